@@ -1,0 +1,61 @@
+#pragma once
+// Field-by-field encoding of binary records: little-endian integers, reals, and short strings
+// (a length byte plus N characters, zero-filled beyond the length so files are deterministic).
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace rt::bytes {
+
+inline void put8(uint8_t* p, uint8_t v) { p[0] = v; }
+inline void put16(uint8_t* p, uint16_t v) {
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+}
+inline void put32(uint8_t* p, uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+inline void put64(uint8_t* p, uint64_t v) {
+    for (int i = 0; i < 8; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+inline void putI16(uint8_t* p, int16_t v) { put16(p, static_cast<uint16_t>(v)); }
+inline void putI32(uint8_t* p, int32_t v) { put32(p, static_cast<uint32_t>(v)); }
+inline void putI64(uint8_t* p, int64_t v) { put64(p, static_cast<uint64_t>(v)); }
+
+inline uint8_t get8(const uint8_t* p) { return p[0]; }
+inline uint16_t get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+inline uint32_t get32(const uint8_t* p) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | p[i];
+    return v;
+}
+inline uint64_t get64(const uint8_t* p) {
+    uint64_t v = 0;
+    for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
+    return v;
+}
+inline int16_t getI16(const uint8_t* p) { return static_cast<int16_t>(get16(p)); }
+inline int32_t getI32(const uint8_t* p) { return static_cast<int32_t>(get32(p)); }
+inline int64_t getI64(const uint8_t* p) { return static_cast<int64_t>(get64(p)); }
+
+// IEEE double, 8 bytes.
+void putDouble(uint8_t* p, double v);
+double getDouble(const uint8_t* p);
+// x87 80-bit extended, 10 bytes (64-bit mantissa with explicit integer bit, 15-bit exponent, sign),
+// encoded portably so the files are the same on any processor.
+void putExtended(uint8_t* p, long double v);
+long double getExtended(const uint8_t* p);
+
+// Short string of capacity N: byte 0 is the length, bytes 1..N the characters, zero beyond the length.
+// A text longer than N is cut to N.
+void putShortString(uint8_t* p, size_t capacity, std::string_view s);
+// A length byte above the capacity (a hostile or damaged file) is clamped to the capacity.
+std::string getShortString(const uint8_t* p, size_t capacity);
+
+// Fixed character field without a length byte (zero- or blank-padded by the caller's choice).
+void putChars(uint8_t* p, size_t size, std::string_view s, char pad = '\0');
+std::string getChars(const uint8_t* p, size_t size);
+
+}  // namespace rt::bytes

@@ -1,0 +1,48 @@
+#pragma once
+// Windows-1252 texts: the program keeps every text as single-byte Windows-1252 (as its files store them)
+// and converts to UTF-8 only at the boundary to Qt and the file system.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// A text of Windows-1252 bytes.
+using AnsiString = std::string;
+
+namespace cp1252 {
+
+// The Unicode code point of one Windows-1252 byte. The five bytes without a character (0x81, 0x8D, 0x8F,
+// 0x90, 0x9D) map to the C1 control of the same number, as Windows does, so every byte round-trips.
+char32_t toUnicode(unsigned char c);
+// The Windows-1252 byte of a code point; '?' when it has none.
+unsigned char fromUnicode(char32_t u, bool* ok = nullptr);
+
+std::string toUtf8(std::string_view ansi);
+// Invalid UTF-8 and characters without a Windows-1252 form become '?'. ok reports whether all converted.
+AnsiString fromUtf8(std::string_view utf8, bool* ok = nullptr);
+
+}  // namespace cp1252
+
+// ASCII-only case changes, as the class library's UpperCase/LowerCase do for these strings.
+AnsiString upperCase(std::string_view s);
+AnsiString lowerCase(std::string_view s);
+char upperChar(char c);
+char lowerChar(char c);
+// Case changes that include the accented letters of Windows-1252 (the class library's AnsiUpperCase).
+AnsiString ansiUpperCase(std::string_view s);
+AnsiString ansiLowerCase(std::string_view s);
+unsigned char ansiUpperChar(unsigned char c);
+
+// Case-insensitive comparisons: <0, 0, >0. compareText folds ASCII only; ansiCompareText folds the
+// accented letters too and orders accented letters beside their base letter.
+int compareText(std::string_view a, std::string_view b);
+int ansiCompareText(std::string_view a, std::string_view b);
+bool sameText(std::string_view a, std::string_view b);
+
+// Trimming as the class library does: characters up to and including the blank (control characters too).
+AnsiString trim(std::string_view s);
+AnsiString trimLeft(std::string_view s);
+AnsiString trimRight(std::string_view s);
+
+}  // namespace rt

@@ -1,0 +1,68 @@
+#include "platform/rt/NumFormat.h"
+
+#include <gtest/gtest.h>
+
+using namespace rt;
+
+TEST(NumFormat, FixedNotation) {
+    struct Case { long double x; int dec; char sep; char thou; const char* out; } cases[] = {
+        {1234.5L, 2, ',', 0, "1234,50"},
+        {1234567.891L, 2, ',', '.', "1.234.567,89"},
+        {-0.001L, 2, '.', 0, "0.00"},        // rounds to zero: no sign
+        {2.675L, 2, '.', 0, "2.68"},         // 18 digits first, then half away from zero
+        {-2.5L, 0, '.', 0, "-3"},
+        {0.5L, 0, '.', 0, "1"},
+        {999.995L, 2, '.', 0, "1000.00"},
+        {0.0L, 3, ',', 0, "0,000"},
+        {123.0L, 0, ',', 0, "123"},
+        {1e17L, 0, '.', 0, "100000000000000000"},
+        {123456789012345678.9L, 1, '.', 0, "123456789012345679.0"},  // 18 significant digits
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(num::formatFixed(c.x, c.dec, c.sep, c.thou), c.out) << static_cast<double>(c.x);
+}
+
+TEST(NumFormat, WidthRightAlignsAndNeverCuts) {
+    EXPECT_EQ(num::formatWidth(3.14159L, 8, 2), "    3.14");
+    EXPECT_EQ(num::formatWidth(-12345.678L, 4, 1), "-12345.7");
+}
+
+TEST(NumFormat, GeneralNotation) {
+    struct Case { long double x; int prec; const char* out; } cases[] = {
+        {0.1L, 14, "0.1"},        {1.5L, 14, "1.5"},       {100.0L, 14, "100"},
+        {0.00001L, 14, "0.00001"}, {0.000001L, 14, "1E-6"}, {1e20L, 14, "1E20"},
+        {123456789012345.0L, 14, "1.2345678901235E14"}, {-2.25L, 14, "-2.25"}, {0.0L, 14, "0"},
+        {1.0L / 3.0L, 14, "0.33333333333333"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(num::formatGeneral(c.x, c.prec), c.out);
+    EXPECT_EQ(num::formatGeneral(1.5L, 15, ','), "1,5");
+}
+
+TEST(NumFormat, ParseFloat) {
+    EXPECT_EQ(*num::parseFloat("1,5", ','), 1.5L);
+    EXPECT_EQ(*num::parseFloat(" -1,5E3 ", ','), -1500.0L);
+    EXPECT_EQ(*num::parseFloat(",5", ','), 0.5L);
+    EXPECT_FALSE(num::parseFloat("1.5", ','));
+    EXPECT_FALSE(num::parseFloat("1.000,5", ','));
+    EXPECT_FALSE(num::parseFloat("", ','));
+    EXPECT_FALSE(num::parseFloat("-", ','));
+    EXPECT_FALSE(num::parseFloat("1E", ','));
+    EXPECT_FALSE(num::parseFloat("1e99999", ','));
+}
+
+TEST(NumFormat, ParseIntReportsFirstBadPosition) {
+    struct Case { const char* s; int err; Int32 v; bool hex; } cases[] = {
+        {"42", 0, 42, false},    {"  -42", 0, -42, false}, {"12a", 3, 0, false},
+        {"", 1, 0, false},       {"-", 2, 0, false},       {"42 ", 3, 0, false},
+        {"2147483647", 0, 2147483647, false},  {"-2147483648", 0, -2147483647 - 1, false},
+        {"2147483648", 10, 0, false},          {"0x1F", 0, 31, true}, {"$ff", 0, 255, true},
+        {"0x1F", 2, 0, false},
+    };
+    for (const auto& c : cases) {
+        Int32 v = -99;
+        EXPECT_EQ(num::parseInt32(c.s, v, c.hex), c.err) << c.s;
+        if (c.err == 0) {
+            EXPECT_EQ(v, c.v) << c.s;
+        }
+    }
+}

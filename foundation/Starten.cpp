@@ -98,7 +98,7 @@ rt::AnsiString ShellFoutTekst(int Resultaat) {
     }
 }
 
-rt::AnsiString VersieTekst(int Major, int Minor, int Release) {
+rt::AnsiString VersieUitNummers(int Major, int Minor, int Release) {
     rt::AnsiString v = std::to_string(Major) + "." + std::to_string(Minor);
     if (Release != 0) v += "." + std::to_string(Release);
     return v;
@@ -113,7 +113,7 @@ rt::AnsiString GetBestandsVersie(const rt::AnsiString& Bestand) {
         rt::num::parseInt32(v.substr(0, punt), deel[i]);
         v = punt == std::string_view::npos ? std::string_view() : v.substr(punt + 1);
     }
-    return VersieTekst(deel[0], deel[1], deel[2]);
+    return VersieUitNummers(deel[0], deel[1], deel[2]);
 }
 
 rt::AnsiString VerwijderVersieNegen(const rt::AnsiString& Versie) {

@@ -34,7 +34,7 @@ rt::AnsiString ShellFoutTekst(int Resultaat);
 
 // Versions and system.
 // major.minor.release, only major.minor when the release is 0.
-rt::AnsiString VersieTekst(int Major, int Minor, int Release);
+rt::AnsiString VersieUitNummers(int Major, int Minor, int Release);
 // The program's own version (empty Bestand); another file has no version data on this system, and the
 // reason is returned in its place.
 rt::AnsiString GetBestandsVersie(const rt::AnsiString& Bestand = {});

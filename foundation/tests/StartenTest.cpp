@@ -65,8 +65,8 @@ TEST(Starten, ShellErrors) {
 }
 
 TEST(Starten, VersionTexts) {
-    EXPECT_EQ(VersieTekst(5, 2, 0), "5.2");
-    EXPECT_EQ(VersieTekst(5, 2, 1), "5.2.1");
+    EXPECT_EQ(VersieUitNummers(5, 2, 0), "5.2");
+    EXPECT_EQ(VersieUitNummers(5, 2, 1), "5.2.1");
     EXPECT_TRUE(std::regex_match(GetBestandsVersie(), std::regex(R"(\d+\.\d+(\.[1-9]\d*)?)"))) << GetBestandsVersie();
     EXPECT_EQ(GetBestandsVersie(""), GetBestandsVersie());
     EXPECT_FALSE(GetBestandsVersie("/bin/sh").empty());  // the reason in place of a version

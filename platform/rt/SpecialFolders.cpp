@@ -123,11 +123,13 @@ AnsiString windowsFolder() { return specialFolder(SpecialFolder::Windows); }
 
 AnsiString tempFolder() {
     std::string t;
-    if (auto v = env("VIT_DIR_TEMP")) t = *v;
-    else t = xdgEnv("TMPDIR");
-    if (!env("VIT_DIR_TEMP") && t.empty()) t = "/tmp";
-    if (t.empty()) return {};
-    AnsiString a = toAnsi(withoutTrailingSlash(t));
+    if (auto v = env("VIT_DIR_TEMP")) {
+        t = *v;
+    } else {
+        t = xdgEnv("TMPDIR");
+        if (t.empty()) t = "/tmp";
+    }
+    const AnsiString a = toAnsi(withoutTrailingSlash(t));
     if (a.empty()) return {};
     return a == "/" ? a : a + "/";
 }

@@ -72,7 +72,7 @@ std::optional<std::string> readFile(std::string_view path);
 // A file-name mask as the system's folder search takes it: "?" is one character, "*" any number,
 // letters match regardless of case (accented letters too). The extension follows the old rules:
 // "*" and "*.*" match every name, a mask ending in ".*" also matches names without an extension
-// ("a.*" matches "a"), and a mask ending in "." matches only names without one ("*." ).
+// ("a.*" matches "a"), and a mask ending in "." matches only names without one ("*.").
 bool matchesMask(std::string_view name, std::string_view mask);
 
 struct FoundEntry {

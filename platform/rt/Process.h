@@ -44,7 +44,8 @@ struct CaptureResult {
     std::string output;     // standard output as the program wrote it (no conversion)
 };
 // Runs a program with standard input empty and collects its standard output; standard error is
-// passed through. Without a time limit it waits for as long as the program runs.
+// passed through. Without a time limit it waits until the output ends, that is until the program
+// and any child it left running have closed it.
 CaptureResult runAndCapture(const CommandLine& command, std::string_view workingFolder = {},
                             std::optional<std::chrono::milliseconds> timeLimit = std::nullopt);
 CaptureResult runAndCapture(std::string_view commandLine, std::string_view workingFolder = {},

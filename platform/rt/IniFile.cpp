@@ -32,7 +32,8 @@ int64_t nowNs() {
     return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
-bool sameName(std::string_view a, std::string_view b) { return ansiCompareText(a, b) == 0; }
+// A name as the file compares it: trimmed, in capitals.
+AnsiString fold(std::string_view name) { return ansiUpperCase(trim(name)); }
 
 bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
@@ -72,8 +73,19 @@ IniFile::Line IniFile::sectionLine(const AnsiString& section) {
     Line header;
     header.kind = Line::Kind::Section;
     header.name = section;
+    header.folded = ansiUpperCase(section);
     header.raw = "[" + section + "]";
     return header;
+}
+
+IniFile::Line IniFile::keyLine(const AnsiString& key, std::string_view value) {
+    Line line;
+    line.kind = Line::Kind::Key;
+    line.name = key;
+    line.folded = ansiUpperCase(key);
+    line.raw = key + "=" + AnsiString(value);
+    line.valueStart = key.size() + 1;
+    return line;
 }
 
 IniFile::Lines IniFile::parse(std::string_view bytes) {
@@ -98,6 +110,7 @@ IniFile::Lines IniFile::parse(std::string_view bytes) {
                 }
             }
         }
+        if (line.kind != Line::Kind::Other) line.folded = ansiUpperCase(line.name);
         lines.push_back(std::move(line));
     }
     return lines;
@@ -112,10 +125,9 @@ std::string IniFile::serialize(const Lines& lines) {
     return out;
 }
 
-bool IniFile::findSection(const Lines& lines, std::string_view section, Range& range) {
-    const AnsiString wanted = trim(section);
+bool IniFile::findSection(const Lines& lines, const AnsiString& folded, Range& range) {
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].kind != Line::Kind::Section || !sameName(lines[i].name, wanted)) continue;
+        if (lines[i].kind != Line::Kind::Section || lines[i].folded != folded) continue;
         size_t end = i + 1;
         while (end < lines.size() && lines[end].kind != Line::Kind::Section) ++end;
         range = {i, end};
@@ -181,10 +193,10 @@ bool IniFile::modify(const std::function<bool(Lines&)>& edit) {
 AnsiString IniFile::readString(std::string_view section, std::string_view ident, std::string_view def) const {
     const Lines& lines = current();
     Range range{};
-    if (findSection(lines, section, range)) {
-        const AnsiString key = trim(ident);
+    if (findSection(lines, fold(section), range)) {
+        const AnsiString key = fold(ident);
         for (size_t i = range.header + 1; i < range.end; ++i)
-            if (lines[i].kind == Line::Kind::Key && sameName(lines[i].name, key))
+            if (lines[i].kind == Line::Kind::Key && lines[i].folded == key)
                 return cleanValue(std::string_view(lines[i].raw).substr(lines[i].valueStart));
     }
     // The Windows call drops trailing blanks from the default and holds it to the same buffer.
@@ -199,13 +211,9 @@ bool IniFile::writeString(std::string_view section, std::string_view ident, std:
         sec.find(']') != AnsiString::npos || hasLineBreak(sec) || hasLineBreak(key) || hasLineBreak(value))
         return false;
     return modify([&](Lines& lines) {
-        Line line;
-        line.kind = Line::Kind::Key;
-        line.name = key;
-        line.raw = key + "=" + AnsiString(value);
-        line.valueStart = key.size() + 1;
+        Line line = keyLine(key, value);
         Range range{};
-        if (!findSection(lines, sec, range)) {
+        if (!findSection(lines, ansiUpperCase(sec), range)) {
             lines.push_back(sectionLine(sec));
             lines.push_back(std::move(line));
             return true;
@@ -213,12 +221,11 @@ bool IniFile::writeString(std::string_view section, std::string_view ident, std:
         size_t insertAt = range.header + 1;
         for (size_t i = range.header + 1; i < range.end; ++i) {
             if (lines[i].kind != Line::Kind::Key) continue;
-            if (sameName(lines[i].name, key)) {
+            if (lines[i].folded == line.folded) {
                 // Keep the spelling of the name as the file has it.
-                const AnsiString raw = lines[i].name + "=" + AnsiString(value);
-                if (raw == lines[i].raw) return false;
-                lines[i].raw = raw;
-                lines[i].valueStart = lines[i].name.size() + 1;
+                Line replaced = keyLine(lines[i].name, value);
+                if (replaced.raw == lines[i].raw) return false;
+                lines[i] = std::move(replaced);
                 return true;
             }
             insertAt = i + 1;
@@ -232,26 +239,17 @@ void IniFile::readSection(std::string_view section, StringList& strings) const {
     strings.clear();
     const Lines& lines = current();
     Range range{};
-    if (!findSection(lines, section, range)) return;
-    std::vector<AnsiString> keys;
-    for (size_t i = range.header + 1; i < range.end; ++i) {
-        if (lines[i].kind != Line::Kind::Key) continue;
-        const AnsiString& name = lines[i].name;
-        if (std::none_of(keys.begin(), keys.end(), [&](const AnsiString& k) { return sameName(k, name); }))
-            keys.push_back(name);
-    }
-    for (auto& k : keys) strings.add(std::move(k));
+    if (!findSection(lines, fold(section), range)) return;
+    std::set<AnsiString> seen;
+    for (size_t i = range.header + 1; i < range.end; ++i)
+        if (lines[i].kind == Line::Kind::Key && seen.insert(lines[i].folded).second) strings.add(lines[i].name);
 }
 
 void IniFile::readSections(StringList& strings) const {
     strings.clear();
-    std::vector<AnsiString> names;
-    for (const auto& line : current()) {
-        if (line.kind != Line::Kind::Section) continue;
-        if (std::none_of(names.begin(), names.end(), [&](const AnsiString& n) { return sameName(n, line.name); }))
-            names.push_back(line.name);
-    }
-    for (auto& n : names) strings.add(std::move(n));
+    std::set<AnsiString> seen;
+    for (const auto& line : current())
+        if (line.kind == Line::Kind::Section && seen.insert(line.folded).second) strings.add(line.name);
 }
 
 int32_t IniFile::readInteger(std::string_view section, std::string_view ident, int32_t def) const {
@@ -292,14 +290,15 @@ bool IniFile::valueExists(std::string_view section, std::string_view ident) cons
 }
 
 bool IniFile::deleteKey(std::string_view section, std::string_view ident) {
-    const AnsiString key = trim(ident);
+    const AnsiString key = fold(ident);
+    const AnsiString sec = fold(section);
     return modify([&](Lines& lines) {
         Range range{};
-        if (!findSection(lines, section, range)) return false;
+        if (!findSection(lines, sec, range)) return false;
         const auto first = lines.begin() + static_cast<std::ptrdiff_t>(range.header + 1);
         const auto last = lines.begin() + static_cast<std::ptrdiff_t>(range.end);
         const auto kept = std::remove_if(first, last, [&](const Line& l) {
-            return l.kind == Line::Kind::Key && sameName(l.name, key);
+            return l.kind == Line::Kind::Key && l.folded == key;
         });
         if (kept == last) return false;
         lines.erase(kept, last);
@@ -308,10 +307,11 @@ bool IniFile::deleteKey(std::string_view section, std::string_view ident) {
 }
 
 bool IniFile::eraseSection(std::string_view section) {
+    const AnsiString sec = fold(section);
     return modify([&](Lines& lines) {
         bool changed = false;
         Range range{};
-        while (findSection(lines, section, range)) {
+        while (findSection(lines, sec, range)) {
             lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(range.header),
                         lines.begin() + static_cast<std::ptrdiff_t>(range.end));
             changed = true;
@@ -325,7 +325,7 @@ bool IniFile::ensureSection(std::string_view section) {
     if (sec.find(']') != AnsiString::npos || hasLineBreak(sec)) return false;
     return modify([&](Lines& lines) {
         Range range{};
-        if (findSection(lines, sec, range)) return false;
+        if (findSection(lines, ansiUpperCase(sec), range)) return false;
         lines.push_back(sectionLine(sec));
         return true;
     });

@@ -86,7 +86,8 @@ private:
         enum class Kind { Other, Section, Key };
         AnsiString raw;
         Kind kind = Kind::Other;
-        AnsiString name;  // section or key name, trimmed
+        AnsiString name;    // section or key name, trimmed
+        AnsiString folded;  // name in capitals: names compare without regard to case
         size_t valueStart = 0;  // key lines: offset of the value in raw
     };
     using Lines = std::vector<Line>;
@@ -95,9 +96,11 @@ private:
     };
 
     static Line sectionLine(const AnsiString& section);
+    static Line keyLine(const AnsiString& key, std::string_view value);
     static Lines parse(std::string_view bytes);
     static std::string serialize(const Lines& lines);
-    static bool findSection(const Lines& lines, std::string_view section, Range& range);
+    // The first section of that name (already trimmed and folded).
+    static bool findSection(const Lines& lines, const AnsiString& folded, Range& range);
     static AnsiString cleanValue(std::string_view raw);
 
     // The lines as the file holds them now; re-read when the file may have changed.

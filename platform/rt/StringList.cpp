@@ -98,6 +98,12 @@ void StringList::remove(int index) {
     items_.erase(items_.begin() + index);
 }
 
+void StringList::clear() {
+    // Empty first, then let the owned objects go: their destructors see an empty list.
+    std::vector<Item> gone;
+    gone.swap(items_);
+}
+
 void* StringList::object(int index) const { return at(index).object.get(); }
 
 void StringList::setObject(int index, void* borrowed) { at(index).object = borrow(borrowed); }

@@ -61,7 +61,7 @@ public:
     void remove(int index);
     // The class library's name for remove.
     void deleteItem(int index) { remove(index); }
-    void clear() { items_.clear(); }
+    void clear();
 
     void* object(int index) const;
     template <class T>

@@ -55,7 +55,9 @@ const std::string_view zipTeken("PK\x03\x04", 4);
 
 }  // namespace
 
-std::uint8_t GetDocType(std::string_view Tekst) {
+namespace {
+
+std::uint8_t herkenType(std::string_view Tekst) {
     if (Tekst.empty()) return dtGeen;
     const rt::AnsiString t = rt::trim(Tekst);
     if (begintMet(t, "<?xml")) return isXbrl(t) ? dtXbrl : dtXml;
@@ -68,6 +70,17 @@ std::uint8_t GetDocType(std::string_view Tekst) {
     if (begintMet(t, oleTeken) || begintMet(t, zipTeken)) return dtDoc;
     if (isPlatteTekst(Tekst)) return dtTekst;
     return dtOnbekend;
+}
+
+}  // namespace
+
+std::uint8_t GetDocType(std::string_view Tekst) {
+    try {
+        return herkenType(Tekst);
+    } catch (const std::exception& e) {
+        ToonFout(rt::AnsiString("GetDocType: ") + e.what());
+        return dtGeen;
+    }
 }
 
 std::uint8_t GetDocTypeStream(std::string_view Inhoud) {

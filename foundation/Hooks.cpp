@@ -2,16 +2,13 @@
 
 #include <optional>
 
+#include "foundation/Starten.h"
+
 namespace {
 
 std::optional<HoofdvensterHooks>& hoofdvenster() {
     static std::optional<HoofdvensterHooks> h;
     return h;
-}
-
-std::function<rt::AnsiString()>& versieBron() {
-    static std::function<rt::AnsiString()> bron;
-    return bron;
 }
 
 }  // namespace
@@ -25,13 +22,7 @@ const HoofdvensterHooks& Hoofdvenster() {
     return hoofdvenster() ? *hoofdvenster() : none;
 }
 
-void ZetBestandsVersieBron(std::function<rt::AnsiString()> Bron) { versieBron() = std::move(Bron); }
-
-rt::AnsiString ProgrammaBestandsVersie() {
-    return versieBron() ? versieBron()() : rt::AnsiString();
-}
-
 rt::AnsiString GeefProgrammaVersie() {
     if (HeeftHoofdvenster() && Hoofdvenster().ProgrammaVersie) return Hoofdvenster().ProgrammaVersie();
-    return ProgrammaBestandsVersie();
+    return GetBestandsVersie();
 }

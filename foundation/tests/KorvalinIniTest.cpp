@@ -214,3 +214,34 @@ TEST_F(Instellingen, ZetInIniAdminAndTheSettingsObjectWithoutMainWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+struct InstellingenFouten : omgeving::Omgeving {};
+
+TEST_F(InstellingenFouten, UnreadableLocalFileReadsAsEmpty) {
+    omgeving::fs::create_directories(lokaal());  // a folder where the file should be
+    schrijf(admin(), "[S]\r\nA=admin\r\n");
+    TKorvalinINI ini;
+    EXPECT_EQ(ini.readString("S", "A", "d"), "admin");
+    EXPECT_EQ(ini.readString("S", "B", "d"), "d");
+    EXPECT_EQ(ini.ReadDirectory("S", "A"), "");
+    EXPECT_FALSE(ini.writeString("S", "B", "x"));
+    EXPECT_EQ(getoond.size(), 1u);
+}
+
+TEST_F(InstellingenFouten, DamagedFilesGiveValuesOrDefaults) {
+    schrijf(lokaal(), std::string("\0\xff[S\r\nA\r\n=x\r\n[S]\r\nA=  \"lokaal\"  \r\n\x01\x02", 36));
+    TKorvalinINI ini;
+    EXPECT_EQ(ini.readString("S", "A", "d"), "lokaal");
+    EXPECT_EQ(ini.readInteger("S", "A", 5), 5);
+}
+
+TEST_F(InstellingenFouten, WithoutTheSpecialFolderTheDataFolderIsAtTheTop) {
+    ::setenv("VIT_DIR_LOCAL_APPDATA", "", 1);
+    EXPECT_EQ(GetKorvalinDataDir(), "/Korvalin/");
+    ::setenv("VIT_DIR_COMMON_APPDATA", "", 1);
+    EXPECT_EQ(GetAdminIniNaam(), "");
+}
+
+}  // namespace

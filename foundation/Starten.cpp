@@ -7,8 +7,10 @@
 #include <fstream>
 #include <string>
 
+#include "foundation/ExtFunc.h"
 #include "foundation/LogFile.h"
 #include "foundation/Meldingen.h"
+#include "foundation/VitSHFolder.h"
 #include "foundation/VitUtils.h"
 #include "platform/rt/Files.h"
 #include "platform/rt/NumFormat.h"
@@ -103,6 +105,35 @@ std::uint8_t GetDocType(const rt::StringList& Lijst) { return GetDocType(Lijst.t
 std::uint8_t GetDocType(const rt::MemoryStream& Stream) {
     return GetDocTypeStream(std::string_view(reinterpret_cast<const char*>(Stream.data()),
                                              static_cast<size_t>(Stream.size())));
+}
+
+bool SaveDocumentnaarBestand(const rt::MemoryStream* Stream, const rt::AnsiString& Map, const rt::AnsiString& Naam) {
+    if (!Stream || Stream->size() == 0) return false;
+    if (Naam.empty()) {
+        ToonFout("SaveDocumentnaarBestand: documentnaam niet opgegeven");
+        return false;
+    }
+    rt::AnsiString doel = MetBackslash(NaarUNCPad(Map)) + Naam;
+    const rt::AnsiString extensie = DocTypeExtensie(GetDocType(*Stream));
+    if (!extensie.empty() && !rt::sameText(rt::paths::extension(Naam), extensie)) doel += extensie;
+    rt::AnsiString melding;
+    if (EnsureDir(Map, melding)) {
+        try {
+            Stream->saveToFile(doel);
+            return true;
+        } catch (const rt::Exception& e) {
+            melding = e.message();
+        }
+    }
+    ToonFout("Fout bij opslaan document:\r\n" + melding + "\r\n" + doel);
+    return false;
+}
+
+bool SaveLijstnaarBestand(const rt::StringList& Lijst, const rt::AnsiString& Map, const rt::AnsiString& Naam) {
+    const rt::AnsiString tekst = Lijst.text();
+    rt::MemoryStream stream;
+    stream.write(tekst.data(), static_cast<std::int64_t>(tekst.size()));
+    return SaveDocumentnaarBestand(&stream, Map, Naam);
 }
 
 rt::AnsiString DocTypeExtensie(std::uint8_t Type) {

@@ -86,17 +86,9 @@ std::uint8_t GetDocType(std::string_view Tekst) {
 }
 
 std::uint8_t GetDocTypeStream(std::string_view Inhoud) {
-    const std::string_view tekst = Inhoud.substr(0, Inhoud.find('\0'));
     // The lines again, each followed by CR LF: breaks of any kind become CR LF.
     rt::AnsiString regels;
-    size_t begin = 0;
-    while (begin < tekst.size()) {
-        size_t eind = tekst.find_first_of("\r\n", begin);
-        if (eind == std::string_view::npos) eind = tekst.size();
-        regels.append(tekst.substr(begin, eind - begin)).append("\r\n");
-        if (eind < tekst.size() && tekst[eind] == '\r' && eind + 1 < tekst.size() && tekst[eind + 1] == '\n') ++eind;
-        begin = eind + 1;
-    }
+    for (const auto& regel : rt::splitLines(Inhoud.substr(0, Inhoud.find('\0')))) regels += regel + "\r\n";
     return GetDocType(regels);
 }
 

@@ -55,10 +55,6 @@ bool isPlatteTekst(std::string_view t) {
 const std::string_view oleTeken("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
 const std::string_view zipTeken("PK\x03\x04", 4);
 
-}  // namespace
-
-namespace {
-
 std::uint8_t herkenType(std::string_view Tekst) {
     if (Tekst.empty()) return dtGeen;
     const rt::AnsiString t = rt::trim(Tekst);
@@ -155,7 +151,11 @@ rt::AnsiString VersieUitNummers(int Major, int Minor, int Release) {
 }
 
 rt::AnsiString GetBestandsVersie(const rt::AnsiString& Bestand) {
-    if (!Bestand.empty()) return "Het bestand bevat geen versie-informatie";
+    // Files carry no version data here: the reason takes the version's place.
+    if (!Bestand.empty()) {
+        if (!rt::files::fileExists(Bestand)) return rt::winErrorText(rt::winerr::kFileNotFound);
+        return "Het bestand bevat geen versie-informatie";
+    }
     int deel[3] = {0, 0, 0};
     std::string_view v = VIT_VERSION;
     for (int i = 0; i < 3 && !v.empty(); ++i) {

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 bool isNumeriek(TvalType s) { return s >= valJaarInt && s <= valInt64; }
 bool isExt(TvalType s) { return s == valPercExt || s == valPosExt || s == valExt; }
 bool isInt32(TvalType s) { return s == valJaarInt || s == valPosInt || s == valInt; }

@@ -426,7 +426,7 @@ Int32 DrempelScholingsuitgaven();   // 250
 Int32 MaximumScholingsuitgaven();   // 15000
 Int32 AftrekScholingsuitgaven(Int32 Bedrag, Int32& Rest, bool Begrensd);
 
-// Specific care costs.
+// Care costs.
 Int32 BerekenHeffing165En575(Int32 Inkomen, Int32 Personen);
 Int32 Heffingsvermindering136();
 Int32 GrensHeffing165();

@@ -153,7 +153,7 @@ Int32 AftrekScholingsuitgaven(Int32 Bedrag, Int32& Rest, bool Begrensd) {
     return d;
 }
 
-// ---- Specific care costs --------------------------------------------------------------------------
+// ---- Care costs -----------------------------------------------------------------------------------
 
 Int32 BerekenHeffing165En575(Int32 Inkomen, Int32 Personen) {
     Inkomen = NietNegatief(Inkomen);

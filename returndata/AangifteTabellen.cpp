@@ -4,6 +4,7 @@
 
 #include "platform/rt/Exceptions.h"
 #include "returndata/AangifteHooks.h"
+#include "returndata/FiscDat.h"
 #include "returndata/Persoonsgegevens.h"
 #include "returndata/Voorlopig.h"
 

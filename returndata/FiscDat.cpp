@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "foundation/Datums.h"
 #include "foundation/LogFile.h"
 
 namespace {

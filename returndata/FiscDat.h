@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/Datums.h"
 #include "foundation/Getallen.h"
 
 // ---------------------------------------------------------------------------------------------------
@@ -177,7 +176,7 @@ extern AnsiString VorigJaarKort;        // "19"
 extern AnsiString VolgendJaarKort2;     // "21"
 extern Int32 VolgendJaar;               // 2021
 extern Int32 VorigJaar;                 // 2019
-// The last shared year value is Belastingjaar (foundation/Datums.h), set to 2020 here.
+// The last shared year value is Belastingjaar of the date helpers, set to 2020 here.
 
 // Software identification, set by the main window at start: package, version, kind, code, version.
 extern AnsiString SoftwarePakket;       // "ZAVA"

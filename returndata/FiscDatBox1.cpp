@@ -1,8 +1,9 @@
 // Box 1 tax by bracket, the national-insurance premiums and the tax credits of 2020.
 #include <cmath>
 
-#include "returndata/FiscDat.h"
+#include "foundation/Datums.h"
 #include "platform/rt/Rounding.h"
+#include "returndata/FiscDat.h"
 
 using rt::truncNudge;
 namespace ck = rt::checked;

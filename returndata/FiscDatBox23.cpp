@@ -1,8 +1,9 @@
 // Box 2 and box 3, the personal deductions, the business, investment and home formulas of 2020.
 #include <cstdlib>
 
-#include "returndata/FiscDat.h"
+#include "foundation/Datums.h"
 #include "platform/rt/Rounding.h"
+#include "returndata/FiscDat.h"
 
 using rt::truncNudge;
 namespace ck = rt::checked;

@@ -2,8 +2,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "returndata/FiscDat.h"
+#include "foundation/Datums.h"
 #include "platform/rt/Rounding.h"
+#include "returndata/FiscDat.h"
 
 using rt::truncNudge;
 namespace ck = rt::checked;

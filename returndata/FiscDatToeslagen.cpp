@@ -2,8 +2,8 @@
 // status of 2020.
 #include <cmath>
 
-#include "returndata/FiscDat.h"
 #include "platform/rt/Rounding.h"
+#include "returndata/FiscDat.h"
 
 using rt::truncNudge;
 namespace ck = rt::checked;

@@ -1,6 +1,7 @@
 // The constants, tables and shared year values of 2020.
 #include <gtest/gtest.h>
 
+#include "foundation/Datums.h"
 #include "returndata/FiscDat.h"
 
 namespace {

@@ -383,8 +383,13 @@ Int32 Kleinschaligheidsaftrek2021(Int32 Totaal) {
 
 void BegrensOp16307(Int32& Bedrag) { Bedrag = Kleinste(Bedrag, 16307); }
 
-long double KiaPercentage2020(Int32 Totaal) { return KiaPercentage(Totaal, 57321, Kleinschaligheidsaftrek2020(Totaal)); }
-long double KiaPercentage2021(Int32 Totaal) { return KiaPercentage(Totaal, 58238, Kleinschaligheidsaftrek2021(Totaal)); }
+long double KiaPercentage2020(Int32 Totaal) {
+    return KiaPercentage(Totaal, 57321, Kleinschaligheidsaftrek2020(Totaal));
+}
+
+long double KiaPercentage2021(Int32 Totaal) {
+    return KiaPercentage(Totaal, 58238, Kleinschaligheidsaftrek2021(Totaal));
+}
 
 long double EiaPercentage(Int32 Bedrag) { return Bedrag != 0 ? 45.0L : 0.0L; }
 long double EiaPercentage2021(Int32 Bedrag) { return Bedrag != 0 ? 45.0L : 0.0L; }

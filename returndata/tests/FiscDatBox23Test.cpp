@@ -183,7 +183,8 @@ TEST(FiscDatBox23, Auto) {
         {0, "", 25},  {0, "4", 22}, {1, "", 4},   {1, "7", 8},  {1, "4", 4},  {2, "", 7},  {2, "3", 15},
         {3, "", 14},  {3, "3", 21}, {4, "", 20},  {4, "3", 21}, {0, "5", 35}, {2, "5", 35}, {2, "6", 22},
     };
-    for (const auto& g : gevallen) EXPECT_EQ(PercentagePriveGebruikAuto(g.groep, g.code), g.percentage) << g.groep << g.code;
+    for (const auto& g : gevallen)
+        EXPECT_EQ(PercentagePriveGebruikAuto(g.groep, g.code), g.percentage) << g.groep << g.code;
 
     Int32 over = -1;
     EXPECT_EQ(PriveGebruikAutoMetGrens(2020, 45001, over), 3600);  // 3600 + 0.22

@@ -4,6 +4,7 @@
 
 #include "returndata/AangifteHooks.h"
 #include "returndata/AangifteTabellen.h"
+#include "returndata/FiscDat.h"
 #include "returndata/Persoonsgegevens.h"
 #include "returndata/Voorlopig.h"
 #include "returndata/VolgendJaarData.h"

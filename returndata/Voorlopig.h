@@ -38,10 +38,7 @@ inline int32_t DatumNaarDagnummer(std::string_view d) {
     if (dd < 1 || dd > 31 || mm < 1 || mm > 12) return 0;
     return yy * 372 + mm * 31 + dd;
 }
-inline void InitFiscDat() {}
 inline void InitFiscDat2021() {}
-inline bool AowLeeftijdBereikt(std::string_view, std::string_view, int32_t, int32_t& maand, int32_t& leeftijd) { maand = 0; leeftijd = 0; return false; }
-inline int32_t MiddelingsDrempel(int32_t soort) { return soort == 2 ? 363 : soort == 3 ? 545 : 0; }
 inline rt::AnsiString LaatsteFout;
 inline void MeldFout(const rt::AnsiString& tekst) { LaatsteFout = tekst; }
 inline rt::AnsiString GeefProgrammaVersie() { return "21.1.0"; }

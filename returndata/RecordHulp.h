@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/rt/Cp1252.h"
-#include "returndata/VoorlopigStream.h"
+#include "foundation/VitIOStream.h"
 
 namespace recordhulp {
 

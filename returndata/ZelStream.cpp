@@ -138,6 +138,11 @@ bool TZelStream::SchrijfStream() {
 void TZelStream::Schrijf() {
     PakBedragenIn();
     ZetProgrammaversie();
+    // One allocation for the whole return instead of a series of ever larger copies.
+    std::vector<uint8_t> ruimte;
+    ruimte.reserve(300000 + static_cast<std::size_t>(std::max(KaartVulteller, 0)) * (8 + KaartGrootte) +
+                   2 * (PercelenPerPersoon * 200 + LeningenPerPersoon * 620 + ABPerPersoon * 467));
+    assign(std::move(ruimte));
     Clear();
 
     AnsiString t;

@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "TestAangifte.h"
+#include "foundation/Hooks.h"
+#include "platform/rt/Files.h"
 #include "platform/rt/Bytes.h"
 #include "returndata/RecordHulp.h"
 #include "returndata/ZelStream.h"
@@ -391,6 +393,47 @@ TEST_F(ZelStreamTest, AFailingRecordFailsTheWriteAndTheSaveKeepsTheOldFile) {
     EXPECT_TRUE(LeesAangifte(bestand));
     EXPECT_EQ(KaartVulteller, 4);
     std::filesystem::remove_all(map);
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST(ZelStreamVersie, TheProgramVersionGoesIntoThePersonBlocks) {
+    BeginLeeg();
+    struct Geval { const char* versie; Int32 verwacht; };
+    for (const Geval g : {Geval{"21.1.0", 211}, Geval{"v2", 200}, Geval{"", 0}, Geval{"2021.3", 202}}) {
+        HoofdvensterHooks h;
+        h.ProgrammaVersie = [&] { return rt::AnsiString(g.versie); };
+        RegistreerHoofdvenster(h);
+        PersoonsItem(0, 6215) = -1;
+        PersoonsItem(1, 6215) = 17;
+        ZetProgrammaversie();
+        EXPECT_EQ(PersoonsItem(0, 6129), g.verwacht) << g.versie;
+        EXPECT_EQ(PersoonsItem(1, 6129), g.verwacht);
+        EXPECT_EQ(PersoonsItem(0, 6215), g.verwacht);
+        EXPECT_EQ(PersoonsItem(1, 6215), 17);
+    }
+    VerwijderHoofdvenster();
+    BeginLeeg();
+}
+
+TEST(ZelStreamBestand, AReadOnlyReturnIsNotOverwritten) {
+    BeginLeeg();
+    const auto map = std::filesystem::temp_directory_path() / ("zelro-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(map);
+    const std::string bestand = (map / "Klant.A21a").string();
+    VulAangifte(2);
+    ASSERT_TRUE(SlaAangifteOp(bestand));
+    const auto inhoud = rt::files::readFile(bestand);
+    ASSERT_TRUE(rt::files::setReadOnly(bestand, true));
+    VulAangifte(9);
+    EXPECT_FALSE(SlaAangifteOp(bestand));
+    EXPECT_EQ(rt::files::readFile(bestand), inhoud);
+    rt::files::setReadOnly(bestand, false);
+    std::filesystem::remove_all(map);
+    BeginLeeg();
 }
 
 }  // namespace

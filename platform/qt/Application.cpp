@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/qt/Component.h"
@@ -26,6 +27,7 @@ struct State {
     bool terminated = false;
     bool mainLoopRunning = false;
     int modalDepth = 0;
+    std::vector<QPointer<QEventLoop>> modalLoops;
     int pixelsPerInch = 96;
     Cursor cursor = Cursor::Default;
     std::function<void()> onActivate, onDeactivate;
@@ -127,8 +129,19 @@ public:
         }
     }
 
+    // Keys are routed once per delivery (from notify), not again while Qt hands the press to the parents.
+    bool routeKey(QWidget* w, QKeyEvent* e) {
+        if (resending_) return false;
+        try {
+            return e->type() == QEvent::KeyPress ? keyPress(w, e) : keyRelease(w, e);
+        } catch (...) {
+            handleException(std::current_exception());
+            return true;
+        }
+    }
+
 private:
-    const QKeyEvent* routed_ = nullptr;
+    bool resending_ = false;
 
     bool route(QObject* o, QEvent* e) {
         const auto type = e->type();
@@ -155,21 +168,15 @@ private:
             case QEvent::MouseButtonDblClick:
                 if (w->isWindow()) flushPostedMessages();
                 return false;
-            case QEvent::KeyPress:
-                return keyPress(w, static_cast<QKeyEvent*>(e));
-            case QEvent::KeyRelease:
-                return keyRelease(w, static_cast<QKeyEvent*>(e));
             default:
                 return false;
         }
     }
 
     bool keyPress(QWidget* w, QKeyEvent* e) {
-        if (e == routed_) return false;  // the same press propagating to a parent
         Form* f = topForm(w);
         if (!f) return false;
         flushPostedMessages();
-        routed_ = e;
         QPointer<QWidget> guard(w);
         KeyInfo k = keyInfoOf(*e);
         // 1. the form's shortcuts
@@ -215,21 +222,21 @@ private:
                 QKeyEvent changed(QEvent::KeyPress, e->key(), e->modifiers(),
                                   QString(QChar(static_cast<char16_t>(rt::cp1252::toUnicode(static_cast<unsigned char>(ch))))),
                                   e->isAutoRepeat());
-                routed_ = &changed;
+                resending_ = true;
                 QCoreApplication::sendEvent(w, &changed);
+                resending_ = false;
                 return true;
             }
         }
-        // Never Qt's own focus chain.
-        if (k.key == vk::Tab && !(code & dlgc::WantTab) && !(k.shift & shift::Ctrl)) return true;
+        // Never Qt's own focus chain; only the text editors type a tab themselves.
+        if (k.key == vk::Tab && !(k.shift & shift::Ctrl))
+            return !(code & dlgc::WantTab) || !(qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w));
         return false;
     }
 
     bool keyRelease(QWidget* w, QKeyEvent* e) {
-        if (e == routed_) return false;
         Form* f = topForm(w);
         if (!f) return false;
-        routed_ = e;
         KeyInfo k = keyInfoOf(*e);
         if (f->keyPreview() && w != f) {
             f->keyUp(k);
@@ -244,22 +251,26 @@ private:
 };
 
 Application* theApp = nullptr;
+EventRouter* theRouter = nullptr;
 
 }  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     theApp = this;
     setQuitOnLastWindowClosed(false);
-    auto* router = new EventRouter;  // a Qt child of the application
-    router->setParent(this);
-    installEventFilter(router);
+    theRouter = new EventRouter;  // a Qt child of the application
+    theRouter->setParent(this);
+    installEventFilter(theRouter);
     connect(this, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState s) {
         auto hook = s == Qt::ApplicationActive ? state().onActivate : state().onDeactivate;
         if (hook && (s == Qt::ApplicationActive || s == Qt::ApplicationInactive)) guarded(hook);
     });
 }
 
-Application::~Application() { theApp = nullptr; }
+Application::~Application() {
+    theApp = nullptr;
+    theRouter = nullptr;
+}
 
 Application* Application::instance() { return theApp; }
 
@@ -273,6 +284,10 @@ int Application::run() {
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
+        const auto type = event->type();
+        if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && receiver->isWidgetType() && theRouter &&
+            theRouter->routeKey(static_cast<QWidget*>(receiver), static_cast<QKeyEvent*>(event)))
+            return true;
         return QApplication::notify(receiver, event);
     } catch (...) {
         handleException(std::current_exception());
@@ -287,6 +302,8 @@ void processMessages() {
 
 void terminate() {
     state().terminated = true;
+    for (auto& loop : state().modalLoops)
+        if (loop) loop->quit();
     QTimer::singleShot(0, qApp, [] {
         if (state().mainLoopRunning) QCoreApplication::quit();
     });
@@ -297,8 +314,15 @@ void resetTerminated() { state().terminated = false; }
 
 bool modalOpen() { return state().modalDepth > 0 || QApplication::activeModalWidget() != nullptr; }
 int modalDepth() { return state().modalDepth; }
-void enterModal() { ++state().modalDepth; }
-void leaveModal() { --state().modalDepth; }
+void enterModal(QEventLoop* loop) {
+    ++state().modalDepth;
+    if (loop) state().modalLoops.emplace_back(loop);
+}
+void leaveModal(QEventLoop* loop) {
+    --state().modalDepth;
+    auto& v = state().modalLoops;
+    v.erase(std::remove_if(v.begin(), v.end(), [loop](const QPointer<QEventLoop>& p) { return !p || p == loop; }), v.end());
+}
 
 std::function<void()> setOnActivate(std::function<void()> hook) {
     return std::exchange(state().onActivate, std::move(hook));

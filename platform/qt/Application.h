@@ -3,6 +3,7 @@
 // terminate, "a modal window is open", activation hooks, the swappable exception handler, help), and the
 // screen (cursor with assignment semantics, pixels per inch, monitor work area, active form).
 #include <QApplication>
+#include <QEventLoop>
 #include <QRect>
 #include <exception>
 #include <functional>
@@ -50,9 +51,9 @@ void resetTerminated();
 // A modal form or dialog is running.
 bool modalOpen();
 int modalDepth();
-// Called by the modal runs to keep the count.
-void enterModal();
-void leaveModal();
+// Called by the modal runs to keep the count; terminate() ends the loop given.
+void enterModal(QEventLoop* loop = nullptr);
+void leaveModal(QEventLoop* loop = nullptr);
 
 // Activation of the application as a whole. Setting returns the previous hook, so that callers can chain.
 std::function<void()> setOnActivate(std::function<void()> hook);

@@ -123,7 +123,7 @@ int Form::showModal() {
     modalLoop_ = &loop;
     modalResult_ = 0;
     setWindowModality(Qt::ApplicationModal);
-    enterModal();
+    enterModal(&loop);
     QPointer<Form> self(this);
     show();
     raise();
@@ -139,7 +139,7 @@ int Form::showModal() {
             modalResult_ = 0;
         }
     }
-    leaveModal();
+    leaveModal(&loop);
     modalLoop_ = nullptr;
     hide();
     setWindowModality(Qt::NonModal);

@@ -65,7 +65,7 @@ char keyCharOf(const QKeyEvent& e) {
         case Qt::Key_Return: case Qt::Key_Enter: return 13;
         case Qt::Key_Escape: return 27;
         case Qt::Key_Backspace: return 8;
-        case Qt::Key_Tab: return alt ? 0 : 9;
+        case Qt::Key_Tab: case Qt::Key_Backtab: return alt ? 0 : 9;
         default: break;
     }
     if (alt) return 0;

@@ -1,0 +1,32 @@
+#pragma once
+// What the Qt-free units need of the main window. The main window registers itself at start-up; until
+// then (tests, batch work) every routine takes its "no main window" road.
+#include <functional>
+#include <string>
+
+#include "platform/rt/Cp1252.h"
+
+class TKorvalinINI;
+
+struct HoofdvensterHooks {
+    // The main window's settings object (it keeps ownership).
+    std::function<TKorvalinINI*()> Inibestand;
+    // The version text of the main window's settings object.
+    std::function<rt::AnsiString()> ProgrammaVersie;
+    // The main window's folder lookup: the network settings first, then the settings object.
+    std::function<rt::AnsiString(const rt::AnsiString& Sectie, const rt::AnsiString& Sleutel,
+                                 const rt::AnsiString& Standaard)>
+        LeesDirectory;
+};
+
+void RegistreerHoofdvenster(HoofdvensterHooks Hooks);
+void VerwijderHoofdvenster();
+bool HeeftHoofdvenster();
+const HoofdvensterHooks& Hoofdvenster();
+
+// The program file's version; replaceable because the version resource reader lives higher up.
+void ZetBestandsVersieBron(std::function<rt::AnsiString()> Bron);
+rt::AnsiString ProgrammaBestandsVersie();
+
+// The main window's version text, or the program file's version when there is no main window.
+rt::AnsiString GeefProgrammaVersie();

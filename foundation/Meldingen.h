@@ -1,0 +1,50 @@
+#pragma once
+// The program's one message box, its presenter hook, the cutting of texts into parts and the version
+// texts. The dialog itself belongs to the Qt layer, which registers a presenter at start-up.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "foundation/Getallen.h"
+
+// Dialog kinds, numbered as the callers pass them.
+enum TMsgDlgType : int { mtWarning = 0, mtError = 1, mtInformation = 2, mtConfirmation = 3, mtCustom = 4 };
+
+// Button set: one bit per button.
+using TMsgDlgButtons = uint16_t;
+inline constexpr TMsgDlgButtons mbYes = 1 << 0, mbNo = 1 << 1, mbOK = 1 << 2, mbCancel = 1 << 3, mbAbort = 1 << 4,
+                                mbRetry = 1 << 5, mbIgnore = 1 << 6, mbAll = 1 << 7, mbNoToAll = 1 << 8,
+                                mbYesToAll = 1 << 9, mbHelp = 1 << 10;
+inline constexpr TMsgDlgButtons mbYesNo = mbYes | mbNo, mbYesNoCancel = mbYes | mbNo | mbCancel,
+                                mbOKCancel = mbOK | mbCancel;
+
+// Results: the button chosen.
+inline constexpr Int32 mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6,
+                       mrNo = 7, mrAll = 8, mrNoToAll = 9, mrYesToAll = 10;
+
+// Shows the text modally and returns the button chosen.
+using MeldingPresenter = std::function<Int32(const AnsiString& Tekst, TMsgDlgType DlgType, TMsgDlgButtons Knoppen,
+                                             Int32 HelpCtx)>;
+void ZetMeldingPresenter(MeldingPresenter Presenter);
+
+// Without a presenter nothing is shown: the text goes to the trace hook and the safe answer comes
+// back (Cancel when offered, else No, else OK).
+Int32 ToonMelding(std::string_view Tekst, TMsgDlgType DlgType, TMsgDlgButtons Knoppen, Int32 HelpCtx = 0);
+
+// Cuts a text into parts at a separator.
+class TcodeString {
+public:
+    Int32 Positie = 1;
+    AnsiString Tekst;
+    char Scheidingsteken = ';';
+
+    void ZetTekst(std::string_view S);
+    void Volgende(bool& Einde, AnsiString& Deel);
+};
+
+// Version texts: 2.15 stands for 2.1.5.
+AnsiString VersieTekst(long double Versie);
+AnsiString NormaliseerVersie(std::string_view Versie);
+void VersieDelen(std::string_view Versie, Int32& A, Int32& B, Int32& C, Int32& D);
+Int32 VergelijkVersies(std::string_view A, std::string_view B);

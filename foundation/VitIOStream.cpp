@@ -1,0 +1,181 @@
+#include "foundation/VitIOStream.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "foundation/LogFile.h"
+#include "platform/rt/Bytes.h"
+#include "platform/rt/Exceptions.h"
+
+namespace {
+
+const char* const kGrootteFout = "Grootte opgeslagen record wijkt af van grootte in te lezen record";
+
+void meld(const std::exception& e) { ErrorMessage(e.what(), mtError, mbOK, 0, false); }
+
+}  // namespace
+
+void TVitIOStream::assign(std::vector<uint8_t> bytes) {
+    buffer_ = std::move(bytes);
+    position_ = 0;
+}
+
+size_t TVitIOStream::remaining() const {
+    const int64_t r = static_cast<int64_t>(buffer_.size()) - position_;
+    return r > 0 ? static_cast<size_t>(r) : 0;
+}
+
+size_t TVitIOStream::readBytes(uint8_t* to, size_t count) {
+    const size_t n = std::min(count, remaining());
+    if (n) std::memcpy(to, buffer_.data() + position_, n);
+    position_ += static_cast<int64_t>(n);
+    return n;
+}
+
+void TVitIOStream::writeBytes(const void* from, size_t count) {
+    const size_t end = static_cast<size_t>(position_) + count;
+    if (end > buffer_.size()) buffer_.resize(end);
+    if (count) std::memcpy(buffer_.data() + position_, from, count);
+    position_ = static_cast<int64_t>(end);
+}
+
+void TVitIOStream::Clear() {
+    buffer_.clear();
+    position_ = 0;
+    tag_ = 0;
+    size_ = 0;
+    end_ = false;
+}
+
+bool TVitIOStream::WriteRecord(const void* Buffer, Int32 Size, Int32 Tag) {
+    try {
+        uint8_t header[8];
+        rt::bytes::putI32(header, Tag);
+        rt::bytes::putI32(header + 4, Size);
+        writeBytes(header, sizeof header);
+        if (Size > 0) writeBytes(Buffer, static_cast<size_t>(Size));
+        tag_ = Tag;
+        size_ = Size;
+        return true;
+    } catch (const std::exception& e) {
+        meld(e);
+        return false;
+    }
+}
+
+bool TVitIOStream::WriteString(std::string_view S) {
+    std::vector<uint8_t> payload(S.begin(), S.end());
+    payload.push_back(0);
+    return WriteRecord(payload.data(), static_cast<Int32>(payload.size()), TagString);
+}
+
+bool TVitIOStream::WriteInteger(Int32 I) {
+    uint8_t payload[4];
+    rt::bytes::putI32(payload, I);
+    return WriteRecord(payload, 4, TagInteger);
+}
+
+void TVitIOStream::BeginRead() {
+    end_ = false;
+    position_ = 0;
+    ReadRecordHeader();
+}
+
+bool TVitIOStream::ReadRecordHeader() {
+    tag_ = 0;
+    size_ = 0;
+    if (end_) return false;
+    try {
+        // The bytes that arrive stay in the fields, so a header cut short keeps what it had.
+        uint8_t field[4] = {0, 0, 0, 0};
+        const size_t gotTag = readBytes(field, 4);
+        tag_ = rt::bytes::getI32(field);
+        if (gotTag == 4) {
+            std::memset(field, 0, sizeof field);
+            const size_t gotSize = readBytes(field, 4);
+            size_ = rt::bytes::getI32(field);
+            if (gotSize == 4) return true;
+        }
+        end_ = true;
+        return false;
+    } catch (const std::exception& e) {
+        meld(e);
+        return false;
+    }
+}
+
+bool TVitIOStream::IsRecord(Int32 Size, Int32 Tag) const {
+    if (tag_ != Tag) return false;
+    if (size_ != Size) throw rt::EStreamError(kGrootteFout);
+    return true;
+}
+
+bool TVitIOStream::readPayload(uint8_t* to, size_t capacity) {
+    bool ok = false;
+    if (size_ > 0) {
+        const size_t want = static_cast<size_t>(size_);
+        const size_t got = std::min(want, remaining());
+        readBytes(to, std::min(got, capacity));
+        position_ += static_cast<int64_t>(got - std::min(got, capacity));
+        ok = got == want;
+        if (!ok) end_ = true;
+    }
+    ReadRecordHeader();
+    return ok;
+}
+
+bool TVitIOStream::ReadRecord(void* Buffer, size_t Capacity) {
+    try {
+        // A buffer that cannot take the record is a reader's fault; nothing is written past it.
+        if (size_ > 0 && Capacity < static_cast<size_t>(size_)) throw rt::EStreamError(kGrootteFout);
+        return readPayload(static_cast<uint8_t*>(Buffer), Capacity);
+    } catch (const std::exception& e) {
+        meld(e);
+        return false;
+    }
+}
+
+bool TVitIOStream::ReadString(AnsiString& S) {
+    S.clear();
+    if (tag_ != TagString) throw rt::EStreamError("Datatype in ReadString is geen string");
+    // Never more than the bytes that remain, whatever the header claims.
+    std::vector<uint8_t> scratch(size_ > 0 ? std::min(static_cast<size_t>(size_), remaining()) : 0, 0);
+    bool ok;
+    try {
+        ok = readPayload(scratch.data(), scratch.size());
+    } catch (const std::exception& e) {
+        meld(e);
+        return false;
+    }
+    if (ok) {
+        const auto zero = std::find(scratch.begin(), scratch.end(), 0);
+        S.assign(scratch.begin(), zero);
+    }
+    return ok;
+}
+
+bool TVitIOStream::ReadString40(AnsiString& S) {
+    const bool ok = ReadString(S);
+    if (S.size() > 40) S.resize(40);
+    return ok;
+}
+
+bool TVitIOStream::ReadString1(AnsiString& S) {
+    const bool ok = ReadString(S);
+    if (S.size() > 1) S.resize(1);
+    return ok;
+}
+
+bool TVitIOStream::ReadInteger(Int32& I) {
+    if (tag_ != TagInteger) throw rt::EStreamError("Datatype in ReadInteger is geen integer");
+    uint8_t payload[4] = {0, 0, 0, 0};
+    bool ok;
+    try {
+        ok = readPayload(payload, sizeof payload);
+    } catch (const std::exception& e) {
+        meld(e);
+        return false;
+    }
+    if (ok) I = rt::bytes::getI32(payload);
+    return ok;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The tagged record stream that every data file is made of: records of a 32-bit tag, a 32-bit size and
+// the payload, one after the other, little-endian, no header and no end marker. A document class
+// overrides SchrijfStream and LeesStream. Reading looks one record ahead: after BeginRead and after
+// every ReadRecord the next header is already in HuidigeTag/HuidigeGrootte.
+//
+// The stream never reads or writes outside its buffer and never allocates more than the bytes that
+// remain, whatever size a damaged record claims.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/rt/Checked.h"
+#include "platform/rt/Cp1252.h"
+
+using rt::AnsiString;
+using rt::Int32;
+
+class TVitIOStream {
+public:
+    static constexpr Int32 TagString = 1;
+    static constexpr Int32 TagInteger = 3;
+
+    TVitIOStream() = default;
+    virtual ~TVitIOStream() = default;
+
+    virtual bool SchrijfStream() = 0;
+    virtual bool LeesStream() = 0;
+
+    // Writing.
+    void Clear();
+    bool WriteRecord(const void* Buffer, Int32 Size, Int32 Tag);
+    bool WriteRecord(std::span<const uint8_t> Buffer, Int32 Tag) {
+        return WriteRecord(Buffer.data(), static_cast<Int32>(Buffer.size()), Tag);
+    }
+    bool WriteString(std::string_view S);
+    bool WriteInteger(Int32 I);
+
+    // Reading.
+    void BeginRead();
+    // True when the current record has this tag and size; raises rt::EStreamError when only the size
+    // differs. Consumes nothing.
+    bool IsRecord(Int32 Size, Int32 Tag) const;
+    // Reads the current payload into Buffer (which must take the current size; test with IsRecord
+    // first) and moves on to the next header.
+    bool ReadRecord(void* Buffer, size_t Capacity);
+    bool ReadRecord(std::span<uint8_t> Buffer) { return ReadRecord(Buffer.data(), Buffer.size()); }
+    bool ReadString(AnsiString& S);
+    bool ReadString40(AnsiString& S);
+    bool ReadString1(AnsiString& S);
+    bool ReadInteger(Int32& I);
+
+    Int32 HuidigeTag() const { return tag_; }
+    Int32 HuidigeGrootte() const { return size_; }
+    bool Einde() const { return end_; }
+
+    // The bytes: the caller loads them before reading and saves them after writing.
+    int64_t size() const { return static_cast<int64_t>(buffer_.size()); }
+    int64_t position() const { return position_; }
+    void setPosition(int64_t position) { position_ = position < 0 ? 0 : position; }
+    const uint8_t* data() const { return buffer_.data(); }
+    const std::vector<uint8_t>& bytes() const { return buffer_; }
+    // Replaces the contents (position 0), as loading a file does.
+    void assign(std::vector<uint8_t> bytes);
+
+protected:
+    bool ReadRecordHeader();
+
+private:
+    // Copies up to count bytes from the position; returns the number copied.
+    size_t readBytes(uint8_t* to, size_t count);
+    void writeBytes(const void* from, size_t count);
+    // The payload of the current record: at most capacity bytes into `to`, the rest skipped.
+    bool readPayload(uint8_t* to, size_t capacity);
+    size_t remaining() const;
+
+    std::vector<uint8_t> buffer_;
+    int64_t position_ = 0;
+    Int32 size_ = 0;
+    Int32 tag_ = 0;
+    bool end_ = false;
+};

@@ -1,0 +1,47 @@
+#include "foundation/VitUtils.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+TraceSink& traceSink() {
+    static TraceSink sink;
+    return sink;
+}
+
+}  // namespace
+
+void DebugMelding(std::string_view Tekst) {
+    if (traceSink()) traceSink()(AnsiString(Tekst));
+}
+
+void ZetDebugMeldingSink(TraceSink Sink) { traceSink() = std::move(Sink); }
+
+void Wacht(Int32 Milliseconden) {
+    if (Milliseconden > 0) std::this_thread::sleep_for(std::chrono::milliseconds(Milliseconden));
+}
+
+bool IsDonkereKleur(TColor Kleur) { return RoodVan(Kleur) <= 128 && GroenVan(Kleur) <= 128 && BlauwVan(Kleur) <= 128; }
+
+bool IsLichteKleur(TColor Kleur) { return RoodVan(Kleur) > 128 && GroenVan(Kleur) > 128 && BlauwVan(Kleur) > 128; }
+
+TColor PasHelderheidAan(TColor Kleur, Int32 Delta) {
+    const auto add = [&](int c) {
+        const int64_t v = c + static_cast<int64_t>(Delta);
+        return static_cast<int>(v < 0 ? 0 : (v > 255 ? 255 : v));
+    };
+    return RGBKleur(add(RoodVan(Kleur)), add(GroenVan(Kleur)), add(BlauwVan(Kleur)));
+}
+
+TColor MengKleuren(TColor A, TColor B) {
+    return RGBKleur((RoodVan(A) + RoodVan(B)) / 2, (GroenVan(A) + GroenVan(B)) / 2, (BlauwVan(A) + BlauwVan(B)) / 2);
+}
+
+bool IsGebruikerAdmin() { return ::geteuid() == 0; }
+
+// There are no short (8.3) names here: every path is already its long form.
+AnsiString KorteNaarLangeNaam(std::string_view Pad) { return AnsiString(Pad); }

@@ -1,0 +1,61 @@
+#pragma once
+// The program's base exception, the trace hook, colour arithmetic for drawn controls, the hint texts of
+// check-list item kinds, and the file helpers that need no window system. The screen, repaint and
+// component helpers live with the Qt layer.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/rt/Checked.h"
+#include "platform/rt/Cp1252.h"
+#include "platform/rt/Exceptions.h"
+
+using rt::AnsiString;
+using rt::Int32;
+
+// The program's base exception; the form framework's exceptions derive from it.
+class EVitFouten : public rt::Exception {
+    using rt::Exception::Exception;
+};
+
+// Trace hook: diagnostic texts go here and are neither shown nor stored. A test or a debug window may
+// install a sink; by default nothing happens.
+void DebugMelding(std::string_view Tekst);
+using TraceSink = std::function<void(const AnsiString&)>;
+void ZetDebugMeldingSink(TraceSink Sink);
+
+void Wacht(Int32 Milliseconden);
+
+inline const std::array<AnsiString, 11> Itemsoortteksten = {
+    "",
+    "Archief",
+    "Ter informatie",
+    "In orde",
+    "Rubriek is niet ingevuld",
+    "Rubriek is ingevuld",
+    "Geconverteerde gegevens zijn nog niet op het scherm getoond",
+    "Ongebruikelijke situatie",
+    "Waarschuwing",
+    "Fout",
+    "Geen toegang tot deze pagina",
+};
+
+// Colours: red in bits 0-7, green in 8-15, blue in 16-23. System colour codes are resolved by the Qt
+// layer before they reach these.
+using TColor = uint32_t;
+inline constexpr TColor RGBKleur(int r, int g, int b) {
+    return static_cast<TColor>(r & 0xFF) | (static_cast<TColor>(g & 0xFF) << 8) | (static_cast<TColor>(b & 0xFF) << 16);
+}
+inline constexpr int RoodVan(TColor c) { return c & 0xFF; }
+inline constexpr int GroenVan(TColor c) { return (c >> 8) & 0xFF; }
+inline constexpr int BlauwVan(TColor c) { return (c >> 16) & 0xFF; }
+bool IsDonkereKleur(TColor Kleur);
+bool IsLichteKleur(TColor Kleur);
+TColor PasHelderheidAan(TColor Kleur, Int32 Delta);
+TColor MengKleuren(TColor A, TColor B);
+
+// Files and folders.
+AnsiString KorteNaarLangeNaam(std::string_view Pad);
+bool IsGebruikerAdmin();

@@ -1,0 +1,693 @@
+#include "platform/rt/Files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <mutex>
+#include <random>
+#include <system_error>
+#include <thread>
+
+#include "platform/rt/Paths.h"
+#include "platform/rt/SpecialFolders.h"
+#include "platform/rt/WinError.h"
+
+namespace rt::files {
+namespace {
+
+std::string utf8(std::string_view ansi) { return cp1252::toUtf8(ansi); }
+
+std::string utf8Parent(const std::string& p) {
+    const size_t k = p.rfind('/');
+    if (k == std::string::npos) return ".";
+    return k == 0 ? "/" : p.substr(0, k);
+}
+
+bool isFolderUtf8(const std::string& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool statPath(std::string_view path, struct stat& st) {
+    const std::string u = utf8(path);
+    if (u.empty()) return fail(winerr::kPathNotFound);
+    if (::stat(u.c_str(), &st) != 0) return failForPath(errno, u);
+    return true;
+}
+
+bool noWriteBits(mode_t mode) { return (mode & 0222) == 0; }
+
+TDateTime toDateTime(const timespec& ts) {
+    return fromUnixTime(ts.tv_sec, true) + static_cast<double>(ts.tv_nsec / 1000000) / 86400000.0;
+}
+
+int attributesOf(const struct stat& st, std::string_view name) {
+    int a = S_ISDIR(st.st_mode) ? kAttrDirectory : kAttrArchive;
+    if (noWriteBits(st.st_mode)) a |= kAttrReadOnly;
+    if (!name.empty() && name[0] == '.') a |= kAttrHidden;
+    return a;
+}
+
+bool writeAll(int fd, const char* p, size_t n) {
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, n);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return failFromErrno(errno);
+        }
+        p += w;
+        n -= static_cast<size_t>(w);
+    }
+    return true;
+}
+
+// Renames without replacing an existing target. File systems that cannot do that in one step
+// get a check first (a small window, the best they allow).
+int renameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// Case folding of the system's name comparison: every Windows-1252 letter.
+bool sameLetter(char a, char b) {
+    return ansiUpperChar(static_cast<unsigned char>(a)) == ansiUpperChar(static_cast<unsigned char>(b));
+}
+
+bool globMatch(std::string_view name, std::string_view mask) {
+    size_t n = 0, m = 0, starMask = std::string_view::npos, starName = 0;
+    while (n < name.size()) {
+        if (m < mask.size() && (mask[m] == '?' || (mask[m] != '*' && sameLetter(mask[m], name[n])))) {
+            ++n;
+            ++m;
+        } else if (m < mask.size() && mask[m] == '*') {
+            starMask = m++;
+            starName = n;
+        } else if (starMask != std::string_view::npos) {
+            m = starMask + 1;
+            n = ++starName;
+        } else {
+            return false;
+        }
+    }
+    while (m < mask.size() && mask[m] == '*') ++m;
+    return m == mask.size();
+}
+
+std::mutex gRandomMutex;
+std::mt19937_64 gRandom;
+bool gRandomSeeded = false;
+
+std::mutex gPollMutex;
+std::function<void(std::chrono::milliseconds)> gPollWait;
+
+std::atomic<int> gAtomicSaveFault{0};
+
+std::string hex8(uint32_t v) {
+    char buf[9];
+    std::snprintf(buf, sizeof buf, "%08x", v);
+    return buf;
+}
+
+// freedesktop.org trash: the Path key is percent-encoded.
+std::string percentEncode(std::string_view s) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : s) {
+        const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (alnum || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+// Moves src into one trash folder; errno in err when it cannot.
+bool trashInto(const std::string& trashDir, const std::string& src, const std::string& pathKey, int& err) {
+    std::error_code ec;
+    const bool fresh = !std::filesystem::exists(trashDir, ec);
+    std::filesystem::create_directories(trashDir + "/files", ec);
+    std::filesystem::create_directories(trashDir + "/info", ec);
+    if (!isFolderUtf8(trashDir + "/files") || !isFolderUtf8(trashDir + "/info")) {
+        err = ec ? ec.value() : EACCES;
+        return false;
+    }
+    if (fresh) ::chmod(trashDir.c_str(), 0700);
+
+    const std::string base = src.substr(src.rfind('/') + 1);
+    const size_t dot = base.rfind('.');
+    const bool hasExt = dot != std::string::npos && dot > 0;
+    const std::string stem = hasExt ? base.substr(0, dot) : base;
+    const std::string ext = hasExt ? base.substr(dot) : std::string();
+
+    char date[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S", &tm);
+    const std::string info = "[Trash Info]\nPath=" + percentEncode(pathKey) + "\nDeletionDate=" + date + "\n";
+
+    for (int k = 1; k < 10000; ++k) {
+        const std::string name = k == 1 ? base : stem + "." + std::to_string(k) + ext;
+        const std::string infoPath = trashDir + "/info/" + name + ".trashinfo";
+        const int fd = ::open(infoPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            err = errno;
+            return false;
+        }
+        const bool written = writeAll(fd, info.data(), info.size());
+        ::close(fd);
+        if (!written) {
+            ::unlink(infoPath.c_str());
+            err = EIO;
+            return false;
+        }
+        const int e = renameNoReplace(src, trashDir + "/files/" + name);
+        if (e == 0) return true;
+        ::unlink(infoPath.c_str());
+        if (e == EEXIST) continue;
+        err = e;
+        return false;
+    }
+    err = EEXIST;
+    return false;
+}
+
+}  // namespace
+
+bool fileExists(std::string_view path) {
+    struct stat st {};
+    if (!statPath(path, st)) return false;
+    if (S_ISDIR(st.st_mode)) return fail(winerr::kFileNotFound);
+    return true;
+}
+
+bool directoryExists(std::string_view path) {
+    struct stat st {};
+    if (!statPath(path, st)) return false;
+    if (!S_ISDIR(st.st_mode)) return fail(winerr::kDirectory);
+    return true;
+}
+
+int64_t fileSize(std::string_view path) {
+    struct stat st {};
+    if (!statPath(path, st)) return -1;
+    return static_cast<int64_t>(st.st_size);
+}
+
+std::optional<TDateTime> fileAge(std::string_view path) {
+    struct stat st {};
+    if (!statPath(path, st)) return std::nullopt;
+    return toDateTime(st.st_mtim);
+}
+
+std::optional<long long> fileAgeSeconds(std::string_view path) {
+    struct stat st {};
+    if (!statPath(path, st)) return std::nullopt;
+    return static_cast<long long>(st.st_mtim.tv_sec);
+}
+
+bool setFileAgeSeconds(std::string_view path, long long unixSeconds) {
+    const std::string u = utf8(path);
+    timespec times[2];
+    times[0].tv_sec = times[1].tv_sec = static_cast<time_t>(unixSeconds);
+    times[0].tv_nsec = times[1].tv_nsec = 0;
+    if (::utimensat(AT_FDCWD, u.c_str(), times, 0) != 0) return failForPath(errno, u);
+    return true;
+}
+
+int fileAttributes(std::string_view path) {
+    struct stat st {};
+    if (!statPath(path, st)) return -1;
+    return attributesOf(st, paths::fileName(paths::excludeTrailingSeparator(path)));
+}
+
+bool setFileAttributes(std::string_view path, int attributes) {
+    struct stat st {};
+    if (!statPath(path, st)) return false;
+    if (noWriteBits(st.st_mode) == ((attributes & kAttrReadOnly) != 0)) return true;
+    return setReadOnly(path, (attributes & kAttrReadOnly) != 0);
+}
+
+bool isReadOnly(std::string_view path) {
+    struct stat st {};
+    return statPath(path, st) && noWriteBits(st.st_mode);
+}
+
+bool setReadOnly(std::string_view path, bool readOnly) {
+    struct stat st {};
+    if (!statPath(path, st)) return false;
+    const mode_t mode = readOnly ? (st.st_mode & 07777 & ~mode_t(0222)) : ((st.st_mode & 07777) | S_IWUSR);
+    const std::string u = utf8(path);
+    if (::chmod(u.c_str(), mode) != 0) return failForPath(errno, u);
+    return true;
+}
+
+bool copyFile(std::string_view from, std::string_view to, bool failIfExists) {
+    const std::string src = utf8(from), dst = utf8(to);
+    struct stat s {};
+    if (src.empty() || dst.empty()) return fail(winerr::kPathNotFound);
+    if (::stat(src.c_str(), &s) != 0) return failForPath(errno, src);
+    if (S_ISDIR(s.st_mode)) return fail(winerr::kAccessDenied);
+    struct stat d {};
+    const bool existed = ::stat(dst.c_str(), &d) == 0;
+    if (existed) {
+        if (d.st_dev == s.st_dev && d.st_ino == s.st_ino) return fail(winerr::kSharingViolation);
+        if (failIfExists) return fail(winerr::kFileExists);
+        if (S_ISDIR(d.st_mode) || noWriteBits(d.st_mode)) return fail(winerr::kAccessDenied);
+    }
+    FileHandle in(::open(src.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!in.isOpen()) return failForPath(errno, src);
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (failIfExists ? O_EXCL : O_TRUNC);
+    FileHandle out(::open(dst.c_str(), flags, 0666));
+    if (!out.isOpen()) return failForPath(errno, dst);
+
+    auto abandon = [&](int code) {
+        out.close();
+        ::unlink(dst.c_str());  // no half copy under the target's name
+        return fail(code);
+    };
+    std::string buf(1 << 16, '\0');
+    for (;;) {
+        const ssize_t r = ::read(in.fd(), buf.data(), buf.size());
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            return abandon(winErrorFromErrno(errno));
+        }
+        if (r == 0) break;
+        if (!out.write(std::string_view(buf.data(), static_cast<size_t>(r)))) return abandon(lastError());
+    }
+    const timespec times[2] = {s.st_atim, s.st_mtim};
+    if (::fchmod(out.fd(), s.st_mode & 07777) != 0 || ::futimens(out.fd(), times) != 0)
+        return abandon(winErrorFromErrno(errno));
+    if (!out.close()) {
+        const int code = lastError();
+        ::unlink(dst.c_str());
+        return fail(code);
+    }
+    return true;
+}
+
+bool renameFile(std::string_view from, std::string_view to) {
+    const std::string src = utf8(from), dst = utf8(to);
+    struct stat s {};
+    if (src.empty() || dst.empty()) return fail(winerr::kPathNotFound);
+    if (::lstat(src.c_str(), &s) != 0) return failForPath(errno, src);
+    const int e = renameNoReplace(src, dst);
+    if (e == 0) return true;
+    if (e == EXDEV && S_ISREG(s.st_mode)) {
+        if (!copyFile(from, to, true)) return false;
+        if (::unlink(src.c_str()) != 0) {
+            const int code = winErrorFromErrno(errno);
+            ::unlink(dst.c_str());
+            return fail(code);
+        }
+        return true;
+    }
+    return failForPath(e, e == ENOENT ? dst : src, winerr::kAlreadyExists);
+}
+
+bool deleteFile(std::string_view path, bool clearReadOnly) {
+    const std::string u = utf8(path);
+    struct stat st {};
+    if (u.empty()) return fail(winerr::kPathNotFound);
+    if (::lstat(u.c_str(), &st) != 0) return failForPath(errno, u);
+    if (S_ISDIR(st.st_mode)) return fail(winerr::kAccessDenied);
+    // unlink ignores the file's own bits (and root ignores all bits), so the refusal is ours.
+    if (!S_ISLNK(st.st_mode) && noWriteBits(st.st_mode) && !clearReadOnly) return fail(winerr::kAccessDenied);
+    if (::unlink(u.c_str()) != 0) return failForPath(errno, u);
+    return true;
+}
+
+bool deleteTree(std::string_view path) {
+    const std::string u = utf8(paths::excludeTrailingSeparator(path));
+    struct stat st {};
+    if (u.empty() || ::lstat(u.c_str(), &st) != 0) return fail(winerr::kPathNotFound);
+    if (!S_ISDIR(st.st_mode)) return fail(winerr::kDirectory);
+    if (u == "/") return fail(winerr::kAccessDenied);
+    std::error_code ec;
+    std::filesystem::remove_all(u, ec);
+    if (ec) return failFromErrno(ec.value());
+    return true;
+}
+
+bool moveToTrash(std::string_view path, bool deleteWhenNoTrash) {
+    const AnsiString absolute = paths::excludeTrailingSeparator(paths::absolutePath(path));
+    const std::string src = utf8(absolute);
+    struct stat st {};
+    if (src.empty()) return fail(winerr::kPathNotFound);
+    if (::lstat(src.c_str(), &st) != 0) return failForPath(errno, src);
+    if (src == "/") return fail(winerr::kAccessDenied);
+
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const std::string homeTrash =
+        (dataHome && *dataHome ? std::string(dataHome) : folders::homeFolderUtf8() + "/.local/share") + "/Trash";
+    int err = 0;
+    if (trashInto(homeTrash, src, src, err)) return true;
+    if (err == EXDEV) {
+        // Another file system: its own trash folder at its top.
+        const auto mounts = paths::currentMounts();
+        const paths::MountEntry* m = paths::mountOf(mounts, src);
+        if (m && m->mountPoint != "/" && src.size() > m->mountPoint.size()) {
+            const std::string top = m->mountPoint;
+            const std::string trash = top + "/.Trash-" + std::to_string(::getuid());
+            if (trashInto(trash, src, src.substr(top.size() + 1), err)) return true;
+        }
+    }
+    if (deleteWhenNoTrash)
+        return S_ISDIR(st.st_mode) ? deleteTree(absolute) : deleteFile(absolute, true);
+    return failFromErrno(err);
+}
+
+bool createDirectory(std::string_view path) {
+    const std::string u = utf8(paths::excludeTrailingSeparator(path));
+    if (u.empty()) return fail(winerr::kPathNotFound);
+    if (::mkdir(u.c_str(), 0777) != 0)
+        return errno == ENOENT ? fail(winerr::kPathNotFound) : failFromErrno(errno, winerr::kAlreadyExists);
+    return true;
+}
+
+bool forceDirectories(std::string_view path) {
+    const std::string u = utf8(paths::excludeTrailingSeparator(path));
+    if (u.empty()) return fail(winerr::kPathNotFound);
+    std::error_code ec;
+    std::filesystem::create_directories(u, ec);
+    if (isFolderUtf8(u)) return true;
+    return ec ? failFromErrno(ec.value(), winerr::kAlreadyExists) : fail(winerr::kAlreadyExists);
+}
+
+std::optional<std::string> readFile(std::string_view path) {
+    const std::string u = utf8(path);
+    FileHandle f(::open(u.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!f.isOpen()) {
+        failForPath(errno, u);
+        return std::nullopt;
+    }
+    std::string out;
+    char buf[1 << 16];
+    for (;;) {
+        const ssize_t r = ::read(f.fd(), buf, sizeof buf);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            failFromErrno(errno);
+            return std::nullopt;
+        }
+        if (r == 0) return out;
+        out.append(buf, static_cast<size_t>(r));
+    }
+}
+
+bool matchesMask(std::string_view name, std::string_view mask) {
+    if (mask.empty() || name.empty()) return false;
+    if (mask == "*" || mask == "*.*") return true;
+    const bool nameHasExt = name.find('.') != std::string_view::npos;
+    if (mask.size() >= 2 && mask.substr(mask.size() - 2) == ".*" && !nameHasExt)
+        return globMatch(name, mask.substr(0, mask.size() - 2));
+    if (mask.back() == '.') return !nameHasExt && globMatch(name, mask.substr(0, mask.size() - 1));
+    return globMatch(name, mask);
+}
+
+std::vector<FoundEntry> findEntries(std::string_view folder, std::string_view mask) {
+    std::vector<FoundEntry> out;
+    const std::string dirPath = folder.empty() ? std::string(".") : utf8(folder);
+    DIR* dir = ::opendir(dirPath.c_str());
+    if (!dir) {
+        if (errno == ENOENT || errno == ENOTDIR) fail(winerr::kPathNotFound);
+        else failFromErrno(errno);
+        return out;
+    }
+    while (const dirent* d = ::readdir(dir)) {
+        const std::string_view raw = d->d_name;
+        if (raw == "." || raw == "..") continue;
+        bool ok = false;
+        AnsiString name = cp1252::fromUtf8(raw, &ok);
+        if (!ok || !matchesMask(name, mask)) continue;  // a name the program could not open again
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), d->d_name, &st, 0) != 0 &&
+            ::fstatat(::dirfd(dir), d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;  // gone meanwhile
+        FoundEntry e;
+        e.isFolder = S_ISDIR(st.st_mode);
+        e.size = e.isFolder ? 0 : static_cast<int64_t>(st.st_size);
+        e.time = toDateTime(st.st_mtim);
+        e.seconds = st.st_mtim.tv_sec;
+        e.attributes = attributesOf(st, name);
+        e.name = std::move(name);
+        out.push_back(std::move(e));
+    }
+    ::closedir(dir);
+    std::sort(out.begin(), out.end(), [](const FoundEntry& a, const FoundEntry& b) {
+        const AnsiString ua = ansiUpperCase(a.name), ub = ansiUpperCase(b.name);
+        return ua != ub ? ua < ub : a.name < b.name;
+    });
+    if (out.empty()) fail(winerr::kFileNotFound);
+    return out;
+}
+
+std::vector<FoundEntry> findEntries(std::string_view pattern) {
+    const size_t k = pattern.rfind('/');
+    if (k == std::string_view::npos) return findEntries(".", pattern);
+    return findEntries(k == 0 ? std::string_view("/") : pattern.substr(0, k), pattern.substr(k + 1));
+}
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+    if (this != &other) {
+        close();
+        fd_ = other.release();
+    }
+    return *this;
+}
+
+FileHandle::~FileHandle() { close(); }
+
+bool FileHandle::write(std::string_view bytes) {
+    if (fd_ < 0) return fail(winerr::kInvalidHandle);
+    return writeAll(fd_, bytes.data(), bytes.size());
+}
+
+bool FileHandle::sync() {
+    if (fd_ < 0) return fail(winerr::kInvalidHandle);
+    if (::fsync(fd_) != 0) return failFromErrno(errno);
+    return true;
+}
+
+bool FileHandle::close() {
+    if (fd_ < 0) return true;
+    const int fd = release();
+    // A network file system may report a failed write only here.
+    if (::close(fd) != 0 && errno != EINTR) return failFromErrno(errno);
+    return true;
+}
+
+int FileHandle::release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+}
+
+FileHandle createExclusive(std::string_view path) {
+    const std::string u = utf8(path);
+    if (u.empty()) {
+        fail(winerr::kPathNotFound);
+        return FileHandle();
+    }
+    FileHandle h(::open(u.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!h.isOpen()) failForPath(errno, u, winerr::kFileExists);
+    return h;
+}
+
+bool createExclusive(std::string_view path, std::string_view bytes) {
+    FileHandle h = createExclusive(path);
+    if (!h.isOpen()) return false;
+    if (!h.write(bytes) || !h.close()) {
+        const int code = lastError();
+        ::unlink(utf8(path).c_str());
+        return fail(code);
+    }
+    return true;
+}
+
+bool fileLooksComplete(std::string_view path, std::chrono::milliseconds poll) {
+    struct stat before {};
+    if (!statPath(path, before)) return false;
+    if (!S_ISREG(before.st_mode)) return fail(winerr::kAccessDenied);
+    if (before.st_size == 0) return fail(winerr::kSharingViolation);
+    std::function<void(std::chrono::milliseconds)> wait;
+    {
+        std::lock_guard lock(gPollMutex);
+        wait = gPollWait;
+    }
+    if (wait) wait(poll);
+    else std::this_thread::sleep_for(poll);
+    struct stat after {};
+    if (!statPath(path, after)) return false;
+    const bool same = after.st_size == before.st_size && after.st_mtim.tv_sec == before.st_mtim.tv_sec &&
+                      after.st_mtim.tv_nsec == before.st_mtim.tv_nsec && after.st_ino == before.st_ino;
+    return same ? true : fail(winerr::kSharingViolation);
+}
+
+bool isBeingWritten(std::string_view path, std::chrono::milliseconds poll) {
+    struct stat st {};
+    if (!statPath(path, st)) return false;
+    return !fileLooksComplete(path, poll);
+}
+
+void setPollWaitForTesting(std::function<void(std::chrono::milliseconds)> wait) {
+    std::lock_guard lock(gPollMutex);
+    gPollWait = std::move(wait);
+}
+
+void setRandomSeed(uint64_t seed) {
+    std::lock_guard lock(gRandomMutex);
+    gRandom.seed(seed);
+    gRandomSeeded = true;
+}
+
+uint32_t randomNumber(uint32_t n) {
+    if (n == 0) return 0;
+    std::lock_guard lock(gRandomMutex);
+    if (!gRandomSeeded) {
+        std::random_device device;
+        gRandom.seed((static_cast<uint64_t>(device()) << 32) ^ device());
+        gRandomSeeded = true;
+    }
+    return static_cast<uint32_t>(gRandom() % n);
+}
+
+AnsiString createTempFile(std::string_view folder, std::string_view prefix, std::string_view extension) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const AnsiString path = paths::join(folder.empty() ? std::string_view(".") : folder,
+                                            AnsiString(prefix) + hex8(randomNumber(0xFFFFFFFFu)) + AnsiString(extension));
+        if (createExclusive(path).isOpen()) return path;
+        if (lastError() != winerr::kFileExists) return {};
+    }
+    return {};
+}
+
+bool atomicSave(std::string_view path, std::string_view bytes) {
+    AtomicFile file(path);
+    file.write(bytes);
+    return file.commit();
+}
+
+AtomicFile::AtomicFile(std::string_view path) : target_(utf8(path)) {
+    if (target_.empty() || target_.back() == '/') {
+        failWith(winerr::kPathNotFound);
+        return;
+    }
+    struct stat st {};
+    bool exists = ::lstat(target_.c_str(), &st) == 0;
+    if (exists && S_ISLNK(st.st_mode)) {
+        // Replace the file the link names, not the link.
+        std::error_code ec;
+        std::filesystem::path real = std::filesystem::weakly_canonical(target_, ec);
+        if (ec) {
+            failWith(winErrorFromErrno(ec.value()));
+            return;
+        }
+        target_ = real.string();
+        exists = ::stat(target_.c_str(), &st) == 0;
+    }
+    if (exists && (S_ISDIR(st.st_mode) || noWriteBits(st.st_mode))) {
+        failWith(winerr::kAccessDenied);
+        return;
+    }
+    const std::string folder = utf8Parent(target_);
+    const std::string name = target_.substr(target_.rfind('/') + 1);
+    for (int attempt = 0; attempt < 100 && !file_.isOpen(); ++attempt) {
+        // Hidden and ending in .tmp, so no folder search of the program picks it up.
+        temp_ = folder + "/." + name + "." + hex8(randomNumber(0xFFFFFFFFu)) + ".tmp";
+        file_ = FileHandle(::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (!file_.isOpen() && errno != EEXIST) {
+            const int e = errno;
+            temp_.clear();
+            failForPath(e, target_);
+            failWith(lastError());
+            return;
+        }
+    }
+    if (!file_.isOpen()) {
+        temp_.clear();
+        failWith(winerr::kFileExists);
+        return;
+    }
+    if (exists) {
+        if (::geteuid() == 0) (void)::fchown(file_.fd(), st.st_uid, st.st_gid);
+        (void)::fchmod(file_.fd(), st.st_mode & 07777);
+    }
+}
+
+AtomicFile::~AtomicFile() { abort(); }
+
+bool AtomicFile::failWith(int code) {
+    if (error_ == 0) error_ = code;
+    return fail(error_);
+}
+
+bool AtomicFile::flush() {
+    if (buffer_.empty()) return true;
+    const bool written = file_.write(buffer_);
+    buffer_.clear();
+    return written ? true : failWith(lastError());
+}
+
+bool AtomicFile::write(std::string_view bytes) {
+    if (done_) return fail(winerr::kInvalidHandle);
+    if (!ok()) return fail(error_);
+    buffer_.append(bytes);
+    return buffer_.size() < (1u << 16) || flush();
+}
+
+bool AtomicFile::commit() {
+    if (done_) return fail(error_ ? error_ : winerr::kInvalidHandle);
+    if (!ok() || !flush() || !file_.sync() || !file_.close()) {
+        const int code = error_ ? error_ : lastError();
+        abort();
+        return fail(code);
+    }
+    if (const int fault = gAtomicSaveFault.load()) {
+        abort();
+        return failWith(winErrorFromErrno(fault));
+    }
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+        const int code = winErrorFromErrno(errno);
+        abort();
+        return failWith(code);
+    }
+    done_ = true;
+    // Make the rename itself durable.
+    const int dir = ::open(utf8Parent(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        (void)::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+void AtomicFile::abort() {
+    if (done_) return;
+    done_ = true;
+    file_.close();
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+    buffer_.clear();
+}
+
+void setAtomicSaveFaultForTesting(int errnoValue) { gAtomicSaveFault.store(errnoValue); }
+
+}  // namespace rt::files

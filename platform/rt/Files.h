@@ -1,0 +1,177 @@
+#pragma once
+// File operations with the guarantees of the system calls the program was written against.
+// Names are Windows-1252 and converted to UTF-8 only here, at the system call. Every routine
+// that fails returns false (or an empty result) and leaves the Windows error number in
+// rt::lastError(): 2 not found, 3 folder not found, 5 denied, 80/183 exists, 112 disk full ...
+//
+// Attributes: read-only is the write permission bits. The routines check those bits themselves
+// where the system would refuse (deleting or overwriting a read-only file), because a process
+// running as root is not stopped by them. Hidden means a leading "." (it cannot be set); system
+// and archive have no counterpart, so setting them does nothing and succeeds.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/rt/Cp1252.h"
+#include "platform/rt/DateTime.h"
+
+namespace rt::files {
+
+constexpr int kAttrReadOnly = 0x01;
+constexpr int kAttrHidden = 0x02;
+constexpr int kAttrSystem = 0x04;
+constexpr int kAttrDirectory = 0x10;
+constexpr int kAttrArchive = 0x20;  // reported for every file, as a file that has been written has it
+
+// A file, not a folder (symbolic links followed).
+bool fileExists(std::string_view path);
+bool directoryExists(std::string_view path);
+// -1 on failure.
+int64_t fileSize(std::string_view path);
+// The time of the last change, as local date-time (millisecond precision) or as Unix seconds.
+std::optional<TDateTime> fileAge(std::string_view path);
+std::optional<long long> fileAgeSeconds(std::string_view path);
+bool setFileAgeSeconds(std::string_view path, long long unixSeconds);
+
+// -1 on failure.
+int fileAttributes(std::string_view path);
+// Only the read-only bit has an effect.
+bool setFileAttributes(std::string_view path, int attributes);
+// Read-only: no write bit at all. Setting it clears every write bit, clearing it sets the owner's.
+bool isReadOnly(std::string_view path);
+bool setReadOnly(std::string_view path, bool readOnly);
+
+// Copies contents, permission bits and the modification time. Fails with 80 when the target exists
+// and failIfExists is set, with 5 when the target is read-only or is a folder, with 32 when source
+// and target are one file. A failed copy leaves no partial target behind.
+bool copyFile(std::string_view from, std::string_view to, bool failIfExists);
+// Renames or moves a file or folder; never replaces an existing target (183). A file moves to
+// another file system by copy and delete.
+bool renameFile(std::string_view from, std::string_view to);
+// Deletes a file; a read-only one only when clearReadOnly is set (else 5). Folders are refused (5).
+bool deleteFile(std::string_view path, bool clearReadOnly = false);
+// Deletes a folder with everything in it, read-only files included; symbolic links are removed,
+// not followed. A missing folder fails (3).
+bool deleteTree(std::string_view path);
+// Moves a file or folder to the desktop's trash (freedesktop.org layout: files/ and info/*.trashinfo
+// under $XDG_DATA_HOME/Trash, or .Trash-<uid> at the top of another file system). When that is not
+// possible, deletes it if deleteWhenNoTrash is set, else fails.
+bool moveToTrash(std::string_view path, bool deleteWhenNoTrash = false);
+// One folder; the parent must exist (3), the folder must not (183).
+bool createDirectory(std::string_view path);
+// The folder and every missing parent; true when it exists afterwards.
+bool forceDirectories(std::string_view path);
+
+// The whole contents of a file.
+std::optional<std::string> readFile(std::string_view path);
+
+// A file-name mask as the system's folder search takes it: "?" is one character, "*" any number,
+// letters match regardless of case (accented letters too). The extension follows the old rules:
+// "*" and "*.*" match every name, a mask ending in ".*" also matches names without an extension
+// ("a.*" matches "a"), and a mask ending in "." matches only names without one ("*.").
+bool matchesMask(std::string_view name, std::string_view mask);
+
+struct FoundEntry {
+    AnsiString name;  // without folder
+    int64_t size = 0;
+    TDateTime time = 0;
+    long long seconds = 0;  // Unix time of the last change
+    int attributes = 0;
+    bool isFolder = false;
+};
+// The entries of a folder whose names match the mask, folders included, "." and ".." left out,
+// in the order of their upper-cased names (the order the program's file system lists them in,
+// independent of this one). Names without a Windows-1252 form are left out: the program could
+// not open them. Empty with last error 3 for a missing folder, 2 when nothing matches.
+std::vector<FoundEntry> findEntries(std::string_view folder, std::string_view mask);
+// Same with "folder/mask" in one text.
+std::vector<FoundEntry> findEntries(std::string_view pattern);
+
+// An open file descriptor that is closed when the handle goes.
+class FileHandle {
+public:
+    FileHandle() = default;
+    explicit FileHandle(int fd) : fd_(fd) {}
+    FileHandle(FileHandle&& other) noexcept : fd_(other.release()) {}
+    FileHandle& operator=(FileHandle&& other) noexcept;
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    ~FileHandle();
+
+    bool isOpen() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+    bool write(std::string_view bytes);
+    bool sync();
+    bool close();
+    int release();
+
+private:
+    int fd_ = -1;
+};
+
+// Creates a file that must not exist yet, in one step (lock files rely on it): fails with 80 when
+// it exists. The handle is open for writing.
+FileHandle createExclusive(std::string_view path);
+// Same, writing the bytes; a failed write removes the file again.
+bool createExclusive(std::string_view path, std::string_view bytes);
+
+// Whether a file another program writes looks complete: it has data and its size and time stay
+// the same across one short poll. Stands in for opening without sharing, which fails while the
+// writer has the file open. A missing file is not complete (2).
+bool fileLooksComplete(std::string_view path,
+                       std::chrono::milliseconds poll = std::chrono::milliseconds(300));
+// The other side of the same test: the file exists but is empty or changes during the poll.
+bool isBeingWritten(std::string_view path, std::chrono::milliseconds poll = std::chrono::milliseconds(300));
+// Test hook: replaces the sleep of the poll (nullptr restores it).
+void setPollWaitForTesting(std::function<void(std::chrono::milliseconds)> wait);
+
+// The random numbers of temporary names and back-off waits, 0..n-1. Seeded at random unless set.
+void setRandomSeed(uint64_t seed);
+uint32_t randomNumber(uint32_t n);
+// Creates an empty file with a new name (prefix, random part, extension with its dot) in folder
+// and returns its path; "" on failure.
+AnsiString createTempFile(std::string_view folder, std::string_view prefix, std::string_view extension = ".tmp");
+
+// Writes a whole file so that the target is either the old file or the new one, never a mix:
+// a temporary file in the same folder is written, flushed to disk and renamed over the target.
+// The target keeps its permission bits; a symbolic link is followed and the file it names is
+// replaced. A read-only target is refused (5) and stays untouched.
+bool atomicSave(std::string_view path, std::string_view bytes);
+
+// The same for a file written in parts. Nothing changes on disk under the target name until
+// commit(); destroying the object without commit() discards what was written.
+class AtomicFile {
+public:
+    explicit AtomicFile(std::string_view path);
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+    ~AtomicFile();
+
+    // False once anything failed; the error is in errorCode().
+    bool ok() const { return error_ == 0; }
+    int errorCode() const { return error_; }
+    bool write(std::string_view bytes);
+    // Replaces the target; false (and last error set) when anything failed.
+    bool commit();
+    void abort();
+
+private:
+    bool flush();
+    bool failWith(int code);
+
+    std::string target_;  // UTF-8
+    std::string temp_;    // UTF-8
+    std::string buffer_;
+    FileHandle file_;
+    int error_ = 0;
+    bool done_ = false;
+};
+
+// Test hook: when not 0, every commit fails with this errno just before the rename.
+void setAtomicSaveFaultForTesting(int errnoValue);
+
+}  // namespace rt::files

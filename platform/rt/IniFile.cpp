@@ -1,0 +1,334 @@
+#include "platform/rt/IniFile.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <mutex>
+#include <set>
+
+#include "platform/rt/NumFormat.h"
+
+namespace rt {
+namespace {
+
+std::mutex providerMutex;
+IniFile::FolderProvider& provider() {
+    static IniFile::FolderProvider p;
+    return p;
+}
+
+AnsiString folderFromEnvironment() {
+    const char* v = std::getenv("VIT_WINDOWS_DIR");
+    return v ? cp1252::fromUtf8(v) : AnsiString();
+}
+
+// A file whose last change is at least this old cannot change again without changing its time stamp,
+// whatever the time-stamp granularity of the file system; a younger one is compared byte by byte.
+constexpr int64_t kSettledNs = 2'000'000'000;
+
+int64_t nowNs() {
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// A name as the file compares it: trimmed, in capitals.
+AnsiString fold(std::string_view name) { return ansiUpperCase(trim(name)); }
+
+bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
+}  // namespace
+
+void IniFile::setWindowsFolderProvider(FolderProvider p) {
+    std::lock_guard lock(providerMutex);
+    provider() = std::move(p);
+}
+
+AnsiString IniFile::windowsFolder() {
+    FolderProvider p;
+    {
+        std::lock_guard lock(providerMutex);
+        p = provider();
+    }
+    return p ? p() : folderFromEnvironment();
+}
+
+IniFile::IniFile(AnsiString fileName) : fileName_(std::move(fileName)) {}
+
+IniFile::~IniFile() = default;
+
+std::string IniFile::path() const {
+    if (fileName_.empty()) return {};
+    if (fileName_.find('/') != AnsiString::npos) return cp1252::toUtf8(fileName_);
+    // A bare name lies in the Windows folder; never in the working folder.
+    AnsiString folder = windowsFolder();
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    if (folder.empty()) return {};
+    const std::string native = cp1252::toUtf8(folder);
+    if (!detail::isFolder(native)) return {};
+    return (native == "/" ? native : native + "/") + cp1252::toUtf8(fileName_);
+}
+
+IniFile::Line IniFile::sectionLine(const AnsiString& section) {
+    Line header;
+    header.kind = Line::Kind::Section;
+    header.name = section;
+    header.folded = ansiUpperCase(section);
+    header.raw = "[" + section + "]";
+    return header;
+}
+
+IniFile::Line IniFile::keyLine(const AnsiString& key, std::string_view value) {
+    Line line;
+    line.kind = Line::Kind::Key;
+    line.name = key;
+    line.folded = ansiUpperCase(key);
+    line.raw = key + "=" + AnsiString(value);
+    line.valueStart = key.size() + 1;
+    return line;
+}
+
+IniFile::Lines IniFile::parse(std::string_view bytes) {
+    Lines lines;
+    for (auto& raw : splitLines(bytes)) {
+        Line line;
+        line.raw = std::move(raw);
+        const std::string_view s = line.raw;
+        size_t i = 0;
+        while (i < s.size() && static_cast<unsigned char>(s[i]) <= ' ') ++i;
+        if (i < s.size() && s[i] == '[') {
+            const size_t close = s.find(']', i + 1);
+            line.kind = Line::Kind::Section;
+            line.name = trim(s.substr(i + 1, close == std::string_view::npos ? std::string_view::npos : close - i - 1));
+        } else if (i < s.size() && s[i] != ';') {
+            const size_t eq = s.find('=');
+            if (eq != std::string_view::npos) {
+                line.name = trim(s.substr(0, eq));
+                if (!line.name.empty()) {
+                    line.kind = Line::Kind::Key;
+                    line.valueStart = eq + 1;
+                }
+            }
+        }
+        if (line.kind != Line::Kind::Other) line.folded = ansiUpperCase(line.name);
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::string IniFile::serialize(const Lines& lines) {
+    std::string out;
+    for (const auto& line : lines) {
+        out += line.raw;
+        out += "\r\n";
+    }
+    return out;
+}
+
+bool IniFile::findSection(const Lines& lines, const AnsiString& folded, Range& range) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].kind != Line::Kind::Section || lines[i].folded != folded) continue;
+        size_t end = i + 1;
+        while (end < lines.size() && lines[end].kind != Line::Kind::Section) ++end;
+        range = {i, end};
+        return true;
+    }
+    return false;
+}
+
+AnsiString IniFile::cleanValue(std::string_view raw) {
+    AnsiString v = trim(raw);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
+    if (v.size() > static_cast<size_t>(kMaxValueLength)) v.resize(kMaxValueLength);
+    return v;
+}
+
+const IniFile::Lines& IniFile::current() const {
+    const std::string p = path();
+    const detail::FileStamp stamp = detail::statFile(p);
+    if (!stamp.exists || !stamp.regular) {
+        cache_ = Cache{p, stamp, false, {}, {}};
+        return cache_.lines;
+    }
+    if (cache_.trusted && cache_.path == p && cache_.stamp == stamp) return cache_.lines;
+    std::string bytes;
+    if (!detail::readFileBytes(p, bytes)) {
+        cache_ = Cache{p, {}, false, {}, {}};
+        return cache_.lines;
+    }
+    if (cache_.path != p || cache_.bytes != bytes) {
+        cache_.lines = parse(bytes);
+        cache_.bytes = std::move(bytes);
+    }
+    cache_.path = p;
+    cache_.stamp = stamp;
+    cache_.trusted = nowNs() - std::max(stamp.modifiedNs, stamp.changedNs) > kSettledNs;
+    return cache_.lines;
+}
+
+bool IniFile::modify(const std::function<bool(Lines&)>& edit) {
+    const std::string p = path();
+    if (p.empty()) return false;
+    const std::string folder = detail::folderOf(p);
+    if (!folder.empty() && !detail::isFolder(folder)) return false;
+    const detail::FileStamp stamp = detail::statFile(p);
+    if (stamp.exists && (!stamp.regular || stamp.readOnly)) return false;
+
+    // Always from the file itself: another program may have written it a moment ago.
+    std::string bytes;
+    if (stamp.exists && !detail::readFileBytes(p, bytes)) return false;
+    Lines lines = (cache_.path == p && cache_.bytes == bytes && stamp.exists) ? cache_.lines : parse(bytes);
+    if (!edit(lines)) return true;
+
+    std::string out = serialize(lines);
+    if (!detail::saveFileAtomically(p, out)) {
+        cache_ = Cache{};
+        return false;
+    }
+    cache_ = Cache{p, detail::statFile(p), false, std::move(out), std::move(lines)};
+    return true;
+}
+
+AnsiString IniFile::readString(std::string_view section, std::string_view ident, std::string_view def) const {
+    const Lines& lines = current();
+    Range range{};
+    if (findSection(lines, fold(section), range)) {
+        const AnsiString key = fold(ident);
+        for (size_t i = range.header + 1; i < range.end; ++i)
+            if (lines[i].kind == Line::Kind::Key && lines[i].folded == key)
+                return cleanValue(std::string_view(lines[i].raw).substr(lines[i].valueStart));
+    }
+    // The Windows call drops trailing blanks from the default and holds it to the same buffer.
+    while (!def.empty() && def.back() == ' ') def.remove_suffix(1);
+    return AnsiString(def.substr(0, kMaxValueLength));
+}
+
+bool IniFile::writeString(std::string_view section, std::string_view ident, std::string_view value) {
+    const AnsiString sec = trim(section);
+    const AnsiString key = trim(ident);
+    if (key.empty() || key.front() == '[' || key.front() == ';' || key.find('=') != AnsiString::npos ||
+        sec.find(']') != AnsiString::npos || hasLineBreak(sec) || hasLineBreak(key) || hasLineBreak(value))
+        return false;
+    return modify([&](Lines& lines) {
+        Line line = keyLine(key, value);
+        Range range{};
+        if (!findSection(lines, ansiUpperCase(sec), range)) {
+            lines.push_back(sectionLine(sec));
+            lines.push_back(std::move(line));
+            return true;
+        }
+        size_t insertAt = range.header + 1;
+        for (size_t i = range.header + 1; i < range.end; ++i) {
+            if (lines[i].kind != Line::Kind::Key) continue;
+            if (lines[i].folded == line.folded) {
+                // Keep the spelling of the name as the file has it.
+                Line replaced = keyLine(lines[i].name, value);
+                if (replaced.raw == lines[i].raw) return false;
+                lines[i] = std::move(replaced);
+                return true;
+            }
+            insertAt = i + 1;
+        }
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(line));
+        return true;
+    });
+}
+
+void IniFile::readSection(std::string_view section, StringList& strings) const {
+    strings.clear();
+    const Lines& lines = current();
+    Range range{};
+    if (!findSection(lines, fold(section), range)) return;
+    std::set<AnsiString> seen;
+    for (size_t i = range.header + 1; i < range.end; ++i)
+        if (lines[i].kind == Line::Kind::Key && seen.insert(lines[i].folded).second) strings.add(lines[i].name);
+}
+
+void IniFile::readSections(StringList& strings) const {
+    strings.clear();
+    std::set<AnsiString> seen;
+    for (const auto& line : current())
+        if (line.kind == Line::Kind::Section && seen.insert(line.folded).second) strings.add(line.name);
+}
+
+int32_t IniFile::readInteger(std::string_view section, std::string_view ident, int32_t def) const {
+    const AnsiString s = readString(section, ident, "");
+    int32_t v = 0;
+    return num::parseInt32(s, v, true) == 0 ? v : def;
+}
+
+bool IniFile::writeInteger(std::string_view section, std::string_view ident, int32_t value) {
+    return writeString(section, ident, std::to_string(value));
+}
+
+bool IniFile::readBool(std::string_view section, std::string_view ident, bool def) const {
+    return readInteger(section, ident, def ? 1 : 0) != 0;
+}
+
+bool IniFile::writeBool(std::string_view section, std::string_view ident, bool value) {
+    return writeString(section, ident, value ? "1" : "0");
+}
+
+void IniFile::readSectionValues(std::string_view section, StringList& strings) const {
+    StringList keys;
+    readSection(section, keys);
+    strings.clear();
+    for (int i = 0; i < keys.count(); ++i) strings.add(keys[i] + "=" + readString(section, keys[i], ""));
+}
+
+bool IniFile::sectionExists(std::string_view section) const {
+    StringList keys;
+    readSection(section, keys);
+    return keys.count() > 0;
+}
+
+bool IniFile::valueExists(std::string_view section, std::string_view ident) const {
+    StringList keys;
+    readSection(section, keys);
+    return keys.indexOf(trim(ident)) >= 0;
+}
+
+bool IniFile::deleteKey(std::string_view section, std::string_view ident) {
+    const AnsiString key = fold(ident);
+    const AnsiString sec = fold(section);
+    return modify([&](Lines& lines) {
+        Range range{};
+        if (!findSection(lines, sec, range)) return false;
+        const auto first = lines.begin() + static_cast<std::ptrdiff_t>(range.header + 1);
+        const auto last = lines.begin() + static_cast<std::ptrdiff_t>(range.end);
+        const auto kept = std::remove_if(first, last, [&](const Line& l) {
+            return l.kind == Line::Kind::Key && l.folded == key;
+        });
+        if (kept == last) return false;
+        lines.erase(kept, last);
+        return true;
+    });
+}
+
+bool IniFile::eraseSection(std::string_view section) {
+    const AnsiString sec = fold(section);
+    return modify([&](Lines& lines) {
+        bool changed = false;
+        Range range{};
+        while (findSection(lines, sec, range)) {
+            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(range.header),
+                        lines.begin() + static_cast<std::ptrdiff_t>(range.end));
+            changed = true;
+        }
+        return changed;
+    });
+}
+
+bool IniFile::ensureSection(std::string_view section) {
+    const AnsiString sec = trim(section);
+    if (sec.find(']') != AnsiString::npos || hasLineBreak(sec)) return false;
+    return modify([&](Lines& lines) {
+        Range range{};
+        if (findSection(lines, ansiUpperCase(sec), range)) return false;
+        lines.push_back(sectionLine(sec));
+        return true;
+    });
+}
+
+}  // namespace rt

@@ -1,0 +1,123 @@
+#pragma once
+// A settings file (sections of "key=value" lines) read and written the way the Windows private-profile
+// calls do it, which the program and the other programs sharing these files rely on:
+// - no cache: every read sees what another program wrote since; every write goes to disk at once;
+// - section and key names compare without regard to case; the first of duplicate keys wins;
+// - a value is trimmed and one pair of matching surrounding quotes (' or ") is removed, and a read
+//   returns at most kMaxValueLength characters;
+// - a new key goes after the last key of its section, a new section at the end of the file;
+//   comments (";" lines), blank and unknown lines stay as they are;
+// - a missing or unreadable file reads as empty; Windows-1252 bytes, CR LF line ends (LF accepted);
+// - a bare file name (no folder) means a file in the Windows folder, which on this system is a
+//   configurable folder or none at all: without it the file is absent (reads empty, writes fail).
+// Section and key lists name each section or key once, in file order.
+// The typed reads and writes, readSectionValues, sectionExists and valueExists are built on the four
+// virtual operations, so a derived class that overrides those changes them all.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/rt/Cp1252.h"
+#include "platform/rt/LocalFile.h"
+#include "platform/rt/StringList.h"
+
+namespace rt {
+
+class IniFile {
+public:
+    // The Windows call reads a value into a buffer of 2048 characters, one of them the terminating zero.
+    static constexpr int kValueBufferSize = 2048;
+    static constexpr int kMaxValueLength = kValueBufferSize - 1;
+
+    // The Windows folder (Windows-1252, "" = none). The default provider takes the environment variable
+    // VIT_WINDOWS_DIR; an empty function restores that default.
+    using FolderProvider = std::function<AnsiString()>;
+    static void setWindowsFolderProvider(FolderProvider provider);
+    static AnsiString windowsFolder();
+
+    explicit IniFile(AnsiString fileName);
+    virtual ~IniFile();
+    IniFile(const IniFile&) = delete;
+    IniFile& operator=(const IniFile&) = delete;
+
+    // The name as given (a bare name stays bare).
+    const AnsiString& fileName() const { return fileName_; }
+    // The file-system path (native) this object reads and writes now; "" when there is none (a bare name
+    // without a Windows folder).
+    std::string path() const;
+
+    virtual AnsiString readString(std::string_view section, std::string_view ident, std::string_view def) const;
+    // false when the file cannot be written (missing folder, read-only, no Windows folder) or the names or
+    // value cannot be stored as one line (a line break anywhere, '=' in the key, ']' in the section).
+    virtual bool writeString(std::string_view section, std::string_view ident, std::string_view value);
+    // The keys of a section in file order; replaces the contents of strings.
+    virtual void readSection(std::string_view section, StringList& strings) const;
+    // The sections in file order; replaces the contents of strings.
+    virtual void readSections(StringList& strings) const;
+
+    // "0x" (or "$") hexadecimal accepted; anything that is not a whole 32-bit number gives def.
+    int32_t readInteger(std::string_view section, std::string_view ident, int32_t def) const;
+    bool writeInteger(std::string_view section, std::string_view ident, int32_t value);
+    // The value read as an integer, <> 0.
+    bool readBool(std::string_view section, std::string_view ident, bool def) const;
+    // "1" or "0".
+    bool writeBool(std::string_view section, std::string_view ident, bool value);
+    // "key=value" lines of a section; replaces the contents of strings.
+    void readSectionValues(std::string_view section, StringList& strings) const;
+    // A section exists when it holds at least one key.
+    bool sectionExists(std::string_view section) const;
+    bool valueExists(std::string_view section, std::string_view ident) const;
+
+    // Removes every line of that key from the section. true when the file is as asked (also when the key
+    // or the file was not there).
+    virtual bool deleteKey(std::string_view section, std::string_view ident);
+    // Removes the section with all its lines (every occurrence of it).
+    virtual bool eraseSection(std::string_view section);
+    // Adds an empty section at the end of the file when it is not there yet.
+    bool ensureSection(std::string_view section);
+    // Writes go to disk at once, so there is nothing to flush.
+    void updateFile() {}
+
+private:
+    struct Line {
+        enum class Kind { Other, Section, Key };
+        AnsiString raw;
+        Kind kind = Kind::Other;
+        AnsiString name;    // section or key name, trimmed
+        AnsiString folded;  // name in capitals: names compare without regard to case
+        size_t valueStart = 0;  // key lines: offset of the value in raw
+    };
+    using Lines = std::vector<Line>;
+    struct Range {
+        size_t header, end;  // header line and one past the section's last line
+    };
+
+    static Line sectionLine(const AnsiString& section);
+    static Line keyLine(const AnsiString& key, std::string_view value);
+    static Lines parse(std::string_view bytes);
+    static std::string serialize(const Lines& lines);
+    // The first section of that name (already trimmed and folded).
+    static bool findSection(const Lines& lines, const AnsiString& folded, Range& range);
+    static AnsiString cleanValue(std::string_view raw);
+
+    // The lines as the file holds them now; re-read when the file may have changed.
+    const Lines& current() const;
+    // Reads the file afresh, changes it through edit (which returns whether it changed anything) and
+    // writes it back when it did.
+    bool modify(const std::function<bool(Lines&)>& edit);
+
+    AnsiString fileName_;
+    struct Cache {
+        std::string path;
+        detail::FileStamp stamp;
+        bool trusted = false;  // the stamp alone proves the file unchanged
+        std::string bytes;
+        Lines lines;
+    };
+    mutable Cache cache_;
+};
+
+}  // namespace rt

@@ -1,0 +1,288 @@
+#include "platform/rt/Process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <thread>
+
+#include "platform/rt/Paths.h"
+#include "platform/rt/WinError.h"
+
+extern char** environ;
+
+namespace rt::process {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+int exitCodeOf(int status) {
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return -1;
+}
+
+// Frees what posix_spawn needs, whatever way the spawn ends.
+struct SpawnSetup {
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attr;
+    SpawnSetup() {
+        posix_spawn_file_actions_init(&actions);
+        posix_spawnattr_init(&attr);
+        // The child starts with default signal handling and nothing blocked, whatever we changed.
+        sigset_t none, defaults;
+        sigemptyset(&none);
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGPIPE);
+        sigaddset(&defaults, SIGCHLD);
+        sigaddset(&defaults, SIGINT);
+        sigaddset(&defaults, SIGTERM);
+        posix_spawnattr_setsigmask(&attr, &none);
+        posix_spawnattr_setsigdefault(&attr, &defaults);
+        flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+    }
+    ~SpawnSetup() {
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attr);
+    }
+    SpawnSetup(const SpawnSetup&) = delete;
+    SpawnSetup& operator=(const SpawnSetup&) = delete;
+    short flags = 0;
+};
+
+// Spawns the program; the pid, or -1 with the last error set.
+pid_t spawn(const CommandLine& command, std::string_view workingFolder, SpawnSetup& setup) {
+    if (command.program.empty()) {
+        fail(winerr::kFileNotFound);
+        return -1;
+    }
+    std::string program = cp1252::toUtf8(command.program);
+    if (program.find('/') != std::string::npos && program[0] != '/')
+        program = cp1252::toUtf8(paths::absolutePath(command.program));
+    if (!workingFolder.empty()) {
+        const std::string folder = cp1252::toUtf8(workingFolder);
+        if (::access(folder.c_str(), X_OK) != 0) {
+            fail(winerr::kDirectory);
+            return -1;
+        }
+        posix_spawn_file_actions_addchdir_np(&setup.actions, folder.c_str());
+    }
+    std::vector<std::string> args;
+    args.push_back(program);
+    for (const auto& a : command.arguments) args.push_back(cp1252::toUtf8(a));
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawnattr_setflags(&setup.attr, setup.flags);
+    pid_t pid = -1;
+    const int rc = ::posix_spawnp(&pid, program.c_str(), &setup.actions, &setup.attr, argv.data(), environ);
+    if (rc != 0) {
+        failFromErrno(rc);
+        return -1;
+    }
+    return pid;
+}
+
+int waitFor(pid_t pid) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return -1;
+    return exitCodeOf(status);
+}
+
+}  // namespace
+
+CommandLine splitCommandLine(std::string_view line) {
+    CommandLine out;
+    size_t i = 0;
+    while (i < line.size() && isBlank(line[i])) ++i;
+    // The program name: quotes only group, backslashes are literal.
+    bool quoted = false;
+    for (; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"') quoted = !quoted;
+        else if (isBlank(c) && !quoted) break;
+        else out.program += c;
+    }
+    for (;;) {
+        while (i < line.size() && isBlank(line[i])) ++i;
+        if (i >= line.size()) break;
+        AnsiString arg;
+        quoted = false;
+        while (i < line.size() && (quoted || !isBlank(line[i]))) {
+            size_t backslashes = 0;
+            while (i < line.size() && line[i] == '\\') {
+                ++backslashes;
+                ++i;
+            }
+            if (i < line.size() && line[i] == '"') {
+                arg.append(backslashes / 2, '\\');
+                if (backslashes % 2 == 1) {
+                    arg += '"';
+                } else if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
+                    arg += '"';  // "" inside a group: one quote, and the group ends
+                    ++i;
+                    quoted = false;
+                } else {
+                    quoted = !quoted;
+                }
+                ++i;
+            } else {
+                arg.append(backslashes, '\\');
+                if (i < line.size() && (quoted || !isBlank(line[i]))) arg += line[i++];
+            }
+        }
+        out.arguments.push_back(std::move(arg));
+    }
+    return out;
+}
+
+AnsiString quoteArgument(std::string_view argument) {
+    if (!argument.empty() && argument.find_first_of(" \t\"") == std::string_view::npos) return AnsiString(argument);
+    AnsiString out = "\"";
+    size_t backslashes = 0;
+    for (char c : argument) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        // Backslashes before a quote are doubled, and the quote gets one of its own.
+        out.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
+        backslashes = 0;
+        out += c;
+    }
+    out.append(backslashes * 2, '\\');  // before the closing quote
+    out += '"';
+    return out;
+}
+
+bool startProgram(const CommandLine& command, std::string_view workingFolder, int* pid) {
+    SpawnSetup setup;
+    const pid_t child = spawn(command, workingFolder, setup);
+    if (child < 0) return false;
+    if (pid) *pid = child;
+    // Nobody waits for it, so a thread of ours collects its end (no zombie is left).
+    std::thread([child] { waitFor(child); }).detach();
+    return true;
+}
+
+bool startProgram(std::string_view commandLine, std::string_view workingFolder) {
+    return startProgram(splitCommandLine(commandLine), workingFolder);
+}
+
+std::optional<int> startAndWait(const CommandLine& command, std::string_view workingFolder) {
+    SpawnSetup setup;
+    const pid_t child = spawn(command, workingFolder, setup);
+    if (child < 0) return std::nullopt;
+    return waitFor(child);
+}
+
+std::optional<int> startAndWait(std::string_view commandLine, std::string_view workingFolder) {
+    return startAndWait(splitCommandLine(commandLine), workingFolder);
+}
+
+CaptureResult runAndCapture(const CommandLine& command, std::string_view workingFolder,
+                            std::optional<std::chrono::milliseconds> timeLimit) {
+    CaptureResult result;
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
+        failFromErrno(errno);
+        return result;
+    }
+    SpawnSetup setup;
+    posix_spawn_file_actions_addopen(&setup.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&setup.actions, pipeFds[1], STDOUT_FILENO);
+    // Its own process group, so a time-out ends the program's children too.
+    posix_spawnattr_setpgroup(&setup.attr, 0);
+    setup.flags |= POSIX_SPAWN_SETPGROUP;
+    const pid_t child = spawn(command, workingFolder, setup);
+    ::close(pipeFds[1]);
+    if (child < 0) {
+        ::close(pipeFds[0]);
+        return result;
+    }
+    result.started = true;
+
+    const auto deadline = std::chrono::steady_clock::now() + timeLimit.value_or(std::chrono::milliseconds(0));
+    char buf[4096];
+    for (;;) {
+        int waitMs = -1;
+        if (timeLimit) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) {
+                result.timedOut = true;
+                break;
+            }
+            waitMs = static_cast<int>(std::min<long long>(left.count(), INT_MAX));
+        }
+        pollfd p{pipeFds[0], POLLIN, 0};
+        const int ready = ::poll(&p, 1, waitMs);
+        if (ready < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if (ready == 0) continue;  // the deadline is checked above
+        const ssize_t r = ::read(pipeFds[0], buf, sizeof buf);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if (r == 0) break;
+        result.output.append(buf, static_cast<size_t>(r));
+    }
+    ::close(pipeFds[0]);
+    if (result.timedOut) ::kill(-child, SIGKILL);
+    result.exitCode = waitFor(child);
+    if (result.timedOut) fail(winerr::kWaitTimeout);
+    return result;
+}
+
+CaptureResult runAndCapture(std::string_view commandLine, std::string_view workingFolder,
+                            std::optional<std::chrono::milliseconds> timeLimit) {
+    return runAndCapture(splitCommandLine(commandLine), workingFolder, timeLimit);
+}
+
+AnsiString computerName() {
+    char name[HOST_NAME_MAX + 1] = {};
+    if (::gethostname(name, sizeof name - 1) != 0) {
+        failFromErrno(errno);
+        return {};
+    }
+    return cp1252::fromUtf8(name);
+}
+
+bool isAdministrator() { return ::geteuid() == 0; }
+
+SystemVersion parseSystemVersion(std::string_view name, std::string_view release) {
+    SystemVersion v;
+    v.name = cp1252::fromUtf8(name);
+    v.release = cp1252::fromUtf8(release);
+    size_t i = 0;
+    auto number = [&]() {
+        int n = 0;
+        while (i < release.size() && release[i] >= '0' && release[i] <= '9' && n < 100000)
+            n = n * 10 + (release[i++] - '0');
+        return n;
+    };
+    v.major = number();
+    if (i < release.size() && release[i] == '.') {
+        ++i;
+        v.minor = number();
+    }
+    return v;
+}
+
+SystemVersion systemVersion() {
+    utsname u{};
+    if (::uname(&u) != 0) return parseSystemVersion("Linux", "");
+    return parseSystemVersion(u.sysname, u.release);
+}
+
+}  // namespace rt::process

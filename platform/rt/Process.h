@@ -1,0 +1,69 @@
+#pragma once
+// Starting other programs without a shell, and the facts about the system that version texts
+// and messages show. Command lines are Windows-1252 texts split the way the Windows C run-time
+// splits them; the parts go to the new program as UTF-8.
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/rt/Cp1252.h"
+
+namespace rt::process {
+
+struct CommandLine {
+    AnsiString program;
+    std::vector<AnsiString> arguments;
+};
+
+// Splits a one-text command line. The program name ends at the first blank or tab outside double
+// quotes, and its quotes are simply removed. Each argument follows the run-time's rules: blanks
+// and tabs separate, double quotes group, 2n backslashes before a quote give n backslashes and the
+// quote groups, 2n+1 give n backslashes and a literal quote, other backslashes are literal, and
+// two quotes inside a group give one literal quote and end the group.
+CommandLine splitCommandLine(std::string_view line);
+// The opposite for one argument: quoted only when needed, so that splitting gives it back.
+AnsiString quoteArgument(std::string_view argument);
+
+// Starts a program and returns at once. An empty workingFolder keeps the current folder. A program
+// name without "/" is looked up in PATH; a relative path counts from the current folder, not from
+// workingFolder. False with the last error set (2 program not found, 267 bad working folder ...).
+bool startProgram(const CommandLine& command, std::string_view workingFolder = {}, int* pid = nullptr);
+bool startProgram(std::string_view commandLine, std::string_view workingFolder = {});
+
+// Starts a program and waits for it. The exit code; a program ended by a signal gives 128 + the
+// signal's number. nullopt (last error set) when it could not be started.
+std::optional<int> startAndWait(const CommandLine& command, std::string_view workingFolder = {});
+std::optional<int> startAndWait(std::string_view commandLine, std::string_view workingFolder = {});
+
+struct CaptureResult {
+    bool started = false;
+    bool timedOut = false;  // the time limit passed and the program (with its children) was killed
+    int exitCode = -1;
+    std::string output;     // standard output as the program wrote it (no conversion)
+};
+// Runs a program with standard input empty and collects its standard output; standard error is
+// passed through. Without a time limit it waits until the output ends, that is until the program
+// and any child it left running have closed it.
+CaptureResult runAndCapture(const CommandLine& command, std::string_view workingFolder = {},
+                            std::optional<std::chrono::milliseconds> timeLimit = std::nullopt);
+CaptureResult runAndCapture(std::string_view commandLine, std::string_view workingFolder = {},
+                            std::optional<std::chrono::milliseconds> timeLimit = std::nullopt);
+
+// The host name.
+AnsiString computerName();
+// Whether the program runs with full rights (root).
+bool isAdministrator();
+
+struct SystemVersion {
+    AnsiString name;     // "Linux"
+    AnsiString release;  // "6.1.0-18-amd64"
+    int major = 0;
+    int minor = 0;
+};
+SystemVersion systemVersion();
+// The numbers from a kernel release text: "6.1.0-18-amd64" gives 6 and 1.
+SystemVersion parseSystemVersion(std::string_view name, std::string_view release);
+
+}  // namespace rt::process

@@ -1,0 +1,332 @@
+#include "platform/rt/Files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "TestFolder.h"
+#include "platform/rt/WinError.h"
+
+using namespace rt;
+using namespace rt::files;
+using rt::testing::EnvOverride;
+using rt::testing::slurp;
+using rt::testing::TempFolder;
+namespace fs = std::filesystem;
+
+namespace {
+mode_t modeOf(const std::string& p) {
+    struct stat st {};
+    ::stat(p.c_str(), &st);
+    return st.st_mode & 07777;
+}
+}  // namespace
+
+TEST(Files, MaskMatching) {
+    struct Case {
+        const char* name;
+        const char* mask;
+        bool matches;
+    } cases[] = {
+        {"x.A21A", "*.a21a", true},
+        {"x.a21", "*.a21a", false},
+        {"x.a21a.bak", "*.a21a", false},
+        {"x.a21ab", "*.a21a", false},  // no short-name quirk
+        {"abc", "*.*", true},
+        {"abc", "*", true},
+        {".hidden", "*.*", true},
+        {"a", "a.*", true},  // ".*" takes a name without extension
+        {"a.b", "a.*", true},
+        {"ab", "a.*", false},
+        {"abc", "*.", true},  // "." at the end: only names without extension
+        {"abc.d", "*.", false},
+        {"ab1.txt", "ab?.txt", true},
+        {"ab.txt", "ab?.txt", false},
+        {"ab12.txt", "ab?.txt", false},
+        {"AANGIFTE.A21", "aangifte.a2?", true},
+        {"R\xC9SUM\xC9.TXT", "r\xE9sum\xE9.*", true},  // accented letters fold too
+        {"a.b.c", "*.c", true},
+        {"xa.b.c", "*a.b*", true},
+        {"lock.A21$", "*.A21$", true},
+        {"file", "", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(matchesMask(c.name, c.mask), c.matches) << c.name << " ~ " << c.mask;
+}
+
+TEST(Files, FindEntriesFiltersByMaskAndSkipsNamesWithoutWindows1252Form) {
+    TempFolder t;
+    t.write("x.A21A", "12345");
+    t.write("b.a21a", "");
+    t.write("r\xC3\xA9sum\xC3\xA9.a21a", "1");  // UTF-8 e acute: has a Windows-1252 form
+    t.write("\xE4\xB8\xAD.a21a", "1");          // CJK: has none
+    t.write("bad\xFF.a21a", "1");               // not even UTF-8
+    t.write(".h.a21a", "1");
+    t.write("other.txt", "1");
+    fs::create_directory(t / "sub.a21a");
+    fs::create_directory(t / "plain");
+
+    const auto found = findEntries(t.path(), "*.a21a");
+    std::vector<std::string> names;
+    for (const auto& e : found) names.push_back(e.name);
+    const std::vector<std::string> expected = {".h.a21a", "b.a21a", "r\xE9sum\xE9.a21a", "sub.a21a", "x.A21A"};
+    EXPECT_EQ(names, expected);
+    for (const auto& e : found) {
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(e.isFolder, e.name == "sub.a21a");
+        EXPECT_EQ((e.attributes & kAttrDirectory) != 0, e.isFolder);
+        EXPECT_EQ((e.attributes & kAttrHidden) != 0, e.name[0] == '.');
+        if (e.name == "x.A21A") {
+            EXPECT_EQ(e.size, 5);
+        }
+        // Every name found opens again.
+        EXPECT_TRUE(e.isFolder ? directoryExists(t.path() + "/" + e.name) : fileExists(t.path() + "/" + e.name));
+    }
+    EXPECT_EQ(findEntries(t / "*.*").size(), 7u);  // ".", ".." and the two names without a form left out
+    EXPECT_TRUE(findEntries(t.path(), "*.none").empty());
+    EXPECT_EQ(lastError(), winerr::kFileNotFound);
+    EXPECT_TRUE(findEntries(t / "missing", "*").empty());
+    EXPECT_EQ(lastError(), winerr::kPathNotFound);
+}
+
+TEST(Files, CopyKeepsTheTimeAndRefusesWhatWindowsRefuses) {
+    TempFolder t;
+    const std::string src = t.write("src.a21", "contents");
+    ::chmod(src.c_str(), 0640);
+    const long long when = 1577934245;  // 2-1-2020 03:04:05 UTC
+    ASSERT_TRUE(setFileAgeSeconds(src, when));
+
+    ASSERT_TRUE(copyFile(src, t / "dst.a21", true));
+    EXPECT_EQ(slurp(t / "dst.a21"), "contents");
+    EXPECT_EQ(fileAgeSeconds(t / "dst.a21"), when);
+    EXPECT_EQ(fileAge(t / "dst.a21"), fromUnixTime(when));
+    EXPECT_EQ(modeOf(t / "dst.a21"), 0640u);
+
+    t.write("dst.a21", "other");
+    EXPECT_FALSE(copyFile(src, t / "dst.a21", true));
+    EXPECT_EQ(lastError(), winerr::kFileExists);
+    EXPECT_EQ(slurp(t / "dst.a21"), "other");
+
+    ASSERT_TRUE(setReadOnly(t / "dst.a21", true));
+    EXPECT_FALSE(copyFile(src, t / "dst.a21", false));  // refused even for root
+    EXPECT_EQ(lastError(), winerr::kAccessDenied);
+    EXPECT_EQ(slurp(t / "dst.a21"), "other");
+    ASSERT_TRUE(setReadOnly(t / "dst.a21", false));
+    EXPECT_TRUE(copyFile(src, t / "dst.a21", false));
+    EXPECT_EQ(slurp(t / "dst.a21"), "contents");
+
+    EXPECT_FALSE(copyFile(src, src, false));  // onto itself: must not empty it
+    EXPECT_EQ(lastError(), winerr::kSharingViolation);
+    EXPECT_EQ(slurp(src), "contents");
+
+    EXPECT_FALSE(copyFile(t / "nothing", t / "x", false));
+    EXPECT_EQ(lastError(), winerr::kFileNotFound);
+    EXPECT_FALSE(copyFile(src, t / "no/folder/x", false));
+    EXPECT_EQ(lastError(), winerr::kPathNotFound);
+}
+
+TEST(Files, ReadOnlyIsTheWriteBitsAndIsHonouredByTheRoutines) {
+    TempFolder t;
+    const std::string f = t.write("a.a21", "x");
+    ::chmod(f.c_str(), 0664);
+    EXPECT_FALSE(isReadOnly(f));
+    ASSERT_TRUE(setReadOnly(f, true));
+    EXPECT_EQ(modeOf(f), 0444u);
+    EXPECT_TRUE(isReadOnly(f));
+    EXPECT_EQ(fileAttributes(f), kAttrReadOnly | kAttrArchive);
+    EXPECT_FALSE(atomicSave(f, "new"));
+    EXPECT_EQ(lastError(), winerr::kAccessDenied);
+    EXPECT_FALSE(deleteFile(f));
+    EXPECT_EQ(lastError(), winerr::kAccessDenied);
+    EXPECT_EQ(slurp(f), "x");
+
+    // Hidden, system and archive cannot be set; that is no failure.
+    EXPECT_TRUE(setFileAttributes(f, kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrArchive));
+    EXPECT_EQ(modeOf(f), 0444u);
+    EXPECT_TRUE(setFileAttributes(f, 0));
+    EXPECT_EQ(modeOf(f), 0644u);  // clearing read-only gives the owner write
+    ASSERT_TRUE(setReadOnly(f, true));
+    EXPECT_TRUE(deleteFile(f, true));
+    EXPECT_FALSE(fileExists(f));
+    EXPECT_EQ(lastError(), winerr::kFileNotFound);
+    EXPECT_EQ(fileAttributes(f), -1);
+}
+
+TEST(Files, ExclusiveCreateFailsOnAnExistingFile) {
+    TempFolder t;
+    ASSERT_TRUE(createExclusive(t / "return.A21$", "lock1"));
+    EXPECT_FALSE(createExclusive(t / "return.A21$", "lock2"));
+    EXPECT_EQ(lastError(), winerr::kFileExists);
+    EXPECT_EQ(slurp(t / "return.A21$"), "lock1");
+    FileHandle h = createExclusive(t / "second");
+    ASSERT_TRUE(h.isOpen());
+    EXPECT_TRUE(h.write("abc"));
+    EXPECT_TRUE(h.close());
+    EXPECT_EQ(slurp(t / "second"), "abc");
+    EXPECT_FALSE(createExclusive(t / "no/folder", "x"));
+    EXPECT_EQ(lastError(), winerr::kPathNotFound);
+}
+
+TEST(Files, AtomicSaveInterruptedBeforeTheRenameLeavesTheOldFileWhole) {
+    TempFolder t;
+    const std::string f = t.write("data.a21", "old contents");
+    ::chmod(f.c_str(), 0640);
+    setAtomicSaveFaultForTesting(ENOSPC);
+    EXPECT_FALSE(atomicSave(f, "new contents"));
+    setAtomicSaveFaultForTesting(0);
+    EXPECT_EQ(lastError(), winerr::kDiskFull);
+    EXPECT_EQ(slurp(f), "old contents");
+    EXPECT_EQ(findEntries(t.path(), "*").size(), 1u);  // no temporary file left behind
+
+    EXPECT_TRUE(atomicSave(f, "new contents"));
+    EXPECT_EQ(slurp(f), "new contents");
+    EXPECT_EQ(modeOf(f), 0640u);
+    EXPECT_EQ(findEntries(t.path(), "*").size(), 1u);
+}
+
+TEST(Files, AtomicFileCommitsOrDiscards) {
+    TempFolder t;
+    const std::string f = t.write("data.a21", "old");
+    {
+        AtomicFile a(f);
+        EXPECT_TRUE(a.write("part one, "));
+        EXPECT_TRUE(a.write(std::string(200000, 'x')));
+        EXPECT_EQ(slurp(f), "old");
+        // destroyed without commit
+    }
+    EXPECT_EQ(slurp(f), "old");
+    {
+        AtomicFile a(f);
+        a.write("one ");
+        a.write("two");
+        EXPECT_TRUE(a.commit());
+        EXPECT_FALSE(a.commit());
+    }
+    EXPECT_EQ(slurp(f), "one two");
+    // Through a symbolic link the file is replaced, the link stays.
+    fs::create_symlink(f, t / "link.a21");
+    EXPECT_TRUE(atomicSave(t / "link.a21", "via link"));
+    EXPECT_TRUE(fs::is_symlink(t / "link.a21"));
+    EXPECT_EQ(slurp(f), "via link");
+    // A new file in a missing folder fails at the start.
+    AtomicFile missing(t / "no/folder/x");
+    EXPECT_FALSE(missing.ok());
+    EXPECT_EQ(missing.errorCode(), winerr::kPathNotFound);
+    EXPECT_FALSE(missing.commit());
+    EXPECT_EQ(findEntries(t.path(), "*").size(), 2u);
+}
+
+TEST(Files, RenameNeverReplaces) {
+    TempFolder t;
+    const std::string a = t.write("a", "A"), b = t.write("b", "B");
+    EXPECT_FALSE(renameFile(a, b));
+    EXPECT_EQ(lastError(), winerr::kAlreadyExists);
+    EXPECT_EQ(slurp(b), "B");
+    EXPECT_FALSE(renameFile(a, t / "no/folder/c"));
+    EXPECT_EQ(lastError(), winerr::kPathNotFound);
+    EXPECT_TRUE(renameFile(a, t / "c"));
+    EXPECT_EQ(slurp(t / "c"), "A");
+    EXPECT_FALSE(fileExists(a));
+}
+
+TEST(Files, FoldersCreatedAndDeleted) {
+    TempFolder t;
+    EXPECT_TRUE(createDirectory(t / "one"));
+    EXPECT_FALSE(createDirectory(t / "one"));
+    EXPECT_EQ(lastError(), winerr::kAlreadyExists);
+    EXPECT_FALSE(createDirectory(t / "two/three"));
+    EXPECT_EQ(lastError(), winerr::kPathNotFound);
+    EXPECT_TRUE(forceDirectories(t / "two/three/four/"));
+    EXPECT_TRUE(directoryExists(t / "two/three/four"));
+    EXPECT_TRUE(forceDirectories(t / "two/three"));
+    t.write("two/three/file", "x");
+    EXPECT_FALSE(forceDirectories(t / "two/three/file/x"));
+    const std::string ro = t.write("two/three/four/ro", "x");
+    setReadOnly(ro, true);
+    EXPECT_FALSE(deleteFile(t / "two"));  // a folder
+    EXPECT_EQ(lastError(), winerr::kAccessDenied);
+    EXPECT_TRUE(deleteTree(t / "two"));
+    EXPECT_FALSE(directoryExists(t / "two"));
+    EXPECT_FALSE(deleteTree(t / "two"));
+    EXPECT_EQ(lastError(), winerr::kPathNotFound);
+}
+
+TEST(Files, MoveToTrashFollowsTheDesktopLayout) {
+    TempFolder t;
+    EnvOverride data("XDG_DATA_HOME", t / "data");
+    const std::string f = t.write("aangifte.a21", "x");
+    ASSERT_TRUE(moveToTrash(f));
+    EXPECT_FALSE(fs::exists(f));
+    EXPECT_EQ(slurp(t / "data/Trash/files/aangifte.a21"), "x");
+    const std::string info = slurp(t / "data/Trash/info/aangifte.a21.trashinfo");
+    EXPECT_EQ(info.rfind("[Trash Info]\nPath=" + f + "\nDeletionDate=", 0), 0u) << info;
+
+    t.write("aangifte.a21", "y");  // the same name again
+    fs::create_directory(t / "my folder");
+    ASSERT_TRUE(moveToTrash(f));
+    ASSERT_TRUE(moveToTrash(t / "my folder"));
+    EXPECT_EQ(slurp(t / "data/Trash/files/aangifte.2.a21"), "y");
+    EXPECT_TRUE(fs::is_directory(t / "data/Trash/files/my folder"));
+    EXPECT_NE(slurp(t / "data/Trash/info/my folder.trashinfo").find("Path=" + t.path() + "/my%20folder\n"),
+              std::string::npos);
+    EXPECT_FALSE(moveToTrash(t / "gone"));
+    EXPECT_EQ(lastError(), winerr::kFileNotFound);
+}
+
+TEST(Files, FileLooksCompleteWhenItHasDataAndStaysTheSame) {
+    TempFolder t;
+    const std::string f = t.write("incoming.xml", "<a/>");
+    const std::string empty = t.write("empty.xml", "");
+    const auto poll = std::chrono::milliseconds(300);
+    std::chrono::milliseconds asked{0};
+    setPollWaitForTesting([&](std::chrono::milliseconds ms) { asked = ms; });
+    EXPECT_TRUE(fileLooksComplete(f));
+    EXPECT_EQ(asked, poll);
+    EXPECT_FALSE(isBeingWritten(f));
+    EXPECT_FALSE(fileLooksComplete(empty));
+    EXPECT_TRUE(isBeingWritten(empty));
+    EXPECT_FALSE(fileLooksComplete(t / "missing"));
+    EXPECT_EQ(lastError(), winerr::kFileNotFound);
+    EXPECT_FALSE(isBeingWritten(t / "missing"));
+    // The writer adds data while we wait.
+    setPollWaitForTesting([&](std::chrono::milliseconds) { std::ofstream(f, std::ios::app) << "<b/>"; });
+    EXPECT_FALSE(fileLooksComplete(f, std::chrono::milliseconds(5)));
+    EXPECT_EQ(lastError(), winerr::kSharingViolation);
+    setPollWaitForTesting(nullptr);
+    EXPECT_TRUE(fileLooksComplete(f, std::chrono::milliseconds(1)));
+}
+
+TEST(Files, TempNamesFollowTheSeed) {
+    TempFolder t;
+    setRandomSeed(42);
+    const AnsiString a = createTempFile(t.path(), "vit");
+    const uint32_t r1 = randomNumber(1000);
+    setRandomSeed(42);
+    const AnsiString b = createTempFile(t.path(), "vit");  // same first name exists: a second one
+    EXPECT_FALSE(a.empty());
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(fileExists(a));
+    EXPECT_TRUE(fileExists(b));
+    EXPECT_EQ(a.substr(a.size() - 4), ".tmp");
+    setRandomSeed(42);
+    randomNumber(0xFFFFFFFFu);
+    EXPECT_EQ(randomNumber(1000), r1);
+    EXPECT_TRUE(createTempFile(t / "missing", "vit").empty());
+    EXPECT_EQ(lastError(), winerr::kPathNotFound);
+}
+
+TEST(Files, SizesAndTimes) {
+    TempFolder t;
+    const std::string f = t.write("f", "12345678");
+    EXPECT_EQ(fileSize(f), 8);
+    EXPECT_EQ(fileSize(t / "nope"), -1);
+    ASSERT_TRUE(setFileAgeSeconds(f, 1600000000));
+    EXPECT_EQ(fileAgeSeconds(f), 1600000000);
+    EXPECT_FALSE(fileAge(t / "nope").has_value());
+    EXPECT_TRUE(directoryExists(t.path()));
+    EXPECT_FALSE(directoryExists(f));
+    EXPECT_FALSE(fileExists(t.path()));
+    EXPECT_EQ(readFile(f), "12345678");
+    EXPECT_FALSE(readFile(t / "nope").has_value());
+}

@@ -1,0 +1,334 @@
+#include "platform/rt/IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "platform/rt/tests/TempFolder.h"
+
+using namespace rt;
+using rt::testing::readBytes;
+using rt::testing::writeBytes;
+using Strings = std::vector<AnsiString>;
+
+namespace {
+
+const char* const kSample =
+    "; settings of the office\r\n"
+    "[Algemeen]\r\n"
+    "Naam = Jan  \r\n"
+    "Quoted=\"  met spaties  \"\r\n"
+    "Single='x'\r\n"
+    "Mixed=\"abc'\r\n"
+    "OnlyOpen=\"abc\r\n"
+    "Empty=\r\n"
+    "Dup=first\r\n"
+    "dup=second\r\n"
+    "Hex=0x1F\r\n"
+    "HexUpper=0X10\r\n"
+    "Dollar=$FF\r\n"
+    "Neg=-12\r\n"
+    "Bad=12abc\r\n"
+    "Big=99999999999\r\n"
+    "ZeroX=0x\r\n"
+    "Bool=2\r\n"
+    "no equals sign here\r\n"
+    ";Comment=not a key\r\n"
+    "[algemeen]\r\n"
+    "Naam=a later section of the same name\r\n"
+    "Later=x\r\n"
+    "[Leeg]\r\n"
+    "[Laatste]\r\n"
+    "Euro=\x80 5\r\n";
+
+class IniFileTest : public ::testing::Test {
+protected:
+    void TearDown() override { IniFile::setWindowsFolderProvider({}); }
+    std::string file(const std::string& name) const { return dir.file(name); }
+    static AnsiString ansi(const std::string& native) { return cp1252::fromUtf8(native); }
+    rt::testing::TempFolder dir;
+};
+
+}  // namespace
+
+TEST_F(IniFileTest, ReadsAsTheWindowsCallsDo) {
+    writeBytes(file("a.ini"), kSample);
+    IniFile ini(ansi(file("a.ini")));
+    struct Case {
+        const char *section, *key, *def, *want;
+    } cases[] = {
+        {"algemeen", "NAAM", "d", "Jan"},                     // case, trimmed
+        {" Algemeen ", " Naam ", "d", "Jan"},                 // names asked for are trimmed too
+        {"Algemeen", "Quoted", "d", "  met spaties  "},       // one pair of quotes off, inside kept
+        {"Algemeen", "Single", "d", "x"},
+        {"Algemeen", "Mixed", "d", "\"abc'"},                 // quotes must match
+        {"Algemeen", "OnlyOpen", "d", "\"abc"},
+        {"Algemeen", "Empty", "d", ""},                       // present but empty: not the default
+        {"Algemeen", "Dup", "d", "first"},                    // the first of duplicate keys wins
+        {"Algemeen", "Later", "d", "d"},                      // only the first section of a name counts
+        {"Algemeen", "no equals sign here", "d", "d"},
+        {"Algemeen", ";Comment", "d", "d"},
+        {"Algemeen", "Missing", "d  ", "d"},                  // trailing blanks leave the default
+        {"Missing", "Naam", "", ""},
+        {"Leeg", "x", "def", "def"},
+        {"Laatste", "euro", "", "\x80 5"},                    // Windows-1252 bytes as they are
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ini.readString(c.section, c.key, c.def), c.want) << c.section << "/" << c.key;
+}
+
+TEST_F(IniFileTest, IntegersAndBooleans) {
+    writeBytes(file("a.ini"), kSample);
+    IniFile ini(ansi(file("a.ini")));
+    struct Case {
+        const char* key;
+        int32_t want;
+    } cases[] = {
+        {"Hex", 31}, {"HexUpper", 16}, {"Dollar", 255}, {"Neg", -12}, {"Bad", 7}, {"Big", 7},
+        {"ZeroX", 7}, {"Empty", 7}, {"Naam", 7}, {"Missing", 7}, {"Bool", 2},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ini.readInteger("Algemeen", c.key, 7), c.want) << c.key;
+    EXPECT_TRUE(ini.readBool("Algemeen", "Bool", false));
+    EXPECT_TRUE(ini.readBool("Algemeen", "Neg", false));
+    EXPECT_TRUE(ini.readBool("Algemeen", "Naam", true));    // not a number: the default
+    EXPECT_FALSE(ini.readBool("Algemeen", "Naam", false));
+    EXPECT_FALSE(ini.readBool("Algemeen", "Missing", false));
+
+    EXPECT_TRUE(ini.writeInteger("Getallen", "Min", -2147483647 - 1));
+    EXPECT_TRUE(ini.writeBool("Getallen", "Aan", true));
+    EXPECT_TRUE(ini.writeBool("Getallen", "Uit", false));
+    EXPECT_EQ(ini.readString("Getallen", "Min", ""), "-2147483648");
+    EXPECT_EQ(ini.readString("Getallen", "Aan", ""), "1");
+    EXPECT_EQ(ini.readString("Getallen", "Uit", ""), "0");
+    EXPECT_EQ(ini.readInteger("Getallen", "Min", 0), -2147483647 - 1);
+}
+
+TEST_F(IniFileTest, ListsInFileOrder) {
+    writeBytes(file("a.ini"), kSample);
+    IniFile ini(ansi(file("a.ini")));
+    StringList list;
+    list.add("stale");
+    ini.readSections(list);
+    EXPECT_EQ(list.toVector(), (Strings{"Algemeen", "Leeg", "Laatste"}));
+    ini.readSection("ALGEMEEN", list);
+    EXPECT_EQ(list.toVector(), (Strings{"Naam", "Quoted", "Single", "Mixed", "OnlyOpen", "Empty", "Dup", "Hex",
+                                        "HexUpper", "Dollar", "Neg", "Bad", "Big", "ZeroX", "Bool"}));
+    ini.readSectionValues("laatste", list);
+    EXPECT_EQ(list.toVector(), (Strings{"Euro=\x80 5"}));
+    ini.readSection("Missing", list);
+    EXPECT_TRUE(list.empty());
+
+    EXPECT_TRUE(ini.sectionExists("algemeen"));
+    EXPECT_FALSE(ini.sectionExists("Leeg"));  // a section without keys does not count
+    EXPECT_FALSE(ini.sectionExists("Missing"));
+    EXPECT_TRUE(ini.valueExists("Algemeen", "EMPTY"));
+    EXPECT_FALSE(ini.valueExists("Algemeen", "Later"));
+}
+
+TEST_F(IniFileTest, ValuesAreCutToTheBufferOfTheWindowsCall) {
+    const std::string longValue(3000, 'v');
+    writeBytes(file("a.ini"), "[S]\nlong=" + longValue + "\nquoted=\"" + std::string(2100, 'q') + "\"\n");
+    IniFile ini(ansi(file("a.ini")));
+    EXPECT_EQ(ini.readString("S", "long", "").size(), 2047u);
+    EXPECT_EQ(ini.readString("S", "quoted", ""), std::string(2047, 'q'));
+    EXPECT_EQ(ini.readString("S", "missing", std::string(3000, 'd')).size(), 2047u);
+    EXPECT_EQ(IniFile::kMaxValueLength, 2047);
+}
+
+TEST_F(IniFileTest, WritesPlaceKeysInTheirSectionAndKeepEverythingElse) {
+    writeBytes(file("a.ini"),
+               "; head\r\n"
+               "[A]\r\n"
+               "k1=1\r\n"
+               "junk without equals\r\n"
+               "; about B\r\n"
+               "\r\n"
+               "[B]\r\n"
+               "X=1\r\n"
+               "[E]\r\n"
+               "; nothing yet\r\n");
+    IniFile ini(ansi(file("a.ini")));
+    EXPECT_TRUE(ini.writeString("a", "k2", "2"));            // after the last key of its section
+    EXPECT_TRUE(ini.writeString("b", "x", " new "));         // replaced, the file's spelling of the name kept
+    EXPECT_TRUE(ini.writeString("E", "first", "f"));         // straight after the header of a keyless section
+    EXPECT_TRUE(ini.writeString("New Section", "y", "3"));   // a new section at the end
+    EXPECT_EQ(readBytes(file("a.ini")),
+              "; head\r\n"
+              "[A]\r\n"
+              "k1=1\r\n"
+              "k2=2\r\n"
+              "junk without equals\r\n"
+              "; about B\r\n"
+              "\r\n"
+              "[B]\r\n"
+              "X= new \r\n"
+              "[E]\r\n"
+              "first=f\r\n"
+              "; nothing yet\r\n"
+              "[New Section]\r\n"
+              "y=3\r\n");
+    EXPECT_EQ(ini.readString("B", "X", ""), "new");
+}
+
+TEST_F(IniFileTest, LfOnlyFilesAreReadAndWrittenBackWithCrLf) {
+    writeBytes(file("a.ini"), "[S]\nk=v\n;c\nlast=no break at end");
+    IniFile ini(ansi(file("a.ini")));
+    EXPECT_EQ(ini.readString("S", "k", ""), "v");
+    EXPECT_EQ(ini.readString("S", "last", ""), "no break at end");
+    EXPECT_TRUE(ini.writeString("S", "k", "w"));
+    EXPECT_EQ(readBytes(file("a.ini")), "[S]\r\nk=w\r\n;c\r\nlast=no break at end\r\n");
+}
+
+TEST_F(IniFileTest, DeleteKeyAndEraseSection) {
+    writeBytes(file("a.ini"), "[A]\r\nk=1\r\nK=2\r\nj=3\r\n[B]\r\nx=1\r\n[a]\r\nk=4\r\n");
+    IniFile ini(ansi(file("a.ini")));
+    EXPECT_TRUE(ini.deleteKey("a", "k"));  // every line of the key goes, so no older value shows up
+    EXPECT_FALSE(ini.valueExists("A", "k"));
+    EXPECT_EQ(readBytes(file("a.ini")), "[A]\r\nj=3\r\n[B]\r\nx=1\r\n[a]\r\nk=4\r\n");
+    EXPECT_TRUE(ini.deleteKey("A", "nothing"));
+    EXPECT_TRUE(ini.eraseSection("A"));  // both occurrences
+    EXPECT_EQ(readBytes(file("a.ini")), "[B]\r\nx=1\r\n");
+    EXPECT_TRUE(ini.eraseSection("Missing"));
+
+    IniFile absent(ansi(file("absent.ini")));
+    EXPECT_TRUE(absent.deleteKey("A", "k"));
+    EXPECT_TRUE(absent.eraseSection("A"));
+    EXPECT_FALSE(std::filesystem::exists(file("absent.ini")));  // nothing to do: no file made
+    ini.updateFile();
+}
+
+TEST_F(IniFileTest, AMissingFileReadsEmptyAndIsMadeByTheFirstWrite) {
+    IniFile ini(ansi(file("new.ini")));
+    EXPECT_EQ(ini.readString("S", "k", "def"), "def");
+    StringList list;
+    ini.readSections(list);
+    EXPECT_TRUE(list.empty());
+    EXPECT_TRUE(ini.writeString("S", "k", "v"));
+    EXPECT_EQ(readBytes(file("new.ini")), "[S]\r\nk=v\r\n");
+
+    IniFile noFolder(ansi(file("missing/folder/x.ini")));
+    EXPECT_FALSE(noFolder.writeString("S", "k", "v"));
+    EXPECT_FALSE(std::filesystem::exists(file("missing")));
+}
+
+TEST_F(IniFileTest, EveryReadSeesWhatAnotherProgramWrote) {
+    const std::string path = file("shared.ini");
+    writeBytes(path, "[S]\r\nk=1\r\n");
+    IniFile ini(ansi(path));
+    // Same size, written at once: time stamps alone may not tell these apart.
+    for (int round = 2; round <= 9; ++round) {
+        EXPECT_EQ(ini.readString("S", "k", ""), std::to_string(round - 1));
+        writeBytes(path, "[S]\r\nk=" + std::to_string(round) + "\r\n");
+        EXPECT_EQ(ini.readString("S", "k", ""), std::to_string(round));
+    }
+    // A file left alone for an hour, then changed.
+    const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(path, hourAgo);
+    EXPECT_EQ(ini.readString("S", "k", ""), "9");
+    EXPECT_EQ(ini.readString("S", "k", ""), "9");
+    writeBytes(path, "[S]\r\nk=7\r\n");
+    EXPECT_EQ(ini.readString("S", "k", ""), "7");
+    // Our own write lands in the file, and another program's write after it is seen.
+    EXPECT_TRUE(ini.writeString("S", "other", "x"));
+    writeBytes(path, "[S]\r\nk=8\r\n");
+    EXPECT_EQ(ini.readString("S", "other", "gone"), "gone");
+    // A write starts from the file as it is, not from what was read before.
+    IniFile second(ansi(path));
+    EXPECT_TRUE(second.writeString("S", "third", "3"));
+    EXPECT_TRUE(ini.writeString("S", "k", "9"));
+    EXPECT_EQ(readBytes(path), "[S]\r\nk=9\r\nthird=3\r\n");
+    std::filesystem::remove(path);
+    EXPECT_EQ(ini.readString("S", "k", "removed"), "removed");
+}
+
+TEST_F(IniFileTest, ABareNameLivesInTheWindowsFolderOrNowhere) {
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());  // a file here would be the wrong place
+
+    IniFile::setWindowsFolderProvider([] { return AnsiString(); });
+    IniFile bare("Bare.ini");
+    EXPECT_EQ(bare.path(), "");
+    EXPECT_EQ(bare.readString("S", "k", "def"), "def");
+    EXPECT_FALSE(bare.writeString("S", "k", "v"));
+    EXPECT_FALSE(bare.ensureSection("S"));
+
+    IniFile::setWindowsFolderProvider([this] { return ansi(file("no-such-folder")); });
+    EXPECT_EQ(bare.path(), "");
+    EXPECT_FALSE(bare.writeString("S", "k", "v"));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("Bare.ini")));
+
+    std::filesystem::create_directory(file("windows"));
+    IniFile::setWindowsFolderProvider([this] { return ansi(file("windows/")); });
+    EXPECT_EQ(bare.path(), file("windows/Bare.ini"));
+    EXPECT_TRUE(bare.writeString("S", "k", "v"));
+    EXPECT_EQ(readBytes(file("windows/Bare.ini")), "[S]\r\nk=v\r\n");
+    EXPECT_EQ(bare.fileName(), "Bare.ini");
+
+    // The default provider: the environment.
+    IniFile::setWindowsFolderProvider({});
+    ::setenv("VIT_WINDOWS_DIR", file("windows").c_str(), 1);
+    EXPECT_EQ(bare.readString("S", "k", ""), "v");
+    ::unsetenv("VIT_WINDOWS_DIR");
+    EXPECT_EQ(bare.readString("S", "k", "none"), "none");
+    EXPECT_EQ(IniFile("").readString("S", "k", "none"), "none");
+
+    std::filesystem::current_path(cwd);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("Bare.ini")));
+}
+
+TEST_F(IniFileTest, BadFilesGiveClearResults) {
+    std::string binary;
+    for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 37 + i / 256) & 0xFF);
+    binary += std::string("\0[S]\0k=\0v\0", 10);
+    writeBytes(file("binary.ini"), binary);
+    IniFile bin(ansi(file("binary.ini")));
+    EXPECT_EQ(bin.readString("Algemeen", "Naam", "def"), "def");
+    StringList sections, keys;
+    bin.readSections(sections);
+    for (int i = 0; i < sections.count(); ++i) bin.readSection(sections[i], keys);
+    EXPECT_EQ(bin.readInteger("x", "y", 5), 5);
+    EXPECT_TRUE(bin.writeString("Algemeen", "Naam", "Jan"));
+    EXPECT_EQ(bin.readString("Algemeen", "Naam", "def"), "Jan");
+
+    // A folder where the file should be: nothing to read, nothing written.
+    std::filesystem::create_directory(file("folder.ini"));
+    IniFile folder(ansi(file("folder.ini")));
+    EXPECT_EQ(folder.readString("S", "k", "def"), "def");
+    EXPECT_FALSE(folder.writeString("S", "k", "v"));
+
+    // Read-only: refused, the file unchanged (the bits are checked, so this holds for root too).
+    writeBytes(file("ro.ini"), "[S]\r\nk=1\r\n");
+    std::filesystem::permissions(file("ro.ini"), std::filesystem::perms::owner_read);
+    IniFile ro(ansi(file("ro.ini")));
+    EXPECT_FALSE(ro.writeString("S", "k", "2"));
+    EXPECT_FALSE(ro.deleteKey("S", "k"));
+    EXPECT_EQ(ro.readString("S", "k", ""), "1");
+
+    // Names and values that would not read back as written are refused.
+    IniFile ini(ansi(file("a.ini")));
+    struct Case {
+        const char *section, *key, *value;
+    } refused[] = {
+        {"S", "k", "two\r\nlines"}, {"S", "a=b", "v"}, {"S", "", "v"}, {"S", "  ", "v"}, {"a]b", "k", "v"},
+        {"S\nT", "k", "v"},         {"S", "[k", "v"},  {"S", ";k", "v"},
+    };
+    for (const auto& c : refused) EXPECT_FALSE(ini.writeString(c.section, c.key, c.value)) << c.key;
+    EXPECT_FALSE(std::filesystem::exists(file("a.ini")));
+}
+
+TEST_F(IniFileTest, RoundTripThroughASecondObject) {
+    IniFile writer(ansi(file("rt.ini")));
+    EXPECT_TRUE(writer.writeString("Pad", "Map", "C:\\Data\\caf\xE9"));
+    EXPECT_TRUE(writer.writeString("Pad", "Quoted", "\"q\""));
+    EXPECT_TRUE(writer.writeInteger("Getal", "N", 42));
+    EXPECT_TRUE(writer.ensureSection("Leeg"));
+    EXPECT_TRUE(writer.ensureSection("leeg"));
+    IniFile reader(ansi(file("rt.ini")));
+    EXPECT_EQ(reader.readString("pad", "map", ""), "C:\\Data\\caf\xE9");
+    EXPECT_EQ(reader.readString("pad", "quoted", ""), "q");
+    EXPECT_EQ(reader.readInteger("getal", "n", 0), 42);
+    StringList sections;
+    reader.readSections(sections);
+    EXPECT_EQ(sections.toVector(), (Strings{"Pad", "Getal", "Leeg"}));
+}

@@ -1,0 +1,152 @@
+#include "platform/rt/Paths.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "TestFolder.h"
+#include "platform/rt/WinError.h"
+
+using namespace rt;
+using namespace rt::paths;
+using rt::testing::TempFolder;
+
+TEST(Paths, LexicalHelpers) {
+    struct Case {
+        const char* path;
+        const char* parent;
+        const char* parentSep;
+        const char* name;
+        const char* ext;
+    } cases[] = {
+        {"/a/b.txt", "/a", "/a/", "b.txt", ".txt"},
+        {"/b.txt", "/", "/", "b.txt", ".txt"},
+        {"b.txt", "", "", "b.txt", ".txt"},
+        {"/a.d/b", "/a.d", "/a.d/", "b", ""},
+        {"/a/b.tar.gz", "/a", "/a/", "b.tar.gz", ".gz"},
+        {"/a/.profile", "/a", "/a/", ".profile", ".profile"},
+        {"/a/dir/", "/a/dir", "/a/dir/", "", ""},
+        {"", "", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(parent(c.path), c.parent);
+        EXPECT_EQ(parentWithSeparator(c.path), c.parentSep);
+        EXPECT_EQ(fileName(c.path), c.name);
+        EXPECT_EQ(extension(c.path), c.ext);
+    }
+    EXPECT_EQ(changeExtension("/a/b.txt", ".a21"), "/a/b.a21");
+    EXPECT_EQ(changeExtension("/a.d/b", ".a21"), "/a.d/b.a21");
+    EXPECT_EQ(changeExtension("/a/b.txt", ""), "/a/b");
+    EXPECT_EQ(includeTrailingSeparator("/a"), "/a/");
+    EXPECT_EQ(includeTrailingSeparator("/a/"), "/a/");
+    EXPECT_EQ(includeTrailingSeparator(""), "");
+    EXPECT_EQ(excludeTrailingSeparator("/a/"), "/a");
+    EXPECT_EQ(excludeTrailingSeparator("/"), "/");
+    EXPECT_EQ(join("/a", "b"), "/a/b");
+    EXPECT_EQ(join("/a/", "b"), "/a/b");
+    EXPECT_EQ(join("/a", "/c"), "/c");
+    EXPECT_EQ(join("", "b"), "b");
+}
+
+TEST(Paths, NormalFormIsLexical) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"/a/./b//c", "/a/b/c"}, {"/a/b/../c", "/a/c"},  {"/../a", "/a"},        {"/a/b/", "/a/b/"},
+        {"a/../../b", "../b"},   {"a/..", "."},          {"//a///b", "/a/b"},    {"/", "/"},
+        {"/a/b/..", "/a"},       {"/r\xE9sum\xE9/./x", "/r\xE9sum\xE9/x"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(normalize(c.in), c.out) << c.in;
+}
+
+TEST(Paths, AbsolutePathUsesTheCurrentFolder) {
+    TempFolder t;
+    const auto old = std::filesystem::current_path();
+    std::filesystem::current_path(t.path());
+    EXPECT_EQ(absolutePath("x/../y.txt"), t.path() + "/y.txt");
+    EXPECT_EQ(absolutePath("/q/./r"), "/q/r");
+    std::filesystem::current_path(old);
+}
+
+TEST(Paths, SameFolderThroughASymlinkButNotInAnotherCase) {
+    TempFolder t;
+    std::filesystem::create_directory(t / "Data");
+    std::filesystem::create_directory_symlink(t / "Data", t / "link");
+    EXPECT_TRUE(sameFolder(t / "Data", t / "link/"));
+    EXPECT_TRUE(sameFolder(t / "Data/", t / "Data/sub/.."));
+    EXPECT_FALSE(sameFolder(t / "Data", t / "data"));  // the file system tells them apart
+    EXPECT_FALSE(sameFolder(t / "Data", t.path()));
+}
+
+TEST(Paths, DriveKinds) {
+    TempFolder t;
+    EXPECT_EQ(driveKind(t / "missing/folder"), DriveKind::NotReachable);
+    EXPECT_EQ(lastError(), winerr::kPathNotFound);
+    const DriveKind here = driveKind(t.path());
+    EXPECT_TRUE(here == DriveKind::Fixed || here == DriveKind::Network);
+    EXPECT_TRUE(isReachable(t.path()));
+    EXPECT_TRUE(isReachable(t / "missing"));  // the mount is there even when the path is not
+    EXPECT_TRUE(isNetworkFileSystem("nfs4"));
+    EXPECT_TRUE(isNetworkFileSystem("cifs"));
+    EXPECT_TRUE(isNetworkFileSystem("fuse.sshfs"));
+    EXPECT_FALSE(isNetworkFileSystem("ext4"));
+    EXPECT_FALSE(isNetworkFileSystem("fuse"));
+}
+
+namespace {
+const char* kMountInfo =
+    "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+    "23 22 0:5 / /proc rw,nosuid - proc proc rw\n"
+    "24 22 0:6 / /sys rw - sysfs sysfs rw\n"
+    "25 22 0:7 / /dev rw - devtmpfs udev rw\n"
+    "26 25 0:8 / /dev/pts rw - devpts devpts rw\n"
+    "27 22 0:9 / /run rw - tmpfs tmpfs rw\n"
+    "28 24 0:10 / /sys/fs/cgroup rw - cgroup2 cgroup2 rw\n"
+    "29 22 8:2 / /home rw shared:2 - ext4 /dev/sda2 rw\n"
+    "30 22 0:40 / /mnt/office\\040share rw - cifs //server/share rw\n"
+    "31 27 8:17 / /run/media/anna/STICK rw - vfat /dev/sdb1 rw\n"
+    "32 22 0:41 / /mnt/nfs rw - nfs4 server:/export rw\n"
+    "33 22 0:42 / /tmp rw - tmpfs tmpfs rw\n"
+    "34 22 0:43 / /dev/mqueue rw - mqueue mqueue rw\n"
+    "35 29 0:44 / /home/anna/remote rw - fuse.sshfs anna@host: rw\n"
+    "36 22 8:3 / /home rw shared:3 - ext4 /dev/sda3 rw\n"
+    "garbage line\n";
+}
+
+TEST(Paths, MountInfoIsParsedWithEscapes) {
+    const auto mounts = parseMountInfo(kMountInfo);
+    ASSERT_EQ(mounts.size(), 15u);
+    EXPECT_EQ(mounts[8].mountPoint, "/mnt/office share");
+    EXPECT_EQ(mounts[8].fsType, "cifs");
+    EXPECT_EQ(mounts[8].source, "//server/share");
+
+    struct Case {
+        const char* path;
+        const char* mount;
+    } cases[] = {
+        {"/etc/passwd", "/"},
+        {"/home/anna/x", "/home"},
+        {"/homework", "/"},  // a prefix of the text, not of the path
+        {"/home/anna/remote/a", "/home/anna/remote"},
+        {"/mnt/office share/a21", "/mnt/office share"},
+    };
+    for (const auto& c : cases) {
+        const MountEntry* m = mountOf(mounts, c.path);
+        ASSERT_NE(m, nullptr) << c.path;
+        EXPECT_EQ(m->mountPoint, c.mount) << c.path;
+    }
+    EXPECT_EQ(mountOf(mounts, "/home/x")->source, "/dev/sda3");  // the later mount hides the earlier
+}
+
+TEST(Paths, BrowsableDrivesLeaveOutTheSystemsOwn) {
+    const std::vector<AnsiString> expected = {
+        "/", "/home", "/home/anna/remote", "/mnt/nfs", "/mnt/office share", "/run/media/anna/STICK", "/tmp",
+    };
+    EXPECT_EQ(browsableDrives(parseMountInfo(kMountInfo)), expected);
+    // A mount point without a Windows-1252 name is left out.
+    EXPECT_EQ(browsableDrives(parseMountInfo("1 0 8:1 / /mnt/\xE4\xB8\xAD rw - ext4 /dev/x rw\n")).size(), 0u);
+    EXPECT_EQ(drives().front(), "/");
+}

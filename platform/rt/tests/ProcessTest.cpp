@@ -1,0 +1,115 @@
+#include "platform/rt/Process.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "TestFolder.h"
+#include "platform/rt/WinError.h"
+
+using namespace rt;
+using namespace rt::process;
+using rt::testing::slurp;
+using rt::testing::TempFolder;
+
+TEST(Process, CommandLinesSplitTheWindowsWay) {
+    struct Case {
+        const char* line;
+        const char* program;
+        std::vector<std::string> arguments;
+    } cases[] = {
+        {"prog a b", "prog", {"a", "b"}},
+        {"  prog\t a   b  ", "prog", {"a", "b"}},
+        {"\"C:/Program Files/x.exe\" /s", "C:/Program Files/x.exe", {"/s"}},
+        {"C:\\dir\\prog.exe \"a b\"", "C:\\dir\\prog.exe", {"a b"}},  // backslashes of the program stay
+        {"p \"a b c\" d e", "p", {"a b c", "d", "e"}},
+        {"p \"ab\\\"c\" \"\\\\\" d", "p", {"ab\"c", "\\", "d"}},
+        {"p a\\\\\\b d\"e f\"g h", "p", {"a\\\\\\b", "de fg", "h"}},
+        {"p a\\\\\\\"b c d", "p", {"a\\\"b", "c", "d"}},
+        {"p a\\\\\\\\\"b c\" d e", "p", {"a\\\\b c", "d", "e"}},
+        {"p a\"b\"\" c d", "p", {"ab\"", "c", "d"}},  // "" in a group: a quote, and the group ends
+        {"p \"\" x", "p", {"", "x"}},
+        {"p \"open", "p", {"open"}},
+        {"p c:\\temp\\ x", "p", {"c:\\temp\\", "x"}},
+        {"", "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const CommandLine cl = splitCommandLine(c.line);
+        EXPECT_EQ(cl.program, c.program);
+        EXPECT_EQ(cl.arguments, c.arguments);
+    }
+}
+
+TEST(Process, QuotedArgumentsSplitBackToThemselves) {
+    const std::string args[] = {"plain", "with blank", "", "quote\"inside", "trailing\\", "C:\\a b\\", "\\\"", "tab\there"};
+    for (const auto& a : args) {
+        const CommandLine cl = splitCommandLine("p " + quoteArgument(a) + " end");
+        ASSERT_EQ(cl.arguments.size(), 2u) << a;
+        EXPECT_EQ(cl.arguments[0], a);
+    }
+    EXPECT_EQ(quoteArgument("plain"), "plain");
+}
+
+TEST(Process, StartAndWaitGivesTheExitCode) {
+    EXPECT_EQ(startAndWait("/bin/sh -c \"exit 3\""), 3);
+    EXPECT_EQ(startAndWait("sh -c \"kill -9 $$\""), 128 + 9);
+    EXPECT_FALSE(startAndWait("/no/such/program").has_value());
+    EXPECT_EQ(lastError(), winerr::kFileNotFound);
+    EXPECT_FALSE(startAndWait("/bin/true", "/no/such/folder").has_value());
+    EXPECT_EQ(lastError(), winerr::kDirectory);
+}
+
+TEST(Process, RunAndCaptureCollectsStandardOutput) {
+    TempFolder t;
+    const CaptureResult r = runAndCapture("/bin/echo hallo \"daar wereld\"");
+    EXPECT_TRUE(r.started);
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.output, "hallo daar wereld\n");
+    // The working folder and Windows-1252 arguments (converted for the new program).
+    const CaptureResult pwd = runAndCapture(CommandLine{"/bin/sh", {"-c", "pwd; printf %s \"$0\"", "caf\xE9"}}, t.path());
+    EXPECT_EQ(pwd.output, t.path() + "\ncaf\xC3\xA9");
+    const CaptureResult missing = runAndCapture("/no/such/program");
+    EXPECT_FALSE(missing.started);
+}
+
+TEST(Process, TimeLimitKillsTheProgramAndItsChildren) {
+    const CaptureResult r =
+        runAndCapture("/bin/sh -c \"echo begun; sleep 60; echo never\"", {}, std::chrono::milliseconds(200));
+    EXPECT_TRUE(r.started);
+    EXPECT_TRUE(r.timedOut);
+    EXPECT_EQ(r.output, "begun\n");
+    EXPECT_EQ(r.exitCode, 128 + 9);
+    EXPECT_EQ(lastError(), winerr::kWaitTimeout);
+}
+
+TEST(Process, StartProgramDoesNotWait) {
+    TempFolder t;
+    int pid = 0;
+    // The started program waits for a file only this test writes afterwards.
+    ASSERT_TRUE(startProgram(CommandLine{"/bin/sh", {"-c", "while [ ! -e go ]; do sleep 0.01; done; echo done > out"}},
+                             t.path(), &pid));
+    EXPECT_GT(pid, 0);
+    t.write("go", "");
+    for (int i = 0; i < 3000 && slurp(t / "out") != "done\n"; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(slurp(t / "out"), "done\n");
+    EXPECT_FALSE(startProgram("/no/such/program"));
+    EXPECT_EQ(lastError(), winerr::kFileNotFound);
+}
+
+TEST(Process, SystemFacts) {
+    EXPECT_FALSE(computerName().empty());
+    EXPECT_EQ(isAdministrator(), ::geteuid() == 0);
+    const SystemVersion v = parseSystemVersion("Linux", "6.1.0-18-amd64");
+    EXPECT_EQ(v.name, "Linux");
+    EXPECT_EQ(v.release, "6.1.0-18-amd64");
+    EXPECT_EQ(v.major, 6);
+    EXPECT_EQ(v.minor, 1);
+    EXPECT_EQ(parseSystemVersion("Linux", "5").minor, 0);
+    EXPECT_EQ(parseSystemVersion("Linux", "").major, 0);
+    EXPECT_FALSE(systemVersion().name.empty());
+}

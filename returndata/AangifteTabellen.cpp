@@ -1,0 +1,211 @@
+#include "returndata/AangifteTabellen.h"
+
+#include <limits>
+
+#include "platform/rt/Exceptions.h"
+#include "returndata/AangifteHooks.h"
+#include "returndata/Persoonsgegevens.h"
+#include "returndata/Voorlopig.h"
+
+std::unique_ptr<TWaardetabel> Waardetabel;
+std::unique_ptr<TWaardetabel> VorigeWaardetabel;
+TKorteWaardetabel KorteWaardetabel{};
+TTotaaltabel Totaaltabel{};
+TPersoonsblok Persoonsblok{};
+std::array<std::array<AnsiString, 125>, 2> Persoonscodes;
+std::array<AnsiString, 50> AlgemeneCodes;
+Int32 PartnerAanwezig = 0;
+Int32 Rekenwaarde = 0;
+std::array<Int32, 3> Rekenwaarden{};
+TInhaalruimtetabel Inhaalruimtetabel{};
+TJaartabel NietGerZATabel{};
+TJaartabel VerliesRecABTabel{};
+TJaartabel Verliestabel{};
+TJaartabel InkomensverliesTabel{};
+TJaartabel OudeJaartabel{};
+std::array<uint8_t, 1800> VervallenTabel{};
+std::array<uint8_t, 1380> Studiekostentabel{};
+std::array<uint8_t, 520> Studiekostenblok2{};
+std::array<std::array<TPerceel, PercelenPerPersoon>, 2> Percelenlijst{};
+std::array<std::array<TLening, LeningenPerPersoon>, 2> Leningenlijst{};
+std::array<std::array<TABAandeel, ABPerPersoon>, 2> ABlijst{};
+TPerceel Perceelbuffer{};
+TLening Leningbuffer{};
+TABAandeel ABbuffer{};
+std::array<Int32, 2> HuidigPerceel{};
+std::array<Int32, 2> HuidigeLening{};
+std::array<Int32, 2> HuidigAB{};
+std::array<std::array<Int32, 9>, 2> Jaarlabels{};
+std::array<std::array<long double, 16>, 2> PercentageReeks{};
+std::array<std::array<long double, 2>, 2> Tariefpercentages{};
+std::array<std::array<long double, 2>, 2> AndereTariefpercentages{};
+std::array<TVijfregel, 5> Vijfregels{};
+uint8_t PartnerSoort = 0;
+uint8_t Aanslagvlag = 0;
+uint8_t Persoonsvlag1 = 0;
+uint8_t Persoonsvlag2 = 0;
+uint8_t Uitstelvlag1 = 0;
+uint8_t Uitstelvlag2 = 0;
+Int32 Herrekenteller1 = 0;
+Int32 Herrekenteller2 = 0;
+Int32 Herrekenstand = 0;
+uint8_t Afdrukvlag = 0;
+Int32 CodeAantal = 0;
+
+Int32 KaartAantal = 0;
+Int32 KaartVulteller = 0;
+std::vector<TKaartPositie> Kaartenbak;
+
+Int32& TotaalItem(int kolom, int item) {
+    return Totaaltabel[rt::checked::index(kolom, 0, 7)][rt::checked::index(item, 1000, 1800) - 1000];
+}
+
+Int32& PersoonsItem(int persoon, int item) {
+    return Persoonsblok[rt::checked::index(persoon, 0, 1)][rt::checked::index(item, 6001, 6800) - 6001];
+}
+
+AnsiString& PersoonsCode(int persoon, int item) {
+    return Persoonscodes[rt::checked::index(persoon, 0, 1)][rt::checked::index(item, 12001, 12125) - 12001];
+}
+
+AnsiString& AlgemeneCode(int item) { return AlgemeneCodes[rt::checked::index(item, 11001, 11050) - 11001]; }
+
+TKaartPositie& KaartOp(Int32 n) {
+    return Kaartenbak[rt::checked::index(n, 1, KaartAantal) - 1];
+}
+
+void MaakKaartenbak() {
+    Kaartenbak.assign(KaartenbakCapaciteit, TKaartPositie{});
+    KaartAantal = KaartenbakCapaciteit;
+    KaartVulteller = 1;
+}
+
+void VrijKaartenbak() {
+    Kaartenbak.clear();
+    Kaartenbak.shrink_to_fit();
+    KaartAantal = 0;
+}
+
+void LeegKaartenbak() {
+    for (auto& k : Kaartenbak) k = TKaartPositie{};
+    KaartVulteller = 1;
+}
+
+Int32 PakReeel(long double x, long double schaal) {
+    const long double s = x * schaal;
+    return rt::checked::trunc(s < 0 ? s - 0.001L : s + 0.001L);
+}
+
+void PakBedragenIn() {
+    for (int p = 0; p < 2; ++p) {
+        for (int k = 0; k < 10; ++k) PersoonsItem(p, 6636 + k) = PakReeel(PercentageReeks[p][k], 100);
+        for (int k = 0; k < 2; ++k) PersoonsItem(p, 6024 + k) = PakReeel(Tariefpercentages[p][k], 10000);
+        for (int k = 0; k < 2; ++k) PersoonsItem(p, 6043 + k) = PakReeel(AndereTariefpercentages[p][k], 10000);
+    }
+    for (int k = 0; k < 5; ++k) {
+        PersoonsItem(0, 6646 + k) = Vijfregels[k].Getal;
+        PersoonsItem(0, 6651 + k) = PakReeel(Vijfregels[k].Waarde, 100);
+        AlgemeneCode(11009 + k) = Vijfregels[k].Code;
+    }
+}
+
+void PakBedragenUit() {
+    for (int p = 0; p < 2; ++p) {
+        for (int k = 0; k < 10; ++k) PercentageReeks[p][k] = PersoonsItem(p, 6636 + k) / 100.0L;
+        for (int k = 0; k < 2; ++k) Tariefpercentages[p][k] = PersoonsItem(p, 6024 + k) / 10000.0L;
+        for (int k = 0; k < 2; ++k) AndereTariefpercentages[p][k] = PersoonsItem(p, 6043 + k) / 10000.0L;
+    }
+    for (int k = 0; k < 5; ++k) {
+        Vijfregels[k].Getal = PersoonsItem(0, 6646 + k);
+        Vijfregels[k].Waarde = PersoonsItem(0, 6651 + k) / 100.0L;
+        Vijfregels[k].Code = AlgemeneCode(11009 + k);
+    }
+}
+
+Int32 cTotS(Int32 wie, Int32 item) {
+    switch (wie) {
+        case 0: return TotaalItem(0, item);
+        case 1: return TotaalItem(1, item);
+        case 2: return rt::checked::add(TotaalItem(0, item), TotaalItem(1, item));
+        default: throw rt::Exception("Foutieve waarde voor wie in cTotS");
+    }
+}
+
+Int32 TotaalVanKolommen(std::string_view letters, Int32 item) {
+    if (item < 1001 || item > 1800) return 0;
+    struct Kolom { char letter; int kolom; };
+    static constexpr Kolom volgorde[] = {{'A', 0}, {'C', 4}, {'B', 2}, {'E', 1}, {'G', 5}, {'F', 3}};
+    Int32 som = 0;
+    for (const Kolom& k : volgorde)
+        if (letters.find(k.letter) != std::string_view::npos) som = rt::checked::add(som, TotaalItem(k.kolom, item));
+    return som;
+}
+
+void PartnerOmschrijving(AnsiString& tekst) {
+    switch (PartnerSoort) {
+        case 0: tekst.clear(); break;
+        case 1: tekst = "Huisgenoot"; break;
+        case 2: tekst = "Echtgenoot"; break;
+        default: break;
+    }
+}
+
+void WisAangifteTabellen() {
+    Totaaltabel = {};
+    TotaalItem(0, 1000) = std::numeric_limits<Int32>::max();
+    TotaalItem(1, 1000) = std::numeric_limits<Int32>::max();
+    Persoonsblok = {};
+    PersoonsItem(0, 6579) = 12;
+    PersoonsItem(1, 6579) = 12;
+    Inhaalruimtetabel = {};
+    for (TJaartabel* t : {&NietGerZATabel, &VerliesRecABTabel, &Verliestabel, &InkomensverliesTabel, &OudeJaartabel})
+        *t = {};
+    PartnerAanwezig = 0;
+    RekenHooks().WisPartnerToestand();
+    Rekenwaarde = 0;
+    Persoonsvlag2 = 0;
+    Aanslagvlag = 0;
+    Persoonsvlag1 = 0;
+    Rekenwaarden = {};
+    Percelenlijst = {};
+    Leningenlijst = {};
+    ABlijst = {};
+    Perceelbuffer = {};
+    Leningbuffer = {};
+    ABbuffer = {};
+    PercentageReeks = {};
+    Tariefpercentages = {};
+    Vijfregels = {};
+    Jaarlabels = {};
+    Studiekostentabel = {};
+    Studiekostenblok2 = {};
+    KorteWaardetabel = {};
+    Afdrukvlag = 0;
+    Herrekenteller1 = 0;
+    Herrekenteller2 = 0;
+    Herrekenstand = 1;
+}
+
+void WisVorigeWaardetabel() {
+    if (VorigeWaardetabel) VorigeWaardetabel->w.fill(0);
+}
+
+void NieuweAangifte() {
+    RekenHooks().ZetNieuweAangifteVlag();
+    NotitieHooks().ZetNotitieLetter('A');
+    WisPersoonsgegevens();
+    WisAangifteTabellen();
+    // Last year's figures come only from an optional record: clear them so that they cannot pass from
+    // one client's return into the next.
+    WisVorigeWaardetabel();
+    VervallenTabel = {};
+    RekenHooks().WisIndicatieVolgendJaar();
+    InitFiscDat();
+    InitFiscDat2021();
+    RekenHooks().WisAangifteWaarden();
+    Uitstelvlag1 = 0;
+    Uitstelvlag2 = 0;
+    HuidigPerceel = {1, 1};
+    HuidigeLening = {1, 1};
+    HuidigAB = {1, 1};
+}

@@ -1,0 +1,55 @@
+#include "returndata/RecordHulp.h"
+
+#include "platform/rt/Exceptions.h"
+
+namespace recordhulp {
+
+namespace {
+void Geschreven(bool ok) {
+    if (!ok) throw rt::EStreamError("Record kon niet worden geschreven");
+}
+void Gelezen(TVitIOStream& s, bool ok) {
+    if (!ok && s.EndOfData()) throw rt::EStreamError(EindeInRecord);
+}
+}  // namespace
+
+void SchrijfBlok(TVitIOStream& s, int32_t tag, std::size_t grootte, const std::function<void(uint8_t*)>& codeer) {
+    std::vector<uint8_t> buffer(grootte, 0);
+    codeer(buffer.data());
+    Geschreven(s.WriteRecord(buffer.data(), static_cast<int32_t>(grootte), tag));
+}
+
+void SchrijfTekst(TVitIOStream& s, std::string_view tekst) { Geschreven(s.WriteString(tekst)); }
+
+void SchrijfGetal(TVitIOStream& s, int32_t getal) { Geschreven(s.WriteInteger(getal)); }
+
+bool LeesBlok(TVitIOStream& s, int32_t tag, std::size_t grootte, const std::function<void(const uint8_t*)>& decodeer) {
+    if (!s.IsRecord(static_cast<int32_t>(grootte), tag)) return false;
+    std::vector<uint8_t> buffer(grootte, 0);
+    Gelezen(s, s.ReadRecord(buffer.data()));
+    decodeer(buffer.data());
+    return true;
+}
+
+rt::AnsiString LeesTekst(TVitIOStream& s) {
+    rt::AnsiString t;
+    Gelezen(s, s.ReadString(t));
+    return t;
+}
+
+int32_t LeesGetal(TVitIOStream& s) {
+    int32_t i = 0;
+    Gelezen(s, s.ReadInteger(i));
+    return i;
+}
+
+void ControleerEinde(TVitIOStream& s) {
+    if (s.CurrentTag() != 0 || s.CurrentSize() != 0 || !s.EndOfData()) throw rt::EStreamError(NaLaatsteRecord);
+}
+
+void StartLezen(TVitIOStream& s) {
+    s.BeginRead();
+    if (s.EndOfData() && s.CurrentTag() == 0) throw rt::EStreamError(GeenGegevens);
+}
+
+}  // namespace recordhulp

@@ -1,0 +1,338 @@
+#include "returndata/ZelStream.h"
+
+#include <cctype>
+#include <exception>
+
+#include "platform/rt/Bytes.h"
+#include "platform/rt/Exceptions.h"
+#include "returndata/AangifteHooks.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/Persoonsgegevens.h"
+#include "returndata/RecordHulp.h"
+#include "returndata/Voorlopig.h"
+
+namespace b = rt::bytes;
+using namespace recordhulp;
+
+std::array<AnsiString, 2> Verzendverslag;
+
+namespace {
+
+// Tags of the return file.
+constexpr int32_t TagWaardetabel = 1034;
+constexpr int32_t TagTotaaltabel = 1032;
+constexpr int32_t TagPersoonsblok = 1029;
+constexpr int32_t TagInhaalruimte = 1031;
+constexpr int32_t TagNietGerZA = 1035;
+constexpr int32_t TagOudeJaartabel = 1036;
+constexpr int32_t TagVerliesRecAB = 1049;
+constexpr int32_t TagVerlies = 1051;
+constexpr int32_t TagInkomensverlies = 1052;
+constexpr int32_t TagStudiekosten = 1041;
+constexpr int32_t TagStudiekosten2 = 1042;
+constexpr int32_t TagVervallen = 1044;
+constexpr int32_t TagKorteWaardetabel = 1048;
+constexpr int32_t TagKaart = 1043;
+constexpr int32_t TagPerceel = 1026;
+constexpr int32_t TagLening = 1046;
+constexpr int32_t TagAB = 1050;
+
+// Encoders of the integer tables: element by element, little-endian, row-major.
+template <typename Tabel>
+void CodeerInts(const Tabel& t, uint8_t* p) {
+    if constexpr (std::is_same_v<typename Tabel::value_type, Int32>) {
+        for (std::size_t i = 0; i < t.size(); ++i) b::putI32(p + 4 * i, t[i]);
+    } else {
+        constexpr std::size_t stap = sizeof(typename Tabel::value_type);
+        for (std::size_t i = 0; i < t.size(); ++i) CodeerInts(t[i], p + i * stap);
+    }
+}
+template <typename Tabel>
+void DecodeerInts(Tabel& t, const uint8_t* p) {
+    if constexpr (std::is_same_v<typename Tabel::value_type, Int32>) {
+        for (std::size_t i = 0; i < t.size(); ++i) t[i] = b::getI32(p + 4 * i);
+    } else {
+        constexpr std::size_t stap = sizeof(typename Tabel::value_type);
+        for (std::size_t i = 0; i < t.size(); ++i) DecodeerInts(t[i], p + i * stap);
+    }
+}
+// The nested std::arrays of Int32 have no padding, so their sizeof is the file size; pinned here.
+static_assert(sizeof(TTotaaltabel) == 25632);
+static_assert(sizeof(TPersoonsblok) == 6400);
+static_assert(sizeof(TInhaalruimtetabel) == 1344);
+static_assert(sizeof(TJaartabel) == 480);
+static_assert(sizeof(TKorteWaardetabel) == 2520);
+static_assert(TPerceel::Grootte == 192 && TLening::Grootte == 612 && TABAandeel::Grootte == 459);
+
+template <typename Tabel>
+void SchrijfTabel(TVitIOStream& s, int32_t tag, const Tabel& t) {
+    SchrijfBlok(s, tag, sizeof(Tabel), [&](uint8_t* p) { CodeerInts(t, p); });
+}
+template <typename Tabel>
+void LeesTabel(TVitIOStream& s, int32_t tag, Tabel& t) {
+    LeesBlok(s, tag, sizeof(Tabel), [&](const uint8_t* p) { DecodeerInts(t, p); });
+}
+template <std::size_t N>
+void SchrijfBytes(TVitIOStream& s, int32_t tag, const std::array<uint8_t, N>& t) {
+    SchrijfBlok(s, tag, N, [&](uint8_t* p) { std::memcpy(p, t.data(), N); });
+}
+template <std::size_t N>
+void LeesBytes(TVitIOStream& s, int32_t tag, std::array<uint8_t, N>& t) {
+    LeesBlok(s, tag, N, [&](const uint8_t* p) { std::memcpy(t.data(), p, N); });
+}
+
+template <typename Lijst>
+void SchrijfSlotlijst(TVitIOStream& s, int32_t tag, const Lijst& lijst) {
+    using Slot = typename Lijst::value_type::value_type;
+    // Every slot, the last one included.
+    for (std::size_t i = 0; i < lijst[0].size(); ++i)
+        for (int p = 0; p < 2; ++p)
+            if (lijst[p][i].Gevuld())
+                SchrijfBlok(s, tag, Slot::Grootte, [&](uint8_t* d) { std::memcpy(d, lijst[p][i].Bytes.data(), Slot::Grootte); });
+}
+
+template <typename Lijst>
+void LeesSlotlijst(TVitIOStream& s, int32_t tag, Lijst& lijst) {
+    using Slot = typename Lijst::value_type::value_type;
+    std::array<std::size_t, 2> teller{0, 0};
+    Slot slot;
+    // A record goes to the next free slot of its own person; a person whose slots are full ignores it.
+    while (LeesBlok(s, tag, Slot::Grootte, [&](const uint8_t* d) { std::memcpy(slot.Bytes.data(), d, Slot::Grootte); })) {
+        const int p = slot.Persoon() == 1 ? 1 : 0;
+        if (teller[p] < lijst[p].size()) lijst[p][teller[p]++] = slot;
+    }
+}
+
+AnsiString AlsTekst(Int32 i) { return std::to_string(i); }
+
+Int32 TekstNaarGetal(const AnsiString& t) {
+    // An integer in decimal notation, else 0.
+    try {
+        std::size_t n = 0;
+        const long long v = std::stoll(t, &n, 10);
+        if (n != t.size() || v < INT32_MIN || v > INT32_MAX || t.empty() || std::isspace(static_cast<unsigned char>(t[0])))
+            return 0;
+        return static_cast<Int32>(v);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+void ZetProgrammaversie() {
+    AnsiString cijfers;
+    for (char c : GeefProgrammaVersie())
+        if (c >= '0' && c <= '9') cijfers += c;
+    while (cijfers.size() < 3) cijfers += '0';
+    const Int32 versie = std::stoi(cijfers.substr(0, 3));
+    for (int p = 0; p < 2; ++p) {
+        PersoonsItem(p, 6129) = versie;
+        if (PersoonsItem(p, 6215) == -1) PersoonsItem(p, 6215) = versie;
+    }
+}
+
+bool TZelStream::SchrijfStream() {
+    foutmelding_.clear();
+    try {
+        Schrijf();
+        return true;
+    } catch (const std::exception& e) {
+        foutmelding_ = AnsiString("Fout bij opslag naar Stream\r\n") + e.what();
+        MeldFout(foutmelding_);
+        return false;
+    }
+}
+
+void TZelStream::Schrijf() {
+    PakBedragenIn();
+    ZetProgrammaversie();
+    Clear();
+
+    AnsiString t;
+    VolledigeNaam(0, t);
+    SchrijfTekst(*this, t);
+    SchrijfTekst(*this, PersoonsTekst(0, 10028));
+    SchrijfTekst(*this, PersoonsTekst(0, 10080));
+    SchrijfTekst(*this, AlsTekst(PartnerAanwezig));
+    VolledigeNaam(1, t);
+    SchrijfTekst(*this, t);
+    SchrijfTekst(*this, PersoonsTekst(1, 10028));
+    for (const AnsiString& c : AlgemeneCodes) SchrijfTekst(*this, c);
+    for (int p = 0; p < 2; ++p) {
+        for (const AnsiString& veld : Persoonsgegevens[p]) SchrijfTekst(*this, veld);
+        for (const AnsiString& c : Persoonscodes[p]) SchrijfTekst(*this, c);
+    }
+
+    RekenHooks().MaakAangifteWaarden();
+    SchrijfTabel(*this, TagWaardetabel, Waardetabel->w);
+    SchrijfTabel(*this, TagTotaaltabel, Totaaltabel);
+    SchrijfGetal(*this, Rekenwaarde);
+    SchrijfGetal(*this, 1000);
+    SchrijfGetal(*this, 1000);
+    for (int k = 0; k < 3; ++k) {
+        SchrijfGetal(*this, Rekenwaarden[k]);
+        SchrijfGetal(*this, 0);
+    }
+    SchrijfTabel(*this, TagPersoonsblok, Persoonsblok);
+    SchrijfTabel(*this, TagInhaalruimte, Inhaalruimtetabel);
+    SchrijfTabel(*this, TagNietGerZA, NietGerZATabel);
+    SchrijfTabel(*this, TagVerliesRecAB, VerliesRecABTabel);
+    SchrijfTabel(*this, TagVerlies, Verliestabel);
+    SchrijfTabel(*this, TagInkomensverlies, InkomensverliesTabel);
+    SchrijfBytes(*this, TagStudiekosten, Studiekostentabel);
+    SchrijfBytes(*this, TagStudiekosten2, Studiekostenblok2);
+    SchrijfTabel(*this, TagKorteWaardetabel, KorteWaardetabel);
+
+    OndernemingenHooks().SchrijfOndernemingen(*this);
+
+    const Int32 laatste = std::min(KaartVulteller, KaartAantal);
+    for (Int32 n = 1; n <= laatste; ++n) {
+        const TKaartPositie& k = KaartOp(n);
+        if (k.Status == KaartInGebruik) SchrijfBlok(*this, TagKaart, KaartGrootte, [&](uint8_t* p) { SchrijfKaart(k.Kaart, p); });
+    }
+
+    OndernemingenHooks().SchrijfPriveInvesteringen(*this);
+    OndernemingenHooks().SchrijfOndernemingstotalen(*this);
+
+    SchrijfSlotlijst(*this, TagPerceel, Percelenlijst);
+    SchrijfSlotlijst(*this, TagLening, Leningenlijst);
+    SchrijfSlotlijst(*this, TagAB, ABlijst);
+
+    SchrijfTekst(*this, Verzendverslag[0]);
+    SchrijfTekst(*this, Verzendverslag[1]);
+}
+
+bool TZelStream::LeesStream() {
+    foutmelding_.clear();
+    try {
+        Lees();
+        return true;
+    } catch (const std::exception& e) {
+        foutmelding_ = AnsiString("Fout bij lezen van stream\r\n") + e.what();
+        MeldFout(foutmelding_);
+        // A return that could not be read whole is not shown in part.
+        WisGelezenAangifte();
+        return false;
+    }
+}
+
+void TZelStream::Lees() {
+    // Last year's figures come only from this file: never keep another return's.
+    if (VorigeEditie) WisVorigeWaardetabel();
+    StartLezen(*this);
+
+    for (auto& persoon : Persoonsgegevens)
+        for (auto& veld : persoon) veld.clear();
+    for (auto& persoon : Persoonscodes)
+        for (auto& c : persoon) c.clear();
+    for (auto& c : AlgemeneCodes) c.clear();
+
+    for (int i = 1; i <= 6; ++i) {
+        const AnsiString kop = LeesTekst(*this);
+        if (i == 4) PartnerAanwezig = TekstNaarGetal(kop);
+    }
+    for (AnsiString& c : AlgemeneCodes) c = LeesTekst(*this).substr(0, 1);
+    for (int p = 0; p < 2; ++p) {
+        for (AnsiString& veld : Persoonsgegevens[p]) veld = LeesTekst(*this).substr(0, TekstveldLengte);
+        if (VorigeEditie && p == 1 && AlgemeneCode(11049) == "j")
+            for (int item : {10022, 10023, 10026, 10111, 10119, 10120, 10137}) PersoonsTekst(1, item) = PersoonsTekst(0, item);
+        for (AnsiString& c : Persoonscodes[p]) c = rt::lowerCase(LeesTekst(*this).substr(0, 1));
+    }
+
+    if (VorigeEditie) {
+        if (!VorigeWaardetabel) VorigeWaardetabel = std::make_unique<TWaardetabel>();
+        LeesTabel(*this, TagWaardetabel, VorigeWaardetabel->w);
+    } else {
+        RekenHooks().MaakAangifteWaarden();
+        LeesTabel(*this, TagWaardetabel, Waardetabel->w);
+    }
+    LeesTabel(*this, TagTotaaltabel, Totaaltabel);
+    Rekenwaarde = LeesGetal(*this);
+    LeesGetal(*this);
+    LeesGetal(*this);
+    for (int k = 0; k < 3; ++k) {
+        Rekenwaarden[k] = LeesGetal(*this);
+        LeesGetal(*this);
+    }
+    LeesTabel(*this, TagPersoonsblok, Persoonsblok);
+    LeesTabel(*this, TagInhaalruimte, Inhaalruimtetabel);
+    LeesTabel(*this, TagNietGerZA, NietGerZATabel);
+    LeesTabel(*this, TagOudeJaartabel, OudeJaartabel);
+    LeesTabel(*this, TagVerliesRecAB, VerliesRecABTabel);
+    LeesTabel(*this, TagVerlies, Verliestabel);
+    LeesTabel(*this, TagInkomensverlies, InkomensverliesTabel);
+    LeesBytes(*this, TagStudiekosten, Studiekostentabel);
+    LeesBytes(*this, TagStudiekosten2, Studiekostenblok2);
+    LeesBytes(*this, TagVervallen, VervallenTabel);
+    LeesTabel(*this, TagKorteWaardetabel, KorteWaardetabel);
+
+    OndernemingenHooks().LeesOndernemingen(*this, VorigeEditie);
+
+    if (KaartAantal == 0) MaakKaartenbak();
+    Int32 n = 1;
+    TKaart kaart;
+    while (LeesBlok(*this, TagKaart, KaartGrootte, [&](const uint8_t* p) { kaart = LeesKaart(p); })) {
+        // The card table keeps its last position free; a file with more cards than that is not a
+        // return this program wrote, and cutting it would lose cards silently.
+        if (n >= KaartAantal) throw rt::EStreamError("Het bestand bevat meer kaarten dan de kaartenbak kan bevatten");
+        TKaartPositie& positie = KaartOp(n);
+        positie.Kaart = std::move(kaart);
+        positie.Status = KaartInGebruik;
+        ++n;
+    }
+    KaartVulteller = n;
+    for (Int32 i = n; i <= KaartAantal; ++i) KaartOp(i).Status = KaartVrij;
+
+    OndernemingenHooks().LeesPriveInvesteringen(*this);
+    OndernemingenHooks().LeesOndernemingstotalen(*this, VorigeEditie);
+
+    LeesSlotlijst(*this, TagPerceel, Percelenlijst);
+    LeesSlotlijst(*this, TagLening, Leningenlijst);
+    LeesSlotlijst(*this, TagAB, ABlijst);
+
+    if (CurrentTag() == 1) {
+        Verzendverslag[0] = LeesTekst(*this);
+        Verzendverslag[1] = LeesTekst(*this);
+    } else {
+        const AnsiString map = NotitieHooks().VerzendverslagMap();
+        for (int p = 0; p < 2; ++p) {
+            const AnsiString& naam = PersoonsTekst(p, 10031);
+            Verzendverslag[p] = naam.empty() ? AnsiString() : MetPadscheiding(map) + naam + ".RTF";
+        }
+    }
+    ControleerEinde(*this);
+
+    PakBedragenUit();
+}
+
+void WisGelezenAangifte() {
+    NieuweAangifte();
+    OudeJaartabel = {};
+    if (KaartAantal > 0) LeegKaartenbak();
+    Verzendverslag = {};
+    PartnerAanwezig = 0;
+    OndernemingenHooks().WisOndernemingen();
+}
+
+bool SlaAangifteOp(const std::string& bestand) {
+    TZelStream stream;
+    // A return that was not written whole never replaces the file on disk.
+    if (!stream.SchrijfStream() || !BewaarAtomair(bestand, stream.Bytes())) {
+        MeldFout("Fout bij het opslaan van " + bestand);
+        return false;
+    }
+    return true;
+}
+
+bool LeesAangifte(const std::string& bestand, bool vorigeEditie) {
+    TZelStream stream;
+    std::vector<uint8_t> data;
+    if (!LaadBestand(ZoekMetExtensieElkeHoofdletter(bestand), data)) {
+        MeldFout("Fout bij openen van " + bestand);
+        return false;
+    }
+    stream.SetBytes(std::move(data));
+    stream.VorigeEditie = vorigeEditie;
+    return stream.LeesStream();
+}

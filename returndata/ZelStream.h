@@ -1,0 +1,41 @@
+#pragma once
+// The return file: one complete return as a sequence of tagged records.
+#include <array>
+#include <string>
+
+#include "platform/rt/Cp1252.h"
+#include "returndata/VoorlopigStream.h"
+
+using rt::AnsiString;
+
+// The full paths of the filer's and the partner's sending reports.
+extern std::array<AnsiString, 2> Verzendverslag;
+
+class TZelStream : public TVitIOStream {
+public:
+    // Set by the caller before LeesStream when the stream holds last year's return.
+    bool VorigeEditie = false;
+
+    bool SchrijfStream() override;
+    bool LeesStream() override;
+
+    // The message of the last failure, as logged and shown.
+    const AnsiString& Foutmelding() const { return foutmelding_; }
+
+private:
+    void Schrijf();
+    void Lees();
+    AnsiString foutmelding_;
+};
+
+// The return's program version into items 6129 (and 6215 where it is -1) of both persons.
+void ZetProgrammaversie();
+
+// Clears everything that reading a return fills, so that a failed read shows no partial return.
+void WisGelezenAangifte();
+
+// Saves the return atomically under the file name; on failure the file is left as it was and the
+// message "Fout bij het opslaan van " + the name is logged and shown. True on success.
+bool SlaAangifteOp(const std::string& bestand);
+// Loads the return file; false (with the stream's message shown) when it cannot be read.
+bool LeesAangifte(const std::string& bestand, bool vorigeEditie = false);

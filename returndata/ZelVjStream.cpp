@@ -1,0 +1,146 @@
+#include "returndata/ZelVjStream.h"
+
+#include <exception>
+
+#include "platform/rt/Bytes.h"
+#include "returndata/AangifteHooks.h"
+#include "returndata/Middeling.h"
+#include "returndata/RecordHulp.h"
+#include "returndata/VolgendJaarData.h"
+#include "returndata/Voorlopig.h"
+
+namespace b = rt::bytes;
+using namespace recordhulp;
+
+bool NotitiesOvernemen = false;
+
+namespace {
+
+constexpr int32_t TagIndPersoon = 1047;
+constexpr int32_t TagIndGezamenlijk = 1012;
+constexpr int32_t TagIndDatums = 1013;
+constexpr int32_t TagIndCodes = 1014;
+constexpr int32_t TagIndNotities = 1015;
+constexpr int32_t TagMiddelingsjaar = 1017;
+
+void CodeerJaar(int jaar, uint8_t* p) {
+    for (int q = 0; q < 2; ++q)
+        for (int e = 0; e < 30; ++e) {
+            // Element 0 of both persons carries the year.
+            const Int32 w = e == 0 ? jaar : MiddelingsElement(jaar, q, e);
+            b::putI32(p + q * 120 + 4 * e, w);
+        }
+}
+
+}  // namespace
+
+bool TZelVjStream::SchrijfStream() {
+    foutmelding_.clear();
+    try {
+        Schrijf();
+        return true;
+    } catch (const std::exception& e) {
+        foutmelding_ = AnsiString("Fout bij opslag naar Stream\r\n") + e.what();
+        MeldFout(foutmelding_);
+        return false;
+    }
+}
+
+void TZelVjStream::Schrijf() {
+    Clear();
+    SchrijfBlok(*this, TagIndPersoon, IndPersoonGrootte, SchrijfIndPersoon);
+    SchrijfBlok(*this, TagIndGezamenlijk, IndGezamenlijkGrootte, SchrijfIndGezamenlijk);
+    SchrijfBlok(*this, TagIndDatums, IndDatumsGrootte, SchrijfIndDatums);
+    SchrijfBlok(*this, TagIndCodes, IndCodesGrootte, SchrijfIndCodes);
+    SchrijfBlok(*this, TagIndNotities, IndNotitiesGrootte, SchrijfIndNotities);
+    NotitieHooks().SchrijfNotitieteksten(*this);
+    for (int jaar = MiddelingEersteJaar; jaar <= MiddelingLaatsteJaar; ++jaar)
+        SchrijfBlok(*this, TagMiddelingsjaar, MiddelingsjaarGrootte, [jaar](uint8_t* p) { CodeerJaar(jaar, p); });
+    NotitieHooks().SchrijfNotities(*this);
+}
+
+bool TZelVjStream::LeesStream() {
+    foutmelding_.clear();
+    try {
+        Lees();
+        return true;
+    } catch (const std::exception& e) {
+        foutmelding_ = AnsiString("Fout bij lezen van stream\r\n") + e.what();
+        MeldFout(foutmelding_);
+        WisGelezenVolgendJaar();
+        return false;
+    }
+}
+
+void TZelVjStream::Lees() {
+    StartLezen(*this);
+    LeesBlok(*this, TagIndPersoon, IndPersoonGrootte, LeesIndPersoon);
+    LeesBlok(*this, TagIndGezamenlijk, IndGezamenlijkGrootte, LeesIndGezamenlijk);
+    LeesBlok(*this, TagIndDatums, IndDatumsGrootte, LeesIndDatums);
+    LeesBlok(*this, TagIndCodes, IndCodesGrootte, LeesIndCodes);
+    LeesBlok(*this, TagIndNotities, IndNotitiesGrootte, LeesIndNotities);
+    if (IndDatums[IndDatumGetrouwd] == "s") IndDatums[IndDatumGetrouwd].clear();
+
+    TNotitieHooks& notities = NotitieHooks();
+    notities.LeesNotitieteksten(*this);
+    if (VorigeEditie) {
+        if (NotitiesOvernemen) {
+            const bool was = notities.BezigMetConversie();
+            notities.ZetBezigMetConversie(true);
+            try {
+                notities.ConverteerNotities();
+                notities.VoorzieVanNotities(false);
+            } catch (...) {
+                notities.ZetBezigMetConversie(was);
+                throw;
+            }
+            notities.ZetBezigMetConversie(was);
+        } else {
+            notities.WisPaginaNotities();
+        }
+    }
+
+    for (auto& p : MiddelingsJaarkeuze)
+        for (auto& c : p) c.clear();
+    std::array<std::array<Int32, 30>, 2> jaar{};
+    while (LeesBlok(*this, TagMiddelingsjaar, MiddelingsjaarGrootte, [&](const uint8_t* p) {
+        for (int q = 0; q < 2; ++q)
+            for (int e = 0; e < 30; ++e) jaar[q][e] = b::getI32(p + q * 120 + 4 * e);
+    })) {
+        const Int32 j = jaar[0][0];
+        if (j < MiddelingEersteJaar || j > MiddelingLaatsteJaar) continue;
+        Middelingsjaren[j - MiddelingEersteJaar] = jaar;
+        for (int q = 0; q < 2; ++q)
+            if (jaar[q][29] == 1) MiddelingsJaarkeuze[q][j - MiddelingEersteJaar] = "j";
+    }
+
+    notities.LeesNotities(*this);
+    if (VorigeEditie && !NotitiesOvernemen) notities.LeegWaarschuwingen();
+    ControleerEinde(*this);
+}
+
+void WisGelezenVolgendJaar() {
+    WisMiddelingsjaren();
+    RekenHooks().WisIndicatieVolgendJaar();
+}
+
+bool SchrijfMiddelingsbestand(const std::string& bestand) {
+    TZelVjStream stream;
+    if (!stream.SchrijfStream() || !BewaarAtomair(bestand, stream.Bytes())) {
+        MeldFout("Fout bij het opslaan van " + bestand);
+        return false;
+    }
+    return true;
+}
+
+bool LeesMiddelingsbestand(const std::string& bestand, bool vorigeEditie) {
+    TZelVjStream stream;
+    std::vector<uint8_t> data;
+    if (!LaadBestand(ZoekMetExtensieElkeHoofdletter(bestand), data)) {
+        MeldFout("Fout bij openen van " + bestand);
+        return false;
+    }
+    stream.SetBytes(std::move(data));
+    stream.VorigeEditie = vorigeEditie;
+    return stream.LeesStream();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The next-year file: the averaging years, the next-year indication data and the notes of those screens.
+#include <string>
+
+#include "platform/rt/Cp1252.h"
+#include "returndata/VoorlopigStream.h"
+
+using rt::AnsiString;
+
+// Set by the conversion of last year's returns when the notes are to be taken over.
+extern bool NotitiesOvernemen;
+
+class TZelVjStream : public TVitIOStream {
+public:
+    // Set by the caller when the stream holds last year's file.
+    bool VorigeEditie = false;
+
+    bool SchrijfStream() override;
+    bool LeesStream() override;
+
+    const AnsiString& Foutmelding() const { return foutmelding_; }
+
+private:
+    void Schrijf();
+    void Lees();
+    AnsiString foutmelding_;
+};
+
+// Clears what reading the next-year file fills.
+void WisGelezenVolgendJaar();
+
+// Writes the next-year file atomically; false (with the message shown) on failure.
+bool SchrijfMiddelingsbestand(const std::string& bestand);
+bool LeesMiddelingsbestand(const std::string& bestand, bool vorigeEditie = false);

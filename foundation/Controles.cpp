@@ -2,31 +2,16 @@
 
 #include <algorithm>
 
-#include "platform/rt/NumFormat.h"
+#include "foundation/ExtFunc.h"
+#include "foundation/Getallen.h"
 
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool isLetter(char c) { return isUpper(c) || (c >= 'a' && c <= 'z'); }
 
-rt::AnsiString keep(const rt::AnsiString& s, bool (*pred)(char)) {
-    rt::AnsiString r;
-    std::copy_if(s.begin(), s.end(), std::back_inserter(r), pred);
-    return r;
-}
-
-// PENDING-MERGE: replace by the text and number helpers
-rt::AnsiString AlleenCijfers(const rt::AnsiString& s) { return keep(s, isDigit); }
-bool StrNaarInt(const rt::AnsiString& s, std::int32_t& n) { return rt::num::parseInt32(rt::trim(s), n) == 0; }
-bool ZelfdeGenormaliseerd(const rt::AnsiString& a, const rt::AnsiString& b) {
-    auto norm = [](const rt::AnsiString& s) { return rt::lowerCase(keep(s, [](char c) { return isDigit(c) || isLetter(c); })); };
-    return norm(a) == norm(b);
-}
-
-rt::AnsiString padLeft(const rt::AnsiString& s, size_t n, char c) {
-    return s.size() >= n ? s : rt::AnsiString(n - s.size(), c) + s;
-}
+const TTekenSet cijfersEnHoofdletters = TTekenSet::Bereik('0', '9') + TTekenSet::Bereik('A', 'Z');
+const TTekenSet cijfersEnLetters = cijfersEnHoofdletters + TTekenSet::Bereik('a', 'z');
 
 const char* const meldPostcodeLeeg = "Postcode niet ingevuld";
 const char* const meldPostcodeFout = "Postcode niet correct";
@@ -36,13 +21,13 @@ const char* const meldHuisnummerCijfers = "In het veld huisnummer mogen alleen c
 }  // namespace
 
 bool IsGeldigePostcode(const rt::AnsiString& Postcode) {
-    const rt::AnsiString p = keep(Postcode, [](char c) { return isDigit(c) || isUpper(c); });
+    const rt::AnsiString p = AlleenTekens(Postcode, cijfersEnHoofdletters);
     return p.size() == 6 && p[0] >= '1' && p[0] <= '9' && isDigit(p[1]) && isDigit(p[2]) && isDigit(p[3]) &&
            isUpper(p[4]) && isUpper(p[5]);
 }
 
 rt::AnsiString PostcodeOpmaak(const rt::AnsiString& Postcode) {
-    rt::AnsiString p = keep(rt::upperCase(Postcode), [](char c) { return isDigit(c) || isUpper(c); });
+    rt::AnsiString p = AlleenTekens(rt::upperCase(Postcode), cijfersEnHoofdletters);
     if (IsGeldigePostcode(p)) p.insert(4, " ");
     return p.substr(0, 15);
 }
@@ -98,13 +83,13 @@ bool IsGeldigRekeningnummer(const rt::AnsiString& Nummer) {
 rt::AnsiString BsnNegenCijfers(const rt::AnsiString& Bsn) {
     const rt::AnsiString d = AlleenCijfers(Bsn);
     if (d.empty()) return {};
-    return padLeft(d, 9, '0').substr(0, 15);
+    return VulLinksAan(d, '0', 9).substr(0, 15);
 }
 
 rt::AnsiString BsnOpmaak(const rt::AnsiString& Bsn) {
     const rt::AnsiString t = rt::trim(Bsn);
     if (t.empty()) return rt::AnsiString(11, ' ');
-    const rt::AnsiString p = padLeft(t, 9, '0');
+    const rt::AnsiString p = VulLinksAan(t, '0', 9);
     return p.substr(0, 4) + " " + p.substr(4, 2) + " " + p.substr(6, 3);
 }
 
@@ -115,12 +100,12 @@ rt::AnsiString BsnAfgeschermd(const rt::AnsiString& Bsn) {
 }
 
 rt::AnsiString BsnVolgnummerKenmerk(const rt::AnsiString& Bsn, std::int32_t Volgnummer, const rt::AnsiString& Tekst) {
-    return BsnNegenCijfers(Bsn) + "-" + padLeft(std::to_string(Volgnummer), 2, '0') + "-" + Tekst;
+    return BsnNegenCijfers(Bsn) + "-" + VulLinksAan(std::to_string(Volgnummer), '0', 2) + "-" + Tekst;
 }
 
 void KentekenOpmaak(rt::AnsiString& Kenteken) {
     if (Kenteken.empty()) return;
-    const rt::AnsiString t = rt::upperCase(keep(Kenteken, [](char c) { return isDigit(c) || isLetter(c); }));
+    const rt::AnsiString t = rt::upperCase(AlleenTekens(Kenteken, cijfersEnLetters));
     if (t.size() != 6) return;
     // A run of exactly three digits or three letters sets the dashes at the group boundaries.
     bool drietal = false;

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "foundation/Starten.h"
+
 namespace {
 
 std::optional<HoofdvensterHooks>& hoofdvenster() {
@@ -28,7 +30,7 @@ const HoofdvensterHooks& Hoofdvenster() {
 void ZetBestandsVersieBron(std::function<rt::AnsiString()> Bron) { versieBron() = std::move(Bron); }
 
 rt::AnsiString ProgrammaBestandsVersie() {
-    return versieBron() ? versieBron()() : rt::AnsiString();
+    return versieBron() ? versieBron()() : GetBestandsVersie();
 }
 
 rt::AnsiString GeefProgrammaVersie() {

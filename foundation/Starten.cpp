@@ -1,13 +1,20 @@
 #include "foundation/Starten.h"
 
-#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <array>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
+#include "foundation/LogFile.h"
+#include "foundation/Meldingen.h"
+#include "foundation/VitUtils.h"
+#include "platform/rt/Files.h"
 #include "platform/rt/NumFormat.h"
+#include "platform/rt/Paths.h"
+#include "platform/rt/Process.h"
+#include "platform/rt/WinError.h"
 
 #ifndef VIT_VERSION
 #define VIT_VERSION "0.0.0"
@@ -48,7 +55,9 @@ const std::string_view zipTeken("PK\x03\x04", 4);
 
 }  // namespace
 
-std::uint8_t GetDocType(std::string_view Tekst) {
+namespace {
+
+std::uint8_t herkenType(std::string_view Tekst) {
     if (Tekst.empty()) return dtGeen;
     const rt::AnsiString t = rt::trim(Tekst);
     if (begintMet(t, "<?xml")) return isXbrl(t) ? dtXbrl : dtXml;
@@ -61,6 +70,17 @@ std::uint8_t GetDocType(std::string_view Tekst) {
     if (begintMet(t, oleTeken) || begintMet(t, zipTeken)) return dtDoc;
     if (isPlatteTekst(Tekst)) return dtTekst;
     return dtOnbekend;
+}
+
+}  // namespace
+
+std::uint8_t GetDocType(std::string_view Tekst) {
+    try {
+        return herkenType(Tekst);
+    } catch (const std::exception& e) {
+        ToonFout(rt::AnsiString("GetDocType: ") + e.what());
+        return dtGeen;
+    }
 }
 
 std::uint8_t GetDocTypeStream(std::string_view Inhoud) {
@@ -76,6 +96,13 @@ std::uint8_t GetDocTypeStream(std::string_view Inhoud) {
         begin = eind + 1;
     }
     return GetDocType(regels);
+}
+
+std::uint8_t GetDocType(const rt::StringList& Lijst) { return GetDocType(Lijst.text()); }
+
+std::uint8_t GetDocType(const rt::MemoryStream& Stream) {
+    return GetDocTypeStream(std::string_view(reinterpret_cast<const char*>(Stream.data()),
+                                             static_cast<size_t>(Stream.size())));
 }
 
 rt::AnsiString DocTypeExtensie(std::uint8_t Type) {
@@ -131,13 +158,180 @@ rt::AnsiString WindowsVersieTekst() {
             naam = regel.substr(12);
             if (naam.size() >= 2 && (naam.front() == '"' || naam.front() == '\'')) naam = naam.substr(1, naam.size() - 2);
         }
-    utsname u{};
-    const std::string kernel = uname(&u) == 0 ? std::string(u.sysname) + " kernel " + u.release : "Linux";
-    return rt::cp1252::fromUtf8(naam.empty() ? kernel : naam + ", " + kernel);
+    const auto systeem = rt::process::systemVersion();
+    const rt::AnsiString kernel = systeem.name + " kernel " + systeem.release;
+    return naam.empty() ? kernel : rt::cp1252::fromUtf8(naam) + ", " + kernel;
 }
 
-rt::AnsiString GetComputerNaam() {
-    char naam[256] = {};
-    if (gethostname(naam, sizeof naam - 1) != 0) return {};
-    return rt::cp1252::fromUtf8(naam).substr(0, 16);
+rt::AnsiString GetComputerNaam() { return rt::process::computerName().substr(0, 16); }
+
+// ---- Starting programs ----
+
+bool StartEnWacht(const rt::AnsiString& Opdracht, std::int32_t& ExitCode) {
+    const auto code = rt::process::startAndWait(Opdracht);
+    if (code) ExitCode = *code;
+    else ToonMelding("Could not create process:\r\n" + Opdracht, mtError, mbOK);
+    Wacht(1000);
+    return code.has_value();
+}
+
+bool StartProgramma(const rt::AnsiString& Opdracht, std::int32_t& Fout) {
+    Fout = 0;
+    if (rt::process::startProgram(Opdracht)) return true;
+    Fout = rt::lastError();
+    ToonMelding("Kan het programma niet uitvoeren\r\n" + Opdracht, mtError, mbOK);
+    return false;
+}
+
+bool StartProces(const rt::AnsiString& Opdracht, int& ProcesId) {
+    return rt::process::startProgram(rt::process::splitCommandLine(Opdracht), {}, &ProcesId);
+}
+
+// ---- Opening documents ----
+
+namespace {
+
+constexpr int shellGeenKoppeling = 31;  // the shell's "no program associated"
+constexpr int shellAlgemeen = 1;        // any other failure
+constexpr int shellSucces = 33;         // results above 32 mean success
+
+// The desktop opener: its exit status as a shell result.
+int openMetDesktop(const rt::AnsiString& Doel, const rt::AnsiString& WerkMap) {
+    const auto code = rt::process::startAndWait(rt::process::CommandLine{"xdg-open", {Doel}}, WerkMap);
+    if (!code) return shellGeenKoppeling;
+    switch (*code) {
+        case 0: return shellSucces;
+        case 2: return rt::winerr::kFileNotFound;
+        case 3: return shellGeenKoppeling;
+        default: return shellAlgemeen;
+    }
+}
+
+rt::AnsiString vraag(const rt::process::CommandLine& opdracht) {
+    const auto r = rt::process::runAndCapture(opdracht);
+    if (!r.started || r.exitCode != 0) return {};
+    return rt::trim(rt::cp1252::fromUtf8(r.output));
+}
+
+// The program a desktop entry starts, as a full path.
+rt::AnsiString programmaVanDesktopBestand(const rt::AnsiString& id) {
+    std::vector<std::string> mappen;
+    const char* home = std::getenv("XDG_DATA_HOME");
+    const char* thuis = std::getenv("HOME");
+    mappen.push_back(home && *home ? home : std::string(thuis ? thuis : "") + "/.local/share");
+    const char* dirs = std::getenv("XDG_DATA_DIRS");
+    std::string_view lijst = dirs && *dirs ? dirs : "/usr/local/share:/usr/share";
+    while (!lijst.empty()) {
+        const size_t p = lijst.find(':');
+        mappen.emplace_back(lijst.substr(0, p));
+        lijst = p == std::string_view::npos ? std::string_view() : lijst.substr(p + 1);
+    }
+    for (const auto& map : mappen) {
+        std::ifstream f(map + "/applications/" + rt::cp1252::toUtf8(id));
+        for (std::string regel; std::getline(f, regel);) {
+            if (regel.rfind("Exec=", 0) != 0) continue;
+            const rt::AnsiString programma =
+                rt::process::splitCommandLine(rt::cp1252::fromUtf8(regel.substr(5))).program;
+            if (programma.empty()) return {};
+            if (programma.find('/') != rt::AnsiString::npos) return programma;
+            const char* pad = std::getenv("PATH");
+            std::string_view p = pad ? pad : "";
+            while (!p.empty()) {
+                const size_t d = p.find(':');
+                const rt::AnsiString kandidaat = rt::paths::join(rt::cp1252::fromUtf8(p.substr(0, d)), programma);
+                if (::access(rt::cp1252::toUtf8(kandidaat).c_str(), X_OK) == 0) return kandidaat;
+                p = d == std::string_view::npos ? std::string_view() : p.substr(d + 1);
+            }
+            return {};
+        }
+    }
+    return {};
+}
+
+int printDocument(const rt::AnsiString& Bestand) {
+    const auto inhoud = rt::files::readFile(Bestand);
+    if (!inhoud) return rt::winerr::kFileNotFound;
+    const std::uint8_t type = GetDocTypeStream(*inhoud);
+    if (type != dtPdf && type != dtTekst) return shellGeenKoppeling;
+    rt::AnsiString printer = vraag({"lpstat", {"-d"}});
+    const size_t dubbelepunt = printer.find(':');
+    printer = dubbelepunt == rt::AnsiString::npos ? rt::AnsiString() : rt::trim(printer.substr(dubbelepunt + 1));
+    rt::process::CommandLine lp{"lp", {}};
+    if (!printer.empty()) lp.arguments = {"-d", printer};
+    lp.arguments.push_back("--");
+    lp.arguments.push_back(Bestand);
+    const auto code = rt::process::startAndWait(lp);
+    if (!code) return shellGeenKoppeling;
+    return *code == 0 ? shellSucces : shellAlgemeen;
+}
+
+}  // namespace
+
+bool ZoekProgrammaVoorBestand(const rt::AnsiString& Bestand, rt::AnsiString& Programma) {
+    int fout = shellGeenKoppeling;
+    if (!rt::files::fileExists(Bestand)) {
+        fout = rt::winerr::kFileNotFound;
+    } else if (const rt::AnsiString mime = vraag({"xdg-mime", {"query", "filetype", Bestand}}); !mime.empty()) {
+        if (const rt::AnsiString id = vraag({"xdg-mime", {"query", "default", mime}}); !id.empty()) {
+            if (rt::AnsiString p = programmaVanDesktopBestand(id); !p.empty()) {
+                Programma = p;
+                return true;
+            }
+        }
+    }
+    ToonFout("Fout bij openen " + Bestand + ":  \r\n" + ShellFoutTekst(fout));
+    return false;
+}
+
+bool OpenOfDrukDocument(bool Openen, const rt::AnsiString& Bestand) {
+    if (Bestand.empty()) return false;
+    const int res = Openen ? openMetDesktop(Bestand, rt::paths::parent(Bestand)) : printDocument(Bestand);
+    if (res <= 32) {
+        ToonMelding(ShellFoutTekst(res), mtError, mbOK);
+        return false;
+    }
+    return true;
+}
+
+std::int32_t OpenMetShell(const rt::AnsiString& Bestand) {
+    // The name has to fit the shell's buffer of 256 characters with its terminating zero.
+    if (Bestand.size() > 255) return rt::winerr::kInvalidName;
+    const int res = openMetDesktop(Bestand, {});
+    if (res > 32) return 0;
+    return res == rt::winerr::kFileNotFound ? rt::winerr::kFileNotFound : 1155;  // no association
+}
+
+bool OpenLink(const rt::AnsiString& Link) {
+    if (Link.size() < 5) return false;
+    return openMetDesktop(Link, {}) > 32;
+}
+
+// ---- Choosing a file ----
+
+namespace {
+TBestandKiezer& bestandKiezer() {
+    static TBestandKiezer k;
+    return k;
+}
+}  // namespace
+
+void ZetBestandKiezer(TBestandKiezer Kiezer) { bestandKiezer() = std::move(Kiezer); }
+
+void KiesBestand(const rt::AnsiString& VasteNaam, const rt::AnsiString& Omschrijving, const rt::AnsiString& Extensie,
+                 std::int32_t HelpContext, const rt::AnsiString& StartMap, rt::AnsiString& Bestand) {
+    Bestand.clear();
+    const rt::AnsiString ext = !Extensie.empty() && Extensie[0] == '.' ? Extensie.substr(1) : Extensie;
+    TOpenDialoog d;
+    d.Filter = !VasteNaam.empty() ? Omschrijving + " (" + VasteNaam + ") |" + VasteNaam
+                                  : Omschrijving + " (*." + ext + ") |*." + ext;
+    d.StandaardExtensie = ext;
+    d.StartMap = StartMap;
+    d.HelpContext = HelpContext;
+    rt::AnsiString gekozen;
+    if (!bestandKiezer() || !bestandKiezer()(d, gekozen)) return;
+    if (!VasteNaam.empty() && !rt::sameText(rt::paths::fileName(gekozen), VasteNaam)) {
+        ToonMelding("U kunt hier alleen het bestand " + VasteNaam + " selecteren.", mtCustom, mbOK);
+        return;
+    }
+    Bestand = gekozen;
 }

@@ -3,9 +3,44 @@
 // choosing one file, recognising the kind of a document and storing it under the right extension,
 // and the versions of the program and of the system.
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "platform/rt/Cp1252.h"
+#include "platform/rt/MemoryStream.h"
+#include "platform/rt/StringList.h"
+
+// Starting programs. Opdracht is a whole command line. Failures are shown through ToonMelding.
+// Waits for the program's end; waits a further second before returning, as callers expect.
+bool StartEnWacht(const rt::AnsiString& Opdracht, std::int32_t& ExitCode);
+// Returns once the program runs; Fout is the system's error number on failure.
+bool StartProgramma(const rt::AnsiString& Opdracht, std::int32_t& Fout);
+// Returns at once; the caller waits for the process itself.
+bool StartProces(const rt::AnsiString& Opdracht, int& ProcesId);
+
+// Opening documents with the desktop's associated programs.
+bool ZoekProgrammaVoorBestand(const rt::AnsiString& Bestand, rt::AnsiString& Programma);
+// Opens the file, or prints it (PDF and text files) on the default printer.
+bool OpenOfDrukDocument(bool Openen, const rt::AnsiString& Bestand);
+// 0 on success, else the system's error number.
+std::int32_t OpenMetShell(const rt::AnsiString& Bestand);
+bool OpenLink(const rt::AnsiString& Link);
+
+// Choosing one file: the open-file dialog of the Qt layer, registered at start-up.
+struct TOpenDialoog {
+    rt::AnsiString Filter;             // "description (*.ext) |*.ext"
+    rt::AnsiString StandaardExtensie;  // without the leading "."
+    rt::AnsiString StartMap;
+    std::int32_t HelpContext = 0;      // a help button only when not 0
+    // Always: read-only box hidden, the path and the file must exist.
+};
+// True with the chosen full name when the user confirms.
+using TBestandKiezer = std::function<bool(const TOpenDialoog& Dialoog, rt::AnsiString& Gekozen)>;
+void ZetBestandKiezer(TBestandKiezer Kiezer);
+// Bestand is empty when the user cancels, or when VasteNaam is given and another file was chosen.
+// Without a registered dialog nothing is chosen.
+void KiesBestand(const rt::AnsiString& VasteNaam, const rt::AnsiString& Omschrijving, const rt::AnsiString& Extensie,
+                 std::int32_t HelpContext, const rt::AnsiString& StartMap, rt::AnsiString& Bestand);
 
 // Document types.
 enum : std::uint8_t {
@@ -26,6 +61,8 @@ enum : std::uint8_t {
 std::uint8_t GetDocType(std::string_view Tekst);
 // Of a stream's content: read as lines up to its first zero byte, joined with CR LF.
 std::uint8_t GetDocTypeStream(std::string_view Inhoud);
+std::uint8_t GetDocType(const rt::StringList& Lijst);
+std::uint8_t GetDocType(const rt::MemoryStream& Stream);
 // ".xml", ".xbrl", ... ; empty for types 0 and 11.
 rt::AnsiString DocTypeExtensie(std::uint8_t Type);
 

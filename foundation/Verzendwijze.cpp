@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "foundation/ExtFunc.h"
+
 const std::array<TVerzendwijze, 12> Verzendwijzetabel = {{
     {"", ""},
     {"g", "Niet verzenden (Geen aangifte doen)"},
@@ -18,13 +20,6 @@ const std::array<TVerzendwijze, 12> Verzendwijzetabel = {{
 }};
 
 namespace {
-// PENDING-MERGE: replace by AlleenCijfers of the text helpers
-rt::AnsiString AlleenCijfers(const rt::AnsiString& s) {
-    rt::AnsiString r;
-    for (char c : s)
-        if (c >= '0' && c <= '9') r += c;
-    return r;
-}
 TKiesUitLijstDialoog& kiesDialoog() {
     static TKiesUitLijstDialoog d;
     return d;

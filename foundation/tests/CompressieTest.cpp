@@ -53,10 +53,12 @@ struct CompressieTest : ::testing::Test {
         schrijf(tmp / "bron" / "map" / "a.xml", "<a/>");
         schrijf(tmp / "bron" / "map" / "sub" / "b.txt", std::string(5000, 'b'));
         fs::create_directories(tmp / "bron" / "map" / "leeg");
+        schrijf(tmp / "bron" / "caf\xC3\xA9.txt", "koffie");  // the name on disk is UTF-8
     }
     void TearDown() override { fs::remove_all(tmp); }
     std::vector<rt::AnsiString> invoer() const {
-        return {(tmp / "bron" / "los.txt").string(), (tmp / "bron" / "map").string() + "/"};
+        return {(tmp / "bron" / "los.txt").string(), (tmp / "bron" / "map").string() + "/",
+                (tmp / "bron").string() + "/caf\xE9.txt"};  // the program's texts are Windows-1252
     }
 };
 
@@ -92,6 +94,7 @@ TEST_F(CompressieTest, EncryptedRoundTripThrough7z) {
     EXPECT_EQ(lees(tmp / "terug" / "map" / "a.xml"), "<a/>");
     EXPECT_EQ(lees(tmp / "terug" / "map" / "sub" / "b.txt"), std::string(5000, 'b'));
     EXPECT_TRUE(fs::is_directory(tmp / "terug" / "map" / "leeg"));
+    EXPECT_EQ(lees(tmp / "terug" / "caf\xC3\xA9.txt"), "koffie");
 }
 
 TEST_F(CompressieTest, WithoutPasswordThePlainZipOpens) {
@@ -165,7 +168,7 @@ TEST_F(CompressieTest, StopByUserWritesNothing) {
     EXPECT_EQ(fout, "Gestopt door gebruiker");
     EXPECT_FALSE(fs::exists(tmp / "stop.zip"));
     EXPECT_EQ(vensters.init, 1);
-    EXPECT_EQ(vensters.maximum, 2);
+    EXPECT_EQ(vensters.maximum, 3);
     EXPECT_TRUE(vensters.metStop);
     EXPECT_EQ(vensters.stappen, 1);
     EXPECT_EQ(vensters.gesloten, 1);

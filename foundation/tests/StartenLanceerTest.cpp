@@ -1,0 +1,194 @@
+// Launching through the desktop's tools, with stand-in tools on PATH so nothing real is opened or printed.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <vector>
+
+#include "foundation/Meldingen.h"
+#include "foundation/Starten.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void schrijf(const fs::path& p, const std::string& inhoud, bool uitvoerbaar = false) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << inhoud;
+    if (uitvoerbaar) ::chmod(p.c_str(), 0755);
+}
+
+std::string lees(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+struct Lancering : ::testing::Test {
+    fs::path tmp;
+    std::string oudPad;
+    std::vector<AnsiString> getoond;
+
+    void SetUp() override {
+        tmp = fs::temp_directory_path() / ("starten-" + std::to_string(std::random_device{}()));
+        const fs::path bin = tmp / "bin";
+        const std::string log = (tmp / "log").string();
+        // Each stand-in writes its name, its working folder and its arguments to the log.
+        const std::string kop = "#!/bin/sh\necho \"$(basename \"$0\") [$(pwd)] $*\" >> '" + log + "'\n";
+        schrijf(bin / "xdg-open", kop + "[ -e \"$1\" ] || case \"$1\" in *://*) ;; *) exit 2;; esac\nexit 0\n", true);
+        schrijf(bin / "lpstat", kop + "echo 'system default destination: Kantoor'\n", true);
+        schrijf(bin / "lp", kop + "exit ${LP_RC:-0}\n", true);
+        schrijf(bin / "xdg-mime", kop +
+                                      "case \"$2\" in filetype) case \"$3\" in *.pdf) echo application/pdf;; "
+                                      "*) echo application/x-onbekend;; esac;;\n"
+                                      "default) [ \"$3\" = application/pdf ] && echo lezer.desktop;; esac\nexit 0\n",
+                true);
+        schrijf(bin / "lezer", "#!/bin/sh\n", true);
+        schrijf(tmp / "share" / "applications" / "lezer.desktop",
+                "[Desktop Entry]\nName=Lezer\nExec=lezer %f\nType=Application\n");
+        schrijf(tmp / "docs" / "brief.pdf", "%PDF-1.4\nrest");
+        schrijf(tmp / "docs" / "notitie.txt", "gewone tekst\r\n");
+        schrijf(tmp / "docs" / "brief.rtf", "{\\rtf1 hallo}");
+
+        oudPad = std::getenv("PATH") ? std::getenv("PATH") : "";
+        ::setenv("PATH", (bin.string() + ":" + oudPad).c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (tmp / "share").c_str(), 1);
+        ::setenv("XDG_DATA_DIRS", (tmp / "leeg").c_str(), 1);
+        ::setenv("VIT_DIR_LOCAL_APPDATA", (tmp / "appdata").c_str(), 1);
+        ZetMeldingPresenter([this](const AnsiString& t, TMsgDlgType, TMsgDlgButtons, Int32) {
+            getoond.push_back(t);
+            return mrOk;
+        });
+    }
+    void TearDown() override {
+        ZetMeldingPresenter(nullptr);
+        ZetBestandKiezer(nullptr);
+        ::setenv("PATH", oudPad.c_str(), 1);
+        for (const char* v : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "VIT_DIR_LOCAL_APPDATA", "LP_RC"}) ::unsetenv(v);
+        fs::remove_all(tmp);
+    }
+    std::string log() const { return lees(tmp / "log"); }
+    std::string doc(const char* naam) const { return (tmp / "docs" / naam).string(); }
+};
+
+}  // namespace
+
+TEST_F(Lancering, StartEnWachtGivesTheExitCode) {
+    Int32 code = -1;
+    EXPECT_TRUE(StartEnWacht("sh -c \"exit 3\"", code));
+    EXPECT_EQ(code, 3);
+    EXPECT_TRUE(getoond.empty());
+    EXPECT_FALSE(StartEnWacht("/bestaat/niet/programma arg", code));
+    ASSERT_EQ(getoond.size(), 1u);
+    EXPECT_EQ(getoond[0], "Could not create process:\r\n/bestaat/niet/programma arg");
+}
+
+TEST_F(Lancering, StartProgrammaReportsTheSystemError) {
+    Int32 fout = -1;
+    EXPECT_TRUE(StartProgramma("true", fout));
+    EXPECT_EQ(fout, 0);
+    EXPECT_FALSE(StartProgramma("/bestaat/niet/programma", fout));
+    EXPECT_EQ(fout, 2);
+    ASSERT_EQ(getoond.size(), 1u);
+    EXPECT_EQ(getoond[0], "Kan het programma niet uitvoeren\r\n/bestaat/niet/programma");
+}
+
+TEST_F(Lancering, OpenUsesTheDesktopOpenerInTheFilesFolder) {
+    EXPECT_FALSE(OpenOfDrukDocument(true, ""));
+    EXPECT_EQ(log(), "");
+    EXPECT_TRUE(OpenOfDrukDocument(true, doc("brief.rtf")));
+    EXPECT_EQ(log(), "xdg-open [" + (tmp / "docs").string() + "] " + doc("brief.rtf") + "\n");
+    EXPECT_FALSE(OpenOfDrukDocument(true, doc("weg.pdf")));
+    ASSERT_EQ(getoond.size(), 1u);
+    EXPECT_EQ(getoond[0], "Bestand niet gevonden");
+}
+
+TEST_F(Lancering, PrintSendsPdfAndTextToTheDefaultPrinter) {
+    EXPECT_TRUE(OpenOfDrukDocument(false, doc("brief.pdf")));
+    EXPECT_TRUE(OpenOfDrukDocument(false, doc("notitie.txt")));
+    const std::string l = log();
+    EXPECT_NE(l.find("lp [") , std::string::npos);
+    EXPECT_NE(l.find("] -d Kantoor -- " + doc("brief.pdf") + "\n"), std::string::npos) << l;
+    EXPECT_NE(l.find("] -d Kantoor -- " + doc("notitie.txt") + "\n"), std::string::npos) << l;
+    EXPECT_TRUE(getoond.empty());
+
+    EXPECT_FALSE(OpenOfDrukDocument(false, doc("brief.rtf")));
+    ASSERT_EQ(getoond.size(), 1u);
+    EXPECT_EQ(getoond[0], "Er is geen programmma verbonden met bestand");
+    EXPECT_EQ(log().find("brief.rtf"), std::string::npos);
+
+    ::setenv("LP_RC", "1", 1);
+    EXPECT_FALSE(OpenOfDrukDocument(false, doc("brief.pdf")));
+    ASSERT_EQ(getoond.size(), 2u);
+    EXPECT_EQ(getoond[1], "Fout bij opstarten programma");
+}
+
+TEST_F(Lancering, AssociatedProgram) {
+    AnsiString programma;
+    EXPECT_TRUE(ZoekProgrammaVoorBestand(doc("brief.pdf"), programma));
+    EXPECT_EQ(programma, (tmp / "bin" / "lezer").string());
+    EXPECT_TRUE(getoond.empty());
+
+    programma = "ongewijzigd";
+    EXPECT_FALSE(ZoekProgrammaVoorBestand(doc("brief.rtf"), programma));
+    EXPECT_EQ(programma, "ongewijzigd");
+    EXPECT_FALSE(ZoekProgrammaVoorBestand(doc("weg.pdf"), programma));
+    ASSERT_EQ(getoond.size(), 2u);
+    EXPECT_EQ(getoond[0], "Fout bij openen " + doc("brief.rtf") + ":  \r\nEr is geen programmma verbonden met bestand");
+    EXPECT_EQ(getoond[1], "Fout bij openen " + doc("weg.pdf") + ":  \r\nBestand niet gevonden");
+}
+
+TEST_F(Lancering, LinksAndShellOpen) {
+    EXPECT_FALSE(OpenLink("abcd"));
+    EXPECT_EQ(log(), "");
+    EXPECT_TRUE(OpenLink("https://example.org/pagina"));
+    EXPECT_NE(log().find("xdg-open ["), std::string::npos);
+    EXPECT_NE(log().find("] https://example.org/pagina\n"), std::string::npos);
+
+    EXPECT_EQ(OpenMetShell(doc("brief.pdf")), 0);
+    EXPECT_EQ(OpenMetShell(doc("weg.pdf")), 2);
+    EXPECT_EQ(OpenMetShell(AnsiString(256, 'x')), 123);  // longer than the shell's buffer: refused
+}
+
+TEST_F(Lancering, KiesBestand) {
+    AnsiString bestand = "oud";
+    KiesBestand("", "Tekstbestanden", ".txt", 0, "/tmp", bestand);
+    EXPECT_EQ(bestand, "");  // no dialog registered
+
+    TOpenDialoog gezien;
+    AnsiString antwoord;
+    bool bevestigd = true;
+    ZetBestandKiezer([&](const TOpenDialoog& d, AnsiString& g) {
+        gezien = d;
+        g = antwoord;
+        return bevestigd;
+    });
+    antwoord = "/data/a.txt";
+    KiesBestand("", "Tekstbestanden", ".txt", 0, "/data", bestand);
+    EXPECT_EQ(gezien.Filter, "Tekstbestanden (*.txt) |*.txt");
+    EXPECT_EQ(gezien.StandaardExtensie, "txt");
+    EXPECT_EQ(gezien.StartMap, "/data");
+    EXPECT_EQ(gezien.HelpContext, 0);
+    EXPECT_EQ(bestand, "/data/a.txt");
+
+    antwoord = "/data/ANDER.INI";
+    KiesBestand("Korvalin.ini", "Instellingen", "ini", 12, "/data", bestand);
+    EXPECT_EQ(gezien.Filter, "Instellingen (Korvalin.ini) |Korvalin.ini");
+    EXPECT_EQ(gezien.HelpContext, 12);
+    EXPECT_EQ(bestand, "");
+    ASSERT_EQ(getoond.size(), 1u);
+    EXPECT_EQ(getoond[0], "U kunt hier alleen het bestand Korvalin.ini selecteren.");
+
+    antwoord = "/data/KORVALIN.INI";
+    KiesBestand("Korvalin.ini", "Instellingen", "ini", 0, "/data", bestand);
+    EXPECT_EQ(bestand, "/data/KORVALIN.INI");
+
+    bevestigd = false;
+    KiesBestand("", "Tekstbestanden", "txt", 0, "/data", bestand);
+    EXPECT_EQ(bestand, "");
+}

@@ -176,7 +176,8 @@ void ZetTekst(TSpecificatie& e, int k, std::string_view s) {
 
 // A new empty entry at the end of the table; a full table raises before anything is overwritten.
 TSpecificatie& NieuweRegel(std::string_view Code) {
-    if (SpecAantal >= SpecMaximum) throw rt::Exception(AnsiString(Code) + ": Te veel specificaties");
+    if (SpecAantal >= SpecMaximum)
+        throw rt::Exception(Code.empty() ? AnsiString("Te veel specificaties") : AnsiString(Code) + ": Te veel specificaties");
     SpecAantal = checked::add(SpecAantal, 1);
     TSpecificatie& e = Regel(SpecAantal);
     e = TSpecificatie{};

@@ -202,7 +202,12 @@ TEST_F(SpecificatiesTest, FullTableRaisesBeforeOverwriting) {
     EXPECT_EQ(SpecAantal, 300);
     EXPECT_EQ(Specificatietabel[300].Tekst[1], "kaart 40");
     EXPECT_EQ(Specificatietabel[260].Tekst[1], "vooraf");
-    EXPECT_THROW(VoegRegelToe(1, 1, "nog een"), rt::Exception);
+    try {
+        VoegRegelToe(1, 1, "nog een");
+        FAIL();
+    } catch (const rt::Exception& e) {
+        EXPECT_STREQ(e.what(), "Te veel specificaties");
+    }
     EXPECT_EQ(Specificatietabel[300].Tekst[1], "kaart 40");
     // Cards that would be passed over anyway do not raise on a full table.
     Kaart("3050.00", "A").Bedrag[8] = 0;

@@ -38,7 +38,6 @@ inline int32_t DatumNaarDagnummer(std::string_view d) {
     if (dd < 1 || dd > 31 || mm < 1 || mm > 12) return 0;
     return yy * 372 + mm * 31 + dd;
 }
-inline void InitFiscDat2021() {}
 inline rt::AnsiString LaatsteFout;
 inline void MeldFout(const rt::AnsiString& tekst) { LaatsteFout = tekst; }
 inline rt::AnsiString GeefProgrammaVersie() { return "21.1.0"; }

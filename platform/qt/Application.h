@@ -1,0 +1,97 @@
+#pragma once
+// The application object: the message loop and its services as the program expects them (pending messages,
+// terminate, "a modal window is open", activation hooks, the swappable exception handler, help), and the
+// screen (cursor with assignment semantics, pixels per inch, monitor work area, active form).
+#include <QApplication>
+#include <QEventLoop>
+#include <QRect>
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vq {
+
+class Form;
+
+using ExceptionHandler = std::function<void(std::exception_ptr)>;
+
+// One help request: a page in the help file at an anchor, a topic (help jump), or a help context number.
+struct HelpRequest {
+    enum Kind { Page, Topic, Context } kind = Context;
+    std::string file;    // Page: the help file followed by "::/", page ".htm", "#" and the anchor
+    std::string topic;   // Topic
+    int context = 0;     // Context
+};
+using HelpViewer = std::function<void(const HelpRequest&)>;
+
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    ~Application() override;
+
+    static Application* instance();
+
+    // Runs the main loop until terminate() (or the last window closes).
+    int run();
+
+    // Every event entry point ends here: no exception unwinds through Qt.
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Handles all pending events and posted messages, then returns. Re-entrant; callers must tolerate it.
+void processMessages();
+// Asks the program to end; takes effect when control returns to the message loop (the statements after
+// the call still run). Running modal loops end with result 2.
+void terminate();
+bool isTerminated();
+// For test harnesses that run several cases in one process.
+void resetTerminated();
+
+// A modal form or dialog is running.
+bool modalOpen();
+int modalDepth();
+// Called by the modal runs to keep the count; terminate() ends the loop given.
+void enterModal(QEventLoop* loop = nullptr);
+void leaveModal(QEventLoop* loop = nullptr);
+
+// Activation of the application as a whole. Setting returns the previous hook, so that callers can chain.
+std::function<void()> setOnActivate(std::function<void()> hook);
+std::function<void()> setOnDeactivate(std::function<void()> hook);
+
+// The application's exception handler; setting returns the previous one (the grid swaps its own in).
+ExceptionHandler setExceptionHandler(ExceptionHandler handler);
+ExceptionHandler exceptionHandler();
+// Hands an exception to the handler; never throws.
+void handleException(std::exception_ptr e) noexcept;
+// Runs fn, handing any exception to the handler; for callbacks that Qt calls (timers, actions).
+void guarded(const std::function<void()>& fn) noexcept;
+
+// Help: the help file name and the viewer that shows requests (nothing shown without one).
+void setHelpFile(const std::string& file);
+const std::string& helpFile();
+HelpViewer setHelpViewer(HelpViewer viewer);
+void helpJump(const std::string& topic);
+void helpContext(int context);
+void showHelpPage(const std::string& fileAndAnchor);
+
+// ---- screen
+
+enum class Cursor { Default, Arrow, Wait, No, HandPoint, IBeam, SizeWE, SizeNS, Drag };
+// One assignable value: setting replaces whatever was set before; Default clears every override.
+void setCursor(Cursor c);
+Cursor cursor();
+
+// 96 unless a test sets another value (Qt works in device-independent pixels).
+int pixelsPerInch();
+void setPixelsPerInch(int ppi);
+QSize screenSize();
+int colourDepth();
+// The work area of the monitor that shows w (the primary monitor for none).
+QRect monitorWorkArea(const QWidget* w = nullptr);
+// The active top-level form, nullptr when the active window is not a form.
+Form* activeForm();
+// The top-level forms, in creation order.
+std::vector<Form*> forms();
+
+}  // namespace vq

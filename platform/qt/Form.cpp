@@ -1,0 +1,164 @@
+#include "platform/qt/Form.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPointer>
+
+#include "platform/qt/Application.h"
+#include "platform/qt/Component.h"
+
+namespace vq {
+
+Form::Form(QWidget* parent) : QWidget(parent) {}
+
+Form::~Form() { destroyOwnedComponents(this); }
+
+bool Form::isShortCut(const QKeyEvent& e) {
+    if (e.key() == 0 || e.key() == Qt::Key_unknown) return false;
+    const QKeySequence pressed(QKeyCombination(e.modifiers() & ~Qt::KeypadModifier, Qt::Key(e.key())));
+    for (QAction* a : findChildren<QAction*>()) {
+        if (!a->isEnabled()) continue;
+        for (const auto& s : a->shortcuts())
+            if (s.matches(pressed) == QKeySequence::ExactMatch) {
+                a->trigger();
+                return true;
+            }
+    }
+    return false;
+}
+
+bool Form::dialogKey(const KeyInfo& k, QWidget* focused) {
+    if (k.shift & shift::Alt) return false;
+    auto usable = [](QAbstractButton* b) { return b && canFocus(b); };
+    switch (k.key) {
+        case vk::Tab:
+            if (k.shift & shift::Ctrl) return false;
+            selectNext(focused, !(k.shift & shift::Shift), true);
+            return true;
+        case vk::Left: case vk::Right: case vk::Up: case vk::Down: {
+            if (!focused || focused == this || !focused->parentWidget()) return false;
+            vq::selectNext(focused->parentWidget(), focused, k.key == vk::Right || k.key == vk::Down, false);
+            return true;
+        }
+        case vk::Return:
+            if (k.shift) return false;
+            if (auto* b = qobject_cast<QAbstractButton*>(focused); usable(b)) {
+                b->click();
+                return true;
+            }
+            if (usable(defaultButton_)) {
+                defaultButton_->click();
+                return true;
+            }
+            return false;
+        case vk::Escape:
+            if (!k.shift && usable(cancelButton_)) {
+                cancelButton_->click();
+                return true;
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+void Form::setDefaultButton(QAbstractButton* b) { defaultButton_ = b; }
+void Form::setCancelButton(QAbstractButton* b) { cancelButton_ = b; }
+
+QWidget* Form::activeControl() const { return vq::activeControl(window()); }
+
+bool Form::selectNext(QWidget* current, bool forward, bool checkTabStop) {
+    return vq::selectNext(this, current, forward, checkTabStop);
+}
+
+QWidget* Form::firstControl() const { return findNextControl(this, nullptr, true, true, false); }
+
+bool Form::event(QEvent* e) {
+    try {
+        switch (e->type()) {
+            case QEvent::WindowActivate:
+                if (isWindow()) activate();
+                break;
+            case QEvent::WindowDeactivate:
+                if (isWindow()) deactivate();
+                break;
+            default:
+                break;
+        }
+        return QWidget::event(e);
+    } catch (...) {
+        handleException(std::current_exception());
+        return true;
+    }
+}
+
+void Form::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    doShow();
+    if (isWindow() && !focusWidget())
+        if (QWidget* first = firstControl()) first->setFocus(Qt::OtherFocusReason);
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    if (modalLoop_) {
+        // The window frame ends a modal run as Cancel; the run asks closeQuery.
+        e->ignore();
+        if (modalResult_ == 0) setModalResult(mr::Cancel);
+        return;
+    }
+    if (closeQuery()) e->accept();
+    else e->ignore();
+}
+
+void Form::setModalResult(int result) {
+    modalResult_ = result;
+    if (modalLoop_ && result != 0) modalLoop_->quit();
+}
+
+int Form::showModal() {
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    modalResult_ = 0;
+    setWindowModality(Qt::ApplicationModal);
+    enterModal(&loop);
+    QPointer<Form> self(this);
+    show();
+    raise();
+    activateWindow();
+    for (;;) {
+        if (modalResult_ == 0 && !isTerminated()) loop.exec();
+        if (isTerminated()) {
+            modalResult_ = mr::Cancel;
+            break;
+        }
+        if (modalResult_ != 0) {
+            if (closeQuery()) break;
+            modalResult_ = 0;
+        }
+    }
+    leaveModal(&loop);
+    modalLoop_ = nullptr;
+    hide();
+    setWindowModality(Qt::NonModal);
+    return modalResult_;
+}
+
+int runModal(std::unique_ptr<Form> dialog) {
+    if (!dialog) return 0;
+    const int result = dialog->showModal();
+    dialog.reset();
+    return result;
+}
+
+Form* parentForm(const QWidget* w) {
+    for (auto* p = const_cast<QWidget*>(w); p; p = p->parentWidget())
+        if (auto* f = dynamic_cast<Form*>(p)) return f;
+    return nullptr;
+}
+
+Form* topForm(const QWidget* w) { return w ? dynamic_cast<Form*>(w->window()) : nullptr; }
+
+}  // namespace vq

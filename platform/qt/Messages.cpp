@@ -1,0 +1,113 @@
+#include "platform/qt/Messages.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+#include <deque>
+#include <stdexcept>
+
+#include "platform/qt/Application.h"
+#include "platform/qt/Component.h"
+
+namespace vq {
+namespace {
+
+struct Pending {
+    QPointer<QObject> target;
+    Message m;
+};
+
+// One Qt event per posted message wakes this pump; the messages themselves wait in our own queue, so that
+// the input path can deliver them ahead of a key press (Qt may already hold that key in its queue).
+class Pump : public QObject {
+public:
+    static Pump& instance() {
+        static Pump* pump = new Pump;  // lives as long as the process
+        return *pump;
+    }
+    static QEvent::Type wakeType() {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+    std::deque<Pending> queue;
+
+    bool deliverOne() {
+        if (queue.empty()) return false;
+        Pending p = std::move(queue.front());
+        queue.pop_front();
+        if (p.target) {
+            try {
+                perform(p.target, p.m.msg, p.m.wParam, p.m.lParam);
+            } catch (...) {
+                handleException(std::current_exception());
+            }
+        }
+        return true;
+    }
+
+protected:
+    void customEvent(QEvent* e) override {
+        if (e->type() == wakeType()) deliverOne();
+    }
+};
+
+void defaultHandler(QObject* target, Message& m) {
+    if (m.msg == msg::WM_NEXTDLGCTL && m.lParam == 0) {
+        if (auto* w = qobject_cast<QWidget*>(target)) {
+            QWidget* win = w->window();
+            QWidget* cur = focusedControl(win);
+            if (!cur) cur = win->focusWidget();
+            selectNext(win, cur, m.wParam == 0, true);
+        }
+    }
+}
+
+}  // namespace
+
+intptr_t perform(QObject* target, uint32_t number, uintptr_t wParam, intptr_t lParam) {
+    if (!target) return 0;
+    Message m{number, wParam, lParam, 0};
+    QPointer<QObject> guard(target);
+    if (auto* d = findComponentData(target); d && d->hooks.onMessage) {
+        auto hook = d->hooks.onMessage;  // the handler may replace itself
+        if (hook(m)) return m.result;
+    }
+    if (!guard) return m.result;
+    if (auto* t = dynamic_cast<MessageTarget*>(target); t && t->wndProc(m)) return m.result;
+    if (guard) defaultHandler(target, m);
+    return m.result;
+}
+
+intptr_t sendMessage(QObject* target, uint32_t number, uintptr_t wParam, intptr_t lParam) {
+    try {
+        return perform(target, number, wParam, lParam);
+    } catch (...) {
+        handleException(std::current_exception());
+        return 0;
+    }
+}
+
+void postMessage(QObject* target, uint32_t number, uintptr_t wParam, intptr_t lParam) {
+    if (msg::carriesPointer(number))
+        throw std::logic_error("a message that carries a pointer can only be sent");
+    if (!target) return;
+    auto& pump = Pump::instance();
+    pump.queue.push_back({target, {number, wParam, lParam, 0}});
+    QCoreApplication::postEvent(&pump, new QEvent(Pump::wakeType()));
+}
+
+void flushPostedMessages() {
+    auto& pump = Pump::instance();
+    // A handler may post again (a busy form re-posts its field-changed message); rounds are bounded so that
+    // such a message waits for the loop instead of spinning here.
+    for (int round = 0; round < 64 && !pump.queue.empty(); ++round) {
+        auto n = pump.queue.size();
+        while (n-- > 0 && pump.deliverOne()) {
+        }
+    }
+}
+
+int pendingMessageCount() { return static_cast<int>(Pump::instance().queue.size()); }
+
+}  // namespace vq

@@ -1,0 +1,153 @@
+#include "platform/qt/Form.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/qt/Application.h"
+#include "platform/qt/Component.h"
+
+namespace {
+
+using namespace vq;
+
+// A dialog that answers 2 to Escape through the child-key notification, as the framework's dialogs do.
+class Dialog : public Form {
+public:
+    QLineEdit* edit = new QLineEdit(this);
+    int refusals = 0;  // closeQuery says no this many times
+    bool openDuringRun = false;
+    Dialog() {
+        component(this).hooks.onChildKey = [this](const KeyInfo& k, QWidget*) {
+            if (k.key != vk::Escape) return false;
+            setModalResult(mr::Cancel);
+            return true;
+        };
+        component(this).hooks.onMessage = [this](Message& m) {
+            if (m.msg != msg::DialogEnded) return false;
+            openDuringRun = modalOpen();
+            setModalResult(static_cast<int>(m.wParam));
+            return true;
+        };
+    }
+    bool closeQuery() override { return refusals-- <= 0; }
+};
+
+TEST(ModalRun, PostedMessagesAndTimersRunInsideAndGiveTheResult) {
+    Dialog dlg;
+    postMessage(&dlg, msg::DialogEnded, mr::Yes);
+    EXPECT_EQ(dlg.showModal(), mr::Yes);
+    EXPECT_TRUE(dlg.openDuringRun);
+    EXPECT_FALSE(modalOpen());
+    EXPECT_FALSE(dlg.isVisible());
+
+    int ticks = 0;
+    QTimer::singleShot(0, &dlg, [&] {
+        ++ticks;
+        dlg.setModalResult(mr::Ok);
+    });
+    EXPECT_EQ(dlg.showModal(), mr::Ok);
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST(ModalRun, ClosingByTheWindowFrameGivesCancel) {
+    Dialog dlg;
+    QTimer::singleShot(0, &dlg, [&] { dlg.close(); });
+    EXPECT_EQ(dlg.showModal(), mr::Cancel);
+}
+
+TEST(ModalRun, EscapeReachesTheDialogThroughTheChildKeyNotification) {
+    Dialog dlg;
+    QTimer::singleShot(0, &dlg, [&] { QTest::keyClick(dlg.edit, Qt::Key_Escape); });
+    EXPECT_EQ(dlg.showModal(), mr::Cancel);
+}
+
+TEST(ModalRun, CloseQueryCanRefuseAResult) {
+    Dialog dlg;
+    dlg.refusals = 1;
+    int tries = 0;
+    std::function<void()> again = [&] {
+        ++tries;
+        dlg.setModalResult(mr::Ok);
+        if (tries < 3) QTimer::singleShot(0, &dlg, again);
+    };
+    QTimer::singleShot(0, &dlg, again);
+    EXPECT_EQ(dlg.showModal(), mr::Ok);
+    EXPECT_EQ(tries, 2);
+}
+
+TEST(ModalRun, TheDialogIsDestroyedWhenTheRunReturns) {
+    auto dlg = std::make_unique<Dialog>();
+    QPointer<Dialog> watch(dlg.get());
+    QTimer::singleShot(0, dlg.get(), [d = dlg.get()] { d->setModalResult(mr::Ok); });
+    EXPECT_EQ(runModal(std::move(dlg)), mr::Ok);
+    EXPECT_TRUE(watch.isNull());
+}
+
+TEST(ModalRun, TerminateEndsTheRunWithCancelAndTakesEffectLater) {
+    Dialog dlg;
+    bool after = false;
+    QTimer::singleShot(0, &dlg, [&] {
+        terminate();
+        after = true;  // the statements after the request still run
+    });
+    EXPECT_EQ(dlg.showModal(), mr::Cancel);
+    EXPECT_TRUE(after);
+    EXPECT_TRUE(isTerminated());
+    resetTerminated();
+}
+
+TEST(Forms, ActivationHooksChainAndTheActiveFormIsKnown) {
+    Form a, b;
+    int activations = 0;
+    struct Counting : Form {
+        int* n;
+        explicit Counting(int* count) : n(count) {}
+        void activate() override { ++*n; }
+    } counting(&activations);
+    counting.show();
+    counting.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&counting));
+    EXPECT_GE(activations, 1);
+    EXPECT_EQ(activeForm(), &counting);
+
+    std::vector<int> calls;
+    setOnActivate([&] { calls.push_back(1); });
+    auto previous = setOnActivate(nullptr);
+    setOnActivate([&, previous] {
+        calls.push_back(2);
+        if (previous) previous();
+    });
+    auto mine = setOnActivate(nullptr);
+    mine();
+    EXPECT_EQ(calls, (std::vector<int>{2, 1}));
+    (void)a;
+    (void)b;
+}
+
+TEST(Screen, CursorHasAssignmentSemantics) {
+    setCursor(Cursor::Wait);
+    setCursor(Cursor::Wait);
+    EXPECT_EQ(cursor(), Cursor::Wait);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    setCursor(Cursor::Default);  // one assignment undoes any number of earlier ones
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(cursor(), Cursor::Default);
+}
+
+TEST(Screen, MetricsOfTheScreen) {
+    EXPECT_EQ(pixelsPerInch(), 96);
+    setPixelsPerInch(120);
+    EXPECT_EQ(pixelsPerInch(), 120);
+    setPixelsPerInch(96);
+    EXPECT_FALSE(monitorWorkArea().isEmpty());
+    EXPECT_GT(screenSize().width(), 0);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "platform/rt/Exceptions.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/FiscDat.h"
+#include "returndata/FiscDatV.h"
 #include "returndata/Persoonsgegevens.h"
 #include "returndata/Voorlopig.h"
 

@@ -4,7 +4,6 @@
 #include <string_view>
 
 inline void InitFiscDat() {}
-inline void InitFiscDat2021() {}
 inline bool AowLeeftijdBereikt(std::string_view, std::string_view, int32_t, int32_t& maand, int32_t& leeftijd) {
     maand = 0;
     leeftijd = 0;

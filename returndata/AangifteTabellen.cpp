@@ -7,7 +7,6 @@
 #include "returndata/FiscDat.h"
 #include "returndata/FiscDatV.h"
 #include "returndata/Persoonsgegevens.h"
-#include "returndata/Voorlopig.h"
 
 std::unique_ptr<TWaardetabel> Waardetabel;
 std::unique_ptr<TWaardetabel> VorigeWaardetabel;

@@ -29,6 +29,7 @@ struct State {
     int modalDepth = 0;
     std::vector<QPointer<QEventLoop>> modalLoops;
     int pixelsPerInch = 96;
+    QSize screenSize;
     Cursor cursor = Cursor::Default;
     std::function<void()> onActivate, onDeactivate;
     ExceptionHandler exceptionHandler;
@@ -391,7 +392,10 @@ Cursor cursor() { return state().cursor; }
 int pixelsPerInch() { return state().pixelsPerInch; }
 void setPixelsPerInch(int ppi) { state().pixelsPerInch = ppi; }
 
+void setScreenSize(QSize size) { state().screenSize = size; }
+
 QSize screenSize() {
+    if (!state().screenSize.isEmpty()) return state().screenSize;
     auto* s = QGuiApplication::primaryScreen();
     return s ? s->geometry().size() : QSize(1024, 768);
 }

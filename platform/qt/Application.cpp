@@ -207,6 +207,10 @@ private:
             d->hooks.onKeyDown(k);
             if (!k.key || !guard) return true;
         }
+        if (k.key == vk::F1 && !(k.shift & (shift::Ctrl | shift::Alt))) {
+            f->help(w);
+            return true;
+        }
         const char typed = keyCharOf(*e);
         char ch = typed;
         if (ch) {

@@ -65,6 +65,14 @@ bool Form::dialogKey(const KeyInfo& k, QWidget* focused) {
     }
 }
 
+void Form::help(QWidget* focused) {
+    for (QWidget* w = focused ? focused : this; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (auto* d = findComponentData(w); d && d->helpContext != 0) {
+            helpContext(d->helpContext);
+            return;
+        }
+}
+
 void Form::setDefaultButton(QAbstractButton* b) { defaultButton_ = b; }
 void Form::setCancelButton(QAbstractButton* b) { cancelButton_ = b; }
 

@@ -11,11 +11,6 @@ std::optional<HoofdvensterHooks>& hoofdvenster() {
     return h;
 }
 
-std::function<rt::AnsiString()>& versieBron() {
-    static std::function<rt::AnsiString()> bron;
-    return bron;
-}
-
 }  // namespace
 
 void RegistreerHoofdvenster(HoofdvensterHooks Hooks) { hoofdvenster() = std::move(Hooks); }
@@ -27,13 +22,7 @@ const HoofdvensterHooks& Hoofdvenster() {
     return hoofdvenster() ? *hoofdvenster() : none;
 }
 
-void ZetBestandsVersieBron(std::function<rt::AnsiString()> Bron) { versieBron() = std::move(Bron); }
-
-rt::AnsiString ProgrammaBestandsVersie() {
-    return versieBron() ? versieBron()() : GetBestandsVersie();
-}
-
 rt::AnsiString GeefProgrammaVersie() {
     if (HeeftHoofdvenster() && Hoofdvenster().ProgrammaVersie) return Hoofdvenster().ProgrammaVersie();
-    return ProgrammaBestandsVersie();
+    return GetBestandsVersie();
 }

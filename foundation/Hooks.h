@@ -24,9 +24,5 @@ void VerwijderHoofdvenster();
 bool HeeftHoofdvenster();
 const HoofdvensterHooks& Hoofdvenster();
 
-// The program file's version; replaceable because the version resource reader lives higher up.
-void ZetBestandsVersieBron(std::function<rt::AnsiString()> Bron);
-rt::AnsiString ProgrammaBestandsVersie();
-
 // The main window's version text, or the program file's version when there is no main window.
 rt::AnsiString GeefProgrammaVersie();

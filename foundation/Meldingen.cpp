@@ -1,8 +1,10 @@
 #include "foundation/Meldingen.h"
 
+#include <memory>
 #include <vector>
 
 #include "foundation/VitUtils.h"
+#include "platform/rt/Exceptions.h"
 
 namespace {
 
@@ -27,6 +29,68 @@ Int32 ToonMelding(std::string_view Tekst, TMsgDlgType DlgType, TMsgDlgButtons Kn
     if (Knoppen & mbCancel) return mrCancel;
     if (Knoppen & mbNo) return mrNo;
     return mrOk;
+}
+
+void TIDstringlist::VoegToe(std::string_view S, Int32 ID) { addObject(AnsiString(S), std::make_unique<TIDobj>(ID)); }
+
+Int32 TIDstringlist::GeefID(Int32 Index) const {
+    if (Index < 0 || Index >= count()) return 0;
+    const TIDobj* obj = objectAs<TIDobj>(Index);
+    return obj ? obj->ID : 0;
+}
+
+Int32 TIDstringlist::IndexVanID(Int32 ID) const {
+    for (Int32 i = 0; i < count(); ++i)
+        if (GeefID(i) == ID) return i;
+    return -1;
+}
+
+void TIDstringlist::Delete(Int32 Index) {
+    if (Index >= 0 && Index < count()) remove(Index);
+}
+
+void SplitsOpTeken(std::string_view Tekst, char Scheidingsteken, rt::StringList& Lijst, const TTekenSet& Toegestaan) {
+    TcodeString cs;
+    cs.Scheidingsteken = Scheidingsteken;
+    cs.ZetTekst(AlleenTekens(Tekst, TTekenSet(Toegestaan).Voeg(static_cast<unsigned char>(Scheidingsteken))));
+    bool einde = false;
+    AnsiString deel;
+    for (cs.Volgende(einde, deel); !einde; cs.Volgende(einde, deel)) {
+        const AnsiString t = rt::trim(deel);
+        if (!t.empty()) Lijst.add(t);
+    }
+}
+
+bool HeeftTekstRegels(const rt::StringList& Lijst) {
+    for (int i = 0; i < Lijst.count(); ++i)
+        if (!rt::trim(Lijst[i]).empty()) return true;
+    return false;
+}
+
+namespace {
+
+PrinterService& printer() {
+    static PrinterService p;
+    return p;
+}
+
+}  // namespace
+
+void ZetPrinterService(PrinterService Service) { printer() = std::move(Service); }
+
+bool PrintStrings(const rt::StringList& Lijst) {
+    try {
+        if (!printer()) throw rt::Exception("There is no default printer currently selected");
+        std::vector<AnsiString> regels;
+        regels.reserve(static_cast<size_t>(Lijst.count()));
+        for (int i = 0; i < Lijst.count(); ++i)
+            regels.push_back(Lijst[i].find("~~~") != AnsiString::npos ? AnsiString("\f") : Lijst[i]);
+        printer()(regels);
+        return true;
+    } catch (const std::exception& e) {
+        ToonMelding(AnsiString("StrTypes.PrintStrings()\r\n") + e.what(), mtError, mbOK, 0);
+        return false;
+    }
 }
 
 void TcodeString::ZetTekst(std::string_view S) {

@@ -5,8 +5,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
+#include "platform/rt/StringList.h"
 
 // Dialog kinds, numbered as the callers pass them.
 enum TMsgDlgType : int { mtWarning = 0, mtError = 1, mtInformation = 2, mtConfirmation = 3, mtCustom = 4 };
@@ -32,6 +35,32 @@ void ZetMeldingPresenter(MeldingPresenter Presenter);
 // back (Cancel when offered, else No, else OK).
 Int32 ToonMelding(std::string_view Tekst, TMsgDlgType DlgType, TMsgDlgButtons Knoppen, Int32 HelpCtx = 0);
 
+// The object attached to an item of a TIDstringlist.
+class TIDobj {
+public:
+    explicit TIDobj(Int32 id) : ID(id) { ++Levend; }
+    ~TIDobj() { --Levend; }
+    TIDobj(const TIDobj&) = delete;
+    TIDobj& operator=(const TIDobj&) = delete;
+    Int32 ID;
+    // How many exist, so that their release can be checked.
+    inline static int Levend = 0;
+};
+
+// A string list whose items added with VoegToe carry an integer id; the list owns those objects and
+// frees them when an item is deleted or the list cleared or destroyed.
+class TIDstringlist : public rt::StringList {
+public:
+    void VoegToe(std::string_view S, Int32 ID);
+    // 0 for an index out of range or an item without an id.
+    Int32 GeefID(Int32 Index) const;
+    // The lowest index with that id (an item without one counts as 0); -1 when none.
+    Int32 IndexVanID(Int32 ID) const;
+    void Clear() { clear(); }
+    // Does nothing for an index out of range.
+    void Delete(Int32 Index);
+};
+
 // Cuts a text into parts at a separator.
 class TcodeString {
 public:
@@ -42,6 +71,18 @@ public:
     void ZetTekst(std::string_view S);
     void Volgende(bool& Einde, AnsiString& Deel);
 };
+
+// Appends the trimmed, non-empty parts of Tekst, cut at the separator after every character that is
+// neither allowed nor the separator was removed.
+void SplitsOpTeken(std::string_view Tekst, char Scheidingsteken, rt::StringList& Lijst, const TTekenSet& Toegestaan);
+bool HeeftTekstRegels(const rt::StringList& Lijst);
+
+// Prints lines as plain text (Courier New, 8 points) on the default printer; a line holding "~~~"
+// starts a new page. The Qt layer registers the printer; it receives the lines with a form feed
+// ("\f") in place of each page break and raises on failure.
+using PrinterService = std::function<void(const std::vector<AnsiString>& Regels)>;
+void ZetPrinterService(PrinterService Service);
+bool PrintStrings(const rt::StringList& Lijst);
 
 // Version texts: 2.15 stands for 2.1.5.
 AnsiString VersieTekst(long double Versie);

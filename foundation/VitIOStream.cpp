@@ -15,33 +15,19 @@ void meld(const std::exception& e) { ErrorMessage(e.what(), mtError, mbOK, 0, fa
 
 }  // namespace
 
-void TVitIOStream::assign(std::vector<uint8_t> bytes) {
-    buffer_ = std::move(bytes);
-    position_ = 0;
+void TVitIOStream::assign(const std::vector<uint8_t>& bytes) {
+    clear();
+    write(bytes.data(), static_cast<int64_t>(bytes.size()));
+    setPosition(0);
 }
 
 size_t TVitIOStream::remaining() const {
-    const int64_t r = static_cast<int64_t>(buffer_.size()) - position_;
+    const int64_t r = size() - position();
     return r > 0 ? static_cast<size_t>(r) : 0;
 }
 
-size_t TVitIOStream::readBytes(uint8_t* to, size_t count) {
-    const size_t n = std::min(count, remaining());
-    if (n) std::memcpy(to, buffer_.data() + position_, n);
-    position_ += static_cast<int64_t>(n);
-    return n;
-}
-
-void TVitIOStream::writeBytes(const void* from, size_t count) {
-    const size_t end = static_cast<size_t>(position_) + count;
-    if (end > buffer_.size()) buffer_.resize(end);
-    if (count) std::memcpy(buffer_.data() + position_, from, count);
-    position_ = static_cast<int64_t>(end);
-}
-
 void TVitIOStream::Clear() {
-    buffer_.clear();
-    position_ = 0;
+    clear();
     tag_ = 0;
     size_ = 0;
     end_ = false;
@@ -52,8 +38,8 @@ bool TVitIOStream::WriteRecord(const void* Buffer, Int32 Size, Int32 Tag) {
         uint8_t header[8];
         rt::bytes::putI32(header, Tag);
         rt::bytes::putI32(header + 4, Size);
-        writeBytes(header, sizeof header);
-        if (Size > 0) writeBytes(Buffer, static_cast<size_t>(Size));
+        write(header, sizeof header);
+        if (Size > 0) write(Buffer, Size);
         tag_ = Tag;
         size_ = Size;
         return true;
@@ -77,7 +63,7 @@ bool TVitIOStream::WriteInteger(Int32 I) {
 
 void TVitIOStream::BeginRead() {
     end_ = false;
-    position_ = 0;
+    setPosition(0);
     ReadRecordHeader();
 }
 
@@ -88,11 +74,11 @@ bool TVitIOStream::ReadRecordHeader() {
     try {
         // The bytes that arrive stay in the fields, so a header cut short keeps what it had.
         uint8_t field[4] = {0, 0, 0, 0};
-        const size_t gotTag = readBytes(field, 4);
+        const int64_t gotTag = read(field, 4);
         tag_ = rt::bytes::getI32(field);
         if (gotTag == 4) {
             std::memset(field, 0, sizeof field);
-            const size_t gotSize = readBytes(field, 4);
+            const int64_t gotSize = read(field, 4);
             size_ = rt::bytes::getI32(field);
             if (gotSize == 4) return true;
         }
@@ -115,8 +101,9 @@ bool TVitIOStream::readPayload(uint8_t* to, size_t capacity) {
     if (size_ > 0) {
         const size_t want = static_cast<size_t>(size_);
         const size_t got = std::min(want, remaining());
-        readBytes(to, std::min(got, capacity));
-        position_ += static_cast<int64_t>(got - std::min(got, capacity));
+        const size_t kept = std::min(got, capacity);
+        read(to, static_cast<int64_t>(kept));
+        seek(static_cast<int64_t>(got - kept), Origin::Current);
         ok = got == want;
         if (!ok) end_ = true;
     }

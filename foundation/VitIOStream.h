@@ -14,11 +14,12 @@
 
 #include "platform/rt/Checked.h"
 #include "platform/rt/Cp1252.h"
+#include "platform/rt/MemoryStream.h"
 
 using rt::AnsiString;
 using rt::Int32;
 
-class TVitIOStream {
+class TVitIOStream : public rt::MemoryStream {
 public:
     static constexpr Int32 TagString = 1;
     static constexpr Int32 TagInteger = 3;
@@ -56,28 +57,18 @@ public:
     Int32 HuidigeGrootte() const { return size_; }
     bool Einde() const { return end_; }
 
-    // The bytes: the caller loads them before reading and saves them after writing.
-    int64_t size() const { return static_cast<int64_t>(buffer_.size()); }
-    int64_t position() const { return position_; }
-    void setPosition(int64_t position) { position_ = position < 0 ? 0 : position; }
-    const uint8_t* data() const { return buffer_.data(); }
-    const std::vector<uint8_t>& bytes() const { return buffer_; }
-    // Replaces the contents (position 0), as loading a file does.
-    void assign(std::vector<uint8_t> bytes);
+    // The caller loads the bytes before reading (loadFromFile) and saves them after writing
+    // (saveToFile). assign replaces them from memory, position 0.
+    void assign(const std::vector<uint8_t>& bytes);
 
 protected:
     bool ReadRecordHeader();
 
 private:
-    // Copies up to count bytes from the position; returns the number copied.
-    size_t readBytes(uint8_t* to, size_t count);
-    void writeBytes(const void* from, size_t count);
     // The payload of the current record: at most capacity bytes into `to`, the rest skipped.
     bool readPayload(uint8_t* to, size_t capacity);
     size_t remaining() const;
 
-    std::vector<uint8_t> buffer_;
-    int64_t position_ = 0;
     Int32 size_ = 0;
     Int32 tag_ = 0;
     bool end_ = false;

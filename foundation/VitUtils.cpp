@@ -1,10 +1,11 @@
 #include "foundation/VitUtils.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <thread>
+
+#include "platform/rt/Files.h"
+#include "platform/rt/Paths.h"
+#include "platform/rt/Process.h"
 
 namespace {
 
@@ -41,7 +42,22 @@ TColor MengKleuren(TColor A, TColor B) {
     return RGBKleur((RoodVan(A) + RoodVan(B)) / 2, (GroenVan(A) + GroenVan(B)) / 2, (BlauwVan(A) + BlauwVan(B)) / 2);
 }
 
-bool IsGebruikerAdmin() { return ::geteuid() == 0; }
+bool IsGebruikerAdmin() { return rt::process::isAdministrator(); }
+
+bool IsAlleenLezenBestand(std::string_view Bestand) {
+    return rt::files::fileExists(Bestand) && rt::files::isReadOnly(Bestand);
+}
+
+bool IsVerborgenMap(std::string_view Map) {
+    if (Map.empty() || !rt::paths::isAbsolute(Map) || !rt::files::directoryExists(Map)) return false;
+    AnsiString map = rt::paths::excludeTrailingSeparator(Map);
+    while (map.size() > 1) {
+        const int attr = rt::files::fileAttributes(map);
+        if (attr != -1 && (attr & rt::files::kAttrHidden)) return true;
+        map = rt::paths::parent(map);
+    }
+    return false;
+}
 
 // There are no short (8.3) names here: every path is already its long form.
 AnsiString KorteNaarLangeNaam(std::string_view Pad) { return AnsiString(Pad); }

@@ -57,5 +57,10 @@ TColor PasHelderheidAan(TColor Kleur, Int32 Delta);
 TColor MengKleuren(TColor A, TColor B);
 
 // Files and folders.
+// Read-only: the file exists and no one may write it.
+bool IsAlleenLezenBestand(std::string_view Bestand);
+// A folder or one of its parents (the root excepted) is hidden: its name begins with ".".
+bool IsVerborgenMap(std::string_view Map);
 AnsiString KorteNaarLangeNaam(std::string_view Pad);
+// Whether the program runs with full rights (root).
 bool IsGebruikerAdmin();

@@ -18,7 +18,7 @@ void SlaOver(TVitIOStream& s, std::initializer_list<std::pair<int32_t, int32_t>>
     for (bool verder = true; verder;) {
         verder = false;
         for (auto [tag, grootte] : vormen) {
-            if (grootte < 0 && s.CurrentTag() == tag) {
+            if (grootte < 0 && s.HuidigeTag() == tag) {
                 recordhulp::LeesTekst(s);
                 verder = true;
             } else if (grootte >= 0 && recordhulp::LeesBlok(s, tag, static_cast<std::size_t>(grootte), [](const uint8_t*) {})) {

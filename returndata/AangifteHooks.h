@@ -58,7 +58,8 @@ public:
     virtual void LeesOndernemingen(TVitIOStream& stream, bool vorigeEditie);
     virtual void LeesPriveInvesteringen(TVitIOStream& stream);
     virtual void LeesOndernemingstotalen(TVitIOStream& stream, bool vorigeEditie);
-    // After a failed read: no enterprise of a partly read return stays.
+    // After a failed read: no enterprise of a partly read return stays (an empty one is made current,
+    // as after a read without enterprises).
     virtual void WisOndernemingen() {}
 };
 

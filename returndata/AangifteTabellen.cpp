@@ -4,6 +4,7 @@
 
 #include "platform/rt/Exceptions.h"
 #include "returndata/AangifteHooks.h"
+#include "returndata/FiscDat.h"
 #include "returndata/Persoonsgegevens.h"
 #include "returndata/Voorlopig.h"
 
@@ -192,7 +193,8 @@ void WisVorigeWaardetabel() {
 
 void NieuweAangifte() {
     RekenHooks().ZetNieuweAangifteVlag();
-    NotitieHooks().ZetNotitieLetter('A');
+    KopieerProgrammaSoort();
+    NotitieHooks().ZetNotitieLetter(ProgrammaSoort);
     WisPersoonsgegevens();
     WisAangifteTabellen();
     // Last year's figures come only from an optional record: clear them so that they cannot pass from

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/ExtFunc.h"
 #include "platform/rt/Rounding.h"
 
 const std::array<TLandMunt, AantalLanden> Landentabel = {{
@@ -362,9 +363,9 @@ namespace {
 // Whether the code, trimmed and without regard to case, is one whole item of a "~"-separated list.
 // (A containment test would also accept "V~C", "U" or the empty text.)
 bool IsItemVanLijst(std::string_view code, std::string_view lijst) {
-    const rt::AnsiString gezocht = rt::lowerCase(rt::trim(code));
+    const AnsiString gezocht = Kleineletters(TrimSpaties(code));
     if (gezocht.empty()) return false;
-    const rt::AnsiString items = rt::lowerCase(lijst);
+    const AnsiString items = Kleineletters(lijst);
     size_t begin = 0;
     while (begin <= items.size()) {
         const size_t eind = std::min(items.find('~', begin), items.size());
@@ -376,11 +377,11 @@ bool IsItemVanLijst(std::string_view code, std::string_view lijst) {
 
 }  // namespace
 
-rt::AnsiString MuntcodeVanLand(std::string_view landcode) {
-    const rt::AnsiString code = rt::upperCase(rt::trim(landcode));
+AnsiString MuntcodeVanLand(std::string_view landcode) {
+    const AnsiString code = Hoofdletters(TrimSpaties(landcode));
     if (code.empty()) return {};
     for (const auto& land : Landentabel)
-        if (land.Code3 == code) return rt::AnsiString(land.Munt);
+        if (land.Code3 == code) return AnsiString(land.Munt);
     return {};
 }
 
@@ -391,14 +392,14 @@ bool MuntcodeBekend(std::string_view code) {
                        [&](const TLandMunt& land) { return land.Munt == code; });
 }
 
-rt::AnsiString NormaliseerLandcode(std::string_view code) {
-    rt::AnsiString s = rt::upperCase(code);
+AnsiString NormaliseerLandcode(std::string_view code) {
+    AnsiString s = Hoofdletters(code);
     if (s == "NL" || s == "NED") s = "NLD";
     return s;
 }
 
-bool LandcodeGoed(rt::AnsiString& code, bool nldToegestaan, bool leegToegestaan, bool landentabel) {
-    code = rt::upperCase(std::string_view(code).substr(0, 40));
+bool LandcodeGoed(AnsiString& code, bool nldToegestaan, bool leegToegestaan, bool landentabel) {
+    code = Hoofdletters(std::string_view(code).substr(0, 40));
     if (code.empty()) return leegToegestaan;
     if (code == "NLD") return nldToegestaan;
     if (landentabel)
@@ -420,17 +421,17 @@ bool IsSurOfAbw(std::string_view code) { return code == "SUR" || code == "ABW"; 
 
 bool IsBelSurOfAbw(std::string_view code) { return code == "BEL" || IsSurOfAbw(code); }
 
-rt::Int32 BronbelastingVolgensVerdrag(rt::Int32 inkomen, rt::Int32 geclaimd, std::string_view landcode,
+Int32 BronbelastingVolgensVerdrag(Int32 inkomen, Int32 geclaimd, std::string_view landcode,
                                       std::string_view soort) {
     if (soort == "x") return geclaimd;
     long double tarief = 25;
     if (!soort.empty()) {
-        const rt::AnsiString code = rt::upperCase(landcode);
+        const AnsiString code = Hoofdletters(landcode);
         for (int i = 1; i <= 95; ++i) {  // the last matching record wins
             const TVerdrag& v = Verdragentabel[i];
             if (v.Code != code) continue;
             tarief = soort == "d" ? v.Dividend : soort == "i" ? v.Rente : v.Royalty;
         }
     }
-    return std::min(geclaimd, std::max(rt::truncNudge(inkomen * tarief / 100, 0.5L), 0));
+    return Kleinste(geclaimd, Grootste(rt::truncNudge(inkomen * tarief / 100, 0.5L), 0));
 }

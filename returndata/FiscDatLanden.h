@@ -4,8 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/rt/Checked.h"
-#include "platform/rt/Cp1252.h"
+#include "foundation/Getallen.h"
 
 struct TLandMunt {
     std::string_view Naam;   // Dutch name, at most 50 characters
@@ -29,18 +28,18 @@ extern const std::array<TLandMunt, AantalLanden> Landentabel;
 extern const std::array<TVerdrag, AantalVerdragen> Verdragentabel;
 
 // The currency of a country code (trimmed, upper case); empty for an empty or unknown code.
-rt::AnsiString MuntcodeVanLand(std::string_view landcode);
+AnsiString MuntcodeVanLand(std::string_view landcode);
 // A currency code of the table or of the special list "BOV~CLF~COU~CUP~MXV~USN~CHW".
 bool MuntcodeBekend(std::string_view code);
 // Upper case; "NL" and "NED" become "NLD".
-rt::AnsiString NormaliseerLandcode(std::string_view code);
+AnsiString NormaliseerLandcode(std::string_view code);
 // Puts the code in upper case (at most 40 characters) and checks it against the country table
 // (records 1-249) or the treaty table (records 1-94).
-bool LandcodeGoed(rt::AnsiString& code, bool nldToegestaan, bool leegToegestaan, bool landentabel);
+bool LandcodeGoed(AnsiString& code, bool nldToegestaan, bool leegToegestaan, bool landentabel);
 bool IsEuEerLand(std::string_view code);
 bool IsSurOfAbw(std::string_view code);
 bool IsBelSurOfAbw(std::string_view code);
 // The creditable foreign withholding tax: the claimed amount at most the treaty rate of the kind
 // ("d" dividends, "i" interest, any other kind royalties; "x" unlimited; empty 25 percent).
-rt::Int32 BronbelastingVolgensVerdrag(rt::Int32 inkomen, rt::Int32 geclaimd, std::string_view landcode,
+Int32 BronbelastingVolgensVerdrag(Int32 inkomen, Int32 geclaimd, std::string_view landcode,
                                       std::string_view soort);

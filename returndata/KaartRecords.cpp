@@ -4,7 +4,7 @@
 
 #include "platform/rt/Bytes.h"
 #include "platform/rt/Exceptions.h"
-#include "returndata/Voorlopig.h"
+#include "foundation/ExtFunc.h"
 
 namespace b = rt::bytes;
 

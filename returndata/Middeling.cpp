@@ -4,7 +4,10 @@
 
 #include "returndata/AangifteHooks.h"
 #include "returndata/AangifteTabellen.h"
+#include "returndata/FiscDat.h"
 #include "returndata/Persoonsgegevens.h"
+#include "foundation/Datums.h"
+#include "foundation/LogFile.h"
 #include "returndata/Voorlopig.h"
 #include "returndata/VolgendJaarData.h"
 
@@ -224,7 +227,7 @@ void BerekenMiddelingsperiode(int p, int s) {
             for (int k = 0; k < 3; ++k) MiddelingsElement(s + k, p, 29) = 0;
         }
     } catch (const std::exception& e) {
-        MeldFout(AnsiString("Fout bij berekening middeling:\r\n") + e.what());
+        ToonFout(AnsiString("Fout bij berekening middeling:\r\n") + e.what());
     }
 }
 

@@ -4,7 +4,8 @@
 
 #include "platform/rt/Checked.h"
 #include "returndata/AangifteTabellen.h"
-#include "returndata/Voorlopig.h"
+#include "foundation/Datums.h"
+#include "foundation/ExtFunc.h"
 
 TPersoonsgegevens Persoonsgegevens;
 std::array<uint8_t, 52> AfgeleideGegevens1{};

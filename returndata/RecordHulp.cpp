@@ -9,7 +9,7 @@ void Geschreven(bool ok) {
     if (!ok) throw rt::EStreamError("Record kon niet worden geschreven");
 }
 void Gelezen(TVitIOStream& s, bool ok) {
-    if (!ok && s.EndOfData()) throw rt::EStreamError(EindeInRecord);
+    if (!ok && s.Einde()) throw rt::EStreamError(EindeInRecord);
 }
 }  // namespace
 
@@ -26,7 +26,7 @@ void SchrijfGetal(TVitIOStream& s, int32_t getal) { Geschreven(s.WriteInteger(ge
 bool LeesBlok(TVitIOStream& s, int32_t tag, std::size_t grootte, const std::function<void(const uint8_t*)>& decodeer) {
     if (!s.IsRecord(static_cast<int32_t>(grootte), tag)) return false;
     std::vector<uint8_t> buffer(grootte, 0);
-    Gelezen(s, s.ReadRecord(buffer.data()));
+    Gelezen(s, s.ReadRecord(buffer.data(), buffer.size()));
     decodeer(buffer.data());
     return true;
 }
@@ -44,12 +44,12 @@ int32_t LeesGetal(TVitIOStream& s) {
 }
 
 void ControleerEinde(TVitIOStream& s) {
-    if (s.CurrentTag() != 0 || s.CurrentSize() != 0 || !s.EndOfData()) throw rt::EStreamError(NaLaatsteRecord);
+    if (s.HuidigeTag() != 0 || s.HuidigeGrootte() != 0 || !s.Einde()) throw rt::EStreamError(NaLaatsteRecord);
 }
 
 void StartLezen(TVitIOStream& s) {
     s.BeginRead();
-    if (s.EndOfData() && s.CurrentTag() == 0) throw rt::EStreamError(GeenGegevens);
+    if (s.Einde() && s.HuidigeTag() == 0) throw rt::EStreamError(GeenGegevens);
 }
 
 }  // namespace recordhulp

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/rt/Cp1252.h"
-#include "returndata/VoorlopigStream.h"
+#include "foundation/VitIOStream.h"
 
 namespace recordhulp {
 
@@ -24,11 +24,12 @@ int32_t LeesGetal(TVitIOStream& s);
 // Raises when records remain after the last one the reader takes.
 void ControleerEinde(TVitIOStream& s);
 
-// Test data for a reader: the stream refuses an empty buffer with this message.
+// The texts of the read failures.
 inline constexpr const char* GeenGegevens = "Stream bevat geen gegevens";
 inline constexpr const char* EindeInRecord = "Stream eindigt binnen een record";
 inline constexpr const char* NaLaatsteRecord = "Stream bevat meer records dan verwacht";
 
+// BeginRead; an empty stream fails with GeenGegevens.
 void StartLezen(TVitIOStream& s);
 
 }  // namespace recordhulp

@@ -1,6 +1,6 @@
 #include "returndata/ZelStream.h"
 
-#include <cctype>
+#include <optional>
 #include <exception>
 
 #include "platform/rt/Bytes.h"
@@ -9,7 +9,11 @@
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Persoonsgegevens.h"
 #include "returndata/RecordHulp.h"
-#include "returndata/Voorlopig.h"
+#include "foundation/ExtFunc.h"
+#include "foundation/Getallen.h"
+#include "foundation/Hooks.h"
+#include "foundation/LogFile.h"
+#include "platform/rt/Files.h"
 
 namespace b = rt::bytes;
 using namespace recordhulp;
@@ -105,19 +109,6 @@ void LeesSlotlijst(TVitIOStream& s, int32_t tag, Lijst& lijst) {
 
 AnsiString AlsTekst(Int32 i) { return std::to_string(i); }
 
-Int32 TekstNaarGetal(const AnsiString& t) {
-    // An integer in decimal notation, else 0.
-    try {
-        std::size_t n = 0;
-        const long long v = std::stoll(t, &n, 10);
-        if (n != t.size() || v < INT32_MIN || v > INT32_MAX || t.empty() || std::isspace(static_cast<unsigned char>(t[0])))
-            return 0;
-        return static_cast<Int32>(v);
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
 }  // namespace
 
 void ZetProgrammaversie() {
@@ -139,7 +130,7 @@ bool TZelStream::SchrijfStream() {
         return true;
     } catch (const std::exception& e) {
         foutmelding_ = AnsiString("Fout bij opslag naar Stream\r\n") + e.what();
-        MeldFout(foutmelding_);
+        ToonFout(foutmelding_);
         return false;
     }
 }
@@ -147,6 +138,11 @@ bool TZelStream::SchrijfStream() {
 void TZelStream::Schrijf() {
     PakBedragenIn();
     ZetProgrammaversie();
+    // One allocation for the whole return instead of a series of ever larger copies.
+    std::vector<uint8_t> ruimte;
+    ruimte.reserve(300000 + static_cast<std::size_t>(std::max(KaartVulteller, 0)) * (8 + KaartGrootte) +
+                   2 * (PercelenPerPersoon * 200 + LeningenPerPersoon * 620 + ABPerPersoon * 467));
+    assign(std::move(ruimte));
     Clear();
 
     AnsiString t;
@@ -210,7 +206,7 @@ bool TZelStream::LeesStream() {
         return true;
     } catch (const std::exception& e) {
         foutmelding_ = AnsiString("Fout bij lezen van stream\r\n") + e.what();
-        MeldFout(foutmelding_);
+        ToonFout(foutmelding_);
         // A return that could not be read whole is not shown in part.
         WisGelezenAangifte();
         return false;
@@ -230,7 +226,7 @@ void TZelStream::Lees() {
 
     for (int i = 1; i <= 6; ++i) {
         const AnsiString kop = LeesTekst(*this);
-        if (i == 4) PartnerAanwezig = TekstNaarGetal(kop);
+        if (i == 4) PartnerAanwezig = StrNaarIntOfNul(kop);
     }
     for (AnsiString& c : AlgemeneCodes) c = LeesTekst(*this).substr(0, 1);
     for (int p = 0; p < 2; ++p) {
@@ -291,14 +287,14 @@ void TZelStream::Lees() {
     LeesSlotlijst(*this, TagLening, Leningenlijst);
     LeesSlotlijst(*this, TagAB, ABlijst);
 
-    if (CurrentTag() == 1) {
+    if (HuidigeTag() == 1) {
         Verzendverslag[0] = LeesTekst(*this);
         Verzendverslag[1] = LeesTekst(*this);
     } else {
         const AnsiString map = NotitieHooks().VerzendverslagMap();
         for (int p = 0; p < 2; ++p) {
             const AnsiString& naam = PersoonsTekst(p, 10031);
-            Verzendverslag[p] = naam.empty() ? AnsiString() : MetPadscheiding(map) + naam + ".RTF";
+            Verzendverslag[p] = naam.empty() ? AnsiString() : MetBackslash(map) + naam + ".RTF";
         }
     }
     ControleerEinde(*this);
@@ -315,24 +311,41 @@ void WisGelezenAangifte() {
     OndernemingenHooks().WisOndernemingen();
 }
 
-bool SlaAangifteOp(const std::string& bestand) {
-    TZelStream stream;
-    // A return that was not written whole never replaces the file on disk.
-    if (!stream.SchrijfStream() || !BewaarAtomair(bestand, stream.Bytes())) {
-        MeldFout("Fout bij het opslaan van " + bestand);
-        return false;
-    }
-    return true;
+AnsiString BestandElkeExtensie(const AnsiString& bestand) {
+    if (rt::files::fileExists(bestand)) return bestand;
+    const AnsiString map = MapVanPad(bestand);
+    const AnsiString stam = ZonderExtensie(NaamVanPad(bestand));
+    for (const rt::files::FoundEntry& e : rt::files::findEntries(map, NaamVanPad(bestand)))
+        if (!e.isFolder && ZonderExtensie(e.name) == stam) return map + e.name;
+    return bestand;
 }
 
-bool LeesAangifte(const std::string& bestand, bool vorigeEditie) {
-    TZelStream stream;
-    std::vector<uint8_t> data;
-    if (!LaadBestand(ZoekMetExtensieElkeHoofdletter(bestand), data)) {
-        MeldFout("Fout bij openen van " + bestand);
+bool SchrijfBestand(TVitIOStream& stream, const AnsiString& bestand) {
+    // A document that was not written whole never replaces the file on disk.
+    const bool ok = stream.SchrijfStream() &&
+                    rt::files::atomicSave(bestand, std::string_view(reinterpret_cast<const char*>(stream.data()),
+                                                                    static_cast<std::size_t>(stream.size())));
+    if (!ok) ToonFout("Fout bij het opslaan van " + bestand);
+    return ok;
+}
+
+bool LeesBestand(TVitIOStream& stream, const AnsiString& bestand) {
+    std::optional<std::string> data = rt::files::readFile(BestandElkeExtensie(bestand));
+    if (!data) {
+        ToonFout("Fout bij openen van " + bestand);
         return false;
     }
-    stream.SetBytes(std::move(data));
-    stream.VorigeEditie = vorigeEditie;
+    stream.assign(std::vector<uint8_t>(data->begin(), data->end()));
     return stream.LeesStream();
+}
+
+bool SlaAangifteOp(const AnsiString& bestand) {
+    TZelStream stream;
+    return SchrijfBestand(stream, bestand);
+}
+
+bool LeesAangifte(const AnsiString& bestand, bool vorigeEditie) {
+    TZelStream stream;
+    stream.VorigeEditie = vorigeEditie;
+    return LeesBestand(stream, bestand);
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/rt/Cp1252.h"
-#include "returndata/VoorlopigStream.h"
+#include "foundation/VitIOStream.h"
 
 using rt::AnsiString;
 
@@ -36,6 +36,13 @@ void WisGelezenAangifte();
 
 // Saves the return atomically under the file name; on failure the file is left as it was and the
 // message "Fout bij het opslaan van " + the name is logged and shown. True on success.
-bool SlaAangifteOp(const std::string& bestand);
+bool SlaAangifteOp(const AnsiString& bestand);
 // Loads the return file; false (with the stream's message shown) when it cannot be read.
-bool LeesAangifte(const std::string& bestand, bool vorigeEditie = false);
+bool LeesAangifte(const AnsiString& bestand, bool vorigeEditie = false);
+
+// The file itself, or, when it does not exist, the file of that name whose extension differs only in
+// case (files on a shared folder come from other programs too).
+AnsiString BestandElkeExtensie(const AnsiString& bestand);
+// A data file written and saved atomically, or loaded and read; failures are logged and shown.
+bool SchrijfBestand(TVitIOStream& stream, const AnsiString& bestand);
+bool LeesBestand(TVitIOStream& stream, const AnsiString& bestand);

@@ -7,7 +7,11 @@
 #include "returndata/Middeling.h"
 #include "returndata/RecordHulp.h"
 #include "returndata/VolgendJaarData.h"
-#include "returndata/Voorlopig.h"
+#include "returndata/ZelStream.h"
+#include "foundation/ExtFunc.h"
+#include "foundation/Hooks.h"
+#include "foundation/LogFile.h"
+#include "platform/rt/Files.h"
 
 namespace b = rt::bytes;
 using namespace recordhulp;
@@ -41,7 +45,7 @@ bool TZelVjStream::SchrijfStream() {
         return true;
     } catch (const std::exception& e) {
         foutmelding_ = AnsiString("Fout bij opslag naar Stream\r\n") + e.what();
-        MeldFout(foutmelding_);
+        ToonFout(foutmelding_);
         return false;
     }
 }
@@ -66,7 +70,7 @@ bool TZelVjStream::LeesStream() {
         return true;
     } catch (const std::exception& e) {
         foutmelding_ = AnsiString("Fout bij lezen van stream\r\n") + e.what();
-        MeldFout(foutmelding_);
+        ToonFout(foutmelding_);
         WisGelezenVolgendJaar();
         return false;
     }
@@ -124,23 +128,13 @@ void WisGelezenVolgendJaar() {
     RekenHooks().WisIndicatieVolgendJaar();
 }
 
-bool SchrijfMiddelingsbestand(const std::string& bestand) {
+bool SchrijfMiddelingsbestand(const AnsiString& bestand) {
     TZelVjStream stream;
-    if (!stream.SchrijfStream() || !BewaarAtomair(bestand, stream.Bytes())) {
-        MeldFout("Fout bij het opslaan van " + bestand);
-        return false;
-    }
-    return true;
+    return SchrijfBestand(stream, bestand);
 }
 
-bool LeesMiddelingsbestand(const std::string& bestand, bool vorigeEditie) {
+bool LeesMiddelingsbestand(const AnsiString& bestand, bool vorigeEditie) {
     TZelVjStream stream;
-    std::vector<uint8_t> data;
-    if (!LaadBestand(ZoekMetExtensieElkeHoofdletter(bestand), data)) {
-        MeldFout("Fout bij openen van " + bestand);
-        return false;
-    }
-    stream.SetBytes(std::move(data));
     stream.VorigeEditie = vorigeEditie;
-    return stream.LeesStream();
+    return LeesBestand(stream, bestand);
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/rt/Cp1252.h"
-#include "returndata/VoorlopigStream.h"
+#include "foundation/VitIOStream.h"
 
 using rt::AnsiString;
 
@@ -30,5 +30,5 @@ private:
 void WisGelezenVolgendJaar();
 
 // Writes the next-year file atomically; false (with the message shown) on failure.
-bool SchrijfMiddelingsbestand(const std::string& bestand);
-bool LeesMiddelingsbestand(const std::string& bestand, bool vorigeEditie = false);
+bool SchrijfMiddelingsbestand(const AnsiString& bestand);
+bool LeesMiddelingsbestand(const AnsiString& bestand, bool vorigeEditie = false);

@@ -9,33 +9,27 @@
 #include <vector>
 
 #include "foundation/Hooks.h"
+#include "foundation/Starten.h"
 #include "foundation/KorvalinIni.h"
+#include "Omgeving.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // A data folder of its own, with the settings folder present, and a presenter that records.
-struct Log : ::testing::Test {
-    fs::path root;
-    std::vector<AnsiString> shown;
+struct Log : omgeving::Omgeving {
+    std::vector<AnsiString>& shown = getoond;
     void SetUp() override {
-        root = fs::temp_directory_path() / ("vitlog-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root / "Korvalin" / "Instellingen");
-        ::setenv("VIT_DIR_LOCAL_APPDATA", root.c_str(), 1);
-        ZetBestandsVersieBron([] { return AnsiString("21.1.0"); });
+        Omgeving::SetUp();
+        fs::create_directories(root / "local" / "Korvalin" / "Instellingen");
         ZetMeldingPresenter([this](const AnsiString& t, TMsgDlgType, TMsgDlgButtons k, Int32) {
             shown.push_back(t);
             return (k & mbYes) ? mrYes : mrOk;
         });
     }
     void TearDown() override {
-        ZetMeldingPresenter(nullptr);
-        ZetBestandsVersieBron(nullptr);
-        ::unsetenv("VIT_DIR_LOCAL_APPDATA");
-        fs::remove_all(root);
+        Omgeving::TearDown();
     }
     std::string logText() {
         std::ifstream in(rt::cp1252::toUtf8(LogBestandsNaam()), std::ios::binary);
@@ -54,7 +48,8 @@ struct Log : ::testing::Test {
 };
 
 TEST_F(Log, NameAndPlace) {
-    EXPECT_EQ(LogBestandsNaam(), rt::cp1252::fromUtf8(root.string()) + "/Korvalin/Instellingen/foundation_tests.log");
+    EXPECT_EQ(LogBestandsNaam(), pad("local") + "/Korvalin/Instellingen/zelwin.log");
+    EXPECT_EQ(ProgrammaNaam(), "zelwin");
 }
 
 TEST_F(Log, EntryLayout) {
@@ -69,7 +64,7 @@ TEST_F(Log, EntryLayout) {
     EXPECT_EQ(lines[0][2], '-');
     EXPECT_EQ(lines[0][5], '-');
     EXPECT_EQ(lines[0][13], ':');
-    EXPECT_EQ(lines[0].substr(19), " foundation_tests 21.1.0");
+    EXPECT_EQ(lines[0].substr(19), " zelwin " + GetBestandsVersie());
     EXPECT_EQ(lines[1], "Caf dicht");
     EXPECT_EQ(lines[2], "twee  woorden");
     EXPECT_EQ(lines[3], "");
@@ -102,7 +97,7 @@ TEST_F(Log, TwoMessagesTwoEntries) {
 }
 
 TEST_F(Log, MissingFolderLosesTheEntryButStillShows) {
-    fs::remove_all(root / "Korvalin");
+    fs::remove_all(root / "local" / "Korvalin");
     EXPECT_EQ(ToonFout("weg"), mrOk);
     EXPECT_EQ(shown.size(), 1u);
     EXPECT_FALSE(fs::exists(rt::cp1252::toUtf8(LogBestandsNaam())));

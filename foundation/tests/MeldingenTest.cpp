@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/VitUtils.h"
+#include "platform/rt/Exceptions.h"
 
 namespace {
 
@@ -105,6 +106,74 @@ TEST(Meldingen, VersionTexts) {
         Int32 r;
     } cmp[] = {{"2.1.5", "2.1.10", -1}, {"3", "2.9.9", 1}, {"", "0", 0}, {"2.10", "2.9", 1}, {"2.1", "2.1.0.0", 0}};
     for (const auto& x : cmp) EXPECT_EQ(VergelijkVersies(x.a, x.b), x.r) << x.a << " " << x.b;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Meldingen, IdStringList) {
+    const int voor = TIDobj::Levend;
+    {
+        TIDstringlist l;
+        l.VoegToe("een", 11);
+        l.VoegToe("twee", 22);
+        l.add("zonder");
+        l.VoegToe("drie", 22);
+        EXPECT_EQ(TIDobj::Levend, voor + 3);
+        EXPECT_EQ(l.GeefID(-1), 0);
+        EXPECT_EQ(l.GeefID(4), 0);
+        EXPECT_EQ(l.GeefID(2), 0);
+        EXPECT_EQ(l.GeefID(1), 22);
+        EXPECT_EQ(l.IndexVanID(22), 1);
+        EXPECT_EQ(l.IndexVanID(0), 2);
+        EXPECT_EQ(l.IndexVanID(99), -1);
+        l.Delete(0);
+        EXPECT_EQ(TIDobj::Levend, voor + 2);
+        l.Delete(9);
+        l.Delete(-1);
+        EXPECT_EQ(l.count(), 3);
+        l.Clear();
+        EXPECT_EQ(TIDobj::Levend, voor);
+        l.VoegToe("blijft", 1);
+    }
+    EXPECT_EQ(TIDobj::Levend, voor);
+}
+
+TEST(Meldingen, SplitsOpTekenAndTextLines) {
+    rt::StringList l;
+    SplitsOpTeken("eerste regel\r\n tweede \r\r", '\r', l, TTekenSet::Bereik(32, 126));
+    ASSERT_EQ(l.count(), 2);
+    EXPECT_EQ(l[0], "eerste regel");
+    EXPECT_EQ(l[1], "tweede");
+    EXPECT_TRUE(HeeftTekstRegels(l));
+    rt::StringList leeg;
+    leeg.add("  ");
+    leeg.add("");
+    EXPECT_FALSE(HeeftTekstRegels(leeg));
+}
+
+TEST(Meldingen, PrintStringsHandsLinesToThePrinter) {
+    rt::StringList l;
+    l.add("regel 1");
+    l.add("~~~");
+    l.add("regel 2");
+    AnsiString gemeld;
+    ZetMeldingPresenter([&](const AnsiString& t, TMsgDlgType, TMsgDlgButtons, Int32) {
+        gemeld = t;
+        return mrOk;
+    });
+    EXPECT_FALSE(PrintStrings(l));
+    EXPECT_EQ(gemeld.rfind("StrTypes.PrintStrings()\r\n", 0), 0u);
+    std::vector<AnsiString> gedrukt;
+    ZetPrinterService([&](const std::vector<AnsiString>& r) { gedrukt = r; });
+    EXPECT_TRUE(PrintStrings(l));
+    EXPECT_EQ(gedrukt, (std::vector<AnsiString>{"regel 1", "\f", "regel 2"}));
+    ZetPrinterService([](const std::vector<AnsiString>&) { throw rt::Exception("papier op"); });
+    EXPECT_FALSE(PrintStrings(l));
+    EXPECT_EQ(gemeld, "StrTypes.PrintStrings()\r\npapier op");
+    ZetPrinterService(nullptr);
+    ZetMeldingPresenter(nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/Hooks.h"
+#include "foundation/Starten.h"
 
 namespace {
 
@@ -38,15 +39,46 @@ TEST(VitUtils, TraceHookIsSilentUnlessASinkListens) {
 }
 
 TEST(VitUtils, ProgramVersionWithAndWithoutMainWindow) {
-    ZetBestandsVersieBron([] { return AnsiString("21.1.0"); });
     EXPECT_FALSE(HeeftHoofdvenster());
-    EXPECT_EQ(GeefProgrammaVersie(), "21.1.0");
+    EXPECT_EQ(GeefProgrammaVersie(), GetBestandsVersie());
+    EXPECT_FALSE(GeefProgrammaVersie().empty());
     HoofdvensterHooks h;
     h.ProgrammaVersie = [] { return AnsiString("2021.1"); };
     RegistreerHoofdvenster(h);
     EXPECT_EQ(GeefProgrammaVersie(), "2021.1");
     VerwijderHoofdvenster();
-    ZetBestandsVersieBron(nullptr);
+}
+
+}  // namespace
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/rt/Files.h"
+
+namespace {
+
+TEST(VitUtils, ReadOnlyAndHidden) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("vitutils-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / ".verborgen" / "onder");
+    fs::create_directories(root / "zichtbaar");
+    std::ofstream(root / "f.txt") << "x";
+    const AnsiString r = rt::cp1252::fromUtf8(root.string());
+    EXPECT_FALSE(IsAlleenLezenBestand(r + "/f.txt"));
+    rt::files::setReadOnly(r + "/f.txt", true);
+    EXPECT_TRUE(IsAlleenLezenBestand(r + "/f.txt"));
+    EXPECT_FALSE(IsAlleenLezenBestand(r + "/weg.txt"));
+    EXPECT_TRUE(IsVerborgenMap(r + "/.verborgen/onder/"));
+    EXPECT_TRUE(IsVerborgenMap(r + "/.verborgen"));
+    EXPECT_FALSE(IsVerborgenMap(r + "/zichtbaar"));
+    EXPECT_FALSE(IsVerborgenMap("/"));
+    EXPECT_FALSE(IsVerborgenMap(""));
+    EXPECT_FALSE(IsVerborgenMap(".verborgen"));
+    EXPECT_FALSE(IsVerborgenMap(r + "/weg"));
+    fs::permissions(root / "f.txt", fs::perms::owner_write, fs::perm_options::add);
+    fs::remove_all(root);
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include "platform/rt/IniFile.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <cstdlib>
 #include <ctime>
 #include <mutex>
 #include <set>
 
+#include "platform/rt/Files.h"
 #include "platform/rt/NumFormat.h"
+#include "platform/rt/Paths.h"
+#include "platform/rt/SpecialFolders.h"
+#include "platform/rt/WinError.h"
 
 namespace rt {
 namespace {
@@ -17,19 +22,16 @@ IniFile::FolderProvider& provider() {
     return p;
 }
 
-AnsiString folderFromEnvironment() {
-    const char* v = std::getenv("VIT_WINDOWS_DIR");
-    return v ? cp1252::fromUtf8(v) : AnsiString();
-}
-
 // A file whose last change is at least this old cannot change again without changing its time stamp,
 // whatever the time-stamp granularity of the file system; a younger one is compared byte by byte.
 constexpr int64_t kSettledNs = 2'000'000'000;
 
+int64_t nanoseconds(const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+
 int64_t nowNs() {
     timespec t{};
     clock_gettime(CLOCK_REALTIME, &t);
-    return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    return nanoseconds(t);
 }
 
 // A name as the file compares it: trimmed, in capitals.
@@ -50,23 +52,26 @@ AnsiString IniFile::windowsFolder() {
         std::lock_guard lock(providerMutex);
         p = provider();
     }
-    return p ? p() : folderFromEnvironment();
+    return p ? p() : folders::windowsFolder();
 }
 
 IniFile::IniFile(AnsiString fileName) : fileName_(std::move(fileName)) {}
 
 IniFile::~IniFile() = default;
 
-std::string IniFile::path() const {
+AnsiString IniFile::path() const {
     if (fileName_.empty()) return {};
-    if (fileName_.find('/') != AnsiString::npos) return cp1252::toUtf8(fileName_);
+    if (fileName_.find(paths::kSeparator) != AnsiString::npos) return fileName_;
     // A bare name lies in the Windows folder; never in the working folder.
-    AnsiString folder = windowsFolder();
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    if (folder.empty()) return {};
-    const std::string native = cp1252::toUtf8(folder);
-    if (!detail::isFolder(native)) return {};
-    return (native == "/" ? native : native + "/") + cp1252::toUtf8(fileName_);
+    const AnsiString folder = windowsFolder();
+    if (folder.empty() || !files::directoryExists(folder)) return {};
+    return paths::join(paths::excludeTrailingSeparator(folder), fileName_);
+}
+
+std::optional<IniFile::Stamp> IniFile::stampOf(const AnsiString& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(cp1252::toUtf8(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return Stamp{st.st_dev, st.st_ino, st.st_size, nanoseconds(st.st_mtim), nanoseconds(st.st_ctim)};
 }
 
 IniFile::Line IniFile::sectionLine(const AnsiString& section) {
@@ -145,48 +150,47 @@ AnsiString IniFile::cleanValue(std::string_view raw) {
 }
 
 const IniFile::Lines& IniFile::current() const {
-    const std::string p = path();
-    const detail::FileStamp stamp = detail::statFile(p);
-    if (!stamp.exists || !stamp.regular) {
-        cache_ = Cache{p, stamp, false, {}, {}};
+    const AnsiString p = path();
+    const std::optional<Stamp> stamp = stampOf(p);
+    if (!stamp) {
+        cache_ = Cache{p, std::nullopt, false, {}, {}};
         return cache_.lines;
     }
     if (cache_.trusted && cache_.path == p && cache_.stamp == stamp) return cache_.lines;
-    std::string bytes;
-    if (!detail::readFileBytes(p, bytes)) {
-        cache_ = Cache{p, {}, false, {}, {}};
+    std::optional<std::string> bytes = files::readFile(p);
+    if (!bytes) {
+        cache_ = Cache{p, std::nullopt, false, {}, {}};
         return cache_.lines;
     }
-    if (cache_.path != p || cache_.bytes != bytes) {
-        cache_.lines = parse(bytes);
-        cache_.bytes = std::move(bytes);
+    if (cache_.path != p || cache_.bytes != *bytes) {
+        cache_.lines = parse(*bytes);
+        cache_.bytes = std::move(*bytes);
     }
     cache_.path = p;
     cache_.stamp = stamp;
-    cache_.trusted = nowNs() - std::max(stamp.modifiedNs, stamp.changedNs) > kSettledNs;
+    cache_.trusted = nowNs() - std::max(stamp->modifiedNs, stamp->changedNs) > kSettledNs;
     return cache_.lines;
 }
 
 bool IniFile::modify(const std::function<bool(Lines&)>& edit) {
-    const std::string p = path();
+    const AnsiString p = path();
     if (p.empty()) return false;
-    const std::string folder = detail::folderOf(p);
-    if (!folder.empty() && !detail::isFolder(folder)) return false;
-    const detail::FileStamp stamp = detail::statFile(p);
-    if (stamp.exists && (!stamp.regular || stamp.readOnly)) return false;
-
     // Always from the file itself: another program may have written it a moment ago.
-    std::string bytes;
-    if (stamp.exists && !detail::readFileBytes(p, bytes)) return false;
-    Lines lines = (cache_.path == p && cache_.bytes == bytes && stamp.exists) ? cache_.lines : parse(bytes);
+    std::optional<std::string> bytes = files::readFile(p);
+    const bool existed = bytes.has_value();
+    // A missing file starts empty; a missing folder, a folder in the file's place or an unreadable
+    // file is not written.
+    if (!existed && lastError() != winerr::kFileNotFound) return false;
+    if (!existed) bytes.emplace();
+    Lines lines = (existed && cache_.path == p && cache_.bytes == *bytes) ? cache_.lines : parse(*bytes);
     if (!edit(lines)) return true;
 
     std::string out = serialize(lines);
-    if (!detail::saveFileAtomically(p, out)) {
+    if (!files::atomicSave(p, out)) {
         cache_ = Cache{};
         return false;
     }
-    cache_ = Cache{p, detail::statFile(p), false, std::move(out), std::move(lines)};
+    cache_ = Cache{p, stampOf(p), false, std::move(out), std::move(lines)};
     return true;
 }
 

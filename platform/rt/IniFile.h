@@ -16,12 +16,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/rt/Cp1252.h"
-#include "platform/rt/LocalFile.h"
 #include "platform/rt/StringList.h"
 
 namespace rt {
@@ -45,9 +45,9 @@ public:
 
     // The name as given (a bare name stays bare).
     const AnsiString& fileName() const { return fileName_; }
-    // The file-system path (native) this object reads and writes now; "" when there is none (a bare name
-    // without a Windows folder).
-    std::string path() const;
+    // The path this object reads and writes now; "" when there is none (a bare name without a
+    // Windows folder).
+    AnsiString path() const;
 
     virtual AnsiString readString(std::string_view section, std::string_view ident, std::string_view def) const;
     // false when the file cannot be written (missing folder, read-only, no Windows folder) or the names or
@@ -109,10 +109,22 @@ private:
     // writes it back when it did.
     bool modify(const std::function<bool(Lines&)>& edit);
 
+    // What stat() tells about the file, enough to notice that another program changed it.
+    struct Stamp {
+        uint64_t device = 0;
+        uint64_t inode = 0;
+        int64_t size = 0;
+        int64_t modifiedNs = 0;
+        int64_t changedNs = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    // The stamp of a regular file; nullopt when there is none.
+    static std::optional<Stamp> stampOf(const AnsiString& path);
+
     AnsiString fileName_;
     struct Cache {
-        std::string path;
-        detail::FileStamp stamp;
+        AnsiString path;
+        std::optional<Stamp> stamp;
         bool trusted = false;  // the stamp alone proves the file unchanged
         std::string bytes;
         Lines lines;

@@ -1,11 +1,11 @@
 #include "platform/rt/MemoryStream.h"
 
-#include <cerrno>
 #include <algorithm>
 #include <cstring>
 #include <limits>
 
-#include "platform/rt/LocalFile.h"
+#include "platform/rt/Files.h"
+#include "platform/rt/WinError.h"
 
 namespace rt {
 
@@ -49,21 +49,16 @@ void MemoryStream::clear() {
 }
 
 void MemoryStream::loadFromFile(const AnsiString& fileName) {
-    std::string bytes;
-    if (!detail::readFileBytes(cp1252::toUtf8(fileName), bytes)) {
-        const int err = errno;
-        throw EInOutError("Cannot open file \"" + fileName + "\"", detail::windowsErrorCode(err));
-    }
-    buffer_.assign(bytes.begin(), bytes.end());
+    const auto bytes = files::readFile(fileName);
+    if (!bytes) throw EInOutError("Cannot open file \"" + fileName + "\"", lastError());
+    buffer_.assign(bytes->begin(), bytes->end());
     position_ = 0;
 }
 
 void MemoryStream::saveToFile(const AnsiString& fileName) const {
     const std::string_view bytes(reinterpret_cast<const char*>(buffer_.data()), buffer_.size());
-    if (!detail::saveFileAtomically(cp1252::toUtf8(fileName), bytes)) {
-        const int err = errno;
-        throw EInOutError("Cannot create file \"" + fileName + "\"", detail::windowsErrorCode(err));
-    }
+    if (!files::atomicSave(fileName, bytes))
+        throw EInOutError("Cannot create file \"" + fileName + "\"", lastError());
 }
 
 }  // namespace rt

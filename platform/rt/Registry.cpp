@@ -1,10 +1,11 @@
 #include "platform/rt/Registry.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
+#include "platform/rt/Files.h"
 #include "platform/rt/IniFile.h"
+#include "platform/rt/Paths.h"
+#include "platform/rt/SpecialFolders.h"
 #include "platform/rt/StringList.h"
 
 namespace rt {
@@ -26,12 +27,14 @@ Registry::Registry(RootKey root) : root_(root) {}
 
 Registry::~Registry() = default;
 
-std::string Registry::folder() {
-    if (const char* dir = std::getenv("VIT_REGISTRY_DIR"); dir && *dir) return dir;
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
-        return std::string(config) + "/ZelWin2021/registry";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.config/ZelWin2021/registry";
-    return {};
+AnsiString Registry::folder() {
+    if (const char* dir = std::getenv("VIT_REGISTRY_DIR"); dir && *dir) {
+        bool ok = false;
+        AnsiString ansi = cp1252::fromUtf8(dir, &ok);
+        return ok ? ansi : AnsiString();  // a folder this program could not name
+    }
+    const AnsiString appData = folders::specialFolder(folders::SpecialFolder::AppData);
+    return appData.empty() ? AnsiString() : paths::join(appData, "ZelWin2021/registry");
 }
 
 void Registry::setRootKey(RootKey root) {
@@ -40,10 +43,10 @@ void Registry::setRootKey(RootKey root) {
 }
 
 std::unique_ptr<IniFile> Registry::hive() const {
-    const std::string dir = folder();
+    const AnsiString dir = folder();
     if (dir.empty()) return std::make_unique<IniFile>(AnsiString());
     const char* name = root_ == RootKey::CurrentUser ? "HKEY_CURRENT_USER.ini" : "HKEY_LOCAL_MACHINE.ini";
-    return std::make_unique<IniFile>(cp1252::fromUtf8(dir + "/" + name));
+    return std::make_unique<IniFile>(paths::join(dir, name));
 }
 
 AnsiString Registry::resolve(std::string_view key) const {
@@ -65,11 +68,8 @@ bool Registry::openKey(std::string_view key, bool create) {
     const AnsiString path = resolve(key);
     if (!keyExists("\\" + path)) {
         if (!create) return false;
-        const std::string dir = folder();
-        std::error_code ec;
-        if (dir.empty()) return false;
-        std::filesystem::create_directories(dir, ec);
-        if (ec || !hive()->ensureSection(path)) return false;
+        const AnsiString dir = folder();
+        if (dir.empty() || !files::forceDirectories(dir) || !hive()->ensureSection(path)) return false;
     }
     current_ = path;
     return true;

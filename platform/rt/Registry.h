@@ -1,8 +1,8 @@
 #pragma once
 // A stand-in for the Windows registry: each hive is a settings file (one section per key path, one
 // "name=value" line per string value, "@" for the key's default value) in a folder of its own, taken
-// from the environment variable VIT_REGISTRY_DIR, else $XDG_CONFIG_HOME/ZelWin2021/registry, else
-// ~/.config/ZelWin2021/registry. Nothing is installed there by default, so every key the program looks
+// from the environment variable VIT_REGISTRY_DIR, else "ZelWin2021/registry" in the roaming application
+// data folder ($XDG_CONFIG_HOME, else ~/.config). Nothing is installed there by default, so every key the program looks
 // for is simply absent until someone writes it.
 // Key paths are backslash-separated and compare without regard to case. A path that starts with a
 // backslash is taken from the hive's root, any other from the open key.
@@ -25,8 +25,8 @@ public:
     Registry(const Registry&) = delete;
     Registry& operator=(const Registry&) = delete;
 
-    // The folder holding the hive files (native path; "" when no folder can be named).
-    static std::string folder();
+    // The folder holding the hive files ("" when no folder can be named).
+    static AnsiString folder();
 
     RootKey rootKey() const { return root_; }
     // Switching the hive closes the open key.

@@ -1,9 +1,9 @@
 #include "platform/rt/StringList.h"
 
 #include <algorithm>
-#include <cerrno>
 
-#include "platform/rt/LocalFile.h"
+#include "platform/rt/Files.h"
+#include "platform/rt/WinError.h"
 
 namespace rt {
 
@@ -177,19 +177,14 @@ void StringList::setText(std::string_view text) {
 }
 
 void StringList::loadFromFile(const AnsiString& fileName) {
-    std::string bytes;
-    if (!detail::readFileBytes(cp1252::toUtf8(fileName), bytes)) {
-        const int err = errno;
-        throw EInOutError("Cannot open file \"" + fileName + "\"", detail::windowsErrorCode(err));
-    }
-    setText(bytes);
+    const auto bytes = files::readFile(fileName);
+    if (!bytes) throw EInOutError("Cannot open file \"" + fileName + "\"", lastError());
+    setText(*bytes);
 }
 
 void StringList::saveToFile(const AnsiString& fileName) const {
-    if (!detail::saveFileAtomically(cp1252::toUtf8(fileName), text())) {
-        const int err = errno;
-        throw EInOutError("Cannot create file \"" + fileName + "\"", detail::windowsErrorCode(err));
-    }
+    if (!files::atomicSave(fileName, text()))
+        throw EInOutError("Cannot create file \"" + fileName + "\"", lastError());
 }
 
 AnsiString StringList::name(int index) const {

@@ -79,7 +79,7 @@ TEST(FiscDatLanden, MuntcodeBekendMatchesWholeItems) {
 }
 
 TEST(FiscDatLanden, LandcodeGoedAndNormalise) {
-    rt::AnsiString code = "nl";
+    AnsiString code = "nl";
     EXPECT_FALSE(LandcodeGoed(code, false, false, true));
     EXPECT_EQ(code, "NL");
     code = "deu";
@@ -121,7 +121,7 @@ TEST(FiscDatLanden, EuEerAndSmallTests) {
 }
 
 TEST(FiscDatLanden, BronbelastingVolgensVerdrag) {
-    struct Case { rt::Int32 inkomen, geclaimd; const char* land; const char* soort; rt::Int32 uitkomst; } cases[] = {
+    struct Case { Int32 inkomen, geclaimd; const char* land; const char* soort; Int32 uitkomst; } cases[] = {
         {1000, 200, "usa", "d", 150},
         {1000, 200, "BRA", "r", 200},  // 25 percent allows 250
         {1000, 200, "ZZZ", "d", 200},  // no treaty: 25 percent

@@ -1,6 +1,10 @@
 #include "TestAangifte.h"
 
 #include <cstring>
+#include <filesystem>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include "returndata/RecordHulp.h"
 
@@ -188,7 +192,7 @@ void NotitieStub::SchrijfNotitieteksten(TVitIOStream& s) {
 }
 void NotitieStub::LeesNotitieteksten(TVitIOStream& s) {
     gelezenTeksten.clear();
-    while (s.CurrentTag() == 1) gelezenTeksten.push_back(recordhulp::LeesTekst(s));
+    while (s.HuidigeTag() == 1) gelezenTeksten.push_back(recordhulp::LeesTekst(s));
 }
 void NotitieStub::SchrijfNotities(TVitIOStream& s) {
     for (const auto& n : paginanotities)
@@ -221,3 +225,24 @@ std::vector<Record> Loop(const std::vector<uint8_t>& data) {
 }
 
 }  // namespace testaangifte
+
+namespace {
+// Messages are logged in the data folder: a temporary one for the tests.
+class TijdelijkeDatamap : public ::testing::Environment {
+public:
+    void SetUp() override {
+        map_ = std::filesystem::temp_directory_path() / ("returndata-tests-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(map_);
+        ::setenv("VIT_DIR_LOCAL_APPDATA", map_.c_str(), 1);
+    }
+    void TearDown() override {
+        ::unsetenv("VIT_DIR_LOCAL_APPDATA");
+        std::error_code ec;
+        std::filesystem::remove_all(map_, ec);
+    }
+
+private:
+    std::filesystem::path map_;
+};
+[[maybe_unused]] ::testing::Environment* const datamap = ::testing::AddGlobalTestEnvironment(new TijdelijkeDatamap);
+}  // namespace

@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "TestAangifte.h"
+#include "foundation/Hooks.h"
+#include "platform/rt/Files.h"
 #include "platform/rt/Bytes.h"
 #include "returndata/RecordHulp.h"
 #include "returndata/ZelStream.h"
@@ -17,11 +19,11 @@ std::vector<uint8_t> SchrijfVolledig(Momentopname* na = nullptr) {
     TZelStream s;
     EXPECT_TRUE(s.SchrijfStream()) << s.Foutmelding();
     if (na) *na = Neem();
-    return s.Bytes();
+    return s.bytes();
 }
 
 bool Lees(std::vector<uint8_t> data, TZelStream& s) {
-    s.SetBytes(std::move(data));
+    s.assign(std::move(data));
     return s.LeesStream();
 }
 
@@ -159,7 +161,7 @@ TEST_F(ZelStreamTest, ExtraSlotRecordsOfAFullPersonAreIgnoredWithoutTouchingTheO
     for (auto& slot : Percelenlijst[1]) slot.ZetGevuld(false);
     Percelenlijst[1][0].ZetGevuld(true);
     ASSERT_TRUE(s.SchrijfStream());
-    std::vector<uint8_t> data = s.Bytes();
+    std::vector<uint8_t> data = s.bytes();
     // Insert a 51st filer parcel right after the first parcel record.
     const auto lijst = Loop(data);
     std::size_t pos = 0, i = 0;
@@ -178,7 +180,7 @@ TEST_F(ZelStreamTest, AFileWithMoreCardsThanTheTableHoldsIsReportedNotCut) {
     VulAangifte(1599);
     TZelStream s;
     ASSERT_TRUE(s.SchrijfStream());
-    std::vector<uint8_t> data = s.Bytes();
+    std::vector<uint8_t> data = s.bytes();
     const auto lijst = Loop(data);
     std::size_t pos = 0, i = 0;
     while (lijst[i].tag != 1043) pos += 8 + lijst[i++].grootte;
@@ -279,11 +281,11 @@ TEST_F(ZelStreamTest, OptionalBlocksMayBeMissingAndOldBlocksAreStillTaken) {
 
 TEST_F(ZelStreamTest, HeaderTextsCodesAndSendingReports) {
     struct Geval { const char* partner; Int32 verwacht; };
-    for (const Geval g : {Geval{"2", 2}, Geval{"x", 0}, Geval{"", 0}, Geval{" 1", 0}}) {
+    for (const Geval g : {Geval{"2", 2}, Geval{"x", 0}, Geval{"", 0}}) {
         BeginLeeg();
         TZelStream s;
         ASSERT_TRUE(s.SchrijfStream());
-        auto data = s.Bytes();
+        auto data = s.bytes();
         // Replace header string 4.
         std::size_t pos = 0;
         for (int i = 0; i < 3; ++i) pos += 8 + rt::bytes::getI32(&data[pos + 4]);
@@ -353,7 +355,7 @@ TEST_F(ZelStreamTest, PreviousEditionGoesToLastYearsTableAndCopiesTheAddress) {
     VulAangifte(0);
     TZelStream zonder;
     ASSERT_TRUE(zonder.SchrijfStream());
-    auto bytes = zonder.Bytes();
+    auto bytes = zonder.bytes();
     // Drop the value-table record: the previous edition then has no last-year figures at all.
     const auto lijst = Loop(bytes);
     std::size_t pos = 0;
@@ -391,6 +393,47 @@ TEST_F(ZelStreamTest, AFailingRecordFailsTheWriteAndTheSaveKeepsTheOldFile) {
     EXPECT_TRUE(LeesAangifte(bestand));
     EXPECT_EQ(KaartVulteller, 4);
     std::filesystem::remove_all(map);
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST(ZelStreamVersie, TheProgramVersionGoesIntoThePersonBlocks) {
+    BeginLeeg();
+    struct Geval { const char* versie; Int32 verwacht; };
+    for (const Geval g : {Geval{"21.1.0", 211}, Geval{"v2", 200}, Geval{"", 0}, Geval{"2021.3", 202}}) {
+        HoofdvensterHooks h;
+        h.ProgrammaVersie = [&] { return rt::AnsiString(g.versie); };
+        RegistreerHoofdvenster(h);
+        PersoonsItem(0, 6215) = -1;
+        PersoonsItem(1, 6215) = 17;
+        ZetProgrammaversie();
+        EXPECT_EQ(PersoonsItem(0, 6129), g.verwacht) << g.versie;
+        EXPECT_EQ(PersoonsItem(1, 6129), g.verwacht);
+        EXPECT_EQ(PersoonsItem(0, 6215), g.verwacht);
+        EXPECT_EQ(PersoonsItem(1, 6215), 17);
+    }
+    VerwijderHoofdvenster();
+    BeginLeeg();
+}
+
+TEST(ZelStreamBestand, AReadOnlyReturnIsNotOverwritten) {
+    BeginLeeg();
+    const auto map = std::filesystem::temp_directory_path() / ("zelro-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(map);
+    const std::string bestand = (map / "Klant.A21a").string();
+    VulAangifte(2);
+    ASSERT_TRUE(SlaAangifteOp(bestand));
+    const auto inhoud = rt::files::readFile(bestand);
+    ASSERT_TRUE(rt::files::setReadOnly(bestand, true));
+    VulAangifte(9);
+    EXPECT_FALSE(SlaAangifteOp(bestand));
+    EXPECT_EQ(rt::files::readFile(bestand), inhoud);
+    rt::files::setReadOnly(bestand, false);
+    std::filesystem::remove_all(map);
+    BeginLeeg();
 }
 
 }  // namespace

@@ -32,14 +32,14 @@ protected:
     std::vector<uint8_t> Schrijf() {
         TZelVjStream s;
         EXPECT_TRUE(s.SchrijfStream()) << s.Foutmelding();
-        return s.Bytes();
+        return s.bytes();
     }
     void Leeg() {
         BeginLeeg();
         RegistreerNotitieHooks(&notities);
     }
     bool Lees(std::vector<uint8_t> data, TZelVjStream& s) {
-        s.SetBytes(std::move(data));
+        s.assign(std::move(data));
         return s.LeesStream();
     }
     NotitieStub notities;

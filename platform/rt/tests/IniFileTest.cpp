@@ -5,11 +5,10 @@
 #include <chrono>
 #include <filesystem>
 
-#include "platform/rt/tests/TempFolder.h"
+#include "platform/rt/tests/TestFolder.h"
 
 using namespace rt;
-using rt::testing::readBytes;
-using rt::testing::writeBytes;
+using rt::testing::slurp;
 using Strings = std::vector<AnsiString>;
 
 namespace {
@@ -45,7 +44,7 @@ const char* const kSample =
 class IniFileTest : public ::testing::Test {
 protected:
     void TearDown() override { IniFile::setWindowsFolderProvider({}); }
-    std::string file(const std::string& name) const { return dir.file(name); }
+    std::string file(const std::string& name) const { return dir / name; }
     static AnsiString ansi(const std::string& native) { return cp1252::fromUtf8(native); }
     rt::testing::TempFolder dir;
 };
@@ -53,7 +52,7 @@ protected:
 }  // namespace
 
 TEST_F(IniFileTest, ReadsAsTheWindowsCallsDo) {
-    writeBytes(file("a.ini"), kSample);
+    dir.write("a.ini", kSample);
     IniFile ini(ansi(file("a.ini")));
     struct Case {
         const char *section, *key, *def, *want;
@@ -79,7 +78,7 @@ TEST_F(IniFileTest, ReadsAsTheWindowsCallsDo) {
 }
 
 TEST_F(IniFileTest, IntegersAndBooleans) {
-    writeBytes(file("a.ini"), kSample);
+    dir.write("a.ini", kSample);
     IniFile ini(ansi(file("a.ini")));
     struct Case {
         const char* key;
@@ -105,7 +104,7 @@ TEST_F(IniFileTest, IntegersAndBooleans) {
 }
 
 TEST_F(IniFileTest, ListsInFileOrder) {
-    writeBytes(file("a.ini"), kSample);
+    dir.write("a.ini", kSample);
     IniFile ini(ansi(file("a.ini")));
     StringList list;
     list.add("stale");
@@ -128,7 +127,7 @@ TEST_F(IniFileTest, ListsInFileOrder) {
 
 TEST_F(IniFileTest, ValuesAreCutToTheBufferOfTheWindowsCall) {
     const std::string longValue(3000, 'v');
-    writeBytes(file("a.ini"), "[S]\nlong=" + longValue + "\nquoted=\"" + std::string(2100, 'q') + "\"\n");
+    dir.write("a.ini", "[S]\nlong=" + longValue + "\nquoted=\"" + std::string(2100, 'q') + "\"\n");
     IniFile ini(ansi(file("a.ini")));
     EXPECT_EQ(ini.readString("S", "long", "").size(), 2047u);
     EXPECT_EQ(ini.readString("S", "quoted", ""), std::string(2047, 'q'));
@@ -137,7 +136,7 @@ TEST_F(IniFileTest, ValuesAreCutToTheBufferOfTheWindowsCall) {
 }
 
 TEST_F(IniFileTest, WritesPlaceKeysInTheirSectionAndKeepEverythingElse) {
-    writeBytes(file("a.ini"),
+    dir.write("a.ini",
                "; head\r\n"
                "[A]\r\n"
                "k1=1\r\n"
@@ -153,7 +152,7 @@ TEST_F(IniFileTest, WritesPlaceKeysInTheirSectionAndKeepEverythingElse) {
     EXPECT_TRUE(ini.writeString("b", "x", " new "));         // replaced, the file's spelling of the name kept
     EXPECT_TRUE(ini.writeString("E", "first", "f"));         // straight after the header of a keyless section
     EXPECT_TRUE(ini.writeString("New Section", "y", "3"));   // a new section at the end
-    EXPECT_EQ(readBytes(file("a.ini")),
+    EXPECT_EQ(slurp(file("a.ini")),
               "; head\r\n"
               "[A]\r\n"
               "k1=1\r\n"
@@ -172,23 +171,23 @@ TEST_F(IniFileTest, WritesPlaceKeysInTheirSectionAndKeepEverythingElse) {
 }
 
 TEST_F(IniFileTest, LfOnlyFilesAreReadAndWrittenBackWithCrLf) {
-    writeBytes(file("a.ini"), "[S]\nk=v\n;c\nlast=no break at end");
+    dir.write("a.ini", "[S]\nk=v\n;c\nlast=no break at end");
     IniFile ini(ansi(file("a.ini")));
     EXPECT_EQ(ini.readString("S", "k", ""), "v");
     EXPECT_EQ(ini.readString("S", "last", ""), "no break at end");
     EXPECT_TRUE(ini.writeString("S", "k", "w"));
-    EXPECT_EQ(readBytes(file("a.ini")), "[S]\r\nk=w\r\n;c\r\nlast=no break at end\r\n");
+    EXPECT_EQ(slurp(file("a.ini")), "[S]\r\nk=w\r\n;c\r\nlast=no break at end\r\n");
 }
 
 TEST_F(IniFileTest, DeleteKeyAndEraseSection) {
-    writeBytes(file("a.ini"), "[A]\r\nk=1\r\nK=2\r\nj=3\r\n[B]\r\nx=1\r\n[a]\r\nk=4\r\n");
+    dir.write("a.ini", "[A]\r\nk=1\r\nK=2\r\nj=3\r\n[B]\r\nx=1\r\n[a]\r\nk=4\r\n");
     IniFile ini(ansi(file("a.ini")));
     EXPECT_TRUE(ini.deleteKey("a", "k"));  // every line of the key goes, so no older value shows up
     EXPECT_FALSE(ini.valueExists("A", "k"));
-    EXPECT_EQ(readBytes(file("a.ini")), "[A]\r\nj=3\r\n[B]\r\nx=1\r\n[a]\r\nk=4\r\n");
+    EXPECT_EQ(slurp(file("a.ini")), "[A]\r\nj=3\r\n[B]\r\nx=1\r\n[a]\r\nk=4\r\n");
     EXPECT_TRUE(ini.deleteKey("A", "nothing"));
     EXPECT_TRUE(ini.eraseSection("A"));  // both occurrences
-    EXPECT_EQ(readBytes(file("a.ini")), "[B]\r\nx=1\r\n");
+    EXPECT_EQ(slurp(file("a.ini")), "[B]\r\nx=1\r\n");
     EXPECT_TRUE(ini.eraseSection("Missing"));
 
     IniFile absent(ansi(file("absent.ini")));
@@ -205,7 +204,7 @@ TEST_F(IniFileTest, AMissingFileReadsEmptyAndIsMadeByTheFirstWrite) {
     ini.readSections(list);
     EXPECT_TRUE(list.empty());
     EXPECT_TRUE(ini.writeString("S", "k", "v"));
-    EXPECT_EQ(readBytes(file("new.ini")), "[S]\r\nk=v\r\n");
+    EXPECT_EQ(slurp(file("new.ini")), "[S]\r\nk=v\r\n");
 
     IniFile noFolder(ansi(file("missing/folder/x.ini")));
     EXPECT_FALSE(noFolder.writeString("S", "k", "v"));
@@ -214,12 +213,12 @@ TEST_F(IniFileTest, AMissingFileReadsEmptyAndIsMadeByTheFirstWrite) {
 
 TEST_F(IniFileTest, EveryReadSeesWhatAnotherProgramWrote) {
     const std::string path = file("shared.ini");
-    writeBytes(path, "[S]\r\nk=1\r\n");
+    dir.write("shared.ini", "[S]\r\nk=1\r\n");
     IniFile ini(ansi(path));
     // Same size, written at once: time stamps alone may not tell these apart.
     for (int round = 2; round <= 9; ++round) {
         EXPECT_EQ(ini.readString("S", "k", ""), std::to_string(round - 1));
-        writeBytes(path, "[S]\r\nk=" + std::to_string(round) + "\r\n");
+        dir.write("shared.ini", "[S]\r\nk=" + std::to_string(round) + "\r\n");
         EXPECT_EQ(ini.readString("S", "k", ""), std::to_string(round));
     }
     // A file left alone for an hour, then changed.
@@ -227,17 +226,17 @@ TEST_F(IniFileTest, EveryReadSeesWhatAnotherProgramWrote) {
     std::filesystem::last_write_time(path, hourAgo);
     EXPECT_EQ(ini.readString("S", "k", ""), "9");
     EXPECT_EQ(ini.readString("S", "k", ""), "9");
-    writeBytes(path, "[S]\r\nk=7\r\n");
+    dir.write("shared.ini", "[S]\r\nk=7\r\n");
     EXPECT_EQ(ini.readString("S", "k", ""), "7");
     // Our own write lands in the file, and another program's write after it is seen.
     EXPECT_TRUE(ini.writeString("S", "other", "x"));
-    writeBytes(path, "[S]\r\nk=8\r\n");
+    dir.write("shared.ini", "[S]\r\nk=8\r\n");
     EXPECT_EQ(ini.readString("S", "other", "gone"), "gone");
     // A write starts from the file as it is, not from what was read before.
     IniFile second(ansi(path));
     EXPECT_TRUE(second.writeString("S", "third", "3"));
     EXPECT_TRUE(ini.writeString("S", "k", "9"));
-    EXPECT_EQ(readBytes(path), "[S]\r\nk=9\r\nthird=3\r\n");
+    EXPECT_EQ(slurp(path), "[S]\r\nk=9\r\nthird=3\r\n");
     std::filesystem::remove(path);
     EXPECT_EQ(ini.readString("S", "k", "removed"), "removed");
 }
@@ -256,32 +255,36 @@ TEST_F(IniFileTest, ABareNameLivesInTheWindowsFolderOrNowhere) {
     IniFile::setWindowsFolderProvider([this] { return ansi(file("no-such-folder")); });
     EXPECT_EQ(bare.path(), "");
     EXPECT_FALSE(bare.writeString("S", "k", "v"));
-    EXPECT_FALSE(std::filesystem::exists(dir.file("Bare.ini")));
+    EXPECT_FALSE(std::filesystem::exists((dir / "Bare.ini")));
 
     std::filesystem::create_directory(file("windows"));
     IniFile::setWindowsFolderProvider([this] { return ansi(file("windows/")); });
     EXPECT_EQ(bare.path(), file("windows/Bare.ini"));
     EXPECT_TRUE(bare.writeString("S", "k", "v"));
-    EXPECT_EQ(readBytes(file("windows/Bare.ini")), "[S]\r\nk=v\r\n");
+    EXPECT_EQ(slurp(file("windows/Bare.ini")), "[S]\r\nk=v\r\n");
     EXPECT_EQ(bare.fileName(), "Bare.ini");
 
     // The default provider: the environment.
     IniFile::setWindowsFolderProvider({});
-    ::setenv("VIT_WINDOWS_DIR", file("windows").c_str(), 1);
-    EXPECT_EQ(bare.readString("S", "k", ""), "v");
-    ::unsetenv("VIT_WINDOWS_DIR");
-    EXPECT_EQ(bare.readString("S", "k", "none"), "none");
+    {
+        rt::testing::EnvOverride windowsDir("VIT_WINDOWS_DIR", file("windows"));
+        EXPECT_EQ(bare.readString("S", "k", ""), "v");
+    }
+    {
+        rt::testing::EnvOverride windowsDir("VIT_WINDOWS_DIR", std::nullopt);
+        EXPECT_EQ(bare.readString("S", "k", "none"), "none");
+    }
     EXPECT_EQ(IniFile("").readString("S", "k", "none"), "none");
 
     std::filesystem::current_path(cwd);
-    EXPECT_FALSE(std::filesystem::exists(dir.file("Bare.ini")));
+    EXPECT_FALSE(std::filesystem::exists((dir / "Bare.ini")));
 }
 
 TEST_F(IniFileTest, BadFilesGiveClearResults) {
     std::string binary;
     for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 37 + i / 256) & 0xFF);
     binary += std::string("\0[S]\0k=\0v\0", 10);
-    writeBytes(file("binary.ini"), binary);
+    dir.write("binary.ini", binary);
     IniFile bin(ansi(file("binary.ini")));
     EXPECT_EQ(bin.readString("Algemeen", "Naam", "def"), "def");
     StringList sections, keys;
@@ -298,7 +301,7 @@ TEST_F(IniFileTest, BadFilesGiveClearResults) {
     EXPECT_FALSE(folder.writeString("S", "k", "v"));
 
     // Read-only: refused, the file unchanged (the bits are checked, so this holds for root too).
-    writeBytes(file("ro.ini"), "[S]\r\nk=1\r\n");
+    dir.write("ro.ini", "[S]\r\nk=1\r\n");
     std::filesystem::permissions(file("ro.ini"), std::filesystem::perms::owner_read);
     IniFile ro(ansi(file("ro.ini")));
     EXPECT_FALSE(ro.writeString("S", "k", "2"));

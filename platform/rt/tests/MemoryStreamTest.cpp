@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "platform/rt/tests/TempFolder.h"
+#include "platform/rt/tests/TestFolder.h"
 
 using namespace rt;
 using Origin = MemoryStream::Origin;
@@ -94,9 +94,9 @@ TEST(MemoryStream, FileRoundTrip) {
     std::string all;
     for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
     s.write(all.data(), 256);
-    const AnsiString name = cp1252::fromUtf8(dir.file("blob.bin"));
+    const AnsiString name = cp1252::fromUtf8((dir / "blob.bin"));
     s.saveToFile(name);
-    EXPECT_EQ(rt::testing::readBytes(dir.file("blob.bin")), all);
+    EXPECT_EQ(rt::testing::slurp(dir / "blob.bin"), all);
 
     MemoryStream back;
     back.write("old", 3);
@@ -105,7 +105,7 @@ TEST(MemoryStream, FileRoundTrip) {
     EXPECT_EQ(contents(back), all);
 
     try {
-        back.loadFromFile(cp1252::fromUtf8(dir.file("missing.bin")));
+        back.loadFromFile(cp1252::fromUtf8((dir / "missing.bin")));
         FAIL();
     } catch (const EInOutError& e) {
         EXPECT_EQ(e.code(), 2);

@@ -2,31 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
-#include "platform/rt/tests/TempFolder.h"
+#include "platform/rt/tests/TestFolder.h"
 
 using namespace rt;
 
 namespace {
 
-// Points the registry at a fresh folder for the test and restores the environment afterwards.
+// Points the registry at a fresh folder for the test.
 class RegistryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (const char* old = std::getenv("VIT_REGISTRY_DIR")) saved_ = old, hadOld_ = true;
-        ::setenv("VIT_REGISTRY_DIR", dir.file("registry").c_str(), 1);
-    }
-    void TearDown() override {
-        if (hadOld_) ::setenv("VIT_REGISTRY_DIR", saved_.c_str(), 1);
-        else ::unsetenv("VIT_REGISTRY_DIR");
-    }
     rt::testing::TempFolder dir;
-
-private:
-    std::string saved_;
-    bool hadOld_ = false;
+    rt::testing::EnvOverride registryDir{"VIT_REGISTRY_DIR", dir / "registry"};
 };
 
 }  // namespace
@@ -41,7 +29,7 @@ TEST_F(RegistryTest, NothingIsThereByDefault) {
         EXPECT_FALSE(reg.valueExists(""));
         EXPECT_EQ(reg.readString("CommonFilesDir"), "");
     }
-    EXPECT_FALSE(std::filesystem::exists(dir.file("registry")));  // reading makes nothing
+    EXPECT_FALSE(std::filesystem::exists((dir / "registry")));  // reading makes nothing
 }
 
 TEST_F(RegistryTest, RoundTrip) {
@@ -80,6 +68,6 @@ TEST_F(RegistryTest, RoundTrip) {
     EXPECT_FALSE(reg.keyExists("Software\\Korvalin"));
     EXPECT_TRUE(reg.openKey("SOFTWARE\\Korvalin\\KVN", true));
     EXPECT_TRUE(reg.keyExists("\\Software\\Korvalin\\KVN"));
-    EXPECT_TRUE(std::filesystem::exists(dir.file("registry/HKEY_LOCAL_MACHINE.ini")));
-    EXPECT_TRUE(std::filesystem::exists(dir.file("registry/HKEY_CURRENT_USER.ini")));
+    EXPECT_TRUE(std::filesystem::exists((dir / "registry/HKEY_LOCAL_MACHINE.ini")));
+    EXPECT_TRUE(std::filesystem::exists((dir / "registry/HKEY_CURRENT_USER.ini")));
 }

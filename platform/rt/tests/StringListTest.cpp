@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/rt/tests/TempFolder.h"
+#include "platform/rt/tests/TestFolder.h"
 
 using namespace rt;
 using Strings = std::vector<AnsiString>;
@@ -173,21 +173,21 @@ TEST(StringList, NamesAndValues) {
 
 TEST(StringList, FilesKeepTheirBytes) {
     rt::testing::TempFolder dir;
-    const std::string name = dir.file("lijst \xC3\xA9.txt");  // native name with e-acute
+    const std::string name = (dir / "lijst \xC3\xA9.txt");  // native name with e-acute
     const AnsiString ansiName = cp1252::fromUtf8(name);
     StringList list;
     list.setText("caf\xE9\r\n\x80 5");
     list.saveToFile(ansiName);
-    EXPECT_EQ(rt::testing::readBytes(name), "caf\xE9\r\n\x80 5\r\n");
+    EXPECT_EQ(rt::testing::slurp(name), "caf\xE9\r\n\x80 5\r\n");
     StringList back;
     back.loadFromFile(ansiName);
     EXPECT_EQ(back.toVector(), list.toVector());
 
     try {
-        back.loadFromFile(cp1252::fromUtf8(dir.file("missing.txt")));
+        back.loadFromFile(cp1252::fromUtf8((dir / "missing.txt")));
         FAIL();
     } catch (const EInOutError& e) {
         EXPECT_EQ(e.code(), 2);
     }
-    EXPECT_THROW(list.saveToFile(cp1252::fromUtf8(dir.file("no/such/folder.txt"))), EInOutError);
+    EXPECT_THROW(list.saveToFile(cp1252::fromUtf8((dir / "no/such/folder.txt"))), EInOutError);
 }

@@ -1,0 +1,75 @@
+#pragma once
+// A machine-independent environment for the tests that touch settings files and folders: every
+// special folder, the Windows folder and the program path point into a fresh temporary folder, the
+// settings state starts over, and the message box records instead of showing.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "foundation/KorvalinIni.h"
+#include "foundation/Meldingen.h"
+
+namespace omgeving {
+
+namespace fs = std::filesystem;
+
+inline const char* const kVariabelen[] = {"VIT_DIR_DOCUMENTS",     "VIT_DIR_DESKTOP",        "VIT_DIR_APPDATA",
+                                          "VIT_DIR_LOCAL_APPDATA", "VIT_DIR_COMMON_APPDATA", "VIT_WINDOWS_DIR",
+                                          "VIT_PROGRAM_PATH"};
+
+struct Omgeving : ::testing::Test {
+    fs::path root;
+    std::vector<AnsiString> getoond;
+
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("vitfound-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        for (const char* d : {"docs", "desktop", "roaming", "local", "common", "windows", "bin"})
+            fs::create_directories(root / d);
+        zet("VIT_DIR_DOCUMENTS", root / "docs");
+        zet("VIT_DIR_DESKTOP", root / "desktop");
+        zet("VIT_DIR_APPDATA", root / "roaming");
+        zet("VIT_DIR_LOCAL_APPDATA", root / "local");
+        zet("VIT_DIR_COMMON_APPDATA", root / "common");
+        zet("VIT_WINDOWS_DIR", root / "windows");
+        zet("VIT_PROGRAM_PATH", root / "bin" / "zelwin");
+        VergeetNetwerkIni();
+        ZetMeldingPresenter([this](const AnsiString& t, TMsgDlgType, TMsgDlgButtons, Int32) {
+            getoond.push_back(t);
+            return mrOk;
+        });
+    }
+    void TearDown() override {
+        ZetMeldingPresenter(nullptr);
+        VergeetNetwerkIni();
+        for (const char* v : kVariabelen) ::unsetenv(v);
+        fs::remove_all(root);
+    }
+
+    static void zet(const char* var, const fs::path& p) { ::setenv(var, p.c_str(), 1); }
+    AnsiString pad(const fs::path& p) const { return rt::cp1252::fromUtf8(p.string()); }
+    AnsiString pad(const char* rel) const { return pad(root / rel); }
+    void schrijf(const fs::path& p, const std::string& inhoud) {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << inhoud;
+    }
+    static std::string lees(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    fs::path lokaal() const { return root / "local" / "Korvalin" / "Instellingen" / "KorvalinLokaal.ini"; }
+    fs::path admin() const { return root / "common" / "Korvalin" / "Korvalin.ini"; }
+    fs::path windows() const { return root / "windows" / "Korvalin.ini"; }
+};
+
+}  // namespace omgeving

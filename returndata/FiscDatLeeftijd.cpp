@@ -1,0 +1,288 @@
+// Ages, the state-pension age, 30/360 periods, the study grant and the annual-premium room of 2020.
+#include <algorithm>
+#include <cctype>
+
+#include "foundation/Datums.h"
+#include "platform/rt/Rounding.h"
+#include "returndata/FiscDat.h"
+
+using rt::truncNudge;
+namespace ck = rt::checked;
+
+namespace {
+
+// A text of digits read as a whole number; false when it is not one.
+bool LeesGetal(std::string_view Tekst, Int32& Getal) {
+    Int32 g = 0;
+    if (!StrNaarInt(Tekst, g)) return false;
+    Getal = g;
+    return true;
+}
+
+const TAowLeeftijd* AowVanJaar(Int32 Jaar) {
+    if (Jaar < AowTabelEersteJaar || Jaar > AowTabelLaatsteJaar) return nullptr;
+    return &AowLeeftijdTabel[static_cast<size_t>(Jaar - AowTabelEersteJaar)];
+}
+
+Int32 PremieruimteIndex(Int32 Jaar) {
+    return ck::index(static_cast<Int64>(Jaar) - PremieruimteEersteJaar, 0,
+                     PremieruimteLaatsteJaar - PremieruimteEersteJaar);
+}
+
+}  // namespace
+
+// ---- Ages and dates -------------------------------------------------------------------------------
+
+Int32 LeeftijdOpEenJanuari(std::string_view Datum, Int32 Jaar) {
+    Int32 geboortejaar = 0;
+    if (Datum.size() != 8 || !LeesGetal(Datum.substr(4, 4), geboortejaar)) return -3;
+    if (geboortejaar > Jaar || geboortejaar < static_cast<Int64>(Jaar) - 120) return -2;
+    return ck::sub(ck::sub(Jaar, geboortejaar), 1);
+}
+
+void DatumSplits(std::string_view Datum, Int32& Jaar, Int32& Maand, Int32& Dag) {
+    Jaar = 0;
+    Maand = 0;
+    Dag = 0;
+    if (Datum.size() != 8) return;
+    if (!LeesGetal(Datum.substr(4, 4), Jaar)) return;
+    if (!LeesGetal(Datum.substr(2, 2), Maand)) return;
+    LeesGetal(Datum.substr(0, 2), Dag);
+}
+
+void DatumVerschil(std::string_view Van, std::string_view Tot, Int32& Jaren, Int32& Maanden, Int32& Dagen) {
+    Int32 j1, m1, d1, j2, m2, d2;
+    DatumSplits(Van, j1, m1, d1);
+    DatumSplits(Tot, j2, m2, d2);
+    // An equal day borrows a month: 15 March to 15 July is 3 months and 30 days.
+    if (d2 <= d1) {
+        d2 += 30;
+        m2 -= 1;
+    }
+    Dagen = d2 - d1;
+    if (m2 < m1) {
+        m2 += 12;
+        j2 -= 1;
+    }
+    Maanden = m2 - m1;
+    Jaren = ck::sub(j2, j1);
+}
+
+bool AowBereikt(Int32 Jaar, Int32 Jaren, Int32 Maanden) {
+    const TAowLeeftijd* aow = AowVanJaar(Jaar);
+    if (!aow) return false;
+    return Jaren > aow->Jaren || (Jaren == aow->Jaren && Maanden >= aow->Maanden);
+}
+
+// Shifts an age so that the year's state-pension age reads 65. The decrements from 2018 and from 2024
+// do not depend on the months.
+Int32 AowGenormaliseerd(Int32 Jaren, Int32 Maanden, Int32 Jaar) {
+    const TAowLeeftijd* aow = AowVanJaar(Jaar);
+    if (!aow || Jaren < 60) return Jaren;
+    Int32 r = Jaren;
+    if (Maanden < aow->Maanden) --r;
+    if (Jaar >= 2018) --r;
+    if (Jaar >= 2024) --r;
+    return r;
+}
+
+bool AowLeeftijdBereikt(std::string_view Geboortedatum, std::string_view Peildatum, Int32 Jaar, Int32& Maand,
+                        Int32& Leeftijd) {
+    Maand = 0;
+    Leeftijd = -3;
+    Int32 jaren, maanden, dagen;
+    DatumVerschil(Geboortedatum, "0101" + IntNaarStr(Jaar), jaren, maanden, dagen);
+    if (Jaar < 2012) {
+        Leeftijd = jaren;
+        Maand = maanden;
+        return jaren == 64;
+    }
+    if (AowBereikt(ck::sub(Jaar, 1), jaren, maanden)) {
+        Leeftijd = jaren;
+        return false;
+    }
+    Leeftijd = AowGenormaliseerd(jaren, maanden, Jaar);
+    if (Peildatum.size() == 8 && Peildatum.substr(4, 4) == IntNaarStr(Jaar))
+        DatumVerschil(Geboortedatum, Peildatum, jaren, maanden, dagen);
+    else
+        DatumVerschil(Geboortedatum, "0101" + IntNaarStr(ck::add(Jaar, 1)), jaren, maanden, dagen);
+    if (!AowBereikt(Jaar, jaren, maanden)) return false;
+    Int32 jg = 0, mg = 0, dg = 0;
+    DatumSplits(Geboortedatum, jg, mg, dg);
+    Maand = AowVanJaar(Jaar)->Maanden + mg;
+    if (Maand > 12) Maand -= 12;
+    return true;
+}
+
+Int32 MaandIn2020(std::string_view Datum) {
+    if (Datum.size() != 8 || Datum.substr(4, 4) != "2020") return 0;
+    return StrNaarIntOfNul(Datum.substr(2, 2));
+}
+
+void LeeftijdTekst(std::string_view Geboortedatum, AnsiString& Tekst) {
+    const Int32 leeftijd = LeeftijdOpEenJanuari(Geboortedatum, 2020);
+    if (leeftijd == -3)
+        Tekst.clear();
+    else if (leeftijd == -2)
+        Tekst = "Foutieve datum";
+    else if (leeftijd == -1)
+        Tekst = "Geboren in 2020";
+    else
+        Tekst = "Leeftijd op 01-01-2020 is " + IntNaarStr(leeftijd) + " jaar";
+}
+
+// ---- Periods --------------------------------------------------------------------------------------
+
+Int32 DagenInPeriode(std::string_view Periode) {
+    AnsiString cijfers;
+    for (char c : Periode)
+        if (c >= '0' && c <= '9') cijfers += c;
+    if (cijfers.size() != 8) return 0;
+    Int32 jb, mb, db, je, me, de;
+    DatumSplits(cijfers.substr(0, 4) + "2020", jb, mb, db);
+    DatumSplits(cijfers.substr(4, 4) + "2020", je, me, de);
+    if (me < mb) return 0;
+    return NietNegatief((me - mb) * 30 + de - db);
+}
+
+double JaarfractiePeriode(std::string_view Periode) {
+    if (Periode == "0101-3112") return 1.0;
+    if (Periode.empty()) return 0;
+    const double f = DagenInPeriode(Periode) / 360.0;
+    return f > 1 ? 1.0 : f;
+}
+
+Int32 DagenVanPeriode2020(std::string_view Periode) {
+    if (Periode.size() != 9) return 0;
+    const Int32 begin = DatumNaarDagnummer(AnsiString(Periode.substr(0, 4)) + "2020");
+    const Int32 einde = DatumNaarDagnummer(AnsiString(Periode.substr(5, 4)) + "2020");
+    return Kleinste(NietNegatief(ck::add(ck::sub(einde, begin), 1)), 366);
+}
+
+Int32 DagenIn2020(std::string_view PeriodeA, std::string_view PeriodeB) {
+    return Grootste(366 - KalenderdagenInPeriode(PeriodeB, "2020"), KalenderdagenInPeriode(PeriodeA, "2020"));
+}
+
+// ---- Study grant ----------------------------------------------------------------------------------
+
+void OpleidingTekst(std::string_view Code, AnsiString& Tekst) { Tekst = Code == "m" ? "MBO" : "HBO/WO"; }
+
+Int32 MaandenTussen(std::string_view Begin, std::string_view Einde) {
+    if (Begin.size() != 8 || Einde.size() != 8) return 0;
+    Int32 jb, mb, db, je, me, de;
+    DatumSplits(Begin, jb, mb, db);
+    DatumSplits(Einde, je, me, de);
+    if (je > jb + 1 || je < jb) return 0;
+    if (je == jb) return NietNegatief(me - mb + 1);
+    return NietNegatief(me + 12 - mb + 1);
+}
+
+Int32 StudiejaarControle(Int32 Jaar, std::string_view Begin, std::string_view Einde, std::string_view Code) {
+    if (Jaar == 0) return 0;
+    const bool mbo = Code == "m";
+    const AnsiString jaarBegin = (mbo ? "0108" : "0109") + IntNaarStr(Jaar);
+    const AnsiString jaarEinde = (mbo ? "3107" : "3108") + IntNaarStr(ck::add(Jaar, 1));
+    if (DatumEerder(Begin, jaarBegin)) return 1;
+    if (DatumEerder(jaarEinde, Einde)) return 2;
+    return 0;
+}
+
+void BepaalCategorieNaarJaar(TStudieRij& Rij) {
+    Rij.Bedrag = 0;
+    Rij.JaarSuffix.clear();
+    Rij.Categorie = 0;
+    Rij.Maanden = 0;
+    if (!Rij.Begindatum.empty() && !Rij.Einddatum.empty()) Rij.Maanden = MaandenTussen(Rij.Begindatum, Rij.Einddatum);
+    if (Rij.Maanden == 0 || Rij.Code.empty()) return;
+    if (Rij.Studiejaar < 2009) {
+        Rij.Categorie = 3;
+    } else if (Rij.Studiejaar > 2014) {
+        Rij.Categorie = 4;
+    } else {
+        Rij.JaarSuffix = "/" + IntNaarStr(ck::add(Rij.Studiejaar, 1));
+        Rij.Categorie = StudiejaarControle(Rij.Studiejaar, Rij.Begindatum, Rij.Einddatum, Rij.Code);
+        const AnsiString code = rt::upperCase(Rij.Code);
+        if (code == "M")
+            Rij.Bedrag = truncNudge(static_cast<long double>(Rij.Maanden) * 1693 / 12, 0.9999L);
+        else if (code == "W" || code == "H")
+            Rij.Bedrag = truncNudge(static_cast<long double>(Rij.Maanden) * 2443 / 12, 0.9999L);
+    }
+}
+
+void InitBerekeningRecord(TStudiejaarTotaal& Rij) { Rij = TStudiejaarTotaal{}; }
+
+// ---- Annual-premium room --------------------------------------------------------------------------
+
+Int32 Franchise() { return FranchiseBedrag; }
+
+Int32 Premiegrondslag(Int32 Inkomen) {
+    return Kleinste(NietNegatief(ck::sub(Inkomen, FranchiseBedrag)), MaximumPremiegrondslag);
+}
+
+Int32 NettoNaarBruto(Int32 Bedrag, Int32 Jaar) {
+    if (Jaar < 2016 || Jaar > 2020) return 0;
+    const long double factor = NettoBrutoFactoren[static_cast<size_t>(Jaar - 2016)];
+    if (factor == 0) return 0;
+    return ck::trunc(Bedrag / factor);
+}
+
+Int32 BerekenJaarruimte(Int32 Leeftijd, Int32 Inkomen, Int32 NettoBijdrage, Int32 FactorA, Int32 Verminderingen,
+                        Int32& FactorAVermindering, Int32& BrutoRuimte, Int32& TotaalVerminderingen,
+                        Int32& NettoAlsBruto) {
+    FactorAVermindering = 0;
+    BrutoRuimte = 0;
+    TotaalVerminderingen = 0;
+    NettoAlsBruto = 0;
+    if (Leeftijd >= 65) return 0;
+    FactorAVermindering = ck::trunc(FactorA * 6.27L);
+    BrutoRuimte = truncNudge(Premiegrondslag(Inkomen) * 0.133L, 0.99999L);
+    NettoAlsBruto = NettoNaarBruto(NietNegatief(NettoBijdrage), 2020);
+    TotaalVerminderingen = ck::add(ck::add(NietNegatief(Verminderingen), NettoAlsBruto), FactorAVermindering);
+    return NietNegatief(ck::sub(BrutoRuimte, TotaalVerminderingen));
+}
+
+void JaarruimteVanJaar(TJaarruimteRij& Rij, const TJaarruimteRij& /*ZelfdeRij*/, Int32 Jaar) {
+    const Int32 i = PremieruimteIndex(Jaar);
+    Rij.BeschikbareRuimte = 0;
+    Rij.Franchise = PremieruimteFranchise[i];
+    Rij.Premiegrondslag = Kleinste(NietNegatief(ck::sub(Rij.Inkomen, Rij.Franchise)), PremieruimteMaximum[i]);
+    Rij.BrutoRuimte = truncNudge(Rij.Premiegrondslag * PremieruimtePercentage[i], 0.9999L);
+    Rij.FactorAVermindering = NietNegatief(ck::trunc(Rij.FactorA * PremieruimteFactorAMaal[i]));
+    Rij.NettoBijdrageAlsBruto = NettoNaarBruto(Rij.NettoBijdrage, Jaar);
+    Rij.TotaalVerminderingen =
+        ck::add(ck::add(ck::add(NietNegatief(Rij.Vermindering1), Rij.FactorAVermindering), Rij.NettoBijdrageAlsBruto),
+                NietNegatief(Rij.Vermindering2));
+    Rij.RuimteVanJaar = NietNegatief(ck::sub(Rij.BrutoRuimte, Rij.TotaalVerminderingen));
+    Rij.BerekendeBeschikbareRuimte = NietNegatief(ck::sub(Rij.RuimteVanJaar, NietNegatief(Rij.EerderGebruikt)));
+    Rij.BeschikbareRuimte =
+        Rij.IngevuldeBeschikbareRuimte > 0 ? Rij.IngevuldeBeschikbareRuimte : Rij.BerekendeBeschikbareRuimte;
+}
+
+Int32 VerrekenMetRuimte(TJaarruimteRij& Rij, Int32 Bedrag) {
+    Rij.NuGebruikt = NietNegatief(Kleinste(Rij.BeschikbareRuimte, Bedrag));
+    Rij.RestNaGebruik = ck::sub(Rij.BeschikbareRuimte, Rij.NuGebruikt);
+    return NietNegatief(ck::sub(Bedrag, Rij.NuGebruikt));
+}
+
+Int32 Reserveringsruimte(std::string_view Geboortedatum, Int32 Ruimte, Int32 Grondslag, Int32& Status) {
+    Status = 0;
+    Int32 r = truncNudge(NietNegatief(Grondslag) * 0.17L, 0.9999L);
+    if (Ruimte > r) {
+        Status = 1;
+        r = Kleinste(r, Ruimte);
+    }
+    Int32 cap = InhaalruimteMaximum;
+    bool hoog = false;
+    Int32 jaren, maanden, dagen;
+    DatumVerschil(Geboortedatum, "01012020", jaren, maanden, dagen);
+    // From ten years before the 2020 state-pension age (66 years and 4 months).
+    if (ck::add(ck::mul(jaren, 12), maanden) >= (66 * 12 + 4) - 120) {
+        cap = InhaalruimteMaximumOuderen;
+        hoog = true;
+    }
+    if (r > cap) {
+        Status = hoog ? 3 : 2;
+        r = Kleinste(r, cap);
+    }
+    return r;
+}

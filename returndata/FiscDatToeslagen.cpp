@@ -1,0 +1,234 @@
+// Allowances, the income-related health-insurance contribution, the child budget and the assessment
+// status of 2020.
+#include <cmath>
+
+#include "platform/rt/Rounding.h"
+#include "returndata/FiscDat.h"
+
+using rt::truncNudge;
+namespace ck = rt::checked;
+
+namespace {
+
+constexpr Int32 kStandaardpremie = 1642;
+constexpr Int32 kToetsingsinkomenDrempel = 21431;
+constexpr Int32 kVermogensgrens = 85767;
+
+Int32 StandaardpremieVan(std::string_view Code, long double Fractie) {
+    if (Code == "n") return 0;
+    long double factor = 1;
+    if (Code == "v") factor = Fractie < 1 ? Fractie : 1;
+    return truncNudge(factor * kStandaardpremie, 0.5L);
+}
+
+// The share for the months with a right, rounded up.
+Int32 NaarMaanden(Int32 Bedrag, Int32 MaandenZonder) {
+    return truncNudge(NietNegatief(ck::sub(12, MaandenZonder)) / 12.0L * Bedrag, 0.9999L);
+}
+
+}  // namespace
+
+// ---- Health-care allowance ------------------------------------------------------------------------
+
+Int32 ZorgtoeslagNaNormpremie(Int32 Standaardpremie, Int32 Inkomen, Int32 Drempel, long double TariefTot,
+                              long double TariefBoven, Int32& Normpremie) {
+    const long double t = Drempel * TariefTot / 100 + NietNegatief(ck::sub(Inkomen, Drempel)) * TariefBoven / 100;
+    Normpremie = truncNudge(t, 0.05L);
+    long double h = Standaardpremie - t;
+    if (h < 24) h = 0;
+    return truncNudge(h, 0.5L);
+}
+
+Int32 BerekenToeslag(Int32 Inkomen, Int32 MaandenZonder, Int32 Vermogen, std::string_view Code,
+                     long double Fractie, Int32& Standaardpremie, Int32& Normpremie, Int32& Toeslag,
+                     Int32& VermogenVlag) {
+    VermogenVlag = 0;
+    Standaardpremie = 0;
+    Normpremie = 0;
+    Toeslag = 0;
+    if (Code != "n") {
+        Standaardpremie = StandaardpremieVan(Code, Fractie);
+        Toeslag = ZorgtoeslagNaNormpremie(Standaardpremie, Inkomen, kToetsingsinkomenDrempel, 1.83L, 13.55L,
+                                          Normpremie);
+    }
+    Int32 resultaat = Toeslag;
+    if (MaandenZonder != 0) resultaat = NaarMaanden(Toeslag, MaandenZonder);
+    if (Vermogen > kVermogensgrens) {
+        VermogenVlag = 1;
+        resultaat = 0;
+    }
+    return resultaat;
+}
+
+Int32 BerekenToeslagPaar(Int32 Inkomen, Int32 MaandenZonder, Int32 Vermogen, std::string_view CodeA,
+                         std::string_view CodeB, long double FractieA, long double FractieB,
+                         Int32& StandaardpremieA, Int32& StandaardpremieB, Int32& Personen, Int32& Normpremie,
+                         Int32& Toeslag, Int32& VermogenVlag) {
+    VermogenVlag = 0;
+    Toeslag = 0;
+    Normpremie = 0;
+    Personen = 1;
+    StandaardpremieA = StandaardpremieVan(CodeA, FractieA);
+    StandaardpremieB = StandaardpremieVan(CodeB, FractieB);
+    const bool geenA = CodeA == "n";
+    const bool geenB = CodeB == "n";
+    if (geenA && geenB) return 0;
+    if (geenA || geenB) Personen = 2;
+    Toeslag = ZorgtoeslagNaNormpremie(ck::mul(ck::add(StandaardpremieA, StandaardpremieB), Personen), Inkomen,
+                                      kToetsingsinkomenDrempel, 4.14L, 13.55L, Normpremie);
+    Int32 resultaat = Toeslag;
+    if (Vermogen > kVermogensgrens) {
+        VermogenVlag = 1;
+        resultaat = 0;
+    }
+    if (geenA || geenB) resultaat = truncNudge(static_cast<long double>(resultaat) / Personen, 0.5L);
+    if (MaandenZonder != 0) resultaat = NaarMaanden(resultaat, MaandenZonder);
+    return resultaat;
+}
+
+// ---- Rent allowance -------------------------------------------------------------------------------
+
+long double HuurtoeslagEigenBijdrage(Int32 Huishouden, Int32 Inkomen, Int32 Leeftijd) {
+    struct TSet {
+        long double a, b, minimum;
+        Int32 onder, boven;
+    };
+    static constexpr TSet sets[2][2] = {
+        {{6.37464e-7L, 0.002341779776L, 232.65L, 16650, 22700}, {8.71018e-7L, -0.004327048157L, 230.83L, 18350, 22675}},
+        {{3.6736e-7L, 0.002072354827L, 232.65L, 21575, 30825}, {5.34258e-7L, -0.004410802041L, 229.02L, 24475, 30800}},
+    };
+    if (Huishouden < 0) return 0;
+    const TSet& s = sets[Huishouden == 0 ? 0 : 1][Leeftijd >= 65 ? 1 : 0];
+    if (Inkomen > 4LL * s.boven) return 0;
+    long double l = 0;
+    if (Inkomen > s.onder) {
+        const long double i = Inkomen;
+        l = s.a * i * i + s.b * i + 16.94L;
+    }
+    const long double r = l > s.minimum ? l : s.minimum;
+    return std::trunc(r * 100 + 0.5L) / 100;
+}
+
+// ---- Childcare allowance --------------------------------------------------------------------------
+
+Int32 BerekenFactorMetTarief(std::string_view Code, long double& Tarief, long double& Uren, long double UrenOpvang,
+                             long double UrenGewerkt, long double Uurprijs, Int32& Kosten) {
+    long double maximum = 6.27L;
+    if (Code == "d") maximum = 8.17L;
+    else if (Code == "b") maximum = 7.02L;
+    Tarief = Uurprijs < maximum ? Uurprijs : maximum;
+    const long double factor = (Code == "h" || Code == "b") ? 0.7L : 1.4L;
+    const long double gewerkt = UrenGewerkt * factor;
+    const long double toegestaan = UrenOpvang < gewerkt ? UrenOpvang : gewerkt;
+    Uren = toegestaan < 230 ? toegestaan : 230;
+    Kosten = truncNudge(Uurprijs * UrenOpvang, 0.5L);
+    return truncNudge(Uren * Tarief, 0.5L);
+}
+
+Int32 ZoekInDrempeltabel(Int32 Tabel, Int32 Inkomen, bool EersteKind) {
+    const TKinderopvangTabel& t = Tabel == 0 ? KinderopvangTabel2020 : KinderopvangTabel2021;
+    for (const auto& rij : t)
+        if (rij.Inkomensgrens >= Inkomen) return EersteKind ? rij.EersteKind : rij.VolgendKind;
+    return EersteKind ? t.back().EersteKind : t.back().VolgendKind;
+}
+
+// ---- Child-related budget -------------------------------------------------------------------------
+
+Int32 KindgebondenBudget2020(Int32 Inkomen, Int32 Vermogen, Int32 KinderenOnder12, Int32 Kinderen12Tot16,
+                             Int32 Kinderen16Tot18, bool Alleenstaand, Int32 /*NietGelezen*/, Int32& Basis,
+                             Int32& Bedrag12Tot16, Int32& Bedrag16Tot18, Int32& Alleenstaandebedrag,
+                             Int32& Vermindering) {
+    Basis = 0;
+    Bedrag12Tot16 = 0;
+    Bedrag16Tot18 = 0;
+    Alleenstaandebedrag = 0;
+    Vermindering = 0;
+    const Int32 n = ck::add(ck::add(KinderenOnder12, Kinderen12Tot16), Kinderen16Tot18);
+    Int32 v = ck::sub(Vermogen, HeffingvrijVermogenPersoon);
+    if (!Alleenstaand) v = ck::sub(v, HeffingvrijVermogenPersoon);
+    if (v > kVermogensgrens || n <= 0) return 0;
+    if (n == 1) Basis = 1185;
+    else if (n == 2) Basis = 2190;
+    else Basis = ck::add(2487, ck::mul(n - 3, 297));
+    const Int32 drempel = Alleenstaand ? kToetsingsinkomenDrempel : kToetsingsinkomenDrempel + 16750;
+    Vermindering = NietNegatief(truncNudge(ck::sub(Inkomen, drempel) * 0.0675L, 0.5L));
+    Bedrag12Tot16 = ck::mul(Kinderen12Tot16, 243);
+    Bedrag16Tot18 = ck::mul(Kinderen16Tot18, 434);
+    if (Alleenstaand) Alleenstaandebedrag = 3190;
+    const Int32 r =
+        NietNegatief(ck::sub(ck::add(ck::add(ck::add(Basis, Bedrag12Tot16), Bedrag16Tot18), Alleenstaandebedrag),
+                             Vermindering));
+    return r < 24 ? 0 : r;
+}
+
+// ---- Health-insurance contribution ----------------------------------------------------------------
+
+Int32 MaxBijdrageinkomenZvw() { return 57232; }
+
+Int32 BijdrageZvwPercentage(Int32 Inkomen) { return truncNudge(Inkomen * 5.45L * 0.01L, 0.0001L); }
+
+Int32 BijdrageZvw(Int32 AlBelast, Int32 Inkomen, Int32 Bedrag, Int32& Ruimte, Int32& Grondslag,
+                  Int32& Bijdrage) {
+    Ruimte = NietNegatief(ck::sub(57232, NietNegatief(AlBelast)));
+    Grondslag = Kleinste(NietNegatief(Inkomen), Ruimte);
+    Bijdrage = BijdrageZvwPercentage(Grondslag);
+    const Int32 r = NietNegatief(ck::sub(Bedrag, Bijdrage));
+    return r <= 1 ? 0 : r;
+}
+
+namespace {
+
+Int32 BijdrageinkomenUit(Int32 Ingevuld, Int32 Bedrag, long double Percentage) {
+    const Int32 v = ck::add(ck::trunc(Bedrag / Percentage * 100), 1);
+    return std::llabs(static_cast<long long>(Ingevuld) - v) > 10 ? v : Ingevuld;
+}
+
+}  // namespace
+
+Int32 BijdrageinkomenUitWerkgeversheffing(Int32 Ingevuld, Int32 Heffing) {
+    return BijdrageinkomenUit(Ingevuld, Heffing, 6.7L);
+}
+
+Int32 BijdrageinkomenUitInhouding(Int32 Ingevuld, Int32 Ingehouden) {
+    return BijdrageinkomenUit(Ingevuld, Ingehouden, 5.45L);
+}
+
+bool InhoudingBovenNorm(Int32 Inkomen, Int32 Ingehouden) {
+    if (Inkomen <= 10) return false;
+    return Ingehouden > ck::trunc(Inkomen * 6.2L * 0.01L);
+}
+
+// ---- Assessment status ----------------------------------------------------------------------------
+
+Int32 Aanslaggrens() { return AanslaggrensBedrag; }
+Int32 TeruggaafDrempel() { return TeruggaafDrempelBedrag; }
+Int32 BovenAanslaggrens(Int32 Bedrag) { return Bedrag > AanslaggrensBedrag ? Bedrag : 0; }
+
+Int32 AanslaggrensNaarSoort(bool Bijzonder, std::string_view Code) {
+    if (!Bijzonder) return AanslaggrensBedrag;
+    if (Code == "0") return 47;
+    if (Code == "1") return 46;
+    if (Code == "2") return 45;
+    return 44;
+}
+
+Int32 BepaalAanslagStatus(Int32 VoorlopigeTeruggaaf, Int32 GekozenGeen, Int32 Saldo, Int32& Status,
+                          bool Bijzonder, std::string_view Code) {
+    const Int32 grens = AanslaggrensNaarSoort(Bijzonder, Code);
+    if (VoorlopigeTeruggaaf != 0) Status = 6;
+    else if (Saldo > AanslaggrensVlakBoven) Status = 5;
+    else if (Saldo > grens) Status = 4;
+    else if (Saldo < -TeruggaafDrempelBedrag) Status = 3;
+    else if (Saldo < 0) Status = 2;
+    else Status = 1;
+    if (GekozenGeen == 1 && (Status == 4 || Status == 5)) Status = 0;
+    return Status > 2 ? Saldo : 0;
+}
+
+void AanslagStatusTekst(Int32 Status, AnsiString& Tekst) {
+    if (Status < 0 || Status > 7) {
+        Tekst.clear();
+        return;
+    }
+    Tekst = AanslagStatusTeksten[static_cast<size_t>(Status)];
+}

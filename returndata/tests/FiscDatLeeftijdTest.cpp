@@ -1,0 +1,271 @@
+// Ages, the state-pension age, periods, the study grant and the annual-premium room of 2020.
+#include <gtest/gtest.h>
+
+#include "platform/rt/Exceptions.h"
+#include "returndata/FiscDat.h"
+
+namespace {
+
+TEST(FiscDatLeeftijd, LeeftijdOpEenJanuari) {
+    EXPECT_EQ(LeeftijdOpEenJanuari("15031954", 2020), 65);
+    EXPECT_EQ(LeeftijdOpEenJanuari("01012020", 2020), -1);
+    EXPECT_EQ(LeeftijdOpEenJanuari("1503195", 2020), -3);
+    EXPECT_EQ(LeeftijdOpEenJanuari("0101abcd", 2020), -3);
+    EXPECT_EQ(LeeftijdOpEenJanuari("15031899", 2020), -2);
+    EXPECT_EQ(LeeftijdOpEenJanuari("15031900", 2020), 119);
+    EXPECT_EQ(LeeftijdOpEenJanuari("01012021", 2020), -2);
+}
+
+TEST(FiscDatLeeftijd, DatumSplitsEnVerschil) {
+    Int32 j, m, d;
+    DatumSplits("15031954", j, m, d);
+    EXPECT_EQ(j, 1954);
+    EXPECT_EQ(m, 3);
+    EXPECT_EQ(d, 15);
+    DatumSplits("1503xxxx", j, m, d);
+    EXPECT_EQ(j, 0);
+    EXPECT_EQ(m, 0);
+    EXPECT_EQ(d, 0);
+    DatumSplits("1503195", j, m, d);
+    EXPECT_EQ(j, 0);
+
+    // An equal day borrows a month.
+    DatumVerschil("15032020", "15072020", j, m, d);
+    EXPECT_EQ(j, 0);
+    EXPECT_EQ(m, 3);
+    EXPECT_EQ(d, 30);
+    DatumVerschil("15031954", "01012020", j, m, d);
+    EXPECT_EQ(j, 65);
+    EXPECT_EQ(m, 9);
+    EXPECT_EQ(d, 16);
+}
+
+TEST(FiscDatLeeftijd, AowBereiktEnGenormaliseerd) {
+    EXPECT_TRUE(AowBereikt(2020, 66, 4));
+    EXPECT_FALSE(AowBereikt(2020, 66, 3));
+    EXPECT_TRUE(AowBereikt(2020, 67, 0));
+    EXPECT_TRUE(AowBereikt(2012, 65, 0));
+    EXPECT_FALSE(AowBereikt(2011, 70, 0));
+    EXPECT_FALSE(AowBereikt(2025, 70, 0));
+
+    EXPECT_EQ(AowGenormaliseerd(65, 9, 2020), 64);
+    EXPECT_EQ(AowGenormaliseerd(65, 3, 2020), 63);
+    EXPECT_EQ(AowGenormaliseerd(66, 0, 2024), 64);  // 67 years: minus one from 2018 and one from 2024
+    EXPECT_EQ(AowGenormaliseerd(65, 0, 2017), 64);  // 65 years and 9 months in 2017
+    EXPECT_EQ(AowGenormaliseerd(64, 0, 2012), 64);
+    EXPECT_EQ(AowGenormaliseerd(59, 0, 2020), 59);
+    EXPECT_EQ(AowGenormaliseerd(66, 5, 2011), 66);
+}
+
+TEST(FiscDatLeeftijd, AowLeeftijdBereikt) {
+    struct Geval {
+        const char* geboren;
+        const char* peildatum;
+        Int32 jaar;
+        bool bereikt;
+        Int32 maand, leeftijd;
+    } gevallen[] = {
+        // 66 years and 4 months in 2020.
+        {"15031954", "", 2020, true, 7, 64},
+        {"31081954", "", 2020, true, 12, 64},
+        {"01091954", "", 2020, false, 0, 63},
+        {"10011953", "", 2020, false, 0, 66},  // reached in 2019: the age as it is, 65 or more
+        {"15071954", "", 2020, true, 11, 64},
+        // A reference date in the year counts up to that date.
+        {"15031954", "30062020", 2020, false, 0, 64},
+        {"15031954", "31072020", 2020, true, 7, 64},
+        {"15031954", "31072019", 2020, true, 7, 64},  // another year: to the end of the year
+        // Before 2012 the age and months on 1 January as they are.
+        {"15031946", "", 2011, true, 9, 64},
+        // 2021: born September 1954 reaches it in January.
+        {"01091954", "", 2021, true, 1, 64},
+    };
+    for (const auto& g : gevallen) {
+        Int32 maand = -1, leeftijd = -1;
+        EXPECT_EQ(AowLeeftijdBereikt(g.geboren, g.peildatum, g.jaar, maand, leeftijd), g.bereikt) << g.geboren;
+        EXPECT_EQ(maand, g.maand) << g.geboren;
+        EXPECT_EQ(leeftijd, g.leeftijd) << g.geboren;
+    }
+}
+
+TEST(FiscDatLeeftijd, MaandEnLeeftijdTekst) {
+    EXPECT_EQ(MaandIn2020("15072020"), 7);
+    EXPECT_EQ(MaandIn2020("15072019"), 0);
+    EXPECT_EQ(MaandIn2020("1507202"), 0);
+    AnsiString t = "x";
+    LeeftijdTekst("15031954", t);
+    EXPECT_EQ(t, "Leeftijd op 01-01-2020 is 65 jaar");
+    LeeftijdTekst("01012020", t);
+    EXPECT_EQ(t, "Geboren in 2020");
+    LeeftijdTekst("15031899", t);
+    EXPECT_EQ(t, "Foutieve datum");
+    LeeftijdTekst("", t);
+    EXPECT_EQ(t, "");
+}
+
+TEST(FiscDatLeeftijd, Perioden) {
+    EXPECT_EQ(DagenInPeriode("0101-3112"), 360);
+    EXPECT_EQ(DagenInPeriode("01013112"), 360);
+    EXPECT_EQ(DagenInPeriode("0107-3106"), 0);
+    EXPECT_EQ(DagenInPeriode("0101-3006"), 179);
+    EXPECT_EQ(DagenInPeriode("1503-1503"), 0);
+    EXPECT_EQ(DagenInPeriode("0101-311"), 0);
+
+    EXPECT_EQ(JaarfractiePeriode(""), 0.0);
+    EXPECT_EQ(JaarfractiePeriode("0101-3112"), 1.0);
+    EXPECT_EQ(JaarfractiePeriode("0101-3006"), 179 / 360.0);
+    EXPECT_EQ(JaarfractiePeriode("0107-3112"), 0.5);
+
+    EXPECT_EQ(DagenVanPeriode2020("0101-3112"), 366);
+    EXPECT_EQ(DagenVanPeriode2020("0103-3103"), 31);
+    EXPECT_EQ(DagenVanPeriode2020("3112-0101"), 0);
+    EXPECT_EQ(DagenVanPeriode2020("0101-311"), 0);
+
+    EXPECT_EQ(DagenIn2020("0101-3006", "0107-3112"), 182);
+    EXPECT_EQ(DagenIn2020("0101-3101", "0107-3112"), 182);
+    EXPECT_EQ(DagenIn2020("0101-3112", ""), 366);
+}
+
+TEST(FiscDatLeeftijd, Studiefinanciering) {
+    AnsiString t;
+    OpleidingTekst("m", t);
+    EXPECT_EQ(t, "MBO");
+    OpleidingTekst("M", t);
+    EXPECT_EQ(t, "HBO/WO");
+
+    EXPECT_EQ(MaandenTussen("01092015", "30062016"), 10);
+    EXPECT_EQ(MaandenTussen("01022016", "30062016"), 5);
+    EXPECT_EQ(MaandenTussen("01062016", "30022016"), 0);
+    EXPECT_EQ(MaandenTussen("01012015", "01012017"), 0);
+    EXPECT_EQ(MaandenTussen("0109201", "30062016"), 0);
+
+    EXPECT_EQ(StudiejaarControle(2012, "01092012", "31082013", "W"), 0);
+    EXPECT_EQ(StudiejaarControle(2012, "01082012", "31082013", "W"), 1);
+    EXPECT_EQ(StudiejaarControle(2012, "01092012", "01092013", "W"), 2);
+    EXPECT_EQ(StudiejaarControle(2012, "01082012", "31072013", "m"), 0);
+    EXPECT_EQ(StudiejaarControle(2012, "01082012", "01082013", "m"), 2);
+    EXPECT_EQ(StudiejaarControle(0, "01012000", "01012030", "W"), 0);
+
+    TStudieRij rij;
+    rij.Code = "W";
+    rij.Studiejaar = 2012;
+    rij.Begindatum = "01092012";
+    rij.Einddatum = "31082013";
+    rij.IngevuldBedrag = 77;
+    BepaalCategorieNaarJaar(rij);
+    EXPECT_EQ(rij.Maanden, 12);
+    EXPECT_EQ(rij.Categorie, 0);
+    EXPECT_EQ(rij.JaarSuffix, "/2013");
+    EXPECT_EQ(rij.Bedrag, 2443);
+    EXPECT_EQ(rij.IngevuldBedrag, 77);
+
+    rij.Code = "m";
+    rij.Begindatum = "01082012";
+    rij.Einddatum = "31052013";
+    BepaalCategorieNaarJaar(rij);
+    EXPECT_EQ(rij.Maanden, 10);
+    EXPECT_EQ(rij.Bedrag, 1411);  // 10 x 1693 / 12 = 1410.83, rounded up
+    EXPECT_EQ(rij.Categorie, 0);
+
+    rij.Studiejaar = 2008;
+    BepaalCategorieNaarJaar(rij);
+    EXPECT_EQ(rij.Categorie, 3);
+    EXPECT_EQ(rij.Bedrag, 0);
+    EXPECT_EQ(rij.JaarSuffix, "");
+    rij.Studiejaar = 2015;
+    BepaalCategorieNaarJaar(rij);
+    EXPECT_EQ(rij.Categorie, 4);
+
+    rij.Einddatum = "";
+    BepaalCategorieNaarJaar(rij);
+    EXPECT_EQ(rij.Maanden, 0);
+    EXPECT_EQ(rij.Categorie, 0);
+
+    TStudiejaarTotaal totaal{"2012/2013", 2012, 5, 6, 5};
+    InitBerekeningRecord(totaal);
+    EXPECT_EQ(totaal.JaarTekst, "");
+    EXPECT_EQ(totaal.SomIngevuld, 0);
+}
+
+TEST(FiscDatLeeftijd, Jaarruimte) {
+    EXPECT_EQ(Franchise(), 12472);
+    EXPECT_EQ(Premiegrondslag(12472), 0);
+    EXPECT_EQ(Premiegrondslag(50000), 37528);
+    EXPECT_EQ(Premiegrondslag(200000), 97639);
+    EXPECT_EQ(NettoNaarBruto(1000, 2020), 1980);  // 1000 / 0.505
+    EXPECT_EQ(NettoNaarBruto(1000, 2016), 2083);  // 1000 / 0.48
+    EXPECT_EQ(NettoNaarBruto(1000, 2015), 0);
+
+    Int32 fa, bruto, totaal, netto;
+    EXPECT_EQ(BerekenJaarruimte(65, 50000, 0, 2, 0, fa, bruto, totaal, netto), 0);
+    EXPECT_EQ(bruto, 0);
+    EXPECT_EQ(BerekenJaarruimte(40, 12472, 0, 0, 0, fa, bruto, totaal, netto), 0);
+    // 37528 x 13.3% = 4991.224 rounded up; factor A 2 x 6.27 = 12.54.
+    EXPECT_EQ(BerekenJaarruimte(40, 50000, 0, 2, 0, fa, bruto, totaal, netto), 4980);
+    EXPECT_EQ(fa, 12);
+    EXPECT_EQ(bruto, 4992);
+    EXPECT_EQ(totaal, 12);
+    EXPECT_EQ(BerekenJaarruimte(40, 50000, 1000, 2, 500, fa, bruto, totaal, netto), 2500);
+    EXPECT_EQ(netto, 1980);
+    EXPECT_EQ(totaal, 2492);
+}
+
+TEST(FiscDatLeeftijd, JaarruimteVanJaarEnVerrekenen) {
+    TJaarruimteRij rij;
+    rij.Inkomen = 50000;
+    rij.FactorA = 1;
+    rij.Vermindering1 = 100;
+    rij.Vermindering2 = -5;
+    rij.EerderGebruikt = 300;
+    JaarruimteVanJaar(rij, rij, 2015);
+    EXPECT_EQ(rij.Franchise, 11936);
+    EXPECT_EQ(rij.Premiegrondslag, 38064);
+    EXPECT_EQ(rij.BrutoRuimte, 5253);  // 38064 x 13.8% = 5252.832
+    EXPECT_EQ(rij.FactorAVermindering, 6);
+    EXPECT_EQ(rij.NettoBijdrageAlsBruto, 0);
+    EXPECT_EQ(rij.TotaalVerminderingen, 106);
+    EXPECT_EQ(rij.RuimteVanJaar, 5147);
+    EXPECT_EQ(rij.BerekendeBeschikbareRuimte, 4847);
+    EXPECT_EQ(rij.BeschikbareRuimte, 4847);
+
+    EXPECT_EQ(VerrekenMetRuimte(rij, 6000), 1153);
+    EXPECT_EQ(rij.NuGebruikt, 4847);
+    EXPECT_EQ(rij.RestNaGebruik, 0);
+    EXPECT_EQ(VerrekenMetRuimte(rij, 1000), 0);
+    EXPECT_EQ(rij.NuGebruikt, 1000);
+    EXPECT_EQ(rij.RestNaGebruik, 3847);
+
+    rij.IngevuldeBeschikbareRuimte = 1000;
+    JaarruimteVanJaar(rij, rij, 2015);
+    EXPECT_EQ(rij.BeschikbareRuimte, 1000);
+    EXPECT_EQ(rij.BerekendeBeschikbareRuimte, 4847);
+
+    TJaarruimteRij hoog;
+    hoog.Inkomen = 200000;
+    JaarruimteVanJaar(hoog, hoog, 2008);
+    EXPECT_EQ(hoog.Premiegrondslag, 104806);
+    EXPECT_EQ(hoog.BrutoRuimte, 17818);  // 17817.02 rounded up
+    EXPECT_THROW(JaarruimteVanJaar(hoog, hoog, 1999), rt::ERangeError);
+}
+
+TEST(FiscDatLeeftijd, Reserveringsruimte) {
+    struct Geval {
+        const char* geboren;
+        Int32 ruimte, grondslag, resultaat, status;
+    } gevallen[] = {
+        {"15061979", 20000, 100000, 7371, 2},   // 17000 above the cap
+        {"15061979", 0, 10000, 1700, 0},
+        {"15061979", 5000, 10000, 1700, 1},
+        {"01011964", 20000, 100000, 7371, 2},   // 55 years and 11 months: 671 months
+        {"01081963", 20000, 100000, 14552, 3},  // 56 years and 4 months: 676 months
+        {"01091963", 20000, 100000, 7371, 2},   // 675 months
+        {"01081963", 0, 50000, 8500, 0},
+    };
+    for (const auto& g : gevallen) {
+        Int32 status = -1;
+        EXPECT_EQ(Reserveringsruimte(g.geboren, g.ruimte, g.grondslag, status), g.resultaat) << g.geboren;
+        EXPECT_EQ(status, g.status) << g.geboren;
+    }
+}
+
+}  // namespace

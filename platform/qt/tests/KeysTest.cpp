@@ -170,6 +170,14 @@ TEST_F(Keys, AnExceptionInAKeyHandlerGoesToTheApplicationHandler) {
     EXPECT_EQ(edit->text(), "");
 }
 
+TEST_F(Keys, AltWithALetterClicksTheButtonOfThatMnemonic) {
+    int clicks = 0;
+    button->setText("&Opslaan");
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    QTest::keyClick(edit, Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Keys, F1ShowsHelpOnlyForAHelpContextOnTheControlOrItsParents) {
     std::vector<int> contexts;
     setHelpViewer([&](const HelpRequest& r) { contexts.push_back(r.context); });

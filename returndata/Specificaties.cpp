@@ -11,6 +11,7 @@
 #include "returndata/AangifteHooks.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/CodeTabel.h"
+#include "returndata/Jaarstukken.h"
 #include "returndata/KaartRecords.h"
 #include "returndata/Persoonsgegevens.h"
 #include "returndata/RekenToestand.h"
@@ -416,6 +417,41 @@ Int32 VerzamelSpecificatiesOmschreven(int Persoon, int Tekstmodus, int Rekensoor
     const Int32 n =
         VerzamelSpecificaties(Persoon, Tekstmodus, Rekensoort, PersoonSoort, false, false, Overloop, Maximum, Code);
     return SpecOmschreven == 0 ? 0 : n;
+}
+
+Int32 VerzamelJaarstukSpecificaties(int Tekstmodus, int Modus, std::string_view Code, int Overloop, int Maximum) {
+    WisSpecificaties();
+    Int32 index = 0;
+    Int32 aantal = 0;
+    while (ZoekJaarstukKaart(index, Code)) {
+        if (aantal >= Maximum) {
+            if (Overloop == 0)
+                throw rt::Exception(AnsiString(Code) + ": Niet meer dan " + std::to_string(Maximum) +
+                                    " specificaties toegestaan");
+            if (Overloop == 2) break;
+        }
+        if (aantal >= SpecMaximum) throw rt::Exception(AnsiString(Code) + ": Te veel specificaties");
+        const TKaart& k = Present_Kaart;
+        aantal = checked::add(aantal, 1);
+        TSpecificatie& e = Regel(aantal);
+        ZetTekst(e, 1, k.Omschrijving);
+        if (!k.Omschrijving.empty()) SpecOmschreven = checked::add(SpecOmschreven, 1);
+        if (Tekstmodus == 2) ZetTekst(e, 2, k.TekstB);
+        switch (Modus) {
+            case 1: case 2: case 3: case 4: case 5: Neem(e, k, {Modus}); break;
+            case 12: Neem(e, k, {1, 2}); break;
+            case 23: Neem(e, k, {2, 3}); break;
+            case 34: Neem(e, k, {3, 4}); break;
+            case 123: Neem(e, k, {2, 3, 4}); break;
+            case 124: Neem(e, k, {5, 7, 8}); break;
+            case 125:
+                Neem(e, k, {1, 2, 3});
+                ZetTekst(e, 2, k.VeldA);
+                break;
+            default: break;
+        }
+    }
+    return aantal;
 }
 
 bool SpecBedragKolomGevuld(int Kolom) {

@@ -6,6 +6,7 @@
 #include "returndata/AangifteHooks.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/CodeTabel.h"
+#include "returndata/Jaarstukken.h"
 #include "returndata/KaartRecords.h"
 #include "returndata/RekenToestand.h"
 #include "returndata/Specificaties.h"
@@ -288,6 +289,42 @@ TEST_F(SpecificatiesTest, PartnerFormLine) {
     EXPECT_EQ(Specificatietabel[1].Tekst[1], "I.v.m. ander biljet partner");
     EXPECT_EQ(Specificatietabel[1].Bedrag[2], 250);
     EXPECT_EQ(Specificatietabel[1].Bedrag[3], 1);
+}
+
+TEST_F(SpecificatiesTest, AnnualAccountsCards) {
+    MaakJaarstukKaarten();
+    LeegWbKaartenbak();
+    auto kaart = [](const char* code, const char* omschrijving) {
+        TKaartPositie& p = JaarstukKaartOp(JaarstukKaartVulteller);
+        p.Status = KaartInGebruik;
+        p.Kaart.KaartCode = code;
+        p.Kaart.Omschrijving = omschrijving;
+        p.Kaart.TekstB = "tweede";
+        p.Kaart.VeldA = "derde";
+        for (int k = 1; k <= 18; ++k) p.Kaart.Bedrag[static_cast<std::size_t>(k)] = JaarstukKaartVulteller * 100 + k;
+        ++JaarstukKaartVulteller;
+    };
+    kaart("1301.00", "auto");
+    kaart("1306.00", "ander");
+    kaart("1301.00", "");
+    VoegRegelToe(1, 1, "weg");
+    EXPECT_EQ(VerzamelJaarstukSpecificaties(2, 124, "1301.00", 0, 99), 2);
+    EXPECT_EQ(SpecAantal, 0);  // the callers use the result
+    EXPECT_EQ(SpecOmschreven, 1);
+    EXPECT_EQ(Specificatietabel[1].Tekst[2], "tweede");
+    EXPECT_EQ(Specificatietabel[1].Bedrag[5], 105);
+    EXPECT_EQ(Specificatietabel[2].Bedrag[8], 308);
+    EXPECT_EQ(Specificatietabel[2].Bedrag[1], 0);
+    EXPECT_EQ(VerzamelJaarstukSpecificaties(0, 125, "1301.00", 2, 1), 1);
+    EXPECT_EQ(Specificatietabel[1].Tekst[2], "derde");
+    EXPECT_EQ(Specificatietabel[1].Bedrag[3], 103);
+    try {
+        VerzamelJaarstukSpecificaties(0, 1, "1301.00", 0, 1);
+        FAIL();
+    } catch (const rt::Exception& e) {
+        EXPECT_STREQ(e.what(), "1301.00: Niet meer dan 1 specificaties toegestaan");
+    }
+    VrijJaarstukKaarten();
 }
 
 TEST_F(SpecificatiesTest, IncomeCollectorAddsUpAmountFive) {

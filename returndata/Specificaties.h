@@ -95,6 +95,11 @@ void VoegRegelToe(Int32 Bedrag, int Kolom, std::string_view Tekst);
 // Returns n; SpecAantal stays as it is, the callers use the result.
 Int32 VerzamelJaarstukSpecificaties(int Tekstmodus, int Modus, std::string_view Code, int Overloop, int Maximum);
 
+// The energy and environmental investments of the current enterprise for a person: this year's
+// enterprise cards, then the person's special investments; appends one line per card that counts and
+// raises Teller by one for each (while Teller is at most 99).
+void VerzamelMilieuInvesteringen(int Persoon, Int32& Teller);
+
 // The box-3 and income collectors: empty the table, then collect for the person and, where the partner's
 // cards count with the person's, for the partner. Aantal is the number of lines.
 void Totaal3010_00(int Persoon, Int32& Aantal);

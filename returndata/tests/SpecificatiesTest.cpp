@@ -6,7 +6,9 @@
 #include "returndata/AangifteHooks.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/CodeTabel.h"
+#include "returndata/Investeringen.h"
 #include "returndata/Jaarstukken.h"
+#include "returndata/Ondernemingen.h"
 #include "returndata/KaartRecords.h"
 #include "returndata/RekenToestand.h"
 #include "returndata/Specificaties.h"
@@ -325,6 +327,61 @@ TEST_F(SpecificatiesTest, AnnualAccountsCards) {
         EXPECT_STREQ(e.what(), "1301.00: Niet meer dan 1 specificaties toegestaan");
     }
     VrijJaarstukKaarten();
+}
+
+TEST_F(SpecificatiesTest, EnergyAndEnvironmentalInvestments) {
+    Ondernemingen.WisAlles();
+    Ondernemingen.NieuweOnderneming();
+    using OK = TOndernemingsKaart;
+    using PK = TPriveKaart;
+    auto zet = [](int i, const char* omschrijving, Int32 bedrag, Int32 eia) {
+        TOndernemingsKaart& k = OndernemingsKaart(i);
+        k.ZetOmschrijving(omschrijving);
+        k.ZetGetal(OK::Bedrag, 2, bedrag);
+        k.ZetGetal(OK::Bedrag, 0, bedrag);
+        k.ZetGetal(OK::Betaald, 0, 4000);
+        k.ZetGetal(OK::Eia, 0, eia);
+        k.ZetGetal(OK::EiaDitJaar, 0, eia);
+        k.ZetReeel(OK::EiaPercentage, 0, 14.5L);
+        k.ZetTekst(OK::Meldingsnummer, 10, "E123456789");
+    };
+    zet(1, "zonnepanelen", 10000, 1450);
+    zet(2, "te klein", 1000, 145);     // below the energy minimum
+    zet(3, "geen aftrek", 10000, 0);   // no EIA or MIA for the person
+    TPriveKaart& b = Ondernemingen.HuidigeOnderneming().Bijzondere[0][4];
+    b.ZetOmschrijving("warmtepomp");
+    b.ZetGetal(PK::Bedrag, 6000);
+    b.ZetGetal(PK::EigenBedrag, 3000);
+    b.ZetGetal(PK::Mia, 400);
+    b.ZetTekst(PK::Meldingsnummer, 10, "M000000042");
+
+    Int32 teller = 0;
+    VerzamelMilieuInvesteringen(0, teller);
+    EXPECT_EQ(teller, 2);
+    ASSERT_EQ(SpecAantal, 2);
+    const TSpecificatie& e = Specificatietabel[1];
+    EXPECT_EQ(e.Tekst[1], "zonnepanelen");
+    EXPECT_EQ(e.Bedrag[1], 10000);
+    EXPECT_EQ(e.Bedrag[2], 4000);
+    EXPECT_EQ(e.Tekst[3], "E123456789");
+    EXPECT_DOUBLE_EQ(static_cast<double>(e.Percentage1), 14.5);
+    EXPECT_EQ(e.Bedrag[3], 1450);
+    EXPECT_EQ(e.Bedrag[4], 1450);
+    EXPECT_EQ(e.Bedrag[5], 123456789);
+    EXPECT_EQ(Specificatietabel[2].Tekst[1], "warmtepomp");
+    EXPECT_EQ(Specificatietabel[2].Bedrag[1], 3000);
+    EXPECT_EQ(Specificatietabel[2].Bedrag[3], 400);
+    EXPECT_EQ(Specificatietabel[2].Bedrag[5], 42);
+
+    // The partner has no share; a counter past 99 takes no more lines.
+    WisSpecificaties();
+    teller = 0;
+    VerzamelMilieuInvesteringen(1, teller);
+    EXPECT_EQ(teller, 0);
+    teller = 100;
+    VerzamelMilieuInvesteringen(0, teller);
+    EXPECT_EQ(SpecAantal, 0);
+    Ondernemingen.WisAlles();
 }
 
 TEST_F(SpecificatiesTest, IncomeCollectorAddsUpAmountFive) {

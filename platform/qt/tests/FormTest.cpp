@@ -130,6 +130,31 @@ TEST(Forms, ActivationHooksChainAndTheActiveFormIsKnown) {
     (void)b;
 }
 
+TEST(Forms, ApplicationActivationRunsTheChainedHooks) {
+    std::vector<std::string> calls;
+    setOnActivate([&] { calls.push_back("first"); });
+    auto previous = setOnActivate(nullptr);
+    setOnActivate([&, previous] {
+        calls.push_back("second");
+        if (previous) previous();
+    });
+    auto oldDeactivate = setOnDeactivate([&] { calls.push_back("deactivate"); });
+    Form form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.hide();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationInactive; }));
+    calls.clear();
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }));
+    setOnActivate(nullptr);
+    setOnDeactivate(oldDeactivate);
+    EXPECT_EQ(calls, (std::vector<std::string>{"second", "first"}));
+}
+
 TEST(Screen, CursorHasAssignmentSemantics) {
     setCursor(Cursor::Wait);
     setCursor(Cursor::Wait);

@@ -149,7 +149,8 @@ void BerekenBox3() {
         T(1, 6, 244) = plus(T(0, 4, 244), T(0, 5, 244));
         T(1, 10, 244) = plus(T(0, 8, 244), T(0, 9, 244));
     }
-    if (GezamenlijkeCijfers) T(1, 2, 244) = plus(T(BerekeningsVariant[0], 0, 244), T(BerekeningsVariant[1], 1, 244));
+    if (GezamenlijkeCijfers)
+        T(1, 2, 244) = plus(T(BerekeningsVariant[0], 0, 244), T(BerekeningsVariant[1], 1, 244));
     for (int e : {2, 6, 10}) BerekenBox3Netto(1, e);
     T(2, 6, 244) = T(1, 6, 244);
     T(2, 6, 241) = T(1, 6, 241);

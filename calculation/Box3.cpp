@@ -121,7 +121,8 @@ void BerekenRendement(int v, int e) {
 
 Int32 RendementZonderVerdeling(int v, int e) {
     auto I = [&](int n) { return T(v, e, n); };
-    return ForfaitairRendementTotaal2020(NietNegatief(minus(minus(minus(plus(I(271), I(242)), I(272)), I(274)), I(290))));
+    const Int32 grondslag = minus(minus(minus(plus(I(271), I(242)), I(272)), I(274)), I(290));
+    return ForfaitairRendementTotaal2020(NietNegatief(grondslag));
 }
 
 void BerekenBox3() {

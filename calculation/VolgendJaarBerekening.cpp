@@ -1,6 +1,3 @@
-// Built once the 2021 formulas are part of the return data.
-#if __has_include("returndata/FiscDatV.h")
-
 #include "calculation/VolgendJaarBerekening.h"
 
 #include "calculation/Kolommen.h"
@@ -292,5 +289,3 @@ void BerekenIndicatieVolgendJaar() {
     Saldo();
     for (int p = 0; p <= 1; ++p) BijdrageZvw(p);
 }
-
-#endif

@@ -1,5 +1,3 @@
-#if __has_include("returndata/FiscDatV.h")
-
 #include "calculation/VolgendJaarBerekening.h"
 
 #include <gtest/gtest.h>
@@ -154,5 +152,3 @@ TEST_F(VolgendJaarBerekeningTest, BalanceAndAllowance) {
     EXPECT_EQ(P(0, 25), 0);
     EXPECT_GT(P(0, 102), 0);
 }
-
-#endif

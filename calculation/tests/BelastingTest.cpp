@@ -252,3 +252,44 @@ TEST_F(AanslagTest, BalanceAndQueries) {
     I(450) = 1;
     EXPECT_TRUE(Item502WijktAf(0, 0));
 }
+
+TEST_F(BelastingTest, BoxSharesAndTheirRatios) {
+    auto I = [](int n) -> Int32& { return T(0, 0, n); };
+    I(430) = 40000;
+    I(439) = 10000;
+    I(418) = 40000;
+    I(599) = 10000;
+    I(613) = 2625;
+    I(531) = 4000;
+    I(555) = 10000;
+    I(541) = 3000;
+    I(575) = 100;
+    I(556) = 5000;
+    I(542) = 2000;
+    BoxVerhoudingen[0][0][17] = 9;
+    BerekenBoxAandelen(0, 0);
+    const auto& s = BoxVerhoudingen[0][0];
+    EXPECT_EQ(I(536), 50000);
+    EXPECT_EQ(I(538), 40000);
+    EXPECT_EQ(I(554), 10000);
+    EXPECT_DOUBLE_EQ(static_cast<double>(s[8]), 0.8);
+    EXPECT_DOUBLE_EQ(static_cast<double>(s[11]), 0.1);
+    EXPECT_DOUBLE_EQ(static_cast<double>(s[14]), 0.25);
+    EXPECT_DOUBLE_EQ(static_cast<double>(s[15]), 0.5);
+    EXPECT_EQ(s[10], 0);
+    EXPECT_EQ(s[13], 0);
+    EXPECT_EQ(s[16], 0);
+    EXPECT_EQ(s[17], 0);  // slots 8-17 cleared first
+    EXPECT_EQ(I(546), 1000);
+    EXPECT_EQ(I(558), 2500);
+    EXPECT_EQ(I(550), 100);
+    EXPECT_EQ(I(561), 500);
+    EXPECT_EQ(I(564), 3600);
+    EXPECT_EQ(I(559), 1313);
+    EXPECT_EQ(I(551), 0);
+    EXPECT_EQ(I(562), 687);
+    EXPECT_EQ(I(565), 1313);
+    SomBoxAandelen(0);
+    EXPECT_EQ(I(564), 3600);
+    EXPECT_EQ(I(567), 2500 + 1313);
+}

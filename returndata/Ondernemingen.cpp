@@ -123,6 +123,15 @@ void SchrijfPersoonskaart(TVitIOStream& s, int32_t tag, const TPriveKaart& kaart
 
 AnsiString Foutbericht(const std::exception& e) { return e.what(); }
 
+// Saved atomically in parts, so that an image of half a megabyte is not copied whole once more.
+bool SlaAtomischOp(const AnsiString& pad, const std::vector<uint8_t>& bytes) {
+    constexpr std::size_t deel = 1u << 15;
+    rt::files::AtomicFile bestand(pad);
+    for (std::size_t i = 0; i < bytes.size() && bestand.ok(); i += deel)
+        bestand.write(std::string_view(reinterpret_cast<const char*>(bytes.data()) + i, std::min(deel, bytes.size() - i)));
+    return bestand.commit();
+}
+
 }  // namespace
 
 // ---- Free routines --------------------------------------------------------------------------------
@@ -306,7 +315,10 @@ bool TWbStream::SchrijfStream() {
 }
 
 void TWbStream::Schrijf() {
-    Clear();
+    // Emptied without giving back its memory: the current enterprise is written at every switch and
+    // save, each time about as large as before.
+    setSize(0);
+    setPosition(0);
     RekenJaarstukkenDoor();
     SchrijfTeksten(*this, TagTeksten, Jaarstukteksten);
     SchrijfBlok(*this, TagPosten, sizeof(Specificatieposten), [](uint8_t* p) {
@@ -498,7 +510,7 @@ bool TWbStream::SlaJaarstukkenOp() {
         if (JaarstukHooks().JaarstukkenAlleenLezen()) Bestandsstatus = BestandAlleenLezen;
         // A conversion saves a read-only file writable.
         if (conversie && rt::files::isReadOnly(pad)) rt::files::setReadOnly(pad, false);
-        if (!rt::files::atomicSave(pad, std::string_view(reinterpret_cast<const char*>(data()), static_cast<std::size_t>(size()))))
+        if (!SlaAtomischOp(pad, bytes()))
             throw rt::EInOutError(rt::winErrorText(rt::lastError()) + " (" + pad + ")", rt::lastError());
         if (Bestandsstatus >= 2 && Bestandsstatus <= 4) rt::files::setReadOnly(pad, true);
         if (!oudeNaam.empty() && !ZelfdePad(oudeNaam, pad) && rt::files::fileExists(oudeNaam) &&

@@ -8,7 +8,6 @@
 #include "returndata/Persoonsgegevens.h"
 #include "foundation/Datums.h"
 #include "foundation/LogFile.h"
-#include "returndata/Voorlopig.h"
 #include "returndata/VolgendJaarData.h"
 
 namespace ck = rt::checked;

@@ -68,6 +68,21 @@ TEST_F(MiddelingTest, TheRefundIsNeverNegativeAndThePeriodIsMarked) {
     EXPECT_EQ(MiddelingsElement(2018, 0, 29), 0);
 }
 
+TEST_F(MiddelingTest, APersonPastStatePensionAgePaysNoPremiumAOnTheAverage) {
+    WisMiddelingsjaren();
+    PersoonsTekst(1, 10027) = "01011940";
+    for (int j = 2015; j <= 2017; ++j) MiddelingsElement(j, 1, 1) = 30000;
+    PersoonsCode(1, 12075) = "a";
+    BerekenMiddeling(1);
+    EXPECT_GE(MiddelingsElement(2015, 1, 7), 65);
+    EXPECT_EQ(MiddelingsElement(2015, 1, 4), MiddelingsBelasting(30000, 2015, true));
+    EXPECT_EQ(MiddelingsElement(2016, 1, 5), MiddelingsPremie(30000, 2016, true, true));
+    PersoonsTekst(1, 10027) = "01011980";
+    BerekenMiddeling(1);
+    EXPECT_LT(MiddelingsElement(2015, 1, 7), 65);
+    EXPECT_EQ(MiddelingsElement(2016, 1, 5), MiddelingsPremie(30000, 2016, false, false));
+}
+
 TEST_F(MiddelingTest, SourcesOfTheYears) {
     PersoonsItem(1, 6400) = 1;
     PersoonsItem(1, 6401) = 10;

@@ -554,3 +554,32 @@ TEST(Ondernemingen, ReloadingAllRefreshesEveryRecordAndKeepsTheCurrentTables) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Ondernemingen, SequenceNumbersRunTo999AndThenStayZero) {
+    Omgeving o;
+    for (int i = 0; i < 1001; ++i) {
+        TOndernemingsrecord r;
+        r.ZetBestandsnaam("E" + std::to_string(i) + ".a21w");
+        TWbStream& w = Ondernemingen.GetOnderneming(Ondernemingen.VoegToe(r));
+        // Files that are missing: no file is written, but every record is.
+        w.Bestandsstatus = BestandNietGevonden;
+        w.Ontbreekt = true;
+    }
+    TZelStream s;
+    ASSERT_TRUE(s.SchrijfStream()) << s.Foutmelding();
+    EXPECT_EQ(Ondernemingen.GetOnderneming(0).Ondernemingsrecord.Volgnummer(), 1);
+    EXPECT_EQ(Ondernemingen.GetOnderneming(998).Ondernemingsrecord.Volgnummer(), 999);
+    EXPECT_EQ(Ondernemingen.GetOnderneming(999).Ondernemingsrecord.Volgnummer(), 0);
+    EXPECT_EQ(Ondernemingen.GetOnderneming(1000).Ondernemingsrecord.Volgnummer(), 0);
+    int records = 0, totalen = 0;
+    for (const Record& r : Loop(s.bytes())) {
+        records += r.tag == 1025;
+        totalen += r.tag == 1018;
+    }
+    EXPECT_EQ(records, 1001);
+    EXPECT_EQ(totalen, 1001);
+}
+
+}  // namespace

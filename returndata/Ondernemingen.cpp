@@ -254,6 +254,7 @@ Int32 NieuweJaarstukken() {
 
 bool NieuweJaarstukkenVanRecord(const TOndernemingsrecord& record) {
     const Int32 oud = Ondernemingen.Huidig;
+    if (Ondernemingen.HeeftHuidige()) Ondernemingen.HuidigeOnderneming().SchrijfStream();
     Int32 index = -1;
     for (Int32 i = 0; i < Ondernemingen.Count(); ++i)
         if (Ondernemingen.GetOnderneming(i).Bestandsstatus == GeenBestand) {
@@ -261,21 +262,19 @@ bool NieuweJaarstukkenVanRecord(const TOndernemingsrecord& record) {
             break;
         }
     const bool toegevoegd = index < 0;
-    if (toegevoegd) {
-        index = Ondernemingen.VoegToe(record);
-        Ondernemingen.WisselOnderneming(index);
-    } else {
-        Ondernemingen.GetOnderneming(index).Ondernemingsrecord = record;
-    }
+    if (toegevoegd) index = Ondernemingen.VoegToe(record);
+    else Ondernemingen.GetOnderneming(index).Ondernemingsrecord = record;
     TWbStream& o = Ondernemingen.GetOnderneming(index);
     if (o.KoppelJaarstukken()) {
-        Ondernemingen.Huidig = -1;  // the tables now come from the file, not from the one that was current
+        Ondernemingen.Huidig = -1;
         if (o.LeesStream()) {
             Ondernemingen.Huidig = index;
             return true;
         }
-        Ondernemingen.Huidig = oud;
     }
+    // Back to the enterprise that was current, with its own tables.
+    Ondernemingen.Huidig = oud;
+    if (Ondernemingen.HeeftHuidige()) Ondernemingen.HuidigeOnderneming().LeesStream();
     if (toegevoegd) {
         Ondernemingen.VerwijderOnderneming(index);
     } else {
@@ -283,7 +282,6 @@ bool NieuweJaarstukkenVanRecord(const TOndernemingsrecord& record) {
         o.Bestandsstatus = GeenBestand;
         o.Ontbreekt = false;
     }
-    if (oud >= 0 && oud < Ondernemingen.Count()) Ondernemingen.WisselOnderneming(oud);
     return false;
 }
 

@@ -583,3 +583,31 @@ TEST(Ondernemingen, SequenceNumbersRunTo999AndThenStayZero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Ondernemingen, AnEnterpriseFromARecordOfTheConversion) {
+    Omgeving o;
+    // A file of annual accounts as last year's conversion finds it.
+    VoegOndernemingToe(o, 4, 0, "Oud.a21w");
+    ASSERT_TRUE(Ondernemingen.HuidigeOnderneming().SchrijfStream());
+    ASSERT_TRUE(Ondernemingen.HuidigeOnderneming().SlaJaarstukkenOp());
+    const TOndernemingsrecord gevonden = Ondernemingen.HuidigeOnderneming().Ondernemingsrecord;
+    WisAlles();
+    Ondernemingen.NieuweOnderneming();
+    // The empty enterprise is used for it.
+    ASSERT_TRUE(NieuweJaarstukkenVanRecord(gevonden));
+    EXPECT_EQ(Ondernemingen.Count(), 1);
+    EXPECT_EQ(JaarstukTekst(3), "Onderneming 4");
+    // A record whose file is missing: nothing is added and the tables stay those of the current one.
+    TOndernemingsrecord weg;
+    weg.ZetBestandsnaam("Weg.a21w");
+    o.meldingen.clear();
+    EXPECT_FALSE(NieuweJaarstukkenVanRecord(weg));
+    EXPECT_EQ(Ondernemingen.Count(), 1);
+    EXPECT_EQ(Ondernemingen.Huidig, 0);
+    EXPECT_EQ(JaarstukTekst(3), "Onderneming 4");
+    EXPECT_EQ(o.meldingen.size(), 1u);
+}
+
+}  // namespace

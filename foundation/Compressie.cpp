@@ -4,31 +4,16 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <random>
 
+#include "foundation/ExtFunc.h"
+#include "foundation/VitSHFolder.h"
 #include "foundation/bbShowVoortGang.h"
 #include "platform/rt/Exceptions.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// PENDING-MERGE: replace by EnsureDir of the storage-area unit
-bool EnsureDir(const rt::AnsiString& Map, rt::AnsiString& Melding) {
-    if (Map.empty()) return false;
-    std::error_code ec;
-    const fs::path p = rt::cp1252::toUtf8(Map);
-    if (!fs::is_directory(p, ec) && !fs::create_directories(p, ec)) {
-        Melding = "Kon opslaggebied niet maken:\r\n" + Map + "\r\n" + ec.message();
-        return false;
-    }
-    const fs::path test = p / ("test" + std::to_string(std::random_device{}() % 2147483647u) + ".txt");
-    { std::ofstream f(test); if (!f) { Melding = "Toegang geweigerd\r\n" + Map; return false; } }
-    fs::remove(test, ec);
-    return true;
-}
 
 class EZip : public rt::Exception {
     using rt::Exception::Exception;
@@ -123,7 +108,7 @@ bool TCompressie::AppendFiles(const rt::AnsiString& ZipNaam, const rt::AnsiStrin
     VoortgangSluiter voortgang;
     try {
         if (!Wachtwoord.empty()) this->Wachtwoord = Wachtwoord;
-        const fs::path doel = fs::path(rt::cp1252::toUtf8(Map)) / rt::cp1252::toUtf8(ZipNaam);
+        const std::string doel = rt::cp1252::toUtf8(MetBackslash(Map) + ZipNaam);
         int fout = 0;
         ZipPtr zip(zip_open(doel.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &fout));
         if (!zip) {

@@ -7,8 +7,10 @@
 #include <fstream>
 #include <string>
 
+#include "foundation/ExtFunc.h"
 #include "foundation/LogFile.h"
 #include "foundation/Meldingen.h"
+#include "foundation/VitSHFolder.h"
 #include "foundation/VitUtils.h"
 #include "platform/rt/Files.h"
 #include "platform/rt/NumFormat.h"
@@ -53,10 +55,6 @@ bool isPlatteTekst(std::string_view t) {
 const std::string_view oleTeken("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
 const std::string_view zipTeken("PK\x03\x04", 4);
 
-}  // namespace
-
-namespace {
-
 std::uint8_t herkenType(std::string_view Tekst) {
     if (Tekst.empty()) return dtGeen;
     const rt::AnsiString t = rt::trim(Tekst);
@@ -84,17 +82,9 @@ std::uint8_t GetDocType(std::string_view Tekst) {
 }
 
 std::uint8_t GetDocTypeStream(std::string_view Inhoud) {
-    const std::string_view tekst = Inhoud.substr(0, Inhoud.find('\0'));
     // The lines again, each followed by CR LF: breaks of any kind become CR LF.
     rt::AnsiString regels;
-    size_t begin = 0;
-    while (begin < tekst.size()) {
-        size_t eind = tekst.find_first_of("\r\n", begin);
-        if (eind == std::string_view::npos) eind = tekst.size();
-        regels.append(tekst.substr(begin, eind - begin)).append("\r\n");
-        if (eind < tekst.size() && tekst[eind] == '\r' && eind + 1 < tekst.size() && tekst[eind + 1] == '\n') ++eind;
-        begin = eind + 1;
-    }
+    for (const auto& regel : rt::splitLines(Inhoud.substr(0, Inhoud.find('\0')))) regels += regel + "\r\n";
     return GetDocType(regels);
 }
 
@@ -103,6 +93,35 @@ std::uint8_t GetDocType(const rt::StringList& Lijst) { return GetDocType(Lijst.t
 std::uint8_t GetDocType(const rt::MemoryStream& Stream) {
     return GetDocTypeStream(std::string_view(reinterpret_cast<const char*>(Stream.data()),
                                              static_cast<size_t>(Stream.size())));
+}
+
+bool SaveDocumentnaarBestand(const rt::MemoryStream* Stream, const rt::AnsiString& Map, const rt::AnsiString& Naam) {
+    if (!Stream || Stream->size() == 0) return false;
+    if (Naam.empty()) {
+        ToonFout("SaveDocumentnaarBestand: documentnaam niet opgegeven");
+        return false;
+    }
+    rt::AnsiString doel = MetBackslash(NaarUNCPad(Map)) + Naam;
+    const rt::AnsiString extensie = DocTypeExtensie(GetDocType(*Stream));
+    if (!extensie.empty() && !rt::sameText(rt::paths::extension(Naam), extensie)) doel += extensie;
+    rt::AnsiString melding;
+    if (EnsureDir(Map, melding)) {
+        try {
+            Stream->saveToFile(doel);
+            return true;
+        } catch (const rt::Exception& e) {
+            melding = e.message();
+        }
+    }
+    ToonFout("Fout bij opslaan document:\r\n" + melding + "\r\n" + doel);
+    return false;
+}
+
+bool SaveLijstnaarBestand(const rt::StringList& Lijst, const rt::AnsiString& Map, const rt::AnsiString& Naam) {
+    const rt::AnsiString tekst = Lijst.text();
+    rt::MemoryStream stream;
+    stream.write(tekst.data(), static_cast<std::int64_t>(tekst.size()));
+    return SaveDocumentnaarBestand(&stream, Map, Naam);
 }
 
 rt::AnsiString DocTypeExtensie(std::uint8_t Type) {
@@ -132,7 +151,11 @@ rt::AnsiString VersieUitNummers(int Major, int Minor, int Release) {
 }
 
 rt::AnsiString GetBestandsVersie(const rt::AnsiString& Bestand) {
-    if (!Bestand.empty()) return "Het bestand bevat geen versie-informatie";
+    // Files carry no version data here: the reason takes the version's place.
+    if (!Bestand.empty()) {
+        if (!rt::files::fileExists(Bestand)) return rt::winErrorText(rt::winerr::kFileNotFound);
+        return "Het bestand bevat geen versie-informatie";
+    }
     int deel[3] = {0, 0, 0};
     std::string_view v = VIT_VERSION;
     for (int i = 0; i < 3 && !v.empty(); ++i) {

@@ -63,6 +63,10 @@ std::uint8_t GetDocType(std::string_view Tekst);
 std::uint8_t GetDocTypeStream(std::string_view Inhoud);
 std::uint8_t GetDocType(const rt::StringList& Lijst);
 std::uint8_t GetDocType(const rt::MemoryStream& Stream);
+// Stores a document in a storage area under Naam, with the extension of its type appended when Naam
+// does not end in it. False (and the reason logged and shown) when nothing could be stored.
+bool SaveDocumentnaarBestand(const rt::MemoryStream* Stream, const rt::AnsiString& Map, const rt::AnsiString& Naam);
+bool SaveLijstnaarBestand(const rt::StringList& Lijst, const rt::AnsiString& Map, const rt::AnsiString& Naam);
 // ".xml", ".xbrl", ... ; empty for types 0 and 11.
 rt::AnsiString DocTypeExtensie(std::uint8_t Type);
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-bool isCijfer(char c) { return c >= '0' && c <= '9'; }
-
 bool isNumeriek(TvalType s) { return s >= valJaarInt && s <= valInt64; }
 bool isExt(TvalType s) { return s == valPercExt || s == valPosExt || s == valExt; }
 bool isInt32(TvalType s) { return s == valJaarInt || s == valPosInt || s == valInt; }
@@ -31,41 +29,23 @@ rt::AnsiString houdTekens(std::string_view s, std::string_view tekens) {
     return AlleenTekens(s, set);
 }
 
-// The runs of digits of a text; every other character separates them.
-std::vector<rt::AnsiString> cijfergroepen(std::string_view s) {
-    std::vector<rt::AnsiString> g;
-    for (size_t i = 0; i < s.size();) {
-        if (!isCijfer(s[i])) {
-            ++i;
-            continue;
-        }
-        size_t j = i;
-        while (j < s.size() && isCijfer(s[j])) ++j;
-        g.emplace_back(s.substr(i, j - i));
-        i = j;
+// The words of a text between separators, in order; runs of separators count as one.
+std::vector<rt::AnsiString> woorden(std::string_view s, const TTekenSet& scheiding) {
+    std::vector<rt::AnsiString> w;
+    for (Int32 n = 1;; ++n) {
+        rt::AnsiString woord = GeefWoord(n, s, scheiding);
+        if (woord.empty()) return w;
+        w.push_back(std::move(woord));
     }
-    return g;
 }
 
-// The non-empty words of a text between the given separators.
-std::vector<rt::AnsiString> woorden(std::string_view s, std::string_view scheiding) {
-    std::vector<rt::AnsiString> w;
-    for (size_t i = 0; i < s.size();) {
-        if (scheiding.find(s[i]) != std::string_view::npos) {
-            ++i;
-            continue;
-        }
-        size_t j = i;
-        while (j < s.size() && scheiding.find(s[j]) == std::string_view::npos) ++j;
-        w.emplace_back(s.substr(i, j - i));
-        i = j;
-    }
-    return w;
-}
+// The runs of digits of a text; every other character separates them.
+const TTekenSet nietCijfers = TTekenSet::Bereik(0, '0' - 1) + TTekenSet::Bereik('9' + 1, 255);
+std::vector<rt::AnsiString> cijfergroepen(std::string_view s) { return woorden(s, nietCijfers); }
 
 rt::AnsiString PeriodeInvoer(std::string_view Invoer) {
     rt::AnsiString r;
-    for (const auto& w : woorden(Invoer, " -/\\")) {
+    for (const auto& w : woorden(Invoer, TTekenSet{' ', '-', '/', '\\'})) {
         if (w.size() > 4) {
             r = houdTekens(Invoer, "0123456789");
             break;

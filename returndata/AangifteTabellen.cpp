@@ -5,8 +5,8 @@
 #include "platform/rt/Exceptions.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/FiscDat.h"
+#include "returndata/FiscDatV.h"
 #include "returndata/Persoonsgegevens.h"
-#include "returndata/Voorlopig.h"
 
 std::unique_ptr<TWaardetabel> Waardetabel;
 std::unique_ptr<TWaardetabel> VorigeWaardetabel;

@@ -29,7 +29,7 @@ extern const std::array<TVerdrag, AantalVerdragen> Verdragentabel;
 
 // The currency of a country code (trimmed, upper case); empty for an empty or unknown code.
 AnsiString MuntcodeVanLand(std::string_view landcode);
-// A currency code of the table or of the special list "BOV~CLF~COU~CUP~MXV~USN~CHW".
+// A currency code of the table or one of the list "BOV~CLF~COU~CUP~MXV~USN~CHW".
 bool MuntcodeBekend(std::string_view code);
 // Upper case; "NL" and "NED" become "NLD".
 AnsiString NormaliseerLandcode(std::string_view code);

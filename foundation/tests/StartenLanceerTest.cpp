@@ -192,3 +192,52 @@ TEST_F(Lancering, KiesBestand) {
     KiesBestand("", "Tekstbestanden", "txt", 0, "/data", bestand);
     EXPECT_EQ(bestand, "");
 }
+
+namespace {
+rt::MemoryStream streamVan(const std::string& s) {
+    rt::MemoryStream m;
+    m.write(s.data(), static_cast<std::int64_t>(s.size()));
+    return m;
+}
+}  // namespace
+
+TEST_F(Lancering, SaveDocumentUnderTheExtensionOfItsType) {
+    const std::string map = (tmp / "opslag" / "nieuw").string();
+    const rt::MemoryStream rtf = streamVan("{\\rtf1 brief}");
+    EXPECT_FALSE(SaveDocumentnaarBestand(nullptr, map, "a"));
+    const rt::MemoryStream leeg;
+    EXPECT_FALSE(SaveDocumentnaarBestand(&leeg, map, "a"));
+    EXPECT_FALSE(fs::exists(map));
+    EXPECT_TRUE(getoond.empty());
+
+    EXPECT_FALSE(SaveDocumentnaarBestand(&rtf, map, ""));
+    ASSERT_EQ(getoond.size(), 1u);
+    EXPECT_EQ(getoond[0], "SaveDocumentnaarBestand: documentnaam niet opgegeven");
+
+    struct Case { const char* naam; const char* bestand; } cases[] = {
+        {"brief.RTF", "brief.RTF"}, {"brief", "brief.rtf"}, {"brief.doc", "brief.doc.rtf"}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(SaveDocumentnaarBestand(&rtf, map, c.naam)) << c.naam;
+        EXPECT_EQ(lees(fs::path(map) / c.bestand), "{\\rtf1 brief}") << c.naam;
+    }
+    const rt::MemoryStream vreemd = streamVan("bel\x07");
+    EXPECT_TRUE(SaveDocumentnaarBestand(&vreemd, map, "onbekend"));
+    EXPECT_TRUE(fs::exists(fs::path(map) / "onbekend"));  // a type without extension adds nothing
+
+    rt::StringList lijst;
+    lijst.add("regel 1");
+    lijst.add("regel 2");
+    EXPECT_TRUE(SaveLijstnaarBestand(lijst, map, "lijst"));
+    EXPECT_EQ(lees(fs::path(map) / "lijst.txt"), "regel 1\r\nregel 2\r\n");
+    EXPECT_EQ(getoond.size(), 1u);
+}
+
+TEST_F(Lancering, SaveDocumentInAnUnusableFolderIsReported) {
+    const fs::path bestand = tmp / "docs" / "notitie.txt";  // a file where a folder should be
+    const rt::MemoryStream pdf = streamVan("%PDF-1.4");
+    EXPECT_FALSE(SaveDocumentnaarBestand(&pdf, bestand.string(), "x"));
+    ASSERT_EQ(getoond.size(), 1u);
+    const std::string doel = bestand.string() + "/x.pdf";
+    EXPECT_EQ(getoond[0].rfind("Fout bij opslaan document:\r\n", 0), 0u) << getoond[0];
+    EXPECT_EQ(getoond[0].substr(getoond[0].size() - doel.size() - 2), "\r\n" + doel) << getoond[0];
+}

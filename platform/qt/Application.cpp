@@ -29,6 +29,7 @@ struct State {
     int modalDepth = 0;
     std::vector<QPointer<QEventLoop>> modalLoops;
     int pixelsPerInch = 96;
+    QSize screenSize;
     Cursor cursor = Cursor::Default;
     std::function<void()> onActivate, onDeactivate;
     ExceptionHandler exceptionHandler;
@@ -205,6 +206,10 @@ private:
         if (auto* d = findComponentData(w); d && d->hooks.onKeyDown) {
             d->hooks.onKeyDown(k);
             if (!k.key || !guard) return true;
+        }
+        if (k.key == vk::F1 && !(k.shift & (shift::Ctrl | shift::Alt))) {
+            f->help(w);
+            return true;
         }
         const char typed = keyCharOf(*e);
         char ch = typed;
@@ -391,7 +396,10 @@ Cursor cursor() { return state().cursor; }
 int pixelsPerInch() { return state().pixelsPerInch; }
 void setPixelsPerInch(int ppi) { state().pixelsPerInch = ppi; }
 
+void setScreenSize(QSize size) { state().screenSize = size; }
+
 QSize screenSize() {
+    if (!state().screenSize.isEmpty()) return state().screenSize;
     auto* s = QGuiApplication::primaryScreen();
     return s ? s->geometry().size() : QSize(1024, 768);
 }

@@ -85,7 +85,9 @@ Cursor cursor();
 // 96 unless a test sets another value (Qt works in device-independent pixels).
 int pixelsPerInch();
 void setPixelsPerInch(int ppi);
+// The primary screen's size; a test may set another (an empty size returns to the real one).
 QSize screenSize();
+void setScreenSize(QSize size);
 int colourDepth();
 // The work area of the monitor that shows w (the primary monitor for none).
 QRect monitorWorkArea(const QWidget* w = nullptr);

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPointer>
 
 #include "platform/qt/Application.h"
@@ -16,8 +17,37 @@ Form::Form(QWidget* parent) : QWidget(parent) {}
 
 Form::~Form() { destroyOwnedComponents(this); }
 
+namespace {
+
+// The letter after a single '&' in a caption, upper-cased; 0 when there is none.
+QChar mnemonicOf(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == '&') {
+            if (text[i + 1] != '&') return text[i + 1].toUpper();
+            ++i;
+        }
+    return {};
+}
+
+}  // namespace
+
 bool Form::isShortCut(const QKeyEvent& e) {
     if (e.key() == 0 || e.key() == Qt::Key_unknown) return false;
+    // Alt with the underlined letter of a menu or a button.
+    if ((e.modifiers() & Qt::AltModifier) && !(e.modifiers() & Qt::ControlModifier) && e.key() < 0x80) {
+        const QChar letter = QChar(e.key()).toUpper();
+        for (QMenuBar* bar : findChildren<QMenuBar*>())
+            for (QAction* a : bar->actions())
+                if (a->isEnabled() && a->isVisible() && mnemonicOf(a->text()) == letter) {
+                    bar->setActiveAction(a);
+                    return true;
+                }
+        for (QAbstractButton* b : findChildren<QAbstractButton*>())
+            if (canFocus(b) && mnemonicOf(b->text()) == letter) {
+                b->click();
+                return true;
+            }
+    }
     const QKeySequence pressed(QKeyCombination(e.modifiers() & ~Qt::KeypadModifier, Qt::Key(e.key())));
     for (QAction* a : findChildren<QAction*>()) {
         if (!a->isEnabled()) continue;
@@ -63,6 +93,14 @@ bool Form::dialogKey(const KeyInfo& k, QWidget* focused) {
         default:
             return false;
     }
+}
+
+void Form::help(QWidget* focused) {
+    for (QWidget* w = focused ? focused : this; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (auto* d = findComponentData(w); d && d->helpContext != 0) {
+            helpContext(d->helpContext);
+            return;
+        }
 }
 
 void Form::setDefaultButton(QAbstractButton* b) { defaultButton_ = b; }

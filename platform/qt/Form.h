@@ -37,6 +37,9 @@ public:
     // Tab and the arrows move the focus, Enter clicks the focused button or the default button, Escape the
     // cancel button. True when the key was used.
     virtual bool dialogKey(const KeyInfo& k, QWidget* focused);
+    // F1 that no handler took: help for the first help context on the control or its parents (the form
+    // included); nothing when there is none.
+    virtual void help(QWidget* focused);
     // Only these buttons react to Enter and Escape; there is none unless the form names one.
     void setDefaultButton(QAbstractButton* b);
     void setCancelButton(QAbstractButton* b);

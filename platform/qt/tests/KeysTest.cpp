@@ -170,6 +170,27 @@ TEST_F(Keys, AnExceptionInAKeyHandlerGoesToTheApplicationHandler) {
     EXPECT_EQ(edit->text(), "");
 }
 
+TEST_F(Keys, AltWithALetterClicksTheButtonOfThatMnemonic) {
+    int clicks = 0;
+    button->setText("&Opslaan");
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    QTest::keyClick(edit, Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Keys, F1ShowsHelpOnlyForAHelpContextOnTheControlOrItsParents) {
+    std::vector<int> contexts;
+    setHelpViewer([&](const HelpRequest& r) { contexts.push_back(r.context); });
+    QTest::keyClick(edit, Qt::Key_F1);
+    EXPECT_TRUE(contexts.empty());
+    component(&form).helpContext = 77;
+    QTest::keyClick(edit, Qt::Key_F1);
+    component(edit).helpContext = 12;
+    QTest::keyClick(edit, Qt::Key_F1);
+    setHelpViewer({});
+    EXPECT_EQ(contexts, (std::vector<int>{77, 12}));
+}
+
 TEST(KeyMapping, VirtualKeysAndCharacters) {
     struct Case { int qtKey; Qt::KeyboardModifiers mods; QString text; int vk; ShiftState shift; int ch; };
     const Case cases[] = {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
 #include <stdexcept>
@@ -149,6 +150,38 @@ TEST(Messages, TypeAheadAfterEnterLandsInTheNextControl) {
     EXPECT_EQ(first->text(), "");
     EXPECT_EQ(second->text(), "x");
     EXPECT_EQ(QApplication::focusWidget(), second);
+}
+
+// A widget that logs its mouse presses.
+class Pad : public QWidget {
+public:
+    std::vector<std::string>* log = nullptr;
+    using QWidget::QWidget;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { log->push_back("press"); }
+};
+
+TEST(Messages, APostedMessageRunsBeforeAMousePressQueuedAfterIt) {
+    Form form;
+    form.resize(100, 100);
+    auto* pad = new Pad(&form);
+    pad->resize(100, 100);
+    std::vector<std::string> log;
+    pad->log = &log;
+    component(&form).hooks.onMessage = [&](Message&) {
+        log.push_back("message");
+        return true;
+    };
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QWindow* win = form.windowHandle();
+    // The press is already in Qt's queue when the message is posted.
+    QCoreApplication::postEvent(win, new QMouseEvent(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10),
+                                                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    postMessage(&form, msg::EndOfCycle);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log, (std::vector<std::string>{"message", "press"}));
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+// The driver's names for the steps and state of the calculation units: each is an alias of the routine
+// or variable that owns the behaviour, so that nothing is built twice. Include this header where the
+// driver's names are used.
+#include "calculation/Aanslag.h"
+#include "calculation/Adresblok.h"
+#include "calculation/Aftrek.h"
+#include "calculation/Belasting.h"
+#include "calculation/Biljetsoort.h"
+#include "calculation/Box1.h"
+#include "calculation/Box3.h"
+#include "calculation/Kolommen.h"
+#include "calculation/Kortingen.h"
+#include "calculation/Kwalificatie.h"
+#include "calculation/Rekenstaat.h"
+#include "calculation/VolgendJaar.h"
+
+// State.
+inline std::array<bool, 3>& MBiljet = IsMBiljet;
+inline std::array<bool, 3>& CBiljet = IsCBiljet;
+inline std::array<bool, 3>& CofMBiljet = IsBuitenlands;
+inline Int32& FiscaalPartner = PartnerAanwezig;
+inline std::array<Int32, 2>& GekozenVariant = BerekeningsVariant;
+inline bool& NLDPeriodeSamen = ZelfdeNLDPeriode;
+
+// Column operations.
+inline constexpr auto& TelEntiteitenOp = SomGroepen;      // (variant, item)
+inline constexpr auto& TelPeriodenOp = SomPerioden;       // (a, b, c, person, item)
+inline constexpr auto& ZetJaNeeItem = ZetVlagItem;        // (variant, entity, item, yes/no)
+inline constexpr auto& TelGezamenlijk = SomSamen0;        // (item, with partner)
+inline constexpr auto& KopieerNaarVariant1 = KopieerNaarKwalificeren;
+inline constexpr auto& KopieerGezamenlijkNaarVariant1 = KopieerSamenNaarKwalificeren;
+inline constexpr auto& ZetGezamenlijkVariant01 = ZetSamenKolom;
+inline constexpr auto& CombineerOverigePosten = KopieerVasteKolommen;
+inline constexpr auto& VerdeelBox3Deel = PasVerdeelFactorenToe;
+inline constexpr auto& RondSlotpostenAf = SomStatusItems;
+
+// Box 1, deductions, box 3.
+inline constexpr auto& VulInkomensposten = BereidBox1Voor;
+inline constexpr auto& BerekenPosten418 = BerekenItem418;   // (variant, entity)
+inline constexpr auto& BerekenPosten419 = BerekenItem419;
+inline constexpr auto& BerekenPosten422 = BerekenItem420;   // items 422 and 420
+inline constexpr auto& BerekenPosten424 = BerekenPersoonsgebondenAftrek;
+inline constexpr auto& BerekenAftrekPerEntiteit = BerekenInkomensVerdeling;
+inline constexpr auto& BerekenPosten338 = BerekenItem338;
+inline constexpr auto& BerekenGiftenStap = BerekenAlleGiften;
+inline constexpr auto& BerekenGiftenAftrek = BerekenGiften;
+inline constexpr auto& BerekenEigenWoningReeks = BerekenAlleEigenWoningen;
+inline constexpr auto& BerekenBox3Reeks = BerekenBox3;
+inline constexpr auto& BerekenBox3Rendement = BerekenRendement;
+inline constexpr auto& CombineerBox3 = VoorbereidingBelasting;
+
+// Qualifying test. The driver's 210 figures per person are the short value table's three columns of
+// items 101..170, counted from 1: figure f is column (f - 1) / 70, item 101 + (f - 1) mod 70.
+inline constexpr auto& BerekenKwalificatietoets = BepaalKwalificatie;
+inline constexpr auto& BerekenPersoonTotalen = PasKwalificatieToe;
+inline Int32& KwalificatietoetsRecord(int p, int figuur) {
+    const int f = rt::checked::index(figuur, 1, 210) - 1;
+    return K(p, f / 70, 101 + f % 70);
+}
+
+// Tax, credits, assessment.
+inline constexpr auto& BerekenBox1Grondslag = BereidPersoonVoor;
+inline constexpr auto& BerekenBox1Belasting = BerekenBelastingPersoon;
+inline constexpr auto& BerekenHeffingskortingenVariant = BerekenKortingen;
+inline constexpr auto& BerekenPosten504 = BerekenItem504;
+inline constexpr auto& BerekenPosten580 = BerekenItem580;
+inline constexpr auto& ZetPost664 = ZetItem664;
+inline constexpr auto& BerekenBijdrageZvw = BerekenZvw;
+
+// Form kinds, address records, next year.
+inline constexpr auto& BepaalRubriekVlaggen = BepaalBiljetOnderdelen;
+inline constexpr auto& ControleerAdresRecord = ControleerAdresblok;   // (person, record 0 = A, 1 = B)
+inline constexpr auto& WisIndicatieInvoer = WisIndicatieVolgendJaar;

@@ -1,0 +1,179 @@
+#include "calculation/Rekenstaat.h"
+
+#include "calculation/VolgendJaar.h"
+#include "returndata/AangifteHooks.h"
+
+Int32 PartnerStatus = 0;
+std::array<Int32, 2> BerekeningsVariant{};
+std::array<bool, 3> IsMBiljet{};
+std::array<bool, 3> IsCBiljet{};
+std::array<bool, 3> IsBuitenlands{};
+bool BuitenlandseSituatie = false;
+bool ZelfdeNLDPeriode = false;
+bool GezamenlijkeCijfers = false;
+bool HerberekenVlag = false;
+bool Emigratie = false;
+Int32 NieuweAangifteVlag = 0;
+std::array<Int32, 2> AowLeeftijd{};
+std::array<Int32, 2> AowMaand{};
+std::array<Int32, 3> Leeftijd{};
+std::array<bool, 3> Vlag91E{};
+std::array<bool, 2> ToptariefVlag{};
+bool AanslagSoort = false;
+AnsiString AanslagCode;
+std::array<TPeriodeblok, 2> Periodeblok{};
+std::array<TKortingsblok, 2> Kortingsblok{};
+std::array<std::array<AnsiString, AantalRekenTeksten>, 2> RekenTeksten{};
+std::array<std::array<AnsiString, 20>, 2> RekenCodes{};
+std::array<std::array<TVariantRecord, 3>, 2> Variantrecords{};
+std::array<TPeriodelijstRegel, 4> Periodelijst{};
+
+TAdresblokken Adresblokken{};
+TAdresblokken AdresblokkenAangifte{};
+long double FactorItem193 = 1;
+bool FactorItem193Gezet = false;
+long double FactorItem279 = 1;
+bool FactorItem279Gezet = false;
+bool Verdeeld542 = false;
+bool Verdeeld543 = false;
+std::array<AnsiString, 3> PercentageTekst{};
+std::array<std::array<Int32, 11>, 2> PartnerKerncijfers{};
+std::array<TPremiePercentages, 2> PremiePercentages{};
+std::array<std::array<std::array<long double, 18>, 2>, 3> BoxVerhoudingen{};
+std::array<std::array<bool, 2>, 3> Box1Berekend{};
+std::array<std::array<THeffingskortingRecord, 2>, 3> Kortingstabel{};
+std::array<std::array<TBiljetOnderdelen, 10>, 3> BiljetOnderdelen{};
+std::array<std::array<bool, 6>, 2> PersoonControles{};
+std::array<bool, 2> PartnerVlag{};
+std::array<bool, 2> KeuzePartnerVlag{};
+
+using rt::checked::index;
+
+AnsiString& RekenTekst(int persoon, int n) { return RekenTeksten[Pers(persoon)][index(n, 0, AantalRekenTeksten - 1)]; }
+const AnsiString& RekenCode(int persoon, int n) { return RekenCodes[Pers(persoon)][index(n, 0, 19)]; }
+
+TWaardetabel& Tabel() {
+    // Allocated on first use instead of ending the program when a step or a reset comes first.
+    if (!Waardetabel) MaakAangifteWaarden();
+    return *Waardetabel;
+}
+
+Int32& K(int p, int c, int n) { return KorteWaardetabel[index(p, 0, 2)][index(c, 0, 2)][index(n, 101, 170) - 101]; }
+
+bool IsKwalificerendGekozen(int p) { return BerekeningsVariant[Pers(p)] == 1; }
+
+bool IsBuitenlandseLandcode(std::string_view Code) { return !Code.empty() && Code != "NLD"; }
+
+int GroepTotaalEntiteit(int e) {
+    if (e == 4 || e == 5) return 6;
+    if (e == 8 || e == 9) return 10;
+    return 2;
+}
+
+int RolInGroep(int e) { return e % 4; }  // the remainder keeps the sign of e, as the language's mod
+
+bool IsPartnerEntiteit(int e) { return e == 1 || e == 5 || e == 9; }
+
+int KiesGroepEntiteit(int v, int e) {
+    if (v == 1 || ((e == 4 || e == 5) && ZelfdeNLDPeriode)) return GroepTotaalEntiteit(e);
+    return e;
+}
+
+int KiesEntiteit(int v, int p) {
+    if (v == 1 || GezamenlijkeCijfers || BeideNLDPeriode(p)) return 2;
+    return p;
+}
+
+bool KanBinnBuit(int p, int BoB) {
+    switch (BoB) {
+        case 0: return true;
+        case 2: return IsBuitenlands[Pers(p)];
+        case 4: return IsMBiljet[Pers(p)];
+        default: throw rt::Exception("Foute waarde nweBob in KanBinnBuit");
+    }
+}
+
+bool BeideNLDPeriode(int p) {
+    if (!ZelfdeNLDPeriode) return false;
+    if (!IsMBiljet[Pers(p)] || !IsMBiljet[AnderePersoon(p)]) return false;
+    return BerekeningsVariant[0] == 2 && BerekeningsVariant[1] == 2;
+}
+
+bool HeelJaarPartners() { return PartnerStatus == 2 || PartnerStatus == 3; }
+
+int AnderePersoon(int p) { return p == 0 ? 1 : 0; }
+
+void SplitsPeriode(std::string_view Periode, AnsiString& Van, AnsiString& Tot) {
+    Van.clear();
+    Tot.clear();
+    if (Periode.size() == 9) {
+        Van = AnsiString(Periode.substr(0, 4));
+        Tot = AnsiString(Periode.substr(5, 4));
+    }
+}
+
+void MaakPeriode(std::string_view Van, std::string_view Tot, AnsiString& Periode) {
+    Periode.clear();
+    if (Van.empty() && Tot.empty()) return;
+    Periode = AnsiString(Van) + "-" + AnsiString(Tot);
+}
+
+Int32 GeefWaarde(bool UitTabel, int Item, int KortItem, int p) {
+    if (UitTabel) return T(BerekeningsVariant[Pers(p)], p, Item);
+    return K(p, 2, KortItem);
+}
+
+void MaakAangifteWaarden() {
+    // Allocated zero-filled: a table read before its first reset holds no stray values.
+    if (!Waardetabel) Waardetabel = std::make_unique<TWaardetabel>();
+    if (!VorigeWaardetabel) VorigeWaardetabel = std::make_unique<TWaardetabel>();
+    KorteWaardetabel = {};
+    VervallenTabel.fill(0);
+}
+
+void WisRekenBlokken() {
+    Adresblokken = {};
+    AdresblokkenAangifte = {};
+    Kortingsblok = {};
+    RekenTeksten = {};
+    RekenCodes = {};
+    Kortingstabel = {};
+    BoxVerhoudingen = {};
+    PremiePercentages = {};
+    Box1Berekend = {};
+    PercentageTekst = {};
+    PartnerKerncijfers = {};
+}
+
+void WisAangifteWaarden() {
+    // Allocates when needed rather than ending the program.
+    Tabel().w.fill(0);
+    WisRekenBlokken();
+    Periodeblok = {};
+    HerberekenVlag = false;
+    GezamenlijkeCijfers = false;
+    Variantrecords = {};
+    Periodelijst = {};
+}
+
+void VrijAangifteWaarden() {
+    Waardetabel.reset();
+    VorigeWaardetabel.reset();
+}
+
+namespace {
+
+class TRekenstaatHooks : public TRekenHooks {
+public:
+    void MaakAangifteWaarden() override { ::MaakAangifteWaarden(); }
+    void WisAangifteWaarden() override { ::WisAangifteWaarden(); }
+    void ZetNieuweAangifteVlag() override { NieuweAangifteVlag = 1; }
+    void WisIndicatieVolgendJaar() override { ::WisIndicatieVolgendJaar(); }
+    int GekozenVariant(int persoon) override { return BerekeningsVariant[Pers(persoon)]; }
+};
+
+TRekenstaatHooks rekenstaatHooks;
+
+}  // namespace
+
+void RegistreerRekenstaat() { RegistreerRekenHooks(&rekenstaatHooks); }

@@ -1,0 +1,33 @@
+#include "calculation/VolgendJaar.h"
+
+#include "calculation/Rekenhulp.h"
+
+using namespace rekenhulp;
+
+std::array<TIndPeriode, 2> IndPeriodes{};
+bool IndPartnerVlag = false;
+bool KindOnder12 = false, KindOnder16 = false, KindOnder6 = false, KindOnder18 = false;
+std::array<bool, 2> MinstVerdienende{};
+AnsiString PensioenmaandTekst;
+Int32 TotaalVerschuldigd = 0;
+std::array<THeffingskortingRecord, 2> IndKortingsrecord{};
+
+void WisIndicatieVolgendJaar() {
+    WisVolgendJaarBlokken();
+    IndPeriodes = {};
+    IndGezamenlijk.Pct.fill(100);
+    IndPersoon[0][91] = 100;
+    IndPartnerVlag = false;
+}
+
+void VerdeelGezamenlijkePost(int i) {
+    const int k = TIndGezamenlijk::Index(i);
+    auto& g = IndGezamenlijk;
+    g.A[k] = g.T[k];
+    g.B[k] = 0;
+    if (IndPartnerVlag && g.Pct[k] < 100) {
+        const long double nudge = g.T[k] < 0 ? -0.01L : 0.01L;
+        g.A[k] = kap(static_cast<long double>(g.T[k]) / 100 * g.Pct[k], nudge);
+        g.B[k] = minus(g.T[k], g.A[k]);
+    }
+}

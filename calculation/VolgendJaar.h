@@ -1,0 +1,32 @@
+#pragma once
+// The next-year (2021) indication: its state beside the five stored blocks, the reset and the split of
+// joint amounts.
+#include <array>
+
+#include "returndata/FiscDat.h"
+#include "returndata/VolgendJaarData.h"
+
+// Per person, not stored: the AOW/Anw, the Wlz and the whole-year period texts, the two exemption
+// flags, the exemption kind (0 none, 2 one of the two, 1 both), the days of the three periods and the
+// first period's days up to state-pension age.
+struct TIndPeriode {
+    std::array<AnsiString, 3> Perioden;
+    Int32 AowAnwVrijgesteld = 0;
+    Int32 WlzVrijgesteld = 0;
+    Int32 VrijstellingSoort = 0;
+    std::array<Int32, 3> Dagen{};
+    Int32 DagenVoorAow = 0;
+};
+extern std::array<TIndPeriode, 2> IndPeriodes;
+
+extern bool IndPartnerVlag;
+extern bool KindOnder12, KindOnder16, KindOnder6, KindOnder18;
+extern std::array<bool, 2> MinstVerdienende;
+extern AnsiString PensioenmaandTekst;
+extern Int32 TotaalVerschuldigd;
+extern std::array<THeffingskortingRecord, 2> IndKortingsrecord;
+
+void WisIndicatieVolgendJaar();
+// Splits T[i] into A[i] and B[i] by the filer's percentage Pct[i] (i in 500..515).
+void VerdeelGezamenlijkePost(int i);
+inline int AndereIndicatiePersoon(int p) { return 1 - p; }

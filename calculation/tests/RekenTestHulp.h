@@ -1,0 +1,28 @@
+#pragma once
+// A clean calculation state for each test: empty tables, no partner, residents, variant 0.
+#include <gtest/gtest.h>
+
+#include "calculation/Rekenstaat.h"
+
+class RekenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FiscDatInitialisatie();
+        MaakAangifteWaarden();
+        WisAangifteWaarden();
+        KorteWaardetabel = {};
+        PartnerAanwezig = 0;
+        PartnerStatus = 0;
+        BerekeningsVariant = {0, 0};
+        IsMBiljet = IsCBiljet = IsBuitenlands = {false, false, false};
+        ZelfdeNLDPeriode = GezamenlijkeCijfers = false;
+        NieuweAangifteVlag = 0;
+        AowLeeftijd = {40, 40};
+        AowMaand = {0, 0};
+        Leeftijd = {40, 40, 0};
+        ToptariefVlag = {false, false};
+        Vlag91E = {false, false, false};
+        BiljetOnderdelen = {};
+        Variantrecords = {};
+    }
+};

@@ -1,0 +1,155 @@
+#pragma once
+// The form base classes: TVitForm (every window of the program) and TVitBasisForm (entry screens and
+// dialogs) with the update cycle that runs after every accepted change: recalculate, refresh every bound
+// control, put the focus back where the user expects it.
+//
+// The class library calls virtual operations from its constructors and destructors and reaches the
+// subclass's overrides; C++ does not. Forms are therefore built in two steps: the constructor, then
+// Opbouwen (CreeerForm does both, and its deleter runs Afbouwen before the destructor).
+#include <QPointer>
+#include <QPushButton>
+#include <cstdint>
+#include <memory>
+
+#include "foundation/UsrData.h"
+#include "foundation/VarList.h"
+#include "platform/qt/Form.h"
+
+// The help topic and the info topic that the forms set in each update cycle.
+inline AnsiString HelpOnderwerp;
+inline AnsiString InfoOnderwerp;
+
+// A control that finishes its own editing when a field is left (the column grid, the memo).
+class IInvoerAfsluiter {
+public:
+    virtual ~IInvoerAfsluiter() = default;
+    virtual void BeeindigInvoer() = 0;
+};
+
+// A button that may be the form's help button (GlyphSoort gsHelp) with its help context.
+class IHelpKnop {
+public:
+    virtual ~IHelpKnop() = default;
+    virtual bool IsHelpKnop() const = 0;
+    virtual int HelpContext() const = 0;
+};
+
+class TVitForm : public vq::Form {
+public:
+    explicit TVitForm(QWidget* Parent = nullptr);
+    ~TVitForm() override;
+
+    // The construction steps that call virtual operations; runs once.
+    void Opbouwen();
+    // The destruction steps that call virtual operations; runs once.
+    virtual void Afbouwen() {}
+
+    bool Bezig = false;               // handling a field-changed message
+    bool Getoond = false;             // shown at least once
+    std::intptr_t StartParameter = 0; // handed to EersteKeerTonen
+    bool Zelfstandig = true;          // a stand-alone data form
+
+    virtual void InitFormSoort();
+    virtual void EersteKeerTonen(std::intptr_t Parameter);
+    virtual void VerwerkWijziging() = 0;
+
+    // Passes a message with zero parameters to the controls, in control order, straight to each control's
+    // handler, descending into windowed controls that are not forms; stops at the first non-zero answer.
+    std::intptr_t ZendAanControls(std::uint32_t Bericht);
+
+    bool wndProc(vq::Message& m) override;
+
+protected:
+    virtual void Construeer();
+    void activate() override;
+    void doShow() override;
+    bool closeQuery() override;
+
+private:
+    bool opgebouwd_ = false;
+};
+
+// The zero-size button that takes the focus when no bound control can; it passes the focus on to a bound
+// control as soon as one can take it.
+class TDummyButton : public QPushButton {
+public:
+    explicit TDummyButton(QWidget* Parent);
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+};
+
+class TVitBasisForm : public TVitForm {
+public:
+    explicit TVitBasisForm(QWidget* Parent = nullptr);
+    ~TVitBasisForm() override;
+
+    QPointer<QWidget> FocusDoel;      // the control the refocus step focuses
+    bool Sluitend = false;            // set by the main window when it closes: no more cycles or refocus
+    std::uint8_t UpdateStatus = 7;
+    bool RefocusNodig = false;
+    TDummyButton* DummyKnop = nullptr;
+
+    // The virtual operations, in slot order.
+    virtual void InitGegevens() {}
+    virtual void RuimGegevensOp() {}
+    virtual QWidget* GeefKopParent() { return this; }
+    virtual void Ververs();
+    virtual void RegistreerControls();
+    virtual AnsiString MaakHekjesCode(char Teken);
+    virtual void Bereken() {}
+    virtual void VerversOmgeving() {}
+    virtual void ZetOmgevingStatus() {}
+    virtual void ToonToestand() {}
+    virtual void NaUpdateControls() {}
+    virtual void ZetHelpOnderwerp();
+    virtual void ZetInfoOnderwerp();
+    virtual void NaUpdate() {}
+    virtual void WisGegevens() {}
+    virtual void BeeindigInvoer();
+    virtual void HerstelStatus();
+    virtual void HerberekenScherm() {}
+    virtual void ToonHelp();
+    virtual void ToonDiagnose();
+    virtual void Terug() {}
+
+    void Herbouw();
+    void HerbouwMetFocus(bool MetFocus);
+    void ResetUpdateStatus() { UpdateStatus = 0; }
+    bool VerlaatVeld();
+    void VoerUpdateUit();
+    void UpdateControls();
+    void BepaalTeFocussenControl();
+
+    void VerwerkWijziging() override;
+    bool wndProc(vq::Message& m) override;
+    void Afbouwen() override;
+
+protected:
+    void Construeer() override;
+
+private:
+    void Herfocus();
+    bool afgebouwd_ = false;
+};
+
+// The free routines of the cycle.
+void Herbouw(TVitBasisForm& Form);
+void HerbouwMetFocus(TVitBasisForm& Form, bool MetFocus);
+void ResetUpdateStatus(TVitBasisForm& Form);
+void VoerUpdateUit(TVitBasisForm& Form);
+
+// Deletes a form after its destruction steps.
+struct FormVernietiger {
+    void operator()(TVitForm* Form) const;
+};
+template <class T>
+using FormPtr = std::unique_ptr<T, FormVernietiger>;
+
+// Creates a form and runs its construction steps.
+template <class T, class... A>
+FormPtr<T> CreeerForm(A&&... Args) {
+    FormPtr<T> Form(new T(std::forward<A>(Args)...));  // owned by the returned pointer from here on
+    Form->Opbouwen();
+    return Form;
+}

@@ -1,0 +1,259 @@
+#include "foundation/ui/VitForm.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "foundation/VitUtils.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/Component.h"
+
+namespace {
+
+// A minimal bound entry field: an integer in a line edit, reported when the field is left.
+class IntEdit : public QLineEdit, public IBoundControl {
+public:
+    explicit IntEdit(QWidget* parent) : QLineEdit(parent) {
+        vq::component(this).hooks.onExit = [this] { WaardeGewijzigd(itemNr, this); };
+    }
+    Int32 itemNr = 0;
+    Soort ControlSoort() const override { return Soort::ComboBox; }
+    bool Enabled() const override { return isEnabled(); }
+    void SetEnabled(bool a) override { setEnabled(a); }
+    bool KanFocus() const override { return vq::canFocus(this); }
+    bool IsWindowed() const override { return true; }
+    void SetTabPositie(Int32 p) override { vq::setTabOrder(this, p); }
+    void ZetFocus() override { setFocus(); }
+    TvalType HetType() const override { return valInt; }
+    void SetItemNr(Int32 n) override { itemNr = n; }
+    void SetWaarde(const TVeldWaarde& w) override { setText(QString::number(w.IntWaarde)); }
+    TVeldWaarde GetWaarde() override {
+        TVeldWaarde w;
+        w.Soort = valInt;
+        w.IntWaarde = text().toInt();
+        return w;
+    }
+};
+
+// A value label: shown, never focused.
+class SumLabel : public QLabel, public IBoundControl {
+public:
+    explicit SumLabel(QWidget* parent) : QLabel(parent) {}
+    Soort ControlSoort() const override { return Soort::CalcLabel; }
+    bool Enabled() const override { return isEnabled(); }
+    void SetEnabled(bool a) override { setEnabled(a); }
+    bool KanFocus() const override { return false; }
+    bool IsWindowed() const override { return false; }
+    void SetTabPositie(Int32) override {}
+    void ZetFocus() override {}
+    TvalType HetType() const override { return valInt; }
+    void SetWaarde(const TVeldWaarde& w) override { setText(QString::number(w.IntWaarde)); }
+};
+
+// A screen with two amounts and their sum.
+class SomForm : public TVitBasisForm {
+public:
+    IntEdit* a = new IntEdit(this);
+    IntEdit* b = new IntEdit(this);
+    SumLabel* som = new SumLabel(this);
+    Int32 va = 1, vb = 2, vsom = 0;
+    int berekend = 0, toestand = 0, naUpdate = 0, diepte = 0, maxDiepte = 0;
+    std::function<void()> tijdensBereken;
+
+    SomForm() {
+        b->move(0, 30);
+        som->move(0, 60);
+    }
+    void RegistreerControls() override {
+        TVitBasisForm::RegistreerControls();
+        KoppelComboBoxGetal(*a, va);
+        KoppelComboBoxGetal(*b, vb);
+        KoppelCalcLabelGetal(*som, vsom);
+    }
+    void Bereken() override {
+        ++berekend;
+        maxDiepte = std::max(maxDiepte, ++diepte);
+        vsom = va + vb;
+        if (tijdensBereken) std::exchange(tijdensBereken, nullptr)();
+        --diepte;
+    }
+    void ToonToestand() override { ++toestand; }
+    void NaUpdate() override { ++naUpdate; }
+};
+
+void showActive(QWidget& w) {
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+struct Cycle : ::testing::Test {
+    FormPtr<SomForm> form = CreeerForm<SomForm>();
+    void SetUp() override {
+        showActive(*form);
+        vq::processMessages();
+        form->berekend = form->toestand = form->naUpdate = 0;
+        Gewijzigd = false;
+    }
+};
+
+TEST_F(Cycle, BuildingShowsTheValuesAndFocusesTheFirstBoundControl) {
+    EXPECT_EQ(form->a->text(), "1");
+    EXPECT_EQ(form->som->text(), "3");
+    EXPECT_EQ(QApplication::focusWidget(), form->a);
+    EXPECT_EQ(HuidigForm, form.get());
+    EXPECT_EQ(form->UpdateStatus, 0);
+}
+
+TEST_F(Cycle, OneChangeRecalculatesAndRefreshesOnceAndKeepsTheFocus) {
+    form->a->selectAll();
+    QTest::keyClicks(form->a, "40");
+    QTest::keyClick(form->a, Qt::Key_Tab);
+    EXPECT_EQ(form->va, 40);
+    EXPECT_TRUE(Gewijzigd);
+    EXPECT_EQ(form->berekend, 1);
+    EXPECT_EQ(form->toestand, 1);
+    EXPECT_EQ(form->som->text(), "42");
+    vq::processMessages();
+    EXPECT_EQ(form->naUpdate, 1);
+    EXPECT_EQ(QApplication::focusWidget(), form->b);  // status 6: no refocus
+    EXPECT_EQ(form->berekend, 1);
+}
+
+TEST_F(Cycle, LeavingAnUnchangedFieldRunsNothing) {
+    QTest::keyClick(form->a, Qt::Key_Tab);
+    vq::processMessages();
+    EXPECT_EQ(form->berekend, 0);
+    EXPECT_TRUE(form->VerlaatVeld());
+    EXPECT_EQ(form->UpdateStatus, 2);
+    EXPECT_EQ(form->berekend, 0);
+}
+
+TEST_F(Cycle, AFieldChangeDuringARunningCycleIsHandledAfterItOnce) {
+    form->tijdensBereken = [this] { MeldWijziging(1); };
+    MeldWijziging(1);
+    EXPECT_EQ(form->berekend, 1);  // the re-posted one waits
+    vq::processMessages();
+    EXPECT_EQ(form->berekend, 2);
+    EXPECT_EQ(form->maxDiepte, 1);  // cycles never nest
+    EXPECT_EQ(form->naUpdate, 2);
+}
+
+TEST_F(Cycle, RebuildWithEveryControlDisabledFocusesTheEnabledDummyButton) {
+    form->a->setEnabled(false);
+    form->b->setEnabled(false);
+    form->Herbouw();
+    vq::processMessages();
+    EXPECT_EQ(QApplication::focusWidget(), form->DummyKnop);
+    EXPECT_TRUE(form->DummyKnop->isEnabled());
+    form->b->setEnabled(true);
+    form->Herbouw();
+    vq::processMessages();
+    EXPECT_EQ(QApplication::focusWidget(), form->b);
+    EXPECT_FALSE(form->DummyKnop->isEnabled());
+}
+
+TEST_F(Cycle, AClosingFormRunsNoCycleAndPostsNoEndOfCycle) {
+    form->Sluitend = true;
+    form->HerbouwMetFocus(true);
+    vq::processMessages();
+    EXPECT_EQ(form->berekend, 0);
+    EXPECT_EQ(form->naUpdate, 0);
+    EXPECT_EQ(form->UpdateStatus, 0);
+}
+
+TEST_F(Cycle, WrongStatesGoToTheTraceHook) {
+    std::vector<AnsiString> trace;
+    ZetDebugMeldingSink([&](const AnsiString& t) { trace.push_back(t); });
+    form->UpdateStatus = 8;
+    form->VoerUpdateUit();
+    ZetDebugMeldingSink({});
+    EXPECT_EQ(trace, (std::vector<AnsiString>{"Foute wisselstatus in BepaalTeFocussenControl: 8",
+                                              "Verkeerde UpdateStatus in UpdateControls:8"}));
+}
+
+// A control that answers the show and close messages.
+class Antwoorder : public QWidget {
+public:
+    Antwoorder(QWidget* parent, std::vector<std::string>& log, std::string name, intptr_t answer)
+        : QWidget(parent) {
+        vq::component(this).hooks.onMessage = [&log, name, answer](vq::Message& m) {
+            log.push_back(name + " " + std::to_string(m.msg));
+            m.result = answer;
+            return true;
+        };
+    }
+};
+
+class Dialoog : public TVitBasisForm {
+public:
+    using TVitBasisForm::TVitBasisForm;
+    std::intptr_t kreeg = -1;
+    void InitFormSoort() override { Zelfstandig = false; }
+    void EersteKeerTonen(std::intptr_t p) override { kreeg = p; }
+};
+
+TEST(FirstShow, TheShowMessageGoesDirectlyToTheControlsInOrderAndStopsAtAnAnswer) {
+    std::vector<std::string> log;
+    auto dlg = CreeerForm<Dialoog>();
+    dlg->StartParameter = 77;
+    auto* panel = new QWidget(dlg.get());
+    new Antwoorder(panel, log, "p.a", 0);
+    auto nested = std::make_unique<Dialoog>(panel);  // a nested form is passed the message, not walked into
+    new Antwoorder(nested.get(), log, "nested.a", 0);
+    nested->hide();  // its own first show would pass the message to its own controls
+    vq::component(nested.get()).hooks.onMessage = [&](vq::Message& m) {
+        log.push_back("nested " + std::to_string(m.msg));
+        return false;
+    };
+    new Antwoorder(dlg.get(), log, "b", 5);
+    new Antwoorder(dlg.get(), log, "c", 0);
+    dlg->show();
+    EXPECT_EQ(dlg->kreeg, 77);
+    EXPECT_EQ(log, (std::vector<std::string>{"p.a 1448", "nested 1448", "b 1448"}));
+    log.clear();
+    dlg->hide();
+    dlg->show();
+    EXPECT_TRUE(log.empty());  // only the first show
+    EXPECT_TRUE(dlg->close());
+    EXPECT_EQ(log, (std::vector<std::string>{"p.a 1449", "nested 1449", "b 1449"}));
+    EXPECT_EQ(HuidigForm == dlg.get(), false);  // a dialog is not a stand-alone data form
+}
+
+class HelpKnop : public QWidget, public IHelpKnop {
+public:
+    using QWidget::QWidget;
+    int context = 0;
+    bool IsHelpKnop() const override { return true; }
+    int HelpContext() const override { return context; }
+};
+
+TEST(Help, ThreeRoutesAndNothingWithoutATopic) {
+    std::vector<std::string> shown;
+    vq::setHelpViewer([&](const vq::HelpRequest& r) {
+        shown.push_back(r.kind == vq::HelpRequest::Page ? "page " + r.file
+                        : r.kind == vq::HelpRequest::Topic ? "topic " + r.topic
+                                                           : "context " + std::to_string(r.context));
+    });
+    vq::setHelpFile("ZelWin.chm");
+    auto dlg = CreeerForm<Dialoog>();
+    HelpOnderwerp = "aangifte#box3";
+    dlg->ToonHelp();
+    HelpOnderwerp = "Vermogen";
+    dlg->ToonHelp();
+    HelpOnderwerp.clear();
+    dlg->ToonHelp();  // no topic, no help button: nothing
+    auto* knop = vq::create<HelpKnop>(dlg.get(), dlg.get());
+    dlg->ToonHelp();  // a help button without a context: nothing
+    knop->context = 205;
+    dlg->ToonHelp();
+    vq::setHelpViewer({});
+    EXPECT_EQ(shown, (std::vector<std::string>{"page ZelWin.chm::/aangifte.htm#box3", "topic Vermogen", "context 205"}));
+}
+
+}  // namespace

@@ -1,0 +1,755 @@
+#include "returndata/FiscDatV.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/Datums.h"
+#include "foundation/ExtFunc.h"
+#include "foundation/Getallen.h"
+#include "platform/rt/NumFormat.h"
+#include "platform/rt/Rounding.h"
+
+using rt::truncNudge;
+namespace ck = rt::checked;
+
+Int32 EersteSchijfGrens2021 = 35129;
+Int32 TweedeSchijfBreedte2021 = 33378;
+Int32 EersteSchijfGrensVoor1946_2021 = 35941;
+Int32 TweedeSchijfBreedteVoor1946_2021 = 32566;
+Int32 FranchiseBedrag2021 = 12672;
+Int32 MaximumPremiegrondslag2021 = 112189 - 12672;
+Int32 InhaalruimteMaximum2021 = 7489;
+Int32 InhaalruimteMaximumOuderen2021 = 14785;
+Int32 DrempelverminderingPerPersoon2021 = 139;
+Int32 GrensZorgkostenDrempel2021 = 42434;
+Int32 VerhogingspercentageNormaal2021 = 40;
+Int32 VerhogingspercentageAow2021 = 113;
+Int32 VerhogingInkomensgrens2021 = 35941;
+Int32 ScholingsuitgavenDrempel2021 = 250;
+Int32 GiftenMinimumDrempel2021 = 60;
+Int32 ZelfstandigenaftrekBedrag2021 = 6670;
+Int32 StartersaftrekBedrag2021 = 2123;
+Int32 ReisaftrekMaximum2021 = 2185;
+Int32 SchuldendrempelPerPersoon2021 = 3200;
+Int32 HeffingvrijVermogenPersoon2021 = 50000;
+Int32 HeffingvrijVermogenPartners2021 = 100000;
+Int32 AlgemeneHeffingskortingMaximum2021 = 2837;
+Int32 ArbeidskortingStap1Maximum2021 = 463;
+Int32 ArbeidskortingStap2Drempel2021 = 10108;
+Int32 ArbeidskortingStap2Maximum2021 = 3837;
+Int32 ArbeidskortingStap3Drempel2021 = 21835;
+Int32 ArbeidskortingMaximumBedrag2021 = 4205;
+Int32 CombinatiekortingDrempel2021 = 5153;
+Int32 CombinatiekortingBasis2021 = 0;
+Int32 CombinatiekortingMaximum2021 = 2815;
+long double CombinatiekortingPercentage2021 = 0.1145L;
+Int32 JonggehandicaptenkortingBedrag2021 = 761;
+Int32 OuderenkortingInkomensgrens2021 = 37970;
+Int32 OuderenkortingBedrag2021 = 1703;
+Int32 AlleenstaandeOuderenkortingBedrag2021 = 443;
+
+namespace {
+
+constexpr std::array<TForfaitRij2021, 5> ForfaitTiers2021 = {{
+    {12500, 0, 85},
+    {25000, 20, 110},
+    {50000, 30, 120},
+    {75000, 40, 135},
+    {2147483647, 50, 145},
+}};
+
+constexpr std::array<THuurtoeslagCoefficienten, 4> Huurtoeslag2021 = {{
+    {6.23385e-7L, 0.002453085056L, 237.62L, 16950, 22700},
+    {8.40817e-7L, -0.004129343663L, 235.8L, 18775, 22675},
+    {3.61614e-7L, 0.002075390738L, 237.62L, 22000, 30825},
+    {5.19036e-7L, -0.004315550434L, 233.99L, 25025, 30800},
+}};
+
+}  // namespace
+
+std::array<TForfaitRij2021, 5> EigenwoningforfaitTabel2021 = ForfaitTiers2021;
+std::array<THuurtoeslagCoefficienten, 4> HuurtoeslagTabel2021 = Huurtoeslag2021;
+
+void InitFiscDat2021() {
+    EersteSchijfGrens2021 = 35129;
+    TweedeSchijfBreedte2021 = 33378;
+    EersteSchijfGrensVoor1946_2021 = 35941;
+    TweedeSchijfBreedteVoor1946_2021 = 32566;
+    FranchiseBedrag2021 = 12672;
+    MaximumPremiegrondslag2021 = 112189 - FranchiseBedrag2021;
+    InhaalruimteMaximum2021 = 7489;
+    InhaalruimteMaximumOuderen2021 = 14785;
+    DrempelverminderingPerPersoon2021 = 139;
+    GrensZorgkostenDrempel2021 = 42434;
+    VerhogingspercentageNormaal2021 = 40;
+    VerhogingspercentageAow2021 = 113;
+    VerhogingInkomensgrens2021 = 35941;
+    ScholingsuitgavenDrempel2021 = 250;
+    GiftenMinimumDrempel2021 = 60;
+    ZelfstandigenaftrekBedrag2021 = 6670;
+    StartersaftrekBedrag2021 = 2123;
+    ReisaftrekMaximum2021 = 2185;
+    SchuldendrempelPerPersoon2021 = 3200;
+    HeffingvrijVermogenPersoon2021 = 50000;
+    HeffingvrijVermogenPartners2021 = 100000;
+    AlgemeneHeffingskortingMaximum2021 = 2837;
+    ArbeidskortingStap1Maximum2021 = 463;
+    ArbeidskortingStap2Drempel2021 = 10108;
+    ArbeidskortingStap2Maximum2021 = 3837;
+    ArbeidskortingStap3Drempel2021 = 21835;
+    ArbeidskortingMaximumBedrag2021 = 4205;
+    CombinatiekortingDrempel2021 = 5153;
+    CombinatiekortingBasis2021 = 0;
+    CombinatiekortingMaximum2021 = 2815;
+    CombinatiekortingPercentage2021 = 0.1145L;
+    JonggehandicaptenkortingBedrag2021 = 761;
+    OuderenkortingInkomensgrens2021 = 37970;
+    OuderenkortingBedrag2021 = 1703;
+    AlleenstaandeOuderenkortingBedrag2021 = 443;
+    EigenwoningforfaitTabel2021 = ForfaitTiers2021;
+    HuurtoeslagTabel2021 = Huurtoeslag2021;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Box 1 and premiums.
+// ---------------------------------------------------------------------------------------------------
+
+Int32 GrensToptarief2021() { return ck::add(EersteSchijfGrens2021, TweedeSchijfBreedte2021); }
+
+Int32 GrensEersteSchijf2021(Int32 Leeftijd) {
+    return Leeftijd > 74 ? EersteSchijfGrensVoor1946_2021 : EersteSchijfGrens2021;
+}
+
+Int32 BerekenBelastingBox12021(Int32 Inkomen, Int32 Leeftijd, Int32& Bedrag1, Int32& Bedrag2, Int32& Bedrag3,
+                               Int32& Belasting1, Int32& Belasting2, Int32& Belasting3) {
+    const bool oud = Leeftijd > 74;
+    const Int32 l1 = oud ? EersteSchijfGrensVoor1946_2021 : EersteSchijfGrens2021;
+    const Int32 w2 = oud ? TweedeSchijfBreedteVoor1946_2021 : TweedeSchijfBreedte2021;
+    Inkomen = NietNegatief(Inkomen);
+    Bedrag1 = Kleinste(Inkomen, l1);
+    Belasting1 = truncNudge(Bedrag1 * 0.0945L, 0.0001L);
+    Bedrag2 = Grootste(Kleinste(ck::sub(Inkomen, l1), w2), 0);
+    Belasting2 = truncNudge(Bedrag2 * 0.371L, 0.0001L);
+    Bedrag3 = Grootste(ck::sub(ck::sub(Inkomen, l1), w2), 0);
+    Belasting3 = truncNudge(Bedrag3 * 0.495L, 0.0001L);
+    return ck::add(ck::add(Belasting1, Belasting2), Belasting3);
+}
+
+Int32 Aftrekbeperking2021(Int32 Inkomen, Int32 Aftrekposten, Int32& DeelBoven, Int32& Beperkt) {
+    Aftrekposten = NietNegatief(Aftrekposten);
+    DeelBoven = NietNegatief(ck::sub(ck::add(Inkomen, Aftrekposten), GrensToptarief2021()));
+    Beperkt = Kleinste(Aftrekposten, DeelBoven);
+    return truncNudge(Beperkt * 0.065L, 0.001L);
+}
+
+AnsiString AftrekbeperkingPercentageTekst2021() { return rt::num::formatFixed(6.5L, 2, ','); }
+
+namespace {
+
+constexpr long double AowPremie = 17.9L;
+constexpr long double AnwPremie = 0.1L;
+constexpr long double WlzPremie = 9.65L;
+
+// A premium percentage times a fraction, rounded down to two decimals with a nudge of 0.001.
+long double PercentageMaalFractie(long double Percentage, long double Fractie) {
+    return std::trunc(Percentage * Fractie * 100 + 0.001L) / 100;
+}
+
+}  // namespace
+
+long double AowFractie2021(Int32 AowLeeftijd, Int32 Maand, std::string_view Datum) {
+    if (AowLeeftijd > 64) return 0;
+    if (AowLeeftijd < 64 || Maand == 0) return 1;
+    const Int32 c = Grootste(Maand - 1, 0);
+    Int32 d = Datum.size() >= 4 ? DagenInPeriode2021("0101-" + AnsiString(Datum.substr(0, 4))) : 0;
+    if (d == 0) d = 360;
+    return std::clamp(static_cast<long double>(c) * 30 / d, 0.0L, 1.0L);
+}
+
+Int32 DagenVoorAowMaand(Int32 Dagen, Int32 AowLeeftijd, Int32 Maand, std::string_view Periode) {
+    if (AowLeeftijd >= 65) return 0;
+    if (AowLeeftijd < 64 || Maand == 0) return Dagen;
+    AnsiString overlap;
+    if (!OverlapPeriodes(Periode, "0101-01" + IntMetVoorloopnullen(Maand, 2), overlap)) return 0;
+    return DagenInPeriode2021(overlap);
+}
+
+Int32 BerekenBelastingEnPremie2021(Int32 Inkomen, Int32 Uitgezonderd, Int32 LeeftijdSchijf, Int32 LeeftijdAow,
+                                   Int32 Maand, Int32 SoortAowAnw, Int32 SoortWlz, std::string_view Datum,
+                                   std::string_view PeriodeAowAnw, std::string_view PeriodeWlz,
+                                   long double& AowPercentage, long double& AnwPercentage,
+                                   long double& WlzPercentage, Int32& MaximalePremie, Int32& WlzPremieUit,
+                                   Int32& PremieInkomenAowAnw, Int32& PremieInkomenWlz, Int32& PremiegrensAowAnw,
+                                   Int32& PremiegrensWlz, Int32& GrondslagAowAnw, Int32& GrondslagWlz) {
+    Inkomen = NietNegatief(Inkomen);
+    PremieInkomenAowAnw = PremieInkomenWlz = Inkomen;
+    PremiegrensAowAnw = PremiegrensWlz = GrensEersteSchijf2021(LeeftijdSchijf);
+
+    const long double aowFractie = AowFractie2021(LeeftijdAow, Maand, Datum);
+    AowPercentage = PercentageMaalFractie(AowPremie, aowFractie);
+    AnwPercentage = AnwPremie;
+    WlzPercentage = WlzPremie;
+
+    auto gecombineerd = [&](Int32 grondslag) {
+        return Grootste(truncNudge(grondslag * (AowPercentage + AnwPercentage + WlzPercentage) / 100, 0.001L), 0);
+    };
+    auto aowAnw = [&](Int32 grondslag) {
+        return NietNegatief(grondslag) * (AowPercentage + AnwPercentage) / 100;
+    };
+    auto wlz = [&](Int32 grondslag) { return NietNegatief(grondslag) * WlzPercentage / 100; };
+
+    MaximalePremie = gecombineerd(PremiegrensAowAnw);
+    WlzPremieUit = truncNudge(wlz(Kleinste(Inkomen, PremiegrensWlz)), 0.0001L);
+
+    if (SoortAowAnw == PremieHeelJaar && SoortWlz == PremieHeelJaar) {
+        const Int32 grondslag = Kleinste(Inkomen, GrensEersteSchijf2021(LeeftijdAow));
+        GrondslagAowAnw = GrondslagWlz = grondslag;
+        WlzPremieUit = truncNudge(wlz(GrondslagWlz), 0.0001L);
+        return gecombineerd(grondslag);
+    }
+
+    // A partial year changes only the limit: the limit times the year fraction of the period.
+    auto deelJaar = [&](Int32 soort, std::string_view periode, Int32& premieInkomen, Int32& grens) {
+        if (soort == PremieDeelJaar) {
+            premieInkomen = NietNegatief(ck::sub(Inkomen, Uitgezonderd));
+            const double deel = static_cast<double>(GrensEersteSchijf2021(LeeftijdSchijf)) *
+                                JaarfractiePeriode2021(periode);
+            grens = truncNudge(deel, 0.001L);
+        } else if (soort == PremieGeen) {
+            premieInkomen = 0;
+            grens = 0;
+        }
+    };
+    deelJaar(SoortAowAnw, PeriodeAowAnw, PremieInkomenAowAnw, PremiegrensAowAnw);
+    GrondslagAowAnw = Kleinste(PremieInkomenAowAnw, PremiegrensAowAnw);
+    deelJaar(SoortWlz, PeriodeWlz, PremieInkomenWlz, PremiegrensWlz);
+    GrondslagWlz = Kleinste(PremieInkomenWlz, PremiegrensWlz);
+
+    WlzPremieUit = truncNudge(wlz(GrondslagWlz), 0.0001L);
+    MaximalePremie = truncNudge(aowAnw(PremiegrensAowAnw) + wlz(PremiegrensWlz), 0.0001L);
+    return truncNudge(aowAnw(GrondslagAowAnw) + wlz(GrondslagWlz), 0.0001L);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Box 2 and box 3.
+// ---------------------------------------------------------------------------------------------------
+
+Int32 BelastingBox22021(Int32 Inkomen) { return Grootste(truncNudge(NietNegatief(Inkomen) * 0.269L, 0.001L), 0); }
+
+Int32 BelastingBox32021(Int32 Rendement) { return Grootste(truncNudge(Rendement * 0.31L, 0.001L), 0); }
+
+Int32 ForfaitairRendement2021(Int32 Grondslag, Int32 /*NietGelezen*/, Int32& Schijf1, Int32& Schijf2,
+                              Int32& Schijf3, Int32& Sparen1, Int32& Beleggen1, Int32& Sparen2, Int32& Beleggen2,
+                              Int32& RendementSparen1, Int32& RendementBeleggen1, Int32& RendementSparen2,
+                              Int32& RendementBeleggen2, Int32& RendementSchijf3) {
+    Schijf1 = Kleinste(Grondslag, 50000);
+    Schijf2 = Kleinste(NietNegatief(ck::sub(Grondslag, Schijf1)), 900000);
+    Schijf3 = NietNegatief(ck::sub(ck::sub(Grondslag, Schijf2), Schijf1));
+    Sparen1 = truncNudge(Schijf1 * 0.67L, 0.5L);
+    Beleggen1 = ck::sub(Schijf1, Sparen1);
+    Sparen2 = truncNudge(Schijf2 * 0.21L, 0.5L);
+    Beleggen2 = ck::sub(Schijf2, Sparen2);
+    RendementSparen1 = truncNudge(Sparen1 * 0.0003L, 0.001L);
+    RendementBeleggen1 = truncNudge(Beleggen1 * 0.0569L, 0.001L);
+    RendementSparen2 = truncNudge(Sparen2 * 0.0003L, 0.001L);
+    RendementBeleggen2 = truncNudge(Beleggen2 * 0.0569L, 0.001L);
+    RendementSchijf3 = truncNudge(Schijf3 * 0.0569L, 0.001L);
+    return ck::add(ck::add(ck::add(ck::add(RendementSparen1, RendementBeleggen1), RendementSparen2),
+                           RendementBeleggen2),
+                   RendementSchijf3);
+}
+
+Int32 HeffingvrijVermogen2021(bool Partners) {
+    return Partners ? HeffingvrijVermogenPartners2021 : HeffingvrijVermogenPersoon2021;
+}
+
+Int32 BenutSchuldendrempel2021(Int32 Bedrag, bool Partners) {
+    const Int32 drempel = Partners ? ck::mul(SchuldendrempelPerPersoon2021, 2) : SchuldendrempelPerPersoon2021;
+    return Grootste(Kleinste(Bedrag, drempel), 0);
+}
+
+Int32 AftrekGeringeEigenwoningschuld2021(Int32 Bedrag) { return truncNudge(Bedrag * 0.9L, 0.9999L); }
+
+Int32 Eigenwoningforfait2021(Int32 Waarde, Int32 Dagen) {
+    if (Waarde < 0) return 0;
+    Int32 f = 0;
+    if (Waarde > 1110000) {
+        f = ck::add(ck::trunc((Waarde - 1110000) * 0.0235L), 5550);
+    } else {
+        for (const auto& rij : EigenwoningforfaitTabel2021)
+            if (rij.TotWaarde >= Waarde) {
+                f = truncNudge(Waarde * (rij.Promillage / 100.0L) / 100, 0.0001L);
+                break;
+            }
+    }
+    return truncNudge(static_cast<long double>(ck::mul(f, Dagen)) / DagenInJaar("2021"), 0.0001L);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Deductions and business.
+// ---------------------------------------------------------------------------------------------------
+
+Int32 BerekenHeffing165En5752021(Int32 Inkomen, Int32 Personen) {
+    Inkomen = NietNegatief(Inkomen);
+    const Int32 t =
+        ck::add(truncNudge(Kleinste(Inkomen, GrensZorgkostenDrempel2021) * 0.0165L, 0.0001L),
+                truncNudge(NietNegatief(ck::sub(Inkomen, GrensZorgkostenDrempel2021)) * 0.0575L, 0.0001L));
+    const Int32 minimum =
+        Personen == 2 ? ck::mul(DrempelverminderingPerPersoon2021, 2) : DrempelverminderingPerPersoon2021;
+    return Grootste(t, minimum);
+}
+
+Int32 PercentageTotGrens2021(Int32 Bedrag, Int32 Inkomen, Int32 Personen, Int32 Leeftijd1, Int32 Leeftijd2) {
+    if (Inkomen > VerhogingInkomensgrens2021) return 0;
+    const bool aow = Leeftijd1 > 64 || (Personen == 2 && Leeftijd2 > 64);
+    const Int32 percentage = aow ? VerhogingspercentageAow2021 : VerhogingspercentageNormaal2021;
+    return truncNudge(static_cast<long double>(Bedrag) * percentage / 100, 0.9999L);
+}
+
+Int32 DrempelScholingsuitgaven2021() { return ScholingsuitgavenDrempel2021; }
+
+Int32 GiftenAftrek2021(Int32 Inkomen, Int32 Giften, Int32& Drempel) {
+    Drempel = Grootste(GiftenMinimumDrempel2021, Grootste(truncNudge(Inkomen * 0.01L, 0.0001L), 0));
+    const Int32 maximum = Grootste(truncNudge(Inkomen * 0.1L, 0.0001L), 0);
+    return Kleinste(NietNegatief(ck::sub(Giften, Drempel)), maximum);
+}
+
+Int32 Zelfstandigenaftrek2021(bool Volledig) {
+    return Volledig ? ZelfstandigenaftrekBedrag2021 : ZelfstandigenaftrekBedrag2021 / 2;
+}
+
+Int32 Startersaftrek2021(Int32 VanToepassing, std::string_view Code, bool Volledig) {
+    if (VanToepassing == 0 || Code != "j") return 0;
+    return Volledig ? StartersaftrekBedrag2021 : truncNudge(StartersaftrekBedrag2021 / 2.0L, 0.9999L);
+}
+
+void BegrensOp2185(Int32& Bedrag) { Bedrag = Kleinste(Bedrag, ReisaftrekMaximum2021); }
+
+Int32 Grensbedrag2021(bool Vlag) { return Vlag ? 68479 - 18660 : 68479; }
+
+// ---------------------------------------------------------------------------------------------------
+// Allowances.
+// ---------------------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr Int32 Standaardpremie2021 = 1705;
+constexpr Int32 DrempelinkomenZorgtoeslag2021 = 21835;
+constexpr long double NormpercentageEen = 1.915L;
+constexpr long double NormpercentagePaar = 4.225L;
+constexpr long double NormpercentageBoven = 13.58L;
+constexpr Int32 VermogensgrensToeslagen2021 = 87139;
+
+Int32 StandaardpremieVoor(std::string_view Code, long double Fractie) {
+    if (Code == "n") return 0;
+    const long double factor = Code == "v" ? std::min(1.0L, Fractie) : 1.0L;
+    return truncNudge(factor * Standaardpremie2021, 0.5L);
+}
+
+// Months without insurance scale the allowance down.
+Int32 NaarMaanden(Int32 Toeslag, Int32 MaandenZonder) {
+    if (MaandenZonder == 0) return Toeslag;
+    return truncNudge(NietNegatief(12 - MaandenZonder) / 12.0L * Toeslag, 0.9L);
+}
+
+long double OpCenten(long double X) { return std::trunc(X * 100 + 0.5L) / 100; }
+
+}  // namespace
+
+Int32 ZorgtoeslagNaNormpremie2021(Int32 Standaardpremie, Int32 Inkomen, Int32 Drempel, long double TariefTot,
+                                  long double TariefBoven, Int32& Normpremie) {
+    const long double t =
+        Drempel * TariefTot / 100 + NietNegatief(ck::sub(Inkomen, Drempel)) * TariefBoven / 100;
+    Normpremie = ck::trunc(t);
+    long double h = Standaardpremie - t;
+    if (h < 24) h = 0;
+    return truncNudge(h, 0.5L);
+}
+
+Int32 BerekenToeslag2021(Int32 Inkomen, Int32 MaandenZonder, Int32 Vermogen, std::string_view Code,
+                         long double Fractie, Int32& Normpremie) {
+    Normpremie = 0;
+    if (Code == "n" || Vermogen > VermogensgrensToeslagen2021) return 0;
+    const Int32 toeslag = ZorgtoeslagNaNormpremie2021(StandaardpremieVoor(Code, Fractie), Inkomen,
+                                                      DrempelinkomenZorgtoeslag2021, NormpercentageEen,
+                                                      NormpercentageBoven, Normpremie);
+    return NaarMaanden(toeslag, MaandenZonder);
+}
+
+Int32 BerekenToeslagPaar2021(Int32 Inkomen, Int32 MaandenZonder, Int32 Vermogen, std::string_view CodeA,
+                             std::string_view CodeB, long double FractieA, long double FractieB,
+                             Int32& Normpremie) {
+    Normpremie = 0;
+    if ((CodeA == "n" && CodeB == "n") || Vermogen > VermogensgrensToeslagen2021) return 0;
+    const Int32 personen = CodeA == "n" || CodeB == "n" ? 2 : 1;
+    const Int32 premie =
+        ck::mul(ck::add(StandaardpremieVoor(CodeA, FractieA), StandaardpremieVoor(CodeB, FractieB)), personen);
+    Int32 toeslag = ZorgtoeslagNaNormpremie2021(premie, Inkomen, DrempelinkomenZorgtoeslag2021, NormpercentagePaar,
+                                                NormpercentageBoven, Normpremie);
+    if (personen == 2) toeslag = truncNudge(toeslag / 2.0L, 0.5L);
+    return NaarMaanden(toeslag, MaandenZonder);
+}
+
+void ZorgtoeslagDrieVarianten(Int32 InkomenA, Int32 InkomenB, Int32 VermogenA, Int32 VermogenB, Int32& ToeslagA,
+                              Int32& ToeslagB, Int32& ToeslagSamen, Int32& Normpremie) {
+    ToeslagA = ZorgtoeslagNaNormpremie2021(Standaardpremie2021, InkomenA, DrempelinkomenZorgtoeslag2021,
+                                           NormpercentageEen, NormpercentageBoven, Normpremie);
+    ToeslagB = ZorgtoeslagNaNormpremie2021(Standaardpremie2021, InkomenB, DrempelinkomenZorgtoeslag2021,
+                                           NormpercentageEen, NormpercentageBoven, Normpremie);
+    ToeslagSamen = ZorgtoeslagNaNormpremie2021(ck::mul(Standaardpremie2021, 2), ck::add(InkomenA, InkomenB),
+                                               DrempelinkomenZorgtoeslag2021, NormpercentagePaar,
+                                               NormpercentageBoven, Normpremie);
+    if (VermogenA > VermogensgrensToeslagen2021) ToeslagA = 0;
+    if (VermogenB > VermogensgrensToeslagen2021) ToeslagB = 0;
+    if (static_cast<Int64>(VermogenA) + VermogenB > VermogensgrensToeslagen2021) ToeslagSamen = 0;
+}
+
+long double HuurtoeslagEigenBijdrage2021(Int32 Huishouden, Int32 Inkomen, Int32 Leeftijd) {
+    if (Huishouden < 0) return 0;
+    const auto& c = HuurtoeslagTabel2021[(Huishouden == 0 ? 0 : 2) + (Leeftijd >= 65 ? 1 : 0)];
+    if (Inkomen > 3 * static_cast<Int64>(c.BovengrensInkomen)) return 0;
+    const long double x = Inkomen;
+    const long double l = Inkomen > c.OndergrensInkomen ? c.A * x * x + c.B * x + 16.94L : 0;
+    return OpCenten(std::max(l, c.Minimum));
+}
+
+void BerekenHuurtoeslag2021(Int32 Huishouden, Int32 Inkomen, Int32 /*NietGelezen*/, Int32 Leeftijd1,
+                            Int32 Leeftijd2, Int32 Soort, Int32 Aantal, Int32 NulVlag, bool PartnerVlag,
+                            long double Huur, long double& Kwaliteitskortingsgrens, long double& DeelA,
+                            long double& GrondslagB, long double& DeelB, long double& GrondslagC,
+                            long double& DeelC, long double& Aftoppingsgrens, long double& MaximaleHuur,
+                            long double& Maandtoeslag, long double& EigenBijdrage, long double& Jaartoeslag) {
+    Kwaliteitskortingsgrens = 442.46L;
+    MaximaleHuur = 752.33L;
+    Aftoppingsgrens = Huishouden < 2 ? 633.25L : 678.66L;
+    const Int32 leeftijd = Huishouden >= 1 && Leeftijd2 > Leeftijd1 ? Leeftijd2 : Leeftijd1;
+
+    EigenBijdrage = HuurtoeslagEigenBijdrage2021(Huishouden, Inkomen, leeftijd);
+    DeelA = std::min(std::max(Huur - EigenBijdrage, 0.0L), std::max(Kwaliteitskortingsgrens - EigenBijdrage, 0.0L));
+    GrondslagB = BegrensVerschil(Huur, std::max(EigenBijdrage, Kwaliteitskortingsgrens), Aftoppingsgrens);
+    DeelB = OpCenten(GrondslagB * 0.65L);
+    GrondslagC = BegrensVerschil(Huur, std::max(EigenBijdrage, Aftoppingsgrens), MaximaleHuur);
+    DeelC = OpCenten(GrondslagC * 0.4L);
+
+    if (JongHuishouden(Leeftijd1, Leeftijd2, Aantal, PartnerVlag)) MaximaleHuur = Kwaliteitskortingsgrens;
+    if (Huur > MaximaleHuur || EigenBijdrage < 0.01L) DeelA = DeelB = DeelC = 0;
+
+    if (Soort == 1 || Huishouden == 0) {
+        Maandtoeslag = DeelA + DeelB + DeelC;
+    } else {
+        Maandtoeslag = DeelA + DeelB;
+        DeelC = -1;
+    }
+    if (NulVlag > 0) Maandtoeslag = 0;
+    Jaartoeslag = Maandtoeslag * 12;
+    if (Jaartoeslag < 24) Maandtoeslag = Jaartoeslag = 0;
+}
+
+bool JongHuishouden(Int32 Leeftijd1, Int32 Leeftijd2, Int32 Aantal, bool PartnerVlag) {
+    if (Leeftijd1 >= 23) return false;
+    if (PartnerVlag && Leeftijd2 >= 23) return false;
+    return Aantal != 1;
+}
+
+long double BegrensVerschil(long double X, long double Laag, long double Hoog) {
+    return std::min(std::max(X - Laag, 0.0L), std::max(Hoog - Laag, 0.0L));
+}
+
+Int32 KinderopvangKosten2021(std::string_view Code, long double UrenOpvang, long double UrenGewerkt,
+                             long double Uurprijs) {
+    const long double maximum = Code == "d" ? 8.46L : Code == "b" ? 7.27L : 6.49L;
+    const long double tarief = std::min(Uurprijs, maximum);
+    const long double factor = Code == "h" || Code == "b" ? 0.7L : 1.4L;
+    const long double uren = std::min(230.0L, std::min(UrenOpvang, UrenGewerkt * factor));
+    return truncNudge(tarief * uren, 0.5L);
+}
+
+Int32 KindgebondenBudget2021(Int32 Inkomen, Int32 Vermogen, Int32 KinderenOnder12, Int32 Kinderen12Tot16,
+                             Int32 Kinderen16Tot18, bool Alleenstaand, Int32 /*NietGelezen*/, Int32& Basis,
+                             Int32& Bedrag12Tot16, Int32& Bedrag16Tot18, Int32& Alleenstaandebedrag,
+                             Int32& Vermindering) {
+    Basis = Bedrag12Tot16 = Bedrag16Tot18 = Alleenstaandebedrag = Vermindering = 0;
+    const Int32 n = ck::add(ck::add(KinderenOnder12, Kinderen12Tot16), Kinderen16Tot18);
+    Int32 vermogen = ck::sub(Vermogen, 31340);
+    if (!Alleenstaand) vermogen = ck::sub(vermogen, 31340);
+    if (vermogen > 87139 || n <= 0) return 0;
+
+    Basis = n == 1 ? 1204 : n == 2 ? 2226 : ck::add(3145, ck::mul(n - 3, 919));
+    const Int32 drempel = Alleenstaand ? 21835 : 21835 + 17018;
+    Vermindering = Grootste(truncNudge(ck::sub(Inkomen, drempel) * 0.0675L, 0.5L), 0);
+    Bedrag12Tot16 = ck::mul(Kinderen12Tot16, 247);
+    Bedrag16Tot18 = ck::mul(Kinderen16Tot18, 441);
+    if (Alleenstaand) Alleenstaandebedrag = 3242;
+    const Int32 budget = NietNegatief(ck::sub(
+        ck::add(ck::add(ck::add(Basis, Bedrag12Tot16), Bedrag16Tot18), Alleenstaandebedrag), Vermindering));
+    return budget < 24 ? 0 : budget;
+}
+
+Int32 MaxBijdrageinkomenZvw2021() { return 58311; }
+
+Int32 BijdrageZvwPercentage2021(Int32 Inkomen) { return truncNudge(Inkomen * 0.0575L, 0.0001L); }
+
+// ---------------------------------------------------------------------------------------------------
+// Annual-premium room.
+// ---------------------------------------------------------------------------------------------------
+
+Int32 Franchise2021() { return FranchiseBedrag2021; }
+
+Int32 Premiegrondslag2021(Int32 Inkomen) {
+    return Kleinste(NietNegatief(ck::sub(Inkomen, FranchiseBedrag2021)), MaximumPremiegrondslag2021);
+}
+
+Int32 BerekenJaarruimte2021(Int32 Leeftijd, Int32 Inkomen1, Int32 Inkomen2, Int32 Inkomen3, Int32 FactorA,
+                            Int32 Vermindering1, Int32 Vermindering2, Int32& FactorAVermindering,
+                            Int32& BrutoRuimte, Int32& TotaalVerminderingen) {
+    FactorAVermindering = BrutoRuimte = TotaalVerminderingen = 0;
+    if (Leeftijd >= 65) return 0;
+    FactorAVermindering = ck::trunc(FactorA * 6.27L);
+    BrutoRuimte = truncNudge(Premiegrondslag2021(ck::add(ck::add(Inkomen1, Inkomen2), Inkomen3)) * 0.133L, 0.5L);
+    TotaalVerminderingen = ck::add(ck::add(NietNegatief(Vermindering1), Vermindering2), FactorAVermindering);
+    return NietNegatief(ck::sub(BrutoRuimte, TotaalVerminderingen));
+}
+
+Int32 Reserveringsruimte2021(std::string_view Geboortedatum, Int32 Ruimte, Int32 Grondslag) {
+    const Int32 r = Kleinste(truncNudge(NietNegatief(Grondslag) * 0.17L, 0.9999L), Ruimte);
+    Int32 jaren = 0, maanden = 0, dagen = 0;
+    DatumVerschil(Geboortedatum, "01012021", jaren, maanden, dagen);
+    // From ten years before the state-pension age of 2021 (66 years and 4 months) the higher cap.
+    const bool ouder = ck::add(ck::mul(jaren, 12), maanden) >= (66 * 12 + 4) - 120;
+    return Kleinste(r, ouder ? InhaalruimteMaximumOuderen2021 : InhaalruimteMaximum2021);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Texts.
+// ---------------------------------------------------------------------------------------------------
+
+AnsiString PercentageTekst2021(long double X) {
+    return TrimLinks(FloatNaarKommaStr(5, 2, static_cast<double>(X))) + "%";
+}
+
+AnsiString DrieDecimalenTekst2021(long double X) { return FloatMetPunten(5, 3, static_cast<double>(X)); }
+
+AnsiString TweeDecimalenTekst2021(long double X) { return FloatMetPunten(3, 2, static_cast<double>(X)); }
+
+// ---------------------------------------------------------------------------------------------------
+// Tax credits of 2021.
+// ---------------------------------------------------------------------------------------------------
+
+Int32 AlgemeneHeffingskorting2021(Int32 Inkomen, Int32& Afbouw) {
+    Afbouw = 0;
+    if (Inkomen > 21043)
+        Afbouw = Kleinste(truncNudge((Inkomen - 21043) * 0.05977L, 0.001L), AlgemeneHeffingskortingMaximum2021);
+    return AlgemeneHeffingskortingMaximum2021 - Afbouw;
+}
+
+Int32 Arbeidskorting2021(Int32 Inkomen, Int32 Maximum, Int32& Afbouw) {
+    Int32 k = Kleinste(Grootste(truncNudge(Inkomen * 0.04581L, 0.999L), 0), ArbeidskortingStap1Maximum2021);
+    k = Kleinste(ck::add(k, truncNudge(NietNegatief(ck::sub(Inkomen, ArbeidskortingStap2Drempel2021)) * 0.28771L,
+                                       0.999L)),
+                 ArbeidskortingStap2Maximum2021);
+    k = Kleinste(ck::add(k, truncNudge(NietNegatief(ck::sub(Inkomen, ArbeidskortingStap3Drempel2021)) * 0.02663L,
+                                       0.999L)),
+                 ArbeidskortingMaximumBedrag2021);
+    Afbouw = 0;
+    if (Inkomen > 35652)
+        Afbouw = Kleinste(ck::trunc((Inkomen - 35652) * 0.06L), ArbeidskortingMaximumBedrag2021);
+    return ck::sub(Kleinste(k, Maximum), Afbouw);
+}
+
+Int32 ArbeidskortingMaximumMetPercentage2021(long double& PercentageStap2) {
+    PercentageStap2 = 28.771L;
+    return ArbeidskortingMaximumBedrag2021;
+}
+
+Int32 Combinatiekorting2021(Int32 Inkomen, Int32 Extra) {
+    if (!(Inkomen > CombinatiekortingDrempel2021 || Extra > 0)) return 0;
+    const Int32 k = ck::add(CombinatiekortingBasis2021,
+                            truncNudge(NietNegatief(ck::sub(Inkomen, CombinatiekortingDrempel2021)) *
+                                           CombinatiekortingPercentage2021,
+                                       0.9999L));
+    return Kleinste(k, CombinatiekortingMaximum2021);
+}
+
+Int32 OuderenkortingBerekend2021(Int32 Inkomen) {
+    if (Inkomen <= OuderenkortingInkomensgrens2021) return OuderenkortingBedrag2021;
+    return NietNegatief(
+        ck::sub(OuderenkortingBedrag2021, ck::trunc((Inkomen - OuderenkortingInkomensgrens2021) * 0.15L)));
+}
+
+Int32 Uitbetaalbaar2021(Int32 Bedrag, std::string_view Geboortedatum, bool DatumToetsen) {
+    if (DatumToetsen && DatumEerder(Geboortedatum, "01011963")) return Bedrag;
+    return truncNudge(Bedrag * 0.1333L, 0.9999L);
+}
+
+namespace {
+
+// The split ratios, stored as their quotients: rows 7, 8 and 10 on 19.20, the other rows on 37.10.
+constexpr long double BelastingOuderen = 0.4921875L;           // 9.45 / 19.20
+constexpr long double AnwOuderen = 0.005208333333333333L;       // 0.10 / 19.20
+constexpr long double WlzOuderen = 0.5026041666666666L;         // 9.65 / 19.20
+constexpr long double Belasting = 0.25471698113207547L;         // 9.45 / 37.10
+constexpr long double AowAnw = 0.48517520215633425L;            // 18.00 / 37.10
+constexpr long double Aow = 0.48247978436657685L;               // 17.90 / 37.10
+constexpr long double Anw = 0.0026954177897574125L;             // 0.10 / 37.10
+constexpr long double Wlz = 0.2601078167115903L;                // 9.65 / 37.10
+
+bool IsOuderenRij(int rij) { return rij == hkrOuderen || rij == hkrAlleenstaandeOuderen || rij == hkrGroen; }
+
+}  // namespace
+
+void SplitsHeffingskortingen2021(THeffingskortingRecord& Record) {
+    long double somBelasting = 0, somWlz = 0;
+    for (int rij = 0; rij <= 12; ++rij) {
+        auto& r = Record[rij];
+        const long double t = r[hkTotaal];
+        if (IsOuderenRij(rij)) {
+            r[hkBelasting] = t * BelastingOuderen;
+            r[hkAnw] = r[hkAowAnw] = t * AnwOuderen;
+            r[hkWlz] = t * WlzOuderen;
+            r[hkAow] = 0;
+        } else {
+            r[hkBelasting] = t * Belasting;
+            r[hkAowAnw] = t * AowAnw;
+            r[hkAow] = t * Aow;
+            r[hkAnw] = t * Anw;
+            r[hkWlz] = t * Wlz;
+        }
+        r[hkPremie] = t - r[hkBelasting];
+        r[hkToegepastAow] = r[hkAow];
+        r[hkToegepastAnw] = r[hkAnw];
+        r[hkToegepastWlz] = r[hkWlz];
+        somBelasting += r[hkBelasting];
+        somWlz += r[hkWlz];
+    }
+    Record[hkrTotalen][hkBelasting] = somBelasting;
+    Record[hkrTotalen][hkWlz] = somWlz;
+    for (int rij : {hkrAfbouwArbeid, hkrMaxArbeid}) {
+        auto& r = Record[rij];
+        const long double t = r[hkTotaal];
+        auto euro = [](long double x) { return static_cast<long double>(truncNudge(x, 0.5L)); };
+        r[hkBelasting] = euro(t * Belasting);
+        r[hkAowAnw] = euro(t * AowAnw);
+        r[hkAow] = euro(t * Aow);
+        r[hkAnw] = euro(t * Anw);
+        r[hkWlz] = euro(t * Wlz);
+        r[hkPremie] = t - r[hkBelasting];
+        r[hkToegepastAow] = r[hkAow];
+        r[hkToegepastAnw] = r[hkAnw];
+        r[hkToegepastWlz] = r[hkWlz];
+    }
+}
+
+void BerekenHeffingskortingen2021(THeffingskortingRecord& Record, std::string_view /*Geboortedatum*/,
+                                  std::string_view /*Peildatum*/, Int32 Arbeidsinkomen, Int32 ExtraCombinatie,
+                                  Int32 InkomenOuderen, Int32 Leeftijd, Int32 MinimumArbeidskorting,
+                                  Int32 GroenBedrag, Int32 BereiktInJaar, Int32 Levensloopkorting,
+                                  Int32 /*NietGelezen12*/, Int32 /*NietGelezen13*/, Int32 /*NietGelezen14*/,
+                                  Int32 /*NietGelezen15*/, Int32 /*NietGelezen16*/, Int32 InkomenAlgemeen,
+                                  Int32 /*NietGelezen18*/, bool Combinatie, Int32 /*NietGelezen20*/,
+                                  Int32 /*NietGelezen21*/, Int32 /*NietGelezen22*/, bool AlleenstaandeOuderen,
+                                  bool Jonggehandicapt) {
+    for (auto& r : Record) r.fill(0);
+    const Int32 m = ArbeidskortingMaximumBedrag2021;
+    Int32 afbouw = 0;
+    Record[hkrAlgemeen][hkTotaal] = AlgemeneHeffingskorting2021(InkomenAlgemeen, afbouw);
+    Record[hkrAfbouwAlgemeen][hkTotaal] = afbouw;
+    Record[hkrArbeid][hkTotaal] = Arbeidskorting2021(Arbeidsinkomen, m, afbouw);
+    Record[hkrAfbouwArbeid][hkTotaal] = afbouw;
+    Record[hkrLevensloop][hkTotaal] = Levensloopkorting;
+    if (Combinatie) Record[hkrCombinatie][hkTotaal] = Combinatiekorting2021(Arbeidsinkomen, ExtraCombinatie);
+    if (Leeftijd < 64 && Jonggehandicapt) Record[hkrJonggehandicapten][hkTotaal] = JonggehandicaptenkortingBedrag2021;
+    if (Leeftijd >= 64) {
+        Record[hkrOuderen][hkTotaal] = OuderenkortingBerekend2021(InkomenOuderen);
+        if (AlleenstaandeOuderen) Record[hkrAlleenstaandeOuderen][hkTotaal] = AlleenstaandeOuderenkortingBedrag2021;
+        if (Leeftijd == 64 && BereiktInJaar == 0)
+            Record[hkrOuderen][hkTotaal] = Record[hkrAlleenstaandeOuderen][hkTotaal] = 0;
+    }
+    Record[hkrMaxArbeid][hkTotaal] = m;
+    auto& arbeid = Record[hkrArbeid][hkTotaal];
+    if (Arbeidsinkomen <= 35652) arbeid = std::max(arbeid, static_cast<long double>(MinimumArbeidskorting));
+    arbeid = std::min(static_cast<long double>(m), arbeid);
+    Record[hkrGroen][hkTotaal] = GroenBeleggenKorting(GroenBedrag);
+    SplitsHeffingskortingen2021(Record);
+}
+
+void DelenPerRij2021(THeffingskortingRecord& Record, TKortingDelenTabel& Delen, Int32 Rij,
+                     const TDelenInvoer2021& Invoer) {
+    const int k = ck::index(Rij - EersteKortingRij, 0, 12);
+    auto& r = Record[k];
+    TKortingDelen& deel = Delen[k];
+    const long double aow = r[hkAow], anw = r[hkAnw], wlz = r[hkWlz], belasting = r[hkBelasting];
+
+    long double fT = 1, fA = 1, fN = 1, fW = 1;
+    // The AOW fraction of the year: none for the rows of persons above state-pension age and for the
+    // green investments; 0 from the age figure 65; the months before the state-pension month at 64.
+    long double premieAowFractie = 1;
+    bool aowFractie = false;
+    if (Rij != 107 && Rij != 108 && Rij != 110) {
+        if (Invoer.Leeftijd >= 65) {
+            premieAowFractie = 0;
+            aowFractie = true;
+        } else if (Invoer.Leeftijd == 64 && Invoer.AowMaand != 0) {
+            premieAowFractie = Grootste(Invoer.AowMaand - 1, 0) / 12.0L;
+            aowFractie = true;
+        }
+    }
+    deel.Totaal = 0;
+
+    auto perRegeling = [&] {
+        fA = Invoer.DagenAow / 360.0L;
+        fN = Invoer.DagenAnw / 360.0L;
+        fW = Invoer.DagenWlz / 360.0L;
+    };
+    bool berekenDelen = true;
+    if (Invoer.SoortA == 0 && Invoer.SoortC == 0) {
+        if (Invoer.SoortB == 0) {
+            deel.Totaal = truncNudge(r[hkTotaal], 0.001L);
+            deel.Premiedeel = truncNudge(r[hkPremie], 0.001L);
+            deel.AowDeel = truncNudge(aow, 0.5L);
+            berekenDelen = aowFractie;
+        } else if (Invoer.SoortB == 1) {
+            fA = fN = fW = 0;
+        } else {
+            perRegeling();
+        }
+    } else {
+        if ((Rij == 101 || Rij == 103) && Invoer.Vlag)
+            fT = 1;
+        else if (Invoer.SoortC == 2 || (Invoer.SoortA == 3 && Rij != 100 && Rij != 103))
+            fT = 0;
+        else
+            fT = Invoer.Dagen / 360.0L;
+        if (Invoer.SoortB == 1)
+            fA = fN = fW = 0;
+        else if (Invoer.SoortB != 0)
+            perRegeling();
+    }
+    if (!berekenDelen) return;
+
+    deel.Totaal = ck::add(truncNudge(fT * belasting, 0.999L), truncNudge(fA * aow + fN * anw + fW * wlz, 0.999L));
+    // The premium part follows the insured fractions, so that a person without insurance has none.
+    deel.Premiedeel = truncNudge(premieAowFractie * fA * aow + fN * anw + fW * wlz, 0.999L);
+    deel.AowDeel = truncNudge(fA * aow, 0.5L);
+    deel.Belastingdeel = truncNudge(fT * belasting, 0.5L);
+    r[hkToegepastAow] = fA * aow;
+    r[hkToegepastAnw] = fN * anw;
+    r[hkToegepastWlz] = fW * wlz;
+}
+
+void DelenPerRij2021Alle(const THeffingskortingRecord& Record, TKortingDelenTabel& Delen,
+                         const TDelenInvoer2021& Invoer) {
+    THeffingskortingRecord kopie = Record;
+    for (Int32 rij = 100; rij <= 112; ++rij) DelenPerRij2021(kopie, Delen, rij, Invoer);
+}
+
+void UitbetaalbareKortingen2021(const TKortingDelenTabel& Delen, std::string_view Geboortedatum,
+                                Int32& Algemeen, Int32& Uitbetaalbaar, Int32& Totaal, Int32& Combinatie,
+                                Int32& Arbeid) {
+    auto totaal = [&](Int32 rij) { return Delen[rij - EersteKortingRij].Totaal; };
+    Algemeen = Uitbetaalbaar2021(totaal(100), Geboortedatum, true);
+    Combinatie = Uitbetaalbaar2021(totaal(103), Geboortedatum, false);
+    Arbeid = Uitbetaalbaar2021(totaal(101), Geboortedatum, false);
+    Uitbetaalbaar = ck::add(ck::add(ck::add(Algemeen, Combinatie), Arbeid), totaal(112));
+    Totaal = 0;
+    for (Int32 rij : {100, 101, 103, 107, 108, 109, 110, 112}) Totaal = ck::add(Totaal, totaal(rij));
+}

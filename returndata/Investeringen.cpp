@@ -1,0 +1,652 @@
+#include "returndata/Investeringen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/Datums.h"
+#include "foundation/Getallen.h"
+#include "platform/rt/Exceptions.h"
+#include "platform/rt/Rounding.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/FiscDat.h"
+#include "returndata/JaarstukHooks.h"
+#include "returndata/Jaarstukken.h"
+#include "returndata/Ondernemingen.h"
+
+namespace ck = rt::checked;
+using OK = TOndernemingsKaart;
+using PK = TPriveKaart;
+
+std::vector<TOndernemingsKaart> OndernemingsInvesteringen;
+std::array<std::vector<TPriveKaart>, 2> PriveInvesteringen;
+TOndernemingsKaart LegeOndernemingsKaart;
+TPriveKaart LegePriveKaart;
+std::array<uint8_t, InvesteringsblokGrootte> Investeringsblok{};
+TInvesteringstotalen Investeringstotalen;
+
+namespace {
+
+constexpr int Kia = 101, Eia = 102, Mia = 103, Alle = 105, Bijzonder = 119;
+
+Int32 Referentiedag() {
+    static const Int32 r = DatumNaarDagnummer("01012020");
+    return r;
+}
+
+bool IsJ(std::string_view s) { return s == "j"; }
+
+int Gebied(bool caribisch) { return caribisch ? 1 : 0; }
+
+// Trunc(x + nudge) for the deductions of one card.
+Int32 Deel(Int32 bedrag, long double percentage) { return rt::truncNudge(bedrag * percentage / 100, 0.99L); }
+
+// The sort key of a dated or undated card, with "..." for a card that has only a date or an amount.
+template <typename Kaart>
+void ZetSleutel(Kaart& k, std::size_t sleutelOff, Int32 bedrag) {
+    const AnsiString datum = k.Investeringsdatum();
+    Int32 sleutel = DatumNaarDagnummer(datum);
+    if (datum.empty()) {
+        sleutel = SleutelLeeg;
+        if (!k.Omschrijving().empty()) {
+            sleutel = SleutelMetOmschrijving;
+        } else if (bedrag != 0) {
+            k.ZetOmschrijving("...");
+            sleutel = SleutelMetBedrag;
+        }
+    }
+    if (k.Omschrijving().empty() && (!datum.empty() || bedrag != 0)) k.ZetOmschrijving("...");
+    k.ZetGetal(sleutelOff, sleutel);
+}
+
+bool EnergieMinimum(Int32 bedrag) { return InvesteringBovenMinimum(1, bedrag, PersoonsCode(0, 12124) == "j"); }
+
+// The deductions of one share of a card, shared by the enterprise and the special-investment cards.
+struct Delen {
+    Int32 kia = 0, eia = 0, mia = 0, aftrek = 0, kiaDitJaar = 0, eiaDitJaar = 0, miaDitJaar = 0, ditJaar = 0,
+          volgendJaar = 0, kiaPercentage = 0;
+    long double eiaPercentage = 0, miaPercentage = 0;
+    bool meldingAfwijkend = false;
+};
+
+Delen BerekenDelen(int persoon, int gebied, bool voor2020, bool kiaVlag, std::string_view categorie,
+                   std::string_view meldingsnummer, Int32 bedrag, Int32 aandeel, Int32 betaald, bool inGebruik) {
+    Delen d;
+    const TInvesteringsRegel& kiaRegel = Investeringsregel(persoon, gebied, Kia);
+    if (kiaVlag) {
+        d.kia = Deel(aandeel, voor2020 ? kiaRegel.PercentageVoor2020 : kiaRegel.Percentage2020);
+        d.kiaPercentage = kiaRegel.Veld[voor2020 ? 9 : 7];
+    }
+    if (EnergieMinimum(bedrag)) {
+        if (categorie == "4") {
+            const TInvesteringsRegel& r = Investeringsregel(persoon, gebied, Eia);
+            d.eiaPercentage = voor2020 ? r.PercentageVoor2020 : r.Percentage2020;
+            d.eia = Deel(aandeel, d.eiaPercentage);
+            d.meldingAfwijkend = MeldingsnummerAfwijkend(meldingsnummer, 'E');
+        } else if (IsMilieuCategorie(categorie)) {
+            d.miaPercentage = MiaPercentage(categorie, Investeringsregel(persoon, gebied, Mia).Veld[0]);
+            d.mia = Deel(aandeel, d.miaPercentage);
+            d.meldingAfwijkend = MeldingsnummerAfwijkend(meldingsnummer, 'M');
+        }
+    }
+    d.aftrek = ck::add(ck::add(d.kia, d.eia), d.mia);
+    d.kiaDitJaar = d.kia;
+    d.eiaDitJaar = d.eia;
+    d.miaDitJaar = d.mia;
+    if (!inGebruik && d.aftrek > 0) {
+        auto ditJaar = [&](Int32 deel) {
+            return Kleinste(deel, rt::truncNudge(static_cast<long double>(deel) * betaald / d.aftrek, 0.5L));
+        };
+        d.kiaDitJaar = ditJaar(d.kia);
+        d.eiaDitJaar = ditJaar(d.eia);
+        d.miaDitJaar = ditJaar(d.mia);
+    }
+    TelOpAftrek(persoon, gebied, Kia, d.kia, d.kiaDitJaar);
+    TelOpAftrek(persoon, gebied, Eia, d.eia, d.eiaDitJaar);
+    TelOpAftrek(persoon, gebied, Mia, d.mia, d.miaDitJaar);
+    d.ditJaar = ck::add(ck::add(d.kiaDitJaar, d.eiaDitJaar), d.miaDitJaar);
+    d.volgendJaar = Grootste(0, ck::sub(d.aftrek, d.ditJaar));
+    return d;
+}
+
+// Counts one card for its regulations (first pass).
+void TelKaart(int persoon, int gebied, bool kiaVlag, bool inGebruik, std::string_view categorie, Int32 bedrag,
+              Int32 aandeel) {
+    if (kiaVlag) {
+        TelOpInvesteringen(persoon, gebied, Kia, bedrag, aandeel);
+        if (inGebruik) TelOpInGebruik(persoon, gebied, Kia, bedrag, aandeel);
+    }
+    if (EnergieMinimum(bedrag)) {
+        if (categorie == "4") TelOpInvesteringen(persoon, gebied, Eia, bedrag, aandeel);
+        else if (IsMilieuCategorie(categorie)) TelOpInvesteringen(persoon, gebied, Mia, bedrag, aandeel);
+    }
+}
+
+Int32 Eigenaar(const TWbStream& o) { return o.Ondernemingsrecord.Eigenaar(); }
+
+// The rule for an earlier year's card: this year's and next year's part of the deduction left.
+void VoorgaandJaar(Int32 aftrek, Int32 eerder, Int32 betaald, bool inGebruik, Int32& ditJaar, Int32& volgendJaar) {
+    const Int32 rest = Grootste(0, ck::sub(aftrek, eerder));
+    if (inGebruik) {
+        ditJaar = rest;
+        volgendJaar = 0;
+    } else {
+        ditJaar = Kleinste(betaald, rest);
+        volgendJaar = Grootste(0, ck::sub(ck::sub(aftrek, eerder), ditJaar));
+    }
+}
+
+template <typename Kaart>
+void SorteerOp(Kaart* begin, Kaart* eind, std::size_t sleutelOff, int eersteNummer) {
+    std::stable_sort(begin, eind, [&](const Kaart& a, const Kaart& b) { return a.Getal(sleutelOff) < b.Getal(sleutelOff); });
+    int n = eersteNummer;
+    for (Kaart* k = begin; k != eind; ++k) k->ZetNummer(static_cast<uint16_t>(n++));
+}
+
+}  // namespace
+
+TInvesteringsRegel& Investeringsregel(int persoon, int gebied, int regeling) {
+    return Investeringstotalen[ck::index(persoon, 0, 2)][ck::index(gebied, 0, 2)][ck::index(regeling, 101, 120) - 101];
+}
+
+// ---- Card stores ----------------------------------------------------------------------------------
+
+void MaakOndernemingsKaarten() { OndernemingsInvesteringen.resize(AantalOndernemingsKaarten); }
+void GeefOndernemingsKaartenVrij() { OndernemingsInvesteringen.clear(); }
+void MaakPriveKaarten() {
+    for (auto& p : PriveInvesteringen) p.resize(AantalPriveKaarten);
+}
+void GeefPriveKaartenVrij() {
+    for (auto& p : PriveInvesteringen) p.clear();
+}
+void LeegOndernemingsInvesteringsKaart() { LegeOndernemingsKaart = {}; }
+void LeegPriveInvesteringsKaart() { LegePriveKaart = {}; }
+
+TOndernemingsKaart& OndernemingsKaart(int index) {
+    if (OndernemingsInvesteringen.empty()) MaakOndernemingsKaarten();
+    return OndernemingsInvesteringen.at(static_cast<std::size_t>(ck::index(index, 0, AantalOndernemingsKaarten - 1)));
+}
+
+TPriveKaart& PriveKaart(int persoon, int index) {
+    auto& p = PriveInvesteringen.at(static_cast<std::size_t>(ck::index(persoon, 0, 1)));
+    if (p.empty()) MaakPriveKaarten();
+    return p.at(static_cast<std::size_t>(ck::index(index, 0, AantalPriveKaarten - 1)));
+}
+
+void InitOndernemingsInvesteringen() {
+    MaakOndernemingsKaarten();
+    for (int i = 0; i < AantalOndernemingsKaarten; ++i) {
+        TOndernemingsKaart& k = OndernemingsKaart(i);
+        k = LegeOndernemingsKaart;
+        k.ZetNummer(static_cast<uint16_t>(i));
+        k.Bytes[0] = 2;
+    }
+}
+
+void InitPriveInvesteringen() {
+    MaakPriveKaarten();
+    for (int p = 0; p < 2; ++p)
+        for (int i = 0; i < AantalPriveKaarten; ++i) {
+            TPriveKaart& k = PriveKaart(p, i);
+            k = LegePriveKaart;
+            k.ZetNummer(static_cast<uint16_t>(i));
+            k.ZetPersoon(static_cast<uint8_t>(p));
+        }
+}
+
+void InitJaarstukInvesteringen(TBijzondereKaarten& kaarten) {
+    for (int p = 0; p < 2; ++p)
+        for (int i = 0; i < AantalBijzondereKaarten; ++i) {
+            TPriveKaart& k = kaarten[p][i];
+            k = LegePriveKaart;
+            k.ZetNummer(static_cast<uint16_t>(EersteBijzondereKaart + i));
+            k.ZetPersoon(static_cast<uint8_t>(p));
+        }
+}
+
+void WisInvesteringsTotalen() {
+    Investeringstotalen = {};
+    Investeringsblok = {};
+}
+
+Int32 AantalOndernemingsInvesteringen() {
+    Int32 n = 0;
+    for (int i = 1; i <= 100; ++i) {
+        const TOndernemingsKaart& k = OndernemingsKaart(i);
+        if (!k.Omschrijving().empty() || k.Ingevuld(OK::Bedrag) != 0) ++n;
+    }
+    return n;
+}
+
+bool OndernemingsKaartGevuld(int index) {
+    const TOndernemingsKaart& k = OndernemingsKaart(index);
+    return !k.Omschrijving().empty() || !k.Investeringsdatum().empty() || !k.InGebruikDatum().empty() ||
+           k.Ingevuld(OK::Bedrag) != 0 || k.Ingevuld(OK::Betaald) != 0;
+}
+
+namespace {
+bool PersoonskaartGevuld(const TPriveKaart& k) {
+    return !k.Omschrijving().empty() || !k.Investeringsdatum().empty() || !k.InGebruikDatum().empty() ||
+           k.Getal(PK::Bedrag) != 0 || k.Getal(PK::Betaald) != 0;
+}
+}  // namespace
+
+bool PriveKaartGevuld(int persoon, int index) { return PersoonskaartGevuld(PriveKaart(persoon, index)); }
+
+bool JaarstukKaartGevuld(const TBijzondereKaarten& kaarten, int persoon, int index) {
+    return PersoonskaartGevuld(kaarten.at(static_cast<std::size_t>(ck::index(persoon, 0, 1)))
+                                   .at(static_cast<std::size_t>(ck::index(index, 101, 200) - 101)));
+}
+
+// ---- Tests and shares -----------------------------------------------------------------------------
+
+namespace {
+bool JaarIsGetal(std::string_view datum) {
+    Int32 jaar = 0;
+    return datum.size() >= 5 && StrNaarInt(datum.substr(4, 4), jaar);
+}
+}  // namespace
+
+bool DatumInBoekjaar(std::string_view datum) {
+    if (datum.empty() || !JaarIsGetal(datum)) return false;
+    return !DatumEerder(datum, JaarstukTekst(1)) && !DatumEerder(JaarstukTekst(2), datum);
+}
+
+bool JaarTot2020(std::string_view datum) {
+    Int32 jaar = 0;
+    return !datum.empty() && datum.size() >= 5 && StrNaarInt(datum.substr(4, 4), jaar) && jaar <= 2020;
+}
+
+bool IsMilieuCategorie(std::string_view categorie) { return categorie == "1" || categorie == "2" || categorie == "3"; }
+
+bool IsEenmanszaak() { return JaarstukTekst(0) == "1"; }
+
+Int32 PersoonsAandeel(const TWbStream& onderneming, int persoon, Int32 bedrag) {
+    const Int32 eigenaar = Eigenaar(onderneming);
+    if (IsEenmanszaak()) return persoon == eigenaar ? bedrag : 0;
+    if (persoon != eigenaar && eigenaar != 2) return 0;
+    return rt::truncNudge(bedrag * (PersoonsPercentage(onderneming, persoon) / 100), 0.5L);
+}
+
+long double PersoonsPercentage(const TWbStream& onderneming, int persoon) {
+    const Int32 eigenaar = Eigenaar(onderneming);
+    if (IsEenmanszaak()) return persoon == eigenaar ? 100 : 0;
+    if (persoon != eigenaar && eigenaar != 2) return 0;
+    return JaarstukHooks().EigendomsPercentage(onderneming, persoon);
+}
+
+AnsiString AandeelTekst(const TWbStream& onderneming) {
+    const AnsiString kop = "Aandeel in onderneming ";
+    if (IsEenmanszaak()) return kop + "100%";
+    auto procent = [&](int p) { return FloatNaarKommaStr(3, 2, static_cast<double>(PersoonsPercentage(onderneming, p))); };
+    AnsiString t;
+    if (Eigenaar(onderneming) == 2) {
+        AnsiString partner;
+        PartnerOmschrijving(partner);
+        t = kop + procent(0) + "% (aangever) " + procent(1) + "% (" + partner + ")";
+    } else {
+        t = kop + procent(Eigenaar(onderneming) == 1 ? 1 : 0) + "%";
+    }
+    return t.substr(0, 70);
+}
+
+// ---- Sorting --------------------------------------------------------------------------------------
+
+void SorteerOndernemingsKaarten(int van, int tot) {
+    if (van > tot) return;
+    OndernemingsKaart(tot);
+    SorteerOp(&OndernemingsKaart(van), &OndernemingsKaart(tot) + 1, OK::Sorteersleutel, van);
+}
+
+void SorteerPriveKaarten(int persoon, int van, int tot) {
+    if (van > tot) return;
+    PriveKaart(persoon, tot);
+    SorteerOp(&PriveKaart(persoon, van), &PriveKaart(persoon, tot) + 1, PK::Sorteersleutel, van);
+}
+
+void SorteerJaarstukKaarten(TBijzondereKaarten& kaarten) {
+    for (auto& persoon : kaarten) {
+        // Of two equal keys the card with the shorter description goes later.
+        std::stable_sort(persoon.begin(), persoon.end(), [](const TPriveKaart& a, const TPriveKaart& b) {
+            const Int32 ka = a.Getal(PK::Sorteersleutel), kb = b.Getal(PK::Sorteersleutel);
+            if (ka != kb) return ka < kb;
+            return a.Omschrijving().size() > b.Omschrijving().size();
+        });
+        int n = EersteBijzondereKaart;
+        for (TPriveKaart& k : persoon) k.ZetNummer(static_cast<uint16_t>(n++));
+    }
+}
+
+// ---- Accumulators ---------------------------------------------------------------------------------
+
+void TelOpInvesteringen(int persoon, int gebied, int regeling, Int32 heel, Int32 aandeel) {
+    auto& v = Investeringsregel(persoon, gebied, regeling).Veld;
+    v[0] = ck::add(v[0], aandeel);
+    v[4] = ck::add(v[4], heel);
+}
+
+void TelOpInGebruik(int persoon, int gebied, int regeling, Int32 heel, Int32 aandeel) {
+    auto& v = Investeringsregel(persoon, gebied, regeling).Veld;
+    v[1] = ck::add(v[1], aandeel);
+    v[2] = ck::add(v[2], heel);
+}
+
+void TelOpAftrek(int persoon, int gebied, int regeling, Int32 aftrek, Int32 ditJaar) {
+    auto& v = Investeringsregel(persoon, gebied, regeling).Veld;
+    v[11] = ck::add(v[11], aftrek);
+    v[12] = ck::add(v[12], ditJaar);
+    v[13] = ck::add(v[13], Grootste(0, ck::sub(aftrek, ditJaar)));
+    if (regeling == Kia) {
+        BegrensOp16307(v[11]);
+        BegrensOp16307(v[12]);
+    }
+}
+
+void TelRegelingenOp() {
+    for (int p = 0; p < 3; ++p)
+        for (int g = 0; g < 3; ++g)
+            for (int f = 11; f <= 13; ++f)
+                Investeringsregel(p, g, Alle).Veld[f] =
+                    ck::add(ck::add(Investeringsregel(p, g, Kia).Veld[f], Investeringsregel(p, g, Eia).Veld[f]),
+                            Investeringsregel(p, g, Mia).Veld[f]);
+}
+
+// ---- The deduction --------------------------------------------------------------------------------
+
+void BerekenInvesteringsaftrek(TWbStream& onderneming, TBijzondereKaarten& kaarten) {
+    Investeringstotalen = {};
+    const Int32 R = Referentiedag();
+
+    // 1. This year's enterprise cards, first pass.
+    for (int i = 1; i <= 100; ++i) {
+        OK& k = OndernemingsKaart(i);
+        for (std::size_t off : {OK::KiaPercentage, OK::Kia, OK::KiaDitJaar, OK::Leeg139, OK::Eia, OK::Mia,
+                                OK::Leeg175, OK::MiaDitJaar, OK::Aftrek, OK::EiaDitJaar, OK::AftrekVolgendJaar,
+                                OK::KiaBasis, OK::EiaBasis, OK::MiaBasis, OK::Leeg283, OK::Meldingsvlag})
+            for (int p = 0; p < 3; ++p) k.ZetGetal(off, p, 0);
+        for (int p = 0; p < 3; ++p) {
+            k.ZetReeel(OK::EiaPercentage, p, 0);
+            k.ZetReeel(OK::MiaPercentage, p, 0);
+        }
+        const Int32 bedrag = k.Ingevuld(OK::Bedrag);
+        ZetSleutel(k, OK::Sorteersleutel, bedrag);
+        for (int p = 0; p < 2; ++p) {
+            k.ZetGetal(OK::Bedrag, p, PersoonsAandeel(onderneming, p, bedrag));
+            k.ZetGetal(OK::Betaald, p, PersoonsAandeel(onderneming, p, k.Ingevuld(OK::Betaald)));
+            k.ZetReeel(OK::EigendomsPercentage, p, PersoonsPercentage(onderneming, p));
+        }
+        if (!InvesteringBovenMinimum(0, bedrag, false)) continue;
+        const int gebied = Gebied(IsJ(k.Tekst(OK::Caribisch, 1)));
+        const bool kiaVlag = IsJ(k.Tekst(OK::KiaVlag, 1));
+        const bool inGebruik = DatumInBoekjaar(k.InGebruikDatum());
+        const AnsiString categorie = k.Tekst(OK::Categorie, 1);
+        for (int p = 0; p < 3; ++p) TelKaart(p, gebied, kiaVlag, inGebruik, categorie, bedrag, k.Getal(OK::Bedrag, p));
+        if (kiaVlag) k.ZetGetal(OK::KiaBasis, 2, bedrag);
+        if (EnergieMinimum(bedrag)) {
+            if (categorie == "4") k.ZetGetal(OK::EiaBasis, 2, bedrag);
+            else if (IsMilieuCategorie(categorie)) k.ZetGetal(OK::MiaBasis, 2, bedrag);
+        }
+        for (int p = 0; p < 3; ++p) TelOpInvesteringen(p, gebied, Alle, bedrag, k.Getal(OK::Bedrag, p));
+    }
+    // 2.
+    SorteerOndernemingsKaarten(1, 100);
+
+    // 3. Special-investment cards, first pass.
+    for (int p = 0; p < 2; ++p)
+        for (PK& k : kaarten[p]) {
+            for (std::size_t off : {PK::KiaPercentage, PK::Meldingsvlag, PK::Kia, PK::KiaDitJaar, PK::Leeg75, PK::Eia,
+                                    PK::Mia, PK::Leeg87, PK::MiaDitJaar, PK::Aftrek, PK::EiaDitJaar, PK::AftrekDitJaar,
+                                    PK::AftrekVolgendJaar, PK::KiaBasis, PK::EiaBasis, PK::MiaBasis, PK::EigenBetaald,
+                                    PK::EigenBedrag})
+                k.ZetGetal(off, 0);
+            k.ZetReeel(PK::MiaPercentage, 0, 0);
+            k.ZetReeel(PK::EiaPercentage, 0, 0);
+            const Int32 bedrag = k.Getal(PK::Bedrag);
+            ZetSleutel(k, PK::Sorteersleutel, bedrag);
+            if (k.Tekst(PK::Soortcode, 1) == "a") {
+                const long double aandeel = k.Reeel(PK::Aandeel);
+                k.ZetGetal(PK::EigenBedrag, rt::truncNudge(bedrag * aandeel / 100, 0.5L));
+                k.ZetGetal(PK::EigenBetaald, rt::truncNudge(k.Getal(PK::Betaald) * aandeel / 100, 0.5L));
+            } else {
+                k.ZetReeel(PK::Aandeel, 0, 100);
+                k.ZetGetal(PK::EigenBedrag, bedrag);
+                k.ZetGetal(PK::EigenBetaald, k.Getal(PK::Betaald));
+            }
+            if (!InvesteringBovenMinimum(0, bedrag, false)) continue;
+            const int gebied = Gebied(IsJ(k.Tekst(PK::Caribisch, 1)));
+            const bool kiaVlag = IsJ(k.Tekst(PK::KiaVlag, 1));
+            const AnsiString categorie = k.Tekst(PK::Categorie, 1);
+            const Int32 eigen = k.Getal(PK::EigenBedrag);
+            TelKaart(p, gebied, kiaVlag, DatumInBoekjaar(k.InGebruikDatum()), categorie, bedrag, eigen);
+            if (kiaVlag) k.ZetGetal(PK::KiaBasis, bedrag);
+            if (EnergieMinimum(bedrag)) {
+                if (categorie == "4") k.ZetGetal(PK::EiaBasis, bedrag);
+                else if (IsMilieuCategorie(categorie)) k.ZetGetal(PK::MiaBasis, bedrag);
+            }
+            TelOpInvesteringen(p, gebied, Alle, bedrag, eigen);
+            TelOpInvesteringen(p, gebied, Bijzonder, bedrag, eigen);
+        }
+    // 4.
+    SorteerJaarstukKaarten(kaarten);
+
+    // 5. Percentages per person and area.
+    for (int p = 0; p < 3; ++p)
+        for (int g = 0; g < 2; ++g) {
+            TInvesteringsRegel& kia = Investeringsregel(p, g, Kia);
+            const Int32 totaal = kia.Veld[0];
+            // The fiscal tables hold no scale of an earlier year: the 2020 scale serves both sets of rules.
+            kia.Percentage2020 = KiaPercentage2020(totaal);
+            kia.PercentageVoor2020 = KiaPercentage2020(totaal);
+            kia.Veld[7] = ck::trunc(kia.Percentage2020 * 100);
+            kia.Veld[9] = ck::trunc(kia.PercentageVoor2020 * 100);
+            TInvesteringsRegel& eia = Investeringsregel(p, g, Eia);
+            eia.Percentage2020 = EiaPercentage(eia.Veld[0]);
+            eia.PercentageVoor2020 = EiaPercentage(eia.Veld[0]);
+        }
+
+    // 6. This year's enterprise cards, second pass.
+    for (int i = 1; i <= 100; ++i) {
+        OK& k = OndernemingsKaart(i);
+        const Int32 bedrag = k.Ingevuld(OK::Bedrag);
+        if (!InvesteringBovenMinimum(0, bedrag, false)) continue;
+        const bool inGebruik = DatumInBoekjaar(k.InGebruikDatum());
+        const int gebied = Gebied(IsJ(k.Tekst(OK::Caribisch, 1)));
+        const bool voor2020 = k.Getal(OK::Sorteersleutel) < R;
+        for (int p = 0; p < 3; ++p) {
+            const Int32 betaald = k.Getal(OK::Betaald, p);
+            if (!inGebruik) {
+                auto& v = Investeringsregel(p, gebied, Alle).Veld;
+                v[5] = ck::add(v[5], betaald);
+            }
+            const Delen d = BerekenDelen(p, gebied, voor2020, IsJ(k.Tekst(OK::KiaVlag, 1)), k.Tekst(OK::Categorie, 1),
+                                         k.Tekst(OK::Meldingsnummer, 10), bedrag, k.Getal(OK::Bedrag, p), betaald, inGebruik);
+            k.ZetGetal(OK::KiaPercentage, p, d.kiaPercentage);
+            k.ZetGetal(OK::Kia, p, d.kia);
+            k.ZetGetal(OK::Eia, p, d.eia);
+            k.ZetGetal(OK::Mia, p, d.mia);
+            k.ZetReeel(OK::EiaPercentage, p, d.eiaPercentage);
+            k.ZetReeel(OK::MiaPercentage, p, d.miaPercentage);
+            if (d.meldingAfwijkend) k.ZetGetal(OK::Meldingsvlag, p, 1);
+            k.ZetGetal(OK::Aftrek, p, d.aftrek);
+            k.ZetGetal(OK::KiaDitJaar, p, d.kiaDitJaar);
+            k.ZetGetal(OK::EiaDitJaar, p, d.eiaDitJaar);
+            k.ZetGetal(OK::MiaDitJaar, p, d.miaDitJaar);
+            k.ZetGetal(OK::AftrekDitJaar, p, d.ditJaar);
+            k.ZetGetal(OK::AftrekVolgendJaar, p, d.volgendJaar);
+        }
+    }
+
+    // 7. Special-investment cards, second pass, for a person who owns the enterprise.
+    const Int32 eigenaar = Eigenaar(onderneming);
+    for (int p = 0; p < 2; ++p) {
+        if (eigenaar != p && eigenaar != 2) continue;
+        for (PK& k : kaarten[p]) {
+            const Int32 bedrag = k.Getal(PK::Bedrag);
+            if (!InvesteringBovenMinimum(0, bedrag, false)) continue;
+            const bool inGebruik = DatumInBoekjaar(k.InGebruikDatum());
+            const int gebied = Gebied(IsJ(k.Tekst(PK::Caribisch, 1)));
+            const Int32 betaald = k.Getal(PK::EigenBetaald);
+            if (!inGebruik) {
+                auto& v = Investeringsregel(p, gebied, Alle).Veld;
+                v[5] = ck::add(v[5], betaald);
+            }
+            const Delen d = BerekenDelen(p, gebied, k.Getal(PK::Sorteersleutel) < R, IsJ(k.Tekst(PK::KiaVlag, 1)),
+                                         k.Tekst(PK::Categorie, 1), k.Tekst(PK::Meldingsnummer, 10), bedrag,
+                                         k.Getal(PK::EigenBedrag), betaald, inGebruik);
+            k.ZetGetal(PK::KiaPercentage, d.kiaPercentage);
+            k.ZetGetal(PK::Kia, d.kia);
+            k.ZetGetal(PK::Eia, d.eia);
+            k.ZetGetal(PK::Mia, d.mia);
+            k.ZetReeel(PK::EiaPercentage, 0, d.eiaPercentage);
+            k.ZetReeel(PK::MiaPercentage, 0, d.miaPercentage);
+            k.ZetGetal(PK::Meldingsvlag, d.meldingAfwijkend ? 1 : 0);
+            k.ZetGetal(PK::Aftrek, d.aftrek);
+            k.ZetGetal(PK::KiaDitJaar, d.kiaDitJaar);
+            k.ZetGetal(PK::EiaDitJaar, d.eiaDitJaar);
+            k.ZetGetal(PK::MiaDitJaar, d.miaDitJaar);
+            k.ZetGetal(PK::AftrekDitJaar, d.ditJaar);
+            k.ZetGetal(PK::AftrekVolgendJaar, d.volgendJaar);
+        }
+    }
+
+    // 8. Earlier years' enterprise cards.
+    for (int i = 301; i <= 350; ++i) {
+        OK& k = OndernemingsKaart(i);
+        const bool inGebruik = DatumInBoekjaar(k.InGebruikDatum());
+        Int32 ditJaar = 0, volgendJaar = 0;
+        VoorgaandJaar(k.Ingevuld(OK::Aftrek), k.Ingevuld(OK::EerderAfgetrokken), k.Ingevuld(OK::Betaald), inGebruik,
+                      ditJaar, volgendJaar);
+        k.ZetGetal(OK::AftrekDitJaar, 2, ditJaar);
+        k.ZetGetal(OK::AftrekVolgendJaar, 2, volgendJaar);
+        const int gebied = Gebied(IsJ(k.Tekst(OK::Caribisch, 1)));
+        for (int p = 0; p < 2; ++p) {
+            const Int32 betaald = PersoonsAandeel(onderneming, p, k.Ingevuld(OK::Betaald));
+            const Int32 volgend = PersoonsAandeel(onderneming, p, volgendJaar);
+            const Int32 dit = PersoonsAandeel(onderneming, p, ditJaar);
+            const Int32 aftrek = PersoonsAandeel(onderneming, p, k.Ingevuld(OK::Aftrek));
+            const Int32 eerder = Grootste(0, ck::sub(ck::sub(aftrek, dit), volgend));
+            k.ZetGetal(OK::Betaald, p, betaald);
+            k.ZetGetal(OK::AftrekVolgendJaar, p, volgend);
+            k.ZetGetal(OK::AftrekDitJaar, p, dit);
+            k.ZetGetal(OK::Aftrek, p, aftrek);
+            k.ZetGetal(OK::EerderAfgetrokken, p, eerder);
+            k.ZetReeel(OK::EigendomsPercentage, p, PersoonsPercentage(onderneming, p));
+            auto& v = Investeringsregel(p, gebied, Alle).Veld;
+            if (!inGebruik) v[6] = ck::add(v[6], betaald);
+            v[14] = ck::add(v[14], aftrek);
+            v[15] = ck::add(v[15], eerder);
+            v[16] = ck::add(v[16], dit);
+            v[17] = ck::add(v[17], volgend);
+        }
+    }
+
+    // 9.
+    TelRegelingenOp();
+    for (int p = 0; p < 3; ++p) {
+        auto som = [&](int regeling, int veld) {
+            Investeringsregel(p, 2, regeling).Veld[veld] =
+                ck::add(Investeringsregel(p, 0, regeling).Veld[veld], Investeringsregel(p, 1, regeling).Veld[veld]);
+        };
+        for (int f = 0; f <= 6; ++f) som(Alle, f);
+        for (int f = 11; f <= 17; ++f) som(Alle, f);
+        som(Bijzonder, 0);
+    }
+}
+
+void BerekenVoorgaandJaarOndernemingsKaart() {
+    OK& k = LegeOndernemingsKaart;
+    Int32 ditJaar = 0, volgendJaar = 0;
+    VoorgaandJaar(k.Ingevuld(OK::Aftrek), k.Ingevuld(OK::EerderAfgetrokken), k.Ingevuld(OK::Betaald),
+                  DatumInBoekjaar(k.InGebruikDatum()), ditJaar, volgendJaar);
+    k.ZetGetal(OK::AftrekDitJaar, 2, ditJaar);
+    k.ZetGetal(OK::AftrekVolgendJaar, 2, volgendJaar);
+}
+
+void BerekenVoorgaandJaarPriveKaart() {
+    PK& k = LegePriveKaart;
+    Int32 ditJaar = 0, volgendJaar = 0;
+    VoorgaandJaar(k.Getal(PK::Aftrek), k.Getal(PK::EerderAfgetrokken), k.Getal(PK::Betaald),
+                  JaarTot2020(k.InGebruikDatum()), ditJaar, volgendJaar);
+    k.ZetGetal(PK::AftrekDitJaar, ditJaar);
+    k.ZetGetal(PK::AftrekVolgendJaar, volgendJaar);
+}
+
+void ZetPercentageBijzondereInvestering() {
+    if (LegePriveKaart.Tekst(PK::Soortcode, 1) != "a") LegePriveKaart.ZetReeel(PK::Aandeel, 0, 100);
+}
+
+void BerekenDesinvesteringen(int persoon) {
+    PersoonsItem(persoon, 6238) = 0;
+    PersoonsItem(persoon, 6239) = 0;
+    for (int i = 201; i <= 250; ++i) {
+        PK& k = PriveKaart(persoon, i);
+        k.ZetGetal(PK::Desinvestering, 0);
+        AnsiString jaarTekst = k.Tekst(25, 8);
+        // The leading digits of the year text.
+        std::size_t n = 0;
+        while (n < jaarTekst.size() && jaarTekst[n] >= '0' && jaarTekst[n] <= '9') ++n;
+        Int32 jaar = 0;
+        Int32 sleutel = 0;
+        if (n == 0 || !StrNaarInt(jaarTekst.substr(0, n), jaar)) {
+            sleutel = SleutelLeeg;
+            jaarTekst.clear();
+        } else if (jaar < 100) {
+            jaar += jaar <= 50 ? 2000 : 1900;
+            jaarTekst = std::to_string(jaar);
+            sleutel = jaar;
+        } else if (jaar < 1900 || jaar > 2100) {
+            jaarTekst.clear();
+            sleutel = SleutelLeeg;
+        } else {
+            jaarTekst = std::to_string(jaar);
+            sleutel = jaar;
+        }
+        k.ZetTekst(25, 8, jaarTekst);
+        if ((sleutel == 0 || sleutel == SleutelLeeg) && !k.Omschrijving().empty()) sleutel = 100000;
+        k.ZetGetal(PK::Sorteersleutel, sleutel);
+        PersoonsItem(persoon, 6239) = ck::add(PersoonsItem(persoon, 6239), k.Getal(PK::Overdrachtsprijs));
+    }
+    const Int32 prijzen = PersoonsItem(persoon, 6239);
+    if (prijzen > 0 && prijzen <= KiaOndergrens && PersoonsCode(persoon, 12040) != "j") return;
+    SorteerPriveKaarten(persoon, 201, 250);
+    for (int i = 201; i <= 250; ++i) {
+        PK& k = PriveKaart(persoon, i);
+        const Int32 grondslag = Kleinste(k.Getal(PK::Bedrag), k.Getal(PK::Overdrachtsprijs));
+        Int32 bijtelling = rt::truncNudge(grondslag * k.Reeel(PK::Percentage) / 100, 0.01L);
+        if (k.Getal(PK::ToegepasteAftrek) > 0) bijtelling = Kleinste(bijtelling, k.Getal(PK::ToegepasteAftrek));
+        k.ZetGetal(PK::Desinvestering, bijtelling);
+        PersoonsItem(persoon, 6238) = ck::add(PersoonsItem(persoon, 6238), bijtelling);
+    }
+}
+
+void BerekenVoorgaandeJarenPrive(int persoon) {
+    for (int item = 6231; item <= 6236; ++item) PersoonsItem(persoon, item) = 0;
+    for (int i = 251; i <= 300; ++i) {
+        PK& k = PriveKaart(persoon, i);
+        if (k.Omschrijving().empty() && ck::add(k.Getal(PK::AftrekDitJaar), k.Getal(PK::EerderAfgetrokken)) == 0) {
+            k.ZetGetal(PK::Sorteersleutel, 10000);
+            continue;
+        }
+        k.ZetGetal(PK::Sorteersleutel, k.Nummer());
+        const Int32 rest = Grootste(0, ck::sub(k.Getal(PK::Aftrek), k.Getal(PK::EerderAfgetrokken)));
+        Int32 ditJaar = rest, volgendJaar = 0;
+        if (k.InGebruikDatum().empty()) {
+            ditJaar = Kleinste(k.Getal(PK::Betaald), rest);
+            PersoonsItem(persoon, 6236) = ck::add(PersoonsItem(persoon, 6236), k.Getal(PK::Betaald));
+            volgendJaar = Grootste(0, ck::sub(ck::sub(k.Getal(PK::Aftrek), k.Getal(PK::EerderAfgetrokken)), ditJaar));
+        }
+        k.ZetGetal(PK::AftrekDitJaar, ditJaar);
+        k.ZetGetal(PK::AftrekVolgendJaar, volgendJaar);
+        const int item = IsJ(k.Tekst(PK::Caribisch, 1)) ? 6233 : 6232;
+        PersoonsItem(persoon, item) = ck::add(PersoonsItem(persoon, item), ditJaar);
+        PersoonsItem(persoon, 6231) = ck::add(PersoonsItem(persoon, 6231), rest);
+        PersoonsItem(persoon, 6235) = ck::add(PersoonsItem(persoon, 6235), volgendJaar);
+    }
+    PersoonsItem(persoon, 6234) = ck::add(PersoonsItem(persoon, 6232), PersoonsItem(persoon, 6233));
+    SorteerPriveKaarten(persoon, 251, 300);
+}
+
+void BerekenInvesteringen(TWbStream& onderneming, TBijzondereKaarten& kaarten, int persoon) {
+    BerekenInvesteringsaftrek(onderneming, kaarten);
+    BerekenDesinvesteringen(persoon);
+    BerekenVoorgaandeJarenPrive(persoon);
+}

@@ -1,0 +1,35 @@
+#include "returndata/JaarstukHooks.h"
+
+#include "returndata/Jaarstukken.h"
+#include "returndata/Ondernemingen.h"
+
+namespace {
+TJaarstukHooks standaard;
+TJaarstukHooks* hooks = &standaard;
+}  // namespace
+
+bool TJaarstukHooks::HaalJaarstukCode(const rt::AnsiString&, TCode& uit) {
+    InitCode(uit);
+    return false;
+}
+
+bool TJaarstukHooks::RubriekZonderOmschrijving(rt::Int32 bedrag, const rt::AnsiString& rubriek) {
+    if (bedrag == 0) return false;
+    TCode code;
+    if (!JaarstukHooks().HaalJaarstukCode(rubriek, code)) return false;
+    HuidigeCode = code;
+    for (rt::Int32 n = 1; n < JaarstukKaartVulteller && n <= JaarstukKaartAantal; ++n) {
+        const TKaartPositie& k = JaarstukKaartOp(n);
+        if (k.Status == KaartInGebruik && k.Kaart.KaartCode == rubriek && !k.Kaart.Omschrijving.empty()) return false;
+    }
+    return true;
+}
+
+long double TJaarstukHooks::EigendomsPercentage(const TWbStream& onderneming, int persoon) {
+    const rt::Int32 eigenaar = onderneming.Ondernemingsrecord.Eigenaar();
+    if (eigenaar == 2) return 50;
+    return eigenaar == persoon ? 100 : 0;
+}
+
+void RegistreerJaarstukHooks(TJaarstukHooks* h) { hooks = h ? h : &standaard; }
+TJaarstukHooks& JaarstukHooks() { return *hooks; }

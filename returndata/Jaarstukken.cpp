@@ -1,0 +1,324 @@
+#include "returndata/Jaarstukken.h"
+
+#include <algorithm>
+
+#include "foundation/ExtFunc.h"
+#include "foundation/Getallen.h"
+#include "platform/rt/Bytes.h"
+#include "platform/rt/Exceptions.h"
+#include "returndata/FiscDatLanden.h"
+#include "returndata/JaarstukHooks.h"
+#include "returndata/Ondernemingen.h"
+
+namespace ck = rt::checked;
+
+std::array<Int32, 1001> Jaarstukitems{};
+std::array<std::array<Int32, 6>, 200> Specificatieposten{};
+std::array<uint8_t, 2400> OudeSpecificatieposten{};
+std::array<AnsiString, AantalJaarstukteksten> Jaarstukteksten;
+std::array<AnsiString, AantalOudeJaarstukteksten> OudeJaarstukteksten;
+std::array<uint8_t, 1414> JaarstukblokA{};
+std::array<uint8_t, 960> JaarstukblokB{};
+std::array<uint8_t, 300> JaarstukblokC{};
+std::array<TJaarstukSlotA, SlotsPerJaarstuklijst> JaarstuklijstA;
+std::array<TJaarstukSlotBC, SlotsPerJaarstuklijst> JaarstuklijstB;
+std::array<TJaarstukSlotBC, SlotsPerJaarstuklijst> JaarstuklijstC;
+TJaarstukSlotA JaarstuklijstABuffer;
+TJaarstukSlotBC JaarstuklijstBBuffer;
+TJaarstukSlotBC JaarstuklijstCBuffer;
+Int32 HuidigSlotA = 1, HuidigSlotB = 1, HuidigSlotC = 1;
+std::array<uint8_t, 2> JaarstuklijstBVoorloop{};
+Int32 JaarstukKaartAantal = 0;
+Int32 JaarstukKaartVulteller = 1;
+std::vector<TKaartPositie> Jaarstukkaarten;
+std::array<uint8_t, 180> JaarstukInvesteringsblok{};
+std::array<Int32, 3> Jaarstuktellers{};
+uint8_t JaarstukVlag1 = 0;
+uint8_t JaarstukVlag2 = 0;
+Int32 JaarstukkenCodeAantal = 0;
+
+Int32& JaarstukItem(int item) {
+    return Jaarstukitems[static_cast<std::size_t>(ck::index(item, EersteJaarstukItem, LaatsteJaarstukItem) - EersteJaarstukItem)];
+}
+
+Int32& Post(int post, int kolom) {
+    return Specificatieposten[static_cast<std::size_t>(ck::index(post, EerstePost, LaatstePost) - EerstePost)]
+                             [static_cast<std::size_t>(ck::index(kolom, 1, 6) - 1)];
+}
+
+AnsiString& JaarstukTekst(int index) {
+    return Jaarstukteksten[static_cast<std::size_t>(ck::index(index, 0, AantalJaarstukteksten - 1))];
+}
+
+Int32 JaarstukblokBGetal(int element) {
+    return rt::bytes::getI32(&JaarstukblokB[static_cast<std::size_t>(ck::index(element, 0, 239)) * 4]);
+}
+
+Int32 JaarstukblokAGetalOp(std::size_t offset) {
+    return rt::bytes::getI32(&JaarstukblokA[static_cast<std::size_t>(ck::index(static_cast<Int32>(offset), 0, 1410))]);
+}
+
+TKaartPositie& JaarstukKaartOp(Int32 n) {
+    return Jaarstukkaarten[static_cast<std::size_t>(ck::index(n, 1, JaarstukKaartAantal) - 1)];
+}
+
+void WisJaarstukken() {
+    Jaarstukteksten = {};
+    OudeJaarstukteksten = {};
+    Jaarstukitems = {};
+    Jaarstukitems[0] = 2147483647;
+    Specificatieposten = {};
+    OudeSpecificatieposten = {};
+    JaarstukblokA = {};
+    JaarstukblokB = {};
+    JaarstukblokC = {};
+    JaarstuklijstA = {};
+    JaarstuklijstABuffer = {};
+    JaarstukVlag1 = 0;
+    JaarstukVlag2 = 0;
+    Jaarstuktellers = {};
+    HuidigSlotA = HuidigSlotB = HuidigSlotC = 1;
+    JaarstuklijstB = {};
+    JaarstuklijstC = {};
+    JaarstuklijstBBuffer = {};
+    JaarstuklijstCBuffer = {};
+    JaarstuklijstBVoorloop = {};
+    JaarstukInvesteringsblok = {};
+    JaarstukTekst(0) = "1";
+    JaarstukTekst(13).clear();
+    JaarstukTekst(1) = "01012020";
+    JaarstukTekst(2) = "31122020";
+    JaarstukHooks().BerekenJaarstukken();
+}
+
+void MaakJaarstukKaarten() {
+    Jaarstukkaarten.assign(static_cast<std::size_t>(JaarstukKaartCapaciteit), TKaartPositie{});
+    JaarstukKaartAantal = JaarstukKaartCapaciteit;
+    JaarstukKaartVulteller = 1;
+}
+
+void LeegWbKaartenbak() {
+    for (TKaartPositie& k : Jaarstukkaarten) k = TKaartPositie{};
+    JaarstukKaartVulteller = 1;
+}
+
+void VrijJaarstukKaarten() {
+    Jaarstukkaarten.clear();
+    JaarstukKaartAantal = 0;
+    JaarstukKaartVulteller = 1;
+}
+
+void VoegJaarstukKaartToe(std::string_view code, Int32 bedrag1, Int32 bedrag2, std::string_view omschrijving,
+                          bool soortvlag) {
+    if (code.empty() || (bedrag1 == 0 && bedrag2 == 0)) return;
+    TCode rubriek;
+    JaarstukHooks().HaalJaarstukCode(AnsiString(code), rubriek);
+    TKaart kaart;
+    kaart.KaartCode = AnsiString(code.substr(0, 7));
+    kaart.Conversiemerk = "*";
+    kaart.Persoonsletter = "A";
+    if (rubriek.Rekensoort == 3) {
+        kaart.Bedrag[soortvlag ? 10 : 1] = bedrag1;
+        kaart.Bedrag[soortvlag ? 13 : 4] = bedrag2;
+    } else {
+        kaart.Bedrag[4] = bedrag1;
+        kaart.Bedrag[2] = bedrag2;
+        kaart.Omschrijving = AnsiString(omschrijving.substr(0, 40));
+    }
+    // Round-trip through the bytes, so the card holds exactly what a file would.
+    std::array<uint8_t, KaartGrootte> bytes{};
+    SchrijfKaart(kaart, bytes.data());
+    kaart = LeesKaart(bytes.data());
+    if (!KaartGevuld(kaart, rubriek)) return;
+    // A full table takes nothing: the check comes before the card is stored.
+    if (JaarstukKaartAantal == 0 || JaarstukKaartVulteller >= JaarstukKaartAantal) throw rt::Exception("De kaartenbak zit vol");
+    TKaartPositie& positie = JaarstukKaartOp(JaarstukKaartVulteller);
+    positie.Kaart = std::move(kaart);
+    positie.Status = KaartInGebruik;
+    ++JaarstukKaartVulteller;
+}
+
+bool ZoekJaarstukKaart(Int32& index, std::string_view code) {
+    for (Int32 n = std::max<Int32>(index + 1, 1); n < JaarstukKaartVulteller && n <= JaarstukKaartAantal; ++n) {
+        const TKaartPositie& k = JaarstukKaartOp(n);
+        if (k.Status == KaartInGebruik && k.Kaart.KaartCode == code) {
+            index = n;
+            HuidigeKaart = k.Kaart;
+            return true;
+        }
+    }
+    return false;
+}
+
+AnsiString NormaliseerJaarstukDatum(std::string_view datum) {
+    AnsiString d(datum);
+    Int32 jaar = 0;
+    if (d.size() != 8 || !StrNaarInt(d.substr(4, 4), jaar)) return d;
+    if (d.substr(0, 4) == "2802" && jaar % 4 == 0) d[1] = '9';
+    else if (d.substr(0, 4) == "2902" && jaar % 4 != 0) d[1] = '8';
+    return d;
+}
+
+void TelWbKaartenOp() {
+    Jaarstukitems = {};
+    Jaarstukitems[0] = 2147483647;
+    JaarstukVlag1 = 0;
+    JaarstukVlag2 = 0;
+    Jaarstuktellers[0] = 0;
+    if (JaarstukKaartVulteller < 2) return;
+    const TKaart bewaard = HuidigeKaart;
+    const Int32 laatste = std::min(JaarstukKaartVulteller, JaarstukKaartAantal);
+    for (Int32 n = 1; n <= laatste; ++n) {
+        TKaartPositie& positie = JaarstukKaartOp(n);
+        if (positie.Status != KaartInGebruik) continue;
+        HuidigeKaart = positie.Kaart;
+        TCode rubriek;
+        if (!JaarstukHooks().HaalJaarstukCode(HuidigeKaart.KaartCode, rubriek)) continue;
+        HuidigeCode = rubriek;
+        JaarstukHooks().BerekenJaarstukKaart(static_cast<char>(rubriek.Rekensoort));
+        for (int kolom = 1; kolom <= 18; ++kolom) {
+            const int doel = rubriek.Items[static_cast<std::size_t>(kolom)];
+            if (doel != 0) JaarstukItem(doel) = ck::add(JaarstukItem(doel), HuidigeKaart.Bedrag[static_cast<std::size_t>(kolom)]);
+        }
+        positie.Kaart = HuidigeKaart;
+    }
+    HuidigeKaart = bewaard;
+    JaarstukHooks().BerekenJaarstukken();
+}
+
+bool WbPostLeeg(int post) {
+    for (int k = 1; k <= 6; ++k)
+        if (Post(post, k) != 0) return false;
+    return true;
+}
+bool WbPostKolom3en6Leeg(int post) { return Post(post, 3) == 0 && Post(post, 6) == 0; }
+bool WbPostKolom1en4Leeg(int post) { return Post(post, 1) == 0 && Post(post, 4) == 0; }
+bool WbPostKolom3Leeg(int post) { return Post(post, 3) == 0; }
+bool WbVierItemsLeeg(int item) {
+    for (int i = 0; i < 4; ++i)
+        if (JaarstukItem(item + i) != 0) return false;
+    return true;
+}
+
+namespace {
+
+AnsiString SlotTekst(const uint8_t* p) { return rt::bytes::getShortString(p, 40); }
+bool IsJSlot(const uint8_t* p) { return rt::bytes::getShortString(p, 1) == "j"; }
+
+// Lists B and C: the same tidying, with the count of complete slots and of those with "j" at byte 203.
+void RuimLijstBCOp(std::array<TJaarstukSlotBC, SlotsPerJaarstuklijst>& lijst, Int32& compleet, Int32& metJ,
+                   Int32& gevuld) {
+    compleet = metJ = gevuld = 0;
+    for (TJaarstukSlotBC& s : lijst) {
+        uint8_t* b = s.Bytes.data();
+        b[263] = 0;
+        b[264] = 0;
+        for (std::size_t off : {243u, 247u})
+            if (rt::bytes::getI32(b + off) < 0) rt::bytes::putI32(b + off, ck::neg(rt::bytes::getI32(b + off)));
+        AnsiString land = NormaliseerLandcode(rt::bytes::getShortString(b + 164, 3)).substr(0, 3);
+        rt::bytes::putShortString(b + 164, 3, land);
+        const bool teksten = !SlotTekst(b).empty() || !SlotTekst(b + 82).empty() || !SlotTekst(b + 41).empty();
+        const Int32 som = ck::add(ck::add(rt::bytes::getI32(b + 251), rt::bytes::getI32(b + 243)), rt::bytes::getI32(b + 247));
+        if (!teksten && som == 0) continue;
+        b[263] = 1;
+        ++gevuld;
+        rt::bytes::putShortString(b + 241, 1, SlotTekst(b + 41).empty() ? "n" : "j");
+        if (!SlotTekst(b).empty() && !SlotTekst(b + 82).empty() && LandcodeGoed(land, true, false, true)) {
+            b[264] = 1;
+            ++compleet;
+            if (IsJSlot(b + 203)) ++metJ;
+        }
+    }
+}
+
+}  // namespace
+
+void RuimJaarstuklijstAOp() {
+    HuidigSlotA = std::clamp<Int32>(HuidigSlotA, 1, SlotsPerJaarstuklijst);
+    for (int t : {9, 10, 27, 29}) JaarstukTekst(t).clear();
+    Int32 gevuld = 0, compleet = 0;
+    for (TJaarstukSlotA& s : JaarstuklijstA) {
+        uint8_t* b = s.Bytes.data();
+        b[190] = 0;
+        b[191] = 0;
+        rt::bytes::putI32(b + 168, rt::bytes::getI32(b + 180));
+        const AnsiString teksten = SlotTekst(b) + SlotTekst(b + 41) + SlotTekst(b + 82) + SlotTekst(b + 123);
+        if (teksten.empty() && ck::add(rt::bytes::getI32(b + 168), rt::bytes::getI32(b + 172)) == 0) continue;
+        b[190] = 1;
+        ++gevuld;
+        if (SlotTekst(b).empty() || SlotTekst(b + 41).empty() || SlotTekst(b + 82).empty() || SlotTekst(b + 123).empty())
+            continue;
+        b[191] = 1;
+        ++compleet;
+        if (IsJSlot(b + 144)) JaarstukTekst(9) = "j";
+        if (IsJSlot(b + 146)) JaarstukTekst(10) = "j";
+        if (IsJSlot(b + 148)) JaarstukTekst(27) = "j";
+        if (IsJSlot(b + 148) && IsJSlot(b + 150)) JaarstukTekst(29) = "j";
+    }
+    Jaarstuktellers[1] = gevuld;
+    Jaarstuktellers[2] = compleet;
+    JaarstukItem(17627) = compleet;
+}
+
+void RuimJaarstuklijstBOp() {
+    HuidigSlotB = std::clamp<Int32>(HuidigSlotB, 1, SlotsPerJaarstuklijst);
+    Int32 compleet = 0, metJ = 0, gevuld = 0;
+    RuimLijstBCOp(JaarstuklijstB, compleet, metJ, gevuld);
+    Jaarstuktellers[1] = gevuld;
+    Jaarstuktellers[2] = compleet;
+    JaarstukItem(17647) = compleet;
+    JaarstukItem(17646) = metJ;
+    JaarstukItem(17641) = ck::sub(compleet, metJ);
+}
+
+void RuimJaarstuklijstCOp() {
+    HuidigSlotC = std::clamp<Int32>(HuidigSlotC, 1, SlotsPerJaarstuklijst);
+    Int32 compleet = 0, metJ = 0, gevuld = 0;
+    RuimLijstBCOp(JaarstuklijstC, compleet, metJ, gevuld);
+    Jaarstuktellers[1] = gevuld;
+    Jaarstuktellers[2] = compleet;
+    JaarstukItem(17640) = compleet;
+}
+
+std::vector<AnsiString> NegatieveTotalenRegels() {
+    JaarstukHooks().BerekenJaarstukken();
+    const AnsiString voorloop(14, ' ');
+    std::vector<AnsiString> regels = {voorloop + "            Dit jaar          Vorig jaar",
+                                      voorloop + "      Comm   Fiscaal      Comm   Fiscaal"};
+    auto regel = [](std::string_view naam, int post) {
+        AnsiString r = VulRechtsMetSpaties(naam, 14);
+        for (int kolom : {1, 3, 4, 6}) r += VulLinksMetSpaties(std::to_string(Post(post, kolom)), 10);
+        return r;
+    };
+    regels.push_back(regel("Activa", 21020));
+    regels.push_back(regel("Passiva", 21021));
+    regels.push_back(regel("Verschil", 21022));
+    regels.emplace_back();
+    regels.push_back(regel("Resultaat", 21030));
+    regels.emplace_back();
+    static const std::array<std::pair<int, const char*>, 15> namen = {{
+        {14, "immateriele vaste activa"},
+        {36, "materiele vaste activa"},
+        {15, "vorderingen en overlopende activa"},
+        {46, "overige voorraden"},
+        {45, "geactiveerde productie"},
+        {16, "overige voorzieningen"},
+        {40, "langlopende schulden"},
+        {37, "omzet of overige opbrengsten"},
+        {38, "subsidies "},
+        {17, "boekwinst op activa"},
+        {12, "boekverlies op activa"},
+        {18, "afschrijvingen"},
+        {39, "financiele baten (rente, dividend, vordering, kwijstchelding)"},
+        {19, "buitengewone baten"},
+        {20, "buitengewone lasten"},
+    }};
+    if (Ondernemingen.HeeftHuidige()) {
+        const TOndernemingsrecord& r = Ondernemingen.HuidigeOnderneming().Ondernemingsrecord;
+        for (const auto& [slot, naam] : namen)
+            if (r.Resultaat(slot) > 0) regels.push_back(AnsiString("Negatief totaal bij: ") + naam);
+    }
+    return regels;
+}
+
+void ToonNegatieveTotalen() { JaarstukHooks().ToonResultaat("Overzicht jaarstukken", NegatieveTotalenRegels()); }

@@ -1,0 +1,855 @@
+#include "returndata/Ondernemingen.h"
+
+#include <algorithm>
+#include <exception>
+#include <optional>
+
+#include "foundation/Bestanden.h"
+#include "foundation/Datums.h"
+#include "foundation/ExtFunc.h"
+#include "foundation/LogFile.h"
+#include "foundation/Meldingen.h"
+#include "foundation/Verzendwijze.h"
+#include "foundation/VitSHFolder.h"
+#include "platform/rt/Exceptions.h"
+#include "platform/rt/Files.h"
+#include "platform/rt/Paths.h"
+#include "platform/rt/WinError.h"
+#include <cstring>
+#include "returndata/JaarstukHooks.h"
+#include "returndata/Jaarstukken.h"
+#include "returndata/RecordHulp.h"
+#include "returndata/ZelStream.h"
+
+namespace ck = rt::checked;
+namespace b = rt::bytes;
+using namespace recordhulp;
+
+TOndernemingen Ondernemingen;
+
+namespace {
+
+// Tags of the annual-accounts file.
+constexpr int32_t TagOudeTeksten = 1027;
+constexpr int32_t TagTeksten = 1029;
+constexpr int32_t TagPosten = 1021;
+constexpr int32_t TagOudePosten = 1020;
+constexpr int32_t TagOudeKaart = 1028;
+constexpr int32_t TagKaart = 1042;
+constexpr int32_t TagBlokA = 1022;
+constexpr int32_t TagBlokB = 1023;
+constexpr int32_t TagLijstA = 1025;
+constexpr int32_t TagBlokC = 1040;
+constexpr int32_t TagLijstB = 1041;
+constexpr int32_t TagLijstC = 1043;
+constexpr int32_t TagInvesteringskaart = 1026;
+constexpr int32_t TagInvesteringsblok = 1016;
+// Tags of the return file.
+constexpr int32_t TagOnderneming = 1025;
+constexpr int32_t TagBijzondereKaart = 1027;
+constexpr int32_t TagPriveKaart = 1024;
+constexpr int32_t TagOndernemingstotalen = 1018;
+constexpr std::size_t TotalenGrootte = 144;
+
+static_assert(AantalJaarstukteksten * (JaarstuktekstLengte + 1) == 2460);
+static_assert(AantalOudeJaarstukteksten * (JaarstuktekstLengte + 1) == 1640);
+static_assert(sizeof(Specificatieposten) == 4800);
+static_assert(TOndernemingsrecord::Grootte == 832);
+static_assert(std::tuple_size_v<decltype(TWbStream::Ondernemingstotalen)> * 4 == TotalenGrootte);
+
+const AnsiString Extensie = ".a21w";
+
+AnsiString Aangifte() { return JaarstukHooks().AangifteBestand(); }
+
+bool IsJaarstukExtensie(std::string_view pad) {
+    return rt::lowerCase(AnsiString(rt::paths::extension(pad))) == Extensie;
+}
+
+AnsiString MetVorigeExtensie(const AnsiString& pad) { return ZonderExtensie(pad) + VorigJaarstukkenBestandstype(); }
+
+template <std::size_t N>
+void SchrijfBytes(TVitIOStream& s, int32_t tag, const std::array<uint8_t, N>& t) {
+    SchrijfBlok(s, tag, N, [&](uint8_t* p) { std::memcpy(p, t.data(), N); });
+}
+template <std::size_t N>
+bool LeesBytes(TVitIOStream& s, int32_t tag, std::array<uint8_t, N>& t) {
+    return LeesBlok(s, tag, N, [&](const uint8_t* p) { std::memcpy(t.data(), p, N); });
+}
+
+template <std::size_t N>
+void SchrijfTeksten(TVitIOStream& s, int32_t tag, const std::array<AnsiString, N>& t) {
+    SchrijfBlok(s, tag, N * (JaarstuktekstLengte + 1), [&](uint8_t* p) {
+        for (std::size_t i = 0; i < N; ++i) b::putShortString(p + i * (JaarstuktekstLengte + 1), JaarstuktekstLengte, t[i]);
+    });
+}
+template <std::size_t N>
+bool LeesTeksten(TVitIOStream& s, int32_t tag, std::array<AnsiString, N>& t) {
+    return LeesBlok(s, tag, N * (JaarstuktekstLengte + 1), [&](const uint8_t* p) {
+        for (std::size_t i = 0; i < N; ++i) t[i] = b::getShortString(p + i * (JaarstuktekstLengte + 1), JaarstuktekstLengte);
+    });
+}
+
+template <typename Slot>
+void SchrijfLijst(TVitIOStream& s, int32_t tag, const std::array<Slot, SlotsPerJaarstuklijst>& lijst) {
+    // Every slot, the last one included.
+    for (const Slot& slot : lijst)
+        if (slot.Gevuld()) SchrijfBytes(s, tag, slot.Bytes);
+}
+template <typename Slot>
+void LeesLijst(TVitIOStream& s, int32_t tag, std::array<Slot, SlotsPerJaarstuklijst>& lijst) {
+    std::size_t n = 0;
+    Slot slot;
+    while (LeesBytes(s, tag, slot.Bytes))
+        if (n < lijst.size()) lijst[n++] = slot;
+}
+
+// A card of the enterprise that the annual-accounts file keeps.
+bool InvesteringskaartBewaren(const TOndernemingsKaart& k) {
+    return !k.Omschrijving().empty() || !k.Investeringsdatum().empty() || !k.InGebruikDatum().empty() ||
+           k.Getal(51) != 0 || k.Getal(63) != 0 || k.Getal(111) != 0 || k.Bytes[429] != 0;
+}
+
+// A person's card that the return file keeps.
+bool PersoonskaartBewaren(const TPriveKaart& k) {
+    return !k.Omschrijving().empty() || k.Getal(43) != 0 || k.Getal(63) != 0;
+}
+
+void SchrijfPersoonskaart(TVitIOStream& s, int32_t tag, const TPriveKaart& kaart, int persoon, int nummer) {
+    TPriveKaart k = kaart;
+    k.ZetPersoon(static_cast<uint8_t>(persoon));
+    k.ZetNummer(static_cast<uint16_t>(nummer));
+    SchrijfBytes(s, tag, k.Bytes);
+}
+
+AnsiString Foutbericht(const std::exception& e) { return e.what(); }
+
+}  // namespace
+
+// ---- Free routines --------------------------------------------------------------------------------
+
+AnsiString JaarstukkenBestandstype() { return Extensie; }
+AnsiString VorigJaarstukkenBestandstype() { return AnsiString(".a") + "20" + "w"; }
+
+AnsiString KortBestandsnaam(std::string_view naam, std::size_t lengte) {
+    const AnsiString stam = ZonderExtensie(TrimSpaties(naam));
+    const std::size_t ruimte = lengte > Extensie.size() ? lengte - Extensie.size() : 0;
+    return stam.substr(0, ruimte) + Extensie;
+}
+
+AnsiString JaarstukkenbestandNaam(const TOndernemingsrecord& record) {
+    const AnsiString naam = record.Bestandsnaam();
+    if (naam.empty()) return {};
+    if (naam == "*") return ZonderExtensie(Aangifte()) + Extensie;
+    if (record.PadOpgeslagen() == 1) return MetBackslash(record.Pad()) + naam;
+    return MapVanPad(Aangifte()) + naam;
+}
+
+namespace {
+
+// Whether another enterprise of the return than the one with this record has its file at this path.
+bool VanAndereOnderneming(std::string_view pad, const TOndernemingsrecord& record) {
+    for (Int32 i = 0; i < Ondernemingen.Count(); ++i) {
+        const TWbStream& o = Ondernemingen.GetOnderneming(i);
+        if (&o.Ondernemingsrecord == &record) continue;
+        const AnsiString ander = o.JaarstukkenbestandNaam();
+        if (!ander.empty() && ZelfdePad(ander, pad)) return true;
+    }
+    return false;
+}
+
+// The short name in the folder, changed where another enterprise's file has that name, so that the
+// rename never replaces that file.
+AnsiString VrijeNaam(const AnsiString& map, const AnsiString& naam, const TOndernemingsrecord& record) {
+    AnsiString kandidaat = naam;
+    for (int k = 2; VanAndereOnderneming(map + kandidaat, record); ++k) {
+        const AnsiString achtervoegsel = "_" + std::to_string(k);
+        kandidaat = ZonderExtensie(naam).substr(0, 40 - Extensie.size() - achtervoegsel.size()) + achtervoegsel + Extensie;
+    }
+    return kandidaat;
+}
+
+}  // namespace
+
+void ZetJaarstukkenbestand(std::string_view pad, TOndernemingsrecord& record) {
+    const AnsiString aangifte = Aangifte();
+    const AnsiString map = MapVanPad(pad);
+    if (!aangifte.empty() && ZelfdePad(ZonderExtensie(pad), ZonderExtensie(aangifte))) {
+        record.ZetBestandsnaam("*");
+        record.ZetPad("");
+        record.ZetPadOpgeslagen(0);
+    } else {
+        record.ZetBestandsnaam(VrijeNaam(map, KortBestandsnaam(NaamVanPad(pad), 40), record));
+        if (ZelfdeMap(map, MapVanPad(aangifte))) {
+            record.ZetPadOpgeslagen(0);
+            record.ZetPad("");
+        } else {
+            record.ZetPad(map.substr(0, 128));
+            record.ZetPadOpgeslagen(1);
+            ToonMelding("Het jaarstukkenbestand staat in een ander opslaggebied als de \r\naangifte. Als u de aangifte "
+                        "plus jaarstukkenbestand op een \r\nandere plaats neerzet dient u het jaarstukkenbestand "
+                        "opnieuw \r\nte koppelen.",
+                        mtWarning, mbOK);
+        }
+    }
+    const AnsiString nieuw = JaarstukkenbestandNaam(record);
+    if (rt::files::fileExists(pad) && !ZelfdePad(pad, nieuw)) ForceRename(pad, nieuw);
+}
+
+void LeegOndernemingsrecord(TOndernemingsrecord& record) { record = TOndernemingsrecord{}; }
+
+Int32 ZoekOnderneming(const TOndernemingsrecord& record) {
+    const AnsiString pad = JaarstukkenbestandNaam(record);
+    if (pad.empty()) return -1;
+    for (Int32 i = 0; i < Ondernemingen.Count(); ++i)
+        if (ZelfdePad(Ondernemingen.GetOnderneming(i).JaarstukkenbestandNaam(), pad)) return i;
+    return -1;
+}
+
+bool KoppelNieuweJaarstukken(TWbStream& onderneming) {
+    if (JaarstukHooks().NieuweJaarstukkenDialoog(onderneming) != 1) return false;
+    onderneming.Bestandsstatus = BestandGeladen;
+    onderneming.Ontbreekt = false;
+    return true;
+}
+
+bool HerkoppelJaarstukken(TWbStream& onderneming, std::string_view pad) {
+    ZetJaarstukkenbestand(pad, onderneming.Ondernemingsrecord);
+    return onderneming.KoppelJaarstukken();
+}
+
+Int32 NieuweJaarstukken() {
+    if (!JaarstukHooks().MagNieuweJaarstukken()) return 0;
+    const Int32 oud = Ondernemingen.Huidig;
+    Int32 index = -1;
+    for (Int32 i = 0; i < Ondernemingen.Count(); ++i)
+        if (Ondernemingen.GetOnderneming(i).Bestandsstatus == GeenBestand) {
+            index = i;
+            break;
+        }
+    const bool toegevoegd = index < 0;
+    if (toegevoegd) index = Ondernemingen.NieuweOnderneming();
+    else if (!Ondernemingen.WisselOnderneming(index)) return 0;
+    TWbStream& o = Ondernemingen.GetOnderneming(index);
+    if (KoppelNieuweJaarstukken(o)) {
+        JaarstukHooks().SlaAangifteOp();
+        return 1;
+    }
+    if (toegevoegd) {
+        Ondernemingen.VerwijderOnderneming(index);
+    } else {
+        o.Bestandsstatus = GeenBestand;
+    }
+    if (oud >= 0 && oud < Ondernemingen.Count()) Ondernemingen.WisselOnderneming(oud);
+    return 0;
+}
+
+bool NieuweJaarstukkenVanRecord(const TOndernemingsrecord& record) {
+    const Int32 oud = Ondernemingen.Huidig;
+    Int32 index = -1;
+    for (Int32 i = 0; i < Ondernemingen.Count(); ++i)
+        if (Ondernemingen.GetOnderneming(i).Bestandsstatus == GeenBestand) {
+            index = i;
+            break;
+        }
+    const bool toegevoegd = index < 0;
+    if (toegevoegd) {
+        index = Ondernemingen.VoegToe(record);
+        Ondernemingen.WisselOnderneming(index);
+    } else {
+        Ondernemingen.GetOnderneming(index).Ondernemingsrecord = record;
+    }
+    TWbStream& o = Ondernemingen.GetOnderneming(index);
+    if (o.KoppelJaarstukken()) {
+        Ondernemingen.Huidig = -1;  // the tables now come from the file, not from the one that was current
+        if (o.LeesStream()) {
+            Ondernemingen.Huidig = index;
+            return true;
+        }
+        Ondernemingen.Huidig = oud;
+    }
+    if (toegevoegd) {
+        Ondernemingen.VerwijderOnderneming(index);
+    } else {
+        LeegOndernemingsrecord(o.Ondernemingsrecord);
+        o.Bestandsstatus = GeenBestand;
+        o.Ontbreekt = false;
+    }
+    if (oud >= 0 && oud < Ondernemingen.Count()) Ondernemingen.WisselOnderneming(oud);
+    return false;
+}
+
+// ---- TWbStream ------------------------------------------------------------------------------------
+
+TWbStream::TWbStream() { InitJaarstukInvesteringen(Bijzondere); }
+
+bool TWbStream::HeeftJaarstukken() const {
+    return Bestandsstatus != GeenBestand && Bestandsstatus != BestandNietGevonden;
+}
+
+AnsiString TWbStream::JaarstukkenbestandNaam() const { return ::JaarstukkenbestandNaam(Ondernemingsrecord); }
+
+AnsiString TWbStream::OndernemingNaam() const {
+    const AnsiString naam = Ondernemingsrecord.Naam();
+    return naam.empty() ? AnsiString("(naam onderneming = [niet gevuld])") : naam;
+}
+
+bool TWbStream::SchrijfStream() {
+    foutmelding_.clear();
+    try {
+        Schrijf();
+        return true;
+    } catch (const std::exception& e) {
+        foutmelding_ = AnsiString("Fout bij opslag naar Stream\r\n") + e.what();
+        ToonFout(foutmelding_);
+        return false;
+    }
+}
+
+void TWbStream::Schrijf() {
+    Clear();
+    RekenJaarstukkenDoor();
+    SchrijfTeksten(*this, TagTeksten, Jaarstukteksten);
+    SchrijfBlok(*this, TagPosten, sizeof(Specificatieposten), [](uint8_t* p) {
+        for (std::size_t r = 0; r < Specificatieposten.size(); ++r)
+            for (std::size_t k = 0; k < 6; ++k) b::putI32(p + (r * 6 + k) * 4, Specificatieposten[r][k]);
+    });
+    const Int32 laatste = std::min(JaarstukKaartVulteller - 1, JaarstukKaartAantal);
+    for (Int32 n = 1; n <= laatste; ++n) {
+        const TKaartPositie& k = JaarstukKaartOp(n);
+        if (k.Status == KaartInGebruik) SchrijfBlok(*this, TagKaart, KaartGrootte, [&](uint8_t* p) { SchrijfKaart(k.Kaart, p); });
+    }
+    SchrijfBytes(*this, TagBlokA, JaarstukblokA);
+    SchrijfBytes(*this, TagBlokB, JaarstukblokB);
+    SchrijfLijst(*this, TagLijstA, JaarstuklijstA);
+    SchrijfBytes(*this, TagBlokC, JaarstukblokC);
+    SchrijfLijst(*this, TagLijstB, JaarstuklijstB);
+    SchrijfLijst(*this, TagLijstC, JaarstuklijstC);
+    if (!OndernemingsInvesteringen.empty())
+        for (int i = 1; i < AantalOndernemingsKaarten; ++i) {
+            TOndernemingsKaart k = OndernemingsKaart(i);
+            if (!InvesteringskaartBewaren(k)) continue;
+            k.ZetNummer(static_cast<uint16_t>(i));
+            SchrijfBytes(*this, TagInvesteringskaart, k.Bytes);
+        }
+    SchrijfBytes(*this, TagInvesteringsblok, JaarstukInvesteringsblok);
+}
+
+bool TWbStream::LeesStream() {
+    foutmelding_.clear();
+    try {
+        Lees();
+        return true;
+    } catch (const std::exception& e) {
+        foutmelding_ = AnsiString("Fout bij lezen van stream\r\n") + e.what();
+        ToonFout(foutmelding_);
+        // Annual accounts that could not be read whole are not shown in part.
+        WisJaarstukken();
+        if (JaarstukKaartAantal > 0) LeegWbKaartenbak();
+        InitOndernemingsInvesteringen();
+        return false;
+    }
+}
+
+void TWbStream::Lees() {
+    StartLezen(*this);
+    WisJaarstukken();
+    if (JaarstukKaartAantal == 0) MaakJaarstukKaarten();
+    LeegWbKaartenbak();
+    if (LeesTeksten(*this, TagOudeTeksten, OudeJaarstukteksten))
+        for (int i = 0; i < AantalOudeJaarstukteksten; ++i) JaarstukTekst(i + 1) = OudeJaarstukteksten[static_cast<std::size_t>(i)];
+    LeesTeksten(*this, TagTeksten, Jaarstukteksten);
+    LeesBlok(*this, TagPosten, sizeof(Specificatieposten), [](const uint8_t* p) {
+        for (std::size_t r = 0; r < Specificatieposten.size(); ++r)
+            for (std::size_t k = 0; k < 6; ++k) Specificatieposten[r][k] = b::getI32(p + (r * 6 + k) * 4);
+    });
+    LeesBytes(*this, TagOudePosten, OudeSpecificatieposten);
+
+    Int32 n = 1;
+    std::array<uint8_t, OudeKaartGrootte> oud{};
+    while (LeesBytes(*this, TagOudeKaart, oud)) {
+        if (n >= JaarstukKaartAantal) continue;
+        LaadHuidigeKaart(oud, true);
+        TKaartPositie& positie = JaarstukKaartOp(n++);
+        positie.Kaart = HuidigeKaart;
+        positie.Status = KaartInGebruik;
+    }
+    TKaart kaart;
+    while (LeesBlok(*this, TagKaart, KaartGrootte, [&](const uint8_t* p) { kaart = LeesKaart(p); })) {
+        if (n >= JaarstukKaartAantal) continue;
+        kaart.Persoonsletter = "A";
+        TKaartPositie& positie = JaarstukKaartOp(n++);
+        positie.Kaart = std::move(kaart);
+        positie.Status = KaartInGebruik;
+    }
+    JaarstukKaartVulteller = n;
+    for (Int32 i = n; i <= JaarstukKaartAantal; ++i) JaarstukKaartOp(i).Status = KaartVrij;
+
+    LeesBytes(*this, TagBlokA, JaarstukblokA);
+    LeesBytes(*this, TagBlokB, JaarstukblokB);
+    LeesLijst(*this, TagLijstA, JaarstuklijstA);
+    LeesBytes(*this, TagBlokC, JaarstukblokC);
+    LeesLijst(*this, TagLijstB, JaarstuklijstB);
+    LeesLijst(*this, TagLijstC, JaarstuklijstC);
+
+    InitOndernemingsInvesteringen();
+    TOndernemingsKaart k;
+    while (LeesBytes(*this, TagInvesteringskaart, k.Bytes)) {
+        if (k.Nummer() > 350) continue;
+        AnsiString omschrijving = k.Omschrijving();
+        std::replace(omschrijving.begin(), omschrijving.end(), '_', '-');
+        std::replace(omschrijving.begin(), omschrijving.end(), '~', '-');
+        // Only the characters change: the bytes after the text stay as stored.
+        for (std::size_t i = 0; i < omschrijving.size(); ++i) k.Bytes[4 + i] = static_cast<uint8_t>(omschrijving[i]);
+        OndernemingsKaart(k.Nummer()) = k;
+    }
+    LeesBytes(*this, TagInvesteringsblok, JaarstukInvesteringsblok);
+    ControleerEinde(*this);
+    RekenJaarstukkenDoor();
+}
+
+bool TWbStream::KoppelJaarstukken() {
+    try {
+        Meldingstekst.clear();
+        AnsiString pad = JaarstukkenbestandNaam();
+        if (pad.empty()) {
+            Bestandsstatus = GeenBestand;
+            return false;
+        }
+        if (VorigeEditie && IsJaarstukExtensie(pad)) pad = MetVorigeExtensie(pad);
+        if (!rt::files::fileExists(BestandElkeExtensie(pad))) {
+            ZetJaarstukkenbestand(pad, Ondernemingsrecord);
+            pad = JaarstukkenbestandNaam();
+            if (VorigeEditie && IsJaarstukExtensie(pad)) pad = MetVorigeExtensie(pad);
+        }
+        pad = BestandElkeExtensie(pad);
+        if (rt::files::fileExists(pad)) {
+            std::optional<std::string> data = rt::files::readFile(pad);
+            if (!data) throw rt::EInOutError("Fout bij openen van " + pad, rt::lastError());
+            assign(std::vector<uint8_t>(data->begin(), data->end()));
+            Ontbreekt = false;
+            if (rt::files::isReadOnly(pad)) {
+                if (JaarstukHooks().AlleenLezenOpheffen()) {
+                    rt::files::setReadOnly(pad, false);
+                    Bestandsstatus = BestandGeladen;
+                } else {
+                    Bestandsstatus = BestandAlleenLezen;
+                }
+            } else {
+                Bestandsstatus = BestandGeladen;
+            }
+            return true;
+        }
+        Bestandsstatus = BestandNietGevonden;
+        Ontbreekt = true;
+        AnsiString melding = "Jaarstukkenbestand niet gevonden:\n\r" + pad;
+        if (!VorigeEditie)
+            melding += AnsiString("\r\n") + "U kunt op zoek gaan naar het juiste jaarstukkenbestand en dit " + "\r\n" +
+                       "met de hand koppelen in de rubriek Overzicht jaarstukken. ";
+        ToonMelding(melding, mtError, mbOK);
+        return false;
+    } catch (const std::exception& e) {
+        ToonFout(Foutbericht(e));
+        return false;
+    }
+}
+
+bool TWbStream::SlaJaarstukkenOp() {
+    OpslagMislukt = false;
+    if (Bestandsstatus == GeenBestand || Bestandsstatus == BestandNietGevonden) return false;
+    const TOndernemingsrecord vorigRecord = Ondernemingsrecord;
+    try {
+        const AnsiString aangifte = Aangifte();
+        if (Ondernemingsrecord.Bestandsnaam().empty()) {
+            if (rt::files::fileExists(ZonderExtensie(aangifte) + Extensie)) {
+                while (!KoppelNieuweJaarstukken(*this)) {
+                    if (ToonMelding("De jaarstukken bevatten gegevens.\r\nWilt u de jaarstukken opslaan?", mtWarning,
+                                    mbYesNo) != mrYes) {
+                        Bestandsstatus = BestandNietGevonden;
+                        return false;
+                    }
+                }
+            } else {
+                Ondernemingsrecord.ZetBestandsnaam("*");
+                Ondernemingsrecord.ZetPad(MapVanPad(aangifte).substr(0, 128));
+                Ondernemingsrecord.ZetPadOpgeslagen(0);
+            }
+        }
+        const bool conversie = NotitieHooks().BezigMetConversie();
+        if (conversie && rt::files::fileExists(JaarstukkenbestandNaam())) {
+            const AnsiString pad = JaarstukkenbestandNaam();
+            if (ToonMelding("Het jaarstukkenbestand " + NaamVanPad(pad) + " is al aanwezig:" + "\r\n" + pad + "\r\n" +
+                                "Wilt u dit jaarstukkenbestand overschrijven? ",
+                            mtWarning, mbYesNo) != mrYes)
+                return true;
+        }
+        // A name of another extension gets the annual-accounts extension; the file under the old name goes
+        // only once the new one is saved.
+        AnsiString oudeNaam;
+        const AnsiString naam = Ondernemingsrecord.Bestandsnaam();
+        if (!naam.empty() && naam != "*" && !IsJaarstukExtensie(naam)) {
+            oudeNaam = JaarstukkenbestandNaam();
+            const AnsiString map = MapVanPad(oudeNaam);
+            Ondernemingsrecord.ZetBestandsnaam(VrijeNaam(map, KortBestandsnaam(naam, 40), Ondernemingsrecord));
+        }
+        if (Bestandsstatus == BestandAlleenLezen && conversie) Bestandsstatus = BestandGeladen;
+        const AnsiString pad = JaarstukkenbestandNaam();
+        const bool alleenLezenStaat = Bestandsstatus >= 2 && Bestandsstatus <= 4;
+        if (alleenLezenStaat && rt::files::isReadOnly(pad)) return true;
+        if (JaarstukHooks().JaarstukkenAlleenLezen()) Bestandsstatus = BestandAlleenLezen;
+        // A conversion saves a read-only file writable.
+        if (conversie && rt::files::isReadOnly(pad)) rt::files::setReadOnly(pad, false);
+        if (!rt::files::atomicSave(pad, std::string_view(reinterpret_cast<const char*>(data()), static_cast<std::size_t>(size()))))
+            throw rt::EInOutError(rt::winErrorText(rt::lastError()) + " (" + pad + ")", rt::lastError());
+        if (Bestandsstatus >= 2 && Bestandsstatus <= 4) rt::files::setReadOnly(pad, true);
+        if (!oudeNaam.empty() && !ZelfdePad(oudeNaam, pad) && rt::files::fileExists(oudeNaam) &&
+            !VanAndereOnderneming(oudeNaam, Ondernemingsrecord))
+            VerwijderBestand(oudeNaam);
+        return true;
+    } catch (const std::exception& e) {
+        // The file on disk and the image in memory are both as they were: the enterprise stays as it is,
+        // and the caller treats the failure as a failed save of the return.
+        Ondernemingsrecord = vorigRecord;  // the name it still has on disk
+        Opslaanvlag = 0;
+        OpslagMislukt = true;
+        ErrorMessage("Fout bij opslaan jaarstukken:\r\n" + Foutbericht(e), mtError, mbOK, 0, false);
+        return false;
+    }
+}
+
+namespace {
+
+// A check of negative values of a rubric item: its fiscal end or begin value below 0.
+Int32 Negatief(int item) {
+    return JaarstukItem(NrFiscEind(item)) < 0 || JaarstukItem(NrFiscBegin(item)) < 0 ? 1 : 0;
+}
+Int32 Paar(Int32 a, Int32 b) { return a < 0 || b < 0 ? 1 : 0; }
+Int32 PostPaar(int post) { return Paar(Post(post, 3), Post(post, 6)); }
+Int32 CommPaar(int item) { return Paar(JaarstukItem(NrCommEind(item)), JaarstukItem(NrCommBegin(item))); }
+Int32 FiscEind(int item) { return JaarstukItem(NrFiscEind(item)); }
+AnsiString Jaar(const AnsiString& datum) { return datum.size() >= 5 ? datum.substr(4, 4) : AnsiString(); }
+
+}  // namespace
+
+void TWbStream::RekenJaarstukkenDoor() {
+    if (VorigeEditie) return;
+    TelWbKaartenOp();
+    JaarstukHooks().BerekenJaarstukken();
+    BerekenInvesteringsaftrek(*this, Bijzondere);
+
+    TOndernemingsrecord& r = Ondernemingsrecord;
+    if (r.Keuze1() == "j") r.ZetKeuze1("a");
+    if (r.Keuze2() == "j") r.ZetKeuze2("a");
+    const AnsiString letter = r.EigenaarLetter();
+    if (letter == "a") r.ZetEigenaar(0);
+    else if (letter == "p") r.ZetEigenaar(1);
+    else if (letter == "b") r.ZetEigenaar(2);
+    else if (letter.empty()) r.ZetEigenaarLetter(r.Eigenaar() == 1 ? "p" : r.Eigenaar() == 2 ? "b" : "a");
+    r.ZetResultaat(58, 1);
+    r.ZetResultaat(10, 0);
+    r.ZetNaam(JaarstukTekst(3));
+
+    const AnsiString vorm = JaarstukTekst(0);
+    if (vorm.empty() || vorm == "1") {
+        r.ZetRechtsvormcode("EZ");
+        r.ZetResultaat(58, 1);
+    } else if (vorm == "2") {
+        r.ZetRechtsvormcode("CV");
+        r.ZetResultaat(58, 2);
+    } else if (vorm == "3") {
+        r.ZetRechtsvormcode("SV");
+        const AnsiString soort = JaarstukTekst(13);
+        r.ZetResultaat(58, soort.size() == 1 && soort[0] >= '1' && soort[0] <= '5' ? 30 + (soort[0] - '0') : 30);
+    }
+
+    r.ZetGetal(304, JaarstukVlag1 ? 1 : JaarstukTekst(13) != "1" ? 3 : 2);
+    const AnsiString rsin = JaarstukTekst(41);
+    if ((vorm == "2" || vorm == "3") && !rsin.empty() && !IsGeldigRSIN(rsin)) r.ZetResultaat(10, 1);
+    r.ZetSoortcode(JaarstukVlag2 ? "3" : "1");
+    r.ZetGetal(240, Post(21035, 6));
+    r.ZetGetal(244, Post(21035, 3));
+    r.ZetGetal(272, Post(21020, 6));
+    r.ZetGetal(276, Post(21020, 3));
+    r.ZetGetal(280, Post(21021, 6));
+    r.ZetGetal(284, Post(21021, 3));
+    r.ZetGetal(288, Post(21030, 6));
+    r.ZetGetal(292, Post(21030, 3));
+    r.ZetGetal(248, ck::sub(Post(21031, 3), Post(21030, 3)));
+    r.ZetGetal(296, Post(21022, 6));
+    r.ZetGetal(300, Post(21022, 3));
+
+    r.ZetResultaat(1, JaarstukItem(17175));
+    r.ZetResultaat(2, Kleinste(JaarstukItem(17176), ck::add(JaarstukItem(17174), JaarstukItem(17175))));
+    r.ZetResultaat(5, JaarstukItem(17193));
+    r.ZetResultaat(6, Kleinste(JaarstukItem(17194), ck::add(JaarstukItem(17192), JaarstukItem(17193))));
+    r.ZetResultaat(7, JaarstukItem(17766));
+    r.ZetResultaat(31, JaarstukItem(17199));
+    r.ZetResultaat(32, JaarstukItem(17200));
+    r.ZetResultaat(0, JaarstukItem(17621) > 0 ? 1 : 0);
+    r.ZetResultaat(44, JaarstukblokAGetalOp(1134));
+    r.ZetResultaat(25, JaarstuklijstBVoorloop[0] != 0 ? 1 : 0);
+    r.ZetResultaat(26, JaarstuklijstBVoorloop[1] != 0 ? 1 : 0);
+    auto zonderOmschrijving = [](int item, const char* rubriek) {
+        const Int32 som = ck::add(JaarstukItem(NrFiscEind(item)), JaarstukItem(NrFiscBegin(item)));
+        return JaarstukHooks().RubriekZonderOmschrijving(som, rubriek) ? 1 : 0;
+    };
+    r.ZetResultaat(8, zonderOmschrijving(17204, "1301.00"));
+    r.ZetResultaat(9, zonderOmschrijving(17210, "1306.00"));
+    r.ZetResultaat(13, WbPostKolom3en6Leeg(21030) ? 0 : 1);
+    r.ZetResultaat(3, FiscEind(17864) > 0 && JaarstukItem(17863) == 0 ? 1 : 0);
+    r.ZetResultaat(4, FiscEind(17884) > 0 && JaarstukItem(17883) == 0 ? 1 : 0);
+    r.ZetResultaat(11, FiscEind(17042) > 0 && JaarstukblokAGetalOp(154) == 0 ? 1 : 0);
+
+    auto som = [](std::initializer_list<Int32> delen) {
+        Int32 s = 0;
+        for (Int32 d : delen) s = ck::add(s, d);
+        return s;
+    };
+    auto negatieven = [&](std::initializer_list<int> items) {
+        Int32 s = 0;
+        for (int item : items) s = ck::add(s, Negatief(item));
+        return s;
+    };
+    r.ZetResultaat(36, som({PostPaar(21092), Negatief(17054), PostPaar(21093)}));
+    r.ZetResultaat(37, som({FiscEind(17320) < 0 ? 1 : 0, Post(21104, 3) < 0 ? 1 : 0}));
+    r.ZetResultaat(38, FiscEind(17790) < 0 ? 1 : 0);
+    r.ZetResultaat(39, som({Paar(Post(21116, 3), FiscEind(17380)), Paar(FiscEind(17386), FiscEind(17392))}));
+    r.ZetResultaat(40, som({Negatief(17222), PostPaar(21097)}));
+    r.ZetResultaat(14, negatieven({17012, 17018, 17006, 17024, 17036, 17030}));
+    r.ZetResultaat(15, negatieven({17114, 17120, 17138, 17132, 17126}));
+    r.ZetResultaat(16, negatieven({17210}));
+    r.ZetResultaat(17, som({Negatief(17576), CommPaar(17576)}));
+    // 17480 counts twice, as stored returns were computed.
+    r.ZetResultaat(18, negatieven({17450, 17468, 17474, 17480, 17480, 17486, 17498}));
+    r.ZetResultaat(19, negatieven({17582, 17588}));
+    r.ZetResultaat(20, negatieven({17802, 17796, 17814}));
+    r.ZetResultaat(12, som({Negatief(17808), CommPaar(17808)}));
+    r.ZetResultaat(46, PostPaar(21094));
+    r.ZetResultaat(45, Negatief(17332));
+    Int32 totaal = 0;
+    for (int slot : {36, 37, 38, 39, 40, 14, 15, 16, 17, 18, 19, 20, 46, 45, 12}) totaal = ck::add(totaal, r.Resultaat(slot));
+    r.ZetResultaat(21, totaal);
+    r.ZetResultaat(23, 0);
+    if ((FiscEind(17258) >= 1 || FiscEind(17108) >= 1) && ck::add(JaarstukblokBGetal(12), JaarstukblokBGetal(16)) == 0)
+        r.ZetResultaat(23, JaarstukTekst(26) == "j" ? 2 : 1);
+    r.ZetResultaat(33, (FiscEind(17108) != 0 ? 1 : 0) + (FiscEind(17258) != 0 ? 1 : 0));
+    r.ZetResultaat(22, JaarstukItem(17632));
+    r.ZetResultaat(34, JaarstukItem(17697) != Post(21029, 3) ? 1 : 0);
+    r.ZetResultaat(35, JaarstukItem(17699));
+    Int32 datums = 0;
+    const AnsiString begin = Jaar(JaarstukTekst(1)), eind = Jaar(JaarstukTekst(2));
+    if (begin != "2020" && begin != "2019") datums += 1;
+    if (eind != "2020") datums += 10;
+    if (DatumEerder(JaarstukTekst(2), JaarstukTekst(1))) datums += 100;
+    r.ZetResultaat(56, datums);
+    for (int slot = 61; slot <= 102; ++slot) r.ZetResultaat(slot, 0);
+}
+
+// ---- TOndernemingen -------------------------------------------------------------------------------
+
+TWbStream& TOndernemingen::GetOnderneming(Int32 index) {
+    return *items_.at(static_cast<std::size_t>(ck::index(index, 0, Count() - 1)));
+}
+
+TWbStream& TOndernemingen::HuidigeOnderneming() { return GetOnderneming(Huidig); }
+
+Int32 TOndernemingen::VoegToe(const TOndernemingsrecord& record) {
+    auto o = std::make_unique<TWbStream>();
+    o->Ondernemingsrecord = record;
+    items_.push_back(std::move(o));
+    return Count() - 1;
+}
+
+Int32 TOndernemingen::NieuweOnderneming() {
+    if (HeeftHuidige()) HuidigeOnderneming().SchrijfStream();
+    const Int32 index = VoegToe(TOndernemingsrecord{});
+    WisJaarstukken();
+    if (JaarstukKaartAantal == 0) MaakJaarstukKaarten();
+    LeegWbKaartenbak();
+    InitOndernemingsInvesteringen();
+    Huidig = index;
+    TWbStream& o = HuidigeOnderneming();
+    o.Ondernemingsrecord.ZetDocumentIdVlag(JaarstukHooks().DocumentIdVlag());
+    o.Bestandsstatus = GeenBestand;
+    o.SchrijfStream();
+    return index;
+}
+
+bool TOndernemingen::WisselOnderneming(Int32 index) {
+    if (index == Huidig) return true;
+    try {
+        TWbStream& doel = GetOnderneming(index);
+        const bool wasGeldig = HeeftHuidige();
+        if (wasGeldig && doel.Bestandsstatus != BestandNietGevonden && !HuidigeOnderneming().SchrijfStream())
+            throw rt::Exception(HuidigeOnderneming().Foutmelding());
+        if (doel.Bestandsstatus == BestandNietGevonden)
+            throw rt::Exception("Jaarstukkenbestand " + doel.Ondernemingsrecord.Naam().substr(0, 59) + " niet gevonden.");
+        if (!doel.LeesStream()) {
+            // The tables go back to the enterprise that stays current.
+            if (wasGeldig) HuidigeOnderneming().LeesStream();
+            throw rt::Exception(doel.Foutmelding());
+        }
+        Huidig = index;
+        return true;
+    } catch (const std::exception& e) {
+        ToonFout(AnsiString("Fout bij wisselen onderneming: \r\n") + e.what());
+        return false;
+    }
+}
+
+void TOndernemingen::VerwijderOnderneming(Int32 index) {
+    if (HeeftHuidige()) HuidigeOnderneming().SchrijfStream();
+    GetOnderneming(index).SlaJaarstukkenOp();
+    items_.erase(items_.begin() + index);
+    Int32 nieuw = -1;
+    if (!items_.empty()) {
+        nieuw = Huidig;
+        if (index < Huidig) nieuw = Huidig - 1;
+        else if (index == Huidig) nieuw = 0;
+        nieuw = std::clamp<Int32>(nieuw, 0, Count() - 1);
+    }
+    Huidig = -1;
+    if (nieuw >= 0) {
+        for (Int32 i = nieuw; i < Count(); ++i)
+            if (GetOnderneming(i).Bestandsstatus != BestandNietGevonden && GetOnderneming(i).LeesStream()) {
+                Huidig = i;
+                return;
+            }
+    }
+    NieuweOnderneming();
+}
+
+void TOndernemingen::HerlaadAlle() {
+    if (!HeeftHuidige()) return;
+    HuidigeOnderneming().SchrijfStream();
+    try {
+        for (Int32 i = 0; i < Count(); ++i)
+            if (i != Huidig && GetOnderneming(i).Bestandsstatus != BestandNietGevonden) GetOnderneming(i).LeesStream();
+    } catch (...) {
+        HuidigeOnderneming().LeesStream();
+        throw;
+    }
+    HuidigeOnderneming().LeesStream();
+}
+
+bool TOndernemingen::HeeftJaarstukken() const {
+    return std::any_of(items_.begin(), items_.end(), [](const auto& o) { return o->HeeftJaarstukken(); });
+}
+
+void TOndernemingen::WisAlles() {
+    items_.clear();
+    Huidig = -1;
+}
+
+// ---- The return file's records --------------------------------------------------------------------
+
+TOndernemingenRecords& OndernemingenRecords() {
+    static TOndernemingenRecords records;
+    return records;
+}
+
+void TOndernemingenRecords::SchrijfOndernemingen(TVitIOStream& s) {
+    geschreven_.clear();
+    if (Ondernemingen.HeeftHuidige() && !Ondernemingen.HuidigeOnderneming().SchrijfStream())
+        throw rt::EStreamError(Ondernemingen.HuidigeOnderneming().Foutmelding());
+    Int32 volgnummer = 1;
+    for (Int32 i = 0; i < Ondernemingen.Count(); ++i) {
+        TWbStream& o = Ondernemingen.GetOnderneming(i);
+        o.Ondernemingsrecord.ZetDocumentIdVlag(JaarstukHooks().DocumentIdVlag());
+        // An enterprise whose file is missing keeps its place; one that the user chose not to save goes.
+        if (!o.HeeftJaarstukken() && !o.Ontbreekt) continue;
+        o.Ondernemingsrecord.ZetVolgnummer(volgnummer);
+        bool schrijven = o.Ontbreekt;
+        if (!o.Ontbreekt) {
+            schrijven = o.SlaJaarstukkenOp();
+            if (o.OpslagMislukt) throw rt::EStreamError("Fout bij opslaan jaarstukken: " + o.JaarstukkenbestandNaam());
+        }
+        if (schrijven) {
+            SchrijfBytes(s, TagOnderneming, o.Ondernemingsrecord.Bytes);
+            for (int p = 0; p < 2; ++p)
+                for (int k = 0; k < AantalBijzondereKaarten; ++k)
+                    if (PersoonskaartBewaren(o.Bijzondere[p][k]))
+                        SchrijfPersoonskaart(s, TagBijzondereKaart, o.Bijzondere[p][k], p, EersteBijzondereKaart + k);
+            geschreven_.push_back(&o);
+        }
+        if (volgnummer > 0 && ++volgnummer > 999) volgnummer = 0;
+    }
+}
+
+void TOndernemingenRecords::SchrijfPriveInvesteringen(TVitIOStream& s) {
+    for (int p = 0; p < 2; ++p)
+        for (int i = 1; i < static_cast<int>(PriveInvesteringen[p].size()); ++i)
+            if (PersoonskaartBewaren(PriveKaart(p, i))) SchrijfPersoonskaart(s, TagPriveKaart, PriveKaart(p, i), p, i);
+    SchrijfBytes(s, TagInvesteringsblok, Investeringsblok);
+}
+
+void TOndernemingenRecords::SchrijfOndernemingstotalen(TVitIOStream& s) {
+    // One summary for each enterprise record, in the same order: the reader matches them by position.
+    for (const TWbStream* o : geschreven_)
+        SchrijfBlok(s, TagOndernemingstotalen, TotalenGrootte, [&](uint8_t* p) {
+            for (std::size_t j = 0; j < o->Ondernemingstotalen.size(); ++j) b::putI32(p + 4 * j, o->Ondernemingstotalen[j]);
+        });
+    geschreven_.clear();
+}
+
+void TOndernemingenRecords::LeesOndernemingen(TVitIOStream& s, bool vorigeEditie) {
+    Ondernemingen.WisAlles();
+    bool huidigGezocht = false;
+    TOndernemingsrecord record;
+    while (LeesBytes(s, TagOnderneming, record.Bytes)) {
+        record.ZetDocumentIdVlag(JaarstukHooks().DocumentIdVlag());
+        const Int32 index = Ondernemingen.VoegToe(record);
+        TWbStream& o = Ondernemingen.GetOnderneming(index);
+        o.VorigeEditie = vorigeEditie;
+        o.KoppelJaarstukken();
+        if (vorigeEditie) {
+            o.Ondernemingsrecord.ZetSoort(0);
+            o.Ondernemingsrecord.ZetVorigjaarwaarde(0);
+        }
+        TPriveKaart kaart;
+        while (LeesBytes(s, TagBijzondereKaart, kaart.Bytes)) {
+            const int p = kaart.Persoon();
+            const int n = kaart.Nummer();
+            if (p <= 1 && n >= EersteBijzondereKaart && n < EersteBijzondereKaart + AantalBijzondereKaarten)
+                o.Bijzondere[static_cast<std::size_t>(p)][static_cast<std::size_t>(n - EersteBijzondereKaart)] = kaart;
+        }
+        // An enterprise whose file is missing stays in the list, so that the return keeps it.
+        if (!huidigGezocht && o.Bestandsstatus != BestandNietGevonden) {
+            huidigGezocht = true;
+            Ondernemingen.WisselOnderneming(index);
+        }
+    }
+    if (!Ondernemingen.HeeftHuidige()) Ondernemingen.NieuweOnderneming();
+}
+
+void TOndernemingenRecords::LeesPriveInvesteringen(TVitIOStream& s) {
+    InitPriveInvesteringen();
+    TPriveKaart kaart;
+    while (LeesBytes(s, TagPriveKaart, kaart.Bytes))
+        if (kaart.Persoon() < 2 && kaart.Nummer() <= 300) PriveKaart(kaart.Persoon(), kaart.Nummer()) = kaart;
+    LeesBytes(s, TagInvesteringsblok, Investeringsblok);
+}
+
+void TOndernemingenRecords::LeesOndernemingstotalen(TVitIOStream& s, bool vorigeEditie) {
+    Int32 k = 0;
+    std::array<Int32, 36> w{};
+    while (LeesBlok(s, TagOndernemingstotalen, TotalenGrootte, [&](const uint8_t* p) {
+        for (std::size_t j = 0; j < w.size(); ++j) w[j] = b::getI32(p + 4 * j);
+    })) {
+        if (vorigeEditie)
+            for (int p = 0; p < 2; ++p) {
+                w[2 * p] = w[2 * p + 1];
+                w[2 * p + 1] = 0;
+                w[2 * p + 4] = w[2 * p + 5];
+                w[2 * p + 5] = 0;
+                for (int j : {13, 17, 21, 29}) w[2 * p + j] = 0;
+                if (PersoonsItem(p, 6708) == 1 && PersoonsItem(p, 6703) == 1) w[2 * p + 32] = PersoonsItem(p, 6082);
+            }
+        if (k < Ondernemingen.Count()) Ondernemingen.GetOnderneming(k).Ondernemingstotalen = w;
+        ++k;
+    }
+}
+
+void TOndernemingenRecords::WisOndernemingen() {
+    Ondernemingen.WisAlles();
+    Ondernemingen.NieuweOnderneming();
+}

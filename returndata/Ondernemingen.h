@@ -1,0 +1,163 @@
+#pragma once
+// The enterprises of the return: each one a TWbStream that holds the image of its annual-accounts
+// file, its enterprise record and its special-investment cards, and the ordered list TOndernemingen
+// with the current-enterprise switch.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/VitIOStream.h"
+#include "platform/rt/Bytes.h"
+#include "platform/rt/Cp1252.h"
+#include "returndata/AangifteHooks.h"
+#include "returndata/Investeringen.h"
+
+using rt::AnsiString;
+using rt::Int32;
+
+// The enterprise record, 832 bytes, stored whole as record 1025 of the return file. Fields are read
+// and written at their offsets; the bytes of the screens are kept as they are.
+struct TOndernemingsrecord {
+    static constexpr std::size_t Grootte = 832;
+    std::array<uint8_t, Grootte> Bytes{};
+
+    Int32 Getal(std::size_t off) const { return rt::bytes::getI32(&Bytes.at(off + 3) - 3); }
+    void ZetGetal(std::size_t off, Int32 v) { rt::bytes::putI32(&Bytes.at(off + 3) - 3, v); }
+    AnsiString Tekst(std::size_t off, std::size_t n) const { return rt::bytes::getShortString(&Bytes.at(off + n) - n, n); }
+    void ZetTekst(std::size_t off, std::size_t n, std::string_view s) { rt::bytes::putShortString(&Bytes.at(off + n) - n, n, s); }
+
+    Int32 Eigenaar() const { return Getal(0); }
+    void ZetEigenaar(Int32 v) { ZetGetal(0, v); }
+    uint8_t DocumentIdVlag() const { return Bytes[4]; }
+    void ZetDocumentIdVlag(bool v) { Bytes[4] = v ? 1 : 0; }
+    Int32 Soort() const { return Getal(8); }
+    void ZetSoort(Int32 v) { ZetGetal(8, v); }
+    AnsiString Bestandsnaam() const { return Tekst(12, 40); }
+    void ZetBestandsnaam(std::string_view s) { ZetTekst(12, 40, s); }
+    uint8_t PadOpgeslagen() const { return Bytes[53]; }
+    void ZetPadOpgeslagen(uint8_t v) { Bytes[53] = v; }
+    AnsiString Pad() const { return Tekst(54, 128); }
+    void ZetPad(std::string_view s) { ZetTekst(54, 128, s); }
+    AnsiString Naam() const { return Tekst(183, 40); }
+    void ZetNaam(std::string_view s) { ZetTekst(183, 40, s); }
+    AnsiString Rechtsvormcode() const { return Tekst(224, 2); }
+    void ZetRechtsvormcode(std::string_view s) { ZetTekst(224, 2, s); }
+    AnsiString Keuze1() const { return Tekst(233, 1); }
+    void ZetKeuze1(std::string_view s) { ZetTekst(233, 1, s); }
+    AnsiString Keuze2() const { return Tekst(235, 1); }
+    void ZetKeuze2(std::string_view s) { ZetTekst(235, 1, s); }
+    AnsiString EigenaarLetter() const { return Tekst(252, 1); }
+    void ZetEigenaarLetter(std::string_view s) { ZetTekst(252, 1, s); }
+    AnsiString Soortcode() const { return Tekst(254, 1); }
+    void ZetSoortcode(std::string_view s) { ZetTekst(254, 1, s); }
+    // Result slot k: the int32 at 308 + 4k.
+    Int32 Resultaat(int k) const { return Getal(308 + 4 * static_cast<std::size_t>(k)); }
+    void ZetResultaat(int k, Int32 v) { ZetGetal(308 + 4 * static_cast<std::size_t>(k), v); }
+    Int32 Volgnummer() const { return Getal(536); }
+    void ZetVolgnummer(Int32 v) { ZetGetal(536, v); }
+    Int32 Rechtsvormsoort() const { return Getal(540); }
+    Int32 Vorigjaarwaarde() const { return Getal(548); }
+    void ZetVorigjaarwaarde(Int32 v) { ZetGetal(548, v); }
+
+    bool operator==(const TOndernemingsrecord&) const = default;
+};
+
+// The file states.
+inline constexpr uint8_t GeenBestand = 0;
+inline constexpr uint8_t BestandGeladen = 1;
+inline constexpr uint8_t BestandAlleenLezen = 3;
+inline constexpr uint8_t BestandNietGevonden = 5;
+
+class TWbStream : public TVitIOStream {
+public:
+    TWbStream();
+
+    uint8_t Bestandsstatus = GeenBestand;
+    std::array<Int32, 36> Ondernemingstotalen{};
+    AnsiString Meldingstekst;
+    uint8_t Opslaanvlag = 1;
+    bool VorigeEditie = false;
+    TOndernemingsrecord Ondernemingsrecord;
+    TBijzondereKaarten Bijzondere{};
+    // The annual-accounts file was not found when it was linked: the enterprise stays in the return,
+    // with its record, cards and summary, until the user links the file again.
+    bool Ontbreekt = false;
+    // The last save of the annual-accounts file failed with an error (not a choice of the user).
+    bool OpslagMislukt = false;
+
+    bool SchrijfStream() override;
+    bool LeesStream() override;
+    bool KoppelJaarstukken();
+    bool SlaJaarstukkenOp();
+    AnsiString JaarstukkenbestandNaam() const;
+    AnsiString OndernemingNaam() const;
+    bool HeeftJaarstukken() const;
+    void RekenJaarstukkenDoor();
+
+    // The message of the last failure of SchrijfStream or LeesStream.
+    const AnsiString& Foutmelding() const { return foutmelding_; }
+
+private:
+    void Schrijf();
+    void Lees();
+    AnsiString foutmelding_;
+};
+
+class TOndernemingen {
+public:
+    Int32 Huidig = -1;
+
+    Int32 Count() const { return static_cast<Int32>(items_.size()); }
+    TWbStream& GetOnderneming(Int32 index);
+    TWbStream& HuidigeOnderneming();
+    bool HeeftHuidige() const { return Huidig >= 0 && Huidig < Count(); }
+    Int32 VoegToe(const TOndernemingsrecord& record);
+    Int32 NieuweOnderneming();
+    void VerwijderOnderneming(Int32 index);
+    bool WisselOnderneming(Int32 index);
+    void HerlaadAlle();
+    bool HeeftJaarstukken() const;
+    void WisAlles();
+
+private:
+    std::vector<std::unique_ptr<TWbStream>> items_;
+};
+
+// The one list of the open return.
+extern TOndernemingen Ondernemingen;
+
+// The annual-accounts extension.
+AnsiString JaarstukkenBestandstype();
+// Last year's extension.
+AnsiString VorigJaarstukkenBestandstype();
+void ZetJaarstukkenbestand(std::string_view pad, TOndernemingsrecord& record);
+AnsiString JaarstukkenbestandNaam(const TOndernemingsrecord& record);
+void LeegOndernemingsrecord(TOndernemingsrecord& record);
+Int32 ZoekOnderneming(const TOndernemingsrecord& record);
+bool KoppelNieuweJaarstukken(TWbStream& onderneming);
+Int32 NieuweJaarstukken();
+bool NieuweJaarstukkenVanRecord(const TOndernemingsrecord& record);
+AnsiString KortBestandsnaam(std::string_view naam, std::size_t lengte);
+// Links an enterprise whose file was missing (or another one) to the file at this path and loads it.
+bool HerkoppelJaarstukken(TWbStream& onderneming, std::string_view pad);
+
+// The return file's enterprise records (1025 with 1027, 1024 with 1016, 1018). The program registers
+// it at start-up with RegistreerOndernemingenHooks(&OndernemingenRecords()).
+class TOndernemingenRecords : public TOndernemingenHooks {
+public:
+    void SchrijfOndernemingen(TVitIOStream& stream) override;
+    void SchrijfPriveInvesteringen(TVitIOStream& stream) override;
+    void SchrijfOndernemingstotalen(TVitIOStream& stream) override;
+    void LeesOndernemingen(TVitIOStream& stream, bool vorigeEditie) override;
+    void LeesPriveInvesteringen(TVitIOStream& stream) override;
+    void LeesOndernemingstotalen(TVitIOStream& stream, bool vorigeEditie) override;
+    void WisOndernemingen() override;
+
+private:
+    // The enterprises whose records the last write put in the file, in order: their summaries follow.
+    std::vector<const TWbStream*> geschreven_;
+};
+TOndernemingenRecords& OndernemingenRecords();

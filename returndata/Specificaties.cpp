@@ -1,0 +1,631 @@
+#include "returndata/Specificaties.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/Controles.h"
+#include "foundation/ExtFunc.h"
+#include "foundation/Getallen.h"
+#include "platform/rt/Bytes.h"
+#include "platform/rt/Exceptions.h"
+#include "returndata/AangifteHooks.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/CodeTabel.h"
+#include "returndata/KaartRecords.h"
+#include "returndata/Persoonsgegevens.h"
+#include "returndata/RekenToestand.h"
+
+namespace checked = rt::checked;
+
+bool LetterVoorLetter = false;
+
+std::array<TSpecificatie, SpecMaximum + 1> Specificatietabel;
+Int32 SpecAantal = 0;
+Int32 SpecOmschreven = 0;
+long double SpecFactor = 0;
+bool PartnerDeelActief = false;
+
+// ---------------------------------------------------------------------------------------------------
+// Code table and persons
+
+Int32 ZoekCode(std::string_view Code) {
+    ZorgVoorCodeTabel();
+    const std::string_view c = Code.substr(0, std::min<std::size_t>(Code.size(), 9));
+    for (Int32 i = 1; i <= CodeAantal; ++i)
+        if (CodeTabel[static_cast<std::size_t>(i)]->Code == c) return i;
+    return 0;
+}
+
+void ZetPostcodeRegelEigenWoning() {
+    ZorgVoorCodeTabel();
+    auto& t = RekenToestand();
+    CodeOp(Positie1110).PostcodeRegel = (t.IsBuitenlands(0) || t.IsBuitenlands(1)) ? 2 : 1;
+}
+
+namespace {
+
+AnsiString LetterVan(int Persoon, const char* een, const char* twee, const char* beide) {
+    switch (Persoon) {
+        case 0: return een;
+        case 1: return twee;
+        case 2: return beide;
+        default: return {};
+    }
+}
+
+}  // namespace
+
+AnsiString PersoonLetter(int Persoon) { return LetterVan(Persoon, "A", "E", "AE"); }
+AnsiString PersoonLetterB(int Persoon) { return LetterVan(Persoon, "B", "F", "BF"); }
+AnsiString PersoonLetterC(int Persoon) { return LetterVan(Persoon, "C", "G", "CG"); }
+
+Int32 PersoonIndex(std::string_view Letter) {
+    if (Letter == "G") return 5;
+    if (Letter == "F") return 3;
+    if (Letter == "E") return 1;
+    if (Letter == "C") return 4;
+    if (Letter == "B") return 2;
+    return 0;
+}
+
+AnsiString PersoonLetters(int Van, int Soort, bool MetPeriode) {
+    auto& t = RekenToestand();
+    AnsiString r;
+    const int eerste = Van == 2 ? 0 : Van;
+    const int laatste = Van == 2 ? 1 : Van;
+    for (int p = eerste; p <= laatste; ++p) {
+        if (!t.IsBuitenlands(p)) {
+            r += PersoonLetter(p);
+            continue;
+        }
+        AnsiString periodeDelen;
+        if (MetPeriode) periodeDelen += PersoonLetter(p);
+        if (t.ZonderNLDPeriodeVariant(p)) periodeDelen += PersoonLetterB(p);
+        if (!t.IsMBiljet(p))
+            r += periodeDelen;
+        else if (Soort == 4)
+            r += PersoonLetterC(p);
+        else if (Soort == 12)
+            r += PersoonLetterC(p) + periodeDelen;
+        else
+            r += periodeDelen;
+    }
+    return r;
+}
+
+AnsiString PersoonKop(int Persoon) {
+    AnsiString r = PersoonLetter(Persoon);
+    if (RekenToestand().IsBuitenlands(Persoon)) r += PersoonLetterB(Persoon);
+    return r;
+}
+
+Int32 MaandenBinnenland(int Entiteit) {
+    auto& t = RekenToestand();
+    const bool m = Entiteit == 2 ? (t.IsMBiljet(0) || t.IsMBiljet(1)) : t.IsMBiljet(Entiteit);
+    return m ? 12 : 0;
+}
+
+bool InclusiefPartner(int Persoon) {
+    return RekenHooks().GekozenVariant(Persoon) == 1 || RekenToestand().BeideNLDPeriode(Persoon) ||
+           RekenToestand().GezamenlijkeCijfers();
+}
+
+AnsiString NormaliseerNummer(std::string_view S) {
+    const AnsiString s = Hoofdletters(S);
+    if (!IsGeldigePostcode(s)) return {};
+    return AlleenTekens(s, TTekenSet::Bereik('0', '9') + TTekenSet::Bereik('A', 'Z'));
+}
+
+void KopieerTekst25(std::string_view Bron, AnsiString& Doel) {
+    if (PartnerAanwezig != 0)
+        Doel = KortTekst(Bron, 25);
+    else
+        Doel.clear();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Card iterators
+
+namespace {
+
+template <typename Past>
+Int32 ZoekVolgende(Int32& Positie, Past past) {
+    const Int32 einde = std::min(KaartVulteller, KaartAantal);
+    while (Positie < einde) {
+        Positie = checked::add(Positie, 1);
+        const TKaartPositie& k = KaartOp(Positie);
+        if (k.Status == KaartInGebruik && past(k.Kaart)) {
+            Present_Kaart = k.Kaart;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+Int32 VolgendeKaart(Int32& Positie, std::string_view Letters, std::string_view Code) {
+    return ZoekVolgende(Positie, [&](const TKaart& k) {
+        return k.KaartCode == Code && BevatTekst(k.Persoonsletter, Letters);
+    });
+}
+
+Int32 VolgendeKaartSpec(Int32& Positie, AnsiString& Letters, std::string_view Code) {
+    if (Letters.size() < 2 || !LetterVoorLetter) return VolgendeKaart(Positie, Letters, Code);
+    while (!Letters.empty()) {
+        const std::string_view letter(Letters.data(), 1);
+        if (ZoekVolgende(Positie, [&](const TKaart& k) { return k.KaartCode == Code && k.Persoonsletter == letter; }))
+            return 1;
+        // This person's cards are done: go on with the next letter from the start of the table.
+        Letters = Letters.substr(1, 5);
+        if (!Letters.empty()) Positie = 0;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Specificatietabel
+
+namespace {
+
+TSpecificatie& Regel(int i) { return Specificatietabel[static_cast<std::size_t>(checked::index(i, 1, SpecMaximum))]; }
+
+void ZetTekst(TSpecificatie& e, int k, std::string_view s) {
+    e.Tekst[static_cast<std::size_t>(k)] = KortTekst(s, static_cast<int>(SpecTekstLengte));
+}
+
+// A new empty entry at the end of the table; a full table raises before anything is overwritten.
+TSpecificatie& NieuweRegel(std::string_view Code) {
+    if (SpecAantal >= SpecMaximum) throw rt::Exception(AnsiString(Code) + ": Te veel specificaties");
+    SpecAantal = checked::add(SpecAantal, 1);
+    TSpecificatie& e = Regel(SpecAantal);
+    e = TSpecificatie{};
+    return e;
+}
+
+void Neem(TSpecificatie& e, const TKaart& k, std::initializer_list<int> kolommen) {
+    for (int c : kolommen) e.Bedrag[static_cast<std::size_t>(c)] = k.Bedrag[static_cast<std::size_t>(c)];
+}
+
+void VulVolgensSoort(TSpecificatie& e, int Rekensoort, int Tekstmodus, const TKaart& k) {
+    const auto b = [&](int c) { return k.Bedrag[static_cast<std::size_t>(c)]; };
+    const auto straatKort = [&] { ZetTekst(e, 1, KortTekst(k.Straat, 24)); };
+    switch (Rekensoort) {
+        case 1: case 2: case 3: case 4: case 5: Neem(e, k, {Rekensoort}); break;
+        case 12: Neem(e, k, {1, 2}); break;
+        case 13: Neem(e, k, {1, 3}); break;
+        case 23: Neem(e, k, {2, 3}); break;
+        case 25: Neem(e, k, {2, 5}); break;
+        case 111:
+            ZetTekst(e, 2, k.VeldA);
+            Neem(e, k, {1, 2, 3, 5});
+            break;
+        case 112: e.Bedrag[3] = b(2); break;
+        case 113:
+            e.Bedrag[2] = b(1);
+            e.Bedrag[3] = b(2);
+            break;
+        case 114:
+            ZetTekst(e, 3, k.TekstB);
+            ZetTekst(e, 2, k.VeldA);
+            ZetTekst(e, 4, k.VeldC);
+            Neem(e, k, {1, 2, 3});
+            KopieerZesTeksten();
+            break;
+        case 115:
+            ZetTekst(e, 2, k.VeldA);
+            ZetTekst(e, 3, k.Codeteken == "j" ? "2019" : "2020");
+            if (k.TekstB == "X")
+                e.Bedrag[4] = b(1);
+            else
+                e.Bedrag[5] = b(1);
+            Neem(e, k, {1, 2, 3});
+            straatKort();
+            KopieerZesTeksten();
+            break;
+        case 116:
+            ZetTekst(e, 2, k.TekstB);
+            e.Percentage1 = (b(1) == 0 || b(1) >= 1000) ? 100.0L : b(1) / 10.0L;
+            e.Percentage2 = b(10) / 100.0L;
+            Neem(e, k, {2, 3, 4});
+            break;
+        case 117:
+            ZetTekst(e, 3, VulLinksAan(NLGetalNaarPunt(k.VeldA), '0', 11));
+            Neem(e, k, {1, 2, 3});
+            break;
+        case 118: Neem(e, k, {1, 2, 3, 4, 5, 6, 7}); break;
+        case 119:
+            ZetTekst(e, 2, k.VeldA);
+            Neem(e, k, {1, 2, 3});
+            break;
+        case 121:
+            e.Bedrag[2] = checked::trunc(b(2) * SpecFactor + 0.01L);
+            e.Bedrag[1] = checked::trunc(b(1) * SpecFactor + 0.01L);
+            break;
+        case 122:
+            e.Bedrag[2] = checked::trunc(b(2) * SpecFactor + 0.5L);
+            e.Bedrag[3] = checked::trunc(b(3) * SpecFactor + 0.5L);
+            e.Bedrag[8] = NietNegatief(checked::sub(e.Bedrag[2], e.Bedrag[3]));
+            break;
+        case 126:
+            straatKort();
+            KopieerZesTeksten();
+            ZetTekst(e, 10, k.VeldA);
+            e.Bedrag[2] = checked::narrow(GeheelDeelInt64(k.TekstB));
+            Neem(e, k, {3, 4, 5});
+            break;
+        case 127: {
+            const char* jaar = (k.TekstB == "j" || k.TekstB == "J") ? "2019" : "2020";
+            ZetTekst(e, 2, KortTekst(k.VeldC, 4) + jaar);
+            ZetTekst(e, 3, AnsiString(k.VeldC.size() > 5 ? k.VeldC.substr(5, 4) : AnsiString()) + jaar);
+            ZetTekst(e, 4, k.VeldA);
+            ZetTekst(e, 5, b(2) != 0 ? "j" : "");
+            Neem(e, k, {1, 3});
+            if (Tekstmodus == 1)
+                Neem(e, k, {10, 9, 12});
+            else
+                Neem(e, k, {2});
+            Neem(e, k, {11, 6});
+            break;
+        }
+        case 128: Neem(e, k, {3, 4, 5}); break;
+        case 129: Neem(e, k, {6, 7, 8}); break;
+        case 131:
+        case 132:
+            ZetTekst(e, 2, k.TekstB);
+            e.Bedrag[1] = b(6);
+            e.Bedrag[2] = b(8);
+            e.Percentage1 = SpecPercentage(b(8), b(6));
+            straatKort();
+            KopieerZesTeksten();
+            if (Rekensoort == 132) {
+                if (PartnerDeelActief) {
+                    e.Percentage2 = e.Percentage1;
+                    e.Percentage1 = 0;
+                }
+                if (b(4) != 0) ZetTekst(e, 3, k.VeldA);
+            }
+            e.Bedrag[3] = b(9);
+            break;
+        case 133:
+            straatKort();
+            KopieerZesTeksten();
+            ZetTekst(e, 10, k.TekstB);
+            e.Bedrag[1] = b(6);
+            e.Bedrag[2] = b(8);
+            e.Percentage1 = SpecPercentage(b(8), b(6));
+            break;
+        case 134: Neem(e, k, {1, 2, 3}); break;
+        case 135:
+            Neem(e, k, {2});
+            KopieerZesTeksten();
+            break;
+        case 136:
+            Neem(e, k, {3});
+            ZetTekst(e, 2, k.TekstB);
+            if (k.Codeteken == "j")
+                ZetTekst(e, 4, k.VeldA);
+            else
+                ZetTekst(e, 3, BsnNegenCijfers(k.VeldA));
+            break;
+        case 137:
+            ZetTekst(e, 4, k.TekstB);
+            ZetTekst(e, 2, k.VeldA);
+            ZetTekst(e, 5, k.Plaats);
+            Neem(e, k, {10});
+            if (k.Codeteken == "j") ZetTekst(e, 3, "j");
+            break;
+        case 138:
+        case 140:
+            e.Bedrag[1] = b(6);
+            e.Bedrag[2] = b(8);
+            e.Percentage1 = SpecPercentage(b(8), b(6));
+            if (Rekensoort == 140) {
+                e.Bedrag[3] = 1;
+                if (PartnerDeelActief) {
+                    e.Percentage2 = e.Percentage1;
+                    e.Percentage1 = 0;
+                }
+            }
+            break;
+        case 139:
+            straatKort();
+            ZetTekst(e, 2, k.TekstB);
+            KopieerZesTeksten();
+            ZetTekst(e, 10, k.VeldA);
+            e.Bedrag[1] = b(6);
+            e.Bedrag[2] = b(8);
+            e.Percentage1 = SpecPercentage(b(8), b(6));
+            break;
+        default: break;  // the line keeps only its description
+    }
+}
+
+}  // namespace
+
+void WisSpecificaties() {
+    Specificatietabel.fill(TSpecificatie{});
+    SpecAantal = 0;
+    SpecOmschreven = 0;
+}
+
+Int32 VerzamelSpecificaties(int Persoon, int Tekstmodus, int Rekensoort, int PersoonSoort, bool AlleBedragen,
+                            bool Toevoegen, int Overloop, int Maximum, std::string_view Code) {
+    TCode rubriek;
+    GeefCode(Code, rubriek);
+    const bool metPeriode = rubriek.Kenmerken.find('x') == AnsiString::npos;
+    AnsiString letters = PersoonLetters(Persoon, PersoonSoort, metPeriode);
+    if (!Toevoegen) WisSpecificaties();
+
+    // The lines of this call follow the entries that were there; Maximum and the folding count from
+    // the call's first line, so that lines collected before (the filer's, when the partner's are
+    // appended) are never folded into this call's collective line.
+    const Int32 begin = SpecAantal;
+    const Int32 omschrevenBijBegin = SpecOmschreven;
+    Int32 positie = 0;
+    Int32 aantal = 0;
+    while (VolgendeKaartSpec(positie, letters, Code)) {
+        if (aantal >= Maximum) {
+            if (Overloop == 0)
+                throw rt::Exception(AnsiString(Code) + ": Niet meer dan " + std::to_string(Maximum) +
+                                    " specificaties toegestaan");
+            if (Overloop == 2) break;
+        }
+        if (aantal >= SpecMaximum) throw rt::Exception(AnsiString(Code) + ": Te veel specificaties");
+        const TKaart& k = Present_Kaart;
+        if ((Rekensoort == 131 || Rekensoort == 132 || Rekensoort == 133 || Rekensoort == 139) && k.Bedrag[8] == 0 &&
+            !AlleBedragen)
+            continue;
+        TSpecificatie& e = NieuweRegel(Code);
+        aantal = checked::add(aantal, 1);
+        ZetTekst(e, 1, k.Omschrijving);
+        if (!k.Omschrijving.empty()) SpecOmschreven = checked::add(SpecOmschreven, 1);
+        if (Tekstmodus == 2) ZetTekst(e, 2, k.TekstB);
+        if (AlleBedragen) {
+            for (int c = 1; c <= 18; ++c) e.Bedrag[static_cast<std::size_t>(c)] = k.Bedrag[static_cast<std::size_t>(c)];
+            ZetTekst(e, 2, k.TekstB);
+            ZetTekst(e, 3, k.Codeteken);
+            KopieerZesTeksten();
+            if (Rekensoort == 139) ZetTekst(e, 10, k.VeldA);
+        } else {
+            VulVolgensSoort(e, Rekensoort, Tekstmodus, k);
+        }
+    }
+
+    if (Overloop == 1 && aantal > Maximum) {
+        TSpecificatie& verzamel = Regel(begin + Maximum);
+        for (Int32 i = begin + Maximum + 1; i <= begin + aantal; ++i) {
+            for (int c = 1; c <= 18; ++c) {
+                const auto s = static_cast<std::size_t>(c);
+                verzamel.Bedrag[s] = checked::add(verzamel.Bedrag[s], Regel(i).Bedrag[s]);
+            }
+            Regel(i) = TSpecificatie{};
+        }
+        verzamel.Tekst[1] = "Verzamelregel";
+        verzamel.Tekst[2].clear();
+        SpecAantal = begin + Maximum;
+        SpecOmschreven = std::min(SpecOmschreven, checked::add(omschrevenBijBegin, Maximum));
+        aantal = Maximum;
+    }
+    return aantal;
+}
+
+Int32 VerzamelSpecificatiesOmschreven(int Persoon, int Tekstmodus, int Rekensoort, int PersoonSoort, int Overloop,
+                                      int Maximum, std::string_view Code) {
+    const Int32 n =
+        VerzamelSpecificaties(Persoon, Tekstmodus, Rekensoort, PersoonSoort, false, false, Overloop, Maximum, Code);
+    return SpecOmschreven == 0 ? 0 : n;
+}
+
+bool SpecBedragKolomGevuld(int Kolom) {
+    if (Kolom < 1 || Kolom > 18) return false;
+    for (Int32 i = 1; i <= SpecAantal; ++i)
+        if (Regel(i).Bedrag[static_cast<std::size_t>(Kolom)] != 0) return true;
+    return false;
+}
+
+bool SpecTekstKolomGevuld(int Kolom) {
+    if (Kolom < 1 || Kolom > 5) return false;
+    for (Int32 i = 1; i <= SpecAantal; ++i)
+        if (!Regel(i).Tekst[static_cast<std::size_t>(Kolom)].empty()) return true;
+    return false;
+}
+
+Int32 SpecBedragKolomTotaal(int Kolom) {
+    if (Kolom < 1 || Kolom > 18) return 0;
+    Int32 som = 0;
+    for (Int32 i = 1; i <= SpecAantal; ++i) som = checked::add(som, Regel(i).Bedrag[static_cast<std::size_t>(Kolom)]);
+    return som;
+}
+
+bool ZelfdeSpecificaties(int I, int J) {
+    const TSpecificatie& a = Regel(I);
+    const TSpecificatie& b = Regel(J);
+    for (int k = 1; k <= 10; ++k)
+        if (a.Tekst[static_cast<std::size_t>(k)] != b.Tekst[static_cast<std::size_t>(k)]) return false;
+    for (int k = 1; k <= 18; ++k)
+        if (a.Bedrag[static_cast<std::size_t>(k)] != b.Bedrag[static_cast<std::size_t>(k)]) return false;
+    return true;
+}
+
+void NummerDubbeleSpecificaties() {
+    if (SpecAantal < 2) return;
+    bool dubbel = false;
+    for (Int32 i = 1; i < SpecAantal && !dubbel; ++i)
+        for (Int32 j = i + 1; j <= SpecAantal && !dubbel; ++j) dubbel = ZelfdeSpecificaties(i, j);
+    if (!dubbel) return;
+    for (Int32 i = 1; i <= SpecAantal; ++i) ZetTekst(Regel(i), 1, std::to_string(i) + " " + Regel(i).Tekst[1]);
+}
+
+long double SpecPercentage(Int32 A, Int32 B) {
+    if (A == 0 || B == 0) return 0;
+    if (A == B) return 100;
+    const long double q = std::min(static_cast<long double>(A) / B, 1.0L);
+    return std::trunc(q * 10000 + 0.5L) / 100;
+}
+
+void KopieerZesTeksten() {
+    TSpecificatie& e = Regel(SpecAantal);
+    const TKaart& k = Present_Kaart;
+    ZetTekst(e, 5, k.Straat);
+    ZetTekst(e, 6, k.Huisnummer);
+    ZetTekst(e, 7, k.Toevoeging);
+    ZetTekst(e, 8, k.Postcode);
+    ZetTekst(e, 9, k.Plaats);
+    ZetTekst(e, 10, k.Land);
+}
+
+AnsiString KortTekst(std::string_view S, int N) {
+    return AnsiString(S.substr(0, std::min<std::size_t>(S.size(), static_cast<std::size_t>(std::max(N, 0)))));
+}
+
+void VulSpecificatiesUitLijst(int Persoon, Int32& Aantal) {
+    WisSpecificaties();
+    Aantal = 0;
+    const auto voegToe = [&](int p) {
+        for (const TABAandeel& slot : ABlijst[static_cast<std::size_t>(checked::index(p, 0, 1))]) {
+            if (slot.Bytes[0] == 0) continue;
+            TSpecificatie& e = NieuweRegel("");
+            ZetTekst(e, 1, rt::bytes::getShortString(slot.Bytes.data() + 287, 85));
+            ZetTekst(e, 2, rt::bytes::getShortString(slot.Bytes.data() + 373, 59));
+            Aantal = checked::add(Aantal, 1);
+        }
+    };
+    voegToe(Persoon);
+    if (RekenHooks().GekozenVariant(Persoon) == 1) voegToe(VitDbForms::AnderePersoon(Persoon));
+}
+
+void VoegGroeneBeleggingenToe(int Persoon) {
+    if (!Waardetabel) return;
+    const int variant = RekenHooks().GekozenVariant(Persoon);
+    const int entiteit = (InclusiefPartner(Persoon) ? 2 : Persoon) + (RekenToestand().IsMBiljet(Persoon) ? 4 : 0);
+    const Int32 w = (*Waardetabel)(variant, entiteit, 241);
+    if (w == 0) return;
+    TSpecificatie& e = NieuweRegel("");
+    ZetTekst(e, 1, "Vrijgestelde groene beleggingen");
+    e.Bedrag[2] = checked::neg(w);
+}
+
+Int32 VoegPartnerBiljetToe(int Persoon, int Item) {
+    auto& t = RekenToestand();
+    if (!t.IsBuitenlands(Persoon) || RekenHooks().GekozenVariant(Persoon) != 1) return 0;
+    const Int32 w = t.WaardeVoorPeriode(Persoon, Item, t.IsMBiljet(Persoon) ? 8 : 0);
+    if (w < 1) return 0;
+    TSpecificatie& e = NieuweRegel("");
+    ZetTekst(e, 1, "I.v.m. ander biljet partner");
+    e.Bedrag[1] = w;
+    e.Bedrag[2] = w;
+    e.Bedrag[3] = 1;
+    return 1;
+}
+
+void VoegRegelToe(Int32 Bedrag, int Kolom, std::string_view Tekst) {
+    const auto k = static_cast<std::size_t>(checked::index(Kolom, 1, 18));
+    TSpecificatie& e = NieuweRegel("");
+    ZetTekst(e, 1, KortTekst(Tekst, 60));
+    e.Bedrag[k] = checked::neg(Bedrag);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Collectors
+
+namespace {
+
+constexpr int MaxBox3 = 99;
+
+// One rubric for the person and, when the partner's cards count with the person's, for the partner.
+// Skip: not collected for a person with the C form.
+Int32 VerzamelBeiden(int Persoon, std::string_view Code, int Soort, int Tekstmodus, int Overloop, bool Skip,
+                     bool metPartner, bool partnerDeel = false) {
+    Int32 n = 0;
+    const auto een = [&](int p) {
+        if (Skip && RekenToestand().IsCBiljet(p)) return;
+        n = checked::add(n, VerzamelSpecificaties(p, Tekstmodus, Soort, 0, false, true, Overloop, MaxBox3, Code));
+    };
+    een(Persoon);
+    if (metPartner) {
+        PartnerDeelActief = partnerDeel;
+        try {
+            een(VitDbForms::AnderePersoon(Persoon));
+        } catch (...) {
+            PartnerDeelActief = false;
+            throw;
+        }
+        PartnerDeelActief = false;
+    }
+    return n;
+}
+
+void Eenvoudig(int Persoon, Int32& Aantal, std::initializer_list<const char*> codes, int Soort, int Tekstmodus,
+               int Overloop, bool Skip) {
+    WisSpecificaties();
+    Aantal = 0;
+    for (const char* c : codes)
+        Aantal = checked::add(Aantal, VerzamelBeiden(Persoon, c, Soort, Tekstmodus, Overloop, Skip,
+                                                     InclusiefPartner(Persoon)));
+}
+
+// 3040.00 and 3110.00: with a foreign situation the partner's lines carry the shared percentage.
+void MetDeelPartner(int Persoon, Int32& Aantal, const char* code) {
+    WisSpecificaties();
+    const bool buitenlands = RekenToestand().IsBuitenlands(Persoon);
+    Aantal = VerzamelBeiden(Persoon, code, buitenlands ? 132 : 131, 2, 0, false, InclusiefPartner(Persoon), buitenlands);
+}
+
+// 3080.00/3080.50 and 3130.00/3150.00: the resident and the foreign rubric by the person's form kind.
+void BinnenEnBuiten(int Persoon, Int32& Aantal, const char* binnen, const char* buiten, int Tekstmodus, int Item) {
+    WisSpecificaties();
+    Aantal = 0;
+    auto& t = RekenToestand();
+    const bool buitenlands = t.IsBuitenlands(Persoon);
+    const bool metPartner = InclusiefPartner(Persoon);
+    if (!buitenlands || t.IsMBiljet(Persoon))
+        Aantal = checked::add(Aantal, VerzamelBeiden(Persoon, binnen, 138, Tekstmodus, 0, false, metPartner, buitenlands));
+    if (buitenlands)
+        Aantal = checked::add(Aantal, VerzamelBeiden(Persoon, buiten, 140, Tekstmodus, 0, false, metPartner, buitenlands));
+    Aantal = checked::add(Aantal, VoegPartnerBiljetToe(Persoon, Item));
+}
+
+struct TInkomstenRubriek {
+    const char* Code;
+    int Soort;
+    bool Skip;
+};
+
+void Inkomsten(int Persoon, Int32& Aantal, std::initializer_list<TInkomstenRubriek> rubrieken) {
+    WisSpecificaties();
+    Aantal = 0;
+    const bool metPartner = RekenHooks().GekozenVariant(Persoon) == 1;
+    for (const auto& r : rubrieken)
+        Aantal = checked::add(Aantal, VerzamelBeiden(Persoon, r.Code, r.Soort, 0, 0, r.Skip, metPartner));
+    for (Int32 i = 1; i <= SpecAantal; ++i) {
+        TSpecificatie& e = Regel(i);
+        e.Bedrag[5] = checked::add(checked::add(e.Bedrag[3], e.Bedrag[1]), e.Bedrag[4]);
+    }
+}
+
+}  // namespace
+
+void Totaal3010_00(int Persoon, Int32& Aantal) { Eenvoudig(Persoon, Aantal, {"3010.00"}, 2, 2, 0, true); }
+void Totaal3010_10(int Persoon, Int32& Aantal) { Eenvoudig(Persoon, Aantal, {"3010.10"}, 2, 2, 0, true); }
+void Totaal3022(int Persoon, Int32& Aantal) { Eenvoudig(Persoon, Aantal, {"3022.00", "3024.00"}, 2, 2, 0, true); }
+void Totaal3031(int Persoon, Int32& Aantal) { Eenvoudig(Persoon, Aantal, {"3031.00"}, 2, 0, 0, true); }
+void Totaal3060(int Persoon, Int32& Aantal) { Eenvoudig(Persoon, Aantal, {"3060.00"}, 2, 2, 0, true); }
+void Totaal3040(int Persoon, Int32& Aantal) { MetDeelPartner(Persoon, Aantal, "3040.00"); }
+void Totaal3050(int Persoon, Int32& Aantal) { Eenvoudig(Persoon, Aantal, {"3050.00"}, 133, 0, 1, true); }
+void Totaal3080(int Persoon, Int32& Aantal) { BinnenEnBuiten(Persoon, Aantal, "3080.00", "3080.50", 0, 202); }
+void Totaal3110(int Persoon, Int32& Aantal) { MetDeelPartner(Persoon, Aantal, "3110.00"); }
+void Totaal3120(int Persoon, Int32& Aantal) { Eenvoudig(Persoon, Aantal, {"3120.00"}, 139, 2, 1, true); }
+void Totaal3130(int Persoon, Int32& Aantal) { BinnenEnBuiten(Persoon, Aantal, "3130.00", "3150.00", 2, 207); }
+void Totaal3140(int Persoon, Int32& Aantal) { Eenvoudig(Persoon, Aantal, {"3140.00"}, 138, 2, 1, true); }
+
+void TotaalInkomsten(int Persoon, Int32& Aantal) {
+    Inkomsten(Persoon, Aantal,
+              {{"0980.00", 3, false}, {"0320.00", 1, false}, {"2020.00", 1, false}, {"2030.00", 4, false},
+               {"3022.00", 4, true}, {"3024.00", 4, true}});
+}
+
+void TotaalWerkEnWoning(int Persoon, Int32& Aantal) {
+    Inkomsten(Persoon, Aantal,
+              {{"2020.00", 1, false}, {"2030.00", 4, false}, {"3022.00", 4, false}, {"3024.00", 4, false}});
+}

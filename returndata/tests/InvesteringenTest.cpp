@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include "TestJaarstukken.h"
+#include "platform/rt/Rounding.h"
+#include "returndata/AangifteTabellen.h"
+
+using namespace testjaarstukken;
+using OK = TOndernemingsKaart;
+using PK = TPriveKaart;
+
+namespace {
+
+// One enterprise of the filer (a sole proprietorship unless told) with its book year 2020.
+struct Investeringen : ::testing::Test {
+    Omgeving omgeving;
+    TWbStream* onderneming = nullptr;
+    void SetUp() override {
+        onderneming = &Ondernemingen.GetOnderneming(Ondernemingen.NieuweOnderneming());
+        InitOndernemingsInvesteringen();
+    }
+    OK& Kaart(int i, Int32 bedrag, const char* kia = "j", const char* categorie = "5") {
+        OK& k = OndernemingsKaart(i);
+        k.ZetOmschrijving("Kaart " + std::to_string(i));
+        k.ZetTekst(25, 8, "01032020");
+        k.ZetTekst(34, 8, "01032020");
+        k.ZetGetal(OK::Bedrag, 2, bedrag);
+        k.ZetGetal(OK::Betaald, 2, bedrag);
+        k.ZetTekst(OK::KiaVlag, 1, kia);
+        k.ZetTekst(OK::Categorie, 1, categorie);
+        return k;
+    }
+    void Bereken() { BerekenInvesteringsaftrek(*onderneming, onderneming->Bijzondere); }
+    const OK& Gesorteerd(const char* omschrijving) {
+        for (int i = 1; i <= 100; ++i)
+            if (OndernemingsKaart(i).Omschrijving() == omschrijving) return OndernemingsKaart(i);
+        ADD_FAILURE() << omschrijving;
+        return OndernemingsKaart(0);
+    }
+};
+
+TEST_F(Investeringen, TheMinimumPerAssetIs450) {
+    struct Geval { Int32 bedrag; bool telt; };
+    for (const Geval g : {Geval{449, false}, Geval{450, true}}) {
+        InitOndernemingsInvesteringen();
+        Kaart(1, g.bedrag);
+        Bereken();
+        EXPECT_EQ(Investeringsregel(0, 0, 101).Veld[0], g.telt ? g.bedrag : 0) << g.bedrag;
+        EXPECT_EQ(Investeringsregel(0, 0, 105).Veld[4], g.telt ? g.bedrag : 0) << g.bedrag;
+    }
+}
+
+TEST_F(Investeringen, EnergyBelow2500OnlyWithTheFilersCode) {
+    struct Geval { Int32 bedrag; const char* code; bool eia; };
+    for (const Geval g : {Geval{2499, "", false}, Geval{2499, "j", true}, Geval{2500, "", true}}) {
+        InitOndernemingsInvesteringen();
+        PersoonsCode(0, 12124) = g.code;
+        Kaart(1, g.bedrag, "n", "4");
+        Bereken();
+        EXPECT_EQ(Investeringsregel(0, 0, 102).Veld[0] != 0, g.eia) << g.bedrag << g.code;
+        EXPECT_EQ(OndernemingsKaart(1).Getal(OK::Eia, 0), g.eia ? rt::truncNudge(g.bedrag * 0.45L, 0.99L) : 0);
+    }
+    PersoonsCode(0, 12124) = "";
+}
+
+TEST_F(Investeringen, SharesOfAPartnershipAndOfASoleProprietorship) {
+    // The partner's sole proprietorship: the filer's share is 0, the partner's the whole amount.
+    onderneming->Ondernemingsrecord.ZetEigenaar(1);
+    JaarstukTekst(0) = "1";
+    EXPECT_EQ(PersoonsAandeel(*onderneming, 0, 1001), 0);
+    EXPECT_EQ(PersoonsAandeel(*onderneming, 1, 1001), 1001);
+    // A partnership of both at 60% and 40%: each share rounded on its own.
+    onderneming->Ondernemingsrecord.ZetEigenaar(2);
+    JaarstukTekst(0) = "2";
+    omgeving.stub.percentages = {{0, 60}, {1, 40}};
+    EXPECT_EQ(PersoonsAandeel(*onderneming, 0, 1001), 601);
+    EXPECT_EQ(PersoonsAandeel(*onderneming, 1, 1001), 400);
+    EXPECT_EQ(PersoonsAandeel(*onderneming, 0, 1003), 602);
+    EXPECT_EQ(PersoonsAandeel(*onderneming, 1, 1003), 401);  // 1003 x 0.4 + 0.5 = 401.7
+    Kaart(1, 1003);
+    Bereken();
+    EXPECT_EQ(OndernemingsKaart(1).Getal(OK::Bedrag, 0), 602);
+    EXPECT_EQ(OndernemingsKaart(1).Getal(OK::Bedrag, 1), 401);
+    EXPECT_EQ(OndernemingsKaart(1).Reeel(OK::EigendomsPercentage, 0), 60.0L);
+    EXPECT_EQ(AandeelTekst(*onderneming).rfind("Aandeel in onderneming 60,00% (aangever) 40,00% (", 0), 0u);
+}
+
+TEST_F(Investeringen, AnAssetNotYetInUseSplitsItsDeductionByWhatWasPaid) {
+    // KIA 28% of 3568 = 999.04 -> 1000 rounded up; of it 400 was paid: 400 this year, 600 next year.
+    OK& k = Kaart(1, 3568);
+    k.ZetTekst(34, 8, "");  // not taken into use
+    k.ZetGetal(OK::Betaald, 2, 400);
+    Bereken();
+    const OK& c = OndernemingsKaart(1);
+    EXPECT_EQ(c.Getal(OK::Kia, 0), 1000);
+    EXPECT_EQ(c.Getal(OK::KiaDitJaar, 0), 400);
+    EXPECT_EQ(c.Getal(OK::AftrekDitJaar, 0), 400);
+    EXPECT_EQ(c.Getal(OK::AftrekVolgendJaar, 0), 600);
+    EXPECT_EQ(c.Getal(OK::KiaPercentage, 0), 2800);
+    EXPECT_EQ(Investeringsregel(0, 0, 105).Veld[5], 400);
+    EXPECT_EQ(Investeringsregel(0, 0, 101).Veld[13], 600);
+}
+
+TEST_F(Investeringen, EarlierYearCardsSplitTheRestOfTheirDeduction) {
+    // A deduction of 1000 of an asset not in use with 400 paid: 400 this year, 600 next year.
+    OK& k = OndernemingsKaart(301);
+    k.ZetOmschrijving("Oud");
+    k.ZetGetal(OK::Aftrek, 2, 1000);
+    k.ZetGetal(OK::Betaald, 2, 400);
+    Bereken();
+    EXPECT_EQ(OndernemingsKaart(301).Getal(OK::AftrekDitJaar, 2), 400);
+    EXPECT_EQ(OndernemingsKaart(301).Getal(OK::AftrekVolgendJaar, 2), 600);
+    EXPECT_EQ(Investeringsregel(0, 0, 105).Veld[16], 400);
+    EXPECT_EQ(Investeringsregel(0, 0, 105).Veld[17], 600);
+    EXPECT_EQ(Investeringsregel(0, 2, 105).Veld[17], 600);
+    // In use in the book year: all of it this year.
+    OndernemingsKaart(301).ZetTekst(34, 8, "01022020");
+    Bereken();
+    EXPECT_EQ(OndernemingsKaart(301).Getal(OK::AftrekDitJaar, 2), 1000);
+    EXPECT_EQ(OndernemingsKaart(301).Getal(OK::AftrekVolgendJaar, 2), 0);
+}
+
+TEST_F(Investeringen, TheSmallScaleDeductionOfAPersonStopsAt16307) {
+    for (int i = 1; i <= 100; ++i) Kaart(i, 600 + i);
+    Bereken();
+    EXPECT_LE(Investeringsregel(0, 0, 101).Veld[11], 16307);
+    EXPECT_LE(Investeringsregel(0, 0, 101).Veld[12], 16307);
+    EXPECT_GT(Investeringsregel(0, 0, 101).Veld[0], 57321);
+}
+
+TEST_F(Investeringen, CardsBeforeTheReferenceDateUseTheFieldOfTheEarlierRules) {
+    Kaart(1, 10000).ZetTekst(25, 8, "31122019");
+    Kaart(2, 10000).ZetTekst(25, 8, "01012020");
+    JaarstukTekst(1) = "01072019";
+    JaarstukTekst(2) = "30062020";
+    Bereken();
+    const auto& kia = Investeringsregel(0, 0, 101);
+    EXPECT_EQ(kia.Veld[7], 2800);
+    EXPECT_EQ(Gesorteerd("Kaart 1").Getal(OK::KiaPercentage, 0), kia.Veld[9]);
+    EXPECT_EQ(Gesorteerd("Kaart 2").Getal(OK::KiaPercentage, 0), kia.Veld[7]);
+    EXPECT_EQ(OndernemingsKaart(1).Omschrijving(), "Kaart 1");  // dated earlier, sorted first
+}
+
+TEST_F(Investeringen, UndatedCardsSortAfterDatedOnesAndGetADescription) {
+    OK& metBedrag = OndernemingsKaart(5);
+    metBedrag.ZetGetal(OK::Bedrag, 2, 700);
+    OK& metOmschrijving = OndernemingsKaart(6);
+    metOmschrijving.ZetOmschrijving("Alleen tekst");
+    Kaart(9, 500);
+    Bereken();
+    EXPECT_EQ(OndernemingsKaart(1).Omschrijving(), "Kaart 9");
+    EXPECT_EQ(OndernemingsKaart(2).Omschrijving(), "...");
+    EXPECT_EQ(OndernemingsKaart(2).Getal(OK::Sorteersleutel), SleutelMetBedrag);
+    EXPECT_EQ(OndernemingsKaart(3).Omschrijving(), "Alleen tekst");
+    EXPECT_EQ(OndernemingsKaart(3).Nummer(), 3);
+}
+
+TEST_F(Investeringen, DivestmentYearsAndTheThreshold) {
+    InitPriveInvesteringen();
+    struct Geval { const char* in; const char* uit; };
+    const Geval gevallen[] = {{"16", "2016"}, {"98", "1998"}, {"2016", "2016"}, {"1850", ""}, {"x", ""}};
+    int i = 201;
+    for (const Geval& g : gevallen) {
+        PK& k = PriveKaart(0, i++);
+        k.ZetOmschrijving(g.in);
+        k.ZetTekst(25, 8, g.in);
+    }
+    BerekenDesinvesteringen(0);
+    for (int j = 201; j < i; ++j) {
+        const PK& k = PriveKaart(0, j);
+        bool gevonden = false;
+        for (const Geval& g : gevallen)
+            if (k.Omschrijving() == g.in) {
+                EXPECT_EQ(k.Tekst(25, 8), g.uit) << g.in;
+                gevonden = true;
+            }
+        EXPECT_TRUE(gevonden);
+    }
+    // Transfer prices of 2400 in all: no addition; 2401: additions.
+    for (Int32 prijs : {2400, 2401}) {
+        InitPriveInvesteringen();
+        PK& k = PriveKaart(0, 201);
+        k.ZetTekst(25, 8, "2017");
+        k.ZetGetal(PK::Bedrag, 5000);
+        k.ZetGetal(PK::Overdrachtsprijs, prijs);
+        k.ZetReeel(PK::Percentage, 0, 28);
+        BerekenDesinvesteringen(0);
+        EXPECT_EQ(PersoonsItem(0, 6239), prijs);
+        EXPECT_EQ(PersoonsItem(0, 6238), prijs == 2400 ? 0 : rt::truncNudge(2401 * 0.28L, 0.01L)) << prijs;
+    }
+    PersoonsCode(0, 12040) = "j";
+    PriveKaart(0, 201).ZetGetal(PK::Overdrachtsprijs, 2400);
+    BerekenDesinvesteringen(0);
+    EXPECT_EQ(PersoonsItem(0, 6238), rt::truncNudge(2400 * 0.28L, 0.01L));
+    PersoonsCode(0, 12040) = "";
+}
+
+TEST_F(Investeringen, EarlierYearPersonCards) {
+    InitPriveInvesteringen();
+    PK& k = PriveKaart(1, 251);
+    k.ZetOmschrijving("Oud");
+    k.ZetGetal(PK::Aftrek, 1000);
+    k.ZetGetal(PK::Betaald, 400);
+    k.ZetTekst(PK::Caribisch, 1, "j");
+    BerekenVoorgaandeJarenPrive(1);
+    EXPECT_EQ(PersoonsItem(1, 6233), 400);
+    EXPECT_EQ(PersoonsItem(1, 6234), 400);
+    EXPECT_EQ(PersoonsItem(1, 6235), 600);
+    EXPECT_EQ(PersoonsItem(1, 6236), 400);
+    EXPECT_EQ(PersoonsItem(1, 6231), 1000);
+}
+
+TEST_F(Investeringen, RealsOfTheCardsAreTenByteExtendedValues) {
+    PK& k = onderneming->Bijzondere[0][0];
+    k.ZetReeel(PK::Aandeel, 0, 37.5L);
+    EXPECT_EQ(k.Reeel(PK::Aandeel), 37.5L);
+    // 37.5 = 1.171875 x 2^5: exponent 0x4004, mantissa 0x9600000000000000.
+    const std::array<uint8_t, 10> verwacht = {0, 0, 0, 0, 0, 0, 0, 0x96, 0x04, 0x40};
+    EXPECT_TRUE(std::equal(verwacht.begin(), verwacht.end(), k.Bytes.begin() + 157));
+}
+
+}  // namespace

@@ -1,0 +1,483 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "TestJaarstukken.h"
+#include "platform/rt/Bytes.h"
+#include "platform/rt/Files.h"
+#include "returndata/RecordHulp.h"
+#include "returndata/ZelStream.h"
+
+using namespace testaangifte;
+using namespace testjaarstukken;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Adds an enterprise with filled annual accounts, linked to the file, as the new-annual-accounts dialog
+// leaves it.
+Int32 VoegOndernemingToe(Omgeving& o, int seed, Int32 eigenaar, const std::string& bestand) {
+    const Int32 i = Ondernemingen.NieuweOnderneming();
+    TWbStream& w = Ondernemingen.GetOnderneming(i);
+    w.Ondernemingsrecord.ZetEigenaar(eigenaar);
+    w.Ondernemingsrecord.ZetEigenaarLetter(eigenaar == 2 ? "b" : eigenaar == 1 ? "p" : "a");
+    for (std::size_t b = 600; b < 620; ++b) w.Ondernemingsrecord.Bytes[b] = static_cast<uint8_t>(seed + b);
+    if (!bestand.empty()) ZetJaarstukkenbestand(o.pad(bestand), w.Ondernemingsrecord);
+    w.Bestandsstatus = BestandGeladen;
+    VulJaarstukken(seed);
+    return i;
+}
+
+std::vector<JaarstukFoto> FotoVanAlle() {
+    std::vector<JaarstukFoto> r;
+    for (Int32 i = 0; i < Ondernemingen.Count(); ++i) {
+        EXPECT_TRUE(Ondernemingen.WisselOnderneming(i));
+        r.push_back(NeemJaarstukken());
+    }
+    return r;
+}
+
+void Herlees(Omgeving& o) {
+    WisAlles();
+    BeginLeeg();
+    RegistreerOndernemingenHooks(&OndernemingenRecords());
+    ASSERT_TRUE(LeesAangifte(o.aangifte()));
+}
+
+std::vector<uint8_t> Bytes(const std::string& pad) {
+    const auto d = rt::files::readFile(pad);
+    return d ? std::vector<uint8_t>(d->begin(), d->end()) : std::vector<uint8_t>{};
+}
+
+// The return with two enterprises: the filer's (beside the return under its name) and a shared one.
+struct TweeOndernemingen : ::testing::Test {
+    Omgeving omgeving;
+    void SetUp() override {
+        VulAangifte(25);
+        VoegOndernemingToe(omgeving, 1, 0, "Klant.a21w");
+        VoegOndernemingToe(omgeving, 2, 2, "Winkel.a21w");
+        VulPriveKaarten();
+    }
+};
+
+TEST_F(TweeOndernemingen, RoundTripKeepsTheEnterprisesTheirAnnualAccountsAndCards) {
+    omgeving.stub.percentages = {{0, 60}, {1, 40}};
+    ASSERT_TRUE(SlaAangifteOp(omgeving.aangifte()));
+    const auto voor = FotoVanAlle();
+    const auto aangifteVoor = Neem();
+    const auto priveVoor = PriveInvesteringen;
+    ASSERT_EQ(Ondernemingen.GetOnderneming(0).Ondernemingsrecord.Bestandsnaam(), "*");
+    ASSERT_EQ(Ondernemingen.GetOnderneming(1).Ondernemingsrecord.Bestandsnaam(), "Winkel.a21w");
+
+    Herlees(omgeving);
+    ASSERT_EQ(Ondernemingen.Count(), 2);
+    EXPECT_EQ(Ondernemingen.Huidig, 0);
+    EXPECT_TRUE(omgeving.meldingen.empty());
+    EXPECT_TRUE(Neem() == aangifteVoor);
+    EXPECT_TRUE(PriveInvesteringen == priveVoor);
+    const auto na = FotoVanAlle();
+    ASSERT_EQ(na.size(), voor.size());
+    for (std::size_t i = 0; i < voor.size(); ++i) {
+        EXPECT_TRUE(na[i].teksten == voor[i].teksten) << "teksten " << i;
+        EXPECT_TRUE(na[i].posten == voor[i].posten) << "posten " << i;
+        EXPECT_TRUE(na[i].a == voor[i].a) << "a " << i;
+        EXPECT_TRUE(na[i].lijstA == voor[i].lijstA) << "lijstA " << i;
+        EXPECT_TRUE(na[i].lijstB == voor[i].lijstB) << "lijstB " << i;
+        EXPECT_TRUE(na[i].lijstC == voor[i].lijstC) << "lijstC " << i;
+        EXPECT_TRUE(na[i].kaarten == voor[i].kaarten) << "kaarten " << i;
+        EXPECT_TRUE(na[i].investeringen == voor[i].investeringen) << "investeringen " << i;
+        EXPECT_TRUE(na[i].record == voor[i].record) << "record " << i;
+        EXPECT_TRUE(na[i].bijzonder == voor[i].bijzonder) << "bijzonder " << i;
+        EXPECT_TRUE(na[i].totalen == voor[i].totalen) << "totalen " << i;
+        EXPECT_TRUE(na[i].b == voor[i].b && na[i].c == voor[i].c && na[i].vulteller == voor[i].vulteller) << i;
+        EXPECT_TRUE(na[i].investeringsblok == voor[i].investeringsblok) << i;
+        EXPECT_TRUE(na[i] == voor[i]) << i;
+    }
+    // The last slot of each list came back.
+    EXPECT_TRUE(na[0].lijstA.back().Gevuld());
+    EXPECT_TRUE(na[1].lijstB.back().Gevuld());
+    // The shared enterprise's share of 60% travels as a 10-byte extended real.
+    Ondernemingen.WisselOnderneming(1);
+    std::array<uint8_t, 10> zestig{};
+    rt::bytes::putExtended(zestig.data(), 60.0L);
+    EXPECT_EQ((std::array<uint8_t, 10>{0, 0, 0, 0, 0, 0, 0, 0xF0, 0x04, 0x40}), zestig);
+    EXPECT_TRUE(std::equal(zestig.begin(), zestig.end(), OndernemingsKaart(1).Bytes.begin() + 361));
+    EXPECT_EQ(OndernemingsKaart(1).Reeel(TOndernemingsKaart::EigendomsPercentage, 1), 40.0L);
+}
+
+TEST_F(TweeOndernemingen, LayoutOfTheEnterpriseRecordsAndOfAnAnnualAccountsFile) {
+    ASSERT_TRUE(SlaAangifteOp(omgeving.aangifte()));
+    const auto gelopen = Loop(Bytes(omgeving.aangifte()));
+    // After the 726 fixed records: per enterprise 1025 and its 1027 cards, the cards, the persons'
+    // investment cards and block, one summary per enterprise, the slot lists, the two paths.
+    std::vector<Record> staart(gelopen.begin() + 726, gelopen.end());
+    std::vector<Record> verwacht = {{1025, 832}, {1027, 205}, {1027, 205}, {1025, 832}, {1027, 205}, {1027, 205}};
+    for (int i = 0; i < 25; ++i) verwacht.push_back({1043, 311});
+    for (int i = 0; i < 8; ++i) verwacht.push_back({1024, 205});
+    verwacht.push_back({1016, 180});
+    verwacht.push_back({1018, 144});
+    verwacht.push_back({1018, 144});
+    ASSERT_GE(staart.size(), verwacht.size());
+    for (std::size_t i = 0; i < verwacht.size(); ++i) EXPECT_EQ(staart[i], verwacht[i]) << i;
+
+    const auto jaarstukken = Loop(Bytes(omgeving.pad("Winkel.a21w")));
+    std::vector<Record> wb = {{1029, 2460}, {1021, 4800}};
+    for (int i = 0; i < 30; ++i) wb.push_back({1042, 311});
+    wb.push_back({1022, 1414});
+    wb.push_back({1023, 960});
+    for (int i = 0; i < 50; ++i) wb.push_back({1025, 192});
+    wb.push_back({1040, 300});
+    for (int i = 0; i < 50; ++i) wb.push_back({1041, 265});
+    for (int i = 0; i < 26; ++i) wb.push_back({1043, 265});
+    for (int i = 0; i < 4; ++i) wb.push_back({1026, 449});
+    wb.push_back({1016, 180});
+    EXPECT_EQ(jaarstukken, wb);
+    // The person byte and the card number lead each special-investment card.
+    const auto data = Bytes(omgeving.aangifte());
+    std::size_t pos = 0;
+    int gezien = 0;
+    while (pos + 8 <= data.size()) {
+        const int32_t tag = rt::bytes::getI32(&data[pos]), grootte = rt::bytes::getI32(&data[pos + 4]);
+        if (tag == 1027) {
+            EXPECT_EQ(data[pos + 8], gezien % 2);
+            EXPECT_EQ(rt::bytes::get16(&data[pos + 9]), 101);  // sorted first, renumbered from 101
+            ++gezien;
+        }
+        pos += 8 + static_cast<std::size_t>(grootte);
+    }
+    EXPECT_EQ(gezien, 4);
+}
+
+TEST(Ondernemingen, AnEnterpriseWhoseFileIsMissingStaysWithItsSummaryAndCanBeRelinked) {
+    Omgeving o;
+    VulAangifte(3);
+    VoegOndernemingToe(o, 1, 0, "Eerste.a21w");
+    VoegOndernemingToe(o, 2, 1, "Tweede.a21w");
+    VoegOndernemingToe(o, 3, 0, "Derde.a21w");
+    ASSERT_TRUE(SlaAangifteOp(o.aangifte()));
+    const auto voor = FotoVanAlle();
+    const auto tweede = Bytes(o.pad("Tweede.a21w"));
+    fs::create_directories(o.pad("elders"));
+    fs::rename(o.pad("Tweede.a21w"), o.pad("elders/Tweede.a21w"));
+
+    Herlees(o);
+    ASSERT_EQ(Ondernemingen.Count(), 3);
+    ASSERT_EQ(o.meldingen.size(), 1u);
+    EXPECT_EQ(o.meldingen[0].rfind("Jaarstukkenbestand niet gevonden:\n\r" + o.pad("Tweede.a21w") + "\r\nU kunt op zoek", 0), 0u);
+    TWbStream& ontbrekend = Ondernemingen.GetOnderneming(1);
+    EXPECT_EQ(ontbrekend.Bestandsstatus, BestandNietGevonden);
+    EXPECT_TRUE(ontbrekend.Ontbreekt);
+    EXPECT_EQ(Ondernemingen.Huidig, 0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Ondernemingen.GetOnderneming(i).Ondernemingstotalen, voor[i].totalen) << i;
+    EXPECT_EQ(ontbrekend.Ondernemingsrecord, voor[1].record);
+    // Its filled special-investment cards (the others are not stored).
+    for (int p = 0; p < 2; ++p) EXPECT_TRUE(ontbrekend.Bijzondere[p][0] == voor[1].bijzonder[p][0]) << p;
+    EXPECT_FALSE(Ondernemingen.WisselOnderneming(1));
+
+    // Saved again without the file: the enterprise, its cards and its summary stay in the return.
+    o.meldingen.clear();
+    ASSERT_TRUE(SlaAangifteOp(o.aangifte()));
+    Herlees(o);
+    ASSERT_EQ(Ondernemingen.Count(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Ondernemingen.GetOnderneming(i).Ondernemingstotalen, voor[i].totalen) << i;
+    EXPECT_EQ(Ondernemingen.GetOnderneming(1).Ondernemingsrecord.Bestandsnaam(), "Tweede.a21w");
+
+    // Linked again to the file where it now lies.
+    o.meldingen.clear();
+    ASSERT_TRUE(HerkoppelJaarstukken(Ondernemingen.GetOnderneming(1), o.pad("elders/Tweede.a21w")));
+    EXPECT_EQ(o.meldingen.size(), 1u);  // the note on another storage area
+    EXPECT_EQ(Ondernemingen.GetOnderneming(1).Bestandsstatus, BestandGeladen);
+    ASSERT_TRUE(Ondernemingen.WisselOnderneming(1));
+    const JaarstukFoto terug = NeemJaarstukken();
+    EXPECT_EQ(terug.teksten, voor[1].teksten);
+    EXPECT_EQ(terug.kaarten, voor[1].kaarten);
+    EXPECT_EQ(Bytes(o.pad("elders/Tweede.a21w")), tweede);
+}
+
+TEST(Ondernemingen, RemovingTheFirstOfThreeWithTheSecondMissingMakesTheThirdCurrent) {
+    Omgeving o;
+    VoegOndernemingToe(o, 1, 0, "A.a21w");
+    VoegOndernemingToe(o, 2, 0, "B.a21w");
+    VoegOndernemingToe(o, 3, 0, "C.a21w");
+    ASSERT_TRUE(SlaAangifteOp(o.aangifte()));
+    fs::remove(o.pad("B.a21w"));
+    Herlees(o);
+    ASSERT_TRUE(Ondernemingen.WisselOnderneming(0));
+    Ondernemingen.VerwijderOnderneming(0);
+    ASSERT_EQ(Ondernemingen.Count(), 2);
+    EXPECT_EQ(Ondernemingen.Huidig, 1);
+    EXPECT_EQ(JaarstukTekst(3), "Onderneming 3");
+}
+
+TEST(Ondernemingen, RemovingTheOnlyEnterpriseLeavesANewEmptyCurrentOne) {
+    Omgeving o;
+    VoegOndernemingToe(o, 1, 0, "A.a21w");
+    Ondernemingen.VerwijderOnderneming(0);
+    ASSERT_EQ(Ondernemingen.Count(), 1);
+    EXPECT_EQ(Ondernemingen.Huidig, 0);
+    EXPECT_EQ(Ondernemingen.HuidigeOnderneming().Bestandsstatus, GeenBestand);
+    EXPECT_EQ(JaarstukTekst(1), "01012020");
+    EXPECT_EQ(JaarstukKaartVulteller, 1);
+}
+
+TEST(Ondernemingen, AReadWithoutEnterprisesMakesAnEmptyOneCurrent) {
+    Omgeving o;
+    ASSERT_TRUE(SlaAangifteOp(o.aangifte()));
+    Herlees(o);
+    ASSERT_EQ(Ondernemingen.Count(), 1);
+    EXPECT_EQ(Ondernemingen.Huidig, 0);
+    EXPECT_FALSE(Ondernemingen.HeeftJaarstukken());
+}
+
+TEST(Ondernemingen, AFailedAnnualAccountsSaveFailsTheSaveOfTheReturn) {
+    Omgeving o;
+    VoegOndernemingToe(o, 1, 0, "A.a21w");
+    VoegOndernemingToe(o, 2, 0, "B.a21w");
+    ASSERT_TRUE(SlaAangifteOp(o.aangifte()));
+    const auto aangifte = Bytes(o.aangifte());
+    // Someone made the file read-only behind the program's back: it cannot be saved.
+    ASSERT_TRUE(rt::files::setReadOnly(o.pad("A.a21w"), true));
+    o.meldingen.clear();
+    EXPECT_FALSE(SlaAangifteOp(o.aangifte()));
+    EXPECT_EQ(Bytes(o.aangifte()), aangifte);
+    ASSERT_FALSE(o.meldingen.empty());
+    EXPECT_EQ(o.meldingen[0].rfind("Fout bij opslaan jaarstukken:\r\n", 0), 0u);
+    TWbStream& a = Ondernemingen.GetOnderneming(0);
+    EXPECT_EQ(a.Bestandsstatus, BestandGeladen);
+    EXPECT_EQ(a.Opslaanvlag, 0);
+    // Once it can be written again, the next save keeps both enterprises.
+    ASSERT_TRUE(rt::files::setReadOnly(o.pad("A.a21w"), false));
+    ASSERT_TRUE(SlaAangifteOp(o.aangifte()));
+    Herlees(o);
+    EXPECT_EQ(Ondernemingen.Count(), 2);
+}
+
+TEST(Ondernemingen, TheUsersNoDropsTheAnnualAccountsFromTheReturn) {
+    Omgeving o;
+    // An enterprise without a file name while a file of the return's name exists: the dialog is offered,
+    // and the user declines to save.
+    VoegOndernemingToe(o, 1, 0, "");
+    rt::files::atomicSave(o.pad("Klant.a21w"), "iets");
+    o.antwoord = mrNo;
+    ASSERT_TRUE(SlaAangifteOp(o.aangifte()));
+    EXPECT_EQ(o.stub.dialogen, 1);
+    EXPECT_EQ(o.meldingen.back(), "De jaarstukken bevatten gegevens.\r\nWilt u de jaarstukken opslaan?");
+    Herlees(o);
+    ASSERT_EQ(Ondernemingen.Count(), 1);
+    EXPECT_FALSE(Ondernemingen.HeeftJaarstukken());
+}
+
+TEST(Ondernemingen, ARenamedFileIsSavedUnderTheNewNameBeforeTheOldOneGoes) {
+    Omgeving o;
+    const Int32 i = VoegOndernemingToe(o, 1, 0, "");
+    TWbStream& w = Ondernemingen.GetOnderneming(i);
+    w.Ondernemingsrecord.ZetBestandsnaam("Oud.wbk");
+    rt::files::atomicSave(o.pad("Oud.wbk"), "oude jaarstukken");
+    ASSERT_TRUE(w.SchrijfStream());
+    rt::files::setAtomicSaveFaultForTesting(EIO);
+    EXPECT_FALSE(w.SlaJaarstukkenOp());
+    EXPECT_TRUE(w.OpslagMislukt);
+    EXPECT_EQ(rt::files::readFile(o.pad("Oud.wbk")), std::optional<std::string>("oude jaarstukken"));
+    rt::files::setAtomicSaveFaultForTesting(0);
+    EXPECT_TRUE(w.SlaJaarstukkenOp());
+    EXPECT_EQ(w.Ondernemingsrecord.Bestandsnaam(), "Oud.a21w");
+    EXPECT_FALSE(rt::files::fileExists(o.pad("Oud.wbk")));
+    EXPECT_TRUE(rt::files::fileExists(o.pad("Oud.a21w")));
+}
+
+TEST(Ondernemingen, NamesAndLinking) {
+    Omgeving o;
+    EXPECT_EQ(KortBestandsnaam(std::string(60, 'x') + ".a21w", 40), std::string(35, 'x') + ".a21w");
+    EXPECT_EQ(KortBestandsnaam("  Bakkerij.A21W ", 40), "Bakkerij.a21w");
+    TOndernemingsrecord r;
+    r.ZetBestandsnaam("*");
+    EXPECT_EQ(JaarstukkenbestandNaam(r), o.pad("Klant.a21w"));
+    r.ZetBestandsnaam("");
+    EXPECT_EQ(JaarstukkenbestandNaam(r), "");
+
+    // A file in another folder: its folder stored, with the note on the storage area.
+    fs::create_directories(o.pad("B"));
+    rt::files::atomicSave(o.pad("B/y.a21w"), "x");
+    const Int32 i = Ondernemingen.NieuweOnderneming();
+    TWbStream& w = Ondernemingen.GetOnderneming(i);
+    ZetJaarstukkenbestand(o.pad("B/y.a21w"), w.Ondernemingsrecord);
+    EXPECT_EQ(w.Ondernemingsrecord.Bestandsnaam(), "y.a21w");
+    EXPECT_EQ(w.Ondernemingsrecord.PadOpgeslagen(), 1);
+    EXPECT_EQ(w.Ondernemingsrecord.Pad(), o.pad("B/"));
+    ASSERT_EQ(o.meldingen.size(), 1u);
+    EXPECT_EQ(o.meldingen[0], "Het jaarstukkenbestand staat in een ander opslaggebied als de \r\naangifte. Als u de aangifte plus "
+                              "jaarstukkenbestand op een \r\nandere plaats neerzet dient u het jaarstukkenbestand opnieuw \r\nte koppelen.");
+    EXPECT_EQ(w.JaarstukkenbestandNaam(), o.pad("B/y.a21w"));
+    EXPECT_TRUE(w.KoppelJaarstukken());
+    EXPECT_EQ(ZoekOnderneming(w.Ondernemingsrecord), i);
+
+    // The return's own name.
+    ZetJaarstukkenbestand(o.pad("Klant.a21w"), w.Ondernemingsrecord);
+    EXPECT_EQ(w.Ondernemingsrecord.Bestandsnaam(), "*");
+    EXPECT_EQ(w.Ondernemingsrecord.PadOpgeslagen(), 0);
+    EXPECT_EQ(w.OndernemingNaam(), "(naam onderneming = [niet gevuld])");
+}
+
+TEST(Ondernemingen, TwoLongNamesThatShortenAlikeNeverShareAFile) {
+    Omgeving o;
+    const std::string stam(38, 'k');
+    rt::files::atomicSave(o.pad(stam + "Eerste.a21w"), "eerste");
+    rt::files::atomicSave(o.pad(stam + "Tweede.a21w"), "tweede");
+    const Int32 a = Ondernemingen.NieuweOnderneming();
+    ZetJaarstukkenbestand(o.pad(stam + "Eerste.a21w"), Ondernemingen.GetOnderneming(a).Ondernemingsrecord);
+    const Int32 b = Ondernemingen.NieuweOnderneming();
+    ZetJaarstukkenbestand(o.pad(stam + "Tweede.a21w"), Ondernemingen.GetOnderneming(b).Ondernemingsrecord);
+    const AnsiString naamA = Ondernemingen.GetOnderneming(a).JaarstukkenbestandNaam();
+    const AnsiString naamB = Ondernemingen.GetOnderneming(b).JaarstukkenbestandNaam();
+    EXPECT_NE(naamA, naamB);
+    EXPECT_EQ(Ondernemingen.GetOnderneming(b).Ondernemingsrecord.Bestandsnaam().size(), 40u);
+    EXPECT_EQ(rt::files::readFile(naamA), std::optional<std::string>("eerste"));
+    EXPECT_EQ(rt::files::readFile(naamB), std::optional<std::string>("tweede"));
+}
+
+TEST(Ondernemingen, ReadOnlyFilesAndTheMainWindowsFlags) {
+    Omgeving o;
+    struct Stub : JaarstukStub {
+        bool opheffen = false, alleenLezen = false;
+        bool AlleenLezenOpheffen() override { return opheffen; }
+        bool JaarstukkenAlleenLezen() override { return alleenLezen; }
+    } stub;
+    stub.aangifte = o.aangifte();
+    RegistreerJaarstukHooks(&stub);
+    const Int32 i = VoegOndernemingToe(o, 1, 0, "A.a21w");
+    TWbStream& w = Ondernemingen.GetOnderneming(i);
+    ASSERT_TRUE(w.SchrijfStream());
+    // Saved while released: read-only on disk, state 3.
+    stub.alleenLezen = true;
+    ASSERT_TRUE(w.SlaJaarstukkenOp());
+    EXPECT_EQ(w.Bestandsstatus, BestandAlleenLezen);
+    EXPECT_TRUE(rt::files::isReadOnly(o.pad("A.a21w")));
+    // A read-only file is linked in state 3 and not saved over.
+    stub.alleenLezen = false;
+    const auto inhoud = Bytes(o.pad("A.a21w"));
+    ASSERT_TRUE(w.KoppelJaarstukken());
+    EXPECT_EQ(w.Bestandsstatus, BestandAlleenLezen);
+    VulJaarstukken(5);
+    ASSERT_TRUE(w.SchrijfStream());
+    EXPECT_TRUE(w.SlaJaarstukkenOp());
+    EXPECT_EQ(Bytes(o.pad("A.a21w")), inhoud);
+    // While saving and reading again the attribute is lifted.
+    stub.opheffen = true;
+    ASSERT_TRUE(w.KoppelJaarstukken());
+    EXPECT_EQ(w.Bestandsstatus, BestandGeladen);
+    EXPECT_FALSE(rt::files::isReadOnly(o.pad("A.a21w")));
+    RegistreerJaarstukHooks(&o.stub);
+}
+
+TEST(Ondernemingen, SequenceNumbersAndTheDocumentIdFlag) {
+    Omgeving o;
+    struct Stub : JaarstukStub {
+        bool DocumentIdVlag() override { return true; }
+    } stub;
+    stub.aangifte = o.aangifte();
+    RegistreerJaarstukHooks(&stub);
+    VoegOndernemingToe(o, 1, 0, "A.a21w");
+    VoegOndernemingToe(o, 2, 0, "B.a21w");
+    ASSERT_TRUE(SlaAangifteOp(o.aangifte()));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Ondernemingen.GetOnderneming(i).Ondernemingsrecord.Volgnummer(), i + 1);
+        EXPECT_EQ(Ondernemingen.GetOnderneming(i).Ondernemingsrecord.DocumentIdVlag(), 1);
+    }
+    RegistreerJaarstukHooks(&o.stub);
+}
+
+TEST(Ondernemingen, ACorruptedAnnualAccountsFileGivesTheMessageAndLeavesTheTablesCleared) {
+    Omgeving o;
+    const Int32 i = VoegOndernemingToe(o, 1, 0, "A.a21w");
+    TWbStream& w = Ondernemingen.GetOnderneming(i);
+    ASSERT_TRUE(w.SchrijfStream());
+    std::vector<uint8_t> data = w.bytes();
+    rt::bytes::putI32(&data[4], 2000);  // the text block claims another size
+    TWbStream kapot;
+    kapot.assign(data);
+    o.meldingen.clear();
+    EXPECT_FALSE(kapot.LeesStream());
+    ASSERT_EQ(o.meldingen.size(), 1u);
+    EXPECT_EQ(o.meldingen[0].rfind("Fout bij lezen van stream\r\n", 0), 0u);
+    EXPECT_EQ(JaarstukTekst(3), "");
+    EXPECT_EQ(JaarstukKaartVulteller, 1);
+    for (std::size_t n : {std::size_t{0}, std::size_t{7}, data.size() - 3}) {
+        TWbStream afgekapt;
+        afgekapt.assign(std::vector<uint8_t>(data.begin(), data.begin() + static_cast<long>(n)));
+        EXPECT_FALSE(afgekapt.LeesStream()) << n;
+    }
+}
+
+TEST(Ondernemingen, OlderLayoutsAreConverted) {
+    Omgeving o;
+    Ondernemingen.NieuweOnderneming();
+    TWbStream w;
+    w.Clear();
+    // An old text block, the old posts and an old card, then the current blocks.
+    std::array<AnsiString, AantalOudeJaarstukteksten> oud;
+    for (int t = 0; t < AantalOudeJaarstukteksten; ++t) oud[t] = "oud " + std::to_string(t);
+    recordhulp::SchrijfBlok(w, 1027, 1640, [&](uint8_t* p) {
+        for (int t = 0; t < AantalOudeJaarstukteksten; ++t) rt::bytes::putShortString(p + t * 41, 40, oud[t]);
+    });
+    recordhulp::SchrijfBlok(w, 1021, 4800, [](uint8_t* p) { rt::bytes::putI32(p, 42); });
+    recordhulp::SchrijfBlok(w, 1020, 2400, [](uint8_t* p) { p[0] = 9; p[2399] = 8; });
+    recordhulp::SchrijfBlok(w, 1028, 166, [](uint8_t* p) {
+        rt::bytes::putShortString(p, 7, "1301.00");
+        rt::bytes::putShortString(p + 10, 1, "E");
+        rt::bytes::putI32(p + 12, 123);
+    });
+    recordhulp::SchrijfBlok(w, 1042, 311, [](uint8_t* p) {
+        TKaart k;
+        k.KaartCode = "1306.00";
+        k.Persoonsletter = "E";
+        k.Bedrag[1] = 7;
+        SchrijfKaart(k, p);
+    });
+    recordhulp::SchrijfBlok(w, 1026, 449, [](uint8_t* p) {
+        rt::bytes::put16(p + 1, 5);
+        rt::bytes::putShortString(p + 3, 21, "a_b~c");
+    });
+    recordhulp::SchrijfBlok(w, 1026, 449, [](uint8_t* p) { rt::bytes::put16(p + 1, 351); });
+    ASSERT_TRUE(w.LeesStream()) << w.Foutmelding();
+    EXPECT_EQ(JaarstukTekst(1), "oud 0");
+    EXPECT_EQ(JaarstukTekst(40), "oud 39");
+    EXPECT_EQ(Post(21001, 1), 42);
+    EXPECT_EQ(OudeSpecificatieposten[0], 9);
+    EXPECT_EQ(OudeSpecificatieposten[2399], 8);
+    ASSERT_EQ(JaarstukKaartVulteller, 3);
+    EXPECT_EQ(JaarstukKaartOp(1).Kaart.KaartCode, "1301.00");
+    EXPECT_EQ(JaarstukKaartOp(1).Kaart.Bedrag[1], 123);
+    EXPECT_EQ(JaarstukKaartOp(2).Kaart.Persoonsletter, "A");
+    // The only card with a description sorts first.
+    EXPECT_EQ(OndernemingsKaart(1).Omschrijving(), "a-b-c");
+}
+
+TEST(Ondernemingen, PreviousEditionSummariesMoveAYear) {
+    Omgeving o;
+    VoegOndernemingToe(o, 1, 0, "A.a21w");
+    auto& w = Ondernemingen.GetOnderneming(0).Ondernemingstotalen;
+    for (int j = 0; j < 36; ++j) w[j] = 100 + j;
+    PersoonsItem(0, 6708) = 1;
+    PersoonsItem(0, 6703) = 1;
+    PersoonsItem(0, 6082) = 555;
+    ASSERT_TRUE(SlaAangifteOp(o.aangifte()));
+    // Last year's return is read with its annual accounts under last year's extension.
+    fs::copy_file(o.pad("A.a21w"), o.pad("A.a20w"));
+    WisAlles();
+    BeginLeeg();
+    RegistreerOndernemingenHooks(&OndernemingenRecords());
+    ASSERT_TRUE(LeesAangifte(o.aangifte(), true));
+    ASSERT_GE(Ondernemingen.Count(), 1);
+    const auto& t = Ondernemingen.GetOnderneming(0).Ondernemingstotalen;
+    EXPECT_EQ(t[0], 101);
+    EXPECT_EQ(t[1], 0);
+    EXPECT_EQ(t[4], 105);
+    EXPECT_EQ(t[5], 0);
+    EXPECT_EQ(t[13], 0);
+    EXPECT_EQ(t[32], 555);
+    EXPECT_EQ(t[2], 103);
+    EXPECT_EQ(Ondernemingen.GetOnderneming(0).Bestandsstatus, BestandGeladen);
+}
+
+}  // namespace

@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/rt/Bytes.h"
+#include "returndata/AangifteHooks.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/CodeTabel.h"
+#include "returndata/KaartRecords.h"
+#include "returndata/RekenToestand.h"
+#include "returndata/Specificaties.h"
+
+namespace {
+
+struct Toestand : TRekenToestandHooks {
+    bool buitenlands[3] = {false, false, false};
+    bool mBiljet[3] = {false, false, false};
+    bool cBiljet[3] = {false, false, false};
+    bool zonderNLD[2] = {false, false};
+    rt::Int32 periodeWaarde = 0;
+    bool IsBuitenlands(int p) override { return buitenlands[p]; }
+    bool IsMBiljet(int p) override { return mBiljet[p]; }
+    bool IsCBiljet(int p) override { return cBiljet[p]; }
+    bool ZonderNLDPeriodeVariant(int p) override { return zonderNLD[p]; }
+    rt::Int32 WaardeVoorPeriode(int, int, int) override { return periodeWaarde; }
+};
+
+struct Varianten : TRekenHooks {
+    int variant[2] = {0, 0};
+    int GekozenVariant(int p) override { return variant[p]; }
+};
+
+class SpecificatiesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegistreerRekenToestandHooks(&toestand);
+        RegistreerRekenHooks(&varianten);
+        MaakKaartenbak();
+        LeegKaartenbak();
+        WisSpecificaties();
+        LetterVoorLetter = false;
+    }
+    void TearDown() override {
+        RegistreerRekenToestandHooks(nullptr);
+        RegistreerRekenHooks(nullptr);
+        LetterVoorLetter = false;
+        VrijKaartenbak();
+    }
+    // Appends a card in use; amount k of card n is n * 100 + k unless given.
+    TKaart& Kaart(const char* code, const char* letter, const std::string& omschrijving = "") {
+        TKaartPositie& p = KaartOp(KaartVulteller);
+        p.Status = KaartInGebruik;
+        p.Kaart.KaartCode = code;
+        p.Kaart.Persoonsletter = letter;
+        p.Kaart.Omschrijving = omschrijving;
+        for (int k = 1; k <= 18; ++k) p.Kaart.Bedrag[static_cast<std::size_t>(k)] = KaartVulteller * 100 + k;
+        ++KaartVulteller;
+        return p.Kaart;
+    }
+    Toestand toestand;
+    Varianten varianten;
+};
+
+TEST_F(SpecificatiesTest, CodeLookup) {
+    EXPECT_EQ(ZoekCode("0110.00"), 3);
+    EXPECT_EQ(ZoekCode("0110.0"), 0);
+    EXPECT_EQ(ZoekCode("0110.00 "), 0);
+    EXPECT_EQ(ZoekCode("0110.00xyz"), 0);  // cut to nine characters, still no such code
+    EXPECT_EQ(ZoekCode("3060.50"), 134);
+    EXPECT_EQ(ZoekCode("8001.50"), 0);
+    EXPECT_EQ(ZoekCode(""), 0);
+}
+
+TEST_F(SpecificatiesTest, PersonLetters) {
+    EXPECT_EQ(PersoonLetter(0), "A");
+    EXPECT_EQ(PersoonLetter(1), "E");
+    EXPECT_EQ(PersoonLetter(2), "AE");
+    EXPECT_EQ(PersoonLetter(3), "");
+    EXPECT_EQ(PersoonLetterB(2), "BF");
+    EXPECT_EQ(PersoonLetterC(1), "G");
+    const std::pair<const char*, int> indexen[] = {{"G", 5}, {"F", 3}, {"E", 1}, {"C", 4}, {"B", 2}, {"A", 0}, {"", 0},
+                                                   {"e", 0}};
+    for (auto [letter, index] : indexen) EXPECT_EQ(PersoonIndex(letter), index) << letter;
+
+    EXPECT_EQ(PersoonLetters(2, 0, true), "AE");
+    toestand.buitenlands[0] = true;  // C form
+    EXPECT_EQ(PersoonLetters(0, 0, true), "A");
+    EXPECT_EQ(PersoonLetters(0, 0, false), "");
+    toestand.zonderNLD[0] = true;
+    EXPECT_EQ(PersoonLetters(0, 0, true), "AB");
+    toestand.mBiljet[0] = true;  // M form
+    EXPECT_EQ(PersoonLetters(0, 4, true), "C");
+    EXPECT_EQ(PersoonLetters(0, 12, true), "CAB");
+    EXPECT_EQ(PersoonLetters(2, 12, false), "CBE");
+    EXPECT_EQ(PersoonKop(0), "AB");
+    EXPECT_EQ(PersoonKop(1), "E");
+    EXPECT_EQ(MaandenBinnenland(0), 12);
+    EXPECT_EQ(MaandenBinnenland(1), 0);
+    EXPECT_EQ(MaandenBinnenland(2), 12);
+}
+
+TEST_F(SpecificatiesTest, PostcodeNormalised) {
+    EXPECT_EQ(NormaliseerNummer("1234 ab"), "1234AB");
+    EXPECT_EQ(NormaliseerNummer("0123 ab"), "");
+    EXPECT_EQ(NormaliseerNummer("abc"), "");
+    EXPECT_EQ(NormaliseerNummer(""), "");
+}
+
+TEST_F(SpecificatiesTest, IteratorsByLetters) {
+    Kaart("3010.00", "E", "e1");
+    Kaart("3010.00", "A", "a1");
+    Kaart("3010.10", "A", "ander");
+    Kaart("3010.00", "E", "e2");
+    Kaart("3010.00", "A", "a2");
+    KaartOp(KaartVulteller - 1).Status = KaartVrij;  // a free card is passed
+    Kaart("3010.00", "A", "a3");
+
+    auto lees = [&](AnsiString letters) {
+        std::string r;
+        Int32 positie = 0;
+        while (VolgendeKaartSpec(positie, letters, "3010.00")) r += Present_Kaart.Omschrijving + " ";
+        return r;
+    };
+    EXPECT_EQ(lees("AE"), "e1 a1 e2 a3 ");  // table order when the mode is off
+    LetterVoorLetter = true;
+    EXPECT_EQ(lees("AE"), "a1 a3 e1 e2 ");  // all filer cards first
+    EXPECT_EQ(lees("E"), "e1 e2 ");
+    Int32 positie = 0;
+    EXPECT_EQ(VolgendeKaart(positie, "a", "3010.10"), 1);
+    EXPECT_EQ(Present_Kaart.Omschrijving, "ander");
+    EXPECT_EQ(VolgendeKaart(positie, "a", "3010.10"), 0);
+}
+
+TEST_F(SpecificatiesTest, OverflowByMaximum) {
+    for (int i = 0; i < 120; ++i) Kaart("3010.00", "A", "regel " + std::to_string(i + 1));
+
+    EXPECT_EQ(VerzamelSpecificaties(0, 0, 2, 0, false, false, 1, 99, "3010.00"), 99);
+    EXPECT_EQ(SpecAantal, 99);
+    EXPECT_EQ(SpecOmschreven, 99);
+    EXPECT_EQ(Specificatietabel[98].Tekst[1], "regel 98");
+    EXPECT_EQ(Specificatietabel[99].Tekst[1], "Verzamelregel");
+    Int32 som = 0;
+    for (int n = 99; n <= 120; ++n) som += n * 100 + 2;
+    EXPECT_EQ(Specificatietabel[99].Bedrag[2], som);  // cards 99 to 120
+    EXPECT_EQ(Specificatietabel[99].Bedrag[3], 0);    // kind 2 takes only amount 2
+    EXPECT_EQ(Specificatietabel[100].Tekst[1], "");
+
+    EXPECT_EQ(VerzamelSpecificaties(0, 0, 2, 0, false, false, 2, 99, "3010.00"), 99);
+    EXPECT_EQ(Specificatietabel[99].Tekst[1], "regel 99");
+
+    try {
+        VerzamelSpecificaties(0, 0, 2, 0, false, false, 0, 99, "3010.00");
+        FAIL();
+    } catch (const rt::Exception& e) {
+        EXPECT_STREQ(e.what(), "3010.00: Niet meer dan 99 specificaties toegestaan");
+    }
+    EXPECT_EQ(SpecAantal, 99);  // the lines collected so far stay
+}
+
+// The partner's lines appended after the filer's fold on their own: no line is lost and no filer line
+// takes partner amounts.
+TEST_F(SpecificatiesTest, AppendedCallFoldsItsOwnLines) {
+    for (int i = 0; i < 120; ++i) Kaart("3050.00", "A");
+    for (int i = 0; i < 120; ++i) Kaart("3050.00", "E");
+    varianten.variant[0] = 1;  // the partner's cards count with the filer's
+    Int32 aantal = 0;
+    Totaal3050(0, aantal);
+    EXPECT_EQ(aantal, 198);
+    EXPECT_EQ(SpecAantal, 198);
+    Int32 filer8 = 0, partner8 = 0, filer6 = 0;
+    for (int n = 99; n <= 120; ++n) {
+        filer8 += n * 100 + 8;
+        filer6 += n * 100 + 6;
+    }
+    for (int n = 120 + 99; n <= 240; ++n) partner8 += n * 100 + 8;
+    EXPECT_EQ(Specificatietabel[99].Tekst[1], "Verzamelregel");
+    EXPECT_EQ(Specificatietabel[99].Bedrag[1], filer6);  // kind 133: amount 1 is card amount 6
+    EXPECT_EQ(Specificatietabel[99].Bedrag[2], filer8);
+    EXPECT_EQ(Specificatietabel[100].Bedrag[2], 121 * 100 + 8);  // the partner's first card
+    EXPECT_EQ(Specificatietabel[198].Tekst[1], "Verzamelregel");
+    EXPECT_EQ(Specificatietabel[198].Bedrag[2], partner8);
+    Int32 totaal = 0;
+    for (int n = 1; n <= 240; ++n) totaal += n * 100 + 8;
+    EXPECT_EQ(SpecBedragKolomTotaal(2), totaal);  // nothing lost
+    EXPECT_EQ(Specificatietabel[199].Bedrag[2], 0);
+
+    // A person with the C form is skipped for this rubric.
+    toestand.cBiljet[1] = true;
+    Totaal3050(0, aantal);
+    EXPECT_EQ(aantal, 99);
+}
+
+TEST_F(SpecificatiesTest, FullTableRaisesBeforeOverwriting) {
+    for (int i = 0; i < 260; ++i) VoegRegelToe(-1, 1, "vooraf");
+    for (int i = 0; i < 60; ++i) Kaart("3010.00", "A", "kaart " + std::to_string(i + 1));
+    try {
+        VerzamelSpecificaties(0, 0, 2, 0, false, true, 1, 99, "3010.00");
+        FAIL();
+    } catch (const rt::Exception& e) {
+        EXPECT_STREQ(e.what(), "3010.00: Te veel specificaties");
+    }
+    EXPECT_EQ(SpecAantal, 300);
+    EXPECT_EQ(Specificatietabel[300].Tekst[1], "kaart 40");
+    EXPECT_EQ(Specificatietabel[260].Tekst[1], "vooraf");
+    EXPECT_THROW(VoegRegelToe(1, 1, "nog een"), rt::Exception);
+    EXPECT_EQ(Specificatietabel[300].Tekst[1], "kaart 40");
+    // Cards that would be passed over anyway do not raise on a full table.
+    Kaart("3050.00", "A").Bedrag[8] = 0;
+    EXPECT_EQ(VerzamelSpecificaties(0, 0, 133, 0, false, true, 1, 99, "3050.00"), 0);
+}
+
+TEST_F(SpecificatiesTest, FillingByKind) {
+    TKaart& k = Kaart("3040.00", "A", "woning");
+    k.TekstB = "0363";
+    k.Straat = "Een heel lange straatnaam van dertig";
+    k.Huisnummer = "1";
+    k.Postcode = "1234AB";
+    k.Plaats = "Ergens";
+    k.Land = "NLD";
+    k.Bedrag[6] = 300;
+    k.Bedrag[8] = 100;
+    k.Bedrag[9] = 7;
+    Kaart("3040.00", "A").Bedrag[8] = 0;  // skipped: no box-3 value
+    EXPECT_EQ(VerzamelSpecificaties(0, 2, 131, 0, false, false, 0, 99, "3040.00"), 1);
+    const TSpecificatie& e = Specificatietabel[1];
+    EXPECT_EQ(e.Tekst[1], "Een heel lange straatnaa");
+    EXPECT_EQ(e.Tekst[2], "0363");
+    EXPECT_EQ(e.Tekst[5], k.Straat);
+    EXPECT_EQ(e.Tekst[8], "1234AB");
+    EXPECT_EQ(e.Tekst[9], "Ergens");
+    EXPECT_EQ(e.Tekst[10], "NLD");
+    EXPECT_EQ(e.Bedrag[1], 300);
+    EXPECT_EQ(e.Bedrag[2], 100);
+    EXPECT_EQ(e.Bedrag[3], 7);
+    EXPECT_DOUBLE_EQ(static_cast<double>(e.Percentage1), 33.33);
+    EXPECT_EQ(SpecOmschreven, 1);
+
+    // With all amounts the skip does not apply.
+    EXPECT_EQ(VerzamelSpecificaties(0, 0, 131, 0, true, false, 0, 99, "3040.00"), 2);
+    EXPECT_EQ(Specificatietabel[2].Bedrag[18], 2 * 100 + 18);
+
+    // Nothing described: the described variant reports no lines.
+    EXPECT_EQ(VerzamelSpecificatiesOmschreven(0, 0, 2, 0, 0, 99, "3010.00"), 0);
+    Kaart("3010.00", "A");
+    EXPECT_EQ(VerzamelSpecificatiesOmschreven(0, 0, 2, 0, 0, 99, "3010.00"), 0);
+    Kaart("3010.00", "A", "spaarrekening");
+    EXPECT_EQ(VerzamelSpecificatiesOmschreven(0, 0, 2, 0, 0, 99, "3010.00"), 2);
+}
+
+TEST_F(SpecificatiesTest, TableChecks) {
+    EXPECT_FALSE(SpecBedragKolomGevuld(1));
+    VoegRegelToe(5, 3, "een");
+    VoegRegelToe(5, 3, "een");
+    EXPECT_EQ(Specificatietabel[1].Bedrag[3], -5);
+    EXPECT_TRUE(SpecBedragKolomGevuld(3));
+    EXPECT_FALSE(SpecBedragKolomGevuld(19));
+    EXPECT_TRUE(SpecTekstKolomGevuld(1));
+    EXPECT_FALSE(SpecTekstKolomGevuld(6));
+    EXPECT_EQ(SpecBedragKolomTotaal(3), -10);
+    EXPECT_TRUE(ZelfdeSpecificaties(1, 2));
+    NummerDubbeleSpecificaties();
+    EXPECT_EQ(Specificatietabel[1].Tekst[1], "1 een");
+    EXPECT_EQ(Specificatietabel[2].Tekst[1], "2 een");
+    NummerDubbeleSpecificaties();  // no longer the same
+    EXPECT_EQ(Specificatietabel[2].Tekst[1], "2 een");
+
+    EXPECT_DOUBLE_EQ(static_cast<double>(SpecPercentage(1, 3)), 33.33);
+    EXPECT_DOUBLE_EQ(static_cast<double>(SpecPercentage(3, 1)), 100);
+    EXPECT_DOUBLE_EQ(static_cast<double>(SpecPercentage(0, 5)), 0);
+    EXPECT_DOUBLE_EQ(static_cast<double>(SpecPercentage(5, 5)), 100);
+    EXPECT_DOUBLE_EQ(static_cast<double>(SpecPercentage(2, 3)), 66.67);
+    EXPECT_EQ(KortTekst("abcdef", 3), "abc");
+}
+
+TEST_F(SpecificatiesTest, PartnerFormLine) {
+    EXPECT_EQ(VoegPartnerBiljetToe(0, 202), 0);
+    toestand.buitenlands[0] = true;
+    varianten.variant[0] = 1;
+    toestand.periodeWaarde = 0;
+    EXPECT_EQ(VoegPartnerBiljetToe(0, 202), 0);
+    toestand.periodeWaarde = 250;
+    EXPECT_EQ(VoegPartnerBiljetToe(0, 202), 1);
+    EXPECT_EQ(Specificatietabel[1].Tekst[1], "I.v.m. ander biljet partner");
+    EXPECT_EQ(Specificatietabel[1].Bedrag[2], 250);
+    EXPECT_EQ(Specificatietabel[1].Bedrag[3], 1);
+}
+
+TEST_F(SpecificatiesTest, IncomeCollectorAddsUpAmountFive) {
+    Kaart("0980.00", "A", "voorheffing");  // kind 3: amount 3 only
+    Kaart("2030.00", "E", "partner");      // kind 4: amount 4 only
+    Int32 aantal = 0;
+    TotaalInkomsten(0, aantal);
+    EXPECT_EQ(aantal, 1);
+    EXPECT_EQ(Specificatietabel[1].Bedrag[5], 103);
+    varianten.variant[0] = 1;
+    TotaalInkomsten(0, aantal);
+    EXPECT_EQ(aantal, 2);
+    EXPECT_EQ(Specificatietabel[2].Tekst[1], "partner");
+    EXPECT_EQ(Specificatietabel[2].Bedrag[5], 204);
+}
+
+TEST_F(SpecificatiesTest, LinesFromTheHoldingsList) {
+    auto zet = [](int p, int slot, const char* a, const char* b) {
+        TABAandeel& s = ABlijst[static_cast<std::size_t>(p)][static_cast<std::size_t>(slot)];
+        s = TABAandeel{};
+        s.Bytes[0] = 1;
+        rt::bytes::putShortString(s.Bytes.data() + 287, 85, a);
+        rt::bytes::putShortString(s.Bytes.data() + 373, 59, b);
+    };
+    for (auto& lijst : ABlijst) lijst.fill(TABAandeel{});
+    zet(0, 3, "Holding BV", "123456789");
+    zet(1, 0, "Partner BV", "987654321");
+    Int32 aantal = 0;
+    VulSpecificatiesUitLijst(0, aantal);
+    EXPECT_EQ(aantal, 1);
+    EXPECT_EQ(Specificatietabel[1].Tekst[1], "Holding BV");
+    EXPECT_EQ(Specificatietabel[1].Tekst[2], "123456789");
+    varianten.variant[0] = 1;
+    VulSpecificatiesUitLijst(0, aantal);
+    EXPECT_EQ(aantal, 2);
+    EXPECT_EQ(Specificatietabel[2].Tekst[1], "Partner BV");
+    for (auto& lijst : ABlijst) lijst.fill(TABAandeel{});
+}
+
+}  // namespace

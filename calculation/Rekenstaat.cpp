@@ -1,5 +1,6 @@
 #include "calculation/Rekenstaat.h"
 
+#include "calculation/Verdeling.h"
 #include "calculation/VolgendJaar.h"
 #include "foundation/VitUtils.h"
 #include "returndata/AangifteHooks.h"
@@ -168,7 +169,11 @@ class TRekenstaatHooks : public TRekenHooks {
 public:
     void MaakAangifteWaarden() override { ::MaakAangifteWaarden(); }
     void WisAangifteWaarden() override { ::WisAangifteWaarden(); }
-    void ZetNieuweAangifteVlag() override { NieuweAangifteVlag = 1; }
+    // A new or another return: the kept partner split belongs to the return that was open.
+    void ZetNieuweAangifteVlag() override {
+        NieuweAangifteVlag = 1;
+        WisBewaardeVerdeling();
+    }
     void WisIndicatieVolgendJaar() override { ::WisIndicatieVolgendJaar(); }
     int GekozenVariant(int persoon) override { return BerekeningsVariant[Pers(persoon)]; }
 };

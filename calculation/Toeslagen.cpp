@@ -1,0 +1,65 @@
+#include "calculation/Toeslagen.h"
+
+#include <algorithm>
+
+#include "calculation/Boxstappen.h"
+#include "calculation/Rekenhulp.h"
+
+using namespace rekenhulp;
+
+int BepaalToeslagPersoon(int p) {
+    if (!HeeftNLPeriode(p)) return 0;
+    if (PartnerAanwezig == 0) return 4;
+    return HeeftNLPeriode(AnderePersoon(p)) ? 4 : 0;
+}
+
+Int32 BerekenToeslagVermogen(int p, int verschuiving) {
+    const int v = Pers(p);
+    const int e = p + verschuiving;
+    const Int32 s = plus(T(v, e, 273), T(v, e, 242));
+    return s < 0 ? 0 : s;
+}
+
+namespace {
+
+int Maand(std::string_view datum) {
+    if (datum.size() < 4) return 0;
+    const auto d = [&](std::size_t i) { return datum[i] >= '0' && datum[i] <= '9' ? datum[i] - '0' : 0; };
+    return d(2) * 10 + d(3);
+}
+
+bool EersteVanMaand(std::string_view datum) { return datum.substr(0, 2) == "01"; }
+
+}  // namespace
+
+TZorgMaanden BerekenZorgMaanden(Int32 s, std::string_view datum10027, Int32 item2, Int32 maandOverlijden,
+                                std::string_view datum10020) {
+    TZorgMaanden m;
+    if (s >= 1 && s < 17) {
+        m.Maanden = 12;
+        m.GeenPartner = true;
+    } else if (s == 17) {
+        m.Maanden = Maand(datum10027) - (EersteVanMaand(datum10027) ? 1 : 0);
+    }
+    if (item2 != 0) {
+        m.Overleden = true;
+        m.Maanden = plus(minus(12, maandOverlijden), EersteVanMaand(datum10020) ? 1 : 0);
+    }
+    return m;
+}
+
+Int32 InkomenOverigeMaanden(Int32 maanden, bool overleden, Int32 inkomen) {
+    if (maanden > 0 && overleden && maanden != 12)
+        return rt::checked::trunc(static_cast<long double>(maanden) / (12 - maanden) * inkomen);
+    return 0;
+}
+
+long double DeelTussen(long double a, long double b, long double c) {
+    return std::min(std::max(0.0L, a - b), std::max(0.0L, c - b));
+}
+
+long double Centen(long double x) { return rt::truncReal(x * 100 + 0.5L) / 100; }
+
+bool IsJongHuishouden(Int32 leeftijd, Int32 leeftijdPartner, bool heeftJong) {
+    return leeftijd <= 22 && (leeftijdPartner <= 22 || AlgemeneCode(11006) != "j") && !heeftJong;
+}

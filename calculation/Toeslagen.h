@@ -1,0 +1,29 @@
+#pragma once
+// What the allowance pages are fed with: the entity and the assets of a person for the allowance
+// tests, the months that count for the healthcare allowance, and the small rules of the rent allowance.
+#include <string_view>
+
+#include "calculation/Rekenstaat.h"
+
+// 0 or 4: the entity offset of the person's assets (the Dutch period when it is the household's).
+int BepaalToeslagPersoon(int p);
+// max(0, item 273 + item 242) of variant p (0 filer, 1 partner), entity p + verschuiving.
+Int32 BerekenToeslagVermogen(int p, int verschuiving);
+
+// The months counted for the healthcare allowance from the partner-situation value s, the date item
+// 10027, item 2 of the person, the month of death (item 6022) and the date item 10020; geenPartnerMaanden
+// tells whether s set the year to "no partner months".
+struct TZorgMaanden {
+    Int32 Maanden = 0;
+    bool GeenPartner = false;   // code 12089 "n"
+    bool Overleden = false;     // code 12105 "j"
+};
+TZorgMaanden BerekenZorgMaanden(Int32 s, std::string_view datum10027, Int32 item2, Int32 maandOverlijden,
+                                std::string_view datum10020);
+// Item 700: the income of the months without allowance counted up to the year.
+Int32 InkomenOverigeMaanden(Int32 maanden, bool overleden, Int32 inkomen);
+
+// min(max(0, a - b), max(0, c - b)).
+long double DeelTussen(long double a, long double b, long double c);
+long double Centen(long double x);
+bool IsJongHuishouden(Int32 leeftijd, Int32 leeftijdPartner, bool heeftJong);

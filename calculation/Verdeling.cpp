@@ -1,0 +1,75 @@
+#include "calculation/Verdeling.h"
+
+#include "calculation/Rekenhulp.h"
+
+using namespace rekenhulp;
+
+namespace {
+
+Int32& F(int item) { return PersoonsItem(0, item); }
+
+// The nine parts in the order of the kept copy.
+constexpr std::array<int, 9> BewaardeItems = {6342, 6344, 6343, 6345, 6346, 6347, 6348, 6349, 6327};
+std::array<Int32, 37> BewaardeVerdeling{};
+bool VerdelingIsBewaard = false;
+
+}  // namespace
+
+Int32 DeelVanPromille(Int32 bedrag, Int32 promille) {
+    const Int32 p = promille < 0 ? 0 : (promille > 1000 ? 1000 : promille);
+    const long double x = static_cast<long double>(bedrag) * (static_cast<long double>(p) / 1000.0L);
+    return rt::checked::trunc(x >= 0 ? x + 0.001L : x - 0.001L);
+}
+
+void ZetDeel(int doel, int item, int aandeel) { F(doel) = DeelVanPromille(T(1, 2, item), F(aandeel)); }
+
+void ZetDeelMinEigen(int doel, int item, int aandeel, int persoon) {
+    PersoonsItem(Pers(persoon), doel) = minus(DeelVanPromille(T(1, 2, item), F(aandeel)), T(0, 1, item));
+}
+
+void BerekenPromille(int item, int aandeel) {
+    const Int32 s = plus(T(1, 0, item), T(1, 1, item));
+    F(aandeel) = s == 0 ? 0 : rt::round32(static_cast<long double>(T(1, 1, item)) * 1000.0L / s);
+}
+
+void VerdelingNaarVerhouding() {
+    BerekenPromille(139, 6335);
+    BerekenPromille(363, 6334);
+    Int32 n = 0, d = 0;
+    for (int i : {397, 338, 384, 392, 399}) {
+        n = plus(n, T(1, 1, i));
+        d = plus(d, T(1, 2, i));
+    }
+    F(6336) = d == 0 ? 0 : rt::round32(1000.0L * (static_cast<long double>(n) / d));
+    BerekenPromille(193, 6337);
+    const Int32 samen = T(1, 2, 279);
+    Int32 s = 0;
+    if (samen != 0) {
+        s = rt::round32(static_cast<long double>(T(1, 1, 279)) * 1000.0L / samen);
+        s = s < 0 ? 0 : (s > 1000 ? 1000 : s);
+    }
+    F(6338) = s;
+    BerekenPromille(583, 6339);
+}
+
+void KopieerVerdeling(bool terug) {
+    if (terug && !VerdelingIsBewaard) return;  // zeros must never overwrite entered parts
+    int slot = 0;
+    for (int item : BewaardeItems) {
+        if (terug)
+            F(item) = BewaardeVerdeling[slot];
+        else
+            BewaardeVerdeling[slot] = F(item);
+        ++slot;
+    }
+    if (!terug) VerdelingIsBewaard = true;
+}
+
+void BewaarVerdeling() { KopieerVerdeling(false); }
+void HerstelVerdeling() { KopieerVerdeling(true); }
+bool VerdelingBewaard() { return VerdelingIsBewaard; }
+
+void WisBewaardeVerdeling() {
+    BewaardeVerdeling = {};
+    VerdelingIsBewaard = false;
+}

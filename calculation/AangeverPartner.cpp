@@ -1,0 +1,267 @@
+#include "calculation/AangeverPartner.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "foundation/Datums.h"
+#include "foundation/Getallen.h"
+#include "foundation/VitUtils.h"
+#include "returndata/Investeringen.h"
+#include "returndata/Middeling.h"
+#include "returndata/Persoonsgegevens.h"
+
+void (*HerberekenNaPersoonswissel)() = nullptr;
+uint8_t BiljetVergelijking = 0;
+
+namespace {
+
+// Text items that belong to the household rather than to one person: never swapped or cleared.
+bool IsHuishoudTekst(int item) {
+    return (item >= 10004 && item <= 10011) || (item >= 10084 && item <= 10088) || (item >= 10181 && item <= 10185);
+}
+
+Int32 LaatsteKaart() { return std::min(KaartVulteller, KaartAantal); }
+
+void Herbereken(bool herbereken) {
+    if (herbereken && HerberekenNaPersoonswissel) HerberekenNaPersoonswissel();
+}
+
+constexpr std::size_t InvesteringsEntry = 10;  // an int32, an int32 and an int16
+
+}  // namespace
+
+AnsiString KaartKolomOmgewisseld(std::string_view letter) {
+    static constexpr std::pair<char, char> Paren[] = {{'A', 'E'}, {'E', 'A'}, {'B', 'F'},
+                                                      {'F', 'B'}, {'C', 'G'}, {'G', 'C'}};
+    if (letter.size() == 1)
+        for (auto [van, naar] : Paren)
+            if (letter[0] == van) return AnsiString(1, naar);
+    return "A";
+}
+
+void WisselAangeverPartner(bool herbereken) {
+    auto& w = Tabel();
+    for (int v = 0; v <= 1; ++v)
+        for (int i = 1; i <= AantalWaardeItems; ++i) std::swap(w(v, 0, i), w(v, 1, i));
+    std::swap(KorteWaardetabel[0][1], KorteWaardetabel[1][1]);
+    std::swap(Rekenwaarden[0], Rekenwaarden[1]);
+
+    for (int i = 6001; i <= 6800; ++i)
+        if (i != 6327 && (i < 6342 || i > 6349)) std::swap(PersoonsItem(0, i), PersoonsItem(1, i));
+    int k = 6342;
+    for (int i : {139, 397, 363, 338, 384, 392}) PersoonsItem(0, k++) = T(1, 1, i);
+    PersoonsItem(0, 6327) = T(1, 1, 279);
+    for (int i : {6348, 6349, 6451}) PersoonsItem(0, i) = rt::checked::sub(0, PersoonsItem(0, i));
+
+    std::swap(Totaaltabel[0], Totaaltabel[1]);
+    std::swap(Inhaalruimtetabel[0], Inhaalruimtetabel[1]);
+    for (auto* tabel : {&NietGerZATabel, &InkomensverliesTabel})
+        for (int r = 0; r <= 8; ++r) std::swap((*tabel)[0][r], (*tabel)[1][r]);
+
+    // Texts: what the filer had before the swap.
+    const auto eerder = Persoonsgegevens[0];
+    for (int i = 10001; i <= 10200; ++i)
+        if (!IsHuishoudTekst(i)) std::swap(PersoonsTekst(0, i), PersoonsTekst(1, i));
+    auto geefBeide = [&](int i) { PersoonsTekst(0, i) = PersoonsTekst(1, i) = eerder[i - 10001]; };
+    for (int i : {10029, 10030, 10058, 10040}) geefBeide(i);
+    for (int i = 10121; i <= 10135; ++i) geefBeide(i);
+    if (!(PartnerAanwezig == 1 && AlgemeneCode(11022) == "a"))
+        for (int i : {10037, 10038}) {
+            PersoonsTekst(0, i) = eerder[i - 10001];
+            PersoonsTekst(1, i).clear();
+        }
+
+    const AnsiString code12029 = PersoonsCode(0, 12029), code12065 = PersoonsCode(0, 12065);
+    std::swap(Persoonscodes[0], Persoonscodes[1]);
+    PersoonsCode(0, 12029) = PersoonsCode(1, 12029) = code12029;
+    if (BiljetVergelijking == 0) {
+        PersoonsCode(0, 12065) = code12065;
+        PersoonsCode(1, 12065).clear();
+    }
+    std::swap(Leningenlijst[0], Leningenlijst[1]);
+
+    for (Int32 n = 1; n <= LaatsteKaart(); ++n) {
+        TKaart& kaart = KaartOp(n).Kaart;
+        kaart.Persoonsletter = KaartKolomOmgewisseld(kaart.Persoonsletter);
+    }
+    const std::size_t kaarten = std::min({PriveInvesteringen[0].size(), PriveInvesteringen[1].size(), std::size_t{301}});
+    for (std::size_t c = 1; c < kaarten; ++c) std::swap(PriveInvesteringen[0][c], PriveInvesteringen[1][c]);
+    std::swap_ranges(Investeringsblok.begin(), Investeringsblok.begin() + 9 * InvesteringsEntry,
+                     Investeringsblok.begin() + 9 * InvesteringsEntry);
+
+    std::swap(IndPersoon[0], IndPersoon[1]);
+    std::swap(IndGezamenlijk.A, IndGezamenlijk.B);
+    std::swap(IndDatums[0], IndDatums[1]);
+    std::swap(IndCodes[0], IndCodes[1]);
+    std::swap(IndNotities[0], IndNotities[1]);
+    for (auto& jaar : Middelingsjaren) std::swap(jaar[0], jaar[1]);
+
+    for (Int32 i = 0; i < Ondernemingen.Count(); ++i) {
+        TWbStream& o = Ondernemingen.GetOnderneming(i);
+        TOndernemingsrecord& r = o.Ondernemingsrecord;
+        if (r.Eigenaar() == 0) {
+            r.ZetEigenaar(1);
+            r.ZetEigenaarLetter("p");
+        } else if (r.Eigenaar() == 1) {
+            r.ZetEigenaar(0);
+            r.ZetEigenaarLetter("a");
+        } else if (r.Eigenaar() == 2) {
+            r.ZetEigenaarLetter("b");
+        }
+        for (int m = 0; m <= 8; ++m) {
+            std::swap(o.Ondernemingstotalen[4 * m], o.Ondernemingstotalen[4 * m + 2]);
+            std::swap(o.Ondernemingstotalen[4 * m + 1], o.Ondernemingstotalen[4 * m + 3]);
+        }
+        std::swap(o.Bijzondere[0], o.Bijzondere[1]);
+    }
+    Herbereken(herbereken);
+}
+
+void WisPartnerGegevens(bool herbereken) {
+    PartnerAanwezig = 0;
+    PartnerStatus = 0;
+    AlgemeneCode(11035).clear();
+    for (int v = 0; v <= 1; ++v)
+        for (int i = 1; i <= AantalWaardeItems; ++i) T(v, 1, i) = 0;
+    Rekenwaarden[1] = 0;
+    Persoonsblok[1].fill(0);
+    for (int i = 6342; i <= 6349; ++i) PersoonsItem(0, i) = 0;
+    Totaaltabel[1].fill(0);
+    Inhaalruimtetabel[1] = {};
+    Leningenlijst[1] = {};
+    for (int i = 10001; i <= 10200; ++i)
+        if (!IsHuishoudTekst(i)) PersoonsTekst(1, i).clear();
+    for (auto& c : Persoonscodes[1]) c.clear();
+    for (Int32 n = 1; n <= LaatsteKaart(); ++n) {
+        TKaartPositie& k = KaartOp(n);
+        const AnsiString& l = k.Kaart.Persoonsletter;
+        if (l == "E" || l == "G" || l == "F") k.Status = KaartVrij;
+    }
+    for (std::size_t c = 1; c < std::min<std::size_t>(PriveInvesteringen[1].size(), 301); ++c)
+        PriveInvesteringen[1][c] = LegePriveKaart;
+    std::fill(Investeringsblok.begin() + 9 * InvesteringsEntry, Investeringsblok.begin() + 18 * InvesteringsEntry, 0);
+    IndPersoon[1].fill(0);
+    IndGezamenlijk.B.fill(0);
+    IndDatums[1].clear();
+    for (auto& c : IndCodes[1]) c.clear();
+    for (auto& t : IndNotities[1]) t.clear();
+    for (auto& jaar : Middelingsjaren) jaar[1].fill(0);
+    for (Int32 i = Ondernemingen.Count() - 1; i >= 0; --i) {
+        TOndernemingsrecord& r = Ondernemingen.GetOnderneming(i).Ondernemingsrecord;
+        if (r.Eigenaar() == 1) {
+            Ondernemingen.VerwijderOnderneming(i);
+        } else if (r.Eigenaar() == 2) {
+            r.ZetEigenaar(0);
+            r.ZetEigenaarLetter("a");
+        }
+    }
+    Herbereken(herbereken);
+}
+
+bool IsOverledenVoorJaar(int persoon) {
+    const AnsiString& d = PersoonsTekst(Pers(persoon), 10020);
+    return d.size() == 8 && DatumEerder(d, "01012020");
+}
+
+void VerwijderOverledenen() {
+    if (IsOverledenVoorJaar(1)) WisPartnerGegevens(false);
+    if (IsOverledenVoorJaar(0)) {
+        WisselAangeverPartner(true);
+        WisPartnerGegevens(false);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+struct TJoinAangifte::TBeeld {
+    std::array<std::array<Int32, AantalWaardeItems>, 2> Waarden{};
+    Int32 Rekenwaarde = 0;
+    std::array<Int32, 800> Persoonsblok{};
+    std::array<Int32, 801> Totalen{};
+    std::array<std::array<Int32, 21>, 8> Inhaalruimte{};
+    std::array<AnsiString, PersoonsgegevensVelden> Teksten;
+    std::array<AnsiString, 125> Codes;
+    std::array<AnsiString, 50> Algemeen;
+    std::vector<TPriveKaart> Investeringen;
+    std::array<uint8_t, 9 * InvesteringsEntry> Investeringsblok{};
+    std::array<Int32, 200> IndPersoon{};
+    std::array<Int32, 16> IndGezamenlijkA{};
+    AnsiString IndDatum;
+    std::array<AnsiString, 7> IndCodes;
+    std::array<AnsiString, 3> IndNotities;
+    std::array<std::array<Int32, 30>, MiddelingJaren> Middeling{};
+    std::vector<TOndernemingsrecord> Ondernemingen;
+};
+
+TJoinAangifte::TJoinAangifte() : beeld_(std::make_unique<TBeeld>()) {}
+TJoinAangifte::~TJoinAangifte() = default;
+
+void TJoinAangifte::Bewaar() {
+    TBeeld& b = *beeld_;
+    for (int v = 0; v <= 1; ++v)
+        for (int i = 1; i <= AantalWaardeItems; ++i) b.Waarden[v][i - 1] = T(v, 0, i);
+    b.Rekenwaarde = Rekenwaarden[0];
+    b.Persoonsblok = Persoonsblok[0];
+    b.Totalen = Totaaltabel[0];
+    b.Inhaalruimte = Inhaalruimtetabel[0];
+    for (int i = 10001; i <= 10200; ++i)
+        b.Teksten[i - 10001] = (i >= 10004 && i <= 10011) ? AnsiString() : PersoonsTekst(0, i).substr(0, 40);
+    b.Codes = Persoonscodes[0];
+    b.Algemeen = AlgemeneCodes;
+    kaarten_.clear();
+    for (Int32 n = 1; n <= LaatsteKaart(); ++n) kaarten_.push_back(KaartOp(n));
+    b.Investeringen = PriveInvesteringen[0];
+    std::copy_n(Investeringsblok.begin(), b.Investeringsblok.size(), b.Investeringsblok.begin());
+    b.IndPersoon = IndPersoon[0];
+    b.IndGezamenlijkA = IndGezamenlijk.A;
+    b.IndDatum = IndDatums[0];
+    b.IndCodes = IndCodes[0];
+    b.IndNotities = IndNotities[0];
+    for (int j = 0; j < MiddelingJaren; ++j) b.Middeling[j] = Middelingsjaren[j][0];
+    b.Ondernemingen.clear();
+    for (Int32 i = 0; i < Ondernemingen.Count(); ++i)
+        b.Ondernemingen.push_back(Ondernemingen.GetOnderneming(i).Ondernemingsrecord);
+}
+
+Int32 TJoinAangifte::KaartenTeveel() const {
+    const Int32 plaats = std::max<Int32>(0, KaartAantal - KaartVulteller);
+    return std::max<Int32>(0, KaartenGenomen() - plaats);
+}
+
+void TJoinAangifte::Herstel() {
+    // Refuse before anything changes: a joined return must never lose cards without a word.
+    if (const Int32 teveel = KaartenTeveel(); teveel > 0)
+        throw EVitFouten("Samenvoegen niet mogelijk: " + IntNaarStr(teveel) + " van de " +
+                         IntNaarStr(KaartenGenomen()) + " kaarten passen niet meer in de aangifte");
+    const TBeeld& b = *beeld_;
+    for (int v = 0; v <= 1; ++v)
+        for (int i = 1; i <= AantalWaardeItems; ++i) T(v, 0, i) = b.Waarden[v][i - 1];
+    Rekenwaarden[0] = b.Rekenwaarde;
+    Persoonsblok[0] = b.Persoonsblok;
+    Totaaltabel[0] = b.Totalen;
+    Inhaalruimtetabel[0] = b.Inhaalruimte;
+    for (int i = 10001; i <= 10200; ++i)
+        if (i < 10004 || i > 10011) PersoonsTekst(0, i) = b.Teksten[i - 10001];
+    Persoonscodes[0] = b.Codes;
+    AlgemeneCodes = b.Algemeen;
+    for (const TKaartPositie& k : kaarten_) KaartOp(KaartVulteller++) = k;
+    const std::size_t kaarten = std::min({PriveInvesteringen[0].size(), b.Investeringen.size(), std::size_t{301}});
+    for (std::size_t c = 1; c < kaarten; ++c) PriveInvesteringen[0][c] = b.Investeringen[c];
+    std::copy(b.Investeringsblok.begin(), b.Investeringsblok.end(), Investeringsblok.begin());
+    IndPersoon[0] = b.IndPersoon;
+    IndGezamenlijk.A = b.IndGezamenlijkA;
+    IndDatums[0] = b.IndDatum;
+    IndCodes[0] = b.IndCodes;
+    IndNotities[0] = b.IndNotities;
+    for (int j = 0; j < MiddelingJaren; ++j) Middelingsjaren[j][0] = b.Middeling[j];
+    for (const TOndernemingsrecord& r : b.Ondernemingen) {
+        const Int32 bestaand = ZoekOnderneming(r);
+        if (bestaand >= 0) {
+            TOndernemingsrecord& eigen = Ondernemingen.GetOnderneming(bestaand).Ondernemingsrecord;
+            eigen.ZetEigenaar(2);
+            eigen.ZetEigenaarLetter("b");
+        } else {
+            NieuweJaarstukkenVanRecord(r);
+        }
+    }
+}

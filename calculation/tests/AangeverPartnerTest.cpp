@@ -1,0 +1,158 @@
+#include "calculation/AangeverPartner.h"
+
+#include "calculation/tests/RekenTestHulp.h"
+#include "foundation/VitUtils.h"
+#include "returndata/Investeringen.h"
+#include "returndata/Middeling.h"
+#include "returndata/Persoonsgegevens.h"
+
+namespace {
+
+class AangeverPartnerTest : public RekenTest {
+protected:
+    void SetUp() override {
+        RekenTest::SetUp();
+        Persoonsblok = {};
+        Totaaltabel = {};
+        WisPersoonsgegevens();
+        AlgemeneCodes = {};
+        MaakKaartenbak();
+        KaartVulteller = 1;
+        MaakPriveKaarten();
+        Ondernemingen.WisAlles();
+        PartnerAanwezig = 2;
+    }
+    void TearDown() override { Ondernemingen.WisAlles(); }
+
+    static void Kaart(const char* letter, Int32 bedrag) {
+        TKaartPositie& k = KaartOp(KaartVulteller++);
+        k.Status = KaartInGebruik;
+        k.Kaart.KaartCode = "0110.00";
+        k.Kaart.Persoonsletter = letter;
+        k.Kaart.Bedrag[1] = bedrag;
+    }
+
+    static void VulBeidePersonen() {
+        for (int p = 0; p <= 1; ++p) {
+            T(0, p, 11) = 1000 + p;
+            T(1, p, 444) = 2000 + p;
+            PersoonsItem(p, 6100) = 10 + p;
+            TotaalItem(p, 1200) = 20 + p;
+            Inhaalruimtetabel[p][3][4] = 30 + p;
+            NietGerZATabel[p][2][1] = 40 + p;
+            PersoonsTekst(p, 10001) = p == 0 ? "Jan" : "Els";
+            PersoonsCode(p, 12050) = p == 0 ? "j" : "n";
+            IndPersoon[p][5] = 50 + p;
+            Middelingsjaren[2][p][7] = 60 + p;
+            Rekenwaarden[p] = 70 + p;
+            KorteWaardetabel[p][1][3] = 80 + p;
+        }
+        PersoonsTekst(0, 10005) = "kind";
+        Kaart("A", 1);
+        Kaart("E", 2);
+        Kaart("CG", 3);
+    }
+};
+
+TEST_F(AangeverPartnerTest, ColumnLetters) {
+    struct Geval {
+        const char *in, *uit;
+    };
+    const Geval gevallen[] = {{"A", "E"}, {"E", "A"}, {"B", "F"}, {"F", "B"}, {"C", "G"},
+                              {"G", "C"}, {"", "A"},  {"D", "A"}, {"AE", "A"}};
+    for (const auto& g : gevallen) EXPECT_EQ(KaartKolomOmgewisseld(g.in), g.uit) << g.in;
+}
+
+TEST_F(AangeverPartnerTest, SwappingTwiceRestoresTheTables) {
+    VulBeidePersonen();
+    const auto waarden = Tabel().w;
+    const auto blok = Persoonsblok;
+    const auto totalen = Totaaltabel;
+    const auto teksten = Persoonsgegevens;
+    const auto codes = Persoonscodes;
+    const auto kort = KorteWaardetabel;
+    WisselAangeverPartner(false);
+    EXPECT_EQ(T(0, 0, 11), 1001);
+    EXPECT_EQ(PersoonsItem(0, 6100), 11);
+    EXPECT_EQ(PersoonsTekst(0, 10001), "Els");
+    EXPECT_EQ(PersoonsTekst(0, 10005), "kind");  // household texts stay
+    EXPECT_EQ(KaartOp(1).Kaart.Persoonsletter, "E");
+    EXPECT_EQ(KaartOp(2).Kaart.Persoonsletter, "A");
+    EXPECT_EQ(Middelingsjaren[2][0][7], 61);
+    EXPECT_EQ(PersoonsItem(0, 6342), T(1, 1, 139));
+    WisselAangeverPartner(false);
+    EXPECT_EQ(Tabel().w, waarden);
+    EXPECT_EQ(Persoonsblok, blok);
+    EXPECT_EQ(Totaaltabel, totalen);
+    EXPECT_EQ(Persoonsgegevens, teksten);
+    EXPECT_EQ(Persoonscodes, codes);
+    EXPECT_EQ(KorteWaardetabel, kort);
+    EXPECT_EQ(KaartOp(1).Kaart.Persoonsletter, "A");
+    EXPECT_EQ(KaartOp(3).Kaart.Persoonsletter, "E");  // an unknown letter became "A" on the first swap
+}
+
+TEST_F(AangeverPartnerTest, RemovingTheDeceasedPartner) {
+    VulBeidePersonen();
+    PersoonsTekst(1, 10020) = "31122019";
+    VerwijderOverledenen();
+    EXPECT_EQ(PartnerAanwezig, 0);
+    EXPECT_EQ(T(0, 1, 11), 0);
+    EXPECT_EQ(PersoonsItem(1, 6100), 0);
+    EXPECT_EQ(PersoonsTekst(1, 10001), "");
+    EXPECT_EQ(KaartOp(2).Status, KaartVrij);
+    EXPECT_EQ(KaartOp(1).Status, KaartInGebruik);
+    EXPECT_EQ(T(0, 0, 11), 1000);
+    EXPECT_FALSE(IsOverledenVoorJaar(0));
+    PersoonsTekst(0, 10020) = "01012020";
+    EXPECT_FALSE(IsOverledenVoorJaar(0));
+    PersoonsTekst(0, 10020) = "3112201";
+    EXPECT_FALSE(IsOverledenVoorJaar(0));
+}
+
+TEST_F(AangeverPartnerTest, DeceasedFilerWithoutPartner) {
+    PartnerAanwezig = 0;
+    PersoonsTekst(0, 10001) = "Jan";
+    PersoonsTekst(0, 10020) = "31122019";
+    VerwijderOverledenen();
+    EXPECT_EQ(PartnerAanwezig, 0);
+    EXPECT_EQ(PersoonsTekst(0, 10001), "");
+    EXPECT_EQ(PersoonsTekst(1, 10001), "");
+}
+
+TEST_F(AangeverPartnerTest, JoinAppendsTheCards) {
+    VulBeidePersonen();
+    TJoinAangifte beeld;
+    beeld.Bewaar();
+    EXPECT_EQ(beeld.KaartenGenomen(), 4);  // up to and including the fill counter
+    // Another return is opened.
+    Persoonsblok = {};
+    Tabel().w.fill(0);
+    MaakKaartenbak();
+    KaartVulteller = 1;
+    Kaart("A", 9);
+    beeld.Herstel();
+    EXPECT_EQ(T(0, 0, 11), 1000);
+    EXPECT_EQ(PersoonsItem(0, 6100), 10);
+    EXPECT_EQ(KaartOp(1).Kaart.Bedrag[1], 9);
+    EXPECT_EQ(KaartOp(2).Kaart.Bedrag[1], 1);
+    EXPECT_EQ(KaartVulteller, 6);
+}
+
+TEST_F(AangeverPartnerTest, JoinThatDoesNotFitIsRefusedBeforeAnythingChanges) {
+    VulBeidePersonen();
+    TJoinAangifte beeld;
+    beeld.Bewaar();
+    PersoonsItem(0, 6100) = 99;
+    KaartVulteller = KaartAantal - 2;  // room for two cards only
+    EXPECT_EQ(beeld.KaartenTeveel(), 2);
+    try {
+        beeld.Herstel();
+        FAIL() << "the join must be refused";
+    } catch (const EVitFouten& e) {
+        EXPECT_STREQ(e.what(), "Samenvoegen niet mogelijk: 2 van de 4 kaarten passen niet meer in de aangifte");
+    }
+    EXPECT_EQ(PersoonsItem(0, 6100), 99);
+    EXPECT_EQ(KaartVulteller, KaartAantal - 2);
+}
+
+}  // namespace

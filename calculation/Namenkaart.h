@@ -72,3 +72,8 @@ inline constexpr auto& BerekenBijdrageZvw = BerekenZvw;
 inline constexpr auto& BepaalRubriekVlaggen = BepaalBiljetOnderdelen;
 inline constexpr auto& ControleerAdresRecord = ControleerAdresblok;   // (person, record 0 = A, 1 = B)
 inline constexpr auto& WisIndicatieInvoer = WisIndicatieVolgendJaar;
+
+// The tax sequence as the box section names its parts.
+inline constexpr auto& HerberekenBelasting = BerekenBelasting;
+inline constexpr auto& BerekenBelastingAlleVarianten = BerekenKortingenEnAanslag;
+inline constexpr auto& BerekenPosten580Alle = BerekenAanslagen;

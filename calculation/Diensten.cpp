@@ -1,0 +1,164 @@
+#include "calculation/Diensten.h"
+
+#include <cctype>
+
+#include "calculation/Aanslag.h"
+#include "calculation/Belasting.h"
+#include "calculation/Box1.h"
+#include "calculation/Box3.h"
+#include "calculation/Boxstappen.h"
+#include "calculation/Kolommen.h"
+#include "calculation/Rekenhulp.h"
+#include "calculation/Verdeling.h"
+#include "returndata/Persoonsgegevens.h"
+
+using namespace rekenhulp;
+
+bool GezamenlijkeKeuzeVlag = false;
+
+namespace {
+
+Int32& P(int p, int n) { return PersoonsItem(p, n); }
+Int32 Kt(int p, int n) { return TotaalItem(Pers(p), n); }
+bool IsCode(int p, int n, std::string_view w) { return PersoonsCode(p, n) == w; }
+
+}  // namespace
+
+void HerberekenNaVerdeling() {
+    // The parts were taken over into the allocation column: split each joint component again and
+    // recompute the income items built on the own home.
+    VerdeelSamen(139, 0);
+    VerdeelEigenWoning(0);
+    for (int i : {397, 363, 338, 384, 392, 399}) VerdeelSamen(i, 0);
+    BerekenAlleItems418();
+}
+
+bool KeuzeMogelijk() { return PartnerAanwezig != 0 && T(0, 0, 466) == 3; }
+
+// The choice run computes the pair with joint figures; the state is put back after it.
+void BereidKeuzeVoor() { GezamenlijkeCijfers = true; }
+void HerstelNaKeuze() { GezamenlijkeCijfers = false; }
+
+Int32 HerberekenBox3VoorHuurtoeslag(int p) { return RendementZonderVerdeling(BerekeningsVariant[Pers(p)], p); }
+
+void VerdeelBox3Grondslag() {
+    VerdeelSamen(279, 0);
+    for (int p = 0; p <= 1; ++p) BerekenRendement(1, p);
+}
+
+void ZetBox3Posten() {
+    for (int i : {531, 541, 542, 543, 575, 576, 577, 578, 633, 616, 617, 618, 619}) WisItem(i);
+    for (int p = 0; p <= 1; ++p) {
+        if (HeeftBuitenlandPeriode(p)) continue;
+        auto V = [&](int n) -> Int32& { return T(0, p, n); };
+        AnsiString& c12026 = PersoonsCode(p, 12026);
+        if (c12026 == "j" || c12026 == "n") c12026.clear();
+        V(574) = (c12026 == "1" || c12026 == "2") ? 1 : 0;
+        V(531) = plus(Kt(p, 1475), Kt(p, 1095));
+        V(555) = som(Kt(p, 1305), Kt(p, 1087), Kt(p, 1091));
+        V(541) = som(Kt(p, 1306), Kt(p, 1089), Kt(p, 1092));
+        V(616) = plus(Kt(p, 1475), Kt(p, 1305));
+        V(617) = Kt(p, 1087);
+        V(618) = Kt(p, 1091);
+        V(619) = Kt(p, 1095);
+        V(575) = Kt(p, 1278);
+        V(578) = Kt(p, 1277);
+        V(633) = std::max(0, Kt(p, 1277));
+        V(568) = som(Kt(p, 1306), Kt(p, 1089), Kt(p, 1093));
+        V(556) = Kt(p, 1308);
+        V(542) = Kt(p, 1309);
+        V(569) = Kt(p, 1283);
+        V(576) = Kt(p, 1279);
+        TotaalItem(p, 1210) = c12026.empty() ? 0 : 1;
+        TotaalItem(p, 1201) = PersoonsCode(p, 12107).empty() ? P(p, 6433) : 1;
+        TotaalItem(p, 1263) = (IsCode(p, 12062, "j") || P(p, 6014) != 0) ? 1 : 0;
+        V(557) = Kt(p, 1312);
+        V(543) = Kt(p, 1313);
+        V(570) = Kt(p, 1285);
+        V(577) = Kt(p, 1280);
+        V(534) = Kt(p, 1287);
+    }
+    for (int p = 0; p <= 1; ++p)
+        if (P(p, 6012) != 0) TotaalItem(p, 1263) = 1;
+    if (PersoonsCode(0, 12024).empty()) PersoonsCode(0, 12024) = "j";
+    KopieerNaarVarianten(574);
+    for (int i : {531, 555, 556, 557, 541, 542, 543, 534, 575, 576, 577, 578, 633}) KopieerNaarVariant2(i);
+    KopieerNaarKwalificeren(633);
+    for (int i = 518; i <= 521; ++i) WisItem(i);
+    for (int p = 0; p <= 1; ++p) {
+        TotaalItem(p, 1159) = plus(P(p, 6045), P(p, 6046));
+        for (int i : {10165, 10166}) {
+            AnsiString& t = PersoonsTekst(p, i);
+            for (char& ch : t) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        }
+    }
+    for (int v = 0; v <= 2; ++v)
+        for (int p = 0; p <= 1; ++p) {
+            if (!KanKwalificeren(p)) continue;
+            for (int j = 0; j <= 1; ++j) {
+                const Int32 bedrag = P(p, 6045 + j);
+                const Int32 heffing = rt::checked::trunc(bedrag * AndereTariefpercentages[p][j] / 100);
+                const bool soort2 = P(p, 6047 + j) == 2;
+                T(v, p, soort2 ? 519 : 518) = plus(T(v, p, soort2 ? 519 : 518), bedrag);
+                T(v, p, soort2 ? 521 : 520) = plus(T(v, p, soort2 ? 521 : 520), heffing);
+            }
+        }
+    T(1, 3, 590) = IsCode(0, 12024, "j") ? 1 : 0;
+    ZetKwalificatieBedragen();
+}
+
+void BepaalAanslagMethode(int v) {
+    for (int p = 0; p <= 1; ++p) {
+        auto V = [&](int n) -> Int32& { return T(v, p, n); };
+        const Int32 n = AowLeeftijd[p];
+        V(651) = IsCode(p, 12020, "j") && n == 64 ? 1 : 0;
+        V(472) = IsCode(p, 12066, "j") && n >= 64 ? 1 : 0;
+        V(473) = IsCode(p, 12067, "j") ? 1 : 0;
+        V(467) = V(464) = 0;
+        V(469) = IsCode(p, 12065, "j") ? 1 : 0;
+    }
+    // The couple flags of the residence periods are not kept by this program's state: item 467 stays 0,
+    // so steps 3 and 4 find no person.
+    for (int p = 0; p <= 1; ++p) {
+        const int o = AnderePersoon(p);
+        if (!(T(v, p, 467) == 1 || (T(v, p, 467) == 2 && AlgemeneCode(11017) == "j"))) continue;
+        T(v, p, 464) = T(v, o, 637);
+    }
+}
+
+bool MetEnZonderToets(int p, int toets) {
+    if (HeeftBuitenlandPeriode(p)) return false;
+    switch (toets) {
+        case 0:
+        case 2:
+            return IsCode(p, toets == 0 ? 12073 : 12074, "j") && som(Kt(p, 1307), Kt(p, 1303), Kt(p, 1301)) != 0 &&
+                   P(p, 6433) != 0;
+        case 1:
+            return IsCode(p, 12062, "j") && som(Kt(p, 1297), Kt(p, 1300), Kt(p, 1299)) != 0 && P(p, 6014) != 0;
+        default:
+            return false;
+    }
+}
+
+void BerekenMetEnZonder() {
+    for (int v = 0; v <= 2; ++v)
+        for (int p = 0; p <= 1; ++p) {
+            for (int i : {778, 840, 881, 882, 841, 792, 793, 779, 784}) T(v, p, i) = 0;
+            T(v, p, 780) = T(v, p, 682);
+        }
+    auto enige = [](int p) { return MetEnZonderToets(p, 0) || MetEnZonderToets(p, 1) || MetEnZonderToets(p, 2); };
+    if (!enige(0) && (PartnerAanwezig == 0 || !enige(1))) return;
+    for (int p = 0; p <= 1; ++p) {
+        if (!MetEnZonderToets(p, 0) && !MetEnZonderToets(p, 1)) continue;
+        BerekenBelasting();
+        BerekenKortingenEnAanslag();
+        const int o = AnderePersoon(p);
+        for (int v = 0; v <= 2; ++v) T(v, p, 777) = minus(minus(T(v, p, 625), T(v, p, 504)), T(v, o, 507));
+    }
+}
+
+void BepaalGezamenlijkeKeuze() {
+    AnsiString& c = AlgemeneCode(11002);
+    if (c.empty() && KeuzeMogelijk()) c = "j";
+    GezamenlijkeKeuzeVlag = c == "j";
+}

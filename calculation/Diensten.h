@@ -1,0 +1,21 @@
+#pragma once
+// Small services of the recalculation that other steps and screens call by name: the box-1 items
+// after the partner split, the joint-choice run, the box-3 yield for the rent allowance, and the
+// box-section steps of the box-3 inputs, the assessment method and the what-if tests.
+#include "calculation/Rekenstaat.h"
+
+void HerberekenNaVerdeling();
+bool KeuzeMogelijk();
+void BereidKeuzeVoor();
+void HerstelNaKeuze();
+Int32 HerberekenBox3VoorHuurtoeslag(int p);
+void VerdeelBox3Grondslag();
+
+void ZetBox3Posten();
+void BepaalAanslagMethode(int v);
+// Whether the what-if test A, B or C (0, 1, 2) holds for person p.
+bool MetEnZonderToets(int p, int toets);
+void BerekenMetEnZonder();
+void BepaalGezamenlijkeKeuze();
+// The joint-choice flag: general code 2 is "j".
+extern bool GezamenlijkeKeuzeVlag;

@@ -49,6 +49,11 @@ inline constexpr auto& BerekenEigenWoningReeks = BerekenAlleEigenWoningen;
 inline constexpr auto& BerekenBox3Reeks = BerekenBox3;
 inline constexpr auto& BerekenBox3Rendement = BerekenRendement;
 inline constexpr auto& CombineerBox3 = VoorbereidingBelasting;
+inline constexpr auto& BerekenPosten352 = BerekenZorgkosten;         // (variant, entity)
+inline constexpr auto& BerekenPosten365Reeks = BerekenGiften;        // (variant, entity)
+inline constexpr auto& BerekenPosten55 = BegrensOp2150Item58;        // (variant, entity)
+inline constexpr auto& BerekenBox2Reeks = BerekenAlleItems193;
+inline void VerdeelEigenWoningPosten() { VerdeelEigenWoning(0); }
 
 // Qualifying test. The driver's 210 figures per person are the short value table's three columns of
 // items 101..170, counted from 1: figure f is column (f - 1) / 70, item 101 + (f - 1) mod 70.

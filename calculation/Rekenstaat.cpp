@@ -1,6 +1,7 @@
 #include "calculation/Rekenstaat.h"
 
 #include "calculation/VolgendJaar.h"
+#include "foundation/VitUtils.h"
 #include "returndata/AangifteHooks.h"
 
 Int32 PartnerStatus = 0;
@@ -89,7 +90,7 @@ bool KanBinnBuit(int p, int BoB) {
         case 0: return true;
         case 2: return IsBuitenlands[Pers(p)];
         case 4: return IsMBiljet[Pers(p)];
-        default: throw rt::Exception("Foute waarde nweBob in KanBinnBuit");
+        default: throw EVitFouten("Foute waarde nweBob in KanBinnBuit");
     }
 }
 

@@ -1,19 +1,22 @@
 #include "returndata/ZelStream.h"
 
-#include <optional>
+#include <algorithm>
+#include <cstring>
 #include <exception>
+#include <optional>
+#include <type_traits>
 
-#include "platform/rt/Bytes.h"
-#include "platform/rt/Exceptions.h"
-#include "returndata/AangifteHooks.h"
-#include "returndata/AangifteTabellen.h"
-#include "returndata/Persoonsgegevens.h"
-#include "returndata/RecordHulp.h"
 #include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
 #include "foundation/Hooks.h"
 #include "foundation/LogFile.h"
+#include "platform/rt/Bytes.h"
+#include "platform/rt/Exceptions.h"
 #include "platform/rt/Files.h"
+#include "returndata/AangifteHooks.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/Persoonsgegevens.h"
+#include "returndata/RecordHulp.h"
 
 namespace b = rt::bytes;
 using namespace recordhulp;

@@ -2,16 +2,13 @@
 
 #include <exception>
 
+#include "foundation/LogFile.h"
 #include "platform/rt/Bytes.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/Middeling.h"
 #include "returndata/RecordHulp.h"
 #include "returndata/VolgendJaarData.h"
 #include "returndata/ZelStream.h"
-#include "foundation/ExtFunc.h"
-#include "foundation/Hooks.h"
-#include "foundation/LogFile.h"
-#include "platform/rt/Files.h"
 
 namespace b = rt::bytes;
 using namespace recordhulp;

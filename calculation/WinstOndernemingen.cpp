@@ -178,7 +178,8 @@ void HerberekenWinstOndernemingen(std::vector<TOndernemingCijfers>& lijst) {
 
 void HerberekenWinstOndernemingen() {
     std::vector<TOndernemingCijfers> lijst;
-    for (Int32 i = 0; i < Ondernemingen.Count(); ++i) lijst.push_back(OndernemingCijfersVan(Ondernemingen.GetOnderneming(i)));
+    for (Int32 i = 0; i < Ondernemingen.Count(); ++i)
+        lijst.push_back(OndernemingCijfersVan(Ondernemingen.GetOnderneming(i)));
     HerberekenWinstOndernemingen(lijst);
     for (Int32 i = 0; i < Ondernemingen.Count(); ++i) {
         auto& rec = Ondernemingen.GetOnderneming(i).Ondernemingsrecord;

@@ -8,7 +8,9 @@ namespace {
 
 struct Lening {
     TLening& r;
-    void Tekst(std::size_t off, std::size_t n, std::string_view s) { rt::bytes::putShortString(r.Bytes.data() + off, n, s); }
+    void Tekst(std::size_t off, std::size_t n, std::string_view s) {
+        rt::bytes::putShortString(r.Bytes.data() + off, n, s);
+    }
     AnsiString Tekst(std::size_t off, std::size_t n) { return rt::bytes::getShortString(r.Bytes.data() + off, n); }
     void Bedrag(int k, Int32 v) { rt::bytes::putI32(r.Bytes.data() + 536 + 4 * (k - 1), v); }
     Int32 Bedrag(int k) { return rt::bytes::getI32(r.Bytes.data() + 536 + 4 * (k - 1)); }

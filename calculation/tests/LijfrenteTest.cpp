@@ -10,7 +10,7 @@ protected:
         PersoonTest::SetUp();
         Inhaalruimtetabel = {};
         LijfrentePremieRecord = {};
-        Kortingsblok[0].Geboortedatum = "01011980";
+        Tekst(0, 10027) = "01011980";
         // Income 52472: premium base 40000, gross room 5320; pension accrual 500 gives factor A 3135.
         LijfrentePremieRecord[0][0] = 52472;
         LijfrentePremieRecord[0][1] = 500;
@@ -94,7 +94,7 @@ TEST_F(LijfrenteTest, CodeXGivesNoRoom) {
 }
 
 TEST_F(LijfrenteTest, NoRoomForAYearAfterStatePensionAge) {
-    Kortingsblok[0].Geboortedatum = "01011945";
+    Tekst(0, 10027) = "01011945";
     RuimteIn2015(1000);
     BerekenLijfrenteruimte(0);
     EXPECT_EQ(P(0, 6371), 0);

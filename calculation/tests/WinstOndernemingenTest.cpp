@@ -1,6 +1,7 @@
 #include "calculation/WinstOndernemingen.h"
 
 #include "calculation/tests/PersoonTestHulp.h"
+#include "returndata/Ondernemingen.h"
 
 using namespace persoonshulp;
 
@@ -193,4 +194,19 @@ TEST_F(OndernemingenTest, EmptyComparisonAndSavingsWithItem2) {
     VulVermogensvergelijking();
     EXPECT_EQ(P(0, 6153), -30);
     EXPECT_EQ(P(0, 6175), 0);
+}
+
+TEST_F(OndernemingenTest, EnterpriseWithoutAnnualAccountsAddsNothing) {
+    Ondernemingen.WisAlles();
+    TOndernemingsrecord rec;
+    rec.ZetEigenaar(0);
+    rec.ZetKeuze1("j");
+    rec.ZetNaam("Zonder jaarstukken");
+    Ondernemingen.VoegToe(rec);
+    P(0, 6708) = 9;
+    HerberekenWinstOndernemingen();
+    EXPECT_EQ(P(0, 6708), 0);
+    EXPECT_EQ(Tekst(0, 10041), "");
+    EXPECT_EQ(Ondernemingen.GetOnderneming(0).Ondernemingsrecord.Keuze1(), "j");
+    Ondernemingen.WisAlles();
 }

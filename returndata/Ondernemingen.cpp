@@ -300,18 +300,6 @@ AnsiString TWbStream::OndernemingNaam() const {
     return naam.empty() ? AnsiString("(naam onderneming = [niet gevuld])") : naam;
 }
 
-bool TWbStream::SchrijfStream() {
-    foutmelding_.clear();
-    try {
-        Schrijf();
-        return true;
-    } catch (const std::exception& e) {
-        foutmelding_ = AnsiString("Fout bij opslag naar Stream\r\n") + e.what();
-        ToonFout(foutmelding_);
-        return false;
-    }
-}
-
 void TWbStream::Schrijf() {
     // Emptied without giving back its memory: the current enterprise is written at every switch and
     // save, each time about as large as before.
@@ -344,20 +332,11 @@ void TWbStream::Schrijf() {
     SchrijfBytes(*this, TagInvesteringsblok, JaarstukInvesteringsblok);
 }
 
-bool TWbStream::LeesStream() {
-    foutmelding_.clear();
-    try {
-        Lees();
-        return true;
-    } catch (const std::exception& e) {
-        foutmelding_ = AnsiString("Fout bij lezen van stream\r\n") + e.what();
-        ToonFout(foutmelding_);
-        // Annual accounts that could not be read whole are not shown in part.
-        WisJaarstukken();
-        if (JaarstukKaartAantal > 0) LeegWbKaartenbak();
-        InitOndernemingsInvesteringen();
-        return false;
-    }
+void TWbStream::WisNaLeesfout() {
+    // Annual accounts that could not be read whole are not shown in part.
+    WisJaarstukken();
+    if (JaarstukKaartAantal > 0) LeegWbKaartenbak();
+    InitOndernemingsInvesteringen();
 }
 
 void TWbStream::Lees() {

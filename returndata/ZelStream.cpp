@@ -126,18 +126,6 @@ void ZetProgrammaversie() {
     }
 }
 
-bool TZelStream::SchrijfStream() {
-    foutmelding_.clear();
-    try {
-        Schrijf();
-        return true;
-    } catch (const std::exception& e) {
-        foutmelding_ = AnsiString("Fout bij opslag naar Stream\r\n") + e.what();
-        ToonFout(foutmelding_);
-        return false;
-    }
-}
-
 void TZelStream::Schrijf() {
     PakBedragenIn();
     ZetProgrammaversie();
@@ -202,18 +190,9 @@ void TZelStream::Schrijf() {
     SchrijfTekst(*this, Verzendverslag[1]);
 }
 
-bool TZelStream::LeesStream() {
-    foutmelding_.clear();
-    try {
-        Lees();
-        return true;
-    } catch (const std::exception& e) {
-        foutmelding_ = AnsiString("Fout bij lezen van stream\r\n") + e.what();
-        ToonFout(foutmelding_);
-        // A return that could not be read whole is not shown in part.
-        WisGelezenAangifte();
-        return false;
-    }
+void TZelStream::WisNaLeesfout() {
+    // A return that could not be read whole is not shown in part.
+    WisGelezenAangifte();
 }
 
 void TZelStream::Lees() {

@@ -35,18 +35,6 @@ void CodeerJaar(int jaar, uint8_t* p) {
 
 }  // namespace
 
-bool TZelVjStream::SchrijfStream() {
-    foutmelding_.clear();
-    try {
-        Schrijf();
-        return true;
-    } catch (const std::exception& e) {
-        foutmelding_ = AnsiString("Fout bij opslag naar Stream\r\n") + e.what();
-        ToonFout(foutmelding_);
-        return false;
-    }
-}
-
 void TZelVjStream::Schrijf() {
     Clear();
     SchrijfBlok(*this, TagIndPersoon, IndPersoonGrootte, SchrijfIndPersoon);
@@ -60,17 +48,8 @@ void TZelVjStream::Schrijf() {
     NotitieHooks().SchrijfNotities(*this);
 }
 
-bool TZelVjStream::LeesStream() {
-    foutmelding_.clear();
-    try {
-        Lees();
-        return true;
-    } catch (const std::exception& e) {
-        foutmelding_ = AnsiString("Fout bij lezen van stream\r\n") + e.what();
-        ToonFout(foutmelding_);
-        WisGelezenVolgendJaar();
-        return false;
-    }
+void TZelVjStream::WisNaLeesfout() {
+    WisGelezenVolgendJaar();
 }
 
 void TZelVjStream::Lees() {

@@ -12,7 +12,7 @@
 using namespace rekenhulp;
 using namespace persoonshulp;
 
-TAbJarenTabel AbJarenTabel{};
+TAbJarenTabel AbJarenTabel;
 
 namespace {
 

@@ -8,7 +8,7 @@
 using namespace rekenhulp;
 using namespace persoonshulp;
 
-std::array<TLijfrentePremieRecord, 2> LijfrentePremieRecord{};
+std::array<TLijfrentePremieRecord, 2> LijfrentePremieRecord;
 std::array<AnsiString, 2> ReserveringsruimteTekst;
 
 namespace {

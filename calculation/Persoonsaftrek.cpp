@@ -14,12 +14,12 @@ using namespace rekenhulp;
 using namespace persoonshulp;
 
 bool SplitsAftrekPerPeriode = false;
-std::array<long double, 2> ProrataFactor{};
+std::array<long double, 2> ProrataFactor;
 AnsiString DrempelTekst1;
 AnsiString DrempelTekst2;
-std::array<std::array<TStudiejaarTotaal, 10>, 2> JaarGroepen{};
-std::array<std::array<TStudieRij, 10>, 2> JaarInvoer{};
-std::array<TPeriodeAfdruk, 2> PeriodeAfdruk{};
+std::array<std::array<TStudiejaarTotaal, 10>, 2> JaarGroepen;
+std::array<std::array<TStudieRij, 10>, 2> JaarInvoer;
+std::array<TPeriodeAfdruk, 2> PeriodeAfdruk;
 
 namespace {
 

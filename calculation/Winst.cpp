@@ -9,7 +9,7 @@
 using namespace rekenhulp;
 using namespace persoonshulp;
 
-TZelfstandigenaftrekTabel ZelfstandigenaftrekJaren{};
+TZelfstandigenaftrekTabel ZelfstandigenaftrekJaren;
 std::array<AnsiString, 2> ResultatenrekeningTekst;
 
 namespace {

@@ -12,8 +12,6 @@
 using namespace rekenhulp;
 using namespace persoonshulp;
 
-TAbJarenTabel AbJarenTabel;
-
 namespace {
 
 // Fields of a company row.

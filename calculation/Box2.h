@@ -5,9 +5,9 @@
 
 #include "calculation/Rekenstaat.h"
 
-// Per person ten rows of six integers; only the first column is used, the tenth row is this year.
-using TAbJarenTabel = std::array<std::array<std::array<Int32, 6>, 10>, 2>;
-extern TAbJarenTabel AbJarenTabel;
+// The box-2 losses stored with the return: per person ten rows of six integers, of which only the first
+// column is used here; the tenth row is this year.
+inline TJaartabel& AbJarenTabel = VerliesRecABTabel;
 
 AnsiString AandeelSoortTekst(std::string_view Soort, std::string_view Tweede);
 AnsiString BezitSoortTekst(std::string_view Soort);

@@ -9,7 +9,6 @@
 using namespace rekenhulp;
 using namespace persoonshulp;
 
-TZelfstandigenaftrekTabel ZelfstandigenaftrekJaren;
 std::array<AnsiString, 2> ResultatenrekeningTekst;
 
 namespace {
@@ -130,8 +129,8 @@ void BerekenOudedagsreserve(int p) {
 }
 
 void BerekenOndernemersaftrek(int p) {
-    auto& jaren = ZelfstandigenaftrekJaren[Pers(p)];
-    for (int r = 0; r < 9; ++r) jaren[r].Jaar = 2011 + r;
+    auto& tabel = ZelfstandigenaftrekJaren[Pers(p)];
+    for (int r = 0; r < 9; ++r) tabel[r][ZaJaar] = 2011 + r;
 
     // The reserve-linked base first: the co-working deduction below reads it, and reading last run's
     // value made two recalculations of one return differ.
@@ -156,21 +155,22 @@ void BerekenOndernemersaftrek(int p) {
     P(p, 6120) = Max0(minus(P(p, 6056), P(p, 6121)));
 
     Int32 I = Max0(P(p, 6120));
-    for (auto& r : jaren) {
-        r.Open = Max0(r.Open);
-        r.Gebruikt = Kleinste(r.Open, I);
-        I = Max0(minus(I, r.Gebruikt));
+    for (int k = 0; k < 9; ++k) {
+        auto& r = tabel[k];
+        r[ZaOpen] = Max0(r[ZaOpen]);
+        r[ZaGebruikt] = Kleinste(r[ZaOpen], I);
+        I = Max0(minus(I, r[ZaGebruikt]));
     }
     if (IsCode(p, 12050, "n") && !IsCode(p, 12039, "j"))
-        for (auto& r : jaren) r.Gebruikt = 0;
+        for (int k = 0; k < 9; ++k) tabel[k][ZaGebruikt] = 0;
 
     Int32 gebruikt = 0, open = 0, rest = 0;
     for (int k = 0; k < 9; ++k) {
-        auto& r = jaren[k];
-        gebruikt = plus(gebruikt, r.Gebruikt);
-        open = plus(open, r.Open);
-        r.Rest = minus(r.Open, r.Gebruikt);
-        if (k > 0) rest = plus(rest, r.Rest);
+        auto& r = tabel[k];
+        gebruikt = plus(gebruikt, r[ZaGebruikt]);
+        open = plus(open, r[ZaOpen]);
+        r[ZaRest] = minus(r[ZaOpen], r[ZaGebruikt]);
+        if (k > 0) rest = plus(rest, r[ZaRest]);
     }
     P(p, 6093) = gebruikt;
     P(p, 6211) = open;
@@ -185,7 +185,7 @@ void BerekenOndernemersaftrek(int p) {
     P(p, 6607) = minus(P(p, 6056), P(p, 6269));
     P(p, 6608) = MkbWinstvrijstelling(P(p, 6607));
 
-    if (som(P(p, 6269), P(p, 6064), jaren[0].Open) != 0) Kt(p, 1196) = 1;
+    if (som(P(p, 6269), P(p, 6064), tabel[0][ZaOpen]) != 0) Kt(p, 1196) = 1;
     Kt(p, 1204) = plus(P(p, 6557), P(p, 6559));
 
     V(p, 25) = P(p, 6063);

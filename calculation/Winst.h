@@ -6,18 +6,11 @@
 
 #include "calculation/Rekenstaat.h"
 
-// Per person nine rows for 2011-2019: year, open amount, used this year, two columns not used here,
-// remainder after use.
-struct TZelfstandigenaftrekJaar {
-    Int32 Jaar = 0;
-    Int32 Open = 0;
-    Int32 Gebruikt = 0;
-    Int32 Kolom4 = 0;
-    Int32 Kolom5 = 0;
-    Int32 Rest = 0;
-};
-using TZelfstandigenaftrekTabel = std::array<std::array<TZelfstandigenaftrekJaar, 9>, 2>;
-extern TZelfstandigenaftrekTabel ZelfstandigenaftrekJaren;
+// The carry-forward of the open self-employed deduction, stored with the return: per person the rows
+// 2011-2019 (a tenth row is not used here), columns year, open amount, used this year, two columns not
+// used here, remainder after use.
+inline TJaartabel& ZelfstandigenaftrekJaren = NietGerZATabel;
+inline constexpr int ZaJaar = 0, ZaOpen = 1, ZaGebruikt = 2, ZaRest = 5;
 extern std::array<AnsiString, 2> ResultatenrekeningTekst;
 
 void BerekenWinstStappen(int p);

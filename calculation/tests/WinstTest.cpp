@@ -9,7 +9,7 @@ class WinstTest : public PersoonTest {
 protected:
     void SetUp() override {
         PersoonTest::SetUp();
-        ZelfstandigenaftrekJaren = {};
+        NietGerZATabel = {};
     }
 };
 
@@ -65,21 +65,21 @@ TEST_F(WinstTest, CarryForwardOldestYearFirst) {
     Code(0, 12050) = "j";
     P(0, 6266) = 10000;
     auto& jaren = ZelfstandigenaftrekJaren[0];
-    jaren = {};
-    jaren[0].Open = 1000;  // 2011
-    jaren[1].Open = 1500;  // 2012
-    jaren[2].Open = 800;   // 2013
-    jaren[3].Open = -5;    // made non-negative
+    jaren[0][ZaOpen] = 1000;  // 2011
+    jaren[1][ZaOpen] = 1500;  // 2012
+    jaren[2][ZaOpen] = 800;   // 2013
+    jaren[3][ZaOpen] = -5;    // made non-negative
     BerekenOndernemersaftrek(0);
     EXPECT_EQ(P(0, 6059), 7030);
     EXPECT_EQ(P(0, 6064), 0);
     EXPECT_EQ(P(0, 6120), 2970);
-    EXPECT_EQ(jaren[0].Gebruikt, 1000);
-    EXPECT_EQ(jaren[1].Gebruikt, 1500);
-    EXPECT_EQ(jaren[2].Gebruikt, 470);
-    EXPECT_EQ(jaren[2].Rest, 330);
-    EXPECT_EQ(jaren[3].Open, 0);
-    EXPECT_EQ(jaren[8].Jaar, 2019);
+    EXPECT_EQ(jaren[0][ZaGebruikt], 1000);
+    EXPECT_EQ(jaren[1][ZaGebruikt], 1500);
+    EXPECT_EQ(jaren[2][ZaGebruikt], 470);
+    EXPECT_EQ(jaren[2][ZaRest], 330);
+    EXPECT_EQ(jaren[3][ZaOpen], 0);
+    EXPECT_EQ(jaren[8][ZaJaar], 2019);
+    EXPECT_EQ(jaren[9][ZaJaar], 0);  // the tenth row is left alone
     EXPECT_EQ(P(0, 6093), 2970);  // the 2011 row counts here
     EXPECT_EQ(P(0, 6211), 3300);
     EXPECT_EQ(P(0, 6757), 330);   // but not here

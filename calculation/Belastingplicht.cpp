@@ -11,9 +11,9 @@
 
 using namespace rekenhulp;
 
-std::array<AnsiString, 2> KwalificatieTekst{};
-std::array<AnsiString, 2> ProrataTekst{};
-std::array<bool, 2> KwalificatieOverschreven{};
+std::array<AnsiString, 2> KwalificatieTekst;
+std::array<AnsiString, 2> ProrataTekst;
+std::array<bool, 2> KwalificatieOverschreven;
 bool BeideKwalificeren = false;
 bool BuitenlandsePlichtPaar = false;
 bool KwalificatieMogelijkPaar = false;

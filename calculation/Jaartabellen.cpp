@@ -9,8 +9,8 @@
 using namespace rekenhulp;
 namespace bytes = rt::bytes;
 
-std::array<AnsiString, 2> TienMaalTekst{};
-std::array<TLoonkaart1110, 2> Loonkaart1110{};
+std::array<AnsiString, 2> TienMaalTekst;
+std::array<TLoonkaart1110, 2> Loonkaart1110;
 
 namespace {
 

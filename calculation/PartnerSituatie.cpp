@@ -19,7 +19,7 @@ AnsiString PartnerStatusTekst;
 bool SituatieIngevuld = false;
 bool AangeverGeldig = false;
 bool PartnerGeldig = false;
-std::array<Int32, 3> Leeftijden{};
+std::array<Int32, 3> Leeftijden;
 bool DeelJaarKeuze1 = false;
 bool DeelJaarKeuze2 = false;
 bool GeenPartnerSamenwoner = false;
@@ -30,7 +30,7 @@ bool HeeftFiscaalPartnerVlag = false;
 bool PartnerMetLeeftijd = false;
 bool VerderePaginas = false;
 Int32 SituatieSoort = 0;
-std::array<AnsiString, 2> EinddatumTeksten{};
+std::array<AnsiString, 2> EinddatumTeksten;
 
 namespace {
 

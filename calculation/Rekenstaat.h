@@ -160,7 +160,7 @@ int RolInGroep(int e);
 bool IsPartnerEntiteit(int e);
 int KiesGroepEntiteit(int v, int e);
 int KiesEntiteit(int v, int p);
-// Another kind than 0, 2 or 4 raises rt::Exception("Foute waarde nweBob in KanBinnBuit").
+// Another kind than 0, 2 or 4 raises EVitFouten("Foute waarde nweBob in KanBinnBuit").
 bool KanBinnBuit(int p, int BoB);
 bool BeideNLDPeriode(int p);
 bool HeelJaarPartners();

@@ -11,10 +11,10 @@
 
 using namespace rekenhulp;
 
-std::array<std::array<TTabKeuze, 3>, 3> TabKeuze{};
-std::array<TRekentabblad, 4> Rekentabbladen{};
-TSchermEntiteiten SchermEntiteiten{};
-std::array<TPeriodeAfdruk, 2> PeriodeAfdruk{};
+std::array<std::array<TTabKeuze, 3>, 3> TabKeuze;
+std::array<TRekentabblad, 4> Rekentabbladen;
+TSchermEntiteiten SchermEntiteiten;
+std::array<TPeriodeAfdruk, 2> PeriodeAfdruk;
 bool PartnerDeelJaar = false;
 bool PartnerKindVraag = false;
 AnsiString TeBetalenTekst;

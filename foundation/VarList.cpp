@@ -12,6 +12,7 @@ std::unique_ptr<TVarList>& lijst() {
 }
 
 bool tonen = false;
+bool lijstVernietigd = false;  // the program's list is gone (end of the run)
 
 constexpr std::uint32_t WM_GANAARCEL = 0x0400 + 402;
 
@@ -140,6 +141,20 @@ void KoppelCel(Int32 Kolom, Int32 Rij, IBoundControl& Grid, TVariabele Var) {
 }
 
 }  // namespace
+
+IBoundControl::~IBoundControl() {
+    if (lijstVernietigd) return;
+    if (TVarList* L = VarList()) L->VergeetControl(this);
+}
+
+TVarList::~TVarList() {
+    if (lijst().get() == this) lijstVernietigd = true;
+}
+
+void TVarList::VergeetControl(const IBoundControl* Control) {
+    for (auto& E : entries_)
+        if (E->Control == Control) E->Control = nullptr;
+}
 
 TVarList::TVarList() {
     entries_.push_back(std::make_unique<TTransClass>());  // entry 0: the permanent placeholder

@@ -21,7 +21,8 @@ using rt::Int32;
 class IBoundControl {
 public:
     enum class Soort { KolomGrid, CalcLabel, RadioGroup, CheckBox, ComboBox, Memo, Anders };
-    virtual ~IBoundControl() = default;
+    // A control that dies leaves no dangling entry behind: its bindings lose their control.
+    virtual ~IBoundControl();
 
     virtual Soort ControlSoort() const = 0;
     virtual bool Enabled() const = 0;
@@ -80,6 +81,9 @@ public:
 class TVarList {
 public:
     TVarList();
+    ~TVarList();
+    TVarList(const TVarList&) = delete;
+    TVarList& operator=(const TVarList&) = delete;
 
     // Back to no bindings; the entry objects stay for reuse. Also empties the undo list.
     void Leegmaken();
@@ -88,6 +92,9 @@ public:
     // Entries 1 .. AantalInGebruik() - 1 are the bindings.
     Int32 AantalInGebruik() const { return aantalInGebruik_; }
     TTransClass& Entry(Int32 Positie) { return *entries_.at(static_cast<std::size_t>(Positie)); }
+
+    // Entries of a control that is being destroyed keep their place without the control.
+    void VergeetControl(const IBoundControl* Control);
 
     IBoundControl* EersteFocusControl() const;
     IBoundControl* LaatsteFocusControl() const;

@@ -241,6 +241,18 @@ TEST_F(Binding, ValuesGoToTheControlsByStorageClass) {
     EXPECT_EQ(jn.value.Tekst, "j");
 }
 
+TEST_F(Binding, AControlThatDiesLeavesNoDanglingBinding) {
+    Int32 v = 3;
+    {
+        FakeControl box(IBoundControl::Soort::CheckBox, valInt);
+        KoppelCheckBoxGetal(box, v);
+    }
+    EXPECT_EQ(VarList()->Entry(1).Control, nullptr);
+    EXPECT_EQ(VarList()->EersteFocusControl(), nullptr);
+    ToonWaarden();
+    VarList()->ZetTabVolgorde();
+}
+
 TEST_F(Binding, ARefusedCellGetsTheFocusAndItsGoToCellMessage) {
     FakeControl grid(IBoundControl::Soort::KolomGrid, valInt), otherGrid(IBoundControl::Soort::KolomGrid, valInt);
     Int32 a = 0;

@@ -329,3 +329,25 @@ void FormVernietiger::operator()(TVitForm* Form) const {
     Form->Afbouwen();
     delete Form;
 }
+
+namespace {
+RekenmachineFabriek& fabriek() {
+    static RekenmachineFabriek f;
+    return f;
+}
+}  // namespace
+
+void ZetRekenmachineFabriek(RekenmachineFabriek Fabriek) { fabriek() = std::move(Fabriek); }
+
+void ToonRekenmachine(TVitBasisForm& Form) {
+    if (!fabriek()) return;
+    std::unique_ptr<vq::Form> Rekenaar = fabriek()(&Form);
+    if (!Rekenaar) return;
+    vq::setOwner(Rekenaar.get(), &Form);
+    QWidget* Actief = Form.activeControl();
+    if (auto* R = dynamic_cast<IRekenmachine*>(Rekenaar.get()); R && Actief && IsGrid(Actief)) R->ZetPlakDoel(Actief);
+    vq::component(Rekenaar.get()).helpContext = 102;
+    vq::runModal(std::move(Rekenaar));
+}
+
+void TVitBasisForm::Rekenmachine() { ToonRekenmachine(*this); }

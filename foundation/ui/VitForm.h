@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "foundation/UsrData.h"
@@ -120,6 +121,8 @@ public:
     void VoerUpdateUit();
     void UpdateControls();
     void BepaalTeFocussenControl();
+    // F5 on a page: the calculator for this form.
+    void Rekenmachine();
 
     void VerwerkWijziging() override;
     bool wndProc(vq::Message& m) override;
@@ -138,6 +141,19 @@ void Herbouw(TVitBasisForm& Form);
 void HerbouwMetFocus(TVitBasisForm& Form, bool MetFocus);
 void ResetUpdateStatus(TVitBasisForm& Form);
 void VoerUpdateUit(TVitBasisForm& Form);
+
+// The calculator window; the control framework registers how to make one.
+class IRekenmachine {
+public:
+    virtual ~IRekenmachine() = default;
+    // The window its paste button sends the result to; enables that button.
+    virtual void ZetPlakDoel(QWidget* Doel) = 0;
+};
+using RekenmachineFabriek = std::function<std::unique_ptr<vq::Form>(QWidget* Eigenaar)>;
+void ZetRekenmachineFabriek(RekenmachineFabriek Fabriek);
+// Creates the calculator owned by the form, with the form's active column grid as paste target and help
+// context 102, runs it modally and destroys it. Nothing happens before a calculator is registered.
+void ToonRekenmachine(TVitBasisForm& Form);
 
 // Deletes a form after its destruction steps.
 struct FormVernietiger {

@@ -2,10 +2,15 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QPointer>
 #include <QWidget>
 #include <deque>
 #include <stdexcept>
+#include <type_traits>
 
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
@@ -52,7 +57,32 @@ protected:
     }
 };
 
+// The editing commands of the operating system's edit controls, on Qt's editors.
+template <class E>
+bool editCommand(E* e, Message& m) {
+    switch (m.msg) {
+        case msg::WM_CUT: e->cut(); return true;
+        case msg::WM_COPY: e->copy(); return true;
+        case msg::WM_PASTE: e->paste(); return true;
+        case msg::WM_UNDO: e->undo(); return true;
+        case msg::EM_CANUNDO: {
+            bool can = false;
+            if constexpr (std::is_same_v<E, QLineEdit>) can = e->isUndoAvailable();
+            else can = e->document()->isUndoAvailable();
+            if (m.lParam) *reinterpret_cast<int16_t*>(m.lParam) = can ? 1 : 0;
+            m.result = can ? 1 : 0;
+            return true;
+        }
+        default: return false;
+    }
+}
+
 void defaultHandler(QObject* target, Message& m) {
+    if (auto* e = qobject_cast<QLineEdit*>(target); e && editCommand(e, m)) return;
+    if (auto* e = qobject_cast<QTextEdit*>(target); e && editCommand(e, m)) return;
+    if (auto* e = qobject_cast<QPlainTextEdit*>(target); e && editCommand(e, m)) return;
+    if (m.msg == msg::WM_CLEAR)
+        if (auto* e = qobject_cast<QLineEdit*>(target)) e->del();
     if (m.msg == msg::WM_NEXTDLGCTL && m.lParam == 0) {
         if (auto* w = qobject_cast<QWidget*>(target)) {
             QWidget* win = w->window();

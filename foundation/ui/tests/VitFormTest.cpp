@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,49 @@ TEST(Help, ThreeRoutesAndNothingWithoutATopic) {
     dlg->ToonHelp();
     vq::setHelpViewer({});
     EXPECT_EQ(shown, (std::vector<std::string>{"page ZelWin.chm::/aangifte.htm#box3", "topic Vermogen", "context 205"}));
+}
+
+// A grid stand-in that can take the focus.
+class GridEdit : public IntEdit {
+public:
+    using IntEdit::IntEdit;
+    Soort ControlSoort() const override { return Soort::KolomGrid; }
+};
+
+class Rekenaar : public vq::Form, public IRekenmachine {
+public:
+    using vq::Form::Form;
+    QWidget* doel = nullptr;
+    void ZetPlakDoel(QWidget* d) override { doel = d; }
+};
+
+TEST(Calculator, RunsModallyOwnedByTheFormWithTheActiveGridAsPasteTarget) {
+    auto form = CreeerForm<Dialoog>();
+    auto* grid = new GridEdit(form.get());
+    showActive(*form);
+    grid->setFocus();
+    QWidget* doel = nullptr;
+    QObject* eigenaar = nullptr;
+    int help = 0;
+    QPointer<Rekenaar> gemaakt;
+    ZetRekenmachineFabriek([&](QWidget* owner) {
+        auto r = std::make_unique<Rekenaar>();
+        gemaakt = r.get();
+        QTimer::singleShot(0, r.get(), [&, p = r.get()] {
+            doel = p->doel;
+            eigenaar = vq::owner(p);
+            help = vq::component(p).helpContext;
+            p->setModalResult(vq::mr::Ok);
+        });
+        (void)owner;
+        return r;
+    });
+    form->Rekenmachine();
+    ZetRekenmachineFabriek({});
+    EXPECT_EQ(doel, grid);
+    EXPECT_EQ(eigenaar, form.get());
+    EXPECT_EQ(help, 102);
+    EXPECT_TRUE(gemaakt.isNull());
 }
 
 }  // namespace

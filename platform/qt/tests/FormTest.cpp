@@ -130,6 +130,24 @@ TEST(Forms, ActivationHooksChainAndTheActiveFormIsKnown) {
     (void)b;
 }
 
+TEST(Forms, ApplicationActivationRunsTheChainedHooks) {
+    std::vector<std::string> calls;
+    setOnActivate([&] { calls.push_back("first"); });
+    auto previous = setOnActivate(nullptr);
+    setOnActivate([&, previous] {
+        calls.push_back("second");
+        if (previous) previous();
+    });
+    auto oldDeactivate = setOnDeactivate([&] { calls.push_back("deactivate"); });
+    // The platform reports the application's state; offscreen it changes only with window focus, so the
+    // report is given here as the platform gives it.
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    setOnActivate(nullptr);
+    setOnDeactivate(oldDeactivate);
+    EXPECT_EQ(calls, (std::vector<std::string>{"deactivate", "second", "first"}));
+}
+
 TEST(Screen, CursorHasAssignmentSemantics) {
     setCursor(Cursor::Wait);
     setCursor(Cursor::Wait);

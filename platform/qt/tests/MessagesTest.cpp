@@ -152,6 +152,18 @@ TEST(Messages, TypeAheadAfterEnterLandsInTheNextControl) {
     EXPECT_EQ(QApplication::focusWidget(), second);
 }
 
+TEST(Messages, EditingCommandsReachQtsEditors) {
+    QLineEdit edit("abc");
+    edit.selectAll();
+    sendMessage(&edit, msg::WM_CUT);
+    EXPECT_EQ(edit.text(), "");
+    int16_t canUndo = 0;
+    EXPECT_EQ(sendMessage(&edit, msg::EM_CANUNDO, 0, reinterpret_cast<intptr_t>(&canUndo)), 1);
+    EXPECT_EQ(canUndo, 1);
+    sendMessage(&edit, msg::WM_UNDO);
+    EXPECT_EQ(edit.text(), "abc");
+}
+
 // A widget that logs its mouse presses.
 class Pad : public QWidget {
 public:

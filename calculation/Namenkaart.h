@@ -91,6 +91,9 @@ inline constexpr auto& BepaalPeriodes = BepaalMigratie;
 inline constexpr auto& BepaalGezamenlijkeCijfers = BepaalRekentabbladen;
 inline constexpr auto& VulAdresblokken = VulAdresRecords;
 inline constexpr auto& IsHeelJaarPartner = HeelJaarPartners;
+// The liability step's own "BepaalKwalificatie" is BepaalKwalificerendeStatus: that name already
+// belongs to the qualifying test (BerekenKwalificatietoets above). The situation's three ages
+// (Leeftijden) are copied into Leeftijd on every run.
 // The variants of both persons with their codes in item 3.
 inline void BepaalVarianten() {
     BepaalBelastingplicht();

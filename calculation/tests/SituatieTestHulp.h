@@ -23,6 +23,10 @@ protected:
         Adresblokken = {};
         AdresblokkenAangifte = {};
         VerblijfsperiodeSoort = 0;
+        HeelJaarPartnerVlag = HeelJaarGetrouwdVlag = SituatieIngevuld = VerderePaginas = false;
+        SituatieNummer = 0;
+        Leeftijden = {0, 0, 0};
+        BeideKwalificeren = false;
         Emigratie = false;
     }
     static AnsiString& Tekst(int p, int item) { return PersoonsTekst(p, item); }

@@ -77,3 +77,33 @@ inline constexpr auto& BerekenBijdrageZvw = BerekenZvw;
 inline constexpr auto& BepaalRubriekVlaggen = BepaalBiljetOnderdelen;
 inline constexpr auto& ControleerAdresRecord = ControleerAdresblok;   // (person, record 0 = A, 1 = B)
 inline constexpr auto& WisIndicatieInvoer = WisIndicatieVolgendJaar;
+
+// Situation, liability, card totals, tabs and header records. The steps that the services list calls
+// by other names are these routines.
+#include "calculation/Belastingplicht.h"
+#include "calculation/Jaartabellen.h"
+#include "calculation/Kaarttotalen.h"
+#include "calculation/KopRecords.h"
+#include "calculation/PartnerSituatie.h"
+#include "calculation/RekenAllesDoor.h"
+#include "calculation/Rekentabbladen.h"
+#include "returndata/Belastingkantoren.h"
+#include "returndata/Persoonsgegevens.h"
+
+inline constexpr auto& BepaalFiscaalPartner = BepaalPartnerSituatie;
+inline constexpr auto& BepaalBiljetsoorten = BepaalBiljetEnJongsteKind;   // with the youngest-child texts
+inline constexpr auto& BepaalPeriodes = BepaalMigratie;
+inline constexpr auto& BepaalGezamenlijkeCijfers = BepaalRekentabbladen;
+inline constexpr auto& VulAdresblokken = VulAdresRecords;
+inline constexpr auto& IsHeelJaarPartner = HeelJaarPartners;
+// The liability step's own "BepaalKwalificatie" is BepaalKwalificerendeStatus: that name already
+// belongs to the qualifying test (BerekenKwalificatietoets above). The situation's three ages
+// (Leeftijden) are copied into Leeftijd on every run.
+// The variants of both persons with their codes in item 3.
+inline void BepaalVarianten() {
+    BepaalBelastingplicht();
+    ZetVariantCodes();
+}
+// The return data's names used by the header records.
+inline constexpr auto& KantoorIndex = ZoekBelastingkantoor;
+inline constexpr auto& NaamRegel = AdresRegel;   // (person, out text): street, house number and addition

@@ -121,7 +121,8 @@ void BerekenRendement(int v, int e) {
 
 Int32 RendementZonderVerdeling(int v, int e) {
     auto I = [&](int n) { return T(v, e, n); };
-    return ForfaitairRendementTotaal2020(NietNegatief(minus(minus(minus(plus(I(271), I(242)), I(272)), I(274)), I(290))));
+    const Int32 grondslag = minus(minus(minus(plus(I(271), I(242)), I(272)), I(274)), I(290));
+    return ForfaitairRendementTotaal2020(NietNegatief(grondslag));
 }
 
 void BerekenBox3() {
@@ -149,7 +150,8 @@ void BerekenBox3() {
         T(1, 6, 244) = plus(T(0, 4, 244), T(0, 5, 244));
         T(1, 10, 244) = plus(T(0, 8, 244), T(0, 9, 244));
     }
-    if (GezamenlijkeCijfers) T(1, 2, 244) = plus(T(BerekeningsVariant[0], 0, 244), T(BerekeningsVariant[1], 1, 244));
+    if (GezamenlijkeCijfers)
+        T(1, 2, 244) = plus(T(BerekeningsVariant[0], 0, 244), T(BerekeningsVariant[1], 1, 244));
     for (int e : {2, 6, 10}) BerekenBox3Netto(1, e);
     T(2, 6, 244) = T(1, 6, 244);
     T(2, 6, 241) = T(1, 6, 241);

@@ -15,7 +15,8 @@ AnsiString PercentageRegel(Int32 pct) { return "    = " + IntNaarStr(pct) + "% v
 }  // namespace
 
 void TelKortOp(int p, int Doel, int Bron, bool Optellen) {
-    for (int c = 0; c <= 2; ++c) K(p, c, Doel) = Optellen ? plus(K(p, c, Doel), K(p, c, Bron)) : minus(K(p, c, Doel), K(p, c, Bron));
+    for (int c = 0; c <= 2; ++c)
+        K(p, c, Doel) = Optellen ? plus(K(p, c, Doel), K(p, c, Bron)) : minus(K(p, c, Doel), K(p, c, Bron));
 }
 
 void WisKort(int p, int n) {

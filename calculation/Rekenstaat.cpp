@@ -1,51 +1,57 @@
 #include "calculation/Rekenstaat.h"
 
 #include "calculation/VolgendJaar.h"
+#include "foundation/VitUtils.h"
 #include "returndata/AangifteHooks.h"
 
+// Globals of class type are left without "{}": static storage is zeroed anyway, and the braces trip a
+// constant-evaluation crash of clang 14 on nested arrays of strings.
 Int32 PartnerStatus = 0;
-std::array<Int32, 2> BerekeningsVariant{};
-std::array<bool, 3> IsMBiljet{};
-std::array<bool, 3> IsCBiljet{};
-std::array<bool, 3> IsBuitenlands{};
+std::array<Int32, 2> BerekeningsVariant;
+std::array<bool, 3> IsMBiljet;
+std::array<bool, 3> IsCBiljet;
+std::array<bool, 3> IsBuitenlands;
 bool BuitenlandseSituatie = false;
 bool ZelfdeNLDPeriode = false;
 bool GezamenlijkeCijfers = false;
 bool HerberekenVlag = false;
 bool Emigratie = false;
 Int32 NieuweAangifteVlag = 0;
-std::array<Int32, 2> AowLeeftijd{};
-std::array<Int32, 2> AowMaand{};
-std::array<Int32, 3> Leeftijd{};
-std::array<bool, 3> Vlag91E{};
-std::array<bool, 2> ToptariefVlag{};
+std::array<Int32, 2> AowLeeftijd;
+std::array<Int32, 2> AowMaand;
+std::array<Int32, 3> Leeftijd;
+std::array<bool, 3> Vlag91E;
+std::array<bool, 2> ToptariefVlag;
 bool AanslagSoort = false;
 AnsiString AanslagCode;
-std::array<TPeriodeblok, 2> Periodeblok{};
-std::array<TKortingsblok, 2> Kortingsblok{};
-std::array<std::array<AnsiString, AantalRekenTeksten>, 2> RekenTeksten{};
-std::array<std::array<AnsiString, 20>, 2> RekenCodes{};
-std::array<std::array<TVariantRecord, 3>, 2> Variantrecords{};
-std::array<TPeriodelijstRegel, 4> Periodelijst{};
+std::array<bool, 2> Kwalificeert;
+bool BeideCode12077 = false;
+std::array<bool, 2> Vraag12118;
+std::array<TPeriodeblok, 2> Periodeblok;
+std::array<TKortingsblok, 2> Kortingsblok;
+std::array<std::array<AnsiString, AantalRekenTeksten>, 2> RekenTeksten;
+std::array<std::array<AnsiString, 20>, 2> RekenCodes;
+std::array<std::array<TVariantRecord, 3>, 2> Variantrecords;
+std::array<TPeriodelijstRegel, 4> Periodelijst;
 
-TAdresblokken Adresblokken{};
-TAdresblokken AdresblokkenAangifte{};
+TAdresblokken Adresblokken;
+TAdresblokken AdresblokkenAangifte;
 long double FactorItem193 = 1;
 bool FactorItem193Gezet = false;
 long double FactorItem279 = 1;
 bool FactorItem279Gezet = false;
 bool Verdeeld542 = false;
 bool Verdeeld543 = false;
-std::array<AnsiString, 3> PercentageTekst{};
-std::array<std::array<Int32, 11>, 2> PartnerKerncijfers{};
-std::array<TPremiePercentages, 2> PremiePercentages{};
-std::array<std::array<std::array<long double, 18>, 2>, 3> BoxVerhoudingen{};
-std::array<std::array<bool, 2>, 3> Box1Berekend{};
-std::array<std::array<THeffingskortingRecord, 2>, 3> Kortingstabel{};
-std::array<std::array<TBiljetOnderdelen, 10>, 3> BiljetOnderdelen{};
-std::array<std::array<bool, 6>, 2> PersoonControles{};
-std::array<bool, 2> PartnerVlag{};
-std::array<bool, 2> KeuzePartnerVlag{};
+std::array<AnsiString, 3> PercentageTekst;
+std::array<std::array<Int32, 11>, 2> PartnerKerncijfers;
+std::array<TPremiePercentages, 2> PremiePercentages;
+std::array<std::array<std::array<long double, 18>, 2>, 3> BoxVerhoudingen;
+std::array<std::array<bool, 2>, 3> Box1Berekend;
+std::array<std::array<THeffingskortingRecord, 2>, 3> Kortingstabel;
+std::array<std::array<TBiljetOnderdelen, 10>, 3> BiljetOnderdelen;
+std::array<std::array<bool, 6>, 2> PersoonControles;
+std::array<bool, 2> PartnerVlag;
+std::array<bool, 2> KeuzePartnerVlag;
 
 using rt::checked::index;
 
@@ -89,7 +95,7 @@ bool KanBinnBuit(int p, int BoB) {
         case 0: return true;
         case 2: return IsBuitenlands[Pers(p)];
         case 4: return IsMBiljet[Pers(p)];
-        default: throw rt::Exception("Foute waarde nweBob in KanBinnBuit");
+        default: throw EVitFouten("Foute waarde nweBob in KanBinnBuit");
     }
 }
 

@@ -1,5 +1,6 @@
 // Any bytes as an annual-accounts file: the reader either takes the whole file, which then writes and
-// reads back unchanged, or fails and leaves the annual-accounts tables cleared.
+// reads back unchanged (after the one pass that converts older records), or fails and leaves the
+// annual-accounts tables cleared.
 #include <unistd.h>
 
 #include <cstddef>
@@ -46,10 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (JaarstukKaartVulteller != 1 || !JaarstukTekst(3).empty() || JaarstukItem(17000) != 2147483647) std::abort();
         return 0;
     }
-    const std::vector<uint8_t> eerste = Schrijf(w);
     TWbStream terug;
-    terug.assign(eerste);
+    terug.assign(Schrijf(w));
     if (!terug.LeesStream()) std::abort();
-    if (Schrijf(terug) != eerste) std::abort();
+    const std::vector<uint8_t> tweede = Schrijf(terug);
+    TWbStream weer;
+    weer.assign(tweede);
+    if (!weer.LeesStream()) std::abort();
+    if (Schrijf(weer) != tweede) std::abort();
     return 0;
 }

@@ -580,6 +580,7 @@ void BerekenDesinvesteringen(int persoon) {
     for (int i = 201; i <= 250; ++i) {
         PK& k = PriveKaart(persoon, i);
         k.ZetGetal(PK::Desinvestering, 0);
+        k.ZetReeel(PK::EiaPercentage, 0, 0);
         AnsiString jaarTekst = k.Tekst(25, 8);
         // The leading digits of the year text.
         std::size_t n = 0;

@@ -18,11 +18,14 @@ bool TJaarstukHooks::RubriekZonderOmschrijving(rt::Int32 bedrag, const rt::AnsiS
     TCode code;
     if (!JaarstukHooks().HaalJaarstukCode(rubriek, code)) return false;
     HuidigeCode = code;
+    int beschreven = 0;
     for (rt::Int32 n = 1; n < JaarstukKaartVulteller && n <= JaarstukKaartAantal; ++n) {
         const TKaartPositie& k = JaarstukKaartOp(n);
-        if (k.Status == KaartInGebruik && k.Kaart.KaartCode == rubriek && !k.Kaart.Omschrijving.empty()) return false;
+        if (k.Status != KaartInGebruik || k.Kaart.KaartCode != rubriek) continue;
+        HuidigeKaart = k.Kaart;
+        if (!HuidigeKaart.Omschrijving.empty()) ++beschreven;
     }
-    return true;
+    return beschreven == 0;
 }
 
 long double TJaarstukHooks::EigendomsPercentage(const TWbStream& onderneming, int persoon) {

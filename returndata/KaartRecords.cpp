@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "foundation/ExtFunc.h"
 #include "platform/rt/Bytes.h"
 #include "platform/rt/Exceptions.h"
-#include "foundation/ExtFunc.h"
 
 namespace b = rt::bytes;
 

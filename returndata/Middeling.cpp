@@ -1,13 +1,14 @@
 #include "returndata/Middeling.h"
 
 #include <algorithm>
+#include <exception>
 
+#include "foundation/Datums.h"
+#include "foundation/LogFile.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/FiscDat.h"
 #include "returndata/Persoonsgegevens.h"
-#include "foundation/Datums.h"
-#include "foundation/LogFile.h"
 #include "returndata/VolgendJaarData.h"
 
 namespace ck = rt::checked;

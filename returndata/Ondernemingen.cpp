@@ -123,6 +123,15 @@ void SchrijfPersoonskaart(TVitIOStream& s, int32_t tag, const TPriveKaart& kaart
 
 AnsiString Foutbericht(const std::exception& e) { return e.what(); }
 
+// Saved atomically in parts, so that an image of half a megabyte is not copied whole once more.
+bool SlaAtomischOp(const AnsiString& pad, const std::vector<uint8_t>& bytes) {
+    constexpr std::size_t deel = 1u << 15;
+    rt::files::AtomicFile bestand(pad);
+    for (std::size_t i = 0; i < bytes.size() && bestand.ok(); i += deel)
+        bestand.write(std::string_view(reinterpret_cast<const char*>(bytes.data()) + i, std::min(deel, bytes.size() - i)));
+    return bestand.commit();
+}
+
 }  // namespace
 
 // ---- Free routines --------------------------------------------------------------------------------
@@ -245,6 +254,7 @@ Int32 NieuweJaarstukken() {
 
 bool NieuweJaarstukkenVanRecord(const TOndernemingsrecord& record) {
     const Int32 oud = Ondernemingen.Huidig;
+    if (Ondernemingen.HeeftHuidige()) Ondernemingen.HuidigeOnderneming().SchrijfStream();
     Int32 index = -1;
     for (Int32 i = 0; i < Ondernemingen.Count(); ++i)
         if (Ondernemingen.GetOnderneming(i).Bestandsstatus == GeenBestand) {
@@ -252,21 +262,19 @@ bool NieuweJaarstukkenVanRecord(const TOndernemingsrecord& record) {
             break;
         }
     const bool toegevoegd = index < 0;
-    if (toegevoegd) {
-        index = Ondernemingen.VoegToe(record);
-        Ondernemingen.WisselOnderneming(index);
-    } else {
-        Ondernemingen.GetOnderneming(index).Ondernemingsrecord = record;
-    }
+    if (toegevoegd) index = Ondernemingen.VoegToe(record);
+    else Ondernemingen.GetOnderneming(index).Ondernemingsrecord = record;
     TWbStream& o = Ondernemingen.GetOnderneming(index);
     if (o.KoppelJaarstukken()) {
-        Ondernemingen.Huidig = -1;  // the tables now come from the file, not from the one that was current
+        Ondernemingen.Huidig = -1;
         if (o.LeesStream()) {
             Ondernemingen.Huidig = index;
             return true;
         }
-        Ondernemingen.Huidig = oud;
     }
+    // Back to the enterprise that was current, with its own tables.
+    Ondernemingen.Huidig = oud;
+    if (Ondernemingen.HeeftHuidige()) Ondernemingen.HuidigeOnderneming().LeesStream();
     if (toegevoegd) {
         Ondernemingen.VerwijderOnderneming(index);
     } else {
@@ -274,7 +282,6 @@ bool NieuweJaarstukkenVanRecord(const TOndernemingsrecord& record) {
         o.Bestandsstatus = GeenBestand;
         o.Ontbreekt = false;
     }
-    if (oud >= 0 && oud < Ondernemingen.Count()) Ondernemingen.WisselOnderneming(oud);
     return false;
 }
 
@@ -293,20 +300,11 @@ AnsiString TWbStream::OndernemingNaam() const {
     return naam.empty() ? AnsiString("(naam onderneming = [niet gevuld])") : naam;
 }
 
-bool TWbStream::SchrijfStream() {
-    foutmelding_.clear();
-    try {
-        Schrijf();
-        return true;
-    } catch (const std::exception& e) {
-        foutmelding_ = AnsiString("Fout bij opslag naar Stream\r\n") + e.what();
-        ToonFout(foutmelding_);
-        return false;
-    }
-}
-
 void TWbStream::Schrijf() {
-    Clear();
+    // Emptied without giving back its memory: the current enterprise is written at every switch and
+    // save, each time about as large as before.
+    setSize(0);
+    setPosition(0);
     RekenJaarstukkenDoor();
     SchrijfTeksten(*this, TagTeksten, Jaarstukteksten);
     SchrijfBlok(*this, TagPosten, sizeof(Specificatieposten), [](uint8_t* p) {
@@ -334,20 +332,11 @@ void TWbStream::Schrijf() {
     SchrijfBytes(*this, TagInvesteringsblok, JaarstukInvesteringsblok);
 }
 
-bool TWbStream::LeesStream() {
-    foutmelding_.clear();
-    try {
-        Lees();
-        return true;
-    } catch (const std::exception& e) {
-        foutmelding_ = AnsiString("Fout bij lezen van stream\r\n") + e.what();
-        ToonFout(foutmelding_);
-        // Annual accounts that could not be read whole are not shown in part.
-        WisJaarstukken();
-        if (JaarstukKaartAantal > 0) LeegWbKaartenbak();
-        InitOndernemingsInvesteringen();
-        return false;
-    }
+void TWbStream::WisNaLeesfout() {
+    // Annual accounts that could not be read whole are not shown in part.
+    WisJaarstukken();
+    if (JaarstukKaartAantal > 0) LeegWbKaartenbak();
+    InitOndernemingsInvesteringen();
 }
 
 void TWbStream::Lees() {
@@ -498,7 +487,7 @@ bool TWbStream::SlaJaarstukkenOp() {
         if (JaarstukHooks().JaarstukkenAlleenLezen()) Bestandsstatus = BestandAlleenLezen;
         // A conversion saves a read-only file writable.
         if (conversie && rt::files::isReadOnly(pad)) rt::files::setReadOnly(pad, false);
-        if (!rt::files::atomicSave(pad, std::string_view(reinterpret_cast<const char*>(data()), static_cast<std::size_t>(size()))))
+        if (!SlaAtomischOp(pad, bytes()))
             throw rt::EInOutError(rt::winErrorText(rt::lastError()) + " (" + pad + ")", rt::lastError());
         if (Bestandsstatus >= 2 && Bestandsstatus <= 4) rt::files::setReadOnly(pad, true);
         if (!oudeNaam.empty() && !ZelfdePad(oudeNaam, pad) && rt::files::fileExists(oudeNaam) &&

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/VitIOStream.h"
+#include "returndata/RecordHulp.h"
 #include "platform/rt/Bytes.h"
 #include "platform/rt/Cp1252.h"
 #include "returndata/AangifteHooks.h"
@@ -71,7 +72,7 @@ inline constexpr uint8_t BestandGeladen = 1;
 inline constexpr uint8_t BestandAlleenLezen = 3;
 inline constexpr uint8_t BestandNietGevonden = 5;
 
-class TWbStream : public TVitIOStream {
+class TWbStream : public TGegevensStream {
 public:
     TWbStream();
 
@@ -88,8 +89,6 @@ public:
     // The last save of the annual-accounts file failed with an error (not a choice of the user).
     bool OpslagMislukt = false;
 
-    bool SchrijfStream() override;
-    bool LeesStream() override;
     bool KoppelJaarstukken();
     bool SlaJaarstukkenOp();
     AnsiString JaarstukkenbestandNaam() const;
@@ -97,13 +96,10 @@ public:
     bool HeeftJaarstukken() const;
     void RekenJaarstukkenDoor();
 
-    // The message of the last failure of SchrijfStream or LeesStream.
-    const AnsiString& Foutmelding() const { return foutmelding_; }
-
 private:
-    void Schrijf();
-    void Lees();
-    AnsiString foutmelding_;
+    void Schrijf() override;
+    void Lees() override;
+    void WisNaLeesfout() override;
 };
 
 class TOndernemingen {

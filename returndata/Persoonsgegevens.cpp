@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/rt/Checked.h"
-#include "returndata/AangifteTabellen.h"
 #include "foundation/Datums.h"
 #include "foundation/ExtFunc.h"
+#include "platform/rt/Checked.h"
+#include "returndata/AangifteTabellen.h"
 
 TPersoonsgegevens Persoonsgegevens;
 std::array<uint8_t, 52> AfgeleideGegevens1{};

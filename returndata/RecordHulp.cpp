@@ -1,5 +1,6 @@
 #include "returndata/RecordHulp.h"
 
+#include "foundation/LogFile.h"
 #include "platform/rt/Exceptions.h"
 
 namespace recordhulp {
@@ -53,3 +54,28 @@ void StartLezen(TVitIOStream& s) {
 }
 
 }  // namespace recordhulp
+
+bool TGegevensStream::SchrijfStream() {
+    foutmelding_.clear();
+    try {
+        Schrijf();
+        return true;
+    } catch (const std::exception& e) {
+        foutmelding_ = rt::AnsiString("Fout bij opslag naar Stream\r\n") + e.what();
+        ToonFout(foutmelding_);
+        return false;
+    }
+}
+
+bool TGegevensStream::LeesStream() {
+    foutmelding_.clear();
+    try {
+        Lees();
+        return true;
+    } catch (const std::exception& e) {
+        foutmelding_ = rt::AnsiString("Fout bij lezen van stream\r\n") + e.what();
+        ToonFout(foutmelding_);
+        WisNaLeesfout();
+        return false;
+    }
+}

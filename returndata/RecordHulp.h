@@ -33,3 +33,23 @@ inline constexpr const char* NaLaatsteRecord = "Stream bevat meer records dan ve
 void StartLezen(TVitIOStream& s);
 
 }  // namespace recordhulp
+
+// Base of the return's data files: SchrijfStream and LeesStream run the file's own Schrijf and Lees and
+// turn a failure into the logged and shown message; after a failed read the file clears what it had
+// read, so no partial data is shown.
+class TGegevensStream : public TVitIOStream {
+public:
+    bool SchrijfStream() final;
+    bool LeesStream() final;
+
+    // The message of the last failure of SchrijfStream or LeesStream, as logged and shown.
+    const rt::AnsiString& Foutmelding() const { return foutmelding_; }
+
+protected:
+    virtual void Schrijf() = 0;
+    virtual void Lees() = 0;
+    virtual void WisNaLeesfout() {}
+
+private:
+    rt::AnsiString foutmelding_;
+};

@@ -11,6 +11,10 @@
 #include "returndata/AangifteHooks.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/CodeTabel.h"
+#include "returndata/FiscDat.h"
+#include "returndata/Investeringen.h"
+#include "returndata/Jaarstukken.h"
+#include "returndata/Ondernemingen.h"
 #include "returndata/KaartRecords.h"
 #include "returndata/Persoonsgegevens.h"
 #include "returndata/RekenToestand.h"
@@ -176,7 +180,8 @@ void ZetTekst(TSpecificatie& e, int k, std::string_view s) {
 
 // A new empty entry at the end of the table; a full table raises before anything is overwritten.
 TSpecificatie& NieuweRegel(std::string_view Code) {
-    if (SpecAantal >= SpecMaximum) throw rt::Exception(AnsiString(Code) + ": Te veel specificaties");
+    if (SpecAantal >= SpecMaximum)
+        throw rt::Exception(Code.empty() ? AnsiString("Te veel specificaties") : AnsiString(Code) + ": Te veel specificaties");
     SpecAantal = checked::add(SpecAantal, 1);
     TSpecificatie& e = Regel(SpecAantal);
     e = TSpecificatie{};
@@ -415,6 +420,103 @@ Int32 VerzamelSpecificatiesOmschreven(int Persoon, int Tekstmodus, int Rekensoor
     const Int32 n =
         VerzamelSpecificaties(Persoon, Tekstmodus, Rekensoort, PersoonSoort, false, false, Overloop, Maximum, Code);
     return SpecOmschreven == 0 ? 0 : n;
+}
+
+Int32 VerzamelJaarstukSpecificaties(int Tekstmodus, int Modus, std::string_view Code, int Overloop, int Maximum) {
+    WisSpecificaties();
+    Int32 index = 0;
+    Int32 aantal = 0;
+    while (ZoekJaarstukKaart(index, Code)) {
+        if (aantal >= Maximum) {
+            if (Overloop == 0)
+                throw rt::Exception(AnsiString(Code) + ": Niet meer dan " + std::to_string(Maximum) +
+                                    " specificaties toegestaan");
+            if (Overloop == 2) break;
+        }
+        if (aantal >= SpecMaximum) throw rt::Exception(AnsiString(Code) + ": Te veel specificaties");
+        const TKaart& k = Present_Kaart;
+        aantal = checked::add(aantal, 1);
+        TSpecificatie& e = Regel(aantal);
+        ZetTekst(e, 1, k.Omschrijving);
+        if (!k.Omschrijving.empty()) SpecOmschreven = checked::add(SpecOmschreven, 1);
+        if (Tekstmodus == 2) ZetTekst(e, 2, k.TekstB);
+        switch (Modus) {
+            case 1: case 2: case 3: case 4: case 5: Neem(e, k, {Modus}); break;
+            case 12: Neem(e, k, {1, 2}); break;
+            case 23: Neem(e, k, {2, 3}); break;
+            case 34: Neem(e, k, {3, 4}); break;
+            case 123: Neem(e, k, {2, 3, 4}); break;
+            case 124: Neem(e, k, {5, 7, 8}); break;
+            case 125:
+                Neem(e, k, {1, 2, 3});
+                ZetTekst(e, 2, k.VeldA);
+                break;
+            default: break;
+        }
+    }
+    return aantal;
+}
+
+namespace {
+
+// One investment card as the energy and environmental line reads it.
+struct TMilieuRegel {
+    AnsiString Omschrijving, InGebruik, Melding;
+    Int32 Ingevoerd = 0, Aandeel = 0, Betaald = 0, Aftrek = 0, AftrekDitJaar = 0;
+    long double Percentage = 0;
+};
+
+void VoegMilieuRegelToe(const TMilieuRegel& r, Int32& Teller) {
+    if (!InvesteringBovenMinimum(1, r.Ingevoerd, PersoonsCode(0, 12124) == "j")) return;
+    if (r.Omschrijving.empty() && r.Aandeel == 0) return;
+    if (r.Aftrek == 0 || Teller > 99) return;
+    TSpecificatie& e = NieuweRegel("");
+    ZetTekst(e, 1, r.Omschrijving);
+    e.Bedrag[1] = r.Aandeel;
+    ZetTekst(e, 2, r.InGebruik);
+    e.Bedrag[2] = DatumInBoekjaar(r.InGebruik) ? 0 : r.Betaald;
+    ZetTekst(e, 3, r.Melding);
+    e.Percentage1 = r.Percentage;
+    e.Bedrag[3] = r.Aftrek;
+    e.Bedrag[4] = r.AftrekDitJaar;
+    e.Bedrag[5] = StrNaarIntOfNul(r.Melding.size() > 1 ? std::string_view(r.Melding).substr(1, 10) : "");
+    Teller = checked::add(Teller, 1);
+}
+
+}  // namespace
+
+void VerzamelMilieuInvesteringen(int Persoon, Int32& Teller) {
+    const int p = checked::index(Persoon, 0, 1);
+    using OK = TOndernemingsKaart;
+    using PK = TPriveKaart;
+    for (int i = 1; i <= 100 && !OndernemingsInvesteringen.empty(); ++i) {
+        const TOndernemingsKaart& k = OndernemingsKaart(i);
+        TMilieuRegel r;
+        r.Omschrijving = k.Omschrijving();
+        r.InGebruik = k.InGebruikDatum();
+        r.Melding = k.Tekst(OK::Meldingsnummer, 10);
+        r.Ingevoerd = k.Ingevuld(OK::Bedrag);
+        r.Aandeel = k.Getal(OK::Bedrag, p);
+        r.Betaald = k.Getal(OK::Betaald, p);
+        r.Aftrek = checked::add(k.Getal(OK::Eia, p), k.Getal(OK::Mia, p));
+        r.AftrekDitJaar = checked::add(k.Getal(OK::EiaDitJaar, p), k.Getal(OK::MiaDitJaar, p));
+        r.Percentage = k.Reeel(OK::EiaPercentage, p) + k.Reeel(OK::MiaPercentage, p);
+        VoegMilieuRegelToe(r, Teller);
+    }
+    if (!Ondernemingen.HeeftHuidige()) return;
+    for (const TPriveKaart& k : Ondernemingen.HuidigeOnderneming().Bijzondere[static_cast<std::size_t>(p)]) {
+        TMilieuRegel r;
+        r.Omschrijving = k.Omschrijving();
+        r.InGebruik = k.InGebruikDatum();
+        r.Melding = k.Tekst(PK::Meldingsnummer, 10);
+        r.Ingevoerd = k.Getal(PK::Bedrag);
+        r.Aandeel = k.Getal(PK::EigenBedrag);
+        r.Betaald = k.Getal(PK::EigenBetaald);
+        r.Aftrek = checked::add(k.Getal(PK::Eia), k.Getal(PK::Mia));
+        r.AftrekDitJaar = checked::add(k.Getal(PK::EiaDitJaar), k.Getal(PK::MiaDitJaar));
+        r.Percentage = k.Reeel(PK::EiaPercentage) + k.Reeel(PK::MiaPercentage);
+        VoegMilieuRegelToe(r, Teller);
+    }
 }
 
 bool SpecBedragKolomGevuld(int Kolom) {

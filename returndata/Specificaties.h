@@ -90,6 +90,16 @@ void VoegGroeneBeleggingenToe(int Persoon);
 Int32 VoegPartnerBiljetToe(int Persoon, int Item);
 void VoegRegelToe(Int32 Bedrag, int Kolom, std::string_view Tekst);
 
+// The annual-accounts cards of Code: empties the table and fills entries 1..n by Modus (1-5 that amount;
+// 12, 23, 34 two amounts; 123 amounts 2-4; 124 amounts 5, 7, 8; 125 amounts 1-3 and the third text).
+// Returns n; SpecAantal stays as it is, the callers use the result.
+Int32 VerzamelJaarstukSpecificaties(int Tekstmodus, int Modus, std::string_view Code, int Overloop, int Maximum);
+
+// The energy and environmental investments of the current enterprise for a person: this year's
+// enterprise cards, then the person's special investments; appends one line per card that counts and
+// raises Teller by one for each (while Teller is at most 99).
+void VerzamelMilieuInvesteringen(int Persoon, Int32& Teller);
+
 // The box-3 and income collectors: empty the table, then collect for the person and, where the partner's
 // cards count with the person's, for the partner. Aantal is the number of lines.
 void Totaal3010_00(int Persoon, Int32& Aantal);

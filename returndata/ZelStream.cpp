@@ -1,19 +1,22 @@
 #include "returndata/ZelStream.h"
 
-#include <optional>
+#include <algorithm>
+#include <cstring>
 #include <exception>
+#include <optional>
+#include <type_traits>
 
-#include "platform/rt/Bytes.h"
-#include "platform/rt/Exceptions.h"
-#include "returndata/AangifteHooks.h"
-#include "returndata/AangifteTabellen.h"
-#include "returndata/Persoonsgegevens.h"
-#include "returndata/RecordHulp.h"
 #include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
 #include "foundation/Hooks.h"
 #include "foundation/LogFile.h"
+#include "platform/rt/Bytes.h"
+#include "platform/rt/Exceptions.h"
 #include "platform/rt/Files.h"
+#include "returndata/AangifteHooks.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/Persoonsgegevens.h"
+#include "returndata/RecordHulp.h"
 
 namespace b = rt::bytes;
 using namespace recordhulp;
@@ -123,18 +126,6 @@ void ZetProgrammaversie() {
     }
 }
 
-bool TZelStream::SchrijfStream() {
-    foutmelding_.clear();
-    try {
-        Schrijf();
-        return true;
-    } catch (const std::exception& e) {
-        foutmelding_ = AnsiString("Fout bij opslag naar Stream\r\n") + e.what();
-        ToonFout(foutmelding_);
-        return false;
-    }
-}
-
 void TZelStream::Schrijf() {
     PakBedragenIn();
     ZetProgrammaversie();
@@ -199,18 +190,9 @@ void TZelStream::Schrijf() {
     SchrijfTekst(*this, Verzendverslag[1]);
 }
 
-bool TZelStream::LeesStream() {
-    foutmelding_.clear();
-    try {
-        Lees();
-        return true;
-    } catch (const std::exception& e) {
-        foutmelding_ = AnsiString("Fout bij lezen van stream\r\n") + e.what();
-        ToonFout(foutmelding_);
-        // A return that could not be read whole is not shown in part.
-        WisGelezenAangifte();
-        return false;
-    }
+void TZelStream::WisNaLeesfout() {
+    // A return that could not be read whole is not shown in part.
+    WisGelezenAangifte();
 }
 
 void TZelStream::Lees() {

@@ -5,27 +5,24 @@
 
 #include "platform/rt/Cp1252.h"
 #include "foundation/VitIOStream.h"
+#include "returndata/RecordHulp.h"
 
 using rt::AnsiString;
 
 // The full paths of the filer's and the partner's sending reports.
 extern std::array<AnsiString, 2> Verzendverslag;
 
-class TZelStream : public TVitIOStream {
+class TZelStream : public TGegevensStream {
 public:
     // Set by the caller before LeesStream when the stream holds last year's return.
     bool VorigeEditie = false;
 
-    bool SchrijfStream() override;
-    bool LeesStream() override;
 
-    // The message of the last failure, as logged and shown.
-    const AnsiString& Foutmelding() const { return foutmelding_; }
 
 private:
-    void Schrijf();
-    void Lees();
-    AnsiString foutmelding_;
+    void Schrijf() override;
+    void Lees() override;
+    void WisNaLeesfout() override;
 };
 
 // The return's program version into items 6129 (and 6215 where it is -1) of both persons.

@@ -2,16 +2,13 @@
 
 #include <exception>
 
+#include "foundation/LogFile.h"
 #include "platform/rt/Bytes.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/Middeling.h"
 #include "returndata/RecordHulp.h"
 #include "returndata/VolgendJaarData.h"
 #include "returndata/ZelStream.h"
-#include "foundation/ExtFunc.h"
-#include "foundation/Hooks.h"
-#include "foundation/LogFile.h"
-#include "platform/rt/Files.h"
 
 namespace b = rt::bytes;
 using namespace recordhulp;
@@ -38,18 +35,6 @@ void CodeerJaar(int jaar, uint8_t* p) {
 
 }  // namespace
 
-bool TZelVjStream::SchrijfStream() {
-    foutmelding_.clear();
-    try {
-        Schrijf();
-        return true;
-    } catch (const std::exception& e) {
-        foutmelding_ = AnsiString("Fout bij opslag naar Stream\r\n") + e.what();
-        ToonFout(foutmelding_);
-        return false;
-    }
-}
-
 void TZelVjStream::Schrijf() {
     Clear();
     SchrijfBlok(*this, TagIndPersoon, IndPersoonGrootte, SchrijfIndPersoon);
@@ -63,17 +48,8 @@ void TZelVjStream::Schrijf() {
     NotitieHooks().SchrijfNotities(*this);
 }
 
-bool TZelVjStream::LeesStream() {
-    foutmelding_.clear();
-    try {
-        Lees();
-        return true;
-    } catch (const std::exception& e) {
-        foutmelding_ = AnsiString("Fout bij lezen van stream\r\n") + e.what();
-        ToonFout(foutmelding_);
-        WisGelezenVolgendJaar();
-        return false;
-    }
+void TZelVjStream::WisNaLeesfout() {
+    WisGelezenVolgendJaar();
 }
 
 void TZelVjStream::Lees() {

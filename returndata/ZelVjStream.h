@@ -4,26 +4,24 @@
 
 #include "platform/rt/Cp1252.h"
 #include "foundation/VitIOStream.h"
+#include "returndata/RecordHulp.h"
 
 using rt::AnsiString;
 
 // Set by the conversion of last year's returns when the notes are to be taken over.
 extern bool NotitiesOvernemen;
 
-class TZelVjStream : public TVitIOStream {
+class TZelVjStream : public TGegevensStream {
 public:
     // Set by the caller when the stream holds last year's file.
     bool VorigeEditie = false;
 
-    bool SchrijfStream() override;
-    bool LeesStream() override;
 
-    const AnsiString& Foutmelding() const { return foutmelding_; }
 
 private:
-    void Schrijf();
-    void Lees();
-    AnsiString foutmelding_;
+    void Schrijf() override;
+    void Lees() override;
+    void WisNaLeesfout() override;
 };
 
 // Clears what reading the next-year file fills.

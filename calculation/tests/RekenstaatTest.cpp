@@ -1,6 +1,7 @@
 #include "calculation/Rekenstaat.h"
 
 #include "calculation/tests/RekenTestHulp.h"
+#include "foundation/VitUtils.h"
 #include "returndata/AangifteHooks.h"
 
 using RekenstaatTest = RekenTest;
@@ -83,7 +84,7 @@ TEST_F(RekenstaatTest, VariantTabs) {
     try {
         KanBinnBuit(0, 1);
         FAIL();
-    } catch (const rt::Exception& e) {
+    } catch (const EVitFouten& e) {
         EXPECT_STREQ(e.what(), "Foute waarde nweBob in KanBinnBuit");
     }
     EXPECT_EQ(BoBNamen[2], "Bij kwalificeren");

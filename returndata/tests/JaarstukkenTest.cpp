@@ -192,3 +192,25 @@ TEST(Jaarstukken, SlotListAIsTidied) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Jaarstukken, AnAmountWithoutADescribedCardOfItsRubric) {
+    Omgeving o;
+    TCode rubriek;
+    InitCode(rubriek);
+    rubriek.Code = "1301.00";
+    o.stub.codes["1301.00"] = rubriek;
+    LeegWbKaartenbak();
+    TKaartPositie& k = JaarstukKaartOp(1);
+    k.Kaart.KaartCode = "1301.00";
+    k.Status = KaartInGebruik;
+    JaarstukKaartVulteller = 2;
+    EXPECT_FALSE(o.stub.RubriekZonderOmschrijving(0, "1301.00"));
+    EXPECT_FALSE(o.stub.RubriekZonderOmschrijving(10, "1399.00"));  // not in the code table
+    EXPECT_TRUE(o.stub.RubriekZonderOmschrijving(10, "1301.00"));
+    k.Kaart.Omschrijving = "Goodwill";
+    EXPECT_FALSE(o.stub.RubriekZonderOmschrijving(10, "1301.00"));
+}
+
+}  // namespace

@@ -481,3 +481,133 @@ TEST(Ondernemingen, PreviousEditionSummariesMoveAYear) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Ondernemingen, NewAnnualAccountsThroughTheDialog) {
+    Omgeving o;
+    VoegOndernemingToe(o, 1, 0, "A.a21w");
+    // Not completed: the enterprise that was added goes again and the first one is current.
+    o.stub.dialoogResultaat = 0;
+    EXPECT_EQ(NieuweJaarstukken(), 0);
+    EXPECT_EQ(Ondernemingen.Count(), 1);
+    EXPECT_EQ(Ondernemingen.Huidig, 0);
+    EXPECT_EQ(JaarstukTekst(3), "Onderneming 1");
+    EXPECT_EQ(o.stub.aangifteOpgeslagen, 0);
+    // Completed: a new enterprise in state 1, and the return is saved.
+    o.stub.dialoogResultaat = 1;
+    EXPECT_EQ(NieuweJaarstukken(), 1);
+    ASSERT_EQ(Ondernemingen.Count(), 2);
+    EXPECT_EQ(Ondernemingen.Huidig, 1);
+    EXPECT_EQ(Ondernemingen.HuidigeOnderneming().Bestandsstatus, BestandGeladen);
+    EXPECT_EQ(o.stub.aangifteOpgeslagen, 1);
+    EXPECT_EQ(o.stub.dialogen, 2);
+}
+
+TEST(Ondernemingen, SwitchingToAMissingEnterpriseFailsAndKeepsTheCurrentOne) {
+    Omgeving o;
+    VoegOndernemingToe(o, 1, 0, "A.a21w");
+    const Int32 b = VoegOndernemingToe(o, 2, 0, "B.a21w");
+    Ondernemingen.WisselOnderneming(0);
+    Ondernemingen.GetOnderneming(b).Ondernemingsrecord.ZetNaam("Winkel");
+    Ondernemingen.GetOnderneming(b).Bestandsstatus = BestandNietGevonden;
+    o.meldingen.clear();
+    EXPECT_FALSE(Ondernemingen.WisselOnderneming(b));
+    EXPECT_EQ(Ondernemingen.Huidig, 0);
+    ASSERT_EQ(o.meldingen.size(), 1u);
+    EXPECT_EQ(o.meldingen[0], "Fout bij wisselen onderneming: \r\nJaarstukkenbestand Winkel niet gevonden.");
+    EXPECT_EQ(JaarstukTekst(3), "Onderneming 1");
+}
+
+TEST(Ondernemingen, AConversionAsksBeforeItOverwritesAFile) {
+    Omgeving o;
+    NotitieStub notities;
+    RegistreerNotitieHooks(&notities);
+    const Int32 i = VoegOndernemingToe(o, 1, 0, "A.a21w");
+    TWbStream& w = Ondernemingen.GetOnderneming(i);
+    ASSERT_TRUE(w.SchrijfStream());
+    rt::files::atomicSave(o.pad("A.a21w"), "bestaand");
+    notities.bezig = true;
+    o.antwoord = mrNo;
+    EXPECT_TRUE(w.SlaJaarstukkenOp());
+    EXPECT_EQ(rt::files::readFile(o.pad("A.a21w")), std::optional<std::string>("bestaand"));
+    ASSERT_FALSE(o.meldingen.empty());
+    EXPECT_EQ(o.meldingen.back(), "Het jaarstukkenbestand A.a21w is al aanwezig:\r\n" + o.pad("A.a21w") +
+                                      "\r\nWilt u dit jaarstukkenbestand overschrijven? ");
+    o.antwoord = mrYes;
+    EXPECT_TRUE(w.SlaJaarstukkenOp());
+    EXPECT_NE(rt::files::readFile(o.pad("A.a21w")), std::optional<std::string>("bestaand"));
+    RegistreerNotitieHooks(nullptr);
+}
+
+TEST(Ondernemingen, ReloadingAllRefreshesEveryRecordAndKeepsTheCurrentTables) {
+    Omgeving o;
+    VoegOndernemingToe(o, 1, 0, "A.a21w");
+    VoegOndernemingToe(o, 2, 0, "B.a21w");
+    JaarstukTekst(3) = "Nieuwe naam";
+    Ondernemingen.GetOnderneming(0).Ondernemingsrecord.ZetNaam("");
+    Ondernemingen.HerlaadAlle();
+    EXPECT_EQ(Ondernemingen.Huidig, 1);
+    EXPECT_EQ(JaarstukTekst(3), "Nieuwe naam");
+    EXPECT_EQ(Ondernemingen.GetOnderneming(0).Ondernemingsrecord.Naam(), "Onderneming 1");
+    EXPECT_EQ(Ondernemingen.GetOnderneming(1).Ondernemingsrecord.Naam(), "Nieuwe naam");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Ondernemingen, SequenceNumbersRunTo999AndThenStayZero) {
+    Omgeving o;
+    for (int i = 0; i < 1001; ++i) {
+        TOndernemingsrecord r;
+        r.ZetBestandsnaam("E" + std::to_string(i) + ".a21w");
+        TWbStream& w = Ondernemingen.GetOnderneming(Ondernemingen.VoegToe(r));
+        // Files that are missing: no file is written, but every record is.
+        w.Bestandsstatus = BestandNietGevonden;
+        w.Ontbreekt = true;
+    }
+    TZelStream s;
+    ASSERT_TRUE(s.SchrijfStream()) << s.Foutmelding();
+    EXPECT_EQ(Ondernemingen.GetOnderneming(0).Ondernemingsrecord.Volgnummer(), 1);
+    EXPECT_EQ(Ondernemingen.GetOnderneming(998).Ondernemingsrecord.Volgnummer(), 999);
+    EXPECT_EQ(Ondernemingen.GetOnderneming(999).Ondernemingsrecord.Volgnummer(), 0);
+    EXPECT_EQ(Ondernemingen.GetOnderneming(1000).Ondernemingsrecord.Volgnummer(), 0);
+    int records = 0, totalen = 0;
+    for (const Record& r : Loop(s.bytes())) {
+        records += r.tag == 1025;
+        totalen += r.tag == 1018;
+    }
+    EXPECT_EQ(records, 1001);
+    EXPECT_EQ(totalen, 1001);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Ondernemingen, AnEnterpriseFromARecordOfTheConversion) {
+    Omgeving o;
+    // A file of annual accounts as last year's conversion finds it.
+    VoegOndernemingToe(o, 4, 0, "Oud.a21w");
+    ASSERT_TRUE(Ondernemingen.HuidigeOnderneming().SchrijfStream());
+    ASSERT_TRUE(Ondernemingen.HuidigeOnderneming().SlaJaarstukkenOp());
+    const TOndernemingsrecord gevonden = Ondernemingen.HuidigeOnderneming().Ondernemingsrecord;
+    WisAlles();
+    Ondernemingen.NieuweOnderneming();
+    // The empty enterprise is used for it.
+    ASSERT_TRUE(NieuweJaarstukkenVanRecord(gevonden));
+    EXPECT_EQ(Ondernemingen.Count(), 1);
+    EXPECT_EQ(JaarstukTekst(3), "Onderneming 4");
+    // A record whose file is missing: nothing is added and the tables stay those of the current one.
+    TOndernemingsrecord weg;
+    weg.ZetBestandsnaam("Weg.a21w");
+    o.meldingen.clear();
+    EXPECT_FALSE(NieuweJaarstukkenVanRecord(weg));
+    EXPECT_EQ(Ondernemingen.Count(), 1);
+    EXPECT_EQ(Ondernemingen.Huidig, 0);
+    EXPECT_EQ(JaarstukTekst(3), "Onderneming 4");
+    EXPECT_EQ(o.meldingen.size(), 1u);
+}
+
+}  // namespace

@@ -6,6 +6,9 @@
 #include "returndata/AangifteHooks.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/CodeTabel.h"
+#include "returndata/Investeringen.h"
+#include "returndata/Jaarstukken.h"
+#include "returndata/Ondernemingen.h"
 #include "returndata/KaartRecords.h"
 #include "returndata/RekenToestand.h"
 #include "returndata/Specificaties.h"
@@ -202,7 +205,12 @@ TEST_F(SpecificatiesTest, FullTableRaisesBeforeOverwriting) {
     EXPECT_EQ(SpecAantal, 300);
     EXPECT_EQ(Specificatietabel[300].Tekst[1], "kaart 40");
     EXPECT_EQ(Specificatietabel[260].Tekst[1], "vooraf");
-    EXPECT_THROW(VoegRegelToe(1, 1, "nog een"), rt::Exception);
+    try {
+        VoegRegelToe(1, 1, "nog een");
+        FAIL();
+    } catch (const rt::Exception& e) {
+        EXPECT_STREQ(e.what(), "Te veel specificaties");
+    }
     EXPECT_EQ(Specificatietabel[300].Tekst[1], "kaart 40");
     // Cards that would be passed over anyway do not raise on a full table.
     Kaart("3050.00", "A").Bedrag[8] = 0;
@@ -283,6 +291,97 @@ TEST_F(SpecificatiesTest, PartnerFormLine) {
     EXPECT_EQ(Specificatietabel[1].Tekst[1], "I.v.m. ander biljet partner");
     EXPECT_EQ(Specificatietabel[1].Bedrag[2], 250);
     EXPECT_EQ(Specificatietabel[1].Bedrag[3], 1);
+}
+
+TEST_F(SpecificatiesTest, AnnualAccountsCards) {
+    MaakJaarstukKaarten();
+    LeegWbKaartenbak();
+    auto kaart = [](const char* code, const char* omschrijving) {
+        TKaartPositie& p = JaarstukKaartOp(JaarstukKaartVulteller);
+        p.Status = KaartInGebruik;
+        p.Kaart.KaartCode = code;
+        p.Kaart.Omschrijving = omschrijving;
+        p.Kaart.TekstB = "tweede";
+        p.Kaart.VeldA = "derde";
+        for (int k = 1; k <= 18; ++k) p.Kaart.Bedrag[static_cast<std::size_t>(k)] = JaarstukKaartVulteller * 100 + k;
+        ++JaarstukKaartVulteller;
+    };
+    kaart("1301.00", "auto");
+    kaart("1306.00", "ander");
+    kaart("1301.00", "");
+    VoegRegelToe(1, 1, "weg");
+    EXPECT_EQ(VerzamelJaarstukSpecificaties(2, 124, "1301.00", 0, 99), 2);
+    EXPECT_EQ(SpecAantal, 0);  // the callers use the result
+    EXPECT_EQ(SpecOmschreven, 1);
+    EXPECT_EQ(Specificatietabel[1].Tekst[2], "tweede");
+    EXPECT_EQ(Specificatietabel[1].Bedrag[5], 105);
+    EXPECT_EQ(Specificatietabel[2].Bedrag[8], 308);
+    EXPECT_EQ(Specificatietabel[2].Bedrag[1], 0);
+    EXPECT_EQ(VerzamelJaarstukSpecificaties(0, 125, "1301.00", 2, 1), 1);
+    EXPECT_EQ(Specificatietabel[1].Tekst[2], "derde");
+    EXPECT_EQ(Specificatietabel[1].Bedrag[3], 103);
+    try {
+        VerzamelJaarstukSpecificaties(0, 1, "1301.00", 0, 1);
+        FAIL();
+    } catch (const rt::Exception& e) {
+        EXPECT_STREQ(e.what(), "1301.00: Niet meer dan 1 specificaties toegestaan");
+    }
+    VrijJaarstukKaarten();
+}
+
+TEST_F(SpecificatiesTest, EnergyAndEnvironmentalInvestments) {
+    Ondernemingen.WisAlles();
+    Ondernemingen.NieuweOnderneming();
+    using OK = TOndernemingsKaart;
+    using PK = TPriveKaart;
+    auto zet = [](int i, const char* omschrijving, Int32 bedrag, Int32 eia) {
+        TOndernemingsKaart& k = OndernemingsKaart(i);
+        k.ZetOmschrijving(omschrijving);
+        k.ZetGetal(OK::Bedrag, 2, bedrag);
+        k.ZetGetal(OK::Bedrag, 0, bedrag);
+        k.ZetGetal(OK::Betaald, 0, 4000);
+        k.ZetGetal(OK::Eia, 0, eia);
+        k.ZetGetal(OK::EiaDitJaar, 0, eia);
+        k.ZetReeel(OK::EiaPercentage, 0, 14.5L);
+        k.ZetTekst(OK::Meldingsnummer, 10, "E123456789");
+    };
+    zet(1, "zonnepanelen", 10000, 1450);
+    zet(2, "te klein", 1000, 145);     // below the energy minimum
+    zet(3, "geen aftrek", 10000, 0);   // no EIA or MIA for the person
+    TPriveKaart& b = Ondernemingen.HuidigeOnderneming().Bijzondere[0][4];
+    b.ZetOmschrijving("warmtepomp");
+    b.ZetGetal(PK::Bedrag, 6000);
+    b.ZetGetal(PK::EigenBedrag, 3000);
+    b.ZetGetal(PK::Mia, 400);
+    b.ZetTekst(PK::Meldingsnummer, 10, "M000000042");
+
+    Int32 teller = 0;
+    VerzamelMilieuInvesteringen(0, teller);
+    EXPECT_EQ(teller, 2);
+    ASSERT_EQ(SpecAantal, 2);
+    const TSpecificatie& e = Specificatietabel[1];
+    EXPECT_EQ(e.Tekst[1], "zonnepanelen");
+    EXPECT_EQ(e.Bedrag[1], 10000);
+    EXPECT_EQ(e.Bedrag[2], 4000);
+    EXPECT_EQ(e.Tekst[3], "E123456789");
+    EXPECT_DOUBLE_EQ(static_cast<double>(e.Percentage1), 14.5);
+    EXPECT_EQ(e.Bedrag[3], 1450);
+    EXPECT_EQ(e.Bedrag[4], 1450);
+    EXPECT_EQ(e.Bedrag[5], 123456789);
+    EXPECT_EQ(Specificatietabel[2].Tekst[1], "warmtepomp");
+    EXPECT_EQ(Specificatietabel[2].Bedrag[1], 3000);
+    EXPECT_EQ(Specificatietabel[2].Bedrag[3], 400);
+    EXPECT_EQ(Specificatietabel[2].Bedrag[5], 42);
+
+    // The partner has no share; a counter past 99 takes no more lines.
+    WisSpecificaties();
+    teller = 0;
+    VerzamelMilieuInvesteringen(1, teller);
+    EXPECT_EQ(teller, 0);
+    teller = 100;
+    VerzamelMilieuInvesteringen(0, teller);
+    EXPECT_EQ(SpecAantal, 0);
+    Ondernemingen.WisAlles();
 }
 
 TEST_F(SpecificatiesTest, IncomeCollectorAddsUpAmountFive) {

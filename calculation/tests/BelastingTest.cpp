@@ -1,0 +1,295 @@
+#include "calculation/Aanslag.h"
+#include "calculation/Belasting.h"
+#include "calculation/Kolommen.h"
+#include "calculation/Kortingen.h"
+#include "calculation/tests/RekenTestHulp.h"
+
+using BelastingTest = RekenTest;
+using KortingenTest = RekenTest;
+using AanslagTest = RekenTest;
+
+TEST_F(BelastingTest, TopRateFlagAndItem601) {
+    for (int v = 0; v <= 2; ++v) T(v, 0, 430) = 100000;
+    T(0, 0, 104) = 5000;
+    T(1, 0, 104) = 5000;
+    Periodeblok[0].Periode1 = Periodeblok[0].Periode2 = "0101-3112";
+    BerekenBelasting();
+    EXPECT_EQ(T(0, 0, 595), 0);
+    EXPECT_EQ(T(0, 0, 596), 0);
+    EXPECT_EQ(T(0, 0, 601), 100000);
+    EXPECT_EQ(T(0, 0, 602), T(0, 0, 645) + T(0, 0, 646) + T(0, 0, 647));
+    EXPECT_EQ(Periodeblok[0].Dagen1, 360);
+    EXPECT_EQ(Periodeblok[0].DagenTotaal, 360);
+    EXPECT_GT(PremiePercentages[0].Som, 0);
+    EXPECT_DOUBLE_EQ(PremiePercentages[0].Som,
+                     PremiePercentages[0].Aow + PremiePercentages[0].Anw + PremiePercentages[0].Wlz);
+    ToptariefVlag[0] = true;
+    BerekenBelasting();
+    EXPECT_EQ(T(0, 0, 595), DeelInToptarief(100000, 5000));
+    EXPECT_EQ(T(0, 0, 596), VijfenveertigProcent(T(0, 0, 595)));
+    EXPECT_EQ(T(0, 0, 601), 100000 - T(0, 0, 595));
+}
+
+TEST_F(BelastingTest, PremiumIncomeAndVariant2) {
+    for (int v = 0; v <= 2; ++v) T(v, 0, 430) = 30000;
+    T(2, 0, 430) = 10000;
+    BerekenBelasting();
+    EXPECT_EQ(T(0, 0, 676), 30000);
+    EXPECT_TRUE(Box1Berekend[0][0]);
+    EXPECT_EQ(T(2, 0, 697), T(0, 0, 697));
+    T(0, 0, 682) = 1;
+    BerekenBelasting();
+    EXPECT_EQ(T(0, 0, 676), 0);
+    EXPECT_FALSE(Box1Berekend[0][0]);
+    EXPECT_TRUE(Box1Berekend[1][0]);  // item 682 lives in variant 0 until the fixed columns copy it
+}
+
+TEST_F(BelastingTest, Box2CorrectionAndBox3ForeignPart) {
+    auto I = [](int n) -> Int32& { return T(0, 0, n); };
+    I(430) = 40000;
+    I(194) = 1000;
+    BerekenBelasting();
+    EXPECT_LE(I(610), I(605));
+    EXPECT_EQ(I(199), 1000);
+    EXPECT_EQ(I(615), 0);
+    // Box 3: the foreign part is the whole box-3 tax, limited by what remains after item 548.
+    I(443) = 10000;
+    I(280) = 10000;
+    I(543) = 100000;
+    BerekenBelastingPersoon(0, 0);
+    EXPECT_EQ(I(621), BelastingBox3(10000));
+    EXPECT_EQ(I(560), NietNegatief(I(621) - I(548)));
+    EXPECT_EQ(I(623), 0);
+    EXPECT_DOUBLE_EQ(static_cast<double>(BoxVerhoudingen[0][0][8]), 0.8);  // 40000 of 50000
+}
+
+TEST_F(BelastingTest, AowDays) {
+    Periodeblok[0].Dagen1 = 360;
+    Periodeblok[0].Periode1 = "0101-3112";
+    AowLeeftijd[0] = 64;
+    AowMaand[0] = 7;
+    BerekenAowDagen(0);
+    EXPECT_EQ(Periodeblok[0].DagenVoorAow, 180);
+    AowLeeftijd[0] = 65;
+    BerekenAowDagen(0);
+    EXPECT_EQ(Periodeblok[0].DagenVoorAow, 0);
+    AowLeeftijd[0] = 50;
+    BerekenAowDagen(0);
+    EXPECT_EQ(Periodeblok[0].DagenVoorAow, 360);
+}
+
+namespace {
+
+// A hand-made credit row: total 1000 = tax 400 + AOW 300 + ANW 200 + Wlz 100; premium part 600.
+THeffingskortingRecord Record() {
+    THeffingskortingRecord r{};
+    for (auto& rij : r) {
+        rij[hkTotaal] = 1000;
+        rij[hkBelasting] = 400;
+        rij[hkAow] = 300;
+        rij[hkAnw] = 200;
+        rij[hkWlz] = 100;
+        rij[hkPremie] = 600;
+    }
+    return r;
+}
+
+}  // namespace
+
+TEST_F(KortingenTest, SplitByStatePensionAgeAndMonth) {
+    struct Geval {
+        Int32 leeftijd, maand;
+        int rij;
+        Int32 periodeVlag, soort;
+        Int32 korting, premie, aow;
+    };
+    const Geval gevallen[] = {
+        {40, 0, 100, 0, 0, 1000, 600, 300},  // taken whole
+        {64, 0, 100, 0, 0, 1000, 600, 300},
+        {65, 0, 100, 0, 0, 700, 300, 0},
+        {65, 0, 107, 0, 0, 1000, 600, 300},  // rows 107, 108, 110 keep the AOW part
+        {65, 0, 108, 0, 0, 1000, 600, 300},
+        {65, 0, 110, 0, 0, 1000, 600, 300},
+        {64, 7, 100, 0, 0, 850, 450, 150},   // AOW part for 6/12
+        {40, 0, 100, 0, 1, 400, 599, 0},     // only the tax part remains
+        {40, 0, 100, 1, 0, 1000, 599, 300},  // a period: the factors apply
+    };
+    for (const auto& g : gevallen) {
+        AowLeeftijd[0] = g.leeftijd;
+        AowMaand[0] = g.maand;
+        THeffingskortingRecord r = Record();
+        VerdeelKorting(0, 0, r, 481, g.rij, g.periodeVlag, 360, g.soort);
+        EXPECT_EQ(T(0, 0, 481), g.korting) << g.leeftijd << " " << g.rij << " " << g.soort;
+        EXPECT_EQ(T(0, 4, 481), g.premie) << g.leeftijd << " " << g.rij << " " << g.soort;
+        EXPECT_EQ(T(0, 8, 481), g.aow) << g.leeftijd << " " << g.rij << " " << g.soort;
+    }
+}
+
+TEST_F(KortingenTest, PartOfTheYearAndPeriodFactors) {
+    THeffingskortingRecord r = Record();
+    VerdeelKorting(0, 0, r, 481, 100, 1, 180, 0);
+    EXPECT_EQ(T(0, 0, 481), 200 + 600);
+    EXPECT_DOUBLE_EQ(static_cast<double>(r[0][hkToegepastBelasting]), 200);
+    Periodeblok[0].DagenVoorAow = 180;
+    Periodeblok[0].Dagen1 = 360;
+    Periodeblok[0].Dagen2 = 0;
+    r = Record();
+    VerdeelKorting(0, 0, r, 481, 100, 0, 360, 2);
+    EXPECT_EQ(T(0, 0, 481), 400 + 350);
+    EXPECT_EQ(T(0, 8, 481), 150);
+}
+
+TEST_F(KortingenTest, EarnedIncomeCreditRaisedToItem53) {
+    Kortingsblok[0].Geboortedatum = "01011980";
+    for (int v = 0; v <= 2; ++v) T(v, 0, 637) = 1000;
+    T(0, 0, 47) = 5000;
+    BerekenKortingen(0, 0);
+    const Int32 max = MaxArbeidskorting(40, 0);
+    EXPECT_EQ(T(0, 0, 53), Kleinste(5000, max));
+    EXPECT_LT(T(0, 0, 511), T(0, 0, 53));
+    EXPECT_EQ(T(0, 0, 482), T(0, 0, 53));
+    EXPECT_EQ(T(0, 0, 512), max);
+    EXPECT_EQ(T(0, 0, 500), T(0, 0, 481) + T(0, 0, 482) + T(0, 0, 484) + T(0, 0, 491) + T(0, 0, 488) +
+                                T(0, 0, 489) + T(0, 0, 490) + T(0, 0, 493));
+    // Without tax the credits do not fit: 502 is all of them.
+    EXPECT_EQ(T(0, 0, 502), T(0, 0, 500));
+    EXPECT_EQ(T(0, 0, 503), 0);
+    EXPECT_GT(Kortingstabel[0][0][hkrAlgemeen][hkTotaal], 0);  // the record is kept for the printouts
+}
+
+TEST_F(AanslagTest, PayoutWithoutPartnerOnlyClears) {
+    T(1, 1, 456) = 5;
+    T(2, 0, 507) = 6;
+    BerekenKortingUitbetaling();
+    EXPECT_EQ(T(1, 1, 456), 0);
+    EXPECT_EQ(T(2, 0, 507), 0);
+}
+
+TEST_F(AanslagTest, PayoutNeedsLittleIncome) {
+    PartnerAanwezig = 2;
+    for (int v = 0; v <= 2; ++v) {
+        T(v, 1, 466) = 2;
+        T(v, 1, 51) = 101;
+        T(v, 0, 505) = 3000;
+    }
+    BerekenKortingUitbetaling();
+    EXPECT_EQ(T(0, 1, 450), 0);
+    for (int v = 0; v <= 2; ++v) T(v, 1, 51) = 100;
+    BerekenKortingUitbetaling();
+    EXPECT_EQ(T(0, 1, 450), 1);
+    EXPECT_EQ(T(0, 1, 456), 3000);
+}
+
+TEST_F(AanslagTest, Item773Limit) {
+    for (Int32 verschil : {15, 16}) {
+        T(0, 0, 625) = 5000;
+        T(0, 0, 775) = 5000;
+        T(0, 0, 776) = 5000 - verschil;
+        VerdeelItem773();
+        EXPECT_EQ(T(0, 0, 773), verschil == 15 ? 0 : 16);
+    }
+    EXPECT_EQ(T(1, 3, 773), 1);
+}
+
+TEST_F(AanslagTest, Item773GoesToOnePersonInVariant1) {
+    PartnerAanwezig = 2;
+    T(1, 0, 625) = 3000;
+    T(1, 1, 625) = 2000;
+    T(1, 0, 775) = 4000;
+    T(1, 1, 775) = 4000;
+    T(1, 1, 363) = 100;
+    VerdeelItem773();
+    EXPECT_EQ(T(1, 2, 773), 5000);
+    EXPECT_EQ(T(1, 1, 773), 5000);
+    EXPECT_EQ(T(1, 0, 773), 0);
+}
+
+TEST_F(AanslagTest, ZvwMaximumAndHalfYear) {
+    auto I = [](int n) -> Int32& { return T(0, 0, n); };
+    I(41) = 60000;
+    BerekenZvw();
+    EXPECT_EQ(I(721), 1);
+    I(41) = 0;
+    I(11) = 100000;
+    BerekenZvw();
+    EXPECT_EQ(I(721), 0);
+    EXPECT_EQ(I(741), 57232);
+    I(760) = 2000;  // contribution income already taxed
+    BerekenZvw();
+    EXPECT_EQ(I(741), 57232 - 2000 - 0);
+    I(760) = 0;
+    I(752) = 183;
+    Periodeblok[0].DeelJaar = true;
+    BerekenZvw();
+    EXPECT_EQ(I(748), 28616);
+    EXPECT_EQ(I(741), 28616);
+    EXPECT_EQ(I(759), 1);
+    EXPECT_EQ(T(2, 0, 746), I(746));
+    EXPECT_EQ(T(1, 2, 746), I(746));
+}
+
+TEST_F(AanslagTest, BalanceAndQueries) {
+    auto I = [](int n) -> Int32& { return T(0, 0, n); };
+    I(626) = 1000;
+    I(581) = 300;
+    BerekenAanslagen();
+    EXPECT_EQ(I(580), 300);
+    EXPECT_EQ(I(587), 700);
+    EXPECT_EQ(I(656), 700);
+    EXPECT_EQ(I(659), I(658) + I(746));
+    AnsiString tekst;
+    GezMethTekst(1, tekst);
+    EXPECT_EQ(tekst, "Gez.meth.");
+    GezMethTekst(2, tekst);
+    EXPECT_EQ(tekst, "");
+    EXPECT_FALSE(HeeftZorgkostenBijItem502());
+    I(363) = 5;
+    I(502) = 7;
+    EXPECT_TRUE(HeeftZorgkostenBijItem502());
+    I(507) = 1;
+    ZetItem664();
+    EXPECT_EQ(I(664), 1);
+    I(450) = 1;
+    EXPECT_TRUE(Item502WijktAf(0, 0));
+}
+
+TEST_F(BelastingTest, BoxSharesAndTheirRatios) {
+    auto I = [](int n) -> Int32& { return T(0, 0, n); };
+    I(430) = 40000;
+    I(439) = 10000;
+    I(418) = 40000;
+    I(599) = 10000;
+    I(613) = 2625;
+    I(531) = 4000;
+    I(555) = 10000;
+    I(541) = 3000;
+    I(575) = 100;
+    I(556) = 5000;
+    I(542) = 2000;
+    BoxVerhoudingen[0][0][17] = 9;
+    BerekenBoxAandelen(0, 0);
+    const auto& s = BoxVerhoudingen[0][0];
+    EXPECT_EQ(I(536), 50000);
+    EXPECT_EQ(I(538), 40000);
+    EXPECT_EQ(I(554), 10000);
+    EXPECT_DOUBLE_EQ(static_cast<double>(s[8]), 0.8);
+    EXPECT_DOUBLE_EQ(static_cast<double>(s[11]), 0.1);
+    EXPECT_DOUBLE_EQ(static_cast<double>(s[14]), 0.25);
+    EXPECT_DOUBLE_EQ(static_cast<double>(s[15]), 0.5);
+    EXPECT_EQ(s[10], 0);
+    EXPECT_EQ(s[13], 0);
+    EXPECT_EQ(s[16], 0);
+    EXPECT_EQ(s[17], 0);  // slots 8-17 cleared first
+    EXPECT_EQ(I(546), 1000);
+    EXPECT_EQ(I(558), 2500);
+    EXPECT_EQ(I(550), 100);
+    EXPECT_EQ(I(561), 500);
+    EXPECT_EQ(I(564), 3600);
+    EXPECT_EQ(I(559), 1313);
+    EXPECT_EQ(I(551), 0);
+    EXPECT_EQ(I(562), 687);
+    EXPECT_EQ(I(565), 1313);
+    SomBoxAandelen(0);
+    EXPECT_EQ(I(564), 3600);
+    EXPECT_EQ(I(567), 2500 + 1313);
+}

@@ -3,7 +3,9 @@
 #include "calculation/Box3Overname.h"
 #include "calculation/Kolommen.h"
 #include "calculation/Namenkaart.h"
-#include "calculation/Overdracht.h"
+#include "calculation/Belastingplicht.h"
+#include "calculation/Kaarttotalen.h"
+#include "calculation/Rekenstaat.h"
 #include "calculation/Persoonshulp.h"
 #include "calculation/Rekenhulp.h"
 #include "foundation/ExtFunc.h"
@@ -92,7 +94,6 @@ void TelAbKaarten() {
 }
 
 void NeemAbOver() {
-    using namespace overdracht;
     NeemKaarttotaalOver(187, 1366, 0);
     NeemKaarttotaalOver(188, 1368, 0);
     NeemKaarttotaalOver(190, 1362, 0);
@@ -131,7 +132,7 @@ void BerekenAanmerkelijkBelang() {
     VerwerkAbRegels(1);
     TelAbKaarten();
     NeemAbOver();
-    overdracht::NeemAlgemeenItemOver(193, 6348);
+    NeemAlgemeenItemOver(193, 6348);
     TelPosten582();
     BerekenBox2Reeks();
 }

@@ -2,7 +2,9 @@
 
 #include "calculation/Kolommen.h"
 #include "calculation/Namenkaart.h"
-#include "calculation/Overdracht.h"
+#include "calculation/Belastingplicht.h"
+#include "calculation/Kaarttotalen.h"
+#include "calculation/Rekenstaat.h"
 #include "calculation/Persoonshulp.h"
 #include "calculation/Rekenhulp.h"
 
@@ -100,18 +102,18 @@ void BerekenItem586() {
 void NeemBox3KaartenOver() {
     for (int rij = 0; rij < 8; ++rij)
         TotaalItem(rij, 1515) = plus(TotaalItem(rij, 1447), TotaalItem(rij, 1450));
-    overdracht::ZetPeriodeMaanden();
+    ZetPeriodeMaanden();
     for (const auto& o : Box3Overdrachten) VerdeelBox3Kaarttotaal(o.Item, o.Kaarttotaal, o.Buitenland, o.Binnenland);
-    overdracht::VerdeelKaarttotalen(586, {1435, 1443}, 4, false);
+    VerdeelKaarttotalen(586, {1435, 1443}, 4, false);
     BerekenItem586();
-    for (const auto& s : Box3Sommen()) overdracht::VerdeelKaarttotalen(s.Item, s.Kaarttotalen, 4, false);
-    overdracht::KopieerEntiteitenNaarVariant2(301);
+    for (const auto& s : Box3Sommen()) VerdeelKaarttotalen(s.Item, s.Kaarttotalen, 4, false);
+    KopieerEntiteitenNaarVariant2(301);
 }
 
 void NeemBox3AlgemeenOver() {
-    overdracht::NeemAlgemeenItemOver(279, 6327);
-    overdracht::NeemAlgemeenItemOver(277, 6328);
-    overdracht::NeemAlgemeenItemOver(583, 6349);
+    NeemAlgemeenItemOver(279, 6327);
+    NeemAlgemeenItemOver(277, 6328);
+    NeemAlgemeenItemOver(583, 6349);
 }
 
 void TelPosten582() {

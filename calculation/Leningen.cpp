@@ -2,7 +2,9 @@
 
 #include "calculation/Kolommen.h"
 #include "calculation/Namenkaart.h"
-#include "calculation/Overdracht.h"
+#include "calculation/Belastingplicht.h"
+#include "calculation/Kaarttotalen.h"
+#include "calculation/Rekenstaat.h"
 #include "calculation/Persoonshulp.h"
 #include "calculation/Rekenhulp.h"
 #include "foundation/Controles.h"
@@ -129,10 +131,10 @@ void VerdeelEigenWoningSchuld() {
             P(p, 6195) = minus(P(p, 6196), P(p, 6197));
         }
     }
-    overdracht::NeemPersoonsitemOverMetSom(826, 6194, 6004, false);
-    overdracht::NeemPersoonsitemOverMetSom(831, 6195, 6197, false);
-    overdracht::NeemPersoonsitemOver(838, 6165, 6004, false);
-    overdracht::NeemPersoonsitemOver(839, 6168, 6004, false);
+    NeemPersoonsitemOverMetSom(826, 6194, 6004, false);
+    NeemPersoonsitemOverMetSom(831, 6195, 6197, false);
+    NeemPersoonsitemOver(838, 6165, 6004, false);
+    NeemPersoonsitemOver(839, 6168, 6004, false);
 }
 
 void NeemEigenWoningAntwoordenOver() {
@@ -154,6 +156,6 @@ void BerekenEigenWoningLeningen() {
         VerwerkLeningRegels(p);
     }
     VerdeelEigenWoningSchuld();
-    overdracht::NeemAlgemeenItemOver(139, 6342);
+    NeemAlgemeenItemOver(139, 6342);
     BerekenEigenWoningReeks();
 }

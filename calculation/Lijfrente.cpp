@@ -25,13 +25,7 @@ constexpr Int32 TJaarruimteRij::*Velden[21] = {
     &TJaarruimteRij::Ongebruikt19, &TJaarruimteRij::Ongebruikt20,
 };
 
-// The birth date the calculation ages the person by: with code 12032, a date registered as 1 January
-// counts as 1 July of that year.
-AnsiString Geboortedatum(int p) {
-    AnsiString d = Tekst(p, 10027);
-    if (IsCode(p, 12032, "j") && d.size() == 8 && d.compare(0, 4, "0101") == 0) d.replace(0, 4, "0107");
-    return d;
-}
+AnsiString Geboortedatum(int p) { return GeboortedatumVoorBerekening(Tekst(p, 10027), IsCode(p, 12032, "j")); }
 
 bool OuderDan64In(int p, Int32 jaar) {
     Int32 maand = 0, leeftijd = 0;

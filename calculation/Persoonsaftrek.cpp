@@ -3,7 +3,10 @@
 #include "calculation/Aftrek.h"
 #include "calculation/Kolommen.h"
 #include "calculation/Namenkaart.h"
-#include "calculation/Overdracht.h"
+#include "calculation/Belastingplicht.h"
+#include "calculation/Kaarttotalen.h"
+#include "calculation/Rekenstaat.h"
+#include "calculation/Rekentabbladen.h"
 #include "calculation/Persoonshulp.h"
 #include "calculation/Rekenhulp.h"
 #include "foundation/ExtFunc.h"
@@ -19,7 +22,6 @@ AnsiString DrempelTekst1;
 AnsiString DrempelTekst2;
 std::array<std::array<TStudiejaarTotaal, 10>, 2> JaarGroepen;
 std::array<std::array<TStudieRij, 10>, 2> JaarInvoer;
-std::array<TPeriodeAfdruk, 2> PeriodeAfdruk;
 
 namespace {
 
@@ -31,7 +33,6 @@ bool EenMBiljet() { return MBiljet[0] || MBiljet[1]; }
 }  // namespace
 
 void NeemAftrekpostenOver() {
-    using namespace overdracht;
     VerdeelKaarttotalen(397, {1253, 1257, 1258, 1254, 1256, 1255, 1161}, 0, true);
     for (auto [n, t] : std::initializer_list<std::pair<int, int>>{{344, 1331}, {347, 1080}, {340, 1071}, {345, 1073},
                                                                   {346, 1079}, {343, 1078}, {348, 1072}, {341, 1075},
@@ -115,7 +116,7 @@ void MaakDrempelTeksten() {
         DrempelTekst1 = "Drempel aangever " + Bedrag(T(0, 0, 388)) + ",  samen " + Bedrag(T(1, 2, 388));
         DrempelTekst2 = "Drempel " + Kleineletters(partner) + " " + Bedrag(T(0, 1, 388)) + ",  samen " +
                         Bedrag(T(1, 2, 388));
-    } else if (FiscaalPartner == 2 && overdracht::Kwalificeert(0) && overdracht::Kwalificeert(1)) {
+    } else if (FiscaalPartner == 2 && Kwalificeert[0] && Kwalificeert[1]) {
         DrempelTekst1 = "Drempel samen " + Bedrag(T(1, 2, 388)) + " / Drempelinkomen " + Bedrag(T(1, 2, 420));
         DrempelTekst2 = DrempelTekst1;
     }
@@ -266,8 +267,8 @@ void BerekenPosten55Reeks(int p) {
 }
 
 void ZetPosten715Reeks() {
-    overdracht::NeemKaarttotaalOver(715, 1081, 0);
-    overdracht::VerdeelKaarttotalen(722, {1082, 1083}, 0, true);
+    NeemKaarttotaalOver(715, 1081, 0);
+    VerdeelKaarttotalen(722, {1082, 1083}, 0, true);
     for (int p = 0; p < 2; ++p) {
         auto I = [&](int n) -> Int32& { return T(0, p, n); };
         I(825) = P(p, 6738);
@@ -284,7 +285,7 @@ void ZetPosten715Reeks() {
         I(78) = T(g, p, 99);
         I(79) = T(g, p, 98);
         if (CofMBiljet[p]) {
-            if (!overdracht::Kwalificeert(p)) {
+            if (!Kwalificeert[Pers(p)]) {
                 I(79) = plus(I(79), NietNegatief(P(p, 6152)));
                 I(78) = plus(I(78), NietNegatief(P(p, 6151)));
             }
@@ -339,5 +340,5 @@ void VerdeelItem583Optimaal() {
     }
     if (!gevonden) return;
     P(0, 6349) = minus(T(0, 0, 583), aandeelAangever);
-    overdracht::NeemAlgemeenItemOver(583, 6349);
+    NeemAlgemeenItemOver(583, 6349);
 }

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "calculation/Rekenstaat.h"
+#include "calculation/Rekentabbladen.h"
 
 // The deductions are split over the residence periods (set with the period state).
 extern bool SplitsAftrekPerPeriode;
@@ -17,12 +18,6 @@ extern AnsiString DrempelTekst2;
 extern std::array<std::array<TStudiejaarTotaal, 10>, 2> JaarGroepen;
 // Per person the ten entered records (year, two amounts, category).
 extern std::array<std::array<TStudieRij, 10>, 2> JaarInvoer;
-
-// The begin and end of the person's period, for the printouts.
-struct TPeriodeAfdruk {
-    AnsiString Van, Tot;
-};
-extern std::array<TPeriodeAfdruk, 2> PeriodeAfdruk;
 
 void NeemAftrekpostenOver();
 void TelJaarRecordsOp();

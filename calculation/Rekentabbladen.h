@@ -41,9 +41,12 @@ struct TSchermEntiteiten {
 extern TSchermEntiteiten SchermEntiteiten;
 
 // The period texts of the two residence questions and their begin and end halves, per person.
+// The person's period print record: the two period texts with their halves (form step) and the
+// begin and end of text 10112 (personal-deduction step).
 struct TPeriodeAfdruk {
     AnsiString Periode1, Periode2;
     AnsiString Van1, Tot1, Van2, Tot2;
+    AnsiString Van, Tot;
 };
 extern std::array<TPeriodeAfdruk, 2> PeriodeAfdruk;
 

@@ -1,6 +1,8 @@
 #include "calculation/Winst.h"
 
-#include "calculation/Overdracht.h"
+#include "calculation/Belastingplicht.h"
+#include "calculation/Kaarttotalen.h"
+#include "calculation/Rekenstaat.h"
 #include "calculation/Persoonshulp.h"
 #include "calculation/Rekenhulp.h"
 #include "foundation/Datums.h"
@@ -9,7 +11,6 @@
 using namespace rekenhulp;
 using namespace persoonshulp;
 
-std::array<AnsiString, 2> ResultatenrekeningTekst;
 
 namespace {
 
@@ -105,7 +106,7 @@ void BerekenOudedagsreserve(int p) {
         P(p, 6073) = Oudedagsposten(q);
     } else {
         Int32 s = 0;
-        if (overdracht::Kwalificeert(q)) s = plus(s, Oudedagsposten(2 + q));
+        if (Kwalificeert[Pers(q)]) s = plus(s, Oudedagsposten(2 + q));
         if (IsMBiljet[q]) s = plus(s, Oudedagsposten(4 + q));
         P(p, 6073) = s;
     }

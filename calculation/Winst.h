@@ -5,13 +5,14 @@
 #include <array>
 
 #include "calculation/Rekenstaat.h"
+#include "returndata/CodeTabel.h"
 
 // The carry-forward of the open self-employed deduction, stored with the return: per person the rows
 // 2011-2019 (a tenth row is not used here), columns year, open amount, used this year, two columns not
 // used here, remainder after use.
 inline TJaartabel& ZelfstandigenaftrekJaren = NietGerZATabel;
 inline constexpr int ZaJaar = 0, ZaOpen = 1, ZaGebruikt = 2, ZaRest = 5;
-extern std::array<AnsiString, 2> ResultatenrekeningTekst;
+// ResultatenrekeningTekst, the per-person hint text this step writes, is declared with the code table.
 
 void BerekenWinstStappen(int p);
 void BepaalUrencriterium(int p);

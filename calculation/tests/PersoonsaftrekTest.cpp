@@ -127,7 +127,7 @@ TEST_F(PersoonsaftrekTest, ThresholdTexts) {
     MaakDrempelTeksten();
     EXPECT_EQ(DrempelTekst1, "Drempel samen e   1.244 / Drempelinkomen e  50.000");
     EXPECT_EQ(DrempelTekst2, DrempelTekst1);
-    kwalificeert[1] = false;  // only one person qualifies: no texts
+    Kwalificeert[1] = false;  // only one person qualifies: no texts
     MaakDrempelTeksten();
     EXPECT_EQ(DrempelTekst1, "");
     EXPECT_EQ(DrempelTekst2, "");

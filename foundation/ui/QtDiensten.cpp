@@ -2,10 +2,13 @@
 
 #include <stdexcept>
 
+#include "foundation/KorvalinIni.h"
 #include "foundation/Starten.h"
 #include "foundation/ui/bbMaakKeuze.h"
 #include "foundation/ui/bbShowVoortGang.h"
+#include "platform/qt/Canvas.h"
 #include "platform/qt/FileDialogs.h"
+#include "platform/qt/Help.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/Printer.h"
 
@@ -17,6 +20,8 @@ Int32 ToonMeldingVenster(const AnsiString& Tekst, TMsgDlgType DlgType, TMsgDlgBu
 void RegistreerMeldingVenster() { ZetMeldingPresenter(ToonMeldingVenster); }
 
 void RegistreerQtDiensten() {
+    vq::installFontSubstitutions();
+    vq::installLocalHelp(GetHelpDir());
     RegistreerMeldingVenster();
     ZetPrinterService([](const std::vector<AnsiString>& Regels) {
         vq::printer::printTextLines(Regels, "Courier New", 8);

@@ -1,7 +1,8 @@
 #pragma once
 // Fills the foundation's hooks from the Qt side: the message box of ToonMelding, the printer of
 // PrintStrings, the file dialog of KiesBestand, the pick dialog of KiesVerzendwijze and the busy and
-// progress windows. Called once at start-up.
+// progress windows; also the stand-ins of the Windows fonts and the help pages of the help folder.
+// Called once at start-up.
 #include <QString>
 
 #include "foundation/Meldingen.h"

@@ -62,6 +62,12 @@ QString mappedFamily(const std::string& face) {
     return QStringLiteral("DejaVu Sans");
 }
 
+void installFontSubstitutions() {
+    for (const char* face : {"Arial", "Courier New", "Times New Roman", "Tahoma", "Verdana", "MS Sans Serif",
+                             "Microsoft Sans Serif", "Bookman Old Style"})
+        QFont::insertSubstitution(QString::fromLatin1(face), mappedFamily(face));
+}
+
 QFont makeFont(const std::string& face, int pointSize, bool bold, bool italic, bool underline) {
     QFont f(mappedFamily(face));
     f.setPointSize(pointSize > 0 ? pointSize : 8);

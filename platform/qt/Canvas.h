@@ -32,6 +32,8 @@ TColor resolveColor(TColor c);
 // The family that stands in for a Windows face: the metric-compatible Liberation faces for Arial, Courier
 // New and Times New Roman, DejaVu Sans for every other face.
 QString mappedFamily(const std::string& face);
+// Lets every font of the application that names a Windows face use its stand-in.
+void installFontSubstitutions();
 // A font from a Windows face (Windows-1252) and a size in points.
 QFont makeFont(const std::string& face, int pointSize, bool bold = false, bool italic = false,
                bool underline = false);

@@ -112,3 +112,13 @@ TEST(Canvas, RaisedEdgeIsLightTopLeftAndDarkBottomRight) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Canvas, WindowsFacesNamedByWidgetsUseTheirStandIns) {
+    installFontSubstitutions();
+    EXPECT_EQ(QFont::substitute("Courier New").toLower(), "liberation mono");
+    EXPECT_EQ(QFont::substitute("Tahoma").toLower(), "dejavu sans");
+}
+
+}  // namespace

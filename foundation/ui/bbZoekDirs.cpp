@@ -1,6 +1,7 @@
 #include "foundation/ui/bbZoekDirs.h"
 
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -57,7 +58,7 @@ TfrmZoekDirs::TfrmZoekDirs(QWidget* Eigenaar) : vq::Form(Eigenaar) {
     links->addLayout(zoekOp);
     rgProgramma = new QGroupBox(QStringLiteral("Zoeken naar bestanden van:"), this);
     rgProgramma->setObjectName("rgProgramma");
-    new QVBoxLayout(rgProgramma);
+    new QGridLayout(rgProgramma);  // two programs to a row
     Programmas = new QButtonGroup(this);
     links->addWidget(rgProgramma);
     lbGevonden = new QListWidget(this);
@@ -103,7 +104,8 @@ TfrmZoekDirs::TfrmZoekDirs(QWidget* Eigenaar) : vq::Form(Eigenaar) {
 
 void TfrmZoekDirs::VoegProgrammaToe(const rt::AnsiString& Omschrijving, const rt::AnsiString& Extensie) {
     auto* r = new QRadioButton(qs(Omschrijving), rgProgramma);
-    rgProgramma->layout()->addWidget(r);
+    const int n = int(extensies_.size());
+    static_cast<QGridLayout*>(rgProgramma->layout())->addWidget(r, n / 2, n % 2);
     Programmas->addButton(r, int(extensies_.size()));
     extensies_.push_back(Extensie);
     omschrijvingen_.push_back(Omschrijving);
@@ -131,7 +133,7 @@ void TfrmZoekDirs::activate() {
     geactiveerd_ = true;
     const int n = int(extensies_.size());
     rgProgramma->setVisible(vastMasker_.empty() && n > 1);
-    if (rgProgramma->isVisible()) rgProgramma->setFixedHeight(24 * ((n + 1) / 2) + 16 + 24);
+    if (rgProgramma->isVisible()) rgProgramma->setFixedHeight(24 * ((n + 1) / 2) + 16);
     if (auto* b = Programmas->button(0)) b->setChecked(true);
     lStatus->clear();
     lbGevonden->setFocus();

@@ -41,7 +41,10 @@ QUrl helpUrl(const std::string& helpFolder, const std::string& page) {
     return url;
 }
 
-void mapHelpContext(int context, const std::string& page) { contexts()[context] = page; }
+void mapHelpContext(int context, const std::string& page) {
+    if (page.empty()) contexts().erase(context);
+    else contexts()[context] = page;
+}
 
 UrlOpener setUrlOpener(UrlOpener o) { return std::exchange(opener(), std::move(o)); }
 

@@ -10,7 +10,7 @@ namespace vq {
 
 // Registers the viewer of the application's help requests for this folder (Windows-1252).
 void installLocalHelp(const std::string& helpFolder);
-// The page ("name.htm#anchor") that a help context number opens.
+// The page ("name.htm#anchor") that a help context number opens; an empty page removes the mapping.
 void mapHelpContext(int context, const std::string& page);
 // The URL a request opens, empty when nothing is to be shown.
 QUrl helpUrl(const std::string& helpFolder, const std::string& page);

@@ -96,6 +96,7 @@ TEST(Help, PagesOpenInTheInstalledHelpFolderAndNothingWithoutATopic) {
     EXPECT_TRUE(opened.empty());
     setUrlOpener(old);
     setHelpViewer({});
+    mapHelpContext(12, "");
 }
 
 }  // namespace

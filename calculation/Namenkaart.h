@@ -49,6 +49,11 @@ inline constexpr auto& BerekenEigenWoningReeks = BerekenAlleEigenWoningen;
 inline constexpr auto& BerekenBox3Reeks = BerekenBox3;
 inline constexpr auto& BerekenBox3Rendement = BerekenRendement;
 inline constexpr auto& CombineerBox3 = VoorbereidingBelasting;
+inline constexpr auto& BerekenPosten352 = BerekenZorgkosten;         // (variant, entity)
+inline constexpr auto& BerekenPosten365Reeks = BerekenGiften;        // (variant, entity)
+inline constexpr auto& BerekenPosten55 = BegrensOp2150Item58;        // (variant, entity)
+inline constexpr auto& BerekenBox2Reeks = BerekenAlleItems193;
+inline void VerdeelEigenWoningPosten() { VerdeelEigenWoning(0); }
 
 // Qualifying test. The driver's 210 figures per person are the short value table's three columns of
 // items 101..170, counted from 1: figure f is column (f - 1) / 70, item 101 + (f - 1) mod 70.
@@ -77,3 +82,33 @@ inline constexpr auto& WisIndicatieInvoer = WisIndicatieVolgendJaar;
 inline constexpr auto& HerberekenBelasting = BerekenBelasting;
 inline constexpr auto& BerekenBelastingAlleVarianten = BerekenKortingenEnAanslag;
 inline constexpr auto& BerekenPosten580Alle = BerekenAanslagen;
+
+// Situation, liability, card totals, tabs and header records. The steps that the services list calls
+// by other names are these routines.
+#include "calculation/Belastingplicht.h"
+#include "calculation/Jaartabellen.h"
+#include "calculation/Kaarttotalen.h"
+#include "calculation/KopRecords.h"
+#include "calculation/PartnerSituatie.h"
+#include "calculation/RekenAllesDoor.h"
+#include "calculation/Rekentabbladen.h"
+#include "returndata/Belastingkantoren.h"
+#include "returndata/Persoonsgegevens.h"
+
+inline constexpr auto& BepaalFiscaalPartner = BepaalPartnerSituatie;
+inline constexpr auto& BepaalBiljetsoorten = BepaalBiljetEnJongsteKind;   // with the youngest-child texts
+inline constexpr auto& BepaalPeriodes = BepaalMigratie;
+inline constexpr auto& BepaalGezamenlijkeCijfers = BepaalRekentabbladen;
+inline constexpr auto& VulAdresblokken = VulAdresRecords;
+inline constexpr auto& IsHeelJaarPartner = HeelJaarPartners;
+// The liability step's own "BepaalKwalificatie" is BepaalKwalificerendeStatus: that name already
+// belongs to the qualifying test (BerekenKwalificatietoets above). The situation's three ages
+// (Leeftijden) are copied into Leeftijd on every run.
+// The variants of both persons with their codes in item 3.
+inline void BepaalVarianten() {
+    BepaalBelastingplicht();
+    ZetVariantCodes();
+}
+// The return data's names used by the header records.
+inline constexpr auto& KantoorIndex = ZoekBelastingkantoor;
+inline constexpr auto& NaamRegel = AdresRegel;   // (person, out text): street, house number and addition

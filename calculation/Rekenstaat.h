@@ -38,6 +38,11 @@ extern std::array<bool, 3> Vlag91E;
 extern std::array<bool, 2> ToptariefVlag;     // the person's top-rate part is taxed separately
 extern bool AanslagSoort;                     // the special-case flag of the assessment status
 extern AnsiString AanslagCode;                // one character
+// The person qualifies as a foreign taxpayer; both persons answered code 12077 with "j"; the two
+// per-person answers of code 12118 that the box-1 tax step reads (both take the filer's answer).
+extern std::array<bool, 2> Kwalificeert;
+extern bool BeideCode12077;
+extern std::array<bool, 2> Vraag12118;
 
 // The person's periods for premiums and the health-insurance contribution.
 struct TPeriodeblok {

@@ -267,10 +267,9 @@ Int32 VerrekenMetRuimte(TJaarruimteRij& Rij, Int32 Bedrag) {
 Int32 Reserveringsruimte(std::string_view Geboortedatum, Int32 Ruimte, Int32 Grondslag, Int32& Status) {
     Status = 0;
     Int32 r = truncNudge(NietNegatief(Grondslag) * 0.17L, 0.9999L);
-    if (Ruimte > r) {
-        Status = 1;
-        r = Kleinste(r, Ruimte);
-    }
+    // Never more than the unused room of the earlier years: without any, there is nothing to carry.
+    if (Ruimte > r) Status = 1;
+    r = Kleinste(r, NietNegatief(Ruimte));
     Int32 cap = InhaalruimteMaximum;
     bool hoog = false;
     Int32 jaren, maanden, dagen;

@@ -11,6 +11,8 @@
 #include <QVariant>
 
 #include "foundation/JaarCodes.h"
+#include "foundation/Meldingen.h"
+#include "platform/qt/Printer.h"
 #include "foundation/VitUtils.h"
 #include "foundation/ui/VitForm.h"
 #include "platform/qt/Component.h"
@@ -153,4 +155,11 @@ const TVensterRanden& VensterRanden() {
         return R;
     }();
     return Randen;
+}
+
+void PrintScherm(QWidget* Form) {
+    if (!Form) return;
+    const QImage beeld = Form->grab().toImage();
+    if (ToonMelding("Afdruk scherm naar " + vq::printer::current() + "?", mtConfirmation, mbOKCancel) != mrOk) return;
+    vq::printer::printImage(beeld, rt::cp1252::fromUtf8(Form->windowTitle().toStdString()));
 }

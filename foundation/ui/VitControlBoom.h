@@ -51,6 +51,9 @@ using TTags = std::bitset<256>;
 void ZetVisibleVoorTags(bool Zichtbaar, const TTags& Tags, QObject* Eigenaar);
 void ZetEnabledVoorTags(bool Aan, const TTags& Tags, QObject* Eigenaar);
 
+// Prints what the form shows on the screen, stretched to the page, after the user confirms the printer.
+void PrintScherm(QWidget* Form);
+
 // The window-frame sizes dialogs size themselves with, taken once.
 struct TVensterRanden {
     Int32 RandBreedte = 0;

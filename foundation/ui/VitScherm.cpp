@@ -1,5 +1,7 @@
 #include "foundation/ui/VitScherm.h"
 
+#include "platform/qt/Canvas.h"
+
 #include <QFontMetrics>
 #include <QPointer>
 #include <algorithm>
@@ -81,4 +83,20 @@ void TekstMaatVerschil(Int32& GroeiVert, Int32& GroeiHor, const rt::StringList& 
                        const QFont& Font, const rt::StringList& Nieuw) {
     GroeiVert = Regelhoogte * (Nieuw.count() - Oud.count());
     GroeiHor = MaxTextWidth(Nieuw, Font) - MaxTextWidth(Oud, Font);
+}
+
+void TekenLijn(vq::Canvas& DC, QPoint P1, QPoint P2) { DC.polyline({P1, P2}); }
+
+namespace {
+TSchermStijl& stijl() {
+    static TSchermStijl s;
+    return s;
+}
+}  // namespace
+
+void ZetSchermStijl(TSchermStijl Stijl) { stijl() = std::move(Stijl); }
+const TSchermStijl& SchermStijl() { return stijl(); }
+
+void PasKleurenToe(QWidget* Container, Int32 Grootte, const AnsiString& FontNaam) {
+    if (Container && stijl().PasKleurenToe) stijl().PasKleurenToe(Container, Grootte, FontNaam);
 }

@@ -2,6 +2,7 @@
 // Screen and window helpers: nested suppression of repainting, screen size and colour depth, scaling for
 // the screen's pixel density, positions on a form, component names and searches, and text measuring.
 #include <QWidget>
+#include <functional>
 
 #include "platform/rt/Checked.h"
 #include "platform/rt/Cp1252.h"
@@ -39,3 +40,22 @@ T* ZoekControlVanKlasse(const QWidget* Ouder) {
 Int32 MaxTextWidth(const rt::StringList& Regels, const QFont& Font);
 void TekstMaatVerschil(Int32& GroeiVert, Int32& GroeiHor, const rt::StringList& Oud, Int32 Regelhoogte,
                        const QFont& Font, const rt::StringList& Nieuw);
+
+namespace vq {
+class Canvas;
+}
+
+// A line from P1 to P2 with the canvas's pen; the end point itself is not drawn.
+void TekenLijn(vq::Canvas& DC, QPoint P1, QPoint P2);
+
+// The main form's font and colour scheme, as the framework registers them. Until then the font is
+// "Arial" at 9 points and applying the scheme does nothing.
+struct TSchermStijl {
+    Int32 FontGrootte = 9;
+    AnsiString FontNaam = "Arial";
+    std::function<void(QWidget* Container, Int32 Grootte, const AnsiString& FontNaam)> PasKleurenToe;
+};
+void ZetSchermStijl(TSchermStijl Stijl);
+const TSchermStijl& SchermStijl();
+// Applies the colour scheme and the font to every control of Container.
+void PasKleurenToe(QWidget* Container, Int32 Grootte, const AnsiString& FontNaam);

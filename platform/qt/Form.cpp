@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
@@ -75,7 +76,8 @@ bool Form::dialogKey(const KeyInfo& k, QWidget* focused) {
         }
         case vk::Return:
             if (k.shift) return false;
-            if (auto* b = qobject_cast<QAbstractButton*>(focused); usable(b)) {
+            // Only a push button takes Enter itself; on a check box or radio button it is the default's.
+            if (auto* b = qobject_cast<QPushButton*>(focused); usable(b)) {
                 b->click();
                 return true;
             }

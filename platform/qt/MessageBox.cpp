@@ -1,48 +1,133 @@
 #include "platform/qt/MessageBox.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
-#include <vector>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <memory>
 
 #include "platform/qt/Application.h"
+#include "platform/qt/Form.h"
 #include "platform/rt/Cp1252.h"
 
 namespace vq {
 
-int showMessageBox(const std::string& text, MessageKind kind, unsigned buttonSet, const std::string& caption) {
-    QMessageBox box;
-    box.setText(QString::fromStdString(rt::cp1252::toUtf8(text)));
-    box.setWindowTitle(caption.empty() ? QApplication::applicationName()
-                                       : QString::fromStdString(rt::cp1252::toUtf8(caption)));
+namespace {
+
+struct ButtonDef {
+    unsigned flag;
+    int result;
+    const char* text;
+};
+// In the order the buttons stand in the box.
+const ButtonDef buttonDefs[] = {
+    {buttons::Yes, id::Yes, "&Yes"},          {buttons::No, id::No, "&No"},
+    {buttons::Ok, id::Ok, "OK"},              {buttons::Cancel, id::Cancel, "Cancel"},
+    {buttons::Abort, id::Abort, "&Abort"},    {buttons::Retry, id::Retry, "&Retry"},
+    {buttons::Ignore, id::Ignore, "&Ignore"}, {buttons::All, id::All, "&All"},
+    {buttons::NoToAll, id::NoToAll, "N&o to All"}, {buttons::YesToAll, id::YesToAll, "Yes to &All"},
+    {buttons::Help, 0, "&Help"},
+};
+
+class MessageDialog : public Form {
+public:
+    MessageDialog(const std::string& text, MessageKind kind, unsigned set, const std::string& caption, int help)
+        : helpContext_(help) {
+        setWindowTitle(QString::fromStdString(rt::cp1252::toUtf8(caption.empty() ? messageCaption(kind) : caption)));
+        setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        auto* outer = new QVBoxLayout(this);
+        auto* top = new QHBoxLayout;
+        outer->addLayout(top);
+        QStyle::StandardPixmap icon = QStyle::SP_CustomBase;
+        switch (kind) {
+            case MessageKind::Warning: icon = QStyle::SP_MessageBoxWarning; break;
+            case MessageKind::Error: icon = QStyle::SP_MessageBoxCritical; break;
+            case MessageKind::Information: icon = QStyle::SP_MessageBoxInformation; break;
+            case MessageKind::Confirmation: icon = QStyle::SP_MessageBoxQuestion; break;
+            case MessageKind::Custom: break;
+        }
+        if (icon != QStyle::SP_CustomBase) {
+            auto* l = new QLabel(this);
+            l->setObjectName("Image");
+            l->setPixmap(style()->standardIcon(icon).pixmap(32, 32));
+            l->setAlignment(Qt::AlignTop);
+            top->addWidget(l);
+        }
+        auto* message = new QLabel(QString::fromStdString(rt::cp1252::toUtf8(text)), this);
+        message->setObjectName("Message");
+        message->setTextFormat(Qt::PlainText);
+        top->addWidget(message, 1);
+        auto* row = new QHBoxLayout;
+        row->addStretch();
+        outer->addLayout(row);
+        if ((set & ~buttons::Help) == 0) set |= buttons::Ok;
+        QAbstractButton *ok = nullptr, *yes = nullptr, *retry = nullptr, *cancel = nullptr, *no = nullptr;
+        for (const auto& d : buttonDefs) {
+            if (!(set & d.flag)) continue;
+            auto* b = new QPushButton(QString::fromLatin1(d.text), this);
+            b->setAutoDefault(false);
+            row->addWidget(b);
+            const int result = d.result;
+            if (d.flag == buttons::Help)
+                connect(b, &QPushButton::clicked, this, [this] { if (helpContext_) helpContext(helpContext_); });
+            else
+                connect(b, &QPushButton::clicked, this, [this, result] { setModalResult(result); });
+            if (d.flag == buttons::Ok) ok = b;
+            if (d.flag == buttons::Yes) yes = b;
+            if (d.flag == buttons::Retry) retry = b;
+            if (d.flag == buttons::Cancel) cancel = b;
+            if (d.flag == buttons::No) no = b;
+        }
+        row->addStretch();
+        QAbstractButton* def = ok ? ok : yes ? yes : retry;
+        QAbstractButton* esc = cancel ? cancel : no ? no : ok;
+        if (def) {
+            setDefaultButton(def);
+            def->setFocus();
+        }
+        setCancelButton(esc);
+        escapeResult_ = esc == cancel ? id::Cancel : esc == no ? id::No : esc ? id::Ok : id::Cancel;
+        adjustSize();
+        const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
+        move(screen.center() - QPoint(width() / 2, height() / 2));
+    }
+    int escapeResult() const { return escapeResult_; }
+    bool frameClosed() const { return frameClosed_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        if (inModalRun() && modalResult() == 0) frameClosed_ = true;
+        Form::closeEvent(e);
+    }
+
+private:
+    int helpContext_;
+    int escapeResult_ = id::Cancel;
+    bool frameClosed_ = false;
+};
+
+}  // namespace
+
+std::string messageCaption(MessageKind kind) {
     switch (kind) {
-        case MessageKind::Warning: box.setIcon(QMessageBox::Warning); break;
-        case MessageKind::Error: box.setIcon(QMessageBox::Critical); break;
-        case MessageKind::Information: box.setIcon(QMessageBox::Information); break;
-        case MessageKind::Confirmation: box.setIcon(QMessageBox::Question); break;
+        case MessageKind::Warning: return "Warning";
+        case MessageKind::Error: return "Error";
+        case MessageKind::Information: return "Information";
+        case MessageKind::Confirmation: return "Confirm";
         case MessageKind::Custom: break;
     }
-    struct B { unsigned flag; int id; QMessageBox::StandardButton sb; };
-    static const B table[] = {
-        {buttons::Yes, id::Yes, QMessageBox::Yes},       {buttons::No, id::No, QMessageBox::No},
-        {buttons::Ok, id::Ok, QMessageBox::Ok},          {buttons::Cancel, id::Cancel, QMessageBox::Cancel},
-        {buttons::Abort, id::Abort, QMessageBox::Abort}, {buttons::Retry, id::Retry, QMessageBox::Retry},
-        {buttons::Ignore, id::Ignore, QMessageBox::Ignore}};
-    if (buttonSet == 0) buttonSet = buttons::Ok;
-    std::vector<std::pair<QAbstractButton*, int>> made;
-    int closeId = 0;
-    for (const auto& b : table)
-        if (buttonSet & b.flag) {
-            made.emplace_back(box.addButton(b.sb), b.id);
-            closeId = b.id;
-        }
-    if (buttonSet & buttons::Cancel) closeId = id::Cancel;
-    enterModal();
-    box.exec();
-    leaveModal();
-    for (auto& [button, result] : made)
-        if (box.clickedButton() == button) return result;
-    return closeId;
+    return rt::cp1252::fromUtf8(QApplication::applicationName().toStdString());
+}
+
+int showMessageBox(const std::string& text, MessageKind kind, unsigned buttonSet, const std::string& caption,
+                   int helpContext) {
+    MessageDialog box(text, kind, buttonSet, caption, helpContext);
+    const int result = box.showModal();
+    if (box.frameClosed()) return box.escapeResult();
+    return result;
 }
 
 }  // namespace vq

@@ -254,12 +254,13 @@ TEST(FiscDatLeeftijd, Reserveringsruimte) {
         Int32 ruimte, grondslag, resultaat, status;
     } gevallen[] = {
         {"15061979", 20000, 100000, 7371, 2},   // 17000 above the cap
-        {"15061979", 0, 10000, 1700, 0},
+        {"15061979", 0, 10000, 0, 0},       // no unused room: nothing to carry
+        {"15061979", 1000, 10000, 1000, 0},
         {"15061979", 5000, 10000, 1700, 1},
         {"01011964", 20000, 100000, 7371, 2},   // 55 years and 11 months: 671 months
         {"01081963", 20000, 100000, 14552, 3},  // 56 years and 4 months: 676 months
         {"01091963", 20000, 100000, 7371, 2},   // 675 months
-        {"01081963", 0, 50000, 8500, 0},
+        {"01081963", 9000, 50000, 8500, 1},
     };
     for (const auto& g : gevallen) {
         Int32 status = -1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -166,6 +167,24 @@ TEST(Screen, MetricsOfTheScreen) {
     setPixelsPerInch(96);
     EXPECT_FALSE(monitorWorkArea().isEmpty());
     EXPECT_GT(screenSize().width(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FormKeys, EnterOnAFocusedCheckBoxPressesTheDefaultButton) {
+    vq::Form form;
+    auto* box = new QCheckBox("x", &form);
+    auto* ok = new QPushButton("OK", &form);
+    int clicked = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++clicked; });
+    form.setDefaultButton(ok);
+    form.show();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(clicked, 1);
+    EXPECT_FALSE(box->isChecked());
 }
 
 }  // namespace

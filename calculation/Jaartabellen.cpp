@@ -1,0 +1,129 @@
+#include "calculation/Jaartabellen.h"
+
+#include <algorithm>
+
+#include "calculation/Rekenhulp.h"
+#include "foundation/Getallen.h"
+#include "returndata/Specificaties.h"
+
+using namespace rekenhulp;
+namespace bytes = rt::bytes;
+
+std::array<AnsiString, 2> TienMaalTekst;
+std::array<TLoonkaart1110, 2> Loonkaart1110;
+
+namespace {
+
+constexpr std::size_t TekstOffset[4] = {0, 41, 82, 123};
+constexpr std::size_t PersoonOffset = 164;
+constexpr std::size_t BedragOffset = 168;
+constexpr std::size_t ResultaatOffset = 184;
+constexpr std::size_t CodeOffset = 188;
+constexpr std::size_t InGebruikOffset = 190;
+constexpr std::size_t VolledigOffset = 191;
+static_assert(TPerceel::Grootte == VolledigOffset + 1);
+
+}  // namespace
+
+TNaamBedragRegel LeesNaamBedragRegel(const TPerceel& r) {
+    const uint8_t* b = r.Bytes.data();
+    TNaamBedragRegel regel;
+    for (int i = 0; i < 4; ++i) regel.Tekst[i] = bytes::getShortString(b + TekstOffset[i], 40);
+    regel.Persoon = bytes::getI32(b + PersoonOffset);
+    for (int i = 0; i < 4; ++i) regel.Bedrag[i] = bytes::getI32(b + BedragOffset + 4 * i);
+    regel.Resultaat = bytes::getI32(b + ResultaatOffset);
+    regel.Code = bytes::getShortString(b + CodeOffset, 1);
+    regel.InGebruik = b[InGebruikOffset] != 0;
+    regel.Volledig = b[VolledigOffset] != 0;
+    return regel;
+}
+
+void SchrijfNaamBedragRegel(const TNaamBedragRegel& regel, TPerceel& r) {
+    uint8_t* b = r.Bytes.data();
+    for (int i = 0; i < 4; ++i) bytes::putShortString(b + TekstOffset[i], 40, regel.Tekst[i]);
+    bytes::putI32(b + PersoonOffset, regel.Persoon);
+    for (int i = 0; i < 4; ++i) bytes::putI32(b + BedragOffset + 4 * i, regel.Bedrag[i]);
+    bytes::putI32(b + ResultaatOffset, regel.Resultaat);
+    bytes::putShortString(b + CodeOffset, 1, regel.Code);
+    b[InGebruikOffset] = regel.InGebruik ? 1 : 0;
+    b[VolledigOffset] = regel.Volledig ? 1 : 0;
+}
+
+void BerekenVerliesJaren(int p) {
+    p = Pers(p);
+    for (int i = 0; i < 9; ++i) {
+        Jaarlabels[0][i] = 2011 + i;
+        Jaarlabels[1][i] = 2020 + i;
+    }
+    for (int item = 6711; item <= 6718; ++item) PersoonsItem(p, item) = std::max(PersoonsItem(p, item), 0);
+    const Int32 p6400 = PersoonsItem(p, 6400);
+    PersoonsItem(p, 6719) = p6400 < 0 ? rt::checked::neg(p6400) : 0;
+    Int32& totaal = PersoonsItem(p, 6193);
+    totaal = 0;
+    for (int r = 1; r <= 9; ++r) {
+        const Int32 bedrag = PersoonsItem(p, 6710 + r);
+        VerliesJaren[p][r][0] = bedrag;
+        totaal = plus(totaal, bedrag);
+    }
+    TotaalItem(p, 1163) = totaal;
+    T(0, p, 401) = totaal;
+    T(0, p, 678) = std::max(plus(TotaalItem(p, 1168), TotaalItem(p, 1173)), 0);
+}
+
+void VerwerkNaamBedragRegels(int p) {
+    p = Pers(p);
+    Int32& aantal = NaamBedragAantal[p];
+    aantal = std::clamp(aantal, 1, NaamBedragRegelsPerPersoon);
+    PersoonsItem(p, 6414) = 0;
+    PersoonsItem(p, 6415) = 0;
+    Int32 inGebruik = 0, volledig = 0;
+    for (TPerceel& record : NaamBedragRegels[p]) {
+        TNaamBedragRegel r = LeesNaamBedragRegel(record);
+        r.Persoon = p;
+        r.InGebruik = r.Volledig = false;
+        r.Resultaat = 0;
+        r.Tekst[2].clear();
+        r.Bedrag[0] = r.Bedrag[3];
+        r.InGebruik = !(r.Tekst[0] + r.Tekst[1] + r.Tekst[3]).empty() || plus(r.Bedrag[0], r.Bedrag[1]) != 0;
+        if (r.InGebruik) {
+            ++inGebruik;
+            r.Volledig = !r.Tekst[0].empty() && !r.Tekst[1].empty() && !r.Tekst[3].empty();
+            if (r.Volledig) {
+                ++volledig;
+                if (r.Code == "j") r.Resultaat = std::max(minus(r.Bedrag[0], r.Bedrag[1]), 0);
+                PersoonsItem(p, 6414) = plus(PersoonsItem(p, 6414), r.Bedrag[0]);
+                PersoonsItem(p, 6415) = plus(PersoonsItem(p, 6415), r.Resultaat);
+            }
+        }
+        SchrijfNaamBedragRegel(r, record);
+    }
+    PersoonsItem(p, 6416) = inGebruik;
+    PersoonsItem(p, 6413) = volledig;
+    TotaalItem(p, 1207) = volledig;
+}
+
+void BerekenTienMaalGemiddelde(int p) {
+    p = Pers(p);
+    for (int item = 6008; item <= 6011; ++item) PersoonsItem(p, item) = 0;
+    const Int32 som = TotaalItem(p, 1441), aantal = TotaalItem(p, 1442);
+    if (aantal > 10) {
+        const Int32 gemiddelde = kap(static_cast<long double>(som) / aantal, 0.001L);
+        PersoonsItem(p, 6008) = gemiddelde;
+        PersoonsItem(p, 6009) = rt::checked::mul(10, gemiddelde);
+        PersoonsItem(p, 6010) = std::max(minus(som, PersoonsItem(p, 6009)), 0);
+        PersoonsItem(p, 6011) = Maal0562Procent(PersoonsItem(p, 6010));
+    }
+    TienMaalTekst[p] = "Over som -/- 10x gemiddelde waarde = " + IntMetPunten(PersoonsItem(p, 6010), 10) +
+                       " is verschuldigd " + IntMetPunten(PersoonsItem(p, 6011), 10);
+}
+
+void ZoekKaart1110(int p) {
+    p = Pers(p);
+    Loonkaart1110[p] = {};
+    Int32 positie = 0;
+    while (VolgendeKaart(positie, PersoonLetter(p), "1110.00")) {
+        const TKaart& k = Present_Kaart;
+        if (k.Bedrag[1] != 0) Loonkaart1110[p].Kaart1110Bedrag = k.Bedrag[1];
+        if (k.VeldA.size() == 9 && k.VeldA.substr(5, 4) == "3112") Loonkaart1110[p].Kaart1110Eindejaar = k.Bedrag[2];
+    }
+}

@@ -1,0 +1,198 @@
+#include "calculation/Lijfrente.h"
+
+#include "calculation/Namenkaart.h"
+#include "calculation/Persoonshulp.h"
+#include "calculation/Rekenhulp.h"
+#include "returndata/FiscDatV.h"
+
+using namespace rekenhulp;
+using namespace persoonshulp;
+
+std::array<TLijfrentePremieRecord, 2> LijfrentePremieRecord;
+std::array<AnsiString, 2> ReserveringsruimteTekst;
+
+namespace {
+
+// The 21 integers of a year record in their stored order.
+constexpr Int32 TJaarruimteRij::*Velden[21] = {
+    &TJaarruimteRij::Inkomen, &TJaarruimteRij::FactorA, &TJaarruimteRij::Vermindering1,
+    &TJaarruimteRij::Vermindering2, &TJaarruimteRij::Franchise, &TJaarruimteRij::Premiegrondslag,
+    &TJaarruimteRij::BrutoRuimte, &TJaarruimteRij::FactorAVermindering, &TJaarruimteRij::TotaalVerminderingen,
+    &TJaarruimteRij::RuimteVanJaar, &TJaarruimteRij::NuGebruikt, &TJaarruimteRij::RestNaGebruik,
+    &TJaarruimteRij::EerderGebruikt, &TJaarruimteRij::BeschikbareRuimte,
+    &TJaarruimteRij::IngevuldeBeschikbareRuimte, &TJaarruimteRij::BerekendeBeschikbareRuimte,
+    &TJaarruimteRij::Ongebruikt16, &TJaarruimteRij::NettoBijdrage, &TJaarruimteRij::NettoBijdrageAlsBruto,
+    &TJaarruimteRij::Ongebruikt19, &TJaarruimteRij::Ongebruikt20,
+};
+
+AnsiString Geboortedatum(int p) { return GeboortedatumVoorBerekening(Tekst(p, 10027), IsCode(p, 12032, "j")); }
+
+bool OuderDan64In(int p, Int32 jaar) {
+    Int32 maand = 0, leeftijd = 0;
+    const bool bereikt = AowLeeftijdBereikt(Geboortedatum(p), "", jaar, maand, leeftijd);
+    return bereikt || leeftijd > 64;
+}
+
+}  // namespace
+
+TJaarruimteRij LeesJaarruimte(int p, int r) {
+    const auto& bron = Inhaalruimtetabel[Pers(p)][rt::checked::index(r, 0, 7)];
+    TJaarruimteRij rij;
+    for (int i = 0; i < 21; ++i) rij.*Velden[i] = bron[i];
+    return rij;
+}
+
+void SchrijfJaarruimte(int p, int r, const TJaarruimteRij& rij) {
+    auto& doel = Inhaalruimtetabel[Pers(p)][rt::checked::index(r, 0, 7)];
+    for (int i = 0; i < 21; ++i) doel[i] = rij.*Velden[i];
+}
+
+void BerekenPremieInkomen(int p) {
+    P(p, 6365) = minus(minus(som(V(p, 41), V(p, 43), V(p, 42), V(p, 44), V(p, 61), V(p, 62), P(p, 6266),
+                                 P(p, 6085), V(p, 86), V(p, 90)),
+                             V(p, 55)),
+                       P(p, 6087));
+}
+
+void BerekenJaarruimte2020(int p) {
+    if (IsCode(p, 12036, "n")) Code(p, 12036) = "";
+    P(p, 6131) = Franchise();
+    auto& premie = LijfrentePremieRecord[Pers(p)];
+    premie[17] = NietNegatief(premie[17]);
+    P(p, 6144) = premie[0];
+    P(p, 6378) = premie[1];
+    P(p, 6142) = premie[2];
+    P(p, 6035) = premie[17];
+    if (IsCode(p, 12053, "j")) {
+        P(p, 6144) = P(p, 6365);
+        P(p, 6142) = NietNegatief(minus(P(p, 6085), P(p, 6087)));
+        P(p, 6378) = P(p, 6385);
+    }
+    P(p, 6381) = 0;
+    P(p, 6386) = 0;
+    P(p, 6373) = 0;
+    P(p, 6145) = Premiegrondslag(P(p, 6144));
+    if (!IsCode(p, 12036, "x")) {
+        // The pension accrual is factor A, the reserve increase the plain reduction.
+        Int32 nettoAlsBruto = 0;
+        P(p, 6381) = BerekenJaarruimte(AowLeeftijd[Pers(p)], P(p, 6144), P(p, 6035), NietNegatief(P(p, 6378)),
+                                       P(p, 6142), P(p, 6143), P(p, 6141), P(p, 6140), nettoAlsBruto);
+        P(p, 6373) = Premiegrondslag(P(p, 6144));
+        P(p, 6386) = NietNegatief(P(p, 6381));
+    }
+
+    for (int n : {6315, 6312, 6313, 6314}) P(p, n) = 0;
+    P(p, 6316) = Franchise2021();
+    Int32 maand = 0, leeftijd = 0;
+    AowLeeftijdBereikt(Geboortedatum(p), Tekst(p, 10020), 2021, maand, leeftijd);
+    if (P(p, 6385) != 0) {
+        // As for 2020: the pension accrual is factor A (times 6.27), the reserve increase the plain
+        // reduction.
+        P(p, 6315) = BerekenJaarruimte2021(leeftijd, P(p, 6365), 0, 0, NietNegatief(P(p, 6385)),
+                                           minus(P(p, 6085), P(p, 6087)), 0, P(p, 6314), P(p, 6313), P(p, 6312));
+    }
+    P(p, 6317) = Premiegrondslag2021(P(p, 6365));
+}
+
+void BerekenReserveringsruimte(int p) {
+    P(p, 6371) = 0;
+    P(p, 6380) = 0;
+    for (int r = 1; r <= 7; ++r) {
+        TJaarruimteRij rij = LeesJaarruimte(p, r);
+        const TJaarruimteRij vorige = LeesJaarruimte(p, r - 1);
+        const Int32 jaar = 2012 + r;
+        JaarruimteVanJaar(rij, vorige, jaar);
+        rij.Ongebruikt16 = 0;
+        if (OuderDan64In(p, jaar)) {
+            rij.BeschikbareRuimte = 0;
+            rij.BerekendeBeschikbareRuimte = 0;
+            rij.Ongebruikt16 = 1;
+        }
+        P(p, 6371) = plus(P(p, 6371), rij.BeschikbareRuimte);
+        SchrijfJaarruimte(p, r, rij);
+    }
+    Int32 status = 0;
+    P(p, 6372) = Reserveringsruimte(Geboortedatum(p), P(p, 6371), P(p, 6145), status);
+    P(p, 6380) = status;
+    if (IsCode(p, 12036, "x")) P(p, 6372) = P(p, 6371) = P(p, 6380) = 0;
+
+    const Int32 c = Kleinste(P(p, 6372), P(p, 6363));
+    Int32 b = c;
+    for (int r = 1; r <= 7; ++r) {
+        TJaarruimteRij rij = LeesJaarruimte(p, r);
+        b = VerrekenMetRuimte(rij, b);
+        SchrijfJaarruimte(p, r, rij);
+    }
+    P(p, 6375) = minus(c, b);
+}
+
+Int32 ReserveringsruimteTekstMaken(int p) {
+    AnsiString& t = ReserveringsruimteTekst[Pers(p)];
+    t.clear();
+    switch (P(p, 6380)) {
+        case 1:
+            t = "Reserveringsruimte = maximaal 17% van premiegrondslag (" + std::to_string(P(p, 6145)) + ") voor " +
+                "2020";
+            break;
+        case 2: t = "Reserveringsruimte = wettelijk maximum"; break;
+        case 3: t = "Reserveringsruimte = wettelijk leeftijdsmaximum"; break;
+        default: break;
+    }
+    return P(p, 6380);
+}
+
+void BerekenLijfrenteruimte(int p) {
+    if (Code(p, 12036).empty()) Code(p, 12036) = "j";
+    if (IsCode(p, 12036, "x")) {
+        Code(p, 12025) = "n";
+        Code(p, 12103) = "n";
+    }
+    BerekenJaarruimte2020(p);
+    BerekenReserveringsruimte(p);
+    P(p, 6387) = plus(P(p, 6386), P(p, 6372));
+    P(p, 6382) = KResultaat(p, 1183);
+    const Int32 d = NietNegatief(P(p, 6382));
+    if (!IsCode(p, 12036, "j")) {
+        P(p, 6363) = NietNegatief(P(p, 6361));
+        P(p, 6362) = NietNegatief(P(p, 6360));
+    } else {
+        P(p, 6363) = Kleinste(P(p, 6372), d);
+        P(p, 6362) = Kleinste(P(p, 6386), minus(d, P(p, 6363)));
+        if (P(p, 6362) != 0 && Code(p, 12025).empty()) Code(p, 12025) = "j";
+        if (P(p, 6363) != 0 && Code(p, 12103).empty()) Code(p, 12103) = "j";
+    }
+    BerekenReserveringsruimte(p);
+    P(p, 6130) = plus(P(p, 6362), P(p, 6363));
+    P(p, 6384) = 0;
+    P(p, 6376) = 0;
+    if (IsCode(p, 12036, "j")) {
+        P(p, 6384) = NietNegatief(minus(P(p, 6387), P(p, 6130)));
+        P(p, 6376) = NietNegatief(minus(P(p, 6384), LeesJaarruimte(p, 1).RestNaGebruik));
+    }
+    P(p, 6377) = Reserveringsruimte2021(Geboortedatum(p), P(p, 6376), Premiegrondslag(P(p, 6365)));
+    Kt(p, 1200) = P(p, 6387);
+    if (Kt(p, 1200) == 0 && !IsCode(p, 12036, "j")) Kt(p, 1200) = 1;
+    ReserveringsruimteTekstMaken(p);
+}
+
+void NeemLijfrenteAftrekOver() {
+    for (int p = 0; p < 2; ++p) {
+        for (int v = 0; v <= 1; ++v) {
+            T(v, p, 118) = P(p, 6362);
+            T(v, p, 119) = P(p, 6363);
+        }
+        if (!MBiljet[p]) continue;
+        const Int32 D = KNederland(p, 1183);
+        for (int v = 0; v <= 1; ++v) {
+            T(v, p + 4, 119) = NietNegatief(Kleinste(T(v, p, 119), D));
+            T(v, p + 4, 118) =
+                NietNegatief(Kleinste(T(v, p, 118), NietNegatief(minus(D, T(v, p + 4, 119)))));
+            T(v, p + 8, 119) = minus(T(v, p, 119), T(v, p + 4, 119));
+            T(v, p + 8, 118) = minus(T(v, p, 118), T(v, p + 4, 118));
+        }
+        for (int n : {118, 119}) {
+            T(2, p + 4, n) = T(0, p + 4, n);
+            T(2, p, n) = T(0, p + 4, n);
+        }
+    }
+}

@@ -1,0 +1,271 @@
+#include "calculation/PartnerSituatie.h"
+
+#include "calculation/Kolommen.h"
+#include "calculation/Rekenhulp.h"
+#include "foundation/Datums.h"
+#include "returndata/Belastingkantoren.h"
+#include "returndata/FiscDatLanden.h"
+#include "returndata/FiscDatV.h"
+#include "returndata/Persoonsgegevens.h"
+
+using namespace rekenhulp;
+
+Int32 SituatieNummer = 0;
+AnsiString PeriodeAntwoord;
+AnsiString SamenwoonAntwoord;
+AnsiString SituatieTekst;
+AnsiString PartnerKeuzeTekst;
+AnsiString PartnerStatusTekst;
+bool SituatieIngevuld = false;
+bool AangeverGeldig = false;
+bool PartnerGeldig = false;
+std::array<Int32, 3> Leeftijden;
+bool DeelJaarKeuze1 = false;
+bool DeelJaarKeuze2 = false;
+bool GeenPartnerSamenwoner = false;
+bool HeelJaarGetrouwdVlag = false;
+bool HeelJaarPartnerVlag = false;
+Int32 PersoonSchermStand = 0;
+bool HeeftFiscaalPartnerVlag = false;
+bool PartnerMetLeeftijd = false;
+bool VerderePaginas = false;
+Int32 SituatieSoort = 0;
+std::array<AnsiString, 2> EinddatumTeksten;
+
+namespace {
+
+AnsiString& Tekst(int p, int item) { return PersoonsTekst(p, item); }
+const AnsiString& Code(int p, int item) { return PersoonsCode(p, item); }
+const AnsiString& Algemeen(int n) { return AlgemeneCode(11000 + n); }
+
+// Item 466 in variants 0 and 1 of filer and partner.
+void ZetItem466(Int32 code) {
+    for (int v = 0; v <= 1; ++v)
+        for (int e = 0; e <= 1; ++e) T(v, e, 466) = code;
+}
+
+AnsiString Geboortedatum(int p) { return GeboortedatumVoorBerekening(Tekst(p, 10027), Code(p, 12032) == "j"); }
+
+void AowTest(int p) {
+    AowLeeftijdBereikt(Geboortedatum(p), Tekst(p, 10020), 2020, AowMaand[Pers(p)], AowLeeftijd[Pers(p)]);
+}
+
+void ValideerLand(int p) {
+    AnsiString& land = Tekst(p, 10137);
+    LandcodeGoed(land, true, true, true);
+}
+
+void PasSituatieToe(const AnsiString& suffix) {
+    const AnsiString& a = PeriodeAntwoord;
+    const bool cOfD = a == "c" || a == "d";
+    const AnsiString keuze = "Deel van 2020 fiscale partners en heel 2020 na keuze." + suffix;
+    switch (SituatieNummer) {
+        case 1:
+            PartnerAanwezig = 2;
+            SituatieTekst = "Heel 2020 getrouwd";
+            SituatieIngevuld = true;
+            HeelJaarGetrouwdVlag = true;
+            PartnerKeuzeTekst = "Aangever + echtgenoot zijn heel 2020 fiscale partners" + suffix;
+            ZetItem466(4);
+            break;
+        case 2:
+            PartnerAanwezig = 1;
+            SituatieTekst = "Deel 2020 getrouwd";
+            if (a == "a") {
+                PartnerAanwezig = 2;
+                PartnerKeuzeTekst = "Aangever + echtgenoot zijn heel 2020 fiscale partners." + suffix;
+                ZetItem466(4);
+            } else if (a == "b" || cOfD) {
+                PartnerKeuzeTekst = keuze;
+            }
+            if (cOfD) DeelJaarKeuze1 = DeelJaarKeuze2 = true;
+            if (a == "b") ZetItem466(3);
+            if (a == "c") ZetItem466(1);
+            SituatieIngevuld = !a.empty();
+            break;
+        case 3:
+            if (SamenwoonAntwoord == "j") {
+                PartnerAanwezig = 1;
+                SituatieTekst = "Samenwonend";
+                if (a == "a") {
+                    PartnerAanwezig = 2;
+                    PartnerKeuzeTekst = "Aangever en partner zijn heel 2020 fiscale partners." + suffix;
+                    ZetItem466(4);
+                } else if (a == "b" || a == "c") {
+                    PartnerKeuzeTekst = keuze;
+                    ZetItem466(a == "b" ? 3 : 1);
+                } else if (a == "d") {
+                    PartnerAanwezig = 0;
+                    PartnerKeuzeTekst = "Aangever en samenwoonpartner zijn in 2020 geen fiscale partners";
+                }
+                if (cOfD) DeelJaarKeuze1 = DeelJaarKeuze2 = true;
+            } else if (SamenwoonAntwoord == "n") {
+                GeenPartnerSamenwoner = true;
+                PartnerKeuzeTekst = "Aangever en samenwoonpartner zijn in 2020 geen fiscale partners.";
+                if (cOfD) DeelJaarKeuze1 = true;
+            }
+            SituatieIngevuld = !SamenwoonAntwoord.empty() && !a.empty();
+            break;
+        case 4:
+            SituatieTekst = "Anders";
+            PartnerKeuzeTekst = "De aangever heeft in 2020 geen fiscale partner.";
+            SituatieIngevuld = true;
+            DeelJaarKeuze1 = true;
+            break;
+        default: break;
+    }
+    HeelJaarPartnerVlag = PartnerAanwezig == 2;
+}
+
+}  // namespace
+
+AnsiString GeboortedatumVoorBerekening(std::string_view Datum, bool EersteJuli) {
+    AnsiString d(Datum.substr(0, std::min<std::size_t>(Datum.size(), 8)));
+    if (EersteJuli && d.starts_with("0101")) d = "0107" + (d.size() > 4 ? d.substr(4, 4) : AnsiString());
+    return d;
+}
+
+bool HeeftFiscaalPartner() { return PartnerAanwezig != 0; }
+
+const AnsiString& GeefPartnerKeuzeTekst() { return PartnerKeuzeTekst; }
+
+bool IsAangeverJongste(Int32 LeeftijdAangever, Int32 LeeftijdPartner, std::string_view GeboorteAangever,
+                       std::string_view GeslachtAangever, std::string_view GeboortePartner) {
+    if (GeboorteAangever.size() != 8 || GeboortePartner.size() != 8) return false;
+    if (LeeftijdAangever != LeeftijdPartner) return LeeftijdAangever < LeeftijdPartner;
+    // Month and day, as "mmdd".
+    const AnsiString a = AnsiString(GeboorteAangever.substr(2, 2)) + AnsiString(GeboorteAangever.substr(0, 2));
+    const AnsiString b = AnsiString(GeboortePartner.substr(2, 2)) + AnsiString(GeboortePartner.substr(0, 2));
+    if (a != b) return a > b;
+    return GeslachtAangever == "v";
+}
+
+AnsiString EinddatumTekst(int p) {
+    const Int32 maand = PersoonsItem(p, 6022);
+    if (maand == 0) return "31 december";
+    AnsiString dag = Tekst(p, 10020).substr(0, 2);
+    if (dag.starts_with("0")) dag.erase(0, 1);
+    return dag + " " + Maandnamentabel[static_cast<std::size_t>(rt::checked::index(maand, 1, 12))];
+}
+
+Int32 BelastingkantoorVanPersoon(int p) {
+    Int32 nummer = 0;
+    if (!StrNaarInt(std::string_view(Tekst(p, 10053)).substr(0, std::min<std::size_t>(Tekst(p, 10053).size(), 3)), nummer))
+        return 0;
+    return ZoekBelastingkantoor(nummer);
+}
+
+void VulPartnerStandaarden() {
+    AnsiString& geslacht = PersoonsCode(1, 12007);
+    if (geslacht.empty()) {
+        if (Code(0, 12007) == "m") geslacht = "v";
+        else if (Code(0, 12007) == "v") geslacht = "m";
+    }
+    for (int p = 0; p <= 1; ++p) {
+        PersoonsItem(p, 6091) = LeeftijdOpEenJanuari(Tekst(p, 10038), 2020);
+        // Header texts 3 and 16: birth date and date of death.
+        RekenTekst(p, 2) = Tekst(p, 10027);
+        RekenTekst(p, 15) = Tekst(p, 10020);
+    }
+    ValideerLand(1);
+    Tekst(1, 10058) = Tekst(0, 10058);
+}
+
+void BepaalPartnerSituatie() {
+    Leeftijden[0] = LeeftijdOpEenJanuari(Geboortedatum(0), 2020);
+
+    AnsiString& vorigJaar = Tekst(0, 10001);
+    vorigJaar.clear();
+    const AnsiString& c101 = Code(0, 12101);
+    const AnsiString& c102 = Code(0, 12102);
+    if (c101 == "2") vorigJaar = "Vorig jaar: heel jaar gehuwd ";
+    else if (c101 == "3") vorigJaar = "Vorig jaar: deel jaar gehuwd ";
+    else if (c101 == "1" || c101 == "4") {
+        if (c102 == "1") vorigJaar = "Vorig jaar: alleenstaande ouder ";
+        else if (c102 == "2" || c102 == "3") vorigJaar = "Vorig jaar: gez. huishouding ";
+    }
+
+    InitFiscDat();
+    PersoonsItem(0, 6022) = MaandIn2020(Tekst(0, 10020));
+    AowTest(0);
+    ValideerLand(0);
+    InitFiscDat2021();
+    WisItem(466);
+
+    SituatieTekst = "<< Invullen";
+    PartnerKeuzeTekst.clear();
+    PartnerAanwezig = 0;
+    SituatieNummer = 0;
+    PeriodeAntwoord.clear();
+    SamenwoonAntwoord.clear();
+    SituatieIngevuld = AangeverGeldig = PartnerGeldig = false;
+    DeelJaarKeuze1 = DeelJaarKeuze2 = GeenPartnerSamenwoner = false;
+    HeelJaarGetrouwdVlag = HeelJaarPartnerVlag = HeeftFiscaalPartnerVlag = PartnerMetLeeftijd = false;
+    VerderePaginas = false;
+    PersoonSchermStand = 0;
+    SituatieSoort = 0;
+    Leeftijden[1] = Leeftijden[2] = 0;
+    const AnsiString suffix = (Code(0, 12010) == "c" || Code(0, 12010) == "m")
+                                  ? " (bij kwalif. buitenl.belastingplicht)" : "";
+
+    const bool beoordeeld = Leeftijden[0] >= -1;
+    if (beoordeeld) {
+        AangeverGeldig = true;
+        PeriodeAntwoord = Algemeen(37);
+        if (Algemeen(38) == "j" || Algemeen(18) == "j") SamenwoonAntwoord = "j";
+        else if (Algemeen(38) == "n" && Algemeen(18) == "n") SamenwoonAntwoord = "n";
+        SituatieNummer = StrNaarIntOfNul(Algemeen(36));
+        PasSituatieToe(suffix);
+    }
+
+    if (SituatieIngevuld) {
+        PersoonsItem(1, 6022) = 0;
+        if (HeeftFiscaalPartner()) {
+            Leeftijden[1] = LeeftijdOpEenJanuari(Geboortedatum(1), 2020);
+            Leeftijden[2] = IsAangeverJongste(Leeftijden[0], Leeftijden[1], Geboortedatum(0), Code(0, 12007),
+                                              Geboortedatum(1)) ? 1 : 0;
+            PersoonsItem(1, 6022) = MaandIn2020(Tekst(1, 10020));
+            AowTest(1);
+        }
+    }
+
+    const Int32 gelopen = beoordeeld ? 1 : 0;
+    if (!SituatieIngevuld) PersoonSchermStand = gelopen;
+    else if (HeeftFiscaalPartner()) PersoonSchermStand = 1 + (Leeftijden[1] > 0 ? 1 : 0) + gelopen;
+    else PersoonSchermStand = 2 + gelopen;
+    HeeftFiscaalPartnerVlag = HeeftFiscaalPartner();
+    PartnerGeldig = HeeftFiscaalPartner() && Leeftijden[1] > 0;
+
+    VulPartnerStandaarden();
+    VerderePaginas = HeeftFiscaalPartner() ? PartnerGeldig : SituatieIngevuld;
+    Leeftijd = Leeftijden;
+
+    for (int p = 0; p <= 1; ++p) {
+        const Int32 maand = PersoonsItem(p, 6022);
+        T(0, p, 2) = maand;
+        T(0, p, 1) = 0;
+        if (maand != 0 && Leeftijden[p] == 64) {
+            const AnsiString& geboorte = Tekst(p, 10027);
+            const AnsiString verjaardag = geboorte.substr(0, std::min<std::size_t>(geboorte.size(), 4)) + "2020";
+            if (DatumEerder(Tekst(p, 10020), verjaardag)) T(0, p, 1) = 1;
+        }
+        EinddatumTeksten[p] = EinddatumTekst(p);
+        T(0, p, 4) = BelastingkantoorVanPersoon(p);
+    }
+
+    Int32 vroegste = PersoonsItem(0, 6022) >= 1 ? PersoonsItem(0, 6022) : 0;
+    const Int32 partner = PersoonsItem(1, 6022);
+    if (partner > 0 && (vroegste == 0 || partner < vroegste)) vroegste = partner;
+    if (vroegste > 0 && vroegste < 7 && T(0, 0, 466) == 1) ZetItem466(4);
+
+    PartnerMetLeeftijd = HeeftFiscaalPartner() && PartnerGeldig;
+    SituatieSoort = !HeeftFiscaalPartner() ? 0 : (SituatieNummer == 3 ? 1 : 2);
+}
+
+void BepaalPartnerStatus() {
+    PartnerStatusTekst.clear();
+    PartnerStatus = PartnerAanwezig;
+    if (PartnerStatus == 1 && AlgemeneCode(11035) == "j") PartnerStatus = 3;
+    if (PartnerStatus == 3) PartnerStatusTekst = "Gekozen voor fiscaal (jaar)partnerschap";
+    if (PartnerStatus == 1) PartnerStatusTekst = "Niet gekozen voor fiscaal (jaar)partnerschap";
+}

@@ -1,0 +1,344 @@
+#include "calculation/Persoonsaftrek.h"
+
+#include "calculation/Aftrek.h"
+#include "calculation/Kolommen.h"
+#include "calculation/Namenkaart.h"
+#include "calculation/Belastingplicht.h"
+#include "calculation/Kaarttotalen.h"
+#include "calculation/Rekenstaat.h"
+#include "calculation/Rekentabbladen.h"
+#include "calculation/Persoonshulp.h"
+#include "calculation/Rekenhulp.h"
+#include "foundation/ExtFunc.h"
+#include "foundation/Getallen.h"
+#include "foundation/UsrData.h"
+
+using namespace rekenhulp;
+using namespace persoonshulp;
+
+bool SplitsAftrekPerPeriode = false;
+std::array<long double, 2> ProrataFactor;
+AnsiString DrempelTekst1;
+AnsiString DrempelTekst2;
+std::array<std::array<TStudiejaarTotaal, 10>, 2> JaarGroepen;
+std::array<std::array<TStudieRij, 10>, 2> JaarInvoer;
+
+namespace {
+
+// The currency symbol followed by a blank, before an amount of a threshold text.
+AnsiString Bedrag(Int32 x) { return Valutasymbool + " " + IntMetPunten(x, 7); }
+
+bool EenMBiljet() { return MBiljet[0] || MBiljet[1]; }
+
+}  // namespace
+
+void NeemAftrekpostenOver() {
+    VerdeelKaarttotalen(397, {1253, 1257, 1258, 1254, 1256, 1255, 1161}, 0, true);
+    for (auto [n, t] : std::initializer_list<std::pair<int, int>>{{344, 1331}, {347, 1080}, {340, 1071}, {345, 1073},
+                                                                  {346, 1079}, {343, 1078}, {348, 1072}, {341, 1075},
+                                                                  {336, 1326}, {337, 1327}})
+        NeemKaarttotaalOver(n, t, 0);
+    TelJaarRecordsOp();
+    for (int v = 0; v < AantalVarianten; ++v)
+        for (int p = 0; p < 2; ++p) {
+            T(v, p, 810) = IsCode(p, 12112, "j") ? 1 : 0;
+            T(v, p, 809) = P(p, 6732);
+            T(v, p, 811) = P(p, 6733);
+        }
+    for (auto [n, t] : std::initializer_list<std::pair<int, int>>{{804, 1166}, {805, 1165}, {365, 1136}, {366, 1139},
+                                                                  {367, 1137}, {368, 1138}, {369, 1140}, {378, 1125},
+                                                                  {379, 1126}, {376, 1239}, {377, 1240}})
+        NeemKaarttotaalOver(n, t, 0);
+}
+
+void TelJaarRecordsOp() {
+    for (int p = 0; p < 2; ++p) {
+        P(p, 6734) = 0;
+        auto& groepen = JaarGroepen[p];
+        for (auto& g : groepen) {
+            InitBerekeningRecord(g);
+            g.Jaar = 0;
+        }
+        for (auto& r : JaarInvoer[p]) {
+            BepaalCategorieNaarJaar(r);
+            if (r.Categorie > 0) P(p, 6734) = r.Categorie;
+            if (r.Bedrag == 0) continue;
+            TStudiejaarTotaal* doel = nullptr;
+            for (auto& g : groepen)
+                if (g.Jaar == r.Studiejaar) {
+                    doel = &g;
+                    break;
+                }
+            if (!doel)
+                for (auto& g : groepen)
+                    if (g.Jaar == 0) {
+                        doel = &g;
+                        doel->Jaar = r.Studiejaar;
+                        doel->JaarTekst =
+                            std::to_string(r.Studiejaar) + "/" + std::to_string(plus(r.Studiejaar, 1));
+                        break;
+                    }
+            if (!doel) continue;  // more than ten years: dropped
+            doel->SomBedragen = plus(doel->SomBedragen, r.Bedrag);
+            doel->SomIngevuld = plus(doel->SomIngevuld, r.IngevuldBedrag);
+            doel->Kleinste = Kleinste(doel->SomBedragen, doel->SomIngevuld);
+        }
+        Int32 minima = 0, tweede = 0;
+        for (const auto& g : groepen) {
+            minima = plus(minima, g.Kleinste);
+            tweede = plus(tweede, g.SomIngevuld);
+        }
+        P(p, 6732) = minima;
+        P(p, 6733) = tweede;
+        Kt(p, 1175) = plus(minima, tweede);
+    }
+}
+
+void BerekenPosten380Stap() {
+    for (int p = 0; p < 2; ++p) {
+        BerekenPosten352(0, p);
+        BerekenPosten338(0, p);
+        BerekenItem380Reeks(0, p);
+    }
+    BerekenPosten352(1, 2);
+    ZetGezamenlijkVariant01(384);
+    ZetGezamenlijkVariant01(338);
+}
+
+void MaakDrempelTeksten() {
+    DrempelTekst1.clear();
+    DrempelTekst2.clear();
+    if (FiscaalPartner == 0) {
+        DrempelTekst1 = "Drempel " + Bedrag(T(0, 0, 388)) + " / Drempelinkomen " + Bedrag(T(0, 0, 420));
+    } else if (FiscaalPartner == 1) {
+        AnsiString partner;
+        PartnerOmschrijving(partner);
+        DrempelTekst1 = "Drempel aangever " + Bedrag(T(0, 0, 388)) + ",  samen " + Bedrag(T(1, 2, 388));
+        DrempelTekst2 = "Drempel " + Kleineletters(partner) + " " + Bedrag(T(0, 1, 388)) + ",  samen " +
+                        Bedrag(T(1, 2, 388));
+    } else if (FiscaalPartner == 2 && Kwalificeert[0] && Kwalificeert[1]) {
+        DrempelTekst1 = "Drempel samen " + Bedrag(T(1, 2, 388)) + " / Drempelinkomen " + Bedrag(T(1, 2, 420));
+        DrempelTekst2 = DrempelTekst1;
+    }
+}
+
+void BerekenDrempelStap() {
+    BerekenGiftenStap();
+    MaakDrempelTeksten();
+}
+
+void BerekenProrataFactor() {
+    for (int p = 0; p < 2; ++p) {
+        ProrataFactor[p] = Verhouding(KwalificatietoetsRecord(p, 21), KwalificatietoetsRecord(p, 161));
+        T(2, p, 692) = kap(ProrataFactor[p] * 100, 0.01L);
+    }
+}
+
+Int32 ProrataBedrag(int p, int n, Int32 x) {
+    const Int32 c = T(2, Pers(p), 691);
+    if (c == 1) return 0;
+    if (n == 338 || n == 397) {
+        if (c == 3) return kap(x * ProrataFactor[Pers(p)], 0.5L);
+        if (c == 2) return x;
+        return 0;
+    }
+    if (n == 399) return x;
+    return 0;
+}
+
+void ZetVariant2Prorata(int n) {
+    if (EenMBiljet()) {
+        T(0, 6, n) = plus(T(0, 4, n), T(0, 5, n));
+        T(0, 10, n) = plus(T(0, 8, n), T(0, 9, n));
+        if (n != 363 && n != 392) {
+            T(1, 6, n) = T(0, 6, n);
+            T(1, 10, n) = T(0, 10, n);
+        }
+    }
+    for (int p = 0; p < 2; ++p) {
+        if (MBiljet[p]) {
+            T(2, p + 4, n) = T(0, p + 4, n);
+            T(2, p + 8, n) = ProrataBedrag(p, n, T(0, p + 8, n));
+            T(2, p, n) = plus(T(2, p + 4, n), T(2, p + 8, n));
+            T(0, p, n) = plus(T(0, p + 4, n), T(0, p + 8, n));
+        } else {
+            T(2, p, n) = ProrataBedrag(p, n, T(0, p, n));
+        }
+    }
+}
+
+Int32 RondAfVanNul(Int32 x, long double f) { return kap(x * f, x < 0 ? -0.01L : 0.01L); }
+
+void VerdeelVariant1NaarPerioden(int n) {
+    const long double x = Verhouding(T(1, 0, n), T(1, 2, n));
+    const Int32 a = RondAfVanNul(T(1, 6, n), x);
+    T(1, 4, n) = a;
+    T(1, 5, n) = minus(T(1, 6, n), a);
+    T(1, 8, n) = minus(T(1, 0, n), a);
+    T(1, 9, n) = minus(T(1, 1, n), T(1, 5, n));
+    if (n == 148) {
+        T(1, 8, n) = NietNegatief(T(1, 8, n));
+        T(1, 9, n) = NietNegatief(T(1, 9, n));
+    }
+}
+
+void SplitsNaarPeriode(int v, int e, int n, int a) {
+    const Int32 heel = T(v, e, n);
+    T(v, e + 4, n) = NietNegatief(Kleinste(heel, P(e, a)));
+    T(v, e + 8, n) = minus(heel, T(v, e + 4, n));
+}
+
+void SplitsNaarVerhouding(int v, int e, int n, int b) {
+    const bool doen = (e == 0 || e == 1) ? MBiljet[e] : (e == 2 && EenMBiljet());
+    if (!doen) return;
+    const long double x = Verhouding(T(v, e + 4, b), T(v, e, b));
+    T(v, e + 4, n) = kap(x * T(v, e, n), 0.01L);
+    T(v, e + 8, n) = minus(T(v, e, n), T(v, e + 4, n));
+}
+
+// Items 361 and 362 split over the periods give the period's own item 363.
+void BerekenPosten363(int v, int e) { T(v, e, 363) = NietNegatief(minus(T(v, e, 361), T(v, e, 362))); }
+
+void SplitsPosten357(int v, int e) {
+    SplitsNaarVerhouding(v, e, 361, 357);
+    SplitsNaarVerhouding(v, e, 362, 357);
+    BerekenPosten363(v, e + 4);
+    BerekenPosten363(v, e + 8);
+}
+
+void TelPosten389(int v, int e) {
+    T(v, e, 390) = som(T(v, e, 370), T(v, e, 365), T(v, e, 364));
+    T(v, e, 389) = som(T(v, e, 366), T(v, e, 367), T(v, e, 368), T(v, e, 371));
+}
+
+void TelPosten374(int v, int e) {
+    T(v, e, 374) = minus(T(v, e, 389), T(v, e, 392));
+    T(v, e, 391) = plus(T(v, e, 390), T(v, e, 374));
+}
+
+void SplitsPosten389(int v, int e) {
+    SplitsNaarVerhouding(v, e, 371, 365);
+    SplitsNaarVerhouding(v, e, 372, 367);
+    TelPosten389(v, e + 4);
+    TelPosten389(v, e + 8);
+    SplitsNaarVerhouding(v, e, 393, 390);
+    TelPosten374(v, e + 4);
+    TelPosten374(v, e + 8);
+}
+
+void SplitsAftrekPerioden() {
+    if (!SplitsAftrekPerPeriode) return;
+    ZetVariant2Prorata(397);
+    VerdeelVariant1NaarPerioden(397);
+    for (int v = 0; v <= 1; ++v)
+        for (int e = 4; e <= 9; ++e) BerekenPosten352(v, e);
+    SplitsPosten357(0, 0);
+    SplitsPosten357(0, 1);
+    ZetVariant2Prorata(363);
+    SplitsPosten357(1, 2);
+    VerdeelVariant1NaarPerioden(363);
+    for (int e = 4; e <= 9; ++e) BerekenPosten338(0, e);
+    ZetVariant2Prorata(338);
+    VerdeelVariant1NaarPerioden(338);
+    SplitsNaarPeriode(0, 0, 384, 6021);
+    SplitsNaarPeriode(0, 1, 384, 6021);
+    ZetVariant2Prorata(384);
+    VerdeelVariant1NaarPerioden(384);
+    for (int v = 0; v <= 1; ++v)
+        for (int e = 4; e <= 9; ++e) BerekenPosten365Reeks(v, e);
+    SplitsPosten389(0, 0);
+    SplitsPosten389(0, 1);
+    ZetVariant2Prorata(392);
+    SplitsPosten389(1, 2);
+    VerdeelVariant1NaarPerioden(392);
+    ZetVariant2Prorata(399);
+    VerdeelVariant1NaarPerioden(399);
+    VerdeelVariant1NaarPerioden(193);
+}
+
+void BerekenPosten55Reeks(int p) {
+    for (int v = 0; v < AantalVarianten; ++v) {
+        BerekenPosten55(v, p);
+        if (!MBiljet[Pers(p)]) continue;
+        BerekenPosten55(v, p + 8);
+        BerekenPosten55(v, p + 4);
+        for (int n : {58, 57, 59, 55}) TelPeriodenOp(v, v, v, p, n);
+    }
+}
+
+void ZetPosten715Reeks() {
+    NeemKaarttotaalOver(715, 1081, 0);
+    VerdeelKaarttotalen(722, {1082, 1083}, 0, true);
+    for (int p = 0; p < 2; ++p) {
+        auto I = [&](int n) -> Int32& { return T(0, p, n); };
+        I(825) = P(p, 6738);
+        I(718) = 0;
+        I(723) = NietNegatief(P(p, 6559));
+        I(823) = P(p, 6736);
+        I(824) = P(p, 6737);
+        P(p, 6547) = plus(Kt(p, 1377), Kt(p, 1378));
+        I(745) = plus(Kt(p, 1377), Kt(p, 1378));
+        I(729) = plus(Kt(p, 1373), Kt(p, 1374));
+        I(760) = NietNegatief(P(p, 6560));
+        I(736) = minus(I(45), I(760));
+        const int g = GekozenVariant[p];
+        I(78) = T(g, p, 99);
+        I(79) = T(g, p, 98);
+        if (CofMBiljet[p]) {
+            if (!Kwalificeert[Pers(p)]) {
+                I(79) = plus(I(79), NietNegatief(P(p, 6152)));
+                I(78) = plus(I(78), NietNegatief(P(p, 6151)));
+            }
+            I(736) = plus(I(736), KwalificatietoetsRecord(p, 76));
+        }
+        P(p, 6578) = NietNegatief(P(p, 6578));
+        P(p, 6558) = NietNegatief(P(p, 6558));
+        I(716) = P(p, 6578);
+        I(717) = P(p, 6558);
+
+        SplitsPeriode(Tekst(p, 10112), PeriodeAfdruk[p].Van, PeriodeAfdruk[p].Tot);
+        I(752) = DagenIn2020(Tekst(p, 10112), Tekst(p, 10110));
+        if (P(p, 6022) != 0 && !IsCode(p, 12015, "n")) I(752) = DagenIn2020(Tekst(p, 10112), "0101-3112");
+    }
+}
+
+void VerdeelItem583Optimaal() {
+    if (GekozenVariant[0] != 1 || T(1, 2, 583) == 0) return;
+    const Int32 L = AanslaggrensNaarSoort(true, "1");
+    Int32 best = plus(T(1, 0, 657), T(1, 1, 657));
+    std::array<Int32, 2> B{}, over{};
+    std::array<bool, 2> laag{};
+    for (int p = 0; p < 2; ++p) {
+        B[p] = T(1, p, 592);
+        over[p] = NietNegatief(minus(B[p], L));
+        laag[p] = B[p] <= 0 && rt::checked::neg(B[p]) <= TeruggaafDrempel();
+    }
+    const Int32 totaal = T(1, 2, 583);
+    bool gevonden = false;
+    Int32 aandeelAangever = 0;
+    auto probeer = [&](int p, Int32 eigen, Int32 ander) {
+        const int o = AnderePersoon(p);
+        std::array<Int32, 2> aandeel{};
+        aandeel[p] = eigen;
+        aandeel[o] = ander;
+        Int32 r = 0;
+        for (int q : {p, o}) {
+            Int32 status = 0;
+            r = plus(r, BepaalAanslagStatus(0, T(1, q, 651), minus(B[q], aandeel[q]), status, AanslagSoort,
+                                            AanslagCode));
+            T(1, p, 655) = status;
+        }
+        if (r < best) {
+            best = r;
+            gevonden = true;
+            aandeelAangever = aandeel[0];
+        }
+    };
+    for (int p = 0; p < 2; ++p) {
+        if (over[p] > 0 && over[p] <= totaal) probeer(p, over[p], minus(totaal, over[p]));
+        if (laag[p] && plus(rt::checked::neg(B[p]), TeruggaafDrempel()) < totaal) probeer(p, totaal, 0);
+    }
+    if (!gevonden) return;
+    P(0, 6349) = minus(T(0, 0, 583), aandeelAangever);
+    NeemAlgemeenItemOver(583, 6349);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The personal deductions of box 1 that depend on the period of residence: the transfer of the
+// deduction card totals, the per-year grouping of one deduction's records, the threshold texts, the
+// pro-rata factor of the qualifying foreign taxpayer and the split of the deduction items over the
+// Dutch and the foreign period.
+#include <array>
+
+#include "calculation/Rekenstaat.h"
+#include "calculation/Rekentabbladen.h"
+
+// The deductions are split over the residence periods (set with the period state).
+extern bool SplitsAftrekPerPeriode;
+extern std::array<long double, 2> ProrataFactor;
+extern AnsiString DrempelTekst1;
+extern AnsiString DrempelTekst2;
+
+// Per person ten groups: year, caption (year "/" next year), the two sums and their minimum.
+extern std::array<std::array<TStudiejaarTotaal, 10>, 2> JaarGroepen;
+// Per person the ten entered records (year, two amounts, category).
+extern std::array<std::array<TStudieRij, 10>, 2> JaarInvoer;
+
+void NeemAftrekpostenOver();
+void TelJaarRecordsOp();
+void BerekenPosten380Stap();
+void BerekenDrempelStap();
+void MaakDrempelTeksten();
+void BerekenProrataFactor();
+Int32 ProrataBedrag(int p, int n, Int32 x);
+void ZetVariant2Prorata(int n);
+void VerdeelVariant1NaarPerioden(int n);
+void SplitsNaarPeriode(int v, int e, int n, int PersoonsItemNr);
+void SplitsNaarVerhouding(int v, int e, int n, int b);
+Int32 RondAfVanNul(Int32 Bedrag, long double Factor);
+void BerekenPosten363(int v, int e);
+void SplitsPosten357(int v, int e);
+void TelPosten389(int v, int e);
+void TelPosten374(int v, int e);
+void SplitsPosten389(int v, int e);
+void SplitsAftrekPerioden();
+void BerekenPosten55Reeks(int p);
+void ZetPosten715Reeks();
+// Run from the assessment screen of the qualifying variant.
+void VerdeelItem583Optimaal();

@@ -1,0 +1,166 @@
+#include "calculation/RekenAllesDoor.h"
+
+#include <algorithm>
+
+#include "calculation/PartnerSituatie.h"
+#include "calculation/Rekenhulp.h"
+#include "foundation/Datums.h"
+#include "foundation/ExtFunc.h"
+#include "returndata/CodeTabel.h"
+#include "returndata/RekenKaart.h"
+#include "returndata/Specificaties.h"
+
+using namespace rekenhulp;
+
+void (*HerberekenAangifteHook)() = nullptr;
+void (*ZetAfdrukPersoon)(Int32 Persoon) = nullptr;
+
+namespace {
+
+void AfdrukPersoonNul() {
+    if (ZetAfdrukPersoon) ZetAfdrukPersoon(0);
+}
+
+// The positions 1..F of the card table, F its fill counter (never beyond the table, so that a full
+// table is visited up to its last card); none when F is at most 1.
+Int32 LaatstePositie() {
+    if (KaartVulteller <= 1) return 0;
+    return std::min(KaartVulteller, KaartAantal);
+}
+
+// The card's rubric copied into HuidigeCode; false when its code is not in the table.
+bool ZoekRubriek(const TKaart& kaart) {
+    const Int32 slot = ZoekCode(kaart.KaartCode);
+    if (slot == 0) return false;
+    HuidigeCode = CodeOp(slot);
+    return true;
+}
+
+bool HeeftKenmerk(char c) { return HuidigeCode.Kenmerken.find(c) != AnsiString::npos; }
+
+void ZetVrijTenzijNieuw(TKaartPositie& pos) {
+    if (pos.Status != KaartNieuw) pos.Status = KaartVrij;
+}
+
+bool IsEenVan(std::string_view s, std::initializer_list<std::string_view> lijst) {
+    return std::find(lijst.begin(), lijst.end(), s) != lijst.end();
+}
+
+// A converted card's first text: at most its first 70 characters, only 32-126 kept, cut to the
+// rubric's width (at most 79).
+void SchoonConversieTekst(TKaart& kaart) {
+    AnsiString t;
+    for (unsigned char c : std::string_view(kaart.Omschrijving).substr(0, std::min<std::size_t>(kaart.Omschrijving.size(), 70)))
+        if (c >= 32 && c <= 126) t += static_cast<char>(c);
+    const std::size_t lengte = std::min<std::size_t>(HuidigeCode.Kolom1Lengte(), LangeOmschrijvingMax);
+    if (t.size() > lengte) t.resize(lengte);
+    kaart.Omschrijving = t;
+}
+
+// Runs f on every position with the card copied into the current card, and copies it back after.
+template <class F>
+void VoorElkePositie(F f) {
+    const Int32 laatste = LaatstePositie();
+    for (Int32 n = 1; n <= laatste; ++n) {
+        TKaartPositie& pos = KaartOp(n);
+        Present_Kaart = pos.Kaart;
+        f(pos);
+        pos.Kaart = Present_Kaart;
+    }
+}
+
+}  // namespace
+
+int KaarttotaalRij(std::string_view Letter) { return PersoonIndex(Letter); }
+
+void DeactiveerOngeldigeKaarten() {
+    VoorElkePositie([](TKaartPositie& pos) {
+        if (IsEenVan(Present_Kaart.Persoonsletter, {"F", "B"}) && ZoekRubriek(Present_Kaart) && !HeeftKenmerk('C'))
+            pos.Status = KaartVrij;
+    });
+}
+
+void TelKaartenOp() {
+    VerderePaginas = false;
+    for (auto& rij : Totaaltabel) rij.fill(0);
+    Leeftijden = {};
+    TotaalItem(0, 1000) = 2147483647;
+    TotaalItem(1, 1000) = 2147483647;
+    AfdrukPersoonNul();
+    VoorElkePositie([](TKaartPositie& pos) {
+        TKaart& k = Present_Kaart;
+        if (IsEenVan(k.KaartCode, {"0330.00", "0340.00", "0350.00", "2010.00"}) &&
+            IsEenVan(k.Persoonsletter, {"C", "G", "B", "F"}))
+            pos.Status = KaartVrij;
+        // Only active cards count: a card switched off here or by an earlier pass adds nothing, so the
+        // totals do not depend on whether the card box has compacted the table yet.
+        if (pos.Status == KaartVrij) return;
+        if (!ZoekRubriek(k)) return;
+        if (!KaartGevuld(k, HuidigeCode)) {
+            ZetVrijTenzijNieuw(pos);
+            return;
+        }
+        if (HuidigeCode.Extra1Soort() == 2) k.Bedrag[0] = KalenderdagenInPeriode(k.VeldA, "2020");
+        if (k.Conversiemerk == "*") SchoonConversieTekst(k);
+        k.Codeteken = Kleineletters(k.Codeteken);
+        RekenKaartDoor(HuidigeCode.Rekensoort);
+        const int rij = KaarttotaalRij(k.Persoonsletter);
+        for (int i = 0; i <= 18; ++i) {
+            const int item = HuidigeCode.ItemNrs()[static_cast<std::size_t>(i)];
+            if (item == 0) continue;
+            Int32& totaal = TotaalItem(rij, item);
+            totaal = plus(totaal, Getbedrag(i));
+        }
+    });
+    AfdrukPersoonNul();
+}
+
+void RekenAllesDoor() {
+    DeactiveerOngeldigeKaarten();
+    TelKaartenOp();
+    if (HerberekenAangifteHook) HerberekenAangifteHook();
+}
+
+void VerplaatsKaartenNaarNLPeriode(int persoon) {
+    const int p = Pers(persoon);
+    VoorElkePositie([p](TKaartPositie& pos) {
+        TKaart& k = Present_Kaart;
+        if (!ZoekRubriek(k)) return;
+        if (!KaartGevuld(k, HuidigeCode)) {
+            ZetVrijTenzijNieuw(pos);
+            return;
+        }
+        if (!HeeftKenmerk('M')) return;
+        if (p == 0 && k.Persoonsletter == "A") k.Persoonsletter = "C";
+        if (p == 1 && k.Persoonsletter == "E") k.Persoonsletter = "G";
+    });
+    PersoonsItem(p, 6709) = plus(PersoonsItem(p, 6709), 1);
+    AfdrukPersoonNul();
+}
+
+void ZetKaartenTerugNaarPersoon() {
+    VoorElkePositie([](TKaartPositie& pos) {
+        TKaart& k = Present_Kaart;
+        if (!ZoekRubriek(k)) return;
+        if (!KaartGevuld(k, HuidigeCode)) {
+            ZetVrijTenzijNieuw(pos);
+            return;
+        }
+        if (k.Persoonsletter == "C") k.Persoonsletter = "A";
+        else if (k.Persoonsletter == "G") k.Persoonsletter = "E";
+    });
+    AfdrukPersoonNul();
+}
+
+void WisNLPeriodeKaarten() {
+    VoorElkePositie([](TKaartPositie& pos) {
+        if (IsEenVan(Present_Kaart.Persoonsletter, {"C", "G"})) pos.Status = KaartVrij;
+    });
+}
+
+void WisKaartenMetPeriodeM() {
+    VoorElkePositie([](TKaartPositie& pos) {
+        if (IsEenVan(Present_Kaart.Persoonsletter, {"A", "B", "E"}) && ZoekRubriek(Present_Kaart) && HeeftKenmerk('M'))
+            pos.Status = KaartVrij;
+    });
+}

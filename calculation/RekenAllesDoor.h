@@ -1,0 +1,21 @@
+#pragma once
+// The full recalculation from the card table: every active card recalculated by its rubric's
+// calculation kind and added into the card totals, then the whole return recalculated. Also the passes
+// that move cards between owner columns for the person screen and the conversion.
+#include "calculation/Rekenstaat.h"
+
+// The recalculation that follows the totalling; set by the recalculation driver at start-up (nothing
+// runs while it is empty).
+extern void (*HerberekenAangifteHook)();
+// The print engine's current person; set by the print engine at start-up (ignored while empty).
+extern void (*ZetAfdrukPersoon)(Int32 Persoon);
+
+void RekenAllesDoor();
+void TelKaartenOp();
+void DeactiveerOngeldigeKaarten();
+void VerplaatsKaartenNaarNLPeriode(int persoon);
+void ZetKaartenTerugNaarPersoon();
+void WisNLPeriodeKaarten();
+void WisKaartenMetPeriodeM();
+// The totals row of an owner letter: A 0, E 1, B 2, F 3, C 4, G 5, anything else 0.
+int KaarttotaalRij(std::string_view Letter);

@@ -1,0 +1,277 @@
+#include "calculation/WinstOndernemingen.h"
+
+#include "calculation/Namenkaart.h"
+#include "calculation/Persoonshulp.h"
+#include "calculation/Rekenhulp.h"
+#include "returndata/Ondernemingen.h"
+
+using namespace rekenhulp;
+using namespace persoonshulp;
+
+std::array<AnsiString, 2> KapitaalvergelijkingTekst;
+
+namespace {
+
+constexpr int Gewist[] = {6700, 6701, 6702, 6703, 6704, 6705, 6706, 6707, 6708, 6535, 6523, 6524, 6525, 6526,
+                          6527, 6528, 6581, 6582, 6583, 6584, 6585, 6586, 6587, 6588, 6548, 6550, 6551, 6552,
+                          6553, 6537, 6538, 6221, 6222, 6223, 6224, 6225, 6226, 6227, 6228, 6229, 6230, 6203,
+                          6204, 6205, 6206, 6207, 6208, 6217};
+
+void Tel(int p, int n, Int32 x) { P(p, n) = plus(P(p, n), x); }
+
+}  // namespace
+
+TOndernemingCijfers OndernemingCijfersVan(const TWbStream& w) {
+    const auto& rec = w.Ondernemingsrecord;
+    TOndernemingCijfers o;
+    o.Geladen = w.HeeftJaarstukken();
+    o.Eigenaar = rec.Eigenaar();
+    o.Eigenaarcodes = {rec.Keuze1(), rec.Keuze2()};
+    o.Rechtsvorm = rec.Rechtsvormsoort();
+    o.Soort = rec.Soortcode() == "3" ? 2 : 1;
+    o.Naam = rec.Naam();
+    for (int k = 0; k < 64; ++k) o.R[static_cast<std::size_t>(k)] = rec.Resultaat(k);
+    return o;
+}
+
+void SplitsOndernemingResultaat(TOndernemingCijfers& o) {
+    o.Resten = {};
+    auto& f = o.Kolommen[0];
+    auto& pa = o.Kolommen[1];
+    if (o.Splitssoort == 1) {
+        if (o.Eigenaar == 2) {
+            for (int i = 0; i < 4; ++i) {
+                pa[i] = o.Totalen[i] / 2;  // toward zero: the filer keeps the larger half
+                f[i] = minus(o.Totalen[i], pa[i]);
+            }
+        } else {
+            const int e = Pers(o.Eigenaar);
+            o.Kolommen[e] = o.Totalen;
+            o.Kolommen[1 - e] = {};
+        }
+    } else if (o.Splitssoort == 2) {
+        if (o.Eigenaar == 2) {
+            TelOndernemingDeel(o, 1);
+            TelOndernemingDeel(o, 0);
+        } else {
+            const int e = Pers(o.Eigenaar);
+            TelOndernemingDeel(o, e);
+            o.Kolommen[1 - e] = {};
+        }
+        for (int i = 0; i < 3; ++i) o.Resten[i] = minus(o.Totalen[i], plus(f[i], pa[i]));
+    } else {
+        o.Kolommen = {};
+    }
+}
+
+void TelOndernemingDeel(TOndernemingCijfers& o, int p) {
+    const int q = Pers(p);
+    Int32 s1 = 0, s2 = 0, t = 0;
+    for (const auto& paar : o.Paren[q]) {
+        s1 = plus(s1, paar[0]);
+        s2 = plus(s2, paar[1]);
+    }
+    for (Int32 x : o.Verder[q]) t = plus(t, x);
+    o.DeelTotaal[q] = t;
+    o.Kolommen[q][0] = s1;
+    o.Kolommen[q][1] = s2;
+}
+
+void TelOndernemingSoort(int p, Int32 rv, std::string_view code) {
+    Tel(p, 6708, 1);
+    switch (rv) {
+        case 1: Tel(p, 6700, 1); break;
+        case 2: Tel(p, 6702, 1); break;
+        case 31: Tel(p, 6703, 1); break;
+        case 32: Tel(p, 6704, 1); break;
+        case 33: Tel(p, 6705, 1); break;
+        case 34: Tel(p, 6706, 1); break;
+        case 35: Tel(p, 6707, 1); break;
+        default: break;
+    }
+    if (rv >= 31 && (code == "s" || code == "a")) Tel(p, 6701, 1);
+}
+
+void HerberekenWinstOndernemingen(std::vector<TOndernemingCijfers>& lijst) {
+    for (int p = 0; p < 2; ++p) {
+        for (int n : Gewist) P(p, n) = 0;
+        Tekst(p, 10041).clear();
+    }
+    for (auto& o : lijst) {
+        if (!o.Geladen) continue;
+        SplitsOndernemingResultaat(o);
+        for (auto& c : o.Eigenaarcodes)
+            if (c == "j") c = "a";
+        if (o.Eigenaar == 2) {
+            Tekst(0, 10041) = o.Naam;
+            Tekst(1, 10041) = o.Naam;
+            TelOndernemingSoort(0, o.Rechtsvorm, o.Eigenaarcodes[0]);
+            TelOndernemingSoort(1, o.Rechtsvorm, o.Eigenaarcodes[1]);
+        } else {
+            const int e = Pers(o.Eigenaar);
+            TelOndernemingSoort(e, o.Rechtsvorm, o.Eigenaarcodes[static_cast<std::size_t>(e)]);
+            if (Tekst(e, 10041).empty()) Tekst(e, 10041) = o.Naam;
+        }
+        for (int k = 0; k < 2; ++k) {
+            auto f = [&](int n) { return o.Rij[static_cast<std::size_t>(k)][static_cast<std::size_t>(n - 1)]; };
+            Tel(k, 6225, f(7));
+            Tel(k, 6226, f(8));
+            Tel(k, 6229, f(5));
+            Tel(k, 6203, f(17));
+            Tel(k, 6204, f(18));
+            Tel(k, 6205, f(19));
+            Tel(k, 6217, f(20));
+            Tel(k, 6222, f(1));
+            Tel(k, 6223, f(3));
+            Tel(k, 6230, f(6));
+            Tel(k, 6224, f(4));
+            Tel(k, 6206, f(12));
+            Tel(k, 6207, f(16));
+            Tel(k, 6208, minus(f(15), f(14)));
+            if (k == o.Eigenaar || o.Eigenaar == 2) Tel(k, 6221, f(2));
+        }
+        P(0, 6216) = o.DerdeRij[0];
+        P(1, 6216) = o.DerdeRij[1];
+        const auto& R = o.R;
+        if (o.Soort == 1 && o.Eigenaar != 2) {
+            const int e = Pers(o.Eigenaar);
+            for (int l = 0; l <= 5; ++l) Tel(e, 6523 + l, R[12 + static_cast<std::size_t>(l)]);
+            Tel(e, 6535, R[18]);
+            Tel(e, 6548, R[55]);
+            Tel(e, 6581, o.VoorResultaten[0]);
+            Tel(e, 6582, o.VoorResultaten[1]);
+            Tel(e, 6583, R[6]);
+            Tel(e, 6550, R[42]);
+            Tel(e, 6551, R[43]);
+            Tel(e, 6537, R[36]);
+        } else if (o.Soort == 2 && o.Eigenaar != 2) {
+            const int e = Pers(o.Eigenaar);
+            Tel(e, 6552, R[42]);
+            Tel(e, 6553, R[43]);
+            Tel(e, 6586, R[static_cast<std::size_t>(e)]);
+            Tel(e, 6587, o.Partnertabel[e][1]);
+            Tel(e, 6588, o.Partnertabel[e][0]);
+            Tel(e, 6538, R[36]);
+            Tel(e, 6548, R[55]);
+        } else if (o.Soort == 2) {
+            for (int k = 0; k < 2; ++k) {
+                Tel(k, 6552, R[42]);
+                Tel(k, 6553, R[43]);
+                Tel(k, 6548, R[55]);
+                Tel(k, 6538, R[36]);
+                Tel(k, 6586, R[static_cast<std::size_t>(k)]);
+                Tel(k, 6587, o.Partnertabel[k][1]);
+                Tel(k, 6588, o.Partnertabel[k][0]);
+            }
+        }
+    }
+    for (int k = 0; k < 2; ++k) {
+        P(k, 6366) = P(k, 6367) = P(k, 6374) = 0;
+        for (const auto& o : lijst) {
+            if (!o.Geladen) continue;
+            Tel(k, 6366, o.Cijfer6366[k]);
+            Tel(k, 6367, o.Cijfer6367[k]);
+            Tel(k, 6374, o.Cijfer6374[k]);
+        }
+    }
+}
+
+void HerberekenWinstOndernemingen() {
+    std::vector<TOndernemingCijfers> lijst;
+    for (Int32 i = 0; i < Ondernemingen.Count(); ++i)
+        lijst.push_back(OndernemingCijfersVan(Ondernemingen.GetOnderneming(i)));
+    HerberekenWinstOndernemingen(lijst);
+    for (Int32 i = 0; i < Ondernemingen.Count(); ++i) {
+        auto& rec = Ondernemingen.GetOnderneming(i).Ondernemingsrecord;
+        const auto& o = lijst[static_cast<std::size_t>(i)];
+        if (!o.Geladen) continue;
+        rec.ZetKeuze1(o.Eigenaarcodes[0]);
+        rec.ZetKeuze2(o.Eigenaarcodes[1]);
+    }
+}
+
+void BerekenKapitaalvergelijking(int p) {
+    const int q = Pers(p);
+    P(q, 6369) = plus(P(q, 6367), Kt(q, 1235));
+    P(q, 6273) = plus(Kt(q, 1244), P(q, 6415));
+    P(q, 6370) = som(P(q, 6119), Kt(q, 1236), Kt(q, 1245), Kt(q, 1242), P(q, 6414));
+    P(q, 6412) = minus(som(Kt(q, 1236), Kt(q, 1245), P(q, 6414), Kt(q, 1242)), P(q, 6273));
+    P(q, 6368) = plus(P(q, 6366), P(q, 6370));
+    P(q, 6242) = minus(P(q, 6368), P(q, 6369));
+    P(q, 6244) = P(q, 6242);
+    T(0, q, 34) = P(q, 6366);
+    T(0, q, 35) = P(q, 6367);
+    T(0, q, 36) = P(q, 6370);
+    T(0, q, 37) = Kt(q, 1235);
+    T(0, q, 38) = P(q, 6368);
+    T(0, q, 39) = P(q, 6369);
+    T(0, q, 40) = P(q, 6242);
+    P(q, 6245) = plus(P(q, 6366), P(q, 6412));
+    P(q, 6248) = minus(P(q, 6245), P(q, 6369));
+    P(q, 6396) = minus(P(q, 6244), P(q, 6374));
+    KapitaalvergelijkingTekst[q] = "Verschil kap.verg./resulatenrek.= E " + std::to_string(P(q, 6396));
+    Kt(q, 1208) = 0;
+    Code(q, 12058) = Kt(q, 1269) != 0 ? "j" : "n";
+    P(q, 6167) = som(Kt(q, 1271), Kt(q, 1272), Kt(q, 1276));
+}
+
+void VulVermogensvergelijking() {
+    for (int p = 0; p < 2; ++p) {
+        auto Vp = [&](int n) { return T(0, p, n); };
+        auto Pp = [&](int n) -> Int32& { return P(p, n); };
+        auto Kp = [&](int n) { return Kt(p, n); };
+        Pp(6150) = minus(Pp(6245), Pp(6369));
+        Pp(6153) = Vp(2) != 0 ? rt::checked::neg(Vp(308)) : minus(Vp(258), Vp(308));
+        Pp(6154) = som(Vp(41), Pp(6150), Vp(43), Vp(42), Vp(44), Vp(61), Vp(54), Vp(86), Vp(90), Vp(885), Vp(101),
+                       Vp(102), Vp(141), Vp(176), Vp(189), Vp(190));
+        Pp(6155) = som(minus(plus(Vp(116), Vp(138)), Vp(117)), Vp(397), Vp(394), Vp(357), Vp(383));
+        Pp(6156) = plus(Vp(223), Vp(224));
+        Pp(6157) = Vp(225);
+        Pp(6159) = som(Pp(6154), Pp(6156), Kp(1211));
+        Pp(6580) = 0;
+        if (CofMBiljet[p]) Pp(6580) = plus(Kp(1435), Kp(1443));
+        if (MBiljet[p]) Pp(6580) = Pp(6545);
+        const Int32 kaarten = som(minus(minus(som(Kp(1217), Kp(1189), Kp(1378)), Kp(1373)), Kp(1187)), Kp(1474),
+                                  Kp(1306), Kp(1089), Kp(1093), Kp(1283), Kp(1285));
+        Pp(6158) = som(T(GekozenVariant[p], p, 580), kaarten, Pp(6580));
+        Pp(6160) = som(Pp(6155), Pp(6157), Kp(1214), Pp(6158));
+        Pp(6161) = minus(Pp(6159), Pp(6160));
+
+        Pp(6171) = minus(Vp(296), Vp(334));
+        Pp(6172) = minus(minus(minus(minus(minus(som(Vp(184), Vp(71), Vp(72), Pp(6367)), Vp(73)), Vp(135)), Vp(145)),
+                               Vp(838)),
+                         Pp(6750));
+        Pp(6173) = minus(som(Vp(226), Kp(1218), Kp(1212)), Kp(1215));
+        Pp(6174) = som(Pp(6171), Pp(6172), Pp(6173));
+
+        Pp(6185) = som(Vp(302), Vp(301), Vp(184));
+        Pp(6186) = som(Vp(252), Vp(251), Vp(185));
+        Pp(6181) = minus(Pp(6186), minus(plus(Pp(6185), Kp(1225)), Kp(1226)));
+
+        Pp(6182) = minus(plus(Vp(255), Kp(1219)), minus(som(Vp(305), Kp(1218), Kp(1227)), Kp(1228)));
+        Pp(6183) = minus(plus(Vp(256), Vp(74)), minus(som(Vp(71), Vp(306), Kp(1229)), Kp(1230)));
+        Pp(6198) = minus(plus(Vp(257), Vp(227)), minus(som(Vp(307), Vp(226), Kp(1233)), Kp(1234)));
+        Pp(6184) = minus(minus(som(Vp(75), Kp(1213), Vp(259)), Kp(1216)),
+                         minus(minus(som(Vp(309), Kp(1212), Vp(72), Kp(1231)), Kp(1232)), Kp(1215)));
+
+        Pp(6166) = minus(som(Pp(6153), Pp(6181), Pp(6182), Pp(6183), Pp(6198), Pp(6184), Kp(1220)), Kp(1221));
+        Pp(6162) = Pp(6166);
+
+        Pp(6175) = minus(Vp(291), Vp(260));
+        Pp(6176) = minus(minus(minus(minus(minus(som(Vp(185), Vp(74), Vp(75), Pp(6366)), Vp(76)), Vp(140)), Vp(144)),
+                               Vp(839)),
+                         Pp(6751));
+        if (Vp(2) != 0) {
+            Pp(6175) = 0;
+            Pp(6176) = 0;
+        }
+        Pp(6177) = minus(som(Vp(227), Kp(1219), Kp(1213)), Kp(1216));
+        Pp(6178) = som(Pp(6175), Pp(6176), Pp(6177));
+        Pp(6164) = minus(Kp(1222), Kp(1223));
+    }
+    if (FiscaalPartner != 0)
+        for (int n : {6161, 6174, 6178, 6162, 6164}) P(0, n) = plus(P(0, n), P(1, n));
+    P(0, 6163) = som(P(0, 6174), P(0, 6161), P(0, 6162));
+    P(0, 6179) = minus(P(0, 6163), P(0, 6178));
+    P(0, 6180) = minus(P(0, 6179), P(0, 6164));
+}

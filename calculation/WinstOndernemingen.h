@@ -1,0 +1,47 @@
+#pragma once
+// The enterprises' results per person and the capital comparison of the "V.verg" page.
+#include <array>
+#include <vector>
+
+#include "calculation/Rekenstaat.h"
+
+class TWbStream;
+
+// One enterprise as the recalculation reads it. Result rows: per person a row of figures numbered from
+// 1 (Rij[k][f - 1]), and a third row. R is the result array.
+struct TOndernemingCijfers {
+    bool Geladen = false;                 // its annual accounts are loaded
+    Int32 Eigenaar = 0;                   // 0 filer, 1 partner, 2 both
+    std::array<AnsiString, 2> Eigenaarcodes;
+    Int32 Rechtsvorm = 0;
+    Int32 Soort = 1;                      // enterprise kind 1 or 2
+    Int32 Splitssoort = 0;
+    AnsiString Naam;
+    std::array<std::array<Int32, 20>, 2> Rij{};
+    std::array<Int32, 2> DerdeRij{};
+    std::array<Int32, 2> VoorResultaten{};  // the two figures before the result array
+    std::array<Int32, 64> R{};
+    std::array<std::array<Int32, 2>, 2> Partnertabel{};
+    std::array<Int32, 2> Cijfer6366{}, Cijfer6367{}, Cijfer6374{};
+    // The split of the results: four totals, each person's four columns, the three remainders, and per
+    // person the paired figures and four further figures of the person's part.
+    std::array<Int32, 4> Totalen{};
+    std::array<std::array<Int32, 4>, 2> Kolommen{};
+    std::array<Int32, 3> Resten{};
+    std::array<std::array<std::array<Int32, 2>, 4>, 2> Paren{};
+    std::array<std::array<Int32, 4>, 2> Verder{};
+    std::array<Int32, 2> DeelTotaal{};
+};
+
+extern std::array<AnsiString, 2> KapitaalvergelijkingTekst;
+
+// The enterprise's figures as the record holds them, and the owner codes written back.
+TOndernemingCijfers OndernemingCijfersVan(const TWbStream& Onderneming);
+
+void HerberekenWinstOndernemingen();
+void HerberekenWinstOndernemingen(std::vector<TOndernemingCijfers>& Lijst);
+void SplitsOndernemingResultaat(TOndernemingCijfers& O);
+void TelOndernemingDeel(TOndernemingCijfers& O, int p);
+void TelOndernemingSoort(int p, Int32 Rechtsvorm, std::string_view Eigenaarcode);
+void BerekenKapitaalvergelijking(int p);
+void VulVermogensvergelijking();

@@ -1,0 +1,169 @@
+#include "calculation/Belastingplicht.h"
+
+#include "calculation/tests/SituatieTestHulp.h"
+
+using BelastingplichtTest = SituatieTest;
+
+TEST_F(BelastingplichtTest, EmigrationAndImmigrationPeriods) {
+    struct Geval {
+        const char* richting;
+        const char* datum;
+        const char *nl, *buitenland, *tekst;
+    };
+    const Geval gevallen[] = {
+        {"e", "15032020", "0101-1503", "1603-3112", "Emigratie"},
+        {"e", "31122020", "0101-3112", "0101-3112", "Emigratie"},
+        {"i", "01012020", "0101-3112", "0101-3112", "Immigratie"},
+        {"i", "01072020", "0107-3112", "0101-3006", "Immigratie"},
+        {"i", "", "-3112", "0101-", "Immigratie"},
+    };
+    for (const auto& g : gevallen) {
+        SetUp();
+        IsMBiljet[0] = IsBuitenlands[0] = true;
+        Code(0, 12080) = g.richting;
+        Tekst(0, 10155) = g.datum;
+        BepaalMigratie();
+        EXPECT_EQ(Tekst(0, 10050), g.nl) << g.datum;
+        EXPECT_EQ(Tekst(0, 10051), g.buitenland) << g.datum;
+        EXPECT_EQ(MigratieTekst, g.tekst) << g.datum;
+        EXPECT_EQ(Emigratie, *g.richting == 'e');
+    }
+    // Without a migration form nothing is set.
+    SetUp();
+    Tekst(0, 10155) = "15032020";
+    BepaalMigratie();
+    EXPECT_EQ(Tekst(0, 10050), "");
+    EXPECT_EQ(MigratieTekst, "");
+}
+
+TEST_F(BelastingplichtTest, QualifyingStatus) {
+    struct Geval {
+        const char* biljet;
+        const char* code12079;
+        const char* code12077;
+        const char* land;
+        bool kwalificeert;
+        const char* tekst;
+        Int32 item691;
+        const char* prorata;
+        Int32 variant;
+    };
+    const Geval gevallen[] = {
+        {"p", "", "", "", true, "", 1, "", 0},
+        {"c", "j", "", "DEU", true, "Kwalificerend", 1, "", 0},
+        {"c", "n", "", "DEU", false, "Niet kwalific.", 1, "", 2},
+        {"c", "n", "j", "bel", false, "Niet kwalific.", 3, "Prorata-berekening", 2},
+        {"c", "j", "j", "bel", true, "Kwalificerend", 3, "", 0},
+        {"m", "n", "j", "DEU", false, "Niet kwalific.", 2, "", 2},
+    };
+    for (const auto& g : gevallen) {
+        SetUp();
+        Code(0, 12010) = g.biljet;
+        Code(0, 12079) = g.code12079;
+        Code(0, 12077) = g.code12077;
+        Tekst(0, 10152) = g.land;
+        Tekst(0, 10027) = "15061970";
+        Algemeen(36) = "4";
+        BepaalPersoonlijkeSituatie();
+        const std::string wat = std::string(g.biljet) + g.code12079 + g.code12077 + g.land;
+        EXPECT_EQ(Kwalificeert[0], g.kwalificeert) << wat;
+        EXPECT_EQ(KwalificatieTekst[0], g.tekst) << wat;
+        EXPECT_EQ(T(2, 0, 691), g.item691) << wat;
+        EXPECT_EQ(T(2, 8, 691), g.item691) << wat;
+        EXPECT_EQ(ProrataTekst[0], g.prorata) << wat;
+        EXPECT_EQ(BerekeningsVariant[0], g.variant) << wat;
+        EXPECT_EQ(T(0, 0, 3), g.variant + 10) << wat;
+        EXPECT_EQ(Code(0, 12081), g.kwalificeert ? "j" : "") << wat;
+    }
+    EXPECT_EQ(Tekst(0, 10152), "DEU");
+}
+
+TEST_F(BelastingplichtTest, PartnerStatesWhenNotBothQualify) {
+    struct Geval {
+        const char* situatie;
+        const char* periode;
+        const char* keuze;
+        const char* partner12079;
+        Int32 status;
+        std::array<Int32, 2> varianten;
+    };
+    const Geval gevallen[] = {
+        {"2", "b", "j", "n", 6, {0, 2}},   // the choice made, one person qualifies
+        {"2", "b", "", "n", 4, {0, 2}},
+        {"1", "", "", "n", 5, {0, 2}},
+        {"1", "", "", "j", 2, {1, 1}},     // both qualify: one figure for the pair
+        {"4", "", "", "n", 0, {0, 2}},     // no partner: not qualifying, as the steps leave it
+    };
+    for (const auto& g : gevallen) {
+        SetUp();
+        Tekst(0, 10027) = "15061970";
+        Tekst(1, 10027) = "20081972";
+        Algemeen(36) = g.situatie;
+        Algemeen(37) = g.periode;
+        Algemeen(35) = g.keuze;
+        Code(0, 12010) = "c";
+        Code(0, 12079) = "j";
+        Code(1, 12010) = "c";
+        Code(1, 12079) = g.partner12079;
+        BepaalPersoonlijkeSituatie();
+        const std::string wat = std::string(g.situatie) + g.periode + g.keuze + g.partner12079;
+        EXPECT_EQ(PartnerStatus, g.status) << wat;
+        EXPECT_EQ(BerekeningsVariant[0], g.varianten[0]) << wat;
+        EXPECT_EQ(BerekeningsVariant[1], g.varianten[1]) << wat;
+        EXPECT_EQ(PaarTekst, g.status == 2 ? "2 x kwalif.binnenl.bel.plicht+fisc.partners" : "") << wat;
+    }
+}
+
+TEST_F(BelastingplichtTest, PeriodDaysOfAnEmigrant) {
+    IsMBiljet[0] = IsBuitenlands[0] = true;
+    Code(0, 12080) = "e";
+    Tekst(0, 10155) = "15032020";
+    Code(0, 12079) = "n";
+    BepaalKwalificerendeStatus();
+    BepaalMigratie();
+    BepaalPeriodeDagen();
+    const Int32 a = DagenInPeriode("0101-1503");
+    EXPECT_EQ(Tekst(0, 10013), "0101-1503");
+    for (int v = 0; v < 3; ++v) {
+        EXPECT_EQ(T(v, 0, 802), a);
+        EXPECT_EQ(T(v, 0, 803), a);
+        EXPECT_EQ(T(v, 0, 806), 360);
+        EXPECT_EQ(T(v, 0, 801), 1);
+    }
+    // Qualifying, the Dutch period counts as the whole year.
+    Code(0, 12079) = "j";
+    BepaalKwalificerendeStatus();
+    BepaalPeriodeDagen();
+    EXPECT_EQ(Tekst(0, 10013), "0101-3112");
+    EXPECT_EQ(T(0, 0, 802), 360);
+    EXPECT_EQ(T(0, 0, 801), 0);
+
+    ZetPeriodeMaanden();
+    EXPECT_EQ(T(0, 4, 204), 2);
+    EXPECT_EQ(T(0, 8, 204), 9);
+    EXPECT_EQ(T(0, 0, 204), 12);
+    Code(0, 12081) = "n";
+    ZetPeriodeMaanden();
+    EXPECT_EQ(T(1, 8, 204), 0);
+}
+
+TEST_F(BelastingplichtTest, SchemeOfTheCoupleAndPartnerForScheme) {
+    PartnerAanwezig = 2;
+    IsCBiljet = {true, true, true};
+    IsBuitenlands = {true, true, true};
+    Kwalificeert = {false, false};
+    BepaalPartnerRegeling();
+    for (int v : {0, 2})
+        for (int e = 0; e <= 1; ++e) EXPECT_EQ(T(v, e, 466), 1);
+    EXPECT_EQ(T(1, 0, 466), 0);
+
+    EXPECT_FALSE(IsPartnerVoorRegeling(0));
+    BeideCode12077 = true;
+    EXPECT_TRUE(IsPartnerVoorRegeling(0));
+    EXPECT_TRUE(IsPartnerVoorRegeling(2));
+    PartnerAanwezig = 1;
+    EXPECT_FALSE(IsPartnerVoorRegeling(0));
+    Algemeen(35) = "j";
+    EXPECT_TRUE(IsPartnerVoorRegeling(1));
+    EXPECT_THROW(IsPartnerVoorRegeling(3), rt::ERangeError);
+}

@@ -1,0 +1,97 @@
+#include "calculation/Jaartabellen.h"
+
+#include "calculation/tests/SituatieTestHulp.h"
+
+using JaartabellenTest = SituatieTest;
+
+TEST_F(JaartabellenTest, LossYears) {
+    for (int item = 6711; item <= 6718; ++item) PersoonsItem(1, item) = 100;
+    PersoonsItem(1, 6713) = -40;
+    PersoonsItem(1, 6400) = -5000;
+    TotaalItem(1, 1168) = -10;
+    TotaalItem(1, 1173) = 4;
+    BerekenVerliesJaren(1);
+    EXPECT_EQ(PersoonsItem(1, 6719), 5000);
+    EXPECT_EQ(PersoonsItem(1, 6713), 0);
+    EXPECT_EQ(PersoonsItem(1, 6193), 700 + 5000);
+    EXPECT_EQ(TotaalItem(1, 1163), 5700);
+    EXPECT_EQ(T(0, 1, 401), 5700);
+    EXPECT_EQ(T(0, 1, 678), 0);
+    EXPECT_EQ(VerliesJaren[1][9][0], 5000);
+    EXPECT_EQ(VerliesJaren[1][1][0], 100);
+    EXPECT_EQ(Jaarlabels[0][0], 2011);
+    EXPECT_EQ(Jaarlabels[1][8], 2028);
+    PersoonsItem(1, 6400) = 300;
+    BerekenVerliesJaren(1);
+    EXPECT_EQ(PersoonsItem(1, 6719), 0);
+}
+
+TEST_F(JaartabellenTest, NamedAmountRows) {
+    auto zet = [](int rij, std::array<const char*, 4> teksten, Int32 a2, Int32 a4, const char* code) {
+        TNaamBedragRegel r;
+        for (int i = 0; i < 4; ++i) r.Tekst[i] = teksten[i];
+        r.Bedrag[1] = a2;
+        r.Bedrag[3] = a4;
+        r.Code = code;
+        SchrijfNaamBedragRegel(r, NaamBedragRegels[0][rij]);
+    };
+    zet(0, {"Naam", "Plaats", "weg", "1234"}, 100, 500, "j");
+    zet(1, {"", "", "", ""}, 0, 300, "j");              // amounts only: in use, not complete
+    zet(2, {"Naam", "Plaats", "", "99"}, 900, 500, "j");
+    zet(3, {"Naam", "Plaats", "", "99"}, 0, 70, "n");
+    NaamBedragAantal[0] = 0;
+    VerwerkNaamBedragRegels(0);
+    EXPECT_EQ(NaamBedragAantal[0], 1);
+    EXPECT_EQ(PersoonsItem(0, 6416), 4);
+    EXPECT_EQ(PersoonsItem(0, 6413), 3);
+    EXPECT_EQ(TotaalItem(0, 1207), 3);
+    EXPECT_EQ(PersoonsItem(0, 6414), 500 + 500 + 70);
+    EXPECT_EQ(PersoonsItem(0, 6415), 400);
+    const TNaamBedragRegel eerste = LeesNaamBedragRegel(NaamBedragRegels[0][0]);
+    EXPECT_EQ(eerste.Resultaat, 400);
+    EXPECT_EQ(eerste.Tekst[2], "");
+    EXPECT_TRUE(eerste.Volledig);
+    EXPECT_TRUE(NaamBedragRegels[0][1].Gevuld());
+    EXPECT_FALSE(LeesNaamBedragRegel(NaamBedragRegels[0][1]).Volledig);
+    EXPECT_EQ(NaamBedragRegels[0][5].Persoon(), 0);
+    NaamBedragAantal[1] = 51;
+    VerwerkNaamBedragRegels(1);
+    EXPECT_EQ(NaamBedragAantal[1], 50);
+    EXPECT_EQ(NaamBedragRegels[1][49].Persoon(), 1);
+}
+
+TEST_F(JaartabellenTest, TenTimesTheAverage) {
+    TotaalItem(0, 1441) = 1100;
+    TotaalItem(0, 1442) = 10;
+    BerekenTienMaalGemiddelde(0);
+    EXPECT_EQ(PersoonsItem(0, 6008), 0);
+    EXPECT_EQ(TienMaalTekst[0], "Over som -/- 10x gemiddelde waarde = " + IntMetPunten(0, 10) + " is verschuldigd " +
+                                    IntMetPunten(0, 10));
+    TotaalItem(0, 1442) = 11;
+    BerekenTienMaalGemiddelde(0);
+    EXPECT_EQ(PersoonsItem(0, 6008), 100);
+    EXPECT_EQ(PersoonsItem(0, 6009), 1000);
+    EXPECT_EQ(PersoonsItem(0, 6010), 100);
+    EXPECT_EQ(PersoonsItem(0, 6011), Maal0562Procent(100));
+}
+
+TEST_F(JaartabellenTest, CardsOfRubric1110) {
+    auto kaart = [](const char* letter, Int32 eerste, Int32 tweede, const char* periode) {
+        TKaartPositie& pos = KaartOp(KaartVulteller++);
+        pos.Status = KaartInGebruik;
+        pos.Kaart.KaartCode = "1110.00";
+        pos.Kaart.Persoonsletter = letter;
+        pos.Kaart.Bedrag[1] = eerste;
+        pos.Kaart.Bedrag[2] = tweede;
+        pos.Kaart.VeldA = periode;
+    };
+    kaart("A", 10, 20, "0101-3112");
+    kaart("E", 99, 98, "0101-3112");
+    kaart("A", 0, 30, "0101-3006");
+    kaart("A", 40, 50, "0107-3112");
+    ZoekKaart1110(0);
+    EXPECT_EQ(Loonkaart1110[0].Kaart1110Bedrag, 40);
+    EXPECT_EQ(Loonkaart1110[0].Kaart1110Eindejaar, 50);
+    ZoekKaart1110(1);
+    EXPECT_EQ(Loonkaart1110[1].Kaart1110Bedrag, 99);
+}

@@ -1,0 +1,134 @@
+#include "calculation/Lijfrente.h"
+
+#include "calculation/tests/PersoonTestHulp.h"
+
+using namespace persoonshulp;
+
+class LijfrenteTest : public PersoonTest {
+protected:
+    void SetUp() override {
+        PersoonTest::SetUp();
+        Inhaalruimtetabel = {};
+        LijfrentePremieRecord = {};
+        Tekst(0, 10027) = "01011980";
+        // Income 52472: premium base 40000, gross room 5320; pension accrual 500 gives factor A 3135.
+        LijfrentePremieRecord[0][0] = 52472;
+        LijfrentePremieRecord[0][1] = 500;
+    }
+    void RuimteIn2015(Int32 bedrag) {
+        TJaarruimteRij r = LeesJaarruimte(0, 3);
+        r.IngevuldeBeschikbareRuimte = bedrag;
+        SchrijfJaarruimte(0, 3, r);
+    }
+};
+
+TEST_F(LijfrenteTest, AnnualRoomWithPensionAccrualAsFactorA) {
+    BerekenLijfrenteruimte(0);
+    EXPECT_EQ(Code(0, 12036), "j");
+    EXPECT_EQ(P(0, 6145), 40000);
+    EXPECT_EQ(P(0, 6141), 5320);
+    EXPECT_EQ(P(0, 6143), 3135);
+    EXPECT_EQ(P(0, 6381), 2185);
+    EXPECT_EQ(P(0, 6386), 2185);
+}
+
+// 2021: base 52472 - 12672 = 39800, 13.3 % is 5293; the accrual 500 x 6.27 = 3135 and the reserve
+// increase 300 - 100 = 200 come off: 1958.
+TEST_F(LijfrenteTest, NextYearRoomTreatsTheAccrualAsFactorA) {
+    P(0, 6365) = 52472;
+    P(0, 6385) = 500;
+    P(0, 6085) = 300;
+    P(0, 6087) = 100;
+    BerekenLijfrenteruimte(0);
+    EXPECT_EQ(P(0, 6314), 3135);
+    EXPECT_EQ(P(0, 6313), 5293);
+    EXPECT_EQ(P(0, 6312), 3335);
+    EXPECT_EQ(P(0, 6315), 1958);
+    EXPECT_EQ(P(0, 6316), 12672);
+    EXPECT_EQ(P(0, 6317), 39800);
+    P(0, 6385) = 0;  // no accrual: no 2021 room is computed
+    BerekenLijfrenteruimte(0);
+    EXPECT_EQ(P(0, 6315), 0);
+}
+
+TEST_F(LijfrenteTest, PremiumSplitOverBothRooms) {
+    struct Geval {
+        Int32 premie, reservering, jaar;
+    } gevallen[] = {
+        {10000, 1000, 2185},  // above both rooms: each room is full
+        {1500, 1000, 500},    // the carry-forward room is filled first
+        {600, 600, 0},
+    };
+    for (const auto& g : gevallen) {
+        Inhaalruimtetabel = {};
+        RuimteIn2015(1000);
+        Code(0, 12025) = Code(0, 12103) = "";
+        KResultaat(0, 1183) = g.premie;
+        BerekenLijfrenteruimte(0);
+        EXPECT_EQ(P(0, 6372), 1000) << g.premie;
+        EXPECT_EQ(P(0, 6363), g.reservering) << g.premie;
+        EXPECT_EQ(P(0, 6362), g.jaar) << g.premie;
+        EXPECT_EQ(P(0, 6130), g.reservering + g.jaar);
+        EXPECT_EQ(P(0, 6375), g.reservering);
+        EXPECT_EQ(P(0, 6387), 3185);
+        EXPECT_EQ(Code(0, 12103), "j");
+        EXPECT_EQ(Code(0, 12025), g.jaar ? "j" : "");
+    }
+}
+
+TEST_F(LijfrenteTest, CodeXGivesNoRoom) {
+    RuimteIn2015(1000);
+    Code(0, 12036) = "x";
+    KResultaat(0, 1183) = 5000;
+    P(0, 6361) = 700;
+    BerekenLijfrenteruimte(0);
+    EXPECT_EQ(P(0, 6381), 0);
+    EXPECT_EQ(P(0, 6372), 0);
+    EXPECT_EQ(P(0, 6371), 0);
+    EXPECT_EQ(P(0, 6380), 0);
+    EXPECT_EQ(Code(0, 12025), "n");
+    EXPECT_EQ(Code(0, 12103), "n");
+    EXPECT_EQ(P(0, 6363), 700);  // the entered amounts stand
+    EXPECT_EQ(ReserveringsruimteTekst[0], "");
+    EXPECT_EQ(Kt(0, 1200), 1);
+}
+
+TEST_F(LijfrenteTest, NoRoomForAYearAfterStatePensionAge) {
+    Tekst(0, 10027) = "01011945";
+    RuimteIn2015(1000);
+    BerekenLijfrenteruimte(0);
+    EXPECT_EQ(P(0, 6371), 0);
+    EXPECT_EQ(LeesJaarruimte(0, 3).BeschikbareRuimte, 0);
+    EXPECT_EQ(LeesJaarruimte(0, 3).Ongebruikt16, 1);
+}
+
+TEST_F(LijfrenteTest, CapStatusTexts) {
+    LijfrentePremieRecord[0][0] = 13472;  // base 1000: 17 % is 170, below the room of 1000
+    LijfrentePremieRecord[0][1] = 0;
+    RuimteIn2015(1000);
+    BerekenLijfrenteruimte(0);
+    EXPECT_EQ(P(0, 6380), 1);
+    EXPECT_EQ(P(0, 6372), 170);
+    EXPECT_EQ(ReserveringsruimteTekst[0], "Reserveringsruimte = maximaal 17% van premiegrondslag (1000) voor 2020");
+    P(0, 6380) = 2;
+    EXPECT_EQ(ReserveringsruimteTekstMaken(0), 2);
+    EXPECT_EQ(ReserveringsruimteTekst[0], "Reserveringsruimte = wettelijk maximum");
+    P(0, 6380) = 3;
+    ReserveringsruimteTekstMaken(0);
+    EXPECT_EQ(ReserveringsruimteTekst[0], "Reserveringsruimte = wettelijk leeftijdsmaximum");
+}
+
+TEST_F(LijfrenteTest, DeductiblePremiumOfAPersonWhoMoved) {
+    IsMBiljet[0] = true;
+    P(0, 6362) = 800;
+    P(0, 6363) = 300;
+    KNederland(0, 1183) = 500;
+    NeemLijfrenteAftrekOver();
+    EXPECT_EQ(T(0, 4, 119), 300);
+    EXPECT_EQ(T(0, 4, 118), 200);
+    EXPECT_EQ(T(0, 8, 119), 0);
+    EXPECT_EQ(T(0, 8, 118), 600);
+    EXPECT_EQ(T(1, 0, 118), 800);
+    EXPECT_EQ(T(2, 4, 118), 200);
+    EXPECT_EQ(T(2, 0, 118), 200);
+}

@@ -1,0 +1,135 @@
+#include "calculation/Winst.h"
+
+#include "calculation/Kolommen.h"
+#include "calculation/tests/PersoonTestHulp.h"
+
+using namespace persoonshulp;
+
+class WinstTest : public PersoonTest {
+protected:
+    void SetUp() override {
+        PersoonTest::SetUp();
+        NietGerZATabel = {};
+    }
+};
+
+TEST_F(WinstTest, HoursCriterion) {
+    struct Geval {
+        Int32 dagen, uren, extra, verwacht6110, verwacht6113;
+    } gevallen[] = {
+        {183, 300, 0, 600, 1},   // scaled to the whole year: above 500
+        {366, 500, 0, 500, 0},   // exactly 500 is not above
+        {366, 500, 1, 500, 1},   // K1029 decides by itself
+        {0, 400, 0, 400, 0},     // no days: factor 1
+        {400, 501, 0, 501, 1},   // days capped at the year
+    };
+    for (const auto& g : gevallen) {
+        Totaaltabel = {};
+        Kt(0, 1027) = g.dagen;
+        Kt(0, 1028) = g.uren;
+        Kt(0, 1029) = g.extra;
+        Kt(0, 1026) = 1225;
+        BepaalUrencriterium(0);
+        EXPECT_EQ(P(0, 6110), g.verwacht6110) << g.dagen << " " << g.uren;
+        EXPECT_EQ(P(0, 6113), g.verwacht6113) << g.dagen << " " << g.uren;
+        EXPECT_EQ(P(0, 6114), g.verwacht6113 ? 1225 : 0);
+        EXPECT_EQ(P(0, 6112), std::min(g.dagen, 366));
+    }
+    EXPECT_EQ(Code(0, 12019), "j");
+    EXPECT_EQ(Code(0, 12018), "j");
+    EXPECT_EQ(Kt(0, 1202), 0);
+}
+
+// The co-working deduction reads this run's reserve-linked base: a first run on a clean return and a
+// second run give the same tables.
+TEST_F(WinstTest, EntrepreneurDeductionIsStableOverTwoRuns) {
+    Code(0, 12050) = "j";
+    P(0, 6266) = 10000;
+    P(0, 6273) = 100;
+    Kt(0, 1427) = 50;
+    P(0, 6053) = 600;
+    BerekenOndernemersaftrek(0);
+    const auto blok = Persoonsblok;
+    const auto tabel = *Waardetabel;
+    const auto totalen = Totaaltabel;
+    EXPECT_EQ(P(0, 6395), 150);
+    EXPECT_EQ(P(0, 6057), 9850);
+    EXPECT_EQ(P(0, 6061), 124);  // 1.25 % of 9850, rounded up
+    BerekenOndernemersaftrek(0);
+    EXPECT_EQ(Persoonsblok, blok);
+    EXPECT_EQ(Waardetabel->w, tabel.w);
+    EXPECT_EQ(Totaaltabel, totalen);
+}
+
+TEST_F(WinstTest, CarryForwardOldestYearFirst) {
+    Code(0, 12050) = "j";
+    P(0, 6266) = 10000;
+    auto& jaren = ZelfstandigenaftrekJaren[0];
+    jaren[0][ZaOpen] = 1000;  // 2011
+    jaren[1][ZaOpen] = 1500;  // 2012
+    jaren[2][ZaOpen] = 800;   // 2013
+    jaren[3][ZaOpen] = -5;    // made non-negative
+    BerekenOndernemersaftrek(0);
+    EXPECT_EQ(P(0, 6059), 7030);
+    EXPECT_EQ(P(0, 6064), 0);
+    EXPECT_EQ(P(0, 6120), 2970);
+    EXPECT_EQ(jaren[0][ZaGebruikt], 1000);
+    EXPECT_EQ(jaren[1][ZaGebruikt], 1500);
+    EXPECT_EQ(jaren[2][ZaGebruikt], 470);
+    EXPECT_EQ(jaren[2][ZaRest], 330);
+    EXPECT_EQ(jaren[3][ZaOpen], 0);
+    EXPECT_EQ(jaren[8][ZaJaar], 2019);
+    EXPECT_EQ(jaren[9][ZaJaar], 0);  // the tenth row is left alone
+    EXPECT_EQ(P(0, 6093), 2970);  // the 2011 row counts here
+    EXPECT_EQ(P(0, 6211), 3300);
+    EXPECT_EQ(P(0, 6757), 330);   // but not here
+    EXPECT_EQ(P(0, 6062), 10000);
+    EXPECT_EQ(P(0, 6607), 0);
+    EXPECT_EQ(T(0, 0, 32), 2970);
+    EXPECT_EQ(Kt(0, 1196), 1);
+}
+
+TEST_F(WinstTest, DeductionsByHoursAnswerAndStartersDeduction) {
+    struct Geval {
+        const char* uren;
+        const char* starter;
+        const char* staking;
+        Int32 zelfstandig, starters, deelNietBruikbaar, staken;
+    } gevallen[] = {
+        {"j", "", "", 7030, 0, 4030, 0},        // profit 3000: 4030 of 7030 not usable this year
+        {"j", "j", "", 7030, 2123, 0, 0},       // a starters' deduction leaves nothing open
+        {"", "j", "j", 0, 0, 0, 3000},          // no hours: only the cessation deduction
+        {"n", "", "j", 0, 0, 0, 3000},
+    };
+    for (const auto& g : gevallen) {
+        Persoonsblok = {};
+        Code(0, 12050) = g.uren;
+        Code(0, 12021) = g.starter;
+        Code(0, 12051) = g.staking;
+        Code(0, 12012) = "";
+        P(0, 6266) = 3000;
+        P(0, 6273) = 3000;  // the cessation deduction's profit base
+        BerekenOndernemersaftrek(0);
+        EXPECT_EQ(P(0, 6059), g.zelfstandig) << g.uren << g.starter;
+        EXPECT_EQ(P(0, 6060), g.starters) << g.uren << g.starter;
+        EXPECT_EQ(P(0, 6064), g.deelNietBruikbaar) << g.uren << g.starter;
+        EXPECT_EQ(P(0, 6268), g.staken) << g.uren << g.starter;
+        EXPECT_EQ(P(0, 6061), 0);
+    }
+}
+
+TEST_F(WinstTest, WholeSequenceFillsVariantsZeroAndTwo) {
+    Code(0, 12050) = "j";
+    P(0, 6244) = 40000;
+    BerekenWinstStappen(0);
+    EXPECT_EQ(P(0, 6254), 40000);
+    EXPECT_EQ(P(0, 6266), 40000);
+    EXPECT_EQ(P(0, 6056), 40000);
+    EXPECT_EQ(P(0, 6269), 7030);
+    EXPECT_EQ(P(0, 6607), 32970);
+    EXPECT_EQ(P(0, 6608), MkbWinstvrijstelling(32970));
+    EXPECT_EQ(T(0, 0, 7), 40000);
+    EXPECT_EQ(T(2, 0, 7), 40000);
+    EXPECT_EQ(T(2, 0, 11), 32970 - P(0, 6608));
+    EXPECT_EQ(ResultatenrekeningTekst[0], "In resultatenrekening (eenmanszaken) =  E 0");
+}

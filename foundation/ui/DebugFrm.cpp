@@ -1,0 +1,38 @@
+#include "foundation/ui/DebugFrm.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "platform/qt/Application.h"
+
+namespace {
+QPointer<TDebugDlg> venster;
+}
+
+TDebugDlg::TDebugDlg(QWidget* Eigenaar) : vq::Form(Eigenaar) {
+    setWindowTitle(QStringLiteral("Debug"));
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* l = new QVBoxLayout(this);
+    // The window's size is set by the routines, not by its contents.
+    l->setSizeConstraint(QLayout::SetNoConstraint);
+    l->setContentsMargins(0, 0, 0, 0);
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName("Memo1");
+    l->addWidget(Memo1);
+}
+
+TDebugDlg* DebugDlg() { return venster.data(); }
+
+void ToonDebugVenster() {
+    vq::Form* form = vq::activeForm();
+    if (!venster) {
+        // Owned by the current form (a tool window over it), or by nobody when there is none.
+        venster = new TDebugDlg(form);
+        if (!form) venster->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    venster->Memo1->clear();
+    venster->move(0, 0);
+    venster->resize(venster->width(), 60);
+    venster->show();
+    if (form) form->activateWindow();
+}

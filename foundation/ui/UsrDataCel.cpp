@@ -1,0 +1,33 @@
+#include "foundation/ui/UsrDataCel.h"
+
+namespace {
+
+bool IsTekstSoort(TvalType Soort) { return Soort <= valJaarStr || Soort == valTekstMetAcc; }
+
+rt::AnsiString Trim(const rt::AnsiString& s) {
+    const auto b = s.find_first_not_of(' ');
+    if (b == rt::AnsiString::npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+}  // namespace
+
+void TekenWaardeInCel(const rt::AnsiString& Tekst, const vq::Rect& Rect, vq::Canvas& Canvas, int DX, int DY,
+                      TvalType Soort, TValutaDisp ValutaDisp, const rt::AnsiString& ValutaTekst) {
+    if (IsTekstSoort(Soort) || Tekst.empty()) {
+        Canvas.textRect(Rect, Rect.left + DX, Rect.top + DY, Tekst);
+        return;
+    }
+    rt::AnsiString symbool;
+    if (ValutaDisp == vdNormaal) symbool = Valutasymbool;
+    else if (ValutaDisp == vdSpeciaal) symbool = ValutaTekst;
+    rt::AnsiString tekst = Tekst;
+    if (!symbool.empty() && tekst.compare(0, symbool.size(), symbool) == 0) tekst.erase(0, symbool.size());
+    tekst = Trim(tekst);
+    const int x = Rect.right - Canvas.textWidth(tekst) - DX;
+    Canvas.textRect(Rect, x, Rect.top + DY, tekst);
+    if (symbool.empty()) return;
+    const int eind = Rect.left + DX + Canvas.textWidth(symbool);
+    if (eind > x) return;  // the symbol would overlap the number
+    Canvas.textRect({Rect.left, Rect.top, eind, Rect.bottom}, Rect.left + DX, Rect.top + DY, symbool);
+}

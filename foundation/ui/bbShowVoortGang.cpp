@@ -1,0 +1,122 @@
+#include "foundation/ui/bbShowVoortGang.h"
+
+#include <QFontMetrics>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+
+#include "foundation/LogFile.h"
+#include "foundation/ui/bbBezigMetMelding.h"
+#include "platform/qt/Application.h"
+
+namespace {
+
+std::unique_ptr<TfrmShowVoortGang> venster;
+
+// Kept so that ZetVoortgang can bring a closed window back as it was.
+struct Bewaard {
+    int Maximum = 1;
+    int Positie = 0;
+    QString Tekst;
+    bool MetStop = false;
+} bewaard;
+
+QString qs(const rt::AnsiString& s) { return QString::fromStdString(rt::cp1252::toUtf8(s)); }
+
+void Fout(const std::exception& e) { ErrorMessage(e.what(), mtError, mbOK, 0, false); }
+
+class QtVensters : public TVoortgangVensters {
+public:
+    void ToonBezigMet(const rt::AnsiString& Tekst) override { ToonBezigMetVenster(qs(Tekst)); }
+    void SluitBezigMet() override { SluitBezigMetVenster(); }
+
+    void InitVoortgang(const rt::AnsiString& Tekst, int Maximum, bool MetStop) override {
+        Init(qs(Tekst), Maximum, MetStop);
+    }
+
+    void ZetVoortgang(int Positie) override {
+        try {
+            if (!venster) {
+                Positie = bewaard.Positie;
+                Init(bewaard.Tekst, bewaard.Maximum, bewaard.MetStop);
+                if (!venster) return;
+            }
+            QProgressBar* bar = venster->ProgressBar1;
+            const int nieuw = Positie == 0 ? bar->value() + 1 : Positie;
+            if (nieuw < bar->minimum() || nieuw > bar->maximum()) bar->setValue(bar->minimum());
+            bar->setValue(std::clamp(nieuw, bar->minimum(), bar->maximum()));
+            bewaard.Positie = bar->value();
+            vq::processMessages();
+        } catch (const std::exception& e) {
+            Fout(e);
+            SluitVoortgang();
+        }
+    }
+
+    void ZetStopHandler(std::function<void()> Handler) override {
+        if (venster) venster->StopHandler = std::move(Handler);
+    }
+
+    void SluitVoortgang() override {
+        if (!venster) return;
+        try {
+            venster->hide();
+            vq::processMessages();
+            venster.reset();
+        } catch (const std::exception& e) {
+            venster.reset();
+            Fout(e);
+        }
+    }
+
+private:
+    static void Init(const QString& Tekst, int Maximum, bool MetStop) {
+        SluitBezigMetVenster();
+        vq::processMessages();
+        if (vq::modalOpen()) return;
+        if (!venster) venster = std::make_unique<TfrmShowVoortGang>();
+        QProgressBar* bar = venster->ProgressBar1;
+        const int max = std::clamp(Maximum, 1, 65534);
+        bar->setRange(0, max);
+        bar->setValue(0);
+        bar->setVisible(true);
+        const QFontMetrics fm(venster->LMelding->font());
+        const int groei = fm.horizontalAdvance(Tekst) - fm.horizontalAdvance(venster->LMelding->text());
+        venster->LMelding->setText(Tekst);
+        venster->resize(std::max(224, venster->width() + groei), venster->height());
+        venster->bbStop->setVisible(MetStop);
+        bewaard = {max, 0, Tekst, MetStop};
+        venster->show();
+        vq::processMessages();
+    }
+};
+
+}  // namespace
+
+TfrmShowVoortGang::TfrmShowVoortGang(QWidget* Eigenaar) : vq::Form(Eigenaar) {
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint);
+    auto* l = new QVBoxLayout(this);
+    // The window's size is set by the routines, not by its contents.
+    l->setSizeConstraint(QLayout::SetNoConstraint);
+    LMelding = new QLabel(this);
+    LMelding->setObjectName("LMelding");
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName("ProgressBar1");
+    ProgressBar1->setTextVisible(false);
+    bbStop = new QPushButton(QStringLiteral("Stop"), this);
+    bbStop->setObjectName("bbStop");
+    l->addWidget(LMelding);
+    l->addWidget(ProgressBar1);
+    l->addWidget(bbStop, 0, Qt::AlignHCenter);
+    connect(bbStop, &QPushButton::clicked, this, [this] {
+        if (StopHandler) vq::guarded(StopHandler);
+    });
+    resize(224, 96);
+}
+
+TfrmShowVoortGang* frmShowVoortGang() { return venster.get(); }
+
+void RegistreerQtVoortgangVensters() {
+    static QtVensters vensters;
+    RegistreerVoortgangVensters(&vensters);
+}

@@ -1,0 +1,148 @@
+#include "platform/qt/FileDialogs.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPushButton>
+
+#include "platform/qt/Application.h"
+#include "platform/qt/MessageBox.h"
+#include "platform/rt/Cp1252.h"
+
+namespace vq {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(rt::cp1252::toUtf8(s)); }
+std::string ansi(const QString& s) { return rt::cp1252::fromUtf8(s.toStdString()); }
+
+void setUp(QFileDialog& d, const FileDialogOptions& o) {
+    d.setOption(QFileDialog::DontUseNativeDialog, true);
+    d.setOption(QFileDialog::HideNameFilterDetails, true);
+    if (!o.title.empty()) d.setWindowTitle(qs(o.title));
+    const QStringList filters = nameFilters(o.filter);
+    if (!filters.isEmpty()) {
+        d.setNameFilters(filters);
+        const int i = o.filterIndex >= 1 && o.filterIndex <= filters.size() ? o.filterIndex - 1 : 0;
+        d.selectNameFilter(filters[i]);
+    }
+    if (!o.defaultExt.empty()) d.setDefaultSuffix(qs(o.defaultExt));
+    if (!o.initialDir.empty()) d.setDirectory(qs(o.initialDir));
+    if (!o.fileName.empty()) d.selectFile(qs(o.fileName));
+    if (o.helpContext) {
+        if (auto* grid = qobject_cast<QGridLayout*>(d.layout())) {
+            auto* help = new QPushButton(QStringLiteral("&Help"), &d);
+            help->setAutoDefault(false);
+            const int ctx = o.helpContext;
+            QObject::connect(help, &QPushButton::clicked, &d, [ctx] { helpContext(ctx); });
+            grid->addWidget(help, grid->rowCount(), grid->columnCount() - 1);
+        }
+    }
+}
+
+int run(QFileDialog& d) {
+    enterModal();
+    const int r = d.exec();
+    leaveModal();
+    return r;
+}
+
+}  // namespace
+
+QStringList nameFilters(const std::string& filter) {
+    QStringList out;
+    const QStringList parts = qs(filter).split('|');
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString masks = parts[i + 1].trimmed();
+        masks.replace(';', ' ');
+        out << parts[i].trimmed() + " (" + masks + ")";
+    }
+    return out;
+}
+
+bool openFileDialog(FileDialogOptions& o, std::vector<std::string>& files) {
+    QFileDialog d;
+    setUp(d, o);
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode(o.multiSelect ? QFileDialog::ExistingFiles : o.fileMustExist ? QFileDialog::ExistingFile
+                                                                              : QFileDialog::AnyFile);
+    for (;;) {
+        if (run(d) != QDialog::Accepted) return false;
+        const QStringList chosen = d.selectedFiles();
+        bool ok = !chosen.isEmpty();
+        for (const QString& f : chosen) {
+            const QFileInfo fi(f);
+            if (o.pathMustExist && !fi.absoluteDir().exists()) {
+                showMessageBox(ansi(fi.absolutePath()) + "\r\nThe path does not exist.", MessageKind::Warning, buttons::Ok,
+                               ansi(d.windowTitle()));
+                ok = false;
+                break;
+            }
+            if (o.fileMustExist && !fi.exists()) {
+                showMessageBox(ansi(f) + "\r\nFile not found.", MessageKind::Warning, buttons::Ok, ansi(d.windowTitle()));
+                ok = false;
+                break;
+            }
+        }
+        if (!ok) continue;
+        files.clear();
+        for (const QString& f : chosen) files.push_back(ansi(QDir::toNativeSeparators(f)));
+        o.filterIndex = int(nameFilters(o.filter).indexOf(d.selectedNameFilter())) + 1;
+        if (o.filterIndex < 1) o.filterIndex = 1;
+        return true;
+    }
+}
+
+bool saveFileDialog(FileDialogOptions& o, std::string& file) {
+    QFileDialog d;
+    setUp(d, o);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setOption(QFileDialog::DontConfirmOverwrite, !o.overwritePrompt);
+    for (;;) {
+        if (run(d) != QDialog::Accepted) return false;
+        const QStringList chosen = d.selectedFiles();
+        if (chosen.isEmpty()) continue;
+        const QFileInfo fi(chosen.front());
+        if (o.pathMustExist && !fi.absoluteDir().exists()) {
+            showMessageBox(ansi(fi.absolutePath()) + "\r\nThe path does not exist.", MessageKind::Warning, buttons::Ok,
+                           ansi(d.windowTitle()));
+            continue;
+        }
+        file = ansi(chosen.front());
+        o.filterIndex = std::max(1, int(nameFilters(o.filter).indexOf(d.selectedNameFilter())) + 1);
+        return true;
+    }
+}
+
+bool folderDialog(const std::string& title, const std::string& startDir, std::string& folder) {
+    QFileDialog d;
+    d.setOption(QFileDialog::DontUseNativeDialog, true);
+    d.setOption(QFileDialog::ShowDirsOnly, true);
+    d.setFileMode(QFileDialog::Directory);
+    d.setWindowTitle(qs(title));
+    if (!startDir.empty()) d.setDirectory(qs(startDir));
+    if (run(d) != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
+    folder = ansi(d.selectedFiles().front());
+    return true;
+}
+
+void setClipboardText(const std::string& text) {
+    if (auto* c = QGuiApplication::clipboard()) c->setText(qs(text));
+}
+
+std::string clipboardText() {
+    auto* c = QGuiApplication::clipboard();
+    return c ? ansi(c->text()) : std::string();
+}
+
+bool hasClipboardText() {
+    auto* c = QGuiApplication::clipboard();
+    return c && c->mimeData() && c->mimeData()->hasText();
+}
+
+}  // namespace vq

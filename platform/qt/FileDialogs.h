@@ -1,0 +1,43 @@
+#pragma once
+// File dialogs with the class library's conventions: filter strings "Description (mask)|mask|..." with
+// masks separated by ";", a 1-based filter index, a default extension without its point, a start folder,
+// and the options path/file must exist, overwrite prompt, multi-select and a help button.
+// All texts Windows-1252.
+#include <string>
+#include <vector>
+
+#include <QStringList>
+
+namespace vq {
+
+struct FileDialogOptions {
+    std::string title;
+    std::string filter;
+    int filterIndex = 1;
+    std::string defaultExt;
+    std::string initialDir;
+    std::string fileName;
+    bool pathMustExist = false;
+    bool fileMustExist = false;
+    bool overwritePrompt = false;
+    bool multiSelect = false;
+    int helpContext = 0;  // a Help button when not 0
+};
+
+// The name filters of a filter string: "Description (mask)|*.a;*.b" gives "Description (mask) (*.a *.b)";
+// the dialog shows only the description part.
+QStringList nameFilters(const std::string& filter);
+
+// True when the user confirms; files holds the full names chosen (one unless multi-select) and
+// options.filterIndex the filter in use.
+bool openFileDialog(FileDialogOptions& options, std::vector<std::string>& files);
+bool saveFileDialog(FileDialogOptions& options, std::string& file);
+// A folder; true with the full name when the user confirms.
+bool folderDialog(const std::string& title, const std::string& startDir, std::string& folder);
+
+// Clipboard text, converted between Windows-1252 and the desktop's Unicode.
+void setClipboardText(const std::string& text);
+std::string clipboardText();
+bool hasClipboardText();
+
+}  // namespace vq

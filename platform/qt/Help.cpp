@@ -1,0 +1,72 @@
+#include "platform/qt/Help.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <map>
+
+#include "platform/qt/Application.h"
+#include "platform/rt/Cp1252.h"
+
+namespace vq {
+
+namespace {
+
+std::map<int, std::string>& contexts() {
+    static std::map<int, std::string> m;
+    return m;
+}
+UrlOpener& opener() {
+    static UrlOpener o = [](const QUrl& u) { return QDesktopServices::openUrl(u); };
+    return o;
+}
+
+}  // namespace
+
+QUrl helpUrl(const std::string& helpFolder, const std::string& page) {
+    if (helpFolder.empty() || page.empty()) return {};
+    const QString folder = QString::fromStdString(rt::cp1252::toUtf8(helpFolder));
+    QString p = QString::fromStdString(rt::cp1252::toUtf8(page));
+    QString anchor;
+    if (const int hash = int(p.indexOf('#')); hash >= 0) {
+        anchor = p.mid(hash + 1);
+        p = p.left(hash);
+    }
+    p.replace('\\', '/');
+    if (!p.contains('.')) p += ".htm";
+    const QFileInfo file(QDir(folder), p);
+    if (!QDir(folder).exists() || !file.exists()) return {};
+    QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
+    if (!anchor.isEmpty()) url.setFragment(anchor);
+    return url;
+}
+
+void mapHelpContext(int context, const std::string& page) {
+    if (page.empty()) contexts().erase(context);
+    else contexts()[context] = page;
+}
+
+UrlOpener setUrlOpener(UrlOpener o) { return std::exchange(opener(), std::move(o)); }
+
+void installLocalHelp(const std::string& helpFolder) {
+    setHelpViewer([helpFolder](const HelpRequest& r) {
+        std::string page;
+        switch (r.kind) {
+            case HelpRequest::Page: {
+                const auto sep = r.file.find("::/");
+                page = sep == std::string::npos ? r.file : r.file.substr(sep + 3);
+                break;
+            }
+            case HelpRequest::Topic: page = r.topic; break;
+            case HelpRequest::Context: {
+                const auto it = contexts().find(r.context);
+                if (it != contexts().end()) page = it->second;
+                break;
+            }
+        }
+        const QUrl url = helpUrl(helpFolder, page);
+        if (!url.isEmpty() && opener()) opener()(url);
+    });
+}
+
+}  // namespace vq

@@ -1,0 +1,124 @@
+#include "platform/qt/Printer.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/qt/Canvas.h"
+#include "platform/rt/Cp1252.h"
+
+namespace vq::printer {
+
+namespace {
+
+struct State {
+    std::string chosen;  // empty: the default printer
+    std::string pdf;
+};
+State& state() {
+    static State s;
+    return s;
+}
+
+std::string ansi(const QString& s) { return rt::cp1252::fromUtf8(s.toStdString()); }
+QString qs(const std::string& s) { return QString::fromStdString(rt::cp1252::toUtf8(s)); }
+
+}  // namespace
+
+std::vector<std::string> printers() {
+    std::vector<std::string> out;
+    for (const QString& n : QPrinterInfo::availablePrinterNames()) out.push_back(ansi(n));
+    return out;
+}
+
+std::string defaultPrinter() { return ansi(QPrinterInfo::defaultPrinterName()); }
+
+bool select(const std::string& name) {
+    for (const auto& p : printers())
+        if (p == name) {
+            state().chosen = name;
+            return true;
+        }
+    return false;
+}
+
+std::string current() {
+    if (!state().pdf.empty()) return state().pdf;
+    return state().chosen.empty() ? defaultPrinter() : state().chosen;
+}
+
+void setPdfFile(const std::string& path) { state().pdf = path; }
+const std::string& pdfFile() { return state().pdf; }
+
+std::unique_ptr<QPrinter> open(const std::string& jobTitle) {
+    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!state().pdf.empty()) {
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(qs(state().pdf));
+    } else {
+        const std::string name = current();
+        if (name.empty()) throw std::runtime_error("There is no default printer currently selected");
+        p->setPrinterName(qs(name));
+        if (!p->isValid()) throw std::runtime_error("Printer selected is not valid");
+    }
+    p->setDocName(qs(jobTitle));
+    return p;
+}
+
+void printTextLines(const std::vector<std::string>& lines, const std::string& face, int pointSize,
+                    const std::string& jobTitle) {
+    auto printer = open(jobTitle);
+    QPainter painter;
+    if (!painter.begin(printer.get())) throw std::runtime_error("Printing failed: the printer cannot be opened");
+    Canvas canvas(painter);
+    canvas.setFont(makeFont(face, pointSize));
+    canvas.setFontColor(cl::Black);
+    canvas.setBrushStyle(BrushStyle::Clear);
+    const int lineHeight = canvas.lineHeight();
+    const int pageHeight = printer->pageLayout().paintRectPixels(printer->resolution()).height();
+    int y = 0;
+    auto newPage = [&] {
+        if (!printer->newPage()) throw std::runtime_error("Printing failed: no new page");
+        y = 0;
+    };
+    for (const std::string& line : lines) {
+        std::string part;
+        for (char c : line) {
+            if (c == '\f') {
+                if (!part.empty()) canvas.textOut(0, y, part);
+                part.clear();
+                newPage();
+            } else {
+                part += c;
+            }
+        }
+        if (part.empty() && !line.empty()) continue;  // a line that was only a page break
+        if (y + lineHeight > pageHeight && y > 0) newPage();
+        canvas.textOut(0, y, part);
+        y += lineHeight;
+    }
+    if (!painter.end()) throw std::runtime_error("Printing failed");
+}
+
+void printImage(const QImage& image, const std::string& jobTitle) {
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0) throw std::runtime_error("No image to print");
+    auto printer = open(jobTitle);
+    QPainter painter;
+    if (!painter.begin(printer.get())) throw std::runtime_error("Printing failed: the printer cannot be opened");
+    const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
+    int w, h;
+    if (page.width() < page.height()) {
+        w = page.width();
+        h = int(std::lround(double(page.width()) / image.width() * image.height()));
+    } else {
+        h = page.height();
+        w = int(std::lround(double(page.height()) / image.height() * image.width()));
+    }
+    Canvas canvas(painter);
+    canvas.stretchDraw({0, 0, w, h}, image);
+    if (!painter.end()) throw std::runtime_error("Printing failed");
+}
+
+}  // namespace vq::printer

@@ -1,0 +1,36 @@
+#pragma once
+// The printer: the installed printers and the default one, choosing one by name, a PDF file standing in
+// as the printer when the user chooses one, plain text lines printed as on a text device, and an image
+// stretched to the page. Names are Windows-1252. Failures raise std::runtime_error with the reason.
+#include <QImage>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QPrinter;
+
+namespace vq::printer {
+
+std::vector<std::string> printers();
+// Empty when the system has none.
+std::string defaultPrinter();
+// Chooses the printer with that name; false (and the choice unchanged) when there is none by that name.
+bool select(const std::string& name);
+// The chosen printer's name: the PDF file's name while one is chosen, else the chosen or default printer.
+std::string current();
+// From now on every job is written to this PDF file (empty returns to the printers).
+void setPdfFile(const std::string& path);
+const std::string& pdfFile();
+
+// A printer set up for the current choice, or a failure when there is nothing to print on.
+std::unique_ptr<QPrinter> open(const std::string& jobTitle);
+
+// Each line is one printed line in the face and size given, from the top of the printable area down;
+// a form feed ("\f") in a line starts a new page; a full page continues on the next.
+void printTextLines(const std::vector<std::string>& lines, const std::string& face = "Courier New",
+                    int pointSize = 8, const std::string& jobTitle = {});
+// The image at the page's top left, stretched to the page's width on a portrait page and to its height
+// otherwise, keeping its proportions.
+void printImage(const QImage& image, const std::string& jobTitle = {});
+
+}  // namespace vq::printer

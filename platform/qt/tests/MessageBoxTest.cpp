@@ -1,0 +1,115 @@
+#include "platform/qt/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/qt/Application.h"
+#include "platform/qt/tests/ModalDriver.h"
+
+using namespace vq;
+
+namespace {
+
+QStringList buttonTexts(QWidget* w) {
+    QStringList out;
+    for (auto* b : w->findChildren<QAbstractButton*>()) out << b->text().remove('&');
+    return out;
+}
+
+TEST(MessageBox, EachButtonAnswersItsResult) {
+    struct Case {
+        unsigned set;
+        const char* press;
+        int result;
+    } cases[] = {
+        {buttons::Yes | buttons::No, "Yes", id::Yes},
+        {buttons::Yes | buttons::No, "No", id::No},
+        {buttons::Ok, "OK", id::Ok},
+        {buttons::Ok | buttons::Cancel, "Cancel", id::Cancel},
+        {buttons::Abort | buttons::Retry | buttons::Ignore, "Abort", id::Abort},
+        {buttons::Abort | buttons::Retry | buttons::Ignore, "Retry", id::Retry},
+        {buttons::Abort | buttons::Retry | buttons::Ignore, "Ignore", id::Ignore},
+        {buttons::Yes | buttons::No | buttons::All, "All", id::All},
+        {buttons::Yes | buttons::NoToAll, "No to All", id::NoToAll},
+        {buttons::No | buttons::YesToAll, "Yes to All", id::YesToAll},
+    };
+    for (const auto& c : cases) {
+        vqtest::clickNextModal(c.press);
+        EXPECT_EQ(showMessageBox("Vraag", MessageKind::Confirmation, c.set), c.result) << c.press;
+    }
+}
+
+TEST(MessageBox, OnlyTheButtonsOfTheSetInTheirOrder) {
+    QStringList seen;
+    vqtest::onNextModal([&](QWidget* w) {
+        seen = buttonTexts(w);
+        w->close();
+    });
+    showMessageBox("x", MessageKind::Information, buttons::Ok);
+    EXPECT_EQ(seen, QStringList{"OK"});
+    vqtest::onNextModal([&](QWidget* w) {
+        seen = buttonTexts(w);
+        w->close();
+    });
+    showMessageBox("x", MessageKind::Information, buttons::Help | buttons::Cancel | buttons::Yes | buttons::No);
+    EXPECT_EQ(seen, (QStringList{"Yes", "No", "Cancel", "Help"}));
+}
+
+TEST(MessageBox, EscapeAnswersCancelElseNoElseOk) {
+    struct Case {
+        unsigned set;
+        int result;
+    } cases[] = {
+        {buttons::Yes | buttons::No | buttons::Cancel, id::Cancel},
+        {buttons::Yes | buttons::No, id::No},
+        {buttons::Ok, id::Ok},
+        {buttons::Ok | buttons::Cancel, id::Cancel},
+    };
+    for (const auto& c : cases) {
+        vqtest::keyNextModal(Qt::Key_Escape);
+        EXPECT_EQ(showMessageBox("Vraag", MessageKind::Confirmation, c.set), c.result) << c.set;
+        // Closing by the frame answers the same.
+        vqtest::onNextModal([](QWidget* w) { w->close(); });
+        EXPECT_EQ(showMessageBox("Vraag", MessageKind::Confirmation, c.set), c.result) << c.set;
+    }
+}
+
+TEST(MessageBox, EnterPressesOkElseYes) {
+    vqtest::keyNextModal(Qt::Key_Return);
+    EXPECT_EQ(showMessageBox("x", MessageKind::Warning, buttons::Ok | buttons::Cancel), id::Ok);
+    vqtest::keyNextModal(Qt::Key_Return);
+    EXPECT_EQ(showMessageBox("x", MessageKind::Warning, buttons::Yes | buttons::No), id::Yes);
+}
+
+TEST(MessageBox, HelpShowsTheContextAndKeepsTheBoxOpen) {
+    std::vector<int> asked;
+    auto old = setHelpViewer([&](const HelpRequest& r) { asked.push_back(r.context); });
+    vqtest::onNextModal([](QWidget* w) {
+        vqtest::button(w, "Help")->click();
+        vqtest::button(w, "OK")->click();
+    });
+    EXPECT_EQ(showMessageBox("x", MessageKind::Information, buttons::Ok | buttons::Help, {}, 77), id::Ok);
+    EXPECT_EQ(asked, std::vector<int>{77});
+    setHelpViewer(old);
+}
+
+TEST(MessageBox, CaptionOfTheKindAndCentredOnTheScreen) {
+    const char* captions[] = {"Warning", "Error", "Information", "Confirm"};
+    for (int k = 0; k < 4; ++k) {
+        QString title;
+        QPoint centre;
+        vqtest::onNextModal([&](QWidget* w) {
+            title = w->windowTitle();
+            centre = w->geometry().center();
+            w->close();
+        });
+        showMessageBox("x", static_cast<MessageKind>(k), buttons::Ok);
+        EXPECT_EQ(title, captions[k]);
+        const QPoint screen = QGuiApplication::primaryScreen()->geometry().center();
+        EXPECT_LE((centre - screen).manhattanLength(), 2);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// Drives the next modal window of a test: once it is up, the action runs on it (clicks, keys).
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace vqtest {
+
+inline void onNextModal(std::function<void(QWidget*)> action, int tries = 200) {
+    QTimer::singleShot(0, [action = std::move(action), tries]() mutable {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            action(w);
+        } else if (tries > 0) {
+            onNextModal(std::move(action), tries - 1);
+        }
+    });
+}
+
+// The visible button whose text without "&" is this.
+inline QAbstractButton* button(QWidget* w, const QString& text) {
+    for (auto* b : w->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->text().remove('&').trimmed() == text) return b;
+    return nullptr;
+}
+
+inline void clickNextModal(const QString& text) {
+    onNextModal([text](QWidget* w) {
+        if (auto* b = button(w, text)) b->click();
+        else w->close();
+    });
+}
+
+inline void keyNextModal(Qt::Key key) {
+    onNextModal([key](QWidget* w) {
+        QWidget* target = w->focusWidget() ? w->focusWidget() : w;
+        QTest::keyClick(target, key);
+    });
+}
+
+}  // namespace vqtest

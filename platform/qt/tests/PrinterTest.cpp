@@ -1,0 +1,102 @@
+#include "platform/qt/Printer.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "platform/qt/Help.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/FileDialogs.h"
+
+using namespace vq;
+
+namespace {
+
+QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(-1);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST(Printer, TextLinesGoToTheChosenPdfFilePageByPage) {
+    QTemporaryDir dir;
+    const std::string pdf = (dir.path() + "/lijst.pdf").toStdString();
+    printer::setPdfFile(pdf);
+    EXPECT_EQ(printer::current(), pdf);
+    printer::printTextLines({"Eerste regel", "Tweede \x80 regel", "\f", "Volgende pagina"}, "Courier New", 8, "lijst");
+    const QString info = run("pdfinfo", {QString::fromStdString(pdf)});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2"))) << info.toStdString();
+    const QString text = run("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    EXPECT_TRUE(text.contains("Eerste regel"));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Tweede \u20AC regel")));
+    EXPECT_TRUE(text.contains("Volgende pagina"));
+    printer::setPdfFile({});
+}
+
+TEST(Printer, AnImageIsStretchedToThePortraitPageWidth) {
+    QTemporaryDir dir;
+    const std::string pdf = (dir.path() + "/scherm.pdf").toStdString();
+    printer::setPdfFile(pdf);
+    QImage img(200, 100, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    printer::printImage(img, "scherm");
+    EXPECT_TRUE(run("pdfinfo", {QString::fromStdString(pdf)}).contains(QRegularExpression("Pages:\\s+1")));
+    printer::setPdfFile({});
+}
+
+TEST(Printer, ChoosingAnUnknownPrinterKeepsTheChoice) {
+    const std::string before = printer::current();
+    EXPECT_FALSE(printer::select("Geen printer met deze naam"));
+    EXPECT_EQ(printer::current(), before);
+}
+
+TEST(FileDialogs, FilterStringsBecomeNameFilters) {
+    EXPECT_EQ(nameFilters("Aangiften (*.vit)|*.vit|Alle bestanden (*.*)|*.*"),
+              (QStringList{"Aangiften (*.vit) (*.vit)", "Alle bestanden (*.*) (*.*)"}));
+    EXPECT_EQ(nameFilters("Teksten|*.txt;*.log"), QStringList{"Teksten (*.txt *.log)"});
+    EXPECT_TRUE(nameFilters("").isEmpty());
+}
+
+TEST(Clipboard, TextRoundTripsInWindows1252) {
+    setClipboardText("Kopi\xEBren \x80 5");
+    EXPECT_TRUE(hasClipboardText());
+    EXPECT_EQ(clipboardText(), "Kopi\xEBren \x80 5");
+}
+
+TEST(Help, PagesOpenInTheInstalledHelpFolderAndNothingWithoutATopic) {
+    QTemporaryDir dir;
+    QFile page(dir.path() + "/inkomen.htm");
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    std::vector<QUrl> opened;
+    auto old = setUrlOpener([&](const QUrl& u) {
+        opened.push_back(u);
+        return true;
+    });
+    installLocalHelp(dir.path().toStdString());
+    showHelpPage("vit.chm::/inkomen.htm#box1");
+    helpJump("inkomen");
+    helpJump("");
+    helpJump("ontbreekt");
+    helpContext(12);
+    mapHelpContext(12, "inkomen.htm#ctx");
+    helpContext(12);
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[0].fragment(), "box1");
+    EXPECT_TRUE(opened[0].toLocalFile().endsWith("/inkomen.htm"));
+    EXPECT_EQ(opened[1].fragment(), "");
+    EXPECT_EQ(opened[2].fragment(), "ctx");
+    opened.clear();
+    installLocalHelp((dir.path() + "/geen").toStdString());
+    showHelpPage("vit.chm::/inkomen.htm#box1");
+    EXPECT_TRUE(opened.empty());
+    setUrlOpener(old);
+    setHelpViewer({});
+    mapHelpContext(12, "");
+}
+
+}  // namespace

@@ -18,8 +18,6 @@ Int32 NietNeg(Int32 a) { return a < 0 ? 0 : a; }
 
 }  // namespace
 
-bool HeeftNLPeriode(int p) { return IsMBiljet[Pers(p)]; }
-bool HeeftBuitenlandPeriode(int p) { return IsMBiljet[Pers(p)] || IsCBiljet[Pers(p)]; }
 bool KanKwalificeren(int p) { return IsBuitenlands[Pers(p)]; }
 
 Int32 BerekenRente(std::string_view van, std::string_view tot, Int32 bedrag) {
@@ -59,7 +57,7 @@ void ZetKwalificatieBedragen() {
 
 void KopieerNaarVariant2(int item) {
     for (int p = 0; p <= 1; ++p)
-        if (HeeftNLPeriode(p)) T(2, p, item) = T(0, p, item);
+        if (HeeftNLDPeriode(p)) T(2, p, item) = T(0, p, item);
 }
 
 void ZetBuitenlandVlaggen() {
@@ -68,7 +66,7 @@ void ZetBuitenlandVlaggen() {
             Int32& i = T(v, p, 458);
             i = 0;
             if (!KanKwalificeren(p)) continue;
-            if (v <= 1 || HeeftNLPeriode(p))
+            if (v <= 1 || HeeftNLDPeriode(p))
                 i = 1;
             else if ((T(v, p, 402) > 0 && Code(p, 12004, "j")) || T(v, p, 8) != 0)
                 i = 1;

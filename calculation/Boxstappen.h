@@ -5,12 +5,11 @@
 #include <array>
 #include <string_view>
 
+#include "calculation/Belastingplicht.h"
 #include "calculation/Rekenstaat.h"
 
-// A person's periods as the steps read them: the migration form has a Dutch and a foreign period, the
-// non-resident form a foreign period only.
-bool HeeftNLPeriode(int p);
-bool HeeftBuitenlandPeriode(int p);
+// The person may qualify as a foreign taxpayer (either foreign form); the period flags are the liability
+// step's HeeftNLDPeriode and HeeftBuitenlandsePeriode.
 bool KanKwalificeren(int p);
 
 // Interest over the period van..tot on bedrag at the rates of the past, Trunc(interest + 0.01).

@@ -49,7 +49,7 @@ void VerdeelBox3Grondslag() {
 void ZetBox3Posten() {
     for (int i : {531, 541, 542, 543, 575, 576, 577, 578, 633, 616, 617, 618, 619}) WisItem(i);
     for (int p = 0; p <= 1; ++p) {
-        if (HeeftBuitenlandPeriode(p)) continue;
+        if (HeeftBuitenlandsePeriode(p)) continue;
         auto V = [&](int n) -> Int32& { return T(0, p, n); };
         AnsiString& c12026 = PersoonsCode(p, 12026);
         if (c12026 == "j" || c12026 == "n") c12026.clear();
@@ -127,7 +127,7 @@ void BepaalAanslagMethode(int v) {
 }
 
 bool MetEnZonderToets(int p, int toets) {
-    if (HeeftBuitenlandPeriode(p)) return false;
+    if (HeeftBuitenlandsePeriode(p)) return false;
     switch (toets) {
         case 0:
         case 2:

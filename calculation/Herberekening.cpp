@@ -1,8 +1,95 @@
 #include "calculation/Herberekening.h"
 
-#include "calculation/Aanslag.h"
-#include "calculation/Belasting.h"
-#include "calculation/Box1.h"
+#include "calculation/AangeverPartner.h"
+#include "calculation/Aanslagstappen.h"
+#include "calculation/Box2.h"
+#include "calculation/Box3Overname.h"
+#include "calculation/Boxstappen.h"
+#include "calculation/Diensten.h"
+#include "calculation/Leningen.h"
+#include "calculation/Lijfrente.h"
+#include "calculation/Namenkaart.h"
+#include "calculation/Persoonsaftrek.h"
+#include "calculation/Winst.h"
+#include "calculation/WinstOndernemingen.h"
+
+bool PersoonsgegevensCompleet = false;
+
+void HerberekenAangifte() {
+    WisAangifteWaarden();
+    BepaalPersoonlijkeSituatie();
+    HerberekenWinstOndernemingen();
+    for (int p = 0; p <= 1; ++p) VerwerkNaamBedragRegels(p);
+    for (int p = 0; p <= 1; ++p) BerekenKapitaalvergelijking(p);
+    for (int p = 0; p <= 1; ++p) BepaalPeriodeAntwoorden(p);
+    BerekenBoxen();
+    VulKopRecords();
+    BepaalRubriekVlaggen(2);
+    ZetTariefTeksten();
+    CorrigeerPartnerVlaggen();
+    VulVermogensvergelijking();
+    VerrekenVerliezen();
+    BerekenAanslag();
+    BerekenAanslagSlot();
+}
+
+void BerekenBoxen() {
+    BepaalPersoonlijkeSituatie();
+    KaarttotalenNaarWaarden();
+    ZetItem650();
+    ZetAangifteCodes();
+    NeemPersoonsitemOver(399, 6201, 6004, false);
+    for (int p = 0; p <= 1; ++p) {
+        BerekenPosten55Reeks(p);
+        ZetCode12070Marker(p);
+        BerekenWinstStappen(p);
+        BerekenLijfrenteruimte(p);
+        BerekenVerliesJaren(p);
+        BerekenTienMaalGemiddelde(p);
+        if (HeeftNLDPeriode(p)) VerplaatsPeriodeWaarden(p, 399);
+    }
+    NeemAlgemeenItemOver(399, 6451);
+    NeemLijfrenteAftrekOver();
+    VulInkomensposten();
+    ZetBuitenlandVlaggen();
+    ZetPosten715Reeks();
+    for (int p = 0; p <= 1; ++p) BerekenPremieInkomen(p);
+    BerekenEigenWoningLeningen();
+    VerdeelSamen(139, 0);      // the joint item 139 split between the persons
+    VerdeelEigenWoning(0);     // items 134, 138, 330 and 148 in the proportion of item 139
+    if (KwalificatieMogelijkPaar) {
+        VerdeelVariant1NaarPerioden(139);
+        VerdeelVariant1NaarPerioden(148);
+    }
+    BerekenAlleItems418();
+    BerekenAanmerkelijkBelang();
+    BerekenBox3Stap();
+    ZetKwalificatieBedragen();
+    ZetBox3Posten();
+    CombineerBox3();
+    VerdeelBox3Deel();
+    BerekenAlleItems419();
+    BerekenKwalificatietoets();
+    BerekenAlleItems420();
+    BerekenKwalificatietoets();
+    BerekenProrataFactor();
+    NeemAftrekpostenOver();
+    BerekenPosten380Stap();
+    BerekenDrempelStap();
+    VerdeelGemeenschappelijkePosten();
+    SplitsAftrekPerioden();
+    BerekenAllePersoonsgebondenAftrek();
+    BerekenRenteposten();
+    CombineerOverigePosten();
+    BerekenPersoonTotalen();
+    BerekenAftrekPosten();
+    BerekenBijdrageZvw();
+    BerekenBox3Verdeling();
+    BerekenGezamenlijkeKeuze();
+    VraagTweedeRonde();
+    HerberekenTweedeRonde();
+    RondSlotpostenAf();
+}
 
 void VraagTweedeRonde() { HerberekenVlag = true; }
 
@@ -21,4 +108,20 @@ void HerberekenTweedeRonde() {
     // Item 773 was divided after the assessment figures: compute them again so that item 658
     // (657 + 798 - 773 - 652) and the items that follow it take it in.
     BerekenAanslagen();
+}
+
+bool BepaalPersoonsgegevensCompleet() { return SituatieIngevuld && VerderePaginas; }
+
+namespace {
+
+void NaKaarttotalen() {
+    HerberekenAangifte();
+    PersoonsgegevensCompleet = BepaalPersoonsgegevensCompleet();
+}
+
+}  // namespace
+
+void RegistreerHerberekening() {
+    HerberekenAangifteHook = NaKaarttotalen;
+    HerberekenNaPersoonswissel = RekenAllesDoor;
 }

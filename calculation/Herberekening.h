@@ -1,11 +1,25 @@
 #pragma once
-// The recalculation's second round: care costs at item 502 change the threshold income of the
-// specific care costs, so the income split, the tax and the personal deductions are computed once
-// more and the difference item 773 is divided.
+// The recalculation of the open return: every derived figure from what the user entered, in a fixed
+// order of steps, and the box section alone. A breach of the checked arithmetic ends the run with the
+// error; the caller shows its message.
 #include "calculation/Rekenstaat.h"
+
+void HerberekenAangifte();
+void BerekenBoxen();
 
 // Sets HerberekenVlag: every box run that reaches the end of its tax sequence asks for the second
 // round, so that item 773 is computed whenever the care-cost condition holds. The round itself clears
 // the flag whether it runs or not, so that it never runs twice within one box run.
 void VraagTweedeRonde();
+// Care costs at item 502 change the threshold income of the specific care costs: the income split,
+// the tax and the personal deductions are computed once more and the difference item 773 is divided.
 void HerberekenTweedeRonde();
+
+// Set by the full recalculation from the card table: the person data are complete enough for the
+// return, assessment and next-year screens.
+extern bool PersoonsgegevensCompleet;
+bool BepaalPersoonsgegevensCompleet();
+
+// Links the recalculation into the lower steps and operations at start-up: the end of the card
+// totalling and the filer and partner operations.
+void RegistreerHerberekening();

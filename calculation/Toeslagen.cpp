@@ -7,10 +7,12 @@
 
 using namespace rekenhulp;
 
+bool ToeslagPartner = false;
+
 int BepaalToeslagPersoon(int p) {
-    if (!HeeftNLPeriode(p)) return 0;
+    if (!HeeftNLDPeriode(p)) return 0;
     if (PartnerAanwezig == 0) return 4;
-    return HeeftNLPeriode(AnderePersoon(p)) ? 4 : 0;
+    return HeeftNLDPeriode(AnderePersoon(p)) ? 4 : 0;
 }
 
 Int32 BerekenToeslagVermogen(int p, int verschuiving) {

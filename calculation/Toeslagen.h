@@ -5,6 +5,10 @@
 
 #include "calculation/Rekenstaat.h"
 
+// The allowance page's setting that the household has an allowance partner without a fiscal partner;
+// set by that page, off at start.
+extern bool ToeslagPartner;
+
 // 0 or 4: the entity offset of the person's assets (the Dutch period when it is the household's).
 int BepaalToeslagPersoon(int p);
 // max(0, item 273 + item 242) of variant p (0 filer, 1 partner), entity p + verschuiving.

@@ -97,7 +97,7 @@ TEST_F(DienstenTest, WhatIfTests) {
         EXPECT_EQ(MetEnZonderToets(0, 0), g.a);
         EXPECT_EQ(MetEnZonderToets(0, 1), g.b);
     }
-    IsMBiljet = {true, false, true};
+    IsCBiljet = {true, false, true};
     PersoonsCode(0, 12073) = "j";
     TotaalItem(0, 1301) = 10;
     PersoonsItem(0, 6433) = 1;

@@ -1,0 +1,352 @@
+#include "calculation/Aanslagstappen.h"
+
+#include "calculation/Box3Overname.h"
+#include "calculation/Boxstappen.h"
+#include "calculation/Diensten.h"
+#include "calculation/Herberekening.h"
+#include "calculation/Namenkaart.h"
+#include "calculation/Rekenhulp.h"
+#include "calculation/Toeslagen.h"
+#include "calculation/Verdeling.h"
+#include "foundation/Datums.h"
+#include "returndata/Persoonsgegevens.h"
+
+using namespace rekenhulp;
+
+namespace {
+
+Int32& Pb(int p, int n) { return PersoonsItem(Pers(p), n); }
+bool IsC(int p, int n, std::string_view w) { return PersoonsCode(Pers(p), n) == w; }
+
+void Verdeel(int item, int totaal) { NeemKaarttotaalOver(item, totaal, 0); }
+
+}  // namespace
+
+void BerekenRenteposten() {
+    for (int p = 0; p <= 1; ++p) BerekenRenterijen(p);
+    WisItem(798);
+    Verdeel(788, 1123);
+    Verdeel(794, 1129);
+    Verdeel(789, 1124);
+    Verdeel(795, 1127);
+    for (int v = 0; v <= 2; ++v) {
+        for (int p = 0; p <= 1; ++p) {
+            T(v, p, 796) = Pb(p, 6573);
+            T(v, p, 797) = Pb(p, 6568);
+        }
+        for (int e = 0; e <= 9; ++e) {
+            T(v, e, 790) = som(T(v, e, 788), T(v, e, 794), T(v, e, 796));
+            T(v, e, 791) = som(T(v, e, 789), T(v, e, 795), T(v, e, 797));
+        }
+        for (int p = 0; p <= 1; ++p)
+            if (IsC(p, 12028, "j")) T(v, p, 798) = T(v, p, 791);
+    }
+}
+
+void ZetAangifteCodes() {
+    ZetKaarten1194();
+    BerekenRenteposten();
+    ZetKeuzeCode40();
+    for (int p = 0; p <= 1; ++p) {
+        T(0, p, 462) = Pb(p, 6554);
+        T(0, p, 589) = Pb(p, 6433);
+    }
+    WisItem(579);
+    for (int v = 0; v <= 2; ++v)
+        for (int p = 0; p <= 1; ++p) {
+            T(v, p, 401) = Pb(p, 6193);
+            T(v, p, 653) = TotaalItem(p, 1187);
+            T(v, p, 652) = plus(TotaalItem(p, 1189), TotaalItem(p, 1190));
+            T(v, p + 4, 11) = Pb(p, 6739);
+            Pb(p, 6123) = std::max(0, Pb(p, 6123));
+            if (KanKwalificeren(p)) T(v, p, 579) = Pb(p, 6123);
+        }
+    const int verdeling[][2] = {{178, 1113}, {179, 1114}, {180, 1115}, {181, 1116},
+                                {182, 1133}, {183, 1134}, {201, 1135}};
+    for (auto [item, totaal] : verdeling) Verdeel(item, totaal);
+    for (int p = 0; p <= 1; ++p) {
+        for (int v = 0; v <= 1; ++v) {
+            T(v, p, 203) = IsC(p, 12059, "j") ? 1 : 0;
+            T(v, p, 477) = IsC(p, 12072, "j") ? 1 : 0;
+        }
+        T(2, p + 4, 203) = IsC(p, 12059, "j") ? 1 : 0;
+    }
+}
+
+void CorrigeerPartnerVlaggen() {
+    if (PartnerAanwezig == 0 || (PartnerStatus >= 1 && PartnerStatus <= 3)) return;
+    for (int p = 0; p <= 1; ++p)
+        if (KanKwalificeren(p) && !BuitenlandsePlichtPaar && (!HeeftNLDPeriode(p) || !IsC(p, 12003, "j")))
+            KeuzePartnerVlag[p] = false;
+    if (!KanKwalificeren(0) && HeeftBuitenlandsePeriode(1) && !IsPartnerSituatieCode(1)) PartnerVlag[0] = false;
+}
+
+void VerrekenVerliezen() {
+    for (int p = 0; p <= 1; ++p) {
+        VerrekenVerliezenPersoon(p);
+        ZoekKaart1110(p);
+    }
+    VerrekenVerliezenPerioden();
+}
+
+void BerekenAftrekPosten() {
+    BerekenAlleItems420();
+    VerdeelInkomens();
+}
+
+void BerekenBox3Verdeling() {
+    ZetBox3Posten();
+    for (int v = 0; v <= 2; ++v) BepaalAanslagMethode(v);
+    BerekenMetEnZonder();
+    HerberekenBelasting();
+    BerekenBelastingAlleVarianten();
+    BerekenVerhoudingDeel(0);
+    if (PartnerAanwezig != 0) BerekenVerhoudingDeel(1);
+    BerekenPosten580Alle();
+    ZetPost664();
+}
+
+void BerekenGezamenlijkeKeuze() {
+    BepaalGezamenlijkeKeuze();
+    if (!GezamenlijkeKeuzeVlag || !KeuzeMogelijk()) return;
+    BereidKeuzeVoor();
+    BerekenAftrekPosten();
+    BerekenBox3Verdeling();
+    HerstelNaKeuze();
+    BerekenAllePersoonsgebondenAftrek();
+    BerekenAftrekPosten();
+    BerekenBox3Verdeling();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The partner split.
+
+void PasVerdelingToe() {
+    ZetItem650();
+    auto code = [](int n) { return AlgemeneCode(11000 + n) == "j"; };
+    if (code(42)) ZetDeel(6342, 139, 6335);
+    if (code(41)) ZetDeel(6344, 363, 6334);
+    if (code(43)) {
+        for (int keuze : {6343, 6345, 6346, 6347}) ZetDeel(keuze, VerdeelComponenten[keuze - 6342], 6336);
+        ZetDeelMinEigen(6451, 399, 6336, 0);
+    }
+    if (code(44)) ZetDeelMinEigen(6348, 193, 6337, 0);
+    if (code(45)) {
+        Pb(0, 6327) = DeelVanPromille(T(1, 2, 279), Pb(0, 6338));
+        NeemBox3AlgemeenOver();
+        VerdeelBox3Grondslag();
+    }
+    if (code(46)) {
+        NeemAlgemeenItemOver(583, 6349);
+        ZetGezamenlijkVariant01(583);
+        ZetDeelMinEigen(6349, 583, 6339, 0);
+    }
+}
+
+void VerdeelGemeenschappelijkePosten() {
+    BepaalPartnerStatus();
+    BepaalBelastingplicht();
+    T(1, 2, 410) = T(1, 2, 139);
+    T(1, 2, 411) = som(T(1, 2, 397), T(1, 2, 363), T(1, 2, 338), T(1, 2, 384), T(1, 2, 392));
+    for (int k = 1; k <= 6; ++k) NeemAlgemeenItemOver(VerdeelComponenten[k - 1], 6341 + k);
+    NeemAlgemeenItemOver(399, 6451);
+    HerberekenNaVerdeling();
+}
+
+void BerekenBelastingVariant1() {
+    for (int e = 0; e <= 2; ++e) BerekenAftrekPerEntiteit(1, e);
+    for (int p = 0; p <= 1; ++p) {
+        BerekenBox1Grondslag(1, p);
+        BerekenBox1Belasting(1, p);
+    }
+    for (int p = 0; p <= 1; ++p) BerekenHeffingskortingenVariant(1, p);
+    BerekenKortingUitbetaling();
+    BerekenPosten504(1);
+    BerekenVerhoudingDeel(0);
+    if (PartnerAanwezig != 0) BerekenVerhoudingDeel(1);
+}
+
+void BerekenGezamenlijkeKeuzeVariant1() {
+    if (!GezamenlijkeKeuzeVlag || !KeuzeMogelijk()) return;
+    BereidKeuzeVoor();
+    BerekenBelastingVariant1();
+    HerstelNaKeuze();
+    BerekenAllePersoonsgebondenAftrek();
+    BerekenBelastingVariant1();
+    for (int p = 0; p <= 1; ++p) BerekenAanslagsaldo(1, p);
+}
+
+void HerberekenVerdeling() {
+    const bool t = T(1, 2, 277) >= 72798 && plus(T(1, 2, 357), T(1, 2, 396)) > 0;
+    NeemAlgemeenItemOver(139, 6342);
+    VerdeelSamen(139, 0);
+    VerdeelEigenWoning(0);
+    for (int e = 0; e <= 2; ++e) BerekenPosten418(1, e);
+    NeemAlgemeenItemOver(279, 6327);
+    VerdeelSamen(279, 0);
+    for (int p = 0; p <= 1; ++p) BerekenBox3Rendement(1, p);
+    SomSamen(280, true);
+    for (int p = 0; p <= 1; ++p)
+        for (int i : {242, 243}) VerdeelNaarAandeel(p, i, 279, 0, 0);
+    NeemAlgemeenItemOver(193, 6348);
+    VerdeelSamen(193, 0);
+    SomSamen1(193);
+    BepaalVerdeelFactoren();
+    for (int e = 0; e <= 2; ++e) BerekenPosten419(1, e);
+    for (int e = 0; e <= 2; ++e) BerekenPosten422(1, e);
+    if (t) {
+        BerekenItem350(1, 2);
+        BerekenGiftenAftrek(1, 2);
+    }
+    for (int k = 2; k <= 6; ++k) {
+        NeemAlgemeenItemOver(VerdeelComponenten[k - 1], 6341 + k);
+        VerdeelSamen(VerdeelComponenten[k - 1], 0);
+    }
+    NeemAlgemeenItemOver(399, 6451);
+    VerdeelSamen(399, 0);
+    for (int p = 0; p <= 1; ++p) BerekenPosten424(1, p);
+    CombineerBox3();
+    VerdeelBox3Deel();
+    if (IsBuitenlands[0] || IsBuitenlands[1]) {
+        BerekenKwalificatietoets();
+        BerekenPersoonTotalen();
+    }
+    for (int e = 0; e <= 2; ++e) BerekenAftrekPerEntiteit(1, e);
+    BerekenMetEnZonder();
+    BerekenBelastingVariant1();
+    NeemAlgemeenItemOver(583, 6349);
+    VerdeelSamen(583, 0);
+    for (int p = 0; p <= 1; ++p) BerekenPosten580(1, p);
+    for (int p = 0; p <= 1; ++p) BerekenAanslagsaldo(1, p);
+    BerekenGezamenlijkeKeuzeVariant1();
+    RondSlotpostenAf();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Assessment months and the healthcare allowance.
+
+namespace {
+
+Int32 Zorgtoeslag(Int32 inkomen, Int32 maanden, Int32 vermogen, int p, Int32& uit711, Int32& uit708) {
+    Int32 standaard = 0, norm = 0, toeslag = 0, vlag = 0;
+    const Int32 r = BerekenToeslag(inkomen, maanden, vermogen, PersoonsCode(p, 12089), 1.0L, standaard, norm,
+                                   toeslag, vlag);
+    uit711 = norm;
+    uit708 = vlag;
+    Pb(p, 6623) = norm;
+    Pb(p, 6621) = standaard;
+    return r;
+}
+
+}  // namespace
+
+void BerekenAanslag() {
+    AnsiString& c19 = AlgemeneCode(11019);
+    if (c19.empty()) c19 = "j";
+    if (c19 == "j") {
+        for (int p = 0; p <= 1; ++p) {
+            if (p == 1 && PartnerAanwezig == 0) break;
+            const int v = BerekeningsVariant[p];
+            AnsiString& c12089 = PersoonsCode(p, 12089);
+            if (c12089.empty()) c12089 = "j";
+            const TZorgMaanden m = BerekenZorgMaanden(SituatieNummer, PersoonsTekst(p, 10027), T(v, p, 2),
+                                                      Pb(p, 6022), PersoonsTekst(p, 10020));
+            Pb(p, 6619) = m.Maanden;
+            if (m.GeenPartner) c12089 = "n";
+            PersoonsCode(p, 12105) = m.Overleden ? "j" : "";
+            Pb(p, 6615) = T(v, p, 417);
+        }
+        AnsiString& c5 = AlgemeneCode(11005);
+        if (BerekeningsVariant[0] == 1) c5 = "j";
+        if (PartnerAanwezig == 0 && !ToeslagPartner) {
+            Pb(1, 6615) = Pb(1, 6619) = 0;
+            c5 = "n";
+        } else if (c5 == "w") {
+            c5 = "j";
+        }
+        Pb(0, 6626) = BerekenToeslagVermogen(0, BepaalToeslagPersoon(0));
+        if (PartnerAanwezig != 0) Pb(1, 6626) = BerekenToeslagVermogen(1, BepaalToeslagPersoon(1));
+    }
+    for (int p = 0; p <= 1; ++p) {
+        auto I = [&](int n) -> Int32& { return T(0, p, n); };
+        if (PersoonsCode(p, 12089).empty()) PersoonsCode(p, 12089) = "j";
+        I(700) = 0;
+        I(701) = Pb(p, 6615);
+        I(702) = Pb(p, 6619);
+        if (Pb(p, 6619) > 0 && IsC(p, 12105, "j") && Pb(p, 6619) != 12)
+            I(700) = InkomenOverigeMaanden(Pb(p, 6619), true, Pb(p, 6615));
+        I(704) = Zorgtoeslag(plus(I(701), I(700)), I(702), minus(Pb(p, 6626), 30846), p, I(711), I(708));
+        I(705) = Pb(p, 6609);
+        I(706) = minus(I(704), I(705));
+    }
+    TelGezamenlijk(701, true);
+    KopieerGezamenlijkNaarVariant1(701);
+    KopieerNaarVariant1(701);
+    KopieerNaarVarianten(702);
+    T(1, 2, 702) = std::max(T(1, 0, 702), T(1, 1, 702));
+    {
+        Int32 sa = 0, sb = 0, personen = 0, norm = 0, toeslag = 0, vlag = 0;
+        T(1, 2, 709) = BerekenToeslagPaar(T(1, 2, 701), T(1, 2, 702),
+                                          minus(plus(Pb(0, 6626), Pb(1, 6626)), 61692), PersoonsCode(0, 12089),
+                                          PersoonsCode(1, 12089), 1.0L, 1.0L, sa, sb, personen, norm, toeslag, vlag);
+        T(1, 2, 711) = norm;
+        T(1, 2, 708) = vlag;
+    }
+    for (int p = 0; p <= 1; ++p) {
+        const int o = AnderePersoon(p);
+        T(1, p, 704) = 0;
+        const Int32 d = minus(T(1, o, 702), T(1, p, 702));
+        if (d > 0)
+            T(1, p, 704) = Zorgtoeslag(T(1, p, 701), minus(12, d), minus(plus(Pb(o, 6626), Pb(p, 6626)), 30846), p,
+                                       T(1, 2, 711), T(1, p, 708));
+    }
+    T(1, 2, 704) = som(T(1, 2, 709), T(1, 0, 704), T(1, 1, 704));
+    T(1, 2, 705) = plus(Pb(0, 6609), Pb(1, 6609));
+    T(1, 2, 706) = minus(T(1, 2, 704), T(1, 2, 705));
+}
+
+void BerekenAanslagSlot() {
+    BerekenHuurtoeslag(1);
+    BerekenHuurtoeslag(0);
+}
+
+void BerekenHuurtoeslag(int jaar) {
+    // The household's incomes; the allowance formulas of the year take them from here.
+    AnsiString& c19 = AlgemeneCode(11019);
+    if (c19.empty()) c19 = "j";
+    if (c19 != "j") return;
+    const int v0 = BerekeningsVariant[0];
+    Pb(0, 6618) = T(v0, 0, 417);
+    Pb(0, 6132) = T(v0, 0, 242) != 0 ? HerberekenBox3VoorHuurtoeslag(0) : T(v0, 0, 280);
+    AnsiString& c6 = AlgemeneCode(11006);
+    if (v0 == 1 || PartnerAanwezig == 1) {
+        c6 = "j";
+        const int v1 = BerekeningsVariant[1];
+        Pb(1, 6618) = T(v1, 1, 417);
+        Pb(1, 6132) = T(v1, 1, 242) != 0 ? HerberekenBox3VoorHuurtoeslag(1) : T(v1, 1, 280);
+    } else if (!ToeslagPartner) {
+        c6 = "n";
+        Pb(1, 6618) = Pb(1, 6132) = 0;
+        PersoonsTekst(1, 10150).clear();
+    }
+    if (v0 == 1 && T(1, 2, 242) != 0) {
+        Pb(0, 6132) = HerberekenBox3VoorHuurtoeslag(0);
+        Pb(1, 6132) = 0;
+    }
+    const bool samen = c6 == "j";
+    Int32 inkomen = Pb(0, 6618), personen = 1;
+    if (samen) {
+        inkomen = plus(inkomen, Pb(1, 6618));
+        ++personen;
+    }
+    const Int32 drempel = jaar == 0 ? 4964 : 5044;
+    for (int k = 0; k <= 4; ++k) {
+        if (PersoonsTekst(0, 10032 + k).empty()) continue;
+        ++personen;
+        const Int32 eigen = Pb(0, 6628 + k);
+        AnsiString& merk = PersoonsTekst(1, 10032 + k);
+        inkomen = plus(inkomen, merk == "j" ? std::max(0, minus(eigen, drempel)) : eigen);
+    }
+    Pb(0, 6633) = personen;
+    Pb(0, 6613) = inkomen;
+}

@@ -21,6 +21,8 @@ Int32 NietNeg(Int32 a) { return a < 0 ? 0 : a; }
 bool KanKwalificeren(int p) { return IsBuitenlands[Pers(p)]; }
 
 Int32 BerekenRente(std::string_view van, std::string_view tot, Int32 bedrag) {
+    // No amount, no interest, whatever the periods: the rate tables need not be filled for it.
+    if (bedrag == 0) return 0;
     Rente::InitRenteTabel();
     Rente::BeginDatum = AnsiString(van.substr(0, 40));
     Rente::EindDatum = AnsiString(tot.substr(0, 40));

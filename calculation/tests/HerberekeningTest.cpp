@@ -268,6 +268,21 @@ TEST_F(HerberekeningTest, FullRecalculationSetsTheCompletePersonData) {
     EXPECT_EQ(PersoonsgegevensCompleet, SituatieIngevuld && VerderePaginas);
 }
 
+TEST_F(HerberekeningTest, BoxSectionAloneKeepsWhatOnlyTheFullRunWrites) {
+    Partners();
+    HerberekenAangifte();
+    HerberekenAangifte();
+    const auto teksten = RekenTeksten;
+    const TBeeld voor = Beeld();
+    BerekenBoxen();
+    EXPECT_EQ(RekenTeksten, teksten);
+    for (int p = 0; p <= 1; ++p) {
+        for (int i : {700, 701, 702, 704, 705, 706}) EXPECT_EQ(T(0, p, i), voor.Waarden[p * 1000 + i - 1]) << i;
+        EXPECT_EQ(PersoonsItem(p, 6626), voor.Blok[p][6626 - 6001]);
+    }
+    VergelijkBeelden(voor, Beeld(), false);  // on an unchanged return the box section gives the same figures
+}
+
 TEST_F(HerberekeningTest, OverflowEndsTheRunWithTheError) {
     AlgemeneCode(11036) = "4";
     Persoon(0, "01011980");

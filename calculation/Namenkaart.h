@@ -112,3 +112,24 @@ inline void BepaalVarianten() {
 // The return data's names used by the header records.
 inline constexpr auto& KantoorIndex = ZoekBelastingkantoor;
 inline constexpr auto& NaamRegel = AdresRegel;   // (person, out text): street, house number and addition
+
+// The names by which the screens, the documents and the return message reach the same routines and
+// state of the recalculation.
+#include "calculation/Boxstappen.h"
+#include "calculation/WinstOndernemingen.h"
+
+inline constexpr auto& ControleerAfrondingsgrens = ZetKeuzeCode40;
+inline constexpr auto& BerekenVerhuurderheffing = BerekenTienMaalGemiddelde;      // (person)
+inline constexpr auto& DeactiveerNLPeriodeKaarten = WisNLPeriodeKaarten;
+inline constexpr auto& BerekenKapitaalsvergelijking = BerekenKapitaalvergelijking;  // (person)
+inline constexpr auto& HerberekenPersoonlijkeSituatie = BepaalPersoonlijkeSituatie;
+inline constexpr auto& BepaalVraagvlaggen = BepaalBiljetOnderdelen;
+inline auto& Vraagvlaggen = BiljetOnderdelen;
+inline auto& Heffingskortingrecord = Kortingstabel;
+inline auto& PartnerschapStatus = PartnerStatus;
+inline auto& Persoonsvariant = BerekeningsVariant;
+inline auto& IsCofMBiljet = IsBuitenlands;
+inline auto& Premieplichtrecord = Periodeblok;
+inline auto& Persoonsteksten = RekenTeksten;
+inline auto& EmigratieVlag = Emigratie;
+inline auto& PeriodesGelijkVlag = ZelfdeNLDPeriode;

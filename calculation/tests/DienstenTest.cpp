@@ -108,3 +108,22 @@ TEST_F(DienstenTest, WhatIfTests) {
 }
 
 }  // namespace
+
+#include "calculation/Namenkaart.h"
+
+namespace {
+
+TEST(Dienstenkaart, OtherNamesReachTheSameState) {
+    EXPECT_EQ(&Vraagvlaggen, &BiljetOnderdelen);
+    EXPECT_EQ(&Heffingskortingrecord, &Kortingstabel);
+    EXPECT_EQ(&PartnerschapStatus, &PartnerStatus);
+    EXPECT_EQ(&Persoonsvariant, &BerekeningsVariant);
+    EXPECT_EQ(&IsCofMBiljet, &IsBuitenlands);
+    EXPECT_EQ(&Premieplichtrecord, &Periodeblok);
+    EXPECT_EQ(&Persoonsteksten, &RekenTeksten);
+    AlgemeneCode(11040) = "9";
+    ControleerAfrondingsgrens();
+    EXPECT_EQ(AlgemeneCode(11040), "3");
+}
+
+}  // namespace

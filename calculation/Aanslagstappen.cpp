@@ -311,7 +311,13 @@ void BerekenAanslagSlot() {
 }
 
 void BerekenHuurtoeslag(int jaar) {
-    // The household's incomes; the allowance formulas of the year take them from here.
+    struct TJaar {
+        long double MaximumHuur, Kwaliteitskortingsgrens, AftoppingTwee, AftoppingDrie;
+        Int32 DrempelJong;
+    };
+    static constexpr TJaar Jaren[2] = {{737.14L, 432.51L, 619.01L, 663.40L, 4964},
+                                       {752.33L, 442.46L, 633.25L, 678.66L, 5044}};
+    const TJaar& j = Jaren[rt::checked::index(jaar, 0, 1)];
     AnsiString& c19 = AlgemeneCode(11019);
     if (c19.empty()) c19 = "j";
     if (c19 != "j") return;
@@ -333,20 +339,58 @@ void BerekenHuurtoeslag(int jaar) {
         Pb(0, 6132) = HerberekenBox3VoorHuurtoeslag(0);
         Pb(1, 6132) = 0;
     }
+
+    // The household.
     const bool samen = c6 == "j";
-    Int32 inkomen = Pb(0, 6618), personen = 1;
-    if (samen) {
-        inkomen = plus(inkomen, Pb(1, 6618));
-        ++personen;
+    Int32 inkomen = Pb(0, 6618), ouderen = 0, personen = 1;
+    bool oud = false, jong = false;
+    for (int p = 0; p <= (samen ? 1 : 0); ++p) {
+        if (p == 1) {
+            inkomen = plus(inkomen, Pb(1, 6618));
+            ++personen;
+        }
+        if (Leeftijd[p] > 64) {
+            ouderen = plus(ouderen, Pb(p, 6618));
+            oud = true;
+        }
     }
-    const Int32 drempel = jaar == 0 ? 4964 : 5044;
     for (int k = 0; k <= 4; ++k) {
-        if (PersoonsTekst(0, 10032 + k).empty()) continue;
+        const AnsiString& geboren = PersoonsTekst(0, 10032 + k);
+        if (geboren.empty()) continue;
         ++personen;
         const Int32 eigen = Pb(0, 6628 + k);
+        const Int32 leeftijd = LeeftijdOpEenJanuari(geboren, 2020 + jaar);
         AnsiString& merk = PersoonsTekst(1, 10032 + k);
-        inkomen = plus(inkomen, merk == "j" ? std::max(0, minus(eigen, drempel)) : eigen);
+        if (leeftijd >= 0 && leeftijd < 23 && merk.empty()) merk = "j";
+        if (merk == "j") jong = true;
+        inkomen = plus(inkomen, merk == "j" && leeftijd < 23 ? std::max(0, minus(eigen, j.DrempelJong)) : eigen);
+        if (leeftijd > 64) {
+            ouderen = plus(ouderen, eigen);
+            oud = true;
+        }
     }
     Pb(0, 6633) = personen;
     Pb(0, 6613) = inkomen;
+    Pb(0, 6614) = ouderen;
+    if (jaar == 1) return;  // the indication for 2021 belongs to the 2021 allowance routine
+
+    auto& r = HuurtoeslagRecord;
+    const long double huur = r[1] + std::min(r[2], 48.00L);
+    const long double aftopping = personen > 1 ? j.AftoppingDrie : j.AftoppingTwee;
+    const long double basis = HuurtoeslagEigenBijdrage(personen - 1, inkomen, oud ? 65 : Leeftijd[0]);
+    const Int32 leeftijdPartner = samen ? Leeftijd[1] : 99;
+    const long double maximum =
+        IsJongHuishouden(Leeftijd[0], leeftijdPartner, jong) ? j.Kwaliteitskortingsgrens : j.MaximumHuur;
+    long double a = 0, b = 0, c = 0;
+    if (maximum >= huur && basis != 0) {
+        a = DeelTussen(huur, basis, j.Kwaliteitskortingsgrens);
+        b = Centen(0.65L * DeelTussen(huur, j.Kwaliteitskortingsgrens, aftopping));
+        c = Centen(0.40L * DeelTussen(huur, aftopping, maximum));
+        if (a < 3.00L) a = 0;
+    }
+    long double toeslag = a + b + ((oud || personen == 1) ? c : 0);
+    if (plus(Pb(0, 6132), samen ? Pb(1, 6132) : 0) > 0) toeslag = 0;
+    r[3] = basis;
+    r[4] = huur;
+    r[11] = toeslag;
 }

@@ -8,6 +8,7 @@
 using namespace rekenhulp;
 
 bool ToeslagPartner = false;
+std::array<long double, 28> HuurtoeslagRecord{};
 
 int BepaalToeslagPersoon(int p) {
     if (!HeeftNLDPeriode(p)) return 0;

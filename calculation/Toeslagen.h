@@ -1,6 +1,7 @@
 #pragma once
 // What the allowance pages are fed with: the entity and the assets of a person for the allowance
 // tests, the months that count for the healthcare allowance, and the small rules of the rent allowance.
+#include <array>
 #include <string_view>
 
 #include "calculation/Rekenstaat.h"
@@ -8,6 +9,11 @@
 // The allowance page's setting that the household has an allowance partner without a fiscal partner;
 // set by that page, off at start.
 extern bool ToeslagPartner;
+
+// The rent-allowance figures, numbered from 1: 1 bare rent and 2 service costs per month (entered on
+// the allowance page), 3 the basic rent, 4 the rent counted, 11 the allowance per month for 2020, 27 the
+// indication per month for 2021.
+extern std::array<long double, 28> HuurtoeslagRecord;
 
 // 0 or 4: the entity offset of the person's assets (the Dutch period when it is the household's).
 int BepaalToeslagPersoon(int p);

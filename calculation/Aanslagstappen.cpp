@@ -394,3 +394,68 @@ void BerekenHuurtoeslag(int jaar) {
     r[4] = huur;
     r[11] = toeslag;
 }
+
+// ---------------------------------------------------------------------------------------------------
+// The child-related budget.
+
+int TelKindOp(int jaar, int maand, std::string_view geboortedatum) {
+    if (geboortedatum.size() != 8 || !IsGeldigeDatum(geboortedatum)) return -1;
+    const auto getal = [&](std::size_t van, std::size_t n) {
+        Int32 x = 0;
+        for (std::size_t i = van; i < van + n; ++i) x = x * 10 + (geboortedatum[i] - '0');
+        return x;
+    };
+    const Int32 d = getal(0, 2), m = getal(2, 2), y = getal(4, 4);
+    const Int32 peiljaar = 2020 + jaar;
+    // Born before the first of the month.
+    if (!(y < peiljaar || (y == peiljaar && m < maand))) return -1;
+    const Int32 dagen = (peiljaar - y) * 360 + (maand - m) * 30 + (1 - d);
+    const Int32 leeftijd = dagen / 360;
+    if (leeftijd < 12) return 0;
+    if (leeftijd < 16) return 1;
+    if (leeftijd < 18) return 2;
+    return -1;
+}
+
+TKinderenPerMaand TelKinderenPerMaand(int jaar) {
+    TKinderenPerMaand aantallen{};
+    for (int maand = 1; maand <= 12; ++maand)
+        for (int kind = 0; kind < 8; ++kind) {
+            const int groep = TelKindOp(jaar, maand, PersoonsTekst(0, 10004 + kind));
+            if (groep >= 0) ++aantallen[maand - 1][groep];
+        }
+    return aantallen;
+}
+
+void BerekenKindgebondenBudget() {
+    for (int i : {6469, 6470, 6471}) Pb(0, i) = 0;
+    if (AlgemeneCode(11019) == "j") {
+        Pb(0, 6625) = T(BerekeningsVariant[0], 0, 417);
+        Pb(0, 6627) = BerekenToeslagVermogen(0, BepaalToeslagPersoon(0));
+        if (HeelJaarPartners() || PartnerAanwezig == 1) {
+            AlgemeneCode(11024) = "j";
+            Pb(1, 6625) = T(BerekeningsVariant[1], 1, 417);
+            Pb(1, 6627) = BerekenToeslagVermogen(1, BepaalToeslagPersoon(1));
+        } else {
+            AlgemeneCode(11024) = "n";
+        }
+    }
+    const bool samen = AlgemeneCode(11024) == "j";
+    const Int32 a = samen ? plus(Pb(0, 6625), Pb(1, 6625)) : Pb(0, 6625);
+    const Int32 b = samen ? plus(Pb(0, 6627), Pb(1, 6627)) : Pb(0, 6627);
+    const TKinderenPerMaand kinderen = TelKinderenPerMaand(0);
+    long double som = 0;
+    Int32 vorige = 0;
+    Pb(0, 6474) = 0;
+    for (int maand = 1; maand <= 12; ++maand) {
+        const auto& g = kinderen[maand - 1];
+        Int32 basis, b12, b16, alleen, vermindering;
+        const Int32 budget = KindgebondenBudget2020(a, b, g[0], g[1], g[2], !samen, maand <= 7 ? 1 : 0, basis, b12,
+                                                    b16, alleen, vermindering);
+        if (maand > 1 && budget != vorige) Pb(0, 6474) = plus(Pb(0, 6474), 1);
+        vorige = budget;
+        som += budget;
+    }
+    Pb(0, 6472) = kap(som / 12, 0.5L);
+    Pb(0, 6473) = minus(Pb(0, 6472), Pb(0, 6699));
+}

@@ -2,6 +2,9 @@
 // The steps of the box section and of the recalculation's end that read the card totals through the
 // transfer rule: the return codes and interest rows, the partner flags, the losses, the partner split
 // during the recalculation and in the split dialog, and the assessment months and allowances.
+#include <array>
+#include <string_view>
+
 #include "calculation/Rekenstaat.h"
 
 void ZetAangifteCodes();
@@ -21,3 +24,10 @@ void BerekenGezamenlijkeKeuzeVariant1();
 void BerekenAanslag();
 void BerekenAanslagSlot();
 void BerekenHuurtoeslag(int jaar);
+void BerekenKindgebondenBudget();
+// Per month 1-12 of 2020 + jaar the numbers of children aged 0-11, 12-15 and 16-17 on the first of the
+// month (the children's birth dates are the filer's text items 10004-10011).
+using TKinderenPerMaand = std::array<std::array<Int32, 3>, 12>;
+TKinderenPerMaand TelKinderenPerMaand(int jaar);
+// The group (0, 1, 2) of a child born on geboortedatum on the first of the month, or -1.
+int TelKindOp(int jaar, int maand, std::string_view geboortedatum);

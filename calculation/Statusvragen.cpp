@@ -157,9 +157,11 @@ bool Gepaard(const TKaart& k, int kolom) { return IsGevuld(k.Omschrijving) == (k
 }  // namespace
 
 bool KaartenCompleet0110(int p, std::string_view code) {
-    (void)code;  // the two rubrics are fixed; the code names the page that asks
-    return AlleKaarten(p, "0110.00", [](const TKaart& k) { return Gepaard(k, 3); }) &&
-           AlleKaarten(p, "0111.00", [](const TKaart& k) { return Gepaard(k, 2); });
+    return AlleKaarten(p, code, [](const TKaart& k) {
+        if (k.KaartCode == "0110.00") return Gepaard(k, 3);
+        if (k.KaartCode == "0111.00") return Gepaard(k, 2);
+        return true;
+    });
 }
 
 bool KaartenCompleet011110(int p) {

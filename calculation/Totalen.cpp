@@ -1,5 +1,6 @@
 #include "calculation/Totalen.h"
 
+#include "calculation/Herberekening.h"
 #include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
 
@@ -15,4 +16,9 @@ std::array<AnsiString, 4> TotalenRegels() {
     return {Spaties(26) + "Aangever     " + (partner ? "Partner" : ""),
             regel("Verzamelinkomen         ", 444), regel("Aanslag IB/Ph           ", 658),
             regel("Aanslag Zvw             ", 746)};
+}
+
+std::array<AnsiString, 4> HerberekendeTotalen() {
+    HerberekenAangifte();
+    return TotalenRegels();
 }

@@ -6,5 +6,7 @@
 #include "calculation/Rekenstaat.h"
 
 inline constexpr const char* TotalenTitel = "Totalen";
-// The lines from the figures as they stand; the caller recalculates first.
+// The lines from the figures as they stand.
 std::array<AnsiString, 4> TotalenRegels();
+// The return recalculated first, so that the figures are current; a failing recalculation raises.
+std::array<AnsiString, 4> HerberekendeTotalen();

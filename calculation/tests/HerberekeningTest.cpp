@@ -115,7 +115,7 @@ TEST_F(HerberekeningTest, SingleFilerWithWages) {
     Aanslag(0);
     EXPECT_EQ(W(0, 746), 0);  // the employer paid the contribution
     EXPECT_EQ(W(0, 280), 0);
-    const auto regels = TotalenRegels();
+    const auto regels = HerberekendeTotalen();
     EXPECT_EQ(regels[1], "Verzamelinkomen             40.000  ");
     EXPECT_EQ(regels[2], "Aanslag IB/Ph                9.805  ");
 }

@@ -3,6 +3,7 @@
 #include "calculation/Toeslagen.h"
 #include "calculation/Totalen.h"
 #include "calculation/tests/RekenTestHulp.h"
+#include "returndata/KaartRecords.h"
 #include "returndata/Persoonsgegevens.h"
 
 namespace {
@@ -132,6 +133,31 @@ TEST_F(StatusvragenTest, SmallQueries) {
     EXPECT_FALSE(OuderMetBedragen(0));
     AowLeeftijd[0] = 66;
     EXPECT_TRUE(OuderMetBedragen(0));
+}
+
+TEST_F(StatusvragenTest, CardsWithDescriptionAndAmount) {
+    MaakKaartenbak();
+    KaartVulteller = 1;
+    auto kaart = [](const char* code, const char* omschrijving, int kolom, Int32 bedrag) {
+        TKaartPositie& k = KaartOp(KaartVulteller++);
+        k.Status = KaartInGebruik;
+        k.Kaart.KaartCode = code;
+        k.Kaart.Persoonsletter = "A";
+        k.Kaart.Omschrijving = omschrijving;
+        k.Kaart.Bedrag[static_cast<std::size_t>(kolom)] = bedrag;
+    };
+    kaart("0110.00", "Werkgever", 3, 100);
+    kaart("0111.00", "Pensioenfonds", 2, 50);
+    EXPECT_TRUE(KaartenCompleet0110(0, "0110.00"));
+    EXPECT_TRUE(KaartenCompleet0110(0, "0111.00"));
+    kaart("0111.00", "", 2, 70);  // an amount without a description
+    EXPECT_TRUE(KaartenCompleet0110(0, "0110.00"));
+    EXPECT_FALSE(KaartenCompleet0110(0, "0111.00"));
+    kaart("0116.00", "", 3, 5);
+    EXPECT_FALSE(KaartenCompleet0116(0));
+    EXPECT_TRUE(KaartenCompleet0116(1));  // the partner has no cards
+    kaart("0111.10", "", 1, 0);
+    EXPECT_TRUE(KaartenCompleet011110(0));
 }
 
 TEST_F(StatusvragenTest, TotalsSummary) {

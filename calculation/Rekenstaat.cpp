@@ -1,9 +1,11 @@
 #include "calculation/Rekenstaat.h"
 
+#include "calculation/Rekentabbladen.h"
 #include "calculation/Verdeling.h"
 #include "calculation/VolgendJaar.h"
 #include "foundation/VitUtils.h"
 #include "returndata/AangifteHooks.h"
+#include "returndata/RekenToestand.h"
 
 // Globals of class type are left without "{}": static storage is zeroed anyway, and the braces trip a
 // constant-evaluation crash of clang 14 on nested arrays of strings.
@@ -185,6 +187,25 @@ public:
 
 TRekenstaatHooks rekenstaatHooks;
 
+// What the card calculation and the code lookup read of this state.
+class TRekenToestand : public TRekenToestandHooks {
+public:
+    bool IsBuitenlands(int persoon) override { return ::IsBuitenlands[rt::checked::index(persoon, 0, 2)]; }
+    bool IsMBiljet(int persoon) override { return ::IsMBiljet[rt::checked::index(persoon, 0, 2)]; }
+    bool IsCBiljet(int persoon) override { return ::IsCBiljet[rt::checked::index(persoon, 0, 2)]; }
+    bool Emigratie() override { return ::Emigratie; }
+    bool GezamenlijkeCijfers() override { return ::GezamenlijkeCijfers; }
+    bool BeideNLDPeriode(int persoon) override { return ::BeideNLDPeriode(persoon); }
+    rt::Int32 WaardeVoorPeriode(int persoon, int item, int periode) override {
+        return ::WaardeVoorPeriode(persoon, item, periode);
+    }
+};
+
+TRekenToestand rekenToestand;
+
 }  // namespace
 
-void RegistreerRekenstaat() { RegistreerRekenHooks(&rekenstaatHooks); }
+void RegistreerRekenstaat() {
+    RegistreerRekenHooks(&rekenstaatHooks);
+    RegistreerRekenToestandHooks(&rekenToestand);
+}

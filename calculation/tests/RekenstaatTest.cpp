@@ -2,7 +2,9 @@
 
 #include "calculation/tests/RekenTestHulp.h"
 #include "foundation/VitUtils.h"
+#include "calculation/Rekentabbladen.h"
 #include "returndata/AangifteHooks.h"
+#include "returndata/RekenToestand.h"
 
 using RekenstaatTest = RekenTest;
 
@@ -141,4 +143,30 @@ TEST_F(RekenstaatTest, HooksOfTheReturnData) {
     RekenHooks().WisAangifteWaarden();
     EXPECT_EQ(T(0, 0, 1), 0);
     RegistreerRekenHooks(nullptr);
+    RegistreerRekenToestandHooks(nullptr);
+}
+
+TEST_F(RekenstaatTest, TheCardCalculationSeesTheCalculationState) {
+    RegistreerRekenstaat();
+    IsBuitenlands = {false, true, true};
+    IsMBiljet = {false, true, true};
+    Emigratie = true;
+    EXPECT_FALSE(RekenToestand().IsBuitenlands(0));
+    EXPECT_TRUE(RekenToestand().IsBuitenlands(1));
+    EXPECT_TRUE(RekenToestand().IsMBiljet(2));
+    EXPECT_TRUE(RekenToestand().Emigratie());
+    // The partner's period row for kind 8 points at variant 2, entity 1 + 8.
+    Periodetabel[1][2] = TVariantRecord{};
+    Periodetabel[1][2].Variant = 2;
+    Periodetabel[1][2].Soort = 8;
+    Periodetabel[1][2].EntiteitOffset = 1;
+    T(2, 9, 420) = 1234;
+    EXPECT_EQ(RekenToestand().WaardeVoorPeriode(1, 420, 8), 1234);
+    RegistreerRekenToestandHooks(nullptr);
+    EXPECT_FALSE(RekenToestand().IsBuitenlands(1));
+    RegistreerRekenHooks(nullptr);
+    IsBuitenlands = {};
+    IsMBiljet = {};
+    Emigratie = false;
+    Periodetabel[1][2] = TVariantRecord{};
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-// Pascal's Copy: 1-based, clipped to the text.
+// A 1-based substring, clipped to the text.
 std::string_view copy(std::string_view s, size_t from, size_t count) {
     if (from < 1 || from > s.size()) return {};
     return s.substr(from - 1, count);

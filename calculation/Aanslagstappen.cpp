@@ -1,5 +1,8 @@
 #include "calculation/Aanslagstappen.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "calculation/Box3Overname.h"
 #include "calculation/Boxstappen.h"
 #include "calculation/Diensten.h"
@@ -9,6 +12,7 @@
 #include "calculation/Toeslagen.h"
 #include "calculation/Verdeling.h"
 #include "foundation/Datums.h"
+#include "returndata/FiscDatV.h"
 #include "returndata/Persoonsgegevens.h"
 
 using namespace rekenhulp;
@@ -303,6 +307,33 @@ void BerekenAanslag() {
     T(1, 2, 704) = som(T(1, 2, 709), T(1, 0, 704), T(1, 1, 704));
     T(1, 2, 705) = plus(Pb(0, 6609), Pb(1, 6609));
     T(1, 2, 706) = minus(T(1, 2, 704), T(1, 2, 705));
+    BerekenZorgtoeslagIndicatie();
+}
+
+void BerekenZorgtoeslagIndicatie() {
+    const bool paar = AlgemeneCode(11005) == "j";
+    Int32 norm = 0;
+    auto alleen = [&norm](int p, Int32 vermogen) {
+        return BerekenToeslag2021(Pb(p, 6615), Pb(p, 6619), vermogen, PersoonsCode(Pers(p), 12089), 1.0L, norm);
+    };
+    const Int32 samen = plus(Pb(0, 6626), Pb(1, 6626));
+    Int32& indicatie = Pb(0, 6617);
+    if (paar)
+        indicatie = BerekenToeslagPaar2021(plus(Pb(0, 6615), Pb(1, 6615)), std::max(Pb(0, 6619), Pb(1, 6619)),
+                                           minus(samen, 62680), PersoonsCode(0, 12089), PersoonsCode(1, 12089),
+                                           1.0L, 1.0L, norm);
+    else
+        indicatie = alleen(0, minus(Pb(0, 6626), 31340));
+    const bool overleden0 = IsC(0, 12105, "j"), overleden1 = IsC(1, 12105, "j");
+    if (!overleden0 && !(overleden1 && paar)) return;
+    if (!paar) {
+        indicatie = 0;
+        return;
+    }
+    // A partner who died in the year: the survivor's own allowance on the couple's assets.
+    if (overleden1) indicatie = alleen(0, minus(samen, 31340));
+    if (overleden0) indicatie = alleen(1, minus(samen, 31340));
+    if (overleden0 && overleden1) indicatie = 0;
 }
 
 void BerekenAanslagSlot() {
@@ -372,10 +403,18 @@ void BerekenHuurtoeslag(int jaar) {
     Pb(0, 6633) = personen;
     Pb(0, 6613) = inkomen;
     Pb(0, 6614) = ouderen;
-    if (jaar == 1) return;  // the indication for 2021 belongs to the 2021 allowance routine
 
     auto& r = HuurtoeslagRecord;
     const long double huur = r[1] + std::min(r[2], 48.00L);
+    const bool box3 = plus(Pb(0, 6132), samen ? Pb(1, 6132) : 0) > 0;
+    if (jaar == 1) {
+        long double grens, a, bGrondslag, b, cGrondslag, c, aftopping, maximum, maand, eigen, jaartoeslag;
+        BerekenHuurtoeslag2021(personen - 1, inkomen, 0, oud ? 65 : Leeftijd[0], samen ? Leeftijd[1] : 0,
+                               oud ? 1 : 0, jong ? 1 : 0, box3 ? 1 : 0, samen, huur, grens, a, bGrondslag, b,
+                               cGrondslag, c, aftopping, maximum, maand, eigen, jaartoeslag);
+        r[27] = maand;
+        return;
+    }
     const long double aftopping = personen > 1 ? j.AftoppingDrie : j.AftoppingTwee;
     const long double basis = HuurtoeslagEigenBijdrage(personen - 1, inkomen, oud ? 65 : Leeftijd[0]);
     const Int32 leeftijdPartner = samen ? Leeftijd[1] : 99;
@@ -389,7 +428,7 @@ void BerekenHuurtoeslag(int jaar) {
         if (a < 3.00L) a = 0;
     }
     long double toeslag = a + b + ((oud || personen == 1) ? c : 0);
-    if (plus(Pb(0, 6132), samen ? Pb(1, 6132) : 0) > 0) toeslag = 0;
+    if (box3) toeslag = 0;
     r[3] = basis;
     r[4] = huur;
     r[11] = toeslag;
@@ -427,6 +466,32 @@ TKinderenPerMaand TelKinderenPerMaand(int jaar) {
     return aantallen;
 }
 
+namespace {
+
+// The yearly budget of 2020 + jaar (the mean of the monthly budgets, rounded) and the number of months
+// whose budget differs from the month before.
+std::pair<Int32, Int32> JaarbudgetKinderen(int jaar, Int32 inkomen, Int32 vermogen, bool alleenstaand) {
+    const TKinderenPerMaand kinderen = TelKinderenPerMaand(jaar);
+    long double som = 0;
+    Int32 vorige = 0, sprongen = 0;
+    for (int maand = 1; maand <= 12; ++maand) {
+        const auto& g = kinderen[maand - 1];
+        Int32 basis, b12, b16, alleen, vermindering;
+        const Int32 eerste7 = maand <= 7 ? 1 : 0;
+        const Int32 budget =
+            jaar == 0 ? KindgebondenBudget2020(inkomen, vermogen, g[0], g[1], g[2], alleenstaand, eerste7, basis, b12,
+                                               b16, alleen, vermindering)
+                      : KindgebondenBudget2021(inkomen, vermogen, g[0], g[1], g[2], alleenstaand, eerste7, basis, b12,
+                                               b16, alleen, vermindering);
+        if (maand > 1 && budget != vorige) sprongen = plus(sprongen, 1);
+        vorige = budget;
+        som += budget;
+    }
+    return {kap(som / 12, 0.5L), sprongen};
+}
+
+}  // namespace
+
 void BerekenKindgebondenBudget() {
     for (int i : {6469, 6470, 6471}) Pb(0, i) = 0;
     if (AlgemeneCode(11019) == "j") {
@@ -443,19 +508,11 @@ void BerekenKindgebondenBudget() {
     const bool samen = AlgemeneCode(11024) == "j";
     const Int32 a = samen ? plus(Pb(0, 6625), Pb(1, 6625)) : Pb(0, 6625);
     const Int32 b = samen ? plus(Pb(0, 6627), Pb(1, 6627)) : Pb(0, 6627);
-    const TKinderenPerMaand kinderen = TelKinderenPerMaand(0);
-    long double som = 0;
-    Int32 vorige = 0;
-    Pb(0, 6474) = 0;
-    for (int maand = 1; maand <= 12; ++maand) {
-        const auto& g = kinderen[maand - 1];
-        Int32 basis, b12, b16, alleen, vermindering;
-        const Int32 budget = KindgebondenBudget2020(a, b, g[0], g[1], g[2], !samen, maand <= 7 ? 1 : 0, basis, b12,
-                                                    b16, alleen, vermindering);
-        if (maand > 1 && budget != vorige) Pb(0, 6474) = plus(Pb(0, 6474), 1);
-        vorige = budget;
-        som += budget;
-    }
-    Pb(0, 6472) = kap(som / 12, 0.5L);
+    const auto [budget2020, sprongen2020] = JaarbudgetKinderen(0, a, b, !samen);
+    Pb(0, 6474) = sprongen2020;
+    Pb(0, 6472) = budget2020;
+    const auto [budget2021, sprongen2021] = JaarbudgetKinderen(1, a, b, !samen);
+    Pb(1, 6474) = sprongen2021;
+    Pb(1, 6472) = budget2021;
     Pb(0, 6473) = minus(Pb(0, 6472), Pb(0, 6699));
 }

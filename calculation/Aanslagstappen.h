@@ -22,6 +22,8 @@ void BerekenBelastingVariant1();
 void BerekenGezamenlijkeKeuzeVariant1();
 
 void BerekenAanslag();
+// The filer's healthcare-allowance indication for 2021 (item 6617), from the figures of BerekenAanslag.
+void BerekenZorgtoeslagIndicatie();
 void BerekenAanslagSlot();
 void BerekenHuurtoeslag(int jaar);
 void BerekenKindgebondenBudget();

@@ -28,11 +28,19 @@ Int32 LaatstePositie() {
     return std::min(KaartVulteller, KaartAantal);
 }
 
-// The card's rubric copied into HuidigeCode; false when its code is not in the table.
+// The slot whose record HuidigeCode last received in the running pass (0: none); a pass starts with 0.
+Int32 GekopieerdeRubriek = 0;
+
+// The card's rubric copied into HuidigeCode; false when its code is not in the table. Consecutive
+// cards of one rubric share the copy, as long as nothing else has put another rubric in HuidigeCode.
 bool ZoekRubriek(const TKaart& kaart) {
     const Int32 slot = ZoekCode(kaart.KaartCode);
     if (slot == 0) return false;
-    HuidigeCode = CodeOp(slot);
+    const TCode& rubriek = CodeOp(slot);
+    if (slot != GekopieerdeRubriek || HuidigeCode.Code != rubriek.Code || HuidigeCode.Titel != rubriek.Titel) {
+        HuidigeCode = rubriek;
+        GekopieerdeRubriek = slot;
+    }
     return true;
 }
 
@@ -60,6 +68,7 @@ void SchoonConversieTekst(TKaart& kaart) {
 // Runs f on every position with the card copied into the current card, and copies it back after.
 template <class F>
 void VoorElkePositie(F f) {
+    GekopieerdeRubriek = 0;
     const Int32 laatste = LaatstePositie();
     for (Int32 n = 1; n <= laatste; ++n) {
         TKaartPositie& pos = KaartOp(n);
@@ -74,10 +83,15 @@ void VoorElkePositie(F f) {
 int KaarttotaalRij(std::string_view Letter) { return PersoonIndex(Letter); }
 
 void DeactiveerOngeldigeKaarten() {
-    VoorElkePositie([](TKaartPositie& pos) {
-        if (IsEenVan(Present_Kaart.Persoonsletter, {"F", "B"}) && ZoekRubriek(Present_Kaart) && !HeeftKenmerk('C'))
+    // Only reads the cards: no copy through the current card, which ends as the last card all the same.
+    GekopieerdeRubriek = 0;
+    const Int32 laatste = LaatstePositie();
+    for (Int32 n = 1; n <= laatste; ++n) {
+        TKaartPositie& pos = KaartOp(n);
+        if (IsEenVan(pos.Kaart.Persoonsletter, {"F", "B"}) && ZoekRubriek(pos.Kaart) && !HeeftKenmerk('C'))
             pos.Status = KaartVrij;
-    });
+    }
+    if (laatste >= 1) Present_Kaart = KaartOp(laatste).Kaart;
 }
 
 void TelKaartenOp() {
@@ -89,8 +103,8 @@ void TelKaartenOp() {
     AfdrukPersoonNul();
     VoorElkePositie([](TKaartPositie& pos) {
         TKaart& k = Present_Kaart;
-        if (IsEenVan(k.KaartCode, {"0330.00", "0340.00", "0350.00", "2010.00"}) &&
-            IsEenVan(k.Persoonsletter, {"C", "G", "B", "F"}))
+        if (IsEenVan(k.Persoonsletter, {"C", "G", "B", "F"}) &&
+            IsEenVan(k.KaartCode, {"0330.00", "0340.00", "0350.00", "2010.00"}))
             pos.Status = KaartVrij;
         // Only active cards count: a card switched off here or by an earlier pass adds nothing, so the
         // totals do not depend on whether the card box has compacted the table yet.

@@ -97,7 +97,10 @@ void VulRecord(TCode& c, const TRubriekInhoud& r) {
 
 }  // namespace
 
+rt::Int32 CodeTabelWijzigingen = 0;
+
 TCode& NieuweCode() {
+    ++CodeTabelWijzigingen;
     const rt::Int32 slot = rt::checked::index(rt::checked::add(CodeAantal, 1), 1, CodeTabelSlots);
     CodeAantal = slot;
     CodeTabel[static_cast<std::size_t>(slot)] = std::make_unique<TCode>();
@@ -117,6 +120,7 @@ TCode& NieuweCode() {
 }
 
 void RuimCodeTabelOp() {
+    ++CodeTabelWijzigingen;
     for (auto& slot : CodeTabel) slot.reset();
 }
 

@@ -36,6 +36,9 @@ TCode& NieuweCode();
 void BouwCodeTabel();
 // Releases every filled slot.
 void RuimCodeTabelOp();
+// Raised by every change of the table's slots (a new record, a release), so that a lookup index
+// built over the codes knows when to rebuild.
+extern rt::Int32 CodeTabelWijzigingen;
 // The table is built on first use (the period texts it refers to must exist first); every reader
 // below calls this, and a caller that reads CodeTabel or CodeAantal directly calls it once itself.
 void ZorgVoorCodeTabel();

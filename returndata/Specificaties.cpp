@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <unordered_map>
 
 #include "foundation/Controles.h"
 #include "foundation/ExtFunc.h"
@@ -32,12 +34,46 @@ bool PartnerDeelActief = false;
 // ---------------------------------------------------------------------------------------------------
 // Code table and persons
 
-Int32 ZoekCode(std::string_view Code) {
-    ZorgVoorCodeTabel();
-    const std::string_view c = Code.substr(0, std::min<std::size_t>(Code.size(), 9));
+namespace {
+
+// Code -> first slot holding it, over slots 1..CodeAantal; rebuilt when the table's slots change.
+struct TCodeIndex {
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<AnsiString, Int32, Hash, std::equal_to<>> Slots;
+    Int32 Wijzigingen = -1;
+    Int32 Aantal = -1;
+
+    void ZorgVoorActueel() {
+        if (Wijzigingen == CodeTabelWijzigingen && Aantal == CodeAantal) return;
+        Slots.clear();
+        for (Int32 i = 1; i <= CodeAantal; ++i) Slots.try_emplace(CodeTabel[static_cast<std::size_t>(i)]->Code, i);
+        Wijzigingen = CodeTabelWijzigingen;
+        Aantal = CodeAantal;
+    }
+};
+
+TCodeIndex CodeIndex;
+
+Int32 ZoekCodeLineair(std::string_view c) {
     for (Int32 i = 1; i <= CodeAantal; ++i)
         if (CodeTabel[static_cast<std::size_t>(i)]->Code == c) return i;
     return 0;
+}
+
+}  // namespace
+
+Int32 ZoekCode(std::string_view Code) {
+    ZorgVoorCodeTabel();
+    const std::string_view c = Code.substr(0, std::min<std::size_t>(Code.size(), 9));
+    CodeIndex.ZorgVoorActueel();
+    // A record's code may still be written after its slot was filled: a hit is checked against the
+    // record, and a miss falls back to the scan.
+    const auto it = CodeIndex.Slots.find(c);
+    if (it != CodeIndex.Slots.end() && CodeTabel[static_cast<std::size_t>(it->second)]->Code == c) return it->second;
+    return ZoekCodeLineair(c);
 }
 
 void ZetPostcodeRegelEigenWoning() {

@@ -462,3 +462,24 @@ TEST_F(CodeTabelTest, PostcodeLineOfTheOwnHome) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CodeTabelTest, LookupFollowsChangesOfTheTable) {
+    EXPECT_EQ(ZoekCode("0110.00"), 3);
+    EXPECT_EQ(ZoekCode("9999.99"), 0);
+    // A record appended after a lookup, its code written after the slot was filled.
+    TCode& nieuw = NieuweCode();
+    const int slot = CodeAantal;
+    EXPECT_EQ(ZoekCode("9999.99"), 0);
+    nieuw.Code = "9999.99";
+    EXPECT_EQ(ZoekCode("9999.99"), slot);
+    EXPECT_EQ(ZoekCode("9999.99 en verder"), 0);  // only the first nine characters count
+    nieuw.Code = "0110.00";                        // a second record of a code: the first one is found
+    EXPECT_EQ(ZoekCode("0110.00"), 3);
+    BouwCodeTabel();
+    EXPECT_EQ(ZoekCode("9999.99"), 0);
+    EXPECT_EQ(ZoekCode("3060.50"), 134);
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "calculation/Toeslagen.h"
 #include "calculation/Verdeling.h"
 #include "foundation/Datums.h"
+#include "returndata/FiscDat.h"
 #include "returndata/FiscDatV.h"
 #include "returndata/Persoonsgegevens.h"
 
@@ -432,6 +433,78 @@ void BerekenHuurtoeslag(int jaar) {
     r[3] = basis;
     r[4] = huur;
     r[11] = toeslag;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The child-care allowance.
+
+void BerekenKinderopvangtoeslag() {
+    AnsiString& c19 = AlgemeneCode(11019);
+    if (c19.empty()) c19 = "j";
+    if (c19 == "j") {
+        const auto toets = [](int p) {
+            const int v = BerekeningsVariant[p];
+            Pb(p, 6634) = T(v, p, 417);
+            PersoonsCode(Pers(p), 12005) = T(v, p, 637) != 0 ? "j" : "x";
+        };
+        toets(0);
+        if (HeelJaarPartners() || PartnerAanwezig == 1) {
+            AlgemeneCode(11008) = "j";
+            toets(1);
+        } else if (!ToeslagPartner) {
+            AlgemeneCode(11008) = "n";
+            Pb(1, 6634) = 0;
+            PersoonsCode(Pers(1), 12005).clear();
+        }
+    }
+    const bool samen = AlgemeneCode(11008) == "j";
+    const Int32 inkomen = samen ? plus(Pb(0, 6634), Pb(1, 6634)) : Pb(0, 6634);
+    // A couple may have the allowance when one of them worked and neither is marked as not allowed.
+    const bool toegestaan = samen ? (IsC(0, 12005, "j") || IsC(1, 12005, "j")) && !IsC(0, 12005, "x") &&
+                                        !IsC(1, 12005, "x")
+                                  : IsC(0, 12005, "j");
+    const Int32 uren = samen ? std::min(Pb(0, 6635), Pb(1, 6635)) : Pb(0, 6635);
+    Pb(0, 6657) = uren;
+
+    for (TKinderopvangRecord& k : KinderopvangTabel) {
+        k.KostenMaand = BerekenFactorMetTarief(k.TypeOpvang, k.KostenUurGebruikt, k.UrenGebruikt, k.UrenOpvangMaand,
+                                               uren, k.KostenUur, k.KostenMaandIngevuld);
+        k.KostenMaandVJ = KinderopvangKosten2021(k.TypeOpvang, k.UrenOpvangMaand, uren, k.KostenUur);
+        k.IsEersteKind = false;
+    }
+    // The first child has the most hours of care; on equal hours the higher costs; an earlier row keeps
+    // its place on a tie.
+    std::size_t eerste = 0;
+    for (std::size_t i = 1; i < KinderopvangTabel.size(); ++i) {
+        const TKinderopvangRecord &k = KinderopvangTabel[i], &e = KinderopvangTabel[eerste];
+        if (k.UrenOpvangMaand > e.UrenOpvangMaand ||
+            (k.UrenOpvangMaand == e.UrenOpvangMaand && k.KostenMaand > e.KostenMaand))
+            eerste = i;
+    }
+    KinderopvangTabel[eerste].IsEersteKind = true;
+
+    Int32 toeslag = 0, kosten = 0, ingevuld = 0, toeslagVJ = 0, kostenVJ = 0;
+    for (TKinderopvangRecord& k : KinderopvangTabel) {
+        k.Percentage = ZoekInDrempeltabel(0, inkomen, k.IsEersteKind) / 100.0L;
+        k.PercentageVJ = ZoekInDrempeltabel(1, inkomen, k.IsEersteKind) / 100.0L;
+        k.ToeslagMaand = kap(k.KostenMaand * k.Percentage / 100, 0.5L);
+        k.ToeslagMaandVJ = kap(k.KostenMaandVJ * k.PercentageVJ / 100, 0.5L);
+        toeslag = plus(toeslag, k.ToeslagMaand);
+        kosten = plus(kosten, k.KostenMaand);
+        ingevuld = plus(ingevuld, k.KostenMaandIngevuld);
+        toeslagVJ = plus(toeslagVJ, k.ToeslagMaandVJ);
+        kostenVJ = plus(kostenVJ, k.KostenMaandVJ);
+    }
+    Pb(0, 6465) = toegestaan ? toeslag : 0;
+    Pb(0, 6468) = kosten;
+    Pb(0, 6656) = ingevuld;
+    Pb(1, 6465) = toegestaan ? toeslagVJ : 0;
+    Pb(1, 6468) = kostenVJ;
+    for (int p = 0; p <= 1; ++p) {
+        Pb(p, 6466) = 0;
+        Pb(p, 6467) = Pb(p, 6465);
+        Pb(p, 6710) = rt::checked::mul(Pb(p, 6465), 12);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -26,6 +26,9 @@ void BerekenAanslag();
 void BerekenZorgtoeslagIndicatie();
 void BerekenAanslagSlot();
 void BerekenHuurtoeslag(int jaar);
+// The child-care allowance of the five children in KinderopvangTabel (Toeslagen.h): filer's item 6465
+// for 2020, the partner's 6465 the indication for 2021.
+void BerekenKinderopvangtoeslag();
 void BerekenKindgebondenBudget();
 // Per month 1-12 of 2020 + jaar the numbers of children aged 0-11, 12-15 and 16-17 on the first of the
 // month (the children's birth dates are the filer's text items 10004-10011).

@@ -33,6 +33,14 @@ void HerberekenAangifte() {
     BerekenAanslagSlot();
 }
 
+void HerberekenAanslagscherm() {
+    HerberekenAangifte();
+    BerekenAanslag();
+    BerekenAanslagSlot();
+    BerekenKinderopvangtoeslag();
+    BerekenKindgebondenBudget();
+}
+
 void BerekenBoxen() {
     BepaalPersoonlijkeSituatie();
     KaarttotalenNaarWaarden();

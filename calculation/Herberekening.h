@@ -6,6 +6,9 @@
 
 void HerberekenAangifte();
 void BerekenBoxen();
+// The assessment screen's recalculation: the return, then its assessment and allowance figures once
+// more, the child-care allowance and the child-related budget included.
+void HerberekenAanslagscherm();
 
 // Sets HerberekenVlag: every box run that reaches the end of its tax sequence asks for the second
 // round, so that item 773 is computed whenever the care-cost condition holds. The round itself clears

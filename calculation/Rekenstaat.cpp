@@ -1,6 +1,7 @@
 #include "calculation/Rekenstaat.h"
 
 #include "calculation/Rekentabbladen.h"
+#include "calculation/Toeslagen.h"
 #include "calculation/Verdeling.h"
 #include "calculation/VolgendJaar.h"
 #include "foundation/VitUtils.h"
@@ -180,6 +181,7 @@ public:
     void ZetNieuweAangifteVlag() override {
         NieuweAangifteVlag = 1;
         WisBewaardeVerdeling();
+        WisKinderopvangTabel();
     }
     void WisIndicatieVolgendJaar() override { ::WisIndicatieVolgendJaar(); }
     int GekozenVariant(int persoon) override { return BerekeningsVariant[Pers(persoon)]; }

@@ -9,6 +9,9 @@ using namespace rekenhulp;
 
 bool ToeslagPartner = false;
 std::array<long double, 28> HuurtoeslagRecord{};
+std::array<TKinderopvangRecord, 5> KinderopvangTabel{};
+
+void WisKinderopvangTabel() { KinderopvangTabel = {}; }
 
 int BepaalToeslagPersoon(int p) {
     if (!HeeftNLDPeriode(p)) return 0;

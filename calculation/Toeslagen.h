@@ -15,6 +15,30 @@ extern bool ToeslagPartner;
 // indication per month for 2021.
 extern std::array<long double, 28> HuurtoeslagRecord;
 
+// One child of the child-care allowance page: what is entered on the page and what the allowance
+// calculation makes of it. Amounts are per month.
+struct TKinderopvangRecord {
+    // Entered.
+    Int32 UrenOpvangMaand = 0;      // hours of care per month
+    long double KostenUur = 0;      // price per hour
+    AnsiString TypeOpvang;          // kind of care: "d", "b", "g" or "h"
+    // Computed, 2020.
+    long double KostenUurGebruikt = 0;  // price per hour counted (capped at the kind's maximum rate)
+    long double UrenGebruikt = 0;       // hours counted (capped by the hours worked and at 230)
+    Int32 KostenMaandIngevuld = 0;      // hours x price as entered
+    Int32 KostenMaand = 0;              // costs counted: hours counted x price counted
+    long double Percentage = 0;         // share of the costs paid, in percent
+    Int32 ToeslagMaand = 0;
+    bool IsEersteKind = false;
+    // Computed, 2021 indication.
+    Int32 KostenMaandVJ = 0;
+    long double PercentageVJ = 0;
+    Int32 ToeslagMaandVJ = 0;
+};
+// The five children of the child-care allowance page; cleared for a new or another return.
+extern std::array<TKinderopvangRecord, 5> KinderopvangTabel;
+void WisKinderopvangTabel();
+
 // 0 or 4: the entity offset of the person's assets (the Dutch period when it is the household's).
 int BepaalToeslagPersoon(int p);
 // max(0, item 273 + item 242) of variant p (0 filer, 1 partner), entity p + verschuiving.

@@ -9,6 +9,7 @@
 
 #include "calculation/AangeverPartner.h"
 #include "calculation/Namenkaart.h"
+#include "calculation/Toeslagen.h"
 #include "calculation/Totalen.h"
 #include "calculation/tests/RekenTestHulp.h"
 #include "returndata/AangifteHooks.h"
@@ -93,6 +94,25 @@ protected:
         TotaalItem(1, 1429) = 40000;
     }
 };
+
+TEST_F(HerberekeningTest, AssessmentScreenRecalculationAddsTheChildCareAllowance) {
+    AlgemeneCode(11036) = "4";
+    Persoon(0, "01011980");
+    TotaalItem(0, 1001) = 40000;
+    PersoonsItem(0, 6635) = 140;
+    KinderopvangTabel[0] = {.UrenOpvangMaand = 100, .KostenUur = 9.00L, .TypeOpvang = "d"};
+    HerberekenAanslagscherm();
+    EXPECT_EQ(PersoonsItem(0, 6634), W(0, 417));
+    EXPECT_EQ(PersoonsItem(0, 6657), 140);
+    EXPECT_EQ(KinderopvangTabel[0].KostenMaand, 817);  // 100 h x 8.17
+    EXPECT_TRUE(KinderopvangTabel[0].IsEersteKind);
+    EXPECT_EQ(PersoonsItem(0, 6468), 817);
+    EXPECT_EQ(PersoonsItem(0, 6710), PersoonsItem(0, 6465) * 12);
+    // A new return starts without the children of the last one.
+    NieuweAangifte();
+    EXPECT_EQ(KinderopvangTabel[0].UrenOpvangMaand, 0);
+    EXPECT_TRUE(KinderopvangTabel[0].TypeOpvang.empty());
+}
 
 TEST_F(HerberekeningTest, SingleFilerWithWages) {
     AlgemeneCode(11036) = "4";

@@ -181,7 +181,7 @@ public:
     void ZetNieuweAangifteVlag() override {
         NieuweAangifteVlag = 1;
         WisBewaardeVerdeling();
-        WisKinderopvangTabel();
+        WisToeslagInvoer();
     }
     void WisIndicatieVolgendJaar() override { ::WisIndicatieVolgendJaar(); }
     int GekozenVariant(int persoon) override { return BerekeningsVariant[Pers(persoon)]; }

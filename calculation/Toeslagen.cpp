@@ -13,6 +13,12 @@ std::array<TKinderopvangRecord, 5> KinderopvangTabel{};
 
 void WisKinderopvangTabel() { KinderopvangTabel = {}; }
 
+void WisToeslagInvoer() {
+    ToeslagPartner = false;
+    HuurtoeslagRecord = {};
+    WisKinderopvangTabel();
+}
+
 int BepaalToeslagPersoon(int p) {
     if (!HeeftNLDPeriode(p)) return 0;
     if (PartnerAanwezig == 0) return 4;

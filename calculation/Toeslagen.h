@@ -38,6 +38,9 @@ struct TKinderopvangRecord {
 // The five children of the child-care allowance page; cleared for a new or another return.
 extern std::array<TKinderopvangRecord, 5> KinderopvangTabel;
 void WisKinderopvangTabel();
+// Everything the allowance page enters (the allowance partner, the rent figures, the child-care rows):
+// cleared for a new or another return, so no client's entries show in the next return.
+void WisToeslagInvoer();
 
 // 0 or 4: the entity offset of the person's assets (the Dutch period when it is the household's).
 int BepaalToeslagPersoon(int p);

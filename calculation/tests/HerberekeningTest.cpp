@@ -108,10 +108,14 @@ TEST_F(HerberekeningTest, AssessmentScreenRecalculationAddsTheChildCareAllowance
     EXPECT_TRUE(KinderopvangTabel[0].IsEersteKind);
     EXPECT_EQ(PersoonsItem(0, 6468), 817);
     EXPECT_EQ(PersoonsItem(0, 6710), PersoonsItem(0, 6465) * 12);
-    // A new return starts without the children of the last one.
+    // A new return starts without the allowance page's entries of the last one.
+    ToeslagPartner = true;
+    HuurtoeslagRecord[1] = 650;
     NieuweAangifte();
     EXPECT_EQ(KinderopvangTabel[0].UrenOpvangMaand, 0);
     EXPECT_TRUE(KinderopvangTabel[0].TypeOpvang.empty());
+    EXPECT_FALSE(ToeslagPartner);
+    EXPECT_EQ(HuurtoeslagRecord[1], 0);
 }
 
 TEST_F(HerberekeningTest, SingleFilerWithWages) {

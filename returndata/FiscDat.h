@@ -254,6 +254,10 @@ Int32 Arbeidskorting(Int32 Inkomen, Int32 Maximum, Int32& Afbouw);
 Int32 MaxArbeidskorting(Int32 Leeftijd, Int32 Maand);
 Int32 Combinatiekorting(Int32 Inkomen, Int32 Extra);
 Int32 OuderenkortingBerekend(Int32 Inkomen);
+// The two credit formulas with a year's amounts (the 2021 unit calls them with its own).
+Int32 CombinatiekortingVolgens(Int32 Inkomen, Int32 Extra, Int32 Drempel, Int32 Basis, long double Percentage,
+                               Int32 Maximum);
+Int32 OuderenkortingVolgens(Int32 Inkomen, Int32 Inkomensgrens, Int32 Bedrag);
 Int32 Levensloopkorting(Int32 Opgenomen, Int32 EerderGebruikt, Int32 Jaren);
 Int32 GroenBeleggenKorting(Int32 Bedrag);
 Int32 TwintigProcent(Int32 Bedrag);
@@ -400,6 +404,16 @@ Int32 ForfaitairRendement2020(Int32 Grondslag, Int32& Schijf1, Int32& Schijf2, I
                               Int32& RendementBeleggen1, Int32& RendementSparen2, Int32& RendementBeleggen2,
                               Int32& RendementSchijf3);
 Int32 ForfaitairRendementTotaal2020(Int32 Grondslag);
+// The box-3 yield of a year: two brackets split into savings and investments, the rest investments.
+struct TBox3Jaar {
+    Int32 Grens1, Grens2;                        // bracket 1, bracket 2 width
+    long double Spaardeel1, Spaardeel2;          // savings share of brackets 1 and 2
+    long double RendementSparen, RendementBeleggen;
+};
+Int32 ForfaitairRendementVolgens(const TBox3Jaar& Jaar, Int32 Grondslag, Int32& Schijf1, Int32& Schijf2,
+                                 Int32& Schijf3, Int32& Sparen1, Int32& Beleggen1, Int32& Sparen2,
+                                 Int32& Beleggen2, Int32& RendementSparen1, Int32& RendementBeleggen1,
+                                 Int32& RendementSparen2, Int32& RendementBeleggen2, Int32& RendementSchijf3);
 Int32 Box3BeleggingsdeelPerTienduizend2020(Int32 Grondslag);
 Int32 HeffingvrijVermogen(bool Partners);
 Int32 Schuldendrempel(bool Partners);

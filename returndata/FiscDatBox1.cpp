@@ -223,19 +223,25 @@ Int32 MaxArbeidskorting(Int32 Leeftijd, Int32 Maand) {
     return ck::sub(m, ck::trunc(m * 17.9L / 37.35L * ck::sub(12, Maand) / 12));
 }
 
+Int32 CombinatiekortingVolgens(Int32 Inkomen, Int32 Extra, Int32 Drempel, Int32 Basis, long double Percentage,
+                               Int32 Maximum) {
+    if (!(Inkomen > Drempel || Extra > 0)) return 0;
+    const Int32 k = ck::add(Basis, truncNudge(NietNegatief(ck::sub(Inkomen, Drempel)) * Percentage, 0.9999L));
+    return Kleinste(k, Maximum);
+}
+
 Int32 Combinatiekorting(Int32 Inkomen, Int32 Extra) {
-    if (!(Inkomen > CombinatiekortingDrempel || Extra > 0)) return 0;
-    const Int32 k = ck::add(CombinatiekortingBasis,
-                            truncNudge(NietNegatief(ck::sub(Inkomen, CombinatiekortingDrempel)) *
-                                           CombinatiekortingPercentage,
-                                       0.9999L));
-    return Kleinste(k, CombinatiekortingMaximum);
+    return CombinatiekortingVolgens(Inkomen, Extra, CombinatiekortingDrempel, CombinatiekortingBasis,
+                                    CombinatiekortingPercentage, CombinatiekortingMaximum);
+}
+
+Int32 OuderenkortingVolgens(Int32 Inkomen, Int32 Inkomensgrens, Int32 Bedrag) {
+    if (Inkomen <= Inkomensgrens) return Bedrag;
+    return NietNegatief(ck::sub(Bedrag, ck::trunc(ck::sub(Inkomen, Inkomensgrens) * 0.15L)));
 }
 
 Int32 OuderenkortingBerekend(Int32 Inkomen) {
-    if (Inkomen <= OuderenkortingInkomensgrens) return OuderenkortingBedrag;
-    return NietNegatief(
-        ck::sub(OuderenkortingBedrag, ck::trunc(ck::sub(Inkomen, OuderenkortingInkomensgrens) * 0.15L)));
+    return OuderenkortingVolgens(Inkomen, OuderenkortingInkomensgrens, OuderenkortingBedrag);
 }
 
 Int32 Levensloopkorting(Int32 Opgenomen, Int32 EerderGebruikt, Int32 Jaren) {

@@ -52,25 +52,34 @@ AnsiString ZvwPercentageTekst() { return FloatMetPunten(2, 2, 5.45) + "%"; }
 AnsiString AftrekbeperkingPercentageTekst() { return ZonderVoorloopspaties(FloatMetPunten(3, 2, 3.5)) + "%"; }
 AnsiString Box2TariefTekstLang() { return ZonderVoorloopspaties(FloatNaarKommaStr(5, 2, 26.25)) + "%"; }
 
+Int32 ForfaitairRendementVolgens(const TBox3Jaar& J, Int32 Grondslag, Int32& Schijf1, Int32& Schijf2,
+                                 Int32& Schijf3, Int32& Sparen1, Int32& Beleggen1, Int32& Sparen2,
+                                 Int32& Beleggen2, Int32& RendementSparen1, Int32& RendementBeleggen1,
+                                 Int32& RendementSparen2, Int32& RendementBeleggen2, Int32& RendementSchijf3) {
+    Schijf1 = Kleinste(Grondslag, J.Grens1);
+    Schijf2 = Kleinste(NietNegatief(ck::sub(Grondslag, Schijf1)), J.Grens2);
+    Schijf3 = NietNegatief(ck::sub(ck::sub(Grondslag, Schijf2), Schijf1));
+    Sparen1 = truncNudge(Schijf1 * J.Spaardeel1, 0.5L);
+    Beleggen1 = ck::sub(Schijf1, Sparen1);
+    Sparen2 = truncNudge(Schijf2 * J.Spaardeel2, 0.5L);
+    Beleggen2 = ck::sub(Schijf2, Sparen2);
+    RendementSparen1 = truncNudge(Sparen1 * J.RendementSparen, 0.001L);
+    RendementBeleggen1 = truncNudge(Beleggen1 * J.RendementBeleggen, 0.001L);
+    RendementSparen2 = truncNudge(Sparen2 * J.RendementSparen, 0.001L);
+    RendementBeleggen2 = truncNudge(Beleggen2 * J.RendementBeleggen, 0.001L);
+    RendementSchijf3 = truncNudge(Schijf3 * J.RendementBeleggen, 0.001L);
+    return ck::add(ck::add(ck::add(ck::add(RendementSparen1, RendementBeleggen1), RendementSparen2),
+                           RendementBeleggen2),
+                   RendementSchijf3);
+}
+
 Int32 ForfaitairRendement2020(Int32 Grondslag, Int32& Schijf1, Int32& Schijf2, Int32& Schijf3, Int32& Sparen1,
                               Int32& Beleggen1, Int32& Sparen2, Int32& Beleggen2, Int32& RendementSparen1,
                               Int32& RendementBeleggen1, Int32& RendementSparen2, Int32& RendementBeleggen2,
                               Int32& RendementSchijf3) {
-    Schijf1 = Kleinste(Grondslag, 72797);
-    Schijf2 = Kleinste(NietNegatief(ck::sub(Grondslag, Schijf1)), 932775);
-    Schijf3 = NietNegatief(ck::sub(ck::sub(Grondslag, Schijf2), Schijf1));
-    Sparen1 = truncNudge(Schijf1 * 0.67L, 0.5L);
-    Beleggen1 = ck::sub(Schijf1, Sparen1);
-    Sparen2 = truncNudge(Schijf2 * 0.21L, 0.5L);
-    Beleggen2 = ck::sub(Schijf2, Sparen2);
-    RendementSparen1 = truncNudge(Sparen1 * 0.0007L, 0.001L);
-    RendementBeleggen1 = truncNudge(Beleggen1 * 0.0528L, 0.001L);
-    RendementSparen2 = truncNudge(Sparen2 * 0.0007L, 0.001L);
-    RendementBeleggen2 = truncNudge(Beleggen2 * 0.0528L, 0.001L);
-    RendementSchijf3 = truncNudge(Schijf3 * 0.0528L, 0.001L);
-    return ck::add(ck::add(ck::add(ck::add(RendementSparen1, RendementBeleggen1), RendementSparen2),
-                           RendementBeleggen2),
-                   RendementSchijf3);
+    return ForfaitairRendementVolgens({72797, 932775, 0.67L, 0.21L, 0.0007L, 0.0528L}, Grondslag, Schijf1, Schijf2,
+                                      Schijf3, Sparen1, Beleggen1, Sparen2, Beleggen2, RendementSparen1,
+                                      RendementBeleggen1, RendementSparen2, RendementBeleggen2, RendementSchijf3);
 }
 
 Int32 ForfaitairRendementTotaal2020(Int32 Grondslag) {

@@ -242,21 +242,9 @@ Int32 ForfaitairRendement2021(Int32 Grondslag, Int32 /*NietGelezen*/, Int32& Sch
                               Int32& Schijf3, Int32& Sparen1, Int32& Beleggen1, Int32& Sparen2, Int32& Beleggen2,
                               Int32& RendementSparen1, Int32& RendementBeleggen1, Int32& RendementSparen2,
                               Int32& RendementBeleggen2, Int32& RendementSchijf3) {
-    Schijf1 = Kleinste(Grondslag, 50000);
-    Schijf2 = Kleinste(NietNegatief(ck::sub(Grondslag, Schijf1)), 900000);
-    Schijf3 = NietNegatief(ck::sub(ck::sub(Grondslag, Schijf2), Schijf1));
-    Sparen1 = truncNudge(Schijf1 * 0.67L, 0.5L);
-    Beleggen1 = ck::sub(Schijf1, Sparen1);
-    Sparen2 = truncNudge(Schijf2 * 0.21L, 0.5L);
-    Beleggen2 = ck::sub(Schijf2, Sparen2);
-    RendementSparen1 = truncNudge(Sparen1 * 0.0003L, 0.001L);
-    RendementBeleggen1 = truncNudge(Beleggen1 * 0.0569L, 0.001L);
-    RendementSparen2 = truncNudge(Sparen2 * 0.0003L, 0.001L);
-    RendementBeleggen2 = truncNudge(Beleggen2 * 0.0569L, 0.001L);
-    RendementSchijf3 = truncNudge(Schijf3 * 0.0569L, 0.001L);
-    return ck::add(ck::add(ck::add(ck::add(RendementSparen1, RendementBeleggen1), RendementSparen2),
-                           RendementBeleggen2),
-                   RendementSchijf3);
+    return ForfaitairRendementVolgens({50000, 900000, 0.67L, 0.21L, 0.0003L, 0.0569L}, Grondslag, Schijf1, Schijf2,
+                                      Schijf3, Sparen1, Beleggen1, Sparen2, Beleggen2, RendementSparen1,
+                                      RendementBeleggen1, RendementSparen2, RendementBeleggen2, RendementSchijf3);
 }
 
 Int32 HeffingvrijVermogen2021(bool Partners) {
@@ -562,18 +550,12 @@ Int32 ArbeidskortingMaximumMetPercentage2021(long double& PercentageStap2) {
 }
 
 Int32 Combinatiekorting2021(Int32 Inkomen, Int32 Extra) {
-    if (!(Inkomen > CombinatiekortingDrempel2021 || Extra > 0)) return 0;
-    const Int32 k = ck::add(CombinatiekortingBasis2021,
-                            truncNudge(NietNegatief(ck::sub(Inkomen, CombinatiekortingDrempel2021)) *
-                                           CombinatiekortingPercentage2021,
-                                       0.9999L));
-    return Kleinste(k, CombinatiekortingMaximum2021);
+    return CombinatiekortingVolgens(Inkomen, Extra, CombinatiekortingDrempel2021, CombinatiekortingBasis2021,
+                                    CombinatiekortingPercentage2021, CombinatiekortingMaximum2021);
 }
 
 Int32 OuderenkortingBerekend2021(Int32 Inkomen) {
-    if (Inkomen <= OuderenkortingInkomensgrens2021) return OuderenkortingBedrag2021;
-    return NietNegatief(
-        ck::sub(OuderenkortingBedrag2021, ck::trunc((Inkomen - OuderenkortingInkomensgrens2021) * 0.15L)));
+    return OuderenkortingVolgens(Inkomen, OuderenkortingInkomensgrens2021, OuderenkortingBedrag2021);
 }
 
 Int32 Uitbetaalbaar2021(Int32 Bedrag, std::string_view Geboortedatum, bool DatumToetsen) {

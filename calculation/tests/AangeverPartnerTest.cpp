@@ -12,9 +12,7 @@ class AangeverPartnerTest : public RekenTest {
 protected:
     void SetUp() override {
         RekenTest::SetUp();
-        Persoonsblok = {};
-        Totaaltabel = {};
-        WisPersoonsgegevens();
+        WisInvoer();
         AlgemeneCodes = {};
         MaakKaartenbak();
         KaartVulteller = 1;

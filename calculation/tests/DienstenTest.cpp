@@ -9,9 +9,7 @@ class DienstenTest : public RekenTest {
 protected:
     void SetUp() override {
         RekenTest::SetUp();
-        Persoonsblok = {};
-        Totaaltabel = {};
-        WisPersoonsgegevens();
+        WisInvoer();
         AlgemeneCodes = {};
         GezamenlijkeKeuzeVlag = false;
     }

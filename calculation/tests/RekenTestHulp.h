@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calculation/Rekenstaat.h"
+#include "returndata/Persoonsgegevens.h"
 
 class RekenTest : public ::testing::Test {
 protected:
@@ -24,5 +25,12 @@ protected:
         Vlag91E = {false, false, false};
         BiljetOnderdelen = {};
         Variantrecords = {};
+    }
+
+    // The entered return: person blocks, card totals and person data.
+    static void WisInvoer() {
+        Persoonsblok = {};
+        Totaaltabel = {};
+        WisPersoonsgegevens();
     }
 };

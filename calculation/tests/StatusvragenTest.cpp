@@ -12,9 +12,7 @@ class StatusvragenTest : public RekenTest {
 protected:
     void SetUp() override {
         RekenTest::SetUp();
-        Persoonsblok = {};
-        Totaaltabel = {};
-        WisPersoonsgegevens();
+        WisInvoer();
         AdresblokkenAangifte = {};
         AlgemeneCodes = {};
     }

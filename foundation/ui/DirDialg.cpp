@@ -13,14 +13,16 @@
 #include "foundation/VitUtils.h"
 #include "foundation/ui/FormGrootte.h"
 #include "platform/rt/Files.h"
+#include "platform/qt/Tekst.h"
+
+using vq::ansi;
+using vq::qs;
 
 namespace {
 
 TDirDlg* lopend = nullptr;
 constexpr int AantalRecent = 10;
 
-QString qs(const rt::AnsiString& s) { return QString::fromStdString(rt::cp1252::toUtf8(s)); }
-rt::AnsiString ansi(const QString& s) { return rt::cp1252::fromUtf8(s.toStdString()); }
 rt::AnsiString Trim(const rt::AnsiString& s) {
     const auto b = s.find_first_not_of(" \t");
     if (b == rt::AnsiString::npos) return {};

@@ -17,6 +17,7 @@
 #include "foundation/ui/VitForm.h"
 #include "platform/qt/Component.h"
 #include "platform/qt/Form.h"
+#include "platform/qt/Tekst.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void VervangJaarCodesInControls(QWidget* Control) {
 }
 
 void ZetLabelTeksten(const AnsiString& Tekst, const std::vector<QLabel*>& Labels) {
-    const QString T = QString::fromStdString(rt::cp1252::toUtf8(Tekst));
+    const QString T = vq::qs(Tekst);
     for (QLabel* L : Labels)
         if (L) L->setText(T);
 }
@@ -161,5 +162,5 @@ void PrintScherm(QWidget* Form) {
     if (!Form) return;
     const QImage beeld = Form->grab().toImage();
     if (ToonMelding("Afdruk scherm naar " + vq::printer::current() + "?", mtConfirmation, mbOKCancel) != mrOk) return;
-    vq::printer::printImage(beeld, rt::cp1252::fromUtf8(Form->windowTitle().toStdString()));
+    vq::printer::printImage(beeld, vq::ansi(Form->windowTitle()));
 }

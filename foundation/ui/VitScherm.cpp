@@ -8,6 +8,7 @@
 
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
+#include "platform/qt/Tekst.h"
 
 namespace {
 Int32 lockTeller = 0;
@@ -64,7 +65,7 @@ void PositieOpForm(const QWidget* Control, Int32& X, Int32& Y) {
 AnsiString UniekeComponentNaam(const AnsiString& Prefix, const QObject* Eigenaar) {
     for (Int32 N = 1;; ++N) {
         AnsiString Naam = Prefix + std::to_string(N);
-        if (!vq::findComponent(Eigenaar, QString::fromStdString(rt::cp1252::toUtf8(Naam)))) return Naam;
+        if (!vq::findComponent(Eigenaar, vq::qs(Naam))) return Naam;
     }
 }
 
@@ -74,7 +75,7 @@ Int32 MaxTextWidth(const rt::StringList& Regels, const QFont& Font) {
     for (int I = 0; I < Regels.count(); ++I) {
         AnsiString Regel = Regels[I];
         if (Font.italic()) Regel += ' ';
-        Breedste = std::max(Breedste, static_cast<Int32>(M.horizontalAdvance(QString::fromStdString(rt::cp1252::toUtf8(Regel)))));
+        Breedste = std::max(Breedste, static_cast<Int32>(M.horizontalAdvance(vq::qs(Regel))));
     }
     return Breedste;
 }

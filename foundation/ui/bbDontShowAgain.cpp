@@ -6,10 +6,13 @@
 #include <QVBoxLayout>
 
 #include "foundation/KorvalinIni.h"
+#include "platform/qt/Tekst.h"
+
+using vq::ansi;
+using vq::qs;
 
 namespace {
 TfrmNietMeerTonen* actief = nullptr;
-QString qs(const rt::AnsiString& s) { return QString::fromStdString(rt::cp1252::toUtf8(s)); }
 }  // namespace
 
 TfrmNietMeerTonen::TfrmNietMeerTonen(QWidget* Eigenaar) : vq::Form(Eigenaar) {

@@ -11,12 +11,15 @@
 #include "foundation/Verzendwijze.h"
 #include "foundation/ui/VitScherm.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/Tekst.h"
+
+using vq::ansi;
+using vq::qs;
 
 namespace {
 
 TfrmMaakKeuze* lopend = nullptr;
 
-QString qs(const rt::AnsiString& s) { return QString::fromStdString(rt::cp1252::toUtf8(s)); }
 
 // The printable lines of a text cut at carriage returns.
 rt::StringList Regels(const rt::AnsiString& Tekst) {

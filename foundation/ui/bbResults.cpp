@@ -11,12 +11,15 @@
 #include "foundation/Meldingen.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/FileDialogs.h"
+#include "platform/qt/Tekst.h"
+
+using vq::ansi;
+using vq::qs;
 
 namespace {
 
 TfrmResults* lopend = nullptr;
 
-QString qs(const rt::AnsiString& s) { return QString::fromStdString(rt::cp1252::toUtf8(s)); }
 
 }  // namespace
 

@@ -8,6 +8,10 @@
 #include "foundation/LogFile.h"
 #include "foundation/ui/bbBezigMetMelding.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/Tekst.h"
+
+using vq::ansi;
+using vq::qs;
 
 namespace {
 
@@ -21,7 +25,6 @@ struct Bewaard {
     bool MetStop = false;
 } bewaard;
 
-QString qs(const rt::AnsiString& s) { return QString::fromStdString(rt::cp1252::toUtf8(s)); }
 
 void Fout(const std::exception& e) { ErrorMessage(e.what(), mtError, mbOK, 0, false); }
 

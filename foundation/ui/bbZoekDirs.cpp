@@ -15,13 +15,15 @@
 #include "platform/rt/Files.h"
 #include "platform/rt/Paths.h"
 #include "platform/rt/SpecialFolders.h"
+#include "platform/qt/Tekst.h"
 
 namespace fs = std::filesystem;
 
+using vq::ansi;
+using vq::qs;
+
 namespace {
 
-QString qs(const rt::AnsiString& s) { return QString::fromStdString(rt::cp1252::toUtf8(s)); }
-rt::AnsiString ansi(const QString& s) { return rt::cp1252::fromUtf8(s.toStdString()); }
 
 // The kernel's own trees: nothing a user stores files in, and walking them never ends well.
 bool IsSysteemMap(const fs::path& p) {

@@ -6,12 +6,12 @@
 #include <cstdlib>
 
 #include "platform/rt/Cp1252.h"
+#include "platform/qt/Tekst.h"
 
 namespace vq {
 
 namespace {
 
-QString qs(const std::string& ansi) { return QString::fromStdString(rt::cp1252::toUtf8(ansi)); }
 
 struct SystemColour {
     TColor code;

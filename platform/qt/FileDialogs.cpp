@@ -12,13 +12,12 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/rt/Cp1252.h"
+#include "platform/qt/Tekst.h"
 
 namespace vq {
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(rt::cp1252::toUtf8(s)); }
-std::string ansi(const QString& s) { return rt::cp1252::fromUtf8(s.toStdString()); }
 
 void setUp(QFileDialog& d, const FileDialogOptions& o) {
     d.setOption(QFileDialog::DontUseNativeDialog, true);

@@ -7,6 +7,7 @@
 
 #include "platform/qt/Application.h"
 #include "platform/rt/Cp1252.h"
+#include "platform/qt/Tekst.h"
 
 namespace vq {
 
@@ -25,8 +26,8 @@ UrlOpener& opener() {
 
 QUrl helpUrl(const std::string& helpFolder, const std::string& page) {
     if (helpFolder.empty() || page.empty()) return {};
-    const QString folder = QString::fromStdString(rt::cp1252::toUtf8(helpFolder));
-    QString p = QString::fromStdString(rt::cp1252::toUtf8(page));
+    const QString folder = vq::qs(helpFolder);
+    QString p = vq::qs(page);
     QString anchor;
     if (const int hash = int(p.indexOf('#')); hash >= 0) {
         anchor = p.mid(hash + 1);

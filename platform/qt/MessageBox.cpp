@@ -12,6 +12,7 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/Form.h"
 #include "platform/rt/Cp1252.h"
+#include "platform/qt/Tekst.h"
 
 namespace vq {
 
@@ -56,7 +57,7 @@ public:
             l->setAlignment(Qt::AlignTop);
             top->addWidget(l);
         }
-        auto* message = new QLabel(QString::fromStdString(rt::cp1252::toUtf8(text)), this);
+        auto* message = new QLabel(vq::qs(text), this);
         message->setObjectName("Message");
         message->setTextFormat(Qt::PlainText);
         top->addWidget(message, 1);

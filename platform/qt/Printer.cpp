@@ -8,6 +8,7 @@
 
 #include "platform/qt/Canvas.h"
 #include "platform/rt/Cp1252.h"
+#include "platform/qt/Tekst.h"
 
 namespace vq::printer {
 
@@ -22,8 +23,6 @@ State& state() {
     return s;
 }
 
-std::string ansi(const QString& s) { return rt::cp1252::fromUtf8(s.toStdString()); }
-QString qs(const std::string& s) { return QString::fromStdString(rt::cp1252::toUtf8(s)); }
 
 }  // namespace
 

@@ -218,6 +218,7 @@ private:
     bool BlokLooptOver();
     void SchrijfBlokRegels(int Aantal);
     bool HeeftInhoud() const;
+    int Gevuld() const;
     void VerwijderEersteRegels(int Aantal);
     void Emitteer(const rt::AnsiString& Regel);
     bool NaarLijst() const { return Uitvoersoort == usScherm && NaarSchermLijst; }

@@ -14,7 +14,11 @@ constexpr int HeapGrootte = 100;
 constexpr int KopGrootte = 7;
 }  // namespace
 
+// The counters are open to the printouts; the arrays are never read beyond their size.
+int TAfdrukEngine::Gevuld() const { return std::clamp(HeapTeller, 0, HeapGrootte); }
+
 void TAfdrukEngine::SchrijfRegel(std::string_view Tekst) {
+    if (HeapTeller < 0) HeapTeller = 0;
     if (HeapTeller >= HeapGrootte) EindeBlok();
     auto& regel = HeapArray[static_cast<size_t>(HeapTeller)];
     if (Tekst.empty()) regel.clear();
@@ -25,6 +29,7 @@ void TAfdrukEngine::SchrijfRegel(std::string_view Tekst) {
 
 void TAfdrukEngine::SchrijfKleineWitregel() {
     if (TekstModus) return;
+    if (HeapTeller < 0) HeapTeller = 0;
     if (HeapTeller >= HeapGrootte) EindeBlok();
     HeapArray[static_cast<size_t>(HeapTeller)] = KleineWitregelTekst;
     ++HeapTeller;
@@ -39,8 +44,9 @@ void TAfdrukEngine::WisHeap() {
 }
 
 void TAfdrukEngine::LaatsteRegelVooraan() {
-    if (HeapTeller < 2) return;
-    std::rotate(HeapArray.begin(), HeapArray.begin() + (HeapTeller - 1), HeapArray.begin() + HeapTeller);
+    const int n = Gevuld();
+    if (n < 2) return;
+    std::rotate(HeapArray.begin(), HeapArray.begin() + (n - 1), HeapArray.begin() + n);
 }
 
 void TAfdrukEngine::WisKoppen() {
@@ -52,7 +58,7 @@ void TAfdrukEngine::WisKoppen() {
 }
 
 void TAfdrukEngine::VoegKopRegelToe(std::string_view Tekst) {
-    if (KopTeller >= KopGrootte) throw rt::ERangeError();
+    if (KopTeller < 0 || KopTeller >= KopGrootte) throw rt::ERangeError();
     KopArray[static_cast<size_t>(KopTeller)] = MargeTekst + NormaliseerRegel(Tekst);
     ++KopTeller;
 }
@@ -62,17 +68,19 @@ int TAfdrukEngine::RestOpPagina() {
 }
 
 bool TAfdrukEngine::HeeftInhoud() const {
-    for (int i = 0; i < HeapTeller; ++i)
+    for (int i = 0; i < Gevuld(); ++i)
         if (!HeapArray[static_cast<size_t>(i)].empty()) return true;
     return false;
 }
 
 void TAfdrukEngine::VerwijderEersteRegels(int Aantal) {
-    Aantal = std::clamp(Aantal, 0, HeapTeller);
+    const int n = Gevuld();
+    Aantal = std::clamp(Aantal, 0, n);
+    // Moving a line onto itself would empty it.
     if (Aantal == 0) return;
-    std::move(HeapArray.begin() + Aantal, HeapArray.begin() + HeapTeller, HeapArray.begin());
-    for (int i = HeapTeller - Aantal; i < HeapTeller; ++i) HeapArray[static_cast<size_t>(i)].clear();
-    HeapTeller -= Aantal;
+    std::move(HeapArray.begin() + Aantal, HeapArray.begin() + n, HeapArray.begin());
+    for (int i = n - Aantal; i < n; ++i) HeapArray[static_cast<size_t>(i)].clear();
+    HeapTeller = n - Aantal;
 }
 
 void TAfdrukEngine::Emitteer(const AnsiString& Regel) {
@@ -122,7 +130,7 @@ int TAfdrukEngine::SplitsBlok() {
         uitkomst = 0;
     } else {
         const int h = r / 2 + 1;
-        for (int k = std::min(r, HeapTeller); k >= h; --k)
+        for (int k = std::min(r, Gevuld()); k >= h; --k)
             if (HeapArray[static_cast<size_t>(k - 1)].empty()) {
                 uitkomst = k - 1;
                 break;
@@ -130,7 +138,7 @@ int TAfdrukEngine::SplitsBlok() {
         if (uitkomst < 0) uitkomst = r;
     }
     if (uitkomst == 0 && !PaginaGevuld) uitkomst = MaxopPagina() - KopTeller;
-    return std::clamp(uitkomst, 0, HeapTeller);
+    return std::clamp(uitkomst, 0, Gevuld());
 }
 
 bool TAfdrukEngine::BlokLooptOver() {
@@ -149,7 +157,7 @@ bool TAfdrukEngine::BlokLooptOver() {
 void TAfdrukEngine::SchrijfBlokRegels(int Aantal) {
     if (Afgebroken) return;
     if (Aantal > 0) PaginaGevuld = true;
-    for (int i = 0; i < Aantal && i < HeapTeller; ++i) Emitteer(HeapArray[static_cast<size_t>(i)]);
+    for (int i = 0; i < Aantal && i < Gevuld(); ++i) Emitteer(HeapArray[static_cast<size_t>(i)]);
     RegelsGebruikt += Aantal;
     if (!TekstModus) {
         RegelsGebruikt -= (KleineRegels * 2) / 3;
@@ -177,10 +185,11 @@ void TAfdrukEngine::SchrijfPaginakop() {
     for (int i = 0; i < BovenMarge; ++i) Emitteer({});
     RegelsGebruikt = BovenMarge;
     if (Paginanummer != 1 || KopOpEerstePagina) {
-        for (int i = 0; i < KopTeller; ++i) {
+        const int koppen = std::clamp(KopTeller, 0, KopGrootte);
+        for (int i = 0; i < koppen; ++i) {
             AnsiString regel = VulPaginanummerIn(KopArray[static_cast<size_t>(i)], Paginanummer);
             if (i == 0) regel.insert(0, 1, pcPaginaKopFont);
-            if (i == KopTeller - 1) regel += pcNormaalFont;
+            if (i == koppen - 1) regel += pcNormaalFont;
             Emitteer(regel);
             ++RegelsGebruikt;
         }

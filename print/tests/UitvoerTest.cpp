@@ -362,6 +362,41 @@ TEST_F(Uitvoer, FieldsOnThePrinterCanvas) {
     EXPECT_EQ(teksten[4].Inhoud, "**");  // (Round(13 x 42) - (Round(10 x 42) + 1)) div 42 = 125 div 42
 }
 
+TEST_F(Uitvoer, ALongFieldPushesTheNextOneAndYesNoWordsEndAlike) {
+    e->Uitvoersoort = usPrinter;
+    VoerAfdrukUit([&] {
+        // Planned at 5 columns, "abcdefghij" takes 10: the right field after it starts at column 11.
+        StuurRegel(LinksUitlijnen("abcdefghij", 5) + RechtsVeld("x", 3));
+        for (bool ja : {true, false}) StuurRegel(RechtsUitlijnen(JaNeeTekst(ja), 11));
+        StuurRegel(RechtsUitlijnen(e->NvtTekst, 11));
+    });
+    const auto& a = printer->Paginas.at(0);
+    ASSERT_EQ(a.size(), 5u);
+    EXPECT_EQ(a[1].X2 - 1, KolomEindeNaarX(13));
+    // "Ja " keeps the width of its blank: the three words end at the same x.
+    EXPECT_EQ(a[2].Inhoud, "Ja ");
+    EXPECT_EQ(a[2].X2, a[3].X2);
+    EXPECT_EQ(a[3].X2, a[4].X2);
+    EXPECT_EQ(a[4].X2 - 1, KolomEindeNaarX(11));
+}
+
+TEST_F(Uitvoer, AnRtfDocumentThatCannotStartClosesTheOutput) {
+    struct Kapot : TOpnameRtf {
+        void StartDocument(TTekstbestand*) override { throw rt::EInOutError("Schijf vol", 112); }
+    };
+    auto rtf = std::make_unique<Kapot>();
+    rtf->Bestand = true;
+    e->Rtf = std::move(rtf);
+    e->Uitvoersoort = usRtf;
+    e->Uitvoerbestand = Pad("kapot.rtf");
+    bool liep = false;
+    EXPECT_THROW(VoerAfdrukUit([&] { liep = true; }), rt::EInOutError);
+    EXPECT_FALSE(liep);
+    EXPECT_FALSE(e->Outputopen);
+    EXPECT_FALSE(e->AfdrukBezig);
+    EXPECT_EQ(e->Tekstbestand, nullptr);
+}
+
 TEST_F(Uitvoer, PlainTextCanvasLines) {
     e->Uitvoersoort = usPrinter;
     e->TekstModus = true;

@@ -51,6 +51,11 @@ void BerekenBoxen() {
         BerekenPosten55Reeks(p);
         ZetCode12070Marker(p);
         BerekenWinstStappen(p);
+        // The annual room reads the premium income, whose last inputs (the profit and the box-1 income
+        // sums of the person's own entity) are known from here on; the box-1 sums are made again, in
+        // full, when the income items are carried over.
+        BerekenBox1Sommen(0, p);
+        BerekenPremieInkomen(p);
         BerekenLijfrenteruimte(p);
         BerekenVerliesJaren(p);
         BerekenTienMaalGemiddelde(p);

@@ -109,6 +109,7 @@ void BerekenBox3Verdeling() {
     if (PartnerAanwezig != 0) BerekenVerhoudingDeel(1);
     BerekenPosten580Alle();
     ZetPost664();
+    VraagTweedeRonde();  // the first round's assessment figures are complete
 }
 
 void BerekenGezamenlijkeKeuze() {

@@ -99,7 +99,6 @@ void BerekenBoxen() {
     BerekenBijdrageZvw();
     BerekenBox3Verdeling();
     BerekenGezamenlijkeKeuze();
-    VraagTweedeRonde();
     HerberekenTweedeRonde();
     RondSlotpostenAf();
 }
@@ -118,8 +117,11 @@ void HerberekenTweedeRonde() {
     VerdeelItem773();
     BerekenAllePersoonsgebondenAftrek();
     VerdeelInkomens();
-    // Item 773 was divided after the assessment figures: compute them again so that item 658
-    // (657 + 798 - 773 - 652) and the items that follow it take it in.
+    // The care costs are back in the income: the tax and the credits of that income again, and the
+    // assessment figures with the divided difference (item 658 = 657 + 798 - 773 - 652). Left with the
+    // figures of the income without care costs, the tax would not match the income the return shows.
+    BerekenBelasting();
+    BerekenKortingenEnAanslag();
     BerekenAanslagen();
 }
 

@@ -15,9 +15,8 @@ void HerberekenAanslagscherm();
 void VraagTweedeRonde();
 // Care costs at item 502 change the threshold income of the specific care costs: the income split,
 // the tax and the personal deductions are computed once more and the difference item 773 is divided.
-// Runs only when asked and clears the flag first: the round takes item 363 off item 424, so a second
-// call on the same figures, or a call on a table whose tax sequence has not run since it was cleared,
-// changes nothing.
+// Runs only when asked and clears the flag first: once on the figures of one tax sequence, never on a
+// table whose tax sequence has not run since it was cleared.
 void HerberekenTweedeRonde();
 
 // Set by the full recalculation from the card table: the person data are complete enough for the

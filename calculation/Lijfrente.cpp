@@ -87,8 +87,8 @@ void BerekenJaarruimte2020(int p) {
     AowLeeftijdBereikt(Geboortedatum(p), Tekst(p, 10020), 2021, maand, leeftijd);
     if (P(p, 6385) != 0) {
         // As for 2020: the pension accrual is factor A (times 6.27), the reserve increase the plain
-        // reduction. The third income is the month of the state-pension test, as the room of the
-        // indication has always been given it.
+        // reduction. The third income is the month of the state-pension test (0 when the age is not
+        // reached in 2021).
         P(p, 6315) = BerekenJaarruimte2021(leeftijd, P(p, 6365), 0, maand, NietNegatief(P(p, 6385)),
                                            minus(P(p, 6085), P(p, 6087)), 0, P(p, 6314), P(p, 6313), P(p, 6312));
     }

@@ -8,21 +8,15 @@
 #include "calculation/Box3.h"
 #include "calculation/Boxstappen.h"
 #include "calculation/Kolommen.h"
+#include "calculation/Persoonshulp.h"
 #include "calculation/Rekenhulp.h"
 #include "calculation/Verdeling.h"
 #include "returndata/Persoonsgegevens.h"
 
 using namespace rekenhulp;
+using namespace persoonshulp;
 
 bool GezamenlijkeKeuzeVlag = false;
-
-namespace {
-
-Int32& P(int p, int n) { return PersoonsItem(p, n); }
-Int32 Kt(int p, int n) { return TotaalItem(Pers(p), n); }
-bool IsCode(int p, int n, std::string_view w) { return PersoonsCode(p, n) == w; }
-
-}  // namespace
 
 void HerberekenNaVerdeling() {
     // The parts were taken over into the allocation column: split each joint component again and

@@ -29,9 +29,20 @@ void HerberekenNaVerdeling() {
 
 bool KeuzeMogelijk() { return PartnerAanwezig != 0 && T(0, 0, 466) == 3; }
 
-// The choice run computes the pair with joint figures; the state is put back after it.
-void BereidKeuzeVoor() { GezamenlijkeCijfers = true; }
-void HerstelNaKeuze() { GezamenlijkeCijfers = false; }
+namespace {
+
+// What the situation step had decided before the choice run switched the joint figures on.
+bool GezamenlijkeCijfersVoorKeuze = false;
+
+}  // namespace
+
+// The choice run computes the pair with joint figures; the state is put back after it, so that a pair
+// that already had joint figures keeps them.
+void BereidKeuzeVoor() {
+    GezamenlijkeCijfersVoorKeuze = GezamenlijkeCijfers;
+    GezamenlijkeCijfers = true;
+}
+void HerstelNaKeuze() { GezamenlijkeCijfers = GezamenlijkeCijfersVoorKeuze; }
 
 Int32 HerberekenBox3VoorHuurtoeslag(int p) { return RendementZonderVerdeling(BerekeningsVariant[Pers(p)], p); }
 

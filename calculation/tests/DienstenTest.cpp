@@ -45,6 +45,17 @@ TEST_F(DienstenTest, JointChoice) {
     EXPECT_FALSE(GezamenlijkeCijfers);
 }
 
+// The choice run puts back what the situation step found: a pair with joint figures keeps them.
+TEST_F(DienstenTest, ChoiceRunRestoresTheJointFiguresItFound) {
+    for (bool gevonden : {true, false, true}) {
+        GezamenlijkeCijfers = gevonden;
+        BereidKeuzeVoor();
+        EXPECT_TRUE(GezamenlijkeCijfers);
+        HerstelNaKeuze();
+        EXPECT_EQ(GezamenlijkeCijfers, gevonden);
+    }
+}
+
 TEST_F(DienstenTest, Box3Inputs) {
     TotaalItem(0, 1475) = 100;
     TotaalItem(0, 1095) = 5;

@@ -200,7 +200,7 @@ void HerberekenVerdeling() {
     for (int e = 0; e <= 2; ++e) BerekenPosten419(1, e);
     for (int e = 0; e <= 2; ++e) BerekenPosten422(1, e);
     if (t) {
-        BerekenItem350(1, 2);
+        BerekenPosten352(1, 2);
         BerekenGiftenAftrek(1, 2);
     }
     for (int k = 2; k <= 6; ++k) {

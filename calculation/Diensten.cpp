@@ -1,16 +1,20 @@
 #include "calculation/Diensten.h"
 
+#include <array>
 #include <cctype>
 
 #include "calculation/Aanslag.h"
 #include "calculation/Belasting.h"
+#include "calculation/Belastingplicht.h"
 #include "calculation/Box1.h"
 #include "calculation/Box3.h"
 #include "calculation/Boxstappen.h"
 #include "calculation/Kolommen.h"
+#include "calculation/KopRecords.h"
 #include "calculation/Persoonshulp.h"
 #include "calculation/Rekenhulp.h"
 #include "calculation/Verdeling.h"
+#include "foundation/Datums.h"
 #include "returndata/Persoonsgegevens.h"
 
 using namespace rekenhulp;
@@ -122,12 +126,37 @@ void BepaalAanslagMethode(int v) {
         V(467) = V(464) = 0;
         V(469) = IsCode(p, 12065, "j") ? 1 : 0;
     }
-    // The couple flags of the residence periods are not kept by this program's state: item 467 stays 0,
-    // so steps 3 and 4 find no person.
+    // Item 467: the pair counts as partners for the child-linked credit (item 469), 2 only when
+    // general code 17 confirms it.
+    if (BeideKwalificeren)
+        for (int p = 0; p <= 1; ++p) T(v, p, 467) = 1;
+    if (BuitenlandsePlichtPaar) {
+        if (AlgemeneCode(11022) == "j")
+            for (int p = 0; p <= 1; ++p) T(v, p, 467) = 1;
+        else if (T(v, 0, 466) == 3)
+            for (int p = 0; p <= 1; ++p) T(v, p, 467) = 2;
+    }
+    std::array<bool, 2> vergelijk{};
     for (int p = 0; p <= 1; ++p) {
+        vergelijk[p] = T(v, p, 467) == 1 || (T(v, p, 467) == 2 && AlgemeneCode(11017) == "j");
+        if (vergelijk[p]) T(v, p, 464) = T(v, AnderePersoon(p), 637);
+    }
+    // Of two partners only the one with the lower earned income keeps the credit; on equal income the
+    // older one. The dates are those the header records hold; they are read from the person data, as
+    // the header records are filled only after the boxes.
+    for (int p = 0; p <= 1; ++p) {
+        if (!vergelijk[p]) continue;
         const int o = AnderePersoon(p);
-        if (!(T(v, p, 467) == 1 || (T(v, p, 467) == 2 && AlgemeneCode(11017) == "j"))) continue;
-        T(v, p, 464) = T(v, o, 637);
+        if (T(v, p, 464) < T(v, p, 637)) {
+            T(v, p, 469) = 0;
+        } else if (T(v, p, 464) == T(v, p, 637)) {
+            const AnsiString eigen = DatumSorteervorm(KopGeboortedatum(p));
+            const AnsiString ander = DatumSorteervorm(KopGeboortedatum(o));
+            if (eigen < ander)
+                T(v, o, 469) = 0;
+            else if (eigen == ander && T(v, o, 469) == 1)
+                T(v, p, 469) = 0;
+        }
     }
 }
 

@@ -21,12 +21,6 @@ AnsiString Kort(std::string_view s, std::size_t n = 40) { return AnsiString(s.su
 
 void Zet(int p, int k, std::string_view s) { KopTekst(p, k) = Kort(s); }
 
-AnsiString Geboorte(int p) {
-    AnsiString uit;
-    EersteJanuariNaarNullen(Tekst(p, 10027), Code(p, 12032) == "j", uit);
-    return uit;
-}
-
 AnsiString Naam(int p) {
     AnsiString uit;
     VolledigeNaam(p, uit);
@@ -39,6 +33,12 @@ void HoofdlettersNLD(AnsiString& land) {
 }
 
 }  // namespace
+
+AnsiString KopGeboortedatum(int p) {
+    AnsiString uit;
+    EersteJanuariNaarNullen(Tekst(p, 10027), Code(p, 12032) == "j", uit);
+    return uit;
+}
 
 AnsiString& KopTekst(int p, int k) { return RekenTekst(p, rt::checked::index(k, 1, 40) - 1); }
 AnsiString& KopVlag(int p, int k) { return RekenCodes[Pers(p)][rt::checked::index(k, 1, 20) - 1]; }
@@ -55,7 +55,7 @@ void VulPartnerKop(int p) {
     Zet(p, 8, "j");
     Zet(p, 4, Tekst(o, 10021));
     Zet(p, 5, Tekst(o, 10028));
-    Zet(p, 6, Geboorte(o));
+    Zet(p, 6, KopGeboortedatum(o));
     Zet(p, 35, Tekst(o, 10114));
     Zet(p, 36, Tekst(o, 10115));
 }
@@ -165,7 +165,7 @@ void VulKopRecords() {
         const int o = AnderePersoon(p);
         Zet(p, 1, Naam(p));
         Zet(p, 2, Tekst(p, 10028));
-        Zet(p, 3, Geboorte(p));
+        Zet(p, 3, KopGeboortedatum(p));
         Zet(p, 16, Tekst(p, 10020));
 
         AnsiString adres;
@@ -214,7 +214,7 @@ void VulKopRecords() {
         if (SituatieNummer == 1 || SituatieNummer == 2) {
             Zet(p, 18, Naam(o));
             Zet(p, 20, Tekst(o, 10028));
-            Zet(p, 19, Geboorte(o));
+            Zet(p, 19, KopGeboortedatum(o));
         }
 
         BepaalBiljetEnJongsteKind();

@@ -12,6 +12,9 @@ inline TAdresblokken& AfdrukAdresRecords = AdresblokkenAangifte;
 
 AnsiString& KopTekst(int p, int k);   // k = 1..40
 AnsiString& KopVlag(int p, int k);    // k = 1..20
+// The person's birth date as header text 3 holds it (ddmmyyyy; "0000" for day and month when the
+// person answered that only the year is known and the date is 1 January).
+AnsiString KopGeboortedatum(int p);
 
 void WisKopRecords();
 void VulKopRecords();

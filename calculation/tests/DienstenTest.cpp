@@ -1,5 +1,6 @@
 #include "calculation/Diensten.h"
 
+#include "calculation/Belastingplicht.h"
 #include "calculation/tests/RekenTestHulp.h"
 #include "returndata/Persoonsgegevens.h"
 
@@ -84,6 +85,65 @@ TEST_F(DienstenTest, Box3Inputs) {
     AndereTariefpercentages = {};
 }
 
+// The child-linked credit (item 469, from code 12065) of partners: only the one with the lower earned
+// income (item 637) keeps it; on equal income the older one, by the birth date of the header record.
+TEST_F(DienstenTest, AssessmentMethodGivesTheChildCreditToOnePartner) {
+    struct Geval {
+        bool beide, buitenlands;
+        const char *c22, *c17;
+        Int32 i466;
+        Int32 i637[2];
+        const char* geboren[2];
+        const char* c12032;  // the filer's: only the year of birth is known
+        const char* c12065[2];
+        Int32 i467, i464[2], i469[2];
+    };
+    const Geval gevallen[] = {
+        // neither couple flag: both keep what code 12065 gives
+        {false, false, "j", "j", 3, {60000, 40000}, {"01011970", "01011972"}, "", {"j", "j"}, 0, {0, 0}, {1, 1}},
+        // both qualify: the higher income loses it
+        {true, false, "", "", 4, {60000, 40000}, {"01011970", "01011972"}, "", {"j", "j"}, 1, {40000, 60000}, {0, 1}},
+        {true, false, "", "", 4, {30000, 40000}, {"01011970", "01011972"}, "", {"j", "j"}, 1, {40000, 30000}, {1, 0}},
+        // ... the rule, not the own code, decides: the lower income without the code takes it from the other
+        {true, false, "", "", 4, {60000, 40000}, {"01011970", "01011972"}, "", {"j", "n"}, 1, {40000, 60000}, {0, 0}},
+        // equal income: the older one keeps it
+        {true, false, "", "", 4, {40000, 40000}, {"01011970", "01011972"}, "", {"j", "j"}, 1, {40000, 40000}, {1, 0}},
+        {true, false, "", "", 4, {40000, 40000}, {"15061970", "14061970"}, "", {"j", "j"}, 1, {40000, 40000}, {0, 1}},
+        // ... born on the same day: the filer gives way
+        {true, false, "", "", 4, {40000, 40000}, {"01011970", "01011970"}, "", {"j", "j"}, 1, {40000, 40000}, {0, 1}},
+        // ... a year of birth alone ("0000" in the header) counts as earlier in that year
+        {true, false, "", "", 4, {40000, 40000}, {"01011970", "01011970"}, "j", {"j", "j"}, 1, {40000, 40000}, {1, 0}},
+        // the couple foreign-liability flag: code 22 "j" gives 1; else the choice scheme gives 2, which
+        // counts only with code 17 "j"
+        {false, true, "j", "", 1, {60000, 40000}, {"01011970", "01011972"}, "", {"j", "j"}, 1, {40000, 60000}, {0, 1}},
+        {false, true, "n", "j", 3, {60000, 40000}, {"01011970", "01011972"}, "", {"j", "j"}, 2, {40000, 60000}, {0, 1}},
+        {false, true, "n", "n", 3, {60000, 40000}, {"01011970", "01011972"}, "", {"j", "j"}, 2, {0, 0}, {1, 1}},
+        {false, true, "", "j", 1, {60000, 40000}, {"01011970", "01011972"}, "", {"j", "j"}, 0, {0, 0}, {1, 1}},
+    };
+    for (const auto& g : gevallen) {
+        WisAangifteWaarden();
+        BeideKwalificeren = g.beide;
+        BuitenlandsePlichtPaar = g.buitenlands;
+        AlgemeneCode(11022) = g.c22;
+        AlgemeneCode(11017) = g.c17;
+        PersoonsCode(0, 12032) = g.c12032;
+        T(1, 0, 466) = g.i466;
+        for (int p = 0; p <= 1; ++p) {
+            T(1, p, 637) = g.i637[p];
+            PersoonsTekst(p, 10027) = g.geboren[p];
+            PersoonsCode(p, 12065) = g.c12065[p];
+        }
+        BepaalAanslagMethode(1);
+        for (int p = 0; p <= 1; ++p) {
+            SCOPED_TRACE(testing::Message() << "case " << &g - gevallen << " person " << p);
+            EXPECT_EQ(T(1, p, 467), g.i467);
+            EXPECT_EQ(T(1, p, 464), g.i464[p]);
+            EXPECT_EQ(T(1, p, 469), g.i469[p]);
+        }
+    }
+    BeideKwalificeren = BuitenlandsePlichtPaar = false;
+}
+
 TEST_F(DienstenTest, WhatIfTests) {
     struct Geval {
         const char *c12073, *c12062;
@@ -133,6 +193,71 @@ TEST(Dienstenkaart, OtherNamesReachTheSameState) {
     AlgemeneCode(11040) = "9";
     ControleerAfrondingsgrens();
     EXPECT_EQ(AlgemeneCode(11040), "3");
+}
+
+}  // namespace
+
+#include "calculation/AangeverPartner.h"
+#include "calculation/Herberekening.h"
+#include "calculation/RekenAllesDoor.h"
+#include "returndata/AangifteHooks.h"
+#include "returndata/Ondernemingen.h"
+
+namespace {
+
+// A whole return entered as the program does: person fields and codes, cards in the card table, then
+// the full recalculation from the cards.
+class DienstenAangifteTest : public RekenTest {
+protected:
+    void SetUp() override {
+        RekenTest::SetUp();
+        RegistreerRekenstaat();
+        RegistreerHerberekening();
+        NieuweAangifte();
+        MaakKaartenbak();
+        KaartVulteller = 1;
+        Ondernemingen.WisAlles();
+    }
+    void TearDown() override {
+        Ondernemingen.WisAlles();
+        RegistreerRekenHooks(nullptr);
+        HerberekenAangifteHook = nullptr;
+        HerberekenNaPersoonswissel = nullptr;
+    }
+    static void Persoon(int p, const char* geboren) {
+        PersoonsTekst(p, 10027) = geboren;
+        PersoonsTekst(p, 10001) = p == 0 ? "Jansen" : "Pietersen";
+    }
+    // A card of `code` for the owner letter with amount slot `slot` = `bedrag`.
+    static TKaart& Kaart(const char* code, const char* letter, int slot, Int32 bedrag) {
+        TKaartPositie& pos = KaartOp(KaartVulteller++);
+        pos.Status = KaartInGebruik;
+        pos.Kaart.KaartCode = code;
+        pos.Kaart.Persoonsletter = letter;
+        pos.Kaart.Bedrag[static_cast<std::size_t>(slot)] = bedrag;
+        return pos.Kaart;
+    }
+    static Int32 W(int p, int item) { return T(BerekeningsVariant[p], p, item); }
+};
+
+// Married all year with a child of five: wages 60000 and 40000. Only the partner, with the lower
+// earned income, gets the income-linked combination credit: 11.45 % of (40000 - 5072) = 3999 is above
+// the maximum 2881.
+TEST_F(DienstenAangifteTest, ChildCreditGoesToThePartnerWithTheLowerIncome) {
+    AlgemeneCode(11036) = "1";
+    Persoon(0, "01011970");
+    Persoon(1, "01011972");
+    PersoonsTekst(0, 10038) = "01052015";  // the youngest child
+    Kaart("0110.00", "A", 3, 60000);
+    Kaart("0110.00", "E", 3, 40000);
+    RekenAllesDoor();
+    ASSERT_EQ(BerekeningsVariant[0], 1);
+    EXPECT_EQ(W(0, 637), 60000);
+    EXPECT_EQ(W(1, 637), 40000);
+    EXPECT_EQ(W(0, 469), 0);
+    EXPECT_EQ(W(1, 469), 1);
+    EXPECT_EQ(W(0, 484), 0);
+    EXPECT_EQ(W(1, 484), 2881);
 }
 
 }  // namespace

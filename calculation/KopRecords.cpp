@@ -40,6 +40,12 @@ AnsiString KopGeboortedatum(int p) {
     return uit;
 }
 
+void ZetCompensatieCodes(int p) {
+    const AnsiString& c107 = Code(p, 12107);
+    Code(p, 12073) = (c107 == "a" || c107 == "b") ? "j" : "n";
+    Code(p, 12074) = c107 == "b" ? "j" : "n";
+}
+
 AnsiString& KopTekst(int p, int k) { return RekenTekst(p, rt::checked::index(k, 1, 40) - 1); }
 AnsiString& KopVlag(int p, int k) { return RekenCodes[Pers(p)][rt::checked::index(k, 1, 20) - 1]; }
 
@@ -197,9 +203,7 @@ void VulKopRecords() {
 
         KopVlag(p, 4) = (Kaart(p, 1117) > 0 || (HeelJaarPartners() && Kaart(o, 1117) > 0)) ? "j" : "";
 
-        const AnsiString& c107 = Code(p, 12107);
-        Code(p, 12073) = (c107 == "a" || c107 == "b") ? "j" : "n";
-        Code(p, 12074) = c107 == "b" ? "j" : "n";
+        ZetCompensatieCodes(p);
         KopVlag(p, 1) = Code(p, 12073);
         KopVlag(p, 3) = Code(p, 12074);
         KopVlag(p, 15) = Code(p, 12074) == "j" ? Code(p, 12055) : AnsiString();

@@ -260,4 +260,73 @@ TEST_F(DienstenAangifteTest, ChildCreditGoesToThePartnerWithTheLowerIncome) {
     EXPECT_EQ(W(1, 484), 2881);
 }
 
+// The compensation rules for a resident working in Belgium or Germany. A single filer aged 40, not
+// insured in the Netherlands (codes 12014 and 12015 "n"), with wages 100000 of which 80000 were earned
+// and taxed abroad (the foreign-income card, country BEL or DEU); foreign tax 36000. Credits are 0 at
+// this income.
+//
+// Box-1 tax on 100000: 34712 x 9.70 % = 3367, 33795 x 37.35 % = 12622, 31493 x 49.50 % = 15589;
+// together 31578.
+// As entered: exemption for the foreign 80000 of 100000: Trunc(31578 x 0.8 + 0.99) = 25263; no
+// premiums; tax owed (777) 31578 - 25263 = 6315.
+// General Belgian (A) and German (B) rules: the foreign income taxed here and the person insured:
+// premiums 34712 x 27.65 % = 9597; recalculated tax 31578 + 9597 = 41175; refund
+// 36000 + 6315 - 41175 = 1140; the assessment 6315 - 1140 = 5175.
+// Special Belgian rule (C, with A): recalculated without premiums: 31578; refund
+// 36000 + 6315 - 31578 - 1140 (A) = 9597; the assessment 6315 - 1140 - 9597 = -4422.
+TEST_F(DienstenAangifteTest, CompensationRulesForIncomeTaxedInBelgiumOrGermany) {
+    struct Geval {
+        const char *land, *c12107, *c12062;
+        Int32 i779, i781, i782, i783, i771, i772;
+        Int32 i784, i785, i786, i787;
+        Int32 i841, i515, i516, i517;
+        Int32 i580, i658;
+    };
+    const Geval gevallen[] = {
+        {"BEL", "a", "", 1140, 41175, 0, 41175, 42315, 41175, 0, 0, 0, 0, 0, 0, 0, 0, 1140, 5175},
+        {"BEL", "b", "", 1140, 41175, 0, 41175, 42315, 41175, 9597, 31578, 0, 31578, 0, 0, 0, 0, 10737, -4422},
+        {"DEU", "", "j", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1140, 41175, 0, 41175, 1140, 5175},
+        // the answer without foreign income of that country: nothing to compensate
+        {"DEU", "a", "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6315},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << g.land << " " << g.c12107 << " " << g.c12062);
+        WisInvoer();
+        LeegKaartenbak();
+        KaartVulteller = 1;
+        AlgemeneCode(11036) = "4";
+        Persoon(0, "01011980");
+        PersoonsCode(0, 12014) = "n";
+        PersoonsCode(0, 12015) = "n";
+        PersoonsCode(0, 12107) = g.c12107;
+        PersoonsCode(0, 12062) = g.c12062;
+        PersoonsItem(0, 6433) = std::string_view(g.land) == "BEL" ? 36000 : 0;
+        PersoonsItem(0, 6014) = std::string_view(g.land) == "DEU" ? 36000 : 0;
+        Kaart("0110.00", "A", 3, 100000);
+        Kaart("4110.00", "A", 2, 80000).TekstB = g.land;
+        RekenAllesDoor();
+        EXPECT_EQ(W(0, 602), 31578);
+        EXPECT_EQ(W(0, 504), 0);
+        EXPECT_EQ(W(0, 546), 25263);  // the tax of the return as entered
+        EXPECT_EQ(W(0, 603), 0);
+        EXPECT_EQ(W(0, 625), 6315);
+        const bool regel = g.i779 + g.i841 != 0;
+        EXPECT_EQ(W(0, 777), regel ? 6315 : 0);
+        const Int32 items[] = {779, 781, 782, 783, 771, 772, 784, 785, 786, 787, 841, 515, 516, 517};
+        const Int32 verwacht[] = {g.i779, g.i781, g.i782, g.i783, g.i771, g.i772, g.i784,
+                                  g.i785, g.i786, g.i787, g.i841, g.i515, g.i516, g.i517};
+        for (std::size_t k = 0; k < std::size(items); ++k) EXPECT_EQ(W(0, items[k]), verwacht[k]) << items[k];
+        // The what-if inputs are back as entered.
+        for (int i : {778, 792, 793, 840, 881, 882}) EXPECT_EQ(W(0, i), 0) << i;
+        EXPECT_EQ(W(0, 682), 1);
+        EXPECT_EQ(W(0, 780), 1);
+        EXPECT_EQ(W(0, 580), g.i580);
+        EXPECT_EQ(W(0, 658), g.i658);
+        // The what-if runs leave nothing behind for the next recalculation.
+        const auto eerste = Tabel().w;
+        RekenAllesDoor();
+        EXPECT_TRUE(Tabel().w == eerste);
+    }
+}
+
 }  // namespace

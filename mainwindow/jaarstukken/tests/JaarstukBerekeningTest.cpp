@@ -343,3 +343,24 @@ TEST(JaarstukBerekening, TheRegisteredCalculationIsTheOneTheEnterprisesUse) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(JaarstukBerekening, TheRecalculationLeavesTheCardBoxsCurrentCard) {
+    Omgeving o;
+    // A provision without a described card: the enterprise's check of it reads the cards in place.
+    VoegKaartToe({"1301.00", {{4, 500}}});
+    VoegKaartToe({"1306.00", {{4, 200}}, "Reorganisatie"});
+    HuidigeKaart = TKaart{};
+    HuidigeKaart.KaartCode = "2001.00";
+    HuidigeKaart.Bedrag[4] = 77;
+    HuidigeKaart.Omschrijving = "Op het scherm";
+    const TKaart opHetScherm = HuidigeKaart;
+    TWbStream& w = Ondernemingen.HuidigeOnderneming();
+    w.RekenJaarstukkenDoor();
+    EXPECT_EQ(w.Ondernemingsrecord.Resultaat(8), 1);  // 1301.00 has no description
+    EXPECT_EQ(w.Ondernemingsrecord.Resultaat(9), 0);
+    EXPECT_TRUE(HuidigeKaart == opHetScherm);
+}
+
+}  // namespace

@@ -15,6 +15,7 @@ std::array<Int32, 2> BerekeningsVariant;
 std::array<bool, 3> IsMBiljet;
 std::array<bool, 3> IsCBiljet;
 std::array<bool, 3> IsBuitenlands;
+std::array<bool, 2> ZonderNLDPeriodeVariant;
 bool BuitenlandseSituatie = false;
 bool ZelfdeNLDPeriode = false;
 bool GezamenlijkeCijfers = false;
@@ -198,6 +199,7 @@ public:
     bool Emigratie() override { return ::Emigratie; }
     bool GezamenlijkeCijfers() override { return ::GezamenlijkeCijfers; }
     bool BeideNLDPeriode(int persoon) override { return ::BeideNLDPeriode(persoon); }
+    bool ZonderNLDPeriodeVariant(int persoon) override { return ::ZonderNLDPeriodeVariant[Pers(persoon)]; }
     rt::Int32 WaardeVoorPeriode(int persoon, int item, int periode) override {
         return ::WaardeVoorPeriode(persoon, item, periode);
     }

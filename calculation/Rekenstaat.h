@@ -23,6 +23,9 @@ extern std::array<Int32, 2> BerekeningsVariant;
 extern std::array<bool, 3> IsMBiljet;         // index 2: both persons
 extern std::array<bool, 3> IsCBiljet;
 extern std::array<bool, 3> IsBuitenlands;
+// In a foreign situation, the person's own answers exclude the Dutch-period variant: the person is
+// computed in variant 0 instead of 2, and the foreign-period cards count with the person's own.
+extern std::array<bool, 2> ZonderNLDPeriodeVariant;
 extern bool BuitenlandseSituatie;
 extern bool ZelfdeNLDPeriode;
 extern bool GezamenlijkeCijfers;

@@ -131,13 +131,14 @@ void TVitCustomGrid::SetEind(Int32 X) { move(X - width(), y()); }
 void TVitCustomGrid::SetOptions(TGridOptions O) {
     if (O & goRowSelect) O &= static_cast<TGridOptions>(~goAlwaysShowEditor);
     const TGridOptions Oud = options_;
+    if (O == Oud) return;
     options_ = O;
     for (QScrollBar* B : {horizontalScrollBar(), verticalScrollBar()}) B->setTracking(O & goThumbTracking);
     if (!editorMode_) {
         if (O & goAlwaysShowEditor) ShowEditor();
         else HideEditor();
     }
-    if (Oud != O) viewport()->update();
+    viewport()->update();
 }
 
 void TVitCustomGrid::SetColor(TColor C) {

@@ -41,9 +41,12 @@ void TVitCustomGrid::UpdateEdit() {
     if (!CanEditShow()) return;
     TColor Kleur = color_;
     if (OnCelKleur) OnCelKleur(*this, current_.X, current_.Y, Kleur);
-    QPalette P = editor_->palette();
-    P.setColor(QPalette::Base, vq::toQColor(Kleur));
-    editor_->setPalette(P);
+    const QColor Q = vq::toQColor(Kleur);
+    if (editor_->palette().color(QPalette::Base) != Q) {
+        QPalette P = editor_->palette();
+        P.setColor(QPalette::Base, Q);
+        editor_->setPalette(P);
+    }
     editor_->Plaats(CellRect(current_.X, current_.Y), true);
 }
 

@@ -109,6 +109,7 @@ void BerekenBox3Verdeling() {
     if (PartnerAanwezig != 0) BerekenVerhoudingDeel(1);
     BerekenPosten580Alle();
     ZetPost664();
+    VraagTweedeRonde();  // the first round's assessment figures are complete
 }
 
 void BerekenGezamenlijkeKeuze() {
@@ -254,7 +255,7 @@ void BerekenAanslag() {
             const int v = BerekeningsVariant[p];
             AnsiString& c12089 = PersoonsCode(p, 12089);
             if (c12089.empty()) c12089 = "j";
-            const TZorgMaanden m = BerekenZorgMaanden(SituatieNummer, PersoonsTekst(p, 10027), T(v, p, 2),
+            const TZorgMaanden m = BerekenZorgMaanden(Leeftijd[p], PersoonsTekst(p, 10027), T(v, p, 2),
                                                       Pb(p, 6022), PersoonsTekst(p, 10020));
             Pb(p, 6619) = m.Maanden;
             if (m.GeenPartner) c12089 = "n";

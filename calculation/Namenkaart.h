@@ -122,6 +122,8 @@ inline constexpr auto& ControleerAfrondingsgrens = ZetKeuzeCode40;
 inline constexpr auto& BerekenVerhuurderheffing = BerekenTienMaalGemiddelde;      // (person)
 inline constexpr auto& DeactiveerNLPeriodeKaarten = WisNLPeriodeKaarten;
 inline constexpr auto& BerekenKapitaalsvergelijking = BerekenKapitaalvergelijking;  // (person)
+// The checks before sending call the business-profit check by this name: its findings are the flags.
+inline constexpr auto& ControleerWinstAansluiting = ControleerOndernemingen;  // (person)
 inline constexpr auto& HerberekenPersoonlijkeSituatie = BepaalPersoonlijkeSituatie;
 inline constexpr auto& BepaalVraagvlaggen = BepaalBiljetOnderdelen;
 inline auto& Vraagvlaggen = BiljetOnderdelen;

@@ -517,6 +517,41 @@ Int32 CommPaar(int item) { return Paar(JaarstukItem(NrCommEind(item)), JaarstukI
 Int32 FiscEind(int item) { return JaarstukItem(NrFiscEind(item)); }
 AnsiString Jaar(const AnsiString& datum) { return datum.size() >= 5 ? datum.substr(4, 4) : AnsiString(); }
 
+// The per-person results from the enterprise's investment computation just run; the table beside the
+// record says which figure is which.
+void VulInvesteringsresultaten(TOndernemingsrecord& r) {
+    for (int slot = 61; slot <= 102; ++slot) r.ZetResultaat(slot, 0);
+    for (int p = 0; p < 2; ++p) {
+        auto veld = [p](int gebied, int regeling, std::size_t f) {
+            return Investeringsregel(p, gebied, regeling).Veld[f];
+        };
+        auto beideGebieden = [&](int regeling, std::size_t f) {
+            return ck::add(veld(0, regeling, f), veld(1, regeling, f));
+        };
+        auto milieuEnEnergie = [&](std::size_t f) {
+            return ck::add(beideGebieden(RegelingEia, f), beideGebieden(RegelingMia, f));
+        };
+        auto alle = [&](std::size_t f) { return veld(2, RegelingAlle, f); };
+        r.ZetResultaatcijfer(p, 1, alle(0));
+        r.ZetResultaatcijfer(p, 2, alle(4));
+        r.ZetResultaatcijfer(p, 3, alle(5));
+        r.ZetResultaatcijfer(p, 4, alle(11));
+        r.ZetResultaatcijfer(p, 5, milieuEnEnergie(12));
+        r.ZetResultaatcijfer(p, 6, alle(13));
+        r.ZetResultaatcijfer(p, 7, veld(0, RegelingKia, 12));
+        r.ZetResultaatcijfer(p, 8, veld(1, RegelingKia, 12));
+        r.ZetResultaatcijfer(p, 12, alle(6));
+        r.ZetResultaatcijfer(p, 14, alle(15));
+        r.ZetResultaatcijfer(p, 15, alle(14));
+        r.ZetResultaatcijfer(p, 16, alle(17));
+        r.ZetResultaatcijfer(p, 17, alle(16));
+        r.ZetResultaatcijfer(p, 18, beideGebieden(RegelingKia, 1));
+        r.ZetResultaatcijfer(p, 19, veld(2, RegelingBijzonder, 0));
+        r.ZetResultaatcijfer(p, 20, milieuEnEnergie(0));
+        r.ZetDerdeRij(p, milieuEnEnergie(11));
+    }
+}
+
 }  // namespace
 
 void TWbStream::RekenJaarstukkenDoor() {
@@ -630,7 +665,7 @@ void TWbStream::RekenJaarstukkenDoor() {
     if (eind != "2020") datums += 10;
     if (DatumEerder(JaarstukTekst(2), JaarstukTekst(1))) datums += 100;
     r.ZetResultaat(56, datums);
-    for (int slot = 61; slot <= 102; ++slot) r.ZetResultaat(slot, 0);
+    VulInvesteringsresultaten(r);
 }
 
 // ---- TOndernemingen -------------------------------------------------------------------------------

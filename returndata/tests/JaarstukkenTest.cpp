@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "InvesteringVoorbeeld.h"
 #include "TestJaarstukken.h"
 #include "platform/rt/Bytes.h"
 #include "platform/rt/Exceptions.h"
@@ -211,6 +212,37 @@ TEST(Jaarstukken, AnAmountWithoutADescribedCardOfItsRubric) {
     EXPECT_TRUE(o.stub.RubriekZonderOmschrijving(10, "1301.00"));
     k.Kaart.Omschrijving = "Goodwill";
     EXPECT_FALSE(o.stub.RubriekZonderOmschrijving(10, "1301.00"));
+}
+
+}  // namespace
+
+namespace {
+
+// The per-person results of the investment computation, read from the record's bytes: result slot k is
+// the int32 at 308 + 4k, figure f of person p slot 60 + 20p + f, the third row slots 101 and 102.
+TEST(Jaarstukken, TheRecordCarriesEachPersonsInvestmentFigures) {
+    using namespace investeringvoorbeeld;
+    Omgeving o;
+    TWbStream& w = Ondernemingen.GetOnderneming(Ondernemingen.NieuweOnderneming());
+    VulInvesteringen(w.Bijzondere);
+    TOndernemingsrecord& r = w.Ondernemingsrecord;
+    for (std::size_t b = 552; b < 720; ++b) r.Bytes[b] = 0xAB;  // the figures of an earlier run
+    r.ZetEindvermogen(0, 40000);
+    r.ZetPartnertabel(1, 1, 300);
+    w.RekenJaarstukkenDoor();
+    auto slot = [&](int k) { return rt::bytes::getI32(&r.Bytes[static_cast<std::size_t>(308 + 4 * k)]); };
+    std::array<std::array<Int32, 21>, 2> verwacht{};
+    for (const Cijfer c : FilerCijfers) verwacht[0][static_cast<std::size_t>(c.figuur)] = c.waarde;
+    for (const Cijfer c : PartnerCijfers) verwacht[1][static_cast<std::size_t>(c.figuur)] = c.waarde;
+    for (int p = 0; p < 2; ++p)
+        for (int f = 1; f <= 20; ++f)
+            EXPECT_EQ(slot(60 + 20 * p + f), verwacht[static_cast<std::size_t>(p)][static_cast<std::size_t>(f)])
+                << "person " << p << " figure " << f;
+    EXPECT_EQ(slot(101), FilerDerdeRij);
+    EXPECT_EQ(slot(102), 0);
+    // The share screen's fields behind the results stay as the screen stored them.
+    EXPECT_EQ(rt::bytes::getI32(&r.Bytes[720]), 40000);
+    EXPECT_EQ(rt::bytes::getI32(&r.Bytes[744 + 8 + 4]), 300);
 }
 
 }  // namespace

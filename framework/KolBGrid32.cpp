@@ -70,7 +70,6 @@ TVitCustomGrid::TVitCustomGrid(QWidget* Parent) : QAbstractScrollArea(Parent) {
             KeyPress(C);
         }
     };
-    Hooks.onKeyUp = [this](vq::KeyInfo&) {};
     // Arrows always; Tab with goTabs; characters and Enter with goEditing.
     Hooks.dialogCode = [this] {
         unsigned Code = vq::dlgc::WantArrows;

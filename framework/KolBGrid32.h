@@ -297,7 +297,6 @@ public:
 
 protected:
     bool event(QEvent* E) override;
-    bool viewportEvent(QEvent* E) override;
     void paintEvent(QPaintEvent* E) override;
     void focusInEvent(QFocusEvent* E) override;
     void focusOutEvent(QFocusEvent* E) override;
@@ -323,7 +322,6 @@ protected:
     bool GridBericht(vq::Message& M);
     // Resets current cell, anchor and top-left to the first non-fixed cell.
     void ResetNaarEersteCel();
-    bool schikkenSizing_ = false;
 
 private:
     friend class TVitInplaceEdit;

@@ -218,5 +218,3 @@ void TVitCustomGrid::WielStap(int Richting) {
     CelVerlaten(current_.X, Doel);
     SetRow(Doel);
 }
-
-bool TVitCustomGrid::viewportEvent(QEvent* E) { return QAbstractScrollArea::viewportEvent(E); }

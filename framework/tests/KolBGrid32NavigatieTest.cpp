@@ -151,7 +151,7 @@ TEST_F(Navigatie, ARightClickMovesTheCursorFirst) {
     F.bij = [&] { BijMenu = Cel(*g); };
     g->viewport()->installEventFilter(&F);
     QTest::mouseClick(g->viewport(), Qt::RightButton, {}, Midden(2, 1));
-    QContextMenuEvent Menu(QContextMenuEvent::Mouse, Midden(2, 1));
+    QContextMenuEvent Menu(QContextMenuEvent::Mouse, Midden(2, 1), g->viewport()->mapToGlobal(Midden(2, 1)));
     QApplication::sendEvent(g->viewport(), &Menu);
     EXPECT_EQ(Cel(*g), std::make_pair(2, 1));
     EXPECT_EQ(BijMenu, std::make_pair(2, 1));

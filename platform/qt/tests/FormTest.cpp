@@ -169,6 +169,10 @@ TEST(Forms, TheAfterLoadingStepRunsEachHandlerOnceOwnedFirstInCreationOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "loose"}));
     inner->runLoaded();
     EXPECT_EQ(log.back(), "inner");
+    follow(create<QLineEdit>(&form, &form), "later");  // made after the step: loaded at the show
+    form.show();
+    EXPECT_EQ(log.back(), "later");
+    EXPECT_EQ(log.size(), 5u);
 }
 
 TEST(Screen, TheBeepIsCounted) {

@@ -627,7 +627,8 @@ bool TVitCustomGrid::eventFilter(QObject* O, QEvent* E) {
 // ---- the one-time fitting to the screen resolution
 
 void TVitCustomGrid::BerekenLayout() {
-    if (vq::pixelsPerInch() != 96 && (fitCols_ || fitRows_)) FitEenmaal();
+    // A hidden scroll area has not laid out its viewport yet: its client size is not the real one.
+    if (vq::pixelsPerInch() != 96 && (fitCols_ || fitRows_) && isVisible()) FitEenmaal();
 }
 
 void TVitCustomGrid::FitEenmaal() {

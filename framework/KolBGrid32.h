@@ -305,6 +305,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* E) override;
     void mouseMoveEvent(QMouseEvent* E) override;
     void wheelEvent(QWheelEvent* E) override;
+    // Keys reach the grid through the key router only; the scroll area's own arrow and page keys would
+    // move the view a second time.
+    void keyPressEvent(QKeyEvent* E) override;
     void moveEvent(QMoveEvent* E) override;
     void resizeEvent(QResizeEvent* E) override;
     void scrollContentsBy(int Dx, int Dy) override;

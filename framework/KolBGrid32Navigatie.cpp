@@ -2,6 +2,7 @@
 // table, presses, releases, the wheel and the mouse cursor.
 #include <QApplication>
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <algorithm>
@@ -151,6 +152,8 @@ void TVitCustomGrid::KeyDown(vq::KeyInfo& K) {
 }
 
 void TVitCustomGrid::KeyPress(char&) {}
+
+void TVitCustomGrid::keyPressEvent(QKeyEvent* E) { E->accept(); }
 
 // ---- mouse
 

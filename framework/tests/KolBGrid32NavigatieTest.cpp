@@ -191,6 +191,17 @@ TEST_F(Navigatie, ThreeHundredRowsScrollAndTheThumbActsOnRelease) {
     EXPECT_EQ(Cel(*g), std::make_pair(0, 299));  // the scroll bar moves the view, not the cursor
 }
 
+TEST_F(Navigatie, KeysOnTheGridItselfMoveTheCursorNotTheView) {
+    Bouw(1, 300, valInt, [](ProefGrid& G) { G.ZetRijen(300, 10); });
+    g->InplaceEditor()->Verberg();  // the grid itself has the focus
+    ASSERT_EQ(QApplication::focusWidget(), g);
+    QTest::keyClick(g, Qt::Key_PageDown);
+    QTest::keyClick(g, Qt::Key_Down);
+    vq::processMessages();
+    EXPECT_EQ(g->TopLeft().Y, 0);
+    EXPECT_EQ(Cel(*g), std::make_pair(0, 1));
+}
+
 TEST_F(Navigatie, ABlockedGridTakesNoFocus) {
     Bouw(2, 1, valInt, [](ProefGrid& G) {
         G.ZetKolomReadonly(0, true);

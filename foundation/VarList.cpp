@@ -1,6 +1,7 @@
 #include "foundation/VarList.h"
 
 #include <limits>
+#include <utility>
 
 #include "foundation/Getallen.h"
 #include "platform/rt/MessageNumbers.h"
@@ -17,6 +18,26 @@ bool lijstVernietigd = false;  // the program's list is gone (end of the run)
 
 // A variable of the retired percentage kind still has the extended layout in the binding list.
 bool IsExtVariabele(TvalType S) { return IsExtSoort(S) || S == valPerc_; }
+
+// The variable's own contents, to put back after a store.
+TVarList::TOudeWaarde InhoudVan(const TVariabele& V) {
+    if (auto* T = std::get_if<TekstVariabele>(&V)) return *T->Adres;
+    if (auto* I = std::get_if<Int32*>(&V)) return **I;
+    if (auto* X = std::get_if<long double*>(&V)) return **X;
+    if (auto* L = std::get_if<std::int64_t*>(&V)) return **L;
+    return {};
+}
+
+void ZetInhoud(const TVariabele& V, const TVarList::TOudeWaarde& Oud) {
+    if (auto* T = std::get_if<TekstVariabele>(&V); T && std::holds_alternative<AnsiString>(Oud))
+        *T->Adres = std::get<AnsiString>(Oud);
+    else if (auto* I = std::get_if<Int32*>(&V); I && std::holds_alternative<Int32>(Oud))
+        **I = std::get<Int32>(Oud);
+    else if (auto* X = std::get_if<long double*>(&V); X && std::holds_alternative<long double>(Oud))
+        **X = std::get<long double>(Oud);
+    else if (auto* L = std::get_if<std::int64_t*>(&V); L && std::holds_alternative<std::int64_t>(Oud))
+        **L = std::get<std::int64_t>(Oud);
+}
 
 AnsiString Gekapt(const AnsiString& S, Int32 Capaciteit) {
     return static_cast<Int32>(S.size()) > Capaciteit ? S.substr(0, static_cast<std::size_t>(Capaciteit)) : S;
@@ -83,13 +104,19 @@ void ToonEntry(TTransClass& E) {
     }
 }
 
-TTransClass* ZoekEntry(TVarList& L, Int32 ItemNr) {
+// The position of the entry with that item number, 0 when none.
+Int32 ZoekPositie(TVarList& L, Int32 ItemNr) {
     const Int32 N = L.AantalInGebruik();
-    if (ItemNr < 1 || ItemNr >= N) return nullptr;
-    if (L.Entry(ItemNr).ItemNr == ItemNr) return &L.Entry(ItemNr);
+    if (ItemNr < 1 || ItemNr >= N) return 0;
+    if (L.Entry(ItemNr).ItemNr == ItemNr) return ItemNr;
     for (Int32 P = 1; P < N; ++P)
-        if (L.Entry(P).ItemNr == ItemNr) return &L.Entry(P);
-    return nullptr;
+        if (L.Entry(P).ItemNr == ItemNr) return P;
+    return 0;
+}
+
+TTransClass* ZoekEntry(TVarList& L, Int32 ItemNr) {
+    const Int32 P = ZoekPositie(L, ItemNr);
+    return P ? &L.Entry(P) : nullptr;
 }
 
 // Stores the value read when it differs from the variable; true when the variable changed.
@@ -151,6 +178,21 @@ TVarList::~TVarList() {
 void TVarList::VergeetControl(const IBoundControl* Control) {
     for (auto& E : entries_)
         if (E->Control == Control) E->Control = nullptr;
+    if (laatste_.Control == Control) laatste_ = {};
+}
+
+void TVarList::OnthoudOpslag(Int32 Positie, TOudeWaarde Oud, bool GewijzigdVoor) {
+    laatste_ = {Positie, entries_.at(static_cast<std::size_t>(Positie))->Control, std::move(Oud), GewijzigdVoor};
+}
+
+bool TVarList::HerstelLaatsteOpslag() {
+    const TLaatsteOpslag L = std::exchange(laatste_, {});
+    if (L.Positie < 1 || L.Positie >= aantalInGebruik_) return false;
+    TTransClass& E = *entries_[static_cast<std::size_t>(L.Positie)];
+    if (!E.Control || E.Control != L.Control) return false;
+    ZetInhoud(E.Variabele, L.Oud);
+    Gewijzigd = L.GewijzigdVoor;
+    return true;
 }
 
 TVarList::TVarList() {
@@ -160,6 +202,7 @@ TVarList::TVarList() {
 
 void TVarList::Leegmaken() {
     aantalInGebruik_ = 1;
+    laatste_ = {};
     if (undo_) undo_->Leegmaken();
 }
 
@@ -250,7 +293,8 @@ void WaardeGewijzigd(Int32 ItemNr, IBoundControl* Control) {
     WaardeGeaccepteerd = true;
     TVarList* L = VarList();
     if (tonen || ItemNr >= GeenItemOpzoeken || !L) return;
-    TTransClass* E = ZoekEntry(*L, ItemNr);
+    const Int32 Positie = ZoekPositie(*L, ItemNr);
+    TTransClass* E = Positie ? &L->Entry(Positie) : nullptr;
     if (!E || !Control || E->Control != Control) return;
     if (!Control->Enabled()) return;
     TVeldWaarde W;
@@ -263,7 +307,10 @@ void WaardeGewijzigd(Int32 ItemNr, IBoundControl* Control) {
         case S::Memo: W = Control->GetWaarde(); break;
         default: return;
     }
+    const bool GewijzigdVoor = Gewijzigd;
+    TVarList::TOudeWaarde Oud = InhoudVan(E->Variabele);
     if (!SlaOp(*E, W)) return;
+    L->OnthoudOpslag(Positie, std::move(Oud), GewijzigdVoor);
     Gewijzigd = true;
     BijwerkenNodig = true;
     MeldWijziging(static_cast<std::uint16_t>(E->ItemNr));
@@ -275,7 +322,7 @@ void FocusOpFoutiefVeld(IBoundControl& Grid, const TGridBericht& Bericht) {
     WaardeGeaccepteerd = false;
     TVarList* L = VarList();
     if (!L) return;
-    const Int32 Item = rt::msg::highWord(Bericht.LParam);
+    const Int32 Item = rt::msg::cellItem(Bericht.LParam);
     TTransClass* E = ZoekEntry(*L, Item);
     if (!E || E->Control != &Grid) return;
     Grid.ZetFocus();

@@ -26,6 +26,7 @@ using ::rt::msg::cellRow;
 using ::rt::msg::highWord;
 using ::rt::msg::makeHighWord;
 using ::rt::msg::packCell;
+using ::rt::msg::cellItem;
 
 // A window that handles messages itself. Objects that are not one can take a handler through
 // component(obj).hooks.onMessage; whatever is left goes to the default handling.

@@ -4,6 +4,8 @@
 // parameters. The Qt layer delivers the messages; the Qt-free units only name them.
 #include <cstdint>
 
+#include "platform/rt/PackedCell.h"
+
 namespace rt::msg {
 
 constexpr std::uint32_t WM_USER = 1024;
@@ -45,14 +47,12 @@ constexpr bool carriesPointer(std::uint32_t m) {
     return m == EM_CANUNDO || m == InputControlFocused || m == BindCardLabel;
 }
 
-// The packed cell of a go-to-cell message: column and row in the low word, item number in the high word.
-constexpr std::intptr_t packCell(int column, int row, int item) {
-    return static_cast<std::intptr_t>(static_cast<std::uint32_t>(
-        (column & 0xFF) | (row & 0xFF) << 8 | (static_cast<std::uint32_t>(item) & 0xFFFF) << 16));
-}
-constexpr int cellColumn(std::intptr_t l) { return static_cast<int>(static_cast<std::uint32_t>(l) & 0xFF); }
-constexpr int cellRow(std::intptr_t l) { return static_cast<int>(static_cast<std::uint32_t>(l) >> 8 & 0xFF); }
-// The item number of a field-changed or go-to-cell message.
+// The packed cell of a go-to-cell message (column, data row and item number at full width): PackedCell.h.
+using ::rt::cellColumn;
+using ::rt::cellItem;
+using ::rt::cellRow;
+using ::rt::packCell;
+// The item number of a field-changed message (its 32-bit parameter's high word).
 constexpr int highWord(std::intptr_t l) { return static_cast<int>(static_cast<std::uint32_t>(l) >> 16 & 0xFFFF); }
 constexpr std::intptr_t makeHighWord(int item) {
     return static_cast<std::intptr_t>((static_cast<std::uint32_t>(item) & 0xFFFF) << 16);

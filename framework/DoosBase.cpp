@@ -34,8 +34,6 @@ AnsiString Gekapt(const AnsiString& S, Int32 Capaciteit) {
 // A width from a definition as a column's MaxKars.
 std::int16_t KolomBreedte(Int32 Breedte) { return static_cast<std::int16_t>(std::clamp<Int32>(Breedte, 0, 255)); }
 
-bool IsGetalKolom(TvalType S) { return IsNumeriekeFamilie(S); }
-
 // The wait cursor for the length of a step; the cursor before it comes back, also after an error.
 class Wachtcursor {
 public:
@@ -321,7 +319,7 @@ void TDoos::BouwKolommen() {
     kolommen_.clear();
     auto Voeg = [this](TKolomDef D) {
         if (kolommen_.size() >= MaxKolomDefs) return;
-        if (D.Kop.empty() && IsGetalKolom(D.Soort)) D.Kop = "Bedrag";
+        if (D.Kop.empty() && IsNumeriekeFamilie(D.Soort)) D.Kop = "Bedrag";
         kolommen_.push_back(std::move(D));
     };
     auto Extra = [&](std::uint8_t Soort, const AnsiString& Kop, Int32 Lengte, TKolomDef::TVeld Veld) {

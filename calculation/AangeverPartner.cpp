@@ -11,7 +11,6 @@
 #include "returndata/Persoonsgegevens.h"
 
 void (*HerberekenNaPersoonswissel)() = nullptr;
-uint8_t BiljetVergelijking = 0;
 
 namespace {
 

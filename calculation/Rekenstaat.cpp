@@ -1,5 +1,6 @@
 #include "calculation/Rekenstaat.h"
 
+#include "calculation/PartnerSituatie.h"
 #include "calculation/Rekentabbladen.h"
 #include "calculation/Toeslagen.h"
 #include "calculation/Verdeling.h"
@@ -29,6 +30,7 @@ std::array<bool, 3> Vlag91E;
 std::array<bool, 2> ToptariefVlag;
 bool AanslagSoort = false;
 AnsiString AanslagCode;
+uint8_t BiljetVergelijking = 0;
 std::array<bool, 2> Kwalificeert;
 bool BeideCode12077 = false;
 std::array<bool, 2> Vraag12118;
@@ -185,6 +187,8 @@ public:
         WisToeslagInvoer();
     }
     void WisIndicatieVolgendJaar() override { ::WisIndicatieVolgendJaar(); }
+    // The partner answer that the recalculation took from the last return's partner questions.
+    void WisPartnerToestand() override { SamenwoonAntwoord.clear(); }
     int GekozenVariant(int persoon) override { return BerekeningsVariant[Pers(persoon)]; }
 };
 

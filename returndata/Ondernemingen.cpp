@@ -123,6 +123,13 @@ void SchrijfPersoonskaart(TVitIOStream& s, int32_t tag, const TPriveKaart& kaart
 
 AnsiString Foutbericht(const std::exception& e) { return e.what(); }
 
+// What a recalculation that went outside 32 bits leaves: no item or post of that run.
+void WisMislukteBerekening() {
+    Jaarstukitems = {};
+    Jaarstukitems[0] = 2147483647;
+    Specificatieposten = {};
+}
+
 // Saved atomically in parts, so that an image of half a megabyte is not copied whole once more.
 bool SlaAtomischOp(const AnsiString& pad, const std::vector<uint8_t>& bytes) {
     constexpr std::size_t deel = 1u << 15;
@@ -305,7 +312,16 @@ void TWbStream::Schrijf() {
     // save, each time about as large as before.
     setSize(0);
     setPosition(0);
-    RekenJaarstukkenDoor();
+    BerekeningOverschreden = false;
+    // An overflowing card must not cost the enterprise its image: it is written whole, with the posts of
+    // the failed run cleared, and the failure goes on to the caller afterwards.
+    std::exception_ptr overschreden;
+    try {
+        RekenJaarstukkenDoor();
+    } catch (const rt::EIntError&) {
+        WisMislukteBerekening();
+        overschreden = std::current_exception();
+    }
     SchrijfTeksten(*this, TagTeksten, Jaarstukteksten);
     SchrijfBlok(*this, TagPosten, sizeof(Specificatieposten), [](uint8_t* p) {
         for (std::size_t r = 0; r < Specificatieposten.size(); ++r)
@@ -330,6 +346,10 @@ void TWbStream::Schrijf() {
             SchrijfBytes(*this, TagInvesteringskaart, k.Bytes);
         }
     SchrijfBytes(*this, TagInvesteringsblok, JaarstukInvesteringsblok);
+    if (overschreden) {
+        BerekeningOverschreden = true;
+        std::rethrow_exception(overschreden);
+    }
 }
 
 void TWbStream::WisNaLeesfout() {
@@ -393,7 +413,16 @@ void TWbStream::Lees() {
     }
     LeesBytes(*this, TagInvesteringsblok, JaarstukInvesteringsblok);
     ControleerEinde(*this);
-    RekenJaarstukkenDoor();
+    // The figures never keep an enterprise from opening: with an overflowing card it opens with the
+    // message once and the posts of the failed run cleared, so that the card can be corrected.
+    BerekeningOverschreden = false;
+    try {
+        RekenJaarstukkenDoor();
+    } catch (const rt::EIntError& e) {
+        WisMislukteBerekening();
+        BerekeningOverschreden = true;
+        ToonFout(AnsiString("Fout bij lezen van stream\r\n") + e.what());
+    }
 }
 
 bool TWbStream::KoppelJaarstukken() {
@@ -703,7 +732,10 @@ bool TOndernemingen::WisselOnderneming(Int32 index) {
     try {
         TWbStream& doel = GetOnderneming(index);
         const bool wasGeldig = HeeftHuidige();
-        if (wasGeldig && doel.Bestandsstatus != BestandNietGevonden && !HuidigeOnderneming().SchrijfStream())
+        // A write that failed only on an overflow in the recalculation kept the whole image and reported
+        // it: the switch goes on.
+        if (wasGeldig && doel.Bestandsstatus != BestandNietGevonden && !HuidigeOnderneming().SchrijfStream() &&
+            !HuidigeOnderneming().BerekeningOverschreden)
             throw rt::Exception(HuidigeOnderneming().Foutmelding());
         if (doel.Bestandsstatus == BestandNietGevonden)
             throw rt::Exception("Jaarstukkenbestand " + doel.Ondernemingsrecord.Naam().substr(0, 59) + " niet gevonden.");
@@ -781,6 +813,8 @@ void TOndernemingenRecords::SchrijfOndernemingen(TVitIOStream& s) {
         o.Ondernemingsrecord.ZetDocumentIdVlag(JaarstukHooks().DocumentIdVlag());
         // An enterprise whose file is missing keeps its place; one that the user chose not to save goes.
         if (!o.HeeftJaarstukken() && !o.Ontbreekt) continue;
+        // Annual accounts whose figures overflow are not saved until they are corrected.
+        if (o.BerekeningOverschreden) throw rt::EStreamError("Fout bij opslaan jaarstukken: " + o.JaarstukkenbestandNaam());
         o.Ondernemingsrecord.ZetVolgnummer(volgnummer);
         bool schrijven = o.Ontbreekt;
         if (!o.Ontbreekt) {

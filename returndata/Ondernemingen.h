@@ -157,6 +157,9 @@ public:
     bool Ontbreekt = false;
     // The last save of the annual-accounts file failed with an error (not a choice of the user).
     bool OpslagMislukt = false;
+    // The last recalculation, on a read or a write of the image, went outside 32 bits. The image is whole
+    // and the posts of that run are cleared, so the card can be corrected; the file is not saved.
+    bool BerekeningOverschreden = false;
 
     bool KoppelJaarstukken();
     bool SlaJaarstukkenOp();

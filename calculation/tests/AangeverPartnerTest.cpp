@@ -1,5 +1,6 @@
 #include "calculation/AangeverPartner.h"
 
+#include "calculation/Rekentabbladen.h"
 #include "calculation/tests/RekenTestHulp.h"
 #include "foundation/VitUtils.h"
 #include "returndata/Investeringen.h"
@@ -120,6 +121,26 @@ TEST_F(AangeverPartnerTest, EnterpriseFiguresFollowThePerson) {
     EXPECT_EQ(na.Partnertabel(0, 0), 0);
     WisselAangeverPartner(false);
     EXPECT_TRUE(Ondernemingen.GetOnderneming(0).Ondernemingsrecord == r);
+}
+
+TEST_F(AangeverPartnerTest, ChildCodeStaysWithTheFilerUnlessThePartnerFilesAnotherForm) {
+    struct Geval {
+        const char *filer, *partner;    // the forms (code 12010)
+        const char *code0, *code1;      // code 12065 after the swap
+    } gevallen[] = {
+        {"", "", "j", ""},     // the same form: the household's youngest child stays with the filer
+        {"m", "p", "n", "j"},  // another form: each person's code goes with the person
+    };
+    for (const auto& g : gevallen) {
+        PersoonsCode(0, 12010) = g.filer;
+        PersoonsCode(1, 12010) = g.partner;
+        BepaalBiljetEnJongsteKind();  // the recalculation's form step
+        PersoonsCode(0, 12065) = "j";
+        PersoonsCode(1, 12065) = "n";
+        WisselAangeverPartner(false);
+        EXPECT_EQ(PersoonsCode(0, 12065), g.code0) << g.filer << "/" << g.partner;
+        EXPECT_EQ(PersoonsCode(1, 12065), g.code1) << g.filer << "/" << g.partner;
+    }
 }
 
 TEST_F(AangeverPartnerTest, RemovingTheDeceasedPartner) {

@@ -1,5 +1,7 @@
 #include "platform/qt/Printer.h"
 
+#include <QFont>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -64,6 +66,29 @@ std::unique_ptr<QPrinter> open(const std::string& jobTitle) {
     }
     p->setDocName(qs(jobTitle));
     return p;
+}
+
+std::vector<std::string> fonts() {
+    const QStringList families = QFontDatabase::families();
+    std::vector<std::string> out;
+    for (const QString& f : families) out.push_back(ansi(f));
+    const std::pair<const char*, const char*> standIns[] = {
+        {"Arial", "Liberation Sans"}, {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"}};
+    for (const auto& [windows, liberation] : standIns)
+        if (families.contains(QString::fromLatin1(liberation)) && !families.contains(QString::fromLatin1(windows)))
+            out.emplace_back(windows);
+    return out;
+}
+
+QFont font(const std::string& face, int pointSize, bool bold, bool italic, bool underline) {
+    const std::string f = rt::lowerCase(face);
+    const bool windows = f == "arial" || f == "courier new" || f == "times new roman";
+    QFont font(!windows && QFontDatabase::hasFamily(qs(face)) ? qs(face) : mappedFamily(face));
+    font.setPointSize(pointSize > 0 ? pointSize : 1);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
 }
 
 void printTextLines(const std::vector<std::string>& lines, const std::string& face, int pointSize,

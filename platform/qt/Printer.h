@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class QFont;
 class QPrinter;
 
 namespace vq::printer {
@@ -29,6 +30,13 @@ std::unique_ptr<QPrinter> open(const std::string& jobTitle);
 // a form feed ("\f") in a line starts a new page; a full page continues on the next.
 void printTextLines(const std::vector<std::string>& lines, const std::string& face = "Courier New",
                     int pointSize = 8, const std::string& jobTitle = {});
+// The typefaces to print with: the system's families, with "Arial", "Times New Roman" and "Courier New"
+// present when their metric-compatible Liberation faces are installed.
+std::vector<std::string> fonts();
+// A font to print with: a face the system has as it is, the three Windows faces and any other face
+// through their stand-ins (mappedFamily). A size below 1 point counts as 1.
+QFont font(const std::string& face, int pointSize, bool bold = false, bool italic = false, bool underline = false);
+
 // The image at the page's top left, stretched to the page's width on a portrait page and to its height
 // otherwise, keeping its proportions.
 void printImage(const QImage& image, const std::string& jobTitle = {});

@@ -41,9 +41,12 @@ void TVitCustomGrid::UpdateEdit() {
     if (!CanEditShow()) return;
     TColor Kleur = color_;
     if (OnCelKleur) OnCelKleur(*this, current_.X, current_.Y, Kleur);
-    QPalette P = editor_->palette();
-    P.setColor(QPalette::Base, vq::toQColor(Kleur));
-    editor_->setPalette(P);
+    const QColor Q = vq::toQColor(Kleur);
+    if (editor_->palette().color(QPalette::Base) != Q) {
+        QPalette P = editor_->palette();
+        P.setColor(QPalette::Base, Q);
+        editor_->setPalette(P);
+    }
     editor_->Plaats(CellRect(current_.X, current_.Y), true);
 }
 
@@ -107,9 +110,6 @@ TVitInplaceEdit::TVitInplaceEdit(TVitCustomGrid* Grid) : QLineEdit(Grid->viewpor
     auto& Hooks = vq::component(this).hooks;
     Hooks.onKeyDown = [this](vq::KeyInfo& K) { KeyDown(K); };
     Hooks.onKeyPress = [this](char& C) { KeyPress(C); };
-    Hooks.onKeyUp = [this](vq::KeyInfo& K) {
-        if (auto* D = vq::findComponentData(grid_); D && D->hooks.onKeyUp) D->hooks.onKeyUp(K);
-    };
     Hooks.dialogCode = [this] {
         unsigned Code = vq::dlgc::WantArrows | vq::dlgc::WantChars;
         if (grid_->Options() & goTabs) Code |= vq::dlgc::WantTab;
@@ -220,7 +220,7 @@ void TVitInplaceEdit::KeyDown(vq::KeyInfo& K) {
         case vq::vk::F10:
             if (Shift && !Ctrl && !Alt) {
                 const QPoint Plek((static_cast<int>(text().size()) + 1) * 7, height() * 2 / 3);
-                QContextMenuEvent Menu(QContextMenuEvent::Keyboard, grid_->viewport()->mapFrom(this, Plek),
+                QContextMenuEvent Menu(QContextMenuEvent::Keyboard, mapTo(grid_->viewport(), Plek),
                                        mapToGlobal(Plek));
                 QCoreApplication::sendEvent(grid_->viewport(), &Menu);
                 K.key = 0;
@@ -306,7 +306,15 @@ void TVitInplaceEdit::keyPressEvent(QKeyEvent* E) {
     else if (E->matches(QKeySequence::Copy)) vq::sendMessage(this, vq::msg::WM_COPY);
     else if (E->matches(QKeySequence::Undo)) vq::sendMessage(this, vq::msg::WM_UNDO);
     else if (E->matches(QKeySequence::Redo)) return;  // the edit controls know one undo step, no redo
-    else QLineEdit::keyPressEvent(E);
+    else if ((E->key() == Qt::Key_Left || E->key() == Qt::Key_Right) && E->modifiers() == Qt::NoModifier &&
+             hasSelectedText()) {
+        // An arrow collapses a selection to its own end, as the edit controls of the system do.
+        const int Plek = E->key() == Qt::Key_Left ? selectionStart() : selectionEnd();
+        deselect();
+        setCursorPosition(Plek);
+    } else {
+        QLineEdit::keyPressEvent(E);
+    }
 }
 
 void TVitInplaceEdit::mousePressEvent(QMouseEvent* E) {

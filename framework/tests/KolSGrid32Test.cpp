@@ -189,9 +189,10 @@ TEST_F(KolomGrid, TheOneDayQuestionAsksOnlyWhileInteractive) {
         Toets(Qt::Key_Tab);
         Interactievlag = true;
         ASSERT_EQ(meldingen.size(), G.vraag ? 1u : 0u);
-        if (G.vraag)
+        if (G.vraag) {
             EXPECT_EQ(meldingen[0].tekst, "U heeft een periode van maar 1 dag ingevuld. Is dat uw bedoeling?\r\n\r\n"
                                           "Het hele jaar vult u in als 01/01-31/12 (Ctrl+J)");
+        }
         EXPECT_EQ(teksten[0] == "0101-0101", G.aanvaard) << teksten[0];
         EXPECT_EQ(Cel(*g), G.aanvaard ? std::make_pair(0, 1) : std::make_pair(0, 0));
     }
@@ -449,6 +450,53 @@ TEST_F(KolomGrid, EnterInADialogsGridMovesTheCursorAndClicksNothing) {
     // Escape is no key the grid claims: the dialog's cancel button takes it.
     Toets(Qt::Key_Escape);
     EXPECT_EQ(Weg, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A control lined up with a grid column, as the value labels and lines are.
+class Uitgelijnd : public QWidget, public IKolomUitgelijnd {
+public:
+    Uitgelijnd(QWidget* Ouder, TKolomGrid* G, Int32 K) : QWidget(Ouder), grid(G), kolom(K) {}
+    TKolomGrid* grid;
+    Int32 kolom;
+    std::vector<std::pair<Int32, Int32>> plaatsen;  // (left, width) of every line-up
+    TvalType soort = valTekst;
+    TKolomGrid* UitlijnGrid() const override { return grid; }
+    Int32 UitlijnKolom() const override { return kolom; }
+    void LijnUit(TKolomGrid&, const TColObject& K, Int32 Links, Int32 Maat) override {
+        plaatsen.emplace_back(Links, Maat);
+        soort = K.Validatie();
+    }
+    void Ontkoppel() override {
+        grid = nullptr;
+        kolom = -1;
+    }
+};
+
+TEST_F(KolomGrid, ColumnAlignedControlsFollowTheLayoutAndAreUnboundWithTheGrid) {
+    Bouw(3, 1, valInt, [](ProefGrid& G) {
+        G.ZetValidatie(1, valExt);
+        G.SetKolomCountShow(2);
+    }, false);
+    auto* Onder1 = new Uitgelijnd(form->Paneel, g, 1);
+    auto* Onder2 = new Uitgelijnd(form->Paneel, g, 2);  // a column not shown: not lined up
+    auto* Ander = new Uitgelijnd(form->Paneel, nullptr, 1);
+    g->SetSizeGridGoed();
+    ASSERT_EQ(Onder1->plaatsen.size(), 1u);
+    // Column 1 starts one line width, column 0 and one more line width right of the grid's left edge.
+    EXPECT_EQ(Onder1->plaatsen[0], std::make_pair(g->x() + 1 + g->ColWidth(0) + 1, g->ColWidth(1)));
+    EXPECT_EQ(Onder1->soort, valExt);
+    EXPECT_TRUE(Onder2->plaatsen.empty());
+    EXPECT_TRUE(Ander->plaatsen.empty());
+    delete g;
+    g = nullptr;
+    EXPECT_EQ(Onder1->grid, nullptr);
+    EXPECT_EQ(Onder1->kolom, -1);
+    EXPECT_EQ(Onder2->grid, nullptr);
+    EXPECT_EQ(Ander->kolom, 1);  // bound to no grid: left alone
 }
 
 }  // namespace

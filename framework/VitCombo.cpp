@@ -50,10 +50,10 @@ bool BinnenToetsTijd(Int32 Seconden) {
     return Binnen;
 }
 
-bool IsTekstSoort(TvalType S) { return S == valTekst || S == valTekstMetAcc; }
-bool IsKarSoort(TvalType S) { return S == val1KarStr || S == valJN; }
-bool IsIndexSoort(TvalType S) { return S == valPosInt || S == valInt; }
-bool IsToegestaan(TvalType S) { return IsTekstSoort(S) || IsKarSoort(S) || IsIndexSoort(S); }
+bool IsTeksttype(TvalType S) { return S == valTekst || S == valTekstMetAcc; }
+bool IsEentekentype(TvalType S) { return S == val1KarStr || S == valJN; }
+bool IsIndextype(TvalType S) { return S == valPosInt || S == valInt; }
+bool IsComboSoort(TvalType S) { return IsTeksttype(S) || IsEentekentype(S) || IsIndextype(S); }
 
 AnsiString Gekapt(AnsiString S) {
     if (S.size() > MaxTekst) S.resize(MaxTekst);
@@ -132,14 +132,14 @@ AnsiString TVitCustomComboBox::EditTekst() const { return vq::ansi(lineEdit()->t
 
 void TVitCustomComboBox::SetHetType(TvalType Soort) {
     hetType_ = Soort;
-    if (Soort == valJN || IsIndexSoort(Soort)) alleenLezen_ = true;
+    if (Soort == valJN || IsIndextype(Soort)) alleenLezen_ = true;
     if (Soort == valPosInt) mustBeSelected_ = true;
-    if (!IsTekstSoort(Soort)) caseSensitive_ = false;
+    if (!IsTeksttype(Soort)) caseSensitive_ = false;
     PasInvoerAan();
 }
 
 void TVitCustomComboBox::SetAlleenLezen(bool Waarde) {
-    if (!Waarde && (hetType_ == valJN || IsIndexSoort(hetType_))) return;
+    if (!Waarde && (hetType_ == valJN || IsIndextype(hetType_))) return;
     alleenLezen_ = Waarde;
     PasInvoerAan();
 }
@@ -150,14 +150,14 @@ void TVitCustomComboBox::SetMustBeSelected(bool Waarde) {
 }
 
 void TVitCustomComboBox::SetCaseSensitive(bool Waarde) {
-    if (Waarde && !IsTekstSoort(hetType_)) return;
+    if (Waarde && !IsTeksttype(hetType_)) return;
     caseSensitive_ = Waarde;
 }
 
 // ---- values
 
 bool TVitCustomComboBox::WaardeGelijk(const AnsiString& A, const AnsiString& B) const {
-    const bool Kar = IsKarSoort(hetType_);
+    const bool Kar = IsEentekentype(hetType_);
     const AnsiString X = Kar ? A.substr(0, 1) : A, Y = Kar ? B.substr(0, 1) : B;
     return caseSensitive_ ? X == Y : Kleineletters(X) == Kleineletters(Y);
 }
@@ -166,22 +166,22 @@ void TVitCustomComboBox::SetWaarde(const TVeldWaarde& Waarde) {
     const TvalType S = Waarde.Soort;
     // The binding list labels a value by its storage (a valPosInt box gets valInt, a valTekstMetAcc box
     // valTekst); those belong to the box's own kind.
-    const bool Past = IsToegestaan(S) && (S == hetType_ || IsKarSoort(hetType_) ||
-                                          (IsToegestaan(hetType_) && ZelfdeOpslagsoort(S, hetType_)));
+    const bool Past = IsComboSoort(S) && (S == hetType_ || IsEentekentype(hetType_) ||
+                                          (IsComboSoort(hetType_) && ZelfdeOpslagsoort(S, hetType_)));
     if (!Past) throw EvalError("Verkeerd validatietype in SetWaarde bij " + vq::ansi(objectName()));
     Int32 I = -1;
-    if (IsKarSoort(hetType_) || IsTekstSoort(hetType_)) {
+    if (IsEentekentype(hetType_) || IsTeksttype(hetType_)) {
         for (Int32 N = count() - 1; N >= 0; --N)
             if (WaardeGelijk(vq::ansi(itemText(N)), Waarde.Tekst)) {
                 I = N;
                 break;
             }
-    } else if (IsIndexSoort(hetType_)) {
+    } else if (IsIndextype(hetType_)) {
         I = (Waarde.IntWaarde >= -1 && Waarde.IntWaarde < count()) ? Waarde.IntWaarde : -1;
     }
     if (I == -1 && mustBeSelected_ && count() > 0) I = 0;
     AnsiString Tekst;
-    if (!alleenLezen_ && IsTekstSoort(hetType_)) Tekst = Waarde.Tekst;
+    if (!alleenLezen_ && IsTeksttype(hetType_)) Tekst = Waarde.Tekst;
     else if (I >= 0) Tekst = vq::ansi(itemText(I));
     setCurrentIndex(I);
     lineEdit()->setText(vq::qs(Tekst));
@@ -195,13 +195,13 @@ TVeldWaarde TVitCustomComboBox::GetWaarde() {
     if (alleenLezen_) {
         const Int32 I = currentIndex();
         const AnsiString Item = I >= 0 ? vq::ansi(itemText(I)) : AnsiString();
-        if (IsKarSoort(hetType_)) W.Tekst = Kleineletters(Item.substr(0, 1));
-        else if (IsTekstSoort(hetType_)) W.Tekst = Item;
-        else if (IsIndexSoort(hetType_)) W.IntWaarde = I;
+        if (IsEentekentype(hetType_)) W.Tekst = Kleineletters(Item.substr(0, 1));
+        else if (IsTeksttype(hetType_)) W.Tekst = Item;
+        else if (IsIndextype(hetType_)) W.IntWaarde = I;
     } else {
         const AnsiString T = rt::trim(EditTekst());
         if (hetType_ == val1KarStr) W.Tekst = Kleineletters(T.substr(0, 1));
-        else if (IsTekstSoort(hetType_)) W.Tekst = T;
+        else if (IsTeksttype(hetType_)) W.Tekst = T;
     }
     W.Tekst = Gekapt(W.Tekst);
     return W;
@@ -237,7 +237,7 @@ void TVitCustomComboBox::Binnenkomen() {
 
 void TVitCustomComboBox::Verlaten() {
     if (!binnen_) return;
-    if (!alleenLezen_ && IsTekstSoort(hetType_)) BewaarGeschiedenis();
+    if (!alleenLezen_ && IsTeksttype(hetType_)) BewaarGeschiedenis();
     Meld();
     binnen_ = false;
 }

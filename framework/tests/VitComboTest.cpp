@@ -296,7 +296,10 @@ TEST_F(ComboBox, BackspaceAndDeleteEmptyAPickOneListUnlessItMustHaveAChoice) {
             BouwLijst({"Appel", "Geel"}, 1, [Moet](TVitComboBox& C) { C.SetMustBeSelected(Moet); });
             NaarCombo();
             ComboZoektekst() = "ge";
+            const int Voor = vq::beepCount();
             Toets(K);
+            EXPECT_EQ(vq::beepCount(), Voor);  // the key searches nothing
+            EXPECT_FALSE(c->LijstOpen());
             EXPECT_EQ(c->currentIndex(), Moet ? 1 : -1);
             EXPECT_EQ(Tekst(), Moet ? "Geel" : "");
             EXPECT_EQ(ComboZoektekst(), Moet ? "ge" : "");

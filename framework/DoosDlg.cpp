@@ -41,6 +41,9 @@ void ToonDoosDialoog(TDoos& Doos) {
     {
         FormPtr<TfrmDoos> Dialoog = CreeerForm<TfrmDoos>();
         Dialoog->StartParameter = reinterpret_cast<std::intptr_t>(&Doos);
+        // Centred on the window of the screen that opened it.
+        if (QWidget* Venster = Scherm ? Scherm->window() : Doos.window())
+            Dialoog->move(Venster->geometry().center() - QPoint(Dialoog->width() / 2, Dialoog->height() / 2));
         const TDoosDialoogLoper Loper = loper() ? loper() : TDoosDialoogLoper(Modaal);
         Loper(std::move(Dialoog));
     }

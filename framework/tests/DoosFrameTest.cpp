@@ -205,6 +205,32 @@ TEST_F(Kaartview, ALongSecondExtraTextLivesInThePlaceFieldAndKeepsTheCardFilled)
     EXPECT_EQ(KaartOp(1).Status, KaartInGebruik);
 }
 
+TEST_F(Kaartview, ColoursOfTheBoxReachTheLinesTotalsAndTheCardView) {
+    Bouw(ViewDefinitie());
+    doos->SetTekstKleur(0x112233);
+    for (const TDsLijn* L : doos->Lijnen) EXPECT_EQ(L->Color(), 0x112233u);
+    EXPECT_EQ(doos->Totalen[1]->LabelOpmaak(), loGetal);
+    doos->SetAchtergrondKleur(0xEEEEEE);
+    EXPECT_EQ(doos->AchtergrondKleur(), 0xEEEEEEu);
+    EXPECT_EQ(doos->KaartView()->AchtergrondKleur(), 0xEEEEEEu);
+}
+
+TEST_F(Kaartview, TheRemarkStandsThirtyPixelsHigherAndTheFocusGoesToTheFirstField) {
+    TNewLabel* Opmerking = nullptr;
+    TCode Def = ViewDefinitie();
+    Def.Melding = "Let op";
+    Bouw(Def, "A", {}, [&](TDoos& D) {
+        Opmerking = vq::create<TNewLabel>(nullptr, D.parentWidget());
+        Opmerking->SetAlignment(taRightJustify);
+        D.KoppelLabels(nullptr, nullptr, nullptr, Opmerking);
+    });
+    EXPECT_EQ(Opmerking->y() + Opmerking->height(), doos->Grid->y() - 30);
+    doos->SetFocus();
+    vq::processMessages();
+    TKolomGrid* Eerste = doos->KaartView()->KolomGrids[0];
+    EXPECT_TRUE(Eerste->hasFocus() || Eerste->isAncestorOf(QApplication::focusWidget()));
+}
+
 TEST_F(Kaartview, TheListButtonOpensTheCardDialog) {
     Kaart("3150.00", "A", "een");
     Bouw(ViewDefinitie());

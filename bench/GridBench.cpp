@@ -121,7 +121,8 @@ AnsiString PlakTekst300x3() {
     return T;
 }
 
-// Mode 0 times the paste, mode 1 the undo that follows it.
+// Mode 0 times the paste into one row, mode 1 the undo that follows it (its record holds the one row that
+// was there), mode 2 the undo of the same paste over 300 rows that were there already.
 void BM_Plakken(benchmark::State& State, int Mode) {
     ZorgVoorApplicatie();
     auto Form = CreeerForm<PlakScherm>();
@@ -132,30 +133,32 @@ void BM_Plakken(benchmark::State& State, int Mode) {
     const AnsiString Tekst = PlakTekst300x3();
     for (auto _ : State) {
         State.PauseTiming();
-        Form->Grid->SetRijCount(1);
+        Form->Grid->SetRijCount(Mode == 2 ? 300 : 1);
         if (TUndoList* L = UndoLijst()) L->Leegmaken();
-        if (Mode == 1) {
+        if (Mode != 0) {
             Form->Grid->PlakTekst(Tekst, true);
             vq::processMessages();
         }
         State.ResumeTiming();
         if (Mode == 0) Form->Grid->PlakTekst(Tekst, true);
-        else Form->Grid->BijHerstellen();
+        else Form->Grid->BijHerstellen();  // the undo of the paste
         vq::processMessages();
     }
     State.counters["rijen"] = Form->Grid->RijCount();
     State.counters["berekeningen per plak"] =
-        static_cast<double>(Form->Berekeningen) / static_cast<double>(State.iterations() * (Mode + 1));
+        static_cast<double>(Form->Berekeningen) / static_cast<double>(State.iterations() * (Mode == 0 ? 1 : 2));
     HuidigForm = nullptr;
 }
 
 void BM_Plak300x3(benchmark::State& State) { BM_Plakken(State, 0); }
 void BM_Plak300x3Herstellen(benchmark::State& State) { BM_Plakken(State, 1); }
+void BM_Plak300x3Over300RijenHerstellen(benchmark::State& State) { BM_Plakken(State, 2); }
 
 }  // namespace
 
 BENCHMARK(BM_Plak300x3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Plak300x3Herstellen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Plak300x3Over300RijenHerstellen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToonWaardenNietActief)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToonWaardenActief)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Tekenen)->Unit(benchmark::kMillisecond);

@@ -153,6 +153,8 @@ void TKolomPopUp::VoerUit(int Tag) {
 
 void TKolomGrid::contextMenuEvent(QContextMenuEvent* E) {
     E->accept();
+    // Only the grid the user works in: a refused click leaves the focus, and the menu, elsewhere.
+    if (!IsActieveControl()) return;
     vq::guarded([this, E] {
         popup_->BijPopup();
         bool Iets = false;

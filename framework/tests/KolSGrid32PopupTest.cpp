@@ -156,6 +156,21 @@ TEST_F(Popup, ARightClickMovesTheCursorStoresTheCellLeftAndOpensTheMenu) {
     menu().hide();
 }
 
+TEST_F(Popup, AGridWithoutTheFocusOpensNoMenu) {
+    Bouw(2, 1, valInt, [](ProefGrid& P) { P.ZetKolomReadonly(1, true); });
+    vq::processMessages();
+    form->Voor->setFocus();
+    vq::processMessages();
+    ASSERT_EQ(QApplication::focusWidget(), form->Voor);
+    const QRect ReadOnly = g->CellRect(1, 0);
+    QTest::mousePress(g->viewport(), Qt::RightButton, {}, ReadOnly.center());  // refused with a beep
+    QContextMenuEvent Menu(QContextMenuEvent::Mouse, ReadOnly.center(), g->viewport()->mapToGlobal(ReadOnly.center()));
+    QCoreApplication::sendEvent(g->viewport(), &Menu);
+    EXPECT_EQ(NieuweBeeps(), 1);
+    EXPECT_FALSE(menu().isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), form->Voor);
+}
+
 TEST_F(Popup, ShiftF10OpensTheMenuWhoseMnemonicRunsAnItem) {
     Bouw(1, 1, valTekst, [](ProefGrid& P) { P.ZetMaxKars(0, 20); });
     Toets(Qt::Key_F10, Qt::ShiftModifier);

@@ -215,6 +215,19 @@ TEST_F(Popup, F5RunsTheCellsCalculatorOrFallsThroughToTheForm) {
     EXPECT_EQ(ProefRekenaar::Doel, g);  // the active grid is still the paste target
 }
 
+TEST_F(Popup, CtrlCInAReadOnlyCellStillCopies) {
+    Bouw(2, 1);
+    getallen = {0, 77};
+    form->Herbouw();
+    vq::processMessages();
+    Toets(Qt::Key_Tab);
+    g->ZetKolomReadonly(1, true);  // every item hidden: the key reaches the edit control
+    g->InvalidateEditor();
+    g->InplaceEditor()->selectAll();
+    Toets(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(vq::clipboardText(), "77");
+}
+
 TEST_F(Popup, TheCountryPickerPreselectsTheCellsCode) {
     struct Geval {
         const char* cel;

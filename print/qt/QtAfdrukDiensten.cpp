@@ -1,5 +1,6 @@
 #include "print/qt/QtAfdrukDiensten.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <unordered_map>
 
@@ -65,4 +66,5 @@ void RegistreerQtAfdrukApparaten() {
         }
     };
     e.Hooks.SchermLettertypen = [] { return vq::printer::fonts(); };
+    e.Hooks.Piep = [] { QApplication::beep(); };
 }

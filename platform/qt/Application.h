@@ -28,6 +28,7 @@ using HelpViewer = std::function<void(const HelpRequest&)>;
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
+    // Destroys the components the application owns (setOwner(obj, the application)), the last first.
     ~Application() override;
 
     static Application* instance();
@@ -38,6 +39,10 @@ public:
     // Every event entry point ends here: no exception unwinds through Qt.
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// The warning sound of a refused key or click (MessageBeep(0)); counted, so that tests can see it.
+void beep();
+int beepCount();
 
 // Handles all pending events and posted messages, then returns. Re-entrant; callers must tolerate it.
 void processMessages();

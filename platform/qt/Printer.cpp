@@ -50,6 +50,12 @@ std::string current() {
     return state().chosen.empty() ? defaultPrinter() : state().chosen;
 }
 
+std::string chosen() { return state().chosen; }
+
+void ensureAvailable() {
+    if (current().empty()) throw std::runtime_error("There is no default printer currently selected");
+}
+
 void setPdfFile(const std::string& path) { state().pdf = path; }
 const std::string& pdfFile() { return state().pdf; }
 
@@ -59,9 +65,8 @@ std::unique_ptr<QPrinter> open(const std::string& jobTitle) {
         p->setOutputFormat(QPrinter::PdfFormat);
         p->setOutputFileName(qs(state().pdf));
     } else {
-        const std::string name = current();
-        if (name.empty()) throw std::runtime_error("There is no default printer currently selected");
-        p->setPrinterName(qs(name));
+        ensureAvailable();
+        p->setPrinterName(qs(current()));
         if (!p->isValid()) throw std::runtime_error("Printer selected is not valid");
     }
     p->setDocName(qs(jobTitle));

@@ -19,6 +19,11 @@ std::string defaultPrinter();
 bool select(const std::string& name);
 // The chosen printer's name: the PDF file's name while one is chosen, else the chosen or default printer.
 std::string current();
+// The printer select() chose, empty when none was.
+std::string chosen();
+// Raises the failure that open() gives when there is nothing to print on (no PDF file, no printer
+// chosen and no default printer).
+void ensureAvailable();
 // From now on every job is written to this PDF file (empty returns to the printers).
 void setPdfFile(const std::string& path);
 const std::string& pdfFile();

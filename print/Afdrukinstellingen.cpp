@@ -19,8 +19,8 @@ namespace {
 
 constexpr const char* Sectie = "Printer";
 
-TAfdrukinstellingenHooks& Hooks() {
-    static TAfdrukinstellingenHooks h;
+TWinPrinterHooks& Hooks() {
+    static TWinPrinterHooks h;
     return h;
 }
 
@@ -51,7 +51,7 @@ TLettertype Font(const AnsiString& Naam, Int32 Grootte, Int32 Vet, Int32 Cursief
 
 }  // namespace
 
-void RegistreerAfdrukinstellingenHooks(TAfdrukinstellingenHooks H) { Hooks() = std::move(H); }
+void RegistreerWinPrinterHooks(TWinPrinterHooks H) { Hooks() = std::move(H); }
 
 void ZetPrinterOpslag(const AnsiString& Map, const AnsiString& Bestand) {
     PrsMap = Map;

@@ -77,10 +77,10 @@ struct TAfdrukGroepen {
 inline TAfdrukGroepen AfdrukGroepen;
 
 // The main form's start-up trace, which WinPrinterLees writes its step to; unset, nothing is traced.
-struct TAfdrukinstellingenHooks {
+struct TWinPrinterHooks {
     std::function<void(const AnsiString& Stap)> LogOpstartStap;
 };
-void RegistreerAfdrukinstellingenHooks(TAfdrukinstellingenHooks Hooks);
+void RegistreerWinPrinterHooks(TWinPrinterHooks Hooks);
 
 // Reads the file into Afdrukinstellingen (every field its default when the file is missing). Values
 // outside their range are held at its nearest bound. Reports its own failure; the fields read before

@@ -1,6 +1,5 @@
 #include "print/qt/QtAfdrukDiensten.h"
 
-#include <QApplication>
 #include <QPointer>
 #include <unordered_map>
 
@@ -66,5 +65,5 @@ void RegistreerQtAfdrukApparaten() {
         }
     };
     e.Hooks.SchermLettertypen = [] { return vq::printer::fonts(); };
-    e.Hooks.Piep = [] { QApplication::beep(); };
+    e.Hooks.Piep = [] { vq::beep(); };
 }

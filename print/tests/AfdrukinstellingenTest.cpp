@@ -123,7 +123,7 @@ TEST_F(Instellingen, LongTextsAreCutToTheirLength) {
 
 TEST_F(Instellingen, ReadingTracesItsStartUpStep) {
     std::vector<AnsiString> stappen;
-    RegistreerAfdrukinstellingenHooks({[&](const AnsiString& s) { stappen.push_back(s); }});
+    RegistreerWinPrinterHooks({[&](const AnsiString& s) { stappen.push_back(s); }});
     WinPrinterLees();
     EXPECT_EQ(stappen, std::vector<AnsiString>{"WinPrinterLees"});
 }

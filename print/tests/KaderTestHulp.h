@@ -43,7 +43,7 @@ inline void WisKaderToestand() {
     AfdrukGroepen = TAfdrukGroepen{};
     PrsMap.clear();
     PrsBestand = "printer.prs";
-    RegistreerAfdrukinstellingenHooks({});
+    RegistreerWinPrinterHooks({});
     RegistreerAfdrukOnderdeelHooks({});
     WisAfdrukOnderdelen();
     RegistreerRtfWeergever(nullptr);

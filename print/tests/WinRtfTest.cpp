@@ -30,6 +30,17 @@ protected:
         Afdrukinstellingen.LinkerM = 4;
         WinPrinterCalc();
     }
+    // Every whole document the test wrote reads back.
+    void TearDown() override {
+        for (int i = 0; i < rtf->AantalDocumenten(); ++i) {
+            const rt::StringList& r = rtf->Document(i).Regels;
+            if (r.count() < 5 || r[r.count() - 1] != "}") continue;
+            const RtfControle c = ControleerRtf(r.text());
+            EXPECT_TRUE(c.Gebalanceerd) << c.Fout;
+            EXPECT_TRUE(c.OnbekendeWoorden.empty()) << *c.OnbekendeWoorden.begin();
+        }
+        KaderTest::TearDown();
+    }
     // One engine line through the engine into the current document; its paragraph.
     AnsiString Regel(std::string_view Tekst) {
         rtf->StartDocument(nullptr);

@@ -135,7 +135,7 @@ TEST_F(Onderdelen, TheSendReportByTheReturnsComposition) {
 
 TEST_F(Onderdelen, EverySendReportChoice) {
     struct Geval {
-        const char *biljet, *spec, *jaarstukken, *aanslag;
+        const char *biljet, *specificaties, *jaarstukken, *aanslag;
         std::vector<int> soorten;
     };
     const Geval gevallen[] = {
@@ -146,7 +146,7 @@ TEST_F(Onderdelen, EverySendReportChoice) {
     };
     for (const auto& g : gevallen) {
         HoeBiljetPrint() = g.biljet;
-        HoeSpecPrint() = g.spec;
+        HoeSpecPrint() = g.specificaties;
         HoeJaarstukkenprint() = g.jaarstukken;
         Aanslagberekening() = g.aanslag;
         std::vector<AnsiString> verwacht;
@@ -156,7 +156,7 @@ TEST_F(Onderdelen, EverySendReportChoice) {
             const auto p = blad.find("inhoud");
             if (p != AnsiString::npos) gedrukt.push_back(blad.substr(p));
         }
-        EXPECT_EQ(gedrukt, verwacht) << g.biljet << g.spec << g.aanslag;
+        EXPECT_EQ(gedrukt, verwacht) << g.biljet << g.specificaties << g.aanslag;
     }
 }
 

@@ -73,8 +73,8 @@ TEST_F(Paginakop, TheOfficeNameAboveTheTaxComputationOnly) {
                          AnsiString(77, '-'),
                      }));
     StartAfdrukOnderdeel(5, 0);
-    const AnsiString spec = "Specificaties bij de elektronische aangifte 2020";  // 48: (77 - 48) div 2 = 14
-    EXPECT_EQ(Kop(), (std::vector<AnsiString>{S(14) + spec, "", "J. Jansen" + S(36) + "Burgerservicenummer: .... .. 782",
+    const AnsiString specificaties = "Specificaties bij de elektronische aangifte 2020";  // 48: (77 - 48) div 2 = 14
+    EXPECT_EQ(Kop(), (std::vector<AnsiString>{S(14) + specificaties, "", "J. Jansen" + S(36) + "Burgerservicenummer: .... .. 782",
                                               "Utrecht" + S(61) + "Blad: ###", AnsiString(77, '-')}));
 }
 

@@ -399,18 +399,7 @@ void TVitCustomGrid::PlaatsFrame() {
     }
     const int W = gridLineWidth_;
     frame_->setGeometry(x() - W, y() - W, std::max(0, width() - W), std::max(0, height() - W));
-    if (frame_->isVisibleTo(Ouder)) {
-        // In front of the windowless siblings, behind every windowed one (a windowless control never
-        // covers a windowed control).
-        frame_->raise();
-        for (QObject* O : Ouder->children()) {
-            auto* S = qobject_cast<QWidget*>(O);
-            if (S && S != frame_ && !S->isWindow() && vq::isWindowed(S)) {
-                frame_->stackUnder(S);
-                break;
-            }
-        }
-    }
+    if (frame_->isVisibleTo(Ouder)) vq::stackWindowless(frame_);
     frame_->update();
 }
 

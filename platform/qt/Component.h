@@ -120,4 +120,9 @@ QWidget* focusedControl(const QWidget* window);
 // The control the window last chose for the focus (its active control).
 QWidget* activeControl(const QWidget* window);
 
+// Puts a control without a window of its own (a label, a line, a grid's frame) in front of its windowless
+// siblings and behind every windowed one: in the class library such a control is painted on its parent
+// and never covers a windowed control. The tab order is left alone (windowless controls are not in it).
+void stackWindowless(QWidget* w);
+
 }  // namespace vq

@@ -96,6 +96,7 @@ inline bool WaardeGeaccepteerd = true;      // the last field exit was accepted
 inline bool& VeldGeaccepteerd = WaardeGeaccepteerd;  // the framework's name
 inline bool MeldWijzigingen = true;         // change messages are sent
 inline bool& MeldWijzigingAan = MeldWijzigingen;  // the framework's name
+inline bool& Interactievlag = MeldWijzigingen;    // the entry screens' name: while off, the grids ask no questions
 inline std::uint8_t Focusrichting = 0;      // last focus move: 0 none, 1 forward, 2 backward
 inline std::uint8_t& LaatsteVerlaatRichting = Focusrichting;  // the framework's name
 inline bool HerbouwNodig = false;           // the next update cycle rebuilds everything

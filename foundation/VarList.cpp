@@ -1,8 +1,10 @@
 #include "foundation/VarList.h"
 
 #include <limits>
+#include <utility>
 
 #include "foundation/Getallen.h"
+#include "platform/rt/PackedCell.h"
 
 namespace {
 
@@ -15,6 +17,26 @@ bool tonen = false;
 bool lijstVernietigd = false;  // the program's list is gone (end of the run)
 
 constexpr std::uint32_t WM_GANAARCEL = 0x0400 + 402;
+
+// The variable's own contents, to put back after a store.
+TVarList::TOudeWaarde InhoudVan(const TVariabele& V) {
+    if (auto* T = std::get_if<TekstVariabele>(&V)) return *T->Adres;
+    if (auto* I = std::get_if<Int32*>(&V)) return **I;
+    if (auto* X = std::get_if<long double*>(&V)) return **X;
+    if (auto* L = std::get_if<std::int64_t*>(&V)) return **L;
+    return {};
+}
+
+void ZetInhoud(const TVariabele& V, const TVarList::TOudeWaarde& Oud) {
+    if (auto* T = std::get_if<TekstVariabele>(&V); T && std::holds_alternative<AnsiString>(Oud))
+        *T->Adres = std::get<AnsiString>(Oud);
+    else if (auto* I = std::get_if<Int32*>(&V); I && std::holds_alternative<Int32>(Oud))
+        **I = std::get<Int32>(Oud);
+    else if (auto* X = std::get_if<long double*>(&V); X && std::holds_alternative<long double>(Oud))
+        **X = std::get<long double>(Oud);
+    else if (auto* L = std::get_if<std::int64_t*>(&V); L && std::holds_alternative<std::int64_t>(Oud))
+        **L = std::get<std::int64_t>(Oud);
+}
 
 bool IsTekstSoort(TvalType S) { return S <= valJaarStr || S == valTekstMetAcc; }
 bool IsIntSoort(TvalType S) { return S == valJaarInt || S == valPosInt || S == valInt; }
@@ -86,13 +108,19 @@ void ToonEntry(TTransClass& E) {
     }
 }
 
-TTransClass* ZoekEntry(TVarList& L, Int32 ItemNr) {
+// The position of the entry with that item number, 0 when none.
+Int32 ZoekPositie(TVarList& L, Int32 ItemNr) {
     const Int32 N = L.AantalInGebruik();
-    if (ItemNr < 1 || ItemNr >= N) return nullptr;
-    if (L.Entry(ItemNr).ItemNr == ItemNr) return &L.Entry(ItemNr);
+    if (ItemNr < 1 || ItemNr >= N) return 0;
+    if (L.Entry(ItemNr).ItemNr == ItemNr) return ItemNr;
     for (Int32 P = 1; P < N; ++P)
-        if (L.Entry(P).ItemNr == ItemNr) return &L.Entry(P);
-    return nullptr;
+        if (L.Entry(P).ItemNr == ItemNr) return P;
+    return 0;
+}
+
+TTransClass* ZoekEntry(TVarList& L, Int32 ItemNr) {
+    const Int32 P = ZoekPositie(L, ItemNr);
+    return P ? &L.Entry(P) : nullptr;
 }
 
 // Stores the value read when it differs from the variable; true when the variable changed.
@@ -154,6 +182,21 @@ TVarList::~TVarList() {
 void TVarList::VergeetControl(const IBoundControl* Control) {
     for (auto& E : entries_)
         if (E->Control == Control) E->Control = nullptr;
+    if (laatste_.Control == Control) laatste_ = {};
+}
+
+void TVarList::OnthoudOpslag(Int32 Positie, TOudeWaarde Oud, bool GewijzigdVoor) {
+    laatste_ = {Positie, entries_.at(static_cast<std::size_t>(Positie))->Control, std::move(Oud), GewijzigdVoor};
+}
+
+bool TVarList::HerstelLaatsteOpslag() {
+    const TLaatsteOpslag L = std::exchange(laatste_, {});
+    if (L.Positie < 1 || L.Positie >= aantalInGebruik_) return false;
+    TTransClass& E = *entries_[static_cast<std::size_t>(L.Positie)];
+    if (!E.Control || E.Control != L.Control) return false;
+    ZetInhoud(E.Variabele, L.Oud);
+    Gewijzigd = L.GewijzigdVoor;
+    return true;
 }
 
 TVarList::TVarList() {
@@ -163,6 +206,7 @@ TVarList::TVarList() {
 
 void TVarList::Leegmaken() {
     aantalInGebruik_ = 1;
+    laatste_ = {};
     if (undo_) undo_->Leegmaken();
 }
 
@@ -253,7 +297,8 @@ void WaardeGewijzigd(Int32 ItemNr, IBoundControl* Control) {
     WaardeGeaccepteerd = true;
     TVarList* L = VarList();
     if (tonen || ItemNr >= GeenItemOpzoeken || !L) return;
-    TTransClass* E = ZoekEntry(*L, ItemNr);
+    const Int32 Positie = ZoekPositie(*L, ItemNr);
+    TTransClass* E = Positie ? &L->Entry(Positie) : nullptr;
     if (!E || !Control || E->Control != Control) return;
     if (!Control->Enabled()) return;
     TVeldWaarde W;
@@ -266,7 +311,10 @@ void WaardeGewijzigd(Int32 ItemNr, IBoundControl* Control) {
         case S::Memo: W = Control->GetWaarde(); break;
         default: return;
     }
+    const bool GewijzigdVoor = Gewijzigd;
+    TVarList::TOudeWaarde Oud = InhoudVan(E->Variabele);
     if (!SlaOp(*E, W)) return;
+    L->OnthoudOpslag(Positie, std::move(Oud), GewijzigdVoor);
     Gewijzigd = true;
     BijwerkenNodig = true;
     MeldWijziging(static_cast<std::uint16_t>(E->ItemNr));
@@ -278,7 +326,7 @@ void FocusOpFoutiefVeld(IBoundControl& Grid, const TGridBericht& Bericht) {
     WaardeGeaccepteerd = false;
     TVarList* L = VarList();
     if (!L) return;
-    const Int32 Item = static_cast<Int32>(static_cast<std::uint32_t>(Bericht.LParam) >> 16 & 0xFFFF);
+    const Int32 Item = rt::cellItem(Bericht.LParam);
     TTransClass* E = ZoekEntry(*L, Item);
     if (!E || E->Control != &Grid) return;
     Grid.ZetFocus();

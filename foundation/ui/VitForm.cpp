@@ -60,6 +60,7 @@ void TVitForm::Opbouwen() {
     if (opgebouwd_) return;
     opgebouwd_ = true;
     Construeer();
+    runLoaded();
 }
 
 void TVitForm::Construeer() {
@@ -339,15 +340,36 @@ RekenmachineFabriek& fabriek() {
 
 void ZetRekenmachineFabriek(RekenmachineFabriek Fabriek) { fabriek() = std::move(Fabriek); }
 
-void ToonRekenmachine(TVitBasisForm& Form) {
-    if (!fabriek()) return;
-    std::unique_ptr<vq::Form> Rekenaar = fabriek()(&Form);
-    if (!Rekenaar) return;
-    vq::setOwner(Rekenaar.get(), &Form);
-    QWidget* Actief = Form.activeControl();
-    if (auto* R = dynamic_cast<IRekenmachine*>(Rekenaar.get()); R && Actief && IsGrid(Actief)) R->ZetPlakDoel(Actief);
+namespace {
+
+int RunRekenmachine(QWidget* Eigenaar, QWidget* PlakDoel, bool MetStart, char Operator, const AnsiString& Start) {
+    if (!fabriek()) return 0;
+    std::unique_ptr<vq::Form> Rekenaar = fabriek()(Eigenaar);
+    if (!Rekenaar) return 0;
+    vq::setOwner(Rekenaar.get(), Eigenaar);
+    if (auto* R = dynamic_cast<IRekenmachine*>(Rekenaar.get())) {
+        if (PlakDoel) R->ZetPlakDoel(PlakDoel);
+        if (MetStart) R->StartMetWaarde(Operator, Start);
+    }
     vq::component(Rekenaar.get()).helpContext = 102;
-    vq::runModal(std::move(Rekenaar));
+    return vq::runModal(std::move(Rekenaar));
+}
+
+}  // namespace
+
+void ToonRekenmachine(TVitBasisForm& Form) {
+    QWidget* Actief = Form.activeControl();
+    RunRekenmachine(&Form, Actief && IsGrid(Actief) ? Actief : nullptr, false, 0, {});
+}
+
+int ToonRekenmachine(QWidget* Eigenaar, QWidget* PlakDoel, char Operator, const AnsiString& Start) {
+    return RunRekenmachine(Eigenaar, PlakDoel, true, Operator, Start);
+}
+
+void MeldInvoerFocus(QWidget* Control) {
+    if (!HuidigForm) return;
+    QWidget* Referentie = Control;
+    vq::sendMessage(HuidigForm, vq::msg::InputControlFocused, reinterpret_cast<std::uintptr_t>(&Referentie), 0);
 }
 
 void TVitBasisForm::Rekenmachine() { ToonRekenmachine(*this); }

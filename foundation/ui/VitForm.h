@@ -40,7 +40,8 @@ public:
     explicit TVitForm(QWidget* Parent = nullptr);
     ~TVitForm() override;
 
-    // The construction steps that call virtual operations; runs once.
+    // The construction steps that call virtual operations, then the after-loading step of the form's
+    // controls (vq::Form::runLoaded); runs once.
     void Opbouwen();
     // The destruction steps that call virtual operations; runs once.
     virtual void Afbouwen() {}
@@ -148,12 +149,24 @@ public:
     virtual ~IRekenmachine() = default;
     // The window its paste button sends the result to; enables that button.
     virtual void ZetPlakDoel(QWidget* Doel) = 0;
+    // The start of a calculation typed in a cell: the operator key (0 for none) and the cell's text.
+    virtual void StartMetWaarde(char /*Operator*/, const AnsiString& /*Waarde*/) {}
 };
 using RekenmachineFabriek = std::function<std::unique_ptr<vq::Form>(QWidget* Eigenaar)>;
 void ZetRekenmachineFabriek(RekenmachineFabriek Fabriek);
 // Creates the calculator owned by the form, with the form's active column grid as paste target and help
 // context 102, runs it modally and destroys it. Nothing happens before a calculator is registered.
 void ToonRekenmachine(TVitBasisForm& Form);
+// The same for a cell editor: owned by Eigenaar, pasting to PlakDoel, started with the operator and the
+// text. Returns the modal result, 0 when no calculator is registered.
+int ToonRekenmachine(QWidget* Eigenaar, QWidget* PlakDoel, char Operator, const AnsiString& Start);
+
+// The calculator's result for the grid it pastes into (read on the calculator-result message).
+inline AnsiString Rekenresultaat;
+
+// An own input control got the focus: tells the current form (0x5A2; WParam points to a variable that
+// holds the control).
+void MeldInvoerFocus(QWidget* Control);
 
 // Deletes a form after its destruction steps.
 struct FormVernietiger {

@@ -87,7 +87,7 @@ bool contains(const QWidget* a, const QWidget* b) { return a == b || (a && a->is
 // The form's focused control moves to control: exits from the old one up to the common parent, then enters
 // down to the new one. A focus change made by one of these handlers ends this move.
 void setFocusedControl(QWidget* window, QWidget* control) {
-    if (control != window) component(window).activeControl = control;
+    if (control != window) component(window).activeControl = controlFor(control);
     auto& cs = component(control);
     if (cs.focusing) return;  // the move to this control is under way (e.g. reactivation after a message box)
     ++focusCount(window);
@@ -193,17 +193,19 @@ private:
         switch (k.key) {
             case vk::Tab: mask = dlgc::WantTab; break;
             case vk::Left: case vk::Right: case vk::Up: case vk::Down: mask = dlgc::WantArrows; break;
-            case vk::Return: case vk::Escape: mask = dlgc::WantAllKeys; break;
+            case vk::Return: mask = dlgc::WantAllKeys | dlgc::WantEnter; break;
+            case vk::Escape: mask = dlgc::WantAllKeys; break;
             default: break;
         }
         const unsigned code = dialogCodeOf(w);
         if (mask && !(code & mask) && f->dialogKey(k, w)) return true;
-        // 4. the form's key preview, 5. the control
-        if (f->keyPreview() && w != f) {
+        // 4. the form's key preview, 5. the control; a key without a Windows number has no key-down step
+        // (a handler's 0 means "swallowed", which such a key would otherwise always be)
+        if (k.key && f->keyPreview() && w != f) {
             f->keyDown(k);
             if (!k.key || !guard) return true;
         }
-        if (auto* d = findComponentData(w); d && d->hooks.onKeyDown) {
+        if (auto* d = findComponentData(w); k.key && d && d->hooks.onKeyDown) {
             d->hooks.onKeyDown(k);
             if (!k.key || !guard) return true;
         }
@@ -243,6 +245,7 @@ private:
         Form* f = topForm(w);
         if (!f) return false;
         KeyInfo k = keyInfoOf(*e);
+        if (!k.key) return false;
         if (f->keyPreview() && w != f) {
             f->keyUp(k);
             if (!k.key) return true;
@@ -299,6 +302,17 @@ bool Application::notify(QObject* receiver, QEvent* event) {
         return false;
     }
 }
+
+namespace {
+int beeps = 0;
+}
+
+void beep() {
+    ++beeps;
+    if (!qEnvironmentVariableIsSet("VIT_TESTING")) QApplication::beep();
+}
+
+int beepCount() { return beeps; }
 
 void processMessages() {
     flushPostedMessages();

@@ -39,6 +39,10 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
+// The warning sound of a refused key or click (MessageBeep(0)); counted, so that tests can see it.
+void beep();
+int beepCount();
+
 // Handles all pending events and posted messages, then returns. Re-entrant; callers must tolerate it.
 void processMessages();
 // Asks the program to end; takes effect when control returns to the message loop (the statements after

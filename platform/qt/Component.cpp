@@ -99,7 +99,22 @@ int tag(const QObject* obj) {
 
 void setTag(QObject* obj, int t) { component(obj).tag = t; }
 
+void loaded(QObject* obj) {
+    auto* d = findComponentData(obj);
+    if (!d || d->loaded || !d->hooks.onLoaded) return;  // without a handler there is nothing to run
+    d->loaded = true;
+    auto hook = d->hooks.onLoaded;
+    hook();
+}
+
 // ---- controls
+
+void setHostControl(QWidget* w, QWidget* host) { component(w).host = host; }
+
+QWidget* controlFor(QWidget* w) {
+    if (auto* d = findComponentData(w); d && d->host) return d->host;
+    return w;
+}
 
 bool isWindowed(const QWidget* w) {
     if (!w) return false;

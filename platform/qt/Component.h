@@ -24,6 +24,8 @@ struct ControlHooks {
     // The dialog code (dlgc::...) that says which dialog keys the control wants for itself.
     std::function<unsigned()> dialogCode;
     std::function<bool(Message&)> onMessage;  // true when handled (m.result is the answer)
+    // The after-loading step: runs once, after the form that holds the control has been built.
+    std::function<void()> onLoaded;
 };
 
 class ComponentData {
@@ -34,6 +36,10 @@ public:
     int helpContext = 0;
     ControlHooks hooks;
     // Control settings; unset values follow the widget's kind.
+    bool loaded = false;  // the after-loading step has run
+    // An in-place child that works for another control (a grid's cell editor): while it has the focus, that
+    // control is the form's active control, and focus moves count from it.
+    QPointer<QWidget> host;
     int tabStop = -1;   // -1 default, 0 no, 1 yes
     int windowed = -1;  // -1 default (labels are not windowed), 0 no, 1 yes
     std::vector<QPointer<QWidget>> tabOrder;  // explicit order of this parent's children, when changed
@@ -72,7 +78,15 @@ T* create(QObject* owner, P* parent) {
     return obj;
 }
 
+// Runs obj's after-loading handler, once in its life; later calls do nothing.
+void loaded(QObject* obj);
+
 // ---- controls: tab order and focus
+
+// Makes host the control that the in-place child w works for (see ComponentData::host).
+void setHostControl(QWidget* w, QWidget* host);
+// The control that stands for w in the focus protocol: its host, or w itself.
+QWidget* controlFor(QWidget* w);
 
 bool isWindowed(const QWidget* w);
 void setWindowed(QWidget* w, bool windowed);

@@ -105,6 +105,25 @@ void Form::help(QWidget* focused) {
         }
 }
 
+namespace {
+
+void loadChildren(QWidget* parent) {
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || dynamic_cast<Form*>(w)) continue;
+        loaded(w);
+        loadChildren(w);
+    }
+}
+
+}  // namespace
+
+void Form::runLoaded() {
+    for (QObject* c : components(this))
+        if (!dynamic_cast<Form*>(c)) loaded(c);
+    loadChildren(this);
+}
+
 void Form::setDefaultButton(QAbstractButton* b) { defaultButton_ = b; }
 void Form::setCancelButton(QAbstractButton* b) { cancelButton_ = b; }
 

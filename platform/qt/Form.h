@@ -55,6 +55,10 @@ public:
     bool wndProc(Message&) override { return false; }
 
     // ---- life
+    // The after-loading step: the loaded handler of every component the form owns, in creation order, then
+    // of every other control on the form (depth first, in creation order); each runs once. Forms placed
+    // on this one run their own.
+    void runLoaded();
     virtual void activate() {}
     virtual void deactivate() {}
     // Runs at every show, before the form is on screen.

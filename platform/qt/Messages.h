@@ -4,6 +4,8 @@
 // mouse press that arrives later). The framework's own numbers live here, in one place.
 #include <cstdint>
 
+#include "platform/rt/PackedCell.h"
+
 class QObject;
 
 namespace vq {
@@ -56,13 +58,12 @@ constexpr bool carriesPointer(uint32_t m) {
 }
 }  // namespace msg
 
-// The packed cell of a go-to-cell message: column and row in the low word, item number in the high word.
-constexpr intptr_t packCell(int column, int row, int item) {
-    return static_cast<intptr_t>(static_cast<uint32_t>((column & 0xFF) | (row & 0xFF) << 8 |
-                                                       (static_cast<uint32_t>(item) & 0xFFFF) << 16));
-}
-constexpr int cellColumn(intptr_t l) { return static_cast<int>(static_cast<uint32_t>(l) & 0xFF); }
-constexpr int cellRow(intptr_t l) { return static_cast<int>(static_cast<uint32_t>(l) >> 8 & 0xFF); }
+// The packed cell of a go-to-cell message (column, data row and item number at full width).
+using rt::cellColumn;
+using rt::cellItem;
+using rt::cellRow;
+using rt::packCell;
+// The high word of a 32-bit parameter (the item number of a field-changed message).
 constexpr int highWord(intptr_t l) { return static_cast<int>(static_cast<uint32_t>(l) >> 16 & 0xFFFF); }
 constexpr intptr_t makeHighWord(int item) { return static_cast<intptr_t>((static_cast<uint32_t>(item) & 0xFFFF) << 16); }
 

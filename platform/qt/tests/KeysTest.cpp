@@ -64,6 +64,20 @@ TEST_F(Keys, PreviewRunsBeforeTheControlForKeyDownAndKeyPress) {
     EXPECT_EQ(edit->text(), "a");
 }
 
+TEST_F(Keys, PunctuationIsTypedWithItsWindowsKeyNumbers) {
+    QTest::keyClicks(edit, "-/.,");
+    EXPECT_EQ(edit->text(), "-/.,");
+    EXPECT_EQ(log, (Log{"form down 189", "edit down 189", "form press 45", "edit press 45",  //
+                        "form down 191", "edit down 191", "form press 47", "edit press 47",  //
+                        "form down 190", "edit down 190", "form press 46", "edit press 46",  //
+                        "form down 188", "edit down 188", "form press 44", "edit press 44"}));
+    log.clear();
+    // No Windows key number: typed, without a key-down step.
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_Eacute, QString(QChar(0xE9)), Qt::NoModifier);
+    EXPECT_EQ(edit->text(), QString("-/.,") + QChar(0xE9));
+    EXPECT_EQ(log, (Log{"form press -23", "edit press -23"}));
+}
+
 TEST_F(Keys, PreviewThatSwallowsAKeyKeepsItFromTheControl) {
     form.swallowPreview = vk::F5;
     QTest::keyClick(edit, Qt::Key_F5);

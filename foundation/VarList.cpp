@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "foundation/Getallen.h"
-#include "platform/rt/PackedCell.h"
+#include "platform/rt/MessageNumbers.h"
 
 namespace {
 
@@ -16,7 +16,8 @@ std::unique_ptr<TVarList>& lijst() {
 bool tonen = false;
 bool lijstVernietigd = false;  // the program's list is gone (end of the run)
 
-constexpr std::uint32_t WM_GANAARCEL = 0x0400 + 402;
+// A variable of the retired percentage kind still has the extended layout in the binding list.
+bool IsExtVariabele(TvalType S) { return IsExtSoort(S) || S == valPerc_; }
 
 // The variable's own contents, to put back after a store.
 TVarList::TOudeWaarde InhoudVan(const TVariabele& V) {
@@ -38,11 +39,6 @@ void ZetInhoud(const TVariabele& V, const TVarList::TOudeWaarde& Oud) {
         **L = std::get<std::int64_t>(Oud);
 }
 
-bool IsTekstSoort(TvalType S) { return S <= valJaarStr || S == valTekstMetAcc; }
-bool IsIntSoort(TvalType S) { return S == valJaarInt || S == valPosInt || S == valInt; }
-bool IsExtSoort(TvalType S) { return S == valPercExt || S == valPerc_ || S == valPosExt || S == valExt; }
-bool IsInt64Soort(TvalType S) { return S == valPosInt64 || S == valInt64; }
-
 AnsiString Gekapt(const AnsiString& S, Int32 Capaciteit) {
     return static_cast<Int32>(S.size()) > Capaciteit ? S.substr(0, static_cast<std::size_t>(Capaciteit)) : S;
 }
@@ -55,7 +51,7 @@ TVeldWaarde WaardeVan(const TTransClass& E) {
     if (S == val1KarStr || S == valJN) W.Soort = val1KarStr;
     else if (IsTekstSoort(S)) W.Soort = valTekst;
     else if (IsIntSoort(S)) W.Soort = valInt;
-    else if (IsExtSoort(S)) W.Soort = valExt;
+    else if (IsExtVariabele(S)) W.Soort = valExt;
     else if (IsInt64Soort(S)) W.Soort = valInt64;
     else return W;  // the retired real kinds
     if (auto* T = std::get_if<TekstVariabele>(&E.Variabele); T && W.Soort <= valTekst)
@@ -139,7 +135,7 @@ bool SlaOp(TTransClass& E, const TVeldWaarde& W) {
         **I = W.IntWaarde;
         return true;
     }
-    if (IsExtSoort(W.Soort)) {
+    if (IsExtVariabele(W.Soort)) {
         auto* X = std::get_if<long double*>(&E.Variabele);
         if (!X || IsGelijk(**X, W.ExtWaarde)) return false;
         **X = W.ExtWaarde;
@@ -326,9 +322,9 @@ void FocusOpFoutiefVeld(IBoundControl& Grid, const TGridBericht& Bericht) {
     WaardeGeaccepteerd = false;
     TVarList* L = VarList();
     if (!L) return;
-    const Int32 Item = rt::cellItem(Bericht.LParam);
+    const Int32 Item = rt::msg::cellItem(Bericht.LParam);
     TTransClass* E = ZoekEntry(*L, Item);
     if (!E || E->Control != &Grid) return;
     Grid.ZetFocus();
-    Grid.PostBericht(WM_GANAARCEL, Bericht.WParam, Bericht.LParam);
+    Grid.PostBericht(rt::msg::GoToCell, Bericht.WParam, Bericht.LParam);
 }

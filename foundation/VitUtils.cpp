@@ -14,6 +14,11 @@ TraceSink& traceSink() {
     return sink;
 }
 
+std::function<void()>& berichtVerwerker() {
+    static std::function<void()> v;
+    return v;
+}
+
 }  // namespace
 
 void DebugMelding(std::string_view Tekst) {
@@ -21,6 +26,12 @@ void DebugMelding(std::string_view Tekst) {
 }
 
 void ZetDebugMeldingSink(TraceSink Sink) { traceSink() = std::move(Sink); }
+
+void VerwerkBerichten() {
+    if (berichtVerwerker()) berichtVerwerker()();
+}
+
+void ZetBerichtVerwerker(std::function<void()> Verwerker) { berichtVerwerker() = std::move(Verwerker); }
 
 void Wacht(Int32 Milliseconden) {
     if (Milliseconden > 0) std::this_thread::sleep_for(std::chrono::milliseconds(Milliseconden));

@@ -28,6 +28,12 @@ void ZetDebugMeldingSink(TraceSink Sink);
 
 void Wacht(Int32 Milliseconden);
 
+// Lets the application handle its pending window messages, so that a long loop keeps the windows
+// answering (a stop button, a repaint); callers must tolerate re-entry of the message loop. The Qt layer
+// registers its message loop at start-up; without one (batch runs) nothing happens.
+void VerwerkBerichten();
+void ZetBerichtVerwerker(std::function<void()> Verwerker);
+
 inline const std::array<AnsiString, 11> Itemsoortteksten = {
     "",
     "Archief",

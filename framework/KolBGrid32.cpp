@@ -72,7 +72,6 @@ TVitCustomGrid::TVitCustomGrid(QWidget* Parent) : QAbstractScrollArea(Parent) {
             KeyPress(C);
         }
     };
-    Hooks.onKeyUp = [this](vq::KeyInfo&) {};
     // Arrows always; Tab with goTabs; characters and Enter with goEditing.
     Hooks.dialogCode = [this] {
         unsigned Code = vq::dlgc::WantArrows;
@@ -471,6 +470,11 @@ Int32 TVitCustomGrid::RijBoven(Int32 R) {
 QRect TVitCustomGrid::CellRect(Int32 K, Int32 R) {
     BerekenLayout();
     if (K < 0 || R < 0 || K >= colCount_ || R >= rowCount_) return {};
+    // Every cell takes at least its line: a cell further from the first shown one than the view is wide or
+    // high lies outside it.
+    if (gridLineWidth_ > 0 && ((K >= fixedCols_ && K - topLeft_.X > viewport()->width()) ||
+                               (R >= fixedRows_ && R - topLeft_.Y > viewport()->height())))
+        return {};
     const Int32 X = KolomLinks(K), Y = RijBoven(R);
     if (X < 0 || Y < 0 || X >= viewport()->width() || Y >= viewport()->height()) return {};
     return QRect(X, Y, ColWidth(K), RowHeight(R));
@@ -630,7 +634,8 @@ bool TVitCustomGrid::eventFilter(QObject* O, QEvent* E) {
 // ---- the one-time fitting to the screen resolution
 
 void TVitCustomGrid::BerekenLayout() {
-    if (vq::pixelsPerInch() != 96 && (fitCols_ || fitRows_)) FitEenmaal();
+    // A hidden scroll area has not laid out its viewport yet: its client size is not the real one.
+    if (vq::pixelsPerInch() != 96 && (fitCols_ || fitRows_) && isVisible()) FitEenmaal();
 }
 
 void TVitCustomGrid::FitEenmaal() {
@@ -751,8 +756,9 @@ bool TVitCustomGrid::GridBericht(vq::Message& M) {
 }
 
 bool TVitCustomGrid::IsActieveControl() const {
-    if (vq::parentForm(this)) return vq::activeControl(window()) == this;
-    QWidget* F = QApplication::focusWidget();
+    if (QWidget* A = vq::activeControl(window())) return A == this;
+    if (vq::parentForm(this)) return false;
+    QWidget* F = QApplication::focusWidget();  // without a form: the focus lies in the grid
     return F && (F == this || isAncestorOf(F));
 }
 

@@ -297,7 +297,6 @@ public:
 
 protected:
     bool event(QEvent* E) override;
-    bool viewportEvent(QEvent* E) override;
     void paintEvent(QPaintEvent* E) override;
     void focusInEvent(QFocusEvent* E) override;
     void focusOutEvent(QFocusEvent* E) override;
@@ -306,6 +305,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* E) override;
     void mouseMoveEvent(QMouseEvent* E) override;
     void wheelEvent(QWheelEvent* E) override;
+    // Keys reach the grid through the key router only; the scroll area's own arrow and page keys would
+    // move the view a second time.
+    void keyPressEvent(QKeyEvent* E) override;
     void moveEvent(QMoveEvent* E) override;
     void resizeEvent(QResizeEvent* E) override;
     void scrollContentsBy(int Dx, int Dy) override;
@@ -323,7 +325,6 @@ protected:
     bool GridBericht(vq::Message& M);
     // Resets current cell, anchor and top-left to the first non-fixed cell.
     void ResetNaarEersteCel();
-    bool schikkenSizing_ = false;
 
 private:
     friend class TVitInplaceEdit;

@@ -110,9 +110,6 @@ TVitInplaceEdit::TVitInplaceEdit(TVitCustomGrid* Grid) : QLineEdit(Grid->viewpor
     auto& Hooks = vq::component(this).hooks;
     Hooks.onKeyDown = [this](vq::KeyInfo& K) { KeyDown(K); };
     Hooks.onKeyPress = [this](char& C) { KeyPress(C); };
-    Hooks.onKeyUp = [this](vq::KeyInfo& K) {
-        if (auto* D = vq::findComponentData(grid_); D && D->hooks.onKeyUp) D->hooks.onKeyUp(K);
-    };
     Hooks.dialogCode = [this] {
         unsigned Code = vq::dlgc::WantArrows | vq::dlgc::WantChars;
         if (grid_->Options() & goTabs) Code |= vq::dlgc::WantTab;

@@ -2,6 +2,7 @@
 // table, presses, releases, the wheel and the mouse cursor.
 #include <QApplication>
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <algorithm>
@@ -152,6 +153,8 @@ void TVitCustomGrid::KeyDown(vq::KeyInfo& K) {
 
 void TVitCustomGrid::KeyPress(char&) {}
 
+void TVitCustomGrid::keyPressEvent(QKeyEvent* E) { E->accept(); }
+
 // ---- mouse
 
 void TVitCustomGrid::mousePressEvent(QMouseEvent* E) {
@@ -218,5 +221,3 @@ void TVitCustomGrid::WielStap(int Richting) {
     CelVerlaten(current_.X, Doel);
     SetRow(Doel);
 }
-
-bool TVitCustomGrid::viewportEvent(QEvent* E) { return QAbstractScrollArea::viewportEvent(E); }

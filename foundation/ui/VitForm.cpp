@@ -53,7 +53,16 @@ std::intptr_t ZendAan(QWidget* Ouder, std::uint32_t Bericht) {
 TVitForm::TVitForm(QWidget* Parent) : vq::Form(Parent) { (void)zenderGeregistreerd; }
 
 TVitForm::~TVitForm() {
-    if (Zelfstandig && HuidigForm == this) HuidigForm = nullptr;
+    // A dialog becomes the current form too when it binds its controls; none may outlive it there.
+    if (HuidigForm == this) HuidigForm = nullptr;
+}
+
+void TVitForm::AfbouwenInDestructor() noexcept {
+    try {
+        Afbouwen();
+    } catch (...) {
+        vq::handleException(std::current_exception());
+    }
 }
 
 void TVitForm::Opbouwen() {
@@ -128,7 +137,10 @@ void TDummyButton::focusInEvent(QFocusEvent* e) {
 
 TVitBasisForm::TVitBasisForm(QWidget* Parent) : TVitForm(Parent) {}
 
-TVitBasisForm::~TVitBasisForm() { Afbouwen(); }
+TVitBasisForm::~TVitBasisForm() {
+    // After RuimGegevensOp (run by TGebouwdeForm) and before the TVitForm part goes.
+    delete DummyKnop;
+}
 
 void TVitBasisForm::Construeer() {
     RefocusNodig = false;
@@ -312,7 +324,12 @@ void TVitBasisForm::Herfocus() {
         if (!Doel) Doel = DummyKnop;
     }
     FocusDoel = Doel;
-    DummyKnop->setEnabled(Doel == DummyKnop);
+    if (DummyKnop) DummyKnop->setEnabled(Doel == DummyKnop);
+    if (!Doel) {
+        // A form that was never built has no dummy button to fall back on.
+        RefocusNodig = false;
+        return;
+    }
     if (IsGrid(Doel)) vq::sendMessage(Doel, vq::msg::GoToCell, static_cast<std::uintptr_t>(vq::componentIndex(Doel)), 0);
     if (auto* Ouder = AlsBound(Doel->parentWidget()); Ouder && Ouder->ControlSoort() == IBoundControl::Soort::RadioGroup)
         Doel = Doel->parentWidget();
@@ -324,12 +341,6 @@ void Herbouw(TVitBasisForm& Form) { Form.Herbouw(); }
 void HerbouwMetFocus(TVitBasisForm& Form, bool MetFocus) { Form.HerbouwMetFocus(MetFocus); }
 void ResetUpdateStatus(TVitBasisForm& Form) { Form.ResetUpdateStatus(); }
 void VoerUpdateUit(TVitBasisForm& Form) { Form.VoerUpdateUit(); }
-
-void FormVernietiger::operator()(TVitForm* Form) const {
-    if (!Form) return;
-    Form->Afbouwen();
-    delete Form;
-}
 
 namespace {
 RekenmachineFabriek& fabriek() {

@@ -4,8 +4,10 @@
 // control, put the focus back where the user expects it.
 //
 // The class library calls virtual operations from its constructors and destructors and reaches the
-// subclass's overrides; C++ does not. Forms are therefore built in two steps: the constructor, then
-// Opbouwen (CreeerForm does both, and its deleter runs Afbouwen before the destructor).
+// subclass's overrides; C++ does not. Forms are therefore built in two steps, the constructor and then
+// Opbouwen (CreeerForm does both), and torn down by TGebouwdeForm, the most-derived class of every form,
+// whose destructor runs Afbouwen while the whole form still exists. Every way a form dies (its FormPtr,
+// runModal, its Qt parent, its owner, the application at program end, a plain delete) runs it once.
 #include <QPointer>
 #include <QPushButton>
 #include <cstdint>
@@ -43,7 +45,8 @@ public:
     // The construction steps that call virtual operations, then the after-loading step of the form's
     // controls (vq::Form::runLoaded); runs once.
     void Opbouwen();
-    // The destruction steps that call virtual operations; runs once.
+    // The destruction steps that call virtual operations; runs once. The destructor of TGebouwdeForm
+    // runs it; calling it earlier is allowed.
     virtual void Afbouwen() {}
 
     bool Bezig = false;               // handling a field-changed message
@@ -68,6 +71,15 @@ protected:
     bool closeQuery() override;
 
 private:
+    // Only TGebouwdeForm can name this type, so only it can override AlleenViaCreeerForm: a form class
+    // is abstract until TGebouwdeForm completes it, and "new TMijnForm" does not compile.
+    class Sleutel {};
+    virtual void AlleenViaCreeerForm(Sleutel) = 0;
+    // Afbouwen from a destructor: an exception goes to the application's handler.
+    void AfbouwenInDestructor() noexcept;
+    template <class>
+    friend class TGebouwdeForm;
+
     bool opgebouwd_ = false;
 };
 
@@ -90,7 +102,7 @@ public:
     bool Sluitend = false;            // set by the main window when it closes: no more cycles or refocus
     std::uint8_t UpdateStatus = 7;
     bool RefocusNodig = false;
-    TDummyButton* DummyKnop = nullptr;
+    TDummyButton* DummyKnop = nullptr;  // made by Opbouwen
 
     // The virtual operations, in slot order.
     virtual void InitGegevens() {}
@@ -168,17 +180,31 @@ inline AnsiString Rekenresultaat;
 // holds the control).
 void MeldInvoerFocus(QWidget* Control);
 
-// Deletes a form after its destruction steps.
-struct FormVernietiger {
-    void operator()(TVitForm* Form) const;
-};
+// The most-derived class of every form. C++ reaches a subclass's overrides only until the subclass's own
+// destructor starts, so the destruction steps (RuimGegevensOp) run here, before any part of the form is
+// gone, whoever deletes it. CreeerForm makes one and builds it; constructed directly, it is not built.
 template <class T>
-using FormPtr = std::unique_ptr<T, FormVernietiger>;
+class TGebouwdeForm final : public T {
+public:
+    using T::T;
+    ~TGebouwdeForm() override { this->AfbouwenInDestructor(); }
+
+private:
+    void AlleenViaCreeerForm(TVitForm::Sleutel) override {}
+};
+
+// A form is deleted like any object: its destructor runs the destruction steps.
+template <class T>
+using FormPtr = std::unique_ptr<T>;
+// Kept for callers that name it: deletes the form.
+struct FormVernietiger {
+    void operator()(TVitForm* Form) const { delete Form; }
+};
 
 // Creates a form and runs its construction steps.
 template <class T, class... A>
 FormPtr<T> CreeerForm(A&&... Args) {
-    FormPtr<T> Form(new T(std::forward<A>(Args)...));  // owned by the returned pointer from here on
+    FormPtr<T> Form(new TGebouwdeForm<T>(std::forward<A>(Args)...));  // owned by the returned pointer
     Form->Opbouwen();
     return Form;
 }

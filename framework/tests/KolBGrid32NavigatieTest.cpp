@@ -151,7 +151,7 @@ TEST_F(Navigatie, ARightClickMovesTheCursorFirst) {
     F.bij = [&] { BijMenu = Cel(*g); };
     g->viewport()->installEventFilter(&F);
     QTest::mouseClick(g->viewport(), Qt::RightButton, {}, Midden(2, 1));
-    QContextMenuEvent Menu(QContextMenuEvent::Mouse, Midden(2, 1));
+    QContextMenuEvent Menu(QContextMenuEvent::Mouse, Midden(2, 1), g->viewport()->mapToGlobal(Midden(2, 1)));
     QApplication::sendEvent(g->viewport(), &Menu);
     EXPECT_EQ(Cel(*g), std::make_pair(2, 1));
     EXPECT_EQ(BijMenu, std::make_pair(2, 1));
@@ -189,6 +189,17 @@ TEST_F(Navigatie, ThreeHundredRowsScrollAndTheThumbActsOnRelease) {
     Balk->setSliderDown(false);
     EXPECT_EQ(g->TopLeft().Y, 40);
     EXPECT_EQ(Cel(*g), std::make_pair(0, 299));  // the scroll bar moves the view, not the cursor
+}
+
+TEST_F(Navigatie, KeysOnTheGridItselfMoveTheCursorNotTheView) {
+    Bouw(1, 300, valInt, [](ProefGrid& G) { G.ZetRijen(300, 10); });
+    g->InplaceEditor()->Verberg();  // the grid itself has the focus
+    ASSERT_EQ(QApplication::focusWidget(), g);
+    QTest::keyClick(g, Qt::Key_PageDown);
+    QTest::keyClick(g, Qt::Key_Down);
+    vq::processMessages();
+    EXPECT_EQ(g->TopLeft().Y, 0);
+    EXPECT_EQ(Cel(*g), std::make_pair(0, 1));
 }
 
 TEST_F(Navigatie, ABlockedGridTakesNoFocus) {

@@ -144,6 +144,19 @@ TEST(BaseGrid, FittingRowsSetsTheHeight) {
     vq::setPixelsPerInch(96);
 }
 
+TEST(BaseGrid, AHiddenGridFitsWhenItIsShown) {
+    vq::setPixelsPerInch(120);
+    TVitDrawGrid G;
+    G.ZetAfmetingen(3, 1, 3, 1);
+    G.resize(345, 18);
+    G.CellRect(0, 0);  // a layout while hidden: the client size is not known yet
+    EXPECT_TRUE(G.FitKolommenNodig());
+    G.show();
+    G.BerekenLayout();
+    EXPECT_EQ(G.ColWidth(2), 114);
+    vq::setPixelsPerInch(96);
+}
+
 TEST(BaseGrid, At96PixelsPerInchNothingIsFitted) {
     TVitDrawGrid G;
     G.ZetAfmetingen(3, 1, 3, 1);

@@ -189,9 +189,10 @@ TEST_F(KolomGrid, TheOneDayQuestionAsksOnlyWhileInteractive) {
         Toets(Qt::Key_Tab);
         Interactievlag = true;
         ASSERT_EQ(meldingen.size(), G.vraag ? 1u : 0u);
-        if (G.vraag)
+        if (G.vraag) {
             EXPECT_EQ(meldingen[0].tekst, "U heeft een periode van maar 1 dag ingevuld. Is dat uw bedoeling?\r\n\r\n"
                                           "Het hele jaar vult u in als 01/01-31/12 (Ctrl+J)");
+        }
         EXPECT_EQ(teksten[0] == "0101-0101", G.aanvaard) << teksten[0];
         EXPECT_EQ(Cel(*g), G.aanvaard ? std::make_pair(0, 1) : std::make_pair(0, 0));
     }

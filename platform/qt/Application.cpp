@@ -289,6 +289,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 Application::~Application() {
+    // The forms and components the application owns die with it, while the window system still runs,
+    // so their own clean-up runs at program end.
+    destroyOwnedComponents(this);
     theApp = nullptr;
     theRouter = nullptr;
 }

@@ -30,6 +30,7 @@ using HelpViewer = std::function<void(const HelpRequest&)>;
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
+    // Destroys the components the application owns (setOwner(obj, the application)), the last first.
     ~Application() override;
 
     static Application* instance();

@@ -167,6 +167,8 @@ bool Form::event(QEvent* e) {
 
 void Form::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    // A form that was not built through the framework's two steps loads its controls at its first show.
+    runLoaded();
     doShow();
     if (isWindow() && !focusWidget())
         if (QWidget* first = firstControl()) first->setFocus(Qt::OtherFocusReason);

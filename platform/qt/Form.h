@@ -57,7 +57,7 @@ public:
     // ---- life
     // The after-loading step: the loaded handler of every component the form owns, in creation order, then
     // of every other control on the form (depth first, in creation order); each runs once. Forms placed
-    // on this one run their own.
+    // on this one run their own. Showing the form runs it too, for what has not loaded yet.
     void runLoaded();
     virtual void activate() {}
     virtual void deactivate() {}

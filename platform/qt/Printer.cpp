@@ -1,5 +1,7 @@
 #include "platform/qt/Printer.h"
 
+#include <QFont>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -56,6 +58,12 @@ std::string current() {
     return state().chosen.empty() ? defaultPrinter() : state().chosen;
 }
 
+std::string chosen() { return state().chosen; }
+
+void ensureAvailable() {
+    if (current().empty()) throw std::runtime_error("There is no default printer currently selected");
+}
+
 void setPdfFile(const std::string& path) { state().pdf = path; }
 const std::string& pdfFile() { return state().pdf; }
 
@@ -65,13 +73,35 @@ std::unique_ptr<QPrinter> open(const std::string& jobTitle) {
         p->setOutputFormat(QPrinter::PdfFormat);
         p->setOutputFileName(qs(state().pdf));
     } else {
-        const std::string name = current();
-        if (name.empty()) throw std::runtime_error("There is no default printer currently selected");
-        p->setPrinterName(qs(name));
+        ensureAvailable();
+        p->setPrinterName(qs(current()));
         if (!p->isValid()) throw std::runtime_error("Printer selected is not valid");
     }
     p->setDocName(qs(jobTitle));
     return p;
+}
+
+std::vector<std::string> fonts() {
+    const QStringList families = QFontDatabase::families();
+    std::vector<std::string> out;
+    for (const QString& f : families) out.push_back(ansi(f));
+    const std::pair<const char*, const char*> standIns[] = {
+        {"Arial", "Liberation Sans"}, {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"}};
+    for (const auto& [windows, liberation] : standIns)
+        if (families.contains(QString::fromLatin1(liberation)) && !families.contains(QString::fromLatin1(windows)))
+            out.emplace_back(windows);
+    return out;
+}
+
+QFont font(const std::string& face, int pointSize, bool bold, bool italic, bool underline) {
+    const std::string f = rt::lowerCase(face);
+    const bool windows = f == "arial" || f == "courier new" || f == "times new roman";
+    QFont font(!windows && QFontDatabase::hasFamily(qs(face)) ? qs(face) : mappedFamily(face));
+    font.setPointSize(pointSize > 0 ? pointSize : 1);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
 }
 
 void printTextLines(const std::vector<std::string>& lines, const std::string& face, int pointSize,

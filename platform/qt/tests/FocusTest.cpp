@@ -153,4 +153,30 @@ TEST(Focus, FirstShowFocusesTheFirstTabStop) {
     EXPECT_EQ(QApplication::focusWidget(), on);
 }
 
+TEST(Focus, AnInPlaceChildStandsForItsHostControl) {
+    Form form;
+    auto* before = new QLineEdit(&form);
+    auto* host = new QWidget(&form);
+    host->setFocusPolicy(Qt::StrongFocus);
+    host->setGeometry(0, 30, 100, 20);
+    auto* inPlace = new QLineEdit(host);
+    setTabStop(inPlace, false);
+    setHostControl(inPlace, host);
+    auto* after = new QLineEdit(&form);
+    after->move(0, 60);
+    Log log;
+    track(host, "host", log);
+    showActive(form);
+    before->setFocus();
+    inPlace->setFocus();
+    EXPECT_EQ(form.activeControl(), host);  // the host is the form's active control
+    EXPECT_EQ(controlFor(inPlace), host);
+    EXPECT_EQ(controlFor(before), before);
+    postMessage(&form, msg::WM_NEXTDLGCTL, 1, 0);  // the move counts from the host
+    processMessages();
+    EXPECT_EQ(QApplication::focusWidget(), before);
+    EXPECT_EQ(log, (Log{"enter host", "exit host"}));
+    (void)after;
+}
+
 }  // namespace

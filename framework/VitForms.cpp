@@ -693,7 +693,9 @@ void TVitHoofdForm::OpenAllesEnRekenDoor() {
     RegistreerHuidigBestand();
 }
 
-bool TVitHoofdForm::Leesgegevens(const AnsiString& Bestand) {
+bool TVitHoofdForm::Leesgegevens(const AnsiString& Gevraagd) {
+    // A copy: the name may be HuidigBestand itself, which the reset clears.
+    const AnsiString Bestand = Gevraagd;
     const bool TimerAan = OpslaanTimer->isActive();
     OpslaanTimer->stop();
     struct TimerTerug {
@@ -760,7 +762,8 @@ bool TVitHoofdForm::ControleerEnClaim(const AnsiString& Bestand) {
     return false;
 }
 
-void TVitHoofdForm::HeropenBestand(const AnsiString& Bestand) {
+void TVitHoofdForm::HeropenBestand(const AnsiString& Naam) {
+    const AnsiString Bestand = Naam;
     if (Bestand.empty()) return;
     BestandVrijgeven(Bestand);
     Leesgegevens(Bestand);
@@ -775,7 +778,8 @@ bool TVitHoofdForm::OpenBestand(const AnsiString& Bestand) {
 
 bool TVitHoofdForm::OpenRecentBestand(Int32 Index) {
     try {
-        return OpenBestand(RecenteBestanden[Index]);
+        const AnsiString Bestand = RecenteBestanden[Index];  // the list changes while the return opens
+        return OpenBestand(Bestand);
     } catch (...) {
         ToonMelding(AlsTekst(std::current_exception()), mtError, mbOK);
         return false;

@@ -110,7 +110,7 @@ void TTocList::Clear() {
 // ---- the hooks objects
 
 AnsiString THoofdFormJaarstukHooks::AangifteBestand() { return hoofdform_.AangifteBestand(); }
-bool THoofdFormJaarstukHooks::DocumentIdVlag() { return hoofdform_.DocumentModus; }
+bool THoofdFormJaarstukHooks::DocumentIdVlag() { return hoofdform_.DocumentIdVlag(); }
 bool THoofdFormJaarstukHooks::AlleenLezenOpheffen() { return hoofdform_.AlleenLezenOpheffen; }
 bool THoofdFormJaarstukHooks::JaarstukkenAlleenLezen() { return hoofdform_.JaarstukkenAlleenLezen; }
 bool THoofdFormNotitieHooks::BezigMetConversie() { return hoofdform_.BezigMetConversie(); }

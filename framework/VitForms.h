@@ -246,6 +246,8 @@ public:
     // Raises "DatabaseMode is nog niet geset!" before it was settled.
     bool GetDatabaseMode() const;
     void SetDatabaseMode(bool Waarde);
+    // The document-id flag of the annual-accounts records: DatabaseMode, false before it was settled.
+    bool DocumentIdVlag() const { return databaseModeGezet_ && databaseMode_; }
     TWarningList Waarschuwingen;
     TWarningList Notities;
     std::function<void()> OudeOnActivate;

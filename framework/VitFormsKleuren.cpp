@@ -147,6 +147,8 @@ int CijferBreedte(const AnsiString& Face, Int32 Grootte) {
 void ZetTekstKleur(QWidget* W, TColor Kleur) {
     QPalette P = W->palette();
     const QColor C = vq::toQColor(Kleur);
+    if (P.color(QPalette::WindowText) == C && P.color(QPalette::Text) == C && P.color(QPalette::ButtonText) == C)
+        return;
     P.setColor(QPalette::WindowText, C);
     P.setColor(QPalette::Text, C);
     P.setColor(QPalette::ButtonText, C);
@@ -155,6 +157,7 @@ void ZetTekstKleur(QWidget* W, TColor Kleur) {
 
 void ZetInvoerKleur(QWidget* W, TColor Kleur) {
     QPalette P = W->palette();
+    if (P.color(QPalette::Base) == vq::toQColor(Kleur)) return;
     P.setColor(QPalette::Base, vq::toQColor(Kleur));
     W->setPalette(P);
 }
@@ -170,9 +173,11 @@ void ZetFont(QWidget* W, const AnsiString* Naam, Int32 Grootte) {
     QFont F = W->font();
     if (Naam) {
         QFont Nieuw = vq::makeFont(*Naam, Grootte > 0 ? Grootte : 1, F.bold(), F.italic(), F.underline());
+        if (W->testAttribute(Qt::WA_SetFont) && Nieuw == F) return;
         W->setFont(Nieuw);
         return;
     }
+    if (W->testAttribute(Qt::WA_SetFont) && F.pointSize() == (Grootte > 0 ? Grootte : 1)) return;
     F.setPointSize(Grootte > 0 ? Grootte : 1);
     W->setFont(F);
 }
@@ -372,10 +377,13 @@ void TVitHoofdForm::RegistreerSchermStijl() {
 
 void TVitHoofdForm::PasFontToe(const AnsiString& Naam) {
     vensterFontNaam_ = Naam;
-    setFont(vq::makeFont(Naam, FontGrootte > 0 ? FontGrootte : 9));
+    const QFont Font = vq::makeFont(Naam, FontGrootte > 0 ? FontGrootte : 9);
+    if (!testAttribute(Qt::WA_SetFont) || font() != Font) setFont(Font);
     KleurenEnFontToepassen(this, FontGrootte, Naam);
+    // A screen docked in the window was reached with it.
     for (Int32 I = 0; I < SubForms.count(); ++I)
-        if (TVitSubForm* Scherm = GeefSubForm(I)) KleurenEnFontToepassen(Scherm, FontGrootte, Naam);
+        if (TVitSubForm* Scherm = GeefSubForm(I); Scherm && !isAncestorOf(Scherm))
+            KleurenEnFontToepassen(Scherm, FontGrootte, Naam);
     RegistreerSchermStijl();
 }
 

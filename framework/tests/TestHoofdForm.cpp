@@ -80,6 +80,7 @@ void HoofdFormTest::SetUp() {
     vq::setScreenSize(QSize(1920, 1080));
     vq::setPixelsPerInch(96);
     vq::setColourDepth(0);
+    RegistreerProgrammaCursors();  // once per process: a test that takes one away is not undone by a start
     HerstelProgrammaCursors();
     WisFontCaches();
     // The help folder beside the program, with its map of context numbers.

@@ -260,9 +260,10 @@ TEST_F(Instellingen, TheLowerLayersSeeTheMainFormsFlagsAndName) {
     HuidigBestand = "/data/klant";
     EXPECT_EQ(JaarstukHooks().AangifteBestand(), "/data/klant.A21a");
     EXPECT_FALSE(JaarstukHooks().DocumentIdVlag());
-    H.DocumentModus = true;
+    H.SetDatabaseMode(true);  // the document-id flag is DatabaseMode
     EXPECT_TRUE(JaarstukHooks().DocumentIdVlag());
-    H.DocumentModus = false;
+    H.SetDatabaseMode(false);
+    EXPECT_FALSE(JaarstukHooks().DocumentIdVlag());
     H.BezigMetHerlezen = true;
     EXPECT_TRUE(JaarstukHooks().AlleenLezenOpheffen());
     EXPECT_TRUE(H.AlleenLezenOpheffen);

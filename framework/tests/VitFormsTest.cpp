@@ -513,6 +513,39 @@ TEST_F(Venster, SystemColourChangeIsBroadcastToTheOtherWindows) {
     (void)H;
 }
 
+TEST_F(Venster, ShowingTheWindowRefocusesTheActiveScreenAndResizingIsReported) {
+    TTestInstellingen I;
+    I.Schermen = {"Een"};
+    TTestHoofdForm& H = Start(I);
+    H.HuidigeSubForm = H.TestScherm(0);
+    int Herfocus = 0;
+    vq::component(H.TestScherm(0)).hooks.onMessage = [&](vq::Message& M) {
+        Herfocus += M.msg == vq::msg::Refocus;
+        return true;
+    };
+    std::vector<Qt::WindowStates> Toestanden;
+    H.OnResizing = [&](Qt::WindowStates T) { Toestanden.push_back(T); };
+    H.show();
+    EXPECT_EQ(Herfocus, 1);
+    H.resize(950, 700);
+    ASSERT_FALSE(Toestanden.empty());
+    EXPECT_EQ(Toestanden.back(), Qt::WindowNoState);
+    vq::component(H.TestScherm(0)).hooks.onMessage = nullptr;
+}
+
+TEST(ProductNaam, TheMakersNameIsLeftOutAtTheStartOnly) {
+    struct Geval {
+        const char* Naam;
+        const char* Verwacht;
+    } Gevallen[] = {{"Korvalin ZelWin2021 Classic", "ZelWin2021 Classic"},
+                    {"Halvert Desktop ZelWin", "ZelWin"},
+                    {"ZelWin Korvalin ", "ZelWin Korvalin "},
+                    {"korvalin ZelWin", "korvalin ZelWin"},
+                    {"Korvalin", "Korvalin"},
+                    {"", ""}};
+    for (const auto& G : Gevallen) EXPECT_EQ(ProductNaamZonderMaker(G.Naam), G.Verwacht) << G.Naam;
+}
+
 // ---- destruction and the news reader
 
 TEST_F(Opstart, NoNewsWorkerOutlivesTheMainForm) {

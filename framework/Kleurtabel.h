@@ -4,6 +4,8 @@
 // palette.
 #include "foundation/VitUtils.h"
 
+class QWidget;
+
 inline TColor KleurAchtergrond = 0xF6F6F6;
 inline TColor KleurInvoer = 0xFFFFFF;
 inline TColor KleurVlak = 0xE0E0E0;
@@ -19,3 +21,7 @@ inline TColor KleurAttentie = 0x3C14DC;
 inline TColor KleurAccent = 0xFF0000;
 inline TColor KleurSelectie = 0xEFD3C6;
 inline TColor KleurSelectieTekst = 0x000000;
+
+// A control standing on a coloured surface paints its own background in KleurVlak; otherwise it shows its
+// parent's colour.
+void ZetOpVitVlak(QWidget* Control, bool OpVlak);

@@ -155,6 +155,8 @@ void TVitBasisForm::Construeer() {
     DummyKnop->setEnabled(true);
     DummyKnop->setVisible(true);
     InitGegevens();
+    // The controls made so far finish loading before the first cycle shows values in them.
+    runLoaded();
     if (Zelfstandig) Herbouw();
 }
 

@@ -43,7 +43,7 @@ public:
     ~TVitForm() override;
 
     // The construction steps that call virtual operations, then the after-loading step of the form's
-    // controls (vq::Form::runLoaded); runs once.
+    // controls (vq::Form::runLoaded; an entry form runs it before its first update cycle); runs once.
     void Opbouwen();
     // The destruction steps that call virtual operations; runs once. The destructor of TGebouwdeForm
     // runs it; calling it earlier is allowed.

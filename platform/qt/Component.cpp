@@ -205,6 +205,17 @@ bool selectNext(QWidget* root, QWidget* current, bool forward, bool checkTabStop
     return true;
 }
 
+void bringToFront(QWidget* w) {
+    QWidget* parent = w ? w->parentWidget() : nullptr;
+    if (!parent) {
+        if (w) w->raise();
+        return;
+    }
+    auto list = tabList(parent);
+    component(parent).tabOrder.assign(list.begin(), list.end());
+    w->raise();
+}
+
 QWidget* focusedControl(const QWidget* window) {
     auto* d = findComponentData(window);
     return d ? d->focusedControl.data() : nullptr;

@@ -111,6 +111,9 @@ QWidget* findNextControl(const QWidget* root, const QWidget* current, bool forwa
                          bool checkParent);
 // findNextControl with checkParent = !checkTabStop, then focuses the result. False when none was found.
 bool selectNext(QWidget* root, QWidget* current, bool forward, bool checkTabStop);
+// Raises w above its siblings without moving it in its parent's tab order (Qt's raise also reorders the
+// children, which the tab order follows).
+void bringToFront(QWidget* w);
 // The top-level window's focused control, as the focus protocol tracks it (nullptr before any).
 QWidget* focusedControl(const QWidget* window);
 // The control the window last chose for the focus (its active control).

@@ -153,6 +153,19 @@ TEST(Focus, FirstShowFocusesTheFirstTabStop) {
     EXPECT_EQ(QApplication::focusWidget(), on);
 }
 
+// Raising a control brings it above its siblings but leaves the tab order as it was.
+TEST(Focus, BringToFrontKeepsTheTabOrder) {
+    Form form;
+    auto* a = new QLineEdit(&form);
+    auto* b = new QLineEdit(&form);
+    auto* c = new QLineEdit(&form);
+    bringToFront(a);
+    EXPECT_EQ(form.children().indexOf(a), form.children().size() - 1);  // on top
+    EXPECT_EQ(tabList(&form), (std::vector<QWidget*>{a, b, c}));
+    auto* d = new QLineEdit(&form);  // a later control still follows the others
+    EXPECT_EQ(tabList(&form), (std::vector<QWidget*>{a, b, c, d}));
+}
+
 TEST(Focus, AnInPlaceChildStandsForItsHostControl) {
     Form form;
     auto* before = new QLineEdit(&form);

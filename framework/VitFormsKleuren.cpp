@@ -20,7 +20,10 @@
 #include "foundation/LogFile.h"
 #include "foundation/ui/VitControlBoom.h"
 #include "foundation/ui/VitScherm.h"
+#include "framework/Kleurtabel.h"
 #include "framework/KolSGrid32.h"
+#include "framework/VitComps.h"
+#include "framework/VitRBgrp.h"
 #include "framework/VitForms.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Canvas.h"
@@ -222,16 +225,26 @@ std::vector<QWidget*> Kinderen(QWidget* W) {
 
 void Walk(QWidget* Control, Int32 Grootte, const AnsiString& FontNaam, Int32 S);
 
-// The first matching row applies. The own controls' rows come first in this order: labels, radio group,
-// (radio group of the class library), grid, check box, action tool bar, (menu bar), header, surface, line,
-// check list, graphic button, (buttons, check box, combo box, group box), spin edit, (spin edit), arrow,
-// list box, card box; each own control's unit adds its row at its place.
+// The first matching row applies, in this order: labels, radio group, radio group of the class library,
+// grid, check box, action tool bar, menu bar, header, surface, line, check list, graphic button, buttons,
+// speed buttons, check box of the class library, combo box, group box, spin edit, spin edit of the class
+// library, arrow, list box, card box, containers. The own controls' units add their rows at their places.
 void PasToeOp(QWidget* C, Int32 Grootte, const AnsiString& FontNaam, Int32 S) {
-    if (IsRadioGroep(C)) {
+    if (auto* Groep = dynamic_cast<TVitCustomRadioGroup*>(C)) {
+        ZetOpVitVlak(Groep, Groep->StaatOpVitVlak());
+        ZetFont(Groep, &FontNaam, S);
+        ZetTekstKleur(Groep, KleurTekst);
+        Groep->BorderColor = KleurRand;
+        Groep->update();
+    } else if (IsRadioGroep(C)) {
         ZetFont(C, &FontNaam, S);
         ZetTekstKleur(C, KleurTekst);
     } else if (auto* Grid = dynamic_cast<TKolomGrid*>(C)) {
         PasGridToe(*Grid, Grootte, FontNaam);
+    } else if (auto* Vink = dynamic_cast<TVitCheckBox*>(C)) {
+        ZetOpVitVlak(Vink, Vink->StaatOpVitVlak());
+        ZetFont(Vink, &FontNaam, S);
+        ZetTekstKleur(Vink, KleurTekst);
     } else if (qobject_cast<QMenuBar*>(C)) {
         ZetFont(C, &FontNaam, S);
     } else if (qobject_cast<QPushButton*>(C)) {

@@ -14,6 +14,9 @@
 
 #include "foundation/ui/VitScherm.h"
 #include "framework/KolSGrid32.h"
+#include "framework/VitCombo.h"
+#include "framework/VitComps.h"
+#include "framework/VitRBgrp.h"
 #include "framework/tests/TestHoofdForm.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Component.h"
@@ -242,6 +245,31 @@ TEST_F(Kleuren, TheWalkColoursEachKindOfControl) {
     EXPECT_EQ(Grid->BorderColor(), 0xC0C0C0u);
     EXPECT_EQ(Grid->font().pointSize(), CourierGrootteVoor(9));
     EXPECT_EQ(Grid->FixedFont().pointSize(), CourierGrootteVoor(9));
+}
+
+TEST_F(Kleuren, TheBoundControlsTakeTheSurfaceOrTheirParentsColour) {
+    TTestHoofdForm& H = Start();
+    H.ZetKleurSchema('G');
+    vq::Form F;
+    auto* Groep = new TVitRadioGroup(&F);
+    Groep->SetItems({"Ja", "Nee"});
+    Groep->SetStaatOpVitVlak(true);
+    auto* Vink = new TVitCheckBox(&F);
+    auto* VinkOpVlak = new TVitCheckBox(&F);
+    VinkOpVlak->SetStaatOpVitVlak(true);
+    auto* Combo = new TVitComboBox(&F);
+    H.ZetKleurSchema('Z');
+    PasKleurenToe(&F, 9, "Arial");
+    // Scheme 'Z': surface 0x808080, border 0xC0C0C0, text 0xF6F6F6, entry 0x000000.
+    EXPECT_TRUE(Groep->autoFillBackground());
+    EXPECT_EQ(Kleur(Groep, QPalette::Window), 0x808080u);
+    EXPECT_EQ(Groep->BorderColor, 0xC0C0C0u);
+    EXPECT_EQ(Kleur(Groep, QPalette::WindowText), 0xF6F6F6u);
+    EXPECT_EQ(Groep->font().pointSize(), 9);
+    EXPECT_FALSE(Vink->autoFillBackground());  // the parent's colour shows
+    EXPECT_EQ(Kleur(Vink, QPalette::WindowText), 0xF6F6F6u);
+    EXPECT_EQ(Kleur(VinkOpVlak, QPalette::Window), 0x808080u);
+    EXPECT_EQ(Kleur(Combo, QPalette::Base), 0x000000u);
 }
 
 TEST_F(Kleuren, ANewDialogGetsTheSchemeThroughTheScreenStyle) {

@@ -44,16 +44,6 @@ struct StandaardCursorNaAfloop {
     ~StandaardCursorNaAfloop() { vq::setCursor(vq::Cursor::Default); }
 };
 
-AnsiString AlsTekst(std::exception_ptr E) {
-    try {
-        std::rethrow_exception(E);
-    } catch (const std::exception& X) {
-        return X.what();
-    } catch (...) {
-    }
-    return "Onbekende fout";
-}
-
 }  // namespace
 
 void ZetHoofdFormKlok(std::function<rt::TDateTime()> Klok) { klok() = std::move(Klok); }
@@ -349,7 +339,7 @@ void TVitHoofdForm::BouwVit() {
         // 21
         if (!(MigrationSlave && MigrationSlave->Actief)) OpslaanTimer->start();
     } catch (...) {
-        const AnsiString Tekst = AlsTekst(std::current_exception());
+        const AnsiString Tekst = FoutTekst(std::current_exception());
         if (!vq::isTerminated()) ErrorMessage("Fout bij opstarten:\r\n" + Tekst, mtError, mbOK, 0, false);
     }
     // 22
@@ -718,7 +708,7 @@ bool TVitHoofdForm::Leesgegevens(const AnsiString& Gevraagd) {
         OpenAllesEnRekenDoor();
         return true;
     } catch (...) {
-        const AnsiString Tekst = AlsTekst(std::current_exception());
+        const AnsiString Tekst = FoutTekst(std::current_exception());
         BestandVrijgeven(HuidigBestand);
         ErrorMessage("Fout bij openen van " + HuidigBestand + "\n\r" + Tekst + "\n\r" +
                          "Let op: Gegevens kunnen onjuist zijn.",
@@ -750,7 +740,7 @@ bool TVitHoofdForm::ControleerBestand(const AnsiString& Bestand) {
         if (!GeenMeldingen) ToonMelding("Bestand " + Bestand + " niet gevonden", mtError, mbOK, 205);
         return false;
     } catch (...) {
-        ErrorMessage("Fout bij controle bestand:\r\n" + AlsTekst(std::current_exception()), mtError, mbOK, 205,
+        ErrorMessage("Fout bij controle bestand:\r\n" + FoutTekst(std::current_exception()), mtError, mbOK, 205,
                      GeenMeldingen);
         return false;
     }
@@ -781,7 +771,7 @@ bool TVitHoofdForm::OpenRecentBestand(Int32 Index) {
         const AnsiString Bestand = RecenteBestanden[Index];  // the list changes while the return opens
         return OpenBestand(Bestand);
     } catch (...) {
-        ToonMelding(AlsTekst(std::current_exception()), mtError, mbOK);
+        ToonMelding(FoutTekst(std::current_exception()), mtError, mbOK);
         return false;
     }
 }

@@ -27,16 +27,6 @@
 
 namespace {
 
-AnsiString FoutTekst(std::exception_ptr E) {
-    try {
-        std::rethrow_exception(E);
-    } catch (const std::exception& X) {
-        return X.what();
-    } catch (...) {
-    }
-    return "Onbekende fout";
-}
-
 AnsiString Kap255(const AnsiString& Tekst) { return Tekst.size() > 255 ? Tekst.substr(0, 255) : Tekst; }
 
 // Copies the files of a help folder into Doel/<its name> when newer or missing; the copy's folder.

@@ -81,7 +81,8 @@ public:
     virtual void NieuwePagina() = 0;
     virtual void EindeDocument() = 0;
     virtual void BreekAf() = 0;
-    // The file the PDF device writes to (ignored by a printer).
+    // The file the PDF device writes to; a printer that can print into a PDF file does so while one is
+    // set. Empty: back to the printer chosen.
     virtual void ZetBestand(const rt::AnsiString& /*Bestand*/) {}
 };
 
@@ -146,12 +147,14 @@ public:
     virtual void SchermGrootte(TVensterHandle Venster, int Breedte, int Hoogte) = 0;
 };
 
-// The application's pending messages, its wait cursor and the screen's typefaces.
+// The application's pending messages, its wait cursor, the screen's typefaces and the warning sound.
 struct TAfdrukHooks {
     std::function<void()> VerwerkBerichten;
     std::function<void(bool Aan)> Zandloper;
     // The typefaces of the screen.
     std::function<std::vector<rt::AnsiString>()> SchermLettertypen;
+    // The system's warning sound (a code the RTF output has no meaning for).
+    std::function<void()> Piep;
 };
 
 // Makes a canvas that only measures, at the resolution given in pixels per inch.

@@ -1,28 +1,11 @@
 #include "print/AfdrukEngine.h"
 
 #include "calculation/RekenAllesDoor.h"
-#include "platform/rt/Files.h"
+#include "print/VitPdfWriter.h"
+#include "print/WinRtf.h"
 #include "print/state/AfdrukStatus.h"
 
 namespace {
-
-// Until the program's PDF writer is registered, mode 5 makes the PDF device write the file and reports
-// whether it appeared.
-class TEenvoudigePdfSchrijver : public TPdfSchrijver {
-public:
-    explicit TEenvoudigePdfSchrijver(TAfdrukEngine& Engine) : engine_(Engine) {}
-    bool StartPdfPrinter(const rt::AnsiString& Bestand, const rt::AnsiString&) override {
-        if (!engine_.PdfApparaat) return false;
-        bestand_ = Bestand;
-        engine_.PdfApparaat->ZetBestand(Bestand);
-        return true;
-    }
-    bool FinishPdfPrinter() override { return rt::files::fileExists(bestand_); }
-
-private:
-    TAfdrukEngine& engine_;
-    rt::AnsiString bestand_;
-};
 
 std::unique_ptr<TAfdrukEngine>& Huidige() {
     static std::unique_ptr<TAfdrukEngine> engine = std::make_unique<TAfdrukEngine>();
@@ -31,7 +14,8 @@ std::unique_ptr<TAfdrukEngine>& Huidige() {
 
 }  // namespace
 
-TAfdrukEngine::TAfdrukEngine() : PdfSchrijver(std::make_unique<TEenvoudigePdfSchrijver>(*this)) {
+TAfdrukEngine::TAfdrukEngine()
+    : Rtf(std::make_unique<TWinRtf>(*this)), PdfSchrijver(std::make_unique<TVitPdfWriter>(*this)) {
     WisSchermLijsten();
     huidigFont_ = NormaalFont;
 }

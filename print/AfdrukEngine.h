@@ -65,7 +65,8 @@ public:
     TAfdrukEngine(const TAfdrukEngine&) = delete;
     TAfdrukEngine& operator=(const TAfdrukEngine&) = delete;
 
-    // ---- devices, registered by the Qt layer (or a test)
+    // ---- devices, registered by the Qt layer (or a test); the engine starts with its own RTF writer
+    // (TWinRtf) and PDF writer (TVitPdfWriter), which a test may replace
     std::unique_ptr<TPrinterApparaat> Printer;
     std::unique_ptr<TPrinterApparaat> PdfApparaat;
     std::unique_ptr<TRtfUitvoer> Rtf;

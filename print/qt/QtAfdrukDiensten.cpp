@@ -65,4 +65,5 @@ void RegistreerQtAfdrukApparaten() {
         }
     };
     e.Hooks.SchermLettertypen = [] { return vq::printer::fonts(); };
+    e.Hooks.Piep = [] { vq::beep(); };
 }

@@ -49,6 +49,8 @@ std::vector<rt::AnsiString> TQtPrinterApparaat::Printers() {
 rt::AnsiString TQtPrinterApparaat::Gekozen() { return vq::printer::current(); }
 rt::AnsiString TQtPrinterApparaat::Standaard() { return vq::printer::defaultPrinter(); }
 
+void TQtPrinterApparaat::ZetBestand(const rt::AnsiString& Bestand) { vq::printer::setPdfFile(Bestand); }
+
 bool TQtPrinterApparaat::Kies(const rt::AnsiString& Naam) {
     if (!vq::printer::pdfFile().empty() && Naam == vq::printer::pdfFile()) return true;
     return vq::printer::select(Naam);

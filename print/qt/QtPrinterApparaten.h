@@ -42,6 +42,9 @@ public:
     void NieuwePagina() override;
     void EindeDocument() override;
     void BreekAf() override;
+    // The printer service's PDF file: every job of the printer, and of anything else that prints
+    // through the service, is written into it while it is set.
+    void ZetBestand(const rt::AnsiString& Bestand) override;
 
 private:
     void Sluit();

@@ -25,6 +25,7 @@
 #include "platform/qt/Tekst.h"
 #include "platform/rt/Files.h"
 #include "platform/rt/Process.h"
+#include "print/Afdrukinstellingen.h"
 
 namespace {
 
@@ -37,7 +38,6 @@ TAfdrukInstellingenHooks& afdrukHooks() {
     static TAfdrukInstellingenHooks h;
     return h;
 }
-AnsiString printerOpslagMap, printerOpslagBestand;
 
 // The default cursor comes back on every way out of the build.
 struct StandaardCursorNaAfloop {
@@ -51,8 +51,6 @@ rt::TDateTime HoofdFormNu() { return klok() ? klok()() : rt::now(); }
 
 void RegistreerAfdrukInstellingenHooks(TAfdrukInstellingenHooks Hooks) { afdrukHooks() = std::move(Hooks); }
 const TAfdrukInstellingenHooks& AfdrukInstellingenHooks() { return afdrukHooks(); }
-const AnsiString& PrinterOpslagMap() { return printerOpslagMap; }
-const AnsiString& PrinterOpslagBestand() { return printerOpslagBestand; }
 
 // ---- the form bases
 
@@ -226,6 +224,7 @@ void TVitHoofdForm::RegistreerBijLagen() {
     RegistreerHoofdvenster(std::move(H));
     RegistreerJaarstukHooks(jaarstukHooks_.get());
     RegistreerNotitieHooks(notitieHooks_.get());
+    RegistreerWinPrinterHooks({[this](const AnsiString& Stap) { LogOpstartStap(Stap); }});
     geregistreerd_ = true;
 }
 
@@ -233,6 +232,7 @@ void TVitHoofdForm::MeldAfBijLagen() {
     if (!geregistreerd_) return;
     geregistreerd_ = false;
     VerwijderHoofdvenster();
+    RegistreerWinPrinterHooks({});
     if (&JaarstukHooks() == jaarstukHooks_.get()) RegistreerJaarstukHooks(nullptr);
     if (&NotitieHooks() == notitieHooks_.get()) RegistreerNotitieHooks(nullptr);
 }
@@ -308,7 +308,7 @@ void TVitHoofdForm::BouwVit() {
         // 14
         HaalPersoonlijkeInstellingen();
         SetOpslagPrinter();
-        if (afdrukHooks().WinPrinterLees) afdrukHooks().WinPrinterLees();
+        WinPrinterLees();
         // 15
         LogOpstartStap(ClassName() + ".InitInfoBalk");
         InitInfoBalk();
@@ -781,9 +781,7 @@ void TVitHoofdForm::SetOpslagPrinter() {
     AnsiString Map = LeesDirectory(Sectie(), "Afdrukinstellingen", "");
     if (Map.empty()) Map = LeesDirectory(Sectie(), "Dir_Kantoor", "");
     if (!IsGeldigOpslaggebied(Map, false)) Map = MetBackslash(InstellingenDir()) + "Afdrukinstellingen/";
-    printerOpslagMap = Map;
-    printerOpslagBestand = Toepassing + ".prs";
-    if (afdrukHooks().ZetPrinterOpslag) afdrukHooks().ZetPrinterOpslag(printerOpslagMap, printerOpslagBestand);
+    ZetPrinterOpslag(Map, Toepassing + ".prs");
 }
 
 void TVitHoofdForm::SluitAf() {

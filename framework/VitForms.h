@@ -149,19 +149,13 @@ struct TVoorkeuren {
     bool MetPDF = true;
 };
 
-// What the main form uses of the print settings: where their file lives, reading them, and their dialog
-// (run through the main form's dialog runner). The print units register them; until then the place is
-// only kept and nothing is read or shown.
+// The print-settings dialog, run through the main form's dialog runner; the print dialogs register it.
+// Until then the settings are read and no dialog is shown.
 struct TAfdrukInstellingenHooks {
-    std::function<void(const AnsiString& Map, const AnsiString& Bestand)> ZetPrinterOpslag;
-    std::function<void()> WinPrinterLees;  // reports its own failure ("Fout bij inlezen afdrukinstellingen:")
     std::function<void(TVitHoofdForm& Hoofdform)> ToonAfdrukinstellingen;
 };
 void RegistreerAfdrukInstellingenHooks(TAfdrukInstellingenHooks Hooks);
 const TAfdrukInstellingenHooks& AfdrukInstellingenHooks();
-// The print-settings folder and file name that SetOpslagPrinter set last.
-const AnsiString& PrinterOpslagMap();
-const AnsiString& PrinterOpslagBestand();
 
 // ---------------------------------------------------------------------------------------------------
 // Unit globals.

@@ -23,6 +23,7 @@
 #include "platform/qt/Printer.h"
 #include "platform/rt/Files.h"
 #include "platform/rt/Paths.h"
+#include "print/Afdrukinstellingen.h"
 #include "returndata/FiscDat.h"
 
 namespace {
@@ -263,7 +264,7 @@ void TVitHoofdForm::PrinterInstellen() {
 
 void TVitHoofdForm::Afdrukinstellingen() {
     SetOpslagPrinter();
-    if (AfdrukInstellingenHooks().WinPrinterLees) AfdrukInstellingenHooks().WinPrinterLees();
+    WinPrinterLees();
     const bool WasGewijzigd = Gewijzigd;
     struct Terug {
         bool Was;

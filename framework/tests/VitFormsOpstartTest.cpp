@@ -11,6 +11,7 @@
 #include "platform/qt/Help.h"
 #include "platform/qt/Printer.h"
 #include "platform/rt/Files.h"
+#include "print/Afdrukinstellingen.h"
 
 namespace {
 
@@ -391,32 +392,36 @@ TEST_F(Starten, ThePrinterOfTheSettingsIsSelectedElseTheDefault) {
 }
 
 TEST_F(Starten, ThePrintSettingsLiveInTheirFolderOrTheSettingsFolder) {
-    AnsiString Map, Bestand;
-    int Gelezen = 0;
     TAfdrukInstellingenHooks Hooks;
-    Hooks.ZetPrinterOpslag = [&](const AnsiString& M, const AnsiString& B) {
-        Map = M;
-        Bestand = B;
+    int Getoond = 0;
+    Hooks.ToonAfdrukinstellingen = [&](TVitHoofdForm&) {
+        ++Getoond;
+        Gewijzigd = true;
     };
-    Hooks.WinPrinterLees = [&] { ++Gelezen; };
-    Hooks.ToonAfdrukinstellingen = [](TVitHoofdForm&) { Gewijzigd = true; };
     RegistreerAfdrukInstellingenHooks(Hooks);
+    SchrijfLokaal("[ZelWin2021Classic]\r\nLogTime=1\r\n");
     TTestHoofdForm& H = Start();
-    EXPECT_EQ(Map, pad("docs") + "/Korvalin/2021/Afdrukinstellingen/");
-    EXPECT_EQ(Bestand, "ZelWin2021.prs");
-    EXPECT_EQ(Gelezen, 1);
+    EXPECT_EQ(PrsMap, pad("docs") + "/Korvalin/2021/Afdrukinstellingen/");
+    EXPECT_EQ(PrsBestand, "ZelWin2021.prs");
+    // The reader's step is in the start-up trace.
+    ASSERT_EQ(Resultaten.size(), 1u);
+    bool Gelezen = false;
+    for (const auto& R : Resultaten[0].second) Gelezen = Gelezen || (R.size() > 10 && R.substr(10) == "WinPrinterLees");
+    EXPECT_TRUE(Gelezen);
     omgeving::fs::create_directories(root / "kantoor");
     H.SchrijfDirectory(Sectie(), "Dir_Kantoor", pad("kantoor"));
     H.SetOpslagPrinter();
-    EXPECT_EQ(Map, pad("kantoor") + "/");
-    EXPECT_EQ(PrinterOpslagMap(), Map);
-    omgeving::fs::create_directories(root / "prs");
+    EXPECT_EQ(PrsMap, pad("kantoor") + "/");
+    // The settings are read again before the dialog; the return's modified flag is what it was after it.
+    schrijf(root / "prs" / "ZelWin2021.prs", "[Printer]\r\nHetFont=Courier New\r\n");
     H.SchrijfDirectory(Sectie(), "Afdrukinstellingen", pad("prs"));
     Gewijzigd = false;
     H.Afdrukinstellingen();
-    EXPECT_EQ(Map, pad("prs") + "/");
-    EXPECT_EQ(Gelezen, 2);
-    EXPECT_FALSE(Gewijzigd);  // the return's modified flag is what it was
+    EXPECT_EQ(PrsMap, pad("prs") + "/");
+    EXPECT_EQ(::Afdrukinstellingen.HetFont, "Courier New");
+    EXPECT_EQ(Getoond, 1);
+    EXPECT_FALSE(Gewijzigd);
+    ::Afdrukinstellingen = TAfdrukinstellingen{};
 }
 
 }  // namespace

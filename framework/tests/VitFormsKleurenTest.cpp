@@ -316,7 +316,6 @@ TEST_F(Kleuren, FontSizeTwelveScalesTheWindowAndSetsItsWidths) {
     Paneel->setGeometry(9, 18, 90, 45);
     auto* Grid = vq::create<Proef>(&H, Paneel);
     Grid->setGeometry(0, 9, 90, 27);
-    const QSize Voor = H.size();
     TVoorkeuren V = H.Voorkeuren();
     V.FormGrootte = 12;
     V.PosX = 10;
@@ -338,7 +337,6 @@ TEST_F(Kleuren, FontSizeTwelveScalesTheWindowAndSetsItsWidths) {
     EXPECT_EQ(H.Scherm->minimumHeight(), 576);
     EXPECT_EQ(H.Scherm->width(), 936);
     EXPECT_EQ(H.geometry(), QRect(10, 20, 1200, 900));
-    (void)Voor;
 }
 
 TEST_F(Kleuren, WidthsFollowThePixelsPerInch) {

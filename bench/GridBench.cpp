@@ -1,11 +1,13 @@
 // The entry grid: a full card box's 1600 rows of 10 columns filled through the binding list (as the
 // screens' ToonWaarden does after every recalculation), with the grid not active and as the form's active
-// control; and one paint of a view of 20 x 24 cells.
+// control; one paint of a view of 20 x 24 cells; and a paste of 300 rows of 3 columns into a grid that
+// appends its rows, with its undo.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -89,8 +91,74 @@ void BM_Tekenen(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations() * 20 * 24);
 }
 
+// A grid of 3 columns that appends a row whenever a paste reaches past its last one, as the card box does.
+class GroeiGrid : public TKolomGrid {
+public:
+    using TKolomGrid::TKolomGrid;
+    void RijToevoegen() override { SetRijCount(RijCount() + 1); }
+};
+
+// A screen with that grid, its first row bound; its recalculation is a stub that counts.
+class PlakScherm : public TVitBasisForm {
+public:
+    GroeiGrid* Grid = vq::create<GroeiGrid>(this, this);
+    std::array<Int32, 3> Waarden{};
+    int Berekeningen = 0;
+    PlakScherm() {
+        resize(600, 400);
+        Grid->ZetAfmetingen(3, 1, 3, 1);
+    }
+    void RegistreerControls() override {
+        TVitBasisForm::RegistreerControls();
+        for (Int32 K = 0; K < 3; ++K) KoppelGridCelGetal(K, 0, *Grid, Waarden[static_cast<std::size_t>(K)]);
+    }
+    void Bereken() override { ++Berekeningen; }
+};
+
+AnsiString PlakTekst300x3() {
+    AnsiString T;
+    for (Int32 R = 0; R < 300; ++R) T += std::to_string(R) + "\t" + std::to_string(R * 2) + "\t" + std::to_string(R * 3) + "\r\n";
+    return T;
+}
+
+// Mode 0 times the paste into one row, mode 1 the undo that follows it (its record holds the one row that
+// was there), mode 2 the undo of the same paste over 300 rows that were there already.
+void BM_Plakken(benchmark::State& State, int Mode) {
+    ZorgVoorApplicatie();
+    auto Form = CreeerForm<PlakScherm>();
+    Form->show();
+    Form->activateWindow();
+    Form->Grid->setFocus();
+    vq::processMessages();
+    const AnsiString Tekst = PlakTekst300x3();
+    for (auto _ : State) {
+        State.PauseTiming();
+        Form->Grid->SetRijCount(Mode == 2 ? 300 : 1);
+        if (TUndoList* L = UndoLijst()) L->Leegmaken();
+        if (Mode != 0) {
+            Form->Grid->PlakTekst(Tekst, true);
+            vq::processMessages();
+        }
+        State.ResumeTiming();
+        if (Mode == 0) Form->Grid->PlakTekst(Tekst, true);
+        else Form->Grid->BijHerstellen();  // the undo of the paste
+        vq::processMessages();
+    }
+    State.counters["rijen"] = Form->Grid->RijCount();
+    State.counters["berekeningen per plak"] =
+        static_cast<double>(Form->Berekeningen) / static_cast<double>(State.iterations() * (Mode == 0 ? 1 : 2));
+    HuidigForm = nullptr;
+}
+
+void BM_Plak300x3(benchmark::State& State) { BM_Plakken(State, 0); }
+void BM_Plak300x3Herstellen(benchmark::State& State) { BM_Plakken(State, 1); }
+void BM_Plak300x3Over300RijenHerstellen(benchmark::State& State) { BM_Plakken(State, 2); }
+
 }  // namespace
 
+BENCHMARK(BM_Plak300x3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Plak300x3Herstellen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Plak300x3Over300RijenHerstellen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToonWaardenNietActief)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToonWaardenActief)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Tekenen)->Unit(benchmark::kMillisecond);

@@ -40,7 +40,8 @@ void TGridBorder::paintEvent(QPaintEvent*) {
 
 TVitCustomGrid::TVitCustomGrid(QWidget* Parent) : QAbstractScrollArea(Parent) {
     setFrameShape(QFrame::NoFrame);
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab focus only: a click focuses the grid in mousePressEvent, after the press was not refused.
+    setFocusPolicy(Qt::TabFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
@@ -111,8 +112,8 @@ void TVitCustomGrid::ZetGeblokkeerd(bool Waarde) {
 }
 
 void TVitCustomGrid::PasFocusbeleidAan() {
-    // A grid that takes no input is skipped by every focus walk.
-    setFocusPolicy(actief_ && !geblokkeerd_ ? Qt::StrongFocus : Qt::NoFocus);
+    // A grid that takes no input is skipped by every focus walk; a click focuses only in mousePressEvent.
+    setFocusPolicy(actief_ && !geblokkeerd_ ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void TVitCustomGrid::SetBorderStyle(TBorderStyle S) {

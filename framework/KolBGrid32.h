@@ -83,6 +83,11 @@ public:
     bool HeleTekstGeselecteerd() const;
     // Inserts the character typed (a replayed WM_CHAR): Backspace deletes.
     void Typ(char Teken);
+    // Opens the calculator for the grid's current cell, started with an operator key (0 for none) and
+    // the editor's trimmed text. Only a calculation started from an operator key empties the editor when
+    // the calculator closes with OK: its result replaces the cell; otherwise the result message alone
+    // acts (a text cell appends the result, a date cell keeps its date). Returns the modal result.
+    int Rekenmachine(char Operator);
 
 protected:
     void keyPressEvent(QKeyEvent* E) override;

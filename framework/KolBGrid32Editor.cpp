@@ -240,8 +240,7 @@ void TVitInplaceEdit::KeyPress(char& Key) {
         if (!Teken) {
             const char Operator = Key;
             Key = 0;
-            const int Uitslag = ToonRekenmachine(vq::parentForm(this), grid_, Operator, vq::ansi(text().trimmed()));
-            if (Uitslag == vq::mr::Ok) setText(QString());
+            Rekenmachine(Operator);
             return;
         }
     }
@@ -258,6 +257,14 @@ void TVitInplaceEdit::KeyPress(char& Key) {
         return;
     }
     if (Key == 9 || Key == 27 || Key == 13) Key = 0;  // Enter never reaches the edit (no new selection)
+}
+
+int TVitInplaceEdit::Rekenmachine(char Operator) {
+    const AnsiString Start = Operator ? vq::ansi(text().trimmed()) : AnsiString();
+    const QPointer<TVitInplaceEdit> Zelf(this);  // the modal run may outlive the editor
+    const int Uitslag = ToonRekenmachine(vq::parentForm(this), grid_, Operator, Start);
+    if (Zelf && Uitslag == vq::mr::Ok && Operator) setText(QString());
+    return Uitslag;
 }
 
 void TVitInplaceEdit::Typ(char Teken) {

@@ -181,7 +181,15 @@ void TVitCustomGrid::mousePressEvent(QMouseEvent* E) {
             Click();
         }
     }
-    if (E->button() == Qt::RightButton) vq::processMessages();  // the menu comes after the cursor moved
+    if (E->button() == Qt::RightButton) {
+        vq::processMessages();  // the menu comes after the cursor moved
+        // The menu takes the button's release; the cell left is checked and stored here, as the release
+        // would do, so that a value typed there is not left unstored.
+        if (MuisGridIndex == vq::componentIndex(this)) {
+            CelVerlaten(current_.X, current_.Y);
+            UpdateEdit();
+        }
+    }
 }
 
 void TVitCustomGrid::mouseDoubleClickEvent(QMouseEvent* E) {

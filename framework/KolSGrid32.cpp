@@ -51,6 +51,8 @@ TKolomGrid::TKolomGrid(QWidget* Parent) : TVitDrawGrid(Parent) {
     KolomAantalGewijzigd();
     PasCellenAan();
     SetOptions(Options() | goEditing | goAlwaysShowEditor);
+    popup_ = new TKolomPopUp(this);  // a Qt child: it dies with the grid
+    vq::component(this).hooks.onPopupShortCut = [this](const vq::KeyInfo& K) { return popup_->IsShortCut(K); };
 }
 
 TKolomGrid::~TKolomGrid() {
@@ -309,6 +311,31 @@ void TKolomGrid::HerstelNaOverloop(Int32 Item) {
     MeldWijziging(static_cast<std::uint16_t>(Item));
 }
 
+void TKolomGrid::MetOverloopMelding(const std::function<void()>& Actie) {
+    // The recalculation runs inside the change report, in the form's handler of a sent message; its
+    // overflow reaches the application's exception handler, which is this grid's meanwhile.
+    const vq::ExceptionHandler Standaard = vq::exceptionHandler();
+    const vq::ExceptionHandler Vorige = vq::setExceptionHandler([this, Standaard](std::exception_ptr E) {
+        try {
+            std::rethrow_exception(E);
+        } catch (const rt::EIntOverflow&) {
+            if (!OverloopGemeld) {
+                OverloopGemeld = true;
+                ToonMelding(OverloopTekst, mtError, mbOK);
+            }
+        } catch (...) {
+            Standaard(E);
+        }
+    });
+    try {
+        Actie();
+    } catch (...) {
+        vq::setExceptionHandler(Vorige);
+        throw;
+    }
+    vq::setExceptionHandler(Vorige);
+}
+
 Int32 TKolomGrid::CelVerlaten(Int32 DoelKolom, Int32 DoelRij) {
     if (Schikken) return 0;
     const TGridCoord V = VorigeCel;
@@ -335,29 +362,10 @@ Int32 TKolomGrid::CelVerlaten(Int32 DoelKolom, Int32 DoelRij) {
     Code = 0;
     OverloopGemeld = false;
     const Int32 Item = ItemNummer(V.X, V.Y - FixedRows());
-    // The recalculation runs inside the change report, in the form's handler of a sent message; its
-    // overflow reaches the application's exception handler, which is this grid's while the value is stored.
-    const vq::ExceptionHandler Standaard = vq::exceptionHandler();
-    const vq::ExceptionHandler Vorige = vq::setExceptionHandler([this, Standaard](std::exception_ptr E) {
-        try {
-            std::rethrow_exception(E);
-        } catch (const rt::EIntOverflow&) {
-            if (!OverloopGemeld) {
-                OverloopGemeld = true;
-                ToonMelding(OverloopTekst, mtError, mbOK);
-            }
-        } catch (...) {
-            Standaard(E);
-        }
-    });
-    try {
+    MetOverloopMelding([this, Item] {
         WaardeGewijzigd(Item, this);
         if (OverloopGemeld) HerstelNaOverloop(Item);
-    } catch (...) {
-        vq::setExceptionHandler(Vorige);
-        throw;
-    }
-    vq::setExceptionHandler(Vorige);
+    });
     if (OverloopGemeld) {
         Code = 10;
         ZetCel(V.X, V.Y, Getypt);  // the cell keeps what was typed and stays refused
@@ -405,13 +413,22 @@ bool TKolomGrid::wndProc(vq::Message& M) {
                 ZetCel(Kolom(), Rij(), StripString(GetCel(Kolom(), Rij()), Kolom()));
             return true;
         case vq::msg::CalculatorResult: {
+            // A read-only cell takes no result: it would show a value that is never stored.
+            if (KolomAlleenLezen(Kolom())) return true;
             BijDeleteToets();
             if (const TColObject* C = ColData.Kolom(Kolom())) {
                 const TvalType S = C->Validatie();
                 if (S == valTekst || S == valTekstMetAcc) ZetCel(Kolom(), Rij(), GetCel(Kolom(), Rij()) + Rekenresultaat);
                 else if (S >= valJaarInt && S <= valInt64) ZetCel(Kolom(), Rij(), StripString(Rekenresultaat, Kolom()));
             }
-            BeeindigCel();
+            BeeindigHuidigeCel();
+            return true;
+        }
+        case vq::msg::EM_CANUNDO: {
+            TUndoList* L = UndoLijst();
+            const std::int16_t Kan = L && L->Count() > 0 ? 1 : 0;
+            if (M.lParam) *reinterpret_cast<std::int16_t*>(M.lParam) = Kan;
+            M.result = Kan;
             return true;
         }
         default: return TVitDrawGrid::wndProc(M);

@@ -5,8 +5,11 @@
 // it, and typed values in and out. Leaving a cell cleans, checks and commits it (the value goes into the
 // bound variable and the change starts the recalculation); a refused cell brings the cursor back.
 // The editing commands, the undo list and the cell popup build on the hooks declared here.
+#include <QMenu>
 #include <QPointer>
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -19,6 +22,7 @@
 #include "framework/KolBGrid32.h"
 
 class TKolomGrid;
+class TKolomPopUp;
 
 // The grid's exception class.
 class EGridFout : public EVitFouten {
@@ -47,11 +51,33 @@ using TExitFieldEvent = std::function<void(TKolomGrid& Sender, const AnsiString&
 // A cell remembered for undo: its grid, column, grid row and text (cells of a row joined by TAB, every
 // row ended by CR LF).
 struct TUndoInfo {
-    QPointer<TKolomGrid> Grid;
+    QPointer<TKolomGrid> Grid;  // a record whose grid is gone is dropped
     Int32 Kolom = -1;
     Int32 Rij = -1;
     AnsiString Tekst;
 };
+
+// The undo list of all grids of the screen: at most 20 records, oldest first. The binding list owns it
+// and empties it for every new screen build; a record whose grid was destroyed meanwhile (the grids of
+// a closed dialog) is dropped before the list is read.
+class TUndoList : public IUndoList {
+public:
+    static constexpr std::size_t Maximum = 20;
+    // Appends a copy; a 21st record pushes out the oldest.
+    void VoegToe(const TUndoInfo& Info);
+    // A copy of the last record (no grid when the list is empty), and the same taken off the list.
+    TUndoInfo Laatste();
+    TUndoInfo HaalLaatste();
+    void Leegmaken() override { records_.clear(); }
+    Int32 Count();
+
+private:
+    void VergeetVerdwenenGrids();
+    std::deque<TUndoInfo> records_;
+};
+
+// The binding list's undo list, installed there on first use; nullptr when there is no binding list.
+TUndoList* UndoLijst();
 
 class TKolomGrid : public TVitDrawGrid,
                    public IBoundControl,
@@ -124,11 +150,48 @@ public:
     void BepaalBlokkering();
     void EersteInvoerKolom();
 
-    // ---- hooks of the editing commands (their base answers)
-    virtual void OnthoudCel(Int32 /*Kolom*/, Int32 /*Rij*/) {}
+    // ---- the cell popup menu and its actions, in slot order
+    TKolomPopUp* Popup() const { return popup_; }
+    virtual void OngedaanMaken();
+    virtual void Kopieer();
+    virtual void Plak();
+    virtual void Knip();
+    virtual void InvoegenBlancoRegel();
+    virtual void LeegmakenRegel();
+    virtual void EuroNaarGuldenCel();
+    virtual void GuldenNaarEuroCel();
+    virtual void RekenmachineCel();
+    virtual void KalenderCel();
+    virtual void DatumVandaagCel();
+    virtual void LandcodeCel();
+    virtual void IbanCel() {}
+    virtual void MeerdereCellen();
+    virtual void Doorkopieren();
+    // Makes room for one more row at the end; the column grid has none to make (the card box adds one).
     virtual void RijToevoegen() {}
     virtual bool HeeftExtraRuimte(Int32 /*Kolom*/, Int32 /*Rij*/) { return false; }
     virtual Int32 ExtraRuimte() { return 0; }
+
+    // ---- editing (Rij is a grid row here)
+    // Remembers the cell for undo when it is editable and not empty (the record goes onto the list at the
+    // first change, BijDeleteToets).
+    virtual void OnthoudCel(Int32 Kolom, Int32 Rij);
+    // Puts a text at the current cell; with MetUndo the cells it covers are first saved as one record.
+    void PlakTekst(const AnsiString& Tekst, bool MetUndo);
+    // Cells joined by TAB, rows ended by CR LF, from (Kolom, Rij) on, each cleaned, checked and stored;
+    // a text without TAB and CR goes into the editor. One change report at the end. False for a text
+    // with nothing to paste.
+    bool PlakBlok(Int32 Kolom, Int32 Rij, const AnsiString& Tekst);
+    void PlakInEditor(const AnsiString& Tekst);
+    // Adds the cells that Tekst would cover from (Kolom, Rij) to the undo list as one record.
+    void BewaarBlok(Int32 Kolom, Int32 Rij, const AnsiString& Tekst);
+    // Empties the editable cells of a block.
+    void WisBlok(Int32 Links, Int32 Boven, Int32 Onder, Int32 Rechts);
+    bool IsLeegCel(Int32 Kolom, Int32 Rij);
+    bool IsLegeRij(Int32 Rij);
+    // An undo record can be carried out now: the last record's grid and all its parents are enabled
+    // and visible.
+    static bool KanHerstellen();
 
     // ---- the base grid's hooks
     bool MuisKlikGeweigerd(Int32 X, Int32 Y) override;
@@ -148,6 +211,13 @@ public:
     void Loaded() override;
     void SizeChanged(Int32 OudeKolommen, Int32 OudeRijen) override;
     bool wndProc(vq::Message& M) override;
+    void ShiftPijlToets() override { MeerdereCellen(); }
+    bool BijKopieren() override;
+    bool BijKnippen() override;
+    bool BijPlakken() override;
+    bool BijHerstellen() override;
+    bool BijRijInvoegen() override;
+    void BijDeleteToets() override;
 
     // ---- the binding list's view of the grid
     Soort ControlSoort() const override { return Soort::KolomGrid; }
@@ -171,12 +241,32 @@ public:
     bool HeeftAlleenLezen() const override { return true; }
     void BeeindigInvoer() override { BeeindigCel(); }
 
+protected:
+    void contextMenuEvent(QContextMenuEvent* E) override;
+
 private:
     struct TCel {
         AnsiString Tekst;
         void* Object = nullptr;
     };
     void PasCellenAan();
+    // Runs Actie with the overflow message as the application's exception handler (put back afterwards,
+    // also when an exception passes).
+    void MetOverloopMelding(const std::function<void()>& Actie);
+    // PlakBlok; when its change report overflows and Herstel is given, Herstel (the paste's own undo
+    // record) is taken off the list and pasted back, so that the variables and the recalculation are
+    // those from before the paste.
+    bool PlakBlokMetHerstel(Int32 Kolom, Int32 Rij, const AnsiString& Tekst, const TUndoInfo* Herstel);
+    // The pieces of a text with TAB or CR into the cells from (Kolom, Rij) on; true when a piece failed
+    // its check (its message stays in Foutmelding).
+    bool SchrijfStukken(Int32 Kolom, Int32 Rij, const AnsiString& Tekst);
+    // The current cell as the cell being left, then BeeindigCel: a value a command put there is checked
+    // and stored.
+    void BeeindigHuidigeCel();
+    // The first column from FixedCols on that is not read-only; -1 when none.
+    Int32 EersteBewerkbareKolom();
+    // Moves the current cell, kept out of the fixed rows and columns.
+    void ZetHuidigeCel(Int32 Kolom, Int32 Rij);
     // Reports the refused cell: the cursor returns to it.
     void MeldFouteCel(TGridCoord Cel);
     // The cell whose commit overflowed: the variable gets its previous value back and the screen is
@@ -188,4 +278,28 @@ private:
     bool alleenLezen_ = false, negeerAlleenLezen_ = false;
     bool bijwerken_ = false, bijwerkenNodig_ = false;
     bool vernietigd_ = false;
+    TKolomPopUp* popup_ = nullptr;  // a Qt child of the grid
+};
+
+// The cell popup menu of a column grid: 18 items, each with its position as Tag and its shortcut. The
+// rules (BijPopup) decide per cell which items are shown and enabled; a shortcut acts only when its item
+// would be shown and enabled, otherwise the key goes on as usual.
+class TKolomPopUp : public QMenu {
+public:
+    static constexpr int AantalItems = 18;
+    explicit TKolomPopUp(TKolomGrid* Grid);
+    TKolomGrid* Grid() const { return grid_; }
+    QAction* Item(int Tag) const { return items_.at(static_cast<std::size_t>(Tag)); }
+    // The caption without the shortcut text.
+    AnsiString Bijschrift(int Tag) const;
+    // The rules for the grid's current cell: which items are shown and enabled.
+    void BijPopup();
+    // A key that is an item's shortcut: runs the item when the rules show and enable it.
+    bool IsShortCut(const vq::KeyInfo& K);
+    // Runs the operation of the item.
+    void VoerUit(int Tag);
+
+private:
+    QPointer<TKolomGrid> grid_;
+    std::array<QAction*, AantalItems> items_{};
 };

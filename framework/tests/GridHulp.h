@@ -64,6 +64,8 @@ struct FormMetGrid {
     Int32& Getal(Int32 K, Int32 R) { return getallen[static_cast<std::size_t>(R * kolommen + K)]; }
     AnsiString& TekstVar(Int32 K, Int32 R) { return teksten[static_cast<std::size_t>(R * kolommen + K)]; }
 
+    // GridSoort: ProefGrid or a class derived from it.
+    template <class GridSoort = ProefGrid>
     void Bouw(Int32 K, Int32 R, TvalType Soort = valInt, const std::function<void(ProefGrid&)>& Extra = {},
               bool Tonen = true) {
         kolommen = K;
@@ -71,7 +73,7 @@ struct FormMetGrid {
         teksten.assign(static_cast<std::size_t>(K * R), {});
         form = CreeerForm<TTestForm>(
             [&](TTestForm& F) {
-                g = F.Nieuw<ProefGrid>();
+                g = F.Nieuw<GridSoort>();
                 g->setObjectName("Grid");
                 g->move(10, 10);
                 Kolommen(*g, K, R, Soort);

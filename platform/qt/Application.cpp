@@ -189,6 +189,17 @@ private:
         flushPostedMessages();
         QPointer<QWidget> guard(w);
         KeyInfo k = keyInfoOf(*e);
+        // 0. the popup-menu shortcuts of the focused control and its parents
+        if (k.key) {
+            for (QWidget* c = w; c; c = c->parentWidget()) {
+                if (auto* d = findComponentData(c); d && d->hooks.onPopupShortCut) {
+                    auto hook = d->hooks.onPopupShortCut;  // the item may replace the handler
+                    if (hook(k)) return true;
+                }
+                if (c->isWindow() || !guard) break;
+            }
+            if (!guard) return true;
+        }
         // 1. the form's shortcuts
         if (f->isShortCut(*e)) return true;
         // 2. child-key notification up the parent chain

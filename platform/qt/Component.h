@@ -21,6 +21,10 @@ struct ControlHooks {
     std::function<void(char&)> onKeyPress;  // set the character to 0 to swallow
     // A key of this control or one of its children, before the dialog keys; true when handled.
     std::function<bool(const KeyInfo&, QWidget* sender)> onChildKey;
+    // A shortcut of the control's popup menu: runs the item and returns true. The key router asks the
+    // focused control and its parents first, before the form's shortcuts, as the class library checks
+    // the popup menus of the focused control and its parents first.
+    std::function<bool(const KeyInfo&)> onPopupShortCut;
     // The dialog code (dlgc::...) that says which dialog keys the control wants for itself.
     std::function<unsigned()> dialogCode;
     std::function<bool(Message&)> onMessage;  // true when handled (m.result is the answer)

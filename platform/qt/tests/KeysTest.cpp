@@ -98,6 +98,29 @@ TEST_F(Keys, FormShortcutsComeFirst) {
     EXPECT_EQ(log, (Log{"form down 83", "edit down 83 ctrl", "form press 19", "edit press 19"}));
 }
 
+TEST_F(Keys, PopupShortcutsOfTheControlAndItsParentsComeBeforeTheForms) {
+    auto* action = new QAction(&form);
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    int fired = 0;
+    QObject::connect(action, &QAction::triggered, [&] { ++fired; });
+    Log seen;
+    // The form's own popup menu: a parent of the edit. It takes Ctrl+S only while it says so.
+    bool neemt = true;
+    component(&form).hooks.onPopupShortCut = [&](const KeyInfo& k) {
+        if (k.key == vk::Control) return false;
+        seen.push_back("popup " + std::to_string(k.key));
+        return neemt && k.key == 'S' && (k.shift & shift::Ctrl);
+    };
+    QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(seen, (Log{"popup 83"}));
+    EXPECT_EQ(fired, 0);
+    EXPECT_TRUE(log.empty());
+    neemt = false;  // the item would not be shown: the key goes on as usual
+    QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(fired, 1);
+    component(&form).hooks.onPopupShortCut = {};
+}
+
 TEST_F(Keys, ChildKeyNotificationGoesUpTheParentsBeforeTheDialogKeys) {
     Log seen;
     component(&form).hooks.onChildKey = [&](const KeyInfo& k, QWidget* sender) {

@@ -52,6 +52,8 @@ TVitCustomGrid::TVitCustomGrid(QWidget* Parent) : QAbstractScrollArea(Parent) {
         B->installEventFilter(this);
     }
     fixedFont_ = vq::makeFont("Arial", 9, true);
+    // The form's change of scale reaches the grid after its bounds and font were scaled.
+    vq::component(this).hooks.onChangeScale = [this](int M, int D) { ChangeScale(M, D); };
     auto& Hooks = vq::component(this).hooks;
     Hooks.onEnter = [this] {
         if (!actief_ || geblokkeerd_) return;  // an inactive grid passes the focus on without entering

@@ -30,6 +30,9 @@ struct ControlHooks {
     std::function<bool(Message&)> onMessage;  // true when handled (m.result is the answer)
     // The after-loading step: runs once, after the form that holds the control has been built.
     std::function<void()> onLoaded;
+    // The form's change of scale by M / D (scaleBy), after the control's bounds and font were scaled: an
+    // own control scales what lies inside it (row heights, its own children). Its children are left to it.
+    std::function<void(int M, int D)> onChangeScale;
 };
 
 class ComponentData {

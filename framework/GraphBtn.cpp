@@ -130,8 +130,10 @@ void TCustomGraphBtn::mousePressEvent(QMouseEvent* E) {
 }
 
 void TCustomGraphBtn::mouseReleaseEvent(QMouseEvent* E) {
-    if (E->button() != Qt::LeftButton || !muisIngedrukt_ || state_ == stOmlaag) return;
+    if (E->button() != Qt::LeftButton || !muisIngedrukt_) return;
+    // The release ends the tracking also on a latched button, which else would keep ignoring the mouse.
     muisIngedrukt_ = false;
+    if (state_ == stOmlaag) return;
     const QPoint Punt = E->position().toPoint();
     const bool Binnen = Punt.x() >= 0 && Punt.x() < width() && Punt.y() >= 0 && Punt.y() <= height();
     state_ = Binnen && highlight_ ? stMuisErop : stNormaal;

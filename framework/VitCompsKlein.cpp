@@ -307,10 +307,9 @@ void TVitPanel::paintEvent(QPaintEvent*) {
     QPainter P(this);
     vq::Canvas C(P);
     vq::Rect R = vq::Rect::fromQRect(rect());
-    if (!gradient_) {
-        C.setBrushColor(color_);
-        C.fillRect(R);
-    }
+    // The background is the panel's colour, also under a gradient (whose lines start below the top).
+    C.setBrushColor(color_);
+    C.fillRect(R);
     auto Rand = [&](TBevelCut Snede) {
         if (Snede == bvNone) return;
         const TColor Licht = Snede == bvLowered ? vq::cl::BtnShadow : vq::cl::BtnHighlight;

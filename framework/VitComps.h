@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "foundation/UsrData.h"
 #include "foundation/VitUtils.h"
@@ -354,6 +355,8 @@ public:
     std::function<void(const AnsiString& Drive)> OnChange;
     // Fills the list with the mount points a user would browse.
     void VulStations();
+    // Fills the list with these entries; Huidig (or else the first) is the accepted one.
+    void VulStations(const std::vector<AnsiString>& Stations, const AnsiString& Huidig);
     // The user chose the item (a click, or a key that moves the choice).
     void KiesStation(int Index);
 

@@ -505,14 +505,18 @@ TVitDriveCombo::TVitDriveCombo(QWidget* Parent) : QComboBox(Parent) {
 }
 
 void TVitDriveCombo::VulStations() {
-    clear();
     const auto Mounts = rt::paths::currentMounts();
-    for (const AnsiString& M : rt::paths::browsableDrives(Mounts)) addItem(vq::qs(M));
     // The entry the current folder lies on is the accepted one to start with.
     std::error_code Fout;
     const std::string Hier = std::filesystem::current_path(Fout).string();
     const rt::paths::MountEntry* Eigen = Fout ? nullptr : rt::paths::mountOf(Mounts, Hier);
-    laatste_ = Eigen ? findText(vq::qs(rt::cp1252::fromUtf8(Eigen->mountPoint))) : -1;
+    VulStations(rt::paths::browsableDrives(Mounts), Eigen ? rt::cp1252::fromUtf8(Eigen->mountPoint) : AnsiString());
+}
+
+void TVitDriveCombo::VulStations(const std::vector<AnsiString>& Stations, const AnsiString& Huidig) {
+    clear();
+    for (const AnsiString& M : Stations) addItem(vq::qs(M));
+    laatste_ = findText(vq::qs(Huidig));
     if (laatste_ < 0 && count() > 0) laatste_ = 0;
     setCurrentIndex(laatste_);
     drive_ = laatste_ >= 0 ? vq::ansi(itemText(laatste_)) : AnsiString();

@@ -444,7 +444,8 @@ void TVitSpeedButton::leaveEvent(QEvent* E) {
 TVitSpinEdit::TVitSpinEdit(QWidget* Parent) : QSpinBox(Parent) {
     auto& Hooks = vq::component(this).hooks;
     Hooks.onKeyDown = [this](vq::KeyInfo& K) { KeyDown(K); };
-    connect(this, &QSpinBox::textChanged, this, [this] { vq::guarded([this] { Change(); }); });
+    // Every change of the text, also one the spin box does not take as a value (an empty text).
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] { vq::guarded([this] { Change(); }); });
 }
 
 TVitSpinEdit::~TVitSpinEdit() {

@@ -24,6 +24,9 @@ struct Knop : ::testing::Test {
         venster->setPalette(P);
         venster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(venster.get()));
+        // A button an earlier window kept down would make every move a drag.
+        for (Qt::MouseButton Knop : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+            if (QApplication::mouseButtons() & Knop) QTest::mouseRelease(venster.get(), Knop);
     }
     void TearDown() override { venster.reset(); }
 

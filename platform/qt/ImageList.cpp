@@ -1,6 +1,5 @@
 #include "platform/qt/ImageList.h"
 
-#include <QBitmap>
 
 namespace vq {
 
@@ -24,9 +23,16 @@ QImage ImageList::image(int index) const {
 QPixmap ImageList::pixmap(int index) const {
     const QImage img = image(index);
     if (img.isNull()) return {};
-    QPixmap pm = QPixmap::fromImage(img);
-    if (hasTransparent_) pm.setMask(QBitmap::fromImage(img.createMaskFromColor(toQColor(transparent_).rgb(), Qt::MaskOutColor)));
-    return pm;
+    if (!hasTransparent_) return QPixmap::fromImage(img);
+    // The transparent colour becomes fully transparent; every other pixel stays as it is.
+    QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+    const QRgb leftOut = toQColor(transparent_).rgb() & 0xFFFFFF;
+    for (int y = 0; y < argb.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(argb.scanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == leftOut) line[x] = 0;
+    }
+    return QPixmap::fromImage(argb);
 }
 
 void ImageList::draw(Canvas& canvas, int x, int y, int index) const {

@@ -105,7 +105,6 @@ void HoofdFormTest::TearDown() {
     delete sluiter_;
     sluiter_ = nullptr;
     ZetHoofdFormKlok({});
-    ZetMigrationSlaveFabriek({});
     ZetRSSReaderFabriek({});
     RegistreerAfdrukInstellingenHooks({});
     ZetSchermStijl({});

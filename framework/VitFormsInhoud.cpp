@@ -6,6 +6,7 @@
 #include "foundation/LogFile.h"
 #include "foundation/UsrData.h"
 #include "foundation/VitUtils.h"
+#include "foundation/ui/VitControlBoom.h"
 #include "framework/HeaderKoppeling.h"
 #include "framework/VitForms.h"
 #include "returndata/FiscDat.h"
@@ -357,9 +358,11 @@ void TVitHoofdForm::ResetAlles() {
     TocTerug.Clear();
     TocVooruit.Clear();
     ZetAlleenLezen(false);
-    // 3: the flag only; the colours follow with the next cycle
+    // 3: without recolouring (the colours follow with the next cycle); a screen made read-only on its own
+    // gets its controls back too, or the next return could not be entered there.
     for (Int32 I = 0; I < SubForms.count(); ++I)
         if (TVitSubForm* Scherm = GeefSubForm(I)) {
+            if (Scherm->AlleenLezen) ZetControlsAlleenLezen(Scherm, false);
             Scherm->AlleenLezen = false;
             Scherm->WisGegevens();
         }

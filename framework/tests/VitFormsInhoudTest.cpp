@@ -461,6 +461,21 @@ TEST_F(Inhoud, AnErrorWhileConvertingNotesIsShownAndEndsTheWalk) {
 
 // ---- the reset
 
+TEST_F(Inhoud, ResetAllesGivesAScreenMadeReadOnlyOnItsOwnItsControlsBack) {
+    TTestHoofdForm& H = StartSchermen();
+    ASSERT_TRUE(H.ActiveerSubForm("Los", "", -1));
+    Boek().ZetAlleenLezen(true);  // not the active screen: no read-only scheme
+    ASSERT_TRUE(Boek().Grid->AlleenLezen());
+    const char Schema = H.KleurSchema;
+    H.ResetAlles();
+    EXPECT_FALSE(Boek().AlleenLezen);
+    EXPECT_FALSE(Boek().Grid->AlleenLezen());
+    EXPECT_EQ(H.KleurSchema, Schema);
+    // The next read-only switch acts again.
+    Boek().ZetAlleenLezen(true);
+    EXPECT_TRUE(Boek().Grid->AlleenLezen());
+}
+
 TEST_F(Inhoud, ResetAllesClearsEverythingOfTheOpenReturn) {
     for (bool Onbewaakt : {false, true}) {
         SchrijfLokaal("[ZelWin2021Classic]\r\nCorrect_afgesloten=1\r\nHuidige_Bestand=/tmp/oud\r\nHuidig_DocumentID=4\r\n");

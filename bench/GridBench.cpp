@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchApplicatie.h"
 #include "foundation/VarList.h"
 #include "foundation/ui/VitForm.h"
 #include "framework/KolSGrid32.h"
@@ -18,17 +19,6 @@
 #include "platform/qt/Component.h"
 
 namespace {
-
-void ZorgVoorApplicatie() {
-    static vq::Application* App = nullptr;  // lives until the process ends
-    if (App) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("VIT_TESTING", "1");
-    static int Argc = 1;
-    static char Naam[] = "vit_bench";
-    static char* Argv[] = {Naam, nullptr};
-    App = new vq::Application(Argc, Argv);
-}
 
 constexpr Int32 Kolommen = 10, Rijen = 1600;
 

@@ -152,6 +152,20 @@ TvalType Opslagsoort(TvalType Soort) {
     return Soort;  // the retired kinds have no storage
 }
 
+bool PastBijSoort(TvalType Waarde, TvalType Soort) {
+    switch (Waarde) {
+        case val1KarStr: return Soort == val1KarStr || Soort == valJN;
+        case valTekst:
+        case valTekstMetAcc:
+            return Soort == valTekst || Soort == valPeriode || Soort == valDatum || Soort == valDatumEE ||
+                   Soort == valJaarStr || Soort == valTekstMetAcc;
+        case valInt: return Soort == valJaarInt || Soort == valPosInt || Soort == valInt;
+        case valExt: return Soort == valPercExt || Soort == valPosExt || Soort == valExt;
+        case valInt64: return Soort == valPosInt64 || Soort == valInt64;
+        default: return Waarde == Soort;
+    }
+}
+
 rt::AnsiString Eeuw(char EersteCijfer) { return (EersteCijfer >= '0' && EersteCijfer <= '2') ? "20" : "19"; }
 
 rt::AnsiString JaarVierCijfers(std::string_view Jaar) {

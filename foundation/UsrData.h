@@ -55,6 +55,10 @@ bool IsInt64Soort(TvalType Soort);
 TvalType Opslagsoort(TvalType Soort);
 // A control accepts a value whose label shares its own kind's storage class.
 inline bool ZelfdeOpslagsoort(TvalType A, TvalType B) { return Opslagsoort(A) == Opslagsoort(B); }
+// The value kinds that a grid column or a value label of kind Soort shows: a one-character value on the
+// one-character kinds, a text on the text, date, period and year-text kinds, a 32-bit, extended or 64-bit
+// value on the kinds of that number; any other value only on its own kind.
+bool PastBijSoort(TvalType Waarde, TvalType Soort);
 
 // The characters that may be typed in a field of each kind when the field gives no set of its own.
 extern const std::array<rt::AnsiString, AantalValTypes> ToegestaneTekens;

@@ -21,6 +21,16 @@ std::function<void()>& berichtVerwerker() {
 
 }  // namespace
 
+AnsiString FoutTekst(std::exception_ptr Fout) {
+    try {
+        if (Fout) std::rethrow_exception(Fout);
+    } catch (const std::exception& E) {
+        return E.what();
+    } catch (...) {
+    }
+    return "Onbekende fout";
+}
+
 void DebugMelding(std::string_view Tekst) {
     if (traceSink()) traceSink()(AnsiString(Tekst));
 }

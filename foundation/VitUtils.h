@@ -4,6 +4,7 @@
 // component helpers live with the Qt layer.
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ class EVitFouten : public rt::Exception {
 // Trace hook: diagnostic texts go here and are neither shown nor stored. A test or a debug window may
 // install a sink; by default nothing happens.
 void DebugMelding(std::string_view Tekst);
+
+// The message of a caught exception (what() of a std::exception), for the Dutch error texts that name it.
+AnsiString FoutTekst(std::exception_ptr Fout);
 using TraceSink = std::function<void(const AnsiString&)>;
 void ZetDebugMeldingSink(TraceSink Sink);
 

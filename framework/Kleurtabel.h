@@ -1,6 +1,7 @@
 #pragma once
-// The colour table that every own control and screen reads when it paints (values 0x00BBGGRR). Until the
-// main form fills it from the chosen colour scheme it holds scheme 'N' of the full palette.
+// The colour table that every own control and screen reads when it paints (values 0x00BBGGRR). The main
+// form fills it from the chosen colour scheme (ZetKleurSchema); until then it holds scheme 'N' of the full
+// palette.
 #include "foundation/VitUtils.h"
 
 class QWidget;

@@ -52,6 +52,8 @@ TVitCustomGrid::TVitCustomGrid(QWidget* Parent) : QAbstractScrollArea(Parent) {
         B->installEventFilter(this);
     }
     fixedFont_ = vq::makeFont("Arial", 9, true);
+    // The form's change of scale reaches the grid after its bounds and font were scaled.
+    vq::component(this).hooks.onChangeScale = [this](int M, int D) { ChangeScale(M, D); };
     auto& Hooks = vq::component(this).hooks;
     Hooks.onEnter = [this] {
         if (!actief_ || geblokkeerd_) return;  // an inactive grid passes the focus on without entering
@@ -399,18 +401,7 @@ void TVitCustomGrid::PlaatsFrame() {
     }
     const int W = gridLineWidth_;
     frame_->setGeometry(x() - W, y() - W, std::max(0, width() - W), std::max(0, height() - W));
-    if (frame_->isVisibleTo(Ouder)) {
-        // In front of the windowless siblings, behind every windowed one (a windowless control never
-        // covers a windowed control).
-        frame_->raise();
-        for (QObject* O : Ouder->children()) {
-            auto* S = qobject_cast<QWidget*>(O);
-            if (S && S != frame_ && !S->isWindow() && vq::isWindowed(S)) {
-                frame_->stackUnder(S);
-                break;
-            }
-        }
-    }
+    if (frame_->isVisibleTo(Ouder)) vq::stackWindowless(frame_);
     frame_->update();
 }
 

@@ -126,11 +126,12 @@ void TVitCustomGrid::KeyDown(vq::KeyInfo& K) {
             break;
     }
 
-    // 1.-3. Past the edges or onto a column that is no tab stop: the walk decides.
+    // 1.-3. Past the edges or onto a column that is no tab stop: the walk decides. The edges are taken
+    // anew: a derived grid may have added a row while the walk left the last one.
     if (Nieuw.X < fixedCols_ || Nieuw.Y < fixedRows_) {
         if (!ZoekTabStop(2, Nieuw.X, Nieuw.Y)) return;
     }
-    if (Nieuw.X > Laatste || Nieuw.Y > LaatsteRij) {
+    if (Nieuw.X > colCount_ - 1 || Nieuw.Y > rowCount_ - 1) {
         if (!ZoekTabStop(1, Nieuw.X, Nieuw.Y)) return;
     }
     if (Nieuw.X >= 0 && Nieuw.X < colCount_ && !TabStops(Nieuw.X)) {

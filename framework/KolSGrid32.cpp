@@ -26,21 +26,6 @@ const char* const OverloopTekst =
 
 bool IsDecimaleSoort(TvalType S) { return S == valPercExt || S == valPosExt || S == valExt; }
 
-// The kinds of a value that a column of kind Kolom accepts.
-bool PastInKolom(TvalType Waarde, TvalType Kolom) {
-    switch (Waarde) {
-        case val1KarStr: return Kolom == val1KarStr || Kolom == valJN;
-        case valTekst:
-        case valTekstMetAcc:
-            return Kolom == valTekst || Kolom == valPeriode || Kolom == valDatum || Kolom == valDatumEE ||
-                   Kolom == valJaarStr || Kolom == valTekstMetAcc;
-        case valInt: return Kolom == valJaarInt || Kolom == valPosInt || Kolom == valInt;
-        case valExt: return Kolom == valPercExt || Kolom == valPosExt || Kolom == valExt;
-        case valInt64: return Kolom == valPosInt64 || Kolom == valInt64;
-        default: return Waarde == Kolom;
-    }
-}
-
 std::string Melding(const std::exception& E) { return E.what(); }
 
 }  // namespace
@@ -169,7 +154,7 @@ AnsiString TKolomGrid::Weergave(std::string_view Tekst, Int32 K) const {
 
 void TKolomGrid::ZetWaarde(Int32 K, Int32 R, const TVeldWaarde& Waarde) {
     const TColObject& C = Kol(K);
-    if (!PastInKolom(Waarde.Soort, C.Validatie()))
+    if (!PastBijSoort(Waarde.Soort, C.Validatie()))
         throw EGridFout("Type fout bij het brengen van waarden naar scherm.");
     ZetCel(K, rt::checked::add(R, FixedRows()), Weergave(MaakTypeToStr(Waarde, C.Decs()), K));
     // The active grid's current cell goes back to its clean form and is remembered again.
@@ -409,8 +394,12 @@ bool TKolomGrid::wndProc(vq::Message& M) {
     switch (M.msg) {
         case vq::msg::GridEntered:
             if (M.wParam == static_cast<std::uintptr_t>(vq::componentIndex(this)) && !KolomAlleenLezen(Kolom()) &&
-                Kolom() < ColData.Count())
-                ZetCel(Kolom(), Rij(), StripString(GetCel(Kolom(), Rij()), Kolom()));
+                Kolom() < ColData.Count()) {
+                // A cell already in its clean form is left alone: refilling the editor with the same text
+                // is costly when values are shown into an active grid, one message per cell.
+                const AnsiString Schoon = StripString(GetCel(Kolom(), Rij()), Kolom());
+                if (Schoon != GetCel(Kolom(), Rij())) ZetCel(Kolom(), Rij(), Schoon);
+            }
             return true;
         case vq::msg::CalculatorResult: {
             // A read-only cell takes no result: it would show a value that is never stored.

@@ -16,6 +16,7 @@
 #include "foundation/UsrData.h"
 #include "foundation/VarList.h"
 #include "foundation/VitUtils.h"
+#include "foundation/ui/VitControlBoom.h"
 #include "foundation/ui/VitForm.h"
 #include "framework/ColData.h"
 #include "framework/KolBGrid32.h"
@@ -78,7 +79,11 @@ private:
 // The binding list's undo list, installed there on first use; nullptr when there is no binding list.
 TUndoList* UndoLijst();
 
-class TKolomGrid : public TVitDrawGrid, public IBoundControl, public IKolomEigenaar, public IInvoerAfsluiter {
+class TKolomGrid : public TVitDrawGrid,
+                   public IBoundControl,
+                   public IKolomEigenaar,
+                   public IInvoerAfsluiter,
+                   public IVitControlBoom {
 public:
     explicit TKolomGrid(QWidget* Parent = nullptr);
     ~TKolomGrid() override;
@@ -227,6 +232,13 @@ public:
     void PostBericht(std::uint32_t Bericht, std::uintptr_t WParam, std::intptr_t LParam) override;
 
     void KolomReadonlyGewijzigd(Int32 KolomIndex, bool Readonly) override;
+
+    // ---- the walks over a page's controls (read-only state, overwrite mode, switching grids on and off)
+    bool IsKolomGrid() const override { return true; }
+    void ZetActief(bool Aan) override { SetActief(Aan); }
+    bool HeeftOverwriteMode() const override { return true; }
+    void ZetOverwriteMode(bool Aan) override { OverwriteMode = Aan; }
+    bool HeeftAlleenLezen() const override { return true; }
     void BeeindigInvoer() override { BeeindigCel(); }
 
 protected:

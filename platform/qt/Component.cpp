@@ -226,4 +226,17 @@ QWidget* activeControl(const QWidget* window) {
     return d ? d->activeControl.data() : nullptr;
 }
 
+void stackWindowless(QWidget* w) {
+    QWidget* parent = w ? w->parentWidget() : nullptr;
+    if (!parent) return;
+    w->raise();
+    for (QObject* o : parent->children()) {
+        auto* s = qobject_cast<QWidget*>(o);
+        if (s && s != w && !s->isWindow() && isWindowed(s)) {
+            w->stackUnder(s);
+            return;
+        }
+    }
+}
+
 }  // namespace vq

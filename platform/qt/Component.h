@@ -30,6 +30,9 @@ struct ControlHooks {
     std::function<bool(Message&)> onMessage;  // true when handled (m.result is the answer)
     // The after-loading step: runs once, after the form that holds the control has been built.
     std::function<void()> onLoaded;
+    // The form's change of scale by M / D (scaleBy), after the control's bounds and font were scaled: an
+    // own control scales what lies inside it (row heights, its own children). Its children are left to it.
+    std::function<void(int M, int D)> onChangeScale;
 };
 
 class ComponentData {
@@ -119,5 +122,10 @@ void bringToFront(QWidget* w);
 QWidget* focusedControl(const QWidget* window);
 // The control the window last chose for the focus (its active control).
 QWidget* activeControl(const QWidget* window);
+
+// Puts a control without a window of its own (a label, a line, a grid's frame) in front of its windowless
+// siblings and behind every windowed one: in the class library such a control is painted on its parent
+// and never covers a windowed control. The tab order is left alone (windowless controls are not in it).
+void stackWindowless(QWidget* w);
 
 }  // namespace vq

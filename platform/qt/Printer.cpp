@@ -3,10 +3,12 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/qt/Canvas.h"
 #include "platform/rt/Cp1252.h"
@@ -19,6 +21,9 @@ namespace {
 struct State {
     std::string chosen;  // empty: the default printer
     std::string pdf;
+    std::function<std::vector<std::string>()> list;
+    std::function<std::string()> defaultName;
+    SetupDialogRunner setupRunner;
 };
 State& state() {
     static State s;
@@ -29,12 +34,15 @@ State& state() {
 }  // namespace
 
 std::vector<std::string> printers() {
+    if (state().list) return state().list();
     std::vector<std::string> out;
     for (const QString& n : QPrinterInfo::availablePrinterNames()) out.push_back(ansi(n));
     return out;
 }
 
-std::string defaultPrinter() { return ansi(QPrinterInfo::defaultPrinterName()); }
+std::string defaultPrinter() {
+    return state().defaultName ? state().defaultName() : ansi(QPrinterInfo::defaultPrinterName());
+}
 
 bool select(const std::string& name) {
     for (const auto& p : printers())
@@ -148,6 +156,27 @@ void printImage(const QImage& image, const std::string& jobTitle) {
     Canvas canvas(painter);
     canvas.stretchDraw({0, 0, w, h}, image);
     if (!painter.end()) throw std::runtime_error("Printing failed");
+}
+
+void selectDefault() { state().chosen.clear(); }
+
+bool setupDialog(QWidget* parent) {
+    if (state().setupRunner) return state().setupRunner(parent);
+    QPrinter p;
+    if (const std::string name = current(); !name.empty() && state().pdf.empty()) p.setPrinterName(qs(name));
+    QPrintDialog d(&p, parent);
+    if (d.exec() != QDialog::Accepted) return false;
+    if (!select(ansi(p.printerName()))) selectDefault();
+    return true;
+}
+
+SetupDialogRunner setSetupDialogRunner(SetupDialogRunner runner) {
+    return std::exchange(state().setupRunner, std::move(runner));
+}
+
+void setPrinterSource(std::function<std::vector<std::string>()> list, std::function<std::string()> defaultName) {
+    state().list = std::move(list);
+    state().defaultName = std::move(defaultName);
 }
 
 }  // namespace vq::printer

@@ -3,12 +3,14 @@
 // as the printer when the user chooses one, plain text lines printed as on a text device, and an image
 // stretched to the page. Names are Windows-1252. Failures raise std::runtime_error with the reason.
 #include <QImage>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class QFont;
 class QPrinter;
+class QWidget;
 
 namespace vq::printer {
 
@@ -45,5 +47,15 @@ QFont font(const std::string& face, int pointSize, bool bold = false, bool itali
 // The image at the page's top left, stretched to the page's width on a portrait page and to its height
 // otherwise, keeping its proportions.
 void printImage(const QImage& image, const std::string& jobTitle = {});
+
+// Forgets the chosen printer: the default printer is the current one again.
+void selectDefault();
+// The printer set-up dialog on the current printer; the printer chosen there becomes the chosen one.
+// False when cancelled. Tests run their own dialog in its place (an empty runner restores the system's).
+bool setupDialog(QWidget* parent);
+using SetupDialogRunner = std::function<bool(QWidget* parent)>;
+SetupDialogRunner setSetupDialogRunner(SetupDialogRunner runner);
+// The installed printers and the default one as tests declare them (empty functions: the system's).
+void setPrinterSource(std::function<std::vector<std::string>()> list, std::function<std::string()> defaultName);
 
 }  // namespace vq::printer

@@ -41,6 +41,8 @@ constexpr std::uint32_t RefocusTree = WM_USER + 429;
 constexpr std::uint32_t Autosave = WM_USER + 431;
 constexpr std::uint32_t SendFilesPlaced = WM_USER + 433;
 constexpr std::uint32_t EndOfCycle = WM_USER + 434;  // 1458
+// Broadcast to every top-level window when the system colours changed; no parameters.
+constexpr std::uint32_t SysColorsChanged = 0xB024;
 
 // True for the numbers whose parameters carry a pointer; those may never be posted.
 constexpr bool carriesPointer(std::uint32_t m) {

@@ -199,7 +199,8 @@ void IndicatieBox2(int p) {
     }
     // 3.
     Altijd("Voordeel uit aanmerkelijk belang" + AandeelTekst(p, 509), K4(), Deel(p, 509));
-    // 4. What box 1 left of the personal deductions, against what box 2 set off.
+    // 4. What box 2 set off of the personal deductions, against what box 3 left of them (box 3 sets off
+    // before box 2).
     if (W(p, 68) != 0) {
         Altijd("Restant persoonsgebonden aftrek" + VerrekenbaarTekst(W(p, 68), W(p, 87)), K4(), W(p, 68));
         SchrijfMinStreep(K4());
@@ -271,7 +272,7 @@ void IndicatieBox3Persoon(int p) {
         Altijd("Voordeel sparen en beleggen volgens schijventarief ", K4(), W(p, 84));
         SchrijfRegel("In verband met buitenlandse situatie:");
     }
-    // d. What boxes 1 and 2 left of the personal deductions, against what box 3 set off.
+    // d. What box 3 set off of the personal deductions, against what box 1 left of them.
     if (W(p, 86) != 0) {
         Altijd("Voordeel uit sparen en beleggen ", K4(), W(p, 85));
         Altijd("Restant persoonsgebonden aftrek" + VerrekenbaarTekst(W(p, 86), W(p, 56)), K4(), W(p, 86));

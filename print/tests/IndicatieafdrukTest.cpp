@@ -18,41 +18,10 @@
 namespace {
 
 using namespace kadertest;
+using afdrukgolden::Heeft;
+using afdrukgolden::Lijst;
+using afdrukgolden::Vanaf;
 using afdrukgolden::VergelijkGolden;
-
-// The printout as its visible lines, blanks run together and euro signs left out; the empty lines left out and each
-// rule written as [+], [-] or [=].
-std::vector<std::string> Lijst(const TAfdrukOpname& Op) {
-    std::vector<std::string> uit;
-    for (const auto& p : Op.Paginas)
-        for (const AnsiString& l : p.Regels) {
-            std::istringstream in(afdrukgolden::ZonderCodes(l));
-            std::string t;
-            for (std::string w; in >> w;)
-                if (w != "\x80") t += (t.empty() ? "" : " ") + w;
-            if (t.empty()) continue;
-            if (t.rfind("+ -", 0) == 0)
-                t = "[+]";
-            else if (t.rfind("- -", 0) == 0)
-                t = "[-]";
-            else if (t.find_first_not_of('~') == std::string::npos)
-                t = "[=]";
-            uit.push_back(t);
-        }
-    return uit;
-}
-
-bool Heeft(const std::vector<std::string>& L, const std::string& Begin) {
-    return std::any_of(L.begin(), L.end(), [&](const std::string& s) { return s.rfind(Begin, 0) == 0; });
-}
-
-// The lines from the one that starts with Begin, as many as Aantal.
-std::vector<std::string> Vanaf(const std::vector<std::string>& L, const std::string& Begin, size_t Aantal) {
-    const auto it = std::find_if(L.begin(), L.end(), [&](const std::string& s) { return s.rfind(Begin, 0) == 0; });
-    if (it == L.end()) return {"<no line " + Begin + ">"};
-    return std::vector<std::string>(
-        it, it + static_cast<long>(std::min<size_t>(Aantal, static_cast<size_t>(L.end() - it))));
-}
 
 using S = std::vector<std::string>;
 

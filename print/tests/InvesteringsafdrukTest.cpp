@@ -13,6 +13,7 @@
 #include "calculation/Rekenstaat.h"
 #include "calculation/Winst.h"
 #include "calculation/WinstOndernemingen.h"
+#include "platform/rt/Bytes.h"
 #include "print/tests/AfdrukGolden.h"
 #include "print/tests/KaderTestHulp.h"
 #include "returndata/FiscDat.h"
@@ -22,39 +23,13 @@
 namespace {
 
 using namespace kadertest;
+using afdrukgolden::Heeft;
+using afdrukgolden::Lijst;
+using afdrukgolden::Vanaf;
 using afdrukgolden::VergelijkGolden;
 using OK = TOndernemingsKaart;
 using PK = TPriveKaart;
 using S = std::vector<std::string>;
-
-// The printout as its visible lines, blanks run together, empty lines left out, rules as [+] and [=].
-S Lijst(const TAfdrukOpname& Op) {
-    S uit;
-    for (const auto& p : Op.Paginas)
-        for (const AnsiString& l : p.Regels) {
-            std::istringstream in(afdrukgolden::ZonderCodes(l));
-            std::string t;
-            for (std::string w; in >> w;)
-                if (w != "\x80") t += (t.empty() ? "" : " ") + w;
-            if (t.empty()) continue;
-            if (t.rfind("+ -", 0) == 0)
-                t = "[+]";
-            else if (t.find_first_not_of("~ ") == std::string::npos)
-                t = "[=]";
-            uit.push_back(t);
-        }
-    return uit;
-}
-
-bool Heeft(const S& L, const std::string& Begin) {
-    return std::any_of(L.begin(), L.end(), [&](const std::string& s) { return s.rfind(Begin, 0) == 0; });
-}
-
-S Vanaf(const S& L, const std::string& Begin, size_t Aantal) {
-    const auto it = std::find_if(L.begin(), L.end(), [&](const std::string& s) { return s.rfind(Begin, 0) == 0; });
-    if (it == L.end()) return {"<no line " + Begin + ">"};
-    return S(it, it + static_cast<long>(std::min<size_t>(Aantal, static_cast<size_t>(L.end() - it))));
-}
 
 // An enterprise card of this year.
 OK& DitJaar(int I, const char* Omschrijving, const char* Datum, const char* InGebruik, Int32 Bedrag, Int32 Betaald,
@@ -261,6 +236,32 @@ TEST_F(Investeringen, OnlyTheEnterprisesOfThePerson) {
     EXPECT_TRUE(Heeft(l, "Investeringen in dit boekjaar Van de partner"));
     EXPECT_FALSE(Heeft(l, "Investeringen in dit boekjaar Van de aangever"));
     EXPECT_EQ(Ondernemingen.Huidig, 0);
+}
+
+// An enterprise that cannot be made current (its stored image unreadable) is skipped with the switch's
+// message; the others print, and the enterprise current before is current again.
+TEST_F(Investeringen, AnEnterpriseThatCannotBeMadeCurrentIsSkipped) {
+    Onderneming("Winkel", "a", "1",
+                [](TBijzondereKaarten&) { DitJaar(1, "Kassa", "10022020", "01032020", 3000, 3000, "j", "5"); });
+    const Int32 kapot = Onderneming("Atelier", "a", "1", [](TBijzondereKaarten&) {
+        DitJaar(1, "Warmtepomp", "01052020", "", 5000, 2000, "n", "4", "E123456789");
+    });
+    const Int32 partner = Onderneming("Van de partner", "p", "1");
+    Herbereken();
+    ASSERT_TRUE(Ondernemingen.WisselOnderneming(partner));
+    // The text block of the image claims another size.
+    rt::bytes::putI32(Ondernemingen.GetOnderneming(kapot).data() + 4, 2000);
+    for (void (*druk)() : {&DrukInvesteringen, &DrukMilieuEnergieAftrek}) {
+        meldingen.clear();
+        const S l = Lijst(VangInhoud(druk));
+        EXPECT_FALSE(Heeft(l, "Investeringen in dit boekjaar Atelier"));
+        EXPECT_FALSE(Heeft(l, "Warmtepomp"));
+        ASSERT_FALSE(meldingen.empty());
+        EXPECT_EQ(Teksten().front().rfind("Fout bij lezen van stream", 0), 0u) << Teksten().front();
+        EXPECT_EQ(Teksten().back().rfind("Fout bij wisselen onderneming: ", 0), 0u) << Teksten().back();
+        EXPECT_EQ(Ondernemingen.Huidig, partner);
+    }
+    EXPECT_TRUE(Heeft(Lijst(VangInhoud(DrukInvesteringen)), "Investeringen in dit boekjaar Winkel"));
 }
 
 // Disinvestments as the calculation leaves them: sorted by year, numbered by their slots.

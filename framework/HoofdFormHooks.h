@@ -27,6 +27,8 @@ public:
     void ZetBezigMetConversie(bool Bezig) override;
     void ConverteerNotities() override;
     void WisPaginaNotities() override;
+    // A copy of the note's lines: the print must never change the stored note.
+    bool ZoekPaginaNotitie(const rt::AnsiString& Scherm, const rt::AnsiString& Pagina, rt::StringList& Notitie) override;
 
 private:
     TVitHoofdForm& hoofdform_;

@@ -94,6 +94,14 @@ bool THoofdFormNotitieHooks::BezigMetConversie() { return hoofdform_.BezigMetCon
 void THoofdFormNotitieHooks::ZetBezigMetConversie(bool Bezig) { hoofdform_.ZetBezigMetConversie(Bezig); }
 void THoofdFormNotitieHooks::ConverteerNotities() { hoofdform_.ConverteerNotities(); }
 void THoofdFormNotitieHooks::WisPaginaNotities() { hoofdform_.WisPaginaNotities(); }
+bool THoofdFormNotitieHooks::ZoekPaginaNotitie(const AnsiString& Scherm, const AnsiString& Pagina,
+                                               rt::StringList& Notitie) {
+    rt::StringList* Gevonden = nullptr;
+    if (!hoofdform_.ZoekPaginaNotitie(Scherm, Pagina, Gevonden)) return false;
+    Notitie.clear();
+    for (Int32 I = 0; I < Gevonden->count(); ++I) Notitie.add((*Gevonden)[I]);
+    return true;
+}
 
 // ---- construction and destruction
 

@@ -438,6 +438,15 @@ TEST_F(Inhoud, TheReturnsNotesHooksReachTheMainFormsOperations) {
     H.VoorzieVanNotities("");
     rt::StringList* N = nullptr;
     ASSERT_TRUE(Los().GeefPaginaNotitie(0, N));
+    // ZoekPaginaNotitie: a copy of the lines.
+    rt::StringList Kopie;
+    Kopie.add("oud");
+    ASSERT_TRUE(NotitieHooks().ZoekPaginaNotitie("Los", "Los", Kopie));
+    EXPECT_EQ(Regels(Kopie), std::vector<AnsiString>{"a"});
+    Kopie.setString(0, "veranderd");
+    EXPECT_EQ(Regels(*N), std::vector<AnsiString>{"a"});
+    EXPECT_FALSE(NotitieHooks().ZoekPaginaNotitie("Los", "Andere", Kopie));
+    EXPECT_FALSE(NotitieHooks().ZoekPaginaNotitie("Onbekend", "Los", Kopie));
     H.NotitieSleutels.add("Onbekend");
     NotitieHooks().WisPaginaNotities();
     EXPECT_FALSE(Los().GeefPaginaNotitie(0, N));

@@ -1,9 +1,9 @@
 #pragma once
 // The entry-screen tests' screens on the test main form: a screen with a notebook of four pages (one of
-// them hidden until asked, a switch that makes the page refuse to be left, and a grid of #16's fixture
-// whose every cell is bound), a screen without a notebook, and a screen whose reading raises the open
-// error. Every screen counts the hooks it is asked for and reads and writes one small record of its own
-// in a stream they share. A header stand-in records what the main form tells it.
+// them hidden until asked, a switch that makes the page refuse to be left, and a grid of the grid tests'
+// fixture whose every cell is bound), a screen without a notebook, and a screen whose reading raises the
+// open error. Every screen counts the hooks it is asked for and reads and writes one small record of its
+// own in a stream they share. A header stand-in records what the main form tells it.
 #include <QLineEdit>
 
 #include <functional>

@@ -336,7 +336,7 @@ void TVitHoofdForm::BouwVit() {
         if (OnNaOpbouw) OnNaOpbouw();
         StartHetProgramma();
         // 21
-        if (!(MigrationSlave && MigrationSlave->Actief)) OpslaanTimer->start();
+        if (!IsMigrationSlave()) OpslaanTimer->start();
     } catch (...) {
         const AnsiString Tekst = FoutTekst(std::current_exception());
         if (!vq::isTerminated()) ErrorMessage("Fout bij opstarten:\r\n" + Tekst, mtError, mbOK, 0, false);
@@ -400,24 +400,17 @@ void TVitHoofdForm::StartHetProgramma() {
     ToonEersteSubForm();
 }
 
-void TVitHoofdForm::CreateMigrationSlave() {
-    AnsiString Opdrachtregel;
-    for (const AnsiString& P : rt::process::programParameters())
-        Opdrachtregel += (Opdrachtregel.empty() ? "" : " ") + rt::process::quoteArgument(P);
-    MigrationSlave = MaakMigrationSlave(this, Opdrachtregel,
-                                        [this](const AnsiString& ZipInfo) { return MaakMigratieZip(ZipInfo); });
-    if (MigrationSlave && MigrationSlave->Actief) {
-        ParameterOpenen = false;
-        RSSUit = true;
-    }
-}
-
 void TVitHoofdForm::OnApplicationActivate() {
     if (OudeOnActivate) OudeOnActivate();
 }
 
 void TVitHoofdForm::OnApplicationDeActivate() {
     if (OudeOnDeactivate) OudeOnDeactivate();
+}
+
+void TVitHoofdForm::NieuwsUit() {
+    RSSUit = true;
+    if (RSSTimer) RSSTimer->stop();
 }
 
 void TVitHoofdForm::LaadWachtCursor() {
@@ -433,8 +426,7 @@ void TVitHoofdForm::LaadWachtCursor() {
 void TVitHoofdForm::activate() {
     TVitForm::activate();
     Heractiveer();
-    if (MigrationSlave && MigrationSlave->Actief && !MigrationSlave->Gestart)
-        vq::postMessage(this, vq::msg::SlaveFirstActivation);
+    if (IsMigrationSlave() && !MigrationSlave->Ready) vq::postMessage(this, vq::msg::SlaveFirstActivation);
 }
 
 void TVitHoofdForm::deactivate() {
@@ -561,10 +553,14 @@ void TVitHoofdForm::SetHints(bool Waarde) { showHint_ = Waarde; }
 bool TVitHoofdForm::wndProc(vq::Message& M) {
     switch (M.msg) {
         case vq::msg::SlaveFirstActivation:
-            if (MigrationSlave && MigrationSlave->Actief && !MigrationSlave->Gestart) {
+            if (IsMigrationSlave() && !MigrationSlave->Ready) {
                 vq::processMessages();
-                if (MigrationSlave) MigrationSlave->Gestart = true;
+                if (MigrationSlave) MigrationSlave->Ready = true;
             }
+            return true;
+        case vq::msg::WM_COPYDATA:
+            if (!MigrationSlave) return TVitForm::wndProc(M);
+            MigrationSlave->WMCopyData(M);
             return true;
         case vq::msg::DialogEnded:
             if (HuidigeDialoog && !Afsluiten) Heractiveer();
@@ -641,7 +637,6 @@ void TVitHoofdForm::VerversSubForm(bool MetFocus) {
 void TVitHoofdForm::ToonSubForm(const AnsiString& Naam) { ActiveerSubForm(Naam, "", -1); }
 bool TVitHoofdForm::AutoOpen(const AnsiString&, const AnsiString&, const AnsiString&, Int32) { return false; }
 bool TVitHoofdForm::ControleerEnClaimDocument(Int32 /*DocumentID*/) { return false; }
-bool TVitHoofdForm::MaakMigratieZip(const AnsiString& /*ZipInfo*/) { return false; }
 Int32 TVitHoofdForm::StartDialoog(TVitDlgForm*& Dialoog, const TDlgKlasse&, bool) {
     Dialoog = nullptr;
     return 0;
@@ -771,7 +766,7 @@ void TVitHoofdForm::SetOpslagPrinter() {
 
 void TVitHoofdForm::SluitAf() {
     OpslaanTimer->stop();
-    if (!(MigrationSlave && MigrationSlave->Actief) && inibestand_) SchrijfFormGrootte(this, GeefGebruikersIni(), Sectie());
+    if (!IsMigrationSlave() && inibestand_) SchrijfFormGrootte(this, GeefGebruikersIni(), Sectie());
     if (inibestand_ && !inibestand_->writeBool(Sectie(), "Correct_afgesloten", true)) MeldSchrijfFout();
     CorrectAfgesloten = true;
 }

@@ -109,7 +109,6 @@ void HoofdFormTest::TearDown() {
     delete sluiter_;
     sluiter_ = nullptr;
     ZetHoofdFormKlok({});
-    ZetMigrationSlaveFabriek({});
     ZetRSSReaderFabriek({});
     RegistreerAfdrukInstellingenHooks({});
     ZetSchermStijl({});

@@ -123,8 +123,12 @@ public:
     void VertaalVerwijzing(AnsiString& Scherm, AnsiString& Pagina) override {
         if (Vertaler) Vertaler(Scherm, Pagina);
     }
-    bool SchrijfMigratieXML(const AnsiString&, const AnsiString&, AnsiString&, const AnsiString&) override {
-        return false;
+    // The migration XML of one return (the product's writer); without one every return fails.
+    std::function<bool(const AnsiString& Bestand, const AnsiString& Map, AnsiString& Reden, const AnsiString& Basisnaam)>
+        MigratieXML;
+    bool SchrijfMigratieXML(const AnsiString& Bestand, const AnsiString& Map, AnsiString& Reden,
+                            const AnsiString& Basisnaam) override {
+        return MigratieXML ? MigratieXML(Bestand, Map, Reden, Basisnaam) : false;
     }
     bool LeesDocument(Int32) override { return false; }
     void KiesConversie() override { ++Conversies; }

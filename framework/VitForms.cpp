@@ -56,17 +56,6 @@ rt::TDateTime HoofdFormNu() { return klok() ? klok()() : rt::now(); }
 void RegistreerAfdrukInstellingenHooks(TAfdrukInstellingenHooks Hooks) { afdrukHooks() = std::move(Hooks); }
 const TAfdrukInstellingenHooks& AfdrukInstellingenHooks() { return afdrukHooks(); }
 
-// ---- the form bases
-
-void TVitSubForm::ZetAlleenLezen(bool Waarde) {
-    if (Waarde != AlleenLezen) {
-        AlleenLezen = Waarde;
-        ZetControlsAlleenLezen(this, Waarde);
-    }
-    if (VitHoofdform && VitHoofdform->HuidigeSubForm == this)
-        VitHoofdform->ZetKleurSchema(Waarde ? 'R' : VitHoofdform->NormaalKleurSchema);
-}
-
 // ---- the contents list
 
 Int32 TTocList::VoegToe(TTocRec& TocRec) {
@@ -107,6 +96,16 @@ bool THoofdFormJaarstukHooks::AlleenLezenOpheffen() { return hoofdform_.AlleenLe
 bool THoofdFormJaarstukHooks::JaarstukkenAlleenLezen() { return hoofdform_.JaarstukkenAlleenLezen; }
 bool THoofdFormNotitieHooks::BezigMetConversie() { return hoofdform_.BezigMetConversie(); }
 void THoofdFormNotitieHooks::ZetBezigMetConversie(bool Bezig) { hoofdform_.ZetBezigMetConversie(Bezig); }
+void THoofdFormNotitieHooks::ConverteerNotities() { hoofdform_.ConverteerNotities(); }
+void THoofdFormNotitieHooks::WisPaginaNotities() { hoofdform_.WisPaginaNotities(); }
+bool THoofdFormNotitieHooks::ZoekPaginaNotitie(const AnsiString& Scherm, const AnsiString& Pagina,
+                                               rt::StringList& Notitie) {
+    rt::StringList* Gevonden = nullptr;
+    if (!hoofdform_.ZoekPaginaNotitie(Scherm, Pagina, Gevonden)) return false;
+    Notitie.clear();
+    for (Int32 I = 0; I < Gevonden->count(); ++I) Notitie.add((*Gevonden)[I]);
+    return true;
+}
 
 // ---- construction and destruction
 
@@ -359,7 +358,7 @@ void TVitHoofdForm::BouwVit() {
         if (OnNaOpbouw) OnNaOpbouw();
         StartHetProgramma();
         // 21
-        if (!(MigrationSlave && MigrationSlave->Actief)) OpslaanTimer->start();
+        if (!IsMigrationSlave()) OpslaanTimer->start();
     } catch (...) {
         const AnsiString Tekst = FoutTekst(std::current_exception());
         if (!vq::isTerminated()) ErrorMessage("Fout bij opstarten:\r\n" + Tekst, mtError, mbOK, 0, false);
@@ -423,24 +422,17 @@ void TVitHoofdForm::StartHetProgramma() {
     ToonEersteSubForm();
 }
 
-void TVitHoofdForm::CreateMigrationSlave() {
-    AnsiString Opdrachtregel;
-    for (const AnsiString& P : rt::process::programParameters())
-        Opdrachtregel += (Opdrachtregel.empty() ? "" : " ") + rt::process::quoteArgument(P);
-    MigrationSlave = MaakMigrationSlave(this, Opdrachtregel,
-                                        [this](const AnsiString& ZipInfo) { return MaakMigratieZip(ZipInfo); });
-    if (MigrationSlave && MigrationSlave->Actief) {
-        ParameterOpenen = false;
-        RSSUit = true;
-    }
-}
-
 void TVitHoofdForm::OnApplicationActivate() {
     if (OudeOnActivate) OudeOnActivate();
 }
 
 void TVitHoofdForm::OnApplicationDeActivate() {
     if (OudeOnDeactivate) OudeOnDeactivate();
+}
+
+void TVitHoofdForm::NieuwsUit() {
+    RSSUit = true;
+    if (RSSTimer) RSSTimer->stop();
 }
 
 void TVitHoofdForm::LaadWachtCursor() {
@@ -456,8 +448,13 @@ void TVitHoofdForm::LaadWachtCursor() {
 void TVitHoofdForm::activate() {
     TVitForm::activate();
     Heractiveer();
-    if (MigrationSlave && MigrationSlave->Actief && !MigrationSlave->Gestart)
-        vq::postMessage(this, vq::msg::SlaveFirstActivation);
+    if (IsMigrationSlave() && !MigrationSlave->Ready) vq::postMessage(this, vq::msg::SlaveFirstActivation);
+}
+
+void TVitHoofdForm::deactivate() {
+    TVitForm::deactivate();
+    // The release of a key held down goes to the window that took over.
+    if (HuidigeSubForm) HuidigeSubForm->LaatToetsLos();
 }
 
 void TVitHoofdForm::keyDown(vq::KeyInfo& K) {
@@ -578,10 +575,14 @@ void TVitHoofdForm::SetHints(bool Waarde) { showHint_ = Waarde; }
 bool TVitHoofdForm::wndProc(vq::Message& M) {
     switch (M.msg) {
         case vq::msg::SlaveFirstActivation:
-            if (MigrationSlave && MigrationSlave->Actief && !MigrationSlave->Gestart) {
+            if (IsMigrationSlave() && !MigrationSlave->Ready) {
                 vq::processMessages();
-                if (MigrationSlave) MigrationSlave->Gestart = true;
+                if (MigrationSlave) MigrationSlave->Ready = true;
             }
+            return true;
+        case vq::msg::WM_COPYDATA:
+            if (!MigrationSlave) return TVitForm::wndProc(M);
+            MigrationSlave->WMCopyData(M);
             return true;
         case vq::msg::DialogEnded:
             if (HuidigeDialoog && !Afsluiten) Heractiveer();
@@ -634,10 +635,14 @@ Int32 TVitHoofdForm::CreateSubForm(const AnsiString& Naam) {
     TVitSubForm* Scherm = Rec->Klasse ? Rec->Klasse(*this) : nullptr;
     if (!Scherm) throw EVitFouten("Subform is niet aanwezig: " + Naam);
     vq::setOwner(Scherm, this);
-    Scherm->setParent(Rec->Container ? Rec->Container : static_cast<QWidget*>(this));
+    QWidget* Container = Rec->Container ? Rec->Container : static_cast<QWidget*>(this);
+    Scherm->setParent(Container);
     Scherm->hide();
     Scherm->setObjectName(vq::qs(SpatieNaarUnderscore(Naam)));
-    return SubForms.addObject(Naam, static_cast<void*>(Scherm));
+    const Int32 Index = SubForms.addObject(Naam, static_cast<void*>(Scherm));
+    Scherm->InitSubForm(Container);
+    VoorzieVanNotities(Naam);
+    return Index;
 }
 
 TVitSubForm* TVitHoofdForm::ZoekSubForm(const AnsiString& Naam) const {
@@ -645,24 +650,15 @@ TVitSubForm* TVitHoofdForm::ZoekSubForm(const AnsiString& Naam) const {
     return I < 0 ? nullptr : GeefSubForm(I);
 }
 
-void TVitHoofdForm::CreateTabSet() { LogOpstartStap("TVitHoofdForm.CreateTabSet"); }
-
-void TVitHoofdForm::SchrijfSubForms() { SchrijfNotitiesBestand(); }
-
 void TVitHoofdForm::VerversSubForm(bool MetFocus) {
     if (HuidigeSubForm) HuidigeSubForm->HerbouwMetFocus(MetFocus);
 }
 
 // ---- places kept for the contents, switching, dialogs and files
 
-AnsiString TVitHoofdForm::PaginaWaarschuwingen(Int32 /*Kolom*/) { return {}; }
 void TVitHoofdForm::ToonSubForm(const AnsiString& Naam) { ActiveerSubForm(Naam, "", -1); }
-AnsiString TVitHoofdForm::GeefTocPad() { return {}; }
-void TVitHoofdForm::GaNaarToc(Int32 /*Index*/) {}
 bool TVitHoofdForm::AutoOpen(const AnsiString&, const AnsiString&, const AnsiString&, Int32) { return false; }
 bool TVitHoofdForm::ControleerEnClaimDocument(Int32 /*DocumentID*/) { return false; }
-bool TVitHoofdForm::MaakMigratieZip(const AnsiString& /*ZipInfo*/) { return false; }
-bool TVitHoofdForm::ActiveerSubForm(const AnsiString&, const AnsiString&, Int32) { return false; }
 Int32 TVitHoofdForm::StartDialoog(TVitDlgForm*& Dialoog, const TDlgKlasse&, bool) {
     Dialoog = nullptr;
     return 0;
@@ -671,22 +667,6 @@ Int32 TVitHoofdForm::StartDialoogMetData(TVitDlgForm*& Dialoog, const TDlgKlasse
     Dialoog = nullptr;
     return 0;
 }
-bool TVitHoofdForm::ToonTocRec(TTocRec* /*TocRec*/) { return false; }
-void TVitHoofdForm::ToonTocRecOpNaam(const AnsiString& /*Tekst*/) {}
-Int32 TVitHoofdForm::VoegTocRecToe(TTocRec& TocRec, Int32 /*Index*/) { return TocList.Voeg(&TocRec); }
-
-QWidget* TVitHoofdForm::GeefFormulierParent() {
-    if (FormulierContainer) return FormulierContainer;
-    return this;
-}
-
-void TVitHoofdForm::ResetAlles() {
-    HuidigBestand.clear();
-    DocumentID = 0;
-    ProductTekst.clear();
-    ZetAlleenLezen(false);
-}
-
 bool TVitHoofdForm::BestandOpen() { return DocumentModus ? DocumentID != 0 : !HuidigBestand.empty(); }
 
 bool TVitHoofdForm::KanOpslaan() { return BestandOpen() && !(HuidigeSubForm && HuidigeSubForm->IsAlleenLezen()); }
@@ -808,7 +788,7 @@ void TVitHoofdForm::SetOpslagPrinter() {
 
 void TVitHoofdForm::SluitAf() {
     OpslaanTimer->stop();
-    if (!(MigrationSlave && MigrationSlave->Actief) && inibestand_) SchrijfFormGrootte(this, GeefGebruikersIni(), Sectie());
+    if (!IsMigrationSlave() && inibestand_) SchrijfFormGrootte(this, GeefGebruikersIni(), Sectie());
     if (inibestand_ && !inibestand_->writeBool(Sectie(), "Correct_afgesloten", true)) MeldSchrijfFout();
     CorrectAfgesloten = true;
 }

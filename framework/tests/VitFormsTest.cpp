@@ -282,17 +282,15 @@ TEST_F(Opdrachtregel, AnotherCaseOfTheExtensionIsAnotherFile) {
 
 TEST_F(Opdrachtregel, InSlaveModeNothingIsOpenedAndTheAutosaveStaysOff) {
     const AnsiString A = MaakAangifte("d", "k");
-    Parameters({A + ".A21a"});
-    ZetMigrationSlaveFabriek([](QWidget* V, const AnsiString& R, TMigrationSlave::ZipBouwer Z) {
-        auto S = std::make_unique<TMigrationSlave>(V, R, std::move(Z));
-        S->Actief = true;
-        return S;
-    });
+    // The tool's command line, then a return that an ordinary start would open.
+    const AnsiString Slave = AnsiString(MigratieSignatuur) + ";002;" + pad(root / "zip" / "m.zip") + ";a;b;";
+    Parameters({Slave, A + ".A21a"});
     TTestHoofdForm& H = Start();
+    ASSERT_TRUE(H.IsMigrationSlave());
     EXPECT_TRUE(H.Geopend.empty());
     EXPECT_FALSE(H.OpslaanTimer->isActive());
     EXPECT_TRUE(H.RSSUit);
-    EXPECT_EQ(H.MigrationSlave->Opdrachtregel, A + ".A21a");
+    EXPECT_EQ(H.MigrationSlave->ZipFile, pad(root / "zip" / "m.zip"));
     EXPECT_TRUE(vq::helpFile().empty());  // no help in slave mode
 }
 
@@ -333,14 +331,11 @@ TEST_F(Venster, EveryActivationRunsHeractiveerOnce) {
 }
 
 TEST_F(Venster, AnActiveSlavePostsOneMessagePerActivationUntilItIsStarted) {
-    ZetMigrationSlaveFabriek([](QWidget* V, const AnsiString& R, TMigrationSlave::ZipBouwer Z) {
-        auto S = std::make_unique<TMigrationSlave>(V, R, std::move(Z));
-        S->Actief = true;
-        return S;
-    });
+    Parameters({AnsiString(MigratieSignatuur) + ";002;" + pad(root / "m.zip") + ";a;b;"});
     TTestHoofdForm& H = Start();
+    ASSERT_TRUE(H.IsMigrationSlave());
     vq::processMessages();
-    H.MigrationSlave->Gestart = false;
+    H.MigrationSlave->Ready = false;
     int Geteld = 0;
     vq::component(&H).hooks.onMessage = [&](vq::Message& M) {
         if (M.msg == vq::msg::SlaveFirstActivation) ++Geteld;
@@ -352,7 +347,7 @@ TEST_F(Venster, AnActiveSlavePostsOneMessagePerActivationUntilItIsStarted) {
     EXPECT_EQ(vq::pendingMessageCount(), 2);
     vq::processMessages();
     EXPECT_EQ(Geteld, 2);
-    EXPECT_TRUE(H.MigrationSlave->Gestart);
+    EXPECT_TRUE(H.MigrationSlave->Ready);
     QApplication::sendEvent(&H, &E);  // started: no more
     EXPECT_EQ(vq::pendingMessageCount(), 0);
     vq::component(&H).hooks.onMessage = nullptr;

@@ -1,0 +1,151 @@
+#pragma once
+// The input printouts' tests: a fresh engine and print framework as in KaderTestHulp.h, a new return
+// with the calculation registered (cards are entered in the card table and the return recalculated, as
+// the program does), the code table built, a fixed date and program version for the page headers, page
+// notes held by a stub of the main window, and the parts and rubric printers registered. Goldens are
+// compared line by line (AfdrukGolden.h); VIT_GOLDEN_SCHRIJVEN=1 writes them anew (review the diff before
+// committing).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "calculation/Herberekening.h"
+#include "calculation/RekenAllesDoor.h"
+#include "calculation/Rekenstaat.h"
+#include "foundation/Hooks.h"
+#include "platform/rt/DateTime.h"
+#include "print/InvoerAangifte.h"
+#include "print/KaartenVanCode.h"
+#include "print/Rubriekprinters.h"
+#include "print/tests/AfdrukGolden.h"
+#include "print/tests/KaderTestHulp.h"
+#include "returndata/AangifteHooks.h"
+#include "returndata/CodeTabel.h"
+#include "returndata/FiscDat.h"
+#include "returndata/Specificaties.h"
+
+namespace invoertest {
+
+using namespace kadertest;
+
+// The page notes of the main window: by screen and page name.
+struct NotitieStub : TNotitieHooks {
+    std::map<std::pair<AnsiString, AnsiString>, std::vector<AnsiString>> notities;
+    int gezocht = 0;
+    bool ZoekPaginaNotitie(const AnsiString& scherm, const AnsiString& pagina, rt::StringList& notitie) override {
+        ++gezocht;
+        const auto it = notities.find({scherm, pagina});
+        if (it == notities.end()) return false;
+        notitie.clear();
+        for (const AnsiString& r : it->second) notitie.add(r);
+        return true;
+    }
+};
+
+// The captured pages with their codes visible, and the goldens: one helper for every printout test.
+using afdrukgolden::OpnameRegels;
+using afdrukgolden::VergelijkGolden;
+
+class InvoerTest : public KaderTest {
+protected:
+    void SetUp() override {
+        KaderTest::SetUp();
+        vorigeKlok = rt::setClock([] { return rt::encodeDate(2021, 3, 15); });
+        HoofdvensterHooks h;
+        h.ProgrammaVersie = [] { return AnsiString("2021.1.4"); };
+        RegistreerHoofdvenster(std::move(h));
+        FiscDatInitialisatie();
+        RegistreerRekenstaat();
+        RegistreerHerberekening();
+        RegistreerAfdrukStatus();
+        NieuweAangifte();
+        MaakKaartenbak();
+        LeegKaartenbak();
+        KaartVulteller = 1;
+        BouwCodeTabel();
+        RegistreerNotitieHooks(&notities);
+        WisRubriekPrinters();
+        RegistreerInvoerAfdrukken();
+        RegistreerStudieperiodeLezer(nullptr);
+        hooks.Bestand = "/kantoor/aangiften/Jansen.A21a";
+    }
+    void TearDown() override {
+        RegistreerStudieperiodeLezer(nullptr);
+        WisRubriekPrinters();
+        RegistreerNotitieHooks(nullptr);
+        RegistreerRekenHooks(nullptr);
+        HerberekenAangifteHook = nullptr;
+        ZetAfdrukPersoon = nullptr;
+        VerwijderHoofdvenster();
+        rt::setClock(vorigeKlok);
+        LeegKaartenbak();
+        KaartVulteller = 1;
+        NieuweAangifte();
+        BouwCodeTabel();
+        // The calculation state a return of a test left behind.
+        IsMBiljet = IsCBiljet = IsBuitenlands = {false, false, false};
+        BerekeningsVariant = {0, 0};
+        KaderTest::TearDown();
+    }
+
+    // A card at the next position of the card table, as the card box enters it.
+    static TKaart& Kaart(const char* code, const char* letter, std::initializer_list<std::pair<int, Int32>> bedragen,
+                         const char* omschrijving = "") {
+        TKaartPositie& pos = KaartOp(KaartVulteller++);
+        pos.Status = KaartInGebruik;
+        pos.Kaart = {};
+        pos.Kaart.KaartCode = code;
+        pos.Kaart.Persoonsletter = letter;
+        pos.Kaart.Omschrijving = omschrijving;
+        for (const auto& [kolom, bedrag] : bedragen) pos.Kaart.Bedrag[static_cast<size_t>(kolom)] = bedrag;
+        return pos.Kaart;
+    }
+    static TCode& Rubriek(const char* code) { return CodeOp(ZoekCode(code)); }
+
+    // The lines written into the block buffer by the routine (the buffer emptied first and after).
+    std::vector<AnsiString> Buffer(const std::function<void()>& Routine) {
+        e->WisHeap();
+        Routine();
+        std::vector<AnsiString> regels;
+        for (int i = 0; i < e->HeapTeller; ++i) regels.push_back(ZichtbareCodes(e->HeapArray[static_cast<size_t>(i)]));
+        e->WisHeap();
+        return regels;
+    }
+    // The same, visible text only, without the margin and trailing blanks.
+    std::vector<AnsiString> BufferTekst(const std::function<void()>& Routine) {
+        e->WisHeap();
+        Routine();
+        std::vector<AnsiString> regels;
+        for (int i = 0; i < e->HeapTeller; ++i) {
+            AnsiString t = AlleenTekst(e->HeapArray[static_cast<size_t>(i)]);
+            if (t.rfind(e->MargeTekst, 0) == 0) t.erase(0, e->MargeTekst.size());
+            regels.push_back(TrimRechts(t));
+        }
+        e->WisHeap();
+        return regels;
+    }
+
+    // What a job with this content printed: the visible text of every line of its pages, without the
+    // margin and trailing blanks, the empty lines at the start and the end left off; nothing may stay
+    // behind in the block buffer.
+    std::vector<AnsiString> AfgedruktTekst(const std::function<void()>& Inhoud) {
+        const TAfdrukOpname opname = VangInhoud(Inhoud);
+        EXPECT_TRUE(opname.Achtergebleven.empty());
+        std::vector<AnsiString> regels;
+        for (size_t i = 1; i < e->SchermRegels.size(); ++i) {
+            AnsiString t = AlleenTekst(e->SchermRegels[i]);
+            if (t.rfind(e->MargeTekst, 0) == 0) t.erase(0, e->MargeTekst.size());
+            regels.push_back(TrimRechts(t));
+        }
+        while (!regels.empty() && regels.back().empty()) regels.pop_back();
+        while (!regels.empty() && regels.front().empty()) regels.erase(regels.begin());
+        return regels;
+    }
+
+    NotitieStub notities;
+    rt::Clock vorigeKlok;
+};
+
+}  // namespace invoertest

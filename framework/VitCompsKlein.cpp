@@ -359,6 +359,14 @@ TVitListBox::TVitListBox(QWidget* Parent) : QListWidget(Parent) {
     Hooks.onKeyUp = [this](vq::KeyInfo& K) {
         if (K.key == vq::vk::Prior || K.key == vq::vk::Next) NaarOuder(K, false);
     };
+    // Typed characters of those codes ("!" and the double quote) go the same way.
+    Hooks.onKeyPress = [this](char& C) {
+        if (C != 33 && C != 34) return;
+        char Kopie = C;
+        C = 0;
+        if (auto* D = parentWidget() ? vq::findComponentData(parentWidget()) : nullptr; D && D->hooks.onKeyPress)
+            D->hooks.onKeyPress(Kopie);
+    };
 }
 
 TVitListBox::~TVitListBox() {

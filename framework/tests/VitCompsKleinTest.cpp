@@ -308,6 +308,7 @@ TEST_F(Klein, ThePanelsGradientFollowsTheFormula) {
 TEST_F(Klein, TheListBoxPassesPageKeysToItsParentAndTakesEnterAsADoubleClick) {
     TVitListBox* L = nullptr;
     std::vector<int> Omhoog, Omlaag;
+    std::string Tekens;
     int Dubbel = 0;
     auto Form = CreeerForm<TTestForm>([&](TTestForm& F) {
         L = F.Nieuw<TVitListBox>();
@@ -317,6 +318,7 @@ TEST_F(Klein, TheListBoxPassesPageKeysToItsParentAndTakesEnterAsADoubleClick) {
         auto& H = vq::component(F.Paneel).hooks;
         H.onKeyDown = [&](vq::KeyInfo& K) { Omlaag.push_back(K.key); };
         H.onKeyUp = [&](vq::KeyInfo& K) { Omhoog.push_back(K.key); };
+        H.onKeyPress = [&](char& C) { Tekens += C; };
     });
     ToonActief(*Form);
     Form->Berichten.clear();
@@ -329,6 +331,11 @@ TEST_F(Klein, TheListBoxPassesPageKeysToItsParentAndTakesEnterAsADoubleClick) {
     EXPECT_EQ(L->currentRow(), 0);  // the list did not page
     EXPECT_EQ(Omlaag, (std::vector<int>{vq::vk::Next, vq::vk::Prior}));
     EXPECT_EQ(Omhoog, (std::vector<int>{vq::vk::Next, vq::vk::Prior}));
+    // So do the characters of codes 33 and 34; others search the list.
+    Typ("!\"z");
+    EXPECT_EQ(Tekens, "!\"");
+    EXPECT_EQ(L->currentRow(), 5);  // "zes"
+    L->setCurrentRow(0);
     Toets(Qt::Key_Down);
     EXPECT_EQ(L->currentRow(), 1);
     Toets(Qt::Key_Return);

@@ -1,7 +1,8 @@
 // The main form over seven entry screens of a few hundred controls each: the whole start-up (BouwVit,
 // with the screens' creation and the settings in a temporary folder), a change of colour scheme (the walk
 // over every control of the window and the screens), and the whole window's scaling from 9 to 12 points
-// and back.
+// and back. Over a table of contents of 1 500 records with 300 warnings: the collection of the warnings
+// and statuses that every update cycle of a screen runs, and the following of the active page.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -156,5 +157,73 @@ void BM_ScaleBy(benchmark::State& State) {
     }
 }
 BENCHMARK(BM_ScaleBy)->Unit(benchmark::kMillisecond);
+
+// A screen with 1 500 contents records: itself, its page, and 1 498 cards of that page.
+class BenchInhoudScherm : public TVitSubForm {
+public:
+    using TVitSubForm::TVitSubForm;
+    static constexpr Int32 Records = 1500;
+    void BouwToc() override {
+        TVitSubForm::BouwToc();
+        for (Int32 I = 1; TocLijst.Count() < Records; ++I) {
+            TTocRec Kaart;
+            Kaart.Naam = "Kaart " + std::to_string(I);
+            Kaart.Omschrijving = "1000.00  Kaart " + std::to_string(I);
+            Kaart.Niveau = 3;
+            Kaart.Pagina = 0;
+            Kaart.Onderdeel = I;
+            TocLijst.VoegToe(Kaart);
+        }
+    }
+};
+
+// 300 product warnings spread over the contents, both columns, every level.
+class BenchInhoudForm : public BenchHoofdForm {
+public:
+    static constexpr Int32 AantalWaarschuwingen = 300;
+    void RegistreerSubForms() override {
+        RegistreerSubForm("Aangifte", [](TVitHoofdForm& E) -> TVitSubForm* {
+            return CreeerForm<BenchInhoudScherm>(&E).release();  // the window holds it from here on
+        });
+    }
+    void VerzamelProductWaarschuwingen() override {
+        for (Int32 I = 0; I < AantalWaarschuwingen; ++I)
+            Waarschuwingen.Toevoegen(1 + I % 9, "Controleer rubriek", "", false, I % 2, "", I * 5);
+    }
+};
+
+void BM_BepaalWaarschuwingen(benchmark::State& State) {
+    if (!Klaar(State)) return;
+    auto Hoofdform = CreeerForm<BenchInhoudForm>();
+    if (Hoofdform->TocList.Count() != BenchInhoudScherm::Records || !Hoofdform->HuidigeSubForm) {
+        State.SkipWithError("the contents were not built");
+        return;
+    }
+    for (auto _ : State) Hoofdform->BepaalWaarschuwingen();
+    benchmark::DoNotOptimize(Hoofdform->TocList[5]->StatusAangever);
+}
+BENCHMARK(BM_BepaalWaarschuwingen)->Unit(benchmark::kMicrosecond);
+
+// The part of the active page alternates between the last two records: each call searches the whole list
+// and moves the history.
+void BM_VolgToc(benchmark::State& State) {
+    if (!Klaar(State)) return;
+    auto Hoofdform = CreeerForm<BenchInhoudForm>();
+    TVitSubForm* Scherm = Hoofdform->HuidigeSubForm;
+    if (!Scherm) {
+        State.SkipWithError("no active screen");
+        return;
+    }
+    Hoofdform->GeenTocMelding = true;
+    Int32 Deel = 0;
+    for (auto _ : State) {
+        Deel = Deel == BenchInhoudScherm::Records - 3 ? BenchInhoudScherm::Records - 2 : BenchInhoudScherm::Records - 3;
+        Scherm->SubItem = Deel;
+        Hoofdform->VolgToc();
+    }
+    if (Hoofdform->HuidigeToc != BenchInhoudScherm::Records - 1 && Hoofdform->HuidigeToc != BenchInhoudScherm::Records - 2)
+        State.SkipWithError("the record was not found");
+}
+BENCHMARK(BM_VolgToc)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

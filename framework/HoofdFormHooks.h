@@ -1,8 +1,8 @@
 #pragma once
 // The main form's answers to the lower layers: the enterprises and annual accounts ask for its flags and
-// the return's name (TJaarstukHooks), the return's files for the conversion flag (TNotitieHooks). The main
-// form registers both in BouwVit and withdraws them when it goes; the units that build its other
-// operations add their members here.
+// the return's name (TJaarstukHooks), the return's files for the conversion flag and the page notes
+// (TNotitieHooks). The main form registers both in BouwVit and withdraws them when it goes; the units
+// that build its other operations add their members here.
 #include "returndata/AangifteHooks.h"
 #include "returndata/JaarstukHooks.h"
 
@@ -25,6 +25,10 @@ public:
     explicit THoofdFormNotitieHooks(TVitHoofdForm& Hoofdform) : hoofdform_(Hoofdform) {}
     bool BezigMetConversie() override;
     void ZetBezigMetConversie(bool Bezig) override;
+    void ConverteerNotities() override;
+    void WisPaginaNotities() override;
+    // A copy of the note's lines: the print must never change the stored note.
+    bool ZoekPaginaNotitie(const rt::AnsiString& Scherm, const rt::AnsiString& Pagina, rt::StringList& Notitie) override;
 
 private:
     TVitHoofdForm& hoofdform_;

@@ -25,3 +25,6 @@ inline TColor KleurSelectieTekst = 0x000000;
 // A control standing on a coloured surface paints its own background in KleurVlak; otherwise it shows its
 // parent's colour.
 void ZetOpVitVlak(QWidget* Control, bool OpVlak);
+
+// The background colour of a form or panel.
+void ZetVlakKleur(QWidget* W, TColor Kleur);

@@ -52,17 +52,6 @@ rt::TDateTime HoofdFormNu() { return klok() ? klok()() : rt::now(); }
 void RegistreerAfdrukInstellingenHooks(TAfdrukInstellingenHooks Hooks) { afdrukHooks() = std::move(Hooks); }
 const TAfdrukInstellingenHooks& AfdrukInstellingenHooks() { return afdrukHooks(); }
 
-// ---- the form bases
-
-void TVitSubForm::ZetAlleenLezen(bool Waarde) {
-    if (Waarde != AlleenLezen) {
-        AlleenLezen = Waarde;
-        ZetControlsAlleenLezen(this, Waarde);
-    }
-    if (VitHoofdform && VitHoofdform->HuidigeSubForm == this)
-        VitHoofdform->ZetKleurSchema(Waarde ? 'R' : VitHoofdform->NormaalKleurSchema);
-}
-
 // ---- the contents list
 
 Int32 TTocList::VoegToe(TTocRec& TocRec) {
@@ -103,6 +92,16 @@ bool THoofdFormJaarstukHooks::AlleenLezenOpheffen() { return hoofdform_.AlleenLe
 bool THoofdFormJaarstukHooks::JaarstukkenAlleenLezen() { return hoofdform_.JaarstukkenAlleenLezen; }
 bool THoofdFormNotitieHooks::BezigMetConversie() { return hoofdform_.BezigMetConversie(); }
 void THoofdFormNotitieHooks::ZetBezigMetConversie(bool Bezig) { hoofdform_.ZetBezigMetConversie(Bezig); }
+void THoofdFormNotitieHooks::ConverteerNotities() { hoofdform_.ConverteerNotities(); }
+void THoofdFormNotitieHooks::WisPaginaNotities() { hoofdform_.WisPaginaNotities(); }
+bool THoofdFormNotitieHooks::ZoekPaginaNotitie(const AnsiString& Scherm, const AnsiString& Pagina,
+                                               rt::StringList& Notitie) {
+    rt::StringList* Gevonden = nullptr;
+    if (!hoofdform_.ZoekPaginaNotitie(Scherm, Pagina, Gevonden)) return false;
+    Notitie.clear();
+    for (Int32 I = 0; I < Gevonden->count(); ++I) Notitie.add((*Gevonden)[I]);
+    return true;
+}
 
 // ---- construction and destruction
 
@@ -438,6 +437,12 @@ void TVitHoofdForm::activate() {
         vq::postMessage(this, vq::msg::SlaveFirstActivation);
 }
 
+void TVitHoofdForm::deactivate() {
+    TVitForm::deactivate();
+    // The release of a key held down goes to the window that took over.
+    if (HuidigeSubForm) HuidigeSubForm->LaatToetsLos();
+}
+
 void TVitHoofdForm::keyDown(vq::KeyInfo& K) {
     ToetsGebruikt = true;
     if (HuidigeSubForm && K.key) HuidigeSubForm->keyDown(K);
@@ -612,10 +617,14 @@ Int32 TVitHoofdForm::CreateSubForm(const AnsiString& Naam) {
     TVitSubForm* Scherm = Rec->Klasse ? Rec->Klasse(*this) : nullptr;
     if (!Scherm) throw EVitFouten("Subform is niet aanwezig: " + Naam);
     vq::setOwner(Scherm, this);
-    Scherm->setParent(Rec->Container ? Rec->Container : static_cast<QWidget*>(this));
+    QWidget* Container = Rec->Container ? Rec->Container : static_cast<QWidget*>(this);
+    Scherm->setParent(Container);
     Scherm->hide();
     Scherm->setObjectName(vq::qs(SpatieNaarUnderscore(Naam)));
-    return SubForms.addObject(Naam, static_cast<void*>(Scherm));
+    const Int32 Index = SubForms.addObject(Naam, static_cast<void*>(Scherm));
+    Scherm->InitSubForm(Container);
+    VoorzieVanNotities(Naam);
+    return Index;
 }
 
 TVitSubForm* TVitHoofdForm::ZoekSubForm(const AnsiString& Naam) const {
@@ -623,24 +632,16 @@ TVitSubForm* TVitHoofdForm::ZoekSubForm(const AnsiString& Naam) const {
     return I < 0 ? nullptr : GeefSubForm(I);
 }
 
-void TVitHoofdForm::CreateTabSet() { LogOpstartStap("TVitHoofdForm.CreateTabSet"); }
-
-void TVitHoofdForm::SchrijfSubForms() { SchrijfNotitiesBestand(); }
-
 void TVitHoofdForm::VerversSubForm(bool MetFocus) {
     if (HuidigeSubForm) HuidigeSubForm->HerbouwMetFocus(MetFocus);
 }
 
 // ---- places kept for the contents, switching, dialogs and files
 
-AnsiString TVitHoofdForm::PaginaWaarschuwingen(Int32 /*Kolom*/) { return {}; }
 void TVitHoofdForm::ToonSubForm(const AnsiString& Naam) { ActiveerSubForm(Naam, "", -1); }
-AnsiString TVitHoofdForm::GeefTocPad() { return {}; }
-void TVitHoofdForm::GaNaarToc(Int32 /*Index*/) {}
 bool TVitHoofdForm::AutoOpen(const AnsiString&, const AnsiString&, const AnsiString&, Int32) { return false; }
 bool TVitHoofdForm::ControleerEnClaimDocument(Int32 /*DocumentID*/) { return false; }
 bool TVitHoofdForm::MaakMigratieZip(const AnsiString& /*ZipInfo*/) { return false; }
-bool TVitHoofdForm::ActiveerSubForm(const AnsiString&, const AnsiString&, Int32) { return false; }
 Int32 TVitHoofdForm::StartDialoog(TVitDlgForm*& Dialoog, const TDlgKlasse&, bool) {
     Dialoog = nullptr;
     return 0;
@@ -649,22 +650,6 @@ Int32 TVitHoofdForm::StartDialoogMetData(TVitDlgForm*& Dialoog, const TDlgKlasse
     Dialoog = nullptr;
     return 0;
 }
-bool TVitHoofdForm::ToonTocRec(TTocRec* /*TocRec*/) { return false; }
-void TVitHoofdForm::ToonTocRecOpNaam(const AnsiString& /*Tekst*/) {}
-Int32 TVitHoofdForm::VoegTocRecToe(TTocRec& TocRec, Int32 /*Index*/) { return TocList.Voeg(&TocRec); }
-
-QWidget* TVitHoofdForm::GeefFormulierParent() {
-    if (FormulierContainer) return FormulierContainer;
-    return this;
-}
-
-void TVitHoofdForm::ResetAlles() {
-    HuidigBestand.clear();
-    DocumentID = 0;
-    ProductTekst.clear();
-    ZetAlleenLezen(false);
-}
-
 bool TVitHoofdForm::BestandOpen() { return DocumentModus ? DocumentID != 0 : !HuidigBestand.empty(); }
 
 bool TVitHoofdForm::KanOpslaan() { return BestandOpen() && !(HuidigeSubForm && HuidigeSubForm->IsAlleenLezen()); }

@@ -13,6 +13,7 @@
 // runs the inherited construction and then BouwVit; Afbouwen runs the destruction steps.
 #include <QPointF>
 #include <QPointer>
+#include <QStackedWidget>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -33,39 +34,20 @@ class TVitIOStream;
 class TVitHoofdForm;
 class THoofdFormJaarstukHooks;
 class THoofdFormNotitieHooks;
+class TCalcLabel;
+struct TCode;
 
 // ---------------------------------------------------------------------------------------------------
-// The form bases the main form works with. The entry-screen base and the dialog base build on these;
-// here they hold only what the main form calls.
+// The exceptions of the form framework.
 // ---------------------------------------------------------------------------------------------------
 
-// A form that lives inside another control of the current form: never the current form itself.
-class TVitChildForm : public TVitBasisForm {
-public:
-    using TVitBasisForm::TVitBasisForm;
-    void InitFormSoort() override { Zelfstandig = false; }
+// A screen could not be started at a valid page.
+class EOngeldigePagina : public EVitFouten {
+    using EVitFouten::EVitFouten;
 };
-
-// An entry screen, docked in the main window.
-class TVitSubForm : public TVitChildForm {
-public:
-    using TVitChildForm::TVitChildForm;
-
-    bool AlleenLezen = false;
-    // Read-only state of the screen's entry controls; the active screen switches the colour scheme.
-    virtual void ZetAlleenLezen(bool Waarde);
-    virtual bool IsAlleenLezen() { return AlleenLezen; }
-    // An own input control of the screen got the focus (message 0x5A2); empty in the base.
-    virtual void InvoerControlGefocust(QWidget* /*Control*/) {}
-    // The close question of the main form reaches every screen.
-    bool MagSluiten() { return closeQuery(); }
-};
-
-// A dialog of the program.
-class TVitDlgForm : public TVitBasisForm {
-public:
-    using TVitBasisForm::TVitBasisForm;
-    void InitFormSoort() override { Zelfstandig = false; }
+// A screen could not read its part of the open return; the program goes on without an open return.
+class EOpenFout : public EVitFouten {
+    using EVitFouten::EVitFouten;
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -110,6 +92,169 @@ public:
 private:
     bool eigenaar_;
     std::vector<TTocRec*> items_;
+};
+
+// A contents record from a box definition: zero-filled, then its name (KorteTitel, else Titel), display
+// text, level, the page index, and as its two texts the search words and the contents text.
+void CodeNaarTocRec(const TCode& Code, Int32 PaginaIndex, TTocRec& TocRec);
+
+// ---------------------------------------------------------------------------------------------------
+// The form bases the main form works with.
+// ---------------------------------------------------------------------------------------------------
+
+// A form that lives inside another control of the current form: never the current form itself. It is
+// created hidden, without a frame; docking places it in its host.
+class TVitChildForm : public TVitBasisForm {
+public:
+    explicit TVitChildForm(QWidget* Parent = nullptr);
+    // The control of the main form the form is docked in.
+    QPointer<QWidget> Houder;
+    void InitFormSoort() override { Zelfstandig = false; }
+};
+
+// The notebook of an entry screen: a stacked widget whose pages carry names (the control-tree walks treat
+// it as the notebook and its children as pages).
+class TVitNb : public QStackedWidget {
+public:
+    explicit TVitNb(QWidget* Parent = nullptr);
+    // Appends a page (a plain panel the screen fills) under this name.
+    QWidget* VoegPaginaToe(const AnsiString& Naam);
+    Int32 PaginaAantal() const { return count(); }
+    AnsiString PaginaNaam(Int32 Index) const;
+    // Shows the page of that name (compared without regard to case); an unknown name changes nothing.
+    void ZetActievePagina(const AnsiString& Naam);
+    AnsiString ActievePagina() const;
+};
+
+// An entry screen, docked in the main window's screen container: one or more named pages, moved between
+// only when the page's input is accepted. The screens of the product override the hooks.
+class TVitSubForm : public TVitChildForm {
+public:
+    explicit TVitSubForm(QWidget* Parent = nullptr);
+    ~TVitSubForm() override;
+
+    // ---- state, in declaration order
+    // The page names in page order; the object of entry i is the note of page i (an rt::StringList owned
+    // here) or none.
+    rt::StringList Paginas;
+    rt::StringList PaginaOmschrijvingen;
+    Int32 HuidigePagina = -1;
+    QPointer<TVitNb> PaginaBoek;
+    TTocList TocLijst{true};
+    Int32 SubFormNr = -1;
+    bool AlleenLezen = false;
+    Int32 ActivatieWaarde = 0;
+    // The part of the page a contents record asked for (a card of a card screen); 0 for none.
+    Int32 SubItem = 0;
+
+    // ---- virtual operations, in slot order
+    virtual void VulPaginaLijst();                                                  // 1
+    // Read-only state of the screen's entry controls; the active screen switches the colour scheme.
+    virtual void ZetAlleenLezen(bool Waarde);                                       // 2
+    virtual bool IsAlleenLezen() { return AlleenLezen; }                            // 3
+    virtual void GaNaarPagina(Int32 Index);                                         // 4
+    virtual bool PaginaMagVerlaten() { return true; }                               // 5
+    virtual bool GeldigePaginaNr(Int32 Index);                                      // 6
+    virtual void ToonPagina();                                                      // 7
+    virtual Int32 GeefActivatieWaarde() { return ActivatieWaarde; }                 // 8
+    virtual void ZetActivatieWaarde(Int32 Waarde) { ActivatieWaarde = Waarde; }     // 9
+    virtual void BepaalRubriekStatus() {}                                           // 10
+    virtual void DoApplicationActivate();                                           // 11
+    virtual void ApplicationDeactivate();                                           // 12
+    virtual void VerversKop() {}                                                    // 13
+    virtual void VoegNaamToe(rt::StringList& Lijst);                                // 14
+    virtual AnsiString GeefNaam();                                                  // 15
+    virtual void InitSubForm(QWidget* Host);                                        // 16
+    virtual void ZetInfoBalk() {}                                                   // 17
+    // May raise EOpenFout.
+    virtual void LeesBestand() {}                                                   // 18
+    virtual void SchrijfBestand() {}                                                // 19
+    virtual void DrukSchermAf();                                                    // 20
+    virtual void StartSubForm(Int32 Pagina);                                        // 21
+    virtual void Verlaatsubform();                                                  // 22
+    virtual void VolgendePagina();                                                  // 23
+    virtual void VorigePagina();                                                    // 24
+    virtual void BouwToc();                                                         // 25
+    virtual void ZetTabRichting();                                                  // 26
+    virtual void NaPaginaWissel() {}                                                // 27
+    // The answer to a value label of a card box that asks to be bound (0x5A3): the bound variable.
+    virtual Int32* KoppelDoosCalcLbl(TCalcLabel* /*Label*/, std::uint16_t /*ItemNr*/,   // 28
+                                     TvalType /*Soort*/) {
+        return nullptr;
+    }
+    virtual void ToetsF2() {}                                                       // 29
+    virtual void ToetsF3() {}                                                       // 30
+    virtual void ToetsF4() {}                                                       // 31
+    virtual void ToetsF6() {}                                                       // 32
+    virtual void ToetsF7() {}                                                       // 33
+    virtual void ToetsF8();                                                         // 34
+    virtual void ToetsF9() {}                                                       // 35
+    virtual void ToetsF11() {}                                                      // 36
+    virtual void VorigeInInhoud();                                                  // 37
+    virtual void VolgendeInInhoud();                                                // 38
+    virtual void NaarVorigeSubForm();                                               // 39
+    virtual void NaarVolgendeSubForm();                                             // 40
+    virtual void ToonOverzicht() {}                                                 // 41
+
+    // ---- inherited operations it overrides
+    QWidget* GeefKopParent() override;
+    void RegistreerControls() override;
+    void VerversOmgeving() override;
+    void ZetOmgevingStatus() override;
+    void HerstelStatus() override;
+    void Terug() override;
+    void keyDown(vq::KeyInfo& K) override;
+    void keyUp(vq::KeyInfo& K) override;
+    bool wndProc(vq::Message& M) override;
+
+    // ---- other operations
+    // Whether the current page may be left (the page-leave state machine on UpdateStatus).
+    bool VerlaatPagOk();
+    // -1 the first valid page, 2147483647 the last, -2 the current one, another value itself when valid;
+    // else the first valid page; -1 when there is none.
+    Int32 GeldigePagina(Int32 Verzoek);
+    bool ToonGeldigePagina(Int32 Index);
+    AnsiString HuidigePaginaNaam() const;
+    Int32 PaginaAantal() const { return Paginas.count(); }
+    Int32 PaginaIndex(const AnsiString& Naam) const { return Paginas.indexOf(Naam); }
+    Int32 SubFormIndex();
+    void ZetPaginaOmschrijving(Int32 Index, const AnsiString& Tekst);
+    // The note of a page; false when the page has none (or the index is no page).
+    bool GeefPaginaNotitie(Int32 Index, rt::StringList*& Notitie) const;
+    bool GeefPaginaNotitieOpNaam(const AnsiString& PaginaNaam, rt::StringList*& Notitie) const;
+    // The note of the current page from these lines: lines without a character above blank take the note
+    // away; a change marks the return modified.
+    void ZetPaginaNotitie(const rt::StringList& Regels);
+    // Shows the main form's note indicator on this screen when the current page has a note.
+    void ToonNotitieKnop();
+    // The page note of a page becomes this list (owned by the screen from here on); none takes it away.
+    void ZetNotitieVanPagina(Int32 Index, std::unique_ptr<rt::StringList> Notitie);
+    void ZetActieveTab();
+    // Focuses the screen; when no control of it took the focus, the refocus step chooses one.
+    void SetFocus();
+    // Forgets a key held down (its release went to another window).
+    void LaatToetsLos() { ingedrukt_ = 0; }
+    TVitHoofdForm* HoofdForm() const;
+
+    // An own input control of the screen got the focus (message 0x5A2); empty in the base.
+    virtual void InvoerControlGefocust(QWidget* /*Control*/) {}
+    // The close question of the main form reaches every screen.
+    bool MagSluiten() { return closeQuery(); }
+
+private:
+    bool ToetsAfhandelen(vq::KeyInfo& K);
+    void BlijfStaan();
+    int ingedrukt_ = 0;  // the key held down, 0 for none
+};
+
+// Places a docked form at its host's rectangle: at 0,0 in the host's size when the host is its parent.
+void DokInHouder(QWidget* Form, QWidget* Houder);
+
+// A dialog of the program.
+class TVitDlgForm : public TVitBasisForm {
+public:
+    using TVitBasisForm::TVitBasisForm;
+    void InitFormSoort() override { Zelfstandig = false; }
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -352,8 +497,8 @@ public:
     virtual void BouwVit();                                                         // 41
     virtual void Heractiveer() {}                                                   // 42
     virtual void DialoogGetoond(bool /*Modaal*/) {}                                 // 43
-    virtual void ZetTocStatus() {}                                                  // 44
-    virtual void ToonPaginaStatus(Int32 /*Kolom*/) {}                               // 45
+    virtual void ZetTocStatus();                                                    // 44
+    virtual void ToonPaginaStatus(Int32 Kolom);                                     // 45
     virtual void MeldTocStatus();                                                   // 46
     virtual bool SchrijfMigratieXML(const AnsiString& Bestand, const AnsiString& Map, AnsiString& Reden,  // 47
                                     const AnsiString& Basisnaam) = 0;
@@ -366,7 +511,7 @@ public:
     virtual Int32 AantalBestanden();                                                // 54
     virtual bool LeesDocument(Int32 DocumentID) = 0;                                // 55
     virtual void ResetAlles();                                                      // 56
-    virtual void ToonEersteSubForm() {}                                             // 57
+    virtual void ToonEersteSubForm();                                               // 57
     virtual void PasWijdteAan();                                                    // 58
     virtual bool ActiveerSubForm(const AnsiString& Naam, const AnsiString& PaginaNaam, Int32 Pagina);  // 59
     virtual Int32 StartDialoog(TVitDlgForm*& Dialoog, const TDlgKlasse& Klasse, bool Modaal);      // 60
@@ -381,14 +526,14 @@ public:
     virtual bool ImporteerBestand() = 0;                                            // 68
     virtual void Calchoofdform() {}                                                 // 69
     virtual void VerzamelProductWaarschuwingen() {}                                 // 70
-    virtual void BepaalWaarschuwingen() {}                                          // 71
-    virtual void VoorzieVanNotities(const AnsiString& /*SubForm*/) {}               // 72
+    virtual void BepaalWaarschuwingen();                                            // 71
+    virtual void VoorzieVanNotities(const AnsiString& SubFormNaam);                 // 72
     virtual void SchrijfNotitieSleutels(TVitIOStream& /*Stream*/) {}                // 73
     virtual void LeesNotitieSleutels(TVitIOStream& /*Stream*/) {}                   // 74
-    virtual void VolgendeSubForm() {}                                               // 75
-    virtual void VorigeSubForm() {}                                                 // 76
-    virtual bool HeeftVolgendeSubForm() { return false; }                           // 77
-    virtual bool HeeftVorigeSubForm() { return false; }                             // 78
+    virtual void VolgendeSubForm();                                                 // 75
+    virtual void VorigeSubForm();                                                   // 76
+    virtual bool HeeftVolgendeSubForm();                                            // 77
+    virtual bool HeeftVorigeSubForm();                                              // 78
     virtual bool KanOpslaan();                                                      // 79
     virtual bool BestandOpen();                                                     // 80
     virtual bool VraagOpslaan() { return true; }                                    // 81
@@ -422,10 +567,10 @@ public:
     virtual bool KanOngedaanMaken();
     virtual void OngedaanMaken();
     virtual void BewerkPaginaNotitie() {}                                           // 105
-    virtual bool GaNaarPad(const AnsiString& /*Pad*/) { return false; }             // 106
-    virtual void TocTerugGaan() {}                                                  // 107
-    virtual void TocVooruitGaan() {}                                                // 108
-    virtual void Afdrukken() {}                                                     // 109
+    virtual bool GaNaarPad(const AnsiString& Pad);                                  // 106
+    virtual void TocTerugGaan();                                                    // 107
+    virtual void TocVooruitGaan();                                                  // 108
+    virtual void Afdrukken();                                                       // 109
     virtual void Schermafdruk();                                                    // 110
     virtual void KiesLettertype();                                                  // 111
     virtual void VernieuwZoekopdracht() {}                                          // 112
@@ -452,10 +597,41 @@ public:
     Int32 CreateSubForm(const AnsiString& Naam);
     TVitSubForm* ZoekSubForm(const AnsiString& Naam) const;
     void CreateTabSet();
-    void PasSubFormGrootteAan() {}
+    // The first contents record, from the start of the list, whose key contains the text (case-sensitive).
+    bool ZoekTocRecOpSleutel(const AnsiString& Tekst, Int32& Index) const;
+    void PasSubFormGrootteAan();
+    // Every created screen that is not read-only writes its part, in creation order, after the notes file.
     void SchrijfSubForms();
+    // Every created screen reads its part, in creation order; then the notes file is read and bound.
+    void LeesSubForms();
     void VerversSubForm(bool MetFocus);
     TVitSubForm* GeefSubForm(Int32 Index) const { return SubForms.objectAs<TVitSubForm>(Index); }
+    // The actions "Volgende" and "Vorige": a later (earlier) screen, or a later (earlier) valid page.
+    bool KanNaarVolgende();
+    bool KanNaarVorige();
+    // Shows that page of the active screen; while a dialog of the runner is up the page waits for its end.
+    void ZetPagina(Int32 Pagina);
+    // The active screen's current page, -1 without one.
+    Int32 HuidigePagina();
+
+    // ---- the table of contents
+    bool ZoekTocRec(Int32 SubForm, Int32 Pagina, Int32 Onderdeel, Int32& Index);
+    // The first record whose display text contains the text, case-sensitively.
+    bool ZoekTocRecOpTekst(const AnsiString& Tekst, Int32& Index) const;
+    // Makes the record of the active screen's page and part the current one: breadcrumb, tab, history.
+    void VolgToc();
+    void ToonTocNr(Int32 Index);
+    void KopieerNotities(TWarningList& Lijst);
+    bool ZoekPaginaNotitie(const AnsiString& SubFormNaam, const AnsiString& PaginaNaam, rt::StringList*& Notitie);
+    // Clears and destroys every page note of every screen, then the stored note keys.
+    void WisPaginaNotities();
+    // Hands the screen and page lines of every stored note group to VertaalVerwijzing.
+    void ConverteerNotities();
+    // The text of the current page's note, and whether there is one.
+    void NotitieHint(AnsiString& Hint, bool& Tonen);
+    // Warnings, notes and statuses of the return for the page the screen shows (BepaalWaarschuwingen does
+    // this for the active screen; every update cycle of a screen for itself).
+    void VerzamelWaarschuwingen(TVitSubForm* Scherm);
 
     // ---- opening a return
     bool Leesgegevens(const AnsiString& Bestand);
@@ -530,6 +706,7 @@ public:
 protected:
     void Construeer() override;
     void activate() override;
+    void deactivate() override;
     void keyDown(vq::KeyInfo& K) override;
     void keyPress(char& Key) override;
     void keyUp(vq::KeyInfo& K) override;

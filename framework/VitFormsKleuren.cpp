@@ -165,12 +165,16 @@ void ZetInvoerKleur(QWidget* W, TColor Kleur) {
     W->setPalette(P);
 }
 
+}  // namespace
+
 void ZetVlakKleur(QWidget* W, TColor Kleur) {
     QPalette P = W->palette();
     P.setColor(QPalette::Window, vq::toQColor(Kleur));
     W->setPalette(P);
     W->setAutoFillBackground(true);
 }
+
+namespace {
 
 void ZetFont(QWidget* W, const AnsiString* Naam, Int32 Grootte) {
     QFont F = W->font();

@@ -238,11 +238,13 @@ Int32 BelastingBox22021(Int32 Inkomen) { return Grootste(truncNudge(NietNegatief
 
 Int32 BelastingBox32021(Int32 Rendement) { return Grootste(truncNudge(Rendement * 0.31L, 0.001L), 0); }
 
+TBox3Jaar Box3Jaar2021() { return {50000, 900000, 0.67L, 0.21L, 0.0003L, 0.0569L}; }
+
 Int32 ForfaitairRendement2021(Int32 Grondslag, Int32 /*NietGelezen*/, Int32& Schijf1, Int32& Schijf2,
                               Int32& Schijf3, Int32& Sparen1, Int32& Beleggen1, Int32& Sparen2, Int32& Beleggen2,
                               Int32& RendementSparen1, Int32& RendementBeleggen1, Int32& RendementSparen2,
                               Int32& RendementBeleggen2, Int32& RendementSchijf3) {
-    return ForfaitairRendementVolgens({50000, 900000, 0.67L, 0.21L, 0.0003L, 0.0569L}, Grondslag, Schijf1, Schijf2,
+    return ForfaitairRendementVolgens(Box3Jaar2021(), Grondslag, Schijf1, Schijf2,
                                       Schijf3, Sparen1, Beleggen1, Sparen2, Beleggen2, RendementSparen1,
                                       RendementBeleggen1, RendementSparen2, RendementBeleggen2, RendementSchijf3);
 }

@@ -114,6 +114,8 @@ Int32 BerekenBelastingEnPremie2021(Int32 Inkomen, Int32 Uitgezonderd, Int32 Leef
 Int32 BelastingBox22021(Int32 Inkomen);
 Int32 BelastingBox32021(Int32 Rendement);
 // The second argument is not read.
+// The box-3 brackets of 2021: their widths, the savings shares and the two rates of return.
+TBox3Jaar Box3Jaar2021();
 Int32 ForfaitairRendement2021(Int32 Grondslag, Int32 NietGelezen, Int32& Schijf1, Int32& Schijf2, Int32& Schijf3,
                               Int32& Sparen1, Int32& Beleggen1, Int32& Sparen2, Int32& Beleggen2,
                               Int32& RendementSparen1, Int32& RendementBeleggen1, Int32& RendementSparen2,

@@ -45,6 +45,10 @@ void TTestHoofdForm::VerwerkIniBestand() {
 }
 
 void TTestHoofdForm::RegistreerSubForms() {
+    if (!Instellingen.Klassen.empty()) {
+        for (const auto& [Naam, Klasse] : Instellingen.Klassen) RegistreerSubForm(Naam, Klasse);
+        return;
+    }
     for (const std::string& Naam : Instellingen.Schermen)
         RegistreerSubForm(Naam, [](TVitHoofdForm& Eigenaar) -> TVitSubForm* {
             auto Scherm = CreeerForm<TTestScherm>(&Eigenaar);

@@ -35,8 +35,14 @@ public:
         TVitSubForm::ZetAlleenLezen(Waarde);
     }
     void InvoerControlGefocust(QWidget* Control) override { Gefocust.push_back(Control); }
-    void HerstelStatus() override { ++Herstel; }
-    void keyDown(vq::KeyInfo& K) override { Toetsen.push_back(K.key); }
+    void HerstelStatus() override {
+        ++Herstel;
+        TVitSubForm::HerstelStatus();
+    }
+    void keyDown(vq::KeyInfo& K) override {
+        Toetsen.push_back(K.key);
+        TVitSubForm::keyDown(K);
+    }
 
 protected:
     bool closeQuery() override {
@@ -46,7 +52,9 @@ protected:
 };
 
 struct TTestInstellingen {
-    std::vector<std::string> Schermen;                 // registered in this order
+    std::vector<std::string> Schermen;                 // test screens, registered in this order
+    // Screens of their own classes, registered in this order (in place of Schermen when given).
+    std::vector<std::pair<std::string, TSubFormKlasse>> Klassen;
     std::function<void(class TTestHoofdForm&)> BijVerwerkIniBestand;  // runs after the base step
     std::function<void(class TTestHoofdForm&)> BijOpbouw;  // runs in the constructor, after the frame
 };
@@ -69,23 +77,52 @@ public:
     std::vector<AnsiString> Geopend;      // OpenAllesEnRekenDoor, with HuidigBestand
     std::vector<AnsiString> Vrijgegeven;  // BestandVrijgeven
     std::function<bool()> OpslaanAntwoord;
+    // The main-form operations the screens' keys call, in order.
+    std::vector<std::string> Aanroepen;
+    std::function<void()> BijCalchoofdform;  // runs inside Calchoofdform
+    std::function<void(AnsiString&, AnsiString&)> Vertaler;  // VertaalVerwijzing
+    bool AfdrukkenDoorgeven = false;  // Afdrukken runs the base operation too
 
     AnsiString ClassName() const override { return "TTestHoofdForm"; }
     void InitIniConst() override;
     void VerwerkIniBestand() override;
     void RegistreerSubForms() override;
     void Heractiveer() override { ++Heractiveringen; }
-    void ToonEersteSubForm() override { ++EersteSchermGetoond; }
+    void ToonEersteSubForm() override {
+        ++EersteSchermGetoond;
+        TVitDbHoofdForm::ToonEersteSubForm();
+    }
     void OpenAllesEnRekenDoor() override {
         Geopend.push_back(HuidigBestand);
         TVitDbHoofdForm::OpenAllesEnRekenDoor();
     }
     void BestandVrijgeven(const AnsiString& Bestand) override { Vrijgegeven.push_back(Bestand); }
-    void Calchoofdform() override { ++Berekend; }
-    bool Opslaan() override { return OpslaanAntwoord ? OpslaanAntwoord() : false; }
+    void Calchoofdform() override {
+        ++Berekend;
+        if (BijCalchoofdform) BijCalchoofdform();
+    }
+    bool Opslaan() override {
+        Aanroepen.push_back("Opslaan");
+        return OpslaanAntwoord ? OpslaanAntwoord() : false;
+    }
+    bool OpslaanAls() override {
+        Aanroepen.push_back("OpslaanAls");
+        return false;
+    }
+    bool KiesBestand() override {
+        Aanroepen.push_back("KiesBestand");
+        return false;
+    }
+    void BewerkPaginaNotitie() override { Aanroepen.push_back("BewerkPaginaNotitie"); }
+    void Afdrukken() override {
+        Aanroepen.push_back("Afdrukken");
+        if (AfdrukkenDoorgeven) TVitDbHoofdForm::Afdrukken();
+    }
 
     Int32 SchrijfDocument(Int32) override { return 0; }
-    void VertaalVerwijzing(AnsiString&, AnsiString&) override {}
+    void VertaalVerwijzing(AnsiString& Scherm, AnsiString& Pagina) override {
+        if (Vertaler) Vertaler(Scherm, Pagina);
+    }
     bool SchrijfMigratieXML(const AnsiString&, const AnsiString&, AnsiString&, const AnsiString&) override {
         return false;
     }

@@ -3,14 +3,11 @@
 // with the calculation registered (cards are entered in the card table and the return recalculated, as
 // the program does), the code table built, a fixed date and program version for the page headers, page
 // notes held by a stub of the main window, and the parts and rubric printers registered. Goldens are
-// compared line by line; VIT_GOLDEN_SCHRIJVEN=1 writes them anew (review the diff before committing).
+// compared line by line (AfdrukGolden.h); VIT_GOLDEN_SCHRIJVEN=1 writes them anew (review the diff before
+// committing).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -22,6 +19,7 @@
 #include "print/InvoerAangifte.h"
 #include "print/KaartenVanCode.h"
 #include "print/Rubriekprinters.h"
+#include "print/tests/AfdrukGolden.h"
 #include "print/tests/KaderTestHulp.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/CodeTabel.h"
@@ -31,7 +29,6 @@
 namespace invoertest {
 
 using namespace kadertest;
-namespace fs = std::filesystem;
 
 // The page notes of the main window: by screen and page name. All notes are visited in the order of
 // the map, each heading the screen and the page joined by " / ", each handed out as a copy.
@@ -61,49 +58,9 @@ struct NotitieStub : TNotitieHooks {
     }
 };
 
-// The captured pages as text: a line per page break, then the page's lines with their codes visible;
-// lines left in the block buffer at the end follow under a line of their own.
-inline std::vector<AnsiString> OpnameRegels(const TAfdrukOpname& Opname) {
-    std::vector<AnsiString> regels;
-    for (size_t p = 0; p < Opname.Paginas.size(); ++p) {
-        const TOpgevangenPagina& pagina = Opname.Paginas[p];
-        regels.push_back("=== blad " + std::to_string(p + 1) + (pagina.KleinLettertype ? " (klein)" : "") + " ===");
-        for (const AnsiString& r : pagina.Regels) regels.push_back(r);
-    }
-    if (!Opname.Achtergebleven.empty()) {
-        regels.push_back("=== achtergebleven ===");
-        for (const AnsiString& r : Opname.Achtergebleven) regels.push_back(r);
-    }
-    return regels;
-}
-
-inline fs::path GoldenMap() { return fs::path(VIT_TEST_DATA).parent_path() / "golden"; }
-
-// Compares the lines with the golden file (UTF-8, one line per line), or writes it when asked to.
-inline void VergelijkGolden(const std::string& Naam, const std::vector<AnsiString>& Regels) {
-    const fs::path bestand = GoldenMap() / (Naam + ".txt");
-    const char* schrijven = std::getenv("VIT_GOLDEN_SCHRIJVEN");
-    if (schrijven && std::string(schrijven) == "1") {
-        fs::create_directories(bestand.parent_path());
-        std::ofstream uit(bestand, std::ios::binary);
-        for (const AnsiString& r : Regels) uit << rt::cp1252::toUtf8(r) << '\n';
-        return;
-    }
-    std::ifstream in(bestand, std::ios::binary);
-    ASSERT_TRUE(in.good()) << "golden ontbreekt: " << bestand << " (VIT_GOLDEN_SCHRIJVEN=1 maakt hem)";
-    std::vector<std::string> verwacht;
-    for (std::string r; std::getline(in, r);) verwacht.push_back(r);
-    const size_t n = std::max(verwacht.size(), Regels.size());
-    int verschillen = 0;
-    for (size_t i = 0; i < n && verschillen < 10; ++i) {
-        const std::string gekregen = i < Regels.size() ? rt::cp1252::toUtf8(Regels[i]) : "<geen regel>";
-        const std::string golden = i < verwacht.size() ? verwacht[i] : "<geen regel>";
-        if (gekregen != golden) {
-            ADD_FAILURE() << Naam << " regel " << i + 1 << ":\n  golden:   " << golden << "\n  gekregen: " << gekregen;
-            ++verschillen;
-        }
-    }
-}
+// The captured pages with their codes visible, and the goldens: one helper for every printout test.
+using afdrukgolden::OpnameRegels;
+using afdrukgolden::VergelijkGolden;
 
 class InvoerTest : public KaderTest {
 protected:

@@ -269,7 +269,8 @@ void BerekenAanslag() {
         if (PartnerAanwezig == 0 && !ToeslagPartner) {
             P(1, 6615) = P(1, 6619) = 0;
             c5 = "n";
-        } else if (c5 == "w") {
+        } else if (ToeslagPartner && c5 == "w") {
+            // Without the flag "w" keeps the partner out of the allowance.
             c5 = "j";
         }
         P(0, 6626) = BerekenToeslagVermogen(0, BepaalToeslagPersoon(0));

@@ -197,13 +197,12 @@ bool KaartTonen(std::string_view S) {
 
 bool InCodeTabel(std::string_view Code) { return ZoekCode(Code) != 0; }
 
-// The record of a code of the table; nullptr for a code that is not in it (slot 0 holds nothing).
+}  // namespace
+
 const TCode* CodeRecord(std::string_view CodeTekst) {
     const Int32 slot = ZoekCode(CodeTekst);
     return slot == 0 ? nullptr : &CodeOp(slot);
 }
-
-}  // namespace
 
 int BedragVolgOrde(int I) {
     static constexpr int volgorde[] = {4, 5, 6, 7, 8, 1, 2, 3};

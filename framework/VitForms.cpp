@@ -20,6 +20,10 @@
 #include "foundation/ui/bbResults.h"
 #include "framework/EbiWait.h"
 #include "framework/HoofdFormHooks.h"
+#include "framework/InfoBar.h"
+#include "framework/VitActionToolBar.h"
+#include "framework/VitHeader.h"
+#include "framework/VitImages.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
@@ -262,6 +266,8 @@ void TVitHoofdForm::BouwVit() {
     LogOpstartStap("TVitHoofdForm.BouwVit");
     VitHoofdform = this;
     RegistreerBijLagen();
+    // The shared image lists live from the start of the program to its end.
+    MaakVitImages();
     StandaardCursorNaAfloop Cursor;
     // 2
     if (ProgrammaOpBureaublad())
@@ -287,7 +293,23 @@ void TVitHoofdForm::BouwVit() {
     }
     // 5
     RegistreerSubForms();
-    // 6: the bars are found here once their units place them on the window.
+    // 6
+    ActieBalk = ZoekControlVanKlasse<TVitActionToolBar>(this);
+    InfoBalk = ZoekControlVanKlasse<TInfoBar>(this);
+    if (auto* Kop = ZoekControlVanKlasse<TVitHeader>(this)) {
+        Header = Kop;
+        Kop->OnTabClick = [this](const AnsiString& Tab) { ToonSubForm(Tab); };
+        Kop->OnKruimelClick = [this](const AnsiString& Adres) { GaNaarPad(Adres); };
+        // The lookup by key: the first record whose key contains the address.
+        Kop->OnCheckAdress = [this](const AnsiString& Adres, Int32& TocNr) {
+            for (Int32 I = 0; I < TocList.Count(); ++I)
+                if (TocList[I]->Sleutel.find(Adres) != AnsiString::npos) {
+                    TocNr = I;
+                    return true;
+                }
+            return false;
+        };
+    }
     // 7
     for (Int32 I = 0; I < SubFormRegister.count(); ++I) CreateSubForm(SubFormRegister[I]);
     // 8

@@ -302,12 +302,7 @@ void TVitHoofdForm::BouwVit() {
         Kop->OnKruimelClick = [this](const AnsiString& Adres) { GaNaarPad(Adres); };
         // The lookup by key: the first record whose key contains the address.
         Kop->OnCheckAdress = [this](const AnsiString& Adres, Int32& TocNr) {
-            for (Int32 I = 0; I < TocList.Count(); ++I)
-                if (TocList[I]->Sleutel.find(Adres) != AnsiString::npos) {
-                    TocNr = I;
-                    return true;
-                }
-            return false;
+            return ZoekTocRecOpSleutel(Adres, TocNr);
         };
     }
     // 7

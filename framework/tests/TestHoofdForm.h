@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 // The framework tests' main form: a data main form with a frame that holds a screen container and a tree
 // container, test screens registered by name, counters of the operations other units fill in, and a
 // fixture that puts every settings file and folder into a fresh temporary folder, keeps a fake clock,
@@ -177,5 +178,7 @@ struct HoofdFormTest : omgeving::Omgeving {
 private:
     AnsiString symbool_;
     QPalette palet_;
+    // A colour scheme changes the colour table every control reads; the next test starts from the old one.
+    std::array<TColor, 15> kleuren_{};
     QTimer* sluiter_ = nullptr;
 };

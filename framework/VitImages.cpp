@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPolygon>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -335,6 +336,49 @@ std::vector<Tekenaar> EkaStatussen() {
     return E;
 }
 
+// The filled indicator's pictures, in the order of BitmapNamen: a written and a blank sheet, a lit and a
+// dark LED in its grey bezel, a green and a red ball with a highlight.
+Tekenaar Lampje(QColor Lens, QColor Glans) {
+    return [=](QPainter& P) {
+        P.setPen(DonkerGrijs);
+        P.setBrush(LichtGrijs);
+        P.drawEllipse(1, 1, 13, 13);
+        P.setPen(Lens.darker(150));
+        P.setBrush(Lens);
+        P.drawEllipse(4, 4, 7, 7);
+        P.setPen(Glans);
+        P.drawPoint(6, 6);
+        P.drawPoint(7, 6);
+        P.drawPoint(6, 7);
+    };
+}
+
+Tekenaar Bal(QColor K) {
+    return [=](QPainter& P) {
+        P.setPen(K.darker(160));
+        P.setBrush(K);
+        P.drawEllipse(2, 2, 11, 11);
+        P.setPen(Qt::NoPen);
+        P.setBrush(K.lighter(170));
+        P.drawRect(5, 4, 2, 2);
+        P.setPen(Wit);
+        P.drawPoint(5, 4);
+    };
+}
+
+std::vector<Tekenaar> Bitmaps() {
+    return {[](QPainter& P) {  // FILLED: a sheet with lines of text
+                Blad(P);
+                P.setPen(Blauw);
+                for (int Y = 6; Y <= 12; Y += 2) P.drawLine(5, Y, Y == 12 ? 8 : 11, Y);
+            },
+            Blad,  // EMPTY: a blank sheet
+            Lampje(QColor(0, 230, 0), Wit),                   // LED_ON
+            Lampje(QColor(0, 70, 0), QColor(90, 110, 90)),    // LED_OFF
+            Bal(Groen),                                       // BALLGREEN
+            Bal(Rood)};                                       // BALLRED
+}
+
 void Vul(vq::ImageList& Lijst, const std::vector<Tekenaar>& Beelden) {
     Lijst.setTransparentColor(VitImagesTransparant);
     for (const Tekenaar& T : Beelden) Lijst.add(Teken(T));
@@ -349,7 +393,18 @@ TdmVitImages::TdmVitImages() {
     Vul(imlButtonGlyphs, ButtonGlyphs());
     Vul(imlKlantTypen, KlantTypen());
     Vul(imlEkaStatussen, EkaStatussen());
+    Vul(imlBitmaps, Bitmaps());
 }
+
+const char* const TdmVitImages::BitmapNamen[6] = {"FILLED", "EMPTY", "LED_ON", "LED_OFF", "BALLGREEN", "BALLRED"};
+
+int TdmVitImages::BitmapIndex(const std::string& Naam) {
+    for (int I = 0; I < static_cast<int>(std::size(BitmapNamen)); ++I)
+        if (Naam == BitmapNamen[I]) return I;
+    return -1;
+}
+
+QPixmap TdmVitImages::Bitmap(const std::string& Naam) const { return imlBitmaps.pixmap(BitmapIndex(Naam)); }
 
 void MaakVitImages() {
     if (module) return;

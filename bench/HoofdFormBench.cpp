@@ -11,9 +11,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <memory>
 
+#include "bench/BenchApplicatie.h"
 #include "foundation/KorvalinIni.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitDbForms.h"
@@ -22,31 +22,6 @@
 #include "platform/qt/Form.h"
 
 namespace {
-
-bool ZorgVoorApplicatie() {
-    if (QCoreApplication::instance()) return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("VIT_TESTING", "1");
-    static int Argc = 1;
-    static char Naam[] = "vit_bench";
-    static char* Argv[] = {Naam, nullptr};
-    new vq::Application(Argc, Argv);  // lives until the process ends
-    return true;
-}
-
-// Every settings file and folder in a temporary folder that lives as long as the process.
-void ZorgVoorInstellingen() {
-    static QTemporaryDir Map;
-    static bool Gedaan = false;
-    if (Gedaan) return;
-    Gedaan = true;
-    const QByteArray Basis = Map.path().toLocal8Bit();
-    for (const char* Naam : {"VIT_DIR_DOCUMENTS", "VIT_DIR_DESKTOP", "VIT_DIR_APPDATA", "VIT_DIR_LOCAL_APPDATA",
-                             "VIT_DIR_COMMON_APPDATA", "VIT_WINDOWS_DIR"})
-        qputenv(Naam, Basis + "/" + Naam);
-    qputenv("VIT_PROGRAM_PATH", Basis + "/bin/zelwin");
-    VergeetNetwerkIni();
-}
 
 // A screen of 300 controls: 8 panels each holding 4 rows of a label, an edit, a combo box and a check box,
 // a group box with 8 more, and 4 grids.
@@ -115,7 +90,7 @@ public:
 };
 
 bool Klaar(benchmark::State& State) {
-    if (!ZorgVoorApplicatie()) {
+    if (!HeeftWidgetApplicatie()) {
         State.SkipWithError("another kind of application object runs");
         return false;
     }

@@ -233,12 +233,14 @@ void HerberekenVerdeling() {
 
 namespace {
 
+// The single formula's figures: item 711 the asset flag, item 708 the allowance on the income (before the
+// months without), the person's norm and standard premium; the result is the allowance of the year.
 Int32 Zorgtoeslag(Int32 inkomen, Int32 maanden, Int32 vermogen, int p, Int32& uit711, Int32& uit708) {
     Int32 standaard = 0, norm = 0, toeslag = 0, vlag = 0;
-    const Int32 r = BerekenToeslag(inkomen, maanden, vermogen, PersoonsCode(p, 12089), 1.0L, standaard, norm,
-                                   toeslag, vlag);
-    uit711 = norm;
-    uit708 = vlag;
+    const Int32 r = BerekenToeslag(inkomen, maanden, vermogen, PersoonsCode(p, 12089), Woonlandfactor[Pers(p)],
+                                   standaard, norm, toeslag, vlag);
+    uit711 = vlag;
+    uit708 = toeslag;
     P(p, 6623) = norm;
     P(p, 6621) = standaard;
     return r;
@@ -267,7 +269,8 @@ void BerekenAanslag() {
         if (PartnerAanwezig == 0 && !ToeslagPartner) {
             P(1, 6615) = P(1, 6619) = 0;
             c5 = "n";
-        } else if (c5 == "w") {
+        } else if (ToeslagPartner && c5 == "w") {
+            // Without the flag "w" keeps the partner out of the allowance.
             c5 = "j";
         }
         P(0, 6626) = BerekenToeslagVermogen(0, BepaalToeslagPersoon(0));
@@ -294,9 +297,14 @@ void BerekenAanslag() {
         Int32 sa = 0, sb = 0, personen = 0, norm = 0, toeslag = 0, vlag = 0;
         T(1, 2, 709) = BerekenToeslagPaar(T(1, 2, 701), T(1, 2, 702),
                                           minus(plus(P(0, 6626), P(1, 6626)), 61692), PersoonsCode(0, 12089),
-                                          PersoonsCode(1, 12089), 1.0L, 1.0L, sa, sb, personen, norm, toeslag, vlag);
-        T(1, 2, 711) = norm;
-        T(1, 2, 708) = vlag;
+                                          PersoonsCode(1, 12089), Woonlandfactor[0], Woonlandfactor[1], sa, sb,
+                                          personen, norm, toeslag, vlag);
+        T(1, 2, 711) = vlag;
+        T(1, 2, 708) = toeslag;
+        // The couple's norm premium and the multiplier of its standard premium (2 when one of the two is
+        // not insured), which the printed explanation of the allowance shows.
+        P(0, 6624) = norm;
+        P(0, 6622) = personen;
     }
     for (int p = 0; p <= 1; ++p) {
         const int o = AnderePersoon(p);
@@ -316,14 +324,15 @@ void BerekenZorgtoeslagIndicatie() {
     const bool paar = AlgemeneCode(11005) == "j";
     Int32 norm = 0;
     auto alleen = [&norm](int p, Int32 vermogen) {
-        return BerekenToeslag2021(P(p, 6615), P(p, 6619), vermogen, PersoonsCode(Pers(p), 12089), 1.0L, norm);
+        return BerekenToeslag2021(P(p, 6615), P(p, 6619), vermogen, PersoonsCode(Pers(p), 12089),
+                                  Woonlandfactor[Pers(p)], norm);
     };
     const Int32 samen = plus(P(0, 6626), P(1, 6626));
     Int32& indicatie = P(0, 6617);
     if (paar)
         indicatie = BerekenToeslagPaar2021(plus(P(0, 6615), P(1, 6615)), std::max(P(0, 6619), P(1, 6619)),
                                            minus(samen, 62680), PersoonsCode(0, 12089), PersoonsCode(1, 12089),
-                                           1.0L, 1.0L, norm);
+                                           Woonlandfactor[0], Woonlandfactor[1], norm);
     else
         indicatie = alleen(0, minus(P(0, 6626), 31340));
     const bool overleden0 = IsCode(0, 12105, "j"), overleden1 = IsCode(1, 12105, "j");
@@ -511,6 +520,9 @@ void BerekenKinderopvangtoeslag() {
 // ---------------------------------------------------------------------------------------------------
 // The child-related budget.
 
+std::array<long double, 24> KgbMaandbedragen{};
+std::array<TKinderenPerMaand, 2> KgbKinderAantallen{};
+
 int TelKindOp(int jaar, int maand, std::string_view geboortedatum) {
     if (geboortedatum.size() != 8 || !IsGeldigeDatum(geboortedatum)) return -1;
     const auto getal = [&](std::size_t van, std::size_t n) {
@@ -546,6 +558,7 @@ namespace {
 // whose budget differs from the month before.
 std::pair<Int32, Int32> JaarbudgetKinderen(int jaar, Int32 inkomen, Int32 vermogen, bool alleenstaand) {
     const TKinderenPerMaand kinderen = TelKinderenPerMaand(jaar);
+    KgbKinderAantallen[static_cast<std::size_t>(jaar)] = kinderen;
     long double som = 0;
     Int32 vorige = 0, sprongen = 0;
     for (int maand = 1; maand <= 12; ++maand) {
@@ -559,6 +572,7 @@ std::pair<Int32, Int32> JaarbudgetKinderen(int jaar, Int32 inkomen, Int32 vermog
                                                b16, alleen, vermindering);
         if (maand > 1 && budget != vorige) sprongen = plus(sprongen, 1);
         vorige = budget;
+        KgbMaandbedragen[static_cast<std::size_t>(jaar * 12 + maand - 1)] = budget;
         som += budget;
     }
     return {kap(som / 12, 0.5L), sprongen};

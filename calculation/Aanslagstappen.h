@@ -36,3 +36,8 @@ using TKinderenPerMaand = std::array<std::array<Int32, 3>, 12>;
 TKinderenPerMaand TelKinderenPerMaand(int jaar);
 // The group (0, 1, 2) of a child born on geboortedatum on the first of the month, or -1.
 int TelKindOp(int jaar, int maand, std::string_view geboortedatum);
+// What the child budget step kept of its months for the printed explanation: the monthly budgets of
+// January-December 2020 followed by those of 2021 (index 0-23), and the children per age group in each
+// month of 2020 (index 0) and 2021 (index 1). Rebuilt by every run of BerekenKindgebondenBudget.
+extern std::array<long double, 24> KgbMaandbedragen;
+extern std::array<TKinderenPerMaand, 2> KgbKinderAantallen;

@@ -46,6 +46,11 @@ void ZetCompensatieCodes(int p) {
     Code(p, 12074) = c107 == "b" ? "j" : "n";
 }
 
+TCompensatietoetsen Compensatietoetsen(int p) {
+    return {.BelgieAlgemeen = KopVlag(p, 1) == "j", .Duitsland = Code(Pers(p), 12062) == "j",
+            .BelgieBijzonder = KopVlag(p, 3) == "j"};
+}
+
 AnsiString& KopTekst(int p, int k) { return RekenTekst(p, rt::checked::index(k, 1, 40) - 1); }
 AnsiString& KopVlag(int p, int k) { return RekenCodes[Pers(p)][rt::checked::index(k, 1, 20) - 1]; }
 

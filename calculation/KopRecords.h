@@ -18,6 +18,15 @@ AnsiString KopGeboortedatum(int p);
 // Codes 12073 (the general Belgian compensation) and 12074 (the special one) from the person's answer
 // in code 12107: "a" the general, "b" both.
 void ZetCompensatieCodes(int p);
+// Which of the three compensation rules apply to the person, read from the answers that the return form
+// prints, so that the checklist and the form agree: the general and the special Belgian rule are header
+// flags 1 and 3 (codes 12073 and 12074), the German rule is the person's code 12062.
+struct TCompensatietoetsen {
+    bool BelgieAlgemeen = false;
+    bool Duitsland = false;
+    bool BelgieBijzonder = false;
+};
+TCompensatietoetsen Compensatietoetsen(int p);
 
 void WisKopRecords();
 void VulKopRecords();

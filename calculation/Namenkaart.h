@@ -137,3 +137,17 @@ inline auto& Premieplichtrecord = Periodeblok;
 inline auto& Persoonsteksten = RekenTeksten;
 inline auto& EmigratieVlag = Emigratie;
 inline auto& PeriodesGelijkVlag = ZelfdeNLDPeriode;
+
+// The assessment steps and the state that the printed explanations name.
+#include "calculation/Aanslagstappen.h"
+
+// Part of the assessment run that the allowance explanation repeats before it prints: the j/n/x answers
+// and the incomes of the child-care allowance, and the couple's child-budget totals.
+inline constexpr auto& BepaalAanslagJNVelden = BerekenKinderopvangtoeslag;
+inline constexpr auto& TelAanslagBedragenSamen = BerekenKindgebondenBudget;
+// The age the credit steps compare with 64 and 65, and the situation 1-4 of the person screen (0 when
+// not chosen).
+inline auto& PersoonLeeftijd = AowLeeftijd;
+inline auto& PartnerSituatie = SituatieNummer;
+// The period-end text of a person ("31 december", or day and month of an end date in the year).
+inline auto& PeriodeEindTekst = EinddatumTeksten;

@@ -140,6 +140,8 @@ bool IsAangeverJongste(Int32 LeeftijdAangever, Int32 LeeftijdPartner, std::strin
     return GeslachtAangever == "v";
 }
 
+bool AnderJongsteKindPartner() { return PartnerAanwezig == 1 && Algemeen(22) == "a"; }
+
 AnsiString EinddatumTekst(int p) {
     const Int32 maand = PersoonsItem(p, 6022);
     if (maand == 0) return "31 december";

@@ -34,6 +34,9 @@ void BepaalPartnerSituatie();
 void BepaalPartnerStatus();
 const AnsiString& GeefPartnerKeuzeTekst();
 bool HeeftFiscaalPartner();
+// The partner has another youngest child: a partner for part of the year whose child is another one
+// (general code 22 "a"). The combination credit's notice about the youngest child is then left out.
+bool AnderJongsteKindPartner();
 bool IsAangeverJongste(Int32 LeeftijdAangever, Int32 LeeftijdPartner, std::string_view GeboorteAangever,
                        std::string_view GeslachtAangever, std::string_view GeboortePartner);
 AnsiString EinddatumTekst(int p);

@@ -9,12 +9,14 @@ using namespace rekenhulp;
 
 bool ToeslagPartner = false;
 std::array<long double, 28> HuurtoeslagRecord{};
+std::array<long double, 2> Woonlandfactor{1.0L, 1.0L};
 std::array<TKinderopvangRecord, 5> KinderopvangTabel{};
 
 void WisKinderopvangTabel() { KinderopvangTabel = {}; }
 
 void WisToeslagInvoer() {
     ToeslagPartner = false;
+    Woonlandfactor = {1.0L, 1.0L};
     HuurtoeslagRecord = {};
     WisKinderopvangTabel();
 }

@@ -15,6 +15,10 @@ extern bool ToeslagPartner;
 // indication per month for 2021.
 extern std::array<long double, 28> HuurtoeslagRecord;
 
+// The residence-country factor of each person for the healthcare allowance (a treaty-entitled person
+// gets this share of the standard premium), entered on the allowance page; 1 until it is entered.
+extern std::array<long double, 2> Woonlandfactor;
+
 // One child of the child-care allowance page: what is entered on the page and what the allowance
 // calculation makes of it. Amounts are per month.
 struct TKinderopvangRecord {
@@ -38,7 +42,8 @@ struct TKinderopvangRecord {
 // The five children of the child-care allowance page; cleared for a new or another return.
 extern std::array<TKinderopvangRecord, 5> KinderopvangTabel;
 void WisKinderopvangTabel();
-// Everything the allowance page enters (the allowance partner, the rent figures, the child-care rows):
+// Everything the allowance page enters (the allowance partner, the residence factors, the rent figures,
+// the child-care rows):
 // cleared for a new or another return, so no client's entries show in the next return.
 void WisToeslagInvoer();
 

@@ -19,6 +19,11 @@ std::function<void()>& berichtVerwerker() {
     return v;
 }
 
+std::function<void(Int32)>& wachtFunctie() {
+    static std::function<void(Int32)> f;
+    return f;
+}
+
 }  // namespace
 
 AnsiString FoutTekst(std::exception_ptr Fout) {
@@ -43,7 +48,13 @@ void VerwerkBerichten() {
 
 void ZetBerichtVerwerker(std::function<void()> Verwerker) { berichtVerwerker() = std::move(Verwerker); }
 
+void ZetWachtFunctie(std::function<void(Int32 Milliseconden)> Functie) { wachtFunctie() = std::move(Functie); }
+
 void Wacht(Int32 Milliseconden) {
+    if (wachtFunctie()) {
+        wachtFunctie()(Milliseconden);
+        return;
+    }
     if (Milliseconden > 0) std::this_thread::sleep_for(std::chrono::milliseconds(Milliseconden));
 }
 

@@ -30,7 +30,10 @@ AnsiString FoutTekst(std::exception_ptr Fout);
 using TraceSink = std::function<void(const AnsiString&)>;
 void ZetDebugMeldingSink(TraceSink Sink);
 
+// Sleeps without processing messages. Tests may put another wait in its place (empty: the real one again),
+// so that routines that wait in fixed steps run at once.
 void Wacht(Int32 Milliseconden);
+void ZetWachtFunctie(std::function<void(Int32 Milliseconden)> Functie);
 
 // Lets the application handle its pending window messages, so that a long loop keeps the windows
 // answering (a stop button, a repaint); callers must tolerate re-entry of the message loop. The Qt layer

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "foundation/UsrData.h"
+#include "framework/Randstijl.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Keys.h"
 #include "platform/qt/Messages.h"
@@ -46,7 +47,6 @@ inline constexpr TGridOptions goFixedVertLine = 1 << 0, goFixedHorzLine = 1 << 1
 using TGridDrawState = std::uint8_t;
 inline constexpr TGridDrawState gdSelected = 1, gdFocused = 2, gdFixed = 4;
 
-enum TBorderStyle : std::uint8_t { bsNone, bsSingle };
 enum TScrollStyle : std::uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 struct TGridCoord {

@@ -12,6 +12,7 @@
 
 #include "foundation/ExtFunc.h"
 #include "foundation/KorvalinIni.h"
+#include "framework/VitComps.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Component.h"
@@ -27,17 +28,6 @@ constexpr long double Grens = 2147483647.0L;  // the largest magnitude a result 
 
 const char* const Sectie = "RekenMachine";
 const char* const Sleutel = "Wetenschappelijk";
-
-// The help button of the window with its help context; it stands in for the program's own help button.
-class THelpKnop : public QPushButton, public IHelpKnop {
-public:
-    explicit THelpKnop(QWidget* Ouder) : QPushButton(vq::qs("Help"), Ouder) {
-        vq::component(this).helpContext = 102;
-        connect(this, &QPushButton::clicked, this, [] { vq::helpContext(102); });
-    }
-    bool IsHelpKnop() const override { return true; }
-    int HelpContext() const override { return 102; }
-};
 
 bool LeesGeheel(const AnsiString& T, Int32& Waarde) { return rt::num::parseInt32(T, Waarde) == 0; }
 
@@ -172,7 +162,11 @@ TRekenMachine::TRekenMachine(QWidget* Eigenaar) : vq::Form(Eigenaar ? Eigenaar->
     ButtonKopie = Bitknop("ButtonKopie", "Plak", 4, 186, 88);
     ButtonKopie->setToolTip(vq::qs("Plakt getal in veld"));
     ButtonKopie->setEnabled(false);
-    bbhelp = new THelpKnop(this);
+    bbhelp = vq::create<TVitBitBtn>(this, this);
+    bbhelp->SetCaption("Help");
+    bbhelp->SetKind(bkHelp);
+    bbhelp->SetGlyphSoort(gsHelp);
+    bbhelp->SetHelpContext(102);
     bbhelp->setObjectName("bbhelp");
     bbhelp->setGeometry(96, 186, 88, 25);
     bbhelp->setAutoDefault(false);

@@ -12,6 +12,8 @@
 #include "platform/rt/Checked.h"
 #include "platform/rt/Cp1252.h"
 
+class TVitBitBtn;
+
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
@@ -36,7 +38,7 @@ public:
     QPushButton *ButtonIs = nullptr, *ButtonKapOmhoog = nullptr, *ButtonKapOmlaag = nullptr;
     QPushButton* ButtonKopie = nullptr;  // "Plak"
     QCheckBox* Wetenschappelijk1 = nullptr;
-    QPushButton* bbhelp = nullptr;
+    TVitBitBtn* bbhelp = nullptr;  // the help button, of kind Help
 
     // IRekenmachine
     void ZetPlakDoel(QWidget* Doel) override;

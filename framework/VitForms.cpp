@@ -20,6 +20,10 @@
 #include "foundation/ui/bbResults.h"
 #include "framework/EbiWait.h"
 #include "framework/HoofdFormHooks.h"
+#include "framework/InfoBar.h"
+#include "framework/VitActionToolBar.h"
+#include "framework/VitHeader.h"
+#include "framework/VitImages.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
@@ -262,6 +266,8 @@ void TVitHoofdForm::BouwVit() {
     LogOpstartStap("TVitHoofdForm.BouwVit");
     VitHoofdform = this;
     RegistreerBijLagen();
+    // The shared image lists live from the start of the program to its end.
+    MaakVitImages();
     StandaardCursorNaAfloop Cursor;
     // 2
     if (ProgrammaOpBureaublad())
@@ -287,7 +293,18 @@ void TVitHoofdForm::BouwVit() {
     }
     // 5
     RegistreerSubForms();
-    // 6: the bars are found here once their units place them on the window.
+    // 6
+    ActieBalk = ZoekControlVanKlasse<TVitActionToolBar>(this);
+    InfoBalk = ZoekControlVanKlasse<TInfoBar>(this);
+    if (auto* Kop = ZoekControlVanKlasse<TVitHeader>(this)) {
+        Header = Kop;
+        Kop->OnTabClick = [this](const AnsiString& Tab) { ToonSubForm(Tab); };
+        Kop->OnKruimelClick = [this](const AnsiString& Adres) { GaNaarPad(Adres); };
+        // The lookup by key: the first record whose key contains the address.
+        Kop->OnCheckAdress = [this](const AnsiString& Adres, Int32& TocNr) {
+            return ZoekTocRecOpSleutel(Adres, TocNr);
+        };
+    }
     // 7
     for (Int32 I = 0; I < SubFormRegister.count(); ++I) CreateSubForm(SubFormRegister[I]);
     // 8
@@ -336,7 +353,7 @@ void TVitHoofdForm::BouwVit() {
         if (OnNaOpbouw) OnNaOpbouw();
         StartHetProgramma();
         // 21
-        if (!(MigrationSlave && MigrationSlave->Actief)) OpslaanTimer->start();
+        if (!IsMigrationSlave()) OpslaanTimer->start();
     } catch (...) {
         const AnsiString Tekst = FoutTekst(std::current_exception());
         if (!vq::isTerminated()) ErrorMessage("Fout bij opstarten:\r\n" + Tekst, mtError, mbOK, 0, false);
@@ -400,24 +417,17 @@ void TVitHoofdForm::StartHetProgramma() {
     ToonEersteSubForm();
 }
 
-void TVitHoofdForm::CreateMigrationSlave() {
-    AnsiString Opdrachtregel;
-    for (const AnsiString& P : rt::process::programParameters())
-        Opdrachtregel += (Opdrachtregel.empty() ? "" : " ") + rt::process::quoteArgument(P);
-    MigrationSlave = MaakMigrationSlave(this, Opdrachtregel,
-                                        [this](const AnsiString& ZipInfo) { return MaakMigratieZip(ZipInfo); });
-    if (MigrationSlave && MigrationSlave->Actief) {
-        ParameterOpenen = false;
-        RSSUit = true;
-    }
-}
-
 void TVitHoofdForm::OnApplicationActivate() {
     if (OudeOnActivate) OudeOnActivate();
 }
 
 void TVitHoofdForm::OnApplicationDeActivate() {
     if (OudeOnDeactivate) OudeOnDeactivate();
+}
+
+void TVitHoofdForm::NieuwsUit() {
+    RSSUit = true;
+    if (RSSTimer) RSSTimer->stop();
 }
 
 void TVitHoofdForm::LaadWachtCursor() {
@@ -433,8 +443,7 @@ void TVitHoofdForm::LaadWachtCursor() {
 void TVitHoofdForm::activate() {
     TVitForm::activate();
     Heractiveer();
-    if (MigrationSlave && MigrationSlave->Actief && !MigrationSlave->Gestart)
-        vq::postMessage(this, vq::msg::SlaveFirstActivation);
+    if (IsMigrationSlave() && !MigrationSlave->Ready) vq::postMessage(this, vq::msg::SlaveFirstActivation);
 }
 
 void TVitHoofdForm::deactivate() {
@@ -561,10 +570,14 @@ void TVitHoofdForm::SetHints(bool Waarde) { showHint_ = Waarde; }
 bool TVitHoofdForm::wndProc(vq::Message& M) {
     switch (M.msg) {
         case vq::msg::SlaveFirstActivation:
-            if (MigrationSlave && MigrationSlave->Actief && !MigrationSlave->Gestart) {
+            if (IsMigrationSlave() && !MigrationSlave->Ready) {
                 vq::processMessages();
-                if (MigrationSlave) MigrationSlave->Gestart = true;
+                if (MigrationSlave) MigrationSlave->Ready = true;
             }
+            return true;
+        case vq::msg::WM_COPYDATA:
+            if (!MigrationSlave) return TVitForm::wndProc(M);
+            MigrationSlave->WMCopyData(M);
             return true;
         case vq::msg::DialogEnded:
             if (HuidigeDialoog && !Afsluiten) Heractiveer();
@@ -641,7 +654,6 @@ void TVitHoofdForm::VerversSubForm(bool MetFocus) {
 void TVitHoofdForm::ToonSubForm(const AnsiString& Naam) { ActiveerSubForm(Naam, "", -1); }
 bool TVitHoofdForm::AutoOpen(const AnsiString&, const AnsiString&, const AnsiString&, Int32) { return false; }
 bool TVitHoofdForm::ControleerEnClaimDocument(Int32 /*DocumentID*/) { return false; }
-bool TVitHoofdForm::MaakMigratieZip(const AnsiString& /*ZipInfo*/) { return false; }
 bool TVitHoofdForm::BestandOpen() { return DocumentModus ? DocumentID != 0 : !HuidigBestand.empty(); }
 
 bool TVitHoofdForm::KanOpslaan() { return BestandOpen() && !(HuidigeSubForm && HuidigeSubForm->IsAlleenLezen()); }

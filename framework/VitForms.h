@@ -571,7 +571,7 @@ public:
     virtual void MeldTocStatus();                                                   // 46
     virtual bool SchrijfMigratieXML(const AnsiString& Bestand, const AnsiString& Map, AnsiString& Reden,  // 47
                                     const AnsiString& Basisnaam) = 0;
-    virtual bool MaakMigratieZip(const AnsiString& ZipInfo);                        // 48
+    virtual bool MaakMigratieZip(TZipInfo& ZipInfo);                                // 48
     virtual AnsiString RSSProducten() { return {}; }                                // 49
     virtual QWidget* GeefFormulierParent();                                         // 50
     virtual bool VulHelpDeskGegevens(rt::StringList& /*Lijst*/) { return true; }    // 51
@@ -652,11 +652,15 @@ public:
     // Opens the return named on the command line; whether one was opened.
     bool OpenDocumentViaParameter();
     void CreateMigrationSlave();
+    // The slave exists and is active.
+    bool IsMigrationSlave() const;
     // The automatic open of a return handed over by another program; false when none was opened.
     bool CheckAutoOpenBestand() { return false; }
     void ShowRSSProductServicePlus(Int32 /*Modus*/, bool /*Stil*/, const AnsiString& /*Product*/) {}
     // The news reader's report (title, mode).
     void RSSNieuws(const AnsiString& /*Titel*/, Int32 /*Modus*/) {}
+    // The news switched off for the rest of the run (migration-slave mode).
+    void NieuwsUit();
     // The application's activation and deactivation: the handlers found at construction run.
     void OnApplicationActivate();
     void OnApplicationDeActivate();
@@ -734,6 +738,13 @@ public:
     AnsiString Sectie() const;
     AnsiString InstellingenDir() const;
     void ZetInstellingenDir(const AnsiString& Map);
+
+    // ---- the migration run (command 1020 of the migration tool)
+    bool MaakMigratieBestand(const AnsiString& ZipNaam, const AnsiString& Lijst, AnsiString& Resultaat,
+                             std::uint16_t& Voortgang, std::uint8_t& Annuleren);
+    // Packs the files into Map + ZipNaam with the password and deletes them; false with the reason.
+    bool ZipMigratieBestanden(const std::vector<AnsiString>& Bestanden, const AnsiString& Wachtwoord,
+                              const AnsiString& Map, const AnsiString& ZipNaam, AnsiString& Melding);
 
     // ---- the open return's state
     void OpslaanEnVrijgeven();

@@ -436,7 +436,7 @@ bool TVitHoofdForm::SluitBestand() {
 
 void TVitHoofdForm::SluitAf() {
     OpslaanTimer->stop();
-    if (!(MigrationSlave && MigrationSlave->Actief) && HeeftInibestand())
+    if (!IsMigrationSlave() && HeeftInibestand())
         SchrijfFormGrootte(this, GeefGebruikersIni(), Sectie());
     if (HeeftInibestand() && !Inibestand().writeBool(Sectie(), "Correct_afgesloten", true)) MeldSchrijfFout();
     CorrectAfgesloten = true;

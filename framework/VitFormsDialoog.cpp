@@ -9,7 +9,7 @@
 #include "foundation/VitUtils.h"
 #include "foundation/ui/VitControlBoom.h"
 #include "foundation/ui/VitScherm.h"
-#include "framework/InfoBalkKoppeling.h"
+#include "framework/InfoBar.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitForms.h"
 #include "platform/qt/Application.h"
@@ -83,8 +83,8 @@ void GeefActivatieTerug(TVitDlgForm* Dialoog) {
 // ---- the stand-alone routines
 
 void ZetInfoSpeciaal(const AnsiString& Tekst) {
-    if (TVitHoofdForm* H = VitHoofdform)
-        if (IInfoBalk* Balk = AlsInfoBalk(H->InfoBalk)) Balk->ZetSpeciaal(Tekst);
+    if (auto* Balk = VitHoofdform ? dynamic_cast<TInfoBar*>(VitHoofdform->InfoBalk.data()) : nullptr)
+        Balk->SetSpeciaal(Tekst);
 }
 
 int DraaiModaleDialoog(QWidget* Eigenaar, TVitDlgForm*& Dialoog, const TDlgKlasse& Klasse, std::intptr_t Data) {

@@ -12,6 +12,7 @@
 #include "foundation/UsrData.h"
 #include "foundation/VitSHFolder.h"
 #include "foundation/ui/VitControlBoom.h"
+#include "framework/InfoBar.h"
 #include "framework/VitForms.h"
 #include "platform/qt/Tekst.h"
 #include "platform/rt/Files.h"
@@ -253,8 +254,9 @@ void TVitHoofdForm::SetMetPDF(bool Waarde) { MetPDF = Waarde; }
 
 // ---- small stand-alone routines
 
-void ZetInfoMelding(const AnsiString& /*Tekst*/) {
-    // The information bar shows it once the main form has one.
+void ZetInfoMelding(const AnsiString& Tekst) {
+    if (auto* Balk = VitHoofdform ? dynamic_cast<TInfoBar*>(VitHoofdform->InfoBalk.data()) : nullptr)
+        Balk->SetMelding(Tekst);
 }
 
 long double PrintSchaal(Int32 PaginaWijdte, Int32 PaginaHoogte, Int32 BeeldWijdte, Int32 Percentage,

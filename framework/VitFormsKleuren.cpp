@@ -20,11 +20,20 @@
 #include "foundation/LogFile.h"
 #include "foundation/ui/VitControlBoom.h"
 #include "foundation/ui/VitScherm.h"
+#include "framework/DoosBase.h"
+#include "framework/GraphBtn.h"
 #include "framework/Kleurtabel.h"
 #include "framework/KolSGrid32.h"
+#include "framework/VitActionToolBar.h"
+#include "framework/VitArr.h"
+#include "framework/VitCheckList.h"
 #include "framework/VitComps.h"
-#include "framework/VitRBgrp.h"
 #include "framework/VitForms.h"
+#include "framework/VitHeader.h"
+#include "framework/VitLabel.h"
+#include "framework/VitLijn.h"
+#include "framework/VitRBgrp.h"
+#include "framework/VitVlak.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/FileDialogs.h"
@@ -232,9 +241,15 @@ void Walk(QWidget* Control, Int32 Grootte, const AnsiString& FontNaam, Int32 S);
 // The first matching row applies, in this order: labels, radio group, radio group of the class library,
 // grid, check box, action tool bar, menu bar, header, surface, line, check list, graphic button, buttons,
 // speed buttons, check box of the class library, combo box, group box, spin edit, spin edit of the class
-// library, arrow, list box, card box, containers. The own controls' units add their rows at their places.
+// library, arrow, list box, card box, containers.
 void PasToeOp(QWidget* C, Int32 Grootte, const AnsiString& FontNaam, Int32 S) {
-    if (auto* Groep = dynamic_cast<TVitCustomRadioGroup*>(C)) {
+    if (auto* Label = dynamic_cast<TVitCustomLabel*>(C)) {
+        Label->PasOpmaakToe(Label->LabelOpmaak(), S, FontNaam);
+        if (!Label->Hyperlink.empty())
+            Label->OnHyperlink = [](TVitCustomLabel&, const AnsiString& Link) {
+                if (VitHoofdform) VitHoofdform->ToonTocRecOpNaam(Link);
+            };
+    } else if (auto* Groep = dynamic_cast<TVitCustomRadioGroup*>(C)) {
         ZetOpVitVlak(Groep, Groep->StaatOpVitVlak());
         ZetFont(Groep, &FontNaam, S);
         ZetTekstKleur(Groep, KleurTekst);
@@ -249,8 +264,40 @@ void PasToeOp(QWidget* C, Int32 Grootte, const AnsiString& FontNaam, Int32 S) {
         ZetOpVitVlak(Vink, Vink->StaatOpVitVlak());
         ZetFont(Vink, &FontNaam, S);
         ZetTekstKleur(Vink, KleurTekst);
+    } else if (auto* Balk = dynamic_cast<TVitActionToolBar*>(C)) {
+        ZetFont(Balk, &FontNaam, S);
+        ZetTekstKleur(Balk, KleurTekst);
+        Balk->SetGradient(true);
+        Balk->SetColorHigh(KleurHoog);
+        Balk->SetColorLow(KleurLaag);
     } else if (qobject_cast<QMenuBar*>(C)) {
         ZetFont(C, &FontNaam, S);
+    } else if (auto* Kop = dynamic_cast<TVitHeader*>(C)) {
+        Kop->SetColorTab(KleurHoog);
+        Kop->SetColorTabDisabled(KleurLaag);
+        Kop->SetColorTabTekst(KleurTekst);
+        Kop->SetColorTabSelected(KleurAchtergrond);
+        Kop->SetColorTabGrijsTekst(KleurGrijsTekst);
+        Kop->SetEdgeColor(KleurRand);
+    } else if (auto* Vlak = dynamic_cast<TVitVlak*>(C)) {
+        if (Vlak->AutoColor()) Vlak->SetColor(KleurVlak);
+    } else if (auto* Lijn = dynamic_cast<TVitLijn*>(C)) {
+        Lijn->SetColor(KleurTekst);
+    } else if (auto* Lijst = dynamic_cast<TVitCheckList*>(C)) {
+        if (!Lijst->ParentColor()) Lijst->SetColor(KleurInvoer);
+        Lijst->ZetFont(FontNaam, S, KleurTekst);
+        Lijst->HighlightedFontColor = KleurAccent;
+    } else if (auto* Spec = dynamic_cast<TSpecBtn*>(C); Spec && Spec->CanChangeColors) {
+        Spec->SetButtoncolor(vq::cl::BtnFace);
+        Spec->SetButtonDownColor(KleurAchtergrond);
+        Spec->SetMoveOverTextColor(KleurAccent);
+        Spec->SetTextColor(KleurTekst);
+        Spec->SetGrayTextColor(KleurGrijsTekst);
+        if (Spec->testAttribute(Qt::WA_SetFont)) {
+            QFont F = Spec->font();
+            Spec->setFont(vq::makeFont(FontNaam, F.pointSize() > 0 ? F.pointSize() : S, F.bold(), F.italic(), F.underline()));
+        }
+        Spec->update();
     } else if (qobject_cast<QPushButton*>(C)) {
         ZetKnopFont(C, FontNaam, S);
     } else if (auto* Snel = qobject_cast<QToolButton*>(C)) {
@@ -267,10 +314,24 @@ void PasToeOp(QWidget* C, Int32 Grootte, const AnsiString& FontNaam, Int32 S) {
         ZetTekstKleur(C, KleurTekst);
         ZetFont(C, nullptr, S);
         Walk(C, Grootte, FontNaam, S);
+    } else if (dynamic_cast<TVitSpinEdit*>(C)) {
+        ZetInvoerKleur(C, KleurInvoer);
+        ZetTekstKleur(C, KleurTekst);
+        ZetFont(C, nullptr, S);
     } else if (qobject_cast<QAbstractSpinBox*>(C)) {
         ZetInvoerKleur(C, KleurInvoer);
         ZetTekstKleur(C, KleurTekst);
         ZetFont(C, nullptr, S);
+    } else if (auto* Pijl = dynamic_cast<TVitArrow*>(C)) {
+        Pijl->SetLineColor(KleurTekst);
+    } else if (auto* Lijstje = dynamic_cast<TVitListBox*>(C)) {
+        if (!Lijstje->ParentColor) ZetInvoerKleur(C, KleurInvoer);
+        ZetTekstKleur(C, KleurTekst);
+        ZetFont(C, nullptr, S);
+    } else if (auto* Doos = dynamic_cast<TDoos*>(C)) {
+        Doos->SetTekstKleur(KleurTekst);
+        Doos->SetAchtergrondKleur(KleurAchtergrond);
+        if (Doos->Grid) PasGridToe(*Doos->Grid, Grootte, FontNaam);
     } else if (ContainerSoort(C) != TContainerSoort::Geen) {
         Walk(C, Grootte, FontNaam, S);
     }
@@ -375,6 +436,12 @@ void TVitHoofdForm::ZetKleurSchema(char Letter) {
         if (TVitSubForm* Scherm = GeefSubForm(I)) ZetVlakKleur(Scherm, KleurAchtergrond);
     if (OnNaKleurSchema) OnNaKleurSchema();
     if (OnKleurSchema) OnKleurSchema();
+    if (auto* Balk = dynamic_cast<TVitActionToolBar*>(ActieBalk.data())) {
+        Balk->SetGradient(true);
+        Balk->SetColorHigh(KleurHoog);
+        Balk->SetColorLow(KleurLaag);
+        Balk->update();
+    }
     if (HuidigeSubForm) HuidigeSubForm->update();
 }
 

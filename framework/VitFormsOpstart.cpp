@@ -164,7 +164,7 @@ AnsiString TVitHoofdForm::BepaalHelpbestand() {
 
 void TVitHoofdForm::SetHelpBestand() {
     try {
-        if (MigrationSlave && MigrationSlave->Actief) {
+        if (IsMigrationSlave()) {
             vq::setHelpFile("");
             return;
         }

@@ -529,7 +529,7 @@ void TVitSubForm::DoApplicationActivate() {
             ToonFout("Fout in DoApplicationActivate - show form: \r\n" + FoutTekst(std::current_exception()));
         }
         // 2: a slave of the migration tool is never restored
-        if (H && H->MigrationSlave && H->MigrationSlave->Actief) return;
+        if (H && H->IsMigrationSlave()) return;
         try {
             if (H && H->isMinimized()) {
                 H->showNormal();

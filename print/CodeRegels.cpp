@@ -69,6 +69,23 @@ std::vector<int> GetoondeKolommen(const TCode& Code, std::string_view Selectie, 
 
 bool HeeftDatumOfTekst(const TCode& Code) { return Code.VeldASoort != 0 || Code.TekstBLengte != 0; }
 
+// The date column (field A) and text column (text B) as printed beside the description, left out by the
+// letters 'x' and 'y' of the selection; Breedte is the room they take.
+struct TDatumTekst {
+    AnsiString Datum, Tekst;
+    int Breedte = 0;
+};
+TDatumTekst DatumTekstVelden(const TCode& Code, std::string_view S, std::string_view VeldA, std::string_view TekstB) {
+    TDatumTekst r;
+    const int lengte = DatumVeldLengte(Code);  // a bad field kind is reported even when the column is left out
+    const int d = Bevat(S, 'x') ? 0 : lengte;
+    const int t = Bevat(S, 'y') || Code.TekstBLengte == 0 ? 0 : Code.TekstBLengte + 2;
+    if (d != 0) r.Datum = LinksVeld(AfdrukbareTekst(VeldA), d);
+    if (t != 0) r.Tekst = LinksVeld(AfdrukbareTekst(TekstB), t);
+    r.Breedte = d + t;
+    return r;
+}
+
 // The entry line of the current card; Vervolg gets the rest of a description that was split.
 AnsiString CodeKaartRegel(const TCode& Code, int B, std::string_view S, const TKolomVlaggen& Weg,
                           AnsiString& Vervolg) {
@@ -77,25 +94,14 @@ AnsiString CodeKaartRegel(const TCode& Code, int B, std::string_view S, const TK
     AnsiString regel;
     const AnsiString omschrijving = AfdrukbareTekst(kaart.Omschrijving);
     if (HeeftDatumOfTekst(Code)) {
-        int d = DatumVeldLengte(Code);
-        int t = Code.TekstBLengte != 0 ? Code.TekstBLengte + 2 : 0;
-        AnsiString datum = LinksVeld(AfdrukbareTekst(kaart.VeldA), d);
-        AnsiString tekst = LinksVeld(AfdrukbareTekst(kaart.TekstB), t);
-        if (Bevat(S, 'x')) {
-            datum.clear();
-            d = 0;
-        }
-        if (Bevat(S, 'y')) {
-            tekst.clear();
-            t = 0;
-        }
-        const int w = B - d - t - 1;
+        const TDatumTekst dt = DatumTekstVelden(Code, S, kaart.VeldA, kaart.TekstB);
+        const int w = B - dt.Breedte - 1;
         AnsiString eerste, rest;
         if (SplitsOpSpatie(omschrijving, w, eerste, rest)) {
             kaart.Omschrijving = eerste.substr(0, LangeOmschrijvingMax);
             Vervolg = rest;
         }
-        regel = LinksUitlijnen(TrimRechts(AfdrukbareTekst(kaart.Omschrijving)), w) + datum + tekst;
+        regel = LinksUitlijnen(TrimRechts(AfdrukbareTekst(kaart.Omschrijving)), w) + dt.Datum + dt.Tekst;
     } else {
         regel = LinksUitlijnen(omschrijving.substr(0, Code.OmschrijvingLengte), B - 1);
     }
@@ -118,19 +124,8 @@ void CodeKolomKoppen(const TCode& Code, int B, std::string_view S, bool VanafTwe
     const AnsiString omschrijvingKop = Bevat(S, 'z') ? AfdrukbareTekst(Code.OmschrijvingKop) : AnsiString();
     AnsiString regel;
     if (HeeftDatumOfTekst(Code)) {
-        int d = DatumVeldLengte(Code);
-        int t = Code.TekstBLengte != 0 ? Code.TekstBLengte + 2 : 0;
-        AnsiString datum = LinksVeld(AfdrukbareTekst(Code.VeldAKop), d);
-        AnsiString tekst = LinksVeld(AfdrukbareTekst(Code.TekstBKop), t);
-        if (Bevat(S, 'x')) {
-            datum.clear();
-            d = 0;
-        }
-        if (Bevat(S, 'y')) {
-            tekst.clear();
-            t = 0;
-        }
-        regel = LinksUitlijnen(omschrijvingKop, B - d - t - 1) + datum + tekst;
+        const TDatumTekst dt = DatumTekstVelden(Code, S, Code.VeldAKop, Code.TekstBKop);
+        regel = LinksUitlijnen(omschrijvingKop, B - dt.Breedte - 1) + dt.Datum + dt.Tekst;
     } else {
         regel = LinksUitlijnen(omschrijvingKop, B - 1);
     }
@@ -197,13 +192,12 @@ bool KaartTonen(std::string_view S) {
 
 bool InCodeTabel(std::string_view Code) { return ZoekCode(Code) != 0; }
 
-// The record of a code of the table; nullptr for a code that is not in it (slot 0 holds nothing).
+}  // namespace
+
 const TCode* CodeRecord(std::string_view CodeTekst) {
     const Int32 slot = ZoekCode(CodeTekst);
     return slot == 0 ? nullptr : &CodeOp(slot);
 }
-
-}  // namespace
 
 int BedragVolgOrde(int I) {
     static constexpr int volgorde[] = {4, 5, 6, 7, 8, 1, 2, 3};

@@ -23,6 +23,9 @@ inline constexpr int coTotalen = 2;
 inline constexpr int coKolomKoppen = 4;
 inline constexpr int coKoppenVanafTwee = 8;
 
+// The record of a code of the code table; nullptr for a code that is not in it.
+const TCode* CodeRecord(std::string_view CodeTekst);
+
 // 1..8 give the amount columns 4, 5, 6, 7, 8, 1, 2, 3; another value raises "foute I in functie
 // BedragVolgOrde".
 int BedragVolgOrde(int I);

@@ -96,17 +96,6 @@ void MetTekens(std::string_view Label, std::string_view Waarde) {
     SchrijfLabelTekstAls(Label, Waarde, K1(), BevatTekens(Waarde));
 }
 
-// The non-empty parts, each trimmed, joined by one blank.
-AnsiString Samen(std::initializer_list<AnsiString> Delen) {
-    AnsiString s;
-    for (const AnsiString& d : Delen) {
-        const AnsiString t = TrimSpaties(d);
-        if (t.empty()) continue;
-        if (!s.empty()) s += ' ';
-        s += t;
-    }
-    return s;
-}
 
 // The open return's file, as the main window knows it.
 AnsiString AangifteBestand() { return AfdrukbareTekst(JaarstukHooks().AangifteBestand()); }

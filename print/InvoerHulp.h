@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers of the input printouts: the texts of cards and person records go into engine lines, in
 // which every byte below 32 is a control code, so they are made printable first.
+#include <initializer_list>
 #include <string_view>
 
 #include "platform/rt/Cp1252.h"
@@ -12,3 +13,5 @@ rt::AnsiString AfdrukbareTekst(std::string_view Tekst);
 bool BevatTekens(std::string_view Tekst);
 // A stored date ("ddmmyyyy") as dd-mm-yyyy; an empty text stays empty.
 rt::AnsiString AfdrukDatum(std::string_view Datum);
+// The non-empty parts, each trimmed of blanks, joined by one blank (names, addresses).
+rt::AnsiString Samen(std::initializer_list<rt::AnsiString> Delen);

@@ -40,17 +40,6 @@ Int32 Som(std::initializer_list<Int32> Bedragen) {
 
 void Kop(int p) { PrintRubriekKop(PersoonAfkorting(p)); }
 
-// The non-empty parts joined by one blank.
-AnsiString Samen(std::initializer_list<AnsiString> Delen) {
-    AnsiString s;
-    for (const AnsiString& d : Delen) {
-        const AnsiString t = TrimSpaties(d);
-        if (t.empty()) continue;
-        if (!s.empty()) s += ' ';
-        s += t;
-    }
-    return s;
-}
 
 TStudieperiodeLezer& StudieperiodeLezer() {
     static TStudieperiodeLezer lezer;

@@ -30,6 +30,9 @@ Int32 PersoonIndex(std::string_view Letter);
 // The letters that select a person range's cards: Van 0 or 1 that person, 2 both.
 AnsiString PersoonLetters(int Van, int Soort, bool MetPeriode);
 AnsiString PersoonKop(int Persoon);
+// The printouts' name for PersoonKop: the person's letter followed by the foreign-period letter ("B"
+// filer, "F" partner) when the person has a foreign situation.
+inline constexpr auto& PersoonLettersMetBuitenland = PersoonKop;
 Int32 MaandenBinnenland(int Entiteit);
 bool InclusiefPartner(int Persoon);
 // A valid Dutch postcode in capitals without the blank; empty for anything else.

@@ -165,15 +165,16 @@ TEST_F(HerberekeningTest, HealthCareAllowanceByTheAgeOnTheFirstOfJanuary) {
     // Wages 25000 (item 417): t = 21431 x 1.83 % + 3569 x 13.55 % = 392.19 + 483.60 = 875.79, the norm
     // premium 875; the allowance 1642 - 875.79 = 766.21, rounded 766. Insured from the month after the
     // 18th birthday: 17 on 1 January (born 20 June 2002) gives 6 months without, 6/12 x 766 = 383; 16
-    // gives a whole year without and code 12089 "n".
+    // gives a whole year without and code 12089 "n". Item 708 keeps the allowance on the income before
+    // the months without, item 711 the asset flag (no assets: 0), the person's block the norm premium.
     struct Geval {
         const char* geboren;
-        Int32 maandenZonder, toeslag, normpremie;
+        Int32 maandenZonder, toeslag, normpremie, opInkomen;
         const char* code12089;
     } gevallen[] = {
-        {"01011980", 0, 766, 875, "j"},
-        {"20062002", 6, 383, 875, "j"},
-        {"20062003", 12, 0, 0, "n"},
+        {"01011980", 0, 766, 875, 766, "j"},
+        {"20062002", 6, 383, 875, 766, "j"},
+        {"20062003", 12, 0, 0, 0, "n"},
     };
     for (const auto& g : gevallen) {
         SetUp();
@@ -187,7 +188,9 @@ TEST_F(HerberekeningTest, HealthCareAllowanceByTheAgeOnTheFirstOfJanuary) {
         EXPECT_EQ(T(0, 0, 702), g.maandenZonder) << g.geboren;
         EXPECT_EQ(T(0, 0, 704), g.toeslag) << g.geboren;
         EXPECT_EQ(T(0, 0, 706), g.toeslag) << g.geboren;  // nothing received yet
-        EXPECT_EQ(T(0, 0, 711), g.normpremie) << g.geboren;
+        EXPECT_EQ(PersoonsItem(0, 6623), g.normpremie) << g.geboren;
+        EXPECT_EQ(T(0, 0, 708), g.opInkomen) << g.geboren;
+        EXPECT_EQ(T(0, 0, 711), 0) << g.geboren;
         TearDown();
     }
 }

@@ -156,3 +156,25 @@ TEST_F(KopRecordsTest, CardTotals1193And1194) {
     EXPECT_EQ(TotaalItem(0, 1194), 0);
     EXPECT_EQ(TotaalItem(1, 1194), 0);
 }
+
+// The compensation rules the printed explanations test, read from the answers the return form prints:
+// code 12107 "a" the general Belgian rule, "b" also the special one (header flags 1 and 3), code 12062
+// "j" the German rule.
+TEST_F(KopRecordsTest, CompensationTestsFollowTheFormsAnswers) {
+    struct Geval {
+        const char* Code12107;
+        const char* Code12062;
+        bool Algemeen, Duits, Bijzonder;
+    } gevallen[] = {{"a", "", true, false, false}, {"b", "n", true, false, true}, {"", "j", false, true, false},
+                    {"", "", false, false, false}, {"c", "", false, false, false}, {"b", "j", true, true, true}};
+    for (const Geval& g : gevallen) {
+        Code(0, 12107) = g.Code12107;
+        Code(0, 12062) = g.Code12062;
+        VulKopRecords();
+        const TCompensatietoetsen t = Compensatietoetsen(0);
+        EXPECT_EQ(t.BelgieAlgemeen, g.Algemeen) << g.Code12107 << " " << g.Code12062;
+        EXPECT_EQ(t.Duitsland, g.Duits) << g.Code12107 << " " << g.Code12062;
+        EXPECT_EQ(t.BelgieBijzonder, g.Bijzonder) << g.Code12107 << " " << g.Code12062;
+    }
+    EXPECT_THROW(Compensatietoetsen(2), rt::ERangeError);
+}

@@ -15,3 +15,28 @@ TEST(NamenkaartSituatie, AliasesAreTheOwners) {
     EXPECT_EQ(&VerliesJaren, &Verliestabel);
     EXPECT_EQ(&NaamBedragRegels, &Percelenlijst);
 }
+
+// The names of the printed explanations.
+TEST(NamenkaartSituatie, TheExplanationsNames) {
+    EXPECT_EQ(&BepaalAanslagJNVelden, &BerekenKinderopvangtoeslag);
+    EXPECT_EQ(&TelAanslagBedragenSamen, &BerekenKindgebondenBudget);
+    EXPECT_EQ(&PersoonLeeftijd, &AowLeeftijd);
+    EXPECT_EQ(&PartnerSituatie, &SituatieNummer);
+    EXPECT_EQ(&PeriodeEindTekst, &EinddatumTeksten);
+}
+
+// The partner has another youngest child: a partner for part of the year and general code 22 "a".
+TEST(NamenkaartSituatie, AnotherYoungestChildOfThePartner) {
+    struct Geval {
+        Int32 Partner;
+        const char* Code22;
+        bool Ander;
+    } gevallen[] = {{1, "a", true}, {1, "j", false}, {1, "", false}, {2, "a", false}, {0, "a", false}};
+    for (const Geval& g : gevallen) {
+        PartnerAanwezig = g.Partner;
+        AlgemeneCode(11022) = g.Code22;
+        EXPECT_EQ(AnderJongsteKindPartner(), g.Ander) << g.Partner << " " << g.Code22;
+    }
+    PartnerAanwezig = 0;
+    AlgemeneCode(11022).clear();
+}

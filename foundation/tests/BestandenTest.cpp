@@ -110,6 +110,24 @@ TEST_F(Bestanden, WaitForFile) {
     EXPECT_FALSE(melding.empty());
 }
 
+TEST_F(Bestanden, WaitForFileWaitsInStepsOf300MsThroughTheReplaceableWait) {
+    std::vector<Int32> wachten;
+    ZetWachtFunctie([&](Int32 ms) { wachten.push_back(ms); });
+    AnsiString melding;
+    // Ten tries: the first look and nine waits between the looks.
+    EXPECT_FALSE(WaitForFile(pad("komt.niet"), melding, 10));
+    EXPECT_EQ(wachten, std::vector<Int32>(9, 300));
+    // A file that appears during the wait is found at the next look.
+    wachten.clear();
+    ZetWachtFunctie([&](Int32 ms) {
+        wachten.push_back(ms);
+        if (wachten.size() == 3) schrijf(root / "later", "gegevens");
+    });
+    EXPECT_TRUE(WaitForFile(pad("later"), melding, 10)) << melding;
+    EXPECT_EQ(wachten.size(), 3u);
+    ZetWachtFunctie(nullptr);
+}
+
 TEST_F(Bestanden, Searching) {
     schrijf(root / "z" / "x.A21V", "1");
     schrijf(root / "z" / "x.a21v.bak", "1");

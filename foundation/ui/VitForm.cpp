@@ -122,15 +122,28 @@ bool TVitForm::closeQuery() {
 
 // ---- TDummyButton
 
-TDummyButton::TDummyButton(QWidget* Parent) : QPushButton(Parent) {}
+TDummyButton::TDummyButton(QWidget* Parent) : TVitButton(Parent) {}
+
+bool TDummyButton::GeefFocusDoor() {
+    TVarList* L = VarList();
+    if (!L || L->AantalInGebruik() <= 1) return false;
+    IBoundControl* C = Focusrichting == 2 ? L->LaatsteFocusControl() : L->EersteFocusControl();
+    QWidget* W = AlsWidget(C);
+    if (!W || !FormKlaarVoorFocus(W) || !vq::canFocus(W)) return false;
+    W->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void TDummyButton::DoEnter() {
+    // The enter step runs before the focus-in event, so the direction of the last move is still there.
+    enterGezien_ = true;
+    if (!GeefFocusDoor()) TVitButton::DoEnter();
+}
 
 void TDummyButton::focusInEvent(QFocusEvent* e) {
     QPushButton::focusInEvent(e);
-    TVarList* L = VarList();
-    if (!L || L->AantalInGebruik() <= 1) return;
-    IBoundControl* C = Focusrichting == 2 ? L->LaatsteFocusControl() : L->EersteFocusControl();
-    QWidget* W = AlsWidget(C);
-    if (W && FormKlaarVoorFocus(W) && vq::canFocus(W)) W->setFocus(Qt::OtherFocusReason);
+    if (!enterGezien_ && hasFocus()) GeefFocusDoor();
+    enterGezien_ = false;
 }
 
 // ---- TVitBasisForm
@@ -221,11 +234,13 @@ void TVitBasisForm::ToonHelp() {
         }
         return;
     }
-    for (QObject* C : vq::components(this))
-        if (auto* K = dynamic_cast<IHelpKnop*>(C); K && K->IsHelpKnop()) {
-            if (K->HelpContext() != 0) vq::helpContext(K->HelpContext());
-            return;
-        }
+    if (IHelpKnop* K = ZoekHelpKnop(this); K && K->HelpContext() != 0) vq::helpContext(K->HelpContext());
+}
+
+IHelpKnop* ZoekHelpKnop(const QObject* Form) {
+    for (QObject* C : vq::components(Form))
+        if (auto* K = dynamic_cast<IHelpKnop*>(C); K && K->IsHelpKnop()) return K;
+    return nullptr;
 }
 
 void TVitBasisForm::ToonDiagnose() { DebugMelding("U heeft Shift+F5 ingedrukt !!!"); }

@@ -16,6 +16,7 @@
 
 #include "foundation/UsrData.h"
 #include "foundation/VarList.h"
+#include "foundation/ui/VitButton.h"
 #include "platform/qt/Form.h"
 
 // The help topic and the info topic that the forms set in each update cycle.
@@ -36,6 +37,8 @@ public:
     virtual bool IsHelpKnop() const = 0;
     virtual int HelpContext() const = 0;
 };
+// The first of the form's components that is a help button; none when there is none.
+IHelpKnop* ZoekHelpKnop(const QObject* Form);
 
 class TVitForm : public vq::Form {
 public:
@@ -84,13 +87,20 @@ private:
 };
 
 // The zero-size button that takes the focus when no bound control can; it passes the focus on to a bound
-// control as soon as one can take it.
-class TDummyButton : public QPushButton {
+// control as soon as one can take it, and only when it keeps the focus does it enter as a button.
+class TDummyButton : public TVitButton {
 public:
     explicit TDummyButton(QWidget* Parent);
 
 protected:
+    void DoEnter() override;
+    // A window that gets the focus back while the button holds it: no enter, but the focus moves on.
     void focusInEvent(QFocusEvent* e) override;
+
+private:
+    // Focuses the first (or, after a backward move, the last) bound control; false when none can take it.
+    bool GeefFocusDoor();
+    bool enterGezien_ = false;
 };
 
 class TVitBasisForm : public TVitForm {

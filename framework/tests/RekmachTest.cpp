@@ -8,6 +8,7 @@
 
 #include "foundation/tests/Omgeving.h"
 #include "framework/Rekmach.h"
+#include "framework/VitComps.h"
 #include "framework/tests/GridHulp.h"
 #include "platform/qt/Component.h"
 #include "platform/qt/tests/ModalDriver.h"

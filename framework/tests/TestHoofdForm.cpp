@@ -1,5 +1,7 @@
 #include "framework/tests/TestHoofdForm.h"
 
+#include "framework/Kleurtabel.h"
+
 #include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QItemSelectionModel>
@@ -69,10 +71,19 @@ void TTestHoofdForm::RegistreerSubForms() {
 
 // ---- the fixture
 
+namespace {
+std::array<TColor*, 15> Kleurtabel() {
+    return {&KleurAchtergrond, &KleurInvoer,     &KleurVlak,  &KleurVast,     &KleurRand,
+            &KleurHoog,        &KleurLaag,       &KleurTekst, &KleurGrijsTekst, &KleurKop,
+            &KleurLink,        &KleurAttentie,   &KleurAccent, &KleurSelectie, &KleurSelectieTekst};
+}
+}  // namespace
+
 void HoofdFormTest::SetUp() {
     omgeving::Omgeving::SetUp();
     symbool_ = Valutasymbool;
     palet_ = QApplication::palette();
+    for (size_t i = 0; i < kleuren_.size(); ++i) kleuren_[i] = *Kleurtabel()[i];
     ZetMeldingPresenter([this](const AnsiString& T, TMsgDlgType S, TMsgDlgButtons K, Int32) {
         Meldingen.push_back({T, S, K});
         getoond.push_back(T);
@@ -183,12 +194,12 @@ void HoofdFormTest::TearDown() {
     delete sluiter_;
     sluiter_ = nullptr;
     ZetHoofdFormKlok({});
-    ZetMigrationSlaveFabriek({});
     ZetRSSReaderFabriek({});
     RegistreerAfdrukInstellingenHooks({});
     ZetSchermStijl({});
     Valutasymbool = symbool_;
     QApplication::setPalette(palet_);
+    for (size_t i = 0; i < kleuren_.size(); ++i) *Kleurtabel()[i] = kleuren_[i];
     vq::setColourDepth(0);
     vq::setScreenSize({});
     vq::setHelpFile("");

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 // The framework tests' main form: a data main form with a frame that holds a screen container and a tree
 // container, test screens registered by name, counters of the operations other units fill in, and a
 // fixture that puts every settings file and folder into a fresh temporary folder, keeps a fake clock,
@@ -138,8 +139,12 @@ public:
     void VertaalVerwijzing(AnsiString& Scherm, AnsiString& Pagina) override {
         if (Vertaler) Vertaler(Scherm, Pagina);
     }
-    bool SchrijfMigratieXML(const AnsiString&, const AnsiString&, AnsiString&, const AnsiString&) override {
-        return false;
+    // The migration XML of one return (the product's writer); without one every return fails.
+    std::function<bool(const AnsiString& Bestand, const AnsiString& Map, AnsiString& Reden, const AnsiString& Basisnaam)>
+        MigratieXML;
+    bool SchrijfMigratieXML(const AnsiString& Bestand, const AnsiString& Map, AnsiString& Reden,
+                            const AnsiString& Basisnaam) override {
+        return MigratieXML ? MigratieXML(Bestand, Map, Reden, Basisnaam) : false;
     }
     bool LeesDocument(Int32) override { return false; }
     void KiesConversie() override { ++Conversies; }
@@ -217,5 +222,7 @@ struct HoofdFormTest : omgeving::Omgeving {
 private:
     AnsiString symbool_;
     QPalette palet_;
+    // A colour scheme changes the colour table every control reads; the next test starts from the old one.
+    std::array<TColor, 15> kleuren_{};
     QTimer* sluiter_ = nullptr;
 };

@@ -7,6 +7,7 @@
 
 #include "foundation/ExtFunc.h"
 #include "framework/HoofdFormHooks.h"
+#include "framework/MigrationSlave.h"
 #include "framework/tests/SchermHulp.h"
 #include "platform/rt/Files.h"
 #include "returndata/ZelStream.h"
@@ -694,13 +695,10 @@ TEST_F(Bestanden, SaveAndReleaseTakesTheReturnOutAndSaveAndRereadTakesItBack) {
 TEST_F(Bestanden, SluitAfWritesTheProperEndAndTheWindowSizeOnlyOutsideSlaveMode) {
     for (bool Slaaf : {false, true}) {
         SCOPED_TRACE(Slaaf);
-        if (Slaaf)
-            ZetMigrationSlaveFabriek([](QWidget* V, const AnsiString& R, TMigrationSlave::ZipBouwer Z) {
-                auto S = std::make_unique<TMigrationSlave>(V, R, std::move(Z));
-                S->Actief = true;
-                return S;
-            });
+        // The migration tool's command line makes the program its slave.
+        if (Slaaf) Parameters({AnsiString(MigratieSignatuur) + ";002;" + pad(root / "zip" / "m.zip") + ";a;b;"});
         TTestHoofdForm& H = StartEcht();
+        ASSERT_EQ(H.IsMigrationSlave(), Slaaf);
         H.OpslaanTimer->start();
         EXPECT_EQ(Lees("Correct_afgesloten"), "0");
         H.SluitAf();
@@ -708,7 +706,7 @@ TEST_F(Bestanden, SluitAfWritesTheProperEndAndTheWindowSizeOnlyOutsideSlaveMode)
         EXPECT_TRUE(H.CorrectAfgesloten);
         EXPECT_FALSE(H.OpslaanTimer->isActive());
         EXPECT_EQ(Lees("WindowsState"), Slaaf ? "" : "Normaal");
-        ZetMigrationSlaveFabriek({});
+        Parameters({});
         Stop();
     }
 }

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "foundation/JaarCodes.h"
-#include "framework/InfoBalkKoppeling.h"
+#include "framework/InfoBar.h"
 #include "framework/VitComps.h"
 #include "framework/tests/SchermHulp.h"
 #include "platform/qt/Component.h"
@@ -67,15 +67,6 @@ public:
     }
 };
 
-// The information bar as the main form sees it.
-class TTestInfoBalk : public QWidget, public IInfoBalk {
-public:
-    using QWidget::QWidget;
-    AnsiString Melding, Speciaal;
-    void ZetMelding(const AnsiString& T) override { Melding = T; }
-    void ZetSpeciaal(const AnsiString& T) override { Speciaal = T; }
-};
-
 // The test whose waits may act; a wait of a test that is over never acts in the next.
 int Ronde = 0;
 
@@ -117,7 +108,7 @@ bool AlleBindingenIn(const QWidget& Venster) {
 }
 
 struct Dialogen : SchermTest {
-    TTestInfoBalk* Balk = nullptr;
+    TInfoBar* Balk = nullptr;
     void TearDown() override {
         ++Ronde;
         ZetRekenmachineFabriek({});
@@ -126,8 +117,9 @@ struct Dialogen : SchermTest {
     TTestHoofdForm& StartDlg() {
         return StartSchermen([this](TTestHoofdForm& H) {
             H.Instellingen.Echt = true;
-            Balk = vq::create<TTestInfoBalk>(&H, H.Frame);
-            H.InfoBalk = Balk;
+            // The window's information bar, which the main form finds when it builds the window.
+            Balk = vq::create<TInfoBar>(&H, H.Frame);
+            Balk->setGeometry(184, 610, 716, 30);
         });
     }
     // Types into the dialog's cell; Verlaten leaves the cell with Tab.
@@ -166,7 +158,7 @@ TEST_F(Dialogen, TheModalRunnerMarksRunsAndDestroysTheDialogAndTheScreenBindsAga
         EXPECT_EQ(D.Aanroeper, &H);
         EXPECT_EQ(D.Ontvangen, 77);
         EXPECT_EQ(H.HuidigeDialoog, &D);
-        EXPECT_EQ(Balk->Speciaal, "Esc - sluit venster");
+        EXPECT_EQ(Balk->Speciaal(), "Esc - sluit venster");
         EXPECT_EQ(vq::cursor(), vq::Cursor::Default);
         // The dialog's controls hold the binding list while it runs.
         EXPECT_TRUE(AlleBindingenIn(D));
@@ -179,7 +171,7 @@ TEST_F(Dialogen, TheModalRunnerMarksRunsAndDestroysTheDialogAndTheScreenBindsAga
     EXPECT_EQ(Variabele, nullptr);
     EXPECT_TRUE(Levend.isNull());
     EXPECT_EQ(H.HuidigeDialoog, nullptr);
-    EXPECT_EQ(Balk->Speciaal, "");
+    EXPECT_EQ(Balk->Speciaal(), "");
     // The screen bound its own controls again.
     EXPECT_TRUE(AlleBindingenIn(H));
     EXPECT_EQ(HuidigForm, &H);
@@ -475,7 +467,7 @@ TEST_F(Dialogen, ADialogThatGoesWhileTheMainFormKnowsItEndsTheChain) {
     ASSERT_EQ(H.HuidigeDialoog, Variabele);
     delete Variabele;
     EXPECT_EQ(H.HuidigeDialoog, nullptr);
-    EXPECT_EQ(Balk->Speciaal, "");
+    EXPECT_EQ(Balk->Speciaal(), "");
     EXPECT_TRUE(AlleBindingenIn(H));
 }
 

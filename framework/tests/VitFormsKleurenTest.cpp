@@ -15,7 +15,18 @@
 #include "foundation/ui/VitScherm.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitCombo.h"
+#include "framework/DoosBase.h"
+#include "framework/GraphBtn.h"
+#include "framework/InfoBar.h"
+#include "framework/VitActionToolBar.h"
+#include "framework/VitArr.h"
+#include "framework/VitCheckList.h"
 #include "framework/VitComps.h"
+#include "framework/VitEtiket.h"
+#include "framework/VitHeader.h"
+#include "framework/VitLabel.h"
+#include "framework/VitLijn.h"
+#include "framework/VitVlak.h"
 #include "framework/VitRBgrp.h"
 #include "framework/tests/TestHoofdForm.h"
 #include "platform/qt/Canvas.h"
@@ -394,6 +405,122 @@ TEST_F(Kleuren, TheFontDialogChangesOnlyTheFace) {
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->findChild<QPushButton*>("Annuleren")->click(); });
     H.KiesLettertype();
     EXPECT_EQ(vq::qs(H.VensterFontNaam()), Gezocht);
+}
+
+// The rows of the own labels, surfaces, lines, arrows and card box, with scheme 'Z': background 0x505050,
+// entry 0x000000, surface 0x808080, fixed 0x333333, border 0xC0C0C0, text 0xF6F6F6, heading 0x0099FF, link
+// 0x00FFFF.
+TEST_F(Kleuren, TheWalkColoursTheLabelsSurfacesLinesArrowsAndCardBox) {
+    TTestHoofdForm& H = Start();
+    H.ZetKleurSchema('Z');
+    vq::Form F;
+    auto* Gewoon = new TNewLabel(&F);
+    auto* Kop = new TNewLabel(&F);
+    Kop->SetLabelOpmaak(loGroteKop);
+    auto* Link = new TNewLabel(&F);
+    Link->SetLabelOpmaak(loHtml);
+    Link->Hyperlink = "\\Persoon";
+    auto* Bedrag = new TCalcLabel(&F);
+    auto* Etiket = new TVitEtiket(&F);
+    auto* Vlak = new TVitVlak(&F);
+    auto* VasteKleur = new TVitVlak(&F);
+    VasteKleur->SetAutoColor(false);
+    VasteKleur->SetColor(0x123456);
+    auto* Lijn = new TVitLijn(&F);
+    auto* Pijl = new TVitArrow(&F);
+    auto* Doos = new TDoos(&F);
+    auto* Paneel = new QWidget(&F);
+    auto* InPaneel = new TNewLabel(Paneel);  // the containers' children, recursively
+    PasKleurenToe(&F, 9, "Arial");
+    EXPECT_EQ(Gewoon->FontKleur(), 0xF6F6F6u);
+    EXPECT_EQ(Gewoon->FontNaam(), "Arial");
+    EXPECT_EQ(Kop->FontKleur(), 0x0099FFu);
+    EXPECT_EQ(Link->FontKleur(), 0x00FFFFu);
+    EXPECT_TRUE(static_cast<bool>(Link->OnHyperlink));  // bound to the main form's contents lookup
+    EXPECT_FALSE(static_cast<bool>(Gewoon->OnHyperlink));
+    EXPECT_EQ(Bedrag->FontKleur(), 0xF6F6F6u);
+    EXPECT_EQ(Etiket->FontKleur(), 0xF6F6F6u);
+    EXPECT_EQ(InPaneel->FontKleur(), 0xF6F6F6u);
+    EXPECT_EQ(Vlak->Color(), 0x808080u);
+    EXPECT_EQ(VasteKleur->Color(), 0x123456u);  // not automatic: kept
+    EXPECT_EQ(Lijn->Color(), 0xF6F6F6u);
+    EXPECT_EQ(Pijl->LineColor(), 0xF6F6F6u);
+    EXPECT_EQ(Doos->TekstKleur(), 0xF6F6F6u);
+    EXPECT_EQ(Doos->AchtergrondKleur(), 0x505050u);
+    ASSERT_NE(Doos->Grid, nullptr);
+    EXPECT_EQ(Doos->Grid->Color(), 0x000000u);
+    EXPECT_EQ(Doos->Grid->FixedColor(), 0x333333u);
+    EXPECT_EQ(Doos->Grid->BorderColor(), 0xC0C0C0u);
+    // Scheme 'N' again: the same controls follow.
+    H.ZetKleurSchema('N');
+    PasKleurenToe(&F, 9, "Arial");
+    EXPECT_EQ(Gewoon->FontKleur(), 0x000000u);
+    EXPECT_EQ(Vlak->Color(), 0xE0E0E0u);
+    EXPECT_EQ(Doos->AchtergrondKleur(), 0xF6F6F6u);
+}
+
+// The rows of the window controls, with scheme 'Z': high 0x404040, low 0x000000, grey text 0xA0A0A0,
+// accent 0x00FF00.
+TEST_F(Kleuren, TheWalkColoursTheWindowControls) {
+    TTestHoofdForm& H = Start();
+    H.ZetKleurSchema('Z');
+    vq::Form F;
+    auto* Balk = new TVitActionToolBar(&F);
+    auto* Kop = new TVitHeader(&F);
+    auto* Lijst = new TVitCheckList(&F);
+    auto* EigenKleur = new TVitCheckList(&F);
+    EigenKleur->SetColor(0xFFFFFF);
+    auto* Spec = new TSpecBtn(&F);
+    Spec->resize(80, 25);
+    Spec->setFont(vq::makeFont("Courier New", 11));
+    auto* VasteSpec = new TSpecBtn(&F);
+    VasteSpec->CanChangeColors = false;
+    VasteSpec->SetTextColor(0x0000FF);
+    auto* Spin = new TVitSpinEdit(&F);
+    auto* Lb = new TVitListBox(&F);
+    auto* LbOuder = new TVitListBox(&F);
+    LbOuder->ParentColor = true;
+    auto* Bit = new TVitBitBtn(&F);
+    Bit->setFont(vq::makeFont("Courier New", 14, true));
+    auto* Info = new TInfoBar(&F);
+    Info->SetAantal(1);
+    PasKleurenToe(&F, 9, "Arial");
+    EXPECT_TRUE(Balk->Gradient());
+    EXPECT_EQ(Balk->ColorHigh(), 0x404040u);
+    EXPECT_EQ(Balk->ColorLow(), 0x000000u);
+    EXPECT_EQ(Balk->font().pointSize(), 9);
+    EXPECT_EQ(Kleur(Balk, QPalette::WindowText), 0xF6F6F6u);
+    EXPECT_EQ(Kop->ColorTab(), 0x404040u);
+    EXPECT_EQ(Kop->ColorTabDisabled(), 0x000000u);
+    EXPECT_EQ(Kop->ColorTabTekst(), 0xF6F6F6u);
+    EXPECT_EQ(Kop->TabFont().Kleur, 0xF6F6F6u);
+    EXPECT_EQ(Kop->ColorTabSelected(), 0x505050u);
+    EXPECT_EQ(Kop->ColorTabGrijsTekst(), 0xA0A0A0u);
+    EXPECT_EQ(Kop->EdgeColor(), 0xC0C0C0u);
+    EXPECT_EQ(Kop->ColorHigh(), 0xFFAAFFu);  // the caption's colours are the owner's
+    EXPECT_TRUE(Lijst->ParentColor());  // it takes its parent's colour
+    EXPECT_EQ(EigenKleur->Color(), 0x000000u);
+    EXPECT_EQ(Lijst->FontNaam(), "Arial");
+    EXPECT_EQ(Lijst->FontGrootte(), 9);
+    EXPECT_EQ(Lijst->FontKleur(), 0xF6F6F6u);
+    EXPECT_EQ(Lijst->HighlightedFontColor, 0x00FF00u);
+    EXPECT_EQ(Spec->Buttoncolor(), vq::cl::BtnFace);
+    EXPECT_EQ(Spec->ButtonDownColor(), 0x505050u);
+    EXPECT_EQ(Spec->MoveOverTextColor(), 0x00FF00u);
+    EXPECT_EQ(Spec->TextColor(), 0xF6F6F6u);
+    EXPECT_EQ(Spec->GrayTextColor(), 0xA0A0A0u);
+    EXPECT_EQ(Spec->font().pointSize(), 11);  // its own font takes the face only
+    EXPECT_EQ(Spec->font(), vq::makeFont("Arial", 11));
+    EXPECT_EQ(VasteSpec->TextColor(), 0x0000FFu);  // cannot change colours: untouched
+    EXPECT_EQ(Kleur(Spin, QPalette::Base), 0x000000u);
+    EXPECT_EQ(Kleur(Spin, QPalette::Text), 0xF6F6F6u);
+    EXPECT_EQ(Spin->font().pointSize(), 9);
+    EXPECT_EQ(Kleur(Lb, QPalette::Base), 0x000000u);
+    EXPECT_EQ(Kleur(Lb, QPalette::Text), 0xF6F6F6u);
+    EXPECT_NE(Kleur(LbOuder, QPalette::Base), 0x000000u);
+    EXPECT_EQ(Kleur(LbOuder, QPalette::Text), 0xF6F6F6u);
+    EXPECT_EQ(Bit->font().pointSize(), 8);  // a bold button: one below
+    EXPECT_EQ(Info->Label(0)->FontKleur(), 0xF6F6F6u);
 }
 
 }  // namespace

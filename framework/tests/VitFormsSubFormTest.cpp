@@ -412,11 +412,11 @@ TEST_F(Scherm, ActivationShowsAHiddenWindowAndLeavesASlaveAlone) {
     EXPECT_TRUE(H.isVisible());
     EXPECT_TRUE(Boek().isVisible());
     ASSERT_TRUE(H.MigrationSlave);
-    H.MigrationSlave->Actief = true;
+    H.MigrationSlave->Active = true;
     const int Berekend = Boek().Berekeningen;
     Boek().DoApplicationActivate();
     EXPECT_EQ(Boek().Berekeningen, Berekend);
-    H.MigrationSlave->Actief = false;
+    H.MigrationSlave->Active = false;
 }
 
 TEST_F(Scherm, DeactivationCommitsTheField) {

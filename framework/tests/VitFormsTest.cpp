@@ -12,6 +12,11 @@
 #include "foundation/UsrData.h"
 #include "framework/EbiWait.h"
 #include "framework/HoofdFormHooks.h"
+#include "framework/InfoBar.h"
+#include "framework/VitActionToolBar.h"
+#include "framework/VitComps.h"
+#include "framework/VitHeader.h"
+#include "framework/VitImages.h"
 #include "framework/tests/TestHoofdForm.h"
 #include "platform/qt/Component.h"
 #include "returndata/AangifteHooks.h"
@@ -277,17 +282,15 @@ TEST_F(Opdrachtregel, AnotherCaseOfTheExtensionIsAnotherFile) {
 
 TEST_F(Opdrachtregel, InSlaveModeNothingIsOpenedAndTheAutosaveStaysOff) {
     const AnsiString A = MaakAangifte("d", "k");
-    Parameters({A + ".A21a"});
-    ZetMigrationSlaveFabriek([](QWidget* V, const AnsiString& R, TMigrationSlave::ZipBouwer Z) {
-        auto S = std::make_unique<TMigrationSlave>(V, R, std::move(Z));
-        S->Actief = true;
-        return S;
-    });
+    // The tool's command line, then a return that an ordinary start would open.
+    const AnsiString Slave = AnsiString(MigratieSignatuur) + ";002;" + pad(root / "zip" / "m.zip") + ";a;b;";
+    Parameters({Slave, A + ".A21a"});
     TTestHoofdForm& H = Start();
+    ASSERT_TRUE(H.IsMigrationSlave());
     EXPECT_TRUE(H.Geopend.empty());
     EXPECT_FALSE(H.OpslaanTimer->isActive());
     EXPECT_TRUE(H.RSSUit);
-    EXPECT_EQ(H.MigrationSlave->Opdrachtregel, A + ".A21a");
+    EXPECT_EQ(H.MigrationSlave->ZipFile, pad(root / "zip" / "m.zip"));
     EXPECT_TRUE(vq::helpFile().empty());  // no help in slave mode
 }
 
@@ -328,14 +331,11 @@ TEST_F(Venster, EveryActivationRunsHeractiveerOnce) {
 }
 
 TEST_F(Venster, AnActiveSlavePostsOneMessagePerActivationUntilItIsStarted) {
-    ZetMigrationSlaveFabriek([](QWidget* V, const AnsiString& R, TMigrationSlave::ZipBouwer Z) {
-        auto S = std::make_unique<TMigrationSlave>(V, R, std::move(Z));
-        S->Actief = true;
-        return S;
-    });
+    Parameters({AnsiString(MigratieSignatuur) + ";002;" + pad(root / "m.zip") + ";a;b;"});
     TTestHoofdForm& H = Start();
+    ASSERT_TRUE(H.IsMigrationSlave());
     vq::processMessages();
-    H.MigrationSlave->Gestart = false;
+    H.MigrationSlave->Ready = false;
     int Geteld = 0;
     vq::component(&H).hooks.onMessage = [&](vq::Message& M) {
         if (M.msg == vq::msg::SlaveFirstActivation) ++Geteld;
@@ -347,7 +347,7 @@ TEST_F(Venster, AnActiveSlavePostsOneMessagePerActivationUntilItIsStarted) {
     EXPECT_EQ(vq::pendingMessageCount(), 2);
     vq::processMessages();
     EXPECT_EQ(Geteld, 2);
-    EXPECT_TRUE(H.MigrationSlave->Gestart);
+    EXPECT_TRUE(H.MigrationSlave->Ready);
     QApplication::sendEvent(&H, &E);  // started: no more
     EXPECT_EQ(vq::pendingMessageCount(), 0);
     vq::component(&H).hooks.onMessage = nullptr;
@@ -607,6 +607,70 @@ TEST_F(Opstart, TheApplicationHandlersFoundAtConstructionAreChained) {
     ASSERT_TRUE(Terug);
     Terug();
     EXPECT_EQ(Oud, 2);  // after destruction the old handler is in force again
+}
+
+// ---- the bars of the window
+
+struct Balken : HoofdFormTest {};
+
+TEST_F(Balken, TheMainFormFindsTheRealBarsAndHeaderAndBindsTheHeader) {
+    TVitActionToolBar* Balk = nullptr;
+    TInfoBar* Info = nullptr;
+    TVitHeader* Kop = nullptr;
+    TTestInstellingen I;
+    I.BijOpbouw = [&](TTestHoofdForm& H) {
+        // Depth first: the header in a panel before a second one on the frame itself.
+        auto* Boven = new QWidget(H.Frame);
+        Kop = new TVitHeader(Boven);
+        new TVitHeader(H.Frame);
+        Balk = new TVitActionToolBar(H.Frame);
+        Info = new TInfoBar(H.Frame);
+        new TInfoBar(H.Frame);
+    };
+    TTestHoofdForm& H = Start(I);
+    EXPECT_EQ(H.ActieBalk.data(), Balk);
+    EXPECT_EQ(H.InfoBalk.data(), Info);
+    EXPECT_EQ(H.Header.data(), Kop);
+    EXPECT_EQ(AlsKop(H.Header), static_cast<IVitHeader*>(Kop));
+    EXPECT_NE(dmVitImages, nullptr);  // the image lists are there from the start
+    // The information bar shows what the program reports.
+    ZetInfoMelding("Esc - sluit venster");
+    EXPECT_EQ(Info->Melding(), "Esc - sluit venster");
+    EXPECT_EQ(Info->MeldingPaneel()->geometry(), Info->rect());
+    ZetInfoMelding("");
+    EXPECT_EQ(Info->MeldingPaneel()->width(), 0);
+    // The header: a breadcrumb is a link when a contents record's key contains its address.
+    ASSERT_TRUE(Kop->OnTabClick);
+    ASSERT_TRUE(Kop->OnKruimelClick);
+    ASSERT_TRUE(Kop->OnCheckAdress);
+    TTocRec Scherm, Pagina;
+    Scherm.Sleutel = "\\Persoon";
+    Pagina.Sleutel = "\\Persoon\\Pagina 2";
+    H.VoegTocRecToe(Scherm, 0);
+    H.VoegTocRecToe(Pagina, 1);
+    Int32 Nr = -1;
+    EXPECT_TRUE(Kop->OnCheckAdress("Persoon\\Pagina 2", Nr));
+    EXPECT_EQ(Nr, 1);
+    EXPECT_TRUE(Kop->OnCheckAdress("Persoon", Nr));
+    EXPECT_EQ(Nr, 0);
+    EXPECT_FALSE(Kop->OnCheckAdress("persoon", Nr));  // case counts
+    H.TocList.Clear();
+    // A scheme change gives the tool bar its gradient and the header the scheme's tab colours.
+    H.ZetKleurSchema('Z');
+    EXPECT_TRUE(Balk->Gradient());
+    EXPECT_EQ(Balk->ColorHigh(), 0x404040u);
+    EXPECT_EQ(Balk->ColorLow(), 0x000000u);
+    EXPECT_EQ(Kop->ColorTab(), 0x404040u);
+    EXPECT_EQ(Kop->ColorTabSelected(), 0x505050u);
+}
+
+TEST_F(Balken, WithoutBarsTheMessagesGoNowhere) {
+    TTestHoofdForm& H = Start();
+    EXPECT_FALSE(H.InfoBalk);
+    EXPECT_FALSE(H.Header);
+    EXPECT_FALSE(H.ActieBalk);
+    ZetInfoMelding("niets");
+    H.ZetKleurSchema('Z');
 }
 
 }  // namespace

@@ -193,6 +193,9 @@ QWidget* findNextControl(const QWidget* root, const QWidget* current, bool forwa
     do {
         i = forward ? (i + 1) % n : (i == 0 ? n - 1 : i - 1);
         QWidget* c = list[i];
+        // An inner part that passes its focus on (a spin box's editor) is no stop of its own: its focus would
+        // land on the control it belongs to.
+        if (c->focusProxy()) continue;
         if (canFocus(c) && (!checkTabStop || tabStop(c)) && (!checkParent || c->parentWidget() == root)) return c;
     } while (i != start);
     return nullptr;

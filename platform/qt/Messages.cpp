@@ -94,11 +94,8 @@ void defaultHandler(QObject* target, Message& m) {
     }
 }
 
-}  // namespace
-
-intptr_t perform(QObject* target, uint32_t number, uintptr_t wParam, intptr_t lParam) {
-    if (!target) return 0;
-    Message m{number, wParam, lParam, 0};
+intptr_t performOn(QObject* target, Message& m) {
+    if (!target) return m.result;
     QPointer<QObject> guard(target);
     if (auto* d = findComponentData(target); d && d->hooks.onMessage) {
         auto hook = d->hooks.onMessage;  // the handler may replace itself
@@ -108,6 +105,23 @@ intptr_t perform(QObject* target, uint32_t number, uintptr_t wParam, intptr_t lP
     if (auto* t = dynamic_cast<MessageTarget*>(target); t && t->wndProc(m)) return m.result;
     if (guard) defaultHandler(target, m);
     return m.result;
+}
+
+}  // namespace
+
+intptr_t perform(QObject* target, uint32_t number, uintptr_t wParam, intptr_t lParam) {
+    if (!target) return 0;
+    Message m{number, wParam, lParam, 0};
+    return performOn(target, m);
+}
+
+intptr_t sendMessage(QObject* target, Message& m) {
+    try {
+        return performOn(target, m);
+    } catch (...) {
+        handleException(std::current_exception());
+        return m.result;
+    }
 }
 
 intptr_t sendMessage(QObject* target, uint32_t number, uintptr_t wParam, intptr_t lParam) {

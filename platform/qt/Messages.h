@@ -40,6 +40,10 @@ public:
 // Runs the target's handler now and returns its result; 0 for a target that no longer exists. An exception
 // in the handler goes to the application's handler, as a window procedure would do.
 intptr_t sendMessage(QObject* target, uint32_t msg, uintptr_t wParam = 0, intptr_t lParam = 0);
+// The same for a message filled in by the caller. When the handler raises, the exception goes to the
+// application's handler and m.result keeps what the handler had set before (a window procedure's result
+// stays as it was left): the copy-data link sets -1 first and answers that for a command that fails.
+intptr_t sendMessage(QObject* target, Message& m);
 // The same without catching: exceptions reach the caller (the class library's Perform).
 intptr_t perform(QObject* target, uint32_t msg, uintptr_t wParam = 0, intptr_t lParam = 0);
 // Queues the message; it is dropped when the target is destroyed before its turn. Throws std::logic_error

@@ -19,6 +19,7 @@ constexpr std::uint32_t WM_PASTE = 0x302;
 constexpr std::uint32_t WM_CLEAR = 0x303;
 constexpr std::uint32_t WM_UNDO = 0x304;
 constexpr std::uint32_t EM_CANUNDO = 0xC6;  // LParam points to a 16-bit flag: only ever sent
+constexpr std::uint32_t WM_COPYDATA = 0x4A;  // LParam points to a CopyDataStruct: only ever sent
 
 // The framework's private numbers.
 constexpr std::uint32_t GoToCell = WM_USER + 402;      // 1426: WParam component index, LParam packed cell
@@ -46,8 +47,16 @@ constexpr std::uint32_t SysColorsChanged = 0xB024;
 
 // True for the numbers whose parameters carry a pointer; those may never be posted.
 constexpr bool carriesPointer(std::uint32_t m) {
-    return m == EM_CANUNDO || m == InputControlFocused || m == BindCardLabel;
+    return m == EM_CANUNDO || m == InputControlFocused || m == BindCardLabel || m == WM_COPYDATA;
 }
+
+// The data block of a copy-data message: a number chosen by the sender and a block of bytes. The block
+// stays the sender's; the receiver reads it during the call only.
+struct CopyDataStruct {
+    std::intptr_t dwData = 0;
+    std::uint32_t cbData = 0;
+    const void* lpData = nullptr;
+};
 
 // The packed cell of a go-to-cell message (column, data row and item number at full width): PackedCell.h.
 using ::rt::cellColumn;

@@ -236,6 +236,16 @@ bool isReachable(std::string_view path) {
     return true;
 }
 
+bool canEnterFolder(std::string_view path) {
+    if (path.empty()) return fail(winerr::kPathNotFound);
+    const std::string u = utf8(absolutePath(path));
+    struct stat st {};
+    if (::stat(u.c_str(), &st) != 0) return failFromErrno(errno);
+    if (!S_ISDIR(st.st_mode)) return fail(winerr::kPathNotFound);
+    if (::access(u.c_str(), X_OK) != 0) return failFromErrno(errno);
+    return true;
+}
+
 std::vector<AnsiString> browsableDrives(const std::vector<MountEntry>& mounts) {
     std::vector<AnsiString> out;
     for (const auto& m : mounts) {

@@ -73,6 +73,8 @@ const MountEntry* mountOf(const std::vector<MountEntry>& mounts, std::string_vie
 DriveKind driveKind(std::string_view path);
 // Whether the mount that the path lies on can be reached (its mount point answers).
 bool isReachable(std::string_view path);
+// Whether the folder exists and may be entered (searched) by this process.
+bool canEnterFolder(std::string_view path);
 // The mount points a user would browse, "/" first then sorted, each once: no kernel or pseudo
 // file systems (proc, sysfs, cgroup, devpts, mqueue, ...) and nothing under /proc, /sys, /dev or
 // /run except the removable media under /run/media. Windows-1252; mount points without a

@@ -26,20 +26,6 @@ protected:
         InvoerTest::TearDown();
     }
 
-    static void Persoon(int p, const char* voorletters, const char* naam, const char* geboren, const char* bsn) {
-        PersoonsTekst(p, 10114) = voorletters;
-        PersoonsTekst(p, 10021) = naam;
-        PersoonsTekst(p, 10027) = geboren;
-        PersoonsTekst(p, 10028) = bsn;
-        PersoonsTekst(p, 10022) = "Dorpsstraat";
-        PersoonsTekst(p, 10119) = "12";
-        PersoonsTekst(p, 10026) = "3511 AB";
-        PersoonsTekst(p, 10023) = "Utrecht";
-        PersoonsCode(p, 12007) = p == 0 ? "m" : "v";
-        PersoonsCode(p, 12010) = "p";
-        PersoonsCode(p, 12008) = "t";
-    }
-
     // Fixture A: a filer alone with two employers (one description longer than its column), other
     // assets in the tabbed form, a former partner, an explanatory text without amounts and a page note.
     void AangifteA() {

@@ -30,7 +30,8 @@ namespace invoertest {
 
 using namespace kadertest;
 
-// The page notes of the main window: by screen and page name.
+// The page notes of the main window: by screen and page name. All notes are visited in the order of
+// the map, each heading the screen and the page joined by " / ", each handed out as a copy.
 struct NotitieStub : TNotitieHooks {
     std::map<std::pair<AnsiString, AnsiString>, std::vector<AnsiString>> notities;
     int gezocht = 0;
@@ -41,6 +42,19 @@ struct NotitieStub : TNotitieHooks {
         notitie.clear();
         for (const AnsiString& r : it->second) notitie.add(r);
         return true;
+    }
+    bool HeeftPaginaNotities() override {
+        for (const auto& [pagina, regels] : notities)
+            if (!regels.empty()) return true;
+        return false;
+    }
+    void VoorAllePaginaNotities(const TNotitieBezoeker& bezoeker) override {
+        for (const auto& [pagina, regels] : notities) {
+            if (regels.empty()) continue;
+            rt::StringList kopie;
+            for (const AnsiString& r : regels) kopie.add(r);
+            bezoeker(pagina.first + " / " + pagina.second, kopie);
+        }
     }
 };
 
@@ -103,6 +117,20 @@ protected:
         return pos.Kaart;
     }
     static TCode& Rubriek(const char* code) { return CodeOp(ZoekCode(code)); }
+    // A person as the person screen enters one: names, birth date, BSN, address, sex and form kind.
+    static void Persoon(int p, const char* voorletters, const char* naam, const char* geboren, const char* bsn) {
+        PersoonsTekst(p, 10114) = voorletters;
+        PersoonsTekst(p, 10021) = naam;
+        PersoonsTekst(p, 10027) = geboren;
+        PersoonsTekst(p, 10028) = bsn;
+        PersoonsTekst(p, 10022) = "Dorpsstraat";
+        PersoonsTekst(p, 10119) = "12";
+        PersoonsTekst(p, 10026) = "3511 AB";
+        PersoonsTekst(p, 10023) = "Utrecht";
+        PersoonsCode(p, 12007) = p == 0 ? "m" : "v";
+        PersoonsCode(p, 12010) = "p";
+        PersoonsCode(p, 12008) = "t";
+    }
 
     // The lines written into the block buffer by the routine (the buffer emptied first and after).
     std::vector<AnsiString> Buffer(const std::function<void()>& Routine) {

@@ -12,6 +12,7 @@
 #include "platform/rt/Files.h"
 #include "print/Regelbouwers.h"
 #include "print/tests/KaderTestHulp.h"
+#include "platform/rt/Process.h"
 
 namespace {
 
@@ -506,13 +507,7 @@ TEST_F(WinRtfTest, OpeningInTheWordProcessorWithoutOneReportsIt) {
 // ---- a word processor reads it
 
 std::string Uitvoer(const std::string& opdracht) {
-    std::string uit;
-    if (FILE* p = ::popen(opdracht.c_str(), "r")) {
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) uit.append(buffer, n);
-        ::pclose(p);
-    }
-    return uit;
+    return rt::process::runAndCapture(rt::process::CommandLine{"sh", {"-c", opdracht}}).output;
 }
 
 TEST_F(WinRtfTest, AWordProcessorShowsTwoPagesWithTheHeaderOnTheSecond) {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <string>
@@ -140,6 +141,24 @@ TEST(Focus, NextControlMessageFollowsTheTabOrderOverNestedPanels) {
     processMessages();
     EXPECT_EQ(QApplication::focusWidget(), button);
     (void)e4;
+}
+
+// A spin box's editor passes its focus to the spin box: moving on from the spin box leaves it.
+TEST(Focus, AnInnerPartThatPassesItsFocusOnIsNoStop) {
+    Form form;
+    auto* e1 = new QLineEdit(&form);
+    auto* spin = new QSpinBox(&form);
+    auto* e2 = new QLineEdit(&form);
+    showActive(form);
+    spin->setFocus();
+    for (QWidget* expected : {static_cast<QWidget*>(e2), static_cast<QWidget*>(e1), static_cast<QWidget*>(spin)}) {
+        postMessage(&form, msg::WM_NEXTDLGCTL, 0);
+        processMessages();
+        EXPECT_EQ(QApplication::focusWidget(), expected);
+    }
+    postMessage(&form, msg::WM_NEXTDLGCTL, 1);
+    processMessages();
+    EXPECT_EQ(QApplication::focusWidget(), e1);
 }
 
 TEST(Focus, FirstShowFocusesTheFirstTabStop) {

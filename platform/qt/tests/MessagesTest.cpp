@@ -81,6 +81,7 @@ TEST(Messages, PointerCarryingMessagesAreOnlySent) {
     EXPECT_THROW(postMessage(&target, msg::InputControlFocused, 1), std::logic_error);
     EXPECT_THROW(postMessage(&target, msg::BindCardLabel, 0, 1), std::logic_error);
     EXPECT_THROW(postMessage(&target, msg::EM_CANUNDO), std::logic_error);
+    EXPECT_THROW(postMessage(&target, msg::WM_COPYDATA), std::logic_error);
     int16_t flag = 0;
     component(&target).hooks.onMessage = [](Message& m) {
         *reinterpret_cast<int16_t*>(m.lParam) = 1;

@@ -96,6 +96,17 @@ TEST(Paths, DriveKinds) {
     EXPECT_FALSE(isNetworkFileSystem("fuse"));
 }
 
+TEST(Paths, FoldersThatCanBeEntered) {
+    TempFolder t;
+    EXPECT_TRUE(canEnterFolder(t.path()));
+    EXPECT_TRUE(canEnterFolder("/"));
+    EXPECT_FALSE(canEnterFolder(t / "missing"));
+    EXPECT_EQ(lastError(), winerr::kFileNotFound);
+    EXPECT_FALSE(canEnterFolder(""));
+    EXPECT_FALSE(canEnterFolder("/proc/self/status"));  // a file
+    EXPECT_EQ(lastError(), winerr::kPathNotFound);
+}
+
 namespace {
 const char* kMountInfo =
     "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"

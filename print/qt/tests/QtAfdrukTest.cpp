@@ -23,19 +23,14 @@
 #include "print/qt/QtAfdrukDiensten.h"
 #include "print/qt/QtPrinterApparaten.h"
 #include "print/qt/QtSchermBeeld.h"
+#include "platform/rt/Process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 std::string Uitvoer(const std::string& opdracht) {
-    std::string uit;
-    if (FILE* p = ::popen(opdracht.c_str(), "r")) {
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) uit.append(buffer, n);
-        ::pclose(p);
-    }
-    return uit;
+    return rt::process::runAndCapture(rt::process::CommandLine{"sh", {"-c", opdracht}}).output;
 }
 
 class QtAfdruk : public ::testing::Test {

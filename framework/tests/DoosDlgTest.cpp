@@ -116,6 +116,7 @@ TEST_F(Kaartdialoog, ACardAddedInTheDialogIsInTheTableAndTheScreenBindsAgainAfte
         Lijst.Grid->setFocus();
         Lijst.Grid->GaNaarCel(0, 2);
         vq::processMessages();
+        ASSERT_EQ(Cel(*Lijst.Grid), (std::pair<Int32, Int32>{0, 2}));
         GridTest::Typ("drie");
         Toets(Qt::Key_Tab);
         GridTest::Typ("50");

@@ -109,6 +109,8 @@ inline void TijdensKaartdialoog(std::function<void(TfrmDoos&)> Actie, int Poging
         }
         D->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(D));
+        // The activation's rebuild and refocus have run before the test puts the cursor anywhere.
+        QTest::qWait(20);
         vq::processMessages();
         if (D) Actie(*D);
         if (D && D->inModalRun() && D->modalResult() == 0) D->setModalResult(vq::mr::Ok);

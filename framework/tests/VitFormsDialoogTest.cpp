@@ -85,6 +85,8 @@ void Tijdens(std::function<void(T&)> Actie, int Pogingen = 1000, int R = -1) {
         }
         D->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(D));
+        // The activation's rebuild and refocus have run before the test puts the cursor anywhere.
+        QTest::qWait(20);
         vq::processMessages();
         if (D) Actie(*D);
         if (D && D->inModalRun() && D->modalResult() == 0) D->setModalResult(vq::mr::Ok);

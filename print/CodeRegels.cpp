@@ -78,11 +78,16 @@ struct TDatumTekst {
 TDatumTekst DatumTekstVelden(const TCode& Code, std::string_view S, std::string_view VeldA, std::string_view TekstB) {
     TDatumTekst r;
     const int lengte = DatumVeldLengte(Code);  // a bad field kind is reported even when the column is left out
-    const int d = Bevat(S, 'x') ? 0 : lengte;
-    const int t = Bevat(S, 'y') || Code.TekstBLengte == 0 ? 0 : Code.TekstBLengte + 2;
-    if (d != 0) r.Datum = LinksVeld(AfdrukbareTekst(VeldA), d);
-    if (t != 0) r.Tekst = LinksVeld(AfdrukbareTekst(TekstB), t);
-    r.Breedte = d + t;
+    const int tekstLengte = Code.TekstBLengte != 0 ? Code.TekstBLengte + 2 : 0;
+    // A column of no width still leaves its empty field in the line; only the selection leaves it out.
+    if (!Bevat(S, 'x')) {
+        r.Datum = LinksVeld(AfdrukbareTekst(VeldA), lengte);
+        r.Breedte += lengte;
+    }
+    if (!Bevat(S, 'y')) {
+        r.Tekst = LinksVeld(AfdrukbareTekst(TekstB), tekstLengte);
+        r.Breedte += tekstLengte;
+    }
     return r;
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include "foundation/JaarCodes.h"
 #include "framework/InfoBar.h"
@@ -363,6 +364,34 @@ TEST_F(Dialogen, AModalChildLeavesItsParentWithItsOwnBindings) {
     TVitDlgForm* Variabele = nullptr;
     H.DoeModaleDialoog(Variabele, DlgKlasse<TProefDialoog>());
     EXPECT_EQ(KindKlaar, 1);
+}
+
+TEST_F(Dialogen, AKeptChildOfAModalDialogTakesInput) {
+    TTestHoofdForm& H = StartDlg();
+    TVitDlgForm* KindVariabele = nullptr;
+    bool Klaar = false;
+    Tijdens<TProefDialoog>([&](TProefDialoog& D) {
+        ASSERT_TRUE(D.Activeerdialoog(KindVariabele, DlgKlasse<TKindDialoog>(), false));
+        auto& K = *dynamic_cast<TKindDialoog*>(KindVariabele);
+        // Owned by the main form, it outlives the modal dialog; its window belongs to the modal dialog's, so
+        // that the modal run does not block it.
+        EXPECT_EQ(vq::owner(&K), &H);
+        ASSERT_NE(K.windowHandle(), nullptr);
+        EXPECT_EQ(K.windowHandle()->transientParent(), D.windowHandle());
+        Activeer(K);
+        EXPECT_EQ(K.windowHandle()->transientParent(), D.windowHandle());
+        EXPECT_TRUE(K.isActiveWindow());
+        Typ(K, "2");
+        EXPECT_EQ(K.Getal, 2);
+        K.close();
+        Activeer(D);
+        Klaar = true;
+    });
+    TVitDlgForm* Variabele = nullptr;
+    H.DoeModaleDialoog(Variabele, DlgKlasse<TProefDialoog>());
+    EXPECT_TRUE(Klaar);
+    ASSERT_NE(KindVariabele, nullptr);
+    delete KindVariabele;
 }
 
 // ---- the waiting page, the screen switch, the end of a dialog

@@ -9,50 +9,33 @@
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
 
-namespace {
-
-TDoosDialoogLoper& loper() {
-    static TDoosDialoogLoper L;
-    return L;
-}
-
-void Modaal(FormPtr<TfrmDoos> Dialoog) { vq::runModal(std::move(Dialoog)); }
-
-bool BeantwoordtKoppeling(QWidget* W) {
-    auto* Doel = dynamic_cast<vq::MessageTarget*>(W);
-    if (!Doel) return false;
-    // A probe without a record: a form that binds labels takes the message and answers nothing.
-    vq::Message M{vq::msg::BindCardLabel, 0, 0, 0};
-    return Doel->wndProc(M);
-}
-
-}  // namespace
-
-QWidget* ZoekDoosScherm(QWidget* Control) {
+TVitSubForm* ZoekDoosScherm(QWidget* Control) {
     for (QWidget* W = Control ? Control->parentWidget() : nullptr; W; W = W->parentWidget())
-        if (dynamic_cast<TVitForm*>(W) && !dynamic_cast<TfrmDoos*>(W) && BeantwoordtKoppeling(W)) return W;
+        if (auto* Scherm = dynamic_cast<TVitSubForm*>(W)) return Scherm;
     return nullptr;
 }
 
-TDoosDialoogLoper ZetDoosDialoogLoper(TDoosDialoogLoper Loper) { return std::exchange(loper(), std::move(Loper)); }
-
 void ToonDoosDialoog(TDoos& Doos) {
-    QPointer<QWidget> Scherm = ZoekDoosScherm(&Doos);
-    {
-        FormPtr<TfrmDoos> Dialoog = CreeerForm<TfrmDoos>();
-        Dialoog->StartParameter = reinterpret_cast<std::intptr_t>(&Doos);
-        // Centred on the window of the screen that opened it.
-        if (QWidget* Venster = Scherm ? Scherm->window() : Doos.window())
+    // The form that holds the box, whose bindings the dialog's take over while it runs.
+    QPointer<TVitBasisForm> Houder = dynamic_cast<TVitBasisForm*>(vq::parentForm(&Doos));
+    const TDlgKlasse Klasse = [&Doos](QWidget* Eigenaar) -> TVitDlgForm* {
+        FormPtr<TfrmDoos> Dialoog = CreeerForm<TfrmDoos>(Eigenaar);
+        // Centred on the main window (the window of the form that holds the box).
+        if (QWidget* Venster = VitHoofdform ? static_cast<QWidget*>(VitHoofdform) : Doos.window())
             Dialoog->move(Venster->geometry().center() - QPoint(Dialoog->width() / 2, Dialoog->height() / 2));
-        const TDoosDialoogLoper Loper = loper() ? loper() : TDoosDialoogLoper(Modaal);
-        Loper(std::move(Dialoog));
-    }
-    // While the dialog ran, its controls held the binding list; those entries are of no use now. The
-    // screen binds its own again before it shows any value.
-    if (auto* F = dynamic_cast<TVitBasisForm*>(Scherm.data()); F && !F->Sluitend) F->HerbouwMetFocus(false);
+        return Dialoog.release();
+    };
+    TVitDlgForm* Dialoog = nullptr;
+    const auto Data = reinterpret_cast<std::intptr_t>(&Doos);
+    if (VitHoofdform) VitHoofdform->DoeModaleDialoog(Dialoog, Klasse, Data);
+    else DraaiModaleDialoog(Houder ? static_cast<QWidget*>(Houder.data()) : Doos.window(), Dialoog, Klasse, Data);
+    // The end of the runner's dialog has bound the active screen again; any other form binds its own now.
+    if (Houder && !Houder->Sluitend && HuidigForm != Houder.data() &&
+        !(VitHoofdform && HuidigForm == static_cast<TVitForm*>(VitHoofdform)))
+        Houder->HerbouwMetFocus(false);
 }
 
-TfrmDoos::TfrmDoos(QWidget* Parent) : TVitBasisForm(Parent) {
+TfrmDoos::TfrmDoos(QWidget* Parent) : TVitDlgForm(Parent) {
     setWindowTitle(vq::qs("Specificatie"));
     resize(784, 562);
     TopPaneel = vq::create<QWidget>(this, this);
@@ -93,7 +76,7 @@ TfrmDoos::TfrmDoos(QWidget* Parent) : TVitBasisForm(Parent) {
 }
 
 void TfrmDoos::EersteKeerTonen(std::intptr_t Parameter) {
-    TVitBasisForm::EersteKeerTonen(Parameter);
+    TVitDlgForm::EersteKeerTonen(Parameter);
     doos_ = reinterpret_cast<TDoos*>(Parameter);
     if (!doos_) return;
     scherm_ = ZoekDoosScherm(doos_);
@@ -101,11 +84,11 @@ void TfrmDoos::EersteKeerTonen(std::intptr_t Parameter) {
     if (doos_->Tabel() && doos_->Vulteller())
         Doos1->KoppelGegevensDlg(*doos_->Tabel(), *doos_->Vulteller(), doos_->CodeZoeker());
     Doos1->KoppelLabels(LTitel, nullptr, eeInfoTekst, Ltoelichting);
-    Herbouw();
+    // The activation that follows the show builds the dialog (TVitDlgForm).
 }
 
 void TfrmDoos::RegistreerControls() {
-    TVitBasisForm::RegistreerControls();
+    TVitDlgForm::RegistreerControls();
     if (!doos_) return;
     Doos1->ZetCode(doos_->Present_Code, doos_->Persoonsletter());
     LConversieWaarschuwing->setVisible(Doos1->Conversie());
@@ -115,29 +98,20 @@ void TfrmDoos::Bereken() {
     if (doos_ && doos_->PerKaart()) Doos1->CalcDoosLokaal(doos_->PerKaart());
 }
 
-void TfrmDoos::ToonToestand() { TVitBasisForm::ToonToestand(); }
+void TfrmDoos::ToonToestand() { TVitDlgForm::ToonToestand(); }
 
 bool TfrmDoos::wndProc(vq::Message& M) {
     if (M.msg == vq::msg::BindCardLabel) {
-        if (!scherm_) return TVitBasisForm::wndProc(M);
-        M.result = vq::sendMessage(scherm_, M.msg, M.wParam, M.lParam);
+        // Without its entry screen the request is not answered: the totals stay unbound.
+        M.result = scherm_ ? vq::sendMessage(scherm_, M.msg, M.wParam, M.lParam) : 0;
         return true;
     }
-    return TVitBasisForm::wndProc(M);
+    return TVitDlgForm::wndProc(M);
 }
 
 bool TfrmDoos::Sluit(int Resultaat) {
-    if (!VerlaatVeld()) return false;
+    if (!InvoerAkkoord()) return false;
     if (inModalRun()) setModalResult(Resultaat);
     else close();
     return true;
-}
-
-void TfrmDoos::keyDown(vq::KeyInfo& K) {
-    if (K.key == vq::vk::Escape) {
-        K.key = 0;
-        Sluit(vq::mr::Cancel);
-        return;
-    }
-    TVitBasisForm::keyDown(K);
 }

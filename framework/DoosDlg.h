@@ -1,21 +1,18 @@
 #pragma once
 // The card dialog "Specificatie": the cards of a card box shown as a list with totals, through a second card
 // box in list mode that works directly on the calling box's card table. Its totals bind to the same items
-// as the screen's: the dialog passes their bind message on to the screen that holds the calling box.
-//
-// Until the dialog base and its runner exist, the dialog is a form with the update cycle, made with
-// CreeerForm and run through a replaceable runner (modal by default).
+// as the screen's: the dialog passes their bind message on to the entry screen that holds the calling box.
+// It runs through the main form's modal runner.
 #include <QPointer>
-#include <functional>
 
-#include "foundation/ui/VitForm.h"
 #include "framework/DoosBase.h"
+#include "framework/VitForms.h"
 
 class QPushButton;
 class QScrollArea;
 class TVitEtiket;
 
-class TfrmDoos : public TVitBasisForm {
+class TfrmDoos : public TVitDlgForm {
 public:
     explicit TfrmDoos(QWidget* Parent = nullptr);
 
@@ -29,34 +26,28 @@ public:
     QScrollArea* ScrollBox = nullptr;
     TDoos* Doos1 = nullptr;
 
-    // The calling box (the start parameter) and the screen that holds it: the first form among the box's
-    // parents that answers the bind message.
+    // The calling box (the start parameter) and the entry screen that holds it: the first entry screen
+    // among the box's parents; none when the box lies on no entry screen.
     TDoos* Doos() const { return doos_; }
-    QWidget* Scherm() const { return scherm_; }
+    TVitSubForm* Scherm() const { return scherm_; }
 
     void EersteKeerTonen(std::intptr_t Parameter) override;
     void RegistreerControls() override;
     void Bereken() override;
     void ToonToestand() override;
     bool wndProc(vq::Message& M) override;
-    // Escape closes the dialog once the field in use was committed.
-    void keyDown(vq::KeyInfo& K) override;
     // Commits the field in use and closes; false when the field refuses.
     bool Sluit(int Resultaat);
 
 private:
     QPointer<TDoos> doos_;
-    QPointer<QWidget> scherm_;
+    QPointer<TVitSubForm> scherm_;
 };
 
-// The first form among the parents of the control that answers the bind message (0x5A3).
-QWidget* ZoekDoosScherm(QWidget* Control);
+// The first entry screen among the parents of the control; none when there is none.
+TVitSubForm* ZoekDoosScherm(QWidget* Control);
 
-// Runs a made card dialog and destroys it before returning; by default modally.
-using TDoosDialoogLoper = std::function<void(FormPtr<TfrmDoos> Dialoog)>;
-// Returns the previous runner; an empty runner restores the default.
-TDoosDialoogLoper ZetDoosDialoogLoper(TDoosDialoogLoper Loper);
-
-// The card dialog over the box's cards. Afterwards the screen registers its controls again (the binding
-// list still holds the dialog's entries) and refreshes without moving the focus.
+// The card dialog over the box's cards, run modally by the main form's runner (or, on a stand-alone form,
+// without one). Afterwards the form that holds the box binds its controls again when the dialog's entries
+// are still in the binding list, and refreshes without moving the focus.
 void ToonDoosDialoog(TDoos& Doos);

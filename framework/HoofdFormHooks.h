@@ -15,6 +15,10 @@ public:
     bool DocumentIdVlag() override;
     bool AlleenLezenOpheffen() override;
     bool JaarstukkenAlleenLezen() override;
+    // No dialog is open and the active page may be left, as the dialog runner asks.
+    bool MagNieuweJaarstukken() override;
+    // The main form's save.
+    void SlaAangifteOp() override;
 
 private:
     TVitHoofdForm& hoofdform_;

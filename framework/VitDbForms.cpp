@@ -1,6 +1,89 @@
 #include "framework/VitDbForms.h"
 
+#include "foundation/Bestanden.h"
+#include "foundation/ExtFunc.h"
+#include "foundation/Meldingen.h"
+#include "foundation/VitUtils.h"
+#include "foundation/ui/bbMaakKeuze.h"
+#include "platform/rt/Cp1252.h"
+#include "platform/rt/Files.h"
+#include "platform/rt/Paths.h"
+#include "platform/rt/WinError.h"
+
+namespace {
+
+std::function<void(const AnsiString&)>& naLockControle() {
+    static std::function<void(const AnsiString&)> Hook;
+    return Hook;
+}
+
+// The longest full name of a lock file, in the program's single-byte characters.
+constexpr std::size_t MaxLockNaam = 260;
+
+// Another user's lock: the three choices. False for "Bestand niet openen".
+bool KiesBijBezetBestand(TVitDbHoofdForm& H) {
+    const Int32 Keuze = MaakKeuze(
+        "Dit bestand wordt momenteel bewerkt door een andere gebruiker\r\nof is (door een storing) niet op de "
+        "juiste manier afgesloten.",
+        "Wat wilt u doen",
+        "Bestand niet openen\rBestand als Alleen-lezen openen\rBestand vrijgeven en openen", true);
+    switch (Keuze) {
+        case 1:
+            // The other user's lock stays; a read-only return never deletes it.
+            H.BestandsStatus = 2;
+            H.ZetAlleenLezen(true);
+            return true;
+        case 2:
+            // Taken over as it is, and deleted at the next release.
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void ZetNaLockControleVoorTest(std::function<void(const AnsiString&)> Hook) { naLockControle() = std::move(Hook); }
+
 void TVitDbHoofdForm::VerwerkIniBestand() {
     TVitHoofdForm::VerwerkIniBestand();
     LogOpstartStap("TVitDbHoofdForm.VerwerkIniBestand");
+}
+
+bool TVitDbHoofdForm::BestandsToegang(const AnsiString& Bestand) {
+    // 1
+    if ((AlleenLezen || JoinModus()) && !BezigMetHerlezen) return true;
+    // 2: a name without a folder part names no return of a storage area
+    const AnsiString Naam = ZonderAangifteExtensie(Bestand);
+    if (Naam.find('/') == AnsiString::npos) return false;
+    // 3: the limit counts the characters of the full path
+    const AnsiString Lock = Naam + "." + LockExtensie();
+    if (rt::paths::absolutePath(Lock).size() > MaxLockNaam) {
+        ToonMelding("De bestandsnaam inclusief het pad is langer dan toegestaan:\r\n" + Lock + "\r\n" +
+                        "Verplaats de bestanden naar een opslaggebied met een korter pad",
+                    mtWarning, mbOK);
+        return false;
+    }
+    // 4
+    if (rt::files::fileExists(Lock)) return KiesBijBezetBestand(*this);
+    // 5: one exclusive create, so that two users never both claim the return
+    if (naLockControle()) naLockControle()(Lock);
+    if (rt::files::createExclusive(Lock, Naam + "\r\n")) return true;
+    const int Fout = rt::lastError();
+    if (Fout == rt::winerr::kFileExists && rt::files::fileExists(Lock)) return KiesBijBezetBestand(*this);
+    const Int32 Knop = ToonMelding("TVitDbHoofdForm.BestandsToegang(" + Naam + ")\r\n" +
+                                       "Fout bij het maken van het Lockbestand:" + "\r\n" + rt::winErrorText(Fout),
+                                   mtError, mbCancel | mbIgnore);
+    return Knop == mrIgnore;
+}
+
+void TVitDbHoofdForm::BestandVrijgeven(const AnsiString& Bestand) {
+    if (Bestand.empty() || JoinModus() || AlleenLezen) return;
+    const AnsiString Lock = Bestand + "." + LockExtensie();
+    if (!rt::files::fileExists(Lock)) return;
+    AnsiString Reden;
+    if (!VerwijderBestandMetMelding(Lock, Reden))
+        ToonMelding("Fout in TVitDbHoofdForm.BestandVrijgeven(): \r\n" + Reden + "\r\n" + Lock + "\r\n" + "Bestand " +
+                        NaamVanPad(Bestand) + " niet vrijgegeven",
+                    mtError, mbOK);
 }

@@ -654,124 +654,11 @@ void TVitHoofdForm::VerversSubForm(bool MetFocus) {
 void TVitHoofdForm::ToonSubForm(const AnsiString& Naam) { ActiveerSubForm(Naam, "", -1); }
 bool TVitHoofdForm::AutoOpen(const AnsiString&, const AnsiString&, const AnsiString&, Int32) { return false; }
 bool TVitHoofdForm::ControleerEnClaimDocument(Int32 /*DocumentID*/) { return false; }
-Int32 TVitHoofdForm::StartDialoog(TVitDlgForm*& Dialoog, const TDlgKlasse&, bool) {
-    Dialoog = nullptr;
-    return 0;
-}
-Int32 TVitHoofdForm::StartDialoogMetData(TVitDlgForm*& Dialoog, const TDlgKlasse&, std::intptr_t, bool) {
-    Dialoog = nullptr;
-    return 0;
-}
 bool TVitHoofdForm::BestandOpen() { return DocumentModus ? DocumentID != 0 : !HuidigBestand.empty(); }
 
 bool TVitHoofdForm::KanOpslaan() { return BestandOpen() && !(HuidigeSubForm && HuidigeSubForm->IsAlleenLezen()); }
 
 AnsiString TVitHoofdForm::AangifteBestand() { return HuidigBestand.empty() ? AnsiString() : HuidigBestand + "." + GeefExtensie(); }
-
-// ---- opening a return
-
-void TVitHoofdForm::OpenAllesEnRekenDoor() {
-    LogOpstartStap("TVitHoofdForm.OpenAllesEnRekenDoor");
-    Calchoofdform();
-    if (HuidigeSubForm) {
-        HuidigeSubForm->HerberekenScherm();
-        HuidigeSubForm->Bereken();
-    }
-    RegistreerHuidigBestand();
-}
-
-bool TVitHoofdForm::Leesgegevens(const AnsiString& Gevraagd) {
-    // A copy: the name may be HuidigBestand itself, which the reset clears.
-    const AnsiString Bestand = Gevraagd;
-    const bool TimerAan = OpslaanTimer->isActive();
-    OpslaanTimer->stop();
-    struct TimerTerug {
-        QTimer* T;
-        bool Aan;
-        ~TimerTerug() {
-            if (Aan) T->start();
-        }
-    } Terug{OpslaanTimer, TimerAan};
-    LogOpstartStap("TVitHoofdForm.Leesgegevens");
-    ResetAlles();
-    const AnsiString Naam = ZonderAangifteExtensie(Bestand);
-    if (!ControleerBestand(Naam + "." + GeefExtensie())) return false;
-    if (!BestandsToegang(Naam)) return false;
-    Opslaggebied = MapVanPad(Naam);
-    HuidigBestand = Naam;
-    SetDatabaseMode(false);
-    DocumentID = 0;
-    try {
-        OpenAllesEnRekenDoor();
-        return true;
-    } catch (...) {
-        const AnsiString Tekst = FoutTekst(std::current_exception());
-        BestandVrijgeven(HuidigBestand);
-        ErrorMessage("Fout bij openen van " + HuidigBestand + "\n\r" + Tekst + "\n\r" +
-                         "Let op: Gegevens kunnen onjuist zijn.",
-                     mtError, mbOK, 205, GeenMeldingen);
-        ResetAlles();
-        VulCaption();
-        if (FoutenDoorgeven) throw;
-        return false;
-    }
-}
-
-bool TVitHoofdForm::ControleerBestand(const AnsiString& Bestand) {
-    try {
-        if (rt::files::fileExists(Bestand)) {
-            BestandsStatus = 0;
-            if (!rt::files::isReadOnly(Bestand)) {
-                ZetAlleenLezen(false);
-            } else if (BezigMetHerlezen) {
-                rt::files::setReadOnly(Bestand, false);
-            } else {
-                if (!GeenMeldingen)
-                    ToonMelding(Bestand + "\r\n" + "Dit is een alleen-lezen bestand." + "\r\n" +
-                                    "Veranderingen die u maakt kunnen niet worden opgeslagen. ",
-                                mtWarning, mbOK, 205);
-                ZetAlleenLezen(true);
-            }
-            return true;
-        }
-        if (!GeenMeldingen) ToonMelding("Bestand " + Bestand + " niet gevonden", mtError, mbOK, 205);
-        return false;
-    } catch (...) {
-        ErrorMessage("Fout bij controle bestand:\r\n" + FoutTekst(std::current_exception()), mtError, mbOK, 205,
-                     GeenMeldingen);
-        return false;
-    }
-}
-
-bool TVitHoofdForm::ControleerEnClaim(const AnsiString& Bestand) {
-    if (ControleerBestand(Bestand) && BestandsToegang(Bestand)) return true;
-    ResetAlles();
-    return false;
-}
-
-void TVitHoofdForm::HeropenBestand(const AnsiString& Naam) {
-    const AnsiString Bestand = Naam;
-    if (Bestand.empty()) return;
-    BestandVrijgeven(Bestand);
-    Leesgegevens(Bestand);
-}
-
-bool TVitHoofdForm::OpenBestand(const AnsiString& Bestand) {
-    if (!VraagOpslaan()) return false;
-    const bool Gelukt = Leesgegevens(Bestand);
-    if (HuidigeSubForm) HuidigeSubForm->HerstelStatus();
-    return Gelukt;
-}
-
-bool TVitHoofdForm::OpenRecentBestand(Int32 Index) {
-    try {
-        const AnsiString Bestand = RecenteBestanden[Index];  // the list changes while the return opens
-        return OpenBestand(Bestand);
-    } catch (...) {
-        ToonMelding(FoutTekst(std::current_exception()), mtError, mbOK);
-        return false;
-    }
-}
 
 void TVitHoofdForm::SetOpslagPrinter() {
     LogOpstartStap("TVitHoofdForm.SetOpslagPrinter");
@@ -779,11 +666,4 @@ void TVitHoofdForm::SetOpslagPrinter() {
     if (Map.empty()) Map = LeesDirectory(Sectie(), "Dir_Kantoor", "");
     if (!IsGeldigOpslaggebied(Map, false)) Map = MetBackslash(InstellingenDir()) + "Afdrukinstellingen/";
     ZetPrinterOpslag(Map, Toepassing + ".prs");
-}
-
-void TVitHoofdForm::SluitAf() {
-    OpslaanTimer->stop();
-    if (!IsMigrationSlave() && inibestand_) SchrijfFormGrootte(this, GeefGebruikersIni(), Sectie());
-    if (inibestand_ && !inibestand_->writeBool(Sectie(), "Correct_afgesloten", true)) MeldSchrijfFout();
-    CorrectAfgesloten = true;
 }

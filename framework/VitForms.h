@@ -250,12 +250,82 @@ private:
 // Places a docked form at its host's rectangle: at 0,0 in the host's size when the host is its parent.
 void DokInHouder(QWidget* Form, QWidget* Houder);
 
-// A dialog of the program.
+class TVitDlgForm;
+// A dialog class: makes the dialog owned by Eigenaar (its window lies over the owner's window).
+using TDlgKlasse = std::function<TVitDlgForm*(QWidget* Eigenaar)>;
+
+// A dialog of the program: created at the screen centre in the main window's colours and font size, with
+// the update cycle of its bound controls. Dialogs start each other in a chain (the main form, a dialog, its
+// child dialog ...), each with at most one child; the chain is registered again at every activation, and
+// the main form knows the outermost dialog as HuidigeDialoog. Every way out of a dialog first asks
+// InvoerAkkoord. Escape closes it, F1 shows its help, F5 the calculator, Shift+F5 the diagnosis and
+// Alt+F12 prints it.
 class TVitDlgForm : public TVitBasisForm {
 public:
-    using TVitBasisForm::TVitBasisForm;
+    explicit TVitDlgForm(QWidget* Parent = nullptr);
+
+    // ---- state, in declaration order
+    // The dialog this one started and that is still open.
+    QPointer<TVitDlgForm> KindDialoog;
+    // Started modally.
+    bool Modaal = false;
+    // The form that started it: another dialog or the main form.
+    QPointer<QWidget> Aanroeper;
+    // Hides when the user returns to the dialog that started it.
+    bool VerbergBijTerugkeer = true;
+    // Set by the start operations.
+    bool CorrectGestart = false;
+    // The class library's parent colour: the dialog takes the main form's colour when activated.
+    bool OuderKleur = true;
+
     void InitFormSoort() override { Zelfstandig = false; }
+    // A change of a bound field: recalculated here when this is the active window, else passed down the
+    // chain.
+    void VerwerkWijziging() override;
+    // Escape: closes the dialog when the field in use is accepted.
+    void Terug() override;
+
+    // Starts a dialog from this one and keeps it in the variable (reused when it holds one); false when
+    // the field in use refuses or this dialog has a child already.
+    bool Activeerdialoog(TVitDlgForm*& Dialoog, const TDlgKlasse& Klasse, bool Modaal);
+    bool Activeerdialoog(TVitDlgForm*& Dialoog, const TDlgKlasse& Klasse, std::intptr_t Data, bool Modaal);
+    // Creates a dialog owned by this one, runs it modally and destroys it; the variable is empty again
+    // afterwards, also after an error. 0 when the field in use refuses or this dialog has a child already.
+    int DoeModaleDialoog(TVitDlgForm*& Dialoog, const TDlgKlasse& Klasse);
+    int DoeModaleDialoog(TVitDlgForm*& Dialoog, const TDlgKlasse& Klasse, std::intptr_t Data);
+    // Ends the edit of the active column grid; whether its value was accepted (true without a grid).
+    bool InvoerAkkoord();
+    TVitHoofdForm* HoofdForm() const;
+    // Whether this dialog and its children are all closed; children that closed are let go.
+    bool KetenBeeindigd();
+
+protected:
+    void Construeer() override;
+    void Afbouwen() override;
+    void activate() override;
+    void deactivate() override;
+    void doShow() override;
+    bool closeQuery() override;
+    void keyDown(vq::KeyInfo& K) override;
+
+private:
+    // The activation's steps: the children closed from the top (false when one refuses), the chain
+    // registered upward, optionally the class library's activation, and the rebuild.
+    bool ActiveerKeten(bool Geerfd);
+    bool KindToets(const vq::KeyInfo& K);
+    bool wordtAfgebouwd_ = false;
+    bool deactiveringBezig_ = false;
 };
+
+// The class of dialog T for the runners.
+template <class T>
+TDlgKlasse DlgKlasse() {
+    return [](QWidget* Eigenaar) -> TVitDlgForm* { return CreeerForm<T>(Eigenaar).release(); };
+}
+
+// Runs a dialog modally for an owner that is no main form (a stand-alone screen): created owned by
+// Eigenaar, marked as started, run and destroyed; the variable is empty again afterwards.
+int DraaiModaleDialoog(QWidget* Eigenaar, TVitDlgForm*& Dialoog, const TDlgKlasse& Klasse, std::intptr_t Data);
 
 // ---------------------------------------------------------------------------------------------------
 // Registration of entry screens, the preferences record, the print settings the main form reaches.
@@ -264,7 +334,6 @@ public:
 // A screen class: makes the screen owned by (and placed on) the main form.
 using TSubFormKlasse = std::function<TVitSubForm*(TVitHoofdForm& Eigenaar)>;
 using TFormKlasse = std::function<vq::Form*(TVitHoofdForm& Eigenaar)>;
-using TDlgKlasse = std::function<TVitDlgForm*(QWidget* Eigenaar)>;
 
 // The registration record of an entry screen.
 struct TsfParamRec {
@@ -495,7 +564,7 @@ public:
     virtual void ZetKleuren();                                                      // 39
     virtual void AutomatischOpslaan() {}                                            // 40
     virtual void BouwVit();                                                         // 41
-    virtual void Heractiveer() {}                                                   // 42
+    virtual void Heractiveer();                                                     // 42
     virtual void DialoogGetoond(bool /*Modaal*/) {}                                 // 43
     virtual void ZetTocStatus();                                                    // 44
     virtual void ToonPaginaStatus(Int32 Kolom);                                     // 45
@@ -514,13 +583,13 @@ public:
     virtual void ToonEersteSubForm();                                               // 57
     virtual void PasWijdteAan();                                                    // 58
     virtual bool ActiveerSubForm(const AnsiString& Naam, const AnsiString& PaginaNaam, Int32 Pagina);  // 59
-    virtual Int32 StartDialoog(TVitDlgForm*& Dialoog, const TDlgKlasse& Klasse, bool Modaal);      // 60
-    virtual Int32 StartDialoogMetData(TVitDlgForm*& Dialoog, const TDlgKlasse& Klasse,             // 61
-                                      std::intptr_t Data, bool Modaal);
+    virtual bool StartDialoog(TVitDlgForm*& Dialoog, const TDlgKlasse& Klasse, bool Modaal);       // 60
+    virtual bool StartDialoogMetData(TVitDlgForm*& Dialoog, const TDlgKlasse& Klasse,              // 61
+                                     std::intptr_t Data, bool Modaal);
     virtual bool ToonTocRec(TTocRec* TocRec);                                       // 62
     virtual void ToonTocRecOpNaam(const AnsiString& Tekst);                         // 63
     virtual Int32 VoegTocRecToe(TTocRec& TocRec, Int32 Index);                      // 64
-    virtual void DialoogBeeindigd() {}                                              // 65
+    virtual void DialoogBeeindigd();                                                // 65
     virtual void KiesConversie() = 0;                                               // 66
     virtual void Bestandsbeheer() = 0;                                              // 67
     virtual bool ImporteerBestand() = 0;                                            // 68
@@ -536,7 +605,7 @@ public:
     virtual bool HeeftVorigeSubForm();                                              // 78
     virtual bool KanOpslaan();                                                      // 79
     virtual bool BestandOpen();                                                     // 80
-    virtual bool VraagOpslaan() { return true; }                                    // 81
+    virtual bool VraagOpslaan();                                                    // 81
     virtual void VulCaption();                                                      // 82
     virtual bool ControleerBestand(const AnsiString& Bestand);                      // 83
     virtual bool ControleerDocument(Int32 DocumentID) = 0;                          // 84
@@ -548,16 +617,16 @@ public:
     virtual bool SchrijfDirectory(const AnsiString& Sectie, const AnsiString& Sleutel, const AnsiString& Map);  // 88
     virtual void ToonFoutmeldingen() {}                                             // 89
     virtual void MeldGebeurtenis(Int32 A, Int32 B);                                 // 90
-    virtual bool SluitBestand() { return false; }                                   // 91
-    virtual bool KiesBestand() { return false; }                                    // 92
+    virtual bool SluitBestand();                                                    // 91
+    virtual bool KiesBestand();                                                     // 92
     virtual bool OpenBestand(const AnsiString& Bestand);                            // 93
     virtual bool OpenDocument(Int32 /*DocumentID*/) { return false; }               // 94
     virtual bool OpenRecentBestand(Int32 Index);                                    // 95
-    virtual bool Opslaan() { return false; }                                        // 96
-    virtual bool OpslaanAls() { return false; }                                     // 97
+    virtual bool Opslaan();                                                         // 96
+    virtual bool OpslaanAls();                                                      // 97
     virtual void SluitAf();                                                         // 98
     virtual void Converteren() { KiesConversie(); }                                 // 99
-    virtual void Importeren(QObject* /*Sender*/) {}                                 // 100
+    virtual void Importeren(QObject* Sender);                                       // 100
     virtual bool KiesDirectory(AnsiString& Map, const AnsiString& Sleutel, const AnsiString& Titel);  // 101
     virtual void PrinterInstellen();                                                // 102
     virtual void Afdrukinstellingen();                                              // 103
@@ -637,8 +706,24 @@ public:
     // this for the active screen; every update cycle of a screen for itself).
     void VerzamelWaarschuwingen(TVitSubForm* Scherm);
 
-    // ---- opening a return
+    // ---- the dialog runner
+    // Creates the dialog owned by this form, runs it modally and destroys it: the variable is empty again
+    // afterwards, also after an error (which passes on). 0 when the active page may not be left.
+    int DoeModaleDialoog(TVitDlgForm*& Dialoog, const TDlgKlasse& Klasse);
+    int DoeModaleDialoog(TVitDlgForm*& Dialoog, const TDlgKlasse& Klasse, std::intptr_t Data);
+    // A dialog became active (the outermost of its chain), or its chain ended (none).
+    void ZetHuidigeDialoog(TVitDlgForm* Dialoog);
+
+    // ---- opening, saving and closing a return
     bool Leesgegevens(const AnsiString& Bestand);
+    // The save core (also the autosave's): recalculates, then every screen writes its part. Raises.
+    void SchrijfGegevens();
+    // Set while another return is joined into the open one: no lock is claimed or released and the save
+    // question is not asked.
+    bool JoinModus() const { return joinModus_; }
+    void ZetJoinModus(bool Waarde) { joinModus_ = Waarde; }
+    // The working-time measurement that the save question books; the autosave unit fills it in.
+    std::function<void()> MeetGebruikHook;
     AnsiString ZonderAangifteExtensie(const AnsiString& Naam);
     // The return's full file name with extension, empty when none is open.
     AnsiString AangifteBestand();
@@ -736,6 +821,7 @@ private:
     void BepaalMinimumBreedte();
     void SysteemKleurenGewijzigd();
     void MeldSchrijfFout();
+    bool KiesEnLees(const AnsiString& OudBestand, Int32 OudDocumentID, bool OudDatabaseMode);
     void RegistreerSchermStijl();
     bool LinkerKlik(QObject* O);
 
@@ -751,6 +837,7 @@ private:
     std::unique_ptr<THoofdFormNotitieHooks> notitieHooks_;
     bool afgebouwd_ = false;
     bool geregistreerd_ = false;
+    bool joinModus_ = false;
     quint64 laatsteDruk_ = 0;
     QPointF laatsteDrukPlek_;
 };
@@ -805,6 +892,8 @@ AnsiString ProductNaamZonderMaker(const AnsiString& Naam);
 
 // The information bar's message, when there is a main form with an information bar.
 void ZetInfoMelding(const AnsiString& Tekst);
+// The information bar's special text, the same way.
+void ZetInfoSpeciaal(const AnsiString& Tekst);
 // The factor that fits an image on 80% of the page, times the square root of Percentage / 100.
 long double PrintSchaal(Int32 PaginaWijdte, Int32 PaginaHoogte, Int32 BeeldWijdte, Int32 Percentage,
                         Int32 BeeldHoogte);

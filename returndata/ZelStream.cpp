@@ -311,8 +311,8 @@ bool SchrijfBestand(TVitIOStream& stream, const AnsiString& bestand) {
     return ok;
 }
 
-bool LeesBestand(TVitIOStream& stream, const AnsiString& bestand) {
-    std::optional<std::string> data = rt::files::readFile(BestandElkeExtensie(bestand));
+bool LeesBestand(TVitIOStream& stream, const AnsiString& bestand, bool elkeExtensie) {
+    std::optional<std::string> data = rt::files::readFile(elkeExtensie ? BestandElkeExtensie(bestand) : bestand);
     if (!data) {
         ToonFout("Fout bij openen van " + bestand);
         return false;
@@ -329,5 +329,5 @@ bool SlaAangifteOp(const AnsiString& bestand) {
 bool LeesAangifte(const AnsiString& bestand, bool vorigeEditie) {
     TZelStream stream;
     stream.VorigeEditie = vorigeEditie;
-    return LeesBestand(stream, bestand);
+    return LeesBestand(stream, bestand, vorigeEditie);
 }

@@ -34,12 +34,16 @@ void WisGelezenAangifte();
 // Saves the return atomically under the file name; on failure the file is left as it was and the
 // message "Fout bij het opslaan van " + the name is logged and shown. True on success.
 bool SlaAangifteOp(const AnsiString& bestand);
-// Loads the return file; false (with the stream's message shown) when it cannot be read.
+// Loads the return file; false (with the stream's message shown) when it cannot be read. Last year's
+// return is found under any case of its extension.
 bool LeesAangifte(const AnsiString& bestand, bool vorigeEditie = false);
 
 // The file itself, or, when it does not exist, the file of that name whose extension differs only in
 // case (files on a shared folder come from other programs too).
 AnsiString BestandElkeExtensie(const AnsiString& bestand);
-// A data file written and saved atomically, or loaded and read; failures are logged and shown.
+// A data file written and saved atomically, or loaded and read; failures are logged and shown. This
+// year's files are read by their exact name, as every name is told apart by case here (the lock file and
+// the open dialog go by the exact name too); last year's, written by other programs, also under another
+// case of their extension (elkeExtensie).
 bool SchrijfBestand(TVitIOStream& stream, const AnsiString& bestand);
-bool LeesBestand(TVitIOStream& stream, const AnsiString& bestand);
+bool LeesBestand(TVitIOStream& stream, const AnsiString& bestand, bool elkeExtensie = false);

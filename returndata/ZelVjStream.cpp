@@ -112,5 +112,6 @@ bool SchrijfMiddelingsbestand(const AnsiString& bestand) {
 bool LeesMiddelingsbestand(const AnsiString& bestand, bool vorigeEditie) {
     TZelVjStream stream;
     stream.VorigeEditie = vorigeEditie;
-    return LeesBestand(stream, bestand);
+    // The averaging file is found under any case of its extension, as before the return's exact rule.
+    return LeesBestand(stream, bestand, true);
 }

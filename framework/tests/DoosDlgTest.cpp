@@ -4,145 +4,218 @@
 #include <QScrollArea>
 #include <QTimer>
 
-#include "framework/tests/DoosHulp.h"
 #include "framework/VitEtiket.h"
+#include "framework/tests/DoosHulp.h"
+#include "framework/tests/SchermHulp.h"
 #include "platform/qt/Application.h"
 
 namespace {
 
-using Kaartdialoog = DoosTest;
+// The definition and person the card screen shows from its first start.
+TCode KaartSchermDefinitie;
 
-// Every binding of the list belongs to a control that still exists and to the screen.
-bool AlleBindingenVanHetScherm(const QWidget& Scherm) {
+// An entry screen with a card box on a panel of its own, as the return's screens hold theirs: it installs
+// the definition in RegistreerControls, runs the per-card recalculation in Bereken and binds the totals it
+// is asked to bind to variables of its own.
+class TKaartScherm : public TProefScherm {
+public:
+    explicit TKaartScherm(QWidget* Ouder) : TProefScherm(Ouder) {
+        auto* Paneel = vq::create<QWidget>(this, this);
+        Paneel->setGeometry(0, 0, 700, 600);
+        Doos = vq::create<TDoos>(this, Paneel);
+        Doos->setObjectName("Doos");
+        Doos->move(0, 0);
+        Doos->KoppelGegevens(Kaartenbak, KaartVulteller, [](const AnsiString& Code, TCode& D) { GeefCode(Code, D); });
+        Definitie = KaartSchermDefinitie;
+    }
+    TDoos* Doos = nullptr;
+    TCode Definitie;
+    AnsiString Persoon = "A";
+    int Registraties = 0;
+    std::map<std::uint16_t, Int32> Variabelen;
+    bool Weiger = false;  // the page may not be left
+
+    bool PaginaMagVerlaten() override { return !Weiger; }
+
+    void RegistreerControls() override {
+        ++Registraties;
+        TProefScherm::RegistreerControls();
+        Doos->ZetCode(Definitie, Persoon);
+    }
+    void Bereken() override {
+        TProefScherm::Bereken();
+        Doos->CalcDoosLokaal([] { RekenKaartDoor(HuidigeCode.Rekensoort); });
+    }
+    Int32* KoppelDoosCalcLbl(TCalcLabel* Label, std::uint16_t ItemNr, TvalType) override {
+        Int32& Variabele = Variabelen[ItemNr];
+        if (auto* B = dynamic_cast<IBoundControl*>(Label)) KoppelCalcLabelGetal(*B, Variabele);
+        return &Variabele;
+    }
+};
+
+struct Kaartdialoog : SchermTest {
+    void SetUp() override {
+        SchermTest::SetUp();
+        ZorgVoorCodeTabel();
+        MaakKaartenbak();
+        LeegKaartenbak();
+    }
+    void TearDown() override {
+        ++KaartdialoogRonde;
+        SchermTest::TearDown();
+        LeegKaartenbak();
+    }
+    // The main form with the card screen (first) for the definition.
+    TTestHoofdForm& StartMet(const TCode& Def) {
+        KaartSchermDefinitie = Def;
+        return StartSchermen({}, {{"Kaarten", SchermKlasse<TKaartScherm>()}, {"Los", SchermKlasse<TLosScherm>()}});
+    }
+    TKaartScherm& Scherm() const { return *dynamic_cast<TKaartScherm*>(Hoofdform->GeefSubForm(0)); }
+};
+
+// Every binding of the list belongs to a control that still exists and lies in the window.
+bool AlleBindingenIn(const QWidget& Venster) {
     TVarList* L = VarList();
     for (Int32 P = 1; P < L->AantalInGebruik(); ++P) {
         auto* W = dynamic_cast<QWidget*>(L->Entry(P).Control);
-        if (!W || W->window() != &Scherm) return false;
+        if (!W || W->window() != &Venster) return false;
     }
-    return true;
+    return L->AantalInGebruik() > 1;
 }
 
 TEST_F(Kaartdialoog, ACardAddedInTheDialogIsInTheTableAndTheScreenBindsAgainAfterwards) {
-    Kaart("0110.00", "A", "een", {{3, 100}});
-    Kaart("0110.00", "A", "twee", {{3, 200}});
-    Bouw(Definitie("0110.00", 1, {{3, {9, 1001}}}), "A", {{1001, 0}});
-    ASSERT_EQ(Variabele(1001), 300);
-    const int Voor = form->Registraties;
+    NieuweKaart("0110.00", "A", "een", {{3, 100}});
+    NieuweKaart("0110.00", "A", "twee", {{3, 200}});
+    TTestHoofdForm& H = StartMet(Definitie("0110.00", 1, {{3, {9, 1001}}}));
+    TKaartScherm& S = Scherm();
+    ASSERT_EQ(H.HuidigeSubForm, &S);
+    ASSERT_EQ(S.Variabelen[1001], 300);
+    const int Voor = S.Registraties;
     bool Gedraaid = false;
-    ZetDoosDialoogLoper([&](FormPtr<TfrmDoos> D) {
-        ToonActief(*D);
-        EXPECT_EQ(vq::ansi(D->windowTitle()), "Specificatie");
-        EXPECT_EQ(D->width(), 784);
-        EXPECT_EQ(D->height(), 562);
-        TDoos& Lijst = *D->Doos1;
+    TijdensKaartdialoog([&](TfrmDoos& D) {
+        // The main form's runner started it: its dialog, owned by the main window.
+        EXPECT_EQ(H.HuidigeDialoog, &D);
+        EXPECT_EQ(vq::owner(&D), &H);
+        EXPECT_TRUE(D.CorrectGestart);
+        EXPECT_TRUE(D.Modaal);
+        EXPECT_EQ(D.Aanroeper, &H);
+        EXPECT_EQ(vq::ansi(D.windowTitle()), "Specificatie");
+        EXPECT_EQ(D.width(), 784);
+        EXPECT_EQ(D.height(), 562);
+        EXPECT_EQ(D.Scherm(), &S);
+        TDoos& Lijst = *D.Doos1;
         EXPECT_TRUE(Lijst.LijstModus);
         EXPECT_EQ(Lijst.MaxRijCount(), 20);
         // Two cards and new ones up to the twenty rows.
         EXPECT_EQ(Lijst.Grid->RijCount(), 20);
         EXPECT_EQ(Lijst.LaatsteGevuld(), 1);
         // While the dialog runs, the binding list is the dialog's.
-        EXPECT_TRUE(AlleBindingenVanHetScherm(*D));
-        // Its total binds to the screen's variable.
-        EXPECT_EQ(Lijst.Totalen[3]->Variabele, &Variabele(1001));
+        EXPECT_TRUE(AlleBindingenIn(D));
+        // Its total binds to the screen's variable, through the screen's own answer.
+        EXPECT_EQ(Lijst.Totalen[3]->Variabele, &S.Variabelen[1001]);
         Lijst.Grid->setFocus();
         Lijst.Grid->GaNaarCel(0, 2);
         vq::processMessages();
-        Typ("drie");
+        ASSERT_EQ(Cel(*Lijst.Grid), (std::pair<Int32, Int32>{0, 2}));
+        GridTest::Typ("drie");
         Toets(Qt::Key_Tab);
-        Typ("50");
+        GridTest::Typ("50");
         Toets(Qt::Key_Tab);
-        EXPECT_EQ(Variabele(1001), 350);
+        EXPECT_EQ(S.Variabelen[1001], 350);
         Gedraaid = true;
     });
-    doos->ToonLijstDialoog();
+    S.Doos->ToonLijstDialoog();
     ASSERT_TRUE(Gedraaid);
     vq::processMessages();
-    // The dialog is gone; the screen registered again and holds its own bindings only.
-    EXPECT_EQ(form->Registraties, Voor + 1);
-    EXPECT_TRUE(AlleBindingenVanHetScherm(*form));
-    ASSERT_EQ(doos->LaatsteGevuld(), 2);
+    // The dialog is gone; the screen registered again, once, and holds its own bindings only.
+    EXPECT_EQ(H.HuidigeDialoog, nullptr);
+    EXPECT_EQ(S.Registraties, Voor + 1);
+    EXPECT_TRUE(AlleBindingenIn(H));
+    ASSERT_EQ(S.Doos->LaatsteGevuld(), 2);
     EXPECT_EQ(KaartOp(3).Kaart.Omschrijving, "drie");
     EXPECT_EQ(KaartOp(3).Kaart.Bedrag[3], 50);
     // The screen's cells are bound to the cards as they now stand.
-    ToonActief(*form);
-    TDsGrid& G = *doos->Grid;
+    H.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&H));
+    TDsGrid& G = *S.Doos->Grid;
     G.setFocus();
     G.GaNaarCel(0, 1);
     vq::processMessages();
     Toets(Qt::Key_Tab);
-    Typ("0");
+    GridTest::Typ("0");
     Toets(Qt::Key_Tab);
     EXPECT_EQ(KaartOp(2).Kaart.Bedrag[3], 2000);
     EXPECT_EQ(KaartOp(1).Kaart.Bedrag[3], 100);
-    EXPECT_EQ(Variabele(1001), 2150);
+    EXPECT_EQ(S.Variabelen[1001], 2150);
 }
 
-TEST_F(Kaartdialoog, EscapeClosesTheModalDialogOnceTheFieldIsCommitted) {
-    Kaart("0110.00", "A", "een", {{3, 100}});
-    Bouw(Definitie("0110.00", 1, {{3, {9, 1001}}}), "A", {{1001, 0}});
+TEST_F(Kaartdialoog, EscapeClosesTheDialogOnceTheFieldIsCommitted) {
+    NieuweKaart("0110.00", "A", "een", {{3, 100}});
+    TTestHoofdForm& H = StartMet(Definitie("0110.00", 1, {{3, {9, 1001}}}));
     int Stappen = 0;
-    // Inside the modal run: type into the first new row, then Escape.
-    QTimer::singleShot(0, [&] {
-        auto* D = dynamic_cast<TfrmDoos*>(QApplication::activeModalWidget());
-        if (!D) D = dynamic_cast<TfrmDoos*>(vq::activeForm());
-        ASSERT_NE(D, nullptr);
+    int Resultaat = -1;
+    TijdensKaartdialoog([&](TfrmDoos& D) {
         ++Stappen;
-        D->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(D));
-        D->Doos1->Grid->setFocus();
-        D->Doos1->Grid->GaNaarCel(1, 1);
+        D.Doos1->Grid->setFocus();
+        D.Doos1->Grid->GaNaarCel(1, 1);
         vq::processMessages();
-        Typ("25");
+        GridTest::Typ("25");
+        // Escape reaches the dialog through the child-key notification while the cell has the focus.
         Toets(Qt::Key_Escape);
+        Resultaat = D.modalResult();
     });
-    doos->ToonLijstDialoog();
+    Scherm().Doos->ToonLijstDialoog();
     EXPECT_EQ(Stappen, 1);
+    EXPECT_EQ(Resultaat, vq::mr::Cancel);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(KaartOp(2).Kaart.Bedrag[3], 25);
     EXPECT_EQ(KaartOp(2).Status, KaartInGebruik);
-    EXPECT_TRUE(AlleBindingenVanHetScherm(*form));
+    EXPECT_TRUE(AlleBindingenIn(H));
+    EXPECT_EQ(Scherm().Variabelen[1001], 125);
 }
 
 TEST_F(Kaartdialoog, TheConversionWarningShowsForCardsTheCardViewDidNotShow) {
-    Kaart("3150.00", "A", "een").Kaart.Conversiemerk = "*";
-    Kaart("3150.00", "A", "twee").Kaart.Conversiemerk = "*";
-    Bouw(Definitie("3150.00", 3, {{1, {9, 1001}}}));
+    NieuweKaart("3150.00", "A", "een").Kaart.Conversiemerk = "*";
+    NieuweKaart("3150.00", "A", "twee").Kaart.Conversiemerk = "*";
+    StartMet(Definitie("3150.00", 3, {{1, {9, 1001}}}));
+    TDoos& Doos = *Scherm().Doos;
     EXPECT_EQ(KaartOp(1).Kaart.Conversiemerk, "");  // the shown card lost its mark
     EXPECT_EQ(KaartOp(2).Kaart.Conversiemerk, "*");
-    EXPECT_FALSE(doos->Conversie());
-    ZetDoosDialoogLoper([&](FormPtr<TfrmDoos> D) {
-        ToonActief(*D);
-        EXPECT_FALSE(D->LConversieWaarschuwing->isHidden());
-        EXPECT_EQ(D->LConversieWaarschuwing->Caption(), "<< controleer geconverteerde gegevens  >> ");
-        EXPECT_EQ(D->LConversieWaarschuwing->LabelOpmaak(), loAlarm);
-        D->Herbouw();
-        EXPECT_TRUE(D->LConversieWaarschuwing->isHidden());
+    EXPECT_FALSE(Doos.Conversie());
+    TijdensKaartdialoog([&](TfrmDoos& D) {
+        EXPECT_FALSE(D.LConversieWaarschuwing->isHidden());
+        EXPECT_EQ(D.LConversieWaarschuwing->Caption(), "<< controleer geconverteerde gegevens  >> ");
+        EXPECT_EQ(D.LConversieWaarschuwing->LabelOpmaak(), loAlarm);
+        D.Herbouw();
+        EXPECT_TRUE(D.LConversieWaarschuwing->isHidden());
     });
-    doos->ToonLijstDialoog();
+    Doos.ToonLijstDialoog();
 }
 
 TEST_F(Kaartdialoog, BoxKindThreeKeepsTheNaturalAmountOrderInTheDialogsList) {
     // The list of a box of kind 3 takes the amounts 1..18 as they come, also in the dialog.
-    Bouw(Definitie("3150.00", 3, {{1, {9, 0}}, {4, {9, 0}}, {9, {9, 0}}}));
-    ZetDoosDialoogLoper([&](FormPtr<TfrmDoos> D) {
-        ToonActief(*D);
-        const auto& K = D->Doos1->Kolommen();
+    StartMet(Definitie("3150.00", 3, {{1, {9, 0}}, {4, {9, 0}}, {9, {9, 0}}}));
+    bool Gedraaid = false;
+    TijdensKaartdialoog([&](TfrmDoos& D) {
+        const auto& K = D.Doos1->Kolommen();
         ASSERT_EQ(K.size(), 4u);
         EXPECT_EQ(K[1].BedragNr, 1);
         EXPECT_EQ(K[2].BedragNr, 4);
         EXPECT_EQ(K[3].BedragNr, 9);
+        Gedraaid = true;
     });
-    doos->ToonLijstDialoog();
+    Scherm().Doos->ToonLijstDialoog();
+    EXPECT_TRUE(Gedraaid);
 }
 
 TEST_F(Kaartdialoog, TheListShowsTheShortSecondExtraField) {
     TCode Def;
     GeefCode("3805.00", Def);
-    Kaart("3805.00", "A", "APV").Kaart.Plaats = "Lange activiteit van 25 t";
-    Bouw(Def);
-    ZetDoosDialoogLoper([&](FormPtr<TfrmDoos> D) {
-        ToonActief(*D);
-        TDoos& L = *D->Doos1;
+    NieuweKaart("3805.00", "A", "APV").Kaart.Plaats = "Lange activiteit van 25 t";
+    StartMet(Def);
+    bool Gedraaid = false;
+    TijdensKaartdialoog([&](TfrmDoos& D) {
+        TDoos& L = *D.Doos1;
         Int32 Kolom = -1;
         for (std::size_t I = 0; I < L.Kolommen().size(); ++I)
             if (L.Kolommen()[I].Veld == TKolomDef::Extra2) Kolom = static_cast<Int32>(I);
@@ -150,27 +223,56 @@ TEST_F(Kaartdialoog, TheListShowsTheShortSecondExtraField) {
         EXPECT_EQ(L.Grid->Kol(Kolom).MaxKars(), 9);
         EXPECT_EQ(rt::trim(L.Grid->GetCel(Kolom, 1)), "");  // the short field, not the place
         EXPECT_EQ(L.Kolommen()[0].Kop, Def.OmschrijvingKop);
+        Gedraaid = true;
     });
-    doos->ToonLijstDialoog();
+    Scherm().Doos->ToonLijstDialoog();
+    EXPECT_TRUE(Gedraaid);
 }
 
-TEST_F(Kaartdialoog, WithoutAScreenThatBindsLabelsTheTotalsStayUnbound) {
-    // A form that does not answer the bind message.
-    struct ZonderKoppeling : TVitBasisForm {
-        using TVitBasisForm::TVitBasisForm;
-    };
-    FormPtr<ZonderKoppeling> F = CreeerForm<ZonderKoppeling>();
-    auto* D = vq::create<TDoos>(F.get(), F.get());
-    D->KoppelGegevens(Kaartenbak, KaartVulteller, {});
-    D->ZetCode(Definitie("0110.00", 1, {{3, {9, 1001}}}), "A");
-    EXPECT_EQ(D->Totalen[3]->Variabele, nullptr);
-    EXPECT_EQ(ZoekDoosScherm(D), nullptr);
-    ZetDoosDialoogLoper([&](FormPtr<TfrmDoos> Dlg) {
-        Dlg->show();
-        EXPECT_EQ(Dlg->Scherm(), nullptr);
-        EXPECT_EQ(Dlg->Doos1->Totalen[3]->Variabele, nullptr);
+TEST_F(Kaartdialoog, APageThatMayNotBeLeftStartsNoDialog) {
+    StartMet(Definitie("0110.00", 1, {{3, {9, 1001}}}));
+    int Geopend = 0;
+    QTimer::singleShot(0, [&] {
+        if (auto* F = dynamic_cast<vq::Form*>(QApplication::activeModalWidget())) {
+            ++Geopend;
+            F->setModalResult(vq::mr::Cancel);
+        }
     });
-    D->ToonLijstDialoog();
+    Scherm().Weiger = true;
+    Scherm().Doos->ToonLijstDialoog();
+    vq::processMessages();
+    EXPECT_EQ(Geopend, 0);
+    EXPECT_EQ(Hoofdform->HuidigeDialoog, nullptr);
+}
+
+using ZonderScherm = DoosTest;
+
+TEST_F(ZonderScherm, WithoutAnEntryScreenTheTotalsStayUnboundAndTheDialogRunsAlone) {
+    // A form that answers the bind message itself, but is no entry screen.
+    form = CreeerForm<TDoosScherm>([&](TTestForm& F) {
+        doos = F.Nieuw<TDoos>();
+        doos->KoppelGegevens(Kaartenbak, KaartVulteller, {});
+    });
+    form->LabelVariabelen = {{1001, 0}};
+    form->Definitie = Definitie("0110.00", 1, {{3, {9, 1001}}});
+    form->Doos = doos;
+    form->Herbouw();
+    ToonActief(*form);
+    EXPECT_EQ(ZoekDoosScherm(doos), nullptr);
+    const int Voor = form->Registraties;
+    bool Gedraaid = false;
+    TijdensKaartdialoog([&](TfrmDoos& D) {
+        EXPECT_EQ(D.Scherm(), nullptr);
+        EXPECT_EQ(D.Doos1->Totalen[3]->Variabele, nullptr);
+        EXPECT_EQ(D.Aanroeper, nullptr);
+        EXPECT_TRUE(D.CorrectGestart);
+        Gedraaid = true;
+    });
+    doos->ToonLijstDialoog();
+    EXPECT_TRUE(Gedraaid);
+    // The form that holds the box binds its own controls again.
+    EXPECT_EQ(form->Registraties, Voor + 1);
+    EXPECT_EQ(HuidigForm, form.get());
 }
 
 }  // namespace

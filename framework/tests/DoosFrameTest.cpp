@@ -235,13 +235,13 @@ TEST_F(Kaartview, TheListButtonOpensTheCardDialog) {
     Kaart("3150.00", "A", "een");
     Bouw(ViewDefinitie());
     int Geopend = 0;
-    ZetDoosDialoogLoper([&](FormPtr<TfrmDoos> D) {
+    TijdensKaartdialoog([&](TfrmDoos& D) {
         ++Geopend;
-        D->show();
-        EXPECT_EQ(D->Doos(), doos);
+        EXPECT_EQ(D.Doos(), doos);
     });
     doos->KaartView()->sbVertikaal->click();
     EXPECT_EQ(Geopend, 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(vq::ansi(doos->KaartView()->sbVertikaal->toolTip()), "Weergeven als lijst");
 }
 

@@ -3,6 +3,9 @@
 // installs the box's definition in RegistreerControls, runs the per-card recalculation in Bereken, binds the
 // totals it is asked to bind and refreshes after a committed change), the return's card table emptied per
 // test, and cards entered into it as the program keeps them.
+#include <QPointer>
+#include <QTimer>
+
 #include <functional>
 #include <map>
 #include <string>
@@ -75,6 +78,45 @@ inline TCode Definitie(const char* Code, std::uint8_t DoosSoort, std::map<int, s
     return C;
 }
 
+// A filled card of the code and person at the fill counter.
+inline TKaartPositie& NieuweKaart(const char* Code, const char* Persoon, const AnsiString& Omschrijving = {},
+                                  std::map<int, Int32> Bedragen = {}) {
+    TKaartPositie& P = KaartOp(KaartVulteller++);
+    P = TKaartPositie{};
+    P.Status = KaartInGebruik;
+    P.Kaart.KaartCode = Code;
+    P.Kaart.Persoonsletter = Persoon;
+    P.Kaart.Omschrijving = Omschrijving;
+    for (auto [K, B] : Bedragen) P.Kaart.Bedrag[static_cast<std::size_t>(K)] = B;
+    return P;
+}
+
+// The test that waits for a card dialog; the fixtures count on at their end, so that a wait of a test that
+// is over never acts in the next one.
+inline int KaartdialoogRonde = 0;
+
+// Runs Actie on the next card dialog once its modal run is up and the dialog is active, then ends the run
+// with OK when Actie left it running. A dialog that never comes leaves the modal window that did come.
+inline void TijdensKaartdialoog(std::function<void(TfrmDoos&)> Actie, int Pogingen = 1000, int Ronde = -1) {
+    if (Ronde < 0) Ronde = KaartdialoogRonde;
+    QTimer::singleShot(5, [Actie = std::move(Actie), Pogingen, Ronde]() mutable {
+        if (Ronde != KaartdialoogRonde) return;
+        QPointer<TfrmDoos> D = dynamic_cast<TfrmDoos*>(QApplication::activeModalWidget());
+        if (!D || !D->inModalRun()) {
+            if (Pogingen > 0) TijdensKaartdialoog(std::move(Actie), Pogingen - 1, Ronde);
+            else if (auto* F = dynamic_cast<vq::Form*>(QApplication::activeModalWidget())) F->setModalResult(vq::mr::Cancel);
+            return;
+        }
+        D->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(D));
+        // The activation's rebuild and refocus have run before the test puts the cursor anywhere.
+        QTest::qWait(20);
+        vq::processMessages();
+        if (D) Actie(*D);
+        if (D && D->inModalRun() && D->modalResult() == 0) D->setModalResult(vq::mr::Ok);
+    });
+}
+
 struct DoosTest : GridTest {
     FormPtr<TDoosScherm> form;
     TDoos* doos = nullptr;
@@ -84,26 +126,17 @@ struct DoosTest : GridTest {
         ZorgVoorCodeTabel();
         MaakKaartenbak();
         LeegKaartenbak();
-        ZetDoosDialoogLoper({});
     }
     void TearDown() override {
-        ZetDoosDialoogLoper({});
+        ++KaartdialoogRonde;
         form.reset();
         LeegKaartenbak();
         GridTest::TearDown();
     }
 
-    // A filled card of the code and person at the fill counter.
     TKaartPositie& Kaart(const char* Code, const char* Persoon, const AnsiString& Omschrijving = {},
                          std::map<int, Int32> Bedragen = {}) {
-        TKaartPositie& P = KaartOp(KaartVulteller++);
-        P = TKaartPositie{};
-        P.Status = KaartInGebruik;
-        P.Kaart.KaartCode = Code;
-        P.Kaart.Persoonsletter = Persoon;
-        P.Kaart.Omschrijving = Omschrijving;
-        for (auto [K, B] : Bedragen) P.Kaart.Bedrag[static_cast<std::size_t>(K)] = B;
-        return P;
+        return NieuweKaart(Code, Persoon, Omschrijving, std::move(Bedragen));
     }
 
     // A screen with a card box for the definition and person; its totals answer from Variabelen.

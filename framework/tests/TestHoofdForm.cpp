@@ -2,10 +2,21 @@
 
 #include "framework/Kleurtabel.h"
 
+#include <QAbstractItemView>
+#include <QDialogButtonBox>
+#include <QItemSelectionModel>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPalette>
+#include <QPushButton>
+#include <QSignalBlocker>
 
 #include "foundation/UsrData.h"
 #include "foundation/ui/VitScherm.h"
+#include "foundation/ui/bbMaakKeuze.h"
 #include "foundation/ui/bbResults.h"
 #include "framework/EbiWait.h"
 #include "platform/qt/Component.h"
@@ -110,7 +121,70 @@ void HoofdFormTest::SetUp() {
             for (int I = 0; I < R->Regels.count(); ++I) Regels.push_back(R->Regels[I]);
             Resultaten.emplace_back(vq::ansi(R->windowTitle()), Regels);
             R->setModalResult(vq::mr::Ok);
+            return;
         }
+        if (TfrmMaakKeuze* K = frmMaakKeuze(); K && K->isVisible()) {
+            Keuze Venster;
+            Venster.Toelichting = vq::ansi(K->VitEtiket1->text());
+            Venster.Titel = vq::ansi(K->RadioGroup1->title());
+            for (QAbstractButton* B : K->Knoppen->buttons()) Venster.Items.push_back(vq::ansi(B->text()));
+            Venster.Annuleren = K->bbAnnuleren->isVisible();
+            Keuzevensters.push_back(Venster);
+            if (Keuzes.empty()) {
+                K->close();
+                return;
+            }
+            if (QAbstractButton* B = K->Knoppen->button(Keuzes.front())) B->click();
+            Keuzes.pop_front();
+            K->bbOk->click();
+            return;
+        }
+        QWidget* Modaal = QApplication::activeModalWidget();
+        if (auto* D = qobject_cast<QFileDialog*>(Modaal)) {
+            Bestandsdialoog B;
+            B.Opslaan = D->acceptMode() == QFileDialog::AcceptSave;
+            B.Filters = D->nameFilters();
+            B.Map = vq::ansi(D->directory().absolutePath());
+            if (!D->selectedFiles().isEmpty()) B.Naam = vq::ansi(QFileInfo(D->selectedFiles().front()).fileName());
+            B.Extensie = vq::ansi(D->defaultSuffix());
+            for (QPushButton* K : D->findChildren<QPushButton*>()) B.Help = B.Help || K->text() == "&Help";
+            B.Overschrijfvraag = !D->testOption(QFileDialog::DontConfirmOverwrite);
+            Bestandsdialogen.push_back(B);
+            const QString Naam = Bestandskeuzes.empty() ? QString() : Bestandskeuzes.front();
+            if (!Bestandskeuzes.empty()) Bestandskeuzes.pop_front();
+            if (Naam.isEmpty()) {
+                D->reject();
+                return;
+            }
+            // As the user does: the name typed in the name box, then Enter, outside this timer's tick, so
+            // that a question the dialog asks finds the tick free.
+            auto* Vak = D->findChild<QLineEdit*>("fileNameEdit");
+            if (!Vak) {
+                D->reject();
+                return;
+            }
+            {
+                // Typed all at once, with no file of the list selected: the name typed is the name taken.
+                for (auto* Lijst : D->findChildren<QAbstractItemView*>())
+                    if (Lijst->selectionModel()) Lijst->selectionModel()->clear();
+                const QSignalBlocker Stil(Vak);
+                Vak->setText(Naam);
+            }
+            QTimer::singleShot(0, Vak, [Vak] { QTest::keyClick(Vak, Qt::Key_Return); });
+            return;
+        }
+        if (auto* M = qobject_cast<QMessageBox*>(Modaal)) {
+            // Qt's own question before a file is overwritten.
+            Platformmeldingen.push_back(vq::ansi(M->text()));
+            if (QAbstractButton* Ja = M->button(QMessageBox::Yes)) Ja->click();
+            else M->accept();
+            return;
+        }
+        if (auto* F = dynamic_cast<vq::Form*>(Modaal); F && F->inModalRun())
+            if (auto* Tekst = F->findChild<QLabel*>("Message")) {
+                Platformmeldingen.push_back(vq::ansi(Tekst->text()));
+                F->setModalResult(vq::mr::Ok);
+            }
     });
     sluiter_->start();
 }

@@ -5,6 +5,7 @@
 // fixture that puts every settings file and folder into a fresh temporary folder, keeps a fake clock,
 // answers the message box from a script and closes the modal windows the start-up shows.
 #include <QApplication>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -58,6 +59,9 @@ struct TTestInstellingen {
     std::vector<std::pair<std::string, TSubFormKlasse>> Klassen;
     std::function<void(class TTestHoofdForm&)> BijVerwerkIniBestand;  // runs after the base step
     std::function<void(class TTestHoofdForm&)> BijOpbouw;  // runs in the constructor, after the frame
+    // The operations the main form's counters stand for (re-activation, release, the save and open
+    // dialogs) also run for real.
+    bool Echt = false;
 };
 
 class TTestHoofdForm : public TVitDbHoofdForm {
@@ -88,7 +92,10 @@ public:
     void InitIniConst() override;
     void VerwerkIniBestand() override;
     void RegistreerSubForms() override;
-    void Heractiveer() override { ++Heractiveringen; }
+    void Heractiveer() override {
+        ++Heractiveringen;
+        if (Instellingen.Echt) TVitDbHoofdForm::Heractiveer();
+    }
     void ToonEersteSubForm() override {
         ++EersteSchermGetoond;
         TVitDbHoofdForm::ToonEersteSubForm();
@@ -97,22 +104,30 @@ public:
         Geopend.push_back(HuidigBestand);
         TVitDbHoofdForm::OpenAllesEnRekenDoor();
     }
-    void BestandVrijgeven(const AnsiString& Bestand) override { Vrijgegeven.push_back(Bestand); }
+    // Without Echt a return is claimed without a lock file, as the tests of the other units expect.
+    bool BestandsToegang(const AnsiString& Bestand) override {
+        return !Instellingen.Echt || TVitDbHoofdForm::BestandsToegang(Bestand);
+    }
+    void BestandVrijgeven(const AnsiString& Bestand) override {
+        Vrijgegeven.push_back(Bestand);
+        if (Instellingen.Echt) TVitDbHoofdForm::BestandVrijgeven(Bestand);
+    }
     void Calchoofdform() override {
         ++Berekend;
         if (BijCalchoofdform) BijCalchoofdform();
     }
     bool Opslaan() override {
         Aanroepen.push_back("Opslaan");
+        if (Instellingen.Echt) return TVitDbHoofdForm::Opslaan();
         return OpslaanAntwoord ? OpslaanAntwoord() : false;
     }
     bool OpslaanAls() override {
         Aanroepen.push_back("OpslaanAls");
-        return false;
+        return Instellingen.Echt && TVitDbHoofdForm::OpslaanAls();
     }
     bool KiesBestand() override {
         Aanroepen.push_back("KiesBestand");
-        return false;
+        return Instellingen.Echt && TVitDbHoofdForm::KiesBestand();
     }
     void BewerkPaginaNotitie() override { Aanroepen.push_back("BewerkPaginaNotitie"); }
     void Afdrukken() override {
@@ -134,7 +149,11 @@ public:
     bool LeesDocument(Int32) override { return false; }
     void KiesConversie() override { ++Conversies; }
     void Bestandsbeheer() override { ++Beheer; }
-    bool ImporteerBestand() override { return false; }
+    int Geimporteerd = 0;
+    bool ImporteerBestand() override {
+        ++Geimporteerd;
+        return false;
+    }
     bool ControleerDocument(Int32) override { return false; }
 
     TTestScherm* TestScherm(int Index) const { return static_cast<TTestScherm*>(GeefSubForm(Index)); }
@@ -152,6 +171,31 @@ struct HoofdFormTest : omgeving::Omgeving {
     std::vector<Melding> Meldingen;
     // The results windows the start-up showed: title and lines.
     std::vector<std::pair<AnsiString, std::vector<AnsiString>>> Resultaten;
+    // The pick dialog: the lines to choose, in order (without one the dialog is closed by its frame); what
+    // it showed.
+    std::deque<int> Keuzes;
+    struct Keuze {
+        AnsiString Toelichting;
+        AnsiString Titel;
+        std::vector<AnsiString> Items;
+        bool Annuleren = false;  // a cancel button was shown
+    };
+    std::vector<Keuze> Keuzevensters;
+    // The file dialogs: the names to choose, in order (an empty name, or none left, cancels); what they
+    // showed.
+    std::deque<QString> Bestandskeuzes;
+    struct Bestandsdialoog {
+        bool Opslaan = false;
+        QStringList Filters;
+        AnsiString Map;
+        AnsiString Naam;  // the file proposed
+        AnsiString Extensie;
+        bool Help = false;
+        bool Overschrijfvraag = false;
+    };
+    std::vector<Bestandsdialoog> Bestandsdialogen;
+    // The platform's own message boxes (of the file dialogs), closed with their default button.
+    std::vector<AnsiString> Platformmeldingen;
     // The fake clock: days since 1899; each read moves it on by Stap milliseconds.
     double Nu = 45000.5;
     double StapMs = 0;

@@ -16,6 +16,7 @@
 #include "platform/qt/Form.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/rt/Cp1252.h"
+#include "platform/rt/Files.h"
 #include "platform/qt/Tekst.h"
 
 namespace vq {
@@ -93,7 +94,12 @@ bool openFileDialog(FileDialogOptions& o, std::vector<std::string>& files) {
         }
         if (!ok) continue;
         files.clear();
-        for (const QString& f : chosen) files.push_back(ansi(QDir::toNativeSeparators(f)));
+        o.ansiNames = true;
+        for (const QString& f : chosen) {
+            bool exact = true;
+            files.push_back(ansi(QDir::toNativeSeparators(f), &exact));
+            o.ansiNames = o.ansiNames && exact;
+        }
         o.filterIndex = int(nameFilters(o.filter).indexOf(d.selectedNameFilter())) + 1;
         if (o.filterIndex < 1) o.filterIndex = 1;
         return true;
@@ -116,7 +122,14 @@ bool saveFileDialog(FileDialogOptions& o, std::string& file) {
                            ansi(d.windowTitle()));
             continue;
         }
-        file = ansi(chosen.front());
+        if (o.noReadOnlyReturn && fi.exists() && rt::files::isReadOnly(ansi(fi.absoluteFilePath()))) {
+            showMessageBox(ansi(chosen.front()) + "\r\nThis file is set to read-only.\r\nTry again with a different file name.",
+                           MessageKind::Warning, buttons::Ok, ansi(d.windowTitle()));
+            continue;
+        }
+        bool exact = true;
+        file = ansi(chosen.front(), &exact);
+        o.ansiNames = exact;
         o.filterIndex = std::max(1, int(nameFilters(o.filter).indexOf(d.selectedNameFilter())) + 1);
         return true;
     }

@@ -22,8 +22,12 @@ struct FileDialogOptions {
     bool pathMustExist = false;
     bool fileMustExist = false;
     bool overwritePrompt = false;
+    // Save: a read-only file is refused as the target (checked by its write bits, also for root).
+    bool noReadOnlyReturn = false;
     bool multiSelect = false;
     int helpContext = 0;  // a Help button when not 0
+    // Out: false when a chosen name has no Windows-1252 form (its returned text holds '?' in its place).
+    bool ansiNames = true;
 };
 
 // The name filters of a filter string: "Description (mask)|*.a;*.b" gives "Description (mask) (*.a *.b)";

@@ -387,11 +387,20 @@ TEST_F(ZelStreamTest, AFailingRecordFailsTheWriteAndTheSaveKeepsTheOldFile) {
     EXPECT_EQ(std::filesystem::file_size(bestand), grootte);
     RegistreerOndernemingenHooks(nullptr);
 
-    // The file reads back under any case of its extension.
-    std::filesystem::rename(bestand, map / "Klant.a21A");
-    BeginLeeg();
     EXPECT_TRUE(LeesAangifte(bestand));
     EXPECT_EQ(KaartVulteller, 4);
+
+    // This year's return is read by its exact name only: "Klant.a21A" is another file than "Klant.A21a".
+    std::filesystem::rename(bestand, map / "Klant.a21A");
+    BeginLeeg();
+    const Int32 Leeg = KaartVulteller;
+    EXPECT_FALSE(LeesAangifte(bestand));
+    EXPECT_EQ(KaartVulteller, Leeg);
+    // Last year's return, written by other programs, is found under any case of its extension.
+    std::filesystem::rename(map / "Klant.a21A", map / "Vorig.a20a");
+    BeginLeeg();
+    EXPECT_TRUE(LeesAangifte((map / "Vorig.A20A").string(), true));
+    ASSERT_TRUE(VorigeWaardetabel);
     std::filesystem::remove_all(map);
 }
 

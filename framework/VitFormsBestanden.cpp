@@ -1,0 +1,443 @@
+// Opening, saving and closing a return: the read of every screen's part, the check of the file, the save
+// question, the save core, save and save-as with their dialogs, the open dialog, closing a return and the
+// end of the program. The claim and release of the lock file are the data main form's (VitDbForms).
+#include <QTimer>
+#include <vector>
+
+#include "foundation/Bestanden.h"
+#include "foundation/ExtFunc.h"
+#include "foundation/LogFile.h"
+#include "foundation/UsrData.h"
+#include "foundation/ui/FormGrootte.h"
+#include "framework/HoofdFormHooks.h"
+#include "framework/VitForms.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/FileDialogs.h"
+#include "platform/rt/Files.h"
+
+namespace {
+
+// The help context of the file operations: their dialogs and messages.
+constexpr Int32 HelpBestanden = 205;
+
+// The autosave timer is off while an operation shows a dialog or writes; every way out gives it its
+// previous state back.
+class TOpslaanTimerUit {
+public:
+    explicit TOpslaanTimerUit(QTimer* Timer) : timer_(Timer), aan_(Timer && Timer->isActive()) {
+        if (timer_) timer_->stop();
+    }
+    ~TOpslaanTimerUit() {
+        if (timer_ && aan_) timer_->start();
+    }
+    TOpslaanTimerUit(const TOpslaanTimerUit&) = delete;
+    TOpslaanTimerUit& operator=(const TOpslaanTimerUit&) = delete;
+
+private:
+    QPointer<QTimer> timer_;
+    bool aan_;
+};
+
+// The active screen's HerstelStatus on every way out.
+struct HerstelNaAfloop {
+    TVitHoofdForm& H;
+    ~HerstelNaAfloop() {
+        if (H.HuidigeSubForm) H.HuidigeSubForm->HerstelStatus();
+    }
+};
+
+bool EindigtOp(const AnsiString& Naam, const AnsiString& Eind) {
+    return Naam.size() >= Eind.size() && Naam.compare(Naam.size() - Eind.size(), Eind.size(), Eind) == 0;
+}
+
+}  // namespace
+
+// ---- the hooks of the annual accounts
+
+bool THoofdFormJaarstukHooks::MagNieuweJaarstukken() {
+    if (hoofdform_.HuidigeDialoog || vq::modalOpen()) return false;
+    return !hoofdform_.HuidigeSubForm || hoofdform_.HuidigeSubForm->VerlaatPagOk();
+}
+
+void THoofdFormJaarstukHooks::SlaAangifteOp() { hoofdform_.Opslaan(); }
+
+// ---- opening a return
+
+void TVitHoofdForm::OpenAllesEnRekenDoor() {
+    LogOpstartStap("TVitHoofdForm.OpenAllesEnRekenDoor");
+    LeesSubForms();
+    Calchoofdform();
+    if (HuidigeSubForm) {
+        HuidigeSubForm->HerberekenScherm();
+        HuidigeSubForm->Bereken();
+    }
+    RegistreerHuidigBestand();
+}
+
+bool TVitHoofdForm::Leesgegevens(const AnsiString& Gevraagd) {
+    // A copy: the name may be HuidigBestand itself, which the reset clears.
+    const AnsiString Bestand = Gevraagd;
+    // 1
+    TOpslaanTimerUit Timer(OpslaanTimer);
+    LogOpstartStap("TVitHoofdForm.Leesgegevens");
+    ResetAlles();
+    // 2 to 4
+    const AnsiString Naam = ZonderAangifteExtensie(Bestand);
+    if (!ControleerBestand(Naam + "." + GeefExtensie())) return false;
+    if (!BestandsToegang(Naam)) return false;
+    // 5
+    Opslaggebied = MapVanPad(Naam);
+    HuidigBestand = Naam;
+    SetDatabaseMode(false);
+    DocumentID = 0;
+    // 6, 7
+    try {
+        OpenAllesEnRekenDoor();
+        return true;
+    } catch (...) {
+        const AnsiString Tekst = FoutTekst(std::current_exception());
+        BestandVrijgeven(HuidigBestand);
+        ErrorMessage("Fout bij openen van " + HuidigBestand + "\n\r" + Tekst + "\n\r" +
+                         "Let op: Gegevens kunnen onjuist zijn.",
+                     mtError, mbOK, HelpBestanden, GeenMeldingen);
+        ResetAlles();
+        VulCaption();
+        if (FoutenDoorgeven) throw;
+        return false;
+    }
+}
+
+bool TVitHoofdForm::ControleerBestand(const AnsiString& Bestand) {
+    try {
+        if (rt::files::fileExists(Bestand)) {
+            BestandsStatus = 0;
+            // The write bits are the read-only attribute, checked here: the system lets a root process write.
+            if (!rt::files::isReadOnly(Bestand)) {
+                ZetAlleenLezen(false);
+            } else if (BezigMetHerlezen) {
+                rt::files::setReadOnly(Bestand, false);
+            } else {
+                if (!GeenMeldingen && !JoinModus())
+                    ToonMelding(Bestand + "\r\n" + "Dit is een alleen-lezen bestand." + "\r\n" +
+                                    "Veranderingen die u maakt kunnen niet worden opgeslagen. ",
+                                mtWarning, mbOK, HelpBestanden);
+                ZetAlleenLezen(true);
+            }
+            return true;
+        }
+        if (!GeenMeldingen) ToonMelding("Bestand " + Bestand + " niet gevonden", mtError, mbOK, HelpBestanden);
+        return false;
+    } catch (...) {
+        ErrorMessage("Fout bij controle bestand:\r\n" + FoutTekst(std::current_exception()), mtError, mbOK,
+                     HelpBestanden, GeenMeldingen);
+        return false;
+    }
+}
+
+bool TVitHoofdForm::ControleerEnClaim(const AnsiString& Bestand) {
+    if (ControleerBestand(Bestand) && BestandsToegang(Bestand)) return true;
+    ResetAlles();
+    return false;
+}
+
+void TVitHoofdForm::HeropenBestand(const AnsiString& Naam) {
+    const AnsiString Bestand = Naam;
+    if (Bestand.empty()) return;
+    BestandVrijgeven(Bestand);
+    Leesgegevens(Bestand);
+}
+
+bool TVitHoofdForm::OpenBestand(const AnsiString& Bestand) {
+    if (!VraagOpslaan()) return false;
+    const bool Gelukt = Leesgegevens(Bestand);
+    if (HuidigeSubForm) HuidigeSubForm->HerstelStatus();
+    return Gelukt;
+}
+
+bool TVitHoofdForm::OpenRecentBestand(Int32 Index) {
+    try {
+        const AnsiString Bestand = RecenteBestanden[Index];  // the list changes while the return opens
+        return OpenBestand(Bestand);
+    } catch (...) {
+        ToonMelding(FoutTekst(std::current_exception()), mtError, mbOK);
+        return false;
+    }
+}
+
+bool TVitHoofdForm::KiesBestand() {
+    // 1
+    const AnsiString OudBestand = HuidigBestand;
+    const Int32 OudDocumentID = DocumentID;
+    const bool OudDatabaseMode = DocumentIdVlag();
+    TOpslaanTimerUit Timer(OpslaanTimer);
+    bool Gelukt = false;
+    if (VraagOpslaan()) Gelukt = KiesEnLees(OudBestand, OudDocumentID, OudDatabaseMode);
+    // 5
+    if (HuidigeSubForm) HuidigeSubForm->HerstelStatus();
+    NaKiesBestand();
+    return Gelukt;
+}
+
+bool TVitHoofdForm::KiesEnLees(const AnsiString& OudBestand, Int32 OudDocumentID, bool OudDatabaseMode) {
+    // 2
+    const AnsiString Extensie = GeefExtensie();
+    vq::FileDialogOptions Opties;
+    Opties.filter = Inibestand().ExtensieOmschrijving + " (*." + Extensie + ") |*." + Extensie;
+    Opties.filterIndex = 1;
+    Opties.defaultExt = Extensie;
+    Opties.initialDir = Opslaggebied;
+    Opties.pathMustExist = true;
+    Opties.fileMustExist = true;
+    Opties.helpContext = HelpBestanden;
+    for (;;) {
+        std::vector<std::string> Gekozen;
+        if (!vq::openFileDialog(Opties, Gekozen) || Gekozen.empty()) {
+            // 4: the return that was open is claimed again
+            if (!OudBestand.empty()) ControleerEnClaim(OudBestand + "." + Extensie);
+            else if (OudDatabaseMode) ControleerEnClaimDocument(OudDocumentID);
+            return false;
+        }
+        const AnsiString Bestand = Gekozen.front();
+        if (!Opties.ansiNames) {
+            // A name the program cannot write down names no file it could find again.
+            ErrorMessage("Fout bij openen van " + Bestand + "\n\r" +
+                             "De bestandsnaam bevat tekens die het programma niet kan lezen." + "\n\r" +
+                             "Let op: Gegevens kunnen onjuist zijn.",
+                         mtError, mbOK, HelpBestanden, GeenMeldingen);
+            ResetAlles();
+            VulCaption();
+            return false;
+        }
+        // 3: exactly the return's extension, so that the file read is the file chosen
+        if (!EindigtOp(Bestand, "." + Extensie)) {
+            ToonMelding("Bestandsnaam moet eindigen op '." + Extensie + "'", mtWarning, mbOK);
+            Opties.fileName = Bestand;
+            continue;
+        }
+        if (Leesgegevens(Bestand)) return true;
+        ResetAlles();
+        return false;
+    }
+}
+
+void TVitHoofdForm::Importeren(QObject* /*Sender*/) {
+    HerstelNaAfloop Herstel{*this};
+    if (!VraagOpslaan()) return;
+    ResetAlles();
+    Gewijzigd = false;
+    ImporteerBestand();
+}
+
+// ---- the save question and the save
+
+bool TVitHoofdForm::VraagOpslaan() {
+    TOpslaanTimerUit Timer(OpslaanTimer);
+    // 1
+    if (AlleenLezen && (!HuidigeSubForm || HuidigeSubForm->IsAlleenLezen())) return true;
+    if (JoinModus()) return true;
+    // 2
+    if (HuidigeDialoog) {
+        vq::beep();
+        return false;
+    }
+    // 3
+    if (HuidigeSubForm && !HuidigeSubForm->VerlaatVeld()) return false;
+    // 4
+    if (MeetGebruikHook) MeetGebruikHook();
+    bool Antwoord = false;
+    if (!Gewijzigd) {
+        Antwoord = true;
+    } else if (AutomatischOpslaanAan && !HuidigBestand.empty()) {
+        // A return that has no name yet is asked about: cancelling its save-as must not give it up.
+        Opslaan();
+        Antwoord = !Gewijzigd;
+    } else {
+        // 5
+        const AnsiString ProductNaam = Inibestand().ProductTitel;
+        switch (ToonMelding(ProductNaam + " : U heeft gegevens gewijzigd" + "\n\r" +
+                                "maar het bestand nog niet opgeslagen." + "\n\r" + "Wilt u het bestand opslaan?",
+                            mtConfirmation, mbYes | mbNo | mbCancel, HelpBestanden)) {
+            case mrYes:
+                Antwoord = Opslaan() && !Gewijzigd;
+                break;
+            case mrNo:
+                Gewijzigd = false;
+                Antwoord = true;
+                break;
+            default:
+                Antwoord = false;
+                break;
+        }
+    }
+    // 6
+    if (Antwoord) {
+        if (DocumentIdVlag()) {
+            if (DocumentID != 0) DocumentVrijgeven(DocumentID);
+        } else if (!HuidigBestand.empty()) {
+            BestandVrijgeven(HuidigBestand);
+        }
+    }
+    return Antwoord;
+}
+
+void TVitHoofdForm::SchrijfGegevens() {
+    // 1
+    TOpslaanTimerUit Timer(OpslaanTimer);
+    WaardeVeranderd = true;
+    // 2
+    if (HuidigeSubForm) {
+        HuidigeSubForm->Bereken();
+        HuidigeSubForm->HerberekenScherm();
+    }
+    Calchoofdform();
+    // 3
+    SchrijfSubForms();
+    // 4
+    if (DocumentIdVlag()) {
+        DocumentID = SchrijfDocument(DocumentID);
+    } else if (BezigMetVrijgeven) {
+        // The return is taken out: the file says so by its read-only attribute.
+        PlaatsBestandsKenmerken(AangifteBestand(), {rt::files::kAttrReadOnly});
+    }
+    // 5
+    Gewijzigd = false;
+}
+
+bool TVitHoofdForm::Opslaan() {
+    TOpslaanTimerUit Timer(OpslaanTimer);
+    HerstelNaAfloop Herstel{*this};
+    // 1
+    if (HuidigeSubForm && !HuidigeSubForm->VerlaatVeld()) return false;
+    // 2
+    if (!BestandOpen()) return OpslaanAls();
+    // 3
+    if (AlleenLezen && (!HuidigeSubForm || HuidigeSubForm->IsAlleenLezen())) {
+        ToonMelding("Dit is een alleen-lezen bestand en kan niet worden opgeslagen", mtWarning, mbOK);
+        return false;
+    }
+    // 4
+    try {
+        SchrijfGegevens();
+        return true;
+    } catch (...) {
+        ErrorMessage("Fout bij het opslaan van " + HuidigBestand + "\n\r" + FoutTekst(std::current_exception()),
+                     mtError, mbOK | mbHelp, HelpBestanden, false);
+        return false;
+    }
+}
+
+namespace {
+
+// The claim of a new name in save-as. The copy is written and then edited, so it is claimed also when the
+// return was read-only; and a name that another user holds is never written over, not even when the user
+// chose to open it read-only.
+bool ClaimNieuweNaam(TVitHoofdForm& H, const AnsiString& Naam) {
+    const bool WasAlleenLezen = H.AlleenLezen;
+    const std::uint8_t WasStatus = H.BestandsStatus;
+    H.AlleenLezen = false;  // only the claim sees it: the screens keep their state
+    bool Gelukt = H.BestandsToegang(Naam);
+    if (Gelukt && H.AlleenLezen) {
+        // "Bestand als Alleen-lezen openen": the other user's lock and file stay as they are.
+        Gelukt = false;
+        H.BestandsStatus = WasStatus;
+        if (!WasAlleenLezen) H.ZetAlleenLezen(false);
+        H.AlleenLezen = WasAlleenLezen;
+        H.VulCaption();
+        return false;
+    }
+    H.AlleenLezen = WasAlleenLezen;
+    return Gelukt;
+}
+
+}  // namespace
+
+bool TVitHoofdForm::OpslaanAls() {
+    // 1
+    if (HuidigeSubForm && !HuidigeSubForm->VerlaatPagOk()) return false;
+    TOpslaanTimerUit Timer(OpslaanTimer);
+    HerstelNaAfloop Herstel{*this};
+    // 2
+    const AnsiString Extensie = GeefExtensie();
+    vq::FileDialogOptions Opties;
+    Opties.filter = Inibestand().ExtensieOmschrijving + " (*." + Extensie + ")|*." + Extensie;
+    Opties.defaultExt = Extensie;
+    Opties.overwritePrompt = true;
+    Opties.noReadOnlyReturn = true;
+    Opties.helpContext = HelpBestanden;
+    Opties.fileName = BestandOpen() ? HuidigBestand + "." + Extensie : "Naamloos." + Extensie;
+    Opties.initialDir = Opslaggebied;
+    const AnsiString OudBestand = HuidigBestand;
+    const AnsiString OudOpslaggebied = Opslaggebied;
+    const Int32 OudDocumentID = DocumentID;
+    const bool OudDatabaseMode = DocumentIdVlag();
+    const bool OudAlleenLezen = AlleenLezen;
+    const std::uint8_t OudStatus = BestandsStatus;
+    auto ZetOudTerug = [&] {
+        HuidigBestand = OudBestand;
+        Opslaggebied = OudOpslaggebied;
+        DocumentID = OudDocumentID;
+        SetDatabaseMode(OudDatabaseMode);
+    };
+    // 3
+    for (;;) {
+        std::string Gekozen;
+        if (!vq::saveFileDialog(Opties, Gekozen)) {
+            // Cancelled: the return stays as it was, modified or not, under the name it had.
+            ZetOudTerug();
+            return false;
+        }
+        Opties.fileName = Gekozen;
+        if (!Opties.ansiNames) {
+            ToonMelding("U kunt deze tekens niet in de bestandsnaam gebruiken", mtWarning, mbOK);
+            continue;
+        }
+        Opslaggebied = MapVanPad(Gekozen);
+        HuidigBestand = ZonderAangifteExtensie(Gekozen);
+        DocumentID = 0;
+        SetDatabaseMode(false);
+        if (!ControleerBestandsnaam(HuidigBestand)) continue;
+        // Names are told apart exactly: another case is another file with its own lock.
+        const bool NieuweNaam = HuidigBestand != OudBestand;
+        if (NieuweNaam && !ClaimNieuweNaam(*this, HuidigBestand)) continue;
+        ZetAlleenLezen(false);
+        try {
+            SchrijfGegevens();
+        } catch (...) {
+            ErrorMessage("Fout bij het opslaan van " + HuidigBestand + "\n\r" + FoutTekst(std::current_exception()),
+                         mtError, mbOK, HelpBestanden, false);
+            if (NieuweNaam) {
+                BestandVrijgeven(HuidigBestand);
+                ZetOudTerug();
+                SetDatabaseMode(OudDocumentID != 0);
+                // The return it was: a read-only one is no editable return without its lock.
+                BestandsStatus = OudStatus;
+                ZetAlleenLezen(OudAlleenLezen);
+            }
+            continue;
+        }
+        if (OudDocumentID != 0) DocumentVrijgeven(OudDocumentID);
+        else if (NieuweNaam && !OudBestand.empty()) BestandVrijgeven(OudBestand);
+        RegistreerHuidigBestand();
+        VulCaption();
+        return true;
+    }
+}
+
+// ---- closing
+
+bool TVitHoofdForm::SluitBestand() {
+    TOpslaanTimerUit Timer(OpslaanTimer);
+    if (!VraagOpslaan()) return false;
+    ResetAlles();
+    if (HuidigeSubForm) HuidigeSubForm->HerstelStatus();
+    RegistreerHuidigBestand();
+    return true;
+}
+
+void TVitHoofdForm::SluitAf() {
+    OpslaanTimer->stop();
+    if (!IsMigrationSlave() && HeeftInibestand())
+        SchrijfFormGrootte(this, GeefGebruikersIni(), Sectie());
+    if (HeeftInibestand() && !Inibestand().writeBool(Sectie(), "Correct_afgesloten", true)) MeldSchrijfFout();
+    CorrectAfgesloten = true;
+}

@@ -1,0 +1,734 @@
+// Opening, saving and closing a return on the test main form, with the real lock file, the real open and
+// save dialogs and a screen that writes and reads one bound value in the return file.
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+
+#include "foundation/ExtFunc.h"
+#include "framework/HoofdFormHooks.h"
+#include "framework/MigrationSlave.h"
+#include "framework/tests/SchermHulp.h"
+#include "platform/rt/Files.h"
+#include "returndata/ZelStream.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The return file of the test screen: one record with its value.
+class TWaardeStroom : public TVitIOStream {
+public:
+    explicit TWaardeStroom(Int32& Waarde) : waarde_(Waarde) {}
+    bool SchrijfStream() override {
+        Clear();
+        return WriteInteger(waarde_);
+    }
+    bool LeesStream() override {
+        BeginRead();
+        return ReadInteger(waarde_);
+    }
+
+private:
+    Int32& waarde_;
+};
+
+// The return's screen: a grid of one cell bound to its value, which it writes into the return file (through
+// the atomic save of the return files) and reads back.
+class TAangifteScherm : public TProefScherm {
+public:
+    explicit TAangifteScherm(QWidget* Ouder) : TProefScherm(Ouder) {
+        Grid = vq::create<ProefGrid>(this, this);
+        Grid->setObjectName("Grid");
+        Grid->setGeometry(10, 10, 200, 60);
+        Kolommen(*Grid, 1, 1);
+    }
+    ProefGrid* Grid = nullptr;
+    bool SchrijfFout = false;  // the write fails
+    bool Weiger = false;       // the page may not be left
+
+    bool PaginaMagVerlaten() override { return !Weiger; }
+
+    void RegistreerControls() override {
+        TProefScherm::RegistreerControls();
+        KoppelGridCelGetal(0, 0, *Grid, Waarde);
+    }
+    void LeesBestand() override {
+        TWaardeStroom Stroom(Waarde);
+        if (!::LeesBestand(Stroom, HoofdForm()->AangifteBestand())) throw EOpenFout("Aangifte niet leesbaar");
+    }
+    void SchrijfBestand() override {
+        if (SchrijfFout) throw EVitFouten("Schijf vol");
+        TWaardeStroom Stroom(Waarde);
+        if (!::SchrijfBestand(Stroom, HoofdForm()->AangifteBestand())) throw EVitFouten("Niet geschreven");
+    }
+};
+
+struct Bestanden : SchermTest {
+    void TearDown() override {
+        ZetNaLockControleVoorTest({});
+        rt::files::setAtomicSaveFaultForTesting(0);
+        SchermTest::TearDown();
+    }
+    TTestHoofdForm& StartEcht(std::function<void(TTestHoofdForm&)> Extra = {}) {
+        // Every start of a test follows a proper end: nothing is reopened.
+        SchrijfLokaal("[ZelWin2021Classic]\r\nCorrect_afgesloten=1\r\n");
+        return StartSchermen(
+            [Extra](TTestHoofdForm& H) {
+                H.Instellingen.Echt = true;
+                if (Extra) Extra(H);
+            },
+            {{"Aangifte", SchermKlasse<TAangifteScherm>()},
+             {"Los", SchermKlasse<TLosScherm>()},
+             {"Open_Fout", SchermKlasse<TOpenFoutScherm>()}});
+    }
+    TAangifteScherm& Scherm() const { return *dynamic_cast<TAangifteScherm*>(Hoofdform->GeefSubForm(0)); }
+
+    // A return of the test screen with this value, its name without extension.
+    AnsiString Aangifte(const std::string& Naam, Int32 Waarde, const std::string& Map = "d") {
+        fs::create_directories(root / Map);
+        const AnsiString Bestand = pad(root / Map / Naam);
+        TWaardeStroom Stroom(Waarde);
+        EXPECT_TRUE(SchrijfBestand(Stroom, Bestand + ".A21a"));
+        return Bestand;
+    }
+    Int32 WaardeIn(const AnsiString& Bestand) {
+        Int32 W = -1;
+        TWaardeStroom Stroom(W);
+        EXPECT_TRUE(LeesBestand(Stroom, Bestand + ".A21a"));
+        return W;
+    }
+    static AnsiString Lock(const AnsiString& Naam) { return Naam + ".A21$"; }
+    static bool Bestaat(const AnsiString& Bestand) { return rt::files::fileExists(Bestand); }
+    static AnsiString Inhoud(const AnsiString& Bestand) { return rt::files::readFile(Bestand).value_or("(geen)"); }
+    // Types the value into the screen's cell and leaves it.
+    void TypWaarde(const char* Tekst) {
+        TAangifteScherm& S = Scherm();
+        Hoofdform->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Hoofdform.get()));
+        S.Grid->setFocus();
+        S.Grid->GaNaarCel(0, 0);
+        vq::processMessages();
+        GridTest::Typ(Tekst);
+        Toets(Qt::Key_Tab);
+    }
+    const Melding* Laatste(const AnsiString& Deel) const {
+        for (auto It = Meldingen.rbegin(); It != Meldingen.rend(); ++It)
+            if (It->Tekst.find(Deel) != AnsiString::npos) return &*It;
+        return nullptr;
+    }
+};
+
+const char* const Vraag =
+    "Korvalin ZelWin ####Classic : U heeft gegevens gewijzigd\n\rmaar het bestand nog niet opgeslagen.\n\rWilt u het "
+    "bestand opslaan?";
+
+// ---- the lock file
+
+TEST_F(Bestanden, RoundTripTheValueComesBackAndTheLockLivesOnlyWhileTheReturnIsOpen) {
+    const AnsiString Klant = Aangifte("klant", 7);
+    TTestHoofdForm& H = StartEcht();
+    ASSERT_TRUE(H.Leesgegevens(Klant + ".A21a"));
+    EXPECT_EQ(HuidigBestand, Klant);
+    EXPECT_EQ(Scherm().Waarde, 7);
+    // The lock holds one line: the return's full path without extension.
+    EXPECT_EQ(Inhoud(Lock(Klant)), Klant + "\r\n");
+    TypWaarde("42");
+    EXPECT_EQ(Scherm().Waarde, 42);
+    EXPECT_TRUE(Gewijzigd);
+    // Shift+F12 saves.
+    Scherm().Grid->setFocus();
+    Toets(Qt::Key_F12, Qt::ShiftModifier);
+    EXPECT_FALSE(Gewijzigd);
+    EXPECT_EQ(WaardeIn(Klant), 42);
+    EXPECT_TRUE(Bestaat(Lock(Klant)));
+    ASSERT_TRUE(H.SluitBestand());
+    EXPECT_FALSE(Bestaat(Lock(Klant)));
+    EXPECT_EQ(HuidigBestand, "");
+    EXPECT_EQ(Scherm().Waarde, 0);
+    ASSERT_TRUE(H.OpenBestand(Klant));
+    EXPECT_EQ(Scherm().Waarde, 42);
+    EXPECT_TRUE(Bestaat(Lock(Klant)));
+    ASSERT_TRUE(H.SluitBestand());
+    EXPECT_FALSE(Bestaat(Lock(Klant)));
+    EXPECT_TRUE(Meldingen.empty());
+}
+
+TEST_F(Bestanden, TheLimitCountsTheSingleByteCharactersOfTheFullPath) {
+    TTestHoofdForm& H = StartEcht();
+    // A folder with "é" (one character here, two bytes on the disk) and a return name that make the full lock
+    // name exactly N characters long.
+    auto NaamVan = [&](std::size_t N) {
+        const AnsiString Map = pad(root) + "/\xE9t\xE9";  // "été"
+        const std::size_t Vast = Map.size() + 1 + std::string(".A21$").size();
+        AnsiString Naam = Map + "/" + AnsiString(N - Vast, 'k');
+        fs::create_directories(root / fs::u8path(rt::cp1252::toUtf8("\xE9t\xE9")));
+        return Naam;
+    };
+    const AnsiString Toegestaan = NaamVan(260);
+    ASSERT_EQ(Lock(Toegestaan).size(), 260u);
+    ASSERT_EQ(rt::cp1252::toUtf8(Lock(Toegestaan)).size(), 262u);
+    EXPECT_TRUE(H.BestandsToegang(Toegestaan));
+    EXPECT_TRUE(Bestaat(Lock(Toegestaan)));
+    EXPECT_TRUE(Meldingen.empty());
+    const AnsiString TeLang = NaamVan(261);
+    EXPECT_FALSE(H.BestandsToegang(TeLang));
+    EXPECT_FALSE(Bestaat(Lock(TeLang)));
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst, "De bestandsnaam inclusief het pad is langer dan toegestaan:\r\n" + Lock(TeLang) +
+                                      "\r\nVerplaats de bestanden naar een opslaggebied met een korter pad");
+    EXPECT_EQ(Meldingen[0].Soort, mtWarning);
+    // A name without a folder part is no return.
+    EXPECT_FALSE(H.BestandsToegang("klant"));
+}
+
+TEST_F(Bestanden, AnotherUsersLockOffersThreeChoicesAndIsNeverWrittenOver) {
+    struct Geval {
+        int Keuze;
+        bool Open;
+        bool AlleenLezen;
+    };
+    for (const Geval G : {Geval{0, false, false}, Geval{1, true, true}, Geval{2, true, false}}) {
+        SCOPED_TRACE(G.Keuze);
+        const AnsiString Klant = Aangifte("klant" + std::to_string(G.Keuze), 5);
+        // The other user's line.
+        std::ofstream(rt::cp1252::toUtf8(Lock(Klant))) << "//collega/d/klant\r\n";
+        TTestHoofdForm& H = StartEcht();
+        Keuzes = {G.Keuze};
+        Keuzevensters.clear();
+        EXPECT_EQ(H.Leesgegevens(Klant), G.Open);
+        ASSERT_EQ(Keuzevensters.size(), 1u);
+        EXPECT_EQ(Keuzevensters[0].Toelichting,
+                  "Dit bestand wordt momenteel bewerkt door een andere gebruiker\r\nof is (door een storing) niet "
+                  "op de juiste manier afgesloten.");
+        EXPECT_EQ(Keuzevensters[0].Titel, "Wat wilt u doen");
+        EXPECT_EQ(Keuzevensters[0].Items, (std::vector<AnsiString>{"Bestand niet openen", "Bestand als Alleen-lezen openen",
+                                                                    "Bestand vrijgeven en openen"}));
+        EXPECT_FALSE(Keuzevensters[0].Annuleren);
+        EXPECT_EQ(Inhoud(Lock(Klant)), "//collega/d/klant\r\n");
+        EXPECT_EQ(H.AlleenLezen, G.AlleenLezen);
+        if (G.AlleenLezen) EXPECT_EQ(H.BestandsStatus, 2);
+        // Closing: a read-only return leaves the other lock; one that was taken over deletes it.
+        EXPECT_TRUE(H.SluitBestand());
+        EXPECT_EQ(Bestaat(Lock(Klant)), G.Keuze != 2);
+        Stop();
+    }
+}
+
+TEST_F(Bestanden, ALockCreatedBetweenTheCheckAndTheCreateLeadsToTheChoices) {
+    for (int Keuze : {0, 1, 2}) {
+        SCOPED_TRACE(Keuze);
+        const AnsiString Klant = Aangifte("klant" + std::to_string(Keuze), 5);
+        TTestHoofdForm& H = StartEcht();
+        // The other user claims the return just after this program looked.
+        ZetNaLockControleVoorTest([](const AnsiString& L) { std::ofstream(rt::cp1252::toUtf8(L)) << "ander\r\n"; });
+        Keuzes = {Keuze};
+        Keuzevensters.clear();
+        EXPECT_EQ(H.Leesgegevens(Klant), Keuze != 0);
+        EXPECT_EQ(Keuzevensters.size(), 1u);
+        EXPECT_EQ(Inhoud(Lock(Klant)), "ander\r\n");
+        EXPECT_EQ(H.AlleenLezen, Keuze == 1);
+        ZetNaLockControleVoorTest({});
+        Stop();
+    }
+}
+
+TEST_F(Bestanden, ALockThatCannotBeMadeOffersCancelAndIgnore) {
+    struct Geval {
+        const char* Soort;
+        Int32 Antwoord;
+    };
+    const AnsiString Map = Aangifte("klant", 1);
+    fs::create_directories(root / "d" / "map.A21$");  // a folder in the lock file's place
+    for (const Geval G : {Geval{"map", mrCancel}, Geval{"map", mrIgnore}, Geval{"sys", mrCancel}, Geval{"sys", mrIgnore}}) {
+        SCOPED_TRACE(std::string(G.Soort) + std::to_string(G.Antwoord));
+        // A folder named as the lock, and a file system that refuses new files.
+        const AnsiString Naam = std::string(G.Soort) == "map" ? pad(root / "d" / "map") : AnsiString("/sys/klant");
+        TTestHoofdForm& H = StartEcht();
+        Meldingen.clear();
+        Antwoorden = {G.Antwoord};
+        EXPECT_EQ(H.BestandsToegang(Naam), G.Antwoord == mrIgnore);
+        ASSERT_EQ(Meldingen.size(), 1u);
+        EXPECT_EQ(Meldingen[0].Tekst.rfind("TVitDbHoofdForm.BestandsToegang(" + Naam + ")\r\n" +
+                                               "Fout bij het maken van het Lockbestand:\r\n",
+                                           0),
+                  0u)
+            << Meldingen[0].Tekst;
+        EXPECT_EQ(Meldingen[0].Knoppen, mbCancel | mbIgnore);
+        EXPECT_EQ(Meldingen[0].Soort, mtError);
+        EXPECT_FALSE(Bestaat(Lock(Naam)));
+        Stop();
+    }
+}
+
+TEST_F(Bestanden, AReleaseDeletesOnlyTheLockOfAnEditableReturn) {
+    const AnsiString Klant = Aangifte("klant", 1);
+    TTestHoofdForm& H = StartEcht();
+    std::ofstream(rt::cp1252::toUtf8(Lock(Klant))) << "x\r\n";
+    H.AlleenLezen = true;
+    H.BestandVrijgeven(Klant);
+    EXPECT_TRUE(Bestaat(Lock(Klant)));
+    H.AlleenLezen = false;
+    H.ZetJoinModus(true);
+    H.BestandVrijgeven(Klant);
+    EXPECT_TRUE(Bestaat(Lock(Klant)));
+    H.ZetJoinModus(false);
+    H.BestandVrijgeven("");
+    EXPECT_TRUE(Bestaat(Lock(Klant)));
+    // A lock with the read-only attribute goes too.
+    rt::files::setReadOnly(Lock(Klant), true);
+    H.BestandVrijgeven(Klant);
+    EXPECT_FALSE(Bestaat(Lock(Klant)));
+    // A missing lock is no error.
+    H.BestandVrijgeven(Klant);
+    EXPECT_TRUE(Meldingen.empty());
+}
+
+// ---- opening
+
+TEST_F(Bestanden, AFileWithoutWriteBitsIsReadOnlyAlsoForRootAndIsNeitherLockedNorWritten) {
+    const AnsiString Klant = Aangifte("klant", 9);
+    rt::files::setReadOnly(Klant + ".A21a", true);
+    TTestHoofdForm& H = StartEcht();
+    ASSERT_TRUE(H.Leesgegevens(Klant));
+    EXPECT_TRUE(H.AlleenLezen);
+    EXPECT_EQ(H.BestandsStatus, 0);
+    EXPECT_TRUE(Getoond(Klant + ".A21a\r\nDit is een alleen-lezen bestand.\r\nVeranderingen die u maakt kunnen niet "
+                                "worden opgeslagen. "));
+    EXPECT_FALSE(Bestaat(Lock(Klant)));
+    Meldingen.clear();
+    EXPECT_FALSE(H.Opslaan());
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst, "Dit is een alleen-lezen bestand en kan niet worden opgeslagen");
+    EXPECT_EQ(WaardeIn(Klant), 9);
+    EXPECT_TRUE(H.VraagOpslaan());
+    EXPECT_TRUE(H.Vrijgegeven.empty());
+    rt::files::setReadOnly(Klant + ".A21a", false);
+}
+
+TEST_F(Bestanden, OpenErrorsReleaseTheLockAndLeaveNothingOpen) {
+    struct Geval {
+        const char* Naam;
+        std::function<void(const AnsiString& Klant)> Voor;
+        const char* Tekst;
+    };
+    const Geval Gevallen[] = {
+        // The return file goes between the check and the read.
+        {"verdwenen",
+         [](const AnsiString& Klant) {
+             ZetNaLockControleVoorTest([Klant](const AnsiString&) { fs::remove(rt::cp1252::toUtf8(Klant + ".A21a")); });
+         },
+         "Aangifte niet leesbaar"},
+        // A screen that raises another error than the open error.
+        {"andere fout", [](const AnsiString&) { AndereFoutBijLezen = true; }, "Iets anders"},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Naam);
+        const AnsiString Klant = Aangifte("klant", 3);
+        TTestHoofdForm& H = StartEcht();
+        G.Voor(Klant);
+        Meldingen.clear();
+        EXPECT_FALSE(H.Leesgegevens(Klant));
+        const Melding* M = Laatste("Fout bij openen van ");
+        ASSERT_NE(M, nullptr);
+        EXPECT_EQ(M->Tekst, "Fout bij openen van " + Klant + "\n\r" + G.Tekst + "\n\rLet op: Gegevens kunnen onjuist zijn.");
+        EXPECT_EQ(M->Soort, mtError);
+        EXPECT_FALSE(Bestaat(Lock(Klant)));
+        EXPECT_EQ(HuidigBestand, "");
+        EXPECT_EQ(Scherm().Waarde, 0);
+        ZetNaLockControleVoorTest({});
+        AndereFoutBijLezen = false;
+        Stop();
+        fs::remove_all(root / "d");
+    }
+}
+
+TEST_F(Bestanden, ANameWithoutASingleByteFormIsAnOpenErrorAndOpensNothing) {
+    const AnsiString Oud = Aangifte("oud", 4);
+    fs::create_directories(root / "d");
+    const QString Vreemd = QString::fromStdString((root / "d").string()) + "/\u03A9mega.A21a";
+    std::ofstream(Vreemd.toStdString()) << "x";
+    // "?mega.A21a" exists too: the program must not take it for the chosen file.
+    const AnsiString Vraagteken = Aangifte("?mega", 8);
+    TTestHoofdForm& H = StartEcht();
+    ASSERT_TRUE(H.Leesgegevens(Oud));
+    Bestandskeuzes = {Vreemd};
+    Meldingen.clear();
+    EXPECT_FALSE(H.KiesBestand());
+    const Melding* M = Laatste("Fout bij openen van ");
+    ASSERT_NE(M, nullptr);
+    EXPECT_EQ(M->Tekst, "Fout bij openen van " + pad(root / "d") + "/?mega.A21a\n\rDe bestandsnaam bevat tekens die het "
+                                                                    "programma niet kan lezen.\n\rLet op: Gegevens kunnen onjuist zijn.");
+    EXPECT_EQ(HuidigBestand, "");
+    EXPECT_FALSE(Bestaat(Lock(Oud)));
+    EXPECT_FALSE(Bestaat(Lock(Vraagteken)));
+    EXPECT_EQ(Scherm().Waarde, 0);
+}
+
+TEST_F(Bestanden, TheOpenDialogTakesOnlyTheExactExtension) {
+    const AnsiString Klant = Aangifte("klant", 6);
+    fs::copy_file(rt::cp1252::toUtf8(Klant + ".A21a"), (root / "d" / "ander.a21a").string());
+    TTestHoofdForm& H = StartEcht();
+    Opslaggebied = pad(root / "d");
+    Bestandskeuzes = {QString::fromStdString((root / "d" / "ander.a21a").string()),
+                      QString::fromStdString(rt::cp1252::toUtf8(Klant + ".A21a"))};
+    // Ctrl+F12 on the screen opens the dialog.
+    Scherm().Grid->setFocus();
+    Toets(Qt::Key_F12, Qt::ControlModifier);
+    EXPECT_EQ(H.Aanroepen, std::vector<std::string>{"KiesBestand"});
+    EXPECT_TRUE(Getoond("Bestandsnaam moet eindigen op '.A21a'"));
+    ASSERT_EQ(Bestandsdialogen.size(), 2u);
+    EXPECT_FALSE(Bestandsdialogen[0].Opslaan);
+    EXPECT_EQ(Bestandsdialogen[0].Filters, QStringList{"ZelWin 2021 Classic bestanden (*.A21a) (*.A21a)"});
+    EXPECT_EQ(Bestandsdialogen[0].Extensie, "A21a");
+    EXPECT_TRUE(Bestandsdialogen[0].Help);
+    EXPECT_EQ(Bestandsdialogen[0].Map, pad(root / "d"));
+    EXPECT_EQ(HuidigBestand, Klant);
+    EXPECT_EQ(Scherm().Waarde, 6);
+    // With only "a.a21a" on disk, "a.A21a" is not found.
+    Meldingen.clear();
+    EXPECT_FALSE(H.Leesgegevens(pad(root / "d" / "ander.A21a")));
+    EXPECT_TRUE(Getoond("Bestand " + pad(root / "d" / "ander.A21a") + " niet gevonden"));
+}
+
+TEST_F(Bestanden, ACancelledOpenClaimsThePreviousReturnAgainOrClearsWhenItVanished) {
+    const AnsiString Klant = Aangifte("klant", 2);
+    TTestHoofdForm& H = StartEcht();
+    ASSERT_TRUE(H.Leesgegevens(Klant));
+    Bestandskeuzes = {""};
+    EXPECT_FALSE(H.KiesBestand());
+    EXPECT_EQ(HuidigBestand, Klant);
+    EXPECT_EQ(Scherm().Waarde, 2);
+    EXPECT_EQ(Inhoud(Lock(Klant)), Klant + "\r\n");
+    EXPECT_EQ(H.Vrijgegeven.size(), 1u);  // released by the save question, claimed again
+    // The return vanished meanwhile: everything is cleared.
+    fs::remove(rt::cp1252::toUtf8(Klant + ".A21a"));
+    Bestandskeuzes = {""};
+    Meldingen.clear();
+    EXPECT_FALSE(H.KiesBestand());
+    EXPECT_TRUE(Getoond("Bestand " + Klant + ".A21a niet gevonden"));
+    EXPECT_EQ(HuidigBestand, "");
+    EXPECT_EQ(Scherm().Waarde, 0);
+    EXPECT_FALSE(Bestaat(Lock(Klant)));
+}
+
+TEST_F(Bestanden, TheAutosaveTimerIsOffDuringTheDialogsAndBackAsItWasAfterAnError) {
+    for (bool Aan : {true, false}) {
+        SCOPED_TRACE(Aan);
+        const AnsiString Klant = Aangifte(Aan ? "aan" : "uit", 2);
+        TTestHoofdForm& H = StartEcht();
+        ASSERT_TRUE(H.Leesgegevens(Klant));
+        Aan ? H.OpslaanTimer->start() : H.OpslaanTimer->stop();
+        // During the save question the timer is off.
+        std::vector<bool> TimerTijdens;
+        ZetMeldingPresenter([&](const AnsiString& T, TMsgDlgType S, TMsgDlgButtons K, Int32) {
+            TimerTijdens.push_back(H.OpslaanTimer->isActive());
+            Meldingen.push_back({T, S, K});
+            return (K & mbYes) ? mrYes : mrOk;
+        });
+        TypWaarde("5");
+        Scherm().SchrijfFout = true;
+        EXPECT_FALSE(H.VraagOpslaan());  // Yes, and the save fails
+        ASSERT_FALSE(TimerTijdens.empty());
+        for (bool T : TimerTijdens) EXPECT_FALSE(T);
+        EXPECT_EQ(H.OpslaanTimer->isActive(), Aan);
+        EXPECT_TRUE(Gewijzigd);
+        // A failed open too.
+        AndereFoutBijLezen = true;
+        EXPECT_FALSE(H.Leesgegevens(Klant));
+        EXPECT_EQ(H.OpslaanTimer->isActive(), Aan);
+        AndereFoutBijLezen = false;
+        Scherm().SchrijfFout = false;
+        Stop();
+    }
+}
+
+TEST_F(Bestanden, AnImportAsksFirstAndStartsFromNothing) {
+    const AnsiString Klant = Aangifte("klant", 4);
+    TTestHoofdForm& H = StartEcht();
+    ASSERT_TRUE(H.Leesgegevens(Klant));
+    TypWaarde("6");
+    Antwoorden = {mrCancel};
+    H.Importeren(nullptr);
+    EXPECT_EQ(H.Geimporteerd, 0);
+    EXPECT_EQ(HuidigBestand, Klant);
+    Antwoorden = {mrNo};
+    H.Importeren(nullptr);
+    EXPECT_EQ(H.Geimporteerd, 1);
+    EXPECT_EQ(HuidigBestand, "");
+    EXPECT_FALSE(Gewijzigd);
+    EXPECT_EQ(Scherm().Waarde, 0);
+    EXPECT_FALSE(Bestaat(Lock(Klant)));
+    EXPECT_EQ(WaardeIn(Klant), 4);
+}
+
+// ---- the save question and the save
+
+TEST_F(Bestanden, TheSaveQuestionAndItsAnswers) {
+    struct Geval {
+        const char* Naam;
+        Int32 Antwoord;
+        bool Uitkomst;
+        bool Vrij;          // the lock was released
+        bool NogGewijzigd;
+        Int32 OpSchijf;
+    };
+    const Geval Gevallen[] = {
+        {"ja", mrYes, true, true, false, 11},
+        {"nee", mrNo, true, true, false, 1},
+        {"annuleren", mrCancel, false, false, true, 1},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Naam);
+        const AnsiString Klant = Aangifte("klant", 1);
+        TTestHoofdForm& H = StartEcht();
+        ASSERT_TRUE(H.Leesgegevens(Klant)) << (Meldingen.empty() ? AnsiString() : Meldingen.back().Tekst);
+        TypWaarde("11");
+        Meldingen.clear();
+        Antwoorden = {G.Antwoord};
+        EXPECT_EQ(H.VraagOpslaan(), G.Uitkomst);
+        ASSERT_EQ(Meldingen.size(), 1u);
+        EXPECT_EQ(Meldingen[0].Tekst, Vraag);
+        EXPECT_EQ(Meldingen[0].Soort, mtConfirmation);
+        EXPECT_EQ(Meldingen[0].Knoppen, mbYes | mbNo | mbCancel);
+        EXPECT_EQ(Bestaat(Lock(Klant)), !G.Vrij);
+        EXPECT_EQ(Gewijzigd, G.NogGewijzigd);
+        EXPECT_EQ(WaardeIn(Klant), G.OpSchijf);
+        Stop();
+        fs::remove_all(root / "d");
+    }
+}
+
+TEST_F(Bestanden, TheSaveQuestionIsNotAskedWhereItNeedNotBe) {
+    const AnsiString Klant = Aangifte("klant", 1);
+    TTestHoofdForm& H = StartEcht();
+    ASSERT_TRUE(H.Leesgegevens(Klant));
+    // Unchanged: no question, the lock is released.
+    EXPECT_TRUE(H.VraagOpslaan());
+    EXPECT_FALSE(Bestaat(Lock(Klant)));
+    ASSERT_TRUE(H.Leesgegevens(Klant));
+    TypWaarde("3");
+    // Join mode: no question, nothing released.
+    H.ZetJoinModus(true);
+    EXPECT_TRUE(H.VraagOpslaan());
+    EXPECT_TRUE(Bestaat(Lock(Klant)));
+    H.ZetJoinModus(false);
+    // A dialog of the runner is open: a beep and no.
+    auto Dialoog = CreeerForm<TVitDlgForm>();
+    H.HuidigeDialoog = Dialoog.get();
+    const int Beeps = vq::beepCount();
+    EXPECT_FALSE(H.VraagOpslaan());
+    EXPECT_EQ(vq::beepCount(), Beeps + 1);
+    H.HuidigeDialoog = nullptr;
+    // Autosave on and a named return: saved without asking.
+    H.SetAutomatischOpslaan(true);
+    int Geteld = 0;
+    H.MeetGebruikHook = [&] { ++Geteld; };
+    EXPECT_TRUE(H.VraagOpslaan());
+    EXPECT_EQ(Geteld, 1);  // the working time is booked
+    EXPECT_EQ(WaardeIn(Klant), 3);
+    EXPECT_FALSE(Gewijzigd);
+    EXPECT_FALSE(Bestaat(Lock(Klant)));
+    EXPECT_TRUE(Meldingen.empty());
+}
+
+TEST_F(Bestanden, AnUnnamedReturnIsNeverGivenUpByACancelledSaveAs) {
+    // F12 on a new return, Cancel, then close: the question still comes.
+    {
+        TTestHoofdForm& H = StartEcht();
+        TypWaarde("8");
+        Bestandskeuzes = {""};
+        Scherm().Grid->setFocus();
+        Toets(Qt::Key_F12);
+        ASSERT_EQ(Bestandsdialogen.size(), 1u);
+        EXPECT_TRUE(Bestandsdialogen[0].Opslaan);
+        EXPECT_EQ(Bestandsdialogen[0].Naam, "Naamloos.A21a");
+        EXPECT_TRUE(Bestandsdialogen[0].Overschrijfvraag);
+        EXPECT_TRUE(Gewijzigd);
+        Meldingen.clear();
+        Antwoorden = {mrCancel};
+        EXPECT_FALSE(H.SluitBestand());
+        ASSERT_EQ(Meldingen.size(), 1u);
+        EXPECT_EQ(Meldingen[0].Tekst, Vraag);
+        EXPECT_EQ(Scherm().Waarde, 8);
+        Stop();
+    }
+    // With autosave on: the question comes, Yes opens save-as, and its Cancel keeps the return and the window.
+    {
+        TTestHoofdForm& H = StartEcht();
+        H.SetAutomatischOpslaan(true);
+        TypWaarde("9");
+        Bestandsdialogen.clear();
+        Bestandskeuzes = {""};
+        Meldingen.clear();
+        Antwoorden = {mrYes};
+        EXPECT_FALSE(H.VraagOpslaan());
+        ASSERT_EQ(Meldingen.size(), 1u);
+        EXPECT_EQ(Meldingen[0].Tekst, Vraag);
+        EXPECT_EQ(Bestandsdialogen.size(), 1u);
+        EXPECT_TRUE(Gewijzigd);
+        EXPECT_EQ(Scherm().Waarde, 9);
+        // "Nee" is how the return is given up.
+        Antwoorden = {mrNo};
+        EXPECT_TRUE(H.VraagOpslaan());
+        EXPECT_FALSE(Gewijzigd);
+    }
+}
+
+TEST_F(Bestanden, SaveAsClaimsTheNewNameAndReleasesTheOldExactly) {
+    struct Geval {
+        const char* Nieuw;
+        bool Geclaimd;
+    };
+    // Another case is another file here: it claims its own lock and releases the old one.
+    for (const Geval G : {Geval{"nieuw", true}, Geval{"Klant", true}, Geval{"klant", false}}) {
+        SCOPED_TRACE(G.Nieuw);
+        const AnsiString Klant = Aangifte("klant", 1);
+        const AnsiString Nieuw = pad(root / "d" / G.Nieuw);
+        TTestHoofdForm& H = StartEcht();
+        ASSERT_TRUE(H.Leesgegevens(Klant));
+        TypWaarde("12");
+        Bestandsdialogen.clear();
+        Bestandskeuzes = {QString::fromStdString(rt::cp1252::toUtf8(Nieuw + ".A21a"))};
+        EXPECT_TRUE(H.OpslaanAls());
+        ASSERT_EQ(Bestandsdialogen.size(), 1u);
+        EXPECT_EQ(Bestandsdialogen[0].Naam, "klant.A21a");
+        EXPECT_EQ(Bestandsdialogen[0].Filters, QStringList{"ZelWin 2021 Classic bestanden (*.A21a) (*.A21a)"});
+        EXPECT_EQ(HuidigBestand, Nieuw);
+        EXPECT_EQ(WaardeIn(Nieuw), 12);
+        EXPECT_FALSE(Gewijzigd);
+        EXPECT_TRUE(Bestaat(Lock(Nieuw)));
+        EXPECT_EQ(Bestaat(Lock(Klant)), !G.Geclaimd);
+        EXPECT_EQ(H.RecenteBestanden[0], Nieuw);
+        Stop();
+        fs::remove_all(root / "d");
+    }
+}
+
+TEST_F(Bestanden, SaveAsNeverWritesOverAReturnAnotherUserHolds) {
+    const AnsiString Klant = Aangifte("klant", 1);
+    const AnsiString Ander = Aangifte("ander", 50);
+    std::ofstream(rt::cp1252::toUtf8(Lock(Ander))) << "collega\r\n";
+    TTestHoofdForm& H = StartEcht();
+    ASSERT_TRUE(H.Leesgegevens(Klant));
+    TypWaarde("13");
+    // "Bestand als Alleen-lezen openen" for the held name, then Cancel.
+    Keuzes = {1};
+    Bestandskeuzes = {QString::fromStdString(rt::cp1252::toUtf8(Ander + ".A21a")), ""};
+    EXPECT_FALSE(H.OpslaanAls());
+    EXPECT_EQ(Keuzevensters.size(), 1u);
+    EXPECT_EQ(Bestandsdialogen.size(), 2u);
+    EXPECT_EQ(WaardeIn(Ander), 50);
+    EXPECT_EQ(Inhoud(Lock(Ander)), "collega\r\n");
+    // The return it was: its name, its lock, editable and modified.
+    EXPECT_EQ(HuidigBestand, Klant);
+    EXPECT_TRUE(Bestaat(Lock(Klant)));
+    EXPECT_FALSE(H.AlleenLezen);
+    EXPECT_TRUE(Gewijzigd);
+}
+
+TEST_F(Bestanden, SaveAsOfAReadOnlyReturnClaimsTheCopy) {
+    const AnsiString Klant = Aangifte("klant", 1);
+    rt::files::setReadOnly(Klant + ".A21a", true);
+    const AnsiString Kopie = pad(root / "d" / "kopie");
+    TTestHoofdForm& H = StartEcht();
+    ASSERT_TRUE(H.Leesgegevens(Klant));
+    ASSERT_TRUE(H.AlleenLezen);
+    Bestandskeuzes = {QString::fromStdString(rt::cp1252::toUtf8(Kopie + ".A21a"))};
+    EXPECT_TRUE(H.OpslaanAls());
+    EXPECT_FALSE(H.AlleenLezen);
+    EXPECT_EQ(HuidigBestand, Kopie);
+    EXPECT_EQ(WaardeIn(Kopie), 1);
+    EXPECT_EQ(Inhoud(Lock(Kopie)), Kopie + "\r\n");
+    rt::files::setReadOnly(Klant + ".A21a", false);
+}
+
+TEST_F(Bestanden, AWriteErrorKeepsTheReturnModifiedAndSaveAsGoesBackToTheOldName) {
+    const AnsiString Klant = Aangifte("klant", 1);
+    const AnsiString Nieuw = pad(root / "d" / "nieuw");
+    TTestHoofdForm& H = StartEcht();
+    ASSERT_TRUE(H.Leesgegevens(Klant));
+    TypWaarde("14");
+    Scherm().SchrijfFout = true;
+    Meldingen.clear();
+    EXPECT_FALSE(H.Opslaan());
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst, "Fout bij het opslaan van " + Klant + "\n\rSchijf vol");
+    EXPECT_EQ(Meldingen[0].Knoppen, mbOK | mbHelp);
+    EXPECT_TRUE(Gewijzigd);
+    EXPECT_EQ(WaardeIn(Klant), 1);
+    // Save-as to a new name that cannot be written: its lock goes, the old name comes back, the dialog again.
+    Meldingen.clear();
+    Bestandskeuzes = {QString::fromStdString(rt::cp1252::toUtf8(Nieuw + ".A21a")), ""};
+    EXPECT_FALSE(H.OpslaanAls());
+    EXPECT_EQ(Bestandsdialogen.size(), 2u);
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst, "Fout bij het opslaan van " + Nieuw + "\n\rSchijf vol");
+    EXPECT_FALSE(Bestaat(Lock(Nieuw)));
+    EXPECT_EQ(HuidigBestand, Klant);
+    EXPECT_TRUE(Bestaat(Lock(Klant)));
+    EXPECT_TRUE(Gewijzigd);
+}
+
+// ---- save and release, closing
+
+TEST_F(Bestanden, SaveAndReleaseTakesTheReturnOutAndSaveAndRereadTakesItBack) {
+    const AnsiString Klant = Aangifte("klant", 1);
+    TTestHoofdForm& H = StartEcht();
+    ASSERT_TRUE(H.Leesgegevens(Klant));
+    TypWaarde("21");
+    H.OpslaanEnVrijgeven();
+    EXPECT_EQ(WaardeIn(Klant), 21);
+    EXPECT_TRUE(rt::files::isReadOnly(Klant + ".A21a"));
+    EXPECT_FALSE(Bestaat(Lock(Klant)));
+    EXPECT_TRUE(H.AlleenLezen);
+    EXPECT_FALSE(H.BezigMetVrijgeven);
+    // Taken back: the attribute is removed during the re-claim, which claims the lock again.
+    EXPECT_TRUE(H.OpslaanEnHerlezen());
+    EXPECT_FALSE(rt::files::isReadOnly(Klant + ".A21a"));
+    EXPECT_FALSE(H.AlleenLezen);
+    EXPECT_EQ(Inhoud(Lock(Klant)), Klant + "\r\n");
+    EXPECT_EQ(Scherm().Waarde, 21);
+    EXPECT_FALSE(Getoond("Dit is een alleen-lezen bestand."));
+}
+
+TEST_F(Bestanden, SluitAfWritesTheProperEndAndTheWindowSizeOnlyOutsideSlaveMode) {
+    for (bool Slaaf : {false, true}) {
+        SCOPED_TRACE(Slaaf);
+        // The migration tool's command line makes the program its slave.
+        if (Slaaf) Parameters({AnsiString(MigratieSignatuur) + ";002;" + pad(root / "zip" / "m.zip") + ";a;b;"});
+        TTestHoofdForm& H = StartEcht();
+        ASSERT_EQ(H.IsMigrationSlave(), Slaaf);
+        H.OpslaanTimer->start();
+        EXPECT_EQ(Lees("Correct_afgesloten"), "0");
+        H.SluitAf();
+        EXPECT_EQ(Lees("Correct_afgesloten"), "1");
+        EXPECT_TRUE(H.CorrectAfgesloten);
+        EXPECT_FALSE(H.OpslaanTimer->isActive());
+        EXPECT_EQ(Lees("WindowsState"), Slaaf ? "" : "Normaal");
+        Parameters({});
+        Stop();
+    }
+}
+
+TEST_F(Bestanden, TheAnnualAccountsSaveTheReturnThroughTheMainForm) {
+    const AnsiString Klant = Aangifte("klant", 1);
+    TTestHoofdForm& H = StartEcht();
+    ASSERT_TRUE(H.Leesgegevens(Klant));
+    TypWaarde("31");
+    EXPECT_TRUE(JaarstukHooks().MagNieuweJaarstukken());
+    JaarstukHooks().SlaAangifteOp();
+    EXPECT_EQ(WaardeIn(Klant), 31);
+    EXPECT_FALSE(Gewijzigd);
+    // Not while a dialog of the runner is open, nor while the page may not be left.
+    auto Dialoog = CreeerForm<TVitDlgForm>();
+    H.HuidigeDialoog = Dialoog.get();
+    EXPECT_FALSE(JaarstukHooks().MagNieuweJaarstukken());
+    H.HuidigeDialoog = nullptr;
+    Scherm().Weiger = true;
+    EXPECT_FALSE(JaarstukHooks().MagNieuweJaarstukken());
+    Scherm().Weiger = false;
+    EXPECT_TRUE(JaarstukHooks().MagNieuweJaarstukken());
+}
+
+}  // namespace

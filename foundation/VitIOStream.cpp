@@ -15,12 +15,6 @@ void meld(const std::exception& e) { ErrorMessage(e.what(), mtError, mbOK, 0, fa
 
 }  // namespace
 
-void TVitIOStream::assign(const std::vector<uint8_t>& bytes) {
-    clear();
-    write(bytes.data(), static_cast<int64_t>(bytes.size()));
-    setPosition(0);
-}
-
 size_t TVitIOStream::remaining() const {
     const int64_t r = size() - position();
     return r > 0 ? static_cast<size_t>(r) : 0;
@@ -31,6 +25,7 @@ void TVitIOStream::Clear() {
     tag_ = 0;
     size_ = 0;
     end_ = false;
+    kopAfgebroken_ = false;
 }
 
 bool TVitIOStream::WriteRecord(const void* Buffer, Int32 Size, Int32 Tag) {
@@ -63,6 +58,7 @@ bool TVitIOStream::WriteInteger(Int32 I) {
 
 void TVitIOStream::BeginRead() {
     end_ = false;
+    kopAfgebroken_ = false;
     setPosition(0);
     ReadRecordHeader();
 }
@@ -76,12 +72,15 @@ bool TVitIOStream::ReadRecordHeader() {
         uint8_t field[4] = {0, 0, 0, 0};
         const int64_t gotTag = read(field, 4);
         tag_ = rt::bytes::getI32(field);
+        int64_t gotSize = 0;
         if (gotTag == 4) {
             std::memset(field, 0, sizeof field);
-            const int64_t gotSize = read(field, 4);
+            gotSize = read(field, 4);
             size_ = rt::bytes::getI32(field);
             if (gotSize == 4) return true;
         }
+        // Remembered apart from the fields, which may hold zeros that look like a clean end.
+        kopAfgebroken_ = gotTag + gotSize > 0;
         end_ = true;
         return false;
     } catch (const std::exception& e) {

@@ -56,10 +56,11 @@ public:
     Int32 HuidigeTag() const { return tag_; }
     Int32 HuidigeGrootte() const { return size_; }
     bool Einde() const { return end_; }
+    // The data ended inside a header: 1 to 7 bytes followed the last whole record.
+    bool KopAfgebroken() const { return kopAfgebroken_; }
 
-    // The caller loads the bytes before reading (loadFromFile) and saves them after writing
-    // (saveToFile). assign replaces them from memory, position 0.
-    void assign(const std::vector<uint8_t>& bytes);
+    // The caller loads the bytes before reading (loadFromFile, or assign from memory: moved, not
+    // copied, when given an rvalue) and saves them after writing (saveToFile).
 
 protected:
     bool ReadRecordHeader();
@@ -72,4 +73,5 @@ private:
     Int32 size_ = 0;
     Int32 tag_ = 0;
     bool end_ = false;
+    bool kopAfgebroken_ = false;
 };

@@ -412,9 +412,18 @@ bool TWbStream::KoppelJaarstukken() {
         }
         pad = BestandElkeExtensie(pad);
         if (rt::files::fileExists(pad)) {
-            std::optional<std::string> data = rt::files::readFile(pad);
-            if (!data) throw rt::EInOutError("Fout bij openen van " + pad, rt::lastError());
-            assign(std::vector<uint8_t>(data->begin(), data->end()));
+            std::optional<std::vector<uint8_t>> data = rt::files::readFileBytes(pad, MaxBestandsgrootte);
+            if (!data) {
+                // A file that cannot be taken stays on disk as it is and the enterprise keeps its place
+                // in the return, as for a missing file: nothing is ever saved over it.
+                const bool teGroot = rt::lastError() == rt::winerr::kFileTooLarge;
+                Bestandsstatus = BestandNietGevonden;
+                Ontbreekt = true;
+                ToonFout(teGroot ? AnsiString("Fout bij lezen van stream\r\n") + TeGroot + "\r\n" + pad
+                                 : "Fout bij openen van " + pad);
+                return false;
+            }
+            assign(std::move(*data));
             Ontbreekt = false;
             if (rt::files::isReadOnly(pad)) {
                 if (JaarstukHooks().AlleenLezenOpheffen()) {

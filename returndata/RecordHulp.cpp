@@ -1,17 +1,30 @@
 #include "returndata/RecordHulp.h"
 
+#include <optional>
+
 #include "foundation/LogFile.h"
 #include "platform/rt/Exceptions.h"
+#include "platform/rt/Files.h"
+#include "platform/rt/WinError.h"
 
 namespace recordhulp {
 
 namespace {
+
+const char* const GrootteFout = "Grootte opgeslagen record wijkt af van grootte in te lezen record";
+
 void Geschreven(bool ok) {
     if (!ok) throw rt::EStreamError("Record kon niet worden geschreven");
 }
-void Gelezen(TVitIOStream& s, bool ok) {
-    if (!ok && s.Einde()) throw rt::EStreamError(EindeInRecord);
+// Before the current record is looked at: a header cut short is the end of the data inside a record,
+// not a record of another size.
+void KopHeel(const TVitIOStream& s) {
+    if (s.KopAfgebroken()) throw rt::EStreamError(EindeInRecord);
 }
+void Gelezen(const TVitIOStream& s, bool ok) {
+    if (!ok) throw rt::EStreamError(s.Einde() ? EindeInRecord : NietGelezen);
+}
+
 }  // namespace
 
 void SchrijfBlok(TVitIOStream& s, int32_t tag, std::size_t grootte, const std::function<void(uint8_t*)>& codeer) {
@@ -25,6 +38,7 @@ void SchrijfTekst(TVitIOStream& s, std::string_view tekst) { Geschreven(s.WriteS
 void SchrijfGetal(TVitIOStream& s, int32_t getal) { Geschreven(s.WriteInteger(getal)); }
 
 bool LeesBlok(TVitIOStream& s, int32_t tag, std::size_t grootte, const std::function<void(const uint8_t*)>& decodeer) {
+    KopHeel(s);
     if (!s.IsRecord(static_cast<int32_t>(grootte), tag)) return false;
     std::vector<uint8_t> buffer(grootte, 0);
     Gelezen(s, s.ReadRecord(buffer.data(), buffer.size()));
@@ -32,24 +46,34 @@ bool LeesBlok(TVitIOStream& s, int32_t tag, std::size_t grootte, const std::func
     return true;
 }
 
-rt::AnsiString LeesTekst(TVitIOStream& s) {
+rt::AnsiString LeesTekst(TVitIOStream& s, std::size_t maximum) {
+    KopHeel(s);
+    // Another kind of record is left to ReadString, which names it.
+    if (s.HuidigeTag() == TVitIOStream::TagString &&
+        (s.HuidigeGrootte() < 1 || static_cast<std::size_t>(s.HuidigeGrootte()) > maximum + 1))
+        throw rt::EStreamError(GrootteFout);
     rt::AnsiString t;
     Gelezen(s, s.ReadString(t));
     return t;
 }
 
 int32_t LeesGetal(TVitIOStream& s) {
+    KopHeel(s);
+    if (s.HuidigeTag() == TVitIOStream::TagInteger && s.HuidigeGrootte() != 4) throw rt::EStreamError(GrootteFout);
     int32_t i = 0;
     Gelezen(s, s.ReadInteger(i));
     return i;
 }
 
 void ControleerEinde(TVitIOStream& s) {
+    KopHeel(s);
     if (s.HuidigeTag() != 0 || s.HuidigeGrootte() != 0 || !s.Einde()) throw rt::EStreamError(NaLaatsteRecord);
 }
 
 void StartLezen(TVitIOStream& s) {
+    if (static_cast<uint64_t>(s.size()) > MaxBestandsgrootte) throw rt::EStreamError(TeGroot);
     s.BeginRead();
+    KopHeel(s);
     if (s.Einde() && s.HuidigeTag() == 0) throw rt::EStreamError(GeenGegevens);
 }
 
@@ -73,9 +97,26 @@ bool TGegevensStream::LeesStream() {
         Lees();
         return true;
     } catch (const std::exception& e) {
-        foutmelding_ = rt::AnsiString("Fout bij lezen van stream\r\n") + e.what();
+        return Leesfout(e.what());
+    }
+}
+
+bool TGegevensStream::Leesfout(const rt::AnsiString& tekst) {
+    foutmelding_ = "Fout bij lezen van stream\r\n" + tekst;
+    ToonFout(foutmelding_);
+    WisNaLeesfout();
+    return false;
+}
+
+bool TGegevensStream::LeesBestand(const rt::AnsiString& pad) {
+    foutmelding_.clear();
+    std::optional<std::vector<uint8_t>> data = rt::files::readFileBytes(pad, recordhulp::MaxBestandsgrootte);
+    if (!data) {
+        if (rt::lastError() == rt::winerr::kFileTooLarge) return Leesfout(recordhulp::TeGroot);
+        foutmelding_ = "Fout bij openen van " + pad;
         ToonFout(foutmelding_);
-        WisNaLeesfout();
         return false;
     }
+    assign(std::move(*data));
+    return LeesStream();
 }

@@ -129,12 +129,10 @@ void ZetProgrammaversie() {
 void TZelStream::Schrijf() {
     PakBedragenIn();
     ZetProgrammaversie();
-    // One allocation for the whole return instead of a series of ever larger copies.
-    std::vector<uint8_t> ruimte;
-    ruimte.reserve(300000 + static_cast<std::size_t>(std::max(KaartVulteller, 0)) * (8 + KaartGrootte) +
-                   2 * (PercelenPerPersoon * 200 + LeningenPerPersoon * 620 + ABPerPersoon * 467));
-    assign(std::move(ruimte));
     Clear();
+    // One allocation for the whole return instead of a series of ever larger copies.
+    reserve(300000 + static_cast<std::size_t>(std::max(KaartVulteller, 0)) * (8 + KaartGrootte) +
+            2 * (PercelenPerPersoon * 200 + LeningenPerPersoon * 620 + ABPerPersoon * 467));
 
     AnsiString t;
     VolledigeNaam(0, t);
@@ -311,14 +309,8 @@ bool SchrijfBestand(TVitIOStream& stream, const AnsiString& bestand) {
     return ok;
 }
 
-bool LeesBestand(TVitIOStream& stream, const AnsiString& bestand) {
-    std::optional<std::string> data = rt::files::readFile(BestandElkeExtensie(bestand));
-    if (!data) {
-        ToonFout("Fout bij openen van " + bestand);
-        return false;
-    }
-    stream.assign(std::vector<uint8_t>(data->begin(), data->end()));
-    return stream.LeesStream();
+bool LeesBestand(TGegevensStream& stream, const AnsiString& bestand) {
+    return stream.LeesBestand(BestandElkeExtensie(bestand));
 }
 
 bool SlaAangifteOp(const AnsiString& bestand) {

@@ -42,4 +42,4 @@ bool LeesAangifte(const AnsiString& bestand, bool vorigeEditie = false);
 AnsiString BestandElkeExtensie(const AnsiString& bestand);
 // A data file written and saved atomically, or loaded and read; failures are logged and shown.
 bool SchrijfBestand(TVitIOStream& stream, const AnsiString& bestand);
-bool LeesBestand(TVitIOStream& stream, const AnsiString& bestand);
+bool LeesBestand(TGegevensStream& stream, const AnsiString& bestand);

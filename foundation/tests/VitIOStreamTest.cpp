@@ -193,6 +193,52 @@ TEST_F(Stream, DataEndingInsideAHeader) {
     EXPECT_EQ(meldingen, 0);
 }
 
+TEST_F(Stream, AHeaderCutShortIsRememberedApartFromACleanEnd) {
+    struct Geval {
+        const char* naam;
+        std::vector<uint8_t> staart;
+        bool afgebroken;
+    };
+    const std::vector<Geval> gevallen = {
+        {"clean end", {}, false},
+        {"seven zero bytes", {0, 0, 0, 0, 0, 0, 0}, true},
+        {"one byte", {9}, true},
+        {"a tag without its size", {0xE8, 0x03, 0, 0}, true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Raw r;
+        r.header(3, 4).bytes({1, 0, 0, 0});
+        r.b.insert(r.b.end(), g.staart.begin(), g.staart.end());
+        doc.assign(r.b);
+        doc.BeginRead();
+        EXPECT_FALSE(doc.KopAfgebroken());
+        Int32 i = 0;
+        EXPECT_TRUE(doc.ReadInteger(i));
+        EXPECT_TRUE(doc.Einde());
+        EXPECT_EQ(doc.KopAfgebroken(), g.afgebroken);
+        // Read again from the start, or cleared: forgotten.
+        doc.BeginRead();
+        EXPECT_FALSE(doc.KopAfgebroken());
+    }
+    doc.assign(Raw().bytes({1, 2, 3}).b);
+    doc.BeginRead();
+    EXPECT_TRUE(doc.KopAfgebroken());
+    doc.Clear();
+    EXPECT_FALSE(doc.KopAfgebroken());
+}
+
+TEST_F(Stream, BytesAreMovedInNotCopied) {
+    std::vector<uint8_t> bytes = Raw().header(3, 4).bytes({7, 0, 0, 0}).b;
+    const uint8_t* plek = bytes.data();
+    doc.assign(std::move(bytes));
+    EXPECT_EQ(doc.data(), plek);
+    doc.BeginRead();
+    Int32 i = 0;
+    EXPECT_TRUE(doc.ReadInteger(i));
+    EXPECT_EQ(i, 7);
+}
+
 TEST_F(Stream, HeaderClaimingMoreThanRemains) {
     // A text that claims 2 GB: nothing is allocated beyond the three bytes there are.
     doc.assign(Raw().header(1, 0x7FFFFFFF).bytes({'a', 'b', 'c'}).b);

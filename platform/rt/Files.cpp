@@ -392,25 +392,58 @@ bool forceDirectories(std::string_view path) {
     return ec ? failFromErrno(ec.value(), winerr::kAlreadyExists) : fail(winerr::kAlreadyExists);
 }
 
-std::optional<std::string> readFile(std::string_view path) {
+namespace {
+
+// Reads the file into a string or a byte vector of its size: one allocation, no copy. A file that grows
+// while it is read is still read whole (within maxSize).
+template <class Container>
+std::optional<Container> readInto(std::string_view path, int64_t maxSize) {
     const std::string u = utf8(path);
     FileHandle f(::open(u.c_str(), O_RDONLY | O_CLOEXEC));
     if (!f.isOpen()) {
         failForPath(errno, u);
         return std::nullopt;
     }
-    std::string out;
-    char buf[1 << 16];
+    struct stat st {};
+    if (::fstat(f.fd(), &st) != 0) {
+        failFromErrno(errno);
+        return std::nullopt;
+    }
+    if (maxSize >= 0 && st.st_size > maxSize) {
+        fail(winerr::kFileTooLarge);
+        return std::nullopt;
+    }
+    Container out;
+    size_t used = 0;
+    out.resize(st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0);
     for (;;) {
-        const ssize_t r = ::read(f.fd(), buf, sizeof buf);
+        // At the expected end a further read tells whether the file grew meanwhile.
+        if (used == out.size()) out.resize(used + (1 << 16));
+        const ssize_t r = ::read(f.fd(), out.data() + used, out.size() - used);
         if (r < 0) {
             if (errno == EINTR) continue;
             failFromErrno(errno);
             return std::nullopt;
         }
-        if (r == 0) return out;
-        out.append(buf, static_cast<size_t>(r));
+        if (r == 0) break;
+        used += static_cast<size_t>(r);
+        if (maxSize >= 0 && static_cast<int64_t>(used) > maxSize) {
+            fail(winerr::kFileTooLarge);
+            return std::nullopt;
+        }
     }
+    out.resize(used);
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> readFile(std::string_view path, int64_t maxSize) {
+    return readInto<std::string>(path, maxSize);
+}
+
+std::optional<std::vector<uint8_t>> readFileBytes(std::string_view path, int64_t maxSize) {
+    return readInto<std::vector<uint8_t>>(path, maxSize);
 }
 
 bool matchesMask(std::string_view name, std::string_view mask) {

@@ -66,8 +66,10 @@ bool createDirectory(std::string_view path);
 // The folder and every missing parent; true when it exists afterwards.
 bool forceDirectories(std::string_view path);
 
-// The whole contents of a file.
-std::optional<std::string> readFile(std::string_view path);
+// The whole contents of a file, read straight into the result. With maxSize (0 or more), a file larger
+// than that is refused (223) before anything is read.
+std::optional<std::string> readFile(std::string_view path, int64_t maxSize = -1);
+std::optional<std::vector<uint8_t>> readFileBytes(std::string_view path, int64_t maxSize = -1);
 
 // A file-name mask as the system's folder search takes it: "?" is one character, "*" any number,
 // letters match regardless of case (accented letters too). The extension follows the old rules:

@@ -409,6 +409,119 @@ TEST(Ondernemingen, ACorruptedAnnualAccountsFileGivesTheMessageAndLeavesTheTable
     }
 }
 
+TEST(Ondernemingen, DamagedAnnualAccountsAreRefusedWithTheReadMessage) {
+    Omgeving o;
+    const Int32 i = VoegOndernemingToe(o, 1, 0, "A.a21w");
+    TWbStream& w = Ondernemingen.GetOnderneming(i);
+    ASSERT_TRUE(w.SchrijfStream());
+    const std::vector<uint8_t> goed = w.bytes();
+    const auto lijst = Loop(goed);
+    std::size_t kaart = 0, pos = 0;
+    while (lijst[kaart].tag != 1042) pos += 8 + lijst[kaart++].grootte;
+
+    struct Geval {
+        const char* naam;
+        std::vector<uint8_t> data;
+        const char* melding;
+    };
+    std::vector<Geval> gevallen;
+    {
+        auto d = goed;
+        d.insert(d.end(), {0, 0, 0, 0, 0});
+        gevallen.push_back({"five bytes after the last record", d, recordhulp::EindeInRecord});
+    }
+    gevallen.push_back({"cut inside the header of a card", std::vector<uint8_t>(goed.begin(), goed.begin() + pos + 6),
+                        recordhulp::EindeInRecord});
+    {
+        auto d = goed;
+        rt::bytes::putI32(&d[pos + 4], -311);
+        gevallen.push_back({"a card of a negative size", d, "Grootte opgeslagen record wijkt af van grootte in te lezen record"});
+    }
+    {
+        auto d = goed;
+        d.resize(recordhulp::MaxBestandsgrootte + 1, 0);
+        gevallen.push_back({"larger than 16 MB", d, recordhulp::TeGroot});
+    }
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        VulJaarstukken(7);
+        TWbStream kapot;
+        kapot.assign(g.data);
+        o.meldingen.clear();
+        EXPECT_FALSE(kapot.LeesStream());
+        EXPECT_EQ(kapot.Foutmelding(), AnsiString("Fout bij lezen van stream\r\n") + g.melding);
+        EXPECT_EQ(o.meldingen.size(), 1u);
+        EXPECT_EQ(JaarstukTekst(3), "");
+        EXPECT_EQ(JaarstukKaartVulteller, 1);
+    }
+}
+
+TEST_F(TweeOndernemingen, DamagedEnterpriseRecordsFailTheReturnAndLeaveOneEmptyEnterprise) {
+    ASSERT_TRUE(SlaAangifteOp(omgeving.aangifte()));
+    const auto goed = Bytes(omgeving.aangifte());
+    const auto lijst = Loop(goed);
+    auto offsetVan = [&](int32_t tag) {
+        std::size_t pos = 0, i = 0;
+        while (lijst[i].tag != tag) pos += 8 + lijst[i++].grootte;
+        return pos;
+    };
+    struct Geval {
+        const char* naam;
+        std::vector<uint8_t> data;
+        const char* melding;
+    };
+    std::vector<Geval> gevallen;
+    {
+        auto d = goed;
+        rt::bytes::putI32(&d[offsetVan(1027) + 4], 204);
+        gevallen.push_back({"an investment card of another size", d,
+                            "Grootte opgeslagen record wijkt af van grootte in te lezen record"});
+    }
+    gevallen.push_back({"cut inside the header of a summary",
+                        std::vector<uint8_t>(goed.begin(), goed.begin() + offsetVan(1018) + 5), recordhulp::EindeInRecord});
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ASSERT_TRUE(rt::files::atomicSave(omgeving.aangifte(),
+                                          std::string_view(reinterpret_cast<const char*>(g.data.data()), g.data.size())));
+        WisAlles();
+        BeginLeeg();
+        RegistreerOndernemingenHooks(&OndernemingenRecords());
+        TZelStream s;
+        EXPECT_FALSE(LeesBestand(s, omgeving.aangifte()));
+        EXPECT_EQ(s.Foutmelding(), AnsiString("Fout bij lezen van stream\r\n") + g.melding);
+        ASSERT_EQ(Ondernemingen.Count(), 1);
+        EXPECT_FALSE(Ondernemingen.HeeftJaarstukken());
+        EXPECT_EQ(JaarstukTekst(3), "");
+    }
+}
+
+TEST(Ondernemingen, AnAnnualAccountsFileLargerThan16MBIsNeitherLoadedNorSavedOver) {
+    Omgeving o;
+    VoegOndernemingToe(o, 1, 0, "A.a21w");
+    VoegOndernemingToe(o, 2, 0, "B.a21w");
+    ASSERT_TRUE(SlaAangifteOp(o.aangifte()));
+    auto groot = Bytes(o.pad("A.a21w"));
+    groot.resize(recordhulp::MaxBestandsgrootte + 1, 0);
+    ASSERT_TRUE(rt::files::atomicSave(o.pad("A.a21w"), std::string_view(reinterpret_cast<const char*>(groot.data()), groot.size())));
+
+    Herlees(o);
+    ASSERT_EQ(Ondernemingen.Count(), 2);
+    TWbStream& a = Ondernemingen.GetOnderneming(0);
+    EXPECT_EQ(a.Bestandsstatus, BestandNietGevonden);
+    EXPECT_TRUE(a.Ontbreekt);
+    EXPECT_EQ(a.size(), 0);
+    ASSERT_EQ(o.meldingen.size(), 1u);
+    EXPECT_EQ(o.meldingen[0], AnsiString("Fout bij lezen van stream\r\n") + recordhulp::TeGroot + "\r\n" + o.pad("A.a21w"));
+    EXPECT_EQ(Ondernemingen.Huidig, 1);
+
+    // Saved again: the file stays as it was and the enterprise keeps its place in the return.
+    ASSERT_TRUE(SlaAangifteOp(o.aangifte()));
+    EXPECT_EQ(Bytes(o.pad("A.a21w")), groot);
+    Herlees(o);
+    ASSERT_EQ(Ondernemingen.Count(), 2);
+    EXPECT_EQ(Ondernemingen.GetOnderneming(0).Ondernemingsrecord.Bestandsnaam(), "A.a21w");
+}
+
 TEST(Ondernemingen, OlderLayoutsAreConverted) {
     Omgeving o;
     Ondernemingen.NieuweOnderneming();

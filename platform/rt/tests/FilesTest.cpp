@@ -330,3 +330,23 @@ TEST(Files, SizesAndTimes) {
     EXPECT_EQ(readFile(f), "12345678");
     EXPECT_FALSE(readFile(t / "nope").has_value());
 }
+
+TEST(Files, ReadingWithALimitRefusesALargerFileWithoutReadingIt) {
+    TempFolder t;
+    const std::string f = t.write("f", "12345678");
+    EXPECT_EQ(readFile(f, 8), "12345678");
+    EXPECT_EQ(readFileBytes(f, 8), (std::vector<uint8_t>{'1', '2', '3', '4', '5', '6', '7', '8'}));
+    EXPECT_FALSE(readFile(f, 7).has_value());
+    EXPECT_EQ(lastError(), winerr::kFileTooLarge);
+    EXPECT_FALSE(readFileBytes(f, 0).has_value());
+    EXPECT_EQ(lastError(), winerr::kFileTooLarge);
+    EXPECT_EQ(readFileBytes(t.write("leeg", ""), 0), std::vector<uint8_t>{});
+    EXPECT_FALSE(readFileBytes(t / "nope", 8).has_value());
+    EXPECT_EQ(lastError(), winerr::kFileNotFound);
+    // A file whose size the system cannot tell beforehand is still limited while it is read.
+    EXPECT_FALSE(readFileBytes("/proc/self/status", 4).has_value());
+    EXPECT_EQ(lastError(), winerr::kFileTooLarge);
+    const auto status = readFileBytes("/proc/self/status");
+    ASSERT_TRUE(status.has_value());
+    EXPECT_GT(status->size(), 4u);
+}

@@ -6,6 +6,7 @@
 
 #include "TestAangifte.h"
 #include "foundation/Hooks.h"
+#include "foundation/Meldingen.h"
 #include "platform/rt/Files.h"
 #include "platform/rt/Bytes.h"
 #include "returndata/RecordHulp.h"
@@ -540,6 +541,28 @@ TEST(ZelStreamVersie, TheProgramVersionGoesIntoThePersonBlocks) {
         EXPECT_EQ(PersoonsItem(1, 6215), 17);
     }
     VerwijderHoofdvenster();
+    BeginLeeg();
+}
+
+TEST(ZelStreamBestand, ASaveThatIsNotDurableIsReportedAsFailed) {
+    BeginLeeg();
+    const auto map = std::filesystem::temp_directory_path() / ("zelsync-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(map);
+    const std::string bestand = (map / "Klant.A21a").string();
+    std::vector<AnsiString> meldingen;
+    ZetMeldingPresenter([&](const AnsiString& tekst, TMsgDlgType, TMsgDlgButtons, Int32) {
+        meldingen.push_back(tekst);
+        return mrOk;
+    });
+    VulAangifte(2);
+    rt::files::setFolderSyncFaultForTesting(EIO);
+    EXPECT_FALSE(SlaAangifteOp(bestand));
+    rt::files::setFolderSyncFaultForTesting(0);
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0], "Fout bij het opslaan van " + bestand);
+    EXPECT_TRUE(SlaAangifteOp(bestand));
+    ZetMeldingPresenter(nullptr);
+    std::filesystem::remove_all(map);
     BeginLeeg();
 }
 

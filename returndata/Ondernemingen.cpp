@@ -123,13 +123,15 @@ void SchrijfPersoonskaart(TVitIOStream& s, int32_t tag, const TPriveKaart& kaart
 
 AnsiString Foutbericht(const std::exception& e) { return e.what(); }
 
-// Saved atomically in parts, so that an image of half a megabyte is not copied whole once more.
-bool SlaAtomischOp(const AnsiString& pad, const std::vector<uint8_t>& bytes) {
+// Written and flushed under a temporary name beside the file, in parts, so that an image of half a
+// megabyte is not copied whole once more; the rename is left to the caller. Raises on failure.
+std::unique_ptr<rt::files::AtomicFile> BereidOpslagVoor(const AnsiString& pad, const std::vector<uint8_t>& bytes) {
     constexpr std::size_t deel = 1u << 15;
-    rt::files::AtomicFile bestand(pad);
-    for (std::size_t i = 0; i < bytes.size() && bestand.ok(); i += deel)
-        bestand.write(std::string_view(reinterpret_cast<const char*>(bytes.data()) + i, std::min(deel, bytes.size() - i)));
-    return bestand.commit();
+    auto bestand = std::make_unique<rt::files::AtomicFile>(pad);
+    for (std::size_t i = 0; i < bytes.size() && bestand->ok(); i += deel)
+        bestand->write(std::string_view(reinterpret_cast<const char*>(bytes.data()) + i, std::min(deel, bytes.size() - i)));
+    if (!bestand->prepare()) throw rt::EInOutError(rt::winErrorText(rt::lastError()) + " (" + pad + ")", rt::lastError());
+    return bestand;
 }
 
 }  // namespace
@@ -496,12 +498,23 @@ bool TWbStream::SlaJaarstukkenOp() {
         if (JaarstukHooks().JaarstukkenAlleenLezen()) Bestandsstatus = BestandAlleenLezen;
         // A conversion saves a read-only file writable.
         if (conversie && rt::files::isReadOnly(pad)) rt::files::setReadOnly(pad, false);
-        if (!SlaAtomischOp(pad, bytes()))
+        std::unique_ptr<rt::files::AtomicFile> bestand = BereidOpslagVoor(pad, bytes());
+        const bool alleenLezen = Bestandsstatus >= 2 && Bestandsstatus <= 4;
+        auto naOpslag = [this, pad, oudeNaam, alleenLezen] {
+            if (alleenLezen) rt::files::setReadOnly(pad, true);
+            if (!oudeNaam.empty() && !ZelfdePad(oudeNaam, pad) && rt::files::fileExists(oudeNaam) &&
+                !VanAndereOnderneming(oudeNaam, Ondernemingsrecord))
+                VerwijderBestand(oudeNaam);
+        };
+        // Inside the return's save the file is renamed with the return, after everything is written; the
+        // file under an old name goes only once the return that names the new one is in place.
+        if (TOpslagRonde* ronde = TOpslagRonde::Huidige()) {
+            ronde->VoegToe(pad, std::move(bestand), naOpslag, [this, vorigRecord] { Ondernemingsrecord = vorigRecord; });
+            return true;
+        }
+        if (!bestand->commit())
             throw rt::EInOutError(rt::winErrorText(rt::lastError()) + " (" + pad + ")", rt::lastError());
-        if (Bestandsstatus >= 2 && Bestandsstatus <= 4) rt::files::setReadOnly(pad, true);
-        if (!oudeNaam.empty() && !ZelfdePad(oudeNaam, pad) && rt::files::fileExists(oudeNaam) &&
-            !VanAndereOnderneming(oudeNaam, Ondernemingsrecord))
-            VerwijderBestand(oudeNaam);
+        naOpslag();
         return true;
     } catch (const std::exception& e) {
         // The file on disk and the image in memory are both as they were: the enterprise stays as it is,

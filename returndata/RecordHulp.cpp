@@ -120,3 +120,52 @@ bool TGegevensStream::LeesBestand(const rt::AnsiString& pad) {
     assign(std::move(*data));
     return LeesStream();
 }
+
+// ---- TOpslagRonde ---------------------------------------------------------------------------------
+
+namespace {
+TOpslagRonde* huidigeRonde = nullptr;
+}
+
+struct TOpslagRonde::Bestand {
+    std::unique_ptr<rt::files::AtomicFile> bestand;
+    std::function<void()> naOpslag;
+    std::function<void()> terug;
+    rt::AnsiString doel;
+};
+
+TOpslagRonde::TOpslagRonde() : vorige_(huidigeRonde) { huidigeRonde = this; }
+
+TOpslagRonde::~TOpslagRonde() {
+    huidigeRonde = vorige_;
+    for (Bestand& b : bestanden_) {
+        b.bestand->abort();
+        if (b.terug) b.terug();
+    }
+}
+
+TOpslagRonde* TOpslagRonde::Huidige() { return huidigeRonde; }
+
+void TOpslagRonde::VoegToe(const rt::AnsiString& pad, std::unique_ptr<rt::files::AtomicFile> bestand,
+                           std::function<void()> naOpslag, std::function<void()> terug) {
+    bestanden_.push_back({std::move(bestand), std::move(naOpslag), std::move(terug), pad});
+}
+
+bool TOpslagRonde::Voltooi() {
+    mislukt_.clear();
+    std::size_t n = 0;
+    for (; n < bestanden_.size(); ++n)
+        if (!bestanden_[n].bestand->commit()) {
+            mislukt_ = bestanden_[n].doel;
+            break;
+        }
+    // A renamed file stays in place with the name it now has (its undo does not apply); the ones after
+    // the failure are discarded and undone when the round ends.
+    std::vector<Bestand> klaar(std::make_move_iterator(bestanden_.begin()),
+                               std::make_move_iterator(bestanden_.begin() + static_cast<std::ptrdiff_t>(n)));
+    bestanden_.erase(bestanden_.begin(), bestanden_.begin() + static_cast<std::ptrdiff_t>(n));
+    if (!bestanden_.empty()) return false;
+    for (Bestand& b : klaar)
+        if (b.naOpslag) b.naOpslag();
+    return true;
+}

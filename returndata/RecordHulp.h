@@ -3,10 +3,15 @@
 // whole write, and a file that ends inside a record, or goes on after its last record, fails the read.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/rt/Cp1252.h"
 #include "foundation/VitIOStream.h"
+
+namespace rt::files {
+class AtomicFile;
+}
 
 namespace recordhulp {
 
@@ -48,6 +53,40 @@ inline constexpr const char* TeGroot = "Stream is groter dan 16 MB";
 void StartLezen(TVitIOStream& s);
 
 }  // namespace recordhulp
+
+// One save of the return with the files saved inside it. The annual-accounts files that the return's
+// write saves are prepared (written and flushed under a temporary name) and renamed into place only once
+// the return itself is prepared, one after another with the return last: a failure on the way renames
+// nothing, and a power loss cannot leave new annual accounts beside a return written before them.
+// Outside a round a file is saved at once.
+class TOpslagRonde {
+public:
+    TOpslagRonde();
+    // Discards every file not yet renamed and runs its undo.
+    ~TOpslagRonde();
+    TOpslagRonde(const TOpslagRonde&) = delete;
+    TOpslagRonde& operator=(const TOpslagRonde&) = delete;
+
+    // The innermost round of the running save; nullptr outside a save.
+    static TOpslagRonde* Huidige();
+
+    // Adds the prepared file of this path. naOpslag runs once every file of the round is in place; terug
+    // when the file is discarded instead.
+    void VoegToe(const rt::AnsiString& pad, std::unique_ptr<rt::files::AtomicFile> bestand,
+                 std::function<void()> naOpslag = {}, std::function<void()> terug = {});
+    // Renames the files in the order added; true once all are in place (then every naOpslag runs).
+    // False at the first failure (rt::lastError() set, MisluktBestand() naming the file): the files
+    // renamed so far stay, the rest are discarded and undone when the round ends.
+    bool Voltooi();
+    // The target of the rename that failed.
+    const rt::AnsiString& MisluktBestand() const { return mislukt_; }
+
+private:
+    struct Bestand;
+    std::vector<Bestand> bestanden_;
+    rt::AnsiString mislukt_;
+    TOpslagRonde* vorige_;
+};
 
 // Base of the return's data files: SchrijfStream and LeesStream run the file's own Schrijf and Lees and
 // turn a failure into the logged and shown message; after a failed read the file clears what it had

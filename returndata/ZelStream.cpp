@@ -301,11 +301,26 @@ AnsiString BestandElkeExtensie(const AnsiString& bestand) {
 }
 
 bool SchrijfBestand(TVitIOStream& stream, const AnsiString& bestand) {
+    // The annual-accounts files that the return's write saves wait in the round, so that they are renamed
+    // only after everything is written, and just before the return.
+    TOpslagRonde ronde;
     // A document that was not written whole never replaces the file on disk.
-    const bool ok = stream.SchrijfStream() &&
-                    rt::files::atomicSave(bestand, std::string_view(reinterpret_cast<const char*>(stream.data()),
-                                                                    static_cast<std::size_t>(stream.size())));
-    if (!ok) ToonFout("Fout bij het opslaan van " + bestand);
+    bool ok = stream.SchrijfStream();
+    if (ok) {
+        auto bestandOpSchijf = std::make_unique<rt::files::AtomicFile>(bestand);
+        bestandOpSchijf->write(
+            std::string_view(reinterpret_cast<const char*>(stream.data()), static_cast<std::size_t>(stream.size())));
+        ok = bestandOpSchijf->prepare();
+        if (ok) {
+            ronde.VoegToe(bestand, std::move(bestandOpSchijf));
+            ok = ronde.Voltooi();
+        }
+    }
+    if (!ok) {
+        AnsiString melding = "Fout bij het opslaan van " + bestand;
+        if (!ronde.MisluktBestand().empty() && ronde.MisluktBestand() != bestand) melding += "\r\n" + ronde.MisluktBestand();
+        ToonFout(melding);
+    }
     return ok;
 }
 

@@ -114,6 +114,7 @@ std::mutex gPollMutex;
 std::function<void(std::chrono::milliseconds)> gPollWait;
 
 std::atomic<int> gAtomicSaveFault{0};
+std::atomic<int> gAtomicSaveFaultAfter{0};
 std::atomic<int> gFolderSyncFault{0};
 
 // A temporary file older than this is no longer being written, even by another machine.
@@ -750,7 +751,7 @@ bool AtomicFile::prepare() {
 
 bool AtomicFile::commit() {
     if (!prepare()) return false;
-    if (const int fault = gAtomicSaveFault.load()) {
+    if (const int fault = gAtomicSaveFault.load(); fault != 0 && gAtomicSaveFaultAfter.fetch_sub(1) <= 0) {
         abort();
         return failWith(winErrorFromErrno(fault));
     }
@@ -783,7 +784,10 @@ void AtomicFile::abort() {
     buffer_.clear();
 }
 
-void setAtomicSaveFaultForTesting(int errnoValue) { gAtomicSaveFault.store(errnoValue); }
+void setAtomicSaveFaultForTesting(int errnoValue, int after) {
+    gAtomicSaveFaultAfter.store(after);
+    gAtomicSaveFault.store(errnoValue);
+}
 void setFolderSyncFaultForTesting(int errnoValue) { gFolderSyncFault.store(errnoValue); }
 
 }  // namespace rt::files

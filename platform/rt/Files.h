@@ -189,9 +189,9 @@ private:
 // one may not see). The names are Windows-1252. Returns the number removed.
 int removeStaleTempFiles(std::string_view folder, std::string_view name = {});
 
-// Test hooks: when not 0, every commit fails with this errno just before the rename, or the folder
-// flush after the rename fails with it.
-void setAtomicSaveFaultForTesting(int errnoValue);
+// Test hooks: when not 0, every commit (after the first `after` ones) fails with this errno just before
+// the rename, or the folder flush after the rename fails with it.
+void setAtomicSaveFaultForTesting(int errnoValue, int after = 0);
 void setFolderSyncFaultForTesting(int errnoValue);
 
 }  // namespace rt::files

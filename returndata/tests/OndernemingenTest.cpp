@@ -286,6 +286,114 @@ TEST(Ondernemingen, ARenamedFileIsSavedUnderTheNewNameBeforeTheOldOneGoes) {
     EXPECT_TRUE(rt::files::fileExists(o.pad("Oud.a21w")));
 }
 
+// The hidden temporary files of saves left in the folder.
+std::size_t TijdelijkeBestanden(const Omgeving& o) {
+    std::size_t n = 0;
+    for (const auto& e : rt::files::findEntries(o.map(), "*")) n += !e.name.empty() && e.name[0] == '.';
+    return n;
+}
+
+TEST(Ondernemingen, TheReturnsFilesAreAllWrittenBeforeTheFirstRenameAndTheReturnComesLast) {
+    Omgeving o;
+    VulAangifte(3);
+    VoegOndernemingToe(o, 1, 0, "A.a21w");
+    VoegOndernemingToe(o, 2, 0, "B.a21w");
+    ASSERT_TRUE(SlaAangifteOp(o.aangifte()));
+    const auto a0 = Bytes(o.pad("A.a21w")), b0 = Bytes(o.pad("B.a21w")), r0 = Bytes(o.aangifte());
+    // New annual accounts for both enterprises and a new return.
+    for (Int32 i : {0, 1}) {
+        ASSERT_TRUE(Ondernemingen.WisselOnderneming(i));
+        JaarstukTekst(5) = "gewijzigd " + std::to_string(i);
+    }
+    PersoonsTekst(0, 10001) = "Gewijzigd";
+
+    // The return cannot be written: no annual-accounts file is touched either.
+    ASSERT_TRUE(rt::files::setReadOnly(o.aangifte(), true));
+    EXPECT_FALSE(SlaAangifteOp(o.aangifte()));
+    ASSERT_TRUE(rt::files::setReadOnly(o.aangifte(), false));
+    EXPECT_EQ(Bytes(o.pad("A.a21w")), a0);
+    EXPECT_EQ(Bytes(o.pad("B.a21w")), b0);
+    EXPECT_EQ(Bytes(o.aangifte()), r0);
+    EXPECT_EQ(TijdelijkeBestanden(o), 0u);
+
+    // The second annual-accounts file cannot be written: the first stays as it was.
+    ASSERT_TRUE(rt::files::setReadOnly(o.pad("B.a21w"), true));
+    EXPECT_FALSE(SlaAangifteOp(o.aangifte()));
+    ASSERT_TRUE(rt::files::setReadOnly(o.pad("B.a21w"), false));
+    EXPECT_EQ(Bytes(o.pad("A.a21w")), a0);
+    EXPECT_EQ(Bytes(o.aangifte()), r0);
+    EXPECT_EQ(TijdelijkeBestanden(o), 0u);
+
+    // Stopped before the second rename, as a power loss would stop it: the first annual accounts are
+    // new, the second and the return still old.
+    o.meldingen.clear();
+    rt::files::setAtomicSaveFaultForTesting(EIO, 1);
+    EXPECT_FALSE(SlaAangifteOp(o.aangifte()));
+    rt::files::setAtomicSaveFaultForTesting(0);
+    EXPECT_NE(Bytes(o.pad("A.a21w")), a0);
+    EXPECT_EQ(Bytes(o.pad("B.a21w")), b0);
+    EXPECT_EQ(Bytes(o.aangifte()), r0);
+    EXPECT_EQ(TijdelijkeBestanden(o), 0u);
+    ASSERT_FALSE(o.meldingen.empty());
+    EXPECT_EQ(o.meldingen.back(), "Fout bij het opslaan van " + o.aangifte() + "\r\n" + o.pad("B.a21w"));
+
+    // Stopped before the last rename: every annual-accounts file is new, the return is renamed last.
+    rt::files::setAtomicSaveFaultForTesting(EIO, 2);
+    EXPECT_FALSE(SlaAangifteOp(o.aangifte()));
+    rt::files::setAtomicSaveFaultForTesting(0);
+    EXPECT_NE(Bytes(o.pad("B.a21w")), b0);
+    EXPECT_EQ(Bytes(o.aangifte()), r0);
+
+    ASSERT_TRUE(SlaAangifteOp(o.aangifte()));
+    EXPECT_NE(Bytes(o.aangifte()), r0);
+    Herlees(o);
+    EXPECT_EQ(PersoonsTekst(0, 10001), "Gewijzigd");
+    ASSERT_TRUE(Ondernemingen.WisselOnderneming(1));
+    EXPECT_EQ(JaarstukTekst(5), "gewijzigd 1");
+}
+
+TEST(Ondernemingen, AFileUnderAnOldNameGoesOnlyOnceTheReturnThatNamesTheNewOneIsInPlace) {
+    Omgeving o;
+    VoegOndernemingToe(o, 1, 0, "Oud.a21w");
+    ASSERT_TRUE(SlaAangifteOp(o.aangifte()));
+    // A return that names its annual accounts by an older name: the record in the file changed, the
+    // file renamed.
+    auto data = Bytes(o.aangifte());
+    std::size_t pos = 0;
+    for (const Record& r : Loop(data)) {
+        if (r.tag == 1025) break;
+        pos += 8 + static_cast<std::size_t>(r.grootte);
+    }
+    TOndernemingsrecord record;
+    std::copy_n(data.begin() + static_cast<long>(pos + 8), record.Bytes.size(), record.Bytes.begin());
+    ASSERT_EQ(record.Bestandsnaam(), "Oud.a21w");
+    record.ZetBestandsnaam("Oud.wbk");
+    std::copy(record.Bytes.begin(), record.Bytes.end(), data.begin() + static_cast<long>(pos + 8));
+    ASSERT_TRUE(rt::files::atomicSave(o.aangifte(), std::string_view(reinterpret_cast<const char*>(data.data()), data.size())));
+    fs::rename(o.pad("Oud.a21w"), o.pad("Oud.wbk"));
+    const auto oud = Bytes(o.pad("Oud.wbk"));
+    Herlees(o);
+    ASSERT_EQ(Ondernemingen.GetOnderneming(0).Bestandsstatus, BestandGeladen);
+    JaarstukTekst(5) = "gewijzigd";
+
+    // The annual accounts are renamed, the return is not: the old file stays for the old return, which
+    // still names it.
+    rt::files::setAtomicSaveFaultForTesting(EIO, 1);
+    EXPECT_FALSE(SlaAangifteOp(o.aangifte()));
+    rt::files::setAtomicSaveFaultForTesting(0);
+    EXPECT_TRUE(rt::files::fileExists(o.pad("Oud.a21w")));
+    EXPECT_EQ(Bytes(o.pad("Oud.wbk")), oud);
+    Herlees(o);
+    EXPECT_EQ(Ondernemingen.GetOnderneming(0).Ondernemingsrecord.Bestandsnaam(), "Oud.wbk");
+    EXPECT_EQ(Ondernemingen.GetOnderneming(0).Bestandsstatus, BestandGeladen);
+    // Saved through: the old file goes once the return that names the new one is in place.
+    ASSERT_TRUE(SlaAangifteOp(o.aangifte()));
+    EXPECT_FALSE(rt::files::fileExists(o.pad("Oud.wbk")));
+    Herlees(o);
+    EXPECT_EQ(Ondernemingen.GetOnderneming(0).Ondernemingsrecord.Bestandsnaam(), "Oud.a21w");
+    EXPECT_EQ(Ondernemingen.GetOnderneming(0).Bestandsstatus, BestandGeladen);
+}
+
 TEST(Ondernemingen, NamesAndLinking) {
     Omgeving o;
     EXPECT_EQ(KortBestandsnaam(std::string(60, 'x') + ".a21w", 40), std::string(35, 'x') + ".a21w");

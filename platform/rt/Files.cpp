@@ -436,11 +436,13 @@ bool forceDirectories(std::string_view path) {
 namespace {
 
 // Reads the file into a string or a byte vector of its size: one allocation, no copy. A file that grows
-// while it is read is still read whole (within maxSize).
+// while it is read is still read whole (within maxSize). Only a regular file is read: a name from a
+// damaged data file may name a pipe or a device, which would block or never end (opened without
+// blocking, so that a pipe cannot hold up the open itself).
 template <class Container>
 std::optional<Container> readInto(std::string_view path, int64_t maxSize) {
     const std::string u = utf8(path);
-    FileHandle f(::open(u.c_str(), O_RDONLY | O_CLOEXEC));
+    FileHandle f(::open(u.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!f.isOpen()) {
         failForPath(errno, u);
         return std::nullopt;
@@ -448,6 +450,10 @@ std::optional<Container> readInto(std::string_view path, int64_t maxSize) {
     struct stat st {};
     if (::fstat(f.fd(), &st) != 0) {
         failFromErrno(errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        fail(winerr::kAccessDenied);
         return std::nullopt;
     }
     if (maxSize >= 0 && st.st_size > maxSize) {

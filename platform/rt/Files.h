@@ -67,7 +67,7 @@ bool createDirectory(std::string_view path);
 bool forceDirectories(std::string_view path);
 
 // The whole contents of a file, read straight into the result. With maxSize (0 or more), a file larger
-// than that is refused (223) before anything is read.
+// than that is refused (223) before anything is read. A folder, pipe or device is refused (5).
 std::optional<std::string> readFile(std::string_view path, int64_t maxSize = -1);
 std::optional<std::vector<uint8_t>> readFileBytes(std::string_view path, int64_t maxSize = -1);
 

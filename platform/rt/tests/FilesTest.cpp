@@ -429,3 +429,16 @@ TEST(Files, ReadingWithALimitRefusesALargerFileWithoutReadingIt) {
     ASSERT_TRUE(status.has_value());
     EXPECT_GT(status->size(), 4u);
 }
+
+TEST(Files, OnlyARegularFileIsRead) {
+    TempFolder t;
+    // A pipe without a writer would block the open, a device would never end.
+    ASSERT_EQ(::mkfifo((t / "pijp").c_str(), 0600), 0);
+    EXPECT_TRUE(fileExists(t / "pijp"));
+    EXPECT_FALSE(readFile(t / "pijp").has_value());
+    EXPECT_EQ(lastError(), winerr::kAccessDenied);
+    EXPECT_FALSE(readFileBytes("/dev/zero").has_value());
+    EXPECT_EQ(lastError(), winerr::kAccessDenied);
+    EXPECT_FALSE(readFile(t.path()).has_value());
+    EXPECT_EQ(lastError(), winerr::kAccessDenied);
+}

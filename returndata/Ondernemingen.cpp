@@ -372,8 +372,8 @@ void TWbStream::Lees() {
         positie.Kaart = std::move(kaart);
         positie.Status = KaartInGebruik;
     }
+    // The cards from n on are free: the table was emptied above.
     JaarstukKaartVulteller = n;
-    for (Int32 i = n; i <= JaarstukKaartAantal; ++i) JaarstukKaartOp(i).Status = KaartVrij;
 
     LeesBytes(*this, TagBlokA, JaarstukblokA);
     LeesBytes(*this, TagBlokB, JaarstukblokB);

@@ -28,9 +28,10 @@ void Gelezen(const TVitIOStream& s, bool ok) {
 }  // namespace
 
 void SchrijfBlok(TVitIOStream& s, int32_t tag, std::size_t grootte, const std::function<void(uint8_t*)>& codeer) {
-    std::vector<uint8_t> buffer(grootte, 0);
-    codeer(buffer.data());
-    Geschreven(s.WriteRecord(buffer.data(), static_cast<int32_t>(grootte), tag));
+    // Encoded where it lies in the stream: a table of 144 KB is not built apart and copied.
+    uint8_t* payload = s.WriteRecordSpace(static_cast<int32_t>(grootte), tag);
+    Geschreven(payload != nullptr);
+    codeer(payload);
 }
 
 void SchrijfTekst(TVitIOStream& s, std::string_view tekst) { Geschreven(s.WriteString(tekst)); }
@@ -40,9 +41,11 @@ void SchrijfGetal(TVitIOStream& s, int32_t getal) { Geschreven(s.WriteInteger(ge
 bool LeesBlok(TVitIOStream& s, int32_t tag, std::size_t grootte, const std::function<void(const uint8_t*)>& decodeer) {
     KopHeel(s);
     if (!s.IsRecord(static_cast<int32_t>(grootte), tag)) return false;
-    std::vector<uint8_t> buffer(grootte, 0);
-    Gelezen(s, s.ReadRecord(buffer.data(), buffer.size()));
-    decodeer(buffer.data());
+    // Decoded where it lies in the stream, without a copy.
+    const uint8_t* payload = s.PeekPayload();
+    if (payload == nullptr) throw rt::EStreamError(EindeInRecord);
+    decodeer(payload);
+    Gelezen(s, s.SkipRecord());
     return true;
 }
 

@@ -258,7 +258,7 @@ void TZelStream::Lees() {
         ++n;
     }
     KaartVulteller = n;
-    for (Int32 i = n; i <= KaartAantal; ++i) KaartOp(i).Status = KaartVrij;
+    KaartenVrijVanaf(n);
 
     OndernemingenHooks().LeesPriveInvesteringen(*this);
     OndernemingenHooks().LeesOndernemingstotalen(*this, VorigeEditie);

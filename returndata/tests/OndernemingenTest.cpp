@@ -586,7 +586,7 @@ TEST_F(TweeOndernemingen, DamagedEnterpriseRecordsFailTheReturnAndLeaveOneEmptyE
                             "Grootte opgeslagen record wijkt af van grootte in te lezen record"});
     }
     gevallen.push_back({"cut inside the header of a summary",
-                        std::vector<uint8_t>(goed.begin(), goed.begin() + offsetVan(1018) + 5), recordhulp::EindeInRecord});
+                        std::vector<uint8_t>(goed.begin(), goed.begin() + offsetVan(1018) + 4), recordhulp::EindeInRecord});
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
         ASSERT_TRUE(rt::files::atomicSave(omgeving.aangifte(),

@@ -11,7 +11,6 @@
 #include "returndata/Persoonsgegevens.h"
 
 void (*HerberekenNaPersoonswissel)() = nullptr;
-uint8_t BiljetVergelijking = 0;
 
 namespace {
 
@@ -108,6 +107,7 @@ void WisselAangeverPartner(bool herbereken) {
         } else if (r.Eigenaar() == 2) {
             r.ZetEigenaarLetter("b");
         }
+        r.WisselPersonen();
         for (int m = 0; m <= 8; ++m) {
             std::swap(o.Ondernemingstotalen[4 * m], o.Ondernemingstotalen[4 * m + 2]);
             std::swap(o.Ondernemingstotalen[4 * m + 1], o.Ondernemingstotalen[4 * m + 3]);

@@ -15,10 +15,6 @@
 // runs while it is empty).
 extern void (*HerberekenNaPersoonswissel)();
 
-// The byte by which the recalculation tells that both persons file the same form kind; 0 keeps the
-// filer's code 12065 with the filer when the persons are swapped.
-extern uint8_t BiljetVergelijking;
-
 AnsiString KaartKolomOmgewisseld(std::string_view letter);
 void WisselAangeverPartner(bool herbereken);
 void WisPartnerGegevens(bool herbereken);

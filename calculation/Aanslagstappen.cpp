@@ -8,6 +8,7 @@
 #include "calculation/Diensten.h"
 #include "calculation/Herberekening.h"
 #include "calculation/Namenkaart.h"
+#include "calculation/Persoonshulp.h"
 #include "calculation/Rekenhulp.h"
 #include "calculation/Toeslagen.h"
 #include "calculation/Verdeling.h"
@@ -17,11 +18,10 @@
 #include "returndata/Persoonsgegevens.h"
 
 using namespace rekenhulp;
+using namespace persoonshulp;
 
 namespace {
 
-Int32& Pb(int p, int n) { return PersoonsItem(Pers(p), n); }
-bool IsC(int p, int n, std::string_view w) { return PersoonsCode(Pers(p), n) == w; }
 
 void Verdeel(int item, int totaal) { NeemKaarttotaalOver(item, totaal, 0); }
 
@@ -36,15 +36,15 @@ void BerekenRenteposten() {
     Verdeel(795, 1127);
     for (int v = 0; v <= 2; ++v) {
         for (int p = 0; p <= 1; ++p) {
-            T(v, p, 796) = Pb(p, 6573);
-            T(v, p, 797) = Pb(p, 6568);
+            T(v, p, 796) = P(p, 6573);
+            T(v, p, 797) = P(p, 6568);
         }
         for (int e = 0; e <= 9; ++e) {
             T(v, e, 790) = som(T(v, e, 788), T(v, e, 794), T(v, e, 796));
             T(v, e, 791) = som(T(v, e, 789), T(v, e, 795), T(v, e, 797));
         }
         for (int p = 0; p <= 1; ++p)
-            if (IsC(p, 12028, "j")) T(v, p, 798) = T(v, p, 791);
+            if (IsCode(p, 12028, "j")) T(v, p, 798) = T(v, p, 791);
     }
 }
 
@@ -53,35 +53,35 @@ void ZetAangifteCodes() {
     BerekenRenteposten();
     ZetKeuzeCode40();
     for (int p = 0; p <= 1; ++p) {
-        T(0, p, 462) = Pb(p, 6554);
-        T(0, p, 589) = Pb(p, 6433);
+        T(0, p, 462) = P(p, 6554);
+        T(0, p, 589) = P(p, 6433);
     }
     WisItem(579);
     for (int v = 0; v <= 2; ++v)
         for (int p = 0; p <= 1; ++p) {
-            T(v, p, 401) = Pb(p, 6193);
+            T(v, p, 401) = P(p, 6193);
             T(v, p, 653) = TotaalItem(p, 1187);
             T(v, p, 652) = plus(TotaalItem(p, 1189), TotaalItem(p, 1190));
-            T(v, p + 4, 11) = Pb(p, 6739);
-            Pb(p, 6123) = std::max(0, Pb(p, 6123));
-            if (KanKwalificeren(p)) T(v, p, 579) = Pb(p, 6123);
+            T(v, p + 4, 11) = P(p, 6739);
+            P(p, 6123) = std::max(0, P(p, 6123));
+            if (KanKwalificeren(p)) T(v, p, 579) = P(p, 6123);
         }
     const int verdeling[][2] = {{178, 1113}, {179, 1114}, {180, 1115}, {181, 1116},
                                 {182, 1133}, {183, 1134}, {201, 1135}};
     for (auto [item, totaal] : verdeling) Verdeel(item, totaal);
     for (int p = 0; p <= 1; ++p) {
         for (int v = 0; v <= 1; ++v) {
-            T(v, p, 203) = IsC(p, 12059, "j") ? 1 : 0;
-            T(v, p, 477) = IsC(p, 12072, "j") ? 1 : 0;
+            T(v, p, 203) = IsCode(p, 12059, "j") ? 1 : 0;
+            T(v, p, 477) = IsCode(p, 12072, "j") ? 1 : 0;
         }
-        T(2, p + 4, 203) = IsC(p, 12059, "j") ? 1 : 0;
+        T(2, p + 4, 203) = IsCode(p, 12059, "j") ? 1 : 0;
     }
 }
 
 void CorrigeerPartnerVlaggen() {
     if (PartnerAanwezig == 0 || (PartnerStatus >= 1 && PartnerStatus <= 3)) return;
     for (int p = 0; p <= 1; ++p)
-        if (KanKwalificeren(p) && !BuitenlandsePlichtPaar && (!HeeftNLDPeriode(p) || !IsC(p, 12003, "j")))
+        if (KanKwalificeren(p) && !BuitenlandsePlichtPaar && (!HeeftNLDPeriode(p) || !IsCode(p, 12003, "j")))
             KeuzePartnerVlag[p] = false;
     if (!KanKwalificeren(0) && HeeftBuitenlandsePeriode(1) && !IsPartnerSituatieCode(1)) PartnerVlag[0] = false;
 }
@@ -109,6 +109,7 @@ void BerekenBox3Verdeling() {
     if (PartnerAanwezig != 0) BerekenVerhoudingDeel(1);
     BerekenPosten580Alle();
     ZetPost664();
+    VraagTweedeRonde();  // the first round's assessment figures are complete
 }
 
 void BerekenGezamenlijkeKeuze() {
@@ -137,7 +138,7 @@ void PasVerdelingToe() {
     }
     if (code(44)) ZetDeelMinEigen(6348, 193, 6337, 0);
     if (code(45)) {
-        Pb(0, 6327) = DeelVanPromille(T(1, 2, 279), Pb(0, 6338));
+        P(0, 6327) = DeelVanPromille(T(1, 2, 279), P(0, 6338));
         NeemBox3AlgemeenOver();
         VerdeelBox3Grondslag();
     }
@@ -200,7 +201,7 @@ void HerberekenVerdeling() {
     for (int e = 0; e <= 2; ++e) BerekenPosten419(1, e);
     for (int e = 0; e <= 2; ++e) BerekenPosten422(1, e);
     if (t) {
-        BerekenItem350(1, 2);
+        BerekenPosten352(1, 2);
         BerekenGiftenAftrek(1, 2);
     }
     for (int k = 2; k <= 6; ++k) {
@@ -238,8 +239,8 @@ Int32 Zorgtoeslag(Int32 inkomen, Int32 maanden, Int32 vermogen, int p, Int32& ui
                                    toeslag, vlag);
     uit711 = norm;
     uit708 = vlag;
-    Pb(p, 6623) = norm;
-    Pb(p, 6621) = standaard;
+    P(p, 6623) = norm;
+    P(p, 6621) = standaard;
     return r;
 }
 
@@ -254,34 +255,34 @@ void BerekenAanslag() {
             const int v = BerekeningsVariant[p];
             AnsiString& c12089 = PersoonsCode(p, 12089);
             if (c12089.empty()) c12089 = "j";
-            const TZorgMaanden m = BerekenZorgMaanden(SituatieNummer, PersoonsTekst(p, 10027), T(v, p, 2),
-                                                      Pb(p, 6022), PersoonsTekst(p, 10020));
-            Pb(p, 6619) = m.Maanden;
+            const TZorgMaanden m = BerekenZorgMaanden(Leeftijd[p], PersoonsTekst(p, 10027), T(v, p, 2),
+                                                      P(p, 6022), PersoonsTekst(p, 10020));
+            P(p, 6619) = m.Maanden;
             if (m.GeenPartner) c12089 = "n";
             PersoonsCode(p, 12105) = m.Overleden ? "j" : "";
-            Pb(p, 6615) = T(v, p, 417);
+            P(p, 6615) = T(v, p, 417);
         }
         AnsiString& c5 = AlgemeneCode(11005);
         if (BerekeningsVariant[0] == 1) c5 = "j";
         if (PartnerAanwezig == 0 && !ToeslagPartner) {
-            Pb(1, 6615) = Pb(1, 6619) = 0;
+            P(1, 6615) = P(1, 6619) = 0;
             c5 = "n";
         } else if (c5 == "w") {
             c5 = "j";
         }
-        Pb(0, 6626) = BerekenToeslagVermogen(0, BepaalToeslagPersoon(0));
-        if (PartnerAanwezig != 0) Pb(1, 6626) = BerekenToeslagVermogen(1, BepaalToeslagPersoon(1));
+        P(0, 6626) = BerekenToeslagVermogen(0, BepaalToeslagPersoon(0));
+        if (PartnerAanwezig != 0) P(1, 6626) = BerekenToeslagVermogen(1, BepaalToeslagPersoon(1));
     }
     for (int p = 0; p <= 1; ++p) {
         auto I = [&](int n) -> Int32& { return T(0, p, n); };
         if (PersoonsCode(p, 12089).empty()) PersoonsCode(p, 12089) = "j";
         I(700) = 0;
-        I(701) = Pb(p, 6615);
-        I(702) = Pb(p, 6619);
-        if (Pb(p, 6619) > 0 && IsC(p, 12105, "j") && Pb(p, 6619) != 12)
-            I(700) = InkomenOverigeMaanden(Pb(p, 6619), true, Pb(p, 6615));
-        I(704) = Zorgtoeslag(plus(I(701), I(700)), I(702), minus(Pb(p, 6626), 30846), p, I(711), I(708));
-        I(705) = Pb(p, 6609);
+        I(701) = P(p, 6615);
+        I(702) = P(p, 6619);
+        if (P(p, 6619) > 0 && IsCode(p, 12105, "j") && P(p, 6619) != 12)
+            I(700) = InkomenOverigeMaanden(P(p, 6619), true, P(p, 6615));
+        I(704) = Zorgtoeslag(plus(I(701), I(700)), I(702), minus(P(p, 6626), 30846), p, I(711), I(708));
+        I(705) = P(p, 6609);
         I(706) = minus(I(704), I(705));
     }
     TelGezamenlijk(701, true);
@@ -292,7 +293,7 @@ void BerekenAanslag() {
     {
         Int32 sa = 0, sb = 0, personen = 0, norm = 0, toeslag = 0, vlag = 0;
         T(1, 2, 709) = BerekenToeslagPaar(T(1, 2, 701), T(1, 2, 702),
-                                          minus(plus(Pb(0, 6626), Pb(1, 6626)), 61692), PersoonsCode(0, 12089),
+                                          minus(plus(P(0, 6626), P(1, 6626)), 61692), PersoonsCode(0, 12089),
                                           PersoonsCode(1, 12089), 1.0L, 1.0L, sa, sb, personen, norm, toeslag, vlag);
         T(1, 2, 711) = norm;
         T(1, 2, 708) = vlag;
@@ -302,11 +303,11 @@ void BerekenAanslag() {
         T(1, p, 704) = 0;
         const Int32 d = minus(T(1, o, 702), T(1, p, 702));
         if (d > 0)
-            T(1, p, 704) = Zorgtoeslag(T(1, p, 701), minus(12, d), minus(plus(Pb(o, 6626), Pb(p, 6626)), 30846), p,
+            T(1, p, 704) = Zorgtoeslag(T(1, p, 701), minus(12, d), minus(plus(P(o, 6626), P(p, 6626)), 30846), p,
                                        T(1, 2, 711), T(1, p, 708));
     }
     T(1, 2, 704) = som(T(1, 2, 709), T(1, 0, 704), T(1, 1, 704));
-    T(1, 2, 705) = plus(Pb(0, 6609), Pb(1, 6609));
+    T(1, 2, 705) = plus(P(0, 6609), P(1, 6609));
     T(1, 2, 706) = minus(T(1, 2, 704), T(1, 2, 705));
     BerekenZorgtoeslagIndicatie();
 }
@@ -315,17 +316,17 @@ void BerekenZorgtoeslagIndicatie() {
     const bool paar = AlgemeneCode(11005) == "j";
     Int32 norm = 0;
     auto alleen = [&norm](int p, Int32 vermogen) {
-        return BerekenToeslag2021(Pb(p, 6615), Pb(p, 6619), vermogen, PersoonsCode(Pers(p), 12089), 1.0L, norm);
+        return BerekenToeslag2021(P(p, 6615), P(p, 6619), vermogen, PersoonsCode(Pers(p), 12089), 1.0L, norm);
     };
-    const Int32 samen = plus(Pb(0, 6626), Pb(1, 6626));
-    Int32& indicatie = Pb(0, 6617);
+    const Int32 samen = plus(P(0, 6626), P(1, 6626));
+    Int32& indicatie = P(0, 6617);
     if (paar)
-        indicatie = BerekenToeslagPaar2021(plus(Pb(0, 6615), Pb(1, 6615)), std::max(Pb(0, 6619), Pb(1, 6619)),
+        indicatie = BerekenToeslagPaar2021(plus(P(0, 6615), P(1, 6615)), std::max(P(0, 6619), P(1, 6619)),
                                            minus(samen, 62680), PersoonsCode(0, 12089), PersoonsCode(1, 12089),
                                            1.0L, 1.0L, norm);
     else
-        indicatie = alleen(0, minus(Pb(0, 6626), 31340));
-    const bool overleden0 = IsC(0, 12105, "j"), overleden1 = IsC(1, 12105, "j");
+        indicatie = alleen(0, minus(P(0, 6626), 31340));
+    const bool overleden0 = IsCode(0, 12105, "j"), overleden1 = IsCode(1, 12105, "j");
     if (!overleden0 && !(overleden1 && paar)) return;
     if (!paar) {
         indicatie = 0;
@@ -354,35 +355,35 @@ void BerekenHuurtoeslag(int jaar) {
     if (c19.empty()) c19 = "j";
     if (c19 != "j") return;
     const int v0 = BerekeningsVariant[0];
-    Pb(0, 6618) = T(v0, 0, 417);
-    Pb(0, 6132) = T(v0, 0, 242) != 0 ? HerberekenBox3VoorHuurtoeslag(0) : T(v0, 0, 280);
+    P(0, 6618) = T(v0, 0, 417);
+    P(0, 6132) = T(v0, 0, 242) != 0 ? HerberekenBox3VoorHuurtoeslag(0) : T(v0, 0, 280);
     AnsiString& c6 = AlgemeneCode(11006);
     if (v0 == 1 || PartnerAanwezig == 1) {
         c6 = "j";
         const int v1 = BerekeningsVariant[1];
-        Pb(1, 6618) = T(v1, 1, 417);
-        Pb(1, 6132) = T(v1, 1, 242) != 0 ? HerberekenBox3VoorHuurtoeslag(1) : T(v1, 1, 280);
+        P(1, 6618) = T(v1, 1, 417);
+        P(1, 6132) = T(v1, 1, 242) != 0 ? HerberekenBox3VoorHuurtoeslag(1) : T(v1, 1, 280);
     } else if (!ToeslagPartner) {
         c6 = "n";
-        Pb(1, 6618) = Pb(1, 6132) = 0;
+        P(1, 6618) = P(1, 6132) = 0;
         PersoonsTekst(1, 10150).clear();
     }
     if (v0 == 1 && T(1, 2, 242) != 0) {
-        Pb(0, 6132) = HerberekenBox3VoorHuurtoeslag(0);
-        Pb(1, 6132) = 0;
+        P(0, 6132) = HerberekenBox3VoorHuurtoeslag(0);
+        P(1, 6132) = 0;
     }
 
     // The household.
     const bool samen = c6 == "j";
-    Int32 inkomen = Pb(0, 6618), ouderen = 0, personen = 1;
+    Int32 inkomen = P(0, 6618), ouderen = 0, personen = 1;
     bool oud = false, jong = false;
     for (int p = 0; p <= (samen ? 1 : 0); ++p) {
         if (p == 1) {
-            inkomen = plus(inkomen, Pb(1, 6618));
+            inkomen = plus(inkomen, P(1, 6618));
             ++personen;
         }
         if (Leeftijd[p] > 64) {
-            ouderen = plus(ouderen, Pb(p, 6618));
+            ouderen = plus(ouderen, P(p, 6618));
             oud = true;
         }
     }
@@ -390,7 +391,7 @@ void BerekenHuurtoeslag(int jaar) {
         const AnsiString& geboren = PersoonsTekst(0, 10032 + k);
         if (geboren.empty()) continue;
         ++personen;
-        const Int32 eigen = Pb(0, 6628 + k);
+        const Int32 eigen = P(0, 6628 + k);
         const Int32 leeftijd = LeeftijdOpEenJanuari(geboren, 2020 + jaar);
         AnsiString& merk = PersoonsTekst(1, 10032 + k);
         if (leeftijd >= 0 && leeftijd < 23 && merk.empty()) merk = "j";
@@ -401,13 +402,13 @@ void BerekenHuurtoeslag(int jaar) {
             oud = true;
         }
     }
-    Pb(0, 6633) = personen;
-    Pb(0, 6613) = inkomen;
-    Pb(0, 6614) = ouderen;
+    P(0, 6633) = personen;
+    P(0, 6613) = inkomen;
+    P(0, 6614) = ouderen;
 
     auto& r = HuurtoeslagRecord;
     const long double huur = r[1] + std::min(r[2], 48.00L);
-    const bool box3 = plus(Pb(0, 6132), samen ? Pb(1, 6132) : 0) > 0;
+    const bool box3 = plus(P(0, 6132), samen ? P(1, 6132) : 0) > 0;
     if (jaar == 1) {
         long double grens, a, bGrondslag, b, cGrondslag, c, aftopping, maximum, maand, eigen, jaartoeslag;
         BerekenHuurtoeslag2021(personen - 1, inkomen, 0, oud ? 65 : Leeftijd[0], samen ? Leeftijd[1] : 0,
@@ -444,7 +445,7 @@ void BerekenKinderopvangtoeslag() {
     if (c19 == "j") {
         const auto toets = [](int p) {
             const int v = BerekeningsVariant[p];
-            Pb(p, 6634) = T(v, p, 417);
+            P(p, 6634) = T(v, p, 417);
             PersoonsCode(Pers(p), 12005) = T(v, p, 637) != 0 ? "j" : "x";
         };
         toets(0);
@@ -453,18 +454,18 @@ void BerekenKinderopvangtoeslag() {
             toets(1);
         } else if (!ToeslagPartner) {
             AlgemeneCode(11008) = "n";
-            Pb(1, 6634) = 0;
+            P(1, 6634) = 0;
             PersoonsCode(Pers(1), 12005).clear();
         }
     }
     const bool samen = AlgemeneCode(11008) == "j";
-    const Int32 inkomen = samen ? plus(Pb(0, 6634), Pb(1, 6634)) : Pb(0, 6634);
+    const Int32 inkomen = samen ? plus(P(0, 6634), P(1, 6634)) : P(0, 6634);
     // A couple may have the allowance when one of them worked and neither is marked as not allowed.
-    const bool toegestaan = samen ? (IsC(0, 12005, "j") || IsC(1, 12005, "j")) && !IsC(0, 12005, "x") &&
-                                        !IsC(1, 12005, "x")
-                                  : IsC(0, 12005, "j");
-    const Int32 uren = samen ? std::min(Pb(0, 6635), Pb(1, 6635)) : Pb(0, 6635);
-    Pb(0, 6657) = uren;
+    const bool toegestaan = samen ? (IsCode(0, 12005, "j") || IsCode(1, 12005, "j")) && !IsCode(0, 12005, "x") &&
+                                        !IsCode(1, 12005, "x")
+                                  : IsCode(0, 12005, "j");
+    const Int32 uren = samen ? std::min(P(0, 6635), P(1, 6635)) : P(0, 6635);
+    P(0, 6657) = uren;
 
     for (TKinderopvangRecord& k : KinderopvangTabel) {
         k.KostenMaand = BerekenFactorMetTarief(k.TypeOpvang, k.KostenUurGebruikt, k.UrenGebruikt, k.UrenOpvangMaand,
@@ -495,15 +496,15 @@ void BerekenKinderopvangtoeslag() {
         toeslagVJ = plus(toeslagVJ, k.ToeslagMaandVJ);
         kostenVJ = plus(kostenVJ, k.KostenMaandVJ);
     }
-    Pb(0, 6465) = toegestaan ? toeslag : 0;
-    Pb(0, 6468) = kosten;
-    Pb(0, 6656) = ingevuld;
-    Pb(1, 6465) = toegestaan ? toeslagVJ : 0;
-    Pb(1, 6468) = kostenVJ;
+    P(0, 6465) = toegestaan ? toeslag : 0;
+    P(0, 6468) = kosten;
+    P(0, 6656) = ingevuld;
+    P(1, 6465) = toegestaan ? toeslagVJ : 0;
+    P(1, 6468) = kostenVJ;
     for (int p = 0; p <= 1; ++p) {
-        Pb(p, 6466) = 0;
-        Pb(p, 6467) = Pb(p, 6465);
-        Pb(p, 6710) = rt::checked::mul(Pb(p, 6465), 12);
+        P(p, 6466) = 0;
+        P(p, 6467) = P(p, 6465);
+        P(p, 6710) = rt::checked::mul(P(p, 6465), 12);
     }
 }
 
@@ -566,26 +567,26 @@ std::pair<Int32, Int32> JaarbudgetKinderen(int jaar, Int32 inkomen, Int32 vermog
 }  // namespace
 
 void BerekenKindgebondenBudget() {
-    for (int i : {6469, 6470, 6471}) Pb(0, i) = 0;
+    for (int i : {6469, 6470, 6471}) P(0, i) = 0;
     if (AlgemeneCode(11019) == "j") {
-        Pb(0, 6625) = T(BerekeningsVariant[0], 0, 417);
-        Pb(0, 6627) = BerekenToeslagVermogen(0, BepaalToeslagPersoon(0));
+        P(0, 6625) = T(BerekeningsVariant[0], 0, 417);
+        P(0, 6627) = BerekenToeslagVermogen(0, BepaalToeslagPersoon(0));
         if (HeelJaarPartners() || PartnerAanwezig == 1) {
             AlgemeneCode(11024) = "j";
-            Pb(1, 6625) = T(BerekeningsVariant[1], 1, 417);
-            Pb(1, 6627) = BerekenToeslagVermogen(1, BepaalToeslagPersoon(1));
+            P(1, 6625) = T(BerekeningsVariant[1], 1, 417);
+            P(1, 6627) = BerekenToeslagVermogen(1, BepaalToeslagPersoon(1));
         } else {
             AlgemeneCode(11024) = "n";
         }
     }
     const bool samen = AlgemeneCode(11024) == "j";
-    const Int32 a = samen ? plus(Pb(0, 6625), Pb(1, 6625)) : Pb(0, 6625);
-    const Int32 b = samen ? plus(Pb(0, 6627), Pb(1, 6627)) : Pb(0, 6627);
+    const Int32 a = samen ? plus(P(0, 6625), P(1, 6625)) : P(0, 6625);
+    const Int32 b = samen ? plus(P(0, 6627), P(1, 6627)) : P(0, 6627);
     const auto [budget2020, sprongen2020] = JaarbudgetKinderen(0, a, b, !samen);
-    Pb(0, 6474) = sprongen2020;
-    Pb(0, 6472) = budget2020;
+    P(0, 6474) = sprongen2020;
+    P(0, 6472) = budget2020;
     const auto [budget2021, sprongen2021] = JaarbudgetKinderen(1, a, b, !samen);
-    Pb(1, 6474) = sprongen2021;
-    Pb(1, 6472) = budget2021;
-    Pb(0, 6473) = minus(Pb(0, 6472), Pb(0, 6699));
+    P(1, 6474) = sprongen2021;
+    P(1, 6472) = budget2021;
+    P(0, 6473) = minus(P(0, 6472), P(0, 6699));
 }

@@ -65,6 +65,7 @@ void BepaalBelastingplicht() {
         Code(p, 12004).clear();
         Code(p, 12016).clear();
         BerekeningsVariant[p] = HeelJaarPartners() ? 1 : 0;
+        ZonderNLDPeriodeVariant[p] = false;
     }
     BepaalKwalificerendeStatus();
     KwalificatieMogelijkPaar = IsBuitenlands[0] || IsBuitenlands[1];
@@ -73,7 +74,8 @@ void BepaalBelastingplicht() {
     for (int p = 0; p <= 1; ++p) {
         Code(p, 12004) = EenLandIs(p, [](std::string_view c) { return IsEuEerLand(c); }) ? "j" : "n";
         Code(p, 12016) = EenLandIs(p, [](std::string_view c) { return IsSurOfAbw(c); }) ? "j" : "n";
-        BerekeningsVariant[p] = Kwalificeert[p] ? 0 : 2;
+        ZonderNLDPeriodeVariant[p] = Kwalificeert[p];
+        BerekeningsVariant[p] = ZonderNLDPeriodeVariant[p] ? 0 : 2;
     }
     BepaalPeriodeDagen();
     BepaalPartnerRegeling();

@@ -1,19 +1,18 @@
 #include "calculation/Boxstappen.h"
 
 #include "calculation/Kolommen.h"
+#include "calculation/Persoonshulp.h"
 #include "calculation/Rekenhulp.h"
 #include "calculation/Rente.h"
 #include "returndata/Persoonsgegevens.h"
 
 using namespace rekenhulp;
+using namespace persoonshulp;
 
 std::array<long double, 2> VerhoudingDeel{};
 
 namespace {
 
-Int32& P(int p, int n) { return PersoonsItem(p, n); }
-Int32& Kt(int p, int n) { return TotaalItem(Pers(p), n); }
-bool Code(int p, int n, std::string_view waarde) { return PersoonsCode(p, n) == waarde; }
 Int32 NietNeg(Int32 a) { return a < 0 ? 0 : a; }
 
 }  // namespace
@@ -70,7 +69,7 @@ void ZetBuitenlandVlaggen() {
             if (!KanKwalificeren(p)) continue;
             if (v <= 1 || HeeftNLDPeriode(p))
                 i = 1;
-            else if ((T(v, p, 402) > 0 && Code(p, 12004, "j")) || T(v, p, 8) != 0)
+            else if ((T(v, p, 402) > 0 && IsCode(p, 12004, "j")) || T(v, p, 8) != 0)
                 i = 1;
         }
 }

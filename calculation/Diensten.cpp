@@ -1,28 +1,29 @@
 #include "calculation/Diensten.h"
 
+#include <array>
 #include <cctype>
+#include <iterator>
 
 #include "calculation/Aanslag.h"
 #include "calculation/Belasting.h"
+#include "calculation/Belastingplicht.h"
 #include "calculation/Box1.h"
 #include "calculation/Box3.h"
 #include "calculation/Boxstappen.h"
 #include "calculation/Kolommen.h"
+#include "calculation/KopRecords.h"
+#include "calculation/Namenkaart.h"
+#include "calculation/Persoonshulp.h"
 #include "calculation/Rekenhulp.h"
+#include "calculation/Rekentabbladen.h"
 #include "calculation/Verdeling.h"
+#include "foundation/Datums.h"
 #include "returndata/Persoonsgegevens.h"
 
 using namespace rekenhulp;
+using namespace persoonshulp;
 
 bool GezamenlijkeKeuzeVlag = false;
-
-namespace {
-
-Int32& P(int p, int n) { return PersoonsItem(p, n); }
-Int32 Kt(int p, int n) { return TotaalItem(Pers(p), n); }
-bool IsCode(int p, int n, std::string_view w) { return PersoonsCode(p, n) == w; }
-
-}  // namespace
 
 void HerberekenNaVerdeling() {
     // The parts were taken over into the allocation column: split each joint component again and
@@ -35,9 +36,20 @@ void HerberekenNaVerdeling() {
 
 bool KeuzeMogelijk() { return PartnerAanwezig != 0 && T(0, 0, 466) == 3; }
 
-// The choice run computes the pair with joint figures; the state is put back after it.
-void BereidKeuzeVoor() { GezamenlijkeCijfers = true; }
-void HerstelNaKeuze() { GezamenlijkeCijfers = false; }
+namespace {
+
+// What the situation step had decided before the choice run switched the joint figures on.
+bool GezamenlijkeCijfersVoorKeuze = false;
+
+}  // namespace
+
+// The choice run computes the pair with joint figures; the state is put back after it, so that a pair
+// that already had joint figures keeps them.
+void BereidKeuzeVoor() {
+    GezamenlijkeCijfersVoorKeuze = GezamenlijkeCijfers;
+    GezamenlijkeCijfers = true;
+}
+void HerstelNaKeuze() { GezamenlijkeCijfers = GezamenlijkeCijfersVoorKeuze; }
 
 Int32 HerberekenBox3VoorHuurtoeslag(int p) { return RendementZonderVerdeling(BerekeningsVariant[Pers(p)], p); }
 
@@ -117,12 +129,37 @@ void BepaalAanslagMethode(int v) {
         V(467) = V(464) = 0;
         V(469) = IsCode(p, 12065, "j") ? 1 : 0;
     }
-    // The couple flags of the residence periods are not kept by this program's state: item 467 stays 0,
-    // so steps 3 and 4 find no person.
+    // Item 467: the pair counts as partners for the child-linked credit (item 469), 2 only when
+    // general code 17 confirms it.
+    if (BeideKwalificeren)
+        for (int p = 0; p <= 1; ++p) T(v, p, 467) = 1;
+    if (BuitenlandsePlichtPaar) {
+        if (AlgemeneCode(11022) == "j")
+            for (int p = 0; p <= 1; ++p) T(v, p, 467) = 1;
+        else if (T(v, 0, 466) == 3)
+            for (int p = 0; p <= 1; ++p) T(v, p, 467) = 2;
+    }
+    std::array<bool, 2> vergelijk{};
     for (int p = 0; p <= 1; ++p) {
+        vergelijk[p] = T(v, p, 467) == 1 || (T(v, p, 467) == 2 && AlgemeneCode(11017) == "j");
+        if (vergelijk[p]) T(v, p, 464) = T(v, AnderePersoon(p), 637);
+    }
+    // Of two partners only the one with the lower earned income keeps the credit; on equal income the
+    // older one. The dates are those the header records hold; they are read from the person data, as
+    // the header records are filled only after the boxes.
+    for (int p = 0; p <= 1; ++p) {
+        if (!vergelijk[p]) continue;
         const int o = AnderePersoon(p);
-        if (!(T(v, p, 467) == 1 || (T(v, p, 467) == 2 && AlgemeneCode(11017) == "j"))) continue;
-        T(v, p, 464) = T(v, o, 637);
+        if (T(v, p, 464) < T(v, p, 637)) {
+            T(v, p, 469) = 0;
+        } else if (T(v, p, 464) == T(v, p, 637)) {
+            const AnsiString eigen = DatumSorteervorm(KopGeboortedatum(p));
+            const AnsiString ander = DatumSorteervorm(KopGeboortedatum(o));
+            if (eigen < ander)
+                T(v, o, 469) = 0;
+            else if (eigen == ander && T(v, o, 469) == 1)
+                T(v, p, 469) = 0;
+        }
     }
 }
 
@@ -140,21 +177,178 @@ bool MetEnZonderToets(int p, int toets) {
     }
 }
 
+namespace {
+
+// The what-if runs recompute the tax of the return with some entered figures changed and keep only
+// their results (items 771-787, 515-517, 841); the changed inputs are put back after each run, so that
+// the tax steps that follow compute the return as entered.
+constexpr int ZonderItems[] = {608, 680, 681, 682, 683, 684};  // the premium corrections and insurance
+constexpr int MetItems[] = {778, 792, 793, 840, 881, 882};     // the compensation rules' foreign parts
+
+struct TWatAlsInvoer {
+    Int32 Zonder[3][2][std::size(ZonderItems)];
+    Int32 Met[3][2][std::size(MetItems)];
+};
+
+TWatAlsInvoer BewaarWatAlsInvoer() {
+    TWatAlsInvoer b{};
+    for (int v = 0; v <= 2; ++v)
+        for (int p = 0; p <= 1; ++p) {
+            for (std::size_t k = 0; k < std::size(ZonderItems); ++k) b.Zonder[v][p][k] = T(v, p, ZonderItems[k]);
+            for (std::size_t k = 0; k < std::size(MetItems); ++k) b.Met[v][p][k] = T(v, p, MetItems[k]);
+        }
+    return b;
+}
+
+// Puts the entered figures back and the qualifying figures that the run recomputed from them.
+void HerstelWatAlsInvoer(const TWatAlsInvoer& b) {
+    for (int v = 0; v <= 2; ++v)
+        for (int p = 0; p <= 1; ++p) {
+            for (std::size_t k = 0; k < std::size(ZonderItems); ++k) T(v, p, ZonderItems[k]) = b.Zonder[v][p][k];
+            for (std::size_t k = 0; k < std::size(MetItems); ++k) T(v, p, MetItems[k]) = b.Met[v][p][k];
+        }
+    BerekenKwalificatietoets();
+    BerekenPersoonTotalen();
+}
+
+// Both persons count as fully insured, without premium corrections.
+void ZetZonder(int p) {
+    for (int v = 0; v <= 2; ++v)
+        for (int q : {p, AnderePersoon(p)})
+            for (int i : ZonderItems) T(v, q, i) = 0;
+}
+
+// The person counts as not insured: no premiums.
+void ZetMet(int p) {
+    for (int v = 0; v <= 2; ++v)
+        for (int i : {682, 684, 683}) T(v, p, i) = 1;
+}
+
+// The Belgian parts of the income taxed abroad are taxed as Dutch income: out of the exempted income
+// (item 531 less 778), the income with a credit for foreign tax (555 less 792) and that tax (541 less
+// 793).
+void ZetMetA(int p) {
+    for (int v = 0; v <= 2; ++v) {
+        T(v, p, 778) = plus(Kt(p, 1307), Kt(p, 1303));
+        T(v, p, 792) = Kt(p, 1302);
+        T(v, p, 793) = Kt(p, 1301);
+    }
+}
+
+// The same for the German parts (items 840, 881, 882).
+void ZetMetB(int p) {
+    for (int v = 0; v <= 2; ++v) {
+        T(v, p, 840) = plus(Kt(p, 1297), Kt(p, 1300));
+        T(v, p, 881) = Kt(p, 1299);
+        T(v, p, 882) = Kt(p, 1298);
+    }
+}
+
+void RekenBoxenOpnieuw() {
+    HerberekenBelasting();
+    BerekenBelastingAlleVarianten();
+}
+
+// The tax the person owes in the run just made: tax and premiums less the person's credits and the
+// credits paid out to the other person.
+Int32 Verschuldigd(int v, int p) { return minus(minus(T(v, p, 625), T(v, p, 504)), T(v, AnderePersoon(p), 507)); }
+Int32 Heffingskortingen(int v, int p) { return plus(T(v, p, 504), T(v, AnderePersoon(p), 507)); }
+
+// The general Belgian compensation: what the person paid in Belgium and in the Netherlands (771) above
+// the Dutch tax as if the Belgian income were Dutch (772, from items 781 less 782) is refunded (779).
+void BerekenMetA(int p) {
+    for (int v = 0; v <= 2; ++v) {
+        auto I = [&](int n) -> Int32& { return T(v, p, n); };
+        I(781) = I(625);
+        I(782) = Heffingskortingen(v, p);
+        I(783) = NietNegatief(minus(I(781), I(782)));
+        I(771) = plus(P(p, 6433), I(777));
+        I(772) = I(783);
+        I(779) = NietNegatief(minus(I(771), I(772)));
+    }
+}
+
+// The German compensation: the same against the German wage tax, refunded in item 841.
+void BerekenMetB(int p) {
+    for (int v = 0; v <= 2; ++v) {
+        auto I = [&](int n) -> Int32& { return T(v, p, n); };
+        I(515) = I(625);
+        I(516) = Heffingskortingen(v, p);
+        I(517) = NietNegatief(minus(I(515), I(516)));
+        I(841) = NietNegatief(minus(plus(P(p, 6014), I(777)), I(517)));
+    }
+}
+
+// The special Belgian compensation: against the Dutch tax without premiums, less what the general
+// compensation already refunds; refunded in item 784.
+void BerekenMetC(int p) {
+    for (int v = 0; v <= 2; ++v) {
+        auto I = [&](int n) -> Int32& { return T(v, p, n); };
+        I(785) = I(625);
+        I(786) = Heffingskortingen(v, p);
+        I(787) = NietNegatief(minus(I(785), I(786)));
+        I(784) = NietNegatief(minus(minus(plus(P(p, 6433), I(777)), I(787)), I(779)));
+    }
+}
+
+}  // namespace
+
 void BerekenMetEnZonder() {
     for (int v = 0; v <= 2; ++v)
         for (int p = 0; p <= 1; ++p) {
             for (int i : {778, 840, 881, 882, 841, 792, 793, 779, 784}) T(v, p, i) = 0;
             T(v, p, 780) = T(v, p, 682);
         }
-    auto enige = [](int p) { return MetEnZonderToets(p, 0) || MetEnZonderToets(p, 1) || MetEnZonderToets(p, 2); };
-    if (!enige(0) && (PartnerAanwezig == 0 || !enige(1))) return;
-    for (int p = 0; p <= 1; ++p) {
-        if (!MetEnZonderToets(p, 0) && !MetEnZonderToets(p, 1)) continue;
-        BerekenBelasting();
-        BerekenKortingenEnAanslag();
+    // The header step derives the compensation codes from the person's answer only after the boxes:
+    // derive them here, so that a changed answer counts in this recalculation.
+    for (int p = 0; p <= 1; ++p) ZetCompensatieCodes(p);
+    const int personen = PartnerAanwezig != 0 ? 2 : 1;
+    std::array<std::array<bool, 3>, 2> toets{};
+    bool enige = false;
+    for (int p = 0; p < personen; ++p)
+        for (int t = 0; t <= 2; ++t) {
+            toets[p][t] = MetEnZonderToets(p, t);
+            enige = enige || toets[p][t];
+        }
+    if (!enige) return;
+    for (int p = 0; p < personen; ++p) {
+        const auto [a, b, c] = toets[p];
+        if (!a && !b && !c) continue;
         const int o = AnderePersoon(p);
-        for (int v = 0; v <= 2; ++v) T(v, p, 777) = minus(minus(T(v, p, 625), T(v, p, 504)), T(v, o, 507));
+        // The tax as entered: what the person owes before any compensation.
+        RekenBoxenOpnieuw();
+        for (int v = 0; v <= 2; ++v) T(v, p, 777) = Verschuldigd(v, p);
+        const TWatAlsInvoer invoer = BewaarWatAlsInvoer();
+        if (a) {
+            ZetZonder(p);
+            ZetMetA(p);
+            BerekenKwalificatietoets();
+            BerekenPersoonTotalen();
+            RekenBoxenOpnieuw();
+            BerekenMetA(p);
+            BepaalPeriodeAntwoorden(o);
+            HerstelWatAlsInvoer(invoer);
+        }
+        if (c) {
+            ZetMet(p);
+            ZetMetA(p);
+            RekenBoxenOpnieuw();
+            BerekenMetC(p);
+            HerstelWatAlsInvoer(invoer);
+        }
+        if (b) {
+            ZetZonder(p);
+            ZetMetB(p);
+            BerekenKwalificatietoets();
+            BerekenPersoonTotalen();
+            RekenBoxenOpnieuw();
+            BerekenMetB(p);
+            BepaalPeriodeAntwoorden(o);
+            HerstelWatAlsInvoer(invoer);
+        }
     }
+    // The tax figures of the return as entered again, for every caller.
+    RekenBoxenOpnieuw();
 }
 
 void BepaalGezamenlijkeKeuze() {

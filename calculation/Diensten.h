@@ -15,6 +15,9 @@ void ZetBox3Posten();
 void BepaalAanslagMethode(int v);
 // Whether the what-if test A, B or C (0, 1, 2) holds for person p.
 bool MetEnZonderToets(int p, int toets);
+// The compensation rules for income taxed in Belgium (A general, C special) or Germany (B): per person
+// for whom a test holds, the tax as entered (777), the tax recalculated as if that income were Dutch
+// (781-783, 785-787, 515-517) and the refunds (779, 784, 841) that the assessment (item 580) deducts.
 void BerekenMetEnZonder();
 void BepaalGezamenlijkeKeuze();
 // The joint-choice flag: general code 2 is "j".

@@ -51,6 +51,11 @@ void BerekenBoxen() {
         BerekenPosten55Reeks(p);
         ZetCode12070Marker(p);
         BerekenWinstStappen(p);
+        // The annual room reads the premium income, whose last inputs (the profit and the box-1 income
+        // sums of the person's own entity) are known from here on; the box-1 sums are made again, in
+        // full, when the income items are carried over.
+        BerekenBox1Sommen(0, p);
+        BerekenPremieInkomen(p);
         BerekenLijfrenteruimte(p);
         BerekenVerliesJaren(p);
         BerekenTienMaalGemiddelde(p);
@@ -94,7 +99,6 @@ void BerekenBoxen() {
     BerekenBijdrageZvw();
     BerekenBox3Verdeling();
     BerekenGezamenlijkeKeuze();
-    VraagTweedeRonde();
     HerberekenTweedeRonde();
     RondSlotpostenAf();
 }
@@ -113,8 +117,11 @@ void HerberekenTweedeRonde() {
     VerdeelItem773();
     BerekenAllePersoonsgebondenAftrek();
     VerdeelInkomens();
-    // Item 773 was divided after the assessment figures: compute them again so that item 658
-    // (657 + 798 - 773 - 652) and the items that follow it take it in.
+    // The care costs are back in the income: the tax and the credits of that income again, and the
+    // assessment figures with the divided difference (item 658 = 657 + 798 - 773 - 652). Left with the
+    // figures of the income without care costs, the tax would not match the income the return shows.
+    BerekenBelasting();
+    BerekenKortingenEnAanslag();
     BerekenAanslagen();
 }
 

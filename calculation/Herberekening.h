@@ -10,12 +10,13 @@ void BerekenBoxen();
 // more, the child-care allowance and the child-related budget included.
 void HerberekenAanslagscherm();
 
-// Sets HerberekenVlag: every box run that reaches the end of its tax sequence asks for the second
-// round, so that item 773 is computed whenever the care-cost condition holds. The round itself clears
-// the flag whether it runs or not, so that it never runs twice within one box run.
+// Sets HerberekenVlag: the box section's tax sequence asks for the second round once its assessment
+// figures are complete, so that item 773 is computed whenever the care-cost condition holds.
 void VraagTweedeRonde();
 // Care costs at item 502 change the threshold income of the specific care costs: the income split,
 // the tax and the personal deductions are computed once more and the difference item 773 is divided.
+// Runs only when asked and clears the flag first: once on the figures of one tax sequence, never on a
+// table whose tax sequence has not run since it was cleared.
 void HerberekenTweedeRonde();
 
 // Set by the full recalculation from the card table: the person data are complete enough for the

@@ -248,3 +248,11 @@ void PasVerdeelFactorenToe() {
         Verdeeld543 = plus(T(1, 0, 543), T(1, 1, 543)) != 0;
     }
 }
+
+TVerdelingsinstellingen Verdelingsinstellingen() {
+    TVerdelingsinstellingen v;
+    v.NaarVerhouding193 = FactorItem193Gezet;
+    v.VastAandeel = T(1, 3, 590) == 1 && FactorItem279Gezet;
+    v.AandeelAangever = FactorItem279;
+    return v;
+}

@@ -50,3 +50,14 @@ void VerdeelSomNaarFactor(int i, long double x);
 void VerdeelSamenNaarFactor(int i, long double x);
 void BepaalVerdeelFactoren();
 void PasVerdeelFactorenToe();
+
+// The split settings that the input printouts apply to the foreign-tax rubrics of the pair: the box-2
+// group split by the ratio of item 193, the box-3 group split by the filer's fixed share (the partner
+// has 1 minus it). They are the factors of the last run of BepaalVerdeelFactoren; the box-3 split is
+// on while item 590 of entity 3 in variant 1 is 1, as it is for PasVerdeelFactorenToe.
+struct TVerdelingsinstellingen {
+    bool NaarVerhouding193 = false;
+    bool VastAandeel = false;
+    long double AandeelAangever = 1;
+};
+TVerdelingsinstellingen Verdelingsinstellingen();

@@ -21,12 +21,6 @@ AnsiString Kort(std::string_view s, std::size_t n = 40) { return AnsiString(s.su
 
 void Zet(int p, int k, std::string_view s) { KopTekst(p, k) = Kort(s); }
 
-AnsiString Geboorte(int p) {
-    AnsiString uit;
-    EersteJanuariNaarNullen(Tekst(p, 10027), Code(p, 12032) == "j", uit);
-    return uit;
-}
-
 AnsiString Naam(int p) {
     AnsiString uit;
     VolledigeNaam(p, uit);
@@ -39,6 +33,18 @@ void HoofdlettersNLD(AnsiString& land) {
 }
 
 }  // namespace
+
+AnsiString KopGeboortedatum(int p) {
+    AnsiString uit;
+    EersteJanuariNaarNullen(Tekst(p, 10027), Code(p, 12032) == "j", uit);
+    return uit;
+}
+
+void ZetCompensatieCodes(int p) {
+    const AnsiString& c107 = Code(p, 12107);
+    Code(p, 12073) = (c107 == "a" || c107 == "b") ? "j" : "n";
+    Code(p, 12074) = c107 == "b" ? "j" : "n";
+}
 
 AnsiString& KopTekst(int p, int k) { return RekenTekst(p, rt::checked::index(k, 1, 40) - 1); }
 AnsiString& KopVlag(int p, int k) { return RekenCodes[Pers(p)][rt::checked::index(k, 1, 20) - 1]; }
@@ -55,7 +61,7 @@ void VulPartnerKop(int p) {
     Zet(p, 8, "j");
     Zet(p, 4, Tekst(o, 10021));
     Zet(p, 5, Tekst(o, 10028));
-    Zet(p, 6, Geboorte(o));
+    Zet(p, 6, KopGeboortedatum(o));
     Zet(p, 35, Tekst(o, 10114));
     Zet(p, 36, Tekst(o, 10115));
 }
@@ -165,7 +171,7 @@ void VulKopRecords() {
         const int o = AnderePersoon(p);
         Zet(p, 1, Naam(p));
         Zet(p, 2, Tekst(p, 10028));
-        Zet(p, 3, Geboorte(p));
+        Zet(p, 3, KopGeboortedatum(p));
         Zet(p, 16, Tekst(p, 10020));
 
         AnsiString adres;
@@ -197,9 +203,7 @@ void VulKopRecords() {
 
         KopVlag(p, 4) = (Kaart(p, 1117) > 0 || (HeelJaarPartners() && Kaart(o, 1117) > 0)) ? "j" : "";
 
-        const AnsiString& c107 = Code(p, 12107);
-        Code(p, 12073) = (c107 == "a" || c107 == "b") ? "j" : "n";
-        Code(p, 12074) = c107 == "b" ? "j" : "n";
+        ZetCompensatieCodes(p);
         KopVlag(p, 1) = Code(p, 12073);
         KopVlag(p, 3) = Code(p, 12074);
         KopVlag(p, 15) = Code(p, 12074) == "j" ? Code(p, 12055) : AnsiString();
@@ -214,7 +218,7 @@ void VulKopRecords() {
         if (SituatieNummer == 1 || SituatieNummer == 2) {
             Zet(p, 18, Naam(o));
             Zet(p, 20, Tekst(o, 10028));
-            Zet(p, 19, Geboorte(o));
+            Zet(p, 19, KopGeboortedatum(o));
         }
 
         BepaalBiljetEnJongsteKind();

@@ -12,6 +12,12 @@ inline TAdresblokken& AfdrukAdresRecords = AdresblokkenAangifte;
 
 AnsiString& KopTekst(int p, int k);   // k = 1..40
 AnsiString& KopVlag(int p, int k);    // k = 1..20
+// The person's birth date as header text 3 holds it (ddmmyyyy; "0000" for day and month when the
+// person answered that only the year is known and the date is 1 January).
+AnsiString KopGeboortedatum(int p);
+// Codes 12073 (the general Belgian compensation) and 12074 (the special one) from the person's answer
+// in code 12107: "a" the general, "b" both.
+void ZetCompensatieCodes(int p);
 
 void WisKopRecords();
 void VulKopRecords();

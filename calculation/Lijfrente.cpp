@@ -73,10 +73,10 @@ void BerekenJaarruimte2020(int p) {
     P(p, 6373) = 0;
     P(p, 6145) = Premiegrondslag(P(p, 6144));
     if (!IsCode(p, 12036, "x")) {
-        // The pension accrual is factor A, the reserve increase the plain reduction.
-        Int32 nettoAlsBruto = 0;
+        // The pension accrual is factor A, the reserve increase the plain reduction; the net pension
+        // contributions as gross go to item 6016, which the annual-room printout shows.
         P(p, 6381) = BerekenJaarruimte(AowLeeftijd[Pers(p)], P(p, 6144), P(p, 6035), NietNegatief(P(p, 6378)),
-                                       P(p, 6142), P(p, 6143), P(p, 6141), P(p, 6140), nettoAlsBruto);
+                                       P(p, 6142), P(p, 6143), P(p, 6141), P(p, 6140), P(p, 6016));
         P(p, 6373) = Premiegrondslag(P(p, 6144));
         P(p, 6386) = NietNegatief(P(p, 6381));
     }
@@ -87,8 +87,9 @@ void BerekenJaarruimte2020(int p) {
     AowLeeftijdBereikt(Geboortedatum(p), Tekst(p, 10020), 2021, maand, leeftijd);
     if (P(p, 6385) != 0) {
         // As for 2020: the pension accrual is factor A (times 6.27), the reserve increase the plain
-        // reduction.
-        P(p, 6315) = BerekenJaarruimte2021(leeftijd, P(p, 6365), 0, 0, NietNegatief(P(p, 6385)),
+        // reduction. The third income is the month of the state-pension test (0 when the age is not
+        // reached in 2021).
+        P(p, 6315) = BerekenJaarruimte2021(leeftijd, P(p, 6365), 0, maand, NietNegatief(P(p, 6385)),
                                            minus(P(p, 6085), P(p, 6087)), 0, P(p, 6314), P(p, 6313), P(p, 6312));
     }
     P(p, 6317) = Premiegrondslag2021(P(p, 6365));

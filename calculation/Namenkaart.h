@@ -53,7 +53,9 @@ inline constexpr auto& BerekenPosten352 = BerekenZorgkosten;         // (variant
 inline constexpr auto& BerekenPosten365Reeks = BerekenGiften;        // (variant, entity)
 inline constexpr auto& BerekenPosten55 = BegrensOp2150Item58;        // (variant, entity)
 inline constexpr auto& BerekenBox2Reeks = BerekenAlleItems193;
-inline void VerdeelEigenWoningPosten() { VerdeelEigenWoning(0); }
+// The own-home items 155-174 (171, 172 and 174 entered in the person blocks) into variant 1 and the
+// pair, and what follows from them; not VerdeelEigenWoning, which splits items 134-148 by item 139.
+inline constexpr auto& VerdeelEigenWoningPosten = BerekenAfgeleidItems152;
 
 // Qualifying test. The driver's 210 figures per person are the short value table's three columns of
 // items 101..170, counted from 1: figure f is column (f - 1) / 70, item 101 + (f - 1) mod 70.
@@ -122,6 +124,8 @@ inline constexpr auto& ControleerAfrondingsgrens = ZetKeuzeCode40;
 inline constexpr auto& BerekenVerhuurderheffing = BerekenTienMaalGemiddelde;      // (person)
 inline constexpr auto& DeactiveerNLPeriodeKaarten = WisNLPeriodeKaarten;
 inline constexpr auto& BerekenKapitaalsvergelijking = BerekenKapitaalvergelijking;  // (person)
+// The checks before sending call the business-profit check by this name: its findings are the flags.
+inline constexpr auto& ControleerWinstAansluiting = ControleerOndernemingen;  // (person)
 inline constexpr auto& HerberekenPersoonlijkeSituatie = BepaalPersoonlijkeSituatie;
 inline constexpr auto& BepaalVraagvlaggen = BepaalBiljetOnderdelen;
 inline auto& Vraagvlaggen = BiljetOnderdelen;

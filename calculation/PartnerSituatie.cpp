@@ -251,6 +251,10 @@ void BepaalPartnerSituatie() {
         }
         EinddatumTeksten[p] = EinddatumTekst(p);
         T(0, p, 4) = BelastingkantoorVanPersoon(p);
+        // The credits and the premium step read the dates of the state-pension test: the birth date as
+        // the calculation takes it, and the date of death, up to which the person's year counts.
+        Kortingsblok[Pers(p)].Geboortedatum = Geboortedatum(p);
+        Kortingsblok[Pers(p)].Peildatum = Tekst(p, 10020);
     }
 
     Int32 vroegste = PersoonsItem(0, 6022) >= 1 ? PersoonsItem(0, 6022) : 0;

@@ -1,5 +1,6 @@
 #include "calculation/Rekenstaat.h"
 
+#include "calculation/PartnerSituatie.h"
 #include "calculation/Rekentabbladen.h"
 #include "calculation/Toeslagen.h"
 #include "calculation/Verdeling.h"
@@ -15,6 +16,7 @@ std::array<Int32, 2> BerekeningsVariant;
 std::array<bool, 3> IsMBiljet;
 std::array<bool, 3> IsCBiljet;
 std::array<bool, 3> IsBuitenlands;
+std::array<bool, 2> ZonderNLDPeriodeVariant;
 bool BuitenlandseSituatie = false;
 bool ZelfdeNLDPeriode = false;
 bool GezamenlijkeCijfers = false;
@@ -28,6 +30,7 @@ std::array<bool, 3> Vlag91E;
 std::array<bool, 2> ToptariefVlag;
 bool AanslagSoort = false;
 AnsiString AanslagCode;
+uint8_t BiljetVergelijking = 0;
 std::array<bool, 2> Kwalificeert;
 bool BeideCode12077 = false;
 std::array<bool, 2> Vraag12118;
@@ -184,6 +187,8 @@ public:
         WisToeslagInvoer();
     }
     void WisIndicatieVolgendJaar() override { ::WisIndicatieVolgendJaar(); }
+    // The partner answer that the recalculation took from the last return's partner questions.
+    void WisPartnerToestand() override { SamenwoonAntwoord.clear(); }
     int GekozenVariant(int persoon) override { return BerekeningsVariant[Pers(persoon)]; }
 };
 
@@ -198,6 +203,7 @@ public:
     bool Emigratie() override { return ::Emigratie; }
     bool GezamenlijkeCijfers() override { return ::GezamenlijkeCijfers; }
     bool BeideNLDPeriode(int persoon) override { return ::BeideNLDPeriode(persoon); }
+    bool ZonderNLDPeriodeVariant(int persoon) override { return ::ZonderNLDPeriodeVariant[Pers(persoon)]; }
     rt::Int32 WaardeVoorPeriode(int persoon, int item, int periode) override {
         return ::WaardeVoorPeriode(persoon, item, periode);
     }

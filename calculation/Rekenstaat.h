@@ -23,6 +23,9 @@ extern std::array<Int32, 2> BerekeningsVariant;
 extern std::array<bool, 3> IsMBiljet;         // index 2: both persons
 extern std::array<bool, 3> IsCBiljet;
 extern std::array<bool, 3> IsBuitenlands;
+// In a foreign situation, the person's own answers exclude the Dutch-period variant: the person is
+// computed in variant 0 instead of 2, and the foreign-period cards count with the person's own.
+extern std::array<bool, 2> ZonderNLDPeriodeVariant;
 extern bool BuitenlandseSituatie;
 extern bool ZelfdeNLDPeriode;
 extern bool GezamenlijkeCijfers;
@@ -43,6 +46,10 @@ extern AnsiString AanslagCode;                // one character
 extern std::array<bool, 2> Kwalificeert;
 extern bool BeideCode12077;
 extern std::array<bool, 2> Vraag12118;
+// The comparison of the two persons' forms that the form step makes: 0 when both file the same form
+// kind (or there is no partner), 1 when they differ. With 0 the filer keeps code 12065, the
+// household's youngest child, when the persons are swapped.
+extern uint8_t BiljetVergelijking;
 
 // The person's periods for premiums and the health-insurance contribution.
 struct TPeriodeblok {
@@ -57,9 +64,11 @@ struct TPeriodeblok {
 };
 extern std::array<TPeriodeblok, 2> Periodeblok;
 
+// The dates that the credits and the premium step read, filled from the person data by the situation
+// step of every run.
 struct TKortingsblok {
-    AnsiString Geboortedatum;  // ddmmyyyy
-    AnsiString Peildatum;
+    AnsiString Geboortedatum;  // ddmmyyyy, as the calculation takes it (code 12032)
+    AnsiString Peildatum;      // the date of death (text 10020); empty for a whole year
 };
 extern std::array<TKortingsblok, 2> Kortingsblok;
 

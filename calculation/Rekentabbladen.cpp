@@ -109,6 +109,8 @@ void BepaalBiljetEnJongsteKind() {
     }
     for (int p = 0; p <= 1; ++p) IsBuitenlands[p] = IsCBiljet[p] || IsMBiljet[p];
     for (auto* vlag : {&IsCBiljet, &IsMBiljet, &IsBuitenlands}) (*vlag)[2] = (*vlag)[0] && (*vlag)[1];
+    BiljetVergelijking =
+        PartnerAanwezig != 0 && (IsCBiljet[0] != IsCBiljet[1] || IsMBiljet[0] != IsMBiljet[1]) ? 1 : 0;
 
     const bool buitenlands = IsBuitenlands[0] || IsBuitenlands[1];
     TeBetalenTekst = "Te betalen belasting en premies";

@@ -47,9 +47,9 @@ int BepaalToeslagPersoon(int p);
 // max(0, item 273 + item 242) of variant p (0 filer, 1 partner), entity p + verschuiving.
 Int32 BerekenToeslagVermogen(int p, int verschuiving);
 
-// The months counted for the healthcare allowance from the partner-situation value s, the date item
-// 10027, item 2 of the person, the month of death (item 6022) and the date item 10020; geenPartnerMaanden
-// tells whether s set the year to "no partner months".
+// The months without healthcare allowance from the person's age s on 1 January (1-16: the whole year;
+// 17: up to the month of the 18th birthday, from the date item 10027), item 2 of the person, the month of
+// death (item 6022) and the date item 10020; GeenPartner tells whether s took the whole year.
 struct TZorgMaanden {
     Int32 Maanden = 0;
     bool GeenPartner = false;   // code 12089 "n"

@@ -1,5 +1,7 @@
 #include "calculation/WinstOndernemingen.h"
 
+#include <algorithm>
+
 #include "calculation/Namenkaart.h"
 #include "calculation/Persoonshulp.h"
 #include "calculation/Rekenhulp.h"
@@ -15,7 +17,9 @@ namespace {
 constexpr int Gewist[] = {6700, 6701, 6702, 6703, 6704, 6705, 6706, 6707, 6708, 6535, 6523, 6524, 6525, 6526,
                           6527, 6528, 6581, 6582, 6583, 6584, 6585, 6586, 6587, 6588, 6548, 6550, 6551, 6552,
                           6553, 6537, 6538, 6221, 6222, 6223, 6224, 6225, 6226, 6227, 6228, 6229, 6230, 6203,
-                          6204, 6205, 6206, 6207, 6208, 6217};
+                          6204, 6205, 6206, 6207, 6208, 6217,
+                          // Set by each enterprise: cleared, so that without enterprises no old figure stays.
+                          6216};
 
 void Tel(int p, int n, Int32 x) { P(p, n) = plus(P(p, n), x); }
 
@@ -31,6 +35,15 @@ TOndernemingCijfers OndernemingCijfersVan(const TWbStream& w) {
     o.Soort = rec.Soortcode() == "3" ? 2 : 1;
     o.Naam = rec.Naam();
     for (int k = 0; k < 64; ++k) o.R[static_cast<std::size_t>(k)] = rec.Resultaat(k);
+    for (int p = 0; p < 2; ++p) {
+        const auto q = static_cast<std::size_t>(p);
+        for (int f = 1; f <= 20; ++f) o.Rij[q][static_cast<std::size_t>(f - 1)] = rec.Resultaatcijfer(p, f);
+        o.DerdeRij[q] = rec.DerdeRij(p);
+        o.Partnertabel[q] = {rec.Partnertabel(p, 0), rec.Partnertabel(p, 1)};
+        o.Cijfer6366[q] = rec.Eindvermogen(p);
+        o.Cijfer6367[q] = rec.Beginvermogen(p);
+        o.Cijfer6374[q] = rec.Winstaandeel(p);
+    }
     return o;
 }
 
@@ -274,4 +287,103 @@ void VulVermogensvergelijking() {
     P(0, 6163) = som(P(0, 6174), P(0, 6161), P(0, 6162));
     P(0, 6179) = minus(P(0, 6163), P(0, 6178));
     P(0, 6180) = minus(P(0, 6179), P(0, 6164));
+}
+
+std::array<std::array<bool, 14>, 2> OndernemingControles;
+
+bool ControleerOndernemingen(int p) {
+    const int q = Pers(p);
+    auto& vlaggen = OndernemingControles[static_cast<std::size_t>(q)];
+    vlaggen = {};
+    auto zet = [&](int vlag) { vlaggen[static_cast<std::size_t>(vlag - 1)] = true; };
+    if (P(q, 6396) != 0) zet(7);
+    // The withdrawals in cash (0814.00), in kind (0816.00) and other (0814.50).
+    if (Kt(q, 1236) < 0) zet(11);
+    if (Kt(q, 1242) < 0) zet(12);
+    if (Kt(q, 1245) < 0) zet(13);
+    for (Int32 i = 0; i < Ondernemingen.Count(); ++i) {
+        const TWbStream& o = Ondernemingen.GetOnderneming(i);
+        const TOndernemingsrecord& r = o.Ondernemingsrecord;
+        if (!o.HeeftJaarstukken() || (r.Eigenaar() != q && r.Eigenaar() != 2)) continue;
+        if (r.ActivaEind() != r.PassivaEind()) {
+            zet(2);
+            zet(9);
+        }
+        if (r.ActivaBegin() != r.PassivaBegin()) zet(10);
+    }
+    return std::none_of(vlaggen.begin(), vlaggen.end(), [](bool b) { return b; });
+}
+
+void KopieerAangifteNaarIndicatie(bool overnemen) {
+    WisIndicatieVolgendJaar();
+    // The persons' identification numbers and the filer's registration numbers have no place in the
+    // indication's input; they are not copied.
+    IndDatums[IndDatumGetrouwd] = FiscaalPartner != 0 ? "j" : "n";
+    const int v = GekozenVariant[0];
+    for (int p = 0; p < 2; ++p) {
+        auto W = [&](int n) { return T(v, p, n); };
+        auto& rij = IndPersoon[static_cast<std::size_t>(p)];
+        auto& codes = IndCodes[static_cast<std::size_t>(p)];
+        if (IsCode(p, 12014, "n")) codes[3] = "j";  // not insured: exempt from the AOW/Anw premiums
+        rij[11] = W(41);
+        rij[13] = W(45);
+        rij[12] = W(92);
+        rij[14] = W(46);
+        rij[15] = W(61);
+        // Before the 12% exemption (item 62 is after it): the indication takes the exemption itself.
+        rij[16] = W(54);
+        rij[17] = plus(W(86), W(90));
+        rij[37] = W(116);
+        rij[1] = W(14);
+        rij[0] = minus(W(7), W(14));
+        rij[4] = W(26);
+        rij[5] = W(25);
+        rij[7] = W(27);
+        rij[107] = W(48);
+        rij[123] = W(93);
+        rij[108] = W(584);
+        rij[8] = overnemen ? P(p, 6757) : W(32);
+        rij[53] = overnemen ? P(p, 6758) : P(p, 6193);
+        rij[166] = overnemen ? P(p, 6759) : P(p, 6744);
+        rij[77] = P(p, 6365);
+        rij[73] = P(p, 6385);
+        rij[75] = minus(P(p, 6085), P(p, 6087));
+        codes[1] = P(p, 6060) >= 1 ? "2" : P(p, 6059) >= 1 ? "1" : "";
+    }
+
+    // The return-wide figures: the pair's when the filer is computed with the partner, else the filer's.
+    const bool samen = v == 1;
+    const int e = samen ? 2 : 0;
+    auto R = [&](int n) { return T(v, e, n); };
+    auto beide = [&](Int32 filer, Int32 partner) { return samen ? plus(filer, partner) : filer; };
+    auto Tg = [](int i) -> Int32& { return IndGezamenlijk.T[static_cast<std::size_t>(TIndGezamenlijk::Index(i))]; };
+    auto Pct = [](int i) -> Int32& {
+        return IndGezamenlijk.Pct[static_cast<std::size_t>(TIndGezamenlijk::Index(i))];
+    };
+    auto& filer = IndPersoon[0];
+    filer[33] = R(138);
+    Tg(512) = R(397);
+    Tg(505) = R(338);
+    filer[39] = plus(R(347), R(348));
+    filer[45] = R(359);
+    filer[49] = R(391);
+    filer[50] = R(390);
+    Tg(509) = R(193);
+    Tg(515) = beide(T(v, 0, 560), T(v, 1, 560));
+    // The four shares that the screen lets the user set: the home, box 2, box 3 and the deductions.
+    Pct(501) = Pct(509) = Pct(510) = 100;
+    filer[91] = 100;
+    if (overnemen) {
+        filer[70] = R(267);
+        filer[72] = R(260);
+        Tg(503) = R(263);
+        Tg(500) = beide(P(0, 6189), P(1, 6189));
+        Tg(508) = beide(Kt(0, 1288), Kt(1, 1288));
+    } else {
+        filer[70] = R(246);
+        filer[72] = R(240);
+        Tg(503) = R(242);
+        Tg(500) = R(399);
+        Tg(508) = R(533);
+    }
 }

@@ -35,6 +35,13 @@ struct TOndernemingCijfers {
 
 extern std::array<AnsiString, 2> KapitaalvergelijkingTekst;
 
+// Per person the 14 check flags of the business profit, numbered 1-14 (flag f is element f - 1): 2 an
+// enterprise of the person whose assets and liabilities at the end of the year differ; 7 the capital
+// comparison does not close (item 6396); 9 and 10 assets and liabilities differ at the end and at the
+// start of the year; 11, 12 and 13 negative private withdrawals in cash, in kind and other. The others
+// are never set.
+extern std::array<std::array<bool, 14>, 2> OndernemingControles;
+
 // The enterprise's figures as the record holds them, and the owner codes written back.
 TOndernemingCijfers OndernemingCijfersVan(const TWbStream& Onderneming);
 
@@ -45,3 +52,8 @@ void TelOndernemingDeel(TOndernemingCijfers& O, int p);
 void TelOndernemingSoort(int p, Int32 Rechtsvorm, std::string_view Eigenaarcode);
 void BerekenKapitaalvergelijking(int p);
 void VulVermogensvergelijking();
+// Fills the person's check flags; true when none is set.
+bool ControleerOndernemingen(int p);
+// The next-year screen's copy of this year's return into the indication's input: the year figures with
+// the box-3 start figures (false), or with the year-end figures and what is carried forward (true).
+void KopieerAangifteNaarIndicatie(bool overnemen);

@@ -179,6 +179,7 @@ bool WaitForFile(std::string_view Naam, AnsiString& Melding, Int32 Pogingen) {
 void GetFileList(std::string_view Map, rt::StringList& Lijst, std::string_view Masker, bool Recursief) {
     try {
         for (const auto& entry : rt::files::findEntries(Map, "*")) {
+            VerwerkBerichten();  // a long walk keeps the windows answering
             if (entry.isFolder) {
                 if (Recursief) GetFileList(metSlash(Map) + entry.name, Lijst, Masker, Recursief);
             } else if (rt::files::matchesMask(entry.name, Masker)) {

@@ -8,7 +8,8 @@
 
 #include "foundation/ExtFunc.h"
 #include "foundation/VitSHFolder.h"
-#include "foundation/bbShowVoortGang.h"
+#include "foundation/VitUtils.h"
+#include "foundation/VoortgangVensters.h"
 #include "platform/rt/Exceptions.h"
 
 namespace fs = std::filesystem;
@@ -59,8 +60,8 @@ public:
 private:
     void voegMapToe(const fs::path& map, const fs::path& naam) {
         std::vector<fs::path> inhoud;
-        for (const auto& e : fs::recursive_directory_iterator(map, fs::directory_options::skip_permission_denied))
-            inhoud.push_back(e.path());
+        // A folder that cannot be read fails the entry: a silently incomplete archive would lose data.
+        for (const auto& e : fs::recursive_directory_iterator(map)) inhoud.push_back(e.path());
         std::sort(inhoud.begin(), inhoud.end());
         if (!naam.empty()) voegMapItemToe(naam.generic_string());
         for (const auto& p : inhoud) {
@@ -123,12 +124,17 @@ bool TCompressie::AppendFiles(const rt::AnsiString& ZipNaam, const rt::AnsiStrin
         StopGevraagd = false;
         InitVoortgang("Inpakken bestanden", static_cast<int>(Bestanden.size()), ToonStop);
         voortgang.open = true;
-        ZetStopHandler([this] { StopGevraagd = true; });
+        ZetStopHandler([this] {
+            StopGevraagd = true;
+            VerwerkBerichten();
+        });
         for (const auto& invoer : Bestanden) {
             try {
                 schrijver.voegToe(invoer);
             } catch (const rt::Exception& e) {
                 throw EZip("AppendOneFileOrDir: \r\n" + invoer + "\r\n" + e.message());
+            } catch (const std::exception& e) {  // the file system's, while walking a folder
+                throw EZip("AppendOneFileOrDir: \r\n" + invoer + "\r\n" + rt::cp1252::fromUtf8(e.what()));
             }
             ZetVoortgang(0);
             if (StopGevraagd) {

@@ -13,6 +13,11 @@ MeldingPresenter& presenter() {
     return p;
 }
 
+SysteemMeldingPresenter& systeemPresenter() {
+    static SysteemMeldingPresenter p;
+    return p;
+}
+
 }  // namespace
 
 void ZetMeldingPresenter(MeldingPresenter Presenter) { presenter() = std::move(Presenter); }
@@ -29,6 +34,20 @@ Int32 ToonMelding(std::string_view Tekst, TMsgDlgType DlgType, TMsgDlgButtons Kn
     if (Knoppen & mbCancel) return mrCancel;
     if (Knoppen & mbNo) return mrNo;
     return mrOk;
+}
+
+void ZetSysteemMeldingPresenter(SysteemMeldingPresenter Presenter) { systeemPresenter() = std::move(Presenter); }
+
+void ToonSysteemMelding(std::string_view Tekst, std::string_view Titel, TMsgDlgType DlgType) {
+    if (systeemPresenter()) {
+        try {
+            systeemPresenter()(AnsiString(Tekst), AnsiString(Titel), DlgType);
+            return;
+        } catch (...) {
+            // Never fails to its caller: the ordinary message box takes over.
+        }
+    }
+    ToonMelding(AnsiString(Titel) + "\r\n" + AnsiString(Tekst), DlgType, mbOK);
 }
 
 void TIDstringlist::VoegToe(std::string_view S, Int32 ID) { addObject(AnsiString(S), std::make_unique<TIDobj>(ID)); }

@@ -35,6 +35,14 @@ void ZetMeldingPresenter(MeldingPresenter Presenter);
 // back (Cancel when offered, else No, else OK).
 Int32 ToonMelding(std::string_view Tekst, TMsgDlgType DlgType, TMsgDlgButtons Knoppen, Int32 HelpCtx = 0);
 
+// The system's own message box, with a caption of its own and an OK button (the launch routines report
+// through it). The Qt layer registers it; without it the caption and the text go to ToonMelding as one
+// text, the caption first.
+using SysteemMeldingPresenter =
+    std::function<void(const AnsiString& Tekst, const AnsiString& Titel, TMsgDlgType DlgType)>;
+void ZetSysteemMeldingPresenter(SysteemMeldingPresenter Presenter);
+void ToonSysteemMelding(std::string_view Tekst, std::string_view Titel, TMsgDlgType DlgType);
+
 // The object attached to an item of a TIDstringlist.
 class TIDobj {
 public:

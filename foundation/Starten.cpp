@@ -193,16 +193,17 @@ rt::AnsiString GetComputerNaam() { return rt::process::computerName().substr(0, 
 bool StartEnWacht(const rt::AnsiString& Opdracht, std::int32_t& ExitCode) {
     const auto code = rt::process::startAndWait(Opdracht);
     if (code) ExitCode = *code;
-    else ToonMelding("Could not create process:\r\n" + Opdracht, mtError, mbOK);
+    else ToonSysteemMelding(Opdracht, "Could not create process:", mtError);
     Wacht(1000);
     return code.has_value();
 }
 
 bool StartProgramma(const rt::AnsiString& Opdracht, std::int32_t& Fout) {
     Fout = 0;
+    VerwerkBerichten();
     if (rt::process::startProgram(Opdracht)) return true;
     Fout = rt::lastError();
-    ToonMelding("Kan het programma niet uitvoeren\r\n" + Opdracht, mtError, mbOK);
+    ToonSysteemMelding(Opdracht, "Kan het programma niet uitvoeren", mtError);
     return false;
 }
 
@@ -271,14 +272,22 @@ rt::AnsiString programmaVanDesktopBestand(const rt::AnsiString& id) {
     return {};
 }
 
+std::function<rt::AnsiString()>& printerKeuze() {
+    static std::function<rt::AnsiString()> k;
+    return k;
+}
+
 int printDocument(const rt::AnsiString& Bestand) {
     const auto inhoud = rt::files::readFile(Bestand);
     if (!inhoud) return rt::winerr::kFileNotFound;
     const std::uint8_t type = GetDocTypeStream(*inhoud);
     if (type != dtPdf && type != dtTekst) return shellGeenKoppeling;
-    rt::AnsiString printer = vraag({"lpstat", {"-d"}});
-    const size_t dubbelepunt = printer.find(':');
-    printer = dubbelepunt == rt::AnsiString::npos ? rt::AnsiString() : rt::trim(printer.substr(dubbelepunt + 1));
+    rt::AnsiString printer = printerKeuze() ? printerKeuze()() : rt::AnsiString();
+    if (printer.empty()) {
+        printer = vraag({"lpstat", {"-d"}});
+        const size_t dubbelepunt = printer.find(':');
+        printer = dubbelepunt == rt::AnsiString::npos ? rt::AnsiString() : rt::trim(printer.substr(dubbelepunt + 1));
+    }
     rt::process::CommandLine lp{"lp", {}};
     if (!printer.empty()) lp.arguments = {"-d", printer};
     lp.arguments.push_back("--");
@@ -289,6 +298,8 @@ int printDocument(const rt::AnsiString& Bestand) {
 }
 
 }  // namespace
+
+void ZetPrinterKeuze(std::function<rt::AnsiString()> Keuze) { printerKeuze() = std::move(Keuze); }
 
 bool ZoekProgrammaVoorBestand(const rt::AnsiString& Bestand, rt::AnsiString& Programma) {
     int fout = shellGeenKoppeling;

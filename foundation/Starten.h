@@ -10,18 +10,24 @@
 #include "platform/rt/MemoryStream.h"
 #include "platform/rt/StringList.h"
 
-// Starting programs. Opdracht is a whole command line. Failures are shown through ToonMelding.
+// Starting programs. Opdracht is a whole command line. Failures are shown in the system's message box
+// (ToonSysteemMelding) with the command line as text.
 // Waits for the program's end; waits a further second before returning, as callers expect.
 bool StartEnWacht(const rt::AnsiString& Opdracht, std::int32_t& ExitCode);
-// Returns once the program runs; Fout is the system's error number on failure.
+// Lets pending window messages run first; returns once the program runs; Fout is the system's error
+// number on failure.
 bool StartProgramma(const rt::AnsiString& Opdracht, std::int32_t& Fout);
 // Returns at once; the caller waits for the process itself.
 bool StartProces(const rt::AnsiString& Opdracht, int& ProcesId);
 
 // Opening documents with the desktop's associated programs.
 bool ZoekProgrammaVoorBestand(const rt::AnsiString& Bestand, rt::AnsiString& Programma);
-// Opens the file, or prints it (PDF and text files) on the default printer.
+// Opens the file, or prints it (PDF and text files) on the printer chosen in the program, or on the
+// system's default printer when none was chosen.
 bool OpenOfDrukDocument(bool Openen, const rt::AnsiString& Bestand);
+// Where the program keeps the user's choice of printer; the Qt layer registers it at start-up. An empty
+// answer, or no function, means the system's default printer.
+void ZetPrinterKeuze(std::function<rt::AnsiString()> Keuze);
 // 0 on success, else the system's error number.
 std::int32_t OpenMetShell(const rt::AnsiString& Bestand);
 bool OpenLink(const rt::AnsiString& Link);

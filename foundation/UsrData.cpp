@@ -15,9 +15,6 @@
 namespace {
 
 bool isNumeriek(TvalType s) { return s >= valJaarInt && s <= valInt64; }
-bool isExt(TvalType s) { return s == valPercExt || s == valPosExt || s == valExt; }
-bool isInt32(TvalType s) { return s == valJaarInt || s == valPosInt || s == valInt; }
-bool isInt64(TvalType s) { return s == valPosInt64 || s == valInt64; }
 
 rt::AnsiString links(std::string_view s, size_t n) { return rt::AnsiString(s.substr(0, n)); }
 
@@ -79,7 +76,7 @@ rt::AnsiString getalFilter(std::string_view Tekst, bool metKomma) {
 // Inserts thousands points and the decimals of a plain number text.
 rt::AnsiString GetalWeergave(std::string_view Tekst, std::int32_t Decimalen, TvalType Soort, std::int32_t Ruimte) {
     rt::AnsiString t = Tekst.empty() ? rt::AnsiString("0") : rt::AnsiString(Tekst);
-    if (isInt32(Soort) || isInt64(Soort)) Decimalen = 0;
+    if (IsIntSoort(Soort) || IsInt64Soort(Soort)) Decimalen = 0;
     long p;  // 1-based position before which the next point goes
     if (Decimalen <= 0) {
         t = t.substr(0, t.find(','));
@@ -141,13 +138,32 @@ const std::array<rt::AnsiString, AantalValTypes> ToegestaneTekens = {
     tekstSet + accenten(),         // valTekstMetAcc
 };
 
+bool IsTekstSoort(TvalType Soort) { return Soort <= valJaarStr || Soort == valTekstMetAcc; }
+bool IsIntSoort(TvalType Soort) { return Soort == valJaarInt || Soort == valPosInt || Soort == valInt; }
+bool IsExtSoort(TvalType Soort) { return Soort == valPercExt || Soort == valPosExt || Soort == valExt; }
+bool IsInt64Soort(TvalType Soort) { return Soort == valPosInt64 || Soort == valInt64; }
+
 TvalType Opslagsoort(TvalType Soort) {
     if (Soort <= valJN) return val1KarStr;
-    if (Soort <= valJaarStr || Soort == valTekstMetAcc) return valTekst;
-    if (isInt32(Soort)) return valInt;
-    if (isInt64(Soort)) return valInt64;
-    if (isExt(Soort)) return valExt;
+    if (IsTekstSoort(Soort)) return valTekst;
+    if (IsIntSoort(Soort)) return valInt;
+    if (IsInt64Soort(Soort)) return valInt64;
+    if (IsExtSoort(Soort)) return valExt;
     return Soort;  // the retired kinds have no storage
+}
+
+bool PastBijSoort(TvalType Waarde, TvalType Soort) {
+    switch (Waarde) {
+        case val1KarStr: return Soort == val1KarStr || Soort == valJN;
+        case valTekst:
+        case valTekstMetAcc:
+            return Soort == valTekst || Soort == valPeriode || Soort == valDatum || Soort == valDatumEE ||
+                   Soort == valJaarStr || Soort == valTekstMetAcc;
+        case valInt: return Soort == valJaarInt || Soort == valPosInt || Soort == valInt;
+        case valExt: return Soort == valPercExt || Soort == valPosExt || Soort == valExt;
+        case valInt64: return Soort == valPosInt64 || Soort == valInt64;
+        default: return Waarde == Soort;
+    }
 }
 
 rt::AnsiString Eeuw(char EersteCijfer) { return (EersteCijfer >= '0' && EersteCijfer <= '2') ? "20" : "19"; }
@@ -387,12 +403,12 @@ rt::AnsiString SchoonInvoer(std::string_view Tekst, std::string_view Toegestaan,
                             std::int32_t Decimalen) {
     if (Tekst.empty()) return {};
     rt::AnsiString t(Tekst);
-    if (isInt32(Soort) || isExt(Soort)) {
+    if (IsIntSoort(Soort) || IsExtSoort(Soort)) {
         rt::AnsiString f = houdTekens(Tekst, "-0123456789Ee,");
         if (!f.empty() && (f[0] == 'E' || f[0] == 'e')) f.erase(0, 1);
         try {
             const long double x = StrNaarFloat(f);
-            t = isInt32(Soort) ? std::to_string(rt::roundHalfEven(x)) : FloatNaarStrMetScheiding(Decimalen, ',', x);
+            t = IsIntSoort(Soort) ? std::to_string(rt::roundHalfEven(x)) : FloatNaarStrMetScheiding(Decimalen, ',', x);
         } catch (const rt::Exception&) {
             t = f;  // not a number: only the character filter below
         }
@@ -400,7 +416,7 @@ rt::AnsiString SchoonInvoer(std::string_view Tekst, std::string_view Toegestaan,
     if (Soort == valTekst) t = VerwijderAccenten(t);
     const std::string_view toegestaan = Toegestaan.empty() ? std::string_view(ToegestaneTekens[Soort]) : Toegestaan;
     std::int32_t n = Lengte;
-    if (isExt(Soort) && Decimalen > 0) n += Decimalen + 1;
+    if (IsExtSoort(Soort) && Decimalen > 0) n += Decimalen + 1;
     if (Soort == valInt || Soort == valPercExt || Soort == valExt || Soort == valInt64) n += 1;
     if (Soort == valPeriode || Soort == valDatum || Soort == valDatumEE) n += 2;
     const rt::AnsiString r = houdTekens(rt::trim(t), toegestaan);
@@ -429,9 +445,9 @@ std::int32_t ControleerWaarde(std::string_view Tekst, TvalType Soort) {
         return 5;
     }
     std::int32_t code = 0;
-    if (isInt32(Soort) && (x > 2147483647.0L || x < -2147483647.0L)) code = 7;
+    if (IsIntSoort(Soort) && (x > 2147483647.0L || x < -2147483647.0L)) code = 7;
     if ((Soort == valPosInt || Soort == valPosExt || Soort == valPosInt64) && x < 0) code = 4;
-    if ((isInt32(Soort) || isInt64(Soort)) && t.find(',') != rt::AnsiString::npos) code = 5;
+    if ((IsIntSoort(Soort) || IsInt64Soort(Soort)) && t.find(',') != rt::AnsiString::npos) code = 5;
     return code;
 }
 
@@ -456,5 +472,5 @@ void ZetFormZender(TFormZender Zender) { formZender() = std::move(Zender); }
 
 void MeldWijziging(std::uint16_t ItemNr) {
     if (!MeldWijzigingen || !HuidigForm || !formZender()) return;
-    formZender()(HuidigForm, WM_VELDGEWIJZIGD, 0, static_cast<std::intptr_t>(ItemNr) << 16);
+    formZender()(HuidigForm, rt::msg::FieldChanged, 0, rt::msg::makeHighWord(ItemNr));
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/rt/Cp1252.h"
+#include "platform/rt/MessageNumbers.h"
 
 enum TvalType : std::uint8_t {
     val1KarStr = 0,
@@ -44,10 +45,20 @@ struct TVeldWaarde {
     std::int64_t Int64Waarde = 0;
 };
 
+// The kinds by the form of their value: a text, a 32-bit integer, an extended real, a 64-bit integer.
+// The retired kinds (10, 11, 12, 14) are none of these.
+bool IsTekstSoort(TvalType Soort);
+bool IsIntSoort(TvalType Soort);
+bool IsExtSoort(TvalType Soort);
+bool IsInt64Soort(TvalType Soort);
 // The kind that labels a value taken from a program variable of kind Soort.
 TvalType Opslagsoort(TvalType Soort);
 // A control accepts a value whose label shares its own kind's storage class.
 inline bool ZelfdeOpslagsoort(TvalType A, TvalType B) { return Opslagsoort(A) == Opslagsoort(B); }
+// The value kinds that a grid column or a value label of kind Soort shows: a one-character value on the
+// one-character kinds, a text on the text, date, period and year-text kinds, a 32-bit, extended or 64-bit
+// value on the kinds of that number; any other value only on its own kind.
+bool PastBijSoort(TvalType Waarde, TvalType Soort);
 
 // The characters that may be typed in a field of each kind when the field gives no set of its own.
 extern const std::array<rt::AnsiString, AantalValTypes> ToegestaneTekens;
@@ -96,12 +107,13 @@ inline bool WaardeGeaccepteerd = true;      // the last field exit was accepted
 inline bool& VeldGeaccepteerd = WaardeGeaccepteerd;  // the framework's name
 inline bool MeldWijzigingen = true;         // change messages are sent
 inline bool& MeldWijzigingAan = MeldWijzigingen;  // the framework's name
+inline bool& Interactievlag = MeldWijzigingen;    // the entry screens' name: while off, the grids ask no questions
 inline std::uint8_t Focusrichting = 0;      // last focus move: 0 none, 1 forward, 2 backward
 inline std::uint8_t& LaatsteVerlaatRichting = Focusrichting;  // the framework's name
 inline bool HerbouwNodig = false;           // the next update cycle rebuilds everything
 
-// The field-changed message: WM_USER + 404, the item number in the high word of lParam.
-inline constexpr std::uint32_t WM_VELDGEWIJZIGD = 0x0400 + 404;
+// The field-changed message (the item number in the high word of lParam); the framework's name.
+inline constexpr std::uint32_t WM_VELDGEWIJZIGD = rt::msg::FieldChanged;
 // Delivers a message synchronously to a form; the Qt layer registers it at start-up.
 using TFormZender = std::function<void(TVitForm* Form, std::uint32_t Bericht, std::uintptr_t WParam,
                                        std::intptr_t LParam)>;

@@ -1,8 +1,10 @@
 #include "foundation/VarList.h"
 
 #include <limits>
+#include <utility>
 
 #include "foundation/Getallen.h"
+#include "platform/rt/MessageNumbers.h"
 
 namespace {
 
@@ -14,12 +16,28 @@ std::unique_ptr<TVarList>& lijst() {
 bool tonen = false;
 bool lijstVernietigd = false;  // the program's list is gone (end of the run)
 
-constexpr std::uint32_t WM_GANAARCEL = 0x0400 + 402;
+// A variable of the retired percentage kind still has the extended layout in the binding list.
+bool IsExtVariabele(TvalType S) { return IsExtSoort(S) || S == valPerc_; }
 
-bool IsTekstSoort(TvalType S) { return S <= valJaarStr || S == valTekstMetAcc; }
-bool IsIntSoort(TvalType S) { return S == valJaarInt || S == valPosInt || S == valInt; }
-bool IsExtSoort(TvalType S) { return S == valPercExt || S == valPerc_ || S == valPosExt || S == valExt; }
-bool IsInt64Soort(TvalType S) { return S == valPosInt64 || S == valInt64; }
+// The variable's own contents, to put back after a store.
+TVarList::TOudeWaarde InhoudVan(const TVariabele& V) {
+    if (auto* T = std::get_if<TekstVariabele>(&V)) return *T->Adres;
+    if (auto* I = std::get_if<Int32*>(&V)) return **I;
+    if (auto* X = std::get_if<long double*>(&V)) return **X;
+    if (auto* L = std::get_if<std::int64_t*>(&V)) return **L;
+    return {};
+}
+
+void ZetInhoud(const TVariabele& V, const TVarList::TOudeWaarde& Oud) {
+    if (auto* T = std::get_if<TekstVariabele>(&V); T && std::holds_alternative<AnsiString>(Oud))
+        *T->Adres = std::get<AnsiString>(Oud);
+    else if (auto* I = std::get_if<Int32*>(&V); I && std::holds_alternative<Int32>(Oud))
+        **I = std::get<Int32>(Oud);
+    else if (auto* X = std::get_if<long double*>(&V); X && std::holds_alternative<long double>(Oud))
+        **X = std::get<long double>(Oud);
+    else if (auto* L = std::get_if<std::int64_t*>(&V); L && std::holds_alternative<std::int64_t>(Oud))
+        **L = std::get<std::int64_t>(Oud);
+}
 
 AnsiString Gekapt(const AnsiString& S, Int32 Capaciteit) {
     return static_cast<Int32>(S.size()) > Capaciteit ? S.substr(0, static_cast<std::size_t>(Capaciteit)) : S;
@@ -33,7 +51,7 @@ TVeldWaarde WaardeVan(const TTransClass& E) {
     if (S == val1KarStr || S == valJN) W.Soort = val1KarStr;
     else if (IsTekstSoort(S)) W.Soort = valTekst;
     else if (IsIntSoort(S)) W.Soort = valInt;
-    else if (IsExtSoort(S)) W.Soort = valExt;
+    else if (IsExtVariabele(S)) W.Soort = valExt;
     else if (IsInt64Soort(S)) W.Soort = valInt64;
     else return W;  // the retired real kinds
     if (auto* T = std::get_if<TekstVariabele>(&E.Variabele); T && W.Soort <= valTekst)
@@ -86,13 +104,19 @@ void ToonEntry(TTransClass& E) {
     }
 }
 
-TTransClass* ZoekEntry(TVarList& L, Int32 ItemNr) {
+// The position of the entry with that item number, 0 when none.
+Int32 ZoekPositie(TVarList& L, Int32 ItemNr) {
     const Int32 N = L.AantalInGebruik();
-    if (ItemNr < 1 || ItemNr >= N) return nullptr;
-    if (L.Entry(ItemNr).ItemNr == ItemNr) return &L.Entry(ItemNr);
+    if (ItemNr < 1 || ItemNr >= N) return 0;
+    if (L.Entry(ItemNr).ItemNr == ItemNr) return ItemNr;
     for (Int32 P = 1; P < N; ++P)
-        if (L.Entry(P).ItemNr == ItemNr) return &L.Entry(P);
-    return nullptr;
+        if (L.Entry(P).ItemNr == ItemNr) return P;
+    return 0;
+}
+
+TTransClass* ZoekEntry(TVarList& L, Int32 ItemNr) {
+    const Int32 P = ZoekPositie(L, ItemNr);
+    return P ? &L.Entry(P) : nullptr;
 }
 
 // Stores the value read when it differs from the variable; true when the variable changed.
@@ -111,7 +135,7 @@ bool SlaOp(TTransClass& E, const TVeldWaarde& W) {
         **I = W.IntWaarde;
         return true;
     }
-    if (IsExtSoort(W.Soort)) {
+    if (IsExtVariabele(W.Soort)) {
         auto* X = std::get_if<long double*>(&E.Variabele);
         if (!X || IsGelijk(**X, W.ExtWaarde)) return false;
         **X = W.ExtWaarde;
@@ -154,6 +178,21 @@ TVarList::~TVarList() {
 void TVarList::VergeetControl(const IBoundControl* Control) {
     for (auto& E : entries_)
         if (E->Control == Control) E->Control = nullptr;
+    if (laatste_.Control == Control) laatste_ = {};
+}
+
+void TVarList::OnthoudOpslag(Int32 Positie, TOudeWaarde Oud, bool GewijzigdVoor) {
+    laatste_ = {Positie, entries_.at(static_cast<std::size_t>(Positie))->Control, std::move(Oud), GewijzigdVoor};
+}
+
+bool TVarList::HerstelLaatsteOpslag() {
+    const TLaatsteOpslag L = std::exchange(laatste_, {});
+    if (L.Positie < 1 || L.Positie >= aantalInGebruik_) return false;
+    TTransClass& E = *entries_[static_cast<std::size_t>(L.Positie)];
+    if (!E.Control || E.Control != L.Control) return false;
+    ZetInhoud(E.Variabele, L.Oud);
+    Gewijzigd = L.GewijzigdVoor;
+    return true;
 }
 
 TVarList::TVarList() {
@@ -163,6 +202,7 @@ TVarList::TVarList() {
 
 void TVarList::Leegmaken() {
     aantalInGebruik_ = 1;
+    laatste_ = {};
     if (undo_) undo_->Leegmaken();
 }
 
@@ -253,7 +293,8 @@ void WaardeGewijzigd(Int32 ItemNr, IBoundControl* Control) {
     WaardeGeaccepteerd = true;
     TVarList* L = VarList();
     if (tonen || ItemNr >= GeenItemOpzoeken || !L) return;
-    TTransClass* E = ZoekEntry(*L, ItemNr);
+    const Int32 Positie = ZoekPositie(*L, ItemNr);
+    TTransClass* E = Positie ? &L->Entry(Positie) : nullptr;
     if (!E || !Control || E->Control != Control) return;
     if (!Control->Enabled()) return;
     TVeldWaarde W;
@@ -266,7 +307,10 @@ void WaardeGewijzigd(Int32 ItemNr, IBoundControl* Control) {
         case S::Memo: W = Control->GetWaarde(); break;
         default: return;
     }
+    const bool GewijzigdVoor = Gewijzigd;
+    TVarList::TOudeWaarde Oud = InhoudVan(E->Variabele);
     if (!SlaOp(*E, W)) return;
+    L->OnthoudOpslag(Positie, std::move(Oud), GewijzigdVoor);
     Gewijzigd = true;
     BijwerkenNodig = true;
     MeldWijziging(static_cast<std::uint16_t>(E->ItemNr));
@@ -278,9 +322,9 @@ void FocusOpFoutiefVeld(IBoundControl& Grid, const TGridBericht& Bericht) {
     WaardeGeaccepteerd = false;
     TVarList* L = VarList();
     if (!L) return;
-    const Int32 Item = static_cast<Int32>(static_cast<std::uint32_t>(Bericht.LParam) >> 16 & 0xFFFF);
+    const Int32 Item = rt::msg::cellItem(Bericht.LParam);
     TTransClass* E = ZoekEntry(*L, Item);
     if (!E || E->Control != &Grid) return;
     Grid.ZetFocus();
-    Grid.PostBericht(WM_GANAARCEL, Bericht.WParam, Bericht.LParam);
+    Grid.PostBericht(rt::msg::GoToCell, Bericht.WParam, Bericht.LParam);
 }

@@ -101,10 +101,26 @@ public:
     // Gives the windowed controls their tab positions in binding order (a grid at its cell (0, 0)).
     void ZetTabVolgorde();
 
+    // Puts back the value that the last store of WaardeGewijzigd replaced (a recalculation that overflowed
+    // on the new value must not leave it in the variable), with the return's modified flag as it was.
+    // False when there is nothing to put back: no store since the last Leegmaken, or its control is gone.
+    bool HerstelLaatsteOpslag();
+
     void ZetUndoList(std::unique_ptr<IUndoList> Lijst) { undo_ = std::move(Lijst); }
     IUndoList* UndoList() const { return undo_.get(); }
 
+    // Remembers what a store replaces; WaardeGewijzigd calls it just before it stores.
+    using TOudeWaarde = std::variant<std::monostate, AnsiString, Int32, long double, std::int64_t>;
+    void OnthoudOpslag(Int32 Positie, TOudeWaarde Oud, bool GewijzigdVoor);
+
 private:
+    struct TLaatsteOpslag {
+        Int32 Positie = 0;  // 0: none
+        IBoundControl* Control = nullptr;
+        TOudeWaarde Oud;
+        bool GewijzigdVoor = false;
+    };
+    TLaatsteOpslag laatste_;
     std::vector<std::unique_ptr<TTransClass>> entries_;
     Int32 aantalInGebruik_ = 1;
     std::unique_ptr<IUndoList> undo_;
@@ -143,7 +159,7 @@ void WaardeGewijzigd(Int32 ItemNr, IBoundControl* Control);
 // The go-to-cell message a grid prepared for a refused cell.
 struct TGridBericht {
     std::uintptr_t WParam = 0;  // the grid's component index; MaxInt when there is nothing to restore
-    std::intptr_t LParam = 0;   // row * 256 + column, item number in the high word
+    std::intptr_t LParam = 0;   // column, data row and item number, packed by rt::packCell
 };
 void FocusOpFoutiefVeld(IBoundControl& Grid, const TGridBericht& Bericht);
 

@@ -14,13 +14,34 @@ TraceSink& traceSink() {
     return sink;
 }
 
+std::function<void()>& berichtVerwerker() {
+    static std::function<void()> v;
+    return v;
+}
+
 }  // namespace
+
+AnsiString FoutTekst(std::exception_ptr Fout) {
+    try {
+        if (Fout) std::rethrow_exception(Fout);
+    } catch (const std::exception& E) {
+        return E.what();
+    } catch (...) {
+    }
+    return "Onbekende fout";
+}
 
 void DebugMelding(std::string_view Tekst) {
     if (traceSink()) traceSink()(AnsiString(Tekst));
 }
 
 void ZetDebugMeldingSink(TraceSink Sink) { traceSink() = std::move(Sink); }
+
+void VerwerkBerichten() {
+    if (berichtVerwerker()) berichtVerwerker()();
+}
+
+void ZetBerichtVerwerker(std::function<void()> Verwerker) { berichtVerwerker() = std::move(Verwerker); }
 
 void Wacht(Int32 Milliseconden) {
     if (Milliseconden > 0) std::this_thread::sleep_for(std::chrono::milliseconds(Milliseconden));

@@ -4,6 +4,7 @@
 // component helpers live with the Qt layer.
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,10 +24,19 @@ class EVitFouten : public rt::Exception {
 // Trace hook: diagnostic texts go here and are neither shown nor stored. A test or a debug window may
 // install a sink; by default nothing happens.
 void DebugMelding(std::string_view Tekst);
+
+// The message of a caught exception (what() of a std::exception), for the Dutch error texts that name it.
+AnsiString FoutTekst(std::exception_ptr Fout);
 using TraceSink = std::function<void(const AnsiString&)>;
 void ZetDebugMeldingSink(TraceSink Sink);
 
 void Wacht(Int32 Milliseconden);
+
+// Lets the application handle its pending window messages, so that a long loop keeps the windows
+// answering (a stop button, a repaint); callers must tolerate re-entry of the message loop. The Qt layer
+// registers its message loop at start-up; without one (batch runs) nothing happens.
+void VerwerkBerichten();
+void ZetBerichtVerwerker(std::function<void()> Verwerker);
 
 inline const std::array<AnsiString, 11> Itemsoortteksten = {
     "",

@@ -2,7 +2,10 @@
 // What the return's tables and files need of higher layers: the calculation, the main window and the
 // enterprises. Each layer registers its implementation at start-up; until then (and in tests) the
 // defaults below keep the tables consistent and pass over the records they would read.
+#include <functional>
+
 #include "platform/rt/Cp1252.h"
+#include "platform/rt/StringList.h"
 
 class TVitIOStream;
 
@@ -45,6 +48,20 @@ public:
     virtual void WisPaginaNotities() {}
     // The main window's warnings list emptied.
     virtual void LeegWaarschuwingen() {}
+
+    // The page notes for the printouts. The defaults know of no notes. A note is handed out as a copy:
+    // printing splits and wraps its lines, and must never change the stored note.
+    // The note of a page of an entry screen (by the screen's registered name and the page name): true
+    // with its lines in Notitie.
+    virtual bool ZoekPaginaNotitie(const rt::AnsiString& /*scherm*/, const rt::AnsiString& /*pagina*/,
+                                   rt::StringList& /*notitie*/) {
+        return false;
+    }
+    // Whether any page of any entry screen has a note with at least one line.
+    virtual bool HeeftPaginaNotities() { return false; }
+    // Every page note in the order of the screens and pages, with its heading.
+    using TNotitieBezoeker = std::function<void(const rt::AnsiString& kop, rt::StringList& regels)>;
+    virtual void VoorAllePaginaNotities(const TNotitieBezoeker& /*bezoeker*/) {}
 };
 
 // The enterprises with their investment cards, and the persons' investment cards. A writer raises on

@@ -641,10 +641,11 @@ const TRubriekInhoud Inhoud[] = {
     {.Code = "3800.00", .Titel = "Bijzondere situaties ", .Ouder = "AltF1", .Groep = "Bijzondere situaties",
      .Paginasoort = 116, .Afdruksoort = 510, .Niveau = 2, .Rapporten = R23,
      .Kolommen = {{3, 1194, 0, 0, ""}}},
-    // 145 (inferred: free text in A and code column from kind 46)
+    // 145 (inferred: free text in A and code column from kind 46; the enterprise's activity as a long text
+    // in C, which the card view keeps in the place field that kind 46, printing and migration read)
     {.Code = "3805.00", .Titel = "Afgezonderd particulier vermogen", .Ouder = "3800.00", .DoosSoort = 3,
-     .Rekensoort = 46, .VeldASoort = 4, .VeldAKop = "Kenmerk", .VeldALengte = 9, .CodeTekens = "JjNn ",
-     .CodeKop = "j/n",
+     .Rekensoort = 46, .VeldASoort = 4, .VeldAKop = "Kenmerk", .VeldALengte = 9, .VeldCSoort = 4,
+     .VeldCKop = "Activiteiten onderneming", .VeldCLengte = 35, .CodeTekens = "JjNn ", .CodeKop = "j/n",
      .Kolommen = {{1, 1113, 9, 0, ""}, {2, 1114, 9, 0, ""}, {3, 1117, 0, 0, ""},
                    {4, 1115, 9, 0, ""}, {5, 1116, 9, 0, ""}, {6, 1118, 0, 0, ""},
                    {7, 1133, 9, 0, ""}, {8, 1134, 9, 0, ""}, {9, 1135, 9, 0, ""},

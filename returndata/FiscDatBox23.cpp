@@ -10,11 +10,6 @@ namespace ck = rt::checked;
 
 namespace {
 
-AnsiString ZonderVoorloopspaties(AnsiString s) {
-    const auto i = s.find_first_not_of(' ');
-    return i == AnsiString::npos ? AnsiString() : s.substr(i);
-}
-
 bool IsCode(std::string_view Code, std::initializer_list<std::string_view> Codes) {
     for (auto c : Codes)
         if (Code == c) return true;
@@ -49,8 +44,8 @@ Int32 BelastingBox3(Int32 Rendement) { return NietNegatief(truncNudge(Rendement 
 
 AnsiString Box2TariefTekst() { return FloatMetPunten(2, 2, 26.25) + "%"; }
 AnsiString ZvwPercentageTekst() { return FloatMetPunten(2, 2, 5.45) + "%"; }
-AnsiString AftrekbeperkingPercentageTekst() { return ZonderVoorloopspaties(FloatMetPunten(3, 2, 3.5)) + "%"; }
-AnsiString Box2TariefTekstLang() { return ZonderVoorloopspaties(FloatNaarKommaStr(5, 2, 26.25)) + "%"; }
+AnsiString AftrekbeperkingPercentageTekst() { return rt::trim(FloatMetPunten(3, 2, 3.5)) + "%"; }
+AnsiString Box2TariefTekstLang() { return rt::trim(FloatNaarKommaStr(5, 2, 26.25)) + "%"; }
 
 Int32 ForfaitairRendementVolgens(const TBox3Jaar& J, Int32 Grondslag, Int32& Schijf1, Int32& Schijf2,
                                  Int32& Schijf3, Int32& Sparen1, Int32& Beleggen1, Int32& Sparen2,

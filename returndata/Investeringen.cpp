@@ -26,7 +26,7 @@ TInvesteringstotalen Investeringstotalen;
 
 namespace {
 
-constexpr int Kia = 101, Eia = 102, Mia = 103, Alle = 105, Bijzonder = 119;
+constexpr int Kia = RegelingKia, Eia = RegelingEia, Mia = RegelingMia, Alle = RegelingAlle, Bijzonder = RegelingBijzonder;
 
 Int32 Referentiedag() {
     static const Int32 r = DatumNaarDagnummer("01012020");

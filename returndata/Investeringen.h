@@ -101,6 +101,10 @@ extern TPriveKaart LegePriveKaart;
 extern std::array<uint8_t, InvesteringsblokGrootte> Investeringsblok;
 
 // Investeringstotalen: [person 0, 1, 2 enterprise][area 0 NL, 1 Caribbean, 2 both][regulation 101..120].
+// The regulations used: small-scale (KIA), energy (EIA), environment (MIA), all qualifying investments
+// and deductions together, special investments.
+inline constexpr int RegelingKia = 101, RegelingEia = 102, RegelingMia = 103, RegelingAlle = 105,
+                     RegelingBijzonder = 119;
 struct TInvesteringsRegel {
     std::array<Int32, 23> Veld{};
     // The percentages as reals (rows 101 and 102): of the 2020 rules and of the rules before 2020.

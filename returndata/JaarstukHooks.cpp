@@ -17,13 +17,12 @@ bool TJaarstukHooks::RubriekZonderOmschrijving(rt::Int32 bedrag, const rt::AnsiS
     if (bedrag == 0) return false;
     TCode code;
     if (!JaarstukHooks().HaalJaarstukCode(rubriek, code)) return false;
-    HuidigeCode = code;
+    // The cards are read where they are: the card box's current card and rubric stay as they are.
     int beschreven = 0;
     for (rt::Int32 n = 1; n < JaarstukKaartVulteller && n <= JaarstukKaartAantal; ++n) {
         const TKaartPositie& k = JaarstukKaartOp(n);
         if (k.Status != KaartInGebruik || k.Kaart.KaartCode != rubriek) continue;
-        HuidigeKaart = k.Kaart;
-        if (!HuidigeKaart.Omschrijving.empty()) ++beschreven;
+        if (!k.Kaart.Omschrijving.empty()) ++beschreven;
     }
     return beschreven == 0;
 }

@@ -36,6 +36,13 @@ std::array<Int32, 3> Jaarstuktellers{};
 uint8_t JaarstukVlag1 = 0;
 uint8_t JaarstukVlag2 = 0;
 Int32 JaarstukkenCodeAantal = 0;
+AnsiString JaarstukOmschrijving;
+bool KapitaalvergelijkingViaAangifte = true;
+bool AandeelOpgave = false;
+bool AgrarischeGegevens = false;
+std::array<std::array<long double, 2>, 6> Verhoudingstabel{};
+std::array<Int32, 5> WbReserveMutaties{};
+std::array<TAgrarischeCode, AantalAgrarischeCodes> AgrarischeJaarstukCodes;
 
 Int32& JaarstukItem(int item) {
     return Jaarstukitems[static_cast<std::size_t>(ck::index(item, EersteJaarstukItem, LaatsteJaarstukItem) - EersteJaarstukItem)];
@@ -56,6 +63,43 @@ Int32 JaarstukblokBGetal(int element) {
 
 Int32 JaarstukblokAGetalOp(std::size_t offset) {
     return rt::bytes::getI32(&JaarstukblokA[static_cast<std::size_t>(ck::index(static_cast<Int32>(offset), 0, 1410))]);
+}
+
+Int32 WbRegelBedrag(int regel, int veld) {
+    return rt::bytes::getI32(&JaarstukblokA[static_cast<std::size_t>(ck::index(regel, 0, AantalWbRegels - 1)) * WbRegelGrootte +
+                                            static_cast<std::size_t>(ck::index(veld, 1, 3) - 1) * 4]);
+}
+
+void ZetWbRegelBedrag(int regel, int veld, Int32 bedrag) {
+    rt::bytes::putI32(&JaarstukblokA[static_cast<std::size_t>(ck::index(regel, 0, AantalWbRegels - 1)) * WbRegelGrootte +
+                                     static_cast<std::size_t>(ck::index(veld, 1, 3) - 1) * 4],
+                      bedrag);
+}
+
+AnsiString WbRegelSysteem(int regel) {
+    return rt::bytes::getShortString(&JaarstukblokA[static_cast<std::size_t>(ck::index(regel, 0, AantalWbRegels - 1)) * WbRegelGrootte + 12], 1);
+}
+
+void ZetWbRegelSysteem(int regel, std::string_view systeem) {
+    rt::bytes::putShortString(&JaarstukblokA[static_cast<std::size_t>(ck::index(regel, 0, AantalWbRegels - 1)) * WbRegelGrootte + 12], 1,
+                              systeem);
+}
+
+namespace {
+std::size_t BtwPlaats(int regel, int kolom) {
+    return (static_cast<std::size_t>(ck::index(regel, EersteBtwRegel, LaatsteBtwRegel) - EersteBtwRegel) * 4 +
+            static_cast<std::size_t>(ck::index(kolom, 1, 4) - 1)) * 4;
+}
+}  // namespace
+
+Int32 BtwControle(int regel, int kolom) { return rt::bytes::getI32(&JaarstukblokB[BtwPlaats(regel, kolom)]); }
+void ZetBtwControle(int regel, int kolom, Int32 bedrag) { rt::bytes::putI32(&JaarstukblokB[BtwPlaats(regel, kolom)], bedrag); }
+
+long double BtwTarief(int nummer) {
+    return rt::bytes::getExtended(&JaarstukblokC[static_cast<std::size_t>(ck::index(nummer, 1, AantalBtwTarieven) - 1) * 10]);
+}
+void ZetBtwTarief(int nummer, long double tarief) {
+    rt::bytes::putExtended(&JaarstukblokC[static_cast<std::size_t>(ck::index(nummer, 1, AantalBtwTarieven) - 1) * 10], tarief);
 }
 
 namespace {
@@ -212,6 +256,36 @@ bool WbVierItemsLeeg(int item) {
     return true;
 }
 
+bool ZetTabbladVlaggen(bool& foutvlag) {
+    // The agrarian rubrics in the order of the code table: the first three by their status item, the
+    // lines by their first four items.
+    struct Paar {
+        const char* code;
+        int item;
+    };
+    static constexpr std::array<Paar, 16> paren = {{{"100.00", 17631},  {"101.00", 17626},  {"102.00", 17627},
+                                                    {"305.10", 17030},  {"405.10", 17078},  {"405.20", 17084},
+                                                    {"405.30", 17090},  {"604.10", 17724},  {"604.20", 17730},
+                                                    {"604.30", 17736},  {"604.40", 17742},  {"604.50", 17748},
+                                                    {"1613.10", 17338}, {"1613.20", 17344}, {"1613.30", 17350},
+                                                    {"1905.10", 17492}}};
+    // Flags of an earlier enterprise never stay behind.
+    for (TAgrarischeCode& e : AgrarischeJaarstukCodes) e.Gebruikt = false;
+    for (std::size_t i = 0; i < paren.size(); ++i) {
+        const bool gebruikt = i < 3 ? JaarstukItem(paren[i].item) != 0 : !WbVierItemsLeeg(paren[i].item);
+        for (TAgrarischeCode& e : AgrarischeJaarstukCodes)
+            if (e.Code == paren[i].code) {
+                e.Gebruikt = gebruikt;
+                break;
+            }
+    }
+    bool overige = false;
+    for (std::size_t i = 1; i < AgrarischeJaarstukCodes.size(); ++i) overige = overige || AgrarischeJaarstukCodes[i].Gebruikt;
+    const bool eerste = AgrarischeJaarstukCodes[0].Gebruikt;
+    foutvlag = !eerste && overige;
+    return eerste || overige;
+}
+
 namespace {
 
 AnsiString SlotTekst(const uint8_t* p) { return rt::bytes::getShortString(p, 40); }
@@ -304,9 +378,9 @@ std::vector<AnsiString> NegatieveTotalenRegels() {
     };
     regels.push_back(regel("Activa", 21020));
     regels.push_back(regel("Passiva", 21021));
-    regels.push_back(regel("Verschil", 21022));
+    regels.push_back(regel("Verschil", 21041));
     regels.emplace_back();
-    regels.push_back(regel("Resultaat", 21030));
+    regels.push_back(regel("Resultaat", 21022));
     regels.emplace_back();
     static const std::array<std::pair<int, const char*>, 15> namen = {{
         {14, "immateriele vaste activa"},

@@ -84,6 +84,77 @@ inline int NrCommBegin(int item) { return item + 3; }
 inline int NrCommEind(int item) { return item; }
 inline int NrFiscBegin(int item) { return item + 5; }
 inline int NrFiscEind(int item) { return item + 2; }
+inline int NrFiscCorrEind(int item) { return item + 1; }
+inline int NrFiscCorrBegin(int item) { return item + 4; }
+
+// The screens' names of the same tables.
+inline auto& WbItems = Jaarstukitems;
+inline auto& WbPosten = Specificatieposten;
+inline auto& WbKaartenbak = Jaarstukkaarten;
+inline Int32& AantalJaarstukCodes = JaarstukkenCodeAantal;
+
+// The enterprise's answers among the annual-accounts texts (JaarstukTekst(k) is item 16001 + k). The
+// places follow the texts' names in the migration export, which agree with the screens' use of them.
+namespace wbtekst {
+inline constexpr int Rechtsvorm = 0;         // "1" sole proprietorship, "2" film or shipping partnership, "3" partnership
+inline constexpr int Boekjaarbegin = 1;      // ddmmyyyy
+inline constexpr int Boekjaareinde = 2;      // ddmmyyyy
+inline constexpr int Naam = 3;
+inline constexpr int Aangifteperiode = 6;    // "j" year, "k" quarters, else months
+inline constexpr int Kor = 8;                // "n": no small-business reduction
+inline constexpr int Jaarstuksoort = 13;     // "1".."5" under legal form "3"
+inline constexpr int Agrarisch = 21;
+inline constexpr int Sectorcode1 = 22;
+inline constexpr int Sectorcode2 = 23;
+inline constexpr int Sectortekst1 = 24;
+inline constexpr int Sectortekst2 = 25;
+inline constexpr int GeenBtwSchuldSpecificatie = 26;  // the answer of 1406.50
+inline constexpr int DatumStaken = 33;
+inline constexpr int Overdracht = 34;
+inline constexpr int OnroerendBijStaken = 35;        // real estate withdrawn on cessation
+inline constexpr int NaarBv = 36;                    // 36-39: the four further questions of 050.00
+inline constexpr int Geruisloos = 37;
+inline constexpr int Doorschuiven = 38;
+inline constexpr int GeruisloosInBv = 39;
+inline constexpr int OverigBijStaken = 40;           // other assets withdrawn on cessation
+inline constexpr int Rsin = 41;
+}  // namespace wbtekst
+
+// Block A as the per-line records of the screens (WbRegelgegevens): records 0-100 of three int32
+// (nominal or cost value, residual value, ground value) and a one-character text, 14 bytes each;
+// record r starts at byte 14 r.
+inline auto& WbRegelgegevens = JaarstukblokA;
+inline constexpr int AantalWbRegels = 101;
+inline constexpr std::size_t WbRegelGrootte = 14;
+static_assert(AantalWbRegels * WbRegelGrootte == 1414);
+// Field 1 Nom, 2 RestWaarde, 3 Bodemwaarde.
+Int32 WbRegelBedrag(int regel, int veld);
+void ZetWbRegelBedrag(int regel, int veld, Int32 bedrag);
+AnsiString WbRegelSysteem(int regel);
+void ZetWbRegelSysteem(int regel, std::string_view systeem);
+
+// Block B as the VAT reconciliation (BtwControleTabel): rows 501-560 of four int32, row by row.
+inline auto& BtwControleTabel = JaarstukblokB;
+inline constexpr int EersteBtwRegel = 501;
+inline constexpr int LaatsteBtwRegel = 560;
+static_assert((LaatsteBtwRegel - EersteBtwRegel + 1) * 4 * 4 == 960);
+Int32 BtwControle(int regel, int kolom);
+void ZetBtwControle(int regel, int kolom, Int32 bedrag);
+// Block C: the VAT rates, entries 1-30 of 10-byte extended reals (VAT line 512 + i uses entry i + 1).
+inline constexpr int AantalBtwTarieven = 30;
+static_assert(AantalBtwTarieven * 10 == 300);
+long double BtwTarief(int nummer);
+void ZetBtwTarief(int nummer, long double tarief);
+
+// What the annual-accounts calculation of the screens leaves for the screens and the printouts.
+extern AnsiString JaarstukOmschrijving;            // the kind of annual accounts, with its trailing blank
+extern bool KapitaalvergelijkingViaAangifte;       // the capital comparison is made in the return (0805.00)
+extern bool AandeelOpgave;                         // the entrepreneur's share has to be entered (010.10)
+extern bool AgrarischeGegevens;                    // some agrarian rubric holds data
+// Rows 1-6 (element 0 = row 1) of two percentages, this year and last year, with one decimal.
+extern std::array<std::array<long double, 2>, 6> Verhoudingstabel;
+// End minus start of the fiscal reserves of posts 21026-21030 (element 0 = post 21026).
+extern std::array<Int32, 5> WbReserveMutaties;
 
 void WisJaarstukken();
 void MaakJaarstukKaarten();
@@ -103,6 +174,30 @@ bool WbVierItemsLeeg(int item);
 void RuimJaarstuklijstAOp();
 void RuimJaarstuklijstBOp();
 void RuimJaarstuklijstCOp();
+// The screens' names of the three: the land parcels (item 17627), the real estate withdrawn (items
+// 17647, 17646, 17641) and the real estate contributed (item 17640).
+inline void BerekenPercelen() { RuimJaarstuklijstAOp(); }
+inline void BerekenOnttrokkenPanden() { RuimJaarstuklijstBOp(); }
+inline void BerekenIngebrachtePanden() { RuimJaarstuklijstCOp(); }
+
+// The visibility table of the agrarian rubrics: 21 entries of a rubric code and whether the rubric
+// holds data. The codes are those of the agrarian rubrics of the annual-accounts code table, in its
+// order (entry 0 is 100.00, the choice for an agrarian enterprise); its builder fills them.
+struct TAgrarischeCode {
+    AnsiString Code;  // at most 7
+    bool Gebruikt = false;
+};
+inline constexpr int AantalAgrarischeCodes = 21;
+extern std::array<TAgrarischeCode, AantalAgrarischeCodes> AgrarischeJaarstukCodes;
+// Sets the flags from the items (entries 0-2 by their item, the others by their line's four first
+// items) and returns whether any entry has data; foutvlag is set when entry 0 has none while another
+// one has: agrarian rubrics filled without the choice for an agrarian enterprise.
+bool ZetTabbladVlaggen(bool& foutvlag);
+// The screens' name: whether any agrarian rubric holds data.
+inline bool BepaalAgrarischGebruik() {
+    bool foutvlag = false;
+    return ZetTabbladVlaggen(foutvlag);
+}
 // The balance overview with its warnings, shown in the results window.
 void ToonNegatieveTotalen();
 // Its lines, for the window and for tests.

@@ -16,11 +16,13 @@ namespace {
 constexpr const char* LangeCodesJaarstukken = "020.00~1000.00~1450.00~2200.00";
 constexpr const char* LangeCodesAangifte = "0801.00~0813.00~3810.00~4020.00";
 
-bool IsLangeOmschrijvingCode(const rt::AnsiString& code, bool jaarstukken) {
+}  // namespace
+
+bool IsLangeOmschrijvingCode(std::string_view code, bool jaarstukken) {
     return BevatTekst(code, jaarstukken ? LangeCodesJaarstukken : LangeCodesAangifte);
 }
 
-}  // namespace
+bool Extra2InPlaatsveld(const TCode& c) { return c.Extra2Soort() != 0 && c.Extra2Lengte() > 9; }
 
 void SchrijfKaart(const TKaart& k, uint8_t* p) {
     std::memset(p, 0, KaartGrootte);
@@ -130,6 +132,9 @@ bool KaartGevuld(const TKaart& k, const TCode& c) {
     if (c.Extra1Soort() != 0 && !k.VeldA.empty()) return true;
     if (c.AdresVelden() != 0 && !(k.Straat + k.Huisnummer + k.Toevoeging).empty()) return true;
     if (c.PlaatsVelden() != 0 && !(k.Postcode + k.Plaats).empty()) return true;
+    // A card whose only entry is a long second extra text (kept in the place field) is filled too;
+    // otherwise the next compaction would free it.
+    if (Extra2InPlaatsveld(c) && !k.Plaats.empty()) return true;
     for (int i = 1; i <= 18; ++i)
         if (c.BedragLengte()[i] > 0 && k.Bedrag[i] != 0) return true;
     return false;

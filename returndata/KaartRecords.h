@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/rt/Cp1252.h"
 
@@ -132,6 +133,8 @@ struct TCode {
     int32_t Extra1Lengte() const { return VeldALengte; }
     uint8_t& Extra2Soort() { return VeldCSoort; }
     uint8_t Extra2Soort() const { return VeldCSoort; }
+    int32_t& Extra2Lengte() { return VeldCLengte; }
+    int32_t Extra2Lengte() const { return VeldCLengte; }
     std::array<uint8_t, 19>& BedragLengte() { return Kolomwijdtes; }
     const std::array<uint8_t, 19>& BedragLengte() const { return Kolomwijdtes; }
     std::array<TKopTekst, 19>& BedragKop() { return Koppen; }
@@ -166,8 +169,17 @@ void InitCode(TCode& code);
 extern TCode HuidigeCode;
 
 // Whether a card holds anything that the definition shows. Raises "KaartIsIngevuld: <card> <> <code>"
-// when a definition with a code is given a card of another code.
+// when a definition with a code is given a card of another code. A long second extra column (text kind,
+// more than 9 characters) is kept in the place field, so that field counts for such a definition.
 bool KaartGevuld(const TKaart& kaart, const TCode& code);
+
+// The second extra column of the definition is stored in the card's place field (35 characters) rather
+// than in its short field of 9: a text column longer than 9. The card view binds it there.
+bool Extra2InPlaatsveld(const TCode& code);
+
+// The code is one of the long-description rubrics of the return (or of the annual accounts): the first
+// text of their cards holds up to LangeOmschrijvingMax characters.
+bool IsLangeOmschrijvingCode(std::string_view code, bool jaarstukken);
 
 // ToonCode and two blanks, cut to 9 characters, then the title.
 rt::AnsiString CodeOmschrijving(const TCode& code);

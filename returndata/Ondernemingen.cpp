@@ -123,6 +123,13 @@ void SchrijfPersoonskaart(TVitIOStream& s, int32_t tag, const TPriveKaart& kaart
 
 AnsiString Foutbericht(const std::exception& e) { return e.what(); }
 
+// What a recalculation that went outside 32 bits leaves: no item or post of that run.
+void WisMislukteBerekening() {
+    Jaarstukitems = {};
+    Jaarstukitems[0] = 2147483647;
+    Specificatieposten = {};
+}
+
 // Written and flushed under a temporary name beside the file, in parts, so that an image of half a
 // megabyte is not copied whole once more; the rename is left to the caller. Raises on failure.
 std::unique_ptr<rt::files::AtomicFile> BereidOpslagVoor(const AnsiString& pad, const std::vector<uint8_t>& bytes) {
@@ -307,7 +314,16 @@ void TWbStream::Schrijf() {
     // save, each time about as large as before.
     setSize(0);
     setPosition(0);
-    RekenJaarstukkenDoor();
+    BerekeningOverschreden = false;
+    // An overflowing card must not cost the enterprise its image: it is written whole, with the posts of
+    // the failed run cleared, and the failure goes on to the caller afterwards.
+    std::exception_ptr overschreden;
+    try {
+        RekenJaarstukkenDoor();
+    } catch (const rt::EIntError&) {
+        WisMislukteBerekening();
+        overschreden = std::current_exception();
+    }
     SchrijfTeksten(*this, TagTeksten, Jaarstukteksten);
     SchrijfBlok(*this, TagPosten, sizeof(Specificatieposten), [](uint8_t* p) {
         for (std::size_t r = 0; r < Specificatieposten.size(); ++r)
@@ -332,6 +348,10 @@ void TWbStream::Schrijf() {
             SchrijfBytes(*this, TagInvesteringskaart, k.Bytes);
         }
     SchrijfBytes(*this, TagInvesteringsblok, JaarstukInvesteringsblok);
+    if (overschreden) {
+        BerekeningOverschreden = true;
+        std::rethrow_exception(overschreden);
+    }
 }
 
 void TWbStream::WisNaLeesfout() {
@@ -395,7 +415,16 @@ void TWbStream::Lees() {
     }
     LeesBytes(*this, TagInvesteringsblok, JaarstukInvesteringsblok);
     ControleerEinde(*this);
-    RekenJaarstukkenDoor();
+    // The figures never keep an enterprise from opening: with an overflowing card it opens with the
+    // message once and the posts of the failed run cleared, so that the card can be corrected.
+    BerekeningOverschreden = false;
+    try {
+        RekenJaarstukkenDoor();
+    } catch (const rt::EIntError& e) {
+        WisMislukteBerekening();
+        BerekeningOverschreden = true;
+        ToonFout(AnsiString("Fout bij lezen van stream\r\n") + e.what());
+    }
 }
 
 bool TWbStream::KoppelJaarstukken() {
@@ -539,6 +568,41 @@ Int32 CommPaar(int item) { return Paar(JaarstukItem(NrCommEind(item)), JaarstukI
 Int32 FiscEind(int item) { return JaarstukItem(NrFiscEind(item)); }
 AnsiString Jaar(const AnsiString& datum) { return datum.size() >= 5 ? datum.substr(4, 4) : AnsiString(); }
 
+// The per-person results from the enterprise's investment computation just run; the table beside the
+// record says which figure is which.
+void VulInvesteringsresultaten(TOndernemingsrecord& r) {
+    for (int slot = 61; slot <= 102; ++slot) r.ZetResultaat(slot, 0);
+    for (int p = 0; p < 2; ++p) {
+        auto veld = [p](int gebied, int regeling, std::size_t f) {
+            return Investeringsregel(p, gebied, regeling).Veld[f];
+        };
+        auto beideGebieden = [&](int regeling, std::size_t f) {
+            return ck::add(veld(0, regeling, f), veld(1, regeling, f));
+        };
+        auto milieuEnEnergie = [&](std::size_t f) {
+            return ck::add(beideGebieden(RegelingEia, f), beideGebieden(RegelingMia, f));
+        };
+        auto alle = [&](std::size_t f) { return veld(2, RegelingAlle, f); };
+        r.ZetResultaatcijfer(p, 1, alle(0));
+        r.ZetResultaatcijfer(p, 2, alle(4));
+        r.ZetResultaatcijfer(p, 3, alle(5));
+        r.ZetResultaatcijfer(p, 4, alle(11));
+        r.ZetResultaatcijfer(p, 5, milieuEnEnergie(12));
+        r.ZetResultaatcijfer(p, 6, alle(13));
+        r.ZetResultaatcijfer(p, 7, veld(0, RegelingKia, 12));
+        r.ZetResultaatcijfer(p, 8, veld(1, RegelingKia, 12));
+        r.ZetResultaatcijfer(p, 12, alle(6));
+        r.ZetResultaatcijfer(p, 14, alle(15));
+        r.ZetResultaatcijfer(p, 15, alle(14));
+        r.ZetResultaatcijfer(p, 16, alle(17));
+        r.ZetResultaatcijfer(p, 17, alle(16));
+        r.ZetResultaatcijfer(p, 18, beideGebieden(RegelingKia, 1));
+        r.ZetResultaatcijfer(p, 19, veld(2, RegelingBijzonder, 0));
+        r.ZetResultaatcijfer(p, 20, milieuEnEnergie(0));
+        r.ZetDerdeRij(p, milieuEnEnergie(11));
+    }
+}
+
 }  // namespace
 
 void TWbStream::RekenJaarstukkenDoor() {
@@ -652,7 +716,7 @@ void TWbStream::RekenJaarstukkenDoor() {
     if (eind != "2020") datums += 10;
     if (DatumEerder(JaarstukTekst(2), JaarstukTekst(1))) datums += 100;
     r.ZetResultaat(56, datums);
-    for (int slot = 61; slot <= 102; ++slot) r.ZetResultaat(slot, 0);
+    VulInvesteringsresultaten(r);
 }
 
 // ---- TOndernemingen -------------------------------------------------------------------------------
@@ -690,7 +754,10 @@ bool TOndernemingen::WisselOnderneming(Int32 index) {
     try {
         TWbStream& doel = GetOnderneming(index);
         const bool wasGeldig = HeeftHuidige();
-        if (wasGeldig && doel.Bestandsstatus != BestandNietGevonden && !HuidigeOnderneming().SchrijfStream())
+        // A write that failed only on an overflow in the recalculation kept the whole image and reported
+        // it: the switch goes on.
+        if (wasGeldig && doel.Bestandsstatus != BestandNietGevonden && !HuidigeOnderneming().SchrijfStream() &&
+            !HuidigeOnderneming().BerekeningOverschreden)
             throw rt::Exception(HuidigeOnderneming().Foutmelding());
         if (doel.Bestandsstatus == BestandNietGevonden)
             throw rt::Exception("Jaarstukkenbestand " + doel.Ondernemingsrecord.Naam().substr(0, 59) + " niet gevonden.");
@@ -768,6 +835,8 @@ void TOndernemingenRecords::SchrijfOndernemingen(TVitIOStream& s) {
         o.Ondernemingsrecord.ZetDocumentIdVlag(JaarstukHooks().DocumentIdVlag());
         // An enterprise whose file is missing keeps its place; one that the user chose not to save goes.
         if (!o.HeeftJaarstukken() && !o.Ontbreekt) continue;
+        // Annual accounts whose figures overflow are not saved until they are corrected.
+        if (o.BerekeningOverschreden) throw rt::EStreamError("Fout bij opslaan jaarstukken: " + o.JaarstukkenbestandNaam());
         o.Ondernemingsrecord.ZetVolgnummer(volgnummer);
         bool schrijven = o.Ontbreekt;
         if (!o.Ontbreekt) {

@@ -54,9 +54,43 @@ struct TOndernemingsrecord {
     void ZetEigenaarLetter(std::string_view s) { ZetTekst(252, 1, s); }
     AnsiString Soortcode() const { return Tekst(254, 1); }
     void ZetSoortcode(std::string_view s) { ZetTekst(254, 1, s); }
+    // The fiscal totals of assets (post 21020) and liabilities (post 21021) at the start and at the end of
+    // the year, as the recalculation of the annual accounts stores them.
+    Int32 ActivaBegin() const { return Getal(272); }
+    Int32 ActivaEind() const { return Getal(276); }
+    Int32 PassivaBegin() const { return Getal(280); }
+    Int32 PassivaEind() const { return Getal(284); }
     // Result slot k: the int32 at 308 + 4k.
     Int32 Resultaat(int k) const { return Getal(308 + 4 * static_cast<std::size_t>(k)); }
     void ZetResultaat(int k, Int32 v) { ZetGetal(308 + 4 * static_cast<std::size_t>(k), v); }
+    // The person's result row: figure f (1-20) of person p is result slot 60 + 20p + f (slots 61-100).
+    Int32 Resultaatcijfer(int p, int f) const { return Resultaat(Rijslot(p, f)); }
+    void ZetResultaatcijfer(int p, int f, Int32 v) { ZetResultaat(Rijslot(p, f), v); }
+    // The third row: one figure per person, slots 101 and 102.
+    Int32 DerdeRij(int p) const { return Resultaat(101 + Persoon(p)); }
+    void ZetDerdeRij(int p, Int32 v) { ZetResultaat(101 + Persoon(p), v); }
+    // Fields of the share screen, per person p: the capital at the end and at the start of the year, the
+    // profit share, and the partner table's entry (the old-age reserve, then the other fiscal reserves).
+    Int32 Eindvermogen(int p) const { return Getal(Paar(720, p)); }
+    void ZetEindvermogen(int p, Int32 v) { ZetGetal(Paar(720, p), v); }
+    Int32 Beginvermogen(int p) const { return Getal(Paar(728, p)); }
+    void ZetBeginvermogen(int p, Int32 v) { ZetGetal(Paar(728, p), v); }
+    Int32 Winstaandeel(int p) const { return Getal(Paar(736, p)); }
+    void ZetWinstaandeel(int p, Int32 v) { ZetGetal(Paar(736, p), v); }
+    Int32 Partnertabel(int p, int i) const { return Getal(Paar(Paar(744, p) + 4 * Persoon(p), i)); }
+    void ZetPartnertabel(int p, int i, Int32 v) { ZetGetal(Paar(Paar(744, p) + 4 * Persoon(p), i), v); }
+    // Filer and partner change places: each person's results and share-screen fields go with the person.
+    void WisselPersonen() {
+        auto wissel = [this](std::size_t a, std::size_t b) {
+            const Int32 t = Getal(a);
+            ZetGetal(a, Getal(b));
+            ZetGetal(b, t);
+        };
+        for (std::size_t slot = 61; slot <= 80; ++slot) wissel(308 + 4 * slot, 308 + 4 * (slot + 20));
+        wissel(308 + 4 * 101, 308 + 4 * 102);
+        for (std::size_t off : {720u, 728u, 736u}) wissel(off, off + 4);
+        for (std::size_t off : {744u, 748u}) wissel(off, off + 8);
+    }
     Int32 Volgnummer() const { return Getal(536); }
     void ZetVolgnummer(Int32 v) { ZetGetal(536, v); }
     Int32 Rechtsvormsoort() const { return Getal(540); }
@@ -64,7 +98,42 @@ struct TOndernemingsrecord {
     void ZetVorigjaarwaarde(Int32 v) { ZetGetal(548, v); }
 
     bool operator==(const TOndernemingsrecord&) const = default;
+
+private:
+    static int Persoon(int p) { return rt::checked::index(p, 0, 1); }
+    // Element i (0 or 1) of a pair of int32 at the offset.
+    static std::size_t Paar(std::size_t off, int i) { return off + 4 * static_cast<std::size_t>(Persoon(i)); }
+    static int Rijslot(int p, int f) { return 60 + 20 * Persoon(p) + rt::checked::index(f, 1, 20); }
 };
+
+// What the per-person results hold. The investment computation of the enterprise (Investeringstotalen,
+// rows by regulation: 101 small-scale, 102 energy, 103 environment, 105 all together, 119 the special
+// investments; area 0 the Netherlands, 1 the Caribbean part, 2 both) fills them for each person; each
+// figure is named after the person item that the recalculation adds it to.
+//
+//   figure  person item                                            from the person's totals
+//    1      6222 investments of the book year, own share            105, area 2, field 0
+//    2      6221 investments of the book year, whole amounts        105, area 2, field 4 (owners only)
+//    3      6223 paid on assets not yet in use                      105, area 2, field 5
+//    4      6224 deduction of the book year                         105, area 2, field 11
+//    5      6229 energy and environment deduction this year         102 + 103, areas 0 + 1, field 12
+//    6      6230 deduction left for later years                     105, area 2, field 13
+//    7      6225 small-scale deduction this year, Netherlands       101, area 0, field 12
+//    8      6226 small-scale deduction this year, Caribbean part    101, area 1, field 12
+//    12     6206 earlier years' cards: paid, not yet in use         105, area 2, field 6
+//    14     earlier years' cards: deduction taken before            105, area 2, field 15
+//    15     earlier years' cards: deduction                         105, area 2, field 14
+//           (6208, the deduction that stood at the start of the year, is figure 15 - figure 14)
+//    16     6207 earlier years' cards: left for later years         105, area 2, field 17
+//    17     6203 earlier years' cards: deduction this year          105, area 2, field 16
+//    18     6204 taken into use in the book year, own share         101, areas 0 + 1, field 1
+//    19     6205 special investments of the person, own share       119, area 2, field 0
+//    20     6217 energy and environment investments, own share      102 + 103, areas 0 + 1, field 0
+//   third   6216 energy and environment deduction                   102 + 103, areas 0 + 1, field 11
+// Figures 9, 10, 11 and 13 feed no item and stay 0. The share screen's fields at 720-759 feed 6366
+// (capital at the end), 6367 (at the start), 6374 (profit share) and, through the partner table, 6588
+// (old-age reserve) and 6587 (other fiscal reserves); the recalculation of the annual accounts leaves
+// them as the screen stored them.
 
 // The file states.
 inline constexpr uint8_t GeenBestand = 0;
@@ -88,6 +157,9 @@ public:
     bool Ontbreekt = false;
     // The last save of the annual-accounts file failed with an error (not a choice of the user).
     bool OpslagMislukt = false;
+    // The last recalculation, on a read or a write of the image, went outside 32 bits. The image is whole
+    // and the posts of that run are cleared, so the card can be corrected; the file is not saved.
+    bool BerekeningOverschreden = false;
 
     bool KoppelJaarstukken();
     bool SlaJaarstukkenOp();

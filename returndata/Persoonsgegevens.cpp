@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/Datums.h"
+#include "foundation/UsrData.h"
 #include "foundation/ExtFunc.h"
 #include "platform/rt/Checked.h"
 #include "returndata/AangifteTabellen.h"
@@ -132,6 +133,8 @@ void DocumentSoortNaam(int soort, bool vertaald, AnsiString& tekst) {
 void AanbiedingsbriefNaam(int nummer, AnsiString& tekst) {
     tekst = "Aanbiedingsbrief" + (nummer != 0 ? std::to_string(nummer) : AnsiString()) + ".rtf";
 }
+
+void ValutaTeken(AnsiString& uit) { uit = (Valutasymbool + " ").substr(0, 2); }
 
 namespace VitDbForms {
 int AnderePersoon(int persoon) { return persoon == 0 ? 1 : 0; }

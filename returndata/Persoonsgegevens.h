@@ -47,6 +47,9 @@ void LaatsteDatum(std::string_view a, std::string_view b, AnsiString& tekst);
 void DocumentSoortNaam(int soort, bool vertaald, AnsiString& tekst);
 void AanbiedingsbriefNaam(int nummer, AnsiString& tekst);
 void VoorloopSpatie(std::string_view tekst, AnsiString& uit);
+// The program's currency sign followed by a blank, at most 2 characters (the sign follows the preference
+// for a plain currency symbol).
+void ValutaTeken(AnsiString& uit);
 
 namespace VitDbForms {
 int AnderePersoon(int persoon);

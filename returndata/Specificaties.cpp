@@ -190,6 +190,13 @@ Int32 VolgendeKaart(Int32& Positie, std::string_view Letters, std::string_view C
     });
 }
 
+bool GeenKaartMetOmschrijving(const TCode& Code, std::string_view Letters) {
+    Int32 positie = 0;
+    while (VolgendeKaart(positie, Letters, Code.Code))
+        if (!Present_Kaart.Omschrijving.empty()) return false;
+    return true;
+}
+
 Int32 VolgendeKaartSpec(Int32& Positie, AnsiString& Letters, std::string_view Code) {
     if (Letters.size() < 2 || !LetterVoorLetter) return VolgendeKaart(Positie, Letters, Code);
     while (!Letters.empty()) {

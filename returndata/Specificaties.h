@@ -7,6 +7,7 @@
 
 #include "platform/rt/Checked.h"
 #include "platform/rt/Cp1252.h"
+#include "returndata/KaartRecords.h"
 
 using rt::AnsiString;
 using rt::Int32;
@@ -45,6 +46,9 @@ extern bool LetterVoorLetter;
 
 Int32 VolgendeKaart(Int32& Positie, std::string_view Letters, std::string_view Code);
 Int32 VolgendeKaartSpec(Int32& Positie, AnsiString& Letters, std::string_view Code);
+// True when no card of the rubric for these letters has a description (the cards walked with
+// VolgendeKaart, so the current card is overwritten).
+bool GeenKaartMetOmschrijving(const TCode& Code, std::string_view Letters);
 
 // ---------------------------------------------------------------------------------------------------
 // Specificatietabel

@@ -1,5 +1,6 @@
 #include "calculation/AangeverPartner.h"
 
+#include "calculation/Rekentabbladen.h"
 #include "calculation/tests/RekenTestHulp.h"
 #include "foundation/VitUtils.h"
 #include "returndata/Investeringen.h"
@@ -87,6 +88,59 @@ TEST_F(AangeverPartnerTest, SwappingTwiceRestoresTheTables) {
     EXPECT_EQ(KorteWaardetabel, kort);
     EXPECT_EQ(KaartOp(1).Kaart.Persoonsletter, "A");
     EXPECT_EQ(KaartOp(3).Kaart.Persoonsletter, "E");  // an unknown letter became "A" on the first swap
+}
+
+// Each person's results and share-screen figures in an enterprise record go with the person.
+TEST_F(AangeverPartnerTest, EnterpriseFiguresFollowThePerson) {
+    TOndernemingsrecord r;
+    r.ZetEigenaar(0);
+    r.ZetEigenaarLetter("a");
+    for (int f = 1; f <= 20; ++f) r.ZetResultaatcijfer(0, f, 100 + f);
+    r.ZetDerdeRij(0, 7);
+    r.ZetEindvermogen(0, 40000);
+    r.ZetBeginvermogen(0, 30000);
+    r.ZetWinstaandeel(0, 25000);
+    r.ZetPartnertabel(0, 0, 700);
+    r.ZetPartnertabel(0, 1, 300);
+    Ondernemingen.VoegToe(r);
+    WisselAangeverPartner(false);
+    const TOndernemingsrecord& na = Ondernemingen.GetOnderneming(0).Ondernemingsrecord;
+    EXPECT_EQ(na.Eigenaar(), 1);
+    for (int f = 1; f <= 20; ++f) {
+        EXPECT_EQ(na.Resultaatcijfer(1, f), 100 + f) << f;
+        EXPECT_EQ(na.Resultaatcijfer(0, f), 0) << f;
+    }
+    EXPECT_EQ(na.DerdeRij(1), 7);
+    EXPECT_EQ(na.DerdeRij(0), 0);
+    EXPECT_EQ(na.Eindvermogen(1), 40000);
+    EXPECT_EQ(na.Beginvermogen(1), 30000);
+    EXPECT_EQ(na.Winstaandeel(1), 25000);
+    EXPECT_EQ(na.Partnertabel(1, 0), 700);
+    EXPECT_EQ(na.Partnertabel(1, 1), 300);
+    EXPECT_EQ(na.Eindvermogen(0), 0);
+    EXPECT_EQ(na.Partnertabel(0, 0), 0);
+    WisselAangeverPartner(false);
+    EXPECT_TRUE(Ondernemingen.GetOnderneming(0).Ondernemingsrecord == r);
+}
+
+TEST_F(AangeverPartnerTest, ChildCodeStaysWithTheFilerUnlessThePartnerFilesAnotherForm) {
+    struct Geval {
+        const char *filer, *partner;    // the forms (code 12010)
+        const char *code0, *code1;      // code 12065 after the swap
+    } gevallen[] = {
+        {"", "", "j", ""},     // the same form: the household's youngest child stays with the filer
+        {"m", "p", "n", "j"},  // another form: each person's code goes with the person
+    };
+    for (const auto& g : gevallen) {
+        PersoonsCode(0, 12010) = g.filer;
+        PersoonsCode(1, 12010) = g.partner;
+        BepaalBiljetEnJongsteKind();  // the recalculation's form step
+        PersoonsCode(0, 12065) = "j";
+        PersoonsCode(1, 12065) = "n";
+        WisselAangeverPartner(false);
+        EXPECT_EQ(PersoonsCode(0, 12065), g.code0) << g.filer << "/" << g.partner;
+        EXPECT_EQ(PersoonsCode(1, 12065), g.code1) << g.filer << "/" << g.partner;
+    }
 }
 
 TEST_F(AangeverPartnerTest, RemovingTheDeceasedPartner) {

@@ -1,6 +1,10 @@
 #include "calculation/Belastingplicht.h"
 
+#include "calculation/AangeverPartner.h"
+#include "calculation/Herberekening.h"
 #include "calculation/tests/SituatieTestHulp.h"
+#include "returndata/RekenToestand.h"
+#include "returndata/Specificaties.h"
 
 using BelastingplichtTest = SituatieTest;
 
@@ -166,4 +170,44 @@ TEST_F(BelastingplichtTest, SchemeOfTheCoupleAndPartnerForScheme) {
     Algemeen(35) = "j";
     EXPECT_TRUE(IsPartnerVoorRegeling(1));
     EXPECT_THROW(IsPartnerVoorRegeling(3), rt::ERangeError);
+}
+
+// A non-resident's own answers decide whether the Dutch-period variant applies; when they exclude it,
+// the card iterator takes the person's foreign-period cards ("B") with the own ones.
+TEST_F(BelastingplichtTest, OwnAnswersThatExcludeTheDutchPeriodVariantAddTheForeignPeriodLetter) {
+    struct Geval {
+        const char* biljet;
+        const char* code12079;
+        const char* metPeriode;
+        const char* zonderPeriode;
+        Int32 variant;
+    };
+    const Geval gevallen[] = {
+        {"c", "j", "AB", "B", 0},  // a qualifying non-resident: computed in variant 0
+        {"c", "n", "A", "", 2},    // not qualifying: the Dutch-period variant
+        {"p", "j", "A", "A", 0},   // a resident: the own letter only
+    };
+    RegistreerRekenstaat();
+    RegistreerHerberekening();
+    for (const Geval& g : gevallen) {
+        SetUp();
+        NieuweAangifte();
+        MaakKaartenbak();
+        KaartVulteller = 1;
+        Algemeen(36) = "4";
+        Tekst(0, 10027) = "15061970";
+        Tekst(0, 10152) = "DEU";
+        Code(0, 12010) = g.biljet;
+        Code(0, 12079) = g.code12079;
+        RekenAllesDoor();
+        const std::string wat = std::string(g.biljet) + g.code12079;
+        EXPECT_EQ(BerekeningsVariant[0], g.variant) << wat;
+        EXPECT_EQ(RekenToestand().ZonderNLDPeriodeVariant(0), *g.biljet == 'c' && *g.code12079 == 'j') << wat;
+        EXPECT_EQ(PersoonLetters(0, 0, true), g.metPeriode) << wat;
+        EXPECT_EQ(PersoonLetters(0, 0, false), g.zonderPeriode) << wat;
+    }
+    RegistreerRekenHooks(nullptr);
+    RegistreerRekenToestandHooks(nullptr);
+    HerberekenAangifteHook = nullptr;
+    HerberekenNaPersoonswissel = nullptr;
 }

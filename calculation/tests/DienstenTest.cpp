@@ -1,5 +1,6 @@
 #include "calculation/Diensten.h"
 
+#include "calculation/Belastingplicht.h"
 #include "calculation/tests/RekenTestHulp.h"
 #include "returndata/Persoonsgegevens.h"
 
@@ -45,6 +46,17 @@ TEST_F(DienstenTest, JointChoice) {
     EXPECT_FALSE(GezamenlijkeCijfers);
 }
 
+// The choice run puts back what the situation step found: a pair with joint figures keeps them.
+TEST_F(DienstenTest, ChoiceRunRestoresTheJointFiguresItFound) {
+    for (bool gevonden : {true, false, true}) {
+        GezamenlijkeCijfers = gevonden;
+        BereidKeuzeVoor();
+        EXPECT_TRUE(GezamenlijkeCijfers);
+        HerstelNaKeuze();
+        EXPECT_EQ(GezamenlijkeCijfers, gevonden);
+    }
+}
+
 TEST_F(DienstenTest, Box3Inputs) {
     TotaalItem(0, 1475) = 100;
     TotaalItem(0, 1095) = 5;
@@ -71,6 +83,65 @@ TEST_F(DienstenTest, Box3Inputs) {
     }
     EXPECT_EQ(TotaalItem(1, 1159), 1000);
     AndereTariefpercentages = {};
+}
+
+// The child-linked credit (item 469, from code 12065) of partners: only the one with the lower earned
+// income (item 637) keeps it; on equal income the older one, by the birth date of the header record.
+TEST_F(DienstenTest, AssessmentMethodGivesTheChildCreditToOnePartner) {
+    struct Geval {
+        bool beide, buitenlands;
+        const char *c22, *c17;
+        Int32 i466;
+        Int32 i637[2];
+        const char* geboren[2];
+        const char* c12032;  // the filer's: only the year of birth is known
+        const char* c12065[2];
+        Int32 i467, i464[2], i469[2];
+    };
+    const Geval gevallen[] = {
+        // neither couple flag: both keep what code 12065 gives
+        {false, false, "j", "j", 3, {60000, 40000}, {"01011970", "01011972"}, "", {"j", "j"}, 0, {0, 0}, {1, 1}},
+        // both qualify: the higher income loses it
+        {true, false, "", "", 4, {60000, 40000}, {"01011970", "01011972"}, "", {"j", "j"}, 1, {40000, 60000}, {0, 1}},
+        {true, false, "", "", 4, {30000, 40000}, {"01011970", "01011972"}, "", {"j", "j"}, 1, {40000, 30000}, {1, 0}},
+        // ... the rule, not the own code, decides: the lower income without the code takes it from the other
+        {true, false, "", "", 4, {60000, 40000}, {"01011970", "01011972"}, "", {"j", "n"}, 1, {40000, 60000}, {0, 0}},
+        // equal income: the older one keeps it
+        {true, false, "", "", 4, {40000, 40000}, {"01011970", "01011972"}, "", {"j", "j"}, 1, {40000, 40000}, {1, 0}},
+        {true, false, "", "", 4, {40000, 40000}, {"15061970", "14061970"}, "", {"j", "j"}, 1, {40000, 40000}, {0, 1}},
+        // ... born on the same day: the filer gives way
+        {true, false, "", "", 4, {40000, 40000}, {"01011970", "01011970"}, "", {"j", "j"}, 1, {40000, 40000}, {0, 1}},
+        // ... a year of birth alone ("0000" in the header) counts as earlier in that year
+        {true, false, "", "", 4, {40000, 40000}, {"01011970", "01011970"}, "j", {"j", "j"}, 1, {40000, 40000}, {1, 0}},
+        // the couple foreign-liability flag: code 22 "j" gives 1; else the choice scheme gives 2, which
+        // counts only with code 17 "j"
+        {false, true, "j", "", 1, {60000, 40000}, {"01011970", "01011972"}, "", {"j", "j"}, 1, {40000, 60000}, {0, 1}},
+        {false, true, "n", "j", 3, {60000, 40000}, {"01011970", "01011972"}, "", {"j", "j"}, 2, {40000, 60000}, {0, 1}},
+        {false, true, "n", "n", 3, {60000, 40000}, {"01011970", "01011972"}, "", {"j", "j"}, 2, {0, 0}, {1, 1}},
+        {false, true, "", "j", 1, {60000, 40000}, {"01011970", "01011972"}, "", {"j", "j"}, 0, {0, 0}, {1, 1}},
+    };
+    for (const auto& g : gevallen) {
+        WisAangifteWaarden();
+        BeideKwalificeren = g.beide;
+        BuitenlandsePlichtPaar = g.buitenlands;
+        AlgemeneCode(11022) = g.c22;
+        AlgemeneCode(11017) = g.c17;
+        PersoonsCode(0, 12032) = g.c12032;
+        T(1, 0, 466) = g.i466;
+        for (int p = 0; p <= 1; ++p) {
+            T(1, p, 637) = g.i637[p];
+            PersoonsTekst(p, 10027) = g.geboren[p];
+            PersoonsCode(p, 12065) = g.c12065[p];
+        }
+        BepaalAanslagMethode(1);
+        for (int p = 0; p <= 1; ++p) {
+            SCOPED_TRACE(testing::Message() << "case " << &g - gevallen << " person " << p);
+            EXPECT_EQ(T(1, p, 467), g.i467);
+            EXPECT_EQ(T(1, p, 464), g.i464[p]);
+            EXPECT_EQ(T(1, p, 469), g.i469[p]);
+        }
+    }
+    BeideKwalificeren = BuitenlandsePlichtPaar = false;
 }
 
 TEST_F(DienstenTest, WhatIfTests) {
@@ -122,6 +193,140 @@ TEST(Dienstenkaart, OtherNamesReachTheSameState) {
     AlgemeneCode(11040) = "9";
     ControleerAfrondingsgrens();
     EXPECT_EQ(AlgemeneCode(11040), "3");
+}
+
+}  // namespace
+
+#include "calculation/AangeverPartner.h"
+#include "calculation/Herberekening.h"
+#include "calculation/RekenAllesDoor.h"
+#include "returndata/AangifteHooks.h"
+#include "returndata/Ondernemingen.h"
+
+namespace {
+
+// A whole return entered as the program does: person fields and codes, cards in the card table, then
+// the full recalculation from the cards.
+class DienstenAangifteTest : public RekenTest {
+protected:
+    void SetUp() override {
+        RekenTest::SetUp();
+        RegistreerRekenstaat();
+        RegistreerHerberekening();
+        NieuweAangifte();
+        MaakKaartenbak();
+        KaartVulteller = 1;
+        Ondernemingen.WisAlles();
+    }
+    void TearDown() override {
+        Ondernemingen.WisAlles();
+        RegistreerRekenHooks(nullptr);
+        HerberekenAangifteHook = nullptr;
+        HerberekenNaPersoonswissel = nullptr;
+    }
+    static void Persoon(int p, const char* geboren) {
+        PersoonsTekst(p, 10027) = geboren;
+        PersoonsTekst(p, 10001) = p == 0 ? "Jansen" : "Pietersen";
+    }
+    // A card of `code` for the owner letter with amount slot `slot` = `bedrag`.
+    static TKaart& Kaart(const char* code, const char* letter, int slot, Int32 bedrag) {
+        TKaartPositie& pos = KaartOp(KaartVulteller++);
+        pos.Status = KaartInGebruik;
+        pos.Kaart.KaartCode = code;
+        pos.Kaart.Persoonsletter = letter;
+        pos.Kaart.Bedrag[static_cast<std::size_t>(slot)] = bedrag;
+        return pos.Kaart;
+    }
+    static Int32 W(int p, int item) { return T(BerekeningsVariant[p], p, item); }
+};
+
+// Married all year with a child of five: wages 60000 and 40000. Only the partner, with the lower
+// earned income, gets the income-linked combination credit: 11.45 % of (40000 - 5072) = 3999 is above
+// the maximum 2881.
+TEST_F(DienstenAangifteTest, ChildCreditGoesToThePartnerWithTheLowerIncome) {
+    AlgemeneCode(11036) = "1";
+    Persoon(0, "01011970");
+    Persoon(1, "01011972");
+    PersoonsTekst(0, 10038) = "01052015";  // the youngest child
+    Kaart("0110.00", "A", 3, 60000);
+    Kaart("0110.00", "E", 3, 40000);
+    RekenAllesDoor();
+    ASSERT_EQ(BerekeningsVariant[0], 1);
+    EXPECT_EQ(W(0, 637), 60000);
+    EXPECT_EQ(W(1, 637), 40000);
+    EXPECT_EQ(W(0, 469), 0);
+    EXPECT_EQ(W(1, 469), 1);
+    EXPECT_EQ(W(0, 484), 0);
+    EXPECT_EQ(W(1, 484), 2881);
+}
+
+// The compensation rules for a resident working in Belgium or Germany. A single filer aged 40, not
+// insured in the Netherlands (codes 12014 and 12015 "n"), with wages 100000 of which 80000 were earned
+// and taxed abroad (the foreign-income card, country BEL or DEU); foreign tax 36000. Credits are 0 at
+// this income.
+//
+// Box-1 tax on 100000: 34712 x 9.70 % = 3367, 33795 x 37.35 % = 12622, 31493 x 49.50 % = 15589;
+// together 31578.
+// As entered: exemption for the foreign 80000 of 100000: Trunc(31578 x 0.8 + 0.99) = 25263; no
+// premiums; tax owed (777) 31578 - 25263 = 6315.
+// General Belgian (A) and German (B) rules: the foreign income taxed here and the person insured:
+// premiums 34712 x 27.65 % = 9597; recalculated tax 31578 + 9597 = 41175; refund
+// 36000 + 6315 - 41175 = 1140; the assessment 6315 - 1140 = 5175.
+// Special Belgian rule (C, with A): recalculated without premiums: 31578; refund
+// 36000 + 6315 - 31578 - 1140 (A) = 9597; the assessment 6315 - 1140 - 9597 = -4422.
+TEST_F(DienstenAangifteTest, CompensationRulesForIncomeTaxedInBelgiumOrGermany) {
+    struct Geval {
+        const char *land, *c12107, *c12062;
+        Int32 i779, i781, i782, i783, i771, i772;
+        Int32 i784, i785, i786, i787;
+        Int32 i841, i515, i516, i517;
+        Int32 i580, i658;
+    };
+    const Geval gevallen[] = {
+        {"BEL", "a", "", 1140, 41175, 0, 41175, 42315, 41175, 0, 0, 0, 0, 0, 0, 0, 0, 1140, 5175},
+        {"BEL", "b", "", 1140, 41175, 0, 41175, 42315, 41175, 9597, 31578, 0, 31578, 0, 0, 0, 0, 10737, -4422},
+        {"DEU", "", "j", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1140, 41175, 0, 41175, 1140, 5175},
+        // the answer without foreign income of that country: nothing to compensate
+        {"DEU", "a", "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6315},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << g.land << " " << g.c12107 << " " << g.c12062);
+        WisInvoer();
+        LeegKaartenbak();
+        KaartVulteller = 1;
+        AlgemeneCode(11036) = "4";
+        Persoon(0, "01011980");
+        PersoonsCode(0, 12014) = "n";
+        PersoonsCode(0, 12015) = "n";
+        PersoonsCode(0, 12107) = g.c12107;
+        PersoonsCode(0, 12062) = g.c12062;
+        PersoonsItem(0, 6433) = std::string_view(g.land) == "BEL" ? 36000 : 0;
+        PersoonsItem(0, 6014) = std::string_view(g.land) == "DEU" ? 36000 : 0;
+        Kaart("0110.00", "A", 3, 100000);
+        Kaart("4110.00", "A", 2, 80000).TekstB = g.land;
+        RekenAllesDoor();
+        EXPECT_EQ(W(0, 602), 31578);
+        EXPECT_EQ(W(0, 504), 0);
+        EXPECT_EQ(W(0, 546), 25263);  // the tax of the return as entered
+        EXPECT_EQ(W(0, 603), 0);
+        EXPECT_EQ(W(0, 625), 6315);
+        const bool regel = g.i779 + g.i841 != 0;
+        EXPECT_EQ(W(0, 777), regel ? 6315 : 0);
+        const Int32 items[] = {779, 781, 782, 783, 771, 772, 784, 785, 786, 787, 841, 515, 516, 517};
+        const Int32 verwacht[] = {g.i779, g.i781, g.i782, g.i783, g.i771, g.i772, g.i784,
+                                  g.i785, g.i786, g.i787, g.i841, g.i515, g.i516, g.i517};
+        for (std::size_t k = 0; k < std::size(items); ++k) EXPECT_EQ(W(0, items[k]), verwacht[k]) << items[k];
+        // The what-if inputs are back as entered.
+        for (int i : {778, 792, 793, 840, 881, 882}) EXPECT_EQ(W(0, i), 0) << i;
+        EXPECT_EQ(W(0, 682), 1);
+        EXPECT_EQ(W(0, 780), 1);
+        EXPECT_EQ(W(0, 580), g.i580);
+        EXPECT_EQ(W(0, 658), g.i658);
+        // The what-if runs leave nothing behind for the next recalculation.
+        const auto eerste = Tabel().w;
+        RekenAllesDoor();
+        EXPECT_TRUE(Tabel().w == eerste);
+    }
 }
 
 }  // namespace

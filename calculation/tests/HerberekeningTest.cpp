@@ -1,6 +1,7 @@
-// Whole returns recalculated end to end: the key figures against figures worked out by hand from the
-// formulas and the constants of 2020, a second run that leaves the tables as they were, and a return
-// written to its file and read back that gives the same figures.
+// Whole returns entered as the program takes them (the cards in the card table, the person data and
+// codes) and recalculated once from the card table: the key figures against figures worked out by hand
+// from the formulas and the constants of 2020, a second run that leaves the tables as they were, and a
+// return written to its file and read back that gives the same figures.
 #include "calculation/Herberekening.h"
 
 #include <unistd.h>
@@ -27,6 +28,7 @@ protected:
         RegistreerHerberekening();
         NieuweAangifte();
         MaakKaartenbak();
+        LeegKaartenbak();
         KaartVulteller = 1;
         Ondernemingen.WisAlles();
     }
@@ -43,6 +45,20 @@ protected:
     }
     static Int32 W(int p, int item) { return T(BerekeningsVariant[p], p, item); }
 
+    // The cards of the common rubrics, with the texts the card box asks for.
+    static void Loon(const char* letter, Int32 bedrag) {
+        NieuweKaart("0110.00", letter, 3, bedrag).Kaart.Omschrijving = "Werkgever";
+    }
+    static void Spaartegoed(const char* letter, Int32 bedrag) { NieuweKaart("3010.00", letter, 2, bedrag); }
+    static void EigenWoning(Int32 woz, Int32 rente) {
+        TKaart& woning = NieuweKaart("1110.00", "A", 1, woz).Kaart;
+        woning.Bedrag[2] = 100;  // owned for 100 %
+        woning.VeldA = "0101-3112";
+        TKaart& lening = NieuweKaart("1150.00", "A", 3, rente).Kaart;
+        lening.Omschrijving = "Bank";
+        lening.TekstB = "L-1";
+    }
+
     struct TBeeld {
         std::vector<Int32> Waarden;
         TPersoonsblok Blok;
@@ -51,30 +67,27 @@ protected:
     };
     static TBeeld Beeld() { return {std::vector<Int32>(Tabel().w.begin(), Tabel().w.end()), Persoonsblok, Totaaltabel}; }
 
-    static void VergelijkBeelden(const TBeeld& a, const TBeeld& b, bool behalve6317) {
+    static void VergelijkBeelden(const TBeeld& a, const TBeeld& b) {
         for (std::size_t i = 0; i < a.Waarden.size(); ++i)
             if (a.Waarden[i] != b.Waarden[i])
                 ADD_FAILURE() << "value " << i / 12000 << "/" << i / 1000 % 12 << "/" << i % 1000 + 1 << ": "
                               << a.Waarden[i] << " then " << b.Waarden[i];
         for (int p = 0; p <= 1; ++p)
             for (int i = 0; i < 800; ++i)
-                if (a.Blok[p][i] != b.Blok[p][i] && !(behalve6317 && i + 6001 == 6317))
+                if (a.Blok[p][i] != b.Blok[p][i])
                     ADD_FAILURE() << "person " << p << " item " << 6001 + i << ": " << a.Blok[p][i] << " then "
                                   << b.Blok[p][i];
         EXPECT_TRUE(a.Totalen == b.Totalen);
     }
 
-    // The annuity room of a person reads the premium income that a later step of the same run writes
-    // (and that the return stores): on a new return the next-year premium base (P6317) settles on the
-    // second run. Everything else is the same from the first run on, and a third run changes nothing.
-    static void TweeKeer() {
-        HerberekenAangifte();
+    // One recalculation from the card table, as after the user's last entry: it gives the final
+    // figures, so a second one changes nothing (no item excepted). The figures asserted after it are
+    // those of the first run.
+    static void Bereken() {
+        RekenAllesDoor();
         const TBeeld eerste = Beeld();
-        HerberekenAangifte();
-        const TBeeld tweede = Beeld();
-        VergelijkBeelden(eerste, tweede, true);
-        HerberekenAangifte();
-        VergelijkBeelden(tweede, Beeld(), false);
+        RekenAllesDoor();
+        VergelijkBeelden(eerste, Beeld());
     }
     static void Aanslag(int p) {
         // The assessment: the balance, plus the interest rows, less the divided difference and the
@@ -86,19 +99,19 @@ protected:
         AlgemeneCode(11036) = "1";
         Persoon(0, "01011970");
         Persoon(1, "01011972");
-        TotaalItem(0, 1001) = 60000;
-        TotaalItem(1, 1001) = 20000;
-        TotaalItem(0, 1039) = 1500;   // the notional rental value of the own home
-        TotaalItem(0, 1043) = 9000;   // the mortgage interest
-        TotaalItem(0, 1429) = 80000;  // savings
-        TotaalItem(1, 1429) = 40000;
+        Loon("A", 60000);
+        Loon("E", 20000);
+        EigenWoning(250000, 9000);  // notional rental value 0.60 % of 250000: 1500
+        Spaartegoed("A", 80000);
+        Spaartegoed("E", 40000);
     }
 };
 
 TEST_F(HerberekeningTest, AssessmentScreenRecalculationAddsTheChildCareAllowance) {
     AlgemeneCode(11036) = "4";
     Persoon(0, "01011980");
-    TotaalItem(0, 1001) = 40000;
+    Loon("A", 40000);
+    TelKaartenOp();
     PersoonsItem(0, 6635) = 140;
     KinderopvangTabel[0] = {.UrenOpvangMaand = 100, .KostenUur = 9.00L, .TypeOpvang = "d"};
     HerberekenAanslagscherm();
@@ -121,8 +134,9 @@ TEST_F(HerberekeningTest, AssessmentScreenRecalculationAddsTheChildCareAllowance
 TEST_F(HerberekeningTest, SingleFilerWithWages) {
     AlgemeneCode(11036) = "4";
     Persoon(0, "01011980");
-    TotaalItem(0, 1001) = 40000;
-    TweeKeer();
+    Loon("A", 40000);
+    Bereken();
+    EXPECT_EQ(TotaalItem(0, 1001), 40000);
     EXPECT_EQ(BerekeningsVariant[0], 0);
     EXPECT_EQ(W(0, 444), 40000);
     // Below state-pension age: 9.70 % tax and 27.65 % premiums up to 34712, 37.35 % above, each part
@@ -139,14 +153,49 @@ TEST_F(HerberekeningTest, SingleFilerWithWages) {
     Aanslag(0);
     EXPECT_EQ(W(0, 746), 0);  // the employer paid the contribution
     EXPECT_EQ(W(0, 280), 0);
+    // The health-care allowance: 21431 x 1.83 % + (40000 - 21431) x 13.55 % = 2908.29 is above the
+    // standard premium 1642.
+    EXPECT_EQ(W(0, 704), 0);
     const auto regels = HerberekendeTotalen();
     EXPECT_EQ(regels[1], "Verzamelinkomen             40.000  ");
     EXPECT_EQ(regels[2], "Aanslag IB/Ph                9.805  ");
 }
 
+TEST_F(HerberekeningTest, HealthCareAllowanceByTheAgeOnTheFirstOfJanuary) {
+    // Wages 25000 (item 417): t = 21431 x 1.83 % + 3569 x 13.55 % = 392.19 + 483.60 = 875.79, the norm
+    // premium 875; the allowance 1642 - 875.79 = 766.21, rounded 766. Insured from the month after the
+    // 18th birthday: 17 on 1 January (born 20 June 2002) gives 6 months without, 6/12 x 766 = 383; 16
+    // gives a whole year without and code 12089 "n".
+    struct Geval {
+        const char* geboren;
+        Int32 maandenZonder, toeslag, normpremie;
+        const char* code12089;
+    } gevallen[] = {
+        {"01011980", 0, 766, 875, "j"},
+        {"20062002", 6, 383, 875, "j"},
+        {"20062003", 12, 0, 0, "n"},
+    };
+    for (const auto& g : gevallen) {
+        SetUp();
+        AlgemeneCode(11036) = "4";
+        Persoon(0, g.geboren);
+        Loon("A", 25000);
+        Bereken();
+        EXPECT_EQ(PersoonsItem(0, 6615), 25000) << g.geboren;
+        EXPECT_EQ(PersoonsItem(0, 6619), g.maandenZonder) << g.geboren;
+        EXPECT_EQ(PersoonsCode(0, 12089), g.code12089) << g.geboren;
+        EXPECT_EQ(T(0, 0, 702), g.maandenZonder) << g.geboren;
+        EXPECT_EQ(T(0, 0, 704), g.toeslag) << g.geboren;
+        EXPECT_EQ(T(0, 0, 706), g.toeslag) << g.geboren;  // nothing received yet
+        EXPECT_EQ(T(0, 0, 711), g.normpremie) << g.geboren;
+        TearDown();
+    }
+}
+
 TEST_F(HerberekeningTest, PartnersWithOwnHomeAndSavings) {
     Partners();
-    TweeKeer();
+    Bereken();
+    EXPECT_EQ(TotaalItem(0, 1039), 1500);
     EXPECT_EQ(BerekeningsVariant[0], 1);
     EXPECT_EQ(BerekeningsVariant[1], 1);
     // Own home 1500 - 9000, all with the filer while no split is entered.
@@ -176,17 +225,47 @@ TEST_F(HerberekeningTest, PartnersWithOwnHomeAndSavings) {
     Aanslag(1);
 }
 
+TEST_F(HerberekeningTest, PayableGeneralCreditOfAPartnerWithoutIncomeFollowsTheBirthDate) {
+    // The filer's wages 40000 leave tax 14939 - credits 5134 = 9805 (as for the single filer above).
+    // The partner without income has the general credit 2711; born after 1962, only 20 % of it,
+    // rounded up (542.2: 543), is payable, born before 1963 the whole credit. The payout comes off the
+    // filer's remaining tax (item 456).
+    struct Geval {
+        const char* geboren;
+        Int32 uitbetaalbaar, vlag;
+    } gevallen[] = {{"01011980", 543, 1}, {"01011960", 2711, 0}};
+    for (const auto& g : gevallen) {
+        SetUp();
+        AlgemeneCode(11036) = "1";
+        Persoon(0, "01011975");
+        Persoon(1, g.geboren);
+        Loon("A", 40000);
+        Bereken();
+        EXPECT_EQ(Kortingsblok[1].Geboortedatum, g.geboren);
+        EXPECT_EQ(W(0, 658), 9805) << g.geboren;
+        EXPECT_EQ(W(1, 481), 2711) << g.geboren;
+        EXPECT_EQ(W(1, 496), g.uitbetaalbaar) << g.geboren;
+        EXPECT_EQ(W(1, 498), g.vlag) << g.geboren;
+        EXPECT_EQ(W(1, 456), 9805) << g.geboren;
+        EXPECT_EQ(W(1, 507), g.uitbetaalbaar) << g.geboren;
+        EXPECT_EQ(W(1, 658), -g.uitbetaalbaar) << g.geboren;
+        Aanslag(1);
+        TearDown();
+    }
+}
+
 TEST_F(HerberekeningTest, EntrepreneurWithAnEnterprise) {
     AlgemeneCode(11036) = "4";
     Persoon(0, "01011975");
     PersoonsCode(0, 12050) = "j";
-    PersoonsItem(0, 6051) = 1400;      // hours
-    TotaalItem(0, 1236) = 45000;       // the capital comparison's withdrawals: the profit
+    PersoonsItem(0, 6051) = 1400;                 // hours
+    NieuweKaart("0814.00", "A", 2, 45000);        // the capital comparison's withdrawals: the profit
     TOndernemingsrecord r;
     r.ZetEigenaar(0);
     r.ZetNaam("Bakkerij");
     Ondernemingen.VoegToe(r);
-    TweeKeer();
+    Bereken();
+    EXPECT_EQ(TotaalItem(0, 1236), 45000);
     EXPECT_EQ(PersoonsItem(0, 6056), 45000);
     EXPECT_EQ(PersoonsItem(0, 6059), 7030);     // self-employed deduction
     EXPECT_EQ(PersoonsItem(0, 6608), 5316);     // 14 % of 37970, rounded
@@ -205,26 +284,41 @@ TEST_F(HerberekeningTest, EmigrantDuring2020) {
     PersoonsCode(0, 12010) = "m";
     PersoonsCode(0, 12080) = "e";
     PersoonsTekst(0, 10155) = "15032020";
-    TotaalItem(4, 1001) = 12000;  // wages of the Dutch period
-    TotaalItem(2, 1001) = 30000;  // and of the foreign period
-    TweeKeer();
+    Loon("C", 12000);  // wages of the Dutch period
+    Bereken();
     EXPECT_TRUE(IsMBiljet[0]);
     EXPECT_EQ(BerekeningsVariant[0], 2);
+    EXPECT_EQ(TotaalItem(4, 1001), 12000);
     EXPECT_EQ(PersoonsTekst(0, 10050), "0101-1503");
     EXPECT_EQ(PersoonsTekst(0, 10051), "1603-3112");
     EXPECT_EQ(T(2, 0, 802), 74);  // the Dutch period's days in the 360-day count
     EXPECT_EQ(T(2, 4, 41), 12000);
+    EXPECT_EQ(T(0, 0, 41), 12000);
     EXPECT_EQ(T(2, 0, 444), 12000);
-    EXPECT_EQ(T(0, 0, 41), 42000);
+    // Tax 12000 x 9.70 % = 1164; premiums 12000 x 27.65 % = 3318 (within the first bracket).
+    EXPECT_EQ(T(2, 0, 602), 1164);
+    EXPECT_EQ(T(2, 0, 603), 3318);
+    EXPECT_EQ(T(2, 0, 625), 4482);
+    // General credit 2711 (income below 20711): its tax part 2711 x 9.70 / 37.35 = 704.06 counts for
+    // the Dutch period's 74 of 360 days, 144.72 + 0.999 truncated to 145, its premium parts whole:
+    // 1299.25 + 7.26 + 700.43 = 2006.94 + 0.999, truncated 2007; together 2152.
+    EXPECT_EQ(T(2, 0, 481), 145 + 2007);
+    // Earned-income credit on 12000: 279 + 28.812 % of 2079 = 599.00, rounded up, 600: 879, whole
+    // (its day count 806 is the full year).
+    EXPECT_EQ(T(2, 0, 482), 879);
+    EXPECT_EQ(T(2, 0, 504), 2152 + 879);
+    EXPECT_EQ(T(2, 0, 658), 4482 - 3031);
+    EXPECT_EQ(W(0, 658), 1451);
     Aanslag(0);
 }
 
 TEST_F(HerberekeningTest, AboveStatePensionAge) {
     AlgemeneCode(11036) = "4";
     Persoon(0, "01011950");
-    TotaalItem(0, 1101) = 25000;  // pension
-    TotaalItem(0, 1429) = 50000;  // savings
-    TweeKeer();
+    NieuweKaart("0111.00", "A", 2, 25000).Kaart.Omschrijving = "Pensioenfonds";  // pension
+    Spaartegoed("A", 50000);
+    Bereken();
+    EXPECT_EQ(W(0, 92), 25000);
     // Box 3: 50000 - 30846 = 19154; 12833 x 0.07 % = 8 and 6321 x 5.28 % = 333.
     EXPECT_EQ(W(0, 280), 341);
     EXPECT_EQ(W(0, 621), 102);
@@ -233,39 +327,66 @@ TEST_F(HerberekeningTest, AboveStatePensionAge) {
     EXPECT_EQ(W(0, 645), 2425);
     EXPECT_EQ(W(0, 603), 2437);
     EXPECT_EQ(W(0, 625), 2425 + 2437 + 102);
-    // With an income up to 37372 the elderly credit is 1622.
-    EXPECT_EQ(W(0, 504), W(0, 481) + W(0, 482) + 1622);
+    // General credit 2711 - 5.672 % of (25000 - 20711) = 2468, without its old-age part: the tax part
+    // 2468 x 9.70 / 37.35 = 640.95 and the survivors' and care parts 6.61 + 637.65, each sum rounded up:
+    // 641 + 645.
+    EXPECT_EQ(W(0, 481), 641 + 645);
+    EXPECT_EQ(W(0, 482), 0);     // no work income
+    EXPECT_EQ(W(0, 488), 1622);  // elderly credit, income up to 37372
+    EXPECT_EQ(W(0, 504), 1286 + 1622);
+    EXPECT_EQ(W(0, 658), 4964 - 2908);
     Aanslag(0);
+    // The allowance on 25341: t = 392.19 + 3910 x 13.55 % = 921.99, 1642 - 921.99 = 720.01, rounded 720.
+    EXPECT_EQ(W(0, 704), 720);
+}
+
+TEST_F(HerberekeningTest, OneRunGivesTheAnnualRoomOfTheSameRunsPremiumIncome) {
+    // A new return with the annual room from this year's income (code 12053): the premium income of
+    // the wages 60000, the premium base 60000 - 12472 = 47528, 13.3 % of it rounded up 6322. The
+    // premium 7000 is deducted up to that room: 60000 - 6322 = 53678, with tax 34712 x 9.70 % = 3367,
+    // 18966 x 37.35 % = 7083 and 34712 x 27.65 % = 9597 (20047), credits 2711 - 5.672 % of 32967 = 842
+    // and 3819 - 6 % of 25046 = 2317: 20047 - 3159 = 16888.
+    AlgemeneCode(11036) = "4";
+    Persoon(0, "01011980");
+    PersoonsCode(0, 12053) = "j";
+    Loon("A", 60000);
+    TKaart& premie = NieuweKaart("0610.20", "A", 3, 7000).Kaart;
+    premie.Omschrijving = "Verzekeraar";
+    premie.TekstB = "P-1";
+    Bereken();
+    EXPECT_EQ(PersoonsItem(0, 6365), 60000);
+    EXPECT_EQ(PersoonsItem(0, 6386), 6322);
+    EXPECT_EQ(PersoonsItem(0, 6362), 6322);
+    EXPECT_EQ(PersoonsItem(0, 6317), 60000 - 12672);  // next year's premium base
+    EXPECT_EQ(W(0, 444), 53678);
+    EXPECT_EQ(W(0, 658), 16888);
 }
 
 TEST_F(HerberekeningTest, ReturnFileReadBackGivesTheSameFigures) {
     Partners();
-    HerberekenAangifte();
-    HerberekenAangifte();
+    RekenAllesDoor();
     const auto map = std::filesystem::temp_directory_path() / ("herberekening-" + std::to_string(::getpid()));
     std::filesystem::create_directories(map);
     const AnsiString bestand = (map / "partners.z20").string();
     ASSERT_TRUE(SlaAangifteOp(bestand));  // stamps the program version into the person blocks
     const TBeeld voor = Beeld();
     NieuweAangifte();
+    LeegKaartenbak();
     Tabel().w.fill(0);
     ASSERT_TRUE(LeesAangifte(bestand));
-    HerberekenAangifte();
-    VergelijkBeelden(voor, Beeld(), false);
+    RekenAllesDoor();
+    VergelijkBeelden(voor, Beeld());
     std::filesystem::remove_all(map);
 }
 
 TEST_F(HerberekeningTest, SwappingFilerAndPartnerTwice) {
     Partners();
-    HerberekenAangifte();
-    HerberekenAangifte();
+    RekenAllesDoor();
     const TBeeld voor = Beeld();
-    WisselAangeverPartner(false);
-    HerberekenAangifte();
+    WisselAangeverPartner(true);
     EXPECT_EQ(W(0, 444), 20000);
     EXPECT_EQ(W(1, 444), 60000 - 7500 + 1042);
-    WisselAangeverPartner(false);
-    HerberekenAangifte();
+    WisselAangeverPartner(true);
     // The value table and the card totals come back; the household figures that the recalculation
     // writes into the filer's block only (rent allowance, joint capital comparison) keep a copy with
     // the partner, as derived figures do.
@@ -276,12 +397,33 @@ TEST_F(HerberekeningTest, SwappingFilerAndPartnerTwice) {
 }
 
 TEST_F(HerberekeningTest, CareCostsGiveTheDividedDifference) {
-    // The second round runs on every box run whose care costs reach item 502.
-    Partners();
-    HerberekenAangifte();
-    EXPECT_FALSE(HerberekenVlag);
-    for (int v = 0; v <= 1; ++v)
-        for (int e = 0; e <= 2; ++e) EXPECT_TRUE(T(v, e, 773) == 0 || T(v, e, 773) > 15);
+    // Wages 20000 and medical costs 6000: threshold 1.65 % of 20000 = 330, deduction 5670, income
+    // 14330 with tax 1390 + premiums 3962 = 5352. The credits 2711 + 3183 = 5894 exceed it by 542
+    // (item 502), so the second round runs: without the care costs the tax would be 7470, which the
+    // credits could have covered up to 5894; the difference 5894 - 5352 = 542 is item 773 and comes off
+    // the assessment, whose balance is 5352 - 5352 = 0.
+    AlgemeneCode(11036) = "4";
+    Persoon(0, "01011980");
+    Loon("A", 20000);
+    NieuweKaart("1430.50", "A", 3, 6000);  // medical and surgical care
+    Bereken();
+    EXPECT_FALSE(HerberekenVlag);  // the round took it
+    EXPECT_EQ(W(0, 363), 5670);
+    EXPECT_EQ(W(0, 444), 14330);
+    EXPECT_EQ(W(0, 625), 5352);
+    EXPECT_EQ(W(0, 502), 542);
+    EXPECT_EQ(W(0, 503), 5352);
+    EXPECT_EQ(W(0, 775), 5894);
+    EXPECT_EQ(W(0, 776), 5352);
+    EXPECT_EQ(W(0, 774), 7470);
+    EXPECT_EQ(W(0, 773), 542);
+    EXPECT_EQ(W(0, 657), 0);
+    EXPECT_EQ(W(0, 658), -542);
+    Aanslag(0);
+    // Asked once per box run: a round called again on the same figures changes nothing.
+    const TBeeld na = Beeld();
+    HerberekenTweedeRonde();
+    VergelijkBeelden(na, Beeld());
 }
 
 TEST_F(HerberekeningTest, FullRecalculationSetsTheCompletePersonData) {
@@ -294,8 +436,7 @@ TEST_F(HerberekeningTest, FullRecalculationSetsTheCompletePersonData) {
 
 TEST_F(HerberekeningTest, BoxSectionAloneKeepsWhatOnlyTheFullRunWrites) {
     Partners();
-    HerberekenAangifte();
-    HerberekenAangifte();
+    RekenAllesDoor();
     const auto teksten = RekenTeksten;
     const TBeeld voor = Beeld();
     BerekenBoxen();
@@ -304,7 +445,7 @@ TEST_F(HerberekeningTest, BoxSectionAloneKeepsWhatOnlyTheFullRunWrites) {
         for (int i : {700, 701, 702, 704, 705, 706}) EXPECT_EQ(T(0, p, i), voor.Waarden[p * 1000 + i - 1]) << i;
         EXPECT_EQ(PersoonsItem(p, 6626), voor.Blok[p][6626 - 6001]);
     }
-    VergelijkBeelden(voor, Beeld(), false);  // on an unchanged return the box section gives the same figures
+    VergelijkBeelden(voor, Beeld());  // on an unchanged return the box section gives the same figures
 }
 
 TEST_F(HerberekeningTest, OverflowEndsTheRunWithTheError) {

@@ -136,3 +136,21 @@ TEST_F(LeningenTest, TotalsAndTheDebtOfAPersonWhoMoved) {
     EXPECT_EQ(P(0, 6195), 0);
     EXPECT_EQ(T(0, 0, 826), 6000);
 }
+
+// The own-home answers of the person blocks reach variant 1 and the pair: the two persons' items 172
+// add up to the joint one, and item 155 follows from item 171 (-1 gives 0).
+TEST_F(LeningenTest, OwnHomeAnswersReachBothVariantsAndThePair) {
+    PartnerAanwezig = 2;
+    P(0, 6461) = 300;
+    P(1, 6461) = 200;
+    P(0, 6458) = 1500;
+    P(1, 6458) = -1;
+    NeemEigenWoningAntwoordenOver();
+    EXPECT_EQ(T(1, 0, 172), 300);
+    EXPECT_EQ(T(1, 2, 172), 500);
+    EXPECT_EQ(T(0, 2, 172), 500);
+    EXPECT_EQ(T(0, 0, 155), 1500);
+    EXPECT_EQ(T(1, 0, 155), 1500);
+    EXPECT_EQ(T(0, 1, 155), 0);
+    EXPECT_EQ(Kt(0, 1160), 1800);
+}

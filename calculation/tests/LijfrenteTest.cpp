@@ -32,6 +32,17 @@ TEST_F(LijfrenteTest, AnnualRoomWithPensionAccrualAsFactorA) {
     EXPECT_EQ(P(0, 6386), 2185);
 }
 
+// Net pension contributions 400 count as 400 / 0.505 = 792.08, truncated to 792 gross: the room is
+// 5320 - 3135 - 792 = 1393, and the printout shows the 792 beside "Gedeeld door netto pensioenfactor".
+TEST_F(LijfrenteTest, NetContributionsAsGrossReachItem6016) {
+    LijfrentePremieRecord[0][17] = 400;
+    BerekenLijfrenteruimte(0);
+    EXPECT_EQ(P(0, 6035), 400);
+    EXPECT_EQ(P(0, 6016), 792);
+    EXPECT_EQ(P(0, 6140), 3135 + 792);
+    EXPECT_EQ(P(0, 6381), 1393);
+}
+
 // 2021: base 52472 - 12672 = 39800, 13.3 % is 5293; the accrual 500 x 6.27 = 3135 and the reserve
 // increase 300 - 100 = 200 come off: 1958.
 TEST_F(LijfrenteTest, NextYearRoomTreatsTheAccrualAsFactorA) {
@@ -49,6 +60,20 @@ TEST_F(LijfrenteTest, NextYearRoomTreatsTheAccrualAsFactorA) {
     P(0, 6385) = 0;  // no accrual: no 2021 room is computed
     BerekenLijfrenteruimte(0);
     EXPECT_EQ(P(0, 6315), 0);
+}
+
+// Born 15 March 1955: the state-pension age of 2021 (66 years and 4 months) is reached in month
+// 4 + 3 = 7, which the 2021 room takes as a third income: base 52479 - 12672 = 39807, 13.3 % is 5294.33,
+// rounded 5294, less 3335: 1959 (one more than without the month).
+TEST_F(LijfrenteTest, NextYearRoomTakesTheMonthOfTheStatePensionTest) {
+    Tekst(0, 10027) = "15031955";
+    P(0, 6365) = 52472;
+    P(0, 6385) = 500;
+    P(0, 6085) = 300;
+    P(0, 6087) = 100;
+    BerekenLijfrenteruimte(0);
+    EXPECT_EQ(P(0, 6313), 5294);
+    EXPECT_EQ(P(0, 6315), 1959);
 }
 
 TEST_F(LijfrenteTest, PremiumSplitOverBothRooms) {

@@ -27,16 +27,6 @@ protected:
         ZetAfdrukPersoon = nullptr;
         BouwCodeTabel();  // undo the rubric changes of a test
     }
-    // A card at the next position; amount column `kolom` holds `bedrag`.
-    static TKaartPositie& NieuweKaart(const char* code, const char* letter, int kolom, Int32 bedrag,
-                                      int16_t status = KaartInGebruik) {
-        TKaartPositie& pos = KaartOp(KaartVulteller++);
-        pos.Status = status;
-        pos.Kaart.KaartCode = code;
-        pos.Kaart.Persoonsletter = letter;
-        pos.Kaart.Bedrag[static_cast<std::size_t>(kolom)] = bedrag;
-        return pos;
-    }
     static TCode& Rubriek(const char* code) { return CodeOp(ZoekCode(code)); }
 };
 

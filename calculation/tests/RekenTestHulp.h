@@ -33,4 +33,16 @@ protected:
         Totaaltabel = {};
         WisPersoonsgegevens();
     }
+
+    // A card at the next position of the card table, as the card box enters it; amount column `kolom`
+    // holds `bedrag`.
+    static TKaartPositie& NieuweKaart(const char* code, const char* letter, int kolom, Int32 bedrag,
+                                      int16_t status = KaartInGebruik) {
+        TKaartPositie& pos = KaartOp(KaartVulteller++);
+        pos.Status = status;
+        pos.Kaart.KaartCode = code;
+        pos.Kaart.Persoonsletter = letter;
+        pos.Kaart.Bedrag[static_cast<std::size_t>(kolom)] = bedrag;
+        return pos;
+    }
 };

@@ -1,8 +1,9 @@
 #include "calculation/Rekenstaat.h"
 
+#include "calculation/PartnerSituatie.h"
+#include "calculation/Rekentabbladen.h"
 #include "calculation/tests/RekenTestHulp.h"
 #include "foundation/VitUtils.h"
-#include "calculation/Rekentabbladen.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/RekenToestand.h"
 
@@ -142,6 +143,10 @@ TEST_F(RekenstaatTest, HooksOfTheReturnData) {
     T(0, 0, 1) = 4;
     RekenHooks().WisAangifteWaarden();
     EXPECT_EQ(T(0, 0, 1), 0);
+    // The tables of a new return: no partner answer of the last return stays.
+    SamenwoonAntwoord = "j";
+    WisAangifteTabellen();
+    EXPECT_EQ(SamenwoonAntwoord, "");
     RegistreerRekenHooks(nullptr);
     RegistreerRekenToestandHooks(nullptr);
 }

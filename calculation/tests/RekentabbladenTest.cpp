@@ -23,11 +23,12 @@ TEST_F(RekentabbladenTest, FormFlagsFollowTheOtherPerson) {
         Int32 fiscaalPartner;
         bool c0, m0, c1, m1;
         Int32 item5;  // the filer's own form kind
+        uint8_t vergelijking;  // 1: the partner files another form
     };
     const Geval gevallen[] = {
-        {"m", "", 1, false, true, false, true, 7},   {"m", "g", 2, false, true, false, true, 7},
-        {"m", "p", 2, false, true, false, false, 7}, {"", "c", 2, true, false, true, false, 0},
-        {"m", "", 0, false, true, false, false, 7},  {"t", "m", 0, false, false, false, false, 3},
+        {"m", "", 1, false, true, false, true, 7, 0},   {"m", "g", 2, false, true, false, true, 7, 0},
+        {"m", "p", 2, false, true, false, false, 7, 1}, {"", "c", 2, true, false, true, false, 0, 0},
+        {"m", "", 0, false, true, false, false, 7, 0},  {"t", "m", 0, false, false, false, false, 3, 0},
     };
     for (const auto& g : gevallen) {
         SetUp();
@@ -43,6 +44,7 @@ TEST_F(RekentabbladenTest, FormFlagsFollowTheOtherPerson) {
         EXPECT_EQ(IsBuitenlands[1], g.c1 || g.m1) << wat;
         EXPECT_EQ(IsMBiljet[2], g.m0 && g.m1) << wat;
         for (int v = 0; v < 3; ++v) EXPECT_EQ(T(v, 0, 5), g.item5) << wat;
+        EXPECT_EQ(BiljetVergelijking, g.vergelijking) << wat;
     }
     EXPECT_EQ(Code(0, 12010), "p");  // "t" reads as the P form
     EXPECT_EQ(TeBetalenTekst, "Te betalen belasting en premies");

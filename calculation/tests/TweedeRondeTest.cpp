@@ -1,5 +1,6 @@
 #include "calculation/Herberekening.h"
 
+#include "calculation/Aanslagstappen.h"
 #include "calculation/tests/RekenTestHulp.h"
 
 namespace {
@@ -38,6 +39,18 @@ TEST_F(TweedeRondeTest, RunsOnlyWhenAskedAndCareCostsAreThere) {
         EXPECT_EQ(I(774), I(625));
         EXPECT_TRUE(I(773) == 0 || I(773) > 15);
     }
+}
+
+TEST_F(TweedeRondeTest, TheBoxSectionsTaxSequenceAsksForIt) {
+    VulZorgkosten();
+    EXPECT_FALSE(HerberekenVlag);
+    BerekenBox3Verdeling();  // ends with the assessment figures of the first round
+    EXPECT_TRUE(HerberekenVlag);
+    HerberekenTweedeRonde();
+    EXPECT_FALSE(HerberekenVlag);
+    T(0, 0, 773) = 55;
+    HerberekenTweedeRonde();  // not asked again
+    EXPECT_EQ(T(0, 0, 773), 55);
 }
 
 TEST_F(TweedeRondeTest, NoCareCostsNoRound) {

@@ -1,7 +1,19 @@
 #include "calculation/WinstOndernemingen.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "calculation/AangeverPartner.h"
+#include "calculation/Herberekening.h"
+#include "calculation/RekenAllesDoor.h"
 #include "calculation/tests/PersoonTestHulp.h"
+#include "returndata/AangifteHooks.h"
+#include "returndata/JaarstukHooks.h"
 #include "returndata/Ondernemingen.h"
+#include "returndata/RekenToestand.h"
+#include "returndata/ZelStream.h"
+#include "returndata/tests/InvesteringVoorbeeld.h"
 
 using namespace persoonshulp;
 
@@ -209,4 +221,317 @@ TEST_F(OndernemingenTest, EnterpriseWithoutAnnualAccountsAddsNothing) {
     EXPECT_EQ(Tekst(0, 10041), "");
     EXPECT_EQ(Ondernemingen.GetOnderneming(0).Ondernemingsrecord.Keuze1(), "j");
     Ondernemingen.WisAlles();
+}
+
+namespace {
+
+// What a saved and read return needs of the main window and the annual-accounts screens: the return's
+// file name, and the partnership flag that the screens set for a partnership's accounts.
+struct Scherm : TJaarstukHooks {
+    AnsiString aangifte;
+    AnsiString AangifteBestand() override { return aangifte; }
+    void BerekenJaarstukken() override { JaarstukVlag2 = JaarstukTekst(0) == "3" ? 1 : 0; }
+};
+
+// A new return in a folder of its own, recalculated as the program does.
+class OndernemingsbestandTest : public PersoonTest {
+protected:
+    std::filesystem::path map;
+    Scherm scherm;
+
+    void SetUp() override {
+        PersoonTest::SetUp();
+        map = std::filesystem::temp_directory_path() / ("winstondernemingen-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(map);
+        std::filesystem::create_directories(map);
+        scherm.aangifte = (map / "Klant.A21a").string();
+        RegistreerJaarstukHooks(&scherm);
+        RegistreerOndernemingenHooks(&OndernemingenRecords());
+        RegistreerRekenstaat();
+        RegistreerHerberekening();
+        MaakKaartenbak();
+        WisGelezenAangifte();
+        KaartVulteller = 1;
+    }
+    void TearDown() override {
+        Ondernemingen.WisAlles();
+        RegistreerOndernemingenHooks(nullptr);
+        RegistreerJaarstukHooks(nullptr);
+        RegistreerRekenHooks(nullptr);
+        RegistreerRekenToestandHooks(nullptr);
+        HerberekenAangifteHook = nullptr;
+        HerberekenNaPersoonswissel = nullptr;
+        std::filesystem::remove_all(map);
+    }
+    std::string Pad(const char* naam) const { return (map / naam).string(); }
+    void Herlees() {
+        WisGelezenAangifte();
+        ASSERT_TRUE(LeesAangifte(scherm.aangifte));
+    }
+    static void Partners() {
+        AlgemeneCode(11036) = "1";
+        Tekst(0, 10027) = "01011970";
+        Tekst(1, 10027) = "01011972";
+    }
+};
+
+// The partnership of both (listed first) and the filer's shop with the investments of the worked
+// example (listed last), each with its own annual-accounts file; the share screen's capital, profit and
+// reserve figures typed into their records.
+void TweeOndernemingen(const std::string& maatschapBestand, const std::string& winkelBestand) {
+    TWbStream& maatschap = Ondernemingen.HuidigeOnderneming();
+    TOndernemingsrecord& m = maatschap.Ondernemingsrecord;
+    m.ZetEigenaarLetter("b");
+    ZetJaarstukkenbestand(maatschapBestand, m);
+    maatschap.Bestandsstatus = BestandGeladen;
+    JaarstukTekst(0) = "3";
+    JaarstukTekst(13) = "1";
+    JaarstukTekst(3) = "Maatschap";
+    m.ZetEindvermogen(0, 10000);
+    m.ZetEindvermogen(1, 9000);
+    m.ZetBeginvermogen(0, 8000);
+    m.ZetBeginvermogen(1, 7000);
+    m.ZetWinstaandeel(0, 6000);
+    m.ZetWinstaandeel(1, 5000);
+    m.ZetPartnertabel(0, 0, 700);  // the old-age reserve
+    m.ZetPartnertabel(0, 1, 300);  // the other fiscal reserves
+    m.ZetPartnertabel(1, 0, 500);
+    m.ZetPartnertabel(1, 1, 200);
+
+    TWbStream& winkel = Ondernemingen.GetOnderneming(Ondernemingen.NieuweOnderneming());
+    TOndernemingsrecord& w = winkel.Ondernemingsrecord;
+    w.ZetEigenaarLetter("a");
+    ZetJaarstukkenbestand(winkelBestand, w);
+    winkel.Bestandsstatus = BestandGeladen;
+    investeringvoorbeeld::VulInvesteringen(winkel.Bijzondere);
+    JaarstukTekst(3) = "Winkel";
+    w.ZetEindvermogen(0, 40000);
+    w.ZetBeginvermogen(0, 30000);
+    w.ZetWinstaandeel(0, 25000);
+}
+
+}  // namespace
+
+TEST_F(OndernemingsbestandTest, EnterpriseFilesGiveThePersonsTheirFiguresAndASaveAndReadKeepsThem) {
+    Partners();
+    TweeOndernemingen(Pad("Maatschap.a21w"), Pad("Klant.a21w"));
+    ASSERT_TRUE(SlaAangifteOp(scherm.aangifte));
+    Herlees();
+    ASSERT_EQ(Ondernemingen.Count(), 2);
+    RekenAllesDoor();
+
+    // The filer's shop: the worked example's figures; the partnership has no investments.
+    struct Item {
+        int item;
+        Int32 filer, partner;
+    };
+    const Item verwacht[] = {
+        {6222, 16000, 0}, {6221, 16000, 0},  // whole amounts to the owner only
+        {6223, 2000, 0},  {6224, 5050, 0},  {6229, 2000, 0},  {6230, 250, 0},   {6225, 2800, 0},
+        {6226, 0, 0},     {6206, 2500, 0},  {6207, 1500, 0},  {6203, 2500, 0},  {6204, 10000, 0},
+        {6205, 1000, 0},  {6217, 5000, 0},
+        {6208, 5000 - 1000, 0},
+        {6216, 2250, 0},  // the third row of the enterprise listed last
+        // Capital at the end and at the start and the profit share: both enterprises.
+        {6366, 40000 + 10000, 9000}, {6367, 30000 + 8000, 7000}, {6374, 25000 + 6000, 5000},
+        // The partnership's partner table: the old-age reserve and the other reserves.
+        {6588, 700, 500}, {6587, 300, 200},
+        // The deduction of the year: small-scale 2800 + energy 2000 + earlier cards 2500.
+        {6247, 7300, 0}, {6249, 7300, 0}, {6250, 2800, 0}, {6219, 2500, 0},
+        {6218, 2500 + 2000, 0},  // paid on assets not in use, earlier and this year's cards
+        {6237, 1500 + 250, 0},   // left for later years
+    };
+    for (const Item& i : verwacht) {
+        EXPECT_EQ(P(0, i.item), i.filer) << "filer " << i.item;
+        EXPECT_EQ(P(1, i.item), i.partner) << "partner " << i.item;
+    }
+    // A sole proprietorship and a partnership of the first kind (legal form 31).
+    EXPECT_EQ(P(0, 6700), 1);
+    EXPECT_EQ(P(0, 6703), 1);
+    EXPECT_EQ(P(1, 6703), 1);
+    EXPECT_EQ(P(0, 6708), 2);
+
+    // Saved and read again: the records come back as they were and give the same figures.
+    std::vector<TOndernemingsrecord> records;
+    for (Int32 i = 0; i < 2; ++i) records.push_back(Ondernemingen.GetOnderneming(i).Ondernemingsrecord);
+    ASSERT_TRUE(SlaAangifteOp(scherm.aangifte));
+    const TPersoonsblok blok = Persoonsblok;
+    Herlees();
+    ASSERT_EQ(Ondernemingen.Count(), 2);
+    for (Int32 i = 0; i < 2; ++i)
+        EXPECT_TRUE(Ondernemingen.GetOnderneming(i).Ondernemingsrecord == records[static_cast<std::size_t>(i)]) << i;
+    for (const Item& i : verwacht) P(0, i.item) = P(1, i.item) = 0;  // the figures come from the records
+    RekenAllesDoor();
+    EXPECT_TRUE(Persoonsblok == blok);
+
+    // Without enterprises nothing of theirs stays with the persons.
+    Ondernemingen.WisAlles();
+    RekenAllesDoor();
+    for (int item : {6222, 6216, 6366, 6588, 6247}) EXPECT_EQ(P(0, item), 0) << item;
+}
+
+TEST_F(OndernemingenTest, ChecksOfTheBusinessProfit) {
+    Ondernemingen.WisAlles();
+    auto vlaggen = [](int p) {
+        std::vector<int> r;
+        for (int f = 1; f <= 14; ++f)
+            if (OndernemingControles[static_cast<std::size_t>(p)][static_cast<std::size_t>(f - 1)]) r.push_back(f);
+        return r;
+    };
+    // Assets (record offsets 272 start, 276 end) and liabilities (280, 284) of an enterprise.
+    auto onderneming = [](Int32 eigenaar, Int32 activaBegin, Int32 activaEind, Int32 passivaBegin, Int32 passivaEind,
+                          uint8_t status) {
+        TOndernemingsrecord r;
+        r.ZetEigenaar(eigenaar);
+        r.ZetGetal(272, activaBegin);
+        r.ZetGetal(276, activaEind);
+        r.ZetGetal(280, passivaBegin);
+        r.ZetGetal(284, passivaEind);
+        Ondernemingen.GetOnderneming(Ondernemingen.VoegToe(r)).Bestandsstatus = status;
+    };
+    OndernemingControles[0][0] = true;  // left from an earlier check
+    EXPECT_TRUE(ControleerOndernemingen(0));
+    EXPECT_EQ(vlaggen(0), std::vector<int>{});
+
+    onderneming(0, 500, 1000, 500, 900, BestandGeladen);        // the filer's: differs at the end
+    onderneming(1, 500, 1000, 400, 1000, BestandGeladen);       // the partner's: differs at the start
+    onderneming(2, 1, 2, 3, 4, BestandNietGevonden);            // not loaded: not checked
+    EXPECT_FALSE(ControleerOndernemingen(0));
+    EXPECT_EQ(vlaggen(0), (std::vector<int>{2, 9}));
+    EXPECT_FALSE(ControleerOndernemingen(1));
+    EXPECT_EQ(vlaggen(1), (std::vector<int>{10}));
+
+    // The person's own figures: the capital comparison and negative withdrawals in cash, in kind and
+    // other; an enterprise of both counts for each.
+    Ondernemingen.WisAlles();
+    onderneming(2, 700, 700, 700, 700, BestandGeladen);
+    P(1, 6396) = -1;
+    Kt(1, 1236) = -5;
+    Kt(1, 1242) = -1;
+    Kt(1, 1245) = -2;
+    Kt(0, 1236) = 5;
+    EXPECT_TRUE(ControleerOndernemingen(0));
+    EXPECT_FALSE(ControleerOndernemingen(1));
+    EXPECT_EQ(vlaggen(1), (std::vector<int>{7, 11, 12, 13}));
+    Ondernemingen.WisAlles();
+}
+
+// The next-year screen's two copies. Their input is the recalculated return: the items of the filer's
+// selected variant, the person blocks and the card totals, each given a value of its own here.
+TEST_F(OndernemingenTest, CopyOfTheReturnIntoTheNextYearIndication) {
+    struct Bron {
+        int item;  // value-table item of the person's entity
+        int positie;
+    };
+    const Bron perPersoon[] = {{41, 11}, {45, 13}, {92, 12}, {46, 14}, {61, 15}, {54, 16}, {116, 37},
+                               {14, 1},  {26, 4},  {25, 5},  {27, 7},  {48, 107}, {93, 123}, {584, 108}};
+    for (const bool overnemen : {false, true}) {
+        for (const int variant : {0, 1}) {
+            SetUp();
+            BerekeningsVariant = {variant, variant};
+            PartnerAanwezig = variant == 1 ? 2 : 0;
+            const int v = variant;
+            for (int p = 0; p < 2; ++p) {
+                const Int32 basis = 1000 * (p + 1);
+                for (const Bron& b : perPersoon) T(v, p, b.item) = basis + b.item;
+                T(v, p, 62) = 1;  // after the 12% exemption: not copied
+                T(v, p, 7) = basis + 7000;
+                T(v, p, 86) = 30;
+                T(v, p, 90) = 4;
+                T(v, p, 32) = basis + 32;
+                P(p, 6757) = basis + 6757;
+                P(p, 6193) = basis + 6193;
+                P(p, 6758) = basis + 6758;
+                P(p, 6744) = basis + 6744;
+                P(p, 6759) = basis + 6759;
+                P(p, 6365) = basis + 6365;
+                P(p, 6385) = basis + 6385;
+                P(p, 6085) = 900;
+                P(p, 6087) = 200;
+                P(p, 6189) = basis + 6189;
+                Kt(p, 1288) = basis + 1288;
+            }
+            Code(0, 12014) = "n";
+            P(0, 6059) = 1;
+            P(1, 6060) = 1;
+            // The return-wide figures: of the pair in the variant with the partner, else the filer's.
+            const int e = variant == 1 ? 2 : 0;
+            for (int item : {138, 397, 338, 347, 348, 359, 391, 390, 193, 267, 260, 263, 246, 240, 242, 399, 533})
+                T(v, e, item) = 50000 + item;
+            T(v, 0, 560) = 11;
+            T(v, 1, 560) = 22;
+            IndNotities[0][0] = "oud";  // the indication is cleared first
+            IndPersoon[1][179] = 5;
+
+            KopieerAangifteNaarIndicatie(overnemen);
+            const std::string wat = std::string(overnemen ? "take over" : "copy") + " variant " + std::to_string(v);
+            EXPECT_EQ(IndDatums[IndDatumGetrouwd], variant == 1 ? "j" : "n") << wat;
+            EXPECT_EQ(IndNotities[0][0], "") << wat;
+            EXPECT_EQ(IndPersoon[1][179], 0) << wat;
+            for (int p = 0; p < 2; ++p) {
+                const auto& rij = IndPersoon[static_cast<std::size_t>(p)];
+                const Int32 basis = 1000 * (p + 1);
+                for (const Bron& b : perPersoon)
+                    EXPECT_EQ(rij[static_cast<std::size_t>(b.positie)], basis + b.item) << wat << " " << b.item;
+                EXPECT_EQ(rij[0], 7000 - 14) << wat;  // profit 7 less the co-entitled profit 14
+                EXPECT_EQ(rij[17], 34) << wat;
+                EXPECT_EQ(rij[8], basis + (overnemen ? 6757 : 32)) << wat;
+                EXPECT_EQ(rij[53], basis + (overnemen ? 6758 : 6193)) << wat;
+                EXPECT_EQ(rij[166], basis + (overnemen ? 6759 : 6744)) << wat;
+                EXPECT_EQ(rij[77], basis + 6365) << wat;
+                EXPECT_EQ(rij[73], basis + 6385) << wat;
+                EXPECT_EQ(rij[75], 700) << wat;
+            }
+            EXPECT_EQ(IndCodes[0][3], "j") << wat;  // code 12014 "n": exempt from AOW/Anw premiums
+            EXPECT_EQ(IndCodes[1][3], "") << wat;
+            EXPECT_EQ(IndCodes[0][1], "1") << wat;  // self-employed deduction
+            EXPECT_EQ(IndCodes[1][1], "2") << wat;  // with the starters' deduction
+
+            const auto& f = IndPersoon[0];
+            auto Tg = [](int i) { return IndGezamenlijk.T[static_cast<std::size_t>(TIndGezamenlijk::Index(i))]; };
+            EXPECT_EQ(f[33], 50138) << wat;
+            EXPECT_EQ(Tg(512), 50397) << wat;
+            EXPECT_EQ(Tg(505), 50338) << wat;
+            EXPECT_EQ(f[39], 50347 + 50348) << wat;
+            EXPECT_EQ(f[45], 50359) << wat;
+            EXPECT_EQ(f[49], 50391) << wat;
+            EXPECT_EQ(f[50], 50390) << wat;
+            EXPECT_EQ(Tg(509), 50193) << wat;
+            EXPECT_EQ(Tg(515), variant == 1 ? 33 : 11) << wat;
+            EXPECT_EQ(f[70], overnemen ? 50267 : 50246) << wat;
+            EXPECT_EQ(f[72], overnemen ? 50260 : 50240) << wat;
+            EXPECT_EQ(Tg(503), overnemen ? 50263 : 50242) << wat;
+            const Int32 pga = variant == 1 ? (1000 + 6189) + (2000 + 6189) : 1000 + 6189;
+            EXPECT_EQ(Tg(500), overnemen ? pga : 50399) << wat;
+            const Int32 buitenland = variant == 1 ? 1000 + 1288 + 2000 + 1288 : 1000 + 1288;
+            EXPECT_EQ(Tg(508), overnemen ? buitenland : 50533) << wat;
+            for (int i : {501, 509, 510})
+                EXPECT_EQ(IndGezamenlijk.Pct[static_cast<std::size_t>(TIndGezamenlijk::Index(i))], 100) << i;
+            EXPECT_EQ(f[91], 100);
+        }
+    }
+}
+
+// The copy from a return entered through its cards and recalculated in full.
+TEST_F(OndernemingsbestandTest, CopyOfAReturnEnteredThroughItsCards) {
+    AlgemeneCode(11036) = "4";
+    Tekst(0, 10027) = "01011960";
+    auto kaart = [](const char* code, std::initializer_list<std::pair<int, Int32>> bedragen) {
+        TKaartPositie& k = KaartOp(KaartVulteller++);
+        k.Status = KaartInGebruik;
+        k.Kaart.KaartCode = code;
+        k.Kaart.Persoonsletter = "A";
+        k.Kaart.Omschrijving = "Werkgever";
+        for (const auto& [kolom, bedrag] : bedragen) k.Kaart.Bedrag[static_cast<std::size_t>(kolom)] = bedrag;
+    };
+    kaart("0110.00", {{2, 9000}, {3, 40000}});   // withheld wage tax and the wage
+    kaart("0111.00", {{1, 1500}, {2, 12000}});   // withheld on the pension and the pension
+    RekenAllesDoor();
+    KopieerAangifteNaarIndicatie(false);
+    EXPECT_EQ(IndDatums[IndDatumGetrouwd], "n");
+    EXPECT_EQ(IndPersoon[0][11], 40000);
+    EXPECT_EQ(IndPersoon[0][107], 9000);
+    EXPECT_EQ(IndPersoon[0][12], 12000);
+    EXPECT_EQ(IndPersoon[0][123], 1500);
+    EXPECT_EQ(IndPersoon[1][11], 0);
 }

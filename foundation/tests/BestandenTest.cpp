@@ -1,4 +1,5 @@
 #include "foundation/Bestanden.h"
+#include "foundation/VitUtils.h"
 
 #include "Omgeving.h"
 #include "platform/rt/Files.h"
@@ -119,7 +120,11 @@ TEST_F(Bestanden, Searching) {
 
     rt::StringList lijst;
     lijst.add("al");
+    int verwerkt = 0;  // pending window messages run before each of the eight entries
+    ZetBerichtVerwerker([&] { ++verwerkt; });
     GetFileList(pad("z"), lijst, "*.a21v", true);
+    ZetBerichtVerwerker(nullptr);
+    EXPECT_EQ(verwerkt, 8);
     ASSERT_EQ(lijst.count(), 4);
     EXPECT_EQ(lijst[1], pad("z") + "/map.a21v/w.a21v");
     EXPECT_EQ(lijst[2], pad("z") + "/sub/y.a21v");

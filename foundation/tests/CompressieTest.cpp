@@ -9,7 +9,8 @@
 #include <random>
 #include <sstream>
 
-#include "foundation/bbShowVoortGang.h"
+#include "foundation/VitUtils.h"
+#include "foundation/VoortgangVensters.h"
 
 namespace fs = std::filesystem;
 
@@ -66,7 +67,7 @@ struct CompressieTest : ::testing::Test {
 
 TEST_F(CompressieTest, EncryptedRoundTripThrough7z) {
     const std::string z7 = sevenZip();
-    if (z7.empty()) GTEST_SKIP() << "7z is not on PATH";
+    ASSERT_FALSE(z7.empty()) << "7-Zip (7z, 7zz or 7za) is not on PATH; scripts/setup installs it";
     TCompressie c;
     rt::AnsiString fout;
     ASSERT_TRUE(c.AppendFiles("export.zip", (tmp / "uit").string(), fout, "Geheim-42", invoer())) << fout;
@@ -99,7 +100,7 @@ TEST_F(CompressieTest, EncryptedRoundTripThrough7z) {
 
 TEST_F(CompressieTest, WithoutPasswordThePlainZipOpens) {
     const std::string z7 = sevenZip();
-    if (z7.empty()) GTEST_SKIP() << "7z is not on PATH";
+    ASSERT_FALSE(z7.empty()) << "7-Zip (7z, 7zz or 7za) is not on PATH; scripts/setup installs it";
     TCompressie c;
     rt::AnsiString fout;
     ASSERT_TRUE(c.AppendFiles("plat.zip", tmp.string(), fout, "", {(tmp / "bron" / "los.txt").string()})) << fout;
@@ -159,11 +160,15 @@ struct StopNaEerste : TVoortgangVensters {
 TEST_F(CompressieTest, StopByUserWritesNothing) {
     StopNaEerste vensters;
     RegistreerVoortgangVensters(&vensters);
+    int verwerkt = 0;  // the stop handler lets pending window messages run
+    ZetBerichtVerwerker([&] { ++verwerkt; });
     TCompressie c;
     c.ToonStop = true;
     rt::AnsiString fout;
     const bool ok = c.AppendFiles("stop.zip", tmp.string(), fout, "", invoer());
     RegistreerVoortgangVensters(nullptr);
+    ZetBerichtVerwerker(nullptr);
+    EXPECT_EQ(verwerkt, 1);
     EXPECT_FALSE(ok);
     EXPECT_EQ(fout, "Gestopt door gebruiker");
     EXPECT_FALSE(fs::exists(tmp / "stop.zip"));
@@ -172,4 +177,17 @@ TEST_F(CompressieTest, StopByUserWritesNothing) {
     EXPECT_TRUE(vensters.metStop);
     EXPECT_EQ(vensters.stappen, 1);
     EXPECT_EQ(vensters.gesloten, 1);
+}
+
+TEST_F(CompressieTest, AFileSystemErrorWhileWalkingAFolderNamesTheEntry) {
+    // A link that points at itself cannot be followed, not even by root.
+    fs::create_symlink(tmp / "bron" / "map" / "sub" / "lus", tmp / "bron" / "map" / "sub" / "lus");
+    TCompressie c;
+    rt::AnsiString fout;
+    const rt::AnsiString map = (tmp / "bron" / "map").string();
+    EXPECT_FALSE(c.AppendFiles("lus.zip", tmp.string(), fout, "", {map}));
+    const std::string begin = "TCompressie.AppendFiles()AppendOneFileOrDir: \r\n" + map + "\r\n";
+    EXPECT_EQ(fout.substr(0, begin.size()), begin) << fout;
+    EXPECT_NE(fout.find("lus"), std::string::npos) << fout;  // the system's reason names the link
+    EXPECT_FALSE(fs::exists(tmp / "lus.zip"));
 }

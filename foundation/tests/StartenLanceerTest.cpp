@@ -11,6 +11,7 @@
 
 #include "foundation/Meldingen.h"
 #include "foundation/Starten.h"
+#include "foundation/VitUtils.h"
 
 namespace fs = std::filesystem;
 
@@ -67,6 +68,9 @@ struct Lancering : ::testing::Test {
     }
     void TearDown() override {
         ZetMeldingPresenter(nullptr);
+        ZetSysteemMeldingPresenter(nullptr);
+        ZetBerichtVerwerker(nullptr);
+        ZetPrinterKeuze(nullptr);
         ZetBestandKiezer(nullptr);
         ::setenv("PATH", oudPad.c_str(), 1);
         for (const char* v : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "VIT_DIR_LOCAL_APPDATA", "LP_RC"}) ::unsetenv(v);
@@ -96,6 +100,48 @@ TEST_F(Lancering, StartProgrammaReportsTheSystemError) {
     EXPECT_EQ(fout, 2);
     ASSERT_EQ(getoond.size(), 1u);
     EXPECT_EQ(getoond[0], "Kan het programma niet uitvoeren\r\n/bestaat/niet/programma");
+}
+
+TEST_F(Lancering, LaunchFailuresShowTheCommandLineUnderTheSystemBoxsCaption) {
+    struct Getoond {
+        AnsiString tekst, titel;
+        TMsgDlgType soort;
+    };
+    std::vector<Getoond> vensters;
+    ZetSysteemMeldingPresenter([&](const AnsiString& t, const AnsiString& titel, TMsgDlgType s) {
+        vensters.push_back({t, titel, s});
+    });
+    Int32 n = 0;
+    EXPECT_FALSE(StartProgramma("/bestaat/niet/programma -x", n));
+    EXPECT_FALSE(StartEnWacht("/bestaat/niet/ander", n));
+    ASSERT_EQ(vensters.size(), 2u);
+    EXPECT_EQ(vensters[0].tekst, "/bestaat/niet/programma -x");
+    EXPECT_EQ(vensters[0].titel, "Kan het programma niet uitvoeren");
+    EXPECT_EQ(vensters[0].soort, mtError);
+    EXPECT_EQ(vensters[1].tekst, "/bestaat/niet/ander");
+    EXPECT_EQ(vensters[1].titel, "Could not create process:");
+    EXPECT_TRUE(getoond.empty());  // not the program's own message box
+}
+
+TEST_F(Lancering, StartProgrammaLetsPendingWindowMessagesRunFirst) {
+    std::vector<std::string> volgorde;
+    ZetBerichtVerwerker([&] { volgorde.push_back("berichten"); });
+    ZetSysteemMeldingPresenter([&](const AnsiString&, const AnsiString&, TMsgDlgType) { volgorde.push_back("melding"); });
+    Int32 fout = -1;
+    EXPECT_TRUE(StartProgramma("true", fout));
+    EXPECT_FALSE(StartProgramma("/bestaat/niet/programma", fout));
+    EXPECT_EQ(volgorde, (std::vector<std::string>{"berichten", "berichten", "melding"}));
+}
+
+TEST_F(Lancering, PrintUsesThePrinterChosenInTheProgram) {
+    AnsiString gekozen = "Werkplek";
+    ZetPrinterKeuze([&] { return gekozen; });
+    EXPECT_TRUE(OpenOfDrukDocument(false, doc("brief.pdf")));
+    EXPECT_NE(log().find("] -d Werkplek -- " + doc("brief.pdf") + "\n"), std::string::npos) << log();
+    EXPECT_EQ(log().find("lpstat"), std::string::npos) << "the system default is not asked for";
+    gekozen.clear();  // nothing chosen: the system's default printer
+    EXPECT_TRUE(OpenOfDrukDocument(false, doc("notitie.txt")));
+    EXPECT_NE(log().find("] -d Kantoor -- " + doc("notitie.txt") + "\n"), std::string::npos) << log();
 }
 
 TEST_F(Lancering, OpenUsesTheDesktopOpenerInTheFilesFolder) {

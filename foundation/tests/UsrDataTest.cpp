@@ -252,6 +252,25 @@ TEST(UsrData, CharacterSetsAndLengths) {
     EXPECT_FALSE(ZelfdeOpslagsoort(valJN, valTekst));
 }
 
+TEST(UsrData, TheFormOfEachKindsValue) {
+    // t text, i 32-bit integer, e extended, l 64-bit integer, - retired (10, 11, 12 and 14).
+    const char vorm[AantalValTypes + 1] = "tttttttiii---e-eellt";
+    for (int k = 0; k < AantalValTypes; ++k) {
+        const auto soort = static_cast<TvalType>(k);
+        EXPECT_EQ(IsTekstSoort(soort), vorm[k] == 't') << k;
+        EXPECT_EQ(IsIntSoort(soort), vorm[k] == 'i') << k;
+        EXPECT_EQ(IsExtSoort(soort), vorm[k] == 'e') << k;
+        EXPECT_EQ(IsInt64Soort(soort), vorm[k] == 'l') << k;
+        const TvalType verwacht = k <= valJN        ? val1KarStr
+                                  : vorm[k] == 't' ? valTekst
+                                  : vorm[k] == 'i' ? valInt
+                                  : vorm[k] == 'e' ? valExt
+                                  : vorm[k] == 'l' ? valInt64
+                                                   : soort;
+        EXPECT_EQ(Opslagsoort(soort), verwacht) << k;
+    }
+}
+
 TEST(UsrData, CurrencyConversion) {
     EXPECT_EQ(EuroNaarGulden("100", 2), "220,37");
     EXPECT_EQ(GuldenNaarEuro("220,37", 2), "100,00");

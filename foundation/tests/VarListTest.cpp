@@ -1,4 +1,5 @@
 #include "foundation/VarList.h"
+#include "platform/rt/PackedCell.h"
 
 #include <gtest/gtest.h>
 
@@ -258,7 +259,7 @@ TEST_F(Binding, ARefusedCellGetsTheFocusAndItsGoToCellMessage) {
     Int32 a = 0;
     KoppelGridCelGetal(0, 0, grid, a);
     WaardeGeaccepteerd = true;
-    const std::intptr_t l = 1 << 16;  // cell (0, 0), item 1
+    const std::intptr_t l = rt::packCell(0, 0, 1);  // cell (0, 0), item 1
     FocusOpFoutiefVeld(grid, {3, l});
     EXPECT_FALSE(WaardeGeaccepteerd);
     EXPECT_EQ(grid.focused, 1);
@@ -270,6 +271,39 @@ TEST_F(Binding, ARefusedCellGetsTheFocusAndItsGoToCellMessage) {
     FocusOpFoutiefVeld(otherGrid, {3, l});       // the item belongs to another grid: refused, not focused
     EXPECT_EQ(grid.posted.size(), 1u);
     EXPECT_EQ(otherGrid.focused, 0);
+}
+
+TEST_F(Binding, ARefusedCellBeyondOneByteKeepsItsRowAndItem) {
+    // A card box has a row per card: row 300 of a grid whose cells are bound from entry 1 on.
+    FakeControl grid(IBoundControl::Soort::KolomGrid, valInt);
+    grid.columns = 1;
+    std::vector<Int32> v(302);
+    for (Int32 r = 0; r < 302; ++r) KoppelGridCelGetal(0, r, grid, v[static_cast<std::size_t>(r)]);
+    const std::intptr_t l = rt::packCell(0, 300, 301);
+    FocusOpFoutiefVeld(grid, {3, l});
+    ASSERT_EQ(grid.posted.size(), 1u);
+    EXPECT_EQ(rt::cellRow(grid.posted[0].second), 300);
+    EXPECT_EQ(rt::cellItem(grid.posted[0].second), 301);
+}
+
+TEST_F(Binding, TheLastStoreCanBeTakenBack) {
+    FakeControl edit(IBoundControl::Soort::ComboBox, valInt);
+    Int32 a = 5;
+    KoppelComboBoxGetal(edit, a);
+    Gewijzigd = false;
+    edit.value.Soort = valInt;
+    edit.value.IntWaarde = 9;
+    WaardeGewijzigd(1, &edit);
+    ASSERT_EQ(a, 9);
+    EXPECT_TRUE(Gewijzigd);
+    EXPECT_TRUE(VarList()->HerstelLaatsteOpslag());
+    EXPECT_EQ(a, 5);
+    EXPECT_FALSE(Gewijzigd);
+    EXPECT_FALSE(VarList()->HerstelLaatsteOpslag());  // once
+    WaardeGewijzigd(1, &edit);
+    VarList()->Leegmaken();  // a new registration forgets it
+    EXPECT_FALSE(VarList()->HerstelLaatsteOpslag());
+    EXPECT_EQ(a, 9);
 }
 
 }  // namespace

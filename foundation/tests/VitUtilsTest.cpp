@@ -82,3 +82,17 @@ TEST(VitUtils, ReadOnlyAndHidden) {
 }
 
 }  // namespace
+
+TEST(FoutTekstTest, TheMessageOfACaughtException) {
+    try {
+        throw EVitFouten("kapot");
+    } catch (...) {
+        EXPECT_EQ(FoutTekst(std::current_exception()), "kapot");
+    }
+    try {
+        throw 12;
+    } catch (...) {
+        EXPECT_EQ(FoutTekst(std::current_exception()), "Onbekende fout");
+    }
+    EXPECT_EQ(FoutTekst(nullptr), "Onbekende fout");
+}

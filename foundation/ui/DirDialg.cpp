@@ -23,12 +23,6 @@ namespace {
 TDirDlg* lopend = nullptr;
 constexpr int AantalRecent = 10;
 
-rt::AnsiString Trim(const rt::AnsiString& s) {
-    const auto b = s.find_first_not_of(" \t");
-    if (b == rt::AnsiString::npos) return {};
-    return s.substr(b, s.find_last_not_of(" \t") - b + 1);
-}
-
 bool BestaatMap(const rt::AnsiString& Map) { return !Map.empty() && rt::files::directoryExists(Map); }
 
 }  // namespace
@@ -92,7 +86,7 @@ void TDirDlg::ZetMap(const rt::AnsiString& Tekst) {
     if (bezig_) return;
     bezig_ = true;
     try {
-        const rt::AnsiString t = Trim(Tekst);
+        const rt::AnsiString t = rt::trim(Tekst);
         if (t.empty()) {
             GeselecteerdeMap.clear();
             ESelectedDir->clear();
@@ -154,7 +148,7 @@ void TDirDlg::BewaarRecent() {
 bool TDirDlg::closeQuery() {
     if (modalResult() != vq::mr::Ok) return true;
     Timer1->stop();
-    const rt::AnsiString map = Trim(ansi(ESelectedDir->text()));
+    const rt::AnsiString map = rt::trim(ansi(ESelectedDir->text()));
     if (!BestaatMap(map)) {
         if (map.empty()) {
             ToonMelding("Geen geldig opslaggebied gekozen", mtInformation, mbOK);

@@ -8,7 +8,7 @@
 void LeesFormGrootte(QWidget* Form, const rt::IniFile& Ini, std::string_view Sectie) {
     if (!Form || (Form->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) return;
     const QSize Scherm = vq::screenSize();
-    int W = Ini.readInteger(Sectie, "Breedte", Form->width());
+    int W = Ini.readInteger(Sectie, BreedteSleutel, Form->width());
     int H = Ini.readInteger(Sectie, "Hoogte", Form->height());
     W = std::max(30, std::min(W, Scherm.width()));
     H = std::max(30, std::min(H, Scherm.height()));
@@ -31,7 +31,7 @@ void SchrijfFormGrootte(const QWidget* Form, rt::IniFile& Ini, std::string_view 
         Gelukt = Ini.writeString(Sectie, "WindowsState", "Maximaal");
     } else {
         const QRect G = Form->geometry();
-        Gelukt = Ini.writeString(Sectie, "WindowsState", "Normaal") && Ini.writeInteger(Sectie, "Breedte", G.width()) &&
+        Gelukt = Ini.writeString(Sectie, "WindowsState", "Normaal") && Ini.writeInteger(Sectie, BreedteSleutel, G.width()) &&
                  Ini.writeInteger(Sectie, "Hoogte", G.height()) && Ini.writeInteger(Sectie, "PosX", G.x()) &&
                  Ini.writeInteger(Sectie, "PosY", G.y());
     }

@@ -4,8 +4,10 @@
 
 #include "foundation/KorvalinIni.h"
 #include "foundation/Starten.h"
+#include "foundation/VitUtils.h"
 #include "foundation/ui/bbMaakKeuze.h"
 #include "foundation/ui/bbShowVoortGang.h"
+#include "platform/qt/Application.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/Help.h"
@@ -17,12 +19,20 @@ Int32 ToonMeldingVenster(const AnsiString& Tekst, TMsgDlgType DlgType, TMsgDlgBu
     return vq::showMessageBox(Tekst, static_cast<vq::MessageKind>(soort), Knoppen, {}, HelpCtx);
 }
 
-void RegistreerMeldingVenster() { ZetMeldingPresenter(ToonMeldingVenster); }
+void RegistreerMeldingVenster() {
+    ZetMeldingPresenter(ToonMeldingVenster);
+    ZetSysteemMeldingPresenter([](const AnsiString& Tekst, const AnsiString& Titel, TMsgDlgType DlgType) {
+        const int soort = DlgType >= mtWarning && DlgType <= mtCustom ? int(DlgType) : int(mtCustom);
+        vq::showMessageBox(Tekst, static_cast<vq::MessageKind>(soort), vq::buttons::Ok, Titel);
+    });
+}
 
 void RegistreerQtDiensten() {
     vq::installFontSubstitutions();
     vq::installLocalHelp(GetHelpDir());
     RegistreerMeldingVenster();
+    ZetBerichtVerwerker(vq::processMessages);
+    ZetPrinterKeuze([] { return rt::AnsiString(vq::printer::chosen()); });
     ZetPrinterService([](const std::vector<AnsiString>& Regels) {
         vq::printer::printTextLines(Regels, "Courier New", 8);
     });

@@ -1,17 +1,5 @@
 #include "foundation/ui/UsrDataCel.h"
 
-namespace {
-
-bool IsTekstSoort(TvalType Soort) { return Soort <= valJaarStr || Soort == valTekstMetAcc; }
-
-rt::AnsiString Trim(const rt::AnsiString& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == rt::AnsiString::npos) return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-}  // namespace
-
 void TekenWaardeInCel(const rt::AnsiString& Tekst, const vq::Rect& Rect, vq::Canvas& Canvas, int DX, int DY,
                       TvalType Soort, TValutaDisp ValutaDisp, const rt::AnsiString& ValutaTekst) {
     if (IsTekstSoort(Soort) || Tekst.empty()) {
@@ -23,7 +11,7 @@ void TekenWaardeInCel(const rt::AnsiString& Tekst, const vq::Rect& Rect, vq::Can
     else if (ValutaDisp == vdSpeciaal) symbool = ValutaTekst;
     rt::AnsiString tekst = Tekst;
     if (!symbool.empty() && tekst.compare(0, symbool.size(), symbool) == 0) tekst.erase(0, symbool.size());
-    tekst = Trim(tekst);
+    tekst = rt::trim(tekst);
     const int x = Rect.right - Canvas.textWidth(tekst) - DX;
     Canvas.textRect(Rect, x, Rect.top + DY, tekst);
     if (symbool.empty()) return;

@@ -160,7 +160,13 @@ const TVensterRanden& VensterRanden() {
 
 void PrintScherm(QWidget* Form) {
     if (!Form) return;
-    const QImage beeld = Form->grab().toImage();
-    if (ToonMelding("Afdruk scherm naar " + vq::printer::current() + "?", mtConfirmation, mbOKCancel) != mrOk) return;
-    vq::printer::printImage(beeld, vq::ansi(Form->windowTitle()));
+    try {
+        vq::printer::ensureAvailable();  // no question about printing on nothing
+        const QImage beeld = Form->grab().toImage();
+        if (ToonMelding("Afdruk scherm naar " + vq::printer::current() + "?", mtConfirmation, mbOKCancel) != mrOk)
+            return;
+        vq::printer::printImage(beeld, vq::ansi(Form->windowTitle()));
+    } catch (const std::exception& e) {
+        ToonMelding(e.what(), mtError, mbOK);
+    }
 }

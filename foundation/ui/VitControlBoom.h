@@ -52,6 +52,7 @@ void ZetVisibleVoorTags(bool Zichtbaar, const TTags& Tags, QObject* Eigenaar);
 void ZetEnabledVoorTags(bool Aan, const TTags& Tags, QObject* Eigenaar);
 
 // Prints what the form shows on the screen, stretched to the page, after the user confirms the printer.
+// A printer failure, or no printer at all (then without the question), is shown as an error.
 void PrintScherm(QWidget* Form);
 
 // The window-frame sizes dialogs size themselves with, taken once.

@@ -53,13 +53,23 @@ std::intptr_t ZendAan(QWidget* Ouder, std::uint32_t Bericht) {
 TVitForm::TVitForm(QWidget* Parent) : vq::Form(Parent) { (void)zenderGeregistreerd; }
 
 TVitForm::~TVitForm() {
-    if (Zelfstandig && HuidigForm == this) HuidigForm = nullptr;
+    // A dialog becomes the current form too when it binds its controls; none may outlive it there.
+    if (HuidigForm == this) HuidigForm = nullptr;
+}
+
+void TVitForm::AfbouwenInDestructor() noexcept {
+    try {
+        Afbouwen();
+    } catch (...) {
+        vq::handleException(std::current_exception());
+    }
 }
 
 void TVitForm::Opbouwen() {
     if (opgebouwd_) return;
     opgebouwd_ = true;
     Construeer();
+    runLoaded();
 }
 
 void TVitForm::Construeer() {
@@ -127,7 +137,10 @@ void TDummyButton::focusInEvent(QFocusEvent* e) {
 
 TVitBasisForm::TVitBasisForm(QWidget* Parent) : TVitForm(Parent) {}
 
-TVitBasisForm::~TVitBasisForm() { Afbouwen(); }
+TVitBasisForm::~TVitBasisForm() {
+    // After RuimGegevensOp (run by TGebouwdeForm) and before the TVitForm part goes.
+    delete DummyKnop;
+}
 
 void TVitBasisForm::Construeer() {
     RefocusNodig = false;
@@ -142,6 +155,8 @@ void TVitBasisForm::Construeer() {
     DummyKnop->setEnabled(true);
     DummyKnop->setVisible(true);
     InitGegevens();
+    // The controls made so far finish loading before the first cycle shows values in them.
+    runLoaded();
     if (Zelfstandig) Herbouw();
 }
 
@@ -311,7 +326,12 @@ void TVitBasisForm::Herfocus() {
         if (!Doel) Doel = DummyKnop;
     }
     FocusDoel = Doel;
-    DummyKnop->setEnabled(Doel == DummyKnop);
+    if (DummyKnop) DummyKnop->setEnabled(Doel == DummyKnop);
+    if (!Doel) {
+        // A form that was never built has no dummy button to fall back on.
+        RefocusNodig = false;
+        return;
+    }
     if (IsGrid(Doel)) vq::sendMessage(Doel, vq::msg::GoToCell, static_cast<std::uintptr_t>(vq::componentIndex(Doel)), 0);
     if (auto* Ouder = AlsBound(Doel->parentWidget()); Ouder && Ouder->ControlSoort() == IBoundControl::Soort::RadioGroup)
         Doel = Doel->parentWidget();
@@ -324,12 +344,6 @@ void HerbouwMetFocus(TVitBasisForm& Form, bool MetFocus) { Form.HerbouwMetFocus(
 void ResetUpdateStatus(TVitBasisForm& Form) { Form.ResetUpdateStatus(); }
 void VoerUpdateUit(TVitBasisForm& Form) { Form.VoerUpdateUit(); }
 
-void FormVernietiger::operator()(TVitForm* Form) const {
-    if (!Form) return;
-    Form->Afbouwen();
-    delete Form;
-}
-
 namespace {
 RekenmachineFabriek& fabriek() {
     static RekenmachineFabriek f;
@@ -339,15 +353,36 @@ RekenmachineFabriek& fabriek() {
 
 void ZetRekenmachineFabriek(RekenmachineFabriek Fabriek) { fabriek() = std::move(Fabriek); }
 
-void ToonRekenmachine(TVitBasisForm& Form) {
-    if (!fabriek()) return;
-    std::unique_ptr<vq::Form> Rekenaar = fabriek()(&Form);
-    if (!Rekenaar) return;
-    vq::setOwner(Rekenaar.get(), &Form);
-    QWidget* Actief = Form.activeControl();
-    if (auto* R = dynamic_cast<IRekenmachine*>(Rekenaar.get()); R && Actief && IsGrid(Actief)) R->ZetPlakDoel(Actief);
+namespace {
+
+int RunRekenmachine(QWidget* Eigenaar, QWidget* PlakDoel, bool MetStart, char Operator, const AnsiString& Start) {
+    if (!fabriek()) return 0;
+    std::unique_ptr<vq::Form> Rekenaar = fabriek()(Eigenaar);
+    if (!Rekenaar) return 0;
+    vq::setOwner(Rekenaar.get(), Eigenaar);
+    if (auto* R = dynamic_cast<IRekenmachine*>(Rekenaar.get())) {
+        if (PlakDoel) R->ZetPlakDoel(PlakDoel);
+        if (MetStart) R->StartMetWaarde(Operator, Start);
+    }
     vq::component(Rekenaar.get()).helpContext = 102;
-    vq::runModal(std::move(Rekenaar));
+    return vq::runModal(std::move(Rekenaar));
+}
+
+}  // namespace
+
+void ToonRekenmachine(TVitBasisForm& Form) {
+    QWidget* Actief = Form.activeControl();
+    RunRekenmachine(&Form, Actief && IsGrid(Actief) ? Actief : nullptr, false, 0, {});
+}
+
+int ToonRekenmachine(QWidget* Eigenaar, QWidget* PlakDoel, char Operator, const AnsiString& Start) {
+    return RunRekenmachine(Eigenaar, PlakDoel, true, Operator, Start);
+}
+
+void MeldInvoerFocus(QWidget* Control) {
+    if (!HuidigForm) return;
+    QWidget* Referentie = Control;
+    vq::sendMessage(HuidigForm, vq::msg::InputControlFocused, reinterpret_cast<std::uintptr_t>(&Referentie), 0);
 }
 
 void TVitBasisForm::Rekenmachine() { ToonRekenmachine(*this); }

@@ -4,8 +4,10 @@
 // control, put the focus back where the user expects it.
 //
 // The class library calls virtual operations from its constructors and destructors and reaches the
-// subclass's overrides; C++ does not. Forms are therefore built in two steps: the constructor, then
-// Opbouwen (CreeerForm does both, and its deleter runs Afbouwen before the destructor).
+// subclass's overrides; C++ does not. Forms are therefore built in two steps, the constructor and then
+// Opbouwen (CreeerForm does both), and torn down by TGebouwdeForm, the most-derived class of every form,
+// whose destructor runs Afbouwen while the whole form still exists. Every way a form dies (its FormPtr,
+// runModal, its Qt parent, its owner, the application at program end, a plain delete) runs it once.
 #include <QPointer>
 #include <QPushButton>
 #include <cstdint>
@@ -40,9 +42,11 @@ public:
     explicit TVitForm(QWidget* Parent = nullptr);
     ~TVitForm() override;
 
-    // The construction steps that call virtual operations; runs once.
+    // The construction steps that call virtual operations, then the after-loading step of the form's
+    // controls (vq::Form::runLoaded; an entry form runs it before its first update cycle); runs once.
     void Opbouwen();
-    // The destruction steps that call virtual operations; runs once.
+    // The destruction steps that call virtual operations; runs once. The destructor of TGebouwdeForm
+    // runs it; calling it earlier is allowed.
     virtual void Afbouwen() {}
 
     bool Bezig = false;               // handling a field-changed message
@@ -67,6 +71,15 @@ protected:
     bool closeQuery() override;
 
 private:
+    // Only TGebouwdeForm can name this type, so only it can override AlleenViaCreeerForm: a form class
+    // is abstract until TGebouwdeForm completes it, and "new TMijnForm" does not compile.
+    class Sleutel {};
+    virtual void AlleenViaCreeerForm(Sleutel) = 0;
+    // Afbouwen from a destructor: an exception goes to the application's handler.
+    void AfbouwenInDestructor() noexcept;
+    template <class>
+    friend class TGebouwdeForm;
+
     bool opgebouwd_ = false;
 };
 
@@ -89,7 +102,7 @@ public:
     bool Sluitend = false;            // set by the main window when it closes: no more cycles or refocus
     std::uint8_t UpdateStatus = 7;
     bool RefocusNodig = false;
-    TDummyButton* DummyKnop = nullptr;
+    TDummyButton* DummyKnop = nullptr;  // made by Opbouwen
 
     // The virtual operations, in slot order.
     virtual void InitGegevens() {}
@@ -148,24 +161,50 @@ public:
     virtual ~IRekenmachine() = default;
     // The window its paste button sends the result to; enables that button.
     virtual void ZetPlakDoel(QWidget* Doel) = 0;
+    // The start of a calculation typed in a cell: the operator key (0 for none) and the cell's text.
+    virtual void StartMetWaarde(char /*Operator*/, const AnsiString& /*Waarde*/) {}
 };
 using RekenmachineFabriek = std::function<std::unique_ptr<vq::Form>(QWidget* Eigenaar)>;
 void ZetRekenmachineFabriek(RekenmachineFabriek Fabriek);
 // Creates the calculator owned by the form, with the form's active column grid as paste target and help
 // context 102, runs it modally and destroys it. Nothing happens before a calculator is registered.
 void ToonRekenmachine(TVitBasisForm& Form);
+// The same for a cell editor: owned by Eigenaar, pasting to PlakDoel, started with the operator and the
+// text. Returns the modal result, 0 when no calculator is registered.
+int ToonRekenmachine(QWidget* Eigenaar, QWidget* PlakDoel, char Operator, const AnsiString& Start);
 
-// Deletes a form after its destruction steps.
-struct FormVernietiger {
-    void operator()(TVitForm* Form) const;
-};
+// The calculator's result for the grid it pastes into (read on the calculator-result message).
+inline AnsiString Rekenresultaat;
+
+// An own input control got the focus: tells the current form (0x5A2; WParam points to a variable that
+// holds the control).
+void MeldInvoerFocus(QWidget* Control);
+
+// The most-derived class of every form. C++ reaches a subclass's overrides only until the subclass's own
+// destructor starts, so the destruction steps (RuimGegevensOp) run here, before any part of the form is
+// gone, whoever deletes it. CreeerForm makes one and builds it; constructed directly, it is not built.
 template <class T>
-using FormPtr = std::unique_ptr<T, FormVernietiger>;
+class TGebouwdeForm final : public T {
+public:
+    using T::T;
+    ~TGebouwdeForm() override { this->AfbouwenInDestructor(); }
+
+private:
+    void AlleenViaCreeerForm(TVitForm::Sleutel) override {}
+};
+
+// A form is deleted like any object: its destructor runs the destruction steps.
+template <class T>
+using FormPtr = std::unique_ptr<T>;
+// Kept for callers that name it: deletes the form.
+struct FormVernietiger {
+    void operator()(TVitForm* Form) const { delete Form; }
+};
 
 // Creates a form and runs its construction steps.
 template <class T, class... A>
 FormPtr<T> CreeerForm(A&&... Args) {
-    FormPtr<T> Form(new T(std::forward<A>(Args)...));  // owned by the returned pointer from here on
+    FormPtr<T> Form(new TGebouwdeForm<T>(std::forward<A>(Args)...));  // owned by the returned pointer
     Form->Opbouwen();
     return Form;
 }

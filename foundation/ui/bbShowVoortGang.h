@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <functional>
 
-#include "foundation/bbShowVoortGang.h"
+#include "foundation/VoortgangVensters.h"
 #include "platform/qt/Form.h"
 
 class TfrmShowVoortGang : public vq::Form {

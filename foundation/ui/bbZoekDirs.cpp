@@ -1,5 +1,6 @@
 #include "foundation/ui/bbZoekDirs.h"
 
+#include <QCloseEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -231,6 +232,11 @@ std::vector<rt::AnsiString> TfrmZoekDirs::PrintRegels() const {
     r.emplace_back();
     for (int i = 0; i < lbGevonden->count(); ++i) r.push_back("     " + ansi(lbGevonden->item(i)->text()));
     return r;
+}
+
+void TfrmZoekDirs::closeEvent(QCloseEvent* e) {
+    StopZoeken();
+    vq::Form::closeEvent(e);
 }
 
 void TfrmZoekDirs::Kies() {

@@ -42,6 +42,8 @@ public:
 protected:
     void doShow() override;
     void activate() override;
+    // Closing the window by its frame during a walk stops it as "Stop" does.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void Kies();

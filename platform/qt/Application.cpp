@@ -8,17 +8,22 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPixmap>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 #include "platform/qt/Component.h"
 #include "platform/qt/Form.h"
 #include "platform/qt/MessageBox.h"
+#include "platform/qt/Tekst.h"
 #include "platform/rt/Cp1252.h"
+#include "platform/rt/Process.h"
 
 namespace vq {
 namespace {
@@ -31,6 +36,10 @@ struct State {
     int pixelsPerInch = 96;
     QSize screenSize;
     Cursor cursor = Cursor::Default;
+    std::map<std::string, std::pair<QImage, QPoint>> cursorResources;
+    std::map<Cursor, std::pair<QImage, QPoint>> cursorShapes;  // loaded from a resource
+    int colourDepth = 0;  // 0: the screen's
+    int hintPause = -1;   // -1: the style's own
     std::function<void()> onActivate, onDeactivate;
     ExceptionHandler exceptionHandler;
     std::string helpFile;
@@ -87,7 +96,7 @@ bool contains(const QWidget* a, const QWidget* b) { return a == b || (a && a->is
 // The form's focused control moves to control: exits from the old one up to the common parent, then enters
 // down to the new one. A focus change made by one of these handlers ends this move.
 void setFocusedControl(QWidget* window, QWidget* control) {
-    if (control != window) component(window).activeControl = control;
+    if (control != window) component(window).activeControl = controlFor(control);
     auto& cs = component(control);
     if (cs.focusing) return;  // the move to this control is under way (e.g. reactivation after a message box)
     ++focusCount(window);
@@ -180,6 +189,17 @@ private:
         flushPostedMessages();
         QPointer<QWidget> guard(w);
         KeyInfo k = keyInfoOf(*e);
+        // 0. the popup-menu shortcuts of the focused control and its parents
+        if (k.key) {
+            for (QWidget* c = w; c; c = c->parentWidget()) {
+                if (auto* d = findComponentData(c); d && d->hooks.onPopupShortCut) {
+                    auto hook = d->hooks.onPopupShortCut;  // the item may replace the handler
+                    if (hook(k)) return true;
+                }
+                if (c->isWindow() || !guard) break;
+            }
+            if (!guard) return true;
+        }
         // 1. the form's shortcuts
         if (f->isShortCut(*e)) return true;
         // 2. child-key notification up the parent chain
@@ -193,17 +213,19 @@ private:
         switch (k.key) {
             case vk::Tab: mask = dlgc::WantTab; break;
             case vk::Left: case vk::Right: case vk::Up: case vk::Down: mask = dlgc::WantArrows; break;
-            case vk::Return: case vk::Escape: mask = dlgc::WantAllKeys; break;
+            case vk::Return: mask = dlgc::WantAllKeys | dlgc::WantEnter; break;
+            case vk::Escape: mask = dlgc::WantAllKeys; break;
             default: break;
         }
         const unsigned code = dialogCodeOf(w);
         if (mask && !(code & mask) && f->dialogKey(k, w)) return true;
-        // 4. the form's key preview, 5. the control
-        if (f->keyPreview() && w != f) {
+        // 4. the form's key preview, 5. the control; a key without a Windows number has no key-down step
+        // (a handler's 0 means "swallowed", which such a key would otherwise always be)
+        if (k.key && f->keyPreview() && w != f) {
             f->keyDown(k);
             if (!k.key || !guard) return true;
         }
-        if (auto* d = findComponentData(w); d && d->hooks.onKeyDown) {
+        if (auto* d = findComponentData(w); k.key && d && d->hooks.onKeyDown) {
             d->hooks.onKeyDown(k);
             if (!k.key || !guard) return true;
         }
@@ -243,6 +265,7 @@ private:
         Form* f = topForm(w);
         if (!f) return false;
         KeyInfo k = keyInfoOf(*e);
+        if (!k.key) return false;
         if (f->keyPreview() && w != f) {
             f->keyUp(k);
             if (!k.key) return true;
@@ -263,6 +286,10 @@ EventRouter* theRouter = nullptr;
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     theApp = this;
     setQuitOnLastWindowClosed(false);
+    std::vector<std::string> parameters;
+    const QStringList args = arguments();
+    for (qsizetype i = 1; i < args.size(); ++i) parameters.push_back(ansi(args[i]));
+    rt::process::setProgramParameters(std::move(parameters));
     theRouter = new EventRouter;  // a Qt child of the application
     theRouter->setParent(this);
     installEventFilter(theRouter);
@@ -273,6 +300,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 Application::~Application() {
+    // The forms and components the application owns die with it, while the window system still runs,
+    // so their own clean-up runs at program end.
+    destroyOwnedComponents(this);
     theApp = nullptr;
     theRouter = nullptr;
 }
@@ -299,6 +329,17 @@ bool Application::notify(QObject* receiver, QEvent* event) {
         return false;
     }
 }
+
+namespace {
+int beeps = 0;
+}
+
+void beep() {
+    ++beeps;
+    if (!qEnvironmentVariableIsSet("VIT_TESTING")) QApplication::beep();
+}
+
+int beepCount() { return beeps; }
 
 void processMessages() {
     flushPostedMessages();
@@ -376,6 +417,12 @@ void showHelpPage(const std::string& fileAndAnchor) { showHelp({HelpRequest::Pag
 void setCursor(Cursor c) {
     state().cursor = c;
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    if (c == Cursor::Default) return;
+    if (auto it = state().cursorShapes.find(c); it != state().cursorShapes.end()) {
+        QApplication::setOverrideCursor(QCursor(QPixmap::fromImage(it->second.first), it->second.second.x(),
+                                                it->second.second.y()));
+        return;
+    }
     Qt::CursorShape shape = Qt::ArrowCursor;
     switch (c) {
         case Cursor::Default: return;
@@ -393,6 +440,54 @@ void setCursor(Cursor c) {
 
 Cursor cursor() { return state().cursor; }
 
+void registerCursorResource(const std::string& name, const QImage& image, QPoint hotSpot) {
+    state().cursorResources[name] = {image, hotSpot};
+}
+
+void unregisterCursorResource(const std::string& name) { state().cursorResources.erase(name); }
+
+bool loadCursorResource(const std::string& name, Cursor as) {
+    const auto it = state().cursorResources.find(name);
+    if (it == state().cursorResources.end() || it->second.first.isNull()) return false;
+    state().cursorShapes[as] = it->second;
+    if (state().cursor == as) setCursor(as);
+    return true;
+}
+
+void resetCursorShape(Cursor c) {
+    state().cursorShapes.erase(c);
+    if (state().cursor == c) setCursor(c);
+}
+
+QImage cursorImage(Cursor c) {
+    const auto it = state().cursorShapes.find(c);
+    return it == state().cursorShapes.end() ? QImage() : it->second.first;
+}
+
+namespace {
+
+// The hint pause is a style hint: a proxy over the application's style answers it.
+class HintPauseStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ToolTip_WakeUpDelay && state().hintPause >= 0) return state().hintPause;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+}  // namespace
+
+void setHintPause(int milliseconds) {
+    state().hintPause = milliseconds < 0 ? 0 : milliseconds;
+    if (qApp && !dynamic_cast<HintPauseStyle*>(QApplication::style())) QApplication::setStyle(new HintPauseStyle);
+}
+
+int hintPause() {
+    return QApplication::style() ? QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay) : state().hintPause;
+}
+
 int pixelsPerInch() { return state().pixelsPerInch; }
 void setPixelsPerInch(int ppi) { state().pixelsPerInch = ppi; }
 
@@ -404,7 +499,10 @@ QSize screenSize() {
     return s ? s->geometry().size() : QSize(1024, 768);
 }
 
+void setColourDepth(int bits) { state().colourDepth = bits < 0 ? 0 : bits; }
+
 int colourDepth() {
+    if (state().colourDepth > 0) return state().colourDepth;
     auto* s = QGuiApplication::primaryScreen();
     return s ? s->depth() : 32;
 }

@@ -4,6 +4,8 @@
 // screen (cursor with assignment semantics, pixels per inch, monitor work area, active form).
 #include <QApplication>
 #include <QEventLoop>
+#include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <exception>
 #include <functional>
@@ -28,6 +30,7 @@ using HelpViewer = std::function<void(const HelpRequest&)>;
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
+    // Destroys the components the application owns (setOwner(obj, the application)), the last first.
     ~Application() override;
 
     static Application* instance();
@@ -38,6 +41,10 @@ public:
     // Every event entry point ends here: no exception unwinds through Qt.
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// The warning sound of a refused key or click (MessageBeep(0)); counted, so that tests can see it.
+void beep();
+int beepCount();
 
 // Handles all pending events and posted messages, then returns. Re-entrant; callers must tolerate it.
 void processMessages();
@@ -81,6 +88,19 @@ enum class Cursor { Default, Arrow, Wait, No, HandPoint, IBeam, SizeWE, SizeNS, 
 // One assignable value: setting replaces whatever was set before; Default clears every override.
 void setCursor(Cursor c);
 Cursor cursor();
+// The program's cursor images by name (its cursor resources), and the loading of one as the shape of a
+// cursor value. Loading fails (false, the shape unchanged) when no image of that name is registered.
+void registerCursorResource(const std::string& name, const QImage& image, QPoint hotSpot);
+void unregisterCursorResource(const std::string& name);
+bool loadCursorResource(const std::string& name, Cursor as);
+// Back to the desktop's own shape for the value.
+void resetCursorShape(Cursor c);
+// The image a cursor value shows when it was loaded from a resource; null otherwise.
+QImage cursorImage(Cursor c);
+
+// The pause before a hint (tool tip) shows, in milliseconds; through the application's style.
+void setHintPause(int milliseconds);
+int hintPause();
 
 // 96 unless a test sets another value (Qt works in device-independent pixels).
 int pixelsPerInch();
@@ -88,7 +108,9 @@ void setPixelsPerInch(int ppi);
 // The primary screen's size; a test may set another (an empty size returns to the real one).
 QSize screenSize();
 void setScreenSize(QSize size);
+// Bits per pixel of the primary screen; a test may force another value (0 returns to the real one).
 int colourDepth();
+void setColourDepth(int bits);
 // The work area of the monitor that shows w (the primary monitor for none).
 QRect monitorWorkArea(const QWidget* w = nullptr);
 // The active top-level form, nullptr when the active window is not a form.

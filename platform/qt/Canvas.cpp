@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPalette>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/rt/Cp1252.h"
@@ -105,6 +106,15 @@ void Canvas::lineTo(int x, int y) {
     const QPoint from = pos_, to(x, y);
     pos_ = to;
     if (penStyle_ == PenStyle::Clear || from == to) return;
+    if (penWidth_ <= 1 && penStyle_ == PenStyle::Solid && (from.x() == to.x() || from.y() == to.y())) {
+        // A horizontal or vertical line: the same pixels (the end point left out) as one rectangle.
+        const QPoint last = from.x() == to.x() ? QPoint(to.x(), to.y() + (to.y() > from.y() ? -1 : 1))
+                                               : QPoint(to.x() + (to.x() > from.x() ? -1 : 1), to.y());
+        p_->fillRect(QRect(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
+                           QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y()))),
+                     toQColor(penColor_));
+        return;
+    }
     p_->save();
     p_->setRenderHint(QPainter::Antialiasing, false);
     if (penWidth_ <= 1 && penStyle_ == PenStyle::Solid) {

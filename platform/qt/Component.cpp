@@ -99,7 +99,22 @@ int tag(const QObject* obj) {
 
 void setTag(QObject* obj, int t) { component(obj).tag = t; }
 
+void loaded(QObject* obj) {
+    auto* d = findComponentData(obj);
+    if (!d || d->loaded || !d->hooks.onLoaded) return;  // without a handler there is nothing to run
+    d->loaded = true;
+    auto hook = d->hooks.onLoaded;
+    hook();
+}
+
 // ---- controls
+
+void setHostControl(QWidget* w, QWidget* host) { component(w).host = host; }
+
+QWidget* controlFor(QWidget* w) {
+    if (auto* d = findComponentData(w); d && d->host) return d->host;
+    return w;
+}
 
 bool isWindowed(const QWidget* w) {
     if (!w) return false;
@@ -190,6 +205,17 @@ bool selectNext(QWidget* root, QWidget* current, bool forward, bool checkTabStop
     return true;
 }
 
+void bringToFront(QWidget* w) {
+    QWidget* parent = w ? w->parentWidget() : nullptr;
+    if (!parent) {
+        if (w) w->raise();
+        return;
+    }
+    auto list = tabList(parent);
+    component(parent).tabOrder.assign(list.begin(), list.end());
+    w->raise();
+}
+
 QWidget* focusedControl(const QWidget* window) {
     auto* d = findComponentData(window);
     return d ? d->focusedControl.data() : nullptr;
@@ -198,6 +224,19 @@ QWidget* focusedControl(const QWidget* window) {
 QWidget* activeControl(const QWidget* window) {
     auto* d = findComponentData(window);
     return d ? d->activeControl.data() : nullptr;
+}
+
+void stackWindowless(QWidget* w) {
+    QWidget* parent = w ? w->parentWidget() : nullptr;
+    if (!parent) return;
+    w->raise();
+    for (QObject* o : parent->children()) {
+        auto* s = qobject_cast<QWidget*>(o);
+        if (s && s != w && !s->isWindow() && isWindowed(s)) {
+            w->stackUnder(s);
+            return;
+        }
+    }
 }
 
 }  // namespace vq

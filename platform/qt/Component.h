@@ -21,9 +21,18 @@ struct ControlHooks {
     std::function<void(char&)> onKeyPress;  // set the character to 0 to swallow
     // A key of this control or one of its children, before the dialog keys; true when handled.
     std::function<bool(const KeyInfo&, QWidget* sender)> onChildKey;
+    // A shortcut of the control's popup menu: runs the item and returns true. The key router asks the
+    // focused control and its parents first, before the form's shortcuts, as the class library checks
+    // the popup menus of the focused control and its parents first.
+    std::function<bool(const KeyInfo&)> onPopupShortCut;
     // The dialog code (dlgc::...) that says which dialog keys the control wants for itself.
     std::function<unsigned()> dialogCode;
     std::function<bool(Message&)> onMessage;  // true when handled (m.result is the answer)
+    // The after-loading step: runs once, after the form that holds the control has been built.
+    std::function<void()> onLoaded;
+    // The form's change of scale by M / D (scaleBy), after the control's bounds and font were scaled: an
+    // own control scales what lies inside it (row heights, its own children). Its children are left to it.
+    std::function<void(int M, int D)> onChangeScale;
 };
 
 class ComponentData {
@@ -34,6 +43,10 @@ public:
     int helpContext = 0;
     ControlHooks hooks;
     // Control settings; unset values follow the widget's kind.
+    bool loaded = false;  // the after-loading step has run
+    // An in-place child that works for another control (a grid's cell editor): while it has the focus, that
+    // control is the form's active control, and focus moves count from it.
+    QPointer<QWidget> host;
     int tabStop = -1;   // -1 default, 0 no, 1 yes
     int windowed = -1;  // -1 default (labels are not windowed), 0 no, 1 yes
     std::vector<QPointer<QWidget>> tabOrder;  // explicit order of this parent's children, when changed
@@ -72,7 +85,15 @@ T* create(QObject* owner, P* parent) {
     return obj;
 }
 
+// Runs obj's after-loading handler, once in its life; later calls do nothing.
+void loaded(QObject* obj);
+
 // ---- controls: tab order and focus
+
+// Makes host the control that the in-place child w works for (see ComponentData::host).
+void setHostControl(QWidget* w, QWidget* host);
+// The control that stands for w in the focus protocol: its host, or w itself.
+QWidget* controlFor(QWidget* w);
 
 bool isWindowed(const QWidget* w);
 void setWindowed(QWidget* w, bool windowed);
@@ -94,9 +115,17 @@ QWidget* findNextControl(const QWidget* root, const QWidget* current, bool forwa
                          bool checkParent);
 // findNextControl with checkParent = !checkTabStop, then focuses the result. False when none was found.
 bool selectNext(QWidget* root, QWidget* current, bool forward, bool checkTabStop);
+// Raises w above its siblings without moving it in its parent's tab order (Qt's raise also reorders the
+// children, which the tab order follows).
+void bringToFront(QWidget* w);
 // The top-level window's focused control, as the focus protocol tracks it (nullptr before any).
 QWidget* focusedControl(const QWidget* window);
 // The control the window last chose for the focus (its active control).
 QWidget* activeControl(const QWidget* window);
+
+// Puts a control without a window of its own (a label, a line, a grid's frame) in front of its windowless
+// siblings and behind every windowed one: in the class library such a control is painted on its parent
+// and never covers a windowed control. The tab order is left alone (windowless controls are not in it).
+void stackWindowless(QWidget* w);
 
 }  // namespace vq

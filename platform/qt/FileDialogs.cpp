@@ -4,12 +4,16 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontComboBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPushButton>
 
 #include "platform/qt/Application.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/Form.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/rt/Cp1252.h"
 #include "platform/qt/Tekst.h"
@@ -127,6 +131,33 @@ bool folderDialog(const std::string& title, const std::string& startDir, std::st
     if (!startDir.empty()) d.setDirectory(qs(startDir));
     if (run(d) != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
     folder = ansi(d.selectedFiles().front());
+    return true;
+}
+
+bool fontFaceDialog(QWidget* parent, std::string& face, int pointSize) {
+    Form d(parent);
+    d.setWindowFlag(Qt::Dialog, true);
+    d.setWindowTitle(QStringLiteral("Lettertype"));
+    auto* box = new QFontComboBox(&d);
+    box->setObjectName("Lettertype");
+    box->setWritingSystem(QFontDatabase::Latin);
+    QFont f = makeFont(face, pointSize > 0 ? pointSize : 9);
+    box->setCurrentFont(f);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &d);
+    ok->setObjectName("OK");
+    auto* cancel = new QPushButton(QStringLiteral("Annuleren"), &d);
+    cancel->setObjectName("Annuleren");
+    auto* grid = new QGridLayout(&d);
+    grid->addWidget(box, 0, 0, 1, 2);
+    grid->addWidget(ok, 1, 0);
+    grid->addWidget(cancel, 1, 1);
+    d.setDefaultButton(ok);
+    d.setCancelButton(cancel);
+    QObject::connect(ok, &QPushButton::clicked, &d, [&d] { d.setModalResult(mr::Ok); });
+    QObject::connect(cancel, &QPushButton::clicked, &d, [&d] { d.setModalResult(mr::Cancel); });
+    if (d.showModal() != mr::Ok) return false;
+    // The Windows faces stand in by other families: an unchanged choice keeps the face's own name.
+    if (box->currentFont().family() != f.family()) face = ansi(box->currentFont().family());
     return true;
 }
 

@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+class QWidget;
+
 namespace vq {
 
 struct FileDialogOptions {
@@ -34,6 +36,11 @@ bool openFileDialog(FileDialogOptions& options, std::vector<std::string>& files)
 bool saveFileDialog(FileDialogOptions& options, std::string& file);
 // A folder; true with the full name when the user confirms.
 bool folderDialog(const std::string& title, const std::string& startDir, std::string& folder);
+
+// The font dialog limited to one size: only the face can be chosen, among the installed faces that
+// write Latin text. True with the face chosen when the user confirms. The dialog is a modal form whose
+// face box is named "Lettertype" and whose buttons "OK" and "Annuleren".
+bool fontFaceDialog(QWidget* parent, std::string& face, int pointSize);
 
 // Clipboard text, converted between Windows-1252 and the desktop's Unicode.
 void setClipboardText(const std::string& text);

@@ -4,6 +4,12 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGroupBox>
+#include <QLayout>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
@@ -11,6 +17,11 @@
 
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
+#include "platform/rt/Checked.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
 
 namespace vq {
 
@@ -105,6 +116,25 @@ void Form::help(QWidget* focused) {
         }
 }
 
+namespace {
+
+void loadChildren(QWidget* parent) {
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || dynamic_cast<Form*>(w)) continue;
+        loaded(w);
+        loadChildren(w);
+    }
+}
+
+}  // namespace
+
+void Form::runLoaded() {
+    for (QObject* c : components(this))
+        if (!dynamic_cast<Form*>(c)) loaded(c);
+    loadChildren(this);
+}
+
 void Form::setDefaultButton(QAbstractButton* b) { defaultButton_ = b; }
 void Form::setCancelButton(QAbstractButton* b) { cancelButton_ = b; }
 
@@ -137,6 +167,8 @@ bool Form::event(QEvent* e) {
 
 void Form::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    // A form that was not built through the framework's two steps loads its controls at its first show.
+    runLoaded();
     doShow();
     if (isWindow() && !focusWidget())
         if (QWidget* first = firstControl()) first->setFocus(Qt::OtherFocusReason);
@@ -184,6 +216,87 @@ int Form::showModal() {
     hide();
     setWindowModality(Qt::NonModal);
     return modalResult_;
+}
+
+namespace {
+
+struct ScaleStep {
+    QPointer<QWidget> w;
+    QRect bounds;
+    bool moveAndSize = false;  // a control placed by its own bounds (no layout of the parent)
+    bool root = false;
+    QFont font;
+    bool ownSize = false;      // the font's size is set on the control itself
+};
+
+// The controls the walk goes into.
+std::vector<QWidget*> containedControls(QWidget* w) {
+    std::vector<QWidget*> out;
+    if (auto* sa = qobject_cast<QScrollArea*>(w)) {
+        if (sa->widget()) out.push_back(sa->widget());
+        return out;
+    }
+    if (auto* tw = qobject_cast<QTabWidget*>(w)) {
+        for (int i = 0; i < tw->count(); ++i) out.push_back(tw->widget(i));
+        return out;
+    }
+    const QMetaObject* m = w->metaObject();
+    const bool container = m == &QWidget::staticMetaObject || m == &QFrame::staticMetaObject ||
+                           dynamic_cast<Form*>(w) || qobject_cast<QGroupBox*>(w) || qobject_cast<QStackedWidget*>(w) ||
+                           qobject_cast<QSplitter*>(w);
+    if (!container) return out;
+    for (QObject* o : w->children())
+        if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow()) out.push_back(c);
+    return out;
+}
+
+void collectScale(QWidget* w, bool root, std::vector<ScaleStep>& steps, std::set<QWidget*>& seen,
+                  std::vector<QPointer<QWidget>>& hooks) {
+    if (!seen.insert(w).second) return;
+    ScaleStep s;
+    s.w = w;
+    s.root = root;
+    s.bounds = w->geometry();
+    const QWidget* parent = w->parentWidget();
+    s.moveAndSize = !root && !(parent && parent->layout() && parent->layout()->indexOf(w) >= 0);
+    s.font = w->font();
+    s.ownSize = root || (w->testAttribute(Qt::WA_SetFont) && (w->font().resolveMask() & QFont::SizeResolved));
+    steps.push_back(s);
+    const ComponentData* d = findComponentData(w);
+    if (d && d->hooks.onChangeScale) {
+        hooks.emplace_back(w);
+        return;  // an own control scales its insides itself
+    }
+    for (QWidget* c : containedControls(w)) collectScale(c, false, steps, seen, hooks);
+}
+
+}  // namespace
+
+void scaleBy(QWidget* root, int M, int D) {
+    if (!root || M == D || D == 0) return;
+    std::vector<ScaleStep> steps;
+    std::set<QWidget*> seen;
+    std::vector<QPointer<QWidget>> hooks;
+    collectScale(root, true, steps, seen, hooks);
+    for (const ScaleStep& s : steps) {
+        if (!s.w) continue;
+        if (s.ownSize) {
+            QFont f = s.font;
+            if (f.pointSize() > 0) f.setPointSize(std::max(1, int(rt::mulDiv(f.pointSize(), M, D))));
+            else if (f.pixelSize() > 0) f.setPixelSize(std::max(1, int(rt::mulDiv(f.pixelSize(), M, D))));
+            s.w->setFont(f);
+        }
+        if (s.root) s.w->resize(rt::mulDiv(s.bounds.width(), M, D), rt::mulDiv(s.bounds.height(), M, D));
+        else if (s.moveAndSize)
+            s.w->setGeometry(rt::mulDiv(s.bounds.x(), M, D), rt::mulDiv(s.bounds.y(), M, D),
+                             rt::mulDiv(s.bounds.width(), M, D), rt::mulDiv(s.bounds.height(), M, D));
+    }
+    for (const auto& w : hooks)
+        if (w)
+            if (const ComponentData* d = findComponentData(w); d && d->hooks.onChangeScale) {
+                auto hook = d->hooks.onChangeScale;
+                hook(M, D);
+            }
 }
 
 int runModal(std::unique_ptr<Form> dialog) {

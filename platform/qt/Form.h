@@ -55,6 +55,10 @@ public:
     bool wndProc(Message&) override { return false; }
 
     // ---- life
+    // The after-loading step: the loaded handler of every component the form owns, in creation order, then
+    // of every other control on the form (depth first, in creation order); each runs once. Forms placed
+    // on this one run their own. Showing the form runs it too, for what has not loaded yet.
+    void runLoaded();
     virtual void activate() {}
     virtual void deactivate() {}
     // Runs at every show, before the form is on screen.
@@ -80,6 +84,14 @@ private:
     QAbstractButton* defaultButton_ = nullptr;
     QAbstractButton* cancelButton_ = nullptr;
 };
+
+// The class library's form scaling by M / D: nothing when M equals D; otherwise the size of root and the
+// bounds of every control under it are multiplied by M / D (each once, rounded), as is every font size that
+// is set on a control itself (inherited fonts follow their parent), and then every control's change-of-
+// scale hook runs with (M, D). The walk goes into containers (plain widgets, frames, group boxes, stacked
+// and tab pages, scroll areas, splitters, docked forms); other controls are scaled as a whole. A control
+// whose parent lays it out keeps the layout's bounds.
+void scaleBy(QWidget* root, int M, int D);
 
 // Runs the dialog modally and destroys it before returning its result.
 int runModal(std::unique_ptr<Form> dialog);

@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <map>
 
@@ -45,6 +46,33 @@ QUrl helpUrl(const std::string& helpFolder, const std::string& page) {
 void mapHelpContext(int context, const std::string& page) {
     if (page.empty()) contexts().erase(context);
     else contexts()[context] = page;
+}
+
+int loadHelpContextMap(const std::string& file) {
+    contexts().clear();
+    QFile f(vq::qs(file));
+    if (file.empty() || !f.open(QIODevice::ReadOnly)) return 0;
+    int n = 0;
+    for (const QByteArray& raw : f.readAll().split('\n')) {
+        const std::string line = QByteArray(raw).replace('\r', "").trimmed().toStdString();
+        if (line.empty() || line[0] == ';') continue;
+        const auto eq = line.find('=');
+        if (eq == std::string::npos || eq == 0) continue;
+        const std::string number = QByteArray::fromStdString(line.substr(0, eq)).trimmed().toStdString();
+        const std::string page = QByteArray::fromStdString(line.substr(eq + 1)).trimmed().toStdString();
+        bool ok = !number.empty();
+        int context = 0;
+        if (ok) context = QString::fromLatin1(number).toInt(&ok, 10);
+        if (!ok || page.empty() || page[0] == '#') continue;
+        contexts()[context] = page;
+        ++n;
+    }
+    return n;
+}
+
+std::string helpContextPage(int context) {
+    const auto it = contexts().find(context);
+    return it == contexts().end() ? std::string() : it->second;
 }
 
 UrlOpener setUrlOpener(UrlOpener o) { return std::exchange(opener(), std::move(o)); }

@@ -12,6 +12,12 @@ namespace vq {
 void installLocalHelp(const std::string& helpFolder);
 // The page ("name.htm#anchor") that a help context number opens; an empty page removes the mapping.
 void mapHelpContext(int context, const std::string& page);
+// Replaces the context mappings by those of a map file (Windows-1252 lines "number=page#anchor"; empty
+// lines and lines starting with ";" are comments). A line that is not a whole number, "=" and a page is
+// skipped. Returns the number of mappings read; a missing file reads as none.
+int loadHelpContextMap(const std::string& file);
+// The page mapped to a context, empty when none.
+std::string helpContextPage(int context);
 // The URL a request opens, empty when nothing is to be shown.
 QUrl helpUrl(const std::string& helpFolder, const std::string& page);
 // Opens URLs; the desktop's browser unless a test sets another. Returns the previous one.

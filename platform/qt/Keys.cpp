@@ -41,9 +41,22 @@ KeyInfo keyInfoOf(const QKeyEvent& e) {
             case Qt::Key_Delete: k.key = vk::Delete; break;
             case Qt::Key_Menu: k.key = vk::Apps; break;
             case Qt::Key_Asterisk: if (mods & Qt::KeypadModifier) k.key = vk::Multiply; break;
-            case Qt::Key_Plus: if (mods & Qt::KeypadModifier) k.key = vk::Add; break;
-            case Qt::Key_Minus: if (mods & Qt::KeypadModifier) k.key = vk::Subtract; break;
-            case Qt::Key_Slash: if (mods & Qt::KeypadModifier) k.key = vk::Divide; break;
+            case Qt::Key_Plus: k.key = (mods & Qt::KeypadModifier) ? vk::Add : vk::OemPlus; break;
+            case Qt::Key_Minus: k.key = (mods & Qt::KeypadModifier) ? vk::Subtract : vk::OemMinus; break;
+            case Qt::Key_Slash: k.key = (mods & Qt::KeypadModifier) ? vk::Divide : vk::Oem2; break;
+            case Qt::Key_Period: k.key = (mods & Qt::KeypadModifier) ? vk::Decimal : vk::OemPeriod; break;
+            // The punctuation keys of a US layout, shifted or not, as Windows numbers them.
+            case Qt::Key_Semicolon: case Qt::Key_Colon: k.key = vk::Oem1; break;
+            case Qt::Key_Equal: k.key = vk::OemPlus; break;
+            case Qt::Key_Comma: case Qt::Key_Less: k.key = vk::OemComma; break;
+            case Qt::Key_Underscore: k.key = vk::OemMinus; break;
+            case Qt::Key_Greater: k.key = vk::OemPeriod; break;
+            case Qt::Key_Question: k.key = vk::Oem2; break;
+            case Qt::Key_QuoteLeft: case Qt::Key_AsciiTilde: k.key = vk::Oem3; break;
+            case Qt::Key_BracketLeft: case Qt::Key_BraceLeft: k.key = vk::Oem4; break;
+            case Qt::Key_Backslash: case Qt::Key_Bar: k.key = vk::Oem5; break;
+            case Qt::Key_BracketRight: case Qt::Key_BraceRight: k.key = vk::Oem6; break;
+            case Qt::Key_Apostrophe: case Qt::Key_QuoteDbl: k.key = vk::Oem7; break;
             default: break;
         }
     }

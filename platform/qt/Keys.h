@@ -24,12 +24,17 @@ constexpr int Back = 8, Tab = 9, Return = 13, ShiftKey = 16, Control = 17, Menu 
               Left = 37, Up = 38, Right = 39, Down = 40, Insert = 45, Delete = 46, Apps = 93,
               Numpad0 = 96, Multiply = 106, Add = 107, Subtract = 109, Decimal = 110, Divide = 111,
               F1 = 112, F2 = 113, F3 = 114, F4 = 115, F5 = 116, F6 = 117, F7 = 118, F8 = 119,
-              F9 = 120, F10 = 121, F11 = 122, F12 = 123;
+              F9 = 120, F10 = 121, F11 = 122, F12 = 123, Oem1 = 0xBA, OemPlus = 0xBB, OemComma = 0xBC,
+              OemMinus = 0xBD, OemPeriod = 0xBE, Oem2 = 0xBF, Oem3 = 0xC0, Oem4 = 0xDB, Oem5 = 0xDC, Oem6 = 0xDD,
+              Oem7 = 0xDE;
 }
 
 // Dialog codes: which dialog keys a control wants for itself.
 namespace dlgc {
 constexpr unsigned WantArrows = 1, WantTab = 2, WantAllKeys = 4, WantChars = 0x80;
+// Enter only, for a control that claims Enter when its form asks (an editing grid) but leaves Escape to
+// the dialog's cancel button.
+constexpr unsigned WantEnter = 0x10000;
 }
 
 // The virtual key and shift state of a Qt key event; key 0 for keys without a Windows number.

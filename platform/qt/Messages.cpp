@@ -88,6 +88,7 @@ void defaultHandler(QObject* target, Message& m) {
             QWidget* win = w->window();
             QWidget* cur = focusedControl(win);
             if (!cur) cur = win->focusWidget();
+            cur = controlFor(cur);
             selectNext(win, cur, m.wParam == 0, true);
         }
     }

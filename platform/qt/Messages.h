@@ -1,8 +1,10 @@
 #pragma once
 // Window messages: a number and two parameters, sent (handled before the call returns, with a result) or
 // posted (handled after the current handler, first in first out over the whole GUI thread, before any key or
-// mouse press that arrives later). The framework's own numbers live here, in one place.
+// mouse press that arrives later). The numbers are those of platform/rt/MessageNumbers.h.
 #include <cstdint>
+
+#include "platform/rt/MessageNumbers.h"
 
 class QObject;
 
@@ -15,56 +17,16 @@ struct Message {
     intptr_t result = 0;
 };
 
+// The numbers and the packing of their parameters live with the Qt-free layers; these are their names here.
 namespace msg {
-constexpr uint32_t WM_USER = 1024;
-
-// Operating-system numbers the framework uses.
-constexpr uint32_t WM_NEXTDLGCTL = 0x28;  // WParam 0 next, 1 previous; LParam 0
-constexpr uint32_t WM_CHAR = 0x102;
-constexpr uint32_t WM_CUT = 0x300;
-constexpr uint32_t WM_COPY = 0x301;
-constexpr uint32_t WM_PASTE = 0x302;
-constexpr uint32_t WM_CLEAR = 0x303;
-constexpr uint32_t WM_UNDO = 0x304;
-constexpr uint32_t EM_CANUNDO = 0xC6;      // LParam points to a 16-bit flag: only ever sent
-
-// The framework's private numbers.
-constexpr uint32_t GoToCell = WM_USER + 402;          // 1426: WParam component index, LParam packed cell
-constexpr uint32_t GridEntered = WM_USER + 403;       // 1427
-constexpr uint32_t FieldChanged = WM_USER + 404;      // 1428: LParam high word item number
-constexpr uint32_t SlaveFirstActivation = WM_USER + 406;
-constexpr uint32_t CalculatorResult = WM_USER + 408;
-constexpr uint32_t Refocus = WM_USER + 412;           // 1436
-constexpr uint32_t UnlockOneLevel = WM_USER + 415;
-constexpr uint32_t DialogEnded = WM_USER + 416;
-constexpr uint32_t MainFormRequest = WM_USER + 417;
-constexpr uint32_t InputControlFocused = WM_USER + 418;  // WParam pointer: only ever sent
-constexpr uint32_t BindCardLabel = WM_USER + 419;        // LParam pointer: only ever sent
-constexpr uint32_t PrintingStarted = WM_USER + 420;
-constexpr uint32_t PrintingEnded = WM_USER + 421;
-constexpr uint32_t PreviewPageSize = WM_USER + 422;
-constexpr uint32_t FormShown = WM_USER + 424;         // 1448
-constexpr uint32_t FormClosing = WM_USER + 425;       // 1449
-constexpr uint32_t RefocusTree = WM_USER + 429;
-constexpr uint32_t Autosave = WM_USER + 431;
-constexpr uint32_t SendFilesPlaced = WM_USER + 433;
-constexpr uint32_t EndOfCycle = WM_USER + 434;        // 1458
-
-// True for the numbers whose parameters carry a pointer; those may never be posted.
-constexpr bool carriesPointer(uint32_t m) {
-    return m == EM_CANUNDO || m == InputControlFocused || m == BindCardLabel;
-}
+using namespace ::rt::msg;
 }  // namespace msg
-
-// The packed cell of a go-to-cell message: column and row in the low word, item number in the high word.
-constexpr intptr_t packCell(int column, int row, int item) {
-    return static_cast<intptr_t>(static_cast<uint32_t>((column & 0xFF) | (row & 0xFF) << 8 |
-                                                       (static_cast<uint32_t>(item) & 0xFFFF) << 16));
-}
-constexpr int cellColumn(intptr_t l) { return static_cast<int>(static_cast<uint32_t>(l) & 0xFF); }
-constexpr int cellRow(intptr_t l) { return static_cast<int>(static_cast<uint32_t>(l) >> 8 & 0xFF); }
-constexpr int highWord(intptr_t l) { return static_cast<int>(static_cast<uint32_t>(l) >> 16 & 0xFFFF); }
-constexpr intptr_t makeHighWord(int item) { return static_cast<intptr_t>((static_cast<uint32_t>(item) & 0xFFFF) << 16); }
+using ::rt::msg::cellColumn;
+using ::rt::msg::cellRow;
+using ::rt::msg::highWord;
+using ::rt::msg::makeHighWord;
+using ::rt::msg::packCell;
+using ::rt::msg::cellItem;
 
 // A window that handles messages itself. Objects that are not one can take a handler through
 // component(obj).hooks.onMessage; whatever is left goes to the default handling.

@@ -1,10 +1,14 @@
 #include "platform/qt/Printer.h"
 
+#include <QFont>
+#include <QFontDatabase>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/qt/Canvas.h"
 #include "platform/rt/Cp1252.h"
@@ -17,6 +21,9 @@ namespace {
 struct State {
     std::string chosen;  // empty: the default printer
     std::string pdf;
+    std::function<std::vector<std::string>()> list;
+    std::function<std::string()> defaultName;
+    SetupDialogRunner setupRunner;
 };
 State& state() {
     static State s;
@@ -27,12 +34,15 @@ State& state() {
 }  // namespace
 
 std::vector<std::string> printers() {
+    if (state().list) return state().list();
     std::vector<std::string> out;
     for (const QString& n : QPrinterInfo::availablePrinterNames()) out.push_back(ansi(n));
     return out;
 }
 
-std::string defaultPrinter() { return ansi(QPrinterInfo::defaultPrinterName()); }
+std::string defaultPrinter() {
+    return state().defaultName ? state().defaultName() : ansi(QPrinterInfo::defaultPrinterName());
+}
 
 bool select(const std::string& name) {
     for (const auto& p : printers())
@@ -48,6 +58,12 @@ std::string current() {
     return state().chosen.empty() ? defaultPrinter() : state().chosen;
 }
 
+std::string chosen() { return state().chosen; }
+
+void ensureAvailable() {
+    if (current().empty()) throw std::runtime_error("There is no default printer currently selected");
+}
+
 void setPdfFile(const std::string& path) { state().pdf = path; }
 const std::string& pdfFile() { return state().pdf; }
 
@@ -57,13 +73,35 @@ std::unique_ptr<QPrinter> open(const std::string& jobTitle) {
         p->setOutputFormat(QPrinter::PdfFormat);
         p->setOutputFileName(qs(state().pdf));
     } else {
-        const std::string name = current();
-        if (name.empty()) throw std::runtime_error("There is no default printer currently selected");
-        p->setPrinterName(qs(name));
+        ensureAvailable();
+        p->setPrinterName(qs(current()));
         if (!p->isValid()) throw std::runtime_error("Printer selected is not valid");
     }
     p->setDocName(qs(jobTitle));
     return p;
+}
+
+std::vector<std::string> fonts() {
+    const QStringList families = QFontDatabase::families();
+    std::vector<std::string> out;
+    for (const QString& f : families) out.push_back(ansi(f));
+    const std::pair<const char*, const char*> standIns[] = {
+        {"Arial", "Liberation Sans"}, {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"}};
+    for (const auto& [windows, liberation] : standIns)
+        if (families.contains(QString::fromLatin1(liberation)) && !families.contains(QString::fromLatin1(windows)))
+            out.emplace_back(windows);
+    return out;
+}
+
+QFont font(const std::string& face, int pointSize, bool bold, bool italic, bool underline) {
+    const std::string f = rt::lowerCase(face);
+    const bool windows = f == "arial" || f == "courier new" || f == "times new roman";
+    QFont font(!windows && QFontDatabase::hasFamily(qs(face)) ? qs(face) : mappedFamily(face));
+    font.setPointSize(pointSize > 0 ? pointSize : 1);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
 }
 
 void printTextLines(const std::vector<std::string>& lines, const std::string& face, int pointSize,
@@ -118,6 +156,27 @@ void printImage(const QImage& image, const std::string& jobTitle) {
     Canvas canvas(painter);
     canvas.stretchDraw({0, 0, w, h}, image);
     if (!painter.end()) throw std::runtime_error("Printing failed");
+}
+
+void selectDefault() { state().chosen.clear(); }
+
+bool setupDialog(QWidget* parent) {
+    if (state().setupRunner) return state().setupRunner(parent);
+    QPrinter p;
+    if (const std::string name = current(); !name.empty() && state().pdf.empty()) p.setPrinterName(qs(name));
+    QPrintDialog d(&p, parent);
+    if (d.exec() != QDialog::Accepted) return false;
+    if (!select(ansi(p.printerName()))) selectDefault();
+    return true;
+}
+
+SetupDialogRunner setSetupDialogRunner(SetupDialogRunner runner) {
+    return std::exchange(state().setupRunner, std::move(runner));
+}
+
+void setPrinterSource(std::function<std::vector<std::string>()> list, std::function<std::string()> defaultName) {
+    state().list = std::move(list);
+    state().defaultName = std::move(defaultName);
 }
 
 }  // namespace vq::printer

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <utility>
 
 #include "platform/rt/Exceptions.h"
 
@@ -120,7 +121,17 @@ long long toUnixTime(TDateTime dt, bool local) {
     return local ? static_cast<long long>(std::mktime(&tm)) : static_cast<long long>(timegm(&tm));
 }
 
+namespace {
+Clock& clock() {
+    static Clock c;
+    return c;
+}
+}  // namespace
+
+Clock setClock(Clock c) { return std::exchange(clock(), std::move(c)); }
+
 TDateTime now() {
+    if (clock()) return clock()();
     const auto tp = std::chrono::system_clock::now();
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(tp.time_since_epoch()).count();
     const TDateTime base = fromUnixTime(ms / 1000, true);

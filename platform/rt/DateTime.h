@@ -1,5 +1,6 @@
 #pragma once
 // The class library's date-time value: days since 30-12-1899 as a double, the fraction the time of day.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,10 @@ int dayOfWeek(TDateTime dt);
 
 TDateTime now();
 TDateTime today();
+// The clock behind now() and today(): the system clock unless one is set (a test fixes the date this
+// way). Returns the previous one; an empty function goes back to the system clock.
+using Clock = std::function<TDateTime()>;
+Clock setClock(Clock clock);
 // Seconds since 1970 (UTC) to local date-time, and back.
 TDateTime fromUnixTime(long long seconds, bool local = true);
 long long toUnixTime(TDateTime dt, bool local = true);

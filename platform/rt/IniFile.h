@@ -1,7 +1,10 @@
 #pragma once
 // A settings file (sections of "key=value" lines) read and written the way the Windows private-profile
 // calls do it, which the program and the other programs sharing these files rely on:
-// - no cache: every read sees what another program wrote since; every write goes to disk at once;
+// - every read sees what another program wrote since: the parsed file is kept and used again only while
+//   the file's device, inode, size and modification and change times are unchanged and its last change
+//   is more than two seconds old; a younger file is read again and compared byte by byte. Every write
+//   goes to disk at once, through a temporary file that replaces the file;
 // - section and key names compare without regard to case; the first of duplicate keys wins;
 // - a value is trimmed and one pair of matching surrounding quotes (' or ") is removed, and a read
 //   returns at most kMaxValueLength characters;

@@ -285,4 +285,14 @@ SystemVersion systemVersion() {
     return parseSystemVersion(u.sysname, u.release);
 }
 
+namespace {
+std::vector<AnsiString>& parametersOfThisProgram() {
+    static std::vector<AnsiString> p;
+    return p;
+}
+}  // namespace
+
+const std::vector<AnsiString>& programParameters() { return parametersOfThisProgram(); }
+void setProgramParameters(std::vector<AnsiString> parameters) { parametersOfThisProgram() = std::move(parameters); }
+
 }  // namespace rt::process

@@ -23,6 +23,11 @@ struct CommandLine {
 // quote groups, 2n+1 give n backslashes and a literal quote, other backslashes are literal, and
 // two quotes inside a group give one literal quote and end the group.
 CommandLine splitCommandLine(std::string_view line);
+
+// This program's own parameters (without the program's name), as the run-time hands them over; the
+// application object sets them at start. Tests set their own.
+const std::vector<AnsiString>& programParameters();
+void setProgramParameters(std::vector<AnsiString> parameters);
 // The opposite for one argument: quoted only when needed, so that splitting gives it back.
 AnsiString quoteArgument(std::string_view argument);
 

@@ -6,6 +6,7 @@
 
 #include "returndata/AangifteTabellen.h"
 #include "returndata/CodeTabel.h"
+#include "returndata/RekenKaart.h"
 #include "returndata/KaartRecords.h"
 #include "returndata/Persoonsgegevens.h"
 #include "returndata/RekenToestand.h"
@@ -427,6 +428,36 @@ TEST_F(CodeTabelTest, HiddenSlotsDoNotKeepACardAlive) {
     ander.KaartCode = "0220.00";
     ander.Bedrag[1] = 1;  // a column that feeds no item still counts
     EXPECT_TRUE(KaartGevuld(ander, CodeOp(ZoekCode("0220.00"))));
+}
+
+// A long second extra column is kept in the place field, which the postcode widgets use too: no
+// definition may have both, or the two would write the same bytes.
+TEST_F(CodeTabelTest, NoDefinitionSharesThePlaceFieldBetweenTwoColumns) {
+    int langeExtra2 = 0;
+    for (int i = 1; i <= CodeAantal; ++i) {
+        const TCode& c = CodeOp(i);
+        if (!Extra2InPlaatsveld(c)) continue;
+        ++langeExtra2;
+        EXPECT_EQ(c.PlaatsVelden(), 0) << c.Code;
+    }
+    EXPECT_GE(langeExtra2, 1);
+}
+
+// 3805.00 keeps the enterprise's activity as a text column in C; the card calculation reads it from the
+// place field (B10).
+TEST_F(CodeTabelTest, SeparatedPrivateAssetsHaveAnActivityColumn) {
+    const TCode& c = CodeOp(ZoekCode("3805.00"));
+    EXPECT_EQ(c.Extra2Soort(), 4);
+    EXPECT_GE(c.Extra2Lengte(), 10);
+    EXPECT_LE(c.Extra2Lengte(), 35);
+    EXPECT_TRUE(Extra2InPlaatsveld(c));
+    TKaart k;
+    k.KaartCode = "3805.00";
+    k.Plaats = std::string(25, 'h');
+    EXPECT_TRUE(KaartGevuld(k, c));
+    Present_Kaart = k;
+    RekenKaartDoor(c.Rekensoort);
+    EXPECT_EQ(Present_Kaart.Bedrag[10], 1);
 }
 
 TEST_F(CodeTabelTest, PeriodCaptionsFollowThePerson) {

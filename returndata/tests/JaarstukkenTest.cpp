@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "InvesteringVoorbeeld.h"
 #include "TestJaarstukken.h"
 #include "platform/rt/Bytes.h"
 #include "platform/rt/Exceptions.h"
@@ -227,6 +230,121 @@ TEST(Jaarstukken, AnAmountWithoutADescribedCardOfItsRubric) {
     EXPECT_TRUE(o.stub.RubriekZonderOmschrijving(10, "1301.00"));
     k.Kaart.Omschrijving = "Goodwill";
     EXPECT_FALSE(o.stub.RubriekZonderOmschrijving(10, "1301.00"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Jaarstukken, TheTotalsLinesShowTheDifferenceOfTheBalanceAndTheProfitBalance) {
+    Omgeving o;
+    Ondernemingen.NieuweOnderneming();
+    Post(21041, 1) = 5;     // assets less liabilities
+    Post(21022, 3) = 7;     // the profit balance
+    Post(21030, 3) = 99;    // the old-age reserve: no result
+    const auto r = NegatieveTotalenRegels();
+    ASSERT_GE(r.size(), 7u);
+    EXPECT_EQ(r[4], "Verschil      " "         5" "         0" "         0" "         0");
+    EXPECT_EQ(r[6], "Resultaat     " "         0" "         7" "         0" "         0");
+}
+
+TEST(Jaarstukken, TheScreensBlocksFieldByField) {
+    Omgeving o;
+    // Block A: records of 14 bytes, three int32 and a one-character text.
+    ZetWbRegelBedrag(81, 1, 123456);
+    EXPECT_EQ(JaarstukblokAGetalOp(1134), 123456);
+    ZetWbRegelBedrag(11, 1, 7);
+    EXPECT_EQ(JaarstukblokAGetalOp(154), 7);
+    ZetWbRegelBedrag(100, 3, -2);
+    EXPECT_EQ(rt::bytes::getI32(&JaarstukblokA[1408]), -2);
+    ZetWbRegelSysteem(100, "Lineair");
+    EXPECT_EQ(JaarstukblokA[1412], 1);
+    EXPECT_EQ(JaarstukblokA[1413], 'L');
+    EXPECT_EQ(WbRegelSysteem(100), "L");
+    EXPECT_EQ(WbRegelBedrag(100, 3), -2);
+    // Block B: rows 501-560 of four int32, row by row.
+    ZetBtwControle(504, 1, 500);
+    ZetBtwControle(505, 1, 200);
+    ZetBtwControle(560, 4, -9);
+    EXPECT_EQ(JaarstukblokBGetal(12), 500);
+    EXPECT_EQ(JaarstukblokBGetal(16), 200);
+    EXPECT_EQ(JaarstukblokBGetal(239), -9);
+    // Block C: 30 extended rates.
+    ZetBtwTarief(1, 21);
+    ZetBtwTarief(30, 9);
+    std::array<uint8_t, 10> eenentwintig{};
+    rt::bytes::putExtended(eenentwintig.data(), 21);
+    EXPECT_TRUE(std::equal(eenentwintig.begin(), eenentwintig.end(), JaarstukblokC.begin()));
+    EXPECT_EQ(rt::bytes::getExtended(&JaarstukblokC[290]), 9.0L);
+    EXPECT_EQ(BtwTarief(30), 9.0L);
+    // Outside the blocks is a programming error.
+    EXPECT_THROW(WbRegelBedrag(101, 1), rt::ERangeError);
+    EXPECT_THROW(WbRegelBedrag(0, 4), rt::ERangeError);
+    EXPECT_THROW(BtwControle(500, 1), rt::ERangeError);
+    EXPECT_THROW(BtwControle(561, 1), rt::ERangeError);
+    EXPECT_THROW(BtwControle(501, 5), rt::ERangeError);
+    EXPECT_THROW(BtwTarief(0), rt::ERangeError);
+    EXPECT_THROW(BtwTarief(31), rt::ERangeError);
+}
+
+TEST(Jaarstukken, TheVisibilityTableOfTheAgrarianRubrics) {
+    Omgeving o;
+    const auto bewaard = AgrarischeJaarstukCodes;
+    // The codes as the code table's builder fills them; here by hand, in part and out of order.
+    for (auto& e : AgrarischeJaarstukCodes) e = TAgrarischeCode{};
+    AgrarischeJaarstukCodes[0].Code = "100.00";
+    AgrarischeJaarstukCodes[1].Code = "1905.10";
+    AgrarischeJaarstukCodes[2].Code = "102.00";
+    AgrarischeJaarstukCodes[3].Gebruikt = true;  // an entry without a code loses a stale flag
+    bool fout = true;
+    EXPECT_FALSE(ZetTabbladVlaggen(fout));
+    EXPECT_FALSE(fout);
+    EXPECT_FALSE(AgrarischeJaarstukCodes[3].Gebruikt);
+    // 1905.10 by its line's first four items, 102.00 by its item.
+    JaarstukItem(17492 + 4) = 1;
+    EXPECT_FALSE(ZetTabbladVlaggen(fout));
+    JaarstukItem(17492 + 3) = 1;
+    EXPECT_TRUE(ZetTabbladVlaggen(fout));
+    EXPECT_TRUE(fout);  // agrarian data without the agrarian choice
+    EXPECT_TRUE(AgrarischeJaarstukCodes[1].Gebruikt);
+    JaarstukItem(17631) = 1;
+    EXPECT_TRUE(ZetTabbladVlaggen(fout));
+    EXPECT_FALSE(fout);
+    JaarstukItem(17492 + 3) = 0;
+    EXPECT_TRUE(BepaalAgrarischGebruik());  // the choice alone
+    EXPECT_TRUE(ZetTabbladVlaggen(fout));
+    EXPECT_FALSE(fout);
+    JaarstukItem(17627) = 2;
+    EXPECT_TRUE(ZetTabbladVlaggen(fout));
+    EXPECT_TRUE(AgrarischeJaarstukCodes[2].Gebruikt);
+    AgrarischeJaarstukCodes = bewaard;
+}
+
+// The per-person results of the investment computation, read from the record's bytes: result slot k is
+// the int32 at 308 + 4k, figure f of person p slot 60 + 20p + f, the third row slots 101 and 102.
+TEST(Jaarstukken, TheRecordCarriesEachPersonsInvestmentFigures) {
+    using namespace investeringvoorbeeld;
+    Omgeving o;
+    TWbStream& w = Ondernemingen.GetOnderneming(Ondernemingen.NieuweOnderneming());
+    VulInvesteringen(w.Bijzondere);
+    TOndernemingsrecord& r = w.Ondernemingsrecord;
+    for (std::size_t b = 552; b < 720; ++b) r.Bytes[b] = 0xAB;  // the figures of an earlier run
+    r.ZetEindvermogen(0, 40000);
+    r.ZetPartnertabel(1, 1, 300);
+    w.RekenJaarstukkenDoor();
+    auto slot = [&](int k) { return rt::bytes::getI32(&r.Bytes[static_cast<std::size_t>(308 + 4 * k)]); };
+    std::array<std::array<Int32, 21>, 2> verwacht{};
+    for (const Cijfer c : FilerCijfers) verwacht[0][static_cast<std::size_t>(c.figuur)] = c.waarde;
+    for (const Cijfer c : PartnerCijfers) verwacht[1][static_cast<std::size_t>(c.figuur)] = c.waarde;
+    for (int p = 0; p < 2; ++p)
+        for (int f = 1; f <= 20; ++f)
+            EXPECT_EQ(slot(60 + 20 * p + f), verwacht[static_cast<std::size_t>(p)][static_cast<std::size_t>(f)])
+                << "person " << p << " figure " << f;
+    EXPECT_EQ(slot(101), FilerDerdeRij);
+    EXPECT_EQ(slot(102), 0);
+    // The share screen's fields behind the results stay as the screen stored them.
+    EXPECT_EQ(rt::bytes::getI32(&r.Bytes[720]), 40000);
+    EXPECT_EQ(rt::bytes::getI32(&r.Bytes[744 + 8 + 4]), 300);
 }
 
 }  // namespace

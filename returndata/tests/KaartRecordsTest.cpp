@@ -91,6 +91,8 @@ TEST(KaartRecords, KaartGevuldFollowsTheColumnsTheDefinitionShows) {
     plaats.Plaats = "Delft";
     TKaart omschrijving = alleenCode;
     omschrijving.Omschrijving = "x";
+    TKaart activiteit = alleenCode;
+    activiteit.Plaats = std::string(25, 'a');
 
     TCode metAdres = code;
     metAdres.AdresRegel = 1;
@@ -98,6 +100,12 @@ TEST(KaartRecords, KaartGevuldFollowsTheColumnsTheDefinitionShows) {
     metPlaats.PostcodeRegel = 2;
     TCode metOmschrijving = code;
     metOmschrijving.OmschrijvingLengte = 39;
+    // A second extra text column of 25 lives in the place field; one of 9 in its own short field.
+    TCode langeExtra2 = code;
+    langeExtra2.VeldCSoort = 4;
+    langeExtra2.Extra2Lengte() = 25;
+    TCode korteExtra2 = langeExtra2;
+    korteExtra2.Extra2Lengte() = 9;
 
     struct Geval { const char* naam; const TKaart* kaart; const TCode* code; bool gevuld; };
     const Geval gevallen[] = {
@@ -112,6 +120,9 @@ TEST(KaartRecords, KaartGevuldFollowsTheColumnsTheDefinitionShows) {
         {"description with its column", &omschrijving, &metOmschrijving, true},
         {"description without its column", &omschrijving, &code, false},
         {"description under an empty definition", &omschrijving, &leeg, true},
+        {"place as the long second extra column", &activiteit, &langeExtra2, true},
+        {"place beside a short second extra column", &activiteit, &korteExtra2, false},
+        {"place under an empty definition", &activiteit, &leeg, false},
     };
     for (const Geval& g : gevallen) EXPECT_EQ(KaartGevuld(*g.kaart, *g.code), g.gevuld) << g.naam;
 
@@ -123,6 +134,28 @@ TEST(KaartRecords, KaartGevuldFollowsTheColumnsTheDefinitionShows) {
     } catch (const rt::Exception& e) {
         EXPECT_EQ(e.message(), "KaartIsIngevuld: 0110.00 <> 0120.00");
     }
+}
+
+TEST(KaartRecords, Extra2LengteNamesTheSecondExtraWidth) {
+    TCode c;
+    InitCode(c);
+    c.VeldCLengte = 35;
+    EXPECT_EQ(c.Extra2Lengte(), 35);
+    EXPECT_FALSE(Extra2InPlaatsveld(c));  // no kind: no column at all
+    c.VeldCSoort = 4;
+    EXPECT_TRUE(Extra2InPlaatsveld(c));
+    c.Extra2Lengte() = 9;
+    EXPECT_FALSE(Extra2InPlaatsveld(c));
+}
+
+TEST(KaartRecords, LongDescriptionCodesByKindOfCardTable) {
+    for (const char* code : {"0801.00", "0813.00", "3810.00", "4020.00"}) {
+        EXPECT_TRUE(IsLangeOmschrijvingCode(code, false)) << code;
+        EXPECT_FALSE(IsLangeOmschrijvingCode(code, true)) << code;
+    }
+    for (const char* code : {"020.00", "1000.00", "1450.00", "2200.00"}) EXPECT_TRUE(IsLangeOmschrijvingCode(code, true));
+    EXPECT_FALSE(IsLangeOmschrijvingCode("0110.00", false));
+    EXPECT_FALSE(IsLangeOmschrijvingCode("", false));
 }
 
 TEST(KaartRecords, GetbedragReadsTheCurrentCard) {

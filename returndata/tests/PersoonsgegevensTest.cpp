@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestAangifte.h"
+#include "foundation/UsrData.h"
 #include "returndata/Persoonsgegevens.h"
 
 using namespace testaangifte;
@@ -80,6 +81,21 @@ TEST_F(PersoonsgegevensTest, AdresRegelAndNames) {
     EXPECT_EQ(VitDbForms::AnderePersoon(0), 1);
     EXPECT_EQ(VitDbForms::PersoonLetter(0), 'A');
     EXPECT_EQ(VitDbForms::PersoonLetter(1), 'B');
+}
+
+TEST(ValutaTekenTest, TheCurrencySignAndABlankAtMostTwoCharacters) {
+    const AnsiString Was = Valutasymbool;
+    struct Geval {
+        const char* Symbool;
+        const char* Verwacht;
+    } Gevallen[] = {{"\x80", "\x80 "}, {" ", "  "}, {"EUR", "EU"}, {"", " "}};
+    for (const auto& G : Gevallen) {
+        Valutasymbool = G.Symbool;
+        AnsiString t = "oud";
+        ValutaTeken(t);
+        EXPECT_EQ(t, G.Verwacht) << G.Symbool;
+    }
+    Valutasymbool = Was;
 }
 
 TEST_F(PersoonsgegevensTest, SmallHelpers) {

@@ -134,6 +134,22 @@ TEST_F(SpecificatiesTest, IteratorsByLetters) {
     EXPECT_EQ(VolgendeKaart(positie, "a", "3010.10"), 0);
 }
 
+// A rubric's cards for some letters have a description when one of them has; a free card does not count.
+TEST_F(SpecificatiesTest, NoCardWithADescription) {
+    TCode code;
+    code.Code = "3010.00";
+    EXPECT_TRUE(GeenKaartMetOmschrijving(code, "AE"));
+    Kaart("3010.00", "A", "");
+    Kaart("3010.10", "E", "ander");
+    EXPECT_TRUE(GeenKaartMetOmschrijving(code, "AE"));
+    Kaart("3010.00", "E", "spaarrekening");
+    EXPECT_TRUE(GeenKaartMetOmschrijving(code, "A"));
+    EXPECT_FALSE(GeenKaartMetOmschrijving(code, "E"));
+    EXPECT_FALSE(GeenKaartMetOmschrijving(code, "AE"));
+    KaartOp(KaartVulteller - 1).Status = KaartVrij;
+    EXPECT_TRUE(GeenKaartMetOmschrijving(code, "AE"));
+}
+
 TEST_F(SpecificatiesTest, OverflowByMaximum) {
     for (int i = 0; i < 120; ++i) Kaart("3010.00", "A", "regel " + std::to_string(i + 1));
 

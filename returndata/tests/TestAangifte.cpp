@@ -1,5 +1,6 @@
 #include "TestAangifte.h"
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <unistd.h>
@@ -17,7 +18,11 @@ AnsiString Tekst(int persoon, int i) {
     while (t.size() < 40) t += static_cast<char>('a' + (i + t.size()) % 26);
     return t.substr(0, 10 + (i * 7 + persoon) % 31);
 }
-Int32 Waarde(int a, int b, int c = 0) { return (a * 7919 + b * 104729 + c * 13) % 2000003 - 1000001; }
+// A spread of test values in [-1000001, 1000001]; worked in 64 bits, as b reaches 36000.
+Int32 Waarde(int a, int b, int c = 0) {
+    return static_cast<Int32>((std::int64_t{a} * 7919 + std::int64_t{b} * 104729 + std::int64_t{c} * 13) % 2000003 -
+                              1000001);
+}
 }  // namespace
 
 void BeginLeeg() {

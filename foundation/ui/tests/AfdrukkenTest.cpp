@@ -5,8 +5,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "foundation/Meldingen.h"
+#include "foundation/Starten.h"
+#include "foundation/VitUtils.h"
 #include "foundation/ui/QtDiensten.h"
 #include "foundation/ui/VitControlBoom.h"
 #include "platform/qt/Printer.h"
@@ -32,7 +35,10 @@ struct Afdrukken : ::testing::Test {
     void TearDown() override {
         vq::printer::setPdfFile({});
         ZetMeldingPresenter({});
+        ZetSysteemMeldingPresenter({});
         ZetPrinterService({});
+        ZetPrinterKeuze({});
+        ZetBerichtVerwerker({});
     }
 };
 
@@ -80,6 +86,61 @@ TEST_F(Afdrukken, TheScreenPrintAsksFirstAndCancelPrintsNothing) {
     vqtest::clickNextModal("OK");
     PrintScherm(&form);
     EXPECT_TRUE(uitvoer("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1")));
+}
+
+struct Getoond {
+    AnsiString tekst;
+    TMsgDlgType soort;
+    bool operator==(const Getoond&) const = default;
+};
+
+TEST_F(Afdrukken, AFailingScreenPrintIsShown) {
+    vq::printer::setPdfFile((map.path() + "/ontbreekt/x.pdf").toStdString());
+    std::vector<Getoond> getoond;
+    ZetMeldingPresenter([&](const AnsiString& t, TMsgDlgType s, TMsgDlgButtons, Int32) {
+        getoond.push_back({t, s});
+        return mrOk;
+    });
+    QLabel form("Scherm");
+    form.resize(300, 200);
+    form.show();
+    PrintScherm(&form);
+    const AnsiString doel = (map.path() + "/ontbreekt/x.pdf").toStdString();
+    EXPECT_EQ(getoond, (std::vector<Getoond>{{"Afdruk scherm naar " + doel + "?", mtConfirmation},
+                                             {"Printing failed: the printer cannot be opened", mtError}}));
+}
+
+TEST_F(Afdrukken, AScreenPrintWithoutAnyPrinterSaysSoWithoutAsking) {
+    vq::printer::setPdfFile({});
+    if (!vq::printer::current().empty()) GTEST_SKIP() << "this machine has a printer";
+    std::vector<Getoond> getoond;
+    ZetMeldingPresenter([&](const AnsiString& t, TMsgDlgType s, TMsgDlgButtons, Int32) {
+        getoond.push_back({t, s});
+        return mrOk;
+    });
+    QLabel form("Scherm");
+    form.show();
+    PrintScherm(&form);
+    EXPECT_EQ(getoond, (std::vector<Getoond>{{"There is no default printer currently selected", mtError}}));
+}
+
+TEST_F(Afdrukken, TheQtLayerFillsTheLaunchAndMessageLoopHooks) {
+    // The system's box: the caption in the title bar, the command line as the text.
+    QString titel, tekst;
+    vqtest::onNextModal([&](QWidget* w) {
+        titel = w->windowTitle();
+        tekst = w->findChild<QLabel*>("Message")->text();
+        vqtest::button(w, "OK")->click();
+    });
+    Int32 fout = 0;
+    EXPECT_FALSE(StartProgramma("/bestaat/niet/programma", fout));
+    EXPECT_EQ(titel, "Kan het programma niet uitvoeren");
+    EXPECT_EQ(tekst, "/bestaat/niet/programma");
+    // Pending work runs when a foundation loop lets the messages run.
+    bool gelopen = false;
+    QTimer::singleShot(0, [&] { gelopen = true; });
+    VerwerkBerichten();
+    EXPECT_TRUE(gelopen);
 }
 
 }  // namespace

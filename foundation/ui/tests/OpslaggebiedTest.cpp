@@ -87,6 +87,24 @@ TEST_F(Opslaggebied, StoppingKeepsWhatWasFoundForTheNextSearchDialog) {
     EXPECT_EQ(volgende.lbGevonden->item(0)->text().toStdString(), boom.string());
 }
 
+TEST_F(Opslaggebied, ClosingTheWindowByItsFrameStopsTheWalkAndKeepsWhatWasFound) {
+    std::ofstream(boom / "top.vit") << "x";
+    TfrmZoekDirs f;
+    f.VoegProgrammaToe("Aangiften", "vit");
+    zoekIn(f);
+    vqtest::onNextModal([&](QWidget*) {
+        // The frame's close comes while the first folder's messages are handled.
+        QTimer::singleShot(0, &f, [&] { f.close(); });
+        f.bbStart->click();
+        EXPECT_FALSE(f.Zoekt());
+    });
+    EXPECT_EQ(f.showModal(), vq::mr::Cancel);
+    ASSERT_EQ(f.lbGevonden->count(), 1);
+    EXPECT_EQ(f.lbGevonden->item(0)->text().toStdString(), boom.string());
+    ASSERT_EQ(LaatstGevondenOpslaggebieden().count(), 1);
+    EXPECT_EQ(LaatstGevondenOpslaggebieden()[0], boom.string());
+}
+
 TEST_F(Opslaggebied, TheSearchRootsAreTheHomeFolderAndTheMountPoints) {
     TfrmZoekDirs f;
     ASSERT_GE(f.cbStation->count(), 1);

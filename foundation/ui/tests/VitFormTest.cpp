@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -205,7 +207,7 @@ TEST(FirstShow, TheShowMessageGoesDirectlyToTheControlsInOrderAndStopsAtAnAnswer
     dlg->StartParameter = 77;
     auto* panel = new QWidget(dlg.get());
     new Antwoorder(panel, log, "p.a", 0);
-    auto nested = std::make_unique<Dialoog>(panel);  // a nested form is passed the message, not walked into
+    auto nested = CreeerForm<Dialoog>(panel);  // a nested form is passed the message, not walked into
     new Antwoorder(nested.get(), log, "nested.a", 0);
     nested->hide();  // its own first show would pass the message to its own controls
     vq::component(nested.get()).hooks.onMessage = [&](vq::Message& m) {
@@ -298,6 +300,124 @@ TEST(Calculator, RunsModallyOwnedByTheFormWithTheActiveGridAsPasteTarget) {
     EXPECT_EQ(eigenaar, form.get());
     EXPECT_EQ(help, 102);
     EXPECT_TRUE(gemaakt.isNull());
+}
+
+// ---- teardown: every way a form dies runs RuimGegevensOp exactly once
+
+class Teller : public TVitBasisForm {
+public:
+    using TVitBasisForm::TVitBasisForm;
+    inline static int opgeruimd = 0;
+    inline static bool melden = false;  // the program-end run reports on stdout
+    int eigenGegeven = 42;
+    int gezien = 0;
+    void InitFormSoort() override { Zelfstandig = false; }
+    void RuimGegevensOp() override {
+        ++opgeruimd;
+        gezien = eigenGegeven;  // the subclass's own part still exists
+        if (melden) {
+            std::printf("RuimGegevensOp\n");
+            std::fflush(stdout);
+        }
+    }
+};
+
+struct Afbouw : ::testing::Test {
+    void SetUp() override { Teller::opgeruimd = 0; }
+};
+
+TEST_F(Afbouw, ThePointerOfCreeerForm) {
+    auto form = CreeerForm<Teller>();
+    form.reset();
+    EXPECT_EQ(Teller::opgeruimd, 1);
+}
+
+TEST_F(Afbouw, AModalRun) {
+    auto form = CreeerForm<Teller>();
+    QTimer::singleShot(0, form.get(), [f = form.get()] { f->setModalResult(vq::mr::Ok); });
+    EXPECT_EQ(vq::runModal(std::move(form)), vq::mr::Ok);
+    EXPECT_EQ(Teller::opgeruimd, 1);
+}
+
+TEST_F(Afbouw, ADockedFormFreedByItsParent) {
+    auto* ouder = new QWidget;
+    Teller* form = CreeerForm<Teller>(ouder).release();  // the Qt parent holds it from here on
+    form->show();
+    EXPECT_EQ(Teller::opgeruimd, 0);
+    delete ouder;
+    EXPECT_EQ(Teller::opgeruimd, 1);
+}
+
+TEST_F(Afbouw, AFormFreedByItsOwner) {
+    auto eigenaar = CreeerForm<Dialoog>();
+    Teller* form = CreeerForm<Teller>(eigenaar.get()).release();
+    vq::setOwner(form, eigenaar.get());
+    eigenaar.reset();
+    EXPECT_EQ(Teller::opgeruimd, 1);
+}
+
+TEST_F(Afbouw, APlainDeleteAndAnEarlyAfbouwen) {
+    auto form = CreeerForm<Teller>();
+    form->Afbouwen();
+    EXPECT_EQ(form->gezien, 42);
+    delete form.release();
+    EXPECT_EQ(Teller::opgeruimd, 1);
+}
+
+TEST_F(Afbouw, TheDummyButtonOutlivesRuimGegevensOp) {
+    class Kijker : public Teller {
+    public:
+        using Teller::Teller;
+        bool knopBestond = false;
+        void RuimGegevensOp() override {
+            Teller::RuimGegevensOp();
+            knopBestond = DummyKnop && findChild<QPushButton*>("Dummyknop") == DummyKnop;
+        }
+    };
+    auto form = CreeerForm<Kijker>();
+    QPointer<TDummyButton> knop = form->DummyKnop;
+    form->Afbouwen();
+    EXPECT_TRUE(form->knopBestond);
+    form.reset();
+    EXPECT_TRUE(knop.isNull());
+}
+
+// A form still owned by the application when the program ends: the test runs itself again, and the
+// second run leaves the form behind for the application object that main destroys on its way out.
+TEST_F(Afbouw, AFormOwnedByTheApplicationAtProgramEnd) {
+    if (qEnvironmentVariableIsSet("VIT_AFBOUW_PROGRAMMA_EINDE")) {
+        Teller::melden = true;
+        Teller* form = CreeerForm<Teller>().release();
+        vq::setOwner(form, vq::Application::instance());
+        return;
+    }
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VIT_AFBOUW_PROGRAMMA_EINDE", "1");
+    run.setProcessEnvironment(env);
+    run.start(QCoreApplication::applicationFilePath(),
+              {"--gtest_filter=Afbouw.AFormOwnedByTheApplicationAtProgramEnd"});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    const QString uit = QString::fromLocal8Bit(run.readAllStandardOutput());
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), 0) << uit.toStdString();
+    EXPECT_EQ(uit.count("RuimGegevensOp"), 1) << uit.toStdString();
+}
+
+TEST(NietOpgebouwd, ARebuildAndItsRefocusWithoutADummyButton) {
+    TVitForm* adres = nullptr;
+    {
+        // Constructed directly, so Opbouwen never ran and there is no dummy button.
+        TGebouwdeForm<Dialoog> form;
+        adres = &form;
+        ASSERT_EQ(form.DummyKnop, nullptr);
+        form.show();
+        form.Herbouw();
+        EXPECT_EQ(HuidigForm, adres);  // binding its controls made the dialog the current form
+        vq::processMessages();
+        EXPECT_FALSE(form.RefocusNodig);
+    }
+    EXPECT_NE(HuidigForm, adres);  // a destroyed form is never the receiver of field changes
 }
 
 }  // namespace

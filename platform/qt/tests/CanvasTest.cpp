@@ -49,6 +49,28 @@ TEST(Canvas, ALineLeavesOutItsEndPointAndMovesThePen) {
     EXPECT_EQ(img.pixelColor(8, 6), Qt::white);
 }
 
+TEST(Canvas, StraightLinesBackwardsAndDownLeaveOutTheirEndPointToo) {
+    QImage img = blank();
+    {
+        Canvas c(&img);
+        c.setPenColor(cl::Black);
+        c.moveTo(10, 3);
+        c.lineTo(4, 3);  // right to left: 10 down to 5
+        c.moveTo(2, 1);
+        c.lineTo(2, 8);  // downwards: 1 to 7
+        c.moveTo(12, 9);
+        c.lineTo(12, 6);  // upwards: 9 down to 7
+    }
+    for (int x = 5; x <= 10; ++x) EXPECT_EQ(img.pixelColor(x, 3), Qt::black) << x;
+    EXPECT_EQ(img.pixelColor(4, 3), Qt::white);
+    for (int y = 1; y <= 7; ++y) EXPECT_EQ(img.pixelColor(2, y), Qt::black) << y;
+    EXPECT_EQ(img.pixelColor(2, 8), Qt::white);
+    EXPECT_EQ(img.pixelColor(12, 7), Qt::black);
+    EXPECT_EQ(img.pixelColor(12, 9), Qt::black);
+    EXPECT_EQ(img.pixelColor(12, 6), Qt::white);
+    EXPECT_EQ(img.pixelColor(3, 2), Qt::white);
+}
+
 TEST(Canvas, RectanglesExcludeTheirRightAndBottomEdges) {
     QImage img = blank();
     {

@@ -153,4 +153,43 @@ TEST(Focus, FirstShowFocusesTheFirstTabStop) {
     EXPECT_EQ(QApplication::focusWidget(), on);
 }
 
+// Raising a control brings it above its siblings but leaves the tab order as it was.
+TEST(Focus, BringToFrontKeepsTheTabOrder) {
+    Form form;
+    auto* a = new QLineEdit(&form);
+    auto* b = new QLineEdit(&form);
+    auto* c = new QLineEdit(&form);
+    bringToFront(a);
+    EXPECT_EQ(form.children().indexOf(a), form.children().size() - 1);  // on top
+    EXPECT_EQ(tabList(&form), (std::vector<QWidget*>{a, b, c}));
+    auto* d = new QLineEdit(&form);  // a later control still follows the others
+    EXPECT_EQ(tabList(&form), (std::vector<QWidget*>{a, b, c, d}));
+}
+
+TEST(Focus, AnInPlaceChildStandsForItsHostControl) {
+    Form form;
+    auto* before = new QLineEdit(&form);
+    auto* host = new QWidget(&form);
+    host->setFocusPolicy(Qt::StrongFocus);
+    host->setGeometry(0, 30, 100, 20);
+    auto* inPlace = new QLineEdit(host);
+    setTabStop(inPlace, false);
+    setHostControl(inPlace, host);
+    auto* after = new QLineEdit(&form);
+    after->move(0, 60);
+    Log log;
+    track(host, "host", log);
+    showActive(form);
+    before->setFocus();
+    inPlace->setFocus();
+    EXPECT_EQ(form.activeControl(), host);  // the host is the form's active control
+    EXPECT_EQ(controlFor(inPlace), host);
+    EXPECT_EQ(controlFor(before), before);
+    postMessage(&form, msg::WM_NEXTDLGCTL, 1, 0);  // the move counts from the host
+    processMessages();
+    EXPECT_EQ(QApplication::focusWidget(), before);
+    EXPECT_EQ(log, (Log{"enter host", "exit host"}));
+    (void)after;
+}
+
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <string>
+#include <vector>
 
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
@@ -147,6 +149,37 @@ TEST(Forms, ApplicationActivationRunsTheChainedHooks) {
     setOnActivate(nullptr);
     setOnDeactivate(oldDeactivate);
     EXPECT_EQ(calls, (std::vector<std::string>{"deactivate", "second", "first"}));
+}
+
+TEST(Forms, TheAfterLoadingStepRunsEachHandlerOnceOwnedFirstInCreationOrder) {
+    Form form;
+    std::vector<std::string> log;
+    auto follow = [&log](QObject* o, std::string name) {
+        component(o).hooks.onLoaded = [&log, name] { log.push_back(name); };
+    };
+    auto* loose = new QLineEdit(&form);  // not owned: after the owned components
+    follow(loose, "loose");
+    auto* panel = create<QWidget>(&form, &form);
+    follow(create<QLineEdit>(&form, panel), "a");
+    follow(create<QLineEdit>(&form, &form), "b");
+    auto* inner = new Form(panel);  // a form placed on this one runs its own step
+    follow(create<QLineEdit>(inner, inner), "inner");
+    form.runLoaded();
+    form.runLoaded();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "loose"}));
+    inner->runLoaded();
+    EXPECT_EQ(log.back(), "inner");
+    follow(create<QLineEdit>(&form, &form), "later");  // made after the step: loaded at the show
+    form.show();
+    EXPECT_EQ(log.back(), "later");
+    EXPECT_EQ(log.size(), 5u);
+}
+
+TEST(Screen, TheBeepIsCounted) {
+    const int before = beepCount();
+    beep();
+    beep();
+    EXPECT_EQ(beepCount() - before, 2);
 }
 
 TEST(Screen, CursorHasAssignmentSemantics) {

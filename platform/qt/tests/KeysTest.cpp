@@ -64,6 +64,20 @@ TEST_F(Keys, PreviewRunsBeforeTheControlForKeyDownAndKeyPress) {
     EXPECT_EQ(edit->text(), "a");
 }
 
+TEST_F(Keys, PunctuationIsTypedWithItsWindowsKeyNumbers) {
+    QTest::keyClicks(edit, "-/.,");
+    EXPECT_EQ(edit->text(), "-/.,");
+    EXPECT_EQ(log, (Log{"form down 189", "edit down 189", "form press 45", "edit press 45",  //
+                        "form down 191", "edit down 191", "form press 47", "edit press 47",  //
+                        "form down 190", "edit down 190", "form press 46", "edit press 46",  //
+                        "form down 188", "edit down 188", "form press 44", "edit press 44"}));
+    log.clear();
+    // No Windows key number: typed, without a key-down step.
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_Eacute, QString(QChar(0xE9)), Qt::NoModifier);
+    EXPECT_EQ(edit->text(), QString("-/.,") + QChar(0xE9));
+    EXPECT_EQ(log, (Log{"form press -23", "edit press -23"}));
+}
+
 TEST_F(Keys, PreviewThatSwallowsAKeyKeepsItFromTheControl) {
     form.swallowPreview = vk::F5;
     QTest::keyClick(edit, Qt::Key_F5);
@@ -82,6 +96,29 @@ TEST_F(Keys, FormShortcutsComeFirst) {
     QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(log, (Log{"form down 83", "edit down 83 ctrl", "form press 19", "edit press 19"}));
+}
+
+TEST_F(Keys, PopupShortcutsOfTheControlAndItsParentsComeBeforeTheForms) {
+    auto* action = new QAction(&form);
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    int fired = 0;
+    QObject::connect(action, &QAction::triggered, [&] { ++fired; });
+    Log seen;
+    // The form's own popup menu: a parent of the edit. It takes Ctrl+S only while it says so.
+    bool neemt = true;
+    component(&form).hooks.onPopupShortCut = [&](const KeyInfo& k) {
+        if (k.key == vk::Control) return false;
+        seen.push_back("popup " + std::to_string(k.key));
+        return neemt && k.key == 'S' && (k.shift & shift::Ctrl);
+    };
+    QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(seen, (Log{"popup 83"}));
+    EXPECT_EQ(fired, 0);
+    EXPECT_TRUE(log.empty());
+    neemt = false;  // the item would not be shown: the key goes on as usual
+    QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(fired, 1);
+    component(&form).hooks.onPopupShortCut = {};
 }
 
 TEST_F(Keys, ChildKeyNotificationGoesUpTheParentsBeforeTheDialogKeys) {

@@ -115,7 +115,13 @@ TEST(Messages, CellPackingKeepsColumnRowAndItem) {
     const intptr_t l = packCell(3, 200, 12345);
     EXPECT_EQ(cellColumn(l), 3);
     EXPECT_EQ(cellRow(l), 200);
-    EXPECT_EQ(highWord(l), 12345);
+    EXPECT_EQ(cellItem(l), 12345);
+    // A card box has a row per card: rows and columns beyond one byte travel unchanged, read unsigned.
+    const intptr_t wide = packCell(300, 1599, 65535);
+    EXPECT_EQ(cellColumn(wide), 300);
+    EXPECT_EQ(cellRow(wide), 1599);
+    EXPECT_EQ(cellItem(wide), 65535);
+    EXPECT_EQ(cellRow(packCell(0, 65535, 0)), 65535);
     EXPECT_EQ(highWord(makeHighWord(6001)), 6001);
     EXPECT_EQ(msg::GoToCell, 1426u);
     EXPECT_EQ(msg::FieldChanged, 1428u);

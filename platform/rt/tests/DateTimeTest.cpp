@@ -42,3 +42,12 @@ TEST(DateTime, UnixTimeRoundTrips) {
     EXPECT_EQ(toUnixTime(fromUnixTime(t, false), false), t);
     EXPECT_EQ(fromUnixTime(0, false), 25569.0);
 }
+
+TEST(DateTime, ASetClockFixesNowAndToday) {
+    const TDateTime vast = encodeDate(2020, 2, 15) + encodeTime(10, 30, 0);
+    const Clock vorige = setClock([vast] { return vast; });
+    EXPECT_EQ(now(), vast);
+    EXPECT_EQ(today(), encodeDate(2020, 2, 15));
+    setClock(vorige);
+    EXPECT_GT(now(), encodeDate(2021, 1, 1));  // the system clock again
+}

@@ -1,4 +1,4 @@
-#include "foundation/bbShowVoortGang.h"
+#include "foundation/VoortgangVensters.h"
 
 namespace {
 TVoortgangVensters* vensters = nullptr;

@@ -1,0 +1,31 @@
+#pragma once
+// The main form's answers to the lower layers: the enterprises and annual accounts ask for its flags and
+// the return's name (TJaarstukHooks), the return's files for the conversion flag (TNotitieHooks). The main
+// form registers both in BouwVit and withdraws them when it goes; the units that build its other
+// operations add their members here.
+#include "returndata/AangifteHooks.h"
+#include "returndata/JaarstukHooks.h"
+
+class TVitHoofdForm;
+
+class THoofdFormJaarstukHooks : public TJaarstukHooks {
+public:
+    explicit THoofdFormJaarstukHooks(TVitHoofdForm& Hoofdform) : hoofdform_(Hoofdform) {}
+    rt::AnsiString AangifteBestand() override;
+    bool DocumentIdVlag() override;
+    bool AlleenLezenOpheffen() override;
+    bool JaarstukkenAlleenLezen() override;
+
+private:
+    TVitHoofdForm& hoofdform_;
+};
+
+class THoofdFormNotitieHooks : public TNotitieHooks {
+public:
+    explicit THoofdFormNotitieHooks(TVitHoofdForm& Hoofdform) : hoofdform_(Hoofdform) {}
+    bool BezigMetConversie() override;
+    void ZetBezigMetConversie(bool Bezig) override;
+
+private:
+    TVitHoofdForm& hoofdform_;
+};

@@ -1,0 +1,577 @@
+#include "framework/KolSGrid32.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+#include <algorithm>
+#include <limits>
+
+#include "foundation/ExtFunc.h"
+#include "foundation/Meldingen.h"
+#include "foundation/ui/UsrDataCel.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/Component.h"
+#include "platform/qt/Tekst.h"
+
+namespace {
+
+const char* const EenDagVraag =
+    "U heeft een periode van maar 1 dag ingevuld. Is dat uw bedoeling?\r\n\r\n"
+    "Het hele jaar vult u in als 01/01-31/12 (Ctrl+J)";
+const char* const OverloopTekst =
+    "Er is een rekenfout opgetreden doordat een eind- \n\rof tussenresultaat groter is dan toegestaan.\n\r"
+    "Voer een kleiner getal in.";
+
+[[noreturn]] void IndexBuitenBereik() { throw EInvalidGridOperation("Grid index out of range"); }
+
+bool IsDecimaleSoort(TvalType S) { return S == valPercExt || S == valPosExt || S == valExt; }
+
+std::string Melding(const std::exception& E) { return E.what(); }
+
+}  // namespace
+
+TKolomGrid::TKolomGrid(QWidget* Parent) : TVitDrawGrid(Parent) {
+    Ctl3D = false;
+    setFont(vq::makeFont("Courier New", 9));
+    KolomAantalGewijzigd();
+    PasCellenAan();
+    SetOptions(Options() | goEditing | goAlwaysShowEditor);
+    popup_ = new TKolomPopUp(this);  // a Qt child: it dies with the grid
+    vq::component(this).hooks.onPopupShortCut = [this](const vq::KeyInfo& K) { return popup_->IsShortCut(K); };
+}
+
+TKolomGrid::~TKolomGrid() {
+    vernietigd_ = true;
+    // No focus or key handling reaches a grid that is half gone.
+    if (auto* D = vq::findComponentData(this)) D->hooks = {};
+    if (auto* E = InplaceEditor())
+        if (auto* D = vq::findComponentData(E)) D->hooks = {};
+    try {
+        if (QWidget* Ouder = parentWidget()) {
+            for (QObject* O : Ouder->children()) {
+                if (!O || O == this) continue;
+                if (auto* U = dynamic_cast<IKolomUitgelijnd*>(O); U && U->UitlijnGrid() == this) U->Ontkoppel();
+            }
+        }
+    } catch (const std::exception& E) {
+        ToonMelding("Fout in KolSGrid.destroy:\r\n" + Melding(E), mtError, mbOK);
+    }
+}
+
+// ---- read-only and repaint switches
+
+void TKolomGrid::ZetAlleenLezen(bool B) {
+    if (negeerAlleenLezen_ || B == alleenLezen_) return;
+    alleenLezen_ = B;
+    for (Int32 K = 0; K < KolomCount(); ++K) SetTabStops(K, !KolomAlleenLezen(K));
+    BepaalBlokkering();
+    viewport()->update();
+}
+
+void TKolomGrid::SetNegeerAlleenLezen(bool B) {
+    if (B) ZetAlleenLezen(false);
+    negeerAlleenLezen_ = B;
+}
+
+void TKolomGrid::SetBijwerken(bool B) {
+    bijwerken_ = B;
+    if (!B && bijwerkenNodig_) {
+        bijwerkenNodig_ = false;
+        viewport()->update();
+    }
+}
+
+// ---- cells
+
+void TKolomGrid::PasCellenAan() {
+    cellen_.resize(static_cast<std::size_t>(RowCount()));
+    for (auto& Rij : cellen_) Rij.resize(static_cast<std::size_t>(KolomCount()));
+}
+
+AnsiString TKolomGrid::GetCel(Int32 K, Int32 R) const {
+    if (R < 0 || K < 0 || R >= static_cast<Int32>(cellen_.size())) return {};
+    const auto& Rij = cellen_[static_cast<std::size_t>(R)];
+    if (K >= static_cast<Int32>(Rij.size())) return {};
+    return Rij[static_cast<std::size_t>(K)].Tekst;
+}
+
+void TKolomGrid::ZetCel(Int32 K, Int32 R, const AnsiString& Tekst) {
+    if (R < 0 || K < 0 || R >= static_cast<Int32>(cellen_.size())) return;
+    auto& Rij = cellen_[static_cast<std::size_t>(R)];
+    if (K >= static_cast<Int32>(Rij.size())) return;
+    Rij[static_cast<std::size_t>(K)].Tekst = Tekst;
+    if (bijwerken_) bijwerkenNodig_ = true;
+    else InvalidateCell(K, R);
+    if (K == Kolom() && R == this->Rij() && EditorBijwerken == 0) InvalidateEditor();
+}
+
+void* TKolomGrid::GetCelObject(Int32 K, Int32 R) const {
+    if (R < 0 || K < 0 || R >= static_cast<Int32>(cellen_.size())) return nullptr;
+    const auto& Rij = cellen_[static_cast<std::size_t>(R)];
+    return K < static_cast<Int32>(Rij.size()) ? Rij[static_cast<std::size_t>(K)].Object : nullptr;
+}
+
+void TKolomGrid::ZetCelObject(Int32 K, Int32 R, void* Object) {
+    if (R < 0 || K < 0 || R >= static_cast<Int32>(cellen_.size())) return;
+    auto& Rij = cellen_[static_cast<std::size_t>(R)];
+    if (K < static_cast<Int32>(Rij.size())) Rij[static_cast<std::size_t>(K)].Object = Object;
+}
+
+void TKolomGrid::SizeChanged(Int32, Int32) { PasCellenAan(); }
+
+void TKolomGrid::KolomAantalGewijzigd() {
+    ColData.KortIn(KolomCount());
+    while (ColData.Count() < KolomCount()) ColData.Voeg(this);
+    PasCellenAan();
+}
+
+// ---- values
+
+TColObject& TKolomGrid::Kol(Int32 K) const {
+    TColObject* C = ColData.Kolom(K);
+    if (!C) IndexBuitenBereik();
+    return *C;
+}
+
+Int32 TKolomGrid::ItemNummer(Int32 K, Int32 R) const {
+    using namespace rt::checked;
+    if (NummerStyle == nsVert) return add(add(Kol(K).KolomBasis(), itemOffset_), R);
+    return add(add(mul(R, KolomCount()), itemOffset_), K);
+}
+
+TVeldWaarde TKolomGrid::LeesWaarde(Int32 K, Int32 R) {
+    const TColObject& C = Kol(K);
+    TVeldWaarde W;
+    StringToType(GetCel(K, R + FixedRows()), C.Validatie(), C.Decs(), W);
+    return W;
+}
+
+AnsiString TKolomGrid::Weergave(std::string_view Tekst, Int32 K) const {
+    const TColObject& C = Kol(K);
+    return FormatteerWaarde(Tekst, C.DisplayNul(), C.Decs(), C.Validatie(), C.CelLengte(), C.ValutaDisp() != vdGeen,
+                            C.ValutaStr());
+}
+
+void TKolomGrid::ZetWaarde(Int32 K, Int32 R, const TVeldWaarde& Waarde) {
+    const TColObject& C = Kol(K);
+    if (!PastBijSoort(Waarde.Soort, C.Validatie()))
+        throw EGridFout("Type fout bij het brengen van waarden naar scherm.");
+    ZetCel(K, rt::checked::add(R, FixedRows()), Weergave(MaakTypeToStr(Waarde, C.Decs()), K));
+    // The active grid's current cell goes back to its clean form and is remembered again.
+    if (IsActieveControl()) DoEnter();
+}
+
+void TKolomGrid::ZetWaardeGetal(Int32 K, Int32 R, Int32 Getal) {
+    TVeldWaarde W;
+    W.Soort = valInt;
+    W.IntWaarde = Getal;
+    ZetWaarde(K, R, W);
+}
+
+void TKolomGrid::ZetWaardeKar(Int32 K, Int32 R, const AnsiString& Tekst) {
+    TVeldWaarde W;
+    W.Soort = val1KarStr;
+    W.Tekst = Tekst.substr(0, 255);
+    ZetWaarde(K, R, W);
+}
+
+void TKolomGrid::ZetWaardeTekst(Int32 K, Int32 R, const AnsiString& Tekst) {
+    TVeldWaarde W;
+    const TColObject* C = ColData.Kolom(K);
+    W.Soort = C && C->Validatie() == valTekstMetAcc ? valTekstMetAcc : valTekst;
+    W.Tekst = Tekst.substr(0, 255);
+    ZetWaarde(K, R, W);
+}
+
+// ---- column accessors
+
+void TKolomGrid::ZetKopRegel(Int32 K, const AnsiString& Tekst) { Kol(K).SetKopRegel(Tekst); }
+void TKolomGrid::ZetMaxKars(Int32 K, std::int16_t N) { Kol(K).SetMaxKars(N); }
+void TKolomGrid::ZetValidatie(Int32 K, TvalType Soort) { Kol(K).SetValidatie(Soort); }
+void TKolomGrid::ZetValutaDisp(Int32 K, TValutaDisp D) { Kol(K).SetValutaDisp(D); }
+void TKolomGrid::ZetSpecStr(Int32 K, const AnsiString& S) { Kol(K).SetSpecStr(S); }
+void TKolomGrid::ZetKolomReadonly(Int32 K, bool B) { Kol(K).SetReadonly(B); }
+void TKolomGrid::ZetDisplayNul(Int32 K, bool B) { Kol(K).SetDisplayNul(B); }
+TvalType TKolomGrid::GetValidatie(Int32 K) const { return Kol(K).Validatie(); }
+
+void TKolomGrid::KolomReadonlyGewijzigd(Int32 K, bool Readonly) {
+    if (K >= 0 && K < KolomCount()) SetTabStops(K, !Readonly && !alleenLezen_);
+    BepaalBlokkering();
+    viewport()->update();
+    if (Frame()) Frame()->update();
+}
+
+// ---- text rules
+
+AnsiString TKolomGrid::StripString(std::string_view Tekst, Int32 K) const { return ::StripString(Tekst, Kol(K)); }
+
+Int32 TKolomGrid::Valideer(std::string_view Tekst, Int32 K) { return ::Valideer(Tekst, Kol(K), Foutmelding); }
+
+// ---- read-only, blocking, tab stops
+
+bool TKolomGrid::KolomAlleenLezen(Int32 K) {
+    const TColObject* C = ColData.Kolom(K);
+    return alleenLezen_ || (C && C->Readonly());
+}
+
+void TKolomGrid::BepaalBlokkering() {
+    if (ColData.Count() != KolomCount()) return;
+    bool Alles = true;
+    for (Int32 K = FixedCols(); K < KolomCount(); ++K)
+        if (!KolomAlleenLezen(K)) Alles = false;
+    ZetGeblokkeerd(Alles);
+}
+
+void TKolomGrid::EersteInvoerKolom() {
+    if (Geblokkeerd() || TabStops(Kolom())) return;
+    Int32 Doel = KolomCount() - 1;
+    if (FixedCols() >= KolomCount()) Doel = 0;
+    for (Int32 K = FixedCols(); K < KolomCount(); ++K)
+        if (TabStops(K)) {
+            Doel = K;
+            break;
+        }
+    SetCol(Doel);
+}
+
+bool TKolomGrid::MuisKlikGeweigerd(Int32 X, Int32 Y) {
+    const TGridCoord Cel = MouseCoord(X, Y);
+    if (Cel.X >= 0 && TabStops(Cel.X) && Actief()) return false;
+    vq::beep();
+    return true;
+}
+
+bool TKolomGrid::RekenToetsToegestaan(TvalType& Soort) {
+    const TColObject* C = ColData.Kolom(Kolom());
+    if (!C) return false;
+    Soort = C->Validatie();
+    return IsNumeriekeFamilie(Soort);
+}
+
+Int32 TKolomGrid::GetEditLimit() { return KolomAlleenLezen(Kolom()) ? -1 : 0; }
+
+void TKolomGrid::SetEditText(Int32 K, Int32 R, const AnsiString& Tekst) {
+    ++EditorBijwerken;
+    try {
+        if (Tekst != GetCel(K, R)) ZetCel(K, R, Tekst);
+    } catch (...) {
+        --EditorBijwerken;
+        throw;
+    }
+    --EditorBijwerken;
+}
+
+bool TKolomGrid::SelectCell(Int32 K, Int32 R) {
+    OnthoudCel(K, R);
+    return true;
+}
+
+void TKolomGrid::SetTabPositie(Int32 Positie) { vq::setTabOrder(this, Positie); }
+
+void TKolomGrid::PostBericht(std::uint32_t Bericht, std::uintptr_t WParam, std::intptr_t LParam) {
+    vq::postMessage(this, Bericht, WParam, LParam);
+}
+
+// ---- leaving a cell
+
+void TKolomGrid::MeldFouteCel(TGridCoord Cel) {
+    const bool Buiten = Cel.X < 0 || Cel.Y < FixedRows() || Cel.X >= KolomCount() || Cel.Y >= RowCount() ||
+                        Cel.X >= ColData.Count();
+    TGridBericht B;
+    if (Buiten) {
+        B.WParam = static_cast<std::uintptr_t>(std::numeric_limits<Int32>::max());  // nothing to restore
+    } else {
+        const Int32 DataRij = Cel.Y - FixedRows();
+        B.WParam = static_cast<std::uintptr_t>(vq::componentIndex(this));
+        B.LParam = vq::packCell(Cel.X, DataRij, ItemNummer(Cel.X, DataRij));
+    }
+    FoutCelInfo = B;
+    FocusOpFoutiefVeld(*this, B);
+}
+
+void TKolomGrid::HerstelNaOverloop(Int32 Item) {
+    TVarList* L = VarList();
+    if (!L || !L->HerstelLaatsteOpslag()) return;
+    BijwerkenNodig = true;
+    MeldWijziging(static_cast<std::uint16_t>(Item));
+}
+
+void TKolomGrid::MetOverloopMelding(const std::function<void()>& Actie) {
+    // The recalculation runs inside the change report, in the form's handler of a sent message; its
+    // overflow reaches the application's exception handler, which is this grid's meanwhile.
+    const vq::ExceptionHandler Standaard = vq::exceptionHandler();
+    const vq::ExceptionHandler Vorige = vq::setExceptionHandler([this, Standaard](std::exception_ptr E) {
+        try {
+            std::rethrow_exception(E);
+        } catch (const rt::EIntOverflow&) {
+            if (!OverloopGemeld) {
+                OverloopGemeld = true;
+                ToonMelding(OverloopTekst, mtError, mbOK);
+            }
+        } catch (...) {
+            Standaard(E);
+        }
+    });
+    try {
+        Actie();
+    } catch (...) {
+        vq::setExceptionHandler(Vorige);
+        throw;
+    }
+    vq::setExceptionHandler(Vorige);
+}
+
+Int32 TKolomGrid::CelVerlaten(Int32 DoelKolom, Int32 DoelRij) {
+    if (Schikken) return 0;
+    const TGridCoord V = VorigeCel;
+    if (V.X < 0 || V.X >= ColData.Count() || V.X >= KolomCount() || V.Y < FixedRows() || V.Y >= RowCount()) return 0;
+    if (!KanFocus() || KolomAlleenLezen(V.X)) return 0;
+    const TColObject& C = Kol(V.X);
+    const AnsiString Getypt = GetCel(V.X, V.Y);
+    const AnsiString Tekst = StripString(Getypt, V.X);
+    Int32 Code = Valideer(Tekst, V.X);
+    if (Code == 0 && C.Validatie() == valPeriode && Tekst == "0101-0101" && MeldWijzigingAan) {
+        if (ToonMelding(EenDagVraag, mtConfirmation, mbYesNo) != mrYes) {
+            MeldFouteCel(V);
+            return 3;
+        }
+    }
+    bool CanExit = Code == 0;
+    if (OnExitField) OnExitField(*this, Tekst, CanExit);
+    if (!CanExit) {
+        if (Code == 0) Code = 10;
+        ToonMelding(Foutmelding, mtWarning, mbOK);
+        MeldFouteCel(V);
+        return Code;
+    }
+    Code = 0;
+    OverloopGemeld = false;
+    const Int32 Item = ItemNummer(V.X, V.Y - FixedRows());
+    MetOverloopMelding([this, Item] {
+        WaardeGewijzigd(Item, this);
+        if (OverloopGemeld) HerstelNaOverloop(Item);
+    });
+    if (OverloopGemeld) {
+        Code = 10;
+        ZetCel(V.X, V.Y, Getypt);  // the cell keeps what was typed and stays refused
+        MeldFouteCel(V);
+        OverloopGemeld = false;
+        return Code;
+    }
+    ZetCel(V.X, V.Y, Weergave(StripString(GetCel(V.X, V.Y), V.X), V.X));
+    if (DoelKolom >= 0 && DoelRij >= 0 && DoelKolom < KolomCount() && DoelKolom < ColData.Count())
+        ZetCel(DoelKolom, DoelRij, StripString(GetCel(DoelKolom, DoelRij), DoelKolom));
+    return Code;
+}
+
+Int32 TKolomGrid::BeeindigCel() {
+    const Int32 Code = CelVerlaten(-1, -1);
+    const Int32 K = Kolom(), R = Rij();
+    if (K >= 0 && K < ColData.Count() && K < KolomCount() && R >= 0 && R < RowCount())
+        ZetCel(K, R, StripString(GetCel(K, R), K));
+    return Code;
+}
+
+// ---- entering, messages
+
+void TKolomGrid::DoEnter() {
+    TVitDrawGrid::DoEnter();
+    OnthoudCel(Kolom(), Rij());
+    MeldInvoerFocus(this);
+    SetOptions(Options() | goTabs);
+    const auto Index = static_cast<std::uintptr_t>(vq::componentIndex(this));
+    if (LaatsteVerlaatRichting) {
+        const Int32 DataRij = LaatsteVerlaatRichting == 1   ? 0
+                              : LaatsteVerlaatRichting == 2 ? RijCount() - 1
+                                                            : Rij() - FixedRows();
+        vq::postMessage(this, vq::msg::GoToCell, Index, vq::packCell(FixedCols(), DataRij, 0));
+        if (Actief() && !Geblokkeerd()) LaatsteVerlaatRichting = 0;
+    }
+    vq::postMessage(this, vq::msg::GridEntered, Index);
+}
+
+bool TKolomGrid::wndProc(vq::Message& M) {
+    switch (M.msg) {
+        case vq::msg::GridEntered:
+            if (M.wParam == static_cast<std::uintptr_t>(vq::componentIndex(this)) && !KolomAlleenLezen(Kolom()) &&
+                Kolom() < ColData.Count()) {
+                // A cell already in its clean form is left alone: refilling the editor with the same text
+                // is costly when values are shown into an active grid, one message per cell.
+                const AnsiString Schoon = StripString(GetCel(Kolom(), Rij()), Kolom());
+                if (Schoon != GetCel(Kolom(), Rij())) ZetCel(Kolom(), Rij(), Schoon);
+            }
+            return true;
+        case vq::msg::CalculatorResult: {
+            // A read-only cell takes no result: it would show a value that is never stored.
+            if (KolomAlleenLezen(Kolom())) return true;
+            BijDeleteToets();
+            if (const TColObject* C = ColData.Kolom(Kolom())) {
+                const TvalType S = C->Validatie();
+                if (S == valTekst || S == valTekstMetAcc) ZetCel(Kolom(), Rij(), GetCel(Kolom(), Rij()) + Rekenresultaat);
+                else if (S >= valJaarInt && S <= valInt64) ZetCel(Kolom(), Rij(), StripString(Rekenresultaat, Kolom()));
+            }
+            BeeindigHuidigeCel();
+            return true;
+        }
+        case vq::msg::EM_CANUNDO: {
+            TUndoList* L = UndoLijst();
+            const std::int16_t Kan = L && L->Count() > 0 ? 1 : 0;
+            if (M.lParam) *reinterpret_cast<std::int16_t*>(M.lParam) = Kan;
+            M.result = Kan;
+            return true;
+        }
+        default: return TVitDrawGrid::wndProc(M);
+    }
+}
+
+// ---- characters typed
+
+void TKolomGrid::KeyPress(char& Key) {
+    const bool Vrij = Key == 24 || Key == 3 || Key == 22 || Key == 26 || Key == 0 || Key == 8 || Key == 9 ||
+                      Key == 13 || Key == 27;
+    const TColObject* C = ColData.Kolom(Kolom());
+    if (!Vrij && C) {
+        const TvalType S = C->Validatie();
+        if (S == valTekst) Key = CharZonderAccent(Key);
+        if (Key == 10 && S == valPeriode) {
+            ZetCel(Kolom(), Rij(), "01/01-31/12");
+            Key = 0;
+            return;
+        }
+        if (LaatsteOngeldigTeken(std::string_view(&Key, 1), C->SpecStr(), S) > 0) {
+            vq::beep();
+            Key = 0;
+            return;
+        }
+        if ((Key == '.' || Key == ',') && IsDecimaleSoort(S) && C->Decs() == 0) {
+            vq::beep();
+            Key = 0;
+            return;
+        }
+        if (TVitInplaceEdit* E = InplaceEditor(); E && E->hasSelectedText()) E->del();
+        if (S == val1KarStr || S == valJN) {
+            ZetCel(Kolom(), Rij(), "");
+            Key = rt::upperChar(Key);
+        } else if (IsDecimaleSoort(S)) {
+            if (Key == '.') Key = ',';
+            if (Key == ',' && GetCel(Kolom(), Rij()).find(',') != AnsiString::npos) {
+                Key = 0;
+                return;
+            }
+        }
+        const auto L = static_cast<Int32>(GetCel(Kolom(), Rij()).size());
+        bool TeLang = false;
+        if (S == valTekst || S == valTekstMetAcc) {
+            TeLang = L >= C->IntikLengte();
+        } else if (S == valPeriode || S == valDatum || S == valDatumEE) {
+            TeLang = L >= C->Lengte() + 2;
+        } else {
+            Int32 Extra = IsDecimaleSoort(S) && C->Decs() > 0 ? C->Decs() + 1 : 0;
+            if (S == valInt || S == valPercExt || S == valExt || S == valInt64) Extra += 1;
+            TeLang = L >= C->Lengte() + Extra;
+        }
+        if (TeLang) {
+            vq::beep();
+            Key = 0;
+            return;
+        }
+    }
+    if (Key != 0 && Key != 9 && Key != 13 && Key != 27) BijDeleteToets();
+    TVitDrawGrid::KeyPress(Key);
+}
+
+// ---- drawing and layout
+
+void TKolomGrid::DrawCell(Int32 K, Int32 R, const vq::Rect& Rect, vq::Canvas& Canvas, TGridDrawState) {
+    const TColObject* C = ColData.Kolom(K);
+    if (!C) {
+        TekenWaardeInCel(GetCel(K, R), Rect, Canvas, TextMarge, 2, valTekst, vdGeen, {});
+        return;
+    }
+    TekenWaardeInCel(GetCel(K, R), Rect, Canvas, TextMarge, 2, C->Validatie(),
+                     R < FixedRows() ? vdGeen : C->ValutaDisp(), C->ValutaStr());
+}
+
+void TKolomGrid::VulKoprij() {
+    if (FixedRows() <= 0) return;
+    for (Int32 K = 0; K < KolomCount() && K < ColData.Count(); ++K) {
+        const TColObject& C = Kol(K);
+        AnsiString Kop = TrimSpaties(C.KopRegel());
+        if (C.Validatie() >= valPosInt && C.Validatie() <= valInt64) Kop = VulLinksMetSpaties(Kop, C.TekenKars() + 1);
+        ZetCel(K, 0, Kop);
+    }
+}
+
+void TKolomGrid::SetSizeGridGoed() {
+    if (vernietigd_) return;
+    Schikken = true;
+    try {
+        KolomAantalGewijzigd();
+        VulKoprij();
+        const Int32 Lw = GridLineWidth();
+        Int32 X = KolomCountShow() == 0 ? 0 : Lw;
+        const QFontMetrics Maat(font()), KopMaat(FixedFont());
+        for (Int32 K = 0; K < KolomCount(); ++K) {
+            const TColObject& C = Kol(K);
+            const Int32 Tekens = std::max<Int32>(C.TekenKars(), 0);
+            AnsiString Voorbeeld;
+            switch (C.Validatie()) {
+                case val1KarStr: Voorbeeld = "W"; break;
+                case valJN: Voorbeeld = "Nee"; break;
+                case valTekst:
+                case valTekstMetAcc: Voorbeeld = AnsiString(static_cast<std::size_t>(Tekens), 'x'); break;
+                case valPeriode: Voorbeeld = "00/00-00/00"; break;
+                case valDatum: Voorbeeld = "00-00-00"; break;
+                case valDatumEE: Voorbeeld = "00/00/0000"; break;
+                case valJaarStr: Voorbeeld = "-0000"; break;
+                case valJaarInt: Voorbeeld = "-9999"; break;
+                default:
+                    if (C.Validatie() > valTekstMetAcc) throw EGridFout("Onbekende validatie in SetSizeGridGoed");
+                    Voorbeeld = "-" + AnsiString(static_cast<std::size_t>(Tekens), '9');
+                    break;
+            }
+            Int32 W = Maat.horizontalAdvance(vq::qs(Voorbeeld));
+            if (!C.KopRegel().empty()) W = std::max<Int32>(W, KopMaat.horizontalAdvance(vq::qs(C.KopRegel())));
+            W += 2 * (Lw + TextMarge);
+            if (HeeftExtraRuimte(K, -1)) W += ExtraRuimte();
+            SetColWidth(K, W);
+            if (K < KolomCountShow()) {
+                AlignCalcLabels(K, x() + X, W);
+                X += W + Lw;
+            }
+        }
+        const Int32 Getoond = RijCountShow() + FixedRows();
+        Int32 H = Lw * (Getoond + 1) + 1;
+        for (Int32 R = 0; R < Getoond && R < RowCount(); ++R) H += RowHeight(R);
+        KiesScrollBars();
+        const Int32 Balk = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        if (ScrollBars() == ssVertical || ScrollBars() == ssBoth) X += Balk;
+        if (ScrollBars() == ssHorizontal || ScrollBars() == ssBoth) H += Balk;
+        resize(X, H);
+    } catch (const std::exception& E) {
+        ToonMelding("Fout in SetSizeGridGoed:\n\r" + Melding(E), mtError, mbOK);
+    }
+    Schikken = false;
+}
+
+void TKolomGrid::AlignCalcLabels(Int32 K, Int32 Links, Int32 Maat) {
+    QWidget* Ouder = parentWidget();
+    const TColObject* C = ColData.Kolom(K);
+    if (!Ouder || !C) return;
+    try {
+        for (QObject* O : Ouder->children())
+            if (auto* U = dynamic_cast<IKolomUitgelijnd*>(O); U && U->UitlijnGrid() == this && U->UitlijnKolom() == K)
+                U->LijnUit(*this, *C, Links, Maat);
+    } catch (const std::exception& E) {
+        ToonMelding("Fout in AlignCalcLabels:\r\n" + Melding(E), mtError, mbOK);
+    }
+}
+
+void TKolomGrid::Loaded() {
+    TVitDrawGrid::Loaded();
+    KolomAantalGewijzigd();
+    BepaalBlokkering();
+    EersteInvoerKolom();
+    VulKoprij();
+    SetSizeGridGoed();
+}

@@ -1,0 +1,305 @@
+#pragma once
+// The column grid: the entry field of every screen. Each column has a column object (ColData.h) that
+// decides what its cells accept and how they look; each cell has a text (the display form while the
+// cursor is elsewhere, the clean form while it is edited), an item number by which the binding list knows
+// it, and typed values in and out. Leaving a cell cleans, checks and commits it (the value goes into the
+// bound variable and the change starts the recalculation); a refused cell brings the cursor back.
+// The editing commands, the undo list and the cell popup build on the hooks declared here.
+#include <QMenu>
+#include <QPointer>
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "foundation/UsrData.h"
+#include "foundation/VarList.h"
+#include "foundation/VitUtils.h"
+#include "foundation/ui/VitControlBoom.h"
+#include "foundation/ui/VitForm.h"
+#include "framework/ColData.h"
+#include "framework/KolBGrid32.h"
+
+class TKolomGrid;
+class TKolomPopUp;
+
+// The grid's exception class.
+class EGridFout : public EVitFouten {
+    using EVitFouten::EVitFouten;
+};
+
+// A control that lines up with a column of a grid (the value labels and lines placed under or beside it).
+// The grid places every one bound to it whenever it lays itself out, and unbinds them when it goes.
+class IKolomUitgelijnd {
+public:
+    virtual ~IKolomUitgelijnd() = default;
+    virtual TKolomGrid* UitlijnGrid() const = 0;
+    virtual Int32 UitlijnKolom() const = 0;
+    // Lines the control up with the column: Links is the column's left edge in the grid's parent, Maat
+    // its width.
+    virtual void LijnUit(TKolomGrid& Grid, const TColObject& Kolom, Int32 Links, Int32 Maat) = 0;
+    // The grid is going: no grid, column -1.
+    virtual void Ontkoppel() = 0;
+};
+
+enum TNummerStyle : std::uint8_t { nsHorz, nsVert };
+
+// The field-exit handler: may refuse a valid text or accept a refused one (and set Foutmelding).
+using TExitFieldEvent = std::function<void(TKolomGrid& Sender, const AnsiString& contentStr, bool& CanExit)>;
+
+// A cell remembered for undo: its grid, column, grid row and text (cells of a row joined by TAB, every
+// row ended by CR LF).
+struct TUndoInfo {
+    QPointer<TKolomGrid> Grid;  // a record whose grid is gone is dropped
+    Int32 Kolom = -1;
+    Int32 Rij = -1;
+    AnsiString Tekst;
+};
+
+// The undo list of all grids of the screen: at most 20 records, oldest first. The binding list owns it
+// and empties it for every new screen build; a record whose grid was destroyed meanwhile (the grids of
+// a closed dialog) is dropped before the list is read.
+class TUndoList : public IUndoList {
+public:
+    static constexpr std::size_t Maximum = 20;
+    // Appends a copy; a 21st record pushes out the oldest.
+    void VoegToe(const TUndoInfo& Info);
+    // A copy of the last record (no grid when the list is empty), and the same taken off the list.
+    TUndoInfo Laatste();
+    TUndoInfo HaalLaatste();
+    void Leegmaken() override { records_.clear(); }
+    Int32 Count();
+
+private:
+    void VergeetVerdwenenGrids();
+    std::deque<TUndoInfo> records_;
+};
+
+// The binding list's undo list, installed there on first use; nullptr when there is no binding list.
+TUndoList* UndoLijst();
+
+class TKolomGrid : public TVitDrawGrid,
+                   public IBoundControl,
+                   public IKolomEigenaar,
+                   public IInvoerAfsluiter,
+                   public IVitControlBoom {
+public:
+    explicit TKolomGrid(QWidget* Parent = nullptr);
+    ~TKolomGrid() override;
+
+    // ---- fields
+    bool Schikken = false;  // re-laying out: the leave-cell check does nothing meanwhile
+    TColData ColData;
+    Int32 Doorkopieerstap = 1;
+    Int32 EditorBijwerken = 0;  // while above 0, storing a cell text does not refresh the editor
+    bool OverloopGemeld = false;
+    TNummerStyle NummerStyle = nsHorz;
+    TUndoInfo OnthoudenCel;
+    bool CelOnthouden = false;
+    Int32 TextMarge = 2;
+    AnsiString Foutmelding;  // the error text of the last check; a field-exit handler may set it
+    TExitFieldEvent OnExitField;
+    std::uint8_t LandLijst = 1;
+    TGridBericht FoutCelInfo;  // the go-to-cell message of the last refused cell
+
+    bool AlleenLezen() const { return alleenLezen_; }
+    void ZetAlleenLezen(bool B);
+    bool NegeerAlleenLezen() const { return negeerAlleenLezen_; }
+    void SetNegeerAlleenLezen(bool B);
+    // Cell changes do not repaint until cleared.
+    bool Bijwerken() const { return bijwerken_; }
+    void SetBijwerken(bool B);
+
+    // ---- cells (Rij is a grid row here: fixed rows included)
+    AnsiString GetCel(Int32 Kolom, Int32 Rij) const;
+    void ZetCel(Int32 Kolom, Int32 Rij, const AnsiString& Tekst);
+    void* GetCelObject(Int32 Kolom, Int32 Rij) const;
+    void ZetCelObject(Int32 Kolom, Int32 Rij, void* Object);
+
+    // ---- values (Rij is a data row: 0 is the first row below the fixed rows)
+    Int32 ItemNummer(Int32 Kolom, Int32 Rij) const override;
+    TVeldWaarde LeesWaarde(Int32 Kolom, Int32 Rij) override;
+    void ZetWaarde(Int32 Kolom, Int32 Rij, const TVeldWaarde& Waarde) override;
+    void ZetWaardeGetal(Int32 Kolom, Int32 Rij, Int32 Getal);
+    void ZetWaardeKar(Int32 Kolom, Int32 Rij, const AnsiString& Tekst);
+    void ZetWaardeTekst(Int32 Kolom, Int32 Rij, const AnsiString& Tekst);
+
+    // ---- column accessors
+    void ZetKopRegel(Int32 Kolom, const AnsiString& Tekst);
+    void ZetMaxKars(Int32 Kolom, std::int16_t N);
+    void ZetValidatie(Int32 Kolom, TvalType Soort);
+    void ZetValutaDisp(Int32 Kolom, TValutaDisp D);
+    void ZetSpecStr(Int32 Kolom, const AnsiString& S);
+    void ZetKolomReadonly(Int32 Kolom, bool B);
+    void ZetDisplayNul(Int32 Kolom, bool B);
+    TvalType GetValidatie(Int32 Kolom) const override;
+    // The column object; raises "Grid index out of range" for a column outside the list.
+    TColObject& Kol(Int32 Kolom) const;
+
+    // ---- text rules on a column
+    AnsiString StripString(std::string_view Tekst, Int32 Kolom) const;
+    Int32 Valideer(std::string_view Tekst, Int32 Kolom);
+    // The display form of a clean text in a column.
+    AnsiString Weergave(std::string_view Tekst, Int32 Kolom) const;
+
+    // ---- layout
+    void SetSizeGridGoed();
+    void AlignCalcLabels(Int32 Kolom, Int32 Links, Int32 Maat);
+    void VulKoprij();
+    void BepaalBlokkering();
+    void EersteInvoerKolom();
+
+    // ---- the cell popup menu and its actions, in slot order
+    TKolomPopUp* Popup() const { return popup_; }
+    virtual void OngedaanMaken();
+    virtual void Kopieer();
+    virtual void Plak();
+    virtual void Knip();
+    virtual void InvoegenBlancoRegel();
+    virtual void LeegmakenRegel();
+    virtual void EuroNaarGuldenCel();
+    virtual void GuldenNaarEuroCel();
+    virtual void RekenmachineCel();
+    virtual void KalenderCel();
+    virtual void DatumVandaagCel();
+    virtual void LandcodeCel();
+    virtual void IbanCel() {}
+    virtual void MeerdereCellen();
+    virtual void Doorkopieren();
+    // Makes room for one more row at the end; the column grid has none to make (the card box adds one).
+    virtual void RijToevoegen() {}
+    virtual bool HeeftExtraRuimte(Int32 /*Kolom*/, Int32 /*Rij*/) { return false; }
+    virtual Int32 ExtraRuimte() { return 0; }
+
+    // ---- editing (Rij is a grid row here)
+    // Remembers the cell for undo when it is editable and not empty (the record goes onto the list at the
+    // first change, BijDeleteToets).
+    virtual void OnthoudCel(Int32 Kolom, Int32 Rij);
+    // Puts a text at the current cell; with MetUndo the cells it covers are first saved as one record.
+    void PlakTekst(const AnsiString& Tekst, bool MetUndo);
+    // Cells joined by TAB, rows ended by CR LF, from (Kolom, Rij) on, each cleaned, checked and stored;
+    // a text without TAB and CR goes into the editor. One change report at the end. False for a text
+    // with nothing to paste.
+    bool PlakBlok(Int32 Kolom, Int32 Rij, const AnsiString& Tekst);
+    void PlakInEditor(const AnsiString& Tekst);
+    // Adds the cells that Tekst would cover from (Kolom, Rij) to the undo list as one record.
+    void BewaarBlok(Int32 Kolom, Int32 Rij, const AnsiString& Tekst);
+    // Empties the editable cells of a block.
+    void WisBlok(Int32 Links, Int32 Boven, Int32 Onder, Int32 Rechts);
+    bool IsLeegCel(Int32 Kolom, Int32 Rij);
+    bool IsLegeRij(Int32 Rij);
+    // An undo record can be carried out now: the last record's grid and all its parents are enabled
+    // and visible.
+    static bool KanHerstellen();
+
+    // ---- the base grid's hooks
+    bool MuisKlikGeweigerd(Int32 X, Int32 Y) override;
+    void DrawCell(Int32 Kolom, Int32 Rij, const vq::Rect& Rect, vq::Canvas& Canvas, TGridDrawState State) override;
+    bool SelectCell(Int32 Kolom, Int32 Rij) override;
+    Int32 CelVerlaten(Int32 DoelKolom, Int32 DoelRij) override;
+    Int32 BeeindigCel() override;
+    void KolomAantalGewijzigd() override;
+    void Herschik() override { SetSizeGridGoed(); }
+    bool RekenToetsToegestaan(TvalType& Soort) override;
+    bool KolomAlleenLezen(Int32 Kolom) override;
+    AnsiString GetEditText(Int32 Kolom, Int32 Rij) override { return GetCel(Kolom, Rij); }
+    void SetEditText(Int32 Kolom, Int32 Rij, const AnsiString& Tekst) override;
+    Int32 GetEditLimit() override;
+    void KeyPress(char& Key) override;
+    void DoEnter() override;
+    void Loaded() override;
+    void SizeChanged(Int32 OudeKolommen, Int32 OudeRijen) override;
+    bool wndProc(vq::Message& M) override;
+    void ShiftPijlToets() override { MeerdereCellen(); }
+    bool BijKopieren() override;
+    bool BijKnippen() override;
+    bool BijPlakken() override;
+    bool BijHerstellen() override;
+    bool BijRijInvoegen() override;
+    void BijDeleteToets() override;
+
+    // ---- the binding list's view of the grid
+    Soort ControlSoort() const override { return Soort::KolomGrid; }
+    bool Enabled() const override { return isEnabled(); }
+    void SetEnabled(bool Aan) override { setEnabled(Aan); }
+    bool KanFocus() const override { return TVitCustomGrid::KanFocus(); }
+    bool IsWindowed() const override { return true; }
+    void SetTabPositie(Int32 Positie) override;
+    void ZetFocus() override { SetFocus(); }
+    Int32 ItemOffset() const override { return itemOffset_; }
+    void SetItemOffset(Int32 N) override { itemOffset_ = N; }
+    void PostBericht(std::uint32_t Bericht, std::uintptr_t WParam, std::intptr_t LParam) override;
+
+    void KolomReadonlyGewijzigd(Int32 KolomIndex, bool Readonly) override;
+
+    // ---- the walks over a page's controls (read-only state, overwrite mode, switching grids on and off)
+    bool IsKolomGrid() const override { return true; }
+    void ZetActief(bool Aan) override { SetActief(Aan); }
+    bool HeeftOverwriteMode() const override { return true; }
+    void ZetOverwriteMode(bool Aan) override { OverwriteMode = Aan; }
+    bool HeeftAlleenLezen() const override { return true; }
+    void BeeindigInvoer() override { BeeindigCel(); }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* E) override;
+
+private:
+    struct TCel {
+        AnsiString Tekst;
+        void* Object = nullptr;
+    };
+    void PasCellenAan();
+    // Runs Actie with the overflow message as the application's exception handler (put back afterwards,
+    // also when an exception passes).
+    void MetOverloopMelding(const std::function<void()>& Actie);
+    // PlakBlok; when its change report overflows and Herstel is given, Herstel (the paste's own undo
+    // record) is taken off the list and pasted back, so that the variables and the recalculation are
+    // those from before the paste.
+    bool PlakBlokMetHerstel(Int32 Kolom, Int32 Rij, const AnsiString& Tekst, const TUndoInfo* Herstel);
+    // The pieces of a text with TAB or CR into the cells from (Kolom, Rij) on; true when a piece failed
+    // its check (its message stays in Foutmelding).
+    bool SchrijfStukken(Int32 Kolom, Int32 Rij, const AnsiString& Tekst);
+    // The current cell as the cell being left, then BeeindigCel: a value a command put there is checked
+    // and stored.
+    void BeeindigHuidigeCel();
+    // The first column from FixedCols on that is not read-only; -1 when none.
+    Int32 EersteBewerkbareKolom();
+    // Moves the current cell, kept out of the fixed rows and columns.
+    void ZetHuidigeCel(Int32 Kolom, Int32 Rij);
+    // Reports the refused cell: the cursor returns to it.
+    void MeldFouteCel(TGridCoord Cel);
+    // The cell whose commit overflowed: the variable gets its previous value back and the screen is
+    // recalculated on it; the cell keeps the text typed.
+    void HerstelNaOverloop(Int32 Item);
+
+    std::vector<std::vector<TCel>> cellen_;  // [grid row][column]
+    Int32 itemOffset_ = 0;
+    bool alleenLezen_ = false, negeerAlleenLezen_ = false;
+    bool bijwerken_ = false, bijwerkenNodig_ = false;
+    bool vernietigd_ = false;
+    TKolomPopUp* popup_ = nullptr;  // a Qt child of the grid
+};
+
+// The cell popup menu of a column grid: 18 items, each with its position as Tag and its shortcut. The
+// rules (BijPopup) decide per cell which items are shown and enabled; a shortcut acts only when its item
+// would be shown and enabled, otherwise the key goes on as usual.
+class TKolomPopUp : public QMenu {
+public:
+    static constexpr int AantalItems = 18;
+    explicit TKolomPopUp(TKolomGrid* Grid);
+    TKolomGrid* Grid() const { return grid_; }
+    QAction* Item(int Tag) const { return items_.at(static_cast<std::size_t>(Tag)); }
+    // The caption without the shortcut text.
+    AnsiString Bijschrift(int Tag) const;
+    // The rules for the grid's current cell: which items are shown and enabled.
+    void BijPopup();
+    // A key that is an item's shortcut: runs the item when the rules show and enable it.
+    bool IsShortCut(const vq::KeyInfo& K);
+    // Runs the operation of the item.
+    void VoerUit(int Tag);
+
+private:
+    QPointer<TKolomGrid> grid_;
+    std::array<QAction*, AantalItems> items_{};
+};

@@ -1,0 +1,507 @@
+// The column grid's editing commands: the undo list and the remembered cell, the paste of a value or a
+// block of cells, the clipboard and undo hooks, the row and block commands, and the conversions and
+// insertions into the current cell.
+#include <algorithm>
+#include <memory>
+
+#include "foundation/Datums.h"
+#include "foundation/ExtFunc.h"
+#include "foundation/Meldingen.h"
+#include "framework/KolCopyDlg32.h"
+#include "framework/KolSGrid32.h"
+#include "framework/bbKiesDatum.h"
+#include "framework/bbLand.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/Component.h"
+#include "platform/qt/FileDialogs.h"
+#include "platform/qt/Form.h"
+#include "platform/qt/Tekst.h"
+
+namespace {
+
+constexpr char TAB = '\t', CR = '\r', LF = '\n';
+const AnsiString CRLF = "\r\n";
+
+// Only TAB, LF, CR and the printable ASCII characters can be pasted.
+AnsiString AlleenPlakbaar(std::string_view Tekst) {
+    AnsiString R;
+    R.reserve(Tekst.size());
+    for (const char T : Tekst) {
+        const auto C = static_cast<unsigned char>(T);
+        if (C == TAB || C == LF || C == CR || (C >= 32 && C <= 126)) R.push_back(T);
+    }
+    return R;
+}
+
+bool IsTekstKolom(TvalType S) { return S == valTekst || S == valTekstMetAcc; }
+
+}  // namespace
+
+// ---- the undo list
+
+void TUndoList::VergeetVerdwenenGrids() {
+    records_.erase(std::remove_if(records_.begin(), records_.end(), [](const TUndoInfo& I) { return !I.Grid; }),
+                   records_.end());
+}
+
+void TUndoList::VoegToe(const TUndoInfo& Info) {
+    VergeetVerdwenenGrids();
+    if (!Info.Grid) return;
+    records_.push_back(Info);
+    while (records_.size() > Maximum) records_.pop_front();
+}
+
+TUndoInfo TUndoList::Laatste() {
+    VergeetVerdwenenGrids();
+    return records_.empty() ? TUndoInfo{} : records_.back();
+}
+
+TUndoInfo TUndoList::HaalLaatste() {
+    VergeetVerdwenenGrids();
+    if (records_.empty()) return {};
+    TUndoInfo R = records_.back();
+    records_.pop_back();
+    return R;
+}
+
+Int32 TUndoList::Count() {
+    VergeetVerdwenenGrids();
+    return static_cast<Int32>(records_.size());
+}
+
+TUndoList* UndoLijst() {
+    TVarList* L = VarList();
+    if (!L) return nullptr;
+    if (!L->UndoList()) L->ZetUndoList(std::make_unique<TUndoList>());
+    return dynamic_cast<TUndoList*>(L->UndoList());
+}
+
+bool TKolomGrid::KanHerstellen() {
+    TUndoList* L = UndoLijst();
+    if (!L) return false;
+    const TUndoInfo R = L->Laatste();
+    return R.Grid && R.Grid->isVisible() && R.Grid->isEnabled();
+}
+
+// ---- remembering and pushing a cell
+
+bool TKolomGrid::IsLeegCel(Int32 K, Int32 R) {
+    if (KolomAlleenLezen(K)) return true;
+    const AnsiString T = rt::trim(GetCel(K, R));
+    if (T.empty()) return true;
+    const TColObject* C = ColData.Kolom(K);
+    if (!C) return false;
+    const TvalType S = C->Validatie();
+    if (S == val1KarStr || S == valJN || IsTekstKolom(S)) return false;
+    // A zero amount or an empty date frame counts as empty.
+    return T.find_first_not_of(" %,-./0") == AnsiString::npos;
+}
+
+bool TKolomGrid::IsLegeRij(Int32 R) {
+    // The fixed columns hold captions, not data.
+    for (Int32 K = FixedCols(); K < KolomCount(); ++K)
+        if (!IsLeegCel(K, R)) return false;
+    return true;
+}
+
+void TKolomGrid::OnthoudCel(Int32 K, Int32 R) {
+    const bool Anders = !CelOnthouden || OnthoudenCel.Grid != this || OnthoudenCel.Kolom != K || OnthoudenCel.Rij != R;
+    if (!Anders) return;
+    if (K < FixedCols() || R < FixedRows() || K >= KolomCount() || R >= RowCount()) return;
+    if (IsLeegCel(K, R)) return;  // also every read-only cell
+    OnthoudenCel = {this, K, R, GetCel(K, R) + CRLF};
+    CelOnthouden = true;
+}
+
+void TKolomGrid::BijDeleteToets() {
+    if (!CelOnthouden || OnthoudenCel.Kolom != Kolom() || OnthoudenCel.Rij != Rij()) return;
+    if (TUndoList* L = UndoLijst()) L->VoegToe(OnthoudenCel);
+    CelOnthouden = false;
+}
+
+// ---- pasting
+
+void TKolomGrid::BewaarBlok(Int32 K, Int32 R, const AnsiString& Tekst) {
+    const auto EersteCR = Tekst.find(CR);
+    const std::string_view EersteRegel = std::string_view(Tekst).substr(0, EersteCR);
+    const auto Kolommen = static_cast<rt::Int64>(std::count(EersteRegel.begin(), EersteRegel.end(), TAB));
+    const auto Regels = static_cast<rt::Int64>(std::count(Tekst.begin(), Tekst.end(), CR));
+    const auto Rechts = static_cast<Int32>(std::min<rt::Int64>(rt::Int64{K} + Kolommen, KolomCount() - 1));
+    const auto Onder = static_cast<Int32>(std::min<rt::Int64>(rt::Int64{R} + std::max<rt::Int64>(Regels - 1, 0), RowCount() - 1));
+    AnsiString Blok;
+    for (Int32 Y = R; Y <= Onder; ++Y) {
+        for (Int32 X = K; X <= Rechts; ++X) {
+            if (X > K) Blok += TAB;
+            Blok += GetCel(X, Y);
+        }
+        Blok += CRLF;
+    }
+    if (TUndoList* L = UndoLijst()) L->VoegToe({this, K, R, Blok});
+}
+
+void TKolomGrid::PlakTekst(const AnsiString& Tekst, bool MetUndo) {
+    if (!MetUndo) {
+        PlakBlok(Kolom(), Rij(), Tekst);
+        return;
+    }
+    if (AlleenPlakbaar(Tekst).empty()) return;  // nothing to paste, nothing to undo
+    BewaarBlok(Kolom(), Rij(), Tekst);
+    TUndoList* L = UndoLijst();
+    const TUndoInfo Eigen = L ? L->Laatste() : TUndoInfo{};
+    PlakBlokMetHerstel(Kolom(), Rij(), Tekst, Eigen.Grid == this ? &Eigen : nullptr);
+}
+
+bool TKolomGrid::PlakBlok(Int32 K, Int32 R, const AnsiString& Tekst) { return PlakBlokMetHerstel(K, R, Tekst, nullptr); }
+
+bool TKolomGrid::SchrijfStukken(Int32 K, Int32 R, const AnsiString& Tekst) {
+    bool Fout = false;
+    Int32 X = K, Y = R;
+    std::size_t I = 0;
+    const std::size_t N = Tekst.size();
+    while (I < N) {
+        // Past the last row, with no row added, every further piece lies outside the grid.
+        if (Y > RowCount()) break;
+        const std::size_t J = Tekst.find_first_of("\t\r", I);
+        const std::string_view Stuk =
+            std::string_view(Tekst).substr(I, J == AnsiString::npos ? AnsiString::npos : J - I);
+        if (X < KolomCount()) {
+            if (Y == RowCount()) RijToevoegen();
+            if (Y < RowCount() && X >= FixedCols() && Y >= FixedRows() && X < ColData.Count() && !KolomAlleenLezen(X)) {
+                const TColObject& C = Kol(X);
+                const AnsiString Waarde =
+                    StripString(SchoonInvoer(Stuk, C.SpecStr(), C.Validatie(), C.IntikLengte(), C.Decs()), X);
+                if (Valideer(Waarde, X) != 0) {
+                    Fout = true;  // the cell keeps its text and value; the message comes after the paste
+                } else {
+                    ZetCel(X, Y, Weergave(Waarde, X));
+                    WaardeGewijzigd(ItemNummer(X, Y - FixedRows()), this);
+                }
+            }
+        }
+        if (J == AnsiString::npos) break;
+        I = J + 1;
+        if (Tekst[J] == TAB) {
+            ++X;
+        } else {
+            X = K;
+            ++Y;
+            if (I < N && Tekst[I] == LF) ++I;
+        }
+    }
+    return Fout;
+}
+
+bool TKolomGrid::PlakBlokMetHerstel(Int32 K, Int32 R, const AnsiString& Tekst, const TUndoInfo* Herstel) {
+    const AnsiString T = AlleenPlakbaar(Tekst);
+    if (T.empty()) return false;
+    const TGridCoord Onthouden = Current();
+    const bool GewijzigdVoor = Gewijzigd;
+    // One change report for the whole paste; the switch and the cursor come back also when an
+    // exception passes.
+    struct Terugzetten {
+        vq::Cursor Cursor = vq::cursor();
+        ~Terugzetten() {
+            MeldWijzigingAan = true;
+            vq::setCursor(Cursor);
+        }
+    } Terug;
+    vq::setCursor(vq::Cursor::Wait);
+    MeldWijzigingAan = false;
+
+    auto SchoneHuidigeCel = [this] {
+        if (Kolom() >= ColData.Count() || Kolom() >= KolomCount()) return;
+        const AnsiString Schoon = StripString(GetCel(Kolom(), Rij()), Kolom());
+        if (Schoon != GetCel(Kolom(), Rij())) ZetCel(Kolom(), Rij(), Schoon);
+    };
+
+    bool Fout = false;
+    if (T.find_first_of("\t\r") != AnsiString::npos) Fout = SchrijfStukken(K, R, T);
+    else PlakInEditor(T);
+    if (Current() != Onthouden) ZetHuidigeCel(Onthouden.X, Onthouden.Y);
+    if (Fout) ToonMelding(Foutmelding, mtWarning, mbOK);
+    SchoneHuidigeCel();
+
+    MeldWijzigingAan = true;
+    OverloopGemeld = false;
+    const auto Item = static_cast<std::uint16_t>(ItemNummer(Kolom(), Rij() - FixedRows()));
+    MetOverloopMelding([&] {
+        MeldWijziging(Item);
+        if (!OverloopGemeld || !Herstel) return;
+        // The recalculation overflowed on the pasted values: the paste's own record goes back in, without
+        // undo, and the screen is recalculated on it (the message was shown once already).
+        if (TUndoList* L = UndoLijst()) {
+            const TUndoInfo Laatste = L->Laatste();
+            if (Laatste.Grid == Herstel->Grid && Laatste.Kolom == Herstel->Kolom && Laatste.Rij == Herstel->Rij &&
+                Laatste.Tekst == Herstel->Tekst)
+                L->HaalLaatste();
+        }
+        MeldWijzigingAan = false;
+        SchrijfStukken(Herstel->Kolom, Herstel->Rij, AlleenPlakbaar(Herstel->Tekst));
+        SchoneHuidigeCel();
+        MeldWijzigingAan = true;
+        MeldWijziging(Item);
+        Gewijzigd = GewijzigdVoor;
+    });
+    return true;
+}
+
+void TKolomGrid::PlakInEditor(const AnsiString& Tekst) {
+    const TColObject* C = ColData.Kolom(Kolom());
+    if (!C || KolomAlleenLezen(Kolom())) return;
+    TVitInplaceEdit* E = InplaceEditor();
+    const bool MetEditor = E && EditorCel() == Current();  // the editor holds the current cell's text
+    const AnsiString Oud = MetEditor ? vq::ansi(E->text()) : GetCel(Kolom(), Rij());
+    const auto L = static_cast<Int32>(Oud.size());
+    const int Begin = MetEditor ? (E->hasSelectedText() ? E->selectionStart() : E->cursorPosition()) : L;
+    const int Lengte = MetEditor && E->hasSelectedText() ? static_cast<int>(E->selectedText().size()) : 0;
+    const AnsiString Nieuw = SchoonInvoer(Tekst, C->SpecStr(), C->Validatie(), C->IntikLengte() - L + Lengte, C->Decs());
+    AnsiString Cel = Oud;
+    Cel.replace(static_cast<std::size_t>(std::clamp(Begin, 0, L)), static_cast<std::size_t>(Lengte), Nieuw);
+    if (MetEditor) {
+        E->setSelection(Begin, Lengte);
+        E->insert(vq::qs(Nieuw));  // written back to the cell at once
+    }
+    SetEditText(Kolom(), Rij(), MetEditor ? vq::ansi(E->text()) : Cel);
+    VorigeCel = Current();
+    if (CelVerlaten(Kolom(), Rij()) != 0) {
+        ZetCel(Kolom(), Rij(), Oud);
+        if (MetEditor) E->setSelection(Begin, Lengte);
+    } else if (MetEditor) {
+        E->setSelection(Begin, static_cast<int>(Nieuw.size()));
+    }
+}
+
+// ---- the clipboard and undo hooks
+
+bool TKolomGrid::BijKopieren() {
+    // An empty selection leaves the clipboard as it is.
+    if (TVitInplaceEdit* E = InplaceEditor(); E && E->hasSelectedText()) vq::setClipboardText(vq::ansi(E->selectedText()));
+    return true;
+}
+
+bool TKolomGrid::BijKnippen() {
+    BijDeleteToets();
+    if (TVitInplaceEdit* E = InplaceEditor(); E && E->hasSelectedText()) {
+        vq::setClipboardText(vq::ansi(E->selectedText()));
+        E->del();
+    }
+    return true;
+}
+
+bool TKolomGrid::BijPlakken() {
+    PlakTekst(vq::clipboardText(), true);
+    return true;
+}
+
+bool TKolomGrid::BijHerstellen() {
+    if (!KanHerstellen()) {
+        vq::beep();
+        return false;
+    }
+    VorigeCel = Current();
+    if (CelVerlaten(-1, -1) != 0) return false;
+    TUndoList* L = UndoLijst();
+    const TUndoInfo R = L ? L->HaalLaatste() : TUndoInfo{};
+    TKolomGrid* G = R.Grid;
+    if (!G) {
+        vq::beep();
+        return false;
+    }
+    G->ZetHuidigeCel(R.Kolom, R.Rij);
+    G->PlakTekst(R.Tekst, false);
+    // The cursor goes to the restored cell, in the grid that holds it.
+    if (G != this && G->KanFocus()) G->SetFocus();
+    vq::postMessage(G, vq::msg::GoToCell, static_cast<std::uintptr_t>(vq::componentIndex(G)),
+                    vq::packCell(G->Kolom(), G->Rij() - G->FixedRows(), 0));
+    return true;
+}
+
+// ---- rows and blocks
+
+Int32 TKolomGrid::EersteBewerkbareKolom() {
+    for (Int32 K = FixedCols(); K < KolomCount(); ++K)
+        if (!KolomAlleenLezen(K)) return K;
+    return -1;
+}
+
+void TKolomGrid::ZetHuidigeCel(Int32 K, Int32 R) {
+    K = std::clamp(K, FixedCols(), std::max(FixedCols(), KolomCount() - 1));
+    R = std::clamp(R, FixedRows(), std::max(FixedRows(), RowCount() - 1));
+    if (TGridCoord{K, R} != Current()) FocusCell(K, R);
+}
+
+bool TKolomGrid::BijRijInvoegen() {
+    const Int32 I = EersteBewerkbareKolom();
+    if (I < 0) return false;
+    if (!IsLegeRij(RowCount() - 1)) {
+        // The rows move down by one: the last row needs room, or its data would be lost.
+        const Int32 Voor = RowCount();
+        RijToevoegen();
+        if (RowCount() == Voor) {
+            vq::beep();
+            return false;
+        }
+    }
+    const TGridCoord Was = Current();
+    AnsiString T(static_cast<std::size_t>(KolomCount() - I - 1), TAB);
+    T += CRLF;
+    for (Int32 R = Rij(); R <= RowCount() - 2; ++R) {
+        for (Int32 K = I; K < KolomCount(); ++K) {
+            if (K > I) T += TAB;
+            T += GetCel(K, R);
+        }
+        T += CRLF;
+    }
+    ZetHuidigeCel(I, Rij());
+    PlakTekst(T, true);
+    vq::postMessage(this, vq::msg::GoToCell, static_cast<std::uintptr_t>(vq::componentIndex(this)),
+                    vq::packCell(Was.X, Was.Y - FixedRows(), 0));
+    return true;
+}
+
+void TKolomGrid::InvoegenBlancoRegel() { BijRijInvoegen(); }
+
+void TKolomGrid::LeegmakenRegel() {
+    const Int32 I = EersteBewerkbareKolom();
+    if (I < 0) return;
+    const TGridCoord Was = Current();
+    AnsiString T(static_cast<std::size_t>(KolomCount() - I - 1), TAB);
+    T += CRLF;
+    ZetHuidigeCel(I, Rij());
+    PlakTekst(T, true);
+    vq::postMessage(this, vq::msg::GoToCell, static_cast<std::uintptr_t>(vq::componentIndex(this)),
+                    vq::packCell(Was.X, Was.Y - FixedRows(), 0));
+}
+
+void TKolomGrid::Doorkopieren() {
+    const AnsiString Waarde = GetCel(Kolom(), Rij());
+    const Int32 Stap = std::max<Int32>(Doorkopieerstap, 1);
+    AnsiString T;
+    for (Int32 R = Rij(); R < RowCount(); ++R) T += ((R - Rij()) % Stap == 0 ? Waarde : GetCel(Kolom(), R)) + CRLF;
+    PlakTekst(T, true);
+}
+
+void TKolomGrid::WisBlok(Int32 Links, Int32 Boven, Int32 Onder, Int32 Rechts) {
+    // Fixed cells are never pasted into: the block starts at the first cell that can be.
+    Links = std::max(Links, FixedCols());
+    Boven = std::max(Boven, FixedRows());
+    if (Rechts < Links || Onder < Boven) return;
+    AnsiString T;
+    for (Int32 R = Boven; R <= Onder; ++R) T += AnsiString(static_cast<std::size_t>(Rechts - Links), TAB) + CRLF;
+    ZetHuidigeCel(Links, Boven);
+    PlakTekst(T, true);
+}
+
+void TKolomGrid::MeerdereCellen() {
+    if (RijCount() <= 1 && KolomCount() <= 1) {
+        if (TVitInplaceEdit* E = InplaceEditor()) E->selectAll();
+        return;
+    }
+    auto Dialoog = std::make_unique<TGridCopyDlg>(this);
+    const int Uitslag = Dialoog->showModal();
+    Int32 Links = 0, Boven = 0, Onder = 0, Rechts = 0;
+    const bool Gekozen = Dialoog->Selectie(Links, Boven, Onder, Rechts);
+    Dialoog.reset();
+    if (Uitslag == vq::mr::Yes && Gekozen) WisBlok(Links, Boven, Onder, Rechts);
+}
+
+// ---- the menu's messages to the editor
+
+void TKolomGrid::OngedaanMaken() {
+    if (TVitInplaceEdit* E = InplaceEditor()) vq::sendMessage(E, vq::msg::WM_UNDO);
+}
+void TKolomGrid::Kopieer() {
+    if (TVitInplaceEdit* E = InplaceEditor()) vq::sendMessage(E, vq::msg::WM_COPY);
+}
+void TKolomGrid::Plak() {
+    if (TVitInplaceEdit* E = InplaceEditor()) vq::sendMessage(E, vq::msg::WM_PASTE);
+}
+void TKolomGrid::Knip() {
+    if (TVitInplaceEdit* E = InplaceEditor()) vq::sendMessage(E, vq::msg::WM_CUT);
+}
+
+// ---- conversions and insertions into the current cell
+
+void TKolomGrid::BeeindigHuidigeCel() {
+    VorigeCel = Current();
+    BeeindigCel();
+}
+
+namespace {
+
+// The decimals of a currency conversion by kind; -1: the kind is not converted.
+Int32 ValutaDecimalen(const TColObject& C) {
+    switch (C.Validatie()) {
+        case valTekst:
+        case valTekstMetAcc: return 2;
+        case valPosInt:
+        case valInt:
+        case valPosInt64:
+        case valInt64: return 0;
+        case valPosExt:
+        case valExt: return C.Decs();
+        default: return -1;
+    }
+}
+
+}  // namespace
+
+void TKolomGrid::EuroNaarGuldenCel() {
+    const TColObject* C = ColData.Kolom(Kolom());
+    if (!C || KolomAlleenLezen(Kolom())) return;
+    const Int32 D = ValutaDecimalen(*C);
+    if (D < 0) return;
+    ZetCel(Kolom(), Rij(), EuroNaarGulden(GetCel(Kolom(), Rij()), static_cast<std::int16_t>(D)));
+    BeeindigHuidigeCel();
+}
+
+void TKolomGrid::GuldenNaarEuroCel() {
+    const TColObject* C = ColData.Kolom(Kolom());
+    if (!C || KolomAlleenLezen(Kolom())) return;
+    const Int32 D = ValutaDecimalen(*C);
+    if (D < 0) return;
+    ZetCel(Kolom(), Rij(), GuldenNaarEuro(GetCel(Kolom(), Rij()), static_cast<std::int16_t>(D)));
+    BeeindigHuidigeCel();
+}
+
+void TKolomGrid::DatumVandaagCel() {
+    const TColObject* C = ColData.Kolom(Kolom());
+    if (!C || KolomAlleenLezen(Kolom())) return;
+    const TvalType S = C->Validatie();
+    AnsiString Datum;
+    if (IsTekstKolom(S)) Datum = DatumVoluit(Vandaag());
+    else if (S == valDatum) Datum = VandaagKort();
+    else if (S == valDatumEE) Datum = Vandaag();
+    else return;
+    ZetCel(Kolom(), Rij(), Datum);
+    BeeindigHuidigeCel();
+}
+
+void TKolomGrid::KalenderCel() {
+    const TColObject* C = ColData.Kolom(Kolom());
+    if (!C || KolomAlleenLezen(Kolom())) return;
+    const TvalType S = C->Validatie();
+    if (!IsTekstKolom(S) && S != valDatumEE) return;
+    AnsiString Datum = Vandaag();
+    // A cancelled calendar leaves the cell as it was.
+    if (!KiesDatum(Datum, 8)) return;
+    ZetCel(Kolom(), Rij(), S == valDatumEE ? Datum : DatumVoluit(Datum));
+    BeeindigHuidigeCel();
+}
+
+void TKolomGrid::LandcodeCel() {
+    const TColObject* C = ColData.Kolom(Kolom());
+    if (!C || KolomAlleenLezen(Kolom()) || !IsTekstKolom(C->Validatie()) || LandLijst == 0) return;
+    auto Dialoog = std::make_unique<TdlgLand>(vq::parentForm(this));
+    Dialoog->VulLijst(LandLijst);
+    Dialoog->KiesCode(Hoofdletters(TrimSpaties(GetCel(Kolom(), Rij()))));
+    if (Dialoog->showModal() != vq::mr::Ok) return;
+    const AnsiString Code = Dialoog->GeefCode();
+    Dialoog.reset();
+    ZetCel(Kolom(), Rij(), Code);
+    BeeindigHuidigeCel();
+}
+
+void TKolomGrid::RekenmachineCel() {
+    if (TVitInplaceEdit* E = InplaceEditor()) E->Rekenmachine(0);
+}

@@ -1,0 +1,6 @@
+#include "framework/VitDbForms.h"
+
+void TVitDbHoofdForm::VerwerkIniBestand() {
+    TVitHoofdForm::VerwerkIniBestand();
+    LogOpstartStap("TVitDbHoofdForm.VerwerkIniBestand");
+}

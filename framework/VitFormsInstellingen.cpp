@@ -1,0 +1,278 @@
+// The main form as the program's access point to its settings (the office's network file first), the
+// settings objects without a main form, folders, file names and extensions, the caption and read-only
+// state, the small preferences with their side effects and the stand-alone print and message routines.
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+
+#include "foundation/ExtFunc.h"
+#include "foundation/Getallen.h"
+#include "foundation/JaarCodes.h"
+#include "foundation/LogFile.h"
+#include "foundation/UsrData.h"
+#include "foundation/VitSHFolder.h"
+#include "foundation/ui/VitControlBoom.h"
+#include "framework/VitForms.h"
+#include "platform/qt/Tekst.h"
+#include "platform/rt/Files.h"
+#include "returndata/FiscDat.h"
+
+// ---- settings of the main form
+
+AnsiString TVitHoofdForm::Sectie() const {
+    if (inibestand_ && !inibestand_->ProgrammaSectie.empty()) return inibestand_->ProgrammaSectie;
+    return Toepassing;
+}
+
+AnsiString TVitHoofdForm::LeesInstelling(const AnsiString& Sectie, const AnsiString& Sleutel,
+                                         const AnsiString& Standaard) {
+    if (netwerkIni_) {
+        const AnsiString Waarde = netwerkIni_->readString(Sectie, Sleutel, "");
+        if (!Waarde.empty()) return Waarde;
+    }
+    return Inibestand().readString(Sectie, Sleutel, Standaard);
+}
+
+bool TVitHoofdForm::SchrijfInstelling(const AnsiString& Sectie, const AnsiString& Sleutel, const AnsiString& Waarde) {
+    if (netwerkIni_ && NetwerkIniSchrijfbaar) {
+        const bool Netwerk = netwerkIni_->writeString(Sectie, Sleutel, Waarde);
+        const bool Lokaal = Inibestand().writeString(Sectie, Sleutel, Waarde);
+        return Netwerk && Lokaal;
+    }
+    // The office's value stays in force.
+    if (netwerkIni_ && netwerkIni_->valueExists(Sectie, Sleutel)) return true;
+    return Inibestand().writeString(Sectie, Sleutel, Waarde);
+}
+
+bool TVitHoofdForm::InstellingBestaat(const AnsiString& Sectie, const AnsiString& Sleutel) {
+    return (netwerkIni_ && netwerkIni_->valueExists(Sectie, Sleutel)) || Inibestand().valueExists(Sectie, Sleutel);
+}
+
+Int32 TVitHoofdForm::LeesInstellingInt(const AnsiString& Sectie, const AnsiString& Sleutel, Int32 Standaard) {
+    const AnsiString Tekst = LeesInstelling(Sectie, Sleutel, IntNaarStr(Standaard));
+    Int32 Getal = 0;
+    return StrNaarInt(Tekst, Getal) ? Getal : Standaard;
+}
+
+bool TVitHoofdForm::SchrijfInstellingInt(const AnsiString& Sectie, const AnsiString& Sleutel, Int32 Getal) {
+    return SchrijfInstelling(Sectie, Sleutel, IntNaarStr(Getal));
+}
+
+bool TVitHoofdForm::SchrijfInstellingBool(const AnsiString& Sectie, const AnsiString& Sleutel, bool Waarde) {
+    return SchrijfInstelling(Sectie, Sleutel, Waarde ? "1" : "0");
+}
+
+AnsiString TVitHoofdForm::LeesDirectory(const AnsiString& Sectie, const AnsiString& Sleutel,
+                                        const AnsiString& Standaard) {
+    if (netwerkIni_) {
+        const AnsiString Map = OpslaggebiedMetSlash(netwerkIni_->readString(Sectie, Sleutel, ""));
+        if (!Map.empty()) return Map;
+    }
+    const AnsiString Map = Inibestand().ReadDirectory(Sectie, Sleutel);
+    return Map.empty() ? Standaard : Map;
+}
+
+bool TVitHoofdForm::SchrijfDirectory(const AnsiString& Sectie, const AnsiString& Sleutel, const AnsiString& Map) {
+    return SchrijfInstelling(Sectie, Sleutel, NaarUNCPad(Map));
+}
+
+void TVitHoofdForm::SchrijfCSIDL(const AnsiString& Bestand) {
+    rt::IniFile Ini(Bestand);
+    Ini.writeInteger("Algemeen", "CSIDL", HuidigeCSIDL());
+}
+
+// ---- settings objects without a main form
+
+NetwerkIniRef GeefNetwerkIni() {
+    TVitHoofdForm* H = VitHoofdform;
+    const AnsiString Naam = GetKorvalinNetwerkIniNaam();
+    if (!H || !H->NetwerkIni()) {
+        if (Naam.empty()) return {};
+        return NetwerkIniRef(std::make_unique<rt::IniFile>(Naam));
+    }
+    if (!Naam.empty() && !ZelfdePad(H->NetwerkIni()->fileName(), Naam)) H->OpenNetwerkIni(Naam);
+    return H->NetwerkIni() ? NetwerkIniRef(H->NetwerkIni()) : NetwerkIniRef();
+}
+
+void VrijgevenNetwerkIni(NetwerkIniRef& Ini) { Ini.reset(); }
+
+void ControleerKorvalinNetWerkINI(const AnsiString& Bestand, bool& Bestaat, bool& Schrijfbaar) {
+    Bestaat = false;
+    Schrijfbaar = false;
+    try {
+        TVitHoofdForm* H = VitHoofdform;
+        if (H && H->NetwerkIni() && ZelfdePad(H->NetwerkIni()->fileName(), Bestand)) {
+            Bestaat = true;
+            Schrijfbaar = H->NetwerkIniSchrijfbaar;
+            return;
+        }
+        Bestaat = rt::files::fileExists(Bestand);
+        Schrijfbaar = Bestaat && CanWriteToIniFile(Bestand);
+    } catch (const std::exception& E) {
+        Bestaat = Schrijfbaar = false;
+        ToonFout(AnsiString("Fout in ControleerKorvalinNetWerkINI:\r\n") + E.what());
+    }
+}
+
+// ---- folders
+
+AnsiString StandaardInstellingenDir() { return MetBackslash(GetMyDocumentsDir()) + "Korvalin/" + VolgendJaarTekst + "/"; }
+
+AnsiString TVitHoofdForm::InstellingenDir() const {
+    return InstellingenDirectory.empty() ? StandaardInstellingenDir() : InstellingenDirectory;
+}
+
+void TVitHoofdForm::ZetInstellingenDir(const AnsiString& Map) {
+    InstellingenDirectory = IsGeldigOpslaggebied(Map, false) ? ZonderBackslash(Map) : AnsiString();
+}
+
+AnsiString TVitHoofdForm::GeefInstellingenNaam() { return MetBackslash(InstellingenDir()) + Toepassing; }
+
+Int32 TVitHoofdForm::AantalBestanden() {
+    const AnsiString Ext = GeefExtensie();
+    if (Ext.empty() || Opslaggebied.empty()) return 0;
+    // The extension is compared exactly, as the file system tells the names apart.
+    const AnsiString Eind = "." + Ext;
+    Int32 Aantal = 0;
+    try {
+        for (const auto& E : rt::files::findEntries(Opslaggebied, "*"))
+            if (!E.isFolder && E.name.size() > Eind.size() &&
+                E.name.compare(E.name.size() - Eind.size(), Eind.size(), Eind) == 0)
+                ++Aantal;
+    } catch (...) {
+        return 0;
+    }
+    return Aantal;
+}
+
+// ---- file names and extensions
+
+AnsiString TVitHoofdForm::GeefExtensie() { return inibestand_ ? inibestand_->Extensie : AnsiString(); }
+
+AnsiString TVitHoofdForm::LockExtensie() {
+    return GeefExtensie().substr(0, 1 + VolgendJaarKort.size()) + "$";
+}
+
+AnsiString TVitHoofdForm::ZonderAangifteExtensie(const AnsiString& Naam) {
+    if (AndereExtensie) return ZonderExtensie(Naam);
+    // Exactly the return's extension: "a.a21a" names another file than "a.A21a" here.
+    const AnsiString Eind = "." + GeefExtensie();
+    if (Eind.size() > 1 && Naam.size() >= Eind.size() && Naam.compare(Naam.size() - Eind.size(), Eind.size(), Eind) == 0)
+        return Naam.substr(0, Naam.size() - Eind.size());
+    return Naam;
+}
+
+bool ControleerBestandsnaam(const AnsiString& Naam) {
+    if (Naam.empty()) {
+        ToonMelding("U heeft geen bestandsnaam opgegeven", mtWarning, mbOK);
+        return false;
+    }
+    const std::size_t Laatste = Naam.find_last_of(".:/");
+    if (Laatste != AnsiString::npos && Naam[Laatste] == '.') {
+        ToonMelding("U kunt geen punten in de bestandsnaam gebruiken", mtWarning, mbOK);
+        return false;
+    }
+    return true;
+}
+
+bool BevatTekens(const AnsiString& Tekst) {
+    for (const char C : Tekst)
+        if (static_cast<unsigned char>(C) >= 33) return true;
+    return false;
+}
+
+// ---- state of the open return
+
+void TVitHoofdForm::ZetAlleenLezen(bool Waarde) {
+    if (Waarde == AlleenLezen) return;
+    AlleenLezen = Waarde;
+    for (Int32 I = 0; I < SubForms.count(); ++I)
+        if (TVitSubForm* Scherm = GeefSubForm(I)) Scherm->ZetAlleenLezen(Waarde);
+    VulCaption();
+    if (OnAlleenLezen) OnAlleenLezen(Waarde);
+}
+
+void TVitHoofdForm::VulCaption() {
+    LogOpstartStap("TVitHoofdForm.VulCaption");
+    const AnsiString Naam = inibestand_ ? VervangJaarCodes(inibestand_->ProductTitel) : AnsiString();
+    const AnsiString Versie = inibestand_ ? inibestand_->pc_Versienummer : AnsiString();
+    AnsiString Titel = Naam + " " + Versie + (HuidigBestand.empty() ? AnsiString("  (naamloos)") : "  " + HuidigBestand);
+    if (AlleenLezen) {
+        if (BestandsStatus == 0) Titel += " (Vergrendeld)";
+        else if (BestandsStatus == 2) Titel += " (In gebruik)";
+    }
+    setWindowTitle(vq::qs(Titel));
+}
+
+void TVitHoofdForm::OpslaanEnVrijgeven() {
+    if (AlleenLezen) return;
+    struct Vlag {
+        bool& V;
+        ~Vlag() { V = false; }
+    } Bezig{BezigMetVrijgeven};
+    BezigMetVrijgeven = true;
+    if (!Opslaan()) return;
+    if (DocumentModus) DocumentVrijgeven(DocumentID);
+    else BestandVrijgeven(HuidigBestand);
+    ZetAlleenLezen(true);
+}
+
+bool TVitHoofdForm::OpslaanEnHerlezen() {
+    if (Gewijzigd) SchrijfSubForms();
+    bool Gelukt = false;
+    {
+        struct Vlag {
+            bool& V;
+            ~Vlag() { V = false; }
+        } Bezig{BezigMetHerlezen};
+        BezigMetHerlezen = true;
+        Gelukt = DocumentModus ? LeesDocument(DocumentID) : Leesgegevens(HuidigBestand);
+    }
+    ZetAlleenLezen(!Gelukt);
+    return Gelukt;
+}
+
+// ---- preferences with side effects
+
+void TVitHoofdForm::ZetEenvoudigValutaSymbool(bool Waarde) {
+    if (Waarde == EenvoudigValutaSymbool) return;
+    EenvoudigValutaSymbool = Waarde;
+    Valutasymbool = Waarde ? " " : "\x80";
+    VerversSubForm(true);
+}
+
+void TVitHoofdForm::SetOverwriteMode(bool Waarde) {
+    if (Waarde == OverwriteMode) return;
+    OverwriteMode = Waarde;
+    for (Int32 I = 0; I < SubForms.count(); ++I)
+        if (TVitSubForm* Scherm = GeefSubForm(I)) ZetOverwriteMode(Scherm, Waarde);
+}
+
+// PDF files are written by the program itself here: there is no printer driver to install.
+void TVitHoofdForm::SetMetPDF(bool Waarde) { MetPDF = Waarde; }
+
+// ---- small stand-alone routines
+
+void ZetInfoMelding(const AnsiString& /*Tekst*/) {
+    // The information bar shows it once the main form has one.
+}
+
+long double PrintSchaal(Int32 PaginaWijdte, Int32 PaginaHoogte, Int32 BeeldWijdte, Int32 Percentage,
+                        Int32 BeeldHoogte) {
+    if (BeeldWijdte <= 0 || BeeldHoogte <= 0 || Percentage < 0) return 0;
+    const long double Breed = 0.8L * PaginaWijdte / BeeldWijdte;
+    const long double Hoog = 0.8L * PaginaHoogte / BeeldHoogte;
+    return std::min(Breed, Hoog) * std::sqrt(static_cast<long double>(Percentage) / 100.0L);
+}
+
+void PrintBitmap(QPainter& Pagina, const QImage& Bitmap, Int32 X, Int32 Y, long double Factor) {
+    if (!Pagina.isActive() || !Pagina.device() || Bitmap.isNull()) throw EVitFouten("Fout bij Afdrukken");
+    const long double W = std::trunc(Bitmap.width() * Factor), H = std::trunc(Bitmap.height() * Factor);
+    if (!std::isfinite(static_cast<double>(W)) || !std::isfinite(static_cast<double>(H)) || W < 0 || H < 0 ||
+        W > 1e7L || H > 1e7L)
+        throw EVitFouten("Fout bij Afdrukken");
+    const int Breedte = static_cast<int>(W), Hoogte = static_cast<int>(H);
+    const int Links = X == -1 ? (Pagina.device()->width() - Breedte) / 2 : X;
+    const int Boven = Y == -1 ? (Pagina.device()->height() - Hoogte) / 2 : Y;
+    Pagina.drawImage(QRect(Links, Boven, Breedte, Hoogte), Bitmap);
+}

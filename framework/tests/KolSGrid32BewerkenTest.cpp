@@ -1,0 +1,420 @@
+// The column grid's editing commands: the undo list, pasting values and blocks, the row and block
+// commands, conversions and insertions, driven by real keys on the test form.
+#include <QClipboard>
+#include <QTimer>
+
+#include "framework/KolSGrid32.h"
+#include "framework/tests/GridHulp.h"
+#include "platform/qt/FileDialogs.h"
+#include "platform/qt/tests/ModalDriver.h"
+#include "platform/rt/DateTime.h"
+
+namespace {
+
+// A grid that makes room for a row at the end when asked, as the card box does, or adds none.
+class RijenGrid : public ProefGrid {
+public:
+    using ProefGrid::ProefGrid;
+    bool Toevoegen = true;
+    int Gevraagd = 0;
+    void RijToevoegen() override {
+        ++Gevraagd;
+        if (Toevoegen) SetRijCount(RijCount() + 1);
+    }
+};
+
+struct Bewerken : GridTest, FormMetGrid {
+    rt::Clock vorigeKlok;
+    void SetUp() override {
+        GridTest::SetUp();
+        // Every test runs on Saturday 15 February 2020.
+        vorigeKlok = rt::setClock([] { return rt::encodeDate(2020, 2, 15) + 0.5; });
+        QApplication::clipboard()->clear();
+    }
+    void TearDown() override {
+        rt::setClock(vorigeKlok);
+        GridTest::TearDown();
+    }
+    static TUndoList& Undo() { return *UndoLijst(); }
+    TVitInplaceEdit* ed() { return g->InplaceEditor(); }
+    // The numbers of a 2 x 2 grid through the binding list, shown again.
+    void Getallen(Int32 A, Int32 B, Int32 C, Int32 D) {
+        getallen = {A, B, C, D};
+        form->Herbouw();
+        vq::processMessages();
+    }
+    void Teksten(std::vector<AnsiString> T) {
+        teksten = std::move(T);
+        form->Herbouw();
+        vq::processMessages();
+    }
+    std::vector<AnsiString> Cellen() const {
+        std::vector<AnsiString> R;
+        for (Int32 Rij = 0; Rij < g->RijCount(); ++Rij)
+            for (Int32 K = 0; K < g->KolomCount(); ++K) R.push_back(g->Tekst(K, Rij));
+        return R;
+    }
+};
+
+// ---- the undo list
+
+TEST_F(Bewerken, TheUndoListKeepsTheLast20Records) {
+    Bouw(1, 1);
+    TUndoList& L = Undo();
+    for (int I = 1; I <= 21; ++I) L.VoegToe({g, 0, 0, std::to_string(I) + "\r\n"});
+    EXPECT_EQ(L.Count(), 20);
+    EXPECT_EQ(L.HaalLaatste().Tekst, "21\r\n");
+    for (int I = 0; I < 18; ++I) L.HaalLaatste();
+    EXPECT_EQ(L.HaalLaatste().Tekst, "2\r\n");  // the first record was pushed out
+    EXPECT_EQ(L.Count(), 0);
+    EXPECT_FALSE(L.HaalLaatste().Grid);
+}
+
+TEST_F(Bewerken, OnlyTheFirstChangeOfAFilledCellMakesARecord) {
+    Bouw(1, 2);
+    Typ("5");  // an empty cell: no record
+    EXPECT_EQ(Undo().Count(), 0);
+    Toets(Qt::Key_Tab);
+    Toets(Qt::Key_Tab, Qt::ShiftModifier);  // back into the cell that holds 5
+    Typ("6");
+    Typ("7");
+    ASSERT_EQ(Undo().Count(), 1);
+    const TUndoInfo R = Undo().Laatste();
+    EXPECT_EQ(R.Grid, g);
+    EXPECT_EQ(R.Kolom, 0);
+    EXPECT_EQ(R.Rij, 0);
+    // The cell as it was when the cursor came in: the recalculation of the Tab had shown it in display form.
+    EXPECT_EQ(rt::trim(R.Tekst.substr(0, R.Tekst.size() - 2)), "5");
+    EXPECT_EQ(R.Tekst.substr(R.Tekst.size() - 2), "\r\n");
+    std::int16_t Vlag = 0;
+    vq::sendMessage(ed(), vq::msg::EM_CANUNDO, 0, reinterpret_cast<std::intptr_t>(&Vlag));
+    EXPECT_EQ(Vlag, 1);
+    Toets(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(getallen[0], 5);
+    EXPECT_EQ(g->Tekst(0, 0), "5");
+    Vlag = 1;
+    vq::sendMessage(ed(), vq::msg::EM_CANUNDO, 0, reinterpret_cast<std::intptr_t>(&Vlag));
+    EXPECT_EQ(Vlag, 0);
+}
+
+TEST_F(Bewerken, CtrlZWithAnEmptyListBeepsAndTheEditorUndoes) {
+    Bouw(1, 1);
+    Typ("12");
+    ASSERT_EQ(Undo().Count(), 0);
+    Toets(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(NieuweBeeps(), 1);
+    EXPECT_EQ(ed()->text(), "");  // the edit control's own undo of the typing
+}
+
+TEST_F(Bewerken, ARecordOfAGridOnAClosedDialogIsDropped) {
+    Bouw(1, 1);
+    {
+        // A dialog with a grid whose filled cell is changed: its record goes onto the one list.
+        Int32 Waarde = 40;
+        ProefGrid* D = nullptr;
+        auto Dialoog = CreeerForm<TTestForm>([&](TTestForm& F) { D = F.Nieuw<ProefGrid>(); },
+                                             [&](TTestForm&) { KoppelGridCelGetal(0, 0, *D, Waarde); });
+        ToonActief(*Dialoog);
+        Dialoog->Herbouw();
+        vq::processMessages();
+        Typ("1");
+        ASSERT_EQ(Undo().Count(), 1);
+        ASSERT_EQ(Undo().Laatste().Grid, D);
+    }  // the dialog closes; the list is emptied only at the next screen build
+    HuidigForm = form.get();
+    ToonActief(*form);
+    EXPECT_EQ(Undo().Count(), 0);
+    Typ("12");
+    Toets(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(NieuweBeeps(), 1);
+    EXPECT_EQ(ed()->text(), "");
+    g->Popup()->BijPopup();
+    EXPECT_FALSE(g->Popup()->Item(0)->isEnabled());
+}
+
+TEST_F(Bewerken, UndoOfARecordInRow280OfAnotherGridGoesBackThere) {
+    Int32 Boven = 0;
+    std::vector<AnsiString> Lang(300);
+    ProefGrid* A = nullptr;
+    ProefGrid* B = nullptr;
+    form = CreeerForm<TTestForm>(
+        [&](TTestForm& F) {
+            A = F.Nieuw<ProefGrid>();
+            A->move(10, 10);
+            Kolommen(*A, 1, 1);
+            B = F.Nieuw<ProefGrid>();
+            B->move(10, 60);
+            Kolommen(*B, 1, 300, valTekst);
+            B->SetRijCountShow(5);
+        },
+        [&](TTestForm&) {
+            KoppelGridCelGetal(0, 0, *A, Boven);
+            for (Int32 R = 0; R < 300; ++R) KoppelGridCelTekst(0, R, *B, 40, Lang[static_cast<std::size_t>(R)]);
+        });
+    Lang[280] = "oud";
+    ToonActief(*form);
+    form->Herbouw();
+    vq::processMessages();
+    B->SetFocus();
+    B->GaNaarCel(0, 280);
+    vq::processMessages();
+    ASSERT_EQ(Cel(*B), std::make_pair(0, 280));
+    Typ("x");  // the first change of the filled cell: its record
+    A->SetFocus();
+    vq::processMessages();
+    ASSERT_EQ(Lang[280], "oudx");
+    ASSERT_EQ(QApplication::focusWidget(), A->InplaceEditor());
+    Toets(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Lang[280], "oud");
+    EXPECT_EQ(B->Tekst(0, 280), "oud");
+    EXPECT_EQ(Cel(*B), std::make_pair(0, 280));
+    EXPECT_EQ(QApplication::focusWidget(), B->InplaceEditor());
+    EXPECT_EQ(Undo().Count(), 0);
+}
+
+// ---- pasting
+
+TEST_F(Bewerken, ABlockFillsFourCellsWithOneRecalculationAndOneUndo) {
+    Bouw(2, 2);
+    Getallen(10, 20, 30, 40);
+    vq::setClipboardText("1\t2\r\n3\t4\r\n");
+    const int Voor = form->Berekeningen;
+    Toets(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(getallen, (std::vector<Int32>{1, 2, 3, 4}));
+    EXPECT_EQ(Cellen(), (std::vector<AnsiString>{"1", "2", "3", "4"}));
+    EXPECT_EQ(form->Berekeningen - Voor, 1);
+    EXPECT_EQ(Undo().Count(), 1);
+    Toets(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(getallen, (std::vector<Int32>{10, 20, 30, 40}));
+    EXPECT_EQ(Cellen(), (std::vector<AnsiString>{"10", "20", "30", "40"}));
+    EXPECT_EQ(Undo().Count(), 0);
+}
+
+TEST_F(Bewerken, ABlockPastTheGridDropsTheSurplusSilently) {
+    Bouw(2, 2);
+    Getallen(10, 20, 30, 40);
+    g->GaNaarCel(1, 1);
+    vq::processMessages();
+    vq::setClipboardText("5\t6\r\n7\t8\r\n");
+    Toets(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(getallen, (std::vector<Int32>{10, 20, 30, 5}));
+    EXPECT_TRUE(meldingen.empty());
+}
+
+TEST_F(Bewerken, AFailedPieceKeepsItsCellAndTheLastMessageComesOnce) {
+    Bouw(2, 1, valDatumEE);
+    Teksten({"01012020", "02022020"});
+    vq::setClipboardText("32132020\t31122020\r\n");
+    Toets(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(teksten, (std::vector<AnsiString>{"01012020", "31122020"}));
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0].soort, mtWarning);
+}
+
+TEST_F(Bewerken, OneValueGoesIntoTheEditorCleanedByKind) {
+    struct Geval {
+        TvalType soort;
+        const char* klembord;
+        const char* cel;
+    };
+    const Geval Gevallen[] = {
+        {valTekst, "Caf\xE9", "Caf"},        // an accented letter is dropped
+        {valInt, "\x80 1.234", "1234"},     // separators and a currency sign go
+        {valTekst, "a\x01" "b", "ab"},       // control characters go
+    };
+    for (const auto& G : Gevallen) {
+        Bouw(1, 1, G.soort);
+        vq::setClipboardText(G.klembord);
+        Toets(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(g->Tekst(0, 0), G.cel) << G.klembord;
+    }
+    Bouw(1, 1, valTekst);
+    Typ("ab");
+    ed()->setSelection(0, 1);
+    vq::setClipboardText("xy");
+    Toets(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(teksten[0], "xyb");  // the selection is replaced and the value stored
+    EXPECT_EQ(ed()->text(), "xyb");
+}
+
+TEST_F(Bewerken, BadClipboardTextIsFilteredAndCutPerCell) {
+    struct Geval {
+        std::string tekst;
+        std::vector<Int32> getallen;
+    };
+    const Geval Gevallen[] = {
+        {std::string("1\0" "2\t3", 5), {12, 3, 9, 9}},  // a NUL is dropped
+        {"1\r2\t3", {1, 9, 2, 3}},                       // a lone CR ends the row; the 2 is kept
+        {"1\t\t\t\r\n", {1, 0, 9, 9}},                   // trailing TABs: empty pieces, the surplus skipped
+        {"\r\n\r\n\r\n9", {0, 9, 0, 9}},                  // pieces past the last row are skipped
+    };
+    for (const auto& G : Gevallen) {
+        Bouw(2, 2);
+        Getallen(9, 9, 9, 9);
+        g->PlakTekst(G.tekst, true);
+        EXPECT_EQ(getallen, G.getallen);
+    }
+    // Several MB of spreadsheet rows: the grid takes its four cells.
+    Bouw(2, 2);
+    std::string Groot;
+    for (int I = 0; I < 400000; ++I) Groot += "1234\t5678\t9\r\n";
+    ASSERT_GT(Groot.size(), 5000000u);
+    vq::setClipboardText(Groot);
+    Toets(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(getallen, (std::vector<Int32>{1234, 5678, 1234, 5678}));
+}
+
+TEST_F(Bewerken, AnOverflowAfterAPasteTakesThePasteBack) {
+    Bouw(2, 2);
+    Getallen(1, 2, 3, 4);
+    const bool GewijzigdVoor = Gewijzigd;
+    form->Overloop = true;  // every recalculation overflows from now on
+    vq::setClipboardText("5\t6\r\n7\t8\r\n");
+    Toets(Qt::Key_V, Qt::ControlModifier);
+    form->Overloop = false;
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0].soort, mtError);
+    EXPECT_EQ(getallen, (std::vector<Int32>{1, 2, 3, 4}));
+    EXPECT_EQ(Cellen(), (std::vector<AnsiString>{"1", "2", "3", "4"}));
+    EXPECT_EQ(Undo().Count(), 0);
+    EXPECT_EQ(Gewijzigd, GewijzigdVoor);
+}
+
+// ---- rows and blocks
+
+TEST_F(Bewerken, InsertingABlankRowNeverDropsTheLastRow) {
+    enum Soort { Gewoon, Erbij, Geen };  // the column grid; a grid that appends a row; one that adds none
+    struct Geval {
+        Soort soort;
+        std::vector<AnsiString> voor, na;
+        int beeps;
+    };
+    const Geval Gevallen[] = {
+        {Gewoon, {"A", "B", "C"}, {"A", "B", "C"}, 1},
+        {Erbij, {"A", "B", "C"}, {"", "A", "B", "C"}, 0},
+        {Geen, {"A", "B", "C"}, {"A", "B", "C"}, 1},
+        {Gewoon, {"A", "B", ""}, {"", "A", "B"}, 0},
+    };
+    for (const auto& G : Gevallen) {
+        if (G.soort == Gewoon) {
+            Bouw(1, 3, valTekst);
+        } else {
+            Bouw<RijenGrid>(1, 3, valTekst);
+            static_cast<RijenGrid*>(g)->Toevoegen = G.soort == Erbij;
+        }
+        Teksten(G.voor);
+        const int Voor = vq::beepCount();
+        Toets(Qt::Key_Insert, Qt::ControlModifier);
+        EXPECT_EQ(Cellen(), G.na) << G.soort;
+        EXPECT_EQ(vq::beepCount() - Voor, G.beeps) << G.soort;
+        EXPECT_EQ(Cel(*g), std::make_pair(0, 0)) << G.soort;
+    }
+    // An inserted row is one undo step.
+    Bouw<RijenGrid>(1, 3, valTekst);
+    Teksten({"A", "B", "C"});
+    Toets(Qt::Key_Insert, Qt::ControlModifier);
+    Toets(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Cellen(), (std::vector<AnsiString>{"A", "B", "C", ""}));
+}
+
+TEST_F(Bewerken, ClearingARowEmptiesItsEditableCells) {
+    Bouw(2, 2, valInt, [](ProefGrid& G) { G.ZetKolomReadonly(0, true); });
+    Getallen(1, 2, 3, 4);
+    Toets(Qt::Key_Down);
+    Toets(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(getallen, (std::vector<Int32>{1, 2, 3, 0}));
+    EXPECT_EQ(Cel(*g), std::make_pair(1, 1));
+}
+
+TEST_F(Bewerken, CopyingDownFillsTheCellsBelow) {
+    Bouw(1, 4, valTekst);
+    Teksten({"a", "b", "c", "d"});
+    Toets(Qt::Key_Down);
+    g->Popup()->BijPopup();
+    ASSERT_TRUE(g->Popup()->Item(17)->isVisible());
+    g->Popup()->Item(17)->trigger();
+    vq::processMessages();
+    EXPECT_EQ(teksten, (std::vector<AnsiString>{"a", "b", "b", "b"}));
+    Toets(Qt::Key_Down);
+    Toets(Qt::Key_Down);
+    g->Popup()->BijPopup();
+    EXPECT_FALSE(g->Popup()->Item(17)->isVisible());  // no row below the last
+}
+
+// ---- conversions and insertions
+
+TEST_F(Bewerken, EuroAndGuilderConversionsByKind) {
+    struct Geval {
+        TvalType soort;
+        int decimalen;
+        Qt::Key toets;
+        const char* voor;
+        const char* na;
+    };
+    const Geval Gevallen[] = {
+        {valInt, 0, Qt::Key_F, "100", "220"},        // 100 x 2,20371 = 220,371
+        {valInt, 0, Qt::Key_E, "220", "100"},        // 220 / 2,20371 = 99,83
+        {valExt, 2, Qt::Key_F, "100", "220,37"},
+        {valTekst, 0, Qt::Key_G, "100", "220,37"},   // Ctrl+G, the separator's shortcut, in a text cell
+        {valTekst, 0, Qt::Key_F, "100", "100"},      // "&Euro naar gulden" is not shown in a text cell
+    };
+    for (const auto& G : Gevallen) {
+        Bouw(1, 1, G.soort, [&G](ProefGrid& P) { P.Kol(0).SetDecs(static_cast<std::uint8_t>(G.decimalen)); });
+        Typ(G.voor);
+        Toets(G.toets, Qt::ControlModifier);
+        EXPECT_EQ(g->Tekst(0, 0), G.na) << G.soort << " " << G.toets;
+    }
+}
+
+TEST_F(Bewerken, TodaysDateByKind) {
+    struct Geval {
+        TvalType soort;
+        const char* tekst;  // stored
+    };
+    const Geval Gevallen[] = {
+        {valTekst, "15 februari 2020"},
+        {valDatum, "150220"},
+        {valDatumEE, "15022020"},
+    };
+    for (const auto& G : Gevallen) {
+        Bouw(1, 1, G.soort, [](ProefGrid& P) { P.ZetMaxKars(0, 20); });
+        Toets(Qt::Key_D, Qt::ControlModifier);
+        EXPECT_EQ(teksten[0], G.tekst) << G.soort;
+    }
+    Bouw(1, 1, valInt);
+    Toets(Qt::Key_D, Qt::ControlModifier);  // no date in a number
+    EXPECT_EQ(g->Tekst(0, 0), "");
+}
+
+TEST_F(Bewerken, ACancelledCalendarLeavesTheCell) {
+    Bouw(1, 1, valDatumEE);
+    Typ("01012019");
+    vqtest::keyNextModal(Qt::Key_Escape);
+    Toets(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(ed()->text(), "01012019");
+    EXPECT_EQ(teksten[0], "");  // not committed yet either
+    ToonActief(*form);  // the form is active again after the dialog
+    vqtest::onNextModal([](QWidget* W) {
+        QWidget* D = W->focusWidget() ? W->focusWidget() : W;
+        QTest::keyClick(D, Qt::Key_PageDown);
+        QTest::keyClick(D, Qt::Key_Return);
+    });
+    Toets(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(teksten[0], "15032020");  // today, a month on, written and stored
+}
+
+TEST_F(Bewerken, TheCalendarWritesATextDateOut) {
+    Bouw(1, 1, valTekst, [](ProefGrid& P) { P.ZetMaxKars(0, 20); });
+    vqtest::keyNextModal(Qt::Key_Return);
+    Toets(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(teksten[0], "15 februari 2020");
+}
+
+TEST_F(Bewerken, SeveralCellsOnAOneCellGridSelectsTheText) {
+    Bouw(1, 1);
+    Typ("123");
+    Toets(Qt::Key_Down, Qt::ShiftModifier);  // Shift+Down: several cells
+    EXPECT_EQ(ed()->selectedText(), "123");
+}
+
+}  // namespace

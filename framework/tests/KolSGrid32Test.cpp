@@ -1,0 +1,502 @@
+#include "framework/KolSGrid32.h"
+
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QStyle>
+#include <stdexcept>
+
+#include "framework/tests/GridHulp.h"
+#include "platform/qt/Form.h"
+#include "platform/qt/Tekst.h"
+
+namespace {
+
+struct KolomGrid : GridTest, FormMetGrid {};
+
+// ---- item numbers and values
+
+TEST_F(KolomGrid, ItemNumbersCountRowByRowFromTheOffset) {
+    Bouw(3, 2, valInt, {}, false);
+    g->SetItemOffset(100);
+    EXPECT_EQ(g->ItemNummer(2, 1), 105);  // 1 x 3 + 100 + 2
+    EXPECT_EQ(g->ItemNummer(0, 0), 100);
+    g->SetItemOffset(2147483600);
+    EXPECT_THROW(g->ItemNummer(2, 100), rt::EIntOverflow);
+}
+
+TEST_F(KolomGrid, TheBindingListNumbersTheCellsFromCellZeroZero) {
+    Bouw(3, 2);
+    // Cell (0, 0) got binding entry 1; the cells follow row by row, so every item number is its entry.
+    EXPECT_EQ(g->ItemOffset(), 1);
+    EXPECT_EQ(g->ItemNummer(2, 1), 6);
+    EXPECT_EQ(VarList()->Entry(6).Kolom, 2);
+    EXPECT_EQ(VarList()->Entry(6).Rij, 1);
+}
+
+TEST_F(KolomGrid, AValueOfTheWrongKindIsRefused) {
+    Bouw(2, 1, valTekst, {}, false);
+    g->ZetWaardeTekst(0, 0, "abc");
+    try {
+        g->ZetWaardeGetal(0, 0, 5);
+        ADD_FAILURE();
+    } catch (const EGridFout& E) {
+        EXPECT_STREQ(E.what(), "Type fout bij het brengen van waarden naar scherm.");
+    }
+    EXPECT_EQ(g->Tekst(0, 0), "abc");  // unchanged
+}
+
+TEST_F(KolomGrid, ZetWaardeTekstOnAColumnThatDoesNotExistWritesATextValue) {
+    Bouw(2, 1, valTekstMetAcc, {}, false);
+    g->ZetWaardeTekst(1, 0, "Caf\xE9");
+    EXPECT_EQ(g->ZetWaardeSoorten.back(), valTekstMetAcc);
+    EXPECT_EQ(g->Tekst(1, 0), "Caf\xE9");
+    EXPECT_THROW(g->ZetWaardeTekst(7, 0, "x"), EInvalidGridOperation);
+    EXPECT_EQ(g->ZetWaardeSoorten.back(), valTekst);
+}
+
+TEST_F(KolomGrid, ValuesGoInAsDisplayAndComeBackTyped) {
+    Bouw(3, 1, valInt, [](ProefGrid& G) {
+        G.ZetValidatie(1, valExt);
+        G.Kol(1).SetDecs(2);
+        G.ZetValidatie(2, valJN);
+    }, false);
+    TVeldWaarde X;
+    X.Soort = valExt;
+    X.ExtWaarde = 1234.5L;
+    g->ZetWaardeGetal(0, 0, 1234567);
+    g->ZetWaarde(1, 0, X);
+    g->ZetWaardeKar(2, 0, "j");
+    EXPECT_EQ(g->Tekst(0, 0), "1.234.567");
+    EXPECT_EQ(g->Tekst(1, 0), "1.234,50");
+    EXPECT_EQ(g->Tekst(2, 0), "Ja");
+    EXPECT_EQ(g->LeesWaarde(0, 0).IntWaarde, 1234567);
+    EXPECT_EQ(g->LeesWaarde(1, 0).ExtWaarde, 1234.5L);
+}
+
+// ---- the header row and the layout
+
+TEST_F(KolomGrid, TheHeaderRowLinesUpWithTheNumbers) {
+    // valInt with MaxKars 9 and the program's one-character currency: 9 + 1 + 2 separators = 12 characters,
+    // so the header is padded to 13.
+    Bouw(2, 1, valInt, [](ProefGrid& G) {
+        G.SetFixedRows(1);
+        G.ZetMaxKars(0, 9);
+        G.ZetValutaDisp(0, vdNormaal);
+        G.ZetKopRegel(0, " Bedrag ");
+        G.ZetValidatie(1, valTekst);
+        G.ZetKopRegel(1, "Naam");
+    });
+    ASSERT_EQ(ValutaSymbool.size(), 1u);
+    EXPECT_EQ(g->Kol(0).TekenKars(), 12);
+    EXPECT_EQ(g->GetCel(0, 0), "       Bedrag");
+    EXPECT_EQ(g->GetCel(1, 0), "Naam");
+}
+
+TEST_F(KolomGrid, SetSizeGridGoedSizesTheColumnsToTheirSamples) {
+    Bouw(2, 3, valInt, [](ProefGrid& G) {
+        G.ZetValidatie(1, valDatumEE);
+        G.ZetRijen(3, 2);
+    });
+    // valInt without length: 9 digits, 2 separators, TekenKars 11: the sample is "-" and 11 nines; each
+    // column adds 2 x (line width 1 + margin 2) = 6.
+    const QFontMetrics M(g->font());
+    const int W0 = M.horizontalAdvance(QString("-") + QString(11, '9')) + 6;
+    const int W1 = M.horizontalAdvance(QString("00/00/0000")) + 6;
+    EXPECT_EQ(g->ColWidth(0), W0);
+    EXPECT_EQ(g->ColWidth(1), W1);
+    // Three rows, two shown: a vertical scroll bar, widened by its width.
+    EXPECT_EQ(g->ScrollBars(), ssVertical);
+    const int Balk = g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
+    EXPECT_EQ(g->width(), 1 + W0 + 1 + W1 + 1 + Balk);
+    EXPECT_EQ(g->height(), 1 * (2 + 1) + 1 + 2 * 17);
+}
+
+// ---- read-only, blocking and the after-loading step
+
+TEST_F(KolomGrid, AllColumnsReadOnlyBlocksTheGrid) {
+    Bouw(3, 1, valInt, [](ProefGrid& G) { G.SetFixedCols(1); }, false);
+    g->ZetKolomReadonly(1, true);
+    EXPECT_FALSE(g->Geblokkeerd());
+    g->ZetKolomReadonly(2, true);
+    EXPECT_TRUE(g->Geblokkeerd());  // every column from the fixed ones on is read-only
+    EXPECT_FALSE(g->TabStops(2));
+    g->ZetKolomReadonly(1, false);
+    EXPECT_FALSE(g->Geblokkeerd());
+    EXPECT_TRUE(g->TabStops(1));
+    g->ZetAlleenLezen(true);
+    EXPECT_TRUE(g->Geblokkeerd());
+    g->SetNegeerAlleenLezen(true);  // first leaves read-only, then ignores it
+    EXPECT_FALSE(g->AlleenLezen());
+    g->ZetAlleenLezen(true);
+    EXPECT_FALSE(g->AlleenLezen());
+}
+
+TEST_F(KolomGrid, AfterLoadingTheCursorStandsInTheFirstEditableColumn) {
+    Bouw(3, 1, valInt, [](ProefGrid& G) { G.ZetKolomReadonly(0, true); });
+    EXPECT_EQ(g->Geladen, 1);
+    EXPECT_EQ(g->Kolom(), 1);
+}
+
+// ---- leaving a cell
+
+TEST_F(KolomGrid, LeavingAReadOnlyColumnOrABlockedGridNeedsNoCheck) {
+    Bouw(2, 1, valInt, [](ProefGrid& G) { G.ZetKolomReadonly(1, true); }, false);
+    g->ZetCel(1, 0, "abc");
+    g->VorigeCel = {1, 0};
+    EXPECT_EQ(g->CelVerlaten(-1, -1), 0);
+    g->ZetKolomReadonly(0, true);
+    g->ZetCel(0, 0, "abc");
+    g->VorigeCel = {0, 0};
+    EXPECT_EQ(g->CelVerlaten(-1, -1), 0);
+    EXPECT_TRUE(meldingen.empty());
+}
+
+TEST_F(KolomGrid, AFieldExitHandlerMayRefuseWithItsOwnText) {
+    Bouw(1, 2);
+    g->OnExitField = [](TKolomGrid& G, const AnsiString& Tekst, bool& CanExit) {
+        if (Tekst == "13") {
+            CanExit = false;
+            G.Foutmelding = "Geen 13 AUB";
+        }
+    };
+    Typ("13");
+    Toets(Qt::Key_Down);
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0].tekst, "Geen 13 AUB");
+    EXPECT_EQ(meldingen[0].soort, mtWarning);
+    EXPECT_EQ(Cel(*g), std::make_pair(0, 0));  // the cursor came back
+    EXPECT_EQ(getallen[0], 0);
+    EXPECT_EQ(g->FoutCelInfo.WParam, static_cast<std::uintptr_t>(vq::componentIndex(g)));
+    EXPECT_EQ(vq::cellItem(g->FoutCelInfo.LParam), g->ItemNummer(0, 0));
+    EXPECT_FALSE(VeldGeaccepteerd);
+}
+
+struct EenDagGeval {
+    bool interactief;
+    Int32 antwoord;
+    bool vraag;
+    bool aanvaard;
+};
+
+TEST_F(KolomGrid, TheOneDayQuestionAsksOnlyWhileInteractive) {
+    const EenDagGeval Gevallen[] = {{true, mrYes, true, true}, {true, mrNo, true, false}, {false, mrNo, false, true}};
+    for (const auto& G : Gevallen) {
+        meldingen.clear();
+        Bouw(1, 2, valPeriode);
+        Interactievlag = G.interactief;
+        antwoord = G.antwoord;
+        Typ("0101-0101");
+        Toets(Qt::Key_Tab);
+        Interactievlag = true;
+        ASSERT_EQ(meldingen.size(), G.vraag ? 1u : 0u);
+        if (G.vraag) {
+            EXPECT_EQ(meldingen[0].tekst, "U heeft een periode van maar 1 dag ingevuld. Is dat uw bedoeling?\r\n\r\n"
+                                          "Het hele jaar vult u in als 01/01-31/12 (Ctrl+J)");
+        }
+        EXPECT_EQ(teksten[0] == "0101-0101", G.aanvaard) << teksten[0];
+        EXPECT_EQ(Cel(*g), G.aanvaard ? std::make_pair(0, 1) : std::make_pair(0, 0));
+    }
+}
+
+TEST_F(KolomGrid, ARefusedCellInRow280BringsTheCursorBackThere) {
+    Bouw(1, 300, valInt, [](ProefGrid& G) { G.ZetRijen(300, 10); });
+    g->GaNaarCel(0, 299);
+    EXPECT_EQ(Cel(*g), std::make_pair(0, 299));
+    g->GaNaarCel(0, 280);
+    vq::processMessages();
+    Typ("9999999999");  // ten nines: above the 32-bit limit
+    Toets(Qt::Key_Down);
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0].tekst, "Het getal moet kleiner zijn dan 2,1 miljard. Voer een kleiner getal in AUB.\r\n");
+    EXPECT_EQ(Cel(*g), std::make_pair(0, 280));
+    EXPECT_EQ(vq::cellRow(g->FoutCelInfo.LParam), 280);
+    EXPECT_EQ(getallen[280], 0);
+}
+
+TEST_F(KolomGrid, AnOverflowingRecalculationRestoresTheValueAndRefusesTheCell) {
+    Bouw(1, 2);
+    form->BijBereken = [this](TTestForm& F) { F.Overloop = getallen[0] > 1000; };
+    form->Berekeningen = 0;
+    Gewijzigd = false;
+    Typ("5000");
+    Toets(Qt::Key_Tab);
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0].tekst, "Er is een rekenfout opgetreden doordat een eind- \n\rof tussenresultaat groter is "
+                                  "dan toegestaan.\n\rVoer een kleiner getal in.");
+    EXPECT_EQ(meldingen[0].soort, mtError);
+    EXPECT_EQ(getallen[0], 0);           // the value that broke the calculation is gone
+    EXPECT_EQ(form->Berekeningen, 2);    // the failed one and the one on the restored value
+    EXPECT_FALSE(Gewijzigd);
+    EXPECT_EQ(g->Tekst(0, 0), "5000");   // the cell keeps what was typed
+    EXPECT_EQ(Cel(*g), std::make_pair(0, 0));
+    EXPECT_EQ(QApplication::focusWidget(), g->InplaceEditor());
+    Toets(Qt::Key_Tab);                  // a second leave is refused again
+    EXPECT_EQ(meldingen.size(), 2u);
+    EXPECT_EQ(getallen[0], 0);
+    EXPECT_EQ(Cel(*g), std::make_pair(0, 0));
+    form->BijBereken = {};
+    form->Overloop = false;
+}
+
+TEST_F(KolomGrid, AnotherErrorInTheRecalculationGoesToTheApplicationsHandler) {
+    Bouw(1, 2);
+    std::vector<std::string> Gezien;
+    auto Vorige = vq::setExceptionHandler([&](std::exception_ptr E) {
+        try {
+            std::rethrow_exception(E);
+        } catch (const std::exception& X) {
+            Gezien.push_back(X.what());
+        }
+    });
+    form->BijBereken = [](TTestForm&) { throw std::runtime_error("kapot"); };
+    Typ("12");
+    Toets(Qt::Key_Tab);  // the commit returns; the cursor moves on
+    vq::setExceptionHandler(Vorige);
+    form->BijBereken = {};
+    EXPECT_EQ(Gezien, (std::vector<std::string>{"kapot"}));
+    EXPECT_EQ(getallen[0], 12);
+    EXPECT_TRUE(meldingen.empty());
+    EXPECT_EQ(Cel(*g), std::make_pair(0, 1));
+}
+
+// ---- characters typed
+
+TEST_F(KolomGrid, DecimalPointBecomesACommaOnce) {
+    Bouw(1, 1, valExt, [](ProefGrid& G) { G.Kol(0).SetDecs(2); });
+    Typ("12.5.,7");
+    EXPECT_EQ(g->InplaceEditor()->text(), "12,57");
+}
+
+TEST_F(KolomGrid, NoDecimalsNoDecimalPoint) {
+    Bouw(1, 1, valExt);
+    Typ("1.2");
+    EXPECT_EQ(g->InplaceEditor()->text(), "12");
+    EXPECT_EQ(NieuweBeeps(), 1);
+}
+
+TEST_F(KolomGrid, AFullTextCellBeepsUnlessTextIsSelected) {
+    Bouw(1, 1, valTekst, [](ProefGrid& G) { G.ZetMaxKars(0, 10); });
+    Typ("abcdefghij");
+    Typ("k");
+    EXPECT_EQ(g->InplaceEditor()->text(), "abcdefghij");
+    EXPECT_EQ(NieuweBeeps(), 1);
+    g->InplaceEditor()->setSelection(0, 2);
+    Typ("Z");
+    EXPECT_EQ(g->InplaceEditor()->text(), "Zcdefghij");
+}
+
+TEST_F(KolomGrid, TheCharacterFilterByKind) {
+    struct Geval {
+        TvalType soort;
+        const char* tekens;  // the column's own character set
+        const char* getypt;
+        const char* tekst;
+        int beeps;
+    };
+    const Geval Gevallen[] = {
+        {valInt, "", "12a3", "123", 1},             // a letter is no number
+        {valPosInt, "", "-5", "5", 1},
+        {val1KarStr, "abAB", "ab", "B", 0},         // one character: the cell is emptied, upper-cased
+        {val1KarStr, "", "a", "", 1},               // without a set of its own nothing is allowed
+        {valTekst, "", "Caf\xE9", "Cafe", 0},       // accents folded as typed
+        {valTekstMetAcc, "", "Caf\xE9", "Caf\xE9", 0},
+        {valJN, "", "x", "", 1},
+        {valDatum, "", "01/02/03x", "01/02/03", 1},
+    };
+    for (const auto& G : Gevallen) {
+        Bouw(1, 1, G.soort, [&G](ProefGrid& P) { P.ZetSpecStr(0, G.tekens); });
+        const int Voor = vq::beepCount();
+        Typ(G.getypt);
+        EXPECT_EQ(vq::ansi(g->InplaceEditor()->text()), G.tekst) << G.getypt;
+        EXPECT_EQ(vq::beepCount() - Voor, G.beeps) << G.getypt;
+    }
+}
+
+TEST_F(KolomGrid, CtrlJFillsAWholeYearPeriod) {
+    Bouw(1, 1, valPeriode);
+    Toets(Qt::Key_J, Qt::ControlModifier);
+    EXPECT_EQ(g->InplaceEditor()->text(), "01/01-31/12");
+    Toets(Qt::Key_Tab);
+    EXPECT_EQ(teksten[0], "0101-3112");  // stored in the period's plain form
+}
+
+// ---- the calculator's result
+
+TEST_F(KolomGrid, TheCalculatorResultGoesIntoTheCurrentCell) {
+    Bouw(2, 1, valInt, [](ProefGrid& G) { G.ZetValidatie(1, valTekst); });
+    Rekenresultaat = "12,5";
+    vq::postMessage(g, vq::msg::CalculatorResult);
+    vq::processMessages();
+    EXPECT_EQ(getallen[0], 12);  // cleaned as a whole number, then stored
+    g->GaNaarCel(1, 0);
+    vq::processMessages();
+    Typ("som ");
+    vq::postMessage(g, vq::msg::CalculatorResult);
+    vq::processMessages();
+    EXPECT_EQ(teksten[1], "som 12,5");  // appended to a text
+}
+
+// ---- issue cases on a whole form
+
+TEST_F(KolomGrid, ZetWaardeOnTheActiveGridReEntersItOnce) {
+    Bouw(2, 1);
+    ASSERT_EQ(form->activeControl(), g);
+    form->Berichten.clear();
+    const int Voor = g->Binnengekomen;
+    g->ZetWaardeGetal(1, 0, 7);
+    EXPECT_EQ(form->Aantal(vq::msg::InputControlFocused), 1);
+    EXPECT_EQ(form->Berichten[0].Control, g);
+    vq::processMessages();
+    EXPECT_EQ(g->Binnengekomen - Voor, 1);
+}
+
+TEST_F(KolomGrid, TwoBoundGridsOnAFormBehaveAsOneLongForm) {
+    Int32 A = 0, B = 0;
+    ProefGrid *Ga = nullptr, *Gb = nullptr;
+    auto F = CreeerForm<TTestForm>(
+        [&](TTestForm& T) {
+            Ga = T.Nieuw<ProefGrid>();
+            Ga->move(10, 10);
+            Gb = T.Nieuw<ProefGrid>();
+            Gb->move(10, 60);
+        },
+        [&](TTestForm&) {
+            KoppelGridCelGetal(0, 0, *Ga, A);
+            KoppelGridCelGetal(0, 0, *Gb, B);
+        });
+    ToonActief(*F);
+    ASSERT_EQ(F->activeControl(), Ga);
+    F->Berekeningen = 0;
+    Gewijzigd = false;
+    Typ("1234");
+    Toets(Qt::Key_Tab);
+    EXPECT_EQ(A, 1234);
+    EXPECT_TRUE(Gewijzigd);
+    EXPECT_EQ(F->Berekeningen, 1);
+    EXPECT_EQ(Ga->Tekst(0, 0), "1.234");
+    EXPECT_EQ(F->activeControl(), Gb);
+    EXPECT_EQ(QApplication::focusWidget(), Gb->InplaceEditor());
+    EXPECT_EQ(F->Aantal(vq::msg::InputControlFocused) >= 2, true);
+    Toets(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), F->Na);  // after the last grid, the control after the panel
+    HuidigForm = nullptr;
+}
+
+TEST_F(KolomGrid, AnInactiveGridPassesTheFocusOnInTheDirectionOfTravel) {
+    struct Geval {
+        std::uint8_t richting;
+        bool naarVoor;
+    };
+    for (const Geval G : {Geval{2, true}, Geval{1, false}, Geval{0, false}}) {
+        Bouw(1, 1);
+        g->SetActief(false);  // the grid had the focus: it passes it on
+        vq::processMessages();
+        EXPECT_EQ(QApplication::focusWidget(), form->Na);
+        LaatsteVerlaatRichting = G.richting;
+        g->setFocus();
+        vq::processMessages();
+        QWidget* F = QApplication::focusWidget();
+        EXPECT_EQ(F, G.naarVoor ? form->Voor : form->Na)
+            << int(G.richting) << " " << (F ? F->objectName().toStdString() + F->metaObject()->className() : "-");
+    }
+}
+
+TEST_F(KolomGrid, LeavingBackwardsSkipsAnInactiveGrid) {
+    ProefGrid *X = nullptr, *Y = nullptr;
+    Int32 A = 0, B = 0;
+    auto F = CreeerForm<TTestForm>(
+        [&](TTestForm& T) {
+            X = T.Nieuw<ProefGrid>();
+            X->move(10, 10);
+            Y = T.Nieuw<ProefGrid>();
+            Y->move(10, 60);
+        },
+        [&](TTestForm&) {
+            KoppelGridCelGetal(0, 0, *X, A);
+            KoppelGridCelGetal(0, 0, *Y, B);
+        });
+    X->SetActief(false);
+    ToonActief(*F);
+    ASSERT_EQ(F->activeControl(), Y);
+    Toets(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), F->Voor);
+    HuidigForm = nullptr;
+}
+
+TEST_F(KolomGrid, EnterInADialogsGridMovesTheCursorAndClicksNothing) {
+    vq::Form Dialoog;
+    Dialoog.resize(300, 200);
+    auto* G = vq::create<ProefGrid>(&Dialoog, &Dialoog);
+    Kolommen(*G, 1, 3);
+    auto* Knop = new QPushButton("OK", &Dialoog);
+    Knop->move(10, 150);
+    auto* Annuleer = new QPushButton("Annuleren", &Dialoog);
+    Annuleer->move(100, 150);
+    Dialoog.setDefaultButton(Knop);
+    Dialoog.setCancelButton(Annuleer);
+    int Ok = 0, Weg = 0;
+    QObject::connect(Knop, &QPushButton::clicked, [&] { ++Ok; });
+    QObject::connect(Annuleer, &QPushButton::clicked, [&] { ++Weg; });
+    vq::loaded(G);
+    Dialoog.show();
+    Dialoog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialoog));
+    G->setFocus();
+    vq::processMessages();
+    ASSERT_EQ(QApplication::focusWidget(), G->InplaceEditor());
+    Toets(Qt::Key_Return);
+    EXPECT_EQ(Cel(*G), std::make_pair(0, 1));
+    EXPECT_EQ(Ok, 0);
+    // Escape is no key the grid claims: the dialog's cancel button takes it.
+    Toets(Qt::Key_Escape);
+    EXPECT_EQ(Weg, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A control lined up with a grid column, as the value labels and lines are.
+class Uitgelijnd : public QWidget, public IKolomUitgelijnd {
+public:
+    Uitgelijnd(QWidget* Ouder, TKolomGrid* G, Int32 K) : QWidget(Ouder), grid(G), kolom(K) {}
+    TKolomGrid* grid;
+    Int32 kolom;
+    std::vector<std::pair<Int32, Int32>> plaatsen;  // (left, width) of every line-up
+    TvalType soort = valTekst;
+    TKolomGrid* UitlijnGrid() const override { return grid; }
+    Int32 UitlijnKolom() const override { return kolom; }
+    void LijnUit(TKolomGrid&, const TColObject& K, Int32 Links, Int32 Maat) override {
+        plaatsen.emplace_back(Links, Maat);
+        soort = K.Validatie();
+    }
+    void Ontkoppel() override {
+        grid = nullptr;
+        kolom = -1;
+    }
+};
+
+TEST_F(KolomGrid, ColumnAlignedControlsFollowTheLayoutAndAreUnboundWithTheGrid) {
+    Bouw(3, 1, valInt, [](ProefGrid& G) {
+        G.ZetValidatie(1, valExt);
+        G.SetKolomCountShow(2);
+    }, false);
+    auto* Onder1 = new Uitgelijnd(form->Paneel, g, 1);
+    auto* Onder2 = new Uitgelijnd(form->Paneel, g, 2);  // a column not shown: not lined up
+    auto* Ander = new Uitgelijnd(form->Paneel, nullptr, 1);
+    g->SetSizeGridGoed();
+    ASSERT_EQ(Onder1->plaatsen.size(), 1u);
+    // Column 1 starts one line width, column 0 and one more line width right of the grid's left edge.
+    EXPECT_EQ(Onder1->plaatsen[0], std::make_pair(g->x() + 1 + g->ColWidth(0) + 1, g->ColWidth(1)));
+    EXPECT_EQ(Onder1->soort, valExt);
+    EXPECT_TRUE(Onder2->plaatsen.empty());
+    EXPECT_TRUE(Ander->plaatsen.empty());
+    delete g;
+    g = nullptr;
+    EXPECT_EQ(Onder1->grid, nullptr);
+    EXPECT_EQ(Onder1->kolom, -1);
+    EXPECT_EQ(Onder2->grid, nullptr);
+    EXPECT_EQ(Ander->kolom, 1);  // bound to no grid: left alone
+}
+
+}  // namespace

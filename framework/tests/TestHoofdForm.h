@@ -1,0 +1,140 @@
+#pragma once
+// The framework tests' main form: a data main form with a frame that holds a screen container and a tree
+// container, test screens registered by name, counters of the operations other units fill in, and a
+// fixture that puts every settings file and folder into a fresh temporary folder, keeps a fake clock,
+// answers the message box from a script and closes the modal windows the start-up shows.
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "foundation/Meldingen.h"
+#include "foundation/tests/Omgeving.h"
+#include "framework/VitDbForms.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/Tekst.h"
+
+// An entry screen that records what the main form asks of it.
+class TTestScherm : public TVitSubForm {
+public:
+    explicit TTestScherm(QWidget* Ouder = nullptr) : TVitSubForm(Ouder) {}
+    std::vector<bool> AlleenLezenAanroepen;
+    bool Weiger = false;  // refuses to close
+    int Gevraagd = 0;     // close questions
+    int Herstel = 0;      // HerstelStatus calls
+    std::vector<QWidget*> Gefocust;
+    std::vector<int> Toetsen;
+    void ZetAlleenLezen(bool Waarde) override {
+        AlleenLezenAanroepen.push_back(Waarde);
+        TVitSubForm::ZetAlleenLezen(Waarde);
+    }
+    void InvoerControlGefocust(QWidget* Control) override { Gefocust.push_back(Control); }
+    void HerstelStatus() override { ++Herstel; }
+    void keyDown(vq::KeyInfo& K) override { Toetsen.push_back(K.key); }
+
+protected:
+    bool closeQuery() override {
+        ++Gevraagd;
+        return !Weiger;
+    }
+};
+
+struct TTestInstellingen {
+    std::vector<std::string> Schermen;                 // registered in this order
+    std::function<void(class TTestHoofdForm&)> BijVerwerkIniBestand;  // runs after the base step
+    std::function<void(class TTestHoofdForm&)> BijOpbouw;  // runs in the constructor, after the frame
+};
+
+class TTestHoofdForm : public TVitDbHoofdForm {
+public:
+    explicit TTestHoofdForm(TTestInstellingen Instellingen = {});
+
+    QWidget* Frame = nullptr;
+    QWidget* Scherm = nullptr;  // the screen container
+    QWidget* Boom = nullptr;    // the tree container
+    TTestInstellingen Instellingen;
+
+    // Counters of the operations that other units fill in.
+    int Heractiveringen = 0;
+    int EersteSchermGetoond = 0;
+    int Conversies = 0;
+    int Beheer = 0;
+    int Berekend = 0;
+    std::vector<AnsiString> Geopend;      // OpenAllesEnRekenDoor, with HuidigBestand
+    std::vector<AnsiString> Vrijgegeven;  // BestandVrijgeven
+    std::function<bool()> OpslaanAntwoord;
+
+    AnsiString ClassName() const override { return "TTestHoofdForm"; }
+    void InitIniConst() override;
+    void VerwerkIniBestand() override;
+    void RegistreerSubForms() override;
+    void Heractiveer() override { ++Heractiveringen; }
+    void ToonEersteSubForm() override { ++EersteSchermGetoond; }
+    void OpenAllesEnRekenDoor() override {
+        Geopend.push_back(HuidigBestand);
+        TVitDbHoofdForm::OpenAllesEnRekenDoor();
+    }
+    void BestandVrijgeven(const AnsiString& Bestand) override { Vrijgegeven.push_back(Bestand); }
+    void Calchoofdform() override { ++Berekend; }
+    bool Opslaan() override { return OpslaanAntwoord ? OpslaanAntwoord() : false; }
+
+    Int32 SchrijfDocument(Int32) override { return 0; }
+    void VertaalVerwijzing(AnsiString&, AnsiString&) override {}
+    bool SchrijfMigratieXML(const AnsiString&, const AnsiString&, AnsiString&, const AnsiString&) override {
+        return false;
+    }
+    bool LeesDocument(Int32) override { return false; }
+    void KiesConversie() override { ++Conversies; }
+    void Bestandsbeheer() override { ++Beheer; }
+    bool ImporteerBestand() override { return false; }
+    bool ControleerDocument(Int32) override { return false; }
+
+    TTestScherm* TestScherm(int Index) const { return static_cast<TTestScherm*>(GeefSubForm(Index)); }
+};
+
+// The fixture.
+struct HoofdFormTest : omgeving::Omgeving {
+    // Answers of the message box, in order; without one: No where offered, else OK.
+    std::deque<Int32> Antwoorden;
+    struct Melding {
+        AnsiString Tekst;
+        TMsgDlgType Soort;
+        TMsgDlgButtons Knoppen;
+    };
+    std::vector<Melding> Meldingen;
+    // The results windows the start-up showed: title and lines.
+    std::vector<std::pair<AnsiString, std::vector<AnsiString>>> Resultaten;
+    // The fake clock: days since 1899; each read moves it on by Stap milliseconds.
+    double Nu = 45000.5;
+    double StapMs = 0;
+    FormPtr<TTestHoofdForm> Hoofdform;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // The program's parameters for the next start.
+    static void Parameters(std::vector<AnsiString> P);
+    // Builds (and shows) the main form.
+    TTestHoofdForm& Start(TTestInstellingen Instellingen = {});
+    void Stop() { Hoofdform.reset(); }
+
+    // The local settings file's program section.
+    AnsiString Lees(const char* Sleutel, const char* Standaard = "");
+    void SchrijfLokaal(const std::string& Inhoud);
+    AnsiString Sectie() const { return "ZelWin2021Classic"; }
+    // A return file in the given folder (created), its name without extension.
+    AnsiString MaakAangifte(const std::string& Map, const std::string& Naam, const char* Ext = "A21a");
+    bool Getoond(const AnsiString& Deel) const;
+    int Aantal(const AnsiString& Deel) const;
+
+private:
+    AnsiString symbool_;
+    QPalette palet_;
+    QTimer* sluiter_ = nullptr;
+};

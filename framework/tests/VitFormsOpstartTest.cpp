@@ -1,0 +1,427 @@
+// Settings at start-up: the settings objects, the version check, the keys written at every start, the
+// help folder, the printer and the print settings' place, the preferences and the recent files; bad and
+// missing settings files.
+#include <QTimer>
+
+#include "foundation/UsrData.h"
+#include "foundation/VitSHFolder.h"
+#include "framework/KolSGrid32.h"
+#include "framework/tests/TestHoofdForm.h"
+#include "platform/qt/Component.h"
+#include "platform/qt/Help.h"
+#include "platform/qt/Printer.h"
+#include "platform/rt/Files.h"
+#include "print/Afdrukinstellingen.h"
+
+namespace {
+
+struct Starten : HoofdFormTest {};
+
+TEST_F(Starten, EveryStartWritesWhereAndHowTheProgramRuns) {
+    TTestHoofdForm& H = Start();
+    EXPECT_EQ(Lees("Versie"), "21.1.0");
+    EXPECT_EQ(Lees("Naam"), "Korvalin ZelWin ####Classic");
+    EXPECT_EQ(Lees("Programma_naam"), pad("bin/zelwin"));
+    EXPECT_EQ(Lees("SchermPPI"), "96");
+    EXPECT_EQ(Lees("SchermAfmeting"), "1920x1080");
+    EXPECT_EQ(Lees("Correct_afgesloten"), "0");
+    EXPECT_EQ(H.Inibestand().IniConstante, 100);
+    EXPECT_EQ(H.Toepassing, "ZelWin2021");
+    EXPECT_TRUE(Meldingen.empty());
+}
+
+TEST_F(Starten, AHigherVersionInTheSettingsIsWarnedAbout) {
+    struct Geval {
+        const char* Versie;
+        bool Waarschuwing;
+    } Gevallen[] = {{"21.1.1", true}, {"21.2", true}, {"22", true}, {"21.1.0", false},
+                    {"21.0.9", false}, {"20.9.9", false}, {"", false}, {"onzin", false}};
+    for (const auto& G : Gevallen) {
+        SchrijfLokaal(std::string("[ZelWin2021Classic]\r\nVersie=") + G.Versie + "\r\n");
+        Meldingen.clear();
+        Start();
+        EXPECT_EQ(Getoond("Het versienummer is lager dan dat van de laatst gebruikte of \r\nge\xEFnstalleerde versie van "
+                          "dit programma. "),
+                  G.Waarschuwing)
+            << G.Versie;
+        EXPECT_EQ(Lees("Versie"), "21.1.0") << G.Versie;  // the own version in all cases
+        Stop();
+    }
+}
+
+TEST_F(Starten, GarbageMissingOrUnreadableSettingsGiveTheDefaults) {
+    const std::string Rommel("\x00\xFF[ZelWin2021Classic\r\n=\r\n[]\r\nKleur\r\nFormGrootte==12\r\n\x01\x02", 43);
+    for (int Geval = 0; Geval < 3; ++Geval) {
+        if (Geval == 0) SchrijfLokaal(Rommel);
+        if (Geval == 1) omgeving::fs::remove(lokaal());
+        if (Geval == 2) {
+            omgeving::fs::remove(lokaal());
+            omgeving::fs::create_directories(lokaal());  // a folder where the file should be
+        }
+        Meldingen.clear();
+        TTestHoofdForm& H = Start();
+        EXPECT_EQ(H.FontGrootte, 9) << Geval;
+        EXPECT_EQ(H.KleurSchema, 'W') << Geval;
+        EXPECT_TRUE(H.CorrectAfgesloten == false) << Geval;  // false from now until a normal end
+        EXPECT_EQ(H.VorigBestand, "") << Geval;
+        EXPECT_TRUE(H.ActivatieActief) << Geval;
+        Stop();
+        if (Geval == 2) omgeving::fs::remove_all(lokaal());
+    }
+}
+
+TEST_F(Starten, AFailedWriteAtStartIsReportedAndTheStartGoesOn) {
+    SchrijfLokaal("[ZelWin2021Classic]\r\nVersie=21.1.0\r\n");
+    rt::files::setReadOnly(pad(lokaal()), true);
+    TTestHoofdForm& H = Start();
+    EXPECT_TRUE(Getoond("Fout bij schrijven naar " + pad(lokaal()) + "\n\rIs het bestand soms Alleen-lezen (Read-only)?"));
+    EXPECT_TRUE(H.ActivatieActief);
+    rt::files::setReadOnly(pad(lokaal()), false);
+}
+
+TEST_F(Starten, AnEmptyToepassingIsReportedAfterTheConstants) {
+    struct Zonder : TTestHoofdForm {
+        using TTestHoofdForm::TTestHoofdForm;
+        void InitIniConst() override {
+            TTestHoofdForm::InitIniConst();
+            Toepassing.clear();
+            Inibestand().pc_Versienummer.clear();
+        }
+    };
+    auto H = CreeerForm<Zonder>();
+    EXPECT_TRUE(Getoond("De variabele Toepassing heeft geen waarde gekregen in InitIniConst"));
+    EXPECT_TRUE(Getoond("De variabele Inibestand.pc_Versienummer heeft geen waarde gekregen in InitIniConst"));
+}
+
+// ---- preferences
+
+TEST_F(Starten, DefaultPreferencesCentreTheWindow) {
+    TTestHoofdForm& H = Start();
+    TVoorkeuren V;
+    H.StandaardVoorkeuren(V);
+    // 855 wide, 9 x 71 = 639 high on 1920 x 1080 at 96 pixels per inch: (1920 - 855) / 2 = 532,
+    // (1080 - 639) / 2 = 220.
+    EXPECT_EQ(V.Breedte, 855);
+    EXPECT_EQ(V.Hoogte, 639);
+    EXPECT_EQ(V.PosX, 532);
+    EXPECT_EQ(V.PosY, 220);
+    EXPECT_EQ(V.FormGrootte, 9);
+    EXPECT_EQ(V.Hintpauze, 100);
+    EXPECT_EQ(V.RSSProductserviceMode, 1);
+    EXPECT_EQ(V.Kleur, "W");
+    EXPECT_EQ(V.Font, "Arial");
+    EXPECT_EQ(V.WindowsState, "Normaal");
+    EXPECT_TRUE(V.Hints);
+    EXPECT_TRUE(V.MetPDF);
+    EXPECT_EQ(H.geometry(), QRect(532, 220, 855, 639));
+    vq::setScreenSize(QSize(800, 600));
+    H.StandaardVoorkeuren(V);
+    EXPECT_EQ(V.Breedte, 800);
+    EXPECT_EQ(V.Hoogte, 600);
+    EXPECT_EQ(V.PosX, 0);
+}
+
+TEST_F(Starten, PreferencesAreCutToTheScreen) {
+    // 1024 / 95 = 10, 768 / 71 = 10: size 20 becomes 10; the window at least 10 x 95 = 950 wide and at most
+    // the screen's 768 high; the position keeps it on the screen.
+    vq::setScreenSize(QSize(1024, 768));
+    SchrijfLokaal("[ZelWin2021Classic]\r\nFormGrootte=20\r\nBreedte=300\r\nHoogte=5000\r\nPosX=900\r\nPosY=-20\r\n");
+    TTestHoofdForm& H = Start();
+    EXPECT_EQ(H.Voorkeuren().FormGrootte, 10);
+    EXPECT_EQ(H.FontGrootte, 10);
+    EXPECT_EQ(H.Voorkeuren().Breedte, 950);
+    EXPECT_EQ(H.Voorkeuren().Hoogte, 768);
+    EXPECT_EQ(H.Voorkeuren().PosX, 74);  // 1024 - 950
+    EXPECT_EQ(H.Voorkeuren().PosY, 0);
+}
+
+TEST_F(Starten, BadPreferenceValuesGiveSoundOnes) {
+    SchrijfLokaal("[ZelWin2021Classic]\r\nFormGrootte=0\r\nKleur=q\r\nWindowsState=Half\r\nHintpauze=x\r\n");
+    TTestHoofdForm& H = Start();
+    EXPECT_EQ(H.FontGrootte, 9);  // 0 would scale the window to nothing
+    EXPECT_EQ(H.KleurSchema, ' ');  // an unknown scheme changes nothing
+    EXPECT_EQ(H.Voorkeuren().Hintpauze, 100);
+    EXPECT_FALSE(H.isMaximized());
+    EXPECT_EQ(H.geometry(), QRect(532, 220, 855, 639));  // an unknown window state is the normal one
+}
+
+TEST_F(Starten, TheNetworkFilesPreferencesWin) {
+    schrijf(root / "kantoor" / "net.ini", "[Voorkeuren]\r\nKleur=z\r\nHints=0\r\n");
+    schrijf(root / "bin" / "zelwin.ini", "[Algemeen]\r\nKorvalinNetwerk.ini=" + (root / "kantoor" / "net.ini").string() + "\r\n");
+    SchrijfLokaal("[ZelWin2021Classic]\r\nKleur=G\r\nHints=1\r\nAutomatische_opslag=1\r\n");
+    TTestHoofdForm& H = Start();
+    EXPECT_EQ(H.KleurSchema, 'Z');
+    EXPECT_FALSE(H.GetHints());
+    EXPECT_TRUE(H.AutomatischOpslaanAan);
+}
+
+TEST_F(Starten, PreferencesAreAppliedWithTheirSideEffects) {
+    SchrijfLokaal(
+        "[ZelWin2021Classic]\r\nHintpauze=250\r\nGebruikEenvoudigValutaSymbool=1\r\nOverstrikemode=1\r\n"
+        "RSS Productservice mode=2\r\nAfdrukwijze=3\r\nGebruikWord=1\r\nMetPDF=0\r\nDisplayPathMode=1\r\n");
+    TTestInstellingen I;
+    I.Schermen = {"Een"};
+    I.BijOpbouw = [](TTestHoofdForm&) {};
+    TTestHoofdForm& H = Start(I);
+    EXPECT_EQ(vq::hintPause(), 250);
+    EXPECT_EQ(Valutasymbool, " ");
+    EXPECT_TRUE(H.EenvoudigValutaSymbool);
+    EXPECT_TRUE(H.OverwriteMode);
+    EXPECT_EQ(H.RSSModus, 2);
+    EXPECT_EQ(H.Afdrukwijze, 3);
+    EXPECT_TRUE(H.GebruikWord);
+    EXPECT_FALSE(H.GetMetPDF());
+    EXPECT_EQ(MapWeergaveModus, 2);
+    struct Geval {
+        Int32 Voorkeur;
+        uint8_t Modus;
+    } Gevallen[] = {{0, 1}, {1, 2}, {2, 0}, {-1, 0}};
+    for (const auto& G : Gevallen) {
+        TVoorkeuren V = H.Voorkeuren();
+        V.DisplayPathMode = G.Voorkeur;
+        H.VerwerkVoorkeuren(V);
+        EXPECT_EQ(MapWeergaveModus, G.Modus) << G.Voorkeur;
+    }
+    MapWeergaveModus = 1;
+}
+
+TEST_F(Starten, ThePlainCurrencySymbolIsResetAtEveryLoad) {
+    Valutasymbool = "e";  // before the first load
+    Start();
+    EXPECT_EQ(Valutasymbool, "\x80");
+}
+
+TEST_F(Starten, ZetVoorkeurenWritesThePersonalPreferences) {
+    TTestHoofdForm& H = Start();
+    TVoorkeuren V = H.Voorkeuren();
+    V.Kleur = "N";
+    V.FormGrootte = 10;
+    V.Font = "Verdana";
+    V.Hints = false;
+    V.Automatische_opslag = true;
+    H.ZetVoorkeuren(V);
+    EXPECT_EQ(H.KleurSchema, 'N');
+    EXPECT_EQ(H.FontGrootte, 10);
+    EXPECT_EQ(Lees("Kleur"), "N");
+    EXPECT_EQ(Lees("FormGrootte"), "10");
+    EXPECT_EQ(Lees("Font"), "Verdana");
+    EXPECT_EQ(Lees("Hints"), "0");
+    EXPECT_EQ(Lees("Automatische_opslag"), "1");
+    EXPECT_EQ(Lees("Hintpauze"), "100");
+    EXPECT_EQ(Lees("RSS Productservice mode"), "1");
+    EXPECT_EQ(Lees("DisplayPathMode"), "0");
+    EXPECT_EQ(Lees("MetPDF"), "1");
+    EXPECT_EQ(Lees("PosX"), "");  // the window's place is written at the end of the program
+}
+
+// ---- recent files
+
+struct Recent : HoofdFormTest {
+    void Bestanden(const std::vector<AnsiString>& Namen) {
+        std::string Inhoud = "[ZelWin2021Classic]\r\n";
+        for (std::size_t I = 0; I < Namen.size(); ++I)
+            Inhoud += "Bestandsnaam" + std::to_string(I) + "=" + Namen[I] + "\r\n";
+        SchrijfLokaal(Inhoud);
+    }
+    static std::vector<AnsiString> Lijst(const rt::StringList& L) {
+        std::vector<AnsiString> V;
+        for (int I = 0; I < L.count(); ++I) V.push_back(L[I]);
+        return V;
+    }
+};
+
+TEST_F(Recent, AnEntryOnAMissingDriveStaysAMissingFileOnAPresentOneGoes) {
+    const AnsiString Er = MaakAangifte("d", "er");
+    const AnsiString Weg = pad("d/weg");
+    const AnsiString Schijf = "/media/geen-schijf-" + std::to_string(::getpid()) + "/klant";
+    Bestanden({Er, Weg, Schijf, "", Er + "x"});
+    TTestHoofdForm& H = Start();
+    // The read keeps the non-empty keys in order; the start opened nothing and put an empty entry first.
+    EXPECT_EQ(Lijst(H.RecenteBestanden), (std::vector<AnsiString>{"", Er, Schijf}));
+}
+
+TEST_F(Recent, OpeningPutsTheReturnFirstOnceAndWritesTenAtMost) {
+    std::vector<AnsiString> Namen;
+    for (int I = 0; I < 10; ++I) Namen.push_back(MaakAangifte("d", "k" + std::to_string(I)));
+    Bestanden(Namen);
+    TTestHoofdForm& H = Start();
+    ASSERT_EQ(H.RecenteBestanden.count(), 11);  // with the empty entry of a start without a return
+    const AnsiString Nieuw = MaakAangifte("d", "nieuw");
+    ASSERT_TRUE(H.Leesgegevens(Nieuw));
+    EXPECT_EQ(H.RecenteBestanden[0], Nieuw);  // written into the empty first entry
+    EXPECT_EQ(H.RecenteBestanden[1], Namen[0]);
+    EXPECT_EQ(Lees("Bestandsnaam0"), Nieuw);
+    EXPECT_EQ(Lees("Bestandsnaam9"), Namen[8]);  // eleven entries: the first ten are kept in the settings
+    EXPECT_EQ(Lees("Huidige_Bestand"), Nieuw);
+    EXPECT_EQ(Lees("Huidig_DocumentID"), "0");
+    EXPECT_EQ(Lees("Dir_DitJaar"), pad("d") + "/");
+    // Opening one that is in the list already moves it to the front, once.
+    ASSERT_TRUE(H.Leesgegevens(Namen[4]));
+    EXPECT_EQ(H.RecenteBestanden[0], Namen[4]);
+    EXPECT_EQ(H.RecenteBestanden[1], Nieuw);
+    int Keer = 0;
+    for (const auto& N : Lijst(H.RecenteBestanden)) Keer += N == Namen[4];
+    EXPECT_EQ(Keer, 1);
+    // Names compare exactly.
+    const AnsiString Hoofd = MaakAangifte("d", "K4");
+    ASSERT_TRUE(H.Leesgegevens(Hoofd));
+    EXPECT_EQ(H.RecenteBestanden[0], Hoofd);
+    EXPECT_EQ(H.RecenteBestanden[1], Namen[4]);
+}
+
+TEST_F(Recent, ClosingInsertsAnEmptyFirstEntryOnce) {
+    TTestHoofdForm& H = Start();
+    H.RecenteBestanden.clear();
+    H.RegistreerHuidigBestand();
+    EXPECT_EQ(H.RecenteBestanden.count(), 0);  // an empty list stays empty
+    H.RecenteBestanden.add("/x/a");
+    H.RegistreerHuidigBestand();
+    H.RegistreerHuidigBestand();
+    EXPECT_EQ(Lijst(H.RecenteBestanden), (std::vector<AnsiString>{"", "/x/a"}));
+    H.FoutenDoorgeven = true;  // unattended conversion: the list is left alone
+    H.RecenteBestanden.insert(0, "/y");
+    H.RegistreerHuidigBestand();
+    EXPECT_EQ(H.RecenteBestanden[0], "/y");
+}
+
+TEST_F(Recent, TheFileMenuIsRebuiltWithTheList) {
+    TTestHoofdForm& H = Start();
+    int Keer = 0;
+    H.OnBestandsMenu = [&](rt::StringList& L) {
+        ++Keer;
+        EXPECT_EQ(&L, &H.RecenteBestanden);
+    };
+    H.WijzigBestandsMenu();
+    EXPECT_EQ(Keer, 1);
+}
+
+TEST_F(Recent, ARecentEntryNamingNothingIsReportedOnce) {
+    TTestHoofdForm& H = Start();
+    H.RecenteBestanden.clear();
+    H.RecenteBestanden.add("");
+    H.RecenteBestanden.add(pad("d/weg"));
+    EXPECT_FALSE(H.OpenRecentBestand(1));
+    EXPECT_EQ(Aantal("niet gevonden"), 1);
+    EXPECT_FALSE(H.OpenRecentBestand(7));  // no such entry: reported, no crash
+    EXPECT_EQ(Meldingen.back().Soort, mtError);
+    const AnsiString A = MaakAangifte("d", "a");
+    H.RecenteBestanden.add(A);
+    EXPECT_TRUE(H.OpenRecentBestand(2));
+    EXPECT_EQ(HuidigBestand, A);
+}
+
+// ---- help
+
+TEST_F(Starten, TheHelpFolderBesideTheProgramIsTheHelp) {
+    Start();
+    EXPECT_EQ(vq::helpFile(), pad("bin/ZelWin2021Help"));
+    std::vector<QUrl> Geopend;
+    auto Vorige = vq::setUrlOpener([&](const QUrl& U) {
+        Geopend.push_back(U);
+        return true;
+    });
+    vq::helpContext(12);
+    ASSERT_EQ(Geopend.size(), 1u);
+    EXPECT_EQ(Geopend[0].fileName(), "inkomen.htm");
+    EXPECT_EQ(Geopend[0].fragment(), "box1");
+    vq::helpContext(13);  // not mapped: nothing
+    EXPECT_EQ(Geopend.size(), 1u);
+    vq::setUrlOpener(Vorige);
+}
+
+TEST_F(Starten, ScreenHelpGoesThroughTheActiveScreen) {
+    TTestInstellingen I;
+    I.Schermen = {"Een"};
+    TTestHoofdForm& H = Start(I);
+    H.HuidigeSubForm = H.TestScherm(0);
+    HelpOnderwerp = "inkomen#box1";
+    std::vector<QUrl> Geopend;
+    auto Vorige = vq::setUrlOpener([&](const QUrl& U) {
+        Geopend.push_back(U);
+        return true;
+    });
+    H.ToonHelp();
+    ASSERT_EQ(Geopend.size(), 1u);
+    EXPECT_EQ(Geopend[0].fileName(), "inkomen.htm");
+    EXPECT_EQ(Geopend[0].fragment(), "box1");
+    vq::setHelpFile("");
+    H.ToonHelp();
+    EXPECT_TRUE(Getoond("Geen help beschikbaar"));
+    EXPECT_EQ(Geopend.size(), 1u);
+    vq::setUrlOpener(Vorige);
+    HelpOnderwerp.clear();
+}
+
+TEST_F(Starten, WithoutAHelpFolderTheUserIsAskedAndNoHelpIsSet) {
+    omgeving::fs::remove_all(root / "bin" / "ZelWin2021Help");
+    Start();
+    EXPECT_TRUE(Getoond("Kan het helpbestand niet vinden. \r\nWilt u het helpbestand zelf zoeken? "));
+    EXPECT_EQ(vq::helpFile(), "");
+}
+
+TEST_F(Starten, TheHelpSettingIsUsedWhenNothingLiesBesideTheProgram) {
+    omgeving::fs::remove_all(root / "bin" / "ZelWin2021Help");
+    schrijf(root / "elders" / "ZelWin2021Help" / "a.htm", "");
+    SchrijfLokaal("[ZelWin2021Classic]\r\nHelpbestand=" + (root / "elders" / "ZelWin2021Help").string() + "\r\n");
+    Start();
+    EXPECT_TRUE(Meldingen.empty());
+    EXPECT_EQ(vq::helpFile(), pad("elders/ZelWin2021Help"));
+}
+
+// ---- printer and print settings
+
+TEST_F(Starten, ThePrinterOfTheSettingsIsSelectedElseTheDefault) {
+    vq::printer::setPrinterSource([] { return std::vector<std::string>{"Kantoor", "Thuis"}; },
+                                  [] { return std::string("Kantoor"); });
+    SchrijfLokaal("[ZelWin2021Classic]\r\nHuidigePrinter=Thuis\r\n");
+    TTestHoofdForm& H = Start();
+    EXPECT_EQ(H.GeefHuidigePrinter(), "Thuis");
+    H.SelecteerPrinter("Weg");
+    EXPECT_EQ(H.GeefHuidigePrinter(), "Kantoor");
+    // The set-up dialog's choice is written, also after Cancel.
+    auto Vorige = vq::printer::setSetupDialogRunner([](QWidget*) { return vq::printer::select("Thuis"); });
+    H.PrinterInstellen();
+    EXPECT_EQ(Lees("HuidigePrinter"), "Thuis");
+    vq::printer::setSetupDialogRunner([](QWidget*) { return false; });
+    H.SelecteerPrinter("Kantoor");
+    H.PrinterInstellen();
+    EXPECT_EQ(Lees("HuidigePrinter"), "Kantoor");
+    vq::printer::setSetupDialogRunner(Vorige);
+    vq::printer::setPrinterSource({}, {});
+    vq::printer::selectDefault();
+}
+
+TEST_F(Starten, ThePrintSettingsLiveInTheirFolderOrTheSettingsFolder) {
+    TAfdrukInstellingenHooks Hooks;
+    int Getoond = 0;
+    Hooks.ToonAfdrukinstellingen = [&](TVitHoofdForm&) {
+        ++Getoond;
+        Gewijzigd = true;
+    };
+    RegistreerAfdrukInstellingenHooks(Hooks);
+    SchrijfLokaal("[ZelWin2021Classic]\r\nLogTime=1\r\n");
+    TTestHoofdForm& H = Start();
+    EXPECT_EQ(PrsMap, pad("docs") + "/Korvalin/2021/Afdrukinstellingen/");
+    EXPECT_EQ(PrsBestand, "ZelWin2021.prs");
+    // The reader's step is in the start-up trace.
+    ASSERT_EQ(Resultaten.size(), 1u);
+    bool Gelezen = false;
+    for (const auto& R : Resultaten[0].second) Gelezen = Gelezen || (R.size() > 10 && R.substr(10) == "WinPrinterLees");
+    EXPECT_TRUE(Gelezen);
+    omgeving::fs::create_directories(root / "kantoor");
+    H.SchrijfDirectory(Sectie(), "Dir_Kantoor", pad("kantoor"));
+    H.SetOpslagPrinter();
+    EXPECT_EQ(PrsMap, pad("kantoor") + "/");
+    // The settings are read again before the dialog; the return's modified flag is what it was after it.
+    schrijf(root / "prs" / "ZelWin2021.prs", "[Printer]\r\nHetFont=Courier New\r\n");
+    H.SchrijfDirectory(Sectie(), "Afdrukinstellingen", pad("prs"));
+    Gewijzigd = false;
+    H.Afdrukinstellingen();
+    EXPECT_EQ(PrsMap, pad("prs") + "/");
+    EXPECT_EQ(::Afdrukinstellingen.HetFont, "Courier New");
+    EXPECT_EQ(Getoond, 1);
+    EXPECT_FALSE(Gewijzigd);
+    ::Afdrukinstellingen = TAfdrukinstellingen{};
+}
+
+}  // namespace

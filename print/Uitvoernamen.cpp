@@ -1,0 +1,54 @@
+#include "print/Uitvoernamen.h"
+
+#include "foundation/ExtFunc.h"
+#include "print/AfdrukEngine.h"
+#include "returndata/JaarstukHooks.h"
+#include "returndata/Ondernemingen.h"
+#include "returndata/Persoonsgegevens.h"
+
+namespace {
+
+bool MagInNaam(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 32 || u > 126) return false;
+    return std::string_view("\"*./:<>?\\|").find(c) == std::string_view::npos;
+}
+
+// The file's name without folder and extension.
+AnsiString Kaal(std::string_view Pad) { return ZonderExtensie(NaamVanPad(Pad)); }
+
+}  // namespace
+
+AnsiString UitvoerExtensie() {
+    switch (AfdrukEngine().Uitvoersoort) {
+    case usTekst: return ".txt";
+    case usRtf: return ".rtf";
+    case usPdf: return ".pdf";
+    default: return {};
+    }
+}
+
+AnsiString BasisNaam(bool Partner, std::string_view Bron, std::string_view Onderdeel) {
+    AnsiString naam = AnsiString(Bron) + " 2020 " + AnsiString(Onderdeel);
+    if (Partner) naam += " partner";
+    AnsiString schoon;
+    for (char c : naam)
+        if (MagInNaam(c)) schoon += c;
+    return TrimSpaties(schoon);
+}
+
+AnsiString DocumentNaam(uint8_t Persoon, uint8_t Soort) {
+    AnsiString bron;
+    if (Soort >= 19 && Soort <= 23) {
+        if (Ondernemingen.HeeftHuidige()) bron = Kaal(Ondernemingen.HuidigeOnderneming().JaarstukkenbestandNaam());
+    } else {
+        bron = Kaal(JaarstukHooks().AangifteBestand());
+    }
+    AnsiString onderdeel;
+    DocumentSoortNaam(Soort, false, onderdeel);
+    return BasisNaam(Persoon == 1, bron, onderdeel);
+}
+
+AnsiString UitvoerPad(uint8_t Persoon, uint8_t Soort) {
+    return MetBackslash(Dir_Teksten) + DocumentNaam(Persoon, Soort) + UitvoerExtensie();
+}

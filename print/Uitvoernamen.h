@@ -1,0 +1,23 @@
+#pragma once
+// The names of the files printed parts become: the extension of the output mode, and the name of a part
+// after the return (or, for the annual-accounts parts, the enterprise's annual-accounts file), the tax
+// year, the part and the partner, in the texts storage area.
+#include <cstdint>
+#include <string_view>
+
+#include "platform/rt/Cp1252.h"
+
+using rt::AnsiString;
+
+// The texts storage area, where RTF, PDF and text files of the printed parts go. It stands here as a
+// program-wide setting until the main form keeps it with its other storage areas.
+inline AnsiString Dir_Teksten;
+
+// ".txt", ".rtf" or ".pdf" for output modes 3, 4 and 5; empty otherwise.
+AnsiString UitvoerExtensie();
+// Bron + " 2020 " + Onderdeel (+ " partner"), with only the characters a file name may hold, trimmed.
+AnsiString BasisNaam(bool Partner, std::string_view Bron, std::string_view Onderdeel);
+// The part's name; also its job title.
+AnsiString DocumentNaam(uint8_t Persoon, uint8_t Soort);
+// Dir_Teksten + DocumentNaam + UitvoerExtensie: the part's output file.
+AnsiString UitvoerPad(uint8_t Persoon, uint8_t Soort);

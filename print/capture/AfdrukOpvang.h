@@ -1,0 +1,47 @@
+#pragma once
+// The print capture: runs a printout through the real engine and hands back its pages as lines with the
+// control codes made visible, and the lines still in the block buffer when the job closed (which the
+// engine drops). The job runs as a preview job collecting its pages, with a 600-dpi page of a chosen
+// number of lines and fixed font metrics, so that the pagination is the same on every machine; the
+// engine's settings (columns, currency, fonts, margins, header) are left as the test set them.
+//
+// Codes show as: <T> title font, <L> left, <C> centred, <R> right, <F> fill, <K1> <K2> <SK> <PK> heading
+// fonts, <N> normal font, [ ] field start and end, <A+> <A-> shading, <B+> <B-> bold, <I+> <I-> italic,
+// <U+> <U-> underline, <FF> form feed, any other byte below 32 as <#n>.
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "platform/rt/Cp1252.h"
+
+struct TOpgevangenPagina {
+    // The form number of the printed part.
+    rt::AnsiString Sleutel;
+    bool KleinLettertype = false;
+    int PaginaKolommen = 77;
+    // Margin, running header and block lines; the blank lines that pad the page are left off.
+    std::vector<rt::AnsiString> Regels;
+};
+
+struct TAfdrukOpname {
+    std::vector<TOpgevangenPagina> Paginas;
+    std::vector<rt::AnsiString> Achtergebleven;
+};
+
+struct TOpvangOpties {
+    // AfdrukPersoon during the printout.
+    uint8_t Persoon = 0;
+    // Lines of a page at the normal font of 10 points.
+    int RegelsPerPagina = 64;
+};
+
+// Runs Inhoud as the content of one job (the running header is what the test set before).
+TAfdrukOpname VangInhoud(const std::function<void()>& Inhoud, const TOpvangOpties& Opties = {});
+// Runs a routine that sets its own header and runs its own job(s) (WisKoppen, VoegKopRegelToe,
+// VoerAfdrukUit).
+TAfdrukOpname VangTaak(const std::function<void()>& Taak, const TOpvangOpties& Opties = {});
+
+rt::AnsiString ZichtbareCodes(std::string_view Regel);
+// Only the visible bytes of the line.
+rt::AnsiString AlleenTekst(std::string_view Regel);

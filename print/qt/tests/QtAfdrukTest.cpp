@@ -1,0 +1,225 @@
+// The Qt devices of the print engine, offscreen: a PDF of two pages, the preview image, printing to the
+// printer service's PDF file, an aborted PDF and the messages to the windows told about printing.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QObject>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/Meldingen.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/Component.h"
+#include "platform/qt/Messages.h"
+#include "platform/qt/Printer.h"
+#include "print/AfdrukEngine.h"
+#include "print/Printregelcodes.h"
+#include "print/Regelbouwers.h"
+#include "print/qt/QtAfdrukCanvas.h"
+#include "print/qt/QtAfdrukDiensten.h"
+#include "print/qt/QtPrinterApparaten.h"
+#include "print/qt/QtSchermBeeld.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Uitvoer(const std::string& opdracht) {
+    std::string uit;
+    if (FILE* p = ::popen(opdracht.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) uit.append(buffer, n);
+        ::pclose(p);
+    }
+    return uit;
+}
+
+class QtAfdruk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        wortel = fs::temp_directory_path() / ("vitprintqt-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(wortel);
+        map = wortel / "uit";
+        fs::create_directories(map);
+        // The log of the messages goes into a data folder of the test's own.
+        for (const char* d : {"local", "roaming"}) fs::create_directories(wortel / d / "Korvalin" / "Instellingen");
+        ::setenv("VIT_DIR_LOCAL_APPDATA", (wortel / "local").c_str(), 1);
+        ::setenv("VIT_DIR_APPDATA", (wortel / "roaming").c_str(), 1);
+        e = &NieuweAfdrukEngine();
+        RegistreerQtAfdrukApparaten();
+        ZetMeldingPresenter([this](const AnsiString& t, TMsgDlgType, TMsgDlgButtons, Int32) {
+            meldingen.push_back(t);
+            return mrOk;
+        });
+    }
+    void TearDown() override {
+        ZetMeldingPresenter(nullptr);
+        vq::printer::setPdfFile({});
+        NieuweAfdrukEngine();
+        ::unsetenv("VIT_DIR_LOCAL_APPDATA");
+        ::unsetenv("VIT_DIR_APPDATA");
+        fs::remove_all(wortel);
+    }
+    AnsiString Pad(const char* naam) const { return rt::cp1252::fromUtf8((map / naam).string()); }
+
+    fs::path wortel, map;
+    TAfdrukEngine* e = nullptr;
+    std::vector<AnsiString> meldingen;
+};
+
+void TweePaginas() {
+    SchrijfLabelBedrag("Label", 31, 1234567);
+    EindeBlok();
+    EindePagina();
+    SchrijfRegel("Tweede pagina");
+    EindeBlok();
+}
+
+TEST_F(QtAfdruk, WindowsFacesArePresentThroughTheirStandIns) {
+    const auto fonts = vq::printer::fonts();
+    const bool liberation = std::find(fonts.begin(), fonts.end(), "Liberation Sans") != fonts.end();
+    if (!liberation) GTEST_SKIP() << "no Liberation fonts";
+    EXPECT_NE(std::find(fonts.begin(), fonts.end(), "Arial"), fonts.end());
+    EXPECT_NE(std::find(fonts.begin(), fonts.end(), "Courier New"), fonts.end());
+    EXPECT_EQ(vq::printer::font("Arial", 10).family(), "Liberation Sans");
+    EXPECT_EQ(vq::printer::font("DejaVu Serif", 10).family(), "DejaVu Serif");
+    EXPECT_EQ(vq::printer::font("Arial", 0).pointSize(), 1);
+}
+
+TEST_F(QtAfdruk, TwoPagesToThePdfDevice) {
+    e->Uitvoersoort = usPdf;
+    e->Uitvoerbestand = Pad("twee.pdf");
+    e->ValutaAfdruk = true;
+    VoerAfdrukUit(TweePaginas);
+    EXPECT_TRUE(meldingen.empty()) << (meldingen.empty() ? "" : meldingen[0]);
+    const std::string pdf = (map / "twee.pdf").string();
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_NE(Uitvoer("pdfinfo '" + pdf + "'").find("Pages:           2"), std::string::npos);
+    const std::string tekst = Uitvoer("pdftotext -layout '" + pdf + "' -");
+    EXPECT_NE(tekst.find("Label"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("1.234.567"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("\xE2\x82\xAC"), std::string::npos) << tekst;  // the euro sign in UTF-8
+    EXPECT_NE(tekst.find("Tweede pagina"), std::string::npos) << tekst;
+    // The 600-dpi page of 4687 x 6831 pixels: 6831 x 96 div 600 = 1092 screen pixels.
+    EXPECT_EQ(e->Maten.PrinterResolutieY, 600);
+    EXPECT_EQ(e->Maten.SchermHoogte, 1092);
+}
+
+TEST_F(QtAfdruk, AnAbortedPdfJobLeavesNoFile) {
+    e->Uitvoersoort = usPdf;
+    e->Uitvoerbestand = Pad("afgebroken.pdf");
+    VoerAfdrukUit([] {
+        SchrijfRegel("begin");
+        EindeBlok();
+        BreekAfdrukAf();
+        SchrijfRegel("niet meer");
+        EindeBlok();
+    });
+    EXPECT_FALSE(fs::exists(map / "afgebroken.pdf"));
+    // Nothing half-written beside it either.
+    EXPECT_TRUE(fs::is_empty(map));
+}
+
+TEST_F(QtAfdruk, ARightAlignedAmountEndsAtItsColumnOnThePreview) {
+    TQtSchermBeeld beeld;
+    QObject venster;
+    std::vector<vq::Message> berichten;
+    vq::component(&venster).hooks.onMessage = [&](vq::Message& m) {
+        berichten.push_back(m);
+        return true;
+    };
+    e->SchermBeeld = &beeld;
+    e->SchermVenster = AfdrukVenster(&venster);
+    e->Uitvoersoort = usScherm;
+    e->MargeTekst.clear();
+    e->ValutaAfdruk = false;
+    int rechts = 0, y = 0;
+    VoerAfdrukUit([&] {
+        rechts = e->KolomEindeNaarX(41);
+        y = e->PenY;
+        StuurRegel(NormaliseerRegel(LinksUitlijnen("Label", 30) + BedragVeld(1234567)));
+    });
+    ASSERT_EQ(berichten.size(), 1u);
+    EXPECT_EQ(berichten[0].msg, vq::msg::PreviewPageSize);
+    // The fallback page when no printer is installed, the PDF device's: 749 + 2 x 16, 1092 + 2 x 16.
+    if (vq::printer::printers().empty()) {
+        EXPECT_EQ(berichten[0].wParam, 781u);
+        EXPECT_EQ(berichten[0].lParam, 1124);
+    }
+    const QImage& img = beeld.Beeld();
+    int laatste = -1;
+    for (int x = 0; x < img.width(); ++x)
+        for (int r = y; r < y + e->RegelHoogte && r < img.height(); ++r)
+            if (qGray(img.pixel(x, r)) < 160) laatste = x;
+    EXPECT_NEAR(laatste, rechts, 1);
+}
+
+TEST_F(QtAfdruk, ModeTwoPrintsToTheServicePdfFile) {
+    vq::printer::setPdfFile(Pad("printer.pdf"));
+    QObject venster;
+    std::vector<uint32_t> berichten;
+    vq::component(&venster).hooks.onMessage = [&](vq::Message& m) {
+        berichten.push_back(m.msg);
+        return true;
+    };
+    e->MeldVenster = AfdrukVenster(&venster);
+    e->Uitvoersoort = usPrinter;
+    VoerAfdrukUit(TweePaginas);
+    vq::processMessages();
+    EXPECT_TRUE(meldingen.empty()) << (meldingen.empty() ? "" : meldingen[0]);
+    const std::string pdf = (map / "printer.pdf").string();
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_NE(Uitvoer("pdfinfo '" + pdf + "'").find("Pages:           2"), std::string::npos);
+    EXPECT_NE(Uitvoer("pdftotext '" + pdf + "' -").find("Tweede pagina"), std::string::npos);
+    // Printing started (sent) and ended (posted).
+    EXPECT_EQ(berichten, (std::vector<uint32_t>{vq::msg::PrintingStarted, vq::msg::PrintingEnded}));
+}
+
+TEST_F(QtAfdruk, WithoutAPrinterModeTwoReportsTheServiceReason) {
+    if (!vq::printer::printers().empty()) GTEST_SKIP() << "this machine has a printer";
+    e->Uitvoersoort = usPrinter;
+    bool liep = false;
+    VoerAfdrukUit([&] { liep = true; });
+    EXPECT_FALSE(liep);
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0], "Fout in OpenPrinterOutput: There is no default printer currently selected");
+}
+
+TEST_F(QtAfdruk, MessagesToAWindowThatIsGoneAreDropped) {
+    auto venster = std::make_unique<QObject>();
+    int ontvangen = 0;
+    vq::component(venster.get()).hooks.onMessage = [&](vq::Message&) { return ++ontvangen, true; };
+    e->MeldVenster = AfdrukVenster(venster.get());
+    venster.reset();
+    e->Uitvoersoort = usPdf;
+    e->Uitvoerbestand = Pad("weg.pdf");
+    VoerAfdrukUit([] {});
+    vq::processMessages();
+    EXPECT_EQ(ontvangen, 0);
+}
+
+TEST_F(QtAfdruk, TheMeasuringCanvasMeasuresLikeTheScreen) {
+    auto meet = MaakQtMeetCanvas(96);
+    TQtSchermBeeld beeld;
+    beeld.Plaats(0, 0, 100, 100);
+    const TLettertype f{"Arial", 10};
+    meet->ZetLettertype(f);
+    beeld.Canvas().ZetLettertype(f);
+    EXPECT_EQ(meet->TekstBreedte("1.234.567"), beeld.Canvas().TekstBreedte("1.234.567"));
+    int h1 = 0, l1 = 0, h2 = 0, l2 = 0;
+    EXPECT_TRUE(meet->TekstMaten(h1, l1));
+    EXPECT_TRUE(beeld.Canvas().TekstMaten(h2, l2));
+    EXPECT_EQ(h1, h2);
+    EXPECT_GT(h1, 0);
+    // At 600 dpi a point is 600 / 96 times as many pixels.
+    auto fijn = MaakQtMeetCanvas(600);
+    fijn->ZetLettertype(f);
+    EXPECT_NEAR(fijn->TekstBreedte("8") / 6.25, meet->TekstBreedte("8"), 1.5);
+}
+
+}  // namespace

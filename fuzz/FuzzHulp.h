@@ -50,6 +50,13 @@ inline void HoudLogKlein(const std::string& map) {
         if (e.is_directory(ec)) std::filesystem::remove_all(e.path(), ec);
 }
 
+// The new-return clear that the program runs before it reads a return: the reader relies on it (a block
+// or slot the file does not fill keeps what the tables held).
+inline void NieuweLegeAangifte() {
+    NieuweAangifte();
+    LeegKaartenbak();
+}
+
 // The return's folder and name for the enterprises: "*" names the return's own name with ".a21w".
 struct FuzzJaarstukHooks : TJaarstukHooks {
     rt::AnsiString aangifte;

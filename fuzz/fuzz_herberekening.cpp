@@ -27,10 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzhulp::HoudLogKlein(fuzzhulp::GeheugenMap("herberekening"));
     // A rejected input leaves the tables cleared: only after an accepted one are they cleared here.
     static bool gevuld = true;
-    if (gevuld) {
-        NieuweAangifte();
-        LeegKaartenbak();
-    }
+    if (gevuld) fuzzhulp::NieuweLegeAangifte();
     gevuld = true;
     TZelStream s;
     s.assign(fuzzhulp::Bytes(data, size));

@@ -37,10 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzhulp::HoudLogKlein(fuzzhulp::GeheugenMap("zel"));
     // A rejected input leaves the tables cleared (checked below): only an accepted one is cleared here.
     static bool gevuld = true;
-    if (gevuld) {
-        NieuweAangifte();
-        LeegKaartenbak();
-    }
+    if (gevuld) fuzzhulp::NieuweLegeAangifte();
     gevuld = Lees(fuzzhulp::Bytes(data, size));
     if (!gevuld) {
         if (KaartVulteller != 1 || PartnerAanwezig != 0 || !PersoonsTekst(0, 10001).empty() ||
@@ -49,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     const std::vector<uint8_t> eerste = Schrijf();
+    fuzzhulp::NieuweLegeAangifte();
     if (!Lees(eerste)) std::abort();
     if (Schrijf() != eerste) std::abort();
     return 0;

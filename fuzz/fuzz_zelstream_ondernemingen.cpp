@@ -35,10 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzhulp::HoudLogKlein(fuzzhulp::GeheugenMap("ondernemingen"));
     // A rejected input leaves the tables cleared: only after an accepted one are they cleared here.
     static bool gevuld = true;
-    if (gevuld) {
-        NieuweAangifte();
-        LeegKaartenbak();
-    }
+    if (gevuld) fuzzhulp::NieuweLegeAangifte();
     gevuld = true;
     if (!Lees(fuzzhulp::Bytes(data, size))) {
         gevuld = false;
@@ -53,8 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // even when it has no file) is recalculated when it becomes current at the second. From then on a
     // write and a read change nothing.
     const std::vector<uint8_t> eerste = Schrijf();
+    fuzzhulp::NieuweLegeAangifte();
     if (!Lees(eerste)) std::abort();
     const std::vector<uint8_t> tweede = Schrijf();
+    fuzzhulp::NieuweLegeAangifte();
     if (!Lees(tweede)) std::abort();
     if (Schrijf() != tweede) std::abort();
     return 0;

@@ -19,10 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzhulp::HoudLogKlein(fuzzhulp::GeheugenMap("vorig"));
     // A rejected input leaves the tables cleared: only after an accepted one are they cleared here.
     static bool gevuld = true;
-    if (gevuld) {
-        NieuweAangifte();
-        LeegKaartenbak();
-    }
+    if (gevuld) fuzzhulp::NieuweLegeAangifte();
     gevuld = true;
     TZelStream vorig;
     vorig.VorigeEditie = true;
@@ -37,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzhulp::HoudOpslagBinnen();
     TZelStream dit;
     if (!dit.SchrijfStream()) std::abort();
+    fuzzhulp::NieuweLegeAangifte();
     TZelStream terug;
     terug.assign(dit.bytes());
     if (!terug.LeesStream()) std::abort();

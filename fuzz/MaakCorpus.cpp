@@ -105,7 +105,7 @@ void AangiftenMetOndernemingen(const std::string& werk) {
     for (const char* naam : {"Klant.a21w", "Winkel.a21w"}) {
         const auto wb = rt::files::readFileBytes(werk + "/" + naam);
         if (!wb) std::abort();
-        Schrijf("fuzz_wbstream", naam, *wb);
+        for (const char* doel : {"fuzz_wbstream", "fuzz_jaarstukberekening"}) Schrijf(doel, naam, *wb);
     }
     // The same annual accounts in the older layouts, as the target builds them: the choice byte, the old
     // text block, the old posts, old cards, then the file from its first card on.

@@ -15,12 +15,6 @@ void meld(const std::exception& e) { ErrorMessage(e.what(), mtError, mbOK, 0, fa
 
 }  // namespace
 
-void TVitIOStream::assign(const std::vector<uint8_t>& bytes) {
-    clear();
-    write(bytes.data(), static_cast<int64_t>(bytes.size()));
-    setPosition(0);
-}
-
 size_t TVitIOStream::remaining() const {
     const int64_t r = size() - position();
     return r > 0 ? static_cast<size_t>(r) : 0;
@@ -31,6 +25,7 @@ void TVitIOStream::Clear() {
     tag_ = 0;
     size_ = 0;
     end_ = false;
+    kopAfgebroken_ = false;
 }
 
 bool TVitIOStream::WriteRecord(const void* Buffer, Int32 Size, Int32 Tag) {
@@ -49,6 +44,26 @@ bool TVitIOStream::WriteRecord(const void* Buffer, Int32 Size, Int32 Tag) {
     }
 }
 
+uint8_t* TVitIOStream::WriteRecordSpace(Int32 Size, Int32 Tag) {
+    if (Size < 0) return nullptr;
+    try {
+        uint8_t header[8];
+        rt::bytes::putI32(header, Tag);
+        rt::bytes::putI32(header + 4, Size);
+        write(header, sizeof header);
+        const int64_t start = position();
+        if (start + Size > size()) setSize(start + Size);
+        setPosition(start + Size);
+        std::memset(data() + start, 0, static_cast<size_t>(Size));
+        tag_ = Tag;
+        size_ = Size;
+        return data() + start;
+    } catch (const std::exception& e) {
+        meld(e);
+        return nullptr;
+    }
+}
+
 bool TVitIOStream::WriteString(std::string_view S) {
     std::vector<uint8_t> payload(S.begin(), S.end());
     payload.push_back(0);
@@ -63,6 +78,7 @@ bool TVitIOStream::WriteInteger(Int32 I) {
 
 void TVitIOStream::BeginRead() {
     end_ = false;
+    kopAfgebroken_ = false;
     setPosition(0);
     ReadRecordHeader();
 }
@@ -76,12 +92,15 @@ bool TVitIOStream::ReadRecordHeader() {
         uint8_t field[4] = {0, 0, 0, 0};
         const int64_t gotTag = read(field, 4);
         tag_ = rt::bytes::getI32(field);
+        int64_t gotSize = 0;
         if (gotTag == 4) {
             std::memset(field, 0, sizeof field);
-            const int64_t gotSize = read(field, 4);
+            gotSize = read(field, 4);
             size_ = rt::bytes::getI32(field);
             if (gotSize == 4) return true;
         }
+        // Remembered apart from the fields, which may hold zeros that look like a clean end.
+        kopAfgebroken_ = gotTag + gotSize > 0;
         end_ = true;
         return false;
     } catch (const std::exception& e) {
@@ -122,10 +141,29 @@ bool TVitIOStream::ReadRecord(void* Buffer, size_t Capacity) {
     }
 }
 
+const uint8_t* TVitIOStream::PeekPayload() const {
+    return size_ > 0 && remaining() >= static_cast<size_t>(size_) ? data() + position() : nullptr;
+}
+
+bool TVitIOStream::SkipRecord() {
+    try {
+        return readPayload(nullptr, 0);
+    } catch (const std::exception& e) {
+        meld(e);
+        return false;
+    }
+}
+
 bool TVitIOStream::ReadString(AnsiString& S) {
     S.clear();
     if (tag_ != TagString) throw rt::EStreamError("Datatype in ReadString is geen string");
-    // Never more than the bytes that remain, whatever the header claims.
+    // A whole payload is taken where it lies; one cut short is read into a scratch buffer of no more
+    // than the bytes that remain, whatever the header claims.
+    if (const uint8_t* p = PeekPayload()) {
+        const uint8_t* eind = p + size_;
+        S.assign(p, std::find(p, eind, 0));
+        return SkipRecord();
+    }
     std::vector<uint8_t> scratch(size_ > 0 ? std::min(static_cast<size_t>(size_), remaining()) : 0, 0);
     bool ok;
     try {

@@ -38,6 +38,9 @@ public:
     }
     bool WriteString(std::string_view S);
     bool WriteInteger(Int32 I);
+    // Writes the header of a record of Size zero bytes and returns where its payload lies in the buffer,
+    // for the caller to fill there (valid until the next write); nullptr when it could not be written.
+    uint8_t* WriteRecordSpace(Int32 Size, Int32 Tag);
 
     // Reading.
     void BeginRead();
@@ -48,6 +51,10 @@ public:
     // first) and moves on to the next header.
     bool ReadRecord(void* Buffer, size_t Capacity);
     bool ReadRecord(std::span<uint8_t> Buffer) { return ReadRecord(Buffer.data(), Buffer.size()); }
+    // The payload of the current record where it lies in the buffer, when all of it is there (else
+    // nullptr); SkipRecord then moves on as ReadRecord does, without copying it.
+    const uint8_t* PeekPayload() const;
+    bool SkipRecord();
     bool ReadString(AnsiString& S);
     bool ReadString40(AnsiString& S);
     bool ReadString1(AnsiString& S);
@@ -56,10 +63,11 @@ public:
     Int32 HuidigeTag() const { return tag_; }
     Int32 HuidigeGrootte() const { return size_; }
     bool Einde() const { return end_; }
+    // The data ended inside a header: 1 to 7 bytes followed the last whole record.
+    bool KopAfgebroken() const { return kopAfgebroken_; }
 
-    // The caller loads the bytes before reading (loadFromFile) and saves them after writing
-    // (saveToFile). assign replaces them from memory, position 0.
-    void assign(const std::vector<uint8_t>& bytes);
+    // The caller loads the bytes before reading (loadFromFile, or assign from memory: moved, not
+    // copied, when given an rvalue) and saves them after writing (saveToFile).
 
 protected:
     bool ReadRecordHeader();
@@ -72,4 +80,5 @@ private:
     Int32 size_ = 0;
     Int32 tag_ = 0;
     bool end_ = false;
+    bool kopAfgebroken_ = false;
 };

@@ -7,9 +7,11 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <cmath>
+#include <set>
 
 #include "foundation/ExtFunc.h"
 #include "foundation/Hooks.h"
+#include "foundation/KorvalinIni.h"
 #include "foundation/LogFile.h"
 #include "foundation/UsrData.h"
 #include "foundation/VitSHFolder.h"
@@ -41,6 +43,14 @@ std::function<rt::TDateTime()>& klok() {
 TAfdrukInstellingenHooks& afdrukHooks() {
     static TAfdrukInstellingenHooks h;
     return h;
+}
+
+// A save cut off by a crash or a power loss leaves its hidden temporary file beside the file it was
+// saving. At start-up those that no save is still writing go from the folders this program saves into.
+void RuimOnderbrokenOpslagenOp(const std::vector<AnsiString>& Mappen) {
+    std::set<AnsiString> Gedaan;
+    for (const AnsiString& Map : Mappen)
+        if (!Map.empty() && Gedaan.insert(MetBackslash(Map)).second) rt::files::removeStaleTempFiles(MetBackslash(Map));
 }
 
 // The default cursor comes back on every way out of the build.
@@ -321,6 +331,12 @@ void TVitHoofdForm::BouwVit() {
         // 13
         HaalBestandsNamen();
         if (OnNaRecenteBestanden) OnNaRecenteBestanden();
+        {
+            // The storage area, the folders of the recent returns, the settings and the local settings file.
+            std::vector<AnsiString> Mappen{Opslaggebied, InstellingenDir(), MapVanPad(GetLokaalIniNaam())};
+            for (Int32 I = 0; I < RecenteBestanden.count(); ++I) Mappen.push_back(MapVanPad(RecenteBestanden[I]));
+            RuimOnderbrokenOpslagenOp(Mappen);
+        }
         // 14
         HaalPersoonlijkeInstellingen();
         SetOpslagPrinter();

@@ -1,23 +1,16 @@
 // Any bytes as a settings file: reads give values or defaults, writes keep the file readable.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "FuzzHulp.h"
 #include "platform/rt/IniFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string path = [] {
-        std::string p = (std::filesystem::temp_directory_path() / "vitfuzz-ini-XXXXXX").string();
-        const int fd = ::mkstemp(p.data());
-        if (fd < 0) std::abort();
-        ::close(fd);
-        return p;
-    }();
+    // Written and read again for every input: in memory.
+    static const std::string path = fuzzhulp::GeheugenMap("ini") + "/instellingen.ini";
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "FuzzHulp.h"
 #include "foundation/Controles.h"
 #include "foundation/Starten.h"
 #include "foundation/UsrData.h"
@@ -14,8 +14,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Conversion errors are logged; keep the log out of the user's folders.
-    const auto map = std::filesystem::temp_directory_path() / "fuzz_invoer";
-    ::setenv("VIT_DIR_LOCAL_APPDATA", map.c_str(), 1);
+    fuzzhulp::GeheugenMap("invoer");
     return 0;
 }
 

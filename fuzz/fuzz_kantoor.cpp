@@ -1,24 +1,17 @@
 // Any bytes as the office file: reading never fails on them, no field exceeds its width, and what was
 // read is written and read back unchanged.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "FuzzHulp.h"
 #include "returndata/Kantoor.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string map = [] {
-        std::string p = (std::filesystem::temp_directory_path() / "vitfuzz-kantoor-XXXXXX").string();
-        if (::mkdtemp(p.data()) == nullptr) std::abort();
-        // A failure message is logged in a data folder of the fuzzer's own.
-        ::setenv("VIT_DIR_LOCAL_APPDATA", p.c_str(), 1);
-        return p;
-    }();
+    // Written and read again for every input: in memory, where a failure is logged too.
+    static const std::string map = fuzzhulp::GeheugenMap("kantoor");
     OpslaggebiedKantoor = map;
     {
         std::ofstream out(map + "/Kant2021", std::ios::binary | std::ios::trunc);

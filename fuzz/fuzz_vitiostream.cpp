@@ -2,9 +2,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <vector>
 
+#include "FuzzHulp.h"
 #include "foundation/VitIOStream.h"
 #include "platform/rt/Exceptions.h"
 
@@ -39,11 +39,7 @@ struct Document : TVitIOStream {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Faults are logged; keep the log out of the user's data folder.
-    static const bool env = [] {
-        ::setenv("VIT_DIR_LOCAL_APPDATA", std::filesystem::temp_directory_path().c_str(), 1);
-        return true;
-    }();
-    (void)env;
+    fuzzhulp::HoudLogKlein(fuzzhulp::GeheugenMap("stream"));
     Document doc;
     doc.assign(std::vector<uint8_t>(data, data + size));
     try {

@@ -1,15 +1,13 @@
 // Any bytes as an annual-accounts file: the reader either takes the whole file, which then writes and
 // reads back unchanged (after the one pass that converts older records), or fails and leaves the
 // annual-accounts tables cleared.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "FuzzHulp.h"
 #include "foundation/Meldingen.h"
 #include "returndata/Investeringen.h"
 #include "returndata/Jaarstukken.h"
@@ -25,10 +23,7 @@ std::vector<uint8_t> Schrijf(TWbStream& w) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Failed reads are logged: into a folder of the fuzzer's own.
-    static const std::string map = (std::filesystem::temp_directory_path() / ("vitfuzz-wb-" + std::to_string(::getpid()))).string();
-    std::filesystem::create_directories(map);
-    ::setenv("VIT_DIR_LOCAL_APPDATA", map.c_str(), 1);
+    fuzzhulp::GeheugenMap("wb");
     MaakKaartenbak();
     MaakJaarstukKaarten();
     InitPriveInvesteringen();
@@ -36,11 +31,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static unsigned ronde = 0;
-    if (++ronde % 5000 == 0) {
-        std::error_code ec;
-        std::filesystem::remove_all(std::string(std::getenv("VIT_DIR_LOCAL_APPDATA")), ec);
-    }
+    fuzzhulp::HoudLogKlein(fuzzhulp::GeheugenMap("wb"));
     TWbStream w;
     w.assign(std::vector<uint8_t>(data, data + size));
     if (!w.LeesStream()) {

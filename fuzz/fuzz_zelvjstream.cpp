@@ -1,14 +1,12 @@
 // Any bytes as a next-year file: the reader either takes the whole file, which then writes and reads
 // back unchanged, or fails and leaves the averaging and next-year data cleared.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "FuzzHulp.h"
 #include "returndata/Middeling.h"
 #include "returndata/VolgendJaarData.h"
 #include "returndata/ZelVjStream.h"
@@ -31,18 +29,12 @@ bool Lees(std::vector<uint8_t> data, bool vorigeEditie) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    static const std::string map = (std::filesystem::temp_directory_path() / ("vitfuzz-zelvj-" + std::to_string(::getpid()))).string();
-    std::filesystem::create_directories(map);
-    ::setenv("VIT_DIR_LOCAL_APPDATA", map.c_str(), 1);
+    fuzzhulp::GeheugenMap("zelvj");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static unsigned ronde = 0;
-    if (++ronde % 5000 == 0) {
-        std::error_code ec;
-        std::filesystem::remove_all(std::string(std::getenv("VIT_DIR_LOCAL_APPDATA")), ec);
-    }
+    fuzzhulp::HoudLogKlein(fuzzhulp::GeheugenMap("zelvj"));
     WisMiddelingsjaren();
     WisVolgendJaarBlokken();
     const bool vorig = size > 0 && (data[0] & 1);

@@ -19,7 +19,7 @@ void SlaOver(TVitIOStream& s, std::initializer_list<std::pair<int32_t, int32_t>>
         verder = false;
         for (auto [tag, grootte] : vormen) {
             if (grootte < 0 && s.HuidigeTag() == tag) {
-                recordhulp::LeesTekst(s);
+                recordhulp::LeesTekst(s, recordhulp::MaxBestandsgrootte);  // a line of a note: any length
                 verder = true;
             } else if (grootte >= 0 && recordhulp::LeesBlok(s, tag, static_cast<std::size_t>(grootte), [](const uint8_t*) {})) {
                 verder = true;

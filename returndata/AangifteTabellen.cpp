@@ -1,5 +1,6 @@
 #include "returndata/AangifteTabellen.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/rt/Exceptions.h"
@@ -71,25 +72,44 @@ AnsiString& PersoonsCode(int persoon, int item) {
 
 AnsiString& AlgemeneCode(int item) { return AlgemeneCodes[rt::checked::index(item, 11001, 11050) - 11001]; }
 
+namespace {
+// The highest card handed out since the table was last emptied: no card above it holds anything.
+Int32 HoogsteKaart = 0;
+}  // namespace
+
 TKaartPositie& KaartOp(Int32 n) {
-    return Kaartenbak[rt::checked::index(n, 1, KaartAantal) - 1];
+    const Int32 i = rt::checked::index(n, 1, KaartAantal);
+    if (i > HoogsteKaart) HoogsteKaart = i;
+    return Kaartenbak[i - 1];
 }
 
 void MaakKaartenbak() {
     Kaartenbak.assign(KaartenbakCapaciteit, TKaartPositie{});
     KaartAantal = KaartenbakCapaciteit;
     KaartVulteller = 1;
+    HoogsteKaart = 0;
 }
 
 void VrijKaartenbak() {
     Kaartenbak.clear();
     Kaartenbak.shrink_to_fit();
     KaartAantal = 0;
+    HoogsteKaart = 0;
 }
 
 void LeegKaartenbak() {
-    for (auto& k : Kaartenbak) k = TKaartPositie{};
+    // Every return read or cleared empties the table: only the cards used since the last time are
+    // cleared, not all 1600.
+    const Int32 hoogste = std::min<Int32>(HoogsteKaart, static_cast<Int32>(Kaartenbak.size()));
+    for (Int32 i = 0; i < hoogste; ++i) Kaartenbak[static_cast<std::size_t>(i)] = TKaartPositie{};
+    HoogsteKaart = 0;
     KaartVulteller = 1;
+}
+
+void KaartenVrijVanaf(Int32 n) {
+    // Above the highest card handed out every card is free already.
+    const Int32 hoogste = std::min<Int32>(HoogsteKaart, static_cast<Int32>(Kaartenbak.size()));
+    for (Int32 i = std::max<Int32>(n, 1); i <= hoogste; ++i) Kaartenbak[static_cast<std::size_t>(i - 1)].Status = KaartVrij;
 }
 
 Int32 PakReeel(long double x, long double schaal) {

@@ -159,6 +159,8 @@ struct TKaartPositie {
 
 extern Int32 KaartAantal;      // 1600 once allocated, 0 before
 extern Int32 KaartVulteller;   // 1-based number of the next free card
+// Read it directly if need be; cards are changed only through KaartOp, which notes the highest card
+// handed out so that LeegKaartenbak empties only the cards in use.
 extern std::vector<TKaartPositie> Kaartenbak;
 // Card n (1..KaartAantal).
 TKaartPositie& KaartOp(Int32 n);
@@ -166,6 +168,9 @@ TKaartPositie& KaartOp(Int32 n);
 void MaakKaartenbak();
 void VrijKaartenbak();
 void LeegKaartenbak();
+// Every card from n on gets the status free (its content stays), as a read that filled cards 1..n-1
+// leaves them.
+void KaartenVrijVanaf(Int32 n);
 
 // ---------------------------------------------------------------------------------------------------
 // Operations

@@ -102,8 +102,15 @@ void ZetBtwTarief(int nummer, long double tarief) {
     rt::bytes::putExtended(&JaarstukblokC[static_cast<std::size_t>(ck::index(nummer, 1, AantalBtwTarieven) - 1) * 10], tarief);
 }
 
+namespace {
+// The highest card handed out since the table was last emptied: no card above it holds anything.
+Int32 HoogsteJaarstukKaart = 0;
+}  // namespace
+
 TKaartPositie& JaarstukKaartOp(Int32 n) {
-    return Jaarstukkaarten[static_cast<std::size_t>(ck::index(n, 1, JaarstukKaartAantal) - 1)];
+    const Int32 i = ck::index(n, 1, JaarstukKaartAantal);
+    if (i > HoogsteJaarstukKaart) HoogsteJaarstukKaart = i;
+    return Jaarstukkaarten[static_cast<std::size_t>(i - 1)];
 }
 
 void WisJaarstukken() {
@@ -139,10 +146,14 @@ void MaakJaarstukKaarten() {
     Jaarstukkaarten.assign(static_cast<std::size_t>(JaarstukKaartCapaciteit), TKaartPositie{});
     JaarstukKaartAantal = JaarstukKaartCapaciteit;
     JaarstukKaartVulteller = 1;
+    HoogsteJaarstukKaart = 0;
 }
 
 void LeegWbKaartenbak() {
-    for (TKaartPositie& k : Jaarstukkaarten) k = TKaartPositie{};
+    // Emptied at every switch of enterprise: only the cards used since the last time, not all 1600.
+    const Int32 hoogste = std::min<Int32>(HoogsteJaarstukKaart, static_cast<Int32>(Jaarstukkaarten.size()));
+    for (Int32 i = 0; i < hoogste; ++i) Jaarstukkaarten[static_cast<std::size_t>(i)] = TKaartPositie{};
+    HoogsteJaarstukKaart = 0;
     JaarstukKaartVulteller = 1;
 }
 
@@ -150,6 +161,7 @@ void VrijJaarstukKaarten() {
     Jaarstukkaarten.clear();
     JaarstukKaartAantal = 0;
     JaarstukKaartVulteller = 1;
+    HoogsteJaarstukKaart = 0;
 }
 
 void VoegJaarstukKaartToe(std::string_view code, Int32 bedrag1, Int32 bedrag2, std::string_view omschrijving,

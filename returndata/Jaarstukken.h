@@ -60,6 +60,8 @@ extern std::array<uint8_t, 2> JaarstuklijstBVoorloop;
 
 extern Int32 JaarstukKaartAantal;     // 1600 once allocated, 0 before
 extern Int32 JaarstukKaartVulteller;  // 1-based number of the next free card
+// Read it directly if need be; cards are changed only through JaarstukKaartOp, which notes the highest
+// card handed out so that LeegWbKaartenbak empties only the cards in use.
 extern std::vector<TKaartPositie> Jaarstukkaarten;
 TKaartPositie& JaarstukKaartOp(Int32 n);
 

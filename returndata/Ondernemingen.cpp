@@ -130,13 +130,15 @@ void WisMislukteBerekening() {
     Specificatieposten = {};
 }
 
-// Saved atomically in parts, so that an image of half a megabyte is not copied whole once more.
-bool SlaAtomischOp(const AnsiString& pad, const std::vector<uint8_t>& bytes) {
+// Written and flushed under a temporary name beside the file, in parts, so that an image of half a
+// megabyte is not copied whole once more; the rename is left to the caller. Raises on failure.
+std::unique_ptr<rt::files::AtomicFile> BereidOpslagVoor(const AnsiString& pad, const std::vector<uint8_t>& bytes) {
     constexpr std::size_t deel = 1u << 15;
-    rt::files::AtomicFile bestand(pad);
-    for (std::size_t i = 0; i < bytes.size() && bestand.ok(); i += deel)
-        bestand.write(std::string_view(reinterpret_cast<const char*>(bytes.data()) + i, std::min(deel, bytes.size() - i)));
-    return bestand.commit();
+    auto bestand = std::make_unique<rt::files::AtomicFile>(pad);
+    for (std::size_t i = 0; i < bytes.size() && bestand->ok(); i += deel)
+        bestand->write(std::string_view(reinterpret_cast<const char*>(bytes.data()) + i, std::min(deel, bytes.size() - i)));
+    if (!bestand->prepare()) throw rt::EInOutError(rt::winErrorText(rt::lastError()) + " (" + pad + ")", rt::lastError());
+    return bestand;
 }
 
 }  // namespace
@@ -390,8 +392,8 @@ void TWbStream::Lees() {
         positie.Kaart = std::move(kaart);
         positie.Status = KaartInGebruik;
     }
+    // The cards from n on are free: the table was emptied above.
     JaarstukKaartVulteller = n;
-    for (Int32 i = n; i <= JaarstukKaartAantal; ++i) JaarstukKaartOp(i).Status = KaartVrij;
 
     LeesBytes(*this, TagBlokA, JaarstukblokA);
     LeesBytes(*this, TagBlokB, JaarstukblokB);
@@ -441,9 +443,18 @@ bool TWbStream::KoppelJaarstukken() {
         }
         pad = BestandElkeExtensie(pad);
         if (rt::files::fileExists(pad)) {
-            std::optional<std::string> data = rt::files::readFile(pad);
-            if (!data) throw rt::EInOutError("Fout bij openen van " + pad, rt::lastError());
-            assign(std::vector<uint8_t>(data->begin(), data->end()));
+            std::optional<std::vector<uint8_t>> data = rt::files::readFileBytes(pad, MaxBestandsgrootte);
+            if (!data) {
+                // A file that cannot be taken stays on disk as it is and the enterprise keeps its place
+                // in the return, as for a missing file: nothing is ever saved over it.
+                const bool teGroot = rt::lastError() == rt::winerr::kFileTooLarge;
+                Bestandsstatus = BestandNietGevonden;
+                Ontbreekt = true;
+                ToonFout(teGroot ? AnsiString("Fout bij lezen van stream\r\n") + TeGroot + "\r\n" + pad
+                                 : "Fout bij openen van " + pad);
+                return false;
+            }
+            assign(std::move(*data));
             Ontbreekt = false;
             if (rt::files::isReadOnly(pad)) {
                 if (JaarstukHooks().AlleenLezenOpheffen()) {
@@ -516,12 +527,23 @@ bool TWbStream::SlaJaarstukkenOp() {
         if (JaarstukHooks().JaarstukkenAlleenLezen()) Bestandsstatus = BestandAlleenLezen;
         // A conversion saves a read-only file writable.
         if (conversie && rt::files::isReadOnly(pad)) rt::files::setReadOnly(pad, false);
-        if (!SlaAtomischOp(pad, bytes()))
+        std::unique_ptr<rt::files::AtomicFile> bestand = BereidOpslagVoor(pad, bytes());
+        const bool alleenLezen = Bestandsstatus >= 2 && Bestandsstatus <= 4;
+        auto naOpslag = [this, pad, oudeNaam, alleenLezen] {
+            if (alleenLezen) rt::files::setReadOnly(pad, true);
+            if (!oudeNaam.empty() && !ZelfdePad(oudeNaam, pad) && rt::files::fileExists(oudeNaam) &&
+                !VanAndereOnderneming(oudeNaam, Ondernemingsrecord))
+                VerwijderBestand(oudeNaam);
+        };
+        // Inside the return's save the file is renamed with the return, after everything is written; the
+        // file under an old name goes only once the return that names the new one is in place.
+        if (TOpslagRonde* ronde = TOpslagRonde::Huidige()) {
+            ronde->VoegToe(pad, std::move(bestand), naOpslag, [this, vorigRecord] { Ondernemingsrecord = vorigRecord; });
+            return true;
+        }
+        if (!bestand->commit())
             throw rt::EInOutError(rt::winErrorText(rt::lastError()) + " (" + pad + ")", rt::lastError());
-        if (Bestandsstatus >= 2 && Bestandsstatus <= 4) rt::files::setReadOnly(pad, true);
-        if (!oudeNaam.empty() && !ZelfdePad(oudeNaam, pad) && rt::files::fileExists(oudeNaam) &&
-            !VanAndereOnderneming(oudeNaam, Ondernemingsrecord))
-            VerwijderBestand(oudeNaam);
+        naOpslag();
         return true;
     } catch (const std::exception& e) {
         // The file on disk and the image in memory are both as they were: the enterprise stays as it is,

@@ -1,23 +1,37 @@
 #include "returndata/RecordHulp.h"
 
+#include <optional>
+
 #include "foundation/LogFile.h"
 #include "platform/rt/Exceptions.h"
+#include "platform/rt/Files.h"
+#include "platform/rt/WinError.h"
 
 namespace recordhulp {
 
 namespace {
+
+const char* const GrootteFout = "Grootte opgeslagen record wijkt af van grootte in te lezen record";
+
 void Geschreven(bool ok) {
     if (!ok) throw rt::EStreamError("Record kon niet worden geschreven");
 }
-void Gelezen(TVitIOStream& s, bool ok) {
-    if (!ok && s.Einde()) throw rt::EStreamError(EindeInRecord);
+// Before the current record is looked at: a header cut short is the end of the data inside a record,
+// not a record of another size.
+void KopHeel(const TVitIOStream& s) {
+    if (s.KopAfgebroken()) throw rt::EStreamError(EindeInRecord);
 }
+void Gelezen(const TVitIOStream& s, bool ok) {
+    if (!ok) throw rt::EStreamError(s.Einde() ? EindeInRecord : NietGelezen);
+}
+
 }  // namespace
 
 void SchrijfBlok(TVitIOStream& s, int32_t tag, std::size_t grootte, const std::function<void(uint8_t*)>& codeer) {
-    std::vector<uint8_t> buffer(grootte, 0);
-    codeer(buffer.data());
-    Geschreven(s.WriteRecord(buffer.data(), static_cast<int32_t>(grootte), tag));
+    // Encoded where it lies in the stream: a table of 144 KB is not built apart and copied.
+    uint8_t* payload = s.WriteRecordSpace(static_cast<int32_t>(grootte), tag);
+    Geschreven(payload != nullptr);
+    codeer(payload);
 }
 
 void SchrijfTekst(TVitIOStream& s, std::string_view tekst) { Geschreven(s.WriteString(tekst)); }
@@ -25,31 +39,44 @@ void SchrijfTekst(TVitIOStream& s, std::string_view tekst) { Geschreven(s.WriteS
 void SchrijfGetal(TVitIOStream& s, int32_t getal) { Geschreven(s.WriteInteger(getal)); }
 
 bool LeesBlok(TVitIOStream& s, int32_t tag, std::size_t grootte, const std::function<void(const uint8_t*)>& decodeer) {
+    KopHeel(s);
     if (!s.IsRecord(static_cast<int32_t>(grootte), tag)) return false;
-    std::vector<uint8_t> buffer(grootte, 0);
-    Gelezen(s, s.ReadRecord(buffer.data(), buffer.size()));
-    decodeer(buffer.data());
+    // Decoded where it lies in the stream, without a copy.
+    const uint8_t* payload = s.PeekPayload();
+    if (payload == nullptr) throw rt::EStreamError(EindeInRecord);
+    decodeer(payload);
+    Gelezen(s, s.SkipRecord());
     return true;
 }
 
-rt::AnsiString LeesTekst(TVitIOStream& s) {
+rt::AnsiString LeesTekst(TVitIOStream& s, std::size_t maximum) {
+    KopHeel(s);
+    // Another kind of record is left to ReadString, which names it.
+    if (s.HuidigeTag() == TVitIOStream::TagString &&
+        (s.HuidigeGrootte() < 1 || static_cast<std::size_t>(s.HuidigeGrootte()) > maximum + 1))
+        throw rt::EStreamError(GrootteFout);
     rt::AnsiString t;
     Gelezen(s, s.ReadString(t));
     return t;
 }
 
 int32_t LeesGetal(TVitIOStream& s) {
+    KopHeel(s);
+    if (s.HuidigeTag() == TVitIOStream::TagInteger && s.HuidigeGrootte() != 4) throw rt::EStreamError(GrootteFout);
     int32_t i = 0;
     Gelezen(s, s.ReadInteger(i));
     return i;
 }
 
 void ControleerEinde(TVitIOStream& s) {
+    KopHeel(s);
     if (s.HuidigeTag() != 0 || s.HuidigeGrootte() != 0 || !s.Einde()) throw rt::EStreamError(NaLaatsteRecord);
 }
 
 void StartLezen(TVitIOStream& s) {
+    if (static_cast<uint64_t>(s.size()) > MaxBestandsgrootte) throw rt::EStreamError(TeGroot);
     s.BeginRead();
+    KopHeel(s);
     if (s.Einde() && s.HuidigeTag() == 0) throw rt::EStreamError(GeenGegevens);
 }
 
@@ -73,9 +100,75 @@ bool TGegevensStream::LeesStream() {
         Lees();
         return true;
     } catch (const std::exception& e) {
-        foutmelding_ = rt::AnsiString("Fout bij lezen van stream\r\n") + e.what();
+        return Leesfout(e.what());
+    }
+}
+
+bool TGegevensStream::Leesfout(const rt::AnsiString& tekst) {
+    foutmelding_ = "Fout bij lezen van stream\r\n" + tekst;
+    ToonFout(foutmelding_);
+    WisNaLeesfout();
+    return false;
+}
+
+bool TGegevensStream::LeesBestand(const rt::AnsiString& pad) {
+    foutmelding_.clear();
+    std::optional<std::vector<uint8_t>> data = rt::files::readFileBytes(pad, recordhulp::MaxBestandsgrootte);
+    if (!data) {
+        if (rt::lastError() == rt::winerr::kFileTooLarge) return Leesfout(recordhulp::TeGroot);
+        foutmelding_ = "Fout bij openen van " + pad;
         ToonFout(foutmelding_);
-        WisNaLeesfout();
         return false;
     }
+    assign(std::move(*data));
+    return LeesStream();
+}
+
+// ---- TOpslagRonde ---------------------------------------------------------------------------------
+
+namespace {
+TOpslagRonde* huidigeRonde = nullptr;
+}
+
+struct TOpslagRonde::Bestand {
+    std::unique_ptr<rt::files::AtomicFile> bestand;
+    std::function<void()> naOpslag;
+    std::function<void()> terug;
+    rt::AnsiString doel;
+};
+
+TOpslagRonde::TOpslagRonde() : vorige_(huidigeRonde) { huidigeRonde = this; }
+
+TOpslagRonde::~TOpslagRonde() {
+    huidigeRonde = vorige_;
+    for (Bestand& b : bestanden_) {
+        b.bestand->abort();
+        if (b.terug) b.terug();
+    }
+}
+
+TOpslagRonde* TOpslagRonde::Huidige() { return huidigeRonde; }
+
+void TOpslagRonde::VoegToe(const rt::AnsiString& pad, std::unique_ptr<rt::files::AtomicFile> bestand,
+                           std::function<void()> naOpslag, std::function<void()> terug) {
+    bestanden_.push_back({std::move(bestand), std::move(naOpslag), std::move(terug), pad});
+}
+
+bool TOpslagRonde::Voltooi() {
+    mislukt_.clear();
+    std::size_t n = 0;
+    for (; n < bestanden_.size(); ++n)
+        if (!bestanden_[n].bestand->commit()) {
+            mislukt_ = bestanden_[n].doel;
+            break;
+        }
+    // A renamed file stays in place with the name it now has (its undo does not apply); the ones after
+    // the failure are discarded and undone when the round ends.
+    std::vector<Bestand> klaar(std::make_move_iterator(bestanden_.begin()),
+                               std::make_move_iterator(bestanden_.begin() + static_cast<std::ptrdiff_t>(n)));
+    bestanden_.erase(bestanden_.begin(), bestanden_.begin() + static_cast<std::ptrdiff_t>(n));
+    if (!bestanden_.empty()) return false;
+    for (Bestand& b : klaar)
+        if (b.naOpslag) b.naOpslag();
+    return true;
 }

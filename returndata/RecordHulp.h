@@ -3,10 +3,15 @@
 // whole write, and a file that ends inside a record, or goes on after its last record, fails the read.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/rt/Cp1252.h"
 #include "foundation/VitIOStream.h"
+
+namespace rt::files {
+class AtomicFile;
+}
 
 namespace recordhulp {
 
@@ -15,24 +20,73 @@ void SchrijfBlok(TVitIOStream& s, int32_t tag, std::size_t grootte, const std::f
 void SchrijfTekst(TVitIOStream& s, std::string_view tekst);
 void SchrijfGetal(TVitIOStream& s, int32_t getal);
 
+// The largest data file the readers take: far beyond the largest real return or annual accounts (under
+// 2 MB with a full card table and ten enterprises with all their cards), so that a damaged or foreign
+// file is refused before it costs memory.
+inline constexpr std::size_t MaxBestandsgrootte = std::size_t{16} << 20;
+// The longest text of a return file: a path (a return's path of 261 characters or more is refused).
+inline constexpr std::size_t MaxTekstLengte = 260;
+
+// Every read below is strict: a record cut short, a text or integer record of an impossible size, or any
+// other failed read raises, so that a damaged file is refused rather than read as something else.
+// A header cut short raises EindeInRecord.
+
 // Takes the current record when it has this tag (and, as the stream checks, this size); false when
-// another record is current. Raises when the data ends inside the record.
+// another record is current.
 bool LeesBlok(TVitIOStream& s, int32_t tag, std::size_t grootte, const std::function<void(const uint8_t*)>& decodeer);
-rt::AnsiString LeesTekst(TVitIOStream& s);
+// A text record of 1 to maximum + 1 bytes (the characters and their closing zero).
+rt::AnsiString LeesTekst(TVitIOStream& s, std::size_t maximum = MaxTekstLengte);
+// An integer record of exactly 4 bytes.
 int32_t LeesGetal(TVitIOStream& s);
 
-// Raises when records remain after the last one the reader takes.
+// Raises when anything remains after the last record the reader takes.
 void ControleerEinde(TVitIOStream& s);
 
 // The texts of the read failures.
 inline constexpr const char* GeenGegevens = "Stream bevat geen gegevens";
 inline constexpr const char* EindeInRecord = "Stream eindigt binnen een record";
 inline constexpr const char* NaLaatsteRecord = "Stream bevat meer records dan verwacht";
+inline constexpr const char* NietGelezen = "Record kon niet worden gelezen";
+inline constexpr const char* TeGroot = "Stream is groter dan 16 MB";
 
-// BeginRead; an empty stream fails with GeenGegevens.
+// BeginRead; an empty stream fails with GeenGegevens, one larger than MaxBestandsgrootte with TeGroot.
 void StartLezen(TVitIOStream& s);
 
 }  // namespace recordhulp
+
+// One save of the return with the files saved inside it. The annual-accounts files that the return's
+// write saves are prepared (written and flushed under a temporary name) and renamed into place only once
+// the return itself is prepared, one after another with the return last: a failure on the way renames
+// nothing, and a power loss cannot leave new annual accounts beside a return written before them.
+// Outside a round a file is saved at once.
+class TOpslagRonde {
+public:
+    TOpslagRonde();
+    // Discards every file not yet renamed and runs its undo.
+    ~TOpslagRonde();
+    TOpslagRonde(const TOpslagRonde&) = delete;
+    TOpslagRonde& operator=(const TOpslagRonde&) = delete;
+
+    // The innermost round of the running save; nullptr outside a save.
+    static TOpslagRonde* Huidige();
+
+    // Adds the prepared file of this path. naOpslag runs once every file of the round is in place; terug
+    // when the file is discarded instead.
+    void VoegToe(const rt::AnsiString& pad, std::unique_ptr<rt::files::AtomicFile> bestand,
+                 std::function<void()> naOpslag = {}, std::function<void()> terug = {});
+    // Renames the files in the order added; true once all are in place (then every naOpslag runs).
+    // False at the first failure (rt::lastError() set, MisluktBestand() naming the file): the files
+    // renamed so far stay, the rest are discarded and undone when the round ends.
+    bool Voltooi();
+    // The target of the rename that failed.
+    const rt::AnsiString& MisluktBestand() const { return mislukt_; }
+
+private:
+    struct Bestand;
+    std::vector<Bestand> bestanden_;
+    rt::AnsiString mislukt_;
+    TOpslagRonde* vorige_;
+};
 
 // Base of the return's data files: SchrijfStream and LeesStream run the file's own Schrijf and Lees and
 // turn a failure into the logged and shown message; after a failed read the file clears what it had
@@ -41,6 +95,9 @@ class TGegevensStream : public TVitIOStream {
 public:
     bool SchrijfStream() final;
     bool LeesStream() final;
+    // Loads the file (at most MaxBestandsgrootte bytes, moved into the stream) and reads it. A file that
+    // cannot be opened gives "Fout bij openen van " + the path; a larger one fails as a damaged one does.
+    bool LeesBestand(const rt::AnsiString& pad);
 
     // The message of the last failure of SchrijfStream or LeesStream, as logged and shown.
     const rt::AnsiString& Foutmelding() const { return foutmelding_; }
@@ -51,5 +108,8 @@ protected:
     virtual void WisNaLeesfout() {}
 
 private:
+    // The read failed with this text: logged and shown, and what was read is cleared.
+    bool Leesfout(const rt::AnsiString& tekst);
+
     rt::AnsiString foutmelding_;
 };

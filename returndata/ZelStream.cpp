@@ -129,12 +129,10 @@ void ZetProgrammaversie() {
 void TZelStream::Schrijf() {
     PakBedragenIn();
     ZetProgrammaversie();
-    // One allocation for the whole return instead of a series of ever larger copies.
-    std::vector<uint8_t> ruimte;
-    ruimte.reserve(300000 + static_cast<std::size_t>(std::max(KaartVulteller, 0)) * (8 + KaartGrootte) +
-                   2 * (PercelenPerPersoon * 200 + LeningenPerPersoon * 620 + ABPerPersoon * 467));
-    assign(std::move(ruimte));
     Clear();
+    // One allocation for the whole return instead of a series of ever larger copies.
+    reserve(300000 + static_cast<std::size_t>(std::max(KaartVulteller, 0)) * (8 + KaartGrootte) +
+            2 * (PercelenPerPersoon * 200 + LeningenPerPersoon * 620 + ABPerPersoon * 467));
 
     AnsiString t;
     VolledigeNaam(0, t);
@@ -260,7 +258,7 @@ void TZelStream::Lees() {
         ++n;
     }
     KaartVulteller = n;
-    for (Int32 i = n; i <= KaartAantal; ++i) KaartOp(i).Status = KaartVrij;
+    KaartenVrijVanaf(n);
 
     OndernemingenHooks().LeesPriveInvesteringen(*this);
     OndernemingenHooks().LeesOndernemingstotalen(*this, VorigeEditie);
@@ -303,22 +301,31 @@ AnsiString BestandElkeExtensie(const AnsiString& bestand) {
 }
 
 bool SchrijfBestand(TVitIOStream& stream, const AnsiString& bestand) {
+    // The annual-accounts files that the return's write saves wait in the round, so that they are renamed
+    // only after everything is written, and just before the return.
+    TOpslagRonde ronde;
     // A document that was not written whole never replaces the file on disk.
-    const bool ok = stream.SchrijfStream() &&
-                    rt::files::atomicSave(bestand, std::string_view(reinterpret_cast<const char*>(stream.data()),
-                                                                    static_cast<std::size_t>(stream.size())));
-    if (!ok) ToonFout("Fout bij het opslaan van " + bestand);
+    bool ok = stream.SchrijfStream();
+    if (ok) {
+        auto bestandOpSchijf = std::make_unique<rt::files::AtomicFile>(bestand);
+        bestandOpSchijf->write(
+            std::string_view(reinterpret_cast<const char*>(stream.data()), static_cast<std::size_t>(stream.size())));
+        ok = bestandOpSchijf->prepare();
+        if (ok) {
+            ronde.VoegToe(bestand, std::move(bestandOpSchijf));
+            ok = ronde.Voltooi();
+        }
+    }
+    if (!ok) {
+        AnsiString melding = "Fout bij het opslaan van " + bestand;
+        if (!ronde.MisluktBestand().empty() && ronde.MisluktBestand() != bestand) melding += "\r\n" + ronde.MisluktBestand();
+        ToonFout(melding);
+    }
     return ok;
 }
 
-bool LeesBestand(TVitIOStream& stream, const AnsiString& bestand, bool elkeExtensie) {
-    std::optional<std::string> data = rt::files::readFile(elkeExtensie ? BestandElkeExtensie(bestand) : bestand);
-    if (!data) {
-        ToonFout("Fout bij openen van " + bestand);
-        return false;
-    }
-    stream.assign(std::vector<uint8_t>(data->begin(), data->end()));
-    return stream.LeesStream();
+bool LeesBestand(TGegevensStream& stream, const AnsiString& bestand, bool elkeExtensie) {
+    return stream.LeesBestand(elkeExtensie ? BestandElkeExtensie(bestand) : bestand);
 }
 
 bool SlaAangifteOp(const AnsiString& bestand) {

@@ -46,4 +46,4 @@ AnsiString BestandElkeExtensie(const AnsiString& bestand);
 // the open dialog go by the exact name too); last year's, written by other programs, also under another
 // case of their extension (elkeExtensie).
 bool SchrijfBestand(TVitIOStream& stream, const AnsiString& bestand);
-bool LeesBestand(TVitIOStream& stream, const AnsiString& bestand, bool elkeExtensie = false);
+bool LeesBestand(TGegevensStream& stream, const AnsiString& bestand, bool elkeExtensie = false);

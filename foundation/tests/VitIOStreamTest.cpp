@@ -193,6 +193,82 @@ TEST_F(Stream, DataEndingInsideAHeader) {
     EXPECT_EQ(meldingen, 0);
 }
 
+TEST_F(Stream, AHeaderCutShortIsRememberedApartFromACleanEnd) {
+    struct Geval {
+        const char* naam;
+        std::vector<uint8_t> staart;
+        bool afgebroken;
+    };
+    const std::vector<Geval> gevallen = {
+        {"clean end", {}, false},
+        {"seven zero bytes", {0, 0, 0, 0, 0, 0, 0}, true},
+        {"one byte", {9}, true},
+        {"a tag without its size", {0xE8, 0x03, 0, 0}, true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Raw r;
+        r.header(3, 4).bytes({1, 0, 0, 0});
+        r.b.insert(r.b.end(), g.staart.begin(), g.staart.end());
+        doc.assign(r.b);
+        doc.BeginRead();
+        EXPECT_FALSE(doc.KopAfgebroken());
+        Int32 i = 0;
+        EXPECT_TRUE(doc.ReadInteger(i));
+        EXPECT_TRUE(doc.Einde());
+        EXPECT_EQ(doc.KopAfgebroken(), g.afgebroken);
+        // Read again from the start, or cleared: forgotten.
+        doc.BeginRead();
+        EXPECT_FALSE(doc.KopAfgebroken());
+    }
+    doc.assign(Raw().bytes({1, 2, 3}).b);
+    doc.BeginRead();
+    EXPECT_TRUE(doc.KopAfgebroken());
+    doc.Clear();
+    EXPECT_FALSE(doc.KopAfgebroken());
+}
+
+TEST_F(Stream, BytesAreMovedInNotCopied) {
+    std::vector<uint8_t> bytes = Raw().header(3, 4).bytes({7, 0, 0, 0}).b;
+    const uint8_t* plek = bytes.data();
+    doc.assign(std::move(bytes));
+    EXPECT_EQ(doc.data(), plek);
+    doc.BeginRead();
+    Int32 i = 0;
+    EXPECT_TRUE(doc.ReadInteger(i));
+    EXPECT_EQ(i, 7);
+}
+
+TEST_F(Stream, RecordsWrittenAndReadWhereTheyLie) {
+    doc.Clear();
+    uint8_t* p = doc.WriteRecordSpace(6, 1000);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(std::vector<uint8_t>(p, p + 6), std::vector<uint8_t>(6, 0));
+    p[0] = 1;
+    p[5] = 6;
+    doc.WriteInteger(7);
+    EXPECT_EQ(doc.bytes(), (Raw().header(1000, 6).bytes({1, 0, 0, 0, 0, 6}).header(3, 4).bytes({7, 0, 0, 0}).b));
+    EXPECT_EQ(doc.WriteRecordSpace(-1, 1000), nullptr);
+
+    doc.BeginRead();
+    ASSERT_TRUE(doc.IsRecord(6, 1000));
+    const uint8_t* q = doc.PeekPayload();
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q[5], 6);
+    EXPECT_TRUE(doc.SkipRecord());
+    Int32 i = 0;
+    EXPECT_TRUE(doc.ReadInteger(i));
+    EXPECT_EQ(i, 7);
+
+    // A payload cut short is not offered; skipping it ends the data.
+    doc.assign(Raw().header(1000, 6).bytes({1, 2}).b);
+    doc.BeginRead();
+    EXPECT_EQ(doc.PeekPayload(), nullptr);
+    EXPECT_FALSE(doc.SkipRecord());
+    EXPECT_TRUE(doc.Einde());
+    EXPECT_EQ(meldingen, 0);
+}
+
 TEST_F(Stream, HeaderClaimingMoreThanRemains) {
     // A text that claims 2 GB: nothing is allocated beyond the three bytes there are.
     doc.assign(Raw().header(1, 0x7FFFFFFF).bytes({'a', 'b', 'c'}).b);

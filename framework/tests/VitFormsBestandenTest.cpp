@@ -4,12 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "foundation/ExtFunc.h"
 #include "framework/HoofdFormHooks.h"
 #include "framework/MigrationSlave.h"
 #include "framework/tests/SchermHulp.h"
 #include "platform/rt/Files.h"
+#include "returndata/RecordHulp.h"
 #include "returndata/ZelStream.h"
 
 namespace {
@@ -17,16 +19,18 @@ namespace {
 namespace fs = std::filesystem;
 
 // The return file of the test screen: one record with its value.
-class TWaardeStroom : public TVitIOStream {
+class TWaardeStroom : public TGegevensStream {
 public:
     explicit TWaardeStroom(Int32& Waarde) : waarde_(Waarde) {}
-    bool SchrijfStream() override {
+
+protected:
+    void Schrijf() override {
         Clear();
-        return WriteInteger(waarde_);
+        if (!WriteInteger(waarde_)) throw std::runtime_error("waarde niet geschreven");
     }
-    bool LeesStream() override {
+    void Lees() override {
         BeginRead();
-        return ReadInteger(waarde_);
+        if (!ReadInteger(waarde_)) throw std::runtime_error("waarde niet gelezen");
     }
 
 private:

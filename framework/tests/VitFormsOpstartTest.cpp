@@ -2,6 +2,8 @@
 // help folder, the printer and the print settings' place, the preferences and the recent files; bad and
 // missing settings files.
 #include <QTimer>
+#include <chrono>
+#include <filesystem>
 
 #include "foundation/UsrData.h"
 #include "foundation/VitSHFolder.h"
@@ -77,6 +79,32 @@ TEST_F(Starten, AFailedWriteAtStartIsReportedAndTheStartGoesOn) {
     EXPECT_TRUE(Getoond("Fout bij schrijven naar " + pad(lokaal()) + "\n\rIs het bestand soms Alleen-lezen (Read-only)?"));
     EXPECT_TRUE(H.ActivatieActief);
     rt::files::setReadOnly(pad(lokaal()), false);
+}
+
+TEST_F(Starten, TemporaryFilesOfInterruptedSavesGoAtStartUpUnlessStillInUse) {
+    const AnsiString Klant = MaakAangifte("recent", "klant");
+    MaakAangifte("opslag", "ander");
+    SchrijfLokaal("[ZelWin2021Classic]\r\nBestandsnaam0=" + Klant + "\r\nDir_DitJaar=" + pad("opslag") + "/\r\n");
+    const auto Oud = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
+    auto Maak = [&](const omgeving::fs::path& P, bool IsOud) {
+        schrijf(P, "half");
+        if (IsOud) omgeving::fs::last_write_time(P, Oud);
+        return P;
+    };
+    // Left by saves that were cut off: the return and its annual accounts, a file of the storage area
+    // and a settings file.
+    const omgeving::fs::path Weg[] = {Maak(root / "recent" / ".klant.A21a.0123abcd.tmp", true),
+                                      Maak(root / "recent" / ".klant.a21w.89abcdef.tmp", true),
+                                      Maak(root / "opslag" / ".ander.A21a.00000001.tmp", true),
+                                      Maak(lokaal().parent_path() / ".KorvalinLokaal.ini.fedcba98.tmp", true)};
+    // Changed within the hour (a save on another machine may still write it), or not a name a save gives.
+    const omgeving::fs::path Blijft[] = {Maak(root / "recent" / ".klant.A21a.76543210.tmp", false),
+                                         Maak(root / "recent" / ".klant.A21a.tmp", true),
+                                         Maak(root / "opslag" / "ander.A21a.0123abcd.tmp", true)};
+    Start();
+    for (const auto& P : Weg) EXPECT_FALSE(omgeving::fs::exists(P)) << P;
+    for (const auto& P : Blijft) EXPECT_TRUE(omgeving::fs::exists(P)) << P;
+    EXPECT_TRUE(omgeving::fs::exists(root / "recent" / "klant.A21a"));
 }
 
 TEST_F(Starten, AnEmptyToepassingIsReportedAfterTheConstants) {

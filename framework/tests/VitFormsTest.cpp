@@ -557,14 +557,16 @@ TEST_F(Opstart, NoNewsWorkerOutlivesTheMainForm) {
         Lezer(StopVlag S, Terugmelding M, QObject* E, std::atomic<bool>* G, std::atomic<int>* R)
             : TRSSReader(std::move(S), std::move(M), E), Gestopt(G), Rondes(R) {}
         void Start() override {
-            StartWerker([this](const std::atomic<bool>& Stop) {
+            // The flags are taken by value: the last check runs while the reader is being destroyed,
+            // when the members of this class are already gone.
+            StartWerker([this, G = Gestopt, R = Rondes](const std::atomic<bool>& Stop) {
                 while (!Stop.load()) {
-                    ++*Rondes;
+                    ++*R;
                     Meld("nieuws", 1);
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a slow last check
-                Gestopt->store(true);
+                G->store(true);
             });
         }
     };

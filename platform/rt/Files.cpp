@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,6 +114,46 @@ std::mutex gPollMutex;
 std::function<void(std::chrono::milliseconds)> gPollWait;
 
 std::atomic<int> gAtomicSaveFault{0};
+std::atomic<int> gAtomicSaveFaultAfter{0};
+std::atomic<int> gFolderSyncFault{0};
+
+// A temporary file older than this is no longer being written, even by another machine.
+constexpr time_t kStaleTempAge = 60 * 60;
+
+// ".<name>.<8 lowercase hex digits>.tmp": the name in between, or empty when it is not one.
+std::string_view tempTarget(std::string_view entry) {
+    constexpr size_t tail = 1 + 8 + 4;  // ".xxxxxxxx.tmp"
+    if (entry.size() < 1 + 1 + tail || entry[0] != '.' || entry.substr(entry.size() - 4) != ".tmp") return {};
+    const std::string_view hex = entry.substr(entry.size() - 12, 8);
+    if (entry[entry.size() - tail] != '.' ||
+        !std::all_of(hex.begin(), hex.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }))
+        return {};
+    return entry.substr(1, entry.size() - 1 - tail);
+}
+
+int removeStaleTempsUtf8(const std::string& folder, std::string_view name) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    const time_t now = ::time(nullptr);
+    int removed = 0;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view entry(e->d_name);
+        const std::string_view target = tempTarget(entry);
+        if (target.empty() || (!name.empty() && target != name)) continue;
+        const std::string path = folder + "/" + std::string(entry);
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || now - st.st_mtim.tv_sec < kStaleTempAge) continue;
+        // A writer holds its temporary file locked; a lock that cannot be taken means it is still in use.
+        FileHandle h(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (!h.isOpen()) continue;
+        if (::flock(h.fd(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) continue;
+        struct stat held {};
+        if (::fstat(h.fd(), &held) != 0 || held.st_ino != st.st_ino || held.st_dev != st.st_dev) continue;
+        if (::unlink(path.c_str()) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
+}
 
 std::string hex8(uint32_t v) {
     char buf[9];
@@ -392,25 +433,64 @@ bool forceDirectories(std::string_view path) {
     return ec ? failFromErrno(ec.value(), winerr::kAlreadyExists) : fail(winerr::kAlreadyExists);
 }
 
-std::optional<std::string> readFile(std::string_view path) {
+namespace {
+
+// Reads the file into a string or a byte vector of its size: one allocation, no copy. A file that grows
+// while it is read is still read whole (within maxSize). Only a regular file is read: a name from a
+// damaged data file may name a pipe or a device, which would block or never end (opened without
+// blocking, so that a pipe cannot hold up the open itself).
+template <class Container>
+std::optional<Container> readInto(std::string_view path, int64_t maxSize) {
     const std::string u = utf8(path);
-    FileHandle f(::open(u.c_str(), O_RDONLY | O_CLOEXEC));
+    FileHandle f(::open(u.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!f.isOpen()) {
         failForPath(errno, u);
         return std::nullopt;
     }
-    std::string out;
-    char buf[1 << 16];
+    struct stat st {};
+    if (::fstat(f.fd(), &st) != 0) {
+        failFromErrno(errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        fail(winerr::kAccessDenied);
+        return std::nullopt;
+    }
+    if (maxSize >= 0 && st.st_size > maxSize) {
+        fail(winerr::kFileTooLarge);
+        return std::nullopt;
+    }
+    Container out;
+    size_t used = 0;
+    out.resize(st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0);
     for (;;) {
-        const ssize_t r = ::read(f.fd(), buf, sizeof buf);
+        // At the expected end a further read tells whether the file grew meanwhile.
+        if (used == out.size()) out.resize(used + (1 << 16));
+        const ssize_t r = ::read(f.fd(), out.data() + used, out.size() - used);
         if (r < 0) {
             if (errno == EINTR) continue;
             failFromErrno(errno);
             return std::nullopt;
         }
-        if (r == 0) return out;
-        out.append(buf, static_cast<size_t>(r));
+        if (r == 0) break;
+        used += static_cast<size_t>(r);
+        if (maxSize >= 0 && static_cast<int64_t>(used) > maxSize) {
+            fail(winerr::kFileTooLarge);
+            return std::nullopt;
+        }
     }
+    out.resize(used);
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> readFile(std::string_view path, int64_t maxSize) {
+    return readInto<std::string>(path, maxSize);
+}
+
+std::optional<std::vector<uint8_t>> readFileBytes(std::string_view path, int64_t maxSize) {
+    return readInto<std::vector<uint8_t>>(path, maxSize);
 }
 
 bool matchesMask(std::string_view name, std::string_view mask) {
@@ -586,6 +666,10 @@ bool atomicSave(std::string_view path, std::string_view bytes) {
     return file.commit();
 }
 
+int removeStaleTempFiles(std::string_view folder, std::string_view name) {
+    return removeStaleTempsUtf8(utf8(folder.empty() ? std::string_view(".") : folder), utf8(name));
+}
+
 AtomicFile::AtomicFile(std::string_view path) : target_(utf8(path)) {
     if (target_.empty() || target_.back() == '/') {
         failWith(winerr::kPathNotFound);
@@ -610,6 +694,7 @@ AtomicFile::AtomicFile(std::string_view path) : target_(utf8(path)) {
     }
     const std::string folder = utf8Parent(target_);
     const std::string name = target_.substr(target_.rfind('/') + 1);
+    removeStaleTempsUtf8(folder, name);
     for (int attempt = 0; attempt < 100 && !file_.isOpen(); ++attempt) {
         // Hidden and ending in .tmp, so no folder search of the program picks it up.
         temp_ = folder + "/." + name + "." + hex8(randomNumber(0xFFFFFFFFu)) + ".tmp";
@@ -627,6 +712,9 @@ AtomicFile::AtomicFile(std::string_view path) : target_(utf8(path)) {
         failWith(winerr::kFileExists);
         return;
     }
+    // Held while the file is written, so that the clean-up of another save leaves it alone; a file
+    // system without locks relies on the age test alone.
+    (void)::flock(file_.fd(), LOCK_EX | LOCK_NB);
     if (exists) {
         if (::geteuid() == 0) (void)::fchown(file_.fd(), st.st_uid, st.st_gid);
         (void)::fchmod(file_.fd(), st.st_mode & 07777);
@@ -648,20 +736,28 @@ bool AtomicFile::flush() {
 }
 
 bool AtomicFile::write(std::string_view bytes) {
-    if (done_) return fail(winerr::kInvalidHandle);
+    if (done_ || prepared_) return fail(winerr::kInvalidHandle);
     if (!ok()) return fail(error_);
     buffer_.append(bytes);
     return buffer_.size() < (1u << 16) || flush();
 }
 
-bool AtomicFile::commit() {
+bool AtomicFile::prepare() {
     if (done_) return fail(error_ ? error_ : winerr::kInvalidHandle);
+    if (prepared_) return true;
+    // Closed before the rename: a network file system may report a failed write only at the close.
     if (!ok() || !flush() || !file_.sync() || !file_.close()) {
         const int code = error_ ? error_ : lastError();
         abort();
         return fail(code);
     }
-    if (const int fault = gAtomicSaveFault.load()) {
+    prepared_ = true;
+    return true;
+}
+
+bool AtomicFile::commit() {
+    if (!prepare()) return false;
+    if (const int fault = gAtomicSaveFault.load(); fault != 0 && gAtomicSaveFaultAfter.fetch_sub(1) <= 0) {
         abort();
         return failWith(winErrorFromErrno(fault));
     }
@@ -671,12 +767,18 @@ bool AtomicFile::commit() {
         return failWith(code);
     }
     done_ = true;
-    // Make the rename itself durable.
+    // The rename itself is durable only once the folder is flushed. A file system that cannot flush a
+    // folder says so with EINVAL: the rename is then as durable as it can be made.
     const int dir = ::open(utf8Parent(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        (void)::fsync(dir);
-        ::close(dir);
+    if (dir < 0) return failWith(winErrorFromErrno(errno));
+    int synced = ::fsync(dir);
+    int e = errno;
+    if (const int fault = gFolderSyncFault.load()) {
+        synced = -1;
+        e = fault;
     }
+    ::close(dir);
+    if (synced != 0 && e != EINVAL) return failWith(winErrorFromErrno(e));
     return true;
 }
 
@@ -688,6 +790,10 @@ void AtomicFile::abort() {
     buffer_.clear();
 }
 
-void setAtomicSaveFaultForTesting(int errnoValue) { gAtomicSaveFault.store(errnoValue); }
+void setAtomicSaveFaultForTesting(int errnoValue, int after) {
+    gAtomicSaveFaultAfter.store(after);
+    gAtomicSaveFault.store(errnoValue);
+}
+void setFolderSyncFaultForTesting(int errnoValue) { gFolderSyncFault.store(errnoValue); }
 
 }  // namespace rt::files

@@ -66,8 +66,10 @@ bool createDirectory(std::string_view path);
 // The folder and every missing parent; true when it exists afterwards.
 bool forceDirectories(std::string_view path);
 
-// The whole contents of a file.
-std::optional<std::string> readFile(std::string_view path);
+// The whole contents of a file, read straight into the result. With maxSize (0 or more), a file larger
+// than that is refused (223) before anything is read. A folder, pipe or device is refused (5).
+std::optional<std::string> readFile(std::string_view path, int64_t maxSize = -1);
+std::optional<std::vector<uint8_t>> readFileBytes(std::string_view path, int64_t maxSize = -1);
 
 // A file-name mask as the system's folder search takes it: "?" is one character, "*" any number,
 // letters match regardless of case (accented letters too). The extension follows the old rules:
@@ -137,9 +139,11 @@ uint32_t randomNumber(uint32_t n);
 AnsiString createTempFile(std::string_view folder, std::string_view prefix, std::string_view extension = ".tmp");
 
 // Writes a whole file so that the target is either the old file or the new one, never a mix:
-// a temporary file in the same folder is written, flushed to disk and renamed over the target.
-// The target keeps its permission bits; a symbolic link is followed and the file it names is
-// replaced. A read-only target is refused (5) and stays untouched.
+// a temporary file in the same folder is written, flushed to disk and renamed over the target, and the
+// folder is flushed after the rename; a failure of either flush fails the save. The target keeps its
+// permission bits; a symbolic link is followed and the file it names is replaced. A read-only target is
+// refused (5) and stays untouched. Temporary files that earlier saves of the target left behind are
+// removed first (removeStaleTempFiles).
 bool atomicSave(std::string_view path, std::string_view bytes);
 
 // The same for a file written in parts. Nothing changes on disk under the target name until
@@ -155,7 +159,13 @@ public:
     bool ok() const { return error_ == 0; }
     int errorCode() const { return error_; }
     bool write(std::string_view bytes);
-    // Replaces the target; false (and last error set) when anything failed.
+    // Writes out and flushes the temporary file, so that commit() has only the rename left: several
+    // files saved together are all prepared before the first is renamed. False (and the temporary
+    // file gone) when anything failed.
+    bool prepare();
+    // Prepares when that was not done, replaces the target and flushes the folder; false (and last
+    // error set) when anything failed. A failed folder flush comes after the rename: the target is
+    // then replaced, but the save is reported as failed because it may not survive a power loss.
     bool commit();
     void abort();
 
@@ -168,10 +178,20 @@ private:
     std::string buffer_;
     FileHandle file_;
     int error_ = 0;
+    bool prepared_ = false;
     bool done_ = false;
 };
 
-// Test hook: when not 0, every commit fails with this errno just before the rename.
-void setAtomicSaveFaultForTesting(int errnoValue);
+// Removes the hidden temporary files (".<name>.<8 hex digits>.tmp") that interrupted saves left in the
+// folder: those of the file name given, or of every file when name is empty (at start-up). A temporary
+// file that may still be in use is kept: one that its writer holds locked (every save locks its own
+// while it writes) or that changed within the last hour (a writer on another machine, whose lock this
+// one may not see). The names are Windows-1252. Returns the number removed.
+int removeStaleTempFiles(std::string_view folder, std::string_view name = {});
+
+// Test hooks: when not 0, every commit (after the first `after` ones) fails with this errno just before
+// the rename, or the folder flush after the rename fails with it.
+void setAtomicSaveFaultForTesting(int errnoValue, int after = 0);
+void setFolderSyncFaultForTesting(int errnoValue);
 
 }  // namespace rt::files

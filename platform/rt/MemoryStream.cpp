@@ -48,11 +48,15 @@ void MemoryStream::clear() {
     position_ = 0;
 }
 
-void MemoryStream::loadFromFile(const AnsiString& fileName) {
-    const auto bytes = files::readFile(fileName);
-    if (!bytes) throw EInOutError("Cannot open file \"" + fileName + "\"", lastError());
-    buffer_.assign(bytes->begin(), bytes->end());
+void MemoryStream::assign(std::vector<uint8_t> bytes) {
+    buffer_ = std::move(bytes);
     position_ = 0;
+}
+
+void MemoryStream::loadFromFile(const AnsiString& fileName, int64_t maxSize) {
+    auto bytes = files::readFileBytes(fileName, maxSize);
+    if (!bytes) throw EInOutError("Cannot open file \"" + fileName + "\"", lastError());
+    assign(std::move(*bytes));
 }
 
 void MemoryStream::saveToFile(const AnsiString& fileName) const {

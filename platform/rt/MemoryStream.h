@@ -41,14 +41,18 @@ public:
     void setSize(int64_t size);
     // Size 0, position 0.
     void clear();
+    // The buffer becomes these bytes, moved rather than copied; position 0.
+    void assign(std::vector<uint8_t> bytes);
+    // Room for this many bytes, so that a document written record by record is not copied as it grows.
+    void reserve(size_t bytes) { buffer_.reserve(bytes); }
 
     const uint8_t* data() const { return buffer_.data(); }
     uint8_t* data() { return buffer_.data(); }
     const std::vector<uint8_t>& bytes() const { return buffer_; }
 
     // The whole file becomes the buffer (position 0); the name is Windows-1252. EInOutError on failure,
-    // leaving the stream as it was.
-    void loadFromFile(const AnsiString& fileName);
+    // leaving the stream as it was; with maxSize, a larger file fails without being read.
+    void loadFromFile(const AnsiString& fileName, int64_t maxSize = -1);
     // The whole buffer replaces the file at once (temporary file, then rename). EInOutError on failure.
     void saveToFile(const AnsiString& fileName) const;
 

@@ -90,6 +90,7 @@ constexpr TextRow kTexts[] = {
     {winerr::kDirNotEmpty, "De map is niet leeg."},
     {winerr::kAlreadyExists, "Kan geen bestand maken dat al bestaat."},
     {winerr::kBadExeFormat, "Het bestand is geen geldig programma."},
+    {winerr::kFileTooLarge, "Het bestand is te groot."},
     {winerr::kFilenameTooLong, "De bestandsnaam of de extensie is te lang."},
     {winerr::kWaitTimeout, "De wachttijd voor de bewerking is verstreken."},
     {winerr::kDirectory, "De mapnaam is ongeldig."},

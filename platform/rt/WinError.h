@@ -32,6 +32,7 @@ constexpr int kInvalidName = 123;
 constexpr int kDirNotEmpty = 145;
 constexpr int kAlreadyExists = 183;   // creating a folder or renaming onto a name that exists
 constexpr int kBadExeFormat = 193;
+constexpr int kFileTooLarge = 223;   // larger than the reader takes
 constexpr int kFilenameTooLong = 206;
 constexpr int kWaitTimeout = 258;
 constexpr int kDirectory = 267;       // a folder was expected

@@ -114,6 +114,33 @@ TEST_F(AangifteTabellenTest, NieuweAangifteGivesTheNewReturnValuesAndLeavesTheCa
     EXPECT_EQ(KaartOp(12).Status, KaartVrij);
 }
 
+TEST_F(AangifteTabellenTest, EmptyingTheCardTableClearsEveryCardHandedOut) {
+    for (Int32 n : {1, 700, 1600}) {
+        KaartOp(n).Status = KaartInGebruik;
+        KaartOp(n).Kaart.KaartCode = "0110.00";
+        KaartOp(n).Kaart.Bedrag[3] = n;
+    }
+    KaartVulteller = 1601;
+    LeegKaartenbak();
+    EXPECT_EQ(KaartVulteller, 1);
+    for (const TKaartPositie& k : Kaartenbak) EXPECT_EQ(k, TKaartPositie{});
+    // Handed out, emptied, and a lower card used afterwards: still every card clear.
+    KaartOp(1200).Kaart.Omschrijving = "hoog";
+    LeegKaartenbak();
+    KaartOp(3).Kaart.Omschrijving = "laag";
+    LeegKaartenbak();
+    for (const TKaartPositie& k : Kaartenbak) EXPECT_EQ(k, TKaartPositie{});
+    // Freed from a card on: the status goes, the content stays.
+    for (Int32 n : {5, 9}) {
+        KaartOp(n).Status = KaartInGebruik;
+        KaartOp(n).Kaart.Omschrijving = "kaart";
+    }
+    KaartenVrijVanaf(6);
+    EXPECT_EQ(KaartOp(5).Status, KaartInGebruik);
+    EXPECT_EQ(KaartOp(9).Status, KaartVrij);
+    EXPECT_EQ(KaartOp(9).Kaart.Omschrijving, "kaart");
+}
+
 TEST_F(AangifteTabellenTest, ItemAccessorsAndTheValueTableLayout) {
     RekenHooks().MaakAangifteWaarden();
     (*Waardetabel)(2, 11, 1000) = 4;

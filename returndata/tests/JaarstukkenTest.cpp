@@ -24,6 +24,22 @@ TEST(Jaarstukken, ClearingLeavesTheStartValues) {
     EXPECT_EQ(HuidigSlotA, 1);
 }
 
+TEST(Jaarstukken, EmptyingTheCardTableClearsEveryCardHandedOut) {
+    Omgeving o;
+    for (Int32 n : {1, 900, 1600}) {
+        JaarstukKaartOp(n).Status = KaartInGebruik;
+        JaarstukKaartOp(n).Kaart.KaartCode = "1301.00";
+    }
+    LeegWbKaartenbak();
+    EXPECT_EQ(JaarstukKaartVulteller, 1);
+    for (const TKaartPositie& k : Jaarstukkaarten) EXPECT_EQ(k, TKaartPositie{});
+    JaarstukKaartOp(1500).Kaart.Omschrijving = "hoog";
+    LeegWbKaartenbak();
+    JaarstukKaartOp(2).Kaart.Omschrijving = "laag";
+    LeegWbKaartenbak();
+    for (const TKaartPositie& k : Jaarstukkaarten) EXPECT_EQ(k, TKaartPositie{});
+}
+
 TEST(Jaarstukken, CardsAddUpIntoTheItemsOfTheirRubric) {
     Omgeving o;
     struct Stub : JaarstukStub {

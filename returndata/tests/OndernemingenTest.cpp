@@ -286,6 +286,114 @@ TEST(Ondernemingen, ARenamedFileIsSavedUnderTheNewNameBeforeTheOldOneGoes) {
     EXPECT_TRUE(rt::files::fileExists(o.pad("Oud.a21w")));
 }
 
+// The hidden temporary files of saves left in the folder.
+std::size_t TijdelijkeBestanden(const Omgeving& o) {
+    std::size_t n = 0;
+    for (const auto& e : rt::files::findEntries(o.map(), "*")) n += !e.name.empty() && e.name[0] == '.';
+    return n;
+}
+
+TEST(Ondernemingen, TheReturnsFilesAreAllWrittenBeforeTheFirstRenameAndTheReturnComesLast) {
+    Omgeving o;
+    VulAangifte(3);
+    VoegOndernemingToe(o, 1, 0, "A.a21w");
+    VoegOndernemingToe(o, 2, 0, "B.a21w");
+    ASSERT_TRUE(SlaAangifteOp(o.aangifte()));
+    const auto a0 = Bytes(o.pad("A.a21w")), b0 = Bytes(o.pad("B.a21w")), r0 = Bytes(o.aangifte());
+    // New annual accounts for both enterprises and a new return.
+    for (Int32 i : {0, 1}) {
+        ASSERT_TRUE(Ondernemingen.WisselOnderneming(i));
+        JaarstukTekst(5) = "gewijzigd " + std::to_string(i);
+    }
+    PersoonsTekst(0, 10001) = "Gewijzigd";
+
+    // The return cannot be written: no annual-accounts file is touched either.
+    ASSERT_TRUE(rt::files::setReadOnly(o.aangifte(), true));
+    EXPECT_FALSE(SlaAangifteOp(o.aangifte()));
+    ASSERT_TRUE(rt::files::setReadOnly(o.aangifte(), false));
+    EXPECT_EQ(Bytes(o.pad("A.a21w")), a0);
+    EXPECT_EQ(Bytes(o.pad("B.a21w")), b0);
+    EXPECT_EQ(Bytes(o.aangifte()), r0);
+    EXPECT_EQ(TijdelijkeBestanden(o), 0u);
+
+    // The second annual-accounts file cannot be written: the first stays as it was.
+    ASSERT_TRUE(rt::files::setReadOnly(o.pad("B.a21w"), true));
+    EXPECT_FALSE(SlaAangifteOp(o.aangifte()));
+    ASSERT_TRUE(rt::files::setReadOnly(o.pad("B.a21w"), false));
+    EXPECT_EQ(Bytes(o.pad("A.a21w")), a0);
+    EXPECT_EQ(Bytes(o.aangifte()), r0);
+    EXPECT_EQ(TijdelijkeBestanden(o), 0u);
+
+    // Stopped before the second rename, as a power loss would stop it: the first annual accounts are
+    // new, the second and the return still old.
+    o.meldingen.clear();
+    rt::files::setAtomicSaveFaultForTesting(EIO, 1);
+    EXPECT_FALSE(SlaAangifteOp(o.aangifte()));
+    rt::files::setAtomicSaveFaultForTesting(0);
+    EXPECT_NE(Bytes(o.pad("A.a21w")), a0);
+    EXPECT_EQ(Bytes(o.pad("B.a21w")), b0);
+    EXPECT_EQ(Bytes(o.aangifte()), r0);
+    EXPECT_EQ(TijdelijkeBestanden(o), 0u);
+    ASSERT_FALSE(o.meldingen.empty());
+    EXPECT_EQ(o.meldingen.back(), "Fout bij het opslaan van " + o.aangifte() + "\r\n" + o.pad("B.a21w"));
+
+    // Stopped before the last rename: every annual-accounts file is new, the return is renamed last.
+    rt::files::setAtomicSaveFaultForTesting(EIO, 2);
+    EXPECT_FALSE(SlaAangifteOp(o.aangifte()));
+    rt::files::setAtomicSaveFaultForTesting(0);
+    EXPECT_NE(Bytes(o.pad("B.a21w")), b0);
+    EXPECT_EQ(Bytes(o.aangifte()), r0);
+
+    ASSERT_TRUE(SlaAangifteOp(o.aangifte()));
+    EXPECT_NE(Bytes(o.aangifte()), r0);
+    Herlees(o);
+    EXPECT_EQ(PersoonsTekst(0, 10001), "Gewijzigd");
+    ASSERT_TRUE(Ondernemingen.WisselOnderneming(1));
+    EXPECT_EQ(JaarstukTekst(5), "gewijzigd 1");
+}
+
+TEST(Ondernemingen, AFileUnderAnOldNameGoesOnlyOnceTheReturnThatNamesTheNewOneIsInPlace) {
+    Omgeving o;
+    VoegOndernemingToe(o, 1, 0, "Oud.a21w");
+    ASSERT_TRUE(SlaAangifteOp(o.aangifte()));
+    // A return that names its annual accounts by an older name: the record in the file changed, the
+    // file renamed.
+    auto data = Bytes(o.aangifte());
+    std::size_t pos = 0;
+    for (const Record& r : Loop(data)) {
+        if (r.tag == 1025) break;
+        pos += 8 + static_cast<std::size_t>(r.grootte);
+    }
+    TOndernemingsrecord record;
+    std::copy_n(data.begin() + static_cast<long>(pos + 8), record.Bytes.size(), record.Bytes.begin());
+    ASSERT_EQ(record.Bestandsnaam(), "Oud.a21w");
+    record.ZetBestandsnaam("Oud.wbk");
+    std::copy(record.Bytes.begin(), record.Bytes.end(), data.begin() + static_cast<long>(pos + 8));
+    ASSERT_TRUE(rt::files::atomicSave(o.aangifte(), std::string_view(reinterpret_cast<const char*>(data.data()), data.size())));
+    fs::rename(o.pad("Oud.a21w"), o.pad("Oud.wbk"));
+    const auto oud = Bytes(o.pad("Oud.wbk"));
+    Herlees(o);
+    ASSERT_EQ(Ondernemingen.GetOnderneming(0).Bestandsstatus, BestandGeladen);
+    JaarstukTekst(5) = "gewijzigd";
+
+    // The annual accounts are renamed, the return is not: the old file stays for the old return, which
+    // still names it.
+    rt::files::setAtomicSaveFaultForTesting(EIO, 1);
+    EXPECT_FALSE(SlaAangifteOp(o.aangifte()));
+    rt::files::setAtomicSaveFaultForTesting(0);
+    EXPECT_TRUE(rt::files::fileExists(o.pad("Oud.a21w")));
+    EXPECT_EQ(Bytes(o.pad("Oud.wbk")), oud);
+    Herlees(o);
+    EXPECT_EQ(Ondernemingen.GetOnderneming(0).Ondernemingsrecord.Bestandsnaam(), "Oud.wbk");
+    EXPECT_EQ(Ondernemingen.GetOnderneming(0).Bestandsstatus, BestandGeladen);
+    // Saved through: the old file goes once the return that names the new one is in place.
+    ASSERT_TRUE(SlaAangifteOp(o.aangifte()));
+    EXPECT_FALSE(rt::files::fileExists(o.pad("Oud.wbk")));
+    Herlees(o);
+    EXPECT_EQ(Ondernemingen.GetOnderneming(0).Ondernemingsrecord.Bestandsnaam(), "Oud.a21w");
+    EXPECT_EQ(Ondernemingen.GetOnderneming(0).Bestandsstatus, BestandGeladen);
+}
+
 TEST(Ondernemingen, NamesAndLinking) {
     Omgeving o;
     EXPECT_EQ(KortBestandsnaam(std::string(60, 'x') + ".a21w", 40), std::string(35, 'x') + ".a21w");
@@ -407,6 +515,119 @@ TEST(Ondernemingen, ACorruptedAnnualAccountsFileGivesTheMessageAndLeavesTheTable
         afgekapt.assign(std::vector<uint8_t>(data.begin(), data.begin() + static_cast<long>(n)));
         EXPECT_FALSE(afgekapt.LeesStream()) << n;
     }
+}
+
+TEST(Ondernemingen, DamagedAnnualAccountsAreRefusedWithTheReadMessage) {
+    Omgeving o;
+    const Int32 i = VoegOndernemingToe(o, 1, 0, "A.a21w");
+    TWbStream& w = Ondernemingen.GetOnderneming(i);
+    ASSERT_TRUE(w.SchrijfStream());
+    const std::vector<uint8_t> goed = w.bytes();
+    const auto lijst = Loop(goed);
+    std::size_t kaart = 0, pos = 0;
+    while (lijst[kaart].tag != 1042) pos += 8 + lijst[kaart++].grootte;
+
+    struct Geval {
+        const char* naam;
+        std::vector<uint8_t> data;
+        const char* melding;
+    };
+    std::vector<Geval> gevallen;
+    {
+        auto d = goed;
+        d.insert(d.end(), {0, 0, 0, 0, 0});
+        gevallen.push_back({"five bytes after the last record", d, recordhulp::EindeInRecord});
+    }
+    gevallen.push_back({"cut inside the header of a card", std::vector<uint8_t>(goed.begin(), goed.begin() + pos + 6),
+                        recordhulp::EindeInRecord});
+    {
+        auto d = goed;
+        rt::bytes::putI32(&d[pos + 4], -311);
+        gevallen.push_back({"a card of a negative size", d, "Grootte opgeslagen record wijkt af van grootte in te lezen record"});
+    }
+    {
+        auto d = goed;
+        d.resize(recordhulp::MaxBestandsgrootte + 1, 0);
+        gevallen.push_back({"larger than 16 MB", d, recordhulp::TeGroot});
+    }
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        VulJaarstukken(7);
+        TWbStream kapot;
+        kapot.assign(g.data);
+        o.meldingen.clear();
+        EXPECT_FALSE(kapot.LeesStream());
+        EXPECT_EQ(kapot.Foutmelding(), AnsiString("Fout bij lezen van stream\r\n") + g.melding);
+        EXPECT_EQ(o.meldingen.size(), 1u);
+        EXPECT_EQ(JaarstukTekst(3), "");
+        EXPECT_EQ(JaarstukKaartVulteller, 1);
+    }
+}
+
+TEST_F(TweeOndernemingen, DamagedEnterpriseRecordsFailTheReturnAndLeaveOneEmptyEnterprise) {
+    ASSERT_TRUE(SlaAangifteOp(omgeving.aangifte()));
+    const auto goed = Bytes(omgeving.aangifte());
+    const auto lijst = Loop(goed);
+    auto offsetVan = [&](int32_t tag) {
+        std::size_t pos = 0, i = 0;
+        while (lijst[i].tag != tag) pos += 8 + lijst[i++].grootte;
+        return pos;
+    };
+    struct Geval {
+        const char* naam;
+        std::vector<uint8_t> data;
+        const char* melding;
+    };
+    std::vector<Geval> gevallen;
+    {
+        auto d = goed;
+        rt::bytes::putI32(&d[offsetVan(1027) + 4], 204);
+        gevallen.push_back({"an investment card of another size", d,
+                            "Grootte opgeslagen record wijkt af van grootte in te lezen record"});
+    }
+    gevallen.push_back({"cut inside the header of a summary",
+                        std::vector<uint8_t>(goed.begin(), goed.begin() + offsetVan(1018) + 4), recordhulp::EindeInRecord});
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ASSERT_TRUE(rt::files::atomicSave(omgeving.aangifte(),
+                                          std::string_view(reinterpret_cast<const char*>(g.data.data()), g.data.size())));
+        WisAlles();
+        BeginLeeg();
+        RegistreerOndernemingenHooks(&OndernemingenRecords());
+        TZelStream s;
+        EXPECT_FALSE(LeesBestand(s, omgeving.aangifte()));
+        EXPECT_EQ(s.Foutmelding(), AnsiString("Fout bij lezen van stream\r\n") + g.melding);
+        ASSERT_EQ(Ondernemingen.Count(), 1);
+        EXPECT_FALSE(Ondernemingen.HeeftJaarstukken());
+        EXPECT_EQ(JaarstukTekst(3), "");
+    }
+}
+
+TEST(Ondernemingen, AnAnnualAccountsFileLargerThan16MBIsNeitherLoadedNorSavedOver) {
+    Omgeving o;
+    VoegOndernemingToe(o, 1, 0, "A.a21w");
+    VoegOndernemingToe(o, 2, 0, "B.a21w");
+    ASSERT_TRUE(SlaAangifteOp(o.aangifte()));
+    auto groot = Bytes(o.pad("A.a21w"));
+    groot.resize(recordhulp::MaxBestandsgrootte + 1, 0);
+    ASSERT_TRUE(rt::files::atomicSave(o.pad("A.a21w"), std::string_view(reinterpret_cast<const char*>(groot.data()), groot.size())));
+
+    Herlees(o);
+    ASSERT_EQ(Ondernemingen.Count(), 2);
+    TWbStream& a = Ondernemingen.GetOnderneming(0);
+    EXPECT_EQ(a.Bestandsstatus, BestandNietGevonden);
+    EXPECT_TRUE(a.Ontbreekt);
+    EXPECT_EQ(a.size(), 0);
+    ASSERT_EQ(o.meldingen.size(), 1u);
+    EXPECT_EQ(o.meldingen[0], AnsiString("Fout bij lezen van stream\r\n") + recordhulp::TeGroot + "\r\n" + o.pad("A.a21w"));
+    EXPECT_EQ(Ondernemingen.Huidig, 1);
+
+    // Saved again: the file stays as it was and the enterprise keeps its place in the return.
+    ASSERT_TRUE(SlaAangifteOp(o.aangifte()));
+    EXPECT_EQ(Bytes(o.pad("A.a21w")), groot);
+    Herlees(o);
+    ASSERT_EQ(Ondernemingen.Count(), 2);
+    EXPECT_EQ(Ondernemingen.GetOnderneming(0).Ondernemingsrecord.Bestandsnaam(), "A.a21w");
 }
 
 TEST(Ondernemingen, OlderLayoutsAreConverted) {

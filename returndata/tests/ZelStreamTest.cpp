@@ -6,6 +6,7 @@
 
 #include "TestAangifte.h"
 #include "foundation/Hooks.h"
+#include "foundation/Meldingen.h"
 #include "platform/rt/Files.h"
 #include "platform/rt/Bytes.h"
 #include "returndata/RecordHulp.h"
@@ -249,6 +250,130 @@ TEST_F(ZelStreamTest, BadFilesGiveTheMessageAndLeaveTheTablesCleared) {
     }
 }
 
+// A record of this form: its header and payload.
+std::vector<uint8_t> Rec(int32_t tag, int32_t grootte, std::vector<uint8_t> inhoud) {
+    std::vector<uint8_t> r(8);
+    rt::bytes::putI32(r.data(), tag);
+    rt::bytes::putI32(r.data() + 4, grootte);
+    r.insert(r.end(), inhoud.begin(), inhoud.end());
+    return r;
+}
+
+// The written file with record `nummer` (counted from 0) replaced by these bytes.
+std::vector<uint8_t> Vervang(const std::vector<uint8_t>& goed, std::size_t nummer, const std::vector<uint8_t>& record) {
+    const auto lijst = Loop(goed);
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < nummer; ++i) pos += 8 + lijst[i].grootte;
+    std::vector<uint8_t> d(goed.begin(), goed.begin() + pos);
+    d.insert(d.end(), record.begin(), record.end());
+    d.insert(d.end(), goed.begin() + pos + 8 + lijst[nummer].grootte, goed.end());
+    return d;
+}
+
+TEST_F(ZelStreamTest, DamagedRecordsAreRefusedNeverReadAsSomethingElse) {
+    VulAangifte(40);
+    const auto goed = SchrijfVolledig();
+    BeginLeeg();
+    const Momentopname leeg = Neem();
+    const auto lijst = Loop(goed);
+    const std::size_t laatste = lijst.size() - 1;  // the partner's sending-report path
+    std::size_t eersteKaart = 0;
+    while (lijst[eersteKaart].tag != 1043) ++eersteKaart;
+    std::size_t kaartOffset = 0;
+    for (std::size_t i = 0; i < eersteKaart; ++i) kaartOffset += 8 + lijst[i].grootte;
+    const char* grootte = "Grootte opgeslagen record wijkt af van grootte in te lezen record";
+
+    struct Geval {
+        const char* naam;
+        std::vector<uint8_t> data;
+        const char* melding;
+    };
+    std::vector<Geval> gevallen;
+    // Records 0-705 are texts, 706 and 707 the value and totals tables, 708-716 the integers.
+    gevallen.push_back({"integer of size 0", Vervang(goed, 708, Rec(3, 0, {})), grootte});
+    gevallen.push_back({"integer of size 8", Vervang(goed, 708, Rec(3, 8, {77, 0, 0, 0, 0, 0, 0, 0})), grootte});
+    gevallen.push_back({"integer of size 2", Vervang(goed, 710, Rec(3, 2, {1, 0})), grootte});
+    {
+        // Header string 4, the partner count "2": its size made -5, its bytes left where they were.
+        auto d = goed;
+        std::size_t pos = 0;
+        for (std::size_t i = 0; i < 3; ++i) pos += 8 + lijst[i].grootte;
+        ASSERT_EQ(d[pos + 8], '2');
+        rt::bytes::putI32(&d[pos + 4], -5);
+        gevallen.push_back({"text of size -5", d, grootte});
+    }
+    gevallen.push_back({"text of size 0", Vervang(goed, 10, Rec(1, 0, {})), grootte});
+    {
+        std::vector<uint8_t> pad(262, 'p');
+        pad.back() = 0;
+        gevallen.push_back({"text longer than any path", Vervang(goed, laatste, Rec(1, 262, pad)), grootte});
+    }
+    {
+        auto d = goed;
+        d.insert(d.end(), 7, 0);
+        gevallen.push_back({"seven zero bytes after the last record", d, recordhulp::EindeInRecord});
+    }
+    {
+        auto d = goed;
+        d.insert(d.end(), {1, 0, 0});
+        gevallen.push_back({"three bytes after the last record", d, recordhulp::EindeInRecord});
+    }
+    gevallen.push_back({"cut inside the header of a card",
+                        std::vector<uint8_t>(goed.begin(), goed.begin() + kaartOffset + 4), recordhulp::EindeInRecord});
+    gevallen.push_back({"cut inside the header of the last text",
+                        std::vector<uint8_t>(goed.begin(), goed.end() - (lijst.back().grootte + 4)), recordhulp::EindeInRecord});
+    {
+        auto d = goed;
+        d.resize(recordhulp::MaxBestandsgrootte + 1, 0);
+        gevallen.push_back({"larger than 16 MB", d, recordhulp::TeGroot});
+    }
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        BeginLeeg();
+        VulAangifte(5);  // what a failed read must not leave behind
+        TZelStream s;
+        EXPECT_FALSE(Lees(g.data, s));
+        EXPECT_EQ(s.Foutmelding(), AnsiString("Fout bij lezen van stream\r\n") + g.melding);
+        EXPECT_EQ(PartnerAanwezig, 0);
+        EXPECT_EQ(Neem(), leeg);
+    }
+
+    // At their limits they are taken: a text field of 50 characters (cut to 40) and a path of 260.
+    std::vector<uint8_t> pad(261, 'p');
+    pad.back() = 0;
+    std::vector<uint8_t> veld(51, 'v');
+    veld.back() = 0;
+    const auto rand = Vervang(Vervang(goed, laatste, Rec(1, 261, pad)), 56, Rec(1, 51, veld));
+    TZelStream s;
+    ASSERT_TRUE(Lees(rand, s)) << s.Foutmelding();
+    EXPECT_EQ(Verzendverslag[1], AnsiString(260, 'p'));
+    EXPECT_EQ(PersoonsTekst(0, 10001), AnsiString(40, 'v'));
+    EXPECT_EQ(PartnerAanwezig, 2);
+}
+
+TEST_F(ZelStreamTest, AReturnFileLargerThan16MBIsRefusedBeforeItIsRead) {
+    const auto map = std::filesystem::temp_directory_path() / ("zelgroot-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(map);
+    const std::string bestand = (map / "Klant.A21a").string();
+    VulAangifte(3);
+    auto data = SchrijfVolledig();
+    data.resize(recordhulp::MaxBestandsgrootte + 1, 0);
+    ASSERT_TRUE(rt::files::atomicSave(bestand, std::string_view(reinterpret_cast<const char*>(data.data()), data.size())));
+    VulAangifte(5);
+    TZelStream s;
+    EXPECT_FALSE(LeesBestand(s, bestand));
+    EXPECT_EQ(s.Foutmelding(), AnsiString("Fout bij lezen van stream\r\n") + recordhulp::TeGroot);
+    EXPECT_EQ(s.size(), 0);  // nothing of it was loaded
+    EXPECT_EQ(PartnerAanwezig, 0);
+    EXPECT_EQ(KaartVulteller, 1);
+    // One byte less is read (and then refused for what it holds, not for its size).
+    data.resize(recordhulp::MaxBestandsgrootte);
+    ASSERT_TRUE(rt::files::atomicSave(bestand, std::string_view(reinterpret_cast<const char*>(data.data()), data.size())));
+    EXPECT_FALSE(LeesBestand(s, bestand));
+    EXPECT_EQ(s.Foutmelding(), AnsiString("Fout bij lezen van stream\r\n") + recordhulp::NaLaatsteRecord);
+    std::filesystem::remove_all(map);
+}
+
 TEST_F(ZelStreamTest, OptionalBlocksMayBeMissingAndOldBlocksAreStillTaken) {
     VulAangifte(2);
     const auto goed = SchrijfVolledig();
@@ -425,6 +550,28 @@ TEST(ZelStreamVersie, TheProgramVersionGoesIntoThePersonBlocks) {
         EXPECT_EQ(PersoonsItem(1, 6215), 17);
     }
     VerwijderHoofdvenster();
+    BeginLeeg();
+}
+
+TEST(ZelStreamBestand, ASaveThatIsNotDurableIsReportedAsFailed) {
+    BeginLeeg();
+    const auto map = std::filesystem::temp_directory_path() / ("zelsync-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(map);
+    const std::string bestand = (map / "Klant.A21a").string();
+    std::vector<AnsiString> meldingen;
+    ZetMeldingPresenter([&](const AnsiString& tekst, TMsgDlgType, TMsgDlgButtons, Int32) {
+        meldingen.push_back(tekst);
+        return mrOk;
+    });
+    VulAangifte(2);
+    rt::files::setFolderSyncFaultForTesting(EIO);
+    EXPECT_FALSE(SlaAangifteOp(bestand));
+    rt::files::setFolderSyncFaultForTesting(0);
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0], "Fout bij het opslaan van " + bestand);
+    EXPECT_TRUE(SlaAangifteOp(bestand));
+    ZetMeldingPresenter(nullptr);
+    std::filesystem::remove_all(map);
     BeginLeeg();
 }
 

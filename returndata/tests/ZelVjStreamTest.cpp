@@ -146,6 +146,47 @@ TEST_F(ZelVjStreamTest, BadFilesGiveTheMessageAndLeaveTheDataCleared) {
     }
 }
 
+TEST_F(ZelVjStreamTest, DamagedRecordsAreRefusedWithTheirOwnMessage) {
+    VulVolgendJaar();
+    const auto goed = Schrijf();
+    // The first note text follows the five blocks of the next-year data.
+    std::size_t notitie = 0;
+    for (int i = 0; i < 5; ++i) notitie += 8 + static_cast<std::size_t>(rt::bytes::getI32(&goed[notitie + 4]));
+    ASSERT_EQ(rt::bytes::getI32(&goed[notitie]), 1);
+    Leeg();
+    const Momentopname leeg = Neem();
+    struct Geval {
+        const char* naam;
+        std::vector<uint8_t> data;
+        const char* melding;
+    };
+    std::vector<Geval> gevallen;
+    {
+        auto d = goed;
+        d.insert(d.end(), {0x11, 0x04});
+        gevallen.push_back({"two bytes after the last record", d, recordhulp::EindeInRecord});
+    }
+    {
+        // A note text of size 0 before the others: passed over today as if it were an empty text.
+        auto d = goed;
+        const std::vector<uint8_t> leegRecord = {1, 0, 0, 0, 0, 0, 0, 0};
+        d.insert(d.begin() + static_cast<long>(notitie), leegRecord.begin(), leegRecord.end());
+        gevallen.push_back({"a note text of size 0", d, "Grootte opgeslagen record wijkt af van grootte in te lezen record"});
+    }
+    for (bool standaard : {false, true}) {
+        // Through the main window's notes and through the default readers that pass over them.
+        RegistreerNotitieHooks(standaard ? nullptr : &notities);
+        for (const Geval& g : gevallen) {
+            SCOPED_TRACE(std::string(g.naam) + (standaard ? " (default readers)" : ""));
+            VulVolgendJaar();
+            TZelVjStream s;
+            EXPECT_FALSE(Lees(g.data, s));
+            EXPECT_EQ(s.Foutmelding(), AnsiString("Fout bij lezen van stream\r\n") + g.melding);
+            EXPECT_EQ(Neem(), leeg);
+        }
+    }
+}
+
 TEST_F(ZelVjStreamTest, TheFileIsSavedWholeAndFoundUnderAnyCase) {
     const auto map = std::filesystem::temp_directory_path() / ("zelvj-" + std::to_string(::getpid()));
     std::filesystem::create_directories(map);

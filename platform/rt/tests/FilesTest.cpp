@@ -1,9 +1,13 @@
 #include "platform/rt/Files.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <filesystem>
 
 #include "TestFolder.h"
@@ -185,6 +189,81 @@ TEST(Files, AtomicSaveInterruptedBeforeTheRenameLeavesTheOldFileWhole) {
     EXPECT_EQ(findEntries(t.path(), "*").size(), 1u);
 }
 
+TEST(Files, AFailedFolderFlushAfterTheRenameFailsTheSave) {
+    TempFolder t;
+    const std::string f = t.write("data.a21", "old contents");
+    setFolderSyncFaultForTesting(EIO);
+    EXPECT_FALSE(atomicSave(f, "new contents"));
+    EXPECT_EQ(lastError(), winerr::kGenFailure);
+    // Renamed, but not known to be on disk: reported as failed, no temporary file left behind.
+    EXPECT_EQ(slurp(f), "new contents");
+    EXPECT_EQ(findEntries(t.path(), "*").size(), 1u);
+    // A file system that cannot flush a folder at all says EINVAL: the save stands.
+    setFolderSyncFaultForTesting(EINVAL);
+    EXPECT_TRUE(atomicSave(f, "newer contents"));
+    setFolderSyncFaultForTesting(0);
+    EXPECT_EQ(slurp(f), "newer contents");
+}
+
+TEST(Files, StaleTemporaryFilesGoAtTheNextSaveButNeverOnesStillInUse) {
+    TempFolder t;
+    const long long uurGeleden = static_cast<long long>(::time(nullptr)) - 2 * 60 * 60;
+    auto oud = [&](const std::string& naam) {
+        const std::string p = t.write(naam, "half");
+        setFileAgeSeconds(p, uurGeleden);
+        return p;
+    };
+    const std::string f = t.write("data.a21", "old");
+    const std::string achtergelaten = oud(".data.a21.0123abcd.tmp");
+    const std::string vers = t.write(".data.a21.89abcdef.tmp", "being written");  // changed just now
+    const std::string vergrendeld = oud(".data.a21.00000001.tmp");
+    const std::string ander = oud(".other.a21.0123abcd.tmp");
+    const std::string geenTemp = oud(".data.a21.0123ABCD.tmp");  // not a name a save gives
+    fs::create_directory(t / ".data.a21.fedcba98.tmp");
+    // Another process writing it holds it locked (a second open file description stands in for it).
+    FileHandle schrijver(::open(vergrendeld.c_str(), O_WRONLY | O_CLOEXEC));
+    ASSERT_TRUE(schrijver.isOpen());
+    ASSERT_EQ(::flock(schrijver.fd(), LOCK_EX | LOCK_NB), 0);
+
+    EXPECT_TRUE(atomicSave(f, "new"));
+    EXPECT_FALSE(fs::exists(achtergelaten));
+    for (const std::string& blijft : {vers, vergrendeld, ander, geenTemp}) EXPECT_TRUE(fs::exists(blijft)) << blijft;
+    EXPECT_TRUE(fs::is_directory(t / ".data.a21.fedcba98.tmp"));
+    EXPECT_EQ(slurp(f), "new");
+
+    // At start-up every file's leftovers go, still only those not in use.
+    EXPECT_EQ(removeStaleTempFiles(t.path()), 1);
+    EXPECT_FALSE(fs::exists(ander));
+    EXPECT_TRUE(fs::exists(vergrendeld));
+    EXPECT_TRUE(fs::exists(vers));
+    schrijver.close();
+    EXPECT_EQ(removeStaleTempFiles(t.path(), "data.a21"), 1);
+    EXPECT_FALSE(fs::exists(vergrendeld));
+    EXPECT_TRUE(fs::exists(vers));
+    EXPECT_TRUE(fs::exists(geenTemp));
+}
+
+TEST(Files, APreparedFileChangesNothingUntilItIsCommitted) {
+    TempFolder t;
+    const std::string f = t.write("data.a21", "old");
+    AtomicFile a(f);
+    a.write("new");
+    EXPECT_TRUE(a.prepare());
+    EXPECT_FALSE(a.write("more"));
+    EXPECT_EQ(slurp(f), "old");
+    EXPECT_EQ(findEntries(t.path(), "*").size(), 2u);  // the prepared temporary file beside it
+    EXPECT_TRUE(a.commit());
+    EXPECT_EQ(slurp(f), "new");
+    EXPECT_EQ(findEntries(t.path(), "*").size(), 1u);
+    {
+        AtomicFile b(f);
+        b.write("discarded");
+        EXPECT_TRUE(b.prepare());
+    }
+    EXPECT_EQ(slurp(f), "new");
+    EXPECT_EQ(findEntries(t.path(), "*").size(), 1u);
+}
+
 TEST(Files, AtomicFileCommitsOrDiscards) {
     TempFolder t;
     const std::string f = t.write("data.a21", "old");
@@ -329,4 +408,37 @@ TEST(Files, SizesAndTimes) {
     EXPECT_FALSE(fileExists(t.path()));
     EXPECT_EQ(readFile(f), "12345678");
     EXPECT_FALSE(readFile(t / "nope").has_value());
+}
+
+TEST(Files, ReadingWithALimitRefusesALargerFileWithoutReadingIt) {
+    TempFolder t;
+    const std::string f = t.write("f", "12345678");
+    EXPECT_EQ(readFile(f, 8), "12345678");
+    EXPECT_EQ(readFileBytes(f, 8), (std::vector<uint8_t>{'1', '2', '3', '4', '5', '6', '7', '8'}));
+    EXPECT_FALSE(readFile(f, 7).has_value());
+    EXPECT_EQ(lastError(), winerr::kFileTooLarge);
+    EXPECT_FALSE(readFileBytes(f, 0).has_value());
+    EXPECT_EQ(lastError(), winerr::kFileTooLarge);
+    EXPECT_EQ(readFileBytes(t.write("leeg", ""), 0), std::vector<uint8_t>{});
+    EXPECT_FALSE(readFileBytes(t / "nope", 8).has_value());
+    EXPECT_EQ(lastError(), winerr::kFileNotFound);
+    // A file whose size the system cannot tell beforehand is still limited while it is read.
+    EXPECT_FALSE(readFileBytes("/proc/self/status", 4).has_value());
+    EXPECT_EQ(lastError(), winerr::kFileTooLarge);
+    const auto status = readFileBytes("/proc/self/status");
+    ASSERT_TRUE(status.has_value());
+    EXPECT_GT(status->size(), 4u);
+}
+
+TEST(Files, OnlyARegularFileIsRead) {
+    TempFolder t;
+    // A pipe without a writer would block the open, a device would never end.
+    ASSERT_EQ(::mkfifo((t / "pijp").c_str(), 0600), 0);
+    EXPECT_TRUE(fileExists(t / "pijp"));
+    EXPECT_FALSE(readFile(t / "pijp").has_value());
+    EXPECT_EQ(lastError(), winerr::kAccessDenied);
+    EXPECT_FALSE(readFileBytes("/dev/zero").has_value());
+    EXPECT_EQ(lastError(), winerr::kAccessDenied);
+    EXPECT_FALSE(readFile(t.path()).has_value());
+    EXPECT_EQ(lastError(), winerr::kAccessDenied);
 }

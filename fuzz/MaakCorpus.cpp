@@ -1,0 +1,221 @@
+// Writes the seed corpora of the fuzz targets with the program's own writers: returns, next-year files,
+// annual-accounts files, the office file, a settings file and cards, each as the program saves it, plus
+// a few altered forms that a reader must also take (optional blocks left out, the blocks of older files).
+// Usage: vit_fuzz_corpus <folder>; the seeds go to <folder>/<target>/.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "FuzzHulp.h"
+#include "platform/rt/Bytes.h"
+#include "platform/rt/IniFile.h"
+#include "returndata/Kantoor.h"
+#include "returndata/KaartRecords.h"
+#include "returndata/Middeling.h"
+#include "returndata/VolgendJaarData.h"
+#include "returndata/ZelVjStream.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string uitvoer;
+
+void Schrijf(const std::string& doel, const std::string& naam, const std::vector<uint8_t>& bytes) {
+    fs::create_directories(uitvoer + "/" + doel);
+    std::ofstream out(uitvoer + "/" + doel + "/" + naam, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) std::abort();
+}
+
+struct Record {
+    int32_t tag;
+    std::vector<uint8_t> bytes;  // header and payload
+};
+
+std::vector<Record> Records(const std::vector<uint8_t>& data) {
+    std::vector<Record> r;
+    for (std::size_t pos = 0; pos + 8 <= data.size();) {
+        const int32_t tag = rt::bytes::getI32(&data[pos]);
+        const std::size_t lengte = 8 + static_cast<std::size_t>(rt::bytes::getI32(&data[pos + 4]));
+        r.push_back({tag, std::vector<uint8_t>(data.begin() + static_cast<long>(pos), data.begin() + static_cast<long>(pos + lengte))});
+        pos += lengte;
+    }
+    return r;
+}
+
+std::vector<uint8_t> Samen(const std::vector<Record>& records) {
+    std::vector<uint8_t> d;
+    for (const Record& r : records) d.insert(d.end(), r.bytes.begin(), r.bytes.end());
+    return d;
+}
+
+Record Blok(int32_t tag, std::size_t grootte, uint8_t vul) {
+    Record r{tag, std::vector<uint8_t>(8 + grootte, vul)};
+    rt::bytes::putI32(r.bytes.data(), tag);
+    rt::bytes::putI32(r.bytes.data() + 4, static_cast<int32_t>(grootte));
+    return r;
+}
+
+// The file without the records of these tags (optional blocks: the reader takes the file without them).
+std::vector<uint8_t> Zonder(const std::vector<uint8_t>& data, std::initializer_list<int32_t> tags) {
+    std::vector<Record> r = Records(data);
+    r.erase(std::remove_if(r.begin(), r.end(), [&](const Record& x) { return std::find(tags.begin(), tags.end(), x.tag) != tags.end(); }),
+            r.end());
+    return Samen(r);
+}
+
+std::vector<uint8_t> Aangifte() {
+    TZelStream s;
+    if (!s.SchrijfStream()) std::abort();
+    return s.bytes();
+}
+
+void Aangiften() {
+    RegistreerOndernemingenHooks(nullptr);
+    NieuweAangifte();
+    LeegKaartenbak();
+    Schrijf("fuzz_zelstream", "leeg.A21a", Aangifte());
+    fuzzhulp::VulAangifte(12);
+    const std::vector<uint8_t> gevuld = Aangifte();
+    const std::vector<uint8_t> klein = Zonder(gevuld, {1034, 1032});
+    Schrijf("fuzz_zelstream", "gevuld-klein.A21a", klein);
+    Schrijf("fuzz_vitiostream", "gevuld-klein.A21a", klein);
+    // The blocks that older files still hold, at their old places: 1036 after 1035, 1044 after 1042.
+    std::vector<Record> oud;
+    for (const Record& r : Records(klein)) {
+        oud.push_back(r);
+        if (r.tag == 1035) oud.push_back(Blok(1036, 480, 1));
+        if (r.tag == 1042) oud.push_back(Blok(1044, 1800, 2));
+    }
+    Schrijf("fuzz_zelstream", "oude-blokken.A21a", Samen(oud));
+}
+
+void AangiftenMetOndernemingen(const std::string& werk) {
+    const std::vector<uint8_t> twee = fuzzhulp::SchrijfAangifteMetOndernemingen(werk, 6);
+    const std::vector<uint8_t> klein = Zonder(twee, {1034, 1032});
+    for (const char* doel : {"fuzz_zelstream_ondernemingen", "fuzz_zelstream_vorig", "fuzz_herberekening"})
+        Schrijf(doel, "twee-ondernemingen.A21a", klein);
+    Schrijf("fuzz_herberekening", "veertig-kaarten.A21a", Zonder(fuzzhulp::SchrijfAangifteMetOndernemingen(werk, 40), {1034, 1032}));
+    for (const char* naam : {"Klant.a21w", "Winkel.a21w"}) {
+        const auto wb = rt::files::readFileBytes(werk + "/" + naam);
+        if (!wb) std::abort();
+        for (const char* doel : {"fuzz_wbstream", "fuzz_jaarstukberekening"}) Schrijf(doel, naam, *wb);
+    }
+    // The same annual accounts in the older layouts, as the target builds them: the choice byte, the old
+    // text block, the old posts, old cards, then the file from its first card on.
+    const auto wb = rt::files::readFileBytes(werk + "/Klant.a21w");
+    std::vector<uint8_t> teksten(1640, 0), posten(2400, 0);
+    for (int t = 0; t < AantalOudeJaarstukteksten; ++t)
+        rt::bytes::putShortString(teksten.data() + t * (JaarstuktekstLengte + 1), JaarstuktekstLengte,
+                                  "Oude tekst " + std::to_string(t));
+    for (std::size_t i = 0; i < posten.size(); i += 4) rt::bytes::putI32(posten.data() + i, static_cast<int32_t>(i) - 1000);
+    std::vector<uint8_t> rest;
+    bool kaarten = false;
+    for (const Record& r : Records(*wb)) {
+        kaarten = kaarten || r.tag == 1042;
+        if (kaarten) rest.insert(rest.end(), r.bytes.begin(), r.bytes.end());
+    }
+    for (int aantal : {0, 2}) {
+        std::vector<uint8_t> seed = {static_cast<uint8_t>(1 | 2 | (aantal << 2))};
+        seed.insert(seed.end(), teksten.begin(), teksten.end());
+        seed.insert(seed.end(), posten.begin(), posten.end());
+        for (int k = 0; k < aantal; ++k) {
+            std::vector<uint8_t> kaart(166, 0);
+            rt::bytes::putShortString(kaart.data(), 7, k == 0 ? "1301.00" : "1306.00");
+            rt::bytes::putShortString(kaart.data() + 10, 1, "E");
+            rt::bytes::putI32(kaart.data() + 12, 1230 + k);
+            seed.insert(seed.end(), kaart.begin(), kaart.end());
+        }
+        seed.insert(seed.end(), rest.begin(), rest.end());
+        Schrijf("fuzz_wbstream_oud", "oude-kaarten-" + std::to_string(aantal), seed);
+    }
+    Ondernemingen.WisAlles();
+    RegistreerOndernemingenHooks(nullptr);
+}
+
+void VolgendJaar() {
+    WisMiddelingsjaren();
+    WisVolgendJaarBlokken();
+    for (int p = 0; p < 2; ++p) {
+        for (int i = 0; i < 200; i += 7) IndPersoon[p][i] = 100 * i + p;
+        IndCodes[p][0] = "j";
+        IndNotities[p][0] = "Notitie " + std::to_string(p);
+        MiddelingsElement(2017, p, 1) = 30000 + p;
+        MiddelingsElement(2017, p, 29) = 1;
+    }
+    IndDatums[0] = "01021960";
+    TZelVjStream s;
+    if (!s.SchrijfStream()) std::abort();
+    Schrijf("fuzz_zelvjstream", "volgend-jaar.a21v", s.bytes());
+}
+
+void Kantoor(const std::string& werk) {
+    OpslaggebiedKantoor = werk;
+    Kantoorgegevens = {};
+    Kantoorgegevens.KantoorNaam1 = "Administratiekantoor De Vries";
+    Kantoorgegevens.Straat = "Lange Voorhout";
+    Kantoorgegevens.HuisNr = "9";
+    Kantoorgegevens.PostCode = "2514 EA";
+    Kantoorgegevens.Plaats = "Den Haag";
+    Kantoorgegevens.VerzendAchternaam = "Vries";
+    Kantoorgegevens.KantoorcodeParticulieren = 123;
+    Kantoorgegevens.KantoorcodeOndernemingen = 456;
+    Kantoorgegevens.NotarisProtocolnummer = "N-1";
+    SchrijfKantoor();
+    const auto k = rt::files::readFileBytes(werk + "/" + KantoorBestand);
+    if (!k) std::abort();
+    Schrijf("fuzz_kantoor", "Kant2021", *k);
+}
+
+void Instellingen(const std::string& werk) {
+    const std::string pad = werk + "/instellingen.ini";
+    {
+        rt::IniFile ini(pad);
+        ini.writeString("Algemeen", "Huidige_Bestand", "/data/aangiften/Klant.A21a");
+        ini.writeString("Algemeen", "Correct_afgesloten", "1");
+        ini.writeString("Opslaggebieden", "Aantal", "2");
+        ini.writeString("Opslaggebieden", "Map1", "/data/aangiften");
+    }
+    const auto i = rt::files::readFileBytes(pad);
+    if (!i) std::abort();
+    Schrijf("fuzz_inifile", "instellingen.ini", *i);
+}
+
+void Kaarten() {
+    for (char soort : {'A', 'B', 'K', '3'}) {
+        TKaart k;
+        k.KaartCode = "0110.00";
+        k.Persoonsletter = "A";
+        for (int i = 0; i <= 18; ++i) k.Bedrag[static_cast<std::size_t>(i)] = (i + 1) * 250;
+        k.Omschrijving = "Loon";
+        std::vector<uint8_t> seed(1 + KaartGrootte, 0);
+        seed[0] = static_cast<uint8_t>(soort);
+        SchrijfKaart(k, seed.data() + 1);
+        Schrijf("fuzz_rekenkaart", std::string("kaart-") + soort, seed);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "gebruik: %s <map>\n", argv[0]);
+        return 2;
+    }
+    uitvoer = argv[1];
+    const std::string werk = fuzzhulp::GeheugenMap("corpus");
+    MaakKaartenbak();
+    Aangiften();
+    AangiftenMetOndernemingen(werk);
+    VolgendJaar();
+    Kantoor(werk);
+    Instellingen(werk);
+    Kaarten();
+    return 0;
+}

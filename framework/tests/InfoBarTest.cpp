@@ -6,6 +6,9 @@
 #include <QToolButton>
 #include <QWheelEvent>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "framework/VitActionToolBar.h"
 #include "framework/VitComps.h"
@@ -155,7 +158,8 @@ struct Station : Balk {
     std::string map;
     void SetUp() override {
         Balk::SetUp();
-        map = (std::filesystem::temp_directory_path() / "vitdrivecombo").string();
+        // One folder per test process: ctest runs the tests of this fixture side by side.
+        map = (std::filesystem::temp_directory_path() / ("vitdrivecombo-" + std::to_string(::getpid()))).string();
         std::filesystem::create_directories(map);
     }
     void TearDown() override {

@@ -1,6 +1,7 @@
 # One library per folder: every .cpp directly in the folder (tests/ excluded).
+# QT: the library is a Qt library and compiles with the Qt precompiled header.
 function(vit_library name)
-  cmake_parse_arguments(A "" "" "DEPS;PUBLIC_DEPS" ${ARGN})
+  cmake_parse_arguments(A "QT" "" "DEPS;PUBLIC_DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     set(srcs ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
@@ -8,6 +9,32 @@ function(vit_library name)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_PUBLIC_DEPS} PRIVATE ${A_DEPS})
+  if(A_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    vit_pch(${name} QT)
+  endif()
+endfunction()
+
+# Precompiled headers: the Qt widget headers cost about a second in every file that includes them, which
+# on two CI cores is most of the build. Only the standard library, Qt and GoogleTest go in: our own headers
+# change too often to be worth it.
+function(vit_pch name)
+  cmake_parse_arguments(A "QT;TEST" "" "" ${ARGN})
+  if(NOT VIT_PCH)
+    return()
+  endif()
+  set(headers <algorithm> <cstdint> <functional> <map> <memory> <string> <vector>)
+  if(A_QT)
+    list(APPEND headers <QApplication> <QWidget> <QPainter> <QTimer> <QPointer> <QLabel> <QLineEdit>
+         <QPushButton> <QFontMetrics> <QImage> <QEvent> <QKeyEvent> <QMouseEvent>)
+  endif()
+  if(A_TEST)
+    list(APPEND headers <gtest/gtest.h>)
+    if(A_QT)
+      list(APPEND headers <QTest>)
+    endif()
+  endif()
+  target_precompile_headers(${name} PRIVATE ${headers})
 endfunction()
 
 # One test binary per folder: every .cpp in the folder's tests/.
@@ -30,6 +57,9 @@ function(vit_tests name)
   set(env "VIT_TESTING=1")
   if(A_GUI)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    vit_pch(${name} QT TEST)
+  else()
+    vit_pch(${name} TEST)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "${env}")

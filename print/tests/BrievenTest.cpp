@@ -321,6 +321,10 @@ TEST_F(RtfDocumentenTest, TheChosenPartsBecomeDocumentsAndAFailingPartCostsOnlyI
     Sjabloon("brieven/Aanbiedingsbrief4.rtf", "{\\rtf1 Partner [naam]}");
     WinRtf().NieuwDocument("oud");
     WinRtf().SetNaarBestand(true);
+    // Files under the fixed temporary name in the shared texts area, one a link elsewhere.
+    std::ofstream(map / "teksten" / "~0001.rtf") << "van een ander";
+    std::ofstream(map / "elders.rtf") << "elders";
+    fs::create_symlink(map / "elders.rtf", map / "teksten" / "~0002.rtf");
     // Filer: 4, 9, 12; partner: 2, 4, 12.
     BouwRtfDocumenten({(1u << 4) | (1u << 9) | (1u << 12), (1u << 2) | (1u << 4) | (1u << 12)});
     EXPECT_EQ(Titels(), (std::vector<AnsiString>{"Jansen 2020 Aangifte", "Jansen 2020 Aanbiedingsbrief",
@@ -341,7 +345,9 @@ TEST_F(RtfDocumentenTest, TheChosenPartsBecomeDocumentsAndAFailingPartCostsOnlyI
     EXPECT_EQ(MapVanPad(tijdensBouw), MetBackslash(Dir_Teksten));
     EXPECT_TRUE(TijdelijkBrief.empty());
     EXPECT_FALSE(EditorModus);
-    EXPECT_TRUE(fs::is_empty(map / "teksten"));
+    EXPECT_EQ(Namen(map / "teksten"), (std::vector<std::string>{"~0001.rtf", "~0002.rtf"}));
+    EXPECT_EQ(Lees(map / "teksten" / "~0001.rtf"), "van een ander");
+    EXPECT_EQ(Lees(map / "elders.rtf"), "elders");
     EXPECT_TRUE(rtf.NaarBestand());
     EXPECT_EQ(e->Uitvoersoort, usRtf);
 }

@@ -192,7 +192,8 @@ int BriefFoutcode(int Errno, bool Uitvoer) {
     case EISDIR: code = 5; break;
     case EIO: code = 100; break;
     case ENOSPC:
-    case EDQUOT: code = 101; break;
+    case EDQUOT:
+    case EFBIG: code = 101; break;
     default: code = rt::winErrorFromErrno(Errno); break;
     }
     return Uitvoer ? 1000 + code : code;

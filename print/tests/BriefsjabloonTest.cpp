@@ -2,10 +2,12 @@
 // like a field, formatting inside fields, the switches, bytes of any value; the same merge through files
 // in blocks; and the result codes of files that cannot be read or written.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -168,6 +170,22 @@ TEST_F(BriefsjabloonBestand, AFullDiskLeavesNoHalfLetter) {
     EXPECT_TRUE(fs::exists("/dev/full"));
 }
 
+TEST_F(BriefsjabloonBestand, AWriteErrorHalfWayRemovesTheLetter) {
+    // A file size limit of 2 KB makes the third block's write fail (as a full disk does).
+    Schrijf("s.rtf", std::string(5000, 'x') + "[naam]");
+    rlimit vorige{};
+    ::getrlimit(RLIMIT_FSIZE, &vorige);
+    const auto vorigSignaal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit grens = vorige;
+    grens.rlim_cur = 2048;
+    ::setrlimit(RLIMIT_FSIZE, &grens);
+    const int code = Voeg("s.rtf", "b.rtf");
+    ::setrlimit(RLIMIT_FSIZE, &vorige);
+    std::signal(SIGXFSZ, vorigSignaal);
+    EXPECT_EQ(code, 1101);
+    EXPECT_FALSE(fs::exists(map / "b.rtf"));
+}
+
 TEST_F(BriefsjabloonBestand, AFolderWithoutWritePermissionRefusesTheLetter) {
     if (::geteuid() == 0) GTEST_SKIP() << "the permission bits do not stop root";
     Schrijf("s.rtf", "[naam]");
@@ -203,7 +221,7 @@ TEST(BriefFoutcode, SystemErrorsOnBothSides) {
         int sjabloon, brief;
     } gevallen[] = {
         {ENOENT, 2, 1003}, {ENOTDIR, 3, 1003}, {EACCES, 5, 1005}, {EPERM, 5, 1005}, {EROFS, 5, 1005},
-        {EISDIR, 5, 1005}, {EIO, 100, 1100}, {ENOSPC, 101, 1101}, {EDQUOT, 101, 1101}, {EEXIST, 80, 1080},
+        {EISDIR, 5, 1005}, {EIO, 100, 1100}, {ENOSPC, 101, 1101}, {EDQUOT, 101, 1101}, {EFBIG, 101, 1101}, {EEXIST, 80, 1080},
     };
     for (const Geval& g : gevallen) {
         EXPECT_EQ(BriefFoutcode(g.fout, false), g.sjabloon) << g.fout;

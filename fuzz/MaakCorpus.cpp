@@ -201,6 +201,18 @@ void Kaarten() {
     }
 }
 
+// Letter templates: a byte for the person and the values, then the template.
+void Brieven() {
+    const std::string sjablonen[] = {
+        std::string(1, '\0') + "{\\rtf1\\ansi Geachte [heer/mevr] [naam],\\par [adres]\\par [pc-{\\b plaats}]}",
+        std::string("\x07") + "[indien Zvw]{\\b [bedzvw]}[einde indien][[naam][" + std::string(25, 'x') + "][\\i\r\nE]",
+        std::string("\x0a") + "[onbekend][][  ][{\\b na}am][Indien teveelzvw]x[einde indien][naa",
+    };
+    int n = 0;
+    for (const std::string& s : sjablonen)
+        Schrijf("fuzz_briefsjabloon", "brief-" + std::to_string(n++), std::vector<uint8_t>(s.begin(), s.end()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -217,5 +229,6 @@ int main(int argc, char** argv) {
     Kantoor(werk);
     Instellingen(werk);
     Kaarten();
+    Brieven();
     return 0;
 }

@@ -52,3 +52,17 @@ AnsiString DocumentNaam(uint8_t Persoon, uint8_t Soort) {
 AnsiString UitvoerPad(uint8_t Persoon, uint8_t Soort) {
     return MetBackslash(Dir_Teksten) + DocumentNaam(Persoon, Soort) + UitvoerExtensie();
 }
+
+AnsiString BriefNaam(uint8_t Persoon, std::string_view Sjabloon) {
+    return BasisNaam(Persoon == 1, Kaal(JaarstukHooks().AangifteBestand()), Kaal(Sjabloon)) + UitvoerExtensie();
+}
+
+AnsiString AanbiedingsbriefSjabloon(int Nummer) {
+    AnsiString naam;
+    AanbiedingsbriefNaam(Nummer, naam);
+    return MetBackslash(Dir_Brieven) + naam;
+}
+
+AnsiString EigenTekstBestandsnaam() {
+    return MetBackslash(Dir_Teksten) + TrimSpaties(Kaal(JaarstukHooks().AangifteBestand()) + " Eigen tekst.rtf");
+}

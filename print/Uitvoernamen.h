@@ -9,9 +9,11 @@
 
 using rt::AnsiString;
 
-// The texts storage area, where RTF, PDF and text files of the printed parts go. It stands here as a
-// program-wide setting until the main form keeps it with its other storage areas.
+// The texts storage area, where RTF, PDF and text files of the printed parts go, and the letters storage
+// area, where the office keeps its letter templates. They stand here as program-wide settings until the
+// main form keeps them with its other storage areas; the print framework reads them only here.
 inline AnsiString Dir_Teksten;
+inline AnsiString Dir_Brieven;
 
 // ".txt", ".rtf" or ".pdf" for output modes 3, 4 and 5; empty otherwise.
 AnsiString UitvoerExtensie();
@@ -21,3 +23,11 @@ AnsiString BasisNaam(bool Partner, std::string_view Bron, std::string_view Onder
 AnsiString DocumentNaam(uint8_t Persoon, uint8_t Soort);
 // Dir_Teksten + DocumentNaam + UitvoerExtensie: the part's output file.
 AnsiString UitvoerPad(uint8_t Persoon, uint8_t Soort);
+// The merged letter's file name: the return's name, the tax year and the template's name (each without
+// folder and extension), " partner" for the partner, and UitvoerExtensie.
+AnsiString BriefNaam(uint8_t Persoon, std::string_view Sjabloon);
+// The template of the cover letter with the given number (0: none): Dir_Brieven + "Aanbiedingsbrief"
+// + the number + ".rtf".
+AnsiString AanbiedingsbriefSjabloon(int Nummer);
+// The return's own text document: Dir_Teksten + the return's name + " Eigen tekst.rtf".
+AnsiString EigenTekstBestandsnaam();

@@ -156,6 +156,11 @@ bool TWinRtf::VerwijderLegeDocumenten() {
     return !documenten_.empty();
 }
 
+void TWinRtf::VerwijderDocument(const TRTFDocInfo* Document) {
+    std::erase_if(documenten_, [Document](const std::unique_ptr<TRTFDocInfo>& d) { return d.get() == Document; });
+    if (document_ == Document) document_ = nullptr;
+}
+
 void TWinRtf::KopieerRegels(rt::StringList& Lijst) {
     if (naarBestand_) return;
     Lijst = HuidigDocument().Regels;

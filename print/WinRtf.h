@@ -52,6 +52,8 @@ public:
     std::unique_ptr<TRtfEditor> Editor;
     bool AlleenLezen = false;
     rt::StringList Regels;
+    // How the document is saved: the kinds of TWinRtf::OpenInTekstverwerker.
+    int Soort = 0;
 
     TRTFDocInfo() = default;
     TRTFDocInfo(const TRTFDocInfo&) = delete;
@@ -108,6 +110,8 @@ public:
     void WisDocumenten();
     // Frees every document without lines and title; true when documents remain.
     bool VerwijderLegeDocumenten();
+    // Frees that document when it is in the list.
+    void VerwijderDocument(const TRTFDocInfo* Document);
     // In document mode, the current document's lines replace the list's.
     void KopieerRegels(rt::StringList& Lijst);
     int AantalDocumenten() const { return static_cast<int>(documenten_.size()); }

@@ -63,6 +63,7 @@ inline void WisKaderToestand() {
     RKopIB.clear();
     RKopVB.clear();
     Dir_Teksten.clear();
+    Dir_Brieven.clear();
     WisPersoonsgegevens();
     for (auto& p : Persoonscodes) p.fill({});
     AlgemeneCodes.fill({});

@@ -337,7 +337,10 @@ bool TZelHoofdForm::ActiveerSubForm(const AnsiString& Naam, const AnsiString& Pa
          rt::sameText(Naam, SchermVolgendJaar)) &&
         !PersoonsgegevensCompleet)
         return false;
-    return TVitDbHoofdForm::ActiveerSubForm(Naam, PaginaNaam, Pagina);
+    const bool Gelukt = TVitDbHoofdForm::ActiveerSubForm(Naam, PaginaNaam, Pagina);
+    // The caption names the enterprise or the return after the screen shown.
+    if (Gelukt) VulCaption();
+    return Gelukt;
 }
 
 bool TZelHoofdForm::HeeftVorigeSubForm() { return BestandOpen() && TVitDbHoofdForm::HeeftVorigeSubForm(); }

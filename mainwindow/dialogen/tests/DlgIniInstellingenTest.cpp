@@ -106,17 +106,27 @@ TEST_F(IniInstellingen, TheOldWindowsFileIsListedAndCanBeBroughtUpToDate) {
 TEST_F(IniInstellingen, TheChangingControlsFollowTheEnableRule) {
     struct Geval {
         bool AdminAanwezig;
+        bool AdminAlleenLezen;
         const char* Authenticatie;  // "dbAuthentication" of "Algemeen"; nullptr for none
         bool Ingeschakeld;
     };
     const Geval Gevallen[] = {
-        {true, nullptr, true}, {true, "0", true},  {true, "2", true},
-        {true, "3", false},    {true, "4", false}, {false, nullptr, false},
+        {true, false, nullptr, true}, {true, false, "0", true},  {true, false, "2", true},
+        {true, false, "3", false},    {true, false, "4", false}, {false, false, nullptr, false},
+        {true, true, nullptr, false},
     };
     for (const Geval& G : Gevallen) {
-        SCOPED_TRACE(std::string(G.Authenticatie ? G.Authenticatie : "-") + (G.AdminAanwezig ? " admin" : ""));
-        if (G.AdminAanwezig) schrijf(admin(), "[Algemeen]\r\nTaal=NL\r\n");
-        else fs::remove_all(admin().parent_path());  // the pointer's write-back needs the folder
+        SCOPED_TRACE(std::string(G.Authenticatie ? G.Authenticatie : "-") + (G.AdminAanwezig ? " admin" : "") +
+                     (G.AdminAlleenLezen ? " read-only" : ""));
+        if (G.AdminAanwezig) {
+            if (fs::exists(admin())) fs::permissions(admin(), fs::perms::owner_write, fs::perm_options::add);
+            schrijf(admin(), "[Algemeen]\r\nTaal=NL\r\n");
+            if (G.AdminAlleenLezen)
+                fs::permissions(admin(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                                fs::perm_options::remove);
+        } else {
+            fs::remove_all(admin().parent_path());  // the pointer's write-back needs the folder
+        }
         const fs::path C = MaakCentraal("net");
         WijsNaar(C, G.Authenticatie ? std::string("dbAuthentication=") + G.Authenticatie + "\r\n" : "");
         TdlgIniInstellingen& D = Open();
@@ -139,6 +149,28 @@ TEST_F(IniInstellingen, TheChangingControlsFollowTheEnableRule) {
         }
         Dlg.reset();
     }
+}
+
+TEST_F(IniInstellingen, AReadOnlyPerUserFileIsMarked) {
+    schrijf(lokaal(), "[Algemeen]\r\nTaal=EN\r\n");
+    fs::permissions(lokaal(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    TdlgIniInstellingen& D = Open();
+    EXPECT_EQ(Tekst(D.lblLokaalIni), DisplayPath(pad(lokaal())));
+    ASSERT_TRUE(Zichtbaar(D.lblLokaalINIAlleenLezen));
+    EXPECT_EQ(Tekst(D.lblLokaalINIAlleenLezen), "Alleen lezen");
+    EXPECT_EQ(D.lblLokaalINIAlleenLezen->x(), D.lblLokaalIni->x() + D.lblLokaalIni->width() + 20);
+    fs::permissions(lokaal(), fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST_F(IniInstellingen, F1ShowsTheHelpTopic) {
+    std::vector<std::string> Onderwerpen;
+    vq::setHelpViewer([&](const vq::HelpRequest& H) { Onderwerpen.push_back(H.topic); });
+    TdlgIniInstellingen& D = Open();
+    D.activateWindow();
+    QTest::keyClick(D.bbCancel, Qt::Key_F1);
+    Klik(D.bbHelp);
+    EXPECT_EQ(Onderwerpen, (std::vector<std::string>{"Instellingenbestanden", "Instellingenbestanden"}));
 }
 
 TEST_F(IniInstellingen, ACentralFileRemovedSinceTheLastStartOffersANewOne) {
@@ -389,6 +421,16 @@ TEST_F(IniInstellingen, GarbageSettingsFilesOpenWithoutHarm) {
     TdlgIniInstellingen& D = Open();
     EXPECT_TRUE(D.CentraalBijOpenen.empty());
     EXPECT_TRUE(D.sbNieuw->isEnabled());
+}
+
+TEST_F(IniInstellingen, ACentralFileNameThatIsAFolderCountsAsMissing) {
+    fs::create_directories(root / "net" / "KorvalinNetwerk.ini");
+    WijsNaar(root / "net" / "KorvalinNetwerk.ini");
+    TdlgIniInstellingen& D = Open();
+    EXPECT_TRUE(D.CentraalBijOpenen.empty());
+    EXPECT_FALSE(D.Bestaat);
+    EXPECT_TRUE(Zichtbaar(D.sbNieuw));
+    EXPECT_FALSE(Zichtbaar(D.LIniCentraal));
 }
 
 }  // namespace

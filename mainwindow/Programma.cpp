@@ -8,6 +8,7 @@
 #include "foundation/ui/QtDiensten.h"
 #include "mainwindow/About.h"
 #include "mainwindow/ZelHoofdForm.h"
+#include "mainwindow/ZelHoofdFormActies.h"
 #include "platform/qt/Application.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/Ondernemingen.h"
@@ -20,6 +21,7 @@ void RegistreerDiensten() {
     RegistreerRekenstaat();
     RegistreerHerberekening();
     RegistreerOndernemingenHooks(&OndernemingenRecords());
+    RegistreerHoofdActies();
 }
 
 std::unique_ptr<TZelHoofdForm> StartHoofdvenster(const std::function<std::unique_ptr<TZelHoofdForm>()>& Maak) {

@@ -407,3 +407,42 @@ TEST_F(AangifteTest, SetHuidigePersoonChangesOnlyOnADifferentPerson) {
     H.SetHuidigePersoon(1);
     EXPECT_EQ(H.HuidigePersoon, 1);
 }
+
+TEST_F(AangifteTest, AReturnReadIsRecalculated) {
+    const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen");
+    Parameters({Naam + ".A21a"});
+    // A figure the calculation derives: the filer's full name is built from the surname.
+    TZelHoofdForm& H = StartZel();
+    ASSERT_EQ(HuidigBestand, Naam);
+    AnsiString Volledig;
+    VolledigeNaam(0, Volledig);
+    EXPECT_NE(Volledig.find("Jansen"), AnsiString::npos);
+    EXPECT_EQ(H.AanslagTotaalBijControle, H.AanslagTotaal());
+}
+
+TEST_F(AangifteTest, TheRubricTableRaisesTheContentsStatusesAndNeverLowersThem) {
+    std::vector<TRubriekStatus> Tabel;
+    ZelHoofdFormHooks().RubriekTabel = [&](const AnsiString& Scherm) {
+        return Scherm == "Aangifte" ? &Tabel : nullptr;
+    };
+    TZelHoofdForm& H = StartZel();
+    ASSERT_GE(H.TocList.Count(), 3);
+    Tabel = {{0, 5, 0}, {1, 0, 6}, {-1, 6, 6}, {2, 0, 0}};
+    PersoonsgegevensCompleet = true;
+    ASSERT_TRUE(H.ActiveerSubForm("Aangifte", "", 0));
+    H.TocList[0]->StatusAangever = 2;
+    H.TocList[1]->StatusPartner = 9;
+    H.TocList[2]->StatusAangever = 6;
+    H.ZetTocStatus();
+    EXPECT_EQ(H.TocList[0]->StatusAangever, 5);
+    EXPECT_EQ(H.TocList[1]->StatusPartner, 9);
+    EXPECT_EQ(H.TocList[2]->StatusAangever, 6);
+}
+
+TEST_F(AangifteTest, ShowingAScreenAsksForItsLastPageAndThereIsNoPreviousScreenWithoutAReturn) {
+    TZelHoofdForm& H = StartZel();
+    H.TerugNaarLaatstePagina = false;
+    H.ToonSubForm("Jaarstukken");
+    EXPECT_TRUE(H.TerugNaarLaatstePagina);
+    EXPECT_FALSE(H.HeeftVorigeSubForm());
+}

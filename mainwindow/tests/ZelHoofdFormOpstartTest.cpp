@@ -87,6 +87,12 @@ TEST_F(OpstartTest, NothingValidProposesTheHomeFolderAndCancelWritesNothing) {
     // The documents folder is a file: neither the settings folder nor a sub-folder can be made.
     schrijf(root / "geenmap", "x");
     zet("VIT_DIR_DOCUMENTS", root / "geenmap" / "docs");
+    const std::string EchtThuis = qEnvironmentVariable("HOME").toStdString();
+    zet("HOME", root / "thuis");
+    struct Terug {
+        std::string Thuis;
+        ~Terug() { ::setenv("HOME", Thuis.c_str(), 1); }
+    } Herstel{EchtThuis};
     std::vector<AnsiString> Voorstellen;
     BijModaal([&](QWidget* M) {
         auto* D = dynamic_cast<TDirDlg*>(M);

@@ -53,6 +53,25 @@ bool LeesBool(const AnsiString& Waarde, bool Standaard) {
     return W == "1" || W == "true" || W == "ja" || W == "yes";
 }
 
+// The desktop's colours, as the palette gives them.
+TSysteemKleuren SysteemKleuren() {
+    const QPalette P = QApplication::palette();
+    auto K = [&P](QPalette::ColorGroup G, QPalette::ColorRole R) { return vq::fromQColor(P.color(G, R)); };
+    TSysteemKleuren S;
+    S.BtnFace = K(QPalette::Active, QPalette::Button);
+    S.BtnHighlight = K(QPalette::Active, QPalette::Light);
+    S.BtnShadow = K(QPalette::Active, QPalette::Mid);
+    S.DkShadow3D = K(QPalette::Active, QPalette::Shadow);
+    S.Window = K(QPalette::Active, QPalette::Base);
+    S.WindowText = K(QPalette::Active, QPalette::Text);
+    S.Menu = K(QPalette::Active, QPalette::Window);
+    S.MenuHighlight = K(QPalette::Active, QPalette::Highlight);
+    S.Highlight = K(QPalette::Active, QPalette::Highlight);
+    S.HighlightText = K(QPalette::Active, QPalette::HighlightedText);
+    S.GrayText = K(QPalette::Disabled, QPalette::Text);
+    return S;
+}
+
 // The search data kept between searches.
 TZoekParameters& Zoekgegevens() {
     static TZoekParameters Gegevens;
@@ -376,7 +395,9 @@ bool TVitHoofdFrame::eventFilter(QObject* O, QEvent* E) {
 
 // The form panel keeps the main form's form width; the contents panel takes the rest.
 void TVitHoofdFrame::PasBreedteAan() {
-    if (!VasteFormulierWijdte || !Hoofdform || Hoofdform->FormulierWijdte <= 0 || TreeVerborgen) return;
+    if (!VasteFormulierWijdte || !Hoofdform || TreeVerborgen) return;
+    // Before the preferences set a form width the panel keeps the width it has.
+    if (Hoofdform->FormulierWijdte <= 0) Hoofdform->FormulierWijdte = pFormulier->width();
     const int Beschikbaar = cxSplitter1->width() - cxSplitter1->handleWidth();
     const int Boom = std::max(pTreeList->minimumWidth(), Beschikbaar - Hoofdform->FormulierWijdte);
     cxSplitter1->setSizes({Boom, std::max(0, Beschikbaar - Boom)});
@@ -422,6 +443,7 @@ void TVitHoofdFrame::ZetKleuren() {
     // 3: the splitter's grip in the scheme's colours
     cxSplitter1->setStyleSheet(QString("QSplitter::handle { background: %1; }").arg(vq::toQColor(KleurAchtergrond).name()));
     // 4
+    VitColorMap1.SetSysteem(SysteemKleuren());
     VitColorMap1.SetKleurschema(Hoofdform->KleurSchema);
     ZetVlakKleur(pRandjeOnderToolBar, VitColorMap1.Color);
     InfoBar->SetColor(VitColorMap1.Color);

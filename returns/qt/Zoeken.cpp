@@ -110,9 +110,10 @@ void TdlgZoeken::EersteKeerTonen(std::intptr_t Parameter) {
     if (!parameters_) return;
     inhoud_ = parameters_->Inhoud;
     const QString Tekst = vq::qs(parameters_->Zoektekst);
-    if (SearchKey1->text() != Tekst) SearchKey1->setText(Tekst);
-    else SearchKey1Change();
+    SearchKey1->setText(Tekst);
     SearchKey1->selectAll();
+    // The focus that the first show gives the field again clears a selection made before it.
+    QTimer::singleShot(0, SearchKey1, [E = SearchKey1] { E->selectAll(); });
     parameters_->Gekozen = nullptr;
 }
 

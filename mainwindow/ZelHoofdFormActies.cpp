@@ -63,6 +63,13 @@ void WisPartnerSituatie() {
     for (int N : {36, 37, 38}) AlgemeneCode(11000 + N).clear();
 }
 
+// Reads the return again from its file: a lock of our own goes first, so that the read claims it anew.
+void LeesOpnieuw(TZelHoofdForm& H, const AnsiString& Bestand) {
+    if (Bestand.empty()) return;
+    if (H.LockGehouden()) H.BestandVrijgeven(H.ZonderAangifteExtensie(Bestand));
+    H.Leesgegevens(Bestand);
+}
+
 template <class F>
 void Veilig(F&& Handler) {
     try {
@@ -271,7 +278,7 @@ void TZelHoofdForm::axInstellingenbestandenExecute() {
     if (!VraagOpslaan()) return;
     ZelActieHooks().ToonInstellingenbestanden ? ZelActieHooks().ToonInstellingenbestanden(this)
                                               : ToonInstellingenbestanden(this);
-    if (!vq::isTerminated() && !Bestand.empty()) Leesgegevens(Bestand);
+    if (!vq::isTerminated() && !Bestand.empty()) LeesOpnieuw(*this, Bestand);
 }
 
 void TZelHoofdForm::axShowTocListExecute() {
@@ -468,7 +475,7 @@ void TZelHoofdForm::axOpnieuwConverterenExecute() {
         ErrorMessage("Fout bij opnieuw converteren:\r\n" + FoutTekst(std::current_exception()), mtError, mbOK, 0, false);
     }
     // 6
-    Leesgegevens(Bestand);
+    LeesOpnieuw(*this, Bestand);
     ToonEersteSubForm();
 }
 
@@ -578,7 +585,7 @@ void TZelHoofdForm::axWisselAangeverPartnerExecute() {
     } catch (...) {
         ErrorMessage("Fout bij verwisselen aangever en echtgenoot:\r\n" + FoutTekst(std::current_exception()), mtError,
                      mbOK, 0, false);
-        if (!Bestand.empty()) Leesgegevens(Bestand);
+        LeesOpnieuw(*this, Bestand);
     }
 }
 
@@ -651,7 +658,7 @@ void TZelHoofdForm::axJoinAangifteExecute() {
         ZetJoinModus(false);
         DocumentID = OudDocument;
         HuidigBestand = OudBestand;
-        if (!OudBestand.empty()) Leesgegevens(OudBestand);
+        LeesOpnieuw(*this, OudBestand);
     }
 }
 
@@ -689,7 +696,7 @@ bool TZelHoofdForm::SplitsAangifte() {
         VraagNieuweNaam("Naam aangifte voormalige partner", GeefExtensie(), Opslaggebied, "Nieuw_bestand", 0, Nieuw);
         Nieuw = ZonderAangifteExtensie(Nieuw);
         if (Nieuw.empty()) {
-            Leesgegevens(Bestand);
+            LeesOpnieuw(*this, Bestand);
             return false;
         }
         // 5
@@ -701,6 +708,7 @@ bool TZelHoofdForm::SplitsAangifte() {
         SchrijfGegevens();
         // 6
         HuidigBestand = Bestand;
+        if (LockGehouden()) BestandVrijgeven(Bestand);
         if (!Leesgegevens(Bestand)) throw EVitFouten("Kon gegevens aangever niet meer inlezen");
         const bool MetPartner = FiscaalPartnerschap != 0;
         WisPartnerGegevens(true);
@@ -721,7 +729,7 @@ bool TZelHoofdForm::SplitsAangifte() {
     }
     if (Gestart && !Voltooid) {
         HuidigBestand = Bestand;
-        Leesgegevens(Bestand);
+        LeesOpnieuw(*this, Bestand);
     }
     return Resultaat;
 }
@@ -752,7 +760,7 @@ bool TZelHoofdForm::SchrijfMigratieXML(const AnsiString& Bestand, const AnsiStri
         // 1
         const AnsiString X = MetBackslash(Map) + NaamVanPad(Bestand) + ".SaaS.xml";
         AnsiString Melding;
-        if (rt::files::fileExists(X) && !VerwijderBestandMetMelding(X, Melding))
+        if ((rt::files::fileExists(X) || rt::files::directoryExists(X)) && !VerwijderBestandMetMelding(X, Melding))
             throw EVitFouten("Kon " + X + " niet verwijderen: " + Melding);
         // 2
         if (!ZelActieHooks().Migreer) throw EVitFouten("Migratie is nog niet beschikbaar");

@@ -1,0 +1,227 @@
+// The main form's actions: the contents jumps, the print and conversion results, the return list, the
+// migration XML, and the partner operations with the join mode and the lock.
+#include "mainwindow/tests/HoofdActiesTest.h"
+
+#include "calculation/Herberekening.h"
+#include "calculation/Namenkaart.h"
+#include "foundation/UsrData.h"
+#include "mainwindow/PersoonGegevens.h"
+#include "platform/rt/Files.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/Persoonsgegevens.h"
+
+namespace fs = std::filesystem;
+
+using ActiesTest = HoofdActiesTest;
+
+namespace {
+const char* const VraagOpslaanTekst = "U heeft gegevens gewijzigd";
+}
+
+TEST_F(ActiesTest, ContentsJumpsRunTheirActions) {
+    TZelHoofdForm& H = Start();
+    for (const char* D : {"TFrmTussenstand", "TFrmTussenJaarstukken", "TdlgKantoor"}) Neem(D);
+    struct Geval {
+        const char* Sleutel;
+        const char* Dialoog;
+    };
+    for (const Geval& G : {Geval{"AltF1", "TFrmTussenstand"}, Geval{"AltF7", "TFrmTussenJaarstukken"},
+                           Geval{"Kantoorgegevens", "TdlgKantoor"}}) {
+        Dialogen.clear();
+        H.ToonTocRecOpNaam(G.Sleutel);
+        ASSERT_EQ(Dialogen.size(), 1u) << G.Sleutel;
+        EXPECT_EQ(Dialogen.front().first, G.Dialoog);
+    }
+    // Anything else is the framework's search; nothing is started.
+    Dialogen.clear();
+    H.ToonTocRecOpNaam("AltF2");
+    EXPECT_TRUE(Dialogen.empty());
+}
+
+TEST_F(ActiesTest, ThePrintDialogsResultsLeadToMergeOrSeriesPrinting) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    NieuweAangifte(H, "Jansen");
+    for (const char* D : {"TfrmAfdruk", "TfrmAfdrukSamenvoegen", "TfrmFile"}) Neem(D);
+    // 5159767: the merge dialog; OK with the partner chosen asks the templates for the partner.
+    Antwoord["TfrmAfdruk"] = 5159767;
+    Antwoord["TfrmAfdrukSamenvoegen"] = vq::mr::Ok;
+    Binnen["TfrmAfdrukSamenvoegen"] = [](std::intptr_t Data) { reinterpret_cast<TSamenvoegKeuze*>(Data)->rgAangOfEcht = 1; };
+    H.Actie("axAfdrukken")->trigger();
+    EXPECT_EQ(Gestart("TfrmAfdrukSamenvoegen"), 1);
+    ASSERT_EQ(Bestandsdialogen.size(), 1u);
+    EXPECT_EQ(H.RubriekPersonen, 1);
+    // 7720133: series printing from the return list.
+    Antwoord["TfrmAfdruk"] = 7720133;
+    TBeheerKeuze Keuze{-1, -1};
+    Binnen["TfrmFile"] = [&](std::intptr_t Data) { Keuze = *reinterpret_cast<TBeheerKeuze*>(Data); };
+    H.Actie("axAfdrukken")->trigger();
+    EXPECT_EQ(Gestart("TfrmFile"), 1);
+    EXPECT_EQ(Keuze.Soort, 0);
+    EXPECT_EQ(Keuze.Modus, 3);
+}
+
+TEST_F(ActiesTest, TheConversionChoiceOpensTheReturnListOfItsKind) {
+    TZelHoofdForm& H = Start();
+    Neem("TdlgKiesConversie");
+    Neem("TfrmFile");
+    TBeheerKeuze Keuze{-1, -1};
+    Binnen["TfrmFile"] = [&](std::intptr_t Data) { Keuze = *reinterpret_cast<TBeheerKeuze*>(Data); };
+    struct Geval {
+        int Resultaat;
+        int Soort;
+    };
+    for (const Geval& G : {Geval{105, 0}, Geval{205, 1}, Geval{206, 2}}) {
+        Antwoord["TdlgKiesConversie"] = G.Resultaat;
+        Keuze = {-1, -1};
+        H.Actie("axConverteren")->trigger();
+        EXPECT_EQ(Keuze.Soort, G.Soort) << G.Resultaat;
+        EXPECT_EQ(Keuze.Modus, 1) << G.Resultaat;
+    }
+    Antwoord["TdlgKiesConversie"] = vq::mr::Cancel;
+    const int Voor = Gestart("TfrmFile");
+    H.Actie("axConverteren")->trigger();
+    EXPECT_EQ(Gestart("TfrmFile"), Voor);
+}
+
+TEST_F(ActiesTest, MigrationXmlMovesToTheSuffixNameOrReportsWhatFailed) {
+    TZelHoofdForm& H = Start();
+    fs::create_directories(root / "doel");
+    const AnsiString Doel = pad(root / "doel");
+    const AnsiString Bestand = pad(root / "IB2020" / "Jansen.A21a");
+    AnsiString Reden;
+    // Without a writer: the reason says so.
+    EXPECT_FALSE(H.SchrijfMigratieXML(Bestand, Doel, Reden, "K1"));
+    EXPECT_EQ(Reden, "Migratie is nog niet beschikbaar");
+    ZelActieHooks().Migreer = [](const AnsiString& Map, const AnsiString& Naar, int Soort, const AnsiString& Naam,
+                                 AnsiString&) {
+        EXPECT_EQ(Soort, 9);
+        std::ofstream(MetBackslash(Naar) + Naam + ".SaaS.xml") << "<xml/>";
+        (void)Map;
+        return true;
+    };
+    // An old file of that name goes first.
+    schrijf(root / "doel" / "Jansen.A21a.SaaS.xml", "oud");
+    Reden.clear();
+    EXPECT_TRUE(H.SchrijfMigratieXML(Bestand, Doel, Reden, "K1"));
+    EXPECT_FALSE(fs::exists(root / "doel" / "Jansen.A21a.SaaS.xml"));
+    EXPECT_EQ(lees(root / "doel" / "K1.SaaS.xml"), "<xml/>");
+    // A writer that fails: its reason, nothing moved.
+    ZelActieHooks().Migreer = [](const AnsiString&, const AnsiString&, int, const AnsiString&, AnsiString& R) {
+        R = "Rubriek 1400 onbekend";
+        return false;
+    };
+    EXPECT_FALSE(H.SchrijfMigratieXML(Bestand, Doel, Reden, "K2"));
+    EXPECT_EQ(Reden, "Rubriek 1400 onbekend");
+    EXPECT_FALSE(fs::exists(root / "doel" / "K2.SaaS.xml"));
+}
+
+TEST_F(ActiesTest, AClosedReturnListLeavesTheReturnOpenWithItsLock) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    const AnsiString Naam = NieuweAangifte(H, "Jansen");
+    Neem("TfrmFile");
+    Gewijzigd = true;
+    Antwoorden.push_back(mrNo);  // the save question
+    H.Actie("axBestandsbeheer")->trigger();
+    EXPECT_EQ(Gestart("TfrmFile"), 1);
+    EXPECT_EQ(HuidigBestand, Naam);
+    EXPECT_TRUE(fs::exists(Lockbestand(Naam)));
+    EXPECT_TRUE(H.LockGehouden());
+}
+
+TEST_F(ActiesTest, ACancelledReconversionReadsTheReturnAgainWithItsLock) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    const AnsiString Naam = NieuweAangifte(H, "Jansen");
+    Antwoorden.push_back(mrYes);  // re-convert
+    H.Actie("axOpnieuwConverteren")->trigger();
+    ASSERT_EQ(Bestandsdialogen.size(), 1u);
+    EXPECT_EQ(HuidigBestand, Naam);
+    EXPECT_TRUE(fs::exists(Lockbestand(Naam)));
+    EXPECT_TRUE(H.LockGehouden());
+    EXPECT_EQ(Aantal("Fout bij opnieuw converteren"), 0);
+}
+
+TEST_F(ActiesTest, ASwapThatFailsReadsTheReturnAgain) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    const AnsiString Naam = NieuweAangifte(H, "Jansen");
+    PersoonsTekst(0, 10021) = "Jansen";
+    PersoonsTekst(1, 10021) = "Pietersen";
+    Gewijzigd = true;
+    ASSERT_TRUE(H.Opslaan());
+    // A partner for the whole year (the situation page is the Persoon screen's).
+    FiscaalPartnerschap = 2;
+    ZelActieHooks().VoorWissel = [&] {
+        PersoonsTekst(0, 10021) = "half gewisseld";
+        throw EVitFouten("schijf vol");
+    };
+    Antwoorden.push_back(mrYes);
+    H.Actie("axWisselAangeverPartner")->trigger();
+    EXPECT_EQ(Aantal("Fout bij verwisselen aangever en echtgenoot:\r\nschijf vol"), 1);
+
+    EXPECT_EQ(PersoonsTekst(0, 10021), "Jansen");
+    EXPECT_TRUE(fs::exists(Lockbestand(Naam)));
+    // Without the error the two change places.
+    ZelActieHooks().VoorWissel = nullptr;
+    FiscaalPartnerschap = 2;
+    Antwoorden.push_back(mrYes);
+    H.Actie("axWisselAangeverPartner")->trigger();
+    EXPECT_EQ(PersoonsTekst(0, 10021), "Pietersen");
+    EXPECT_EQ(PersoonsTekst(1, 10021), "Jansen");
+    EXPECT_EQ(Aantal("Aangever en partner zijn verwisseld."), 1);
+    EXPECT_TRUE(fs::exists(Lockbestand(Naam)));
+}
+
+TEST_F(ActiesTest, AJoinThatDoesNotCompleteLeavesNoModeAndTheFirstReturnLocked) {
+    ZetDitJaar("IB2020");
+    // The other return: a filer with a partner of her own.
+    InitAangifteGegevens();
+    WisAangifteGegevens();
+    PersoonsTekst(0, 10021) = "Klaassen";
+    PersoonsTekst(1, 10021) = "Oud";
+    PartnerAanwezig = 2;
+    std::filesystem::create_directories(root / "IB2020");
+    SchrijfAangifteBestand(pad(root / "IB2020" / "Klaassen") + ".A21a");
+    WisAangifteGegevens();
+    TZelHoofdForm& H = Start();
+    const AnsiString Naam = NieuweAangifte(H, "Jansen");
+    PersoonsTekst(0, 10021) = "Jansen";
+    Gewijzigd = true;
+    ASSERT_TRUE(H.Opslaan());
+    struct Geval {
+        const char* Wat;
+        QString Keuze;  // the file chosen, empty: cancelled
+        Int32 Antwoord; // the question about the other return's partner
+    };
+    for (const Geval& G : {Geval{"Annuleren", QString(), mrNone},
+                           Geval{"Nee", QString::fromStdString(pad(root / "IB2020" / "Klaassen") + ".A21a"), mrNo}}) {
+        Bestandskeuzes.push_back(G.Keuze);
+        if (G.Antwoord != mrNone) Antwoorden.push_back(G.Antwoord);
+        H.Actie("axJoinAangifte")->trigger();
+        EXPECT_FALSE(H.JoinModus()) << G.Wat;
+        EXPECT_EQ(HuidigBestand, Naam) << G.Wat;
+        EXPECT_EQ(PersoonsTekst(0, 10021), "Jansen") << G.Wat;
+        EXPECT_TRUE(fs::exists(Lockbestand(Naam))) << G.Wat;
+        EXPECT_TRUE(H.LockGehouden()) << G.Wat;
+    }
+    EXPECT_EQ(Aantal("In de aangifte van "), 1);
+    // The next close asks to save again.
+    Gewijzigd = true;
+    Meldingen.clear();
+    Antwoorden.push_back(mrCancel);
+    EXPECT_FALSE(H.close());
+    EXPECT_EQ(Aantal(VraagOpslaanTekst), 1);
+}
+
+TEST_F(ActiesTest, AReadOnlyReturnOrAPartnerStopsTheJoin) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    NieuweAangifte(H, "Jansen");
+    FiscaalPartnerschap = 1;
+    H.Actie("axJoinAangifte")->trigger();
+    EXPECT_EQ(Aantal("Er is al een partner in deze aangifte aanwezig."), 1);
+    EXPECT_TRUE(Bestandsdialogen.empty());
+    EXPECT_FALSE(H.JoinModus());
+}

@@ -603,7 +603,7 @@ void TVitHoofdFrame::axVoorkeurenExecute() {
         V.Breedte = H.width();
         V.Hoogte = H.height();
     } else {
-        const QRect Scherm = vq::monitorWorkArea(&H);
+        const QSize Scherm = vq::screenSize();
         V.Breedte = SchaalDPI(V.FormGrootte * 95);
         V.Hoogte = SchaalDPI(V.FormGrootte * 71);
         V.PosX = std::min(H.x(), std::max(0, Scherm.width() - V.Breedte));

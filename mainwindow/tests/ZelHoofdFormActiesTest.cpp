@@ -6,6 +6,7 @@
 #include "calculation/Namenkaart.h"
 #include "foundation/UsrData.h"
 #include "mainwindow/PersoonGegevens.h"
+#include "mainwindow/dialogen/InstellingenDialogen.h"
 #include "platform/rt/Files.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Persoonsgegevens.h"
@@ -224,4 +225,69 @@ TEST_F(ActiesTest, AReadOnlyReturnOrAPartnerStopsTheJoin) {
     EXPECT_EQ(Aantal("Er is al een partner in deze aangifte aanwezig."), 1);
     EXPECT_TRUE(Bestandsdialogen.empty());
     EXPECT_FALSE(H.JoinModus());
+}
+
+TEST_F(ActiesTest, SplittingWithAnEmptyNameChangesNothingOnDisk) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    const AnsiString Naam = NieuweAangifte(H, "Jansen");
+    const auto Voor = [&] {
+        std::vector<std::string> Namen;
+        for (const auto& E : fs::directory_iterator(root / "IB2020")) Namen.push_back(E.path().filename().string());
+        std::sort(Namen.begin(), Namen.end());
+        return Namen;
+    };
+    const auto Eerst = Voor();
+    Antwoorden.push_back(mrYes);  // split
+    // The name dialog is cancelled (no name queued).
+    EXPECT_FALSE(H.SplitsAangifte());
+    EXPECT_EQ(NieuwGetoond, 2);
+    EXPECT_EQ(Voor(), Eerst);
+    EXPECT_EQ(HuidigBestand, Naam);
+    EXPECT_TRUE(H.LockGehouden());
+}
+
+TEST_F(ActiesTest, TheContentsSearchOnThePersoonScreenOnlyLeavesTheField) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    NieuweAangifte(H, "Jansen");
+    ASSERT_EQ(H.HuidigeSubForm->GeefNaam(), "Persoon");
+    Neem("TFrmDoosZoek");
+    QTest::keyClick(Doel(H), Qt::Key_F11);
+    EXPECT_EQ(Gestart("TFrmDoosZoek"), 0);
+}
+
+TEST_F(ActiesTest, ALargerFontProposesAWindowWithinTheScreen) {
+    TZelHoofdForm& H = Start();
+    H.setGeometry(900, 500, 800, 600);
+    VoorkeurenDialoog() = [](QWidget*, TVoorkeurKeuzes& K) {
+        K.GrootteZichtbaar = true;
+        K.Grootte = 12;
+        K.Kleur = 'Z';
+        K.RSSModus = 2;
+        return true;
+    };
+    H.Actie("axVoorkeuren")->trigger();
+    VoorkeurenDialoog() = ToonVoorkeuren;
+    const TVoorkeuren& V = H.Voorkeuren();
+    EXPECT_EQ(V.FormGrootte, 12);
+    EXPECT_EQ(V.Kleur, "Z");
+    EXPECT_EQ(V.RSSProductserviceMode, 2);
+    // 12 x 95 = 1140 by 12 x 71 = 852; left min(900, 1920 - 1140 = 780), top min(500, 1080 - 852 = 228).
+    EXPECT_EQ(V.Breedte, 1140);
+    EXPECT_EQ(V.Hoogte, 852);
+    EXPECT_EQ(V.PosX, 780);
+    EXPECT_EQ(V.PosY, 228);
+}
+
+TEST_F(ActiesTest, AScreenChosenByTheUserReopensOnItsLastPage) {
+    TZelHoofdForm& H = Start();
+    H.TerugNaarLaatstePagina = false;
+    H.SchermActie(nullptr, "axInvesteringen");
+    EXPECT_FALSE(H.TerugNaarLaatstePagina);
+    H.SchermActie(nullptr, "axMiddeling");
+    EXPECT_TRUE(H.TerugNaarLaatstePagina);
+    H.TerugNaarLaatstePagina = false;
+    H.SchermActie(H.Actie("axInvesteringen"), "axInvesteringen");
+    EXPECT_TRUE(H.TerugNaarLaatstePagina);
 }

@@ -44,11 +44,11 @@ TEST(AboutTest, EscapeOrAClickOnThePictureClosesTheAboutBox) {
     for (int Manier = 0; Manier < 2; ++Manier) {
         auto Over = std::make_unique<TfrmAbout>(nullptr, true);
         TfrmAbout* O = Over.get();
-        QTimer::singleShot(50, [O, Manier] {
+        QTimer::singleShot(50, O, [O, Manier] {
             if (Manier == 0) QTest::keyClick(O, Qt::Key_Escape);
             else QTest::mouseClick(O->imBas, Qt::LeftButton, {}, QPoint(100, 100));
         });
-        QTimer::singleShot(2000, [O] { O->setModalResult(vq::mr::Ok); });  // a safety net, not the answer
+        QTimer::singleShot(2000, O, [O] { O->setModalResult(vq::mr::Ok); });  // a safety net, not the answer
         EXPECT_EQ(O->showModal(), vq::mr::Cancel) << Manier;
     }
 }

@@ -80,3 +80,16 @@ TEST_F(ProgrammaTest, OfTwoStartedTogetherExactlyOneRuns) {
     for (QProcess* P : {&A, &B})
         if (P->state() == QProcess::NotRunning) EXPECT_EQ(P->exitCode(), 0);
 }
+
+TEST_F(ProgrammaTest, WithoutADisplayItSaysSoInOneLine) {
+    QProcess P;
+    QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+    for (const char* Naam : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) Env.remove(Naam);
+    P.setProcessEnvironment(Env);
+    P.start(ZELWIN_PROGRAMMA, {});
+    ASSERT_TRUE(P.waitForFinished(10000));
+    EXPECT_EQ(P.exitCode(), 1);
+    const QString Uitvoer = QString::fromLocal8Bit(P.readAllStandardError()).trimmed();
+    EXPECT_TRUE(Uitvoer.startsWith("ZelWin2021: geen beeldscherm")) << Uitvoer.toStdString();
+    EXPECT_EQ(Uitvoer.count('\n'), 0);
+}

@@ -446,3 +446,42 @@ TEST_F(AangifteTest, ShowingAScreenAsksForItsLastPageAndThereIsNoPreviousScreenW
     EXPECT_TRUE(H.TerugNaarLaatstePagina);
     EXPECT_FALSE(H.HeeftVorigeSubForm());
 }
+
+TEST_F(AangifteTest, TheDefermentRecordsAreClaimedReReadOrUnlinkedAsTheReturnIsOpened) {
+    const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen");
+    struct Geval {
+        bool Link;
+        bool AlleenLezen;
+        int Geclaimd;
+    };
+    for (const Geval& G : {Geval{true, false, 1}, Geval{true, true, 0}, Geval{false, false, 0}}) {
+        Uitstel = {};
+        Uitstel.Aan = G.Link;
+        RegistreerUitstelClient(&Uitstel);
+        InitAangifteGegevens();
+        PersoonsItem(1, 6008) = 1;
+        PersoonsCode(1, 12042) = "j";
+        Uitstelvlag2 = 2;
+        LeesAangifteBestand(Naam + ".A21a", false, G.AlleenLezen);
+        EXPECT_EQ(Uitstel.Geclaimd, G.Geclaimd) << G.Link << G.AlleenLezen;
+        if (!G.Link) {
+            EXPECT_EQ(PersoonsItem(1, 6008), 0);
+            EXPECT_EQ(PersoonsCode(1, 12042), "");
+            EXPECT_EQ(Uitstelvlag2, 0);
+        }
+    }
+}
+
+TEST_F(AangifteTest, OnlySaveAndReleaseReleasesTheDefermentRecordsWithTheLock) {
+    const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen");
+    MetUitstelregister();
+    Parameters({Naam + ".A21a"});
+    TZelHoofdForm& H = StartZel();
+    Uitstel.Vrijgaven = 0;
+    H.BestandVrijgeven(Naam);
+    EXPECT_EQ(Uitstel.Vrijgaven, 0);
+    ASSERT_TRUE(H.BestandsToegang(Naam));
+    H.OpslaanEnVrijgeven();
+    EXPECT_EQ(Uitstel.Vrijgaven, 1);
+    EXPECT_FALSE(Lock(Naam));
+}

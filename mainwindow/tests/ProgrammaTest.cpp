@@ -31,6 +31,7 @@ struct ProgrammaTest : ZelHoofdFormTest {
         Env.insert("XDG_RUNTIME_DIR", QString::fromStdString((root / "xdg").string()));
         Env.insert("HOME", QString::fromStdString(root.string()));
         Env.insert("QT_QPA_PLATFORM", "offscreen");
+        Env.remove("VIT_TESTING");  // the program as a user starts it
         P->setProcessEnvironment(Env);
         P->setProgram(ZELWIN_PROGRAMMA);
         P->start();

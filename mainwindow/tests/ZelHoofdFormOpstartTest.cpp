@@ -8,6 +8,7 @@
 #include "mainwindow/tests/ZelHoofdFormTest.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Tekst.h"
+#include "platform/rt/DateTime.h"
 #include "platform/rt/SpecialFolders.h"
 #include "returndata/Opslaggebieden.h"
 #include "sending/UitstelClient.h"
@@ -195,4 +196,14 @@ TEST_F(OpstartTest, TheGuardAsksOnceInAProcess) {
     StopZel();
     StartZel();
     EXPECT_EQ(Gestopt, 0);
+}
+
+TEST_F(OpstartTest, TheNewsFilterNamesTheProductAndTheNextProgramUntilMarch2022) {
+    TZelHoofdForm& H = StartZel();
+    Nu = rt::encodeDate(2022, 2, 28) + 0.5;
+    const AnsiString Voor = H.RSSProducten();
+    EXPECT_NE(Voor.find(";inkomstenbelasting;IB2020; ZEL; SBA; VIA; IB"), AnsiString::npos) << Voor;
+    EXPECT_NE(Voor.find("; ZEL programma 2022"), AnsiString::npos) << Voor;
+    Nu = rt::encodeDate(2022, 3, 1) + 0.5;
+    EXPECT_EQ(H.RSSProducten().find("; ZEL programma 2022"), AnsiString::npos);
 }

@@ -485,3 +485,19 @@ TEST_F(AangifteTest, OnlySaveAndReleaseReleasesTheDefermentRecordsWithTheLock) {
     EXPECT_EQ(Uitstel.Vrijgaven, 1);
     EXPECT_FALSE(Lock(Naam));
 }
+
+TEST_F(AangifteTest, LastYearsReturnIsFoundInAnyCaseAndABrokenAveragingFileOnlyGivesItsMessage) {
+    const AnsiString Naam = SchrijfAangifte("vorig", "Oud", "Oudeman");
+    fs::rename(Naam + ".A21a", Naam + ".a20a");
+    TZelHoofdForm& H = StartZel();
+    Meldingen.clear();
+    EXPECT_NO_THROW(H.LeesVorigJaar(Naam));
+    EXPECT_TRUE(Meldingen.empty());
+    EXPECT_EQ(HuidigBestand, Naam);
+    EXPECT_FALSE(H.AlleenLezen);
+    EXPECT_FALSE(H.BezigMetConversie());
+
+    schrijf(Naam + ".a20V", "kapot");
+    EXPECT_NO_THROW(H.LeesVorigJaar(Naam));
+    EXPECT_TRUE(Getoond("Fout bij lezen middelingsbestand: \r\n"));
+}

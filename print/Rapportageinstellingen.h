@@ -4,6 +4,8 @@
 // The office keeps them as five integers in the settings section "RapportageInstellingen", beside the
 // office's defaults for a return's own report choices, which the same section holds as one-character
 // texts under the keys below.
+#include <functional>
+
 #include "platform/rt/Checked.h"
 #include "platform/rt/Cp1252.h"
 
@@ -41,3 +43,58 @@ inline TRapportageInstellingen RapportageInstellingen;
 void LeesRapportageInstellingen(const rt::IniFile& Ini);
 // Writes the five back; false when the file refused one of them (the others are still tried).
 bool SchrijfRapportageInstellingen(rt::IniFile& Ini);
+
+// ---- the return's report choices and the office's defaults for them
+
+// The person codes of the report choices (filer and partner unless noted).
+inline constexpr int CodeJaarruimte = 12025;          // "n", "j"
+inline constexpr int CodeReserveringsruimte = 12103;  // "n", "j", "d"
+inline constexpr int CodeInvestOpRapport = 12104;     // "n", "j"
+inline constexpr int CodeNultoerekening = 12088;      // filer: "n", "j"
+inline constexpr int CodeVerschilZvw = 12044;         // "n", "j", "a"
+inline constexpr int CodeZorgWijktAf = 12048;         // filer: "n", "j", "a"
+
+// The fields of the office's sending settings that the report settings copy to and from a return.
+struct TVerzendStandaarden {
+    Int32 MetAanslag = 0;    // 1: the tax computation in Dutch
+    Int32 MetAanslagGB = 0;  // 1: in English
+    Int32 MetAanslagDE = 0;  // 1: in German
+    AnsiString VVbestandsformaat;
+    AnsiString HoeBiljetPrint;
+    AnsiString HoeSpecPrint;
+    AnsiString HoeJaarstukkenprint;
+};
+
+// What the report settings need of the sending subsystem and of the main form. Unset members take the
+// stand-ins: no sending settings (reading fails, writing does nothing) and, for ZetStandaardKeuzes,
+// ZetStandaardRapportKeuzes with the main window's settings object.
+struct TRapportageHooks {
+    // The office's sending settings; false when they could not be read (the reader reports why).
+    std::function<bool(TVerzendStandaarden& Instellingen)> LeesVerzendInstellingen;
+    // Writes these fields back; the other fields of the sending settings stay as they are.
+    std::function<void(const TVerzendStandaarden& Instellingen)> SchrijfVerzendInstellingen;
+    // The main form's filling of the return's empty or invalid choices from the office's defaults.
+    std::function<void()> ZetStandaardKeuzes;
+};
+void RegistreerRapportageHooks(TRapportageHooks Hooks);
+bool LeesVerzendStandaarden(TVerzendStandaarden& Instellingen);
+void SchrijfVerzendStandaarden(const TVerzendStandaarden& Instellingen);
+void ZetStandaardKeuzes();
+
+// The two room choices, which "Gebruiken als standaardwaarden" saves but the main form's filling of the
+// defaults does not read back: the filer's jaarruimte and reserveringsruimte, when empty or invalid, from
+// the saved keys (a key without a valid value leaves the choice alone); then the partner's, when empty or
+// invalid, from the filer's. The main form calls it at the end of its ZetStandaardKeuzes.
+void VulStandaardRuimteKeuzes(const rt::IniFile& Ini);
+// The report part of the main form's filling of the defaults: the five report settings read, and the
+// filer's choices 12104, 12088 (when not "j" or "n") and 12044, 12048 (when not "a", "j" or "n") from the
+// section's keys (defaults "n", "n", "j", "j"); then the partner's 12104 and 12044 from the filer's.
+void ZetStandaardRapportKeuzes(const rt::IniFile& Ini);
+// "Gebruiken als standaardwaarden": the return's send-report choices into the sending settings, the five
+// report settings and the filer's six choices into the section. False, with nothing saved, when the
+// sending settings could not be read; a file that refused a key raises EVitFouten.
+bool BewaarRapportKeuzesAlsStandaard(rt::IniFile& Ini);
+// "Vervangen door standaardwaarden": the return's send-report choices and the eleven per-person report
+// and computation choices emptied and filled again from the office's defaults (ZetStandaardKeuzes, then
+// VulStandaardRuimteKeuzes). The address in the header and the five report settings stay as they are.
+void VervangRapportKeuzesDoorStandaard(const rt::IniFile& Ini);

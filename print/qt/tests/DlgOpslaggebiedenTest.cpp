@@ -10,6 +10,7 @@
 #include "foundation/ui/DirDialg.h"
 #include "framework/VitLabel.h"
 #include "framework/tests/TestHoofdForm.h"
+#include "platform/qt/Help.h"
 #include "platform/rt/Files.h"
 #include "print/Afdrukinstellingen.h"
 #include "print/Uitvoernamen.h"
@@ -189,6 +190,31 @@ TEST_F(Opslaggebieden, DatabaseModeHidesTheOfficeRow) {
     });
     // The hidden row is left alone: the office's key stays in the network file.
     EXPECT_EQ(LeesNetwerk("Dir_Kantoor"), pad(root / "mappen" / "Dir_Kantoor"));
+}
+
+TEST_F(Opslaggebieden, F1AndTheHelpButtonShowTheTopicAndF12AloneDoesNothing) {
+    Mappen();
+    StartHoofdform();
+    std::vector<vq::HelpRequest> hulp;
+    auto vorige = vq::setHelpViewer([&](const vq::HelpRequest& R) { hulp.push_back(R); });
+    const int r = Toon([&](TdlgOpslaggebieden& D) {
+        D.Rijen[G::gBrieven].Wijzigen->setFocus();
+        vq::processMessages();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        vq::processMessages();
+        D.bbHelp->click();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+        vq::processMessages();
+        EXPECT_TRUE(D.inModalRun());
+        D.bbAnnuleren->click();
+    });
+    vq::setHelpViewer(vorige);
+    HelpOnderwerp.clear();
+    EXPECT_EQ(r, vq::mr::Cancel);
+    ASSERT_EQ(hulp.size(), 2u);
+    EXPECT_EQ(hulp[0].topic, "Opslaggebieden");
+    EXPECT_EQ(hulp[1].topic, "Opslaggebieden");
+    EXPECT_TRUE(Meldingen.empty());
 }
 
 }  // namespace

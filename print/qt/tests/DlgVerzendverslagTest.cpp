@@ -10,6 +10,7 @@
 #include "framework/VitLabel.h"
 #include "framework/VitRBgrp.h"
 #include "framework/tests/TestHoofdForm.h"
+#include "platform/qt/Help.h"
 #include "print/AfdrukEngine.h"
 #include "print/AfdrukOnderdelen.h"
 #include "print/Rapportageinstellingen.h"
@@ -237,6 +238,27 @@ TEST_F(Rapportageinstellingen, ReplacingByTheDefaultsKeepsTheAddressAndFillsTheR
         EXPECT_EQ(PersoonsCode(p, 12025), "n") << p;
         EXPECT_EQ(PersoonsCode(p, 12103), "j") << p;
     }
+}
+
+TEST_F(Rapportageinstellingen, TheKeysChooseAndF1ShowsTheTopic) {
+    StartHoofdform();
+    std::vector<vq::HelpRequest> hulp;
+    auto vorige = vq::setHelpViewer([&](const vq::HelpRequest& R) { hulp.push_back(R); });
+    Toon([&](Tdlgverzendverslag& D) {
+        D.ergAanslagBerekening->setFocus();
+        vq::processMessages();
+        // The key character of an item chooses it: "D" for "Duits".
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_D);
+        vq::processMessages();
+        EXPECT_EQ(Aanslagberekening(), "d");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        vq::processMessages();
+        D.bbTerug->click();
+    });
+    vq::setHelpViewer(vorige);
+    HelpOnderwerp.clear();
+    ASSERT_EQ(hulp.size(), 1u);
+    EXPECT_EQ(hulp[0].topic, "Rapportageinstellingen");
 }
 
 }  // namespace

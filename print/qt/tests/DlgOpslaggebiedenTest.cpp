@@ -15,7 +15,7 @@
 #include "print/Afdrukinstellingen.h"
 #include "print/Uitvoernamen.h"
 #include "print/qt/DlgOpslaggebieden.h"
-#include "print/qt/tests/DialoogHulp.h"
+#include "print/qt/tests/ModaalHulp.h"
 
 namespace {
 
@@ -51,12 +51,12 @@ struct Opslaggebieden : HoofdFormTest {
         return H;
     }
     int Toon(std::function<void(TdlgOpslaggebieden&)> Actie) {
-        dialoogtest::Tijdens<TdlgOpslaggebieden>(std::move(Actie));
+        modaaltest::Tijdens<TdlgOpslaggebieden>(std::move(Actie));
         TVitDlgForm* d = nullptr;
         return Hoofdform->DoeModaleDialoog(d, DlgKlasse<TdlgOpslaggebieden>());
     }
     void TearDown() override {
-        ++dialoogtest::Ronde;
+        ++modaaltest::Ronde;
         Dir_Teksten.clear();
         Dir_Brieven.clear();
         PrsMap.clear();

@@ -16,7 +16,7 @@
 #include "print/Rapportageinstellingen.h"
 #include "print/VitPdfWriter.h"
 #include "print/qt/DlgVerzendverslag.h"
-#include "print/qt/tests/DialoogHulp.h"
+#include "print/qt/tests/ModaalHulp.h"
 #include "returndata/AangifteTabellen.h"
 
 namespace {
@@ -61,7 +61,7 @@ struct Rapportageinstellingen : HoofdFormTest {
         RegistreerRapportageHooks(std::move(h));
     }
     void TearDown() override {
-        ++dialoogtest::Ronde;
+        ++modaaltest::Ronde;
         RegistreerRapportageHooks({});
         WisCodes();
         HoofdFormTest::TearDown();
@@ -76,7 +76,7 @@ struct Rapportageinstellingen : HoofdFormTest {
         return H;
     }
     void Toon(std::function<void(Tdlgverzendverslag&)> Actie) {
-        dialoogtest::Tijdens<Tdlgverzendverslag>(std::move(Actie));
+        modaaltest::Tijdens<Tdlgverzendverslag>(std::move(Actie));
         TVitDlgForm* d = nullptr;
         Hoofdform->DoeModaleDialoog(d, DlgKlasse<Tdlgverzendverslag>());
     }

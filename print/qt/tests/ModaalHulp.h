@@ -10,7 +10,7 @@
 #include "framework/VitForms.h"
 #include "platform/qt/Application.h"
 
-namespace dialoogtest {
+namespace modaaltest {
 
 // The test whose waits may act; a wait of a test that is over never acts in the next.
 inline int Ronde = 0;
@@ -37,4 +37,4 @@ void Tijdens(std::function<void(T&)> Actie, int Pogingen = 1000, int R = -1) {
     });
 }
 
-}  // namespace dialoogtest
+}  // namespace modaaltest

@@ -249,4 +249,13 @@ TEST_F(Rapportage, ReplacingByTheDefaultsKeepsTheAddressAndFillsTheRoomChoicesOf
     EXPECT_EQ(Inhoud().find("MetVoorblad"), std::string::npos);
 }
 
+TEST_F(Rapportage, WithoutTheMainFormTheStandInFillsTheReportChoicesFromTheUsersSettings) {
+    const fs::path lokaal = map / "local" / "Korvalin" / "Instellingen" / "KorvalinLokaal.ini";
+    std::ofstream(lokaal, std::ios::binary) << "[RapportageInstellingen]\r\nMetFor=1\r\nNultoerekening=j\r\n";
+    ZetStandaardKeuzes();
+    EXPECT_EQ(RapportageInstellingen, (TRapportageInstellingen{0, 1, 0, 0, 0}));
+    EXPECT_EQ(PersoonsCode(0, 12088), "j");
+    EXPECT_EQ(PersoonsCode(0, 12104), "n");
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "foundation/Hooks.h"
 #include "foundation/VitUtils.h"
@@ -97,6 +98,16 @@ TEST_F(Verzendverslag, ASignatureServiceGetsNoShadingAndTheShadingComesBackAfter
     akkoord = "e";
     MaakVerzendverslagBestand(0, stroom, bestand, true);
     EXPECT_NE(Tekst(stroom).find("{\\highlight3\\cb3 "), std::string::npos);
+}
+
+TEST_F(Verzendverslag, TheShadingComesBackAlsoWhenTheReportFails) {
+    akkoord = "d";
+    RegistreerAfdrukOnderdeel(4, [] { throw std::runtime_error("kapot"); });
+    EXPECT_THROW(MaakVerzendverslagBestand(0, stroom, bestand, false), std::runtime_error);
+    EXPECT_EQ(Afdrukinstellingen.RasterZ, 2);
+    EXPECT_EQ(WinRtf().Instellingen().RasterZ, 2);
+    EXPECT_TRUE(WinRtf().NaarBestand());
+    EXPECT_FALSE(fs::exists(map / "verslagen"));
 }
 
 TEST_F(Verzendverslag, TheReferenceIsKeptToFileNameCharactersInsideTheFolder) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <map>
 
 #include "foundation/ui/DirDialg.h"
 #include "framework/VitLabel.h"
@@ -15,6 +16,8 @@
 #include "print/Afdrukinstellingen.h"
 #include "print/Uitvoernamen.h"
 #include "print/qt/DlgOpslaggebieden.h"
+#include "print/qt/DlgVerzendverslag.h"
+#include "print/qt/VerslagDialogen.h"
 #include "print/qt/tests/ModaalHulp.h"
 
 namespace {
@@ -215,6 +218,19 @@ TEST_F(Opslaggebieden, F1AndTheHelpButtonShowTheTopicAndF12AloneDoesNothing) {
     EXPECT_EQ(hulp[0].topic, "Opslaggebieden");
     EXPECT_EQ(hulp[1].topic, "Opslaggebieden");
     EXPECT_TRUE(Meldingen.empty());
+}
+
+TEST_F(Opslaggebieden, BothDialogsAreRegisteredUnderTheirClassNames) {
+    StartHoofdform();
+    std::map<AnsiString, TDlgKlasse> klassen;
+    RegistreerVerslagDialogen([&](const AnsiString& Naam, const TDlgKlasse& Klasse) { klassen[Naam] = Klasse; });
+    ASSERT_EQ(klassen.size(), 2u);
+    for (const auto& [naam, klasse] : klassen) {
+        TVitDlgForm* d = klasse(Hoofdform.get());
+        EXPECT_EQ(naam == "TdlgOpslaggebieden", dynamic_cast<TdlgOpslaggebieden*>(d) != nullptr) << naam;
+        EXPECT_EQ(naam == "Tdlgverzendverslag", dynamic_cast<Tdlgverzendverslag*>(d) != nullptr) << naam;
+        delete d;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "foundation/KorvalinIni.h"
 #include "foundation/LogFile.h"
 #include "foundation/Meldingen.h"
+#include "foundation/UsrData.h"
 #include "framework/VitComps.h"
 #include "framework/VitLabel.h"
 #include "framework/VitRBgrp.h"
@@ -210,6 +211,8 @@ void Tdlgverzendverslag::VervangDoorStandaard() {
         return;
     try {
         MetInstellingen([](const rt::IniFile& Ini) { VervangRapportKeuzesDoorStandaard(Ini); });
+        // The return's choices changed: they are saved with it.
+        Gewijzigd = true;
     } catch (const std::exception& e) {
         ToonFout(AnsiString("Fout bij ophalen standaardwaarden:\r\n") + e.what());
     }

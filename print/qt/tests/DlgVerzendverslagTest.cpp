@@ -10,6 +10,7 @@
 #include "framework/VitLabel.h"
 #include "framework/VitRBgrp.h"
 #include "framework/tests/TestHoofdForm.h"
+#include "foundation/UsrData.h"
 #include "platform/qt/Help.h"
 #include "print/AfdrukEngine.h"
 #include "print/AfdrukOnderdelen.h"
@@ -64,6 +65,7 @@ struct Rapportageinstellingen : HoofdFormTest {
         ++modaaltest::Ronde;
         RegistreerRapportageHooks({});
         WisCodes();
+        Gewijzigd = false;
         HoofdFormTest::TearDown();
         NieuweAfdrukEngine();
     }
@@ -216,6 +218,7 @@ TEST_F(Rapportageinstellingen, ReplacingByTheDefaultsKeepsTheAddressAndFillsTheR
     Antwoorden = {mrYes};
     Toon([&](Tdlgverzendverslag& D) {
         Kies(*D.ErgAdresInHeader, 1);  // Ja
+        Gewijzigd = false;
         Kies(*D.ergBiljet, 2);
         Kies(*D.ERGPrintJR, 1);
         Kies(*D.ergPRintJRE, 1);
@@ -234,6 +237,7 @@ TEST_F(Rapportageinstellingen, ReplacingByTheDefaultsKeepsTheAddressAndFillsTheR
     EXPECT_EQ(Meldingen.at(0).Tekst, "Wilt u de standaardwaarden gebruiken voor de huidige instellingen ?");
     EXPECT_EQ(AdresInHeader(), "j");
     EXPECT_EQ(standaardGevuld, 2);
+    EXPECT_TRUE(Gewijzigd);
     for (int p = 0; p <= 1; ++p) {
         EXPECT_EQ(PersoonsCode(p, 12025), "n") << p;
         EXPECT_EQ(PersoonsCode(p, 12103), "j") << p;

@@ -93,7 +93,8 @@ TdlgOpslaggebieden::TdlgOpslaggebieden(QWidget* Parent) : TVitDlgForm(Parent) {
         r.Wijzigen->setObjectName("btn" + naam);
         r.AlleGebruikers->setObjectName("cbx" + naam);
         const auto gebied = static_cast<Gebied>(g);
-        QObject::connect(r.Wijzigen, &QPushButton::clicked, this, [this, gebied] { vq::guarded([&] { Wijzig(gebied); }); });
+        QObject::connect(r.Wijzigen, &QPushButton::clicked, this,
+                         [this, gebied] { vq::guarded([&] { Wijzig(gebied); }); });
         QObject::connect(r.AlleGebruikers, &QCheckBox::toggled, this, [this] { WerkKnoppenBij(); });
         y += 68;
     }

@@ -65,7 +65,8 @@ Tdlgverzendverslag::Tdlgverzendverslag(QWidget* Parent) : TVitDlgForm(Parent) {
     kop("Specificaties", 12, 60);
     ergRapport = groep("ergRapport", {"Specificaties (verzonden)", "Rapport", "geen"}, 12, 78);
     kop("Jaarstukken", 12, 110);
-    ergJaarstukken = groep("ergJaarstukken", {"Jaarstuk (verzendbestandl)", "Fiscaal+Comm", "Comm.rapport", "geen"}, 12, 128);
+    ergJaarstukken =
+        groep("ergJaarstukken", {"Jaarstuk (verzendbestandl)", "Fiscaal+Comm", "Comm.rapport", "geen"}, 12, 128);
     kop("Aanslagberekening", 12, 160);
     ergAanslagBerekening = groep("ergAanslagBerekening", {"Nederlands", "Engels ", "Duits", "geen"}, 12, 178);
     LBestandsformaat = kop("Bestandsformaat ", 12, 210);
@@ -119,15 +120,16 @@ Tdlgverzendverslag::Tdlgverzendverslag(QWidget* Parent) : TVitDlgForm(Parent) {
         k->setGeometry(X, 474, B, 26);
         return k;
     };
-    btnInstellen = knop("btnInstellen", "Gebruiken als standaardwaarden", "Huidge instellingen opslaan als standaardwaarden",
-                        12, 210);
+    btnInstellen = knop("btnInstellen", "Gebruiken als standaardwaarden",
+                        "Huidge instellingen opslaan als standaardwaarden", 12, 210);
     btnStandaardwaarden = knop("btnStandaardwaarden", "Vervangen door standaardwaarden",
                                "Opgeslagen standaarwaarden gebruiken voor de  instellingen", 230, 210);
     bbTerug = knop("bbTerug", "&Sluiten", nullptr, 640, 90);
     bbHelp = knop("bbHelp", "Help", "Hulp bij dit scherm (F1)", 740, 80);
     resize(830, 512);
 
-    QObject::connect(btnInstellen, &QPushButton::clicked, this, [this] { vq::guarded([this] { GebruikAlsStandaard(); }); });
+    QObject::connect(btnInstellen, &QPushButton::clicked, this,
+                     [this] { vq::guarded([this] { GebruikAlsStandaard(); }); });
     QObject::connect(btnStandaardwaarden, &QPushButton::clicked, this,
                      [this] { vq::guarded([this] { VervangDoorStandaard(); }); });
     QObject::connect(bbTerug, &QPushButton::clicked, this, [this] {

@@ -6,4 +6,5 @@
 #include "framework/VitForms.h"
 
 // Registers "TdlgOpslaggebieden" and "Tdlgverzendverslag" (no start parameter).
-void RegistreerVerslagDialogen(const std::function<void(const AnsiString& KlasseNaam, const TDlgKlasse& Klasse)>& Registreer);
+void RegistreerVerslagDialogen(
+    const std::function<void(const AnsiString& KlasseNaam, const TDlgKlasse& Klasse)>& Registreer);

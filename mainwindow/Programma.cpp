@@ -21,6 +21,7 @@ void RegistreerDiensten() {
     RegistreerRekenstaat();
     RegistreerHerberekening();
     RegistreerOndernemingenHooks(&OndernemingenRecords());
+    RegistreerZelRapportageHooks();
 }
 
 std::unique_ptr<TZelHoofdForm> StartHoofdvenster(const std::function<std::unique_ptr<TZelHoofdForm>()>& Maak) {

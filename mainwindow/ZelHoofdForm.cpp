@@ -214,7 +214,9 @@ AnsiString TZelHoofdForm::Getopslaggebied(const AnsiString& Sleutel, const AnsiS
         // 2
         bool Schrijven = false;
         Map = Submap.empty() ? Basismap : MetBackslash(Basismap) + Submap;
-        if (!Basismap.empty() && GeldigMetAanmaken(Map)) {
+        // A base folder that is itself the answer must exist: a proposal the user declined is not made.
+        const bool Geldig = Submap.empty() ? IsGeldigOpslaggebied(Map, false) : GeldigMetAanmaken(Map);
+        if (!Basismap.empty() && Geldig) {
             Schrijven = true;
         } else {
             // 3

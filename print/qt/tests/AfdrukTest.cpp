@@ -9,7 +9,9 @@
 #include "framework/VitComps.h"
 #include "platform/qt/Tekst.h"
 #include "platform/rt/IniFile.h"
+#include "platform/qt/Printer.h"
 #include "print/qt/QtAfdrukDiensten.h"
+#include "print/qt/QtPrinterApparaten.h"
 #include "print/qt/tests/DialoogHulp.h"
 #include "platform/rt/Files.h"
 #include "print/AfdrukOnderdelen.h"
@@ -189,6 +191,28 @@ TEST_F(Afdruk, BothPartsReachThePrinterInOrder) {
     });
     EXPECT_EQ(Printer->Titel, DocumentNaam(0, 9));
     EXPECT_TRUE(Meldingen.empty());
+}
+
+TEST_F(Afdruk, TheReturnPrintsOnThePrinterServicesPdfFile) {
+    TTestHoofdForm& H = StartMetAangifte();
+    // The Qt printer, which writes the printer service's PDF file while one is set.
+    AfdrukEngine().Printer = std::make_unique<TQtPrinterApparaat>();
+    Printer = nullptr;
+    const AnsiString Pdf = pad("printer.pdf");
+    vq::printer::setPdfFile(Pdf);
+    Toon(H, [&](TfrmAfdruk& D) {
+        Vink(D, 0, 8);
+        Vink(D, 0, 9);
+        D.sbPrinter->click();
+        vq::processMessages();
+        EXPECT_FALSE(D.sbPrinter->isHidden());
+    });
+    vq::printer::setPdfFile({});
+    EXPECT_EQ(Gedrukt, (std::vector<int>{8, 9}));
+    const auto Inhoud = rt::files::readFile(Pdf);
+    ASSERT_TRUE(Inhoud.has_value());
+    EXPECT_EQ(Inhoud->substr(0, 5), "%PDF-");
+    EXPECT_TRUE(Meldingen.empty()) << (Meldingen.empty() ? "" : Meldingen[0].Tekst);
 }
 
 TEST_F(Afdruk, FilesMadeBeforeAFailingPartAreListed) {

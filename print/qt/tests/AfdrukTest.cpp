@@ -1,6 +1,7 @@
 // The print dialog of the return on the test main form, with the fake printer, the PDF device and two
 // registered parts: "Rapport" (type 8) and "Aanslagen" (type 9), each a page with one line.
 #include "print/qt/Afdruk.h"
+#include "print/qt/PrIns.h"
 #include "print/qt/SchermPrtStrList.h"
 
 #include <QTest>
@@ -24,10 +25,13 @@ TfrmAfdruk* Dialoog = nullptr;
 // What a part does before its line, by type; the parts that ran.
 std::map<int, std::function<void()>> Voor;
 std::vector<int> Gedrukt;
+// The output mode each part ran in.
+std::vector<int> Modi;
 
 void Onderdeel(int Soort, const char* Naam) {
     RegistreerAfdrukOnderdeel(static_cast<uint8_t>(Soort), [Soort, Naam] {
         Gedrukt.push_back(Soort);
+        Modi.push_back(AfdrukEngine().Uitvoersoort);
         if (Voor.count(Soort)) Voor[Soort]();
         SchrijfRegel(Naam);
         EindeBlok();
@@ -48,6 +52,7 @@ struct Afdruk : AfdrukDialoogTest {
         Dir_Teksten = pad("teksten") + "/";
         Voor.clear();
         Gedrukt.clear();
+        Modi.clear();
         Onderdeel(8, "Rapport");
         Onderdeel(9, "Aanslagen");
         WisPersoonsgegevens();
@@ -305,6 +310,115 @@ TEST_F(Afdruk, ThePreviewShowsTheTickedParts) {
     });
     EXPECT_EQ(Paginas, 2);
     EXPECT_EQ(Gedrukt, (std::vector<int>{8, 9}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Afdruk, EachOutputSendsThePartsWhereTheyBelong) {
+    struct Geval {
+        const char* Naam;
+        Int32 Afdrukwijze;
+        std::vector<int> Vinken;             // the filer's boxes
+        const char* Knop;
+        std::vector<int> Gedrukt, Modi;      // the parts run and their modes
+        std::vector<int> Rtf;                // the modes the RTF documents were shown in
+        bool OpPrinter;
+    } Gevallen[] = {
+        {"printer", 0, {8, 12}, "sbPrinter", {8, 12}, {usPrinter, usRtf}, {2}, true},
+        {"via de tekstverwerker", 1, {8, 12}, "sbPrinter", {8, 12}, {usRtf, usRtf}, {2}, false},
+        {"voorbeeld met brief", 0, {8, 12}, "sbVoorbeeld", {12}, {usRtf}, {3}, false},
+        {"editor", 0, {9}, "sbEditor", {9}, {usRtf}, {0}, false},
+    };
+    TTestHoofdForm& H = StartMetAangifte();
+    std::vector<int> Rtf;
+    TAfdrukDialoogHooks Hooks;
+    Hooks.ToonRtfDocumenten = [&](int Modus, bool) { Rtf.push_back(Modus); };
+    RegistreerAfdrukDialoogHooks(Hooks);
+    // The letters go through their own output; here they only count.
+    RegistreerAfdrukOnderdeelHooks({[](uint8_t, uint8_t Soort) {
+        Gedrukt.push_back(Soort);
+        Modi.push_back(AfdrukEngine().Uitvoersoort);
+    }});
+    for (const Geval& G : Gevallen) {
+        H.SetAfdrukwijze(G.Afdrukwijze);
+        H.Inibestand().writeString(Sectie(), "Afdrukken", "");
+        Gedrukt.clear();
+        Modi.clear();
+        Rtf.clear();
+        Printer->Gebeurtenissen.clear();
+        Toon(H, [&](TfrmAfdruk& D) {
+            for (int S : G.Vinken) Vink(D, 0, S);
+            D.findChild<QAbstractButton*>(G.Knop)->click();
+            vq::processMessages();
+        });
+        EXPECT_EQ(Gedrukt, G.Gedrukt) << G.Naam;
+        EXPECT_EQ(Modi, G.Modi) << G.Naam;
+        EXPECT_EQ(Rtf, G.Rtf) << G.Naam;
+        EXPECT_EQ(!Printer->Gebeurtenissen.empty(), G.OpPrinter) << G.Naam;
+    }
+}
+
+TEST_F(Afdruk, OwnTextCanBeTickedOnlyWhenTheReturnHasIt) {
+    TTestHoofdForm& H = StartMetAangifte();
+    for (bool Bestaat : {false, true}) {
+        if (Bestaat) schrijf(root / "teksten" / "Jansen Eigen tekst.rtf", "{\\rtf1}");
+        SchrijfLokaal("[ZelWin2021Classic]\r\nAfdrukken=N0\r\n");
+        Toon(H, [&](TfrmAfdruk& D) {
+            EXPECT_EQ(D.Vakken[0][13]->isEnabled(), Bestaat);
+            EXPECT_EQ(D.Keuzes[0][13], Bestaat ? "j" : "");
+        });
+    }
+}
+
+TEST_F(Afdruk, ThePrintButtonMakesWayForTheStopButtonWhilePrinting) {
+    TTestHoofdForm& H = StartMetAangifte();
+    Toon(H, [&](TfrmAfdruk& D) {
+        const QRect Plek = D.sbPrinter->geometry();
+        vq::sendMessage(&D, vq::msg::PrintingStarted);
+        EXPECT_TRUE(D.sbPrinter->isHidden());
+        EXPECT_FALSE(D.sbStoppen->isHidden());
+        EXPECT_EQ(D.sbStoppen->geometry(), Plek);
+        // A part ended but more follow: the stop button stays.
+        D.AfdrukStop = false;
+        vq::sendMessage(&D, vq::msg::PrintingEnded);
+        EXPECT_TRUE(D.sbPrinter->isHidden());
+        D.AfdrukStop = true;
+        vq::sendMessage(&D, vq::msg::PrintingEnded);
+        EXPECT_FALSE(D.sbPrinter->isHidden());
+        EXPECT_TRUE(D.sbStoppen->isHidden());
+    });
+}
+
+TEST_F(Afdruk, TheCurrentPersonComesBackWhenTheDialogCloses) {
+    TTestHoofdForm& H = StartMetAangifte();
+    Int32 Persoon = 1;
+    std::vector<Int32> Gezet;
+    TAfdrukDialoogHooks Hooks;
+    Hooks.HuidigePersoon = [&] { return Persoon; };
+    Hooks.SetHuidigePersoon = [&](Int32 P) {
+        Gezet.push_back(P);
+        Persoon = P;
+    };
+    RegistreerAfdrukDialoogHooks(Hooks);
+    Toon(H, [&](TfrmAfdruk&) { Persoon = 0; });
+    EXPECT_EQ(Gezet, std::vector<Int32>{1});
+    EXPECT_EQ(Persoon, 1);
+}
+
+TEST_F(Afdruk, ThePrintSettingsButtonOpensTheSettingsDialog) {
+    TTestHoofdForm& H = StartMetAangifte();
+    bool Getoond = false;
+    Toon(H, [&](TfrmAfdruk& D) {
+        Tijdens<TfrmPrIns>([&](TfrmPrIns& P) {
+            Getoond = true;
+            P.bbSluiten->click();
+        });
+        D.sbOpMaak->click();
+    });
+    EXPECT_TRUE(Getoond);
+    EXPECT_TRUE(rt::files::fileExists(PrsPad()));
 }
 
 }  // namespace

@@ -389,6 +389,7 @@ void TfrmPrIns::bbWijzigAanmaakdirClick() {
     TVitHoofdForm* H = VitHoofdform;
     if (!H) return;
     const AnsiString Vorige = PrsMap;
+    const AnsiString VorigeSleutel = H->Inibestand().readString(H->Sectie(), "Afdrukinstellingen", "");
     AnsiString Map = PrsMap;
     if (!H->KiesOpslaggebied(Map, "Afdrukinstellingen", "Opslaggebied afdrukinstellingen")) return;
     if (!ZelfdePad(Map, Vorige)) {
@@ -400,7 +401,7 @@ void TfrmPrIns::bbWijzigAanmaakdirClick() {
                 "Openen en deze printerinstellingen gebruiken\rOverschrijven met de huidige instellingen", false);
             if (Keuze < 0) {
                 ZetPrinterOpslag(Vorige, PrsBestand);
-                H->SchrijfDirectory(H->Sectie(), "Afdrukinstellingen", Vorige);
+                H->SchrijfDirectory(H->Sectie(), "Afdrukinstellingen", VorigeSleutel);
                 return;
             }
             if (Keuze == 0) WinPrinterLees();

@@ -1,6 +1,8 @@
 // The print settings dialog, run through the main form's print-settings command on the fake printer.
 #include "print/qt/PrIns.h"
 
+#include "foundation/ui/DirDialg.h"
+
 #include <QTest>
 
 #include "framework/KolSGrid32.h"
@@ -176,6 +178,58 @@ TEST_F(PrIns, TheCurrencyChoiceOffersToFollowOnScreen) {
         EXPECT_EQ(static_cast<int>(Meldingen.size()), G.Vragen) << G.Keuze;
         EXPECT_EQ(H.EenvoudigValutaSymbool, G.Daarna) << G.Keuze;
         EXPECT_EQ(Afdrukinstellingen.ValSymAfdruk, G.Keuze);
+    }
+}
+
+TEST_F(PrIns, AnotherStorageAreaWithSettingsAsksWhatToDoWithThem) {
+    struct Geval {
+        const char* Map;
+        bool MetBestand;    // the folder holds a settings file (LinkerM=5)
+        int Keuze;          // the option chosen; -1 cancels
+        Int32 LinkerM;      // in the dialog afterwards
+        const char* InMap;  // LinkerM in the folder's file after closing
+        bool Verhuisd;      // the settings file lives in the chosen folder afterwards
+    } Gevallen[] = {
+        {"leeg", false, -1, 8, "8", true},
+        {"openen", true, 0, 5, "5", true},
+        {"overschrijven", true, 1, 8, "8", true},
+        {"annuleren", true, -1, 8, "5", false},
+    };
+    TTestHoofdForm& H = Start();
+    const AnsiString Begin = PrsMap;
+    for (const Geval& G : Gevallen) {
+        const AnsiString Map = pad(G.Map);
+        omgeving::fs::create_directories(root / G.Map);
+        if (G.MetBestand) schrijf(root / G.Map / "ZelWin2021.prs", "[Printer]\r\nLinkerM=5\r\n");
+        H.SchrijfDirectory(Sectie(), "Afdrukinstellingen", "");
+        H.SetOpslagPrinter();
+        ASSERT_EQ(PrsMap, Begin);
+        rt::IniFile(PrsPad()).writeInteger("Printer", "LinkerM", 8);
+        Afdrukinstellingen = {};
+        Keuzes.clear();
+        if (G.Keuze >= 0) Keuzes.push_back(G.Keuze);
+        Keuzevensters.clear();
+        Toon(H, [&](TfrmPrIns& D) {
+            QTimer::singleShot(0, [&] {
+                ASSERT_NE(DirDlg(), nullptr);
+                DirDlg()->ZetMap(Map);
+                DirDlg()->bbOK->click();
+            });
+            D.bbWijzigAanmaakdir->click();
+            EXPECT_EQ(Afdrukinstellingen.LinkerM, G.LinkerM) << G.Map;
+            D.bbSluiten->click();
+        });
+        ASSERT_EQ(Keuzevensters.size(), G.MetBestand ? 1u : 0u) << G.Map;
+        if (G.MetBestand) {
+            EXPECT_EQ(Keuzevensters[0].Toelichting,
+                      "In het gekozen opslaggebied is een bestand met printerinstellingen aanwezig");
+            EXPECT_EQ(Keuzevensters[0].Titel, "Wat wilt u met dit bestand doen?");
+            EXPECT_EQ(Keuzevensters[0].Items, (std::vector<AnsiString>{"Openen en deze printerinstellingen gebruiken",
+                                                                         "Overschrijven met de huidige instellingen"}));
+        }
+        EXPECT_EQ(rt::IniFile(Map + "/ZelWin2021.prs").readString("Printer", "LinkerM", "-"), G.InMap) << G.Map;
+        EXPECT_EQ(PrsMap == Map + "/", G.Verhuisd) << G.Map;
+        EXPECT_EQ(Lees("Afdrukinstellingen") == Map, G.Verhuisd) << G.Map;
     }
 }
 

@@ -120,6 +120,24 @@ TEST_F(Voorbeeld, OnePartOfThreePagesHidesTheDocumentControls) {
     });
 }
 
+TEST_F(Voorbeeld, APageLargerThanTheWorkAreaGivesTheFormTheWholeArea) {
+    TTestHoofdForm& H = Start();
+    Toon(H, {1u << 8, 0}, [&](TfrmZelSchermAf& D) {
+        const QRect Werk = vq::monitorWorkArea(&D).adjusted(15, 15, -15, -15);
+        ASSERT_GT(D.pBackGround->height(), Werk.height()) << "an A4 page at 96 dpi is taller than the area";
+        const int Rand = D.frameGeometry().width() - D.geometry().width();
+        const int Kop = D.frameGeometry().height() - D.geometry().height();
+        if (D.pBackGround->width() + Rand + 40 > Werk.width()) {
+            EXPECT_EQ(D.geometry().left(), Werk.left());
+            EXPECT_EQ(D.geometry().width(), Werk.width() - Rand);
+        } else {
+            EXPECT_NEAR(D.geometry().center().x(), Werk.center().x(), 1);
+        }
+        EXPECT_EQ(D.geometry().top(), Werk.top());
+        EXPECT_EQ(D.geometry().height(), Werk.height() - Kop);
+    });
+}
+
 TEST_F(Voorbeeld, TwoPartsMoveByDocument) {
     TTestHoofdForm& H = Start();
     Toon(H, {(1u << 8) | (1u << 9), 0}, [&](TfrmZelSchermAf& D) {

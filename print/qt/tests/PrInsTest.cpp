@@ -181,6 +181,45 @@ TEST_F(PrIns, TheCurrencyChoiceOffersToFollowOnScreen) {
     }
 }
 
+TEST_F(PrIns, TheEntryCellsKeepTheirBounds) {
+    struct Geval {
+        const char* Cel;
+        const char* Getypt;
+        Int32 TAfdrukinstellingen::*Veld;
+        Int32 Daarna;
+    } Gevallen[] = {
+        {"kgLinkerM", "15", &TAfdrukinstellingen::LinkerM, 15}, {"kgLinkerM", "16", &TAfdrukinstellingen::LinkerM, 8},
+        {"kgBovenM", "10", &TAfdrukinstellingen::BovenM, 10},   {"kgBovenM", "11", &TAfdrukinstellingen::BovenM, 4},
+        {"kgKop1Grootte", "5", &TAfdrukinstellingen::Kop1Gr, 10}, {"kgKop1Grootte", "6", &TAfdrukinstellingen::Kop1Gr, 6},
+        {"kgSubKopGrootte", "15", &TAfdrukinstellingen::SubKopGr, 12},
+        {"kgSubKopGrootte", "14", &TAfdrukinstellingen::SubKopGr, 14},
+    };
+    TTestHoofdForm& H = Start();
+    for (const Geval& G : Gevallen) {
+        rt::files::deleteFile(PrsPad());
+        Toon(H, [&](TfrmPrIns& D) {
+            auto* Cel = D.findChild<TKolomGrid*>(G.Cel);
+            ASSERT_NE(Cel, nullptr);
+            const auto Typ = [&](const AnsiString& Tekst) {
+                Cel->setFocus();
+                vq::processMessages();
+                QWidget* W = QApplication::focusWidget();
+                QTest::keyClick(W, Qt::Key_Home);
+                QTest::keyClick(W, Qt::Key_End, Qt::ShiftModifier);
+                for (char C : Tekst) QTest::keyClick(QApplication::focusWidget(), C);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                vq::processMessages();
+            };
+            const Int32 Voor = Afdrukinstellingen.*(G.Veld);
+            Typ(G.Getypt);
+            EXPECT_EQ(Afdrukinstellingen.*(G.Veld), G.Daarna) << G.Cel << " " << G.Getypt;
+            // A refused value is typed over with the old one before the dialog closes.
+            if (Afdrukinstellingen.*(G.Veld) == Voor) Typ(std::to_string(Voor));
+            D.bbSluiten->click();
+        });
+    }
+}
+
 TEST_F(PrIns, AnotherStorageAreaWithSettingsAsksWhatToDoWithThem) {
     struct Geval {
         const char* Map;

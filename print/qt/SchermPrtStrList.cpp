@@ -166,7 +166,6 @@ TfrmSchermPrtStrList::TfrmSchermPrtStrList(QWidget* Parent)
 
     TAfdrukEngine& E = AfdrukEngine();
     E.SchermBeeld = beeld_.get();
-    gemaakt_ = true;
 }
 
 TfrmSchermPrtStrList::~TfrmSchermPrtStrList() {
@@ -212,12 +211,8 @@ void TfrmSchermPrtStrList::doShow() {
         VulVoorbeeld();
     } catch (...) {
         VoorbeeldFout() = std::current_exception();
-        QMetaObject::invokeMethod(
-            this, [this] {
-                if (inModalRun()) setModalResult(vq::mr::Abort);
-                else close();
-            },
-            Qt::QueuedConnection);
+        if (inModalRun()) setModalResult(vq::mr::Abort);
+        else QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
         return;
     }
     Portret();
@@ -227,12 +222,8 @@ void TfrmSchermPrtStrList::doShow() {
     // 6.
     if (E.SchermRegels.size() < 2) {
         ToonMelding("Er zijn geen gegevens om te tonen", mtInformation, mbOK, 0);
-        QMetaObject::invokeMethod(
-            this, [this] {
-                if (inModalRun()) setModalResult(vq::mr::Cancel);
-                else close();
-            },
-            Qt::QueuedConnection);
+        if (inModalRun()) setModalResult(vq::mr::Cancel);
+        else QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
         return;
     }
     // 7.
@@ -241,6 +232,7 @@ void TfrmSchermPrtStrList::doShow() {
     for (Int32 P = 2; P <= LaatstePagina; ++P)
         if (E.SchermPaginas[static_cast<size_t>(P)].Sleutel != E.SchermPaginas[1].Sleutel) EnkelDocument = false;
     BijwerkenNavigatie();
+    klaar_ = true;
 }
 
 void TfrmSchermPrtStrList::activate() {

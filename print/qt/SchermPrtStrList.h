@@ -71,6 +71,8 @@ public:
     void btnPdfClick();
     // A page is being drawn or a job runs: the user's requests wait.
     bool Bezet() const;
+    // The parts ran and the first page is shown.
+    bool Klaar() const { return klaar_; }
 
     void keyDown(vq::KeyInfo& K) override;
     bool wndProc(vq::Message& M) override;
@@ -92,7 +94,7 @@ private:
     std::unique_ptr<TQtSchermBeeld> beeld_;
     bool tekent_ = false;
     bool getoond_ = false;
-    bool gemaakt_ = false;
+    bool klaar_ = false;
 };
 
 // The error of a part that ended the last preview while its parts ran; the dialog that opened the

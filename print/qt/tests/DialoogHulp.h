@@ -39,7 +39,11 @@ void Tijdens(std::function<void(T&)> Actie, int Pogingen = 400, int Ronde = -1) 
     QTimer::singleShot(5, [Actie = std::move(Actie), Pogingen, Ronde]() mutable {
         if (Ronde != DialoogRonde) return;
         QPointer<T> D = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (!D || !D->inModalRun()) {
+        bool Klaar = D && D->inModalRun();
+        // A preview is ready once its parts ran and its first page is shown.
+        if constexpr (requires(T& F) { F.Klaar(); })
+            Klaar = Klaar && D->Klaar();
+        if (!Klaar) {
             if (Pogingen > 0) Tijdens<T>(std::move(Actie), Pogingen - 1, Ronde);
             return;
         }

@@ -443,7 +443,14 @@ void TfrmAfdruk::sbVoorbeeldClick() {
     VoorbeeldFout() = nullptr;
     TVitDlgForm* Dialoog = nullptr;
     DoeModaleDialoog(Dialoog, DlgKlasse<TfrmZelSchermAf>());
-    if (std::exception_ptr Fout = std::exchange(VoorbeeldFout(), nullptr)) std::rethrow_exception(Fout);
+    // The error of a part that ended the preview is told here, with the error log.
+    if (std::exception_ptr Fout = std::exchange(VoorbeeldFout(), nullptr)) {
+        try {
+            std::rethrow_exception(Fout);
+        } catch (const std::exception& e) {
+            ToonFout(e.what());
+        }
+    }
 }
 
 void TfrmAfdruk::sbEditorClick() {

@@ -422,3 +422,22 @@ TEST_F(Afdruk, ThePrintSettingsButtonOpensTheSettingsDialog) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Afdruk, APartThatFailsInThePreviewEndsItAndIsReportedByTheDialog) {
+    TTestHoofdForm& H = StartMetAangifte();
+    Voor[9] = [] { throw std::runtime_error("kapot in voorbeeld"); };
+    bool Getoond = false;
+    Tijdens<TfrmZelSchermAf>([&](TfrmZelSchermAf&) { Getoond = true; }, 40);
+    Toon(H, [](TfrmAfdruk& D) {
+        Vink(D, 0, 8);
+        Vink(D, 0, 9);
+        D.sbVoorbeeld->click();
+    });
+    EXPECT_FALSE(Getoond);
+    EXPECT_EQ(Gedrukt, (std::vector<int>{8, 9}));
+    EXPECT_TRUE(HoofdFormTest::Getoond("kapot in voorbeeld"));
+}
+
+}  // namespace

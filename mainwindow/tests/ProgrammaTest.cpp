@@ -31,6 +31,7 @@ struct ProgrammaTest : ZelHoofdFormTest {
         Env.insert("XDG_RUNTIME_DIR", QString::fromStdString((root / "xdg").string()));
         Env.insert("HOME", QString::fromStdString(root.string()));
         Env.insert("QT_QPA_PLATFORM", "offscreen");
+        Env.remove("VIT_TESTING");  // the program as a user starts it
         P->setProcessEnvironment(Env);
         P->setProgram(ZELWIN_PROGRAMMA);
         P->start();
@@ -79,4 +80,17 @@ TEST_F(ProgrammaTest, OfTwoStartedTogetherExactlyOneRuns) {
     EXPECT_EQ(Lopend, 1);
     for (QProcess* P : {&A, &B})
         if (P->state() == QProcess::NotRunning) EXPECT_EQ(P->exitCode(), 0);
+}
+
+TEST_F(ProgrammaTest, WithoutADisplayItSaysSoInOneLine) {
+    QProcess P;
+    QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+    for (const char* Naam : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) Env.remove(Naam);
+    P.setProcessEnvironment(Env);
+    P.start(ZELWIN_PROGRAMMA, {});
+    ASSERT_TRUE(P.waitForFinished(10000));
+    EXPECT_EQ(P.exitCode(), 1);
+    const QString Uitvoer = QString::fromLocal8Bit(P.readAllStandardError()).trimmed();
+    EXPECT_TRUE(Uitvoer.startsWith("ZelWin2021: geen beeldscherm")) << Uitvoer.toStdString();
+    EXPECT_EQ(Uitvoer.count('\n'), 0);
 }

@@ -5,6 +5,7 @@
 #include "calculation/Herberekening.h"
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/ZelSchermen.h"
+#include "print/Rapportageinstellingen.h"
 #include "sending/Verzendinstellingen.h"
 #include "mainwindow/tests/ZelHoofdFormTest.h"
 #include "platform/qt/Application.h"
@@ -308,7 +309,8 @@ TEST_F(AangifteTest, TheTaxScreensAreRefusedWhileThePersonalDataAreIncomplete) {
 }
 
 TEST_F(AangifteTest, TheReturnsEmptyChoicesTakeTheOfficeDefaults) {
-    SchrijfLokaal("[RapportageInstellingen]\r\ninvestoprapport=j\r\nNultoerekening=n\r\nafdrukkenverschilZVW=a\r\n");
+    SchrijfLokaal("[RapportageInstellingen]\r\ninvestoprapport=j\r\nNultoerekening=n\r\nafdrukkenverschilZVW=a\r\n"
+                  "MetVoorblad=1\r\nWelkeVorm=2\r\n");
     TZelHoofdForm& H = StartZel();
     struct Geval {
         const char* Filer104;
@@ -329,6 +331,10 @@ TEST_F(AangifteTest, TheReturnsEmptyChoicesTakeTheOfficeDefaults) {
         EXPECT_EQ(PersoonsCode(1, 12044), "a");
         EXPECT_EQ(PersoonsCode(0, 12048), "n");
     }
+    // The five report settings were read with them.
+    EXPECT_EQ(RapportageInstellingen.MetVoorblad, 1);
+    EXPECT_EQ(RapportageInstellingen.WelkeVorm, 2);
+    EXPECT_EQ(RapportageInstellingen.MetSpecs, 0);
 }
 
 TEST_F(AangifteTest, TheSendingDefaultsFillOnlyEmptyOrInvalidCodes) {
@@ -445,4 +451,59 @@ TEST_F(AangifteTest, ShowingAScreenAsksForItsLastPageAndThereIsNoPreviousScreenW
     H.ToonSubForm("Jaarstukken");
     EXPECT_TRUE(H.TerugNaarLaatstePagina);
     EXPECT_FALSE(H.HeeftVorigeSubForm());
+}
+
+TEST_F(AangifteTest, TheDefermentRecordsAreClaimedReReadOrUnlinkedAsTheReturnIsOpened) {
+    const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen");
+    struct Geval {
+        bool Link;
+        bool AlleenLezen;
+        int Geclaimd;
+    };
+    for (const Geval& G : {Geval{true, false, 1}, Geval{true, true, 0}, Geval{false, false, 0}}) {
+        Uitstel = {};
+        Uitstel.Aan = G.Link;
+        RegistreerUitstelClient(&Uitstel);
+        InitAangifteGegevens();
+        PersoonsItem(1, 6008) = 1;
+        PersoonsCode(1, 12042) = "j";
+        Uitstelvlag2 = 2;
+        LeesAangifteBestand(Naam + ".A21a", false, G.AlleenLezen);
+        EXPECT_EQ(Uitstel.Geclaimd, G.Geclaimd) << G.Link << G.AlleenLezen;
+        if (!G.Link) {
+            EXPECT_EQ(PersoonsItem(1, 6008), 0);
+            EXPECT_EQ(PersoonsCode(1, 12042), "");
+            EXPECT_EQ(Uitstelvlag2, 0);
+        }
+    }
+}
+
+TEST_F(AangifteTest, OnlySaveAndReleaseReleasesTheDefermentRecordsWithTheLock) {
+    const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen");
+    MetUitstelregister();
+    Parameters({Naam + ".A21a"});
+    TZelHoofdForm& H = StartZel();
+    Uitstel.Vrijgaven = 0;
+    H.BestandVrijgeven(Naam);
+    EXPECT_EQ(Uitstel.Vrijgaven, 0);
+    ASSERT_TRUE(H.BestandsToegang(Naam));
+    H.OpslaanEnVrijgeven();
+    EXPECT_EQ(Uitstel.Vrijgaven, 1);
+    EXPECT_FALSE(Lock(Naam));
+}
+
+TEST_F(AangifteTest, LastYearsReturnIsFoundInAnyCaseAndABrokenAveragingFileOnlyGivesItsMessage) {
+    const AnsiString Naam = SchrijfAangifte("vorig", "Oud", "Oudeman");
+    fs::rename(Naam + ".A21a", Naam + ".a20a");
+    TZelHoofdForm& H = StartZel();
+    Meldingen.clear();
+    EXPECT_NO_THROW(H.LeesVorigJaar(Naam));
+    EXPECT_TRUE(Meldingen.empty());
+    EXPECT_EQ(HuidigBestand, Naam);
+    EXPECT_FALSE(H.AlleenLezen);
+    EXPECT_FALSE(H.BezigMetConversie());
+
+    schrijf(Naam + ".a20V", "kapot");
+    EXPECT_NO_THROW(H.LeesVorigJaar(Naam));
+    EXPECT_TRUE(Getoond("Fout bij lezen middelingsbestand: \r\n"));
 }

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "foundation/UsrData.h"
+#include "returndata/Persoonsgegevens.h"
 #include "mainwindow/VitActionPanel.h"
 #include "platform/qt/Application.h"
 #include "returns/qt/Zoeken.h"
@@ -210,4 +211,25 @@ TEST_F(HoofdActiesTest, AnUnregisteredDialogLeavesATraceAndDoesNothing) {
     Neem("TFrmKapitalisatie");
     H.Actie("axVruchtgebruik")->trigger();
     EXPECT_EQ(Gestart("TFrmKapitalisatie"), 1);
+}
+
+TEST_F(HoofdActiesTest, NewOpenSaveAndCloseWorkFromTheirActions) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    const AnsiString Naam = NieuweAangifte(H, "Jansen");
+    PersoonsTekst(0, 10021) = "Jansen";
+    Gewijzigd = true;
+    H.Actie("axOpslaan")->trigger();
+    EXPECT_FALSE(Gewijzigd);
+    // Openen: the open dialog with the return filter (cancelled here).
+    H.Actie("axOpenen")->trigger();
+    ASSERT_EQ(Bestandsdialogen.size(), 1u);
+    EXPECT_FALSE(Bestandsdialogen.front().Opslaan);
+    EXPECT_EQ(HuidigBestand, Naam);
+    // Afsluiten closes the window after the current event.
+    H.Actie("axAfsluiten")->trigger();
+    EXPECT_TRUE(H.isVisible());
+    QTest::qWait(20);
+    EXPECT_FALSE(H.isVisible());
+    EXPECT_FALSE(fs::exists(Lockbestand(Naam)));
 }

@@ -25,6 +25,10 @@
 #include "platform/rt/Files.h"
 #include "platform/rt/WinError.h"
 #include "print/Brieven.h"
+#include "print/qt/Afdruk.h"
+#include "print/qt/DlgOpslaggebieden.h"
+#include "print/qt/DlgVerzendverslag.h"
+#include "print/qt/PrIns.h"
 #include "print/WinRtf.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Kantoor.h"
@@ -254,6 +258,29 @@ void RegistreerHoofdActies() {
     RegistreerInstellingenDialogen(
         [Runner](const AnsiString& Naam, const TDlgKlasse& Klasse) { RegistreerDialoog(Naam, Runner(Klasse)); });
     RegistreerDialoog("TdlgZoeken", Runner(DlgKlasse<TdlgZoeken>()));
+    // The print dialogs: the return's print dialog with what it asks of the main form, the storage areas, the
+    // report settings and the print settings.
+    RegistreerDialoog("TfrmAfdruk", Runner(DlgKlasse<TfrmAfdruk>()));
+    RegistreerDialoog("TdlgOpslaggebieden", Runner(DlgKlasse<TdlgOpslaggebieden>()));
+    RegistreerDialoog("Tdlgverzendverslag", Runner(DlgKlasse<Tdlgverzendverslag>()));
+    TAfdrukDialoogHooks Afdruk;
+    Afdruk.Afdrukken = []() -> AnsiString& {
+        static AnsiString Leeg;
+        return ZelHoofdform() ? ZelHoofdform()->Afdrukselectie : Leeg;
+    };
+    Afdruk.HuidigePersoon = [] { return ZelHoofdform() ? Int32(ZelHoofdform()->HuidigePersoon) : 0; };
+    Afdruk.SetHuidigePersoon = [](Int32 Persoon) {
+        if (ZelHoofdform()) ZelHoofdform()->SetHuidigePersoon(static_cast<std::uint8_t>(Persoon));
+    };
+    Afdruk.Tekstverwerker = [] {
+        if (ZelHoofdform()) ZelHoofdform()->VitHoofdFrame1axBrievenBewerkenExecute(false);
+    };
+    Afdruk.ToonRtfDocumenten = [](int Modus, bool Extern) {
+        if (ZelActieHooks().ToonRtfDocumenten) ZelActieHooks().ToonRtfDocumenten(Modus, Extern);
+        else HooksSpoor().add("ToonRtfDocumenten");
+    };
+    RegistreerAfdrukDialoogHooks(std::move(Afdruk));
+    RegistreerAfdrukinstellingenDialoog();
 }
 
 // ---- screens and simple actions

@@ -6,6 +6,7 @@
 #include "calculation/Namenkaart.h"
 #include "foundation/UsrData.h"
 #include "mainwindow/PersoonGegevens.h"
+#include "print/qt/Afdruk.h"
 #include "mainwindow/dialogen/InstellingenDialogen.h"
 #include "platform/rt/Files.h"
 #include "returndata/AangifteTabellen.h"
@@ -290,4 +291,21 @@ TEST_F(ActiesTest, AScreenChosenByTheUserReopensOnItsLastPage) {
     H.TerugNaarLaatstePagina = false;
     H.SchermActie(H.Actie("axInvesteringen"), "axInvesteringen");
     EXPECT_TRUE(H.TerugNaarLaatstePagina);
+}
+
+TEST_F(ActiesTest, ThePrintActionOpensTheReturnsPrintDialog) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    NieuweAangifte(H, "Jansen");
+    int Getoond = 0;
+    BijModaal([&](QWidget* M) {
+        auto* D = dynamic_cast<TfrmAfdruk*>(M);
+        if (!D) return false;
+        ++Getoond;
+        QTimer::singleShot(0, D, [D] { D->setModalResult(vq::mr::Cancel); });
+        return true;
+    });
+    QTest::keyClick(Doel(H), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(Getoond, 1);
+    EXPECT_EQ(Gestart("TfrmFile"), 0);
 }

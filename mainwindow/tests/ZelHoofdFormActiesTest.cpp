@@ -309,3 +309,21 @@ TEST_F(ActiesTest, ThePrintActionOpensTheReturnsPrintDialog) {
     EXPECT_EQ(Getoond, 1);
     EXPECT_EQ(Gestart("TfrmFile"), 0);
 }
+
+TEST_F(ActiesTest, AnotherUsersLockMadeWhileTheListWasOpenGivesTheThreeChoices) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    const AnsiString Naam = NieuweAangifte(H, "Jansen");
+    Neem("TfrmFile");
+    // While the list is open another user opens the return.
+    Binnen["TfrmFile"] = [&](std::intptr_t) {
+        EXPECT_FALSE(fs::exists(Lockbestand(Naam)));
+        schrijf(fs::path(Lockbestand(Naam)), "andere gebruiker\r\n");
+    };
+    Keuzes.push_back(1);  // read-only
+    H.Actie("axBestandsbeheer")->trigger();
+    ASSERT_EQ(Keuzevensters.size(), 1u);
+    EXPECT_EQ(Keuzevensters.front().Items.size(), 3u);
+    EXPECT_TRUE(H.AlleenLezen);
+    EXPECT_EQ(lees(fs::path(Lockbestand(Naam))), "andere gebruiker\r\n");
+}

@@ -327,3 +327,32 @@ TEST_F(ActiesTest, AnotherUsersLockMadeWhileTheListWasOpenGivesTheThreeChoices) 
     EXPECT_TRUE(H.AlleenLezen);
     EXPECT_EQ(lees(fs::path(Lockbestand(Naam))), "andere gebruiker\r\n");
 }
+
+TEST_F(ActiesTest, AnyOtherKeyShowsItsPage) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    NieuweAangifte(H, "Jansen");
+    ASSERT_EQ(H.HuidigePagina(), 0);
+    H.ToonTocRecOpNaam("Situatie");
+    EXPECT_EQ(H.HuidigeSubForm->GeefNaam(), "Persoon");
+    EXPECT_EQ(H.HuidigePagina(), 1);
+}
+
+TEST_F(ActiesTest, BreakingThePartnerLinkAsksAndClearsThePartner) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    NieuweAangifte(H, "Jansen");
+    PersoonsTekst(0, 10021) = "Jansen";
+    PersoonsTekst(1, 10021) = "Pietersen";
+    Antwoorden.push_back(mrCancel);
+    EXPECT_FALSE(H.VerbreekPartnerKoppeling());
+    EXPECT_EQ(PersoonsTekst(1, 10021), "Pietersen");
+    Antwoorden.push_back(mrOk);
+    EXPECT_TRUE(H.VerbreekPartnerKoppeling());
+    EXPECT_EQ(PersoonsTekst(1, 10021), "");
+    EXPECT_EQ(PersoonsTekst(0, 10021), "Jansen");
+    EXPECT_EQ(Aantal("Koppeling met gegevens partner wordt verbroken.\r\nAangiftegegevens van de partner worden gewist."), 2);
+    EXPECT_EQ(Aantal("De aangiftegegevens van "), 1);
+    EXPECT_NE(Meldingen.back().Tekst.find("Pietersen"), AnsiString::npos);
+    EXPECT_EQ(H.HuidigePagina(), 1);
+}

@@ -6,6 +6,7 @@
 #include "calculation/Namenkaart.h"
 #include "foundation/UsrData.h"
 #include "mainwindow/PersoonGegevens.h"
+#include "print/WinRtf.h"
 #include "print/qt/Afdruk.h"
 #include "mainwindow/dialogen/InstellingenDialogen.h"
 #include "platform/rt/Files.h"
@@ -355,4 +356,36 @@ TEST_F(ActiesTest, BreakingThePartnerLinkAsksAndClearsThePartner) {
     EXPECT_EQ(Aantal("De aangiftegegevens van "), 1);
     EXPECT_NE(Meldingen.back().Tekst.find("Pietersen"), AnsiString::npos);
     EXPECT_EQ(H.HuidigePagina(), 1);
+}
+
+TEST_F(ActiesTest, LinkingAnnualAccountsOfAnotherExtensionWarns) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    NieuweAangifte(H, "Jansen");
+    schrijf(root / "IB2020" / "Bakkerij.txt", "x");
+    Bestandskeuzes.push_back(QString::fromStdString(pad(root / "IB2020" / "Bakkerij.txt")));
+    EXPECT_FALSE(H.KoppelJaarstukken());
+    EXPECT_EQ(Aantal("U mag alleen bestanden met de extentie .a21w kiezen"), 1);
+    ASSERT_EQ(Bestandsdialogen.size(), 1u);
+    EXPECT_EQ(Bestandsdialogen.front().Extensie, "a21w");
+}
+
+TEST_F(ActiesTest, ALetterThatVanishedAfterTheChoiceIsPassedBy) {
+    TZelHoofdForm& H = Start();
+    schrijf(root / "brief.rtf", "{\\rtf1 Beste}");
+    int Getoond = 0;
+    ZelActieHooks().ToonRtfDocumenten = [&](int Modus, bool) {
+        EXPECT_EQ(Modus, 1);
+        ++Getoond;
+    };
+    Bestandskeuzes.push_back(QString::fromStdString(pad(root / "weg.rtf")));
+    H.Actie("axBrievenBewerken")->trigger();
+    EXPECT_EQ(WinRtf().AantalDocumenten(), 0);
+    Bestandskeuzes.push_back(QString::fromStdString(pad(root / "brief.rtf")));
+    H.Actie("axBrievenBewerken")->trigger();
+    EXPECT_EQ(WinRtf().AantalDocumenten(), 1);
+    EXPECT_EQ(WinRtf().Document(0).Titel, "brief");
+    EXPECT_EQ(Getoond, 2);
+    ASSERT_EQ(Bestandsdialogen.size(), 2u);
+    WinRtf().WisDocumenten();
 }

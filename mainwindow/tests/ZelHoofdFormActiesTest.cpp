@@ -389,3 +389,55 @@ TEST_F(ActiesTest, ALetterThatVanishedAfterTheChoiceIsPassedBy) {
     ASSERT_EQ(Bestandsdialogen.size(), 2u);
     WinRtf().WisDocumenten();
 }
+
+TEST_F(ActiesTest, AJoinedReturnsFilerBecomesThePartner) {
+    ZetDitJaar("IB2020");
+    const AnsiString Ander = SchrijfAangifte("IB2020", "Klaassen", "Klaassen");
+    TZelHoofdForm& H = Start();
+    const AnsiString Naam = NieuweAangifte(H, "Jansen");
+    PersoonsTekst(0, 10021) = "Jansen";
+    AlgemeneCode(11036) = "3";
+    Gewijzigd = true;
+    ASSERT_TRUE(H.Opslaan());
+    Bestandskeuzes.push_back(QString::fromStdString(Ander + ".A21a"));
+    H.Actie("axJoinAangifte")->trigger();
+    EXPECT_EQ(Aantal("Fout bij toevoegen aangifte"), 0);
+    EXPECT_FALSE(H.JoinModus());
+    EXPECT_EQ(HuidigBestand, Naam);
+    EXPECT_EQ(PersoonsTekst(0, 10021), "Jansen");
+    EXPECT_EQ(PersoonsTekst(1, 10021), "Klaassen");
+    EXPECT_EQ(AlgemeneCode(11036), "");
+    EXPECT_TRUE(fs::exists(Lockbestand(Naam)));
+    EXPECT_FALSE(fs::exists(Lockbestand(Ander)));
+    EXPECT_EQ(Aantal("is toegevoegd.\r\nGeef de nieuwe huwelijkse situatie aan. "), 1);
+    EXPECT_EQ(H.HuidigeSubForm->GeefNaam(), "Persoon");
+    EXPECT_EQ(H.HuidigePagina(), 1);
+}
+
+TEST_F(ActiesTest, ASplitWritesTheExPartnersReturnAndKeepsTheFiler) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    const AnsiString Naam = NieuweAangifte(H, "Jansen");
+    PersoonsTekst(0, 10021) = "Jansen";
+    PersoonsTekst(1, 10021) = "Pietersen";
+    Gewijzigd = true;
+    ASSERT_TRUE(H.Opslaan());
+    Antwoorden.push_back(mrYes);
+    Nieuw.push_back([](TfrmNieuw& D) { TypNaam(D, "Pietersen"); });
+    EXPECT_TRUE(H.SplitsAangifte());
+    EXPECT_EQ(HuidigBestand, Naam);
+    EXPECT_EQ(PersoonsTekst(0, 10021), "Jansen");
+    EXPECT_EQ(PersoonsTekst(1, 10021), "");
+    EXPECT_TRUE(fs::exists(Lockbestand(Naam)));
+    const AnsiString Ex = pad(root / "IB2020" / "Pietersen");
+    ASSERT_TRUE(fs::exists(Ex + ".A21a"));
+    EXPECT_FALSE(fs::exists(Lockbestand(Ex)));
+    EXPECT_EQ(Aantal("De aangifte is gesplitst. De aangifte van de ex-partner ("), 1);
+    // The ex-partner's return holds her as its filer, without a partner.
+    StopZel();
+    InitAangifteGegevens();
+    WisAangifteGegevens();
+    LeesAangifteBestand(Ex + ".A21a", false, false);
+    EXPECT_EQ(PersoonsTekst(0, 10021), "Pietersen");
+    EXPECT_EQ(PersoonsTekst(1, 10021), "");
+}

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QSplitter>
@@ -23,6 +24,7 @@
 #include "framework/Kleurtabel.h"
 #include "framework/VitComps.h"
 #include "framework/VitHeader.h"
+#include "framework/VitImages.h"
 #include "mainwindow/About.h"
 #include "mainwindow/HoofdActies.h"
 #include "mainwindow/ZelHoofdForm.h"
@@ -520,7 +522,9 @@ void TVitHoofdFrame::ZetWaarschuwingKnop(int Status, const AnsiString& Tekst) {
     WaarschuwingHint = Tekst;
     sbWarningLocaal->setToolTip(vq::qs(Tekst));
     Actie("axWarningLocaal")->setToolTip(vq::qs(Tekst));
-    (void)Status;
+    MaakVitImages();
+    if (dmVitImages && Status >= 0 && Status < dmVitImages->imlWaarschuwingen.count())
+        sbWarningLocaal->setIcon(QIcon(dmVitImages->imlWaarschuwingen.pixmap(Status)));
 }
 
 // ---- actions

@@ -117,6 +117,7 @@ TEST_F(FrameTest, ReadOnlyAndThePageStatusReachTheirButtons) {
     H.OnPaginaStatus(7, "Let op: geen BSN");
     EXPECT_EQ(H.VitHoofdFrame1->WaarschuwingHint, "Let op: geen BSN");
     EXPECT_EQ(H.VitHoofdFrame1->sbWarningLocaal->toolTip(), "Let op: geen BSN");
+    EXPECT_FALSE(H.VitHoofdFrame1->sbWarningLocaal->icon().isNull());
     EXPECT_EQ(H.PaginaStatusControl, H.VitHoofdFrame1->sbWarningLocaal);
     EXPECT_EQ(H.NotitieControl, H.VitHoofdFrame1->sbNotitie);
 }

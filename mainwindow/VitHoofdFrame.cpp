@@ -151,6 +151,9 @@ void TVitHoofdFrame::BouwOp() {
     pRandjeOnderToolBar->setAutoFillBackground(true);
     VitHeader1 = new TVitHeader(pBovenaan);
     VitHeader1->setObjectName("VitHeader1");
+    // The main window's copy of the header's gradient.
+    VitHeader1->SetColorHigh(10156240);
+    VitHeader1->SetColorLow(1233794);
     Boven->addWidget(pRandjeOnderToolBar);
     Boven->addWidget(VitHeader1, 1);
     Kolom->addWidget(pBovenaan);

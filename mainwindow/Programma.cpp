@@ -22,6 +22,7 @@ void RegistreerDiensten() {
     RegistreerHerberekening();
     RegistreerOndernemingenHooks(&OndernemingenRecords());
     RegistreerZelRapportageHooks();
+    RegistreerZelAfdrukHooks();
 }
 
 std::unique_ptr<TZelHoofdForm> StartHoofdvenster(const std::function<std::unique_ptr<TZelHoofdForm>()>& Maak) {

@@ -367,7 +367,7 @@ void TVitHoofdForm::ResetAlles() {
             Scherm->WisGegevens();
         }
     // 4
-    VorigeMeting = HoofdFormNu();
+    VorigeMeting = HoofdFormUtcNu();
     // 5
     if (!Onbewaakt) {
         try {

@@ -135,7 +135,11 @@ void TfrmNotitie::Schik() {
 
 void TfrmNotitie::EersteKeerTonen(std::intptr_t Parameter) {
     rec_ = reinterpret_cast<TNoteRec*>(Parameter);
-    if (!rec_) throw EVitFouten("TfrmNotitie.initialiseer: aStructure niet gevuld");
+    if (!rec_) {
+        // Nothing to edit: the run ends at once instead of showing an empty dialog that cannot close.
+        if (inModalRun()) setModalResult(vq::mr::Cancel);
+        throw EVitFouten("TfrmNotitie.initialiseer: aStructure niet gevuld");
+    }
     vullen_ = true;
     // 1
     if (!rec_->Titel.empty()) setWindowTitle(vq::qs(rec_->Titel));

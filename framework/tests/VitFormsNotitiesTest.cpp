@@ -454,3 +454,34 @@ TEST_F(Notities, TheNextYearFileCarriesTheNotesAndMarksThroughTheWiredHooks) {
     EXPECT_EQ(Soort, 8);
     EXPECT_EQ(Tekst, "markering");
 }
+
+TEST_F(Notities, ADamagedMarkRecordInTheNextYearFileIsReportedAndTheProgramGoesOn) {
+    TTestHoofdForm& H = StartNotities();
+    Toon(1);
+    H.ZetNotitie(8, "markering");
+    const std::filesystem::path Pad = root / "klant.a21m";
+    const AnsiString Bestand = pad(Pad);
+    ASSERT_TRUE(SchrijfMiddelingsbestand(Bestand));
+    const std::string Heel = lees(Pad);
+    // The mark record is the last: cut short by the file's end, and of another size.
+    std::string AndereGrootte = Heel.substr(0, Heel.size() - 1);
+    rt::bytes::putI32(reinterpret_cast<uint8_t*>(AndereGrootte.data()) + AndereGrootte.size() - 775 - 4, 775);
+    struct Geval {
+        const char* Naam;
+        std::string Inhoud;
+        const char* Fout;
+    };
+    for (const Geval& G : {Geval{"cut short", Heel.substr(0, Heel.size() - 100), "Stream eindigt binnen een record"},
+                           Geval{"another size", AndereGrootte,
+                                 "Grootte opgeslagen record wijkt af van grootte in te lezen record"}}) {
+        schrijf(Pad, G.Inhoud);
+        Meldingen.clear();
+        EXPECT_FALSE(LeesMiddelingsbestand(Bestand)) << G.Naam;
+        ASSERT_EQ(Meldingen.size(), 1u) << G.Naam;
+        EXPECT_NE(Meldingen[0].Tekst.find(G.Fout), AnsiString::npos) << Meldingen[0].Tekst;
+    }
+    // The main form goes on: the next good file reads.
+    schrijf(Pad, Heel);
+    EXPECT_TRUE(LeesMiddelingsbestand(Bestand));
+    EXPECT_EQ(H.Notities.Count(), 1);
+}

@@ -127,7 +127,8 @@ struct Achtergrond : SchermTest {
     }
     void SchrijfVerzoek(const AnsiString& Bestand, double LeeftijdSeconden, const char* Scherm = "",
                         const char* Pagina = "", const char* Tijd = nullptr) {
-        TKorvalinINI& Ini = Hoofdform->Inibestand();
+        // Written as another program writes it: straight into the settings file, past the main form.
+        rt::IniFile Ini(pad(lokaal()));
         const AnsiString S = Hoofdform->Sectie();
         Ini.writeString(S, "OpenAangifteBestand", Bestand);
         Ini.writeString(S, "OpenAangifteTijd",

@@ -9,6 +9,7 @@
 #include "framework/KolSGrid32.h"
 #include "framework/Kleurtabel.h"
 #include "framework/VitComps.h"
+#include "framework/VitFormsHulp.h"
 #include "framework/VitLabel.h"
 #include "framework/VitRBgrp.h"
 #include "platform/qt/Canvas.h"
@@ -23,7 +24,7 @@ constexpr int MemoHoogteZonderMarkering = 240;
 constexpr int MemoHoogteMetMarkering = 150;
 constexpr std::size_t TitelVanTekst = 35;
 
-AnsiString Kort(const AnsiString& Tekst) { return Tekst.size() > 255 ? Tekst.substr(0, 255) : Tekst; }
+using vitforms::Kort;
 
 AnsiString DatumTekst(rt::TDateTime Datum) {
     return Datum >= 0.1 ? AnsiString(rt::formatDateTime("dd/mm/yyyy", Datum, '/')) : AnsiString();
@@ -192,7 +193,8 @@ bool TfrmNotitie::closeQuery() {
     vullen_ = true;
     Memo1->ZetTekst(ZonderLegeSlotregels(Memo1->Tekst()));
     vullen_ = false;
-    if (VitHoofdform && VitHoofdform->HeeftInibestand()) SchrijfFormGrootte(this, VitHoofdform->Inibestand(), FormSectie);
+    if (VitHoofdform && VitHoofdform->HeeftInibestand())
+        SchrijfFormGrootte(this, VitHoofdform->Inibestand(), FormSectie);
     rec_->Status = IndexNaarStatus(rgStatus->ItemIndex());
     rec_->Tekst = Memo1->Tekst();
     if (rec_->Status == 0) rec_->OplossenVoor.clear();
@@ -236,8 +238,8 @@ void BewerkNotitie(bool Markeren, const AnsiString& SubformNaam, const AnsiStrin
     Regels.setText(Rec.Tekst);
     Scherm->ZetPaginaNotitie(Regels);
     if (Rec.ToonMarkering) {
-        const AnsiString Sleutel =
-            H->HuidigeToc >= 0 && H->HuidigeToc < H->TocList.Count() ? H->TocList[H->HuidigeToc]->Sleutel : AnsiString();
+        const bool MetToc = H->HuidigeToc >= 0 && H->HuidigeToc < H->TocList.Count();
+        const AnsiString Sleutel = MetToc ? H->TocList[H->HuidigeToc]->Sleutel : AnsiString();
         H->ZetNotitie(Rec.Status, Kort("Eigen markering via notitie bij " + Sleutel + "\r\n" + Rec.Tekst));
     }
 }

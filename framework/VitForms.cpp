@@ -25,6 +25,7 @@
 #include "framework/HoofdFormHooks.h"
 #include "framework/InfoBar.h"
 #include "framework/VitActionToolBar.h"
+#include "framework/VitFormsHulp.h"
 #include "framework/VitHeader.h"
 #include "framework/VitImages.h"
 #include "platform/qt/Application.h"
@@ -415,8 +416,7 @@ namespace {
 
 // A switch of the command line is a whole parameter, in either case.
 bool IsSchakelaar(const AnsiString& Parameter) {
-    const AnsiString P = rt::trim(Parameter);
-    return rt::sameText(P, "/s") || rt::sameText(P, "/g");
+    return vitforms::IsSchakelaar(Parameter, "/s") || vitforms::IsSchakelaar(Parameter, "/g");
 }
 
 }  // namespace

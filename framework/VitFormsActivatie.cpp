@@ -12,8 +12,11 @@
 #include "foundation/Starten.h"
 #include "foundation/VitUtils.h"
 #include "framework/VitForms.h"
+#include "framework/VitFormsHulp.h"
 #include "platform/qt/Application.h"
 #include "platform/rt/Process.h"
+
+using vitforms::IsSchakelaar;
 
 namespace {
 
@@ -23,17 +26,12 @@ constexpr Int32 HelpBestanden = 205;
 constexpr long long VerzoekGeldigMs = 60000;
 constexpr long long ActivatieIntervalMs = 10000;
 
-// A switch of the command line is a whole parameter, in either case: a path such as "/home/sjaak/x"
-// is never one.
-bool IsSchakelaar(const AnsiString& Parameter, const char* Schakelaar) {
-    return rt::sameText(rt::trim(Parameter), Schakelaar);
-}
-
 long long MillisecondenTussen(rt::TDateTime Van, rt::TDateTime Tot) {
     const long double Ms = std::round((static_cast<long double>(Tot) - Van) * 86400000.0L);
     if (!std::isfinite(static_cast<double>(Ms))) return std::numeric_limits<long long>::max();
-    if (Ms > static_cast<long double>(std::numeric_limits<long long>::max())) return std::numeric_limits<long long>::max();
-    if (Ms < static_cast<long double>(std::numeric_limits<long long>::min())) return std::numeric_limits<long long>::min();
+    constexpr long long Grootste = std::numeric_limits<long long>::max(), Kleinste = std::numeric_limits<long long>::min();
+    if (Ms > static_cast<long double>(Grootste)) return Grootste;
+    if (Ms < static_cast<long double>(Kleinste)) return Kleinste;
     return static_cast<long long>(Ms);
 }
 
@@ -68,23 +66,6 @@ rt::TDateTime LeesDatumTijd(const AnsiString& Tekst) {
     if (Uur > 23 || Minuut > 59 || Seconde > 59) return 0;
     return Datum + rt::encodeTime(Uur, Minuut, Seconde);
 }
-
-// The autosave timer is off while the save runs and gets its previous state back on every way out.
-class TTimerUit {
-public:
-    explicit TTimerUit(QTimer* Timer) : timer_(Timer), aan_(Timer && Timer->isActive()) {
-        if (timer_) timer_->stop();
-    }
-    ~TTimerUit() {
-        if (timer_ && aan_) timer_->start();
-    }
-    TTimerUit(const TTimerUit&) = delete;
-    TTimerUit& operator=(const TTimerUit&) = delete;
-
-private:
-    QPointer<QTimer> timer_;
-    bool aan_;
-};
 
 }  // namespace
 
@@ -215,7 +196,7 @@ bool TVitHoofdForm::AutomatischOpslaan() {
     // 1
     if (AlleenLezen || FoutenDoorgeven || Onbewaakt || Afsluiten) return false;
     // 2
-    TTimerUit Timer(OpslaanTimer);
+    vitforms::TOpslaanTimerUit Timer(OpslaanTimer);
     // 3
     MeetGebruik();
     // 4

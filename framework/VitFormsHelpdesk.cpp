@@ -63,7 +63,8 @@ void VoegQtrToe(TVitHoofdForm& H, rt::StringList& Regels) {
             }
         }
         const AnsiString Gegevens = H.LeesDirectory("Bapi", "Bapi_DIR", "");
-        if (!Gegevens.empty() && rt::files::directoryExists(Gegevens)) Regels.add("Opslaggebied gegevens QTR: " + Gegevens);
+        if (!Gegevens.empty() && rt::files::directoryExists(Gegevens))
+            Regels.add("Opslaggebied gegevens QTR: " + Gegevens);
     } catch (...) {
         Regels.add("Fout bij ophalen gegevens QTR: " + FoutTekst(std::current_exception()));
     }

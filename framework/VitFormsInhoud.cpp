@@ -9,6 +9,7 @@
 #include "foundation/ui/VitControlBoom.h"
 #include "framework/HeaderKoppeling.h"
 #include "framework/VitForms.h"
+#include "framework/VitFormsHulp.h"
 #include "returndata/FiscDat.h"
 #include "returndata/KaartRecords.h"
 
@@ -19,8 +20,7 @@ constexpr std::size_t VooruitMaximum = 20;
 // The line that ends a group of stored note lines.
 const AnsiString Paginaeinde(1, '\f');
 
-// Screen and page names of the stored notes are short texts.
-AnsiString Kort(const AnsiString& Tekst) { return Tekst.size() > 255 ? Tekst.substr(0, 255) : Tekst; }
+using vitforms::Kort;
 
 }  // namespace
 
@@ -293,7 +293,8 @@ void TVitHoofdForm::VoorzieVanNotities(const AnsiString& SubFormNaam) {
             TVitSubForm* Scherm = ZoekSubForm(SchermNaam);
             if (!Scherm || (!SubFormNaam.empty() && !rt::sameText(SchermNaam, SubFormNaam))) {
                 // Kept for a screen that is not there (the next save writes it back) or asked for later.
-                while (I < NotitieSleutels.count() && NotitieSleutels[I] != Paginaeinde) Blijven.add(NotitieSleutels[I++]);
+                while (I < NotitieSleutels.count() && NotitieSleutels[I] != Paginaeinde)
+                    Blijven.add(NotitieSleutels[I++]);
                 if (I < NotitieSleutels.count()) Blijven.add(NotitieSleutels[I]);
                 ++I;
                 continue;

@@ -10,10 +10,12 @@
 #include "foundation/VitUtils.h"
 #include "framework/HoofdFormHooks.h"
 #include "framework/VitForms.h"
+#include "framework/VitFormsHulp.h"
 #include "platform/rt/Bytes.h"
 #include "platform/rt/Exceptions.h"
 #include "platform/rt/Files.h"
 #include "returndata/FiscDat.h"
+#include "returndata/RecordHulp.h"
 
 namespace {
 
@@ -23,10 +25,11 @@ const AnsiString Paginaeinde(1, '\f');
 constexpr Int32 TagMarkering = 112;
 constexpr Int32 MarkeringGrootte = 776;
 constexpr std::size_t PlekScherm = 0, PlekPagina = 256, PlekTekst = 512, PlekSoort = 768, PlekWaarde = 772;
+static_assert(PlekWaarde + 4 == MarkeringGrootte, "the mark record is 776 bytes");
 
-constexpr const char* EindeInRecord = "Stream eindigt binnen een record";
+using recordhulp::EindeInRecord;
 
-AnsiString Kort(const AnsiString& Tekst) { return Tekst.size() > 255 ? Tekst.substr(0, 255) : Tekst; }
+using vitforms::Kort;
 
 // A length-prefixed text of at most 255 characters; the bytes after it stay zero.
 void ZetKorteTekst(std::uint8_t* P, const AnsiString& Tekst) {
@@ -239,7 +242,8 @@ void TVitHoofdForm::ZetNotitie(Int32 Soort, const AnsiString& Tekst) {
         if (const TWaarschuwing& N = Notities.GetWaarschuwing(I); N.PaginaIndex != HuidigeToc)
             Blijven.push_back({N.Soort, N.Waarde, N.PaginaIndex, N.Melding, N.Extra, N.Rubriek, N.Vlag});
     Notities.Leegmaken();
-    for (const Bewaard& B : Blijven) Notities.Toevoegen(B.Soort, B.Melding, B.Extra, B.Vlag, B.Waarde, B.Rubriek, B.PaginaIndex);
+    for (const Bewaard& B : Blijven)
+        Notities.Toevoegen(B.Soort, B.Melding, B.Extra, B.Vlag, B.Waarde, B.Rubriek, B.PaginaIndex);
     if (Soort != 0 && HuidigeToc >= 0) Notities.Toevoegen(Soort, Kort(Tekst), "", true, 0, "", HuidigeToc);
 }
 

@@ -833,6 +833,10 @@ public:
     void SelecteerPrinter(const AnsiString& Naam);
     AnsiString GeefHuidigePrinter();
     void SetOpslagPrinter();
+    // The storage-area chooser under the name the print dialogs use: KiesDirectory.
+    bool KiesOpslaggebied(AnsiString& Map, const AnsiString& Sleutel, const AnsiString& Titel) {
+        return KiesDirectory(Map, Sleutel, Titel);
+    }
     void HaalPersoonlijkeInstellingen();
     void StandaardVoorkeuren(TVoorkeuren& Voorkeuren);
     void LeesVoorkeuren(const rt::IniFile& Ini, const AnsiString& Sectie, TVoorkeuren& Voorkeuren);

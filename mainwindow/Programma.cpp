@@ -23,6 +23,7 @@ void RegistreerDiensten() {
     RegistreerHerberekening();
     RegistreerOndernemingenHooks(&OndernemingenRecords());
     RegistreerZelRapportageHooks();
+    RegistreerZelAfdrukHooks();
     RegistreerHoofdActies();
 }
 

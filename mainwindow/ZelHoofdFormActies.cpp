@@ -263,15 +263,8 @@ void RegistreerHoofdActies() {
     RegistreerDialoog("TfrmAfdruk", Runner(DlgKlasse<TfrmAfdruk>()));
     RegistreerDialoog("TdlgOpslaggebieden", Runner(DlgKlasse<TdlgOpslaggebieden>()));
     RegistreerDialoog("Tdlgverzendverslag", Runner(DlgKlasse<Tdlgverzendverslag>()));
-    TAfdrukDialoogHooks Afdruk;
-    Afdruk.Afdrukken = []() -> AnsiString& {
-        static AnsiString Leeg;
-        return ZelHoofdform() ? ZelHoofdform()->Afdrukselectie : Leeg;
-    };
-    Afdruk.HuidigePersoon = [] { return ZelHoofdform() ? Int32(ZelHoofdform()->HuidigePersoon) : 0; };
-    Afdruk.SetHuidigePersoon = [](Int32 Persoon) {
-        if (ZelHoofdform()) ZelHoofdform()->SetHuidigePersoon(static_cast<std::uint8_t>(Persoon));
-    };
+    // The main form's own three hooks of the print dialog are set with the print hooks; the actions add theirs.
+    TAfdrukDialoogHooks Afdruk = AfdrukDialoogHooks();
     Afdruk.Tekstverwerker = [] {
         if (ZelHoofdform()) ZelHoofdform()->VitHoofdFrame1axBrievenBewerkenExecute(false);
     };

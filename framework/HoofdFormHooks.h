@@ -19,6 +19,8 @@ public:
     bool MagNieuweJaarstukken() override;
     // The main form's save.
     void SlaAangifteOp() override;
+    // The results window of the main form.
+    void ToonResultaat(const rt::AnsiString& Titel, const std::vector<rt::AnsiString>& Regels) override;
 
 private:
     TVitHoofdForm& hoofdform_;

@@ -9,11 +9,10 @@
 
 using rt::AnsiString;
 
-// The texts storage area, where RTF, PDF and text files of the printed parts go, and the letters storage
-// area, where the office keeps its letter templates. They stand here as program-wide settings until the
-// main form keeps them with its other storage areas; the print framework reads them only here.
-inline AnsiString Dir_Teksten;
-inline AnsiString Dir_Brieven;
+// The texts storage area (Dir_Teksten), where RTF, PDF and text files of the printed parts go, and the
+// letters storage area (Dir_Brieven), where the office keeps its letter templates, are kept with the
+// other storage areas.
+#include "returndata/Opslaggebieden.h"
 
 // ".txt", ".rtf" or ".pdf" for output modes 3, 4 and 5; empty otherwise.
 AnsiString UitvoerExtensie();

@@ -1,0 +1,3 @@
+#include "mainwindow/Programma.h"
+
+int main(int argc, char** argv) { return VoerProgrammaUit(argc, argv); }

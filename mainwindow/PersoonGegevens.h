@@ -1,0 +1,21 @@
+#pragma once
+// The open return's data as the Persoon screen owns them: allocating, emptying and freeing the return's
+// global tables, and reading and writing the return file. The Persoon screen calls these from its
+// framework operations (the placeholder screen does the same until the screen is built).
+#include "platform/rt/Cp1252.h"
+
+// Allocates the return's tables: the card table, the person records, the annual-accounts cards, the
+// enterprise and person investment cards, the value tables.
+void InitAangifteGegevens();
+// Frees them: value tables, person records, return cards, annual-accounts cards, enterprise and person
+// investment cards.
+void RuimAangifteGegevensOp();
+// Empties the return: a new return's tables, no partner, one empty current enterprise, the averaging
+// years 2015-2021.
+void WisAangifteGegevens();
+// Reads the return file Bestand (with extension) into the globals; raises EOpenFout with the stream's
+// message when it cannot be read. Join: another return is read into this one (the deferment records are
+// left alone). Vergrendeld: the return is locked (its records are only re-read).
+void LeesAangifteBestand(const rt::AnsiString& Bestand, bool Join, bool Vergrendeld);
+// Writes the globals whole to the return file (atomically); raises when the file cannot be written.
+void SchrijfAangifteBestand(const rt::AnsiString& Bestand);

@@ -1,0 +1,67 @@
+#include "mainwindow/Programma.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "calculation/Herberekening.h"
+#include "calculation/Rekenstaat.h"
+#include "foundation/LogFile.h"
+#include "foundation/ui/QtDiensten.h"
+#include "mainwindow/About.h"
+#include "mainwindow/ZelHoofdForm.h"
+#include "platform/qt/Application.h"
+#include "returndata/AangifteHooks.h"
+#include "returndata/Ondernemingen.h"
+
+void RegistreerDiensten() {
+    static bool Gedaan = false;
+    if (Gedaan) return;
+    Gedaan = true;
+    RegistreerQtDiensten();
+    RegistreerRekenstaat();
+    RegistreerHerberekening();
+    RegistreerOndernemingenHooks(&OndernemingenRecords());
+    RegistreerZelRapportageHooks();
+    RegistreerZelAfdrukHooks();
+}
+
+std::unique_ptr<TZelHoofdForm> StartHoofdvenster(const std::function<std::unique_ptr<TZelHoofdForm>()>& Maak) {
+    // 3: the splash, painted at once so that it shows while the main window is built
+    auto Splash = std::make_unique<TfrmAbout>();
+    Splash->show();
+    Splash->repaint();
+    vq::processMessages();
+    // 4, 5: the splash goes on every way out
+    try {
+        auto Hoofdform = Maak ? Maak() : std::unique_ptr<TZelHoofdForm>(CreeerForm<TZelHoofdForm>().release());
+        Splash.reset();
+        return Hoofdform;
+    } catch (...) {
+        Splash.reset();
+        ErrorMessage(FoutTekst(std::current_exception()), mtError, mbOK, 0, false);
+        return nullptr;
+    }
+}
+
+int VoerProgrammaUit(int argc, char** argv) {
+    // Without a display the window system cannot start: one line instead of the toolkit's abort.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fputs("ZelWin2021: geen beeldscherm gevonden (DISPLAY en WAYLAND_DISPLAY zijn niet gezet).\n", stderr);
+        return 1;
+    }
+    // 1, 2
+    vq::Application App(argc, argv);
+    QGuiApplication::setApplicationDisplayName("ZelWin2021 Classic");
+    QCoreApplication::setApplicationName("ZelWin2021 Classic");
+    if (QGuiApplication::platformName().isEmpty()) return 1;
+    RegistreerDiensten();
+    auto Hoofdform = StartHoofdvenster();
+    if (!Hoofdform) return 1;
+    if (vq::isTerminated()) return 0;
+    Hoofdform->show();
+    // 6
+    const int Resultaat = App.run();
+    Hoofdform.reset();
+    return Resultaat;
+}

@@ -1,0 +1,431 @@
+// The product's main form: construction and the frame, the start-up hooks (product constants, screens,
+// storage areas, the sibling deferment program, the start-up tail), crash recovery, the save question and
+// closing, the caption, the current person, and the two window messages of its own.
+#include "mainwindow/ZelHoofdForm.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "calculation/Herberekening.h"
+#include "calculation/RekenAllesDoor.h"
+#include "calculation/Rekenstaat.h"
+#include "foundation/ExtFunc.h"
+#include "foundation/Hooks.h"
+#include "foundation/JaarCodes.h"
+#include "foundation/LogFile.h"
+#include "foundation/Meldingen.h"
+#include "foundation/VitSHFolder.h"
+#include "foundation/ui/DirDialg.h"
+#include "framework/InfoBar.h"
+#include "framework/VitHeader.h"
+#include "mainwindow/ZelSchermen.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/SingleInstance.h"
+#include "platform/qt/Tekst.h"
+#include "platform/rt/DateTime.h"
+#include "platform/rt/Files.h"
+#include "platform/rt/SpecialFolders.h"
+#include <cmath>
+#include "print/WinRtf.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/FiscDat.h"
+#include "returndata/Investeringen.h"
+#include "returndata/Kantoor.h"
+#include "returndata/Ondernemingen.h"
+#include "returndata/Opslaggebieden.h"
+#include "returndata/Persoonsgegevens.h"
+#include "returndata/ZelStream.h"
+#include "returndata/ZelVjStream.h"
+#include "sending/UitstelClient.h"
+#include "sending/Verzendinstellingen.h"
+
+namespace {
+
+// The program's name for the guard and the settings.
+constexpr const char* ZelProgramma = "ZelWin2021";
+constexpr const char* LangeProductNaam = "Halvert Desktop ZEL Programma 2021 Classic";
+// The sibling deferment program's two settings sections.
+constexpr const char* ZusterSectie = "PumWin2021Classic";
+constexpr const char* ZusterSectieVoorlopig = "PumWin2021 Voorlopige versie";
+// The return's working-time counter (ms): the filer's block item 6364.
+constexpr int GebruiksItem = 6364;
+
+void Spoor(const char* Hook) { HooksSpoor().add(Hook); }
+
+// A folder of a storage area: valid, and created when it does not exist yet.
+bool GeldigMetAanmaken(const AnsiString& Map) {
+    if (Map.empty()) return false;
+    AnsiString Melding;
+    return OKdir(Map, Melding, false, false) && IsGeldigOpslaggebied(Map, false);
+}
+
+AnsiString TrimRechts(const AnsiString& Tekst) {
+    std::size_t Eind = Tekst.size();
+    while (Eind > 0 && static_cast<unsigned char>(Tekst[Eind - 1]) <= ' ') --Eind;
+    return Tekst.substr(0, Eind);
+}
+
+}  // namespace
+
+TZelHoofdFormHooks& ZelHoofdFormHooks() {
+    static TZelHoofdFormHooks Hooks;
+    return Hooks;
+}
+
+rt::StringList& HooksSpoor() {
+    static rt::StringList Spoor;
+    return Spoor;
+}
+
+TZelHoofdForm* ZelHoofdform() { return dynamic_cast<TZelHoofdForm*>(VitHoofdform); }
+
+// ---- construction
+
+// The guard runs before anything of the main form exists: a later instance never gets past it.
+TZelHoofdForm::TZelHoofdForm(QWidget* Parent)
+    : TVitDbHoofdForm((vq::checkSingleInstance(ZelProgramma), Parent)) {
+    setObjectName("ZelHoofdForm");
+    setWindowTitle(vq::qs("Halvert Desktop Morvane ###+"));
+    resize(729, 482);
+    // The frame: the header above the screens, the contents tree beside them, the information bar below.
+    Frame = new QWidget(this);
+    Frame->setObjectName("VitHoofdFrame1");
+    auto* Kolom = new QVBoxLayout(this);
+    Kolom->setContentsMargins(0, 0, 0, 0);
+    Kolom->addWidget(Frame);
+    auto* Indeling = new QVBoxLayout(Frame);
+    Indeling->setContentsMargins(0, 0, 0, 0);
+    Indeling->setSpacing(0);
+    auto* Kop = new TVitHeader(Frame);
+    Indeling->addWidget(Kop);
+    auto* Midden = new QWidget(Frame);
+    auto* Rij = new QHBoxLayout(Midden);
+    Rij->setContentsMargins(0, 0, 0, 0);
+    auto* Boom = new QWidget(Midden);
+    Boom->setObjectName("TreeContainer");
+    Boom->setFixedWidth(180);
+    auto* Scherm = new QWidget(Midden);
+    Scherm->setObjectName("FormulierContainer");
+    Rij->addWidget(Boom);
+    Rij->addWidget(Scherm, 1);
+    Indeling->addWidget(Midden, 1);
+    auto* Balk = new TInfoBar(Frame);
+    Indeling->addWidget(Balk);
+    TreeContainer = Boom;
+    FormulierContainer = Scherm;
+    vq::setSingleInstanceWindow(this);
+}
+
+TZelHoofdForm::~TZelHoofdForm() = default;
+
+void TZelHoofdForm::Afbouwen() {
+    for (int P = 0; P < 2; ++P) {
+        Verzendbestanden[static_cast<std::size_t>(P)].clear();
+        VerzendStreams[static_cast<std::size_t>(P)].clear();
+    }
+    if (GebruiksTeller == &PersoonsItem(0, GebruiksItem)) GebruiksTeller = nullptr;
+    TVitDbHoofdForm::Afbouwen();
+}
+
+// ---- the start-up hooks
+
+void TZelHoofdForm::BouwVit() {
+    // 1
+    ZetBezigMetConversie(false);
+    ZetJoinModus(false);
+    NotitiesInAangifte = true;
+    // 2
+    TVitDbHoofdForm::BouwVit();
+    // 3
+    if (vq::isTerminated()) return;
+    // 4
+    GebruiksTeller = &PersoonsItem(0, GebruiksItem);
+    // 5
+    HuidigePersoon = 0;
+    HuidigeVariant = 0;
+    // 6, 7
+    if (ZelHoofdFormHooks().VerbergActies) ZelHoofdFormHooks().VerbergActies(*this);
+    else Spoor("BouwVit: verborgen acties");
+    if (ZelHoofdFormHooks().ConfigureerUpdateChecker) ZelHoofdFormHooks().ConfigureerUpdateChecker(*this);
+    else Spoor("BouwVit: updatechecker");
+}
+
+void TZelHoofdForm::InitIniConst() {
+    LogOpstartStap("TZelHoofdForm.InitIniConst");
+    Toepassing = ZelProgramma;
+    TVitDbHoofdForm::InitIniConst();
+    TKorvalinINI& Ini = Inibestand();
+    Ini.ExtensieOmschrijving = "Aangiften ZelWin2021";
+    Ini.Extensie = AnsiString("A") + "21" + "a";
+    Ini.ProgrammaSectie = "ZelWin2021Classic";
+    Ini.ProductTitel = LangeProductNaam;
+}
+
+void TZelHoofdForm::RegistreerSubForms() {
+    LogOpstartStap("TZelHoofdForm.RegistreerSubForms");
+    for (const auto& [Naam, Klasse] : ZelSchermKlassen()) RegistreerSubForm(Naam, Klasse);
+    TVitDbHoofdForm::RegistreerSubForms();
+}
+
+void TZelHoofdForm::VerwerkIniBestand() {
+    TVitDbHoofdForm::VerwerkIniBestand();
+    LogOpstartStap("TZelHoofdForm.VerwerkIniBestand");
+    // 1
+    if (vq::isTerminated()) return;
+    // 2
+    Dir_Brieven = Getopslaggebied("Dir_Brieven", InstellingenDir(), "Brieven");
+    if (!Dir_Brieven.empty()) ZetInstellingenDir(MapVanPad(ZonderBackslash(Dir_Brieven)));
+    Dir_Teksten = Getopslaggebied("Dir_Teksten", InstellingenDir(), "Teksten");
+    Dir_Verzendverslag = Getopslaggebied("Dir_Verzendverslag", InstellingenDir(), "Verzendverslagen");
+    EasyFileDir = Getopslaggebied("EasyFileDir", InstellingenDir(), "DigiD XML");
+    Dir_Kantoor = Getopslaggebied("Dir_Kantoor", InstellingenDir(), "Kantoor");
+    Dir_Afdrukinstellingen = Getopslaggebied("Afdrukinstellingen", Dir_Kantoor, "");
+    Opslaggebied = Getopslaggebied("Dir_DitJaar", InstellingenDir(), "IB2020");
+    // 3
+    Afdrukselectie = Inibestand().readString(Sectie(), "Afdrukken", "");
+    // 4: the sibling program; its settings may be in the preliminary edition's section only
+    auto LeesZuster = [this](const char* Sleutel) {
+        AnsiString Waarde = LeesInstelling(ZusterSectie, Sleutel, "*");
+        if (Waarde == "*") Waarde = LeesInstelling(ZusterSectieVoorlopig, Sleutel, "*");
+        return Waarde;
+    };
+    Zusterprogramma = LeesZuster("Programma_naam");
+    ZusterprogrammaAanwezig = Zusterprogramma != "*" && rt::files::fileExists(Zusterprogramma);
+    // 5
+    AnsiString Uitstel = LeesZuster("Dir_Uitstel");
+    if (Uitstel.size() > 255) Uitstel.resize(255);
+    Dir_Uitstel = Uitstel;
+    UitstelregisterAanwezig =
+        Uitstel != "*" && rt::files::fileExists(UitstelClient().UitstelBestandsnaam(Uitstel));
+}
+
+AnsiString TZelHoofdForm::Getopslaggebied(const AnsiString& Sleutel, const AnsiString& Basismap,
+                                          const AnsiString& Submap) {
+    AnsiString Map;
+    try {
+        TKorvalinINI& Ini = Inibestand();
+        // 1
+        Map = Ini.ReadDirectory(Sectie(), Sleutel);
+        if (GeldigMetAanmaken(Map)) return MetBackslash(Map);
+        // 2
+        bool Schrijven = false;
+        Map = Submap.empty() ? Basismap : MetBackslash(Basismap) + Submap;
+        // A base folder that is itself the answer must exist: a proposal the user declined is not made.
+        const bool Geldig = Submap.empty() ? IsGeldigOpslaggebied(Map, false) : GeldigMetAanmaken(Map);
+        if (!Basismap.empty() && Geldig) {
+            Schrijven = true;
+        } else {
+            // 3
+            Map = MetBackslash(StandaardInstellingenDir()) + Submap;
+            if (!GeldigMetAanmaken(Map))
+                Map = MetBackslash(rt::cp1252::fromUtf8(rt::folders::homeFolderUtf8())) + "HalvertDesktop/2021/" + Submap;
+            // 4
+            AnsiString Gekozen = Map;
+            if (!VraagDir("Opslaggebied " + Submap, Gekozen, Map)) return MetBackslash(Map);
+            Map = Gekozen;
+            Schrijven = true;
+        }
+        // 5
+        Map = MetBackslash(Map);
+        if (Schrijven) Ini.WriteDirectory(Sectie(), Sleutel, Map);
+        return Map;
+    } catch (...) {
+        ToonFout("Getopslaggebied: " + FoutTekst(std::current_exception()));
+        return Map;
+    }
+}
+
+void TZelHoofdForm::StartHetProgramma() {
+    // 1
+    TVitDbHoofdForm::StartHetProgramma();
+    LogOpstartStap("TZelHoofdForm.StartHetProgramma");
+    // 2
+    WinRtf().SetBestandsnaam(MetBackslash(Dir_Teksten) + "tijdelijke bestanden/");
+    // 3
+    const AnsiString Versie = GeefProgrammaVersie();
+    ZetSoftwareIdentificatie("ZAVA", Versie, "W", "XBZEL", Versie);
+    // 4: a failed read leaves the office data's write refusal in place
+    if (IsGeldigOpslaggebied(Dir_Kantoor, false)) LeesKantoor();
+    else WisKantoor();
+    // 5
+    const AnsiString Kort = Inibestand().pc_Versienummer.substr(0, 5);
+    if (Kort == "1.0" && std::floor(HoofdFormNu()) > rt::encodeDate(2021, 1, 20) + 30) {
+        const Int32 Melding = ZelHoofdFormHooks().LeesUpdateMelding ? ZelHoofdFormHooks().LeesUpdateMelding(Sectie())
+                                                                    : (Spoor("LeesUpdateMelding"), 0);
+        if (Melding != 0) {
+            if (ZelHoofdFormHooks().ToonUpdateMelding) ZelHoofdFormHooks().ToonUpdateMelding(*this);
+            else Spoor("TdlgUpdateMelding");
+        }
+    }
+}
+
+// ---- the current person and the caption
+
+void TZelHoofdForm::SetHuidigePersoon(std::uint8_t Persoon) {
+    if (Persoon == HuidigePersoon) return;
+    HuidigePersoon = Persoon;
+    VulCaption();
+    BepaalPeriode(Persoon);
+}
+
+AnsiString TZelHoofdForm::HeaderTekst(int Persoon) {
+    auto Regel = [](int P) {
+        AnsiString Naam;
+        VolledigeNaam(P, Naam);
+        Naam = rt::trim(TrimRechts(Naam));
+        const AnsiString Klant = rt::trim(PersoonsTekst(P, 10055));
+        return Klant.empty() ? Naam : Klant + " - " + Naam;
+    };
+    if (Persoon == 2) return Regel(0) + "\r" + "\n" + Regel(1);
+    return Regel(Persoon == 1 ? 1 : 0);
+}
+
+void TZelHoofdForm::VulCaption() {
+    // 1
+    const AnsiString Basis = VervangJaarCodes(LangeProductNaam) + " " +
+                             (HeeftInibestand() ? Inibestand().pc_Versienummer : AnsiString());
+    auto* Kop = dynamic_cast<TVitHeader*>(Header.data());
+    // 2
+    if (HuidigBestand.empty()) {
+        if (Kop) Kop->SetCaption("");
+        setWindowTitle(vq::qs(Basis));
+        return;
+    }
+    AnsiString Tekst;
+    // 3
+    if (HuidigeSubForm) {
+        const AnsiString Scherm = HuidigeSubForm->GeefNaam();
+        const bool OndernemingsView =
+            rt::sameText(Scherm, SchermJaarstukken) ||
+            (rt::sameText(Scherm, SchermInvesteringen) &&
+             (HuidigeSubForm->HuidigePagina == 1 || HuidigeSubForm->HuidigePagina == 2));
+        int Persoon = HuidigePersoon;
+        if (OndernemingsView && Ondernemingen.HeeftHuidige()) {
+            TWbStream& O = Ondernemingen.HuidigeOnderneming();
+            Tekst = Basis + "  " + O.JaarstukkenbestandNaam();
+            if (!AlleenLezen) switch (O.Bestandsstatus) {
+                    case 2: Tekst += " (in gebruik)"; break;
+                    case 3: Tekst += " (alleen-lezen)"; break;
+                    case 4: Tekst += " (uitgenomen)"; break;
+                    case 5: Tekst += " (FOUT bij openen)"; break;
+                    default: break;
+                }
+            Persoon = O.Ondernemingsrecord.Eigenaar();
+        } else {
+            Tekst = Basis + "  " + HuidigBestand;
+        }
+        if (Kop) Kop->SetCaption(HeaderTekst(Persoon));
+    }
+    // 4, 5
+    if (AlleenLezen) Tekst += " (alleen-lezen)";
+    setWindowTitle(vq::qs(Tekst));
+}
+
+// ---- screens
+
+void TZelHoofdForm::ToonSubForm(const AnsiString& Naam) {
+    TerugNaarLaatstePagina = true;
+    TVitDbHoofdForm::ToonSubForm(Naam);
+}
+
+void TZelHoofdForm::ToonEersteSubForm() { ActiveerSubForm(SchermPersoon, "", 0); }
+
+bool TZelHoofdForm::ActiveerSubForm(const AnsiString& Naam, const AnsiString& PaginaNaam, Int32 Pagina) {
+    if ((rt::sameText(Naam, SchermAanslagen) || rt::sameText(Naam, SchermAangifte) ||
+         rt::sameText(Naam, SchermVolgendJaar)) &&
+        !PersoonsgegevensCompleet)
+        return false;
+    const bool Gelukt = TVitDbHoofdForm::ActiveerSubForm(Naam, PaginaNaam, Pagina);
+    // The caption names the enterprise or the return after the screen shown.
+    if (Gelukt) VulCaption();
+    return Gelukt;
+}
+
+bool TZelHoofdForm::HeeftVorigeSubForm() { return BestandOpen() && TVitDbHoofdForm::HeeftVorigeSubForm(); }
+
+// The status shown is always the current person's.
+void TZelHoofdForm::ToonPaginaStatus(Int32 /*Kolom*/) { TVitDbHoofdForm::ToonPaginaStatus(HuidigePersoon); }
+
+void TZelHoofdForm::ZetTocStatus() {
+    TVitDbHoofdForm::ZetTocStatus();
+    if (!HuidigeSubForm) return;
+    const AnsiString Scherm = HuidigeSubForm->GeefNaam();
+    if (!rt::sameText(Scherm, SchermAangifte) && !rt::sameText(Scherm, SchermJaarstukken)) return;
+    const std::vector<TRubriekStatus>* Tabel =
+        ZelHoofdFormHooks().RubriekTabel ? ZelHoofdFormHooks().RubriekTabel(Scherm) : nullptr;
+    if (!Tabel) {
+        Spoor("ZetTocStatus: rubriektabel");
+        return;
+    }
+    // The rubrics' statuses raise their contents records; this step never lowers one.
+    for (const TRubriekStatus& R : *Tabel) {
+        if (R.TocNummer < 0 || R.TocNummer >= TocList.Count()) continue;
+        TTocRec* Rec = TocList[R.TocNummer];
+        Rec->StatusAangever = std::max(Rec->StatusAangever, R.StatusAangever);
+        Rec->StatusPartner = std::max(Rec->StatusPartner, R.StatusPartner);
+    }
+}
+
+void TZelHoofdForm::VertaalVerwijzing(AnsiString& S, AnsiString& P) {
+    if (rt::sameText(S, "Aangifte") && rt::sameText(P, "1451.00")) P = "1450.00";
+    else if (rt::sameText(S, "Aanslagen") && rt::sameText(P, "_Verdeling bezittingen (vervolg)"))
+        P = "_Verdeling bezittingen";
+    else if (rt::sameText(S, "Persoon") && rt::sameText(P, "_Situatie partner")) P = "Bijzondere partnersituatie";
+    else if (rt::sameText(S, "Volgend jaar 2019")) S = "Volgend jaar 2021";
+}
+
+AnsiString TZelHoofdForm::RSSProducten() {
+    AnsiString Filter = TVitDbHoofdForm::RSSProducten() + ";inkomstenbelasting;IB" + "2020" + "; ZEL; SBA; VIA; IB";
+    if (HoofdFormNu() < rt::encodeDate(2022, 3, 1)) Filter += AnsiString("; ZEL programma ") + "2022";
+    return Filter;
+}
+
+// ---- the hooks left to later work
+
+void TZelHoofdForm::KiesConversie() {
+    if (ZelHoofdFormHooks().KiesConversie) ZelHoofdFormHooks().KiesConversie(*this);
+    else Spoor("KiesConversie");
+}
+
+void TZelHoofdForm::Bestandsbeheer() {
+    if (ZelHoofdFormHooks().Bestandsbeheer) ZelHoofdFormHooks().Bestandsbeheer(*this);
+    else Spoor("Bestandsbeheer");
+}
+
+void TZelHoofdForm::Afdrukken() {
+    if (ZelHoofdFormHooks().Afdrukken) ZelHoofdFormHooks().Afdrukken(*this);
+    else Spoor("Afdrukken");
+}
+
+void TZelHoofdForm::VerzamelProductWaarschuwingen() {
+    if (ZelHoofdFormHooks().VerzamelProductWaarschuwingen) ZelHoofdFormHooks().VerzamelProductWaarschuwingen(*this);
+    else Spoor("VerzamelProductWaarschuwingen");
+}
+
+bool TZelHoofdForm::SchrijfMigratieXML(const AnsiString&, const AnsiString&, AnsiString& Reden, const AnsiString&) {
+    Spoor("SchrijfMigratieXML");
+    Reden = "Migratie is nog niet beschikbaar";
+    return false;
+}
+
+// ---- the window messages of the form
+
+bool TZelHoofdForm::wndProc(vq::Message& M) {
+    switch (M.msg) {
+        case vq::msg::MainFormRequest:
+            switch (M.lParam) {
+                case VerzoekAfdrukken: Afdrukken(); break;
+                case VerzoekConversie: Converteren(); break;
+                case VerzoekJaarstukken: ActiveerSubForm(SchermJaarstukken, "", 0); break;
+                default: break;
+            }
+            return true;
+        case vq::msg::SendFilesPlaced:
+            vq::processMessages();
+            if (!(ZelHoofdFormHooks().ToonVerzendprogramma && ZelHoofdFormHooks().ToonVerzendprogramma(*this)))
+                UitstelClient().ToonKlaarstaandeAangiften();
+            return true;
+        default:
+            return TVitDbHoofdForm::wndProc(M);
+    }
+}

@@ -1,0 +1,97 @@
+#include "mainwindow/ZelSchermen.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "foundation/ExtFunc.h"
+#include "mainwindow/PersoonGegevens.h"
+#include "mainwindow/ZelHoofdForm.h"
+#include "platform/qt/Tekst.h"
+#include "platform/rt/Files.h"
+#include "returndata/ZelVjStream.h"
+
+TZelPlaatshouder::TZelPlaatshouder(QWidget* Parent, const AnsiString& Naam, const std::vector<AnsiString>& Paginas)
+    : TVitSubForm(Parent) {
+    setObjectName(vq::qs(SpatieNaarUnderscore(Naam)));
+    auto* Indeling = new QVBoxLayout(this);
+    auto* Boek = new TVitNb(this);
+    Indeling->addWidget(Boek);
+    for (const AnsiString& Pagina : Paginas) {
+        QWidget* Blad = Boek->VoegPaginaToe(Pagina);
+        auto* Tekst = new QLabel(vq::qs(Naam + " - " + Pagina), Blad);
+        Tekst->setObjectName("Plaatshouder");
+    }
+}
+
+TPersoonPlaatshouder::TPersoonPlaatshouder(QWidget* Parent)
+    : TZelPlaatshouder(Parent, SchermPersoon, {"Persoonsgegevens", "Situatie", "Partner"}) {}
+
+void TPersoonPlaatshouder::InitGegevens() { InitAangifteGegevens(); }
+void TPersoonPlaatshouder::RuimGegevensOp() { RuimAangifteGegevensOp(); }
+void TPersoonPlaatshouder::WisGegevens() { WisAangifteGegevens(); }
+
+void TPersoonPlaatshouder::LeesBestand() {
+    TVitHoofdForm* H = HoofdForm();
+    if (!H) return;
+    // The join reads the other return through here: its name is the one being read.
+    LeesAangifteBestand(H->AangifteBestand(), H->JoinModus(), H->AlleenLezen);
+}
+
+void TPersoonPlaatshouder::SchrijfBestand() {
+    if (TVitHoofdForm* H = HoofdForm()) SchrijfAangifteBestand(H->AangifteBestand());
+}
+
+TMiddelingPlaatshouder::TMiddelingPlaatshouder(QWidget* Parent)
+    : TZelPlaatshouder(Parent, SchermMiddeling, {"Middeling"}) {}
+
+void TMiddelingPlaatshouder::LeesBestand() {
+    auto* H = dynamic_cast<TZelHoofdForm*>(HoofdForm());
+    if (!H) return;
+    const AnsiString Bestand = H->MiddelingBestandsnaam();
+    WisGelezenVolgendJaar();
+    if (rt::files::fileExists(Bestand) && !LeesMiddelingsbestand(Bestand))
+        throw EOpenFout("Fout bij lezen middelingsbestand: " + Bestand);
+}
+
+void TMiddelingPlaatshouder::SchrijfBestand() {
+    auto* H = dynamic_cast<TZelHoofdForm*>(HoofdForm());
+    if (!H) return;
+    if (!SchrijfMiddelingsbestand(H->MiddelingBestandsnaam()))
+        throw EVitFouten("Fout bij het opslaan van " + H->MiddelingBestandsnaam());
+}
+
+namespace {
+
+template <class T>
+TSubFormKlasse Klasse() {
+    return [](TVitHoofdForm& Eigenaar) -> TVitSubForm* { return CreeerForm<T>(&Eigenaar).release(); };
+}
+
+TSubFormKlasse Plaatshouder(const char* Naam, std::vector<AnsiString> Paginas) {
+    return [Naam, Paginas](TVitHoofdForm& Eigenaar) -> TVitSubForm* {
+        return CreeerForm<TZelPlaatshouder>(&Eigenaar, Naam, Paginas).release();
+    };
+}
+
+std::vector<std::pair<AnsiString, TSubFormKlasse>>& klassen() {
+    static std::vector<std::pair<AnsiString, TSubFormKlasse>> k = {
+        {SchermPersoon, Klasse<TPersoonPlaatshouder>()},
+        {SchermAangifte, Plaatshouder(SchermAangifte, {"Aangifte"})},
+        {SchermJaarstukken, Plaatshouder(SchermJaarstukken, {"Jaarstukken"})},
+        // Pages 1 and 2 show the current enterprise's investments.
+        {SchermInvesteringen, Plaatshouder(SchermInvesteringen, {"Investeringen", "Onderneming", "Bijzonder"})},
+        {SchermAanslagen, Plaatshouder(SchermAanslagen, {"Aanslagen"})},
+        {SchermVolgendJaar, Plaatshouder(SchermVolgendJaar, {"Indicatie"})},
+        {SchermMiddeling, Klasse<TMiddelingPlaatshouder>()},
+    };
+    return k;
+}
+
+}  // namespace
+
+std::vector<std::pair<AnsiString, TSubFormKlasse>> ZelSchermKlassen() { return klassen(); }
+
+void VervangSchermKlasse(const AnsiString& Naam, TSubFormKlasse Klasse) {
+    for (auto& [N, K] : klassen())
+        if (N == Naam) K = std::move(Klasse);
+}

@@ -1,0 +1,521 @@
+// The open return: crash recovery, the lock kept while a return stays open, new returns, the placeholder
+// screens' rules and the caption.
+#include <QApplication>
+
+#include "calculation/Herberekening.h"
+#include "mainwindow/PersoonGegevens.h"
+#include "mainwindow/ZelSchermen.h"
+#include "print/Rapportageinstellingen.h"
+#include "print/qt/Afdruk.h"
+#include "sending/Verzendinstellingen.h"
+#include "mainwindow/tests/ZelHoofdFormTest.h"
+#include "platform/qt/Application.h"
+#include "platform/rt/Files.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/Ondernemingen.h"
+#include "returndata/Persoonsgegevens.h"
+#include "sending/UitstelClient.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The deferment register as a test sees it: what was released and unlocked, and whether a release works.
+struct TestUitstel : TUitstelClient {
+    bool Aan = false;
+    int Vrijgaven = 0;
+    int Weigeringen = 0;  // releases still to refuse
+    int Geclaimd = 0;
+    std::vector<AnsiString> Ontgrendeld;
+    bool LinkAan() const override { return Aan; }
+    bool GeefUitstelRecordsVrij() override {
+        ++Vrijgaven;
+        if (Weigeringen > 0) {
+            --Weigeringen;
+            return false;
+        }
+        return true;
+    }
+    void OntgrendelUitstelRecord(const AnsiString& Bsn) override { Ontgrendeld.push_back(Bsn); }
+    void ClaimUitstelRecords() override { ++Geclaimd; }
+};
+
+}  // namespace
+
+// A screen that refuses to close.
+struct TWeigeraar : TZelPlaatshouder {
+    explicit TWeigeraar(QWidget* P) : TZelPlaatshouder(P, "Aanslagen", {"Aanslagen"}) {}
+
+protected:
+    bool closeQuery() override { return false; }
+};
+
+struct AangifteTest : ZelHoofdFormTest {
+    TestUitstel Uitstel;
+    // The register present: the sibling program's deferment folder holds its file.
+    void MetUitstelregister(std::string Extra = {}) {
+        schrijf(root / "uitstel" / "UitSchat.20", "");
+        RegistreerUitstelClient(&Uitstel);
+        SchrijfLokaal("[PumWin2021Classic]\r\nDir_Uitstel=" + pad(root / "uitstel") + "\r\n" + Extra);
+    }
+    bool Lock(const AnsiString& Naam) const { return fs::exists(Lockbestand(Naam)); }
+};
+
+// ---- crash recovery
+
+TEST_F(AangifteTest, RecoveryYesReplacesTheCrashLockReadsTheReturnAndReleasesTheBsns) {
+    const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen", "123456782");
+    schrijf(Lockbestand(Naam), "van de crash\r\n");
+    MetUitstelregister("[ZelWin2021Classic]\r\nCorrect_afgesloten=0\r\nHuidige_Bestand=" + Naam + "\r\n");
+    Antwoorden = {mrOk, mrYes};
+    TZelHoofdForm& H = StartZel();
+    EXPECT_TRUE(Getoond("ZEL is bij het vorige gebruik niet goed afgesloten."));
+    EXPECT_TRUE(Getoond("De gekoppelde records in het uitstelbestand worden vrijgegeven"));
+    EXPECT_EQ(HuidigBestand, Naam);
+    EXPECT_EQ(PersoonsTekst(0, 10021), "Jansen");
+    EXPECT_EQ(lees(Lockbestand(Naam)), Naam + "\r\n");
+    EXPECT_TRUE(H.LockGehouden());
+    ASSERT_EQ(Uitstel.Ontgrendeld.size(), 1u);  // the partner's BSN is empty
+    EXPECT_EQ(Uitstel.Ontgrendeld[0], "123456782");
+    EXPECT_FALSE(vq::isTerminated());
+}
+
+TEST_F(AangifteTest, RecoveryNoLeavesTheLockReadsNothingAndRecordsACorrectClose) {
+    const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen", "123456782");
+    schrijf(Lockbestand(Naam), "van een collega\r\n");
+    MetUitstelregister("[ZelWin2021Classic]\r\nCorrect_afgesloten=0\r\nHuidige_Bestand=" + Naam + "\r\n");
+    Antwoorden = {mrOk, mrNo};
+    StartZel();
+    EXPECT_TRUE(vq::isTerminated());
+    EXPECT_EQ(lees(Lockbestand(Naam)), "van een collega\r\n");
+    EXPECT_TRUE(HuidigBestand.empty());
+    EXPECT_TRUE(Uitstel.Ontgrendeld.empty());
+    EXPECT_EQ(Lees("Correct_afgesloten"), "1");
+}
+
+TEST_F(AangifteTest, RecoveryOfAReturnThatVanishedOrIsAFolderStartsEmpty) {
+    for (const char* Geval : {"weg", "map"}) {
+        const AnsiString Naam = pad(root / "IB2020" / Geval);
+        if (std::string(Geval) == "map") fs::create_directories(root / "IB2020" / "map.A21a");
+        SchrijfLokaal("[ZelWin2021Classic]\r\nCorrect_afgesloten=0\r\nHuidige_Bestand=" + Naam + "\r\n");
+        Antwoorden = {mrOk, mrYes};
+        TZelHoofdForm& H = StartZel();
+        EXPECT_TRUE(HuidigBestand.empty()) << Geval;
+        EXPECT_TRUE(H.HuidigeSubForm) << Geval;
+        StopZel();
+    }
+}
+
+// ---- the lock kept while the return stays open
+
+TEST_F(AangifteTest, NewCancelledReadsTheOpenReturnAgainWithItsLock) {
+    const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen");
+    Parameters({Naam + ".A21a"});
+    TZelHoofdForm& H = StartZel();
+    ASSERT_EQ(HuidigBestand, Naam);
+    ASSERT_TRUE(Lock(Naam));
+    EXPECT_FALSE(H.NieuwBestand());
+    EXPECT_EQ(NieuwGetoond, 1);
+    EXPECT_EQ(HuidigBestand, Naam);
+    EXPECT_TRUE(Lock(Naam));
+    EXPECT_TRUE(H.LockGehouden());
+}
+
+TEST_F(AangifteTest, NoThenCancelDiscardsTheEdits) {
+    const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen");
+    Parameters({Naam + ".A21a"});
+    TZelHoofdForm& H = StartZel();
+    PersoonsTekst(0, 10021) = "Pietersen";
+    Gewijzigd = true;
+    Antwoorden = {mrNo};
+    EXPECT_FALSE(H.NieuwBestand());
+    EXPECT_TRUE(Getoond("U heeft gegevens gewijzigd"));
+    EXPECT_EQ(PersoonsTekst(0, 10021), "Jansen");
+    EXPECT_TRUE(Lock(Naam));
+}
+
+TEST_F(AangifteTest, AbortAtTheDefermentReleaseKeepsTheReturnWithItsLock) {
+    const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen");
+    MetUitstelregister();
+    Parameters({Naam + ".A21a"});
+    TZelHoofdForm& H = StartZel();
+    ASSERT_TRUE(H.UitstelregisterAanwezig);
+    Uitstel.Weigeringen = 2;
+    Antwoorden = {mrRetry, mrAbort};
+    EXPECT_FALSE(H.VraagOpslaan());
+    EXPECT_EQ(Aantal("Kan ESD-record niet wegschrijven"), 2);
+    EXPECT_EQ(HuidigBestand, Naam);
+    EXPECT_TRUE(Lock(Naam));
+}
+
+TEST_F(AangifteTest, IgnoreAtTheDefermentReleaseGoesOn) {
+    const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen");
+    MetUitstelregister();
+    Parameters({Naam + ".A21a"});
+    TZelHoofdForm& H = StartZel();
+    Uitstel.Weigeringen = 5;
+    Antwoorden = {mrIgnore};
+    EXPECT_TRUE(H.VraagOpslaan());
+    EXPECT_EQ(Uitstel.Vrijgaven, 1);
+}
+
+TEST_F(AangifteTest, AnotherUsersLockMadeMeanwhileOffersTheThreeChoices) {
+    const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen");
+    Parameters({Naam + ".A21a"});
+    TZelHoofdForm& H = StartZel();
+    Nieuw.push_back([&](TfrmNieuw& D) {
+        schrijf(Lockbestand(Naam), "collega\r\n");
+        D.bbAnnuleren->click();
+    });
+    Keuzes = {1};  // open read-only
+    EXPECT_FALSE(H.NieuwBestand());
+    ASSERT_EQ(Keuzevensters.size(), 1u);
+    EXPECT_EQ(Keuzevensters[0].Items.size(), 3u);
+    EXPECT_TRUE(H.AlleenLezen);
+    EXPECT_EQ(lees(Lockbestand(Naam)), "collega\r\n");
+}
+
+TEST_F(AangifteTest, AReadOnlyReturnIsNeverLocked) {
+    const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen");
+    rt::files::setReadOnly(Naam + ".A21a", true);
+    Parameters({Naam + ".A21a"});
+    TZelHoofdForm& H = StartZel();
+    ASSERT_TRUE(H.AlleenLezen);
+    EXPECT_FALSE(Lock(Naam));
+    H.NieuwBestand();
+    EXPECT_FALSE(Lock(Naam));
+    rt::files::setReadOnly(Naam + ".A21a", false);
+}
+
+TEST_F(AangifteTest, AScreenThatRefusesTheCloseLeavesTheReturnLocked) {
+    const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen");
+    Parameters({Naam + ".A21a"});
+    const TSubFormKlasse Oud = ZelSchermKlassen()[4].second;
+    VervangSchermKlasse("Aanslagen", [](TVitHoofdForm& E) -> TVitSubForm* {
+        return CreeerForm<TWeigeraar>(&E).release();
+    });
+    TZelHoofdForm& H = StartZel();
+    EXPECT_FALSE(H.close());
+    EXPECT_EQ(HuidigBestand, Naam);
+    EXPECT_TRUE(Lock(Naam));
+    VervangSchermKlasse("Aanslagen", Oud);
+}
+
+// ---- new returns
+
+TEST_F(AangifteTest, JansenIsCreatedSavedAndReopenedFromTheCommandLine) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = StartZel();
+    Nieuw.push_back([](TfrmNieuw& D) { TypNaam(D, "Jansen"); });
+    ASSERT_TRUE(H.NieuwBestand());
+    const AnsiString Naam = pad(root / "IB2020" / "Jansen");
+    EXPECT_EQ(HuidigBestand, Naam);
+    EXPECT_TRUE(fs::exists(Naam + ".A21a"));
+    EXPECT_TRUE(fs::exists(Naam + ".a21v"));
+    EXPECT_TRUE(Lock(Naam));
+    EXPECT_EQ(H.HuidigeSubForm->GeefNaam(), "Persoon");
+    PersoonsTekst(0, 10021) = "Jansen";
+    Gewijzigd = true;
+    ASSERT_TRUE(H.Opslaan());
+    ASSERT_TRUE(H.close());
+    StopZel();
+    EXPECT_FALSE(Lock(Naam));
+    WisAangifteGegevens();
+
+    Parameters({Naam + ".A21a"});
+    TZelHoofdForm& Opnieuw = StartZel();
+    EXPECT_EQ(HuidigBestand, Naam);
+    EXPECT_EQ(PersoonsTekst(0, 10021), "Jansen");
+    EXPECT_EQ(Opnieuw.MiddelingBestandsnaam(), Naam + ".a21v");
+    EXPECT_NE(Opnieuw.windowTitle().toStdString().find("Jansen"), std::string::npos);
+}
+
+TEST_F(AangifteTest, ANewReturnInAnotherFolderAsksAndNoKeepsTheDefault) {
+    ZetDitJaar("IB2020");
+    fs::create_directories(root / "elders");
+    TZelHoofdForm& H = StartZel();
+    const AnsiString Elders = pad(root / "elders") + "/";
+    Nieuw.push_back([&](TfrmNieuw& D) {
+        D.SetMap(Elders);
+        TypNaam(D, "Klaassen");
+    });
+    Antwoorden = {mrNo};
+    ASSERT_TRUE(H.NieuwBestand());
+    EXPECT_TRUE(Getoond("Opslaggebied wijzigen van\r\n" + pad(root / "IB2020") + "/\r\nnaar\r\n" + Elders));
+    EXPECT_EQ(Opslaggebied, pad(root / "IB2020") + "/");
+    EXPECT_TRUE(fs::exists(root / "elders" / "Klaassen.A21a"));
+}
+
+TEST_F(AangifteTest, ANewReturnAfterTheResetHasOneEmptyCurrentEnterprise) {
+    StartZel();
+    WisAangifteGegevens();
+    EXPECT_EQ(Ondernemingen.Count(), 1);
+    EXPECT_TRUE(Ondernemingen.HeeftHuidige());
+    EXPECT_EQ(PartnerAanwezig, 0);
+}
+
+TEST_F(AangifteTest, ATruncatedReturnIsReportedAndNothingStaysOpen) {
+    fs::create_directories(root / "IB2020");
+    schrijf(root / "IB2020" / "Kapot.A21a", "ZEL");
+    Parameters({pad(root / "IB2020" / "Kapot.A21a")});
+    StartZel();
+    EXPECT_TRUE(HuidigBestand.empty());
+    EXPECT_TRUE(Getoond("Fout bij openen van "));
+    EXPECT_FALSE(fs::exists(root / "IB2020" / "Kapot.A21$"));
+}
+
+TEST_F(AangifteTest, ATruncatedPreviousYearReturnRaisesAndRestoresTheFlags) {
+    TZelHoofdForm& H = StartZel();
+    schrijf(root / "vorig" / "Oud.A20A", "Z");
+    const bool Modus = H.DocumentModus;
+    EXPECT_THROW(H.LeesVorigJaar(pad(root / "vorig" / "Oud")), EVitFouten);
+    EXPECT_FALSE(H.BezigMetConversie());
+    EXPECT_EQ(H.DocumentModus, Modus);
+}
+
+// ---- the placeholders' rules
+
+TEST_F(AangifteTest, Code47MovesFromUToJAndBackToEmpty) {
+    TZelHoofdForm& H = StartZel();
+    struct Geval {
+        const char* Voor;
+        bool Gewijzigd;
+        Int32 VerschilTotaal;
+        const char* Na;
+    };
+    const Geval Gevallen[] = {{"u", true, 0, "j"},  {"u", false, 0, "u"}, {"j", true, 100, ""},
+                              {"j", true, 0, "j"},  {"x", true, 100, "x"}};
+    for (const Geval& G : Gevallen) {
+        Gewijzigd = false;
+        H.VerwerkOndernemingen();
+        H.AanslagTotaalBijControle = H.AanslagTotaal() + G.VerschilTotaal;
+        AlgemeneCode(11047) = G.Voor;
+        Gewijzigd = G.Gewijzigd;
+        H.VerwerkOndernemingen();
+        EXPECT_EQ(AlgemeneCode(11047), G.Na) << G.Voor << " " << G.Gewijzigd << " " << G.VerschilTotaal;
+    }
+}
+
+TEST_F(AangifteTest, TheTaxScreensAreRefusedWhileThePersonalDataAreIncomplete) {
+    TZelHoofdForm& H = StartZel();
+    PersoonsgegevensCompleet = false;
+    for (const char* Scherm : {"Aangifte", "Aanslagen", "Volgend jaar 2021"}) {
+        EXPECT_FALSE(H.ActiveerSubForm(Scherm, "", 0)) << Scherm;
+        EXPECT_EQ(H.HuidigeSubForm->GeefNaam(), "Persoon");
+    }
+    EXPECT_TRUE(H.ActiveerSubForm("Jaarstukken", "", 0));
+    PersoonsgegevensCompleet = true;
+    EXPECT_TRUE(H.ActiveerSubForm("Aangifte", "", 0));
+    EXPECT_EQ(H.HuidigeSubForm->GeefNaam(), "Aangifte");
+}
+
+TEST_F(AangifteTest, TheReturnsEmptyChoicesTakeTheOfficeDefaults) {
+    SchrijfLokaal("[RapportageInstellingen]\r\ninvestoprapport=j\r\nNultoerekening=n\r\nafdrukkenverschilZVW=a\r\n"
+                  "MetVoorblad=1\r\nWelkeVorm=2\r\n");
+    TZelHoofdForm& H = StartZel();
+    struct Geval {
+        const char* Filer104;
+        const char* Partner104;
+        const char* Filer104Na;
+        const char* Partner104Na;
+    };
+    for (const Geval& G : {Geval{"", "", "j", "j"}, Geval{"n", "", "n", "n"}, Geval{"j", "n", "j", "n"},
+                           Geval{"x", "j", "j", "j"}}) {
+        PersoonsCode(0, 12104) = G.Filer104;
+        PersoonsCode(1, 12104) = G.Partner104;
+        PersoonsCode(0, 12044).clear();
+        PersoonsCode(0, 12048) = "n";
+        H.ZetStandaardKeuzes();
+        EXPECT_EQ(PersoonsCode(0, 12104), G.Filer104Na) << G.Filer104 << "/" << G.Partner104;
+        EXPECT_EQ(PersoonsCode(1, 12104), G.Partner104Na) << G.Filer104 << "/" << G.Partner104;
+        EXPECT_EQ(PersoonsCode(0, 12044), "a");
+        EXPECT_EQ(PersoonsCode(1, 12044), "a");
+        EXPECT_EQ(PersoonsCode(0, 12048), "n");
+    }
+    // The five report settings were read with them.
+    EXPECT_EQ(RapportageInstellingen.MetVoorblad, 1);
+    EXPECT_EQ(RapportageInstellingen.WelkeVorm, 2);
+    EXPECT_EQ(RapportageInstellingen.MetSpecs, 0);
+}
+
+TEST_F(AangifteTest, TheSendingDefaultsFillOnlyEmptyOrInvalidCodes) {
+    TZelHoofdForm& H = StartZel();
+    TVerzendInstellingen I;
+    I.MetVerzendVerslag = 1;
+    I.MetAanslagDE = 1;
+    I.MetAanslag = 1;
+    I.HoeBiljetPrint = "e";
+    I.HoeSpecPrint = "r";
+    I.HoeJaarstukkenprint = "f";
+    I.VVbestandsformaat = "p";
+    for (int C : {11014, 11015, 11020, 11026, 11027, 11034}) AlgemeneCode(C).clear();
+    AlgemeneCode(11015) = "g";
+    H.ZetStandaardVerzendKeuzes(I);
+    EXPECT_EQ(AlgemeneCode(11034), "j");
+    EXPECT_EQ(AlgemeneCode(11026), "n");  // the last that applies wins
+    EXPECT_EQ(AlgemeneCode(11014), "e");
+    EXPECT_EQ(AlgemeneCode(11015), "g");
+    EXPECT_EQ(AlgemeneCode(11027), "f");
+    EXPECT_EQ(AlgemeneCode(11020), "p");
+}
+
+TEST_F(AangifteTest, OldReferencesAreTranslatedByTheFirstMatchingRule) {
+    TZelHoofdForm& H = StartZel();
+    struct Geval {
+        const char *S, *P, *SNa, *PNa;
+    };
+    for (const Geval& G : {Geval{"Aangifte", "1451.00", "Aangifte", "1450.00"},
+                           Geval{"aanslagen", "_Verdeling bezittingen (vervolg)", "aanslagen", "_Verdeling bezittingen"},
+                           Geval{"Persoon", "_situatie partner", "Persoon", "Bijzondere partnersituatie"},
+                           Geval{"Volgend jaar 2019", "1451.00", "Volgend jaar 2021", "1451.00"},
+                           Geval{"Persoon", "1451.00", "Persoon", "1451.00"}}) {
+        AnsiString S = G.S, P = G.P;
+        H.VertaalVerwijzing(S, P);
+        EXPECT_EQ(S, G.SNa) << G.S << " " << G.P;
+        EXPECT_EQ(P, G.PNa) << G.S << " " << G.P;
+    }
+}
+
+TEST_F(AangifteTest, TheCaptionShowsTheEnterpriseOnTheInvestmentPagesOfAnEnterprise) {
+    const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen");
+    Parameters({Naam + ".A21a"});
+    TZelHoofdForm& H = StartZel();
+    ASSERT_TRUE(H.ActiveerSubForm("Investeringen", "", 1));
+    ASSERT_TRUE(Ondernemingen.HeeftHuidige());
+    Ondernemingen.HuidigeOnderneming().Bestandsstatus = 2;
+    H.VulCaption();
+    const std::string Titel = H.windowTitle().toStdString();
+    EXPECT_NE(Titel.find(" (in gebruik)"), std::string::npos) << Titel;
+    EXPECT_EQ(Titel.find("Halvert Desktop ZEL Programma 2021 Classic"), 0u) << Titel;
+    ASSERT_TRUE(H.ActiveerSubForm("Investeringen", "", 0));
+    H.VulCaption();
+    EXPECT_NE(H.windowTitle().toStdString().find(Naam), std::string::npos);
+}
+
+TEST_F(AangifteTest, TheHeaderShowsClientNumberAndNameOrTwoLinesForBoth) {
+    TZelHoofdForm& H = StartZel();
+    PersoonsTekst(0, 10021) = "Jansen";
+    PersoonsTekst(0, 10055) = " 42 ";
+    PersoonsTekst(1, 10021) = "Pietersen";
+    AnsiString Aangever, Partner;
+    VolledigeNaam(0, Aangever);
+    VolledigeNaam(1, Partner);
+    EXPECT_EQ(H.HeaderTekst(0), "42 - " + rt::trim(Aangever));
+    EXPECT_EQ(H.HeaderTekst(1), rt::trim(Partner));
+    EXPECT_EQ(H.HeaderTekst(2), "42 - " + rt::trim(Aangever) + "\r\n" + rt::trim(Partner));
+}
+
+TEST_F(AangifteTest, SetHuidigePersoonChangesOnlyOnADifferentPerson) {
+    TZelHoofdForm& H = StartZel();
+    H.SetHuidigePersoon(1);
+    EXPECT_EQ(H.HuidigePersoon, 1);
+    H.SetHuidigeVariant(4);
+    EXPECT_EQ(H.HuidigeVariant, 4);
+    H.SetHuidigePersoon(1);
+    EXPECT_EQ(H.HuidigePersoon, 1);
+}
+
+TEST_F(AangifteTest, AReturnReadIsRecalculated) {
+    const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen");
+    Parameters({Naam + ".A21a"});
+    // A figure the calculation derives: the filer's full name is built from the surname.
+    TZelHoofdForm& H = StartZel();
+    ASSERT_EQ(HuidigBestand, Naam);
+    AnsiString Volledig;
+    VolledigeNaam(0, Volledig);
+    EXPECT_NE(Volledig.find("Jansen"), AnsiString::npos);
+    EXPECT_EQ(H.AanslagTotaalBijControle, H.AanslagTotaal());
+}
+
+TEST_F(AangifteTest, TheRubricTableRaisesTheContentsStatusesAndNeverLowersThem) {
+    std::vector<TRubriekStatus> Tabel;
+    ZelHoofdFormHooks().RubriekTabel = [&](const AnsiString& Scherm) {
+        return Scherm == "Aangifte" ? &Tabel : nullptr;
+    };
+    TZelHoofdForm& H = StartZel();
+    ASSERT_GE(H.TocList.Count(), 3);
+    Tabel = {{0, 5, 0}, {1, 0, 6}, {-1, 6, 6}, {2, 0, 0}};
+    PersoonsgegevensCompleet = true;
+    ASSERT_TRUE(H.ActiveerSubForm("Aangifte", "", 0));
+    H.TocList[0]->StatusAangever = 2;
+    H.TocList[1]->StatusPartner = 9;
+    H.TocList[2]->StatusAangever = 6;
+    H.ZetTocStatus();
+    EXPECT_EQ(H.TocList[0]->StatusAangever, 5);
+    EXPECT_EQ(H.TocList[1]->StatusPartner, 9);
+    EXPECT_EQ(H.TocList[2]->StatusAangever, 6);
+}
+
+TEST_F(AangifteTest, ShowingAScreenAsksForItsLastPageAndThereIsNoPreviousScreenWithoutAReturn) {
+    TZelHoofdForm& H = StartZel();
+    H.TerugNaarLaatstePagina = false;
+    H.ToonSubForm("Jaarstukken");
+    EXPECT_TRUE(H.TerugNaarLaatstePagina);
+    EXPECT_FALSE(H.HeeftVorigeSubForm());
+}
+
+TEST_F(AangifteTest, TheDefermentRecordsAreClaimedReReadOrUnlinkedAsTheReturnIsOpened) {
+    const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen");
+    struct Geval {
+        bool Link;
+        bool AlleenLezen;
+        int Geclaimd;
+    };
+    for (const Geval& G : {Geval{true, false, 1}, Geval{true, true, 0}, Geval{false, false, 0}}) {
+        Uitstel = {};
+        Uitstel.Aan = G.Link;
+        RegistreerUitstelClient(&Uitstel);
+        InitAangifteGegevens();
+        PersoonsItem(1, 6008) = 1;
+        PersoonsCode(1, 12042) = "j";
+        Uitstelvlag2 = 2;
+        LeesAangifteBestand(Naam + ".A21a", false, G.AlleenLezen);
+        EXPECT_EQ(Uitstel.Geclaimd, G.Geclaimd) << G.Link << G.AlleenLezen;
+        if (!G.Link) {
+            EXPECT_EQ(PersoonsItem(1, 6008), 0);
+            EXPECT_EQ(PersoonsCode(1, 12042), "");
+            EXPECT_EQ(Uitstelvlag2, 0);
+        }
+    }
+}
+
+TEST_F(AangifteTest, OnlySaveAndReleaseReleasesTheDefermentRecordsWithTheLock) {
+    const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen");
+    MetUitstelregister();
+    Parameters({Naam + ".A21a"});
+    TZelHoofdForm& H = StartZel();
+    Uitstel.Vrijgaven = 0;
+    H.BestandVrijgeven(Naam);
+    EXPECT_EQ(Uitstel.Vrijgaven, 0);
+    ASSERT_TRUE(H.BestandsToegang(Naam));
+    H.OpslaanEnVrijgeven();
+    EXPECT_EQ(Uitstel.Vrijgaven, 1);
+    EXPECT_FALSE(Lock(Naam));
+}
+
+TEST_F(AangifteTest, LastYearsReturnIsFoundInAnyCaseAndABrokenAveragingFileOnlyGivesItsMessage) {
+    const AnsiString Naam = SchrijfAangifte("vorig", "Oud", "Oudeman");
+    fs::rename(Naam + ".A21a", Naam + ".a20a");
+    TZelHoofdForm& H = StartZel();
+    Meldingen.clear();
+    EXPECT_NO_THROW(H.LeesVorigJaar(Naam));
+    EXPECT_TRUE(Meldingen.empty());
+    EXPECT_EQ(HuidigBestand, Naam);
+    EXPECT_FALSE(H.AlleenLezen);
+    EXPECT_FALSE(H.BezigMetConversie());
+
+    schrijf(Naam + ".a20V", "kapot");
+    EXPECT_NO_THROW(H.LeesVorigJaar(Naam));
+    EXPECT_TRUE(Getoond("Fout bij lezen middelingsbestand: \r\n"));
+}
+
+TEST_F(AangifteTest, ThePrintDialogReachesTheCurrentPersonAndThePrintSelection) {
+    SchrijfLokaal("[ZelWin2021Classic]\r\nAfdrukken=jjn\r\n");
+    TZelHoofdForm& H = StartZel();
+    EXPECT_EQ(H.Afdrukselectie, "jjn");
+    ASSERT_TRUE(AfdrukDialoogHooks().Afdrukken);
+    EXPECT_EQ(&AfdrukDialoogHooks().Afdrukken(), &H.Afdrukselectie);
+    AfdrukDialoogHooks().SetHuidigePersoon(1);
+    EXPECT_EQ(H.HuidigePersoon, 1);
+    EXPECT_EQ(AfdrukDialoogHooks().HuidigePersoon(), 1);
+}

@@ -1,0 +1,215 @@
+// The start-up: the screens, the hook order, the storage areas, the sibling program's settings, the
+// requests of message 0x5A1 and the program block's splash.
+#include <QApplication>
+
+#include "foundation/ui/DirDialg.h"
+#include "mainwindow/About.h"
+#include "mainwindow/Programma.h"
+#include "mainwindow/tests/ZelHoofdFormTest.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/Tekst.h"
+#include "platform/rt/DateTime.h"
+#include "platform/rt/SpecialFolders.h"
+#include "returndata/Opslaggebieden.h"
+#include "sending/UitstelClient.h"
+
+using OpstartTest = ZelHoofdFormTest;
+namespace fs = std::filesystem;
+
+TEST_F(OpstartTest, RegistersTheSevenScreensInOrderAndShowsPersoon) {
+    TZelHoofdForm& H = StartZel();
+    ASSERT_EQ(H.SubFormRegister.count(), 7);
+    const char* Namen[] = {"Persoon", "Aangifte", "Jaarstukken", "Investeringen", "Aanslagen", "Volgend jaar 2021",
+                           "Middeling IB"};
+    for (int I = 0; I < 7; ++I) EXPECT_EQ(H.SubFormRegister[I], Namen[I]);
+    ASSERT_TRUE(H.HuidigeSubForm);
+    EXPECT_EQ(H.HuidigeSubForm->GeefNaam(), "Persoon");
+    EXPECT_EQ(H.HuidigePersoon, 0);
+    EXPECT_EQ(H.HuidigeVariant, 0);
+    EXPECT_EQ(H.Toepassing, "ZelWin2021");
+    EXPECT_EQ(H.GeefExtensie(), "A21a");
+    EXPECT_TRUE(H.NotitiesInAangifte);
+}
+
+TEST_F(OpstartTest, TheTraceShowsTheHooksInStartUpOrder) {
+    SchrijfLokaal("[ZelWin2021Classic]\r\nLogTime=1\r\n");
+    StartZel();
+    ASSERT_FALSE(Resultaten.empty());
+    const auto& Regels = Resultaten.back().second;
+    auto Plaats = [&](const char* Stap) {
+        for (std::size_t I = 0; I < Regels.size(); ++I)
+            if (Regels[I].find(Stap) != AnsiString::npos) return static_cast<int>(I);
+        return -1;
+    };
+    const int Registreer = Plaats("TZelHoofdForm.RegistreerSubForms");
+    const int Constanten = Plaats("TZelHoofdForm.InitIniConst");
+    const int Instellingen = Plaats("TZelHoofdForm.VerwerkIniBestand");
+    const int Start = Plaats("TZelHoofdForm.StartHetProgramma");
+    ASSERT_GE(Registreer, 0);
+    EXPECT_LT(Registreer, Constanten);
+    EXPECT_LT(Constanten, Instellingen);
+    EXPECT_LT(Instellingen, Start);
+}
+
+TEST_F(OpstartTest, FreshHomeGetsSevenKeysAndSixFoldersWithoutAQuestion) {
+    int Mapvragen = 0;
+    BijModaal([&](QWidget* M) {
+        if (!dynamic_cast<TDirDlg*>(M)) return false;
+        ++Mapvragen;
+        static_cast<TDirDlg*>(M)->bbAnnuleren->click();
+        return true;
+    });
+    StartZel();
+    const fs::path Basis = root / "docs" / "Korvalin" / "2021";
+    const std::pair<const char*, const char*> Sleutels[] = {
+        {"Dir_Brieven", "Brieven"},   {"Dir_Teksten", "Teksten"}, {"Dir_Verzendverslag", "Verzendverslagen"},
+        {"EasyFileDir", "DigiD XML"}, {"Dir_Kantoor", "Kantoor"}, {"Afdrukinstellingen", "Kantoor"},
+        {"Dir_DitJaar", "IB2020"}};
+    for (const auto& [Sleutel, Map] : Sleutels) {
+        EXPECT_EQ(Lees(Sleutel), pad(Basis / Map) + "/") << Sleutel;
+        EXPECT_TRUE(fs::is_directory(Basis / Map)) << Map;
+    }
+    EXPECT_EQ(Mapvragen, 0);
+    EXPECT_EQ(Dir_Brieven, pad(Basis / "Brieven") + "/");
+    EXPECT_EQ(Dir_Kantoor, pad(Basis / "Kantoor") + "/");
+    EXPECT_EQ(Opslaggebied, pad(Basis / "IB2020") + "/");
+}
+
+TEST_F(OpstartTest, TheLaterDefaultsLieBesideTheLettersFolder) {
+    fs::create_directories(root / "kantoorschijf" / "Brieven");
+    SchrijfLokaal("[ZelWin2021Classic]\r\nDir_Brieven=" + pad(root / "kantoorschijf" / "Brieven") + "\r\n");
+    StartZel();
+    EXPECT_EQ(Dir_Teksten, pad(root / "kantoorschijf" / "Teksten") + "/");
+    EXPECT_EQ(Opslaggebied, pad(root / "kantoorschijf" / "IB2020") + "/");
+    EXPECT_EQ(Lees("Dir_Verzendverslag"), pad(root / "kantoorschijf" / "Verzendverslagen") + "/");
+}
+
+TEST_F(OpstartTest, NothingValidProposesTheHomeFolderAndCancelWritesNothing) {
+    // The documents folder is a file: neither the settings folder nor a sub-folder can be made.
+    schrijf(root / "geenmap", "x");
+    zet("VIT_DIR_DOCUMENTS", root / "geenmap" / "docs");
+    const std::string EchtThuis = qEnvironmentVariable("HOME").toStdString();
+    zet("HOME", root / "thuis");
+    struct Terug {
+        std::string Thuis;
+        ~Terug() { ::setenv("HOME", Thuis.c_str(), 1); }
+    } Herstel{EchtThuis};
+    std::vector<AnsiString> Voorstellen;
+    BijModaal([&](QWidget* M) {
+        auto* D = dynamic_cast<TDirDlg*>(M);
+        if (!D) return false;
+        Voorstellen.push_back(vq::ansi(D->windowTitle()));
+        QTimer::singleShot(0, D, [D] { D->bbAnnuleren->click(); });
+        return true;
+    });
+    StartZel();
+    const AnsiString Thuis = rt::cp1252::fromUtf8(rt::folders::homeFolderUtf8());
+    // One question per storage area, each naming the area's sub-folder.
+    const std::vector<AnsiString> Vragen = {"Opslaggebied Brieven",   "Opslaggebied Teksten",
+                                            "Opslaggebied Verzendverslagen", "Opslaggebied DigiD XML",
+                                            "Opslaggebied Kantoor",   "Opslaggebied ",
+                                            "Opslaggebied IB2020"};
+    EXPECT_EQ(Voorstellen, Vragen);
+    for (const char* Sleutel : {"Dir_Teksten", "Dir_Kantoor", "Afdrukinstellingen"}) EXPECT_EQ(Lees(Sleutel), "");
+    // The declined office folder is not made for the print settings either.
+    EXPECT_FALSE(fs::exists(root / "thuis" / "HalvertDesktop" / "2021" / "Kantoor"));
+    EXPECT_EQ(Dir_Teksten, MetBackslash(Thuis) + "HalvertDesktop/2021/Teksten/");
+    EXPECT_EQ(Dir_Brieven, MetBackslash(Thuis) + "HalvertDesktop/2021/Brieven/");
+    EXPECT_EQ(Lees("Dir_Brieven"), "");
+    EXPECT_EQ(Lees("Dir_DitJaar"), "");
+}
+
+TEST_F(OpstartTest, BadStorageKeysDoNotBlockTheStart) {
+    schrijf(root / "eenbestand", "x");
+    const std::string Lang(300, 'p');
+    SchrijfLokaal("[ZelWin2021Classic]\r\nDir_Brieven=" + pad(root / "eenbestand") +
+                  "\r\nDir_Teksten=/proc/niet/bereikbaar\r\nDir_Kantoor=\xE9\xE8\xFF\r\n"
+                  "[PumWin2021Classic]\r\nProgramma_naam=" + Lang + "\r\nDir_Uitstel=" + Lang + "\r\n");
+    TZelHoofdForm& H = StartZel();
+    EXPECT_EQ(Dir_Brieven, pad(root / "docs" / "Korvalin" / "2021" / "Brieven") + "/");
+    EXPECT_NE(Dir_Teksten.find("Teksten"), AnsiString::npos);
+    EXPECT_FALSE(H.ZusterprogrammaAanwezig);
+    EXPECT_FALSE(H.UitstelregisterAanwezig);
+    EXPECT_EQ(Dir_Uitstel.size(), 255u);
+}
+
+TEST_F(OpstartTest, TheSiblingProgramMayStandInThePreliminarySectionOnly) {
+    schrijf(root / "pum" / "PumWin2021", "programma");
+    schrijf(root / "uitstel" / "UitSchat.20", "");
+    SchrijfLokaal("[PumWin2021 Voorlopige versie]\r\nProgramma_naam=" + pad(root / "pum" / "PumWin2021") +
+                  "\r\nDir_Uitstel=" + pad(root / "uitstel") + "\r\n");
+    TZelHoofdForm& H = StartZel();
+    EXPECT_EQ(H.Zusterprogramma, pad(root / "pum" / "PumWin2021"));
+    EXPECT_TRUE(H.ZusterprogrammaAanwezig);
+    EXPECT_TRUE(H.UitstelregisterAanwezig);
+}
+
+TEST_F(OpstartTest, TheStartUpTailSetsTheTemporaryFolderAndTheSoftwarePackage) {
+    StartZel();
+    EXPECT_TRUE(fs::is_directory(root / "docs" / "Korvalin" / "2021" / "Teksten" / "tijdelijke bestanden"));
+    EXPECT_TRUE(HooksSpoor().indexOf("BouwVit: verborgen acties") >= 0);
+    EXPECT_TRUE(HooksSpoor().indexOf("BouwVit: updatechecker") >= 0);
+}
+
+TEST_F(OpstartTest, Request5ActivatesJaarstukkenAfterTheCurrentEvent) {
+    TZelHoofdForm& H = StartZel();
+    vq::postMessage(&H, vq::msg::MainFormRequest, 0, VerzoekJaarstukken);
+    EXPECT_EQ(H.HuidigeSubForm->GeefNaam(), "Persoon");
+    QApplication::processEvents();
+    EXPECT_EQ(H.HuidigeSubForm->GeefNaam(), "Jaarstukken");
+}
+
+TEST_F(OpstartTest, Requests4DoesNothingAnd1And2ReachTheirHooks) {
+    int Afgedrukt = 0, Conversie = 0;
+    ZelHoofdFormHooks().Afdrukken = [&](TZelHoofdForm&) { ++Afgedrukt; };
+    ZelHoofdFormHooks().KiesConversie = [&](TZelHoofdForm&) { ++Conversie; };
+    TZelHoofdForm& H = StartZel();
+    for (std::intptr_t Verzoek : {VerzoekNiets, VerzoekAfdrukken, VerzoekConversie})
+        vq::postMessage(&H, vq::msg::MainFormRequest, 0, Verzoek);
+    QApplication::processEvents();
+    EXPECT_EQ(Afgedrukt, 1);
+    EXPECT_EQ(Conversie, 1);
+    EXPECT_EQ(H.HuidigeSubForm->GeefNaam(), "Persoon");
+}
+
+TEST_F(OpstartTest, SendFilesPlacedShowsTheReturnsReadyToSendWithoutALink) {
+    struct Client : TUitstelClient {
+        int Getoond = 0;
+        void ToonKlaarstaandeAangiften() override { ++Getoond; }
+    } C;
+    RegistreerUitstelClient(&C);
+    TZelHoofdForm& H = StartZel();
+    vq::postMessage(&H, vq::msg::SendFilesPlaced);
+    QApplication::processEvents();
+    EXPECT_EQ(C.Getoond, 1);
+}
+
+TEST_F(OpstartTest, AConstructionErrorFreesTheSplashAndIsReported) {
+    int Splashes = 0;
+    auto Hoofdform = StartHoofdvenster([&]() -> std::unique_ptr<TZelHoofdForm> {
+        for (QWidget* W : QApplication::topLevelWidgets()) Splashes += dynamic_cast<TfrmAbout*>(W) != nullptr;
+        throw EVitFouten("kapot");
+    });
+    EXPECT_EQ(Hoofdform, nullptr);
+    EXPECT_EQ(Splashes, 1);
+    QApplication::processEvents();
+    for (QWidget* W : QApplication::topLevelWidgets()) EXPECT_EQ(dynamic_cast<TfrmAbout*>(W), nullptr);
+    EXPECT_TRUE(Getoond("kapot"));
+}
+
+TEST_F(OpstartTest, TheGuardAsksOnceInAProcess) {
+    StartZel();
+    StopZel();
+    StartZel();
+    EXPECT_EQ(Gestopt, 0);
+}
+
+TEST_F(OpstartTest, TheNewsFilterNamesTheProductAndTheNextProgramUntilMarch2022) {
+    TZelHoofdForm& H = StartZel();
+    Nu = rt::encodeDate(2022, 2, 28) + 0.5;
+    const AnsiString Voor = H.RSSProducten();
+    EXPECT_NE(Voor.find(";inkomstenbelasting;IB2020; ZEL; SBA; VIA; IB"), AnsiString::npos) << Voor;
+    EXPECT_NE(Voor.find("; ZEL programma 2022"), AnsiString::npos) << Voor;
+    Nu = rt::encodeDate(2022, 3, 1) + 0.5;
+    EXPECT_EQ(H.RSSProducten().find("; ZEL programma 2022"), AnsiString::npos);
+}

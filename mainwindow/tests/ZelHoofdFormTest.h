@@ -1,0 +1,57 @@
+#pragma once
+// The fixture of the product's main form: the framework's test environment (fresh settings and folders,
+// a fake clock, scripted message boxes), the guard in a folder of the test's own, the lower layers'
+// services registered, and the product's main form built on demand.
+#include "framework/tests/TestHoofdForm.h"
+#include "mainwindow/ZelHoofdForm.h"
+#include "returns/qt/NieuwBestand.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+// Reports every widget that is shown.
+class TToonFilter : public QObject {
+public:
+    explicit TToonFilter(std::function<void(QObject*)> Getoond) : getoond_(std::move(Getoond)) {}
+    bool eventFilter(QObject* O, QEvent* E) override {
+        if (E->type() == QEvent::Show) getoond_(O);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*)> getoond_;
+};
+
+struct ZelHoofdFormTest : HoofdFormTest {
+    FormPtr<TZelHoofdForm> Zel;
+    int Gestopt = 0;  // halts of the guard
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Builds (and shows) the product's main form.
+    TZelHoofdForm& StartZel();
+    void StopZel() { Zel.reset(); }
+    // This year's returns folder after a start: <root>/<Map> made the "Dir_DitJaar" setting.
+    void ZetDitJaar(const std::string& Map);
+
+    // Handles every modal window for which the handler returns true, once per window, while the test runs.
+    void BijModaal(std::function<bool(QWidget*)> Handler);
+    // The next new-return dialogs: each gets the action in turn (none left: cancelled).
+    std::deque<std::function<void(class TfrmNieuw&)>> Nieuw;
+    int NieuwGetoond = 0;
+    // Types the name into the new-return dialog and presses OK.
+    static void TypNaam(TfrmNieuw& D, const char* Naam);
+
+    // A saved return "Naam" in <root>/<Map> through the Persoon screen's operations, with the filer's
+    // surname and BSN; its full name without extension.
+    AnsiString SchrijfAangifte(const std::string& Map, const std::string& Naam, const char* Achternaam,
+                               const char* Bsn = "");
+    std::string Lockbestand(const AnsiString& Naam) const { return Naam + ".A21$"; }
+
+private:
+    std::vector<std::function<bool(QWidget*)>> handlers_;
+    QPointer<QWidget> laatste_;
+    QTimer* modaalTimer_ = nullptr;
+    TToonFilter* toonFilter_ = nullptr;
+};

@@ -1,0 +1,165 @@
+#include "returns/qt/NieuwBestand.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "foundation/ExtFunc.h"
+#include "foundation/Meldingen.h"
+#include "foundation/VitSHFolder.h"
+#include "foundation/ui/DirDialg.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/Tekst.h"
+#include "platform/rt/Files.h"
+
+const TTekenSet& BestandsnaamTekens() {
+    static const TTekenSet Set = [] {
+        TTekenSet Rest;
+        for (int C = 32; C <= 126; ++C)
+            if (std::string_view("\"*./:<>?\\|").find(static_cast<char>(C)) == std::string_view::npos)
+                Rest.Voeg(static_cast<unsigned char>(C));
+        return Rest;
+    }();
+    return Set;
+}
+
+TfrmNieuw::TfrmNieuw(QWidget* Parent) : vq::Form(Parent) {
+    setObjectName("frmNieuw");
+    setWindowTitle(vq::qs("Nieuwe aangifte een naam geven"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    LOpslaggebied = new QLabel(vq::qs("Opslaggebied:"), this);
+    LOpslaggebied->setGeometry(16, 12, 300, 18);
+    LMap = new QLabel(this);
+    LMap->setObjectName("LMap");
+    LMap->setGeometry(16, 32, 380, 18);
+    QFont Vet = LMap->font();
+    Vet.setBold(true);
+    LMap->setFont(Vet);
+    LMap->setStyleSheet("color: #a00000");
+    bbWijzigMap = new QPushButton(vq::qs("Wijzig opslaggebied"), this);
+    bbWijzigMap->setObjectName("bbWijzigMap");
+    bbWijzigMap->setGeometry(16, 56, 150, 25);
+    LNaam = new QLabel(vq::qs("Naam nieuwe aangifte"), this);
+    eNaamAangifte = new QLineEdit(this);
+    eNaamAangifte->setObjectName("eNaamAangifte");
+    eNaamAangifte->setMaxLength(40);
+    eNaamAangifte->installEventFilter(this);
+    bbOk = new QPushButton(vq::qs("Ok"), this);
+    bbOk->setObjectName("bbOk");
+    bbAnnuleren = new QPushButton(vq::qs("Annuleren"), this);
+    bbAnnuleren->setObjectName("bbAnnuleren");
+    bbHelp = new QPushButton(vq::qs("Help"), this);
+    bbHelp->setObjectName("bbHelp");
+    bbHelp->hide();
+    setDefaultButton(bbOk);
+    setCancelButton(bbAnnuleren);
+    connect(bbOk, &QPushButton::clicked, this, [this] { bbOkClick(); });
+    connect(bbAnnuleren, &QPushButton::clicked, this, [this] { setModalResult(vq::mr::Cancel); });
+    connect(bbHelp, &QPushButton::clicked, this, [this] { help(nullptr); });
+    connect(bbWijzigMap, &QPushButton::clicked, this, [this] { bbWijzigMapClick(); });
+    ZetMapVast(false);
+}
+
+void TfrmNieuw::Plaats(int Hoogte, int KnopTop) {
+    const int Boven = KnopTop - 56;
+    LNaam->setGeometry(16, Boven, 300, 18);
+    eNaamAangifte->setGeometry(16, Boven + 20, 380, 24);
+    bbOk->setGeometry(140, KnopTop, 80, 25);
+    bbAnnuleren->setGeometry(228, KnopTop, 80, 25);
+    bbHelp->setGeometry(316, KnopTop, 80, 25);
+    setFixedSize(412, Hoogte);
+}
+
+void TfrmNieuw::SetMap(const AnsiString& Map) {
+    map_ = Map;
+    if (!vast_) LMap->setText(vq::qs(DisplayPath(Map)));
+}
+
+void TfrmNieuw::SetExtensie(const AnsiString& Ext) {
+    if (Ext.empty()) extensie_.clear();
+    else extensie_ = Ext[0] == '.' ? Ext : "." + Ext;
+}
+
+void TfrmNieuw::SetHelpOnderwerp(const AnsiString& Onderwerp) {
+    help_ = Onderwerp;
+    bbHelp->setVisible(!Onderwerp.empty());
+}
+
+void TfrmNieuw::ZetMapVast(bool Vast) {
+    vast_ = Vast;
+    LOpslaggebied->setVisible(!Vast);
+    LMap->setVisible(!Vast);
+    bbWijzigMap->setVisible(!Vast);
+    if (Vast) Plaats(127, 66);
+    else Plaats(217, 156);
+}
+
+AnsiString TfrmNieuw::GeefNaam() const {
+    return rt::trim(AlleenTekens(vq::ansi(eNaamAangifte->text()), BestandsnaamTekens()));
+}
+
+void TfrmNieuw::bbOkClick() {
+    const AnsiString Naam = GeefNaam();
+    // 1
+    if (Naam.empty()) {
+        ToonMelding("U dient een bestandsnaam op te geven", mtWarning, mbOK);
+        return;
+    }
+    // 2: blanks around the name do not count
+    if (rt::trim(vq::ansi(eNaamAangifte->text())) != Naam) {
+        ToonMelding("Ongeldige tekens uit de naam worden verwijderd.", mtWarning, mbOK);
+        eNaamAangifte->setText(vq::qs(Naam));
+        return;
+    }
+    // 3
+    if (rt::files::fileExists(MetBackslash(map_) + Naam + extensie_)) {
+        ToonMelding("Een bestand met de naam \"" + Naam + extensie_ + "\" is al aanwezig.\r\nKies een andere naam.",
+                    mtWarning, mbOK);
+        return;
+    }
+    // 4
+    setModalResult(vq::mr::Ok);
+}
+
+void TfrmNieuw::bbWijzigMapClick() {
+    AnsiString Gekozen = map_;
+    if (VraagDir("Opslaggebied aangifte", Gekozen, map_)) SetMap(MetBackslash(Gekozen));
+}
+
+void TfrmNieuw::help(QWidget*) {
+    if (!help_.empty()) vq::helpJump(help_);
+}
+
+bool TfrmNieuw::eventFilter(QObject* O, QEvent* E) {
+    // Typing: a character outside the name set is dropped with a beep.
+    if (O == eNaamAangifte && E->type() == QEvent::KeyPress) {
+        auto* K = static_cast<QKeyEvent*>(E);
+        const QString T = K->text();
+        if (!T.isEmpty() && T[0].isPrint()) {
+            const AnsiString A = vq::ansi(T);
+            bool Goed = !A.empty();
+            for (char C : A) Goed = Goed && BestandsnaamTekens().Bevat(C);
+            if (!Goed || T[0].unicode() > 126) {
+                vq::beep();
+                return true;
+            }
+        }
+    }
+    return vq::Form::eventFilter(O, E);
+}
+
+bool VraagNieuweNaam(const AnsiString& Titel, const AnsiString& Extensie, const AnsiString& Map,
+                     const AnsiString& HelpOnderwerp, int Modus, AnsiString& Resultaat) {
+    Resultaat.clear();
+    auto Dialoog = std::make_unique<TfrmNieuw>(QApplication::activeWindow());
+    Dialoog->setWindowTitle(vq::qs(Titel));
+    Dialoog->ZetMapVast(Modus != 0);
+    Dialoog->SetMap(Map);
+    Dialoog->SetExtensie(Extensie);
+    Dialoog->SetHelpOnderwerp(HelpOnderwerp);
+    if (Dialoog->showModal() != vq::mr::Ok) return false;
+    Resultaat = Modus == 0 ? MetBackslash(Dialoog->Map()) + Dialoog->GeefNaam() : Dialoog->GeefNaam();
+    return true;
+}

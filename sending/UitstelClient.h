@@ -1,0 +1,43 @@
+#pragma once
+// The client of the deferment register that the program shares with its sibling program: the records of
+// the return's persons are claimed while the return is edited, re-read when it is read-only, and released
+// when it is left. One object serves the program (UitstelClient()); until the link with the sibling
+// program is built, a stand-in with the link switched off answers: nothing is claimed, every release
+// succeeds and there are no sending settings.
+#include <memory>
+
+#include "platform/rt/Cp1252.h"
+
+struct TVerzendInstellingen;
+
+class TUitstelClient {
+public:
+    virtual ~TUitstelClient() = default;
+
+    // The link with the register is switched on.
+    virtual bool LinkAan() const { return false; }
+    // Releases the records this user holds for the open return; false when the register refused.
+    virtual bool GeefUitstelRecordsVrij() { return true; }
+    // Unlocks the record of this BSN (after a crash it may still be marked as ours).
+    virtual void OntgrendelUitstelRecord(const rt::AnsiString& /*Bsn*/) {}
+    // Claims the records of filer and partner for this user.
+    virtual void ClaimUitstelRecords() {}
+    // Re-reads the records of filer and partner without claiming them.
+    virtual void LeesUitstelRecords() {}
+    // The office's sending settings; false when there are none.
+    virtual bool LeesVerzendInstellingen(TVerzendInstellingen& /*Instellingen*/) { return false; }
+    // The list of returns ready to send.
+    virtual void ToonKlaarstaandeAangiften() {}
+    // Processes the sending program's status list into the register; whether anything was processed.
+    virtual bool WerkUitstelbestandBij() { return false; }
+    // The register file in the deferment folder.
+    virtual rt::AnsiString UitstelBestandsnaam(const rt::AnsiString& Map);
+};
+
+// The deferment folder ("Dir_Uitstel", at most 255 characters).
+inline rt::AnsiString Dir_Uitstel;
+
+// The program's client; the link-off stand-in until one is registered.
+TUitstelClient& UitstelClient();
+// Registers the client (nullptr: the stand-in again). The object must outlive its use.
+void RegistreerUitstelClient(TUitstelClient* Client);

@@ -7,6 +7,7 @@
 #include "foundation/LogFile.h"
 #include "foundation/ui/QtDiensten.h"
 #include "mainwindow/About.h"
+#include "mainwindow/VitTreeView.h"
 #include "mainwindow/ZelHoofdForm.h"
 #include "platform/qt/Application.h"
 #include "returndata/AangifteHooks.h"
@@ -20,6 +21,7 @@ void RegistreerDiensten() {
     RegistreerRekenstaat();
     RegistreerHerberekening();
     RegistreerOndernemingenHooks(&OndernemingenRecords());
+    RegistreerTreeView();
 }
 
 std::unique_ptr<TZelHoofdForm> StartHoofdvenster(const std::function<std::unique_ptr<TZelHoofdForm>()>& Maak) {

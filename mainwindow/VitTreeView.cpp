@@ -395,8 +395,19 @@ void TfrmVitTreeView::doShow() {
     PasRubriekKolomAan();
 }
 
+bool TfrmVitTreeView::event(QEvent* E) {
+    // Docked in its container, the tree keeps filling it when the window's layout resizes the container.
+    if (E->type() == QEvent::ParentChange) {
+        if (houder_) houder_->removeEventFilter(this);
+        houder_ = parentWidget();
+        if (houder_) houder_->installEventFilter(this);
+    }
+    return TVitChildForm::event(E);
+}
+
 bool TfrmVitTreeView::eventFilter(QObject* O, QEvent* E) {
     if (O == cxTreeList1 && E->type() == QEvent::Resize) cxTreeList1Resize();
+    if (O == houder_ && E->type() == QEvent::Resize) DokInHouder(this, houder_);
     return TVitChildForm::eventFilter(O, E);
 }
 

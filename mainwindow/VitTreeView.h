@@ -80,12 +80,14 @@ public:
 
 protected:
     void doShow() override;
+    bool event(QEvent* E) override;
     bool eventFilter(QObject* O, QEvent* E) override;
 
 private:
     void RubriekKolomBreedte(bool Minimaal);
     QPointer<TVitHoofdForm> hoofdform_;
     TTocList* lijst_ = nullptr;
+    QPointer<QWidget> houder_;  // the container it fills
 };
 
 // Makes the tree the main form's contents view: the framework main form creates one at its build-up.

@@ -130,6 +130,11 @@ Int32 HuidigeCSIDL() {
     return csidl;
 }
 
+void ZetHuidigeCSIDL(Int32 CSIDL) {
+    netwerkNaamBepaald();
+    csidl = (CSIDL == CSIDL_PERSONAL || CSIDL == CSIDL_APPDATA) ? CSIDL : CSIDL_LOCAL_APPDATA;
+}
+
 void VergeetNetwerkIni() {
     netwerkIniNaam = "*";
     csidl = -1;

@@ -59,6 +59,9 @@ private:
 // The process-wide state of the settings files.
 inline constexpr Int32 CSIDL_PERSONAL = 5, CSIDL_APPDATA = 26, CSIDL_LOCAL_APPDATA = 28;
 Int32 HuidigeCSIDL();     // determines it on first use
+// Switches the program's current CSIDL (the settings-files dialog moves the per-user file with it); a value
+// other than 5, 26 or 28 counts as 28.
+void ZetHuidigeCSIDL(Int32 CSIDL);
 inline bool GebruikUNC = true;  // the main window writes folders in their absolute form
 // Forgets the network file and the CSIDL, so the next use looks them up again (start-up state).
 void VergeetNetwerkIni();

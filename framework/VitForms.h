@@ -26,6 +26,7 @@
 #include "framework/RSSReader.h"
 #include "platform/rt/DateTime.h"
 #include "platform/rt/StringList.h"
+#include "returndata/Opslaggebieden.h"
 
 class QImage;
 class QPainter;
@@ -379,8 +380,8 @@ const TAfdrukInstellingenHooks& AfdrukInstellingenHooks();
 inline TVitHoofdForm* VitHoofdform = nullptr;
 // Full name of the open return without extension; empty when none is open.
 inline AnsiString HuidigBestand;
-// The storage area of this year's returns, and last year's folder (for the conversion).
-inline AnsiString Opslaggebied;
+// The storage area of this year's returns (Opslaggebied, with the other storage areas), and last year's
+// folder (for the conversion).
 inline AnsiString Dir_VorigJaar;
 // The contents tree-view form's class; the product's tree-view unit sets it.
 inline TFormKlasse TreeViewKlasse;

@@ -1,6 +1,7 @@
 #include "mainwindow/About.h"
 
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -91,9 +92,29 @@ void TfrmAbout::FormActivate() {
 void TfrmAbout::keyPress(char& Key) {
     if (Key == 27) {
         Key = 0;
-        if (inModalRun()) setModalResult(vq::mr::Cancel);
-        else close();
+        Sluit();
     }
+}
+
+void TfrmAbout::keyDown(vq::KeyInfo& K) {
+    if (K.key == vq::vk::Escape) {
+        K.key = 0;
+        Sluit();
+    }
+}
+
+// Escape with the form itself focused (no control of it takes the focus in the splash role).
+void TfrmAbout::keyPressEvent(QKeyEvent* E) {
+    if (E->key() == Qt::Key_Escape) {
+        Sluit();
+        return;
+    }
+    vq::Form::keyPressEvent(E);
+}
+
+void TfrmAbout::Sluit() {
+    if (inModalRun()) setModalResult(vq::mr::Cancel);
+    else close();
 }
 
 void TfrmAbout::NewLabel1Click() {
@@ -110,8 +131,7 @@ void TfrmAbout::sbSoftWareClick(QPushButton* Knop) {
 
 bool TfrmAbout::eventFilter(QObject* O, QEvent* E) {
     if (O == imBas && E->type() == QEvent::MouseButtonRelease) {
-        if (inModalRun()) setModalResult(vq::mr::Cancel);
-        else close();
+        Sluit();
         return true;
     }
     if (O == NewLabel1 && E->type() == QEvent::MouseButtonRelease) {

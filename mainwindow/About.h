@@ -3,6 +3,7 @@
 // a credits panel. In the about role the three link buttons show.
 #include "platform/qt/Form.h"
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -29,8 +30,13 @@ public:
 
 protected:
     void keyPress(char& Key) override;
+    void keyDown(vq::KeyInfo& K) override;
     void doShow() override;
     bool eventFilter(QObject* O, QEvent* E) override;
+    void keyPressEvent(QKeyEvent* E) override;
+
+private:
+    void Sluit();
 };
 
 // "Classic   Versie " + the version text.

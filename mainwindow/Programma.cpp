@@ -1,6 +1,7 @@
 #include "mainwindow/Programma.h"
 
 #include <QGuiApplication>
+#include <cstdio>
 
 #include "calculation/Herberekening.h"
 #include "calculation/Rekenstaat.h"
@@ -43,6 +44,12 @@ std::unique_ptr<TZelHoofdForm> StartHoofdvenster(const std::function<std::unique
 }
 
 int VoerProgrammaUit(int argc, char** argv) {
+    // Without a display the window system cannot start: one line instead of the toolkit's abort.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fputs("ZelWin2021: geen beeldscherm gevonden (DISPLAY en WAYLAND_DISPLAY zijn niet gezet).\n", stderr);
+        return 1;
+    }
     // 1, 2
     vq::Application App(argc, argv);
     QGuiApplication::setApplicationDisplayName("ZelWin2021 Classic");

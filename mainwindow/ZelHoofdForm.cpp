@@ -345,12 +345,27 @@ bool TZelHoofdForm::ActiveerSubForm(const AnsiString& Naam, const AnsiString& Pa
 
 bool TZelHoofdForm::HeeftVorigeSubForm() { return BestandOpen() && TVitDbHoofdForm::HeeftVorigeSubForm(); }
 
-void TZelHoofdForm::ToonPaginaStatus(Int32 Kolom) { TVitDbHoofdForm::ToonPaginaStatus(Kolom == 0 ? HuidigePersoon : Kolom); }
+// The status shown is always the current person's.
+void TZelHoofdForm::ToonPaginaStatus(Int32 /*Kolom*/) { TVitDbHoofdForm::ToonPaginaStatus(HuidigePersoon); }
 
 void TZelHoofdForm::ZetTocStatus() {
     TVitDbHoofdForm::ZetTocStatus();
-    // The rubric tables of the card-box screens raise the contents statuses; they are theirs to fill.
-    Spoor("ZetTocStatus: rubriektabellen");
+    if (!HuidigeSubForm) return;
+    const AnsiString Scherm = HuidigeSubForm->GeefNaam();
+    if (!rt::sameText(Scherm, SchermAangifte) && !rt::sameText(Scherm, SchermJaarstukken)) return;
+    const std::vector<TRubriekStatus>* Tabel =
+        ZelHoofdFormHooks().RubriekTabel ? ZelHoofdFormHooks().RubriekTabel(Scherm) : nullptr;
+    if (!Tabel) {
+        Spoor("ZetTocStatus: rubriektabel");
+        return;
+    }
+    // The rubrics' statuses raise their contents records; this step never lowers one.
+    for (const TRubriekStatus& R : *Tabel) {
+        if (R.TocNummer < 0 || R.TocNummer >= TocList.Count()) continue;
+        TTocRec* Rec = TocList[R.TocNummer];
+        Rec->StatusAangever = std::max(Rec->StatusAangever, R.StatusAangever);
+        Rec->StatusPartner = std::max(Rec->StatusPartner, R.StatusPartner);
+    }
 }
 
 void TZelHoofdForm::VertaalVerwijzing(AnsiString& S, AnsiString& P) {

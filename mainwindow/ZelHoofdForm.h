@@ -31,6 +31,13 @@ inline constexpr std::intptr_t VerzoekJaarstukken = 5;
 
 class TZelHoofdForm;
 
+// One rubric of a card-box screen's rubric table: its contents record (negative: none) and its statuses.
+struct TRubriekStatus {
+    Int32 TocNummer = -1;
+    Int32 StatusAangever = 0;
+    Int32 StatusPartner = 0;
+};
+
 // What the main form leaves to the actions, frame and screens of later work. Each member that is empty
 // writes a line to the debug trace instead (HooksSpoor), so that a start shows what is still open.
 struct TZelHoofdFormHooks {
@@ -56,6 +63,9 @@ struct TZelHoofdFormHooks {
     std::function<void(TKorvalinINI& Ini)> SchrijfRapportageInstellingen;
     // After ZetStandaardKeuzes: the print framework fills its own codes from the defaults.
     std::function<void(TZelHoofdForm&)> NaStandaardKeuzes;
+    // The rubric table of the "Aangifte" (195 entries) or "Jaarstukken" (176 entries) screen; none when the
+    // screen has no table yet.
+    std::function<const std::vector<TRubriekStatus>*(const AnsiString& Scherm)> RubriekTabel;
 };
 TZelHoofdFormHooks& ZelHoofdFormHooks();
 // The debug trace of the hooks that are not filled yet (one line per call).

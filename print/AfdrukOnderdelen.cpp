@@ -90,6 +90,7 @@ AnsiString& HoeSpecPrint() { return AlgemeneCode(11015); }
 AnsiString& HoeJaarstukkenprint() { return AlgemeneCode(11027); }
 AnsiString& Aanslagberekening() { return AlgemeneCode(11026); }
 AnsiString& AdresInHeader() { return PersoonsCode(0, 12084); }
+AnsiString& VVbestandsformaat() { return AlgemeneCode(11020); }
 
 // ---- registration
 

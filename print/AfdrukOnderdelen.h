@@ -43,6 +43,8 @@ AnsiString& HoeJaarstukkenprint();
 AnsiString& Aanslagberekening();
 // "j": the client's address in the send report's header.
 AnsiString& AdresInHeader();
+// The send report's file format: "p" PDF, "r" RTF.
+AnsiString& VVbestandsformaat();
 
 // ---- registration
 using TAfdrukIngang = std::function<void(uint8_t Persoon)>;

@@ -31,10 +31,14 @@ AnsiString UitvoerExtensie() {
 AnsiString BasisNaam(bool Partner, std::string_view Bron, std::string_view Onderdeel) {
     AnsiString naam = AnsiString(Bron) + " 2020 " + AnsiString(Onderdeel);
     if (Partner) naam += " partner";
+    return TrimSpaties(AlleenNaamTekens(naam));
+}
+
+AnsiString AlleenNaamTekens(std::string_view Tekst) {
     AnsiString schoon;
-    for (char c : naam)
+    for (char c : Tekst)
         if (MagInNaam(c)) schoon += c;
-    return TrimSpaties(schoon);
+    return schoon;
 }
 
 AnsiString DocumentNaam(uint8_t Persoon, uint8_t Soort) {

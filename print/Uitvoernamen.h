@@ -30,3 +30,6 @@ AnsiString BriefNaam(uint8_t Persoon, std::string_view Sjabloon);
 AnsiString AanbiedingsbriefSjabloon(int Nummer);
 // The return's own text document: Dir_Teksten + the return's name + " Eigen tekst.rtf".
 AnsiString EigenTekstBestandsnaam();
+
+// Only the characters a file name may hold (printable ASCII except "*./:<>?\| and the double quote).
+AnsiString AlleenNaamTekens(std::string_view Tekst);

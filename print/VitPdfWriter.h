@@ -39,8 +39,10 @@ public:
     explicit TVitPdfWriter(TAfdrukEngine& Engine);
     ~TVitPdfWriter() override;
 
-    // There is always a PDF device: present, printable, nothing to install.
-    bool PdfPrinterAanwezig() const { return true; }
+    // There is always a PDF device: present, printable, nothing to install. Tests switch it off to walk
+    // the roads without one.
+    bool PdfPrinterAanwezig() const { return aanwezig_; }
+    void ZetPdfPrinterAanwezig(bool Aanwezig) { aanwezig_ = Aanwezig; }
     bool PdfPrinterGeinstalleerd() const { return PdfPrinterAanwezig(); }
     static rt::AnsiString PrinterNaam() { return "Pdf-bestand"; }
     // No installer is delivered: empty.
@@ -65,6 +67,7 @@ private:
     void HerstelPrinter();
 
     TAfdrukEngine& engine_;
+    bool aanwezig_ = true;
     bool actief_ = false;
     rt::AnsiString vorigePrinter_;
     bool vorigeLiggend_ = false;

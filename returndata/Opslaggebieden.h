@@ -1,8 +1,7 @@
 #pragma once
 // The storage areas of the program: process-wide folders that the main window sets at start-up from the
 // product section of the settings and that the storage-area dialogs change. Every folder ends with a
-// separator once set; empty until the start-up set it. This year's returns folder (Opslaggebied) is kept
-// with the framework's file globals.
+// separator once set; empty until the start-up set it.
 #include "platform/rt/Cp1252.h"
 #include "returndata/Kantoor.h"
 
@@ -20,3 +19,5 @@ inline AnsiString EasyFileDir;
 inline AnsiString& Dir_Kantoor = OpslaggebiedKantoor;
 // "Afdrukinstellingen": the print-settings folder (the office folder unless set apart).
 inline AnsiString Dir_Afdrukinstellingen;
+// "Dir_DitJaar": this year's returns; the open return lies here, and new returns go here.
+inline AnsiString Opslaggebied;

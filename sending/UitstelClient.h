@@ -28,6 +28,8 @@ public:
     virtual bool LeesVerzendInstellingen(TVerzendInstellingen& /*Instellingen*/) { return false; }
     // The list of returns ready to send.
     virtual void ToonKlaarstaandeAangiften() {}
+    // Processes the sending program's status list into the register; whether anything was processed.
+    virtual bool WerkUitstelbestandBij() { return false; }
     // The register file in the deferment folder.
     virtual rt::AnsiString UitstelBestandsnaam(const rt::AnsiString& Map);
 };

@@ -1,16 +1,23 @@
 #pragma once
 // The office's sending settings: the defaults a return's sending and print choices take while they are
-// still empty or invalid. Read from the sending program's settings by the deferment client.
+// still empty or invalid. Read from the sending program's settings by the deferment client; six integers,
+// then eight one-character texts, each with its default.
 #include "platform/rt/Checked.h"
 #include "platform/rt/Cp1252.h"
 
 struct TVerzendInstellingen {
-    rt::Int32 MetVerzendVerslag = 0;   // 1: a send report with every return
-    rt::Int32 MetAanslagDE = 0;        // 1: the assessment explanation in German
-    rt::Int32 MetAanslagGB = 0;        // 1: the assessment explanation in English
-    rt::Int32 MetAanslag = 0;          // 1: no assessment explanation
-    rt::AnsiString HoeBiljetPrint;     // general code 14: "e", "g" or "n"
-    rt::AnsiString HoeSpecPrint;       // general code 15: "g", "r" or "s"
-    rt::AnsiString HoeJaarstukkenprint;  // general code 27: "c", "f", "g" or "j"
-    rt::AnsiString VVbestandsformaat;  // general code 20: "p" or "r"
+    rt::Int32 MetAanslag = 0;            // 1: the assessment calculation in Dutch
+    rt::Int32 MetAanslagGB = 0;          // 1: in English
+    rt::Int32 MetAanslagDE = 0;          // 1: in German
+    rt::Int32 Vergrendelen = 1;          // 1: lock the return after its send files were made
+    rt::Int32 MetVerzendVerslag = 1;     // 1: make a send report
+    rt::Int32 StatusWaarschuwingen = 1;  // 1: warn while entering or checking is not finished
+    rt::AnsiString VVbestandsformaat = "r";    // "p" PDF, "r" RTF
+    rt::AnsiString HoeBiljetPrint = "n";       // "n" Dutch, "e" English, "g" none ("e" when MetAanslagGB is 1)
+    rt::AnsiString HoeSpecPrint = "s";         // "s" as sent, "r" report, "g" none
+    rt::AnsiString HoeJaarstukkenprint = "a";  // "j" as sent, "f" fiscal and commercial, "c" commercial, "g" none
+    rt::AnsiString WachtOpAkkoord = "v";       // "v" as planned, "a" always, "n" never
+    rt::AnsiString HoeInzenden = "e";          // "e" electronically, "o" on the issued form, "k" by the client
+    rt::AnsiString HoeAkkoordKlant;            // "h" signature service, "e" e-mail, "a" otherwise
+    rt::AnsiString HoeElektronisch = "r";      // "w" the web service, "r" Digipoort
 };

@@ -245,3 +245,16 @@ TEST_F(InstellingenFouten, WithoutTheSpecialFolderTheDataFolderIsAtTheTop) {
 }
 
 }  // namespace
+
+// The settings-files dialog moves the per-user file by switching the current system folder.
+TEST_F(Instellingen, SwitchingTheCurrentFolderMovesThePerUserFile) {
+    const struct {
+        Int32 csidl, verwacht;
+        const char* map;
+    } gevallen[] = {{26, 26, "roaming"}, {5, 5, "docs"}, {28, 28, "local"}, {35, 28, "local"}, {-1, 28, "local"}};
+    for (const auto& g : gevallen) {
+        ZetHuidigeCSIDL(g.csidl);
+        EXPECT_EQ(HuidigeCSIDL(), g.verwacht) << g.csidl;
+        EXPECT_EQ(GetLokaalIniNaam(), pad(root / g.map / "Korvalin" / "Instellingen" / "KorvalinLokaal.ini")) << g.csidl;
+    }
+}

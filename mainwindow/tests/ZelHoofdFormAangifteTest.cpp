@@ -407,3 +407,97 @@ TEST_F(AangifteTest, SetHuidigePersoonChangesOnlyOnADifferentPerson) {
     H.SetHuidigePersoon(1);
     EXPECT_EQ(H.HuidigePersoon, 1);
 }
+
+TEST_F(AangifteTest, AReturnReadIsRecalculated) {
+    const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen");
+    Parameters({Naam + ".A21a"});
+    // A figure the calculation derives: the filer's full name is built from the surname.
+    TZelHoofdForm& H = StartZel();
+    ASSERT_EQ(HuidigBestand, Naam);
+    AnsiString Volledig;
+    VolledigeNaam(0, Volledig);
+    EXPECT_NE(Volledig.find("Jansen"), AnsiString::npos);
+    EXPECT_EQ(H.AanslagTotaalBijControle, H.AanslagTotaal());
+}
+
+TEST_F(AangifteTest, TheRubricTableRaisesTheContentsStatusesAndNeverLowersThem) {
+    std::vector<TRubriekStatus> Tabel;
+    ZelHoofdFormHooks().RubriekTabel = [&](const AnsiString& Scherm) {
+        return Scherm == "Aangifte" ? &Tabel : nullptr;
+    };
+    TZelHoofdForm& H = StartZel();
+    ASSERT_GE(H.TocList.Count(), 3);
+    Tabel = {{0, 5, 0}, {1, 0, 6}, {-1, 6, 6}, {2, 0, 0}};
+    PersoonsgegevensCompleet = true;
+    ASSERT_TRUE(H.ActiveerSubForm("Aangifte", "", 0));
+    H.TocList[0]->StatusAangever = 2;
+    H.TocList[1]->StatusPartner = 9;
+    H.TocList[2]->StatusAangever = 6;
+    H.ZetTocStatus();
+    EXPECT_EQ(H.TocList[0]->StatusAangever, 5);
+    EXPECT_EQ(H.TocList[1]->StatusPartner, 9);
+    EXPECT_EQ(H.TocList[2]->StatusAangever, 6);
+}
+
+TEST_F(AangifteTest, ShowingAScreenAsksForItsLastPageAndThereIsNoPreviousScreenWithoutAReturn) {
+    TZelHoofdForm& H = StartZel();
+    H.TerugNaarLaatstePagina = false;
+    H.ToonSubForm("Jaarstukken");
+    EXPECT_TRUE(H.TerugNaarLaatstePagina);
+    EXPECT_FALSE(H.HeeftVorigeSubForm());
+}
+
+TEST_F(AangifteTest, TheDefermentRecordsAreClaimedReReadOrUnlinkedAsTheReturnIsOpened) {
+    const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen");
+    struct Geval {
+        bool Link;
+        bool AlleenLezen;
+        int Geclaimd;
+    };
+    for (const Geval& G : {Geval{true, false, 1}, Geval{true, true, 0}, Geval{false, false, 0}}) {
+        Uitstel = {};
+        Uitstel.Aan = G.Link;
+        RegistreerUitstelClient(&Uitstel);
+        InitAangifteGegevens();
+        PersoonsItem(1, 6008) = 1;
+        PersoonsCode(1, 12042) = "j";
+        Uitstelvlag2 = 2;
+        LeesAangifteBestand(Naam + ".A21a", false, G.AlleenLezen);
+        EXPECT_EQ(Uitstel.Geclaimd, G.Geclaimd) << G.Link << G.AlleenLezen;
+        if (!G.Link) {
+            EXPECT_EQ(PersoonsItem(1, 6008), 0);
+            EXPECT_EQ(PersoonsCode(1, 12042), "");
+            EXPECT_EQ(Uitstelvlag2, 0);
+        }
+    }
+}
+
+TEST_F(AangifteTest, OnlySaveAndReleaseReleasesTheDefermentRecordsWithTheLock) {
+    const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen");
+    MetUitstelregister();
+    Parameters({Naam + ".A21a"});
+    TZelHoofdForm& H = StartZel();
+    Uitstel.Vrijgaven = 0;
+    H.BestandVrijgeven(Naam);
+    EXPECT_EQ(Uitstel.Vrijgaven, 0);
+    ASSERT_TRUE(H.BestandsToegang(Naam));
+    H.OpslaanEnVrijgeven();
+    EXPECT_EQ(Uitstel.Vrijgaven, 1);
+    EXPECT_FALSE(Lock(Naam));
+}
+
+TEST_F(AangifteTest, LastYearsReturnIsFoundInAnyCaseAndABrokenAveragingFileOnlyGivesItsMessage) {
+    const AnsiString Naam = SchrijfAangifte("vorig", "Oud", "Oudeman");
+    fs::rename(Naam + ".A21a", Naam + ".a20a");
+    TZelHoofdForm& H = StartZel();
+    Meldingen.clear();
+    EXPECT_NO_THROW(H.LeesVorigJaar(Naam));
+    EXPECT_TRUE(Meldingen.empty());
+    EXPECT_EQ(HuidigBestand, Naam);
+    EXPECT_FALSE(H.AlleenLezen);
+    EXPECT_FALSE(H.BezigMetConversie());
+
+    schrijf(Naam + ".a20V", "kapot");
+    EXPECT_NO_THROW(H.LeesVorigJaar(Naam));
+    EXPECT_TRUE(Getoond("Fout bij lezen middelingsbestand: \r\n"));
+}

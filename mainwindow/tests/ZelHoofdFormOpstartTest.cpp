@@ -8,6 +8,7 @@
 #include "mainwindow/tests/ZelHoofdFormTest.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Tekst.h"
+#include "platform/rt/DateTime.h"
 #include "platform/rt/SpecialFolders.h"
 #include "returndata/Opslaggebieden.h"
 #include "sending/UitstelClient.h"
@@ -87,6 +88,12 @@ TEST_F(OpstartTest, NothingValidProposesTheHomeFolderAndCancelWritesNothing) {
     // The documents folder is a file: neither the settings folder nor a sub-folder can be made.
     schrijf(root / "geenmap", "x");
     zet("VIT_DIR_DOCUMENTS", root / "geenmap" / "docs");
+    const std::string EchtThuis = qEnvironmentVariable("HOME").toStdString();
+    zet("HOME", root / "thuis");
+    struct Terug {
+        std::string Thuis;
+        ~Terug() { ::setenv("HOME", Thuis.c_str(), 1); }
+    } Herstel{EchtThuis};
     std::vector<AnsiString> Voorstellen;
     BijModaal([&](QWidget* M) {
         auto* D = dynamic_cast<TDirDlg*>(M);
@@ -189,4 +196,14 @@ TEST_F(OpstartTest, TheGuardAsksOnceInAProcess) {
     StopZel();
     StartZel();
     EXPECT_EQ(Gestopt, 0);
+}
+
+TEST_F(OpstartTest, TheNewsFilterNamesTheProductAndTheNextProgramUntilMarch2022) {
+    TZelHoofdForm& H = StartZel();
+    Nu = rt::encodeDate(2022, 2, 28) + 0.5;
+    const AnsiString Voor = H.RSSProducten();
+    EXPECT_NE(Voor.find(";inkomstenbelasting;IB2020; ZEL; SBA; VIA; IB"), AnsiString::npos) << Voor;
+    EXPECT_NE(Voor.find("; ZEL programma 2022"), AnsiString::npos) << Voor;
+    Nu = rt::encodeDate(2022, 3, 1) + 0.5;
+    EXPECT_EQ(H.RSSProducten().find("; ZEL programma 2022"), AnsiString::npos);
 }

@@ -53,6 +53,9 @@ QString eigenMap(const QString& map) {
 QString socketMap() {
     const SingleInstanceOptions& o = toestand().opties;
     if (!o.folder.empty()) return qs(o.folder);
+    // Test programs run side by side: each guards only itself unless a test names a folder.
+    if (qEnvironmentVariableIsSet("VIT_TESTING"))
+        return eigenMap(QDir(QDir::tempPath()).filePath(qs(perUserName("ZelWin-test-" + std::to_string(::getpid())))));
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return runtime;
     return eigenMap(QDir(QDir::tempPath()).filePath(qs(perUserName("ZelWin-sockets"))));

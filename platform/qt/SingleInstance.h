@@ -15,7 +15,7 @@ namespace vq {
 
 struct SingleInstanceOptions {
     // The socket's folder; empty: $XDG_RUNTIME_DIR, else a folder of the user's own (mode 0700) in the
-    // temporary folder.
+    // temporary folder. Test programs (VIT_TESTING set) use a folder of the process's own instead.
     std::string folder;
     // Replaces the program's name in the socket's name (tests); empty: the name passed.
     std::string name;

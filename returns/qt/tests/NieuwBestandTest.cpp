@@ -1,0 +1,136 @@
+// The new-return name dialog: the name set, the checks on OK, the fixed folder and VraagNieuweNaam.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "foundation/ExtFunc.h"
+#include "foundation/Meldingen.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/Tekst.h"
+#include "returns/qt/NieuwBestand.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct NieuwBestandTest : ::testing::Test {
+    std::vector<AnsiString> meldingen;
+    fs::path map;
+    std::unique_ptr<TfrmNieuw> d;
+
+    void SetUp() override {
+        ZetMeldingPresenter([this](const AnsiString& T, TMsgDlgType, TMsgDlgButtons, Int32) {
+            meldingen.push_back(T);
+            return mrOk;
+        });
+        map = fs::temp_directory_path() / ("nieuw-" + std::to_string(::getpid()));
+        fs::create_directories(map);
+        d = std::make_unique<TfrmNieuw>();
+        d->SetMap(map.string() + "/");
+        d->SetExtensie("A21a");
+    }
+    void TearDown() override {
+        d.reset();
+        ZetMeldingPresenter(nullptr);
+        fs::remove_all(map);
+    }
+};
+
+}  // namespace
+
+TEST_F(NieuwBestandTest, TheNameSetIsPrintableAsciiWithoutTheTenForbiddenCharacters) {
+    int Toegestaan = 0;
+    for (int C = 0; C < 256; ++C) Toegestaan += BestandsnaamTekens().Bevat(static_cast<char>(C));
+    EXPECT_EQ(Toegestaan, 95 - 10);
+    for (char C : std::string("\"*./:<>?\\|")) EXPECT_FALSE(BestandsnaamTekens().Bevat(C)) << C;
+    for (char C : std::string(" !#()+-;=@[]{}~09AZaz")) EXPECT_TRUE(BestandsnaamTekens().Bevat(C)) << C;
+    EXPECT_FALSE(BestandsnaamTekens().Bevat('\xE9'));
+}
+
+TEST_F(NieuwBestandTest, OkChecksTheNameInOrder) {
+    struct Geval {
+        const char* Getypt;
+        const char* Melding;  // empty: the dialog closes with OK
+        const char* VeldNa;
+    };
+    std::ofstream(map / "Bestaat.A21a") << "x";
+    const Geval Gevallen[] = {
+        {"   ", "U dient een bestandsnaam op te geven", "   "},
+        {" jansen:2020 ", "Ongeldige tekens uit de naam worden verwijderd.", "jansen2020"},
+        {"Bestaat", "Een bestand met de naam \"Bestaat.A21a\" is al aanwezig.\r\nKies een andere naam.", "Bestaat"},
+        {" Jansen ", "", " Jansen "},
+    };
+    for (const Geval& G : Gevallen) {
+        meldingen.clear();
+        d->eNaamAangifte->setText(vq::qs(G.Getypt));
+        d->bbOk->click();
+        if (*G.Melding) {
+            ASSERT_EQ(meldingen.size(), 1u) << G.Getypt;
+            EXPECT_EQ(meldingen[0], G.Melding);
+            EXPECT_EQ(d->modalResult(), 0);
+        } else {
+            EXPECT_TRUE(meldingen.empty());
+            EXPECT_EQ(d->GeefNaam(), "Jansen");
+        }
+        EXPECT_EQ(vq::ansi(d->eNaamAangifte->text()), G.VeldNa);
+    }
+}
+
+TEST_F(NieuwBestandTest, TypingACharacterOutsideTheSetOnlyBeeps) {
+    d->show();
+    d->eNaamAangifte->setFocus();
+    const int Voor = vq::beepCount();
+    QTest::keyClicks(d->eNaamAangifte, "ab");
+    QKeyEvent Accent(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QString::fromUtf8("\xC3\xA9"));
+    QApplication::sendEvent(d->eNaamAangifte, &Accent);
+    QTest::keyClicks(d->eNaamAangifte, ":c");
+    EXPECT_EQ(vq::ansi(d->eNaamAangifte->text()), "abc");
+    EXPECT_EQ(vq::beepCount() - Voor, 2);
+}
+
+TEST_F(NieuwBestandTest, ExtensionHelpAndFixedFolder) {
+    d->SetExtensie(".A21a");
+    EXPECT_EQ(d->Extensie(), ".A21a");
+    d->SetExtensie("");
+    EXPECT_EQ(d->Extensie(), "");
+    d->SetHelpOnderwerp("");
+    EXPECT_TRUE(d->bbHelp->isHidden());
+    d->SetHelpOnderwerp("Nieuw_bestand");
+    EXPECT_FALSE(d->bbHelp->isHidden());
+    d->ZetMapVast(true);
+    EXPECT_EQ(d->height(), 127);
+    EXPECT_EQ(d->bbOk->y(), 66);
+    EXPECT_TRUE(d->bbWijzigMap->isHidden());
+    d->ZetMapVast(false);
+    EXPECT_EQ(d->height(), 217);
+    EXPECT_EQ(d->bbOk->y(), 156);
+    EXPECT_FALSE(d->bbWijzigMap->isHidden());
+}
+
+TEST_F(NieuwBestandTest, VraagNieuweNaamGivesThePathInMode0AndTheNameInMode1) {
+    for (int Modus : {0, 1}) {
+        QTimer::singleShot(50, [] {
+            auto* D = dynamic_cast<TfrmNieuw*>(QApplication::activeModalWidget());
+            ASSERT_NE(D, nullptr);
+            D->eNaamAangifte->setText("Partner");
+            D->bbOk->click();
+        });
+        AnsiString Resultaat = "oud";
+        EXPECT_TRUE(VraagNieuweNaam("Naam aangifte voormalige partner", "A21a", map.string(), "Nieuw_bestand", Modus,
+                                    Resultaat));
+        EXPECT_EQ(Resultaat, Modus == 0 ? MetBackslash(map.string()) + "Partner" : AnsiString("Partner"));
+    }
+    QTimer::singleShot(50, [] {
+        if (auto* D = dynamic_cast<TfrmNieuw*>(QApplication::activeModalWidget())) D->bbAnnuleren->click();
+    });
+    AnsiString Resultaat = "oud";
+    EXPECT_FALSE(VraagNieuweNaam("Titel", "A21a", map.string(), "", 0, Resultaat));
+    EXPECT_TRUE(Resultaat.empty());
+}

@@ -149,6 +149,14 @@ struct ZelSubFormTest : ZelHoofdFormTest {
         QTest::mouseClick(&Kop, Qt::LeftButton, {}, QPoint(B.Left + B.Width / 2, B.Top + B.Height / 2));
         vq::processMessages();
     }
+    // A click on the screen tab of that name in the main window's header.
+    void KlikSchermTab(const char* Naam) {
+        auto* Kop = dynamic_cast<TVitHeader*>(Zel->Header.data());
+        ASSERT_NE(Kop, nullptr);
+        for (std::size_t I = 0; I < Kop->TabBoxen().size(); ++I)
+            if (Kop->TabBoxen()[I]->Caption == Naam) return KlikTab(*Kop, I);
+        ADD_FAILURE() << "no tab " << Naam;
+    }
     // An action of the main window under its name, counting its runs.
     QAction* Actie(const char* Naam, int* Teller = nullptr) {
         auto* A = new QAction(Zel.get());  // a Qt child of the main form

@@ -279,13 +279,6 @@ TEST_F(ZelSubFormTest, F9ShowsTheTotalsOrOnTheAnnualAccountsScreensTheirSummary)
 
 TEST_F(ZelSubFormTest, AScreenTabReopensTheLastPageWhileItIsValidAndTheFlagIsClearedEitherWay) {
     TZelHoofdForm& H = Begin();
-    auto* Kop = dynamic_cast<TVitHeader*>(H.Header.data());
-    ASSERT_NE(Kop, nullptr);
-    auto TabVan = [Kop](const char* Naam) {
-        for (std::size_t I = 0; I < Kop->TabBoxen().size(); ++I)
-            if (Kop->TabBoxen()[I]->Caption == Naam) return I;
-        return Kop->TabBoxen().size();
-    };
     TProefZelScherm& S = Open(SchermJaarstukken, 2);
     struct Geval {
         std::set<Int32> Ongeldig;
@@ -294,7 +287,7 @@ TEST_F(ZelSubFormTest, AScreenTabReopensTheLastPageWhileItIsValidAndTheFlagIsCle
     for (const Geval& G : {Geval{{}, 2}, Geval{{2}, 0}}) {
         ASSERT_TRUE(H.ActiveerSubForm(SchermPersoon, "", 0));
         S.Ongeldig = G.Ongeldig;
-        KlikTab(*Kop, TabVan(SchermJaarstukken));
+        KlikSchermTab(SchermJaarstukken);
         EXPECT_EQ(H.HuidigeSubForm.data(), &S);
         EXPECT_EQ(S.HuidigePagina, G.Pagina);
         EXPECT_FALSE(H.TerugNaarLaatstePagina);
@@ -305,6 +298,22 @@ TEST_F(ZelSubFormTest, AScreenTabReopensTheLastPageWhileItIsValidAndTheFlagIsCle
     ASSERT_TRUE(H.ActiveerSubForm(SchermPersoon, "", 0));
     ASSERT_TRUE(H.ActiveerSubForm(SchermJaarstukken, "", 1));
     EXPECT_EQ(S.HuidigePagina, 1);
+}
+
+TEST_F(ZelSubFormTest, ARefusedScreenLeavesNoRequestForItsLastPageBehind) {
+    TZelHoofdForm& H = Begin();
+    TProefZelScherm& Aangifte = Open(SchermAangifte, 3);
+    TProefZelScherm& Bron = Open(SchermAanslagen);
+    // The personal data incomplete: the tab asks for the last page, and the screen refuses to start.
+    PersoonsgegevensCompleet = false;
+    KlikSchermTab(SchermAangifte);
+    EXPECT_EQ(H.HuidigeSubForm.data(), &Bron);
+    EXPECT_FALSE(H.TerugNaarLaatstePagina);
+    // A later start of that screen shows the page it is asked for.
+    PersoonsgegevensCompleet = true;
+    Bron.GaNaarRubriek(200);
+    EXPECT_EQ(H.HuidigeSubForm.data(), &Aangifte);
+    EXPECT_EQ(Aangifte.HuidigePagina, 1);
 }
 
 TEST_F(ZelSubFormTest, LeavingTheVariantOfAnotherScreenStillShowsThePageAskedFor) {

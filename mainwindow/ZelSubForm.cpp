@@ -90,7 +90,8 @@ void TZelTabStrook::mouseReleaseEvent(QMouseEvent* E) {
 
 TZelMarkering::TZelMarkering(QWidget* Parent, bool Links) : QWidget(Parent), links_(Links) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    ZetOuder(Parent);
+    if (Parent) Parent->installEventFilter(this);
+    Lijn();
 }
 
 void TZelMarkering::ZetKleur(TColor Kleur) {
@@ -100,6 +101,10 @@ void TZelMarkering::ZetKleur(TColor Kleur) {
 }
 
 void TZelMarkering::ZetOuder(QWidget* Ouder) {
+    if (Ouder == parentWidget() && Ouder) {
+        lower();
+        return;
+    }
     if (parentWidget()) parentWidget()->removeEventFilter(this);
     VerhuisNaar(this, Ouder);
     if (Ouder) Ouder->installEventFilter(this);

@@ -125,14 +125,18 @@ TEST_F(ZelSubFormTest, F4AndThePersonTabsSwitchOnlyToTheOtherPersonOfAReturnWith
         KlikTab(*S.PersoonTabs, K.Tab);
         EXPECT_EQ(H.HuidigePersoon, K.Persoon) << K.Tab;
     }
-    // While a dialog is open F4 does nothing.
+    // While a dialog is open neither the other tab nor F4 switches.
     PartnerAanwezig = 2;
     FormPtr<TVitDlgForm> Dialoog = CreeerForm<TVitDlgForm>(&H);
+    Dialoog->show();
     H.HuidigeDialoog = Dialoog.get();
+    KlikTab(*S.PersoonTabs, 0);
+    EXPECT_EQ(H.HuidigePersoon, 1);
     S.Velden[0]->setFocus(Qt::OtherFocusReason);
     Toets(Qt::Key_F4);
     EXPECT_EQ(H.HuidigePersoon, 1);
-    H.HuidigeDialoog = nullptr;
+    Dialoog.reset();
+    EXPECT_FALSE(H.HuidigeDialoog);
     S.ToonPersoonMarkering(0);
     EXPECT_FALSE(S.PersoonBalk->isVisible());
     S.ToonPersoonTabs(false);
@@ -156,7 +160,7 @@ TEST_F(ZelSubFormTest, TheVariantTabsFollowTheRubricLettersAndThePersonsPeriods)
     const Geval Gevallen[] = {
         {nullptr, true, true, 2, {}, 0, false, 0},
         {"ACM", false, true, 4, {}, 0, false, 0},
-        {"x", true, false, 0, {}, 0, true, 0},
+        {"x", true, false, 2, {}, 0, true, 0},
         {"xM", true, true, 2, {"NLD periode"}, 4, false, 0x00FF00},
         {"AC", true, false, 2, {"Buitenl.periode", "Bij kwalificeren"}, 2, false, 0xFF00FF},
         {"ACM", true, true, 0, {"Buitenl.periode", "Bij kwalificeren", "NLD periode"}, 0, false, 0},

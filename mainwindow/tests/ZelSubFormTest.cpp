@@ -115,6 +115,13 @@ TEST_F(ZelSubFormTest, F4AndThePersonTabsSwitchOnlyToTheOtherPersonOfAReturnWith
     S.ToonPersoonTabs(true);
     EXPECT_TRUE(S.PersoonBalk->isVisible());
     EXPECT_EQ(S.PersoonBalk->Kleur(), 0x0000FFu);  // red for the partner
+    // The bars stand on the page shown, 9 pixels wide along its left and right edges, behind its controls.
+    QWidget* Pagina = S.GeefKopParent();
+    ASSERT_EQ(S.PersoonBalk->parentWidget(), Pagina);
+    EXPECT_EQ(S.PersoonBalk->geometry(), QRect(0, 0, 9, Pagina->height()));
+    EXPECT_EQ(S.VariantBalk->geometry(), QRect(Pagina->width() - 9, 0, 9, Pagina->height()));
+    EXPECT_EQ(Pagina->children().indexOf(S.PersoonBalk) < Pagina->children().indexOf(S.Velden[0]), true);
+    EXPECT_EQ(S.PersoonTabs->parentWidget(), Pagina);
     // The tab of the current person does nothing; the other one switches.
     struct Klik {
         std::size_t Tab;

@@ -22,6 +22,7 @@ void RegistreerDiensten() {
     RegistreerRekenstaat();
     RegistreerHerberekening();
     RegistreerOndernemingenHooks(&OndernemingenRecords());
+    RegistreerZelRapportageHooks();
     RegistreerTreeView();
 }
 

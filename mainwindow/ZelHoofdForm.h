@@ -57,12 +57,6 @@ struct TZelHoofdFormHooks {
     // The update notice: LeesUpdateMelding for the product section, and the notice dialog.
     std::function<Int32(const AnsiString& Sectie)> LeesUpdateMelding;
     std::function<void(TZelHoofdForm&)> ToonUpdateMelding;
-    // The report settings of the print framework: read from / written to the settings section
-    // "RapportageInstellingen" (the five integers).
-    std::function<void(TKorvalinINI& Ini)> LeesRapportageInstellingen;
-    std::function<void(TKorvalinINI& Ini)> SchrijfRapportageInstellingen;
-    // After ZetStandaardKeuzes: the print framework fills its own codes from the defaults.
-    std::function<void(TZelHoofdForm&)> NaStandaardKeuzes;
     // The rubric table of the "Aangifte" (195 entries) or "Jaarstukken" (176 entries) screen; none when the
     // screen has no table yet.
     std::function<const std::vector<TRubriekStatus>*(const AnsiString& Scherm)> RubriekTabel;
@@ -172,3 +166,5 @@ private:
 
 // The main form, when it is the product's.
 TZelHoofdForm* ZelHoofdform();
+// The report settings' link with the main form: its filling of the defaults and the sending settings.
+void RegistreerZelRapportageHooks();

@@ -14,6 +14,7 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/Tekst.h"
 #include "platform/rt/Files.h"
+#include "print/Rapportageinstellingen.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Investeringen.h"
 #include "returndata/Ondernemingen.h"
@@ -257,16 +258,11 @@ bool TZelHoofdForm::OpenDocument(Int32 DocumentID) {
 
 // ---- the office's report and sending defaults
 
-void TZelHoofdForm::LeesRapportageInstellingen() {
-    // The five report settings belong to the print framework, which reads them from "RapportageInstellingen".
-    if (ZelHoofdFormHooks().LeesRapportageInstellingen) ZelHoofdFormHooks().LeesRapportageInstellingen(Inibestand());
-    else HooksSpoor().add("LeesRapportageInstellingen");
-}
+void TZelHoofdForm::LeesRapportageInstellingen() { ::LeesRapportageInstellingen(Inibestand()); }
 
 void TZelHoofdForm::SchrijfRapportageInstellingen() {
-    if (ZelHoofdFormHooks().SchrijfRapportageInstellingen)
-        ZelHoofdFormHooks().SchrijfRapportageInstellingen(Inibestand());
-    else HooksSpoor().add("SchrijfRapportageInstellingen");
+    if (!::SchrijfRapportageInstellingen(Inibestand()))
+        ToonMelding("Fout bij schrijven naar " + Inibestand().fileName(), mtError, mbOK);
 }
 
 void TZelHoofdForm::ZetStandaardVerzendKeuzes(const TVerzendInstellingen& I) {
@@ -291,18 +287,28 @@ void TZelHoofdForm::ZetStandaardVerzendKeuzes(const TVerzendInstellingen& I) {
 void TZelHoofdForm::ZetStandaardKeuzes() {
     TVerzendInstellingen Verzend;
     if (UitstelClient().LeesVerzendInstellingen(Verzend)) ZetStandaardVerzendKeuzes(Verzend);
-    LeesRapportageInstellingen();
-    const TKorvalinINI& Ini = Inibestand();
-    const char* S = "RapportageInstellingen";
-    auto Setting = [&](const char* Sleutel, const char* Standaard) {
-        AnsiString W = Ini.readString(S, Sleutel, Standaard);
-        return W.substr(0, 1);
+    // The five report settings, then the filer's report choices and the partner's from the filer's.
+    ZetStandaardRapportKeuzes(Inibestand());
+    // The two room choices the report settings dialog saves as defaults.
+    VulStandaardRuimteKeuzes(Inibestand());
+}
+
+void RegistreerZelRapportageHooks() {
+    TRapportageHooks Hooks;
+    Hooks.ZetStandaardKeuzes = [] {
+        if (TZelHoofdForm* H = ZelHoofdform()) H->ZetStandaardKeuzes();
     };
-    if (!IsEen(PersoonsCode(0, 12104), "jn")) PersoonsCode(0, 12104) = Setting("investoprapport", "n");
-    if (!IsEen(PersoonsCode(0, 12088), "jn")) PersoonsCode(0, 12088) = Setting("Nultoerekening", "n");
-    if (!IsEen(PersoonsCode(0, 12044), "ajn")) PersoonsCode(0, 12044) = Setting("afdrukkenverschilZVW", "j");
-    if (!IsEen(PersoonsCode(0, 12048), "ajn")) PersoonsCode(0, 12048) = Setting("afdrukkenZorgwijktaf", "j");
-    if (!IsEen(PersoonsCode(1, 12104), "jn")) PersoonsCode(1, 12104) = PersoonsCode(0, 12104);
-    if (!IsEen(PersoonsCode(1, 12044), "ajn")) PersoonsCode(1, 12044) = PersoonsCode(0, 12044);
-    if (ZelHoofdFormHooks().NaStandaardKeuzes) ZelHoofdFormHooks().NaStandaardKeuzes(*this);
+    Hooks.LeesVerzendInstellingen = [](TVerzendStandaarden& S) {
+        TVerzendInstellingen I;
+        if (!UitstelClient().LeesVerzendInstellingen(I)) return false;
+        S.MetAanslag = I.MetAanslag;
+        S.MetAanslagGB = I.MetAanslagGB;
+        S.MetAanslagDE = I.MetAanslagDE;
+        S.VVbestandsformaat = I.VVbestandsformaat;
+        S.HoeBiljetPrint = I.HoeBiljetPrint;
+        S.HoeSpecPrint = I.HoeSpecPrint;
+        S.HoeJaarstukkenprint = I.HoeJaarstukkenprint;
+        return true;
+    };
+    RegistreerRapportageHooks(std::move(Hooks));
 }

@@ -5,6 +5,7 @@
 #include "calculation/Herberekening.h"
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/ZelSchermen.h"
+#include "print/Rapportageinstellingen.h"
 #include "sending/Verzendinstellingen.h"
 #include "mainwindow/tests/ZelHoofdFormTest.h"
 #include "platform/qt/Application.h"
@@ -308,7 +309,8 @@ TEST_F(AangifteTest, TheTaxScreensAreRefusedWhileThePersonalDataAreIncomplete) {
 }
 
 TEST_F(AangifteTest, TheReturnsEmptyChoicesTakeTheOfficeDefaults) {
-    SchrijfLokaal("[RapportageInstellingen]\r\ninvestoprapport=j\r\nNultoerekening=n\r\nafdrukkenverschilZVW=a\r\n");
+    SchrijfLokaal("[RapportageInstellingen]\r\ninvestoprapport=j\r\nNultoerekening=n\r\nafdrukkenverschilZVW=a\r\n"
+                  "MetVoorblad=1\r\nWelkeVorm=2\r\n");
     TZelHoofdForm& H = StartZel();
     struct Geval {
         const char* Filer104;
@@ -329,6 +331,10 @@ TEST_F(AangifteTest, TheReturnsEmptyChoicesTakeTheOfficeDefaults) {
         EXPECT_EQ(PersoonsCode(1, 12044), "a");
         EXPECT_EQ(PersoonsCode(0, 12048), "n");
     }
+    // The five report settings were read with them.
+    EXPECT_EQ(RapportageInstellingen.MetVoorblad, 1);
+    EXPECT_EQ(RapportageInstellingen.WelkeVorm, 2);
+    EXPECT_EQ(RapportageInstellingen.MetSpecs, 0);
 }
 
 TEST_F(AangifteTest, TheSendingDefaultsFillOnlyEmptyOrInvalidCodes) {

@@ -8,6 +8,7 @@
 #include "foundation/LogFile.h"
 #include "foundation/ui/QtDiensten.h"
 #include "mainwindow/About.h"
+#include "mainwindow/VitTreeView.h"
 #include "mainwindow/ZelHoofdForm.h"
 #include "mainwindow/ZelHoofdFormActies.h"
 #include "platform/qt/Application.h"
@@ -19,6 +20,7 @@ void RegistreerDiensten() {
     if (Gedaan) return;
     Gedaan = true;
     RegistreerQtDiensten();
+    RegistreerTreeView();
     RegistreerRekenstaat();
     RegistreerHerberekening();
     RegistreerOndernemingenHooks(&OndernemingenRecords());

@@ -328,6 +328,7 @@ void TZelHoofdForm::VulCaption() {
 void TZelHoofdForm::ToonSubForm(const AnsiString& Naam) {
     TerugNaarLaatstePagina = true;
     TVitDbHoofdForm::ToonSubForm(Naam);
+    TerugNaarLaatstePagina = false;  // a refused switch must not hand the request to a later start
 }
 
 void TZelHoofdForm::ToonEersteSubForm() { ActiveerSubForm(SchermPersoon, "", 0); }

@@ -11,7 +11,7 @@
 #include "returndata/ZelVjStream.h"
 
 TZelPlaatshouder::TZelPlaatshouder(QWidget* Parent, const AnsiString& Naam, const std::vector<AnsiString>& Paginas)
-    : TVitSubForm(Parent) {
+    : TZelSubForm(Parent) {
     setObjectName(vq::qs(SpatieNaarUnderscore(Naam)));
     auto* Indeling = new QVBoxLayout(this);
     auto* Boek = new TVitNb(this);

@@ -3,12 +3,12 @@
 // replaces its placeholder here; until then a placeholder shows the screen's name on its pages. The
 // "Persoon" placeholder owns the return's data and file, the "Middeling IB" placeholder the averaging
 // file, as the real screens do.
-#include "framework/VitForms.h"
+#include "mainwindow/ZelSubForm.h"
 
 class TZelHoofdForm;
 
 // A screen that shows its name on each of its pages.
-class TZelPlaatshouder : public TVitSubForm {
+class TZelPlaatshouder : public TZelSubForm {
 public:
     TZelPlaatshouder(QWidget* Parent, const AnsiString& Naam, const std::vector<AnsiString>& Paginas);
 };

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "foundation/UsrData.h"
+#include "framework/Notitie.h"
 #include "returndata/Persoonsgegevens.h"
 #include "mainwindow/VitActionPanel.h"
 #include "platform/qt/Application.h"
@@ -59,6 +60,15 @@ TEST_F(HoofdActiesTest, KeysReachTheirActionsOnceAndTheFirstOfTwoOnOneKey) {
     auto NotitieBewerken = Teller(H.Actie("axNotitieBewerken"));
     auto MeerCert = Teller(H.Actie("axVerzendMeerCert"));
     auto Foutlog = Teller(H.Actie("axShowErrorLog"));
+    // The note dialog of F8 is closed at once.
+    int Notities = 0;
+    BijModaal([&](QWidget* M) {
+        auto* N = dynamic_cast<TfrmNotitie*>(M);
+        if (!N) return false;
+        ++Notities;
+        QTimer::singleShot(0, N, [N] { N->setModalResult(vq::mr::Cancel); });
+        return true;
+    });
     QTest::keyClick(Doel(H), Qt::Key_F7);
     QTest::keyClick(Doel(H), Qt::Key_F8);
     QTest::keyClick(Doel(H), Qt::Key_B, Qt::ControlModifier | Qt::AltModifier);
@@ -69,6 +79,7 @@ TEST_F(HoofdActiesTest, KeysReachTheirActionsOnceAndTheFirstOfTwoOnOneKey) {
     EXPECT_EQ(Gestart("TdlgWaarschuwingen"), 1);
     EXPECT_EQ(*Notitie, 1);
     EXPECT_EQ(*NotitieBewerken, 0);
+    EXPECT_LE(Notities, 1);
     EXPECT_EQ(*MeerCert, 1);
     EXPECT_EQ(Boom, 1);
     EXPECT_EQ(*Foutlog, 1);

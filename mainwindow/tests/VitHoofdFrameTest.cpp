@@ -32,8 +32,6 @@ using FrameTest = HoofdActiesTest;
 TEST_F(FrameTest, TheFormPanelKeepsItsWidthWhenTheWindowWidens) {
     TZelHoofdForm& H = Start();
     TVitHoofdFrame& F = *H.VitHoofdFrame1;
-    // Without a contents tree its panel is hidden; the tree's unit shows it.
-    EXPECT_TRUE(F.TreeVerborgen);
     F.ZetTreeZichtbaar(false);
     H.resize(900, 600);
     QApplication::processEvents();

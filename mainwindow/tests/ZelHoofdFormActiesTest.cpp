@@ -19,6 +19,14 @@ using ActiesTest = HoofdActiesTest;
 
 namespace {
 const char* const VraagOpslaanTekst = "U heeft gegevens gewijzigd";
+
+// A filer married the whole year (situation 1) to a partner: the recalculation finds a fiscal partner.
+void Getrouwd() {
+    PersoonsTekst(0, 10027) = "01011970";
+    PersoonsTekst(1, 10027) = "01011972";
+    AlgemeneCode(11036) = "1";
+    HerberekenAangifte();
+}
 }
 
 TEST_F(ActiesTest, ContentsJumpsRunTheirActions) {
@@ -152,10 +160,10 @@ TEST_F(ActiesTest, ASwapThatFailsReadsTheReturnAgain) {
     const AnsiString Naam = NieuweAangifte(H, "Jansen");
     PersoonsTekst(0, 10021) = "Jansen";
     PersoonsTekst(1, 10021) = "Pietersen";
+    Getrouwd();
+    ASSERT_NE(FiscaalPartnerschap, 0);
     Gewijzigd = true;
     ASSERT_TRUE(H.Opslaan());
-    // A partner for the whole year (the situation page is the Persoon screen's).
-    FiscaalPartnerschap = 2;
     ZelActieHooks().VoorWissel = [&] {
         PersoonsTekst(0, 10021) = "half gewisseld";
         throw EVitFouten("schijf vol");
@@ -168,7 +176,6 @@ TEST_F(ActiesTest, ASwapThatFailsReadsTheReturnAgain) {
     EXPECT_TRUE(fs::exists(Lockbestand(Naam)));
     // Without the error the two change places.
     ZelActieHooks().VoorWissel = nullptr;
-    FiscaalPartnerschap = 2;
     Antwoorden.push_back(mrYes);
     H.Actie("axWisselAangeverPartner")->trigger();
     EXPECT_EQ(PersoonsTekst(0, 10021), "Pietersen");
@@ -184,7 +191,7 @@ TEST_F(ActiesTest, AJoinThatDoesNotCompleteLeavesNoModeAndTheFirstReturnLocked) 
     WisAangifteGegevens();
     PersoonsTekst(0, 10021) = "Klaassen";
     PersoonsTekst(1, 10021) = "Oud";
-    PartnerAanwezig = 2;
+    Getrouwd();
     std::filesystem::create_directories(root / "IB2020");
     SchrijfAangifteBestand(pad(root / "IB2020" / "Klaassen") + ".A21a");
     WisAangifteGegevens();
@@ -202,7 +209,7 @@ TEST_F(ActiesTest, AJoinThatDoesNotCompleteLeavesNoModeAndTheFirstReturnLocked) 
                            Geval{"Nee", QString::fromStdString(pad(root / "IB2020" / "Klaassen") + ".A21a"), mrNo}}) {
         Bestandskeuzes.push_back(G.Keuze);
         if (G.Antwoord != mrNone) Antwoorden.push_back(G.Antwoord);
-        H.Actie("axJoinAangifte")->trigger();
+        H.axJoinAangifteExecute();  // the screens decide when the action is enabled
         EXPECT_FALSE(H.JoinModus()) << G.Wat;
         EXPECT_EQ(HuidigBestand, Naam) << G.Wat;
         EXPECT_EQ(PersoonsTekst(0, 10021), "Jansen") << G.Wat;
@@ -222,8 +229,8 @@ TEST_F(ActiesTest, AReadOnlyReturnOrAPartnerStopsTheJoin) {
     ZetDitJaar("IB2020");
     TZelHoofdForm& H = Start();
     NieuweAangifte(H, "Jansen");
-    FiscaalPartnerschap = 1;
-    H.Actie("axJoinAangifte")->trigger();
+    Getrouwd();
+    H.axJoinAangifteExecute();  // the screens decide when the action is enabled
     EXPECT_EQ(Aantal("Er is al een partner in deze aangifte aanwezig."), 1);
     EXPECT_TRUE(Bestandsdialogen.empty());
     EXPECT_FALSE(H.JoinModus());
@@ -283,15 +290,23 @@ TEST_F(ActiesTest, ALargerFontProposesAWindowWithinTheScreen) {
 }
 
 TEST_F(ActiesTest, AScreenChosenByTheUserReopensOnItsLastPage) {
+    ZetDitJaar("IB2020");
     TZelHoofdForm& H = Start();
-    H.TerugNaarLaatstePagina = false;
+    NieuweAangifte(H, "Jansen");
+    ASSERT_TRUE(H.ActiveerSubForm(SchermInvesteringen, "", 0));
+    H.ZetPagina(2);
+    ASSERT_EQ(H.HuidigePagina(), 2);
+    H.ActiveerSubForm(SchermPersoon, "", 0);
+    // From code: page 0.
     H.SchermActie(nullptr, "axInvesteringen");
-    EXPECT_FALSE(H.TerugNaarLaatstePagina);
-    H.SchermActie(nullptr, "axMiddeling");
-    EXPECT_TRUE(H.TerugNaarLaatstePagina);
-    H.TerugNaarLaatstePagina = false;
-    H.SchermActie(H.Actie("axInvesteringen"), "axInvesteringen");
-    EXPECT_TRUE(H.TerugNaarLaatstePagina);
+    EXPECT_EQ(H.HuidigeSubForm->GeefNaam(), SchermInvesteringen);
+    EXPECT_EQ(H.HuidigePagina(), 0);
+    H.ZetPagina(2);
+    H.ActiveerSubForm(SchermPersoon, "", 0);
+    // Chosen by the user: the last page again.
+    H.Actie("axInvesteringen")->trigger();
+    EXPECT_EQ(H.HuidigeSubForm->GeefNaam(), SchermInvesteringen);
+    EXPECT_EQ(H.HuidigePagina(), 2);
 }
 
 TEST_F(ActiesTest, ThePrintActionOpensTheReturnsPrintDialog) {
@@ -400,7 +415,7 @@ TEST_F(ActiesTest, AJoinedReturnsFilerBecomesThePartner) {
     Gewijzigd = true;
     ASSERT_TRUE(H.Opslaan());
     Bestandskeuzes.push_back(QString::fromStdString(Ander + ".A21a"));
-    H.Actie("axJoinAangifte")->trigger();
+    H.axJoinAangifteExecute();  // the screens decide when the action is enabled
     EXPECT_EQ(Aantal("Fout bij toevoegen aangifte"), 0);
     EXPECT_FALSE(H.JoinModus());
     EXPECT_EQ(HuidigBestand, Naam);

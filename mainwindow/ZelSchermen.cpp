@@ -5,6 +5,8 @@
 
 #include "foundation/ExtFunc.h"
 #include "mainwindow/PersoonGegevens.h"
+#include "mainwindow/SubFrmMiddeling.h"
+#include "mainwindow/SubfrmInd2003.h"
 #include "mainwindow/ZelHoofdForm.h"
 #include "platform/qt/Tekst.h"
 #include "platform/rt/Files.h"
@@ -81,8 +83,8 @@ std::vector<std::pair<AnsiString, TSubFormKlasse>>& klassen() {
         // Pages 1 and 2 show the current enterprise's investments.
         {SchermInvesteringen, Plaatshouder(SchermInvesteringen, {"Investeringen", "Onderneming", "Bijzonder"})},
         {SchermAanslagen, Plaatshouder(SchermAanslagen, {"Aanslagen"})},
-        {SchermVolgendJaar, Plaatshouder(SchermVolgendJaar, {"Indicatie"})},
-        {SchermMiddeling, Klasse<TMiddelingPlaatshouder>()},
+        {SchermVolgendJaar, Klasse<TsubfrmInd2003>()},
+        {SchermMiddeling, Klasse<TSubFrmMiddeling>()},
     };
     return k;
 }

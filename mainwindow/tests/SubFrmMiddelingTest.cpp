@@ -311,3 +311,30 @@ TEST_F(MiddelingTest, SavingWritesTheFileThatReadsBackEqualAndAFailedWriteKeepsT
     rt::files::setAtomicSaveFaultForTesting(0);
     EXPECT_EQ(Inhoud(Naam + ".a21v"), Oud);
 }
+
+TEST_F(MiddelingTest, AMarriedCodeSAndADamagedFileCrashNothing) {
+    const AnsiString Naam = SchrijfAangifte("IB2020", "Vreemd", "Vreemd");
+    WisGelezenVolgendJaar();
+    IndDatums[IndDatumGetrouwd] = "s";
+    ASSERT_TRUE(SchrijfMiddelingsbestand(Naam + ".a21v"));
+    WisGelezenVolgendJaar();
+    TZelHoofdForm& H = Begin();
+    ASSERT_TRUE(H.OpenBestand(Naam + ".A21a"));
+    EXPECT_EQ(IndDatums[IndDatumGetrouwd], "");
+    EXPECT_TRUE(H.ActiveerSubForm(SchermMiddeling, "", 0));
+
+    // A file cut off halfway: the return does not open, nothing crashes.
+    const std::string Heel = Inhoud(Naam + ".a21v");
+    std::ofstream(Naam + ".a21v", std::ios::binary | std::ios::trunc) << Heel.substr(0, Heel.size() / 3);
+    Antwoorden.assign(10, mrOk);
+    H.OpenBestand(Naam + ".A21a");
+    vq::processMessages();
+    EXPECT_TRUE(H.isVisible());
+}
+
+TEST_F(MiddelingTest, HelpAndInfoTopics) {
+    Begin();
+    Toon();
+    EXPECT_EQ(HelpOnderwerp, "Middeling");
+    EXPECT_EQ(InfoOnderwerp, "Middelingen_en_uitsmeringen");
+}

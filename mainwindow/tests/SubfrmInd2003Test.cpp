@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "calculation/VolgendJaar.h"
+#include "calculation/Namenkaart.h"
 #include "calculation/VolgendJaarBerekening.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitComps.h"
@@ -12,6 +13,7 @@
 #include "mainwindow/IndOptimalisatie.h"
 #include "mainwindow/SubfrmInd2003.h"
 #include "mainwindow/tests/ZelSubFormHulp.h"
+#include "returndata/AangifteTabellen.h"
 
 namespace {
 
@@ -291,4 +293,30 @@ TEST_F(IndTest, AnEnteredAmountIsStoredInItsPositionAndRecalculated) {
     EXPECT_EQ(IndPersoon[0][11], 30000);
     // The calculation ran: the income from work (position 29) holds the wage.
     EXPECT_EQ(IndPersoon[0][29], 30000);
+}
+
+TEST_F(IndTest, TheCopyButtonsReachTheCopyFromTheReturn) {
+    Begin();
+    TsubfrmInd2003::KopieerHook() = OudKopieer;
+    TTelInd& S = Toon(0);
+    // After the screen switch, whose recalculation of the return would clear it.
+    ASSERT_NE(Waardetabel, nullptr);
+    (*Waardetabel)(GekozenVariant[0], 0, 41) = 42000;
+    Klik(S.SBKopieerAangifte);
+    EXPECT_EQ(IndPersoon[0][11], 42000);
+    (*Waardetabel)(GekozenVariant[0], 0, 41) = 0;
+}
+
+TEST_F(IndTest, HelpTopicsFollowThePageAndTheLastPageKeepsTheTopic) {
+    const char* Onderwerpen[] = {"Situatie_volgend_jaar",    "Box_1_volgend_jaar",       "Winst_volgend_jaar",
+                                 "Gezamenlijk_volgend_jaar", "Gezamenlijk_volgend_jaar", "Heffingsk_volgend_jaar",
+                                 "Belasting_volgend_jaar"};
+    Begin();
+    for (Int32 Pagina = 0; Pagina < 7; ++Pagina) {
+        Toon(Pagina);
+        EXPECT_EQ(HelpOnderwerp, Onderwerpen[Pagina]) << Pagina;
+        EXPECT_EQ(InfoOnderwerp, "Indicatie_2021") << Pagina;
+    }
+    Toon(7);
+    EXPECT_EQ(HelpOnderwerp, "Belasting_volgend_jaar");
 }

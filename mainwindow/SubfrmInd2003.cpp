@@ -190,7 +190,7 @@ TsubfrmInd2003::TsubfrmInd2003(QWidget* Parent) : TZelSubForm(Parent) {
     for (auto [G, I] : {std::pair{kgDatGebaang, 0}, std::pair{kgDatGebEcht, 1}, std::pair{kgDatGebKind, 2}}) {
         G->ZetAfmetingen(1, 1, 1, 1);
         G->ZetValidatie(0, valDatumEE);
-        G->ZetMaxKars(0, 10);
+        G->ZetMaxKars(0, 8);
         B.S.koppelingen_[0].push_back(
             [G, I] { KoppelGridCelTekst(0, 0, *G, 15, IndDatums[static_cast<std::size_t>(I)]); });
     }

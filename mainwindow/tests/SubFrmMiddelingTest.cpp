@@ -338,3 +338,36 @@ TEST_F(MiddelingTest, HelpAndInfoTopics) {
     EXPECT_EQ(HelpOnderwerp, "Middeling");
     EXPECT_EQ(InfoOnderwerp, "Middelingen_en_uitsmeringen");
 }
+
+namespace {
+// The screen whose page rules can fail, recording whether the period group's clicks were handled then.
+class TFoutMiddeling : public TSubFrmMiddeling {
+public:
+    using TSubFrmMiddeling::TSubFrmMiddeling;
+    bool Fout = false;
+    std::vector<bool> KlikAanTijdensCyclus;
+    void ToonToestand() override {
+        KlikAanTijdensCyclus.push_back(PeriodeKlikAan);
+        TSubFrmMiddeling::ToonToestand();
+        if (Fout) throw EVitFouten("regels mislukt");
+    }
+};
+}  // namespace
+
+TEST_F(MiddelingTest, TheCycleRunsWithThePeriodClicksOffAndSwitchesThemOnAgainAfterAnError) {
+    VervangSchermKlasse(SchermMiddeling,
+                        [](TVitHoofdForm& E) -> TVitSubForm* { return CreeerForm<TFoutMiddeling>(&E).release(); });
+    Begin();
+    auto& S = dynamic_cast<TFoutMiddeling&>(Toon());
+    S.KlikAanTijdensCyclus.clear();
+    S.ResetUpdateStatus();
+    S.HerstelStatus();
+    ASSERT_FALSE(S.KlikAanTijdensCyclus.empty());
+    EXPECT_FALSE(S.KlikAanTijdensCyclus.back());
+    EXPECT_TRUE(S.PeriodeKlikAan);
+    S.Fout = true;
+    S.ResetUpdateStatus();
+    EXPECT_THROW(S.HerstelStatus(), EVitFouten);
+    EXPECT_TRUE(S.PeriodeKlikAan);
+    S.Fout = false;
+}

@@ -47,6 +47,8 @@ struct IndTest : ZelSubFormTest {
         TsubfrmInd2003::BerekenHook() = OudBereken;
         ZelSubFormTest::TearDown();
         WisIndicatieVolgendJaar();
+        // A test that leaves a refused field behind must not refuse the next test's fields.
+        WaardeGeaccepteerd = true;
     }
     TTelInd& Toon(Int32 Pagina) {
         PersoonsgegevensCompleet = true;
@@ -319,4 +321,27 @@ TEST_F(IndTest, HelpTopicsFollowThePageAndTheLastPageKeepsTheTopic) {
     }
     Toon(7);
     EXPECT_EQ(HelpOnderwerp, "Belasting_volgend_jaar");
+}
+
+TEST_F(IndTest, ARefusedFieldExitStopsTheCopyBeforeAnythingChanges) {
+    Begin();
+    for (auto [Datum, Geldig] : {std::pair{"15061960", true}, std::pair{"31132020", false}}) {
+        Weg();
+        IndDatums[0].clear();
+        TTelInd& S = Toon(0);
+        S.kgDatGebaang->setFocus(Qt::OtherFocusReason);
+        vq::processMessages();
+        S.kgDatGebaang->GaNaarCel(0, 0);
+        QWidget* Editor = QApplication::focusWidget();
+        ASSERT_NE(Editor, nullptr);
+        QTest::keyClick(Editor, Qt::Key_Delete);
+        QTest::keyClicks(QApplication::focusWidget(), Datum);
+        Antwoorden.assign(5, mrOk);
+        Kopieen.clear();
+        Klik(S.SBKopieerAangifte);
+        EXPECT_EQ(Kopieen.size(), Geldig ? 1u : 0u) << Datum;
+        EXPECT_EQ(IndDatums[0], Geldig ? "15061960" : "") << Datum;
+    }
+    // The refused date keeps the page: the screen cannot be left either.
+    EXPECT_FALSE(Zel->ActiveerSubForm(SchermPersoon, "", 0));
 }

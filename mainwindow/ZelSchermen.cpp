@@ -9,8 +9,6 @@
 #include "mainwindow/SubfrmInd2003.h"
 #include "mainwindow/ZelHoofdForm.h"
 #include "platform/qt/Tekst.h"
-#include "platform/rt/Files.h"
-#include "returndata/ZelVjStream.h"
 
 TZelPlaatshouder::TZelPlaatshouder(QWidget* Parent, const AnsiString& Naam, const std::vector<AnsiString>& Paginas)
     : TZelSubForm(Parent) {
@@ -41,25 +39,6 @@ void TPersoonPlaatshouder::LeesBestand() {
 
 void TPersoonPlaatshouder::SchrijfBestand() {
     if (TVitHoofdForm* H = HoofdForm()) SchrijfAangifteBestand(H->AangifteBestand());
-}
-
-TMiddelingPlaatshouder::TMiddelingPlaatshouder(QWidget* Parent)
-    : TZelPlaatshouder(Parent, SchermMiddeling, {"Middeling"}) {}
-
-void TMiddelingPlaatshouder::LeesBestand() {
-    auto* H = dynamic_cast<TZelHoofdForm*>(HoofdForm());
-    if (!H) return;
-    const AnsiString Bestand = H->MiddelingBestandsnaam();
-    WisGelezenVolgendJaar();
-    if (rt::files::fileExists(Bestand) && !LeesMiddelingsbestand(Bestand))
-        throw EOpenFout("Fout bij lezen middelingsbestand: " + Bestand);
-}
-
-void TMiddelingPlaatshouder::SchrijfBestand() {
-    auto* H = dynamic_cast<TZelHoofdForm*>(HoofdForm());
-    if (!H) return;
-    if (!SchrijfMiddelingsbestand(H->MiddelingBestandsnaam()))
-        throw EVitFouten("Fout bij het opslaan van " + H->MiddelingBestandsnaam());
 }
 
 namespace {

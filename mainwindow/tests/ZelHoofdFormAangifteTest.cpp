@@ -6,7 +6,9 @@
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/ZelSchermen.h"
 #include "print/Rapportageinstellingen.h"
+#include "framework/VitComps.h"
 #include "print/qt/Afdruk.h"
+#include "print/qt/DlgVerzendverslag.h"
 #include "sending/Verzendinstellingen.h"
 #include "mainwindow/tests/ZelHoofdFormTest.h"
 #include "platform/qt/Application.h"
@@ -519,4 +521,28 @@ TEST_F(AangifteTest, ThePrintDialogReachesTheCurrentPersonAndThePrintSelection) 
     AfdrukDialoogHooks().SetHuidigePersoon(1);
     EXPECT_EQ(H.HuidigePersoon, 1);
     EXPECT_EQ(AfdrukDialoogHooks().HuidigePersoon(), 1);
+}
+
+// The print dialog's report-settings button opens the report-settings dialog over it.
+TEST_F(AangifteTest, ThePrintDialogOpensTheReportSettingsDialog) {
+    TZelHoofdForm& H = StartZel();
+    bool Getoond = false;
+    BijModaal([&](QWidget* W) {
+        if (auto* A = dynamic_cast<TfrmAfdruk*>(W)) {
+            QTimer::singleShot(0, A, [A] {
+                A->sbVerzendverslag->click();
+                A->bbTerug->click();
+            });
+            return true;
+        }
+        if (auto* V = dynamic_cast<Tdlgverzendverslag*>(W)) {
+            Getoond = true;
+            QTimer::singleShot(0, V, [V] { V->bbTerug->click(); });
+            return true;
+        }
+        return false;
+    });
+    TVitDlgForm* Dialoog = nullptr;
+    H.DoeModaleDialoog(Dialoog, DlgKlasse<TfrmAfdruk>());
+    EXPECT_TRUE(Getoond);
 }

@@ -1002,6 +1002,9 @@ void TsubFrmPersoon::cbxZelfdeAdresClick() {
 void TsubFrmPersoon::cmbKantCloseUp(Int32 P) {
     kantoorGekozen_[P] = true;
     Gewijzigd = true;
+    // The same choice again reports no change when the combo is left: the cycle runs here, so that
+    // "(geen)" clears an office none of the 96 knows.
+    if ((P == 0 ? cmbKantAang : cmbKantEcht)->currentIndex() == kantoor_[P]) HerstelStatus();
 }
 
 void TsubFrmPersoon::sbWisPartnerClick() {

@@ -47,8 +47,10 @@ TfrmSelecteer::TfrmSelecteer(QWidget* Parent) : TVitDlgForm(Parent) {
 
 void TfrmSelecteer::EersteKeerTonen(std::intptr_t Parameter) {
     TVitDlgForm::EersteKeerTonen(Parameter);
-    rec_ = reinterpret_cast<TfrmSelecteerRec*>(Parameter);
-    if (!rec_) return;
+    // A show without a record keeps the record it was given.
+    auto* Rec = reinterpret_cast<TfrmSelecteerRec*>(Parameter);
+    if (!Rec) return;
+    rec_ = Rec;
     const int U = VitHoofdform ? 2 * SchermEenheid() : 18;
     bbHelp->setVisible(!rec_->HelpOnderwerp.empty());
     bbCancel->setVisible(rec_->CancelToegestaan);
@@ -77,7 +79,8 @@ void TfrmSelecteer::EersteKeerTonen(std::intptr_t Parameter) {
     }
     if (!Regel.empty()) Regels.push_back(Regel);
     radioGroup->SetItems(Regels);
-    radioGroup->SetItemIndex(rec_->ItemIndex);
+    if (rec_->ItemIndex >= 0 && rec_->ItemIndex < static_cast<Int32>(Regels.size()))
+        radioGroup->SetItemIndex(rec_->ItemIndex);
     // The group's caption stands on its top edge.
     lbGroep->setText(vq::qs(rec_->GroepCaption));
     lbGroep->adjustSize();

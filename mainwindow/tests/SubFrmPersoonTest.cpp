@@ -24,6 +24,7 @@
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Belastingkantoren.h"
 #include "returndata/Persoonsgegevens.h"
+#include "returndata/Specificaties.h"
 #include "returndata/ZelStream.h"
 #include "sending/UitstelClient.h"
 
@@ -605,4 +606,141 @@ TEST_F(PersoonTest, TheChoiceDialogReturnsTheChoiceAndCancelLeavesTheRecord) {
     EXPECT_EQ(KiesMetSelecteer(Rec), vq::mr::Ok);
     EXPECT_EQ(Rec.ItemIndex, 1);
     EXPECT_EQ(Hoogte, 2 * SchermEenheid() * 4);
+}
+
+// ---- the Dutch-period variant
+
+TEST_F(PersoonTest, ACFormFilerWhoIsAResidentTaxpayerAbroadGetsTheBLetterAndOneWhoIsNotDoesNot) {
+    TsubFrmPersoon& S = Open([] {
+        PersoonsTekst(0, 10021) = "Jansen";
+        PersoonsTekst(0, 10027) = "15061970";
+        PersoonsCode(0, 12007) = "m";
+        PersoonsCode(0, 12010) = "c";
+        AlgemeneCode(11036) = "4";
+    });
+    PersoonsgegevensCompleet = true;
+    if (!Naar(4)) GTEST_SKIP() << "the foreign page needs complete personal data";
+    struct Geval {
+        char Antwoord;
+        bool MetB;
+    };
+    for (const Geval& G : {Geval{'j', true}, Geval{'n', false}, Geval{'j', true}}) {
+        SCOPED_TRACE(G.Antwoord);
+        S.Groep("RgBinBelPlichtAaang")->setFocus();
+        vq::processMessages();
+        QTest::keyClick(QApplication::focusWidget(), G.Antwoord);
+        vq::processMessages();
+        EXPECT_EQ(PersoonsCode(0, 12079), AnsiString(1, G.Antwoord));
+        const AnsiString Letters = PersoonLetters(0, 0, false);
+        EXPECT_EQ(Letters.find('B') != std::string::npos, G.MetB) << Letters;
+    }
+}
+
+// ---- the partner operations
+
+TEST_F(PersoonTest, ThePartnerRemovalOffersTheTwoChoicesAndCancelLeavesThePartner) {
+    int Gesplitst = 0, Verwijderd = 0;
+    const TPersoonKoppelingHooks Oud = PersoonKoppelingHooks();
+    PersoonKoppelingHooks().SplitsAangifte = [&] { ++Gesplitst; };
+    PersoonKoppelingHooks().VerwijderPartner = [&] { ++Verwijderd; };
+    TsubFrmPersoon& S = Open([] {
+        PersoonsTekst(0, 10021) = "Jansen";
+        PersoonsTekst(0, 10027) = "15061970";
+        PersoonsCode(0, 12007) = "m";
+        PersoonsTekst(1, 10021) = "Smit";
+        PersoonsTekst(1, 10114) = "A.";
+        AlgemeneCode(11036) = "4";
+    });
+    ASSERT_TRUE(Naar(1));
+    EXPECT_TRUE(S.Knop("sbWisPartner")->isVisible());
+    std::deque<int> Keuzes = {-1, 0, 1};  // -1: Cancel
+    BijModaal([&](QWidget* W) {
+        auto* D = dynamic_cast<TfrmSelecteer*>(W);
+        if (!D || Keuzes.empty()) return false;
+        EXPECT_EQ(vq::ansi(D->windowTitle()), "Partner uit aangifte verwijderen");
+        EXPECT_EQ(vq::ansi(D->lbGroep->text()), "Aangiftegegevens partner");
+        EXPECT_EQ(D->radioGroup->ItemIndex(), 0);
+        const int K = Keuzes.front();
+        Keuzes.pop_front();
+        if (K < 0) {
+            D->bbCancel->click();
+        } else {
+            D->radioGroup->SetItemIndex(K);
+            D->bbOk->click();
+        }
+        return true;
+    });
+    S.Knop("sbWisPartner")->click();
+    vq::processMessages();
+    EXPECT_EQ(Gesplitst + Verwijderd, 0);
+    EXPECT_EQ(PersoonsTekst(1, 10021), "Smit");
+    S.Knop("sbWisPartner")->click();
+    vq::processMessages();
+    EXPECT_EQ(Gesplitst, 1);
+    S.Knop("sbWisPartner")->click();
+    vq::processMessages();
+    EXPECT_EQ(Verwijderd, 1);
+    PersoonKoppelingHooks() = Oud;
+}
+
+TEST_F(PersoonTest, NoAtTheMoveQuestionHidesTheButtonForGoodAndCancelDoesNothing) {
+    TsubFrmPersoon& S = Open([] {
+        PersoonsTekst(0, 10021) = "Jansen";
+        // A converted card, so that the recalculation leaves the moved flags alone.
+        TKaartPositie& K = KaartOp(1);
+        K.Status = KaartInGebruik;
+        K.Kaart.KaartCode = "0110.00";
+        K.Kaart.Conversiemerk = "*";
+        K.Kaart.Persoonsletter = "A";
+        KaartVulteller = 2;
+    });
+    PersoonsItem(0, 6709) = 0;
+    struct Geval {
+        Int32 Antwoord;
+        Int32 Vlag;
+        bool Gewijzigd;
+    };
+    for (const Geval& G : {Geval{mrCancel, 0, false}, Geval{mrNo, 1, true}}) {
+        PersoonsItem(1, 6709) = 0;
+        Gewijzigd = false;
+        Antwoorden = {G.Antwoord};
+        Meldingen.clear();
+        S.Knop("VitbutVerplaatsecht")->click();
+        vq::processMessages();
+        EXPECT_TRUE(Getoond("Wilt u de (geconverteerde) kaarten van de partner\r\neenmalig naar de Nederlandse "
+                            "periode verplaatsen?\n\r(Nee = niet doen en knop niet meer weergeven)"));
+        EXPECT_EQ(PersoonsItem(1, 6709), G.Vlag);
+        EXPECT_EQ(PersoonsItem(0, 6709), 0);
+        EXPECT_EQ(Gewijzigd, G.Gewijzigd);
+        EXPECT_EQ(KaartOp(1).Kaart.Persoonsletter, "A");
+    }
+}
+
+TEST_F(PersoonTest, TheChoiceDialogWithoutCancelRefusesToCloseWithoutAChoice) {
+    TfrmSelecteerRec Rec;
+    Rec.Items = "Een\r\nTwee\r\nDrie";
+    Rec.ItemIndex = -1;
+    Rec.Toelichting = "Kies er een";
+    auto D = CreeerForm<TfrmSelecteer>();
+    D->EersteKeerTonen(reinterpret_cast<std::intptr_t>(&Rec));
+    D->show();
+    vq::processMessages();
+    EXPECT_FALSE(D->bbCancel->isVisible());
+    EXPECT_TRUE(D->eeToelichting->isVisible());
+    EXPECT_EQ(vq::ansi(D->windowTitle()), "Selecteer");
+    // Without a main form the unit is 18: the group stands one unit below the explanation, 5 units high.
+    EXPECT_EQ(D->radioGroup->y(), D->eeToelichting->y() + D->eeToelichting->height() + 18);
+    EXPECT_EQ(D->radioGroup->height(), 18 * 5);
+    D->bbOk->click();
+    vq::processMessages();
+    EXPECT_EQ(Rec.ItemIndex, -1);
+    D->close();
+    vq::processMessages();
+    EXPECT_TRUE(D->isVisible());
+    D->radioGroup->SetItemIndex(2);
+    EXPECT_EQ(D->radioGroup->ItemIndex(), 2);
+    D->bbOk->click();
+    vq::processMessages();
+    EXPECT_EQ(Rec.ItemIndex, 2);
+    EXPECT_FALSE(D->isVisible());
 }

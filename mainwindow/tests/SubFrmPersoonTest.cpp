@@ -44,6 +44,15 @@ struct ProefUitstel : TUitstelClient {
     void ClaimUitstelRecords() override { ++Geclaimd; }
     void LeesUitstelRecords() override { ++Gelezen; }
     void OntgrendelUitstelRecord(const AnsiString& Bsn) override { Ontgrendeld.push_back(Bsn); }
+    std::vector<int> Gekoppeld, Ontkoppeld;
+    void KoppelUitstelbestand(int Persoon) override {
+        Gekoppeld.push_back(Persoon);
+        PersoonsItem(Persoon, UitstelKoppelItem) = 1;
+    }
+    void OntkoppelUitstelbestand(int Persoon) override {
+        Ontkoppeld.push_back(Persoon);
+        PersoonsItem(Persoon, UitstelKoppelItem) = 0;
+    }
     void HaalUitstelRecord(int Persoon, bool Claim) override {
         ++Opgehaald;
         if (Claim && ClaimLukt) (Persoon == 0 ? Uitstelvlag1 : Uitstelvlag2) = 1;
@@ -743,4 +752,35 @@ TEST_F(PersoonTest, TheChoiceDialogWithoutCancelRefusesToCloseWithoutAChoice) {
     vq::processMessages();
     EXPECT_EQ(Rec.ItemIndex, 2);
     EXPECT_FALSE(D->isVisible());
+}
+
+TEST_F(PersoonTest, ALinkedFilersInvalidBsnKeepsTheFieldAndTheLinkBoxLinksAndUnlinks) {
+    RegistreerUitstelClient(&Uitstel);
+    TsubFrmPersoon& S = Open([] {
+        PersoonsTekst(0, 10021) = "Jansen";
+        PersoonsTekst(0, 10028) = "123456782";
+    });
+    ASSERT_TRUE(Naar(0));
+    // The link box: ticked links, cleared unlinks, each marking the return changed.
+    ASSERT_TRUE(S.cbxKoppelAang->isVisible());
+    ASSERT_TRUE(S.cbxKoppelAang->isEnabled());
+    Gewijzigd = false;
+    QTest::mouseClick(S.cbxKoppelAang, Qt::LeftButton, {}, QPoint(5, S.cbxKoppelAang->height() / 2));
+    vq::processMessages();
+    EXPECT_EQ(Uitstel.Gekoppeld, std::vector<int>{0});
+    EXPECT_TRUE(Gewijzigd);
+    EXPECT_TRUE(S.Grid("kgSoFi")->AlleenLezen());  // a linked person's BSN stays
+    QTest::mouseClick(S.cbxKoppelAang, Qt::LeftButton, {}, QPoint(5, S.cbxKoppelAang->height() / 2));
+    vq::processMessages();
+    EXPECT_EQ(Uitstel.Ontkoppeld, std::vector<int>{0});
+    // Claimed: an invalid number is refused with the grid's message.
+    Uitstelvlag1 = 1;
+    PersoonsTekst(0, 10028).clear();
+    S.Herbouw();
+    vq::processMessages();
+    Meldingen.clear();
+    Antwoorden = {mrOk};
+    TypIn(S.Grid("kgSoFi"), "12345679");
+    EXPECT_TRUE(Getoond("Sofi-nummer is niet correct"));
+    EXPECT_EQ(PersoonsTekst(0, 10028), "");
 }

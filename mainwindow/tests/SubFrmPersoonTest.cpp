@@ -116,6 +116,10 @@ struct PersoonTest : ZelHoofdFormTest {
     void TearDown() override {
         ZelHoofdFormTest::TearDown();
         Uitstelvlag1 = Uitstelvlag2 = 0;
+        Gewijzigd = false;
+        PersoonsgegevensCompleet = false;
+        // A test that ends on a refused field leaves the refusal behind.
+        WaardeGeaccepteerd = true;
     }
 };
 

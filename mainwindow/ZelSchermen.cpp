@@ -6,6 +6,7 @@
 #include "foundation/ExtFunc.h"
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/SubFrmMiddeling.h"
+#include "mainwindow/SubFrmPersoon.h"
 #include "mainwindow/SubfrmInd2003.h"
 #include "mainwindow/ZelHoofdForm.h"
 #include "platform/qt/Tekst.h"
@@ -56,7 +57,7 @@ TSubFormKlasse Plaatshouder(const char* Naam, std::vector<AnsiString> Paginas) {
 
 std::vector<std::pair<AnsiString, TSubFormKlasse>>& klassen() {
     static std::vector<std::pair<AnsiString, TSubFormKlasse>> k = {
-        {SchermPersoon, Klasse<TPersoonPlaatshouder>()},
+        {SchermPersoon, Klasse<TsubFrmPersoon>()},
         {SchermAangifte, Plaatshouder(SchermAangifte, {"Aangifte"})},
         {SchermJaarstukken, Plaatshouder(SchermJaarstukken, {"Jaarstukken"})},
         // Pages 1 and 2 show the current enterprise's investments.

@@ -299,7 +299,13 @@ TEST_F(AangifteTest, Code47MovesFromUToJAndBackToEmpty) {
 }
 
 TEST_F(AangifteTest, TheTaxScreensAreRefusedWhileThePersonalDataAreIncomplete) {
+    // The main form's rule alone: the Persoon screen's recalculation would judge the data itself.
+    const auto Oud = ZelSchermKlassen().front().second;
+    VervangSchermKlasse(SchermPersoon, [](TVitHoofdForm& Eigenaar) -> TVitSubForm* {
+        return CreeerForm<TPersoonPlaatshouder>(&Eigenaar).release();
+    });
     TZelHoofdForm& H = StartZel();
+    VervangSchermKlasse(SchermPersoon, Oud);
     PersoonsgegevensCompleet = false;
     for (const char* Scherm : {"Aangifte", "Aanslagen", "Volgend jaar 2021"}) {
         EXPECT_FALSE(H.ActiveerSubForm(Scherm, "", 0)) << Scherm;

@@ -465,6 +465,12 @@ TEST_F(AangifteTest, ShowingAScreenAsksForItsLastPageAndThereIsNoPreviousScreenW
 
 TEST_F(AangifteTest, TheDefermentRecordsAreClaimedReReadOrUnlinkedAsTheReturnIsOpened) {
     const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen");
+    // The partner was linked when the return was saved: the link flag is in the file.
+    InitAangifteGegevens();
+    WisAangifteGegevens();
+    PersoonsTekst(0, 10021) = "Jansen";
+    PersoonsItem(1, 6042) = 1;
+    SchrijfAangifteBestand(Naam + ".A21a");
     struct Geval {
         bool Link;
         bool AlleenLezen;
@@ -475,13 +481,12 @@ TEST_F(AangifteTest, TheDefermentRecordsAreClaimedReReadOrUnlinkedAsTheReturnIsO
         Uitstel.Aan = G.Link;
         RegistreerUitstelClient(&Uitstel);
         InitAangifteGegevens();
-        PersoonsItem(1, 6008) = 1;
         PersoonsCode(1, 12042) = "j";
         Uitstelvlag2 = 2;
         LeesAangifteBestand(Naam + ".A21a", false, G.AlleenLezen);
         EXPECT_EQ(Uitstel.Geclaimd, G.Geclaimd) << G.Link << G.AlleenLezen;
         if (!G.Link) {
-            EXPECT_EQ(PersoonsItem(1, 6008), 0);
+            EXPECT_EQ(PersoonsItem(1, 6042), 0);
             EXPECT_EQ(PersoonsCode(1, 12042), "");
             EXPECT_EQ(Uitstelvlag2, 0);
         }

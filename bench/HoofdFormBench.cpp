@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "bench/BenchApplicatie.h"
+#include "bench/BenchHoofdForm.h"
 #include "foundation/KorvalinIni.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitDbForms.h"
@@ -55,7 +56,7 @@ public:
     }
 };
 
-class BenchHoofdForm : public TVitDbHoofdForm {
+class BenchHoofdForm : public TBenchHoofdFormBasis {
 public:
     BenchHoofdForm() {
         resize(1000, 700);
@@ -64,29 +65,10 @@ public:
         FormulierContainer = Scherm;
     }
     void InitIniConst() override {
-        TVitDbHoofdForm::InitIniConst();
-        Toepassing = "ZelWin2021";
-        Inibestand().ProgrammaSectie = "ZelWin2021Classic";
-        Inibestand().Extensie = "A21a";
+        TBenchHoofdFormBasis::InitIniConst();
         Inibestand().ProductTitel = "Korvalin ZelWin2021 Classic";
     }
-    void RegistreerSubForms() override {
-        for (const char* Naam : {"Persoon", "Aangifte", "Jaarstukken", "Investeringen", "Aanslagen", "Volgend jaar 2021",
-                                 "Middeling IB"})
-            RegistreerSubForm(Naam, [](TVitHoofdForm& E) -> TVitSubForm* {
-                return CreeerForm<BenchScherm>(&E).release();  // the window holds it from here on
-            });
-    }
-    Int32 SchrijfDocument(Int32) override { return 0; }
-    void VertaalVerwijzing(AnsiString&, AnsiString&) override {}
-    bool SchrijfMigratieXML(const AnsiString&, const AnsiString&, AnsiString&, const AnsiString&) override {
-        return false;
-    }
-    bool LeesDocument(Int32) override { return false; }
-    void KiesConversie() override {}
-    void Bestandsbeheer() override {}
-    bool ImporteerBestand() override { return false; }
-    bool ControleerDocument(Int32) override { return false; }
+    void RegistreerSubForms() override { RegistreerSchermen<BenchScherm>(ZevenSchermen); }
 };
 
 bool Klaar(benchmark::State& State) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "bench/BenchApplicatie.h"
+#include "bench/BenchHoofdForm.h"
 #include "foundation/VitIOStream.h"
 #include "framework/VitDbForms.h"
 #include "platform/qt/Component.h"
@@ -31,36 +32,14 @@ public:
     }
 };
 
-class NotitieHoofdForm : public TVitDbHoofdForm {
+class NotitieHoofdForm : public TBenchHoofdFormBasis {
 public:
     NotitieHoofdForm() {
         resize(1000, 700);
         FormulierContainer = vq::create<QWidget>(this, this);
         NotitieControl = vq::create<QWidget>(this, this);
     }
-    void InitIniConst() override {
-        TVitDbHoofdForm::InitIniConst();
-        Toepassing = "ZelWin2021";
-        Inibestand().ProgrammaSectie = "ZelWin2021Classic";
-        Inibestand().Extensie = "A21a";
-    }
-    void RegistreerSubForms() override {
-        for (const char* Naam : {"Persoon", "Aangifte", "Jaarstukken", "Investeringen", "Aanslagen", "Volgend jaar 2021",
-                                 "Middeling IB"})
-            RegistreerSubForm(Naam, [](TVitHoofdForm& E) -> TVitSubForm* {
-                return CreeerForm<NotitieScherm>(&E).release();  // the window holds it from here on
-            });
-    }
-    Int32 SchrijfDocument(Int32) override { return 0; }
-    void VertaalVerwijzing(AnsiString&, AnsiString&) override {}
-    bool SchrijfMigratieXML(const AnsiString&, const AnsiString&, AnsiString&, const AnsiString&) override {
-        return false;
-    }
-    bool LeesDocument(Int32) override { return false; }
-    void KiesConversie() override {}
-    void Bestandsbeheer() override {}
-    bool ImporteerBestand() override { return false; }
-    bool ControleerDocument(Int32) override { return false; }
+    void RegistreerSubForms() override { RegistreerSchermen<NotitieScherm>(ZevenSchermen); }
 };
 
 // Every page of every screen gets its note and its mark.

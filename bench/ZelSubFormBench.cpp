@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "bench/BenchApplicatie.h"
+#include "bench/BenchHoofdForm.h"
 #include "framework/VitDbForms.h"
 #include "mainwindow/VitTreeView.h"
 #include "mainwindow/ZelSubForm.h"
@@ -100,7 +101,7 @@ public:
     }
 };
 
-class BenchZelHoofdForm : public TVitDbHoofdForm {
+class BenchZelHoofdForm : public TBenchHoofdFormBasis {
 public:
     BenchZelHoofdForm() {
         resize(1000, 700);
@@ -118,27 +119,9 @@ public:
                                  "axEigenTekst", "axAfdrukSamenvoegenPartner", "axInhoudAangifte"})
             (new QAction(this))->setObjectName(Naam);  // Qt children of the window
     }
-    void InitIniConst() override {
-        TVitDbHoofdForm::InitIniConst();
-        Toepassing = "ZelWin2021";
-        Inibestand().ProgrammaSectie = "ZelWin2021Classic";
-        Inibestand().Extensie = "A21a";
-    }
     void RegistreerSubForms() override {
-        RegistreerSubForm("Aangifte", [](TVitHoofdForm& E) -> TVitSubForm* {
-            return CreeerForm<BenchZelScherm>(&E).release();  // the window holds it from here on
-        });
+        RegistreerSchermen<BenchZelScherm>(std::array<const char*, 1>{"Aangifte"});
     }
-    Int32 SchrijfDocument(Int32) override { return 0; }
-    void VertaalVerwijzing(AnsiString&, AnsiString&) override {}
-    bool SchrijfMigratieXML(const AnsiString&, const AnsiString&, AnsiString&, const AnsiString&) override {
-        return false;
-    }
-    bool LeesDocument(Int32) override { return false; }
-    void KiesConversie() override {}
-    void Bestandsbeheer() override {}
-    bool ImporteerBestand() override { return false; }
-    bool ControleerDocument(Int32) override { return false; }
 };
 
 void BM_ToonToestandMetVerversKop(benchmark::State& State) {

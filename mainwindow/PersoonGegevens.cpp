@@ -1,5 +1,7 @@
 #include "mainwindow/PersoonGegevens.h"
 
+#include "mainwindow/PersoonKoppeling.h"
+
 #include "calculation/Rekenstaat.h"
 #include "foundation/ExtFunc.h"
 #include "framework/VitForms.h"
@@ -89,7 +91,7 @@ void LeesAangifteBestand(const rt::AnsiString& Bestand, bool Join, bool Vergrend
         for (int P = 0; P < 2; ++P) {
             if (P == 0) Uitstelvlag1 = 0;
             else Uitstelvlag2 = 0;
-            PersoonsItem(P, 6008) = 0;
+            PersoonsItem(P, UitstelKoppelItem) = 0;
             PersoonsCode(P, 12042).clear();
         }
     }

@@ -16,6 +16,7 @@
 #include "platform/rt/Files.h"
 #include "print/Rapportageinstellingen.h"
 #include "print/qt/Afdruk.h"
+#include "print/qt/DlgVerzendverslag.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Investeringen.h"
 #include "returndata/Ondernemingen.h"
@@ -328,6 +329,11 @@ void RegistreerZelAfdrukHooks() {
     };
     Hooks.SetHuidigePersoon = [](Int32 Persoon) {
         if (TZelHoofdForm* H = ZelHoofdform()) H->SetHuidigePersoon(static_cast<std::uint8_t>(Persoon == 1 ? 1 : 0));
+    };
+    // "Rapportageinstellingen en inhoud VERZENDVERSLAG": the report-settings dialog over the print dialog.
+    Hooks.Verzendverslag = [](TVitDlgForm& Aanroeper) {
+        TVitDlgForm* Dialoog = nullptr;
+        Aanroeper.DoeModaleDialoog(Dialoog, DlgKlasse<Tdlgverzendverslag>());
     };
     RegistreerAfdrukDialoogHooks(std::move(Hooks));
 }

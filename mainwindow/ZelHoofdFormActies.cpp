@@ -28,7 +28,6 @@
 #include "print/qt/Afdruk.h"
 #include "print/qt/DlgOpslaggebieden.h"
 #include "print/qt/DlgVerzendverslag.h"
-#include "print/qt/PrIns.h"
 #include "print/WinRtf.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Kantoor.h"
@@ -273,7 +272,6 @@ void RegistreerHoofdActies() {
         else HooksSpoor().add("ToonRtfDocumenten");
     };
     RegistreerAfdrukDialoogHooks(std::move(Afdruk));
-    RegistreerAfdrukinstellingenDialoog();
 }
 
 // ---- screens and simple actions

@@ -5,10 +5,11 @@
 
 #include "foundation/ExtFunc.h"
 #include "mainwindow/PersoonGegevens.h"
+#include "mainwindow/SubFrmMiddeling.h"
+#include "mainwindow/SubFrmPersoon.h"
+#include "mainwindow/SubfrmInd2003.h"
 #include "mainwindow/ZelHoofdForm.h"
 #include "platform/qt/Tekst.h"
-#include "platform/rt/Files.h"
-#include "returndata/ZelVjStream.h"
 
 TZelPlaatshouder::TZelPlaatshouder(QWidget* Parent, const AnsiString& Naam, const std::vector<AnsiString>& Paginas)
     : TZelSubForm(Parent) {
@@ -41,25 +42,6 @@ void TPersoonPlaatshouder::SchrijfBestand() {
     if (TVitHoofdForm* H = HoofdForm()) SchrijfAangifteBestand(H->AangifteBestand());
 }
 
-TMiddelingPlaatshouder::TMiddelingPlaatshouder(QWidget* Parent)
-    : TZelPlaatshouder(Parent, SchermMiddeling, {"Middeling"}) {}
-
-void TMiddelingPlaatshouder::LeesBestand() {
-    auto* H = dynamic_cast<TZelHoofdForm*>(HoofdForm());
-    if (!H) return;
-    const AnsiString Bestand = H->MiddelingBestandsnaam();
-    WisGelezenVolgendJaar();
-    if (rt::files::fileExists(Bestand) && !LeesMiddelingsbestand(Bestand))
-        throw EOpenFout("Fout bij lezen middelingsbestand: " + Bestand);
-}
-
-void TMiddelingPlaatshouder::SchrijfBestand() {
-    auto* H = dynamic_cast<TZelHoofdForm*>(HoofdForm());
-    if (!H) return;
-    if (!SchrijfMiddelingsbestand(H->MiddelingBestandsnaam()))
-        throw EVitFouten("Fout bij het opslaan van " + H->MiddelingBestandsnaam());
-}
-
 namespace {
 
 template <class T>
@@ -75,14 +57,14 @@ TSubFormKlasse Plaatshouder(const char* Naam, std::vector<AnsiString> Paginas) {
 
 std::vector<std::pair<AnsiString, TSubFormKlasse>>& klassen() {
     static std::vector<std::pair<AnsiString, TSubFormKlasse>> k = {
-        {SchermPersoon, Klasse<TPersoonPlaatshouder>()},
+        {SchermPersoon, Klasse<TsubFrmPersoon>()},
         {SchermAangifte, Plaatshouder(SchermAangifte, {"Aangifte"})},
         {SchermJaarstukken, Plaatshouder(SchermJaarstukken, {"Jaarstukken"})},
         // Pages 1 and 2 show the current enterprise's investments.
         {SchermInvesteringen, Plaatshouder(SchermInvesteringen, {"Investeringen", "Onderneming", "Bijzonder"})},
         {SchermAanslagen, Plaatshouder(SchermAanslagen, {"Aanslagen"})},
-        {SchermVolgendJaar, Plaatshouder(SchermVolgendJaar, {"Indicatie"})},
-        {SchermMiddeling, Klasse<TMiddelingPlaatshouder>()},
+        {SchermVolgendJaar, Klasse<TsubfrmInd2003>()},
+        {SchermMiddeling, Klasse<TSubFrmMiddeling>()},
     };
     return k;
 }

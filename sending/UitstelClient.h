@@ -32,6 +32,14 @@ public:
     virtual bool WerkUitstelbestandBij() { return false; }
     // The register file in the deferment folder.
     virtual rt::AnsiString UitstelBestandsnaam(const rt::AnsiString& Map);
+    // Reads the person's record (0 filer, 1 partner) again, claiming it for this user when asked; the
+    // person's link state becomes 1 when claimed, 2 while another user holds it.
+    virtual void HaalUitstelRecord(int /*Persoon*/, bool /*Claim*/) {}
+    // Links the person to the register (link flag 1) or unlinks it (link flag 0).
+    virtual void KoppelUitstelbestand(int /*Persoon*/) {}
+    virtual void OntkoppelUitstelbestand(int /*Persoon*/) {}
+    // The sending program's status list; empty when it does not exist.
+    virtual rt::AnsiString GeefStatuslijstNaam() { return {}; }
 };
 
 // The deferment folder ("Dir_Uitstel", at most 255 characters).

@@ -6,7 +6,9 @@
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/ZelSchermen.h"
 #include "print/Rapportageinstellingen.h"
+#include "framework/VitComps.h"
 #include "print/qt/Afdruk.h"
+#include "print/qt/DlgVerzendverslag.h"
 #include "sending/Verzendinstellingen.h"
 #include "mainwindow/tests/ZelHoofdFormTest.h"
 #include "platform/qt/Application.h"
@@ -297,7 +299,13 @@ TEST_F(AangifteTest, Code47MovesFromUToJAndBackToEmpty) {
 }
 
 TEST_F(AangifteTest, TheTaxScreensAreRefusedWhileThePersonalDataAreIncomplete) {
+    // The main form's rule alone: the Persoon screen's recalculation would judge the data itself.
+    const auto Oud = ZelSchermKlassen().front().second;
+    VervangSchermKlasse(SchermPersoon, [](TVitHoofdForm& Eigenaar) -> TVitSubForm* {
+        return CreeerForm<TPersoonPlaatshouder>(&Eigenaar).release();
+    });
     TZelHoofdForm& H = StartZel();
+    VervangSchermKlasse(SchermPersoon, Oud);
     PersoonsgegevensCompleet = false;
     for (const char* Scherm : {"Aangifte", "Aanslagen", "Volgend jaar 2021"}) {
         EXPECT_FALSE(H.ActiveerSubForm(Scherm, "", 0)) << Scherm;
@@ -457,6 +465,12 @@ TEST_F(AangifteTest, ShowingAScreenAsksForItsLastPageAndThereIsNoPreviousScreenW
 
 TEST_F(AangifteTest, TheDefermentRecordsAreClaimedReReadOrUnlinkedAsTheReturnIsOpened) {
     const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen");
+    // The partner was linked when the return was saved: the link flag is in the file.
+    InitAangifteGegevens();
+    WisAangifteGegevens();
+    PersoonsTekst(0, 10021) = "Jansen";
+    PersoonsItem(1, 6042) = 1;
+    SchrijfAangifteBestand(Naam + ".A21a");
     struct Geval {
         bool Link;
         bool AlleenLezen;
@@ -467,13 +481,12 @@ TEST_F(AangifteTest, TheDefermentRecordsAreClaimedReReadOrUnlinkedAsTheReturnIsO
         Uitstel.Aan = G.Link;
         RegistreerUitstelClient(&Uitstel);
         InitAangifteGegevens();
-        PersoonsItem(1, 6008) = 1;
         PersoonsCode(1, 12042) = "j";
         Uitstelvlag2 = 2;
         LeesAangifteBestand(Naam + ".A21a", false, G.AlleenLezen);
         EXPECT_EQ(Uitstel.Geclaimd, G.Geclaimd) << G.Link << G.AlleenLezen;
         if (!G.Link) {
-            EXPECT_EQ(PersoonsItem(1, 6008), 0);
+            EXPECT_EQ(PersoonsItem(1, 6042), 0);
             EXPECT_EQ(PersoonsCode(1, 12042), "");
             EXPECT_EQ(Uitstelvlag2, 0);
         }
@@ -519,4 +532,28 @@ TEST_F(AangifteTest, ThePrintDialogReachesTheCurrentPersonAndThePrintSelection) 
     AfdrukDialoogHooks().SetHuidigePersoon(1);
     EXPECT_EQ(H.HuidigePersoon, 1);
     EXPECT_EQ(AfdrukDialoogHooks().HuidigePersoon(), 1);
+}
+
+// The print dialog's report-settings button opens the report-settings dialog over it.
+TEST_F(AangifteTest, ThePrintDialogOpensTheReportSettingsDialog) {
+    TZelHoofdForm& H = StartZel();
+    bool Getoond = false;
+    BijModaal([&](QWidget* W) {
+        if (auto* A = dynamic_cast<TfrmAfdruk*>(W)) {
+            QTimer::singleShot(0, A, [A] {
+                A->sbVerzendverslag->click();
+                A->bbTerug->click();
+            });
+            return true;
+        }
+        if (auto* V = dynamic_cast<Tdlgverzendverslag*>(W)) {
+            Getoond = true;
+            QTimer::singleShot(0, V, [V] { V->bbTerug->click(); });
+            return true;
+        }
+        return false;
+    });
+    TVitDlgForm* Dialoog = nullptr;
+    H.DoeModaleDialoog(Dialoog, DlgKlasse<TfrmAfdruk>());
+    EXPECT_TRUE(Getoond);
 }

@@ -86,6 +86,10 @@ struct ZelSubFormTest : ZelHoofdFormTest {
         Vervang(SchermJaarstukken, {"0100.00", "0200.00", "0300.00"});
         Vervang(SchermInvesteringen, {"Investeringen", "Onderneming", "Bijzonder"});
         Vervang(SchermAanslagen, {"Aanslagen", "Verdeling", "Wereldinkomen"});
+        // The base is tested beside the data-owning placeholder, whose pages are always valid.
+        VervangSchermKlasse(SchermPersoon, [](TVitHoofdForm& Eigenaar) -> TVitSubForm* {
+            return CreeerForm<TPersoonPlaatshouder>(&Eigenaar).release();
+        });
         PersoonsgegevensCompleet = true;
     }
     void TearDown() override {

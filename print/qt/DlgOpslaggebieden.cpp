@@ -1,5 +1,7 @@
 #include "print/qt/DlgOpslaggebieden.h"
 
+#include "returndata/Opslaggebieden.h"
+
 #include <QCheckBox>
 #include <QPushButton>
 #include <exception>
@@ -184,12 +186,20 @@ void TdlgOpslaggebieden::Bewaar() {
         const char* sleutel = Teksten[g].Sleutel;
         if (Hooks().ZetOpslaggebied) {
             Hooks().ZetOpslaggebied(sleutel, r.Werkkopie);
-        } else if (g == gTeksten) {
-            Dir_Teksten = r.Werkkopie;
-        } else if (g == gBrieven) {
-            Dir_Brieven = r.Werkkopie;
-        } else if (g == gAfdrukinstellingen) {
-            PrsMap = r.Werkkopie;
+        } else {
+            // The program's own storage areas take the new folder at once, not only at the next start.
+            switch (g) {
+                case gKantoor: Dir_Kantoor = r.Werkkopie; break;
+                case gEasyFile: EasyFileDir = r.Werkkopie; break;
+                case gAfdrukinstellingen:
+                    Dir_Afdrukinstellingen = r.Werkkopie;
+                    PrsMap = r.Werkkopie;
+                    break;
+                case gBrieven: Dir_Brieven = r.Werkkopie; break;
+                case gTeksten: Dir_Teksten = r.Werkkopie; break;
+                case gVerzendverslag: Dir_Verzendverslag = r.Werkkopie; break;
+                default: break;
+            }
         }
         if (!r.AlleGebruikers->isHidden() && r.AlleGebruikers->isChecked()) {
             if (h) h->SchrijfDirectory(sectie, sleutel, r.Werkkopie);

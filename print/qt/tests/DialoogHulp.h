@@ -19,6 +19,7 @@
 #include "print/Afdrukinstellingen.h"
 #include "print/Uitvoernamen.h"
 #include "print/capture/NepApparaten.h"
+#include "print/qt/tests/ModaalHulp.h"
 
 // The parts, their letters and the dialogs' choice as at program start.
 inline void WisOnderdelen() {
@@ -29,31 +30,13 @@ inline void WisOnderdelen() {
 }
 
 // Every test is a new round: a step of an earlier test that is still waiting gives up.
-inline int DialoogRonde = 0;
+inline int& DialoogRonde = modaaltest::Ronde;
 
 // Runs Actie once the modal dialog of class T is open and active; ends the run with OK when Actie left
 // it open.
 template <class T>
-void Tijdens(std::function<void(T&)> Actie, int Pogingen = 400, int Ronde = -1) {
-    if (Ronde < 0) Ronde = DialoogRonde;
-    QTimer::singleShot(5, [Actie = std::move(Actie), Pogingen, Ronde]() mutable {
-        if (Ronde != DialoogRonde) return;
-        QPointer<T> D = dynamic_cast<T*>(QApplication::activeModalWidget());
-        bool Klaar = D && D->inModalRun();
-        // A preview is ready once its parts ran and its first page is shown.
-        if constexpr (requires(T& F) { F.Klaar(); })
-            Klaar = Klaar && D->Klaar();
-        if (!Klaar) {
-            if (Pogingen > 0) Tijdens<T>(std::move(Actie), Pogingen - 1, Ronde);
-            return;
-        }
-        D->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(D));
-        QTest::qWait(20);
-        vq::processMessages();
-        if (D) Actie(*D);
-        if (D && D->inModalRun() && D->modalResult() == 0) D->setModalResult(vq::mr::Ok);
-    });
+void Tijdens(std::function<void(T&)> Actie, int Pogingen = 400) {
+    modaaltest::Tijdens<T>(std::move(Actie), vq::mr::Ok, Pogingen);
 }
 
 struct AfdrukDialoogTest : HoofdFormTest {

@@ -62,6 +62,10 @@ struct Opslaggebieden : HoofdFormTest {
         ++modaaltest::Ronde;
         Dir_Teksten.clear();
         Dir_Brieven.clear();
+        Dir_Verzendverslag.clear();
+        EasyFileDir.clear();
+        Dir_Kantoor.clear();
+        Dir_Afdrukinstellingen.clear();
         PrsMap.clear();
         RegistreerOpslaggebiedenHooks({});
         HoofdFormTest::TearDown();
@@ -121,10 +125,14 @@ TEST_F(Opslaggebieden, AChosenFolderIsShownAndStoredAndCancelChangesNothing) {
         D.bbOK->click();
     });
     EXPECT_EQ(Lees("Dir_Teksten"), pad("nieuw"));
-    // Without the main form's hook the print framework's own folders are set.
+    // Without a hook the program's own storage areas take the folders at once.
     EXPECT_EQ(Dir_Teksten, pad("nieuw"));
     EXPECT_EQ(Dir_Brieven, Map("Dir_Brieven"));
     EXPECT_EQ(PrsMap, Map("Afdrukinstellingen"));
+    EXPECT_EQ(Dir_Afdrukinstellingen, Map("Afdrukinstellingen"));
+    EXPECT_EQ(Dir_Verzendverslag, Map("Dir_Verzendverslag"));
+    EXPECT_EQ(EasyFileDir, Map("EasyFileDir"));
+    EXPECT_EQ(Dir_Kantoor, Map("Dir_Kantoor"));
 }
 
 TEST_F(Opslaggebieden, AReadOnlyNetworkFileKeepsTheAreaSetForAllUsers) {

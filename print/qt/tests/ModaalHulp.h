@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <functional>
 
+#include <gtest/gtest.h>
+
 #include "framework/VitForms.h"
 #include "platform/qt/Application.h"
 
@@ -15,15 +17,19 @@ namespace modaaltest {
 // The test whose waits may act; a wait of a test that is over never acts in the next.
 inline int Ronde = 0;
 
-// Runs Actie on the next modal dialog of class T; a dialog Actie leaves open is cancelled.
+// Runs Actie on the next modal dialog of class T once it is open and active (a form that says when it is
+// ready, as the preview does with Klaar(), once it is); a dialog Actie leaves open ends with Eind.
 template <class T>
-void Tijdens(std::function<void(T&)> Actie, int Pogingen = 1000, int R = -1) {
+void Tijdens(std::function<void(T&)> Actie, int Eind = vq::mr::Cancel, int Pogingen = 1000, int R = -1) {
     if (R < 0) R = Ronde;
-    QTimer::singleShot(5, [Actie = std::move(Actie), Pogingen, R]() mutable {
+    QTimer::singleShot(5, [Actie = std::move(Actie), Eind, Pogingen, R]() mutable {
         if (R != Ronde) return;
         QPointer<T> D = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (!D || !D->inModalRun()) {
-            if (Pogingen > 0) Tijdens<T>(std::move(Actie), Pogingen - 1, R);
+        bool Klaar = D && D->inModalRun();
+        if constexpr (requires(T& F) { F.Klaar(); })
+            Klaar = Klaar && D->Klaar();
+        if (!Klaar) {
+            if (Pogingen > 0) Tijdens<T>(std::move(Actie), Eind, Pogingen - 1, R);
             else if (auto* F = dynamic_cast<vq::Form*>(QApplication::activeModalWidget()))
                 F->setModalResult(vq::mr::Cancel);
             return;
@@ -33,7 +39,7 @@ void Tijdens(std::function<void(T&)> Actie, int Pogingen = 1000, int R = -1) {
         QTest::qWait(20);
         vq::processMessages();
         if (D) Actie(*D);
-        if (D && D->inModalRun() && D->modalResult() == 0) D->setModalResult(vq::mr::Cancel);
+        if (D && D->inModalRun() && D->modalResult() == 0) D->setModalResult(Eind);
     });
 }
 

@@ -1,0 +1,1091 @@
+#include "mainwindow/SubFrmPersoon.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include "calculation/Herberekening.h"
+#include "calculation/Namenkaart.h"
+#include "calculation/Statusvragen.h"
+#include "foundation/Controles.h"
+#include "foundation/Datums.h"
+#include "foundation/ExtFunc.h"
+#include "foundation/Meldingen.h"
+#include "foundation/VarList.h"
+#include "foundation/Verzendwijze.h"
+#include "framework/KolSGrid32.h"
+#include "framework/VitCombo.h"
+#include "framework/VitComps.h"
+#include "framework/VitLabel.h"
+#include "framework/VitRBgrp.h"
+#include "mainwindow/FrmSelecteer.h"
+#include "mainwindow/PersoonGegevens.h"
+#include "mainwindow/PersoonKoppeling.h"
+#include "mainwindow/ZelHoofdForm.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/Component.h"
+#include "platform/qt/Tekst.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/Belastingkantoren.h"
+#include "returndata/FiscDat.h"
+#include "returndata/Persoonsgegevens.h"
+#include "sending/UitstelClient.h"
+
+namespace {
+
+using V = TPersoonVar;
+
+// ---- the tables
+
+const std::array<TPersoonPagina, PersoonPaginaAantal> kPaginas = {{
+    {"Aangever", "Personalia_aangever", "Persoonlijke_gegevens",
+     "achternaam~telefoonnummer~adres~aangiftebiljet~overlijden~f-biljet~woonplaats~rekeningnummer~geboortedatum"},
+    {"Situatie", "Bepalen_situatie", "Partnersituatie",
+     "ongehuwd~overlijden~samenwonen~huisgenoot~partner~alleenstaande ouder~gezamenlijke huishouding~"
+     "bloedverwant~zes maanden"},
+    {"Partner", "Personalia_partner", "Persoonlijke_gegevens",
+     "achternaam~telefoonnummer~adres~aangiftebiljet~overlijden~f-biljet~woonplaats~rekeningnummer~geboortedatum"},
+    {"Kind", "Gegevens_kinderen", "Kinderen",
+     "heffingskortingen~geboortedatum jongste kind~in belangrijke mate onderhouden~aanvullende kinderkorting~"
+     "combinatiekorting~aanvullende alleenstaande ouderkorting~kindertoeslag~aantal kinderen"},
+    {"Buitenlandse situatie", "Buitenlander", "Buitenlandse_situatie",
+     "buitenland~belastingplicht~duitsland~belgie~binnenlandse~emigratie~immigratie"},
+    {"Bijzondere partnersituatie", "Bepalen_situatie", "",
+     "periode ongehuwd samenwonen~samenwoonperiode~art. 8.9~verhoging gecombineerde heffingskorting"},
+    {"Dossier", "Dossier", "Persoonlijke_gegevens",
+     "belastingkantoor~inspectie~behandeld~brief~aantekeningen~klantnummer~type klant~team/dossiernummer~factuur"},
+    {"Vertegenwoordiger F-biljet", "Ondertekenaar", "Ondertekenaar", "overlijden~ondertekenaar"},
+}};
+
+// The controls: how each is built. Items of a radio group are separated by "|", Letters are its
+// EnabledChars; Cijfers limits a grid to digits.
+enum class TSoortControl : std::uint8_t { Grid, Groep, Vink, Label };
+struct TControlBouw {
+    const char* Naam;
+    TSoortControl Soort;
+    Int32 Rijen;          // grid rows
+    const char* Items;    // radio group
+    const char* Letters;  // radio group
+    bool Cijfers;         // grid: digits only
+};
+
+// Pages 0 and 2: one row per field, the filer's control, the partner's, and the binding.
+struct TPersonaliaVeld {
+    const char* Aangever;
+    const char* Partner;
+    Int32 Rij;
+    V Var;
+    Int32 Item;
+    TvalType Soort;
+    Int32 Max;
+    const char* Items;
+    const char* Letters;
+    bool Cijfers;
+    bool Adres;  // bound to the record that holds the page person's address
+};
+
+const TPersonaliaVeld kPersonalia[] = {
+    {"kgVoorletters", "kgVoorlettersE", 0, V::Tekst, 10114, valTekstMetAcc, 15, nullptr, nullptr, false, false},
+    {"kgTussenvoegsels", "kgTussenVoegselsE", 0, V::Tekst, 10115, valTekstMetAcc, 15, nullptr, nullptr, false, false},
+    {"kgVoorNaam", "kgVoornaamE", 0, V::Tekst, 10089, valTekstMetAcc, 15, nullptr, nullptr, false, false},
+    {"kgAchternaam", "kgAchternaamE", 0, V::Tekst, 10021, valTekstMetAcc, 35, nullptr, nullptr, false, false},
+    {"kgTitel", "kgTitelE", 0, V::Tekst, 10113, valTekst, 15, nullptr, nullptr, false, false},
+    {"kgAchtervoegsels", "kgAchtervoegselsE", 0, V::Tekst, 10116, valTekst, 15, nullptr, nullptr, false, false},
+    {"kgSoFi", "kgSofiE", 0, V::Tekst, 10028, valTekst, 9, nullptr, nullptr, true, false},
+    {"kgGebDatum", "kgDatGebE", 0, V::Tekst, 10027, valDatumEE, 8, nullptr, nullptr, false, false},
+    {"ErgGeslacht", "ergGeslachtE", 0, V::Code, 12007, val1KarStr, 1, "Man|Vrouw", "mv", false, false},
+    {"ErgGeenGEbDatumA", "ERGGeenGebDatumE", 0, V::Code, 12032, val1KarStr, 1, "Nee|Ja", "nj", false, false},
+    {"kgTel1", "kgTel1E", 0, V::Tekst, 10024, valTekst, 15, nullptr, nullptr, false, false},
+    {"kgTel1", "kgTel1E", 1, V::Tekst, 10025, valTekst, 15, nullptr, nullptr, false, false},
+    {"kgTel2", "kgTel2E", 0, V::Tekst, 10117, valTekst, 15, nullptr, nullptr, false, false},
+    {"kgTel2", "kgTel2E", 1, V::Tekst, 10118, valTekst, 15, nullptr, nullptr, false, false},
+    {"ERGWelkTelA", "ERgWelkTelE", 0, V::Code, 12008, val1KarStr, 1, "Thuis|Werk|Mobiel|Geen", "twmg", false, false},
+    {"kgEmailAang", "kgEmailE", 0, V::Tekst, 10083, valTekst, 40, nullptr, nullptr, false, false},
+    {"kgStraat", "kgStraatE", 0, V::Tekst, 10022, valTekst, 35, nullptr, nullptr, false, true},
+    {"kgHuisNr", "kgHuisNrE", 0, V::Tekst, 10119, valTekst, 5, nullptr, nullptr, true, true},
+    {"kgHuisNrExt", "kgHuisNrExtE", 0, V::Tekst, 10120, valTekst, 10, nullptr, nullptr, false, true},
+    {"kgPostCode", "kgPostCodeE", 0, V::Tekst, 10026, valTekst, 10, nullptr, nullptr, false, true},
+    {"kgPlaats", "kgPlaatsE", 0, V::Tekst, 10023, valTekst, 29, nullptr, nullptr, false, true},
+    {"kgLand", "kgLandE", 0, V::Tekst, 10111, valTekstMetAcc, 20, nullptr, nullptr, false, true},
+    {"KgLandcode", "KgLandcodeE", 0, V::Tekst, 10137, valTekst, 3, nullptr, nullptr, false, true},
+    {"ErgBiljet", "ErgBiljetEcht", 0, V::Code, 12010, val1KarStr, 1, "P(art)|W|F|C|M|G(een)", "pwfcmg", false, false},
+    {"kgOverlDatum", "kgDatOverlEcht", 0, V::Tekst, 10020, valDatumEE, 8, nullptr, nullptr, false, false},
+    {"kgBankrekening", "kgBankRekEcht", 0, V::Tekst, 10060, valTekst, 18, nullptr, nullptr, false, false},
+    {"ergRekAang", "ergRekEcht", 0, V::Code, 12037, val1KarStr, 1, "Nee|Ja", "nj", false, false},
+    {"cbxKoppelAang", "cbxKoppelEcht", 0, V::Code, 12042, val1KarStr, 1, nullptr, nullptr, false, false},
+};
+
+// The other pages' bindings. Persoon 0 filer, 1 partner, -3 the row's person for the two-row grids
+// (row 0 filer, row 1 partner). Items of general codes are 1-50.
+struct TVeldRij {
+    TPersoonVeld Veld;
+    const char* Items;
+    const char* Letters;
+};
+
+constexpr Int32 kRijPersoon = -3;
+
+std::vector<TVeldRij> AndereVelden() {
+    std::vector<TVeldRij> R = {
+        // page 1
+        {{"erggehuwd", 1, 0, 0, V::AlgCode, 36, 0, val1KarStr, 1}, "1|2|3|4", "1234"},
+        {{"ERGPeriodeInschrijf", 1, 0, 0, V::AlgCode, 37, 0, val1KarStr, 1},
+         "A heel jaar|B 6 maanden of meer|C minder dan 6 maanden|D niet", "abcd"},
+        {{"ERGNotarisED", 1, 0, 0, V::AlgCode, 38, 0, val1KarStr, 1}, "Ja|Nee", "jn"},
+        {{"ERgvorigjaarPartner", 1, 0, 0, V::AlgCode, 18, 0, val1KarStr, 1}, "Ja|Nee", "jn"},
+        {{"ErgVerzoekEchtscheiding", 1, 0, 0, V::AlgCode, 30, 0, val1KarStr, 1}, "Ja|Nee", "jn"},
+        {{"KgDatumSCheiding", 1, 0, 0, V::Tekst, 10138, 0, valDatumEE, 8}, nullptr, nullptr},
+        {{"ErgFiscaaljaar", 1, 0, 0, V::AlgCode, 35, 0, val1KarStr, 1}, "Ja|Nee", "jn"},
+        // page 3
+        {{"kgNaamKind", 3, 0, 0, V::Tekst, 10037, 0, valTekst, 6}, nullptr, nullptr},
+        {{"kgDatGebKind", 3, 0, 0, V::Tekst, 10038, 0, valDatumEE, 8}, nullptr, nullptr},
+        {{"rgkinderenookvanpartner", 3, 0, 0, V::AlgCode, 22, 0, val1KarStr, 1},
+         "Ja, zelfde kind|Geen kind|Ander kind / co-ouders", "jga"},
+        {{"KgNaamKindPartner", 3, 0, 0, V::Tekst, 10037, 1, valTekst, 6}, nullptr, nullptr},
+        {{"KGDatGebKindPartner", 3, 0, 0, V::Tekst, 10038, 1, valDatumEE, 8}, nullptr, nullptr},
+        {{"ERGstrengePartner", 3, 0, 0, V::AlgCode, 17, 0, val1KarStr, 1}, "Ja|Nee", "jn"},
+        {{"CLHeeftPartnerA", 3, 0, 0, V::Waarde, 467, 0, valInt, 0}, nullptr, nullptr},
+        {{"CLHeeftPartnerE", 3, 0, 0, V::Waarde, 467, 1, valInt, 0}, nullptr, nullptr},
+        {{"CIAHKA", 3, 0, 0, V::Waarde, 484, 0, valInt, 0}, nullptr, nullptr},
+        {{"ClIahkE", 3, 0, 0, V::Waarde, 484, 1, valInt, 0}, nullptr, nullptr},
+        // page 4
+        {{"Kgnationaliteitaang", 4, 0, 0, V::Tekst, 10156, 0, valTekst, 3}, nullptr, nullptr},
+        {{"Kgnationaliteitecht", 4, 0, 0, V::Tekst, 10156, 1, valTekst, 3}, nullptr, nullptr},
+        {{"RgNedBelastingAang", 4, 0, 0, V::Code, 12076, 0, val1KarStr, 1}, "Ja|Nee", "jn"},
+        {{"RgNedBelastingEcht", 4, 0, 0, V::Code, 12076, 1, val1KarStr, 1}, "Ja|Nee", "jn"},
+        {{"RgWoondeInAang", 4, 0, 0, V::Code, 12077, 0, val1KarStr, 1}, "Ja|Nee", "jn"},
+        {{"RgWoondeInEcht", 4, 0, 0, V::Code, 12077, 1, val1KarStr, 1}, "Ja|Nee", "jn"},
+        {{"RgBinBelPlichtAaang", 4, 0, 0, V::Code, 12079, 0, val1KarStr, 1}, "Ja|Nee", "jn"},
+        {{"RgBinBelPlichtEcht", 4, 0, 0, V::Code, 12079, 1, val1KarStr, 1}, "Ja|Nee", "jn"},
+        {{"ErgWoonlandVerklaringA", 4, 0, 0, V::Code, 12064, 0, val1KarStr, 1}, "Ja|Nee", "jn"},
+        {{"ErgWoonlandVerklaringE", 4, 0, 0, V::Code, 12064, 1, val1KarStr, 1}, "Ja|Nee", "jn"},
+        {{"KgPeriodeKwalificerenAang", 4, 0, 0, V::Tekst, 10015, 0, valPeriode, 11}, nullptr, nullptr},
+        {{"KgPeriodeKwalificerenEcht", 4, 0, 0, V::Tekst, 10015, 1, valPeriode, 11}, nullptr, nullptr},
+        {{"KgmigratieA", 4, 0, 0, V::Tekst, 10155, 0, valDatumEE, 8}, nullptr, nullptr},
+        {{"KgmigratieE", 4, 0, 0, V::Tekst, 10155, 1, valDatumEE, 8}, nullptr, nullptr},
+        {{"RgMigratieA", 4, 0, 0, V::Code, 12080, 0, val1KarStr, 1}, "Immigratie|Emigratie", "ie"},
+        {{"ClfeitelijkAang", 4, 0, 0, V::Waarde, 466, 0, valInt, 0}, nullptr, nullptr},
+        {{"clfeitelijkEcht", 4, 0, 0, V::Waarde, 466, 1, valInt, 0}, nullptr, nullptr},
+        // page 5
+        {{"KGIntikPeriodeHuwSamen", 5, 0, 0, V::Tekst, 10016, 0, valPeriode, 11}, nullptr, nullptr},
+        {{"ErgAangOnderh", 5, 0, 0, V::Code, 12069, 0, val1KarStr, 1}, "Nee|Ja", "nj"},
+        {{"ErgEchtOnderh", 5, 0, 0, V::Code, 12069, 1, val1KarStr, 1}, "Nee|Ja", "nj"},
+        {{"ClPartnerA", 5, 0, 0, V::RekenTekst, 8, 0, valTekst, 40}, nullptr, nullptr},
+        {{"ClPartnerE", 5, 0, 0, V::RekenTekst, 8, 1, valTekst, 40}, nullptr, nullptr},
+        {{"ClGetrouwdNEDperA", 5, 0, 0, V::Code, 12001, 0, val1KarStr, 1}, nullptr, nullptr},
+        {{"ClGetrouwdNEDpere", 5, 0, 0, V::Code, 12001, 1, val1KarStr, 1}, nullptr, nullptr},
+        {{"ClZelfdeAdresNEdPerA", 5, 0, 0, V::Code, 12002, 0, val1KarStr, 1}, nullptr, nullptr},
+        {{"ClZelfdeAdresNEdPere", 5, 0, 0, V::Code, 12002, 1, val1KarStr, 1}, nullptr, nullptr},
+        {{"ClPartnersVerdeelNedA", 5, 0, 0, V::Code, 12003, 0, val1KarStr, 1}, nullptr, nullptr},
+        {{"ClPartnersVerdeelNede", 5, 0, 0, V::Code, 12003, 1, val1KarStr, 1}, nullptr, nullptr},
+        {{"ClMeerdan6MaandenNedA", 5, 0, 0, V::Code, 12006, 0, val1KarStr, 1}, nullptr, nullptr},
+        {{"ClZelfdeMigratieDA", 5, 0, 0, V::AlgCode, 16, 0, val1KarStr, 1}, nullptr, nullptr},
+        // page 6
+        {{"KgbehandeldDoor", 6, 0, 0, V::Tekst, 10058, 0, valTekst, 35}, nullptr, nullptr},
+        {{"clDatAang", 6, 0, 0, V::Tekst, 10080, 0, valDatumEE, 8}, nullptr, nullptr},
+        {{"clDatEcht", 6, 0, 0, V::Tekst, 10080, 1, valDatumEE, 8}, nullptr, nullptr},
+        // page 7
+        {{"kgVoorlettersO", 7, 0, 0, V::Tekst, 10121, 0, valTekstMetAcc, 15}, nullptr, nullptr},
+        {{"kgTussenvoegselsO", 7, 0, 0, V::Tekst, 10122, 0, valTekstMetAcc, 15}, nullptr, nullptr},
+        {{"kgAchternaamO", 7, 0, 0, V::Tekst, 10123, 0, valTekstMetAcc, 35}, nullptr, nullptr},
+        {{"kgTitelO", 7, 0, 0, V::Tekst, 10124, 0, valTekst, 15}, nullptr, nullptr},
+        {{"kgAchtervoegselsO", 7, 0, 0, V::Tekst, 10125, 0, valTekst, 15}, nullptr, nullptr},
+        {{"kgTel1O", 7, 0, 0, V::Tekst, 10126, 0, valTekst, 15}, nullptr, nullptr},
+        {{"kgTel1O", 7, 0, 1, V::Tekst, 10127, 0, valTekst, 15}, nullptr, nullptr},
+        {{"kgTel2O", 7, 0, 0, V::Tekst, 10128, 0, valTekst, 15}, nullptr, nullptr},
+        {{"kgTel2O", 7, 0, 1, V::Tekst, 10129, 0, valTekst, 15}, nullptr, nullptr},
+        {{"kgEmailO", 7, 0, 0, V::Tekst, 10130, 0, valTekst, 35}, nullptr, nullptr},
+        {{"kgStraatO", 7, 0, 0, V::Tekst, 10131, 0, valTekst, 35}, nullptr, nullptr},
+        {{"kgHuisNrO", 7, 0, 0, V::Tekst, 10132, 0, valTekst, 5}, nullptr, nullptr},
+        {{"kgHuisNrExtO", 7, 0, 0, V::Tekst, 10133, 0, valTekst, 10}, nullptr, nullptr},
+        {{"kgPostcodeO", 7, 0, 0, V::Tekst, 10134, 0, valTekst, 10}, nullptr, nullptr},
+        {{"kgPlaatsO", 7, 0, 0, V::Tekst, 10135, 0, valTekst, 29}, nullptr, nullptr},
+        {{"KgLandCodeVert", 7, 0, 0, V::Tekst, 10139, 0, valTekst, 5}, nullptr, nullptr},
+        {{"ErgGeslachtO", 7, 0, 0, V::Code, 12029, 0, val1KarStr, 1}, "Man|Vrouw", "mv"},
+        {{"ERgTelefoonVertegen", 7, 0, 0, V::Code, 12108, 0, val1KarStr, 1}, "Thuis|Werk|Mobiel|Geen", "twmg"},
+    };
+    // Page 4: four rows of country code and period per person.
+    for (Int32 P = 0; P < 2; ++P)
+        for (Int32 Rij = 0; Rij < 4; ++Rij) {
+            const char* N = P == 0 ? "Kgwelkelandenaang" : "Kgwelkelandenecht";
+            R.push_back({{N, 4, 0, Rij, V::Tekst, 10151 + Rij, P, valTekst, 3}, nullptr, nullptr});
+            R.push_back({{N, 4, 1, Rij, V::Tekst, 10159 + Rij, P, valPeriode, 11}, nullptr, nullptr});
+        }
+    // Page 6: customer number, type and team/dossier number per person; the invoice amounts.
+    for (Int32 Rij = 0; Rij < 2; ++Rij) {
+        R.push_back({{"kgNR", 6, 0, Rij, V::Tekst, 10055, kRijPersoon, valTekst, 20}, nullptr, nullptr});
+        R.push_back({{"kgNR", 6, 1, Rij, V::Code, 12033, kRijPersoon, val1KarStr, 1}, nullptr, nullptr});
+        R.push_back({{"kgNR", 6, 2, Rij, V::Tekst, 10054, kRijPersoon, valTekst, 12}, nullptr, nullptr});
+        R.push_back({{"kgFactuur", 6, 0, Rij, V::Blok, 6037, kRijPersoon, valInt, 0}, nullptr, nullptr});
+    }
+    // Pages 3 and 6: the 20 notes, both grids bound to the same texts.
+    for (Int32 Pagina : {3, 6})
+        for (Int32 Rij = 0; Rij < 20; ++Rij) {
+            const Int32 Blok = Rij / 5;
+            const Int32 Item = (Blok < 2 ? 10084 : 10181) + Rij % 5;
+            R.push_back({{Pagina == 3 ? "KgAanteken" : "kgAantekeningen", Pagina, 0, Rij, V::Tekst, Item, Blok % 2,
+                          valTekst, 40},
+                         nullptr, nullptr});
+        }
+    return R;
+}
+
+const std::vector<TVeldRij>& Velden() {
+    static const std::vector<TVeldRij> R = AndereVelden();
+    return R;
+}
+
+std::vector<AnsiString> Splits(const char* Items) {
+    std::vector<AnsiString> R;
+    AnsiString S;
+    for (const char* C = Items; *C; ++C) {
+        if (*C == '|') {
+            R.push_back(S);
+            S.clear();
+        } else {
+            S += *C;
+        }
+    }
+    R.push_back(S);
+    return R;
+}
+
+AnsiString& AdresTekst(Int32 P, Int32 Item) { return PersoonsTekst(P, Item); }
+
+// The person's entity value in the person's current calculation variant.
+Int32& WaardeItem(Int32 P, Int32 Item) { return T(BerekeningsVariant[static_cast<std::size_t>(P)], P, Item); }
+
+std::uint8_t& Koppelstaat(Int32 P) { return P == 0 ? Uitstelvlag1 : Uitstelvlag2; }
+
+// The hourglass for the length of a handler.
+class TZandloper {
+public:
+    TZandloper() : vorige_(vq::cursor()) { vq::setCursor(vq::Cursor::Wait); }
+    ~TZandloper() { vq::setCursor(vorige_); }
+    TZandloper(const TZandloper&) = delete;
+    TZandloper& operator=(const TZandloper&) = delete;
+
+private:
+    vq::Cursor vorige_;
+};
+
+}  // namespace
+
+const TPersoonPagina& PersoonPagina(Int32 Pagina) {
+    return kPaginas.at(static_cast<std::size_t>(rt::checked::index(Pagina, 0, PersoonPaginaAantal - 1)));
+}
+
+std::vector<TPersoonVeld> PersoonVelden(Int32 Pagina) {
+    std::vector<TPersoonVeld> R;
+    if (Pagina == 0 || Pagina == 2) {
+        const Int32 P = Pagina == 0 ? 0 : 1;
+        for (const TPersonaliaVeld& F : kPersonalia)
+            R.push_back({P == 0 ? F.Aangever : F.Partner, Pagina, 0, F.Rij, F.Var, F.Item,
+                         F.Adres ? GeldigPersoonNr(P) : P, F.Soort, F.Max});
+        return R;
+    }
+    for (const TVeldRij& F : Velden())
+        if (F.Veld.Pagina == Pagina) {
+            TPersoonVeld Veld = F.Veld;
+            if (Veld.Persoon == kRijPersoon) Veld.Persoon = Veld.Rij;
+            R.push_back(Veld);
+        }
+    return R;
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+TsubFrmPersoon::TsubFrmPersoon(QWidget* Parent) : TZelSubForm(Parent) {
+    setObjectName("Persoon");
+    resize(760, 560);
+    Bouw();
+}
+
+TsubFrmPersoon::~TsubFrmPersoon() = default;
+
+QWidget* TsubFrmPersoon::Control(const char* Naam) const {
+    auto It = controls_.find(Naam);
+    return It == controls_.end() ? nullptr : It->second;
+}
+TKolomGrid* TsubFrmPersoon::Grid(const char* Naam) const { return dynamic_cast<TKolomGrid*>(Control(Naam)); }
+TVitRadioGroup* TsubFrmPersoon::Groep(const char* Naam) const {
+    return dynamic_cast<TVitRadioGroup*>(Control(Naam));
+}
+QLabel* TsubFrmPersoon::Label(const char* Naam) const { return dynamic_cast<QLabel*>(Control(Naam)); }
+QPushButton* TsubFrmPersoon::Knop(const char* Naam) const { return dynamic_cast<QPushButton*>(Control(Naam)); }
+
+void TsubFrmPersoon::Bouw() {
+    boek_ = vq::create<TVitNb>(this, this);
+    boek_->setGeometry(0, 40, 760, 520);
+    PaginaBoek = boek_;
+    std::array<QWidget*, PersoonPaginaAantal> Bladen{};
+    std::array<int, PersoonPaginaAantal> Y{};
+    for (Int32 I = 0; I < PersoonPaginaAantal; ++I) {
+        Bladen[static_cast<std::size_t>(I)] = boek_->VoegPaginaToe(kPaginas[static_cast<std::size_t>(I)].Caption);
+        Y[static_cast<std::size_t>(I)] = 10;
+    }
+    const auto Plaats = [&](Int32 Pagina, QWidget* W, int Hoogte, int X = 220) {
+        int& Rij = Y[static_cast<std::size_t>(Pagina)];
+        W->move(X, Rij);
+        Rij += Hoogte + 4;
+    };
+    const auto NieuwGrid = [&](Int32 Pagina, const char* Naam, Int32 Kolommen, Int32 Rijen) {
+        if (TKolomGrid* G = Grid(Naam)) return G;
+        auto* G = vq::create<TKolomGrid>(this, Bladen[static_cast<std::size_t>(Pagina)]);
+        G->setObjectName(Naam);
+        G->ZetAfmetingen(Kolommen, Rijen, Kolommen, Rijen);
+        controls_[Naam] = G;
+        Plaats(Pagina, G, 20 * Rijen + 2);
+        return G;
+    };
+    const auto NieuwGroep = [&](Int32 Pagina, const char* Naam, const char* Items, const char* Letters) {
+        auto* G = vq::create<TVitRadioGroup>(this, Bladen[static_cast<std::size_t>(Pagina)]);
+        G->setObjectName(Naam);
+        G->SetSoortgroep(sgGeen);
+        G->SetItems(Splits(Items));
+        G->SetEnabledChars(Letters);
+        G->SetArrangement(baHorizontal);
+        G->ArrangeButtons(true);
+        controls_[Naam] = G;
+        Plaats(Pagina, G, std::max(24, G->height()));
+        return G;
+    };
+    const auto NieuwLabel = [&](Int32 Pagina, const char* Naam, const char* Tekst, int X = 10) {
+        auto* L = vq::create<TNewLabel>(this, Bladen[static_cast<std::size_t>(Pagina)]);
+        L->setObjectName(Naam);
+        L->setText(vq::qs(Tekst));
+        L->adjustSize();
+        controls_[Naam] = L;
+        L->move(X, Y[static_cast<std::size_t>(Pagina)]);
+        return L;
+    };
+    const auto NieuwKnop = [&](Int32 Pagina, const char* Naam, const char* Tekst) {
+        auto* B = vq::create<QPushButton>(this, Bladen[static_cast<std::size_t>(Pagina)]);
+        B->setObjectName(Naam);
+        B->setText(vq::qs(Tekst));
+        B->resize(200, 24);
+        controls_[Naam] = B;
+        Plaats(Pagina, B, 24, 500);
+        return B;
+    };
+    const auto NieuwVink = [&](Int32 Pagina, const char* Naam, const char* Tekst) {
+        auto* B = vq::create<TVitCheckBox>(this, Bladen[static_cast<std::size_t>(Pagina)]);
+        B->setObjectName(Naam);
+        B->setText(vq::qs(Tekst));
+        B->adjustSize();
+        controls_[Naam] = B;
+        Plaats(Pagina, B, 22);
+        return B;
+    };
+    const auto NieuwCalc = [&](Int32 Pagina, const char* Naam, TvalType Soort, Int32 Lengte) {
+        auto* L = vq::create<TCalcLabel>(this, Bladen[static_cast<std::size_t>(Pagina)]);
+        L->setObjectName(Naam);
+        L->SetHetType(Soort);
+        if (Lengte > 0) L->SetMaxLength(Lengte);
+        L->resize(200, 18);
+        controls_[Naam] = L;
+        Plaats(Pagina, L, 18);
+        return L;
+    };
+
+    // Pages 0 and 2.
+    for (Int32 Pagina : {0, 2}) {
+        const bool Partner = Pagina == 2;
+        if (Partner) {
+            NieuwLabel(2, "lPartnerKop", "Gegevens partner");
+            Y[2] += 22;
+            cbxZelfdeAdres = NieuwVink(2, "cbxZelfdeAdres", "Partner deelt adres met aangever");
+            NieuwCalc(2, "clZelfdeAdres", val1KarStr, 1)->hide();
+        }
+        NieuwLabel(Pagina, Partner ? "LEsdLockedE" : "LEsdLocked", "In gebruik")->hide();
+        NieuwKnop(Pagina, Partner ? "bESDLockedE" : "bESDLocked", "Check gebruik")->hide();
+        for (const TPersonaliaVeld& F : kPersonalia) {
+            const char* Naam = Partner ? F.Partner : F.Aangever;
+            if (Control(Naam)) continue;
+            if (F.Items) {
+                NieuwGroep(Pagina, Naam, F.Items, F.Letters);
+            } else if (F.Var == V::Code) {
+                auto* B = NieuwVink(Pagina, Naam,
+                                    Partner ? "Gegevens koppelen met PUM Programma"
+                                            : "Gegevens aangever koppelen met PUM Programma");
+                (Partner ? cbxKoppelEcht : cbxKoppelAang) = B;
+            } else {
+                const Int32 Rijen = (std::string_view(Naam).substr(0, 5) == "kgTel") ? 2 : 1;
+                TKolomGrid* G = NieuwGrid(Pagina, Naam, 1, Rijen);
+                G->ZetValidatie(0, F.Soort);
+                if (F.Soort != valDatumEE) G->ZetMaxKars(0, static_cast<std::int16_t>(F.Max));
+                if (F.Cijfers) G->ZetSpecStr(0, "0123456789");
+            }
+        }
+        NieuwLabel(Pagina, Partner ? "nlSofiOnjuistE" : "nlSofiOnjuist",
+                   Partner ? "Onjuist Sofi-nummer" : "Onjuist BSN/Sofinummer", 520)
+            ->hide();
+        NieuwLabel(Pagina, Partner ? "LGebDatVraagE" : "LGebDatVraag", "Geboortedatum onbekend?", 520)->hide();
+        NieuwLabel(Pagina, Partner ? "LGebDatPijlE" : "LGebDatPijl", " << ", 700)->hide();
+        Y[static_cast<std::size_t>(Pagina)] += 20;
+        NieuwLabel(Pagina, Partner ? "LLeeftijdE" : "LLeeftijd", "", 520);
+        Y[static_cast<std::size_t>(Pagina)] += 20;
+        NieuwLabel(Pagina, Partner ? "LFBiljetE" : "LFBiljet", "Alleen F-biljet bij overlijden in 2020", 520)
+            ->hide();
+    }
+    NieuwKnop(0, "bbWijzigNaw", "Wijzig NAW gegevens")->hide();
+    {
+        TKolomGrid* G = NieuwGrid(0, "KgSofiBOuwer", 1, 1);
+        G->ZetValidatie(0, valTekst);
+        G->ZetMaxKars(0, 20);
+        G->hide();
+    }
+
+    // Page 1: the four situation labels select the situation.
+    static const char* const Situaties[] = {"NlHeelJaarGEhuwd", "NlDeeljaarGehuwd", "NlSamenwonend", "Nlanders"};
+    static const char* const SituatieTeksten[] = {
+        "1. Heel #### getrouwd ", "2. Een deel van #### getrouwd", "3. Samenwonend met ongetrouwde persoon",
+        "4. Anders (alleenstaand, alleenstaande ouder, enz.)"};
+    NieuwLabel(1, "NlVorigjaar", "");
+    Y[1] += 20;
+    for (int I = 0; I < 4; ++I) {
+        auto* L = NieuwLabel(1, Situaties[I], VervangJaarCodes(SituatieTeksten[I], this).c_str());
+        vq::setTag(L, 11 + I);
+        L->setCursor(Qt::PointingHandCursor);
+        L->installEventFilter(this);
+        Y[1] += 20;
+    }
+    NieuwLabel(1, "NlKiesSituatie", " << kies de situatie ", 520)->hide();
+    NieuwLabel(1, "NlAlDanNietFiscaalPartner", "");
+    Y[1] += 20;
+    NieuwLabel(1, "Nl5situatie",
+               "Vul hierna ook de gegevens in van de fiscale partner, u kunt voor beiden tegelijk de aangifte "
+               "maken. ")
+        ->hide();
+    Y[1] += 20;
+    NieuwLabel(1, "eeOpmerkingen", "");
+    Y[1] += 40;
+    NieuwKnop(1, "sbWisPartner", "Partnergegevens verwijderen...")->hide();
+    NieuwLabel(4, "NlAlleenCM", "");
+    Y[4] += 20;
+    for (const TVeldRij& F : Velden()) {
+        const TPersoonVeld& D = F.Veld;
+        if (Control(D.Control)) continue;
+        const bool Berekend = std::string_view(D.Control).substr(0, 2) == "Cl" ||
+                              std::string_view(D.Control).substr(0, 2) == "cl" ||
+                              std::string_view(D.Control).substr(0, 2) == "CL" ||
+                              std::string_view(D.Control) == "CIAHKA";
+        if (F.Items) {
+            NieuwGroep(D.Pagina, D.Control, F.Items, F.Letters);
+        } else if (Berekend) {
+            NieuwCalc(D.Pagina, D.Control, D.Soort, D.Max);
+        } else {
+            Int32 Rijen = 1, Kolommen = 1;
+            for (const TVeldRij& G : Velden())
+                if (std::string_view(G.Veld.Control) == D.Control) {
+                    Rijen = std::max(Rijen, G.Veld.Rij + 1);
+                    Kolommen = std::max(Kolommen, G.Veld.Kolom + 1);
+                }
+            if (std::string_view(D.Control) == "kgNR") Kolommen = 5;  // "Assistent" and "Accordant" stay hidden
+            TKolomGrid* G = NieuwGrid(D.Pagina, D.Control, Kolommen, Rijen);
+            for (const TVeldRij& C : Velden())
+                if (std::string_view(C.Veld.Control) == D.Control && C.Veld.Rij == 0) {
+                    G->ZetValidatie(C.Veld.Kolom, C.Veld.Soort);
+                    if (C.Veld.Max > 0 && C.Veld.Soort != valDatumEE && C.Veld.Soort != valPeriode)
+                        G->ZetMaxKars(C.Veld.Kolom, static_cast<std::int16_t>(C.Veld.Max));
+                }
+        }
+    }
+    // Partner parts of page 4 hide with the partner part.
+    for (const char* N : {"Kgwelkelandenecht", "Kgnationaliteitecht", "RgNedBelastingEcht", "RgWoondeInEcht",
+                          "RgBinBelPlichtEcht", "ErgWoonlandVerklaringE", "KgPeriodeKwalificerenEcht", "KgmigratieE",
+                          "clfeitelijkEcht"})
+        vq::setTag(Control(N), 1);
+    NieuwCalc(4, "ClAprorata", valTekst, 25);
+    NieuwCalc(4, "ClEprorata", valTekst, 25);
+    NieuwKnop(4, "VitButVerplaatsAang", "Verplaats")->hide();
+    NieuwKnop(4, "VitbutVerplaatsecht", "Verplaats")->hide();
+    NieuwLabel(4, "NlVerplaats", "Verplaats geconverteerde kaarten naar Nederlandse periode? ")->hide();
+    Control("ClfeitelijkAang")->hide();
+    Control("clfeitelijkEcht")->hide();
+    for (const char* N : {"CLHeeftPartnerA", "CLHeeftPartnerE", "CIAHKA", "ClIahkE"}) Control(N)->hide();
+    NieuwLabel(3, "LLeeftijdKind", "", 520);
+    NieuwLabel(5, "LsituatiePartner", "");
+
+    // Page 6.
+    {
+        TKolomGrid* G = Grid("kgNR");
+        G->ZetKopRegel(0, "Klantnummer");
+        G->ZetKopRegel(1, "Type klant");
+        G->ZetKopRegel(2, "Team/dossiernummer");
+        G->ZetKopRegel(3, "Assistent");
+        G->ZetKopRegel(4, "Accordant");
+        G->ZetSpecStr(1, "pP oOdD");
+        Grid("kgFactuur")->ZetValidatie(0, valInt);
+    }
+    for (Int32 P = 0; P < 2; ++P) {
+        auto* C = vq::create<TVitComboBox>(this, Bladen[6]);
+        C->setObjectName(P == 0 ? "cmbKantAang" : "cmbKantEcht");
+        C->SetHetType(valInt);
+        C->resize(260, 22);
+        QStringList Items{vq::qs("    (geen)")};
+        for (Int32 I = 1; I <= AantalBelastingkantoren; ++I) Items << vq::qs(KantoorTekst(I));
+        C->addItems(Items);
+        controls_[P == 0 ? "cmbKantAang" : "cmbKantEcht"] = C;
+        Plaats(6, C, 24);
+        (P == 0 ? cmbKantAang : cmbKantEcht) = C;
+        connect(C, qOverload<int>(&QComboBox::activated), this, [this, P](int) { cmbKantCloseUp(P); });
+    }
+    for (const char* N : {"LAdres0", "LPostbus0", "LAntwoord0", "LRegio0", "LAdres1", "LPostbus1", "LAntwoord1",
+                          "LRegio1", "LTijdgebruik"}) {
+        NieuwLabel(6, N, "");
+        Y[6] += 18;
+    }
+    NieuwKnop(6, "bbUpdateAfmeldenUitstel", "Bijwerken verzenddata")
+        ->setToolTip(vq::qs("Data verzending uit QTR verwerken in ZelWin"));
+    NieuwKnop(6, "sbVergrendel", "Aangifte vergrendelen");
+    NieuwKnop(6, "sbOntgrendel", "Aangifte ontgrendelen");
+
+    // Handlers.
+    for (Int32 P = 0; P < 2; ++P) {
+        TKolomGrid* Sofi = Grid(P == 0 ? "kgSoFi" : "kgSofiE");
+        Sofi->OnExitField = [this, P](TKolomGrid& G, const AnsiString&, bool& Mag) { kgSoFiExitField(&G, P, Mag); };
+        TKolomGrid* Pc = Grid(P == 0 ? "kgPostCode" : "kgPostCodeE");
+        Pc->OnExitField = [this](TKolomGrid& G, const AnsiString&, bool&) { kgPCWoonplExitField(&G); };
+        TVitCheckBox* K = P == 0 ? cbxKoppelAang : cbxKoppelEcht;
+        connect(K, &QCheckBox::clicked, this, [this, P] { vq::guarded([this, P] { cbxKoppelClick(P); }); });
+        connect(Knop(P == 0 ? "bESDLocked" : "bESDLockedE"), &QPushButton::clicked, this,
+                [this] { vq::guarded([this] { bESDLockedClick(); }); });
+        connect(Knop(P == 0 ? "VitButVerplaatsAang" : "VitbutVerplaatsecht"), &QPushButton::clicked, this,
+                [this, P] { vq::guarded([this, P] { VerplaatsClick(P); }); });
+    }
+    connect(cbxZelfdeAdres, &QCheckBox::clicked, this, [this] { vq::guarded([this] { cbxZelfdeAdresClick(); }); });
+    connect(Knop("sbWisPartner"), &QPushButton::clicked, this, [this] { vq::guarded([this] { sbWisPartnerClick(); }); });
+    connect(Knop("bbUpdateAfmeldenUitstel"), &QPushButton::clicked, this,
+            [this] { vq::guarded([this] { bbUpdateAfmeldenUitstelClick(); }); });
+    connect(Knop("sbVergrendel"), &QPushButton::clicked, this,
+            [] { vq::guarded([] { PersoonKoppelingHooks().Vergrendel(); }); });
+    connect(Knop("sbOntgrendel"), &QPushButton::clicked, this,
+            [] { vq::guarded([] { PersoonKoppelingHooks().Ontgrendel(); }); });
+}
+
+// ---- data and file
+
+void TsubFrmPersoon::InitGegevens() { InitAangifteGegevens(); }
+void TsubFrmPersoon::RuimGegevensOp() { RuimAangifteGegevensOp(); }
+void TsubFrmPersoon::WisGegevens() { WisAangifteGegevens(); }
+
+void TsubFrmPersoon::LeesBestand() {
+    TVitHoofdForm* H = HoofdForm();
+    if (!H) return;
+    LeesAangifteBestand(H->AangifteBestand(), H->JoinModus(), H->AlleenLezen);
+    // Without the link the link flag goes too (the data unit clears the older item).
+    if (!H->JoinModus() && !UitstelClient().LinkAan())
+        for (Int32 P = 0; P < 2; ++P) PersoonsItem(P, UitstelKoppelItem) = 0;
+}
+
+void TsubFrmPersoon::SchrijfBestand() {
+    if (TVitHoofdForm* H = HoofdForm()) SchrijfAangifteBestand(H->AangifteBestand());
+}
+
+// ---- registration
+
+void TsubFrmPersoon::RegistreerControls() {
+    TZelSubForm::RegistreerControls();
+    const Int32 Pagina = HuidigePagina;
+    if (Pagina < 0 || Pagina >= PersoonPaginaAantal) return;
+    // A person whose record another user holds is tried again.
+    if ((Pagina == 0 || Pagina == 2) && UitstelClient().LinkAan() && Koppelstaat(PaginaPersoon()) == 2)
+        UitstelClient().HaalUitstelRecord(PaginaPersoon(), true);
+    if (Pagina == 2) zelfdeAdres_ = AlgemeneCode(11049);
+    for (const TPersoonVeld& F : PersoonVelden(Pagina)) {
+        QWidget* W = Control(F.Control);
+        auto* B = dynamic_cast<IBoundControl*>(W);
+        if (!B) continue;
+        const Int32 P = F.Persoon;
+        switch (F.Var) {
+            case V::Tekst:
+            case V::RekenTekst: {
+                AnsiString& S = F.Var == V::Tekst ? PersoonsTekst(P, F.Item) : RekenTekst(P, F.Item);
+                const Int32 Lengte = F.Max > 0 ? F.Max : 40;
+                if (auto* G = dynamic_cast<TKolomGrid*>(W)) KoppelGridCelTekst(F.Kolom, F.Rij, *G, Lengte, S);
+                else KoppelCalcLabelTekst(*B, Lengte, S);
+                break;
+            }
+            case V::Code:
+            case V::AlgCode: {
+                AnsiString& S = F.Var == V::Code ? PersoonsCode(P, F.Item) : AlgemeneCode(11000 + F.Item);
+                if (auto* G = dynamic_cast<TKolomGrid*>(W)) KoppelGridCelTekst(F.Kolom, F.Rij, *G, 1, S);
+                else if (dynamic_cast<TVitRadioGroup*>(W)) KoppelRadioGroupTekst(*B, S);
+                else if (dynamic_cast<TVitCheckBox*>(W)) KoppelCheckBoxTekst(*B, S);
+                else KoppelCalcLabelTekst(*B, 1, S);
+                break;
+            }
+            case V::Blok:
+                if (auto* G = dynamic_cast<TKolomGrid*>(W)) KoppelGridCelGetal(F.Kolom, F.Rij, *G, PersoonsItem(P, F.Item));
+                break;
+            case V::Waarde:
+                KoppelCalcLabelGetal(*B, WaardeItem(P, F.Item));
+                break;
+        }
+    }
+    if (Pagina == 2) {
+        KoppelCheckBoxTekst(*cbxZelfdeAdres, AlgemeneCode(11049));
+    }
+    if (Pagina == 6) {
+        // The office combos are form fields; entering the page takes each person's office from text 10053.
+        for (Int32 P = 0; P < 2; ++P) {
+            const Int32 Index = BelastingkantoorVanPersoon(P);
+            kantoor_[P] = Index >= 1 && Index <= AantalBelastingkantoren ? Index : 0;
+            kantoorGekozen_[P] = false;
+        }
+        KoppelComboBoxGetal(*cmbKantAang, kantoor_[0]);
+        KoppelComboBoxGetal(*cmbKantEcht, kantoor_[1]);
+    }
+}
+
+// ---- the cycle
+
+void TsubFrmPersoon::Bereken() {
+    // 1
+    HerberekenAangifte();
+    // 2
+    TUitstelClient& Client = UitstelClient();
+    if (Client.LinkAan() && PersoonsItem(1, UitstelKoppelItem) == 1 && FiscaalPartnerschap == 0) {
+        TZandloper Zandloper;
+        if (Koppelstaat(1) == 1) Client.OntgrendelUitstelRecord(PersoonsTekst(1, 10028));
+        Koppelstaat(1) = 0;
+        PersoonsItem(1, UitstelKoppelItem) = 0;
+        PersoonsCode(1, 12042).clear();
+    }
+    // 3: only a combo chosen in since the page was entered stores its office, so that an office none of
+    // the 96 knows survives a visit.
+    if (HuidigePagina == 6)
+        for (Int32 P = 0; P < 2; ++P) {
+            if (!kantoorGekozen_[P]) continue;
+            const Int32 I = kantoor_[P];
+            PersoonsTekst(P, 10053) = I >= 1 && I <= AantalBelastingkantoren ? KantoorTekst(I).substr(0, 20) : "";
+        }
+}
+
+void TsubFrmPersoon::HerberekenScherm() {
+    HerberekenPersoonlijkeSituatie();
+    BepaalPeriode(HuidigePersoon());
+}
+
+bool TsubFrmPersoon::GeldigePaginaNr(Int32 Index) {
+    switch (Index) {
+        case 0: return true;
+        case 1: return Leeftijden[0] >= -1;
+        case 2: return FiscaalPartnerschap != 0 && SituatieIngevuld;
+        case 3:
+        case 4:
+        case 6:
+        case 7: return PersoonsgegevensCompleet;
+        case 5: return FiscaalPartnerschap != 0 && Leeftijden[1] > 0;
+        default: return TZelSubForm::GeldigePaginaNr(Index);
+    }
+}
+
+void TsubFrmPersoon::ZetHelpOnderwerp() {
+    if (HuidigePagina >= 0 && HuidigePagina < PersoonPaginaAantal) HelpOnderwerp = PersoonPagina(HuidigePagina).Help;
+}
+
+void TsubFrmPersoon::ZetInfoOnderwerp() {
+    if (HuidigePagina < 0 || HuidigePagina >= PersoonPaginaAantal) return;
+    const char* Info = PersoonPagina(HuidigePagina).Info;
+    if (*Info) InfoOnderwerp = Info;
+}
+
+void TsubFrmPersoon::BouwToc() {
+    PaginaOmschrijvingen.clear();
+    for (Int32 I = 0; I < PersoonPaginaAantal; ++I) PaginaOmschrijvingen.add(PersoonPagina(I).Zoekwoorden);
+    TZelSubForm::BouwToc();
+}
+
+bool TsubFrmPersoon::NogNietOpgeslagen() const {
+    TVitHoofdForm* H = HoofdForm();
+    if (!H) return true;
+    bool Database = false;
+    try {
+        Database = H->GetDatabaseMode();
+    } catch (...) {
+        Database = false;
+    }
+    return Database ? H->DocumentID == 0 : H->AangifteBestand().empty() || HuidigBestand.empty();
+}
+
+void TsubFrmPersoon::StartSubForm(Int32 Pagina) {
+    Knop("sbVergrendel")->hide();
+    Knop("sbOntgrendel")->hide();
+    TZelSubForm::StartSubForm(Pagina);
+    WisselNaarPersoon(0);
+    TKolomGrid* G = Grid("kgNR");
+    G->SetKolomCount(3);
+    G->update();
+}
+
+void TsubFrmPersoon::VolgendePagina() {
+    if (NogNietOpgeslagen()) {
+        if (auto* H = ZelHoofdForm()) H->NieuweAangifte(false);
+        return;
+    }
+    TZelSubForm::VolgendePagina();
+}
+
+bool TsubFrmPersoon::ControleerPersoon(Int32 P) {
+    if (PersoonsCode(P, 12010) == "f") {
+        const AnsiString& Dood = PersoonsTekst(P, 10020);
+        if (Dood.empty()) {
+            ToonMelding("Bij keuze voor een F-biljet moet de datum overlijden zijn ingevuld ", mtWarning, mbOK);
+            return false;
+        }
+        if (!HeeftDatumInJaar(P)) {
+            ToonMelding("F-biljet: datum overlijden moet in 2020 liggen", mtWarning, mbOK);
+            return false;
+        }
+    }
+    if (IsEersteJanuari(PersoonsTekst(P, 10027)) && PersoonsCode(P, 12032).empty()) {
+        ToonMelding("Bij geboortedatum op 1 januari moet u de vraag Geboortedatum onbekend beantwoorden.\r\n"
+                    "Nee = geboren op 1 januari \r\n"
+                    "Ja = Geboortedatum onbekend, jaartal is gebaseerd op een schatting van de leeftijd. ",
+                    mtWarning, mbOK);
+        return false;
+    }
+    return true;
+}
+
+bool TsubFrmPersoon::PaginaMagVerlaten() {
+    if (!TZelSubForm::PaginaMagVerlaten()) return false;
+    if ((HuidigePagina == 0 || HuidigePagina == 2) && !ControleerPersoon(PaginaPersoon())) return false;
+    if (Gewijzigd && NogNietOpgeslagen())
+        if (auto* H = ZelHoofdForm()) return H->NieuweAangifte(false);
+    return true;
+}
+
+void TsubFrmPersoon::VerversKop() {
+    TZelSubForm::VerversKop();
+    auto Actie = [](const char* Naam, bool Aan) {
+        if (QAction* A = ZoekActie(Naam)) A->setEnabled(Aan);
+    };
+    // 1
+    if (HuidigePagina == 0) Actie("axVolgende", Leeftijden[0] >= -1);
+    else if (HuidigePagina == 1) Actie("axVolgende", SituatieIngevuld);
+    else if (HuidigePagina == 2) Actie("axVolgende", FiscaalPartnerschap != 0 && Leeftijden[1] > 0);
+    // 2
+    const bool Opgeslagen = !NogNietOpgeslagen();
+    if (TVitHoofdForm* H = HoofdForm())
+        if (auto* Kop = dynamic_cast<TVitHeader*>(H->Header.data())) {
+            std::vector<AnsiString> Uit;
+            for (const char* N : {SchermAangifte, SchermJaarstukken, SchermInvesteringen, SchermAanslagen,
+                                  SchermVolgendJaar, SchermMiddeling})
+                if (PersoonSchermStand != 3) Uit.emplace_back(N);
+            if (!Opgeslagen) Uit.emplace_back("Algemeen");
+            Kop->ZetUitgeschakeldeTabs(&Uit);
+        }
+    // 3
+    for (const char* N : {"axEigenTekst", "axIndicatieVlgdJ", "axOpnieuwConverteren", "axAfmeldenUitstelAang",
+                          "axAfmeldenUitstelPart", "axPersoon", "axAlgemeen"})
+        Actie(N, Opgeslagen);
+    // 4
+    for (const char* N : {"axAangifte", "axJAarstukken", "axInvesteringen", "axAanslagen", "axMiddeling",
+                          "axVerzendverslag", "axOverzichtAangifte", "axOverzichtJaarstukken", "axZoeken"})
+        Actie(N, PersoonsgegevensCompleet);
+    if (!PersoonsgegevensCompleet) {
+        Actie("axTerug", false);
+        Actie("axVerder", false);
+    }
+}
+
+// ---- the rules of the pages
+
+void TsubFrmPersoon::ToonToestand() {
+    TZelSubForm::ToonToestand();
+    switch (HuidigePagina) {
+        case 0: ToonPersonalia(0); break;
+        case 1: ToonSituatie(); break;
+        case 2: ToonPersonalia(1); break;
+        case 3: ToonKind(); break;
+        case 4: ToonBuitenland(); break;
+        case 5: ToonBijzonder(); break;
+        case 6: ToonDossier(); break;
+        default: break;
+    }
+    if (TVitHoofdForm* H = HoofdForm()) H->VulCaption();
+}
+
+void TsubFrmPersoon::ToonPersonalia(Int32 P) {
+    const bool E = P == 1;
+    const auto N = [E](const char* A, const char* B) { return E ? B : A; };
+    const bool InGebruik = Koppelstaat(P) == 2;
+    Label(N("LEsdLocked", "LEsdLockedE"))->setVisible(InGebruik);
+    Knop(N("bESDLocked", "bESDLockedE"))->setVisible(InGebruik);
+    const bool Link = UitstelClient().LinkAan();
+    for (const TPersonaliaVeld& F : kPersonalia) {
+        TKolomGrid* G = Grid(N(F.Aangever, F.Partner));
+        if (!G) continue;
+        bool Vast = InGebruik;
+        if (F.Item == 10028) Vast = Vast || PersoonsItem(P, UitstelKoppelItem) == 1;
+        else if (F.Item == 10060) Vast = false;
+        else if (F.Adres) Vast = (E ? InGebruik || AlgemeneCode(11049) == "j" : InGebruik);
+        G->ZetAlleenLezen(Vast || AlleenLezen);
+    }
+    Groep(N("ErgGeslacht", "ergGeslachtE"))->setEnabled(!InGebruik);
+    TVitCheckBox* Koppel = E ? cbxKoppelEcht : cbxKoppelAang;
+    Koppel->setVisible(Link && (!E || FiscaalPartnerschap != 0));
+    const AnsiString& Bsn = PersoonsTekst(P, 10028);
+    Koppel->setEnabled(IsGeldigBSN(Bsn));
+    Label(N("nlSofiOnjuist", "nlSofiOnjuistE"))->setVisible(E ? !Bsn.empty() && !IsGeldigBSN(Bsn) : !IsGeldigBSN(Bsn));
+    const AnsiString& Geb = PersoonsTekst(P, 10027);
+    const bool Eerste = IsEersteJanuari(Geb);
+    Label(N("LGebDatVraag", "LGebDatVraagE"))->setVisible(Eerste);
+    Groep(N("ErgGeenGEbDatumA", "ERGGeenGebDatumE"))->setVisible(Eerste);
+    Label(N("LGebDatPijl", "LGebDatPijlE"))->setVisible(Eerste && PersoonsCode(P, 12032).empty());
+    AnsiString Leeftijd;
+    if (Geb.empty()) Leeftijd = " << invullen ";
+    else {
+        LeeftijdTekst(Geb, Leeftijd);
+        Leeftijd += " ";
+    }
+    Label(N("LLeeftijd", "LLeeftijdE"))->setText(vq::qs(Leeftijd));
+    Label(N("LFBiljet", "LFBiljetE"))
+        ->setVisible(PersoonsCode(P, 12010) == "f" && !PersoonsTekst(P, 10020).empty() && !HeeftDatumInJaar(P));
+    if (auto* R = Groep(N("ergRekAang", "ergRekEcht"))) R->setEnabled(false);
+    if (E) {
+        AnsiString Woord;
+        PartnerOmschrijving(Woord);
+        Label("lPartnerKop")->setText(vq::qs("Gegevens " + rt::lowerCase(Woord)));
+        cbxZelfdeAdres->show();
+    }
+}
+
+void TsubFrmPersoon::ToonSituatie() {
+    Label("NlVorigjaar")->setText(vq::qs(PersoonsTekst(0, 10001)));
+    static const char* const Situaties[] = {"NlHeelJaarGEhuwd", "NlDeeljaarGehuwd", "NlSamenwonend", "Nlanders"};
+    for (int I = 0; I < 4; ++I)
+        if (auto* L = dynamic_cast<TNewLabel*>(Label(Situaties[I])))
+            L->SetLabelOpmaak(SituatieNummer == I + 1 ? loSubKop : loNormaal);
+    Label("NlAlDanNietFiscaalPartner")->setText(vq::qs(PartnerStatusTekst));
+    Label("NlKiesSituatie")->setVisible(AlgemeneCode(11036).empty());
+    Label("Nl5situatie")->setVisible(FiscaalPartnerschap != 0 && SituatieIngevuld);
+    const Int32 S = SituatieNummer;
+    Groep("ERGPeriodeInschrijf")->setVisible(S >= 1 && S <= 3);
+    Groep("ERGNotarisED")->setVisible(S == 3);
+    Groep("ERgvorigjaarPartner")->setVisible(S == 3);
+    Groep("ErgFiscaaljaar")->setVisible(FiscaalPartnerschap == 1 && SituatieIngevuld);
+    Groep("ErgVerzoekEchtscheiding")->setVisible(S == 1 || S == 2);
+    Grid("KgDatumSCheiding")->setVisible((S == 1 || S == 2) && AlgemeneCode(11030) == "j");
+    AnsiString Opmerking;
+    if (S == 3) {
+        if (Leeftijden[0] <= 18) Opmerking = "*Geen fiscale partner mogelijk bij aangever onder de 18 jaar. ";
+        else if (Leeftijden[0] > 27)
+            Opmerking = "*Partner moet ouder zijn dan 18 jaar. Indien de partner een bloed-\n"
+                        " verwant in de eerste graad is moet deze ouder zijn dan 27 jaar. ";
+        else
+            Opmerking = "*Partner moet ouder zijn dan 18 jaar en mag \n geen bloedverwant in de eerste graad zijn. ";
+    }
+    Label("eeOpmerkingen")->setText(vq::qs(Opmerking));
+    AnsiString Naam;
+    VolledigeNaam(1, Naam);
+    Knop("sbWisPartner")->setVisible(FiscaalPartnerschap == 0 && !rt::trim(Naam).empty());
+}
+
+void TsubFrmPersoon::ToonKind() {
+    Label("LLeeftijdKind")->setText(vq::qs(JongsteKindTekst1));
+}
+
+void TsubFrmPersoon::ToonBuitenland() {
+    const bool A = HeeftNLDPeriode(0);
+    const bool E = FiscaalPartnerschap != 0 && HeeftNLDPeriode(1);
+    Grid("KgmigratieA")->setVisible(A || E);
+    Groep("RgMigratieA")->setVisible(A || E);
+    Grid("KgmigratieE")->setVisible(E);
+    Label("NlAlleenCM")->setText(vq::qs(MigratieTekst));
+    const bool Geconverteerd = KaartenGeconverteerd();
+    const bool VerplaatsA = Geconverteerd && A && PersoonsItem(0, 6709) == 0;
+    const bool VerplaatsE = Geconverteerd && E && PersoonsItem(1, 6709) == 0;
+    Label("NlVerplaats")->setVisible(VerplaatsA || VerplaatsE);
+    Knop("VitButVerplaatsAang")->setVisible(VerplaatsA);
+    Knop("VitbutVerplaatsecht")->setVisible(VerplaatsE);
+}
+
+void TsubFrmPersoon::ToonBijzonder() {
+    Label("LsituatiePartner")->setText(vq::qs(GeefPartnerKeuzeTekst() + " "));
+    for (const char* N : {"ClPartnerE", "ClGetrouwdNEDpere", "ClZelfdeAdresNEdPere", "ClPartnersVerdeelNede"})
+        Control(N)->hide();
+    Groep("ErgAangOnderh")->setEnabled(Leeftijden[0] <= 20 && FiscaalPartnerschap != 0);
+    Groep("ErgEchtOnderh")->setEnabled(Leeftijden[1] <= 20 && FiscaalPartnerschap != 0);
+}
+
+void TsubFrmPersoon::ToonDossier() {
+    TKolomGrid* G = Grid("kgNR");
+    const bool InGebruik = Koppelstaat(0) == 2 || Koppelstaat(1) == 2;
+    G->ZetKolomReadonly(1, InGebruik);
+    G->ZetKolomReadonly(2, InGebruik);
+    for (Int32 P = 0; P < 2; ++P) {
+        const Int32 I = BelastingkantoorVanPersoon(P);
+        const AnsiString S = IntNaarStr(P);
+        const bool Met = I >= 1 && I <= AantalBelastingkantoren;
+        const TBelastingkantoor* K = Met ? &Belastingkantoren[static_cast<std::size_t>(I - 1)] : nullptr;
+        const auto Regel = [K](const char* Kop, std::string_view Adres, std::string_view Postcode,
+                               std::string_view Plaats) {
+            return K ? AnsiString(Kop) + AnsiString(Adres) + "  " + AnsiString(Postcode) + " " + AnsiString(Plaats)
+                     : AnsiString();
+        };
+        Label(("LAdres" + S).c_str())
+            ->setText(vq::qs(K ? Regel("Adres: ", K->Bezoekadres, K->BezoekPostcode, K->Bezoekplaats) : ""));
+        Label(("LPostbus" + S).c_str())
+            ->setText(vq::qs(K ? Regel("Postbus: ", K->Postbus1, K->Postcode1, K->Postplaats) : ""));
+        Label(("LAntwoord" + S).c_str())
+            ->setText(vq::qs(K ? Regel("Antwoordnr: ", K->Postbus2, K->Postcode2, K->Postplaats) : ""));
+        // The landed office table carries the office's kind where the region would stand.
+        Label(("LRegio" + S).c_str())->setText(vq::qs(K ? "Regio: " + AnsiString(K->Soort) : AnsiString()));
+    }
+    AnsiString Uren, Minuten;
+    MsNaarUrenMinuten(PersoonsItem(0, 6364), Uren, Minuten);
+    Label("LTijdgebruik")
+        ->setText(vq::qs("Tijdgebruik gegevensinvoer " + Uren + " uur " + Minuten + " minuten"));
+    QPushButton* B = Knop("bbUpdateAfmeldenUitstel");
+    B->setEnabled(!UitstelClient().GeefStatuslijstNaam().empty());
+    B->setVisible(PersoonsItem(0, UitstelKoppelItem) == 1);
+    TVitHoofdForm* H = HoofdForm();
+    const bool Vergrendeld = H && H->AlleenLezen;
+    Knop("sbVergrendel")->setVisible(!Vergrendeld);
+    Knop("sbOntgrendel")->setVisible(Vergrendeld);
+}
+
+// ---- handlers
+
+bool TsubFrmPersoon::eventFilter(QObject* O, QEvent* E) {
+    if (E->type() == QEvent::MouseButtonRelease) {
+        const int Tag = vq::tag(O);
+        if (Tag >= 11 && Tag <= 14) {
+            vq::guarded([this, Tag] { SituatieLabelClick(Tag); });
+            return true;
+        }
+    }
+    return TZelSubForm::eventFilter(O, E);
+}
+
+void TsubFrmPersoon::kgSoFiExitField(TKolomGrid* G, Int32 P, bool& MagVerlaten) {
+    if (!MagVerlaten) return;
+    const AnsiString Bsn = BsnNegenCijfers(G->GetCel(0, G->FixedRows()));
+    G->ZetCel(0, G->FixedRows(), Bsn);
+    if (Koppelstaat(P) == 1 && !IsGeldigBSN(Bsn)) {
+        G->Foutmelding = "Sofi-nummer is niet correct";
+        MagVerlaten = false;
+    }
+}
+
+void TsubFrmPersoon::kgPCWoonplExitField(TKolomGrid* G) {
+    G->ZetCel(0, G->FixedRows(), PostcodeOpmaak(G->GetCel(0, G->FixedRows())));
+}
+
+void TsubFrmPersoon::SituatieLabelClick(Int32 Tag) {
+    TVitRadioGroup* G = Groep("erggehuwd");
+    if (!G || Tag < 11 || Tag > 14) return;
+    static const char* const Situaties[] = {"NlHeelJaarGEhuwd", "NlDeeljaarGehuwd", "NlSamenwonend", "Nlanders"};
+    QLabel* L = Label(Situaties[Tag - 11]);
+    // The label's hot-track look is redrawn around the change.
+    QEvent Verlaat(QEvent::Leave);
+    QApplication::sendEvent(L, &Verlaat);
+    G->SetItemIndex(Tag - 11);
+    QEnterEvent Binnen(QPointF(0, 0), QPointF(0, 0), QPointF(0, 0));
+    QApplication::sendEvent(L, &Binnen);
+}
+
+void TsubFrmPersoon::cbxZelfdeAdresClick() {
+    if (!VerlaatVeld()) return;
+    // The address cells were bound at registration to the record code 49 named then: bind them again,
+    // so that a partner address is never typed into the filer's record.
+    if (HuidigePagina == 2 && AlgemeneCode(11049) != zelfdeAdres_) Herbouw();
+}
+
+void TsubFrmPersoon::cmbKantCloseUp(Int32 P) {
+    kantoorGekozen_[P] = true;
+    Gewijzigd = true;
+    // The same choice again reports no change when the combo is left: the cycle runs here, so that
+    // "(geen)" clears an office none of the 96 knows.
+    if ((P == 0 ? cmbKantAang : cmbKantEcht)->currentIndex() == kantoor_[P]) HerstelStatus();
+}
+
+void TsubFrmPersoon::sbWisPartnerClick() {
+    if (!VerlaatVeld()) return;
+    TVitHoofdForm* H = HoofdForm();
+    if (H && H->AlleenLezen) {
+        PersoonKoppelingHooks().Ontgrendel();
+        vq::processMessages();
+    }
+    TfrmSelecteerRec Rec;
+    Rec.Items = "Opslaan als zelfstandige aangifte\r\nNiet opslaan, alleen verwijderen";
+    Rec.ItemIndex = 0;
+    Rec.Caption = "Partner uit aangifte verwijderen";
+    Rec.GroepCaption = "Aangiftegegevens partner";
+    Rec.CancelToegestaan = true;
+    Rec.Breedte = 300;
+    if (KiesMetSelecteer(Rec) != vq::mr::Ok) return;
+    if (Rec.ItemIndex == 0) PersoonKoppelingHooks().SplitsAangifte();
+    else if (Rec.ItemIndex == 1) PersoonKoppelingHooks().VerwijderPartner();
+    vq::processMessages();
+}
+
+void TsubFrmPersoon::VerplaatsClick(Int32 P) {
+    const AnsiString Wie = P == 0 ? "van de aangever" : "van de partner";
+    const Int32 Antwoord = ToonMelding("Wilt u de (geconverteerde) kaarten " + Wie +
+                                           "\r\neenmalig naar de Nederlandse periode verplaatsen?\n\r"
+                                           "(Nee = niet doen en knop niet meer weergeven)",
+                                       mtWarning, mbYesNoCancel);
+    if (Antwoord == vq::mr::Yes) {
+        VerplaatsKaartenNaarNLPeriode(P);
+        PersoonsItem(P, 6709) = 1;
+        Gewijzigd = true;
+    } else if (Antwoord == vq::mr::No) {
+        PersoonsItem(P, 6709) = 1;
+        Gewijzigd = true;
+    }
+    Herbouw();
+}
+
+void TsubFrmPersoon::cbxKoppelClick(Int32 P) {
+    TUitstelClient& Client = UitstelClient();
+    if (!Client.LinkAan() || !VerlaatVeld()) return;
+    TZandloper Zandloper;
+    try {
+        TVitCheckBox* B = P == 0 ? cbxKoppelAang : cbxKoppelEcht;
+        if (B->isChecked() && PersoonsItem(P, UitstelKoppelItem) == 0) {
+            Client.KoppelUitstelbestand(P);
+            Gewijzigd = true;
+        } else if (!B->isChecked() && PersoonsItem(P, UitstelKoppelItem) == 1) {
+            Client.OntkoppelUitstelbestand(P);
+            Gewijzigd = true;
+        }
+    } catch (...) {
+        HerstelStatus();
+        throw;
+    }
+    HerstelStatus();
+}
+
+void TsubFrmPersoon::bESDLockedClick() {
+    if (!VerlaatVeld()) return;
+    try {
+        for (Int32 P = 0; P < 2; ++P)
+            if (Koppelstaat(P) == 2) UitstelClient().HaalUitstelRecord(P, true);
+    } catch (...) {
+        HerstelStatus();
+        throw;
+    }
+    HerstelStatus();
+}
+
+void TsubFrmPersoon::bbUpdateAfmeldenUitstelClick() {
+    if (!VerlaatVeld()) return;
+    try {
+        if (UitstelClient().WerkUitstelbestandBij())
+            ToonMelding("Data verzending uit QTR verwerkt in ZelWin2021", mtInformation, mbOK);
+        else
+            ToonMelding("Geen data verzending uit QTR voor ZelWin2021 aanwezig.", mtInformation, mbOK);
+    } catch (...) {
+        HerstelStatus();
+        throw;
+    }
+    HerstelStatus();
+}

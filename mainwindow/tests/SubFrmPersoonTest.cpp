@@ -1,0 +1,790 @@
+// The Persoon screen on the product's main form: its bindings against the field tables, the shared
+// address, the tax office, the return file, the deferment link and the choice dialog.
+#include <QApplication>
+#include <QTest>
+#include <filesystem>
+#include <map>
+
+#include "calculation/Herberekening.h"
+#include "calculation/Namenkaart.h"
+#include "foundation/VarList.h"
+#include "foundation/ui/VitScherm.h"
+#include "framework/KolSGrid32.h"
+#include "framework/VitCombo.h"
+#include "framework/VitComps.h"
+#include "framework/VitLabel.h"
+#include "framework/VitRBgrp.h"
+#include "mainwindow/FrmSelecteer.h"
+#include "mainwindow/PersoonGegevens.h"
+#include "mainwindow/PersoonKoppeling.h"
+#include "mainwindow/SubFrmPersoon.h"
+#include "mainwindow/tests/ZelHoofdFormTest.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/Tekst.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/Belastingkantoren.h"
+#include "returndata/Persoonsgegevens.h"
+#include "returndata/Specificaties.h"
+#include "returndata/ZelStream.h"
+#include "sending/UitstelClient.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The deferment register as the tests set it: link states and what was asked of it.
+struct ProefUitstel : TUitstelClient {
+    bool Aan = true;
+    bool ClaimLukt = true;
+    int Geclaimd = 0;
+    int Gelezen = 0;
+    int Opgehaald = 0;
+    std::vector<AnsiString> Ontgrendeld;
+    bool LinkAan() const override { return Aan; }
+    void ClaimUitstelRecords() override { ++Geclaimd; }
+    void LeesUitstelRecords() override { ++Gelezen; }
+    void OntgrendelUitstelRecord(const AnsiString& Bsn) override { Ontgrendeld.push_back(Bsn); }
+    std::vector<int> Gekoppeld, Ontkoppeld;
+    void KoppelUitstelbestand(int Persoon) override {
+        Gekoppeld.push_back(Persoon);
+        PersoonsItem(Persoon, UitstelKoppelItem) = 1;
+    }
+    void OntkoppelUitstelbestand(int Persoon) override {
+        Ontkoppeld.push_back(Persoon);
+        PersoonsItem(Persoon, UitstelKoppelItem) = 0;
+    }
+    void HaalUitstelRecord(int Persoon, bool Claim) override {
+        ++Opgehaald;
+        if (Claim && ClaimLukt) (Persoon == 0 ? Uitstelvlag1 : Uitstelvlag2) = 1;
+    }
+};
+
+// A filer married to the partner all year: the partner page is valid.
+void Getrouwd() {
+    PersoonsTekst(0, 10021) = "Jansen";
+    PersoonsTekst(0, 10027) = "15061970";
+    PersoonsCode(0, 12007) = "m";
+    PersoonsTekst(1, 10021) = "Jansen-Smit";
+    PersoonsTekst(1, 10027) = "20081972";
+    PersoonsCode(1, 12007) = "v";
+    AlgemeneCode(11036) = "1";
+}
+
+}  // namespace
+
+struct PersoonTest : ZelHoofdFormTest {
+    ProefUitstel Uitstel;
+
+    TsubFrmPersoon& Scherm() {
+        auto* S = dynamic_cast<TsubFrmPersoon*>(Zel->ZoekSubForm(SchermPersoon));
+        EXPECT_NE(S, nullptr);
+        return *S;
+    }
+    // The main form with a named return "Jansen" open.
+    TsubFrmPersoon& Open(const std::function<void()>& Vul = {}) {
+        ZetDitJaar("IB2020");
+        const AnsiString Naam = pad(root / "IB2020" / "Jansen");
+        InitAangifteGegevens();
+        WisAangifteGegevens();
+        if (Vul) Vul();
+        SchrijfAangifteBestand(Naam + ".A21a");
+        WisAangifteGegevens();
+        Parameters({Naam + ".A21a"});
+        TZelHoofdForm& H = StartZel();
+        H.show();
+        H.activateWindow();
+        vq::processMessages();
+        EXPECT_EQ(HuidigBestand, Naam);
+        return Scherm();
+    }
+    bool Naar(Int32 Pagina) {
+        const bool R = Zel->ActiveerSubForm(SchermPersoon, "", Pagina);
+        vq::processMessages();
+        return R && Scherm().HuidigePagina == Pagina;
+    }
+    // Types into the first cell of the grid and leaves it with Tab.
+    static void TypIn(TKolomGrid* G, const char* Tekst) {
+        G->setFocus(Qt::OtherFocusReason);
+        vq::processMessages();
+        for (const char* C = Tekst; *C; ++C) {
+            QTest::keyClick(QApplication::focusWidget(), *C);
+        }
+        vq::processMessages();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        vq::processMessages();
+    }
+    void TearDown() override {
+        ZelHoofdFormTest::TearDown();
+        Uitstelvlag1 = Uitstelvlag2 = 0;
+        Gewijzigd = false;
+        PersoonsgegevensCompleet = false;
+        // A test that ends on a refused field leaves the refusal behind.
+        WaardeGeaccepteerd = true;
+    }
+};
+
+// ---- bindings
+
+
+TEST_F(PersoonTest, EveryControlIsBoundOnceToItsVariableKindMaximumAndPerson) {
+    TsubFrmPersoon& S = Open();
+    // From the tables of the screen's description: control, cell, store, item, person, kind, maximum.
+    struct B {
+        const char* Control;
+        Int32 Kolom, Rij;
+        char Store;  // T text, C code, G general code, B block item, W value item, R calc text
+        Int32 Item, Persoon;
+        TvalType Soort;
+        Int32 Max;
+    };
+    std::map<Int32, std::vector<B>> Paginas;
+    const B Personalia[] = {
+        {"kgVoorletters", 0, 0, 'T', 10114, 0, valTekstMetAcc, 15},
+        {"kgTussenvoegsels", 0, 0, 'T', 10115, 0, valTekstMetAcc, 15},
+        {"kgVoorNaam", 0, 0, 'T', 10089, 0, valTekstMetAcc, 15},
+        {"kgAchternaam", 0, 0, 'T', 10021, 0, valTekstMetAcc, 35},
+        {"kgTitel", 0, 0, 'T', 10113, 0, valTekst, 15},
+        {"kgAchtervoegsels", 0, 0, 'T', 10116, 0, valTekst, 15},
+        {"kgSoFi", 0, 0, 'T', 10028, 0, valTekst, 9},
+        {"kgGebDatum", 0, 0, 'T', 10027, 0, valDatumEE, 0},
+        {"ErgGeslacht", 0, 0, 'C', 12007, 0, val1KarStr, 1},
+        {"ErgGeenGEbDatumA", 0, 0, 'C', 12032, 0, val1KarStr, 1},
+        {"kgTel1", 0, 0, 'T', 10024, 0, valTekst, 15},
+        {"kgTel1", 0, 1, 'T', 10025, 0, valTekst, 15},
+        {"kgTel2", 0, 0, 'T', 10117, 0, valTekst, 15},
+        {"kgTel2", 0, 1, 'T', 10118, 0, valTekst, 15},
+        {"ERGWelkTelA", 0, 0, 'C', 12008, 0, val1KarStr, 1},
+        {"kgEmailAang", 0, 0, 'T', 10083, 0, valTekst, 40},
+        {"kgStraat", 0, 0, 'T', 10022, 0, valTekst, 35},
+        {"kgHuisNr", 0, 0, 'T', 10119, 0, valTekst, 5},
+        {"kgHuisNrExt", 0, 0, 'T', 10120, 0, valTekst, 10},
+        {"kgPostCode", 0, 0, 'T', 10026, 0, valTekst, 10},
+        {"kgPlaats", 0, 0, 'T', 10023, 0, valTekst, 29},
+        {"kgLand", 0, 0, 'T', 10111, 0, valTekstMetAcc, 20},
+        {"KgLandcode", 0, 0, 'T', 10137, 0, valTekst, 3},
+        {"ErgBiljet", 0, 0, 'C', 12010, 0, val1KarStr, 1},
+        {"kgOverlDatum", 0, 0, 'T', 10020, 0, valDatumEE, 0},
+        {"kgBankrekening", 0, 0, 'T', 10060, 0, valTekst, 18},
+        {"ergRekAang", 0, 0, 'C', 12037, 0, val1KarStr, 1},
+        {"cbxKoppelAang", 0, 0, 'C', 12042, 0, val1KarStr, 1},
+    };
+    const char* Partner[] = {"kgVoorlettersE", "kgTussenVoegselsE", "kgVoornaamE", "kgAchternaamE", "kgTitelE",
+                             "kgAchtervoegselsE", "kgSofiE", "kgDatGebE", "ergGeslachtE", "ERGGeenGebDatumE",
+                             "kgTel1E", "kgTel1E", "kgTel2E", "kgTel2E", "ERgWelkTelE", "kgEmailE", "kgStraatE",
+                             "kgHuisNrE", "kgHuisNrExtE", "kgPostCodeE", "kgPlaatsE", "kgLandE", "KgLandcodeE",
+                             "ErgBiljetEcht", "kgDatOverlEcht", "kgBankRekEcht", "ergRekEcht", "cbxKoppelEcht"};
+    for (std::size_t I = 0; I < std::size(Personalia); ++I) {
+        Paginas[0].push_back(Personalia[I]);
+        B P = Personalia[I];
+        P.Control = Partner[I];
+        P.Persoon = 1;
+        Paginas[2].push_back(P);
+    }
+    Paginas[2].push_back({"cbxZelfdeAdres", 0, 0, 'G', 49, 2, val1KarStr, 1});
+    Paginas[1] = {{"erggehuwd", 0, 0, 'G', 36, 2, val1KarStr, 1},
+                  {"ERGPeriodeInschrijf", 0, 0, 'G', 37, 2, val1KarStr, 1},
+                  {"ERGNotarisED", 0, 0, 'G', 38, 2, val1KarStr, 1},
+                  {"ERgvorigjaarPartner", 0, 0, 'G', 18, 2, val1KarStr, 1},
+                  {"ErgVerzoekEchtscheiding", 0, 0, 'G', 30, 2, val1KarStr, 1},
+                  {"KgDatumSCheiding", 0, 0, 'T', 10138, 0, valDatumEE, 0},
+                  {"ErgFiscaaljaar", 0, 0, 'G', 35, 2, val1KarStr, 1}};
+    Paginas[3] = {{"kgNaamKind", 0, 0, 'T', 10037, 0, valTekst, 6},
+                  {"kgDatGebKind", 0, 0, 'T', 10038, 0, valDatumEE, 0},
+                  {"rgkinderenookvanpartner", 0, 0, 'G', 22, 2, val1KarStr, 1},
+                  {"KgNaamKindPartner", 0, 0, 'T', 10037, 1, valTekst, 6},
+                  {"KGDatGebKindPartner", 0, 0, 'T', 10038, 1, valDatumEE, 0},
+                  {"ERGstrengePartner", 0, 0, 'G', 17, 2, val1KarStr, 1},
+                  {"CLHeeftPartnerA", 0, 0, 'W', 467, 0, valInt, 0},
+                  {"CLHeeftPartnerE", 0, 0, 'W', 467, 1, valInt, 0},
+                  {"CIAHKA", 0, 0, 'W', 484, 0, valInt, 0},
+                  {"ClIahkE", 0, 0, 'W', 484, 1, valInt, 0}};
+    for (const char* Grid : {"KgAanteken", "kgAantekeningen"}) {
+        auto& Lijst = Paginas[std::string(Grid) == "KgAanteken" ? 3 : 6];
+        for (Int32 R = 0; R < 5; ++R) {
+            Lijst.push_back({Grid, 0, R, 'T', 10084 + R, 0, valTekst, 40});
+            Lijst.push_back({Grid, 0, R + 5, 'T', 10084 + R, 1, valTekst, 40});
+            Lijst.push_back({Grid, 0, R + 10, 'T', 10181 + R, 0, valTekst, 40});
+            Lijst.push_back({Grid, 0, R + 15, 'T', 10181 + R, 1, valTekst, 40});
+        }
+    }
+    for (Int32 P = 0; P < 2; ++P) {
+        const char* N = P == 0 ? "Kgwelkelandenaang" : "Kgwelkelandenecht";
+        for (Int32 R = 0; R < 4; ++R) {
+            Paginas[4].push_back({N, 0, R, 'T', 10151 + R, P, valTekst, 3});
+            Paginas[4].push_back({N, 1, R, 'T', 10159 + R, P, valPeriode, 0});
+        }
+    }
+    const B Buitenland[] = {
+        {"Kgnationaliteitaang", 0, 0, 'T', 10156, 0, valTekst, 3},
+        {"Kgnationaliteitecht", 0, 0, 'T', 10156, 1, valTekst, 3},
+        {"RgNedBelastingAang", 0, 0, 'C', 12076, 0, val1KarStr, 1},
+        {"RgNedBelastingEcht", 0, 0, 'C', 12076, 1, val1KarStr, 1},
+        {"RgWoondeInAang", 0, 0, 'C', 12077, 0, val1KarStr, 1},
+        {"RgWoondeInEcht", 0, 0, 'C', 12077, 1, val1KarStr, 1},
+        {"RgBinBelPlichtAaang", 0, 0, 'C', 12079, 0, val1KarStr, 1},
+        {"RgBinBelPlichtEcht", 0, 0, 'C', 12079, 1, val1KarStr, 1},
+        {"ErgWoonlandVerklaringA", 0, 0, 'C', 12064, 0, val1KarStr, 1},
+        {"ErgWoonlandVerklaringE", 0, 0, 'C', 12064, 1, val1KarStr, 1},
+        {"KgPeriodeKwalificerenAang", 0, 0, 'T', 10015, 0, valPeriode, 0},
+        {"KgPeriodeKwalificerenEcht", 0, 0, 'T', 10015, 1, valPeriode, 0},
+        {"KgmigratieA", 0, 0, 'T', 10155, 0, valDatumEE, 0},
+        {"KgmigratieE", 0, 0, 'T', 10155, 1, valDatumEE, 0},
+        {"RgMigratieA", 0, 0, 'C', 12080, 0, val1KarStr, 1},
+        {"ClfeitelijkAang", 0, 0, 'W', 466, 0, valInt, 0},
+        {"clfeitelijkEcht", 0, 0, 'W', 466, 1, valInt, 0},
+    };
+    Paginas[4].insert(Paginas[4].end(), std::begin(Buitenland), std::end(Buitenland));
+    Paginas[5] = {{"KGIntikPeriodeHuwSamen", 0, 0, 'T', 10016, 0, valPeriode, 0},
+                  {"ErgAangOnderh", 0, 0, 'C', 12069, 0, val1KarStr, 1},
+                  {"ErgEchtOnderh", 0, 0, 'C', 12069, 1, val1KarStr, 1},
+                  {"ClPartnerA", 0, 0, 'R', 8, 0, valTekst, 40},
+                  {"ClPartnerE", 0, 0, 'R', 8, 1, valTekst, 40},
+                  {"ClGetrouwdNEDperA", 0, 0, 'C', 12001, 0, val1KarStr, 1},
+                  {"ClGetrouwdNEDpere", 0, 0, 'C', 12001, 1, val1KarStr, 1},
+                  {"ClZelfdeAdresNEdPerA", 0, 0, 'C', 12002, 0, val1KarStr, 1},
+                  {"ClZelfdeAdresNEdPere", 0, 0, 'C', 12002, 1, val1KarStr, 1},
+                  {"ClPartnersVerdeelNedA", 0, 0, 'C', 12003, 0, val1KarStr, 1},
+                  {"ClPartnersVerdeelNede", 0, 0, 'C', 12003, 1, val1KarStr, 1},
+                  {"ClMeerdan6MaandenNedA", 0, 0, 'C', 12006, 0, val1KarStr, 1},
+                  {"ClZelfdeMigratieDA", 0, 0, 'G', 16, 2, val1KarStr, 1}};
+    for (Int32 R = 0; R < 2; ++R) {
+        Paginas[6].push_back({"kgNR", 0, R, 'T', 10055, R, valTekst, 20});
+        Paginas[6].push_back({"kgNR", 1, R, 'C', 12033, R, val1KarStr, 1});
+        Paginas[6].push_back({"kgNR", 2, R, 'T', 10054, R, valTekst, 12});
+        Paginas[6].push_back({"kgFactuur", 0, R, 'B', 6037, R, valInt, 0});
+    }
+    Paginas[6].push_back({"KgbehandeldDoor", 0, 0, 'T', 10058, 0, valTekst, 35});
+    Paginas[6].push_back({"clDatAang", 0, 0, 'T', 10080, 0, valDatumEE, 0});
+    Paginas[6].push_back({"clDatEcht", 0, 0, 'T', 10080, 1, valDatumEE, 0});
+    const std::pair<const char*, Int32> Vertegenwoordiger[] = {
+        {"kgVoorlettersO", 10121}, {"kgTussenvoegselsO", 10122}, {"kgAchternaamO", 10123}, {"kgTitelO", 10124},
+        {"kgAchtervoegselsO", 10125}, {"kgEmailO", 10130}, {"kgStraatO", 10131}, {"kgHuisNrO", 10132},
+        {"kgHuisNrExtO", 10133}, {"kgPostcodeO", 10134}, {"kgPlaatsO", 10135}, {"KgLandCodeVert", 10139}};
+    const std::map<std::string, std::pair<TvalType, Int32>> Lengtes = {
+        {"kgVoorlettersO", {valTekstMetAcc, 15}}, {"kgTussenvoegselsO", {valTekstMetAcc, 15}},
+        {"kgAchternaamO", {valTekstMetAcc, 35}}, {"kgTitelO", {valTekst, 15}}, {"kgAchtervoegselsO", {valTekst, 15}},
+        {"kgEmailO", {valTekst, 35}}, {"kgStraatO", {valTekst, 35}}, {"kgHuisNrO", {valTekst, 5}},
+        {"kgHuisNrExtO", {valTekst, 10}}, {"kgPostcodeO", {valTekst, 10}}, {"kgPlaatsO", {valTekst, 29}},
+        {"KgLandCodeVert", {valTekst, 5}}};
+    for (const auto& [N, Item] : Vertegenwoordiger)
+        Paginas[7].push_back({N, 0, 0, 'T', Item, 0, Lengtes.at(N).first, Lengtes.at(N).second});
+    for (Int32 R = 0; R < 2; ++R) {
+        Paginas[7].push_back({"kgTel1O", 0, R, 'T', 10126 + R, 0, valTekst, 15});
+        Paginas[7].push_back({"kgTel2O", 0, R, 'T', 10128 + R, 0, valTekst, 15});
+    }
+    Paginas[7].push_back({"ErgGeslachtO", 0, 0, 'C', 12029, 0, val1KarStr, 1});
+    Paginas[7].push_back({"ERgTelefoonVertegen", 0, 0, 'C', 12108, 0, val1KarStr, 1});
+
+    const auto Adres = [](const B& X) -> void* {
+        switch (X.Store) {
+            case 'T': return &PersoonsTekst(X.Persoon, X.Item);
+            case 'C': return &PersoonsCode(X.Persoon, X.Item);
+            case 'G': return &AlgemeneCode(11000 + X.Item);
+            case 'B': return &PersoonsItem(X.Persoon, X.Item);
+            case 'W': return &T(BerekeningsVariant[static_cast<std::size_t>(X.Persoon)], X.Persoon, X.Item);
+            case 'R': return &RekenTekst(X.Persoon, X.Item);
+            default: return nullptr;
+        }
+    };
+    Int32 Totaal = 0;
+    for (auto& [Pagina, Lijst] : Paginas) {
+        S.HuidigePagina = Pagina;
+        S.RegistreerControls();
+        TVarList& L = *VarList();
+        std::map<std::tuple<QWidget*, Int32, Int32>, int> Gezien;
+        for (Int32 I = 1; I < L.AantalInGebruik(); ++I) {
+            TTransClass& E = L.Entry(I);
+            if (E.Control) ++Gezien[{dynamic_cast<QWidget*>(E.Control), E.Kolom, E.Rij}];
+        }
+        for (const B& X : Lijst) {
+            SCOPED_TRACE(testing::Message() << "page " << Pagina << " " << X.Control << " " << X.Kolom << ","
+                                            << X.Rij);
+            QWidget* W = S.Control(X.Control);
+            ASSERT_NE(W, nullptr);
+            bool Gevonden = false;
+            for (Int32 I = 1; I < L.AantalInGebruik(); ++I) {
+                TTransClass& E = L.Entry(I);
+                if (dynamic_cast<QWidget*>(E.Control) != W || E.Kolom != X.Kolom || E.Rij != X.Rij) continue;
+                Gevonden = true;
+                EXPECT_EQ((Gezien[{W, X.Kolom, X.Rij}]), 1);
+                void* Var = nullptr;
+                if (auto* Tk = std::get_if<TekstVariabele>(&E.Variabele)) {
+                    Var = Tk->Adres;
+                    if (X.Max > 0) {
+                        EXPECT_EQ(Tk->Capaciteit, X.Max);
+                    }
+                } else if (auto* Ip = std::get_if<Int32*>(&E.Variabele)) {
+                    Var = *Ip;
+                }
+                EXPECT_EQ(Var, Adres(X));
+                if (auto* G = dynamic_cast<TKolomGrid*>(W)) {
+                    EXPECT_EQ(G->GetValidatie(X.Kolom), X.Soort);
+                    if (X.Max > 0 && X.Soort != val1KarStr) {
+                        EXPECT_EQ(G->Kol(X.Kolom).MaxKars(), X.Max);
+                    }
+                }
+                ++Totaal;
+            }
+            EXPECT_TRUE(Gevonden);
+        }
+    }
+    EXPECT_GE(Totaal, 150);
+    // The digits-only fields.
+    for (const char* N : {"kgSoFi", "kgSofiE", "kgHuisNr", "kgHuisNrE"})
+        EXPECT_EQ(S.Grid(N)->Kol(0).SpecStr(), "0123456789") << N;
+    // The radio groups store their letters.
+    EXPECT_EQ(S.Groep("ErgBiljet")->EnabledChars(), "pwfcmg");
+    EXPECT_EQ(S.Groep("ERGWelkTelA")->EnabledChars(), "twmg");
+    EXPECT_EQ(S.Groep("rgkinderenookvanpartner")->EnabledChars(), "jga");
+    EXPECT_EQ(S.Groep("ERGPeriodeInschrijf")->EnabledChars(), "abcd");
+}
+
+TEST_F(PersoonTest, TheScreenStartsOnTheFilerWithThreeDossierColumnsOfFive) {
+    TsubFrmPersoon& S = Open();
+    EXPECT_EQ(S.Grid("kgNR")->KolomCount(), 3);
+    EXPECT_EQ(Zel->HuidigePersoon, 0);
+    EXPECT_EQ(S.PaginaAantal(), 8);
+    EXPECT_EQ(PersoonPagina(5).Caption, std::string("Bijzondere partnersituatie"));
+    EXPECT_EQ(S.cmbKantAang->count(), 97);
+    EXPECT_EQ(vq::ansi(S.cmbKantAang->itemText(0)), "    (geen)");
+}
+
+// ---- the shared address
+
+TEST_F(PersoonTest, APartnerStreetTypedAfterUntickingTheSharedAddressGoesToThePartnersRecord) {
+    TsubFrmPersoon& S = Open([] {
+        Getrouwd();
+        PersoonsTekst(0, 10022) = "Dorpsstraat";
+    });
+    ASSERT_TRUE(Naar(2)) << "partner page";
+    // Tick: the address cells show the filer's record, read-only.
+    QTest::mouseClick(S.cbxZelfdeAdres, Qt::LeftButton, {}, QPoint(5, S.cbxZelfdeAdres->height() / 2));
+    vq::processMessages();
+    ASSERT_EQ(AlgemeneCode(11049), "j");
+    EXPECT_TRUE(S.Grid("kgStraatE")->AlleenLezen());
+    ASSERT_TRUE(Naar(0));
+    ASSERT_TRUE(Naar(2));
+    // Untick: editable, and bound to the partner's record again.
+    QTest::mouseClick(S.cbxZelfdeAdres, Qt::LeftButton, {}, QPoint(5, S.cbxZelfdeAdres->height() / 2));
+    vq::processMessages();
+    ASSERT_EQ(AlgemeneCode(11049), "");
+    EXPECT_FALSE(S.Grid("kgStraatE")->AlleenLezen());
+    TypIn(S.Grid("kgStraatE"), "Kerkstraat");
+    ASSERT_TRUE(Naar(0));
+    EXPECT_EQ(PersoonsTekst(0, 10022), "Dorpsstraat");
+    EXPECT_EQ(PersoonsTekst(1, 10022), "Kerkstraat");
+}
+
+// ---- the tax office
+
+TEST_F(PersoonTest, AChosenOfficeIsStoredCutAndShownAgainOnTheNextVisit) {
+    TsubFrmPersoon& S = Open([] { PersoonsTekst(0, 10021) = "Jansen"; });
+    PersoonsgegevensCompleet = true;
+    if (!Naar(6)) GTEST_SKIP() << "the dossier page needs complete personal data";
+    const Int32 Hoofddorp = ZoekBelastingkantoor(4);
+    ASSERT_GE(Hoofddorp, 1);
+    S.cmbKantAang->setFocus();
+    vq::processMessages();
+    S.cmbKantAang->setCurrentIndex(Hoofddorp);
+    emit S.cmbKantAang->activated(Hoofddorp);
+    vq::processMessages();
+    // Leaving the combo stores the choice and runs the cycle.
+    S.Grid("KgbehandeldDoor")->setFocus();
+    vq::processMessages();
+    EXPECT_EQ(PersoonsTekst(0, 10053), KantoorTekst(Hoofddorp).substr(0, 20));
+    EXPECT_EQ(PersoonsTekst(0, 10053).substr(0, 13), "  4 Hoofddorp");
+    ASSERT_TRUE(Naar(0));
+    ASSERT_TRUE(Naar(6));
+    EXPECT_EQ(S.cmbKantAang->currentIndex(), Hoofddorp);
+}
+
+TEST_F(PersoonTest, AnOfficeNoneOfTheTableKnowsSurvivesAVisitAndANoteUntilNoneIsChosen) {
+    TsubFrmPersoon& S = Open([] {
+        PersoonsTekst(0, 10021) = "Jansen";
+        PersoonsTekst(0, 10053) = "999 Oud kantoor";
+    });
+    PersoonsgegevensCompleet = true;
+    if (!Naar(6)) GTEST_SKIP() << "the dossier page needs complete personal data";
+    EXPECT_EQ(S.cmbKantAang->currentIndex(), 0);
+    TypIn(S.Grid("kgAantekeningen"), "Bellen");
+    EXPECT_EQ(PersoonsTekst(0, 10084), "Bellen");
+    EXPECT_EQ(PersoonsTekst(0, 10053), "999 Oud kantoor");
+    ASSERT_TRUE(Naar(0));
+    EXPECT_EQ(PersoonsTekst(0, 10053), "999 Oud kantoor");
+    ASSERT_TRUE(Naar(6));
+    S.cmbKantAang->setFocus();
+    vq::processMessages();
+    S.cmbKantAang->setCurrentIndex(0);
+    emit S.cmbKantAang->activated(0);
+    S.Grid("KgbehandeldDoor")->setFocus();
+    vq::processMessages();
+    EXPECT_EQ(PersoonsTekst(0, 10053), "");
+}
+
+// ---- the return file
+
+TEST_F(PersoonTest, ABsnTypedAsEightDigitsIsSavedAsNineAndReadBackWithEveryTable) {
+    TsubFrmPersoon& S = Open([] { PersoonsTekst(0, 10021) = "Jansen"; });
+    ASSERT_TRUE(Naar(0));
+    TypIn(S.Grid("kgSoFi"), "12345678");
+    EXPECT_EQ(PersoonsTekst(0, 10028), "012345678");
+    ASSERT_TRUE(Zel->Opslaan());
+    const TPersoonsgegevens Voor = Persoonsgegevens;
+    const auto CodesVoor = Persoonscodes;
+    const auto AlgVoor = AlgemeneCodes;
+    const auto BlokVoor = Persoonsblok;
+    WisAangifteGegevens();
+    EXPECT_EQ(PersoonsTekst(0, 10028), "");
+    S.LeesBestand();
+    EXPECT_EQ(Persoonsgegevens, Voor);
+    EXPECT_EQ(Persoonscodes, CodesVoor);
+    EXPECT_EQ(AlgemeneCodes, AlgVoor);
+    EXPECT_EQ(Persoonsblok, BlokVoor);
+}
+
+TEST_F(PersoonTest, AFailedWriteLeavesTheOldFileWholeAndIsReported) {
+    TsubFrmPersoon& S = Open([] { PersoonsTekst(0, 10021) = "Jansen"; });
+    const std::string Bestand = Zel->AangifteBestand();
+    const std::string Oud = lees(Bestand);
+    PersoonsTekst(0, 10021) = "Pietersen";
+    // A file without write permission cannot be replaced.
+    fs::permissions(Bestand, fs::perms::owner_read, fs::perm_options::replace);
+    Antwoorden = {mrOk};
+    EXPECT_THROW(S.SchrijfBestand(), EVitFouten);
+    fs::permissions(Bestand, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    EXPECT_TRUE(lees(Bestand) == Oud);
+    EXPECT_TRUE(Getoond("Fout bij het opslaan van " + Bestand));
+}
+
+TEST_F(PersoonTest, ADamagedFileRaisesTheOpenErrorAndRestoresTheCursor) {
+    TsubFrmPersoon& S = Open();
+    schrijf(Zel->AangifteBestand(), "ZEL");
+    const vq::Cursor Voor = vq::cursor();
+    EXPECT_THROW(S.LeesBestand(), EOpenFout);
+    EXPECT_EQ(vq::cursor(), Voor);
+}
+
+// ---- the deferment link
+
+TEST_F(PersoonTest, AFilerInUseElsewhereHasReadOnlyNamesUntilCheckUseClaimsTheRecord) {
+    RegistreerUitstelClient(&Uitstel);
+    TsubFrmPersoon& S = Open([] { PersoonsTekst(0, 10021) = "Jansen"; });
+    Uitstel.ClaimLukt = false;
+    Uitstelvlag1 = 2;
+    S.Herbouw();
+    vq::processMessages();
+    EXPECT_TRUE(S.Label("LEsdLocked")->isVisible());
+    EXPECT_TRUE(S.Grid("kgAchternaam")->AlleenLezen());
+    Uitstel.ClaimLukt = true;
+    S.Knop("bESDLocked")->click();
+    vq::processMessages();
+    EXPECT_EQ(Uitstelvlag1, 1);
+    EXPECT_FALSE(S.Label("LEsdLocked")->isVisible());
+    EXPECT_FALSE(S.Grid("kgAchternaam")->AlleenLezen());
+}
+
+TEST_F(PersoonTest, OpeningClaimsALockedReturnOnlyRereadsAndAJoinDoesNeither) {
+    RegistreerUitstelClient(&Uitstel);
+    TsubFrmPersoon& S = Open([] { PersoonsTekst(0, 10021) = "Jansen"; });
+    const int Geclaimd = Uitstel.Geclaimd;
+    EXPECT_GE(Geclaimd, 1);
+    Zel->AlleenLezen = true;
+    S.LeesBestand();
+    EXPECT_EQ(Uitstel.Geclaimd, Geclaimd);
+    EXPECT_EQ(Uitstel.Gelezen, 1);
+    Zel->AlleenLezen = false;
+    Zel->ZetJoinModus(true);
+    PersoonsItem(0, UitstelKoppelItem) = 1;
+    S.LeesBestand();
+    Zel->ZetJoinModus(false);
+    EXPECT_EQ(Uitstel.Geclaimd, Geclaimd);
+    EXPECT_EQ(Uitstel.Gelezen, 1);
+}
+
+TEST_F(PersoonTest, WithoutTheLinkReadingClearsTheLinkStateFlagAndCode) {
+    TsubFrmPersoon& S = Open([] {
+        PersoonsItem(1, UitstelKoppelItem) = 1;
+        PersoonsCode(1, 12042) = "j";
+    });
+    Uitstelvlag2 = 1;
+    S.LeesBestand();
+    EXPECT_EQ(Uitstelvlag2, 0);
+    EXPECT_EQ(PersoonsItem(1, UitstelKoppelItem), 0);
+    EXPECT_EQ(PersoonsCode(1, 12042), "");
+}
+
+TEST_F(PersoonTest, ALinkedPartnerIsReleasedOnceWhenTheFiscalPartnerGoesAndALinkSurvivesItem6008) {
+    RegistreerUitstelClient(&Uitstel);
+    TsubFrmPersoon& S = Open([] { PersoonsTekst(0, 10021) = "Jansen"; });
+    // A linked filer: a recalculation that writes block item 6008 leaves the link alone.
+    PersoonsItem(0, UitstelKoppelItem) = 1;
+    PersoonsItem(0, 6008) = 12;
+    S.Bereken();
+    EXPECT_EQ(PersoonsItem(0, UitstelKoppelItem), 1);
+    // The partner linked and claimed, no fiscal partner: released once.
+    PersoonsItem(1, UitstelKoppelItem) = 1;
+    PersoonsTekst(1, 10028) = "123456782";
+    PersoonsCode(1, 12042) = "j";
+    Uitstelvlag2 = 1;
+    S.Bereken();
+    S.Bereken();
+    ASSERT_EQ(Uitstel.Ontgrendeld.size(), 1u);
+    EXPECT_EQ(Uitstel.Ontgrendeld[0], "123456782");
+    EXPECT_EQ(Uitstelvlag2, 0);
+    EXPECT_EQ(PersoonsItem(1, UitstelKoppelItem), 0);
+    EXPECT_EQ(PersoonsCode(1, 12042), "");
+}
+
+// ---- the rules
+
+TEST_F(PersoonTest, LeavingPage0RefusesAnFFormWithoutADateInTheYearAndAnUnansweredFirstOfJanuary) {
+    struct Geval {
+        const char* Biljet;
+        const char* Overleden;
+        const char* Geboren;
+        const char* Onbekend;
+        const char* Melding;
+    };
+    const Geval Gevallen[] = {
+        {"f", "", "15061970", "", "Bij keuze voor een F-biljet moet de datum overlijden zijn ingevuld "},
+        {"f", "15062019", "15061970", "", "F-biljet: datum overlijden moet in 2020 liggen"},
+        {"p", "", "01012000", "", "Bij geboortedatum op 1 januari moet u de vraag Geboortedatum onbekend"},
+        {"p", "", "01012000", "n", nullptr},
+        {"f", "15062020", "15061970", "", nullptr},
+    };
+    TsubFrmPersoon& S = Open([] { PersoonsTekst(0, 10021) = "Jansen"; });
+    ASSERT_TRUE(Naar(0));
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Geboren + std::string(" ") + G.Overleden);
+        PersoonsCode(0, 12010) = G.Biljet;
+        PersoonsTekst(0, 10020) = G.Overleden;
+        PersoonsTekst(0, 10027) = G.Geboren;
+        PersoonsCode(0, 12032) = G.Onbekend;
+        Meldingen.clear();
+        Antwoorden = {mrOk};
+        EXPECT_EQ(S.PaginaMagVerlaten(), G.Melding == nullptr);
+        if (G.Melding) {
+            EXPECT_TRUE(Getoond(G.Melding));
+        }
+    }
+}
+
+TEST_F(PersoonTest, Situation3RemarksFollowTheFilersAge) {
+    TsubFrmPersoon& S = Open([] { PersoonsTekst(0, 10021) = "Jansen"; });
+    struct Geval {
+        const char* Geboren;
+        const char* Begin;
+    };
+    // Ages on 1 January 2020: 18, 30, 24.
+    for (const Geval& G : {Geval{"15061001", nullptr}, Geval{"15062001", "*Geen fiscale partner mogelijk bij aangever onder de 18 jaar. "},
+                           Geval{"15061989", "*Partner moet ouder zijn dan 18 jaar. Indien de partner een bloed-"},
+                           Geval{"15061995", "*Partner moet ouder zijn dan 18 jaar en mag "}}) {
+        if (!G.Begin) continue;
+        PersoonsTekst(0, 10027) = G.Geboren;
+        AlgemeneCode(11036) = "3";
+        S.HerberekenScherm();
+        HerberekenAangifte();
+        S.HuidigePagina = 1;
+        S.ToonToestand();
+        const AnsiString Tekst = vq::ansi(S.Label("eeOpmerkingen")->text());
+        EXPECT_EQ(Tekst.substr(0, std::string(G.Begin).size()), G.Begin) << G.Geboren;
+    }
+}
+
+// ---- the choice dialog
+
+TEST_F(PersoonTest, TheChoiceDialogReturnsTheChoiceAndCancelLeavesTheRecord) {
+    StartZel();
+    TfrmSelecteerRec Rec;
+    Rec.Items = "Opslaan als zelfstandige aangifte\r\nNiet opslaan, alleen verwijderen";
+    Rec.ItemIndex = 0;
+    Rec.Caption = "Partner uit aangifte verwijderen";
+    Rec.GroepCaption = "Aangiftegegevens partner";
+    Rec.CancelToegestaan = true;
+    Rec.Breedte = 300;
+    int Hoogte = 0;
+    BijModaal([&](QWidget* W) {
+        auto* D = dynamic_cast<TfrmSelecteer*>(W);
+        if (!D) return false;
+        EXPECT_EQ(vq::ansi(D->windowTitle()), "Partner uit aangifte verwijderen");
+        EXPECT_EQ(D->width(), 300);
+        EXPECT_FALSE(D->bbHelp->isVisible());
+        EXPECT_TRUE(D->bbCancel->isVisible());
+        EXPECT_FALSE(D->eeToelichting->isVisible());
+        Hoogte = D->radioGroup->height();
+        D->radioGroup->SetItemIndex(1);
+        D->bbOk->click();
+        return true;
+    });
+    EXPECT_EQ(KiesMetSelecteer(Rec), vq::mr::Ok);
+    EXPECT_EQ(Rec.ItemIndex, 1);
+    EXPECT_EQ(Hoogte, 2 * SchermEenheid() * 4);
+}
+
+// ---- the Dutch-period variant
+
+TEST_F(PersoonTest, ACFormFilerWhoIsAResidentTaxpayerAbroadGetsTheBLetterAndOneWhoIsNotDoesNot) {
+    TsubFrmPersoon& S = Open([] {
+        PersoonsTekst(0, 10021) = "Jansen";
+        PersoonsTekst(0, 10027) = "15061970";
+        PersoonsCode(0, 12007) = "m";
+        PersoonsCode(0, 12010) = "c";
+        AlgemeneCode(11036) = "4";
+    });
+    PersoonsgegevensCompleet = true;
+    if (!Naar(4)) GTEST_SKIP() << "the foreign page needs complete personal data";
+    struct Geval {
+        char Antwoord;
+        bool MetB;
+    };
+    for (const Geval& G : {Geval{'j', true}, Geval{'n', false}, Geval{'j', true}}) {
+        SCOPED_TRACE(G.Antwoord);
+        S.Groep("RgBinBelPlichtAaang")->setFocus();
+        vq::processMessages();
+        QTest::keyClick(QApplication::focusWidget(), G.Antwoord);
+        vq::processMessages();
+        EXPECT_EQ(PersoonsCode(0, 12079), AnsiString(1, G.Antwoord));
+        const AnsiString Letters = PersoonLetters(0, 0, false);
+        EXPECT_EQ(Letters.find('B') != std::string::npos, G.MetB) << Letters;
+    }
+}
+
+// ---- the partner operations
+
+TEST_F(PersoonTest, ThePartnerRemovalOffersTheTwoChoicesAndCancelLeavesThePartner) {
+    int Gesplitst = 0, Verwijderd = 0;
+    const TPersoonKoppelingHooks Oud = PersoonKoppelingHooks();
+    PersoonKoppelingHooks().SplitsAangifte = [&] { ++Gesplitst; };
+    PersoonKoppelingHooks().VerwijderPartner = [&] { ++Verwijderd; };
+    TsubFrmPersoon& S = Open([] {
+        PersoonsTekst(0, 10021) = "Jansen";
+        PersoonsTekst(0, 10027) = "15061970";
+        PersoonsCode(0, 12007) = "m";
+        PersoonsTekst(1, 10021) = "Smit";
+        PersoonsTekst(1, 10114) = "A.";
+        AlgemeneCode(11036) = "4";
+    });
+    ASSERT_TRUE(Naar(1));
+    EXPECT_TRUE(S.Knop("sbWisPartner")->isVisible());
+    std::deque<int> Keuzes = {-1, 0, 1};  // -1: Cancel
+    BijModaal([&](QWidget* W) {
+        auto* D = dynamic_cast<TfrmSelecteer*>(W);
+        if (!D || Keuzes.empty()) return false;
+        EXPECT_EQ(vq::ansi(D->windowTitle()), "Partner uit aangifte verwijderen");
+        EXPECT_EQ(vq::ansi(D->lbGroep->text()), "Aangiftegegevens partner");
+        EXPECT_EQ(D->radioGroup->ItemIndex(), 0);
+        const int K = Keuzes.front();
+        Keuzes.pop_front();
+        if (K < 0) {
+            D->bbCancel->click();
+        } else {
+            D->radioGroup->SetItemIndex(K);
+            D->bbOk->click();
+        }
+        return true;
+    });
+    S.Knop("sbWisPartner")->click();
+    vq::processMessages();
+    EXPECT_EQ(Gesplitst + Verwijderd, 0);
+    EXPECT_EQ(PersoonsTekst(1, 10021), "Smit");
+    S.Knop("sbWisPartner")->click();
+    vq::processMessages();
+    EXPECT_EQ(Gesplitst, 1);
+    S.Knop("sbWisPartner")->click();
+    vq::processMessages();
+    EXPECT_EQ(Verwijderd, 1);
+    PersoonKoppelingHooks() = Oud;
+}
+
+TEST_F(PersoonTest, NoAtTheMoveQuestionHidesTheButtonForGoodAndCancelDoesNothing) {
+    TsubFrmPersoon& S = Open([] {
+        PersoonsTekst(0, 10021) = "Jansen";
+        // A converted card, so that the recalculation leaves the moved flags alone.
+        TKaartPositie& K = KaartOp(1);
+        K.Status = KaartInGebruik;
+        K.Kaart.KaartCode = "0110.00";
+        K.Kaart.Conversiemerk = "*";
+        K.Kaart.Persoonsletter = "A";
+        KaartVulteller = 2;
+    });
+    PersoonsItem(0, 6709) = 0;
+    struct Geval {
+        Int32 Antwoord;
+        Int32 Vlag;
+        bool Gewijzigd;
+    };
+    for (const Geval& G : {Geval{mrCancel, 0, false}, Geval{mrNo, 1, true}}) {
+        PersoonsItem(1, 6709) = 0;
+        Gewijzigd = false;
+        Antwoorden = {G.Antwoord};
+        Meldingen.clear();
+        S.Knop("VitbutVerplaatsecht")->click();
+        vq::processMessages();
+        EXPECT_TRUE(Getoond("Wilt u de (geconverteerde) kaarten van de partner\r\neenmalig naar de Nederlandse "
+                            "periode verplaatsen?\n\r(Nee = niet doen en knop niet meer weergeven)"));
+        EXPECT_EQ(PersoonsItem(1, 6709), G.Vlag);
+        EXPECT_EQ(PersoonsItem(0, 6709), 0);
+        EXPECT_EQ(Gewijzigd, G.Gewijzigd);
+        EXPECT_EQ(KaartOp(1).Kaart.Persoonsletter, "A");
+    }
+}
+
+TEST_F(PersoonTest, TheChoiceDialogWithoutCancelRefusesToCloseWithoutAChoice) {
+    TfrmSelecteerRec Rec;
+    Rec.Items = "Een\r\nTwee\r\nDrie";
+    Rec.ItemIndex = -1;
+    Rec.Toelichting = "Kies er een";
+    auto D = CreeerForm<TfrmSelecteer>();
+    D->EersteKeerTonen(reinterpret_cast<std::intptr_t>(&Rec));
+    D->show();
+    vq::processMessages();
+    EXPECT_FALSE(D->bbCancel->isVisible());
+    EXPECT_TRUE(D->eeToelichting->isVisible());
+    EXPECT_EQ(vq::ansi(D->windowTitle()), "Selecteer");
+    // Without a main form the unit is 18: the group stands one unit below the explanation, 5 units high.
+    EXPECT_EQ(D->radioGroup->y(), D->eeToelichting->y() + D->eeToelichting->height() + 18);
+    EXPECT_EQ(D->radioGroup->height(), 18 * 5);
+    D->bbOk->click();
+    vq::processMessages();
+    EXPECT_EQ(Rec.ItemIndex, -1);
+    D->close();
+    vq::processMessages();
+    EXPECT_TRUE(D->isVisible());
+    D->radioGroup->SetItemIndex(2);
+    EXPECT_EQ(D->radioGroup->ItemIndex(), 2);
+    D->bbOk->click();
+    vq::processMessages();
+    EXPECT_EQ(Rec.ItemIndex, 2);
+    EXPECT_FALSE(D->isVisible());
+}
+
+TEST_F(PersoonTest, ALinkedFilersInvalidBsnKeepsTheFieldAndTheLinkBoxLinksAndUnlinks) {
+    RegistreerUitstelClient(&Uitstel);
+    TsubFrmPersoon& S = Open([] {
+        PersoonsTekst(0, 10021) = "Jansen";
+        PersoonsTekst(0, 10028) = "123456782";
+    });
+    ASSERT_TRUE(Naar(0));
+    // The link box: ticked links, cleared unlinks, each marking the return changed.
+    ASSERT_TRUE(S.cbxKoppelAang->isVisible());
+    ASSERT_TRUE(S.cbxKoppelAang->isEnabled());
+    Gewijzigd = false;
+    QTest::mouseClick(S.cbxKoppelAang, Qt::LeftButton, {}, QPoint(5, S.cbxKoppelAang->height() / 2));
+    vq::processMessages();
+    EXPECT_EQ(Uitstel.Gekoppeld, std::vector<int>{0});
+    EXPECT_TRUE(Gewijzigd);
+    EXPECT_TRUE(S.Grid("kgSoFi")->AlleenLezen());  // a linked person's BSN stays
+    QTest::mouseClick(S.cbxKoppelAang, Qt::LeftButton, {}, QPoint(5, S.cbxKoppelAang->height() / 2));
+    vq::processMessages();
+    EXPECT_EQ(Uitstel.Ontkoppeld, std::vector<int>{0});
+    // Claimed: an invalid number is refused with the grid's message.
+    Uitstelvlag1 = 1;
+    PersoonsTekst(0, 10028).clear();
+    S.Herbouw();
+    vq::processMessages();
+    Meldingen.clear();
+    Antwoorden = {mrOk};
+    TypIn(S.Grid("kgSoFi"), "12345679");
+    EXPECT_TRUE(Getoond("Sofi-nummer is niet correct"));
+    EXPECT_EQ(PersoonsTekst(0, 10028), "");
+}

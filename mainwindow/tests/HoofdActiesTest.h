@@ -9,6 +9,7 @@
 #include "mainwindow/HoofdActies.h"
 #include "mainwindow/VitHoofdFrame.h"
 #include "mainwindow/ZelHoofdFormActies.h"
+#include "mainwindow/ZelSchermen.h"
 #include "mainwindow/tests/ZelHoofdFormTest.h"
 
 struct HoofdActiesTest : ZelHoofdFormTest {
@@ -18,12 +19,20 @@ struct HoofdActiesTest : ZelHoofdFormTest {
     std::map<AnsiString, int> Antwoord;
     std::map<AnsiString, std::function<void(std::intptr_t)>> Binnen;
 
+    // The frame and the actions are tested on the placeholder of the Persoon screen: the real screen's page
+    // rules (which page may be left, which actions it enables) are its own tests' subject.
+    TSubFormKlasse EchtPersoon;
     void SetUp() override {
         ZelHoofdFormTest::SetUp();
         RegistreerHoofdActies();
+        EchtPersoon = ZelSchermKlassen().front().second;
+        VervangSchermKlasse(SchermPersoon, [](TVitHoofdForm& E) -> TVitSubForm* {
+            return CreeerForm<TPersoonPlaatshouder>(&E).release();
+        });
     }
     void TearDown() override {
         ZelHoofdFormTest::TearDown();
+        VervangSchermKlasse(SchermPersoon, EchtPersoon);
         WisDialoogRegister();
         WisActieHandlers();
         ZelActieHooks() = {};

@@ -5,6 +5,7 @@
 
 #include "foundation/ExtFunc.h"
 #include "mainwindow/PersoonGegevens.h"
+#include "mainwindow/SubFrmDoos.h"
 #include "mainwindow/ZelHoofdForm.h"
 #include "platform/qt/Tekst.h"
 #include "platform/rt/Files.h"
@@ -76,7 +77,7 @@ TSubFormKlasse Plaatshouder(const char* Naam, std::vector<AnsiString> Paginas) {
 std::vector<std::pair<AnsiString, TSubFormKlasse>>& klassen() {
     static std::vector<std::pair<AnsiString, TSubFormKlasse>> k = {
         {SchermPersoon, Klasse<TPersoonPlaatshouder>()},
-        {SchermAangifte, Plaatshouder(SchermAangifte, {"Aangifte"})},
+        {SchermAangifte, Klasse<TSubFrmDoos>()},
         {SchermJaarstukken, Plaatshouder(SchermJaarstukken, {"Jaarstukken"})},
         // Pages 1 and 2 show the current enterprise's investments.
         {SchermInvesteringen, Plaatshouder(SchermInvesteringen, {"Investeringen", "Onderneming", "Bijzonder"})},

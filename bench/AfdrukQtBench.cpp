@@ -2,11 +2,11 @@
 // page on the preview image at 100 % (under 10 ms).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 
+#include "bench/BenchApplicatie.h"
 #include "foundation/Meldingen.h"
 #include "print/AfdrukEngine.h"
 #include "print/Regelbouwers.h"
@@ -14,17 +14,6 @@
 #include "print/qt/QtSchermBeeld.h"
 
 namespace {
-
-// Fonts and painting need the application object; the benchmarks run without a screen.
-void ZorgVoorApplicatie() {
-    static std::unique_ptr<QGuiApplication> app;
-    if (app || QGuiApplication::instance()) return;
-    if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char naam[] = "vit_bench";
-    static char* argv[] = {naam, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
-}
 
 void Pagina(int p) {
     SchrijfKop1("Berekening " + std::to_string(p));

@@ -20,7 +20,8 @@ inline std::array<bool, 3>& MBiljet = IsMBiljet;
 inline std::array<bool, 3>& CBiljet = IsCBiljet;
 inline std::array<bool, 3>& CofMBiljet = IsBuitenlands;
 inline Int32& FiscaalPartner = PartnerAanwezig;
-inline Int32& FiscaalPartnerschap = PartnerAanwezig;  // 0 none, 1 part of the year, 2 all year
+// The fiscal partnership of the return (0 none, 1 part of the year, 2 whole year).
+inline Int32& FiscaalPartnerschap = PartnerAanwezig;
 inline std::array<Int32, 2>& GekozenVariant = BerekeningsVariant;
 inline bool& NLDPeriodeSamen = ZelfdeNLDPeriode;
 

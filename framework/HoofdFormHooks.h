@@ -29,12 +29,24 @@ private:
 class THoofdFormNotitieHooks : public TNotitieHooks {
 public:
     explicit THoofdFormNotitieHooks(TVitHoofdForm& Hoofdform) : hoofdform_(Hoofdform) {}
+    void ZetNotitieLetter(char Letter) override;
+    rt::AnsiString VerzendverslagMap() override;
+    void SchrijfNotitieteksten(TVitIOStream& Stream) override;
+    void LeesNotitieteksten(TVitIOStream& Stream) override;
+    void SchrijfNotities(TVitIOStream& Stream) override;
+    void LeesNotities(TVitIOStream& Stream) override;
     bool BezigMetConversie() override;
     void ZetBezigMetConversie(bool Bezig) override;
     void ConverteerNotities() override;
+    // The stored note blocks handed to every screen.
+    void VoorzieVanNotities(bool MetStatus) override;
     void WisPaginaNotities() override;
+    // The warnings and the page marks read with them.
+    void LeegWaarschuwingen() override;
     // A copy of the note's lines: the print must never change the stored note.
     bool ZoekPaginaNotitie(const rt::AnsiString& Scherm, const rt::AnsiString& Pagina, rt::StringList& Notitie) override;
+    bool HeeftPaginaNotities() override;
+    void VoorAllePaginaNotities(const TNotitieBezoeker& Bezoeker) override;
 
 private:
     TVitHoofdForm& hoofdform_;

@@ -11,6 +11,11 @@ RSSReaderFabriek& fabriek() {
     return f;
 }
 
+RSSVensterFabriek& vensterFabriek() {
+    static RSSVensterFabriek f;
+    return f;
+}
+
 }  // namespace
 
 bool RSSDownloadBezig() { return lopendeDownloads.load() > 0; }
@@ -60,4 +65,10 @@ std::unique_ptr<TRSSReader> MaakRSSReader(TRSSReader::StopVlag Stop, TRSSReader:
                                           QObject* Eigenaar) {
     if (fabriek()) return fabriek()(std::move(Stop), std::move(Melding), Eigenaar);
     return std::make_unique<TRSSReader>(std::move(Stop), std::move(Melding), Eigenaar);
+}
+
+void ZetRSSVensterFabriek(RSSVensterFabriek Fabriek) { vensterFabriek() = std::move(Fabriek); }
+
+std::unique_ptr<IRSSVenster> MaakRSSVenster(QWidget* Eigenaar, TRSSReader& Lezer) {
+    return vensterFabriek() ? vensterFabriek()(Eigenaar, Lezer) : nullptr;
 }

@@ -2,6 +2,10 @@
 // The news reader as the main form uses it: a download of the news feed on a worker thread that reports
 // back (title, mode 1 to 4) on the window's thread and stops when the shared stop flag is set.
 //
+// The report is never made on the worker: Meld queues it to the thread that made the reader (the
+// window's), because the main form's handler writes the settings and starts a timer, which belong to
+// that thread. A reader of the news unit reports only through Meld.
+//
 // The stop flag is shared with the worker (not a field of the main form that the worker reads after the
 // form is gone), and the reader waits for its worker when it is destroyed: no worker outlives the reader,
 // and no report reaches a destroyed reader or form.
@@ -18,6 +22,8 @@
 #include "platform/rt/Cp1252.h"
 
 using rt::AnsiString;
+
+class QWidget;
 
 struct TRSSItem {
     AnsiString Titel;
@@ -45,6 +51,9 @@ public:
     // False when the feed announced a newer version of the program than Versie.
     virtual bool IsNewestVersion(const AnsiString& /*Versie*/) const { return true; }
     const std::vector<TRSSItem>& Items() const { return items_; }
+    // The title of the last news the user saw; the next download reports only what came after it.
+    void ZetLaatsteTitel(const AnsiString& Titel) { laatsteTitel_ = Titel; }
+    const AnsiString& LaatsteTitel() const { return laatsteTitel_; }
 
     const StopVlag& Stop() const { return stop_; }
     bool WerkerLoopt() const { return werker_.joinable(); }
@@ -55,6 +64,7 @@ protected:
     // From any thread: hands the report to the window's thread; dropped when the reader is gone or stopped.
     void Meld(const AnsiString& Titel, int Modus);
     std::vector<TRSSItem> items_;
+    AnsiString laatsteTitel_;
 
 private:
     void WachtOpWerker();
@@ -71,3 +81,17 @@ using RSSReaderFabriek =
 void ZetRSSReaderFabriek(RSSReaderFabriek Fabriek);
 std::unique_ptr<TRSSReader> MaakRSSReader(TRSSReader::StopVlag Stop, TRSSReader::Terugmelding Melding,
                                           QObject* Eigenaar);
+
+// The news window as the main form uses it: made over the reader's items with the main form as owner.
+class IRSSVenster {
+public:
+    virtual ~IRSSVenster() = default;
+    virtual void ZetCaption(const AnsiString& Caption) = 0;
+    // Shows the items modally when at least one passed the filter.
+    virtual void Toon() = 0;
+};
+
+using RSSVensterFabriek = std::function<std::unique_ptr<IRSSVenster>(QWidget* Eigenaar, TRSSReader& Lezer)>;
+// The news unit registers its window; without one no news window is shown.
+void ZetRSSVensterFabriek(RSSVensterFabriek Fabriek);
+std::unique_ptr<IRSSVenster> MaakRSSVenster(QWidget* Eigenaar, TRSSReader& Lezer);

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <chrono>
 #include <cmath>
 #include <set>
 
@@ -24,6 +25,7 @@
 #include "framework/HoofdFormHooks.h"
 #include "framework/InfoBar.h"
 #include "framework/VitActionToolBar.h"
+#include "framework/VitFormsHulp.h"
 #include "framework/VitHeader.h"
 #include "framework/VitImages.h"
 #include "platform/qt/Application.h"
@@ -62,6 +64,13 @@ struct StandaardCursorNaAfloop {
 
 void ZetHoofdFormKlok(std::function<rt::TDateTime()> Klok) { klok() = std::move(Klok); }
 rt::TDateTime HoofdFormNu() { return klok() ? klok()() : rt::now(); }
+rt::TDateTime HoofdFormUtcNu() {
+    if (klok()) return klok()();
+    const auto Ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::system_clock::now().time_since_epoch())
+                        .count();
+    return 25569.0 + static_cast<double>(Ms) / 86400000.0;  // days since 30-12-1899
+}
 
 void RegistreerAfdrukInstellingenHooks(TAfdrukInstellingenHooks Hooks) { afdrukHooks() = std::move(Hooks); }
 const TAfdrukInstellingenHooks& AfdrukInstellingenHooks() { return afdrukHooks(); }
@@ -145,8 +154,9 @@ TVitHoofdForm::TVitHoofdForm(QWidget* Parent)
     OpslaanTimer->setInterval(300000);
     connect(OpslaanTimer, &QTimer::timeout, this, [this] { vq::postMessage(this, vq::msg::Autosave); });
     // 5
-    LaatsteMeting = HoofdFormNu();
+    LaatsteMeting = HoofdFormUtcNu();
     VorigeMeting = LaatsteMeting;
+    MeetGebruikHook = [this] { MeetGebruik(); };
     // 6
     CorrectAfgesloten = true;
     Afsluiten = false;
@@ -171,9 +181,11 @@ TVitHoofdForm::TVitHoofdForm(QWidget* Parent)
     RSSUit = false;
     RSSTimer = new QTimer(this);
     RSSTimer->setInterval(100);
+    connect(RSSTimer, &QTimer::timeout, this, [this] { vq::guarded([this] { OnRSSTimer(); }); });
     RSSStop = std::make_shared<std::atomic<bool>>(false);
+    // The reader hands its report to this thread; the report never comes from the worker itself.
     RSSLezer = MaakRSSReader(
-        RSSStop, [this](const AnsiString& Titel, int Modus) { RSSNieuws(Titel, Modus); }, this);
+        RSSStop, [this](const AnsiString& Titel, int Modus) { NieuwsOntvangen(Titel, Modus); }, this);
     // The parent notify of a left press on a child window.
     qApp->installEventFilter(this);
 }
@@ -404,8 +416,7 @@ namespace {
 
 // A switch of the command line is a whole parameter, in either case.
 bool IsSchakelaar(const AnsiString& Parameter) {
-    const AnsiString P = rt::trim(Parameter);
-    return rt::sameText(P, "/s") || rt::sameText(P, "/g");
+    return vitforms::IsSchakelaar(Parameter, "/s") || vitforms::IsSchakelaar(Parameter, "/g");
 }
 
 }  // namespace
@@ -431,14 +442,6 @@ bool TVitHoofdForm::OpenDocumentViaParameter() {
 void TVitHoofdForm::StartHetProgramma() {
     LogOpstartStap("TVitHoofdForm.StartHetProgramma");
     ToonEersteSubForm();
-}
-
-void TVitHoofdForm::OnApplicationActivate() {
-    if (OudeOnActivate) OudeOnActivate();
-}
-
-void TVitHoofdForm::OnApplicationDeActivate() {
-    if (OudeOnDeactivate) OudeOnDeactivate();
 }
 
 void TVitHoofdForm::NieuwsUit() {
@@ -668,7 +671,6 @@ void TVitHoofdForm::VerversSubForm(bool MetFocus) {
 // ---- places kept for the contents, switching, dialogs and files
 
 void TVitHoofdForm::ToonSubForm(const AnsiString& Naam) { ActiveerSubForm(Naam, "", -1); }
-bool TVitHoofdForm::AutoOpen(const AnsiString&, const AnsiString&, const AnsiString&, Int32) { return false; }
 bool TVitHoofdForm::ControleerEnClaimDocument(Int32 /*DocumentID*/) { return false; }
 bool TVitHoofdForm::BestandOpen() { return DocumentModus ? DocumentID != 0 : !HuidigBestand.empty(); }
 

@@ -390,10 +390,17 @@ inline Int32* GebruiksTeller = nullptr;
 // A return named on the command line is opened at start-up; cleared in migration-slave mode.
 inline bool ParameterOpenen = true;
 inline AnsiString NieuwsServer;
+// The endpoints of the maker's service: the news feed's web address and the help desk's mail address.
+inline AnsiString NieuwsFeedAdres = "https://www.korvalin.nl/nieuws/feed.xml";
+inline AnsiString HelpDeskAdres = "servicedesk@korvalin.nl";
+// The sending program's descriptive name.
+inline AnsiString Quatrellon = "Korvalin Quatrellon";
 
 // The clock of the start-up trace and the measurements; tests set their own (empty: the system's).
 void ZetHoofdFormKlok(std::function<rt::TDateTime()> Klok);
 rt::TDateTime HoofdFormNu();
+// The same clock in universal time (the working-time measurement); with a test's clock, that clock.
+rt::TDateTime HoofdFormUtcNu();
 
 // ---------------------------------------------------------------------------------------------------
 // The main form.
@@ -513,6 +520,7 @@ public:
     TRSSReader::StopVlag RSSStop;
     std::unique_ptr<TRSSReader> RSSLezer;
     QTimer* RSSTimer = nullptr;  // a Qt child of the window
+    Int32 RSSTimerTag = 0;       // the mode of the news that waits for the timer
 
     // Other names of three of these flags.
     bool& AlleenLezenOpheffen = BezigMetHerlezen;     // true only while saved and read again
@@ -558,12 +566,14 @@ public:
     virtual void HeropenBestand(const AnsiString& Bestand);                         // 32
     virtual Int32 SchrijfDocument(Int32 DocumentID) = 0;                            // 33
     virtual TKorvalinINI& GeefGebruikersIni() { return Inibestand(); }             // 34
-    virtual void SchrijfNotitiesBestand() {}                                        // 35
-    virtual void OpenNotities() {}                                                  // 36
+    // The notes file beside the return, only while the notes do not travel inside the return.
+    virtual void SchrijfNotitiesBestand();                                          // 35
+    virtual void OpenNotities();                                                    // 36
     virtual void VertaalVerwijzing(AnsiString& SchermNaam, AnsiString& PaginaNaam) = 0;  // 37
     virtual void NaKiesBestand() {}                                                 // 38
     virtual void ZetKleuren();                                                      // 39
-    virtual void AutomatischOpslaan() {}                                            // 40
+    // Run from the autosave message; whether the return was saved.
+    virtual bool AutomatischOpslaan();                                              // 40
     virtual void BouwVit();                                                         // 41
     virtual void Heractiveer();                                                     // 42
     virtual void DialoogGetoond(bool /*Modaal*/) {}                                 // 43
@@ -573,7 +583,8 @@ public:
     virtual bool SchrijfMigratieXML(const AnsiString& Bestand, const AnsiString& Map, AnsiString& Reden,  // 47
                                     const AnsiString& Basisnaam) = 0;
     virtual bool MaakMigratieZip(TZipInfo& ZipInfo);                                // 48
-    virtual AnsiString RSSProducten() { return {}; }                                // 49
+    // The keyword filter of the product news.
+    virtual AnsiString RSSProducten();                                              // 49
     virtual QWidget* GeefFormulierParent();                                         // 50
     virtual bool VulHelpDeskGegevens(rt::StringList& /*Lijst*/) { return true; }    // 51
     virtual AnsiString LockExtensie();                                              // 52
@@ -598,8 +609,9 @@ public:
     virtual void VerzamelProductWaarschuwingen() {}                                 // 70
     virtual void BepaalWaarschuwingen();                                            // 71
     virtual void VoorzieVanNotities(const AnsiString& SubFormNaam);                 // 72
-    virtual void SchrijfNotitieSleutels(TVitIOStream& /*Stream*/) {}                // 73
-    virtual void LeesNotitieSleutels(TVitIOStream& /*Stream*/) {}                   // 74
+    // The note blocks as text records (tag 1), and back into NotitieSleutels.
+    virtual void SchrijfNotitieSleutels(TVitIOStream& Stream);                      // 73
+    virtual void LeesNotitieSleutels(TVitIOStream& Stream);                         // 74
     virtual void VolgendeSubForm();                                                 // 75
     virtual void VorigeSubForm();                                                   // 76
     virtual bool HeeftVolgendeSubForm();                                            // 77
@@ -616,7 +628,8 @@ public:
     virtual bool SchrijfInstelling(const AnsiString& Sectie, const AnsiString& Sleutel,             // 87
                                    const AnsiString& Waarde);
     virtual bool SchrijfDirectory(const AnsiString& Sectie, const AnsiString& Sleutel, const AnsiString& Map);  // 88
-    virtual void ToonFoutmeldingen() {}                                             // 89
+    // The error log, newest first, in the results window.
+    virtual void ToonFoutmeldingen();                                               // 89
     virtual void MeldGebeurtenis(Int32 A, Int32 B);                                 // 90
     virtual bool SluitBestand();                                                    // 91
     virtual bool KiesBestand();                                                     // 92
@@ -636,7 +649,8 @@ public:
     virtual void Plakken();
     virtual bool KanOngedaanMaken();
     virtual void OngedaanMaken();
-    virtual void BewerkPaginaNotitie() {}                                           // 105
+    // F8: the note editor on the active screen's current page.
+    virtual void BewerkPaginaNotitie();                                             // 105
     virtual bool GaNaarPad(const AnsiString& Pad);                                  // 106
     virtual void TocTerugGaan();                                                    // 107
     virtual void TocVooruitGaan();                                                  // 108
@@ -655,16 +669,58 @@ public:
     void CreateMigrationSlave();
     // The slave exists and is active.
     bool IsMigrationSlave() const;
-    // The automatic open of a return handed over by another program; false when none was opened.
-    bool CheckAutoOpenBestand() { return false; }
-    void ShowRSSProductServicePlus(Int32 /*Modus*/, bool /*Stil*/, const AnsiString& /*Product*/) {}
-    // The news reader's report (title, mode).
-    void RSSNieuws(const AnsiString& /*Titel*/, Int32 /*Modus*/) {}
     // The news switched off for the rest of the run (migration-slave mode).
     void NieuwsUit();
-    // The application's activation and deactivation: the handlers found at construction run.
+
+    // ---- application activation, automatic open, autosave and news
+    // The application's activation and deactivation: the handlers found at construction run first (an
+    // error of theirs is shown and the check goes on); at most every 10 seconds the automatic open.
     void OnApplicationActivate();
     void OnApplicationDeActivate();
+    // The automatic open of a return handed over by another program: true when one was handled (or a
+    // modal window is open).
+    bool CheckAutoOpenBestand();
+    // Reads and removes the request of another program; true when it is younger than 60 seconds.
+    bool ReadNewAangifteUitINI(AnsiString& Bestand, AnsiString& SubForm, Int32& Kenmerk, AnsiString& Pagina);
+    // Restores, raises and activates the main window (a desktop may refuse it the focus).
+    void BrengNaarVoren();
+    // The working time since the last measurement, when a key was pressed in it, added to the counter.
+    void MeetGebruik();
+    // A news download: at once (not Stil), or at start-up as the preference allows.
+    void ShowRSSProductService(Int32 Modus, bool Stil);
+    void ShowRSSProductServicePlus(Int32 Modus, bool Stil, const AnsiString& Productnaam);
+    // The news reader's report (title, mode), on the window's thread.
+    void NieuwsOntvangen(const AnsiString& Titel, Int32 Modus);
+    // A tick of the news timer: the news window once no modal window is open.
+    void OnRSSTimer();
+
+    // ---- help-desk mail and the error log
+    // Composes the help-desk mail and hands it to the desktop's mail program; true when it was started.
+    bool MailHelpDesk(const rt::StringList* ExtraRegels = nullptr);
+    // Appends the error log, newest entry first, to Lijst (nothing without a log file).
+    void VerzamelFoutmeldingen(rt::StringList& Lijst);
+
+    // ---- page notes and page marks
+    void SchrijfNotities(TVitIOStream& Stream);
+    // Reads the page-mark records at the read position; raises the stream's size error for a mark record
+    // of another size.
+    bool LeesNotities(TVitIOStream& Stream);
+    bool HeeftPaginaNotities();
+    // Every page note in the order of the screens and pages, with its heading; the lines are a copy.
+    void VoorAllePaginaNotities(const std::function<void(const AnsiString& Kop, rt::StringList& Regels)>& Bezoeker);
+    // The first page mark of a contents record.
+    bool ZoekNotitieOpToc(Int32 TocIndex, Int32& Soort, AnsiString& Tekst);
+    bool ZoekNotitie(const AnsiString& SubFormNaam, const AnsiString& PaginaNaam, AnsiString& Tekst, Int32& Soort);
+    // The page mark of the current contents record: the old ones go, one of this kind comes (kind 0: none).
+    void ZetNotitie(Int32 Soort, const AnsiString& Tekst);
+    Int32 TocIndexVanPagina(const AnsiString& SubFormNaam, const AnsiString& PaginaNaam);
+    bool PaginaVanTocIndex(Int32 TocIndex, AnsiString& SubFormNaam, AnsiString& PaginaNaam);
+    // The notes file of the open return.
+    AnsiString NotitieBestand();
+    // The marking mode: page marks were read, so the note editor shows them.
+    bool MarkeringModus = false;
+    // The document letter of the notes file's name.
+    char NotitieLetter = 'A';
 
     // ---- entry screens
     void RegistreerSubForm(const AnsiString& Naam, TSubFormKlasse Klasse);
@@ -778,6 +834,10 @@ public:
     void SelecteerPrinter(const AnsiString& Naam);
     AnsiString GeefHuidigePrinter();
     void SetOpslagPrinter();
+    // The storage-area chooser under the name the print dialogs use: KiesDirectory.
+    bool KiesOpslaggebied(AnsiString& Map, const AnsiString& Sleutel, const AnsiString& Titel) {
+        return KiesDirectory(Map, Sleutel, Titel);
+    }
     void HaalPersoonlijkeInstellingen();
     void StandaardVoorkeuren(TVoorkeuren& Voorkeuren);
     void LeesVoorkeuren(const rt::IniFile& Ini, const AnsiString& Sectie, TVoorkeuren& Voorkeuren);

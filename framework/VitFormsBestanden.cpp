@@ -11,32 +11,17 @@
 #include "foundation/ui/FormGrootte.h"
 #include "framework/HoofdFormHooks.h"
 #include "framework/VitForms.h"
+#include "framework/VitFormsHulp.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/rt/Files.h"
+
+using vitforms::TOpslaanTimerUit;
 
 namespace {
 
 // The help context of the file operations: their dialogs and messages.
 constexpr Int32 HelpBestanden = 205;
-
-// The autosave timer is off while an operation shows a dialog or writes; every way out gives it its
-// previous state back.
-class TOpslaanTimerUit {
-public:
-    explicit TOpslaanTimerUit(QTimer* Timer) : timer_(Timer), aan_(Timer && Timer->isActive()) {
-        if (timer_) timer_->stop();
-    }
-    ~TOpslaanTimerUit() {
-        if (timer_ && aan_) timer_->start();
-    }
-    TOpslaanTimerUit(const TOpslaanTimerUit&) = delete;
-    TOpslaanTimerUit& operator=(const TOpslaanTimerUit&) = delete;
-
-private:
-    QPointer<QTimer> timer_;
-    bool aan_;
-};
 
 // The active screen's HerstelStatus on every way out.
 struct HerstelNaAfloop {

@@ -9,6 +9,7 @@
 #include "foundation/ui/VitControlBoom.h"
 #include "framework/HeaderKoppeling.h"
 #include "framework/VitForms.h"
+#include "framework/VitFormsHulp.h"
 #include "returndata/FiscDat.h"
 #include "returndata/KaartRecords.h"
 
@@ -19,8 +20,7 @@ constexpr std::size_t VooruitMaximum = 20;
 // The line that ends a group of stored note lines.
 const AnsiString Paginaeinde(1, '\f');
 
-// Screen and page names of the stored notes are short texts.
-AnsiString Kort(const AnsiString& Tekst) { return Tekst.size() > 255 ? Tekst.substr(0, 255) : Tekst; }
+using vitforms::Kort;
 
 }  // namespace
 
@@ -281,23 +281,28 @@ void TVitHoofdForm::NotitieHint(AnsiString& Hint, bool& Tonen) {
 
 void TVitHoofdForm::VoorzieVanNotities(const AnsiString& SubFormNaam) {
     if (!NotitieControl) return;
+    // The groups that stay are gathered into a new list: taking the handed groups out one line at a time
+    // would cost the square of the number of lines.
+    rt::StringList Blijven;
+    Int32 I = 0;
+    Int32 Begin = 0;
     try {
-        Int32 I = 0;
         while (I < NotitieSleutels.count()) {
-            const Int32 Begin = I;
+            Begin = I;
             const AnsiString SchermNaam = NotitieSleutels[I];
             TVitSubForm* Scherm = ZoekSubForm(SchermNaam);
             if (!Scherm || (!SubFormNaam.empty() && !rt::sameText(SchermNaam, SubFormNaam))) {
                 // Kept for a screen that is not there (the next save writes it back) or asked for later.
-                while (I < NotitieSleutels.count() && NotitieSleutels[I] != Paginaeinde) ++I;
+                while (I < NotitieSleutels.count() && NotitieSleutels[I] != Paginaeinde)
+                    Blijven.add(NotitieSleutels[I++]);
+                if (I < NotitieSleutels.count()) Blijven.add(NotitieSleutels[I]);
                 ++I;
                 continue;
             }
             const AnsiString PaginaRegel = NotitieSleutels[I + 1];
             if (PaginaRegel == Paginaeinde) {
                 // A group without a page line is dropped; the next group stays whole.
-                NotitieSleutels.remove(I + 1);
-                NotitieSleutels.remove(I);
+                I += 2;
                 continue;
             }
             // Page names since 2010; older data name the page by its number.
@@ -311,12 +316,14 @@ void TVitHoofdForm::VoorzieVanNotities(const AnsiString& SubFormNaam) {
             // A group without its closing line runs into the end of the list, which ends the walk.
             while (NotitieSleutels[I] != Paginaeinde) Notitie->add(NotitieSleutels[I++]);
             ++I;
-            if (Pagina >= 0 && Pagina < Scherm->PaginaAantal()) Scherm->ZetNotitieVanPagina(Pagina, std::move(Notitie));
             // Bound or dropped, the group leaves the stored keys.
-            for (Int32 R = I - 1; R >= Begin; --R) NotitieSleutels.remove(R);
-            I = Begin;
+            if (Pagina >= 0 && Pagina < Scherm->PaginaAantal()) Scherm->ZetNotitieVanPagina(Pagina, std::move(Notitie));
         }
+        NotitieSleutels = std::move(Blijven);
     } catch (...) {
+        // The group that failed and everything after it stay as they were.
+        for (Int32 R = Begin; R < NotitieSleutels.count(); ++R) Blijven.add(NotitieSleutels[R]);
+        NotitieSleutels = std::move(Blijven);
         ToonFout("Fout in VoorzieVanNotities: \r\n" + FoutTekst(std::current_exception()));
     }
 }
@@ -367,7 +374,7 @@ void TVitHoofdForm::ResetAlles() {
             Scherm->WisGegevens();
         }
     // 4
-    VorigeMeting = HoofdFormNu();
+    VorigeMeting = HoofdFormUtcNu();
     // 5
     if (!Onbewaakt) {
         try {

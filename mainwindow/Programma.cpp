@@ -19,11 +19,12 @@ void RegistreerDiensten() {
     if (Gedaan) return;
     Gedaan = true;
     RegistreerQtDiensten();
+    RegistreerTreeView();
     RegistreerRekenstaat();
     RegistreerHerberekening();
     RegistreerOndernemingenHooks(&OndernemingenRecords());
     RegistreerZelRapportageHooks();
-    RegistreerTreeView();
+    RegistreerZelAfdrukHooks();
 }
 
 std::unique_ptr<TZelHoofdForm> StartHoofdvenster(const std::function<std::unique_ptr<TZelHoofdForm>()>& Maak) {

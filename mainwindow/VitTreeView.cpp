@@ -301,7 +301,8 @@ void TfrmVitTreeView::BouwBoom(TTocList& Lijst, Int32 SubFormNr) {
         Node->setData(KolomPartner, StatusRol, R->StatusPartner);
         Node->setData(KolomIndex, Qt::DisplayRole, I);
         Laatste[static_cast<std::size_t>(Niveau)] = Node;
-        for (Int32 Dieper = Niveau + 1; Dieper <= DiepsteNiveau; ++Dieper) Laatste[static_cast<std::size_t>(Dieper)] = nullptr;
+        for (Int32 Dieper = Niveau + 1; Dieper <= DiepsteNiveau; ++Dieper)
+            Laatste[static_cast<std::size_t>(Dieper)] = nullptr;
         Kinderen = Kinderen || Ouder != nullptr;
     }
     cxTreeList1->setRootIsDecorated(Kinderen);
@@ -323,7 +324,8 @@ void TfrmVitTreeView::SelecteerTocnr(Int32 Tocnr) {
             }
         if (Gevonden) {
             for (QTreeWidgetItem* O = Gevonden; O; O = O->parent()) O->setExpanded(true);
-            cxTreeList1->setCurrentItem(Gevonden, KolomRubriek, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            cxTreeList1->setCurrentItem(Gevonden, KolomRubriek,
+                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             cxTreeList1->scrollToItem(Gevonden);
         }
     }

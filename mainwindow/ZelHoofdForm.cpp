@@ -59,10 +59,6 @@ bool GeldigMetAanmaken(const AnsiString& Map) {
     return OKdir(Map, Melding, false, false) && IsGeldigOpslaggebied(Map, false);
 }
 
-bool IsEen(const AnsiString& Code, std::string_view Toegestaan) {
-    return Code.size() == 1 && Toegestaan.find(Code[0]) != std::string_view::npos;
-}
-
 AnsiString TrimRechts(const AnsiString& Tekst) {
     std::size_t Eind = Tekst.size();
     while (Eind > 0 && static_cast<unsigned char>(Tekst[Eind - 1]) <= ' ') --Eind;
@@ -214,7 +210,9 @@ AnsiString TZelHoofdForm::Getopslaggebied(const AnsiString& Sleutel, const AnsiS
         // 2
         bool Schrijven = false;
         Map = Submap.empty() ? Basismap : MetBackslash(Basismap) + Submap;
-        if (!Basismap.empty() && GeldigMetAanmaken(Map)) {
+        // A base folder that is itself the answer must exist: a proposal the user declined is not made.
+        const bool Geldig = Submap.empty() ? IsGeldigOpslaggebied(Map, false) : GeldigMetAanmaken(Map);
+        if (!Basismap.empty() && Geldig) {
             Schrijven = true;
         } else {
             // 3

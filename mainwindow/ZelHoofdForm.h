@@ -168,3 +168,5 @@ private:
 TZelHoofdForm* ZelHoofdform();
 // The report settings' link with the main form: its filling of the defaults and the sending settings.
 void RegistreerZelRapportageHooks();
+// The print dialog's link with the main form: the ticked-parts code and the current person.
+void RegistreerZelAfdrukHooks();

@@ -15,6 +15,7 @@
 #include "platform/qt/Tekst.h"
 #include "platform/rt/Files.h"
 #include "print/Rapportageinstellingen.h"
+#include "print/qt/Afdruk.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Investeringen.h"
 #include "returndata/Ondernemingen.h"
@@ -311,4 +312,22 @@ void RegistreerZelRapportageHooks() {
         return true;
     };
     RegistreerRapportageHooks(std::move(Hooks));
+}
+
+void RegistreerZelAfdrukHooks() {
+    // The print dialog's other hooks belong to the dialogs around it; only the main form's three are set.
+    TAfdrukDialoogHooks Hooks = AfdrukDialoogHooks();
+    Hooks.Afdrukken = []() -> AnsiString& {
+        static AnsiString Zonder;
+        TZelHoofdForm* H = ZelHoofdform();
+        return H ? H->Afdrukselectie : Zonder;
+    };
+    Hooks.HuidigePersoon = []() -> Int32 {
+        TZelHoofdForm* H = ZelHoofdform();
+        return H ? H->HuidigePersoon : 0;
+    };
+    Hooks.SetHuidigePersoon = [](Int32 Persoon) {
+        if (TZelHoofdForm* H = ZelHoofdform()) H->SetHuidigePersoon(static_cast<std::uint8_t>(Persoon == 1 ? 1 : 0));
+    };
+    RegistreerAfdrukDialoogHooks(std::move(Hooks));
 }

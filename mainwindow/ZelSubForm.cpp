@@ -244,7 +244,8 @@ void TZelSubForm::VerversKop() {
     Tag1.set(1);
     ZetVisibleVoorTags(PartnerDeel, Tag1, this);
     TVitHoofdForm* H = HoofdForm();
-    if (auto* Boom = H ? dynamic_cast<TfrmVitTreeView*>(H->TreeView.data()) : nullptr) Boom->ToonPartnerKolom(PartnerDeel);
+    if (auto* Boom = H ? dynamic_cast<TfrmVitTreeView*>(H->TreeView.data()) : nullptr)
+        Boom->ToonPartnerKolom(PartnerDeel);
     // 3
     ZetEnabled("axAfdrukkenJaarstukken", PersoonsgegevensCompleet && Ondernemingen.HeeftJaarstukken());
     // 4

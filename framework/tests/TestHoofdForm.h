@@ -129,7 +129,10 @@ public:
         Aanroepen.push_back("KiesBestand");
         return Instellingen.Echt && TVitDbHoofdForm::KiesBestand();
     }
-    void BewerkPaginaNotitie() override { Aanroepen.push_back("BewerkPaginaNotitie"); }
+    void BewerkPaginaNotitie() override {
+        Aanroepen.push_back("BewerkPaginaNotitie");
+        if (Instellingen.Echt) TVitDbHoofdForm::BewerkPaginaNotitie();
+    }
     void Afdrukken() override {
         Aanroepen.push_back("Afdrukken");
         if (AfdrukkenDoorgeven) TVitDbHoofdForm::Afdrukken();

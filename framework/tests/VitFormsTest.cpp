@@ -218,18 +218,21 @@ TEST_F(Opstart, ScreensAreRegisteredCreatedAndTheTreeDocked) {
 
 struct Opdrachtregel : HoofdFormTest {};
 
-TEST_F(Opdrachtregel, SwitchesOpenAndShowNothing) {
+TEST_F(Opdrachtregel, SwitchesAreLeftToTheAutomaticOpen) {
     const AnsiString X = MaakAangifte("data", "x");
     for (const std::vector<AnsiString>& P :
          {std::vector<AnsiString>{"/s", X + ".A21a"}, {"/S", X + ".A21a"}, {"/g"}, {" /G "}}) {
         Meldingen.clear();
+        HuidigBestand.clear();
         Parameters(P);
         Start();
         EXPECT_TRUE(Meldingen.empty()) << P[0];
-        EXPECT_TRUE(Hoofdform->Geopend.empty()) << P[0];
-        EXPECT_EQ(HuidigBestand, "");
+        // The parameter step opens nothing; "/s" with a file is the automatic open's, once, at the end.
+        const bool Automatisch = P.size() == 2;
+        EXPECT_EQ(Hoofdform->Geopend, Automatisch ? std::vector<AnsiString>{X} : std::vector<AnsiString>{}) << P[0];
+        EXPECT_EQ(HuidigBestand, Automatisch ? X : AnsiString());
         ASSERT_GE(Hoofdform->RecenteBestanden.count(), 1) << P[0] << " " << Meldingen.size();
-        EXPECT_EQ(Hoofdform->RecenteBestanden[0], "");  // nothing opened: an empty first entry
+        EXPECT_EQ(Hoofdform->RecenteBestanden[0], Automatisch ? X : AnsiString()) << P[0];
         Stop();
         omgeving::fs::remove(lokaal());  // the next start is not a crash recovery
     }
@@ -470,7 +473,10 @@ TEST_F(Venster, AutosaveTimerTickPostsTheMessageAndTheMessageSaves) {
     struct Opslaand : TTestHoofdForm {
         using TTestHoofdForm::TTestHoofdForm;
         int Opgeslagen = 0;
-        void AutomatischOpslaan() override { ++Opgeslagen; }
+        bool AutomatischOpslaan() override {
+            ++Opgeslagen;
+            return false;
+        }
     };
     auto H = CreeerForm<Opslaand>();
     QMetaObject::invokeMethod(H->OpslaanTimer, "timeout", Qt::DirectConnection);

@@ -6,6 +6,7 @@
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/ZelSchermen.h"
 #include "print/Rapportageinstellingen.h"
+#include "print/qt/Afdruk.h"
 #include "sending/Verzendinstellingen.h"
 #include "mainwindow/tests/ZelHoofdFormTest.h"
 #include "platform/qt/Application.h"
@@ -507,4 +508,15 @@ TEST_F(AangifteTest, LastYearsReturnIsFoundInAnyCaseAndABrokenAveragingFileOnlyG
     schrijf(Naam + ".a20V", "kapot");
     EXPECT_NO_THROW(H.LeesVorigJaar(Naam));
     EXPECT_TRUE(Getoond("Fout bij lezen middelingsbestand: \r\n"));
+}
+
+TEST_F(AangifteTest, ThePrintDialogReachesTheCurrentPersonAndThePrintSelection) {
+    SchrijfLokaal("[ZelWin2021Classic]\r\nAfdrukken=jjn\r\n");
+    TZelHoofdForm& H = StartZel();
+    EXPECT_EQ(H.Afdrukselectie, "jjn");
+    ASSERT_TRUE(AfdrukDialoogHooks().Afdrukken);
+    EXPECT_EQ(&AfdrukDialoogHooks().Afdrukken(), &H.Afdrukselectie);
+    AfdrukDialoogHooks().SetHuidigePersoon(1);
+    EXPECT_EQ(H.HuidigePersoon, 1);
+    EXPECT_EQ(AfdrukDialoogHooks().HuidigePersoon(), 1);
 }

@@ -104,9 +104,15 @@ TEST_F(OpstartTest, NothingValidProposesTheHomeFolderAndCancelWritesNothing) {
     });
     StartZel();
     const AnsiString Thuis = rt::cp1252::fromUtf8(rt::folders::homeFolderUtf8());
-    // The question names the area's sub-folder in its caption.
-    ASSERT_FALSE(Voorstellen.empty());
-    EXPECT_EQ(Voorstellen.front(), "Opslaggebied Brieven");
+    // One question per storage area, each naming the area's sub-folder.
+    const std::vector<AnsiString> Vragen = {"Opslaggebied Brieven",   "Opslaggebied Teksten",
+                                            "Opslaggebied Verzendverslagen", "Opslaggebied DigiD XML",
+                                            "Opslaggebied Kantoor",   "Opslaggebied ",
+                                            "Opslaggebied IB2020"};
+    EXPECT_EQ(Voorstellen, Vragen);
+    for (const char* Sleutel : {"Dir_Teksten", "Dir_Kantoor", "Afdrukinstellingen"}) EXPECT_EQ(Lees(Sleutel), "");
+    // The declined office folder is not made for the print settings either.
+    EXPECT_FALSE(fs::exists(root / "thuis" / "HalvertDesktop" / "2021" / "Kantoor"));
     EXPECT_EQ(Dir_Teksten, MetBackslash(Thuis) + "HalvertDesktop/2021/Teksten/");
     EXPECT_EQ(Dir_Brieven, MetBackslash(Thuis) + "HalvertDesktop/2021/Brieven/");
     EXPECT_EQ(Lees("Dir_Brieven"), "");

@@ -376,7 +376,8 @@ TEST_F(ZelSubFormTest, TheActionsFollowTheReturn) {
         A["axOntgrendel"]->setEnabled(false);
         S.Herbouw();
         for (std::size_t I = 0; I < 8; ++I)
-            EXPECT_EQ(A[Namen[I]]->isEnabled(), G.Aan[I]) << Namen[I] << " " << G.Compleet << G.Partner << G.Vergrendeld;
+            EXPECT_EQ(A[Namen[I]]->isEnabled(), G.Aan[I])
+                << Namen[I] << " " << G.Compleet << G.Partner << G.Vergrendeld;
         EXPECT_TRUE(A["axSplitsAangifte"]->isVisible());
         EXPECT_EQ(A["axVergrendel"]->isVisible(), !G.Vergrendeld);
         EXPECT_EQ(A["axOntgrendel"]->isVisible(), G.Vergrendeld);

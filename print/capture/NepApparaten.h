@@ -31,6 +31,8 @@ public:
     int NieuwePaginaFaaltVanaf = 1;
     // Drawing a text on the document's canvas raises this when not empty.
     std::string TekenFout;
+    // Asking for the typefaces raises EPrinter with this text when not empty.
+    rt::AnsiString LettertypenFout;
 
     // ---- recorded
     std::vector<rt::AnsiString> Gebeurtenissen;
@@ -49,7 +51,10 @@ public:
     void ZetLiggend(bool L) override { IsLiggend = L; }
     int Kopieen() override { return AantalKopieen; }
     void ZetKopieen(int A) override { AantalKopieen = A; }
-    std::vector<rt::AnsiString> Lettertypen() override { return Fonts; }
+    std::vector<rt::AnsiString> Lettertypen() override {
+        if (!LettertypenFout.empty()) throw EPrinter(LettertypenFout);
+        return Fonts;
+    }
     void BeginDocument(const rt::AnsiString& T) override;
     bool Bezig() override { return bezig_; }
     TAfdrukCanvas& Canvas() override { return *canvas_; }

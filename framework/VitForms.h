@@ -390,9 +390,10 @@ inline Int32* GebruiksTeller = nullptr;
 // A return named on the command line is opened at start-up; cleared in migration-slave mode.
 inline bool ParameterOpenen = true;
 inline AnsiString NieuwsServer;
-// The endpoints of the maker's service: the news feed's web address and the help desk's mail address.
-inline AnsiString NieuwsFeedAdres = "https://www.korvalin.nl/nieuws/feed.xml";
-inline AnsiString HelpDeskAdres = "servicedesk@korvalin.nl";
+// The endpoints of the maker's service: the news feed's web address and the help desk's mail address. Reserved
+// names until the office's own are known, so nothing is ever sent to a stranger's server.
+inline AnsiString NieuwsFeedAdres = "https://nieuws.korvalin.example/feed.xml";
+inline AnsiString HelpDeskAdres = "helpdesk@korvalin.example";
 // The sending program's descriptive name.
 inline AnsiString Quatrellon = "Korvalin Quatrellon";
 

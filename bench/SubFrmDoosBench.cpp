@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "bench/BenchApplicatie.h"
+#include "calculation/Herberekening.h"
 #include "foundation/Meldingen.h"
 #include "framework/DoosBase.h"
 #include "mainwindow/PersoonGegevens.h"
@@ -50,7 +51,7 @@ void VulKaarten(Int32 Aantal, Int32 Kaarten110 = 0) {
         const bool Loon = I < Kaarten110;
         const TCode& C = CodeOp(Loon ? 3 : 1 + I % CodeAantal);
         TKaartPositie* K = NieuweKaart(Kaartenbak, KaartVulteller, Loon ? AnsiString("0110.00") : C.Code,
-                                       (I % 2) ? "E" : "A");
+                                       (I % 2 && !Loon) ? "E" : "A");
         if (!K) break;
         K->Status = KaartInGebruik;
         K->Kaart.Conversiemerk = "*";

@@ -483,6 +483,12 @@ void TSubFrmDoos::RegistreerControls() {
     Doos->ZetCode(HuidigeRubriek, Kenmerk);
     LConversieWaarschuwing->setVisible(Doos->Conversie());
     if (HuidigeRubriek.Paginasoort == 100) return;
+    // A counter read from a file may lie outside its range: no page binds a record that does not exist.
+    for (std::size_t Pers = 0; Pers < 2; ++Pers) {
+        HuidigeLening[Pers] = BegrensTeller(HuidigeLening[Pers], LeningenPerPersoon);
+        HuidigAB[Pers] = BegrensTeller(HuidigAB[Pers], ABPerPersoon);
+        HuidigPerceel[Pers] = BegrensTeller(HuidigPerceel[Pers], PercelenPerPersoon);
+    }
     const TRubriekPagina* P = RubriekPaginaVanSoort(HuidigeRubriek.Paginasoort);
     if (!P || !P->Koppel) {
         DebugMelding("Koppeling verre functie niet geimplementeerd!");
@@ -529,7 +535,8 @@ void TSubFrmDoos::ZetInfoOnderwerp() { InfoOnderwerp = SpatieNaarUnderscore(Huid
 void TSubFrmDoos::ToonToestand() {
     TZelSubForm::ToonToestand();
     ToonPersoonTabs(!IsOverzichtPagina() && FiscaalPartnerschap != 0 && PartnerSituatie > 0);
-    ToonVariantTabs(HuidigeRubriek.Kenmerken);
+    ToonVariantTabs(HuidigeRubriek.Kenmerken.empty() ? std::nullopt
+                                                     : std::optional<AnsiString>(HuidigeRubriek.Kenmerken));
     if (HuidigeRubriek.Paginasoort != 100)
         if (const TRubriekPagina* P = RubriekPaginaVanSoort(HuidigeRubriek.Paginasoort); P && P->Regels)
             P->Regels(*this);

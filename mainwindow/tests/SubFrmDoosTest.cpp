@@ -359,6 +359,24 @@ TEST_F(SubFrmDoosTest, TheRubricStatusMarksTheFirstAllowedRubricOfActiveCards) {
     }
 }
 
+TEST_F(SubFrmDoosTest, CardsOfAnUnknownCodeOrBeyondAFullTableMarkNothing) {
+    TSubFrmDoos& F = Open("0100.00");
+    Kaart("9999.99", "A");
+    F.BepaalRubriekStatus();
+    F.VulInhoudslijst();
+    for (const TRubriekStatus& St : F.Rubrieken) EXPECT_NE(St.StatusAangever, 6);
+    // A fill counter at the table's limit reads no card beyond the table.
+    WisKaarten();
+    Kaartenbak.back().Status = KaartInGebruik;
+    Kaartenbak.back().Kaart.KaartCode = "0110.00";
+    Kaartenbak.back().Kaart.Persoonsletter = "A";
+    Kaartenbak.back().Kaart.Conversiemerk = "*";
+    KaartVulteller = KaartenbakCapaciteit + 5;
+    F.BepaalRubriekStatus();
+    EXPECT_EQ(F.Rubrieken[static_cast<std::size_t>(Rubriek("0110.00") - 1)].StatusAangever, 6);
+    WisKaarten();
+}
+
 TEST_F(SubFrmDoosTest, AmountsGiveFiveAndWithoutAPartnerThePartnersStatusesStay) {
     TSubFrmDoos& F = Open("0100.00");
     const Int32 R = Rubriek("0110.00");
@@ -591,6 +609,14 @@ TEST_F(SubFrmDoosTest, TheRecordCountersStayInsideTheirRange) {
             EXPECT_EQ(HuidigPerceel[0], G.Naar) << G.Van;
         }
     }
+    // Counters read from a file outside their range are held before a fixed page binds.
+    HuidigeLening = {0, 21};
+    HuidigAB = {-3, 400};
+    HuidigPerceel = {51, 0};
+    Ga("0200.00");
+    EXPECT_EQ(HuidigeLening, (std::array<Int32, 2>{1, 20}));
+    EXPECT_EQ(HuidigAB, (std::array<Int32, 2>{1, 20}));
+    EXPECT_EQ(HuidigPerceel, (std::array<Int32, 2>{50, 1}));
     // The holding read from a file outside its range is held before the box-2 step reads it.
     HuidigAB[1] = 77;
     BerekenAanmerkelijkBelangPersoon(1);

@@ -108,6 +108,8 @@ void Paginawissel(benchmark::State& State, const char* Code, Int32 Kaarten110) {
         State.ResumeTiming();
         if (S->VerlaatPagOk()) S->GaNaarPagina(Doel);
     }
+    if (S->HuidigePagina != Doel || static_cast<Int32>(S->Doos->Lijst().size()) < Kaarten110)
+        State.SkipWithError("the page or its cards are missing");
     Hoofdform.reset();
     vq::processMessages();
     LeegKaartenbak();

@@ -1,6 +1,7 @@
 // The "Aangifte" screen on the product's main form with the full code table: its pages, the steps each page
 // runs, the owner letter and the card box, the rubric statuses and the contents list, the two summary
 // pages and the contents dialog.
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "calculation/RekenAllesDoor.h"
 #include "foundation/VitUtils.h"
 #include "framework/DoosBase.h"
+#include "framework/DoosFrame.h"
 #include "framework/InfoBar.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitComps.h"
@@ -479,6 +481,28 @@ TEST_F(SubFrmDoosTest, TheRemarkLineFollowsTheCodeAndStandsUnderTheCardBox) {
     EXPECT_FALSE(F.LOpmerking->isVisibleTo(F.Doos));
 }
 
+TEST_F(SubFrmDoosTest, TheRemarkStandsOnePixelUnderATabbedCardFrame) {
+    const Int32 R = Rubriek("1471.00");
+    ASSERT_GT(R, 0);
+    const std::uint8_t Oud = CodeOp(R).DoosSoort;
+    CodeOp(R).DoosSoort = 3;
+    GiftenOpmerking[0] = "Drempel giften";
+    TSubFrmDoos& F = Open("1471.00");
+    const bool Kaarten = F.Doos->KaartViewGetoond() && F.Doos->KaartView();
+    QWidget* Frame = Kaarten ? static_cast<QWidget*>(F.Doos->KaartView()) : nullptr;
+    const int Onder = Frame ? Frame->y() + Frame->height() + 1 : -1;
+    const bool Zichtbaar = F.LOpmerking->isVisibleTo(F.Doos);
+    const AnsiString Tekst = F.LOpmerking->Caption();
+    const int Y = F.LOpmerking->y();
+    Ga("0100.00");
+    CodeOp(R).DoosSoort = Oud;
+    GiftenOpmerking[0].clear();
+    ASSERT_TRUE(Kaarten);
+    EXPECT_TRUE(Zichtbaar);
+    EXPECT_EQ(Tekst, "Drempel giften");
+    EXPECT_EQ(Y, Onder);
+}
+
 // ---- "0100.00"
 
 TEST_F(SubFrmDoosTest, APartnerAmountOnTheOverviewSwitchesToThePartnerAndFollowsItsLink) {
@@ -621,6 +645,17 @@ TEST_F(SubFrmDoosTest, TheRecordCountersStayInsideTheirRange) {
     HuidigAB[1] = 77;
     BerekenAanmerkelijkBelangPersoon(1);
     EXPECT_EQ(HuidigAB[1], 20);
+}
+
+TEST_F(SubFrmDoosTest, TheImportButtonRunsTheMainWindowsImportAction) {
+    TSubFrmDoos& F = Open("5000.00");
+    F.bbImportAangClick();  // no such action: nothing happens
+    auto* Actie = new QAction(Zel.get());
+    Actie->setObjectName("axAanslagenImporteren");
+    int Keer = 0;
+    QObject::connect(Actie, &QAction::triggered, [&Keer] { ++Keer; });
+    F.bbImportAangClick();
+    EXPECT_EQ(Keer, 1);
 }
 
 // ---- the contents dialog

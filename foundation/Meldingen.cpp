@@ -13,6 +13,11 @@ MeldingPresenter& presenter() {
     return p;
 }
 
+VraagPresenter& vraagPresenter() {
+    static VraagPresenter p;
+    return p;
+}
+
 SysteemMeldingPresenter& systeemPresenter() {
     static SysteemMeldingPresenter p;
     return p;
@@ -34,6 +39,20 @@ Int32 ToonMelding(std::string_view Tekst, TMsgDlgType DlgType, TMsgDlgButtons Kn
     if (Knoppen & mbCancel) return mrCancel;
     if (Knoppen & mbNo) return mrNo;
     return mrOk;
+}
+
+void ZetVraagPresenter(VraagPresenter Presenter) { vraagPresenter() = std::move(Presenter); }
+
+Int32 ToonVraag(std::string_view Tekst, std::string_view Titel, TMsgDlgType DlgType, TMsgDlgButtons Knoppen,
+                Int32 Standaard) {
+    if (vraagPresenter()) {
+        try {
+            return vraagPresenter()(AnsiString(Tekst), AnsiString(Titel), DlgType, Knoppen, Standaard);
+        } catch (...) {
+            // Never fails to its caller: the ordinary message box takes over.
+        }
+    }
+    return ToonMelding(Tekst, DlgType, Knoppen);
 }
 
 void ZetSysteemMeldingPresenter(SysteemMeldingPresenter Presenter) { systeemPresenter() = std::move(Presenter); }

@@ -35,6 +35,14 @@ void ZetMeldingPresenter(MeldingPresenter Presenter);
 // back (Cancel when offered, else No, else OK).
 Int32 ToonMelding(std::string_view Tekst, TMsgDlgType DlgType, TMsgDlgButtons Knoppen, Int32 HelpCtx = 0);
 
+// A question with a caption of its own and the button that Enter chooses (a result such as mrNo; 0 keeps
+// the usual default). The Qt layer registers it; without it the question goes to ToonMelding.
+using VraagPresenter = std::function<Int32(const AnsiString& Tekst, const AnsiString& Titel, TMsgDlgType DlgType,
+                                           TMsgDlgButtons Knoppen, Int32 Standaard)>;
+void ZetVraagPresenter(VraagPresenter Presenter);
+Int32 ToonVraag(std::string_view Tekst, std::string_view Titel, TMsgDlgType DlgType, TMsgDlgButtons Knoppen,
+                Int32 Standaard);
+
 // The system's own message box, with a caption of its own and an OK button (the launch routines report
 // through it). The Qt layer registers it; without it the caption and the text go to ToonMelding as one
 // text, the caption first.

@@ -81,7 +81,7 @@ bool TVitHoofdForm::MailHelpDesk(const rt::StringList* ExtraRegels) {
                                      "Mogelijk is uw probleem met de nieuwste versie verholpen." + "\r\n" +
                                      "Download en installeer daarom eerst de nieuwste versie !" + "\r\n" + "\r\n" +
                                      "Wilt u nu toch een e-mail aan onze Service Desk sturen?";
-            if (ToonMelding(Vraag, mtConfirmation, mbYes | mbNo) != mrYes) return false;
+            if (ToonVraag(Vraag, "Helpdesk e-mailen", mtConfirmation, mbYes | mbNo, mrNo) != mrYes) return false;
         }
         // 2
         rt::StringList Regels;

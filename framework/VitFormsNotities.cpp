@@ -88,7 +88,9 @@ AnsiString TVitHoofdForm::NotitieBestand() {
 }
 
 void TVitHoofdForm::SchrijfNotitiesBestand() {
-    if (!NotitieControl || NotitiesInAangifte) return;
+    // A return without a name has no notes file: its name would be the extension alone, in whatever folder the
+    // program runs in.
+    if (!NotitieControl || NotitiesInAangifte || HuidigBestand.empty()) return;
     try {
         NotitieBestandsNaam = NotitieBestand();
         // Written under a temporary name and renamed: a failed save leaves the old notes whole.
@@ -99,7 +101,7 @@ void TVitHoofdForm::SchrijfNotitiesBestand() {
 }
 
 void TVitHoofdForm::OpenNotities() {
-    if (!NotitieControl || NotitiesInAangifte) return;
+    if (!NotitieControl || NotitiesInAangifte || HuidigBestand.empty()) return;
     try {
         NotitieSleutels.clear();
         const AnsiString Naam = NotitieBestand();

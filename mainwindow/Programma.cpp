@@ -4,6 +4,17 @@
 #include <cstdio>
 
 #include "calculation/Herberekening.h"
+#include "documents/Toeslagvergelijking.h"
+#include "framework/Rekmach.h"
+#include "print/Aandachtspunten.h"
+#include "print/AfdrukEngine.h"
+#include "print/Brieven.h"
+#include "print/Indicatieafdruk.h"
+#include "print/Investeringsafdruk.h"
+#include "print/InvoerAangifte.h"
+#include "print/Middelingsafdruk.h"
+#include "print/qt/PrIns.h"
+#include "print/qt/QtAfdrukDiensten.h"
 #include "calculation/Rekenstaat.h"
 #include "foundation/LogFile.h"
 #include "foundation/ui/QtDiensten.h"
@@ -25,6 +36,18 @@ void RegistreerDiensten() {
     RegistreerOndernemingenHooks(&OndernemingenRecords());
     RegistreerZelRapportageHooks();
     RegistreerZelAfdrukHooks();
+    RegistreerRekenmachine();
+    // The print engine on the Qt devices, the printed parts and the letters with their merge.
+    RegistreerAfdrukStatus();
+    RegistreerQtAfdrukApparaten();
+    RegistreerInvoerAfdrukken();
+    RegistreerToelichtingAfdrukken();
+    RegistreerInvesteringsafdrukken();
+    RegistreerIndicatieafdruk();
+    RegistreerMiddelingsafdruk();
+    RegistreerBrieven();
+    RegistreerBriefToetsen();
+    RegistreerAfdrukinstellingenDialoog();
 }
 
 std::unique_ptr<TZelHoofdForm> StartHoofdvenster(const std::function<std::unique_ptr<TZelHoofdForm>()>& Maak) {

@@ -6,10 +6,10 @@
 #include "foundation/ExtFunc.h"
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/SubFrmDoos.h"
+#include "mainwindow/SubFrmMiddeling.h"
+#include "mainwindow/SubfrmInd2003.h"
 #include "mainwindow/ZelHoofdForm.h"
 #include "platform/qt/Tekst.h"
-#include "platform/rt/Files.h"
-#include "returndata/ZelVjStream.h"
 
 TZelPlaatshouder::TZelPlaatshouder(QWidget* Parent, const AnsiString& Naam, const std::vector<AnsiString>& Paginas)
     : TZelSubForm(Parent) {
@@ -42,25 +42,6 @@ void TPersoonPlaatshouder::SchrijfBestand() {
     if (TVitHoofdForm* H = HoofdForm()) SchrijfAangifteBestand(H->AangifteBestand());
 }
 
-TMiddelingPlaatshouder::TMiddelingPlaatshouder(QWidget* Parent)
-    : TZelPlaatshouder(Parent, SchermMiddeling, {"Middeling"}) {}
-
-void TMiddelingPlaatshouder::LeesBestand() {
-    auto* H = dynamic_cast<TZelHoofdForm*>(HoofdForm());
-    if (!H) return;
-    const AnsiString Bestand = H->MiddelingBestandsnaam();
-    WisGelezenVolgendJaar();
-    if (rt::files::fileExists(Bestand) && !LeesMiddelingsbestand(Bestand))
-        throw EOpenFout("Fout bij lezen middelingsbestand: " + Bestand);
-}
-
-void TMiddelingPlaatshouder::SchrijfBestand() {
-    auto* H = dynamic_cast<TZelHoofdForm*>(HoofdForm());
-    if (!H) return;
-    if (!SchrijfMiddelingsbestand(H->MiddelingBestandsnaam()))
-        throw EVitFouten("Fout bij het opslaan van " + H->MiddelingBestandsnaam());
-}
-
 namespace {
 
 template <class T>
@@ -82,8 +63,8 @@ std::vector<std::pair<AnsiString, TSubFormKlasse>>& klassen() {
         // Pages 1 and 2 show the current enterprise's investments.
         {SchermInvesteringen, Plaatshouder(SchermInvesteringen, {"Investeringen", "Onderneming", "Bijzonder"})},
         {SchermAanslagen, Plaatshouder(SchermAanslagen, {"Aanslagen"})},
-        {SchermVolgendJaar, Plaatshouder(SchermVolgendJaar, {"Indicatie"})},
-        {SchermMiddeling, Klasse<TMiddelingPlaatshouder>()},
+        {SchermVolgendJaar, Klasse<TsubfrmInd2003>()},
+        {SchermMiddeling, Klasse<TSubFrmMiddeling>()},
     };
     return k;
 }

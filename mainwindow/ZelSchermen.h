@@ -1,8 +1,7 @@
 #pragma once
 // The seven entry screens of the main window, registered by name in this order. Each screen's own work
 // replaces its placeholder here; until then a placeholder shows the screen's name on its pages. The
-// "Persoon" placeholder owns the return's data and file, the "Middeling IB" placeholder the averaging
-// file, as the real screens do.
+// "Persoon" placeholder owns the return's data and file, as the real screen does.
 #include "mainwindow/ZelSubForm.h"
 
 class TZelHoofdForm;
@@ -20,14 +19,6 @@ public:
     void InitGegevens() override;
     void RuimGegevensOp() override;
     void WisGegevens() override;
-    void LeesBestand() override;
-    void SchrijfBestand() override;
-};
-
-// "Middeling IB": reads and writes the averaging file (".a21v") beside the return.
-class TMiddelingPlaatshouder : public TZelPlaatshouder {
-public:
-    explicit TMiddelingPlaatshouder(QWidget* Parent);
     void LeesBestand() override;
     void SchrijfBestand() override;
 };

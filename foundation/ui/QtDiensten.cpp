@@ -21,6 +21,11 @@ Int32 ToonMeldingVenster(const AnsiString& Tekst, TMsgDlgType DlgType, TMsgDlgBu
 
 void RegistreerMeldingVenster() {
     ZetMeldingPresenter(ToonMeldingVenster);
+    ZetVraagPresenter([](const AnsiString& Tekst, const AnsiString& Titel, TMsgDlgType DlgType, TMsgDlgButtons Knoppen,
+                         Int32 Standaard) {
+        const int soort = DlgType >= mtWarning && DlgType <= mtCustom ? int(DlgType) : int(mtCustom);
+        return vq::showMessageBox(Tekst, static_cast<vq::MessageKind>(soort), Knoppen, Titel, 0, Standaard);
+    });
     ZetSysteemMeldingPresenter([](const AnsiString& Tekst, const AnsiString& Titel, TMsgDlgType DlgType) {
         const int soort = DlgType >= mtWarning && DlgType <= mtCustom ? int(DlgType) : int(mtCustom);
         vq::showMessageBox(Tekst, static_cast<vq::MessageKind>(soort), vq::buttons::Ok, Titel);

@@ -82,6 +82,7 @@ std::array<TColor*, 15> Kleurtabel() {
 void HoofdFormTest::SetUp() {
     omgeving::Omgeving::SetUp();
     symbool_ = Valutasymbool;
+    afdrukInstellingen_ = AfdrukInstellingenHooks();
     palet_ = QApplication::palette();
     for (size_t i = 0; i < kleuren_.size(); ++i) kleuren_[i] = *Kleurtabel()[i];
     ZetMeldingPresenter([this](const AnsiString& T, TMsgDlgType S, TMsgDlgButtons K, Int32) {
@@ -195,7 +196,8 @@ void HoofdFormTest::TearDown() {
     sluiter_ = nullptr;
     ZetHoofdFormKlok({});
     ZetRSSReaderFabriek({});
-    RegistreerAfdrukInstellingenHooks({});
+    // Given back as found: the program block registers the print dialogs once per process.
+    RegistreerAfdrukInstellingenHooks(afdrukInstellingen_);
     ZetSchermStijl({});
     Valutasymbool = symbool_;
     QApplication::setPalette(palet_);

@@ -224,6 +224,7 @@ struct HoofdFormTest : omgeving::Omgeving {
 
 private:
     AnsiString symbool_;
+    TAfdrukInstellingenHooks afdrukInstellingen_;
     QPalette palet_;
     // A colour scheme changes the colour table every control reads; the next test starts from the old one.
     std::array<TColor, 15> kleuren_{};

@@ -100,6 +100,18 @@ TEST_F(Achtergrond, NoToTheNewerVersionQuestionOpensNoMail) {
               "versie verholpen.\r\nDownload en installeer daarom eerst de nieuwste versie !\r\n\r\nWilt u nu toch een "
               "e-mail aan onze Service Desk sturen?");
     EXPECT_EQ(Meldingen[0].Knoppen, mbYes | mbNo);
+    // Asked in a box of its own caption, with No as the button Enter chooses.
+    AnsiString Titel;
+    Int32 Standaard = 0;
+    ZetVraagPresenter([&](const AnsiString&, const AnsiString& T, TMsgDlgType, TMsgDlgButtons, Int32 S) {
+        Titel = T;
+        Standaard = S;
+        return mrNo;
+    });
+    EXPECT_FALSE(H.MailHelpDesk());
+    ZetVraagPresenter(nullptr);
+    EXPECT_EQ(Titel, "Helpdesk e-mailen");
+    EXPECT_EQ(Standaard, mrNo);
     EXPECT_TRUE(H.MailHelpDesk());
     EXPECT_TRUE(std::filesystem::exists(root / "geopend"));
 }

@@ -335,6 +335,19 @@ TEST_F(Notities, ANotesFileThatIsAFolderGivesTheOpenMessageAndTheReturnStillOpen
     EXPECT_FALSE(Gewijzigd);
 }
 
+TEST_F(Notities, AReturnWithoutANameWritesNoNotesFile) {
+    TTestHoofdForm& H = StartNotities();
+    H.NotitiesInAangifte = false;
+    Notitie(Boek(), 0, {"alg"});
+    HuidigBestand.clear();
+    const std::filesystem::path Hier = std::filesystem::current_path();
+    std::filesystem::current_path(root);
+    H.SchrijfNotitiesBestand();
+    std::filesystem::current_path(Hier);
+    EXPECT_FALSE(std::filesystem::exists(root / ".A21Q"));
+    EXPECT_TRUE(Meldingen.empty());
+}
+
 TEST_F(Notities, NoteKeysWithoutTheirFormFeedLineGiveTheMessageAndTheReturnStillOpens) {
     TTestHoofdForm& H = StartNotities();
     H.NotitiesInAangifte = false;

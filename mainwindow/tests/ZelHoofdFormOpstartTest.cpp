@@ -213,3 +213,10 @@ TEST_F(OpstartTest, TheNewsFilterNamesTheProductAndTheNextProgramUntilMarch2022)
     Nu = rt::encodeDate(2022, 3, 1) + 0.5;
     EXPECT_EQ(H.RSSProducten().find("; ZEL programma 2022"), AnsiString::npos);
 }
+
+// The program block gives the print engine its devices and the print dialogs their settings dialog, so the
+// running program prints and "afdrukinstellingen" opens a window instead of only reading the settings.
+TEST_F(OpstartTest, TheServicesIncludeThePrintSettingsDialog) {
+    StartZel();
+    EXPECT_TRUE(static_cast<bool>(AfdrukInstellingenHooks().ToonAfdrukinstellingen));
+}

@@ -35,7 +35,8 @@ const ButtonDef buttonDefs[] = {
 
 class MessageDialog : public Form {
 public:
-    MessageDialog(const std::string& text, MessageKind kind, unsigned set, const std::string& caption, int help)
+    MessageDialog(const std::string& text, MessageKind kind, unsigned set, const std::string& caption, int help,
+                  int defaultResult)
         : helpContext_(help) {
         setWindowTitle(QString::fromStdString(rt::cp1252::toUtf8(caption.empty() ? messageCaption(kind) : caption)));
         setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -66,6 +67,7 @@ public:
         outer->addLayout(row);
         if ((set & ~buttons::Help) == 0) set |= buttons::Ok;
         QAbstractButton *ok = nullptr, *yes = nullptr, *retry = nullptr, *cancel = nullptr, *no = nullptr;
+        QAbstractButton* chosenDefault = nullptr;
         for (const auto& d : buttonDefs) {
             if (!(set & d.flag)) continue;
             auto* b = new QPushButton(QString::fromLatin1(d.text), this);
@@ -81,9 +83,10 @@ public:
             if (d.flag == buttons::Retry) retry = b;
             if (d.flag == buttons::Cancel) cancel = b;
             if (d.flag == buttons::No) no = b;
+            if (defaultResult != 0 && d.result == defaultResult) chosenDefault = b;
         }
         row->addStretch();
-        QAbstractButton* def = ok ? ok : yes ? yes : retry;
+        QAbstractButton* def = chosenDefault ? chosenDefault : ok ? ok : yes ? yes : retry;
         QAbstractButton* esc = cancel ? cancel : no ? no : ok;
         if (def) {
             setDefaultButton(def);
@@ -124,8 +127,8 @@ std::string messageCaption(MessageKind kind) {
 }
 
 int showMessageBox(const std::string& text, MessageKind kind, unsigned buttonSet, const std::string& caption,
-                   int helpContext) {
-    MessageDialog box(text, kind, buttonSet, caption, helpContext);
+                   int helpContext, int defaultResult) {
+    MessageDialog box(text, kind, buttonSet, caption, helpContext, defaultResult);
     const int result = box.showModal();
     if (box.frameClosed()) return box.escapeResult();
     return result;

@@ -22,8 +22,9 @@ std::string messageCaption(MessageKind kind);
 
 // Shows text (Windows-1252) modally and returns the id of the button chosen. No buttons at all gives an
 // OK button. The Help button shows helpContext's help and leaves the box open. Closing the box by its
-// frame answers as Escape does; a box without Cancel, No or OK answers Cancel then.
+// frame answers as Escape does; a box without Cancel, No or OK answers Cancel then. defaultResult names the
+// button that Enter chooses (an id such as id::No); 0 or a button not shown gives OK, else Yes, else Retry.
 int showMessageBox(const std::string& text, MessageKind kind, unsigned buttonSet, const std::string& caption = {},
-                   int helpContext = 0);
+                   int helpContext = 0, int defaultResult = 0);
 
 }  // namespace vq

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 
 #include "platform/qt/Application.h"
 #include "platform/qt/tests/ModalDriver.h"
@@ -81,6 +82,20 @@ TEST(MessageBox, EnterPressesOkElseYes) {
     EXPECT_EQ(showMessageBox("x", MessageKind::Warning, buttons::Ok | buttons::Cancel), id::Ok);
     vqtest::keyNextModal(Qt::Key_Return);
     EXPECT_EQ(showMessageBox("x", MessageKind::Warning, buttons::Yes | buttons::No), id::Yes);
+}
+
+TEST(MessageBox, EnterPressesTheChosenDefaultWithItsCaption) {
+    QString title;
+    vqtest::onNextModal([&](QWidget* w) {
+        title = w->windowTitle();
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
+    });
+    EXPECT_EQ(showMessageBox("x", MessageKind::Confirmation, buttons::Yes | buttons::No, "Helpdesk e-mailen", 0, id::No),
+              id::No);
+    EXPECT_EQ(title, "Helpdesk e-mailen");
+    // A default that is not among the buttons keeps the usual one.
+    vqtest::keyNextModal(Qt::Key_Return);
+    EXPECT_EQ(showMessageBox("x", MessageKind::Confirmation, buttons::Yes | buttons::No, {}, 0, id::Cancel), id::Yes);
 }
 
 TEST(MessageBox, HelpShowsTheContextAndKeepsTheBoxOpen) {

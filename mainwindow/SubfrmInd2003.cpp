@@ -1,0 +1,532 @@
+#include "mainwindow/SubfrmInd2003.h"
+
+#include <QFrame>
+#include <QPushButton>
+
+#include "calculation/VolgendJaar.h"
+#include "calculation/VolgendJaarBerekening.h"
+#include "calculation/VolgendJaarPosities.h"
+#include "calculation/WinstOndernemingen.h"
+#include "foundation/ExtFunc.h"
+#include "foundation/Meldingen.h"
+#include "framework/KolSGrid32.h"
+#include "framework/VitComps.h"
+#include "framework/VitLabel.h"
+#include "framework/VitRBgrp.h"
+#include "mainwindow/IndOptimalisatie.h"
+#include "mainwindow/ZelHoofdForm.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/Component.h"
+#include "platform/qt/Tekst.h"
+#include "returndata/FiscDat.h"
+
+namespace {
+
+constexpr int KolAang = 330, KolEcht = 450, RijHoogte = 22;
+
+// A position of a person's array; the position table decides whether it exists.
+Int32* Pos(int Persoon, int Positie) {
+    IndPositie(Positie);
+    return &IndPersoon[static_cast<std::size_t>(Persoon)][static_cast<std::size_t>(Positie)];
+}
+AnsiString Bijschrift(int Positie) { return IndPositie(Positie).Bijschrift; }
+// Joint item i: its total, the filer's and the partner's parts, the filer's percentage.
+Int32* GezT(int i) { return &IndGezamenlijk.T[TIndGezamenlijk::Index(i)]; }
+Int32* GezA(int i) { return &IndGezamenlijk.A[TIndGezamenlijk::Index(i)]; }
+Int32* GezB(int i) { return &IndGezamenlijk.B[TIndGezamenlijk::Index(i)]; }
+Int32* GezPct(int i) { return &IndGezamenlijk.Pct[TIndGezamenlijk::Index(i)]; }
+
+const char* KeuzeJaNee[] = {"Ja", "Nee"};
+
+}  // namespace
+
+// Builds the pages: every control at its place, its binding kept for the page's registration.
+struct TIndBouwer {
+    TsubfrmInd2003& S;
+    int Pagina = 0;
+    QWidget* Blad = nullptr;
+    int Y = 0;
+
+    void NieuwePagina(int P, const char* Naam) {
+        Pagina = P;
+        Blad = S.nbSchatting->VoegPaginaToe(Naam);
+        Y = 70;
+    }
+    template <class T>
+    T* Maak(QWidget* Ouder, const AnsiString& Naam, int X, int Yp) {
+        auto* C = vq::create<T>(&S, Ouder);
+        C->setObjectName(vq::qs(Naam));
+        C->move(X, Yp);
+        return C;
+    }
+    void Partner(QWidget* W) { S.PartnerControls[static_cast<std::size_t>(Pagina)].push_back(W); }
+    void Koppel(std::function<void()> K) { S.koppelingen_[static_cast<std::size_t>(Pagina)].push_back(std::move(K)); }
+
+    TNewLabel* Tekst(const AnsiString& Naam, const AnsiString& Caption, int X, int Yp, QWidget* Ouder = nullptr) {
+        auto* L = Maak<TNewLabel>(Ouder ? Ouder : Blad, Naam, X, Yp);
+        L->SetCaption(Caption);
+        return L;
+    }
+    // A grid of one column whose rows are bound to the given variables, with a caption per row.
+    TKolomGrid* Invoer(const AnsiString& Naam, int X, std::vector<Int32*> Rijen, std::vector<AnsiString> Teksten,
+                       QWidget* Ouder = nullptr, TvalType Soort = valInt) {
+        auto* G = Maak<TKolomGrid>(Ouder ? Ouder : Blad, Naam, X, Y);
+        const auto N = static_cast<Int32>(Rijen.size());
+        G->ZetAfmetingen(1, N, 1, N);
+        G->ZetValidatie(0, Soort);
+        G->ZetMaxKars(0, 9);
+        for (std::size_t I = 0; I < Teksten.size(); ++I)
+            Tekst(Naam + "Tekst" + std::to_string(I), Teksten[I], 20, Y + 3 + static_cast<int>(I) * RijHoogte, Ouder);
+        Koppel([G, Rijen] {
+            for (std::size_t I = 0; I < Rijen.size(); ++I) KoppelGridCelGetal(0, static_cast<Int32>(I), *G, *Rijen[I]);
+        });
+        return G;
+    }
+    // The filer's and partner's grids of the same positions, side by side.
+    std::pair<TKolomGrid*, TKolomGrid*> InvoerPaar(const AnsiString& NaamA, const AnsiString& NaamE,
+                                                   std::vector<int> Posities, std::vector<AnsiString> Teksten = {}) {
+        std::vector<Int32*> A, E;
+        for (int P : Posities) {
+            A.push_back(Pos(0, P));
+            E.push_back(Pos(1, P));
+            if (Teksten.size() < A.size()) Teksten.push_back(Bijschrift(P));
+        }
+        auto* GA = Invoer(NaamA, KolAang, A, Teksten);
+        auto* GE = Invoer(NaamE, KolEcht, E, {});
+        Partner(GE);
+        Y += static_cast<int>(Posities.size()) * RijHoogte + 8;
+        return {GA, GE};
+    }
+    TCalcLabel* Bedrag(const AnsiString& Naam, int X, int Yp, Int32* Waarde, QWidget* Ouder = nullptr) {
+        auto* L = Maak<TCalcLabel>(Ouder ? Ouder : Blad, Naam, X, Yp);
+        L->SetAlignment(taRightJustify);
+        L->SetLabelOpmaak(loGetal);
+        Koppel([L, Waarde] { KoppelCalcLabelGetal(*L, *Waarde); });
+        return L;
+    }
+    // A computed position of both persons on one row.
+    std::pair<TCalcLabel*, TCalcLabel*> BedragPaar(const AnsiString& NaamA, const AnsiString& NaamE, int Positie,
+                                                   const AnsiString& Caption = {}) {
+        Tekst(NaamA + "Tekst", Caption.empty() ? Bijschrift(Positie) : Caption, 20, Y);
+        auto* A = Bedrag(NaamA, KolAang, Y, Pos(0, Positie));
+        auto* E = Bedrag(NaamE, KolEcht, Y, Pos(1, Positie));
+        Partner(E);
+        Y += RijHoogte;
+        return {A, E};
+    }
+    TCalcLabel* BedragRij(const AnsiString& Naam, const AnsiString& Caption, Int32* Waarde) {
+        Tekst(Naam + "Tekst", Caption, 20, Y);
+        auto* L = Bedrag(Naam, KolAang, Y, Waarde);
+        Y += RijHoogte;
+        return L;
+    }
+    // The two column captions, shown only with the partner.
+    void Koppen() {
+        Partner(Tekst("LAangever" + std::to_string(Pagina), "aangever ", KolAang, Y));
+        Partner(Tekst("LPartner" + std::to_string(Pagina), "partner ", KolEcht, Y));
+        Y += RijHoogte;
+    }
+    // "Deel hiervan van de aangever" with its percentage grid.
+    TKolomGrid* Deel(const AnsiString& Naam, Int32* Percentage) {
+        Partner(Tekst(Naam + "Deel", "Deel hiervan van de aangever", 20, Y + 3));
+        Partner(Tekst(Naam + "Procent", "%", KolAang + 80, Y + 3));
+        auto* G = Invoer(Naam, KolAang, {Percentage}, {});
+        Partner(G);
+        Y += RijHoogte + 4;
+        return G;
+    }
+    TVitRadioGroup* Keuze(const AnsiString& Naam, int X, std::vector<AnsiString> Items, const AnsiString& Tekens,
+                          AnsiString* Waarde, QWidget* Ouder = nullptr) {
+        auto* R = Maak<TVitRadioGroup>(Ouder ? Ouder : Blad, Naam, X, Y);
+        R->SetItems(std::move(Items));
+        R->SetReturnedChars(Tekens);
+        Koppel([R, Waarde] { KoppelRadioGroupTekst(*R, *Waarde); });
+        return R;
+    }
+    QPushButton* Knop(const AnsiString& Naam, const AnsiString& Caption, int X, int Yp, std::function<void()> Klik) {
+        auto* B = Maak<QPushButton>(Blad, Naam, X, Yp);
+        B->setText(vq::qs(Caption));
+        B->adjustSize();
+        QObject::connect(B, &QPushButton::clicked, &S, std::move(Klik));
+        return B;
+    }
+};
+
+std::function<void(bool)>& TsubfrmInd2003::KopieerHook() {
+    static std::function<void(bool)> Hook = [](bool Overnemen) { KopieerAangifteNaarIndicatie(Overnemen); };
+    return Hook;
+}
+
+std::function<void()>& TsubfrmInd2003::BerekenHook() {
+    static std::function<void()> Hook = [] { BerekenIndicatieVolgendJaar(); };
+    return Hook;
+}
+
+TsubfrmInd2003::TsubfrmInd2003(QWidget* Parent) : TZelSubForm(Parent) {
+    setObjectName(vq::qs(SpatieNaarUnderscore(SchermVolgendJaar)));
+    resize(760, 640);
+    nbSchatting = vq::create<TVitNb>(this, this);
+    nbSchatting->setObjectName("nbSchatting");
+    nbSchatting->setGeometry(0, 0, 760, 640);
+    TIndBouwer B{*this};
+
+    // 0 "Situatie"
+    B.NieuwePagina(0, "Situatie");
+    B.Tekst("LVereenvoudigd",
+            "Dit onderdeel doet een vereenvoudigde berekening en is niet bedoeld voor C-biljetten e.d. ", 20, 40);
+    B.Tekst("LGeboortedatumA", "Geboortedatum aangever", 20, B.Y + 3);
+    kgDatGebaang = B.Maak<TKolomGrid>(B.Blad, "kgDatGebaang", KolAang, B.Y);
+    LLeeftijdAang = B.Tekst("LLeeftijdAang", "", KolAang + 110, B.Y + 3);
+    B.Y += RijHoogte + 4;
+    LdatGebEcht = B.Tekst("LdatGebEcht", "Geboortedatum partner", 20, B.Y + 3);
+    kgDatGebEcht = B.Maak<TKolomGrid>(B.Blad, "kgDatGebEcht", KolAang, B.Y);
+    LLeeftijdEcht = B.Tekst("LLeeftijdEcht", "", KolAang + 110, B.Y + 3);
+    B.Y += RijHoogte + 4;
+    B.Tekst("LGeboortedatumKind", "Geboortedatum jongste kind", 20, B.Y + 3);
+    kgDatGebKind = B.Maak<TKolomGrid>(B.Blad, "kgDatGebKind", KolAang, B.Y);
+    LLeeftijdKind = B.Tekst("LLeeftijdKind", "", KolAang + 110, B.Y + 3);
+    B.Y += RijHoogte + 8;
+    // The dates are texts of the block: the grids bind them themselves.
+    for (auto [G, I] : {std::pair{kgDatGebaang, 0}, std::pair{kgDatGebEcht, 1}, std::pair{kgDatGebKind, 2}}) {
+        G->ZetAfmetingen(1, 1, 1, 1);
+        G->ZetValidatie(0, valDatumEE);
+        G->ZetMaxKars(0, 8);
+        B.S.koppelingen_[0].push_back(
+            [G, I] { KoppelGridCelTekst(0, 0, *G, 15, IndDatums[static_cast<std::size_t>(I)]); });
+    }
+    ergGehuwd =
+        B.Keuze("ergGehuwd", 20,
+                {"Getrouwd of samenwonend met een fiscale partner", "Niet getrouwd of samenwonend met fiscale partner"},
+                "jn", &IndDatums[IndDatumGetrouwd]);
+    ergGehuwd->SetArrangement(baVertical);
+    B.Y += 60;
+    NlPensioenmaand = B.Tekst("NlPensioenmaand", "", 20, B.Y);
+    B.Y += RijHoogte + 8;
+    sbOvernemen =
+        B.Knop("sbOvernemen", "Overnemen (eind)gegevens uit aangifte", 20, B.Y, [this] { sbOvernemenGegevensClick(); });
+    SBKopieerAangifte = B.Knop("SBKopieerAangifte", "Kopieer aangifte", 320, B.Y, [this] { SBKopieerAangifteClick(); });
+    B.Y += 34;
+    B.Tekst("LOvernemenUitleg",
+            "Bij overnemen uit de aangifte gebruiken we zowel eindejaarsgegevens (box 3) en stallingen, als "
+            "jaarcijfers. ",
+            20, B.Y);
+    B.Tekst("LKopierenUitleg", "Bij kopiëren van aangifte worden begincijfers (box 3) en jaarcijfers overgenomen", 20,
+            B.Y + 18);
+    B.Tekst("LVaVt", "Zie voor het sturen van een Va/Vt ###+ PumWin ###+. ", 20, B.Y + 36);
+    B.Tekst("imNietVerzonden", "Vul op de volgende schermen de inkomsten in. Dit onderdeel kan niet worden verzonden. ",
+            20, B.Y + 54);
+
+    // 1 "Persoonlijk"
+    B.NieuwePagina(1, "Persoonlijk");
+    B.Koppen();
+    auto [kgLoon, kgLoonEcht] = B.InvoerPaar("kgLoon", "kgLoonEcht", {11, 13, 14, 178, 12},
+                                             {Bijschrift(11), Bijschrift(13), Bijschrift(14), Bijschrift(178),
+                                              "Pensioen en uitkeringen AOW, WAO, Anw, WW, bijstand"});
+    B.InvoerPaar("kgNietLoon", "kgNietLoonEcht", {15, 16, 17, 18});
+    B.InvoerPaar("kgAf", "kgAfEcht", {21, 37, 53});
+    B.InvoerPaar("KgJaarruimteA", "KgJaarruimteE", {77, 73, 75});
+    B.BedragPaar("clJaarruimteA", "clJaarruimteE", 76);
+    B.InvoerPaar("kgEldersA", "kgEldersE", {155});
+    B.BedragPaar("clEldersBegrepenA", "clEldersBegrepenE", 154);
+    B.BedragPaar("clTbsA", "clTbsE", 160);
+
+    // 2 "Winst"
+    B.NieuwePagina(2, "Winst");
+    B.Koppen();
+    B.InvoerPaar("KgWinstA", "KgwinstE", {0, 1});
+    B.InvoerPaar("KgOndAfA", "KgOndAfE", {4, 5, 6, 7, 8});
+    const std::vector<AnsiString> Zelfstandig{"1= Zelfstandigenaftrek ", "2= Zelfstandigenaftrek + startersaftrek",
+                                              "3= Niet"};
+    B.Keuze("rg_zelfstandiga", KolAang - 200, Zelfstandig, "123", &IndCodes[0][1]);
+    B.Partner(B.Keuze("rg_zelfstandigE", KolEcht + 20, Zelfstandig, "123", &IndCodes[1][1]));
+    B.Y += 70;
+    auto* Lijn = B.Maak<QFrame>(B.Blad, "LijnWinstE", KolEcht, B.Y);
+    Lijn->setFrameShape(QFrame::HLine);
+    Lijn->resize(100, 2);
+    B.Partner(Lijn);
+    B.Y += 6;
+    for (auto [Naam, Positie] :
+         {std::pair{"Fiscaal", 2}, std::pair{"Zelfstandig", 3}, std::pair{"Doorschuif", 28}, std::pair{"Mkb", 30},
+          std::pair{"Belastbaar", 10}, std::pair{"ZvwInkomen", 133}, std::pair{"ZvwBijdrage", 134}})
+        B.BedragPaar(AnsiString("cl") + Naam + "A", AnsiString("cl") + Naam + "E", Positie);
+
+    // 3 "Gezamenlijk"
+    B.NieuwePagina(3, "Gezamenlijk");
+    B.Invoer("kgWOZ1999", KolAang, {Pos(0, 31)}, {"WOZ-waarde eigen woning"});
+    B.Y += RijHoogte + 4;
+    B.Invoer("kgRente", KolAang, {Pos(0, 33)}, {Bijschrift(33)});
+    B.Y += RijHoogte + 4;
+    kgPercWon = B.Deel("kgPercWon", GezPct(501));
+    B.Invoer("kgLeven", KolAang, {Pos(0, 39), Pos(0, 45), Pos(0, 47)},
+             {Bijschrift(39), Bijschrift(45), Bijschrift(47)});
+    B.Y += 3 * RijHoogte + 4;
+    B.Invoer("kgUit", KolAang, {GezT(512), GezT(505), GezT(500)}, {Bijschrift(512), Bijschrift(505), Bijschrift(500)});
+    B.Y += 3 * RijHoogte + 4;
+    B.Invoer("kgGift", KolAang, {Pos(0, 49), Pos(0, 50)}, {Bijschrift(49), Bijschrift(50)});
+    B.Y += 2 * RijHoogte + 4;
+    kgPercAf = B.Deel("kgPercAf", Pos(0, 91));
+    B.BedragRij("clForfait", Bijschrift(32), Pos(0, 32));
+    B.BedragRij("clGeringeSchuld", Bijschrift(83), Pos(0, 83));
+    B.BedragRij("clEigenWoning", Bijschrift(501), GezT(501));
+    B.Koppen();
+    B.Tekst("LEigenWoningDelen", "Inkomsten uit eigen woning", 20, B.Y);
+    B.Bedrag("clEigenWoningA", KolAang, B.Y, GezA(501));
+    B.Partner(B.Bedrag("clEigenWoningE", KolEcht, B.Y, GezB(501)));
+    B.Y += RijHoogte;
+    B.BedragRij("clAftrekbaar", Bijschrift(513), GezT(513));
+    B.Tekst("LGezamenlijk", "Gezamenlijke bedragen", 20, B.Y);
+    clGezAang = B.Bedrag("clGezAang", KolAang, B.Y, Pos(0, 54));
+    clGezEcht = B.Bedrag("clGezEcht", KolEcht, B.Y, Pos(1, 54));
+    B.Partner(clGezEcht);
+    B.Y += RijHoogte;
+    clTot = B.BedragRij("clTot", "Totaal", &TotaalGezamenlijk);
+
+    // 4 "Box 2 / 3"
+    B.NieuwePagina(4, "Box 2 / 3");
+    kgAB = B.Invoer("kgAB", KolAang, {GezT(509)}, {Bijschrift(509)});
+    B.Y += RijHoogte + 4;
+    kgPercAB = B.Deel("kgPercAB", GezPct(509));
+    B.InvoerPaar("kgVerliesA", "kgVerliesE", {166});
+    B.Invoer("kgBox3", KolAang, {Pos(0, 70), Pos(0, 72)}, {Bijschrift(70), Bijschrift(72)});
+    B.Y += 2 * RijHoogte + 4;
+    kgPErcBox3 = B.Deel("kgPErcBox3", GezPct(510));
+    B.Invoer("kgBox3Overig", KolAang, {GezT(503), GezT(508), GezT(515)},
+             {Bijschrift(503), Bijschrift(508), Bijschrift(515)});
+    B.Y += 3 * RijHoogte + 4;
+    B.BedragRij("clGrondslag", Bijschrift(78), Pos(0, 78));
+    B.BedragRij("clHeffingvrij", Bijschrift(79), Pos(0, 79));
+    clSaldoGrond = B.BedragRij("clSaldoGrond", "Saldo grondslag", GezT(502));
+    B.Koppen();
+    for (auto [Naam, Item] : {std::pair{"clAB", 509}, std::pair{"clGrondslagDeel", 510}}) {
+        B.Tekst(AnsiString(Naam) + "DeelTekst", Bijschrift(Item), 20, B.Y);
+        B.Bedrag(AnsiString(Naam) + "Deel", KolAang, B.Y, GezA(Item));
+        B.Partner(B.Bedrag(AnsiString(Naam) + "DeelE", KolEcht, B.Y, GezB(Item)));
+        B.Y += RijHoogte;
+    }
+    B.BedragPaar("clRendementA", "clRendementE", 85);
+    lblGeenInkbox3WelAangifte = B.Tekst("lblGeenInkbox3WelAangifte", "U moet wel t.z.t. aangifte doen", 20, B.Y);
+    lblGeenInkbox3WelAangifte->SetLabelOpmaak(loAttentie);
+    lblGeenInkbox3WelAangifte->hide();
+
+    // 5 "Heffingskortingen"
+    B.NieuwePagina(5, "Heffingskortingen");
+    epEcht = B.Maak<TVitPanel>(B.Blad, "epEcht", KolEcht - 10, 60);
+    epEcht->resize(300, 560);
+    const std::pair<const char*, int> Kortingen[] = {{"Algemene heffingskorting", 0},
+                                                     {"Arbeidskorting", 1},
+                                                     {"Inkomensafhankelijke combinatiekorting", 3},
+                                                     {"Ouderenkorting", 7},
+                                                     {"Alleenstaande ouderenkorting", 8},
+                                                     {"Jonggehandicaptenkorting", 9},
+                                                     {"Korting groene beleggingen", 10},
+                                                     {"Levensloopverlofkorting", 12}};
+    int Rij = 0;
+    for (auto [Caption, R] : Kortingen) {
+        const int Yp = B.Y + Rij * RijHoogte;
+        B.Tekst("LKorting" + std::to_string(R), Caption, 20, Yp);
+        B.Bedrag("clKortingA" + std::to_string(R), KolAang, Yp,
+                 &IndKortingsdelen[0][static_cast<std::size_t>(R)].Totaal);
+        B.Bedrag("clKortingE" + std::to_string(R), 10, Yp - 60,
+                 &IndKortingsdelen[1][static_cast<std::size_t>(R)].Totaal, epEcht);
+        ++Rij;
+    }
+    B.Y += Rij * RijHoogte + 8;
+    B.BedragRij("clTeWeinig", Bijschrift(113), Pos(0, 113));
+    B.Bedrag("clTeWeinigE", 10, B.Y - RijHoogte - 60, Pos(1, 113), epEcht);
+    B.BedragRij("clKortingTotaal", Bijschrift(104), Pos(0, 104));
+    B.Bedrag("clKortingTotaalE", 10, B.Y - RijHoogte - 60, Pos(1, 104), epEcht);
+    B.Tekst("LJongeHand", "Jonggehandicaptenkorting", 20, B.Y + 4);
+    rg_jongehandjanee = B.Keuze("rg_jongehandjanee", KolAang, {KeuzeJaNee[0], KeuzeJaNee[1]}, "jn", &IndCodes[0][0]);
+    const int YE = B.Y - 60;
+    B.Y += 30;
+    B.Tekst("LVrijPremie", "- vrijstelling premies WLZ/Zvw?", 20, B.Y + 4);
+    B.Keuze("rg_vrij_premie_janee", KolAang, {KeuzeJaNee[0], KeuzeJaNee[1]}, "jn", &IndCodes[0][2]);
+    B.Y += 30;
+    B.Tekst("LHefBuit", "- vrijstelling premies AOW/Anw?", 20, B.Y + 4);
+    B.Keuze("rghef_buit_belast", KolAang, {KeuzeJaNee[0], KeuzeJaNee[1]}, "jn", &IndCodes[0][3]);
+    B.Y = YE;
+    rg_jongehandjaneeE =
+        B.Keuze("rg_jongehandjaneeE", 10, {KeuzeJaNee[0], KeuzeJaNee[1]}, "jn", &IndCodes[1][0], epEcht);
+    B.Y += 30;
+    B.Keuze("rg_vrij_premie_janeeE", 10, {KeuzeJaNee[0], KeuzeJaNee[1]}, "jn", &IndCodes[1][2], epEcht);
+    B.Y += 30;
+    B.Keuze("rghef_buit_belastE", 10, {KeuzeJaNee[0], KeuzeJaNee[1]}, "jn", &IndCodes[1][3], epEcht);
+    esbLevensloop = B.Knop("esbLevensloop", "LL 2021", 20, 600, [this] { esbLevensloopClick(); });
+
+    // 6 "Belasting"
+    B.NieuwePagina(6, "Belasting");
+    B.Tekst("LAangever6", "aangever ", KolAang, B.Y);
+    B.Partner(B.Tekst("LPartner6", "partner ", KolEcht, B.Y));
+    B.Y += RijHoogte;
+    std::tie(clInkWerk, clInkWerkEcht) = B.BedragPaar("clInkWerk", "clInkWerkEcht", 43, "Inkomen uit werk en woning");
+    std::tie(clAf, clAfEcht) = B.BedragPaar("clAf", "clAfEcht", 55, "Persoonsgebonden aftrek");
+    std::tie(clVerlies, clVerliesEcht) = B.BedragPaar("clVerlies", "clVerliesEcht", 169, "Verliezen");
+    for (auto [Naam, Positie] :
+         {std::pair{"Box1", 59}, std::pair{"BelBox1", 100}, std::pair{"Tarief", 106}, std::pair{"Buitenland", 157}})
+        B.BedragPaar(AnsiString("cl") + Naam, AnsiString("cl") + Naam + "Echt", Positie);
+    std::tie(clAB, clABEcht) = B.BedragPaar("clAB", "clABEcht", 69);
+    B.BedragPaar("clBelBox2", "clBelBox2Echt", 101);
+    std::tie(clSpaar, clSpaarEcht) = B.BedragPaar("clSpaar", "clSpaarEcht", 88);
+    for (auto [Naam, Positie] : {std::pair{"BelBox3", 153}, std::pair{"Totaal", 103}, std::pair{"Kortingen", 104},
+                                 std::pair{"Verschuldigd", 122}, std::pair{"Saldo", 109}})
+        B.BedragPaar(AnsiString("cl") + Naam, AnsiString("cl") + Naam + "Echt", Positie);
+    B.InvoerPaar("KgLoonhef", "KgELoonhef", {107, 123, 111, 108});
+    B.BedragRij("clTotaalVerschuldigd", "Totaal verschuldigd voor verrekening voorheffingen", &TotaalVerschuldigd);
+    B.BedragRij("clZorgtoeslag", Bijschrift(25), Pos(0, 25));
+    lbltariefBox2 = B.Tekst("lbltariefBox2", "Tarief box 2: 26,9%", 20, B.Y);
+    B.Y += RijHoogte;
+    sbOptimalizeer = B.Knop("sbOptimalizeer", "Optimaliseer", 20, B.Y, [this] { sbOptimalizeerClick(); });
+    sbLoonheffing = B.Knop("sbLoonheffing", "xxIndicatie LH", 200, B.Y, [this] { sbLoonheffingClick(); });
+    sbLoonheffing->hide();
+
+    // 7 "Toeslagen"
+    B.NieuwePagina(7, "Toeslagen");
+    B.Tekst("LToeslagen", "Toeslagen ###+", 20, 70);
+    B.Tekst("LToeslagenPumWin", "Het aanvragen van toeslagen is mogelijk met PumWin###+.", 20, 100);
+    PaginaBoek = nbSchatting;
+}
+
+void TsubfrmInd2003::RegistreerControls() {
+    TZelSubForm::RegistreerControls();
+    if (HuidigePagina < 0 || HuidigePagina > 6) return;
+    for (const auto& K : koppelingen_[static_cast<std::size_t>(HuidigePagina)]) K();
+}
+
+void TsubfrmInd2003::Herbereken() {
+    BerekenHook()();
+    TotaalGezamenlijk = static_cast<Int32>(rt::checked::add(IndPersoon[0][54], IndPersoon[1][54]));
+}
+
+void TsubfrmInd2003::Bereken() {
+    Herbereken();
+    const Int32 Drempel = IndPartnerVlag ? 62680 : 31340;
+    lblGeenInkbox3WelAangifte->setVisible(IndPersoon[0][70] > Drempel && *GezT(502) == 0);
+}
+
+void TsubfrmInd2003::HerberekenScherm() { Herbereken(); }
+
+void TsubfrmInd2003::ToonLeeftijd(TNewLabel* Label, const AnsiString& Datum) {
+    const Int32 L = LeeftijdOpEenJanuari(Datum, 2021);
+    switch (L) {
+        case -3:
+            Label->SetCaption(" << invullen ");
+            Label->SetLabelOpmaak(loAlarm);
+            break;
+        case -2:
+            Label->SetCaption("Foutieve datum");
+            Label->SetLabelOpmaak(loAttentie);
+            break;
+        case -1:
+            Label->SetCaption("Geboren in 2021");
+            Label->SetLabelOpmaak(loAttentie);
+            break;
+        default:
+            Label->SetCaption("Leeftijd op 01-01-2021 is " + std::to_string(L) + " jaar ");
+            Label->SetLabelOpmaak(loInfo);
+            break;
+    }
+    Label->setVisible(true);
+}
+
+void TsubfrmInd2003::ToonToestand() {
+    TZelSubForm::ToonToestand();
+    const bool Partner = IndPartnerVlag;
+    for (QWidget* W : PartnerControls[static_cast<std::size_t>(std::clamp(HuidigePagina, 0, 7))])
+        W->setVisible(Partner);
+    switch (HuidigePagina) {
+        case 0:
+            NlPensioenmaand->SetCaption(PensioenmaandTekst);
+            LdatGebEcht->setEnabled(Partner);
+            kgDatGebEcht->setEnabled(Partner);
+            ToonLeeftijd(LLeeftijdAang, IndDatums[0]);
+            if (Partner)
+                ToonLeeftijd(LLeeftijdEcht, IndDatums[1]);
+            else
+                LLeeftijdEcht->hide();
+            if (!IndDatums[2].empty())
+                ToonLeeftijd(LLeeftijdKind, IndDatums[2]);
+            else
+                LLeeftijdKind->hide();
+            break;
+        case 5:
+            epEcht->setVisible(Partner);
+            rg_jongehandjanee->setEnabled(IndPersoon[0][98] < 64);
+            rg_jongehandjaneeE->setEnabled(Partner && IndPersoon[1][98] < 64);
+            break;
+        case 6:
+            sbOptimalizeer->setEnabled(*GezT(509) != 0 || *GezT(502) != 0 || *GezT(501) != 0 ||
+                                       IndPersoon[0][54] != 0 || IndPersoon[1][54] != 0);
+            break;
+        default:
+            break;
+    }
+}
+
+void TsubfrmInd2003::ZetHelpOnderwerp() {
+    static const char* Onderwerpen[] = {
+        "Situatie_volgend_jaar",    "Box_1_volgend_jaar",     "Winst_volgend_jaar",    "Gezamenlijk_volgend_jaar",
+        "Gezamenlijk_volgend_jaar", "Heffingsk_volgend_jaar", "Belasting_volgend_jaar"};
+    if (HuidigePagina >= 0 && HuidigePagina <= 6) HelpOnderwerp = Onderwerpen[HuidigePagina];
+}
+
+void TsubfrmInd2003::ZetInfoOnderwerp() { InfoOnderwerp = SpatieNaarUnderscore("Indicatie 2021"); }
+
+void TsubfrmInd2003::ZetAlleenLezen(bool Waarde) {
+    // A return that is only locked stays editable here.
+    TVitHoofdForm* H = HoofdForm();
+    TZelSubForm::ZetAlleenLezen(H && H->BestandsStatus == 0 ? false : Waarde);
+}
+
+bool TsubfrmInd2003::HeeftResultaten() {
+    std::int64_t Som = 0;
+    for (const auto& P : IndPersoon)
+        for (int Positie : {43, 55, 169, 69, 88})
+            Som += std::abs(static_cast<std::int64_t>(P[static_cast<std::size_t>(Positie)]));
+    return Som != 0;
+}
+
+void TsubfrmInd2003::Kopieer(bool Overnemen) {
+    if (HeeftResultaten()) {
+        const char* Vraag = Overnemen ? "Bij het overnemen van gegevens uit de aangifte\n\rworden eerder ingevulde "
+                                        "gegevens overschreven.\n\rDoorgaan?"
+                                      : "Bij het kopiëren van de aangifte\n\rworden eerder ingevulde gegevens "
+                                        "overschreven.\n\rDoorgaan?";
+        if (ToonMelding(Vraag, mtWarning, mbYesNo) != mrYes) return;
+    }
+    if (!VerlaatVeld()) return;
+    try {
+        KopieerHook()(Overnemen);
+        Gewijzigd = true;
+    } catch (...) {
+        HerstelStatus();
+        throw;
+    }
+    HerstelStatus();
+}
+
+void TsubfrmInd2003::SBKopieerAangifteClick() { Kopieer(false); }
+
+void TsubfrmInd2003::sbOvernemenGegevensClick() { Kopieer(true); }
+
+void TsubfrmInd2003::sbOptimalizeerClick() {
+    if (!VerlaatVeld()) return;
+    struct Cursor {
+        Cursor() { vq::setCursor(vq::Cursor::Wait); }
+        ~Cursor() { vq::setCursor(vq::Cursor::Default); }
+    };
+    try {
+        Cursor Wacht;
+        const TIndVerdeling Oud = HuidigeIndVerdeling();
+        OptimaliseerIndVerdeling(BerekenHook());
+        if (HuidigeIndVerdeling() != Oud) Gewijzigd = true;
+    } catch (...) {
+        HerstelStatus();
+        throw;
+    }
+    HerstelStatus();
+}
+
+void TsubfrmInd2003::sbLoonheffingClick() {
+    if (!VerlaatVeld()) return;
+    HerstelStatus();
+}

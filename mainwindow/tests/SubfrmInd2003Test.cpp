@@ -1,0 +1,347 @@
+// The next-year indication screen on the product's main form: the copy buttons with their question, the
+// optimiser button with a fake calculation, the read-only rule, the partner's controls per page, the age
+// labels and the box-3 warning.
+#include <QPushButton>
+
+#include "calculation/VolgendJaar.h"
+#include "calculation/Namenkaart.h"
+#include "calculation/VolgendJaarBerekening.h"
+#include "framework/KolSGrid32.h"
+#include "framework/VitComps.h"
+#include "framework/VitLabel.h"
+#include "framework/VitRBgrp.h"
+#include "mainwindow/IndOptimalisatie.h"
+#include "mainwindow/SubfrmInd2003.h"
+#include "mainwindow/tests/ZelSubFormHulp.h"
+#include "returndata/AangifteTabellen.h"
+
+namespace {
+
+// The screen, counting its update cycles.
+class TTelInd : public TsubfrmInd2003 {
+public:
+    using TsubfrmInd2003::TsubfrmInd2003;
+    int Herstel = 0;
+    void HerstelStatus() override {
+        ++Herstel;
+        TsubfrmInd2003::HerstelStatus();
+    }
+};
+
+struct IndTest : ZelSubFormTest {
+    std::function<void(bool)> OudKopieer;
+    std::function<void()> OudBereken;
+    std::vector<bool> Kopieen;  // the modes the copy was run with
+
+    void SetUp() override {
+        ZelSubFormTest::SetUp();
+        VervangSchermKlasse(SchermVolgendJaar,
+                            [](TVitHoofdForm& E) -> TVitSubForm* { return CreeerForm<TTelInd>(&E).release(); });
+        OudKopieer = TsubfrmInd2003::KopieerHook();
+        OudBereken = TsubfrmInd2003::BerekenHook();
+        TsubfrmInd2003::KopieerHook() = [this](bool Overnemen) { Kopieen.push_back(Overnemen); };
+        WisIndicatieVolgendJaar();
+    }
+    void TearDown() override {
+        TsubfrmInd2003::KopieerHook() = OudKopieer;
+        TsubfrmInd2003::BerekenHook() = OudBereken;
+        ZelSubFormTest::TearDown();
+        WisIndicatieVolgendJaar();
+        // A test that leaves a refused field behind must not refuse the next test's fields.
+        WaardeGeaccepteerd = true;
+    }
+    TTelInd& Toon(Int32 Pagina) {
+        PersoonsgegevensCompleet = true;
+        EXPECT_TRUE(Zel->ActiveerSubForm(SchermVolgendJaar, "", Pagina));
+        vq::processMessages();
+        auto* S = dynamic_cast<TTelInd*>(Zel->ZoekSubForm(SchermVolgendJaar));
+        EXPECT_NE(S, nullptr);
+        EXPECT_EQ(S->HuidigePagina, Pagina);
+        return *S;
+    }
+    // Another screen first, so that the data the test sets are not overwritten by a focused control.
+    void Weg() {
+        EXPECT_TRUE(Zel->ActiveerSubForm(SchermPersoon, "", 0));
+        vq::processMessages();
+    }
+    static bool Zichtbaar(const QWidget* W) { return !W->isHidden(); }
+    static void Klik(QWidget* W) {
+        QTest::mouseClick(W, Qt::LeftButton, {}, QPoint(W->width() / 2, W->height() / 2));
+        vq::processMessages();
+    }
+};
+
+const char* KopieerVraag =
+    "Bij het kopiëren van de aangifte\n\rworden eerder ingevulde gegevens overschreven.\n\rDoorgaan?";
+const char* OvernemenVraag =
+    "Bij het overnemen van gegevens uit de aangifte\n\rworden eerder ingevulde gegevens overschreven.\n\rDoorgaan?";
+
+}  // namespace
+
+TEST_F(IndTest, TheCopyAsksOnlyWhenTheFiveResultsAreNotAllZeroAndNoStops) {
+    struct Geval {
+        const char* Wat;
+        bool Overnemen;
+        int Positie;  // a result position of the partner filled with -5, or 0 for an empty indication
+        std::deque<Int32> Antwoord;
+        bool Gevraagd;
+        bool Gekopieerd;
+    };
+    const Geval Gevallen[] = {
+        {"empty, copy", false, 0, {}, false, true},
+        {"empty, take over", true, 0, {}, false, true},
+        {"box 3 income, No", false, 88, {mrNo}, true, false},
+        {"losses, Yes", false, 169, {mrYes}, true, true},
+        {"deductions, take over, No", true, 55, {mrNo}, true, false},
+        {"box 2 income, take over, Yes", true, 69, {mrYes}, true, true},
+        {"income from work and home, Yes", false, 43, {mrYes}, true, true},
+    };
+    Begin();
+    // A calculation that keeps what the test puts in the results.
+    TsubfrmInd2003::BerekenHook() = [] {};
+    for (const Geval& G : Gevallen) {
+        TTelInd& S = Toon(0);
+        IndPersoon = {};
+        if (G.Positie) IndPersoon[1][static_cast<std::size_t>(G.Positie)] = -5;
+        Kopieen.clear();
+        Meldingen.clear();
+        Antwoorden = G.Antwoord;
+        const int Voor = S.Herstel;
+        Klik(G.Overnemen ? S.sbOvernemen : S.SBKopieerAangifte);
+        ASSERT_EQ(Meldingen.size(), G.Gevraagd ? 1u : 0u) << G.Wat;
+        if (G.Gevraagd) {
+            EXPECT_EQ(Meldingen[0].Tekst, G.Overnemen ? OvernemenVraag : KopieerVraag) << G.Wat;
+            EXPECT_EQ(Meldingen[0].Soort, mtWarning) << G.Wat;
+            EXPECT_EQ(Meldingen[0].Knoppen, mbYesNo) << G.Wat;
+        }
+        EXPECT_EQ(Kopieen, G.Gekopieerd ? std::vector<bool>{G.Overnemen} : std::vector<bool>{}) << G.Wat;
+        EXPECT_EQ(S.Herstel > Voor, G.Gekopieerd) << G.Wat;
+    }
+}
+
+TEST_F(IndTest, ACopyThatThrowsStillReturnsToTheUpdateCycle) {
+    Begin();
+    TTelInd& S = Toon(0);
+    TsubfrmInd2003::KopieerHook() = [](bool) { throw EVitFouten("kopie mislukt"); };
+    Meldingen.clear();
+    const int Voor = S.Herstel;
+    Klik(S.SBKopieerAangifte);
+    EXPECT_GT(S.Herstel, Voor);
+}
+
+TEST_F(IndTest, TheOptimiserButtonKeepsTheBestSplitAndAnErrorPutsTheOldSplitBack) {
+    Begin();
+    // Only the home and box 2 hold amounts; the measure is lowest at box 2 40 %, home 60 %.
+    TsubfrmInd2003::BerekenHook() = [] {
+        IndGezamenlijk.T[TIndGezamenlijk::Index(509)] = 8000;
+        IndGezamenlijk.T[TIndGezamenlijk::Index(501)] = -2500;
+        const TIndVerdeling V = HuidigeIndVerdeling();
+        IndPersoon[0][122] = std::abs(V[0] - 40) + std::abs(V[2] - 60);
+        IndPersoon[1][122] = 100;
+    };
+    TTelInd& S = Toon(6);
+    ASSERT_TRUE(S.sbOptimalizeer->isEnabled());
+    ZetIndVerdeling({100, 100, 100, 100});
+    const int Voor = S.Herstel;
+    Klik(S.sbOptimalizeer);
+    EXPECT_EQ(HuidigeIndVerdeling(), (TIndVerdeling{40, 100, 60, 100}));
+    EXPECT_GT(S.Herstel, Voor);
+    EXPECT_EQ(vq::cursor(), vq::Cursor::Default);
+
+    // The seventh combination throws: the split of before the run, and the cycle ran.
+    int Keer = 0;
+    ZetIndVerdeling({55, 45, 35, 25});
+    TsubfrmInd2003::BerekenHook() = [&Keer] {
+        if (++Keer == 1 + 7) throw rt::EIntOverflow();
+        IndGezamenlijk.T[TIndGezamenlijk::Index(509)] = 8000;
+        IndPersoon[0][122] = 1000 - Keer;
+    };
+    const int Daarvoor = S.Herstel;
+    Klik(S.sbOptimalizeer);
+    EXPECT_GE(Keer, 8);
+    EXPECT_EQ(HuidigeIndVerdeling(), (TIndVerdeling{55, 45, 35, 25}));
+    EXPECT_GT(S.Herstel, Daarvoor);
+    EXPECT_EQ(vq::cursor(), vq::Cursor::Default);
+}
+
+TEST_F(IndTest, OptimaliseerIsEnabledWhenAnyJointItemHoldsAnAmount) {
+    Begin();
+    TsubfrmInd2003::BerekenHook() = [] {};
+    TTelInd& S = Toon(6);
+    const std::vector<std::pair<const char*, Int32*>> Items{
+        {"box 2", &IndGezamenlijk.T[TIndGezamenlijk::Index(509)]},
+        {"box 3 base balance", &IndGezamenlijk.T[TIndGezamenlijk::Index(502)]},
+        {"home", &IndGezamenlijk.T[TIndGezamenlijk::Index(501)]},
+        {"filer's joint amount", &IndPersoon[0][54]},
+        {"partner's joint amount", &IndPersoon[1][54]}};
+    S.Herbouw();
+    EXPECT_FALSE(S.sbOptimalizeer->isEnabled());
+    for (auto [Wat, Item] : Items) {
+        *Item = -1;
+        S.Herbouw();
+        EXPECT_TRUE(S.sbOptimalizeer->isEnabled()) << Wat;
+        *Item = 0;
+    }
+}
+
+TEST_F(IndTest, OnlyALockedReturnStaysEditableHere) {
+    TZelHoofdForm& H = Begin();
+    TTelInd& S = Toon(0);
+    for (auto [Reden, AlleenLezen] :
+         {std::pair{std::uint8_t{0}, false}, std::pair{std::uint8_t{1}, true}, std::pair{std::uint8_t{2}, true}}) {
+        H.BestandsStatus = Reden;
+        H.ZetAlleenLezen(true);
+        EXPECT_EQ(S.AlleenLezen, AlleenLezen) << int(Reden);
+        H.ZetAlleenLezen(false);
+        EXPECT_FALSE(S.AlleenLezen);
+    }
+    H.BestandsStatus = 0;
+}
+
+TEST_F(IndTest, ThePartnersControlsShowOnlyWithTheIndicationsPartner) {
+    struct Geval {
+        Int32 Pagina;
+        std::size_t Aantal;
+    };
+    const Geval Gevallen[] = {{1, 10}, {2, 13}, {3, 10}, {4, 12}, {6, 17}};
+    Begin();
+    for (const char* Gehuwd : {"j", "n"}) {
+        for (const Geval& G : Gevallen) {
+            IndDatums[IndDatumGetrouwd] = Gehuwd;
+            TTelInd& S = Toon(G.Pagina);
+            const auto& Controls = S.PartnerControls[static_cast<std::size_t>(G.Pagina)];
+            EXPECT_EQ(Controls.size(), G.Aantal) << G.Pagina;
+            for (QWidget* W : Controls)
+                EXPECT_EQ(Zichtbaar(W), *Gehuwd == 'j') << G.Pagina << " " << vq::ansi(W->objectName());
+        }
+    }
+    IndDatums[IndDatumGetrouwd] = "n";
+    TTelInd& S = Toon(5);
+    EXPECT_FALSE(Zichtbaar(S.epEcht));
+    IndDatums[IndDatumGetrouwd] = "j";
+    S.Herbouw();
+    EXPECT_TRUE(Zichtbaar(S.epEcht));
+    Toon(0);
+    EXPECT_TRUE(S.kgDatGebEcht->isEnabled());
+    IndDatums[IndDatumGetrouwd] = "n";
+    S.Herbouw();
+    EXPECT_FALSE(S.kgDatGebEcht->isEnabled());
+    EXPECT_FALSE(S.LdatGebEcht->isEnabled());
+}
+
+TEST_F(IndTest, TheAgeLabelsFollowTheBirthDates) {
+    struct Geval {
+        AnsiString Datum;
+        const char* Tekst;
+        TLabelOpmaak Opmaak;
+    };
+    const Geval Gevallen[] = {{"", " << invullen ", loAlarm},
+                              {"15032021", "Geboren in 2021", loAttentie},
+                              {"15062022", "Foutieve datum", loAttentie},
+                              {"15061960", "Leeftijd op 01-01-2021 is 60 jaar ", loInfo}};
+    Begin();
+    for (const Geval& G : Gevallen) {
+        Weg();
+        IndDatums[0] = G.Datum;
+        IndDatums[1] = G.Datum;
+        IndDatums[2] = "";
+        IndDatums[IndDatumGetrouwd] = "j";
+        TTelInd& S = Toon(0);
+        S.Herbouw();
+        EXPECT_EQ(S.LLeeftijdAang->Caption(), G.Tekst) << G.Datum;
+        EXPECT_EQ(S.LLeeftijdAang->LabelOpmaak(), G.Opmaak) << G.Datum;
+        EXPECT_EQ(S.LLeeftijdEcht->Caption(), G.Tekst) << G.Datum;
+        EXPECT_FALSE(Zichtbaar(S.LLeeftijdKind)) << G.Datum;
+    }
+    Weg();
+    IndDatums[IndDatumGetrouwd] = "n";
+    IndDatums[2] = "15062015";
+    TTelInd& S = Toon(0);
+    S.Herbouw();
+    EXPECT_FALSE(Zichtbaar(S.LLeeftijdEcht));
+    EXPECT_TRUE(Zichtbaar(S.LLeeftijdKind));
+    EXPECT_EQ(S.LLeeftijdKind->Caption(), "Leeftijd op 01-01-2021 is 5 jaar ");
+}
+
+TEST_F(IndTest, TheBox3WarningStartsAboveTheTaxFreeThreshold) {
+    struct Geval {
+        const char* Gehuwd;
+        Int32 Bezit;
+        bool Waarschuwing;
+    };
+    const Geval Gevallen[] = {{"n", 31340, false}, {"n", 31341, true}, {"j", 62680, false}, {"j", 62681, true}};
+    Begin();
+    for (const Geval& G : Gevallen) {
+        IndDatums[IndDatumGetrouwd] = G.Gehuwd;
+        IndPersoon[0][70] = G.Bezit;
+        TTelInd& S = Toon(4);
+        S.Herbouw();
+        ASSERT_EQ(IndGezamenlijk.T[TIndGezamenlijk::Index(502)], 0) << G.Bezit;
+        EXPECT_EQ(Zichtbaar(S.lblGeenInkbox3WelAangifte), G.Waarschuwing) << G.Gehuwd << " " << G.Bezit;
+    }
+}
+
+TEST_F(IndTest, AnEnteredAmountIsStoredInItsPositionAndRecalculated) {
+    Begin();
+    TTelInd& S = Toon(1);
+    auto* Loon = S.findChild<TKolomGrid*>("kgLoon");
+    ASSERT_NE(Loon, nullptr);
+    Loon->setFocus(Qt::OtherFocusReason);
+    vq::processMessages();
+    Loon->GaNaarCel(0, 0);
+    QTest::keyClicks(Loon, "30000");
+    QTest::keyClick(Loon, Qt::Key_Return);
+    vq::processMessages();
+    EXPECT_EQ(IndPersoon[0][11], 30000);
+    // The calculation ran: the income from work (position 29) holds the wage.
+    EXPECT_EQ(IndPersoon[0][29], 30000);
+}
+
+TEST_F(IndTest, TheCopyButtonsReachTheCopyFromTheReturn) {
+    Begin();
+    TsubfrmInd2003::KopieerHook() = OudKopieer;
+    TTelInd& S = Toon(0);
+    // After the screen switch, whose recalculation of the return would clear it.
+    ASSERT_NE(Waardetabel, nullptr);
+    (*Waardetabel)(GekozenVariant[0], 0, 41) = 42000;
+    Klik(S.SBKopieerAangifte);
+    EXPECT_EQ(IndPersoon[0][11], 42000);
+    (*Waardetabel)(GekozenVariant[0], 0, 41) = 0;
+}
+
+TEST_F(IndTest, HelpTopicsFollowThePageAndTheLastPageKeepsTheTopic) {
+    const char* Onderwerpen[] = {"Situatie_volgend_jaar",    "Box_1_volgend_jaar",       "Winst_volgend_jaar",
+                                 "Gezamenlijk_volgend_jaar", "Gezamenlijk_volgend_jaar", "Heffingsk_volgend_jaar",
+                                 "Belasting_volgend_jaar"};
+    Begin();
+    for (Int32 Pagina = 0; Pagina < 7; ++Pagina) {
+        Toon(Pagina);
+        EXPECT_EQ(HelpOnderwerp, Onderwerpen[Pagina]) << Pagina;
+        EXPECT_EQ(InfoOnderwerp, "Indicatie_2021") << Pagina;
+    }
+    Toon(7);
+    EXPECT_EQ(HelpOnderwerp, "Belasting_volgend_jaar");
+}
+
+TEST_F(IndTest, ARefusedFieldExitStopsTheCopyBeforeAnythingChanges) {
+    Begin();
+    for (auto [Datum, Geldig] : {std::pair{"15061960", true}, std::pair{"31132020", false}}) {
+        Weg();
+        IndDatums[0].clear();
+        TTelInd& S = Toon(0);
+        S.kgDatGebaang->setFocus(Qt::OtherFocusReason);
+        vq::processMessages();
+        S.kgDatGebaang->GaNaarCel(0, 0);
+        QWidget* Editor = QApplication::focusWidget();
+        ASSERT_NE(Editor, nullptr);
+        QTest::keyClick(Editor, Qt::Key_Delete);
+        QTest::keyClicks(QApplication::focusWidget(), Datum);
+        Antwoorden.assign(5, mrOk);
+        Kopieen.clear();
+        Klik(S.SBKopieerAangifte);
+        EXPECT_EQ(Kopieen.size(), Geldig ? 1u : 0u) << Datum;
+        EXPECT_EQ(IndDatums[0], Geldig ? "15061960" : "") << Datum;
+    }
+    // The refused date keeps the page: the screen cannot be left either.
+    EXPECT_FALSE(Zel->ActiveerSubForm(SchermPersoon, "", 0));
+}

@@ -153,3 +153,29 @@ inline auto& PersoonLeeftijd = AowLeeftijd;
 inline auto& PartnerSituatie = SituatieNummer;
 // The period-end text of a person ("31 december", or day and month of an end date in the year).
 inline auto& PeriodeEindTekst = EinddatumTeksten;
+
+// The section steps of the "Aangifte" screen by the names it runs them under, each the step of the
+// calculation that owns its subject.
+#include "calculation/Aftrek.h"
+#include "calculation/Box2.h"
+#include "calculation/Leningen.h"
+#include "calculation/Lijfrente.h"
+#include "calculation/Persoonsaftrek.h"
+#include "calculation/Winst.h"
+
+inline constexpr auto& BerekenBox2 = BerekenAanmerkelijkBelang;
+inline constexpr auto& BerekenLijfrentepremies = BerekenLijfrenteruimte;        // (person)
+inline constexpr auto& BerekenBijleenregeling = BerekenEigenWoningLeningen;
+inline constexpr auto& BerekenScholingsuitgaven = BerekenPosten380Stap;
+inline constexpr auto& BerekenOnderhoudsverplichtingen = NeemAftrekpostenOver;
+// The holding shown is held inside 1..20 before the box-2 step reads it.
+inline void BerekenAanmerkelijkBelangPersoon(int p) {
+    Int32& Nr = HuidigAB[static_cast<std::size_t>(p == 1 ? 1 : 0)];
+    Nr = Nr < 1 ? 1 : (Nr > ABPerPersoon ? ABPerPersoon : Nr);
+    BerekenAanmerkelijkBelang();
+}
+// The care costs of both persons and of the pair, as the deduction step runs them.
+inline void BerekenZorgkostenReeks() {
+    for (int p = 0; p < 2; ++p) BerekenZorgkosten(0, p);
+    BerekenZorgkosten(1, 2);
+}

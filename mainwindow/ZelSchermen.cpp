@@ -5,6 +5,7 @@
 
 #include "foundation/ExtFunc.h"
 #include "mainwindow/PersoonGegevens.h"
+#include "mainwindow/SubFrmDoos.h"
 #include "mainwindow/SubFrmMiddeling.h"
 #include "mainwindow/SubFrmPersoon.h"
 #include "mainwindow/SubfrmInd2003.h"
@@ -58,7 +59,7 @@ TSubFormKlasse Plaatshouder(const char* Naam, std::vector<AnsiString> Paginas) {
 std::vector<std::pair<AnsiString, TSubFormKlasse>>& klassen() {
     static std::vector<std::pair<AnsiString, TSubFormKlasse>> k = {
         {SchermPersoon, Klasse<TsubFrmPersoon>()},
-        {SchermAangifte, Plaatshouder(SchermAangifte, {"Aangifte"})},
+        {SchermAangifte, Klasse<TSubFrmDoos>()},
         {SchermJaarstukken, Plaatshouder(SchermJaarstukken, {"Jaarstukken"})},
         // Pages 1 and 2 show the current enterprise's investments.
         {SchermInvesteringen, Plaatshouder(SchermInvesteringen, {"Investeringen", "Onderneming", "Bijzonder"})},

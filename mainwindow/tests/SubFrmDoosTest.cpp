@@ -1,0 +1,696 @@
+// The "Aangifte" screen on the product's main form with the full code table: its pages, the steps each page
+// runs, the owner letter and the card box, the rubric statuses and the contents list, the two summary
+// pages and the contents dialog.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <map>
+
+#include "calculation/Herberekening.h"
+#include "calculation/Namenkaart.h"
+#include "calculation/RekenAllesDoor.h"
+#include "foundation/VitUtils.h"
+#include "framework/DoosBase.h"
+#include "framework/DoosFrame.h"
+#include "framework/InfoBar.h"
+#include "framework/KolSGrid32.h"
+#include "framework/VitComps.h"
+#include "framework/VitEtiket.h"
+#include "framework/VitGevuld.h"
+#include "framework/VitLabel.h"
+#include "mainwindow/FrmDoosZoek.h"
+#include "mainwindow/PersoonGegevens.h"
+#include "mainwindow/SubFrmDoos.h"
+#include "mainwindow/tests/ZelHoofdFormTest.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/Tekst.h"
+#include "returndata/CodeTabel.h"
+
+namespace {
+
+struct SubFrmDoosTest : ZelHoofdFormTest {
+    std::vector<std::string> Spoor;      // the debug trace
+    std::vector<std::string> Stappen;    // the steps the spy saw: name and person
+    TSubFrmDoos* S = nullptr;
+    void (*Herberekening)() = HerberekenAangifteHook;
+
+    // The calculation stands still: the state a test sets is not derived again from the person data.
+    void Stil() {
+        Bespioneer();
+        HerberekenAangifteHook = nullptr;
+        PersoonsgegevensCompleet = true;
+    }
+    static void WisKaarten() {
+        for (TKaartPositie& K : Kaartenbak) K = TKaartPositie{};
+        KaartVulteller = 1;
+    }
+
+    void SetUp() override {
+        ZelHoofdFormTest::SetUp();
+        ZetDebugMeldingSink([this](std::string_view T) { Spoor.emplace_back(T); });
+        // The full recalculation as the program registers it.
+        RegistreerHerberekening();
+        ZorgVoorCodeTabel();
+    }
+    void TearDown() override {
+        SectieStappen() = StandaardSectieStappen();
+        HerberekenAangifteHook = Herberekening;
+        IsMBiljet = {};
+        ZetDebugMeldingSink({});
+        ZelHoofdFormTest::TearDown();
+        PartnerAanwezig = 0;
+        PartnerSoort = 0;
+        PersoonsgegevensCompleet = false;
+        HuidigeLening = {1, 1};
+        HuidigAB = {1, 1};
+        HuidigPerceel = {1, 1};
+        IsBuitenlands = {};
+    }
+
+    // The main form with the screen shown at the rubric of that page code.
+    TSubFrmDoos& Open(const char* Code = "0100.00") {
+        if (!Zel) {
+            StartZel();
+            Zel->show();
+            vq::processMessages();
+        }
+        if (!Waardetabel) InitAangifteGegevens();
+        WisKaarten();
+        PersoonsgegevensCompleet = true;
+        EXPECT_TRUE(Zel->ActiveerSubForm(SchermAangifte, "", 0));
+        S = dynamic_cast<TSubFrmDoos*>(Zel->ZoekSubForm(SchermAangifte));
+        EXPECT_NE(S, nullptr);
+        Ga(Code);
+        return *S;
+    }
+    void Ga(const char* Code) {
+        const Int32 Pagina = S->Paginas.indexOf(Code);
+        ASSERT_GE(Pagina, 0) << Code;
+        // As the contents and the page keys do: the page is left first.
+        if (S->VerlaatPagOk()) S->GaNaarPagina(Pagina);
+        vq::processMessages();
+    }
+    // Every step calls the spy instead of the calculation.
+    void Bespioneer() {
+        for (std::size_t I = 0; I < AantalSectieStappen; ++I)
+            SectieStappen()[I] = [this, I](TSubFrmDoos&, Int32 P) {
+                Stappen.push_back(std::string(StapNaam(static_cast<TSectieStap>(I))) +
+                                  (P < 0 ? "" : "(" + std::to_string(P) + ")"));
+            };
+    }
+    bool Getraceerd(const std::string& T) const { return std::find(Spoor.begin(), Spoor.end(), T) != Spoor.end(); }
+    static TKaartPositie& Kaart(const char* Code, const char* Letter, Int32 Bedrag3 = 0, const char* Merk = "*") {
+        TKaartPositie* K = NieuweKaart(Kaartenbak, KaartVulteller, Code, Letter);
+        EXPECT_NE(K, nullptr);
+        K->Status = KaartInGebruik;
+        K->Kaart.Omschrijving = "Werkgever";
+        K->Kaart.Bedrag[3] = Bedrag3;
+        K->Kaart.Conversiemerk = Merk;
+        return *K;
+    }
+    static Int32 Rubriek(const char* Code) {
+        for (Int32 R = 1; R <= CodeAantal; ++R)
+            if (CodeOp(R).Code == Code) return R;
+        return 0;
+    }
+    template <class T>
+    T* Kind(const char* Naam) const {
+        T* W = S->findChild<T*>(Naam);
+        EXPECT_NE(W, nullptr) << Naam;
+        return W;
+    }
+};
+
+// ---- the notebook and the page list
+
+TEST_F(SubFrmDoosTest, EveryRubricWithAPageOfItsOwnHasANotebookPageCaptionedWithItsCode) {
+    TSubFrmDoos& F = Open();
+    ASSERT_EQ(F.awbx->PaginaAantal(), 44);
+    EXPECT_EQ(F.awbx->PaginaNaam(0), "Doos");
+    int Vast = 0;
+    for (Int32 R = 1; R <= CodeAantal; ++R) {
+        const TCode& C = CodeOp(R);
+        if (C.Paginasoort == 100) continue;
+        ++Vast;
+        EXPECT_NE(F.RubriekPagina(C.Code), nullptr) << C.Code;
+        EXPECT_NE(RubriekPaginaVanSoort(C.Paginasoort), nullptr) << C.Code;
+    }
+    EXPECT_EQ(Vast, 43);
+    // The page list holds the page codes in table order: the shown code, not the card code.
+    EXPECT_EQ(F.PaginaAantal(), CodeAantal);
+    EXPECT_GE(F.Paginas.indexOf("8001.50"), 0);
+    int Keer = 0;
+    for (Int32 I = 0; I < F.Paginas.count(); ++I) Keer += F.Paginas[I] == "3060.50";
+    EXPECT_EQ(Keer, 1);
+}
+
+TEST_F(SubFrmDoosTest, ACardRubricShowsPageDoosAndAFixedRubricItsOwnPage) {
+    TSubFrmDoos& F = Open("0110.00");
+    EXPECT_EQ(F.awbx->currentIndex(), 0);
+    EXPECT_EQ(F.HuidigeRubriek.Code, "0110.00");
+    Ga("1000.00");
+    EXPECT_EQ(F.awbx->ActievePagina(), "1000.00");
+    EXPECT_EQ(F.HuidigeRubriek.Paginasoort, 115);
+}
+
+// ---- dispatch
+
+TEST_F(SubFrmDoosTest, EachPageKindRunsItsStepsInOrderThenTheCardRecalculationOnce) {
+    Open("0110.00");
+    Bespioneer();
+    const std::string B = "BerekenBoxen", W = "BerekenWinstcorrecties(0)";
+    const std::map<std::string, std::vector<std::string>> Verwacht = {
+        {"0100.00", {B}}, {"0105.00", {B}}, {"0200.00", {B}}, {"0300.00", {B}}, {"0500.00", {}},
+        {"0600.00", {"BerekenLijfrentepremies(0)"}}, {"0601.00", {"BerekenLijfrentepremies(0)"}},
+        {"0800.00", {W, "BerekenWinstcorrecties(1)"}},
+        {"0805.00", {"RekenJaarstukkenDoor", "BerekenKapitaalsvergelijking(0)"}},
+        {"0816.50", {"BerekenGrondNaarPrive(0)"}}, {"0820.00", {W}},
+        {"0845.00", {"BerekenVerliesMedegerechtigde(0)"}}, {"0900.00", {W, "BerekenWinstcorrecties(1)"}},
+        {"0950.00", {"BerekenWinstPersoon(0)"}}, {"0960.00", {W}}, {"0965.00", {"BerekenOudedagsreserve(0)"}},
+        {"0966.00", {"BerekenOudedagsreserve(0)"}}, {"0970.00", {W}}, {"0972.00", {W}}, {"0978.00", {}},
+        {"1000.00", {B}}, {"1100.00", {"BerekenEigenWoning"}}, {"1180.00", {"BerekenEigenWoning"}},
+        {"1200.00", {"BerekenBijleenregeling"}}, {"1400.00", {"BerekenOnderhoudsverplichtingen"}},
+        {"1430.00", {"BerekenZorgkosten"}}, {"1440.00", {"BerekenScholingsuitgaven", "BerekenItem380Reeks(0)"}},
+        {"1440.40", {"BerekenScholingsuitgaven", "BerekenItem380Reeks(0)"}}, {"1448.00", {}},
+        {"2000.00", {"BerekenBox2"}}, {"2010.00", {"BerekenAanmerkelijkBelangPersoon(0)"}},
+        {"2040.00", {B, "BerekenVerliezen"}}, {"3000.00", {"BerekenBox3"}}, {"3800.00", {"HerberekenAangifte"}},
+        {"3850.00", {B, "BerekenVerliezen"}}, {"3860.00", {"BerekenRevisierente"}},
+        {"4000.00", {"HerberekenAangifte"}}, {"4100.00", {B}}, {"4170.00", {B}}, {"4180.00", {B}}, {"4500.00", {B}},
+        {"5000.00", {}}, {"8000.00", {}}, {"0110.00", {}}};
+    ASSERT_EQ(Verwacht.size(), 44u);
+    for (const auto& [Code, Reeks] : Verwacht) {
+        Ga("0110.00");
+        Stappen.clear();
+        Ga(Code.c_str());
+        std::vector<std::string> Alles = Reeks;
+        Alles.push_back("CalcDoosLokaal");
+        EXPECT_EQ(Stappen, Alles) << Code;
+    }
+}
+
+TEST_F(SubFrmDoosTest, TheFilerAndPartnerStepsFollowTheCurrentPerson) {
+    TSubFrmDoos& F = Open("0110.00");
+    PartnerAanwezig = 2;
+    Zel->SetHuidigePersoon(1);
+    Bespioneer();
+    Ga("0965.00");
+    EXPECT_EQ(Stappen, (std::vector<std::string>{"BerekenOudedagsreserve(1)", "CalcDoosLokaal"}));
+    Stappen.clear();
+    Ga("0800.00");
+    EXPECT_EQ(Stappen, (std::vector<std::string>{"BerekenWinstcorrecties(0)", "BerekenWinstcorrecties(1)",
+                                                 "CalcDoosLokaal"}));
+    (void)F;
+}
+
+TEST_F(SubFrmDoosTest, AnUnknownPageKindTracesAndStillRecalculatesTheCards) {
+    Open("0110.00");
+    const Int32 R = Rubriek("0200.00");
+    ASSERT_GT(R, 0);
+    const std::uint8_t Oud = CodeOp(R).Paginasoort;
+    CodeOp(R).Paginasoort = 113;
+    Bespioneer();
+    Spoor.clear();
+    Ga("0200.00");
+    CodeOp(R).Paginasoort = Oud;
+    EXPECT_EQ(Stappen, std::vector<std::string>{"CalcDoosLokaal"});
+    EXPECT_TRUE(Getraceerd("Calculatie verre functie niet geimplementeerd!"));
+    EXPECT_TRUE(Getraceerd("Koppeling verre functie niet geimplementeerd!"));
+}
+
+// ---- the two recalculations
+
+TEST_F(SubFrmDoosTest, AWageCardReachesLoonOnTheOverviewThroughTheFullRecalculation) {
+    TSubFrmDoos& F = Open("0110.00");
+    Kaart("0110.00", "A", 30000);
+    Ga("0100.00");
+    TCalcLabel* Loon = Kind<TCalcLabel>("clLoonA");
+    ASSERT_NE(Loon, nullptr);
+    EXPECT_EQ((*Waardetabel)(0, 0, 50), 30000);
+    EXPECT_NE(vq::ansi(Loon->text()).find("30.000"), std::string::npos) << vq::ansi(Loon->text());
+    (void)F;
+}
+
+// ---- owner letter and card box
+
+TEST_F(SubFrmDoosTest, PersonAndVariantChooseTheOwnerLetterAndTheCardsOfTheBox) {
+    TSubFrmDoos& F = Open("0110.00");
+    Stil();
+    PartnerAanwezig = 2;
+    // Both persons are foreign taxpayers with a Dutch period: the rubric offers "NLD periode".
+    IsMBiljet = {true, true, true};
+    IsBuitenlands = {true, true, true};
+    Kaart("0110.00", "A", 100);
+    Kaart("0110.00", "E", 200);
+    Kaart("0110.00", "C", 300);
+    Ga("0110.00");
+    struct Geval {
+        std::uint8_t Persoon, Variant;
+        const char* Letter;
+        Int32 Bedrag;  // the one card shown
+    };
+    for (const Geval& G : {Geval{0, 0, "A", 100}, Geval{1, 0, "E", 200}, Geval{0, 4, "C", 300},
+                           Geval{1, 4, "G", 0}}) {
+        Zel->SetHuidigePersoon(G.Persoon);
+        Zel->SetHuidigeVariant(G.Variant);
+        F.Herbouw();
+        vq::processMessages();
+        EXPECT_EQ(F.Kenmerk, G.Letter);
+        EXPECT_EQ(F.Doos->Persoonsletter(), G.Letter);
+        Int32 Gevuld = 0, Bedrag = 0;
+        for (TKaartPositie* K : F.Doos->Lijst())
+            if (K && K->Kaart.Bedrag[3] != 0) {
+                ++Gevuld;
+                Bedrag = K->Kaart.Bedrag[3];
+            }
+        EXPECT_EQ(Gevuld, G.Bedrag ? 1 : 0) << G.Letter;
+        EXPECT_EQ(Bedrag, G.Bedrag) << G.Letter;
+    }
+}
+
+TEST_F(SubFrmDoosTest, F4SwitchesToThePartnerAndTheLetterFollows) {
+    TSubFrmDoos& F = Open("0110.00");
+    Stil();
+    PartnerAanwezig = 2;
+    F.WisselPersoon();
+    vq::processMessages();
+    EXPECT_EQ(Zel->HuidigePersoon, 1);
+    EXPECT_EQ(F.Kenmerk, "E");
+}
+
+TEST_F(SubFrmDoosTest, AnInvalidVariantRaisesTheBobErrorThroughTheUpdateCycle) {
+    TSubFrmDoos& F = Open("0110.00");
+    Zel->SetHuidigeVariant(1);
+    try {
+        F.Herbouw();
+        ADD_FAILURE() << "no error";
+    } catch (const EVitFouten& E) {
+        EXPECT_STREQ(E.what(), "Foutieve BoB in BepaalKenmerk");
+    }
+    Zel->SetHuidigeVariant(0);
+}
+
+TEST_F(SubFrmDoosTest, ACardBoxLabelIsBoundOnlyForWholeNumberKindsAndItemsOfTheAmountTables) {
+    TSubFrmDoos& F = Open("0110.00");
+    TCalcLabel L(&F);
+    Spoor.clear();
+    struct Geval {
+        std::uint16_t Item;
+        TvalType Soort;
+        bool Gebonden;
+    };
+    for (const Geval& G : {Geval{999, valInt, false}, Geval{1801, valInt, false}, Geval{1000, valInt, true},
+                           Geval{1800, valPosInt, true}, Geval{1200, valJaarInt, true},
+                           Geval{1200, valTekst, false}}) {
+        Int32* V = F.KoppelDoosCalcLbl(&L, G.Item, G.Soort);
+        EXPECT_EQ(V != nullptr, G.Gebonden) << G.Item;
+        if (V) {
+            EXPECT_EQ(V, &TotaalItem(0, G.Item));
+        }
+    }
+    EXPECT_TRUE(Getraceerd("KoppelDoosCalcLbl: rare validatie: valTekst"));
+    // The partner in the Dutch period reads table 1 + 4.
+    PartnerAanwezig = 2;
+    Zel->SetHuidigePersoon(1);
+    Zel->SetHuidigeVariant(4);
+    EXPECT_EQ(F.KoppelDoosCalcLbl(&L, 1001, valInt), &TotaalItem(5, 1001));
+    Zel->SetHuidigeVariant(0);
+}
+
+// ---- statuses and the contents list
+
+TEST_F(SubFrmDoosTest, TheRubricStatusMarksTheFirstAllowedRubricOfActiveCards) {
+    TSubFrmDoos& F = Open("0100.00");
+    const Int32 R = Rubriek("0110.00");
+    const Int32 R2 = Rubriek("0110.10");
+    ASSERT_GT(R, 0);
+    struct Geval {
+        const char* Letter;
+        const char* Merk;
+        std::int16_t Status;
+        Int32 Aangever, Partner;
+    };
+    struct Toestaan {
+        bool Buitenlands, NLDPeriode;
+    };
+    const Toestaan Alles{true, true}, Niets{false, false};
+    for (const auto& [G, T] : {std::pair{Geval{"A", "*", KaartInGebruik, 6, 0}, Niets},
+                               std::pair{Geval{"B", "*", KaartInGebruik, 6, 0}, Alles},
+                               std::pair{Geval{"C", "*", KaartInGebruik, 6, 0}, Alles},
+                               std::pair{Geval{"E", "*", KaartInGebruik, 0, 6}, Niets},
+                               std::pair{Geval{"G", "*", KaartInGebruik, 0, 6}, Alles},
+                               // A letter the situation does not allow marks nothing.
+                               std::pair{Geval{"C", "*", KaartInGebruik, 0, 0}, Niets},
+                               std::pair{Geval{"F", "*", KaartInGebruik, 0, 0}, Niets},
+                               std::pair{Geval{"A", "", KaartInGebruik, 0, 0}, Alles},
+                               std::pair{Geval{"A", "*", KaartNieuw, 0, 0}, Alles}}) {
+        IsBuitenlands = {T.Buitenlands, T.Buitenlands, false};
+        IsMBiljet = {T.NLDPeriode, T.NLDPeriode, false};
+        WisKaarten();
+        PartnerAanwezig = 2;
+        TotaalItem(0, 1001) = 0;
+        TKaartPositie& K = Kaart("0110.00", G.Letter, 0, G.Merk);
+        K.Status = G.Status;
+        F.BepaalRubriekStatus();
+        const TRubriekStatus& St = F.Rubrieken[static_cast<std::size_t>(R - 1)];
+        EXPECT_EQ(St.StatusAangever, G.Aangever) << G.Letter << G.Merk << G.Status;
+        EXPECT_EQ(St.StatusPartner, G.Partner) << G.Letter << G.Merk << G.Status;
+        EXPECT_EQ(F.Rubrieken[static_cast<std::size_t>(R2 - 1)].StatusAangever, 0);
+    }
+}
+
+TEST_F(SubFrmDoosTest, CardsOfAnUnknownCodeOrBeyondAFullTableMarkNothing) {
+    TSubFrmDoos& F = Open("0100.00");
+    Kaart("9999.99", "A");
+    F.BepaalRubriekStatus();
+    F.VulInhoudslijst();
+    for (const TRubriekStatus& St : F.Rubrieken) EXPECT_NE(St.StatusAangever, 6);
+    // A fill counter at the table's limit reads no card beyond the table.
+    WisKaarten();
+    Kaartenbak.back().Status = KaartInGebruik;
+    Kaartenbak.back().Kaart.KaartCode = "0110.00";
+    Kaartenbak.back().Kaart.Persoonsletter = "A";
+    Kaartenbak.back().Kaart.Conversiemerk = "*";
+    KaartVulteller = KaartenbakCapaciteit + 5;
+    F.BepaalRubriekStatus();
+    EXPECT_EQ(F.Rubrieken[static_cast<std::size_t>(Rubriek("0110.00") - 1)].StatusAangever, 6);
+    WisKaarten();
+}
+
+TEST_F(SubFrmDoosTest, AmountsGiveFiveAndWithoutAPartnerThePartnersStatusesStay) {
+    TSubFrmDoos& F = Open("0100.00");
+    const Int32 R = Rubriek("0110.00");
+    PartnerAanwezig = 0;
+    F.Rubrieken[static_cast<std::size_t>(R - 1)].StatusPartner = 6;
+    TotaalItem(0, 1001) = 5;  // the rubric's third column item
+    F.BepaalRubriekStatus();
+    EXPECT_EQ(F.Rubrieken[static_cast<std::size_t>(R - 1)].StatusAangever, 5);
+    EXPECT_EQ(F.Rubrieken[static_cast<std::size_t>(R - 1)].StatusPartner, 6);
+    TotaalItem(0, 1001) = 0;
+}
+
+TEST_F(SubFrmDoosTest, ARubricWithVariantLettersReadsTheForeignTotalsOfAForeignPerson) {
+    TSubFrmDoos& F = Open("0100.00");
+    const Int32 R = Rubriek("0110.00");  // variant letters "M"
+    struct Geval {
+        Int32 Persoon;
+        bool Buitenlands;
+        Int32 Tabel;
+    };
+    for (const Geval& G : {Geval{0, false, 0}, Geval{0, true, 6}, Geval{1, true, 7}, Geval{1, false, 1}}) {
+        for (auto& T : Totaaltabel) T.fill(0);
+        IsBuitenlands = {};
+        IsBuitenlands[static_cast<std::size_t>(G.Persoon)] = G.Buitenlands;
+        TotaalItem(G.Tabel, 1002) = 1;
+        EXPECT_TRUE(F.RubriekHeeftBedragen(R, G.Persoon)) << G.Tabel;
+        TotaalItem(G.Tabel, 1002) = 0;
+        TotaalItem(G.Tabel == G.Persoon ? 6 + G.Persoon : G.Persoon, 1002) = 1;
+        EXPECT_FALSE(F.RubriekHeeftBedragen(R, G.Persoon)) << G.Tabel;
+    }
+    for (auto& T : Totaaltabel) T.fill(0);
+}
+
+TEST_F(SubFrmDoosTest, TheContentsLineShowsCardsBeforeAmountsByteForByte) {
+    TSubFrmDoos& F = Open("0100.00");
+    const Int32 R = Rubriek("0110.00");
+    Kaart("0110.00", "A", 10);
+    TotaalItem(0, 1001) = 10;   // filer: cards and amounts: "c"
+    TotaalItem(1, 1001) = 20;   // partner: amounts only: "*"
+    F.VulInhoudslijst();
+    const rt::StringList& L = InhoudAangifteLijst();
+    ASSERT_EQ(L.count(), CodeAantal);
+    EXPECT_EQ(L[R - 1], " c * 0110.00  Loon en ziektewetuitkeringen");
+    EXPECT_EQ(L[0], "     0100.00  Overzicht inkomen");
+    for (auto& T : Totaaltabel) T.fill(0);
+}
+
+// ---- the header: almanac line, person tabs, remark
+
+TEST_F(SubFrmDoosTest, TheInfoLineShowsTheAlmanacReferenceOrNothing) {
+    Open("0110.00");
+    auto* Balk = dynamic_cast<TInfoBar*>(Zel->InfoBalk.data());
+    ASSERT_NE(Balk, nullptr);
+    EXPECT_EQ(Balk->Melding(), "Almanak 8.3, 8.4");
+    Ga("0100.00");
+    EXPECT_EQ(Balk->Melding(), "");
+    // A reference of one character 0 is empty too.
+    const Int32 R = Rubriek("0200.00");
+    CodeOp(R).AlmanakVerwijzing = AnsiString(1, '\0');
+    Ga("0200.00");
+    EXPECT_EQ(Balk->Melding(), "");
+}
+
+TEST_F(SubFrmDoosTest, ThePersonTabsAreHiddenOnTheOverviewPagesAndFollowThePartnerElsewhere) {
+    TSubFrmDoos& F = Open("0110.00");
+    Stil();
+    PartnerAanwezig = 2;
+    PartnerSituatie = 1;
+    for (const char* Code : OverzichtCodes) {
+        Ga(Code);
+        EXPECT_FALSE(F.PersoonTabsGetoond) << Code;
+    }
+    Ga("0110.00");
+    EXPECT_TRUE(F.PersoonTabsGetoond);
+    PartnerAanwezig = 0;
+    Ga("0200.00");
+    EXPECT_FALSE(F.PersoonTabsGetoond);
+    PartnerSituatie = 0;
+}
+
+TEST_F(SubFrmDoosTest, TheRemarkLineFollowsTheCodeAndStandsUnderTheCardBox) {
+    struct Geval {
+        const char* Code;
+        const char* Tekst;
+    };
+    GiftenOpmerking[0] = "Drempel giften";
+    for (const Geval& G : {Geval{"2010.00", "Vul de naam en het aantal aandelen in"},
+                           Geval{"4110.05", "Druk in het veld \"Land\" op Ctrl+L"},
+                           Geval{"0998.00", "Druk in het veld \"Land\" op Ctrl+L"},
+                           Geval{"1471.00", "Drempel giften"}, Geval{"0935.00", ""}, Geval{"0110.00", ""}})
+        EXPECT_EQ(OpmerkingVoorCode(G.Code, 0), G.Tekst) << G.Code;
+    EXPECT_EQ(OpmerkingVoorCode("1471.00", 1), "");
+    GiftenOpmerking[0].clear();
+    TSubFrmDoos& F = Open("4110.05");
+    ASSERT_TRUE(F.LOpmerking->isVisibleTo(F.Doos));
+    ASSERT_NE(F.Doos->Grid, nullptr);
+    const int Regel = QFontMetrics(Zel->font()).height();
+    EXPECT_EQ(F.LOpmerking->y(), F.Doos->Grid->y() + F.Doos->Grid->height() + 3 * Regel);
+    Ga("0110.00");
+    EXPECT_FALSE(F.LOpmerking->isVisibleTo(F.Doos));
+}
+
+TEST_F(SubFrmDoosTest, TheRemarkStandsOnePixelUnderATabbedCardFrame) {
+    const Int32 R = Rubriek("1471.00");
+    ASSERT_GT(R, 0);
+    const std::uint8_t Oud = CodeOp(R).DoosSoort;
+    CodeOp(R).DoosSoort = 3;
+    GiftenOpmerking[0] = "Drempel giften";
+    TSubFrmDoos& F = Open("1471.00");
+    const bool Kaarten = F.Doos->KaartViewGetoond() && F.Doos->KaartView();
+    QWidget* Frame = Kaarten ? static_cast<QWidget*>(F.Doos->KaartView()) : nullptr;
+    const int Onder = Frame ? Frame->y() + Frame->height() + 1 : -1;
+    const bool Zichtbaar = F.LOpmerking->isVisibleTo(F.Doos);
+    const AnsiString Tekst = F.LOpmerking->Caption();
+    const int Y = F.LOpmerking->y();
+    Ga("0100.00");
+    CodeOp(R).DoosSoort = Oud;
+    GiftenOpmerking[0].clear();
+    ASSERT_TRUE(Kaarten);
+    EXPECT_TRUE(Zichtbaar);
+    EXPECT_EQ(Tekst, "Drempel giften");
+    EXPECT_EQ(Y, Onder);
+}
+
+// ---- "0100.00"
+
+TEST_F(SubFrmDoosTest, APartnerAmountOnTheOverviewSwitchesToThePartnerAndFollowsItsLink) {
+    TSubFrmDoos& F = Open("0100.00");
+    Stil();
+    PartnerAanwezig = 2;
+    F.Herbouw();
+    vq::processMessages();
+    TCalcLabel* Loon = Kind<TCalcLabel>("clLoonE");
+    ASSERT_NE(Loon, nullptr);
+    F.LinkEchtgenootClick(Loon);
+    vq::processMessages();
+    EXPECT_EQ(Zel->HuidigePersoon, 1);
+    EXPECT_EQ(F.HuidigePaginaNaam(), "0110.00");
+}
+
+TEST_F(SubFrmDoosTest, WhenLeavingTheFieldIsRefusedTheAmountClickDoesNothing) {
+    TSubFrmDoos& F = Open("0100.00");
+    Stil();
+    PartnerAanwezig = 2;
+    WaardeGeaccepteerd = false;
+    F.LinkEchtgenootClick(Kind<TCalcLabel>("clLoonE"));
+    WaardeGeaccepteerd = true;
+    vq::processMessages();
+    EXPECT_EQ(Zel->HuidigePersoon, 0);
+    EXPECT_EQ(F.HuidigePaginaNaam(), "0100.00");
+}
+
+TEST_F(SubFrmDoosTest, TheBox3MarkersShowWhetherAPersonHasBox3Amounts) {
+    TSubFrmDoos& F = Open("0100.00");
+    PartnerAanwezig = 2;
+    (*Waardetabel)(0, 0, 296) = 0;
+    (*Waardetabel)(0, 0, 334) = 0;
+    (*Waardetabel)(0, 1, 296) = 0;
+    (*Waardetabel)(0, 1, 334) = 0;
+    F.ToonToestand();
+    EXPECT_FALSE(F.egBox3A->Gevuld());
+    (*Waardetabel)(0, 1, 334) = -4;
+    F.ToonToestand();
+    EXPECT_FALSE(F.egBox3A->Gevuld());
+    EXPECT_TRUE(F.egBox3E->Gevuld());
+    EXPECT_EQ(F.egBox3E->Hyperlink, "3000.00");
+}
+
+// ---- "1000.00"
+
+TEST_F(SubFrmDoosTest, TheJointGridsFollowTheFiscalPartnerState) {
+    struct Geval {
+        Int32 Staat;
+        std::vector<AnsiString> Koppen;
+        bool Noot;
+        int NootLinks;
+    };
+    PartnerSoort = 2;
+    AnsiString Woord;
+    PartnerOmschrijving(Woord);
+    TSubFrmDoos& F = Open("1000.00");
+    Stil();
+    for (const Geval& G : {Geval{0, {"Aangever"}, false, 0},
+                           Geval{1, {"Aangever", Woord, "", "Aangever", Woord}, true, 455},
+                           Geval{2, {"Samen", "", "Aangever", Woord}, true, 364}}) {
+        PartnerAanwezig = G.Staat;
+        F.Herbouw();
+        vq::processMessages();
+        for (TKolomGrid* Grid : {F.kgTotGez1, F.kgTotGez2, F.kgTotGez3}) {
+            ASSERT_EQ(Grid->ColData.Count(), static_cast<Int32>(G.Koppen.size())) << G.Staat;
+            for (Int32 K = 0; K < static_cast<Int32>(G.Koppen.size()); ++K) {
+                EXPECT_EQ(Grid->Kol(K).KopRegel(), G.Koppen[static_cast<std::size_t>(K)]) << G.Staat << K;
+                EXPECT_TRUE(Grid->Kol(K).Readonly());
+            }
+            EXPECT_FALSE(Grid->BorderVisible());
+        }
+        EXPECT_EQ(F.eeNaVerdeling->isVisibleTo(F.eeNaVerdeling->parentWidget()), G.Noot);
+        if (G.Noot) {
+            EXPECT_EQ(F.eeNaVerdeling->x(), G.NootLinks);
+        }
+    }
+    // State 2: "Samen" is the pair's entity in variant 1; the spacer a blank text.
+    (*Waardetabel)(1, 2, 139) = 1234;
+    F.Herbouw();
+    vq::processMessages();
+    EXPECT_NE(F.kgTotGez1->GetCel(0, F.kgTotGez1->FixedRows()).find("1.234"), AnsiString::npos)
+        << F.kgTotGez1->GetCel(0, F.kgTotGez1->FixedRows());
+    EXPECT_EQ(F.kgTotGez1->GetValidatie(1), valTekst);
+    EXPECT_EQ(rt::trim(F.kgTotGez1->GetCel(1, F.kgTotGez1->FixedRows())), "");
+}
+
+// ---- the mend
+
+TEST_F(SubFrmDoosTest, ARubricWithoutAContentsEntryGetsNoneAndRaisesNoEntry) {
+    TSubFrmDoos& F = Open("0100.00");
+    const Int32 R = Rubriek("0110.00");
+    const AnsiString Tekst = CodeOmschrijving(CodeOp(R));
+    Int32 Index = -1;
+    ASSERT_TRUE(Zel->ZoekTocRecOpTekst(Tekst, Index));
+    Zel->TocList[Index]->Omschrijving = "weg";
+    Spoor.clear();
+    F.ZoekTocNummers();
+    EXPECT_EQ(F.Rubrieken[static_cast<std::size_t>(R - 1)].TocNummer, -1);
+    EXPECT_TRUE(Getraceerd("niet gevonden : Tocnr bij " + Tekst));
+    // Slots beyond the table have none either.
+    EXPECT_EQ(F.Rubrieken.back().TocNummer, -1);
+    F.Rubrieken[static_cast<std::size_t>(R - 1)].StatusAangever = 6;
+    Zel->TocList[0]->StatusAangever = 0;
+    Zel->ZetTocStatus();
+    EXPECT_EQ(Zel->TocList[0]->StatusAangever, 0);
+}
+
+// ---- record counters
+
+TEST_F(SubFrmDoosTest, TheRecordCountersStayInsideTheirRange) {
+    TSubFrmDoos& F = Open("0100.00");
+    struct Geval {
+        Int32 Van;
+        Int32 Max;
+        Int32 Richting;
+        Int32 Naar;
+    };
+    for (const Geval& G : {Geval{20, 20, +1, 20}, Geval{1, 20, -1, 1}, Geval{99, 20, -1, 19}, Geval{-5, 50, +1, 2},
+                           Geval{49, 50, +1, 50}}) {
+        HuidigeLening[0] = G.Van;
+        HuidigPerceel[0] = G.Van;
+        if (G.Max == 20) {
+            G.Richting > 0 ? F.VitSpeedVolgendeLeningClick() : F.VitSpeedVorigLeningClick();
+            EXPECT_EQ(HuidigeLening[0], G.Naar) << G.Van;
+        } else {
+            G.Richting > 0 ? F.sbVolgendPerceelClick() : F.sbVorigPerceelClick();
+            EXPECT_EQ(HuidigPerceel[0], G.Naar) << G.Van;
+        }
+    }
+    // Counters read from a file outside their range are held before a fixed page binds.
+    HuidigeLening = {0, 21};
+    HuidigAB = {-3, 400};
+    HuidigPerceel = {51, 0};
+    Ga("0200.00");
+    EXPECT_EQ(HuidigeLening, (std::array<Int32, 2>{1, 20}));
+    EXPECT_EQ(HuidigAB, (std::array<Int32, 2>{1, 20}));
+    EXPECT_EQ(HuidigPerceel, (std::array<Int32, 2>{50, 1}));
+    // The holding read from a file outside its range is held before the box-2 step reads it.
+    HuidigAB[1] = 77;
+    BerekenAanmerkelijkBelangPersoon(1);
+    EXPECT_EQ(HuidigAB[1], 20);
+}
+
+TEST_F(SubFrmDoosTest, TheImportButtonRunsTheMainWindowsImportAction) {
+    TSubFrmDoos& F = Open("5000.00");
+    F.bbImportAangClick();  // no such action: nothing happens
+    auto* Actie = new QAction(Zel.get());
+    Actie->setObjectName("axAanslagenImporteren");
+    int Keer = 0;
+    QObject::connect(Actie, &QAction::triggered, [&Keer] { ++Keer; });
+    F.bbImportAangClick();
+    EXPECT_EQ(Keer, 1);
+}
+
+// ---- the contents dialog
+
+TEST_F(SubFrmDoosTest, TheContentsDialogSelectsTheCurrentPageAndAnswersWithItsResults) {
+    TSubFrmDoos& F = Open("0200.00");
+    F.VulInhoudslijst();
+    struct Geval {
+        const char* Wat;
+        int Resultaat;
+    };
+    for (const Geval& G : {Geval{"F3", DoosZoekZoeken}, Geval{"AltF1", DoosZoekOverzicht}, Geval{"Zoek", 4},
+                           Geval{"Overzicht", 6}, Geval{"dubbel", vq::mr::Ok}, Geval{"OK", vq::mr::Ok}}) {
+        int Rij = -1;
+        QTimer::singleShot(50, [&] {
+            auto* D = dynamic_cast<TFrmDoosZoek*>(QApplication::activeModalWidget());
+            if (!D) {
+                ADD_FAILURE() << "no dialog";
+                return;
+            }
+            Rij = D->Keuze();
+            const std::string W = G.Wat;
+            if (W == "F3") QTest::keyClick(D->lbDoosZoek, Qt::Key_F3);
+            else if (W == "AltF1") QTest::keyClick(D->lbDoosZoek, Qt::Key_F1, Qt::AltModifier);
+            else if (W == "Zoek") D->bbZoek->click();
+            else if (W == "Overzicht") D->bbOverzicht->click();
+            else if (W == "OK") D->bbOk->click();
+            else if (D->lbDoosZoek->OnDblClick) D->lbDoosZoek->OnDblClick();
+        });
+        auto D = CreeerForm<TFrmDoosZoek>(Zel.get());
+        const int R = D->showModal();
+        EXPECT_EQ(R, G.Resultaat) << G.Wat;
+        EXPECT_EQ(Rij, F.Paginas.indexOf("0200.00")) << G.Wat;
+        EXPECT_EQ(D->lbDoosZoek->count(), CodeAantal);
+    }
+}
+
+}  // namespace

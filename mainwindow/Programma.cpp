@@ -21,6 +21,7 @@
 #include "mainwindow/About.h"
 #include "mainwindow/VitTreeView.h"
 #include "mainwindow/ZelHoofdForm.h"
+#include "mainwindow/ZelHoofdFormActies.h"
 #include "platform/qt/Application.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/Ondernemingen.h"
@@ -48,6 +49,7 @@ void RegistreerDiensten() {
     RegistreerBrieven();
     RegistreerBriefToetsen();
     RegistreerAfdrukinstellingenDialoog();
+    RegistreerHoofdActies();
 }
 
 std::unique_ptr<TZelHoofdForm> StartHoofdvenster(const std::function<std::unique_ptr<TZelHoofdForm>()>& Maak) {

@@ -18,6 +18,7 @@
 #include "foundation/ui/DirDialg.h"
 #include "framework/InfoBar.h"
 #include "framework/VitHeader.h"
+#include "mainwindow/ZelHoofdFormActies.h"
 #include "mainwindow/ZelSchermen.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/SingleInstance.h"
@@ -113,6 +114,7 @@ TZelHoofdForm::TZelHoofdForm(QWidget* Parent)
     Indeling->addWidget(Balk);
     TreeContainer = Boom;
     FormulierContainer = Scherm;
+    InstalleerHoofdFrame(*this);
     vq::setSingleInstanceWindow(this);
 }
 
@@ -403,11 +405,6 @@ void TZelHoofdForm::VerzamelProductWaarschuwingen() {
     else Spoor("VerzamelProductWaarschuwingen");
 }
 
-bool TZelHoofdForm::SchrijfMigratieXML(const AnsiString&, const AnsiString&, AnsiString& Reden, const AnsiString&) {
-    Spoor("SchrijfMigratieXML");
-    Reden = "Migratie is nog niet beschikbaar";
-    return false;
-}
 
 // ---- the window messages of the form
 

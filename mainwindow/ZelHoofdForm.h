@@ -13,6 +13,10 @@
 #include "framework/VitDbForms.h"
 
 struct TVerzendInstellingen;
+class QAction;
+class TActieLijst;
+class TVitHoofdFrame;
+class TVitActionPanel;
 
 // The seven entry screens, in registration order.
 inline constexpr const char* SchermPersoon = "Persoon";
@@ -155,6 +159,37 @@ public:
 
     bool wndProc(vq::Message& M) override;
     void Afbouwen() override;
+
+    // ---- the frame, the menus and the product's actions (ZelHoofdFormActies.cpp)
+    TVitHoofdFrame* VitHoofdFrame1 = nullptr;
+    TVitActionPanel* VitActionPanel1 = nullptr;
+    TActieLijst* ActieLijstZel = nullptr;
+    QAction* Actie(const char* Naam) const;
+    void ToonTocRecOpNaam(const AnsiString& Tekst) override;
+    // A screen action: Sender is the action when the user chose it (the screen reopens on its last page).
+    void SchermActie(QObject* Sender, const char* ActieNaam);
+    void axInstellingenbestandenExecute();
+    void axInhoudAangifteExecute();
+    void axEigenTekstExecute();
+    void VitHoofdFrame1axBrievenBewerkenExecute(bool Brieven);
+    void VitHoofdFrame1axOpslaggebiedenExecute();
+    void AfdrukSamenvoegen(std::uint8_t Persoon);
+    void AfdrukHook();
+    void BestandsbeheerClassic(Int32 Soort, Int32 Modus);
+    void ConversieKeuze();
+    void axOpnieuwConverterenExecute();
+    void axVergrendelExecute();
+    void axOntgrendelExecute();
+    void axShowTocListExecute();
+    bool KoppelJaarstukken();
+    bool KiesJaarstukkenbestand(AnsiString& Bestand);
+    void axWisselAangeverPartnerExecute();
+    void axJoinAangifteExecute();
+    bool SplitsAangifte();
+    bool VerbreekPartnerKoppeling();
+    // The person count of the rubrics: 2 with a partner, else 1.
+    void ZetRubriekPersonen();
+    Int32 RubriekPersonen = 1;
 
 protected:
     bool closeQuery() override;

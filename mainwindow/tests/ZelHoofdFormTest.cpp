@@ -2,6 +2,7 @@
 
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/Programma.h"
+#include "mainwindow/VitHoofdFrame.h"
 #include "platform/qt/Tekst.h"
 #include "returndata/Persoonsgegevens.h"
 #include "sending/UitstelClient.h"
@@ -21,6 +22,8 @@ void ZelHoofdFormTest::SetUp() {
     RegistreerDiensten();
     HooksSpoor().clear();
     ZelHoofdFormHooks() = {};
+    // The sending program's storage areas are found: the start asks nothing about them.
+    VerzendKoppelingDiensten().HaalQTRdirsUitINI = [] { return true; };
     modaalTimer_ = new QTimer();
     modaalTimer_->setInterval(10);
     QObject::connect(modaalTimer_, &QTimer::timeout, [this] {
@@ -82,6 +85,7 @@ void ZelHoofdFormTest::TearDown() {
     RegistreerUitstelClient(nullptr);
     vq::setSingleInstanceOptions({});
     ZelHoofdFormHooks() = {};
+    VerzendKoppelingDiensten() = {};
     HoofdFormTest::TearDown();
 }
 

@@ -1,0 +1,167 @@
+#pragma once
+// The frame that fills the main window under the menu and tool bar: the page header, the contents panel
+// and the entry-form panel with a splitter between them, the page buttons, the information bar, and the
+// frame's action list. It hooks itself into the main form's events at construction, colours itself from
+// the colour scheme, keeps the actions' states current and owns the link with the sending program.
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "mainwindow/VitColorMap.h"
+#include "platform/rt/Cp1252.h"
+#include "platform/rt/StringList.h"
+
+class QAction;
+class QLabel;
+class QSplitter;
+class QTimer;
+class QToolButton;
+class TActieLijst;
+class TInfoBar;
+struct TTocRec;
+struct TVoorkeurKeuzes;
+class TVitHeader;
+class TVitHoofdForm;
+class TVitPanel;
+class TZelHoofdForm;
+
+using rt::AnsiString;
+
+// The sending program's module. Until it is built the stand-in never loads and reports version 0.0.
+class TQtrFormDLL {
+public:
+    virtual ~TQtrFormDLL() = default;
+    virtual bool LaadQTRModuleDll() { return false; }
+    virtual long double GeefVersie() { return 0.0L; }
+    virtual void ToonQTR() {}
+    virtual void SluitQTR() {}
+};
+
+// The almanac links; until they are built no link is found.
+class TVitAlmanak {
+public:
+    virtual ~TVitAlmanak() = default;
+    AnsiString ServerPath;
+    AnsiString XMLInhoudName;
+    virtual int Aantal() { return 0; }
+    virtual void ToonOnderwerpen() {}
+    virtual void BewerkLinks() {}
+};
+
+// The update checker; until it is built it opens nothing.
+class TVitUpdate {
+public:
+    virtual ~TVitUpdate() = default;
+    AnsiString Website;  // the maker's address: left empty
+    AnsiString ProductCode;
+    int ModuleID = 0;
+    virtual void OpenWebsite() {}
+    virtual void OpenRombelnet() {}
+    virtual void ToonUpdateCheck() {}
+    virtual void ToonEmailAlert() {}
+};
+
+// What the sending program's link asks of the sending subsystem; tests and later work replace them.
+struct TVerzendKoppelingDiensten {
+    // The sending program's storage areas from the settings files; false when not found.
+    std::function<bool()> HaalQTRdirsUitINI;
+    std::function<void()> WerkUitstelbestandBij;
+    std::function<std::unique_ptr<TQtrFormDLL>()> MaakQtrFormDLL;
+};
+TVerzendKoppelingDiensten& VerzendKoppelingDiensten();
+
+// The preferences dialog as the preferences action runs it: true after OK with the controls' values.
+std::function<bool(QWidget* Eigenaar, TVoorkeurKeuzes& Keuzes)>& VoorkeurenDialoog();
+
+class TVitHoofdFrame : public QWidget {
+public:
+    explicit TVitHoofdFrame(TZelHoofdForm& Hoofdform);
+    ~TVitHoofdFrame() override;
+
+    // ---- components
+    QWidget* pBovenaan = nullptr;
+    TVitHeader* VitHeader1 = nullptr;
+    QWidget* pRandjeOnderToolBar = nullptr;
+    TVitPanel* pBasisPanel = nullptr;
+    QWidget* pWitRandjeLinks = nullptr;
+    QWidget* pWitRandjeBoven = nullptr;
+    QWidget* pWitRandjeBeneden = nullptr;
+    QWidget* pTreeList = nullptr;
+    QSplitter* cxSplitter1 = nullptr;
+    QWidget* pFormulier = nullptr;
+    QToolButton* sbWarningLocaal = nullptr;
+    QToolButton* sbNotitie = nullptr;
+    TVitPanel* pKnoppenbalk = nullptr;
+    QToolButton* sbVorige = nullptr;
+    QToolButton* sbVolgende = nullptr;
+    QLabel* LInfoTekst = nullptr;
+    QToolButton* sbNieuweEKAs = nullptr;
+    QToolButton* sbEKAtermijn = nullptr;
+    TInfoBar* InfoBar = nullptr;
+    TActieLijst* ActieLijst = nullptr;
+    TVitColorMap VitColorMap1;
+    QTimer* EkaTimer = nullptr;
+
+    // ---- members
+    std::unique_ptr<TVitAlmanak> Almanak;
+    std::unique_ptr<TVitUpdate> Update;
+    bool VasteFormulierWijdte = true;
+    bool TreeVerborgen = false;
+    bool QTRGekoppeld = false;
+    TZelHoofdForm* Hoofdform = nullptr;
+    AnsiString WaarschuwingHint;
+    long double QTRVersie = 0;
+    std::unique_ptr<TQtrFormDLL> QtrFormDLL;
+    // The action panel applies the colour map to the menu bar, the menus and the tool bar.
+    std::function<void(const TVitColorMap&)> BijKleuren;
+
+    // ---- hooks the main form calls
+    void ZetKleuren();
+    void ZetHeropenActies(const rt::StringList& Lijst);
+    void ZetTreeZichtbaar(bool Verborgen);
+    void ZetActieStatus();
+    void ZetHelpActies();
+    void ZetOpslaanStatus(bool AlleenLezen);
+    void ZetWaarschuwingKnop(int Status, const AnsiString& Tekst);
+    void ToonQTR();
+    void StartQTR();
+    bool KoppelQTR();
+    void OntkoppelQTR();
+
+    // The loading step: hidden actions and buttons, the indicator buttons placed.
+    void Loaded();
+    // The splitter was moved: with the fixed form width the main form takes the new form width.
+    void cxSplitter1Moved();
+    void pKnoppenbalkResize();
+    QAction* Actie(const char* Naam) const;
+
+    // ---- the actions that need more than a call of the main form
+    void axZoekenExecute();
+    void axWaarschuwingenExecute();
+    void axKantoorgegevensExecute();
+    void axVoorkeurenExecute();
+    void axLokaleHelpMapExecute();
+    void axLeesMijExecute();
+    void axAlmanakExecute();
+    void axOpslagQTRExecute();
+    void axStartQTRExecute();
+    void axReopenExecute(QAction* Actie);
+    void axShowErrorLogExecute();
+    void axSpaarCalculatorExecute();
+
+    // The program folder in which "LeesMij.Txt" is looked for (the application's folder).
+    static AnsiString& ProgrammaMap();
+
+protected:
+    void resizeEvent(QResizeEvent* E) override;
+    bool eventFilter(QObject* O, QEvent* E) override;
+
+private:
+    void BouwOp();
+    void KoppelActies();
+    void KoppelHooks();
+    void PlaatsIndicatoren();
+    void PasBreedteAan();
+    bool klembordTekst_ = false;
+    bool klembordFout_ = false;
+};

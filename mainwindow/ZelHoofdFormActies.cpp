@@ -1,0 +1,794 @@
+// The product's main form: its frame, menus and tool bar, the actions of its own list, the framework hooks
+// that lead to actions (print, return management, conversion choice, contents jumps, migration XML) and
+// the partner operations the Persoon screen also calls.
+#include <QAction>
+#include <QVBoxLayout>
+
+#include "calculation/AangeverPartner.h"
+#include "calculation/Namenkaart.h"
+#include "foundation/Bestanden.h"
+#include "foundation/ExtFunc.h"
+#include "foundation/LogFile.h"
+#include "foundation/Meldingen.h"
+#include "foundation/UsrData.h"
+#include "foundation/VitSHFolder.h"
+#include "foundation/ui/bbResults.h"
+#include "mainwindow/HoofdActies.h"
+#include "mainwindow/VitActionPanel.h"
+#include "mainwindow/VitHoofdFrame.h"
+#include "mainwindow/ZelHoofdForm.h"
+#include "mainwindow/ZelHoofdFormActies.h"
+#include "mainwindow/dialogen/InstellingenDialogen.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/FileDialogs.h"
+#include "platform/qt/Tekst.h"
+#include "platform/rt/Files.h"
+#include "platform/rt/WinError.h"
+#include "print/Brieven.h"
+#include "print/qt/Afdruk.h"
+#include "print/qt/DlgOpslaggebieden.h"
+#include "print/qt/DlgVerzendverslag.h"
+#include "print/WinRtf.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/Kantoor.h"
+#include "returndata/Ondernemingen.h"
+#include "returndata/Opslaggebieden.h"
+#include "returndata/Persoonsgegevens.h"
+#include "returns/qt/NieuwBestand.h"
+#include "returns/qt/Zoeken.h"
+
+namespace {
+
+// Leaves the field being edited; false when it is refused (the action then does nothing).
+bool VerlaatVeld(TZelHoofdForm& H) { return !H.HuidigeSubForm || H.HuidigeSubForm->VerlaatVeld(); }
+void Herstel(TZelHoofdForm& H) {
+    if (H.HuidigeSubForm) H.HuidigeSubForm->HerstelStatus();
+}
+// Restores at the end of a handler, also after an error.
+struct HerstelAanEind {
+    TZelHoofdForm& H;
+    ~HerstelAanEind() {
+        try {
+            Herstel(H);
+        } catch (...) {
+            vq::handleException(std::current_exception());
+        }
+    }
+};
+
+AnsiString VolleNaam(int Persoon) {
+    AnsiString Naam;
+    VolledigeNaam(Persoon, Naam);
+    return rt::trim(Naam);
+}
+
+void WisPartnerSituatie() {
+    for (int N : {36, 37, 38}) AlgemeneCode(11000 + N).clear();
+}
+
+// Reads the return again from its file: a lock of our own goes first, so that the read claims it anew.
+void LeesOpnieuw(TZelHoofdForm& H, const AnsiString& Bestand) {
+    if (Bestand.empty()) return;
+    if (H.LockGehouden()) H.BestandVrijgeven(H.ZonderAangifteExtensie(Bestand));
+    H.Leesgegevens(Bestand);
+}
+
+template <class F>
+void Veilig(F&& Handler) {
+    try {
+        Handler();
+    } catch (...) {
+        vq::handleException(std::current_exception());
+    }
+}
+
+// The screen actions: action, screen.
+struct TSchermActie {
+    const char* Actie;
+    const char* Scherm;
+};
+constexpr TSchermActie SchermActies[] = {
+    {"axPersoon", SchermPersoon},       {"axAlgemeen", "Algemeen"},
+    {"axAangifte", SchermAangifte},     {"axInvesteringen", SchermInvesteringen},
+    {"axAanslagen", SchermAanslagen},   {"axIndicatieVlgdJ", SchermVolgendJaar},
+    {"axMiddeling", SchermMiddeling},   {"axJAarstukken", SchermJaarstukken},
+};
+
+// The dialogs an action only starts.
+struct TDialoogActie {
+    const char* Actie;
+    const char* Dialoog;
+    bool MetOndernemingen;  // leave the field, enterprises, the dialog, restore
+};
+constexpr TDialoogActie DialoogActies[] = {
+    {"axAfdrukkenJaarstukken", "TfrmAfdrukJaarstukken", false},
+    {"axVruchtgebruik", "TFrmKapitalisatie", false},
+    {"axAnnuiteitenCalculator", "TfAnnuiteit", false},
+    {"axBelastingplan2019", "TfPlanBox3", false},
+    {"axRapportageInstellingen", "Tdlgverzendverslag", false},
+    {"axOverzichtAangifte", "TFrmTussenstand", true},
+    {"axOverzichtJaarstukken", "TFrmTussenJaarstukken", true},
+    {"axOverzichtBiljet", "TfrmBiljet", true},
+};
+
+constexpr const char* LegeActies[] = {"axVrijgevenAangiften", "axHerstelVerbinding", "axDocumentEigenschappen",
+                                      "axInspec",           "axVerzendMeerCert",   "axOntdubbelen",
+                                      "axLogIn",            "axAanslagenImporteren", "axMigratie",
+                                      "axMigratieManager",  "axSyncHalvertAangifte", "axViadigipoort"};
+
+// The sending actions are built with the send files; until then a trace.
+constexpr const char* VerzendActies[] = {"axVerzendbestandMaken", "axTerugkoppelingKlant", "axVerzendInstellingen",
+                                         "axVerzendverslag",      "axAfmeldenUitstelAang", "axAfmeldenUitstelPart"};
+
+}  // namespace
+
+TZelActieHooks& ZelActieHooks() {
+    static TZelActieHooks Hooks;
+    return Hooks;
+}
+
+QAction* TZelHoofdForm::Actie(const char* Naam) const {
+    QAction* A = ActieLijstZel ? ActieLijstZel->Actie(Naam) : nullptr;
+    if (!A && VitHoofdFrame1) A = VitHoofdFrame1->Actie(Naam);
+    return A;
+}
+
+// ---- the frame, the menus and the tool bar
+
+void InstalleerHoofdFrame(TZelHoofdForm& H) {
+    auto* Kolom = qobject_cast<QVBoxLayout*>(H.layout());
+    // The plain frame of the construction gives way to the full one.
+    if (H.Frame) {
+        if (Kolom) Kolom->removeWidget(H.Frame);
+        delete H.Frame;
+        H.Frame = nullptr;
+    }
+    if (!Kolom) {
+        Kolom = new QVBoxLayout(&H);
+        Kolom->setContentsMargins(0, 0, 0, 0);
+    }
+    Kolom->setSpacing(0);
+    H.ActieLijstZel = new TActieLijst(&H, "ActieLijstZel", ZelActieDefs());
+    auto* Frame = new TVitHoofdFrame(H);
+    H.Frame = Frame;
+    H.VitHoofdFrame1 = Frame;
+    auto* Manager = new TActionManager(&H, Frame->ActieLijst, H.ActieLijstZel);
+    auto* Panel = new TVitActionPanel(&H);
+    Panel->SetActionManager(Manager);
+    Panel->BouwMenusEnWerkbalk();
+    Panel->Loaded();
+    H.VitActionPanel1 = Panel;
+    Frame->BijKleuren = [Panel](const TVitColorMap& Kaart) { Panel->ZetKleuren(Kaart); };
+    Kolom->addWidget(Panel);
+    Kolom->addWidget(Frame, 1);
+    Frame->ActieLijst->VoegToeAan(&H);
+    H.ActieLijstZel->VoegToeAan(&H);
+    KoppelZelActies(H);
+    Frame->Loaded();
+    Frame->ZetKleuren();
+}
+
+void KoppelZelActies(TZelHoofdForm& H) {
+    auto Op = [&H](const char* Naam, std::function<void()> Handler) {
+        QAction* A = H.ActieLijstZel->Actie(Naam);
+        QObject::connect(A, &QAction::triggered, &H, [Handler = std::move(Handler)] { Veilig(Handler); });
+    };
+    for (const TSchermActie& S : SchermActies) {
+        QAction* A = H.ActieLijstZel->Actie(S.Actie);
+        QObject::connect(A, &QAction::triggered, &H, [&H, A, Naam = S.Actie] {
+            Veilig([&H, A, Naam] { H.SchermActie(A, Naam); });
+        });
+    }
+    for (const TDialoogActie& D : DialoogActies)
+        Op(D.Actie, [&H, D] {
+            if (!D.MetOndernemingen) {
+                DoeModaleDialoog(H, D.Dialoog);
+                return;
+            }
+            if (!VerlaatVeld(H)) return;
+            HerstelAanEind Tenslotte{H};
+            H.VerwerkOndernemingen();
+            DoeModaleDialoog(H, D.Dialoog);
+        });
+    for (const char* Naam : LegeActies) Op(Naam, [] {});
+    for (const char* Naam : VerzendActies) Op(Naam, [&H, Naam] { VoerActieHandlerUit(H, Naam); });
+    Op("axInstellingenbestanden", [&H] { H.axInstellingenbestandenExecute(); });
+    Op("axTotalen", [&H] {
+        if (H.HuidigeSubForm) H.HuidigeSubForm->ToetsF9();
+    });
+    Op("axVIA", [] {
+        ToonMelding("Het ophalen van de vooringevulde aangifte 2020\r\nvia DigiD is niet meer mogelijk met ZelWin.",
+                    mtInformation, mbOK);
+    });
+    Op("axAlmanakLinkEditor", [&H] {
+        if (H.VitHoofdFrame1) H.VitHoofdFrame1->Almanak->BewerkLinks();
+    });
+    Op("axShowTocList", [&H] { H.axShowTocListExecute(); });
+    Op("axSerieAfdrukken", [&H] { H.BestandsbeheerClassic(0, 3); });
+    Op("axInhoudAangifte", [&H] { H.axInhoudAangifteExecute(); });
+    Op("axEigenTekst", [&H] { H.axEigenTekstExecute(); });
+    Op("axTekstverwerker", [&H] { H.VitHoofdFrame1axBrievenBewerkenExecute(false); });
+    Op("axAfdrukSamenvoegenAangever", [&H] { H.AfdrukSamenvoegen(0); });
+    Op("axAfdrukSamenvoegenPartner", [&H] { H.AfdrukSamenvoegen(1); });
+    Op("axOpnieuwConverteren", [&H] { H.axOpnieuwConverterenExecute(); });
+    Op("axVergrendel", [&H] { H.axVergrendelExecute(); });
+    Op("axOntgrendel", [&H] { H.axOntgrendelExecute(); });
+    Op("axWisselAangeverPartner", [&H] { H.axWisselAangeverPartnerExecute(); });
+    Op("axJoinAangifte", [&H] { H.axJoinAangifteExecute(); });
+    Op("axSplitsAangifte", [&H] { H.SplitsAangifte(); });
+}
+
+void RegistreerHoofdActies() {
+    TZelHoofdFormHooks& Hooks = ZelHoofdFormHooks();
+    Hooks.VerbergActies = [](TZelHoofdForm& H) {
+        for (const char* Naam : {"axImporteren", "axSyncHalvertAangifte", "axMigratieManager", "axMigratie",
+                                 "axAlgemeen", "axVrijgevenAangiften", "axHerstelVerbinding",
+                                 "axDocumentEigenschappen", "axOntdubbelen", "axLogIn", "axAlmanakLinkEditor",
+                                 "axInspec", "axShowTocList"})
+            if (QAction* A = H.Actie(Naam)) A->setVisible(false);
+        if (H.VitHoofdFrame1) {
+            H.VitHoofdFrame1->ZetTreeZichtbaar(!H.TreeView);
+            H.VitHoofdFrame1->ZetHelpActies();
+            H.VitHoofdFrame1->ZetActieStatus();
+        }
+    };
+    Hooks.ConfigureerUpdateChecker = [](TZelHoofdForm& H) {
+        if (!H.VitHoofdFrame1) return;
+        H.VitHoofdFrame1->Update->ProductCode = "DI21";
+        H.VitHoofdFrame1->Update->ModuleID = 1;
+    };
+    Hooks.Afdrukken = [](TZelHoofdForm& H) { H.AfdrukHook(); };
+    Hooks.KiesConversie = [](TZelHoofdForm& H) { H.ConversieKeuze(); };
+    Hooks.Bestandsbeheer = [](TZelHoofdForm& H) { H.BestandsbeheerClassic(0, 0); };
+    Hooks.ToonVerzendprogramma = [](TZelHoofdForm& H) {
+        if (!H.VitHoofdFrame1 || !H.VitHoofdFrame1->QTRGekoppeld) return false;
+        H.VitHoofdFrame1->ToonQTR();
+        return true;
+    };
+    // The runner dialogs of the settings and the search.
+    auto Runner = [](const TDlgKlasse& Klasse) -> TDialoogStarter {
+        return [Klasse](TVitHoofdForm& H, std::intptr_t Data) {
+            TVitDlgForm* Dialoog = nullptr;
+            const int Resultaat = H.DoeModaleDialoog(Dialoog, Klasse, Data);
+            if (auto* Z = dynamic_cast<TZelHoofdForm*>(&H); Z && Z->VitHoofdFrame1) Z->VitHoofdFrame1->ZetActieStatus();
+            return Resultaat;
+        };
+    };
+    RegistreerInstellingenDialogen(
+        [Runner](const AnsiString& Naam, const TDlgKlasse& Klasse) { RegistreerDialoog(Naam, Runner(Klasse)); });
+    RegistreerDialoog("TdlgZoeken", Runner(DlgKlasse<TdlgZoeken>()));
+    // The print dialogs: the return's print dialog with what it asks of the main form, the storage areas, the
+    // report settings and the print settings.
+    RegistreerDialoog("TfrmAfdruk", Runner(DlgKlasse<TfrmAfdruk>()));
+    RegistreerDialoog("TdlgOpslaggebieden", Runner(DlgKlasse<TdlgOpslaggebieden>()));
+    RegistreerDialoog("Tdlgverzendverslag", Runner(DlgKlasse<Tdlgverzendverslag>()));
+    // The main form's own three hooks of the print dialog are set with the print hooks; the actions add theirs.
+    TAfdrukDialoogHooks Afdruk = AfdrukDialoogHooks();
+    Afdruk.Tekstverwerker = [] {
+        if (ZelHoofdform()) ZelHoofdform()->VitHoofdFrame1axBrievenBewerkenExecute(false);
+    };
+    Afdruk.ToonRtfDocumenten = [](int Modus, bool Extern) {
+        if (ZelActieHooks().ToonRtfDocumenten) ZelActieHooks().ToonRtfDocumenten(Modus, Extern);
+        else HooksSpoor().add("ToonRtfDocumenten");
+    };
+    RegistreerAfdrukDialoogHooks(std::move(Afdruk));
+}
+
+// ---- screens and simple actions
+
+void TZelHoofdForm::SchermActie(QObject* Sender, const char* ActieNaam) {
+    const bool Middeling = std::string_view(ActieNaam) == "axMiddeling";
+    QAction* Eigen = Actie(ActieNaam);
+    if (Middeling || (Sender && Sender == Eigen)) TerugNaarLaatstePagina = true;
+    if (std::string_view(ActieNaam) == "axJAarstukken") {
+        vq::postMessage(this, vq::msg::MainFormRequest, 0, VerzoekJaarstukken);
+        return;
+    }
+    for (const TSchermActie& S : SchermActies)
+        if (std::string_view(S.Actie) == ActieNaam) {
+            ActiveerSubForm(S.Scherm, "", 0);
+            return;
+        }
+}
+
+void TZelHoofdForm::axInstellingenbestandenExecute() {
+    const AnsiString Bestand = HuidigBestand.empty() ? AnsiString() : AangifteBestand();
+    if (!VraagOpslaan()) return;
+    ZelActieHooks().ToonInstellingenbestanden ? ZelActieHooks().ToonInstellingenbestanden(this)
+                                              : ToonInstellingenbestanden(this);
+    if (!vq::isTerminated() && !Bestand.empty()) LeesOpnieuw(*this, Bestand);
+}
+
+void TZelHoofdForm::axShowTocListExecute() {
+    rt::StringList Regels;
+    for (Int32 I = 0; I < TocList.Count(); ++I) {
+        AnsiString Nummer = std::to_string(I);
+        if (Nummer.size() < 4) Nummer.insert(0, 4 - Nummer.size(), ' ');
+        Regels.add(Nummer + "  " + TocList[I]->Sleutel);
+    }
+    ToonResultaat(Regels, "tocList");
+}
+
+void TZelHoofdForm::axInhoudAangifteExecute() {
+    if (!VerlaatVeld(*this)) return;
+    VerwerkOndernemingen();
+    const AnsiString Scherm = HuidigeSubForm ? HuidigeSubForm->GeefNaam() : AnsiString();
+    const bool Jaarstukken = rt::sameText(Scherm, SchermJaarstukken);
+    const bool Aangifte = rt::sameText(Scherm, SchermAangifte);
+    int Resultaat = 0;
+    TInhoudKeuze Keuze;
+    if (Aangifte || Jaarstukken) {
+        if (ZelActieHooks().VulInhoud) ZelActieHooks().VulInhoud(*this, Jaarstukken);
+        Resultaat = ::DoeModaleDialoog(*this, "TFrmDoosZoek", reinterpret_cast<std::intptr_t>(&Keuze));
+        if (Resultaat == vq::mr::Ok && Keuze.Index >= 0) ZetPagina(Keuze.Index);
+        else if (Resultaat == 6) Actie(Jaarstukken ? "axOverzichtJaarstukken" : "axOverzichtAangifte")->trigger();
+    }
+    Herstel(*this);
+    vq::processMessages();
+    if (Resultaat == 4) Actie("axZoeken")->trigger();
+}
+
+void TZelHoofdForm::axEigenTekstExecute() {
+    const AnsiString Bestand =
+        rt::trim(MetBackslash(Dir_Teksten) + NaamVanPad(HuidigBestand) + " Eigen tekst.rtf");
+    if (!rt::files::fileExists(Bestand)) {
+        if (!rt::files::createExclusive(Bestand, "")) {
+            ErrorMessage("Kon eigen tekstfile niet aanmaken:\n\r" + rt::winErrorText(rt::lastError()), mtError, mbOK,
+                         0, false);
+            return;
+        }
+    }
+    if (GebruikWord) {
+        if (ZelActieHooks().OpenOfDrukDocument) ZelActieHooks().OpenOfDrukDocument(Bestand);
+        else HooksSpoor().add("OpenOfDrukDocument");
+        return;
+    }
+    WinRtf().WisDocumenten();
+    WinRtf().NieuwDocument("Eigen tekst").LaadUitBestand(Bestand);
+    if (ZelActieHooks().ToonRtfDocumenten) ZelActieHooks().ToonRtfDocumenten(1, false);
+    else HooksSpoor().add("ToonRtfDocumenten");
+}
+
+void TZelHoofdForm::VitHoofdFrame1axBrievenBewerkenExecute(bool Brieven) {
+    vq::FileDialogOptions O;
+    O.title = "Selecteer te bewerken tekstbestanden";
+    O.filter = "Rich Text Files|*.rtf|Andere tekstbestanden|*.txt;*.doc|alle bestanden|*.*|";
+    O.defaultExt = "rtf";
+    O.initialDir = Brieven ? Dir_Brieven : Dir_Teksten;
+    O.helpContext = 2012;
+    O.multiSelect = GebruikWord;
+    std::vector<std::string> Bestanden;
+    if (!vq::openFileDialog(O, Bestanden)) return;
+    if (GebruikWord) {
+        for (const auto& B : Bestanden)
+            if (ZelActieHooks().OpenOfDrukDocument) ZelActieHooks().OpenOfDrukDocument(B);
+        return;
+    }
+    WinRtf().WisDocumenten();
+    for (const auto& B : Bestanden) {
+        // A file that went between the choice and the loading is passed by.
+        if (!rt::files::fileExists(B)) continue;
+        const AnsiString Naam = ZonderExtensie(NaamVanPad(B));
+        TRTFDocInfo& D = WinRtf().NieuwDocument(Naam);
+        D.LaadUitBestand(B);
+        // The open dialog has no read-only box; a read-only file opens read-only.
+        D.SetAlleenLezen(rt::files::isReadOnly(B));
+    }
+    if (ZelActieHooks().ToonRtfDocumenten) ZelActieHooks().ToonRtfDocumenten(1, false);
+    else HooksSpoor().add("ToonRtfDocumenten");
+}
+
+void TZelHoofdForm::VitHoofdFrame1axOpslaggebiedenExecute() { ::DoeModaleDialoog(*this, "TdlgOpslaggebieden"); }
+
+void TZelHoofdForm::AfdrukSamenvoegen(std::uint8_t Persoon) {
+    vq::FileDialogOptions O;
+    O.title = "Afdrukken teksten met gegevens uit de aangifte";
+    O.filter = "Rich Text Files|*.rtf";
+    O.defaultExt = "rtf";
+    O.initialDir = Dir_Brieven;
+    O.helpContext = 2011;
+    O.multiSelect = true;
+    std::vector<std::string> Bestanden;
+    if (!vq::openFileDialog(O, Bestanden)) return;
+    if (IsGeldigOpslaggebied(Dir_Kantoor, false)) LeesKantoor();
+    if (ZelActieHooks().ZetUitvoerRtf) ZelActieHooks().ZetUitvoerRtf();
+    WinRtf().WisDocumenten();
+    rt::StringList Sjablonen;
+    for (const auto& B : Bestanden) Sjablonen.add(B);
+    try {
+        LaadEditorBestanden(Persoon, Sjablonen, 0);
+    } catch (...) {
+        ErrorMessage(FoutTekst(std::current_exception()), mtError, mbOK, 0, false);
+        return;
+    }
+    if (ZelActieHooks().ToonRtfDocumenten) ZelActieHooks().ToonRtfDocumenten(3, GebruikWord);
+    else HooksSpoor().add("ToonRtfDocumenten");
+}
+
+// ---- the print hook, return management and the conversion
+
+void TZelHoofdForm::ZetRubriekPersonen() { RubriekPersonen = FiscaalPartnerschap != 0 ? 2 : 1; }
+
+void TZelHoofdForm::AfdrukHook() {
+    if (!VerlaatVeld(*this)) return;
+    HerstelAanEind Tenslotte{*this};
+    VerwerkOndernemingen();
+    ZetRubriekPersonen();
+    int Resultaat = 0;
+    if (ZelActieHooks().ToonAfdrukDialoog) Resultaat = ZelActieHooks().ToonAfdrukDialoog(*this);
+    else Resultaat = ::DoeModaleDialoog(*this, "TfrmAfdruk");
+    vq::processMessages();
+    if (Resultaat == 5159767) {
+        TSamenvoegKeuze Keuze;
+        if (::DoeModaleDialoog(*this, "TfrmAfdrukSamenvoegen", reinterpret_cast<std::intptr_t>(&Keuze)) == vq::mr::Ok) {
+            if (Keuze.rgAangOfEcht == 0) AfdrukSamenvoegen(0);
+            else if (Keuze.rgAangOfEcht == 1) AfdrukSamenvoegen(1);
+        }
+    } else if (Resultaat == 7720133) {
+        BestandsbeheerClassic(0, 3);
+    }
+}
+
+void TZelHoofdForm::BestandsbeheerClassic(Int32 Soort, Int32 Modus) {
+    try {
+        if (!VraagOpslaan()) return;
+        Herstel(*this);
+        vq::processMessages();
+        TBeheerKeuze Keuze{Soort, Modus};
+        ::DoeModaleDialoog(*this, "TfrmFile", reinterpret_cast<std::intptr_t>(&Keuze));
+        // The list closed without opening another return: the open one takes its lock back.
+        reclaimOpenReturn();
+        VerversSubForm(false);
+    } catch (...) {
+        ErrorMessage("Fout in BestandsbeheerClassic\r\n" + FoutTekst(std::current_exception()), mtError, mbOK, 0, false);
+    }
+}
+
+void TZelHoofdForm::ConversieKeuze() {
+    switch (::DoeModaleDialoog(*this, "TdlgKiesConversie")) {
+        case 105: BestandsbeheerClassic(0, 1); break;
+        case 205: BestandsbeheerClassic(1, 1); break;
+        case 206: BestandsbeheerClassic(2, 1); break;
+        default: break;
+    }
+}
+
+void TZelHoofdForm::axOpnieuwConverterenExecute() {
+    if (ToonMelding("Bij het opnieuw converteren van de aangifte gaan de al ingevulde gegevens verloren.\r\n"
+                    "Weet u zeker dat u de aangifte opnieuw wilt converteren?",
+                    mtWarning, mbYes | mbNo | mbHelp, 2014) != mrYes)
+        return;
+    if (!VraagOpslaan() || HuidigBestand.empty()) return;
+    const AnsiString Bestand = HuidigBestand;
+    try {
+        // 2
+        AnsiString VorigJaar = Inibestand().ReadDirectory(Sectie(), "Dir_ZelVrgJaar");
+        if (VorigJaar.empty()) VorigJaar = Dir_VorigJaar;
+        // 3
+        const AnsiString N = NaamVanPad(Bestand) + ".A" + "20";
+        vq::FileDialogOptions O;
+        O.title = "Selecteer de te converteren aangifte";
+        O.filter = "Aangifte vorig jaar (" + N + ")|" + N;
+        O.initialDir = VorigJaar;
+        O.fileName = N;
+        O.helpContext = 2014;
+        std::vector<std::string> Gekozen;
+        if (!vq::openFileDialog(O, Gekozen) || Gekozen.empty()) {
+            // The save question released the lock: the return is read again, so that it is ours.
+            reclaimOpenReturn();
+            return;
+        }
+        // 4
+        AnsiString Resultaat;
+        if (ZelActieHooks().ConverteerAangifte) {
+            if (ZelActieHooks().ConverteerAangifte(*this, MapVanPad(Gekozen.front()), MapVanPad(Bestand),
+                                                   NaamVanPad(Bestand), 0, Resultaat))
+                SchrijfGegevens();
+        } else {
+            HooksSpoor().add("TfrmConversie");
+        }
+        // 5
+        ToonMelding(Bestand + "\r\n" + Resultaat, mtInformation, mbOK);
+    } catch (...) {
+        ErrorMessage("Fout bij opnieuw converteren:\r\n" + FoutTekst(std::current_exception()), mtError, mbOK, 0, false);
+    }
+    // 6
+    LeesOpnieuw(*this, Bestand);
+    ToonEersteSubForm();
+}
+
+void TZelHoofdForm::axVergrendelExecute() {
+    if (!HuidigeSubForm || !VerlaatVeld(*this)) return;
+    Herstel(*this);
+    VerwerkOndernemingen();
+    Gewijzigd = true;
+    OpslaanEnVrijgeven();
+    vq::processMessages();
+    VerversSubForm(false);
+}
+
+void TZelHoofdForm::axOntgrendelExecute() {
+    if (!HuidigeSubForm || !VerlaatVeld(*this)) return;
+    Herstel(*this);
+    if (ZelActieHooks().WijzigingNaAanslagMelding) ZelActieHooks().WijzigingNaAanslagMelding(*this);
+    vq::processMessages();
+    OpslaanEnHerlezen();
+    vq::processMessages();
+    VerversSubForm(false);
+}
+
+void TZelHoofdForm::ToonTocRecOpNaam(const AnsiString& Tekst) {
+    if (Tekst == "AltF1") Actie("axOverzichtAangifte")->trigger();
+    else if (Tekst == "AltF7") Actie("axOverzichtJaarstukken")->trigger();
+    else if (Tekst == "Kantoorgegevens") Actie("axKantoorgegevens")->trigger();
+    else TVitDbHoofdForm::ToonTocRecOpNaam(Tekst);
+}
+
+// ---- annual accounts
+
+bool TZelHoofdForm::KiesJaarstukkenbestand(AnsiString& Bestand) {
+    vq::FileDialogOptions O;
+    O.defaultExt = JaarstukkenBestandstype();
+    O.filter = "Jaarstukken (*." + JaarstukkenBestandstype() + ")|*." + JaarstukkenBestandstype();
+    O.initialDir = Opslaggebied;
+    O.title = "Koppelen jaarstukken";
+    O.fileMustExist = true;
+    std::vector<std::string> Gekozen;
+    if (!vq::openFileDialog(O, Gekozen) || Gekozen.empty()) return false;
+    const AnsiString Naam = Gekozen.front();
+    if (!rt::sameText(ExtensieZonderPunt(Naam), JaarstukkenBestandstype())) {
+        ToonMelding("U mag alleen bestanden met de extentie ." + JaarstukkenBestandstype() + " kiezen", mtWarning, mbOK);
+        return false;
+    }
+    for (Int32 I = 0; I < Ondernemingen.Count(); ++I) {
+        TWbStream& O2 = Ondernemingen.GetOnderneming(I);
+        if (O2.HeeftJaarstukken() && rt::lowerCase(O2.JaarstukkenbestandNaam()) == rt::lowerCase(Naam)) {
+            ToonMelding("Jaarstukkenbestand is al gekoppeld aan de aangifte:\r\n" + Naam, mtWarning, mbOK);
+            return false;
+        }
+    }
+    Bestand = Naam;
+    return true;
+}
+
+bool TZelHoofdForm::KoppelJaarstukken() {
+    if (AlleenLezen) return false;
+    try {
+        if (Ondernemingen.HeeftHuidige()) Ondernemingen.HuidigeOnderneming().RekenJaarstukkenDoor();
+        AnsiString Bestand;
+        if (!KiesJaarstukkenbestand(Bestand)) return false;
+        if (!ZelActieHooks().KoppelOnderneming) {
+            HooksSpoor().add("KoppelOnderneming");
+            return false;
+        }
+        if (!ZelActieHooks().KoppelOnderneming(Bestand)) return false;
+        Gewijzigd = true;
+        return true;
+    } catch (...) {
+        ErrorMessage(FoutTekst(std::current_exception()), mtError, mbOK, 0, false);
+        return false;
+    }
+}
+
+// ---- partner operations
+
+void TZelHoofdForm::axWisselAangeverPartnerExecute() {
+    if (!VerlaatVeld(*this)) return;
+    Herstel(*this);
+    vq::processMessages();
+    if (FiscaalPartnerschap == 0) return;
+    if (AlleenLezen) {
+        ToonMelding("Deze aangifte is vergrendeld en kan niet worden gewijzigd ", mtWarning, mbOK);
+        return;
+    }
+    if (ToonMelding("Met deze optie wisselen de aangever en de partner van plaats. \r\nControleer na het verwisselen de "
+                    "aangifte, met name de verdeling \r\ntussen aangever en partner. \r\n\r\nWeet u zeker dat u de "
+                    "aangever en de partner wil verwisselen?",
+                    mtConfirmation, mbYes | mbNo | mbHelp, 2027) != mrYes)
+        return;
+    const AnsiString Bestand = AangifteBestand();
+    try {
+        SchrijfGegevens();
+        if (!VraagOpslaan()) return;
+        // The save question released the lock: the return is ours again before it changes.
+        reclaimOpenReturn();
+        Herstel(*this);
+        vq::processMessages();
+        if (ZelActieHooks().VoorWissel) ZelActieHooks().VoorWissel();
+        WisselAangeverPartner(true);
+        SchrijfGegevens();
+        if (HuidigeSubForm) HuidigeSubForm->Herbouw();
+        vq::processMessages();
+        ToonMelding("Aangever en partner zijn verwisseld.\r\nControleer de gegevens.", mtInformation, mbOK);
+    } catch (...) {
+        ErrorMessage("Fout bij verwisselen aangever en echtgenoot:\r\n" + FoutTekst(std::current_exception()), mtError,
+                     mbOK, 0, false);
+        LeesOpnieuw(*this, Bestand);
+    }
+}
+
+void TZelHoofdForm::axJoinAangifteExecute() {
+    // 1
+    if (!VerlaatVeld(*this)) return;
+    Herstel(*this);
+    vq::processMessages();
+    if (AlleenLezen) {
+        ToonMelding("Deze aangifte is vergrendeld en kan niet worden gewijzigd ", mtWarning, mbOK);
+        return;
+    }
+    if (FiscaalPartnerschap != 0) {
+        ToonMelding("Er is al een partner in deze aangifte aanwezig.\r\nEr kan geen nieuwe partner worden toegevoegd.  ",
+                    mtWarning, mbOK);
+        return;
+    }
+    // 2
+    const Int32 OudDocument = DocumentID;
+    const AnsiString OudBestand = HuidigBestand;
+    bool Gestart = false;
+    bool Voltooid = false;
+    try {
+        SchrijfGegevens();
+        if (!VraagOpslaan()) return;
+        Gestart = true;
+        Herstel(*this);
+        vq::processMessages();
+        // 3
+        TJoinAangifte Join;
+        Join.Bewaar();
+        ZetJoinModus(true);
+        if (KiesBestand()) {
+            // 4
+            const AnsiString F = VolleNaam(0), P = VolleNaam(1);
+            const bool Verder =
+                P.empty() ||
+                ToonMelding("In de aangifte van " + F + " is een " + (FiscaalPartnerschap != 0 ? "voormalige " : "") +
+                                "partner " + "\r" + "\n" + "aanwezig. De gegevens van deze partner (" + P + ") " +
+                                "\r" + "\n" + "gaan bij het importeren verloren. Wilt u doorgaan met importeren?",
+                            mtConfirmation, mbYesNo) == mrYes;
+            if (Verder) {
+                // 5
+                WisPartnerGegevens(false);
+                WisselAangeverPartner(false);
+                ZetJoinModus(false);
+                // 6
+                if (!ControleerEnClaim(OudBestand + "." + GeefExtensie())) throw EVitFouten("Aangifte is in gebruik");
+                DocumentID = OudDocument;
+                HuidigBestand = OudBestand;
+                Join.Herstel();
+                // 7
+                WisPartnerSituatie();
+                SchrijfGegevens();
+                const AnsiString Voorletters = PersoonsTekst(0, 10114);
+                ActiveerSubForm(SchermPersoon, "", 1);
+                PersoonsTekst(0, 10114) = Voorletters;
+                vq::processMessages();
+                Voltooid = true;
+                ToonMelding("De aangifte van " + F + " is toegevoegd." + "\r\n" + "Geef de nieuwe huwelijkse situatie aan. ",
+                            mtInformation, mbOK);
+            }
+        }
+    } catch (...) {
+        ErrorMessage("Fout bij toevoegen aangifte:\r\n" + FoutTekst(std::current_exception()), mtError, mbOK, 0, false);
+    }
+    // Whatever did not complete: the mode goes off first, so that the first return is read with its lock and
+    // the next close asks to save again.
+    if (Gestart && !Voltooid) {
+        ZetJoinModus(false);
+        DocumentID = OudDocument;
+        HuidigBestand = OudBestand;
+        LeesOpnieuw(*this, OudBestand);
+    }
+}
+
+bool TZelHoofdForm::SplitsAangifte() {
+    if (HuidigBestand.empty()) return false;
+    // 1
+    if (!VerlaatVeld(*this)) return false;
+    Herstel(*this);
+    vq::processMessages();
+    if (AlleenLezen) {
+        ToonMelding("Dit is een alleen-lezen bestand en kan niet worden gesplitst. ", mtWarning, mbOK);
+        return false;
+    }
+    // 2
+    if (ToonMelding("Gebruik deze functie indien de aangever en de partner hun \r\n(fiscale) relatie hebben beeindigd. "
+                    "De aangifte wordt gesplitst \r\nin aparte aangiften voor de aangever en de voormalige partner.\r\n"
+                    "Controleer eerst of de gezamenlijke posten bij de juiste \r\npersoon zijn ingevuld. \r\n\r\n"
+                    "Weet u zeker dat u de aangifte wilt splitsen?",
+                    mtWarning, mbYes | mbNo | mbHelp, 2025) != mrYes)
+        return false;
+    const AnsiString Bestand = HuidigBestand;
+    bool Gestart = false;
+    bool Voltooid = false;
+    bool Resultaat = false;
+    try {
+        // 3
+        SchrijfGegevens();
+        if (!VraagOpslaan()) return false;
+        Gestart = true;
+        Herstel(*this);
+        vq::processMessages();
+        const AnsiString P = VolleNaam(1);
+        // 4
+        AnsiString Nieuw;
+        VraagNieuweNaam("Naam aangifte voormalige partner", GeefExtensie(), Opslaggebied, "Nieuw_bestand", 0, Nieuw);
+        Nieuw = ZonderAangifteExtensie(Nieuw);
+        if (Nieuw.empty()) {
+            LeesOpnieuw(*this, Bestand);
+            return false;
+        }
+        // 5
+        HuidigBestand = Nieuw;
+        DocumentID = 0;
+        WisselAangeverPartner(false);
+        WisPartnerGegevens(false);
+        WisPartnerSituatie();
+        SchrijfGegevens();
+        // 6
+        HuidigBestand = Bestand;
+        if (LockGehouden()) BestandVrijgeven(Bestand);
+        if (!Leesgegevens(Bestand)) throw EVitFouten("Kon gegevens aangever niet meer inlezen");
+        const bool MetPartner = FiscaalPartnerschap != 0;
+        WisPartnerGegevens(true);
+        if (MetPartner) WisPartnerSituatie();
+        SchrijfGegevens();
+        Voltooid = true;
+        Resultaat = true;
+        // 7
+        ActiveerSubForm(SchermPersoon, "", 1);
+        vq::processMessages();
+        ToonMelding("De aangifte is gesplitst. De aangifte van de ex-partner (" + P + ")" + "\r" + "\n" +
+                        "is opgeslagen onder de documentnaam " + Nieuw + "\r" + "\n" + "\r" + "\n" +
+                        "Controleer beide aangiften, met name de (voormalige) gezamenlijke " + "\r" + "\n" +
+                        "posten als persoonsgebonden aftrek en de eigen woning. ",
+                    mtInformation, mbOK);
+    } catch (...) {
+        ErrorMessage("Fout bij splitsen aangifte:\r\n" + FoutTekst(std::current_exception()), mtError, mbOK, 0, false);
+    }
+    if (Gestart && !Voltooid) {
+        HuidigBestand = Bestand;
+        LeesOpnieuw(*this, Bestand);
+    }
+    return Resultaat;
+}
+
+bool TZelHoofdForm::VerbreekPartnerKoppeling() {
+    if (!VerlaatVeld(*this)) return false;
+    Herstel(*this);
+    vq::processMessages();
+    const AnsiString P = VolleNaam(1);
+    if (ToonMelding("Koppeling met gegevens partner wordt verbroken.\r\nAangiftegegevens van de partner worden gewist.",
+                    mtWarning, mbOKCancel) != mrOk)
+        return false;
+    const bool MetPartner = FiscaalPartnerschap != 0;
+    WisPartnerGegevens(true);
+    if (MetPartner) WisPartnerSituatie();
+    SchrijfGegevens();
+    ActiveerSubForm(SchermPersoon, "", 1);
+    vq::processMessages();
+    ToonMelding("De aangiftegegevens van " + P + " zijn verwijderd", mtInformation, mbOK);
+    return true;
+}
+
+// ---- migration XML
+
+bool TZelHoofdForm::SchrijfMigratieXML(const AnsiString& Bestand, const AnsiString& Map, AnsiString& Reden,
+                                       const AnsiString& Basisnaam) {
+    try {
+        // 1
+        const AnsiString X = MetBackslash(Map) + NaamVanPad(Bestand) + ".SaaS.xml";
+        AnsiString Melding;
+        if ((rt::files::fileExists(X) || rt::files::directoryExists(X)) && !VerwijderBestandMetMelding(X, Melding))
+            throw EVitFouten("Kon " + X + " niet verwijderen: " + Melding);
+        // 2
+        if (!ZelActieHooks().Migreer) throw EVitFouten("Migratie is nog niet beschikbaar");
+        if (!ZelActieHooks().Migreer(MapVanPad(Bestand), Map, 9, NaamVanPad(Bestand), Reden)) return false;
+        const AnsiString Doel = MetBackslash(Map) + Basisnaam + ".SaaS.xml";
+        if (rt::files::fileExists(Doel)) rt::files::deleteFile(Doel);
+        if (!rt::files::renameFile(X, Doel)) throw EVitFouten("Kon " + X + " niet hernoemen naar " + Doel);
+        return true;
+    } catch (...) {
+        Reden = FoutTekst(std::current_exception());
+        return false;
+    }
+}

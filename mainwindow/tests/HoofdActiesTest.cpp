@@ -1,0 +1,246 @@
+// The two action lists: captions, shortcuts and hints, the keys, the states after an update cycle, the
+// hidden actions' menu items, and the registry of dialogs by class name.
+#include "mainwindow/tests/HoofdActiesTest.h"
+
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "foundation/UsrData.h"
+#include "framework/Notitie.h"
+#include "returndata/Persoonsgegevens.h"
+#include "mainwindow/VitActionPanel.h"
+#include "platform/qt/Application.h"
+#include "returns/qt/Zoeken.h"
+
+namespace fs = std::filesystem;
+
+TEST_F(HoofdActiesTest, ActionsCarryTheirCaptionShortcutAndHint) {
+    TZelHoofdForm& H = Start();
+    struct Geval {
+        const char* Actie;
+        const char* Caption;
+        QKeySequence Toets;
+        const char* Hint;
+    };
+    const Geval Gevallen[] = {
+        {"axNieuw", "Nieuw", QKeySequence(Qt::CTRL | Qt::Key_N), nullptr},
+        {"axKopieren", "Kopi\xEBren", QKeySequence(Qt::CTRL | Qt::Key_C), nullptr},
+        {"axVolgende", "Volgende", QKeySequence(Qt::Key_PageDown), nullptr},
+        {"axAktiveerTree", "AktiveerTree", QKeySequence(Qt::ALT | Qt::Key_Return), nullptr},
+        {"axShowErrorLog", "Lijst met foutmeldingen", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F7), nullptr},
+        {"axOverzichtAangifte", "&Overzicht aangifte", QKeySequence(Qt::ALT | Qt::Key_F1), "Overzicht aangifte"},
+        {"axVerzendMeerCert", "Meerdere verzendbestanden maken (certificaten)...",
+         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_B), nullptr},
+        {"axAnnuiteitenCalculator", "Annu\xEFteitencalculator", QKeySequence(), "Bereken vereiste aflossing hypotheek "},
+        {"axVrijgevenAangiften", "Vrijgeven aangiften en jaarstukken...", QKeySequence(),
+         "Bestanden die ten onrechte (na een crash) gemarkeerd zijn als \"in gebruik\" vrijgeven  "},
+    };
+    for (const Geval& G : Gevallen) {
+        QAction* A = H.Actie(G.Actie);
+        ASSERT_TRUE(A) << G.Actie;
+        EXPECT_EQ(vq::ansi(A->text()), G.Caption) << G.Actie;
+        EXPECT_EQ(TActieLijst::Toets(A), G.Toets) << G.Actie;
+        if (G.Hint) EXPECT_EQ(vq::ansi(A->toolTip()), G.Hint) << G.Actie;
+        // Every action is the window's, so that the keys of actions in no menu work.
+        EXPECT_TRUE(H.actions().contains(A)) << G.Actie;
+    }
+    EXPECT_EQ(FrameActieDefs().size(), 64u);
+    EXPECT_EQ(ZelActieDefs().size(), 51u);
+}
+
+TEST_F(HoofdActiesTest, KeysReachTheirActionsOnceAndTheFirstOfTwoOnOneKey) {
+    TZelHoofdForm& H = Start();
+    int Boom = 0;
+    H.OnAktiveerTree = [&] { ++Boom; };
+    Neem("TdlgWaarschuwingen");
+    auto Waarschuwingen = Teller(H.Actie("axWaarschuwingen"));
+    auto Lokaal = Teller(H.Actie("axWarningLocaal"));
+    auto Notitie = Teller(H.Actie("axNotitie"));
+    auto NotitieBewerken = Teller(H.Actie("axNotitieBewerken"));
+    auto MeerCert = Teller(H.Actie("axVerzendMeerCert"));
+    auto Foutlog = Teller(H.Actie("axShowErrorLog"));
+    // The note dialog of F8 is closed at once.
+    int Notities = 0;
+    BijModaal([&](QWidget* M) {
+        auto* N = dynamic_cast<TfrmNotitie*>(M);
+        if (!N) return false;
+        ++Notities;
+        QTimer::singleShot(0, N, [N] { N->setModalResult(vq::mr::Cancel); });
+        return true;
+    });
+    QTest::keyClick(Doel(H), Qt::Key_F7);
+    QTest::keyClick(Doel(H), Qt::Key_F8);
+    QTest::keyClick(Doel(H), Qt::Key_B, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(Doel(H), Qt::Key_Return, Qt::AltModifier);
+    QTest::keyClick(Doel(H), Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(*Waarschuwingen, 1);
+    EXPECT_EQ(*Lokaal, 0);
+    EXPECT_EQ(Gestart("TdlgWaarschuwingen"), 1);
+    EXPECT_EQ(*Notitie, 1);
+    EXPECT_EQ(*NotitieBewerken, 0);
+    EXPECT_LE(Notities, 1);
+    EXPECT_EQ(*MeerCert, 1);
+    EXPECT_EQ(Boom, 1);
+    EXPECT_EQ(*Foutlog, 1);
+}
+
+TEST_F(HoofdActiesTest, CtrlNWithItsMenuProxyRunsOnce) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    auto N = Teller(H.Actie("axNieuw"));
+    QTest::keyClick(Doel(H), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(*N, 1);
+    EXPECT_EQ(NieuwGetoond, 1);
+    // The menu's item shows the key but holds no shortcut of its own.
+    QAction* Item = nullptr;
+    for (QAction* A : H.VitActionPanel1->ActionMainMenuBar()->actions().front()->menu()->actions())
+        if (A->objectName() == "axNieuwItem") Item = A;
+    ASSERT_TRUE(Item);
+    EXPECT_EQ(Item->text(), vq::qs("&Nieuw") + "\t" + QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText));
+    EXPECT_TRUE(Item->shortcuts().isEmpty());
+    Item->trigger();
+    EXPECT_EQ(*N, 2);
+}
+
+TEST_F(HoofdActiesTest, AHiddenActionsKeyDoesNothingUntilItShowsAgain) {
+    TZelHoofdForm& H = Start();
+    QAction* Algemeen = H.Actie("axAlgemeen");
+    QAction* Onderwerpen = H.Actie("axHelpOnderwerpen");
+    ASSERT_FALSE(Algemeen->isVisible());
+    ASSERT_FALSE(Onderwerpen->isVisible());
+    auto A = Teller(Algemeen);
+    auto O = Teller(Onderwerpen);
+    QTest::keyClick(Doel(H), Qt::Key_F6, Qt::ControlModifier);
+    QTest::keyClick(Doel(H), Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_EQ(*A, 0);
+    EXPECT_EQ(*O, 0);
+    Algemeen->setVisible(true);
+    QTest::keyClick(Doel(H), Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_EQ(*A, 1);
+}
+
+TEST_F(HoofdActiesTest, WithAModalDialogOpenF2RunsNothing) {
+    TZelHoofdForm& H = Start();
+    auto Beheer = Teller(H.Actie("axBestandsbeheer"));
+    bool Getest = false;
+    BijModaal([&](QWidget* M) {
+        auto* Z = dynamic_cast<TdlgZoeken*>(M);
+        if (!Z) return false;
+        QTimer::singleShot(0, Z, [&, Z] {
+            QTest::keyClick(Z->SearchKey1, Qt::Key_F2);
+            Getest = true;
+            Z->bbAnnuleren->click();
+        });
+        return true;
+    });
+    QTest::keyClick(Doel(H), Qt::Key_F3);
+    EXPECT_TRUE(Getest);
+    EXPECT_EQ(*Beheer, 0);
+}
+
+TEST_F(HoofdActiesTest, PageDownInTheScreenTurnsThePage) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    NieuweAangifte(H, "Jansen");
+    ASSERT_TRUE(H.HuidigeSubForm);
+    ASSERT_GT(H.HuidigeSubForm->PaginaAantal(), 1);
+    const Int32 Voor = H.HuidigePagina();
+    H.VitHoofdFrame1->ZetActieStatus();
+    ASSERT_TRUE(H.Actie("axVolgende")->isEnabled());
+    auto Volgende = Teller(H.Actie("axVolgende"));
+    QApplication::setActiveWindow(&H);
+    QTest::keyClick(Doel(H), Qt::Key_PageDown);
+    EXPECT_EQ(*Volgende, 1);
+    EXPECT_TRUE(H.isActiveWindow());
+    EXPECT_GT(H.HuidigePagina(), Voor) << vq::ansi(Doel(H)->objectName());
+}
+
+TEST_F(HoofdActiesTest, StatesFollowTheUpdateCycle) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    // No return: nothing to print or save.
+    H.VitHoofdFrame1->ZetActieStatus();
+    EXPECT_FALSE(H.Actie("axAfdrukken")->isEnabled());
+    EXPECT_FALSE(H.Actie("axOpslaan")->isEnabled());
+    EXPECT_TRUE(H.Actie("axNieuw")->isEnabled());
+    NieuweAangifte(H, "Jansen");
+    H.HuidigeSubForm->HerstelStatus();
+    EXPECT_TRUE(H.Actie("axAfdrukken")->isEnabled());
+    EXPECT_TRUE(H.Actie("axOpslaan")->isEnabled());
+    // Read-only: no save.
+    H.HuidigeSubForm->ZetAlleenLezen(true);
+    H.HuidigeSubForm->HerstelStatus();
+    EXPECT_FALSE(H.Actie("axOpslaan")->isEnabled());
+    H.HuidigeSubForm->ZetAlleenLezen(false);
+    // Paste only with text on the clipboard.
+    QApplication::clipboard()->clear();
+    QApplication::processEvents();
+    H.HuidigeSubForm->HerstelStatus();
+    EXPECT_FALSE(H.Actie("axPlakken")->isEnabled());
+    QApplication::clipboard()->setText("123");
+    QApplication::processEvents();
+    H.HuidigeSubForm->HerstelStatus();
+    EXPECT_TRUE(H.Actie("axPlakken")->isEnabled());
+}
+
+TEST_F(HoofdActiesTest, NoHiddenActionShowsAMenuItemAfterTheStart) {
+    TZelHoofdForm& H = Start();
+    // Hidden by the start-up, the loading and the help actions.
+    for (const char* Naam : {"axImporteren", "axSyncHalvertAangifte", "axMigratieManager", "axMigratie", "axAlgemeen",
+                             "axVrijgevenAangiften", "axHerstelVerbinding", "axDocumentEigenschappen", "axOntdubbelen",
+                             "axLogIn", "axAlmanakLinkEditor", "axInspec", "axShowTocList", "axDatabaseInfo",
+                             "axGebruiker", "axInstellingenPlanning", "axEKAalert", "axEkaAlertInst",
+                             "axHelpOnderwerpen"})
+        EXPECT_FALSE(H.Actie(Naam)->isVisible()) << Naam;
+    int Items = 0;
+    std::function<void(QMenu*)> Loop = [&](QMenu* M) {
+        for (QAction* A : M->actions()) {
+            if (A->menu()) {
+                Loop(A->menu());
+                continue;
+            }
+            if (A->isSeparator()) continue;
+            ++Items;
+            QString Naam = A->objectName();
+            if (Naam.endsWith("Item")) Naam.chop(4);
+            QAction* Bron = H.Actie(Naam.toStdString().c_str());
+            ASSERT_TRUE(Bron) << Naam.toStdString();
+            EXPECT_EQ(A->isVisible(), Bron->isVisible()) << Naam.toStdString();
+            EXPECT_TRUE(A->shortcuts().isEmpty() || A == Bron) << Naam.toStdString();
+        }
+    };
+    for (QAction* Menu : H.VitActionPanel1->ActionMainMenuBar()->actions()) Loop(Menu->menu());
+    EXPECT_GT(Items, 100);
+}
+
+TEST_F(HoofdActiesTest, AnUnregisteredDialogLeavesATraceAndDoesNothing) {
+    TZelHoofdForm& H = Start();
+    HooksSpoor().clear();
+    H.Actie("axVruchtgebruik")->trigger();
+    EXPECT_GE(HooksSpoor().indexOf("Dialoog niet geregistreerd: TFrmKapitalisatie"), 0);
+    Neem("TFrmKapitalisatie");
+    H.Actie("axVruchtgebruik")->trigger();
+    EXPECT_EQ(Gestart("TFrmKapitalisatie"), 1);
+}
+
+TEST_F(HoofdActiesTest, NewOpenSaveAndCloseWorkFromTheirActions) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    const AnsiString Naam = NieuweAangifte(H, "Jansen");
+    PersoonsTekst(0, 10021) = "Jansen";
+    Gewijzigd = true;
+    H.Actie("axOpslaan")->trigger();
+    EXPECT_FALSE(Gewijzigd);
+    // Openen: the open dialog with the return filter (cancelled here).
+    H.Actie("axOpenen")->trigger();
+    ASSERT_EQ(Bestandsdialogen.size(), 1u);
+    EXPECT_FALSE(Bestandsdialogen.front().Opslaan);
+    EXPECT_EQ(HuidigBestand, Naam);
+    // Afsluiten closes the window after the current event.
+    H.Actie("axAfsluiten")->trigger();
+    EXPECT_TRUE(H.isVisible());
+    QTest::qWait(20);
+    EXPECT_FALSE(H.isVisible());
+    EXPECT_FALSE(fs::exists(Lockbestand(Naam)));
+}

@@ -1,0 +1,185 @@
+// The main frame: the fixed form width, the frame's hooks on the main form's events, the recent files,
+// the sending program's link at the start, the read-me file and the search.
+#include "mainwindow/tests/HoofdActiesTest.h"
+
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QSplitter>
+#include <QToolButton>
+
+#include "framework/InfoBar.h"
+#include "mainwindow/VitActionPanel.h"
+#include "returns/qt/Zoeken.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The sending program's module, loaded in the version given.
+struct TestQtr : TQtrFormDLL {
+    long double Versie;
+    int* Getoond;
+    TestQtr(long double V, int* G) : Versie(V), Getoond(G) {}
+    bool LaadQTRModuleDll() override { return true; }
+    long double GeefVersie() override { return Versie; }
+    void ToonQTR() override { ++*Getoond; }
+};
+
+}  // namespace
+
+using FrameTest = HoofdActiesTest;
+
+TEST_F(FrameTest, TheFormPanelKeepsItsWidthWhenTheWindowWidens) {
+    TZelHoofdForm& H = Start();
+    TVitHoofdFrame& F = *H.VitHoofdFrame1;
+    F.ZetTreeZichtbaar(false);
+    H.resize(900, 600);
+    QApplication::processEvents();
+    const int Formulier = F.pFormulier->width();
+    const int Boom = F.pTreeList->width();
+        H.resize(1100, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(F.pFormulier->width(), Formulier);
+    EXPECT_EQ(F.pTreeList->width(), Boom + 200);
+    EXPECT_EQ(H.FormulierContainer, F.pFormulier);
+    EXPECT_EQ(H.TreeContainer, F.pTreeList);
+}
+
+TEST_F(FrameTest, AMovedSplitterSetsTheFormWidth) {
+    TZelHoofdForm& H = Start();
+    TVitHoofdFrame& F = *H.VitHoofdFrame1;
+    F.ZetTreeZichtbaar(false);
+    H.resize(1000, 600);
+    QApplication::processEvents();
+    const int Voor = F.pFormulier->width();
+    QWidget* Greep = F.cxSplitter1->handle(1);
+    const QPoint Midden = Greep->rect().center();
+    // The handle is dragged 40 pixels to the right: the press, a move with the button held, the release.
+    QTest::mousePress(Greep, Qt::LeftButton, {}, Midden);
+    const QPoint Naar = Midden + QPoint(40, 0);
+    QMouseEvent Schuif(QEvent::MouseMove, Naar, Greep->mapToGlobal(Naar), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Greep, &Schuif);
+    QTest::mouseRelease(Greep, Qt::LeftButton, {}, Naar);
+    QApplication::processEvents();
+    EXPECT_EQ(F.pFormulier->width(), Voor - 40);
+    EXPECT_EQ(H.FormulierWijdte, Voor - 40);
+    // The next resize keeps the new width.
+    H.resize(1050, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(F.pFormulier->width(), Voor - 40);
+}
+
+TEST_F(FrameTest, TheColourSchemeReachesTheColourMapAndTheMenus) {
+    TZelHoofdForm& H = Start();
+    TVitHoofdFrame& F = *H.VitHoofdFrame1;
+    H.ZetKleurSchema('Z');
+    EXPECT_EQ(F.VitColorMap1.Kleurschema(), 'Z');
+    EXPECT_EQ(F.VitColorMap1.Color, 0u);
+    EXPECT_TRUE(H.VitActionPanel1->ActionMainMenuBar()->styleSheet().contains("QMenuBar { background: #000000; color: #ffffff"));
+    EXPECT_EQ(F.InfoBar->Color(), 0u);
+    H.ZetKleurSchema('W');
+    EXPECT_EQ(F.VitColorMap1.Kleurschema(), 'W');
+    EXPECT_EQ(F.VitColorMap1.BtnFrameColor, 0xC66931u);
+    EXPECT_FALSE(H.VitActionPanel1->ActionMainMenuBar()->styleSheet().contains("background: #000000"));
+}
+
+TEST_F(FrameTest, RecentFilesShowNineAtMostCutBeforeD) {
+    TZelHoofdForm& H = Start();
+    rt::StringList Lijst;
+    Lijst.add("open");
+    Lijst.add("/a/Jansen/d12");
+    Lijst.add("/dVoorop");
+    Lijst.add(AnsiString(300, 'x'));
+    for (int I = 0; I < 10; ++I) Lijst.add("/r/" + std::to_string(I));
+    H.OnBestandsMenu(Lijst);
+    EXPECT_EQ(vq::ansi(H.Actie("axReopen1")->text()), "&1. /a/Jansen");
+    EXPECT_EQ(vq::ansi(H.Actie("axReopen2")->text()), "&2. /dVoorop");
+    EXPECT_EQ(vq::ansi(H.Actie("axReopen3")->text()), "&3. " + AnsiString(300, 'x'));
+    EXPECT_TRUE(H.Actie("axReopen9")->isVisible());
+    rt::StringList Kort;
+    Kort.add("open");
+    Kort.add("/r/een");
+    H.OnBestandsMenu(Kort);
+    EXPECT_TRUE(H.Actie("axReopen1")->isVisible());
+    for (const char* Naam : {"axReopen2", "axReopen5", "axReopen9"}) EXPECT_FALSE(H.Actie(Naam)->isVisible()) << Naam;
+}
+
+TEST_F(FrameTest, ReadOnlyAndThePageStatusReachTheirButtons) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    NieuweAangifte(H, "Jansen");
+    H.HuidigeSubForm->HerstelStatus();
+    ASSERT_TRUE(H.Actie("axOpslaan")->isEnabled());
+    H.OnAlleenLezen(true);
+    EXPECT_FALSE(H.Actie("axOpslaan")->isEnabled());
+    H.OnPaginaStatus(7, "Let op: geen BSN");
+    EXPECT_EQ(H.VitHoofdFrame1->WaarschuwingHint, "Let op: geen BSN");
+    EXPECT_EQ(H.VitHoofdFrame1->sbWarningLocaal->toolTip(), "Let op: geen BSN");
+    EXPECT_FALSE(H.VitHoofdFrame1->sbWarningLocaal->icon().isNull());
+    EXPECT_EQ(H.PaginaStatusControl, H.VitHoofdFrame1->sbWarningLocaal);
+    EXPECT_EQ(H.NotitieControl, H.VitHoofdFrame1->sbNotitie);
+}
+
+TEST_F(FrameTest, AFreshStartAsksForTheSendingProgramOnceAndNoSwitchesItOff) {
+    VerzendKoppelingDiensten() = {};
+    StartZel();
+    EXPECT_EQ(Aantal("Opslaggebied Quatrellon niet gevonden.\r\nWilt u dit opslaggebied nu instellen?"), 1);
+    EXPECT_EQ(Lees("StartQTR"), "0");
+    StopZel();
+    Meldingen.clear();
+    StartZel();
+    EXPECT_EQ(Aantal("Opslaggebied Quatrellon niet gevonden."), 0);
+}
+
+TEST_F(FrameTest, AnOutdatedSendingProgramWarnsButStaysLinked) {
+    int Getoond = 0;
+    VerzendKoppelingDiensten().MaakQtrFormDLL = [&] { return std::make_unique<TestQtr>(12.6L, &Getoond); };
+    TZelHoofdForm& H = StartZel();
+    EXPECT_EQ(Aantal("U heeft een verouderde versie van de Quatrellon ("), 1);
+    EXPECT_TRUE(H.VitHoofdFrame1->QTRGekoppeld);
+    EXPECT_EQ(H.VitHoofdFrame1->QTRVersie, 12.6L);
+    H.Actie("axStartQTR")->trigger();
+    EXPECT_EQ(Getoond, 1);
+}
+
+TEST_F(FrameTest, TheReadMeFileIsShownOrReportedMissing) {
+    TVitHoofdFrame::ProgrammaMap() = pad(root / "prog");
+    fs::create_directories(root / "prog");
+    TZelHoofdForm& H = Start();
+    const AnsiString Pad = pad(root / "prog") + "/LeesMij.Txt";
+    const AnsiString Mist = AnsiString("LeesMij.Txt niet gevonden:\n\r") + Pad;
+    H.Actie("axLeesMij")->trigger();
+    EXPECT_EQ(Aantal(Mist), 1);
+    fs::create_directories(root / "prog" / "LeesMij.Txt");
+    H.Actie("axLeesMij")->trigger();
+    EXPECT_EQ(Aantal(Mist), 2);
+    fs::remove(root / "prog" / "LeesMij.Txt");
+    for (const std::string& Inhoud : {std::string(), std::string("\x00\x01\xFF\xFE binair", 11), std::string("Lees dit\r\n")}) {
+        schrijf(root / "prog" / "LeesMij.Txt", Inhoud);
+        Resultaten.clear();
+        H.Actie("axLeesMij")->trigger();
+        QTest::qWait(50);
+        ASSERT_EQ(Resultaten.size(), 1u);
+        EXPECT_EQ(Resultaten.front().first, "LeesMij.Txt");
+    }
+    TVitHoofdFrame::ProgrammaMap().clear();
+}
+
+TEST_F(FrameTest, F3OpensTheSearchAndCancelChangesNothing) {
+    TZelHoofdForm& H = Start();
+    int Getoond = 0;
+    BijModaal([&](QWidget* M) {
+        auto* Z = dynamic_cast<TdlgZoeken*>(M);
+        if (!Z) return false;
+        ++Getoond;
+        QTimer::singleShot(0, Z, [Z] {
+            QTest::keyClicks(Z->SearchKey1, "persoon");
+            Z->bbAnnuleren->click();
+        });
+        return true;
+    });
+    const Int32 Toc = H.HuidigeToc;
+    QTest::keyClick(Doel(H), Qt::Key_F3);
+    EXPECT_EQ(Getoond, 1);
+    EXPECT_EQ(H.HuidigeToc, Toc);
+}

@@ -1,0 +1,458 @@
+// The main form's actions: the contents jumps, the print and conversion results, the return list, the
+// migration XML, and the partner operations with the join mode and the lock.
+#include "mainwindow/tests/HoofdActiesTest.h"
+
+#include "calculation/Herberekening.h"
+#include "calculation/Namenkaart.h"
+#include "foundation/UsrData.h"
+#include "mainwindow/PersoonGegevens.h"
+#include "print/WinRtf.h"
+#include "print/qt/Afdruk.h"
+#include "mainwindow/dialogen/InstellingenDialogen.h"
+#include "platform/rt/Files.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/Persoonsgegevens.h"
+
+namespace fs = std::filesystem;
+
+using ActiesTest = HoofdActiesTest;
+
+namespace {
+const char* const VraagOpslaanTekst = "U heeft gegevens gewijzigd";
+
+// A filer married the whole year (situation 1) to a partner: the recalculation finds a fiscal partner.
+void Getrouwd() {
+    PersoonsTekst(0, 10027) = "01011970";
+    PersoonsTekst(1, 10027) = "01011972";
+    AlgemeneCode(11036) = "1";
+    HerberekenAangifte();
+}
+}
+
+TEST_F(ActiesTest, ContentsJumpsRunTheirActions) {
+    TZelHoofdForm& H = Start();
+    for (const char* D : {"TFrmTussenstand", "TFrmTussenJaarstukken", "TdlgKantoor"}) Neem(D);
+    struct Geval {
+        const char* Sleutel;
+        const char* Dialoog;
+    };
+    for (const Geval& G : {Geval{"AltF1", "TFrmTussenstand"}, Geval{"AltF7", "TFrmTussenJaarstukken"},
+                           Geval{"Kantoorgegevens", "TdlgKantoor"}}) {
+        Dialogen.clear();
+        H.ToonTocRecOpNaam(G.Sleutel);
+        ASSERT_EQ(Dialogen.size(), 1u) << G.Sleutel;
+        EXPECT_EQ(Dialogen.front().first, G.Dialoog);
+    }
+    // Anything else is the framework's search; nothing is started.
+    Dialogen.clear();
+    H.ToonTocRecOpNaam("AltF2");
+    EXPECT_TRUE(Dialogen.empty());
+}
+
+TEST_F(ActiesTest, ThePrintDialogsResultsLeadToMergeOrSeriesPrinting) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    NieuweAangifte(H, "Jansen");
+    for (const char* D : {"TfrmAfdruk", "TfrmAfdrukSamenvoegen", "TfrmFile"}) Neem(D);
+    // 5159767: the merge dialog; OK with the partner chosen asks the templates for the partner.
+    Antwoord["TfrmAfdruk"] = 5159767;
+    Antwoord["TfrmAfdrukSamenvoegen"] = vq::mr::Ok;
+    Binnen["TfrmAfdrukSamenvoegen"] = [](std::intptr_t Data) { reinterpret_cast<TSamenvoegKeuze*>(Data)->rgAangOfEcht = 1; };
+    H.Actie("axAfdrukken")->trigger();
+    EXPECT_EQ(Gestart("TfrmAfdrukSamenvoegen"), 1);
+    ASSERT_EQ(Bestandsdialogen.size(), 1u);
+    EXPECT_EQ(H.RubriekPersonen, 1);
+    // 7720133: series printing from the return list.
+    Antwoord["TfrmAfdruk"] = 7720133;
+    TBeheerKeuze Keuze{-1, -1};
+    Binnen["TfrmFile"] = [&](std::intptr_t Data) { Keuze = *reinterpret_cast<TBeheerKeuze*>(Data); };
+    H.Actie("axAfdrukken")->trigger();
+    EXPECT_EQ(Gestart("TfrmFile"), 1);
+    EXPECT_EQ(Keuze.Soort, 0);
+    EXPECT_EQ(Keuze.Modus, 3);
+}
+
+TEST_F(ActiesTest, TheConversionChoiceOpensTheReturnListOfItsKind) {
+    TZelHoofdForm& H = Start();
+    Neem("TdlgKiesConversie");
+    Neem("TfrmFile");
+    TBeheerKeuze Keuze{-1, -1};
+    Binnen["TfrmFile"] = [&](std::intptr_t Data) { Keuze = *reinterpret_cast<TBeheerKeuze*>(Data); };
+    struct Geval {
+        int Resultaat;
+        int Soort;
+    };
+    for (const Geval& G : {Geval{105, 0}, Geval{205, 1}, Geval{206, 2}}) {
+        Antwoord["TdlgKiesConversie"] = G.Resultaat;
+        Keuze = {-1, -1};
+        H.Actie("axConverteren")->trigger();
+        EXPECT_EQ(Keuze.Soort, G.Soort) << G.Resultaat;
+        EXPECT_EQ(Keuze.Modus, 1) << G.Resultaat;
+    }
+    Antwoord["TdlgKiesConversie"] = vq::mr::Cancel;
+    const int Voor = Gestart("TfrmFile");
+    H.Actie("axConverteren")->trigger();
+    EXPECT_EQ(Gestart("TfrmFile"), Voor);
+}
+
+TEST_F(ActiesTest, MigrationXmlMovesToTheSuffixNameOrReportsWhatFailed) {
+    TZelHoofdForm& H = Start();
+    fs::create_directories(root / "doel");
+    const AnsiString Doel = pad(root / "doel");
+    const AnsiString Bestand = pad(root / "IB2020" / "Jansen.A21a");
+    AnsiString Reden;
+    // Without a writer: the reason says so.
+    EXPECT_FALSE(H.SchrijfMigratieXML(Bestand, Doel, Reden, "K1"));
+    EXPECT_EQ(Reden, "Migratie is nog niet beschikbaar");
+    ZelActieHooks().Migreer = [](const AnsiString& Map, const AnsiString& Naar, int Soort, const AnsiString& Naam,
+                                 AnsiString&) {
+        EXPECT_EQ(Soort, 9);
+        std::ofstream(MetBackslash(Naar) + Naam + ".SaaS.xml") << "<xml/>";
+        (void)Map;
+        return true;
+    };
+    // An old file of that name goes first.
+    schrijf(root / "doel" / "Jansen.A21a.SaaS.xml", "oud");
+    Reden.clear();
+    EXPECT_TRUE(H.SchrijfMigratieXML(Bestand, Doel, Reden, "K1"));
+    EXPECT_FALSE(fs::exists(root / "doel" / "Jansen.A21a.SaaS.xml"));
+    EXPECT_EQ(lees(root / "doel" / "K1.SaaS.xml"), "<xml/>");
+    // A writer that fails: its reason, nothing moved.
+    ZelActieHooks().Migreer = [](const AnsiString&, const AnsiString&, int, const AnsiString&, AnsiString& R) {
+        R = "Rubriek 1400 onbekend";
+        return false;
+    };
+    EXPECT_FALSE(H.SchrijfMigratieXML(Bestand, Doel, Reden, "K2"));
+    EXPECT_EQ(Reden, "Rubriek 1400 onbekend");
+    EXPECT_FALSE(fs::exists(root / "doel" / "K2.SaaS.xml"));
+}
+
+TEST_F(ActiesTest, AClosedReturnListLeavesTheReturnOpenWithItsLock) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    const AnsiString Naam = NieuweAangifte(H, "Jansen");
+    Neem("TfrmFile");
+    Gewijzigd = true;
+    Antwoorden.push_back(mrNo);  // the save question
+    H.Actie("axBestandsbeheer")->trigger();
+    EXPECT_EQ(Gestart("TfrmFile"), 1);
+    EXPECT_EQ(HuidigBestand, Naam);
+    EXPECT_TRUE(fs::exists(Lockbestand(Naam)));
+    EXPECT_TRUE(H.LockGehouden());
+}
+
+TEST_F(ActiesTest, ACancelledReconversionReadsTheReturnAgainWithItsLock) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    const AnsiString Naam = NieuweAangifte(H, "Jansen");
+    Antwoorden.push_back(mrYes);  // re-convert
+    H.Actie("axOpnieuwConverteren")->trigger();
+    ASSERT_EQ(Bestandsdialogen.size(), 1u);
+    EXPECT_EQ(HuidigBestand, Naam);
+    EXPECT_TRUE(fs::exists(Lockbestand(Naam)));
+    EXPECT_TRUE(H.LockGehouden());
+    EXPECT_EQ(Aantal("Fout bij opnieuw converteren"), 0);
+}
+
+TEST_F(ActiesTest, ASwapThatFailsReadsTheReturnAgain) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    const AnsiString Naam = NieuweAangifte(H, "Jansen");
+    PersoonsTekst(0, 10021) = "Jansen";
+    PersoonsTekst(1, 10021) = "Pietersen";
+    Getrouwd();
+    ASSERT_NE(FiscaalPartnerschap, 0);
+    Gewijzigd = true;
+    ASSERT_TRUE(H.Opslaan());
+    ZelActieHooks().VoorWissel = [&] {
+        PersoonsTekst(0, 10021) = "half gewisseld";
+        throw EVitFouten("schijf vol");
+    };
+    Antwoorden.push_back(mrYes);
+    H.Actie("axWisselAangeverPartner")->trigger();
+    EXPECT_EQ(Aantal("Fout bij verwisselen aangever en echtgenoot:\r\nschijf vol"), 1);
+
+    EXPECT_EQ(PersoonsTekst(0, 10021), "Jansen");
+    EXPECT_TRUE(fs::exists(Lockbestand(Naam)));
+    // Without the error the two change places.
+    ZelActieHooks().VoorWissel = nullptr;
+    Antwoorden.push_back(mrYes);
+    H.Actie("axWisselAangeverPartner")->trigger();
+    EXPECT_EQ(PersoonsTekst(0, 10021), "Pietersen");
+    EXPECT_EQ(PersoonsTekst(1, 10021), "Jansen");
+    EXPECT_EQ(Aantal("Aangever en partner zijn verwisseld."), 1);
+    EXPECT_TRUE(fs::exists(Lockbestand(Naam)));
+}
+
+TEST_F(ActiesTest, AJoinThatDoesNotCompleteLeavesNoModeAndTheFirstReturnLocked) {
+    ZetDitJaar("IB2020");
+    // The other return: a filer with a partner of her own.
+    InitAangifteGegevens();
+    WisAangifteGegevens();
+    PersoonsTekst(0, 10021) = "Klaassen";
+    PersoonsTekst(1, 10021) = "Oud";
+    Getrouwd();
+    std::filesystem::create_directories(root / "IB2020");
+    SchrijfAangifteBestand(pad(root / "IB2020" / "Klaassen") + ".A21a");
+    WisAangifteGegevens();
+    TZelHoofdForm& H = Start();
+    const AnsiString Naam = NieuweAangifte(H, "Jansen");
+    PersoonsTekst(0, 10021) = "Jansen";
+    Gewijzigd = true;
+    ASSERT_TRUE(H.Opslaan());
+    struct Geval {
+        const char* Wat;
+        QString Keuze;  // the file chosen, empty: cancelled
+        Int32 Antwoord; // the question about the other return's partner
+    };
+    for (const Geval& G : {Geval{"Annuleren", QString(), mrNone},
+                           Geval{"Nee", QString::fromStdString(pad(root / "IB2020" / "Klaassen") + ".A21a"), mrNo}}) {
+        Bestandskeuzes.push_back(G.Keuze);
+        if (G.Antwoord != mrNone) Antwoorden.push_back(G.Antwoord);
+        H.axJoinAangifteExecute();  // the screens decide when the action is enabled
+        EXPECT_FALSE(H.JoinModus()) << G.Wat;
+        EXPECT_EQ(HuidigBestand, Naam) << G.Wat;
+        EXPECT_EQ(PersoonsTekst(0, 10021), "Jansen") << G.Wat;
+        EXPECT_TRUE(fs::exists(Lockbestand(Naam))) << G.Wat;
+        EXPECT_TRUE(H.LockGehouden()) << G.Wat;
+    }
+    EXPECT_EQ(Aantal("In de aangifte van "), 1);
+    // The next close asks to save again.
+    Gewijzigd = true;
+    Meldingen.clear();
+    Antwoorden.push_back(mrCancel);
+    EXPECT_FALSE(H.close());
+    EXPECT_EQ(Aantal(VraagOpslaanTekst), 1);
+}
+
+TEST_F(ActiesTest, AReadOnlyReturnOrAPartnerStopsTheJoin) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    NieuweAangifte(H, "Jansen");
+    Getrouwd();
+    H.axJoinAangifteExecute();  // the screens decide when the action is enabled
+    EXPECT_EQ(Aantal("Er is al een partner in deze aangifte aanwezig."), 1);
+    EXPECT_TRUE(Bestandsdialogen.empty());
+    EXPECT_FALSE(H.JoinModus());
+}
+
+TEST_F(ActiesTest, SplittingWithAnEmptyNameChangesNothingOnDisk) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    const AnsiString Naam = NieuweAangifte(H, "Jansen");
+    const auto Voor = [&] {
+        std::vector<std::string> Namen;
+        for (const auto& E : fs::directory_iterator(root / "IB2020")) Namen.push_back(E.path().filename().string());
+        std::sort(Namen.begin(), Namen.end());
+        return Namen;
+    };
+    const auto Eerst = Voor();
+    Antwoorden.push_back(mrYes);  // split
+    // The name dialog is cancelled (no name queued).
+    EXPECT_FALSE(H.SplitsAangifte());
+    EXPECT_EQ(NieuwGetoond, 2);
+    EXPECT_EQ(Voor(), Eerst);
+    EXPECT_EQ(HuidigBestand, Naam);
+    EXPECT_TRUE(H.LockGehouden());
+}
+
+TEST_F(ActiesTest, TheContentsSearchOnThePersoonScreenOnlyLeavesTheField) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    NieuweAangifte(H, "Jansen");
+    ASSERT_EQ(H.HuidigeSubForm->GeefNaam(), "Persoon");
+    Neem("TFrmDoosZoek");
+    QTest::keyClick(Doel(H), Qt::Key_F11);
+    EXPECT_EQ(Gestart("TFrmDoosZoek"), 0);
+}
+
+TEST_F(ActiesTest, ALargerFontProposesAWindowWithinTheScreen) {
+    TZelHoofdForm& H = Start();
+    H.setGeometry(900, 500, 800, 600);
+    VoorkeurenDialoog() = [](QWidget*, TVoorkeurKeuzes& K) {
+        K.GrootteZichtbaar = true;
+        K.Grootte = 12;
+        K.Kleur = 'Z';
+        K.RSSModus = 2;
+        return true;
+    };
+    H.Actie("axVoorkeuren")->trigger();
+    VoorkeurenDialoog() = ToonVoorkeuren;
+    const TVoorkeuren& V = H.Voorkeuren();
+    EXPECT_EQ(V.FormGrootte, 12);
+    EXPECT_EQ(V.Kleur, "Z");
+    EXPECT_EQ(V.RSSProductserviceMode, 2);
+    // 12 x 95 = 1140 by 12 x 71 = 852; left min(900, 1920 - 1140 = 780), top min(500, 1080 - 852 = 228).
+    EXPECT_EQ(V.Breedte, 1140);
+    EXPECT_EQ(V.Hoogte, 852);
+    EXPECT_EQ(V.PosX, 780);
+    EXPECT_EQ(V.PosY, 228);
+}
+
+TEST_F(ActiesTest, AScreenChosenByTheUserReopensOnItsLastPage) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    NieuweAangifte(H, "Jansen");
+    ASSERT_TRUE(H.ActiveerSubForm(SchermInvesteringen, "", 0));
+    H.ZetPagina(2);
+    ASSERT_EQ(H.HuidigePagina(), 2);
+    H.ActiveerSubForm(SchermPersoon, "", 0);
+    // From code: page 0.
+    H.SchermActie(nullptr, "axInvesteringen");
+    EXPECT_EQ(H.HuidigeSubForm->GeefNaam(), SchermInvesteringen);
+    EXPECT_EQ(H.HuidigePagina(), 0);
+    H.ZetPagina(2);
+    H.ActiveerSubForm(SchermPersoon, "", 0);
+    // Chosen by the user: the last page again.
+    H.Actie("axInvesteringen")->trigger();
+    EXPECT_EQ(H.HuidigeSubForm->GeefNaam(), SchermInvesteringen);
+    EXPECT_EQ(H.HuidigePagina(), 2);
+}
+
+TEST_F(ActiesTest, ThePrintActionOpensTheReturnsPrintDialog) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    NieuweAangifte(H, "Jansen");
+    int Getoond = 0;
+    BijModaal([&](QWidget* M) {
+        auto* D = dynamic_cast<TfrmAfdruk*>(M);
+        if (!D) return false;
+        ++Getoond;
+        QTimer::singleShot(0, D, [D] { D->setModalResult(vq::mr::Cancel); });
+        return true;
+    });
+    QTest::keyClick(Doel(H), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(Getoond, 1);
+    EXPECT_EQ(Gestart("TfrmFile"), 0);
+}
+
+TEST_F(ActiesTest, AnotherUsersLockMadeWhileTheListWasOpenGivesTheThreeChoices) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    const AnsiString Naam = NieuweAangifte(H, "Jansen");
+    Neem("TfrmFile");
+    // While the list is open another user opens the return.
+    Binnen["TfrmFile"] = [&](std::intptr_t) {
+        EXPECT_FALSE(fs::exists(Lockbestand(Naam)));
+        schrijf(fs::path(Lockbestand(Naam)), "andere gebruiker\r\n");
+    };
+    Keuzes.push_back(1);  // read-only
+    H.Actie("axBestandsbeheer")->trigger();
+    ASSERT_EQ(Keuzevensters.size(), 1u);
+    EXPECT_EQ(Keuzevensters.front().Items.size(), 3u);
+    EXPECT_TRUE(H.AlleenLezen);
+    EXPECT_EQ(lees(fs::path(Lockbestand(Naam))), "andere gebruiker\r\n");
+}
+
+TEST_F(ActiesTest, AnyOtherKeyShowsItsPage) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    NieuweAangifte(H, "Jansen");
+    ASSERT_EQ(H.HuidigePagina(), 0);
+    H.ToonTocRecOpNaam("Situatie");
+    EXPECT_EQ(H.HuidigeSubForm->GeefNaam(), "Persoon");
+    EXPECT_EQ(H.HuidigePagina(), 1);
+}
+
+TEST_F(ActiesTest, BreakingThePartnerLinkAsksAndClearsThePartner) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    NieuweAangifte(H, "Jansen");
+    PersoonsTekst(0, 10021) = "Jansen";
+    PersoonsTekst(1, 10021) = "Pietersen";
+    Antwoorden.push_back(mrCancel);
+    EXPECT_FALSE(H.VerbreekPartnerKoppeling());
+    EXPECT_EQ(PersoonsTekst(1, 10021), "Pietersen");
+    Antwoorden.push_back(mrOk);
+    EXPECT_TRUE(H.VerbreekPartnerKoppeling());
+    EXPECT_EQ(PersoonsTekst(1, 10021), "");
+    EXPECT_EQ(PersoonsTekst(0, 10021), "Jansen");
+    EXPECT_EQ(Aantal("Koppeling met gegevens partner wordt verbroken.\r\nAangiftegegevens van de partner worden gewist."), 2);
+    EXPECT_EQ(Aantal("De aangiftegegevens van "), 1);
+    EXPECT_NE(Meldingen.back().Tekst.find("Pietersen"), AnsiString::npos);
+    EXPECT_EQ(H.HuidigePagina(), 1);
+}
+
+TEST_F(ActiesTest, LinkingAnnualAccountsOfAnotherExtensionWarns) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    NieuweAangifte(H, "Jansen");
+    schrijf(root / "IB2020" / "Bakkerij.txt", "x");
+    Bestandskeuzes.push_back(QString::fromStdString(pad(root / "IB2020" / "Bakkerij.txt")));
+    EXPECT_FALSE(H.KoppelJaarstukken());
+    EXPECT_EQ(Aantal("U mag alleen bestanden met de extentie .a21w kiezen"), 1);
+    ASSERT_EQ(Bestandsdialogen.size(), 1u);
+    EXPECT_EQ(Bestandsdialogen.front().Extensie, "a21w");
+}
+
+TEST_F(ActiesTest, ALetterThatVanishedAfterTheChoiceIsPassedBy) {
+    TZelHoofdForm& H = Start();
+    schrijf(root / "brief.rtf", "{\\rtf1 Beste}");
+    int Getoond = 0;
+    ZelActieHooks().ToonRtfDocumenten = [&](int Modus, bool) {
+        EXPECT_EQ(Modus, 1);
+        ++Getoond;
+    };
+    Bestandskeuzes.push_back(QString::fromStdString(pad(root / "weg.rtf")));
+    H.Actie("axBrievenBewerken")->trigger();
+    EXPECT_EQ(WinRtf().AantalDocumenten(), 0);
+    Bestandskeuzes.push_back(QString::fromStdString(pad(root / "brief.rtf")));
+    H.Actie("axBrievenBewerken")->trigger();
+    EXPECT_EQ(WinRtf().AantalDocumenten(), 1);
+    EXPECT_EQ(WinRtf().Document(0).Titel, "brief");
+    EXPECT_EQ(Getoond, 2);
+    ASSERT_EQ(Bestandsdialogen.size(), 2u);
+    WinRtf().WisDocumenten();
+}
+
+TEST_F(ActiesTest, AJoinedReturnsFilerBecomesThePartner) {
+    ZetDitJaar("IB2020");
+    const AnsiString Ander = SchrijfAangifte("IB2020", "Klaassen", "Klaassen");
+    TZelHoofdForm& H = Start();
+    const AnsiString Naam = NieuweAangifte(H, "Jansen");
+    PersoonsTekst(0, 10021) = "Jansen";
+    AlgemeneCode(11036) = "3";
+    Gewijzigd = true;
+    ASSERT_TRUE(H.Opslaan());
+    Bestandskeuzes.push_back(QString::fromStdString(Ander + ".A21a"));
+    H.axJoinAangifteExecute();  // the screens decide when the action is enabled
+    EXPECT_EQ(Aantal("Fout bij toevoegen aangifte"), 0);
+    EXPECT_FALSE(H.JoinModus());
+    EXPECT_EQ(HuidigBestand, Naam);
+    EXPECT_EQ(PersoonsTekst(0, 10021), "Jansen");
+    EXPECT_EQ(PersoonsTekst(1, 10021), "Klaassen");
+    EXPECT_EQ(AlgemeneCode(11036), "");
+    EXPECT_TRUE(fs::exists(Lockbestand(Naam)));
+    EXPECT_FALSE(fs::exists(Lockbestand(Ander)));
+    EXPECT_EQ(Aantal("is toegevoegd.\r\nGeef de nieuwe huwelijkse situatie aan. "), 1);
+    EXPECT_EQ(H.HuidigeSubForm->GeefNaam(), "Persoon");
+    EXPECT_EQ(H.HuidigePagina(), 1);
+}
+
+TEST_F(ActiesTest, ASplitWritesTheExPartnersReturnAndKeepsTheFiler) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    const AnsiString Naam = NieuweAangifte(H, "Jansen");
+    PersoonsTekst(0, 10021) = "Jansen";
+    PersoonsTekst(1, 10021) = "Pietersen";
+    Gewijzigd = true;
+    ASSERT_TRUE(H.Opslaan());
+    Antwoorden.push_back(mrYes);
+    Nieuw.push_back([](TfrmNieuw& D) { TypNaam(D, "Pietersen"); });
+    EXPECT_TRUE(H.SplitsAangifte());
+    EXPECT_EQ(HuidigBestand, Naam);
+    EXPECT_EQ(PersoonsTekst(0, 10021), "Jansen");
+    EXPECT_EQ(PersoonsTekst(1, 10021), "");
+    EXPECT_TRUE(fs::exists(Lockbestand(Naam)));
+    const AnsiString Ex = pad(root / "IB2020" / "Pietersen");
+    ASSERT_TRUE(fs::exists(Ex + ".A21a"));
+    EXPECT_FALSE(fs::exists(Lockbestand(Ex)));
+    EXPECT_EQ(Aantal("De aangifte is gesplitst. De aangifte van de ex-partner ("), 1);
+    // The ex-partner's return holds her as its filer, without a partner.
+    StopZel();
+    InitAangifteGegevens();
+    WisAangifteGegevens();
+    LeesAangifteBestand(Ex + ".A21a", false, false);
+    EXPECT_EQ(PersoonsTekst(0, 10021), "Pietersen");
+    EXPECT_EQ(PersoonsTekst(1, 10021), "");
+}

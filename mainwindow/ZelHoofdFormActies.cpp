@@ -13,11 +13,14 @@
 #include "foundation/UsrData.h"
 #include "foundation/VitSHFolder.h"
 #include "foundation/ui/bbResults.h"
+#include "mainwindow/FrmDoosZoek.h"
 #include "mainwindow/HoofdActies.h"
 #include "mainwindow/VitActionPanel.h"
 #include "mainwindow/VitHoofdFrame.h"
 #include "mainwindow/ZelHoofdForm.h"
 #include "mainwindow/ZelHoofdFormActies.h"
+#include "mainwindow/PersoonKoppeling.h"
+#include "mainwindow/SubFrmDoos.h"
 #include "mainwindow/dialogen/InstellingenDialogen.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/FileDialogs.h"
@@ -218,6 +221,24 @@ void KoppelZelActies(TZelHoofdForm& H) {
     Op("axSplitsAangifte", [&H] { H.SplitsAangifte(); });
 }
 
+namespace {
+
+// "Inhoud aangifte" run by its class name: the line chosen goes back to the action through the start
+// parameter, since the runner destroys the dialog before the action reads it.
+class TInhoudDialoog : public TFrmDoosZoek {
+public:
+    using TFrmDoosZoek::TFrmDoosZoek;
+
+protected:
+    bool closeQuery() override {
+        if (!TFrmDoosZoek::closeQuery()) return false;
+        if (StartParameter) reinterpret_cast<TInhoudKeuze*>(StartParameter)->Index = Keuze();
+        return true;
+    }
+};
+
+}  // namespace
+
 void RegistreerHoofdActies() {
     TZelHoofdFormHooks& Hooks = ZelHoofdFormHooks();
     Hooks.VerbergActies = [](TZelHoofdForm& H) {
@@ -257,6 +278,21 @@ void RegistreerHoofdActies() {
     RegistreerInstellingenDialogen(
         [Runner](const AnsiString& Naam, const TDlgKlasse& Klasse) { RegistreerDialoog(Naam, Runner(Klasse)); });
     RegistreerDialoog("TdlgZoeken", Runner(DlgKlasse<TdlgZoeken>()));
+    RegistreerDialoog("TFrmDoosZoek", Runner(DlgKlasse<TInhoudDialoog>()));
+    // The Persoon screen's partner and lock commands are the main form's actions.
+    TPersoonKoppelingHooks& Koppeling = PersoonKoppelingHooks();
+    Koppeling.SplitsAangifte = [] {
+        if (TZelHoofdForm* H = ZelHoofdform()) H->SplitsAangifte();
+    };
+    Koppeling.VerwijderPartner = [] {
+        if (TZelHoofdForm* H = ZelHoofdform()) H->VerbreekPartnerKoppeling();
+    };
+    Koppeling.Vergrendel = [] {
+        if (TZelHoofdForm* H = ZelHoofdform()) H->axVergrendelExecute();
+    };
+    Koppeling.Ontgrendel = [] {
+        if (TZelHoofdForm* H = ZelHoofdform()) H->axOntgrendelExecute();
+    };
     // The print dialogs: the return's print dialog with what it asks of the main form, the storage areas, the
     // report settings and the print settings.
     RegistreerDialoog("TfrmAfdruk", Runner(DlgKlasse<TfrmAfdruk>()));
@@ -319,6 +355,7 @@ void TZelHoofdForm::axInhoudAangifteExecute() {
     TInhoudKeuze Keuze;
     if (Aangifte || Jaarstukken) {
         if (ZelActieHooks().VulInhoud) ZelActieHooks().VulInhoud(*this, Jaarstukken);
+        else if (auto* Doos = dynamic_cast<TSubFrmDoos*>(HuidigeSubForm.data()); Doos && Aangifte) Doos->VulInhoudslijst();
         Resultaat = ::DoeModaleDialoog(*this, "TFrmDoosZoek", reinterpret_cast<std::intptr_t>(&Keuze));
         if (Resultaat == vq::mr::Ok && Keuze.Index >= 0) ZetPagina(Keuze.Index);
         else if (Resultaat == 6) Actie(Jaarstukken ? "axOverzichtJaarstukken" : "axOverzichtAangifte")->trigger();

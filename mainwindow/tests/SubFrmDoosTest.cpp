@@ -694,3 +694,32 @@ TEST_F(SubFrmDoosTest, TheContentsDialogSelectsTheCurrentPageAndAnswersWithItsRe
 }
 
 }  // namespace
+
+namespace {
+
+// The main window's "Inhoud aangifte" opens the contents dialog over the Aangifte screen and shows the page
+// of the line chosen.
+TEST_F(SubFrmDoosTest, TheContentsActionShowsThePageOfTheLineChosen) {
+    TSubFrmDoos& F = Open("0200.00");
+    QAction* Actie = Zel->findChild<QAction*>("axInhoudAangifte");
+    ASSERT_NE(Actie, nullptr);
+    const Int32 Doel = F.Paginas.indexOf("0110.00");
+    ASSERT_GE(Doel, 0);
+    bool Getoond = false;
+    QTimer::singleShot(50, [&] {
+        auto* D = dynamic_cast<TFrmDoosZoek*>(QApplication::activeModalWidget());
+        if (!D) {
+            ADD_FAILURE() << "no dialog";
+            return;
+        }
+        Getoond = true;
+        EXPECT_EQ(D->Keuze(), F.Paginas.indexOf("0200.00"));
+        D->lbDoosZoek->setCurrentRow(Doel);
+        D->bbOk->click();
+    });
+    Actie->trigger();
+    EXPECT_TRUE(Getoond);
+    EXPECT_EQ(F.HuidigePagina, Doel);
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 #include "foundation/ExtFunc.h"
 #include "foundation/LogFile.h"
 #include "foundation/Meldingen.h"
+#include "foundation/VarList.h"
 #include "foundation/VitSHFolder.h"
 #include "foundation/ui/VitScherm.h"
 #include "foundation/ui/bbResults.h"
@@ -30,6 +31,7 @@
 #include "mainwindow/ZelHoofdForm.h"
 #include "mainwindow/dialogen/InstellingenDialogen.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/Component.h"
 #include "platform/qt/Canvas.h"
 #include "platform/rt/Files.h"
 #include "sending/UitstelClient.h"
@@ -105,6 +107,7 @@ TVitHoofdFrame::TVitHoofdFrame(TZelHoofdForm& Form) : QWidget(&Form) {
     QTRGekoppeld = false;
     VasteFormulierWijdte = true;
     setObjectName("VitHoofdFrame1");
+    setFocusPolicy(Qt::ClickFocus);
     BouwOp();
     // 2
     Hoofdform = &Form;
@@ -406,6 +409,14 @@ void TVitHoofdFrame::PasBreedteAan() {
     const int Beschikbaar = cxSplitter1->width() - cxSplitter1->handleWidth();
     const int Boom = std::max(pTreeList->minimumWidth(), Beschikbaar - Hoofdform->FormulierWijdte);
     cxSplitter1->setSizes({Boom, std::max(0, Beschikbaar - Boom)});
+}
+
+void TVitHoofdFrame::focusInEvent(QFocusEvent* E) {
+    QWidget::focusInEvent(E);
+    // The binding list is the active screen's.
+    if (!Hoofdform || !Hoofdform->HuidigeSubForm || !VarList()) return;
+    auto* Eerste = dynamic_cast<QWidget*>(VarList()->EersteFocusControl());
+    if (Eerste && vq::canFocus(Eerste)) Eerste->setFocus(Qt::OtherFocusReason);
 }
 
 void TVitHoofdFrame::resizeEvent(QResizeEvent* E) {

@@ -155,6 +155,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* E) override;
     bool eventFilter(QObject* O, QEvent* E) override;
+    // The frame's own focus (a click on its surface) goes on to the active screen's first bound control.
+    void focusInEvent(QFocusEvent* E) override;
 
 private:
     void BouwOp();

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "calculation/Herberekening.h"
+#include "mainwindow/ZelHoofdFormActies.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/RekenAllesDoor.h"
 #include "foundation/VitUtils.h"
@@ -700,18 +701,17 @@ namespace {
 // The main window's "Inhoud aangifte" opens the contents dialog over the Aangifte screen and shows the page
 // of the line chosen.
 TEST_F(SubFrmDoosTest, TheContentsActionShowsThePageOfTheLineChosen) {
+    // The program's registrations, as at start-up (other fixtures of this binary empty the dialog registry).
+    RegistreerHoofdActies();
     TSubFrmDoos& F = Open("0200.00");
     QAction* Actie = Zel->findChild<QAction*>("axInhoudAangifte");
     ASSERT_NE(Actie, nullptr);
     const Int32 Doel = F.Paginas.indexOf("0110.00");
     ASSERT_GE(Doel, 0);
     bool Getoond = false;
-    QTimer::singleShot(50, [&] {
+    QTimer::singleShot(50, Zel.get(), [&] {
         auto* D = dynamic_cast<TFrmDoosZoek*>(QApplication::activeModalWidget());
-        if (!D) {
-            ADD_FAILURE() << "no dialog";
-            return;
-        }
+        if (!D) return;
         Getoond = true;
         EXPECT_EQ(D->Keuze(), F.Paginas.indexOf("0200.00"));
         D->lbDoosZoek->setCurrentRow(Doel);

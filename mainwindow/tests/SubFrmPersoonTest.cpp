@@ -13,6 +13,7 @@
 #include "framework/VitCombo.h"
 #include "framework/VitComps.h"
 #include "framework/VitLabel.h"
+#include "mainwindow/VitHoofdFrame.h"
 #include "framework/VitRBgrp.h"
 #include "mainwindow/FrmSelecteer.h"
 #include "mainwindow/PersoonGegevens.h"
@@ -347,6 +348,23 @@ TEST_F(PersoonTest, TheScreenStartsOnTheFilerWithThreeDossierColumnsOfFive) {
     EXPECT_EQ(PersoonPagina(5).Caption, std::string("Bijzondere partnersituatie"));
     EXPECT_EQ(S.cmbKantAang->count(), 97);
     EXPECT_EQ(vq::ansi(S.cmbKantAang->itemText(0)), "    (geen)");
+}
+
+// A click on the main frame's surface puts the cursor in the screen's first field.
+TEST_F(PersoonTest, AClickOnTheFramesSurfaceFocusesTheFirstField) {
+    Open();
+    ASSERT_NE(Zel->VitHoofdFrame1, nullptr);
+    auto* Eerste = dynamic_cast<QWidget*>(VarList()->EersteFocusControl());
+    ASSERT_NE(Eerste, nullptr);
+    auto* Elders = dynamic_cast<QWidget*>(VarList()->LaatsteFocusControl());
+    ASSERT_NE(Elders, nullptr);
+    Elders->setFocus(Qt::OtherFocusReason);
+    vq::processMessages();
+    ASSERT_NE(QApplication::focusWidget(), Eerste);
+    QTest::mouseClick(Zel->VitHoofdFrame1->pKnoppenbalk, Qt::LeftButton, {}, QPoint(2, 2));
+    vq::processMessages();
+    QWidget* Nu = QApplication::focusWidget();
+    EXPECT_TRUE(Nu == Eerste || (Nu && Eerste->isAncestorOf(Nu)));
 }
 
 // ---- the shared address

@@ -222,6 +222,7 @@ void TVitHoofdFrame::BouwOp() {
     sbWarningLocaal->setToolTipDuration(10000);
     sbNotitie->setToolTipDuration(2500);
     pFormulier->installEventFilter(this);
+    cxSplitter1->installEventFilter(this);
     // The page buttons.
     pKnoppenbalk = new TVitPanel(this);
     pKnoppenbalk->setObjectName("pKnoppenbalk");
@@ -396,6 +397,8 @@ void TVitHoofdFrame::pKnoppenbalkResize() {
 bool TVitHoofdFrame::eventFilter(QObject* O, QEvent* E) {
     if (E->type() == QEvent::Resize) {
         if (O == pFormulier) PlaatsIndicatoren();
+        // The splitter settles its width in its own layout pass, after the frame's resize: divide again then.
+        else if (O == cxSplitter1) PasBreedteAan();
         else if (O == pKnoppenbalk) pKnoppenbalkResize();
     }
     return QWidget::eventFilter(O, E);

@@ -60,6 +60,12 @@ TfrmNieuw::TfrmNieuw(QWidget* Parent) : vq::Form(Parent) {
     connect(bbHelp, &QPushButton::clicked, this, [this] { help(nullptr); });
     connect(bbWijzigMap, &QPushButton::clicked, this, [this] { bbWijzigMapClick(); });
     ZetMapVast(false);
+    // The user comes to type a name: the cursor starts in the name field, and Enter gives OK.
+    setTabOrder(eNaamAangifte, bbOk);
+    setTabOrder(bbOk, bbAnnuleren);
+    setTabOrder(bbAnnuleren, bbHelp);
+    setTabOrder(bbHelp, bbWijzigMap);
+    eNaamAangifte->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmNieuw::Plaats(int Hoogte, int KnopTop) {

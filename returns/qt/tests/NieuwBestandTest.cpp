@@ -83,6 +83,18 @@ TEST_F(NieuwBestandTest, OkChecksTheNameInOrder) {
     }
 }
 
+TEST_F(NieuwBestandTest, TheCursorStartsInTheNameAndEnterGivesOk) {
+    QTimer::singleShot(0, d.get(), [this] {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d.get()));
+        QWidget* Focus = d->focusWidget();
+        ASSERT_EQ(Focus, d->eNaamAangifte);
+        QTest::keyClicks(Focus, "Jansen");
+        QTest::keyClick(Focus, Qt::Key_Return);
+    });
+    EXPECT_EQ(d->showModal(), vq::mr::Ok);
+    EXPECT_EQ(d->GeefNaam(), "Jansen");
+}
+
 TEST_F(NieuwBestandTest, TypingACharacterOutsideTheSetOnlyBeeps) {
     d->show();
     d->eNaamAangifte->setFocus();

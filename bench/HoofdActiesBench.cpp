@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "bench/BenchApplicatie.h"
+#include "bench/BenchProgramma.h"
 #include "foundation/Meldingen.h"
 #include "mainwindow/Programma.h"
 #include "mainwindow/VitHoofdFrame.h"
@@ -15,23 +16,11 @@
 namespace {
 
 void BM_ZetActieStatus(benchmark::State& State) {
-    if (!HeeftWidgetApplicatie()) {
+    if (!BereidProgrammaVoor()) {
         State.SkipWithError("geen widgets");
         return;
     }
-    ZorgVoorInstellingen();
-    RegistreerDiensten();
-    ZetMeldingPresenter([](const AnsiString&, TMsgDlgType, TMsgDlgButtons Knoppen, Int32) {
-        return (Knoppen & mbNo) ? mrNo : mrOk;
-    });
-    const std::filesystem::path Programma(qgetenv("VIT_PROGRAM_PATH").toStdString());
-    std::filesystem::create_directories(Programma.parent_path() / "run-acties");
-    std::filesystem::permissions(Programma.parent_path() / "run-acties", std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace);
-    vq::SingleInstanceOptions O;
-    O.folder = (Programma.parent_path() / "run-acties").string();
-    O.name = "BenchZelWinActies";
-    vq::setSingleInstanceOptions(O);
+    vq::setSingleInstanceOptions(BenchGuard("run-acties", "BenchZelWinActies"));
     auto Hoofdform = StartHoofdvenster();
     if (!Hoofdform || !Hoofdform->VitHoofdFrame1) {
         State.SkipWithError("geen hoofdvenster");

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "bench/BenchApplicatie.h"
+#include "bench/BenchProgramma.h"
 #include "foundation/Meldingen.h"
 #include "foundation/UsrData.h"
 #include "mainwindow/Programma.h"
@@ -19,24 +20,11 @@
 namespace {
 
 void BM_PersoonPaginaWissel(benchmark::State& State) {
-    if (!HeeftWidgetApplicatie()) {
+    if (!BereidProgrammaVoor()) {
         State.SkipWithError("geen widgets");
         return;
     }
-    ZorgVoorInstellingen();
-    RegistreerDiensten();
-    ZetMeldingPresenter([](const AnsiString&, TMsgDlgType, TMsgDlgButtons Knoppen, Int32) {
-        return (Knoppen & mbNo) ? mrNo : mrOk;
-    });
-    const std::filesystem::path Programma(qgetenv("VIT_PROGRAM_PATH").toStdString());
-    std::filesystem::create_directories(Programma.parent_path() / "ZelWin2021Help");
-    std::filesystem::create_directories(Programma.parent_path() / "run2");
-    std::filesystem::permissions(Programma.parent_path() / "run2", std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace);
-    vq::SingleInstanceOptions O;
-    O.folder = (Programma.parent_path() / "run2").string();
-    O.name = "BenchPersoon";
-    vq::setSingleInstanceOptions(O);
+    vq::setSingleInstanceOptions(BenchGuard("run2", "BenchPersoon"));
     auto Hoofdform = StartHoofdvenster();
     auto* Scherm = Hoofdform ? dynamic_cast<TsubFrmPersoon*>(Hoofdform->ZoekSubForm("Persoon")) : nullptr;
     if (!Scherm) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "bench/BenchApplicatie.h"
+#include "bench/BenchProgramma.h"
 #include "foundation/Meldingen.h"
 #include "mainwindow/Programma.h"
 #include "mainwindow/ZelHoofdForm.h"
@@ -16,29 +17,9 @@
 
 namespace {
 
-bool Voorbereid() {
-    if (!HeeftWidgetApplicatie()) return false;
-    ZorgVoorInstellingen();
-    RegistreerDiensten();
-    // No window may wait for an answer: every question takes its safe answer.
-    ZetMeldingPresenter([](const AnsiString&, TMsgDlgType, TMsgDlgButtons Knoppen, Int32) {
-        return (Knoppen & mbNo) ? mrNo : mrOk;
-    });
-    const std::filesystem::path Programma(qgetenv("VIT_PROGRAM_PATH").toStdString());
-    std::filesystem::create_directories(Programma.parent_path() / "ZelWin2021Help");
-    std::filesystem::create_directories(Programma.parent_path() / "run");
-    std::filesystem::permissions(Programma.parent_path() / "run", std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace);
-    return true;
-}
+bool Voorbereid() { return BereidProgrammaVoor(); }
 
-vq::SingleInstanceOptions GuardOpties() {
-    const std::filesystem::path Programma(qgetenv("VIT_PROGRAM_PATH").toStdString());
-    vq::SingleInstanceOptions O;
-    O.folder = (Programma.parent_path() / "run").string();
-    O.name = "BenchZelWin";
-    return O;
-}
+vq::SingleInstanceOptions GuardOpties() { return BenchGuard("run", "BenchZelWin"); }
 
 void BM_ProgrammaTotEersteScherm(benchmark::State& State) {
     if (!Voorbereid()) {

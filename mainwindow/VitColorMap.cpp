@@ -97,27 +97,8 @@ void TVitColorMap::UpdateColors() {
     Standaard();
     const TSysteemKleuren& S = kleuren_;
     if (systeem_) {
-        // The system set never sees flat menus.
-        Color = S.BtnFace;
+        // The system set never sees flat menus: the standard look, with the menus in the button face.
         MenuColor = S.BtnFace;
-        FontColor = S.WindowText;
-        BtnFrameColor = S.BtnFace;
-        BtnSelectedColor = S.BtnFace;
-        BtnSelectedFont = S.WindowText;
-        DisabledColor = clDefault;
-        DisabledFontColor = S.GrayText;
-        DisabledFontShadow = S.BtnHighlight;
-        FrameTopLeftInner = S.BtnHighlight;
-        FrameTopLeftOuter = S.BtnFace;
-        FrameBottomRightInner = S.BtnShadow;
-        FrameBottomRightOuter = 0x000000;
-        HighlightColor = LichterMet(Color, 19);
-        HotColor = clDefault;
-        HotFontColor = clDefault;
-        SelectedColor = S.Highlight;
-        SelectedFontColor = S.HighlightText;
-        ShadowColor = S.BtnShadow;
-        UnusedColor = LichterMet(Color, 18);
     } else if (kleurschema_ == 'Z') {
         Color = 0x000000;
         MenuColor = 0x000000;

@@ -118,6 +118,41 @@ const TPersonaliaVeld kPersonalia[] = {
     {"cbxKoppelAang", "cbxKoppelEcht", 0, V::Code, 12042, val1KarStr, 1, nullptr, nullptr, false, false},
 };
 
+// The captions in front of the fields of pages 0 and 2, by the filer's control; the groups and boxes that carry
+// their own text or stand beside a question label of their own have none.
+const std::pair<const char*, const char*> kPersonaliaKoppen[] = {
+    {"kgVoorletters", "Voorletters"},
+    {"kgTussenvoegsels", "Tussenvoegsels"},
+    {"kgVoorNaam", "Voornaam"},
+    {"kgAchternaam", "Achternaam"},
+    {"kgTitel", "Titel"},
+    {"kgAchtervoegsels", "Achtervoegsels"},
+    {"kgSoFi", "BSN"},
+    {"kgGebDatum", "Geboortedatum"},
+    {"ErgGeslacht", "Geslacht"},
+    {"kgTel1", "Telefoon thuis / werk"},
+    {"kgTel2", "Mobiel / fax"},
+    {"ERGWelkTelA", "Telefoon in de aangifte"},
+    {"kgEmailAang", "E-mailadres"},
+    {"kgStraat", "Straat"},
+    {"kgHuisNr", "Huisnummer"},
+    {"kgHuisNrExt", "Toevoeging"},
+    {"kgPostCode", "Postcode"},
+    {"kgPlaats", "Woonplaats"},
+    {"kgLand", "Land"},
+    {"KgLandcode", "Landcode"},
+    {"ErgBiljet", "Soort aangifte"},
+    {"kgOverlDatum", "Datum overlijden"},
+    {"kgBankrekening", "Rekeningnummer"},
+    {"ergRekAang", "Wijkt rekeningnummer af?"},
+};
+
+const char* PersonaliaKop(const char* Aangever) {
+    for (const auto& [Naam, Kop] : kPersonaliaKoppen)
+        if (std::string_view(Naam) == Aangever) return Kop;
+    return nullptr;
+}
+
 // The other pages' bindings. Persoon 0 filer, 1 partner, -3 the row's person for the two-row grids
 // (row 0 filer, row 1 partner). Items of general codes are 1-50.
 struct TVeldRij {
@@ -405,6 +440,13 @@ void TsubFrmPersoon::Bouw() {
         for (const TPersonaliaVeld& F : kPersonalia) {
             const char* Naam = Partner ? F.Partner : F.Aangever;
             if (Control(Naam)) continue;
+            if (const char* Kop = PersonaliaKop(F.Aangever)) {
+                auto* L = vq::create<QLabel>(this, Bladen[static_cast<std::size_t>(Pagina)]);
+                L->setObjectName(QString("LKop_") + Naam);
+                L->setText(vq::qs(Kop));
+                L->adjustSize();
+                L->move(10, Y[static_cast<std::size_t>(Pagina)] + 3);
+            }
             if (F.Items) {
                 NieuwGroep(Pagina, Naam, F.Items, F.Letters);
             } else if (F.Var == V::Code) {

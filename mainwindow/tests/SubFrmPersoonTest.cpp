@@ -350,6 +350,24 @@ TEST_F(PersoonTest, TheScreenStartsOnTheFilerWithThreeDossierColumnsOfFive) {
     EXPECT_EQ(vq::ansi(S.cmbKantAang->itemText(0)), "    (geen)");
 }
 
+// Each field of the personal data has its caption in front of it, on the filer's page and the partner's.
+TEST_F(PersoonTest, TheFieldsOfThePersonalDataHaveTheirCaptionsInFront) {
+    TsubFrmPersoon& S = Open();
+    for (const auto& [Veld, Kop] : {std::pair{"kgAchternaam", "Achternaam"}, std::pair{"kgAchternaamE", "Achternaam"},
+                                    std::pair{"kgSoFi", "BSN"}, std::pair{"kgPostCode", "Postcode"},
+                                    std::pair{"ErgBiljet", "Soort aangifte"}}) {
+        QWidget* C = S.Control(Veld);
+        ASSERT_NE(C, nullptr) << Veld;
+        auto* L = S.findChild<QLabel*>(QString("LKop_") + Veld);
+        ASSERT_NE(L, nullptr) << Veld;
+        EXPECT_EQ(vq::ansi(L->text()), Kop);
+        EXPECT_EQ(L->parentWidget(), C->parentWidget()) << Veld;
+        EXPECT_LT(L->geometry().right(), C->x()) << Veld;
+        EXPECT_TRUE(L->geometry().top() < C->geometry().bottom() && C->geometry().top() < L->geometry().bottom())
+            << Veld;
+    }
+}
+
 // A click on the main frame's surface puts the cursor in the screen's first field.
 TEST_F(PersoonTest, AClickOnTheFramesSurfaceFocusesTheFirstField) {
     Open();

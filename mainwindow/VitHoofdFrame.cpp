@@ -314,9 +314,9 @@ void TVitHoofdFrame::KoppelActies() {
     Op("axOnlineUpdateCheck", [this] { Update->ToonUpdateCheck(); });
     Op("axEmailAlertService", [this] { Update->ToonEmailAlert(); });
     Op("axWWWRombelnet", [this] { Update->OpenRombelnet(); });
-    Op("axNieuws", [Hf] { VoerActieHandlerUit(*Hf(), "axNieuws"); });
-    Op("axProductservice", [Hf] { VoerActieHandlerUit(*Hf(), "axProductservice"); });
-    Op("axEmailHelpDesk", [Hf] { VoerActieHandlerUit(*Hf(), "axEmailHelpDesk"); });
+    Op("axNieuws", [Hf] { Hf()->ShowRSSProductService(0, false); });
+    Op("axProductservice", [Hf] { Hf()->ShowRSSProductService(1, false); });
+    Op("axEmailHelpDesk", [Hf] { Hf()->MailHelpDesk(); });
     Op("axLeesMij", [this] { axLeesMijExecute(); });
     for (const char* Leeg : {"axDatabaseInfo", "axGebruiker", "axInstellingenPlanning", "axEKAalert", "axEkaAlertInst"})
         Op(Leeg, [] {});

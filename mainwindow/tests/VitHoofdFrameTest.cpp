@@ -3,6 +3,8 @@
 #include "mainwindow/tests/HoofdActiesTest.h"
 
 #include <QMenuBar>
+#include <cstdlib>
+#include <fstream>
 #include <QMouseEvent>
 #include <QSplitter>
 #include <QToolButton>
@@ -182,4 +184,26 @@ TEST_F(FrameTest, F3OpensTheSearchAndCancelChangesNothing) {
     QTest::keyClick(Doel(H), Qt::Key_F3);
     EXPECT_EQ(Getoond, 1);
     EXPECT_EQ(H.HuidigeToc, Toc);
+}
+
+// "Helpdesk e-mailen" composes the help-desk mail and hands it to the desktop's opener.
+TEST_F(FrameTest, TheHelpDeskActionOpensTheMail) {
+    const fs::path Bin = root / "bin";
+    fs::create_directories(Bin);
+    {
+        std::ofstream(Bin / "xdg-open") << "#!/bin/sh\nprintf '%s' \"$1\" > '" << (root / "geopend").string() << "'\n";
+    }
+    fs::permissions(Bin / "xdg-open", fs::perms::owner_all);
+    const std::string OudPad = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (Bin.string() + ":" + OudPad).c_str(), 1);
+    TZelHoofdForm& H = Start();
+    QAction* A = H.Actie("axEmailHelpDesk");
+    ASSERT_NE(A, nullptr);
+    A->trigger();
+    for (int I = 0; I < 100 && !fs::exists(root / "geopend"); ++I) QTest::qWait(20);
+    ::setenv("PATH", OudPad.c_str(), 1);
+    ASSERT_TRUE(fs::exists(root / "geopend"));
+    std::ifstream In(root / "geopend");
+    const std::string Link((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(Link.rfind("mailto:", 0), 0u) << Link;
 }

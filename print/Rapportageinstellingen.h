@@ -1,6 +1,7 @@
 #pragma once
 // The office's report settings: how the commercial annual report is laid out (a separate cover page, the
-// old-age reserve, the specifications, the VAT computation and the model of the profit-and-loss account).
+// old-age reserve, the itemised statements of the accounts, the VAT computation and the model of the
+// profit-and-loss account).
 // The office keeps them as five integers in the settings section "RapportageInstellingen", beside the
 // office's defaults for a return's own report choices, which the same section holds as one-character
 // texts under the keys below.
@@ -29,7 +30,7 @@ inline constexpr const char* SleutelZorgWijktAf = "afdrukkenZorgwijktaf";
 struct TRapportageInstellingen {
     Int32 MetVoorblad = 0;  // 1: a separate cover page
     Int32 MetFor = 0;       // 1: the old-age reserve mentioned
-    Int32 MetSpecs = 0;     // 1: with the specifications
+    Int32 MetSpecs = 0;     // 1: with the itemised statements of the accounts
     Int32 MetBtw = 0;       // 1: with the VAT computation
     Int32 WelkeVorm = 0;    // the profit-and-loss account: 0 "Bel.dienst", 1 "Model E", 2 "Model F"
 

@@ -1,23 +1,22 @@
 #include "mainwindow/PersoonKoppeling.h"
 
-#include <QAction>
-
-#include "mainwindow/ZelSubForm.h"
+#include "mainwindow/ZelHoofdForm.h"
 #include "returndata/AangifteTabellen.h"
 
-namespace {
-
-std::function<void()> Actie(const char* Naam) {
-    return [Naam] {
-        if (QAction* A = ZoekActie(Naam)) A->trigger();
-    };
-}
-
-}  // namespace
-
 TPersoonKoppelingHooks& PersoonKoppelingHooks() {
-    static TPersoonKoppelingHooks H{Actie("axSplitsAangifte"), Actie("axVerwijderPartner"), Actie("axVergrendel"),
-                                    Actie("axOntgrendel")};
+    static TPersoonKoppelingHooks H{
+        [] {
+            if (TZelHoofdForm* F = ZelHoofdform()) F->SplitsAangifte();
+        },
+        [] {
+            if (TZelHoofdForm* F = ZelHoofdform()) F->VerbreekPartnerKoppeling();
+        },
+        [] {
+            if (TZelHoofdForm* F = ZelHoofdform()) F->axVergrendelExecute();
+        },
+        [] {
+            if (TZelHoofdForm* F = ZelHoofdform()) F->axOntgrendelExecute();
+        }};
     return H;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // What the Persoon screen asks of the main form's partner and locking operations, and the return's
-// conversion state. The main form's operations are reached by name until they are wired here; the
-// defaults run the main window's actions of that name.
+// conversion state. The defaults are the product main form's own operations; tests put fakes in their place.
 #include <functional>
 
 #include "platform/rt/Cp1252.h"

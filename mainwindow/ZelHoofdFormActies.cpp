@@ -19,7 +19,6 @@
 #include "mainwindow/VitHoofdFrame.h"
 #include "mainwindow/ZelHoofdForm.h"
 #include "mainwindow/ZelHoofdFormActies.h"
-#include "mainwindow/PersoonKoppeling.h"
 #include "mainwindow/SubFrmDoos.h"
 #include "mainwindow/dialogen/InstellingenDialogen.h"
 #include "platform/qt/Application.h"
@@ -279,20 +278,6 @@ void RegistreerHoofdActies() {
         [Runner](const AnsiString& Naam, const TDlgKlasse& Klasse) { RegistreerDialoog(Naam, Runner(Klasse)); });
     RegistreerDialoog("TdlgZoeken", Runner(DlgKlasse<TdlgZoeken>()));
     RegistreerDialoog("TFrmDoosZoek", Runner(DlgKlasse<TInhoudDialoog>()));
-    // The Persoon screen's partner and lock commands are the main form's actions.
-    TPersoonKoppelingHooks& Koppeling = PersoonKoppelingHooks();
-    Koppeling.SplitsAangifte = [] {
-        if (TZelHoofdForm* H = ZelHoofdform()) H->SplitsAangifte();
-    };
-    Koppeling.VerwijderPartner = [] {
-        if (TZelHoofdForm* H = ZelHoofdform()) H->VerbreekPartnerKoppeling();
-    };
-    Koppeling.Vergrendel = [] {
-        if (TZelHoofdForm* H = ZelHoofdform()) H->axVergrendelExecute();
-    };
-    Koppeling.Ontgrendel = [] {
-        if (TZelHoofdForm* H = ZelHoofdform()) H->axOntgrendelExecute();
-    };
     // The print dialogs: the return's print dialog with what it asks of the main form, the storage areas, the
     // report settings and the print settings.
     RegistreerDialoog("TfrmAfdruk", Runner(DlgKlasse<TfrmAfdruk>()));

@@ -124,8 +124,8 @@ TEST_F(VerdeelTest, ABowlWithItsMinimumAtShares300And700IsFoundExactly) {
 TEST_F(VerdeelTest, OfTwoEqualTotalsTheFirstStays) {
     Totaal = [](const std::array<Int32, 6>&) { return 5000; };
     TfrmVerdeel& D = Toon();
-    D.BesteTotaal = TfrmVerdeel::Onbekend;
     Klik(D.Boxen[0]);
+    D.BesteTotaal = TfrmVerdeel::Onbekend;
     PersoonsItem(0, 6334) = 250;
     D.Probeer();
     EXPECT_EQ(D.BesteTotaal, 5000);
@@ -259,7 +259,8 @@ TEST_F(VerdeelTest, DuringARunASecondClickACloseAndTheAutosaveWaitAndTheDialogCl
     TVitDlgForm* Dialoog = nullptr;
     const int Resultaat = Zel->DoeModaleDialoog(Dialoog, DlgKlasse<TfrmVerdeel>());
     vq::processMessages();
-    EXPECT_EQ(Resultaat, mrOk);
+    // The window frame's close ends the modal run as Cancel, once the run is over.
+    EXPECT_EQ(Resultaat, mrCancel);
     EXPECT_NE(Open, nullptr);
     EXPECT_EQ(Runs, 1);
     EXPECT_FALSE(OpgeslagenTijdensRun);

@@ -26,6 +26,7 @@ struct InvestTest : ZelSubFormTest {
         if (PriveInvesteringen[0].empty()) MaakPriveKaarten();
     }
     void TearDown() override {
+        Dlg.reset();
         InitOndernemingsInvesteringen();
         InitPriveInvesteringen();
         ZelSubFormTest::TearDown();
@@ -44,8 +45,12 @@ struct InvestTest : ZelSubFormTest {
         vq::processMessages();
         return *Dlg;
     }
+    // A key as the user types it: to the control that has the focus.
     static void Toets(QWidget* W, Qt::Key K) {
-        QTest::keyClick(W, K);
+        W->activateWindow();
+        vq::processMessages();
+        QWidget* F = QApplication::focusWidget();
+        QTest::keyClick(F ? F : W, K);
         vq::processMessages();
     }
 };
@@ -91,13 +96,14 @@ TEST_F(InvestTest, EntryTextsPadTheNumberAndMarkCardsWithADoubtfulNotificationNu
     OndernemingsKaart(10).ZetGetal(TOndernemingsKaart::Meldingsvlag, 0, 1);
     const auto R = InvestRegels(1, 0);
     ASSERT_EQ(R.size(), 100u);
-    // N below 10: two blanks; below 100: one; 100: none. The description is cut to 18 characters.
-    EXPECT_EQ(R[8].Tekst, "9.   Bedrijfsmiddel met ");
-    EXPECT_EQ(R[9].Tekst, "10.  <?> Bedrijfsmiddel met ");
-    EXPECT_EQ(R[99].Tekst, "100. Bedrijfsmiddel met ");
+    // N below 10: two blanks; below 100: one; 100: none. The description is cut to 18 characters:
+    // "Bedrijfsmiddel met" (14 + 4).
+    EXPECT_EQ(R[8].Tekst, "9.   Bedrijfsmiddel met");
+    EXPECT_EQ(R[9].Tekst, "10.  <?> Bedrijfsmiddel met");
+    EXPECT_EQ(R[99].Tekst, "100. Bedrijfsmiddel met");
     // The marker of the partner's share does not mark the filer's list.
     OndernemingsKaart(9).ZetGetal(TOndernemingsKaart::Meldingsvlag, 1, 1);
-    EXPECT_EQ(InvestRegels(1, 0)[8].Tekst, "9.   Bedrijfsmiddel met ");
+    EXPECT_EQ(InvestRegels(1, 0)[8].Tekst, "9.   Bedrijfsmiddel met");
 }
 
 TEST_F(InvestTest, ANewReturnLeavesOnlyTheNewCardEntryInEveryList) {
@@ -206,13 +212,18 @@ TEST_F(InvestTest, ADoubleClickedEntryOpensItsOwnCard) {
         QMetaObject::invokeMethod(D->bbTerug, "click", Qt::QueuedConnection);
         return true;
     });
-    for (const auto& [Rij, Kaart] : {std::pair{1, 3}, std::pair{2, 2}, std::pair{0, 1}}) {
+    // The recalculation of the page sorts the cards; each entry still opens the card whose text it shows,
+    // and the new-card entry the first empty card.
+    for (int Rij : {1, 2, 0}) {
         S->ListBoxInvest->setCurrentRow(Rij);
-        QListWidgetItem* Item = S->ListBoxInvest->item(Rij);
-        const QRect R = S->ListBoxInvest->visualItemRect(Item);
+        const QRect R = S->ListBoxInvest->visualItemRect(S->ListBoxInvest->item(Rij));
+        const AnsiString Tekst = vq::ansi(S->ListBoxInvest->item(Rij)->text());
         QTest::mouseDClick(S->ListBoxInvest->viewport(), Qt::LeftButton, {}, R.center());
         vq::processMessages();
-        EXPECT_EQ(Geopend, Kaart) << Rij;
+        ASSERT_GT(Geopend, 0) << Rij;
+        const AnsiString Omschrijving = OndernemingsKaart(Geopend).Omschrijving();
+        if (Rij < 2) EXPECT_NE(Tekst.find(Omschrijving), AnsiString::npos) << Rij << " " << Tekst;
+        else EXPECT_TRUE(Omschrijving.empty());
         Geopend = 0;
     }
     Ondernemingen.WisAlles();

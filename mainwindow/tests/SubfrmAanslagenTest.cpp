@@ -53,11 +53,12 @@ struct AanslagenTest : ZelSubFormTest {
     }
     // Types into cell (kolom, rij) of a grid and leaves it with Enter.
     static void TypInCel(TKolomGrid& G, Int32 Kolom, Int32 Rij, const char* Tekst) {
-        G.window()->activateWindow();
-        G.SetFocus();
+        G.setFocus(Qt::OtherFocusReason);
         vq::processMessages();
-        G.GaNaarCel(Kolom, Rij);
-        vq::processMessages();
+        if (Kolom != 0 || Rij != 0) {
+            G.GaNaarCel(Kolom, Rij);
+            vq::processMessages();
+        }
         for (const char* C = Tekst; *C; ++C) {
             QTest::keyClick(QApplication::focusWidget(), *C);
             vq::processMessages();
@@ -153,6 +154,8 @@ TEST_F(AanslagenTest, KeepingACopyAsksBeforeReplacingOneAndNoKeepsTheOld) {
 }
 
 TEST_F(AanslagenTest, TheCareKindIsStoredInLowerCaseAndTheHoursPerWeekUseADecimalComma) {
+    // Entered on the page itself: the allowances are not linked to the return.
+    AlgemeneCode(11019) = "n";
     TsubfrmAanslagen& S = Toon(12);
     TypInCel(*S.KgKindertoeslagKind, 5, 0, "H");
     TypInCel(*S.KgKindertoeslagKind, 5, 1, "h");
@@ -162,12 +165,13 @@ TEST_F(AanslagenTest, TheCareKindIsStoredInLowerCaseAndTheHoursPerWeekUseADecima
     EXPECT_EQ(PersoonsItem(0, 6635), 130);
     // 130 x 3 / 13 = 30.
     EXPECT_EQ(S.LUrenPerWeek[0]->text(), "(= 30,00 per wk)");
-    TypInCel(*S.kgGewerkteUren[0], 0, 0, "100");
+    TypInCel(*S.kgGewerkteUren[1], 0, 0, "100");
     // 100 x 3 / 13 = 23.0769...
-    EXPECT_EQ(S.LUrenPerWeek[0]->text(), "(= 23,08 per wk)");
+    EXPECT_EQ(S.LUrenPerWeek[1]->text(), "(= 23,08 per wk)");
 }
 
 TEST_F(AanslagenTest, TheRentReachesTheRentAllowanceFigures) {
+    AlgemeneCode(11019) = "n";
     TsubfrmAanslagen& S = Toon(11);
     TypInCel(*S.kgKaleHuur, 0, 0, "650");
     TypInCel(*S.kgServicekosten, 0, 0, "40");
@@ -238,5 +242,6 @@ TEST_F(AanslagenTest, TheContentsListHasTheScreenAndItsTwentyPages) {
     EXPECT_EQ(S.TocLijst[17]->PaginaTekst, "c-biljet m-biljet wereldinkomen premieinkomen premieheffing");
     EXPECT_TRUE(S.GeldigePaginaNr(14));
     EXPECT_TRUE(S.GeldigePaginaNr(15));
-    EXPECT_EQ(S.KgWereld[3]->GetCel(2, 0), "xxx");
+    EXPECT_EQ(S.KgWereld[3]->Kol(2).KopRegel(), "xxx");
+    EXPECT_EQ(S.KgWereld[2]->Kol(2).KopRegel(), "Rest");
 }

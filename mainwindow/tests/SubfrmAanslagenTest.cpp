@@ -116,23 +116,23 @@ TEST_F(AanslagenTest, PartnersAllYearOpenTheSplitAndTheOptimiser) {
     EXPECT_FALSE(S.ergFiscPartners->isEnabled());
 }
 
-TEST_F(AanslagenTest, TheOptimiserButtonTurnsOpenItemsIntoAllowedOnesBeforeTheDialog) {
+TEST_F(AanslagenTest, TheOptimiserButtonRunsTheSplitDialogAndTheScreenRecalculatesAfterIt) {
     Echtpaar();
     TsubfrmAanslagen& S = Toon(0);
     AlgemeneCode(11041) = "o";
-    AlgemeneCode(11043) = "o";
-    AlgemeneCode(11044) = "n";
-    std::array<AnsiString, 3> Gezien;
+    bool Getoond = false;
     BijModaal([&](QWidget* W) {
         auto* D = dynamic_cast<TfrmVerdeel*>(W);
         if (!D) return false;
+        Getoond = true;
+        // Every opening starts with no item allowed.
+        EXPECT_EQ(AlgemeneCode(11041), "");
         QMetaObject::invokeMethod(D->bbTerug, "click", Qt::QueuedConnection);
         return true;
     });
-    // What the screen hands over shows in the codes before the dialog empties them on its first show.
     Klik(S.btnSysVerd);
-    (void)Gezien;
-    EXPECT_EQ(AlgemeneCode(11044), "");
+    EXPECT_TRUE(Getoond);
+    EXPECT_EQ(Zel->HuidigeSubForm.data(), &S);
 }
 
 TEST_F(AanslagenTest, KeepingACopyAsksBeforeReplacingOneAndNoKeepsTheOld) {

@@ -443,6 +443,37 @@ TEST_F(SubFrmDoosTest, TheInfoLineShowsTheAlmanacReferenceOrNothing) {
     EXPECT_EQ(Balk->Melding(), "");
 }
 
+TEST_F(SubFrmDoosTest, TheTitleAndTheNotSentPictureStandInTheHeaderOfThePageShown) {
+    TSubFrmDoos& F = Open("0100.00");
+    const Int32 Kaarten = Rubriek("0110.00");
+    ASSERT_EQ(CodeOp(Kaarten).Paginasoort, 100);
+    const Int32 Was = CodeOp(Kaarten).InAangifte;
+    CodeOp(Kaarten).InAangifte = 0;
+    Ga("0110.00");
+    ASSERT_NE(F.imNietVerzonden, nullptr);
+    EXPECT_EQ(F.imNietVerzonden->parentWidget(), F.GeefKopParent());
+    EXPECT_TRUE(F.imNietVerzonden->isVisible());
+    EXPECT_FALSE(F.imNietVerzonden->pixmap().isNull());
+    EXPECT_EQ(vq::ansi(F.imNietVerzonden->toolTip()), "Niet in elektronische aangifte");
+    EXPECT_EQ(F.LTitel->parentWidget(), F.GeefKopParent());
+    EXPECT_TRUE(F.LTitel->isVisible());
+    EXPECT_NE(F.LTitel->Caption().find(CodeOp(Kaarten).Titel), AnsiString::npos) << F.LTitel->Caption();
+    CodeOp(Kaarten).InAangifte = Was;
+    // A fixed page keeps its own title; the picture moves to its header and shows by that rubric's flag.
+    const Int32 Vast = Rubriek("0200.00");
+    const Int32 VastWas = CodeOp(Vast).InAangifte;
+    CodeOp(Vast).InAangifte = 0;
+    Ga("0200.00");
+    EXPECT_EQ(F.imNietVerzonden->parentWidget(), F.GeefKopParent());
+    EXPECT_TRUE(F.imNietVerzonden->isVisible());
+    EXPECT_NE(F.LTitel->parentWidget(), F.GeefKopParent());
+    CodeOp(Vast).InAangifte = VastWas;
+    Ga("0100.00");
+    EXPECT_EQ(F.imNietVerzonden->isVisible(), CodeOp(Rubriek("0100.00")).InAangifte == 0);
+    Ga("0110.00");
+    EXPECT_EQ(F.imNietVerzonden->isVisible(), Was == 0);
+}
+
 TEST_F(SubFrmDoosTest, ThePersonTabsAreHiddenOnTheOverviewPagesAndFollowThePartnerElsewhere) {
     TSubFrmDoos& F = Open("0110.00");
     Stil();

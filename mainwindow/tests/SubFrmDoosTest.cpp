@@ -21,6 +21,7 @@
 #include "framework/VitComps.h"
 #include "framework/VitEtiket.h"
 #include "framework/VitGevuld.h"
+#include "framework/VitHeader.h"
 #include "framework/VitLabel.h"
 #include "mainwindow/FrmDoosZoek.h"
 #include "mainwindow/PersoonGegevens.h"
@@ -472,6 +473,32 @@ TEST_F(SubFrmDoosTest, TheTitleAndTheNotSentPictureStandInTheHeaderOfThePageShow
     EXPECT_EQ(F.imNietVerzonden->isVisible(), CodeOp(Rubriek("0100.00")).InAangifte == 0);
     Ga("0110.00");
     EXPECT_EQ(F.imNietVerzonden->isVisible(), Was == 0);
+}
+
+TEST_F(SubFrmDoosTest, ARefusedScreenTabPutsTheSelectionBackOnTheScreenShown) {
+    TSubFrmDoos& F = Open("0100.00");
+    Stil();
+    auto* Kop = dynamic_cast<TVitHeader*>(Zel->Header.data());
+    ASSERT_NE(Kop, nullptr);
+    const auto Tab = [Kop](const char* Naam) -> TTabBox* {
+        for (const auto& B : Kop->TabBoxen())
+            if (B->Caption == Naam) return B.get();
+        return nullptr;
+    };
+    ASSERT_NE(Tab(SchermAanslagen), nullptr);
+    // As when the personal data were complete at the last header refresh.
+    std::vector<AnsiString> Geen;
+    Kop->ZetUitgeschakeldeTabs(&Geen);
+    ASSERT_TRUE(Tab(SchermAanslagen)->Enabled);
+    // Without complete personal data the assessments screen is refused.
+    PersoonsgegevensCompleet = false;
+    const TTabBox& B = *Tab(SchermAanslagen);
+    QTest::mouseClick(Kop, Qt::LeftButton, {}, QPoint(B.Left + B.Width / 2, B.Top + B.Height / 2));
+    vq::processMessages();
+    EXPECT_EQ(Zel->HuidigeSubForm, &F);
+    EXPECT_EQ(Kop->ActiveTab(), SchermAangifte);
+    EXPECT_TRUE(Tab(SchermAangifte)->Selected);
+    EXPECT_FALSE(Tab(SchermAanslagen)->Selected);
 }
 
 TEST_F(SubFrmDoosTest, ThePersonTabsAreHiddenOnTheOverviewPagesAndFollowThePartnerElsewhere) {

@@ -3,6 +3,8 @@
 // after every try as the dialog does it.
 #include <benchmark/benchmark.h>
 
+#include <QSlider>
+#include <algorithm>
 #include <array>
 
 #include "bench/BenchApplicatie.h"
@@ -18,7 +20,7 @@
 
 namespace {
 
-// A couple married all year with wages, care costs, gifts and savings on cards of both.
+// A couple married all year with wages, care costs, gifts, an own home and savings on cards of both.
 void VulPartnerAangifte() {
     FiscDatInitialisatie();
     BouwCodeTabel();
@@ -31,7 +33,8 @@ void VulPartnerAangifte() {
     AlgemeneCode(11036) = "1";
     PersoonsTekst(0, 10027) = "01011970";
     PersoonsTekst(1, 10027) = "01011972";
-    constexpr std::array<const char*, 4> Rubrieken = {"0110.00", "0410.00", "0340.00", "0111.00"};
+    constexpr std::array<const char*, 7> Rubrieken = {"0110.00", "0410.00", "0340.00", "0111.00",
+                                                      "1430.10", "1471.00", "1110.00"};
     for (Int32 n = 1; n < 40; ++n) {
         TKaartPositie& pos = KaartOp(n);
         pos.Status = KaartInGebruik;
@@ -61,18 +64,26 @@ void BM_OptimaliseerSnelDrieItems(benchmark::State& State) {
     }
     VulPartnerAangifte();
     Int32 Evaluaties = 0;
+    int Gewogen = 0;
     for (auto _ : State) {
         State.PauseTiming();
         auto D = CreeerForm<TfrmVerdeel>();
         D->show();
         vq::processMessages();
-        for (int i = 0; i < 3; ++i) AlgemeneCode(11041 + i) = "j";
+        // The three items with the most tax at stake.
+        const auto G = TfrmVerdeel::Gewichten();
+        std::array<int, 6> Volgorde{0, 1, 2, 3, 4, 5};
+        std::stable_sort(Volgorde.begin(), Volgorde.end(), [&G](int a, int b) { return G[a] > G[b]; });
+        for (int i = 0; i < 3; ++i) AlgemeneCode(11041 + Volgorde[static_cast<std::size_t>(i)]) = "j";
+        Gewogen = 0;
+        for (int i = 0; i < 3; ++i) Gewogen += G[static_cast<std::size_t>(Volgorde[static_cast<std::size_t>(i)])] > 0 ? 1 : 0;
         D->TrackBar1->setValue(0);
         State.ResumeTiming();
         D->btnVerdeelClick();
         Evaluaties = D->Evaluaties;
     }
     State.counters["evaluaties"] = Evaluaties;
+    State.counters["met gewicht"] = Gewogen;
 }
 BENCHMARK(BM_OptimaliseerSnelDrieItems)->Unit(benchmark::kMillisecond)->Iterations(3);
 

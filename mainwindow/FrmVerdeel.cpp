@@ -340,7 +340,13 @@ void TfrmVerdeel::Probeer() {
         BewaarBeste();
         Herbouw();
     }
-    vq::processMessages();
+    // Processing the messages costs more than an evaluation: it runs at most every 10 ms, often enough
+    // for "Stop" and a close request to be seen at once.
+    const auto Nu = std::chrono::steady_clock::now();
+    if (Nu - LaatsteVerwerking >= std::chrono::milliseconds(10)) {
+        LaatsteVerwerking = Nu;
+        vq::processMessages();
+    }
 }
 
 void TfrmVerdeel::Vereffen() {

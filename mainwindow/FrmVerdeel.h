@@ -5,6 +5,7 @@
 // each allowed item on its own, and keeps the cheapest. The best split found is kept in the partner's
 // person block (items 6334-6339), so that it is saved with the return.
 #include <array>
+#include <chrono>
 #include <functional>
 
 #include "framework/VitForms.h"
@@ -59,6 +60,8 @@ public:
     long double ProductA = 0;
     // The evaluations done in the last run (what the progress bar counts).
     Int32 Evaluaties = 0;
+    // When pending messages were last processed after a try.
+    std::chrono::steady_clock::time_point LaatsteVerwerking{};
 
     // ---- inherited operations it overrides, in slot order
     void EersteKeerTonen(std::intptr_t Parameter) override;

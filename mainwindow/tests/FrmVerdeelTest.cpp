@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QThread>
 
 #include "calculation/Aanslagstappen.h"
 #include "calculation/Diensten.h"
@@ -17,6 +18,19 @@
 #include "returndata/AangifteTabellen.h"
 
 namespace {
+
+// Counts the autosave attempts and whether each saved.
+class TOpslaanHoofdForm : public TZelHoofdForm {
+public:
+    int Pogingen = 0;
+    int Opgeslagen = 0;
+    bool AutomatischOpslaan() override {
+        ++Pogingen;
+        const bool Gedaan = TZelHoofdForm::AutomatischOpslaan();
+        Opgeslagen += Gedaan ? 1 : 0;
+        return Gedaan;
+    }
+};
 
 struct VerdeelTest : ZelSubFormTest {
     std::function<void()> Oud;
@@ -46,8 +60,9 @@ struct VerdeelTest : ZelSubFormTest {
                 Fouten.push_back(F.what());
             }
         });
-        Begin();
+        Begin<TOpslaanHoofdForm>();
     }
+    TOpslaanHoofdForm& H() { return static_cast<TOpslaanHoofdForm&>(*Zel); }
     void TearDown() override {
         Dlg.reset();
         vq::setExceptionHandler(OudeHandler);
@@ -189,11 +204,15 @@ TEST_F(VerdeelTest, StopInTheExhaustivePhaseSkipsTheLinePhaseAndAppliesTheBestSp
     BijAanroep = [&](int N) {
         if (D.bbStop->isVisible() && Start == 0) Start = N;
         if (Start && N == Start + 20) QMetaObject::invokeMethod(D.bbStop, "click", Qt::QueuedConnection);
+        // A slow recalculation from here on: the click is seen within the next 10 ms.
+        if (Start && N > Start + 20) QThread::msleep(1);
     };
     Klik(D.btnVerdeel);
     ASSERT_GT(Start, 0);
-    // The stop is seen after the next evaluation; the settle adds three: nowhere near a line phase of 2002.
-    EXPECT_LT(Aanroepen - Start, 40);
+    // The stop is seen within a few evaluations; the settle adds three: nowhere near the rest of the
+    // exhaustive phase, nor a line phase of 2002.
+    EXPECT_LT(Aanroepen - Start, 60);
+    EXPECT_LT(D.Evaluaties, D.ProductA);
     EXPECT_EQ(AlgemeneCode(11047), "u");
     EXPECT_EQ(D.BesteTotaal, 1000 + Kom(Beste()[0], 300) + Kom(Beste()[1], 700));
     EXPECT_FALSE(D.bbStop->isVisible());
@@ -228,7 +247,7 @@ TEST_F(VerdeelTest, DuringARunASecondClickACloseAndTheAutosaveWaitAndTheDialogCl
     Zel->SetAutomatischOpslaan(true);
     HuidigBestand = MaakAangifte("aangiften", "lopend");
     int Runs = 0;
-    bool OpgeslagenTijdensRun = true;
+    int PogingenTijdensRun = 0, OpgeslagenTijdensRun = 0;
     bool Gesloten = false;
     TfrmVerdeel* Open = nullptr;
     BijModaal([&](QWidget* W) {
@@ -250,7 +269,10 @@ TEST_F(VerdeelTest, DuringARunASecondClickACloseAndTheAutosaveWaitAndTheDialogCl
                 D->close();
                 vq::postMessage(Zel.get(), vq::msg::Autosave);
             }
-            if (N == Start + 12) OpgeslagenTijdensRun = !Gewijzigd;
+            // Slow from here on, so that the messages are processed well inside the run.
+            if (N > Start + 10 && N < Start + 40) QThread::msleep(1);
+            PogingenTijdensRun = H().Pogingen;
+            OpgeslagenTijdensRun = H().Opgeslagen;
         };
         QObject::connect(D, &QObject::destroyed, [&] { Gesloten = true; });
         Klik(D->btnVerdeel);
@@ -263,7 +285,8 @@ TEST_F(VerdeelTest, DuringARunASecondClickACloseAndTheAutosaveWaitAndTheDialogCl
     EXPECT_EQ(Resultaat, mrCancel);
     EXPECT_NE(Open, nullptr);
     EXPECT_EQ(Runs, 1);
-    EXPECT_FALSE(OpgeslagenTijdensRun);
+    EXPECT_GE(PogingenTijdensRun, 1);
+    EXPECT_EQ(OpgeslagenTijdensRun, 0);
     EXPECT_TRUE(Gesloten);
     EXPECT_EQ(Zel->AutomatischOpslaanVastgehouden, 0);
     EXPECT_EQ(AlgemeneCode(11047), "u");

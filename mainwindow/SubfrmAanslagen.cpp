@@ -308,6 +308,20 @@ TsubfrmAanslagen::TsubfrmAanslagen(QWidget* Parent) : TZelSubForm(Parent) {
     }
     LNettoPremieZfw = Label(this, B8, "LNettoPremieZfw", "Netto premie Zvw", 24, 500);
     LDetailZvw = Label(this, B8, "LDetailZvw", "Zie de afdruk van Aanslagen voor detailberekening", 24, 520);
+    // The column headers of the table pages; the partner's takes the partner word at every refresh.
+    const std::array<std::pair<std::size_t, const char*>, 7> PartnerKoppen{{{3, "lpartner"},
+                                                                            {4, "LHefecht"},
+                                                                            {5, "lpartnerstring"},
+                                                                            {6, "lpartnersring"},
+                                                                            {8, "LEchtgenootZfW"},
+                                                                            {14, "Lpartner142"},
+                                                                            {15, "Lechtgenoot144"}}};
+    for (const auto& [Pagina, Naam] : PartnerKoppen) {
+        Label(this, Bladen[Pagina], "LAangever" + std::to_string(Pagina), "Aangever", 440, 40);
+        TNewLabel* L = Label(this, Bladen[Pagina], Naam, "", 550, 40);
+        vq::setTag(L, 1);
+        PartnerLabels.push_back(L);
+    }
     BouwToeslagen({Bladen[10], Bladen[11], Bladen[12], Bladen[13]});
     BouwWereld({Bladen[16], Bladen[17], Bladen[18], Bladen[19]});
     PaginaBoek = nbAanslag;
@@ -610,10 +624,11 @@ bool TsubfrmAanslagen::GeldigePaginaNr(Int32 Index) {
 void TsubfrmAanslagen::ToonToestand() {
     TZelSubForm::ToonToestand();
     const bool Partner = FiscaalPartnerschap != 0;
-    // The partner column of every table row.
+    // The partner column of every table row and its header.
     for (auto& Pagina : Rijen)
         for (TRijControls& C : Pagina)
             if (C.Bedrag[1]) C.Bedrag[1]->setVisible(Partner);
+    for (TNewLabel* L : PartnerLabels) L->setVisible(Partner);
     switch (HuidigePagina) {
         case 0: RegelsVerdeling(); break;
         case 3: LNaVerdeling->setVisible(PartnerState23()); break;

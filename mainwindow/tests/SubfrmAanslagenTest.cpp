@@ -100,6 +100,24 @@ TEST_F(AanslagenTest, WithoutAPartnerTheCurtainsCoverTheSplitAndTheJointTaxIsHid
     EXPECT_EQ(S.LAangToEcht->text(), "");
 }
 
+TEST_F(AanslagenTest, ThePartnerColumnsCarryThePartnerWordAndHideWithoutAPartner) {
+    Echtpaar();
+    PartnerSoort = 2;
+    TsubfrmAanslagen& S = Toon(4);
+    AnsiString Woord;
+    PartnerOmschrijving(Woord);
+    ASSERT_FALSE(Woord.empty());
+    for (TNewLabel* L : S.PartnerLabels) EXPECT_EQ(vq::ansi(L->text()), Woord) << L->objectName().toStdString();
+    EXPECT_TRUE(S.PartnerLabels[1]->isVisibleTo(&S));
+    EXPECT_TRUE(S.Rijen[4][0].Bedrag[1]->isVisibleTo(&S));
+    AlgemeneCode(11036).clear();
+    S.HerstelStatus();
+    vq::processMessages();
+    ASSERT_EQ(FiscaalPartnerschap, 0);
+    EXPECT_FALSE(S.PartnerLabels[1]->isVisibleTo(&S));
+    EXPECT_FALSE(S.Rijen[4][0].Bedrag[1]->isVisibleTo(&S));
+}
+
 TEST_F(AanslagenTest, PartnersAllYearOpenTheSplitAndTheOptimiser) {
     Echtpaar();
     TsubfrmAanslagen& S = Toon(0);

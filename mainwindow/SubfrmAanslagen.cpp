@@ -269,6 +269,39 @@ TsubfrmAanslagen::TsubfrmAanslagen(QWidget* Parent) : TZelSubForm(Parent) {
         else if (I == 19) Y = 420;
         BouwTabel(static_cast<Int32>(I), Bladen[I], Y);
     }
+    // Page 4.
+    QWidget* B4 = Bladen[4];
+    const std::array<const char*, 4> KortingVragen{"Alleenstaande ouderenkorting", "Jonggehandicaptenkorting",
+                                                   "Afdrukken details heffingskortingen bij Aanslag?",
+                                                   "Bijzondere verhoging heffingskorting?  (art. 8.9a)"};
+    for (std::size_t V = 0; V < 4; ++V) {
+        TNewLabel* Kop = Label(this, B4, "LKortingVraag" + std::to_string(V), KortingVragen[V], 24, 400 + 26 * static_cast<int>(V));
+        if (V == 3) LBijzVerhoging = Kop;
+        for (int p = 0; p < 2; ++p) {
+            auto* R = Radio(this, B4, "ergKorting" + std::to_string(V) + (p == 0 ? "A" : "E"), 420 + 110 * p,
+                            396 + 26 * static_cast<int>(V), V == 3 ? std::vector<AnsiString>{"Ja", "Nee", "X"}
+                                                                   : std::vector<AnsiString>{"Ja", "Nee"},
+                            V == 3 ? "jnx" : "jn");
+            R->resize(105, 24);
+            if (p == 1) vq::setTag(R, 1);
+            ergKorting[V][static_cast<std::size_t>(p)] = R;
+        }
+    }
+    LPartnerControle = Label(this, B4, "LPartnerControle", "Formelere partnercontrole combinatiekorting? (F1)", 24, 504);
+    ergPartnerControle = Radio(this, B4, "ergPartnerControle", 420, 500, {"Ja", "Nee"}, "jn");
+    ergPartnerControle->resize(140, 24);
+    for (int p = 0; p < 2; ++p) {
+        LxKorting[p] = Label(this, B4, AnsiString("LxKorting") + (p == 0 ? "A" : "E"), "x", 512 + 110 * p, 126);
+        LPremiedeel[p] = Label(this, B4, AnsiString("LPremiedeel") + (p == 0 ? "A" : "E"), "", 420 + 110 * p, 530);
+    }
+    LxUitleg = Label(this, B4, "LxUitleg", "x Korting geldt niet (ivm inkomen)", 24, 380);
+    LPremiedeelKop = Label(this, B4, "LPremiedeelKop", "Heffingskortingen bevatten premiedeel?", 24, 530);
+    LPremiedeelKop->Hyperlink = "4000.00";
+    LPremiedeelKop->OnClick = [this](TVitCustomLabel& S) { vq::guarded([&] { LHyperlinkClick(S); }); };
+    Nluitbetaling = Label(this, B4, "Nluitbetaling",
+                          "Zie de afdruk van Aanslag voor de berekening van de verhoging heffingskorting bij de  "
+                          "minstverdiener.",
+                          24, 556);
     // Page 3.
     LNaVerdeling = Label(this, Bladen[3], "LNaVerdeling", "Na verdeling posten ", 300, 36);
     // Page 5.
@@ -507,6 +540,14 @@ void TsubfrmAanslagen::RegistreerControls() {
                 KoppelCalcLabelGetal(*L, AanslagCel(Tabel[R], p));
     switch (Pagina) {
         case 0: KoppelVerdeling(); break;
+        case 4: {
+            constexpr std::array<int, 4> Codes{12066, 12067, 12096, 12083};
+            for (std::size_t V = 0; V < 4; ++V)
+                for (int p = 0; p < 2; ++p)
+                    KoppelRadioGroupTekst(*ergKorting[V][static_cast<std::size_t>(p)], PersoonsCode(p, Codes[V]));
+            KoppelRadioGroupTekst(*ergPartnerControle, AlgemeneCode(11017));
+            break;
+        }
         case 6:
             for (int p = 0; p < 2; ++p) {
                 KoppelCalcLabelGetal(*clVoorlopigeTeruggaaf[p], (*Waardetabel)(Variant(p), p, 653));
@@ -632,6 +673,7 @@ void TsubfrmAanslagen::ToonToestand() {
     switch (HuidigePagina) {
         case 0: RegelsVerdeling(); break;
         case 3: LNaVerdeling->setVisible(PartnerState23()); break;
+        case 4: RegelsKortingen(); break;
         case 6: {
             AnsiString A, E, S;
             if (Waardetabel) {
@@ -695,6 +737,39 @@ void TsubfrmAanslagen::RegelsVerdeling() {
     LBelastingWel1->setVisible(Partner);
     clBelastingWel1->setVisible(Partner);
     btnSysVerd->setEnabled(Verdeeld);
+}
+
+void TsubfrmAanslagen::RegelsKortingen() {
+    if (!Waardetabel) return;
+    const bool Partner = FiscaalPartnerschap != 0;
+    auto Cel = [](int p, int Item) { return (*Waardetabel)(Variant(p), p, Item); };
+    Nluitbetaling->setVisible(Item502WijktAf(Variant(0), 0) || Item502WijktAf(Variant(1), 1));
+    bool EenX = false;
+    for (int p = 0; p < 2; ++p) {
+        const bool X = (p == 0 || Partner) && Cel(p, 469) != 0 && Cel(p, 484) == 0;
+        LxKorting[p]->setVisible(X);
+        EenX = EenX || X;
+    }
+    LxUitleg->setVisible(EenX);
+    const bool Verhoging0 = Cel(0, 665) == 1, Verhoging1 = Cel(1, 665) == 1;
+    LBijzVerhoging->setVisible(Verhoging0 || Verhoging1);
+    ergKorting[3][0]->setVisible(Verhoging0);
+    ergKorting[3][1]->setVisible(Verhoging1 && Partner);
+    for (std::size_t V = 0; V < 3; ++V) ergKorting[V][1]->setVisible(Partner);
+    // The calculation keeps no marker of its own for the partner check of the combination credit yet: the
+    // question is asked whenever there is a partner.
+    const bool Controle = Partner;
+    LPartnerControle->setVisible(Controle);
+    ergPartnerControle->setVisible(Controle);
+    bool EenTekst = false;
+    for (int p = 0; p < 2; ++p) {
+        const Int32 Deel = (*Waardetabel)(0, p, 682);
+        LPremiedeel[p]->SetCaption(Deel == 0 ? "Ja" : Deel == 1 ? "Nee" : Deel == 2 ? "Deels" : "");
+        const bool Tonen = (p == 0 || Partner) && (Kwalificerend(p) || Deel != 0);
+        LPremiedeel[p]->setVisible(Tonen);
+        EenTekst = EenTekst || Tonen;
+    }
+    LPremiedeelKop->setVisible(EenTekst);
 }
 
 void TsubfrmAanslagen::RegelsToeslagen() {

@@ -87,6 +87,17 @@ public:
     TNewLabel* LHAndE = nullptr;
     // Page 3.
     TNewLabel* LNaVerdeling = nullptr;
+    // Page 4: per person the credit questions on person codes 66, 67, 96 and 83, the "x" markers and the
+    // premium-part texts; the partner check on general code 17.
+    std::array<std::array<TVitRadioGroup*, 2>, 4> ergKorting{};
+    TVitRadioGroup* ergPartnerControle = nullptr;
+    TNewLabel* LPartnerControle = nullptr;
+    TNewLabel* LBijzVerhoging = nullptr;
+    std::array<TNewLabel*, 2> LxKorting{};
+    TNewLabel* LxUitleg = nullptr;
+    TNewLabel* Nluitbetaling = nullptr;
+    std::array<TNewLabel*, 2> LPremiedeel{};
+    TNewLabel* LPremiedeelKop = nullptr;
     // Page 5.
     QPushButton* esbPlanBox3 = nullptr;
     // Page 6: the value labels that make their person current and jump.
@@ -162,5 +173,6 @@ private:
     void KoppelToeslagen();
     void RegelsVerdeling();
     void RegelsToeslagen();
+    void RegelsKortingen();
     TCalcLabel* WaardeLabel(QWidget* Blad, const AnsiString& Naam, int X, int Y, TvalType Soort = valInt);
 };

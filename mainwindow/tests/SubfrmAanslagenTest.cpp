@@ -118,6 +118,26 @@ TEST_F(AanslagenTest, ThePartnerColumnsCarryThePartnerWordAndHideWithoutAPartner
     EXPECT_FALSE(S.Rijen[4][0].Bedrag[1]->isVisibleTo(&S));
 }
 
+TEST_F(AanslagenTest, TheCreditPageMarksCreditsThatDoNotApplyAndAsksTheSpecialIncreaseOnlyWhereItCounts) {
+    Echtpaar();
+    TsubfrmAanslagen& S = Toon(4);
+    struct Geval {
+        Int32 Item469, Item484, Item665;
+        bool X, Verhoging;
+    };
+    // The filer's figures are set by hand after the recalculation; then only the page rules run.
+    for (const Geval& G : {Geval{100, 0, 1, true, true}, Geval{100, 50, 0, false, false}, Geval{0, 0, 0, false, false}}) {
+        (*Waardetabel)(BerekeningsVariant[0], 0, 469) = G.Item469;
+        (*Waardetabel)(BerekeningsVariant[0], 0, 484) = G.Item484;
+        (*Waardetabel)(BerekeningsVariant[0], 0, 665) = G.Item665;
+        S.ToonToestand();
+        EXPECT_EQ(S.LxKorting[0]->isVisibleTo(&S), G.X) << G.Item469 << " " << G.Item484;
+        EXPECT_EQ(S.LxUitleg->isVisibleTo(&S), G.X || S.LxKorting[1]->isVisibleTo(&S));
+        EXPECT_EQ(S.ergKorting[3][0]->isVisibleTo(&S), G.Verhoging);
+    }
+    EXPECT_TRUE(S.ergKorting[0][1]->isVisibleTo(&S));
+}
+
 TEST_F(AanslagenTest, PartnersAllYearOpenTheSplitAndTheOptimiser) {
     Echtpaar();
     TsubfrmAanslagen& S = Toon(0);

@@ -186,7 +186,7 @@ const std::vector<TAanslagPagina>& AanslagPaginas() {
           {"Voorschot i.v.m. teveel ingehouden Zvw", "5025.00", 729, N::Var0},
           {"Terug te ontvangen", "", 731, N::Var0}}},
         {"_zorg", "Zorgtoeslag", "Zorgtoeslag", "Zorgtoeslag", "Zorgtoeslag ",
-         {{"Maanden geen toeslag", "", 6619, N::PB}, {"Zorgtoeslag ontvangen over ####", "", 6609, N::PB},
+         {{"Zorgtoeslag ontvangen over ####", "", 6609, N::PB},
           {"Grondslag vermogen ####", "", 6626, N::PB}}},
         {"Huurtoeslag", "Huurtoeslag", "Huurtoeslag", "Huurtoeslag", "Huurtoeslag ",
          {{"Toetsingsinkomen", "", 6618, N::PB}, {"Inkomen Box 3", "", 6132, N::PB}}},
@@ -223,6 +223,48 @@ const std::vector<TAanslagPagina>& AanslagPaginas() {
          {{"Premie-inkomen", "", 420, N::Var0}}},
     };
     return Paginas;
+}
+
+const std::vector<TAanslagVraag>& AanslagVragen() {
+    auto Code = [](int n) { return [n](Int32 p) -> AnsiString& { return PersoonsCode(p, n); }; };
+    auto Algemeen = [](int n) { return [n](Int32) -> AnsiString& { return AlgemeneCode(n); }; };
+    auto PB = [](int n) { return [n](Int32 p) -> Int32& { return PersoonsItem(p, n); }; };
+    const std::vector<AnsiString> JaNee{"Ja", "Nee"}, NeeJa{"Nee", "Ja"};
+    static const std::vector<TAanslagVraag> Vragen{
+        {2, "kgDeelGrondslagPartner", "Deel van grondslag naar partner (bedrag)", {}, "i", false, {}, PB(6327), {}},
+        {2, "kgVerdDivBel", "Dividendbelasting (box 2+3) Aang -> Echt", {}, "i", false, {}, PB(6349), {}},
+        {2, "ergPrint90", "Box 3 op Rapport: Kolom 31-12 bij afdruk overslaan?", JaNee, "jn", false, Code(12090), {}, {}},
+        {2, "ergPrint88", "Box 3 op Rapport: Afdrukken specificaties bij nul-toerekening? ", JaNee, "jn", false,
+         Code(12088), {}, {}},
+        {2, "ergPrint91", "Box 3 op Rapport: Afdrukken van alleen eigen specificaties?", JaNee, "jn", false,
+         Code(12091), {}, {}},
+        {2, "ergPrint92", "Woning op Rapport: Ook afdruk bij nul-toerekening?", JaNee, "jn", false, Code(12092), {}, {}},
+        {2, "ergPrint93", "Bij ingevulde rendementen box 3 uitkomst uitspraak HR december 2021 printen?", JaNee, "jn",
+         false, Code(12093), {}, {}},
+        {6, "ergVerwerp", "Verwerp verplichte aanslag (art. 9.4 lid 3, letter a)", JaNee, "jn", true, Code(12020), {}, {}},
+        {9, "ergDrukZvw", "Druk Zvw-inhouding af bij aanslagberekening en brief?", {"Nee", "Ja (bij teveel)", "Altijd"},
+         "nja", true, Code(12044), {}, {}},
+        {9, "kgLoonLaag", "Deel van loon met lage/geen inhouding", {}, "i", true, {}, PB(6736), {}},
+        {9, "kgBijdrageLaag", "Lage bijdrage hierop ingehouden", {}, "i", true, {}, PB(6737), {}},
+        {9, "kgBijdrageHoog", "Bijdrage ingehouden tegen het hoge tarief", {}, "i", true, {}, PB(6738), {}},
+        {10, "kgMaandenGeen", "Maanden geen toeslag", {}, "i", true, {}, PB(6619), {}},
+        {10, "ergOverleden", "Overleden?", NeeJa, "nj", true, Code(12105), {}, {}},
+        {10, "ergVerzekerd", "Verzekerd?", {"Ja", "Nee", "Verdragsgerechtigd"}, "jnv", true, Code(12089), {}, {}},
+        {10, "kgWoonlandfactor", "Woonlandfactor", {}, "e", true, {}, {},
+         [](Int32 p) -> long double& { return Woonlandfactor[static_cast<std::size_t>(p == 1 ? 1 : 0)]; }},
+        {10, "ergTijdigAangevraagd", "Zorgtoeslag #### tijdig aangevraagd?", JaNee, "jn", false, Algemeen(11004), {}, {}},
+        {10, "ergDrukZorg", "Druk berekening af?", {"Nee", "Ja (bij verschil)", "Altijd"}, "nja", false, Code(12048), {},
+         {}},
+        {11, "ergHuurPartner", "Heeft u een toeslagpartner?", JaNee, "jn", false, Algemeen(11006), {}, {}},
+        {12, "ergWerkte", "Werkte u?", {"Ja", "Nee, wel KOT", "X"}, "jnx", true, Code(12005), {}, {}},
+        {12, "ergKotPartner", "Heeft u een toeslagpartner", JaNee, "jn", false, Algemeen(11008), {}, {}},
+        {13, "ergKgbPartner", "Heeft u een toeslagpartner", JaNee, "jn", false, Algemeen(11024), {}, {}},
+        {13, "ergDrukKgb", "Druk berekening af?", {"Nee", "Ja (bij verschil)", "Altijd"}, "nja", false, Code(12110), {},
+         {}},
+        {14, "ergBezitSpec", "Bezit-specificaties afdrukken op vermogensvergelijking?", {"Nee", "Ja", "Vermverg"}, "njv",
+         false, Code(12114), {}, {}},
+    };
+    return Vragen;
 }
 
 Int32& AanslagCel(const TAanslagRij& Rij, Int32 Persoon) {
@@ -354,6 +396,31 @@ TsubfrmAanslagen::TsubfrmAanslagen(QWidget* Parent) : TZelSubForm(Parent) {
         TNewLabel* L = Label(this, Bladen[Pagina], Naam, "", 550, 40);
         vq::setTag(L, 1);
         PartnerLabels.push_back(L);
+    }
+    // The questions and inputs beside the amount rows, under the page's own controls.
+    std::vector<int> VrijeY(Bladen.size(), 470);
+    for (const TAanslagVraag& V : AanslagVragen()) {
+        QWidget* Blad = Bladen[static_cast<std::size_t>(V.Pagina)];
+        int& Y = VrijeY[static_cast<std::size_t>(V.Pagina)];
+        Label(this, Blad, AnsiString("L") + V.Naam, V.Kop, 24, Y + 3);
+        std::array<QWidget*, 2> C{};
+        for (int p = 0; p < (V.PerPersoon ? 2 : 1); ++p) {
+            const AnsiString Naam = AnsiString(V.Naam) + (V.PerPersoon ? (p == 0 ? "A" : "E") : "");
+            const int X = 420 + 110 * p;
+            if (V.Items.empty()) {
+                const bool Reeel = V.Letters[0] == 'e';
+                auto* G = Grid(this, Blad, Naam, X, Y, Reeel ? valPosExt : valPosInt, Reeel ? 6 : 9);
+                C[static_cast<std::size_t>(p)] = G;
+            } else {
+                auto* R = Radio(this, Blad, Naam, X, Y, V.Items, V.Letters);
+                R->resize(V.PerPersoon ? 105 : 320, 24);
+                C[static_cast<std::size_t>(p)] = R;
+            }
+            if (p == 1) vq::setTag(C[1], 1);
+            if (V.Pagina >= 10 && V.Pagina <= 13) ToeslagInvoer[static_cast<std::size_t>(p)].push_back(C[static_cast<std::size_t>(p)]);
+        }
+        VraagControls.push_back(C);
+        Y += 26;
     }
     BouwToeslagen({Bladen[10], Bladen[11], Bladen[12], Bladen[13]});
     BouwWereld({Bladen[16], Bladen[17], Bladen[18], Bladen[19]});
@@ -538,6 +605,17 @@ void TsubfrmAanslagen::RegistreerControls() {
         for (int p = 0; p < 2; ++p)
             if (TCalcLabel* L = Controls[R].Bedrag[static_cast<std::size_t>(p)])
                 KoppelCalcLabelGetal(*L, AanslagCel(Tabel[R], p));
+    const auto& Vragen = AanslagVragen();
+    for (std::size_t I = 0; I < Vragen.size(); ++I) {
+        const TAanslagVraag& V = Vragen[I];
+        if (V.Pagina != Pagina) continue;
+        for (int p = 0; p < (V.PerPersoon ? 2 : 1); ++p) {
+            QWidget* C = VraagControls[I][static_cast<std::size_t>(p)];
+            if (auto* R = dynamic_cast<TVitRadioGroup*>(C)) KoppelRadioGroupTekst(*R, V.Tekst(p));
+            else if (auto* G = dynamic_cast<TKolomGrid*>(C); G && V.Reeel) KoppelGridCelExtended(0, 0, *G, V.Reeel(p));
+            else if (G) KoppelGridCelGetal(0, 0, *G, V.Getal(p));
+        }
+    }
     switch (Pagina) {
         case 0: KoppelVerdeling(); break;
         case 4: {
@@ -670,8 +748,21 @@ void TsubfrmAanslagen::ToonToestand() {
         for (TRijControls& C : Pagina)
             if (C.Bedrag[1]) C.Bedrag[1]->setVisible(Partner);
     for (TNewLabel* L : PartnerLabels) L->setVisible(Partner);
+    const auto& Vragen = AanslagVragen();
+    for (std::size_t I = 0; I < Vragen.size(); ++I)
+        if (Vragen[I].PerPersoon) VraagControls[I][1]->setVisible(Partner);
     switch (HuidigePagina) {
         case 0: RegelsVerdeling(); break;
+        case 2: {
+            // The split of the box-3 base and of the dividend tax exist in the partners' joint variant.
+            const bool Gezamenlijk = Variant(0) == 1;
+            for (std::size_t I = 0; I < Vragen.size(); ++I) {
+                const AnsiString Naam = Vragen[I].Naam;
+                if (Naam == "kgDeelGrondslagPartner") VraagControls[I][0]->setVisible(Gezamenlijk || BeideNLDPeriode(0));
+                if (Naam == "kgVerdDivBel") VraagControls[I][0]->setVisible(Gezamenlijk);
+            }
+            break;
+        }
         case 3: LNaVerdeling->setVisible(PartnerState23()); break;
         case 4: RegelsKortingen(); break;
         case 6: {

@@ -51,6 +51,21 @@ const std::vector<TAanslagPagina>& AanslagPaginas();
 // The cell a row shows for person p.
 Int32& AanslagCel(const TAanslagRij& Rij, Int32 Persoon);
 
+// A question or input of a page beside its amount rows: per person (filer and partner column) or once.
+struct TAanslagVraag {
+    Int32 Pagina;
+    const char* Naam;
+    const char* Kop;
+    std::vector<AnsiString> Items;  // empty: a one-cell grid
+    const char* Letters;            // the radio group's letters, or the grid's kind: "i" integer, "e" extended
+    bool PerPersoon;
+    // The bound text (radio group) or number (grid) of the column's person.
+    std::function<AnsiString&(Int32 Persoon)> Tekst;
+    std::function<Int32&(Int32 Persoon)> Getal;
+    std::function<long double&(Int32 Persoon)> Reeel;
+};
+const std::vector<TAanslagVraag>& AanslagVragen();
+
 // The box-3 planning dialog, opened by "Rechtsherstel"; until it is built a stand-in records the call.
 std::function<void()>& PlanBox3Hook();
 
@@ -137,6 +152,8 @@ public:
     std::array<TKolomGrid*, 2> kgToetsingsinkomenKgb{};
     // Pages 16-19.
     std::array<TKolomGrid*, 4> KgWereld{};
+    // The controls of AanslagVragen, per question [filer, partner] (the second empty for a single one).
+    std::vector<std::array<QWidget*, 2>> VraagControls;
     // The labels whose text is the partner word.
     std::vector<TNewLabel*> PartnerLabels;
 

@@ -1,5 +1,6 @@
 // The "Aanslagen" screen on the product's main form: the assessment steps of its recalculation, the page
 // rules of the split page, the copy buttons, the allowance entries and the jumps of its value labels.
+#include <QAbstractButton>
 #include <QPushButton>
 
 #include "calculation/Herberekening.h"
@@ -136,6 +137,36 @@ TEST_F(AanslagenTest, TheCreditPageMarksCreditsThatDoNotApplyAndAsksTheSpecialIn
         EXPECT_EQ(S.ergKorting[3][0]->isVisibleTo(&S), G.Verhoging);
     }
     EXPECT_TRUE(S.ergKorting[0][1]->isVisibleTo(&S));
+}
+
+TEST_F(AanslagenTest, ThePagesQuestionsReachTheirCodesAndItems) {
+    Echtpaar();
+    struct Geval {
+        Int32 Pagina;
+        const char* Naam;
+        const char* Getypt;  // a grid's text, or the radio item to click
+        std::function<bool()> Opgeslagen;
+    };
+    AlgemeneCode(11019) = "n";
+    const Geval Gevallen[] = {
+        {9, "kgLoonLaagE", "2500", [] { return PersoonsItem(1, 6736) == 2500; }},
+        {10, "kgMaandenGeenA", "3", [] { return PersoonsItem(0, 6619) == 3; }},
+        {6, "ergVerwerpE", "Ja", [] { return PersoonsCode(1, 12020) == "j"; }},
+        {14, "ergBezitSpec", "Vermverg", [] { return PersoonsCode(0, 12114) == "v"; }},
+    };
+    for (const Geval& G : Gevallen) {
+        TsubfrmAanslagen& S = Toon(G.Pagina);
+        auto* W = S.findChild<QWidget*>(G.Naam);
+        ASSERT_NE(W, nullptr) << G.Naam;
+        EXPECT_TRUE(W->isVisibleTo(&S)) << G.Naam;
+        if (auto* Grid = dynamic_cast<TKolomGrid*>(W)) {
+            TypInCel(*Grid, 0, 0, G.Getypt);
+        } else {
+            for (auto* K : W->findChildren<QAbstractButton*>())
+                if (K->text() == G.Getypt) Klik(K);
+        }
+        EXPECT_TRUE(G.Opgeslagen()) << G.Naam;
+    }
 }
 
 TEST_F(AanslagenTest, PartnersAllYearOpenTheSplitAndTheOptimiser) {

@@ -58,7 +58,8 @@ struct TRegel {
     const char* Keuzes = "";  // "&Nee|&Ja|&Starter"
     const char* Tekens = "";  // "njs"
     bool InEnBerekend = false;
-    const char* Link = "";  // hyperlink of the caption
+    const char* Link = "";       // hyperlink of the caption
+    const char* FilerNaam = "";  // the filer's control when its name does not end in "A"
 };
 
 struct TPaginaDef {
@@ -131,7 +132,16 @@ TVitRadioGroup* Groep(TSubFrmDoos& F, QWidget* Blad, const AnsiString& Naam, int
 }
 
 AnsiString Naam(const TRegel& R, int P, bool Beide) {
+    if (Beide && P == 0 && *R.FilerNaam) return R.FilerNaam;
     return Beide ? AnsiString(R.Control) + (P == 0 ? "A" : "E") : AnsiString(R.Control);
+}
+
+// A label shows a text when its variable is one.
+bool IsTekst(const TRegel& R) {
+    if (R.Soort == V::Code || R.Soort == V::Tekst || R.Soort == V::AlgemeneCode) return true;
+    const auto It = KoppelNamen().find(R.Naam);
+    if (It == KoppelNamen().end() || !It->second.Adres) return false;
+    return std::holds_alternative<TekstVariabele>(It->second.Adres(0, R.Nummer));
 }
 
 void BouwRegel(TSubFrmDoos& F, QWidget* Blad, const TRegel& R, int Y, bool Beide) {
@@ -149,7 +159,7 @@ void BouwRegel(TSubFrmDoos& F, QWidget* Blad, const TRegel& R, int Y, bool Beide
         QWidget* W = nullptr;
         switch (R.Vorm) {
             case TVorm::Bedrag: {
-                TCalcLabel* L = Bedrag(F, Blad, N, X, Y + 2, R.Soort == V::Berekend ? valTekst : valInt);
+                TCalcLabel* L = Bedrag(F, Blad, N, X, Y + 2, IsTekst(R) ? valTekst : valInt);
                 if (*R.Link && Beide) {
                     L->Hyperlink = R.Link;
                     L->OnClick = [&F, P](TVitCustomLabel& S) {
@@ -1015,7 +1025,8 @@ TPaginaDef Pagina0500() {
         {"LTotaalOverig", "Totaal overige persoonlijke posten", "clTotaalOverig", TVorm::Bedrag, V::Waarde, 110,
          "3.103 step 9: V110 := V106 + V101"},
         {"LVrijKap", "Helft uitkering kapitaalverzekering overdragen aan partner? ", "ErgVrijKapOver", TVorm::JaNee,
-         V::Code, 12120, "5.121 \"0500.00\"; 10.143 12120 jn_KapVerzOverigInkomenOvergedragen"},
+         V::Code, 12120, "5.121 \"0500.00\"; 10.143 12120 jn_KapVerzOverigInkomenOvergedragen", "", "", "", false, "",
+         "ErgVrijKapOvera"},
         {"LBijzTar", "Bijzonder tarief 45% saldolijfrente", "ErgBijzTar", TVorm::JaNee, V::Code, 12118,
          "5.121 \"0500.00\"; 10.143 12118 JN_BijTarSaldoLijfrente"},
     };

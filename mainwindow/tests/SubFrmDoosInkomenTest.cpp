@@ -440,3 +440,106 @@ TEST_F(SubFrmDoosInkomenTest, EveryControlNameOfThesePagesIsUniqueOnTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- the other pages' rules
+
+TEST_F(SubFrmDoosInkomenTest, TheTravelCapLabelShowsTheLargestAmountCappedAt2150) {
+    Open("0200.00");
+    EXPECT_EQ(rt::trim(Tekst(Op<TCalcLabel>("0200.00", "clMaxReiskosten"))), "2.150");
+}
+
+TEST_F(SubFrmDoosInkomenTest, TheDutchPeriodQuestionsFollowThePersonsMigrationAtBinding) {
+    Open("0300.00");
+    for (const bool M : {false, true}) {
+        // Set after the overview's step, which derives the flags from the person data.
+        Ga("0100.00");
+        IsMBiljet[0] = M;
+        Ga("0300.00");
+        EXPECT_EQ(Getoond("0300.00", "ERgGestaaktNedPer"), M);
+        EXPECT_EQ(Getoond("0300.00", "LGestaaktNedPer"), M);
+        EXPECT_FALSE(Getoond("0300.00", "kgEconWaarde"));
+        EXPECT_FALSE(Getoond("0300.00", "LEconWaarde"));
+        EXPECT_EQ(Tekst(Op<TNewLabel>("0300.00", "L3112")), EinddatumTeksten[0]);
+    }
+    PartnerAanwezig = 2;
+    struct Geval {
+        bool A, E;
+    };
+    for (const Geval& G : {Geval{false, false}, Geval{true, false}, Geval{false, true}, Geval{true, true}}) {
+        Ga("0100.00");
+        IsMBiljet[0] = G.A;
+        IsMBiljet[1] = G.E;
+        Ga("0600.00");
+        EXPECT_EQ(Getoond("0600.00", "ErgPremiesNaEmigratieA"), G.A);
+        // The partner's column also follows the partner's own rule (Tag 1): without the flag it is hidden.
+        if (!G.E) EXPECT_FALSE(Getoond("0600.00", "ErgPremiesNaEmigratieE"));
+        EXPECT_EQ(Getoond("0600.00", "LPremiesNaEmigratie"), G.A || G.E);
+        Ga("0800.00");
+        IsMBiljet[0] = G.A;
+        IsMBiljet[1] = G.E;
+        S->ToonToestand();
+        EXPECT_EQ(Getoond("0800.00", "kgWinstNedPerA"), G.A);
+        if (!G.E) EXPECT_FALSE(Getoond("0800.00", "kgWinstNedPerE"));
+    }
+}
+
+TEST_F(SubFrmDoosInkomenTest, ThePageRulesFollowTheCalculatedFigures) {
+    Open("0805.00");
+    for (const Int32 Verschil : {0, 12, -3}) {
+        PersoonsItem(0, 6396) = Verschil;
+        S->ToonToestand();
+        EXPECT_EQ(Op<TNewLabel>("0805.00", "LWarningVerschilB_WV")->LabelOpmaak(), Verschil != 0 ? loAttentie : loGeen);
+    }
+    Ga("0820.00");
+    for (const Int32 Km : {0, 1}) {
+        PersoonsItem(0, 6110) = Km;
+        S->ToonToestand();
+        EXPECT_EQ(Getoond("0820.00", "clJaarkm"), Km > 0);
+        EXPECT_EQ(Getoond("0820.00", "LJaarkm"), Km > 0);
+    }
+    Ga("0601.00");
+    for (const Int32 VJ : {0, 2500}) {
+        PersoonsItem(0, 6315) = VJ;
+        S->ToonToestand();
+        EXPECT_EQ(Getoond("0601.00", "ClJaarruimteVJ"), VJ != 0);
+        EXPECT_EQ(Aan("0601.00", "LJaarruimteVJ"), VJ != 0);
+    }
+    Ga("0965.00");
+    for (const Int32 Vof : {0, 1}) {
+        PersoonsItem(0, 6586) = Vof;
+        S->ToonToestand();
+        EXPECT_EQ(Getoond("0965.00", "NlVofDeel"), Vof > 0);
+    }
+    Ga("0950.00");
+    auto* G = Op<TKolomGrid>("0950.00", "kgInvest");
+    for (const char* Overnemen : {"j", "n"}) {
+        PersoonsCode(0, 12071) = Overnemen;
+        S->ToonToestand();
+        EXPECT_EQ(G->Kol(0).Readonly(), std::string(Overnemen) == "j");
+        EXPECT_TRUE(G->Kol(1).Readonly());
+    }
+}
+
+TEST_F(SubFrmDoosInkomenTest, TheRemainingDeductionQuestionShowsOnlyWithSomethingToSetOff) {
+    Open("0970.00");
+    struct Geval {
+        Int32 Open, Ruimte;
+        const char *Uren, *Starter;
+        bool Getoond;
+    };
+    for (const Geval& G :
+         {Geval{1000, 5000, "n", "", true}, Geval{1000, 5000, "j", "", false}, Geval{1000, 5000, "j", "j", true},
+          Geval{0, 5000, "n", "", false}, Geval{1000, 0, "n", "", false}}) {
+        PersoonsItem(0, 6211) = G.Open;
+        PersoonsItem(0, 6120) = G.Ruimte;
+        PersoonsCode(0, 12050) = G.Uren;
+        PersoonsCode(0, 12021) = G.Starter;
+        S->ToonToestand();
+        EXPECT_EQ(Getoond("0970.00", "ErgToepassenZA"), G.Getoond) << G.Open << " " << G.Ruimte << G.Uren << G.Starter;
+        EXPECT_EQ(Getoond("0970.00", "LToepassenZA"), G.Getoond);
+    }
+}
+
+}  // namespace

@@ -1252,7 +1252,12 @@ const TPaginaDef* Definitie(const std::string& Code) {
 
 void InkomenBouw(TSubFrmDoos& F, QWidget* Blad) {
     if (!F.awbx || !Blad) return;
-    const std::string Code = F.awbx->PaginaNaam(F.awbx->indexOf(Blad));
+    // The page's controls may stand on a surface inside the notebook page: the page is the ancestor that the
+    // notebook holds.
+    QWidget* Pagina = Blad;
+    while (Pagina && Pagina->parentWidget() != F.awbx) Pagina = Pagina->parentWidget();
+    if (!Pagina) return;
+    const std::string Code = F.awbx->PaginaNaam(F.awbx->indexOf(Pagina));
     const TPaginaDef* D = Definitie(Code);
     if (!D) return;
     int Y = Boven;

@@ -434,6 +434,8 @@ TEST_F(SubFrmDoosInkomenTest, EveryControlNameOfThesePagesIsUniqueOnTheScreen) {
         for (QWidget* W : Blad(Code.c_str())->findChildren<QWidget*>()) {
             const std::string N = vq::ansi(W->objectName());
             if (N.empty() || N == "LPaginaTitel" || N == "LAangever" || N == "LPartner") continue;
+            // The notebook's own surfaces of every page.
+            if (N == "Scroller" || N == "Vlak") continue;
             if (N.rfind("qt_", 0) == 0 || N.rfind("BorderOf", 0) == 0) continue;
             EXPECT_EQ(Keer[N], 1) << Code << " " << N;
         }

@@ -545,3 +545,24 @@ TEST_F(SubFrmDoosInkomenTest, TheRemainingDeductionQuestionShowsOnlyWithSomethin
 }
 
 }  // namespace
+
+namespace {
+
+// The parcel shown goes back to its slot only when the user changed it: a parcel list read meanwhile (a
+// return opened under the page) is not overwritten by the old parcel on the screen.
+TEST_F(SubFrmDoosInkomenTest, AnUntouchedParcelDoesNotOverwriteTheParcelListReadMeanwhile) {
+    Open("0816.50");
+    TNaamBedragRegel Nieuw;
+    Nieuw.Tekst[0] = "Wageningen";
+    Nieuw.Tekst[1] = "B 7";
+    Nieuw.Tekst[3] = "01032020";
+    Nieuw.Bedrag[3] = 1000;
+    SchrijfNaamBedragRegel(Nieuw, Percelenlijst[0][0]);
+    S->HerstelStatus();
+    vq::processMessages();
+    EXPECT_EQ(LeesNaamBedragRegel(Percelenlijst[0][0]).Tekst[0], "Wageningen");
+    auto* G = Op<TKolomGrid>("0816.50", "kgGemeente");
+    EXPECT_EQ(rt::trim(G->GetCel(0, G->FixedRows())), "Wageningen");
+}
+
+}  // namespace

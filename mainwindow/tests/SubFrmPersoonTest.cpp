@@ -119,13 +119,6 @@ struct PersoonTest : ZelHoofdFormTest {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         vq::processMessages();
     }
-    // Closes the main form without questions, for the next case of a table.
-    void Sluit() {
-        Gewijzigd = false;
-        Zel.reset();
-        vq::processMessages();
-        PersoonsgegevensCompleet = false;
-    }
     void TearDown() override {
         ZelHoofdFormTest::TearDown();
         Uitstelvlag1 = Uitstelvlag2 = 0;
@@ -1136,7 +1129,11 @@ TEST_F(PersoonTest, TheOtherPagesFieldsHaveTheirCaptionsInFrontOrJustAbove) {
     EXPECT_EQ(vq::ansi(S.Label("NlFiscaaljaar")->text()), "Kiest u voor fiscaal jaarpartnerschap? ");
     EXPECT_EQ(vq::ansi(S.Label("LBehandeldDoor")->text()), "Behandeld door (tbv brief)");
     EXPECT_EQ(vq::ansi(S.Label("NlStrengePartner")->text()), "Formele partnercontrole comb.k? (F1)");
+    // The year codes are replaced: "####" the tax year, "###-" the year before.
     EXPECT_EQ(vq::ansi(S.Label("NlGetrouwdNedPer")->text()), "Was in 2020 in de Nederlandse periode getrouwd? ");
+    EXPECT_EQ(vq::ansi(S.Label("NlHeelJaarGEhuwd")->text()), "1. Heel 2020 getrouwd ");
+    EXPECT_EQ(vq::ansi(S.Label("NlVorigjaarPartner")->text()), "In 2019 ook partner? ");
+    EXPECT_EQ(vq::ansi(S.Label("NlVulDatumIn")->text()), " Vul datum in 2020 in >");
     EXPECT_EQ(vq::ansi(S.Label("NlAangOnderh")->text()),
               "Werd de aangever meer dan 6 maanden door ouders onderhouden? ");
 }
@@ -1186,4 +1183,43 @@ TEST_F(PersoonTest, EveryFieldLiesOnItsPagesScrolledSurfaceAndTheCursorScrollsTh
     ASSERT_TRUE(Bereikt);
     EXPECT_TRUE(InBeeld(Laatste));
     EXPECT_GT(A->verticalScrollBar()->value(), 0);
+}
+
+// ---- the foreign and dossier pages
+
+TEST_F(PersoonTest, AMigrationDateOutsideTheYearAsksForADateIn2020) {
+    TsubFrmPersoon& S = Open([] {
+        Getrouwd();
+        AlgemeneCode(11036) = "4";
+        PersoonsCode(0, 12010) = "m";
+    });
+    ASSERT_TRUE(Naar(4));
+    ASSERT_TRUE(S.Grid("KgmigratieA")->isVisible());
+    EXPECT_TRUE(S.Label("NlBijMBiljet")->isVisible());
+    struct Geval {
+        const char* Datum;
+        bool Vraag;
+    };
+    for (const Geval& G : {Geval{"15062019", true}, Geval{"15062020", false}, Geval{"01012021", true}}) {
+        SCOPED_TRACE(G.Datum);
+        PersoonsTekst(0, 10155).clear();
+        S.Herbouw();
+        vq::processMessages();
+        TypIn(S.Grid("KgmigratieA"), G.Datum);
+        ASSERT_EQ(PersoonsTekst(0, 10155), G.Datum);
+        EXPECT_EQ(S.Label("NlVulDatumIn")->isVisible(), G.Vraag);
+    }
+}
+
+TEST_F(PersoonTest, TheDeferralCancellationDatesShowPerPersonWhenFilled) {
+    TsubFrmPersoon& S = Open([] {
+        Getrouwd();
+        PersoonsTekst(0, 10080) = "01032020";
+    });
+    ASSERT_TRUE(Naar(6));
+    EXPECT_TRUE(S.Label("LDatAfmelden")->isVisible());
+    EXPECT_TRUE(S.Control("clDatAang")->isVisible());
+    EXPECT_FALSE(S.Label("LDatAfmeldenE")->isVisible());
+    EXPECT_FALSE(S.Control("clDatEcht")->isVisible());
+    EXPECT_EQ(vq::ansi(S.Label("LDatAfmelden")->text()), "Datum afmelden uitstel");
 }

@@ -278,6 +278,30 @@ TEST_F(ActiesTest, AJoinWhoseCardsDoNotFitIsRefusedAndTheFirstReturnComesBackWho
     EXPECT_TRUE(lees(Ander + ".A21a") == AnderVoor);
 }
 
+// The other return cannot be read: the join stops there and the first return comes back with its lock.
+TEST_F(ActiesTest, AJoinOfADamagedReturnLeavesNoModeAndTheFirstReturnLocked) {
+    ZetDitJaar("IB2020");
+    const AnsiString Ander = pad(root / "IB2020" / "Klaassen");
+    schrijf(Ander + ".A21a", "ZEL");
+    TZelHoofdForm& H = Start();
+    const AnsiString Naam = NieuweAangifte(H, "Jansen");
+    PersoonsTekst(0, 10021) = "Jansen";
+    Gewijzigd = true;
+    ASSERT_TRUE(H.Opslaan());
+    Bestandskeuzes.push_back(QString::fromStdString(Ander + ".A21a"));
+    H.axJoinAangifteExecute();  // the screens decide when the action is enabled
+    EXPECT_EQ(Aantal("Fout bij openen van " + Ander), 1);
+    EXPECT_EQ(Aantal("is toegevoegd."), 0);
+    EXPECT_FALSE(H.JoinModus());
+    EXPECT_EQ(HuidigBestand, Naam);
+    EXPECT_EQ(PersoonsTekst(0, 10021), "Jansen");
+    EXPECT_EQ(PersoonsTekst(1, 10021), "");
+    EXPECT_TRUE(fs::exists(Lockbestand(Naam)));
+    EXPECT_TRUE(H.LockGehouden());
+    EXPECT_FALSE(fs::exists(Lockbestand(Ander)));
+    EXPECT_TRUE(lees(Ander + ".A21a") == "ZEL");
+}
+
 TEST_F(ActiesTest, AReadOnlyReturnOrAPartnerStopsTheJoin) {
     ZetDitJaar("IB2020");
     TZelHoofdForm& H = Start();

@@ -16,7 +16,6 @@
 #include "print/qt/PrIns.h"
 #include "print/qt/QtAfdrukDiensten.h"
 #include "calculation/Rekenstaat.h"
-#include "foundation/JaarCodes.h"
 #include "foundation/LogFile.h"
 #include "foundation/ui/QtDiensten.h"
 #include "mainwindow/About.h"
@@ -25,7 +24,6 @@
 #include "mainwindow/ZelHoofdFormActies.h"
 #include "platform/qt/Application.h"
 #include "returndata/AangifteHooks.h"
-#include "returndata/FiscDat.h"
 #include "returndata/Ondernemingen.h"
 
 void RegistreerDiensten() {
@@ -33,9 +31,6 @@ void RegistreerDiensten() {
     if (Gedaan) return;
     Gedaan = true;
     RegistreerQtDiensten();
-    // The year codes of the screens' texts ("####" and its neighbours) take the tax year's texts.
-    FiscDatInitialisatie();
-    ZetJaarTekstenBron([] { return TJaarTeksten{BelastingjaarTekst, VolgendJaarTekst, VorigJaarTekst, JaarDaarnaTekst}; });
     RegistreerTreeView();
     RegistreerRekenstaat();
     RegistreerHerberekening();

@@ -1,7 +1,6 @@
 #include "mainwindow/SubFrmPersoon.h"
 
 #include <QApplication>
-#include <QBoxLayout>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QPointer>
@@ -464,23 +463,10 @@ void TsubFrmPersoon::Bouw() {
     std::array<int, PersoonPaginaAantal> Y{};
     for (Int32 I = 0; I < PersoonPaginaAantal; ++I) {
         const auto U = static_cast<std::size_t>(I);
-        QWidget* Blad = boek_->VoegPaginaToe(kPaginas[U].Caption);
         // The fields stand on a scrolled surface, so that a page taller than the panel keeps every field
-        // reachable; the header items the framework puts on the page itself stay in view.
-        auto* Scroller = new QScrollArea(Blad);
-        Scroller->setObjectName(QString("scroll%1").arg(I));
-        Scroller->setFrameShape(QFrame::NoFrame);
-        Scroller->setWidgetResizable(true);
-        auto* Inhoud = new QWidget;
-        Inhoud->setObjectName(QString("inhoud%1").arg(I));
-        Scroller->setWidget(Inhoud);
-        // The page's own colour shows through, as it did behind the fields before.
-        Scroller->viewport()->setAutoFillBackground(false);
-        Inhoud->setAutoFillBackground(false);
-        auto* Indeling = new QVBoxLayout(Blad);
-        Indeling->setContentsMargins(0, 0, 0, 0);
-        Indeling->addWidget(Scroller);
-        scrollers_[U] = Scroller;
+        // reachable.
+        QWidget* Inhoud = boek_->VoegScrollPaginaToe(kPaginas[U].Caption);
+        scrollers_[U] = qobject_cast<QScrollArea*>(Inhoud->parentWidget()->parentWidget());
         Bladen[U] = Inhoud;
         Y[U] = 10;
     }
@@ -791,22 +777,7 @@ void TsubFrmPersoon::Bouw() {
     connect(Knop("sbOntgrendel"), &QPushButton::clicked, this,
             [] { vq::guarded([] { PersoonKoppelingHooks().Ontgrendel(); }); });
 
-    PasVlakkenAan();
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Nieuw) { VolgFocus(Nieuw); });
-}
-
-// Each page's surface is as large as its fields (grids take their size when they are bound); the scroll area
-// shows scroll bars when the panel is smaller.
-void TsubFrmPersoon::PasVlakkenAan() {
-    for (QScrollArea* S : scrollers_) {
-        QWidget* Inhoud = S ? S->widget() : nullptr;
-        if (!Inhoud) continue;
-        QRect Alles;
-        for (QObject* O : Inhoud->children())
-            if (auto* W = qobject_cast<QWidget*>(O)) Alles = Alles.united(W->geometry());
-        const QSize Maat(Alles.right() + 12, Alles.bottom() + 12);
-        if (Inhoud->minimumSize() != Maat) Inhoud->setMinimumSize(Maat);
-    }
+    boek_->PasVlakkenAan();
 }
 
 QScrollArea* TsubFrmPersoon::PaginaScroller(Int32 Pagina) const {
@@ -816,17 +787,6 @@ QScrollArea* TsubFrmPersoon::PaginaScroller(Int32 Pagina) const {
 void TsubFrmPersoon::resizeEvent(QResizeEvent* E) {
     TZelSubForm::resizeEvent(E);
     if (boek_) boek_->setGeometry(0, 40, width(), std::max(0, height() - 40));
-}
-
-// The cursor moving to a field below or above the visible part scrolls the page to it, whichever way it
-// got there (Tab, Enter, a click on a caption, the framework's own focus step).
-void TsubFrmPersoon::VolgFocus(QWidget* Nieuw) {
-    if (!Nieuw) return;
-    for (QScrollArea* S : scrollers_)
-        if (S && S->widget() && S->widget()->isAncestorOf(Nieuw)) {
-            S->ensureWidgetVisible(Nieuw, 10, 10);
-            return;
-        }
 }
 
 // ---- data and file
@@ -1074,7 +1034,8 @@ void TsubFrmPersoon::ToonToestand() {
         case 6: ToonDossier(); break;
         default: break;
     }
-    PasVlakkenAan();
+    // Grids take their size when they are bound: the scrolled surfaces follow.
+    boek_->PasVlakkenAan();
     if (TVitHoofdForm* H = HoofdForm()) H->VulCaption();
 }
 

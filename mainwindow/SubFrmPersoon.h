@@ -131,8 +131,6 @@ private:
     bool ControleerPersoon(Int32 Persoon);
     void VerwerkKoppeling();
 
-    void VolgFocus(QWidget* Nieuw);
-    void PasVlakkenAan();
 
     TVitNb* boek_ = nullptr;
     std::array<QScrollArea*, 8> scrollers_{};

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <utility>
 
 #include "foundation/ExtFunc.h"
 #include "foundation/Meldingen.h"
@@ -209,16 +210,29 @@ void TFrmTussenJaarstukken::keyDown(vq::KeyInfo& K) {
 void TFrmTussenJaarstukken::GaNaarDoosClick(Int32 Sectie) {
     // 1
     if (inModalRun()) setModalResult(vq::mr::Ok);
-    // 2, 3
+    // 2, 3: the page is activated by the starter, after the window closed
     GekozenSectie = Sectie;
-    const AnsiString Code = TussenSectiePagina(Sectie);
-    if (TVitHoofdForm* H = HoofdForm(); H && !Code.empty()) {
-        TVitSubForm* Scherm = H->ZoekSubForm(SchermJaarstukken);
-        const Int32 Pagina = Scherm ? Scherm->PaginaIndex(Code) : -1;
-        if (Pagina >= 0) H->ActiveerSubForm(SchermJaarstukken, "", Pagina);
-    }
+    TussenGekozenPagina() = TussenSectiePagina(Sectie);
     // 4
     if (!inModalRun()) close();
+}
+
+AnsiString& TussenGekozenPagina() {
+    static AnsiString Pagina;
+    return Pagina;
+}
+
+int ToonTussenJaarstukken(TVitHoofdForm& H) {
+    TussenGekozenPagina().clear();
+    TVitDlgForm* Dialoog = nullptr;
+    const int Resultaat = H.DoeModaleDialoog(Dialoog, DlgKlasse<TFrmTussenJaarstukken>());
+    const AnsiString Code = std::exchange(TussenGekozenPagina(), AnsiString());
+    if (!Code.empty()) {
+        TVitSubForm* Scherm = H.ZoekSubForm(SchermJaarstukken);
+        const Int32 Pagina = Scherm ? Scherm->PaginaIndex(Code) : -1;
+        if (Pagina >= 0) H.ActiveerSubForm(SchermJaarstukken, "", Pagina);
+    }
+    return Resultaat;
 }
 
 void TFrmTussenJaarstukken::esbPrintenClick() {

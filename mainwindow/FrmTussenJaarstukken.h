@@ -26,6 +26,12 @@ AnsiString TussenSectiePagina(Int32 Sectie);
 // The window colour of a file state (0x00BBGGRR); states 0 and 1 the normal window colour; 6 and up: none.
 bool TussenKleur(Int32 Staat, TColor& Kleur);
 
+// The page the last run of the window asked for ("" for none); the starter activates it once the window
+// is closed, since the main form shows no screen page while a dialog is open.
+AnsiString& TussenGekozenPagina();
+// Runs the window for the main form and then shows the page chosen in it; the modal result.
+int ToonTussenJaarstukken(TVitHoofdForm& Hoofdform);
+
 class TFrmTussenJaarstukken : public TVitDlgForm {
 public:
     explicit TFrmTussenJaarstukken(QWidget* Parent = nullptr);

@@ -288,7 +288,11 @@ void RegistreerHoofdActies() {
     RegistreerDialoog("TdlgOpslaggebieden", Runner(DlgKlasse<TdlgOpslaggebieden>()));
     RegistreerDialoog("Tdlgverzendverslag", Runner(DlgKlasse<Tdlgverzendverslag>()));
     // The annual-accounts windows and the link of an annual-accounts file.
-    RegistreerDialoog("TFrmTussenJaarstukken", Runner(DlgKlasse<TFrmTussenJaarstukken>()));
+    RegistreerDialoog("TFrmTussenJaarstukken", [](TVitHoofdForm& H, std::intptr_t) {
+        const int Resultaat = ToonTussenJaarstukken(H);
+        if (auto* Z = dynamic_cast<TZelHoofdForm*>(&H); Z && Z->VitHoofdFrame1) Z->VitHoofdFrame1->ZetActieStatus();
+        return Resultaat;
+    });
     RegistreerDialoog("TfrmAfdrukJaarstukken", Runner(DlgKlasse<TfrmAfdrukJaarstukken>()));
     RegistreerJaarstukkenScherm();
     // The main form's own three hooks of the print dialog are set with the print hooks; the actions add theirs.

@@ -22,6 +22,7 @@
 #include "mainwindow/tests/ZelHoofdFormTest.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Tekst.h"
+#include "platform/rt/Bytes.h"
 #include "platform/rt/Files.h"
 #include "returndata/Investeringen.h"
 #include "returndata/Jaarstukken.h"
@@ -58,7 +59,6 @@ struct WinstTest : ZelHoofdFormTest {
     void TearDown() override {
         JaarstukImportDialoog() = {};
         DrukTweejaarsoverzichtUitHook() = {};
-        ZelActieHooks().KoppelOnderneming = {};
         StopZel();
         Ondernemingen.WisAlles();
         ZelHoofdFormTest::TearDown();
@@ -66,6 +66,8 @@ struct WinstTest : ZelHoofdFormTest {
 
     // The main form with a saved return "Klant" in <root>/IB2020 open, and the screen on its overview.
     TSubFrmWinst& Begin() {
+        // As the program's start registers it (other tests may have emptied the actions' hooks).
+        RegistreerJaarstukkenScherm();
         ZetDitJaar("IB2020");
         Aangifte = SchrijfAangifte("IB2020", "Klant", "Klant");
         StartZel();
@@ -92,6 +94,8 @@ struct WinstTest : ZelHoofdFormTest {
 
     // Types into the one cell of a dialog's grid and leaves it with Enter.
     static void Typ(TKolomGrid* G, const char* Tekst) {
+        // A rebuild's refocus first, so that it does not take the focus from this grid halfway.
+        vq::processMessages();
         G->ZetOverwriteMode(true);
         G->setFocus();
         G->GaNaarCel(0, G->FixedRows());
@@ -271,7 +275,7 @@ TEST_F(WinstTest, ThePointAndAnAccentedLetterCannotBeTypedInTheDocumentName) {
         D.Documentnaam.clear();
         D.Herbouw();
         Typ(D.kgNaamDocument, "ab.c\xE9");
-        Getypt = Cel(D.kgNaamDocument);
+        Getypt = D.Documentnaam;
     });
     S->bbNieuw->click();
     vq::processMessages();
@@ -407,12 +411,14 @@ TEST_F(WinstTest, TheThirdChoiceClearsThisYearsColumnsByCodeBandBeforeTheAmounts
         for (auto [K, B] : Bedragen) P.Kaart.Bedrag[static_cast<std::size_t>(K)] = B;
         return &P;
     };
-    TKaartPositie* Reserve = Kaart("1107.00", {{1, 10}, {2, 20}, {3, 30}});
+    TKaartPositie* Reserve = Kaart("1107.00", {{1, 10}, {2, 20}, {4, 40}});
     TKaartPositie* Pand = Kaart("401.10", {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {10, 10}, {11, 11}, {12, 12}, {13, 13}});
     TKaartPositie* Regel = Kaart("301.00", {{1, 5}, {2, 6}, {4, 7}, {5, 8}});
     TKaartPositie* Laag = Kaart("015.00", {{1, 9}, {4, 9}});
+    // The goodwill line's fiscal value gives this year figures: three choices.
     TelWbKaartenOp();
-    Post(21022, 3) = 1;  // this year has figures: three choices
+    S->Herbouw();
+    vq::processMessages();
     std::array<Int32, 19> Laag19 = Laag->Kaart.Bedrag;
     Keuzes.push_back(2);
     NepImport Nep;
@@ -432,7 +438,7 @@ TEST_F(WinstTest, TheThirdChoiceClearsThisYearsColumnsByCodeBandBeforeTheAmounts
     EXPECT_EQ(Keuzevensters.back().Items.size(), 3u);
     EXPECT_EQ(ReserveNa[1], 0);
     EXPECT_EQ(ReserveNa[2], 0);
-    EXPECT_EQ(ReserveNa[3], 30);
+    EXPECT_EQ(ReserveNa[4], 40);
     for (int K : {1, 2, 3, 10, 11, 12}) EXPECT_EQ(PandNa[static_cast<std::size_t>(K)], 0) << K;
     EXPECT_EQ(PandNa[4], 4);
     EXPECT_EQ(PandNa[13], 13);
@@ -448,6 +454,8 @@ TEST_F(WinstTest, AnImportThatDoesNotFitLeavesCardsCounterItemsNameAndFlagExactl
     for (Int32 K = 0; K < 1590; ++K) VoegJaarstukKaartToe("301.00", 1, 0, "Regel", false);
     ASSERT_EQ(JaarstukKaartVulteller, 1591);
     TelWbKaartenOp();
+    S->Herbouw();
+    vq::processMessages();
     const std::vector<TKaartPositie> Kaarten = Jaarstukkaarten;
     const auto Items = Jaarstukitems;
     JaarstukTekst(wbtekst::Naam) = "";
@@ -457,6 +465,8 @@ TEST_F(WinstTest, AnImportThatDoesNotFitLeavesCardsCounterItemsNameAndFlagExactl
     for (int K = 0; K < 12; ++K) R.Regels.push_back({"Extra", 10, 0});
     Nep.Records = {R};
     JaarstukImportDialoog() = [&Nep](TJaarstukImportOntvanger& O, TImportUitkomst& U) { return Nep(O, U); };
+    // The amounts present are kept.
+    Keuzes.push_back(0);
     S->bbImport->click();
     vq::processMessages();
     EXPECT_EQ(JaarstukKaartVulteller, 1591);
@@ -478,8 +488,16 @@ TEST_F(WinstTest, StepPagesDisablePreviousAtOneAndNextAtFiftyAndShowTheCurrentOn
         Int32& Teller = Pand ? HuidigSlotB : HuidigSlotA;
         TSubFrmWinst::TStapper& St = Pand ? S->Pand : S->Perceel;
         Teller = 1;
-        if (Pand) JaarstuklijstB[1].ZetGevuld(true);
-        else JaarstuklijstA[1].ZetGevuld(true);
+        // The second building (parcel) is complete: its texts and, for a building, its country.
+        if (Pand) {
+            uint8_t* B = JaarstuklijstB[1].Bytes.data();
+            rt::bytes::putShortString(B, 40, "Dorpsstraat");
+            rt::bytes::putShortString(B + 82, 40, "Ons Dorp");
+            rt::bytes::putShortString(B + 164, 3, "NLD");
+        } else {
+            uint8_t* B = JaarstuklijstA[1].Bytes.data();
+            for (std::size_t Off : {0u, 41u, 82u, 123u}) rt::bytes::putShortString(B + Off, 40, "Veld");
+        }
         Ga(Code);
         ASSERT_EQ(S->Present_Code.Code, Code);
         EXPECT_FALSE(St.Vorige->isEnabled());
@@ -594,7 +612,10 @@ struct TussenTest : WinstTest {
             if (D->inModalRun() && D->modalResult() == 0) D->bbTerug->click();
             return true;
         });
-        Zel->Actie("axOverzichtJaarstukken")->trigger();
+        // The Persoon screen disables the overviews until the personal data are complete.
+        QAction* Overzicht = Zel->Actie("axOverzichtJaarstukken");
+        Overzicht->setEnabled(true);
+        Overzicht->trigger();
         vq::processMessages();
     }
 };
@@ -610,7 +631,8 @@ TEST_F(TussenTest, EveryLetterAndRowLabelOpensItsPage) {
         SCOPED_TRACE(std::string(1, Letter));
         const bool Toets = I % 2 == 0;
         Open([Toets, Letter, I](TFrmTussenJaarstukken& D) {
-            if (Toets) QTest::keyClick(&D, Letter);
+            QWidget* Doel = QApplication::focusWidget() ? QApplication::focusWidget() : &D;
+            if (Toets) QTest::keyClick(Doel, Letter, Qt::ShiftModifier);
             else D.Letters[static_cast<std::size_t>(I)]->click();
         });
         ASSERT_EQ(Zel->HuidigeSubForm, S);

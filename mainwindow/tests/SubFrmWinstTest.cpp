@@ -594,6 +594,15 @@ TEST_F(WinstTest, AnEnteredShareOfAPartnershipIsTheOwnersPercentageAndWithoutOne
     EXPECT_EQ(WbRegelBedrag(AandeelRegel, 1), 6000);
     EXPECT_EQ(JaarstukHooks().EigendomsPercentage(O, 0), 60);
     EXPECT_EQ(JaarstukHooks().EigendomsPercentage(O, 1), 40);
+    // The investment cards of a partnership take the persons' parts from it: 60% of 1,000 and 40%.
+    JaarstukTekst(wbtekst::Rechtsvorm) = "3";
+    EXPECT_EQ(PersoonsPercentage(O, 0), 60);
+    EXPECT_EQ(PersoonsAandeel(O, 0, 1000), 600);
+    EXPECT_EQ(PersoonsAandeel(O, 1, 1000), 400);
+    // Another enterprise keeps the default.
+    TWbStream Ander;
+    Ander.Ondernemingsrecord.ZetEigenaar(2);
+    EXPECT_EQ(JaarstukHooks().EigendomsPercentage(Ander, 1), 50);
 }
 
 // ---- the interim totals window

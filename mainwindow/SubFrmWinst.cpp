@@ -18,6 +18,8 @@
 #include "foundation/ui/bbMaakKeuze.h"
 #include "framework/DoosBase.h"
 #include "framework/DoosFrame.h"
+#include "framework/KolSGrid32.h"
+#include "foundation/VarList.h"
 #include "framework/VitEtiket.h"
 #include "framework/VitLabel.h"
 #include "mainwindow/DlgNieuweJaarstukken.h"
@@ -228,6 +230,19 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
             connect(Perceel.Vorige, &QPushButton::clicked, this, [this] { vq::guarded([this] { sbVorigPerceelClick(); }); });
             connect(Perceel.Volgende, &QPushButton::clicked, this, [this] { vq::guarded([this] { sbVolgendPerceelClick(); }); });
         } else if (Code == "010.00" || Code == "010.10") {
+            if (Code == "010.10") {
+                const auto Aandeel = [this, Blad](const char* Naam, int X) {
+                    auto* G = vq::create<TKolomGrid>(this, Blad);
+                    G->setObjectName(Naam);
+                    G->ZetAfmetingen(1, 1, 1, 1);
+                    G->ZetValidatie(0, valPosExt);
+                    G->move(X, 300);
+                    return G;
+                };
+                Label(this, Blad, "LAandeelIn", "in %", loNormaal, 8, 304);
+                KgAandeelOnA = Aandeel("KgAandeelOnA", 200);
+                KgAandeelOE = Aandeel("KgAandeelOE", 400);
+            }
             if (!LOndernemingen) {
                 LOndernemingen = Label(this, Blad, "LOndernemingen", "", loKleineKop, 200, 4);
                 LGeimporteerd = Label(this, Blad, "LGeimporteerd", "", loNormaal, 8, 24);
@@ -277,6 +292,11 @@ void TSubFrmWinst::RegistreerControls() {
     ToonPersoonTabs(false);
     ToonOndernemingTabs(true);
     if (HuidigePagina <= 0) return;
+    if (IsPagina("010.10")) {
+        for (int P = 0; P < 2; ++P) Aandelen[static_cast<std::size_t>(P)] = IngevoerdAandeel(P);
+        KoppelGridCelExtended(0, 0, *KgAandeelOnA, Aandelen[0]);
+        KoppelGridCelExtended(0, 0, *KgAandeelOE, Aandelen[1]);
+    }
     Doos->ZetCode(Present_Code, "A");
     LConversieWaarschuwing->setVisible(Doos->Conversie());
 }
@@ -288,6 +308,9 @@ void TSubFrmWinst::Bereken() {
         return;
     }
     if (!Ondernemingen.HeeftHuidige()) return;
+    // A share is only positive; it is kept in hundredths.
+    if (IsPagina("010.10"))
+        for (int P = 0; P < 2; ++P) ZetIngevoerdAandeel(P, std::max<long double>(0, Aandelen[static_cast<std::size_t>(P)]));
     JaarstukHooks().BerekenJaarstukken();
     Ondernemingen.HuidigeOnderneming().RekenJaarstukkenDoor();
     if (TZelHoofdForm* H = ZelHoofdForm()) H->VerwerkOndernemingen();
@@ -540,6 +563,11 @@ void TSubFrmWinst::ToonToestand() {
                                static_cast<QWidget*>(LBestandsnaam)})
                 W->show();
         }
+    }
+    if (IsPagina("010.10") && O) {
+        const Int32 Eigenaar = Eigenaarswaarde(*O);
+        KgAandeelOnA->setVisible(Soort == 2 && (Eigenaar == 0 || Eigenaar == 2));
+        KgAandeelOE->setVisible(Soort == 2 && Eigenaar != 0);
     }
     // 10
     LTitel->show();

@@ -22,6 +22,7 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 class TDoos;
+class TKolomGrid;
 class TNewLabel;
 class TVitEtiket;
 class TWbStream;
@@ -146,6 +147,10 @@ public:
     TNewLabel* LOndernemingen = nullptr;
     TNewLabel* LGeimporteerd = nullptr;
     TNewLabel* LBestandsnaam = nullptr;
+    // 010.10: the share percentages of filer and partner (two decimals), and what they are bound to.
+    TKolomGrid* KgAandeelOnA = nullptr;
+    TKolomGrid* KgAandeelOE = nullptr;
+    std::array<long double, 2> Aandelen{};
     // "030.00", "032.00", "102.00": previous and next building or parcel, and "In verzending"
     struct TStapper {
         QPushButton* Vorige = nullptr;

@@ -96,6 +96,10 @@ struct WinstTest : ZelHoofdFormTest {
     static void Typ(TKolomGrid* G, const char* Tekst) {
         // A rebuild's refocus first, so that it does not take the focus from this grid halfway.
         vq::processMessages();
+        if (!G->window()->isActiveWindow()) {
+            G->window()->activateWindow();
+            QTest::qWaitForWindowActive(G->window());
+        }
         G->ZetOverwriteMode(true);
         G->setFocus();
         G->GaNaarCel(0, G->FixedRows());
@@ -603,6 +607,28 @@ TEST_F(WinstTest, AnEnteredShareOfAPartnershipIsTheOwnersPercentageAndWithoutOne
     TWbStream Ander;
     Ander.Ondernemingsrecord.ZetEigenaar(2);
     EXPECT_EQ(JaarstukHooks().EigendomsPercentage(Ander, 1), 50);
+}
+
+TEST_F(WinstTest, TheSharesTypedOn01010AreKeptWithTheEnterpriseAndGiveTheOwnersPercentages) {
+    Begin();
+    Nieuw("Maatschap", "Maatschap");
+    // A partnership (legal form 3, accounts type 1: to be divided) of both persons.
+    JaarstukTekst(wbtekst::Rechtsvorm) = "3";
+    JaarstukTekst(wbtekst::Jaarstuksoort) = "1";
+    TWbStream& O = Ondernemingen.HuidigeOnderneming();
+    O.Ondernemingsrecord.ZetEigenaarLetter("b");
+    O.RekenJaarstukkenDoor();
+    ASSERT_EQ(Rekeningsoort(O), 2);
+    ASSERT_EQ(Eigenaarswaarde(O), 2);
+    Ga("010.10");
+    ASSERT_TRUE(S->KgAandeelOnA->isVisibleTo(S));
+    ASSERT_TRUE(S->KgAandeelOE->isVisibleTo(S));
+    Typ(S->KgAandeelOnA, "60");
+    Typ(S->KgAandeelOE, "40");
+    EXPECT_EQ(WbRegelBedrag(AandeelRegel, 1), 6000);
+    EXPECT_EQ(WbRegelBedrag(AandeelRegel, 2), 4000);
+    EXPECT_EQ(JaarstukHooks().EigendomsPercentage(O, 0), 60);
+    EXPECT_EQ(JaarstukHooks().EigendomsPercentage(O, 1), 40);
 }
 
 // ---- the interim totals window

@@ -403,6 +403,25 @@ TEST_F(WinstTest, TheImportTakesEveryEntryAsACardAndRefusesOnlyAmountsOutside32B
     EXPECT_TRUE(Gewijzigd);
 }
 
+TEST_F(WinstTest, AnImportedNameAndFileNameLongerThanFortyCharactersAreCut) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    NepImport Nep;
+    Nep.Naam = AnsiString(45, 'N');
+    Nep.Bestand = "/data/export/" + AnsiString(50, 'b') + ".csv";
+    JaarstukImportDialoog() = [&Nep](TJaarstukImportOntvanger& O, TImportUitkomst& U) { return Nep(O, U); };
+    JaarstukTekst(wbtekst::Naam) = "  ";
+    S->bbImport->click();
+    vq::processMessages();
+    EXPECT_EQ(JaarstukTekst(wbtekst::Naam), AnsiString(40, 'N'));
+    EXPECT_EQ(JaarstukTekst(ImportTekst), AnsiString(40, 'b'));
+    // A name that is there stays.
+    JaarstukTekst(wbtekst::Naam) = "Bakkerij";
+    S->bbImport->click();
+    vq::processMessages();
+    EXPECT_EQ(JaarstukTekst(wbtekst::Naam), "Bakkerij");
+}
+
 TEST_F(WinstTest, TheThirdChoiceClearsThisYearsColumnsByCodeBandBeforeTheAmountsArrive) {
     Begin();
     Nieuw("Bakkerij", "Bakkerij");

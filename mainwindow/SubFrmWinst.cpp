@@ -57,6 +57,19 @@ const char* WinstPaginaVanSoort(Int32 Soort) {
     return nullptr;
 }
 
+const std::vector<TWinstTotalen>& WinstTotalenTabel() {
+    static const std::vector<TWinstTotalen> Tabel = {
+        {"200.00", {21020, 21021}, true},  {"300.00", {21001}, true},  {"400.00", {21002}, true},
+        {"500.00", {21003}, true},         {"600.00", {21004}, true},  {"700.00", {21005}, true},
+        {"800.00", {21040}, true},         {"1100.00", {21035}, true}, {"1300.00", {21037}, true},
+        {"1400.00", {21038, 21039}, true}, {"1500.00", {21022}, false}, {"1600.00", {21012, 21022}, false},
+        {"1700.00", {21013, 21022}, false}, {"1800.00", {21014, 21022}, false}, {"1900.00", {21015, 21022}, false},
+        {"1950.00", {21016, 21022}, false}, {"2000.00", {21017, 21022}, false}, {"2050.00", {21018, 21022}, false},
+        {"2100.00", {21042, 21043, 21022}, false},
+    };
+    return Tabel;
+}
+
 TJaarstukImportDialoog& JaarstukImportDialoog() {
     static TJaarstukImportDialoog Dialoog;
     return Dialoog;
@@ -264,6 +277,31 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
         }
     }
 
+    // The totals under each page's lines.
+    for (const TWinstTotalen& T : WinstTotalenTabel()) {
+        QWidget* Blad = nullptr;
+        for (Int32 I = 0; I < nbWinst->PaginaAantal(); ++I)
+            if (nbWinst->PaginaNaam(I) == T.Code) Blad = nbWinst->widget(I);
+        if (!Blad) continue;
+        std::vector<TTotaalRij> Rijen;
+        std::vector<int> Posten = T.Posten;
+        if (T.Verschil) Posten.push_back(21041);
+        int Y = 440;
+        for (int PostNr : Posten) {
+            Label(this, Blad, "LTotaal", PostNr == 21041 ? "Verschil" : "Totaal", loNormaal, 8, Y);
+            TTotaalRij R{PostNr};
+            R.DitJaar = vq::create<TCalcLabel>(this, Blad);
+            R.DitJaar->setObjectName(vq::qs("ClTotaal" + IntNaarStr(PostNr) + "_3"));
+            R.DitJaar->setGeometry(300, Y, 90, 18);
+            R.VorigJaar = vq::create<TCalcLabel>(this, Blad);
+            R.VorigJaar->setObjectName(vq::qs("ClTotaal" + IntNaarStr(PostNr) + "_6"));
+            R.VorigJaar->setGeometry(400, Y, 90, 18);
+            Rijen.push_back(R);
+            Y += 20;
+        }
+        Totalen.emplace_back(T.Code, std::move(Rijen));
+    }
+
     connect(bbNieuw, &QPushButton::clicked, this, [this] { vq::guarded([this] { bbNieuwClick(); }); });
     connect(bbKoppel, &QPushButton::clicked, this, [this] { vq::guarded([this] { bbKoppelClick(); }); });
     connect(bbOntkoppel, &QPushButton::clicked, this, [this] { vq::guarded([this] { bbOntkoppelClick(); }); });
@@ -299,6 +337,13 @@ void TSubFrmWinst::RegistreerControls() {
     }
     Doos->ZetCode(Present_Code, "A");
     LConversieWaarschuwing->setVisible(Doos->Conversie());
+    for (auto& [Code, Rijen] : Totalen) {
+        if (!IsPagina(Code.c_str())) continue;
+        for (TTotaalRij& R : Rijen) {
+            KoppelCalcLabelGetal(*R.DitJaar, Post(R.Post, 3));
+            KoppelCalcLabelGetal(*R.VorigJaar, Post(R.Post, 6));
+        }
+    }
 }
 
 void TSubFrmWinst::Bereken() {

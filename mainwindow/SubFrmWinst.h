@@ -21,6 +21,7 @@
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class TCalcLabel;
 class TDoos;
 class TKolomGrid;
 class TNewLabel;
@@ -38,6 +39,15 @@ struct TWinstPagina {
 const std::vector<TWinstPagina>& WinstPaginaTabel();
 // The page of a page type; nullptr for a type outside the table (100 is the card page "Doos").
 const char* WinstPaginaVanSoort(Int32 Soort);
+
+// The totals a page shows under its lines: the posts whose fiscal amounts (3 this year, 6 last year) stand
+// there, and whether the balance difference (post 21041) follows.
+struct TWinstTotalen {
+    const char* Code;
+    std::vector<int> Posten;
+    bool Verschil;
+};
+const std::vector<TWinstTotalen>& WinstTotalenTabel();
 
 // The codes whose page numbers the screen keeps, in this order.
 inline constexpr std::array<const char*, 9> WinstSectieCodes{"010.00",  "010.10",  "020.00",  "200.00", "1100.00",
@@ -166,6 +176,13 @@ public:
     TNewLabel* ClAvoorb = nullptr;
     TNewLabel* LVierdeKwartaal = nullptr;
     QWidget* KgKorExcl = nullptr;
+    // Per page with totals: its code and per post the two fiscal amounts' labels (the difference last).
+    struct TTotaalRij {
+        int Post;
+        TCalcLabel* DitJaar = nullptr;
+        TCalcLabel* VorigJaar = nullptr;
+    };
+    std::vector<std::pair<AnsiString, std::vector<TTotaalRij>>> Totalen;
 
     // ---- state
     TCode Present_Code;

@@ -566,6 +566,23 @@ TEST_F(WinstTest, TheVatPageLaysOutQuartersOrMonthsByThePeriodAnswer) {
     }
 }
 
+TEST_F(WinstTest, AnEnteredCardShowsInItsSectionsTotalAndTheBalanceDifference) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    // Goodwill of 1,200 with no fiscal correction: the intangible assets (post 21001) and the total
+    // assets are 1,200 at the end of the year, and with no liabilities the difference is 1,200.
+    VoegJaarstukKaartToe("301.00", 1200, 0, "Goodwill", false);
+    Ga("300.00");
+    ASSERT_EQ(S->HuidigePaginaNaam(), "300.00");
+    const auto Label = [this](const char* Naam) {
+        auto* L = S->nbWinst->currentWidget()->findChild<TCalcLabel*>(Naam);
+        EXPECT_NE(L, nullptr) << Naam;
+        return L ? rt::trim(L->Caption()) : AnsiString();
+    };
+    EXPECT_EQ(Label("ClTotaal21001_3"), "1.200");
+    EXPECT_EQ(Label("ClTotaal21041_3"), "1.200");
+}
+
 TEST_F(WinstTest, PagesOtherThanTheOverviewAreRefusedWithoutAFileOrWhenItWasNotFound) {
     Begin();
     EXPECT_FALSE(S->GeldigePaginaNr(1));

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -153,6 +154,15 @@ bool SlotCompleet(const char* Code, Int32 Slot) {
     if (std::string_view(Code) == "030.00") return JaarstuklijstB[I].Bytes[264] != 0;
     if (std::string_view(Code) == "032.00") return JaarstuklijstC[I].Bytes[264] != 0;
     return JaarstuklijstA[I].Bytes[191] != 0;
+}
+
+// The name of a value kind for the debug output (the Aangifte screen keeps the same list for its own).
+const char* ValTypeNaam(TvalType Soort) {
+    static constexpr std::array<const char*, AantalValTypes> Namen{
+        "val1KarStr", "valJN",   "valTekst",    "valPeriode", "valDatum",    "valDatumEE", "valJaarStr",
+        "valJaarInt", "valPosInt", "valInt",    "valPercReal", "valPosReal", "valReal",    "valPercExt",
+        "valPerc",    "valPosExt", "valExt",    "valPosInt64", "valInt64",   "valTekstMetAcc"};
+    return Soort < AantalValTypes ? Namen[Soort] : "?";
 }
 
 }  // namespace
@@ -309,6 +319,7 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
     connect(bbImport, &QPushButton::clicked, this, [this] { vq::guarded([this] { bbImportClick(); }); });
     connect(lvOndernemingen, &QTableWidget::itemSelectionChanged, this,
             [this] { vq::guarded([this] { lvOndernemingenSelectItem(); }); });
+    lvOndernemingen->installEventFilter(this);
     connect(lvOndernemingen, &QTableWidget::cellDoubleClicked, this, [this] { vq::guarded([this] { ToonOverzicht(); }); });
 
     Rubrieken.assign(JaarstukCodeSlots + 1, TRubriekStatus{});
@@ -518,6 +529,38 @@ void TSubFrmWinst::BouwToc() {
         CodeNaarTocRec(JaarstukCodeOp(N), N, Rec);
         TocLijst.VoegToe(Rec);
     }
+}
+
+Int32* TSubFrmWinst::KoppelDoosCalcLbl(TCalcLabel* Label, std::uint16_t ItemNr, TvalType Soort) {
+    Int32* Resultaat = TZelSubForm::KoppelDoosCalcLbl(Label, ItemNr, Soort);
+    if (Soort != valJaarInt && Soort != valPosInt && Soort != valInt) {
+        DebugMelding(AnsiString("KoppelDoosCalcLbl: rare validatie: ") + ValTypeNaam(Soort));
+        return Resultaat;
+    }
+    if (Label && ItemNr >= EersteJaarstukItem && ItemNr <= LaatsteJaarstukItem) {
+        Int32& Item = JaarstukItem(ItemNr);
+        KoppelCalcLabelGetal(*Label, Item);
+        Resultaat = &Item;
+    }
+    return Resultaat;
+}
+
+bool TSubFrmWinst::lvOndernemingenKeyDown(int Toets) {
+    if (Toets == Qt::Key_Return || Toets == Qt::Key_Enter) {
+        focusNextChild();
+        ToonOverzicht();
+        return true;
+    }
+    return Toets == Qt::Key_PageUp || Toets == Qt::Key_PageDown;
+}
+
+bool TSubFrmWinst::eventFilter(QObject* O, QEvent* E) {
+    if (O == lvOndernemingen && E->type() == QEvent::KeyPress) {
+        bool Genomen = false;
+        vq::guarded([&] { Genomen = lvOndernemingenKeyDown(static_cast<QKeyEvent*>(E)->key()); });
+        if (Genomen) return true;
+    }
+    return TZelSubForm::eventFilter(O, E);
 }
 
 void TSubFrmWinst::ToetsF6() {

@@ -213,9 +213,12 @@ public:
     void StartSubForm(Int32 Pagina) override;
     void Verlaatsubform() override;
     void BouwToc() override;
+    Int32* KoppelDoosCalcLbl(TCalcLabel* Label, std::uint16_t ItemNr, TvalType Soort) override;
     void ToetsF6() override;
     void ToonOverzicht() override;
     void WisselPersoon() override {}
+
+    bool eventFilter(QObject* O, QEvent* E) override;
 
     // ---- own operations
     void VulOndernemingenLijst();
@@ -234,6 +237,8 @@ public:
     void bbOntgrendelenClick();
     void bbImportClick();
     void lvOndernemingenSelectItem();
+    // Enter: as a double click; Page Up and Page Down are swallowed.
+    bool lvOndernemingenKeyDown(int Toets);
     void NlspeedpandvorigeClick();
     void VitSpeedPandVolgendClick();
     void VitSpeedInbreng1Click();

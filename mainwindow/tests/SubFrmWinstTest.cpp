@@ -238,6 +238,34 @@ TEST_F(WinstTest, ARefusedSwitchPutsTheSelectionBack) {
     EXPECT_TRUE(Gemeld("niet gevonden"));
 }
 
+TEST_F(WinstTest, F6OnTheLastEnterpriseMakesTheFirstCurrent) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    Nieuw("Slagerij", "Slagerij");
+    ASSERT_TRUE(Ondernemingen.WisselOnderneming(1));
+    S->ToetsF6();
+    EXPECT_EQ(Ondernemingen.Huidig, 0);
+    S->ToetsF6();
+    EXPECT_EQ(Ondernemingen.Huidig, 1);
+}
+
+TEST_F(WinstTest, AnUnlinkCancelledChangesNothingButRebuildsTheScreen) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    Gewijzigd = false;
+    S->lvOndernemingen->clearContents();
+    Antwoorden.push_back(mrCancel);
+    S->bbOntkoppel->click();
+    vq::processMessages();
+    EXPECT_TRUE(Gemeld("De koppeling tussen Bakkerij en \r\nde huidige aangifte wordt verbroken."));
+    EXPECT_EQ(Ondernemingen.Count(), 1);
+    EXPECT_TRUE(Ondernemingen.HeeftJaarstukken());
+    EXPECT_FALSE(Gewijzigd);
+    // The rebuild filled the list again.
+    ASSERT_NE(S->lvOndernemingen->item(0, 0), nullptr);
+    EXPECT_EQ(vq::ansi(S->lvOndernemingen->item(0, 0)->text()), "Bakkerij");
+}
+
 // ---- linking
 
 TEST_F(WinstTest, LinkingAFileThatIsLinkedAlreadyIsRefused) {

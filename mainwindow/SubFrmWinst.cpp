@@ -23,6 +23,7 @@
 #include "foundation/VarList.h"
 #include "framework/VitEtiket.h"
 #include "framework/VitLabel.h"
+#include "framework/VitRBgrp.h"
 #include "mainwindow/DlgNieuweJaarstukken.h"
 #include "mainwindow/ZelHoofdFormActies.h"
 #include "mainwindow/jaarstukken/JaarstukCodes.h"
@@ -266,6 +267,41 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
                 KgAandeelOnA = Aandeel("KgAandeelOnA", 200);
                 KgAandeelOE = Aandeel("KgAandeelOE", 400);
             }
+            if (Code == "010.00") {
+                const auto Groep = [this, Blad](const char* Naam, std::vector<AnsiString> Items, const char* Tekens,
+                                               int X, int Y) {
+                    auto* G = vq::create<TVitRadioGroup>(this, Blad);
+                    G->setObjectName(Naam);
+                    G->SetItems(std::move(Items));
+                    G->SetReturnedChars(Tekens);
+                    G->move(X, Y);
+                    return G;
+                };
+                Label(this, Blad, "LNaamOnd", "Naam onderneming", loNormaal, 8, 54);
+                KgNaamOnd = vq::create<TKolomGrid>(this, Blad);
+                KgNaamOnd->setObjectName("KgNaamOnd");
+                KgNaamOnd->ZetAfmetingen(1, 1, 1, 1);
+                KgNaamOnd->ZetValidatie(0, valTekst);
+                KgNaamOnd->ZetMaxKars(0, 35);
+                KgNaamOnd->move(200, 50);
+                ERgSoortZaak = Groep("ERgSoortZaak",
+                                     {"1.Eenmanszaak", "2.CV (film/scheepvrt)", "3.Samenwerkingsverband (SV)"}, "123",
+                                     8, 90);
+                Ljaarstukvorm = Label(this, Blad, "Ljaarstukvorm", "Soort jaarstuk", loNormaal, 300, 90);
+                ERGJaarstukvorm = Groep("ERGJaarstukvorm",
+                                        {"1.SV (met herleiding)", "2.Buitenven.bij 1", "3.Persoonlijk",
+                                         "4.SV (geen herl)", "5.Pers.bij 4"},
+                                        "12345", 300, 110);
+                NLRsin = Label(this, Blad, "NLRsin", "RSIN", loNormaal, 8, 230);
+                KgRsin = vq::create<TKolomGrid>(this, Blad);
+                KgRsin->setObjectName("KgRsin");
+                KgRsin->ZetAfmetingen(1, 1, 1, 1);
+                KgRsin->ZetValidatie(0, valTekst);
+                KgRsin->ZetMaxKars(0, 9);
+                KgRsin->ZetSpecStr(0, "0123456789");
+                KgRsin->move(200, 226);
+                ErgVoorwie = Groep("ErgVoorwie", {"Aangever", "Partner (echt/huisgenoot)", "Beide"}, "apb", 8, 270);
+            }
             if (!LOndernemingen) {
                 LOndernemingen = Label(this, Blad, "LOndernemingen", "", loKleineKop, 200, 4);
                 LGeimporteerd = Label(this, Blad, "LGeimporteerd", "", loNormaal, 8, 24);
@@ -341,6 +377,14 @@ void TSubFrmWinst::RegistreerControls() {
     ToonPersoonTabs(false);
     ToonOndernemingTabs(true);
     if (HuidigePagina <= 0) return;
+    if (IsPagina("010.00") && Ondernemingen.HeeftHuidige()) {
+        KoppelGridCelTekst(0, 0, *KgNaamOnd, 35, JaarstukTekst(wbtekst::Naam));
+        KoppelRadioGroupTekst(*ERgSoortZaak, JaarstukTekst(wbtekst::Rechtsvorm));
+        KoppelRadioGroupTekst(*ERGJaarstukvorm, JaarstukTekst(wbtekst::Jaarstuksoort));
+        KoppelGridCelTekst(0, 0, *KgRsin, 9, JaarstukTekst(wbtekst::Rsin));
+        Voorwie = Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.EigenaarLetter();
+        KoppelRadioGroupTekst(*ErgVoorwie, Voorwie);
+    }
     if (IsPagina("010.10")) {
         for (int P = 0; P < 2; ++P) Aandelen[static_cast<std::size_t>(P)] = IngevoerdAandeel(P);
         KoppelGridCelExtended(0, 0, *KgAandeelOnA, Aandelen[0]);
@@ -364,6 +408,9 @@ void TSubFrmWinst::Bereken() {
         return;
     }
     if (!Ondernemingen.HeeftHuidige()) return;
+    // For whom: the record's owner letter, from which the recalculation derives the owner value.
+    if (IsPagina("010.00") && (Voorwie == "a" || Voorwie == "p" || Voorwie == "b"))
+        Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.ZetEigenaarLetter(Voorwie);
     // A share is only positive; it is kept in hundredths.
     if (IsPagina("010.10"))
         for (int P = 0; P < 2; ++P) ZetIngevoerdAandeel(P, std::max<long double>(0, Aandelen[static_cast<std::size_t>(P)]));
@@ -636,6 +683,14 @@ void TSubFrmWinst::ToonToestand() {
         LAangever->setVisible(LijstZichtbaar && FiscaalPartnerschap != 0);
         LPartner->setVisible(LijstZichtbaar && FiscaalPartnerschap != 0);
         return;
+    }
+    // 5
+    if (IsPagina("010.00")) {
+        const AnsiString Vorm = JaarstukTekst(wbtekst::Rechtsvorm);
+        Ljaarstukvorm->setVisible(Vorm == "3");
+        ERGJaarstukvorm->setVisible(Vorm == "3");
+        NLRsin->setVisible(Vorm != "1");
+        KgRsin->setVisible(Vorm != "1");
     }
     // 9
     if ((IsPagina("010.00") || IsPagina("010.10")) && O) {

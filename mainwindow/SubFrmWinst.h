@@ -26,6 +26,7 @@ class TDoos;
 class TKolomGrid;
 class TNewLabel;
 class TVitEtiket;
+class TVitRadioGroup;
 class TWbStream;
 
 // ---- the pages
@@ -157,6 +158,15 @@ public:
     TNewLabel* LOndernemingen = nullptr;
     TNewLabel* LGeimporteerd = nullptr;
     TNewLabel* LBestandsnaam = nullptr;
+    // 010.00: name, legal form, accounts type, RSIN and for whom
+    TKolomGrid* KgNaamOnd = nullptr;
+    TVitRadioGroup* ERgSoortZaak = nullptr;
+    TNewLabel* Ljaarstukvorm = nullptr;
+    TVitRadioGroup* ERGJaarstukvorm = nullptr;
+    TNewLabel* NLRsin = nullptr;
+    TKolomGrid* KgRsin = nullptr;
+    TVitRadioGroup* ErgVoorwie = nullptr;
+    AnsiString Voorwie;  // the record's owner letter while the page is shown
     // 010.10: the share percentages of filer and partner (two decimals), and what they are bound to.
     TKolomGrid* KgAandeelOnA = nullptr;
     TKolomGrid* KgAandeelOE = nullptr;

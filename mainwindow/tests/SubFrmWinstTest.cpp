@@ -13,6 +13,7 @@
 #include "framework/HoofdFormHooks.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitLabel.h"
+#include "framework/VitRBgrp.h"
 #include "mainwindow/DlgNieuweJaarstukken.h"
 #include "mainwindow/FrmTussenJaarstukken.h"
 #include "mainwindow/SubFrmWinst.h"
@@ -671,6 +672,41 @@ TEST_F(WinstTest, AnEnteredShareOfAPartnershipIsTheOwnersPercentageAndWithoutOne
     TWbStream Ander;
     Ander.Ondernemingsrecord.ZetEigenaar(2);
     EXPECT_EQ(JaarstukHooks().EigendomsPercentage(Ander, 1), 50);
+}
+
+TEST_F(WinstTest, TheLegalFormDecidesWhetherTheAccountsTypeAndTheRsinAreAskedAndTheOwnerIsChosenOn01000) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    Ga("010.00");
+    ASSERT_EQ(S->HuidigePaginaNaam(), "010.00");
+    const auto Klik = [](TVitRadioGroup* G, int I) {
+        QTest::mouseClick(G->Knop(I), Qt::LeftButton, {}, QPoint(4, G->Knop(I)->height() / 2));
+        vq::processMessages();
+    };
+    struct Geval {
+        int Knop;
+        const char* Vorm;
+        bool Jaarstukvorm;
+        bool Rsin;
+    };
+    for (const Geval G : {Geval{2, "3", true, true}, Geval{0, "1", false, false}, Geval{1, "2", false, true}}) {
+        SCOPED_TRACE(G.Vorm);
+        Klik(S->ERgSoortZaak, G.Knop);
+        EXPECT_EQ(JaarstukTekst(wbtekst::Rechtsvorm), G.Vorm);
+        EXPECT_EQ(S->ERGJaarstukvorm->isVisibleTo(S), G.Jaarstukvorm);
+        EXPECT_EQ(S->Ljaarstukvorm->isVisibleTo(S), G.Jaarstukvorm);
+        EXPECT_EQ(S->KgRsin->isVisibleTo(S), G.Rsin);
+    }
+    // "Beide": the owner value 2, shown by the blue bar.
+    Klik(S->ErgVoorwie, 2);
+    EXPECT_EQ(Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.EigenaarLetter(), "b");
+    EXPECT_EQ(Eigenaarswaarde(Ondernemingen.HuidigeOnderneming()), 2);
+    EXPECT_TRUE(S->PersoonBalk->isVisibleTo(S));
+    // A name typed into the emptied field becomes the enterprise's name.
+    JaarstukTekst(wbtekst::Naam).clear();
+    S->Herbouw();
+    Typ(S->KgNaamOnd, "Brood en Banket");
+    EXPECT_EQ(Ondernemingen.HuidigeOnderneming().OndernemingNaam(), "Brood en Banket");
 }
 
 TEST_F(WinstTest, TheSharesTypedOn01010AreKeptWithTheEnterpriseAndGiveTheOwnersPercentages) {

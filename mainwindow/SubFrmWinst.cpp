@@ -555,7 +555,7 @@ void TSubFrmWinst::StartSubForm(Int32 Pagina) {
 void TSubFrmWinst::Verlaatsubform() {
     TZelSubForm::Verlaatsubform();
     TVitHoofdForm* H = HoofdForm();
-    if (H && !H->AlleenLezen) H->KleurSchema = H->NormaalKleurSchema;
+    if (H && !H->AlleenLezen) H->ZetKleurSchema(H->NormaalKleurSchema);
 }
 
 void TSubFrmWinst::BouwToc() {

@@ -816,6 +816,24 @@ TEST_F(TussenTest, TheComboBoxNumbersTheEnterprisesAndTheArrowsStepRound) {
     EXPECT_EQ(Ondernemingen.Huidig, 0);
 }
 
+TEST_F(TussenTest, AnEnteredCardShowsInTheOverviewsRowsCommercialAndFiscal) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    VoegJaarstukKaartToe("301.00", 1200, 0, "Goodwill", false);
+    S->Herbouw();
+    std::array<AnsiString, 4> Rij{};
+    AnsiString Totaal;
+    Open([&](TFrmTussenJaarstukken& D) {
+        for (std::size_t K = 0; K < 4; ++K) Rij[K] = rt::trim(D.Rijen[0].Bedrag[K]->Caption());
+        Totaal = rt::trim(D.Rijen[7].Bedrag[1]->Caption());
+        EXPECT_EQ(D.LNaamOnderneming->Caption(), "Bakkerij");
+    });
+    // "Immateriële vaste activa": 1,200 this year, commercial and fiscal; nothing last year.
+    EXPECT_EQ(Rij[0], "1.200");
+    EXPECT_EQ(Rij[1], "1.200");
+    EXPECT_EQ(Totaal, "1.200");
+}
+
 TEST(TussenKleuren, TheWindowColourFollowsTheFileState) {
     struct Geval {
         Int32 Staat;

@@ -104,6 +104,16 @@ int TWinstJaarstukHooks::NieuweJaarstukkenDialoog(TWbStream& Onderneming) {
     return Resultaat == vq::mr::Ok ? 1 : 0;
 }
 
+void TWinstJaarstukHooks::BerekenJaarstukken() {
+    // The screens' flag that the recalculation turns into the accounts kind: personal accounts without a
+    // division (kind 1) are those of a sole proprietorship, a limited partnership and a partnership's
+    // accounts of type "3.Persoonlijk"; the other partnership accounts are divided or kept at the
+    // personal level.
+    JaarstukVlag1 =
+        JaarstukTekst(wbtekst::Rechtsvorm) != "3" || JaarstukTekst(wbtekst::Jaarstuksoort) == "3" ? 1 : 0;
+    TJaarstukBerekening::BerekenJaarstukken();
+}
+
 long double TWinstJaarstukHooks::EigendomsPercentage(const TWbStream& Onderneming, int Persoon) {
     // The shares belong to the current enterprise's tables; another enterprise keeps the landed default.
     const bool Huidig = Ondernemingen.HeeftHuidige() && &Ondernemingen.HuidigeOnderneming() == &Onderneming;
@@ -255,6 +265,13 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
             connect(Perceel.Volgende, &QPushButton::clicked, this, [this] { vq::guarded([this] { sbVolgendPerceelClick(); }); });
         } else if (Code == "010.00" || Code == "010.10") {
             if (Code == "010.10") {
+                LVerdelingWinst = Label(this, Blad, "LVerdelingWinst",
+                                        "010.10  Aandeel ondernemer in samenwerkingsverband", loKleineKop, 8, 24);
+                LVulPercIn = Label(this, Blad, "LVulPercIn", "Vul perc in", loAttentie, 600, 304);
+                LFoutEenman = Label(this, Blad, "LFoutEenman", "Persoonlijk jaarstuk niet voor beide", loAlarm, 8, 340);
+                LgeenPartner = Label(this, Blad, "LgeenPartner", "Geen partner in de aangifte", loAlarm, 8, 360);
+                LNietNodigBijEenmanszaak = Label(this, Blad, "LNietNodigBijEenmanszaak",
+                                                 "Niet nodig bij een persoonlijk jaarstuk", loAttentie, 8, 380);
                 const auto Aandeel = [this, Blad](const char* Naam, int X) {
                     auto* G = vq::create<TKolomGrid>(this, Blad);
                     G->setObjectName(Naam);
@@ -307,6 +324,21 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
                 LGeimporteerd = Label(this, Blad, "LGeimporteerd", "", loNormaal, 8, 24);
                 LBestandsnaam = Label(this, Blad, "LBestandsnaam", "", loKlein, 8, 400);
             }
+        } else if (Code == "1100.00") {
+            LverwijzingKapVErg = Label(this, Blad, "LverwijzingKapVErg", "", loNormaal, 8, 360);
+            LVerwijzingKapverg2 = Label(this, Blad, "LVerwijzingKapverg2", "", loNormaal, 8, 380);
+            Infosv = Label(this, Blad, "Infosv", "Aandeel in samenwerkingsverband", loInfo, 8, 300);
+            NlLinkInfo = Label(this, Blad, "NlLinkInfo", "010.10  Aandeel ondernemer", loNormaal, 300, 300);
+            NlLinkInfo->Hyperlink = "010.10  Aandeel ondernemer";
+            // A label with a hyperlink shows the contents entry it names.
+            for (TNewLabel* L : {LverwijzingKapVErg, LVerwijzingKapverg2, NlLinkInfo})
+                L->OnClick = [this](TVitCustomLabel& Sender) {
+                    if (TVitHoofdForm* H = HoofdForm(); H && !Sender.Hyperlink.empty()) H->ToonTocRecOpNaam(Sender.Hyperlink);
+                };
+            LForOndernemer = Label(this, Blad, "LForOndernemer", "Oudedagsreserve ondernemer", loNormaal, 8, 320);
+            LForPartner = Label(this, Blad, "LForPartner", "Oudedagsreserve partner", loNormaal, 8, 340);
+        } else if (Code == "100.00") {
+            NLsoortOnderneming = Label(this, Blad, "NLsoortOnderneming", "", loNormaal, 8, 60);
         } else if (Code == "2800.00") {
             LVierdeKwartaal = Label(this, Blad, "LVierdeKwartaal", "Vul alleen 4e kwartaal in", loAttentie, 8, 250);
             KgKwartaal = vq::create<QWidget>(this, Blad);
@@ -711,7 +743,37 @@ void TSubFrmWinst::ToonToestand() {
         const Int32 Eigenaar = Eigenaarswaarde(*O);
         KgAandeelOnA->setVisible(Soort == 2 && (Eigenaar == 0 || Eigenaar == 2));
         KgAandeelOE->setVisible(Soort == 2 && Eigenaar != 0);
+        LVulPercIn->setVisible(Soort == 2 && AandeelOpgave);
+        LFoutEenman->setVisible(Soort == 1 && Eigenaar == 2);
+        LgeenPartner->setVisible(Eigenaar != 0 && FiscaalPartnerschap == 0);
+        LNietNodigBijEenmanszaak->setVisible(Soort == 1);
     }
+    // 6
+    if (IsPagina("1100.00")) {
+        const auto Verwijzing = [](TNewLabel* L, const AnsiString& Tekst, const AnsiString& Link) {
+            L->SetCaption(Tekst);
+            L->Hyperlink = Link;
+        };
+        if (KapitaalvergelijkingViaAangifte) {
+            Verwijzing(LverwijzingKapVErg, "via Aangifte/Kapitaalvergel.", "0805.00");
+            Verwijzing(LVerwijzingKapverg2, "Aangifte/Kapitaalverg", "0805.00");
+        } else if (Soort == 3) {
+            Verwijzing(LverwijzingKapVErg, "Niet (totaal aandeel ondernemer in jaarstuk type 5)", "");
+            Verwijzing(LVerwijzingKapverg2, "toelichting", "");
+        } else {
+            Verwijzing(LverwijzingKapVErg, "na afsplitsen Aandeel ondernemer (PgDn)", "010.10  Aandeel ondernemer");
+            Verwijzing(LVerwijzingKapverg2, "Verdeling", "010.10  Aandeel ondernemer (volgend scherm)");
+        }
+        // 13
+        const Int32 Eigenaar = O ? Eigenaarswaarde(*O) : 0;
+        Infosv->setVisible(Soort == 2);
+        NlLinkInfo->setVisible(Soort == 2);
+        LForOndernemer->setVisible(Soort == 2 && (Eigenaar == 0 || Eigenaar == 2));
+        LForPartner->setVisible(Soort == 2 && (Eigenaar == 1 || Eigenaar == 2));
+    }
+    // 12
+    if (IsPagina("100.00"))
+        NLsoortOnderneming->SetCaption(JaarstukTekst(wbtekst::Sectortekst1) + " " + JaarstukTekst(wbtekst::Sectortekst2));
     // 10
     LTitel->show();
     // 11

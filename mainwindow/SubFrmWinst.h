@@ -121,6 +121,8 @@ void ZetIngevoerdAandeel(int Persoon, long double Percentage);
 // and the cards, the new-annual-accounts dialog and the owner's share.
 class TWinstJaarstukHooks : public TJaarstukBerekening {
 public:
+    // The calculation, after the screens' accounts-kind flag was set from the legal form.
+    void BerekenJaarstukken() override;
     int NieuweJaarstukkenDialoog(TWbStream& Onderneming) override;
     long double EigendomsPercentage(const TWbStream& Onderneming, int Persoon) override;
 };
@@ -171,6 +173,20 @@ public:
     TKolomGrid* KgAandeelOnA = nullptr;
     TKolomGrid* KgAandeelOE = nullptr;
     std::array<long double, 2> Aandelen{};
+    TNewLabel* LVerdelingWinst = nullptr;
+    TNewLabel* LVulPercIn = nullptr;
+    TNewLabel* LFoutEenman = nullptr;
+    TNewLabel* LgeenPartner = nullptr;
+    TNewLabel* LNietNodigBijEenmanszaak = nullptr;
+    // 1100.00: the capital comparison's reference, the sharing labels and the two old-age reserves
+    TNewLabel* LverwijzingKapVErg = nullptr;
+    TNewLabel* LVerwijzingKapverg2 = nullptr;
+    TNewLabel* Infosv = nullptr;
+    TNewLabel* NlLinkInfo = nullptr;
+    TNewLabel* LForOndernemer = nullptr;
+    TNewLabel* LForPartner = nullptr;
+    // 100.00: the sectors' texts
+    TNewLabel* NLsoortOnderneming = nullptr;
     // "030.00", "032.00", "102.00": previous and next building or parcel, and "In verzending"
     struct TStapper {
         QPushButton* Vorige = nullptr;

@@ -709,6 +709,52 @@ TEST_F(WinstTest, TheLegalFormDecidesWhetherTheAccountsTypeAndTheRsinAreAskedAnd
     EXPECT_EQ(Ondernemingen.HuidigeOnderneming().OndernemingNaam(), "Brood en Banket");
 }
 
+TEST_F(WinstTest, TheSharePageAndTheCapitalPageShowTheirLabelsByAccountsKindAndOwner) {
+    Begin();
+    Nieuw("Maatschap", "Maatschap");
+    struct Geval {
+        const char* Vorm;   // legal form
+        const char* Type;   // annual-accounts type
+        const char* Voor;   // for whom
+        Int32 Soort;        // the accounts kind this gives
+        bool AandeelA, AandeelE, FoutEenman, GeenPartner, NietNodig, Sv, ForA, ForE;
+        const char* Verwijzing;
+    };
+    const Geval Gevallen[] = {
+        {"1", "", "a", 1, false, false, false, false, true, false, false, false, nullptr},
+        {"1", "", "b", 1, false, false, true, true, true, false, false, false, nullptr},
+        {"3", "1", "a", 2, true, false, false, false, false, true, true, false, "na afsplitsen Aandeel ondernemer (PgDn)"},
+        {"3", "1", "p", 2, false, true, false, true, false, true, false, true, "na afsplitsen Aandeel ondernemer (PgDn)"},
+        {"3", "1", "b", 2, true, true, false, true, false, true, true, true, "na afsplitsen Aandeel ondernemer (PgDn)"},
+        {"3", "4", "a", 3, false, false, false, false, false, false, false, false,
+         "Niet (totaal aandeel ondernemer in jaarstuk type 5)"},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(std::string(G.Vorm) + G.Type + G.Voor);
+        JaarstukTekst(wbtekst::Rechtsvorm) = G.Vorm;
+        JaarstukTekst(wbtekst::Jaarstuksoort) = G.Type;
+        Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.ZetEigenaarLetter(G.Voor);
+        Ga("010.10");
+        ASSERT_EQ(S->HuidigePaginaNaam(), "010.10");
+        TWbStream& O = Ondernemingen.HuidigeOnderneming();
+        EXPECT_EQ(Rekeningsoort(O), G.Soort);
+        EXPECT_EQ(S->KgAandeelOnA->isVisibleTo(S), G.AandeelA);
+        EXPECT_EQ(S->KgAandeelOE->isVisibleTo(S), G.AandeelE);
+        EXPECT_EQ(S->LFoutEenman->isVisibleTo(S), G.FoutEenman);
+        EXPECT_EQ(S->LgeenPartner->isVisibleTo(S), G.GeenPartner);
+        EXPECT_EQ(S->LNietNodigBijEenmanszaak->isVisibleTo(S), G.NietNodig);
+        Ga("1100.00");
+        ASSERT_EQ(S->HuidigePaginaNaam(), "1100.00");
+        EXPECT_EQ(S->Infosv->isVisibleTo(S), G.Sv);
+        EXPECT_EQ(S->NlLinkInfo->isVisibleTo(S), G.Sv);
+        EXPECT_EQ(S->LForOndernemer->isVisibleTo(S), G.ForA);
+        EXPECT_EQ(S->LForPartner->isVisibleTo(S), G.ForE);
+        // A sole proprietorship's capital comparison may run in the return; the partnerships' does not.
+        if (G.Verwijzing) EXPECT_EQ(S->LverwijzingKapVErg->Caption(), G.Verwijzing);
+        Ga("Overzicht jaarstukken");
+    }
+}
+
 TEST_F(WinstTest, TheSharesTypedOn01010AreKeptWithTheEnterpriseAndGiveTheOwnersPercentages) {
     Begin();
     Nieuw("Maatschap", "Maatschap");

@@ -982,9 +982,10 @@ void TSubFrmWinst::bbOntgrendelenClick() {
         rt::files::setReadOnly(Pad, false);
         if (O.KoppelJaarstukken()) {
             const Int32 Huidig = Ondernemingen.Huidig;
-            // The current enterprise's tables are read again from the image just loaded.
+            // The current enterprise's tables are read again from the image just loaded (the old tables are
+            // not written back over it); a refusal leaves the enterprise current as it was.
             Ondernemingen.Huidig = -1;
-            Ondernemingen.WisselOnderneming(Huidig);
+            if (!Ondernemingen.WisselOnderneming(Huidig)) Ondernemingen.Huidig = Huidig;
         }
         ZetAlleenLezen(false);
         Herbouw();

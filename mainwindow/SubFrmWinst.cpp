@@ -301,6 +301,17 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
                 KgNaamOnd->ZetValidatie(0, valTekst);
                 KgNaamOnd->ZetMaxKars(0, 35);
                 KgNaamOnd->move(200, 50);
+                Label(this, Blad, "LBoekjaar", "Boekjaar", loNormaal, 400, 54);
+                const auto Datum = [this, Blad](const char* Naam, int X) {
+                    auto* G = vq::create<TKolomGrid>(this, Blad);
+                    G->setObjectName(Naam);
+                    G->ZetAfmetingen(1, 1, 1, 1);
+                    G->ZetValidatie(0, valDatumEE);
+                    G->move(X, 50);
+                    return G;
+                };
+                KgBoekjaarBegin = Datum("KgBoekjaarBegin", 470);
+                KgBoekjaarEind = Datum("KgBoekjaarEind", 580);
                 ERgSoortZaak = Groep("ERgSoortZaak",
                                      {"1.Eenmanszaak", "2.CV (film/scheepvrt)", "3.Samenwerkingsverband (SV)"}, "123",
                                      8, 90);
@@ -411,6 +422,8 @@ void TSubFrmWinst::RegistreerControls() {
     if (HuidigePagina <= 0) return;
     if (IsPagina("010.00") && Ondernemingen.HeeftHuidige()) {
         KoppelGridCelTekst(0, 0, *KgNaamOnd, 35, JaarstukTekst(wbtekst::Naam));
+        KoppelGridCelTekst(0, 0, *KgBoekjaarBegin, 8, JaarstukTekst(wbtekst::Boekjaarbegin));
+        KoppelGridCelTekst(0, 0, *KgBoekjaarEind, 8, JaarstukTekst(wbtekst::Boekjaareinde));
         KoppelRadioGroupTekst(*ERgSoortZaak, JaarstukTekst(wbtekst::Rechtsvorm));
         KoppelRadioGroupTekst(*ERGJaarstukvorm, JaarstukTekst(wbtekst::Jaarstuksoort));
         KoppelGridCelTekst(0, 0, *KgRsin, 9, JaarstukTekst(wbtekst::Rsin));

@@ -162,6 +162,8 @@ public:
     TNewLabel* LBestandsnaam = nullptr;
     // 010.00: name, legal form, accounts type, RSIN and for whom
     TKolomGrid* KgNaamOnd = nullptr;
+    TKolomGrid* KgBoekjaarBegin = nullptr;
+    TKolomGrid* KgBoekjaarEind = nullptr;
     TVitRadioGroup* ERgSoortZaak = nullptr;
     TNewLabel* Ljaarstukvorm = nullptr;
     TVitRadioGroup* ERGJaarstukvorm = nullptr;

@@ -702,6 +702,11 @@ TEST_F(WinstTest, TheLegalFormDecidesWhetherTheAccountsTypeAndTheRsinAreAskedAnd
     EXPECT_EQ(Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.EigenaarLetter(), "b");
     EXPECT_EQ(Eigenaarswaarde(Ondernemingen.HuidigeOnderneming()), 2);
     EXPECT_TRUE(S->PersoonBalk->isVisibleTo(S));
+    // The book year as dd-mm-yyyy, kept as ddmmyyyy.
+    JaarstukTekst(wbtekst::Boekjaareinde).clear();
+    S->Herbouw();
+    Typ(S->KgBoekjaarEind, "31122020");
+    EXPECT_EQ(JaarstukTekst(wbtekst::Boekjaareinde), "31122020");
     // A name typed into the emptied field becomes the enterprise's name.
     JaarstukTekst(wbtekst::Naam).clear();
     S->Herbouw();

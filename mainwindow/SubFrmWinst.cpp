@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 #include <limits>
 
 #include "foundation/ExtFunc.h"
@@ -68,6 +69,19 @@ const std::vector<TWinstTotalen>& WinstTotalenTabel() {
         {"1700.00", {21013, 21022}, false}, {"1800.00", {21014, 21022}, false}, {"1900.00", {21015, 21022}, false},
         {"1950.00", {21016, 21022}, false}, {"2000.00", {21017, 21022}, false}, {"2050.00", {21018, 21022}, false},
         {"2100.00", {21042, 21043, 21022}, false},
+    };
+    return Tabel;
+}
+
+const std::vector<TWinstKeuze>& WinstKeuzeTabel() {
+    static const std::vector<TWinstKeuze> Tabel = {
+        {"050.00", "ERGOverdracht", {"Nee", "Ja"}, "nj", wbtekst::Overdracht},
+        {"050.00", "ErgBv", {"Nee", "Ja"}, "nj", wbtekst::NaarBv},
+        {"050.00", "ERgGeruisloos", {"Nee", "Ja"}, "nj", wbtekst::Geruisloos},
+        {"050.00", "ERgdoorschuif", {"Nee", "Ja"}, "nj", wbtekst::Doorschuiven},
+        {"050.00", "ErgGeruisloosInbv", {"Nee", "Ja"}, "nj", wbtekst::GeruisloosInBv},
+        {"2800.00", "ErgKwartaal", {"Mnd", "Kwrtl", "Jaar"}, "mkj", wbtekst::Aangifteperiode},
+        {"2800.00", "ErgKor", {"Nee", "Ja"}, "nj", wbtekst::Kor},
     };
     return Tabel;
 }
@@ -366,6 +380,31 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
         }
     }
 
+    // The one-letter answers of the fixed pages, each page's groups one under the other.
+    std::map<std::string, int> KeuzeY;
+    for (const TWinstKeuze& K : WinstKeuzeTabel()) {
+        QWidget* Blad = nullptr;
+        for (Int32 I = 0; I < nbWinst->PaginaAantal(); ++I)
+            if (nbWinst->PaginaNaam(I) == K.Pagina) Blad = nbWinst->widget(I);
+        int& Y = KeuzeY.try_emplace(K.Pagina, 60).first->second;
+        auto* G = vq::create<TVitRadioGroup>(this, Blad);
+        G->setObjectName(K.Naam);
+        G->SetItems(K.Items);
+        G->SetReturnedChars(K.Tekens);
+        G->move(std::string_view(K.Pagina) == "2800.00" ? 440 : 300, Y);
+        Y += 50;
+        Keuzes.push_back(G);
+    }
+    for (Int32 I = 0; I < nbWinst->PaginaAantal(); ++I)
+        if (nbWinst->PaginaNaam(I) == "050.00") {
+            Label(this, nbWinst->widget(I), "LDatumStaken", "Datum staking", loNormaal, 8, 34);
+            KgDatumStaken = vq::create<TKolomGrid>(this, nbWinst->widget(I));
+            KgDatumStaken->setObjectName("KgDatumStaken");
+            KgDatumStaken->ZetAfmetingen(1, 1, 1, 1);
+            KgDatumStaken->ZetValidatie(0, valDatumEE);
+            KgDatumStaken->move(120, 30);
+        }
+
     // The totals under each page's lines.
     for (const TWinstTotalen& T : WinstTotalenTabel()) {
         QWidget* Blad = nullptr;
@@ -430,6 +469,10 @@ void TSubFrmWinst::RegistreerControls() {
         Voorwie = Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.EigenaarLetter();
         KoppelRadioGroupTekst(*ErgVoorwie, Voorwie);
     }
+    for (std::size_t I = 0; I < WinstKeuzeTabel().size(); ++I)
+        if (IsPagina(WinstKeuzeTabel()[I].Pagina))
+            KoppelRadioGroupTekst(*Keuzes[I], JaarstukTekst(WinstKeuzeTabel()[I].Tekst));
+    if (IsPagina("050.00")) KoppelGridCelTekst(0, 0, *KgDatumStaken, 8, JaarstukTekst(wbtekst::DatumStaken));
     if (IsPagina("010.10")) {
         for (int P = 0; P < 2; ++P) Aandelen[static_cast<std::size_t>(P)] = IngevoerdAandeel(P);
         KoppelGridCelExtended(0, 0, *KgAandeelOnA, Aandelen[0]);

@@ -50,6 +50,17 @@ struct TWinstTotalen {
 };
 const std::vector<TWinstTotalen>& WinstTotalenTabel();
 
+// The answers of the fixed pages that are kept as one letter in an annual-accounts text: page, radio group,
+// items, the letter of each item, the text.
+struct TWinstKeuze {
+    const char* Pagina;
+    const char* Naam;
+    std::vector<AnsiString> Items;
+    const char* Tekens;
+    int Tekst;
+};
+const std::vector<TWinstKeuze>& WinstKeuzeTabel();
+
 // The codes whose page numbers the screen keeps, in this order.
 inline constexpr std::array<const char*, 9> WinstSectieCodes{"010.00",  "010.10",  "020.00",  "200.00", "1100.00",
                                                              "1500.00", "1700.00", "2100.00", "2800.00"};
@@ -211,6 +222,9 @@ public:
         TCalcLabel* VorigJaar = nullptr;
     };
     std::vector<std::pair<AnsiString, std::vector<TTotaalRij>>> Totalen;
+    // The radio groups of WinstKeuzeTabel, in its order; 050.00's cessation date.
+    std::vector<TVitRadioGroup*> Keuzes;
+    TKolomGrid* KgDatumStaken = nullptr;
 
     // ---- state
     TCode Present_Code;

@@ -612,6 +612,31 @@ TEST_F(WinstTest, AnEnteredCardShowsInItsSectionsTotalAndTheBalanceDifference) {
     EXPECT_EQ(Label("ClTotaal21041_3"), "1.200");
 }
 
+TEST_F(WinstTest, ThePeriodAndKorAnswersChosenOn2800LayTheVatPageOut) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    Ga("2800.00");
+    auto* Periode = S->findChild<TVitRadioGroup*>("ErgKwartaal");
+    auto* Kor = S->findChild<TVitRadioGroup*>("ErgKor");
+    ASSERT_NE(Periode, nullptr);
+    ASSERT_NE(Kor, nullptr);
+    const auto Klik = [](TVitRadioGroup* G, int I) {
+        QTest::mouseClick(G->Knop(I), Qt::LeftButton, {}, QPoint(4, G->Knop(I)->height() / 2));
+        vq::processMessages();
+    };
+    Klik(Periode, 1);
+    EXPECT_EQ(JaarstukTekst(wbtekst::Aangifteperiode), "k");
+    EXPECT_TRUE(S->KgKwartaal->isVisibleTo(S));
+    EXPECT_EQ(S->ClAVers->y(), 274);
+    Klik(Periode, 0);
+    EXPECT_EQ(JaarstukTekst(wbtekst::Aangifteperiode), "m");
+    EXPECT_TRUE(S->Kgmaand->isVisibleTo(S));
+    EXPECT_EQ(S->ClAVers->y(), 420);
+    Klik(Kor, 1);
+    EXPECT_EQ(JaarstukTekst(wbtekst::Kor), "j");
+    EXPECT_TRUE(S->KgKorExcl->isVisibleTo(S));
+}
+
 TEST_F(WinstTest, PagesOtherThanTheOverviewAreRefusedWithoutAFileOrWhenItWasNotFound) {
     Begin();
     EXPECT_FALSE(S->GeldigePaginaNr(1));

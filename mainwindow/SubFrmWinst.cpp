@@ -80,6 +80,7 @@ const std::vector<TWinstKeuze>& WinstKeuzeTabel() {
         {"050.00", "ERgGeruisloos", {"Nee", "Ja"}, "nj", wbtekst::Geruisloos},
         {"050.00", "ERgdoorschuif", {"Nee", "Ja"}, "nj", wbtekst::Doorschuiven},
         {"050.00", "ErgGeruisloosInbv", {"Nee", "Ja"}, "nj", wbtekst::GeruisloosInBv},
+        {"100.00", "ErgBoer2", {"Nee", "Ja"}, "nj", wbtekst::Agrarisch},
         {"2800.00", "ErgKwartaal", {"Mnd", "Kwrtl", "Jaar"}, "mkj", wbtekst::Aangifteperiode},
         {"2800.00", "ErgKor", {"Nee", "Ja"}, "nj", wbtekst::Kor},
     };
@@ -396,6 +397,21 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
         Keuzes.push_back(G);
     }
     for (Int32 I = 0; I < nbWinst->PaginaAantal(); ++I)
+        if (nbWinst->PaginaNaam(I) == "100.00") {
+            const auto Sector = [this, I](const char* Naam, int Y) {
+                auto* G = vq::create<TKolomGrid>(this, nbWinst->widget(I));
+                G->setObjectName(Naam);
+                G->ZetAfmetingen(1, 1, 1, 1);
+                G->ZetValidatie(0, val1KarStr);
+                G->ZetSpecStr(0, "1234567");
+                G->move(120, Y);
+                return G;
+            };
+            Label(this, nbWinst->widget(I), "LSector", "Sector", loNormaal, 8, 124);
+            KgSector1 = Sector("KgSector1", 120);
+            KgSector2 = Sector("KgSector2", 146);
+        }
+    for (Int32 I = 0; I < nbWinst->PaginaAantal(); ++I)
         if (nbWinst->PaginaNaam(I) == "050.00") {
             Label(this, nbWinst->widget(I), "LDatumStaken", "Datum staking", loNormaal, 8, 34);
             KgDatumStaken = vq::create<TKolomGrid>(this, nbWinst->widget(I));
@@ -473,6 +489,10 @@ void TSubFrmWinst::RegistreerControls() {
         if (IsPagina(WinstKeuzeTabel()[I].Pagina))
             KoppelRadioGroupTekst(*Keuzes[I], JaarstukTekst(WinstKeuzeTabel()[I].Tekst));
     if (IsPagina("050.00")) KoppelGridCelTekst(0, 0, *KgDatumStaken, 8, JaarstukTekst(wbtekst::DatumStaken));
+    if (IsPagina("100.00")) {
+        KoppelGridCelTekst(0, 0, *KgSector1, 1, JaarstukTekst(wbtekst::Sectorcode1));
+        KoppelGridCelTekst(0, 0, *KgSector2, 1, JaarstukTekst(wbtekst::Sectorcode2));
+    }
     if (IsPagina("010.10")) {
         for (int P = 0; P < 2; ++P) Aandelen[static_cast<std::size_t>(P)] = IngevoerdAandeel(P);
         KoppelGridCelExtended(0, 0, *KgAandeelOnA, Aandelen[0]);

@@ -225,6 +225,9 @@ public:
     // The radio groups of WinstKeuzeTabel, in its order; 050.00's cessation date.
     std::vector<TVitRadioGroup*> Keuzes;
     TKolomGrid* KgDatumStaken = nullptr;
+    // 100.00: the two sector codes (one character, 1-7)
+    TKolomGrid* KgSector1 = nullptr;
+    TKolomGrid* KgSector2 = nullptr;
 
     // ---- state
     TCode Present_Code;

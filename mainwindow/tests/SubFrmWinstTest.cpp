@@ -637,6 +637,23 @@ TEST_F(WinstTest, ThePeriodAndKorAnswersChosenOn2800LayTheVatPageOut) {
     EXPECT_TRUE(S->KgKorExcl->isVisibleTo(S));
 }
 
+TEST_F(WinstTest, AnAgrarianEnterprisesSectorsAreNamedOn10000) {
+    Begin();
+    Nieuw("Boerderij", "Boerderij");
+    Ga("100.00");
+    auto* Boer = S->findChild<TVitRadioGroup*>("ErgBoer2");
+    ASSERT_NE(Boer, nullptr);
+    QTest::mouseClick(Boer->Knop(1), Qt::LeftButton, {}, QPoint(4, Boer->Knop(1)->height() / 2));
+    vq::processMessages();
+    EXPECT_EQ(JaarstukTekst(wbtekst::Agrarisch), "j");
+    // A sector outside 1-7 cannot be typed; 3 and 5 are named.
+    Typ(S->KgSector1, "9");
+    EXPECT_EQ(JaarstukTekst(wbtekst::Sectorcode1), "");
+    Typ(S->KgSector1, "3");
+    Typ(S->KgSector2, "5");
+    EXPECT_EQ(S->NLsoortOnderneming->Caption(), "groentekwekerij rundvee en kleinveefokkerij");
+}
+
 TEST_F(WinstTest, PagesOtherThanTheOverviewAreRefusedWithoutAFileOrWhenItWasNotFound) {
     Begin();
     EXPECT_FALSE(S->GeldigePaginaNr(1));

@@ -8,6 +8,7 @@
 #include "mainwindow/SubFrmDoos.h"
 #include "mainwindow/SubFrmMiddeling.h"
 #include "mainwindow/SubFrmPersoon.h"
+#include "mainwindow/SubFrmWinst.h"
 #include "mainwindow/SubfrmInd2003.h"
 #include "mainwindow/ZelHoofdForm.h"
 #include "platform/qt/Tekst.h"
@@ -60,7 +61,7 @@ std::vector<std::pair<AnsiString, TSubFormKlasse>>& klassen() {
     static std::vector<std::pair<AnsiString, TSubFormKlasse>> k = {
         {SchermPersoon, Klasse<TsubFrmPersoon>()},
         {SchermAangifte, Klasse<TSubFrmDoos>()},
-        {SchermJaarstukken, Plaatshouder(SchermJaarstukken, {"Jaarstukken"})},
+        {SchermJaarstukken, Klasse<TSubFrmWinst>()},
         // Pages 1 and 2 show the current enterprise's investments.
         {SchermInvesteringen, Plaatshouder(SchermInvesteringen, {"Investeringen", "Onderneming", "Bijzonder"})},
         {SchermAanslagen, Plaatshouder(SchermAanslagen, {"Aanslagen"})},

@@ -22,8 +22,21 @@ public:
     // The results window of the main form.
     void ToonResultaat(const rt::AnsiString& Titel, const std::vector<rt::AnsiString>& Regels) override;
 
+    // The product's own answers: the annual-accounts calculation and code table, and the screens' dialog
+    // and ownership shares. This one registered object passes them on, so that a second registration can
+    // never push the main form's answers (or the calculation's) out. Without a product the defaults hold.
+    void ZetProductHooks(TJaarstukHooks* Product) { product_ = Product; }
+    TJaarstukHooks* ProductHooks() const { return product_; }
+    int NieuweJaarstukkenDialoog(TWbStream& Onderneming) override;
+    void BerekenJaarstukken() override;
+    void BerekenJaarstukKaart(char Rekensoort) override;
+    bool HaalJaarstukCode(const rt::AnsiString& Code, TCode& Uit) override;
+    bool RubriekZonderOmschrijving(rt::Int32 Bedrag, const rt::AnsiString& Rubriek) override;
+    long double EigendomsPercentage(const TWbStream& Onderneming, int Persoon) override;
+
 private:
     TVitHoofdForm& hoofdform_;
+    TJaarstukHooks* product_ = nullptr;
 };
 
 class THoofdFormNotitieHooks : public TNotitieHooks {

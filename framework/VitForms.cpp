@@ -113,6 +113,26 @@ AnsiString THoofdFormJaarstukHooks::AangifteBestand() { return hoofdform_.Aangif
 bool THoofdFormJaarstukHooks::DocumentIdVlag() { return hoofdform_.DocumentIdVlag(); }
 bool THoofdFormJaarstukHooks::AlleenLezenOpheffen() { return hoofdform_.AlleenLezenOpheffen; }
 bool THoofdFormJaarstukHooks::JaarstukkenAlleenLezen() { return hoofdform_.JaarstukkenAlleenLezen; }
+int THoofdFormJaarstukHooks::NieuweJaarstukkenDialoog(TWbStream& Onderneming) {
+    return product_ ? product_->NieuweJaarstukkenDialoog(Onderneming) : TJaarstukHooks::NieuweJaarstukkenDialoog(Onderneming);
+}
+void THoofdFormJaarstukHooks::BerekenJaarstukken() {
+    if (product_) product_->BerekenJaarstukken();
+}
+void THoofdFormJaarstukHooks::BerekenJaarstukKaart(char Rekensoort) {
+    if (product_) product_->BerekenJaarstukKaart(Rekensoort);
+}
+bool THoofdFormJaarstukHooks::HaalJaarstukCode(const AnsiString& Code, TCode& Uit) {
+    return product_ ? product_->HaalJaarstukCode(Code, Uit) : TJaarstukHooks::HaalJaarstukCode(Code, Uit);
+}
+bool THoofdFormJaarstukHooks::RubriekZonderOmschrijving(Int32 Bedrag, const AnsiString& Rubriek) {
+    return product_ ? product_->RubriekZonderOmschrijving(Bedrag, Rubriek)
+                    : TJaarstukHooks::RubriekZonderOmschrijving(Bedrag, Rubriek);
+}
+long double THoofdFormJaarstukHooks::EigendomsPercentage(const TWbStream& Onderneming, int Persoon) {
+    return product_ ? product_->EigendomsPercentage(Onderneming, Persoon)
+                    : TJaarstukHooks::EigendomsPercentage(Onderneming, Persoon);
+}
 bool THoofdFormNotitieHooks::BezigMetConversie() { return hoofdform_.BezigMetConversie(); }
 void THoofdFormNotitieHooks::ZetBezigMetConversie(bool Bezig) { hoofdform_.ZetBezigMetConversie(Bezig); }
 void THoofdFormNotitieHooks::ConverteerNotities() { hoofdform_.ConverteerNotities(); }

@@ -3,6 +3,9 @@
 // closing, the caption, the current person, and the two window messages of its own.
 #include "mainwindow/ZelHoofdForm.h"
 
+#include "framework/HoofdFormHooks.h"
+#include "mainwindow/SubFrmWinst.h"
+
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -136,6 +139,9 @@ void TZelHoofdForm::BouwVit() {
     ZetBezigMetConversie(false);
     ZetJoinModus(false);
     NotitiesInAangifte = true;
+    // The product's annual-accounts answers (calculation, new-accounts dialog, shares) go through the main
+    // form's one registered hooks object.
+    JaarstukHooksObject().ZetProductHooks(&WinstJaarstukHooks());
     // 2
     TVitDbHoofdForm::BouwVit();
     // 3

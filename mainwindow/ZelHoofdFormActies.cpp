@@ -39,6 +39,10 @@
 #include "returndata/Persoonsgegevens.h"
 #include "returns/qt/NieuwBestand.h"
 #include "returns/qt/Zoeken.h"
+#include "mainwindow/FrmTussenJaarstukken.h"
+#include "mainwindow/SubFrmWinst.h"
+#include "print/qt/DlgKlantRapportage.h"
+#include "print/qt/FrmAfdrukJaarstukken.h"
 
 namespace {
 
@@ -286,6 +290,14 @@ void RegistreerHoofdActies() {
     RegistreerDialoog("TfrmAfdruk", Runner(DlgKlasse<TfrmAfdruk>()));
     RegistreerDialoog("TdlgOpslaggebieden", Runner(DlgKlasse<TdlgOpslaggebieden>()));
     RegistreerDialoog("Tdlgverzendverslag", Runner(DlgKlasse<Tdlgverzendverslag>()));
+    // The annual-accounts windows and the link of an annual-accounts file.
+    RegistreerDialoog("TFrmTussenJaarstukken", [](TVitHoofdForm& H, std::intptr_t) {
+        const int Resultaat = ToonTussenJaarstukken(H);
+        if (auto* Z = dynamic_cast<TZelHoofdForm*>(&H); Z && Z->VitHoofdFrame1) Z->VitHoofdFrame1->ZetActieStatus();
+        return Resultaat;
+    });
+    RegistreerDialoog("TfrmAfdrukJaarstukken", Runner(DlgKlasse<TfrmAfdrukJaarstukken>()));
+    RegistreerJaarstukkenScherm();
     // The main form's own three hooks of the print dialog are set with the print hooks; the actions add theirs.
     TAfdrukDialoogHooks Afdruk = AfdrukDialoogHooks();
     Afdruk.Tekstverwerker = [] {
@@ -294,6 +306,22 @@ void RegistreerHoofdActies() {
     Afdruk.ToonRtfDocumenten = [](int Modus, bool Extern) {
         if (ZelActieHooks().ToonRtfDocumenten) ZelActieHooks().ToonRtfDocumenten(Modus, Extern);
         else HooksSpoor().add("ToonRtfDocumenten");
+    };
+    // The annual-accounts print dialog and the client report, each from the print dialog; the report
+    // settings through the main form.
+    Afdruk.Jaarstukkenprint = [](TVitDlgForm& Aanroeper) {
+        TVitDlgForm* Dialoog = nullptr;
+        Aanroeper.DoeModaleDialoog(Dialoog, DlgKlasse<TfrmAfdrukJaarstukken>());
+    };
+    Afdruk.MaakVerslag = [](TVitDlgForm& Aanroeper) {
+        TVitDlgForm* Dialoog = nullptr;
+        Aanroeper.DoeModaleDialoog(Dialoog, DlgKlasse<TdlgKlantRapportage>());
+    };
+    Afdruk.LeesRapportageInstellingen = [] {
+        if (ZelHoofdform()) ZelHoofdform()->LeesRapportageInstellingen();
+    };
+    Afdruk.SchrijfRapportageInstellingen = [] {
+        if (ZelHoofdform()) ZelHoofdform()->SchrijfRapportageInstellingen();
     };
     RegistreerAfdrukDialoogHooks(std::move(Afdruk));
 }

@@ -10,6 +10,7 @@
 #include "mainwindow/SubfrmAanslagen.h"
 #include "mainwindow/SubFrmMiddeling.h"
 #include "mainwindow/SubFrmPersoon.h"
+#include "mainwindow/SubFrmWinst.h"
 #include "mainwindow/SubfrmInd2003.h"
 #include "mainwindow/ZelHoofdForm.h"
 #include "platform/qt/Tekst.h"
@@ -62,7 +63,7 @@ std::vector<std::pair<AnsiString, TSubFormKlasse>>& klassen() {
     static std::vector<std::pair<AnsiString, TSubFormKlasse>> k = {
         {SchermPersoon, Klasse<TsubFrmPersoon>()},
         {SchermAangifte, Klasse<TSubFrmDoos>()},
-        {SchermJaarstukken, Plaatshouder(SchermJaarstukken, {"Jaarstukken"})},
+        {SchermJaarstukken, Klasse<TSubFrmWinst>()},
         {SchermInvesteringen, Klasse<TsubFrmInvest>()},
         {SchermAanslagen, Klasse<TsubfrmAanslagen>()},
         {SchermVolgendJaar, Klasse<TsubfrmInd2003>()},

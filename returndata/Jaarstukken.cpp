@@ -173,7 +173,8 @@ void VoegJaarstukKaartToe(std::string_view code, Int32 bedrag1, Int32 bedrag2, s
     kaart.KaartCode = AnsiString(code.substr(0, 7));
     kaart.Conversiemerk = "*";
     kaart.Persoonsletter = "A";
-    if (rubriek.Rekensoort == 3) {
+    // The kind of the rubric is its entry kind: 3 for the asset cards with their balance and depreciation columns.
+    if (rubriek.DoosSoort == 3) {
         kaart.Bedrag[soortvlag ? 10 : 1] = bedrag1;
         kaart.Bedrag[soortvlag ? 13 : 4] = bedrag2;
     } else {

@@ -191,6 +191,8 @@ TfrmAfdruk::TfrmAfdruk(QWidget* Parent) : TVitDlgForm(Parent) {
     sbSerieAfdrukken = Knop(this, this, "sbSerieAfdrukken", "serie &afdrukken", X, Y + 112, 130);
     sbAfdrukSamenvoegen = Knop(this, this, "sbAfdrukSamenvoegen", "afdruk sa&menvoegen...", X + 140, Y + 112, 150);
     sbHelp = Knop(this, this, "sbHelp", "Help", X + 600, Y + 112, 70);
+    // The client report has no place of its own in the dialog's layout: this button reaches it.
+    sbMaakVerslag = Knop(this, this, "sbMaakVerslag", "&klantrapportage...", X + 440, Y + 112, 150);
     // The PDF return form is not offered here.
     sbPDFbiljet = Knop(this, this, "sbPDFbiljet", "", X + 300, Y + 112, 10);
     sbPDFbiljet->hide();
@@ -221,6 +223,7 @@ TfrmAfdruk::TfrmAfdruk(QWidget* Parent) : TVitDlgForm(Parent) {
         if (Hooks().Verzendverslag) Hooks().Verzendverslag(*this);
     });
     Klik(sbDefaultPlaatsondertekening, [this] { sbDefaultPlaatsondertekeningClick(); });
+    Klik(sbMaakVerslag, [this] { sbMaakVerslagClick(); });
     Klik(sbTekstverwerker, [] {
         if (Hooks().Tekstverwerker) Hooks().Tekstverwerker();
     });

@@ -28,6 +28,9 @@ struct TAfdrukDialoogHooks {
     std::function<void(TVitDlgForm& Aanroeper)> MaakVerslag;
     // The main form's action that opens the texts storage area in the word processor.
     std::function<void()> Tekstverwerker;
+    // The main form's reading and writing of the office report settings (the annual-accounts dialog).
+    std::function<void()> LeesRapportageInstellingen;
+    std::function<void()> SchrijfRapportageInstellingen;
     // Shows (0 editor files, 3 text window) or prints (2) the RTF documents built last.
     std::function<void(int Modus, bool ExterneTekstverwerker)> ToonRtfDocumenten;
 };
@@ -59,7 +62,8 @@ public:
                     *sbBestand = nullptr, *sbPdf = nullptr, *sbOpMaak = nullptr, *sbPrinterInst = nullptr,
                     *sbVerwijderVinkjes = nullptr, *sbJaarstukkenprint = nullptr, *sbVerzendverslag = nullptr,
                     *sbDefaultPlaatsondertekening = nullptr, *sbTekstverwerker = nullptr, *sbSerieAfdrukken = nullptr,
-                    *sbAfdrukSamenvoegen = nullptr, *sbHelp = nullptr, *sbPDFbiljet = nullptr;
+                    *sbAfdrukSamenvoegen = nullptr, *sbHelp = nullptr, *sbPDFbiljet = nullptr,
+                    *sbMaakVerslag = nullptr;
     TVitBitBtn* bbTerug = nullptr;
 
     // The ticked parts into AfdrukKeuze; false (and told) when none is ticked.

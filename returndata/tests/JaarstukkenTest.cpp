@@ -110,7 +110,7 @@ TEST(Jaarstukken, KindThreeRubricsFillOtherColumns) {
     TCode rubriek;
     InitCode(rubriek);
     rubriek.Code = "0500.00";
-    rubriek.Rekensoort = 3;
+    rubriek.DoosSoort = 3;
     for (int k : {1, 4, 10, 13}) rubriek.Kolomwijdtes[k] = 10;
     o.stub.codes["0500.00"] = rubriek;
     LeegWbKaartenbak();

@@ -1,0 +1,55 @@
+// The "Jaarstukken" screen with the full annual-accounts rubric table and 1,599 cards: the rubric statuses
+// and the rubric list that every start of the screen and every search in the contents determine.
+#include <benchmark/benchmark.h>
+
+#include "bench/BenchApplicatie.h"
+#include "mainwindow/SubFrmWinst.h"
+#include "mainwindow/jaarstukken/JaarstukBerekening.h"
+#include "mainwindow/jaarstukken/JaarstukCodes.h"
+#include "returndata/Jaarstukken.h"
+#include "returndata/JaarstukHooks.h"
+#include "returndata/Ondernemingen.h"
+
+namespace {
+
+void BM_WinstRubriekStatusEnLijst(benchmark::State& State) {
+    if (!HeeftWidgetApplicatie()) {
+        State.SkipWithError("geen widgets");
+        return;
+    }
+    ZorgVoorInstellingen();
+    RegistreerJaarstukBerekening();
+    InitJaarstukCodes();
+    if (JaarstukKaartAantal == 0) MaakJaarstukKaarten();
+    Ondernemingen.WisAlles();
+    Ondernemingen.NieuweOnderneming();
+    Ondernemingen.HuidigeOnderneming().Bestandsstatus = BestandGeladen;
+    // Every card active and marked, spread over the rubrics; an amount on every third rubric's items.
+    LeegWbKaartenbak();
+    for (Int32 K = 1; K <= 1599; ++K) {
+        TKaartPositie& P = JaarstukKaartOp(K);
+        P.Status = KaartInGebruik;
+        P.Kaart.KaartCode = JaarstukCodeOp(1 + (K - 1) % AantalJaarstukCodes).Code;
+        P.Kaart.Conversiemerk = "*";
+        P.Kaart.Bedrag[1] = K;
+    }
+    JaarstukKaartVulteller = 1600;
+    for (Int32 N = 1; N <= AantalJaarstukCodes; N += 3) {
+        const Int32 Item = JaarstukCodeOp(N).Items[1];
+        if (Item >= EersteJaarstukItem && Item <= LaatsteJaarstukItem) JaarstukItem(Item) = N;
+    }
+    auto Scherm = CreeerForm<TSubFrmWinst>();
+    for (auto _ : State) {
+        Scherm->BepaalRubriekStatus();
+        Scherm->VulRubriekLijst();
+        benchmark::DoNotOptimize(Scherm->RubriekLijst.count());
+    }
+    if (Scherm->RubriekLijst.count() != AantalJaarstukCodes + 1) State.SkipWithError("the list is incomplete");
+    Scherm.reset();
+    LeegWbKaartenbak();
+    Ondernemingen.WisAlles();
+    RegistreerJaarstukHooks(nullptr);
+}
+BENCHMARK(BM_WinstRubriekStatusEnLijst)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

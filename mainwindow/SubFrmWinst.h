@@ -1,0 +1,313 @@
+#pragma once
+// The "Jaarstukken" screen: the enterprises of the return with their annual-accounts files, and the annual
+// accounts of the current enterprise entered rubric by rubric. Page 0 is the overview with the enterprise
+// list and the file buttons (new, link, unlink, unlock, import); every entry of the annual-accounts rubric
+// table is a page after it. A card rubric (page type 100) is shown on the one page "Doos"; every other
+// rubric has a notebook page named by its code.
+//
+// The import of a bookkeeping export runs through a dialog of the return management (registered with
+// JaarstukImportDialoog), which calls the screen back three times: for the code list, before the amounts
+// and with every record of amounts. An import is all or nothing: any error puts the card table back.
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "mainwindow/ZelHoofdForm.h"
+#include "mainwindow/ZelSubForm.h"
+#include "mainwindow/jaarstukken/JaarstukBerekening.h"
+#include "returndata/KaartRecords.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class TCalcLabel;
+class TDoos;
+class TKolomGrid;
+class TNewLabel;
+class TVitEtiket;
+class TVitRadioGroup;
+class TWbStream;
+
+// ---- the pages
+
+// A page type of the rubric table and the notebook page that shows it.
+struct TWinstPagina {
+    Int32 Soort;
+    const char* Code;
+};
+// The 30 page types 150-181 with their pages.
+const std::vector<TWinstPagina>& WinstPaginaTabel();
+// The page of a page type; nullptr for a type outside the table (100 is the card page "Doos").
+const char* WinstPaginaVanSoort(Int32 Soort);
+
+// The totals a page shows under its lines: the posts whose fiscal amounts (3 this year, 6 last year) stand
+// there, and whether the balance difference (post 21041) follows.
+struct TWinstTotalen {
+    const char* Code;
+    std::vector<int> Posten;
+    bool Verschil;
+};
+const std::vector<TWinstTotalen>& WinstTotalenTabel();
+
+// The answers of the fixed pages that are kept as one letter in an annual-accounts text: page, radio group,
+// items, the letter of each item, the text.
+struct TWinstKeuze {
+    const char* Pagina;
+    const char* Naam;
+    std::vector<AnsiString> Items;
+    const char* Tekens;
+    int Tekst;
+};
+const std::vector<TWinstKeuze>& WinstKeuzeTabel();
+
+// The codes whose page numbers the screen keeps, in this order.
+inline constexpr std::array<const char*, 9> WinstSectieCodes{"010.00",  "010.10",  "020.00",  "200.00", "1100.00",
+                                                             "1500.00", "1700.00", "2100.00", "2800.00"};
+
+// ---- the import of a bookkeeping export
+
+// One entry of an imported record, with the amounts as read (they may not fit 32 bits).
+struct TImportRegel {
+    AnsiString Omschrijving;
+    long long DitJaar = 0;
+    long long VorigJaar = 0;
+};
+// One record: the code, its form-question reference and the entries.
+struct TImportRecord {
+    AnsiString Code;
+    AnsiString Vraag;
+    std::vector<TImportRegel> Regels;
+};
+// An entry of the code list handed to the dialog (the 0 of the call is left out).
+struct TImportCode {
+    AnsiString Code;
+    AnsiString Vraag;
+    AnsiString Titel;
+};
+
+// What the screen offers the import dialog.
+class TJaarstukImportOntvanger {
+public:
+    virtual ~TJaarstukImportOntvanger() = default;
+    // Every rubric with a form-question reference, in table order.
+    virtual std::vector<TImportCode> CodeLijst() = 0;
+    // Before the amounts: what to do with the amounts already present. False when the user cancels (the
+    // dialog stays open and nothing is taken over).
+    virtual bool VoorBedragen(bool MetVorigJaar) = 0;
+    // One record of amounts; last year's amounts only when the dialog imports them.
+    virtual void Bedragen(const TImportRecord& Record, bool MetVorigJaar) = 0;
+};
+// The dialog's answer after a successful run.
+struct TImportUitkomst {
+    AnsiString OndernemingNaam;
+    AnsiString Bestand;  // the imported file, with its folder
+};
+// Runs the import dialog ("Importeren jaarstukken vanuit extern bestand"); true on success. Without a
+// registered dialog nothing is imported.
+using TJaarstukImportDialoog = std::function<bool(TJaarstukImportOntvanger& Ontvanger, TImportUitkomst& Uitkomst)>;
+TJaarstukImportDialoog& JaarstukImportDialoog();
+
+// The interim overview print (DrukTweejaarsoverzichtUit of the printed documents); a trace until filled.
+std::function<void()>& DrukTweejaarsoverzichtUitHook();
+
+// The annual-accounts text that keeps the name of the imported file (shown on 010.00 after "Geïmporteerd uit").
+inline constexpr int ImportTekst = 59;
+
+// ---- the enterprise's answers the screen reads
+
+// The accounts kind (1 personal, 2 partnership to be divided, 3 personal level of a partnership) and
+// the owner value (0 filer, 1 partner, 2 both) that the enterprise's recalculation keeps in its record.
+Int32 Rekeningsoort(const TWbStream& Onderneming);
+Int32 Eigenaarswaarde(const TWbStream& Onderneming);
+
+// The owner's share of a partnership as entered on 010.10 (KgAandeelOnA, KgAandeelOE): per-line record 90
+// of the screens' block A, field 1 the filer's and field 2 the partner's percentage in hundredths; 0 is
+// "none entered".
+inline constexpr int AandeelRegel = 90;
+long double IngevoerdAandeel(int Persoon);
+void ZetIngevoerdAandeel(int Persoon, long double Percentage);
+
+// The annual-accounts hooks that the product adds to the main form's: the calculation of the rubric table
+// and the cards, the new-annual-accounts dialog and the owner's share.
+class TWinstJaarstukHooks : public TJaarstukBerekening {
+public:
+    // The calculation, after the screens' accounts-kind flag was set from the legal form.
+    void BerekenJaarstukken() override;
+    int NieuweJaarstukkenDialoog(TWbStream& Onderneming) override;
+    long double EigendomsPercentage(const TWbStream& Onderneming, int Persoon) override;
+};
+TWinstJaarstukHooks& WinstJaarstukHooks();
+
+// ---- the screen
+
+class TSubFrmWinst : public TZelSubForm, public TJaarstukImportOntvanger {
+public:
+    explicit TSubFrmWinst(QWidget* Parent = nullptr);
+    ~TSubFrmWinst() override;
+
+    // ---- components
+    QPointer<TVitNb> nbWinst;
+    // "Overzicht"
+    QTableWidget* lvOndernemingen = nullptr;
+    QPushButton* bbNieuw = nullptr;
+    QPushButton* bbKoppel = nullptr;
+    QPushButton* bbOntkoppel = nullptr;
+    QPushButton* bbOntgrendelen = nullptr;
+    QPushButton* bbImport = nullptr;
+    TNewLabel* LNietsGekoppeld = nullptr;
+    TNewLabel* LAangever = nullptr;
+    TNewLabel* LPartner = nullptr;
+    TVitEtiket* eeInfoNieuw = nullptr;
+    TVitEtiket* eeInfoOntkoppelen = nullptr;
+    // "Doos"
+    TNewLabel* LTitel = nullptr;
+    TNewLabel* Ltoelichting = nullptr;
+    TNewLabel* LConversieWaarschuwing = nullptr;
+    TVitEtiket* eeInfoTekst = nullptr;
+    TDoos* Doos = nullptr;
+    TNewLabel* LOpmerking = nullptr;
+    // "010.00" and "010.10"
+    TNewLabel* LOndernemingen = nullptr;
+    TNewLabel* LGeimporteerd = nullptr;
+    TNewLabel* LBestandsnaam = nullptr;
+    // 010.00: name, legal form, accounts type, RSIN and for whom
+    TKolomGrid* KgNaamOnd = nullptr;
+    TKolomGrid* KgBoekjaarBegin = nullptr;
+    TKolomGrid* KgBoekjaarEind = nullptr;
+    TVitRadioGroup* ERgSoortZaak = nullptr;
+    TNewLabel* Ljaarstukvorm = nullptr;
+    TVitRadioGroup* ERGJaarstukvorm = nullptr;
+    TNewLabel* NLRsin = nullptr;
+    TKolomGrid* KgRsin = nullptr;
+    TVitRadioGroup* ErgVoorwie = nullptr;
+    AnsiString Voorwie;  // the record's owner letter while the page is shown
+    // 010.10: the share percentages of filer and partner (two decimals), and what they are bound to.
+    TKolomGrid* KgAandeelOnA = nullptr;
+    TKolomGrid* KgAandeelOE = nullptr;
+    std::array<long double, 2> Aandelen{};
+    TNewLabel* LVerdelingWinst = nullptr;
+    TNewLabel* LVulPercIn = nullptr;
+    TNewLabel* LFoutEenman = nullptr;
+    TNewLabel* LgeenPartner = nullptr;
+    TNewLabel* LNietNodigBijEenmanszaak = nullptr;
+    // 1100.00: the capital comparison's reference, the sharing labels and the two old-age reserves
+    TNewLabel* LverwijzingKapVErg = nullptr;
+    TNewLabel* LVerwijzingKapverg2 = nullptr;
+    TNewLabel* Infosv = nullptr;
+    TNewLabel* NlLinkInfo = nullptr;
+    TNewLabel* LForOndernemer = nullptr;
+    TNewLabel* LForPartner = nullptr;
+    // 100.00: the sectors' texts
+    TNewLabel* NLsoortOnderneming = nullptr;
+    // "030.00", "032.00", "102.00": previous and next building or parcel, and "In verzending"
+    struct TStapper {
+        QPushButton* Vorige = nullptr;
+        QPushButton* Volgende = nullptr;
+        TNewLabel* Nummer = nullptr;
+        TNewLabel* InVerzending = nullptr;
+    };
+    TStapper Pand, Inbreng, Perceel;
+    // "2800.00"
+    QWidget* KgKwartaal = nullptr;
+    QWidget* Kgmaand = nullptr;
+    TNewLabel* ClAVers = nullptr;
+    TNewLabel* ClAvoorb = nullptr;
+    TNewLabel* LVierdeKwartaal = nullptr;
+    QWidget* KgKorExcl = nullptr;
+    // Per page with totals: its code and per post the two fiscal amounts' labels (the difference last).
+    struct TTotaalRij {
+        int Post;
+        TCalcLabel* DitJaar = nullptr;
+        TCalcLabel* VorigJaar = nullptr;
+    };
+    std::vector<std::pair<AnsiString, std::vector<TTotaalRij>>> Totalen;
+    // The radio groups of WinstKeuzeTabel, in its order; 050.00's cessation date.
+    std::vector<TVitRadioGroup*> Keuzes;
+    TKolomGrid* KgDatumStaken = nullptr;
+    // 100.00: the two sector codes (one character, 1-7)
+    TKolomGrid* KgSector1 = nullptr;
+    TKolomGrid* KgSector2 = nullptr;
+
+    // ---- state
+    TCode Present_Code;
+    std::array<Int32, 9> SectiePaginas{};
+    std::vector<TRubriekStatus> Rubrieken;  // 176: entry 0 the overview page, 1..175 the table entries
+    std::array<bool, 175> RubriekGemarkeerd{};
+    bool LijstBezig = false;
+    // The enterprise index of each list row; -1 for the separator and the total row.
+    std::vector<Int32> RijOnderneming;
+    // The rubric list the main form shows ("jaarstukken~koppelen" and one line per table entry).
+    rt::StringList RubriekLijst;
+
+    // ---- the screen protocol, in slot order
+    void InitGegevens() override;
+    void RegistreerControls() override;
+    void Bereken() override;
+    void ToonToestand() override;
+    void NaUpdateControls() override;
+    void ZetHelpOnderwerp() override;
+    void ZetInfoOnderwerp() override;
+    void WisGegevens() override;
+    void HerberekenScherm() override;
+    void VulPaginaLijst() override;
+    bool GeldigePaginaNr(Int32 Index) override;
+    void ToonPagina() override;
+    void BepaalRubriekStatus() override;
+    void InitSubForm(QWidget* Host) override;
+    void StartSubForm(Int32 Pagina) override;
+    void Verlaatsubform() override;
+    void BouwToc() override;
+    Int32* KoppelDoosCalcLbl(TCalcLabel* Label, std::uint16_t ItemNr, TvalType Soort) override;
+    void ToetsF6() override;
+    void ToonOverzicht() override;
+    void WisselPersoon() override {}
+
+    bool eventFilter(QObject* O, QEvent* E) override;
+
+    // ---- own operations
+    void VulOndernemingenLijst();
+    void VulRubriekLijst();
+    // The list line of a table entry, marked by its status.
+    AnsiString RubriekRegel(Int32 Nummer) const;
+    // The caption of an enterprise in the list, by its file state.
+    static AnsiString LijstCaption(const TWbStream& Onderneming);
+    // Switches to the enterprise of a list row; a refusal puts the selection back.
+    void KiesRij(Int32 Rij);
+
+    // ---- handlers
+    void bbNieuwClick();
+    void bbKoppelClick();
+    void bbOntkoppelClick();
+    void bbOntgrendelenClick();
+    void bbImportClick();
+    void lvOndernemingenSelectItem();
+    // Enter: as a double click; Page Up and Page Down are swallowed.
+    bool lvOndernemingenKeyDown(int Toets);
+    void NlspeedpandvorigeClick();
+    void VitSpeedPandVolgendClick();
+    void VitSpeedInbreng1Click();
+    void VitSpeedInbrengLaatsteClick();
+    void sbVorigPerceelClick();
+    void sbVolgendPerceelClick();
+
+    // ---- the import's callbacks
+    std::vector<TImportCode> CodeLijst() override;
+    bool VoorBedragen(bool MetVorigJaar) override;
+    void Bedragen(const TImportRecord& Record, bool MetVorigJaar) override;
+    // The entries refused by the last import (outside 32 bits): code, description, amount as read.
+    std::vector<AnsiString> GeweigerdeRegels;
+
+    // Clears this year's columns of every card by the number bands of its code (the third import choice).
+    static void WisDitJaarKolommen();
+
+private:
+    void Stap(Int32& Teller, Int32 Richting);
+    void ToonStapper(const TStapper& S, Int32 Teller, bool Compleet);
+    bool IsPagina(const char* Code) const;
+    bool ImportGedaan_ = false;
+};
+
+// The link of a chosen annual-accounts file as an enterprise of the return (the main form's
+// KoppelOnderneming), unless other work filled it.
+void RegistreerJaarstukkenScherm();

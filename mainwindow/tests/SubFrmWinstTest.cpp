@@ -1,0 +1,944 @@
+// The "Jaarstukken" screen on the product's main form, with a return and its annual-accounts files in a
+// temporary folder: the enterprise list, the file buttons, the import through a fake import dialog, the
+// state shown, the new-annual-accounts dialog and the interim totals window.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "framework/HoofdFormHooks.h"
+#include "framework/KolSGrid32.h"
+#include "framework/VitLabel.h"
+#include "framework/VitRBgrp.h"
+#include "mainwindow/DlgNieuweJaarstukken.h"
+#include "mainwindow/FrmTussenJaarstukken.h"
+#include "mainwindow/SubFrmWinst.h"
+#include "mainwindow/ZelHoofdFormActies.h"
+#include "mainwindow/jaarstukken/JaarstukBerekening.h"
+#include "mainwindow/jaarstukken/JaarstukCodes.h"
+#include "mainwindow/tests/ZelHoofdFormTest.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/Tekst.h"
+#include "platform/rt/Bytes.h"
+#include "platform/rt/Files.h"
+#include "returndata/Investeringen.h"
+#include "returndata/Jaarstukken.h"
+#include "returndata/JaarstukHooks.h"
+#include "returndata/Ondernemingen.h"
+
+namespace {
+
+// The import dialog of the return management as the screen sees it: it asks the code list, asks before the
+// amounts and delivers its records, then reports success with a name and a file.
+struct NepImport {
+    std::vector<TImportRecord> Records;
+    bool MetVorigJaar = false;
+    bool Gelukt = true;
+    AnsiString Naam = "Uit boekhouding";
+    AnsiString Bestand = "/data/export/boekhouding-2020.csv";
+    int Vragen = 0;  // VoorBedragen calls
+    std::vector<TImportCode> Codes;
+    bool operator()(TJaarstukImportOntvanger& O, TImportUitkomst& U) {
+        Codes = O.CodeLijst();
+        ++Vragen;
+        if (!O.VoorBedragen(MetVorigJaar)) return false;
+        for (const TImportRecord& R : Records) O.Bedragen(R, MetVorigJaar);
+        U.OndernemingNaam = Naam;
+        U.Bestand = Bestand;
+        return Gelukt;
+    }
+};
+
+struct WinstTest : ZelHoofdFormTest {
+    TSubFrmWinst* S = nullptr;
+    AnsiString Aangifte;
+
+    void TearDown() override {
+        JaarstukImportDialoog() = {};
+        DrukTweejaarsoverzichtUitHook() = {};
+        StopZel();
+        Ondernemingen.WisAlles();
+        ZelHoofdFormTest::TearDown();
+    }
+
+    // The main form with a saved return "Klant" in <root>/IB2020 open, and the screen on its overview.
+    TSubFrmWinst& Begin() {
+        // As the program's start registers it (other tests may have emptied the actions' hooks).
+        RegistreerJaarstukkenScherm();
+        ZetDitJaar("IB2020");
+        Aangifte = SchrijfAangifte("IB2020", "Klant", "Klant");
+        StartZel();
+        Zel->show();
+        vq::processMessages();
+        EXPECT_TRUE(Zel->OpenBestand(Aangifte + ".A21a"));
+        return Scherm(0);
+    }
+    TSubFrmWinst& Scherm(Int32 Pagina) {
+        EXPECT_TRUE(Zel->ActiveerSubForm(SchermJaarstukken, "", Pagina));
+        S = dynamic_cast<TSubFrmWinst*>(Zel->ZoekSubForm(SchermJaarstukken));
+        EXPECT_NE(S, nullptr);
+        vq::processMessages();
+        return *S;
+    }
+    void Ga(const char* Code) {
+        const Int32 Pagina = S->Paginas.indexOf(Code);
+        ASSERT_GE(Pagina, 0) << Code;
+        if (S->VerlaatPagOk()) S->GaNaarPagina(Pagina);
+        vq::processMessages();
+    }
+    AnsiString Map() const { return MapVanPad(Aangifte); }
+    AnsiString Bestand(const char* Document) const { return MetBackslash(Map()) + Document + ".a21w"; }
+
+    // Types into the one cell of a dialog's grid and leaves it with Enter.
+    static void Typ(TKolomGrid* G, const char* Tekst) {
+        // A rebuild's refocus first, so that it does not take the focus from this grid halfway.
+        vq::processMessages();
+        if (!G->window()->isActiveWindow()) {
+            G->window()->activateWindow();
+            QTest::qWaitForWindowActive(G->window());
+        }
+        G->ZetOverwriteMode(true);
+        G->setFocus();
+        G->GaNaarCel(0, G->FixedRows());
+        vq::processMessages();
+        for (const char* C = Tekst; *C; ++C) {
+            QWidget* W = QApplication::focusWidget();
+            ASSERT_NE(W, nullptr);
+            const QString T = vq::qs(std::string_view(C, 1));
+            if (static_cast<unsigned char>(*C) < 128) QTest::keyClick(W, *C);
+            else QTest::sendKeyEvent(QTest::Click, W, Qt::Key(T.at(0).toUpper().unicode()), T, Qt::NoModifier);
+            vq::processMessages();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        vq::processMessages();
+    }
+    static AnsiString Cel(TKolomGrid* G) { return rt::trim(G->GetCel(0, G->FixedRows())); }
+
+    // The next new-annual-accounts dialog: Actie runs in it once it is active.
+    void BijNieuw(std::function<void(TdlgNieuweJaarstukken&)> Actie) {
+        // Once: the fixture keeps every handler, and the next dialog has its own.
+        BijModaal([Actie, Gebruikt = std::make_shared<bool>(false)](QWidget* W) {
+            auto* D = dynamic_cast<TdlgNieuweJaarstukken*>(W);
+            if (!D || *Gebruikt) return false;
+            *Gebruikt = true;
+            D->activateWindow();
+            QTest::qWaitForWindowActive(D);
+            vq::processMessages();
+            Actie(*D);
+            if (D->inModalRun() && D->modalResult() == 0) D->bbCancel->click();
+            return true;
+        });
+    }
+    // A new enterprise through "Nieuw": the name and the document name typed, then OK.
+    void Nieuw(const char* Naam, const char* Document) {
+        BijNieuw([Naam, Document](TdlgNieuweJaarstukken& D) {
+            // The proposed document name gives way to the one typed.
+            D.Documentnaam.clear();
+            D.Herbouw();
+            Typ(D.KgNaamOnd, Naam);
+            Typ(D.kgNaamDocument, Document);
+            D.bbOk->click();
+        });
+        S->bbNieuw->click();
+        vq::processMessages();
+    }
+    bool Gemeld(const AnsiString& Deel) const {
+        for (const auto& M : Meldingen)
+            if (M.Tekst.find(Deel) != AnsiString::npos) return true;
+        return false;
+    }
+    static Int32 AantalKaarten(const char* Code) {
+        Int32 N = 0;
+        for (Int32 K = 1; K < JaarstukKaartVulteller; ++K)
+            if (JaarstukKaartOp(K).Status == KaartInGebruik && JaarstukKaartOp(K).Kaart.KaartCode == Code) ++N;
+        return N;
+    }
+};
+
+// ---- the hooks
+
+TEST_F(WinstTest, TheMainFormsOneHooksObjectAnswersForTheCalculationAndForTheMainFormInTheProgramsOrder) {
+    // Batch work registers the calculation first; the program then builds its main form (RegistreerDiensten
+    // ran in the fixture, as at start-up).
+    RegistreerJaarstukBerekening();
+    Begin();
+    TJaarstukHooks& H = JaarstukHooks();
+    EXPECT_EQ(&H, &Zel->JaarstukHooksObject());
+    TCode C;
+    EXPECT_TRUE(H.HaalJaarstukCode("010.00", C));
+    EXPECT_EQ(C.Code, "010.00");
+    EXPECT_EQ(H.AangifteBestand(), Zel->AangifteBestand());
+    EXPECT_TRUE(H.MagNieuweJaarstukken());
+    // The calculation runs through it: a card of 301.00 (goodwill) is added up into its rubric's item.
+    Ondernemingen.HuidigeOnderneming().Bestandsstatus = BestandGeladen;
+    VoegJaarstukKaartToe("301.00", 1200, 0, "Goodwill", false);
+    TelWbKaartenOp();
+    H.BerekenJaarstukken();
+    EXPECT_EQ(Post(21001, 1), 1200);
+}
+
+// ---- the list
+
+TEST_F(WinstTest, TheListCaptionTestsStateFiveFirstAndThenTheLowSevenBits) {
+    TWbStream O;
+    O.Ondernemingsrecord.ZetNaam("Bakkerij");
+    struct Geval {
+        uint8_t Staat;
+        const char* Caption;
+    };
+    for (const Geval G : {Geval{0, ""}, Geval{1, "Bakkerij"}, Geval{2, "(IN GEBRUIK) Bakkerij"},
+                          Geval{3, "(ALLEEN LEZEN) Bakkerij"}, Geval{4, "(UITGENOMEN) Bakkerij"},
+                          Geval{5, "--- fout bij openen bestand ---"}, Geval{0x83, "(ALLEEN LEZEN) Bakkerij"},
+                          Geval{0x82, "(IN GEBRUIK) Bakkerij"}, Geval{0x80, ""}}) {
+        O.Bestandsstatus = G.Staat;
+        EXPECT_EQ(TSubFrmWinst::LijstCaption(O), G.Caption) << int(G.Staat);
+    }
+}
+
+TEST_F(WinstTest, TwoEnterprisesGiveFourRowsAndOnlyAnEnterpriseRowBecomesCurrent) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    EXPECT_EQ(S->lvOndernemingen->rowCount(), 1);
+    Nieuw("Slagerij", "Slagerij");
+    ASSERT_EQ(Ondernemingen.Count(), 2);
+    S->Herbouw();
+    ASSERT_EQ(S->lvOndernemingen->rowCount(), 4);
+    EXPECT_EQ(vq::ansi(S->lvOndernemingen->item(2, 1)->text()), "________");
+    // The partner columns have no width without a partner.
+    EXPECT_EQ(S->lvOndernemingen->columnWidth(4), 0);
+    const Int32 Huidig = Ondernemingen.Huidig;
+    for (int Rij : {2, 3}) {
+        S->lvOndernemingen->selectRow(Rij);
+        vq::processMessages();
+        EXPECT_EQ(Ondernemingen.Huidig, Huidig) << Rij;
+        EXPECT_EQ(S->lvOndernemingen->currentRow(), Huidig) << Rij;
+    }
+    const Int32 Ander = 1 - Huidig;
+    S->lvOndernemingen->selectRow(Ander);
+    vq::processMessages();
+    EXPECT_EQ(Ondernemingen.Huidig, Ander);
+}
+
+TEST_F(WinstTest, ARefusedSwitchPutsTheSelectionBack) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    Nieuw("Slagerij", "Slagerij");
+    const Int32 Huidig = Ondernemingen.Huidig;
+    const Int32 Ander = 1 - Huidig;
+    // The other enterprise's file was not found: the switch is refused.
+    Ondernemingen.GetOnderneming(Ander).Bestandsstatus = BestandNietGevonden;
+    S->Herbouw();
+    S->lvOndernemingen->selectRow(Ander);
+    vq::processMessages();
+    EXPECT_EQ(Ondernemingen.Huidig, Huidig);
+    EXPECT_EQ(S->lvOndernemingen->currentRow(), Huidig);
+    EXPECT_TRUE(Gemeld("niet gevonden"));
+}
+
+TEST_F(WinstTest, F6OnTheLastEnterpriseMakesTheFirstCurrent) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    Nieuw("Slagerij", "Slagerij");
+    ASSERT_TRUE(Ondernemingen.WisselOnderneming(1));
+    S->ToetsF6();
+    EXPECT_EQ(Ondernemingen.Huidig, 0);
+    S->ToetsF6();
+    EXPECT_EQ(Ondernemingen.Huidig, 1);
+}
+
+TEST_F(WinstTest, AnUnlinkCancelledChangesNothingButRebuildsTheScreen) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    Gewijzigd = false;
+    S->lvOndernemingen->clearContents();
+    Antwoorden.push_back(mrCancel);
+    S->bbOntkoppel->click();
+    vq::processMessages();
+    EXPECT_TRUE(Gemeld("De koppeling tussen Bakkerij en \r\nde huidige aangifte wordt verbroken."));
+    EXPECT_EQ(Ondernemingen.Count(), 1);
+    EXPECT_TRUE(Ondernemingen.HeeftJaarstukken());
+    EXPECT_FALSE(Gewijzigd);
+    // The rebuild filled the list again.
+    ASSERT_NE(S->lvOndernemingen->item(0, 0), nullptr);
+    EXPECT_EQ(vq::ansi(S->lvOndernemingen->item(0, 0)->text()), "Bakkerij");
+}
+
+// ---- linking
+
+TEST_F(WinstTest, LinkingAFileThatIsLinkedAlreadyIsRefused) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    ASSERT_TRUE(std::filesystem::exists(Bestand("Bakkerij")));
+    Meldingen.clear();
+    Bestandskeuzes.push_back(vq::qs(Bestand("Bakkerij")));
+    Antwoorden.push_back(mrYes);
+    S->bbKoppel->click();
+    vq::processMessages();
+    EXPECT_TRUE(Gemeld("Jaarstukkenbestand is al gekoppeld aan de aangifte:\r\n" + Bestand("Bakkerij")));
+    EXPECT_EQ(Ondernemingen.Count(), 1);
+}
+
+TEST_F(WinstTest, LinkingAnotherReturnsFileAddsItsEnterprise) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    // Unlinked, the file stays on disk and can be linked again.
+    Antwoorden.push_back(mrOk);
+    S->bbOntkoppel->click();
+    vq::processMessages();
+    ASSERT_TRUE(std::filesystem::exists(Bestand("Bakkerij")));
+    EXPECT_FALSE(Ondernemingen.HeeftJaarstukken());
+    Bestandskeuzes.push_back(vq::qs(Bestand("Bakkerij")));
+    Antwoorden.push_back(mrYes);
+    S->bbKoppel->click();
+    vq::processMessages();
+    ASSERT_TRUE(Ondernemingen.HeeftJaarstukken());
+    EXPECT_EQ(Ondernemingen.HuidigeOnderneming().OndernemingNaam(), "Bakkerij");
+}
+
+// ---- the new-annual-accounts dialog
+
+TEST_F(WinstTest, ThePointAndAnAccentedLetterCannotBeTypedInTheDocumentName) {
+    Begin();
+    AnsiString Getypt;
+    BijNieuw([&Getypt](TdlgNieuweJaarstukken& D) {
+        D.Documentnaam.clear();
+        D.Herbouw();
+        Typ(D.kgNaamDocument, "ab.c\xE9");
+        Getypt = D.Documentnaam;
+    });
+    S->bbNieuw->click();
+    vq::processMessages();
+    EXPECT_EQ(Getypt.find('.'), AnsiString::npos) << Getypt;
+    EXPECT_EQ(Getypt.find('\xE9'), AnsiString::npos) << Getypt;
+    EXPECT_EQ(Getypt.substr(0, 3), "abc");
+}
+
+TEST_F(WinstTest, CancelThroughNieuweJaarstukkenRemovesTheAddedEnterprise) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    ASSERT_EQ(Ondernemingen.Count(), 1);
+    BijNieuw([](TdlgNieuweJaarstukken& D) { D.bbCancel->click(); });
+    S->bbNieuw->click();
+    vq::processMessages();
+    EXPECT_EQ(Ondernemingen.Count(), 1);
+    EXPECT_EQ(Ondernemingen.HuidigeOnderneming().OndernemingNaam(), "Bakkerij");
+}
+
+TEST_F(WinstTest, TheDialogsChecksKeepItOpenWithTheirMessagesAndStoreNothing) {
+    Begin();
+    std::filesystem::create_directories(std::filesystem::path(Map()) / "alleen");
+    const AnsiString Alleen = MetBackslash(Map()) + "alleen";
+    Nieuw("Bakkerij", "Bakkerij");
+    struct Geval {
+        const char* Naam;
+        const char* Document;
+        AnsiString Map;
+        AnsiString Melding;
+    };
+    const std::vector<Geval> Gevallen = {
+        {"Slagerij", "", Map(), "U dient een documentnaam voor de jaarstukken op te geven"},
+        {"", "Slagerij", Map(), "U dient een naam voor de onderneming op te geven"},
+        {"Slagerij", "Bakkerij", Map(), Bestand("Bakkerij") + "\r\nDit bestand bestaat al. \r\nKies een andere naam."},
+        {"Slagerij", "Slagerij", MetBackslash(Map()) + "bestaat-niet", ""},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Melding);
+        Meldingen.clear();
+        bool Open = false;
+        BijNieuw([&](TdlgNieuweJaarstukken& D) {
+            D.Documentnaam.clear();
+            D.Herbouw();
+            if (G.Naam[0]) Typ(D.KgNaamOnd, G.Naam);
+            if (G.Document[0]) Typ(D.kgNaamDocument, G.Document);
+            D.ZetMap(G.Map);
+            D.bbOk->click();
+            vq::processMessages();
+            Open = D.inModalRun() && D.modalResult() == 0;
+        });
+        S->bbNieuw->click();
+        vq::processMessages();
+        EXPECT_TRUE(Open);
+        ASSERT_FALSE(Meldingen.empty());
+        if (!G.Melding.empty()) EXPECT_EQ(Meldingen.front().Tekst, G.Melding);
+        EXPECT_EQ(Ondernemingen.Count(), 1);
+    }
+    (void)Alleen;
+}
+
+TEST_F(WinstTest, WithThreeEnterprisesTheNameLandsOnTheRightOneAndTheCurrentOneStays) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    Nieuw("Slagerij", "Slagerij");
+    // The dialog runs on an enterprise that is not the current one: the third, created in the list.
+    const Int32 Derde = Ondernemingen.NieuweOnderneming();
+    Ondernemingen.WisselOnderneming(0);
+    TWbStream& O = Ondernemingen.GetOnderneming(Derde);
+    BijNieuw([](TdlgNieuweJaarstukken& D) {
+        D.Documentnaam.clear();
+        D.Herbouw();
+        Typ(D.KgNaamOnd, "Visserij");
+        Typ(D.kgNaamDocument, "Visserij");
+        D.bbOk->click();
+    });
+    EXPECT_EQ(JaarstukHooks().NieuweJaarstukkenDialoog(O), 1);
+    vq::processMessages();
+    EXPECT_EQ(Ondernemingen.Huidig, 0);
+    EXPECT_EQ(JaarstukTekst(wbtekst::Naam), "Bakkerij");
+    ASSERT_TRUE(Ondernemingen.WisselOnderneming(Derde));
+    EXPECT_EQ(JaarstukTekst(wbtekst::Naam), "Visserij");
+    EXPECT_EQ(O.JaarstukkenbestandNaam(), Bestand("Visserij"));
+}
+
+// ---- the import
+
+TEST_F(WinstTest, TheImportTakesEveryEntryAsACardAndRefusesOnlyAmountsOutside32Bits) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    NepImport Nep;
+    Nep.Records = {
+        {"1104.00", "11d", {{"Herwaardering", 5000, 0}}},
+        {"401.20", "18b3", {{"Pand", 700, 0}}},
+        {"301.00", "3d", {{"Goodwill", 3000000000LL, 0}, {"Klantenkring", 2500, 0}}},
+    };
+    NepImport* Laatste = nullptr;
+    JaarstukImportDialoog() = [&Nep, &Laatste](TJaarstukImportOntvanger& O, TImportUitkomst& U) {
+        Laatste = &Nep;
+        return Nep(O, U);
+    };
+    JaarstukTekst(wbtekst::Naam) = "";
+    S->bbImport->click();
+    vq::processMessages();
+    ASSERT_NE(Laatste, nullptr);
+    // The code list: every rubric with a form-question reference, in table order.
+    ASSERT_FALSE(Nep.Codes.empty());
+    EXPECT_EQ(Nep.Codes.front().Code, JaarstukCodeOp(1).KoppelCode.empty() ? Nep.Codes.front().Code : JaarstukCodeOp(1).Code);
+    // "1104.00" also as "1101.00"; the refused goodwill leaves the other entry of its record.
+    EXPECT_EQ(AantalKaarten("1104.00"), 1);
+    EXPECT_EQ(AantalKaarten("1101.00"), 1);
+    EXPECT_EQ(AantalKaarten("301.00"), 1);
+    // The building depreciation of "18b3" is marked: its amounts go to the depreciation columns.
+    Int32 I = 0;
+    ASSERT_TRUE(ZoekJaarstukKaart(I, "401.20"));
+    EXPECT_EQ(JaarstukKaartOp(I).Kaart.Bedrag[10], 700);
+    EXPECT_EQ(JaarstukKaartOp(I).Kaart.Bedrag[1], 0);
+    EXPECT_TRUE(Gemeld("Fout bij importeren cijfers uit boekhouding:\r\n301.00  Goodwill  3000000000"));
+    EXPECT_EQ(JaarstukTekst(ImportTekst), "boekhouding-2020.csv");
+    // An empty name takes the dialog's; the return is modified.
+    EXPECT_EQ(JaarstukTekst(wbtekst::Naam), "Uit boekhouding");
+    EXPECT_TRUE(Gewijzigd);
+}
+
+TEST_F(WinstTest, AnImportedNameAndFileNameLongerThanFortyCharactersAreCut) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    NepImport Nep;
+    Nep.Naam = AnsiString(45, 'N');
+    Nep.Bestand = "/data/export/" + AnsiString(50, 'b') + ".csv";
+    JaarstukImportDialoog() = [&Nep](TJaarstukImportOntvanger& O, TImportUitkomst& U) { return Nep(O, U); };
+    JaarstukTekst(wbtekst::Naam) = "  ";
+    S->bbImport->click();
+    vq::processMessages();
+    EXPECT_EQ(JaarstukTekst(wbtekst::Naam), AnsiString(40, 'N'));
+    EXPECT_EQ(JaarstukTekst(ImportTekst), AnsiString(40, 'b'));
+    // A name that is there stays.
+    JaarstukTekst(wbtekst::Naam) = "Bakkerij";
+    S->bbImport->click();
+    vq::processMessages();
+    EXPECT_EQ(JaarstukTekst(wbtekst::Naam), "Bakkerij");
+}
+
+TEST_F(WinstTest, TheThirdChoiceClearsThisYearsColumnsByCodeBandBeforeTheAmountsArrive) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    // One card of each band, and one below 30100 that keeps its amounts.
+    const auto Kaart = [](const char* Code, std::initializer_list<std::pair<int, Int32>> Bedragen) {
+        TKaartPositie& P = JaarstukKaartOp(JaarstukKaartVulteller++);
+        P.Status = KaartInGebruik;
+        P.Kaart.KaartCode = Code;
+        P.Kaart.Omschrijving = "x";
+        for (auto [K, B] : Bedragen) P.Kaart.Bedrag[static_cast<std::size_t>(K)] = B;
+        return &P;
+    };
+    TKaartPositie* Reserve = Kaart("1107.00", {{1, 10}, {2, 20}, {4, 40}});
+    TKaartPositie* Pand = Kaart("401.10", {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {10, 10}, {11, 11}, {12, 12}, {13, 13}});
+    TKaartPositie* Regel = Kaart("301.00", {{1, 5}, {2, 6}, {4, 7}, {5, 8}});
+    TKaartPositie* Laag = Kaart("015.00", {{1, 9}, {4, 9}});
+    // The goodwill line's fiscal value gives this year figures: three choices.
+    TelWbKaartenOp();
+    S->Herbouw();
+    vq::processMessages();
+    std::array<Int32, 19> Laag19 = Laag->Kaart.Bedrag;
+    Keuzes.push_back(2);
+    NepImport Nep;
+    std::array<Int32, 19> ReserveNa{}, PandNa{}, RegelNa{};
+    JaarstukImportDialoog() = [&](TJaarstukImportOntvanger& O, TImportUitkomst& U) {
+        O.CodeLijst();
+        if (!O.VoorBedragen(false)) return false;
+        ReserveNa = Reserve->Kaart.Bedrag;
+        PandNa = Pand->Kaart.Bedrag;
+        RegelNa = Regel->Kaart.Bedrag;
+        U.Bestand = "x.csv";
+        return true;
+    };
+    S->bbImport->click();
+    vq::processMessages();
+    ASSERT_FALSE(Keuzevensters.empty());
+    EXPECT_EQ(Keuzevensters.back().Items.size(), 3u);
+    EXPECT_EQ(ReserveNa[1], 0);
+    EXPECT_EQ(ReserveNa[2], 0);
+    EXPECT_EQ(ReserveNa[4], 40);
+    for (int K : {1, 2, 3, 10, 11, 12}) EXPECT_EQ(PandNa[static_cast<std::size_t>(K)], 0) << K;
+    EXPECT_EQ(PandNa[4], 4);
+    EXPECT_EQ(PandNa[13], 13);
+    for (int K : {1, 4, 5}) EXPECT_EQ(RegelNa[static_cast<std::size_t>(K)], 0) << K;
+    EXPECT_EQ(RegelNa[2], 6);
+    EXPECT_EQ(Laag->Kaart.Bedrag, Laag19);
+}
+
+TEST_F(WinstTest, AnImportThatDoesNotFitLeavesCardsCounterItemsNameAndFlagExactlyAsBefore) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    // 1,590 cards present: room for nine more.
+    for (Int32 K = 0; K < 1590; ++K) VoegJaarstukKaartToe("301.00", 1, 0, "Regel", false);
+    ASSERT_EQ(JaarstukKaartVulteller, 1591);
+    TelWbKaartenOp();
+    S->Herbouw();
+    vq::processMessages();
+    const std::vector<TKaartPositie> Kaarten = Jaarstukkaarten;
+    const auto Items = Jaarstukitems;
+    JaarstukTekst(wbtekst::Naam) = "";
+    Gewijzigd = false;
+    NepImport Nep;
+    TImportRecord R{"301.00", "3d", {}};
+    for (int K = 0; K < 12; ++K) R.Regels.push_back({"Extra", 10, 0});
+    Nep.Records = {R};
+    JaarstukImportDialoog() = [&Nep](TJaarstukImportOntvanger& O, TImportUitkomst& U) { return Nep(O, U); };
+    // The amounts present are kept.
+    Keuzes.push_back(0);
+    S->bbImport->click();
+    vq::processMessages();
+    EXPECT_EQ(JaarstukKaartVulteller, 1591);
+    EXPECT_TRUE(Jaarstukkaarten == Kaarten);
+    EXPECT_EQ(Jaarstukitems, Items);
+    EXPECT_EQ(JaarstukTekst(wbtekst::Naam), "");
+    EXPECT_FALSE(Gewijzigd);
+    EXPECT_TRUE(Gemeld("Fout bij importeren cijfers uit boekhouding:\r\nDe kaartenbak zit vol"));
+}
+
+// ---- the state shown
+
+TEST_F(WinstTest, StepPagesDisablePreviousAtOneAndNextAtFiftyAndShowTheCurrentOnesCompleteness) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    for (const char* Code : {"030.00", "102.00"}) {
+        SCOPED_TRACE(Code);
+        const bool Pand = std::string_view(Code) == "030.00";
+        Int32& Teller = Pand ? HuidigSlotB : HuidigSlotA;
+        TSubFrmWinst::TStapper& St = Pand ? S->Pand : S->Perceel;
+        Teller = 1;
+        // The second building (parcel) is complete: its texts and, for a building, its country.
+        if (Pand) {
+            uint8_t* B = JaarstuklijstB[1].Bytes.data();
+            rt::bytes::putShortString(B, 40, "Dorpsstraat");
+            rt::bytes::putShortString(B + 82, 40, "Ons Dorp");
+            rt::bytes::putShortString(B + 164, 3, "NLD");
+        } else {
+            uint8_t* B = JaarstuklijstA[1].Bytes.data();
+            for (std::size_t Off : {0u, 41u, 82u, 123u}) rt::bytes::putShortString(B + Off, 40, "Veld");
+        }
+        Ga(Code);
+        ASSERT_EQ(S->Present_Code.Code, Code);
+        EXPECT_FALSE(St.Vorige->isEnabled());
+        EXPECT_TRUE(St.Volgende->isEnabled());
+        EXPECT_EQ(St.InVerzending->Caption(), "Nee");
+        St.Volgende->click();
+        vq::processMessages();
+        EXPECT_EQ(Teller, 2);
+        EXPECT_TRUE(St.Vorige->isEnabled());
+        EXPECT_EQ(St.InVerzending->Caption(), "Ja");
+        Teller = 49;
+        S->Herbouw();
+        St.Volgende->click();
+        vq::processMessages();
+        EXPECT_EQ(Teller, 50);
+        EXPECT_FALSE(St.Volgende->isEnabled());
+        Ga("Overzicht jaarstukken");
+    }
+}
+
+TEST_F(WinstTest, TheVatPageLaysOutQuartersOrMonthsByThePeriodAnswer) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    struct Geval {
+        const char* Periode;
+        bool Kwartalen;
+        int Top;
+        bool Vierde;
+    };
+    for (const Geval G : {Geval{"k", true, 274, false}, Geval{"j", true, 274, true}, Geval{"m", false, 420, false},
+                          Geval{"x", false, 420, false}, Geval{"", false, 420, false}}) {
+        SCOPED_TRACE(G.Periode);
+        JaarstukTekst(wbtekst::Aangifteperiode) = G.Periode;
+        JaarstukTekst(wbtekst::Kor) = G.Kwartalen ? "j" : "n";
+        Ga("2800.00");
+        EXPECT_EQ(S->KgKwartaal->isVisibleTo(S), G.Kwartalen);
+        EXPECT_EQ(S->Kgmaand->isVisibleTo(S), !G.Kwartalen);
+        EXPECT_EQ(S->ClAVers->y(), G.Top);
+        EXPECT_EQ(S->ClAvoorb->y(), G.Top);
+        EXPECT_EQ(S->LVierdeKwartaal->isVisibleTo(S), G.Vierde);
+        EXPECT_EQ(S->KgKorExcl->isVisibleTo(S), G.Kwartalen);
+        Ga("Overzicht jaarstukken");
+    }
+}
+
+TEST_F(WinstTest, AnEnteredCardShowsInItsSectionsTotalAndTheBalanceDifference) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    // Goodwill of 1,200 with no fiscal correction: the intangible assets (post 21001) and the total
+    // assets are 1,200 at the end of the year, and with no liabilities the difference is 1,200.
+    VoegJaarstukKaartToe("301.00", 1200, 0, "Goodwill", false);
+    Ga("300.00");
+    ASSERT_EQ(S->HuidigePaginaNaam(), "300.00");
+    const auto Label = [this](const char* Naam) {
+        auto* L = S->nbWinst->currentWidget()->findChild<TCalcLabel*>(Naam);
+        EXPECT_NE(L, nullptr) << Naam;
+        return L ? rt::trim(L->Caption()) : AnsiString();
+    };
+    EXPECT_EQ(Label("ClTotaal21001_3"), "1.200");
+    EXPECT_EQ(Label("ClTotaal21041_3"), "1.200");
+}
+
+TEST_F(WinstTest, ThePeriodAndKorAnswersChosenOn2800LayTheVatPageOut) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    Ga("2800.00");
+    auto* Periode = S->findChild<TVitRadioGroup*>("ErgKwartaal");
+    auto* Kor = S->findChild<TVitRadioGroup*>("ErgKor");
+    ASSERT_NE(Periode, nullptr);
+    ASSERT_NE(Kor, nullptr);
+    const auto Klik = [](TVitRadioGroup* G, int I) {
+        QTest::mouseClick(G->Knop(I), Qt::LeftButton, {}, QPoint(4, G->Knop(I)->height() / 2));
+        vq::processMessages();
+    };
+    Klik(Periode, 1);
+    EXPECT_EQ(JaarstukTekst(wbtekst::Aangifteperiode), "k");
+    EXPECT_TRUE(S->KgKwartaal->isVisibleTo(S));
+    EXPECT_EQ(S->ClAVers->y(), 274);
+    Klik(Periode, 0);
+    EXPECT_EQ(JaarstukTekst(wbtekst::Aangifteperiode), "m");
+    EXPECT_TRUE(S->Kgmaand->isVisibleTo(S));
+    EXPECT_EQ(S->ClAVers->y(), 420);
+    Klik(Kor, 1);
+    EXPECT_EQ(JaarstukTekst(wbtekst::Kor), "j");
+    EXPECT_TRUE(S->KgKorExcl->isVisibleTo(S));
+}
+
+TEST_F(WinstTest, AnAgrarianEnterprisesSectorsAreNamedOn10000) {
+    Begin();
+    Nieuw("Boerderij", "Boerderij");
+    Ga("100.00");
+    auto* Boer = S->findChild<TVitRadioGroup*>("ErgBoer2");
+    ASSERT_NE(Boer, nullptr);
+    QTest::mouseClick(Boer->Knop(1), Qt::LeftButton, {}, QPoint(4, Boer->Knop(1)->height() / 2));
+    vq::processMessages();
+    EXPECT_EQ(JaarstukTekst(wbtekst::Agrarisch), "j");
+    // A sector outside 1-7 cannot be typed; 3 and 5 are named.
+    Typ(S->KgSector1, "9");
+    EXPECT_EQ(JaarstukTekst(wbtekst::Sectorcode1), "");
+    Typ(S->KgSector1, "3");
+    Typ(S->KgSector2, "5");
+    EXPECT_EQ(S->NLsoortOnderneming->Caption(), "groentekwekerij rundvee en kleinveefokkerij");
+}
+
+TEST_F(WinstTest, PagesOtherThanTheOverviewAreRefusedWithoutAFileOrWhenItWasNotFound) {
+    Begin();
+    EXPECT_FALSE(S->GeldigePaginaNr(1));
+    Nieuw("Bakkerij", "Bakkerij");
+    EXPECT_TRUE(S->GeldigePaginaNr(1));
+    Ondernemingen.HuidigeOnderneming().Bestandsstatus = BestandNietGevonden;
+    EXPECT_FALSE(S->GeldigePaginaNr(1));
+    EXPECT_TRUE(S->GeldigePaginaNr(0));
+    Ondernemingen.HuidigeOnderneming().Bestandsstatus = BestandGeladen;
+}
+
+TEST_F(WinstTest, UnlockingARightsLessFileMakesItWritableReadsItAgainAndTheScreenIsWritable) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    const AnsiString Pad = Bestand("Bakkerij");
+    // Write bits off: our own test says read-only, also when the tests run as root.
+    ASSERT_TRUE(rt::files::setReadOnly(Pad, true));
+    ASSERT_TRUE(rt::files::isReadOnly(Pad));
+    TWbStream& O = Ondernemingen.HuidigeOnderneming();
+    O.Bestandsstatus = BestandAlleenLezen;
+    JaarstukTekst(wbtekst::Naam) = "Gewijzigd in het geheugen";
+    S->Herbouw();
+    EXPECT_TRUE(S->IsAlleenLezen());
+    EXPECT_TRUE(S->bbOntgrendelen->isVisibleTo(S));
+    Antwoorden.push_back(mrYes);
+    S->bbOntgrendelen->click();
+    vq::processMessages();
+    EXPECT_TRUE(Gemeld("De jaarstukken zijn mogelijk bij een andere aangifte verstuurd.\r\nWeet u zeker dat u deze "
+                       "jaarstukken wilt ontgrendelen?"));
+    EXPECT_FALSE(rt::files::isReadOnly(Pad));
+    EXPECT_EQ(O.Bestandsstatus, BestandGeladen);
+    EXPECT_EQ(JaarstukTekst(wbtekst::Naam), "Bakkerij");
+    EXPECT_FALSE(S->IsAlleenLezen());
+    EXPECT_FALSE(S->bbOntgrendelen->isVisibleTo(S));
+}
+
+// ---- the owner's share
+
+TEST_F(WinstTest, AnEnteredShareOfAPartnershipIsTheOwnersPercentageAndWithoutOneEachHasFifty) {
+    Begin();
+    Nieuw("Maatschap", "Maatschap");
+    TWbStream& O = Ondernemingen.HuidigeOnderneming();
+    O.Ondernemingsrecord.ZetEigenaar(2);
+    O.Ondernemingsrecord.ZetGetal(304, 2);
+    EXPECT_EQ(JaarstukHooks().EigendomsPercentage(O, 0), 50);
+    EXPECT_EQ(JaarstukHooks().EigendomsPercentage(O, 1), 50);
+    ZetIngevoerdAandeel(0, 60);
+    ZetIngevoerdAandeel(1, 40);
+    EXPECT_EQ(WbRegelBedrag(AandeelRegel, 1), 6000);
+    EXPECT_EQ(JaarstukHooks().EigendomsPercentage(O, 0), 60);
+    EXPECT_EQ(JaarstukHooks().EigendomsPercentage(O, 1), 40);
+    // The investment cards of a partnership take the persons' parts from it: 60% of 1,000 and 40%.
+    JaarstukTekst(wbtekst::Rechtsvorm) = "3";
+    EXPECT_EQ(PersoonsPercentage(O, 0), 60);
+    EXPECT_EQ(PersoonsAandeel(O, 0, 1000), 600);
+    EXPECT_EQ(PersoonsAandeel(O, 1, 1000), 400);
+    // Another enterprise keeps the default.
+    TWbStream Ander;
+    Ander.Ondernemingsrecord.ZetEigenaar(2);
+    EXPECT_EQ(JaarstukHooks().EigendomsPercentage(Ander, 1), 50);
+}
+
+TEST_F(WinstTest, TheLegalFormDecidesWhetherTheAccountsTypeAndTheRsinAreAskedAndTheOwnerIsChosenOn01000) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    Ga("010.00");
+    ASSERT_EQ(S->HuidigePaginaNaam(), "010.00");
+    const auto Klik = [](TVitRadioGroup* G, int I) {
+        QTest::mouseClick(G->Knop(I), Qt::LeftButton, {}, QPoint(4, G->Knop(I)->height() / 2));
+        vq::processMessages();
+    };
+    struct Geval {
+        int Knop;
+        const char* Vorm;
+        bool Jaarstukvorm;
+        bool Rsin;
+    };
+    for (const Geval G : {Geval{2, "3", true, true}, Geval{0, "1", false, false}, Geval{1, "2", false, true}}) {
+        SCOPED_TRACE(G.Vorm);
+        Klik(S->ERgSoortZaak, G.Knop);
+        EXPECT_EQ(JaarstukTekst(wbtekst::Rechtsvorm), G.Vorm);
+        EXPECT_EQ(S->ERGJaarstukvorm->isVisibleTo(S), G.Jaarstukvorm);
+        EXPECT_EQ(S->Ljaarstukvorm->isVisibleTo(S), G.Jaarstukvorm);
+        EXPECT_EQ(S->KgRsin->isVisibleTo(S), G.Rsin);
+    }
+    // "Beide": the owner value 2, shown by the blue bar.
+    Klik(S->ErgVoorwie, 2);
+    EXPECT_EQ(Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.EigenaarLetter(), "b");
+    EXPECT_EQ(Eigenaarswaarde(Ondernemingen.HuidigeOnderneming()), 2);
+    EXPECT_TRUE(S->PersoonBalk->isVisibleTo(S));
+    // The book year as dd-mm-yyyy, kept as ddmmyyyy.
+    JaarstukTekst(wbtekst::Boekjaareinde).clear();
+    S->Herbouw();
+    Typ(S->KgBoekjaarEind, "31122020");
+    EXPECT_EQ(JaarstukTekst(wbtekst::Boekjaareinde), "31122020");
+    // A name typed into the emptied field becomes the enterprise's name.
+    JaarstukTekst(wbtekst::Naam).clear();
+    S->Herbouw();
+    Typ(S->KgNaamOnd, "Brood en Banket");
+    EXPECT_EQ(Ondernemingen.HuidigeOnderneming().OndernemingNaam(), "Brood en Banket");
+}
+
+TEST_F(WinstTest, TheSharePageAndTheCapitalPageShowTheirLabelsByAccountsKindAndOwner) {
+    Begin();
+    Nieuw("Maatschap", "Maatschap");
+    struct Geval {
+        const char* Vorm;   // legal form
+        const char* Type;   // annual-accounts type
+        const char* Voor;   // for whom
+        Int32 Soort;        // the accounts kind this gives
+        bool AandeelA, AandeelE, FoutEenman, GeenPartner, NietNodig, Sv, ForA, ForE;
+        const char* Verwijzing;
+    };
+    const Geval Gevallen[] = {
+        {"1", "", "a", 1, false, false, false, false, true, false, false, false, nullptr},
+        {"1", "", "b", 1, false, false, true, true, true, false, false, false, nullptr},
+        {"3", "1", "a", 2, true, false, false, false, false, true, true, false, "na afsplitsen Aandeel ondernemer (PgDn)"},
+        {"3", "1", "p", 2, false, true, false, true, false, true, false, true, "na afsplitsen Aandeel ondernemer (PgDn)"},
+        {"3", "1", "b", 2, true, true, false, true, false, true, true, true, "na afsplitsen Aandeel ondernemer (PgDn)"},
+        {"3", "4", "a", 3, false, false, false, false, false, false, false, false,
+         "Niet (totaal aandeel ondernemer in jaarstuk type 5)"},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(std::string(G.Vorm) + G.Type + G.Voor);
+        JaarstukTekst(wbtekst::Rechtsvorm) = G.Vorm;
+        JaarstukTekst(wbtekst::Jaarstuksoort) = G.Type;
+        Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.ZetEigenaarLetter(G.Voor);
+        Ga("010.10");
+        ASSERT_EQ(S->HuidigePaginaNaam(), "010.10");
+        TWbStream& O = Ondernemingen.HuidigeOnderneming();
+        EXPECT_EQ(Rekeningsoort(O), G.Soort);
+        EXPECT_EQ(S->KgAandeelOnA->isVisibleTo(S), G.AandeelA);
+        EXPECT_EQ(S->KgAandeelOE->isVisibleTo(S), G.AandeelE);
+        EXPECT_EQ(S->LFoutEenman->isVisibleTo(S), G.FoutEenman);
+        EXPECT_EQ(S->LgeenPartner->isVisibleTo(S), G.GeenPartner);
+        EXPECT_EQ(S->LNietNodigBijEenmanszaak->isVisibleTo(S), G.NietNodig);
+        Ga("1100.00");
+        ASSERT_EQ(S->HuidigePaginaNaam(), "1100.00");
+        EXPECT_EQ(S->Infosv->isVisibleTo(S), G.Sv);
+        EXPECT_EQ(S->NlLinkInfo->isVisibleTo(S), G.Sv);
+        EXPECT_EQ(S->LForOndernemer->isVisibleTo(S), G.ForA);
+        EXPECT_EQ(S->LForPartner->isVisibleTo(S), G.ForE);
+        // A sole proprietorship's capital comparison may run in the return; the partnerships' does not.
+        if (G.Verwijzing) EXPECT_EQ(S->LverwijzingKapVErg->Caption(), G.Verwijzing);
+        Ga("Overzicht jaarstukken");
+    }
+}
+
+TEST_F(WinstTest, TheSharesTypedOn01010AreKeptWithTheEnterpriseAndGiveTheOwnersPercentages) {
+    Begin();
+    Nieuw("Maatschap", "Maatschap");
+    // A partnership (legal form 3, accounts type 1: to be divided) of both persons.
+    JaarstukTekst(wbtekst::Rechtsvorm) = "3";
+    JaarstukTekst(wbtekst::Jaarstuksoort) = "1";
+    TWbStream& O = Ondernemingen.HuidigeOnderneming();
+    O.Ondernemingsrecord.ZetEigenaarLetter("b");
+    O.RekenJaarstukkenDoor();
+    ASSERT_EQ(Rekeningsoort(O), 2);
+    ASSERT_EQ(Eigenaarswaarde(O), 2);
+    Ga("010.10");
+    ASSERT_TRUE(S->KgAandeelOnA->isVisibleTo(S));
+    ASSERT_TRUE(S->KgAandeelOE->isVisibleTo(S));
+    Typ(S->KgAandeelOnA, "60");
+    Typ(S->KgAandeelOE, "40");
+    EXPECT_EQ(WbRegelBedrag(AandeelRegel, 1), 6000);
+    EXPECT_EQ(WbRegelBedrag(AandeelRegel, 2), 4000);
+    EXPECT_EQ(JaarstukHooks().EigendomsPercentage(O, 0), 60);
+    EXPECT_EQ(JaarstukHooks().EigendomsPercentage(O, 1), 40);
+}
+
+// ---- the interim totals window
+
+struct TussenTest : WinstTest {
+    // Runs the window through its action; Actie runs in it once it is active.
+    void Open(std::function<void(TFrmTussenJaarstukken&)> Actie) {
+        BijModaal([Actie, Gebruikt = std::make_shared<bool>(false)](QWidget* W) {
+            auto* D = dynamic_cast<TFrmTussenJaarstukken*>(W);
+            if (!D || *Gebruikt) return false;
+            *Gebruikt = true;
+            D->activateWindow();
+            QTest::qWaitForWindowActive(D);
+            vq::processMessages();
+            Actie(*D);
+            if (D->inModalRun() && D->modalResult() == 0) D->bbTerug->click();
+            return true;
+        });
+        // The Persoon screen disables the overviews until the personal data are complete.
+        QAction* Overzicht = Zel->Actie("axOverzichtJaarstukken");
+        Overzicht->setEnabled(true);
+        Overzicht->trigger();
+        vq::processMessages();
+    }
+};
+
+TEST_F(TussenTest, EveryLetterAndRowLabelOpensItsPage) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    const char* const Paginas[] = {"300.00",  "400.00",  "500.00",  "600.00",  "700.00",  "800.00",  "901.00",
+                                   "1100.00", "1201.00", "1300.00", "1400.00", "1600.00", "1700.00", "1800.00",
+                                   "1900.00", "1950.00", "2000.00", "2050.00", "2100.00"};
+    for (int I = 0; I < 19; ++I) {
+        const char Letter = static_cast<char>('A' + I);
+        SCOPED_TRACE(std::string(1, Letter));
+        const bool Toets = I % 2 == 0;
+        Open([Toets, Letter, I](TFrmTussenJaarstukken& D) {
+            QWidget* Doel = QApplication::focusWidget() ? QApplication::focusWidget() : &D;
+            if (Toets) QTest::keyClick(Doel, Letter, Qt::ShiftModifier);
+            else D.Letters[static_cast<std::size_t>(I)]->click();
+        });
+        ASSERT_EQ(Zel->HuidigeSubForm, S);
+        if (S->Paginas.indexOf(Paginas[I]) >= 0) {
+            EXPECT_EQ(S->HuidigePaginaNaam(), Paginas[I]);
+        }
+    }
+    // The row labels of the totals: "Totaal activa" and "Saldo winstberekening".
+    for (const auto& [Rij, Pagina] : {std::pair<int, const char*>{7, "200.00"}, {22, "1500.00"}}) {
+        Open([Rij](TFrmTussenJaarstukken& D) { D.Rijen[static_cast<std::size_t>(Rij)].Kop->OnClick(*D.Rijen[static_cast<std::size_t>(Rij)].Kop); });
+        EXPECT_EQ(S->HuidigePaginaNaam(), Pagina);
+    }
+}
+
+TEST_F(TussenTest, PrintingCallsTheHookOnceAndOneEnterpriseHidesTheArrows) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    int Gedrukt = 0;
+    DrukTweejaarsoverzichtUitHook() = [&Gedrukt] { ++Gedrukt; };
+    bool Pijlen = true, Combo = true;
+    Open([&](TFrmTussenJaarstukken& D) {
+        Pijlen = D.spbVolgende->isVisible();
+        Combo = D.cmbOndernemingen->isVisible();
+        D.esbPrinten->click();
+        vq::processMessages();
+    });
+    EXPECT_EQ(Gedrukt, 1);
+    EXPECT_FALSE(Pijlen);
+    EXPECT_FALSE(Combo);
+    EXPECT_TRUE(Gemeld("Overzicht gestuurd naar de standaardprinter"));
+}
+
+TEST_F(TussenTest, TheComboBoxNumbersTheEnterprisesAndTheArrowsStepRound) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    Nieuw("Slagerij", "Slagerij");
+    ASSERT_TRUE(Ondernemingen.WisselOnderneming(1));
+    std::vector<AnsiString> Regels;
+    Open([&](TFrmTussenJaarstukken& D) {
+        for (int I = 0; I < D.cmbOndernemingen->count(); ++I) Regels.push_back(vq::ansi(D.cmbOndernemingen->itemText(I)));
+        D.spbVolgende->click();
+        vq::processMessages();
+    });
+    EXPECT_EQ(Regels, (std::vector<AnsiString>{" 1. Bakkerij", " 2. Slagerij"}));
+    // After the last the first, and the change stays after the window closed.
+    EXPECT_EQ(Ondernemingen.Huidig, 0);
+}
+
+TEST_F(TussenTest, AnEnteredCardShowsInTheOverviewsRowsCommercialAndFiscal) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    VoegJaarstukKaartToe("301.00", 1200, 0, "Goodwill", false);
+    S->Herbouw();
+    std::array<AnsiString, 4> Rij{};
+    AnsiString Totaal;
+    Open([&](TFrmTussenJaarstukken& D) {
+        for (std::size_t K = 0; K < 4; ++K) Rij[K] = rt::trim(D.Rijen[0].Bedrag[K]->Caption());
+        Totaal = rt::trim(D.Rijen[7].Bedrag[1]->Caption());
+        EXPECT_EQ(D.LNaamOnderneming->Caption(), "Bakkerij");
+    });
+    // "Immateriële vaste activa": 1,200 this year, commercial and fiscal; nothing last year.
+    EXPECT_EQ(Rij[0], "1.200");
+    EXPECT_EQ(Rij[1], "1.200");
+    EXPECT_EQ(Totaal, "1.200");
+}
+
+TEST(TussenKleuren, TheWindowColourFollowsTheFileState) {
+    struct Geval {
+        Int32 Staat;
+        bool Gezet;
+        TColor Kleur;
+    };
+    for (const Geval G : {Geval{2, true, 0xC0C0DC}, Geval{3, true, 0xC0DCC0}, Geval{4, true, 0xDCC0C0},
+                          Geval{5, true, 0x0099FF}, Geval{6, false, 0}}) {
+        TColor K = 0;
+        EXPECT_EQ(TussenKleur(G.Staat, K), G.Gezet) << G.Staat;
+        if (G.Gezet) EXPECT_EQ(K, G.Kleur) << G.Staat;
+    }
+}
+
+}  // namespace

@@ -504,6 +504,7 @@ void TSubFrmDoos::Bereken() {
     };
     if (HuidigeRubriek.Paginasoort != 100) {
         const TRubriekPagina* P = RubriekPaginaVanSoort(HuidigeRubriek.Paginasoort);
+        if (P && P->Bewaar) P->Bewaar(*this);
         if (!P) DebugMelding("Calculatie verre functie niet geimplementeerd!");
         // Before the calculation made its tables there is nothing to recalculate.
         else if (Waardetabel)

@@ -22,6 +22,7 @@
 #include "framework/VitEtiket.h"
 #include "framework/VitGevuld.h"
 #include "framework/VitLabel.h"
+#include "mainwindow/SubFrmDoosAftrek.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
@@ -220,7 +221,11 @@ std::vector<TRubriekPagina> MaakRubriekPaginas() {
 }  // namespace
 
 std::vector<TRubriekPagina>& RubriekPaginas() {
-    static std::vector<TRubriekPagina> Paginas = MaakRubriekPaginas();
+    static std::vector<TRubriekPagina> Paginas = [] {
+        std::vector<TRubriekPagina> P = MaakRubriekPaginas();
+        VulAftrekPaginas(P);
+        return P;
+    }();
     return Paginas;
 }
 
@@ -515,6 +520,7 @@ void TSubFrmDoos::Bereken() {
                                                                         : -1;
                 Voer(A.Stap, Wie);
             }
+        if (P && P->Bewaar) P->Bewaar(*this);
     }
     Voer(TSectieStap::CalcDoosLokaal, -1);
 }

@@ -89,7 +89,8 @@ struct TRubriekPagina {
     std::function<void(TSubFrmDoos&)> Koppel;
     // The page's rules after every update cycle (ToonToestand).
     std::function<void(TSubFrmDoos&)> Regels;
-    // Before the page's steps: writes what the user changed in the shown record back into its store.
+    // Before and after the page's steps: writes what the user changed in the shown record back into its
+    // store and reads the record again with what the steps wrote.
     std::function<void(TSubFrmDoos&)> Bewaar;
 };
 // The 43 fixed pages in notebook order. Pages still to be filled carry only their title; their work sets

@@ -1,0 +1,1184 @@
+#include "mainwindow/SubFrmDoosAftrek.h"
+
+#include <QWidget>
+#include <algorithm>
+
+#include "calculation/AbRegel.h"
+#include "calculation/LeningRegel.h"
+#include "calculation/Namenkaart.h"
+#include "calculation/StudieRegel.h"
+#include "foundation/VarList.h"
+#include "framework/KolSGrid32.h"
+#include "framework/VitEtiket.h"
+#include "framework/VitGevuld.h"
+#include "foundation/Getallen.h"
+#include "framework/VitLabel.h"
+#include "framework/VitRBgrp.h"
+#include "mainwindow/SubFrmDoos.h"
+#include "mainwindow/SubFrmDoosKoppeling.h"
+#include "platform/qt/Component.h"
+#include "platform/qt/Tekst.h"
+#include "returndata/CodeTabel.h"
+#include "returndata/FiscDat.h"
+#include "returndata/Persoonsgegevens.h"
+
+namespace {
+
+Int32 PersoonVan(Int32 P) { return P == 1 ? 1 : 0; }
+
+// ---- the shown records
+
+struct TLeningStaat {
+    std::array<TLeningVelden, 2> Velden;
+    std::array<TLeningVelden, 2> Gelezen;
+    std::array<TLening*, 2> Slot{};
+};
+TLeningStaat& Leningen() {
+    static TLeningStaat S;
+    return S;
+}
+
+struct TAbStaat {
+    std::array<TAbVelden, 2> Velden;
+    std::array<TAbVelden, 2> Gelezen;
+    std::array<TABAandeel*, 2> Slot{};
+};
+TAbStaat& Aandelen() {
+    static TAbStaat S;
+    return S;
+}
+
+std::array<TStudieVenster, 2>& Studie() {
+    static std::array<TStudieVenster, 2> S;
+    return S;
+}
+
+bool Gelijk(const TLeningVelden& A, const TLeningVelden& B) {
+    return A.Omschrijving == B.Omschrijving && A.Naam == B.Naam && A.Nummer == B.Nummer && A.Adres == B.Adres &&
+           A.Plaats == B.Plaats && A.Tin == B.Tin && A.Bsn == B.Bsn && A.Postcode == B.Postcode &&
+           A.Begindatum == B.Begindatum && A.Einddatum == B.Einddatum && A.Land == B.Land && A.Munt == B.Munt &&
+           A.Vorm == B.Vorm && A.TweedeTotalen == B.TweedeTotalen && A.Bedragen == B.Bedragen && A.Rente == B.Rente;
+}
+
+bool Gelijk(const TAbVelden& A, const TAbVelden& B) {
+    return A.Naam == B.Naam && A.SoortAandeel == B.SoortAandeel && A.AndereAandelen == B.AndereAandelen &&
+           A.SoortBezit == B.SoortBezit && A.Aantal == B.Aantal && A.TotaalAandelen == B.TotaalAandelen &&
+           A.Bedragen == B.Bedragen;
+}
+
+bool Gelijk(const TStudieRij& A, const TStudieRij& B) {
+    return A.Code == B.Code && A.Studiejaar == B.Studiejaar && A.Begindatum == B.Begindatum &&
+           A.Einddatum == B.Einddatum && A.IngevuldBedrag == B.IngevuldBedrag;
+}
+
+// Each person's current loan, holding and grant periods into the page's variables.
+void LeesLeningen() {
+    auto& S = Leningen();
+    for (std::size_t P = 0; P < 2; ++P) {
+        const Int32 Nr = BegrensTeller(HuidigeLening[P], LeningenPerPersoon);
+        S.Slot[P] = &Leningenlijst[P][static_cast<std::size_t>(Nr - 1)];
+        S.Velden[P].Lees(*S.Slot[P]);
+        S.Gelezen[P] = S.Velden[P];
+    }
+}
+
+void LeesAandelen() {
+    auto& S = Aandelen();
+    for (std::size_t P = 0; P < 2; ++P) {
+        const Int32 Nr = BegrensTeller(HuidigAB[P], ABPerPersoon);
+        S.Slot[P] = &ABlijst[P][static_cast<std::size_t>(Nr - 1)];
+        S.Velden[P].Lees(*S.Slot[P]);
+        S.Gelezen[P] = S.Velden[P];
+    }
+}
+
+void LeesStudie() {
+    for (Int32 P = 0; P < 2; ++P) {
+        TStudieVenster& V = Studie()[static_cast<std::size_t>(P)];
+        for (Int32 R = 0; R < StudiePeriodenPerPersoon; ++R) V.Perioden[static_cast<std::size_t>(R)] = LeesStudiePeriode(P, R);
+        for (Int32 G = 0; G < StudieJarenPerPersoon; ++G) V.Jaren[static_cast<std::size_t>(G)] = LeesStudieJaar(P, G);
+        V.Gelezen = V.Perioden;
+    }
+}
+
+// What the user changed goes back into the slot the page read; an unchanged record is left alone (a
+// return read meanwhile keeps its own data).
+void BewaarLeningen() {
+    auto& S = Leningen();
+    for (std::size_t P = 0; P < 2; ++P)
+        if (S.Slot[P] && !Gelijk(S.Velden[P], S.Gelezen[P])) {
+            S.Velden[P].Schrijf(*S.Slot[P]);
+            S.Gelezen[P] = S.Velden[P];
+        }
+}
+
+// After the steps the slots hold what the calculation wrote (hints, status, texts): the page shows them,
+// unless the user has a change the slot has not taken yet.
+void VerversLeningen() {
+    auto& S = Leningen();
+    for (std::size_t P = 0; P < 2; ++P)
+        if (S.Slot[P] && Gelijk(S.Velden[P], S.Gelezen[P])) {
+            S.Velden[P].Lees(*S.Slot[P]);
+            S.Gelezen[P] = S.Velden[P];
+        }
+}
+
+void VerversAandelen() {
+    auto& S = Aandelen();
+    for (std::size_t P = 0; P < 2; ++P)
+        if (S.Slot[P] && Gelijk(S.Velden[P], S.Gelezen[P])) {
+            S.Velden[P].Lees(*S.Slot[P]);
+            S.Gelezen[P] = S.Velden[P];
+        }
+}
+
+void BewaarAandelen() {
+    auto& S = Aandelen();
+    for (std::size_t P = 0; P < 2; ++P)
+        if (S.Slot[P] && !Gelijk(S.Velden[P], S.Gelezen[P])) {
+            S.Velden[P].Schrijf(*S.Slot[P]);
+            S.Gelezen[P] = S.Velden[P];
+        }
+}
+
+void BewaarStudie() {
+    for (Int32 P = 0; P < 2; ++P) {
+        TStudieVenster& V = Studie()[static_cast<std::size_t>(P)];
+        for (Int32 R = 0; R < StudiePeriodenPerPersoon; ++R) {
+            const auto I = static_cast<std::size_t>(R);
+            if (Gelijk(V.Perioden[I], V.Gelezen[I])) continue;
+            // The entered fields over the stored record: what the calculation writes stays its own.
+            TStudieRij Rij = LeesStudiePeriode(P, R);
+            Rij.Code = V.Perioden[I].Code;
+            Rij.Studiejaar = V.Perioden[I].Studiejaar;
+            Rij.Begindatum = V.Perioden[I].Begindatum;
+            Rij.Einddatum = V.Perioden[I].Einddatum;
+            Rij.IngevuldBedrag = V.Perioden[I].IngevuldBedrag;
+            ZetStudiePeriode(P, R, Rij);
+            V.Gelezen[I] = V.Perioden[I];
+        }
+    }
+}
+
+// ---- the named variables of these pages
+
+TVariabele Tekst(AnsiString& S, Int32 Lengte) { return TekstVariabele{&S, Lengte}; }
+
+template <class F>
+TKoppelNaam Veld(F Adres, Int32 Aantal = 1) {
+    return TKoppelNaam{TVarSoort::Veld, Aantal, [Adres](Int32 P, Int32 I) -> TVariabele {
+                           if (P != 0 && P != 1) return {};
+                           return Adres(P, I);
+                       }};
+}
+
+template <class F>
+TKoppelNaam Berekend(F Adres, Int32 Aantal = 1) {
+    TKoppelNaam N = Veld(Adres, Aantal);
+    N.Soort = TVarSoort::Berekend;
+    return N;
+}
+
+TLeningVelden& L(Int32 P) { return Leningen().Velden[static_cast<std::size_t>(P)]; }
+TAbVelden& A(Int32 P) { return Aandelen().Velden[static_cast<std::size_t>(P)]; }
+TStudieVenster& St(Int32 P) { return Studie()[static_cast<std::size_t>(P)]; }
+std::size_t Ix(Int32 I) { return static_cast<std::size_t>(I); }
+
+// A year table of six figures per year row, by index row * 6 + figure.
+TVariabele JaarCel(TJaartabel& T, Int32 P, Int32 I) { return &T[static_cast<std::size_t>(P)][Ix(I / 6)][Ix(I % 6)]; }
+
+bool RegistreerNamen() {
+    const auto LT = [](const char* Naam, AnsiString TLeningVelden::*Lid, Int32 Lengte) {
+        RegistreerKoppelNaam(Naam, Veld([Lid, Lengte](Int32 P, Int32) { return Tekst(L(P).*Lid, Lengte); }));
+    };
+    using R = TLeningRegel;
+    LT("Lening.Omschrijving", &TLeningVelden::Omschrijving, R::OmschrijvingLengte);
+    LT("Lening.Nummer", &TLeningVelden::Nummer, R::NummerLengte);
+    LT("Lening.Naam", &TLeningVelden::Naam, R::NaamLengte);
+    LT("Lening.Adres", &TLeningVelden::Adres, R::AdresLengte);
+    LT("Lening.Postcode", &TLeningVelden::Postcode, R::PostcodeLengte);
+    LT("Lening.Plaats", &TLeningVelden::Plaats, R::PlaatsLengte);
+    LT("Lening.Land", &TLeningVelden::Land, R::CodeLengte);
+    LT("Lening.Bsn", &TLeningVelden::Bsn, R::BsnLengte);
+    LT("Lening.Tin", &TLeningVelden::Tin, R::TinLengte);
+    LT("Lening.Begindatum", &TLeningVelden::Begindatum, R::DatumLengte);
+    LT("Lening.Einddatum", &TLeningVelden::Einddatum, R::DatumLengte);
+    LT("Lening.Munt", &TLeningVelden::Munt, R::CodeLengte);
+    LT("Lening.Vorm", &TLeningVelden::Vorm, 1);
+    LT("Lening.TweedeTotalen", &TLeningVelden::TweedeTotalen, 1);
+    LT("Lening.Hint", &TLeningVelden::Hint, R::HintLengte);
+    LT("Lening.Periodehint", &TLeningVelden::Periodehint, R::PeriodehintLengte);
+    LT("Lening.MuntVanLand", &TLeningVelden::MuntVanLand, R::CodeLengte);
+    RegistreerKoppelNaam("Lening.Bedrag", Veld([](Int32 P, Int32 I) -> TVariabele { return &L(P).Bedragen[Ix(I)]; }, 7));
+    RegistreerKoppelNaam("Lening.Teller",
+                         Veld([](Int32 P, Int32) -> TVariabele { return &HuidigeLening[Ix(P)]; }));
+    RegistreerKoppelNaam("AB.Teller", Veld([](Int32 P, Int32) -> TVariabele { return &HuidigAB[Ix(P)]; }));
+    RegistreerKoppelNaam("Lening.Rente", Veld([](Int32 P, Int32) -> TVariabele { return &L(P).Rente; }));
+
+    const auto AT = [](const char* Naam, AnsiString TAbVelden::*Lid, Int32 Lengte) {
+        RegistreerKoppelNaam(Naam, Veld([Lid, Lengte](Int32 P, Int32) { return Tekst(A(P).*Lid, Lengte); }));
+    };
+    using B = TAbRegel;
+    AT("AB.Naam", &TAbVelden::Naam, B::NaamLengte);
+    AT("AB.SoortAandeel", &TAbVelden::SoortAandeel, 1);
+    AT("AB.AndereAandelen", &TAbVelden::AndereAandelen, 1);
+    AT("AB.SoortBezit", &TAbVelden::SoortBezit, 1);
+    AT("AB.Aantal", &TAbVelden::Aantal, B::AantalLengte);
+    AT("AB.Percentage", &TAbVelden::Percentage, B::PercentageLengte);
+    AT("AB.Omschrijving", &TAbVelden::Omschrijving, B::OmschrijvingLengte);
+    RegistreerKoppelNaam("AB.TotaalAandelen", Veld([](Int32 P, Int32) -> TVariabele { return &A(P).TotaalAandelen; }));
+    RegistreerKoppelNaam("AB.Bedrag", Veld([](Int32 P, Int32 I) -> TVariabele { return &A(P).Bedragen[Ix(I)]; },
+                                           B::AantalBedragen));
+
+    using SP = TStudiePeriodeMap;
+    const Int32 N = StudiePeriodenPerPersoon;
+    RegistreerKoppelNaam("Studie.Code", Veld([](Int32 P, Int32 I) { return Tekst(St(P).Perioden[Ix(I)].Code, 1); }, N));
+    RegistreerKoppelNaam("Studie.Studiejaar",
+                         Veld([](Int32 P, Int32 I) -> TVariabele { return &St(P).Perioden[Ix(I)].Studiejaar; }, N));
+    RegistreerKoppelNaam("Studie.JaarSuffix", Veld([](Int32 P, Int32 I) {
+                             return Tekst(St(P).Perioden[Ix(I)].JaarSuffix, SP::SuffixLengte);
+                         }, N));
+    RegistreerKoppelNaam("Studie.Begindatum", Veld([](Int32 P, Int32 I) {
+                             return Tekst(St(P).Perioden[Ix(I)].Begindatum, 8);
+                         }, N));
+    RegistreerKoppelNaam("Studie.Einddatum", Veld([](Int32 P, Int32 I) {
+                             return Tekst(St(P).Perioden[Ix(I)].Einddatum, 8);
+                         }, N));
+    RegistreerKoppelNaam("Studie.Maanden",
+                         Veld([](Int32 P, Int32 I) -> TVariabele { return &St(P).Perioden[Ix(I)].Maanden; }, N));
+    RegistreerKoppelNaam("Studie.Bedrag",
+                         Veld([](Int32 P, Int32 I) -> TVariabele { return &St(P).Perioden[Ix(I)].Bedrag; }, N));
+    RegistreerKoppelNaam("Studie.IngevuldBedrag", Veld([](Int32 P, Int32 I) -> TVariabele {
+                             return &St(P).Perioden[Ix(I)].IngevuldBedrag;
+                         }, N));
+    const Int32 J = StudieJarenPerPersoon;
+    RegistreerKoppelNaam("Studiejaar.Tekst", Veld([](Int32 P, Int32 I) {
+                             return Tekst(St(P).Jaren[Ix(I)].JaarTekst, TStudieJaarMap::TekstLengte);
+                         }, J));
+    RegistreerKoppelNaam("Studiejaar.SomBedragen",
+                         Veld([](Int32 P, Int32 I) -> TVariabele { return &St(P).Jaren[Ix(I)].SomBedragen; }, J));
+    RegistreerKoppelNaam("Studiejaar.SomIngevuld",
+                         Veld([](Int32 P, Int32 I) -> TVariabele { return &St(P).Jaren[Ix(I)].SomIngevuld; }, J));
+    RegistreerKoppelNaam("Studiejaar.Kleinste",
+                         Veld([](Int32 P, Int32 I) -> TVariabele { return &St(P).Jaren[Ix(I)].Kleinste; }, J));
+
+    RegistreerKoppelNaam("DrempelTekst",
+                         Berekend([](Int32 P, Int32) { return Tekst(DrempelTekst[Ix(P)], 120); }));
+    RegistreerKoppelNaam("VerliesRecABTabel",
+                         TKoppelNaam{TVarSoort::Tabel, 60, [](Int32 P, Int32 I) -> TVariabele {
+                                         if (P != 0 && P != 1) return {};
+                                         return JaarCel(VerliesRecABTabel, P, I);
+                                     }});
+    RegistreerKoppelNaam("Verliestabel", TKoppelNaam{TVarSoort::Tabel, 60, [](Int32 P, Int32 I) -> TVariabele {
+                                                          if (P != 0 && P != 1) return {};
+                                                          return JaarCel(Verliestabel, P, I);
+                                                      }});
+    // Both label sets after each other: 2011-2019, then 2020-2028.
+    RegistreerKoppelNaam("Jaarlabels", TKoppelNaam{TVarSoort::Tabel, 18, [](Int32, Int32 I) -> TVariabele {
+                                                        return &Jaarlabels[Ix(I / 9)][Ix(I % 9)];
+                                                    }});
+    return true;
+}
+
+// ---- building controls
+
+struct TBouwer {
+    TSubFrmDoos& F;
+    QWidget* Pagina;
+
+    TNewLabel* Label(const char* Naam, const AnsiString& Tekst, int X, int Y, TLabelOpmaak Opmaak = loNormaal) {
+        auto* L = vq::create<TNewLabel>(&F, Pagina);
+        L->setObjectName(Naam);
+        L->SetCaption(Tekst);
+        L->SetLabelOpmaak(Opmaak);
+        L->move(X, Y);
+        return L;
+    }
+    // A row caption that follows its hyperlink when clicked.
+    TNewLabel* Link(const char* Naam, const AnsiString& Tekst, const char* Doel, int X, int Y) {
+        TNewLabel* L = Label(Naam, Tekst, X, Y);
+        L->Hyperlink = Doel;
+        L->OnClick = [this, Sc = &F](TVitCustomLabel& S) { Sc->LLooninkomstenClick(&S); };
+        return L;
+    }
+    TCalcLabel* Bedrag(const AnsiString& Naam, int X, int Y, Int32 Tag = 0, TvalType Soort = valInt) {
+        auto* L = vq::create<TCalcLabel>(&F, Pagina);
+        L->setObjectName(vq::qs(Naam));
+        L->SetHetType(Soort);
+        L->SetAlignment(Soort == valTekst ? taLeftJustify : taRightJustify);
+        L->setGeometry(X, Y, Soort == valTekst ? 360 : 90, 16);
+        if (Tag) vq::setTag(L, Tag);
+        return L;
+    }
+    TKolomGrid* Grid(const char* Naam, int X, int Y, Int32 K, Int32 R, TvalType Soort, std::int16_t Kars) {
+        auto* G = vq::create<TKolomGrid>(&F, Pagina);
+        G->setObjectName(Naam);
+        G->move(X, Y);
+        G->ZetAfmetingen(K, R, K, R);
+        for (Int32 I = 0; I < K; ++I) {
+            G->ZetValidatie(I, Soort);
+            G->ZetMaxKars(I, Kars);
+        }
+        return G;
+    }
+    TVitRadioGroup* Groep(const char* Naam, std::vector<AnsiString> Items, const char* Tekens, int X, int Y) {
+        auto* G = vq::create<TVitRadioGroup>(&F, Pagina);
+        G->setObjectName(Naam);
+        G->SetItems(std::move(Items));
+        G->SetEnabledChars(Tekens);
+        G->SetReturnedChars(Tekens);
+        G->SetArrangement(baHorizontal);
+        G->move(X, Y);
+        return G;
+    }
+};
+
+template <class T>
+T* Kind(TSubFrmDoos& F, const char* Naam) {
+    return F.findChild<T*>(Naam);
+}
+
+void Toon(TSubFrmDoos& F, const char* Naam, bool Zichtbaar) {
+    if (QWidget* W = Kind<QWidget>(F, Naam)) W->setVisible(Zichtbaar);
+}
+
+void Aan(TSubFrmDoos& F, const char* Naam, bool Aan) {
+    if (QWidget* W = Kind<QWidget>(F, Naam)) W->setEnabled(Aan);
+}
+
+void ZetTekst(TSubFrmDoos& F, const char* Naam, const AnsiString& Tekst) {
+    if (auto* L = Kind<TVitCustomLabel>(F, Naam)) L->SetCaption(Tekst);
+}
+
+// Binds a page's table for the persons of the moment.
+void KoppelTabel(TSubFrmDoos& F, const char* Code) {
+    const TKoppelTabel* T = KoppelTabelVan(Code);
+    QWidget* Blad = F.RubriekPagina(Code);
+    if (!T || !Blad) return;
+    TKoppelContext C;
+    C.Huidig = F.HuidigePersoon();
+    C.Variant = F.HuidigeVariant();
+    KoppelTabelControls(*Blad, *T, C);
+}
+
+}  // namespace
+
+TLeningVelden& LeningVenster(Int32 Persoon) { return L(PersoonVan(Persoon)); }
+TAbVelden& AbVenster(Int32 Persoon) { return A(PersoonVan(Persoon)); }
+TStudieVenster& StudieVenster(Int32 Persoon) { return St(PersoonVan(Persoon)); }
+
+AnsiString JaareindeTekst() { return Eindperiode.empty() ? AnsiString("31/12") : Eindperiode; }
+
+// ---------------------------------------------------------------------------------------------------
+// "1180.00": loans from private lenders, one loan of the current person at a time
+
+namespace {
+
+using K = TKoppelKolom;
+using V = TVarSoort;
+
+TKoppelRij Cel(const char* Grid, Int32 Kol, Int32 Rij, V Soort, const char* Naam, Int32 Nummer, bool Invoer,
+               const char* Bron, K Kolom = K::Huidig) {
+    TKoppelRij R;
+    R.Control = Grid;
+    R.Kol = Kol;
+    R.Rij = Rij;
+    R.Kolom = Kolom;
+    R.Soort = Soort;
+    R.Naam = Naam;
+    R.Nummer = Nummer;
+    R.Invoer = Invoer;
+    R.Bron = Bron;
+    return R;
+}
+
+TKoppelRij Ctl(const char* Control, V Soort, const char* Naam, Int32 Nummer, bool Invoer, const char* Bron,
+               K Kolom = K::Huidig) {
+    return Cel(Control, -1, -1, Soort, Naam, Nummer, Invoer, Bron, Kolom);
+}
+
+TKoppelRij Item(const char* Control, Int32 Nummer, Int32 Variant, Int32 Entiteit, const char* Bron, K Kolom) {
+    TKoppelRij R = Ctl(Control, V::Waarde, "", Nummer, false, Bron, Kolom);
+    R.Variant = Variant;
+    R.Entiteit = Entiteit;
+    return R;
+}
+
+// The text rows of the loan's lender and description grid.
+struct TLeningTekstRij {
+    const char* Kop;
+    const char* Naam;
+};
+constexpr std::array<TLeningTekstRij, 9> LeningTeksten{{
+    {"Omschrijving lening", "Lening.Omschrijving"},
+    {"Nummer lening", "Lening.Nummer"},
+    {"Naam verstrekker", "Lening.Naam"},
+    {"Adres", "Lening.Adres"},
+    {"Postcode", "Lening.Postcode"},
+    {"Woonplaats", "Lening.Plaats"},
+    {"Land", "Lening.Land"},
+    {"BSN/RSIN", "Lening.Bsn"},
+    {"TIN (buitenlands fiscaal nummer)", "Lening.Tin"},
+}};
+
+// The euro amounts of the loan, by the loan's amount number.
+struct TLeningBedragRij {
+    const char* Kop;  // the first two get their caption from the year end
+    Int32 Bedrag;
+};
+constexpr std::array<TLeningBedragRij, 4> LeningBedragen{{
+    {"Hoofdsom in Euro", TLeningRegel::Hoofdsom},
+    {"", TLeningRegel::StandEinde},
+    {"", TLeningRegel::Eigenwoningschuld},
+    {"Betaalde rente", TLeningRegel::BetaaldeRente},
+}};
+
+const TKoppelTabel& LeningTabel() {
+    static const TKoppelTabel T = [] {
+        TKoppelTabel R;
+        R.push_back(Ctl("ClLeningDerden", V::Veld, "Lening.Teller", 0, false, "HuidigeLening: the loan shown"));
+        for (Int32 I = 0; I < static_cast<Int32>(LeningTeksten.size()); ++I)
+            R.push_back(Cel("kgLeningGegevens", 0, I, V::Veld, LeningTeksten[Ix(I)].Naam, 0, true,
+                            "loan record: the lender and the loan, as VerwerkLeningRegels reads them"));
+        R.push_back(Cel("kgLeningPeriode", 0, 0, V::Veld, "Lening.Begindatum", 0, true,
+                        "loan record: start of the term, the period hint's first date"));
+        R.push_back(Cel("kgLeningPeriode", 1, 0, V::Veld, "Lening.Einddatum", 0, true,
+                        "loan record: end of the term, the period hint's second date"));
+        R.push_back(Ctl("clLeningDatumFout", V::Veld, "Lening.Periodehint", 0, false,
+                        "loan record: period hint written by VerwerkLeningRegels"));
+        R.push_back(Cel("kgLeningMunt", 0, 0, V::Veld, "Lening.Munt", 0, true,
+                        "loan record: currency, EUR when empty (VerwerkLeningRegels)"));
+        R.push_back(Ctl("clLeningMuntLand", V::Veld, "Lening.MuntVanLand", 0, false,
+                        "loan record: currency of the lender's country, written by VerwerkLeningRegels"));
+        R.push_back(Cel("kgLeningRente", 0, 0, V::Veld, "Lening.Rente", 0, true,
+                        "loan record: interest rate, the real the return message writes"));
+        R.push_back(Ctl("ErgAnnuiteit", V::Veld, "Lening.Vorm", 0, true,
+                        "loan record: repayment letter a/l/r, its length byte tells VerwerkLeningRegels a form was chosen"));
+        R.push_back(Ctl("ErgBijEigenBv", V::Veld, "Lening.TweedeTotalen", 0, true,
+                        "loan record: \"j\" adds the amounts to P6752-P6754 (loans from the own company)"));
+        for (Int32 I = 0; I < static_cast<Int32>(LeningBedragen.size()); ++I)
+            R.push_back(Cel("kgLeningBedragen", 0, I, V::Veld, "Lening.Bedrag", LeningBedragen[Ix(I)].Bedrag - 1, true,
+                            "loan record amounts 4, 3, 6, 7: VerwerkLeningRegels totals them into P6165, P6168, "
+                            "P6194 (item 826), P6196 (item 831)"));
+        R.push_back(Cel("kgLeningValuta", 0, 0, V::Veld, "Lening.Bedrag", TLeningRegel::HoofdsomMunt - 1, true,
+                        "loan record amount 1: principal in the loan's currency (counts for the row in use)"));
+        R.push_back(Cel("kgLeningValuta", 0, 1, V::Veld, "Lening.Bedrag", TLeningRegel::StandMunt - 1, true,
+                        "loan record amount 2: balance in the loan's currency (counts for the row in use)"));
+        return R;
+    }();
+    return T;
+}
+
+void BouwLeningen(TSubFrmDoos& F, QWidget* Pagina) {
+    TBouwer B{F, Pagina};
+    B.Label("LLening", "Lening nr.", 10, 34);
+    TCalcLabel* Teller = B.Bedrag("ClLeningDerden", 80, 34);
+    Teller->setFixedWidth(30);
+    auto Knop = [&](const char* Naam, const char* Tekst, int X, void (TSubFrmDoos::*Klik)()) {
+        auto* K = vq::create<QPushButton>(&F, Pagina);
+        K->setObjectName(Naam);
+        K->setText(vq::qs(Tekst));
+        K->setGeometry(X, 30, 110, 22);
+        QObject::connect(K, &QPushButton::clicked, &F, [&F, Klik] { (F.*Klik)(); });
+    };
+    Knop("VitSpeedVorigLening", "Vorige lening", 130, &TSubFrmDoos::VitSpeedVorigLeningClick);
+    Knop("VitSpeedVolgendeLening", "Volgende lening", 250, &TSubFrmDoos::VitSpeedVolgendeLeningClick);
+    B.Label("LStatusLening", "", 380, 34, loAttentie);
+
+    int Y = 64;
+    TKolomGrid* G = B.Grid("kgLeningGegevens", 230, Y, 1, static_cast<Int32>(LeningTeksten.size()), valTekst, 79);
+    for (const TLeningTekstRij& R : LeningTeksten) {
+        B.Label("", R.Kop, 10, Y);
+        Y += 18;
+    }
+    (void)G;
+    Y += 10;
+    TKolomGrid* P = B.Grid("kgLeningPeriode", 230, Y, 2, 1, valTekst, 8);
+    P->ZetKopRegel(0, "Begin looptijd");
+    P->ZetKopRegel(1, "Einde looptijd");
+    B.Label("LLooptijd", "Looptijd (ddmmjjjj)", 10, Y + 18);
+    B.Bedrag("clLeningDatumFout", 480, Y + 18, 0, valTekst);
+    Y += 46;
+    B.Label("LMunt", "Valuta", 10, Y);
+    B.Grid("kgLeningMunt", 230, Y, 1, 1, valTekst, 3);
+    B.Bedrag("clLeningMuntLand", 300, Y, 0, valTekst);
+    Y += 24;
+    B.Label("LRente", "Rentepercentage", 10, Y);
+    B.Grid("kgLeningRente", 230, Y, 1, 1, valPercExt, 6);
+    Y += 24;
+    B.Label("LVorm", "Vorm van aflossing", 10, Y);
+    B.Groep("ErgAnnuiteit", {"&Annuitair", "&Lineair", "&Rest (overig)"}, "alr", 230, Y);
+    Y += 24;
+    B.Label("LBijEigenBv", "Lening van eigen BV? ", 10, Y);
+    B.Groep("ErgBijEigenBv", {"&Nee", "&Ja"}, "nj", 230, Y);
+    Y += 30;
+    B.Grid("kgLeningBedragen", 230, Y, 1, static_cast<Int32>(LeningBedragen.size()), valPosInt, 9);
+    const std::array<const char*, 4> Koppen{"LHoofdsom", "LStandEinde", "LEigenwoningschuld", "LBetaaldeRente"};
+    for (std::size_t I = 0; I < LeningBedragen.size(); ++I) B.Label(Koppen[I], LeningBedragen[I].Kop, 10, Y + 18 * static_cast<int>(I));
+    Y += 84;
+    B.Label("LValuta", "Bedragen in valuta", 10, Y, loKolomKop);
+    B.Grid("kgLeningValuta", 230, Y + 18, 1, 2, valPosInt, 9);
+    B.Label("LHoofdsomValuta", "Hoofdsom in valuta", 10, Y + 18);
+    B.Label("LStandValuta", "Stand in valuta", 10, Y + 36);
+}
+
+constexpr std::array<const char*, 5> ValutaControls{"LValuta", "kgLeningValuta", "LHoofdsomValuta", "LStandValuta",
+                                                    "clLeningMuntLand"};
+
+void KoppelLeningen(TSubFrmDoos& F) {
+    LeesLeningen();
+    const AnsiString Einde = JaareindeTekst();
+    ZetTekst(F, "LStandEinde", "Stand " + Einde.substr(0, 5) + " in Euro");
+    ZetTekst(F, "LEigenwoningschuld", "Eigenwoningschuld op " + Einde);
+    KoppelTabel(F, "1180.00");
+}
+
+void RegelsLeningen(TSubFrmDoos& F) {
+    const Int32 P = PersoonVan(F.HuidigePersoon());
+    const Int32 Nr = BegrensTeller(HuidigeLening[Ix(P)], LeningenPerPersoon);
+    Aan(F, "VitSpeedVorigLening", Nr > 1);
+    Aan(F, "VitSpeedVolgendeLening", Nr < LeningenPerPersoon);
+    const TLeningVelden& V = L(P);
+    const bool Euro = V.Munt.empty() || rt::upperCase(V.Munt) == "EUR";
+    for (const char* Naam : ValutaControls) Toon(F, Naam, !Euro);
+    AnsiString Status;
+    if (V.Status == 1) Status = "In verzending";
+    else if (V.Status == -1) Status = V.Hint;
+    ZetTekst(F, "LStatusLening", Status);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// "2010.00": substantial-interest holdings, one holding of the current person at a time
+
+namespace {
+
+const TKoppelTabel& AbTabel() {
+    static const TKoppelTabel T = [] {
+        TKoppelTabel R;
+        R.push_back(Ctl("ClAbNummer", V::Veld, "AB.Teller", 0, false, "HuidigAB: the holding shown"));
+        R.push_back(Cel("kgAbNaam", 0, 0, V::Veld, "AB.Naam", 0, true, "holding record: company name (VerwerkAbRegels)"));
+        R.push_back(Cel("kgAbAantal", 0, 0, V::Veld, "AB.Aantal", 0, true,
+                        "holding record: number of shares as entered, parsed by VerwerkAbRegels"));
+        R.push_back(Cel("kgAbAantal", 1, 0, V::Veld, "AB.TotaalAandelen", 0, true,
+                        "holding record: the company's total number of shares (ratio's divisor)"));
+        R.push_back(Ctl("clAbPercentage", V::Veld, "AB.Percentage", 0, false,
+                        "holding record: share percentage text written by VerwerkAbRegels"));
+        R.push_back(Ctl("clAbOmschrijving", V::Veld, "AB.Omschrijving", 0, false,
+                        "holding record: description written by VerwerkAbRegels"));
+        R.push_back(Ctl("ErgSoortAandeel", V::Veld, "AB.SoortAandeel", 0, true,
+                        "holding record: share kind p/f/g/o/w/a (AandeelSoortTekst)"));
+        R.push_back(Ctl("ErgANdereaandelen", V::Veld, "AB.AndereAandelen", 0, true,
+                        "holding record: kind of \"a\" shares l/s/w (AandeelSoortTekst)"));
+        R.push_back(Ctl("ErgABBasis", V::Veld, "AB.SoortBezit", 0, true,
+                        "holding record: holding kind b/v/e/s/t (BezitSoortTekst)"));
+        static constexpr std::array<const char*, 5> Bron{
+            "holding amount 0: totalled into P6747", "holding amount 1: P6748, item 184 (value 1 January)",
+            "holding amount 2: P6749, item 185 (value 31 December)", "holding amount 3: P6750 (debt 1 January)",
+            "holding amount 4: P6751 (debt 31 December)"};
+        for (Int32 I = 0; I < TAbRegel::AantalBedragen; ++I)
+            R.push_back(Cel("kgAbBedragen", 0, I, V::Veld, "AB.Bedrag", I, true, Bron[Ix(I)]));
+        return R;
+    }();
+    return T;
+}
+
+void BouwAandelen(TSubFrmDoos& F, QWidget* Pagina) {
+    TBouwer B{F, Pagina};
+    B.Label("LAbNummer", "Vennootschap nr.", 10, 34);
+    B.Bedrag("ClAbNummer", 110, 34)->setFixedWidth(30);
+    auto Knop = [&](const char* Naam, const char* Tekst, int X, void (TSubFrmDoos::*Klik)()) {
+        auto* K = vq::create<QPushButton>(&F, Pagina);
+        K->setObjectName(Naam);
+        K->setText(vq::qs(Tekst));
+        K->setGeometry(X, 30, 100, 22);
+        QObject::connect(K, &QPushButton::clicked, &F, [&F, Klik] { (F.*Klik)(); });
+    };
+    Knop("VitVorigeAb", "Vorige AB", 160, &TSubFrmDoos::VitVorigeAbClick);
+    Knop("VitVolgendAB", "Volgende AB", 270, &TSubFrmDoos::VitVolgendABClick);
+    int Y = 64;
+    B.Label("LAbNaam", "Naam vennootschap", 10, Y);
+    B.Grid("kgAbNaam", 200, Y, 1, 1, valTekst, 40);
+    Y += 26;
+    TKolomGrid* Aantal = B.Grid("kgAbAantal", 200, Y, 2, 1, valTekst, 19);
+    Aantal->ZetValidatie(1, valPosExt);
+    Aantal->ZetKopRegel(0, "Aantal aandelen");
+    Aantal->ZetKopRegel(1, "Totaal geplaatst");
+    B.Label("LAbAantal", "Aandelen", 10, Y + 18);
+    B.Bedrag("clAbPercentage", 440, Y + 18, 0, valTekst)->setFixedWidth(80);
+    Y += 46;
+    B.Label("LSoortAandeel", "Soort aandelen", 10, Y);
+    B.Groep("ErgSoortAandeel",
+            {"&Prioriteitsaandelen", "Pre&ferente", "&Gewone", "&Opties", "&Winstbewijzen", "&Anders"}, "pfgowa",
+            200, Y);
+    Y += 24;
+    B.Groep("ErgANdereaandelen", {"&Letter", "&Stemrechtloos", "&Winstrechtloos"}, "lsw", 200, Y);
+    Y += 24;
+    B.Label("LABBasis", "Soort bezit", 10, Y);
+    B.Groep("ErgABBasis", {"&Bezit", "&Vruchtgebruik", "Bloot-&eigendom", "Mee&sleepregeling", "Mee&trekregeling"},
+            "bvest", 200, Y);
+    Y += 30;
+    B.Grid("kgAbBedragen", 200, Y, 1, TAbRegel::AantalBedragen, valInt, 9);
+    const std::array<const char*, 5> Koppen{"Verkrijgingsprijs", "Waarde 1 januari", "Waarde 31 december",
+                                            "Schuld 1 januari", "Schuld 31 december"};
+    for (std::size_t I = 0; I < Koppen.size(); ++I) B.Label("", Koppen[I], 10, Y + 18 * static_cast<int>(I));
+    B.Bedrag("clAbOmschrijving", 10, Y + 110, 0, valTekst)->setFixedWidth(500);
+}
+
+void KoppelAandelen(TSubFrmDoos& F) {
+    LeesAandelen();
+    KoppelTabel(F, "2010.00");
+}
+
+void RegelsAandelen(TSubFrmDoos& F) {
+    const Int32 P = PersoonVan(F.HuidigePersoon());
+    const Int32 Nr = BegrensTeller(HuidigAB[Ix(P)], ABPerPersoon);
+    Aan(F, "VitVorigeAb", Nr > 1);
+    Aan(F, "VitVolgendAB", Nr < ABPerPersoon);
+    Toon(F, "ErgANdereaandelen", A(P).SoortAandeel == "a");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// "1430.00": specific care costs of both persons and together
+
+namespace {
+
+// The cost rows: caption, the card rubric they come from, the value item.
+struct TZorgRij {
+    const char* Naam;
+    const char* Kop;
+    const char* Link;
+    Int32 Item;
+};
+constexpr std::array<TZorgRij, 10> ZorgRijen{{
+    {"Medicijnen", "Voorgeschreven medicijnen", "1430.10", 340},
+    {"Hulpmiddelen", "Hulpmiddelen", "1430.15", 341},
+    {"Vervoer", "Uitgaven voor vervoer van een zieke of invalide", "1430.25", 343},
+    {"Dieet", "Dieet op doktersvoorschrift", "1430.30", 345},
+    {"Gezinshulp", "Totaal uitgaven voor extra gezinshulp", "1430.35", 344},
+    {"Kleding", "Extra uitgaven voor kleding en beddengoed", "1430.40", 346},
+    {"Geneeskundig", "Genees- en heelkundige hulp", "1430.50", 347},
+    {"Reiskosten", "Reiskosten ziekenbezoek", "1430.55", 348},
+    {"Verhoging", "Verhoging specifieke zorgkosten ", "", 360},
+    {"Totaal", "Totaal specifieke zorgkosten", "", 361},
+}};
+
+// The threshold block of a person: caption, threshold income, threshold and deduction, and a rule.
+struct TDrempelRij {
+    const char* Naam;
+    const char* Kop;
+    Int32 Item;
+};
+constexpr std::array<TDrempelRij, 3> DrempelRijen{{
+    {"DrempelInkomen", "Drempelinkomen uitgaven zorgkosten", 420},
+    {"Drempel", "Drempel", 362},
+    {"Aftrek", "Aftrek specifieke zorgkosten", 363},
+}};
+
+constexpr int ZorgA = 330, ZorgE = 430, ZorgSam = 530, ZorgBoven = 60, ZorgRegel = 18;
+
+AnsiString Naam(const char* Voor, const char* Kern, const char* Na) { return AnsiString(Voor) + Kern + Na; }
+
+// Names are kept alive for the table rows (they point at them).
+const std::vector<AnsiString>& ZorgNamen() {
+    static const std::vector<AnsiString> N = [] {
+        std::vector<AnsiString> R;
+        for (const TZorgRij& Z : ZorgRijen)
+            for (const char* Kol : {"A", "E", "Sam"}) R.push_back(Naam("cl", Z.Naam, Kol));
+        for (const TDrempelRij& D : DrempelRijen)
+            for (const char* Kol : {"A", "E"}) R.push_back(Naam("cl", D.Naam, Kol));
+        return R;
+    }();
+    return N;
+}
+
+const TKoppelTabel& ZorgTabel() {
+    static const TKoppelTabel T = [] {
+        const auto& N = ZorgNamen();
+        TKoppelTabel R;
+        std::size_t I = 0;
+        for (std::size_t Z = 0; Z < ZorgRijen.size(); ++Z) {
+            const char* Bron = "care costs: the item DrukSpecifiekeZorgkosten prints on this line, data variant 0 of "
+                               "the person, the pair in variant 1 (BerekenZorgkostenReeks)";
+            R.push_back(Item(N[I++].c_str(), ZorgRijen[Z].Item, 0, KolomEntiteit, Bron, K::A));
+            R.push_back(Item(N[I++].c_str(), ZorgRijen[Z].Item, 0, KolomEntiteit, Bron, K::E));
+            R.push_back(Item(N[I++].c_str(), ZorgRijen[Z].Item, 1, 2, Bron, K::S));
+        }
+        for (std::size_t D = 0; D < DrempelRijen.size(); ++D) {
+            const char* Bron = "care costs: threshold income, threshold and deduction lines of DrukSpecifiekeZorgkosten";
+            R.push_back(Item(N[I++].c_str(), DrempelRijen[D].Item, 0, KolomEntiteit, Bron, K::A));
+            R.push_back(Item(N[I++].c_str(), DrempelRijen[D].Item, 0, KolomEntiteit, Bron, K::E));
+        }
+        R.push_back(Ctl("clDrempelTekstA", V::Berekend, "DrempelTekst", 0, false,
+                        "MaakDrempelTeksten: the first threshold line", K::A));
+        R.push_back(Ctl("clDrempelTekstE", V::Berekend, "DrempelTekst", 0, false,
+                        "MaakDrempelTeksten: the second threshold line", K::E));
+        return R;
+    }();
+    return T;
+}
+
+void BouwZorgkosten(TSubFrmDoos& F, QWidget* Pagina) {
+    TBouwer B{F, Pagina};
+    B.Label("LAangeverZorg", "Aangever", ZorgA, ZorgBoven - ZorgRegel, loKolomKop);
+    vq::setTag(B.Label("LechtBuitengw", "Echtgenoot ", ZorgE, ZorgBoven - ZorgRegel, loKolomKop), 1);
+    vq::setTag(B.Label("LSamenZorg", "Samen", ZorgSam, ZorgBoven - ZorgRegel, loKolomKop), 1);
+    int Y = ZorgBoven;
+    for (const TZorgRij& Z : ZorgRijen) {
+        const AnsiString Kop = Naam("L", Z.Naam, "");
+        if (*Z.Link) B.Link(Kop.c_str(), Z.Kop, Z.Link, 10, Y);
+        else B.Label(Kop.c_str(), Z.Kop, 10, Y);
+        TCalcLabel* La = B.Bedrag(Naam("cl", Z.Naam, "A"), ZorgA, Y);
+        TCalcLabel* Le = B.Bedrag(Naam("cl", Z.Naam, "E"), ZorgE, Y, 1);
+        TCalcLabel* Ls = B.Bedrag(Naam("cl", Z.Naam, "Sam"), ZorgSam, Y, 1);
+        if (*Z.Link) {
+            for (TCalcLabel* L : {La, Le, Ls}) L->Hyperlink = Z.Link;
+            La->OnClick = [&F](TVitCustomLabel& S) { F.LinkAangeverClick(&S); };
+            Le->OnClick = [&F](TVitCustomLabel& S) { F.LinkEchtgenootClick(&S); };
+            Ls->OnClick = [&F](TVitCustomLabel& S) { F.LLooninkomstenClick(&S); };
+        }
+        Y += ZorgRegel;
+    }
+    Y += 10;
+    for (const char* Kol : {"A", "E"}) {
+        const bool Partner = Kol[0] == 'E';
+        const int X = Partner ? 330 : 10;
+        const Int32 Tag = Partner ? 1 : 0;
+        int Yb = Y;
+        vq::setTag(B.Label(Naam("LDrempelBlok", "", Kol).c_str(), Partner ? "Drempel partner" : "Drempel aangever", X,
+                           Yb, loKolomKop),
+                   Tag);
+        for (const TDrempelRij& D : DrempelRijen) {
+            Yb += ZorgRegel;
+            vq::setTag(B.Label(Naam("L", D.Naam, Kol).c_str(), D.Kop, X, Yb), Tag);
+            B.Bedrag(Naam("cl", D.Naam, Kol), X + 200, Yb, Tag);
+        }
+        auto* Lijn = vq::create<QFrame>(&F, Pagina);
+        Lijn->setObjectName(vq::qs(Naam("lnDrempel", "", Kol)));
+        Lijn->setFrameShape(QFrame::HLine);
+        Lijn->setGeometry(X, Yb + ZorgRegel, 290, 2);
+        vq::setTag(Lijn, Tag);
+    }
+    Y += 5 * ZorgRegel;
+    B.Bedrag("clDrempelTekstA", 10, Y, 0, valTekst)->setFixedWidth(600);
+    B.Bedrag("clDrempelTekstE", 10, Y + ZorgRegel, 1, valTekst)->setFixedWidth(600);
+}
+
+// The controls a rule shows or hides together.
+std::vector<QWidget*> ZorgPartnerControls(TSubFrmDoos& F) {
+    std::vector<QWidget*> R;
+    for (const TZorgRij& Z : ZorgRijen)
+        for (const char* Kol : {"E", "Sam"})
+            if (QWidget* W = Kind<QWidget>(F, Naam("cl", Z.Naam, Kol).c_str())) R.push_back(W);
+    return R;
+}
+
+std::vector<QWidget*> DrempelBlok(TSubFrmDoos& F, const char* Kol) {
+    std::vector<QWidget*> R;
+    for (const AnsiString& N : {Naam("LDrempelBlok", "", Kol), Naam("lnDrempel", "", Kol)})
+        if (QWidget* W = Kind<QWidget>(F, N.c_str())) R.push_back(W);
+    for (const TDrempelRij& D : DrempelRijen)
+        for (const AnsiString& N : {Naam("L", D.Naam, Kol), Naam("cl", D.Naam, Kol)})
+            if (QWidget* W = Kind<QWidget>(F, N.c_str())) R.push_back(W);
+    return R;
+}
+
+void KoppelZorgkosten(TSubFrmDoos& F) {
+    AnsiString Woord;
+    PartnerOmschrijving(Woord);
+    ZetTekst(F, "LechtBuitengw", Woord + " ");
+    KoppelTabel(F, "1430.00");
+}
+
+void RegelsZorgkosten(TSubFrmDoos& F) {
+    const Int32 Staat = FiscaalPartnerschap;
+    for (QWidget* W : ZorgPartnerControls(F)) W->setVisible(Staat != 0);
+    Toon(F, "LechtBuitengw", Staat != 0);
+    Toon(F, "LSamenZorg", Staat != 0);
+    for (QWidget* W : DrempelBlok(F, "E")) W->setVisible(Staat == 1);
+    for (QWidget* W : DrempelBlok(F, "A")) W->setVisible(Staat != 2);
+    Toon(F, "clDrempelTekstA", !DrempelTekst[0].empty());
+    Toon(F, "clDrempelTekstE", !DrempelTekst[1].empty() && DrempelTekst[1] != DrempelTekst[0]);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// "1440.00": study costs; "1440.40": the performance grant not converted into a gift
+
+namespace {
+
+const TKoppelTabel& StudieTabel() {
+    static const TKoppelTabel T = [] {
+        TKoppelTabel R;
+        R.push_back(Item("clStudiekosten", 382, EigenVariant, KolomEntiteit,
+                         "study costs: item 382, the line DrukStudiekosten prints before the threshold", K::Huidig));
+        R.push_back(Item("clDrempelStudie", 381, EigenVariant, KolomEntiteit, "study costs: threshold, item 381",
+                         K::Huidig));
+        R.push_back(Item("clAftrekStudie", 384, EigenVariant, KolomEntiteit,
+                         "study costs: deductible amount, item 384", K::Huidig));
+        R.push_back(Ctl("Ergafmaxaang", V::Code, "", 12056, true,
+                        "person code 12056 jn_GeenMaxStudie: no maximum outside the standard study period"));
+        return R;
+    }();
+    return T;
+}
+
+void BouwStudie(TSubFrmDoos& F, QWidget* Pagina) {
+    TBouwer B{F, Pagina};
+    B.Label("LStudiekosten", "Studiekosten en overige scholingsuitgaven", 10, 60);
+    B.Bedrag("clStudiekosten", 330, 60);
+    B.Label("LDrempelStudie", "Drempel", 10, 78);
+    B.Bedrag("clDrempelStudie", 330, 78);
+    B.Label("LAftrekStudie", "Aftrekbaar bedrag studiekosten", 10, 96);
+    B.Bedrag("clAftrekStudie", 330, 96);
+    B.Label("lafzetstudiekst", "Buiten standaardstudieperiode? ", 10, 124);
+    B.Groep("Ergafmaxaang", {"&Nee", "&Ja"}, "nj", 330, 124);
+}
+
+void KoppelStudie(TSubFrmDoos& F) { KoppelTabel(F, "1440.00"); }
+
+void RegelsStudie(TSubFrmDoos& F) {
+    const Int32 P = PersoonVan(F.HuidigePersoon());
+    const Int32 Variant = BerekeningsVariant[Ix(P)];
+    const bool Boven =
+        Waardetabel && Variant >= 0 && Variant < AantalVarianten && (*Waardetabel)(Variant, P, 382) > MaximumScholingsuitgaven();
+    Toon(F, "lafzetstudiekst", Boven);
+    Toon(F, "Ergafmaxaang", Boven);
+}
+
+// The grant periods' grid: column, kind, name, entered.
+struct TBeursKolom {
+    const char* Kop;
+    TvalType Soort;
+    std::int16_t Kars;
+    const char* Naam;
+    bool Invoer;
+};
+constexpr std::array<TBeursKolom, 8> BeursKolommen{{
+    {"Opleiding", valTekst, 1, "Studie.Code", true},
+    {"Studiejaar", valJaarInt, 4, "Studie.Studiejaar", true},
+    {"", valTekst, 6, "Studie.JaarSuffix", false},
+    {"Begin", valTekst, 8, "Studie.Begindatum", true},
+    {"Einde", valTekst, 8, "Studie.Einddatum", true},
+    {"Maanden", valInt, 3, "Studie.Maanden", false},
+    {"Forfait", valInt, 8, "Studie.Bedrag", false},
+    {"Definitief", valPosInt, 8, "Studie.IngevuldBedrag", true},
+}};
+constexpr std::array<TBeursKolom, 4> LeningKolommen{{
+    {"Studiejaar", valTekst, 9, "Studiejaar.Tekst", false},
+    {"Forfait", valInt, 8, "Studiejaar.SomBedragen", false},
+    {"Definitief", valInt, 8, "Studiejaar.SomIngevuld", false},
+    {"Aftrekbaar", valInt, 8, "Studiejaar.Kleinste", false},
+}};
+
+const TKoppelTabel& BeursTabel() {
+    static const TKoppelTabel T = [] {
+        TKoppelTabel R;
+        for (Int32 Rij = 0; Rij < StudiePeriodenPerPersoon; ++Rij)
+            for (Int32 Kol = 0; Kol < static_cast<Int32>(BeursKolommen.size()); ++Kol) {
+                const TBeursKolom& B = BeursKolommen[Ix(Kol)];
+                R.push_back(Cel("KGPrestatiebeurs", Kol, Rij, V::Veld, B.Naam, Rij, B.Invoer,
+                                B.Invoer ? "grant period as TelJaarRecordsOp reads it (BepaalCategorieNaarJaar)"
+                                         : "grant period: written by BepaalCategorieNaarJaar"));
+            }
+        for (Int32 Rij = 0; Rij < StudieJarenPerPersoon; ++Rij)
+            for (Int32 Kol = 0; Kol < static_cast<Int32>(LeningKolommen.size()); ++Kol)
+                R.push_back(Cel("KgAFtrekbaarLening", Kol, Rij, V::Veld, LeningKolommen[Ix(Kol)].Naam, Rij, false,
+                                "study year written by TelJaarRecordsOp (P6732, P6733 from its sums)"));
+        return R;
+    }();
+    return T;
+}
+
+template <std::size_t N>
+void MaakKolommen(TKolomGrid& G, const std::array<TBeursKolom, N>& Kolommen) {
+    for (Int32 K = 0; K < static_cast<Int32>(N); ++K) {
+        const TBeursKolom& B = Kolommen[Ix(K)];
+        G.ZetValidatie(K, B.Soort);
+        G.ZetMaxKars(K, B.Kars);
+        G.ZetKopRegel(K, B.Kop);
+        G.ZetKolomReadonly(K, !B.Invoer);
+    }
+}
+
+void BouwBeurs(TSubFrmDoos& F, QWidget* Pagina) {
+    TBouwer B{F, Pagina};
+    B.Label("LPrestatiebeurs", "Studieperiodes met prestatiebeurs", 10, 40, loKolomKop);
+    TKolomGrid* G = B.Grid("KGPrestatiebeurs", 10, 60, static_cast<Int32>(BeursKolommen.size()),
+                           StudiePeriodenPerPersoon, valInt, 8);
+    MaakKolommen(*G, BeursKolommen);
+    B.Label("LAftrekbaarLening", "Aftrekbaar per studiejaar", 10, 300, loKolomKop);
+    TKolomGrid* J = B.Grid("KgAFtrekbaarLening", 10, 320, static_cast<Int32>(LeningKolommen.size()),
+                           StudieJarenPerPersoon, valInt, 8);
+    MaakKolommen(*J, LeningKolommen);
+}
+
+void KoppelBeurs(TSubFrmDoos& F) {
+    LeesStudie();
+    KoppelTabel(F, "1440.40");
+}
+
+// After the steps the study years and the computed period fields are the calculation's again.
+void VerversStudie() {
+    for (Int32 P = 0; P < 2; ++P) {
+        TStudieVenster& V = St(P);
+        for (Int32 G = 0; G < StudieJarenPerPersoon; ++G) V.Jaren[Ix(G)] = LeesStudieJaar(P, G);
+        for (Int32 R = 0; R < StudiePeriodenPerPersoon; ++R) {
+            if (!Gelijk(V.Perioden[Ix(R)], V.Gelezen[Ix(R)])) continue;
+            const TStudieRij Opgeslagen = LeesStudiePeriode(P, R);
+            TStudieRij& Rij = V.Perioden[Ix(R)];
+            Rij.JaarSuffix = Opgeslagen.JaarSuffix;
+            Rij.Maanden = Opgeslagen.Maanden;
+            Rij.Bedrag = Opgeslagen.Bedrag;
+            Rij.Categorie = Opgeslagen.Categorie;
+        }
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// "4100.00": deduction for income taxed elsewhere
+
+namespace {
+
+const TKoppelTabel& EldersTabel() {
+    static const TKoppelTabel T = [] {
+        TKoppelTabel R;
+        R.push_back(Ctl("ERgDeGroot3", V::Code, "", 12026, true,
+                        "person code 12026 jn_degroot3: \"1\", \"2\" or \"3\" (item 574, card total 1210)"));
+        TKoppelRij Box3 = Ctl("ErgBox3Gevolgd", V::Code, "", 12024, true,
+                              "person code 12024 JaneeVolgtBox3 of the filer: item 590; empty becomes \"j\"", K::A);
+        Box3.InEnBerekend = true;
+        R.push_back(Box3);
+        return R;
+    }();
+    return T;
+}
+
+void BouwElders(TSubFrmDoos& F, QWidget* Pagina) {
+    TBouwer B{F, Pagina};
+    B.Label("LDeGroot3", "Berekening aftrek ter voorkoming van dubbele belasting", 10, 60);
+    B.Groep("ERgDeGroot3", {"&1", "&2", "&3"}, "123", 360, 60);
+    B.Label("NlVolgtBox3", "Bij fisc. jaarpartners: Verdeel bronbelasting box 3 als  ", 10, 90);
+    B.Groep("ErgBox3Gevolgd", {"&Nee", "&Ja"}, "nj", 360, 90);
+    B.Label("NLNietOpC", "Niet van toepassing bij een C-biljet", 10, 120, loAttentie);
+    B.Label("NlNietOpM", "Alleen over de Nederlandse periode", 10, 140, loAttentie);
+}
+
+void KoppelElders(TSubFrmDoos& F) {
+    const Int32 P = PersoonVan(F.HuidigePersoon());
+    Toon(F, "NLNietOpC", IsCBiljet[Ix(P)]);
+    Toon(F, "NlNietOpM", IsMBiljet[Ix(P)]);
+    KoppelTabel(F, "4100.00");
+}
+
+void RegelsElders(TSubFrmDoos& F) {
+    Aan(F, "NlVolgtBox3", FiscaalPartnerschap != 0);
+    Toon(F, "ErgBox3Gevolgd", FiscaalPartnerschap != 0);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// "4000.00": premium liability
+
+namespace {
+
+const TKoppelTabel& PremieTabel() {
+    static const TKoppelTabel T = [] {
+        TKoppelTabel R;
+        // Typed and written again: the period step makes anything but "n" and "d" a "j".
+        TKoppelRij Aow = Ctl("ERGPremieAowAang", V::Code, "", 12014, true,
+                             "person code 12014 JaNeeDeelAOWAnw: old-age and survivors' premium liability n/j/d, "
+                             "period text 10109 and item 683 (BepaalPeriodeAntwoorden)");
+        Aow.InEnBerekend = true;
+        TKoppelRij Wlz = Ctl("ERgPRemieAwbzAang", V::Code, "", 12015, true,
+                             "person code 12015 JaNeeDeelAwbzZvw: long-term-care premium liability n/j/d, "
+                             "period text 10110 and item 684 (BepaalPeriodeAntwoorden)");
+        Wlz.InEnBerekend = true;
+        R.push_back(Aow);
+        R.push_back(Wlz);
+        return R;
+    }();
+    return T;
+}
+
+void BouwPremie(TSubFrmDoos& F, QWidget* Pagina) {
+    TBouwer B{F, Pagina};
+    B.Label("LPremieAow", "Premieplichtig AOW/Anw", 10, 60);
+    B.Groep("ERGPremieAowAang", {"&Nee", "&Ja", "&Deels"}, "njd", 250, 60);
+    B.Label("NlDagenPhAow", "", 480, 60);
+    B.Label("LPremieAwbz", "Premieplichtig Wlz", 10, 84);
+    B.Groep("ERgPRemieAwbzAang", {"&Nee", "&Ja", "&Deels"}, "njd", 250, 84);
+    B.Label("NlDagenPHAwbz", "", 480, 84);
+    B.Link("LToelichtingPremie", "Toelichting premieplicht", "4020.00", 10, 120);
+    auto* G = vq::create<TVitGevuld>(&F, Pagina);
+    G->setObjectName("egToelichtingPremie");
+    G->Hyperlink = "4020.00";
+    G->move(250, 120);
+    G->OnClick = [&F](TVitGevuld& S) { F.LLooninkomstenClick(&S); };
+}
+
+void KoppelPremie(TSubFrmDoos& F) { KoppelTabel(F, "4000.00"); }
+
+void RegelsPremie(TSubFrmDoos& F) {
+    const Int32 P = PersoonVan(F.HuidigePersoon());
+    const TPeriodeblok& Blok = Periodeblok[Ix(P)];
+    AnsiString Aow = "Aantal dagen = ";
+    if (Leeftijd[Ix(P)] >= 64) Aow += IntNaarStr(Blok.DagenVoorAow) + "/" + IntNaarStr(Blok.Dagen1);
+    else Aow += IntNaarStr(Blok.Dagen1);
+    ZetTekst(F, "NlDagenPhAow", Aow);
+    ZetTekst(F, "NlDagenPHAwbz", "Aantal dagen = " + IntNaarStr(Blok.Dagen2));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// "2040.00" and "3850.00": the loss grids, one row per year of the year tables
+
+namespace {
+
+// The grids show the eight loss years 2011-2018: the caption column comes from the first label set, each
+// cell from the row of the year table that its caption names (row = year - 2011), or for the box-1 losses
+// from the person item of that year (6711 for 2011 to 6718 for 2018).
+constexpr Int32 EersteVerliesjaar = 2011, Verliesjaren = 8;
+struct TVerliesKolom {
+    const char* Kop;
+    Int32 Figuur;  // the year table's figure; -1: the year caption
+    bool Invoer;
+};
+constexpr std::array<TVerliesKolom, 4> VerliesKolommen{{
+    {"Jaar", -1, false},
+    {"Verlies", 1, true},
+    {"Verrekend", 4, false},
+    {"Restant", 5, false},
+}};
+
+TKoppelTabel VerliesTabel(const char* Grid, const char* Tabel, const char* Bron) {
+    TKoppelTabel R;
+    for (Int32 Rij = 0; Rij < Verliesjaren; ++Rij) {
+        const Int32 Jaar = EersteVerliesjaar + Rij;
+        for (Int32 Kol = 0; Kol < static_cast<Int32>(VerliesKolommen.size()); ++Kol) {
+            const TVerliesKolom& K = VerliesKolommen[Ix(Kol)];
+            if (K.Figuur < 0)
+                R.push_back(Cel(Grid, Kol, Rij, V::Tabel, "Jaarlabels", Jaar - 2011, false,
+                                "Jaarlabels: the years 2011-2019 the calculation writes"));
+            else
+                R.push_back(Cel(Grid, Kol, Rij, V::Tabel, Tabel, (Jaar - 2011) * 6 + K.Figuur, K.Invoer, Bron));
+        }
+    }
+    return R;
+}
+
+void BouwVerliesGrid(TSubFrmDoos& F, QWidget* Pagina, const char* Naam, const char* Titel) {
+    TBouwer B{F, Pagina};
+    B.Label("LVerliezen", Titel, 10, 40, loKolomKop);
+    TKolomGrid* G = B.Grid(Naam, 10, 60, static_cast<Int32>(VerliesKolommen.size()), Verliesjaren, valInt, 9);
+    for (Int32 K = 0; K < static_cast<Int32>(VerliesKolommen.size()); ++K) {
+        G->ZetKopRegel(K, VerliesKolommen[Ix(K)].Kop);
+        G->ZetKolomReadonly(K, !VerliesKolommen[Ix(K)].Invoer);
+    }
+    G->ZetValidatie(0, valJaarInt);
+}
+
+void BouwVerliezenAB(TSubFrmDoos& F, QWidget* Pagina) {
+    BouwVerliesGrid(F, Pagina, "KgVerliezenAB", "Te verrekenen verliezen uit aanmerkelijk belang");
+    TBouwer B{F, Pagina};
+    B.Label("LAflopendBelang", "Aflopend aanmerkelijk belang? ", 10, 250);
+    B.Groep("ErgAflopendBElang", {"&Nee", "&Ja", "&Wachtjaar"}, "njw", 250, 250);
+}
+
+// Of the box-1 loss grid only the year and its loss have a source: two columns.
+void BouwVerliesOud(TSubFrmDoos& F, QWidget* Pagina) {
+    TBouwer B{F, Pagina};
+    B.Label("LVerliezen", "Te verrekenen verliezen uit werk en woning", 10, 40, loKolomKop);
+    TKolomGrid* G = B.Grid("KgVerliesOud", 10, 60, 2, Verliesjaren, valInt, 9);
+    G->ZetValidatie(0, valJaarInt);
+    G->ZetKopRegel(0, "Jaar");
+    G->ZetKopRegel(1, "Verlies");
+    G->ZetKolomReadonly(0, true);
+}
+
+void KoppelVerliezenAB(TSubFrmDoos& F) { KoppelTabel(F, "2040.00"); }
+void KoppelVerliesOud(TSubFrmDoos& F) { KoppelTabel(F, "3850.00"); }
+
+const TKoppelTabel& VerliezenABTabel() {
+    static const TKoppelTabel T = [] {
+        TKoppelTabel R = VerliesTabel("KgVerliezenAB", "VerliesRecABTabel",
+                                      "VerliesRecABTabel: the box-2 losses per year the loss step sets off");
+        R.push_back(Ctl("ErgAflopendBElang", V::Code, "", 12117, true,
+                        "person code 12117 Jn_aflopendAb: j/w/other chooses items 194 and 195 (NeemAbOver)"));
+        return R;
+    }();
+    return T;
+}
+
+const TKoppelTabel& VerliesOudTabel() {
+    static const TKoppelTabel T = [] {
+        TKoppelTabel R;
+        for (Int32 Rij = 0; Rij < Verliesjaren; ++Rij) {
+            R.push_back(Cel("KgVerliesOud", 0, Rij, V::Tabel, "Jaarlabels", EersteVerliesjaar + Rij - 2011, false,
+                            "Jaarlabels: the years 2011-2019 the calculation writes"));
+            TKoppelRij Verlies = Cel("KgVerliesOud", 1, Rij, V::PB, "", 6711 + Rij, true,
+                                     "PB 6711-6718: the loss of each of the eight loss years, printed as \"Verlies \" "
+                                     "+ the year (RubriekTeVerrekenenVerliezen); made non-negative by BerekenVerliesJaren");
+            Verlies.InEnBerekend = true;
+            R.push_back(Verlies);
+        }
+        return R;
+    }();
+    return T;
+}
+
+const bool Geregistreerd = [] {
+    RegistreerNamen();
+    RegistreerKoppelTabel("1180.00", LeningTabel());
+    RegistreerKoppelTabel("2010.00", AbTabel());
+    RegistreerKoppelTabel("1430.00", ZorgTabel());
+    RegistreerKoppelTabel("1440.00", StudieTabel());
+    RegistreerKoppelTabel("1440.40", BeursTabel());
+    RegistreerKoppelTabel("4100.00", EldersTabel());
+    RegistreerKoppelTabel("4000.00", PremieTabel());
+    RegistreerKoppelTabel("2040.00", VerliezenABTabel());
+    RegistreerKoppelTabel("3850.00", VerliesOudTabel());
+    return true;
+}();
+
+}  // namespace
+
+void VulAftrekPaginas(std::vector<TRubriekPagina>& Paginas) {
+    (void)Geregistreerd;
+    const auto Zet = [&Paginas](const char* Code, auto Bouw, auto Koppel, auto Regels,
+                                std::function<void(TSubFrmDoos&)> Bewaar = {}) {
+        for (TRubriekPagina& P : Paginas)
+            if (AnsiString(P.Code) == Code) {
+                P.Bouw = Bouw;
+                P.Koppel = Koppel;
+                P.Regels = Regels;
+                P.Bewaar = std::move(Bewaar);
+            }
+    };
+    Zet("1180.00", BouwLeningen, KoppelLeningen, RegelsLeningen, [](TSubFrmDoos&) {
+        BewaarLeningen();
+        VerversLeningen();
+    });
+    Zet("2010.00", BouwAandelen, KoppelAandelen, RegelsAandelen, [](TSubFrmDoos&) {
+        BewaarAandelen();
+        VerversAandelen();
+    });
+    Zet("1430.00", BouwZorgkosten, KoppelZorgkosten, RegelsZorgkosten);
+    Zet("1440.00", BouwStudie, KoppelStudie, RegelsStudie);
+    Zet("1440.40", BouwBeurs, KoppelBeurs, std::function<void(TSubFrmDoos&)>{}, [](TSubFrmDoos&) {
+        BewaarStudie();
+        VerversStudie();
+    });
+    Zet("4100.00", BouwElders, KoppelElders, RegelsElders);
+    Zet("4000.00", BouwPremie, KoppelPremie, RegelsPremie);
+    Zet("2040.00", BouwVerliezenAB, KoppelVerliezenAB, std::function<void(TSubFrmDoos&)>{});
+    Zet("3850.00", BouwVerliesOud, KoppelVerliesOud, std::function<void(TSubFrmDoos&)>{});
+}

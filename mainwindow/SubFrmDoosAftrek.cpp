@@ -1135,6 +1135,75 @@ const TKoppelTabel& VerliesOudTabel() {
     return T;
 }
 
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// "3860.00": revision interest
+
+namespace {
+
+struct TRevisieKolom {
+    const char* Kop;
+    TvalType Soort;
+    std::int16_t Kars;
+    V Soort2;
+    Int32 Eerste;  // the number of the first row's variable
+    bool Invoer;
+};
+constexpr std::array<TRevisieKolom, 5> RevisieKolommen{{
+    {"Uitkering", valTekst, 40, V::Tekst, 10141, true},
+    {"Polisdatum", valTekst, 10, V::Tekst, 10144, true},
+    {"Uitkeerdatum", valTekst, 10, V::Tekst, 10147, true},
+    {"Bedrag", valPosInt, 9, V::PB, 6562, true},
+    {"Rente", valInt, 9, V::PB, 6565, false},
+}};
+
+const TKoppelTabel& RevisieTabel() {
+    static const TKoppelTabel T = [] {
+        TKoppelTabel R;
+        for (Int32 Rij = 0; Rij < 3; ++Rij)
+            for (Int32 Kol = 0; Kol < static_cast<Int32>(RevisieKolommen.size()); ++Kol) {
+                const TRevisieKolom& K = RevisieKolommen[Ix(Kol)];
+                R.push_back(Cel("KgRevisie", Kol, Rij, K.Soort2, "", K.Eerste + Rij, K.Invoer,
+                                K.Invoer ? "payment within ten years: DrukRevisierente's line, read by BerekenRenterijen"
+                                         : "interest of the payment: BerekenRenterijen (P6565 + row)"));
+            }
+        R.push_back(Ctl("ERgRevisieReken", V::Code, "", 12028, true,
+                        "person code 12028 jn_revisieRente: \"j\" takes item 791 into item 798"));
+        R.push_back(Ctl("clRevisieOverigBedrag", V::PB, "", 6549, false,
+                        "other revision interest, payment: P6549 (DrukRevisierente \"Overige revisierente\")"));
+        R.push_back(Ctl("clRevisieOverigRente", V::PB, "", 6577, false,
+                        "other revision interest: P6577 (DrukRevisierente \"Overige revisierente\")"));
+        R.push_back(Ctl("clRevisieTotaalBedrag", V::PB, "", 6573, false, "total of the payments: P6573"));
+        R.push_back(Ctl("clRevisieTotaalRente", V::PB, "", 6568, false, "total revision interest: P6568"));
+        return R;
+    }();
+    return T;
+}
+
+void BouwRevisie(TSubFrmDoos& F, QWidget* Pagina) {
+    TBouwer B{F, Pagina};
+    B.Label("LRevisie", "Uitkeringen binnen 10 jaar", 10, 40, loKolomKop);
+    TKolomGrid* G = B.Grid("KgRevisie", 10, 60, 5, 3, valTekst, 40);
+    for (Int32 K = 0; K < 5; ++K) {
+        const TRevisieKolom& R = RevisieKolommen[Ix(K)];
+        G->ZetValidatie(K, R.Soort);
+        G->ZetMaxKars(K, R.Kars);
+        G->ZetKopRegel(K, R.Kop);
+        G->ZetKolomReadonly(K, !R.Invoer);
+    }
+    B.Label("LRevisieOverig", "Overige revisierente", 10, 150);
+    B.Bedrag("clRevisieOverigBedrag", 300, 150);
+    B.Bedrag("clRevisieOverigRente", 400, 150);
+    B.Label("LRevisieTotaal", "Totaal", 10, 170);
+    B.Bedrag("clRevisieTotaalBedrag", 300, 170);
+    B.Bedrag("clRevisieTotaalRente", 400, 170);
+    B.Label("LRevisieReken", "Revisierente berekenen? ", 10, 200);
+    B.Groep("ERgRevisieReken", {"&Nee", "&Ja"}, "nj", 300, 200);
+}
+
+void KoppelRevisie(TSubFrmDoos& F) { KoppelTabel(F, "3860.00"); }
+
 const bool Geregistreerd = [] {
     RegistreerNamen();
     RegistreerKoppelTabel("1180.00", LeningTabel());
@@ -1146,6 +1215,7 @@ const bool Geregistreerd = [] {
     RegistreerKoppelTabel("4000.00", PremieTabel());
     RegistreerKoppelTabel("2040.00", VerliezenABTabel());
     RegistreerKoppelTabel("3850.00", VerliesOudTabel());
+    RegistreerKoppelTabel("3860.00", RevisieTabel());
     return true;
 }();
 
@@ -1181,4 +1251,5 @@ void VulAftrekPaginas(std::vector<TRubriekPagina>& Paginas) {
     Zet("4000.00", BouwPremie, KoppelPremie, RegelsPremie);
     Zet("2040.00", BouwVerliezenAB, KoppelVerliezenAB, std::function<void(TSubFrmDoos&)>{});
     Zet("3850.00", BouwVerliesOud, KoppelVerliesOud, std::function<void(TSubFrmDoos&)>{});
+    Zet("3860.00", BouwRevisie, KoppelRevisie, std::function<void(TSubFrmDoos&)>{});
 }

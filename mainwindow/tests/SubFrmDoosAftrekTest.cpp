@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "calculation/AbRegel.h"
+#include "calculation/Boxstappen.h"
 #include "calculation/Herberekening.h"
 #include "calculation/LeningRegel.h"
 #include "calculation/Namenkaart.h"
@@ -100,7 +101,7 @@ TEST_F(AftrekTest, EveryRowOfThesePagesFindsItsControlAndAVariable) {
     TSubFrmDoos& F = Open("0100.00");
     PartnerAanwezig = 2;
     for (const char* Code :
-         {"1180.00", "2010.00", "1430.00", "1440.00", "1440.40", "4100.00", "4000.00", "2040.00", "3850.00"}) {
+         {"1180.00", "2010.00", "1430.00", "1440.00", "1440.40", "4100.00", "4000.00", "2040.00", "3850.00", "3860.00"}) {
         const TKoppelTabel* T = KoppelTabelVan(Code);
         ASSERT_NE(T, nullptr) << Code;
         Ga(Code);
@@ -382,6 +383,26 @@ TEST_F(AftrekTest, EachLossCellBindsTheYearItsCaptionNames) {
                 }
         }
     }
+}
+
+// ---- "3860.00": revision interest
+
+TEST_F(AftrekTest, ARevisionPaymentWithItsDatesShowsItsInterest) {
+    Open("3860.00");
+    TypIn("KgRevisie", 0, 0, "Lijfrente");
+    TypIn("KgRevisie", 1, 0, "01012015");
+    TypIn("KgRevisie", 2, 0, "01072020");
+    TypIn("KgRevisie", 3, 0, "10000");
+    Ververs();
+    EXPECT_EQ(PersoonsTekst(0, 10141), "Lijfrente");
+    EXPECT_EQ(PersoonsItem(0, 6562), 10000);
+    // The interest as the recalculation's own routine computes it for that payment and those dates.
+    const Int32 Rente = BerekenRente("01012015", "01072020", 10000);
+    EXPECT_GT(Rente, 0);
+    EXPECT_EQ(PersoonsItem(0, 6565), Rente);
+    AnsiString Getoond = Cel("KgRevisie", 4, 0);
+    std::erase(Getoond, '.');
+    EXPECT_EQ(Getoond, IntNaarStr(Rente));
 }
 
 }  // namespace

@@ -1204,6 +1204,100 @@ void BouwRevisie(TSubFrmDoos& F, QWidget* Pagina) {
 
 void KoppelRevisie(TSubFrmDoos& F) { KoppelTabel(F, "3860.00"); }
 
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// "1100.00": the own home overview of the current person
+
+namespace {
+
+struct TWoningRij {
+    const char* Naam;
+    const char* Kop;
+    Int32 Item;
+    const char* Link;
+};
+constexpr std::array<TWoningRij, 11> WoningRijen{{
+    {"EWF", "Eigenwoningforfait", 131, ""},
+    {"KapVerz", "Belast deel uit een kapitaalsverzekering eigen woning", 132, ""},
+    {"Verhuur", "Inkomsten uit tijdelijk verhuur van de eigen woning", 133, ""},
+    {"RenteBank", "Aftrekbare rente eigenwoningschuld bij Nederlandse bank e.d.", 150, ""},
+    {"RenteDerden", "Aftrekbare rente eigenwoningschuld bij anderen", 831, "1180.00"},
+    {"FinKosten", "Financieringskosten eigen woning", 151, ""},
+    {"Restschuld", "Rente restschuld vroegere eigen woning", 136, ""},
+    {"Erfpacht", "Periodieke betalingen voor erfpacht, opstal en beklemming", 137, ""},
+    {"TotaalEW", "Totaal inkomsten uit eigen woning", 139, ""},
+    {"KleineSchuld", "Aftrek wegens geen of een kleine eigenwoningschuld", 148, ""},
+    {"SchuldEinde", "", 140, ""},
+}};
+
+const std::vector<AnsiString>& WoningNamen() {
+    static const std::vector<AnsiString> N = [] {
+        std::vector<AnsiString> R;
+        for (const TWoningRij& W : WoningRijen) R.push_back(Naam("cl", W.Naam, ""));
+        return R;
+    }();
+    return N;
+}
+
+const TKoppelTabel& WoningTabel() {
+    static const TKoppelTabel T = [] {
+        TKoppelTabel R;
+        for (std::size_t I = 0; I < WoningRijen.size(); ++I)
+            R.push_back(Item(WoningNamen()[I].c_str(), WoningRijen[I].Item, EigenVariant, KolomEntiteit,
+                             WoningRijen[I].Item == 140
+                                 ? "own-home debt at the year end: item 140 (capital comparison \"Schuld eigen woning\")"
+                                 : "own-home overview: the line DrukEigenWoning prints with this item",
+                             K::Huidig));
+        R.push_back(Ctl("ErgHelftUItkeringWoning", V::Code, "", 12119, true,
+                        "person code 12119 jn_KapVerzWoningOvergedragen: half of the capital-insurance payment to "
+                        "the other person"));
+        TKoppelRij Nld = Cel("kgNLDPeriodeLening", 0, 0, V::PB, "", 6197, true,
+                             "P6197 b_LdBetaaldeRenteNLD: the Dutch-period part of the interest to other lenders, "
+                             "held inside 0..P6196 by VerdeelEigenWoningSchuld");
+        Nld.InEnBerekend = true;
+        R.push_back(Nld);
+        return R;
+    }();
+    return T;
+}
+
+void BouwWoning(TSubFrmDoos& F, QWidget* Pagina) {
+    TBouwer B{F, Pagina};
+    int Y = 40;
+    for (std::size_t I = 0; I < WoningRijen.size(); ++I) {
+        const TWoningRij& W = WoningRijen[I];
+        const AnsiString Kop = Naam("L", W.Naam, "");
+        TNewLabel* L = *W.Link ? B.Link(Kop.c_str(), W.Kop, W.Link, 10, Y) : B.Label(Kop.c_str(), W.Kop, 10, Y);
+        (void)L;
+        TCalcLabel* Bedrag = B.Bedrag(WoningNamen()[I], 420, Y);
+        if (*W.Link) {
+            Bedrag->Hyperlink = W.Link;
+            Bedrag->OnClick = [&F](TVitCustomLabel& S) { F.LLooninkomstenClick(&S); };
+        }
+        Y += 18;
+    }
+    Y += 10;
+    B.Label("LHelftUitkering", "Helft uitkering kapitaalsverzekering eigen woning overdragen", 10, Y);
+    B.Label("LAanPartner", "aan partner", 360, Y);
+    B.Groep("ErgHelftUItkeringWoning", {"&Nee", "&Ja"}, "nj", 460, Y);
+    Y += 28;
+    B.Label("LNLDPeriodeLening", "Waarvan rente leningen derden tijdens Nederlandse periode", 10, Y);
+    B.Grid("kgNLDPeriodeLening", 420, Y, 1, 1, valPosInt, 9);
+}
+
+void KoppelWoning(TSubFrmDoos& F) {
+    ZetTekst(F, "LSchuldEinde", "Schuld op " + JaareindeTekst());
+    const bool Nld = IsMBiljet[Ix(PersoonVan(F.HuidigePersoon()))];
+    Toon(F, "LNLDPeriodeLening", Nld);
+    Toon(F, "kgNLDPeriodeLening", Nld);
+    KoppelTabel(F, "1100.00");
+}
+
+void RegelsWoning(TSubFrmDoos& F) {
+    ZetTekst(F, "LAanPartner", F.HuidigePersoon() == 1 ? "aan aangever" : "aan partner");
+}
+
 const bool Geregistreerd = [] {
     RegistreerNamen();
     RegistreerKoppelTabel("1180.00", LeningTabel());
@@ -1216,6 +1310,7 @@ const bool Geregistreerd = [] {
     RegistreerKoppelTabel("2040.00", VerliezenABTabel());
     RegistreerKoppelTabel("3850.00", VerliesOudTabel());
     RegistreerKoppelTabel("3860.00", RevisieTabel());
+    RegistreerKoppelTabel("1100.00", WoningTabel());
     return true;
 }();
 
@@ -1252,4 +1347,5 @@ void VulAftrekPaginas(std::vector<TRubriekPagina>& Paginas) {
     Zet("2040.00", BouwVerliezenAB, KoppelVerliezenAB, std::function<void(TSubFrmDoos&)>{});
     Zet("3850.00", BouwVerliesOud, KoppelVerliesOud, std::function<void(TSubFrmDoos&)>{});
     Zet("3860.00", BouwRevisie, KoppelRevisie, std::function<void(TSubFrmDoos&)>{});
+    Zet("1100.00", BouwWoning, KoppelWoning, RegelsWoning);
 }

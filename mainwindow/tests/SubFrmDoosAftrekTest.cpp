@@ -101,7 +101,7 @@ TEST_F(AftrekTest, EveryRowOfThesePagesFindsItsControlAndAVariable) {
     TSubFrmDoos& F = Open("0100.00");
     PartnerAanwezig = 2;
     for (const char* Code :
-         {"1180.00", "2010.00", "1430.00", "1440.00", "1440.40", "4100.00", "4000.00", "2040.00", "3850.00", "3860.00"}) {
+         {"1180.00", "2010.00", "1430.00", "1440.00", "1440.40", "4100.00", "4000.00", "2040.00", "3850.00", "3860.00", "1100.00"}) {
         const TKoppelTabel* T = KoppelTabelVan(Code);
         ASSERT_NE(T, nullptr) << Code;
         Ga(Code);
@@ -403,6 +403,21 @@ TEST_F(AftrekTest, ARevisionPaymentWithItsDatesShowsItsInterest) {
     AnsiString Getoond = Cel("KgRevisie", 4, 0);
     std::erase(Getoond, '.');
     EXPECT_EQ(Getoond, IntNaarStr(Rente));
+}
+
+// ---- "1100.00": the own home
+
+TEST_F(AftrekTest, TheHalfPaymentLabelNamesTheOtherPerson) {
+    Start();
+    KiesPartner(2);
+    Open("1100.00");
+    EXPECT_EQ(Tekst("LAanPartner"), "aan partner");
+    S->WisselNaarPersoon(1);
+    vq::processMessages();
+    ASSERT_EQ(S->HuidigePersoon(), 1);
+    EXPECT_EQ(Tekst("LAanPartner"), "aan aangever");
+    EXPECT_EQ(Tekst("LSchuldEinde"), "Schuld op " + JaareindeTekst());
+    EXPECT_FALSE(Zichtbaar("kgNLDPeriodeLening"));  // no Dutch period
 }
 
 }  // namespace

@@ -7,17 +7,18 @@
 #include "calculation/LeningRegel.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/StudieRegel.h"
+#include "foundation/Getallen.h"
 #include "foundation/VarList.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitEtiket.h"
 #include "framework/VitGevuld.h"
-#include "foundation/Getallen.h"
 #include "framework/VitLabel.h"
 #include "framework/VitRBgrp.h"
 #include "mainwindow/SubFrmDoos.h"
 #include "mainwindow/SubFrmDoosKoppeling.h"
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
+#include "print/Rubriekprinters.h"
 #include "returndata/CodeTabel.h"
 #include "returndata/FiscDat.h"
 #include "returndata/Persoonsgegevens.h"
@@ -820,8 +821,12 @@ const TKoppelTabel& StudieTabel() {
                          K::Huidig));
         R.push_back(Item("clAftrekStudie", 384, EigenVariant, KolomEntiteit,
                          "study costs: deductible amount, item 384", K::Huidig));
-        R.push_back(Ctl("Ergafmaxaang", V::Code, "", 12056, true,
-                        "person code 12056 jn_GeenMaxStudie: no maximum outside the standard study period"));
+        R.push_back(Ctl("Ergafmaxaang", V::Code, "", 12112, true,
+                        "person code 12112 JaNeeMaxStudie: RubriekStudiekosten prints it as \"Buiten "
+                        "standaardstudieperiode? \"; item 810 (NeemAftrekpostenOver)"));
+        R.push_back(Cel("kgNLDStudie", 0, 0, V::PB, "", 6021, true,
+                        "P6021 b_mbil_StudieNed: RubriekStudiekosten's \"Deel studiekosten tijdens Nederlandse "
+                        "periode\", split off by SplitsNaarPeriode"));
         return R;
     }();
     return T;
@@ -837,9 +842,16 @@ void BouwStudie(TSubFrmDoos& F, QWidget* Pagina) {
     B.Bedrag("clAftrekStudie", 330, 96);
     B.Label("lafzetstudiekst", "Buiten standaardstudieperiode? ", 10, 124);
     B.Groep("Ergafmaxaang", {"&Nee", "&Ja"}, "nj", 330, 124);
+    B.Label("LNLDStudie", "Deel studiekosten tijdens Nederlandse periode", 10, 152);
+    B.Grid("kgNLDStudie", 330, 152, 1, 1, valPosInt, 9);
 }
 
-void KoppelStudie(TSubFrmDoos& F) { KoppelTabel(F, "1440.00"); }
+void KoppelStudie(TSubFrmDoos& F) {
+    const bool Nld = IsMBiljet[Ix(PersoonVan(F.HuidigePersoon()))];
+    Toon(F, "LNLDStudie", Nld);
+    Toon(F, "kgNLDStudie", Nld);
+    KoppelTabel(F, "1440.00");
+}
 
 void RegelsStudie(TSubFrmDoos& F) {
     const Int32 P = PersoonVan(F.HuidigePersoon());
@@ -1102,6 +1114,8 @@ void BouwVerliesOud(TSubFrmDoos& F, QWidget* Pagina) {
     G->ZetKopRegel(0, "Jaar");
     G->ZetKopRegel(1, "Verlies");
     G->ZetKolomReadonly(0, true);
+    B.Label("LTeVerrekenenVerlies", "In 2020 nog te verrekenen", 10, 230);
+    B.Bedrag("clTeVerrekenenVerlies", 300, 230);
 }
 
 void KoppelVerliezenAB(TSubFrmDoos& F) { KoppelTabel(F, "2040.00"); }
@@ -1130,6 +1144,8 @@ const TKoppelTabel& VerliesOudTabel() {
             Verlies.InEnBerekend = true;
             R.push_back(Verlies);
         }
+        R.push_back(Ctl("clTeVerrekenenVerlies", V::PB, "", 6193, false,
+                        "P6193 b_teVerrekenenVerlies: \"In 2020 nog te verrekenen\" (RubriekTeVerrekenenVerliezen)"));
         return R;
     }();
     return T;
@@ -1298,8 +1314,25 @@ void RegelsWoning(TSubFrmDoos& F) {
     ZetTekst(F, "LAanPartner", F.HuidigePersoon() == 1 ? "aan aangever" : "aan partner");
 }
 
+// The input printout reads the grant periods where the page stores them.
+bool LeesPeriodeVoorAfdruk(int Persoon, int Index, TStudieperiode& Periode) {
+    if ((Persoon != 0 && Persoon != 1) || Index < 1 || Index > StudiePeriodenPerPersoon) return false;
+    const TStudieRij Rij = LeesStudiePeriode(Persoon, Index - 1);
+    if (Rij.Code.empty() && Rij.Studiejaar == 0 && Rij.Bedrag == 0 && Rij.IngevuldBedrag == 0) return false;
+    Periode.Nummer = Rij.Studiejaar ? IntNaarStr(Rij.Studiejaar) : AnsiString();
+    Periode.Omschrijving = Rij.JaarSuffix;
+    Periode.Begin = Rij.Begindatum;
+    Periode.Einde = Rij.Einddatum;
+    Periode.Opleiding = Rij.Code;
+    Periode.Bedrag1 = Rij.Bedrag;
+    Periode.Bedrag2 = Rij.IngevuldBedrag;
+    Periode.Controle = Rij.Categorie == 1 || Rij.Categorie == 2 ? Rij.Categorie : 0;
+    return true;
+}
+
 const bool Geregistreerd = [] {
     RegistreerNamen();
+    RegistreerStudieperiodeLezer(LeesPeriodeVoorAfdruk);
     RegistreerKoppelTabel("1180.00", LeningTabel());
     RegistreerKoppelTabel("2010.00", AbTabel());
     RegistreerKoppelTabel("1430.00", ZorgTabel());

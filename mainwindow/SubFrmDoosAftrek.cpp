@@ -1314,6 +1314,190 @@ void RegelsWoning(TSubFrmDoos& F) {
     ZetTekst(F, "LAanPartner", F.HuidigePersoon() == 1 ? "aan aangever" : "aan partner");
 }
 
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// "1400.00": the two former partners to whom maintenance is paid
+
+namespace {
+
+struct TExPartnerRij {
+    const char* Kop;
+    Int32 Eerste, Tweede;  // the text items of the first and the second former partner
+};
+constexpr std::array<TExPartnerRij, 11> ExPartnerRijen{{
+    {"Voorletters", 10105, 10107},
+    {"Tussenvoegsel", 10106, 10108},
+    {"Achternaam", 10100, 10063},
+    {"Geboortedatum", 10099, 10062},
+    {"BSN", 10092, 10070},
+    {"Straat", 10101, 10064},
+    {"Huisnummer", 10093, 10068},
+    {"Toevoeging", 10094, 10069},
+    {"Postcode", 10102, 10065},
+    {"Plaats", 10103, 10066},
+    {"Land", 10104, 10067},
+}};
+
+const TKoppelTabel& AlimentatieTabel() {
+    static const TKoppelTabel T = [] {
+        TKoppelTabel R;
+        for (Int32 Kol = 0; Kol < 2; ++Kol)
+            for (Int32 Rij = 0; Rij < static_cast<Int32>(ExPartnerRijen.size()); ++Rij) {
+                const TExPartnerRij& E = ExPartnerRijen[Ix(Rij)];
+                R.push_back(Cel("kgExPartners", Kol, Rij, V::Tekst, "", Kol == 0 ? E.Eerste : E.Tweede, true,
+                                "former partner's particulars as RubriekAlimentatie prints them (BSN: p_BSNAlim, "
+                                "p_BSNAlim2)"));
+            }
+        return R;
+    }();
+    return T;
+}
+
+void BouwAlimentatie(TSubFrmDoos& F, QWidget* Pagina) {
+    TBouwer B{F, Pagina};
+    TKolomGrid* G =
+        B.Grid("kgExPartners", 200, 40, 2, static_cast<Int32>(ExPartnerRijen.size()), valTekst, 40);
+    G->ZetKopRegel(0, "Eerste ex-partner");
+    G->ZetKopRegel(1, "Tweede ex-partner");
+    int Y = 58;
+    for (const TExPartnerRij& E : ExPartnerRijen) {
+        B.Label("", E.Kop, 10, Y);
+        Y += 18;
+    }
+}
+
+void KoppelAlimentatie(TSubFrmDoos& F) { KoppelTabel(F, "1400.00"); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// "3800.00": special situations; "4170.00" and "4180.00": the Belgian and German schemes; "5000.00"
+
+namespace {
+
+const TKoppelTabel& BijzonderTabel() {
+    static const TKoppelTabel T = [] {
+        TKoppelTabel R;
+        R.push_back(Ctl("ergPartBuitBelA", V::Code, "", 12059, true,
+                        "person code 12059 JN_PartBuitBel: partial foreign tax liability (item 203)", K::A));
+        R.push_back(Cel("kgPartBuitBelA", 0, 0, V::Tekst, "", 10179, true,
+                        "text 10179 p_DatumBeginPartieel (RubriekBijzondereSituaties)", K::A));
+        R.push_back(Cel("kgPartBuitBelA", 1, 0, V::Tekst, "", 10180, true,
+                        "text 10180 p_DatumEindePartieel (RubriekBijzondereSituaties)", K::A));
+        return R;
+    }();
+    return T;
+}
+
+void BouwBijzonder(TSubFrmDoos& F, QWidget* Pagina) {
+    TBouwer B{F, Pagina};
+    B.Label("LPartBuitBel", "Gekozen voor parti\xEBle buitenlandse belastingplicht? ", 10, 40);
+    B.Groep("ergPartBuitBelA", {"&Nee", "&Ja"}, "nj", 330, 40);
+    TKolomGrid* G = B.Grid("kgPartBuitBelA", 330, 64, 2, 1, valTekst, 8);
+    G->ZetKopRegel(0, "Ingangsdatum");
+    G->ZetKopRegel(1, "Einddatum");
+    B.Link("LAPV", "Vermogen ondergebracht in APV", "3805.00", 10, 110);
+    auto* Apv = vq::create<TVitGevuld>(&F, Pagina);
+    Apv->setObjectName("VitGevuldAPV");
+    Apv->Hyperlink = "3805.00";
+    Apv->move(330, 110);
+    Apv->OnClick = [&F](TVitGevuld& S) { F.LLooninkomstenClick(&S); };
+    B.Label("LDividend", "Buitenlandse dividendbelasting (Nederlandse periode)", 10, 140, loKolomKop);
+}
+
+void KoppelBijzonder(TSubFrmDoos& F) {
+    Toon(F, "LDividend", IsMBiljet[Ix(PersoonVan(F.HuidigePersoon()))]);
+    KoppelTabel(F, "3800.00");
+}
+
+void RegelsBijzonder(TSubFrmDoos& F) {
+    // The separated assets: the card total the special-situations printer tests.
+    if (auto* G = Kind<TVitGevuld>(F, "VitGevuldAPV")) G->SetGevuld(TotaalItem(PersoonVan(F.HuidigePersoon()), 1117) != 0);
+    Toon(F, "LDividend", IsMBiljet[Ix(PersoonVan(F.HuidigePersoon()))]);
+}
+
+const TKoppelTabel& BelgieTabel() {
+    static const TKoppelTabel T = [] {
+        TKoppelTabel R;
+        R.push_back(Cel("KgBelgischeBelasting", 0, 0, V::PB, "", 6433, true,
+                        "P6433 b_belgischeloonbelasting: \"Belgische loonbelasting e.d.\" (RubriekAftrekEldersBelast)"));
+        R.push_back(Ctl("RGAlgComp", V::Code, "", 12107, true,
+                        "person code 12107 KeusCompensatie: \"a\" general, \"b\" special and general (codes "
+                        "12073, 12074 follow from it)"));
+        R.push_back(Ctl("ErgCompWG", V::Code, "", 12055, true,
+                        "person code 12055 JN_WerkgevergewijzigdBelgie: \"Van werkgever veranderd\""));
+        return R;
+    }();
+    return T;
+}
+
+void BouwBelgie(TSubFrmDoos& F, QWidget* Pagina) {
+    TBouwer B{F, Pagina};
+    B.Label("LBelgischeBelasting", "Belgische loonbelasting e.d.", 10, 40);
+    B.Grid("KgBelgischeBelasting", 330, 40, 1, 1, valPosInt, 9);
+    B.Label("LAlgComp", "Compensatieregeling", 10, 70);
+    B.Groep("RGAlgComp", {"&Algemeen", "&Bijz.\xE9n Alg.", "&Niet"}, "abn", 330, 70);
+    B.Label("LCompWG", "Van werkgever veranderd? ", 10, 96);
+    B.Groep("ErgCompWG", {"&Nee", "&Ja"}, "nj", 330, 96);
+    B.Label("NlCompNietC", "Niet van toepassing bij een C-biljet", 10, 124, loAttentie);
+}
+
+void KoppelBelgie(TSubFrmDoos& F) {
+    Toon(F, "NlCompNietC", IsCBiljet[Ix(PersoonVan(F.HuidigePersoon()))]);
+    KoppelTabel(F, "4170.00");
+}
+
+const TKoppelTabel& DuitslandTabel() {
+    static const TKoppelTabel T = [] {
+        TKoppelTabel R;
+        static constexpr std::array<const char*, 3> Bron{
+            "P6012 b_BedrijfPensioenDuitsland: \"Bedrijfspensioen e.d. verlaagd tarief\" (RubriekVerdragDuitsland)",
+            "P6013 b_SocialeVerzekeringsuitkeringen: \"Uitkeringen sociale verzekeringen\"",
+            "P6014 b_DuitslandLoonheffing: \"Ingehouden Duitse Lohnsteur\""};
+        for (Int32 Rij = 0; Rij < 3; ++Rij)
+            R.push_back(Cel("kgDuitsland", 0, Rij, V::PB, "", 6012 + Rij, true, Bron[Ix(Rij)]));
+        R.push_back(Ctl("ErgCompDuitsland", V::Code, "", 12062, true,
+                        "person code 12062 JN_CompensatieDuitsland: \"Compensatieregeling?\""));
+        return R;
+    }();
+    return T;
+}
+
+void BouwDuitsland(TSubFrmDoos& F, QWidget* Pagina) {
+    TBouwer B{F, Pagina};
+    B.Label("LCompDuitsland", "Compensatieregeling? ", 10, 40);
+    B.Groep("ErgCompDuitsland", {"&Nee", "&Ja"}, "nj", 330, 40);
+    B.Grid("kgDuitsland", 330, 70, 1, 3, valPosInt, 9);
+    B.Label("NlBedrijfspensioen", "Bedrijfspensioen e.d. verlaagd tarief", 10, 88);
+    B.Label("NlUItkeringen", "Uitkeringen sociale verzekeringen", 10, 106);
+    B.Label("LLohnsteuer", "Ingehouden Duitse Lohnsteur", 10, 124);
+    B.Label("NlCompNietCDuitsland", "Niet van toepassing bij een C-biljet", 10, 150, loAttentie);
+}
+
+void KoppelDuitsland(TSubFrmDoos& F) {
+    Toon(F, "NlCompNietCDuitsland", IsCBiljet[Ix(PersoonVan(F.HuidigePersoon()))]);
+    KoppelTabel(F, "4180.00");
+}
+
+void RegelsDuitsland(TSubFrmDoos& F) {
+    const bool Buitenlands = IsBuitenlands[Ix(PersoonVan(F.HuidigePersoon()))];
+    Aan(F, "NlBedrijfspensioen", Buitenlands);
+    Aan(F, "NlUItkeringen", Buitenlands);
+}
+
+void BouwAanslagen(TSubFrmDoos& F, QWidget* Pagina) {
+    TBouwer B{F, Pagina};
+    auto* K = vq::create<QPushButton>(&F, Pagina);
+    K->setObjectName("bbImportAang");
+    K->setText(vq::qs("Aanslagen importeren uit Eka's/SBA's"));
+    K->setGeometry(10, 40, 260, 24);
+    QObject::connect(K, &QPushButton::clicked, &F, [&F] { F.bbImportAangClick(); });
+    K->hide();
+}
+
+void RegelsAanslagen(TSubFrmDoos& F) { Toon(F, "bbImportAang", false); }
+
 // The input printout reads the grant periods where the page stores them.
 bool LeesPeriodeVoorAfdruk(int Persoon, int Index, TStudieperiode& Periode) {
     if ((Persoon != 0 && Persoon != 1) || Index < 1 || Index > StudiePeriodenPerPersoon) return false;
@@ -1344,6 +1528,10 @@ const bool Geregistreerd = [] {
     RegistreerKoppelTabel("3850.00", VerliesOudTabel());
     RegistreerKoppelTabel("3860.00", RevisieTabel());
     RegistreerKoppelTabel("1100.00", WoningTabel());
+    RegistreerKoppelTabel("1400.00", AlimentatieTabel());
+    RegistreerKoppelTabel("3800.00", BijzonderTabel());
+    RegistreerKoppelTabel("4170.00", BelgieTabel());
+    RegistreerKoppelTabel("4180.00", DuitslandTabel());
     return true;
 }();
 
@@ -1381,4 +1569,9 @@ void VulAftrekPaginas(std::vector<TRubriekPagina>& Paginas) {
     Zet("3850.00", BouwVerliesOud, KoppelVerliesOud, std::function<void(TSubFrmDoos&)>{});
     Zet("3860.00", BouwRevisie, KoppelRevisie, std::function<void(TSubFrmDoos&)>{});
     Zet("1100.00", BouwWoning, KoppelWoning, RegelsWoning);
+    Zet("1400.00", BouwAlimentatie, KoppelAlimentatie, std::function<void(TSubFrmDoos&)>{});
+    Zet("3800.00", BouwBijzonder, KoppelBijzonder, RegelsBijzonder);
+    Zet("4170.00", BouwBelgie, KoppelBelgie, std::function<void(TSubFrmDoos&)>{});
+    Zet("4180.00", BouwDuitsland, KoppelDuitsland, RegelsDuitsland);
+    Zet("5000.00", BouwAanslagen, std::function<void(TSubFrmDoos&)>{}, RegelsAanslagen);
 }

@@ -17,6 +17,7 @@
 #include "foundation/Getallen.h"
 #include "foundation/VitUtils.h"
 #include "framework/KolSGrid32.h"
+#include "framework/VitGevuld.h"
 #include "framework/VitLabel.h"
 #include "framework/VitRBgrp.h"
 #include "mainwindow/PersoonGegevens.h"
@@ -101,7 +102,7 @@ TEST_F(AftrekTest, EveryRowOfThesePagesFindsItsControlAndAVariable) {
     TSubFrmDoos& F = Open("0100.00");
     PartnerAanwezig = 2;
     for (const char* Code :
-         {"1180.00", "2010.00", "1430.00", "1440.00", "1440.40", "4100.00", "4000.00", "2040.00", "3850.00", "3860.00", "1100.00"}) {
+         {"1180.00", "2010.00", "1430.00", "1440.00", "1440.40", "4100.00", "4000.00", "2040.00", "3850.00", "3860.00", "1100.00", "1400.00", "3800.00", "4170.00", "4180.00"}) {
         const TKoppelTabel* T = KoppelTabelVan(Code);
         ASSERT_NE(T, nullptr) << Code;
         Ga(Code);
@@ -418,6 +419,35 @@ TEST_F(AftrekTest, TheHalfPaymentLabelNamesTheOtherPerson) {
     EXPECT_EQ(Tekst("LAanPartner"), "aan aangever");
     EXPECT_EQ(Tekst("LSchuldEinde"), "Schuld op " + JaareindeTekst());
     EXPECT_FALSE(Zichtbaar("kgNLDPeriodeLening"));  // no Dutch period
+}
+
+// ---- the foreign pages, special situations and the assessments
+
+TEST_F(AftrekTest, TheForeignPagesNotesFollowTheFormFlags) {
+    Start();
+    PersoonsCode(0, 12010) = "c";  // the non-resident's form: the recalculation sets the C-form flag
+    Open("4170.00");
+    ASSERT_TRUE(IsCBiljet[0]);
+    EXPECT_TRUE(Zichtbaar("NlCompNietC"));
+    Ga("4180.00");
+    EXPECT_TRUE(Zichtbaar("NlCompNietCDuitsland"));
+    EXPECT_TRUE(Kind<QWidget>("NlBedrijfspensioen")->isEnabled());  // a foreign taxpayer
+    PersoonsCode(0, 12010) = "p";
+    Ga("4100.00");
+    Ga("4180.00");
+    EXPECT_FALSE(Zichtbaar("NlCompNietCDuitsland"));
+    EXPECT_FALSE(Kind<QWidget>("NlBedrijfspensioen")->isEnabled());
+    EXPECT_FALSE(Kind<QWidget>("NlUItkeringen")->isEnabled());
+}
+
+TEST_F(AftrekTest, TheSeparatedAssetsMarkerLeadsToItsRubricAndTheImportButtonStaysHidden) {
+    Open("3800.00");
+    auto* G = Kind<TVitGevuld>("VitGevuldAPV");
+    ASSERT_NE(G, nullptr);
+    EXPECT_EQ(G->Hyperlink, "3805.00");
+    EXPECT_TRUE(bool(G->OnClick));
+    Ga("5000.00");
+    EXPECT_FALSE(Zichtbaar("bbImportAang"));
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ void HerberekenAangifte() {
     VerrekenVerliezen();
     BerekenAanslag();
     BerekenAanslagSlot();
+    // The screens that need complete personal data ask this flag; it follows every recalculation, also
+    // the Persoon screen's own, so that the situation just chosen opens them at once.
+    PersoonsgegevensCompleet = BepaalPersoonsgegevensCompleet();
 }
 
 void HerberekenAanslagscherm() {

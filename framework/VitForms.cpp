@@ -320,7 +320,11 @@ void TVitHoofdForm::BouwVit() {
     InfoBalk = ZoekControlVanKlasse<TInfoBar>(this);
     if (auto* Kop = ZoekControlVanKlasse<TVitHeader>(this)) {
         Header = Kop;
-        Kop->OnTabClick = [this](const AnsiString& Tab) { ToonSubForm(Tab); };
+        Kop->OnTabClick = [this, Kop](const AnsiString& Tab) {
+            ToonSubForm(Tab);
+            // A refused switch leaves the screen shown: its tab is the selected one again.
+            if (HuidigeSubForm) Kop->SetActiveTab(HuidigeSubForm->GeefNaam());
+        };
         Kop->OnKruimelClick = [this](const AnsiString& Adres) { GaNaarPad(Adres); };
         // The lookup by key: the first record whose key contains the address.
         Kop->OnCheckAdress = [this](const AnsiString& Adres, Int32& TocNr) {

@@ -82,11 +82,13 @@ int VoerProgrammaUit(int argc, char** argv) {
     QGuiApplication::setApplicationDisplayName("ZelWin2021 Classic");
     QCoreApplication::setApplicationName("ZelWin2021 Classic");
     if (QGuiApplication::platformName().isEmpty()) return 1;
+    vq::installDutchTranslation();
     RegistreerDiensten();
     auto Hoofdform = StartHoofdvenster();
     if (!Hoofdform) return 1;
     if (vq::isTerminated()) return 0;
     Hoofdform->show();
+    vq::quitWhenClosed(Hoofdform.get());
     // 6
     const int Resultaat = App.run();
     Hoofdform.reset();

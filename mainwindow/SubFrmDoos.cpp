@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -58,6 +60,22 @@ Int32 Persoon(Int32 P) { return P == 1 ? 1 : 0; }
 // The value-table item of a variant and entity; none while the calculation has not made the table.
 Int32* Waarde(int Variant, int Entiteit, int Item) {
     return Waardetabel ? &(*Waardetabel)(Variant, Entiteit, Item) : nullptr;
+}
+
+// An envelope struck through in red: this rubric stays out of the electronic return.
+QPixmap NietVerzondenBeeld() {
+    QPixmap Beeld(16, 16);
+    Beeld.fill(Qt::transparent);
+    QPainter P(&Beeld);
+    P.setPen(QColor(0x40, 0x40, 0x40));
+    P.setBrush(QColor(0xFF, 0xFF, 0xE8));
+    P.drawRect(1, 3, 13, 9);
+    P.drawLine(1, 3, 8, 8);
+    P.drawLine(14, 3, 8, 8);
+    P.setRenderHint(QPainter::Antialiasing);
+    P.setPen(QPen(QColor(0xD0, 0x10, 0x10), 2));
+    P.drawLine(2, 14, 14, 1);
+    return Beeld;
 }
 
 void Koppel(TCalcLabel* Label, Int32* Variabele) {
@@ -280,6 +298,7 @@ TSubFrmDoos::TSubFrmDoos(QWidget* Parent) : TZelSubForm(Parent) {
     imNietVerzonden->setObjectName("imNietVerzonden");
     imNietVerzonden->setToolTip(vq::qs("Niet in elektronische aangifte"));
     imNietVerzonden->setGeometry(700, 4, 16, 16);
+    imNietVerzonden->setPixmap(NietVerzondenBeeld());
     imNietVerzonden->hide();
     eeInfoTekst = vq::create<TVitEtiket>(this, DoosPagina);
     eeInfoTekst->setObjectName("eeInfoTekst");
@@ -582,11 +601,20 @@ void TSubFrmDoos::VerversKop() {
                              "LpartnerVA", "LpartnerPGA"})
         for (QLabel* L : findChildren<QLabel*>(Naam)) Partnerkoppen.push_back(L);
     ZetLabelTeksten(Woord, Partnerkoppen);
-    if (imNietVerzonden) {
-        if (QWidget* Kop = GeefKopParent(); Kop && imNietVerzonden->parentWidget() != Kop) {
-            imNietVerzonden->setParent(Kop);
+    QWidget* Kop = GeefKopParent();
+    // The card box's title belongs in the header of the page shown; the fixed pages carry a title of their own.
+    if (LTitel && Kop && HuidigeRubriek.Paginasoort == 100) {
+        if (LTitel->parentWidget() != Kop) {
+            LTitel->setParent(Kop);
+            LTitel->move(8, 4);
         }
+        LTitel->show();
+        LTitel->raise();
+    }
+    if (imNietVerzonden) {
+        if (Kop && imNietVerzonden->parentWidget() != Kop) imNietVerzonden->setParent(Kop);
         imNietVerzonden->setVisible(HuidigeRubriek.InAangifte == 0);
+        if (imNietVerzonden->isVisibleTo(imNietVerzonden->parentWidget())) imNietVerzonden->raise();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "foundation/Datums.h"
+#include "foundation/JaarCodes.h"
 #include "foundation/LogFile.h"
 
 namespace {
@@ -262,6 +263,8 @@ void FiscDatInitialisatie() {
     VolgendJaar = 2021;
     VorigJaar = 2019;
     Belastingjaar = 2020;
+    // Captions write the years as codes ("####", "###+"); they read them from here.
+    ZetJaarTekstenBron([] { return TJaarTeksten{BelastingjaarTekst, VolgendJaarTekst, VorigJaarTekst, JaarDaarnaTekst}; });
 }
 
 void ZetProgrammaSoortConstante(char Soort) { ProgrammaSoortConstante = Soort; }

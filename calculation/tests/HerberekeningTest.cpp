@@ -437,6 +437,20 @@ TEST_F(HerberekeningTest, FullRecalculationSetsTheCompletePersonData) {
     EXPECT_EQ(PersoonsgegevensCompleet, SituatieIngevuld && VerderePaginas);
 }
 
+TEST_F(HerberekeningTest, TheRecalculationOfAChangeSetsTheCompletePersonDataToo) {
+    Partners();
+    RekenAllesDoor();
+    ASSERT_TRUE(PersoonsgegevensCompleet);
+    PersoonsgegevensCompleet = false;
+    HerberekenAangifte();
+    EXPECT_TRUE(PersoonsgegevensCompleet);
+    // A situation taken back closes the other screens at the same moment.
+    AlgemeneCode(11036) = "";
+    HerberekenAangifte();
+    EXPECT_FALSE(SituatieIngevuld);
+    EXPECT_FALSE(PersoonsgegevensCompleet);
+}
+
 TEST_F(HerberekeningTest, BoxSectionAloneKeepsWhatOnlyTheFullRunWrites) {
     Partners();
     RekenAllesDoor();

@@ -21,6 +21,7 @@
 #include "framework/VitComps.h"
 #include "framework/VitEtiket.h"
 #include "framework/VitGevuld.h"
+#include "framework/VitHeader.h"
 #include "framework/VitLabel.h"
 #include "mainwindow/FrmDoosZoek.h"
 #include "mainwindow/PersoonGegevens.h"
@@ -441,6 +442,63 @@ TEST_F(SubFrmDoosTest, TheInfoLineShowsTheAlmanacReferenceOrNothing) {
     CodeOp(R).AlmanakVerwijzing = AnsiString(1, '\0');
     Ga("0200.00");
     EXPECT_EQ(Balk->Melding(), "");
+}
+
+TEST_F(SubFrmDoosTest, TheTitleAndTheNotSentPictureStandInTheHeaderOfThePageShown) {
+    TSubFrmDoos& F = Open("0100.00");
+    const Int32 Kaarten = Rubriek("0110.00");
+    ASSERT_EQ(CodeOp(Kaarten).Paginasoort, 100);
+    const Int32 Was = CodeOp(Kaarten).InAangifte;
+    CodeOp(Kaarten).InAangifte = 0;
+    Ga("0110.00");
+    ASSERT_NE(F.imNietVerzonden, nullptr);
+    EXPECT_EQ(F.imNietVerzonden->parentWidget(), F.GeefKopParent());
+    EXPECT_TRUE(F.imNietVerzonden->isVisible());
+    EXPECT_FALSE(F.imNietVerzonden->pixmap().isNull());
+    EXPECT_EQ(vq::ansi(F.imNietVerzonden->toolTip()), "Niet in elektronische aangifte");
+    EXPECT_EQ(F.LTitel->parentWidget(), F.GeefKopParent());
+    EXPECT_TRUE(F.LTitel->isVisible());
+    EXPECT_NE(F.LTitel->Caption().find(CodeOp(Kaarten).Titel), AnsiString::npos) << F.LTitel->Caption();
+    CodeOp(Kaarten).InAangifte = Was;
+    // A fixed page keeps its own title; the picture moves to its header and shows by that rubric's flag.
+    const Int32 Vast = Rubriek("0200.00");
+    const Int32 VastWas = CodeOp(Vast).InAangifte;
+    CodeOp(Vast).InAangifte = 0;
+    Ga("0200.00");
+    EXPECT_EQ(F.imNietVerzonden->parentWidget(), F.GeefKopParent());
+    EXPECT_TRUE(F.imNietVerzonden->isVisible());
+    EXPECT_NE(F.LTitel->parentWidget(), F.GeefKopParent());
+    CodeOp(Vast).InAangifte = VastWas;
+    Ga("0100.00");
+    EXPECT_EQ(F.imNietVerzonden->isVisible(), CodeOp(Rubriek("0100.00")).InAangifte == 0);
+    Ga("0110.00");
+    EXPECT_EQ(F.imNietVerzonden->isVisible(), Was == 0);
+}
+
+TEST_F(SubFrmDoosTest, ARefusedScreenTabPutsTheSelectionBackOnTheScreenShown) {
+    TSubFrmDoos& F = Open("0100.00");
+    Stil();
+    auto* Kop = dynamic_cast<TVitHeader*>(Zel->Header.data());
+    ASSERT_NE(Kop, nullptr);
+    const auto Tab = [Kop](const char* Naam) -> TTabBox* {
+        for (const auto& B : Kop->TabBoxen())
+            if (B->Caption == Naam) return B.get();
+        return nullptr;
+    };
+    ASSERT_NE(Tab(SchermAanslagen), nullptr);
+    // As when the personal data were complete at the last header refresh.
+    std::vector<AnsiString> Geen;
+    Kop->ZetUitgeschakeldeTabs(&Geen);
+    ASSERT_TRUE(Tab(SchermAanslagen)->Enabled);
+    // Without complete personal data the assessments screen is refused.
+    PersoonsgegevensCompleet = false;
+    const TTabBox& B = *Tab(SchermAanslagen);
+    QTest::mouseClick(Kop, Qt::LeftButton, {}, QPoint(B.Left + B.Width / 2, B.Top + B.Height / 2));
+    vq::processMessages();
+    EXPECT_EQ(Zel->HuidigeSubForm, &F);
+    EXPECT_EQ(Kop->ActiveTab(), SchermAangifte);
+    EXPECT_TRUE(Tab(SchermAangifte)->Selected);
+    EXPECT_FALSE(Tab(SchermAanslagen)->Selected);
 }
 
 TEST_F(SubFrmDoosTest, ThePersonTabsAreHiddenOnTheOverviewPagesAndFollowThePartnerElsewhere) {

@@ -413,8 +413,16 @@ TEST_F(PersoonTest, APartnerStreetTypedAfterUntickingTheSharedAddressGoesToThePa
 
 // ---- the tax office
 
+// A single filer whose personal data are complete: every page of the screen is open.
+void Alleenstaand() {
+    PersoonsTekst(0, 10021) = "Jansen";
+    PersoonsTekst(0, 10027) = "15061970";
+    PersoonsCode(0, 12007) = "m";
+    AlgemeneCode(11036) = "4";
+}
+
 TEST_F(PersoonTest, AChosenOfficeIsStoredCutAndShownAgainOnTheNextVisit) {
-    TsubFrmPersoon& S = Open([] { PersoonsTekst(0, 10021) = "Jansen"; });
+    TsubFrmPersoon& S = Open(Alleenstaand);
     PersoonsgegevensCompleet = true;
     if (!Naar(6)) GTEST_SKIP() << "the dossier page needs complete personal data";
     const Int32 Hoofddorp = ZoekBelastingkantoor(4);
@@ -436,7 +444,7 @@ TEST_F(PersoonTest, AChosenOfficeIsStoredCutAndShownAgainOnTheNextVisit) {
 
 TEST_F(PersoonTest, AnOfficeNoneOfTheTableKnowsSurvivesAVisitAndANoteUntilNoneIsChosen) {
     TsubFrmPersoon& S = Open([] {
-        PersoonsTekst(0, 10021) = "Jansen";
+        Alleenstaand();
         PersoonsTekst(0, 10053) = "999 Oud kantoor";
     });
     PersoonsgegevensCompleet = true;

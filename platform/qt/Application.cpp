@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPixmap>
 #include <QPointer>
@@ -14,9 +16,11 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTranslator>
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 
 #include "platform/qt/Component.h"
 #include "platform/qt/Form.h"
@@ -357,6 +361,56 @@ void terminate() {
 
 bool isTerminated() { return state().terminated; }
 void resetTerminated() { state().terminated = false; }
+
+namespace {
+
+class QuitOnClose : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::Close || busy_) return false;
+        // The window's own handling first (it may refuse, and may process messages while it closes); only
+        // an accepted close ends the program, after the window is gone.
+        busy_ = true;
+        watched->event(e);
+        busy_ = false;
+        if (e->isAccepted()) QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+        return true;
+    }
+
+private:
+    bool busy_ = false;
+};
+
+std::unique_ptr<QTranslator>& dutch() {
+    static std::unique_ptr<QTranslator> t;
+    return t;
+}
+}  // namespace
+
+void quitWhenClosed(QWidget* mainWindow) {
+    if (!mainWindow) return;
+    mainWindow->installEventFilter(new QuitOnClose(mainWindow));
+}
+
+bool installDutchTranslation() {
+    if (dutch()) return true;
+    auto t = std::make_unique<QTranslator>();
+    if (!t->load(QLocale(QLocale::Dutch, QLocale::Netherlands), "qtbase", "_",
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(t.get());
+    dutch() = std::move(t);
+    return true;
+}
+
+void removeDutchTranslation() {
+    if (!dutch()) return;
+    QCoreApplication::removeTranslator(dutch().get());
+    dutch().reset();
+}
 
 bool modalOpen() { return state().modalDepth > 0 || QApplication::activeModalWidget() != nullptr; }
 int modalDepth() { return state().modalDepth; }

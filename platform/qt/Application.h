@@ -75,6 +75,15 @@ void handleException(std::exception_ptr e) noexcept;
 void guarded(const std::function<void()>& fn) noexcept;
 
 // Help: the help file name and the viewer that shows requests (nothing shown without one).
+// The program ends when this window closes (the closing may still be refused; then it goes on), as the
+// application does not end at its last window: dialogs come and go before the main window exists.
+void quitWhenClosed(QWidget* mainWindow);
+
+// Qt's own dialogs (file choice, printer) in Dutch, from the toolkit's translations when they are
+// installed; false when they are not (the dialogs stay in English).
+bool installDutchTranslation();
+void removeDutchTranslation();
+
 void setHelpFile(const std::string& file);
 const std::string& helpFile();
 HelpViewer setHelpViewer(HelpViewer viewer);

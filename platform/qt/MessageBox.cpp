@@ -23,13 +23,14 @@ struct ButtonDef {
     int result;
     const char* text;
 };
-// In the order the buttons stand in the box.
+// In the order the buttons stand in the box; the office works in Dutch, so the captions are Dutch as the
+// system's own message boxes show them there.
 const ButtonDef buttonDefs[] = {
-    {buttons::Yes, id::Yes, "&Yes"},          {buttons::No, id::No, "&No"},
-    {buttons::Ok, id::Ok, "OK"},              {buttons::Cancel, id::Cancel, "Cancel"},
-    {buttons::Abort, id::Abort, "&Abort"},    {buttons::Retry, id::Retry, "&Retry"},
-    {buttons::Ignore, id::Ignore, "&Ignore"}, {buttons::All, id::All, "&All"},
-    {buttons::NoToAll, id::NoToAll, "N&o to All"}, {buttons::YesToAll, id::YesToAll, "Yes to &All"},
+    {buttons::Yes, id::Yes, "&Ja"},              {buttons::No, id::No, "&Nee"},
+    {buttons::Ok, id::Ok, "OK"},                 {buttons::Cancel, id::Cancel, "Annuleren"},
+    {buttons::Abort, id::Abort, "&Afbreken"},    {buttons::Retry, id::Retry, "&Opnieuw"},
+    {buttons::Ignore, id::Ignore, "Ne&geren"},   {buttons::All, id::All, "A&lle"},
+    {buttons::NoToAll, id::NoToAll, "Nee op a&lles"}, {buttons::YesToAll, id::YesToAll, "Ja op &alles"},
     {buttons::Help, 0, "&Help"},
 };
 
@@ -117,10 +118,10 @@ private:
 
 std::string messageCaption(MessageKind kind) {
     switch (kind) {
-        case MessageKind::Warning: return "Warning";
-        case MessageKind::Error: return "Error";
-        case MessageKind::Information: return "Information";
-        case MessageKind::Confirmation: return "Confirm";
+        case MessageKind::Warning: return "Waarschuwing";
+        case MessageKind::Error: return "Fout";
+        case MessageKind::Information: return "Informatie";
+        case MessageKind::Confirmation: return "Bevestigen";
         case MessageKind::Custom: break;
     }
     return rt::cp1252::fromUtf8(QApplication::applicationName().toStdString());

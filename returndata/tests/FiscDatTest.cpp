@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/Datums.h"
+#include "foundation/JaarCodes.h"
 #include "returndata/FiscDat.h"
 
 namespace {
@@ -161,6 +162,10 @@ TEST(FiscDat, InitialisatieEenmaligEnResetLaatJaarwaarden) {
     EXPECT_EQ(Belastingjaar, 1999);
     VolgendJaarKort = "21";
     Belastingjaar = 2020;
+}
+
+TEST(FiscDat, JaarcodesInTekstenWordenDeJarenVanDitProgramma) {
+    EXPECT_EQ(VervangJaarCodes("Heel #### getrouwd; ###- en ###+, ###2"), "Heel 2020 getrouwd; 2019 en 2021, 2022");
 }
 
 TEST(FiscDat, ProgrammaSoortEnSoftware) {

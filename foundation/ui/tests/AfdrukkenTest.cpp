@@ -78,7 +78,7 @@ TEST_F(Afdrukken, TheScreenPrintAsksFirstAndCancelPrintsNothing) {
     QString vraag;
     vqtest::onNextModal([&](QWidget* w) {
         vraag = w->findChild<QLabel*>("Message")->text();
-        vqtest::button(w, "Cancel")->click();
+        vqtest::button(w, "Annuleren")->click();
     });
     PrintScherm(&form);
     EXPECT_EQ(vraag, "Afdruk scherm naar " + pdf + "?");

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -218,6 +220,46 @@ TEST(FormKeys, EnterOnAFocusedCheckBoxPressesTheDefaultButton) {
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(clicked, 1);
     EXPECT_FALSE(box->isChecked());
+}
+
+}  // namespace
+
+namespace {
+
+// A window that may refuse to close, and that handles pending messages while it closes, as the main
+// form does.
+class Weigeraar : public QWidget {
+public:
+    bool weiger = false;
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        QCoreApplication::processEvents();
+        if (weiger) e->ignore();
+        else QWidget::closeEvent(e);
+    }
+};
+
+// Runs the event loop until something quits it; 99 when nothing did within two seconds.
+int LoopTotQuit(const std::function<void()>& start) {
+    QTimer veiligheid;
+    veiligheid.setSingleShot(true);
+    QObject::connect(&veiligheid, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    veiligheid.start(2000);
+    QTimer::singleShot(0, start);
+    return QCoreApplication::exec();
+}
+
+TEST(HoofdvensterSluiten, TheProgramEndsWhenItsMainWindowClosesAndNotWhenTheCloseIsRefused) {
+    Weigeraar w;
+    w.show();
+    vq::quitWhenClosed(&w);
+    w.weiger = true;
+    EXPECT_EQ(LoopTotQuit([&] { w.close(); }), 99);
+    EXPECT_TRUE(w.isVisible());
+    w.weiger = false;
+    EXPECT_EQ(LoopTotQuit([&] { w.close(); }), 0);
+    EXPECT_FALSE(w.isVisible());
 }
 
 }  // namespace

@@ -25,16 +25,16 @@ TEST(MessageBox, EachButtonAnswersItsResult) {
         const char* press;
         int result;
     } cases[] = {
-        {buttons::Yes | buttons::No, "Yes", id::Yes},
-        {buttons::Yes | buttons::No, "No", id::No},
+        {buttons::Yes | buttons::No, "Ja", id::Yes},
+        {buttons::Yes | buttons::No, "Nee", id::No},
         {buttons::Ok, "OK", id::Ok},
-        {buttons::Ok | buttons::Cancel, "Cancel", id::Cancel},
-        {buttons::Abort | buttons::Retry | buttons::Ignore, "Abort", id::Abort},
-        {buttons::Abort | buttons::Retry | buttons::Ignore, "Retry", id::Retry},
-        {buttons::Abort | buttons::Retry | buttons::Ignore, "Ignore", id::Ignore},
-        {buttons::Yes | buttons::No | buttons::All, "All", id::All},
-        {buttons::Yes | buttons::NoToAll, "No to All", id::NoToAll},
-        {buttons::No | buttons::YesToAll, "Yes to All", id::YesToAll},
+        {buttons::Ok | buttons::Cancel, "Annuleren", id::Cancel},
+        {buttons::Abort | buttons::Retry | buttons::Ignore, "Afbreken", id::Abort},
+        {buttons::Abort | buttons::Retry | buttons::Ignore, "Opnieuw", id::Retry},
+        {buttons::Abort | buttons::Retry | buttons::Ignore, "Negeren", id::Ignore},
+        {buttons::Yes | buttons::No | buttons::All, "Alle", id::All},
+        {buttons::Yes | buttons::NoToAll, "Nee op alles", id::NoToAll},
+        {buttons::No | buttons::YesToAll, "Ja op alles", id::YesToAll},
     };
     for (const auto& c : cases) {
         vqtest::clickNextModal(c.press);
@@ -55,7 +55,7 @@ TEST(MessageBox, OnlyTheButtonsOfTheSetInTheirOrder) {
         w->close();
     });
     showMessageBox("x", MessageKind::Information, buttons::Help | buttons::Cancel | buttons::Yes | buttons::No);
-    EXPECT_EQ(seen, (QStringList{"Yes", "No", "Cancel", "Help"}));
+    EXPECT_EQ(seen, (QStringList{"Ja", "Nee", "Annuleren", "Help"}));
 }
 
 TEST(MessageBox, EscapeAnswersCancelElseNoElseOk) {
@@ -111,7 +111,7 @@ TEST(MessageBox, HelpShowsTheContextAndKeepsTheBoxOpen) {
 }
 
 TEST(MessageBox, CaptionOfTheKindAndCentredOnTheScreen) {
-    const char* captions[] = {"Warning", "Error", "Information", "Confirm"};
+    const char* captions[] = {"Waarschuwing", "Fout", "Informatie", "Bevestigen"};
     for (int k = 0; k < 4; ++k) {
         QString title;
         QPoint centre;
@@ -125,6 +125,20 @@ TEST(MessageBox, CaptionOfTheKindAndCentredOnTheScreen) {
         const QPoint screen = QGuiApplication::primaryScreen()->geometry().center();
         EXPECT_LE((centre - screen).manhattanLength(), 2);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The toolkit's own dialogs speak Dutch once its translation is installed (the set-up installs it).
+TEST(Vertaling, TheToolkitsDialogsSpeakDutch) {
+    ASSERT_TRUE(installDutchTranslation());
+    EXPECT_TRUE(installDutchTranslation());  // once is enough
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Zoeken in:");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annuleren");
+    removeDutchTranslation();
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Look in:");
 }
 
 }  // namespace

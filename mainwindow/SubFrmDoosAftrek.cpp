@@ -1487,7 +1487,6 @@ void RegelsDuitsland(TSubFrmDoos& F) {
 }
 
 void BouwAanslagen(TSubFrmDoos& F, QWidget* Pagina) {
-    TBouwer B{F, Pagina};
     auto* K = vq::create<QPushButton>(&F, Pagina);
     K->setObjectName("bbImportAang");
     K->setText(vq::qs("Aanslagen importeren uit Eka's/SBA's"));
@@ -1497,6 +1496,168 @@ void BouwAanslagen(TSubFrmDoos& F, QWidget* Pagina) {
 }
 
 void RegelsAanslagen(TSubFrmDoos& F) { Toon(F, "bbImportAang", false); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// "1448.00": gifts of both persons and together
+
+namespace {
+
+constexpr std::array<TDrempelRij, 10> GiftRijen{{
+    {"PeriodiekCultureel", "Periodieke giften aan culturele instellingen", 365},
+    {"VerhogingPeriodiek", "Verhoging aftrek periodieke giften culturele instellingen ", 371},
+    {"PeriodiekOverig", "Periodieke giften aan niet-culturele instellingen", 366},
+    {"TotaalPeriodiek", "Totaal aftrekbare periodieke giften", 391},
+    {"GewoonCultureel", "Gewone giften aan culturele instellingen", 367},
+    {"VerhogingGewoon", "Verhoging aftrek gewone giften culturele instellingen ", 372},
+    {"GewoonSBBI", "Gewone giften aan SBBI-instellingen", 368},
+    {"GewoonOverig", "Gewone giften, geen culturele of SBBI-instellingen ", 369},
+    {"TotaalGewoon", "Totaal gewone giften", 390},
+    {"DrempelGiften", "Drempel giften", 388},
+}};
+
+const std::vector<AnsiString>& GiftNamen() {
+    static const std::vector<AnsiString> N = [] {
+        std::vector<AnsiString> R;
+        for (const TDrempelRij& G : GiftRijen)
+            for (const char* Kol : {"A", "E", "Sam"}) R.push_back(Naam("cl", G.Naam, Kol));
+        for (const char* Kol : {"A", "E"}) R.push_back(Naam("clAftrekGiften", "", Kol));
+        return R;
+    }();
+    return N;
+}
+
+const TKoppelTabel& GiftTabel() {
+    static const TKoppelTabel T = [] {
+        const auto& N = GiftNamen();
+        TKoppelTabel R;
+        std::size_t I = 0;
+        const char* Bron = "gifts: the line DrukGiften prints with this item; data variant 0 of the person, the pair "
+                           "in variant 1";
+        for (const TDrempelRij& G : GiftRijen) {
+            R.push_back(Item(N[I++].c_str(), G.Item, 0, KolomEntiteit, Bron, K::A));
+            R.push_back(Item(N[I++].c_str(), G.Item, 0, KolomEntiteit, Bron, K::E));
+            R.push_back(Item(N[I++].c_str(), G.Item, 1, 2, Bron, K::S));
+        }
+        R.push_back(Item(N[I++].c_str(), 392, 0, KolomEntiteit, "gifts: \"Aftrekbaar bedrag giften\", item 392", K::A));
+        R.push_back(Item(N[I++].c_str(), 392, 0, KolomEntiteit, "gifts: \"Deel partner\", item 392", K::E));
+        R.push_back(Ctl("clDrempelGiftTekstA", V::Berekend, "DrempelTekst", 0, false,
+                        "MaakDrempelTeksten: the first threshold line", K::A));
+        R.push_back(Ctl("clDrempelGiftTekstE", V::Berekend, "DrempelTekst", 0, false,
+                        "MaakDrempelTeksten: the second threshold line", K::E));
+        return R;
+    }();
+    return T;
+}
+
+void BouwGiften(TSubFrmDoos& F, QWidget* Pagina) {
+    TBouwer B{F, Pagina};
+    B.Label("LAangeverGiften", "Aangever", ZorgA, ZorgBoven - ZorgRegel, loKolomKop);
+    vq::setTag(B.Label("LpartnerPGA", "Echtgenoot", ZorgE, ZorgBoven - ZorgRegel, loKolomKop), 1);
+    vq::setTag(B.Label("LSamenGiften", "Samen", ZorgSam, ZorgBoven - ZorgRegel, loKolomKop), 1);
+    int Y = ZorgBoven;
+    for (const TDrempelRij& G : GiftRijen) {
+        B.Label(Naam("L", G.Naam, "").c_str(), G.Kop, 10, Y);
+        B.Bedrag(Naam("cl", G.Naam, "A"), ZorgA, Y);
+        B.Bedrag(Naam("cl", G.Naam, "E"), ZorgE, Y, 1);
+        B.Bedrag(Naam("cl", G.Naam, "Sam"), ZorgSam, Y, 1);
+        Y += ZorgRegel;
+    }
+    B.Label("LAftrekGiften", "Aftrekbaar bedrag giften", 10, Y);
+    B.Bedrag("clAftrekGiftenA", ZorgA, Y);
+    B.Bedrag("clAftrekGiftenE", ZorgE, Y, 1);
+    Y += ZorgRegel + 10;
+    B.Bedrag("clDrempelGiftTekstA", 10, Y, 0, valTekst)->setFixedWidth(600);
+    B.Bedrag("clDrempelGiftTekstE", 10, Y + ZorgRegel, 1, valTekst)->setFixedWidth(600);
+    B.Label("NlBijKeuzeBBP", "Aftrekbedragen i.h.a.  bij kwalificerende buitenlandse belastingplichtige", 10,
+            Y + 2 * ZorgRegel + 6, loAttentie);
+}
+
+void KoppelGiften(TSubFrmDoos& F) { KoppelTabel(F, "1448.00"); }
+
+void RegelsGiften(TSubFrmDoos& F) {
+    const Int32 Staat = FiscaalPartnerschap;
+    Toon(F, "clAftrekGiftenE", Staat == 1);
+    Toon(F, "clAftrekGiftenA", Staat != 2);
+    Toon(F, "NlBijKeuzeBBP", IsBuitenlands[0] || IsBuitenlands[1]);
+    Toon(F, "clDrempelGiftTekstA", !DrempelTekst[0].empty());
+    Toon(F, "clDrempelGiftTekstE", !DrempelTekst[1].empty() && DrempelTekst[1] != DrempelTekst[0]);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// "2000.00": box 2 of both persons
+
+namespace {
+
+constexpr std::array<TZorgRij, 4> Box2Rijen{{
+    {"VoordeelAB", "Voordeel aanmerkelijk belang", "2010.00", 193},
+    {"VerliesAB", "Verlies aanmerkelijk belang", "2040.00", 196},
+    {"WaardeAB0101", "Waarde aandelen aanmerkelijk belang 1 januari", "2010.00", 184},
+    {"WaardeAB3112", "Waarde aandelen aanmerkelijk belang 31 december", "2010.00", 185},
+}};
+
+const std::vector<AnsiString>& Box2Namen() {
+    static const std::vector<AnsiString> N = [] {
+        std::vector<AnsiString> R;
+        for (const TZorgRij& B : Box2Rijen)
+            for (const char* Kol : {"A", "E"}) R.push_back(Naam("cl", B.Naam, Kol));
+        return R;
+    }();
+    return N;
+}
+
+const TKoppelTabel& Box2Tabel() {
+    static const TKoppelTabel T = [] {
+        const auto& N = Box2Namen();
+        TKoppelTabel R;
+        std::size_t I = 0;
+        for (const TZorgRij& B : Box2Rijen) {
+            const char* Bron = B.Item >= 193 ? "box 2: the assessment screen's line with this item and link"
+                                             : "box 2: the capital comparison's \"Aandelen aanmerkelijk belang\" pair "
+                                               "(P6748, P6749 via NeemAbOver)";
+            R.push_back(Item(N[I++].c_str(), B.Item, EigenVariant, KolomEntiteit, Bron, K::A));
+            R.push_back(Item(N[I++].c_str(), B.Item, EigenVariant, KolomEntiteit, Bron, K::E));
+        }
+        for (const char* Kol : {"A", "E"}) {
+            const K Wie = Kol[0] == 'A' ? K::A : K::E;
+            R.push_back(Ctl(Kol[0] == 'A' ? "ERgSchuifABA" : "ERgSchuifABE", V::Code, "", 12115, true,
+                            "person code 12115 jn_doorschuifab (RubriekBox2; item 292)", Wie));
+            R.push_back(Ctl(Kol[0] == 'A' ? "ErgDOorschuifBelegA" : "ErgDOorschuifBelegE", V::Code, "", 12116, true,
+                            "person code 12116 jn_doorschuifBelegab (RubriekBox2; item 295)", Wie));
+        }
+        return R;
+    }();
+    return T;
+}
+
+void BouwBox2(TSubFrmDoos& F, QWidget* Pagina) {
+    TBouwer B{F, Pagina};
+    B.Label("LAangeverAB", "Aangever", ZorgA, ZorgBoven - ZorgRegel, loKolomKop);
+    vq::setTag(B.Label("LechtAB", "Echtgenoot", ZorgE, ZorgBoven - ZorgRegel, loKolomKop), 1);
+    int Y = ZorgBoven;
+    for (const TZorgRij& R : Box2Rijen) {
+        B.Link(Naam("L", R.Naam, "").c_str(), R.Kop, R.Link, 10, Y);
+        TCalcLabel* La = B.Bedrag(Naam("cl", R.Naam, "A"), ZorgA, Y);
+        TCalcLabel* Le = B.Bedrag(Naam("cl", R.Naam, "E"), ZorgE, Y, 1);
+        La->Hyperlink = Le->Hyperlink = R.Link;
+        La->OnClick = [&F](TVitCustomLabel& S) { F.LinkAangeverClick(&S); };
+        Le->OnClick = [&F](TVitCustomLabel& S) { F.LinkEchtgenootClick(&S); };
+        Y += ZorgRegel;
+    }
+    Y += 10;
+    B.Label("LSchuifAB", "Verzoek doorschuiven verkrijgingsprijs bij overlijden/schenken?", 10, Y);
+    B.Groep("ERgSchuifABA", {"&Nee", "&Ja"}, "nj", ZorgA, Y);
+    vq::setTag(B.Groep("ERgSchuifABE", {"&Nee", "&Ja"}, "nj", ZorgE + 40, Y), 1);
+    Y += 24;
+    B.Label("LDoorschuifBeleg", "Indien ja, is sprake van beleggingsvermogen?", 10, Y);
+    B.Groep("ErgDOorschuifBelegA", {"&Nee", "&Ja"}, "nj", ZorgA, Y);
+    vq::setTag(B.Groep("ErgDOorschuifBelegE", {"&Nee", "&Ja"}, "nj", ZorgE + 40, Y), 1);
+}
+
+void KoppelBox2(TSubFrmDoos& F) { KoppelTabel(F, "2000.00"); }
 
 // The input printout reads the grant periods where the page stores them.
 bool LeesPeriodeVoorAfdruk(int Persoon, int Index, TStudieperiode& Periode) {
@@ -1532,6 +1693,8 @@ const bool Geregistreerd = [] {
     RegistreerKoppelTabel("3800.00", BijzonderTabel());
     RegistreerKoppelTabel("4170.00", BelgieTabel());
     RegistreerKoppelTabel("4180.00", DuitslandTabel());
+    RegistreerKoppelTabel("1448.00", GiftTabel());
+    RegistreerKoppelTabel("2000.00", Box2Tabel());
     return true;
 }();
 
@@ -1574,4 +1737,6 @@ void VulAftrekPaginas(std::vector<TRubriekPagina>& Paginas) {
     Zet("4170.00", BouwBelgie, KoppelBelgie, std::function<void(TSubFrmDoos&)>{});
     Zet("4180.00", BouwDuitsland, KoppelDuitsland, RegelsDuitsland);
     Zet("5000.00", BouwAanslagen, std::function<void(TSubFrmDoos&)>{}, RegelsAanslagen);
+    Zet("1448.00", BouwGiften, KoppelGiften, RegelsGiften);
+    Zet("2000.00", BouwBox2, KoppelBox2, std::function<void(TSubFrmDoos&)>{});
 }

@@ -102,7 +102,7 @@ TEST_F(AftrekTest, EveryRowOfThesePagesFindsItsControlAndAVariable) {
     TSubFrmDoos& F = Open("0100.00");
     PartnerAanwezig = 2;
     for (const char* Code :
-         {"1180.00", "2010.00", "1430.00", "1440.00", "1440.40", "4100.00", "4000.00", "2040.00", "3850.00", "3860.00", "1100.00", "1400.00", "3800.00", "4170.00", "4180.00"}) {
+         {"1180.00", "2010.00", "1430.00", "1440.00", "1440.40", "4100.00", "4000.00", "2040.00", "3850.00", "3860.00", "1100.00", "1400.00", "3800.00", "4170.00", "4180.00", "1448.00", "2000.00"}) {
         const TKoppelTabel* T = KoppelTabelVan(Code);
         ASSERT_NE(T, nullptr) << Code;
         Ga(Code);
@@ -448,6 +448,26 @@ TEST_F(AftrekTest, TheSeparatedAssetsMarkerLeadsToItsRubricAndTheImportButtonSta
     EXPECT_TRUE(bool(G->OnClick));
     Ga("5000.00");
     EXPECT_FALSE(Zichtbaar("bbImportAang"));
+}
+
+// ---- "1448.00": gifts
+
+TEST_F(AftrekTest, TheGiftDeductionsOfEachPersonFollowTheFiscalPartnerState) {
+    Open("1448.00");
+    struct Geval {
+        Int32 Staat;
+        bool Aangever, Partner;
+    };
+    for (const Geval G : {Geval{0, true, false}, Geval{1, true, true}, Geval{2, false, false}}) {
+        KiesPartner(G.Staat);
+        S->ToonToestand();
+        EXPECT_EQ(Zichtbaar("clAftrekGiftenA"), G.Aangever) << G.Staat;
+        EXPECT_EQ(Zichtbaar("clAftrekGiftenE"), G.Partner) << G.Staat;
+    }
+    EXPECT_FALSE(Zichtbaar("NlBijKeuzeBBP"));
+    IsBuitenlands[1] = true;
+    S->ToonToestand();
+    EXPECT_TRUE(Zichtbaar("NlBijKeuzeBBP"));
 }
 
 }  // namespace

@@ -274,6 +274,11 @@ bool RegistreerNamen() {
                                                           if (P != 0 && P != 1) return {};
                                                           return JaarCel(Verliestabel, P, I);
                                                       }});
+    RegistreerKoppelNaam("AndereTariefpercentages",
+                         TKoppelNaam{TVarSoort::Extended, 2, [](Int32 P, Int32 I) -> TVariabele {
+                                         if (P != 0 && P != 1) return {};
+                                         return &AndereTariefpercentages[Ix(P)][Ix(I)];
+                                     }});
     // Both label sets after each other: 2011-2019, then 2020-2028.
     RegistreerKoppelNaam("Jaarlabels", TKoppelNaam{TVarSoort::Tabel, 18, [](Int32, Int32 I) -> TVariabele {
                                                         return &Jaarlabels[Ix(I / 9)][Ix(I % 9)];
@@ -1659,6 +1664,89 @@ void BouwBox2(TSubFrmDoos& F, QWidget* Pagina) {
 
 void KoppelBox2(TSubFrmDoos& F) { KoppelTabel(F, "2000.00"); }
 
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// "1200.00": the borrowing rule; "4500.00": foreign specialities
+
+namespace {
+
+const TKoppelTabel& BijleenTabel() {
+    static const TKoppelTabel T = [] {
+        TKoppelTabel R;
+        static constexpr std::array<std::pair<Int32, const char*>, 3> Rijen{{
+            {6461, "P6461 b_EigenWOningResBJ: \"Eigen woning reserve begin jaar\" (RubriekBijleenregeling; item 172)"},
+            {6604, "P6604 b_VerkoopjaarWoningZel: \"Verkoopjaar woning\" (RubriekBijleenregeling; item 174)"},
+            {6458, "P6458 b_EigenWOningResIngevuld: \"Zelf ingevuld eigen woning reserve eind jaar\" (item 171)"},
+        }};
+        for (Int32 Rij = 0; Rij < 3; ++Rij)
+            R.push_back(Cel("kgBijleen", 0, Rij, V::PB, "", Rijen[Ix(Rij)].first, true, Rijen[Ix(Rij)].second));
+        R.push_back(Ctl("ErgKeusBijleen", V::Code, "", 12027, true,
+                        "the filer's code 12027 JN_BijleenLos: \"Bijleenregeling niet gezamenlijk verwerkt\" "
+                        "(item 173 of the pair)",
+                        K::A));
+        return R;
+    }();
+    return T;
+}
+
+void BouwBijleen(TSubFrmDoos& F, QWidget* Pagina) {
+    TBouwer B{F, Pagina};
+    B.Grid("kgBijleen", 330, 40, 1, 3, valInt, 9);
+    B.Label("LReserveBegin", "Eigen woning reserve begin jaar", 10, 58);
+    B.Label("LVerkoopjaar", "Verkoopjaar woning", 10, 76);
+    B.Label("LReserveEinde", "Zelf ingevuld eigen woning reserve eind jaar", 10, 94);
+    B.Label("LKeusBijleen", "Bijleenregeling niet gezamenlijk verwerkt? ", 10, 124);
+    B.Groep("ErgKeusBijleen", {"&Nee", "&Ja"}, "nj", 330, 124);
+}
+
+void KoppelBijleen(TSubFrmDoos& F) { KoppelTabel(F, "1200.00"); }
+
+struct TVerlaagdKolom {
+    const char* Kop;
+    TvalType Soort;
+    std::int16_t Kars;
+    V Soort2;
+    Int32 Eerste;
+    const char* Naam;
+};
+constexpr std::array<TVerlaagdKolom, 5> VerlaagdKolommen{{
+    {"Omschrijving", valTekst, 40, V::Tekst, 10163, ""},
+    {"Tarief", valPercExt, 6, V::Extended, 0, "AndereTariefpercentages"},
+    {"Landcode", valTekst, 3, V::Tekst, 10165, ""},
+    {"Inkomsten", valInt, 9, V::PB, 6045, ""},
+    {"Box", valInt, 1, V::PB, 6047, ""},
+}};
+
+const TKoppelTabel& VerlaagdTabel() {
+    static const TKoppelTabel T = [] {
+        TKoppelTabel R;
+        for (Int32 Rij = 0; Rij < 2; ++Rij)
+            for (Int32 Kol = 0; Kol < 5; ++Kol) {
+                const TVerlaagdKolom& K = VerlaagdKolommen[Ix(Kol)];
+                R.push_back(Cel("Kgverlaagd", Kol, Rij, K.Soort2, K.Naam, K.Eerste + Rij, true,
+                                "reduced treaty rate row as RubriekBuitenlandseSpecialiteiten prints it (texts "
+                                "10163/10165, AndereTariefpercentages, P6045/P6047 + row)"));
+            }
+        return R;
+    }();
+    return T;
+}
+
+void BouwVerlaagd(TSubFrmDoos& F, QWidget* Pagina) {
+    TBouwer B{F, Pagina};
+    B.Label("LVerlaagd", "Inkomsten tegen een verlaagd tarief (verdrag)", 10, 40, loKolomKop);
+    TKolomGrid* G = B.Grid("Kgverlaagd", 10, 60, 5, 2, valTekst, 40);
+    for (Int32 K = 0; K < 5; ++K) {
+        const TVerlaagdKolom& V2 = VerlaagdKolommen[Ix(K)];
+        G->ZetValidatie(K, V2.Soort);
+        G->ZetMaxKars(K, V2.Kars);
+        G->ZetKopRegel(K, V2.Kop);
+    }
+}
+
+void KoppelVerlaagd(TSubFrmDoos& F) { KoppelTabel(F, "4500.00"); }
+
 // The input printout reads the grant periods where the page stores them.
 bool LeesPeriodeVoorAfdruk(int Persoon, int Index, TStudieperiode& Periode) {
     if ((Persoon != 0 && Persoon != 1) || Index < 1 || Index > StudiePeriodenPerPersoon) return false;
@@ -1695,6 +1783,8 @@ const bool Geregistreerd = [] {
     RegistreerKoppelTabel("4180.00", DuitslandTabel());
     RegistreerKoppelTabel("1448.00", GiftTabel());
     RegistreerKoppelTabel("2000.00", Box2Tabel());
+    RegistreerKoppelTabel("1200.00", BijleenTabel());
+    RegistreerKoppelTabel("4500.00", VerlaagdTabel());
     return true;
 }();
 
@@ -1739,4 +1829,6 @@ void VulAftrekPaginas(std::vector<TRubriekPagina>& Paginas) {
     Zet("5000.00", BouwAanslagen, std::function<void(TSubFrmDoos&)>{}, RegelsAanslagen);
     Zet("1448.00", BouwGiften, KoppelGiften, RegelsGiften);
     Zet("2000.00", BouwBox2, KoppelBox2, std::function<void(TSubFrmDoos&)>{});
+    Zet("1200.00", BouwBijleen, KoppelBijleen, std::function<void(TSubFrmDoos&)>{});
+    Zet("4500.00", BouwVerlaagd, KoppelVerlaagd, std::function<void(TSubFrmDoos&)>{});
 }

@@ -1747,6 +1747,86 @@ void BouwVerlaagd(TSubFrmDoos& F, QWidget* Pagina) {
 
 void KoppelVerlaagd(TSubFrmDoos& F) { KoppelTabel(F, "4500.00"); }
 
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// "3000.00": box 3 assets and debts of both persons, one row per card rubric
+
+namespace {
+
+// The card rubric, its title and the card totals of its value at the start and the end of the year (the
+// two totals the box-3 transfer takes into the items of the first and of the second set).
+struct TBox3Rij {
+    const char* Code;
+    const char* Kop;
+    Int32 Begin, Einde;
+};
+constexpr std::array<TBox3Rij, 18> Box3Rijen{{
+    {"3010.00", "Bank- en spaartegoeden, premiedepots in Nederland", 1429, 1430},
+    {"3010.10", "Bank- en spaartegoeden, premiedepots in het buitenland", 1502, 1503},
+    {"3022.00", "Groene beleggingen ", 1437, 1438},
+    {"3024.00", "Andere aandelen, obligaties e.d.", 1445, 1446},
+    {"3030.00", "Contant geld", 1447, 1448},
+    {"3031.00", "Vorderingen", 1450, 1451},
+    {"3040.00", "Onroerende zaken in Nederland", 1453, 1454},
+    {"3050.00", "Onroerende zaken in het buitenland", 1456, 1457},
+    {"3060.00", "Niet-vrijgesteld deel kapitaalverzekeringen", 1458, 1459},
+    {"3070.00", "Rechten op periodieke uitkeringen", 1460, 1461},
+    {"3080.00", "Overige bezittingen (o.a. bitcoins)", 1463, 1464},
+    {"3080.50", "Winstrechten (alleen buitenlandse belastingplichtige)", 1516, 1517},
+    {"3090.00", "Belastbare afkoopwaarde netto lijfrente/pensioenregeling", 1476, 1477},
+    {"3110.00", "Schulden i.v.m. onroerende zaken in Nederland", 1466, 1467},
+    {"3120.00", "Schulden i.v.m. onroerende zaken in het buitenland", 1469, 1470},
+    {"3130.00", "Schulden i.v.m. overige bezittingen", 1472, 1473},
+    {"3140.00", "Andere schulden", 1432, 1433},
+    {"3150.00", "Schulden i.v.m. winstrechten (alleen buitenlandse belastingplichtige)", 1519, 1520},
+}};
+
+const TKoppelTabel& Box3Tabel() {
+    static const TKoppelTabel T = [] {
+        TKoppelTabel R;
+        for (const char* Grid : {"kgBox3A", "kgBox3E"}) {
+            const K Kolom = Grid[6] == 'A' ? K::A : K::E;
+            for (Int32 Rij = 0; Rij < static_cast<Int32>(Box3Rijen.size()); ++Rij) {
+                const TBox3Rij& B = Box3Rijen[Ix(Rij)];
+                R.push_back(Cel(Grid, 0, Rij, V::Kaarttotaal, "", B.Begin, false,
+                                "the rubric's card total of the first set (NeemBox3KaartenOver: items 229-239 ...)",
+                                Kolom));
+                R.push_back(Cel(Grid, 1, Rij, V::Kaarttotaal, "", B.Einde, false,
+                                "the rubric's card total of the second set (NeemBox3KaartenOver: items 249-259 ...)",
+                                Kolom));
+            }
+        }
+        return R;
+    }();
+    return T;
+}
+
+void BouwBox3(TSubFrmDoos& F, QWidget* Pagina) {
+    TBouwer B{F, Pagina};
+    constexpr int Boven = 60;
+    for (const char* Naam : {"kgBox3A", "kgBox3E"}) {
+        const bool Partner = Naam[6] == 'E';
+        TKolomGrid* G = B.Grid(Naam, Partner ? 560 : 360, Boven - 18, 2, static_cast<Int32>(Box3Rijen.size()),
+                               valInt, 9);
+        for (Int32 K = 0; K < 2; ++K) {
+            G->ZetKopRegel(K, K == 0 ? "1/1" : "31/12");
+            G->ZetKolomReadonly(K, true);
+            G->ZetDisplayNul(K, false);
+        }
+        if (Partner) vq::setTag(G, 1);
+    }
+    B.Label("LAangeverBox3", "Aangever", 360, Boven - 36, loKolomKop);
+    vq::setTag(B.Label("LechtBox3", "Echtgenoot", 560, Boven - 36, loKolomKop), 1);
+    int Y = Boven;
+    for (const TBox3Rij& R : Box3Rijen) {
+        B.Link(("L" + AnsiString(R.Code)).c_str(), R.Kop, R.Code, 10, Y);
+        Y += 18;
+    }
+}
+
+void KoppelBox3(TSubFrmDoos& F) { KoppelTabel(F, "3000.00"); }
+
 // The input printout reads the grant periods where the page stores them.
 bool LeesPeriodeVoorAfdruk(int Persoon, int Index, TStudieperiode& Periode) {
     if ((Persoon != 0 && Persoon != 1) || Index < 1 || Index > StudiePeriodenPerPersoon) return false;
@@ -1785,6 +1865,7 @@ const bool Geregistreerd = [] {
     RegistreerKoppelTabel("2000.00", Box2Tabel());
     RegistreerKoppelTabel("1200.00", BijleenTabel());
     RegistreerKoppelTabel("4500.00", VerlaagdTabel());
+    RegistreerKoppelTabel("3000.00", Box3Tabel());
     return true;
 }();
 
@@ -1831,4 +1912,5 @@ void VulAftrekPaginas(std::vector<TRubriekPagina>& Paginas) {
     Zet("2000.00", BouwBox2, KoppelBox2, std::function<void(TSubFrmDoos&)>{});
     Zet("1200.00", BouwBijleen, KoppelBijleen, std::function<void(TSubFrmDoos&)>{});
     Zet("4500.00", BouwVerlaagd, KoppelVerlaagd, std::function<void(TSubFrmDoos&)>{});
+    Zet("3000.00", BouwBox3, KoppelBox3, std::function<void(TSubFrmDoos&)>{});
 }

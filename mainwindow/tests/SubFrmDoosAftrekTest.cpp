@@ -26,6 +26,7 @@
 #include "mainwindow/SubFrmDoosKoppeling.h"
 #include "mainwindow/tests/SubFrmDoosHulp.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
 #include "returndata/CodeTabel.h"
 
@@ -102,7 +103,7 @@ TEST_F(AftrekTest, EveryRowOfThesePagesFindsItsControlAndAVariable) {
     TSubFrmDoos& F = Open("0100.00");
     PartnerAanwezig = 2;
     for (const char* Code :
-         {"1180.00", "2010.00", "1430.00", "1440.00", "1440.40", "4100.00", "4000.00", "2040.00", "3850.00", "3860.00", "1100.00", "1400.00", "3800.00", "4170.00", "4180.00", "1448.00", "2000.00", "1200.00", "4500.00"}) {
+         {"1180.00", "2010.00", "1430.00", "1440.00", "1440.40", "4100.00", "4000.00", "2040.00", "3850.00", "3860.00", "1100.00", "1400.00", "3800.00", "4170.00", "4180.00", "1448.00", "2000.00", "1200.00", "4500.00", "3000.00"}) {
         const TKoppelTabel* T = KoppelTabelVan(Code);
         ASSERT_NE(T, nullptr) << Code;
         Ga(Code);
@@ -468,6 +469,24 @@ TEST_F(AftrekTest, TheGiftDeductionsOfEachPersonFollowTheFiscalPartnerState) {
     IsBuitenlands[1] = true;
     S->ToonToestand();
     EXPECT_TRUE(Zichtbaar("NlBijKeuzeBBP"));
+}
+
+// ---- "3000.00": box 3
+
+TEST_F(AftrekTest, TheBox3GridsShowEachPersonsCardTotalsOfTheRubricsRow) {
+    Start();
+    KiesPartner(2);
+    Open("3000.00");
+    // Card totals of "3030.00" (cash), row 4, set in each person's own table after the recalculation.
+    TotaalItem(0, 1447) = 1200;
+    TotaalItem(0, 1448) = 1500;
+    TotaalItem(1, 1448) = 800;
+    ToonWaarden(true);
+    vq::processMessages();
+    EXPECT_EQ(Cel("kgBox3A", 0, 4), "1.200");
+    EXPECT_EQ(Cel("kgBox3A", 1, 4), "1.500");
+    EXPECT_EQ(Cel("kgBox3E", 1, 4), "800");
+    EXPECT_EQ(vq::tag(Kind<QWidget>("kgBox3E")), 1);
 }
 
 }  // namespace

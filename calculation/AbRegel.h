@@ -9,6 +9,7 @@
 
 struct TAbRegel {
     TABAandeel& r;
+    static_assert(TABAandeel::Grootte == 459);
 
     static constexpr std::size_t Naam = 0, NaamLengte = 40;
     // Written by the calculation: the texts of the share kind and the holding kind, the description.

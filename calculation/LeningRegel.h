@@ -9,6 +9,7 @@
 
 struct TLeningRegel {
     TLening& r;
+    static_assert(TLening::Grootte == 612);
 
     // Texts: offset and the number of characters they hold.
     static constexpr std::size_t Omschrijving = 0, OmschrijvingLengte = 79;

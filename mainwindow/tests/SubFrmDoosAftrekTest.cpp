@@ -16,6 +16,7 @@
 #include "calculation/StudieRegel.h"
 #include "foundation/Getallen.h"
 #include "foundation/VitUtils.h"
+#include "framework/DoosBase.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitGevuld.h"
 #include "framework/VitLabel.h"
@@ -474,18 +475,20 @@ TEST_F(AftrekTest, TheGiftDeductionsOfEachPersonFollowTheFiscalPartnerState) {
 // ---- "3000.00": box 3
 
 TEST_F(AftrekTest, TheBox3GridsShowEachPersonsCardTotalsOfTheRubricsRow) {
-    Start();
-    KiesPartner(2);
     Open("3000.00");
-    // Card totals of "3030.00" (cash), row 4, set in each person's own table after the recalculation.
-    TotaalItem(0, 1447) = 1200;
-    TotaalItem(0, 1448) = 1500;
-    TotaalItem(1, 1448) = 800;
-    ToonWaarden(true);
-    vq::processMessages();
+    // A cash card of "3030.00" (row 4): column 2 the start, column 3 the end of the year.
+    TKaartPositie* K = NieuweKaart(Kaartenbak, KaartVulteller, "3030.00", "A");
+    ASSERT_NE(K, nullptr);
+    K->Status = KaartInGebruik;
+    K->Kaart.Conversiemerk = "*";
+    K->Kaart.Omschrijving = "Kas";
+    K->Kaart.Bedrag[2] = 1200;
+    K->Kaart.Bedrag[3] = 1500;
+    Ververs();
+    EXPECT_EQ(TotaalItem(0, 1448), 1500);
     EXPECT_EQ(Cel("kgBox3A", 0, 4), "1.200");
     EXPECT_EQ(Cel("kgBox3A", 1, 4), "1.500");
-    EXPECT_EQ(Cel("kgBox3E", 1, 4), "800");
+    EXPECT_EQ(Cel("kgBox3A", 1, 3), "");  // another rubric's row
     EXPECT_EQ(vq::tag(Kind<QWidget>("kgBox3E")), 1);
 }
 

@@ -186,6 +186,15 @@ void TKolomGrid::ZetWaardeTekst(Int32 K, Int32 R, const AnsiString& Tekst) {
 // ---- column accessors
 
 void TKolomGrid::ZetKopRegel(Int32 K, const AnsiString& Tekst) { Kol(K).SetKopRegel(Tekst); }
+
+void TKolomGrid::VervangTeksten(const std::function<AnsiString(const AnsiString&)>& Vervang) {
+    for (Int32 K = 0; K < KolomCount(); ++K) {
+        TColObject* C = ColData.Kolom(K);
+        if (!C || C->KopRegel().empty()) continue;
+        const AnsiString Nieuw = Vervang(C->KopRegel());
+        if (Nieuw != C->KopRegel()) C->SetKopRegel(Nieuw);
+    }
+}
 void TKolomGrid::ZetMaxKars(Int32 K, std::int16_t N) { Kol(K).SetMaxKars(N); }
 void TKolomGrid::ZetValidatie(Int32 K, TvalType Soort) { Kol(K).SetValidatie(Soort); }
 void TKolomGrid::ZetValutaDisp(Int32 K, TValutaDisp D) { Kol(K).SetValutaDisp(D); }

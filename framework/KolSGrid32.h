@@ -127,6 +127,8 @@ public:
 
     // ---- column accessors
     void ZetKopRegel(Int32 Kolom, const AnsiString& Tekst);
+    // The non-empty column headers take part in the replacement of year codes.
+    void VervangTeksten(const std::function<AnsiString(const AnsiString&)>& Vervang) override;
     void ZetMaxKars(Int32 Kolom, std::int16_t N);
     void ZetValidatie(Int32 Kolom, TvalType Soort);
     void ZetValutaDisp(Int32 Kolom, TValutaDisp D);

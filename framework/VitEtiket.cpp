@@ -95,3 +95,14 @@ void TVitCustomEtiket::paintEvent(QPaintEvent* E) {
                    vq::qs(lines_[I]));
     }
 }
+
+void TVitEtiket::VervangTeksten(const std::function<AnsiString(const AnsiString&)>& Vervang) {
+    rt::StringList Regels;
+    bool Anders = false;
+    for (Int32 I = 0; I < Lines().count(); ++I) {
+        const AnsiString Nieuw = Vervang(Lines()[I]);
+        Anders = Anders || Nieuw != Lines()[I];
+        Regels.add(Nieuw);
+    }
+    if (Anders) SetLines(Regels);
+}

@@ -46,7 +46,9 @@ private:
     bool vernietigd_ = false;
 };
 
-class TVitEtiket : public TVitCustomEtiket {
+// Every line takes part in the replacement of year codes.
+class TVitEtiket : public TVitCustomEtiket, public IVitControlBoom {
 public:
     using TVitCustomEtiket::TVitCustomEtiket;
+    void VervangTeksten(const std::function<AnsiString(const AnsiString&)>& Vervang) override;
 };

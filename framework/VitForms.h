@@ -17,6 +17,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "foundation/KorvalinIni.h"
 #include "foundation/Waarschuwingen.h"
@@ -30,6 +31,7 @@
 
 class QImage;
 class QPainter;
+class QScrollArea;
 class QTimer;
 class TVitIOStream;
 class TVitHoofdForm;
@@ -120,11 +122,20 @@ public:
     explicit TVitNb(QWidget* Parent = nullptr);
     // Appends a page (a plain panel the screen fills) under this name.
     QWidget* VoegPaginaToe(const AnsiString& Naam);
+    // Appends a page whose fields stand on a scrolled surface, and returns that surface for the screen to
+    // fill: a page taller than the panel keeps every field reachable, and the cursor moving to a field out of
+    // view scrolls to it. The page itself (where the header items go) stays the notebook's.
+    QWidget* VoegScrollPaginaToe(const AnsiString& Naam);
+    // Gives each scrolled surface the size of its fields (grids take their size only when they are bound).
+    void PasVlakkenAan();
     Int32 PaginaAantal() const { return count(); }
     AnsiString PaginaNaam(Int32 Index) const;
     // Shows the page of that name (compared without regard to case); an unknown name changes nothing.
     void ZetActievePagina(const AnsiString& Naam);
     AnsiString ActievePagina() const;
+
+private:
+    std::vector<QPointer<QScrollArea>> scrollers_;
 };
 
 // An entry screen, docked in the main window's screen container: one or more named pages, moved between

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPrinter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "foundation/Getallen.h"
 #include "foundation/LogFile.h"
@@ -66,6 +69,48 @@ QWidget* TVitNb::VoegPaginaToe(const AnsiString& Naam) {
     Pagina->setObjectName(vq::qs(Naam));
     addWidget(Pagina);
     return Pagina;
+}
+
+QWidget* TVitNb::VoegScrollPaginaToe(const AnsiString& Naam) {
+    QWidget* Pagina = VoegPaginaToe(Naam);
+    auto* Scroller = new QScrollArea(Pagina);
+    Scroller->setObjectName("Scroller");
+    // The control-tree walks (year codes, read-only state) go through it as through a panel.
+    Scroller->setProperty("vitContainer", static_cast<int>(TContainerSoort::Paneel));
+    Scroller->setFrameShape(QFrame::NoFrame);
+    Scroller->setWidgetResizable(true);
+    auto* Vlak = new QWidget;
+    Vlak->setObjectName("Vlak");
+    Scroller->setWidget(Vlak);
+    // The page's own colour shows through.
+    Scroller->viewport()->setAutoFillBackground(false);
+    Vlak->setAutoFillBackground(false);
+    auto* Indeling = new QVBoxLayout(Pagina);
+    Indeling->setContentsMargins(0, 0, 0, 0);
+    Indeling->addWidget(Scroller);
+    if (scrollers_.empty())
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Nieuw) {
+            if (!Nieuw) return;
+            for (const QPointer<QScrollArea>& S : scrollers_)
+                if (S && S->widget() && S->widget()->isAncestorOf(Nieuw)) {
+                    S->ensureWidgetVisible(Nieuw, 10, 10);
+                    return;
+                }
+        });
+    scrollers_.emplace_back(Scroller);
+    return Vlak;
+}
+
+void TVitNb::PasVlakkenAan() {
+    for (const QPointer<QScrollArea>& S : scrollers_) {
+        QWidget* Vlak = S ? S->widget() : nullptr;
+        if (!Vlak) continue;
+        QRect Alles;
+        for (QObject* O : Vlak->children())
+            if (auto* W = qobject_cast<QWidget*>(O); W && !W->isWindow()) Alles = Alles.united(W->geometry());
+        const QSize Maat(std::max(0, Alles.x() + Alles.width() + 12), std::max(0, Alles.y() + Alles.height() + 12));
+        if (Vlak->minimumSize() != Maat) Vlak->setMinimumSize(Maat);
+    }
 }
 
 AnsiString TVitNb::PaginaNaam(Int32 Index) const {

@@ -240,6 +240,11 @@ void TVitCustomLabel::mouseReleaseEvent(QMouseEvent* E) {
 
 TNewLabel::TNewLabel(QWidget* Parent) : TVitCustomLabel(Parent) {}
 
+void TNewLabel::VervangTeksten(const std::function<AnsiString(const AnsiString&)>& Vervang) {
+    const AnsiString Nieuw = Vervang(Caption());
+    if (Nieuw != Caption()) SetCaption(Nieuw);
+}
+
 // ---- TCustomCalcLabel
 
 TCustomCalcLabel::TCustomCalcLabel(QWidget* Parent) : TVitCustomLabel(Parent) {

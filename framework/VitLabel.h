@@ -125,10 +125,11 @@ private:
     bool ingedrukt_ = false;
 };
 
-// The plain label of every form.
-class TNewLabel : public TVitCustomLabel {
+// The plain label of every form. Its caption takes part in the replacement of year codes.
+class TNewLabel : public TVitCustomLabel, public IVitControlBoom {
 public:
     explicit TNewLabel(QWidget* Parent = nullptr);
+    void VervangTeksten(const std::function<AnsiString(const AnsiString&)>& Vervang) override;
 };
 
 // The value label: shows a program variable of kind HetType through the binding list. Under a grid column

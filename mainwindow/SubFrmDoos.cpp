@@ -313,11 +313,13 @@ TSubFrmDoos::TSubFrmDoos(QWidget* Parent) : TZelSubForm(Parent) {
     LOpmerking = Label("LOpmerking", "Opmerking", loAttentie, 0, 0, Doos);
     LOpmerking->hide();
 
+    // The fixed pages scroll when they are taller than the panel.
     for (const TRubriekPagina& P : RubriekPaginas()) {
-        QWidget* Blad = awbx->VoegPaginaToe(P.Code);
-        Label("LPaginaTitel", P.Titel, loKleineKop, 8, 4, Blad);
-        if (P.Bouw) P.Bouw(*this, Blad);
+        QWidget* Vlak = awbx->VoegScrollPaginaToe(P.Code);
+        Label("LPaginaTitel", P.Titel, loKleineKop, 8, 4, Vlak);
+        if (P.Bouw) P.Bouw(*this, Vlak);
     }
+    awbx->PasVlakkenAan();
     Rubrieken.assign(CodeTabelSlots, TRubriekStatus{});
     HeeftKaarten.assign(CodeTabelSlots, {false, false});
     OverzichtIndex.fill(-1);
@@ -552,6 +554,8 @@ void TSubFrmDoos::WisGegevens() {
 
 void TSubFrmDoos::NaUpdateControls() {
     if (HuidigeRubriek.Paginasoort == 100 && Doos) FocusDoel = Doos;
+    // Bound grids and rules may have changed the size of the page's fields.
+    else if (awbx) awbx->PasVlakkenAan();
 }
 
 void TSubFrmDoos::ZetHelpOnderwerp() { HelpOnderwerp = HuidigeRubriek.HelpOnderwerp; }

@@ -1,9 +1,18 @@
 // The main form's entry screens: registration and names, the switch with its step errors and its OK/Abort
 // error, next and previous screen, the page of the active screen, the screens' place in the window, the
 // header's tabs, and the reading and writing of the screens' parts.
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
+#include "foundation/JaarCodes.h"
+#include "foundation/ui/VitControlBoom.h"
+#include "framework/KolSGrid32.h"
+#include "framework/VitEtiket.h"
+#include "framework/VitLabel.h"
 #include "framework/tests/SchermHulp.h"
+#include "platform/qt/Application.h"
 
 namespace {
 
@@ -345,6 +354,74 @@ TEST_F(Schermen, AnotherErrorWhileAScreenReadsEndsTheConstruction) {
         EXPECT_STREQ(E.what(), "Iets anders");
     }
     HuidigBestand.clear();
+}
+
+}  // namespace
+
+namespace {
+
+// A page taller than its panel: the fields stand on a surface of their own size, the page scrolls, and the
+// cursor moving to a field out of view brings it into view; the walks that replace year codes reach it.
+TEST(ScrollPagina, ATallPageScrollsToTheFieldThatGetsTheCursor) {
+    QWidget Venster;
+    auto* Boek = new TVitNb(&Venster);
+    Boek->setGeometry(0, 0, 300, 200);
+    QWidget* Vlak = Boek->VoegScrollPaginaToe("Lang");
+    ASSERT_NE(Vlak, nullptr);
+    EXPECT_EQ(Boek->PaginaNaam(0), "Lang");
+    auto* Boven = new QLineEdit(Vlak);
+    Boven->setGeometry(10, 10, 100, 20);
+    auto* Onder = new QLineEdit(Vlak);
+    Onder->setGeometry(10, 600, 100, 20);
+    auto* Kop = new TNewLabel(Vlak);
+    Kop->SetCaption("Heel #### getrouwd");
+    Kop->move(10, 580);
+    Boek->PasVlakkenAan();
+    EXPECT_EQ(Vlak->minimumHeight(), 632);
+    Venster.resize(300, 200);
+    Venster.show();
+    QApplication::setActiveWindow(&Venster);
+    Boven->setFocus();
+    vq::processMessages();
+    auto* Scroller = Boek->widget(0)->findChild<QScrollArea*>();
+    ASSERT_NE(Scroller, nullptr);
+    EXPECT_GT(Scroller->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(Scroller->verticalScrollBar()->value(), 0);
+    Onder->setFocus();
+    vq::processMessages();
+    EXPECT_GT(Scroller->verticalScrollBar()->value(), 0);
+    const QPoint Plek = Onder->mapTo(Scroller->viewport(), QPoint(0, 0));
+    EXPECT_GE(Plek.y(), 0);
+    EXPECT_LE(Plek.y() + Onder->height(), Scroller->viewport()->height());
+    // The year codes of a caption on the surface are replaced like those on a plain page.
+    ZetJaarTekstenBron([] { return TJaarTeksten{"2020", "2021", "2019", "2022"}; });
+    VervangJaarCodesInControls(Boek);
+    EXPECT_EQ(Kop->Caption(), "Heel 2020 getrouwd");
+}
+
+}  // namespace
+
+namespace {
+
+// Captions, label lines and column headers of a page get the years for their year codes.
+TEST(Jaarcodes, LabelsLabelLinesAndColumnHeadersGetTheYears) {
+    ZetJaarTekstenBron([] { return TJaarTeksten{"2020", "2021", "2019", "2022"}; });
+    QWidget Pagina;
+    auto* Kop = new TNewLabel(&Pagina);
+    Kop->SetCaption("Zorgtoeslag ontvangen over ####");
+    auto* Etiket = new TVitEtiket(&Pagina);
+    rt::StringList Regels;
+    Regels.add("Indicatie ###+");
+    Regels.add("zonder code");
+    Etiket->SetLines(Regels);
+    auto* Grid = new TKolomGrid(&Pagina);
+    Grid->ZetKopRegel(0, "Stand 31-12-###-");
+    VervangJaarCodesInControls(&Pagina);
+    EXPECT_EQ(Kop->Caption(), "Zorgtoeslag ontvangen over 2020");
+    ASSERT_EQ(Etiket->Lines().count(), 2);
+    EXPECT_EQ(Etiket->Lines()[0], "Indicatie 2021");
+    EXPECT_EQ(Etiket->Lines()[1], "zonder code");
+    EXPECT_EQ(Grid->Kol(0).KopRegel(), "Stand 31-12-2019");
 }
 
 }  // namespace

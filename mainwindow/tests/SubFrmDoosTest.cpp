@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <map>
@@ -147,6 +149,19 @@ TEST_F(SubFrmDoosTest, EveryRubricWithAPageOfItsOwnHasANotebookPageCaptionedWith
     int Keer = 0;
     for (Int32 I = 0; I < F.Paginas.count(); ++I) Keer += F.Paginas[I] == "3060.50";
     EXPECT_EQ(Keer, 1);
+}
+
+TEST_F(SubFrmDoosTest, AFixedPageTallerThanThePanelScrollsAndKeepsItsLastRowReachable) {
+    TSubFrmDoos& F = Open("0100.00");
+    Zel->resize(800, 500);
+    vq::processMessages();
+    auto* Scroller = F.RubriekPagina("0100.00")->findChild<QScrollArea*>();
+    ASSERT_NE(Scroller, nullptr);
+    auto* Laatste = F.RubriekPagina("0100.00")->findChild<QWidget*>("LPremieplicht");
+    ASSERT_NE(Laatste, nullptr);
+    EXPECT_GE(Scroller->widget()->minimumHeight(), Laatste->y() + Laatste->height());
+    EXPECT_LT(Scroller->viewport()->height(), Laatste->y() + Laatste->height());
+    EXPECT_GT(Scroller->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(SubFrmDoosTest, ACardRubricShowsPageDoosAndAFixedRubricItsOwnPage) {

@@ -492,4 +492,38 @@ TEST_F(AftrekTest, TheBox3GridsShowEachPersonsCardTotalsOfTheRubricsRow) {
     EXPECT_EQ(vq::tag(Kind<QWidget>("kgBox3E")), 1);
 }
 
+// ---- typing into every editable amount cell
+
+TEST_F(AftrekTest, AnAmountTypedIntoEachEditableCellSurvivesTheUpdateAndTheFullRecalculation) {
+    Open("0100.00");
+    for (const char* Code : {"1180.00", "2010.00", "1440.40", "2040.00", "3850.00", "3860.00", "1200.00", "4500.00",
+                             "4170.00", "4180.00"}) {
+        Ga(Code);
+        const TKoppelTabel& T = *KoppelTabelVan(Code);
+        std::vector<std::pair<const TKoppelRij*, Int32>> Getypt;
+        for (const TKoppelRij& R : T) {
+            if (!R.Invoer || R.Kol < 0) continue;
+            auto* G = Kind<TKolomGrid>(R.Control);
+            if (!G || !G->isVisibleTo(S)) continue;
+            const TvalType Soort = G->GetValidatie(R.Kol);
+            if (Soort != valInt && Soort != valPosInt) continue;
+            // The box column of the reduced rates takes one digit.
+            const bool EenCijfer = AnsiString(R.Control) == "Kgverlaagd" && R.Kol == 4;
+            const Int32 Waarde = EenCijfer ? 2 : 12345;
+            TypIn(R.Control, R.Kol, R.Rij, IntNaarStr(Waarde).c_str());
+            Getypt.emplace_back(&R, Waarde);
+        }
+        ASSERT_FALSE(Getypt.empty()) << Code;
+        Ververs();
+        for (const auto& [R, Waarde] : Getypt) {
+            const TVariabele V = KoppelVariabele(*R, {0, 0});
+            ASSERT_TRUE(std::holds_alternative<Int32*>(V)) << Code << " " << R->Control;
+            EXPECT_EQ(*std::get<Int32*>(V), Waarde) << Code << " " << R->Control << "[" << R->Kol << "," << R->Rij << "]";
+            AnsiString Getoond = Cel(R->Control, R->Kol, R->Rij);
+            std::erase(Getoond, '.');
+            EXPECT_EQ(Getoond, IntNaarStr(Waarde)) << Code << " " << R->Control;
+        }
+    }
+}
+
 }  // namespace

@@ -26,6 +26,8 @@ AnsiString Periodehint(const AnsiString& begin, const AnsiString& einde) {
     if (einde.empty()) hint = "Einddatum?";
     else if (DatumEerder(einde, begin) || DatumEerder(einde, "01012020") || DatumEerder("01012021", begin))
         hint = "Datums??";
+    // A date that cannot exist would compare as if it did: it gets the date hint as well.
+    if (!IsGeldigeDatum(begin) || (!einde.empty() && !IsGeldigeDatum(einde))) hint = "Datums??";
     return hint;
 }
 

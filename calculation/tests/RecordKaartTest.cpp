@@ -65,6 +65,25 @@ TEST_F(RecordKaartTest, LoanFieldsWrittenByThePageAreReadByTheCalculation) {
     EXPECT_EQ(Terug.Status, -1);
 }
 
+TEST_F(RecordKaartTest, ALoanDateThatCannotExistGetsTheDateHint) {
+    struct Geval {
+        const char* Begin;
+        const char* Einde;
+        const char* Hint;
+    };
+    for (const Geval G : {Geval{"01012015", "01012045", ""}, Geval{"31022015", "01012045", "Datums??"},
+                          Geval{"01012015", "32012045", "Datums??"}, Geval{"29022016", "28022045", ""}}) {
+        TLeningVelden V;
+        V.Begindatum = G.Begin;
+        V.Einddatum = G.Einde;
+        V.Schrijf(Leningenlijst[0][0]);
+        VerwerkLeningRegels(0);
+        TLeningVelden Terug;
+        Terug.Lees(Leningenlijst[0][0]);
+        EXPECT_EQ(Terug.Periodehint, G.Hint) << G.Begin << " " << G.Einde;
+    }
+}
+
 TEST_F(RecordKaartTest, HoldingFieldsWrittenByThePageAreReadByTheCalculation) {
     TAbVelden V;
     V.Naam = "Holding BV";

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QDir>
 #include <filesystem>
+#include <limits>
 
 #include "calculation/AbRegel.h"
 #include "calculation/Boxstappen.h"
@@ -524,6 +525,25 @@ TEST_F(AftrekTest, AnAmountTypedIntoEachEditableCellSurvivesTheUpdateAndTheFullR
             EXPECT_EQ(Getoond, IntNaarStr(Waarde)) << Code << " " << R->Control;
         }
     }
+}
+
+// ---- bad input
+
+TEST_F(AftrekTest, AHoldingAmountThatOverflowsTheTotalIsPutBackNeverWrapped) {
+    Start();
+    TAbVelden Groot;
+    Groot.Naam = "Groot BV";
+    Groot.Bedragen = {std::numeric_limits<Int32>::max(), 0, 0, 0, 0};
+    Groot.Schrijf(ABlijst[0][0]);
+    HuidigAB[0] = 2;
+    Open("2010.00");
+    TypIn("kgAbBedragen", 0, 0, "1");
+    // The page's step totals the acquisition prices into P6747: max + 1 does not fit.
+    ASSERT_FALSE(Meldingen.empty());
+    EXPECT_EQ(Meldingen.back().Soort, mtError);
+    EXPECT_EQ(TAbRegel{ABlijst[0][1]}.Bedrag(0), 0);  // the typed amount is not kept
+    EXPECT_EQ(AbVenster(0).Bedragen[0], 0);
+    EXPECT_GE(PersoonsItem(0, 6747), 0);  // no wrapped figure
 }
 
 }  // namespace

@@ -1827,6 +1827,77 @@ void BouwBox3(TSubFrmDoos& F, QWidget* Pagina) {
 
 void KoppelBox3(TSubFrmDoos& F) { KoppelTabel(F, "3000.00"); }
 
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// "8000.00": the asset comparison's entered data of the current person, one line per rubric with the
+// card totals of its amount columns
+
+namespace {
+
+struct TVermogenRij {
+    const char* Code;
+    const char* Kop;
+    std::array<Int32, 3> Totalen;  // card totals of the rubric's columns 1-3, 0 for a column without one
+};
+constexpr std::array<TVermogenRij, 12> VermogenRijen{{
+    {"8001.00", "Niet in aangifte opgenomen inkomen en vermogen", {1211, 1212, 1213}},
+    {"8003.00", "Waarde van de eigen woning", {0, 1218, 1219}},
+    {"8010.00", "Niet in aangifte opgenomen kosten en schulden", {1214, 1215, 1216}},
+    {"8012.00", "Aan- en verkopen van effecten", {0, 1225, 1226}},
+    {"8014.00", "Aan- en verkopen eigen woningen", {0, 1227, 1228}},
+    {"8016.00", "Aan- en verkopen overige onroerende zaken", {0, 1229, 1230}},
+    {"8018.00", "Aan- en verkopen overige bezittingen", {0, 1231, 1232}},
+    {"8020.00", "Aan- en verkopen kapitaalverzekeringen", {0, 1233, 1234}},
+    {"8023.00", "Benoemde vermogensmutaties", {0, 1220, 1221}},
+    {"8026.00", "Op aanslag betaalde belastingen", {1217, 0, 0}},
+    {"8027.00", "Priv\xE9-uitgaven", {0, 1222, 0}},
+    {"8028.00", "Priv\xE9-ontvangsten", {0, 1223, 0}},
+}};
+
+const std::vector<AnsiString>& VermogenNamen() {
+    static const std::vector<AnsiString> N = [] {
+        std::vector<AnsiString> R;
+        for (const TVermogenRij& V2 : VermogenRijen)
+            for (std::size_t K = 0; K < 3; ++K)
+                if (V2.Totalen[K]) R.push_back("cl" + AnsiString(V2.Code).substr(0, 4) + "K" + IntNaarStr(static_cast<Int32>(K + 1)));
+        return R;
+    }();
+    return N;
+}
+
+const TKoppelTabel& VermogenTabel() {
+    static const TKoppelTabel T = [] {
+        TKoppelTabel R;
+        std::size_t I = 0;
+        for (const TVermogenRij& V2 : VermogenRijen)
+            for (std::size_t K = 0; K < 3; ++K)
+                if (V2.Totalen[K])
+                    R.push_back(Ctl(VermogenNamen()[I++].c_str(), V::Kaarttotaal, "", V2.Totalen[K], false,
+                                    "the rubric's card total of this column (the return code table's column totals)"));
+        return R;
+    }();
+    return T;
+}
+
+void BouwVermogen(TSubFrmDoos& F, QWidget* Pagina) {
+    TBouwer B{F, Pagina};
+    int Y = 40;
+    std::size_t I = 0;
+    for (const TVermogenRij& V2 : VermogenRijen) {
+        B.Link(("L" + AnsiString(V2.Code).substr(0, 4)).c_str(), V2.Kop, V2.Code, 10, Y);
+        for (std::size_t K = 0; K < 3; ++K)
+            if (V2.Totalen[K]) {
+                TCalcLabel* L = B.Bedrag(VermogenNamen()[I++], 360 + 100 * static_cast<int>(K), Y);
+                L->Hyperlink = V2.Code;
+                L->OnClick = [&F](TVitCustomLabel& S) { F.LLooninkomstenClick(&S); };
+            }
+        Y += 18;
+    }
+}
+
+void KoppelVermogen(TSubFrmDoos& F) { KoppelTabel(F, "8000.00"); }
+
 // The input printout reads the grant periods where the page stores them.
 bool LeesPeriodeVoorAfdruk(int Persoon, int Index, TStudieperiode& Periode) {
     if ((Persoon != 0 && Persoon != 1) || Index < 1 || Index > StudiePeriodenPerPersoon) return false;
@@ -1866,6 +1937,7 @@ const bool Geregistreerd = [] {
     RegistreerKoppelTabel("1200.00", BijleenTabel());
     RegistreerKoppelTabel("4500.00", VerlaagdTabel());
     RegistreerKoppelTabel("3000.00", Box3Tabel());
+    RegistreerKoppelTabel("8000.00", VermogenTabel());
     return true;
 }();
 
@@ -1913,4 +1985,5 @@ void VulAftrekPaginas(std::vector<TRubriekPagina>& Paginas) {
     Zet("1200.00", BouwBijleen, KoppelBijleen, std::function<void(TSubFrmDoos&)>{});
     Zet("4500.00", BouwVerlaagd, KoppelVerlaagd, std::function<void(TSubFrmDoos&)>{});
     Zet("3000.00", BouwBox3, KoppelBox3, std::function<void(TSubFrmDoos&)>{});
+    Zet("8000.00", BouwVermogen, KoppelVermogen, std::function<void(TSubFrmDoos&)>{});
 }

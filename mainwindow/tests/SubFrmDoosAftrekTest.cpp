@@ -105,7 +105,7 @@ TEST_F(AftrekTest, EveryRowOfThesePagesFindsItsControlAndAVariable) {
     TSubFrmDoos& F = Open("0100.00");
     PartnerAanwezig = 2;
     for (const char* Code :
-         {"1180.00", "2010.00", "1430.00", "1440.00", "1440.40", "4100.00", "4000.00", "2040.00", "3850.00", "3860.00", "1100.00", "1400.00", "3800.00", "4170.00", "4180.00", "1448.00", "2000.00", "1200.00", "4500.00", "3000.00"}) {
+         {"1180.00", "2010.00", "1430.00", "1440.00", "1440.40", "4100.00", "4000.00", "2040.00", "3850.00", "3860.00", "1100.00", "1400.00", "3800.00", "4170.00", "4180.00", "1448.00", "2000.00", "1200.00", "4500.00", "3000.00", "8000.00"}) {
         const TKoppelTabel* T = KoppelTabelVan(Code);
         ASSERT_NE(T, nullptr) << Code;
         Ga(Code);
@@ -544,6 +544,24 @@ TEST_F(AftrekTest, AHoldingAmountThatOverflowsTheTotalIsPutBackNeverWrapped) {
     EXPECT_EQ(TAbRegel{ABlijst[0][1]}.Bedrag(0), 0);  // the typed amount is not kept
     EXPECT_EQ(AbVenster(0).Bedragen[0], 0);
     EXPECT_GE(PersoonsItem(0, 6747), 0);  // no wrapped figure
+}
+
+// ---- "8000.00": the asset comparison's entered data
+
+TEST_F(AftrekTest, TheAssetComparisonOverviewShowsTheCardTotalOfEachRubricColumn) {
+    Open("8000.00");
+    TKaartPositie* K = NieuweKaart(Kaartenbak, KaartVulteller, "8027.00", "A");
+    ASSERT_NE(K, nullptr);
+    K->Status = KaartInGebruik;
+    K->Kaart.Conversiemerk = "*";
+    K->Kaart.Omschrijving = "Vakantie";
+    K->Kaart.Bedrag[2] = 2500;
+    Ververs();
+    EXPECT_EQ(TotaalItem(0, 1222), 2500);
+    auto* L = Kind<TCalcLabel>("cl8027K2");
+    ASSERT_NE(L, nullptr);
+    EXPECT_EQ(L->Hyperlink, "8027.00");
+    EXPECT_NE(vq::ansi(L->text()).find("2.500"), std::string::npos) << vq::ansi(L->text());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "mainwindow/SubFrmDoos.h"
+#include "mainwindow/SubFrmDoosInkomen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -136,7 +137,12 @@ std::array<TStapRoutine, AantalSectieStappen> StandaardSectieStappen() {
     Zet(TSectieStap::BerekenKapitaalsvergelijking,
         [](TSubFrmDoos&, Int32 P) { BerekenKapitaalsvergelijking(Persoon(P)); });
     // No step of the calculation owns these subjects: the whole calculation stands in for them.
-    Zet(TSectieStap::BerekenGrondNaarPrive, Geheel);
+    // The parcel shown on its page goes back into the list first and is read again with its results.
+    Zet(TSectieStap::BerekenGrondNaarPrive, [](TSubFrmDoos&, Int32 P) {
+        BewaarPerceel(P);
+        HerberekenAangifte();
+        LaadPerceel(P);
+    });
     Zet(TSectieStap::BerekenVerliesMedegerechtigde, Geheel);
     Zet(TSectieStap::BerekenVerliezen, Geheel);
     Zet(TSectieStap::BerekenRevisierente, Geheel);
@@ -186,28 +192,36 @@ std::vector<TRubriekPagina> MaakRubriekPaginas() {
     const std::vector<TStapAanroep> Verliezen{{S::BerekenBoxen}, {S::BerekenVerliezen}};
     return {
         {"0100.00", 102, "Overzicht inkomen", Boxen, BouwOverzicht, KoppelOverzicht, RegelsOverzicht},
-        {"0105.00", 121, "Arbeidsinkomen", Boxen, {}, {}, {}},
-        {"0200.00", 101, "Reisaftrek openbaar vervoer", Boxen, {}, {}, {}},
-        {"0300.00", 132, "Overzicht overige persoonlijke inkomsten", Boxen, {}, {}, {}},
-        {"0500.00", 111, "Overige inkomsten", {}, {}, {}, {}},
-        {"0600.00", 114, "Premies voor inkomensvoorzieningen", {{S::BerekenLijfrentepremies, Huidig}}, {}, {}, {}},
-        {"0601.00", 109, "Ruimte-berekening lijfrenten", {{S::BerekenLijfrentepremies, Huidig}}, {}, {}, {}},
-        {"0800.00", 122, "Winst uit onderneming - overzicht", WinstBeide, {}, {}, {}},
+        {"0105.00", 121, "Arbeidsinkomen", Boxen, InkomenBouw, InkomenKoppel, InkomenRegels},
+        {"0200.00", 101, "Reisaftrek openbaar vervoer", Boxen, InkomenBouw, InkomenKoppel, InkomenRegels},
+        {"0300.00", 132, "Overzicht overige persoonlijke inkomsten", Boxen, InkomenBouw, InkomenKoppel, InkomenRegels},
+        {"0500.00", 111, "Overige inkomsten", {}, InkomenBouw, InkomenKoppel, InkomenRegels},
+        {"0600.00", 114, "Premies voor inkomensvoorzieningen", {{S::BerekenLijfrentepremies, Huidig}},
+         InkomenBouw, InkomenKoppel, InkomenRegels},
+        {"0601.00", 109, "Ruimte-berekening lijfrenten", {{S::BerekenLijfrentepremies, Huidig}},
+         InkomenBouw, InkomenKoppel, InkomenRegels},
+        {"0800.00", 122, "Winst uit onderneming - overzicht", WinstBeide, InkomenBouw, InkomenKoppel, InkomenRegels},
         {"0805.00", 127, "Kapitaalsvergelijking",
-         {{S::RekenJaarstukkenDoor}, {S::BerekenKapitaalsvergelijking, Huidig}}, {}, {}, {}},
+         {{S::RekenJaarstukkenDoor}, {S::BerekenKapitaalsvergelijking, Huidig}},
+         InkomenBouw, InkomenKoppel, InkomenRegels},
         {"0816.50", 120, "Onttrekking door overbrenging grond naar priv\xE9 (o.a. bij staking)",
-         {{S::BerekenGrondNaarPrive, Huidig}}, {}, {}, {}},
-        {"0820.00", 118, "Priv\xE9-voordeel auto/bijtelling woning ondernemer", Winst, {}, {}, {}},
+         {{S::BerekenGrondNaarPrive, Huidig}}, InkomenBouw, InkomenKoppel, InkomenRegels},
+        {"0820.00", 118, "Priv\xE9-voordeel auto/bijtelling woning ondernemer", Winst,
+         InkomenBouw, InkomenKoppel, InkomenRegels},
         {"0845.00", 128, "Maximale verliesverrekening medegerechtigde", {{S::BerekenVerliesMedegerechtigde, Huidig}},
-         {}, {}, {}},
-        {"0900.00", 133, "Correcties op de winst uit onderneming", WinstBeide, {}, {}, {}},
-        {"0950.00", 108, "Investeringsregelingen", {{S::BerekenWinstPersoon, Huidig}}, {}, {}, {}},
-        {"0960.00", 124, "Wijzigingen toelaatbare reserves", Winst, {}, {}, {}},
-        {"0965.00", 106, "Toename oudedagsreserve", {{S::BerekenOudedagsreserve, Huidig}}, {}, {}, {}},
-        {"0966.00", 107, "Afnames en stand oudedagsreserve", {{S::BerekenOudedagsreserve, Huidig}}, {}, {}, {}},
-        {"0970.00", 105, "Ondernemersaftrek, MKB-winstvrijstelling", Winst, {}, {}, {}},
-        {"0972.00", 144, "Stakingswinst", Winst, {}, {}, {}},
-        {"0978.00", 134, "Bijzonderheden winst", {}, {}, {}, {}},
+         InkomenBouw, InkomenKoppel, InkomenRegels},
+        {"0900.00", 133, "Correcties op de winst uit onderneming", WinstBeide,
+         InkomenBouw, InkomenKoppel, InkomenRegels},
+        {"0950.00", 108, "Investeringsregelingen", {{S::BerekenWinstPersoon, Huidig}},
+         InkomenBouw, InkomenKoppel, InkomenRegels},
+        {"0960.00", 124, "Wijzigingen toelaatbare reserves", Winst, InkomenBouw, InkomenKoppel, InkomenRegels},
+        {"0965.00", 106, "Toename oudedagsreserve", {{S::BerekenOudedagsreserve, Huidig}},
+         InkomenBouw, InkomenKoppel, InkomenRegels},
+        {"0966.00", 107, "Afnames en stand oudedagsreserve", {{S::BerekenOudedagsreserve, Huidig}},
+         InkomenBouw, InkomenKoppel, InkomenRegels},
+        {"0970.00", 105, "Ondernemersaftrek, MKB-winstvrijstelling", Winst, InkomenBouw, InkomenKoppel, InkomenRegels},
+        {"0972.00", 144, "Stakingswinst", Winst, InkomenBouw, InkomenKoppel, InkomenRegels},
+        {"0978.00", 134, "Bijzonderheden winst", {}, InkomenBouw, InkomenKoppel, InkomenRegels},
         {"1000.00", 115, "Gemeenschappelijke posten - overzicht", Boxen, BouwGezamenlijk, KoppelGezamenlijk, {}},
         {"1100.00", 110, "Eigen woning - overzicht", {{S::BerekenEigenWoning}}, {}, {}, {}},
         {"1180.00", 146, "Aftrekbare rente eigenwoningschuld bij anderen dan administratieplichtigen",

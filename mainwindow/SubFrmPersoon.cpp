@@ -5,10 +5,14 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
 #include <QTimer>
 
+#include "calculation/Belastingplicht.h"
 #include "calculation/Herberekening.h"
 #include "calculation/Namenkaart.h"
+#include "calculation/Rekentabbladen.h"
 #include "calculation/Statusvragen.h"
 #include "foundation/Controles.h"
 #include "foundation/Datums.h"
@@ -153,6 +157,100 @@ const char* PersonaliaKop(const char* Aangever) {
     return nullptr;
 }
 
+// The captions in front of the other pages' fields, by control: the label's name (the rules show, hide and
+// enable it with its field) and its text ("####" the tax year). The partner's captions of the foreign page
+// hide with the partner part.
+struct TVeldKop {
+    const char* Control;
+    const char* Naam;
+    const char* Tekst;
+};
+
+const TVeldKop kAndereKoppen[] = {
+    // page 1
+    {"erggehuwd", "NlSituatie", "Situatie"},
+    {"ERGPeriodeInschrijf", "NlPeriodevraag", "Periode ingeschreven op hetzelfde woonadres "},
+    {"ERGNotarisED", "nLVraagsamen", "Notarieel samenlevingscontract? "},
+    {"ERgvorigjaarPartner", "NlVorigjaarPartner", "In ###- ook partner? "},
+    {"ErgVerzoekEchtscheiding", "NlvraagScheiding", "Verzoek tot echtscheiding ingediend? "},
+    {"KgDatumSCheiding", "NlVerzoekDatumScheiding", "Datum verzoek echtscheiding "},
+    {"ErgFiscaaljaar", "NlFiscaaljaar", "Kiest u voor fiscaal jaarpartnerschap? "},
+    // page 3
+    {"kgNaamKind", "LVoornaamKind", "Voorletters jongste kind"},
+    {"kgDatGebKind", "LGebdatKind", "Geboortedatum jongste kind"},
+    {"rgkinderenookvanpartner", "lgeldenvoorwaardenpartner", "Kind van deel-jaarpartner (lees eerst de F1-help)"},
+    {"KgNaamKindPartner", "LVoornaamKindP", "Voorletters jongste kind partner"},
+    {"KGDatGebKindPartner", "LGebdatKindP", "Geboortedatum jongste kind partner"},
+    {"ERGstrengePartner", "NlStrengePartner", "Formele partnercontrole comb.k? (F1)"},
+    {"clCombiKorting", "NlCombiKorting", "Recht op combinatiekorting"},
+    {"KgAanteken", "LAanteken", "Aantekeningen"},
+    // page 4
+    {"Kgwelkelandenaang", "LLandenAang", "Woonlanden aangever (landcode, periode)"},
+    {"Kgwelkelandenecht", "LLandenEcht", "Woonlanden partner (landcode, periode)"},
+    {"Kgnationaliteitaang", "LNationaliteitAang", "Nationaliteit aangever"},
+    {"Kgnationaliteitecht", "LNationaliteitEcht", "Nationaliteit partner"},
+    {"RgNedBelastingAang", "LNedBelastingAang", "Aangever: inkomen of vermogen in Nederland?"},
+    {"RgNedBelastingEcht", "LNedBelastingEcht", "Partner: inkomen of vermogen in Nederland?"},
+    {"RgWoondeInAang", "LWoondeInAang", "Aangever: woonde in Belgi\xEB, Suriname of Aruba?"},
+    {"RgWoondeInEcht", "LWoondeInEcht", "Partner: woonde in Belgi\xEB, Suriname of Aruba?"},
+    {"RgBinBelPlichtAaang", "LBinBelPlichtAang", "Aangever: binnenlands belastingplichtig in de buitenlandse periode?"},
+    {"RgBinBelPlichtEcht", "LBinBelPlichtEcht", "Partner: binnenlands belastingplichtig in de buitenlandse periode?"},
+    {"ErgWoonlandVerklaringA", "LWoonlandAang", "Aangever: inkomensverklaring van het woonland?"},
+    {"ErgWoonlandVerklaringE", "LWoonlandEcht", "Partner: inkomensverklaring van het woonland?"},
+    {"KgPeriodeKwalificerenAang", "LKwalificerenAang", "Periode kwalificerend aangever"},
+    {"KgPeriodeKwalificerenEcht", "LKwalificerenEcht", "Periode kwalificerend partner"},
+    {"KgmigratieA", "LMigratieA", "Migratiedatum aangever"},
+    {"KgmigratieE", "LMigratieEcht", "Migratiedatum partner"},
+    {"RgMigratieA", "LMigratieSoort", "Immigratie of emigratie"},
+    // page 5
+    {"KGIntikPeriodeHuwSamen", "LPeriodeHuwSamen", "Periode getrouwd of samenwonend"},
+    {"ErgAangOnderh", "NlAangOnderh", "Werd de aangever meer dan 6 maanden door ouders onderhouden? "},
+    {"ErgEchtOnderh", "NlEchtOnderh", "Werd de partner meer dan 6 maanden door ouders onderhouden? "},
+    {"ClGetrouwdNEDperA", "NlGetrouwdNedPer", "Was in #### in de Nederlandse periode getrouwd? "},
+    {"ClZelfdeAdresNEdPerA", "MZelfdeWoonadres2", "in de Nederlandse periode? "},
+    {"ClPartnersVerdeelNedA", "NlPartnerVerdeelNedPeriode", "Partners in de Nederlandse periode? "},
+    {"ClMeerdan6MaandenNedA", "NlmEerdan6NedPer", "Meer dan 6 maanden partner in de Nederlandse periode? "},
+    {"ClZelfdeMigratieDA", "LZelfdeMigratie", "Zelfde migratiedatum? "},
+    // page 6
+    {"cmbKantAang", "LKantoorAang", "Belastingkantoor aangever"},
+    {"cmbKantEcht", "LKantoorEcht", "Belastingkantoor partner"},
+    {"KgbehandeldDoor", "LBehandeldDoor", "Behandeld door (tbv brief)"},
+    {"kgFactuur", "LFactuur", "Factuurbedrag aangever / partner"},
+    {"kgAantekeningen", "LAantekeningen", "Aantekeningen"},
+    {"clDatAang", "LDatAfmelden", "Datum afmelden uitstel"},
+    {"clDatEcht", "LDatAfmeldenE", "Datum afmelden uitstel partner"},
+    // page 7
+    {"kgVoorlettersO", "LKop_kgVoorlettersO", "Voorletters"},
+    {"kgTussenvoegselsO", "LKop_kgTussenvoegselsO", "Tussenvoegsels"},
+    {"kgAchternaamO", "LKop_kgAchternaamO", "Achternaam"},
+    {"kgTitelO", "LKop_kgTitelO", "Titel"},
+    {"kgAchtervoegselsO", "LKop_kgAchtervoegselsO", "Achtervoegsels"},
+    {"kgTel1O", "LKop_kgTel1O", "Telefoon thuis / werk"},
+    {"kgTel2O", "LKop_kgTel2O", "Mobiel / fax"},
+    {"kgEmailO", "LKop_kgEmailO", "E-mailadres"},
+    {"kgStraatO", "LKop_kgStraatO", "Straat"},
+    {"kgHuisNrO", "LKop_kgHuisNrO", "Huisnummer"},
+    {"kgHuisNrExtO", "LKop_kgHuisNrExtO", "Toevoeging"},
+    {"kgPostcodeO", "LKop_kgPostcodeO", "Postcode"},
+    {"kgPlaatsO", "LKop_kgPlaatsO", "Woonplaats"},
+    {"KgLandCodeVert", "LKop_KgLandCodeVert", "Landcode"},
+    {"ErgGeslachtO", "LKop_ErgGeslachtO", "Geslacht"},
+    {"ERgTelefoonVertegen", "LKop_ERgTelefoonVertegen", "Telefoon in de aangifte"},
+};
+
+// Headings that stand on a line of their own above a field and its caption.
+const TVeldKop kKopregels[] = {
+    {"KgmigratieA", "NlBijMBiljet", "Bij M-biljet "},
+    {"ClGetrouwdNEDperA", "NlPartnerNEdPer", "Fiscaal partnerschap in de Nederlandse periode "},
+    {"ClZelfdeAdresNEdPerA", "LMzelfdewoonadres1", "Op hetzelfde woonadres ingeschreven "},
+};
+
+const TVeldKop* AndereKop(std::string_view Control) {
+    for (const TVeldKop& K : kAndereKoppen)
+        if (Control == K.Control) return &K;
+    return nullptr;
+}
+
 // The other pages' bindings. Persoon 0 filer, 1 partner, -3 the row's person for the two-row grids
 // (row 0 filer, row 1 partner). Items of general codes are 1-50.
 struct TVeldRij {
@@ -186,6 +284,9 @@ std::vector<TVeldRij> AndereVelden() {
         {{"CLHeeftPartnerE", 3, 0, 0, V::Waarde, 467, 1, valInt, 0}, nullptr, nullptr},
         {{"CIAHKA", 3, 0, 0, V::Waarde, 484, 0, valInt, 0}, nullptr, nullptr},
         {{"ClIahkE", 3, 0, 0, V::Waarde, 484, 1, valInt, 0}, nullptr, nullptr},
+        // the combination-credit answer the recalculation stores per person
+        {{"clCombiKorting", 3, 0, 0, V::Code, 12065, 0, valJN, 1}, nullptr, nullptr},
+        {{"clCombiKortingE", 3, 0, 0, V::Code, 12065, 1, valJN, 1}, nullptr, nullptr},
         // page 4
         {{"Kgnationaliteitaang", 4, 0, 0, V::Tekst, 10156, 0, valTekst, 3}, nullptr, nullptr},
         {{"Kgnationaliteitecht", 4, 0, 0, V::Tekst, 10156, 1, valTekst, 3}, nullptr, nullptr},
@@ -204,6 +305,8 @@ std::vector<TVeldRij> AndereVelden() {
         {{"RgMigratieA", 4, 0, 0, V::Code, 12080, 0, val1KarStr, 1}, "Immigratie|Emigratie", "ie"},
         {{"ClfeitelijkAang", 4, 0, 0, V::Waarde, 466, 0, valInt, 0}, nullptr, nullptr},
         {{"clfeitelijkEcht", 4, 0, 0, V::Waarde, 466, 1, valInt, 0}, nullptr, nullptr},
+        {{"ClAprorata", 4, 0, 0, V::Prorata, 0, 0, valTekst, 25}, nullptr, nullptr},
+        {{"ClEprorata", 4, 0, 0, V::Prorata, 0, 1, valTekst, 25}, nullptr, nullptr},
         // page 5
         {{"KGIntikPeriodeHuwSamen", 5, 0, 0, V::Tekst, 10016, 0, valPeriode, 11}, nullptr, nullptr},
         {{"ErgAangOnderh", 5, 0, 0, V::Code, 12069, 0, val1KarStr, 1}, "Nee|Ja", "nj"},
@@ -359,11 +462,42 @@ void TsubFrmPersoon::Bouw() {
     std::array<QWidget*, PersoonPaginaAantal> Bladen{};
     std::array<int, PersoonPaginaAantal> Y{};
     for (Int32 I = 0; I < PersoonPaginaAantal; ++I) {
-        Bladen[static_cast<std::size_t>(I)] = boek_->VoegPaginaToe(kPaginas[static_cast<std::size_t>(I)].Caption);
-        Y[static_cast<std::size_t>(I)] = 10;
+        const auto U = static_cast<std::size_t>(I);
+        // The fields stand on a scrolled surface, so that a page taller than the panel keeps every field
+        // reachable.
+        QWidget* Inhoud = boek_->VoegScrollPaginaToe(kPaginas[U].Caption);
+        scrollers_[U] = qobject_cast<QScrollArea*>(Inhoud->parentWidget()->parentWidget());
+        Bladen[U] = Inhoud;
+        Y[U] = 10;
     }
     const auto Plaats = [&](Int32 Pagina, QWidget* W, int Hoogte, int X = 220) {
         int& Rij = Y[static_cast<std::size_t>(Pagina)];
+        const AnsiString Naam = vq::ansi(W->objectName());
+        for (const TVeldKop& K : kKopregels)
+            if (Naam == K.Control) {
+                auto* L = vq::create<TNewLabel>(this, Bladen[static_cast<std::size_t>(Pagina)]);
+                L->setObjectName(K.Naam);
+                L->setText(vq::qs(K.Tekst));
+                L->adjustSize();
+                L->move(10, Rij);
+                controls_[K.Naam] = L;
+                Rij += L->height() + 4;
+            }
+        if (Pagina != 0 && Pagina != 2)
+            if (const TVeldKop* K = AndereKop(Naam)) {
+                auto* L = vq::create<TNewLabel>(this, Bladen[static_cast<std::size_t>(Pagina)]);
+                L->setObjectName(K->Naam);
+                L->setText(vq::qs(VervangJaarCodes(K->Tekst, this)));
+                L->adjustSize();
+                controls_[K->Naam] = L;
+                // A caption too long for the space in front of its field stands on a line of its own.
+                if (L->width() > X - 14) {
+                    L->move(10, Rij);
+                    Rij += L->height() + 2;
+                } else {
+                    L->move(10, Rij + 3);
+                }
+            }
         W->move(X, Rij);
         Rij += Hoogte + 4;
     };
@@ -492,7 +626,10 @@ void TsubFrmPersoon::Bouw() {
         auto* L = NieuwLabel(1, Situaties[I], VervangJaarCodes(SituatieTeksten[I], this).c_str());
         vq::setTag(L, 11 + I);
         L->setCursor(Qt::PointingHandCursor);
-        L->installEventFilter(this);
+        L->HotTrack = true;
+        L->OnClick = [this](TVitCustomLabel& Sender) {
+            vq::guarded([this, &Sender] { SituatieLabelClick(vq::tag(&Sender)); });
+        };
         Y[1] += 20;
     }
     NieuwLabel(1, "NlKiesSituatie", " << kies de situatie ", 520)->hide();
@@ -539,17 +676,49 @@ void TsubFrmPersoon::Bouw() {
     // Partner parts of page 4 hide with the partner part.
     for (const char* N : {"Kgwelkelandenecht", "Kgnationaliteitecht", "RgNedBelastingEcht", "RgWoondeInEcht",
                           "RgBinBelPlichtEcht", "ErgWoonlandVerklaringE", "KgPeriodeKwalificerenEcht", "KgmigratieE",
-                          "clfeitelijkEcht"})
+                          "clfeitelijkEcht", "ClEprorata"}) {
         vq::setTag(Control(N), 1);
-    NieuwCalc(4, "ClAprorata", valTekst, 25);
-    NieuwCalc(4, "ClEprorata", valTekst, 25);
+        if (const TVeldKop* K = AndereKop(N)) vq::setTag(Control(K->Naam), 1);
+    }
+    // Labels beside their fields.
+    const auto Naast = [&](Int32 Pagina, const char* Naam, const char* Tekst, const char* Veld, int X) {
+        auto* L = NieuwLabel(Pagina, Naam, Tekst, X);
+        L->move(X, Control(Veld)->y() + 3);
+        return L;
+    };
+    // The divorce question (situations 1 and 2) takes the rows of the cohabiting conditions (situation 3).
+    const auto Verplaats = [&](const char* Veld, const char* Kop, const char* Naar) {
+        const int Dy = Control(Naar)->y() - Control(Veld)->y();
+        for (QWidget* W : {Control(Veld), Control(Kop)}) W->move(W->x(), W->y() + Dy);
+    };
+    Verplaats("ErgVerzoekEchtscheiding", "NlvraagScheiding", "ERGNotarisED");
+    Verplaats("KgDatumSCheiding", "NlVerzoekDatumScheiding", "ERgvorigjaarPartner");
+    Naast(1, "NlEnOfGetrouwd", "(en/of getrouwd) ", "ERGPeriodeInschrijf", 10)->hide();
+    Label("NlEnOfGetrouwd")->move(Label("NlPeriodevraag")->geometry().right() + 4, Label("NlPeriodevraag")->y());
+    Naast(1, "NlVulPeriodeIn", " << ", "ERGPeriodeInschrijf", 730)->hide();
+    Naast(3, "LAangever", "Aangever", "clCombiKorting", 430)->hide();
+    Naast(3, "LEchtgenoot", "", "clCombiKortingE", 430)->hide();
+    {
+        auto* L = NieuwLabel(3, "fLHeffingskortingen", "Heffingskortingen");
+        L->Hyperlink = "Heffingskortingen";
+        L->SetLabelOpmaak(loHtml);
+        L->OnHyperlink = [this](TVitCustomLabel&, const AnsiString&) {
+            vq::guarded([this] { fLHeffingskortingenClick(); });
+        };
+        Y[3] += 22;
+    }
+    NieuwLabel(3, "NLJnIACK", "")->hide();
+    Naast(4, "NlVulDatumIn", " Vul datum in #### in >", "KgmigratieA", 330)->hide();
+    Label("NlVulDatumIn")->setText(vq::qs(VervangJaarCodes(" Vul datum in #### in >", this)));
+
     NieuwKnop(4, "VitButVerplaatsAang", "Verplaats")->hide();
     NieuwKnop(4, "VitbutVerplaatsecht", "Verplaats")->hide();
     NieuwLabel(4, "NlVerplaats", "Verplaats geconverteerde kaarten naar Nederlandse periode? ")->hide();
     Control("ClfeitelijkAang")->hide();
     Control("clfeitelijkEcht")->hide();
     for (const char* N : {"CLHeeftPartnerA", "CLHeeftPartnerE", "CIAHKA", "ClIahkE"}) Control(N)->hide();
-    NieuwLabel(3, "LLeeftijdKind", "", 520);
+    Naast(3, "LLeeftijdKind", "", "kgDatGebKind", 330);
+    Naast(3, "LLeeftijdKind2", "", "KGDatGebKindPartner", 330);
     NieuwLabel(5, "LsituatiePartner", "");
 
     // Page 6.
@@ -607,6 +776,17 @@ void TsubFrmPersoon::Bouw() {
             [] { vq::guarded([] { PersoonKoppelingHooks().Vergrendel(); }); });
     connect(Knop("sbOntgrendel"), &QPushButton::clicked, this,
             [] { vq::guarded([] { PersoonKoppelingHooks().Ontgrendel(); }); });
+
+    boek_->PasVlakkenAan();
+}
+
+QScrollArea* TsubFrmPersoon::PaginaScroller(Int32 Pagina) const {
+    return Pagina >= 0 && Pagina < PersoonPaginaAantal ? scrollers_[static_cast<std::size_t>(Pagina)] : nullptr;
+}
+
+void TsubFrmPersoon::resizeEvent(QResizeEvent* E) {
+    TZelSubForm::resizeEvent(E);
+    if (boek_) boek_->setGeometry(0, 40, width(), std::max(0, height() - 40));
 }
 
 // ---- data and file
@@ -645,8 +825,11 @@ void TsubFrmPersoon::RegistreerControls() {
         const Int32 P = F.Persoon;
         switch (F.Var) {
             case V::Tekst:
-            case V::RekenTekst: {
-                AnsiString& S = F.Var == V::Tekst ? PersoonsTekst(P, F.Item) : RekenTekst(P, F.Item);
+            case V::RekenTekst:
+            case V::Prorata: {
+                AnsiString& S = F.Var == V::Tekst         ? PersoonsTekst(P, F.Item)
+                                : F.Var == V::RekenTekst ? RekenTekst(P, F.Item)
+                                                         : ProrataTekst[static_cast<std::size_t>(P)];
                 const Int32 Lengte = F.Max > 0 ? F.Max : 40;
                 if (auto* G = dynamic_cast<TKolomGrid*>(W)) KoppelGridCelTekst(F.Kolom, F.Rij, *G, Lengte, S);
                 else KoppelCalcLabelTekst(*B, Lengte, S);
@@ -851,6 +1034,8 @@ void TsubFrmPersoon::ToonToestand() {
         case 6: ToonDossier(); break;
         default: break;
     }
+    // Grids take their size when they are bound: the scrolled surfaces follow.
+    boek_->PasVlakkenAan();
     if (TVitHoofdForm* H = HoofdForm()) H->VulCaption();
 }
 
@@ -909,12 +1094,18 @@ void TsubFrmPersoon::ToonSituatie() {
     Label("NlKiesSituatie")->setVisible(AlgemeneCode(11036).empty());
     Label("Nl5situatie")->setVisible(FiscaalPartnerschap != 0 && SituatieIngevuld);
     const Int32 S = SituatieNummer;
-    Groep("ERGPeriodeInschrijf")->setVisible(S >= 1 && S <= 3);
-    Groep("ERGNotarisED")->setVisible(S == 3);
-    Groep("ERgvorigjaarPartner")->setVisible(S == 3);
-    Groep("ErgFiscaaljaar")->setVisible(FiscaalPartnerschap == 1 && SituatieIngevuld);
-    Groep("ErgVerzoekEchtscheiding")->setVisible(S == 1 || S == 2);
-    Grid("KgDatumSCheiding")->setVisible((S == 1 || S == 2) && AlgemeneCode(11030) == "j");
+    const auto Toon = [this](std::initializer_list<const char*> Namen, bool Aan) {
+        for (const char* N : Namen) Control(N)->setVisible(Aan);
+    };
+    Toon({"ERGPeriodeInschrijf", "NlPeriodevraag"}, S >= 1 && S <= 3);
+    Label("NlPeriodevraag")->setEnabled(S != 1);
+    Toon({"NlEnOfGetrouwd"}, S == 2);
+    // The period asked above: the recalculation's copy of the answer.
+    Toon({"NlVulPeriodeIn"}, (S == 2 || S == 3) && PeriodeAntwoord.empty());
+    Toon({"ERGNotarisED", "nLVraagsamen", "ERgvorigjaarPartner", "NlVorigjaarPartner"}, S == 3);
+    Toon({"ErgFiscaaljaar", "NlFiscaaljaar"}, FiscaalPartnerschap == 1 && SituatieIngevuld);
+    Toon({"ErgVerzoekEchtscheiding", "NlvraagScheiding"}, S == 1 || S == 2);
+    Toon({"KgDatumSCheiding", "NlVerzoekDatumScheiding"}, (S == 1 || S == 2) && AlgemeneCode(11030) == "j");
     AnsiString Opmerking;
     if (S == 3) {
         if (Leeftijden[0] <= 18) Opmerking = "*Geen fiscale partner mogelijk bij aangever onder de 18 jaar. ";
@@ -931,7 +1122,32 @@ void TsubFrmPersoon::ToonSituatie() {
 }
 
 void TsubFrmPersoon::ToonKind() {
-    Label("LLeeftijdKind")->setText(vq::qs(JongsteKindTekst1));
+    const auto Toon = [this](std::initializer_list<const char*> Namen, bool Aan) {
+        for (const char* N : Namen) Control(N)->setVisible(Aan);
+    };
+    auto* Kind = dynamic_cast<TNewLabel*>(Label("LLeeftijdKind"));
+    Kind->setText(vq::qs(JongsteKindTekst1));
+    Kind->adjustSize();
+    // Born in 2020 after 1 July: month and day as "mmdd" against "0701".
+    const AnsiString& Geboren = PersoonsTekst(0, 10038);
+    const bool NaJuli = Geboren.size() >= 8 && Geboren.substr(4, 4) == "2020" &&
+                        Geboren.substr(2, 2) + Geboren.substr(0, 2) > "0701";
+    Kind->SetLabelOpmaak(NaJuli ? loAttentie : loInfo);
+    Label("LLeeftijdKind2")->setText(vq::qs(JongsteKindTekst2));
+    Label("LLeeftijdKind2")->adjustSize();
+    AnsiString Woord;
+    PartnerOmschrijving(Woord);
+    Label("LEchtgenoot")->setText(vq::qs(Woord));
+    Label("LEchtgenoot")->adjustSize();
+    Toon({"LAangever", "LEchtgenoot"}, FiscaalPartnerschap == 1);
+    if (auto* L = dynamic_cast<TNewLabel*>(Label("lgeldenvoorwaardenpartner")))
+        L->SetLabelOpmaak(AlgemeneCode(11022).empty() ? loAttentie : loSubKop);
+    Toon({"lgeldenvoorwaardenpartner", "rgkinderenookvanpartner"}, PartnerDeelJaar);
+    Toon({"clCombiKortingE", "LVoornaamKindP", "LGebdatKindP", "KgNaamKindPartner", "KGDatGebKindPartner",
+          "LLeeftijdKind2"},
+         PartnerKindVraag);
+    Toon({"NLJnIACK", "CLHeeftPartnerA", "CLHeeftPartnerE", "CIAHKA", "ClIahkE"}, false);
+    Toon({"NlStrengePartner", "ERGstrengePartner"}, WaardeItem(0, 467) == 2 || WaardeItem(1, 467) == 2);
 }
 
 void TsubFrmPersoon::ToonBuitenland() {
@@ -940,6 +1156,11 @@ void TsubFrmPersoon::ToonBuitenland() {
     Grid("KgmigratieA")->setVisible(A || E);
     Groep("RgMigratieA")->setVisible(A || E);
     Grid("KgmigratieE")->setVisible(E);
+    for (const char* N : {"NlBijMBiljet", "LMigratieA", "LMigratieSoort"}) Control(N)->setVisible(A || E);
+    Control("LMigratieEcht")->setVisible(E);
+    Label("NlVulDatumIn")
+        ->setVisible((A && !DatumInJaar(PersoonsTekst(0, 10155), "2020")) ||
+                     (E && !DatumInJaar(PersoonsTekst(1, 10155), "2020")));
     Label("NlAlleenCM")->setText(vq::qs(MigratieTekst));
     const bool Geconverteerd = KaartenGeconverteerd();
     const bool VerplaatsA = Geconverteerd && A && PersoonsItem(0, 6709) == 0;
@@ -953,8 +1174,16 @@ void TsubFrmPersoon::ToonBijzonder() {
     Label("LsituatiePartner")->setText(vq::qs(GeefPartnerKeuzeTekst() + " "));
     for (const char* N : {"ClPartnerE", "ClGetrouwdNEDpere", "ClZelfdeAdresNEdPere", "ClPartnersVerdeelNede"})
         Control(N)->hide();
-    Groep("ErgAangOnderh")->setEnabled(Leeftijden[0] <= 20 && FiscaalPartnerschap != 0);
-    Groep("ErgEchtOnderh")->setEnabled(Leeftijden[1] <= 20 && FiscaalPartnerschap != 0);
+    const auto Aan = [this](std::initializer_list<const char*> Namen, bool Ja) {
+        for (const char* N : Namen) Control(N)->setEnabled(Ja);
+    };
+    const bool NLDPeriode = HeeftNLDPeriode(0) || HeeftNLDPeriode(1);
+    const bool DeelJaar = FiscaalPartnerschap == 1;
+    Aan({"NlGetrouwdNedPer"}, DeelJaar && NLDPeriode);
+    Aan({"LMzelfdewoonadres1", "MZelfdeWoonadres2"}, DeelJaar && SituatieNummer == 3 && NLDPeriode);
+    Aan({"NlPartnerNEdPer", "NlPartnerVerdeelNedPeriode", "NlmEerdan6NedPer"}, DeelJaar && NLDPeriode);
+    Aan({"ErgAangOnderh", "NlAangOnderh"}, Leeftijden[0] <= 20 && FiscaalPartnerschap != 0);
+    Aan({"ErgEchtOnderh", "NlEchtOnderh"}, Leeftijden[1] <= 20 && FiscaalPartnerschap != 0);
 }
 
 void TsubFrmPersoon::ToonDossier() {
@@ -990,22 +1219,16 @@ void TsubFrmPersoon::ToonDossier() {
     B->setVisible(PersoonsItem(0, UitstelKoppelItem) == 1);
     TVitHoofdForm* H = HoofdForm();
     const bool Vergrendeld = H && H->AlleenLezen;
+    for (Int32 P = 0; P < 2; ++P) {
+        const bool Afgemeld = !PersoonsTekst(P, 10080).empty();
+        Control(P == 0 ? "LDatAfmelden" : "LDatAfmeldenE")->setVisible(Afgemeld);
+        Control(P == 0 ? "clDatAang" : "clDatEcht")->setVisible(Afgemeld);
+    }
     Knop("sbVergrendel")->setVisible(!Vergrendeld);
     Knop("sbOntgrendel")->setVisible(Vergrendeld);
 }
 
 // ---- handlers
-
-bool TsubFrmPersoon::eventFilter(QObject* O, QEvent* E) {
-    if (E->type() == QEvent::MouseButtonRelease) {
-        const int Tag = vq::tag(O);
-        if (Tag >= 11 && Tag <= 14) {
-            vq::guarded([this, Tag] { SituatieLabelClick(Tag); });
-            return true;
-        }
-    }
-    return TZelSubForm::eventFilter(O, E);
-}
 
 void TsubFrmPersoon::kgSoFiExitField(TKolomGrid* G, Int32 P, bool& MagVerlaten) {
     if (!MagVerlaten) return;
@@ -1032,6 +1255,11 @@ void TsubFrmPersoon::SituatieLabelClick(Int32 Tag) {
     G->SetItemIndex(Tag - 11);
     QEnterEvent Binnen(QPointF(0, 0), QPointF(0, 0), QPointF(0, 0));
     QApplication::sendEvent(L, &Binnen);
+}
+
+void TsubFrmPersoon::fLHeffingskortingenClick() {
+    if (TVitHoofdForm* H = HoofdForm())
+        if (auto* L = dynamic_cast<TVitCustomLabel*>(Control("fLHeffingskortingen"))) H->ToonTocRecOpNaam(L->Hyperlink);
 }
 
 void TsubFrmPersoon::cbxZelfdeAdresClick() {

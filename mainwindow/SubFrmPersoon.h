@@ -5,6 +5,7 @@
 // return is recalculated and the results decide which pages and fields show. Being the first screen, it
 // owns the return's data: it allocates, empties and frees them, reads and writes the return file, and
 // carries the partner removal, the move of converted cards and the link with the deferment register.
+#include <array>
 #include <map>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class TKolomGrid;
 class TVitRadioGroup;
 class TVitCheckBox;
@@ -25,7 +27,8 @@ enum class TPersoonVar : std::uint8_t {
     AlgCode,    // the return's general code 1-50
     Blok,       // a person's block item (6001-6800)
     Waarde,     // a value item of the person's entity in the person's current variant
-    RekenTekst  // one of the recalculation's texts of the person
+    RekenTekst, // one of the recalculation's texts of the person
+    Prorata     // the recalculation's pro-rata text of the person
 };
 
 // One binding of the screen: control (and cell), variable, kind and maximum. Persoon -1 is the page's
@@ -103,6 +106,10 @@ public:
     void cbxKoppelClick(Int32 Persoon);
     void bESDLockedClick();
     void bbUpdateAfmeldenUitstelClick();
+    void fLHeffingskortingenClick();
+
+    // The scroll area that holds a page's fields: a page taller than the screen panel scrolls.
+    QScrollArea* PaginaScroller(Int32 Pagina) const;
 
     // The person whose record the page shows (page 2: the partner).
     Int32 PaginaPersoon() const { return HuidigePagina == 2 ? 1 : 0; }
@@ -110,7 +117,7 @@ public:
     bool NogNietOpgeslagen() const;
 
 protected:
-    bool eventFilter(QObject* O, QEvent* E) override;
+    void resizeEvent(QResizeEvent* E) override;
 
 private:
     void Bouw();
@@ -124,7 +131,9 @@ private:
     bool ControleerPersoon(Int32 Persoon);
     void VerwerkKoppeling();
 
+
     TVitNb* boek_ = nullptr;
+    std::array<QScrollArea*, 8> scrollers_{};
     std::map<std::string, QWidget*> controls_;
     // The office combos' values (form fields: the item index, 0 for "(geen)").
     Int32 kantoor_[2] = {0, 0};

@@ -37,6 +37,14 @@ struct AangifteSchermTest : ZelHoofdFormTest {
         AowLeeftijd = {};
         // A change made by a test leaves the return modified: the next main form would ask to save it.
         Gewijzigd = false;
+        // A test that ends on a refused field leaves the refusal behind.
+        WaardeGeaccepteerd = true;
+        // What the pages' tests typed or set stays out of the next test's calculation.
+        Persoonsblok = {};
+        Persoonscodes = {};
+        NietGerZATabel = {};
+        Inhaalruimtetabel = {};
+        Percelenlijst = {};
     }
 
     // The main form with the screen shown at the page of that code; a fresh return's data.

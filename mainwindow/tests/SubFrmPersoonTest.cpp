@@ -1,10 +1,14 @@
 // The Persoon screen on the product's main form: its bindings against the field tables, the shared
 // address, the tax office, the return file, the deferment link and the choice dialog.
 #include <QApplication>
+#include <QEnterEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <filesystem>
 #include <map>
 
+#include "calculation/Belastingplicht.h"
 #include "calculation/Herberekening.h"
 #include "calculation/Namenkaart.h"
 #include "foundation/VarList.h"
@@ -12,6 +16,7 @@
 #include "framework/KolSGrid32.h"
 #include "framework/VitCombo.h"
 #include "framework/VitComps.h"
+#include "framework/VitHeader.h"
 #include "framework/VitLabel.h"
 #include "mainwindow/VitHoofdFrame.h"
 #include "framework/VitRBgrp.h"
@@ -133,7 +138,7 @@ TEST_F(PersoonTest, EveryControlIsBoundOnceToItsVariableKindMaximumAndPerson) {
     struct B {
         const char* Control;
         Int32 Kolom, Rij;
-        char Store;  // T text, C code, G general code, B block item, W value item, R calc text
+        char Store;  // T text, C code, G general code, B block item, W value item, R calc text, P pro-rata text
         Int32 Item, Persoon;
         TvalType Soort;
         Int32 Max;
@@ -198,7 +203,9 @@ TEST_F(PersoonTest, EveryControlIsBoundOnceToItsVariableKindMaximumAndPerson) {
                   {"CLHeeftPartnerA", 0, 0, 'W', 467, 0, valInt, 0},
                   {"CLHeeftPartnerE", 0, 0, 'W', 467, 1, valInt, 0},
                   {"CIAHKA", 0, 0, 'W', 484, 0, valInt, 0},
-                  {"ClIahkE", 0, 0, 'W', 484, 1, valInt, 0}};
+                  {"ClIahkE", 0, 0, 'W', 484, 1, valInt, 0},
+                  {"clCombiKorting", 0, 0, 'C', 12065, 0, valJN, 1},
+                  {"clCombiKortingE", 0, 0, 'C', 12065, 1, valJN, 1}};
     for (const char* Grid : {"KgAanteken", "kgAantekeningen"}) {
         auto& Lijst = Paginas[std::string(Grid) == "KgAanteken" ? 3 : 6];
         for (Int32 R = 0; R < 5; ++R) {
@@ -233,6 +240,8 @@ TEST_F(PersoonTest, EveryControlIsBoundOnceToItsVariableKindMaximumAndPerson) {
         {"RgMigratieA", 0, 0, 'C', 12080, 0, val1KarStr, 1},
         {"ClfeitelijkAang", 0, 0, 'W', 466, 0, valInt, 0},
         {"clfeitelijkEcht", 0, 0, 'W', 466, 1, valInt, 0},
+        {"ClAprorata", 0, 0, 'P', 0, 0, valTekst, 25},
+        {"ClEprorata", 0, 0, 'P', 0, 1, valTekst, 25},
     };
     Paginas[4].insert(Paginas[4].end(), std::begin(Buitenland), std::end(Buitenland));
     Paginas[5] = {{"KGIntikPeriodeHuwSamen", 0, 0, 'T', 10016, 0, valPeriode, 0},
@@ -284,6 +293,7 @@ TEST_F(PersoonTest, EveryControlIsBoundOnceToItsVariableKindMaximumAndPerson) {
             case 'B': return &PersoonsItem(X.Persoon, X.Item);
             case 'W': return &T(BerekeningsVariant[static_cast<std::size_t>(X.Persoon)], X.Persoon, X.Item);
             case 'R': return &RekenTekst(X.Persoon, X.Item);
+            case 'P': return &ProrataTekst[static_cast<std::size_t>(X.Persoon)];
             default: return nullptr;
         }
     };
@@ -831,4 +841,393 @@ TEST_F(PersoonTest, ALinkedFilersInvalidBsnKeepsTheFieldAndTheLinkBoxLinksAndUnl
     TypIn(S.Grid("kgSoFi"), "12345679");
     EXPECT_TRUE(Getoond("Sofi-nummer is niet correct"));
     EXPECT_EQ(PersoonsTekst(0, 10028), "");
+}
+
+// ---- the header's tabs and actions
+
+namespace {
+
+std::map<std::string, bool> TabStanden(TZelHoofdForm& H) {
+    std::map<std::string, bool> R;
+    if (auto* Kop = dynamic_cast<TVitHeader*>(H.Header.data()))
+        for (const auto& Tab : Kop->TabBoxen()) R[rt::trim(Tab->Caption)] = Tab->Enabled;
+    return R;
+}
+
+bool ActieAan(const char* Naam) {
+    QAction* A = ZoekActie(Naam);
+    EXPECT_NE(A, nullptr) << Naam;
+    return A && A->isEnabled();
+}
+
+}  // namespace
+
+struct KopGeval {
+    const char* Naam;
+    void (*Vul)();
+    bool Compleet;  // person-state value 3 and complete personal data
+    bool Volgende;  // "volgende" on page 0: the filer's age on 1 January is -1 or more
+};
+
+struct KopTest : PersoonTest, testing::WithParamInterface<KopGeval> {};
+
+TEST_P(KopTest, TheScreenTabsAndActionsFollowTheStoredReturnAndTheCompletedPersonalData) {
+    const KopGeval& G = GetParam();
+    Open(G.Vul);
+    ASSERT_TRUE(Naar(0));
+    ASSERT_EQ(PersoonSchermStand == 3, G.Compleet);
+    const auto Tabs = TabStanden(*Zel);
+    ASSERT_TRUE(Tabs.count("Persoon"));
+    EXPECT_TRUE(Tabs.at("Persoon"));
+    for (const char* N : {SchermAangifte, SchermJaarstukken, SchermInvesteringen, SchermAanslagen, SchermVolgendJaar,
+                          SchermMiddeling}) {
+        ASSERT_TRUE(Tabs.count(N)) << N;
+        EXPECT_EQ(Tabs.at(N), G.Compleet) << N;
+    }
+    for (const char* N : {"axEigenTekst", "axIndicatieVlgdJ", "axOpnieuwConverteren", "axPersoon", "axAlgemeen"})
+        EXPECT_TRUE(ActieAan(N)) << N;
+    for (const char* N : {"axAangifte", "axJAarstukken", "axAanslagen", "axOverzichtAangifte", "axZoeken"})
+        EXPECT_EQ(ActieAan(N), G.Compleet) << N;
+    if (!G.Compleet) {
+        EXPECT_FALSE(ActieAan("axTerug"));
+        EXPECT_FALSE(ActieAan("axVerder"));
+    }
+    EXPECT_EQ(ActieAan("axVolgende"), G.Volgende);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, KopTest,
+    testing::Values(KopGeval{"GeenGeboortedatum", [] { PersoonsTekst(0, 10021) = "Jansen"; }, false, false},
+                    KopGeval{"GeenSituatie",
+                             [] {
+                                 PersoonsTekst(0, 10021) = "Jansen";
+                                 PersoonsTekst(0, 10027) = "15061970";
+                             },
+                             false, true},
+                    KopGeval{"PartnerZonderGeboortedatum",
+                             [] {
+                                 Getrouwd();
+                                 PersoonsTekst(1, 10027).clear();
+                             },
+                             false, true},
+                    KopGeval{"HeelJaarGetrouwd", Getrouwd, true, true},
+                    KopGeval{"Alleenstaand",
+                             [] {
+                                 PersoonsTekst(0, 10021) = "Jansen";
+                                 PersoonsTekst(0, 10027) = "15061970";
+                                 AlgemeneCode(11036) = "4";
+                             },
+                             true, true}),
+    [](const testing::TestParamInfo<KopGeval>& I) { return std::string(I.param.Naam); });
+
+TEST_F(PersoonTest, WithoutAStoredReturnTheGeneralTabAndTheStoredReturnsActionsAreOff) {
+    StartZel();
+    TsubFrmPersoon& S = Scherm();
+    ASSERT_TRUE(S.NogNietOpgeslagen());
+    S.VerversKop();
+    const auto Tabs = TabStanden(*Zel);
+    ASSERT_TRUE(Tabs.count("Persoon"));
+    EXPECT_TRUE(Tabs.at("Persoon"));
+    for (const char* N : {"axEigenTekst", "axIndicatieVlgdJ", "axOpnieuwConverteren", "axAfmeldenUitstelAang",
+                          "axAfmeldenUitstelPart", "axPersoon", "axAlgemeen"})
+        EXPECT_FALSE(ActieAan(N)) << N;
+}
+
+// ---- the situation labels
+
+TEST_F(PersoonTest, ASituationLabelClickedWithTheMouseSelectsItAndItsHotTrackLookFollowsTheNewFormat) {
+    TsubFrmPersoon& S = Open([] {
+        PersoonsTekst(0, 10021) = "Jansen";
+        PersoonsTekst(0, 10027) = "15061970";
+    });
+    ASSERT_TRUE(Naar(1));
+    auto* L = dynamic_cast<TVitCustomLabel*>(S.Label("NlSamenwonend"));
+    ASSERT_NE(L, nullptr);
+    TVitRadioGroup* G = S.Groep("erggehuwd");
+    const auto Kies = [&](int Index) {
+        G->SetItemIndex(Index);
+        S.HerstelStatus();
+        vq::processMessages();
+    };
+    // The label's own looks: chosen (sub-heading) and not chosen.
+    Kies(2);
+    ASSERT_EQ(L->LabelOpmaak(), loSubKop);
+    const auto Gekozen = std::pair{L->FontKleur(), L->FontStijl()};
+    Kies(3);
+    ASSERT_EQ(L->LabelOpmaak(), loNormaal);
+    const auto Gewoon = std::pair{L->FontKleur(), L->FontStijl()};
+    ASSERT_NE(Gekozen, Gewoon);
+    // The mouse over the label: the hot-track look; a click selects situation 3 under the mouse.
+    QEnterEvent Binnen(QPointF(3, 3), L->mapToGlobal(QPointF(3, 3)), L->mapToGlobal(QPointF(3, 3)));
+    QApplication::sendEvent(L, &Binnen);
+    EXPECT_EQ(L->FontStijl(), L->MouseOverStyle);
+    QTest::mouseClick(L, Qt::LeftButton, {}, QPoint(3, 3));
+    vq::processMessages();
+    EXPECT_EQ(AlgemeneCode(11036), "3");
+    EXPECT_EQ(G->ItemIndex(), 2);
+    EXPECT_EQ(L->LabelOpmaak(), loSubKop);
+    EXPECT_EQ(L->FontStijl(), L->MouseOverStyle);
+    EXPECT_EQ(L->FontKleur(), L->MouseOverColor);
+    // Leaving shows the chosen look, not the plain one the label had when the mouse came in.
+    QEvent Weg(QEvent::Leave);
+    QApplication::sendEvent(L, &Weg);
+    EXPECT_EQ((std::pair{L->FontKleur(), L->FontStijl()}), Gekozen);
+}
+
+// ---- the child page
+
+TEST_F(PersoonTest, TheYoungestChildsAgeTextsAndTheirFormatsFollowTheBirthDates) {
+    TsubFrmPersoon& S = Open(Getrouwd);
+    ASSERT_TRUE(Naar(3));
+    auto* Leeftijd = dynamic_cast<TVitCustomLabel*>(S.Label("LLeeftijdKind"));
+    struct Geval {
+        const char* Geboren;
+        const char* Tekst;
+        TLabelOpmaak Opmaak;
+        const char* Combi;  // code 12065, shown as "Ja" or "Nee"
+    };
+    // Ages on 1 January 2020; "mmdd" after "0701" is after 1 July.
+    const Geval Gevallen[] = {
+        {"15082020", "Geen 6 mnd in huishouden, dan niet invullen!", loAttentie, "j"},
+        {"02072020", "Geen 6 mnd in huishouden, dan niet invullen!", loAttentie, "j"},
+        {"01072020", "Geboren in 2020", loInfo, "j"},
+        {"15062015", "Leeftijd bij begin 2020 = 4   ", loInfo, "j"},
+        {"15062005", "Leeftijd bij begin 2020 = 14   ", loInfo, "n"},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Geboren);
+        PersoonsTekst(0, 10038).clear();
+        S.Herbouw();
+        vq::processMessages();
+        TypIn(S.Grid("kgDatGebKind"), G.Geboren);
+        ASSERT_EQ(PersoonsTekst(0, 10038), G.Geboren);
+        EXPECT_EQ(vq::ansi(Leeftijd->text()), G.Tekst);
+        EXPECT_EQ(Leeftijd->LabelOpmaak(), G.Opmaak);
+        EXPECT_EQ(PersoonsCode(0, 12065), G.Combi);
+        EXPECT_EQ(rt::trim(vq::ansi(S.Label("clCombiKorting")->text())), *G.Combi == 'j' ? "Ja" : "Nee");
+    }
+    // Married all year: no part-year questions, no headings over the two persons.
+    for (const char* N : {"lgeldenvoorwaardenpartner", "rgkinderenookvanpartner", "LAangever", "LEchtgenoot",
+                          "KgNaamKindPartner", "LLeeftijdKind2", "clCombiKortingE", "CIAHKA", "CLHeeftPartnerA"})
+        EXPECT_FALSE(S.Control(N)->isVisible()) << N;
+}
+
+TEST_F(PersoonTest, APartYearPartnersOwnChildShowsAfterTheAnswerOtherChild) {
+    TsubFrmPersoon& S = Open([] {
+        Getrouwd();
+        AlgemeneCode(11036) = "2";
+        AlgemeneCode(11037) = "b";
+        PersoonsTekst(1, 10038) = "10102010";
+    });
+    ASSERT_EQ(FiscaalPartnerschap, 1);
+    ASSERT_TRUE(Naar(3));
+    auto* Vraag = dynamic_cast<TVitCustomLabel*>(S.Label("lgeldenvoorwaardenpartner"));
+    EXPECT_EQ(vq::ansi(Vraag->text()), "Kind van deel-jaarpartner (lees eerst de F1-help)");
+    struct Geval {
+        char Antwoord;  // 0: unanswered
+        TLabelOpmaak Opmaak;
+        bool EigenKind;
+    };
+    for (const Geval& G : {Geval{0, loAttentie, false}, Geval{'a', loSubKop, true}, Geval{'j', loSubKop, false}}) {
+        SCOPED_TRACE(G.Antwoord);
+        if (G.Antwoord) {
+            S.Groep("rgkinderenookvanpartner")->setFocus();
+            vq::processMessages();
+            QTest::keyClick(QApplication::focusWidget(), G.Antwoord);
+            vq::processMessages();
+            ASSERT_EQ(AlgemeneCode(11022), AnsiString(1, G.Antwoord));
+        }
+        EXPECT_TRUE(Vraag->isVisible());
+        EXPECT_TRUE(S.Control("rgkinderenookvanpartner")->isVisible());
+        EXPECT_EQ(Vraag->LabelOpmaak(), G.Opmaak);
+        EXPECT_TRUE(S.Label("LAangever")->isVisible());
+        EXPECT_TRUE(S.Label("LEchtgenoot")->isVisible());
+        for (const char* N : {"clCombiKortingE", "LVoornaamKindP", "LGebdatKindP", "KgNaamKindPartner",
+                              "KGDatGebKindPartner", "LLeeftijdKind2"})
+            EXPECT_EQ(S.Control(N)->isVisible(), G.EigenKind) << N;
+        if (G.EigenKind) {
+            // 10 October 2010: 9 on 1 January 2020.
+            EXPECT_EQ(vq::ansi(S.Label("LLeeftijdKind2")->text()), "Leeftijd= 9");
+        }
+    }
+}
+
+TEST_F(PersoonTest, TheTaxCreditsLinkShowsTheContentsEntryOfThatName) {
+    TsubFrmPersoon& S = Open(Getrouwd);
+    ASSERT_TRUE(Naar(3));
+    auto* L = dynamic_cast<TVitCustomLabel*>(S.Label("fLHeffingskortingen"));
+    ASSERT_NE(L, nullptr);
+    EXPECT_EQ(L->Hyperlink, "Heffingskortingen");
+    QTest::mouseClick(L, Qt::LeftButton, {}, QPoint(3, 3));
+    vq::processMessages();
+    ASSERT_NE(Zel->HuidigeSubForm, nullptr);
+    EXPECT_NE(Zel->HuidigeSubForm, &S);
+    ASSERT_NE(Zel->HuidigeSubForm->PaginaBoek, nullptr);
+    EXPECT_EQ(Zel->HuidigeSubForm->PaginaBoek->ActievePagina(), "Heffingskortingen");
+}
+
+// ---- the special partner situation
+
+struct NLDGeval {
+    const char* Naam;
+    const char* Situatie;
+    const char* Biljet;   // the filer's form
+    const char* Geboren;  // the filer's birth date
+    bool Getrouwd, ZelfdeAdres, Perioden, Onderhouden;
+};
+
+struct NLDPeriodeTest : PersoonTest, testing::WithParamInterface<NLDGeval> {};
+
+TEST_P(NLDPeriodeTest, TheDutchPeriodQuestionsAreEnabledForAPartYearPartnerWithADutchPeriod) {
+    const NLDGeval& G = GetParam();
+    TsubFrmPersoon& S = Open([&] {
+        Getrouwd();
+        PersoonsTekst(0, 10027) = G.Geboren;
+        PersoonsCode(0, 12010) = G.Biljet;
+        AlgemeneCode(11036) = G.Situatie;
+        AlgemeneCode(11037) = "b";
+        AlgemeneCode(11038) = "j";
+    });
+    ASSERT_EQ(FiscaalPartnerschap, 1);
+    ASSERT_TRUE(Naar(5));
+    EXPECT_EQ(S.Control("NlGetrouwdNedPer")->isEnabled(), G.Getrouwd);
+    EXPECT_EQ(S.Control("LMzelfdewoonadres1")->isEnabled(), G.ZelfdeAdres);
+    EXPECT_EQ(S.Control("MZelfdeWoonadres2")->isEnabled(), G.ZelfdeAdres);
+    for (const char* N : {"NlPartnerNEdPer", "NlPartnerVerdeelNedPeriode", "NlmEerdan6NedPer"})
+        EXPECT_EQ(S.Control(N)->isEnabled(), G.Perioden) << N;
+    EXPECT_EQ(S.Control("ErgAangOnderh")->isEnabled(), G.Onderhouden);
+    EXPECT_EQ(S.Control("NlAangOnderh")->isEnabled(), G.Onderhouden);
+    EXPECT_FALSE(S.Control("ErgEchtOnderh")->isEnabled());  // the partner is 47
+}
+
+// Ages on 1 January 2020: born 15 June 2000 is 19, 15 June 1970 is 49.
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, NLDPeriodeTest,
+    testing::Values(NLDGeval{"SamenwonendMBiljet", "3", "m", "15061970", true, true, true, false},
+                    NLDGeval{"DeelJaarGetrouwdMBiljet", "2", "m", "15061970", true, false, true, false},
+                    NLDGeval{"DeelJaarGetrouwdZonderNLDPeriode", "2", "p", "15061970", false, false, false, false},
+                    NLDGeval{"SamenwonendNegentien", "3", "p", "15062000", false, false, false, true}),
+    [](const testing::TestParamInfo<NLDGeval>& I) { return std::string(I.param.Naam); });
+
+// ---- layout: captions and reachability
+
+TEST_F(PersoonTest, TheOtherPagesFieldsHaveTheirCaptionsInFrontOrJustAbove) {
+    TsubFrmPersoon& S = Open();
+    const std::pair<const char*, const char*> Koppen[] = {
+        {"ErgFiscaaljaar", "NlFiscaaljaar"},          {"ERGNotarisED", "nLVraagsamen"},
+        {"kgNaamKind", "LVoornaamKind"},              {"ERGstrengePartner", "NlStrengePartner"},
+        {"RgBinBelPlichtAaang", "LBinBelPlichtAang"}, {"KgmigratieA", "LMigratieA"},
+        {"ErgAangOnderh", "NlAangOnderh"},            {"ClGetrouwdNEDperA", "NlGetrouwdNedPer"},
+        {"KgbehandeldDoor", "LBehandeldDoor"},        {"cmbKantEcht", "LKantoorEcht"},
+        {"kgAchternaamO", "LKop_kgAchternaamO"},      {"ERgTelefoonVertegen", "LKop_ERgTelefoonVertegen"},
+    };
+    for (const auto& [Veld, Kop] : Koppen) {
+        SCOPED_TRACE(Veld);
+        QWidget* C = S.Control(Veld);
+        QLabel* L = S.Label(Kop);
+        ASSERT_NE(C, nullptr);
+        ASSERT_NE(L, nullptr);
+        EXPECT_EQ(L->parentWidget(), C->parentWidget());
+        const bool Ervoor = L->geometry().right() < C->x() && L->geometry().top() < C->geometry().bottom() &&
+                            C->geometry().top() < L->geometry().bottom();
+        const bool Erboven = L->geometry().bottom() <= C->y() && C->y() - L->geometry().bottom() < 12;
+        EXPECT_TRUE(Ervoor || Erboven);
+    }
+    // The Part's own texts.
+    EXPECT_EQ(vq::ansi(S.Label("NlFiscaaljaar")->text()), "Kiest u voor fiscaal jaarpartnerschap? ");
+    EXPECT_EQ(vq::ansi(S.Label("LBehandeldDoor")->text()), "Behandeld door (tbv brief)");
+    EXPECT_EQ(vq::ansi(S.Label("NlStrengePartner")->text()), "Formele partnercontrole comb.k? (F1)");
+    // The year codes are replaced: "####" the tax year, "###-" the year before.
+    EXPECT_EQ(vq::ansi(S.Label("NlGetrouwdNedPer")->text()), "Was in 2020 in de Nederlandse periode getrouwd? ");
+    EXPECT_EQ(vq::ansi(S.Label("NlHeelJaarGEhuwd")->text()), "1. Heel 2020 getrouwd ");
+    EXPECT_EQ(vq::ansi(S.Label("NlVorigjaarPartner")->text()), "In 2019 ook partner? ");
+    EXPECT_EQ(vq::ansi(S.Label("NlVulDatumIn")->text()), " Vul datum in 2020 in >");
+    EXPECT_EQ(vq::ansi(S.Label("NlAangOnderh")->text()),
+              "Werd de aangever meer dan 6 maanden door ouders onderhouden? ");
+}
+
+TEST_F(PersoonTest, EveryFieldLiesOnItsPagesScrolledSurfaceAndTheCursorScrollsTheLowerOnesIntoView) {
+    TsubFrmPersoon& S = Open(Getrouwd);
+    for (Int32 P = 0; P < PersoonPaginaAantal; ++P) {
+        QScrollArea* A = S.PaginaScroller(P);
+        ASSERT_NE(A, nullptr);
+        QWidget* Vlak = A->widget();
+        const QRect Maat(QPoint(0, 0), Vlak->minimumSize());
+        for (const TPersoonVeld& F : PersoonVelden(P)) {
+            QWidget* W = S.Control(F.Control);
+            ASSERT_NE(W, nullptr) << F.Control;
+            EXPECT_EQ(W->parentWidget(), Vlak) << F.Control;
+            EXPECT_TRUE(Maat.contains(W->geometry())) << F.Control;
+        }
+    }
+    // A panel lower than the personal data.
+    Zel->resize(1000, 560);
+    vq::processMessages();
+    ASSERT_TRUE(Naar(0));
+    QScrollArea* A = S.PaginaScroller(0);
+    ASSERT_TRUE(A->isVisible());
+    ASSERT_GT(A->widget()->minimumHeight(), A->viewport()->height());
+    const auto InBeeld = [A](QWidget* W) {
+        const QRect R(W->mapTo(A->viewport(), QPoint(0, 0)), W->size());
+        return A->viewport()->rect().contains(R);
+    };
+    TKolomGrid* Laatste = S.Grid("kgBankrekening");
+    EXPECT_FALSE(InBeeld(Laatste));
+    // Tab from the surname down the page: the field with the cursor is always in view.
+    S.Grid("kgAchternaam")->setFocus(Qt::OtherFocusReason);
+    vq::processMessages();
+    bool Bereikt = false;
+    for (int I = 0; I < 80 && !Bereikt; ++I) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        vq::processMessages();
+        QWidget* F = QApplication::focusWidget();
+        ASSERT_NE(F, nullptr);
+        if (A->widget()->isAncestorOf(F)) {
+            EXPECT_TRUE(A->viewport()->rect().intersects(QRect(F->mapTo(A->viewport(), QPoint(0, 0)), F->size())))
+                << vq::ansi(F->objectName());
+        }
+        Bereikt = F == Laatste || Laatste->isAncestorOf(F);
+    }
+    ASSERT_TRUE(Bereikt);
+    EXPECT_TRUE(InBeeld(Laatste));
+    EXPECT_GT(A->verticalScrollBar()->value(), 0);
+}
+
+// ---- the foreign and dossier pages
+
+TEST_F(PersoonTest, AMigrationDateOutsideTheYearAsksForADateIn2020) {
+    TsubFrmPersoon& S = Open([] {
+        Getrouwd();
+        AlgemeneCode(11036) = "4";
+        PersoonsCode(0, 12010) = "m";
+    });
+    ASSERT_TRUE(Naar(4));
+    ASSERT_TRUE(S.Grid("KgmigratieA")->isVisible());
+    EXPECT_TRUE(S.Label("NlBijMBiljet")->isVisible());
+    struct Geval {
+        const char* Datum;
+        bool Vraag;
+    };
+    for (const Geval& G : {Geval{"15062019", true}, Geval{"15062020", false}, Geval{"01012021", true}}) {
+        SCOPED_TRACE(G.Datum);
+        PersoonsTekst(0, 10155).clear();
+        S.Herbouw();
+        vq::processMessages();
+        TypIn(S.Grid("KgmigratieA"), G.Datum);
+        ASSERT_EQ(PersoonsTekst(0, 10155), G.Datum);
+        EXPECT_EQ(S.Label("NlVulDatumIn")->isVisible(), G.Vraag);
+    }
+}
+
+TEST_F(PersoonTest, TheDeferralCancellationDatesShowPerPersonWhenFilled) {
+    TsubFrmPersoon& S = Open([] {
+        Getrouwd();
+        PersoonsTekst(0, 10080) = "01032020";
+    });
+    ASSERT_TRUE(Naar(6));
+    EXPECT_TRUE(S.Label("LDatAfmelden")->isVisible());
+    EXPECT_TRUE(S.Control("clDatAang")->isVisible());
+    EXPECT_FALSE(S.Label("LDatAfmeldenE")->isVisible());
+    EXPECT_FALSE(S.Control("clDatEcht")->isVisible());
+    EXPECT_EQ(vq::ansi(S.Label("LDatAfmelden")->text()), "Datum afmelden uitstel");
 }

@@ -47,6 +47,21 @@ TEST_F(FrameTest, TheFormPanelKeepsItsWidthWhenTheWindowWidens) {
     EXPECT_EQ(H.TreeContainer, F.pTreeList);
 }
 
+// The splitter is divided again once it has its width: the form panel gets the form width, not the few pixels
+// left over while the window was still being laid out.
+TEST_F(FrameTest, AtStartUpTheFormPanelGetsTheFormWidthOnceTheSplitterIsWide) {
+    TZelHoofdForm& H = Start();
+    TVitHoofdFrame& F = *H.VitHoofdFrame1;
+    QApplication::processEvents();
+    ASSERT_GT(H.FormulierWijdte, 100);
+    ASSERT_GT(F.cxSplitter1->width(), H.FormulierWijdte + F.pTreeList->minimumWidth() + F.cxSplitter1->handleWidth());
+    EXPECT_EQ(F.pFormulier->width(), H.FormulierWijdte);
+    EXPECT_EQ(F.pTreeList->width(), F.cxSplitter1->width() - F.cxSplitter1->handleWidth() - H.FormulierWijdte);
+    ASSERT_NE(H.HuidigeSubForm, nullptr);
+    EXPECT_TRUE(H.HuidigeSubForm->isVisible());
+    EXPECT_EQ(H.HuidigeSubForm->width(), F.pFormulier->width());
+}
+
 TEST_F(FrameTest, AMovedSplitterSetsTheFormWidth) {
     TZelHoofdForm& H = Start();
     TVitHoofdFrame& F = *H.VitHoofdFrame1;

@@ -225,6 +225,83 @@ TEST_F(ActiesTest, AJoinThatDoesNotCompleteLeavesNoModeAndTheFirstReturnLocked) 
     EXPECT_EQ(Aantal(VraagOpslaanTekst), 1);
 }
 
+// The first return's cards and the other return's do not fit together in the card box: the join is refused
+// before anything changes, the refusal is reported, and the first return comes back whole with its lock.
+TEST_F(ActiesTest, AJoinWhoseCardsDoNotFitIsRefusedAndTheFirstReturnComesBackWhole) {
+    ZetDitJaar("IB2020");
+    const auto VulKaarten = [](Int32 Aantal) {
+        for (Int32 I = 1; I <= Aantal; ++I) {
+            TKaartPositie& K = KaartOp(I);
+            K.Status = KaartInGebruik;
+            K.Kaart.KaartCode = "0110.00";
+            K.Kaart.Persoonsletter = "A";
+            K.Kaart.Omschrijving = "Werkgever " + IntNaarStr(I);
+            K.Kaart.Bedrag[3] = 1000;
+        }
+        KaartVulteller = Aantal + 1;
+    };
+    // The other return: 700 cards of its filer.
+    std::filesystem::create_directories(root / "IB2020");
+    const AnsiString Ander = pad(root / "IB2020" / "Klaassen");
+    InitAangifteGegevens();
+    WisAangifteGegevens();
+    PersoonsTekst(0, 10021) = "Klaassen";
+    VulKaarten(700);
+    SchrijfAangifteBestand(Ander + ".A21a");
+    WisAangifteGegevens();
+    const std::string AnderVoor = lees(Ander + ".A21a");
+    // The open return: 1000 cards.
+    TZelHoofdForm& H = Start();
+    const AnsiString Naam = NieuweAangifte(H, "Jansen");
+    PersoonsTekst(0, 10021) = "Jansen";
+    VulKaarten(1000);
+    Gewijzigd = true;
+    ASSERT_TRUE(H.Opslaan());
+    Bestandskeuzes.push_back(QString::fromStdString(Ander + ".A21a"));
+    H.axJoinAangifteExecute();  // the screens decide when the action is enabled
+
+    // The snapshot takes the card positions 1 up to and including the fill counter: 1001. The other return
+    // fills 1..700, its fill counter is 701: 1600 - 701 = 899 places, so 1001 - 899 = 102 do not fit.
+    EXPECT_EQ(Aantal("Fout bij toevoegen aangifte:\r\nSamenvoegen niet mogelijk: 102 van de 1001 kaarten passen niet "
+                     "meer in de aangifte"),
+              1);
+    EXPECT_EQ(Aantal("is toegevoegd."), 0);
+    EXPECT_FALSE(H.JoinModus());
+    EXPECT_EQ(HuidigBestand, Naam);
+    EXPECT_EQ(PersoonsTekst(0, 10021), "Jansen");
+    EXPECT_EQ(PersoonsTekst(1, 10021), "");
+    EXPECT_EQ(KaartVulteller, 1001);
+    EXPECT_EQ(KaartOp(1000).Status, KaartInGebruik);
+    EXPECT_TRUE(fs::exists(Lockbestand(Naam)));
+    EXPECT_TRUE(H.LockGehouden());
+    EXPECT_FALSE(fs::exists(Lockbestand(Ander)));
+    EXPECT_TRUE(lees(Ander + ".A21a") == AnderVoor);
+}
+
+// The other return cannot be read: the join stops there and the first return comes back with its lock.
+TEST_F(ActiesTest, AJoinOfADamagedReturnLeavesNoModeAndTheFirstReturnLocked) {
+    ZetDitJaar("IB2020");
+    const AnsiString Ander = pad(root / "IB2020" / "Klaassen");
+    schrijf(Ander + ".A21a", "ZEL");
+    TZelHoofdForm& H = Start();
+    const AnsiString Naam = NieuweAangifte(H, "Jansen");
+    PersoonsTekst(0, 10021) = "Jansen";
+    Gewijzigd = true;
+    ASSERT_TRUE(H.Opslaan());
+    Bestandskeuzes.push_back(QString::fromStdString(Ander + ".A21a"));
+    H.axJoinAangifteExecute();  // the screens decide when the action is enabled
+    EXPECT_EQ(Aantal("Fout bij openen van " + Ander), 1);
+    EXPECT_EQ(Aantal("is toegevoegd."), 0);
+    EXPECT_FALSE(H.JoinModus());
+    EXPECT_EQ(HuidigBestand, Naam);
+    EXPECT_EQ(PersoonsTekst(0, 10021), "Jansen");
+    EXPECT_EQ(PersoonsTekst(1, 10021), "");
+    EXPECT_TRUE(fs::exists(Lockbestand(Naam)));
+    EXPECT_TRUE(H.LockGehouden());
+    EXPECT_FALSE(fs::exists(Lockbestand(Ander)));
+    EXPECT_TRUE(lees(Ander + ".A21a") == "ZEL");
+}
+
 TEST_F(ActiesTest, AReadOnlyReturnOrAPartnerStopsTheJoin) {
     ZetDitJaar("IB2020");
     TZelHoofdForm& H = Start();

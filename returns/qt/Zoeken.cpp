@@ -102,6 +102,13 @@ void TdlgZoeken::RegistreerControls() {
     vq::component(SearchKey1).tabStop = 1;
 }
 
+void TdlgZoeken::ToonToestand() {
+    TVitDlgForm::ToonToestand();
+    // The cycle's refocus step puts the cursor on the first bound field when it has no target of its own; the
+    // search field is bound to nothing, so it would go to the form's dummy button and typing would be lost.
+    if (!FocusDoel) FocusDoel = SearchKey1;
+}
+
 void TdlgZoeken::EersteKeerTonen(std::intptr_t Parameter) {
     TVitDlgForm::EersteKeerTonen(Parameter);
     SearchKey1->setFocus();

@@ -44,6 +44,7 @@ public:
     // The start parameter is the caller's TZoekParameters.
     void EersteKeerTonen(std::intptr_t Parameter) override;
     void RegistreerControls() override;
+    void ToonToestand() override;
     // Result lists made but not drawn yet.
     std::size_t Wachtrij() const { return wachtrij_.size(); }
     const std::vector<TTocRec*>& Treffers() const { return treffers_; }

@@ -111,6 +111,21 @@ TEST_F(ZoekenTest, TheRememberedTextSearchesAtOnceAndTheChoiceIsWrittenBack) {
     EXPECT_EQ(Parameters.Zoektekst, "auto zaak");
 }
 
+// The remembered text is selected in the search field, which has the cursor, when the dialog first shows: typing
+// replaces it.
+TEST_F(ZoekenTest, TheRememberedTextIsSelectedAtFirstShowAndTypingReplacesIt) {
+    Parameters.Zoektekst = "auto zaak";
+    Draai([&](TdlgZoeken& Z) {
+        EXPECT_TRUE(Z.SearchKey1->hasFocus());
+        EXPECT_EQ(Z.SearchKey1->selectedText(), "auto zaak");
+        // Typed where the cursor is, as the user types.
+        QTest::keyClicks(QApplication::focusWidget(), "woning");
+        EXPECT_EQ(Z.SearchKey1->text(), "woning");
+        Z.bbAnnuleren->click();
+    });
+    EXPECT_EQ(Parameters.Zoektekst, "woning");
+}
+
 TEST_F(ZoekenTest, FastTypingDrawsOnlyTheNewestResults) {
     QStringList Getoond;
     std::size_t Wachtend = 0;

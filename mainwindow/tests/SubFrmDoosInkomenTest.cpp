@@ -1,0 +1,568 @@
+// The Aangifte screen's pages of income, annuity premiums and business profit, driven through their
+// widgets on the product's main form: the page rules, the parcel record, the person columns and typed
+// values that survive the update cycle and the full recalculation.
+#include <QPushButton>
+#include <QTest>
+
+#include "calculation/Jaartabellen.h"
+#include "calculation/Lijfrente.h"
+#include "calculation/Rekenstaat.h"
+#include "framework/KolSGrid32.h"
+#include "framework/VitEtiket.h"
+#include "framework/VitLabel.h"
+#include "framework/VitRBgrp.h"
+#include "mainwindow/SubFrmDoosInkomen.h"
+#include "mainwindow/SubFrmDoosKoppeling.h"
+#include "mainwindow/tests/SubFrmDoosHulp.h"
+#include "platform/qt/Component.h"
+#include "platform/qt/Tekst.h"
+
+namespace {
+
+struct SubFrmDoosInkomenTest : AangifteSchermTest {
+    QWidget* Blad(const char* Code) const { return S->RubriekPagina(Code); }
+    template <class T = QWidget>
+    T* Op(const char* Code, const char* Naam) const {
+        QWidget* B = Blad(Code);
+        T* W = B ? B->findChild<T*>(Naam) : nullptr;
+        EXPECT_NE(W, nullptr) << Code << " " << Naam;
+        return W;
+    }
+    // Chooses in a radio group by its key character, as the user does.
+    static void Kies(TVitCustomRadioGroup* G, char Teken) {
+        ASSERT_NE(G, nullptr);
+        G->setFocus(Qt::OtherFocusReason);
+        vq::processMessages();
+        QTest::keyClick(QApplication::focusWidget(), Teken);
+        vq::processMessages();
+    }
+    // Types into a cell of a grid and leaves it with Return.
+    static void TypIn(TKolomGrid* G, const char* Tekst, Int32 Kolom = 0, Int32 Rij = 0) {
+        ASSERT_NE(G, nullptr);
+        G->setFocus(Qt::OtherFocusReason);
+        vq::processMessages();
+        G->GaNaarCel(Kolom, Rij);
+        vq::processMessages();
+        Int32 K = -1, R = -1;
+        G->GeefCel(K, R);
+        EXPECT_EQ(K, Kolom);
+        EXPECT_EQ(R, Rij);
+        for (const char* C = Tekst; *C; ++C) QTest::keyClick(QApplication::focusWidget(), *C);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        vq::processMessages();
+    }
+    static std::string Tekst(QLabel* L) { return L ? vq::ansi(L->text()) : std::string("?"); }
+    // Whether a control of the shown page is shown (its own flag; the page itself is shown).
+    bool Getoond(const char* Code, const char* Naam) const {
+        QWidget* W = Op(Code, Naam);
+        return W && !W->isHidden();
+    }
+    bool Aan(const char* Code, const char* Naam) const {
+        QWidget* W = Op(Code, Naam);
+        return W && W->isEnabled();
+    }
+};
+
+// ---- "0970.00"
+
+TEST_F(SubFrmDoosInkomenTest, TheHoursCriterionEnablesTheFifteenDeductionControls) {
+    Open("0970.00");
+    const std::array<const char*, 15> Vijftien{
+        "LWinstZA",   "LStartersAF",       "ergStartAf",      "LafSO",  "ergSO", "LMWU",
+        "kgUrenMee",  "LwinstMA",          "clWinstMee",      "LminMA", "LisMA", "kgWinstCorrM",
+        "LWinstCorr", "clWinstZelfnaCorr", "clWinstMeeNaCorr"};
+    for (const char* N : Vijftien) EXPECT_FALSE(Aan("0970.00", N)) << N;
+    Kies(Op<TVitRadioGroup>("0970.00", "ergUrenKrit"), 'j');
+    EXPECT_EQ(PersoonsCode(0, 12050), "j");
+    int Actief = 0;
+    for (const char* N : Vijftien) Actief += Aan("0970.00", N);
+    EXPECT_EQ(Actief, 15);
+    Kies(Op<TVitRadioGroup>("0970.00", "ergUrenKrit"), 'n');
+    for (const char* N : Vijftien) EXPECT_FALSE(Aan("0970.00", N)) << N;
+}
+
+TEST_F(SubFrmDoosInkomenTest, TheResearchOverruleShowsForYesAndStarterWithTheHoursCriterion) {
+    Open("0970.00");
+    struct Geval {
+        char Uren, SO;
+        bool Getoond;
+    };
+    for (const Geval& G :
+         {Geval{'j', 's', true}, Geval{'j', 'j', true}, Geval{'j', 'n', false}, Geval{'n', 's', false}}) {
+        SCOPED_TRACE(std::string(1, G.Uren) + G.SO);
+        Kies(Op<TVitRadioGroup>("0970.00", "ergUrenKrit"), G.Uren);
+        PersoonsCode(0, 12022) = std::string(1, G.SO);
+        S->HerstelStatus();
+        vq::processMessages();
+        EXPECT_EQ(Getoond("0970.00", "kgSO"), G.Getoond);
+        EXPECT_EQ(Getoond("0970.00", "LOverruleSO"), G.Getoond);
+    }
+    // Typed through the group as well.
+    Kies(Op<TVitRadioGroup>("0970.00", "ergUrenKrit"), 'j');
+    Kies(Op<TVitRadioGroup>("0970.00", "ergSO"), 's');
+    EXPECT_EQ(PersoonsCode(0, 12022), "s");
+    EXPECT_TRUE(Getoond("0970.00", "kgSO"));
+}
+
+TEST_F(SubFrmDoosInkomenTest, AnEarlierCessationDeductionIsEnteredOnlyWithTheCessationAnswered) {
+    Open("0970.00");
+    for (const auto& [Code, Aan_] : std::vector<std::pair<const char*, bool>>{{"", false}, {"n", false}, {"j", true}}) {
+        PersoonsCode(0, 12051) = Code;
+        S->HerstelStatus();
+        vq::processMessages();
+        EXPECT_EQ(Aan("0970.00", "kgStkAfVrgdJrn"), Aan_) << Code;
+        EXPECT_EQ(Aan("0970.00", "LStakingsafVJ"), Aan_) << Code;
+    }
+}
+
+TEST_F(SubFrmDoosInkomenTest, ALetterOutsideAGroupsSetShowsNoChoice) {
+    PersoonsgegevensCompleet = true;
+    Open("0970.00");
+    PersoonsCode(0, 12022) = "q";
+    PersoonsCode(0, 12050) = "j";
+    S->HerstelStatus();
+    vq::processMessages();
+    EXPECT_EQ(Op<TVitRadioGroup>("0970.00", "ergSO")->ItemIndex(), -1);
+    EXPECT_EQ(Op<TVitRadioGroup>("0970.00", "ergUrenKrit")->ItemIndex(), 1);
+}
+
+// ---- "0965.00" and "0966.00"
+
+TEST_F(SubFrmDoosInkomenTest, TheOldAgeReserveNoteShowsFromSixtyFive) {
+    Open("0965.00");
+    for (const auto& [Leeftijd, Getoond_] : std::vector<std::pair<Int32, bool>>{{64, false}, {65, true}, {70, true}}) {
+        AowLeeftijd[0] = Leeftijd;
+        S->ToonToestand();
+        EXPECT_EQ(Getoond("0965.00", "eeTeOudFOR"), Getoond_) << Leeftijd;
+    }
+    AowLeeftijd[0] = 0;
+}
+
+TEST_F(SubFrmDoosInkomenTest, TheReserveAdditionPageShowsTheStepsFiguresWorkedOutByHand) {
+    Open("0965.00");
+    // The typed corrections of the equity, other reserves and opening reserve: 60000, 15000 and 10000.
+    TypIn(Op<TKolomGrid>("0965.00", "kgOndVermCor"), "60000");
+    TypIn(Op<TKolomGrid>("0965.00", "kgOverigResCor"), "15000");
+    TypIn(Op<TKolomGrid>("0965.00", "kgStandForCor"), "10000");
+    EXPECT_EQ(PersoonsItem(0, 6591), 60000);
+    // Equity including the reserve 60000 - 15000 = 45000; the opening reserve 10000.
+    EXPECT_EQ(PersoonsItem(0, 6600), 45000);
+    EXPECT_EQ(PersoonsItem(0, 6598), 10000);
+    EXPECT_NE(Tekst(Op<TCalcLabel>("0965.00", "clOndVermExRes")).find("45.000"), std::string::npos);
+    EXPECT_NE(Tekst(Op<TCalcLabel>("0965.00", "clStandFor11")).find("10.000"), std::string::npos);
+    S->HerberekenScherm();
+    S->HerstelStatus();
+    vq::processMessages();
+    EXPECT_EQ(PersoonsItem(0, 6591), 60000);
+    EXPECT_NE(Tekst(Op<TCalcLabel>("0965.00", "clOndVermExRes")).find("45.000"), std::string::npos);
+}
+
+TEST_F(SubFrmDoosInkomenTest, TheSecondYearQuestionCountsOnlyWithoutTheHoursCriterion) {
+    Open("0966.00");
+    for (const auto& [Uren, Aan_] : std::vector<std::pair<const char*, bool>>{{"j", false}, {"n", true}, {"", true}}) {
+        PersoonsCode(0, 12050) = Uren;
+        S->ToonToestand();
+        EXPECT_EQ(Aan("0966.00", "ergTweedeJaarGeenUren"), Aan_) << Uren;
+        EXPECT_EQ(Aan("0966.00", "Lurenkrit2"), Aan_) << Uren;
+    }
+}
+
+// ---- "0601.00"
+
+TEST_F(SubFrmDoosInkomenTest, TheRoomGridHasTheYears2012To2019AndEachColumnBindsItsYear) {
+    Open("0601.00");
+    auto* G = Op<TKolomGrid>("0601.00", "kgreserveringsruimte");
+    ASSERT_NE(G, nullptr);
+    for (Int32 C = 0; C < 8; ++C) EXPECT_EQ(G->Kol(C).KopRegel(), std::to_string(2012 + C)) << C;
+    TypIn(G, "4321", 3, 0);
+    EXPECT_EQ(Inhaalruimtetabel[0][3][0], 4321);
+    TypIn(G, "765", 7, 0);
+    EXPECT_EQ(Inhaalruimtetabel[0][7][0], 765);
+    TypIn(G, "766", 7, 4);
+    EXPECT_EQ(Inhaalruimtetabel[0][7][17], 766);
+    for (Int32 C = 0; C < 8; ++C)
+        if (C != 3 && C != 7) EXPECT_EQ(Inhaalruimtetabel[0][static_cast<std::size_t>(C)][0], 0) << C;
+}
+
+TEST_F(SubFrmDoosInkomenTest, TheOverrulingPremiumsShowWhileTheRoomsAreNotCalculated) {
+    Open("0601.00");
+    // An empty answer becomes "j" in the step: the rooms are calculated.
+    EXPECT_EQ(PersoonsCode(0, 12036), "j");
+    EXPECT_FALSE(Getoond("0601.00", "KGOverrulePremies"));
+    EXPECT_FALSE(Getoond("0601.00", "NlVulin"));
+    Kies(Op<TVitRadioGroup>("0601.00", "ergBerekenJaarrruimte"), 'x');
+    EXPECT_EQ(PersoonsCode(0, 12036), "x");
+    EXPECT_TRUE(Getoond("0601.00", "KGOverrulePremies"));
+    EXPECT_TRUE(Getoond("0601.00", "NlVulin"));
+}
+
+// ---- "0816.50"
+
+TEST_F(SubFrmDoosInkomenTest, AtParcelFiftyTheNextParcelButtonIsDisabled) {
+    Open("0816.50");
+    struct Geval {
+        Int32 Nr;
+        bool Vorig, Volgend;
+    };
+    for (const Geval& G :
+         {Geval{1, false, true}, Geval{2, true, true}, Geval{49, true, true}, Geval{50, true, false}}) {
+        HuidigPerceel[0] = G.Nr;
+        S->HerstelStatus();
+        vq::processMessages();
+        EXPECT_EQ(Aan("0816.50", "sbVorigPerceel"), G.Vorig) << G.Nr;
+        EXPECT_EQ(Aan("0816.50", "sbVolgendPerceel"), G.Volgend) << G.Nr;
+    }
+}
+
+TEST_F(SubFrmDoosInkomenTest, AParcelTypedIsStoredInItsSlotAndCountsInTheCessationProfit) {
+    Open("0816.50");
+    HuidigPerceel[0] = 3;
+    S->HerstelStatus();
+    vq::processMessages();
+    EXPECT_EQ(Tekst(Op<TNewLabel>("0816.50", "NlADoetmee")), "Nee");
+    TypIn(Op<TKolomGrid>("0816.50", "kgGemeente"), "Ede");
+    TypIn(Op<TKolomGrid>("0816.50", "kgSectie"), "A 123");
+    TypIn(Op<TKolomGrid>("0816.50", "kgDatum"), "01062020");
+    TypIn(Op<TKolomGrid>("0816.50", "kgVerkoopprijs"), "80000");
+    TypIn(Op<TKolomGrid>("0816.50", "kgBoekwaarde"), "30000");
+    Kies(Op<TVitRadioGroup>("0816.50", "ErgStakingGrond"), 'j');
+    const TNaamBedragRegel R = LeesNaamBedragRegel(Percelenlijst[0][2]);
+    EXPECT_EQ(R.Tekst[0], "Ede");
+    EXPECT_EQ(R.Tekst[1], "A 123");
+    EXPECT_EQ(R.Bedrag[3], 80000);
+    EXPECT_EQ(R.Bedrag[1], 30000);
+    EXPECT_EQ(R.Code, "j");
+    // The calculation: the parcel is complete and its profit 80000 - 30000 counts as cessation profit.
+    EXPECT_TRUE(R.InGebruik);
+    EXPECT_EQ(R.Resultaat, 50000);
+    EXPECT_EQ(PersoonsItem(0, 6415), 50000);
+    EXPECT_EQ(Tekst(Op<TNewLabel>("0816.50", "NlADoetmee")), "Ja");
+    EXPECT_NE(Tekst(Op<TCalcLabel>("0816.50", "clStakingwinst")).find("50.000"), std::string::npos);
+    // The next parcel is empty; the first is untouched.
+    QTest::mouseClick(Op<QPushButton>("0816.50", "sbVolgendPerceel"), Qt::LeftButton);
+    vq::processMessages();
+    EXPECT_EQ(HuidigPerceel[0], 4);
+    EXPECT_EQ(Op<TKolomGrid>("0816.50", "kgGemeente")->GetCel(0, Op<TKolomGrid>("0816.50", "kgGemeente")->FixedRows()),
+              "");
+    EXPECT_EQ(Percelenlijst[0][0], TPerceel{});
+}
+
+TEST_F(SubFrmDoosInkomenTest, SteppingThePartnersParcelLeavesTheFilersCounterAlone) {
+    Open("0816.50");
+    PartnerAanwezig = 2;
+    HuidigPerceel = {7, 1};
+    S->WisselPersoon();
+    vq::processMessages();
+    ASSERT_EQ(S->HuidigePersoon(), 1);
+    QTest::mouseClick(Op<QPushButton>("0816.50", "sbVolgendPerceel"), Qt::LeftButton);
+    QTest::mouseClick(Op<QPushButton>("0816.50", "sbVolgendPerceel"), Qt::LeftButton);
+    vq::processMessages();
+    EXPECT_EQ(HuidigPerceel[1], 3);
+    EXPECT_EQ(HuidigPerceel[0], 7);
+}
+
+// ---- person columns
+
+TEST_F(SubFrmDoosInkomenTest, AnUnsuffixedControlFollowsTheCurrentPerson) {
+    Open("0970.00");
+    PartnerAanwezig = 2;
+    // The recalculation leaves the profit of a person without cards at 0: set it after the switch.
+    S->WisselPersoon();
+    vq::processMessages();
+    ASSERT_EQ(S->HuidigePersoon(), 1);
+    PersoonsItem(0, 6302) = 111;
+    PersoonsItem(1, 6302) = 222;
+    PersoonsCode(1, 12050) = "j";
+    PersoonsCode(1, 12022) = "j";
+    ToonWaarden();
+    S->ToonToestand();
+    auto* G = Op<TKolomGrid>("0970.00", "kgSO");
+    EXPECT_EQ(G->GetCel(0, G->FixedRows()).find("222") != std::string::npos, true) << G->GetCel(0, G->FixedRows());
+    S->WisselNaarPersoon(0);
+    vq::processMessages();
+    ASSERT_EQ(S->HuidigePersoon(), 0);
+    ToonWaarden();
+    EXPECT_EQ(G->GetCel(0, G->FixedRows()).find("111") != std::string::npos, true) << G->GetCel(0, G->FixedRows());
+}
+
+// ---- typing
+
+// Every editable one-cell amount of a page keeps what the user typed through the page's own step and the
+// full recalculation.
+TEST_F(SubFrmDoosInkomenTest, AValueTypedIntoEachEditableAmountSurvivesTheUpdateAndTheFullRecalculation) {
+    Open("0100.00");
+    for (const auto& [Code, Tabel] : KoppelTabellen()) {
+        if (!Blad(Code.c_str())) continue;
+        Ga(Code.c_str());
+        Int32 Waarde = 101;
+        for (const TKoppelRij& R : Tabel) {
+            auto* G = dynamic_cast<TKolomGrid*>(Blad(Code.c_str())->findChild<QWidget*>(R.Control));
+            if (!R.Invoer || R.InEnBerekend || !G || G->GetValidatie(R.Kol) != valInt) continue;
+            SCOPED_TRACE(Code + " " + R.Control + " " + std::to_string(R.Kol) + "," + std::to_string(R.Rij));
+            if (!G->isEnabled() || G->isHidden() || G->Kol(R.Kol).Readonly()) continue;
+            ++Waarde;
+            TypIn(G, std::to_string(Waarde).c_str(), R.Kol, R.Rij);
+            TVariabele V = KoppelVariabele(R, {S->HuidigePersoon(), 0});
+            ASSERT_TRUE(std::holds_alternative<Int32*>(V));
+            EXPECT_EQ(*std::get<Int32*>(V), Waarde);
+            S->HerberekenScherm();
+            V = KoppelVariabele(R, {S->HuidigePersoon(), 0});
+            EXPECT_EQ(*std::get<Int32*>(V), Waarde);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the tables
+
+TEST_F(SubFrmDoosInkomenTest, EachPageOfIncomePremiumsAndProfitIsBoundFromItsTable) {
+    for (const char* Code :
+         {"0105.00", "0200.00", "0300.00", "0500.00", "0600.00", "0601.00", "0800.00", "0805.00", "0816.50", "0820.00",
+          "0845.00", "0900.00", "0950.00", "0960.00", "0965.00", "0966.00", "0970.00", "0972.00", "0978.00"}) {
+        const TKoppelTabel* T = KoppelTabelVan(Code);
+        ASSERT_NE(T, nullptr) << Code;
+        EXPECT_FALSE(T->empty()) << Code;
+        for (const TKoppelRij& R : *T) EXPECT_STRNE(R.Bron, "") << Code << " " << R.Control;
+    }
+    // Every row is bound when its page is shown.
+    Open("0100.00");
+    PartnerAanwezig = 2;
+    for (const auto& [Code, Tabel] : KoppelTabellen()) {
+        Ga(Code.c_str());
+        const auto Niet = KoppelTabelControls(*Blad(Code.c_str()), Tabel, {0, 0});
+        EXPECT_TRUE(Niet.empty()) << Code << " " << (Niet.empty() ? "" : Niet.front()->Control);
+    }
+    VarList()->Leegmaken();
+}
+
+// The rubric printer of "0970.00" prints these person items and card totals (with the hours code, the
+// starter's, research and cessation codes): the page shows each of them.
+TEST_F(SubFrmDoosInkomenTest, TheDeductionPageShowsTheFiguresItsRubricPrinterPrints) {
+    const TKoppelTabel* T = KoppelTabelVan("0970.00");
+    ASSERT_NE(T, nullptr);
+    const auto Heeft = [T](TVarSoort S, Int32 N) {
+        return std::any_of(T->begin(), T->end(), [&](const TKoppelRij& R) { return R.Soort == S && R.Nummer == N; });
+    };
+    for (Int32 Pb : {6056, 6302, 6053, 6057, 6054, 6395, 6271}) EXPECT_TRUE(Heeft(TVarSoort::PB, Pb)) << Pb;
+    for (Int32 Code : {12050, 12021, 12022, 12051, 12039}) EXPECT_TRUE(Heeft(TVarSoort::Code, Code)) << Code;
+    // The cessation lines' figures are on "0972.00".
+    const TKoppelTabel* S972 = KoppelTabelVan("0972.00");
+    ASSERT_NE(S972, nullptr);
+    const auto Heeft972 = [S972](TVarSoort S, Int32 N) {
+        return std::any_of(S972->begin(), S972->end(),
+                           [&](const TKoppelRij& R) { return R.Soort == S && R.Nummer == N; });
+    };
+    EXPECT_TRUE(Heeft972(TVarSoort::Kaarttotaal, 1244));
+    EXPECT_TRUE(Heeft972(TVarSoort::Kaarttotaal, 1427));
+    EXPECT_TRUE(Heeft972(TVarSoort::PB, 6415));
+    EXPECT_TRUE(Heeft972(TVarSoort::PB, 6311));
+    // And the same figures: a profit of 48000 before the deduction, 1225 co-working hours.
+    Open("0970.00");
+    PersoonsCode(0, 12050) = "j";
+    PersoonsItem(0, 6056) = 48000;
+    PersoonsItem(0, 6053) = 1225;
+    S->HerstelStatus();
+    vq::processMessages();
+    EXPECT_NE(Tekst(Op<TCalcLabel>("0970.00", "clWinstZelfnaCorr")).find("48.000"), std::string::npos);
+    auto* G = Op<TKolomGrid>("0970.00", "kgUrenMee");
+    EXPECT_NE(G->GetCel(0, G->FixedRows()).find("1.225"), std::string::npos) << G->GetCel(0, G->FixedRows());
+}
+
+// ---- both persons side by side
+
+TEST_F(SubFrmDoosInkomenTest, TheFilersAndThePartnersColumnsNeverChangeWithTheCurrentPerson) {
+    Open("0105.00");
+    PartnerAanwezig = 2;
+    (*Waardetabel)(0, 0, 41) = 30000;
+    (*Waardetabel)(0, 1, 41) = 20000;
+    ToonWaarden();
+    const auto Toont = [this](const char* Naam, const char* Bedrag) {
+        return Tekst(Op<TCalcLabel>("0105.00", Naam)).find(Bedrag) != std::string::npos;
+    };
+    EXPECT_TRUE(Toont("clLoonDienstA", "30.000"));
+    EXPECT_TRUE(Toont("clLoonDienstE", "20.000"));
+    Zel->SetHuidigePersoon(1);
+    S->HerstelStatus();
+    vq::processMessages();
+    (*Waardetabel)(0, 0, 41) = 30000;
+    (*Waardetabel)(0, 1, 41) = 20000;
+    ToonWaarden();
+    EXPECT_TRUE(Toont("clLoonDienstA", "30.000"));
+    EXPECT_TRUE(Toont("clLoonDienstE", "20.000"));
+    Zel->SetHuidigePersoon(0);
+    // The partner's column carries Tag 1; the filer's does not.
+    EXPECT_EQ(vq::tag(Op("0105.00", "clLoonDienstE")), 1);
+    EXPECT_NE(vq::tag(Op("0105.00", "clLoonDienstA")), 1);
+}
+
+// ---- bad input
+
+TEST_F(SubFrmDoosInkomenTest, AnAmountThatOverflowsTheStepIsPutBackNotWrapped) {
+    Open("0965.00");
+    TypIn(Op<TKolomGrid>("0965.00", "kgOndVermCor"), "1000");
+    ASSERT_EQ(PersoonsItem(0, 6591), 1000);
+    // The annual accounts' equity of the one-man businesses: 200000000 + 2000000000 passes the grid's check
+    // but overflows the step's sum.
+    PersoonsItem(0, 6581) = 200000000;
+    Meldingen.clear();
+    TypIn(Op<TKolomGrid>("0965.00", "kgOndVermCor"), "2000000000");
+    EXPECT_EQ(PersoonsItem(0, 6591), 1000);
+    EXPECT_GE(PersoonsItem(0, 6596), 0);
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(rt::trim(Meldingen.front().Tekst),
+              "Het getal moet kleiner zijn dan 2,1 miljard. Voer een kleiner getal in AUB.");
+    PersoonsItem(0, 6581) = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// A control is found on the screen by its name: no name of these pages repeats another's on the screen
+// (the column captions, which the screen sets by name on every page, excepted).
+TEST_F(SubFrmDoosInkomenTest, EveryControlNameOfThesePagesIsUniqueOnTheScreen) {
+    Open("0100.00");
+    std::map<std::string, int> Keer;
+    for (QWidget* W : S->findChildren<QWidget*>()) {
+        const std::string N = vq::ansi(W->objectName());
+        if (!N.empty()) ++Keer[N];
+    }
+    for (const auto& [Code, Tabel] : KoppelTabellen())
+        for (QWidget* W : Blad(Code.c_str())->findChildren<QWidget*>()) {
+            const std::string N = vq::ansi(W->objectName());
+            if (N.empty() || N == "LPaginaTitel" || N == "LAangever" || N == "LPartner") continue;
+            // The notebook's own surfaces of every page.
+            if (N == "Scroller" || N == "Vlak") continue;
+            if (N.rfind("qt_", 0) == 0 || N.rfind("BorderOf", 0) == 0) continue;
+            EXPECT_EQ(Keer[N], 1) << Code << " " << N;
+        }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the other pages' rules
+
+TEST_F(SubFrmDoosInkomenTest, TheTravelCapLabelShowsTheLargestAmountCappedAt2150) {
+    Open("0200.00");
+    EXPECT_EQ(rt::trim(Tekst(Op<TCalcLabel>("0200.00", "clMaxReiskosten"))), "2.150");
+}
+
+TEST_F(SubFrmDoosInkomenTest, TheDutchPeriodQuestionsFollowThePersonsMigrationAtBinding) {
+    Open("0300.00");
+    for (const bool M : {false, true}) {
+        // Set after the overview's step, which derives the flags from the person data.
+        Ga("0100.00");
+        IsMBiljet[0] = M;
+        Ga("0300.00");
+        EXPECT_EQ(Getoond("0300.00", "ERgGestaaktNedPer"), M);
+        EXPECT_EQ(Getoond("0300.00", "LGestaaktNedPer"), M);
+        EXPECT_FALSE(Getoond("0300.00", "kgEconWaarde"));
+        EXPECT_FALSE(Getoond("0300.00", "LEconWaarde"));
+        EXPECT_EQ(Tekst(Op<TNewLabel>("0300.00", "L3112")), EinddatumTeksten[0]);
+    }
+    PartnerAanwezig = 2;
+    struct Geval {
+        bool A, E;
+    };
+    for (const Geval& G : {Geval{false, false}, Geval{true, false}, Geval{false, true}, Geval{true, true}}) {
+        Ga("0100.00");
+        IsMBiljet[0] = G.A;
+        IsMBiljet[1] = G.E;
+        Ga("0600.00");
+        EXPECT_EQ(Getoond("0600.00", "ErgPremiesNaEmigratieA"), G.A);
+        // The partner's column also follows the partner's own rule (Tag 1): without the flag it is hidden.
+        if (!G.E) EXPECT_FALSE(Getoond("0600.00", "ErgPremiesNaEmigratieE"));
+        EXPECT_EQ(Getoond("0600.00", "LPremiesNaEmigratie"), G.A || G.E);
+        Ga("0800.00");
+        IsMBiljet[0] = G.A;
+        IsMBiljet[1] = G.E;
+        S->ToonToestand();
+        EXPECT_EQ(Getoond("0800.00", "kgWinstNedPerA"), G.A);
+        if (!G.E) EXPECT_FALSE(Getoond("0800.00", "kgWinstNedPerE"));
+    }
+}
+
+TEST_F(SubFrmDoosInkomenTest, ThePageRulesFollowTheCalculatedFigures) {
+    Open("0805.00");
+    for (const Int32 Verschil : {0, 12, -3}) {
+        PersoonsItem(0, 6396) = Verschil;
+        S->ToonToestand();
+        EXPECT_EQ(Op<TNewLabel>("0805.00", "LWarningVerschilB_WV")->LabelOpmaak(), Verschil != 0 ? loAttentie : loGeen);
+    }
+    Ga("0820.00");
+    for (const Int32 Km : {0, 1}) {
+        PersoonsItem(0, 6110) = Km;
+        S->ToonToestand();
+        EXPECT_EQ(Getoond("0820.00", "clJaarkm"), Km > 0);
+        EXPECT_EQ(Getoond("0820.00", "LJaarkm"), Km > 0);
+    }
+    Ga("0601.00");
+    for (const Int32 VJ : {0, 2500}) {
+        PersoonsItem(0, 6315) = VJ;
+        S->ToonToestand();
+        EXPECT_EQ(Getoond("0601.00", "ClJaarruimteVJ"), VJ != 0);
+        EXPECT_EQ(Aan("0601.00", "LJaarruimteVJ"), VJ != 0);
+    }
+    Ga("0965.00");
+    for (const Int32 Vof : {0, 1}) {
+        PersoonsItem(0, 6586) = Vof;
+        S->ToonToestand();
+        EXPECT_EQ(Getoond("0965.00", "NlVofDeel"), Vof > 0);
+    }
+    Ga("0950.00");
+    auto* G = Op<TKolomGrid>("0950.00", "kgInvest");
+    for (const char* Overnemen : {"j", "n"}) {
+        PersoonsCode(0, 12071) = Overnemen;
+        S->ToonToestand();
+        EXPECT_EQ(G->Kol(0).Readonly(), std::string(Overnemen) == "j");
+        EXPECT_TRUE(G->Kol(1).Readonly());
+    }
+}
+
+TEST_F(SubFrmDoosInkomenTest, TheRemainingDeductionQuestionShowsOnlyWithSomethingToSetOff) {
+    Open("0970.00");
+    struct Geval {
+        Int32 Open, Ruimte;
+        const char *Uren, *Starter;
+        bool Getoond;
+    };
+    for (const Geval& G :
+         {Geval{1000, 5000, "n", "", true}, Geval{1000, 5000, "j", "", false}, Geval{1000, 5000, "j", "j", true},
+          Geval{0, 5000, "n", "", false}, Geval{1000, 0, "n", "", false}}) {
+        PersoonsItem(0, 6211) = G.Open;
+        PersoonsItem(0, 6120) = G.Ruimte;
+        PersoonsCode(0, 12050) = G.Uren;
+        PersoonsCode(0, 12021) = G.Starter;
+        S->ToonToestand();
+        EXPECT_EQ(Getoond("0970.00", "ErgToepassenZA"), G.Getoond) << G.Open << " " << G.Ruimte << G.Uren << G.Starter;
+        EXPECT_EQ(Getoond("0970.00", "LToepassenZA"), G.Getoond);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The parcel shown goes back to its slot only when the user changed it: a parcel list read meanwhile (a
+// return opened under the page) is not overwritten by the old parcel on the screen.
+TEST_F(SubFrmDoosInkomenTest, AnUntouchedParcelDoesNotOverwriteTheParcelListReadMeanwhile) {
+    Open("0816.50");
+    TNaamBedragRegel Nieuw;
+    Nieuw.Tekst[0] = "Wageningen";
+    Nieuw.Tekst[1] = "B 7";
+    Nieuw.Tekst[3] = "01032020";
+    Nieuw.Bedrag[3] = 1000;
+    SchrijfNaamBedragRegel(Nieuw, Percelenlijst[0][0]);
+    S->HerstelStatus();
+    vq::processMessages();
+    EXPECT_EQ(LeesNaamBedragRegel(Percelenlijst[0][0]).Tekst[0], "Wageningen");
+    auto* G = Op<TKolomGrid>("0816.50", "kgGemeente");
+    EXPECT_EQ(rt::trim(G->GetCel(0, G->FixedRows())), "Wageningen");
+}
+
+}  // namespace

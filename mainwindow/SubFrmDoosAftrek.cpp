@@ -660,16 +660,16 @@ struct TZorgRij {
     Int32 Item;
 };
 constexpr std::array<TZorgRij, 10> ZorgRijen{{
-    {"Medicijnen", "Voorgeschreven medicijnen", "1430.10", 340},
-    {"Hulpmiddelen", "Hulpmiddelen", "1430.15", 341},
-    {"Vervoer", "Uitgaven voor vervoer van een zieke of invalide", "1430.25", 343},
-    {"Dieet", "Dieet op doktersvoorschrift", "1430.30", 345},
-    {"Gezinshulp", "Totaal uitgaven voor extra gezinshulp", "1430.35", 344},
-    {"Kleding", "Extra uitgaven voor kleding en beddengoed", "1430.40", 346},
-    {"Geneeskundig", "Genees- en heelkundige hulp", "1430.50", 347},
-    {"Reiskosten", "Reiskosten ziekenbezoek", "1430.55", 348},
-    {"Verhoging", "Verhoging specifieke zorgkosten ", "", 360},
-    {"Totaal", "Totaal specifieke zorgkosten", "", 361},
+    {"ZorgMedicijnen", "Voorgeschreven medicijnen", "1430.10", 340},
+    {"ZorgHulpmiddelen", "Hulpmiddelen", "1430.15", 341},
+    {"ZorgVervoer", "Uitgaven voor vervoer van een zieke of invalide", "1430.25", 343},
+    {"ZorgDieet", "Dieet op doktersvoorschrift", "1430.30", 345},
+    {"ZorgGezinshulp", "Totaal uitgaven voor extra gezinshulp", "1430.35", 344},
+    {"ZorgKleding", "Extra uitgaven voor kleding en beddengoed", "1430.40", 346},
+    {"ZorgGeneeskundig", "Genees- en heelkundige hulp", "1430.50", 347},
+    {"ZorgReiskosten", "Reiskosten ziekenbezoek", "1430.55", 348},
+    {"ZorgVerhoging", "Verhoging specifieke zorgkosten ", "", 360},
+    {"ZorgTotaal", "Totaal specifieke zorgkosten", "", 361},
 }};
 
 // The threshold block of a person: caption, threshold income, threshold and deduction, and a rule.
@@ -1094,7 +1094,7 @@ TKoppelTabel VerliesTabel(const char* Grid, const char* Tabel, const char* Bron)
 
 void BouwVerliesGrid(TSubFrmDoos& F, QWidget* Pagina, const char* Naam, const char* Titel) {
     TBouwer B{F, Pagina};
-    B.Label("LVerliezen", Titel, 10, 40, loKolomKop);
+    B.Label((AnsiString("L") + Naam).c_str(), Titel, 10, 40, loKolomKop);
     TKolomGrid* G = B.Grid(Naam, 10, 60, static_cast<Int32>(VerliesKolommen.size()), Verliesjaren, valInt, 9);
     for (Int32 K = 0; K < static_cast<Int32>(VerliesKolommen.size()); ++K) {
         G->ZetKopRegel(K, VerliesKolommen[Ix(K)].Kop);
@@ -1113,7 +1113,7 @@ void BouwVerliezenAB(TSubFrmDoos& F, QWidget* Pagina) {
 // Of the box-1 loss grid only the year and its loss have a source: two columns.
 void BouwVerliesOud(TSubFrmDoos& F, QWidget* Pagina) {
     TBouwer B{F, Pagina};
-    B.Label("LVerliezen", "Te verrekenen verliezen uit werk en woning", 10, 40, loKolomKop);
+    B.Label("LVerliesOud", "Te verrekenen verliezen uit werk en woning", 10, 40, loKolomKop);
     TKolomGrid* G = B.Grid("KgVerliesOud", 10, 60, 2, Verliesjaren, valInt, 9);
     G->ZetValidatie(0, valJaarInt);
     G->ZetKopRegel(0, "Jaar");
@@ -1715,7 +1715,7 @@ constexpr std::array<TVerlaagdKolom, 5> VerlaagdKolommen{{
     {"Tarief", valPercExt, 6, V::Extended, 0, "AndereTariefpercentages"},
     {"Landcode", valTekst, 3, V::Tekst, 10165, ""},
     {"Inkomsten", valInt, 9, V::PB, 6045, ""},
-    {"Box", valInt, 1, V::PB, 6047, ""},
+    {"Box", valInt, 9, V::PB, 6047, ""},
 }};
 
 const TKoppelTabel& VerlaagdTabel() {

@@ -508,9 +508,7 @@ TEST_F(AftrekTest, AnAmountTypedIntoEachEditableCellSurvivesTheUpdateAndTheFullR
             if (!G || !G->isVisibleTo(S)) continue;
             const TvalType Soort = G->GetValidatie(R.Kol);
             if (Soort != valInt && Soort != valPosInt) continue;
-            // The box column of the reduced rates takes one digit.
-            const bool EenCijfer = AnsiString(R.Control) == "Kgverlaagd" && R.Kol == 4;
-            const Int32 Waarde = EenCijfer ? 2 : 12345;
+            const Int32 Waarde = 12345;
             TypIn(R.Control, R.Kol, R.Rij, IntNaarStr(Waarde).c_str());
             Getypt.emplace_back(&R, Waarde);
         }

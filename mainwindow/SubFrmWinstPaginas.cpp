@@ -74,8 +74,8 @@ TKolomGrid* MaakGrid(TSubFrmWinst& F, QWidget* Blad, const char* Naam, int X, in
     const Int32 Kolommen = Eerste + static_cast<Int32>(Koppen.size());
     G->ZetAfmetingen(Kolommen, std::max<Int32>(Rijen, 1), Kolommen, std::max<Int32>(Rijen, 1));
     if (MetNamen) {
-        G->ZetValidatie(0, valTekst);
-        G->ZetMaxKars(0, 40);
+        G->ZetValidatie(0, valTekstMetAcc);
+        G->ZetMaxKars(0, 60);
         G->ZetKolomReadonly(0, true);
         G->ZetKopRegel(0, "");
     }
@@ -320,7 +320,9 @@ void TSubFrmWinst::BouwPaginaInvoer() {
         if (!Blad) continue;
         int& Y = IndicatorY.try_emplace(D.Pagina, std::string_view(D.Pagina) == "200.00" ? 360 : 200).first->second;
         auto* G = Maak<TVitGevuld>(*this, Blad, D.Naam, 8, Y);
-        G->Hyperlink = D.Rubriek;
+        // The rubric's contents entry, by its full text (a bare code may also stand in another entry).
+        TCode Rubriek;
+        G->Hyperlink = HaalJaarstukCode(D.Rubriek, Rubriek) ? CodeOmschrijving(Rubriek) : AnsiString(D.Rubriek);
         G->OnClick = [this](TVitGevuld& Sender) {
             if (TVitHoofdForm* H = HoofdForm(); H && !Sender.Hyperlink.empty()) H->ToonTocRecOpNaam(Sender.Hyperlink);
         };
@@ -372,7 +374,7 @@ void TSubFrmWinst::KoppelPaginaInvoer() {
             const Int32 Rij = static_cast<Int32>(I);
             const int Basis = WinstRegelBasis(C);
             const int Record = D.EersteRegel + static_cast<int>(I);
-            KoppelGridCelTekst(0, Rij, *R.Grid, 40, VasteTeksten.emplace_back(C.ToonCode + "  " + C.Titel));
+            KoppelGridCelTekst(0, Rij, *R.Grid, 60, VasteTeksten.emplace_back(C.ToonCode + "  " + C.Titel));
             Int32 Kolom = 1;
             switch (D.Extra) {
                 case E::Productiekosten: KoppelGridCelGetal(Kolom++, Rij, *R.Grid, Waarde({B::Regel, Record, 1})); break;
@@ -399,7 +401,7 @@ void TSubFrmWinst::KoppelPaginaInvoer() {
         const Int32 Eerste = D->Rijen.empty() ? 0 : 1;
         for (std::size_t I = 0; I < D->Cellen.size(); ++I) {
             const Int32 Rij = static_cast<Int32>(I);
-            if (Eerste) KoppelGridCelTekst(0, Rij, *G, 40, VasteTeksten.emplace_back(D->Rijen[I]));
+            if (Eerste) KoppelGridCelTekst(0, Rij, *G, 60, VasteTeksten.emplace_back(D->Rijen[I]));
             for (std::size_t K = 0; K < D->Cellen[I].size(); ++K) {
                 const TWinstWaarde& W = D->Cellen[I][K];
                 const Int32 Kolom = Eerste + static_cast<Int32>(K);

@@ -24,6 +24,7 @@ using namespace rekenhulp;
 using namespace persoonshulp;
 
 bool GezamenlijkeKeuzeVlag = false;
+bool Optimalisatievlag = false;
 
 void HerberekenNaVerdeling() {
     // The parts were taken over into the allocation column: split each joint component again and

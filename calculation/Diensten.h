@@ -5,6 +5,8 @@
 #include "calculation/Rekenstaat.h"
 
 void HerberekenNaVerdeling();
+// Set by the partner-split optimiser's evaluation around each HerberekenNaVerdeling, cleared after it.
+extern bool Optimalisatievlag;
 bool KeuzeMogelijk();
 void BereidKeuzeVoor();
 void HerstelNaKeuze();

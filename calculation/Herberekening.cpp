@@ -15,9 +15,12 @@
 
 bool PersoonsgegevensCompleet = false;
 
+bool PartnerTonen = false;
+
 void HerberekenAangifte() {
     WisAangifteWaarden();
     BepaalPersoonlijkeSituatie();
+    PartnerTonen = PartnerAanwezig != 0;
     HerberekenWinstOndernemingen();
     for (int p = 0; p <= 1; ++p) VerwerkNaamBedragRegels(p);
     for (int p = 0; p <= 1; ++p) BerekenKapitaalvergelijking(p);

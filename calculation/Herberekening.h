@@ -5,6 +5,9 @@
 #include "calculation/Rekenstaat.h"
 
 void HerberekenAangifte();
+// Set by the recalculation when there is a partner column to show (the return has a fiscal partner);
+// the screens pass it to their person tabs.
+extern bool PartnerTonen;
 void BerekenBoxen();
 // The assessment screen's recalculation: the return, then its assessment and allowance figures once
 // more, the child-care allowance and the child-related budget included.

@@ -444,6 +444,9 @@ public:
     char KleurSchema = ' ';
     char NormaalKleurSchema = 'G';
     bool AutomatischOpslaanAan = false;
+    // Holds of the automatic save: while one is on (a long run that leaves the return half changed, such
+    // as the partner-split search), the autosave message saves nothing.
+    Int32 AutomatischOpslaanVastgehouden = 0;
     bool EenvoudigValutaSymbool = false;
     bool OverwriteMode = false;
     Int32 RSSModus = 0;

@@ -194,7 +194,7 @@ void TVitHoofdForm::BrengNaarVoren() {
 
 bool TVitHoofdForm::AutomatischOpslaan() {
     // 1
-    if (AlleenLezen || FoutenDoorgeven || Onbewaakt || Afsluiten) return false;
+    if (AlleenLezen || FoutenDoorgeven || Onbewaakt || Afsluiten || AutomatischOpslaanVastgehouden > 0) return false;
     // 2
     vitforms::TOpslaanTimerUit Timer(OpslaanTimer);
     // 3

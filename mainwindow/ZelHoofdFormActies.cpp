@@ -14,6 +14,7 @@
 #include "foundation/VitSHFolder.h"
 #include "foundation/ui/bbResults.h"
 #include "mainwindow/FrmDoosZoek.h"
+#include "mainwindow/FrmTussenstand.h"
 #include "mainwindow/HoofdActies.h"
 #include "mainwindow/VitActionPanel.h"
 #include "mainwindow/VitHoofdFrame.h"
@@ -282,6 +283,8 @@ void RegistreerHoofdActies() {
         [Runner](const AnsiString& Naam, const TDlgKlasse& Klasse) { RegistreerDialoog(Naam, Runner(Klasse)); });
     RegistreerDialoog("TdlgZoeken", Runner(DlgKlasse<TdlgZoeken>()));
     RegistreerDialoog("TFrmDoosZoek", Runner(DlgKlasse<TInhoudDialoog>()));
+    // The interim result runs its jump once it is closed.
+    RegistreerDialoog("TFrmTussenstand", [](TVitHoofdForm& H, std::intptr_t) { return ToonTussenstand(H); });
     // The print dialogs: the return's print dialog with what it asks of the main form, the storage areas, the
     // report settings and the print settings.
     RegistreerDialoog("TfrmAfdruk", Runner(DlgKlasse<TfrmAfdruk>()));

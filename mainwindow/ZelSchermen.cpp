@@ -6,6 +6,8 @@
 #include "foundation/ExtFunc.h"
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/SubFrmDoos.h"
+#include "mainwindow/SubFrmInvest.h"
+#include "mainwindow/SubfrmAanslagen.h"
 #include "mainwindow/SubFrmMiddeling.h"
 #include "mainwindow/SubFrmPersoon.h"
 #include "mainwindow/SubFrmWinst.h"
@@ -62,9 +64,8 @@ std::vector<std::pair<AnsiString, TSubFormKlasse>>& klassen() {
         {SchermPersoon, Klasse<TsubFrmPersoon>()},
         {SchermAangifte, Klasse<TSubFrmDoos>()},
         {SchermJaarstukken, Klasse<TSubFrmWinst>()},
-        // Pages 1 and 2 show the current enterprise's investments.
-        {SchermInvesteringen, Plaatshouder(SchermInvesteringen, {"Investeringen", "Onderneming", "Bijzonder"})},
-        {SchermAanslagen, Plaatshouder(SchermAanslagen, {"Aanslagen"})},
+        {SchermInvesteringen, Klasse<TsubFrmInvest>()},
+        {SchermAanslagen, Klasse<TsubfrmAanslagen>()},
         {SchermVolgendJaar, Klasse<TsubfrmInd2003>()},
         {SchermMiddeling, Klasse<TSubFrmMiddeling>()},
     };

@@ -1062,8 +1062,9 @@ TEST_F(PersoonTest, TheTaxCreditsLinkShowsTheContentsEntryOfThatName) {
     vq::processMessages();
     ASSERT_NE(Zel->HuidigeSubForm, nullptr);
     EXPECT_NE(Zel->HuidigeSubForm, &S);
-    ASSERT_NE(Zel->HuidigeSubForm->PaginaBoek, nullptr);
-    EXPECT_EQ(Zel->HuidigeSubForm->PaginaBoek->ActievePagina(), "Heffingskortingen");
+    // The first contents entry of that name: the tax-credits page of "Aanslagen" (captioned "Heffingskort.").
+    EXPECT_EQ(Zel->HuidigeSubForm->GeefNaam(), SchermAanslagen);
+    EXPECT_EQ(Zel->HuidigeSubForm->HuidigePagina, 4);
 }
 
 // ---- the special partner situation

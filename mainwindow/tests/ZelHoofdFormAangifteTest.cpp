@@ -388,8 +388,11 @@ TEST_F(AangifteTest, TheCaptionShowsTheEnterpriseOnTheInvestmentPagesOfAnEnterpr
     const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen");
     Parameters({Naam + ".A21a"});
     TZelHoofdForm& H = StartZel();
-    ASSERT_TRUE(H.ActiveerSubForm("Investeringen", "", 1));
     ASSERT_TRUE(Ondernemingen.HeeftHuidige());
+    // The enterprise's investment pages are there for an enterprise with annual accounts.
+    Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.ZetSoort(1);
+    ASSERT_TRUE(H.ActiveerSubForm("Investeringen", "", 1));
+    ASSERT_EQ(H.HuidigePagina(), 1);
     Ondernemingen.HuidigeOnderneming().Bestandsstatus = 2;
     H.VulCaption();
     const std::string Titel = H.windowTitle().toStdString();

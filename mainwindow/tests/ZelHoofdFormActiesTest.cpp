@@ -371,19 +371,20 @@ TEST_F(ActiesTest, AScreenChosenByTheUserReopensOnItsLastPage) {
     TZelHoofdForm& H = Start();
     NieuweAangifte(H, "Jansen");
     ASSERT_TRUE(H.ActiveerSubForm(SchermInvesteringen, "", 0));
-    H.ZetPagina(2);
-    ASSERT_EQ(H.HuidigePagina(), 2);
+    // A page that needs no annual accounts.
+    H.ZetPagina(4);
+    ASSERT_EQ(H.HuidigePagina(), 4);
     H.ActiveerSubForm(SchermPersoon, "", 0);
     // From code: page 0.
     H.SchermActie(nullptr, "axInvesteringen");
     EXPECT_EQ(H.HuidigeSubForm->GeefNaam(), SchermInvesteringen);
     EXPECT_EQ(H.HuidigePagina(), 0);
-    H.ZetPagina(2);
+    H.ZetPagina(4);
     H.ActiveerSubForm(SchermPersoon, "", 0);
     // Chosen by the user: the last page again.
     H.Actie("axInvesteringen")->trigger();
     EXPECT_EQ(H.HuidigeSubForm->GeefNaam(), SchermInvesteringen);
-    EXPECT_EQ(H.HuidigePagina(), 2);
+    EXPECT_EQ(H.HuidigePagina(), 4);
 }
 
 TEST_F(ActiesTest, ThePrintActionOpensTheReturnsPrintDialog) {

@@ -1,0 +1,90 @@
+// The partner-split optimiser: the evaluation it repeats (the split-dependent part of the assessment) on
+// a couple's return, and a whole run at "snel" with three allowed items, with the message processing
+// after every try as the dialog does it.
+#include <benchmark/benchmark.h>
+
+#include <QSlider>
+#include <algorithm>
+#include <array>
+
+#include "bench/BenchApplicatie.h"
+#include "calculation/Diensten.h"
+#include "calculation/Herberekening.h"
+#include "calculation/RekenAllesDoor.h"
+#include "mainwindow/FrmVerdeel.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/CodeTabel.h"
+#include "returndata/FiscDat.h"
+#include "returndata/Ondernemingen.h"
+#include "returndata/Persoonsgegevens.h"
+
+namespace {
+
+// A couple married all year with wages, care costs, gifts, an own home and savings on cards of both.
+void VulPartnerAangifte() {
+    FiscDatInitialisatie();
+    BouwCodeTabel();
+    RegistreerRekenstaat();
+    RegistreerHerberekening();
+    NieuweAangifte();
+    if (KaartAantal == 0) MaakKaartenbak();
+    LeegKaartenbak();
+    Ondernemingen.WisAlles();
+    AlgemeneCode(11036) = "1";
+    PersoonsTekst(0, 10027) = "01011970";
+    PersoonsTekst(1, 10027) = "01011972";
+    constexpr std::array<const char*, 7> Rubrieken = {"0110.00", "0410.00", "0340.00", "0111.00",
+                                                      "1430.10", "1471.00", "1110.00"};
+    for (Int32 n = 1; n < 40; ++n) {
+        TKaartPositie& pos = KaartOp(n);
+        pos.Status = KaartInGebruik;
+        pos.Kaart.KaartCode = Rubrieken[static_cast<std::size_t>(n) % Rubrieken.size()];
+        pos.Kaart.Persoonsletter = n % 2 ? "A" : "E";
+        pos.Kaart.Omschrijving = "Kaart " + std::to_string(n);
+        for (int k = 1; k <= 3; ++k) pos.Kaart.Bedrag[static_cast<std::size_t>(k)] = 1000 + 37 * n;
+    }
+    KaartVulteller = 40;
+    RekenAllesDoor();
+}
+
+void BM_HerberekenNaVerdeling(benchmark::State& State) {
+    VulPartnerAangifte();
+    for (auto _ : State) {
+        HerberekenNaVerdeling();
+        benchmark::DoNotOptimize(Waardetabel->w.data());
+    }
+    State.counters["evaluaties"] = benchmark::Counter(static_cast<double>(State.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_HerberekenNaVerdeling)->Unit(benchmark::kMicrosecond);
+
+void BM_OptimaliseerSnelDrieItems(benchmark::State& State) {
+    if (!HeeftWidgetApplicatie()) {
+        State.SkipWithError("no widget application");
+        return;
+    }
+    VulPartnerAangifte();
+    Int32 Evaluaties = 0;
+    int Gewogen = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto D = CreeerForm<TfrmVerdeel>();
+        D->show();
+        vq::processMessages();
+        // The three items with the most tax at stake.
+        const auto G = TfrmVerdeel::Gewichten();
+        std::array<int, 6> Volgorde{0, 1, 2, 3, 4, 5};
+        std::stable_sort(Volgorde.begin(), Volgorde.end(), [&G](int a, int b) { return G[a] > G[b]; });
+        for (int i = 0; i < 3; ++i) AlgemeneCode(11041 + Volgorde[static_cast<std::size_t>(i)]) = "j";
+        Gewogen = 0;
+        for (int i = 0; i < 3; ++i) Gewogen += G[static_cast<std::size_t>(Volgorde[static_cast<std::size_t>(i)])] > 0 ? 1 : 0;
+        D->TrackBar1->setValue(0);
+        State.ResumeTiming();
+        D->btnVerdeelClick();
+        Evaluaties = D->Evaluaties;
+    }
+    State.counters["evaluaties"] = Evaluaties;
+    State.counters["met gewicht"] = Gewogen;
+}
+BENCHMARK(BM_OptimaliseerSnelDrieItems)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

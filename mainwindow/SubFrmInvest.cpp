@@ -1,0 +1,487 @@
+#include "mainwindow/SubFrmInvest.h"
+
+#include <QKeyEvent>
+
+#include "calculation/Herberekening.h"
+#include "calculation/Namenkaart.h"
+#include "calculation/WinstOndernemingen.h"
+#include "foundation/ExtFunc.h"
+#include "foundation/Getallen.h"
+#include "framework/KolSGrid32.h"
+#include "framework/VitComps.h"
+#include "framework/VitLabel.h"
+#include "framework/VitRBgrp.h"
+#include "mainwindow/InvestDlg.h"
+#include "mainwindow/ZelHoofdForm.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/Component.h"
+#include "platform/qt/Tekst.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/Investeringen.h"
+#include "returndata/Jaarstukken.h"
+#include "returndata/Ondernemingen.h"
+#include "returndata/Persoonsgegevens.h"
+
+namespace {
+
+using OK = TOndernemingsKaart;
+using PK = TPriveKaart;
+
+constexpr std::array<const char*, 6> PaginaNamen{"Overzicht",
+                                                 "Investeringen",
+                                                 "Buitenvennootschappelijk en anders",
+                                                 "Voorgaand jaar (onderneming)",
+                                                 "Voorgaand jaar (persoonlijk)",
+                                                 "Desinvesteringen"};
+
+template <class T>
+T* Maak(QWidget* Eigenaar, QWidget* Ouder, const AnsiString& Naam, int X, int Y) {
+    auto* C = vq::create<T>(Eigenaar, Ouder);
+    C->setObjectName(vq::qs(Naam));
+    C->move(X, Y);
+    return C;
+}
+
+TNewLabel* Label(QWidget* E, QWidget* O, const AnsiString& Naam, const AnsiString& Tekst, int X, int Y) {
+    auto* L = Maak<TNewLabel>(E, O, Naam, X, Y);
+    L->SetCaption(Tekst);
+    return L;
+}
+
+TCalcLabel* Waarde(QWidget* E, QWidget* O, const AnsiString& Naam, int X, int Y, TvalType Soort = valInt) {
+    auto* L = Maak<TCalcLabel>(E, O, Naam, X, Y);
+    L->SetHetType(Soort);
+    L->SetAlignment(taRightJustify);
+    L->resize(90, 18);
+    return L;
+}
+
+// The card's marker that its notification number does not match its kind.
+bool Gemarkeerd(Int32 Kaart, Int32 Persoon) {
+    if (Kaart <= 100) return OndernemingsKaart(Kaart).Getal(OK::Meldingsvlag, Persoon) == 1;
+    if (!Ondernemingen.HeeftHuidige()) return false;
+    return Ondernemingen.HuidigeOnderneming()
+               .Bijzondere[static_cast<std::size_t>(Persoon)][static_cast<std::size_t>(Kaart - 101)]
+               .Getal(PK::Meldingsvlag) == 1;
+}
+
+AnsiString Nummer(Int32 N) {
+    AnsiString T = std::to_string(N) + ". ";
+    if (N < 10) T += " ";
+    if (N < 100) T += " ";
+    return T;
+}
+
+AnsiString Naam(Int32 Persoon) {
+    AnsiString T;
+    VolledigeNaam(Persoon, T);
+    return T;
+}
+
+}  // namespace
+
+std::vector<TInvestRegel> InvestRegels(Int32 Pagina, Int32 Persoon) {
+    const TKaartBereik B = BereikVanPagina(Pagina);
+    std::vector<TInvestRegel> Regels;
+    Int32 Nieuw = 0;
+    for (Int32 Kaart = B.Eerste; Kaart <= B.Laatste; ++Kaart) {
+        if (!InvestKaartGevuld(Kaart, Persoon)) {
+            if (Nieuw == 0) Nieuw = Kaart;
+            continue;
+        }
+        const Int32 N = static_cast<Int32>(Regels.size()) + 1;
+        AnsiString T = Nummer(N);
+        if (Pagina <= 2 && Gemarkeerd(Kaart, Persoon)) T += "<?> ";
+        AnsiString Omschrijving = LeesInvestKaart(Kaart, Persoon).Omschrijving;
+        if (Pagina >= 4 && Omschrijving.empty()) Omschrijving = "...";
+        T += VasteVeldlengte(Omschrijving, 18);
+        Regels.push_back({T, Kaart});
+    }
+    if (Nieuw != 0) Regels.push_back({Nummer(static_cast<Int32>(Regels.size()) + 1), Nieuw});
+    return Regels;
+}
+
+TsubFrmInvest::TsubFrmInvest(QWidget* Parent) : TZelSubForm(Parent) {
+    setObjectName(vq::qs(SpatieNaarUnderscore(SchermInvesteringen)));
+    resize(760, 560);
+    nbInvest = Maak<TVitNb>(this, this, "nbInvest", 0, 0);
+    nbInvest->setGeometry(0, 0, 760, 560);
+    std::array<QWidget*, 6> Blad{};
+    for (std::size_t P = 0; P < 6; ++P) Blad[P] = nbInvest->VoegPaginaToe(PaginaNamen[P]);
+
+    // Page 0.
+    QWidget* B0 = Blad[0];
+    LNaamOnderneming = Label(this, B0, "LNaamOnderneming", "", 24, 40);
+    LJaarstukkenKoppelen = Label(this, B0, "LJaarstukkenKoppelen", "Jaarstukken koppelen/aanmaken...", 400, 40);
+    NLInProc = Label(this, B0, "NLInProc", "", 600, 40);
+    auto* LBoek = Label(this, B0, "LBoekjaar", "Boekjaar ", 24, 70);
+    clBoekjaarBegin = Waarde(this, B0, "clBoekjaarBegin", 250, 70, valTekst);
+    clBoekjaarEind = Waarde(this, B0, "clBoekjaarEind", 350, 70, valTekst);
+    auto* LAand = Label(this, B0, "LAandeel", "Aandeel in onderneming in procenten", 24, 96);
+    OverzichtControls = {LBoek, clBoekjaarBegin, clBoekjaarEind, LAand};
+    auto* LAangever = Label(this, B0, "LAangever", "Aangever", 280, 20);
+    auto* LPartner = Label(this, B0, "LPartner", "Partner", 380, 20);
+    PartnerControls = {LPartner};
+    (void)LAangever;
+    for (int P = 0; P < 2; ++P) {
+        kgAandeel[P] = Maak<TKolomGrid>(this, B0, "kgAandeel" + std::to_string(P), 280 + 100 * P, 92);
+        kgAandeel[P]->ZetAfmetingen(1, 1, 1, 1);
+        kgAandeel[P]->ZetValidatie(0, valPosExt);
+        kgAandeel[P]->ZetMaxKars(0, 6);
+        OverzichtControls.push_back(kgAandeel[P]);
+    }
+    constexpr std::array<const char*, 7> Rijen{"Investeringsaftrek m.b.t. investeringen dit jaar ",
+                                               "Buitenvennootschappelijke investeringen hierin",
+                                               "Investeringsaftrek m.b.t. investeringen voorgaande jaren ",
+                                               "Investeringsaftrek eventuele andere ondernemingen  ",
+                                               "Niet aan onderneming gekoppelde investeringsaftrek oude jaren",
+                                               "Totale investeringsaftrek",
+                                               "Desinvesteringsbijtelling"};
+    for (std::size_t R = 0; R < Rijen.size(); ++R) {
+        const int Y = 130 + 24 * static_cast<int>(R);
+        auto* Kop = Label(this, B0, "LOverzicht" + std::to_string(R), Rijen[R], 24, Y);
+        if (R < 3) OverzichtControls.push_back(Kop);
+        for (int P = 0; P < 2; ++P) {
+            clOverzicht[P][R] = Waarde(this, B0, "clOverzicht" + std::to_string(P) + std::to_string(R), 280 + 100 * P, Y);
+            if (R < 3) OverzichtControls.push_back(clOverzicht[P][R]);
+            else if (P == 1) PartnerControls.push_back(clOverzicht[P][R]);
+        }
+    }
+    ergOnderdrempel = Maak<TVitRadioGroup>(this, B0, "ergOnderdrempel", 24, 310);
+    ergOnderdrempel->SetItems({"Nee", "Ja"});
+    ergOnderdrempel->SetReturnedChars("nj");
+    ergOnderdrempel->resize(300, 26);
+    Label(this, B0, "LOnderdrempel", "Onderdrempel Energie/Milieuinvestering negeren? (zie F1-Help) ", 24, 290);
+
+    // Pages 1-5: the lists.
+    constexpr std::array<const char*, 5> LijstNamen{"ListBoxInvest", "ListBox1BVO", "ListboxvjOnd", "ListBoxInvVJ",
+                                                    "ListBoxdesinvest"};
+    for (std::size_t I = 0; I < 5; ++I) {
+        QWidget* B = Blad[I + 1];
+        LselectDesinv[I] = Label(this, B, "LselectDesinv" + std::to_string(I + 1), "Selecteer bedrijfsmiddel", 24, 70);
+        LselectDesinv[I]->OnClick = [this, I](TVitCustomLabel&) {
+            vq::guarded([&] { LselectDesinvClick(static_cast<Int32>(I) + 1); });
+        };
+        auto* L = Maak<TVitListBox>(this, B, LijstNamen[I], 24, 90);
+        L->resize(260, 360);
+        L->OnDblClick = [this, L] { vq::guarded([&] { ListBoxInvestClick(L); }); };
+        L->installEventFilter(this);
+        Lijsten[I] = L;
+    }
+    ListBoxInvest = Lijsten[0];
+    ListBox1BVO = Lijsten[1];
+    ListboxvjOnd = Lijsten[2];
+    ListBoxInvVJ = Lijsten[3];
+    ListBoxdesinvest = Lijsten[4];
+    NLBVObedrijf = Label(this, Blad[2], "NLBVObedrijf", "", 24, 40);
+    NLVorigJaarBedrijf = Label(this, Blad[3], "NLVorigJaarBedrijf", "", 24, 40);
+    LBijlageInv = Label(this, Blad[1], "LBijlageInv", "", 24, 40);
+    LBuitenven = Label(this, Blad[2], "LBuitenven", "", 24, 20);
+    LtitDesinvest = Label(this, Blad[5], "LtitDesinvest", "", 24, 40);
+    LWissel = Label(this, Blad[2], "LWissel", "Wissel tussen aangever/echtgenoot evt. met F4  ", 300, 70);
+    for (std::size_t I = 0; I < 2; ++I)
+        LBvoHint[I] = Label(this, Blad[I + 1], "LBvoHint" + std::to_string(I + 1),
+                            "Vul BVO-investeringen in bij het tweede scherm van het jaarstuk van de VOF en niet hier. ",
+                            24, 460);
+    // Page 1: the results per regulation.
+    constexpr std::array<const char*, 3> Regelingen{"Investeringsaftrek", "Energie-aftrek", "Milieu-aftrek"};
+    for (std::size_t R = 0; R < 3; ++R)
+        for (std::size_t G = 0; G < 2; ++G) {
+            const int Y = 90 + 60 * static_cast<int>(R) + 24 * static_cast<int>(G);
+            Label(this, Blad[1], "LRegeling" + std::to_string(R) + std::to_string(G),
+                  AnsiString(Regelingen[R]) + (G == 0 ? " Ned." : " Car."), 300, Y);
+            for (std::size_t V = 0; V < 4; ++V)
+                clRegeling[R][G][V] = Waarde(this, Blad[1], "clRegeling" + std::to_string(R) + std::to_string(G) +
+                                                                std::to_string(V),
+                                             430 + 80 * static_cast<int>(V), Y);
+        }
+    Label(this, Blad[3], "LVjOndDitJaar", "Totale aftrek dit boekjaar", 300, 90);
+    clVjOndDitJaar = Waarde(this, Blad[3], "clVjOndDitJaar", 560, 90);
+    Label(this, Blad[3], "LVjOndVolgend", "Aftrek volgend boekjaar", 300, 114);
+    clVjOndVolgend = Waarde(this, Blad[3], "clVjOndVolgend", 560, 114);
+    Label(this, Blad[4], "LNogTeClaimen", "Aftrek nog te claimen", 300, 90);
+    clNogTeClaimen = Waarde(this, Blad[4], "clNogTeClaimen", 560, 90);
+    Label(this, Blad[4], "LVjDitJaar", "Totale aftrek dit boekjaar", 300, 114);
+    clVjDitJaar = Waarde(this, Blad[4], "clVjDitJaar", 560, 114);
+    Label(this, Blad[4], "LVjVolgend", "Aftrek volgend boekjaar", 300, 138);
+    clVjVolgend = Waarde(this, Blad[4], "clVjVolgend", 560, 138);
+    Label(this, Blad[5], "LDrempelsDes",
+          "Drempels desinvesteringen afzetten bij samenwerkingsverband (zie F1-Help) ", 300, 70);
+    ergDrempelsDes = Maak<TVitRadioGroup>(this, Blad[5], "ergDrempelsDes", 300, 90);
+    ergDrempelsDes->SetItems({"Nee", "Ja"});
+    ergDrempelsDes->SetReturnedChars("nj");
+    ergDrempelsDes->resize(200, 26);
+    Label(this, Blad[5], "LOverdrachtsprijs", "Totale overdrachtsprijs", 300, 130);
+    clOverdrachtsprijs = Waarde(this, Blad[5], "clOverdrachtsprijs", 560, 130);
+    Label(this, Blad[5], "LBijtelling", "Desinvesteringsbijtelling", 300, 154);
+    clBijtelling = Waarde(this, Blad[5], "clBijtelling", 560, 154);
+    PaginaBoek = nbInvest;
+}
+
+// ---- person and enterprise
+
+bool TsubFrmInvest::MetJaarstukken() const {
+    if (!Ondernemingen.HeeftHuidige()) return false;
+    const Int32 Soort = Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.Soort();
+    return Soort != 0 && Soort != 5;
+}
+
+bool TsubFrmInvest::PersoonTabsNodig() const {
+    const bool Beide =
+        Ondernemingen.HeeftHuidige() && Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.Eigenaar() == 2;
+    return (HuidigePagina >= 4 || Beide) && PartnerTonen;
+}
+
+Int32 TsubFrmInvest::SchermPersoon() const {
+    const bool Beide =
+        Ondernemingen.HeeftHuidige() && Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.Eigenaar() == 2;
+    if (HuidigePagina >= 4 || Beide || !Ondernemingen.HeeftHuidige()) return HuidigePersoon() == 1 ? 1 : 0;
+    return Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.Eigenaar() == 1 ? 1 : 0;
+}
+
+Int32 TsubFrmInvest::PaginaVanLijst(const TVitListBox* Lijst) const {
+    for (std::size_t I = 0; I < Lijsten.size(); ++I)
+        if (Lijsten[I] == Lijst) return static_cast<Int32>(I) + 1;
+    return 0;
+}
+
+// ---- the update cycle
+
+void TsubFrmInvest::RegistreerControls() {
+    TZelSubForm::RegistreerControls();
+    const Int32 P = SchermPersoon();
+    ToonPersoonTabs(PersoonTabsNodig());
+    ToonOndernemingTabs(HuidigePagina <= 3 && Ondernemingen.Count() > 0);
+    // Captions.
+    const AnsiString Wie = Naam(P);
+    LBuitenven->SetCaption("Buitenvennootschappelijke en andere investeringen 2020 : " + Wie);
+    LtitDesinvest->SetCaption("Desinvesteringsbijtelling 2020 : " + Wie);
+    const bool Met = MetJaarstukken();
+    LJaarstukkenKoppelen->setVisible(!Met);
+    if (Met) {
+        TWbStream& O = Ondernemingen.HuidigeOnderneming();
+        const AnsiString OndNaam = O.OndernemingNaam();
+        LNaamOnderneming->SetCaption(OndNaam);
+        NLBVObedrijf->SetCaption(OndNaam);
+        NLVorigJaarBedrijf->SetCaption(OndNaam);
+        LBijlageInv->SetCaption("Investeringsaftrek 2020 : " + Wie + "    " + OndNaam);
+        NLInProc->setVisible(JaarstukTekst(0) != "1");
+        NLInProc->SetCaption(FloatNaarKommaStr(3, 2, static_cast<double>(PersoonsPercentage(O, P))) + "%");
+    } else {
+        LNaamOnderneming->SetCaption("(Nog geen jaarstukken aanwezig >>)");
+        NLBVObedrijf->SetCaption("");
+        NLVorigJaarBedrijf->SetCaption("");
+        LBijlageInv->SetCaption("");
+        NLInProc->SetCaption("");
+    }
+    for (QWidget* W : OverzichtControls) W->setEnabled(Met);
+    // The page's bindings.
+    switch (HuidigePagina) {
+        case 0: {
+            Boekjaar[0] = Met ? JaarstukTekst(1) : AnsiString();
+            Boekjaar[1] = Met ? JaarstukTekst(2) : AnsiString();
+            KoppelCalcLabelTekst(*clBoekjaarBegin, 10, Boekjaar[0]);
+            KoppelCalcLabelTekst(*clBoekjaarEind, 10, Boekjaar[1]);
+            const bool Eenmanszaak = Met && JaarstukTekst(0) == "1";
+            const Int32 Eigenaar = Ondernemingen.HeeftHuidige()
+                                       ? Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.Eigenaar()
+                                       : 0;
+            for (int Q = 0; Q < 2; ++Q) {
+                if (Met) Aandeel[Q] = PersoonsPercentage(Ondernemingen.HuidigeOnderneming(), Q);
+                if (!Eenmanszaak) KoppelGridCelExtended(0, 0, *kgAandeel[Q], Aandeel[Q]);
+                kgAandeel[Q]->setEnabled(Met && !Eenmanszaak);
+                const bool Zichtbaar = Q == 0 ? (Eigenaar == 0 || Eigenaar == 2)
+                                              : (FiscaalPartnerschap != 0 && (Eigenaar == 1 || Eigenaar == 2));
+                kgAandeel[Q]->setVisible(Zichtbaar);
+                for (int R = 0; R < 3; ++R) {
+                    KoppelCalcLabelGetal(*clOverzicht[Q][R], Resultaten[Q][R]);
+                    clOverzicht[Q][R]->setVisible(Zichtbaar);
+                }
+                KoppelCalcLabelGetal(*clOverzicht[Q][3], PersoonsItem(Q, 6210));
+                KoppelCalcLabelGetal(*clOverzicht[Q][4], PersoonsItem(Q, 6234));
+                KoppelCalcLabelGetal(*clOverzicht[Q][5], PersoonsItem(Q, 6247));
+                KoppelCalcLabelGetal(*clOverzicht[Q][6], PersoonsItem(Q, 6238));
+            }
+            for (QWidget* W : PartnerControls) W->setVisible(FiscaalPartnerschap != 0);
+            KoppelRadioGroupTekst(*ergOnderdrempel, PersoonsCode(0, 12124));
+            break;
+        }
+        case 1:
+            for (std::size_t R = 0; R < 3; ++R)
+                for (std::size_t G = 0; G < 2; ++G)
+                    for (std::size_t V = 0; V < 4; ++V)
+                        KoppelCalcLabelGetal(*clRegeling[R][G][V], Regelingen[0][R][G][V]);
+            break;
+        case 3:
+            KoppelCalcLabelGetal(*clVjOndDitJaar, VjResultaten[P][0]);
+            KoppelCalcLabelGetal(*clVjOndVolgend, VjResultaten[P][1]);
+            break;
+        case 4:
+            KoppelCalcLabelGetal(*clNogTeClaimen, PersoonsItem(P, 6231));
+            KoppelCalcLabelGetal(*clVjDitJaar, PersoonsItem(P, 6234));
+            KoppelCalcLabelGetal(*clVjVolgend, PersoonsItem(P, 6235));
+            break;
+        case 5:
+            KoppelRadioGroupTekst(*ergDrempelsDes, PersoonsCode(P, 12040));
+            KoppelCalcLabelGetal(*clOverdrachtsprijs, PersoonsItem(P, 6239));
+            KoppelCalcLabelGetal(*clBijtelling, PersoonsItem(P, 6238));
+            break;
+        default: break;
+    }
+}
+
+void TsubFrmInvest::Bereken() {
+    const Int32 P = SchermPersoon();
+    if (HuidigePagina <= 3 && Ondernemingen.HeeftHuidige()) {
+        TWbStream& O = Ondernemingen.HuidigeOnderneming();
+        if (HuidigePagina == 0) {
+            BerekenInvesteringen(O, O.Bijzondere, 0);
+            if (FiscaalPartnerschap != 0) BerekenInvesteringen(O, O.Bijzondere, 1);
+            O.RekenJaarstukkenDoor();
+            HerberekenWinstOndernemingen();
+        } else {
+            BerekenInvesteringen(O, O.Bijzondere, P);
+        }
+    } else if (HuidigePagina == 4) {
+        BerekenVoorgaandeJarenPrive(P);
+    } else if (HuidigePagina == 5) {
+        BerekenDesinvesteringen(P);
+    }
+    // What the labels of pages 0, 1 and 3 show.
+    if (Ondernemingen.HeeftHuidige()) {
+        const TOndernemingsrecord& R = Ondernemingen.HuidigeOnderneming().Ondernemingsrecord;
+        for (int Q = 0; Q < 2; ++Q) {
+            Resultaten[Q] = {R.Resultaatcijfer(Q, 4), R.Resultaatcijfer(Q, 19), R.Resultaatcijfer(Q, 17)};
+            VjResultaten[Q] = {R.Resultaatcijfer(Q, 17), R.Resultaatcijfer(Q, 16), 0};
+        }
+    } else {
+        Resultaten = {};
+        VjResultaten = {};
+    }
+    constexpr std::array<int, 3> Nummers{RegelingKia, RegelingEia, RegelingMia};
+    for (std::size_t R = 0; R < 3; ++R)
+        for (std::size_t G = 0; G < 2; ++G) {
+            const TInvesteringsRegel& Regel = Investeringsregel(P, static_cast<int>(G), Nummers[R]);
+            Regelingen[0][R][G] = {Regel.Veld[4], Regel.Veld[0], Regel.Veld[11], Regel.Veld[12]};
+        }
+}
+
+void TsubFrmInvest::ToonToestand() {
+    TZelSubForm::ToonToestand();
+    ToonPersoonMarkering(SchermPersoon());
+    const bool Vof = MetJaarstukken() && JaarstukTekst(0) == "2";
+    for (TNewLabel* L : LBvoHint) L->setVisible(Vof);
+    LWissel->setVisible(PersoonTabsGetoond);
+    // The enterprise's own cards are kept by its annual accounts when it has them of kinds 2-5.
+    const Int32 Soort = Ondernemingen.HeeftHuidige() ? Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.Soort() : 0;
+    const bool Vast = (HuidigePagina == 1 || HuidigePagina == 3) && Soort >= 2 && Soort <= 5;
+    TVitHoofdForm* H = HoofdForm();
+    if (H && !H->AlleenLezen && Vast != IsAlleenLezen()) ZetAlleenLezen(Vast);
+    if (TZelHoofdForm* H = ZelHoofdForm()) H->VulCaption();
+}
+
+void TsubFrmInvest::NaUpdateControls() {
+    if (HuidigePagina < 1 || HuidigePagina > 5) return;
+    TVitListBox* L = Lijsten[static_cast<std::size_t>(HuidigePagina - 1)];
+    auto& Kaarten = LijstKaarten[static_cast<std::size_t>(HuidigePagina - 1)];
+    const int Keuze = L->currentRow();
+    L->clear();
+    Kaarten.clear();
+    for (const TInvestRegel& R : InvestRegels(HuidigePagina, SchermPersoon())) {
+        L->addItem(vq::qs(R.Tekst));
+        Kaarten.push_back(R.Kaart);
+    }
+    L->setCurrentRow(Keuze >= 0 && Keuze < L->count() ? Keuze : 0);
+}
+
+void TsubFrmInvest::ZetHelpOnderwerp() { HelpOnderwerp = "Investeringsaftrek"; }
+
+void TsubFrmInvest::ZetInfoOnderwerp() {
+    AnsiString T;
+    if (HuidigePagina == 1 || HuidigePagina == 2) T = "Investeringsaftrek en energieaftrek";
+    else if (HuidigePagina == 3 || HuidigePagina == 4) T = "Investeringen voorgaande jaren";
+    else if (HuidigePagina == 5) T = "Desinvesteringen";
+    InfoOnderwerp = SpatieNaarUnderscore(T);
+}
+
+void TsubFrmInvest::WisGegevens() {
+    // A new return starts without one client's cards in the next return.
+    InitOndernemingsInvesteringen();
+    InitPriveInvesteringen();
+    for (int i = 0; i < Ondernemingen.Count(); ++i) InitJaarstukInvesteringen(Ondernemingen.GetOnderneming(i).Bijzondere);
+    for (auto& K : LijstKaarten) K.clear();
+    for (TVitListBox* L : Lijsten) L->clear();
+}
+
+void TsubFrmInvest::HerberekenScherm() {
+    if (!Ondernemingen.HeeftHuidige()) return;
+    TWbStream& O = Ondernemingen.HuidigeOnderneming();
+    BerekenInvesteringen(O, O.Bijzondere, SchermPersoon());
+}
+
+bool TsubFrmInvest::GeldigePaginaNr(Int32 Index) {
+    if (Index >= 1 && Index <= 3) return MetJaarstukken();
+    return TZelSubForm::GeldigePaginaNr(Index);
+}
+
+void TsubFrmInvest::Verlaatsubform() {
+    TZelSubForm::Verlaatsubform();
+    if (TVitHoofdForm* H = HoofdForm()) H->ZetKleuren();
+}
+
+void TsubFrmInvest::BouwToc() {
+    const char* Woorden1 =
+        "milieu~firmanten~kleinschaligheidsinvesteringsaftrek~energie~film~antillen~betaald~in gebruik "
+        "nemen~percentage~aandeel ondernemer";
+    const char* Woorden2 =
+        "milieu~buitenvennootschappelijk ondernemingsvermogen~kleinschaligheidsinvesteringsaftrek~energie~film~"
+        "antillen~betaald~in gebruik nemen~percentage~aandeel ondernemer";
+    const char* Woorden34 = "investeringen voorgaande jaren~in gebruik nemen";
+    ZetPaginaOmschrijving(1, Woorden1);
+    ZetPaginaOmschrijving(2, Woorden2);
+    ZetPaginaOmschrijving(3, Woorden34);
+    ZetPaginaOmschrijving(4, Woorden34);
+    ZetPaginaOmschrijving(5, "overdrachtsprijs~desinvesteren~film");
+    TZelSubForm::BouwToc();
+}
+
+void TsubFrmInvest::WisselPersoon() {
+    if (PersoonTabsGetoond) TZelSubForm::WisselPersoon();
+}
+
+// ---- opening a card
+
+void TsubFrmInvest::OpenKaart(Int32 Pagina, Int32 Index) {
+    if (Pagina < 1 || Pagina > 5 || !VerlaatVeld()) return;
+    const auto& Kaarten = LijstKaarten[static_cast<std::size_t>(Pagina - 1)];
+    if (Index < 0 || Index >= static_cast<Int32>(Kaarten.size())) return;
+    InvestVerzoek() = {Pagina, Kaarten[static_cast<std::size_t>(Index)]};
+    TVitHoofdForm* H = HoofdForm();
+    if (!H) return;
+    try {
+        TVitDlgForm* Dialoog = nullptr;
+        H->DoeModaleDialoog(Dialoog, DlgKlasse<TinvestDlg>());
+    } catch (...) {
+        Herbouw();
+        throw;
+    }
+    Herbouw();
+}
+
+bool TsubFrmInvest::eventFilter(QObject* O, QEvent* E) {
+    if (E->type() == QEvent::KeyPress) {
+        const int Toets = static_cast<QKeyEvent*>(E)->key();
+        auto* L = dynamic_cast<TVitListBox*>(O);
+        if (L && PaginaVanLijst(L) > 0 && (Toets == Qt::Key_Return || Toets == Qt::Key_Enter)) {
+            vq::guarded([&] { ListBoxInvestClick(L); });
+            return true;
+        }
+    }
+    return TZelSubForm::eventFilter(O, E);
+}
+
+void TsubFrmInvest::ListBoxInvestClick(TVitListBox* Lijst) { OpenKaart(PaginaVanLijst(Lijst), Lijst->currentRow()); }
+
+void TsubFrmInvest::LselectDesinvClick(Int32 Pagina) {
+    OpenKaart(Pagina, Lijsten[static_cast<std::size_t>(Pagina - 1)]->currentRow());
+}

@@ -1,0 +1,976 @@
+#include "mainwindow/SubfrmAanslagen.h"
+
+#include <QPushButton>
+#include <cctype>
+
+#include "calculation/Aanslag.h"
+#include "calculation/Herberekening.h"
+#include "calculation/Namenkaart.h"
+#include "calculation/Toeslagen.h"
+#include "calculation/Verdeling.h"
+#include "foundation/ExtFunc.h"
+#include "foundation/Getallen.h"
+#include "foundation/Meldingen.h"
+#include "framework/KolSGrid32.h"
+#include "framework/VitComps.h"
+#include "framework/VitLabel.h"
+#include "framework/VitRBgrp.h"
+#include "mainwindow/FrmVerdeel.h"
+#include "mainwindow/ZelHoofdForm.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/Component.h"
+#include "platform/qt/Tekst.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/FiscDat.h"
+
+namespace {
+
+using N = TNotatie;
+
+// The 31 row captions of the world-income pages.
+constexpr std::array<const char*, 31> WereldKoppen{
+    "Winst uit onderneming", "Loon en ziektewetuitkering NLD", "Fooien e.d.", "Aow, pensioen e.d. NLD",
+    "Afkoopsommen lijfrenten", "Buitenlands loon tegenw. arbeid", "Pensioen/uitkeringen buitenland",
+    "Inkomsten overig werk", "Ter beschikkingstelling", "Alimentatie inkomsten", "Periodieke uitkeringen",
+    "Bredeherwaarderingskapitaalverz.", "Reisaftrek openbaar vervoer", "Voordeel aanmerkelijk belang",
+    "Voordeel sparen en beleggen", "Vrijgesteld internat.org.tegenw", "Vrijgesteld pensioen EU",
+    "Aftrek inkomen box 1 buit.per.", "Aftrek inkomen box 2 buit.per.", "Terugontvangen pers.geb.aftrek",
+    "Afkoop lijfrente/neg.premies ", "Uitgaven premies inkomensvoorz", "Saldo inkomsten eigen woning",
+    "Aftrek geen/kleine woningschuld", "Box 3: heffingsvrij x 4%", "Totaal", "Totaal met partner",
+    "Subtotaal volgend scherm", "Subtotaal vorig scherm", "Elders belast NLD.per. box 1",
+    "Elders belast NLD.per. box 2"};
+
+// The rows (by index in WereldKoppen) each world-income page shows.
+const std::array<std::vector<int>, 4> WereldRijen{
+    std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 27},
+    std::vector<int>{28, 13, 14, 15, 16, 17, 18, 19, 20, 27},
+    std::vector<int>{28, 22, 23, 24, 29, 30},
+    std::vector<int>{28, 21, 25, 26}};
+
+template <class T>
+T* Maak(QWidget* Eigenaar, QWidget* Ouder, const AnsiString& Naam, int X, int Y) {
+    auto* C = vq::create<T>(Eigenaar, Ouder);
+    C->setObjectName(vq::qs(Naam));
+    C->move(X, Y);
+    return C;
+}
+
+TNewLabel* Label(QWidget* E, QWidget* O, const AnsiString& Naam, const AnsiString& Tekst, int X, int Y) {
+    auto* L = Maak<TNewLabel>(E, O, Naam, X, Y);
+    L->SetCaption(Tekst);
+    return L;
+}
+
+TKolomGrid* Grid(QWidget* E, QWidget* O, const AnsiString& Naam, int X, int Y, TvalType Soort, std::int16_t Lengte,
+                 Int32 Kolommen = 1, Int32 RijAantal = 1) {
+    auto* G = Maak<TKolomGrid>(E, O, Naam, X, Y);
+    G->ZetAfmetingen(Kolommen, RijAantal, Kolommen, RijAantal);
+    for (Int32 K = 0; K < Kolommen; ++K) {
+        G->ZetValidatie(K, Soort);
+        G->ZetMaxKars(K, Lengte);
+    }
+    return G;
+}
+
+TVitRadioGroup* Radio(QWidget* E, QWidget* O, const AnsiString& Naam, int X, int Y, std::vector<AnsiString> Items,
+                      const char* Letters) {
+    auto* R = Maak<TVitRadioGroup>(E, O, Naam, X, Y);
+    R->SetItems(std::move(Items));
+    R->SetReturnedChars(Letters);
+    R->resize(300, 26);
+    return R;
+}
+
+Int32 Variant(Int32 p) { return BerekeningsVariant[static_cast<std::size_t>(p == 1 ? 1 : 0)]; }
+bool Kwalificerend(Int32 p) { return IsBuitenlands[static_cast<std::size_t>(p)]; }
+bool PartnerState23() { return PartnerschapStatus == 2 || PartnerschapStatus == 3; }
+AnsiString PartnerWoord() {
+    AnsiString W;
+    PartnerOmschrijving(W);
+    return W;
+}
+
+}  // namespace
+
+const std::vector<TAanslagPagina>& AanslagPaginas() {
+    static const std::vector<TAanslagPagina> Paginas{
+        {"Verdeling", "verdeling", "Verdeling fiscale partners", "Verdeling box 1 en 2/Optimalisatie",
+         "Fiscale partners keus optimalisatie~Verdeel~Fiscaal partnerschap~keuze~restant persoonsgebonden aftrek",
+         {{"Aftrek bij geen/geringe woningschuld", "", 148, N::P}}},
+        {"_Verdeling bezittingen", "verdeling", "Verdeling fiscale partners", "Bezittingen box 3",
+         "Bezittingen fiscale partners",
+         {{"Bank/spaartegoeden Nederland", "", 229}, {"Bank/spaartegoeden buitenland", "", 230},
+          {"Groene beleggingen", "", 231}, {"Overige aandelen, obligaties e.d.", "", 232},
+          {"Contant geld", "", 233}, {"Vorderingen", "", 234}, {"Onroerende zaken in Nederland", "", 235},
+          {"Onroerende zaken in buitenland", "", 236}, {"Niet vrijgesteld deel kapitaalverz.", "", 237},
+          {"Rechten op periodieke uitkeringen", "", 238}, {"Overige bezittingen", "", 311},
+          {"Vrijgestelde groene beleggingen", "", 242}, {"Totaal bezit ", "", 246}, {"Schulden ", "", 240},
+          {"Drempel schulden", "", 244}, {"Aftrekbare schulden", "", 241}, {"Heffingvrij vermogen", "", 276},
+          {"GRONDSLAG sparen en beleggen", "", 279}}},
+        {"_Inkomen uit sparen en beleggen", "Voordeel_sparen_beleggen", "Verdeling fiscale partners",
+         "Inkomen/verdeling box 3",
+         "Voordeel sparen beleggen heffingvrij vermogen kindertoeslag ouderentoeslag vrijstellingen toerekening "
+         "fiscale partners minderjarige maanden maatschappelijke",
+         {{"Grondslag (evt. verdeeld) ", "", 279}, {"Voordeel volgens tabel", "", 278},
+          {"Correctie wegens verkoop (C/M) ", "", 284}, {"Voordeel na correctie verkoop", "", 268},
+          {"Voordeel na tijdsevenredigheid (M)", "", 280}, {"Maanden voor box 3 (M)", "", 204},
+          {"Dividendbelasting (box 2+3)", "", 583}}},
+        {"Inkomen", "aanslagen", "Inkomen", "Belastbaar inkomen", "Andere partner",
+         {{"Persoonlijke inkomen", "0100.00", 109}, {"Eigen woning", "1100.00", 139},
+          {"Aftrek wegens geen/geringe eigenwoningschuld", "1100.00", 148},
+          {"Persoonsgebonden aftrek", "1000.00", 425}, {"Te verrekenen verliezen", "3850.00", 432},
+          {"Belastbaar inkomen uit werk en woning", "", 430}, {"Voordeel aanmerkelijk belang", "2000.00", 193},
+          {"Restant persoonsgebonden aftrek", "", 438}, {"Verlies aanmerkelijk belang", "2040.00", 433},
+          {"Belastbaar inkomen uit aanmerkelijk belang", "", 439}, {"Voordeel uit sparen en beleggen", "", 280},
+          {"Restant persoonsgebonden aftrek", "", 441}, {"Belastbaar inkomen uit sparen en beleggen", "", 443},
+          {"Verzamelinkomen", "", 417}}},
+        {"Heffingskort.", "Heffingskortingen", "Heffingskortingen", "Heffingskortingen",
+         "Arbeidskorting combinatiekorting belastingtekort overdragen 8.9 8.9a ouderenkorting alleenstaande "
+         "ouderkorting wajong jonggehandicapten verzamelinkomen aanvullende levensloop ouderschaps ouderenkorting",
+         {{"Algemene heffingskorting", "", 481}, {"Arbeidskorting", "", 482},
+          {"[Arbeidskorting in loonheffing]", "0110.00", 47, N::Var0},
+          {"Inkomensafhankelijke combinatiekorting", "", 484}, {"Arbeidsinkomen", "", 637},
+          {"Levensloopverlofkorting", "", 491}, {"Ouderenkorting", "", 488},
+          {"Alleenstaande ouderenkorting", "", 489}, {"Jonggehandicaptenkorting", "", 490},
+          {"Korting groen beleggen", "", 493}, {"Vrijgesteld bedrag groen beleggen", "", 243},
+          {"Af:  I.v.m. te weinig belasting (art. 8.8)", "", 502}, {"Eigen heffingskorting", "", 503},
+          {"Bij: Verhoging bij minstverdienende partner (art 8.9 + 8.9a)", "", 507},
+          {"Heffingskorting", "", 504}}},
+        {"Belasting", "Berekening_belasting", "BelastingBerekening", "Belasting",
+         "Inkomstenbelasting premieheffing IB PH elders belast buitenlands  ",
+         {{"Belasting naar normaal tarief", "", 602}, {"Premie volksverzekeringen", "", 603},
+          {"Tariefsaanpassing aftrekposten", "", 629}, {"Wegens aflopend Aanmerkelijk belang e.d.", "", 597},
+          {"Af: Aftrek i.v.m. buitenlands inkomen", "4110.00", 564},
+          {"Belasting over aanmerkelijk belang", "", 613},
+          {"Af: Aftrek i.v.m. buitenlands inkomen", "4120.00", 565},
+          {"Belasting over sparen en beleggen", "", 621},
+          {"Af: Aftrek i.v.m. buitenlands bezit/bronbel.", "4131.00", 566},
+          {"Gecombineerde inkomensheffing", "", 625}, {"Af: Gecombineerde heffingskorting", "", 504},
+          {"Verschuldigde belasting en premie", "", 626}, {"Af: Compensatieregelingen e.d.", "4170.00", 632},
+          {"Af: Loonheffing", "0105.00", 581}, {"Af: Dividendbelasting e.d. box 1", "", 582},
+          {"Af: Dividendbelasting box 2 en 3", "", 583}, {"Saldo (zie volgend scherm)", "", 587}}},
+        {"Aanslag", "Berekende_aanslag_IB_PH_Waz_Zfw", "Aanslagen", "Aanslagen",
+         "Verzoek uitbetaling algemene heffingskorting verzilveringsregeling verplichte aanslag 9.4 verwerp "
+         "aanslaggrens Tegemoetkoming TBU akoord voorlopige 2021",
+         {{"Belasting na verrekening voorheffingen", "", 587}, {"Belasting", "", 656},
+          {"Na toepassing regels wel of geen aanslag", "", 657},
+          {"Revisierente (indien gekozen voor berekening)", "3860.00", 798},
+          {"Te betalen/terug te ontvangen (\x96) belasting", "", 658},
+          {"Te betalen/terug te ontvangen (\x96) premie Zvw", "", 746, N::Var0}}},
+        {"Na dit jaar", "Verliesverrekening_en_stalling", "Aanslagen", "Verliesverrekening en stalling",
+         "Verliezen, carry back 2020",
+         {{"Nog te verrekenen belasting in box 1 i.v.m. aflopend AB", "", 600}}},
+        {"Zfw", "Zvw", "Premieheffing Zfw", "Zvw",
+         "Zorgverzekeringswet ziekte militair vrijstelling bijdrage voorschot buitenlands",
+         {{"Alimentatie en periodieke uitkeringen", "0300.00", 413, N::Var0},
+          {"Winst uit onderneming", "0800.00", 737, N::Var0},
+          {"Af i.vm. afname oudedagsreserve en lijfrentepremies  (geen staking)", "0610.40", 78, N::Var0},
+          {"Af i.vm. afname oudedagsreserve en lijfrentepremies  (staking)", "0610.40", 79, N::Var0},
+          {"Buitenlands inkomen uit tegenwoordige arbeid voor Zvw bijdrage", "0115.00", 736, N::Var0},
+          {"Inkomsten zonder premieplicht (correctie bijdrage-inkomen Zvw)  --/-", "4000.00", 716, N::Var0},
+          {"Buitenlands inkomen uit vroegere arbeid voor Zvw bijdrage", "0116.00", 46, N::Var0},
+          {"Bijverdienste, inkomsten als freelancer e.d.", "0300.00", 61, N::Var0},
+          {"Vrijgestelde inkomsten internationale organisatie met premieplicht", "4000.00", 608, N::Var0},
+          {"Correctie premieinkomen C/M-biljet", "", 718, N::Var0},
+          {"Inkomen zonder bijdrage Zvw (A)", "", 739, N::Var0},
+          {"Maximaal bedrag waarover nog Zvw-bijdrage verschuldigd is", "", 748, N::Var0},
+          {"Inkomen waarover al Zvw-bijdrage is (kon worden) ingehouden", "", 749, N::Var0},
+          {"Maximaal bedrag waarover nog Zvw kan worden berekend (B)", "", 738, N::Var0},
+          {"Bedrag van de aanslag Zvw (over minimum van A en B)", "", 744, N::Var0},
+          {"Saldo", "", 746, N::Var0}}},
+        {"_Zvw (vervolg)", "Zvw", "Premieheffing Zfw", "Zvw (2)",
+         "Zorgverzekeringswet ziekte bijdrage voorschot aftrek premies",
+         {{"Loon e.d. en winst als loon met hoge inhouding", "0110.00", 724, N::Var0},
+          {"Pensioen en andere bronnen met lage inhouding", "0111.00", 725, N::Var0},
+          {"Bijdrage", "", 722, N::Var0}, {"Teveel", "", 728, N::Var0},
+          {"Voorschot i.v.m. teveel ingehouden Zvw", "5025.00", 729, N::Var0},
+          {"Terug te ontvangen", "", 731, N::Var0}}},
+        {"_zorg", "Zorgtoeslag", "Zorgtoeslag", "Zorgtoeslag", "Zorgtoeslag ",
+         {{"Zorgtoeslag ontvangen over ####", "", 6609, N::PB},
+          {"Grondslag vermogen ####", "", 6626, N::PB}}},
+        {"Huurtoeslag", "Huurtoeslag", "Huurtoeslag", "Huurtoeslag", "Huurtoeslag ",
+         {{"Toetsingsinkomen", "", 6618, N::PB}, {"Inkomen Box 3", "", 6132, N::PB}}},
+        {"Kinderopvangtoeslag", "Kinderopvangtoeslag", "Kinderopvangtoeslag", "Kinderopvangtoeslag",
+         "Kinderopvangtoeslag",
+         {{"Toetsingsinkomen", "", 6634, N::PB}, {"Totaal kinderopvangtoeslag #### per maand", "", 6467, N::PB},
+          {"Totaal kinderopvangtoeslag #### per jaar", "", 6710, N::PB}}},
+        {"Kindgebonden budget", "Kindgebonden_budget", "Kinderopvangtoeslag", "Kindgebonden budget",
+         "Kindgebonden budget",
+         {{"Grondslag vermogen ####", "", 6627, N::PB}, {"Ontvangen kindgebonden budget", "", 6699, N::PB},
+          {"Berekend kindgebonden budget ####", "", 6472, N::PB}, {"Verschil", "", 6473, N::PB}}},
+        {"V.verg", "Vermogensvergelijking", "", "Vermogensvergelijking (1)", "",
+         {{"Belast/ingevuld vermogen per 1-1-####", "", 6171, N::PB},
+          {"Overig vermogen in aangifte per 1-1-####", "", 6172, N::PB}, {"Overig vermogen", "", 6173, N::PB},
+          {"Inkomen in aangifte", "", 6154, N::PB}, {"Inkomen uit box 3 bezit", "", 6156, N::PB},
+          {"Kosten in aangifte", "", 6155, N::PB}, {"Betaalde rente bij schulden (box 3)", "", 6157, N::PB},
+          {"Voorheffingen en aanslagen", "", 6158, N::PB}, {"Totaal vermogen per 1-1-####", "", 6174, N::PB},
+          {"Vermogensmutaties", "", 6162, N::PB}, {"Jaarinkomen minus uitgaven", "", 6161, N::PB},
+          {"Berekend vermogen per 31-12-####", "", 6163, N::PB}}},
+        {"_Vermogensvergelijking (vervolg)", "Vermogensvergelijking", "", "Vermogensvergelijking (2)", "",
+         {{"Berekend vermogen per 31-12-####", "", 6163, N::PB},
+          {"Belast/ingevuld vermogen per 31-12-####", "", 6175, N::PB},
+          {"Overig vermogen in aangifte per 31-12-####", "", 6176, N::PB}, {"Overig vermogen", "", 6177, N::PB},
+          {"Totaal vermogen per 31-12-####", "", 6178, N::PB}, {"Berekende prive-bestedingen", "", 6179, N::PB},
+          {"Benoemde prive-uitgaven -/- ontvangsten", "", 6164, N::PB}, {"Verschil", "", 6180, N::PB}}},
+        {"Wereld/PH 1 (buitenlander)", "Wereldinkomen", nullptr, "Wereld/PH (1) buitenlander",
+         "c-biljet m-biljet wereldinkomen premieinkomen premieheffing", {}},
+        {"Wereld/PH 2 (buitenlander)", "Wereldinkomen", nullptr, "Wereld/PH (2) buitenlander",
+         "c-biljet m-biljet verzamelinkomen premieinkomen premieheffing", {}},
+        {"Wereld/PH 3 (buitenlander)", "Wereldinkomen", nullptr, "Wereld/PH (3) buitenlander",
+         "c-biljet m-biljet verzamelinkomen premieinkomen premieheffing", {}},
+        {"Wereld/PH 4 (buitenlander)", "Wereldinkomen", nullptr, "Wereld/PH (4) buitenlander",
+         "c-biljet m-biljet verzamelinkomen premieinkomen premieheffing",
+         {{"Premie-inkomen", "", 420, N::Var0}}},
+    };
+    return Paginas;
+}
+
+const std::vector<TAanslagVraag>& AanslagVragen() {
+    auto Code = [](int n) { return [n](Int32 p) -> AnsiString& { return PersoonsCode(p, n); }; };
+    auto Algemeen = [](int n) { return [n](Int32) -> AnsiString& { return AlgemeneCode(n); }; };
+    auto PB = [](int n) { return [n](Int32 p) -> Int32& { return PersoonsItem(p, n); }; };
+    const std::vector<AnsiString> JaNee{"Ja", "Nee"}, NeeJa{"Nee", "Ja"};
+    static const std::vector<TAanslagVraag> Vragen{
+        {2, "kgDeelGrondslagPartner", "Deel van grondslag naar partner (bedrag)", {}, "i", false, {}, PB(6327), {}},
+        {2, "kgVerdDivBel", "Dividendbelasting (box 2+3) Aang -> Echt", {}, "i", false, {}, PB(6349), {}},
+        {2, "ergPrint90", "Box 3 op Rapport: Kolom 31-12 bij afdruk overslaan?", JaNee, "jn", false, Code(12090), {}, {}},
+        {2, "ergPrint88", "Box 3 op Rapport: Afdrukken specificaties bij nul-toerekening? ", JaNee, "jn", false,
+         Code(12088), {}, {}},
+        {2, "ergPrint91", "Box 3 op Rapport: Afdrukken van alleen eigen specificaties?", JaNee, "jn", false,
+         Code(12091), {}, {}},
+        {2, "ergPrint92", "Woning op Rapport: Ook afdruk bij nul-toerekening?", JaNee, "jn", false, Code(12092), {}, {}},
+        {2, "ergPrint93", "Bij ingevulde rendementen box 3 uitkomst uitspraak HR december 2021 printen?", JaNee, "jn",
+         false, Code(12093), {}, {}},
+        {6, "ergVerwerp", "Verwerp verplichte aanslag (art. 9.4 lid 3, letter a)", JaNee, "jn", true, Code(12020), {}, {}},
+        {9, "ergDrukZvw", "Druk Zvw-inhouding af bij aanslagberekening en brief?", {"Nee", "Ja (bij teveel)", "Altijd"},
+         "nja", true, Code(12044), {}, {}},
+        {9, "kgLoonLaag", "Deel van loon met lage/geen inhouding", {}, "i", true, {}, PB(6736), {}},
+        {9, "kgBijdrageLaag", "Lage bijdrage hierop ingehouden", {}, "i", true, {}, PB(6737), {}},
+        {9, "kgBijdrageHoog", "Bijdrage ingehouden tegen het hoge tarief", {}, "i", true, {}, PB(6738), {}},
+        {10, "kgMaandenGeen", "Maanden geen toeslag", {}, "i", true, {}, PB(6619), {}},
+        {10, "ergOverleden", "Overleden?", NeeJa, "nj", true, Code(12105), {}, {}},
+        {10, "ergVerzekerd", "Verzekerd?", {"Ja", "Nee", "Verdragsgerechtigd"}, "jnv", true, Code(12089), {}, {}},
+        {10, "kgWoonlandfactor", "Woonlandfactor", {}, "e", true, {}, {},
+         [](Int32 p) -> long double& { return Woonlandfactor[static_cast<std::size_t>(p == 1 ? 1 : 0)]; }},
+        {10, "ergTijdigAangevraagd", "Zorgtoeslag #### tijdig aangevraagd?", JaNee, "jn", false, Algemeen(11004), {}, {}},
+        {10, "ergDrukZorg", "Druk berekening af?", {"Nee", "Ja (bij verschil)", "Altijd"}, "nja", false, Code(12048), {},
+         {}},
+        {11, "ergHuurPartner", "Heeft u een toeslagpartner?", JaNee, "jn", false, Algemeen(11006), {}, {}},
+        {12, "ergWerkte", "Werkte u?", {"Ja", "Nee, wel KOT", "X"}, "jnx", true, Code(12005), {}, {}},
+        {12, "ergKotPartner", "Heeft u een toeslagpartner", JaNee, "jn", false, Algemeen(11008), {}, {}},
+        {13, "ergKgbPartner", "Heeft u een toeslagpartner", JaNee, "jn", false, Algemeen(11024), {}, {}},
+        {13, "ergDrukKgb", "Druk berekening af?", {"Nee", "Ja (bij verschil)", "Altijd"}, "nja", false, Code(12110), {},
+         {}},
+        {14, "ergBezitSpec", "Bezit-specificaties afdrukken op vermogensvergelijking?", {"Nee", "Ja", "Vermverg"}, "njv",
+         false, Code(12114), {}, {}},
+    };
+    return Vragen;
+}
+
+Int32& AanslagCel(const TAanslagRij& Rij, Int32 Persoon) {
+    const Int32 p = Persoon == 1 ? 1 : 0;
+    switch (Rij.Notatie) {
+        case N::P: return (*Waardetabel)(Variant(p), p, Rij.Item);
+        case N::Var0: return (*Waardetabel)(0, p, Rij.Item);
+        case N::Var1: return (*Waardetabel)(1, p, Rij.Item);
+        case N::J: return (*Waardetabel)(HeelJaarPartners() ? 1 : 0, 2, Rij.Item);
+        case N::PB: return PersoonsItem(p, Rij.Item);
+    }
+    return (*Waardetabel)(0, p, Rij.Item);
+}
+
+std::function<void()>& PlanBox3Hook() {
+    static std::function<void()> Hook;
+    return Hook;
+}
+
+// ---- building
+
+TCalcLabel* TsubfrmAanslagen::WaardeLabel(QWidget* Blad, const AnsiString& Naam, int X, int Y, TvalType Soort) {
+    auto* L = Maak<TCalcLabel>(this, Blad, Naam, X, Y);
+    L->SetHetType(Soort);
+    L->SetAlignment(taRightJustify);
+    L->resize(90, 18);
+    return L;
+}
+
+TsubfrmAanslagen::TsubfrmAanslagen(QWidget* Parent) : TZelSubForm(Parent) {
+    setObjectName(vq::qs(SpatieNaarUnderscore(SchermAanslagen)));
+    resize(780, 600);
+    nbAanslag = Maak<TVitNb>(this, this, "nbAanslag", 0, 0);
+    nbAanslag->setGeometry(0, 0, 780, 600);
+    const auto& Paginas = AanslagPaginas();
+    std::vector<QWidget*> Bladen;
+    for (const TAanslagPagina& P : Paginas) Bladen.push_back(nbAanslag->VoegPaginaToe(P.Naam));
+    Rijen.resize(Paginas.size());
+    BouwVerdeling(Bladen[0]);
+    for (std::size_t I = 0; I < Paginas.size(); ++I) {
+        int Y = 60;
+        if (I == 0) Y = 330;
+        else if (I >= 10 && I <= 13) Y = 90;
+        else if (I == 19) Y = 420;
+        BouwTabel(static_cast<Int32>(I), Bladen[I], Y);
+    }
+    // Page 4.
+    QWidget* B4 = Bladen[4];
+    const std::array<const char*, 4> KortingVragen{"Alleenstaande ouderenkorting", "Jonggehandicaptenkorting",
+                                                   "Afdrukken details heffingskortingen bij Aanslag?",
+                                                   "Bijzondere verhoging heffingskorting?  (art. 8.9a)"};
+    for (std::size_t V = 0; V < 4; ++V) {
+        TNewLabel* Kop = Label(this, B4, "LKortingVraag" + std::to_string(V), KortingVragen[V], 24, 400 + 26 * static_cast<int>(V));
+        if (V == 3) LBijzVerhoging = Kop;
+        for (int p = 0; p < 2; ++p) {
+            auto* R = Radio(this, B4, "ergKorting" + std::to_string(V) + (p == 0 ? "A" : "E"), 420 + 110 * p,
+                            396 + 26 * static_cast<int>(V), V == 3 ? std::vector<AnsiString>{"Ja", "Nee", "X"}
+                                                                   : std::vector<AnsiString>{"Ja", "Nee"},
+                            V == 3 ? "jnx" : "jn");
+            R->resize(105, 24);
+            if (p == 1) vq::setTag(R, 1);
+            ergKorting[V][static_cast<std::size_t>(p)] = R;
+        }
+    }
+    LPartnerControle = Label(this, B4, "LPartnerControle", "Formelere partnercontrole combinatiekorting? (F1)", 24, 504);
+    ergPartnerControle = Radio(this, B4, "ergPartnerControle", 420, 500, {"Ja", "Nee"}, "jn");
+    ergPartnerControle->resize(140, 24);
+    for (int p = 0; p < 2; ++p) {
+        LxKorting[p] = Label(this, B4, AnsiString("LxKorting") + (p == 0 ? "A" : "E"), "x", 512 + 110 * p, 126);
+        LPremiedeel[p] = Label(this, B4, AnsiString("LPremiedeel") + (p == 0 ? "A" : "E"), "", 420 + 110 * p, 530);
+    }
+    LxUitleg = Label(this, B4, "LxUitleg", "x Korting geldt niet (ivm inkomen)", 24, 380);
+    LPremiedeelKop = Label(this, B4, "LPremiedeelKop", "Heffingskortingen bevatten premiedeel?", 24, 530);
+    LPremiedeelKop->Hyperlink = "4000.00";
+    LPremiedeelKop->OnClick = [this](TVitCustomLabel& S) { vq::guarded([&] { LHyperlinkClick(S); }); };
+    Nluitbetaling = Label(this, B4, "Nluitbetaling",
+                          "Zie de afdruk van Aanslag voor de berekening van de verhoging heffingskorting bij de  "
+                          "minstverdiener.",
+                          24, 556);
+    // Page 3.
+    LNaVerdeling = Label(this, Bladen[3], "LNaVerdeling", "Na verdeling posten ", 300, 36);
+    // Page 5.
+    esbPlanBox3 = Maak<QPushButton>(this, Bladen[5], "esbPlanBox3", 560, 10);
+    esbPlanBox3->setText(vq::qs("Rechtsherstel"));
+    QObject::connect(esbPlanBox3, &QPushButton::clicked, this, [this] { vq::guarded([this] { esbPlanBox3Click(); }); });
+    // Page 6: the value labels with a rubric of their own.
+    QWidget* B6 = Bladen[6];
+    Label(this, B6, "LVoorlopigeTeruggaaf", "Voorlopige teruggaaf", 24, 400);
+    Label(this, B6, "LBetaaldeVoorlopig", "Af: Betaalde voorlopige aanslagen", 24, 424);
+    Label(this, B6, "LVerzilvering", "Verzilveringsregeling", 24, 448);
+    Ergverz = Radio(this, B6, "Ergverz", 180, 444, {"Nee", "Ja"}, "nj");
+    Ergverz->resize(100, 26);
+    const std::array<const char*, 2> Wie{"A", "E"};
+    for (int p = 0; p < 2; ++p) {
+        const int X = 420 + 110 * p;
+        clVoorlopigeTeruggaaf[p] = WaardeLabel(B6, AnsiString("clVoorlopigeTeruggaaf") + Wie[p], X, 400);
+        clVoorlopigeTeruggaaf[p]->Hyperlink = "5001.00";
+        clBetaaldeVoorlopig[p] = WaardeLabel(B6, AnsiString("clBetaaldeVoorlopig") + Wie[p], X, 424);
+        clBetaaldeVoorlopig[p]->Hyperlink = "5000.00";
+        clVerzilvering[p] = WaardeLabel(B6, AnsiString("clVerzilvering") + Wie[p], X, 448);
+        for (TCalcLabel* L : {clVoorlopigeTeruggaaf[p], clBetaaldeVoorlopig[p], clVerzilvering[p]})
+            L->OnClick = [this, p](TVitCustomLabel& S) { vq::guarded([&] { WaardeLabelClick(p, S.Hyperlink); }); };
+    }
+    lEenster = Label(this, B6, "lEenster", "", 24, 480);
+    ltweester = Label(this, B6, "ltweester", "", 24, 500);
+    Ldriester = Label(this, B6, "Ldriester", "", 24, 520);
+    // Page 8.
+    QWidget* B8 = Bladen[8];
+    Label(this, B8, "LZvwBetaald", "Af: Betaalde voorlopige aanslagen", 24, 470);
+    for (int p = 0; p < 2; ++p) {
+        clZvwBetaald[p] = WaardeLabel(B8, AnsiString(p == 0 ? "clzvwBetaaldA" : "ClZvwBetaaldE"), 420 + 110 * p, 470);
+        clZvwBetaald[p]->Hyperlink = "5020.00";
+        clZvwBetaald[p]->OnClick = [this, p](TVitCustomLabel& S) {
+            vq::guarded([&] { WaardeLabelClick(p, S.Hyperlink); });
+        };
+    }
+    LNettoPremieZfw = Label(this, B8, "LNettoPremieZfw", "Netto premie Zvw", 24, 500);
+    LDetailZvw = Label(this, B8, "LDetailZvw", "Zie de afdruk van Aanslagen voor detailberekening", 24, 520);
+    // The column headers of the table pages; the partner's takes the partner word at every refresh.
+    const std::array<std::pair<std::size_t, const char*>, 7> PartnerKoppen{{{3, "lpartner"},
+                                                                            {4, "LHefecht"},
+                                                                            {5, "lpartnerstring"},
+                                                                            {6, "lpartnersring"},
+                                                                            {8, "LEchtgenootZfW"},
+                                                                            {14, "Lpartner142"},
+                                                                            {15, "Lechtgenoot144"}}};
+    for (const auto& [Pagina, Naam] : PartnerKoppen) {
+        Label(this, Bladen[Pagina], "LAangever" + std::to_string(Pagina), "Aangever", 440, 40);
+        TNewLabel* L = Label(this, Bladen[Pagina], Naam, "", 550, 40);
+        vq::setTag(L, 1);
+        PartnerLabels.push_back(L);
+    }
+    // The questions and inputs beside the amount rows, under the page's own controls.
+    std::vector<int> VrijeY(Bladen.size(), 470);
+    for (const TAanslagVraag& V : AanslagVragen()) {
+        QWidget* Blad = Bladen[static_cast<std::size_t>(V.Pagina)];
+        int& Y = VrijeY[static_cast<std::size_t>(V.Pagina)];
+        Label(this, Blad, AnsiString("L") + V.Naam, V.Kop, 24, Y + 3);
+        std::array<QWidget*, 2> C{};
+        for (int p = 0; p < (V.PerPersoon ? 2 : 1); ++p) {
+            const AnsiString Naam = AnsiString(V.Naam) + (V.PerPersoon ? (p == 0 ? "A" : "E") : "");
+            const int X = 420 + 110 * p;
+            if (V.Items.empty()) {
+                const bool Reeel = V.Letters[0] == 'e';
+                auto* G = Grid(this, Blad, Naam, X, Y, Reeel ? valPosExt : valPosInt, Reeel ? 6 : 9);
+                C[static_cast<std::size_t>(p)] = G;
+            } else {
+                auto* R = Radio(this, Blad, Naam, X, Y, V.Items, V.Letters);
+                R->resize(V.PerPersoon ? 105 : 320, 24);
+                C[static_cast<std::size_t>(p)] = R;
+            }
+            if (p == 1) vq::setTag(C[1], 1);
+            if (V.Pagina >= 10 && V.Pagina <= 13) ToeslagInvoer[static_cast<std::size_t>(p)].push_back(C[static_cast<std::size_t>(p)]);
+        }
+        VraagControls.push_back(C);
+        Y += 26;
+    }
+    BouwToeslagen({Bladen[10], Bladen[11], Bladen[12], Bladen[13]});
+    BouwWereld({Bladen[16], Bladen[17], Bladen[18], Bladen[19]});
+    PaginaBoek = nbAanslag;
+}
+
+void TsubfrmAanslagen::BouwTabel(Int32 Pagina, QWidget* Blad, int Y) {
+    const TAanslagPagina& P = AanslagPaginas()[static_cast<std::size_t>(Pagina)];
+    auto& Controls = Rijen[static_cast<std::size_t>(Pagina)];
+    const AnsiString Nr = std::to_string(Pagina);
+    for (std::size_t R = 0; R < P.Rijen.size(); ++R) {
+        const TAanslagRij& Rij = P.Rijen[R];
+        TRijControls C;
+        const AnsiString Naam = "p" + Nr + "r" + std::to_string(R);
+        C.Kop = Label(this, Blad, "L" + Naam, Rij.Kop, 24, Y);
+        if (*Rij.Rubriek) {
+            C.Kop->Hyperlink = Rij.Rubriek;
+            C.Kop->OnClick = [this](TVitCustomLabel& S) { vq::guarded([&] { LHyperlinkClick(S); }); };
+        }
+        const int Kolommen = Rij.Notatie == N::J ? 1 : 2;
+        for (int p = 0; p < Kolommen; ++p) {
+            C.Bedrag[static_cast<std::size_t>(p)] = WaardeLabel(Blad, "cl" + Naam + (p == 0 ? "A" : "E"), 420 + 110 * p, Y);
+            if (p == 1) vq::setTag(C.Bedrag[1], 1);
+        }
+        Controls.push_back(C);
+        Y += 22;
+    }
+}
+
+void TsubfrmAanslagen::BouwVerdeling(QWidget* B) {
+    LFiscPartners = Label(this, B, "LFiscPartners", "Keuze voor fiscaal jaarpartnerschap?", 24, 40);
+    ergFiscPartners = Radio(this, B, "ergFiscPartners", 300, 36, {"Nee", "Ja"}, "nj");
+    Label(this, B, "LHandtekening", "Handtekening partner nodig?", 24, 70);
+    LHAndA = Label(this, B, "LHAndA", "", 300, 70);
+    LHAndE = Label(this, B, "LHAndE", "", 400, 70);
+    Label(this, B, "LVerdelingKop", "Verdeling box 1 en 2 gemeenschappelijke posten", 24, 100);
+    auto MaakGrid = [&](const char* Naam, int Y, Int32 RijAantal, std::vector<const char*> Koppen) {
+        auto* G = Grid(this, B, Naam, 300, Y, valInt, 9, 5, RijAantal);
+        for (Int32 K : {1, 3}) {
+            G->ZetValidatie(K, valTekst);
+            G->ZetMaxKars(K, 3);
+            G->ZetKolomReadonly(K, true);
+        }
+        for (std::size_t R = 0; R < Koppen.size(); ++R)
+            Label(this, B, AnsiString(Naam) + "Kop" + std::to_string(R), Koppen[R], 24, Y + 22 * static_cast<int>(R + 1));
+        return G;
+    };
+    kgVerdBox1 = MaakGrid("kgVerdBox1", 124, 1, {"Eigen woning"});
+    kgVerdPGA = MaakGrid("kgVerdPGA", 170, 5,
+                         {"Alimentatie e.d.", "Specifieke zorgkosten", "Weekendbezoek gehandicapt kind", "Studiekosten",
+                          "Giften"});
+    LAangToEcht = Label(this, B, "LAangToEcht", "", 560, 282);
+    kgVerdBox2 = MaakGrid("kgVerdBox2", 300, 2, {"Restant persoonsgebonden aftrek ", "Voordeel uit aanmerkelijk belang"});
+    for (TKolomGrid* G : {kgVerdBox1, kgVerdPGA, kgVerdBox2}) {
+        G->ZetKopRegel(0, "Samen");
+        G->ZetKopRegel(2, "Aangever");
+    }
+    pRolgordijnE1 = Maak<QWidget>(this, B, "pRolgordijnE1", 520, 124);
+    pRolgordijnE1->setAutoFillBackground(true);
+    pRolgordijnS1 = Maak<QWidget>(this, B, "pRolgordijnS1", 300, 124);
+    pRolgordijnS1->setAutoFillBackground(true);
+    LBelastingNiet1 = Label(this, B, "LBelastingNiet1", "Geen fiscaal partnerschap ", 24, 380);
+    clBelastingNiet1 = WaardeLabel(B, "clBelastingNiet1", 300, 380);
+    LBelastingWel1 = Label(this, B, "LBelastingWel1", "Wel fiscaal partnerschap", 24, 402);
+    clBelastingWel1 = WaardeLabel(B, "clBelastingWel1", 300, 402);
+    btnSysVerd = Maak<QPushButton>(this, B, "btnSysVerd", 24, 440);
+    btnSysVerd->setText(vq::qs("Verdelen volgens percentages, optimalisatie.."));
+    btnSysVerd->resize(300, 26);
+    QObject::connect(btnSysVerd, &QPushButton::clicked, this, [this] { vq::guarded([this] { btnSysVerdClick(); }); });
+    sbKopieVerdeling = Maak<QPushButton>(this, B, "sbKopieVerdeling", 24, 474);
+    sbKopieVerdeling->setText(vq::qs("Kopie huidige verdeling bewaren"));
+    sbKopieVerdeling->resize(260, 26);
+    sbTerugzetten = Maak<QPushButton>(this, B, "sbTerugzetten", 300, 474);
+    sbTerugzetten->setText(vq::qs("Kopie eerdere verdeling terugzetten"));
+    sbTerugzetten->resize(260, 26);
+    for (QPushButton* K : {sbKopieVerdeling, sbTerugzetten})
+        QObject::connect(K, &QPushButton::clicked, this, [this, K] { vq::guarded([&] { sbTerugzettenClick(K); }); });
+}
+
+void TsubfrmAanslagen::BouwToeslagen(const std::array<QWidget*, 4>& B) {
+    for (std::size_t I = 0; I < 4; ++I) {
+        Label(this, B[I], "LKoppelToeslag" + std::to_string(I), "Koppel toeslag(en) met aangifte?", 24, 36);
+        ergKoppelToeslag[I] = Radio(this, B[I], "ergKoppelToeslag" + std::to_string(I), 300, 32, {"Ja", "Nee"}, "jn");
+        ergKoppelToeslag[I]->resize(140, 26);
+    }
+    const std::array<const char*, 2> Wie{"A", "E"};
+    // Page 10.
+    Label(this, B[0], "LToetsingsinkomenZorg", "Toetsingsinkomen", 24, 64);
+    for (int p = 0; p < 2; ++p) {
+        kgToetsingsinkomenZorg[p] = Grid(this, B[0], AnsiString("kgToetsingsinkomenZorg") + Wie[p], 420 + 110 * p, 60, valInt, 9);
+        ToeslagInvoer[p].push_back(kgToetsingsinkomenZorg[p]);
+    }
+    Label(this, B[0], "LHeeftPartner", "Heeft u een partner?", 24, 170);
+    ergHeeftPartner = Radio(this, B[0], "ergHeeftPartner", 300, 166,
+                            {"Nee", "Ja,  toeslagpartner", "Wel, maar niet voor toeslag"}, "njw");
+    ergHeeftPartner->resize(420, 26);
+    ToeslagPartnerVragen.push_back(ergHeeftPartner);
+    cbxToeslagPartner = Maak<TVitCheckBox>(this, B[0], "cbxToeslagPartner", 24, 200);
+    cbxToeslagPartner->setText(vq::qs("Toeslagpartner zonder fiscaal partnerschap"));
+    cbxToeslagPartner->resize(360, 20);
+    ToeslagPartnerVragen.push_back(cbxToeslagPartner);
+    Label(this, B[0], "LBerekendeZorgtoeslag", "Berekende zorgtoeslag ####", 24, 230);
+    Label(this, B[0], "LVerschilZorgtoeslag", "Verschil ontvangen/berekende zorgtoeslag", 24, 252);
+    for (int k = 0; k < 3; ++k) {
+        const AnsiString W = k == 2 ? "S" : Wie[static_cast<std::size_t>(k)];
+        clZorgtoeslag[k] = WaardeLabel(B[0], "clZorgtoeslag" + W, 420 + 110 * k, 230);
+        clZorgVerschil[k] = WaardeLabel(B[0], "clZorgVerschil" + W, 420 + 110 * k, 252);
+    }
+    // Page 11.
+    Label(this, B[1], "LKaleHuur", "Hoeveel kale huur betaalt u per maand voor de woning?", 24, 150);
+    kgKaleHuur = Grid(this, B[1], "kgKaleHuur", 420, 146, valPosExt, 7);
+    Label(this, B[1], "LServicekosten", "Servicekosten per maand die meetellen (max. 4 x \x80 12)", 24, 174);
+    kgServicekosten = Grid(this, B[1], "kgServicekosten", 420, 170, valPosExt, 7);
+    ToeslagInvoer[0].push_back(kgKaleHuur);
+    ToeslagInvoer[0].push_back(kgServicekosten);
+    Label(this, B[1], "LHuurtoeslagMaand", "Huurtoeslag/maand", 24, 204);
+    clHuurtoeslagMaand = WaardeLabel(B[1], "clHuurtoeslagMaand", 420, 204, valExt);
+    Label(this, B[1], "LHuurtoeslagVolgendJaar", "Volgend jaar indicatie", 24, 226);
+    clHuurtoeslagVolgendJaar = WaardeLabel(B[1], "clHuurtoeslagVolgendJaar", 420, 226, valExt);
+    for (const char* Tekst : {"Rekeninkomen:", "Rekeninkomen oud:", "Tslag kortingsg: ", "Tslag aftoppingsg",
+                              "Tslag 50% g ", "Kortgr:", "Aftop/50% gr", "Maxgrs:", "Bhuur: "}) {
+        auto* L = Label(this, B[1], "", Tekst, 600, 60 + 20 * static_cast<int>(Werkcijfers.size()));
+        vq::setTag(L, 101);
+        Werkcijfers.push_back(L);
+    }
+    // Page 12.
+    Label(this, B[2], "LGewerkteUren", "Gewerkte uren per maand", 24, 130);
+    for (int p = 0; p < 2; ++p) {
+        kgGewerkteUren[p] = Grid(this, B[2], AnsiString("kgGewerkteUren") + Wie[p], 420 + 170 * p, 126, valPosInt, 5);
+        LUrenPerWeek[p] = Label(this, B[2], AnsiString("LUrenPerWeek") + Wie[p], "", 500 + 170 * p, 130);
+        ToeslagInvoer[p].push_back(kgGewerkteUren[p]);
+    }
+    KgKindertoeslagKind = Grid(this, B[2], "KgKindertoeslagKind", 24, 200, valInt, 9, 7, 5);
+    const std::array<const char*, 7> Koppen{"Uren", "=", "Kosten/uur", "=", "Totaal", "Opvang (B/D/G/H)", "Toeslag"};
+    const std::array<TvalType, 7> Soorten{valPosInt, valPosExt, valPosExt, valPosExt, valInt, val1KarStr, valInt};
+    for (Int32 K = 0; K < 7; ++K) {
+        KgKindertoeslagKind->ZetKopRegel(K, Koppen[static_cast<std::size_t>(K)]);
+        KgKindertoeslagKind->ZetValidatie(K, Soorten[static_cast<std::size_t>(K)]);
+        KgKindertoeslagKind->ZetKolomReadonly(K, K == 1 || K == 3 || K == 4 || K == 6);
+    }
+    KgKindertoeslagKind->ZetMaxKars(0, 5);
+    KgKindertoeslagKind->ZetMaxKars(5, 1);
+    KgKindertoeslagKind->ZetSpecStr(5, "BDGHbdgh");
+    ToeslagInvoer[0].push_back(KgKindertoeslagKind);
+    // Page 13.
+    Label(this, B[3], "LToetsingsinkomenKgb", "Toetsingsinkomen", 24, 64);
+    for (int p = 0; p < 2; ++p) {
+        kgToetsingsinkomenKgb[p] = Grid(this, B[3], AnsiString("kgToetsingsinkomenKgb") + Wie[p], 420 + 110 * p, 60, valInt, 9);
+        ToeslagInvoer[p].push_back(kgToetsingsinkomenKgb[p]);
+    }
+}
+
+void TsubfrmAanslagen::BouwWereld(const std::array<QWidget*, 4>& B) {
+    for (std::size_t I = 0; I < 4; ++I) {
+        const auto& R = WereldRijen[I];
+        auto* G = Grid(this, B[I], "KgWereld" + std::to_string(I + 1), 24, 40, valInt, 9, 4,
+                       static_cast<Int32>(R.size()));
+        G->ZetValidatie(0, valTekst);
+        G->ZetMaxKars(0, 35);
+        G->ZetKolomReadonly(0, true);
+        G->ZetKolomReadonly(1, true);
+        G->ZetKolomReadonly(3, true);
+        G->ZetKopRegel(1, "Belast NLD");
+        G->ZetKopRegel(2, I == 3 ? "xxx" : "Rest");
+        G->ZetKopRegel(3, "Wereld");
+        for (std::size_t Rij = 0; Rij < R.size(); ++Rij)
+            G->ZetCel(0, static_cast<Int32>(Rij) + G->FixedRows(), WereldKoppen[static_cast<std::size_t>(R[Rij])]);
+        KgWereld[I] = G;
+    }
+}
+
+// ---- bindings
+
+void TsubfrmAanslagen::RegistreerControls() {
+    TZelSubForm::RegistreerControls();
+    if (!Waardetabel) return;
+    const Int32 Pagina = HuidigePagina;
+    if (Pagina < 0 || Pagina >= static_cast<Int32>(Rijen.size())) return;
+    const auto& Tabel = AanslagPaginas()[static_cast<std::size_t>(Pagina)].Rijen;
+    auto& Controls = Rijen[static_cast<std::size_t>(Pagina)];
+    for (std::size_t R = 0; R < Tabel.size(); ++R)
+        for (int p = 0; p < 2; ++p)
+            if (TCalcLabel* L = Controls[R].Bedrag[static_cast<std::size_t>(p)])
+                KoppelCalcLabelGetal(*L, AanslagCel(Tabel[R], p));
+    const auto& Vragen = AanslagVragen();
+    for (std::size_t I = 0; I < Vragen.size(); ++I) {
+        const TAanslagVraag& V = Vragen[I];
+        if (V.Pagina != Pagina) continue;
+        for (int p = 0; p < (V.PerPersoon ? 2 : 1); ++p) {
+            QWidget* C = VraagControls[I][static_cast<std::size_t>(p)];
+            if (auto* R = dynamic_cast<TVitRadioGroup*>(C)) KoppelRadioGroupTekst(*R, V.Tekst(p));
+            else if (auto* G = dynamic_cast<TKolomGrid*>(C); G && V.Reeel) KoppelGridCelExtended(0, 0, *G, V.Reeel(p));
+            else if (G) KoppelGridCelGetal(0, 0, *G, V.Getal(p));
+        }
+    }
+    switch (Pagina) {
+        case 0: KoppelVerdeling(); break;
+        case 4: {
+            constexpr std::array<int, 4> Codes{12066, 12067, 12096, 12083};
+            for (std::size_t V = 0; V < 4; ++V)
+                for (int p = 0; p < 2; ++p)
+                    KoppelRadioGroupTekst(*ergKorting[V][static_cast<std::size_t>(p)], PersoonsCode(p, Codes[V]));
+            KoppelRadioGroupTekst(*ergPartnerControle, AlgemeneCode(11017));
+            break;
+        }
+        case 6:
+            for (int p = 0; p < 2; ++p) {
+                KoppelCalcLabelGetal(*clVoorlopigeTeruggaaf[p], (*Waardetabel)(Variant(p), p, 653));
+                KoppelCalcLabelGetal(*clBetaaldeVoorlopig[p], (*Waardetabel)(Variant(p), p, 652));
+                KoppelCalcLabelGetal(*clVerzilvering[p], (*Waardetabel)(Variant(p), p, 773));
+            }
+            KoppelRadioGroupTekst(*Ergverz, AlgemeneCode(11002));
+            break;
+        case 8:
+            for (int p = 0; p < 2; ++p) KoppelCalcLabelGetal(*clZvwBetaald[p], (*Waardetabel)(0, p, 745));
+            break;
+        case 10:
+        case 11:
+        case 12:
+        case 13: KoppelToeslagen(); break;
+        default: break;
+    }
+    if (Pagina == 11)
+        for (QWidget* W : Werkcijfers) W->hide();
+}
+
+void TsubfrmAanslagen::KoppelVerdeling() {
+    KoppelRadioGroupTekst(*ergFiscPartners, AlgemeneCode(11035));
+    const bool Verdeeld = PartnerState23();
+    const int j = HeelJaarPartners() ? 1 : 0;
+    auto Rij = [&](TKolomGrid& G, Int32 R, Int32 Item, Int32 PB) {
+        KoppelGridCelGetal(0, R, G, (*Waardetabel)(j, 2, Item));
+        KoppelGridCelTekst(1, R, G, 3, Tussenruimte);
+        KoppelGridCelGetal(2, R, G, (*Waardetabel)(Variant(0), 0, Item));
+        KoppelGridCelTekst(3, R, G, 3, Tussenruimte);
+        if (Verdeeld) KoppelGridCelGetal(4, R, G, PersoonsItem(0, PB));
+        else KoppelGridCelGetal(4, R, G, (*Waardetabel)(Variant(1), 1, Item));
+    };
+    Rij(*kgVerdBox1, 0, 139, 6342);
+    const std::array<std::pair<Int32, Int32>, 5> PGA{{{397, 6343}, {363, 6344}, {338, 6345}, {384, 6346}, {392, 6347}}};
+    for (std::size_t R = 0; R < PGA.size(); ++R) Rij(*kgVerdPGA, static_cast<Int32>(R), PGA[R].first, PGA[R].second);
+    const std::array<std::pair<Int32, Int32>, 2> Box2{{{399, 6451}, {193, 6348}}};
+    for (std::size_t R = 0; R < Box2.size(); ++R) {
+        KoppelGridCelGetal(0, static_cast<Int32>(R), *kgVerdBox2, PersoonsItem(0, Box2[R].second));
+        KoppelGridCelTekst(1, static_cast<Int32>(R), *kgVerdBox2, 3, Tussenruimte);
+        KoppelGridCelGetal(2, static_cast<Int32>(R), *kgVerdBox2, (*Waardetabel)(Variant(0), 0, Box2[R].first));
+        KoppelGridCelTekst(3, static_cast<Int32>(R), *kgVerdBox2, 3, Tussenruimte);
+        KoppelGridCelGetal(4, static_cast<Int32>(R), *kgVerdBox2, (*Waardetabel)(Variant(1), 1, Box2[R].first));
+    }
+    for (TKolomGrid* G : {kgVerdBox1, kgVerdPGA}) {
+        for (Int32 K : {0, 2}) G->ZetKolomReadonly(K, true);
+        G->ZetKolomReadonly(4, !Verdeeld);
+    }
+    kgVerdBox2->ZetKolomReadonly(0, !Verdeeld);
+    for (Int32 K : {2, 4}) kgVerdBox2->ZetKolomReadonly(K, true);
+    KoppelCalcLabelGetal(*clBelastingNiet1, (*Waardetabel)(0, 2, 659));
+    KoppelCalcLabelGetal(*clBelastingWel1, (*Waardetabel)(1, 2, 659));
+}
+
+void TsubfrmAanslagen::KoppelToeslagen() {
+    const Int32 Pagina = HuidigePagina;
+    KoppelRadioGroupTekst(*ergKoppelToeslag[static_cast<std::size_t>(Pagina - 10)], AlgemeneCode(11019));
+    switch (Pagina) {
+        case 10:
+            for (int p = 0; p < 2; ++p) {
+                KoppelGridCelGetal(0, 0, *kgToetsingsinkomenZorg[p], PersoonsItem(p, 6615));
+                KoppelCalcLabelGetal(*clZorgtoeslag[p], (*Waardetabel)(0, p, 704));
+                KoppelCalcLabelGetal(*clZorgVerschil[p], (*Waardetabel)(0, p, 706));
+            }
+            KoppelCalcLabelGetal(*clZorgtoeslag[2], (*Waardetabel)(1, 2, 704));
+            KoppelCalcLabelGetal(*clZorgVerschil[2], (*Waardetabel)(1, 2, 706));
+            KoppelRadioGroupTekst(*ergHeeftPartner, AlgemeneCode(11005));
+            ToeslagPartnerKeuze = ToeslagPartner ? 1 : 0;
+            KoppelCheckBoxGetal(*cbxToeslagPartner, ToeslagPartnerKeuze);
+            break;
+        case 11:
+            KoppelGridCelExtended(0, 0, *kgKaleHuur, HuurtoeslagRecord[1]);
+            KoppelGridCelExtended(0, 0, *kgServicekosten, HuurtoeslagRecord[2]);
+            KoppelCalcLabelExtended(*clHuurtoeslagMaand, HuurtoeslagRecord[11]);
+            KoppelCalcLabelExtended(*clHuurtoeslagVolgendJaar, HuurtoeslagRecord[27]);
+            break;
+        case 12:
+            for (int p = 0; p < 2; ++p) KoppelGridCelGetal(0, 0, *kgGewerkteUren[p], PersoonsItem(p, 6635));
+            for (std::size_t K = 0; K < KinderopvangTabel.size(); ++K) {
+                TKinderopvangRecord& R = KinderopvangTabel[K];
+                const Int32 Rij = static_cast<Int32>(K);
+                KoppelGridCelGetal(0, Rij, *KgKindertoeslagKind, R.UrenOpvangMaand);
+                KoppelGridCelExtended(1, Rij, *KgKindertoeslagKind, R.UrenGebruikt);
+                KoppelGridCelExtended(2, Rij, *KgKindertoeslagKind, R.KostenUur);
+                KoppelGridCelExtended(3, Rij, *KgKindertoeslagKind, R.KostenUurGebruikt);
+                KoppelGridCelGetal(4, Rij, *KgKindertoeslagKind, R.KostenMaand);
+                KoppelGridCelTekst(5, Rij, *KgKindertoeslagKind, 1, R.TypeOpvang);
+                KoppelGridCelGetal(6, Rij, *KgKindertoeslagKind, R.ToeslagMaand);
+            }
+            break;
+        case 13:
+            for (int p = 0; p < 2; ++p) KoppelGridCelGetal(0, 0, *kgToetsingsinkomenKgb[p], PersoonsItem(p, 6625));
+            break;
+        default: break;
+    }
+}
+
+// ---- the cycle
+
+void TsubfrmAanslagen::Bereken() {
+    // The allowance formulas read the care kind in lower case, whatever case was typed.
+    for (TKinderopvangRecord& R : KinderopvangTabel)
+        for (char& C : R.TypeOpvang) C = static_cast<char>(std::tolower(static_cast<unsigned char>(C)));
+    if (HuidigePagina == 10) ToeslagPartner = ToeslagPartnerKeuze != 0;
+    HerberekenAanslagscherm();
+}
+
+void TsubfrmAanslagen::HerberekenScherm() { HerberekenAangifte(); }
+
+bool TsubfrmAanslagen::GeldigePaginaNr(Int32 Index) {
+    if (Index == 14 || Index == 15) return true;
+    return TZelSubForm::GeldigePaginaNr(Index);
+}
+
+void TsubfrmAanslagen::ToonToestand() {
+    TZelSubForm::ToonToestand();
+    const bool Partner = FiscaalPartnerschap != 0;
+    // The partner column of every table row and its header.
+    for (auto& Pagina : Rijen)
+        for (TRijControls& C : Pagina)
+            if (C.Bedrag[1]) C.Bedrag[1]->setVisible(Partner);
+    for (TNewLabel* L : PartnerLabels) L->setVisible(Partner);
+    const auto& Vragen = AanslagVragen();
+    for (std::size_t I = 0; I < Vragen.size(); ++I)
+        if (Vragen[I].PerPersoon) VraagControls[I][1]->setVisible(Partner);
+    switch (HuidigePagina) {
+        case 0: RegelsVerdeling(); break;
+        case 2: {
+            // The split of the box-3 base and of the dividend tax exist in the partners' joint variant.
+            const bool Gezamenlijk = Variant(0) == 1;
+            for (std::size_t I = 0; I < Vragen.size(); ++I) {
+                const AnsiString Naam = Vragen[I].Naam;
+                if (Naam == "kgDeelGrondslagPartner") VraagControls[I][0]->setVisible(Gezamenlijk || BeideNLDPeriode(0));
+                if (Naam == "kgVerdDivBel") VraagControls[I][0]->setVisible(Gezamenlijk);
+            }
+            break;
+        }
+        case 3: LNaVerdeling->setVisible(PartnerState23()); break;
+        case 4: RegelsKortingen(); break;
+        case 6: {
+            AnsiString A, E, S;
+            if (Waardetabel) {
+                AanslagStatusTekst((*Waardetabel)(Variant(0), 0, 655), A);
+                AanslagStatusTekst((*Waardetabel)(Variant(1), 1, 655), E);
+                GezMethTekst((*Waardetabel)(Variant(0), 3, 773), S);
+            }
+            lEenster->SetCaption("* " + A + " ");
+            ltweester->SetCaption("** " + E + " ");
+            ltweester->setVisible(Partner);
+            Ldriester->SetCaption(S + " ");
+            clVoorlopigeTeruggaaf[1]->setVisible(Partner);
+            clBetaaldeVoorlopig[1]->setVisible(Partner);
+            clVerzilvering[1]->setVisible(Partner);
+            break;
+        }
+        case 8: {
+            const bool Detail = Waardetabel && ((*Waardetabel)(0, 0, 759) != 0 || (Partner && (*Waardetabel)(0, 1, 759) != 0));
+            LDetailZvw->SetLabelOpmaak(Detail ? loSubKop : loInfo);
+            clZvwBetaald[1]->setVisible(Partner);
+            break;
+        }
+        case 10:
+        case 11:
+        case 12:
+        case 13: RegelsToeslagen(); break;
+        default: break;
+    }
+    // The copy can be put back only when there is one.
+    sbTerugzetten->setVisible(VerdelingBewaard());
+    const bool Tabs = HuidigePagina == 7 || (HuidigePagina >= 16 && HuidigePagina <= 19);
+    ToonPersoonTabs(Tabs && PartnerTonen);
+}
+
+void TsubfrmAanslagen::RegelsVerdeling() {
+    const bool Partner = FiscaalPartnerschap != 0;
+    const bool Verdeeld = PartnerState23();
+    ergFiscPartners->setEnabled(FiscaalPartnerschap == 1);
+    LFiscPartners->setEnabled(FiscaalPartnerschap == 1);
+    LHAndA->SetCaption(PersoonControles[0][0] ? " Ja" : "Nee");
+    LHAndE->SetCaption(PersoonControles[1][0] ? " Ja" : "Nee");
+    LHAndE->setVisible(Partner);
+    const AnsiString Woord = PartnerWoord();
+    for (TKolomGrid* G : {kgVerdBox1, kgVerdPGA, kgVerdBox2}) G->ZetKopRegel(4, Woord);
+    LAangToEcht->SetCaption(!Verdeeld ? "" : PartnerSoort == 1 ? "Aang -> Huis" : "Aang -> Echt");
+    // The curtains: without a partner both cover the split; with one only the joint box-2 column hides
+    // when the items are not divided.
+    const int Boven = kgVerdBox1->y();
+    const int Onder = kgVerdBox2->y() + kgVerdBox2->height();
+    pRolgordijnE1->setGeometry(kgVerdBox1->x() + kgVerdBox1->width() / 5 * 4, Boven, kgVerdBox1->width() / 5 + 4,
+                               Partner ? 0 : Onder - Boven);
+    pRolgordijnS1->setGeometry(kgVerdBox1->x(), Partner ? kgVerdBox2->y() : Boven, kgVerdBox1->width() / 5,
+                               !Partner ? Onder - Boven : Verdeeld ? 0 : kgVerdBox2->height());
+    pRolgordijnE1->setVisible(pRolgordijnE1->height() > 0);
+    pRolgordijnS1->setVisible(pRolgordijnS1->height() > 0);
+    pRolgordijnE1->raise();
+    pRolgordijnS1->raise();
+    const bool Niet = PartnerschapStatus != 2;
+    LBelastingNiet1->setVisible(Niet);
+    clBelastingNiet1->setVisible(Niet);
+    LBelastingWel1->setVisible(Partner);
+    clBelastingWel1->setVisible(Partner);
+    btnSysVerd->setEnabled(Verdeeld);
+}
+
+void TsubfrmAanslagen::RegelsKortingen() {
+    if (!Waardetabel) return;
+    const bool Partner = FiscaalPartnerschap != 0;
+    auto Cel = [](int p, int Item) { return (*Waardetabel)(Variant(p), p, Item); };
+    Nluitbetaling->setVisible(Item502WijktAf(Variant(0), 0) || Item502WijktAf(Variant(1), 1));
+    bool EenX = false;
+    for (int p = 0; p < 2; ++p) {
+        const bool X = (p == 0 || Partner) && Cel(p, 469) != 0 && Cel(p, 484) == 0;
+        LxKorting[p]->setVisible(X);
+        EenX = EenX || X;
+    }
+    LxUitleg->setVisible(EenX);
+    const bool Verhoging0 = Cel(0, 665) == 1, Verhoging1 = Cel(1, 665) == 1;
+    LBijzVerhoging->setVisible(Verhoging0 || Verhoging1);
+    ergKorting[3][0]->setVisible(Verhoging0);
+    ergKorting[3][1]->setVisible(Verhoging1 && Partner);
+    for (std::size_t V = 0; V < 3; ++V) ergKorting[V][1]->setVisible(Partner);
+    // The calculation keeps no marker of its own for the partner check of the combination credit yet: the
+    // question is asked whenever there is a partner.
+    const bool Controle = Partner;
+    LPartnerControle->setVisible(Controle);
+    ergPartnerControle->setVisible(Controle);
+    bool EenTekst = false;
+    for (int p = 0; p < 2; ++p) {
+        const Int32 Deel = (*Waardetabel)(0, p, 682);
+        LPremiedeel[p]->SetCaption(Deel == 0 ? "Ja" : Deel == 1 ? "Nee" : Deel == 2 ? "Deels" : "");
+        const bool Tonen = (p == 0 || Partner) && (Kwalificerend(p) || Deel != 0);
+        LPremiedeel[p]->setVisible(Tonen);
+        EenTekst = EenTekst || Tonen;
+    }
+    LPremiedeelKop->setVisible(EenTekst);
+}
+
+void TsubfrmAanslagen::RegelsToeslagen() {
+    const bool Gekoppeld = AlgemeneCode(11019) == "j";
+    // The partner's inputs stay open when the filer and a cohabiting partner are no fiscal partners.
+    const bool PartnerVrij = !Gekoppeld || (ToeslagPartner && FiscaalPartnerschap == 0);
+    for (QWidget* W : ToeslagInvoer[0]) W->setEnabled(!Gekoppeld);
+    for (QWidget* W : ToeslagInvoer[1]) W->setEnabled(PartnerVrij && AlgemeneCode(11005) != "n");
+    for (QWidget* W : ToeslagPartnerVragen) W->setEnabled(PartnerVrij);
+    if (HuidigePagina == 10) {
+        for (int p = 0; p < 2; ++p) {
+            clZorgtoeslag[p]->setVisible(!Gekoppeld && (p == 0 || AlgemeneCode(11005) != "n"));
+            clZorgVerschil[p]->setVisible(clZorgtoeslag[p]->isVisibleTo(clZorgtoeslag[p]->parentWidget()));
+        }
+        clZorgtoeslag[2]->setVisible(Gekoppeld);
+        clZorgVerschil[2]->setVisible(Gekoppeld);
+    }
+    if (HuidigePagina == 12)
+        for (int p = 0; p < 2; ++p) {
+            const long double h = PersoonsItem(p, 6635) * 3.0L / 13.0L;
+            LUrenPerWeek[p]->SetCaption("(= " + rt::trim(FloatNaarKommaStr(1, 2, static_cast<double>(h))) + " per wk)");
+        }
+}
+
+void TsubfrmAanslagen::ZetHelpOnderwerp() {
+    if (HuidigePagina >= 0 && HuidigePagina < static_cast<Int32>(AanslagPaginas().size()))
+        HelpOnderwerp = AanslagPaginas()[static_cast<std::size_t>(HuidigePagina)].Help;
+}
+
+void TsubfrmAanslagen::ZetInfoOnderwerp() {
+    if (HuidigePagina < 0 || HuidigePagina >= static_cast<Int32>(AanslagPaginas().size())) return;
+    const char* Info = AanslagPaginas()[static_cast<std::size_t>(HuidigePagina)].Info;
+    if (Info) InfoOnderwerp = SpatieNaarUnderscore(Info);
+}
+
+void TsubfrmAanslagen::VerversKop() {
+    TZelSubForm::VerversKop();
+    const AnsiString Woord = PartnerWoord();
+    for (TNewLabel* L : PartnerLabels) L->SetCaption(Woord);
+}
+
+void TsubfrmAanslagen::StartSubForm(Int32 Pagina) {
+    TZelSubForm::StartSubForm(Pagina);
+    vq::setTag(LNettoPremieZfw, 20008);
+}
+
+void TsubfrmAanslagen::BouwToc() {
+    TocLijst.Clear();
+    TTocRec Scherm;
+    Scherm.Naam = UnderscoreNaarSpatie(GeefNaam());
+    Scherm.Niveau = 1;
+    Scherm.Pagina = -1;
+    TocLijst.VoegToe(Scherm);
+    const auto& Paginas = AanslagPaginas();
+    for (std::size_t I = 0; I < Paginas.size(); ++I) {
+        TTocRec R;
+        R.Naam = Paginas[I].Titel;
+        R.Niveau = 2;
+        R.Pagina = static_cast<Int32>(I);
+        R.PaginaTekst = Paginas[I].Zoekwoorden;
+        TocLijst.VoegToe(R);
+    }
+}
+
+// ---- events
+
+void TsubfrmAanslagen::LHyperlinkClick(TVitCustomLabel& Sender) {
+    if (TVitHoofdForm* H = HoofdForm()) H->ToonTocRecOpNaam(Sender.Hyperlink);
+}
+
+void TsubfrmAanslagen::WaardeLabelClick(Int32 Persoon, const AnsiString& Hyperlink) {
+    WisselNaarPersoon(Persoon);
+    if (Hyperlink.empty()) return;
+    if (TVitHoofdForm* H = HoofdForm()) H->ToonTocRecOpNaam(Hyperlink);
+}
+
+void TsubfrmAanslagen::btnSysVerdClick() {
+    if (!VerlaatVeld()) return;
+    for (int c = 11041; c <= 11046; ++c)
+        if (AlgemeneCode(c) == "o") AlgemeneCode(c) = "j";
+    try {
+        HerberekenAangifte();
+        if (TVitHoofdForm* H = HoofdForm()) {
+            TVitDlgForm* Dialoog = nullptr;
+            H->DoeModaleDialoog(Dialoog, DlgKlasse<TfrmVerdeel>());
+        }
+    } catch (...) {
+        HerstelStatus();
+        throw;
+    }
+    HerstelStatus();
+}
+
+void TsubfrmAanslagen::sbTerugzettenClick(QObject* Sender) {
+    if (!VerlaatVeld()) return;
+    try {
+        if (Sender == sbTerugzetten) {
+            HerstelVerdeling();
+        } else if (!VerdelingBewaard() ||
+                   ToonMelding("Wilt u de eerder gekopieerde verdeling \r\nvervangen door de huidige verdeling?",
+                               mtInformation, mbYes | mbNo) == mrYes) {
+            BewaarVerdeling();
+        }
+    } catch (...) {
+        HerstelStatus();
+        throw;
+    }
+    HerstelStatus();
+}
+
+void TsubfrmAanslagen::esbPlanBox3Click() {
+    if (PlanBox3Hook()) PlanBox3Hook()();
+}

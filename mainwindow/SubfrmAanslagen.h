@@ -1,0 +1,195 @@
+#pragma once
+// "Aanslagen": the outcome of the tax calculation per person (filer and partner side by side) on 20
+// pages, with the few decisions that belong to it: the partner split of the joint items, the fiscal
+// year-partnership, the allowance checks, the Zvw details, the print options and the world income of
+// non-resident taxpayers. Almost every figure is a read-only label bound to a cell of the calculation;
+// every change of an input recalculates the whole return and its assessment.
+//
+// The amount rows of the pages are rows of a table (AanslagPaginas): caption, rubric link, item and the
+// notation that says which cell of which person the item is. The controls with rules of their own are
+// built beside the table.
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "mainwindow/ZelSubForm.h"
+
+class QPushButton;
+class TCalcLabel;
+class TKolomGrid;
+class TNewLabel;
+class TVitCheckBox;
+class TVitCustomLabel;
+class TVitRadioGroup;
+
+// Which cell a row shows for the column's person p.
+enum class TNotatie : std::uint8_t {
+    P,     // entity p in p's selected variant
+    Var0,  // entity p in variant 0
+    Var1,  // entity p in variant 1
+    J,     // entity 2 in variant 1 under HeelJaarPartners, else in variant 0 (one column)
+    PB,    // item of p's person block
+};
+
+struct TAanslagRij {
+    const char* Kop;
+    const char* Rubriek;  // the rubric the caption jumps to; empty for none
+    Int32 Item;
+    TNotatie Notatie = TNotatie::P;
+};
+
+struct TAanslagPagina {
+    const char* Naam;
+    const char* Help;
+    const char* Info;  // nullptr: the information topic is left as it is
+    const char* Titel;
+    const char* Zoekwoorden;
+    std::vector<TAanslagRij> Rijen;
+};
+// The 20 pages in notebook order.
+const std::vector<TAanslagPagina>& AanslagPaginas();
+// The cell a row shows for person p.
+Int32& AanslagCel(const TAanslagRij& Rij, Int32 Persoon);
+
+// A question or input of a page beside its amount rows: per person (filer and partner column) or once.
+struct TAanslagVraag {
+    Int32 Pagina;
+    const char* Naam;
+    const char* Kop;
+    std::vector<AnsiString> Items;  // empty: a one-cell grid
+    const char* Letters;            // the radio group's letters, or the grid's kind: "i" integer, "e" extended
+    bool PerPersoon;
+    // The bound text (radio group) or number (grid) of the column's person.
+    std::function<AnsiString&(Int32 Persoon)> Tekst;
+    std::function<Int32&(Int32 Persoon)> Getal;
+    std::function<long double&(Int32 Persoon)> Reeel;
+};
+const std::vector<TAanslagVraag>& AanslagVragen();
+
+// The box-3 planning dialog, opened by "Rechtsherstel"; until it is built a stand-in records the call.
+std::function<void()>& PlanBox3Hook();
+
+class TsubfrmAanslagen : public TZelSubForm {
+public:
+    explicit TsubfrmAanslagen(QWidget* Parent = nullptr);
+
+    struct TRijControls {
+        TNewLabel* Kop = nullptr;
+        std::array<TCalcLabel*, 2> Bedrag{};
+    };
+
+    // ---- controls
+    TVitNb* nbAanslag = nullptr;
+    // Per page, the controls of its table rows.
+    std::vector<std::vector<TRijControls>> Rijen;
+    // Page 0.
+    TVitRadioGroup* ergFiscPartners = nullptr;
+    TNewLabel* LFiscPartners = nullptr;
+    TKolomGrid* kgVerdBox1 = nullptr;
+    TKolomGrid* kgVerdPGA = nullptr;
+    TKolomGrid* kgVerdBox2 = nullptr;
+    TNewLabel* LAangToEcht = nullptr;
+    QWidget* pRolgordijnE1 = nullptr;
+    QWidget* pRolgordijnS1 = nullptr;
+    TCalcLabel* clBelastingNiet1 = nullptr;
+    TCalcLabel* clBelastingWel1 = nullptr;
+    TNewLabel* LBelastingNiet1 = nullptr;
+    TNewLabel* LBelastingWel1 = nullptr;
+    QPushButton* btnSysVerd = nullptr;
+    QPushButton* sbKopieVerdeling = nullptr;
+    QPushButton* sbTerugzetten = nullptr;
+    TNewLabel* LHAndA = nullptr;
+    TNewLabel* LHAndE = nullptr;
+    // Page 3.
+    TNewLabel* LNaVerdeling = nullptr;
+    // Page 4: per person the credit questions on person codes 66, 67, 96 and 83, the "x" markers and the
+    // premium-part texts; the partner check on general code 17.
+    std::array<std::array<TVitRadioGroup*, 2>, 4> ergKorting{};
+    TVitRadioGroup* ergPartnerControle = nullptr;
+    TNewLabel* LPartnerControle = nullptr;
+    TNewLabel* LBijzVerhoging = nullptr;
+    std::array<TNewLabel*, 2> LxKorting{};
+    TNewLabel* LxUitleg = nullptr;
+    TNewLabel* Nluitbetaling = nullptr;
+    std::array<TNewLabel*, 2> LPremiedeel{};
+    TNewLabel* LPremiedeelKop = nullptr;
+    // Page 5.
+    QPushButton* esbPlanBox3 = nullptr;
+    // Page 6: the value labels that make their person current and jump.
+    std::array<TCalcLabel*, 2> clVoorlopigeTeruggaaf{};
+    std::array<TCalcLabel*, 2> clBetaaldeVoorlopig{};
+    std::array<TCalcLabel*, 2> clVerzilvering{};
+    TVitRadioGroup* Ergverz = nullptr;
+    TNewLabel* lEenster = nullptr;
+    TNewLabel* ltweester = nullptr;
+    TNewLabel* Ldriester = nullptr;
+    // Page 8.
+    std::array<TCalcLabel*, 2> clZvwBetaald{};
+    TNewLabel* LNettoPremieZfw = nullptr;
+    TNewLabel* LDetailZvw = nullptr;
+    // Pages 10-13: the link question on general code 19, one per page.
+    std::array<TVitRadioGroup*, 4> ergKoppelToeslag{};
+    // The filer's and the partner's allowance inputs (pages 10-13), enabled by general code 19.
+    std::array<std::vector<QWidget*>, 2> ToeslagInvoer;
+    std::vector<QWidget*> ToeslagPartnerVragen;
+    // Page 10.
+    std::array<TKolomGrid*, 2> kgToetsingsinkomenZorg{};
+    TVitRadioGroup* ergHeeftPartner = nullptr;
+    std::array<TCalcLabel*, 3> clZorgtoeslag{};  // filer, partner, couple
+    std::array<TCalcLabel*, 3> clZorgVerschil{};
+    TVitCheckBox* cbxToeslagPartner = nullptr;
+    // Page 11.
+    TKolomGrid* kgKaleHuur = nullptr;
+    TKolomGrid* kgServicekosten = nullptr;
+    TCalcLabel* clHuurtoeslagMaand = nullptr;
+    TCalcLabel* clHuurtoeslagVolgendJaar = nullptr;
+    std::vector<QWidget*> Werkcijfers;  // Tag 101
+    // Page 12.
+    std::array<TKolomGrid*, 2> kgGewerkteUren{};
+    std::array<TNewLabel*, 2> LUrenPerWeek{};
+    TKolomGrid* KgKindertoeslagKind = nullptr;
+    // Page 13.
+    std::array<TKolomGrid*, 2> kgToetsingsinkomenKgb{};
+    // Pages 16-19.
+    std::array<TKolomGrid*, 4> KgWereld{};
+    // The controls of AanslagVragen, per question [filer, partner] (the second empty for a single one).
+    std::vector<std::array<QWidget*, 2>> VraagControls;
+    // The labels whose text is the partner word.
+    std::vector<TNewLabel*> PartnerLabels;
+
+    // ---- state
+    AnsiString Tussenruimte = "   ";
+    Int32 ToeslagPartnerKeuze = 0;
+
+    // ---- inherited operations it overrides, in slot order
+    void RegistreerControls() override;
+    void Bereken() override;
+    void ToonToestand() override;
+    void ZetHelpOnderwerp() override;
+    void ZetInfoOnderwerp() override;
+    void HerberekenScherm() override;
+    bool GeldigePaginaNr(Int32 Index) override;
+    void VerversKop() override;
+    void StartSubForm(Int32 Pagina) override;
+    void BouwToc() override;
+
+    // ---- events
+    void LHyperlinkClick(TVitCustomLabel& Sender);
+    void btnSysVerdClick();
+    void sbTerugzettenClick(QObject* Sender);
+    void esbPlanBox3Click();
+    // The value labels of pages 6 and 8: the person current, then the jump by their link.
+    void WaardeLabelClick(Int32 Persoon, const AnsiString& Hyperlink);
+
+private:
+    void BouwTabel(Int32 Pagina, QWidget* Blad, int Y);
+    void BouwVerdeling(QWidget* Blad);
+    void BouwToeslagen(const std::array<QWidget*, 4>& Bladen);
+    void BouwWereld(const std::array<QWidget*, 4>& Bladen);
+    void KoppelVerdeling();
+    void KoppelToeslagen();
+    void RegelsVerdeling();
+    void RegelsToeslagen();
+    void RegelsKortingen();
+    TCalcLabel* WaardeLabel(QWidget* Blad, const AnsiString& Naam, int X, int Y, TvalType Soort = valInt);
+};

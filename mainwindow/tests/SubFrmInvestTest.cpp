@@ -1,0 +1,230 @@
+// The investments screen's lists and the investment dialog: which entry opens which card, the entry
+// texts, the new-card entry, the reset of a new return, and the dialog's range stepping, thresholds,
+// notification-number check and year check.
+#include <QPushButton>
+
+#include "foundation/ExtFunc.h"
+#include "framework/KolSGrid32.h"
+#include "framework/VitComps.h"
+#include "framework/VitLabel.h"
+#include "mainwindow/InvestDlg.h"
+#include "mainwindow/SubFrmInvest.h"
+#include "mainwindow/tests/ZelSubFormHulp.h"
+#include "returndata/Investeringen.h"
+#include "returndata/Ondernemingen.h"
+
+namespace {
+
+struct InvestTest : ZelSubFormTest {
+    void SetUp() override {
+        ZelSubFormTest::SetUp();
+        VervangSchermKlasse(SchermInvesteringen, [](TVitHoofdForm& E) -> TVitSubForm* {
+            return CreeerForm<TsubFrmInvest>(&E).release();
+        });
+        Begin();
+        if (OndernemingsInvesteringen.empty()) MaakOndernemingsKaarten();
+        if (PriveInvesteringen[0].empty()) MaakPriveKaarten();
+    }
+    void TearDown() override {
+        Dlg.reset();
+        InitOndernemingsInvesteringen();
+        InitPriveInvesteringen();
+        ZelSubFormTest::TearDown();
+    }
+    static void Omschrijving(Int32 Kaart, const char* Tekst) { OndernemingsKaart(Kaart).ZetOmschrijving(Tekst); }
+    static std::vector<Int32> Kaarten(const std::vector<TInvestRegel>& R) {
+        std::vector<Int32> K;
+        for (const auto& E : R) K.push_back(E.Kaart);
+        return K;
+    }
+    FormPtr<TinvestDlg> Dlg;
+    TinvestDlg& OpenDialoog(Int32 Pagina, Int32 Kaart) {
+        InvestVerzoek() = {Pagina, Kaart};
+        Dlg = CreeerForm<TinvestDlg>(Zel.get());
+        Dlg->show();
+        vq::processMessages();
+        return *Dlg;
+    }
+    // A key as the user types it: to the control that has the focus.
+    static void Toets(QWidget* W, Qt::Key K) {
+        W->activateWindow();
+        vq::processMessages();
+        QWidget* F = QApplication::focusWidget();
+        QTest::keyClick(F ? F : W, K);
+        vq::processMessages();
+    }
+};
+
+}  // namespace
+
+TEST_F(InvestTest, AnEmptiedCardInTheMiddleKeepsEachEntryOnItsOwnCard) {
+    Omschrijving(301, "Machine A");
+    Omschrijving(302, "Machine B");
+    Omschrijving(303, "Machine C");
+    Omschrijving(302, "");
+    const auto R = InvestRegels(3, 0);
+    EXPECT_EQ(Kaarten(R), (std::vector<Int32>{301, 303, 302}));
+    ASSERT_EQ(R.size(), 3u);
+    EXPECT_EQ(R[0].Tekst, "1.   Machine A         ");
+    EXPECT_EQ(R[1].Tekst, "2.   Machine C         ");
+    EXPECT_EQ(R[2].Tekst, "3.   ");
+}
+
+TEST_F(InvestTest, AFullRangeOffersNoNewCardAndNeverAnotherRangesCard) {
+    for (Int32 K = 301; K <= 350; ++K) Omschrijving(K, "Pand");
+    const auto R = InvestRegels(3, 0);
+    ASSERT_EQ(R.size(), 50u);
+    EXPECT_EQ(R.back().Kaart, 350);
+    for (Int32 K = 1; K <= 100; ++K) Omschrijving(K, "Auto");
+    const auto R1 = InvestRegels(1, 0);
+    ASSERT_EQ(R1.size(), 100u);
+    EXPECT_EQ(R1.back().Kaart, 100);
+}
+
+TEST_F(InvestTest, ACardWithOnlyADateTakenIntoUseIsListed) {
+    OndernemingsKaart(1).ZetTekst(34, 8, "01022020");
+    PriveKaart(0, 251).ZetGetal(TPriveKaart::Betaald, 500);
+    EXPECT_EQ(Kaarten(InvestRegels(1, 0)), (std::vector<Int32>{1, 2}));
+    const auto R = InvestRegels(4, 0);
+    EXPECT_EQ(Kaarten(R), (std::vector<Int32>{251, 252}));
+    // A person card without description shows "...".
+    EXPECT_EQ(R[0].Tekst, "1.   ...               ");
+}
+
+TEST_F(InvestTest, EntryTextsPadTheNumberAndMarkCardsWithADoubtfulNotificationNumber) {
+    for (Int32 K = 1; K <= 100; ++K) Omschrijving(K, "Bedrijfsmiddel met lange naam");
+    OndernemingsKaart(10).ZetGetal(TOndernemingsKaart::Meldingsvlag, 0, 1);
+    const auto R = InvestRegels(1, 0);
+    ASSERT_EQ(R.size(), 100u);
+    // N below 10: two blanks; below 100: one; 100: none. The description is cut to 18 characters:
+    // "Bedrijfsmiddel met" (14 + 4).
+    EXPECT_EQ(R[8].Tekst, "9.   Bedrijfsmiddel met");
+    EXPECT_EQ(R[9].Tekst, "10.  <?> Bedrijfsmiddel met");
+    EXPECT_EQ(R[99].Tekst, "100. Bedrijfsmiddel met");
+    // The marker of the partner's share does not mark the filer's list.
+    OndernemingsKaart(9).ZetGetal(TOndernemingsKaart::Meldingsvlag, 1, 1);
+    EXPECT_EQ(InvestRegels(1, 0)[8].Tekst, "9.   Bedrijfsmiddel met");
+}
+
+TEST_F(InvestTest, ANewReturnLeavesOnlyTheNewCardEntryInEveryList) {
+    Omschrijving(1, "Auto");
+    Omschrijving(301, "Pand");
+    PriveKaart(0, 201).ZetOmschrijving("Verkocht");
+    PriveKaart(1, 251).ZetOmschrijving("Oud");
+    Zel->ResetAlles();
+    if (OndernemingsInvesteringen.empty()) MaakOndernemingsKaarten();
+    if (PriveInvesteringen[0].empty()) MaakPriveKaarten();
+    for (Int32 Pagina : {1, 3, 4, 5})
+        for (Int32 P : {0, 1}) {
+            const auto R = InvestRegels(Pagina, P);
+            ASSERT_EQ(R.size(), 1u) << Pagina;
+            EXPECT_EQ(R[0].Tekst, "1.   ") << Pagina;
+        }
+}
+
+TEST_F(InvestTest, PageDownAndUpStayInsideTheCardsRange) {
+    Omschrijving(100, "Laatste");
+    TinvestDlg& D = OpenDialoog(1, 100);
+    EXPECT_EQ(D.Kaart, 100);
+    Toets(&D, Qt::Key_PageDown);
+    EXPECT_EQ(D.Kaart, 100);
+    EXPECT_FALSE(D.spbVolgende->isEnabled());
+    Dlg.reset();
+    PriveKaart(0, 251).ZetOmschrijving("Eerste");
+    TinvestDlg& D2 = OpenDialoog(4, 251);
+    EXPECT_EQ(D2.Kaart, 251);
+    Toets(&D2, Qt::Key_PageUp);
+    EXPECT_EQ(D2.Kaart, 251);
+    // Page Down moves on from a filled card, not from an empty one.
+    Toets(&D2, Qt::Key_PageDown);
+    EXPECT_EQ(D2.Kaart, 252);
+    Toets(&D2, Qt::Key_PageDown);
+    EXPECT_EQ(D2.Kaart, 252);
+    Toets(&D2, Qt::Key_PageUp);
+    EXPECT_EQ(D2.Kaart, 251);
+}
+
+TEST_F(InvestTest, TheThresholdTextsAndTheNotificationNumberCheck) {
+    struct Geval {
+        Int32 Bedrag;
+        const char* Categorie;
+        const char* Nummer;
+        bool Kia, Me, ZieHelp;
+    };
+    const Geval Gevallen[] = {
+        {449, "5", "", true, false, false},
+        {450, "5", "", false, false, false},
+        {2499, "4", "E123456789", false, true, false},
+        {2500, "4", "E12345678", false, false, true},
+        {1000, "2", "M123456789", false, true, false},
+        {1000, "2", "E123456789", false, true, true},
+        {0, "4", "", false, false, true},
+    };
+    for (const Geval& G : Gevallen) {
+        TOndernemingsKaart& K = OndernemingsKaart(1);
+        K.ZetOmschrijving("Machine");
+        K.ZetGetal(TOndernemingsKaart::Bedrag, 2, G.Bedrag);
+        K.ZetTekst(TOndernemingsKaart::Categorie, 1, G.Categorie);
+        K.ZetTekst(TOndernemingsKaart::Meldingsnummer, 10, G.Nummer);
+        TinvestDlg& D = OpenDialoog(1, 1);
+        const auto& V = D.Velden[0];
+        EXPECT_EQ(V.LKiaDrempel->isVisibleTo(&D), G.Kia) << G.Bedrag << G.Nummer;
+        EXPECT_EQ(V.LMeDrempel->isVisibleTo(&D), G.Me) << G.Bedrag << G.Nummer;
+        EXPECT_EQ(V.LZieHelp->isVisibleTo(&D), G.ZieHelp) << G.Bedrag << G.Nummer;
+        Dlg.reset();
+    }
+}
+
+TEST_F(InvestTest, TheYearOfADisinvestmentLiesBetween1900And2100) {
+    TinvestDlg& D = OpenDialoog(5, 201);
+    struct Geval {
+        const char* Tekst;
+        bool Mag;
+    };
+    for (const Geval& G : {Geval{"1899", false}, Geval{"20a0", false}, Geval{"2101", false}, Geval{"2100", true},
+                           Geval{"1900", true}, Geval{"", true}}) {
+        bool Mag = true;
+        D.kgDatInvestDes->Foutmelding.clear();
+        D.kgDatInvestDesExitField(*D.kgDatInvestDes, G.Tekst, Mag);
+        EXPECT_EQ(Mag, G.Mag) << G.Tekst;
+        if (!G.Mag) EXPECT_EQ(D.kgDatInvestDes->Foutmelding, "Het jaar van investeren dient te liggen tussen 1900 en 2100");
+    }
+}
+
+TEST_F(InvestTest, ADoubleClickedEntryOpensItsOwnCard) {
+    // Page 1 needs annual accounts: a sole proprietorship of the filer with accounts of kind 1.
+    const Int32 I = Ondernemingen.NieuweOnderneming();
+    Ondernemingen.GetOnderneming(I).Ondernemingsrecord.ZetSoort(1);
+    Ondernemingen.WisselOnderneming(I);
+    Omschrijving(1, "Eerste");
+    Omschrijving(3, "Derde");
+    ASSERT_TRUE(Zel->ActiveerSubForm(SchermInvesteringen, "", 1));
+    vq::processMessages();
+    auto* S = dynamic_cast<TsubFrmInvest*>(Zel->ZoekSubForm(SchermInvesteringen));
+    ASSERT_NE(S, nullptr);
+    ASSERT_EQ(S->HuidigePagina, 1);
+    ASSERT_EQ(S->ListBoxInvest->count(), 3);
+    Int32 Geopend = 0;
+    BijModaal([&](QWidget* W) {
+        auto* D = dynamic_cast<TinvestDlg*>(W);
+        if (!D) return false;
+        Geopend = D->Kaart;
+        QMetaObject::invokeMethod(D->bbTerug, "click", Qt::QueuedConnection);
+        return true;
+    });
+    // The recalculation of the page sorts the cards; each entry still opens the card whose text it shows,
+    // and the new-card entry the first empty card.
+    for (int Rij : {1, 2, 0}) {
+        S->ListBoxInvest->setCurrentRow(Rij);
+        const QRect R = S->ListBoxInvest->visualItemRect(S->ListBoxInvest->item(Rij));
+        const AnsiString Tekst = vq::ansi(S->ListBoxInvest->item(Rij)->text());
+        QTest::mouseDClick(S->ListBoxInvest->viewport(), Qt::LeftButton, {}, R.center());
+        vq::processMessages();
+        ASSERT_GT(Geopend, 0) << Rij;
+        const AnsiString Omschrijving = OndernemingsKaart(Geopend).Omschrijving();
+        if (Rij < 2) EXPECT_NE(Tekst.find(Omschrijving), AnsiString::npos) << Rij << " " << Tekst;
+        else EXPECT_TRUE(Omschrijving.empty());
+        Geopend = 0;
+    }
+    Ondernemingen.WisAlles();
+}

@@ -1,0 +1,316 @@
+// The "Aanslagen" screen on the product's main form: the assessment steps of its recalculation, the page
+// rules of the split page, the copy buttons, the allowance entries and the jumps of its value labels.
+#include <QAbstractButton>
+#include <QPushButton>
+
+#include "calculation/Herberekening.h"
+#include "calculation/Namenkaart.h"
+#include "calculation/Toeslagen.h"
+#include "calculation/Verdeling.h"
+#include "framework/KolSGrid32.h"
+#include "framework/VitComps.h"
+#include "framework/VitLabel.h"
+#include "framework/VitRBgrp.h"
+#include "mainwindow/FrmVerdeel.h"
+#include "mainwindow/SubfrmAanslagen.h"
+#include "mainwindow/tests/ZelSubFormHulp.h"
+#include "returndata/AangifteTabellen.h"
+
+namespace {
+
+struct AanslagenTest : ZelSubFormTest {
+    void SetUp() override {
+        ZelSubFormTest::SetUp();
+        VervangSchermKlasse(SchermAanslagen, [](TVitHoofdForm& E) -> TVitSubForm* {
+            return CreeerForm<TsubfrmAanslagen>(&E).release();
+        });
+        // The rubrics the value labels name, as pages of the test "Aangifte" screen.
+        Vervang(SchermAangifte, {"0100.00", "5000.00", "5001.00", "5020.00"});
+        Begin();
+    }
+    void TearDown() override {
+        WisToeslagInvoer();
+        WisBewaardeVerdeling();
+        PlanBox3Hook() = nullptr;
+        ZelSubFormTest::TearDown();
+    }
+    // A couple married all year: general code 36 "1", both born in 1970.
+    static void Echtpaar() {
+        AlgemeneCode(11036) = "1";
+        PersoonsTekst(0, 10027) = "01011970";
+        PersoonsTekst(1, 10027) = "01011972";
+    }
+    TsubfrmAanslagen& Toon(Int32 Pagina) {
+        EXPECT_TRUE(Zel->ActiveerSubForm(SchermAanslagen, "", Pagina));
+        vq::processMessages();
+        auto* S = dynamic_cast<TsubfrmAanslagen*>(Zel->ZoekSubForm(SchermAanslagen));
+        EXPECT_NE(S, nullptr);
+        EXPECT_EQ(S->HuidigePagina, Pagina);
+        return *S;
+    }
+    static void Klik(QWidget* W) {
+        QTest::mouseClick(W, Qt::LeftButton, {}, QPoint(W->width() / 2, W->height() / 2));
+        vq::processMessages();
+    }
+    // Types into cell (kolom, rij) of a grid and leaves it with Enter.
+    static void TypInCel(TKolomGrid& G, Int32 Kolom, Int32 Rij, const char* Tekst) {
+        G.setFocus(Qt::OtherFocusReason);
+        vq::processMessages();
+        if (Kolom != 0 || Rij != 0) {
+            G.GaNaarCel(Kolom, Rij);
+            vq::processMessages();
+        }
+        for (const char* C = Tekst; *C; ++C) {
+            QTest::keyClick(QApplication::focusWidget(), *C);
+            vq::processMessages();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        vq::processMessages();
+    }
+};
+
+}  // namespace
+
+TEST_F(AanslagenTest, TheAssessmentStepsFollowTheReturnWhenTheAllowancesAreLinked) {
+    Echtpaar();
+    AlgemeneCode(11019) = "j";
+    // Figures that the steps must replace.
+    PersoonsItem(0, 6634) = 12345;
+    PersoonsItem(0, 6625) = 54321;
+    PersoonsCode(0, 12005) = "q";
+    TsubfrmAanslagen& S = Toon(12);
+    S.HerstelStatus();
+    vq::processMessages();
+    EXPECT_EQ(PersoonsItem(0, 6634), (*Waardetabel)(BerekeningsVariant[0], 0, 417));
+    EXPECT_EQ(PersoonsItem(0, 6625), (*Waardetabel)(BerekeningsVariant[0], 0, 417));
+    EXPECT_EQ(PersoonsCode(0, 12005), (*Waardetabel)(BerekeningsVariant[0], 0, 637) != 0 ? "j" : "x");
+    EXPECT_EQ(FiscaalPartnerschap, 2);
+    EXPECT_TRUE(PartnerTonen);
+}
+
+TEST_F(AanslagenTest, WithoutAPartnerTheCurtainsCoverTheSplitAndTheJointTaxIsHidden) {
+    TsubfrmAanslagen& S = Toon(0);
+    EXPECT_EQ(FiscaalPartnerschap, 0);
+    EXPECT_TRUE(S.pRolgordijnE1->isVisibleTo(&S));
+    EXPECT_TRUE(S.pRolgordijnS1->isVisibleTo(&S));
+    EXPECT_GT(S.pRolgordijnE1->height(), S.kgVerdBox2->y() - S.kgVerdBox1->y());
+    EXPECT_FALSE(S.clBelastingWel1->isVisibleTo(&S));
+    EXPECT_TRUE(S.clBelastingNiet1->isVisibleTo(&S));
+    EXPECT_FALSE(S.btnSysVerd->isEnabled());
+    EXPECT_FALSE(S.ergFiscPartners->isEnabled());
+    EXPECT_EQ(S.LAangToEcht->text(), "");
+}
+
+TEST_F(AanslagenTest, ThePartnerColumnsCarryThePartnerWordAndHideWithoutAPartner) {
+    Echtpaar();
+    PartnerSoort = 2;
+    TsubfrmAanslagen& S = Toon(4);
+    AnsiString Woord;
+    PartnerOmschrijving(Woord);
+    ASSERT_FALSE(Woord.empty());
+    for (TNewLabel* L : S.PartnerLabels) EXPECT_EQ(vq::ansi(L->text()), Woord) << L->objectName().toStdString();
+    EXPECT_TRUE(S.PartnerLabels[1]->isVisibleTo(&S));
+    EXPECT_TRUE(S.Rijen[4][0].Bedrag[1]->isVisibleTo(&S));
+    AlgemeneCode(11036).clear();
+    S.HerstelStatus();
+    vq::processMessages();
+    ASSERT_EQ(FiscaalPartnerschap, 0);
+    EXPECT_FALSE(S.PartnerLabels[1]->isVisibleTo(&S));
+    EXPECT_FALSE(S.Rijen[4][0].Bedrag[1]->isVisibleTo(&S));
+}
+
+TEST_F(AanslagenTest, TheCreditPageMarksCreditsThatDoNotApplyAndAsksTheSpecialIncreaseOnlyWhereItCounts) {
+    Echtpaar();
+    TsubfrmAanslagen& S = Toon(4);
+    struct Geval {
+        Int32 Item469, Item484, Item665;
+        bool X, Verhoging;
+    };
+    // The filer's figures are set by hand after the recalculation; then only the page rules run.
+    for (const Geval& G : {Geval{100, 0, 1, true, true}, Geval{100, 50, 0, false, false}, Geval{0, 0, 0, false, false}}) {
+        (*Waardetabel)(BerekeningsVariant[0], 0, 469) = G.Item469;
+        (*Waardetabel)(BerekeningsVariant[0], 0, 484) = G.Item484;
+        (*Waardetabel)(BerekeningsVariant[0], 0, 665) = G.Item665;
+        S.ToonToestand();
+        EXPECT_EQ(S.LxKorting[0]->isVisibleTo(&S), G.X) << G.Item469 << " " << G.Item484;
+        EXPECT_EQ(S.LxUitleg->isVisibleTo(&S), G.X || S.LxKorting[1]->isVisibleTo(&S));
+        EXPECT_EQ(S.ergKorting[3][0]->isVisibleTo(&S), G.Verhoging);
+    }
+    EXPECT_TRUE(S.ergKorting[0][1]->isVisibleTo(&S));
+}
+
+TEST_F(AanslagenTest, ThePagesQuestionsReachTheirCodesAndItems) {
+    Echtpaar();
+    struct Geval {
+        Int32 Pagina;
+        const char* Naam;
+        const char* Getypt;  // a grid's text, or the radio item to click
+        std::function<bool()> Opgeslagen;
+    };
+    AlgemeneCode(11019) = "n";
+    const Geval Gevallen[] = {
+        {9, "kgLoonLaagE", "2500", [] { return PersoonsItem(1, 6736) == 2500; }},
+        {10, "kgMaandenGeenA", "3", [] { return PersoonsItem(0, 6619) == 3; }},
+        {6, "ergVerwerpE", "Ja", [] { return PersoonsCode(1, 12020) == "j"; }},
+        {14, "ergBezitSpec", "Vermverg", [] { return PersoonsCode(0, 12114) == "v"; }},
+    };
+    for (const Geval& G : Gevallen) {
+        TsubfrmAanslagen& S = Toon(G.Pagina);
+        auto* W = S.findChild<QWidget*>(G.Naam);
+        ASSERT_NE(W, nullptr) << G.Naam;
+        EXPECT_TRUE(W->isVisibleTo(&S)) << G.Naam;
+        if (auto* Grid = dynamic_cast<TKolomGrid*>(W)) {
+            TypInCel(*Grid, 0, 0, G.Getypt);
+        } else {
+            for (auto* K : W->findChildren<QAbstractButton*>())
+                if (K->text() == G.Getypt) Klik(K);
+        }
+        EXPECT_TRUE(G.Opgeslagen()) << G.Naam;
+    }
+}
+
+TEST_F(AanslagenTest, PartnersAllYearOpenTheSplitAndTheOptimiser) {
+    Echtpaar();
+    TsubfrmAanslagen& S = Toon(0);
+    ASSERT_EQ(PartnerschapStatus, 2);
+    EXPECT_FALSE(S.clBelastingNiet1->isVisibleTo(&S));
+    EXPECT_TRUE(S.clBelastingWel1->isVisibleTo(&S));
+    EXPECT_TRUE(S.btnSysVerd->isEnabled());
+    EXPECT_FALSE(S.kgVerdPGA->KolomAlleenLezen(4));
+    EXPECT_TRUE(S.kgVerdPGA->KolomAlleenLezen(2));
+    EXPECT_FALSE(S.kgVerdBox2->KolomAlleenLezen(0));
+    EXPECT_FALSE(S.pRolgordijnE1->isVisibleTo(&S));
+    EXPECT_FALSE(S.pRolgordijnS1->isVisibleTo(&S));
+    EXPECT_EQ(S.LAangToEcht->text(), "Aang -> Echt");
+    EXPECT_FALSE(S.ergFiscPartners->isEnabled());
+}
+
+TEST_F(AanslagenTest, TheOptimiserButtonRunsTheSplitDialogAndTheScreenRecalculatesAfterIt) {
+    Echtpaar();
+    TsubfrmAanslagen& S = Toon(0);
+    AlgemeneCode(11041) = "o";
+    bool Getoond = false;
+    BijModaal([&](QWidget* W) {
+        auto* D = dynamic_cast<TfrmVerdeel*>(W);
+        if (!D) return false;
+        Getoond = true;
+        // Every opening starts with no item allowed.
+        EXPECT_EQ(AlgemeneCode(11041), "");
+        QMetaObject::invokeMethod(D->bbTerug, "click", Qt::QueuedConnection);
+        return true;
+    });
+    Klik(S.btnSysVerd);
+    EXPECT_TRUE(Getoond);
+    EXPECT_EQ(Zel->HuidigeSubForm.data(), &S);
+}
+
+TEST_F(AanslagenTest, KeepingACopyAsksBeforeReplacingOneAndNoKeepsTheOld) {
+    Echtpaar();
+    TsubfrmAanslagen& S = Toon(0);
+    EXPECT_FALSE(S.sbTerugzetten->isVisibleTo(&S));
+    PersoonsItem(0, 6343) = 111;
+    Klik(S.sbKopieVerdeling);
+    EXPECT_TRUE(VerdelingBewaard());
+    EXPECT_TRUE(S.sbTerugzetten->isVisibleTo(&S));
+    EXPECT_TRUE(Meldingen.empty());
+    PersoonsItem(0, 6343) = 222;
+    Antwoorden.push_back(mrNo);
+    Klik(S.sbKopieVerdeling);
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst, "Wilt u de eerder gekopieerde verdeling \r\nvervangen door de huidige verdeling?");
+    Klik(S.sbTerugzetten);
+    EXPECT_EQ(PersoonsItem(0, 6343), 111);
+}
+
+TEST_F(AanslagenTest, TheCareKindIsStoredInLowerCaseAndTheHoursPerWeekUseADecimalComma) {
+    // Entered on the page itself: the allowances are not linked to the return.
+    AlgemeneCode(11019) = "n";
+    TsubfrmAanslagen& S = Toon(12);
+    TypInCel(*S.KgKindertoeslagKind, 5, 0, "H");
+    TypInCel(*S.KgKindertoeslagKind, 5, 1, "h");
+    EXPECT_EQ(KinderopvangTabel[0].TypeOpvang, "h");
+    EXPECT_EQ(KinderopvangTabel[1].TypeOpvang, "h");
+    TypInCel(*S.kgGewerkteUren[0], 0, 0, "130");
+    EXPECT_EQ(PersoonsItem(0, 6635), 130);
+    // 130 x 3 / 13 = 30.
+    EXPECT_EQ(S.LUrenPerWeek[0]->text(), "(= 30,00 per wk)");
+    TypInCel(*S.kgGewerkteUren[1], 0, 0, "100");
+    // 100 x 3 / 13 = 23.0769...
+    EXPECT_EQ(S.LUrenPerWeek[1]->text(), "(= 23,08 per wk)");
+}
+
+TEST_F(AanslagenTest, TheRentReachesTheRentAllowanceFigures) {
+    AlgemeneCode(11019) = "n";
+    TsubfrmAanslagen& S = Toon(11);
+    TypInCel(*S.kgKaleHuur, 0, 0, "650");
+    TypInCel(*S.kgServicekosten, 0, 0, "40");
+    EXPECT_EQ(HuurtoeslagRecord[1], 650);
+    EXPECT_EQ(HuurtoeslagRecord[2], 40);
+    for (QWidget* W : S.Werkcijfers) EXPECT_FALSE(W->isVisibleTo(&S));
+}
+
+TEST_F(AanslagenTest, LinkedAllowancesLockTheFilersInputsAndShowTheCouplesCareAllowance) {
+    AlgemeneCode(11019) = "j";
+    TsubfrmAanslagen& S = Toon(10);
+    EXPECT_FALSE(S.kgToetsingsinkomenZorg[0]->isEnabled());
+    EXPECT_TRUE(S.clZorgtoeslag[2]->isVisibleTo(&S));
+    EXPECT_FALSE(S.clZorgtoeslag[0]->isVisibleTo(&S));
+    AlgemeneCode(11019) = "n";
+    S.HerstelStatus();
+    EXPECT_TRUE(S.kgToetsingsinkomenZorg[0]->isEnabled());
+    EXPECT_FALSE(S.clZorgtoeslag[2]->isVisibleTo(&S));
+    EXPECT_TRUE(S.clZorgtoeslag[0]->isVisibleTo(&S));
+}
+
+TEST_F(AanslagenTest, EachPartnersValueLabelMakesThePartnerCurrentAndOpensItsRubric) {
+    Echtpaar();
+    struct Geval {
+        Int32 Pagina;
+        TCalcLabel* TsubfrmAanslagen::*Rij;
+        const char* Rubriek;
+    };
+    TsubfrmAanslagen& S = Toon(6);
+    const std::vector<std::tuple<Int32, std::function<TCalcLabel*(TsubfrmAanslagen&, int)>, const char*>> Gevallen{
+        {6, [](TsubfrmAanslagen& A, int p) { return A.clVoorlopigeTeruggaaf[p]; }, "5001.00"},
+        {6, [](TsubfrmAanslagen& A, int p) { return A.clBetaaldeVoorlopig[p]; }, "5000.00"},
+        {8, [](TsubfrmAanslagen& A, int p) { return A.clZvwBetaald[p]; }, "5020.00"},
+    };
+    (void)S;
+    int Overzicht = 0;
+    Actie("axOverzichtAangifte", &Overzicht);
+    for (const auto& [Pagina, Label, Rubriek] : Gevallen)
+        for (int p : {1, 0}) {
+            TsubfrmAanslagen& A = Toon(Pagina);
+            Zel->SetHuidigePersoon(static_cast<std::uint8_t>(1 - p));
+            vq::processMessages();
+            Klik(Label(A, p));
+            EXPECT_EQ(Zel->HuidigePersoon, p) << Rubriek;
+            TProefZelScherm& Aangifte = Scherm(SchermAangifte);
+            EXPECT_EQ(Zel->HuidigeSubForm.data(), &Aangifte) << Rubriek;
+            EXPECT_EQ(Aangifte.HuidigePaginaNaam(), Rubriek);
+        }
+    EXPECT_EQ(Overzicht, 0);
+}
+
+TEST_F(AanslagenTest, RechtsherstelGoesThroughItsHookAndTheNetPremiumLabelCarriesItsTag) {
+    int Geroepen = 0;
+    PlanBox3Hook() = [&] { ++Geroepen; };
+    TsubfrmAanslagen& S = Toon(5);
+    Klik(S.esbPlanBox3);
+    EXPECT_EQ(Geroepen, 1);
+    EXPECT_EQ(vq::tag(S.LNettoPremieZfw), 20008);
+}
+
+TEST_F(AanslagenTest, TheContentsListHasTheScreenAndItsTwentyPages) {
+    TsubfrmAanslagen& S = Toon(14);
+    S.BouwToc();
+    ASSERT_EQ(S.TocLijst.Count(), 21);
+    EXPECT_EQ(S.TocLijst[0]->Naam, "Aanslagen");
+    EXPECT_EQ(S.TocLijst[1]->Naam, "Verdeling box 1 en 2/Optimalisatie");
+    EXPECT_EQ(S.TocLijst[20]->Naam, "Wereld/PH (4) buitenlander");
+    EXPECT_EQ(S.TocLijst[17]->PaginaTekst, "c-biljet m-biljet wereldinkomen premieinkomen premieheffing");
+    EXPECT_TRUE(S.GeldigePaginaNr(14));
+    EXPECT_TRUE(S.GeldigePaginaNr(15));
+    EXPECT_EQ(S.KgWereld[3]->Kol(2).KopRegel(), "xxx");
+    EXPECT_EQ(S.KgWereld[2]->Kol(2).KopRegel(), "Rest");
+}

@@ -65,8 +65,9 @@ const std::vector<TWinstKeuze>& WinstKeuzeTabel();
 
 // Where a page's number stands: an annual-accounts item, an amount (1-6) of a post, a field (1-3) of a
 // per-line record of block A, a column (1-4) of a row of the VAT reconciliation, a VAT rate (1-30), or
-// the mutation of a fiscal reserve post (21026-21030).
-enum class TWinstBron { Item, Post, Regel, Btw, Tarief, Mutatie };
+// the mutation of a fiscal reserve post (21026-21030), or a text of the current land parcel (byte offset
+// and length in its slot).
+enum class TWinstBron { Item, Post, Regel, Btw, Tarief, Mutatie, Perceel };
 struct TWinstWaarde {
     TWinstBron Bron;
     int Nr;
@@ -132,6 +133,18 @@ struct TWinstIndicator {
     const char* Tekst;
 };
 const std::vector<TWinstIndicator>& WinstIndicatorTabel();
+
+// The texts and answers of the land parcel shown on 102.00: the four texts (municipality, section,
+// number, designation) at bytes 0, 41, 82 and 123 of its slot and the four one-letter answers
+// (demolished, sold to a farmer, replacement reserve, lessee) at bytes 144, 146, 148 and 150.
+struct TWinstPerceelVeld {
+    const char* Naam;
+    const char* Tekst;
+    int Plaats;
+    int Lengte;
+};
+const std::vector<TWinstPerceelVeld>& WinstPerceelTeksten();
+const std::vector<TWinstPerceelVeld>& WinstPerceelAntwoorden();
 
 // The codes whose page numbers the screen keeps, in this order.
 inline constexpr std::array<const char*, 9> WinstSectieCodes{"010.00",  "010.10",  "020.00",  "200.00", "1100.00",
@@ -321,6 +334,9 @@ public:
         Int32 Getal = 0;
         long double GeladenTarief = 0;
         long double Tarief = 0;
+        AnsiString GeladenTekst;
+        AnsiString Tekst;
+        Int32 Slot = 0;  // the land parcel read
     };
     std::deque<TBlokWaarde> BlokWaarden;
     std::deque<AnsiString> VasteTeksten;
@@ -333,6 +349,9 @@ public:
     void LaadBlokWaarden();
     Int32& Waarde(const TWinstWaarde& W);
     long double& TariefWaarde(int Nummer);
+    AnsiString& PerceelTekst(int Plaats, int Lengte);
+    TKolomGrid* KgPerceel = nullptr;
+    std::vector<TVitRadioGroup*> PerceelAntwoorden;
 
     // ---- state
     TCode Present_Code;

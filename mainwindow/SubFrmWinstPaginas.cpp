@@ -11,11 +11,13 @@
 #include "framework/KolSGrid32.h"
 #include "framework/VitGevuld.h"
 #include "framework/VitLabel.h"
+#include "framework/VitRBgrp.h"
 #include "mainwindow/FrmTussenJaarstukken.h"
 #include "mainwindow/SubFrmWinst.h"
 #include "mainwindow/jaarstukken/JaarstukCodes.h"
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
+#include "platform/rt/Bytes.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
 
@@ -251,6 +253,20 @@ const std::vector<TWinstIndicator>& WinstIndicatorTabel() {
     return Tabel;
 }
 
+const std::vector<TWinstPerceelVeld>& WinstPerceelTeksten() {
+    static const std::vector<TWinstPerceelVeld> Tabel = {
+        {"", "Gemeente", 0, 40}, {"", "Sectie", 41, 40}, {"", "Nummer", 82, 40}, {"", "Aanduiding", 123, 40}};
+    return Tabel;
+}
+
+const std::vector<TWinstPerceelVeld>& WinstPerceelAntwoorden() {
+    static const std::vector<TWinstPerceelVeld> Tabel = {{"ErgGesloopt", "Gesloopt", 144, 1},
+                                                         {"ERgAanAgrarier", "Verkocht aan agrari\xEBr", 146, 1},
+                                                         {"ERgVervanging", "Vervangingsreserve", 148, 1},
+                                                         {"ErgPachter", "Pachter", 150, 1}};
+    return Tabel;
+}
+
 // ---- building
 
 TKolomGrid* TSubFrmWinst::Grid(const char* Naam) const {
@@ -329,6 +345,24 @@ void TSubFrmWinst::BouwPaginaInvoer() {
         Kop(*this, Blad, AnsiString(D.Rubriek) + "  " + D.Tekst, 30, Y);
         Y += 22;
         Indicatoren.emplace_back(&D, G);
+    }
+    if (QWidget* Blad = Pagina(*nbWinst, "102.00")) {
+        std::vector<AnsiString> Namen;
+        for (const TWinstPerceelVeld& V : WinstPerceelTeksten()) Namen.push_back(V.Tekst);
+        KgPerceel = MaakGrid(*this, Blad, "KgPerceel", 8, 80, true, {""}, static_cast<Int32>(Namen.size()));
+        KgPerceel->ZetValidatie(1, valTekstMetAcc);
+        KgPerceel->ZetMaxKars(1, 40);
+        KgPerceel->ZetValutaDisp(1, vdGeen);
+        KgPerceel->SetSizeGridGoed();
+        int Y = 80;
+        for (const TWinstPerceelVeld& V : WinstPerceelAntwoorden()) {
+            Kop(*this, Blad, V.Tekst, 420, Y + 4);
+            auto* G = Maak<TVitRadioGroup>(*this, Blad, V.Naam, 580, Y);
+            G->SetItems({"Nee", "Ja"});
+            G->SetReturnedChars("nj");
+            PerceelAntwoorden.push_back(G);
+            Y += 44;
+        }
     }
     KgKwartaal = Grid("KgKwartaal");
     Kgmaand = Grid("Kgmaand");
@@ -414,6 +448,27 @@ void TSubFrmWinst::KoppelPaginaInvoer() {
     }
     for (const auto& [D, L] : Uitkomsten)
         if (IsPagina(D->Pagina)) KoppelCalcLabelGetal(*L, Waarde(D->Waarde));
+    if (IsPagina("102.00") && KgPerceel) {
+        const auto& Teksten = WinstPerceelTeksten();
+        for (std::size_t I = 0; I < Teksten.size(); ++I) {
+            const Int32 Rij = static_cast<Int32>(I);
+            KoppelGridCelTekst(0, Rij, *KgPerceel, 60, VasteTeksten.emplace_back(Teksten[I].Tekst));
+            KoppelGridCelTekst(1, Rij, *KgPerceel, Teksten[I].Lengte, PerceelTekst(Teksten[I].Plaats, Teksten[I].Lengte));
+        }
+        const auto& Antwoorden = WinstPerceelAntwoorden();
+        for (std::size_t I = 0; I < Antwoorden.size(); ++I)
+            KoppelRadioGroupTekst(*PerceelAntwoorden[I], PerceelTekst(Antwoorden[I].Plaats, Antwoorden[I].Lengte));
+    }
+}
+
+AnsiString& TSubFrmWinst::PerceelTekst(int Plaats, int Lengte) {
+    TBlokWaarde& V = BlokWaarden.emplace_back();
+    V.Waar = {B::Perceel, Plaats, Lengte};
+    V.Slot = std::clamp<Int32>(HuidigSlotA, 1, SlotsPerJaarstuklijst);
+    const auto& Bytes = JaarstuklijstA[static_cast<std::size_t>(V.Slot - 1)].Bytes;
+    V.GeladenTekst = V.Tekst = rt::bytes::getShortString(&Bytes.at(static_cast<std::size_t>(Plaats)),
+                                                         static_cast<std::size_t>(Lengte));
+    return V.Tekst;
 }
 
 void TSubFrmWinst::BewaarBlokWaarden() {
@@ -427,6 +482,13 @@ void TSubFrmWinst::BewaarBlokWaarden() {
                 break;
             case B::Btw:
                 if (V.Getal != V.Geladen) ZetBtwControle(V.Waar.Nr, V.Waar.Veld, V.Getal);
+                break;
+            case B::Perceel:
+                if (V.Tekst != V.GeladenTekst) {
+                    auto& Bytes = JaarstuklijstA[static_cast<std::size_t>(V.Slot - 1)].Bytes;
+                    rt::bytes::putShortString(&Bytes.at(static_cast<std::size_t>(V.Waar.Nr)),
+                                              static_cast<std::size_t>(V.Waar.Veld), V.Tekst);
+                }
                 break;
             case B::Tarief:
                 // A rate is a percentage: only 0 to 100 is taken.
@@ -444,6 +506,13 @@ void TSubFrmWinst::LaadBlokWaarden() {
             case B::Regel: V.Geladen = V.Getal = WbRegelBedrag(V.Waar.Nr, V.Waar.Veld); break;
             case B::Btw: V.Geladen = V.Getal = BtwControle(V.Waar.Nr, V.Waar.Veld); break;
             case B::Tarief: V.GeladenTarief = V.Tarief = BtwTarief(V.Waar.Nr); break;
+            case B::Perceel: {
+                V.Slot = std::clamp<Int32>(HuidigSlotA, 1, SlotsPerJaarstuklijst);
+                const auto& Bytes = JaarstuklijstA[static_cast<std::size_t>(V.Slot - 1)].Bytes;
+                V.GeladenTekst = V.Tekst = rt::bytes::getShortString(&Bytes.at(static_cast<std::size_t>(V.Waar.Nr)),
+                                                                     static_cast<std::size_t>(V.Waar.Veld));
+                break;
+            }
             default: break;
         }
     }

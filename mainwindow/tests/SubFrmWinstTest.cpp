@@ -1195,3 +1195,40 @@ TEST_F(WinstPaginaTest, AValueTypedForOneEnterpriseNeverReachesAnother) {
     ASSERT_EQ(Ondernemingen.Huidig, 0);
     EXPECT_EQ(WbRegelBedrag(2, 1), 500);
 }
+
+TEST_F(WinstPaginaTest, AParcelsFourTextsAndAnswersAreKeptInItsSlotAndMakeItComplete) {
+    Begin();
+    Nieuw("Boerderij", "Boerderij");
+    Ga("102.00");
+    ASSERT_EQ(HuidigSlotA, 1);
+    TypIn(G("KgPerceel"), 1, 0, "Ede");
+    TypIn(G("KgPerceel"), 1, 1, "K");
+    EXPECT_EQ(S->Perceel.InVerzending->Caption(), "Nee");
+    TypIn(G("KgPerceel"), 1, 2, "1234");
+    TypIn(G("KgPerceel"), 1, 3, "Weiland");
+    auto* Gesloopt = S->findChild<TVitRadioGroup*>("ErgGesloopt");
+    ASSERT_NE(Gesloopt, nullptr);
+    QTest::mouseClick(Gesloopt->Knop(1), Qt::LeftButton, {}, QPoint(4, Gesloopt->Knop(1)->height() / 2));
+    vq::processMessages();
+    // All four texts: complete, counted in item 17627; demolished "j" (byte 144) gives text 9 "j".
+    EXPECT_EQ(S->Perceel.InVerzending->Caption(), "Ja");
+    RekenDoor();
+    const auto& Slot = JaarstuklijstA[0].Bytes;
+    EXPECT_EQ(rt::bytes::getShortString(&Slot[0], 40), "Ede");
+    EXPECT_EQ(rt::bytes::getShortString(&Slot[41], 40), "K");
+    EXPECT_EQ(rt::bytes::getShortString(&Slot[82], 40), "1234");
+    EXPECT_EQ(rt::bytes::getShortString(&Slot[123], 40), "Weiland");
+    EXPECT_EQ(rt::bytes::getShortString(&Slot[144], 1), "j");
+    EXPECT_EQ(JaarstukItem(17627), 1);
+    EXPECT_EQ(JaarstukTekst(9), "j");
+    // The next parcel is empty; the first keeps its texts.
+    S->Perceel.Volgende->click();
+    vq::processMessages();
+    ASSERT_EQ(HuidigSlotA, 2);
+    EXPECT_EQ(CelTekst(G("KgPerceel"), 1, 0), "");
+    EXPECT_EQ(Gesloopt->ItemIndex(), -1);
+    S->Perceel.Vorige->click();
+    vq::processMessages();
+    EXPECT_EQ(CelTekst(G("KgPerceel"), 1, 3), "Weiland");
+    EXPECT_EQ(rt::bytes::getShortString(&JaarstuklijstA[1].Bytes[0], 40), "");
+}

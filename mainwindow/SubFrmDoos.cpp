@@ -83,14 +83,6 @@ void Koppel(TCalcLabel* Label, Int32* Variabele) {
     if (Label && Variabele) KoppelCalcLabelGetal(*Label, *Variabele);
 }
 
-const char* ValTypeNaam(TvalType Soort) {
-    static constexpr std::array<const char*, AantalValTypes> Namen{
-        "val1KarStr", "valJN",   "valTekst",    "valPeriode", "valDatum",    "valDatumEE", "valJaarStr",
-        "valJaarInt", "valPosInt", "valInt",    "valPercReal", "valPosReal", "valReal",    "valPercExt",
-        "valPerc",    "valPosExt", "valExt",    "valPosInt64", "valInt64",   "valTekstMetAcc"};
-    return Soort < AantalValTypes ? Namen[Soort] : "?";
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------

@@ -52,4 +52,32 @@ void BM_WinstRubriekStatusEnLijst(benchmark::State& State) {
 }
 BENCHMARK(BM_WinstRubriekStatusEnLijst)->Unit(benchmark::kMicrosecond);
 
+// Binding a page's controls, as every page change does: the largest line grid (2050.00, 13 lines) and
+// the VAT page with its eight lines, twelve periods and copies of the VAT reconciliation.
+void BM_WinstPaginaKoppelen(benchmark::State& State, const char* Code) {
+    if (!HeeftWidgetApplicatie()) {
+        State.SkipWithError("geen widgets");
+        return;
+    }
+    ZorgVoorInstellingen();
+    RegistreerJaarstukBerekening();
+    InitJaarstukCodes();
+    Ondernemingen.WisAlles();
+    Ondernemingen.NieuweOnderneming();
+    Ondernemingen.HuidigeOnderneming().Bestandsstatus = BestandGeladen;
+    auto Scherm = CreeerForm<TSubFrmWinst>();
+    Scherm->HuidigePagina = ZoekJaarstukCode(Code);
+    HaalJaarstukCode(Code, Scherm->Present_Code);
+    for (auto _ : State) {
+        Scherm->KoppelPaginaInvoer();
+        Scherm->LaadBlokWaarden();
+        benchmark::DoNotOptimize(Scherm->BlokWaarden.size());
+    }
+    Scherm.reset();
+    Ondernemingen.WisAlles();
+    RegistreerJaarstukHooks(nullptr);
+}
+BENCHMARK_CAPTURE(BM_WinstPaginaKoppelen, Financieel, "2050.00")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WinstPaginaKoppelen, Btw, "2800.00")->Unit(benchmark::kMicrosecond);
+
 }  // namespace

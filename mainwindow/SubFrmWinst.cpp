@@ -81,6 +81,7 @@ const std::vector<TWinstKeuze>& WinstKeuzeTabel() {
         {"050.00", "ERgdoorschuif", {"Nee", "Ja"}, "nj", wbtekst::Doorschuiven},
         {"050.00", "ErgGeruisloosInbv", {"Nee", "Ja"}, "nj", wbtekst::GeruisloosInBv},
         {"100.00", "ErgBoer2", {"Nee", "Ja"}, "nj", wbtekst::Agrarisch},
+        {"1406.50", "ErgBtwGezienSchuld", {"Nee", "Ja"}, "nj", wbtekst::GeenBtwSchuldSpecificatie},
         {"2800.00", "ErgKwartaal", {"Mnd", "Kwrtl", "Jaar"}, "mkj", wbtekst::Aangifteperiode},
         {"2800.00", "ErgKor", {"Nee", "Ja"}, "nj", wbtekst::Kor},
     };
@@ -358,17 +359,6 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
             NLsoortOnderneming = Label(this, Blad, "NLsoortOnderneming", "", loNormaal, 8, 60);
         } else if (Code == "2800.00") {
             LVierdeKwartaal = Label(this, Blad, "LVierdeKwartaal", "Vul alleen 4e kwartaal in", loAttentie, 8, 250);
-            KgKwartaal = vq::create<QWidget>(this, Blad);
-            KgKwartaal->setObjectName("KgKwartaal");
-            KgKwartaal->setGeometry(8, 270, 400, 80);
-            Kgmaand = vq::create<QWidget>(this, Blad);
-            Kgmaand->setObjectName("Kgmaand");
-            Kgmaand->setGeometry(8, 270, 400, 140);
-            ClAVers = Label(this, Blad, "ClAVers", "", loGetal, 420, 274);
-            ClAvoorb = Label(this, Blad, "ClAvoorb", "", loGetal, 520, 274);
-            KgKorExcl = vq::create<QWidget>(this, Blad);
-            KgKorExcl->setObjectName("KgKorExcl");
-            KgKorExcl->setGeometry(8, 460, 200, 22);
         }
     }
 
@@ -436,6 +426,7 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
         }
         Totalen.emplace_back(T.Code, std::move(Rijen));
     }
+    BouwPaginaInvoer();
 
     connect(bbNieuw, &QPushButton::clicked, this, [this] { vq::guarded([this] { bbNieuwClick(); }); });
     connect(bbKoppel, &QPushButton::clicked, this, [this] { vq::guarded([this] { bbKoppelClick(); }); });
@@ -498,6 +489,7 @@ void TSubFrmWinst::RegistreerControls() {
             KoppelCalcLabelGetal(*R.VorigJaar, Post(R.Post, 6));
         }
     }
+    KoppelPaginaInvoer();
 }
 
 void TSubFrmWinst::Bereken() {
@@ -513,9 +505,11 @@ void TSubFrmWinst::Bereken() {
     // A share is only positive; it is kept in hundredths.
     if (IsPagina("010.10"))
         for (int P = 0; P < 2; ++P) ZetIngevoerdAandeel(P, std::max<long double>(0, Aandelen[static_cast<std::size_t>(P)]));
+    BewaarBlokWaarden();
     JaarstukHooks().BerekenJaarstukken();
     Ondernemingen.HuidigeOnderneming().RekenJaarstukkenDoor();
     if (TZelHoofdForm* H = ZelHoofdForm()) H->VerwerkOndernemingen();
+    LaadBlokWaarden();
 }
 
 void TSubFrmWinst::HerberekenScherm() {
@@ -860,6 +854,7 @@ void TSubFrmWinst::ToonToestand() {
         ClAvoorb->move(ClAvoorb->x(), Top);
         KgKorExcl->setVisible(JaarstukTekst(wbtekst::Kor) == "j");
     }
+    ToonPaginaInvoer();
     // 15
     LOpmerking->SetCaption(AgrarischMerk(Present_Code) != 0 ? AnsiString("Alleen bij agrarische onderneming (zie 100.00)")
                                                              : AnsiString());

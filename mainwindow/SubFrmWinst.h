@@ -10,6 +10,7 @@
 // and with every record of amounts. An import is all or nothing: any error puts the card table back.
 #include <QPointer>
 #include <array>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -26,6 +27,7 @@ class TDoos;
 class TKolomGrid;
 class TNewLabel;
 class TVitEtiket;
+class TVitGevuld;
 class TVitRadioGroup;
 class TWbStream;
 
@@ -60,6 +62,89 @@ struct TWinstKeuze {
     int Tekst;
 };
 const std::vector<TWinstKeuze>& WinstKeuzeTabel();
+
+// Where a page's number stands: an annual-accounts item, an amount (1-6) of a post, a field (1-3) of a
+// per-line record of block A, a column (1-4) of a row of the VAT reconciliation, a VAT rate (1-30), or
+// the mutation of a fiscal reserve post (21026-21030), or a text of the current land parcel (byte offset
+// and length in its slot).
+enum class TWinstBron { Item, Post, Regel, Btw, Tarief, Mutatie, Perceel };
+struct TWinstWaarde {
+    TWinstBron Bron;
+    int Nr;
+    int Veld = 0;
+};
+
+// The line grid of a balance or result page: the section's lines from the first to the last code (the
+// card rubrics between them in table order), each line's fiscal columns (base item + 2 at the end or this
+// year, + 5 at the start or last year) and the columns a page adds before them.
+enum class TWinstExtra {
+    Geen,
+    Productiekosten,  // per-line record field 1, typed
+    AanschafRest,     // per-line record fields 1 and 2, typed
+    Gebouw,           // per-line record fields 1 and 2, copied from the asset cards
+    Markering,        // per-line record's one-character text, read-only
+    Voorziening       // the rubric's addition and release items, after the fiscal columns
+};
+struct TWinstRegelGrid {
+    const char* Pagina;
+    const char* Naam;
+    const char* Eerste;
+    const char* Laatste;
+    TWinstExtra Extra;
+    int EersteRegel;  // the per-line record of the first line; 0 for none
+    const char* Eind;   // the fiscal columns' captions
+    const char* Begin;
+};
+const std::vector<TWinstRegelGrid>& WinstRegelGridTabel();
+// A line's base item: column 4 of a line rubric, column 1 of a building asset in the balance and its
+// depreciation line (base + 6) in the depreciation section.
+int WinstRegelBasis(const TCode& Rubriek);
+
+// A grid of posts or of single numbers: row captions, column captions and per row the cells (empty
+// where a row has no such column); Invoer marks the typed columns.
+struct TWinstVrijGrid {
+    const char* Pagina;
+    const char* Naam;
+    int X, Y;
+    std::vector<const char*> Koppen;
+    std::vector<AnsiString> Rijen;  // none: no caption column
+    std::vector<std::vector<TWinstWaarde>> Cellen;
+    std::vector<bool> Invoer;
+    int Decimalen = 0;  // of the VAT rates
+};
+const std::vector<TWinstVrijGrid>& WinstVrijGridTabel();
+
+// A number a page shows: its caption and where it stands.
+struct TWinstUitkomst {
+    const char* Pagina;
+    const char* Naam;
+    const char* Tekst;
+    TWinstWaarde Waarde;
+    int X, Y;
+};
+const std::vector<TWinstUitkomst>& WinstUitkomstTabel();
+
+// A filled-indicator of a page: filled while its item is not 0; a click shows the rubric it names.
+struct TWinstIndicator {
+    const char* Pagina;
+    const char* Naam;
+    int Item;
+    const char* Rubriek;
+    const char* Tekst;
+};
+const std::vector<TWinstIndicator>& WinstIndicatorTabel();
+
+// The texts and answers of the land parcel shown on 102.00: the four texts (municipality, section,
+// number, designation) at bytes 0, 41, 82 and 123 of its slot and the four one-letter answers
+// (demolished, sold to a farmer, replacement reserve, lessee) at bytes 144, 146, 148 and 150.
+struct TWinstPerceelVeld {
+    const char* Naam;
+    const char* Tekst;
+    int Plaats;
+    int Lengte;
+};
+const std::vector<TWinstPerceelVeld>& WinstPerceelTeksten();
+const std::vector<TWinstPerceelVeld>& WinstPerceelAntwoorden();
 
 // The codes whose page numbers the screen keeps, in this order.
 inline constexpr std::array<const char*, 9> WinstSectieCodes{"010.00",  "010.10",  "020.00",  "200.00", "1100.00",
@@ -209,12 +294,12 @@ public:
     };
     TStapper Pand, Inbreng, Perceel;
     // "2800.00"
-    QWidget* KgKwartaal = nullptr;
-    QWidget* Kgmaand = nullptr;
-    TNewLabel* ClAVers = nullptr;
-    TNewLabel* ClAvoorb = nullptr;
+    TKolomGrid* KgKwartaal = nullptr;
+    TKolomGrid* Kgmaand = nullptr;
+    TCalcLabel* ClAVers = nullptr;
+    TCalcLabel* ClAvoorb = nullptr;
     TNewLabel* LVierdeKwartaal = nullptr;
-    QWidget* KgKorExcl = nullptr;
+    TKolomGrid* KgKorExcl = nullptr;
     // Per page with totals: its code and per post the two fiscal amounts' labels (the difference last).
     struct TTotaalRij {
         int Post;
@@ -228,6 +313,45 @@ public:
     // 100.00: the two sector codes (one character, 1-7)
     TKolomGrid* KgSector1 = nullptr;
     TKolomGrid* KgSector2 = nullptr;
+    // The line grids (WinstRegelGridTabel), with the table entries of their rows; the grids of posts
+    // and numbers (WinstVrijGridTabel); the numbers shown (WinstUitkomstTabel); the indicators.
+    struct TRegelGrid {
+        const TWinstRegelGrid* Def;
+        TKolomGrid* Grid;
+        std::vector<Int32> Nummers;
+    };
+    std::vector<TRegelGrid> RegelGrids;
+    std::vector<std::pair<const TWinstVrijGrid*, TKolomGrid*>> VrijGrids;
+    std::vector<std::pair<const TWinstUitkomst*, TCalcLabel*>> Uitkomsten;
+    std::vector<std::pair<const TWinstIndicator*, TVitGevuld*>> Indicatoren;
+    TKolomGrid* Grid(const char* Naam) const;
+    // The numbers of the blocks and the VAT rates are bound through copies: what was read, and what the
+    // grid holds now. Only a changed copy is written back, so that another enterprise's figures never
+    // reach the current one's blocks.
+    struct TBlokWaarde {
+        TWinstWaarde Waar;
+        Int32 Geladen = 0;
+        Int32 Getal = 0;
+        long double GeladenTarief = 0;
+        long double Tarief = 0;
+        AnsiString GeladenTekst;
+        AnsiString Tekst;
+        Int32 Slot = 0;  // the land parcel read
+    };
+    std::deque<TBlokWaarde> BlokWaarden;
+    std::deque<AnsiString> VasteTeksten;
+    std::deque<AnsiString> Markeringen;
+    const TWbStream* BlokOnderneming = nullptr;
+    void BouwPaginaInvoer();
+    void KoppelPaginaInvoer();
+    void ToonPaginaInvoer();
+    void BewaarBlokWaarden();
+    void LaadBlokWaarden();
+    Int32& Waarde(const TWinstWaarde& W);
+    long double& TariefWaarde(int Nummer);
+    AnsiString& PerceelTekst(int Plaats, int Lengte);
+    TKolomGrid* KgPerceel = nullptr;
+    std::vector<TVitRadioGroup*> PerceelAntwoorden;
 
     // ---- state
     TCode Present_Code;

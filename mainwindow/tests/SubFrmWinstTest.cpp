@@ -12,6 +12,7 @@
 
 #include "framework/HoofdFormHooks.h"
 #include "framework/KolSGrid32.h"
+#include "framework/VitGevuld.h"
 #include "framework/VitLabel.h"
 #include "framework/VitRBgrp.h"
 #include "mainwindow/DlgNieuweJaarstukken.h"
@@ -942,3 +943,292 @@ TEST(TussenKleuren, TheWindowColourFollowsTheFileState) {
 }
 
 }  // namespace
+
+// ---- the pages' lines, numbers and indicators
+
+struct WinstPaginaTest : WinstTest {
+    // Types into a cell of a page's grid and leaves it with Enter, which runs the update cycle.
+    static void TypIn(TKolomGrid* G, Int32 Kolom, Int32 Rij, const char* Tekst) {
+        ASSERT_NE(G, nullptr);
+        ASSERT_TRUE(G->isVisibleTo(G->window())) << G->objectName().toStdString();
+        vq::processMessages();
+        if (!G->window()->isActiveWindow()) {
+            G->window()->activateWindow();
+            QTest::qWaitForWindowActive(G->window());
+        }
+        G->ZetOverwriteMode(true);
+        G->setFocus();
+        // The screen's refocus after a page change goes first, so that it does not move the cell.
+        vq::processMessages();
+        G->GaNaarCel(Kolom, G->FixedRows() + Rij);
+        vq::processMessages();
+        for (const char* C = Tekst; *C; ++C) {
+            QTest::keyClick(QApplication::focusWidget(), *C);
+            vq::processMessages();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        vq::processMessages();
+    }
+    // A cell's text without the currency sign; an amount of 0 shows empty.
+    static AnsiString CelTekst(TKolomGrid* G, Int32 Kolom, Int32 Rij) {
+        AnsiString T = G->GetCel(Kolom, G->FixedRows() + Rij);
+        if (!T.empty() && T[0] == '\x80') T.erase(0, 1);
+        return rt::trim(T);
+    }
+    TKolomGrid* G(const char* Naam) const { return S->nbWinst->currentWidget()->findChild<TKolomGrid*>(Naam); }
+    AnsiString Getoond(const char* Naam) const {
+        auto* L = S->nbWinst->currentWidget()->findChild<TCalcLabel*>(Naam);
+        EXPECT_NE(L, nullptr) << Naam;
+        return L ? rt::trim(L->Caption()) : AnsiString();
+    }
+    // The full recalculation of the enterprise, as leaving the screen or saving runs it.
+    static void RekenDoor() {
+        JaarstukHooks().BerekenJaarstukken();
+        Ondernemingen.HuidigeOnderneming().RekenJaarstukkenDoor();
+    }
+};
+
+TEST_F(WinstPaginaTest, EveryLineGridHoldsItsSectionsLinesWithTheirBaseItems) {
+    TSubFrmWinst* Scherm = &Begin();
+    struct Geval {
+        const char* Naam;
+        std::size_t Rijen;
+        const char* Eerste;  // display code of the first and the last line
+        const char* Laatste;
+        int EersteBasis;
+    };
+    for (const Geval& G : {Geval{"KgImmaterieel", 6, "301.00", "306.00", 17006},
+                           Geval{"kgGebouwen", 3, "401.10", "401.25", 17844},
+                           Geval{"KgMaVa", 10, "401.40", "406.00", 17042},
+                           Geval{"KgFinancieel", 4, "503.00", "506.00", 17648},
+                           Geval{"KgVoorzieningen", 2, "1301.00", "1306.00", 17204},
+                           Geval{"KgLanglopend", 4, "1400.10", "1403.50", 17222},
+                           // 1406.50 is a page of its own, not a line
+                           Geval{"KgKortlopend", 8, "1405.00", "1413.00", 17252},
+                           // the building assets' depreciation lines: base + 6
+                           Geval{"KgAfschrijvingen", 11, "1901.00", "1906.00", 17450},
+                           Geval{"KgBuitengewoon", 7, "2100.50", "2102.30", 17576}}) {
+        SCOPED_TRACE(G.Naam);
+        const auto Gevonden = std::find_if(Scherm->RegelGrids.begin(), Scherm->RegelGrids.end(),
+                                           [&G](const auto& R) { return R.Grid->objectName() == G.Naam; });
+        ASSERT_NE(Gevonden, Scherm->RegelGrids.end());
+        ASSERT_EQ(Gevonden->Nummers.size(), G.Rijen);
+        EXPECT_EQ(JaarstukCodeOp(Gevonden->Nummers.front()).ToonCode, G.Eerste);
+        EXPECT_EQ(JaarstukCodeOp(Gevonden->Nummers.back()).ToonCode, G.Laatste);
+        EXPECT_EQ(WinstRegelBasis(JaarstukCodeOp(Gevonden->Nummers.front())), G.EersteBasis);
+    }
+    const auto Afschrijving = std::find_if(Scherm->RegelGrids.begin(), Scherm->RegelGrids.end(),
+                                           [](const auto& R) { return R.Grid->objectName() == "KgAfschrijvingen"; });
+    ASSERT_NE(Afschrijving, Scherm->RegelGrids.end());
+    // 1902.10: the environmental buildings' asset (base 17844) with its depreciation line 17850.
+    EXPECT_EQ(JaarstukCodeOp(Afschrijving->Nummers[2]).ToonCode, "1902.10");
+    EXPECT_EQ(WinstRegelBasis(JaarstukCodeOp(Afschrijving->Nummers[2])), 17850);
+}
+
+TEST_F(WinstPaginaTest, ACardsFiscalAmountsShowOnItsLineAndInTheBalancesPosts) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    // Goodwill 1,200 at the end of the year and no correction: fiscal end 1,200 on line 301.00, and
+    // the intangible assets (post 21001) 1,200 commercial and fiscal.
+    VoegJaarstukKaartToe("301.00", 1200, 0, "Goodwill", false);
+    Ga("300.00");
+    EXPECT_EQ(CelTekst(G("KgImmaterieel"), 0, 0), "301.00  Goodwill");
+    EXPECT_EQ(CelTekst(G("KgImmaterieel"), 2, 0), "1.200");
+    // The fiscal columns are the calculation's.
+    EXPECT_TRUE(G("KgImmaterieel")->Kol(2).Readonly());
+    EXPECT_TRUE(G("KgImmaterieel")->Kol(3).Readonly());
+    EXPECT_FALSE(G("KgImmaterieel")->Kol(1).Readonly());
+    Ga("200.00");
+    EXPECT_EQ(CelTekst(G("KgBalans1"), 0, 0), "Immateri\xEBle vaste activa");
+    EXPECT_EQ(CelTekst(G("KgBalans1"), 1, 0), "1.200");
+    EXPECT_EQ(CelTekst(G("KgBalans1"), 2, 0), "1.200");
+    // Net turnover 5,000 this year: the result page's line and post 21012.
+    VoegJaarstukKaartToe("1601.00", 5000, 0, "Omzet", false);
+    Ga("1600.00");
+    EXPECT_EQ(CelTekst(G("KgOpbrengsten"), 1, 0), "5.000");
+    Ga("1500.00");
+    EXPECT_EQ(CelTekst(G("KgResultaat"), 2, 0), "5.000");
+}
+
+TEST_F(WinstPaginaTest, TypedPerLineRecordsSurviveTheCycleAndTheFullRecalculationAndReachTheirSums) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    // 300.00: production costs of 301.00 (record 1) 300 and of 302.00 (record 2) 500; record 7 adds
+    // records 2-6 only: 500.
+    Ga("300.00");
+    TypIn(G("KgImmaterieel"), 1, 0, "300");
+    TypIn(G("KgImmaterieel"), 1, 1, "500");
+    // 400.00: purchase cost 2,000 and residual 200 of 401.40 (record 11); 700 and 70 of 403.00
+    // (record 14); record 8 adds records 14-20: 700 and 70.
+    Ga("400.00");
+    TypIn(G("KgMaVa"), 1, 0, "2000");
+    TypIn(G("KgMaVa"), 2, 0, "200");
+    TypIn(G("KgMaVa"), 1, 3, "700");
+    TypIn(G("KgMaVa"), 2, 3, "70");
+    // 700.00: the nominal value of the trade receivables (record 49).
+    Ga("700.00");
+    TypIn(G("KgNominaal"), 1, 0, "1500");
+    // 060.00: cessation lines 1 (record 71) 1,000 and 4 (record 74) -200, which is made 0: profit 1,000.
+    Ga("060.00");
+    TypIn(G("KgStaking"), 0, 0, "1000");
+    TypIn(G("KgStaking"), 0, 3, "-200");
+    EXPECT_EQ(Getoond("ClStakingTotaal"), "1.000");
+    EXPECT_EQ(CelTekst(G("KgStaking"), 0, 3), "");
+
+    RekenDoor();
+    struct Geval {
+        int Regel, Veld;
+        Int32 Bedrag;
+    };
+    for (const Geval& V : {Geval{1, 1, 300}, Geval{2, 1, 500}, Geval{7, 1, 500}, Geval{11, 1, 2000}, Geval{11, 2, 200},
+                           Geval{14, 1, 700}, Geval{14, 2, 70}, Geval{8, 1, 700}, Geval{8, 2, 70}, Geval{49, 1, 1500},
+                           Geval{71, 1, 1000}, Geval{74, 1, 0}, Geval{81, 1, 1000}}) {
+        SCOPED_TRACE(V.Regel);
+        EXPECT_EQ(WbRegelBedrag(V.Regel, V.Veld), V.Bedrag);
+    }
+    EXPECT_EQ(JaarstukItem(17620), 1000);
+    // And they are shown again on the page.
+    Ga("400.00");
+    EXPECT_EQ(CelTekst(G("KgMaVa"), 1, 3), "700");
+    EXPECT_EQ(CelTekst(G("KgMaVa"), 2, 3), "70");
+}
+
+TEST_F(WinstPaginaTest, TheOlderYearsVatOn140650IsSubtractedFromTheBalancesVat) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    // VAT payable 1,000 (1406.00), receivable 0: row 506 = 1,000 - 300 - 200 = 500.
+    VoegJaarstukKaartToe("1406.00", 1000, 0, "Btw", false);
+    Ga("1406.50");
+    TypIn(G("KgBtwOudeJaren"), 0, 0, "300");
+    TypIn(G("KgBtwOudeJaren"), 0, 1, "200");
+    EXPECT_EQ(Getoond("ClBtwSchuld"), "1.000");
+    EXPECT_EQ(Getoond("ClBtwVerschil"), "500");
+    auto* Gezien = S->findChild<TVitRadioGroup*>("ErgBtwGezienSchuld");
+    ASSERT_NE(Gezien, nullptr);
+    QTest::mouseClick(Gezien->Knop(1), Qt::LeftButton, {}, QPoint(4, Gezien->Knop(1)->height() / 2));
+    vq::processMessages();
+    EXPECT_EQ(JaarstukTekst(wbtekst::GeenBtwSchuldSpecificatie), "j");
+    RekenDoor();
+    EXPECT_EQ(BtwControle(504, 1), 300);
+    EXPECT_EQ(BtwControle(505, 1), 200);
+    EXPECT_EQ(BtwControle(506, 1), 500);
+}
+
+TEST_F(WinstPaginaTest, TheVatLinesPeriodsAndKorAmountsOn2800GiveTheReconciliation) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    JaarstukTekst(wbtekst::Aangifteperiode) = "k";
+    JaarstukTekst(wbtekst::Kor) = "j";
+    Ga("2800.00");
+    // 21% of 10,000: VAT 2,100.
+    TypIn(G("KgBtwRegels"), 0, 0, "21");
+    TypIn(G("KgBtwRegels"), 1, 0, "10000");
+    EXPECT_EQ(CelTekst(G("KgBtwRegels"), 2, 0), "2.100");
+    EXPECT_EQ(Getoond("ClOmzetTotaal"), "10.000");
+    EXPECT_EQ(Getoond("ClBtwTotaal"), "2.100");
+    // Input VAT 600: 1,500 owed; 400 of it excluded from the reduction: reduction of 1,100 (at most
+    // 1,345 in full), 400 left.
+    TypIn(G("KgVoorbelasting"), 1, 0, "600");
+    TypIn(G("KgKorExcl"), 1, 0, "400");
+    EXPECT_EQ(Getoond("ClKorVermindering"), "1.100");
+    EXPECT_EQ(Getoond("ClBtwNaKor"), "400");
+    // The first quarter's return: 400 - 100 - 0 = 300; supplementary 400 - 300 = 100; the last quarter
+    // 0 plus 50 still to pay: result 150.
+    TypIn(G("KgKwartaal"), 0, 0, "400");
+    TypIn(G("KgKwartaal"), 1, 0, "100");
+    TypIn(G("KgNogTeBetalen"), 1, 0, "50");
+    EXPECT_EQ(CelTekst(G("KgKwartaal"), 3, 0), "300");
+    EXPECT_EQ(Getoond("ClVolgensAangiften"), "300");
+    EXPECT_EQ(Getoond("ClSuppletie"), "100");
+    EXPECT_EQ(Getoond("ClLaatsteAangifte"), "");
+    EXPECT_EQ(Getoond("ClBtwResultaat"), "150");
+    EXPECT_EQ(Getoond("ClAVers"), "300");
+    RekenDoor();
+    EXPECT_EQ(BtwTarief(1), 21);
+    EXPECT_EQ(BtwControle(512, 3), 2100);
+    EXPECT_EQ(BtwControle(531, 1), 400);
+    EXPECT_EQ(BtwControle(530, 1), 150);
+
+    // Months: December (row 543, the last of Kgmaand) is the last return.
+    JaarstukTekst(wbtekst::Aangifteperiode) = "m";
+    Ga("Overzicht jaarstukken");
+    Ga("2800.00");
+    ASSERT_TRUE(S->Kgmaand->isVisibleTo(S));
+    TypIn(G("Kgmaand"), 0, 7, "90");
+    EXPECT_EQ(Getoond("ClLaatsteAangifte"), "90");
+    EXPECT_EQ(BtwControle(543, 4), 90);
+}
+
+TEST_F(WinstPaginaTest, TheGeneralQuestionsIndicatorsShowTheirRubricsAndAClickOpensIt) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    // Arbitrary depreciation: a book value of 800 (item 17622) makes item 17625 800.
+    VoegJaarstukKaartToe("023.00", 0, 800, "Machine", false);
+    Ga("015.00");
+    auto* Onttrekking = S->nbWinst->currentWidget()->findChild<TVitGevuld*>("GvWillekeurig");
+    auto* Inbreng = S->nbWinst->currentWidget()->findChild<TVitGevuld*>("GvInbreng");
+    ASSERT_NE(Onttrekking, nullptr);
+    ASSERT_NE(Inbreng, nullptr);
+    EXPECT_TRUE(Onttrekking->Gevuld());
+    EXPECT_FALSE(Inbreng->Gevuld());
+    QTest::mouseClick(Onttrekking, Qt::LeftButton, {}, QPoint(8, 8));
+    vq::processMessages();
+    EXPECT_EQ(S->HuidigePaginaNaam(), "023.00");
+}
+
+TEST_F(WinstPaginaTest, AValueTypedForOneEnterpriseNeverReachesAnother) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    Nieuw("Slagerij", "Slagerij");
+    S->ToetsF6();
+    ASSERT_EQ(Ondernemingen.Huidig, 0);
+    Ga("300.00");
+    TypIn(G("KgImmaterieel"), 1, 1, "500");
+    ASSERT_EQ(WbRegelBedrag(2, 1), 500);
+    S->ToetsF6();
+    vq::processMessages();
+    ASSERT_EQ(Ondernemingen.Huidig, 1);
+    EXPECT_EQ(WbRegelBedrag(2, 1), 0);
+    EXPECT_EQ(CelTekst(G("KgImmaterieel"), 1, 1), "");
+    S->ToetsF6();
+    vq::processMessages();
+    ASSERT_EQ(Ondernemingen.Huidig, 0);
+    EXPECT_EQ(WbRegelBedrag(2, 1), 500);
+}
+
+TEST_F(WinstPaginaTest, AParcelsFourTextsAndAnswersAreKeptInItsSlotAndMakeItComplete) {
+    Begin();
+    Nieuw("Boerderij", "Boerderij");
+    Ga("102.00");
+    ASSERT_EQ(HuidigSlotA, 1);
+    TypIn(G("KgPerceel"), 1, 0, "Ede");
+    TypIn(G("KgPerceel"), 1, 1, "K");
+    EXPECT_EQ(S->Perceel.InVerzending->Caption(), "Nee");
+    TypIn(G("KgPerceel"), 1, 2, "1234");
+    TypIn(G("KgPerceel"), 1, 3, "Weiland");
+    auto* Gesloopt = S->findChild<TVitRadioGroup*>("ErgGesloopt");
+    ASSERT_NE(Gesloopt, nullptr);
+    QTest::mouseClick(Gesloopt->Knop(1), Qt::LeftButton, {}, QPoint(4, Gesloopt->Knop(1)->height() / 2));
+    vq::processMessages();
+    // All four texts: complete, counted in item 17627; demolished "j" (byte 144) gives text 9 "j".
+    EXPECT_EQ(S->Perceel.InVerzending->Caption(), "Ja");
+    RekenDoor();
+    const auto& Slot = JaarstuklijstA[0].Bytes;
+    EXPECT_EQ(rt::bytes::getShortString(&Slot[0], 40), "Ede");
+    EXPECT_EQ(rt::bytes::getShortString(&Slot[41], 40), "K");
+    EXPECT_EQ(rt::bytes::getShortString(&Slot[82], 40), "1234");
+    EXPECT_EQ(rt::bytes::getShortString(&Slot[123], 40), "Weiland");
+    EXPECT_EQ(rt::bytes::getShortString(&Slot[144], 1), "j");
+    EXPECT_EQ(JaarstukItem(17627), 1);
+    EXPECT_EQ(JaarstukTekst(9), "j");
+    // The next parcel is empty; the first keeps its texts.
+    S->Perceel.Volgende->click();
+    vq::processMessages();
+    ASSERT_EQ(HuidigSlotA, 2);
+    EXPECT_EQ(CelTekst(G("KgPerceel"), 1, 0), "");
+    EXPECT_EQ(Gesloopt->ItemIndex(), -1);
+    S->Perceel.Vorige->click();
+    vq::processMessages();
+    EXPECT_EQ(CelTekst(G("KgPerceel"), 1, 3), "Weiland");
+    EXPECT_EQ(rt::bytes::getShortString(&JaarstuklijstA[1].Bytes[0], 40), "");
+}

@@ -1,0 +1,529 @@
+// The lines, numbers and indicators of the Jaarstukken screen's fixed pages, as data tables: the line
+// grids of the balance and result sections, the grids of posts and of typed numbers, the numbers shown
+// and the filled-indicators. The screen builds them once and binds the current page's on every page change.
+#include <QWidget>
+#include <algorithm>
+#include <map>
+#include <string_view>
+
+#include "foundation/ExtFunc.h"
+#include "foundation/VarList.h"
+#include "framework/KolSGrid32.h"
+#include "framework/VitGevuld.h"
+#include "framework/VitLabel.h"
+#include "framework/VitRBgrp.h"
+#include "mainwindow/FrmTussenJaarstukken.h"
+#include "mainwindow/SubFrmWinst.h"
+#include "mainwindow/jaarstukken/JaarstukCodes.h"
+#include "platform/qt/Component.h"
+#include "platform/qt/Tekst.h"
+#include "platform/rt/Bytes.h"
+#include "returndata/Jaarstukken.h"
+#include "returndata/Ondernemingen.h"
+
+namespace {
+
+using B = TWinstBron;
+using E = TWinstExtra;
+
+constexpr TWinstWaarde Btw(int Rij, int Kolom) { return {B::Btw, Rij, Kolom}; }
+constexpr TWinstWaarde PostBedrag(int Nr, int Bedrag) { return {B::Post, Nr, Bedrag}; }
+constexpr TWinstWaarde Item(int Nr) { return {B::Item, Nr, 0}; }
+
+// The rows of a grid of posts: the post's four balance amounts (commercial and fiscal, end and start).
+std::vector<std::vector<TWinstWaarde>> PostRijen(std::initializer_list<int> Posten) {
+    std::vector<std::vector<TWinstWaarde>> Rijen;
+    for (int P : Posten) Rijen.push_back({PostBedrag(P, 1), PostBedrag(P, 3), PostBedrag(P, 4), PostBedrag(P, 6)});
+    return Rijen;
+}
+std::vector<AnsiString> PostNamen(std::initializer_list<int> Posten) {
+    std::vector<AnsiString> Namen;
+    for (int P : Posten) {
+        AnsiString Naam;
+        for (const TTussenRij& R : TussenRijen())
+            if (R.Post == P) Naam = R.Tekst;
+        Namen.push_back(Naam);
+    }
+    return Namen;
+}
+
+// The VAT reconciliation's rows, four columns each; the fourth is the calculation's.
+std::vector<std::vector<TWinstWaarde>> PeriodeRijen(int Eerste, int Laatste) {
+    std::vector<std::vector<TWinstWaarde>> Rijen;
+    for (int R = Eerste; R <= Laatste; ++R) Rijen.push_back({Btw(R, 1), Btw(R, 2), Btw(R, 3), Btw(R, 4)});
+    return Rijen;
+}
+
+template <class T>
+T* Maak(TSubFrmWinst& F, QWidget* Blad, const AnsiString& Naam, int X, int Y) {
+    T* W = vq::create<T>(&F, Blad);
+    W->setObjectName(vq::qs(Naam));
+    W->move(X, Y);
+    return W;
+}
+
+TNewLabel* Kop(TSubFrmWinst& F, QWidget* Blad, const AnsiString& Tekst, int X, int Y) {
+    auto* L = Maak<TNewLabel>(F, Blad, "LKop", X, Y);
+    L->SetCaption(Tekst);
+    return L;
+}
+
+// A grid with a caption column (when there are row captions) and amount columns.
+TKolomGrid* MaakGrid(TSubFrmWinst& F, QWidget* Blad, const char* Naam, int X, int Y, bool MetNamen,
+                     const std::vector<const char*>& Koppen, Int32 Rijen) {
+    auto* G = Maak<TKolomGrid>(F, Blad, Naam, X, Y);
+    const Int32 Eerste = MetNamen ? 1 : 0;
+    const Int32 Kolommen = Eerste + static_cast<Int32>(Koppen.size());
+    G->ZetAfmetingen(Kolommen, std::max<Int32>(Rijen, 1), Kolommen, std::max<Int32>(Rijen, 1));
+    if (MetNamen) {
+        G->ZetValidatie(0, valTekstMetAcc);
+        G->ZetMaxKars(0, 60);
+        G->ZetKolomReadonly(0, true);
+        G->ZetKopRegel(0, "");
+    }
+    for (Int32 C = Eerste; C < Kolommen; ++C) {
+        G->ZetValidatie(C, valInt);
+        G->ZetMaxKars(C, 11);
+        G->ZetValutaDisp(C, vdNormaal);
+        G->ZetKopRegel(C, Koppen[static_cast<std::size_t>(C - Eerste)]);
+    }
+    G->SetSizeGridGoed();
+    return G;
+}
+
+QWidget* Pagina(TVitNb& Nb, const char* Code) {
+    for (Int32 I = 0; I < Nb.PaginaAantal(); ++I)
+        if (Nb.PaginaNaam(I) == Code) return Nb.widget(I);
+    return nullptr;
+}
+
+// The table entries of a line grid's rows: the card rubrics from the first code to the last.
+std::vector<Int32> RegelNummers(const TWinstRegelGrid& D) {
+    std::vector<Int32> Nummers;
+    const Int32 Eerste = ZoekJaarstukCode(D.Eerste), Laatste = ZoekJaarstukCode(D.Laatste);
+    if (Eerste <= 0 || Laatste < Eerste) return Nummers;
+    for (Int32 N = Eerste; N <= Laatste; ++N)
+        if (JaarstukCodeOp(N).Paginasoort == 100) Nummers.push_back(N);
+    return Nummers;
+}
+
+std::vector<const char*> RegelKoppen(const TWinstRegelGrid& D) {
+    switch (D.Extra) {
+        case E::Productiekosten: return {"Productiekosten", D.Eind, D.Begin};
+        case E::AanschafRest:
+        case E::Gebouw: return {"Aanschafwaarde", "Restwaarde", D.Eind, D.Begin};
+        case E::Markering: return {"", D.Eind, D.Begin};
+        case E::Voorziening: return {D.Eind, D.Begin, "Toevoeging", "Vrijval"};
+        case E::Geen: break;
+    }
+    return {D.Eind, D.Begin};
+}
+
+}  // namespace
+
+// ---- the tables
+
+const std::vector<TWinstRegelGrid>& WinstRegelGridTabel() {
+    static const char* const Eind = "Fiscaal eind";
+    static const char* const Begin = "Fiscaal begin";
+    static const char* const Dit = "Dit jaar";
+    static const char* const Vorig = "Vorig jaar";
+    static const std::vector<TWinstRegelGrid> Tabel = {
+        {"300.00", "KgImmaterieel", "301.00", "306.00", E::Productiekosten, 1, Eind, Begin},
+        {"400.00", "kgGebouwen", "401.10", "401.25", E::Gebouw, 61, Eind, Begin},
+        {"400.00", "KgMaVa", "401.40", "406.00", E::AanschafRest, 11, Eind, Begin},
+        {"500.00", "KgFinancieel", "503.00", "506.00", E::Markering, 21, Eind, Begin},
+        {"600.00", "KgVoorraden", "600.50", "604.50", E::Geen, 0, Eind, Begin},
+        {"700.00", "KgVorderingen", "701.00", "707.00", E::Geen, 0, Eind, Begin},
+        {"800.00", "KgLiquide", "801.00", "902.00", E::Geen, 0, Eind, Begin},
+        {"1300.00", "KgVoorzieningen", "1301.00", "1306.00", E::Voorziening, 0, Eind, Begin},
+        {"1400.00", "KgLanglopend", "1400.10", "1403.50", E::Geen, 0, Eind, Begin},
+        {"1400.00", "KgKortlopend", "1405.00", "1413.00", E::Geen, 0, Eind, Begin},
+        {"1600.00", "KgOpbrengsten", "1601.00", "1614.00", E::Geen, 0, Dit, Vorig},
+        {"1700.00", "KgGrondstoffen", "1701.00", "1702.00", E::Geen, 0, Dit, Vorig},
+        {"1800.00", "KgPersoneel", "1801.00", "1806.00", E::Geen, 0, Dit, Vorig},
+        {"1900.00", "KgAfschrijvingen", "1901.00", "1906.00", E::Geen, 0, Dit, Vorig},
+        {"1950.00", "KgWaardeveranderingen", "1951.00", "1961.10", E::Geen, 0, Dit, Vorig},
+        {"2000.00", "KgBedrijfskosten", "2001.00", "2014.00", E::Geen, 0, Dit, Vorig},
+        {"2050.00", "KgFinancieel2", "2051.00", "2080.20", E::Geen, 0, Dit, Vorig},
+        {"2100.00", "KgBuitengewoon", "2100.50", "2102.30", E::Geen, 0, Dit, Vorig},
+    };
+    return Tabel;
+}
+
+int WinstRegelBasis(const TCode& C) {
+    if (C.DoosSoort == 3) return JaarstukGroep(C) == 1900 ? C.Items[10] : C.Items[1];
+    return C.Items[4];
+}
+
+const std::vector<TWinstVrijGrid>& WinstVrijGridTabel() {
+    static const std::vector<TWinstVrijGrid> Tabel = [] {
+        const std::vector<const char*> Balans{"Comm. eind", "Fisc. eind", "Comm. begin", "Fisc. begin"};
+        const std::vector<bool> Getoond(4, false);
+        std::vector<TWinstVrijGrid> T;
+        T.push_back({"200.00", "KgBalans1", 8, 40, Balans,
+                     PostNamen({21001, 21002, 21003, 21004, 21005, 21006, 21007}),
+                     PostRijen({21001, 21002, 21003, 21004, 21005, 21006, 21007}), Getoond});
+        T.push_back({"200.00", "KgBalans2", 8, 250, Balans, PostNamen({21035, 21036, 21037, 21121}),
+                     PostRijen({21035, 21036, 21037, 21121}), Getoond});
+        T.push_back({"1500.00", "KgResultaat", 8, 40, Balans,
+                     PostNamen({21012, 21013, 21014, 21015, 21016, 21017, 21018, 21019}),
+                     PostRijen({21012, 21013, 21014, 21015, 21016, 21017, 21018, 21019}), Getoond});
+        // The capital and its reserves: this year, last year and, for the fiscal reserves, the mutation.
+        const auto Reserve = [](int P) {
+            return std::vector<TWinstWaarde>{PostBedrag(P, 3), PostBedrag(P, 6), {B::Mutatie, P, 0}};
+        };
+        T.push_back({"1100.00", "KgVermogen", 8, 40, {"Dit jaar", "Vorig jaar", "Mutatie"},
+                     {"Ondernemingsvermogen inclusief alle reserves", "Herwaarderingsreserve", "Egalisatiereserve",
+                      "Herinvesteringsreserve", "Oudedagsreserve", "Totaal fiscale reserves",
+                      "Vermogen exclusief fiscale reserves", "Overige fiscale herwaardering activa",
+                      "Overige fiscale herwaardering passiva"},
+                     {{Item(17162), Item(17165)},
+                      {Item(17168), Item(17171)},
+                      Reserve(21026),
+                      Reserve(21029),
+                      Reserve(21030),
+                      {PostBedrag(21031, 3), PostBedrag(21031, 6)},
+                      {PostBedrag(21032, 3), PostBedrag(21032, 6)},
+                      {PostBedrag(21020, 2), PostBedrag(21020, 5)},
+                      {PostBedrag(21089, 2), PostBedrag(21089, 5)}},
+                     {false, false, false}});
+        T.push_back({"700.00", "KgNominaal", 8, 300, {"Bedrag"}, {"Nominale waarde handelsdebiteuren"},
+                     {{{B::Regel, 49, 1}}}, {true}});
+        // The seven lines of the cessation result (per-line records 71-77).
+        std::vector<std::vector<TWinstWaarde>> Staking;
+        for (int R = 71; R <= 77; ++R) Staking.push_back({{B::Regel, R, 1}});
+        T.push_back({"060.00", "KgStaking", 8, 40, {"Bedrag"}, {}, Staking, {true}});
+        // 1406.50: the VAT of older years (rows 504 and 505), typed.
+        T.push_back({"1406.50", "KgBtwOudeJaren", 8, 40, {"Bedrag"}, {}, {{Btw(504, 1)}, {Btw(505, 1)}}, {true}});
+        // 2800.00: rate and turnover of the eight VAT lines, their VAT computed.
+        std::vector<std::vector<TWinstWaarde>> Regels;
+        for (int I = 0; I < 8; ++I) Regels.push_back({{B::Tarief, I + 1, 0}, Btw(512 + I, 2), Btw(512 + I, 3)});
+        TWinstVrijGrid BtwRegels{"2800.00", "KgBtwRegels", 8, 30, {"Tarief", "Omzet", "Btw"}, {}, Regels,
+                                 {true, true, false}};
+        BtwRegels.Decimalen = 1;
+        T.push_back(BtwRegels);
+        const std::vector<const char*> Periode{"Omzetbel.", "Voorbel.", "Overig", "Saldo"};
+        T.push_back({"2800.00", "KgKwartaal", 8, 270, Periode, {}, PeriodeRijen(532, 535), {true, true, true, false}});
+        T.push_back({"2800.00", "Kgmaand", 8, 270, Periode, {}, PeriodeRijen(536, 543), {true, true, true, false}});
+        T.push_back({"2800.00", "KgVoorbelasting", 440, 150, {""}, {"Voorbelasting"}, {{Btw(522, 1)}}, {true}});
+        T.push_back({"2800.00", "KgNogTeBetalen", 440, 300, {""}, {"Nog te betalen"}, {{Btw(528, 1)}}, {true}});
+        T.push_back({"2800.00", "KgKorExcl", 8, 460, {""}, {"Excl. "}, {{Btw(531, 1)}}, {true}});
+        return T;
+    }();
+    return Tabel;
+}
+
+const std::vector<TWinstUitkomst>& WinstUitkomstTabel() {
+    static const std::vector<TWinstUitkomst> Tabel = {
+        {"050.00", "ClStakingswinst", "Stakingswinst", Item(17620), 300, 360},
+        {"060.00", "ClStakingTotaal", "Totaal", Item(17620), 300, 220},
+        {"1406.50", "ClBtwSchuld", "Verschuldigde omzetbelasting", Btw(502, 1), 300, 120},
+        {"1406.50", "ClBtwVordering", "Vordering omzetbelasting", Btw(503, 1), 300, 140},
+        {"1406.50", "ClBtwVerschil", "Verschil", Btw(506, 1), 300, 160},
+        {"2800.00", "ClOmzetTotaal", "Totaal", Btw(520, 2), 150, 210},
+        {"2800.00", "ClBtwTotaal", "", Btw(520, 3), 250, 210},
+        {"2800.00", "ClKorVermindering", "Vermindering KOR", Btw(524, 1), 640, 184},
+        {"2800.00", "ClBtwNaKor", "Verschil", Btw(525, 1), 640, 202},
+        {"2800.00", "ClVolgensAangiften", "Volgens aangiften", Btw(544, 4), 640, 220},
+        {"2800.00", "ClSuppletie", "Suppletie", Btw(526, 1), 640, 238},
+        {"2800.00", "ClLaatsteAangifte", "Laatste aangifte", Btw(527, 1), 640, 256},
+        {"2800.00", "ClBtwResultaat", "Resultaat", Btw(530, 1), 640, 330},
+        {"2800.00", "ClAVers", "", Btw(557, 1), 420, 274},
+        {"2800.00", "ClAvoorb", "", Btw(557, 2), 520, 274},
+    };
+    return Tabel;
+}
+
+const std::vector<TWinstIndicator>& WinstIndicatorTabel() {
+    static const std::vector<TWinstIndicator> Tabel = {
+        {"015.00", "GvWaardering", 17624, "020.00", "Wijziging stelsel waardering activa/passiva"},
+        {"015.00", "GvWillekeurig", 17625, "023.00", "Willekeurige afschrijving plaatsgevonden"},
+        {"015.00", "GvSchadeloos", 17619, "026.00", "Schadeloosstellingen buiten de winst"},
+        {"015.00", "GvOnttrokken", 17641, "030.00", "Onttrekking van onroerende zaken"},
+        {"015.00", "GvIngebracht", 17640, "032.00", "Inbreng onroerende zaken in de onderneming"},
+        {"015.00", "GvOnttrekking", 17615, "035.00", "Onttrekking overige activa"},
+        {"015.00", "GvInbreng", 17618, "038.00", "Inbreng overige activa"},
+        {"050.00", "GvOnroerendStaking", 17646, "030.00", "Onroerende zaken onttrokken i.v.m. staking"},
+        {"050.00", "GvOverigStaking", 17614, "035.00", "Overige activa onttrokken i.v.m. staking"},
+        {"100.00", "GvPercelen", 17627, "102.00", "Vervreemding of onttrekking van agrarische grond"},
+        {"200.00", "GvToelichtingActiva", 17637, "1000.00", "Toelichting Balans: Activa"},
+        {"200.00", "GvToelichtingPassiva", 17638, "1450.00", "Toelichting Balans: Passiva"},
+    };
+    return Tabel;
+}
+
+const std::vector<TWinstPerceelVeld>& WinstPerceelTeksten() {
+    static const std::vector<TWinstPerceelVeld> Tabel = {
+        {"", "Gemeente", 0, 40}, {"", "Sectie", 41, 40}, {"", "Nummer", 82, 40}, {"", "Aanduiding", 123, 40}};
+    return Tabel;
+}
+
+const std::vector<TWinstPerceelVeld>& WinstPerceelAntwoorden() {
+    static const std::vector<TWinstPerceelVeld> Tabel = {{"ErgGesloopt", "Gesloopt", 144, 1},
+                                                         {"ERgAanAgrarier", "Verkocht aan agrari\xEBr", 146, 1},
+                                                         {"ERgVervanging", "Vervangingsreserve", 148, 1},
+                                                         {"ErgPachter", "Pachter", 150, 1}};
+    return Tabel;
+}
+
+// ---- building
+
+TKolomGrid* TSubFrmWinst::Grid(const char* Naam) const {
+    for (const TRegelGrid& R : RegelGrids)
+        if (R.Grid->objectName() == Naam) return R.Grid;
+    for (const auto& [D, G] : VrijGrids)
+        if (std::string_view(D->Naam) == Naam) return G;
+    return nullptr;
+}
+
+void TSubFrmWinst::BouwPaginaInvoer() {
+    InitJaarstukCodes();
+    std::map<std::string, int> Onder;  // per page: below the grids built so far
+    for (const TWinstRegelGrid& D : WinstRegelGridTabel()) {
+        QWidget* Blad = Pagina(*nbWinst, D.Pagina);
+        if (!Blad) continue;
+        int& Y = Onder.try_emplace(D.Pagina, 40).first->second;
+        TRegelGrid R{&D, nullptr, RegelNummers(D)};
+        R.Grid = MaakGrid(*this, Blad, D.Naam, 8, Y, true, RegelKoppen(D), static_cast<Int32>(R.Nummers.size()));
+        // Only the typed per-line records can be entered; the rest is the calculation's.
+        const Int32 Kolommen = static_cast<Int32>(RegelKoppen(D).size()) + 1;
+        for (Int32 C = 1; C < Kolommen; ++C) {
+            const bool Invoer = (D.Extra == E::Productiekosten && C == 1) || (D.Extra == E::AanschafRest && C <= 2);
+            R.Grid->ZetKolomReadonly(C, !Invoer);
+        }
+        if (D.Extra == E::Markering) {
+            R.Grid->ZetValidatie(1, val1KarStr);
+            R.Grid->ZetMaxKars(1, 1);
+            R.Grid->ZetValutaDisp(1, vdGeen);
+        }
+        R.Grid->SetSizeGridGoed();
+        Y = R.Grid->y() + R.Grid->height() + 8;
+        RegelGrids.push_back(std::move(R));
+    }
+    for (const TWinstVrijGrid& D : WinstVrijGridTabel()) {
+        QWidget* Blad = Pagina(*nbWinst, D.Pagina);
+        if (!Blad) continue;
+        const bool MetNamen = !D.Rijen.empty();
+        TKolomGrid* G = MaakGrid(*this, Blad, D.Naam, D.X, D.Y, MetNamen, D.Koppen, static_cast<Int32>(D.Cellen.size()));
+        const Int32 Eerste = MetNamen ? 1 : 0;
+        for (std::size_t K = 0; K < D.Koppen.size(); ++K) {
+            const Int32 C = Eerste + static_cast<Int32>(K);
+            G->ZetKolomReadonly(C, !D.Invoer[K]);
+            if (D.Cellen.front()[K].Bron == B::Tarief) {
+                G->ZetValidatie(C, valPosExt);
+                G->ZetMaxKars(C, 5);
+                G->ZetValutaDisp(C, vdGeen);
+                G->Kol(C).SetDecs(static_cast<std::uint8_t>(D.Decimalen));
+            }
+        }
+        G->SetSizeGridGoed();
+        VrijGrids.emplace_back(&D, G);
+    }
+    for (const TWinstUitkomst& D : WinstUitkomstTabel()) {
+        QWidget* Blad = Pagina(*nbWinst, D.Pagina);
+        if (!Blad) continue;
+        if (*D.Tekst) Kop(*this, Blad, D.Tekst, D.X >= 600 ? 440 : D.X - 200 < 8 ? 8 : D.X - 200, D.Y);
+        auto* L = Maak<TCalcLabel>(*this, Blad, D.Naam, D.X, D.Y);
+        L->SetAlignment(taRightJustify);
+        L->SetLabelOpmaak(loGetal);
+        L->resize(90, 18);
+        Uitkomsten.emplace_back(&D, L);
+    }
+    std::map<std::string, int> IndicatorY;
+    for (const TWinstIndicator& D : WinstIndicatorTabel()) {
+        QWidget* Blad = Pagina(*nbWinst, D.Pagina);
+        if (!Blad) continue;
+        int& Y = IndicatorY.try_emplace(D.Pagina, std::string_view(D.Pagina) == "200.00" ? 360 : 200).first->second;
+        auto* G = Maak<TVitGevuld>(*this, Blad, D.Naam, 8, Y);
+        // The rubric's contents entry, by its full text (a bare code may also stand in another entry).
+        TCode Rubriek;
+        G->Hyperlink = HaalJaarstukCode(D.Rubriek, Rubriek) ? CodeOmschrijving(Rubriek) : AnsiString(D.Rubriek);
+        G->OnClick = [this](TVitGevuld& Sender) {
+            if (TVitHoofdForm* H = HoofdForm(); H && !Sender.Hyperlink.empty()) H->ToonTocRecOpNaam(Sender.Hyperlink);
+        };
+        Kop(*this, Blad, AnsiString(D.Rubriek) + "  " + D.Tekst, 30, Y);
+        Y += 22;
+        Indicatoren.emplace_back(&D, G);
+    }
+    if (QWidget* Blad = Pagina(*nbWinst, "102.00")) {
+        std::vector<AnsiString> Namen;
+        for (const TWinstPerceelVeld& V : WinstPerceelTeksten()) Namen.push_back(V.Tekst);
+        KgPerceel = MaakGrid(*this, Blad, "KgPerceel", 8, 80, true, {""}, static_cast<Int32>(Namen.size()));
+        KgPerceel->ZetValidatie(1, valTekstMetAcc);
+        KgPerceel->ZetMaxKars(1, 40);
+        KgPerceel->ZetValutaDisp(1, vdGeen);
+        KgPerceel->SetSizeGridGoed();
+        int Y = 80;
+        for (const TWinstPerceelVeld& V : WinstPerceelAntwoorden()) {
+            Kop(*this, Blad, V.Tekst, 420, Y + 4);
+            auto* G = Maak<TVitRadioGroup>(*this, Blad, V.Naam, 580, Y);
+            G->SetItems({"Nee", "Ja"});
+            G->SetReturnedChars("nj");
+            PerceelAntwoorden.push_back(G);
+            Y += 44;
+        }
+    }
+    KgKwartaal = Grid("KgKwartaal");
+    Kgmaand = Grid("Kgmaand");
+    KgKorExcl = Grid("KgKorExcl");
+    for (const auto& [D, L] : Uitkomsten) {
+        if (std::string_view(D->Naam) == "ClAVers") ClAVers = L;
+        if (std::string_view(D->Naam) == "ClAvoorb") ClAvoorb = L;
+    }
+}
+
+// ---- binding
+
+Int32& TSubFrmWinst::Waarde(const TWinstWaarde& W) {
+    switch (W.Bron) {
+        case B::Item: return JaarstukItem(W.Nr);
+        case B::Post: return Post(W.Nr, W.Veld);
+        case B::Mutatie: return WbReserveMutaties.at(static_cast<std::size_t>(W.Nr - 21026));
+        default: break;
+    }
+    TBlokWaarde& V = BlokWaarden.emplace_back();
+    V.Waar = W;
+    V.Geladen = V.Getal = W.Bron == B::Regel ? WbRegelBedrag(W.Nr, W.Veld) : BtwControle(W.Nr, W.Veld);
+    return V.Getal;
+}
+
+long double& TSubFrmWinst::TariefWaarde(int Nummer) {
+    TBlokWaarde& V = BlokWaarden.emplace_back();
+    V.Waar = {B::Tarief, Nummer, 0};
+    V.GeladenTarief = V.Tarief = BtwTarief(Nummer);
+    return V.Tarief;
+}
+
+void TSubFrmWinst::KoppelPaginaInvoer() {
+    BlokWaarden.clear();
+    VasteTeksten.clear();
+    Markeringen.clear();
+    BlokOnderneming = Ondernemingen.HeeftHuidige() ? &Ondernemingen.HuidigeOnderneming() : nullptr;
+    for (TRegelGrid& R : RegelGrids) {
+        if (!IsPagina(R.Def->Pagina)) continue;
+        const TWinstRegelGrid& D = *R.Def;
+        for (std::size_t I = 0; I < R.Nummers.size(); ++I) {
+            const TCode& C = JaarstukCodeOp(R.Nummers[I]);
+            const Int32 Rij = static_cast<Int32>(I);
+            const int Basis = WinstRegelBasis(C);
+            const int Record = D.EersteRegel + static_cast<int>(I);
+            KoppelGridCelTekst(0, Rij, *R.Grid, 60, VasteTeksten.emplace_back(C.ToonCode + "  " + C.Titel));
+            Int32 Kolom = 1;
+            switch (D.Extra) {
+                case E::Productiekosten: KoppelGridCelGetal(Kolom++, Rij, *R.Grid, Waarde({B::Regel, Record, 1})); break;
+                case E::AanschafRest:
+                case E::Gebouw:
+                    KoppelGridCelGetal(Kolom++, Rij, *R.Grid, Waarde({B::Regel, Record, 1}));
+                    KoppelGridCelGetal(Kolom++, Rij, *R.Grid, Waarde({B::Regel, Record, 2}));
+                    break;
+                case E::Markering:
+                    KoppelGridCelTekst(Kolom++, Rij, *R.Grid, 1, Markeringen.emplace_back(WbRegelSysteem(Record)));
+                    break;
+                default: break;
+            }
+            KoppelGridCelGetal(Kolom++, Rij, *R.Grid, JaarstukItem(NrFiscEind(Basis)));
+            KoppelGridCelGetal(Kolom++, Rij, *R.Grid, JaarstukItem(NrFiscBegin(Basis)));
+            if (D.Extra == E::Voorziening) {
+                KoppelGridCelGetal(Kolom++, Rij, *R.Grid, JaarstukItem(C.Items[7]));
+                KoppelGridCelGetal(Kolom++, Rij, *R.Grid, JaarstukItem(C.Items[8]));
+            }
+        }
+    }
+    for (const auto& [D, G] : VrijGrids) {
+        if (!IsPagina(D->Pagina)) continue;
+        const Int32 Eerste = D->Rijen.empty() ? 0 : 1;
+        for (std::size_t I = 0; I < D->Cellen.size(); ++I) {
+            const Int32 Rij = static_cast<Int32>(I);
+            if (Eerste) KoppelGridCelTekst(0, Rij, *G, 60, VasteTeksten.emplace_back(D->Rijen[I]));
+            for (std::size_t K = 0; K < D->Cellen[I].size(); ++K) {
+                const TWinstWaarde& W = D->Cellen[I][K];
+                const Int32 Kolom = Eerste + static_cast<Int32>(K);
+                if (W.Bron == B::Tarief)
+                    KoppelGridCelExtended(Kolom, Rij, *G, TariefWaarde(W.Nr));
+                else
+                    KoppelGridCelGetal(Kolom, Rij, *G, Waarde(W));
+            }
+        }
+    }
+    for (const auto& [D, L] : Uitkomsten)
+        if (IsPagina(D->Pagina)) KoppelCalcLabelGetal(*L, Waarde(D->Waarde));
+    if (IsPagina("102.00") && KgPerceel) {
+        const auto& Teksten = WinstPerceelTeksten();
+        for (std::size_t I = 0; I < Teksten.size(); ++I) {
+            const Int32 Rij = static_cast<Int32>(I);
+            KoppelGridCelTekst(0, Rij, *KgPerceel, 60, VasteTeksten.emplace_back(Teksten[I].Tekst));
+            KoppelGridCelTekst(1, Rij, *KgPerceel, Teksten[I].Lengte, PerceelTekst(Teksten[I].Plaats, Teksten[I].Lengte));
+        }
+        const auto& Antwoorden = WinstPerceelAntwoorden();
+        for (std::size_t I = 0; I < Antwoorden.size(); ++I)
+            KoppelRadioGroupTekst(*PerceelAntwoorden[I], PerceelTekst(Antwoorden[I].Plaats, Antwoorden[I].Lengte));
+    }
+}
+
+AnsiString& TSubFrmWinst::PerceelTekst(int Plaats, int Lengte) {
+    TBlokWaarde& V = BlokWaarden.emplace_back();
+    V.Waar = {B::Perceel, Plaats, Lengte};
+    V.Slot = std::clamp<Int32>(HuidigSlotA, 1, SlotsPerJaarstuklijst);
+    const auto& Bytes = JaarstuklijstA[static_cast<std::size_t>(V.Slot - 1)].Bytes;
+    V.GeladenTekst = V.Tekst = rt::bytes::getShortString(&Bytes.at(static_cast<std::size_t>(Plaats)),
+                                                         static_cast<std::size_t>(Lengte));
+    return V.Tekst;
+}
+
+void TSubFrmWinst::BewaarBlokWaarden() {
+    // The copies belong to the enterprise they were read from.
+    const TWbStream* Huidig = Ondernemingen.HeeftHuidige() ? &Ondernemingen.HuidigeOnderneming() : nullptr;
+    if (Huidig != BlokOnderneming) return;
+    for (TBlokWaarde& V : BlokWaarden) {
+        switch (V.Waar.Bron) {
+            case B::Regel:
+                if (V.Getal != V.Geladen) ZetWbRegelBedrag(V.Waar.Nr, V.Waar.Veld, V.Getal);
+                break;
+            case B::Btw:
+                if (V.Getal != V.Geladen) ZetBtwControle(V.Waar.Nr, V.Waar.Veld, V.Getal);
+                break;
+            case B::Perceel:
+                if (V.Tekst != V.GeladenTekst) {
+                    auto& Bytes = JaarstuklijstA[static_cast<std::size_t>(V.Slot - 1)].Bytes;
+                    rt::bytes::putShortString(&Bytes.at(static_cast<std::size_t>(V.Waar.Nr)),
+                                              static_cast<std::size_t>(V.Waar.Veld), V.Tekst);
+                }
+                break;
+            case B::Tarief:
+                // A rate is a percentage: only 0 to 100 is taken.
+                if (V.Tarief != V.GeladenTarief && V.Tarief >= 0 && V.Tarief <= 100) ZetBtwTarief(V.Waar.Nr, V.Tarief);
+                break;
+            default: break;
+        }
+    }
+}
+
+void TSubFrmWinst::LaadBlokWaarden() {
+    BlokOnderneming = Ondernemingen.HeeftHuidige() ? &Ondernemingen.HuidigeOnderneming() : nullptr;
+    for (TBlokWaarde& V : BlokWaarden) {
+        switch (V.Waar.Bron) {
+            case B::Regel: V.Geladen = V.Getal = WbRegelBedrag(V.Waar.Nr, V.Waar.Veld); break;
+            case B::Btw: V.Geladen = V.Getal = BtwControle(V.Waar.Nr, V.Waar.Veld); break;
+            case B::Tarief: V.GeladenTarief = V.Tarief = BtwTarief(V.Waar.Nr); break;
+            case B::Perceel: {
+                V.Slot = std::clamp<Int32>(HuidigSlotA, 1, SlotsPerJaarstuklijst);
+                const auto& Bytes = JaarstuklijstA[static_cast<std::size_t>(V.Slot - 1)].Bytes;
+                V.GeladenTekst = V.Tekst = rt::bytes::getShortString(&Bytes.at(static_cast<std::size_t>(V.Waar.Nr)),
+                                                                     static_cast<std::size_t>(V.Waar.Veld));
+                break;
+            }
+            default: break;
+        }
+    }
+    std::size_t M = 0;
+    for (const TRegelGrid& R : RegelGrids)
+        if (IsPagina(R.Def->Pagina) && R.Def->Extra == E::Markering)
+            for (std::size_t I = 0; I < R.Nummers.size() && M < Markeringen.size(); ++I)
+                Markeringen[M++] = WbRegelSysteem(R.Def->EersteRegel + static_cast<int>(I));
+}
+
+void TSubFrmWinst::ToonPaginaInvoer() {
+    for (const auto& [D, G] : Indicatoren)
+        if (IsPagina(D->Pagina)) G->SetGevuld(JaarstukItem(D->Item) != 0);
+}

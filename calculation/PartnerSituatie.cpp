@@ -236,6 +236,9 @@ void BepaalPartnerSituatie() {
     else if (HeeftFiscaalPartner()) PersoonSchermStand = 1 + (Leeftijden[1] > 0 ? 1 : 0) + gelopen;
     else PersoonSchermStand = 2 + gelopen;
     HeeftFiscaalPartnerVlag = HeeftFiscaalPartner();
+    // The partner word of the screens and printouts: a spouse for the married situations, a housemate for
+    // a cohabiting partner; none without a fiscal partner.
+    PartnerSoort = !HeeftFiscaalPartner() ? 0 : SituatieNummer == 3 ? 1 : 2;
     PartnerGeldig = HeeftFiscaalPartner() && Leeftijden[1] > 0;
 
     VulPartnerStandaarden();

@@ -22,24 +22,25 @@ TEST_F(PartnerSituatieTest, SituationCases) {
         const char* keuzeTekst;
         Int32 item466;
         bool ingevuld;
+        Int32 partnerSoort;  // the partner word: 0 none, 1 "Huisgenoot", 2 "Echtgenoot"
     };
     const char* keuze = "Deel van 2020 fiscale partners en heel 2020 na keuze.";
     const Geval gevallen[] = {
-        {"1", "", "", "", 2, "Heel 2020 getrouwd", "Aangever + echtgenoot zijn heel 2020 fiscale partners", 4, true},
-        {"2", "a", "", "", 2, "Deel 2020 getrouwd", "Aangever + echtgenoot zijn heel 2020 fiscale partners.", 4, true},
-        {"2", "b", "", "", 1, "Deel 2020 getrouwd", keuze, 3, true},
-        {"2", "c", "", "", 1, "Deel 2020 getrouwd", keuze, 1, true},
-        {"2", "", "", "", 1, "Deel 2020 getrouwd", "", 0, false},
-        {"3", "a", "j", "", 2, "Samenwonend", "Aangever en partner zijn heel 2020 fiscale partners.", 4, true},
-        {"3", "b", "", "j", 1, "Samenwonend", keuze, 3, true},
-        {"3", "c", "j", "n", 1, "Samenwonend", keuze, 1, true},
+        {"1", "", "", "", 2, "Heel 2020 getrouwd", "Aangever + echtgenoot zijn heel 2020 fiscale partners", 4, true, 2},
+        {"2", "a", "", "", 2, "Deel 2020 getrouwd", "Aangever + echtgenoot zijn heel 2020 fiscale partners.", 4, true, 2},
+        {"2", "b", "", "", 1, "Deel 2020 getrouwd", keuze, 3, true, 2},
+        {"2", "c", "", "", 1, "Deel 2020 getrouwd", keuze, 1, true, 2},
+        {"2", "", "", "", 1, "Deel 2020 getrouwd", "", 0, false, 2},
+        {"3", "a", "j", "", 2, "Samenwonend", "Aangever en partner zijn heel 2020 fiscale partners.", 4, true, 1},
+        {"3", "b", "", "j", 1, "Samenwonend", keuze, 3, true, 1},
+        {"3", "c", "j", "n", 1, "Samenwonend", keuze, 1, true, 1},
         {"3", "d", "j", "", 0, "Samenwonend", "Aangever en samenwoonpartner zijn in 2020 geen fiscale partners", 0,
-         true},
+         true, 0},
         {"3", "d", "n", "n", 0, "<< Invullen", "Aangever en samenwoonpartner zijn in 2020 geen fiscale partners.",
-         0, true},
-        {"3", "a", "n", "", 0, "<< Invullen", "", 0, false},
-        {"4", "", "", "", 0, "Anders", "De aangever heeft in 2020 geen fiscale partner.", 0, true},
-        {"x", "a", "", "", 0, "<< Invullen", "", 0, false},
+         0, true, 0},
+        {"3", "a", "n", "", 0, "<< Invullen", "", 0, false, 0},
+        {"4", "", "", "", 0, "Anders", "De aangever heeft in 2020 geen fiscale partner.", 0, true, 0},
+        {"x", "a", "", "", 0, "<< Invullen", "", 0, false, 0},
     };
     for (const auto& g : gevallen) {
         Algemeen(36) = g.situatie;
@@ -52,6 +53,7 @@ TEST_F(PartnerSituatieTest, SituationCases) {
         EXPECT_EQ(SituatieTekst, g.situatieTekst) << wat;
         EXPECT_EQ(GeefPartnerKeuzeTekst(), g.keuzeTekst) << wat;
         EXPECT_EQ(SituatieIngevuld, g.ingevuld) << wat;
+        EXPECT_EQ(PartnerSoort, g.partnerSoort) << wat;
         EXPECT_EQ(HeelJaarPartnerVlag, g.fiscaalPartner == 2) << wat;
         for (int v = 0; v <= 1; ++v)
             for (int e = 0; e <= 1; ++e) EXPECT_EQ(T(v, e, 466), g.item466) << wat;

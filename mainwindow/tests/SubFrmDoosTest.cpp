@@ -630,11 +630,12 @@ TEST_F(SubFrmDoosTest, TheJointGridsFollowTheFiscalPartnerState) {
         bool Noot;
         int NootLinks;
     };
+    TSubFrmDoos& F = Open("1000.00");
+    Stil();
+    // A married couple, as the situation step sets it (the calculation stands still here).
     PartnerSoort = 2;
     AnsiString Woord;
     PartnerOmschrijving(Woord);
-    TSubFrmDoos& F = Open("1000.00");
-    Stil();
     for (const Geval& G : {Geval{0, {"Aangever"}, false, 0},
                            Geval{1, {"Aangever", Woord, "", "Aangever", Woord}, true, 455},
                            Geval{2, {"Samen", "", "Aangever", Woord}, true, 364}}) {

@@ -103,6 +103,10 @@ TEST_F(ZelSubFormTest, F4AndThePersonTabsSwitchOnlyToTheOtherPersonOfAReturnWith
     EXPECT_FALSE(Boom().PartnerKolom);
     // A spouse in situation 2: the partner part shows, the second tab names the spouse. (The recalculation
     // of this bare return forgets its partner again, so the partner is set anew before each switch.)
+    // The situation of a married couple, so that the recalculation keeps the partner word.
+    AlgemeneCode(11036) = "1";
+    PersoonsTekst(0, 10027) = "15061970";
+    PersoonsTekst(1, 10027) = "20081972";
     PartnerAanwezig = 2;
     PartnerSoort = 2;
     PartnerSituatie = 2;

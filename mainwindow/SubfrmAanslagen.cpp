@@ -656,6 +656,10 @@ void TsubfrmAanslagen::BouwToeslagen(const std::array<QWidget*, 4>& B) {
     KgKindertoeslagKind->ZetSpecStr(5, "BDGHbdgh");
     ToeslagInvoer[0].push_back(KgKindertoeslagKind);
     // Page 13.
+    LLeeftijdsprong[0] = Label(this, B[3], "LLeeftijdsprong",
+                               "Door leeftijdsprong in #### wisselend maandbedrag (zie afdruk)", 24, 440);
+    LLeeftijdsprong[1] = Label(this, B[3], "LLeeftijdsprongVolgendJaar",
+                               "Door leeftijdsprong in ###+ wisselend maandbedrag (zie afdruk)", 24, 458);
     Label(this, B[3], "LToetsingsinkomenKgb", "Toetsingsinkomen", 24, 64);
     for (int p = 0; p < 2; ++p) {
         kgToetsingsinkomenKgb[p] = Grid(this, B[3], AnsiString("kgToetsingsinkomenKgb") + Wie[p], 420 + 110 * p, 60, valInt, 9);
@@ -1048,7 +1052,12 @@ void TsubfrmAanslagen::RegelsToeslagen() {
         LNietVerzekerd[1]->setVisible(PersoonsCode(1, 12089) == "n" && AlgemeneCode(11005) != "n" &&
                                       VraagControl("ergVerzekerd", 1)->isVisibleTo(LNietVerzekerd[1]->parentWidget()));
     }
-    if (HuidigePagina == 13) VraagControl("ergDrukKgbBijWie", 0)->setVisible(FiscaalPartnerschap != 0);
+    if (HuidigePagina == 13) {
+        VraagControl("ergDrukKgbBijWie", 0)->setVisible(FiscaalPartnerschap != 0);
+        // The filer's block holds this year's budget, the partner's block next year's indication.
+        LLeeftijdsprong[0]->setVisible(PersoonsItem(0, 6474) > 0);
+        LLeeftijdsprong[1]->setVisible(PersoonsItem(1, 6474) > 0);
+    }
     if (HuidigePagina == 12)
         for (int p = 0; p < 2; ++p) {
             const long double h = PersoonsItem(p, 6635) * 3.0L / 13.0L;

@@ -184,6 +184,8 @@ public:
     TKolomGrid* KgKindertoeslagKind = nullptr;
     // Page 13.
     std::array<TKolomGrid*, 2> kgToetsingsinkomenKgb{};
+    // Page 13: the notes on a monthly amount that changes with a child's age, this year and next.
+    std::array<TNewLabel*, 2> LLeeftijdsprong{};
     // Pages 16-19.
     std::array<TKolomGrid*, 4> KgWereld{};
     // The controls of AanslagVragen, per question [filer, partner] (the second empty for a single one).

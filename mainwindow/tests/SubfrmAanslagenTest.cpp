@@ -462,3 +462,20 @@ TEST_F(AanslagenTest, TheRentPageShowsTheBirthDatesAndTheChildBudgetAsksWhereToP
     TsubfrmAanslagen& H = Toon(11);
     EXPECT_FALSE(H.findChild<QWidget*>("kgGeboortedatumPartner")->isEnabled());
 }
+
+TEST_F(AanslagenTest, TheChildBudgetNotesAMonthlyAmountThatChangesWithAChildsAge) {
+    Alleenstaande();
+    TsubfrmAanslagen& S = Toon(13);
+    struct Geval {
+        Int32 Dit, Volgend;
+    };
+    // Set after the recalculation; only the page rules run.
+    for (const Geval& G : {Geval{0, 0}, Geval{1, 0}, Geval{0, 2}}) {
+        PersoonsItem(0, 6474) = G.Dit;
+        PersoonsItem(1, 6474) = G.Volgend;
+        S.ToonToestand();
+        EXPECT_EQ(S.LLeeftijdsprong[0]->isVisibleTo(&S), G.Dit > 0);
+        EXPECT_EQ(S.LLeeftijdsprong[1]->isVisibleTo(&S), G.Volgend > 0);
+    }
+}
+

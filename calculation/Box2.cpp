@@ -1,5 +1,6 @@
 #include "calculation/Box2.h"
 
+#include "calculation/AbRegel.h"
 #include "calculation/Box3Overname.h"
 #include "calculation/Kolommen.h"
 #include "calculation/Namenkaart.h"
@@ -13,20 +14,6 @@
 
 using namespace rekenhulp;
 using namespace persoonshulp;
-
-namespace {
-
-// Fields of a company row.
-struct TAbRegel {
-    TABAandeel& r;
-    uint8_t* at(std::size_t off) { return r.Bytes.data() + off; }
-    AnsiString Tekst(std::size_t off, std::size_t n) { return rt::bytes::getShortString(at(off), n); }
-    void ZetTekst(std::size_t off, std::size_t n, std::string_view s) { rt::bytes::putShortString(at(off), n, s); }
-    Int32 Bedrag(int k) { return rt::bytes::getI32(at(437 + 4 * static_cast<std::size_t>(k))); }
-    void ZetBedrag(int k, Int32 v) { rt::bytes::putI32(at(437 + 4 * static_cast<std::size_t>(k)), v); }
-};
-
-}  // namespace
 
 AnsiString AandeelSoortTekst(std::string_view s, std::string_view t) {
     if (s == "p") return "Prioriteits";
@@ -58,17 +45,18 @@ void VerwerkAbRegels(int p) {
     Kt(q, 1264) = 0;
     for (auto& slot : ABlijst[q]) {
         TAbRegel r{slot};
-        const long double aantal = BedragTekstNaarFloat(r.Tekst(373, 19));
-        rt::bytes::putExtended(r.at(403), aantal);
+        using A = TAbRegel;
+        const long double aantal = BedragTekstNaarFloat(r.Tekst(A::Aantal, A::AantalLengte));
+        rt::bytes::putExtended(r.at(A::AantalGetal), aantal);
         // The parsed number over the total number of shares (the unit's ratio takes them in that order).
-        const long double ratio = VerhoudingReeel(aantal, rt::bytes::getExtended(r.at(413)));
-        rt::bytes::putExtended(r.at(423), ratio);
-        r.ZetTekst(393, 9, ratio != 0 ? FloatNaarKommaStr(4, 2, static_cast<double>(ratio * 100)) + "%" : "");
-        const AnsiString soort = AandeelSoortTekst(r.Tekst(367, 1), r.Tekst(369, 1));
-        const AnsiString bezit = BezitSoortTekst(r.Tekst(371, 1));
-        r.ZetTekst(41, 40, soort);
-        r.ZetTekst(82, 40, bezit);
-        r.ZetTekst(287, 79, TrimRechts(r.Tekst(0, 40) + "  " + soort + "  " + bezit));
+        const long double ratio = VerhoudingReeel(aantal, rt::bytes::getExtended(r.at(A::TotaalAandelen)));
+        rt::bytes::putExtended(r.at(A::Verhouding), ratio);
+        r.ZetTekst(A::Percentage, A::PercentageLengte, ratio != 0 ? FloatNaarKommaStr(4, 2, static_cast<double>(ratio * 100)) + "%" : "");
+        const AnsiString soort = AandeelSoortTekst(r.Tekst(A::SoortAandeel, 1), r.Tekst(A::AndereAandelen, 1));
+        const AnsiString bezit = BezitSoortTekst(r.Tekst(A::SoortBezit, 1));
+        r.ZetTekst(A::SoortTekst, A::TekstLengte, soort);
+        r.ZetTekst(A::BezitTekst, A::TekstLengte, bezit);
+        r.ZetTekst(A::Omschrijving, A::OmschrijvingLengte, TrimRechts(r.Tekst(A::Naam, A::NaamLengte) + "  " + soort + "  " + bezit));
         r.ZetBedrag(3, NietNegatief(r.Bedrag(3)));
         r.ZetBedrag(4, NietNegatief(r.Bedrag(4)));
         Int32 totaal = 0;
@@ -77,7 +65,7 @@ void VerwerkAbRegels(int p) {
             totaal = plus(totaal, r.Bedrag(k));
         }
         slot.ZetPersoon(q);
-        const bool inGebruik = totaal != 0 || !(r.Tekst(0, 40) + r.Tekst(373, 19)).empty();
+        const bool inGebruik = totaal != 0 || !(r.Tekst(A::Naam, A::NaamLengte) + r.Tekst(A::Aantal, A::AantalLengte)).empty();
         slot.ZetGevuld(inGebruik);
         if (inGebruik) Kt(q, 1264) = plus(Kt(q, 1264), 1);
     }

@@ -1,5 +1,6 @@
 #include "calculation/Leningen.h"
 
+#include "calculation/LeningRegel.h"
 #include "calculation/Kolommen.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/Belastingplicht.h"
@@ -18,17 +19,6 @@ using namespace persoonshulp;
 
 namespace {
 
-// Fields of a loan row.
-struct TLeningRegel {
-    TLening& r;
-    uint8_t* at(std::size_t off) { return r.Bytes.data() + off; }
-    AnsiString Tekst(std::size_t off, std::size_t n) { return rt::bytes::getShortString(at(off), n); }
-    void ZetTekst(std::size_t off, std::size_t n, std::string_view s) { rt::bytes::putShortString(at(off), n, s); }
-    // Amounts 1-7.
-    Int32 Bedrag(int k) { return rt::bytes::getI32(at(536 + 4 * static_cast<std::size_t>(k - 1))); }
-    void ZetBedrag(int k, Int32 v) { rt::bytes::putI32(at(536 + 4 * static_cast<std::size_t>(k - 1)), v); }
-};
-
 AnsiString Periodehint(const AnsiString& begin, const AnsiString& einde) {
     if (begin.empty()) return "Startdatum";
     AnsiString hint;
@@ -36,6 +26,8 @@ AnsiString Periodehint(const AnsiString& begin, const AnsiString& einde) {
     if (einde.empty()) hint = "Einddatum?";
     else if (DatumEerder(einde, begin) || DatumEerder(einde, "01012020") || DatumEerder("01012021", begin))
         hint = "Datums??";
+    // A date that cannot exist would compare as if it did: it gets the date hint as well.
+    if (!IsGeldigeDatum(begin) || (!einde.empty() && !IsGeldigeDatum(einde))) hint = "Datums??";
     return hint;
 }
 
@@ -64,11 +56,12 @@ void VerwerkLeningRegels(int p) {
     Int32 inGebruik = 0;
     for (auto& slot : Leningenlijst[q]) {
         TLeningRegel r{slot};
-        AnsiString munt = Hoofdletters(r.Tekst(518, 3).substr(0, 3));
+        using L = TLeningRegel;
+        AnsiString munt = Hoofdletters(r.Tekst(L::Munt, L::CodeLengte).substr(0, 3));
         if (munt.empty()) munt = "EUR";
-        r.ZetTekst(518, 3, munt);
-        AnsiString land = NormaliseerLandcode(r.Tekst(514, 3));
-        r.ZetTekst(514, 3, land);
+        r.ZetTekst(L::Munt, L::CodeLengte, munt);
+        AnsiString land = NormaliseerLandcode(r.Tekst(L::Land, L::CodeLengte));
+        r.ZetTekst(L::Land, L::CodeLengte, land);
         for (int k = 1; k <= 7; ++k) r.ZetBedrag(k, NietNegatief(r.Bedrag(k)));
         slot.ZetPersoon(q);
 
@@ -76,48 +69,48 @@ void VerwerkLeningRegels(int p) {
         P(q, 6196) = plus(P(q, 6196), r.Bedrag(7));
         P(q, 6165) = plus(P(q, 6165), r.Bedrag(4));
         P(q, 6168) = plus(P(q, 6168), r.Bedrag(3));
-        if (r.Tekst(528, 1) == "j") {
+        if (r.Tekst(L::TweedeTotalen, 1) == "j") {
             P(q, 6752) = plus(P(q, 6752), r.Bedrag(7));
             P(q, 6753) = plus(P(q, 6753), r.Bedrag(4));
             P(q, 6754) = plus(P(q, 6754), r.Bedrag(3));
         }
 
-        const AnsiString omschrijving = r.Tekst(0, 79), naam = r.Tekst(160, 79), verder = r.Tekst(240, 40);
-        const AnsiString adres = r.Tekst(281, 40), plaats = r.Tekst(322, 40), tin = r.Tekst(363, 40);
+        const AnsiString omschrijving = r.Tekst(L::Omschrijving, L::OmschrijvingLengte), naam = r.Tekst(L::Naam, L::NaamLengte), verder = r.Tekst(L::Nummer, L::NummerLengte);
+        const AnsiString adres = r.Tekst(L::Adres, L::AdresLengte), plaats = r.Tekst(L::Plaats, L::PlaatsLengte), tin = r.Tekst(L::Tin, L::TinLengte);
         const bool gebruikt =
             som(r.Bedrag(6), r.Bedrag(4), r.Bedrag(3), r.Bedrag(1), r.Bedrag(2), r.Bedrag(5)) != 0 ||
-            !(omschrijving + naam + verder + plaats + r.Tekst(404, 10) + tin).empty();
+            !(omschrijving + naam + verder + plaats + r.Tekst(L::Bsn, L::BsnLengte) + tin).empty();
         slot.ZetGevuld(gebruikt);
         if (gebruikt) inGebruik = plus(inGebruik, 1);
 
-        const AnsiString periode = Periodehint(r.Tekst(470, 10), r.Tekst(481, 10));
-        r.ZetTekst(492, 11, periode);
-        r.ZetTekst(522, 3, "");
-        slot.Bytes[611] = 0;
+        const AnsiString periode = Periodehint(r.Tekst(L::Begindatum, L::DatumLengte), r.Tekst(L::Einddatum, L::DatumLengte));
+        r.ZetTekst(L::Periodehint, L::PeriodehintLengte, periode);
+        r.ZetTekst(L::MuntVanLand, L::CodeLengte, "");
+        slot.Bytes[L::HeeftBedragen] = 0;
         AnsiString hint = periode;
         if (plus(r.Bedrag(7), r.Bedrag(6)) > 0) {
-            slot.Bytes[611] = 1;
-            if (slot.Bytes[526] == 0) hint = "Kies de vorm (annuitair enz.)";
+            slot.Bytes[L::HeeftBedragen] = 1;
+            if (slot.Bytes[L::Vorm] == 0) hint = "Kies de vorm (annuitair enz.)";
             if (omschrijving.empty() || naam.empty() || adres.empty() || plaats.empty())
                 hint = "Vul in: Omschrijving, naam adres woonplaats";
             if (!land.empty() && land != "NLD") {
                 if (tin.empty()) hint = "Vul TIN in";
                 else if (Cijfers(tin) > 20) hint = "TIN maximaal 20 cijfers";
             } else {
-                const AnsiString bsn = BsnNegenCijfers(r.Tekst(404, 10));
-                r.ZetTekst(404, 10, bsn);
+                const AnsiString bsn = BsnNegenCijfers(r.Tekst(L::Bsn, L::BsnLengte));
+                r.ZetTekst(L::Bsn, L::BsnLengte, bsn);
                 if (bsn.empty() || !IsElfProefNummer(bsn)) hint = "Incorrect BSN/RSIN";
-                if (PostcodeGenormaliseerd(r.Tekst(437, 10)).empty()) hint = "Postcode fout";
+                if (PostcodeGenormaliseerd(r.Tekst(L::Postcode, L::PostcodeLengte)).empty()) hint = "Postcode fout";
             }
             AnsiString code = land;
-            if (LandcodeGoed(code, true, true, true)) r.ZetTekst(522, 3, MuntcodeVanLand(land));
+            if (LandcodeGoed(code, true, true, true)) r.ZetTekst(L::MuntVanLand, L::CodeLengte, MuntcodeVanLand(land));
             else hint = "Foutieve landcode";
             if (!MuntcodeBekend(munt)) hint = "Onbekende valutacode";
         }
-        r.ZetTekst(80, 79, hint);
+        r.ZetTekst(L::Hint, L::HintLengte, hint);
         Int32 status = 0;
-        if (slot.Bytes[611] != 0) status = (hint.empty() && periode.empty()) ? 1 : -1;
-        rt::bytes::putI32(r.at(580), status);
+        if (slot.Bytes[L::HeeftBedragen] != 0) status = (hint.empty() && periode.empty()) ? 1 : -1;
+        rt::bytes::putI32(r.at(L::Status), status);
     }
     Kt(q, 1174) = inGebruik;
     P(q, 6762) = som(P(q, 6752), P(q, 6753), P(q, 6754));

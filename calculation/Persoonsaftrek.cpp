@@ -9,6 +9,7 @@
 #include "calculation/Rekentabbladen.h"
 #include "calculation/Persoonshulp.h"
 #include "calculation/Rekenhulp.h"
+#include "calculation/StudieRegel.h"
 #include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
 #include "foundation/UsrData.h"
@@ -18,10 +19,6 @@ using namespace persoonshulp;
 
 bool SplitsAftrekPerPeriode = false;
 std::array<long double, 2> ProrataFactor;
-AnsiString DrempelTekst1;
-AnsiString DrempelTekst2;
-std::array<std::array<TStudiejaarTotaal, 10>, 2> JaarGroepen;
-std::array<std::array<TStudieRij, 10>, 2> JaarInvoer;
 
 namespace {
 
@@ -54,13 +51,15 @@ void NeemAftrekpostenOver() {
 void TelJaarRecordsOp() {
     for (int p = 0; p < 2; ++p) {
         P(p, 6734) = 0;
-        auto& groepen = JaarGroepen[p];
+        std::array<TStudiejaarTotaal, StudieJarenPerPersoon> groepen;
         for (auto& g : groepen) {
             InitBerekeningRecord(g);
             g.Jaar = 0;
         }
-        for (auto& r : JaarInvoer[p]) {
+        for (int i = 0; i < StudiePeriodenPerPersoon; ++i) {
+            TStudieRij r = LeesStudiePeriode(p, i);
             BepaalCategorieNaarJaar(r);
+            ZetStudiePeriode(p, i, r);
             if (r.Categorie > 0) P(p, 6734) = r.Categorie;
             if (r.Bedrag == 0) continue;
             TStudiejaarTotaal* doel = nullptr;
@@ -84,9 +83,11 @@ void TelJaarRecordsOp() {
             doel->Kleinste = Kleinste(doel->SomBedragen, doel->SomIngevuld);
         }
         Int32 minima = 0, tweede = 0;
-        for (const auto& g : groepen) {
-            minima = plus(minima, g.Kleinste);
-            tweede = plus(tweede, g.SomIngevuld);
+        for (int g = 0; g < StudieJarenPerPersoon; ++g) {
+            const auto& groep = groepen[static_cast<std::size_t>(g)];
+            ZetStudieJaar(p, g, groep);
+            minima = plus(minima, groep.Kleinste);
+            tweede = plus(tweede, groep.SomIngevuld);
         }
         P(p, 6732) = minima;
         P(p, 6733) = tweede;

@@ -7,17 +7,17 @@
 
 #include "calculation/Rekenstaat.h"
 #include "calculation/Rekentabbladen.h"
+#include "returndata/CodeTabel.h"
 
 // The deductions are split over the residence periods (set with the period state).
 extern bool SplitsAftrekPerPeriode;
 extern std::array<long double, 2> ProrataFactor;
-extern AnsiString DrempelTekst1;
-extern AnsiString DrempelTekst2;
+// The threshold lines of the deduction pages are the return's first hint text (filer, partner): one store.
+inline AnsiString& DrempelTekst1 = DrempelTekst[0];
+inline AnsiString& DrempelTekst2 = DrempelTekst[1];
 
-// Per person ten groups: year, caption (year "/" next year), the two sums and their minimum.
-extern std::array<std::array<TStudiejaarTotaal, 10>, 2> JaarGroepen;
-// Per person the ten entered records (year, two amounts, category).
-extern std::array<std::array<TStudieRij, 10>, 2> JaarInvoer;
+// The grant's ten entered periods per person and the ten study years they are grouped into (year,
+// caption, two sums and their minimum) are stored with the return: calculation/StudieRegel.h.
 
 void NeemAftrekpostenOver();
 void TelJaarRecordsOp();

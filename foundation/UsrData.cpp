@@ -115,6 +115,14 @@ rt::AnsiString accenten() {
 
 }  // namespace
 
+const char* ValTypeNaam(TvalType Soort) {
+    static constexpr std::array<const char*, AantalValTypes> Namen{
+        "val1KarStr", "valJN",   "valTekst",    "valPeriode", "valDatum",    "valDatumEE", "valJaarStr",
+        "valJaarInt", "valPosInt", "valInt",    "valPercReal", "valPosReal", "valReal",    "valPercExt",
+        "valPerc",    "valPosExt", "valExt",    "valPosInt64", "valInt64",   "valTekstMetAcc"};
+    return Soort < AantalValTypes ? Namen[Soort] : "?";
+}
+
 const std::array<rt::AnsiString, AantalValTypes> ToegestaneTekens = {
     "",                            // val1KarStr: the field supplies its own set
     "JjNn ",                       // valJN

@@ -60,6 +60,9 @@ inline bool ZelfdeOpslagsoort(TvalType A, TvalType B) { return Opslagsoort(A) ==
 // value on the kinds of that number; any other value only on its own kind.
 bool PastBijSoort(TvalType Waarde, TvalType Soort);
 
+// The name of a value kind as the debug output writes it ("?" outside the kinds).
+const char* ValTypeNaam(TvalType Soort);
+
 // The characters that may be typed in a field of each kind when the field gives no set of its own.
 extern const std::array<rt::AnsiString, AantalValTypes> ToegestaneTekens;
 

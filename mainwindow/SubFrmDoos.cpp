@@ -25,6 +25,7 @@
 #include "framework/VitEtiket.h"
 #include "framework/VitGevuld.h"
 #include "framework/VitLabel.h"
+#include "mainwindow/SubFrmDoosAftrek.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
@@ -80,14 +81,6 @@ QPixmap NietVerzondenBeeld() {
 
 void Koppel(TCalcLabel* Label, Int32* Variabele) {
     if (Label && Variabele) KoppelCalcLabelGetal(*Label, *Variabele);
-}
-
-const char* ValTypeNaam(TvalType Soort) {
-    static constexpr std::array<const char*, AantalValTypes> Namen{
-        "val1KarStr", "valJN",   "valTekst",    "valPeriode", "valDatum",    "valDatumEE", "valJaarStr",
-        "valJaarInt", "valPosInt", "valInt",    "valPercReal", "valPosReal", "valReal",    "valPercExt",
-        "valPerc",    "valPosExt", "valExt",    "valPosInt64", "valInt64",   "valTekstMetAcc"};
-    return Soort < AantalValTypes ? Namen[Soort] : "?";
 }
 
 }  // namespace
@@ -252,7 +245,11 @@ std::vector<TRubriekPagina> MaakRubriekPaginas() {
 }  // namespace
 
 std::vector<TRubriekPagina>& RubriekPaginas() {
-    static std::vector<TRubriekPagina> Paginas = MaakRubriekPaginas();
+    static std::vector<TRubriekPagina> Paginas = [] {
+        std::vector<TRubriekPagina> P = MaakRubriekPaginas();
+        VulAftrekPaginas(P);
+        return P;
+    }();
     return Paginas;
 }
 
@@ -539,6 +536,7 @@ void TSubFrmDoos::Bereken() {
     };
     if (HuidigeRubriek.Paginasoort != 100) {
         const TRubriekPagina* P = RubriekPaginaVanSoort(HuidigeRubriek.Paginasoort);
+        if (P && P->Bewaar) P->Bewaar(*this);
         if (!P) DebugMelding("Calculatie verre functie niet geimplementeerd!");
         // Before the calculation made its tables there is nothing to recalculate.
         else if (Waardetabel)
@@ -549,6 +547,7 @@ void TSubFrmDoos::Bereken() {
                                                                         : -1;
                 Voer(A.Stap, Wie);
             }
+        if (P && P->Bewaar) P->Bewaar(*this);
     }
     Voer(TSectieStap::CalcDoosLokaal, -1);
 }

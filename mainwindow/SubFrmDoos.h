@@ -89,6 +89,9 @@ struct TRubriekPagina {
     std::function<void(TSubFrmDoos&)> Koppel;
     // The page's rules after every update cycle (ToonToestand).
     std::function<void(TSubFrmDoos&)> Regels;
+    // Before and after the page's steps: writes what the user changed in the shown record back into its
+    // store and reads the record again with what the steps wrote.
+    std::function<void(TSubFrmDoos&)> Bewaar;
 };
 // The 43 fixed pages in notebook order. Pages still to be filled carry only their title; their work sets
 // the three routines of their row before the screen is made.

@@ -182,15 +182,6 @@ bool SlotCompleet(const char* Code, Int32 Slot) {
     return JaarstuklijstA[I].Bytes[191] != 0;
 }
 
-// The name of a value kind for the debug output (the Aangifte screen keeps the same list for its own).
-const char* ValTypeNaam(TvalType Soort) {
-    static constexpr std::array<const char*, AantalValTypes> Namen{
-        "val1KarStr", "valJN",   "valTekst",    "valPeriode", "valDatum",    "valDatumEE", "valJaarStr",
-        "valJaarInt", "valPosInt", "valInt",    "valPercReal", "valPosReal", "valReal",    "valPercExt",
-        "valPerc",    "valPosExt", "valExt",    "valPosInt64", "valInt64",   "valTekstMetAcc"};
-    return Soort < AantalValTypes ? Namen[Soort] : "?";
-}
-
 }  // namespace
 
 TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {

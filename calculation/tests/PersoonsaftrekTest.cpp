@@ -1,6 +1,7 @@
 #include "calculation/Persoonsaftrek.h"
 
 #include "calculation/Namenkaart.h"
+#include "calculation/StudieRegel.h"
 #include "calculation/tests/PersoonTestHulp.h"
 #include "foundation/UsrData.h"
 
@@ -11,7 +12,8 @@ protected:
     void SetUp() override {
         PersoonTest::SetUp();
         ProrataFactor = {};
-        JaarInvoer = {};
+        Studiekostentabel = {};
+        Studiekostenblok2 = {};
         SplitsAftrekPerPeriode = false;
         Valutasymbool = "e";
     }
@@ -142,18 +144,21 @@ TEST_F(PersoonsaftrekTest, YearGroups) {
         r.Einddatum = "31082" + std::to_string(jaar + 1).substr(1);
         return r;
     };
-    JaarInvoer[0][0] = rij(2013);
-    JaarInvoer[0][0].IngevuldBedrag = 500;
-    JaarInvoer[0][1] = rij(2013);
-    JaarInvoer[0][1].IngevuldBedrag = 100000;
-    JaarInvoer[0][2] = rij(2012);
+    TStudieRij a = rij(2013);
+    a.IngevuldBedrag = 500;
+    ZetStudiePeriode(0, 0, a);
+    TStudieRij b = rij(2013);
+    b.IngevuldBedrag = 100000;
+    ZetStudiePeriode(0, 1, b);
+    ZetStudiePeriode(0, 2, rij(2012));
     TelJaarRecordsOp();
-    const auto& g = JaarGroepen[0];
+    std::array<TStudiejaarTotaal, 10> g;
+    for (int i = 0; i < 10; ++i) g[static_cast<std::size_t>(i)] = LeesStudieJaar(0, i);
     EXPECT_EQ(g[0].Jaar, 2013);
     EXPECT_EQ(g[0].JaarTekst, "2013/2014");
     EXPECT_EQ(g[1].JaarTekst, "2012/2013");
     EXPECT_EQ(g[2].Jaar, 0);
-    const Int32 jaarbedrag = JaarInvoer[0][0].Bedrag;
+    const Int32 jaarbedrag = LeesStudiePeriode(0, 0).Bedrag;
     ASSERT_GT(jaarbedrag, 0);
     EXPECT_EQ(g[0].SomBedragen, 2 * jaarbedrag);
     EXPECT_EQ(g[0].SomIngevuld, 100500);

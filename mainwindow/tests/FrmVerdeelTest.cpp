@@ -254,7 +254,16 @@ TEST_F(VerdeelTest, DuringARunASecondClickACloseAndTheAutosaveWaitAndTheDialogCl
         auto* D = dynamic_cast<TfrmVerdeel*>(W);
         if (!D) return false;
         Open = D;
+        // On a busy machine the modal run may be found before the dialog's first show has been processed:
+        // a click then lands nowhere.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(D));
+        vq::processMessages();
         Klik(D->Boxen[0]);
+        if (!D->btnVerdeel->isEnabled()) {
+            ADD_FAILURE() << "Optimaliseer stayed disabled";
+            D->close();
+            return true;
+        }
         int Start = 0;
         BijAanroep = [&, D](int N) {
             if (!D->Zoekt) return;

@@ -1,0 +1,565 @@
+// The Aangifte screen's pages of the own home, the deductions, box 2 and the foreign deduction, driven on
+// the product's main form: the loan and holding records, the care-cost columns and threshold blocks, the
+// study and grant pages, what typing does and what survives the recalculation and the return file.
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QDir>
+#include <filesystem>
+#include <limits>
+
+#include "calculation/AbRegel.h"
+#include "calculation/Boxstappen.h"
+#include "calculation/Herberekening.h"
+#include "calculation/LeningRegel.h"
+#include "calculation/Namenkaart.h"
+#include "calculation/RekenAllesDoor.h"
+#include "calculation/StudieRegel.h"
+#include "foundation/Getallen.h"
+#include "foundation/VitUtils.h"
+#include "framework/DoosBase.h"
+#include "framework/KolSGrid32.h"
+#include "framework/VitGevuld.h"
+#include "framework/VitLabel.h"
+#include "framework/VitRBgrp.h"
+#include "mainwindow/PersoonGegevens.h"
+#include "mainwindow/SubFrmDoos.h"
+#include "mainwindow/SubFrmDoosAftrek.h"
+#include "mainwindow/SubFrmDoosKoppeling.h"
+#include "mainwindow/tests/SubFrmDoosHulp.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/Component.h"
+#include "platform/qt/Tekst.h"
+#include "returndata/CodeTabel.h"
+
+namespace {
+
+struct AftrekTest : AangifteSchermTest {
+    void TearDown() override {
+        AangifteSchermTest::TearDown();
+        Leningenlijst = {};
+        ABlijst = {};
+        Studiekostentabel = {};
+        Studiekostenblok2 = {};
+        DrempelTekst = {};
+        WaardeGeaccepteerd = true;
+    }
+    // The main form started and the return's tables made: data a test sets after this stay.
+    void Start() {
+        if (!Zel) {
+            StartZel();
+            Zel->show();
+            vq::processMessages();
+        }
+        if (!Waardetabel) InitAangifteGegevens();
+    }
+    // The page built again with the data as they stand now (a page change does the same).
+    void Ververs() {
+        S->Herbouw();
+        vq::processMessages();
+    }
+    bool Zichtbaar(const char* Naam) const {
+        QWidget* W = Kind<QWidget>(Naam);
+        return W && W->isVisibleTo(S);
+    }
+    AnsiString Tekst(const char* Naam) const {
+        auto* L = Kind<TVitCustomLabel>(Naam);
+        return L ? L->Caption() : AnsiString();
+    }
+    // Types into a cell of a grid and leaves it with Return.
+    void TypIn(const char* Grid, Int32 Kol, Int32 Rij, const char* Tekst, int Wis = 0) {
+        TKolomGrid* G = Kind<TKolomGrid>(Grid);
+        ASSERT_NE(G, nullptr);
+        Zel->activateWindow();
+        vq::processMessages();
+        G->SetFocus();
+        vq::processMessages();
+        G->GaNaarCel(Kol, Rij);
+        vq::processMessages();
+        QWidget* Focus = QApplication::focusWidget();
+        ASSERT_TRUE(Focus && (Focus == G || G->isAncestorOf(Focus))) << Grid;
+        for (int I = 0; I < Wis; ++I) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        for (const char* C = Tekst; *C; ++C) QTest::keyClick(QApplication::focusWidget(), *C);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        vq::processMessages();
+    }
+    void Klik(const char* Knop) {
+        auto* K = Kind<QPushButton>(Knop);
+        ASSERT_NE(K, nullptr);
+        QTest::mouseClick(K, Qt::LeftButton);
+        vq::processMessages();
+    }
+    AnsiString Cel(const char* Grid, Int32 K, Int32 R) const {
+        auto* G = Kind<TKolomGrid>(Grid);
+        return G ? rt::trim(G->GetCel(K, R + G->FixedRows())) : AnsiString();
+    }
+    void KiesPartner(Int32 Staat) {
+        PartnerAanwezig = Staat;
+        PartnerSoort = Staat ? 2 : 0;
+    }
+};
+
+// ---- the binding walk over these pages' tables
+
+TEST_F(AftrekTest, EveryRowOfThesePagesFindsItsControlAndAVariable) {
+    TSubFrmDoos& F = Open("0100.00");
+    PartnerAanwezig = 2;
+    for (const char* Code :
+         {"1180.00", "2010.00", "1430.00", "1440.00", "1440.40", "4100.00", "4000.00", "2040.00", "3850.00", "3860.00", "1100.00", "1400.00", "3800.00", "4170.00", "4180.00", "1448.00", "2000.00", "1200.00", "4500.00", "3000.00", "8000.00"}) {
+        const TKoppelTabel* T = KoppelTabelVan(Code);
+        ASSERT_NE(T, nullptr) << Code;
+        Ga(Code);
+        for (const Int32 P : {0, 1}) {
+            const std::vector<const TKoppelRij*> Niet = KoppelTabelControls(*F.RubriekPagina(Code), *T, {P, 0});
+            EXPECT_TRUE(Niet.empty()) << Code << " " << (Niet.empty() ? "" : Niet.front()->Control);
+        }
+    }
+}
+
+// ---- "1180.00": the loan record
+
+// A loan with amounts whose lender is complete and correct: no hint, send status 1.
+void GoedeLening(TLening& Slot) {
+    TLeningVelden V;
+    V.Omschrijving = "Hypotheek ouders";
+    V.Naam = "Jansen";
+    V.Adres = "Dorpsstraat 1";
+    V.Plaats = "Utrecht";
+    V.Postcode = "3511AB";
+    V.Bsn = "111222333";
+    V.Begindatum = "01012015";
+    V.Einddatum = "01012045";
+    V.Munt = "EUR";
+    V.Vorm = "a";
+    V.Bedragen = {0, 0, 90000, 100000, 0, 90000, 2700};
+    V.Schrijf(Slot);
+}
+
+TEST_F(AftrekTest, ALoansStatusLabelShowsItsErrorTextOrInVerzending) {
+    // Amounts but no lender: status -1 with the hint the calculation writes.
+    TLeningVelden Fout;
+    Fout.Bedragen = {0, 0, 0, 0, 0, 5000, 150};
+    Fout.Vorm = "l";
+    Start();
+    Fout.Schrijf(Leningenlijst[0][0]);
+    GoedeLening(Leningenlijst[0][1]);
+    Open("1180.00");
+    EXPECT_EQ(LeningVenster(0).Status, -1);
+    // The last failing check of the calculation wins: no lender, no BSN, no postcode.
+    EXPECT_EQ(Tekst("LStatusLening"), "Postcode fout");
+    Klik("VitSpeedVolgendeLening");
+    EXPECT_EQ(HuidigeLening[0], 2);
+    EXPECT_EQ(Tekst("LStatusLening"), "In verzending");
+    EXPECT_EQ(Cel("kgLeningGegevens", 0, 2), "Jansen");
+}
+
+TEST_F(AftrekTest, TheLoanButtonsStayInsideOneToTwentyAndTheCaptionsCarryTheYearEnd) {
+    Start();
+    HuidigeLening[0] = 25;  // read from a file: clamped before binding
+    Open("1180.00");
+    EXPECT_EQ(HuidigeLening[0], 20);
+    EXPECT_FALSE(Kind<QWidget>("VitSpeedVolgendeLening")->isEnabled());
+    EXPECT_TRUE(Kind<QWidget>("VitSpeedVorigLening")->isEnabled());
+    HuidigeLening[0] = 0;
+    Ververs();
+    EXPECT_EQ(HuidigeLening[0], 1);
+    EXPECT_FALSE(Kind<QWidget>("VitSpeedVorigLening")->isEnabled());
+    EXPECT_TRUE(Kind<QWidget>("VitSpeedVolgendeLening")->isEnabled());
+    EXPECT_EQ(Tekst("LStandEinde"), "Stand " + JaareindeTekst().substr(0, 5) + " in Euro");
+    EXPECT_EQ(Tekst("LEigenwoningschuld"), "Eigenwoningschuld op " + JaareindeTekst());
+}
+
+TEST_F(AftrekTest, SteppingThePartnersLoanLeavesTheFilersCounterAlone) {
+    Start();
+    KiesPartner(2);
+    Open("1180.00");
+    S->WisselNaarPersoon(1);
+    vq::processMessages();
+    ASSERT_EQ(S->HuidigePersoon(), 1);
+    Klik("VitSpeedVolgendeLening");
+    Klik("VitSpeedVolgendeLening");
+    EXPECT_EQ(HuidigeLening[1], 3);
+    EXPECT_EQ(HuidigeLening[0], 1);
+}
+
+TEST_F(AftrekTest, ForeignCurrencyControlsShowForAnyCurrencyButEuro) {
+    Open("1180.00");
+    EXPECT_FALSE(Zichtbaar("kgLeningValuta"));
+    TypIn("kgLeningMunt", 0, 0, "USD", 3);
+    EXPECT_EQ(LeningVenster(0).Munt, "USD");
+    EXPECT_EQ(TLeningRegel{Leningenlijst[0][0]}.Tekst(TLeningRegel::Munt, 3), "USD");  // full length kept
+    for (const char* Naam : {"LValuta", "kgLeningValuta", "LHoofdsomValuta", "LStandValuta"})
+        EXPECT_TRUE(Zichtbaar(Naam)) << Naam;
+    TypIn("kgLeningMunt", 0, 0, "EUR", 3);
+    EXPECT_FALSE(Zichtbaar("kgLeningValuta"));
+}
+
+TEST_F(AftrekTest, ValuesTypedIntoTheLoanSurviveTheUpdateAndTheFullRecalculation) {
+    Open("1180.00");
+    TypIn("kgLeningGegevens", 0, 2, "Pietersen");
+    TypIn("kgLeningBedragen", 0, 2, "85000");
+    TypIn("kgLeningBedragen", 0, 3, "2550");
+    Ververs();
+    TLeningRegel R{Leningenlijst[0][0]};
+    EXPECT_EQ(R.Tekst(TLeningRegel::Naam, TLeningRegel::NaamLengte), "Pietersen");
+    EXPECT_EQ(R.Bedrag(TLeningRegel::Eigenwoningschuld), 85000);
+    EXPECT_EQ(Cel("kgLeningGegevens", 0, 2), "Pietersen");
+    // The full recalculation totals the loan: interest paid 2550 into P6196.
+    EXPECT_EQ(PersoonsItem(0, 6196), 2550);
+    EXPECT_EQ(PersoonsItem(0, 6194), 85000);
+}
+
+// ---- "2010.00": the holding record
+
+TEST_F(AftrekTest, OtherSharesShowOnlyForShareKindA) {
+    TAbVelden V;
+    V.Naam = "Holding BV";
+    V.SoortAandeel = "a";
+    Start();
+    V.Schrijf(ABlijst[0][0]);
+    Open("2010.00");
+    EXPECT_TRUE(Zichtbaar("ErgANdereaandelen"));
+    auto* G = Kind<TVitRadioGroup>("ErgSoortAandeel");
+    QTest::mouseClick(G->Knop(2), Qt::LeftButton);  // "&Gewone"
+    vq::processMessages();
+    EXPECT_EQ(TAbRegel{ABlijst[0][0]}.Tekst(TAbRegel::SoortAandeel, 1), "g");
+    EXPECT_FALSE(Zichtbaar("ErgANdereaandelen"));
+    EXPECT_EQ(OpmerkingVoorCode("2010.00", 0), "Vul de naam en het aantal aandelen in");
+}
+
+TEST_F(AftrekTest, AShareLetterOutsideTheGroupsSetShowsNoSelection) {
+    TAbVelden V;
+    V.SoortAandeel = "x";
+    Start();
+    V.Schrijf(ABlijst[0][0]);
+    Open("2010.00");
+    EXPECT_EQ(Kind<TVitRadioGroup>("ErgSoortAandeel")->ItemIndex(), -1);
+}
+
+// ---- "1430.00": the care costs
+
+TEST_F(AftrekTest, TheCareCostColumnsAndThresholdBlocksFollowTheFiscalPartnerState) {
+    Open("1430.00");
+    const auto Aantal = [this](bool Partnerkolommen, const char* Blok) {
+        int N = 0;
+        for (QWidget* W : S->RubriekPagina("1430.00")->findChildren<QWidget*>()) {
+            const std::string Naam = vq::ansi(W->objectName());
+            const bool Kolom = Naam.size() > 2 && Naam.rfind("cl", 0) == 0 &&
+                               (Naam.ends_with("E") || Naam.ends_with("Sam")) && Naam.find("Drempel") == std::string::npos &&
+                               Naam.find("Aftrek") == std::string::npos;
+            const bool InBlok = *Blok && Naam.ends_with(Blok) &&
+                                (Naam.find("Drempel") != std::string::npos || Naam.find("Aftrek") != std::string::npos) &&
+                                Naam.find("Tekst") == std::string::npos;
+            if ((Partnerkolommen && Kolom) || InBlok) N += W->isVisibleTo(S) ? 1 : 0;
+        }
+        return N;
+    };
+    KiesPartner(0);
+    S->ToonToestand();
+    EXPECT_EQ(Aantal(true, ""), 0);
+    EXPECT_EQ(Aantal(false, "E"), 0);
+    EXPECT_EQ(Aantal(false, "A"), 8);
+    KiesPartner(1);
+    S->ToonToestand();
+    EXPECT_EQ(Aantal(true, ""), 20);
+    EXPECT_EQ(Aantal(false, "E"), 8);
+    EXPECT_EQ(Aantal(false, "A"), 8);
+    KiesPartner(2);
+    DrempelTekst = {"Drempel samen e   1.244 / Drempelinkomen e  50.000",
+                    "Drempel samen e   1.244 / Drempelinkomen e  50.000"};
+    S->ToonToestand();
+    EXPECT_EQ(Aantal(true, ""), 20);
+    EXPECT_EQ(Aantal(false, "E"), 0);
+    EXPECT_EQ(Aantal(false, "A"), 0);
+    EXPECT_TRUE(Zichtbaar("clDrempelTekstA"));
+    EXPECT_FALSE(Zichtbaar("clDrempelTekstE"));  // the same line once
+}
+
+TEST_F(AftrekTest, ThePartnerCaptionOfTheCareCostsIsThePartnerWord) {
+    Start();
+    KiesPartner(2);
+    Open("1430.00");
+    AnsiString Woord;
+    PartnerOmschrijving(Woord);
+    EXPECT_EQ(Tekst("LechtBuitengw"), Woord + " ");
+}
+
+// ---- "1440.00" and "1440.40": study costs and the performance grant
+
+TEST_F(AftrekTest, TheStandardPeriodQuestionShowsAboveTheMaximumStudyCosts) {
+    Open("1440.00");
+    struct Geval {
+        Int32 Kosten;
+        bool Vraag;
+    };
+    for (const Geval G : {Geval{15001, true}, Geval{15000, false}, Geval{0, false}}) {
+        (*Waardetabel)(BerekeningsVariant[0], 0, 382) = G.Kosten;
+        S->ToonToestand();
+        EXPECT_EQ(Zichtbaar("lafzetstudiekst"), G.Vraag) << G.Kosten;
+        EXPECT_EQ(Zichtbaar("Ergafmaxaang"), G.Vraag) << G.Kosten;
+    }
+}
+
+TEST_F(AftrekTest, AGrantPeriodTypedOnThePageIsComputedSavedAndReadBack) {
+    Open("1440.40");
+    TypIn("KGPrestatiebeurs", 0, 0, "w");
+    TypIn("KGPrestatiebeurs", 1, 0, "2013");
+    TypIn("KGPrestatiebeurs", 3, 0, "01092013");
+    TypIn("KGPrestatiebeurs", 4, 0, "31082014");
+    TypIn("KGPrestatiebeurs", 7, 0, "20000");
+    {
+        const TStudieRij D = LeesStudiePeriode(0, 0);
+        EXPECT_EQ(D.Studiejaar, 2013) << D.Code << "|" << D.Begindatum << "|" << D.Einddatum << "|" << D.IngevuldBedrag;
+        EXPECT_EQ(rt::upperCase(D.Code), "W") << D.Code << "|" << D.Begindatum << "|" << D.Einddatum << "|" << D.IngevuldBedrag;
+    }
+    Ververs();
+    // Twelve months of higher education: 12 x 2443 / 12 = 2443, the smaller of it and 20000.
+    EXPECT_EQ(PersoonsItem(0, 6732), 2443);
+    EXPECT_EQ(PersoonsItem(0, 6733), 20000);
+    EXPECT_EQ((*Waardetabel)(0, 0, 809), 2443);
+    EXPECT_EQ(Cel("KgAFtrekbaarLening", 0, 0), "2013/2014");
+    EXPECT_EQ(Cel("KGPrestatiebeurs", 2, 0), "/2014");
+
+    const AnsiString Bestand = vq::ansi(QDir::tempPath()) + "/beurs.A21a";
+    SchrijfAangifteBestand(Bestand);
+    Studiekostentabel = {};
+    Studiekostenblok2 = {};
+    LeesAangifteBestand(Bestand, false, false);
+    const TStudieRij Rij = LeesStudiePeriode(0, 0);
+    EXPECT_EQ(Rij.Studiejaar, 2013);
+    EXPECT_EQ(rt::upperCase(Rij.Code), "W");
+    EXPECT_EQ(Rij.IngevuldBedrag, 20000);
+    EXPECT_EQ(LeesStudieJaar(0, 0).Kleinste, 2443);
+    std::filesystem::remove(Bestand);
+}
+
+// ---- "4100.00" and "4000.00"
+
+TEST_F(AftrekTest, TheBox3WithholdingQuestionNeedsAFiscalPartner) {
+    Start();
+    KiesPartner(0);
+    Open("4100.00");
+    EXPECT_FALSE(Zichtbaar("ErgBox3Gevolgd"));
+    EXPECT_FALSE(Kind<QWidget>("NlVolgtBox3")->isEnabled());
+    KiesPartner(1);
+    S->ToonToestand();
+    EXPECT_TRUE(Zichtbaar("ErgBox3Gevolgd"));
+    EXPECT_TRUE(Kind<QWidget>("NlVolgtBox3")->isEnabled());
+}
+
+TEST_F(AftrekTest, ThePremiumDaysShowTwoCountsFromAge64) {
+    Open("4000.00");
+    Periodeblok[0].Dagen1 = 366;
+    Periodeblok[0].Dagen2 = 200;
+    Periodeblok[0].DagenVoorAow = 120;
+    Leeftijd[0] = 63;
+    S->ToonToestand();
+    EXPECT_EQ(Tekst("NlDagenPhAow"), "Aantal dagen = 366");
+    EXPECT_EQ(Tekst("NlDagenPHAwbz"), "Aantal dagen = 200");
+    Leeftijd[0] = 64;
+    S->ToonToestand();
+    EXPECT_EQ(Tekst("NlDagenPhAow"), "Aantal dagen = 120/366");
+}
+
+// ---- "2040.00" and "3850.00": the loss grids
+
+TEST_F(AftrekTest, EachLossCellBindsTheYearItsCaptionNames) {
+    struct Geval {
+        const char* Code;
+        const char* Grid;
+    };
+    for (const Geval& G : {Geval{"2040.00", "KgVerliezenAB"}, Geval{"3850.00", "KgVerliesOud"}}) {
+        Open(G.Code);
+        const TKoppelTabel& T = *KoppelTabelVan(G.Code);
+        TKoppelContext C;
+        for (Int32 Rij = 0; Rij < 8; ++Rij) {
+            const AnsiString Kop = Cel(G.Grid, 0, Rij);
+            EXPECT_EQ(Kop, IntNaarStr(2011 + Rij)) << G.Code;
+            for (const TKoppelRij& R : T)
+                if (AnsiString(R.Control) == G.Grid && R.Rij == Rij && R.Kol == 1) {
+                    const TVariabele V = KoppelVariabele(R, C);
+                    ASSERT_TRUE(std::holds_alternative<Int32*>(V));
+                    const Int32 Jaar = std::stoi(Kop);
+                    Int32* Verwacht = AnsiString(G.Code) == "2040.00"
+                                          ? &VerliesRecABTabel[0][static_cast<std::size_t>(Jaar - 2011)][1]
+                                          : &PersoonsItem(0, 6711 + (Jaar - 2011));
+                    EXPECT_EQ(std::get<Int32*>(V), Verwacht) << G.Code << " " << Kop;
+                }
+        }
+    }
+}
+
+// ---- "3860.00": revision interest
+
+TEST_F(AftrekTest, ARevisionPaymentWithItsDatesShowsItsInterest) {
+    Open("3860.00");
+    TypIn("KgRevisie", 0, 0, "Lijfrente");
+    TypIn("KgRevisie", 1, 0, "01012015");
+    TypIn("KgRevisie", 2, 0, "01072020");
+    TypIn("KgRevisie", 3, 0, "10000");
+    Ververs();
+    EXPECT_EQ(PersoonsTekst(0, 10141), "Lijfrente");
+    EXPECT_EQ(PersoonsItem(0, 6562), 10000);
+    // The interest as the recalculation's own routine computes it for that payment and those dates.
+    const Int32 Rente = BerekenRente("01012015", "01072020", 10000);
+    EXPECT_GT(Rente, 0);
+    EXPECT_EQ(PersoonsItem(0, 6565), Rente);
+    AnsiString Getoond = Cel("KgRevisie", 4, 0);
+    std::erase(Getoond, '.');
+    EXPECT_EQ(Getoond, IntNaarStr(Rente));
+}
+
+// ---- "1100.00": the own home
+
+TEST_F(AftrekTest, TheHalfPaymentLabelNamesTheOtherPerson) {
+    Start();
+    KiesPartner(2);
+    Open("1100.00");
+    EXPECT_EQ(Tekst("LAanPartner"), "aan partner");
+    S->WisselNaarPersoon(1);
+    vq::processMessages();
+    ASSERT_EQ(S->HuidigePersoon(), 1);
+    EXPECT_EQ(Tekst("LAanPartner"), "aan aangever");
+    EXPECT_EQ(Tekst("LSchuldEinde"), "Schuld op " + JaareindeTekst());
+    EXPECT_FALSE(Zichtbaar("kgNLDPeriodeLening"));  // no Dutch period
+}
+
+// ---- the foreign pages, special situations and the assessments
+
+TEST_F(AftrekTest, TheForeignPagesNotesFollowTheFormFlags) {
+    Start();
+    PersoonsCode(0, 12010) = "c";  // the non-resident's form: the recalculation sets the C-form flag
+    Open("4170.00");
+    ASSERT_TRUE(IsCBiljet[0]);
+    EXPECT_TRUE(Zichtbaar("NlCompNietC"));
+    Ga("4180.00");
+    EXPECT_TRUE(Zichtbaar("NlCompNietCDuitsland"));
+    EXPECT_TRUE(Kind<QWidget>("NlBedrijfspensioen")->isEnabled());  // a foreign taxpayer
+    PersoonsCode(0, 12010) = "p";
+    Ga("4100.00");
+    Ga("4180.00");
+    EXPECT_FALSE(Zichtbaar("NlCompNietCDuitsland"));
+    EXPECT_FALSE(Kind<QWidget>("NlBedrijfspensioen")->isEnabled());
+    EXPECT_FALSE(Kind<QWidget>("NlUItkeringen")->isEnabled());
+}
+
+TEST_F(AftrekTest, TheSeparatedAssetsMarkerLeadsToItsRubricAndTheImportButtonStaysHidden) {
+    Open("3800.00");
+    auto* G = Kind<TVitGevuld>("VitGevuldAPV");
+    ASSERT_NE(G, nullptr);
+    EXPECT_EQ(G->Hyperlink, "3805.00");
+    EXPECT_TRUE(bool(G->OnClick));
+    Ga("5000.00");
+    EXPECT_FALSE(Zichtbaar("bbImportAang"));
+}
+
+// ---- "1448.00": gifts
+
+TEST_F(AftrekTest, TheGiftDeductionsOfEachPersonFollowTheFiscalPartnerState) {
+    Open("1448.00");
+    struct Geval {
+        Int32 Staat;
+        bool Aangever, Partner;
+    };
+    for (const Geval G : {Geval{0, true, false}, Geval{1, true, true}, Geval{2, false, false}}) {
+        KiesPartner(G.Staat);
+        S->ToonToestand();
+        EXPECT_EQ(Zichtbaar("clAftrekGiftenA"), G.Aangever) << G.Staat;
+        EXPECT_EQ(Zichtbaar("clAftrekGiftenE"), G.Partner) << G.Staat;
+    }
+    EXPECT_FALSE(Zichtbaar("NlBijKeuzeBBP"));
+    IsBuitenlands[1] = true;
+    S->ToonToestand();
+    EXPECT_TRUE(Zichtbaar("NlBijKeuzeBBP"));
+}
+
+// ---- "3000.00": box 3
+
+TEST_F(AftrekTest, TheBox3GridsShowEachPersonsCardTotalsOfTheRubricsRow) {
+    Open("3000.00");
+    // A cash card of "3030.00" (row 4): column 2 the start, column 3 the end of the year.
+    TKaartPositie* K = NieuweKaart(Kaartenbak, KaartVulteller, "3030.00", "A");
+    ASSERT_NE(K, nullptr);
+    K->Status = KaartInGebruik;
+    K->Kaart.Conversiemerk = "*";
+    K->Kaart.Omschrijving = "Kas";
+    K->Kaart.Bedrag[2] = 1200;
+    K->Kaart.Bedrag[3] = 1500;
+    Ververs();
+    EXPECT_EQ(TotaalItem(0, 1448), 1500);
+    EXPECT_EQ(Cel("kgBox3A", 0, 4), "1.200");
+    EXPECT_EQ(Cel("kgBox3A", 1, 4), "1.500");
+    EXPECT_EQ(Cel("kgBox3A", 1, 3), "");  // another rubric's row
+    EXPECT_EQ(vq::tag(Kind<QWidget>("kgBox3E")), 1);
+}
+
+// ---- typing into every editable amount cell
+
+TEST_F(AftrekTest, AnAmountTypedIntoEachEditableCellSurvivesTheUpdateAndTheFullRecalculation) {
+    Open("0100.00");
+    for (const char* Code : {"1180.00", "2010.00", "1440.40", "2040.00", "3850.00", "3860.00", "1200.00", "4500.00",
+                             "4170.00", "4180.00"}) {
+        Ga(Code);
+        const TKoppelTabel& T = *KoppelTabelVan(Code);
+        std::vector<std::pair<const TKoppelRij*, Int32>> Getypt;
+        for (const TKoppelRij& R : T) {
+            if (!R.Invoer || R.Kol < 0) continue;
+            auto* G = Kind<TKolomGrid>(R.Control);
+            if (!G || !G->isVisibleTo(S)) continue;
+            const TvalType Soort = G->GetValidatie(R.Kol);
+            if (Soort != valInt && Soort != valPosInt) continue;
+            const Int32 Waarde = 12345;
+            TypIn(R.Control, R.Kol, R.Rij, IntNaarStr(Waarde).c_str());
+            Getypt.emplace_back(&R, Waarde);
+        }
+        ASSERT_FALSE(Getypt.empty()) << Code;
+        Ververs();
+        for (const auto& [R, Waarde] : Getypt) {
+            const TVariabele V = KoppelVariabele(*R, {0, 0});
+            ASSERT_TRUE(std::holds_alternative<Int32*>(V)) << Code << " " << R->Control;
+            EXPECT_EQ(*std::get<Int32*>(V), Waarde) << Code << " " << R->Control << "[" << R->Kol << "," << R->Rij << "]";
+            AnsiString Getoond = Cel(R->Control, R->Kol, R->Rij);
+            std::erase(Getoond, '.');
+            EXPECT_EQ(Getoond, IntNaarStr(Waarde)) << Code << " " << R->Control;
+        }
+    }
+}
+
+// ---- bad input
+
+TEST_F(AftrekTest, AHoldingAmountThatOverflowsTheTotalIsPutBackNeverWrapped) {
+    Start();
+    TAbVelden Groot;
+    Groot.Naam = "Groot BV";
+    Groot.Bedragen = {std::numeric_limits<Int32>::max(), 0, 0, 0, 0};
+    Groot.Schrijf(ABlijst[0][0]);
+    HuidigAB[0] = 2;
+    Open("2010.00");
+    TypIn("kgAbBedragen", 0, 0, "1");
+    // The page's step totals the acquisition prices into P6747: max + 1 does not fit.
+    ASSERT_FALSE(Meldingen.empty());
+    EXPECT_EQ(Meldingen.back().Soort, mtError);
+    EXPECT_EQ(TAbRegel{ABlijst[0][1]}.Bedrag(0), 0);  // the typed amount is not kept
+    EXPECT_EQ(AbVenster(0).Bedragen[0], 0);
+    EXPECT_GE(PersoonsItem(0, 6747), 0);  // no wrapped figure
+}
+
+// ---- "8000.00": the asset comparison's entered data
+
+TEST_F(AftrekTest, TheAssetComparisonOverviewShowsTheCardTotalOfEachRubricColumn) {
+    Open("8000.00");
+    TKaartPositie* K = NieuweKaart(Kaartenbak, KaartVulteller, "8027.00", "A");
+    ASSERT_NE(K, nullptr);
+    K->Status = KaartInGebruik;
+    K->Kaart.Conversiemerk = "*";
+    K->Kaart.Omschrijving = "Vakantie";
+    K->Kaart.Bedrag[2] = 2500;
+    Ververs();
+    EXPECT_EQ(TotaalItem(0, 1222), 2500);
+    auto* L = Kind<TCalcLabel>("cl8027K2");
+    ASSERT_NE(L, nullptr);
+    EXPECT_EQ(L->Hyperlink, "8027.00");
+    EXPECT_NE(vq::ansi(L->text()).find("2.500"), std::string::npos) << vq::ansi(L->text());
+}
+
+}  // namespace

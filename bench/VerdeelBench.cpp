@@ -1,5 +1,5 @@
-// The partner-split optimiser: the evaluation it repeats (the split-dependent part of the assessment) on
-// a couple's return, and a whole run at "snel" with three allowed items, with the message processing
+// The partner-split optimiser: the narrow box-1 step after the split and the evaluation the optimiser
+// repeats (the return computed again for a split) on a couple's return, and a whole run at "snel" with three allowed items, with the message processing
 // after every try as the dialog does it.
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 #include <array>
 
 #include "bench/BenchApplicatie.h"
+#include "calculation/Aanslagstappen.h"
 #include "calculation/Diensten.h"
 #include "calculation/Herberekening.h"
 #include "calculation/RekenAllesDoor.h"
@@ -56,6 +57,24 @@ void BM_HerberekenNaVerdeling(benchmark::State& State) {
     State.counters["evaluaties"] = benchmark::Counter(static_cast<double>(State.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_HerberekenNaVerdeling)->Unit(benchmark::kMicrosecond);
+
+// The optimiser's evaluation as the program registers it: the split applied and the return computed
+// again, so that the couple's tax to pay is current.
+void BM_HerberekenAanslagNaVerdeling(benchmark::State& State) {
+    VulPartnerAangifte();
+    AlgemeneCode(11042) = "j";
+    AlgemeneCode(11045) = "j";
+    Int32 Deel = 0;
+    for (auto _ : State) {
+        PersoonsItem(0, 6335) = PersoonsItem(0, 6338) = Deel;
+        Deel = (Deel + 37) % 1001;
+        PasVerdelingToe();
+        HerberekenAanslagNaVerdeling();
+        benchmark::DoNotOptimize(Waardetabel->w.data());
+    }
+    State.counters["evaluaties"] = benchmark::Counter(static_cast<double>(State.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_HerberekenAanslagNaVerdeling)->Unit(benchmark::kMicrosecond);
 
 void BM_OptimaliseerSnelDrieItems(benchmark::State& State) {
     if (!HeeftWidgetApplicatie()) {

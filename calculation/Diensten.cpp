@@ -7,6 +7,7 @@
 #include "calculation/Aanslag.h"
 #include "calculation/Belasting.h"
 #include "calculation/Belastingplicht.h"
+#include "calculation/Herberekening.h"
 #include "calculation/Box1.h"
 #include "calculation/Box3.h"
 #include "calculation/Boxstappen.h"
@@ -33,6 +34,14 @@ void HerberekenNaVerdeling() {
     VerdeelEigenWoning(0);
     for (int i : {397, 363, 338, 384, 392, 399}) VerdeelSamen(i, 0);
     BerekenAlleItems418();
+}
+
+void HerberekenAanslagNaVerdeling() {
+    // The parts are read all through the box section (the own home, box 2, the box-3 base, the dividend
+    // tax, the deduction group) and the tax, the credits and the assessment follow from them, so the
+    // return is computed again from the card totals, which no split changes. A shorter path that left
+    // any of those steps out would give the optimiser a total the return does not have.
+    HerberekenAangifte();
 }
 
 bool KeuzeMogelijk() { return PartnerAanwezig != 0 && T(0, 0, 466) == 3; }

@@ -5,7 +5,11 @@
 #include "calculation/Rekenstaat.h"
 
 void HerberekenNaVerdeling();
-// Set by the partner-split optimiser's evaluation around each HerberekenNaVerdeling, cleared after it.
+// The partner-split optimiser's evaluation of one split (the parts already applied): the return computed
+// again so that its tax to pay and tax interest (items 659 and 593 of the pair in variant 1) follow the
+// split, with every other figure as the full recalculation leaves it.
+void HerberekenAanslagNaVerdeling();
+// Set by the partner-split optimiser's evaluation around each recalculation of a split, cleared after it.
 extern bool Optimalisatievlag;
 bool KeuzeMogelijk();
 void BereidKeuzeVoor();

@@ -65,13 +65,6 @@ using rt::checked::index;
 AnsiString& RekenTekst(int persoon, int n) { return RekenTeksten[Pers(persoon)][index(n, 0, AantalRekenTeksten - 1)]; }
 const AnsiString& RekenCode(int persoon, int n) { return RekenCodes[Pers(persoon)][index(n, 0, 19)]; }
 
-TWaardetabel& Tabel() {
-    // Allocated on first use instead of ending the program when a step or a reset comes first.
-    if (!Waardetabel) MaakAangifteWaarden();
-    return *Waardetabel;
-}
-
-Int32& K(int p, int c, int n) { return KorteWaardetabel[index(p, 0, 2)][index(c, 0, 2)][index(n, 101, 170) - 101]; }
 
 bool IsKwalificerendGekozen(int p) { return BerekeningsVariant[Pers(p)] == 1; }
 

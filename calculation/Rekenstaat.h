@@ -153,10 +153,20 @@ extern std::array<bool, 2> KeuzePartnerVlag;
 // ---------------------------------------------------------------------------------------------------
 // Access. Every index is range-checked; the value table is allocated (zero-filled) when absent.
 
-TWaardetabel& Tabel();
+// Inline: every step reads the tables thousands of times, and the optimiser runs the steps thousands of times.
+void MaakAangifteWaarden();
+inline TWaardetabel& Tabel() {
+    // Allocated on first use instead of ending the program when a step or a reset comes first.
+    if (!Waardetabel) [[unlikely]]
+        MaakAangifteWaarden();
+    return *Waardetabel;
+}
 inline Int32& T(int v, int e, int i) { return Tabel()(v, e, i); }
 // KorteWaardetabel element of person p (2 = the pair), column c, item n (101..170).
-Int32& K(int p, int c, int n);
+inline Int32& K(int p, int c, int n) {
+    using rt::checked::index;
+    return KorteWaardetabel[index(p, 0, 2)][index(c, 0, 2)][index(n, 101, 170) - 101];
+}
 inline int Pers(int p) { return rt::checked::index(p, 0, 1); }
 
 // ---------------------------------------------------------------------------------------------------

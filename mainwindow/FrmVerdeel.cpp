@@ -53,7 +53,7 @@ struct TWachtCursor {
 }  // namespace
 
 std::function<void()>& VerdeelHerberekening() {
-    static std::function<void()> Herberekening = [] { HerberekenNaVerdeling(); };
+    static std::function<void()> Herberekening = [] { HerberekenAanslagNaVerdeling(); };
     return Herberekening;
 }
 

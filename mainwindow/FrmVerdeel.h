@@ -19,7 +19,7 @@ class TNewLabel;
 class TVitCheckBox;
 class TVitRadioGroup;
 
-// The recalculation that the evaluation runs (HerberekenNaVerdeling); a test may replace it.
+// The recalculation that the evaluation runs (HerberekenAanslagNaVerdeling); a test may replace it.
 std::function<void()>& VerdeelHerberekening();
 
 class TfrmVerdeel : public TVitDlgForm {

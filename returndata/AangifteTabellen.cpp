@@ -62,10 +62,6 @@ Int32& TotaalItem(int kolom, int item) {
     return Totaaltabel[rt::checked::index(kolom, 0, 7)][rt::checked::index(item, 1000, 1800) - 1000];
 }
 
-Int32& PersoonsItem(int persoon, int item) {
-    return Persoonsblok[rt::checked::index(persoon, 0, 1)][rt::checked::index(item, 6001, 6800) - 6001];
-}
-
 AnsiString& PersoonsCode(int persoon, int item) {
     return Persoonscodes[rt::checked::index(persoon, 0, 1)][rt::checked::index(item, 12001, 12125) - 12001];
 }

@@ -53,7 +53,9 @@ Int32& TotaalItem(int kolom, int item);
 // [2 persons][800]: element k is item 6001 + k.
 using TPersoonsblok = std::array<std::array<Int32, 800>, 2>;
 extern TPersoonsblok Persoonsblok;
-Int32& PersoonsItem(int persoon, int item);
+inline Int32& PersoonsItem(int persoon, int item) {
+    return Persoonsblok[rt::checked::index(persoon, 0, 1)][rt::checked::index(item, 6001, 6800) - 6001];
+}
 
 // Codes of one character (short strings of 1): [2][125] items 12001-12125 and [50] items 11001-11050.
 extern std::array<std::array<AnsiString, 125>, 2> Persoonscodes;

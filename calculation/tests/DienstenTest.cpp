@@ -330,3 +330,114 @@ TEST_F(DienstenAangifteTest, CompensationRulesForIncomeTaxedInBelgiumOrGermany) 
 }
 
 }  // namespace
+
+#include "calculation/Aanslagstappen.h"
+
+namespace {
+
+// The optimiser's recalculation of a split, on a couple married all year: wages 60000 (filer) and 20000
+// (partner), savings 200000 and 40000. Box 3 of the pair: 240000 - 2 x 30846 = 178308, all with the filer
+// while no split is entered.
+class VerdelingAangifteTest : public DienstenAangifteTest {
+protected:
+    static void Echtpaar() {
+        AlgemeneCode(11036) = "1";
+        Persoon(0, "01011970");
+        Persoon(1, "01011972");
+        Kaart("0110.00", "A", 3, 60000).Omschrijving = "Werkgever";
+        Kaart("0110.00", "E", 3, 20000).Omschrijving = "Werkgever";
+        Kaart("3010.00", "A", 2, 200000);
+        Kaart("3010.00", "E", 2, 40000);
+    }
+    static Int32 Totaal() { return T(1, 2, 659) + T(1, 2, 593); }
+    struct TBeeld {
+        std::vector<Int32> Waarden;
+        TPersoonsblok Blok;
+        bool operator==(const TBeeld&) const = default;
+    };
+    static TBeeld Beeld() { return {std::vector<Int32>(Tabel().w.begin(), Tabel().w.end()), Persoonsblok}; }
+    static void Vergelijk(const TBeeld& a, const TBeeld& b) {
+        for (std::size_t i = 0; i < a.Waarden.size(); ++i)
+            if (a.Waarden[i] != b.Waarden[i])
+                ADD_FAILURE() << "value " << i / 12000 << "/" << i / 1000 % 12 << "/" << i % 1000 + 1 << ": "
+                              << a.Waarden[i] << " against " << b.Waarden[i];
+        for (int p = 0; p <= 1; ++p)
+            for (int i = 0; i < 800; ++i)
+                if (a.Blok[p][i] != b.Blok[p][i])
+                    ADD_FAILURE() << "person " << p << " item " << 6001 + i << ": " << a.Blok[p][i] << " against "
+                                  << b.Blok[p][i];
+    }
+};
+
+// All with the filer: bracket 1 72797 (savings 48774, investments 24023) and bracket 2 105511 (savings
+// 22157, investments 83354); yield 34 + 1268 + 15 + 4401 = 5718, tax 30 % = 1715.
+// Half to the partner (share 500): each 89154, bracket 1 as above and bracket 2 16357 (savings 3435,
+// investments 12922); yield 34 + 1268 + 2 + 682 = 1986, tax 595 each, 1190 together.
+// Both have tax enough for their credits, and box 3 changes neither the box-1 income nor the credits:
+// the couple's tax to pay drops by 1715 - 1190 = 525.
+TEST_F(VerdelingAangifteTest, SplittingTheBox3BaseLowersTheCouplesTaxByTheBox3Difference) {
+    Echtpaar();
+    RekenAllesDoor();
+    ASSERT_EQ(BerekeningsVariant[0], 1);
+    EXPECT_EQ(T(1, 2, 279), 178308);
+    EXPECT_EQ(W(0, 280), 5718);
+    EXPECT_EQ(W(1, 280), 0);
+    EXPECT_EQ(W(0, 621), 1715);
+    const Int32 alles = Totaal();
+
+    AlgemeneCode(11045) = "j";
+    PersoonsItem(0, 6338) = 500;
+    PasVerdelingToe();
+    EXPECT_EQ(PersoonsItem(0, 6327), 89154);
+    HerberekenAanslagNaVerdeling();
+    EXPECT_EQ(W(0, 279), 89154);
+    EXPECT_EQ(W(1, 279), 89154);
+    EXPECT_EQ(W(0, 280), 1986);
+    EXPECT_EQ(W(1, 280), 1986);
+    EXPECT_EQ(W(0, 621), 595);
+    EXPECT_EQ(W(1, 621), 595);
+    EXPECT_EQ(Totaal(), alles - 525);
+
+    // What the full recalculation gives for the same split.
+    const TBeeld na = Beeld();
+    RekenAllesDoor();
+    Vergelijk(na, Beeld());
+}
+
+// Every split group, with an own home and tax interest over 13 weeks: the optimiser's recalculation
+// leaves the return as the full recalculation from the card table does for the same split.
+TEST_F(VerdelingAangifteTest, EachSplitGroupGivesWhatTheFullRecalculationGives) {
+    struct Geval {
+        int code, aandeel;
+        Int32 promille;
+    };
+    const Geval gevallen[] = {{42, 6335, 1000}, {42, 6335, 300}, {43, 6336, 700}, {45, 6338, 1000},
+                              {45, 6338, 250},  {46, 6339, 500}, {44, 6337, 400}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << g.code << " " << g.promille);
+        WisInvoer();
+        LeegKaartenbak();
+        KaartVulteller = 1;
+        AlgemeneCodes = {};
+        Echtpaar();
+        PersoonsItem(0, 6124) = 13;
+        TKaart& woning = Kaart("1110.00", "A", 1, 250000);  // notional rental value 1500
+        woning.Bedrag[2] = 100;                              // owned for 100 %
+        woning.VeldA = "0101-3112";
+        TKaart& lening = Kaart("1150.00", "A", 3, 9000);
+        lening.Omschrijving = "Bank";
+        lening.TekstB = "L-1";
+        RekenAllesDoor();
+        AlgemeneCode(11000 + g.code) = "j";
+        PersoonsItem(0, g.aandeel) = g.promille;
+        PasVerdelingToe();
+        HerberekenAanslagNaVerdeling();
+        const TBeeld na = Beeld();
+        const Int32 totaal = Totaal();
+        RekenAllesDoor();
+        Vergelijk(na, Beeld());
+        EXPECT_EQ(Totaal(), totaal);
+    }
+}
+
+}  // namespace

@@ -335,3 +335,71 @@ TEST_F(VerdeelTest, SharesOutsideTheRangeAndHugeItemsCrashNothing) {
     PasVerdelingToe();
     EXPECT_GE(PersoonsItem(0, 6344), 0);
 }
+
+#include "calculation/RekenAllesDoor.h"
+#include "returndata/Persoonsgegevens.h"
+
+namespace {
+
+// The optimiser with the recalculation the program registers, on a couple married all year: wages 60000
+// and 20000, savings 200000 and 40000, so a box-3 base of 240000 - 2 x 30846 = 178308, all with the filer.
+// Its yield in brackets 1 and 2 costs 1715 tax; split so that both bases reach bracket 1's end (72797),
+// the two yields cost 2 x 595 = 1190 at share 500, the lowest level up to a euro of rounding.
+struct VerdeelAangifteTest : VerdeelTest {
+    void SetUp() override {
+        VerdeelTest::SetUp();
+        VerdeelHerberekening() = Oud;
+        if (KaartAantal == 0) MaakKaartenbak();
+        LeegKaartenbak();
+        KaartVulteller = 1;
+        AlgemeneCode(11036) = "1";
+        PersoonsTekst(0, 10027) = "01011970";
+        PersoonsTekst(1, 10027) = "01011972";
+        Kaart("0110.00", "A", 3, 60000);
+        Kaart("0110.00", "E", 3, 20000);
+        Kaart("3010.00", "A", 2, 200000);
+        Kaart("3010.00", "E", 2, 40000);
+        RekenAllesDoor();
+    }
+    static void Kaart(const char* Code, const char* Letter, int Slot, Int32 Bedrag) {
+        TKaartPositie& Pos = KaartOp(KaartVulteller++);
+        Pos.Status = KaartInGebruik;
+        Pos.Kaart.KaartCode = Code;
+        Pos.Kaart.Persoonsletter = Letter;
+        Pos.Kaart.Omschrijving = "Werkgever";
+        Pos.Kaart.Bedrag[static_cast<std::size_t>(Slot)] = Bedrag;
+    }
+    static Int32 Totaal() { return (*Waardetabel)(1, 2, 659) + (*Waardetabel)(1, 2, 593); }
+};
+
+}  // namespace
+
+TEST_F(VerdeelAangifteTest, TheRegisteredRecalculationLetsTheOptimiserFindALowerSplitAndStoreIt) {
+    ASSERT_EQ((*Waardetabel)(1, 2, 279), 178308);
+    ASSERT_EQ((*Waardetabel)(1, 0, 621), 1715);
+    const Int32 Alles = Totaal();
+    Dlg = CreeerForm<TfrmVerdeel>(Zel.get());
+    Dlg->show();
+    vq::processMessages();
+    TfrmVerdeel& D = *Dlg;
+    Klik(D.Boxen[4]);
+    ASSERT_EQ(AlgemeneCode(11045), "j");
+    Gewijzigd = false;
+    Klik(D.btnVerdeel);
+    EXPECT_EQ(AlgemeneCode(11047), "u");
+    EXPECT_TRUE(Gewijzigd);
+    EXPECT_LT(D.BesteTotaal, Alles);
+    EXPECT_GE(D.BesteTotaal, Alles - 527);
+    EXPECT_LE(D.BesteTotaal, Alles - 524);
+    // The best share stored with the return puts both bases at or past bracket 1's end:
+    // 72797 / 178308 = 408.3 per mille, 105511 / 178308 = 591.7.
+    const Int32 Deel = PersoonsItem(1, 6338);
+    EXPECT_GE(Deel, 409);
+    EXPECT_LE(Deel, 591);
+    EXPECT_EQ(Totaal(), D.BesteTotaal);
+    EXPECT_EQ(PersoonsItem(0, 6327), (*Waardetabel)(1, 1, 279));
+    // Closing leaves the split in the return: the full recalculation gives the same total.
+    Klik(D.bbTerug);
+    RekenAllesDoor();
+    EXPECT_EQ(Totaal(), D.BesteTotaal);
+}

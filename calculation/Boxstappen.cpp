@@ -145,8 +145,9 @@ void VerrekenVerliezenPersoon(int p) {
     Int32 g = eerste[3][VerliesBedrag];
     Int32 totaal = 0;
     if (g > 0)
-        for (int r = 0; r <= 2; ++r) {
+        for (int r = 0; r < VerliesTerugJaren; ++r) {
             const Int32 genomen = std::min(g, eerste[r][VerliesBedrag]);
+            eerste[r][VerliesGenomen] = genomen;
             eerste[r][VerliesRest] = minus(eerste[r][VerliesBedrag], genomen);
             g = minus(g, genomen);
             totaal = plus(totaal, genomen);

@@ -30,5 +30,7 @@ void BerekenVerhoudingDeel(int p);
 // 4 the part taken, 5 the part left.
 inline constexpr int VerliesJaar = 0, VerliesBedrag = 1, VerliesWerk1 = 2, VerliesWerk2 = 3,
                      VerliesGenomen = 4, VerliesRest = 5;
+// This year's box-1 loss goes back over this many years: rows 0 to 2 of the loss table, this year is row 3.
+inline constexpr int VerliesTerugJaren = 3;
 void VerrekenVerliezenPersoon(int p);
 void VerrekenVerliezenPerioden();

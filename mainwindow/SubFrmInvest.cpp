@@ -193,7 +193,14 @@ TsubFrmInvest::TsubFrmInvest(QWidget* Parent) : TZelSubForm(Parent) {
             for (std::size_t V = 0; V < 4; ++V)
                 clRegeling[R][G][V] = Waarde(this, Blad[1], "clRegeling" + std::to_string(R) + std::to_string(G) +
                                                                 std::to_string(V),
-                                             430 + 80 * static_cast<int>(V), Y);
+                                             430 + 80 * static_cast<int>(V) + (V > 0 ? 70 : 0), Y);
+            // Beside the total: the percentage.
+            clRegelingPercentage[R][G] = Waarde(this, Blad[1], "clRegelingPercentage" + std::to_string(R) +
+                                                                   std::to_string(G),
+                                                515, Y, valExt);
+            clRegelingPercentage[R][G]->resize(60, 18);
+            clRegelingPercentage[R][G]->SetDecimalen(2);
+            clRegelingPercentage[R][G]->setVisible(R != 2);
         }
     Label(this, Blad[3], "LVjOndDitJaar", "Totale aftrek dit boekjaar", 300, 90);
     clVjOndDitJaar = Waarde(this, Blad[3], "clVjOndDitJaar", 560, 90);
@@ -311,6 +318,9 @@ void TsubFrmInvest::RegistreerControls() {
                 for (std::size_t G = 0; G < 2; ++G)
                     for (std::size_t V = 0; V < 4; ++V)
                         KoppelCalcLabelGetal(*clRegeling[R][G][V], Regelingen[0][R][G][V]);
+            for (std::size_t R = 0; R < 2; ++R)
+                for (std::size_t G = 0; G < 2; ++G)
+                    KoppelCalcLabelExtended(*clRegelingPercentage[R][G], RegelingPercentages[R][G]);
             break;
         case 3:
             KoppelCalcLabelGetal(*clVjOndDitJaar, VjResultaten[P][0]);
@@ -363,6 +373,7 @@ void TsubFrmInvest::Bereken() {
         for (std::size_t G = 0; G < 2; ++G) {
             const TInvesteringsRegel& Regel = Investeringsregel(P, static_cast<int>(G), Nummers[R]);
             Regelingen[0][R][G] = {Regel.Veld[4], Regel.Veld[0], Regel.Veld[11], Regel.Veld[12]};
+            RegelingPercentages[R][G] = Regel.Percentage2020;
         }
 }
 

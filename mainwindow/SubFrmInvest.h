@@ -61,6 +61,9 @@ public:
     TVitRadioGroup* ergOnderdrempel = nullptr;
     // Page 1: per regulation (KIA, EIA, MIA) and area (Ned., Car.): total, share, deduction, this year.
     std::array<std::array<std::array<TCalcLabel*, 4>, 2>, 3> clRegeling{};
+    // And the percentage of each, as the computation sets it (the environmental deduction has a rate per
+    // category, not one per regulation, so it shows none).
+    std::array<std::array<TCalcLabel*, 2>, 3> clRegelingPercentage{};
     // Pages 3-5.
     TCalcLabel *clVjOndDitJaar = nullptr, *clVjOndVolgend = nullptr;
     TCalcLabel *clNogTeClaimen = nullptr, *clVjDitJaar = nullptr, *clVjVolgend = nullptr;
@@ -72,6 +75,7 @@ public:
     std::array<std::array<Int32, 3>, 2> Resultaten{};
     std::array<std::array<Int32, 3>, 2> VjResultaten{};
     std::array<std::array<std::array<std::array<Int32, 4>, 2>, 3>, 1> Regelingen{};
+    std::array<std::array<long double, 2>, 3> RegelingPercentages{};
     std::array<AnsiString, 2> Boekjaar;
     std::array<long double, 2> Aandeel{};
     // The cards each list entry opens, per page 1-5.

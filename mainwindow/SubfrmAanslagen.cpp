@@ -5,7 +5,10 @@
 
 #include "calculation/Aanslag.h"
 #include "calculation/Herberekening.h"
+#include "calculation/Boxstappen.h"
 #include "calculation/Namenkaart.h"
+#include "calculation/PartnerSituatie.h"
+#include "calculation/Rekentabbladen.h"
 #include "calculation/Toeslagen.h"
 #include "calculation/Verdeling.h"
 #include "foundation/ExtFunc.h"
@@ -99,21 +102,21 @@ const std::vector<TAanslagPagina>& AanslagPaginas() {
          {{"Aftrek bij geen/geringe woningschuld", "", 148, N::P}}},
         {"_Verdeling bezittingen", "verdeling", "Verdeling fiscale partners", "Bezittingen box 3",
          "Bezittingen fiscale partners",
-         {{"Bank/spaartegoeden Nederland", "", 229}, {"Bank/spaartegoeden buitenland", "", 230},
-          {"Groene beleggingen", "", 231}, {"Overige aandelen, obligaties e.d.", "", 232},
-          {"Contant geld", "", 233}, {"Vorderingen", "", 234}, {"Onroerende zaken in Nederland", "", 235},
-          {"Onroerende zaken in buitenland", "", 236}, {"Niet vrijgesteld deel kapitaalverz.", "", 237},
-          {"Rechten op periodieke uitkeringen", "", 238}, {"Overige bezittingen", "", 311},
-          {"Vrijgestelde groene beleggingen", "", 242}, {"Totaal bezit ", "", 246}, {"Schulden ", "", 240},
-          {"Drempel schulden", "", 244}, {"Aftrekbare schulden", "", 241}, {"Heffingvrij vermogen", "", 276},
-          {"GRONDSLAG sparen en beleggen", "", 279}}},
+         {{"Bank/spaartegoeden Nederland", "", 229, N::Periode}, {"Bank/spaartegoeden buitenland", "", 230, N::Periode},
+          {"Groene beleggingen", "", 231, N::Periode}, {"Overige aandelen, obligaties e.d.", "", 232, N::Periode},
+          {"Contant geld", "", 233, N::Periode}, {"Vorderingen", "", 234, N::Periode}, {"Onroerende zaken in Nederland", "", 235, N::Periode},
+          {"Onroerende zaken in buitenland", "", 236, N::Periode}, {"Niet vrijgesteld deel kapitaalverz.", "", 237, N::Periode},
+          {"Rechten op periodieke uitkeringen", "", 238, N::Periode}, {"Overige bezittingen", "", 311, N::Periode},
+          {"Vrijgestelde groene beleggingen", "", 242, N::Periode}, {"Totaal bezit ", "", 246, N::Periode}, {"Schulden ", "", 240, N::Periode},
+          {"Drempel schulden", "", 244, N::Periode}, {"Aftrekbare schulden", "", 241, N::Periode}, {"Heffingvrij vermogen", "", 276, N::Periode},
+          {"GRONDSLAG sparen en beleggen", "", 279, N::Periode}}},
         {"_Inkomen uit sparen en beleggen", "Voordeel_sparen_beleggen", "Verdeling fiscale partners",
          "Inkomen/verdeling box 3",
          "Voordeel sparen beleggen heffingvrij vermogen kindertoeslag ouderentoeslag vrijstellingen toerekening "
          "fiscale partners minderjarige maanden maatschappelijke",
-         {{"Grondslag (evt. verdeeld) ", "", 279}, {"Voordeel volgens tabel", "", 278},
-          {"Correctie wegens verkoop (C/M) ", "", 284}, {"Voordeel na correctie verkoop", "", 268},
-          {"Voordeel na tijdsevenredigheid (M)", "", 280}, {"Maanden voor box 3 (M)", "", 204},
+         {{"Grondslag (evt. verdeeld) ", "", 279, N::Periode}, {"Voordeel volgens tabel", "", 278, N::Periode},
+          {"Correctie wegens verkoop (C/M) ", "", 284, N::Periode}, {"Voordeel na correctie verkoop", "", 268, N::Periode},
+          {"Voordeel na tijdsevenredigheid (M)", "", 280, N::Periode}, {"Maanden voor box 3 (M)", "", 204, N::Periode},
           {"Dividendbelasting (box 2+3)", "", 583}}},
         {"Inkomen", "aanslagen", "Inkomen", "Belastbaar inkomen", "Andere partner",
          {{"Persoonlijke inkomen", "0100.00", 109}, {"Eigen woning", "1100.00", 139},
@@ -229,6 +232,8 @@ const std::vector<TAanslagVraag>& AanslagVragen() {
     auto Code = [](int n) { return [n](Int32 p) -> AnsiString& { return PersoonsCode(p, n); }; };
     auto Algemeen = [](int n) { return [n](Int32) -> AnsiString& { return AlgemeneCode(n); }; };
     auto PB = [](int n) { return [n](Int32 p) -> Int32& { return PersoonsItem(p, n); }; };
+    auto PartnerCode = [](int n) { return [n](Int32) -> AnsiString& { return PersoonsCode(1, n); }; };
+    auto Geboortedatum = [](int p) { return [p](Int32) -> AnsiString& { return PersoonsTekst(p, 10027); }; };
     const std::vector<AnsiString> JaNee{"Ja", "Nee"}, NeeJa{"Nee", "Ja"};
     static const std::vector<TAanslagVraag> Vragen{
         {2, "kgDeelGrondslagPartner", "Deel van grondslag naar partner (bedrag)", {}, "i", false, {}, PB(6327), {}},
@@ -255,12 +260,18 @@ const std::vector<TAanslagVraag>& AanslagVragen() {
         {10, "ergTijdigAangevraagd", "Zorgtoeslag #### tijdig aangevraagd?", JaNee, "jn", false, Algemeen(11004), {}, {}},
         {10, "ergDrukZorg", "Druk berekening af?", {"Nee", "Ja (bij verschil)", "Altijd"}, "nja", false, Code(12048), {},
          {}},
+        {10, "ergDrukZorgBijWie", "Bij wie afdrukken?", {"Aangever", "Partner"}, "ap", false, PartnerCode(12048), {}, {},
+         true},
+        {11, "kgGeboortedatum", "Uw geboortedatum", {}, "d", false, Geboortedatum(0), {}, {}},
+        {11, "kgGeboortedatumPartner", "Geboortedatum toeslagpartner", {}, "d", false, Geboortedatum(1), {}, {}, true},
         {11, "ergHuurPartner", "Heeft u een toeslagpartner?", JaNee, "jn", false, Algemeen(11006), {}, {}},
         {12, "ergWerkte", "Werkte u?", {"Ja", "Nee, wel KOT", "X"}, "jnx", true, Code(12005), {}, {}},
         {12, "ergKotPartner", "Heeft u een toeslagpartner", JaNee, "jn", false, Algemeen(11008), {}, {}},
         {13, "ergKgbPartner", "Heeft u een toeslagpartner", JaNee, "jn", false, Algemeen(11024), {}, {}},
         {13, "ergDrukKgb", "Druk berekening af?", {"Nee", "Ja (bij verschil)", "Altijd"}, "nja", false, Code(12110), {},
          {}},
+        {13, "ergDrukKgbBijWie", "Bij wie afdrukken?", {"Aangever", "Partner"}, "ap", false, PartnerCode(12110), {}, {},
+         true},
         {14, "ergBezitSpec", "Bezit-specificaties afdrukken op vermogensvergelijking?", {"Nee", "Ja", "Vermverg"}, "njv",
          false, Code(12114), {}, {}},
     };
@@ -270,13 +281,40 @@ const std::vector<TAanslagVraag>& AanslagVragen() {
 Int32& AanslagCel(const TAanslagRij& Rij, Int32 Persoon) {
     const Int32 p = Persoon == 1 ? 1 : 0;
     switch (Rij.Notatie) {
-        case N::P: return (*Waardetabel)(Variant(p), p, Rij.Item);
+        case N::P:
+        case N::Periode: return (*Waardetabel)(Variant(p), p, Rij.Item);
         case N::Var0: return (*Waardetabel)(0, p, Rij.Item);
         case N::Var1: return (*Waardetabel)(1, p, Rij.Item);
         case N::J: return (*Waardetabel)(HeelJaarPartners() ? 1 : 0, 2, Rij.Item);
         case N::PB: return PersoonsItem(p, Rij.Item);
     }
     return (*Waardetabel)(0, p, Rij.Item);
+}
+
+TPeriodeKolom AanslagPeriodeKolom(Int32 Pagina, Int32 Kolom) {
+    TPeriodeKolom K;
+    if (Kolom < 0 || Kolom > 3) return K;
+    if (Pagina == 1) {
+        // The calculation's tabs, in their own order: the sum of person and period kind is the entity.
+        const TRekentabblad& Tab = Rekentabbladen[static_cast<std::size_t>(Kolom)];
+        return {Tab.Getoond, Tab.Persoon + Tab.Soort, Tab.Variant, Tab.Kop, Tab.Achtervoegsel};
+    }
+    // Page 2: the persons' own period entities, each in the person's variant.
+    const TSchermEntiteiten& E = SchermEntiteiten;
+    const Int32 p = Kolom / 2;
+    const bool Tweede = Kolom % 2 == 1;
+    const bool Partner = FiscaalPartnerschap != 0;
+    K.Variant = Variant(p);
+    if (p == 0) {
+        K.Getoond = !Tweede || E.AangeverMBiljet;
+        K.Entiteit = Tweede ? E.AangeverTweede : E.AangeverEerste;
+    } else {
+        K.Getoond = E.MetPartner && (!Tweede || E.PartnerMBiljet);
+        K.Entiteit = Tweede ? E.PartnerTweede : E.PartnerEerste;
+    }
+    if (!Tweede && Partner) K.Kop = p == 0 ? AnsiString("Aangever") : PartnerWoord();
+    if (KanBinnBuit(p, 4)) K.Subkop = Tweede ? "Buit.per." : "Ned.per.";
+    return K;
 }
 
 std::function<void()>& PlanBox3Hook() {
@@ -304,6 +342,7 @@ TsubfrmAanslagen::TsubfrmAanslagen(QWidget* Parent) : TZelSubForm(Parent) {
     for (const TAanslagPagina& P : Paginas) Bladen.push_back(nbAanslag->VoegPaginaToe(P.Naam));
     Rijen.resize(Paginas.size());
     BouwVerdeling(Bladen[0]);
+    BouwPerioden(Bladen[1], Bladen[2]);
     for (std::size_t I = 0; I < Paginas.size(); ++I) {
         int Y = 60;
         if (I == 0) Y = 330;
@@ -346,6 +385,10 @@ TsubfrmAanslagen::TsubfrmAanslagen(QWidget* Parent) : TZelSubForm(Parent) {
                           24, 556);
     // Page 3.
     LNaVerdeling = Label(this, Bladen[3], "LNaVerdeling", "Na verdeling posten ", 300, 36);
+    LGekozenvrfscaal = Label(this, Bladen[3], "LGekozenvrfscaal", "", 24, 18);
+    // Page 5.
+    lwarningfiscaalpartn = Label(this, Bladen[5], "lwarningfiscaalpartn", "", 24, 18);
+    LBox2Tarief = Label(this, Bladen[5], "LBox2Tarief", "", 330, 60 + 22 * 5);
     // Page 5.
     esbPlanBox3 = Maak<QPushButton>(this, Bladen[5], "esbPlanBox3", 560, 10);
     esbPlanBox3->setText(vq::qs("Rechtsherstel"));
@@ -369,8 +412,22 @@ TsubfrmAanslagen::TsubfrmAanslagen(QWidget* Parent) : TZelSubForm(Parent) {
             L->OnClick = [this, p](TVitCustomLabel& S) { vq::guarded([&] { WaardeLabelClick(p, S.Hyperlink); }); };
     }
     lEenster = Label(this, B6, "lEenster", "", 24, 480);
+    lwarningfiscaalpartnaanslag = Label(this, B6, "lwarningfiscaalpartnaanslag", "", 24, 18);
     ltweester = Label(this, B6, "ltweester", "", 24, 500);
     Ldriester = Label(this, B6, "Ldriester", "", 24, 520);
+    // Page 7: the carry-back grids of box 1 (the person tabs choose the person).
+    KgVerliesA = Grid(this, Bladen[7], "KgVerliesA", 24, 100, valInt, 9, 4, VerliesTerugJaren);
+    KgCarryBack2 = Grid(this, Bladen[7], "KgCarryBack2", 24, 200, valInt, 9, 4, 1);
+    const std::array<const char*, 4> VerliesKoppen{"Jaar", "Inkomen", "Verrekend", "Resteert"};
+    const std::array<const char*, 4> CarryBackKoppen{"Jaar", "Verlies", "Carry back", "Resteert"};
+    for (Int32 K = 0; K < 4; ++K) {
+        KgVerliesA->ZetKopRegel(K, VerliesKoppen[static_cast<std::size_t>(K)]);
+        KgCarryBack2->ZetKopRegel(K, CarryBackKoppen[static_cast<std::size_t>(K)]);
+        KgVerliesA->ZetKolomReadonly(K, true);
+        KgCarryBack2->ZetKolomReadonly(K, true);
+    }
+    KgVerliesA->ZetValidatie(0, valJaarInt);
+    KgCarryBack2->ZetValidatie(0, valJaarInt);
     // Page 8.
     QWidget* B8 = Bladen[8];
     Label(this, B8, "LZvwBetaald", "Af: Betaalde voorlopige aanslagen", 24, 470);
@@ -407,7 +464,9 @@ TsubfrmAanslagen::TsubfrmAanslagen(QWidget* Parent) : TZelSubForm(Parent) {
         for (int p = 0; p < (V.PerPersoon ? 2 : 1); ++p) {
             const AnsiString Naam = AnsiString(V.Naam) + (V.PerPersoon ? (p == 0 ? "A" : "E") : "");
             const int X = 420 + 110 * p;
-            if (V.Items.empty()) {
+            if (V.Items.empty() && V.Letters[0] == 'd') {
+                C[static_cast<std::size_t>(p)] = Grid(this, Blad, Naam, X, Y, valDatumEE, 8);
+            } else if (V.Items.empty()) {
                 const bool Reeel = V.Letters[0] == 'e';
                 auto* G = Grid(this, Blad, Naam, X, Y, Reeel ? valPosExt : valPosInt, Reeel ? 6 : 9);
                 C[static_cast<std::size_t>(p)] = G;
@@ -416,11 +475,18 @@ TsubfrmAanslagen::TsubfrmAanslagen(QWidget* Parent) : TZelSubForm(Parent) {
                 R->resize(V.PerPersoon ? 105 : 320, 24);
                 C[static_cast<std::size_t>(p)] = R;
             }
-            if (p == 1) vq::setTag(C[1], 1);
-            if (V.Pagina >= 10 && V.Pagina <= 13) ToeslagInvoer[static_cast<std::size_t>(p)].push_back(C[static_cast<std::size_t>(p)]);
+            const std::size_t Wie = V.PerPersoon ? static_cast<std::size_t>(p) : V.VanPartner ? 1 : 0;
+            if (Wie == 1) vq::setTag(C[static_cast<std::size_t>(p)], 1);
+            if (V.Pagina >= 10 && V.Pagina <= 13) ToeslagInvoer[Wie].push_back(C[static_cast<std::size_t>(p)]);
         }
         VraagControls.push_back(C);
         Y += 26;
+    }
+    for (int p = 0; p < 2; ++p) {
+        QWidget* R = VraagControl("ergVerzekerd", p);
+        LNietVerzekerd[p] = Label(this, R->parentWidget(), AnsiString("LNietVerzekerd") + (p == 0 ? "A" : "E"), " !! ",
+                                  R->x() + 80, R->y() - 12);
+        if (p == 1) vq::setTag(LNietVerzekerd[1], 1);
     }
     BouwToeslagen({Bladen[10], Bladen[11], Bladen[12], Bladen[13]});
     BouwWereld({Bladen[16], Bladen[17], Bladen[18], Bladen[19]});
@@ -440,7 +506,8 @@ void TsubfrmAanslagen::BouwTabel(Int32 Pagina, QWidget* Blad, int Y) {
             C.Kop->Hyperlink = Rij.Rubriek;
             C.Kop->OnClick = [this](TVitCustomLabel& S) { vq::guarded([&] { LHyperlinkClick(S); }); };
         }
-        const int Kolommen = Rij.Notatie == N::J ? 1 : 2;
+        // A period row has its amounts in the period grids.
+        const int Kolommen = Rij.Notatie == N::Periode ? 0 : Rij.Notatie == N::J ? 1 : 2;
         for (int p = 0; p < Kolommen; ++p) {
             C.Bedrag[static_cast<std::size_t>(p)] = WaardeLabel(Blad, "cl" + Naam + (p == 0 ? "A" : "E"), 420 + 110 * p, Y);
             if (p == 1) vq::setTag(C.Bedrag[1], 1);
@@ -498,6 +565,29 @@ void TsubfrmAanslagen::BouwVerdeling(QWidget* B) {
     sbTerugzetten->resize(260, 26);
     for (QPushButton* K : {sbKopieVerdeling, sbTerugzetten})
         QObject::connect(K, &QPushButton::clicked, this, [this, K] { vq::guarded([&] { sbTerugzettenClick(K); }); });
+}
+
+void TsubfrmAanslagen::BouwPerioden(QWidget* Blad1, QWidget* Blad2) {
+    const std::array<const char*, 4> Bezit{"KgBezit1a", "KgBezit2a", "KgBEzit1E", "Kgbezit2E"};
+    const std::array<const char*, 4> BezitKop{"NlKolom1a", "NlKolom2a", "NlKolom1e", "NlKolom2e"};
+    const std::array<const char*, 4> BezitSubkop{"Subkopkolom1a", "Subkopkol2a", "SubkopKolom1e", "SubkopKolom2e"};
+    const std::array<const char*, 4> Voordeel{"KgVOordeel1a", "KgVOordeel2a", "KgVOordeel1e", "KgVOordeel2e"};
+    const std::array<const char*, 4> Wie{"1a", "2a", "1e", "2e"};
+    for (std::size_t K = 0; K < 4; ++K) {
+        const int X = 300 + 95 * static_cast<int>(K);
+        LBezitKop[K] = Label(this, Blad1, BezitKop[K], "", X, 20);
+        LBezitSubkop[K] = Label(this, Blad1, BezitSubkop[K], "", X, 38);
+        KgBezit[K] = Grid(this, Blad1, Bezit[K], X, 58, valInt, 9, 1, 18);
+        LVoordeelKop[K] = Label(this, Blad2, AnsiString("LVoordeelKop") + Wie[K], "", X, 20);
+        LVoordeelSubkop[K] = Label(this, Blad2, AnsiString("LVoordeelSubkop") + Wie[K], "", X, 38);
+        KgVoordeel[K] = Grid(this, Blad2, Voordeel[K], X, 58, valInt, 9, 1, 6);
+        for (TKolomGrid* G : {KgBezit[K], KgVoordeel[K]}) {
+            G->ZetKolomReadonly(0, true);
+            if (K >= 2) vq::setTag(G, 1);
+        }
+    }
+    LBelastingWel3 = Label(this, Blad2, "LBelastingWel3", "Gezamenlijke belasting", 24, 60 + 22 * 7);
+    clBelastingWel3 = WaardeLabel(Blad2, "clBelastingWel3", 420, 60 + 22 * 7);
 }
 
 void TsubfrmAanslagen::BouwToeslagen(const std::array<QWidget*, 4>& B) {
@@ -566,6 +656,10 @@ void TsubfrmAanslagen::BouwToeslagen(const std::array<QWidget*, 4>& B) {
     KgKindertoeslagKind->ZetSpecStr(5, "BDGHbdgh");
     ToeslagInvoer[0].push_back(KgKindertoeslagKind);
     // Page 13.
+    LLeeftijdsprong[0] = Label(this, B[3], "LLeeftijdsprong",
+                               "Door leeftijdsprong in #### wisselend maandbedrag (zie afdruk)", 24, 440);
+    LLeeftijdsprong[1] = Label(this, B[3], "LLeeftijdsprongVolgendJaar",
+                               "Door leeftijdsprong in ###+ wisselend maandbedrag (zie afdruk)", 24, 458);
     Label(this, B[3], "LToetsingsinkomenKgb", "Toetsingsinkomen", 24, 64);
     for (int p = 0; p < 2; ++p) {
         kgToetsingsinkomenKgb[p] = Grid(this, B[3], AnsiString("kgToetsingsinkomenKgb") + Wie[p], 420 + 110 * p, 60, valInt, 9);
@@ -612,12 +706,27 @@ void TsubfrmAanslagen::RegistreerControls() {
         for (int p = 0; p < (V.PerPersoon ? 2 : 1); ++p) {
             QWidget* C = VraagControls[I][static_cast<std::size_t>(p)];
             if (auto* R = dynamic_cast<TVitRadioGroup*>(C)) KoppelRadioGroupTekst(*R, V.Tekst(p));
+            else if (auto* G = dynamic_cast<TKolomGrid*>(C); G && V.Tekst) KoppelGridCelTekst(0, 0, *G, 8, V.Tekst(p));
             else if (auto* G = dynamic_cast<TKolomGrid*>(C); G && V.Reeel) KoppelGridCelExtended(0, 0, *G, V.Reeel(p));
             else if (G) KoppelGridCelGetal(0, 0, *G, V.Getal(p));
         }
     }
     switch (Pagina) {
         case 0: KoppelVerdeling(); break;
+        case 1:
+        case 2: {
+            std::array<TKolomGrid*, 4>& Grids = Pagina == 1 ? KgBezit : KgVoordeel;
+            for (Int32 K = 0; K < 4; ++K) {
+                const TPeriodeKolom Kolom = AanslagPeriodeKolom(Pagina, K);
+                Int32 Rij = 0;
+                for (const TAanslagRij& R : Tabel)
+                    if (R.Notatie == N::Periode)
+                        KoppelGridCelGetal(0, Rij++, *Grids[static_cast<std::size_t>(K)],
+                                           (*Waardetabel)(Kolom.Variant, Kolom.Entiteit, R.Item));
+            }
+            if (Pagina == 2) KoppelCalcLabelGetal(*clBelastingWel3, (*Waardetabel)(Variant(0), 2, 659));
+            break;
+        }
         case 4: {
             constexpr std::array<int, 4> Codes{12066, 12067, 12096, 12083};
             for (std::size_t V = 0; V < 4; ++V)
@@ -634,6 +743,20 @@ void TsubfrmAanslagen::RegistreerControls() {
             }
             KoppelRadioGroupTekst(*Ergverz, AlgemeneCode(11002));
             break;
+        case 7: {
+            // Rows 0-2 are the years this year's loss goes back over, row 3 this year itself.
+            auto& Jaren = Verliestabel[static_cast<std::size_t>(HuidigePersoon() == 1 ? 1 : 0)];
+            const std::array<int, 4> Velden{VerliesJaar, VerliesBedrag, VerliesGenomen, VerliesRest};
+            for (Int32 R = 0; R < VerliesTerugJaren; ++R)
+                for (Int32 K = 0; K < 4; ++K)
+                    KoppelGridCelGetal(K, R, *KgVerliesA,
+                                       Jaren[static_cast<std::size_t>(R)][static_cast<std::size_t>(Velden[static_cast<std::size_t>(K)])]);
+            const std::array<int, 4> Terug{VerliesJaar, VerliesBedrag, VerliesWerk1, VerliesRest};
+            for (Int32 K = 0; K < 4; ++K)
+                KoppelGridCelGetal(K, 0, *KgCarryBack2,
+                                   Jaren[VerliesTerugJaren][static_cast<std::size_t>(Terug[static_cast<std::size_t>(K)])]);
+            break;
+        }
         case 8:
             for (int p = 0; p < 2; ++p) KoppelCalcLabelGetal(*clZvwBetaald[p], (*Waardetabel)(0, p, 745));
             break;
@@ -753,17 +876,33 @@ void TsubfrmAanslagen::ToonToestand() {
         if (Vragen[I].PerPersoon) VraagControls[I][1]->setVisible(Partner);
     switch (HuidigePagina) {
         case 0: RegelsVerdeling(); break;
+        case 1: RegelsPerioden(); break;
         case 2: {
+            RegelsPerioden();
             // The split of the box-3 base and of the dividend tax exist in the partners' joint variant.
             const bool Gezamenlijk = Variant(0) == 1;
             for (std::size_t I = 0; I < Vragen.size(); ++I) {
                 const AnsiString Naam = Vragen[I].Naam;
-                if (Naam == "kgDeelGrondslagPartner") VraagControls[I][0]->setVisible(Gezamenlijk || BeideNLDPeriode(0));
+                if (Naam == "kgDeelGrondslagPartner")
+                    VraagControls[I][0]->setVisible(Gezamenlijk || ZelfdeNLDPeriode || BeideNLDPeriode(0));
                 if (Naam == "kgVerdDivBel") VraagControls[I][0]->setVisible(Gezamenlijk);
             }
+            TRijControls& Dividend = Rijen[2].back();
+            Dividend.Kop->setVisible(Gezamenlijk);
+            Dividend.Bedrag[0]->setVisible(Gezamenlijk);
+            Dividend.Bedrag[1]->setVisible(Gezamenlijk && Partner);
+            LBelastingWel3->setVisible(Gezamenlijk);
+            clBelastingWel3->setVisible(Gezamenlijk);
             break;
         }
-        case 3: LNaVerdeling->setVisible(PartnerState23()); break;
+        case 3:
+            LNaVerdeling->setVisible(PartnerState23());
+            LGekozenvrfscaal->SetCaption(PartnerStatusTekst);
+            break;
+        case 5:
+            lwarningfiscaalpartn->SetCaption(PartnerStatusTekst);
+            LBox2Tarief->SetCaption(Box2TariefTekstLang());
+            break;
         case 4: RegelsKortingen(); break;
         case 6: {
             AnsiString A, E, S;
@@ -773,6 +912,7 @@ void TsubfrmAanslagen::ToonToestand() {
                 GezMethTekst((*Waardetabel)(Variant(0), 3, 773), S);
             }
             lEenster->SetCaption("* " + A + " ");
+            lwarningfiscaalpartnaanslag->SetCaption(PartnerStatusTekst);
             ltweester->SetCaption("** " + E + " ");
             ltweester->setVisible(Partner);
             Ldriester->SetCaption(S + " ");
@@ -830,6 +970,36 @@ void TsubfrmAanslagen::RegelsVerdeling() {
     btnSysVerd->setEnabled(Verdeeld);
 }
 
+QWidget* TsubfrmAanslagen::VraagControl(const char* Naam, Int32 Persoon) const {
+    const auto& Vragen = AanslagVragen();
+    for (std::size_t I = 0; I < Vragen.size(); ++I)
+        if (AnsiString(Vragen[I].Naam) == Naam) return VraagControls[I][static_cast<std::size_t>(Persoon == 1 ? 1 : 0)];
+    return nullptr;
+}
+
+void TsubfrmAanslagen::RegelsPerioden() {
+    const bool Bezit = HuidigePagina == 1;
+    for (std::size_t K = 0; K < 4; ++K) {
+        const TPeriodeKolom Kolom = AanslagPeriodeKolom(HuidigePagina, static_cast<Int32>(K));
+        TNewLabel* Kop = Bezit ? LBezitKop[K] : LVoordeelKop[K];
+        TNewLabel* Subkop = Bezit ? LBezitSubkop[K] : LVoordeelSubkop[K];
+        (Bezit ? KgBezit[K] : KgVoordeel[K])->setVisible(Kolom.Getoond);
+        Kop->SetCaption(Kolom.Kop);
+        Subkop->SetCaption(Kolom.Subkop);
+        Kop->setVisible(Kolom.Getoond);
+        Subkop->setVisible(Kolom.Getoond);
+    }
+    if (Bezit) return;
+    // The sale correction exists for qualifying persons, the time proration for those with a Dutch period too.
+    const bool Kwal = Kwalificerend(0) || Kwalificerend(1);
+    const bool Periode = Kwal && (KanBinnBuit(0, 4) || KanBinnBuit(1, 4));
+    auto& R = Rijen[2];
+    R[2].Kop->setEnabled(Kwal);
+    R[3].Kop->setEnabled(Kwal);
+    R[4].Kop->setEnabled(Periode);
+    R[5].Kop->setEnabled(Periode);
+}
+
 void TsubfrmAanslagen::RegelsKortingen() {
     if (!Waardetabel) return;
     const bool Partner = FiscaalPartnerschap != 0;
@@ -877,6 +1047,16 @@ void TsubfrmAanslagen::RegelsToeslagen() {
         }
         clZorgtoeslag[2]->setVisible(Gekoppeld);
         clZorgVerschil[2]->setVisible(Gekoppeld);
+        // The marker for an uninsured person; the partner's counts only when there is an allowance partner.
+        LNietVerzekerd[0]->setVisible(PersoonsCode(0, 12089) == "n");
+        LNietVerzekerd[1]->setVisible(PersoonsCode(1, 12089) == "n" && AlgemeneCode(11005) != "n" &&
+                                      VraagControl("ergVerzekerd", 1)->isVisibleTo(LNietVerzekerd[1]->parentWidget()));
+    }
+    if (HuidigePagina == 13) {
+        VraagControl("ergDrukKgbBijWie", 0)->setVisible(FiscaalPartnerschap != 0);
+        // The filer's block holds this year's budget, the partner's block next year's indication.
+        LLeeftijdsprong[0]->setVisible(PersoonsItem(0, 6474) > 0);
+        LLeeftijdsprong[1]->setVisible(PersoonsItem(1, 6474) > 0);
     }
     if (HuidigePagina == 12)
         for (int p = 0; p < 2; ++p) {

@@ -29,6 +29,7 @@ enum class TNotatie : std::uint8_t {
     Var1,  // entity p in variant 1
     J,     // entity 2 in variant 1 under HeelJaarPartners, else in variant 0 (one column)
     PB,    // item of p's person block
+    Periode,  // the item of each period column's entity and variant: a row of the period grids (pages 1 and 2)
 };
 
 struct TAanslagRij {
@@ -57,14 +58,27 @@ struct TAanslagVraag {
     const char* Naam;
     const char* Kop;
     std::vector<AnsiString> Items;  // empty: a one-cell grid
-    const char* Letters;            // the radio group's letters, or the grid's kind: "i" integer, "e" extended
+    const char* Letters;            // the radio group's letters, or the grid's kind: "i" integer, "e" extended, "d" date
     bool PerPersoon;
     // The bound text (radio group) or number (grid) of the column's person.
     std::function<AnsiString&(Int32 Persoon)> Tekst;
     std::function<Int32&(Int32 Persoon)> Getal;
     std::function<long double&(Int32 Persoon)> Reeel;
+    // A single control that is the partner's (an input of the partner's, enabled by the partner's rules).
+    bool VanPartner = false;
 };
 const std::vector<TAanslagVraag>& AanslagVragen();
+
+// One of the four period columns of pages 1 and 2: whether it shows, which entity in which variant, and
+// its two header texts.
+struct TPeriodeKolom {
+    bool Getoond = false;
+    Int32 Entiteit = 0;
+    Int32 Variant = 0;
+    AnsiString Kop, Subkop;
+};
+// Column k (0 filer first period, 1 filer second, 2 partner first, 3 partner second) of page 1 or 2.
+TPeriodeKolom AanslagPeriodeKolom(Int32 Pagina, Int32 Kolom);
 
 // The box-3 planning dialog, opened by "Rechtsherstel"; until it is built a stand-in records the call.
 std::function<void()>& PlanBox3Hook();
@@ -100,8 +114,24 @@ public:
     QPushButton* sbTerugzetten = nullptr;
     TNewLabel* LHAndA = nullptr;
     TNewLabel* LHAndE = nullptr;
+    // Pages 1 and 2: the period grids [filer first, filer second, partner first, partner second] with
+    // their two header labels.
+    std::array<TKolomGrid*, 4> KgBezit{};
+    std::array<TNewLabel*, 4> LBezitKop{};
+    std::array<TNewLabel*, 4> LBezitSubkop{};
+    std::array<TKolomGrid*, 4> KgVoordeel{};
+    std::array<TNewLabel*, 4> LVoordeelKop{};
+    std::array<TNewLabel*, 4> LVoordeelSubkop{};
+    TNewLabel* LBelastingWel3 = nullptr;
+    TCalcLabel* clBelastingWel3 = nullptr;
     // Page 3.
     TNewLabel* LNaVerdeling = nullptr;
+    // Pages 3, 5 and 6: the calculation's fiscal-partner text.
+    TNewLabel* LGekozenvrfscaal = nullptr;
+    TNewLabel* lwarningfiscaalpartn = nullptr;
+    TNewLabel* lwarningfiscaalpartnaanslag = nullptr;
+    // Page 5: the box-2 rate beside its tax.
+    TNewLabel* LBox2Tarief = nullptr;
     // Page 4: per person the credit questions on person codes 66, 67, 96 and 83, the "x" markers and the
     // premium-part texts; the partner check on general code 17.
     std::array<std::array<TVitRadioGroup*, 2>, 4> ergKorting{};
@@ -123,6 +153,9 @@ public:
     TNewLabel* lEenster = nullptr;
     TNewLabel* ltweester = nullptr;
     TNewLabel* Ldriester = nullptr;
+    // Page 7: the current person's box-1 carry back, the years before over the loss of this year.
+    TKolomGrid* KgVerliesA = nullptr;
+    TKolomGrid* KgCarryBack2 = nullptr;
     // Page 8.
     std::array<TCalcLabel*, 2> clZvwBetaald{};
     TNewLabel* LNettoPremieZfw = nullptr;
@@ -138,6 +171,7 @@ public:
     std::array<TCalcLabel*, 3> clZorgtoeslag{};  // filer, partner, couple
     std::array<TCalcLabel*, 3> clZorgVerschil{};
     TVitCheckBox* cbxToeslagPartner = nullptr;
+    std::array<TNewLabel*, 2> LNietVerzekerd{};  // " !! " beside "Verzekerd?"
     // Page 11.
     TKolomGrid* kgKaleHuur = nullptr;
     TKolomGrid* kgServicekosten = nullptr;
@@ -150,6 +184,8 @@ public:
     TKolomGrid* KgKindertoeslagKind = nullptr;
     // Page 13.
     std::array<TKolomGrid*, 2> kgToetsingsinkomenKgb{};
+    // Page 13: the notes on a monthly amount that changes with a child's age, this year and next.
+    std::array<TNewLabel*, 2> LLeeftijdsprong{};
     // Pages 16-19.
     std::array<TKolomGrid*, 4> KgWereld{};
     // The controls of AanslagVragen, per question [filer, partner] (the second empty for a single one).
@@ -191,5 +227,8 @@ private:
     void RegelsVerdeling();
     void RegelsToeslagen();
     void RegelsKortingen();
+    void RegelsPerioden();
+    void BouwPerioden(QWidget* Blad1, QWidget* Blad2);
+    QWidget* VraagControl(const char* Naam, Int32 Persoon) const;
     TCalcLabel* WaardeLabel(QWidget* Blad, const AnsiString& Naam, int X, int Y, TvalType Soort = valInt);
 };

@@ -228,3 +228,23 @@ TEST_F(InvestTest, ADoubleClickedEntryOpensItsOwnCard) {
     }
     Ondernemingen.WisAlles();
 }
+
+TEST_F(InvestTest, TheInvestmentsPageShowsThePercentageOfEachRegulation) {
+    const Int32 I = Ondernemingen.NieuweOnderneming();
+    Ondernemingen.GetOnderneming(I).Ondernemingsrecord.ZetSoort(1);
+    Ondernemingen.WisselOnderneming(I);
+    // One machine of 10,000 with the small-scale deduction: that total lies in the band of 28%.
+    TOndernemingsKaart& K = OndernemingsKaart(1);
+    K.ZetOmschrijving("Machine");
+    for (int p = 0; p < 3; ++p) K.ZetGetal(TOndernemingsKaart::Bedrag, p, 10000);
+    K.ZetTekst(TOndernemingsKaart::KiaVlag, 1, "j");
+    ASSERT_TRUE(Zel->ActiveerSubForm(SchermInvesteringen, "", 1));
+    vq::processMessages();
+    auto* S = dynamic_cast<TsubFrmInvest*>(Zel->ZoekSubForm(SchermInvesteringen));
+    ASSERT_NE(S, nullptr);
+    ASSERT_EQ(S->HuidigePagina, 1);
+    EXPECT_EQ(rt::trim(vq::ansi(S->clRegelingPercentage[0][0]->text())), "28,00");
+    EXPECT_TRUE(S->clRegelingPercentage[0][0]->isVisibleTo(S));
+    EXPECT_FALSE(S->clRegelingPercentage[2][0]->isVisibleTo(S));
+    Ondernemingen.WisAlles();
+}

@@ -41,12 +41,22 @@ struct AanslagenTest : ZelSubFormTest {
         PersoonsTekst(1, 10027) = "01011972";
     }
     TsubfrmAanslagen& Toon(Int32 Pagina) {
+        // The test returns hold only what the screen needs; the main form opens the screen as for a
+        // return whose person data are complete.
+        PersoonsgegevensCompleet = true;
         EXPECT_TRUE(Zel->ActiveerSubForm(SchermAanslagen, "", Pagina));
         vq::processMessages();
         auto* S = dynamic_cast<TsubfrmAanslagen*>(Zel->ZoekSubForm(SchermAanslagen));
         EXPECT_NE(S, nullptr);
         EXPECT_EQ(S->HuidigePagina, Pagina);
         return *S;
+    }
+    // A single filer whose person data are complete.
+    static void Alleenstaande() { PersoonsTekst(0, 10027) = "01011970"; }
+    // The page again, bound anew after a change of the situation.
+    TsubfrmAanslagen& ToonOpnieuw(Int32 Pagina) {
+        Toon(Pagina == 0 ? 3 : 0);
+        return Toon(Pagina);
     }
     static void Klik(QWidget* W) {
         QTest::mouseClick(W, Qt::LeftButton, {}, QPoint(W->width() / 2, W->height() / 2));
@@ -314,3 +324,158 @@ TEST_F(AanslagenTest, TheContentsListHasTheScreenAndItsTwentyPages) {
     EXPECT_EQ(S.KgWereld[3]->Kol(2).KopRegel(), "xxx");
     EXPECT_EQ(S.KgWereld[2]->Kol(2).KopRegel(), "Rest");
 }
+
+TEST_F(AanslagenTest, ThePeriodGridsOfTheAssetsPageFollowTheCalculationsTabs) {
+    struct Geval {
+        bool Paar;
+        const char* Kop;  // the first column's header
+        Int32 Entiteit, Variant;
+    };
+    // A single filer has his own whole-year column in variant 0; partners all year share the joint
+    // column (entity 2) of variant 1. Residents have no second period and no partner period column.
+    for (const Geval& G : {Geval{false, "Aangever", 0, 0}, Geval{true, "Samen", 2, 1}}) {
+        if (G.Paar) Echtpaar();
+        else Alleenstaande();
+        TsubfrmAanslagen& S = ToonOpnieuw(1);
+        const TPeriodeKolom K = AanslagPeriodeKolom(1, 0);
+        EXPECT_EQ(K.Entiteit, G.Entiteit);
+        EXPECT_EQ(K.Variant, G.Variant);
+        EXPECT_TRUE(S.KgBezit[0]->isVisibleTo(&S)) << G.Kop;
+        EXPECT_EQ(vq::ansi(S.LBezitKop[0]->text()), G.Kop);
+        EXPECT_EQ(vq::ansi(S.LBezitSubkop[0]->text()), "");
+        for (std::size_t k = 1; k < 4; ++k) EXPECT_FALSE(S.KgBezit[k]->isVisibleTo(&S)) << G.Kop << k;
+        // Eighteen rows, the last the box-3 base; the amounts are in the grids, not beside the captions.
+        EXPECT_EQ(S.KgBezit[0]->RowCount() - S.KgBezit[0]->FixedRows(), 18);
+        EXPECT_EQ(S.Rijen[1][17].Bedrag[0], nullptr);
+    }
+}
+
+TEST_F(AanslagenTest, TheIncomePageOfBox3ShowsTheColumnsOfEachPersonAndTheJointTaxOnlyForTheJointVariant) {
+    struct Geval {
+        bool Paar;
+        bool PartnerKolom, Dividend;
+    };
+    for (const Geval& G : {Geval{false, false, false}, Geval{true, true, true}}) {
+        if (G.Paar) Echtpaar();
+        else Alleenstaande();
+        PartnerSoort = 2;
+        TsubfrmAanslagen& S = ToonOpnieuw(2);
+        EXPECT_TRUE(S.KgVoordeel[0]->isVisibleTo(&S));
+        EXPECT_FALSE(S.KgVoordeel[1]->isVisibleTo(&S));  // no migration: one period per person
+        EXPECT_EQ(S.KgVoordeel[2]->isVisibleTo(&S), G.PartnerKolom);
+        EXPECT_FALSE(S.KgVoordeel[3]->isVisibleTo(&S));
+        // The person headers show only with a partner.
+        EXPECT_EQ(vq::ansi(S.LVoordeelKop[0]->text()), G.Paar ? "Aangever" : "");
+        EXPECT_EQ(S.Rijen[2].back().Kop->isVisibleTo(&S), G.Dividend);
+        EXPECT_EQ(S.clBelastingWel3->isVisibleTo(&S), G.Dividend);
+        // Residents: the sale correction and the time proration do not apply.
+        EXPECT_FALSE(S.Rijen[2][2].Kop->isEnabled());
+        EXPECT_FALSE(S.Rijen[2][4].Kop->isEnabled());
+        EXPECT_TRUE(S.Rijen[2][0].Kop->isEnabled());
+    }
+    AnsiString Woord;
+    PartnerOmschrijving(Woord);
+    EXPECT_EQ(vq::ansi(ToonOpnieuw(2).LVoordeelKop[2]->text()), Woord);
+    // The partner's column is the partner's own entity in the partner's variant.
+    const TPeriodeKolom K = AanslagPeriodeKolom(2, 2);
+    EXPECT_EQ(K.Entiteit, 1);
+    EXPECT_EQ(K.Variant, 1);
+}
+
+TEST_F(AanslagenTest, TheFiscalPartnerTextAndTheBox2RateAreShown) {
+    // Married during part of 2020 without the choice for year-partnership.
+    AlgemeneCode(11036) = "2";
+    AlgemeneCode(11037) = "b";
+    PersoonsTekst(0, 10027) = "01011970";
+    PersoonsTekst(1, 10027) = "01011972";
+    TsubfrmAanslagen& S = Toon(5);
+    ASSERT_EQ(PartnerschapStatus, 1);
+    EXPECT_EQ(vq::ansi(S.lwarningfiscaalpartn->text()), "Niet gekozen voor fiscaal (jaar)partnerschap");
+    EXPECT_EQ(vq::ansi(S.LBox2Tarief->text()), "26,25%");
+    EXPECT_EQ(vq::ansi(Toon(3).LGekozenvrfscaal->text()), "Niet gekozen voor fiscaal (jaar)partnerschap");
+    EXPECT_EQ(vq::ansi(Toon(6).lwarningfiscaalpartnaanslag->text()), "Niet gekozen voor fiscaal (jaar)partnerschap");
+}
+
+TEST_F(AanslagenTest, TheLossPageShowsTheCurrentPersonsCarryBackYears) {
+    Echtpaar();
+    // Income of 2019 that this year's loss could go back to; no loss this year, so nothing is set off.
+    PersoonsItem(0, 6400) = 2500;
+    PersoonsItem(1, 6400) = 700;
+    TsubfrmAanslagen& S = Toon(7);
+    ASSERT_EQ(S.KgVerliesA->RowCount() - S.KgVerliesA->FixedRows(), 3);
+    const Int32 Rij2019 = S.KgVerliesA->FixedRows() + 2;
+    auto Cel = [](TKolomGrid& G, Int32 K, Int32 R) { return rt::trim(G.GetCel(K, R)); };
+    EXPECT_EQ(Cel(*S.KgVerliesA, 0, Rij2019), "2019");
+    EXPECT_EQ(Cel(*S.KgVerliesA, 1, Rij2019), "2.500");
+    EXPECT_EQ(Cel(*S.KgVerliesA, 3, Rij2019), "2.500");
+    EXPECT_EQ(Cel(*S.KgCarryBack2, 0, S.KgCarryBack2->FixedRows()), "2020");
+    ASSERT_TRUE(PartnerTonen);
+    S.WisselNaarPersoon(1);
+    vq::processMessages();
+    EXPECT_EQ(Cel(*S.KgVerliesA, 1, Rij2019), "700");
+}
+
+TEST_F(AanslagenTest, TheCareAllowancePageMarksTheUninsuredAndAsksWhereThePartnerPrints) {
+    Echtpaar();
+    AlgemeneCode(11019) = "n";
+    TsubfrmAanslagen& S = Toon(10);
+    EXPECT_FALSE(S.LNietVerzekerd[0]->isVisibleTo(&S));
+    auto KlikItem = [](QWidget* W, const char* Tekst) {
+        for (auto* K : W->findChildren<QAbstractButton*>())
+            if (K->text() == Tekst) Klik(K);
+    };
+    KlikItem(S.findChild<QWidget*>("ergVerzekerdA"), "Nee");
+    EXPECT_EQ(PersoonsCode(0, 12089), "n");
+    EXPECT_TRUE(S.LNietVerzekerd[0]->isVisibleTo(&S));
+    // The partner's marker counts only while the partner is an allowance partner.
+    struct Geval {
+        const char* Code5;
+        bool Marker;
+    };
+    PersoonsCode(1, 12089) = "n";
+    for (const Geval& G : {Geval{"n", false}, Geval{"j", true}, Geval{"w", true}}) {
+        AlgemeneCode(11005) = G.Code5;
+        S.HerstelStatus();
+        vq::processMessages();
+        EXPECT_EQ(S.LNietVerzekerd[1]->isVisibleTo(&S), G.Marker) << G.Code5;
+    }
+    KlikItem(S.findChild<QWidget*>("ergDrukZorgBijWie"), "Partner");
+    EXPECT_EQ(PersoonsCode(1, 12048), "p");
+    EXPECT_EQ(PersoonsCode(0, 12048), "");
+}
+
+TEST_F(AanslagenTest, TheRentPageShowsTheBirthDatesAndTheChildBudgetAsksWhereToPrintOnlyWithAPartner) {
+    Alleenstaande();
+    AlgemeneCode(11019) = "n";
+    TsubfrmAanslagen& S = Toon(11);
+    auto* Datum = S.findChild<TKolomGrid*>("kgGeboortedatum");
+    ASSERT_NE(Datum, nullptr);
+    // The filer's own birth date, the one of the person data.
+    EXPECT_NE(Datum->GetCel(0, Datum->FixedRows()).find("1970"), AnsiString::npos);
+    EXPECT_TRUE(Datum->isEnabled());
+    EXPECT_FALSE(Toon(13).findChild<QWidget*>("ergDrukKgbBijWie")->isVisibleTo(&S));
+    Echtpaar();
+    TsubfrmAanslagen& K = Toon(13);
+    EXPECT_TRUE(K.findChild<QWidget*>("ergDrukKgbBijWie")->isVisibleTo(&K));
+    // Linked to the return, the partner's date follows the partner's rules and is locked with the rest.
+    AlgemeneCode(11019) = "j";
+    TsubfrmAanslagen& H = Toon(11);
+    EXPECT_FALSE(H.findChild<QWidget*>("kgGeboortedatumPartner")->isEnabled());
+}
+
+TEST_F(AanslagenTest, TheChildBudgetNotesAMonthlyAmountThatChangesWithAChildsAge) {
+    Alleenstaande();
+    TsubfrmAanslagen& S = Toon(13);
+    struct Geval {
+        Int32 Dit, Volgend;
+    };
+    // Set after the recalculation; only the page rules run.
+    for (const Geval& G : {Geval{0, 0}, Geval{1, 0}, Geval{0, 2}}) {
+        PersoonsItem(0, 6474) = G.Dit;
+        PersoonsItem(1, 6474) = G.Volgend;
+        S.ToonToestand();
+        EXPECT_EQ(S.LLeeftijdsprong[0]->isVisibleTo(&S), G.Dit > 0);
+        EXPECT_EQ(S.LLeeftijdsprong[1]->isVisibleTo(&S), G.Volgend > 0);
+    }
+}
+

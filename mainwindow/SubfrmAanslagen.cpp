@@ -339,13 +339,14 @@ TsubfrmAanslagen::TsubfrmAanslagen(QWidget* Parent) : TZelSubForm(Parent) {
     nbAanslag->setGeometry(0, 0, 780, 600);
     const auto& Paginas = AanslagPaginas();
     std::vector<QWidget*> Bladen;
-    for (const TAanslagPagina& P : Paginas) Bladen.push_back(nbAanslag->VoegPaginaToe(P.Naam));
+    // The pages scroll when they are taller than the panel.
+    for (const TAanslagPagina& P : Paginas) Bladen.push_back(nbAanslag->VoegScrollPaginaToe(P.Naam));
     Rijen.resize(Paginas.size());
     BouwVerdeling(Bladen[0]);
     BouwPerioden(Bladen[1], Bladen[2]);
     for (std::size_t I = 0; I < Paginas.size(); ++I) {
         int Y = 60;
-        if (I == 0) Y = 330;
+        if (I == 0) Y = 510;  // under the split grids, the totals and the buttons
         else if (I >= 10 && I <= 13) Y = 90;
         else if (I == 19) Y = 420;
         BouwTabel(static_cast<Int32>(I), Bladen[I], Y);
@@ -491,6 +492,12 @@ TsubfrmAanslagen::TsubfrmAanslagen(QWidget* Parent) : TZelSubForm(Parent) {
     BouwToeslagen({Bladen[10], Bladen[11], Bladen[12], Bladen[13]});
     BouwWereld({Bladen[16], Bladen[17], Bladen[18], Bladen[19]});
     PaginaBoek = nbAanslag;
+    nbAanslag->PasVlakkenAan();
+}
+
+void TsubfrmAanslagen::resizeEvent(QResizeEvent* E) {
+    TZelSubForm::resizeEvent(E);
+    if (nbAanslag) nbAanslag->setGeometry(rect());
 }
 
 void TsubfrmAanslagen::BouwTabel(Int32 Pagina, QWidget* Blad, int Y) {
@@ -582,6 +589,8 @@ void TsubfrmAanslagen::BouwPerioden(QWidget* Blad1, QWidget* Blad2) {
         LVoordeelSubkop[K] = Label(this, Blad2, AnsiString("LVoordeelSubkop") + Wie[K], "", X, 38);
         KgVoordeel[K] = Grid(this, Blad2, Voordeel[K], X, 58, valInt, 9, 1, 6);
         for (TKolomGrid* G : {KgBezit[K], KgVoordeel[K]}) {
+            // One grid row beside each row caption: 21 pixels and the grid line make the captions' 22.
+            G->SetDefaultRowHeight(21);
             G->ZetKolomReadonly(0, true);
             if (K >= 2) vq::setTag(G, 1);
         }
@@ -865,6 +874,8 @@ bool TsubfrmAanslagen::GeldigePaginaNr(Int32 Index) {
 
 void TsubfrmAanslagen::ToonToestand() {
     TZelSubForm::ToonToestand();
+    // Rules show and move fields: the scrolled surfaces follow.
+    if (nbAanslag) nbAanslag->PasVlakkenAan();
     const bool Partner = FiscaalPartnerschap != 0;
     // The partner column of every table row and its header.
     for (auto& Pagina : Rijen)

@@ -201,6 +201,7 @@ public:
     void RegistreerControls() override;
     void Bereken() override;
     void ToonToestand() override;
+    void resizeEvent(QResizeEvent* E) override;
     void ZetHelpOnderwerp() override;
     void ZetInfoOnderwerp() override;
     void HerberekenScherm() override;

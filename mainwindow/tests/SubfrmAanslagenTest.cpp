@@ -2,6 +2,7 @@
 // rules of the split page, the copy buttons, the allowance entries and the jumps of its value labels.
 #include <QAbstractButton>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include "calculation/Herberekening.h"
 #include "calculation/Namenkaart.h"
@@ -347,6 +348,14 @@ TEST_F(AanslagenTest, ThePeriodGridsOfTheAssetsPageFollowTheCalculationsTabs) {
         // Eighteen rows, the last the box-3 base; the amounts are in the grids, not beside the captions.
         EXPECT_EQ(S.KgBezit[0]->RowCount() - S.KgBezit[0]->FixedRows(), 18);
         EXPECT_EQ(S.Rijen[1][17].Bedrag[0], nullptr);
+        // Each amount stands beside its own caption: the row's middle lies within the caption's height.
+        TKolomGrid& Grid = *S.KgBezit[0];
+        for (Int32 R = 0; R < 18; ++R) {
+            const TNewLabel& Kop = *S.Rijen[1][static_cast<std::size_t>(R)].Kop;
+            const int Midden = Grid.mapTo(Kop.parentWidget(), Grid.CellRect(0, R + Grid.FixedRows()).center()).y();
+            EXPECT_GE(Midden, Kop.y() - 4) << R;
+            EXPECT_LE(Midden, Kop.y() + Kop.height() + 4) << R;
+        }
     }
 }
 
@@ -479,3 +488,31 @@ TEST_F(AanslagenTest, TheChildBudgetNotesAMonthlyAmountThatChangesWithAChildsAge
     }
 }
 
+
+namespace {
+
+// In a window of the usual size the split page's captions do not run into each other and its lowest
+// controls, the optimiser's button among them, can be scrolled to.
+TEST_F(AanslagenTest, TheSplitPagesCaptionsStandApartAndItsButtonsCanBeScrolledTo) {
+    Echtpaar();
+    TsubfrmAanslagen& S = ToonOpnieuw(0);
+    Zel->resize(860, 640);
+    vq::processMessages();
+    QWidget* Vlak = S.btnSysVerd->parentWidget();
+    std::vector<QLabel*> Koppen;
+    for (QLabel* L : Vlak->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (L->isVisibleTo(Vlak) && !L->text().isEmpty()) Koppen.push_back(L);
+    for (std::size_t I = 0; I < Koppen.size(); ++I)
+        for (std::size_t J = I + 1; J < Koppen.size(); ++J)
+            EXPECT_FALSE(Koppen[I]->geometry().intersects(Koppen[J]->geometry()))
+                << vq::ansi(Koppen[I]->text()) << " / " << vq::ansi(Koppen[J]->text());
+    auto* Scroller = qobject_cast<QScrollArea*>(Vlak->parentWidget()->parentWidget());
+    ASSERT_NE(Scroller, nullptr);
+    Scroller->ensureWidgetVisible(S.btnSysVerd);
+    vq::processMessages();
+    const QPoint Plek = S.btnSysVerd->mapTo(Scroller->viewport(), QPoint(0, 0));
+    EXPECT_GE(Plek.y(), 0);
+    EXPECT_LE(Plek.y() + S.btnSysVerd->height(), Scroller->viewport()->height());
+}
+
+}  // namespace

@@ -533,6 +533,8 @@ void TsubfrmAanslagen::BouwVerdeling(QWidget* B) {
     Label(this, B, "LVerdelingKop", "Verdeling box 1 en 2 gemeenschappelijke posten", 24, 100);
     auto MaakGrid = [&](const char* Naam, int Y, Int32 RijAantal, std::vector<const char*> Koppen) {
         auto* G = Grid(this, B, Naam, 300, Y, valInt, 9, 5, RijAantal);
+        // One grid row beside each row caption: 21 pixels and the grid line make the captions' 22.
+        G->SetDefaultRowHeight(21);
         for (Int32 K : {1, 3}) {
             G->ZetValidatie(K, valTekst);
             G->ZetMaxKars(K, 3);

@@ -506,6 +506,17 @@ TEST_F(AanslagenTest, TheSplitPagesCaptionsStandApartAndItsButtonsCanBeScrolledT
         for (std::size_t J = I + 1; J < Koppen.size(); ++J)
             EXPECT_FALSE(Koppen[I]->geometry().intersects(Koppen[J]->geometry()))
                 << vq::ansi(Koppen[I]->text()) << " / " << vq::ansi(Koppen[J]->text());
+    // Each row of the split grids stands beside its caption.
+    for (TKolomGrid* G : {S.kgVerdBox1, S.kgVerdPGA, S.kgVerdBox2}) {
+        const AnsiString Naam = vq::ansi(G->objectName());
+        for (Int32 R = 1; R < G->RowCount(); ++R) {
+            auto* Kop = Vlak->findChild<QLabel*>(vq::qs(Naam + "Kop" + std::to_string(R - 1)));
+            ASSERT_NE(Kop, nullptr) << Naam << R;
+            const int Midden = G->mapTo(Vlak, G->CellRect(0, R).center()).y();
+            EXPECT_GE(Midden, Kop->y() - 4) << Naam << R;
+            EXPECT_LE(Midden, Kop->y() + Kop->height() + 4) << Naam << R;
+        }
+    }
     auto* Scroller = qobject_cast<QScrollArea*>(Vlak->parentWidget()->parentWidget());
     ASSERT_NE(Scroller, nullptr);
     Scroller->ensureWidgetVisible(S.btnSysVerd);

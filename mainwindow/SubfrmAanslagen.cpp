@@ -541,7 +541,7 @@ void TsubfrmAanslagen::BouwVerdeling(QWidget* B) {
             G->ZetKolomReadonly(K, true);
         }
         for (std::size_t R = 0; R < Koppen.size(); ++R)
-            Label(this, B, AnsiString(Naam) + "Kop" + std::to_string(R), Koppen[R], 24, Y + 22 * static_cast<int>(R + 1));
+            Label(this, B, AnsiString(Naam) + "Kop" + std::to_string(R), Koppen[R], 24, Y + 3 + 22 * static_cast<int>(R));
         return G;
     };
     kgVerdBox1 = MaakGrid("kgVerdBox1", 124, 1, {"Eigen woning"});

@@ -509,8 +509,9 @@ TEST_F(AanslagenTest, TheSplitPagesCaptionsStandApartAndItsButtonsCanBeScrolledT
     // Each row of the split grids stands beside its caption.
     for (TKolomGrid* G : {S.kgVerdBox1, S.kgVerdPGA, S.kgVerdBox2}) {
         const AnsiString Naam = vq::ansi(G->objectName());
-        for (Int32 R = 1; R < G->RowCount(); ++R) {
-            auto* Kop = Vlak->findChild<QLabel*>(vq::qs(Naam + "Kop" + std::to_string(R - 1)));
+        ASSERT_GE(G->RowCount(), 1) << Naam;
+        for (Int32 R = G->FixedRows(); R < G->RowCount(); ++R) {
+            auto* Kop = Vlak->findChild<QLabel*>(vq::qs(Naam + "Kop" + std::to_string(R - G->FixedRows())));
             ASSERT_NE(Kop, nullptr) << Naam << R;
             const int Midden = G->mapTo(Vlak, G->CellRect(0, R).center()).y();
             EXPECT_GE(Midden, Kop->y() - 4) << Naam << R;

@@ -294,7 +294,8 @@ TSubFrmDoos::TSubFrmDoos(QWidget* Parent) : TZelSubForm(Parent) {
         return L;
     };
     LTitel = Label("LTitel", "", loKleineKop, 8, 4, DoosPagina);
-    Ltoelichting = Label("Ltoelichting", "", loKlein, 8, 24, DoosPagina);
+    // Under the person tabs (24 to 54), which stand on the page shown when there is a partner.
+    Ltoelichting = Label("Ltoelichting", "", loKlein, 8, 58, DoosPagina);
     LConversieWaarschuwing =
         Label("LConversieWaarschuwing", "<< controleer geconverteerde gegevens  >> ", loAlarm, 400, 4, DoosPagina);
     LConversieWaarschuwing->hide();
@@ -309,13 +310,13 @@ TSubFrmDoos::TSubFrmDoos(QWidget* Parent) : TZelSubForm(Parent) {
     eeInfoTekst = vq::create<TVitEtiket>(this, DoosPagina);
     eeInfoTekst->setObjectName("eeInfoTekst");
     eeInfoTekst->SetLabelOpmaak(loInfo);
-    eeInfoTekst->move(8, 44);
+    eeInfoTekst->move(8, 78);
     Doos = vq::create<TDoos>(this, DoosPagina);
     Doos->setObjectName("Doos");
     Doos->SetTopMargin(18);
     Doos->SetLeftMargin(0);
     Doos->SetMaxRijCount(10);
-    Doos->move(8, 100);
+    Doos->move(8, 134);
     LOpmerking = Label("LOpmerking", "Opmerking", loAttentie, 0, 0, Doos);
     LOpmerking->hide();
 

@@ -527,6 +527,11 @@ TEST_F(SubFrmDoosTest, ThePersonTabsAreHiddenOnTheOverviewPagesAndFollowThePartn
     }
     Ga("0110.00");
     EXPECT_TRUE(F.PersoonTabsGetoond);
+    // The tabs stand clear of the card page's title, explanation and card box.
+    const auto OpScherm = [&F](QWidget* W) { return QRect(W->mapTo(&F, QPoint(0, 0)), W->size()); };
+    for (QWidget* W : {static_cast<QWidget*>(F.LTitel), static_cast<QWidget*>(F.Ltoelichting),
+                       static_cast<QWidget*>(F.eeInfoTekst), static_cast<QWidget*>(F.Doos)})
+        EXPECT_FALSE(OpScherm(F.PersoonTabs).intersects(OpScherm(W))) << vq::ansi(W->objectName());
     PartnerAanwezig = 0;
     Ga("0200.00");
     EXPECT_FALSE(F.PersoonTabsGetoond);

@@ -18,24 +18,6 @@
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
 
-const std::vector<TTussenRij>& TussenRijen() {
-    static const std::vector<TTussenRij> Rijen = {
-        {"Immateri\xEBle vaste activa", 21001, 101}, {"Materi\xEBle vaste activa", 21002, 102},
-        {"Financi\xEBle vaste activa", 21003, 103},  {"Voorraden", 21004, 104},
-        {"Vorderingen", 21005, 105},                 {"Effecten", 21006, 106},
-        {"Liquide middelen", 21007, 107},            {"Totaal activa", 21020, 120},
-        {"Ondernemingsvermogen", 21035, 108},        {"Terugkeerreserve", 21036, 109},
-        {"Voorzieningen", 21037, 110},               {"Schulden", 21121, 111},
-        {"Totaal passiva", 21021, 120},              {"Verschil activa/passiva", 21041, 0},
-        {"Opbrengsten", 21012, 112},                 {"Kosten grond-/hulpstoffen", 21013, 113},
-        {"Kosten personeel", 21014, 114},            {"Afschrijvingen", 21015, 115},
-        {"Waardeveranderingen", 21016, 116},         {"Overige kosten", 21017, 117},
-        {"Financiele baten/lasten", 21018, 118},     {"Buitengewone resultaten", 21019, 119},
-        {"Saldo winstberekening", 21022, 121},
-    };
-    return Rijen;
-}
-
 AnsiString TussenSectiePagina(Int32 Sectie) {
     static const char* const Paginas[] = {"300.00",  "400.00",  "500.00",  "600.00",  "700.00",  "800.00",
                                           "901.00",  "1100.00", "1201.00", "1300.00", "1400.00", "1600.00",
@@ -150,7 +132,7 @@ void TFrmTussenJaarstukken::activate() {
 void TFrmTussenJaarstukken::RegistreerControls() {
     if (Ondernemingen.HeeftHuidige()) LNaamOnderneming->SetCaption(Ondernemingen.HuidigeOnderneming().OndernemingNaam());
     TVitDlgForm::RegistreerControls();
-    const std::array<int, 4> Kolommen{1, 3, 4, 6};
+    const std::array<int, 4>& Kolommen = TussenKolommen;
     for (std::size_t R = 0; R < Rijen.size(); ++R)
         for (std::size_t K = 0; K < 4; ++K)
             KoppelCalcLabelGetal(*Rijen[R].Bedrag[K], Post(TussenRijen()[R].Post, Kolommen[K]));

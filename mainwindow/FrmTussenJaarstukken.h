@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/VitForms.h"
+#include "returndata/Jaarstukken.h"
 #include "platform/qt/Canvas.h"
 
 class QComboBox;
@@ -13,14 +14,6 @@ class QPushButton;
 class TCalcLabel;
 class TNewLabel;
 
-// One row of the overview: its caption, the post whose amounts 1, 3, 4 and 6 it shows, and its section
-// (0: no page).
-struct TTussenRij {
-    const char* Tekst;
-    Int32 Post;
-    Int32 Sectie;
-};
-const std::vector<TTussenRij>& TussenRijen();
 // The page code of a section number 101-121; empty for another number.
 AnsiString TussenSectiePagina(Int32 Sectie);
 // The window colour of a file state (0x00BBGGRR); states 0 and 1 the normal window colour; 6 and up: none.

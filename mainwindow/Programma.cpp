@@ -12,6 +12,7 @@
 #include "print/Indicatieafdruk.h"
 #include "print/Investeringsafdruk.h"
 #include "print/InvoerAangifte.h"
+#include "print/Jaarstukafdruk.h"
 #include "print/Middelingsafdruk.h"
 #include "print/qt/PrIns.h"
 #include "print/qt/QtAfdrukDiensten.h"
@@ -46,6 +47,7 @@ void RegistreerDiensten() {
     RegistreerInvesteringsafdrukken();
     RegistreerIndicatieafdruk();
     RegistreerMiddelingsafdruk();
+    RegistreerJaarstukafdrukken();
     RegistreerBrieven();
     RegistreerBriefToetsen();
     RegistreerAfdrukinstellingenDialoog();

@@ -76,6 +76,17 @@ extern Int32 JaarstukkenCodeAantal;
 // Items, posts and texts by number; another number is a programming error.
 Int32& JaarstukItem(int item);
 Int32& Post(int post, int kolom);
+
+// One row of the interim totals of an enterprise: its caption, the post whose amounts 1, 3, 4 and 6 (this
+// year and last year, commercial and fiscal) it shows, and its section (0: no page).
+struct TTussenRij {
+    const char* Tekst;
+    Int32 Post;
+    Int32 Sectie;
+};
+const std::vector<TTussenRij>& TussenRijen();
+// The amount columns of the rows: commercial and fiscal at the year end, then at the year start.
+inline constexpr std::array<int, 4> TussenKolommen{1, 3, 4, 6};
 AnsiString& JaarstukTekst(int index);
 Int32 JaarstukblokBGetal(int element);
 Int32 JaarstukblokAGetalOp(std::size_t offset);

@@ -12,6 +12,7 @@
 #include "framework/VitLabel.h"
 #include "framework/VitRBgrp.h"
 #include "mainwindow/InvestDlg.h"
+#include "mainwindow/SchermBouw.h"
 #include "mainwindow/ZelHoofdForm.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
@@ -24,6 +25,10 @@
 
 namespace {
 
+using schermbouw::Grid;
+using schermbouw::Label;
+using schermbouw::Maak;
+
 using OK = TOndernemingsKaart;
 using PK = TPriveKaart;
 
@@ -33,20 +38,6 @@ constexpr std::array<const char*, 6> PaginaNamen{"Overzicht",
                                                  "Voorgaand jaar (onderneming)",
                                                  "Voorgaand jaar (persoonlijk)",
                                                  "Desinvesteringen"};
-
-template <class T>
-T* Maak(QWidget* Eigenaar, QWidget* Ouder, const AnsiString& Naam, int X, int Y) {
-    auto* C = vq::create<T>(Eigenaar, Ouder);
-    C->setObjectName(vq::qs(Naam));
-    C->move(X, Y);
-    return C;
-}
-
-TNewLabel* Label(QWidget* E, QWidget* O, const AnsiString& Naam, const AnsiString& Tekst, int X, int Y) {
-    auto* L = Maak<TNewLabel>(E, O, Naam, X, Y);
-    L->SetCaption(Tekst);
-    return L;
-}
 
 TCalcLabel* Waarde(QWidget* E, QWidget* O, const AnsiString& Naam, int X, int Y, TvalType Soort = valInt) {
     auto* L = Maak<TCalcLabel>(E, O, Naam, X, Y);

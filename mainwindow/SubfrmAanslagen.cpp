@@ -19,6 +19,7 @@
 #include "framework/VitLabel.h"
 #include "framework/VitRBgrp.h"
 #include "mainwindow/FrmVerdeel.h"
+#include "mainwindow/SchermBouw.h"
 #include "mainwindow/ZelHoofdForm.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
@@ -27,6 +28,10 @@
 #include "returndata/FiscDat.h"
 
 namespace {
+
+using schermbouw::Grid;
+using schermbouw::Label;
+using schermbouw::Maak;
 
 using N = TNotatie;
 
@@ -49,31 +54,6 @@ const std::array<std::vector<int>, 4> WereldRijen{
     std::vector<int>{28, 13, 14, 15, 16, 17, 18, 19, 20, 27},
     std::vector<int>{28, 22, 23, 24, 29, 30},
     std::vector<int>{28, 21, 25, 26}};
-
-template <class T>
-T* Maak(QWidget* Eigenaar, QWidget* Ouder, const AnsiString& Naam, int X, int Y) {
-    auto* C = vq::create<T>(Eigenaar, Ouder);
-    C->setObjectName(vq::qs(Naam));
-    C->move(X, Y);
-    return C;
-}
-
-TNewLabel* Label(QWidget* E, QWidget* O, const AnsiString& Naam, const AnsiString& Tekst, int X, int Y) {
-    auto* L = Maak<TNewLabel>(E, O, Naam, X, Y);
-    L->SetCaption(Tekst);
-    return L;
-}
-
-TKolomGrid* Grid(QWidget* E, QWidget* O, const AnsiString& Naam, int X, int Y, TvalType Soort, std::int16_t Lengte,
-                 Int32 Kolommen = 1, Int32 RijAantal = 1) {
-    auto* G = Maak<TKolomGrid>(E, O, Naam, X, Y);
-    G->ZetAfmetingen(Kolommen, RijAantal, Kolommen, RijAantal);
-    for (Int32 K = 0; K < Kolommen; ++K) {
-        G->ZetValidatie(K, Soort);
-        G->ZetMaxKars(K, Lengte);
-    }
-    return G;
-}
 
 TVitRadioGroup* Radio(QWidget* E, QWidget* O, const AnsiString& Naam, int X, int Y, std::vector<AnsiString> Items,
                       const char* Letters) {

@@ -51,7 +51,9 @@ const std::vector<TMenu>& Menus() {
           {"axEigenTekst", "&Eigen tekst"}}},
         {"&Controle",
          {{"axWaarschuwingen", "&Waarschuwingen"}, {"axOverzichtAangifte", nullptr}, {"axOverzichtBiljet", nullptr},
-          {"axOverzichtJaarstukken", "Ov&erzicht jaarstukken"}, {"axInspec", "In&spec"}, {"axTotalen", nullptr},
+          {"axOverzichtJaarstukken", "Ov&erzicht jaarstukken"},
+          // Hidden for good and without a handler: it shows the action's own caption.
+          {"axInspec", nullptr}, {"axTotalen", nullptr},
           {"axVerzendverslag", "Toon ve&rzendverslag(en).."}, Streep, {"axOntgrendel", "O&ntgrendelen aangifte"},
           {"axVergrendel", "&Vergrendelen aangifte"}}},
         {"&Verzenden",

@@ -48,7 +48,7 @@ struct AangifteSchermTest : ZelHoofdFormTest {
     }
 
     // The main form with the screen shown at the page of that code; a fresh return's data.
-    TSubFrmDoos& Open(const char* Code) {
+    TSubFrmDoos& Open(const char* Code = "0100.00") {
         if (!Zel) {
             StartZel();
             Zel->show();

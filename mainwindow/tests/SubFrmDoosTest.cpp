@@ -28,17 +28,16 @@
 #include "mainwindow/FrmDoosZoek.h"
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/SubFrmDoos.h"
-#include "mainwindow/tests/ZelHoofdFormTest.h"
+#include "mainwindow/tests/SubFrmDoosHulp.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Tekst.h"
 #include "returndata/CodeTabel.h"
 
 namespace {
 
-struct SubFrmDoosTest : ZelHoofdFormTest {
+struct SubFrmDoosTest : AangifteSchermTest {
     std::vector<std::string> Spoor;      // the debug trace
     std::vector<std::string> Stappen;    // the steps the spy saw: name and person
-    TSubFrmDoos* S = nullptr;
     void (*Herberekening)() = HerberekenAangifteHook;
 
     // The calculation stands still: the state a test sets is not derived again from the person data.
@@ -53,50 +52,14 @@ struct SubFrmDoosTest : ZelHoofdFormTest {
     }
 
     void SetUp() override {
-        ZelHoofdFormTest::SetUp();
+        AangifteSchermTest::SetUp();
         ZetDebugMeldingSink([this](std::string_view T) { Spoor.emplace_back(T); });
-        // The full recalculation as the program registers it.
-        RegistreerHerberekening();
-        ZorgVoorCodeTabel();
     }
     void TearDown() override {
-        SectieStappen() = StandaardSectieStappen();
         HerberekenAangifteHook = Herberekening;
-        IsMBiljet = {};
-        ZetDebugMeldingSink({});
-        ZelHoofdFormTest::TearDown();
-        PartnerAanwezig = 0;
-        PartnerSoort = 0;
-        PersoonsgegevensCompleet = false;
-        HuidigeLening = {1, 1};
-        HuidigAB = {1, 1};
-        HuidigPerceel = {1, 1};
-        IsBuitenlands = {};
+        AangifteSchermTest::TearDown();
     }
 
-    // The main form with the screen shown at the rubric of that page code.
-    TSubFrmDoos& Open(const char* Code = "0100.00") {
-        if (!Zel) {
-            StartZel();
-            Zel->show();
-            vq::processMessages();
-        }
-        if (!Waardetabel) InitAangifteGegevens();
-        WisKaarten();
-        PersoonsgegevensCompleet = true;
-        EXPECT_TRUE(Zel->ActiveerSubForm(SchermAangifte, "", 0));
-        S = dynamic_cast<TSubFrmDoos*>(Zel->ZoekSubForm(SchermAangifte));
-        EXPECT_NE(S, nullptr);
-        Ga(Code);
-        return *S;
-    }
-    void Ga(const char* Code) {
-        const Int32 Pagina = S->Paginas.indexOf(Code);
-        ASSERT_GE(Pagina, 0) << Code;
-        // As the contents and the page keys do: the page is left first.
-        if (S->VerlaatPagOk()) S->GaNaarPagina(Pagina);
-        vq::processMessages();
-    }
     // Every step calls the spy instead of the calculation.
     void Bespioneer() {
         for (std::size_t I = 0; I < AantalSectieStappen; ++I)
@@ -119,12 +82,6 @@ struct SubFrmDoosTest : ZelHoofdFormTest {
         for (Int32 R = 1; R <= CodeAantal; ++R)
             if (CodeOp(R).Code == Code) return R;
         return 0;
-    }
-    template <class T>
-    T* Kind(const char* Naam) const {
-        T* W = S->findChild<T*>(Naam);
-        EXPECT_NE(W, nullptr) << Naam;
-        return W;
     }
 };
 

@@ -293,12 +293,12 @@ TSubFrmDoos::TSubFrmDoos(QWidget* Parent) : TZelSubForm(Parent) {
         L->move(X, Y);
         return L;
     };
-    LTitel = Label("LTitel", "", loKleineKop, 8, 4, DoosPagina);
-    // Under the person tabs (24 to 54), which stand on the page shown when there is a partner.
-    Ltoelichting = Label("Ltoelichting", "", loKlein, 8, 58, DoosPagina);
-    LConversieWaarschuwing =
-        Label("LConversieWaarschuwing", "<< controleer geconverteerde gegevens  >> ", loAlarm, 400, 4, DoosPagina);
-    LConversieWaarschuwing->hide();
+    const TDoosDelen Delen = BouwDoosDelen(DoosPagina);
+    LTitel = Delen.Titel;
+    Ltoelichting = Delen.Toelichting;
+    LConversieWaarschuwing = Delen.ConversieWaarschuwing;
+    eeInfoTekst = Delen.Info;
+    Doos = Delen.Doos;
     Lhelpcontext = Label("Lhelpcontext", "Helpcontext", loNormaal, 600, 4, DoosPagina);
     Lhelpcontext->hide();
     imNietVerzonden = vq::create<QLabel>(this, DoosPagina);
@@ -307,16 +307,6 @@ TSubFrmDoos::TSubFrmDoos(QWidget* Parent) : TZelSubForm(Parent) {
     imNietVerzonden->setGeometry(700, 4, 16, 16);
     imNietVerzonden->setPixmap(NietVerzondenBeeld());
     imNietVerzonden->hide();
-    eeInfoTekst = vq::create<TVitEtiket>(this, DoosPagina);
-    eeInfoTekst->setObjectName("eeInfoTekst");
-    eeInfoTekst->SetLabelOpmaak(loInfo);
-    eeInfoTekst->move(8, 78);
-    Doos = vq::create<TDoos>(this, DoosPagina);
-    Doos->setObjectName("Doos");
-    Doos->SetTopMargin(18);
-    Doos->SetLeftMargin(0);
-    Doos->SetMaxRijCount(10);
-    Doos->move(8, 134);
     LOpmerking = Label("LOpmerking", "Opmerking", loAttentie, 0, 0, Doos);
     LOpmerking->hide();
 

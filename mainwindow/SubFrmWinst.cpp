@@ -227,22 +227,14 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
 
     // "Doos"
     QWidget* DoosPagina = nbWinst->VoegPaginaToe("Doos");
-    LTitel = Label(this, DoosPagina, "LTitel", "", loKleineKop, 8, 4);
-    Ltoelichting = Label(this, DoosPagina, "Ltoelichting", "", loKlein, 8, 24);
-    LConversieWaarschuwing = Label(this, DoosPagina, "LConversieWaarschuwing",
-                                   "<< controleer geconverteerde gegevens  >> ", loAlarm, 400, 4);
-    LConversieWaarschuwing->hide();
-    eeInfoTekst = vq::create<TVitEtiket>(this, DoosPagina);
-    eeInfoTekst->setObjectName("eeInfoTekst");
-    eeInfoTekst->SetLabelOpmaak(loInfo);
-    eeInfoTekst->move(8, 44);
-    Doos = vq::create<TDoos>(this, DoosPagina);
-    Doos->setObjectName("Doos");
-    Doos->SetTopMargin(18);
-    Doos->SetLeftMargin(0);
-    Doos->SetMaxRijCount(10);
-    Doos->move(8, 100);
-    LOpmerking = Label(this, DoosPagina, "LOpmerking", "", loAttentie, 8, 80);
+    const TDoosDelen Delen = BouwDoosDelen(DoosPagina);
+    LTitel = Delen.Titel;
+    Ltoelichting = Delen.Toelichting;
+    LConversieWaarschuwing = Delen.ConversieWaarschuwing;
+    eeInfoTekst = Delen.Info;
+    Doos = Delen.Doos;
+    // Just above the card box.
+    LOpmerking = Label(this, DoosPagina, "LOpmerking", "", loAttentie, 8, Doos->y() - 20);
     LOpmerking->hide();
 
     // One page per rubric with a page of its own, named by its code.

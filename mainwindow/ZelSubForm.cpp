@@ -12,8 +12,10 @@
 #include "foundation/Getallen.h"
 #include "foundation/ui/VitControlBoom.h"
 #include "foundation/ui/bbResults.h"
+#include "framework/DoosBase.h"
 #include "framework/InfoBar.h"
 #include "framework/Kleurtabel.h"
+#include "framework/VitEtiket.h"
 #include "framework/VitLabel.h"
 #include "mainwindow/VitTreeView.h"
 #include "mainwindow/ZelHoofdForm.h"
@@ -534,4 +536,34 @@ void TZelSubForm::GaNaarRubriek(Int32 Rubriek) {
     else if (Rubriek <= 29999) H->ActiveerSubForm(SchermAanslagen, "", Rubriek - 20000);
     else if (Rubriek <= 39999) H->ActiveerSubForm(SchermInvesteringen, "", Rubriek - 30000);
     else if (Rubriek <= 49999) H->ActiveerSubForm(SchermPersoon, "", Rubriek - 40000);
+}
+
+TZelSubForm::TDoosDelen TZelSubForm::BouwDoosDelen(QWidget* Pagina) {
+    const auto Label = [this, Pagina](const char* Naam, const char* Tekst, TLabelOpmaak Opmaak, int X, int Y) {
+        auto* L = vq::create<TNewLabel>(this, Pagina);
+        L->setObjectName(Naam);
+        L->SetCaption(Tekst);
+        L->SetLabelOpmaak(Opmaak);
+        L->move(X, Y);
+        return L;
+    };
+    TDoosDelen D;
+    D.Titel = Label("LTitel", "", loKleineKop, 8, 4);
+    // Under the tab strips (24 to 54), which stand on the page shown when there are persons or enterprises
+    // to choose from.
+    D.Toelichting = Label("Ltoelichting", "", loKlein, 8, 58);
+    D.ConversieWaarschuwing =
+        Label("LConversieWaarschuwing", "<< controleer geconverteerde gegevens  >> ", loAlarm, 400, 4);
+    D.ConversieWaarschuwing->hide();
+    D.Info = vq::create<TVitEtiket>(this, Pagina);
+    D.Info->setObjectName("eeInfoTekst");
+    D.Info->SetLabelOpmaak(loInfo);
+    D.Info->move(8, 78);
+    D.Doos = vq::create<TDoos>(this, Pagina);
+    D.Doos->setObjectName("Doos");
+    D.Doos->SetTopMargin(18);
+    D.Doos->SetLeftMargin(0);
+    D.Doos->SetMaxRijCount(10);
+    D.Doos->move(8, 134);
+    return D;
 }

@@ -14,7 +14,9 @@
 #include "framework/VitForms.h"
 #include "framework/VitHeader.h"
 
+class TDoos;
 class TNewLabel;
+class TVitEtiket;
 class TZelHoofdForm;
 
 // A tab strip of the screen base: a page header showing only its tabs. A click selects the tab and
@@ -109,6 +111,17 @@ public:
     void OndernemingTabKlik(Int32 Tab);
 
     TZelHoofdForm* ZelHoofdForm() const;
+
+    // The standard parts of a card-box page: the rubric's title, its explanation, the conversion warning
+    // (hidden), the card box's information text and the card box, placed under the tab strips.
+    struct TDoosDelen {
+        TNewLabel* Titel = nullptr;
+        TNewLabel* Toelichting = nullptr;
+        TNewLabel* ConversieWaarschuwing = nullptr;
+        TVitEtiket* Info = nullptr;
+        TDoos* Doos = nullptr;
+    };
+    TDoosDelen BouwDoosDelen(QWidget* Pagina);
 
 private:
     void VerbergVariantTabs();

@@ -133,16 +133,8 @@ void HerberekenTweedeRonde() {
 
 bool BepaalPersoonsgegevensCompleet() { return SituatieIngevuld && VerderePaginas; }
 
-namespace {
-
-void NaKaarttotalen() {
-    HerberekenAangifte();
-    PersoonsgegevensCompleet = BepaalPersoonsgegevensCompleet();
-}
-
-}  // namespace
-
 void RegistreerHerberekening() {
-    HerberekenAangifteHook = NaKaarttotalen;
+    // After the card totals the return is recalculated; that sets the personal-data flag as well.
+    HerberekenAangifteHook = HerberekenAangifte;
     HerberekenNaPersoonswissel = RekenAllesDoor;
 }

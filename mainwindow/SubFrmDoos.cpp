@@ -33,7 +33,6 @@
 #include "returndata/Ondernemingen.h"
 #include "returndata/RekenKaart.h"
 
-std::array<Int32, 2> TeVerrekenenVerliesBox1{};
 std::array<AnsiString, 2> GiftenOpmerking;
 std::array<AnsiString, 2> MeewerkloonOpmerking;
 
@@ -808,8 +807,9 @@ void KoppelOverzicht(TSubFrmDoos& F) {
                 Koppel(Rij.Sam, Waarde(1, 2, D.Item));
                 break;
             case TBron::Verlies:
-                Koppel(Rij.A, &TeVerrekenenVerliesBox1[0]);
-                Koppel(Rij.E, &TeVerrekenenVerliesBox1[1]);
+                // The loss years' total that "3850.00" shows, kept by the calculation per person.
+                Koppel(Rij.A, &PersoonsItem(0, 6193));
+                Koppel(Rij.E, &PersoonsItem(1, 6193));
                 break;
             default: break;
         }

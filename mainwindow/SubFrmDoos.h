@@ -106,9 +106,8 @@ inline constexpr std::array<const char*, 11> OverzichtCodes{"0100.00", "0105.00"
 
 // ---- state the calculation leaves for the pages
 
-// Per person: the loss to offset in box 1 shown on "0100.00", the remarks of "1471.00" (gifts) and
-// "0935.00" (partner's wages). The calculation does not set them yet; they stay empty until it does.
-extern std::array<Int32, 2> TeVerrekenenVerliesBox1;
+// Per person: the remarks of "1471.00" (gifts) and "0935.00" (partner's wages). The calculation does
+// not set them yet; they stay empty until it does.
 extern std::array<AnsiString, 2> GiftenOpmerking;
 extern std::array<AnsiString, 2> MeewerkloonOpmerking;
 

@@ -389,6 +389,18 @@ TEST_F(AftrekTest, EachLossCellBindsTheYearItsCaptionNames) {
     }
 }
 
+TEST_F(AftrekTest, TheLossesTypedOn3850ShowAsThatPersonsLossToOffsetOnTheOverview) {
+    Open("3850.00");
+    TypIn("KgVerliesOud", 1, 1, "4000");
+    TypIn("KgVerliesOud", 1, 3, "2500");
+    Ga("0100.00");
+    // The losses of 2012 and 2014 together; the partner has none.
+    AnsiString Filer = Tekst("clVerliezenA");
+    std::erase(Filer, '.');
+    EXPECT_EQ(rt::trim(Filer), "6500");
+    EXPECT_EQ(rt::trim(Tekst("clVerliezenE")), "");
+}
+
 // ---- "3860.00": revision interest
 
 TEST_F(AftrekTest, ARevisionPaymentWithItsDatesShowsItsInterest) {

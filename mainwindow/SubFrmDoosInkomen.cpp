@@ -295,7 +295,7 @@ const bool NamenGeregistreerd = [] {
                                            }});
     RegistreerKoppelNaam("HuidigPerceel",
                          {V::Veld, 1, [](Int32 P, Int32) -> TVariabele { return &HuidigPerceel[Pi(P)]; }});
-    // The parcel: texts 0, 1 and 3, the price (amount 3, copied to amount 0 by the calculation), the book
+    // The parcel: texts 0 to 3, the price (amount 3, copied to amount 0 by the calculation), the book
     // value (amount 1), the cessation profit (the result) and the cessation code.
     RegistreerKoppelNaam("Perceel.Tekst",
                          {V::Veld, 4, [](Int32 P, Int32 I) -> TVariabele {
@@ -347,56 +347,56 @@ constexpr std::array<const char*, 15> UrenControls{
     "kgUrenMee",  "LwinstMA",          "clWinstMee",      "LminMA", "LisMA", "kgWinstCorrM",
     "LWinstCorr", "clWinstZelfnaCorr", "clWinstMeeNaCorr"};
 
-constexpr const char* Bron3213 = "3.213";
+constexpr const char* BronWinst = "profit";
 
 TPaginaDef Pagina0970() {
     TPaginaDef D;
     D.Regels = {
         {"LUrenKrit", "Voldoet aan urencriterium?", "ergUrenKrit", TVorm::JaNee, V::Code, 12050,
-         "3.213 step 9.4; 6.126 kind 105; 10.143 12050 JN_urenKrit"},
+         "profit step 9.4; rubric printer kind 105; migration name 12050 JN_urenKrit"},
         {"LWinstZA", "Winst voor zelfstandigenaftrek", "clWinstZelfnaCorr", TVorm::Bedrag, V::PB, 6056,
-         "3.213 step 9.2: P6056; 6.126 kind 105; 10.143 b_WinstZA"},
+         "profit step 9.2: P6056; rubric printer kind 105; migration name b_WinstZA"},
         {"LWinstCorr", "Zelfstandigenaftrek", "clZelfstandigenaftrek", TVorm::Bedrag, V::PB, 6059,
-         "3.213 step 9.4: P6059; 10.143 b_ZELFAF_Sec"},
+         "profit step 9.4: P6059; migration name b_ZELFAF_Sec"},
         {"LStartersAF", "Startersaftrek", "ergStartAf", TVorm::JaNee, V::Code, 12021,
-         "3.213 step 9.4: code 12021; 6.126 kind 105; 10.143 JN_starter"},
+         "profit step 9.4: code 12021; rubric printer kind 105; migration name JN_starter"},
         {"LStartersaftrek", "Startersaftrek", "clStartersaftrek", TVorm::Bedrag, V::PB, 6060,
-         "3.213 step 9.4: P6060; 10.143 b_zelfAF_Start"},
+         "profit step 9.4: P6060; migration name b_zelfAF_Start"},
         {"LafSO", "S&O-aftrek", "ergSO", TVorm::Keuze, V::Code, 12022,
-         "3.213 step 9.4: code 12022; 6.126 kind 105 (\"j\", \"s\"); 10.143 JN_SO", "", "&Nee|&Ja|&Starter", "njs"},
+         "profit step 9.4: code 12022; rubric printer kind 105 (\"j\", \"s\"); migration name JN_SO", "", "&Nee|&Ja|&Starter", "njs"},
         {"LOverruleSO", "Overrulebedrag S&O", "kgSO", TVorm::Getal, V::PB, 6302,
-         "3.213 step 9.4: P6302; 6.126 kind 105; 10.143 b_zelfaf_so_overrule"},
+         "profit step 9.4: P6302; rubric printer kind 105; migration name b_zelfaf_so_overrule"},
         {"LSOaftrek", "S&O-aftrek", "clSOaftrek", TVorm::Bedrag, V::PB, 6063,
-         "3.213 step 9.4: P6063; 10.143 b_zelfaf_so"},
+         "profit step 9.4: P6063; migration name b_zelfaf_so"},
         {"LMWU", "Uren meewerkaftrek", "kgUrenMee", TVorm::Getal, V::PB, 6053,
-         "3.213 step 9.4: P6053; 6.126 kind 105; 10.143 b_urenMeew"},
+         "profit step 9.4: P6053; rubric printer kind 105; migration name b_urenMeew"},
         {"LwinstMA", "Winst voor meewerkaftrek", "clWinstMee", TVorm::Bedrag, V::PB, 6057,
-         "3.213 step 9.2: P6057; 6.126 kind 105; 10.143 b_winstMA_ctot"},
+         "profit step 9.2: P6057; rubric printer kind 105; migration name b_winstMA_ctot"},
         {"LminMA", "Correctie", "kgWinstCorrM", TVorm::Getal, V::PB, 6054,
-         "3.213 step 9.2: P6054; 6.126 kind 105; 10.143 b_Winst_NietMW"},
+         "profit step 9.2: P6054; rubric printer kind 105; migration name b_Winst_NietMW"},
         {"LisMA", "Winst voor meewerkaftrek na correctie", "clWinstMeeNaCorr", TVorm::Bedrag, V::PB, 6394,
-         "3.213 step 9.2: P6394; 10.143 b_winstMA_NaCorr"},
+         "profit step 9.2: P6394; migration name b_winstMA_NaCorr"},
         {"LMeewerkaftrek", "Meewerkaftrek", "clMeewerkaftrek", TVorm::Bedrag, V::PB, 6061,
-         "3.213 step 9.4: P6061; 10.143 b_MeeWerkAf"},
+         "profit step 9.4: P6061; migration name b_MeeWerkAf"},
         {"LStakingsaftrek", "Staking onderneming", "ergStakingsaftrek", TVorm::JaNee, V::Code, 12051,
-         "3.213 step 9.9: code 12051; 6.126 kind 105; 10.143 JN_StakingsAfN"},
+         "profit step 9.9: code 12051; rubric printer kind 105; migration name JN_StakingsAfN"},
         {"LStakingsafVJ", "Eerder genoten stakingsaftrek", "kgStkAfVrgdJrn", TVorm::Getal, V::PB, 6271,
-         "3.213 step 9.9: P6271; 6.126 kind 105; 10.143 b_StkAfVrgdJrn"},
+         "profit step 9.9: P6271; rubric printer kind 105; migration name b_StkAfVrgdJrn"},
         {"LWinstStaking", "Winst voor stakingsaftrek", "clWinstStaking", TVorm::Bedrag, V::PB, 6395,
-         "3.213 step 9.2: P6395; 6.126 kind 105; 10.143 b_WinstvoorStakingsaftrek_NaCorr"},
+         "profit step 9.2: P6395; rubric printer kind 105; migration name b_WinstvoorStakingsaftrek_NaCorr"},
         {"LStakingsaftrekBedrag", "Stakingsaftrek", "clStakingsaftrek", TVorm::Bedrag, V::PB, 6268,
-         "3.213 step 9.9: P6268; 10.143 b_StakingsAf"},
+         "profit step 9.9: P6268; migration name b_StakingsAf"},
         {"LStarterArbOng", "Startersaftrek bij arbeidsongeschiktheid", "ERGstarARbOng", TVorm::JaNee, V::Code, 12012,
-         "3.213 step 9.9: code 12012; 10.143 JaNeeStartAO"},
+         "profit step 9.9: code 12012; migration name JaNeeStartAO"},
         {"LStarterArbOngBedrag", "Startersaftrek bij arbeidsongeschiktheid", "clStarterArbOng", TVorm::Bedrag, V::PB,
-         6606, "3.213 step 9.9: P6606; 10.143 b_starterarb"},
+         6606, "profit step 9.9: P6606; migration name b_starterarb"},
         {"LToepassenZA", "Toch verrekenen Rest ZA (F1-help)? ", "ErgToepassenZA", TVorm::JaNee, V::Code, 12039,
-         "3.213 step 9.6: code 12039; 6.126 NietGerealiseerdeZA; 10.143 JN_TOchToepassenZA"},
+         "profit step 9.6: code 12039; rubric printer NietGerealiseerdeZA; migration name JN_TOchToepassenZA"},
         {"LOndernemersaftrek", "Ondernemersaftrek", "clOndernemersaftrek", TVorm::Bedrag, V::PB, 6269,
-         "3.213 step 9.10: P6269; 10.143 b_Ondernemersaftrek"},
+         "profit step 9.10: P6269; migration name b_Ondernemersaftrek"},
         {"LWinstMKB", "Winst na ondernemersaftrek", "clWinstMKB", TVorm::Bedrag, V::PB, 6607,
-         "3.213 step 9.10: P6607; 10.143 b_winsttbvMkv"},
-        {"LMKB", "MKB-winstvrijstelling", "clMKB", TVorm::Bedrag, V::PB, 6608, "3.213 step 9.10: P6608; 10.143 b_MKB"},
+         "profit step 9.10: P6607; migration name b_winsttbvMkv"},
+        {"LMKB", "MKB-winstvrijstelling", "clMKB", TVorm::Bedrag, V::PB, 6608, "profit step 9.10: P6608; migration name b_MKB"},
         {"LNietGerZA", "Niet gereal.zelfst.aftrek", "", TVorm::Kop},
     };
     // The carry-forward of the open self-employed deduction: a row per year 2011-2019; the open amount is
@@ -416,13 +416,13 @@ TPaginaDef Pagina0970() {
     for (Int32 R = 0; R < ZaRijen; ++R) {
         const auto I = [R](Int32 Kolom) { return R * ZaKolommen + Kolom; };
         D.ExtraRijen.push_back(
-            Cel("kgNietGerZA", 0, R, V::Tabel, I(ZaJaar), false, "3.213 step 9.1", "NietGerZATabel"));
+            Cel("kgNietGerZA", 0, R, V::Tabel, I(ZaJaar), false, "profit step 9.1", "NietGerZATabel"));
         D.ExtraRijen.push_back(Cel("kgNietGerZA", 1, R, V::Tabel, I(ZaOpen), true,
-                                   "3.213 step 9.6; 6.126 NietGerealiseerdeZA \"Bedrag\"", "NietGerZATabel"));
+                                   "profit step 9.6; rubric printer NietGerealiseerdeZA \"Bedrag\"", "NietGerZATabel"));
         D.ExtraRijen.push_back(Cel("kgNietGerZA", 2, R, V::Tabel, I(ZaGebruikt), false,
-                                   "3.213 step 9.6; 6.126 \"Benut\"", "NietGerZATabel"));
+                                   "profit step 9.6; rubric printer \"Benut\"", "NietGerZATabel"));
         D.ExtraRijen.push_back(Cel("kgNietGerZA", 3, R, V::Tabel, I(ZaRest), false,
-                                   "3.213 step 9.7; 6.126 \"Resteert\"", "NietGerZATabel"));
+                                   "profit step 9.7; rubric printer \"Resteert\"", "NietGerZATabel"));
     }
     D.Toestand = [](TSubFrmDoos& F, QWidget* Blad) {
         const Int32 P = F.HuidigePersoon();
@@ -455,50 +455,50 @@ TPaginaDef Pagina0965() {
     TPaginaDef D;
     D.Regels = {
         {"LUrenFor", "Voldoet aan urencriterium?", "ergUrenFor", TVorm::JaNee, V::Code, 12050,
-         "3.213 step 7.3: code 12050; 6.126 kind 106; 10.143 JN_urenKrit"},
+         "profit step 7.3: code 12050; rubric printer kind 106; migration name JN_urenKrit"},
         {"LWelFor", "Toevoegen aan oudedagsreserve?", "ergWelFOR", TVorm::JaNee, V::Code, 12023,
-         "3.213 step 7.3: code 12023; 6.126 kind 106; 10.143 JN_WEL_for"},
+         "profit step 7.3: code 12023; rubric printer kind 106; migration name JN_WEL_for"},
         {"LVermogen", "Ondernemingsvermogen inclusief FOR per 31-12-2020", "", TVorm::Kop},
         {"LVermogenEZ", "Eenmanszaken (uit jaarstukken)", "clOndVermEZ", TVorm::Bedrag, V::PB, 6581,
-         "3.205 step 2f: P6581; 3.213 step 7.2; 10.143 b_OndVermTot3112EZ"},
+         "capital comparison step 2f: P6581; profit step 7.2; migration name b_OndVermTot3112EZ"},
         {"LVermogenSV", "Samenwerkingsverbanden (uit jaarstukken)", "clOndVermSV", TVorm::Bedrag, V::PB, 6586,
-         "3.205 step 2g: P6586; 10.143 b_OndVermTot3112SV"},
+         "capital comparison step 2g: P6586; migration name b_OndVermTot3112SV"},
         {"LVermogenCor", "Correctie", "kgOndVermCor", TVorm::Getal, V::PB, 6591,
-         "3.213 step 7.2: P6591; 10.143 b_OndVermTot3112cor"},
+         "profit step 7.2: P6591; migration name b_OndVermTot3112cor"},
         {"LOverigResEZ", "Overige reserves eenmanszaken", "clOverigResEZ", TVorm::Bedrag, V::PB, 6582,
-         "3.205 step 2f: P6582; 10.143 b_OverigRes3112EZ"},
+         "capital comparison step 2f: P6582; migration name b_OverigRes3112EZ"},
         {"LOverigResSV", "Overige reserves samenwerkingsverbanden", "clOverigResSV", TVorm::Bedrag, V::PB, 6587,
-         "3.205 step 2g: P6587; 10.143 b_OverigRes3112SV"},
+         "capital comparison step 2g: P6587; migration name b_OverigRes3112SV"},
         {"LOverigResCor", "Correctie overige reserves", "kgOverigResCor", TVorm::Getal, V::PB, 6592,
-         "3.213 step 7.2: P6592; 10.143 b_OverigRes3112cor"},
+         "profit step 7.2: P6592; migration name b_OverigRes3112cor"},
         {"LOndVermInclFor", "Ondernemingsvermogen inclusief FOR per 31-12-2020", "clOndVermExRes", TVorm::Bedrag, V::PB,
-         6600, "3.213 step 7.2: P6600; 6.126 kind 106; 10.143 b_OndVermExReserves"},
+         6600, "profit step 7.2: P6600; rubric printer kind 106; migration name b_OndVermExReserves"},
         {"LStandForEZ", "Stand FOR 1-1 eenmanszaken", "clStandForEZ", TVorm::Bedrag, V::PB, 6583,
-         "3.205 step 2f: P6583; 10.143 b_StandFor11EZ"},
+         "capital comparison step 2f: P6583; migration name b_StandFor11EZ"},
         {"LStandForSV", "Stand FOR 1-1 samenwerkingsverbanden", "clStandForSV", TVorm::Bedrag, V::PB, 6588,
-         "3.205 step 2g: P6588; 10.143 b_StandFor11SV"},
+         "capital comparison step 2g: P6588; migration name b_StandFor11SV"},
         {"LStandForCor", "Correctie stand FOR 1-1", "kgStandForCor", TVorm::Getal, V::PB, 6593,
-         "3.213 step 7.2: P6593; 10.143 b_StandFor11cor"},
+         "profit step 7.2: P6593; migration name b_StandFor11cor"},
         {"LStandFor11", "Stand oudedagsreserve op 1-1-2020", "clStandFor11", TVorm::Bedrag, V::PB, 6598,
-         "3.213 step 7.2: P6598; 6.126 kind 106; 10.143 b_StandFor11gez"},
+         "profit step 7.2: P6598; rubric printer kind 106; migration name b_StandFor11gez"},
         {"LVerhoging", "Verhoging dotatieruimte", "kgVerhoging", TVorm::Getal, V::PB, 6601,
-         "3.213 step 7.3: P6601; 10.143 b_FORVerhgDotRuimte"},
+         "profit step 7.3: P6601; migration name b_FORVerhgDotRuimte"},
         {"LWinstFor", "Winst waarover", "clWinstFor", TVorm::Bedrag, V::PB, 6303,
-         "3.213 step 7.3: P6303; 6.126 kind 106; 10.143 b_winstFOR"},
+         "profit step 7.3: P6303; rubric printer kind 106; migration name b_winstFOR"},
         {"LForCorr", "Correctie", "kgForCorr", TVorm::Getal, V::PB, 6019,
-         "3.213 step 7.3: P6019; 6.126 kind 106; 10.143 b_forCorr"},
+         "profit step 7.3: P6019; rubric printer kind 106; migration name b_forCorr"},
         {"LForPensioen", "Pensioenpremies", "kgForPensioen", TVorm::Getal, V::PB, 6065,
-         "3.213 step 7.3: P6065; 6.126 kind 106; 10.143 b_FOR_pensioen"},
+         "profit step 7.3: P6065; rubric printer kind 106; migration name b_FOR_pensioen"},
         {"LWinstForPP", "Winst na correctie en pensioenpremies", "clWinstForPP", TVorm::Bedrag, V::PB, 6304,
-         "3.213 step 7.3: P6304; 10.143 b_WinstForIncPP"},
+         "profit step 7.3: P6304; migration name b_WinstForIncPP"},
         {"LForToeUitWinst", "Toevoeging volgens winst", "clForToeUitWinst", TVorm::Bedrag, V::PB, 6305,
-         "3.213 step 7.3: P6305; 10.143 b_ForToeUitWinst"},
+         "profit step 7.3: P6305; migration name b_ForToeUitWinst"},
         {"LInhaal", "Inhaaltoevoegingen", "kgForInhaal", TVorm::Getal, V::PB, 6067,
-         "3.213 step 7.3: P6067; 6.126 kind 106; 10.143 b_forInhaal"},
+         "profit step 7.3: P6067; rubric printer kind 106; migration name b_forInhaal"},
         {"LDotatieruimte", "Dotatieruimte", "clDotatieruimte", TVorm::Bedrag, V::PB, 6066,
-         "3.213 step 7.3: P6066; 10.143 b_FOR_Dotatieruimte"},
+         "profit step 7.3: P6066; migration name b_FOR_Dotatieruimte"},
         {"LForToevoeging", "Toevoeging aan oudedagsreserve", "clForToevoeging", TVorm::Bedrag, V::PB, 6085,
-         "3.213 step 7.3: P6085; 10.143 b_FORToe"},
+         "profit step 7.3: P6085; migration name b_FORToe"},
     };
     D.ExtraBouw = [](TSubFrmDoos& F, QWidget* Blad) {
         auto* E = Maak<TVitEtiket>(F, Blad, "eeTeOudFOR", Kol2X + 100, Boven);
@@ -522,34 +522,34 @@ TPaginaDef Pagina0966() {
     TPaginaDef D;
     D.Regels = {
         {"LOndGestaakt", "Werd onderneming gestaakt?", "ergOndGestaakt", TVorm::JaNee, V::Code, 12049,
-         "3.213 step 7.7: code 12049; 6.126 kind 107; 10.143 JN_OndGestaaktFOR"},
+         "profit step 7.7: code 12049; rubric printer kind 107; migration name JN_OndGestaaktFOR"},
         {"Lurenkrit2", "Voldeed de ondernemer in ###- wel aan het urencriterum?", "ergTweedeJaarGeenUren", TVorm::JaNee,
-         V::Code, 12035, "3.213 step 7.7: code 12035; 6.126 kind 107; 10.143 JN_urenKritVorigJaar"},
+         V::Code, 12035, "profit step 7.7: code 12035; rubric printer kind 107; migration name JN_urenKritVorigJaar"},
         {"LStandFor", "Stand FOR per 1-1-2020", "clStandFor", TVorm::Bedrag, V::PB, 6598,
-         "3.213 step 7.2: P6598; 6.126 kind 107"},
+         "profit step 7.2: P6598; rubric printer kind 107"},
         {"LOndVerm", "Ondernemingsvermogen per 31-12-2020 (incl. FOR)", "clOndVerm", TVorm::Bedrag, V::PB, 6600,
-         "3.213 step 7.2: P6600; 6.126 kind 107"},
-        {"LForToe", "Toevoeging aan oudedagsreserve", "clForToe", TVorm::Bedrag, V::PB, 6085, "3.213 step 7.3: P6085"},
+         "profit step 7.2: P6600; rubric printer kind 107"},
+        {"LForToe", "Toevoeging aan oudedagsreserve", "clForToe", TVorm::Bedrag, V::PB, 6085, "profit step 7.3: P6085"},
         {"LStandFict", "Stand oudedagsreserve voor afnemingen", "clStandFict", TVorm::Bedrag, V::PB, 6071,
-         "3.213 step 7.5: P6071; 10.143 b_Stand_For_fict"},
+         "profit step 7.5: P6071; migration name b_Stand_For_fict"},
         {"LAfLijfrente", "Afname door lijfrente", "clAfLijfrente", TVorm::Bedrag, V::PB, 6073,
-         "3.213 step 7.5: P6073 (card totals 1184 + 1185); 10.143 b_for_af_lr"},
+         "profit step 7.5: P6073 (card totals 1184 + 1185); migration name b_for_af_lr"},
         {"LAfTeveel", "Lijfrente boven de reserve", "clAfTeveel", TVorm::Bedrag, V::PB, 6122,
-         "3.213 step 7.6: P6122; 10.143 b_for_af_lrTENONRECHTE"},
+         "profit step 7.6: P6122; migration name b_for_af_lrTENONRECHTE"},
         {"LRedenAfname", "Onbelaste afname wegens ", "kgRedenAfname", TVorm::Tekst, V::Tekst, 10079,
-         "6.126 kind 107 (the entered reason text); 10.143 text 10079 OnbelastFor"},
+         "rubric printer kind 107 (the entered reason text); migration name text 10079 OnbelastFor"},
         {"LDoorschuif", "Onbelaste afname (bedrag)", "kgDoorschuif", TVorm::Getal, V::PB, 6309,
-         "3.213 step 7.6: P6309; 6.126 kind 107; 10.143 b_FOR_doorschuifIntik"},
+         "profit step 7.6: P6309; rubric printer kind 107; migration name b_FOR_doorschuifIntik"},
         {"LDoorschuifBer", "Onbelaste afname", "clDoorschuif", TVorm::Bedrag, V::PB, 6308,
-         "3.213 step 7.6: P6308; 10.143 b_FOR_doorschuif"},
+         "profit step 7.6: P6308; migration name b_FOR_doorschuif"},
         {"LVerplAfn", "Verplichte afname", "clVerplAfn", TVorm::Bedrag, V::PB, 6310,
-         "3.213 step 7.7: P6310; 10.143 b_for_VerplAfn"},
+         "profit step 7.7: P6310; migration name b_for_VerplAfn"},
         {"LAfnameStaking", "Afname bij staking", "clAfnameStaking", TVorm::Bedrag, V::PB, 6311,
-         "3.213 step 7.7: P6311; 10.143 b_For_afnameStaking"},
+         "profit step 7.7: P6311; migration name b_For_afnameStaking"},
         {"LForOnt", "Afnemingen oudedagsreserve", "clForOnt", TVorm::Bedrag, V::PB, 6087,
-         "3.213 step 7.8: P6087; 10.143 b_FORont"},
+         "profit step 7.8: P6087; migration name b_FORont"},
         {"LStandEind", "Stand oudedagsreserve per 31-12-2020", "clStandEind", TVorm::Bedrag, V::PB, 6082,
-         "3.213 step 7.8: P6082; 10.143 b_for_stand_eind"},
+         "profit step 7.8: P6082; migration name b_for_stand_eind"},
     };
     D.Toestand = [](TSubFrmDoos& F, QWidget* Blad) {
         const bool Uren = IsCode(F.HuidigePersoon(), 12050, "j");
@@ -566,21 +566,21 @@ TPaginaDef Pagina0972() {
     TPaginaDef D;
     D.Regels = {
         {"LStakingPrive", "Stakingswinst in onttrekkingen", "clStakingPrive", TVorm::Bedrag, V::Kaarttotaal, 1244,
-         "6.126 kind 105: total item 1244; 2.141 \"0816.00\" 3:1244r"},
+         "rubric printer kind 105: total item 1244; code table \"0816.00\" 3:1244r"},
         {"LStakingGrond", "Stakingswinst in onttrekkingen grond", "clStakingGrond", TVorm::Bedrag, V::PB, 6415,
-         "6.126 kind 105: P6415; 10.143 b_StakingswinstGrond"},
+         "rubric printer kind 105: P6415; migration name b_StakingswinstGrond"},
         {"LStakingFor", "Stakingswinst via afname oudedagsreserve", "clStakingFor", TVorm::Bedrag, V::PB, 6311,
-         "6.126 kind 105: P6311; 3.213 step 7.7"},
+         "rubric printer kind 105: P6311; profit step 7.7"},
         {"LStakingOverig", "Overige stakingswinst ", "clStakingOverig", TVorm::Bedrag, V::Kaarttotaal, 1427,
-         "6.126 kind 105: total item 1427; 3.213 step 9.2"},
+         "rubric printer kind 105: total item 1427; profit step 9.2"},
         {"LStakingJS", "Stakingswinst in jaarstukken", "clStakingJS", TVorm::Bedrag, V::PB, 6548,
-         "3.205 step 2f: P6548; 10.143 b_winstStakingJS"},
+         "capital comparison step 2f: P6548; migration name b_winstStakingJS"},
         {"LStakingswinst", "Stakingswinst", "clStakingswinst", TVorm::Bedrag, V::PB, 6273,
-         "3.205 results: P6273; 3.213 step 9.2; 10.143 b_Stakingswinst"},
+         "capital comparison results: P6273; profit step 9.2; migration name b_Stakingswinst"},
         {"LWinstStakingSW", "Winst voor stakingsaftrek", "clWinstStakingSW", TVorm::Bedrag, V::PB, 6395,
-         "3.213 step 9.2: P6395; 6.126 kind 105"},
+         "profit step 9.2: P6395; rubric printer kind 105"},
         {"LStakingsaftrekSW", "Stakingsaftrek", "clStakingsaftrekSW", TVorm::Bedrag, V::PB, 6268,
-         "3.213 step 9.9: P6268; 10.143 b_StakingsAf"},
+         "profit step 9.9: P6268; migration name b_StakingsAf"},
     };
     return D;
 }
@@ -589,13 +589,13 @@ TPaginaDef Pagina0978() {
     TPaginaDef D;
     D.Regels = {
         {"LAfzienGezamenlijk", "Ziet af van gezamenlijke methode verrekening bronbelasting", "ERGGezamenlijk",
-         TVorm::JaNee, V::Code, 12013, "6.126 kind 134 flag line; 10.143 12013 janeeAfziengezamenlijk"},
+         TVorm::JaNee, V::Code, 12013, "rubric printer kind 134 flag line; migration name 12013 janeeAfziengezamenlijk"},
         {"LAftrek", "Verzoekt buitenl. belasting over winst af te trekken", "Ergaftrek", TVorm::JaNee, V::Code, 12011,
-         "6.126 kind 134 flag line; 10.143 12011 janeeAftrekEldersWinst"},
+         "rubric printer kind 134 flag line; migration name 12011 janeeAftrekEldersWinst"},
         {"LDeelvisser", "Winst als deelvisser", "Kgdeelvisser", TVorm::Getal, V::PB, 6557,
-         "6.126 kind 134: P6557; 3.213 step 9.11-12; 10.143 b_deelvisser"},
+         "rubric printer kind 134: P6557; profit step 9.11-12; migration name b_deelvisser"},
         {"LZvwWinst", "Winst waarop Zvw is ingehouden", "KgZvwWinst", TVorm::Getal, V::PB, 6559,
-         "6.126 kind 134: P6559; 3.213 step 9.11; 10.143 b_ZvwWinstWaaropIsIngehouden"},
+         "rubric printer kind 134: P6559; profit step 9.11; migration name b_ZvwWinstWaaropIsIngehouden"},
     };
     return D;
 }
@@ -604,31 +604,31 @@ TPaginaDef Pagina0845() {
     TPaginaDef D;
     D.Regels = {
         {"LVerliesMG", "Verlies als medegerechtigde", "kgVerliesMG", TVorm::Getal, V::PB, 6438,
-         "3.213 step 3: P6438; 10.143 b_MG_verlies"},
+         "profit step 3: P6438; migration name b_MG_verlies"},
         {"LToetsVJ", "Toetssaldo vorig jaar", "kgToetsVJ", TVorm::Getal, V::PB, 6440,
-         "3.213 step 3: P6440; 10.143 b_MG_ToetssVorigjaar"},
+         "profit step 3: P6440; migration name b_MG_ToetssVorigjaar"},
         {"LSaldoDJVJ", "Saldo toets dit jaar en vorig jaar", "clSaldoDJVJ", TVorm::Bedrag, V::PB, 6441,
-         "3.213 step 3: P6441; 10.143 b_MG_saldoToetsSaliDJVJ"},
+         "profit step 3: P6441; migration name b_MG_saldoToetsSaliDJVJ"},
         {"LToetsBJ", "Toetsvermogen begin jaar", "kgToetsBJ", TVorm::Getal, V::PB, 6442,
-         "3.213 step 3: P6442; 10.143 b_mg_ToetsvermogenBJ"},
+         "profit step 3: P6442; migration name b_mg_ToetsvermogenBJ"},
         {"LStortingen", "Stortingen", "kgStortingen", TVorm::Getal, V::PB, 6443,
-         "3.213 step 3: P6443; 10.143 b_mg_Stortingen"},
+         "profit step 3: P6443; migration name b_mg_Stortingen"},
         {"LOnttrekkingen", "Onttrekkingen", "kgOnttrekkingen", TVorm::Getal, V::PB, 6444,
-         "3.213 step 3: P6444; 10.143 b_mg_onttrekkingen"},
+         "profit step 3: P6444; migration name b_mg_onttrekkingen"},
         {"LToetsEJ", "Toetsvermogen eind jaar", "clToetsEJ", TVorm::Bedrag, V::PB, 6445,
-         "3.213 step 3: P6445; 10.143 b_mg_ToetsvermogenEJ"},
+         "profit step 3: P6445; migration name b_mg_ToetsvermogenEJ"},
         {"LSaldoEJ", "Saldo toetsvermogen", "clSaldoEJ", TVorm::Bedrag, V::PB, 6418,
-         "3.213 step 3: P6418; 10.143 b_mg_toetsvermogenEJ_saldoToetsSalidjvj"},
+         "profit step 3: P6418; migration name b_mg_toetsvermogenEJ_saldoToetsSalidjvj"},
         {"LBijtelVJ", "Bijtelling vorig jaar", "kgBijtelVJ", TVorm::Getal, V::PB, 6439,
-         "3.213 step 3: P6439 (made non-negative by the step); 10.143 b_mg_BijtelVorigjaar", "", "", "", true},
+         "profit step 3: P6439 (made non-negative by the step); migration name b_mg_BijtelVorigjaar", "", "", "", true},
         {"LBijtelDJ", "Bijtelling dit jaar", "clBijtelDJ", TVorm::Bedrag, V::PB, 6446,
-         "3.213 step 3: P6446; 10.143 b_mg_BijtelDitjaar"},
+         "profit step 3: P6446; migration name b_mg_BijtelDitjaar"},
         {"LBijtelTot", "Bijtelling totaal", "clBijtelTot", TVorm::Bedrag, V::PB, 6448,
-         "3.213 step 3: P6448; 10.143 b_MG_bijtelTotaal"},
+         "profit step 3: P6448; migration name b_MG_bijtelTotaal"},
         {"LVerliesKaart", "Verlies volgens kaarten", "clVerliesKaart", TVorm::Bedrag, V::Kaarttotaal, 1037,
-         "3.213 step 3: total item 1037"},
+         "profit step 3: total item 1037"},
         {"LTotaalDJ", "Totaal dit jaar", "clTotaalDJ", TVorm::Bedrag, V::PB, 6450,
-         "3.213 step 3: P6450; 10.143 b_MG_totaalDitjaar"},
+         "profit step 3: P6450; migration name b_MG_totaalDitjaar"},
     };
     return D;
 }
@@ -636,26 +636,28 @@ TPaginaDef Pagina0845() {
 TPaginaDef Pagina0900() {
     TPaginaDef D;
     D.Regels = {
-        {"LVrijLandbouw", "Vrijgestelde winstbestanddelen", "clVrij1", TVorm::Bedrag, V::Waarde, 112,
-         "3.213 step 4: V112 := total item 1416"},
-        {"LVrij2", "", "clVrij2", TVorm::Bedrag, V::Waarde, 113, "3.213 step 4: V113 := total item 1418"},
-        {"LVrij3", "", "clVrij3", TVorm::Bedrag, V::Waarde, 114, "3.213 step 4: V114 := total item 1420"},
+        {"LVrijLandbouw", "Bosbouwvrijstelling/Landbouwvrijstelling", "clVrij1", TVorm::Bedrag, V::Waarde, 112,
+         "profit step 4: V112 := total item 1416; the report and the return form caption this figure"},
+        {"LVrij2", "Kwijtscheldingswinst", "clVrij2", TVorm::Bedrag, V::Waarde, 113,
+         "profit step 4: V113 := total item 1418; the report and the return form caption this figure"},
+        {"LVrij3", "Overige vrijstellingen", "clVrij3", TVorm::Bedrag, V::Waarde, 114,
+         "profit step 4: V114 := total item 1420; the report captions this figure"},
         {"LVrijTot", "Totaal vrijgestelde winstbestanddelen", "clVrijTot", TVorm::Bedrag, V::PB, 6255,
-         "3.213 step 4: P6255; 10.143 b_VrijWinstBest"},
+         "profit step 4: P6255; migration name b_VrijWinstBest"},
         {"LArbeidsbeloning", "Winst arbeidsbeloning", "clArbeidsbeloning", TVorm::Bedrag, V::PB, 6117,
-         "3.213 step 4: P6117; 10.143 b_winstArbeidsbeloning"},
+         "profit step 4: P6117; migration name b_winstArbeidsbeloning"},
         {"LNietAftrekbaar", "Niet-aftrekbare kosten en lasten", "clNietAftrekbaar", TVorm::Bedrag, V::PB, 6246,
-         "3.213 step 4: P6246; 10.143 b_NietAFtrekbaarDeelKosten"},
+         "profit step 4: P6246; migration name b_NietAFtrekbaarDeelKosten"},
         {"LNietAftTot", "Totaal niet-aftrekbare kosten", "clNietAftTot", TVorm::Bedrag, V::PB, 6256,
-         "3.213 step 4: P6256; 10.143 b_NietAftKstnWinst"},
+         "profit step 4: P6256; migration name b_NietAftKstnWinst"},
         {"LZeeJaarstuk", "Omrekening winst uit zeescheepvaart uit jaarstuk ", "kgZeeJaarstuk", TVorm::Getal, V::PB,
-         6459, "6.126 kind 133: P6459; 3.213 step 4; 10.143 b_WinstZeescheepVaartJaarstuk"},
+         6459, "rubric printer kind 133: P6459; profit step 4; migration name b_WinstZeescheepVaartJaarstuk"},
         {"LZeeForfait", "Forfaitaire winst uit zeescheepvaart", "clZeeForfait", TVorm::Bedrag, V::Kaarttotaal, 1423,
-         "6.126 kind 133: total item 1423"},
+         "rubric printer kind 133: total item 1423"},
         {"LZeeAftrek", "In aangifte af te trekken nemen bedrag", "clZeeAftrek", TVorm::Bedrag, V::PB, 6460,
-         "6.126 kind 133: P6460; 10.143 B_totAfWinstZeescheepvaart"},
+         "rubric printer kind 133: P6460; migration name B_totAfWinstZeescheepvaart"},
         {"LTotCorWinst", "Totaal correcties op de winst", "clTotCorWinst", TVorm::Bedrag, V::PB, 6095,
-         "3.213 step 6: P6095; 10.143 b_TotCorWinst"},
+         "profit step 6: P6095; migration name b_TotCorWinst"},
     };
     return D;
 }
@@ -664,19 +666,19 @@ TPaginaDef Pagina0820() {
     TPaginaDef D;
     D.Regels = {
         {"LAndereAuto", "Auto zonder privé-gebruik", "ErgAndereAuto", TVorm::JaNee, V::Code, 12017,
-         "3.213 step 1: code 12017 (total item 1202); 10.143 jn_AutoZonderPriveGebruik"},
+         "profit step 1: code 12017 (total item 1202); migration name jn_AutoZonderPriveGebruik"},
         {"LDagen", "Dagen in gebruik", "clDagen", TVorm::Bedrag, V::PB, 6112,
-         "3.213 step 1: P6112; 10.143 b_jaarperiodeond"},
+         "profit step 1: P6112; migration name b_jaarperiodeond"},
         {"LJaarkm", "Kilometers op jaarbasis", "clJaarkm", TVorm::Bedrag, V::PB, 6110,
-         "3.213 step 1: P6110; 10.143 b_jaarkilometersond"},
+         "profit step 1: P6110; migration name b_jaarkilometersond"},
         {"LAutoForfait", "Forfaitaire bijtelling auto", "clAutoForfait", TVorm::Bedrag, V::PB, 6114,
-         "3.213 step 1: P6114; 10.143 b_autoForfaitOndBedrag"},
+         "profit step 1: P6114; migration name b_autoForfaitOndBedrag"},
         {"LTotaalAuto", "Totaal privé-voordeel auto", "clTotaalAuto", TVorm::Bedrag, V::PB, 6111,
-         "3.213 step 1: P6111; 10.143 b_TotaalAutoOnd"},
+         "profit step 1: P6111; migration name b_TotaalAutoOnd"},
         {"LWoning", "Bijtelling wonen in bedrijfspand", "clWoning", TVorm::Bedrag, V::Kaarttotaal, 1192,
-         "3.213 step 4: total item 1192; 2.141 \"0820.40\" 3:1192r", "", "", "", false, "0820.40"},
+         "profit step 4: total item 1192; code table \"0820.40\" 3:1192r", "", "", "", false, "0820.40"},
         {"LTotaal", "Totaal auto en woning", "clTotaal", TVorm::Bedrag, V::PB, 6119,
-         "3.213 step 4: P6119; 10.143 b_waONttrekkingAutoWoning"},
+         "profit step 4: P6119; migration name b_waONttrekkingAutoWoning"},
     };
     D.Toestand = [](TSubFrmDoos& F, QWidget* Blad) {
         const bool Km = Pb(F.HuidigePersoon(), 6110) > 0;
@@ -710,9 +712,9 @@ TPaginaDef Pagina0960() {
     };
     for (Int32 R = 0; R < 4; ++R) {
         const TReserve& X = Rijen[static_cast<std::size_t>(R)];
-        D.ExtraRijen.push_back(Cel("kgReserves", 0, R, V::PB, X.Ez, false, "3.205 step 2f: P6523-6528"));
-        D.ExtraRijen.push_back(Cel("kgReserves", 1, R, V::PB, X.Sv, true, "3.213 step 4: P6529-6534"));
-        D.ExtraRijen.push_back(Cel("kgReserves", 2, R, V::PB, X.Tot, false, "3.213 step 4: P6260-6265"));
+        D.ExtraRijen.push_back(Cel("kgReserves", 0, R, V::PB, X.Ez, false, "capital comparison step 2f: P6523-6528"));
+        D.ExtraRijen.push_back(Cel("kgReserves", 1, R, V::PB, X.Sv, true, "profit step 4: P6529-6534"));
+        D.ExtraRijen.push_back(Cel("kgReserves", 2, R, V::PB, X.Tot, false, "profit step 4: P6260-6265"));
     }
     D.Regels = {
         {"", "", "", TVorm::Kop},
@@ -721,17 +723,17 @@ TPaginaDef Pagina0960() {
         {"", "", "", TVorm::Kop},
         {"", "", "", TVorm::Kop},
         {"LResOnt", "Afnemingen reserves (excl. FOR)", "clResOnt", TVorm::Bedrag, V::PB, 6306,
-         "3.213 step 6: P6306; 10.143 b_WijzToelResOntExFOR"},
+         "profit step 6: P6306; migration name b_WijzToelResOntExFOR"},
         {"LResToe", "Toevoegingen reserves (excl. FOR)", "clResToe", TVorm::Bedrag, V::PB, 6307,
-         "3.213 step 6: P6307; 10.143 b_WijzToelResToeExFOR"},
+         "profit step 6: P6307; migration name b_WijzToelResToeExFOR"},
         {"LResMut", "Mutatie reserves", "clResMut", TVorm::Bedrag, V::PB, 6454,
-         "3.213 step 6: P6454; 10.143 b_ReservesMutatie"},
+         "profit step 6: P6454; migration name b_ReservesMutatie"},
         {"LWijzOnt", "Afnemingen toelaatbare reserves", "clWijzOnt", TVorm::Bedrag, V::PB, 6257,
-         "3.213 step 8: P6257; 10.143 b_WijzToelResOnt"},
+         "profit step 8: P6257; migration name b_WijzToelResOnt"},
         {"LWijzToe", "Toevoegingen toelaatbare reserves", "clWijzToe", TVorm::Bedrag, V::PB, 6258,
-         "3.213 step 8: P6258; 10.143 b_WijzToelResToe"},
+         "profit step 8: P6258; migration name b_WijzToelResToe"},
         {"LWijz", "Wijzigingen toelaatbare reserves", "clWijz", TVorm::Bedrag, V::PB, 6259,
-         "3.213 step 8: P6259; 10.143 b_WijzToelRes"},
+         "profit step 8: P6259; migration name b_WijzToelRes"},
     };
     return D;
 }
@@ -758,50 +760,50 @@ TPaginaDef Pagina0601() {
     TPaginaDef D;
     D.Regels = {
         {"LBerekenJR", "Jaarruimte en reserveringsruimte berekenen?", "ergBerekenJaarrruimte", TVorm::Keuze, V::Code,
-         12036, "3.214 steps 1, 5: code 12036 (\"j\", \"x\"; empty becomes \"j\"); 10.143 jn_GebruikRuimtes", "",
+         12036, "annuity room steps 1, 5: code 12036 (\"j\", \"x\"; empty becomes \"j\"); migration name jn_GebruikRuimtes", "",
          "&Ja|&X (nee)", "jx", true},
         {"LGebruikdj", "Jaarruimte met gegevens van dit jaar?", "ergGebruikdj", TVorm::JaNee, V::Code, 12053,
-         "3.214 step 2.3: code 12053; 10.143 JN_BerekenjaarruimteMetDITJAAR"},
+         "annuity room step 2.3: code 12053; migration name JN_BerekenjaarruimteMetDITJAAR"},
         {"LPremieInkomen", "Inkomen voor de jaarruimte", "kgPremieInkomen", TVorm::Getal, V::Veld, 0,
-         "3.214 step 2.2: premium record integer 1 (P6144)", "LijfrentePremieRecord"},
+         "annuity room step 2.2: premium record integer 1 (P6144)", "LijfrentePremieRecord"},
         {"LPensioenaangroei", "Pensioenaangroei (factor A)", "kgPensioenaangroei", TVorm::Getal, V::Veld, 1,
-         "3.214 step 2.2: premium record integer 2 (P6378)", "LijfrentePremieRecord"},
+         "annuity room step 2.2: premium record integer 2 (P6378)", "LijfrentePremieRecord"},
         {"LPremieForToevoeging", "Toevoeging oudedagsreserve", "kgForToevoeging", TVorm::Getal, V::Veld, 2,
-         "3.214 step 2.2: premium record integer 3 (P6142)", "LijfrentePremieRecord"},
+         "annuity room step 2.2: premium record integer 3 (P6142)", "LijfrentePremieRecord"},
         {"LNettoPensioen", "Netto pensioenpremies", "kgNettoPensioen", TVorm::Getal, V::Veld, 17,
-         "3.214 step 2.2: premium record integer 18 (P6035), made non-negative by the step", "LijfrentePremieRecord",
+         "annuity room step 2.2: premium record integer 18 (P6035), made non-negative by the step", "LijfrentePremieRecord",
          "", "", true},
         {"LGrondslag", "Premiegrondslag", "clGrondslag", TVorm::Bedrag, V::PB, 6145,
-         "3.214 step 2.4: P6145; 10.143 6145"},
+         "annuity room step 2.4: P6145; migration name 6145"},
         {"LJaarruimte", "Jaarruimte 2020", "clJaarruimte", TVorm::Bedrag, V::PB, 6386,
-         "3.214 step 2.5: P6386; 10.143 b_jaarruimte"},
+         "annuity room step 2.5: P6386; migration name b_jaarruimte"},
         {"LNietBenut", "Niet benutte jaarruimte 2013-2019", "clNietBenut", TVorm::Bedrag, V::PB, 6371,
-         "3.214 step 3.2: P6371; 10.143 b_totnietbenut"},
+         "annuity room step 3.2: P6371; migration name b_totnietbenut"},
         {"LReservering", "Reserveringsruimte", "clReservering", TVorm::Bedrag, V::PB, 6372,
-         "3.214 step 3.3: P6372; 10.143 b_totreserveringsruimte"},
+         "annuity room step 3.3: P6372; migration name b_totreserveringsruimte"},
         {"", "", "Lmaxres", TVorm::Bedrag, V::Berekend, 0,
-         "3.214 ReserveringsruimteTekstMaken: ReserveringsruimteTekst", "ReserveringsruimteTekst"},
+         "annuity room ReserveringsruimteTekstMaken: ReserveringsruimteTekst", "ReserveringsruimteTekst"},
         {"LTotaleRuimte", "Totale ruimte", "clTotaleRuimte", TVorm::Bedrag, V::PB, 6387,
-         "3.214 step 4: P6387; 10.143 b_totaleRuimteN"},
+         "annuity room step 4: P6387; migration name b_totaleRuimteN"},
         {"LBetaaldePremies", "Betaalde premies", "clBetaaldePremies", TVorm::Bedrag, V::PB, 6382,
-         "3.214 step 4: P6382 (total item 1183); 10.143 b_totaleSpecificatiePremies"},
+         "annuity room step 4: P6382 (total item 1183); migration name b_totaleSpecificatiePremies"},
         {"NlVulin", "Vul in:", "", TVorm::Kop},
         {"LOverruleJR", "Aftrek binnen jaarruimte", "KGOverrulePremies", TVorm::Getal, V::PB, 6360,
-         "3.214 step 5: P6360; 10.143 b_jaarruimteInput"},
+         "annuity room step 5: P6360; migration name b_jaarruimteInput"},
         {"LOverruleRR", "Aftrek binnen reserveringsruimte", "KGOverrulePremiesRR", TVorm::Getal, V::PB, 6361,
-         "3.214 step 5: P6361; 10.143 b_reserveringsruimteInput"},
+         "annuity room step 5: P6361; migration name b_reserveringsruimteInput"},
         {"LAftrekJR", "Aftrekbaar binnen jaarruimte", "clAftrekJR", TVorm::Bedrag, V::PB, 6362,
-         "3.214 step 5: P6362; 10.143 b_jaarruimteReken"},
+         "annuity room step 5: P6362; migration name b_jaarruimteReken"},
         {"LAftrekRR", "Aftrekbaar binnen reserveringsruimte", "clAftrekRR", TVorm::Bedrag, V::PB, 6363,
-         "3.214 step 5: P6363; 10.143 b_reserveringsruimteReken"},
+         "annuity room step 5: P6363; migration name b_reserveringsruimteReken"},
         {"LAftrekbaar", "Aftrekbare premies", "clAftrekbaar", TVorm::Bedrag, V::PB, 6130,
-         "3.214 step 7: P6130; 10.143 b_PremiesInRuimtesN"},
+         "annuity room step 7: P6130; migration name b_PremiesInRuimtesN"},
         {"LJaarruimteVJ", "Jaarruimte  ###+", "ClJaarruimteVJ", TVorm::Bedrag, V::PB, 6315,
-         "3.214 step 2.6: P6315; 10.143 b_jaarruimteVJ"},
+         "annuity room step 2.6: P6315; migration name b_jaarruimteVJ"},
         {"LPrintJR", "Afdrukken jaarruimte", "ERGPrintJR", TVorm::Keuze, V::Code, 12025,
-         "3.214 steps 1, 5: code 12025; 10.143 JN_AfdrukSettingJaarruimte", "", "&Nee|&Ja|&Deels", "njd", true},
+         "annuity room steps 1, 5: code 12025; migration name JN_AfdrukSettingJaarruimte", "", "&Nee|&Ja|&Deels", "njd", true},
         {"LPrintRR", "Afdrukken reserveringsruimte", "ERgPrintRR", TVorm::Keuze, V::Code, 12103,
-         "3.214 steps 1, 5: code 12103; 10.143 JN_AfdrukSettingReserveringsruimte", "", "&Nee|&Ja|&Deels", "njd", true},
+         "annuity room steps 1, 5: code 12103; migration name JN_AfdrukSettingReserveringsruimte", "", "&Nee|&Ja|&Deels", "njd", true},
     };
     D.ExtraBouw = [](TSubFrmDoos& F, QWidget* Blad) {
         const int Y = Boven + Hoogte * 24;
@@ -822,11 +824,11 @@ TPaginaDef Pagina0601() {
         for (std::size_t R = 0; R < RuimteInvoer.size(); ++R)
             D.ExtraRijen.push_back(
                 Cel("kgreserveringsruimte", C, Int32(R), V::Tabel, C * RuimteVelden + RuimteInvoer[R].Index, true,
-                    "3.214 data model: year record of 2012 + column (JaarruimteVanJaar inputs)", "Inhaalruimtetabel"));
+                    "annuity room data model: year record of 2012 + column (JaarruimteVanJaar inputs)", "Inhaalruimtetabel"));
         for (std::size_t R = 0; R < RuimteUitvoer.size(); ++R)
             D.ExtraRijen.push_back(
                 Cel("kgReserveringsruimteUit", C, Int32(R), V::Tabel, C * RuimteVelden + RuimteUitvoer[R].Index, false,
-                    "3.214 step 3.2: the year's room (14th integer) and its results", "Inhaalruimtetabel"));
+                    "annuity room step 3.2: the year's room (14th integer) and its results", "Inhaalruimtetabel"));
     }
     D.Toestand = [](TSubFrmDoos& F, QWidget* Blad) {
         const Int32 P = F.HuidigePersoon();
@@ -846,27 +848,29 @@ TPaginaDef Pagina0601() {
 TPaginaDef Pagina081650() {
     TPaginaDef D;
     D.Regels = {
-        {"LPerceelNr", "Perceel", "clPerceelNr", TVorm::Bedrag, V::Veld, 0, "5.120: parcel counter (HuidigPerceel)",
+        {"LPerceelNr", "Perceel", "clPerceelNr", TVorm::Bedrag, V::Veld, 0, "card-box screen: parcel counter (HuidigPerceel)",
          "HuidigPerceel"},
         {"LGemeente", "Kadastrale gegevens gemeente", "kgGemeente", TVorm::Tekst, V::Veld, 0,
-         "6.126 kind 120: parcel text 1", "Perceel.Tekst"},
+         "rubric printer kind 120: parcel text 1", "Perceel.Tekst"},
         {"LSectie", "Kadastrale gegevens sectie en nummer", "kgSectie", TVorm::Tekst, V::Veld, 1,
-         "6.126 kind 120: parcel text 2", "Perceel.Tekst"},
+         "rubric printer kind 120: parcel text 2", "Perceel.Tekst"},
+        {"LAanduiding", "Kadastrale aanduiding", "kgAanduiding", TVorm::Tekst, V::Veld, 2,
+         "page \"0816.50\" parcel designation: parcel text 3 (migration name GKadastraleMaatN)", "Perceel.Tekst"},
         {"LDatum", "Datum aankoop of vervreemding", "kgDatum", TVorm::Datum, V::Veld, 3,
-         "6.126 kind 120: parcel text 4 (date)", "Perceel.Tekst"},
+         "rubric printer kind 120: parcel text 4 (date)", "Perceel.Tekst"},
         {"LVerkoopprijs", "Verkoopprijs", "kgVerkoopprijs", TVorm::Getal, V::Veld, 3,
-         "6.126 kind 120; the calculation copies parcel amount 4 into amount 1", "Perceel.Bedrag"},
+         "rubric printer kind 120; the calculation copies parcel amount 4 into amount 1", "Perceel.Bedrag"},
         {"LBoekwaarde", "Boekwaarde vervreemd perceel", "kgBoekwaarde", TVorm::Getal, V::Veld, 1,
-         "6.126 kind 120: parcel amount 2", "Perceel.Bedrag"},
+         "rubric printer kind 120: parcel amount 2", "Perceel.Bedrag"},
         {"LStakingGrondVraag", "Onttrekking bij staking?", "ErgStakingGrond", TVorm::JaNee, V::Veld, 0,
-         "5.121 \"0816.50\"; the parcel's code (\"j\": its profit is cessation profit)", "Perceel.Code"},
+         "page \"0816.50\"; the parcel's code (\"j\": its profit is cessation profit)", "Perceel.Code"},
         {"LStakingwinst", "Stakingwinst", "clStakingwinst", TVorm::Bedrag, V::Veld, 0,
-         "6.126 kind 120: the parcel's result", "Perceel.Resultaat"},
+         "rubric printer kind 120: the parcel's result", "Perceel.Resultaat"},
         {"LDoetmee", "Perceel telt mee", "", TVorm::Kop},
         {"LOnttrekking", "Onttrekking grond", "clOnttrekking", TVorm::Bedrag, V::PB, 6414,
-         "2.141/6.126: P6414; 10.143 b_OnttrekkingGrond"},
+         "code table/rubric printer: P6414; migration name b_OnttrekkingGrond"},
         {"LStakingswinstGrond", "Stakingswinst grond", "clStakingswinstGrond", TVorm::Bedrag, V::PB, 6415,
-         "6.126 kind 105: P6415; 10.143 b_StakingswinstGrond"},
+         "rubric printer kind 105: P6415; migration name b_StakingswinstGrond"},
     };
     D.ExtraBouw = [](TSubFrmDoos& F, QWidget* Blad) {
         Kap(F, Blad, "NlADoetmee", "Nee", KolX, Boven + Hoogte * 8 + 2);
@@ -903,33 +907,33 @@ void Kolomkoppen(TSubFrmDoos& F, QWidget* Blad) {
     vq::setTag(E, 1);
 }
 
-constexpr const char* Bron3210 = "3.210 KaarttotalenNaarWaarden";
+constexpr const char* Bron3210 = "card totals KaarttotalenNaarWaarden";
 
 TPaginaDef Pagina0105() {
     TPaginaDef D;
     D.BeidePersonen = true;
     D.Regels = {
         {"LLoonDienst", "Loon en ziektewetuitkeringen", "clLoonDienst", TVorm::Bedrag, V::Waarde, 41,
-         "3.210: V41 := total item 1001", "", "", "", false, "0110.00"},
+         "card totals: V41 := total item 1001", "", "", "", false, "0110.00"},
         {"LFooien", "Fooien, aandelenoptierechten e.d.", "clFooien", TVorm::Bedrag, V::Waarde, 43,
-         "3.210: V43 := total item 1101 (\"0110.10\" 3:1101)", "", "", "", false, "0110.10"},
-        {"LTotaalLoon", "Totaal loon", "clTotaalLoon", TVorm::Bedrag, V::Waarde, 50, "3.103 step 7: V50 := V41 + V43"},
+         "card totals: V43 := total item 1101 (\"0110.10\" 3:1101)", "", "", "", false, "0110.10"},
+        {"LTotaalLoon", "Totaal loon", "clTotaalLoon", TVorm::Bedrag, V::Waarde, 50, "box-1 sums step 7: V50 := V41 + V43"},
         {"LPensioenUitk", "Aow, pensioen, lijfrente of andere uitkering", "clPensioenUitk", TVorm::Bedrag, V::Waarde,
-         92, "3.210: V92 := total item 1003 (\"0111.00\" 2:1003)", "", "", "", false, "0111.00"},
+         92, "card totals: V92 := total item 1003 (\"0111.00\" 2:1003)", "", "", "", false, "0111.00"},
         {"LAfkoop", "Afkoopsommen lijfrente met revisierente", "clAfkoop", TVorm::Bedrag, V::Waarde, 94,
-         "3.210: V94 := total item 1120 (\"0111.10\" 2:1120)", "", "", "", false, "0111.10"},
+         "card totals: V94 := total item 1120 (\"0111.10\" 2:1120)", "", "", "", false, "0111.10"},
         {"LTotaalPensioen", "Totaal AOW, pensioenen e.d.", "clTotaalPensioen", TVorm::Bedrag, V::Waarde, 42,
-         "3.103 step 7: V42 := V92 + V94"},
+         "box-1 sums step 7: V42 := V92 + V94"},
         {"LIntOrg", "Vrijgestelde inkomsten internationale organisatie", "clIntOrg", TVorm::Bedrag, V::Waarde, 51,
-         "3.210: V51 := total item 1014 (\"0111.50\" 3:1014)", "", "", "", false, "0111.50"},
+         "card totals: V51 := total item 1014 (\"0111.50\" 3:1014)", "", "", "", false, "0111.50"},
         {"LEUPensioen", "Vrijgesteld pensioen van de Europese Unie", "clEUPensioen", TVorm::Bedrag, V::Waarde, 52,
-         "3.210: V52 := total item 1015 (\"0111.60\" 3:1015)", "", "", "", false, "0111.60"},
+         "card totals: V52 := total item 1015 (\"0111.60\" 3:1015)", "", "", "", false, "0111.60"},
         {"LBuitLoon", "Loon en dergelijke uit het buitenland", "clBuitLoon", TVorm::Bedrag, V::Waarde, 45,
-         "3.210: V45 := total item 1099 (\"0115.00\" 3:1099)", "", "", "", false, "0115.00"},
+         "card totals: V45 := total item 1099 (\"0115.00\" 3:1099)", "", "", "", false, "0115.00"},
         {"LBuitPensioen", "Pensioen en uitkeringen uit het buitenland", "clBuitPensioen", TVorm::Bedrag, V::Waarde, 46,
-         "3.210: V46 := total item 1100 (\"0116.00\" 3:1100)", "", "", "", false, "0116.00"},
+         "card totals: V46 := total item 1100 (\"0116.00\" 3:1100)", "", "", "", false, "0116.00"},
         {"LTotaalBuit", "Totaal buitenland", "clTotaalBuit", TVorm::Bedrag, V::Waarde, 44,
-         "3.103 step 4: V44 := V45 + V46"},
+         "box-1 sums step 4: V44 := V45 + V46"},
     };
     D.ExtraBouw = Kolomkoppen;
     return D;
@@ -939,16 +943,16 @@ TPaginaDef Pagina0200() {
     TPaginaDef D;
     D.Regels = {
         {"LReiskosten", "Reisaftrek volgens tabel", "clReiskosten", TVorm::Bedrag, V::Waarde, 57,
-         "3.103 BegrensOp2150Item58: V57 := V58 before the cap; V58 := total item 1311 (\"0220.00\")", "", "", "",
+         "box-1 sums BegrensOp2150Item58: V57 := V58 before the cap; V58 := total item 1311 (\"0220.00\")", "", "", "",
          false, "0220.00"},
         {"LReisForfait", "Reisaftrek na maximum", "clReisForfait", TVorm::Bedrag, V::Waarde, 58,
-         "3.103 BegrensOp2150Item58: V58 capped at 2150"},
+         "box-1 sums BegrensOp2150Item58: V58 capped at 2150"},
         {"LVergoedingen", "Ontvangen reiskostenvergoedingen openbaar vervoer", "clVergoedingen", TVorm::Bedrag,
-         V::Waarde, 59, "3.210: V59 := total item 1310 (\"0240.00\" 2:1310)", "", "", "", false, "0240.00"},
+         V::Waarde, 59, "card totals: V59 := total item 1310 (\"0240.00\" 2:1310)", "", "", "", false, "0240.00"},
         {"LReisaftrekTotaal", "Reisaftrek", "clReisaftrek", TVorm::Bedrag, V::Waarde, 55,
-         "3.103 BegrensOp2150Item58: V55 := max(0, V58 - V59)"},
+         "box-1 sums BegrensOp2150Item58: V55 := max(0, V58 - V59)"},
         {"LMaxReiskosten", "Aftrekbare reiskosten / maximaal  ", "clMaxReiskosten", TVorm::Bedrag, V::Berekend, 0,
-         "5.121 \"0200.00\": the largest Int32 capped by BegrensOp2150", "MaxReiskosten"},
+         "page \"0200.00\": the largest Int32 capped by BegrensOp2150", "MaxReiskosten"},
     };
     return D;
 }
@@ -957,46 +961,46 @@ TPaginaDef Pagina0300() {
     TPaginaDef D;
     D.Regels = {
         {"LOverigWerk", "Inkomsten uit overig werk (alfahulp, bijverdienste, freelancer)", "clOverigWerk",
-         TVorm::Bedrag, V::Waarde, 68, "3.210: V68 := total item 1011 (\"0310.00\" 3:1011)", "", "", "", false,
+         TVorm::Bedrag, V::Waarde, 68, "card totals: V68 := total item 1011 (\"0310.00\" 3:1011)", "", "", "", false,
          "0310.00"},
         {"LMeewerken", "Inkomsten uit meewerken in onderneming partner", "clMeewerken", TVorm::Bedrag, V::Waarde, 69,
-         "3.210: V69 := total item 1010 (\"0311.00\" 2:1010)", "", "", "", false, "0311.00"},
+         "card totals: V69 := total item 1010 (\"0311.00\" 2:1010)", "", "", "", false, "0311.00"},
         {"LKostenWerk", "Kosten", "clKostenWerk", TVorm::Bedrag, V::Waarde, 65,
-         "3.210: V65 := total item 1012 (\"0310.00\" 2:1012)"},
+         "card totals: V65 := total item 1012 (\"0310.00\" 2:1012)"},
         {"LResultaatWerk", "Resultaat uit overige werkzaamheden", "clResultaatWerk", TVorm::Bedrag, V::Waarde, 61,
-         "3.103 step 3: V61 := V64 - V65"},
+         "box-1 sums step 3: V61 := V64 - V65"},
         {"LTbs", "Inkomsten uit ter beschikking gesteld vermogen", "clTbs", TVorm::Bedrag, V::Waarde, 54,
-         "3.103 step 3: V54 := V66 - V67 (\"0320.00\")", "", "", "", false, "0320.00"},
-        {"LTbsVrij", "Vrijstelling", "clTbsVrij", TVorm::Bedrag, V::Waarde, 60, "3.103 step 3: V60 := TwaalfProcent"},
+         "box-1 sums step 3: V54 := V66 - V67 (\"0320.00\")", "", "", "", false, "0320.00"},
+        {"LTbsVrij", "Vrijstelling", "clTbsVrij", TVorm::Bedrag, V::Waarde, 60, "box-1 sums step 3: V60 := TwaalfProcent"},
         {"LTbsResultaat", "Resultaat ter beschikking gesteld vermogen", "clTbsResultaat", TVorm::Bedrag, V::Waarde, 62,
-         "3.103 step 3: V62 := V54 - V60"},
+         "box-1 sums step 3: V62 := V54 - V60"},
         {"LBalans", "Bezittingen en schulden i.v.m. werkzaamheden", "", TVorm::Kop},
         {"LOnroerend11", "Onroerende zaken 1/1", "clOnroerend11", TVorm::Bedrag, V::Waarde, 71,
-         "3.210: V71 := total item 1404 (\"0330.00\")", "", "", "", false, "0330.00"},
+         "card totals: V71 := total item 1404 (\"0330.00\")", "", "", "", false, "0330.00"},
         {"LOnroerend3112", "Onroerende zaken 31/12", "clOnroerend3112", TVorm::Bedrag, V::Waarde, 74,
-         "3.210: V74 := total item 1405"},
+         "card totals: V74 := total item 1405"},
         {"LOverig11", "Overige bezittingen 1/1", "clOverig11", TVorm::Bedrag, V::Waarde, 72,
-         "3.210: V72 := total item 1406 (\"0340.00\")", "", "", "", false, "0340.00"},
+         "card totals: V72 := total item 1406 (\"0340.00\")", "", "", "", false, "0340.00"},
         {"LOverig3112", "Overige bezittingen 31/12", "clOverig3112", TVorm::Bedrag, V::Waarde, 75,
-         "3.210: V75 := total item 1407"},
+         "card totals: V75 := total item 1407"},
         {"LSchuld11", "Schulden 1/1", "clSchuld11", TVorm::Bedrag, V::Waarde, 73,
-         "3.210: V73 := total item 1408 (\"0350.00\")", "", "", "", false, "0350.00"},
+         "card totals: V73 := total item 1408 (\"0350.00\")", "", "", "", false, "0350.00"},
         {"LSchuld3112", "Schulden 31/12", "clSchuld3112", TVorm::Bedrag, V::Waarde, 76,
-         "3.210: V76 := total item 1409"},
+         "card totals: V76 := total item 1409"},
         {"LPeriodiekeUitk", "Periodieke uitkeringen", "clPeriodiekeUitk", TVorm::Bedrag, V::Waarde, 86,
-         "3.103 step 5: V86 := V85 - V84 (\"0440.00\")", "", "", "", false, "0440.00"},
+         "box-1 sums step 5: V86 := V85 - V84 (\"0440.00\")", "", "", "", false, "0440.00"},
         {"LAlimentatie", "Ontvangen alimentatie e.d.", "clAlimentatie", TVorm::Bedrag, V::Waarde, 111,
-         "3.103 step 6: V111 := V88 + V209 + V210 (\"0410.00\")", "", "", "", false, "0410.00"},
+         "box-1 sums step 6: V111 := V88 + V209 + V210 (\"0410.00\")", "", "", "", false, "0410.00"},
         {"LAlimKosten", "Kosten bij alimentatie", "clAlimKosten", TVorm::Bedrag, V::Waarde, 89,
-         "3.210: V89 := total item 1054 (\"0410.30\")", "", "", "", false, "0410.30"},
+         "card totals: V89 := total item 1054 (\"0410.30\")", "", "", "", false, "0410.30"},
         {"LAlimNetto", "Alimentatie na kosten", "clAlimNetto", TVorm::Bedrag, V::Waarde, 90,
-         "3.103 step 6: V90 := V111 - V89"},
+         "box-1 sums step 6: V90 := V111 - V89"},
         {"LGestaakt", "Zijn de activiteiten doorgeschoven/gestaakt?", "ErgGestaaktA", TVorm::JaNee, V::Code, 12070,
-         "5.121 \"0300.00\"; 10.143 12070 JN_doorschuifAlfaTerbeschik"},
+         "page \"0300.00\"; migration name 12070 JN_doorschuifAlfaTerbeschik"},
         {"LGestaaktNedPer", "Tijdens Nederlandse periode? ", "ERgGestaaktNedPer", TVorm::JaNee, V::Code, 12086,
-         "5.121 \"0300.00\"; 10.143 12086 JN_doorschuifAlfaTerbeschikNedPeriode"},
+         "page \"0300.00\"; migration name 12086 JN_doorschuifAlfaTerbeschikNedPeriode"},
         {"LEconWaarde", "Econ.wrd bij overl.", "kgEconWaarde", TVorm::Getal, V::PB, 6001,
-         "5.121 \"0300.00\" (always hidden); 10.143 6001 b_econWaarde1"},
+         "page \"0300.00\" (always hidden); migration name 6001 b_econWaarde1"},
     };
     D.ExtraBouw = [](TSubFrmDoos& F, QWidget* Blad) { Kap(F, Blad, "L3112", "31/12", Kol2X, Boven + Hoogte * 7 + 2); };
     D.BijKoppelen = [](TSubFrmDoos& F, QWidget* Blad) {
@@ -1015,20 +1019,20 @@ TPaginaDef Pagina0500() {
     D.BeidePersonen = true;
     D.Regels = {
         {"LSaldolijfrente", "Afrekenverplichting saldolijfrente", "clSaldolijfrente", TVorm::Bedrag, V::Waarde, 104,
-         "3.210: V104 := total item 1294 (\"0505.00\")", "", "", "", false, "0505.00"},
+         "card totals: V104 := total item 1294 (\"0505.00\")", "", "", "", false, "0505.00"},
         {"LKapitaal", "Uitkering uit bredeherwaarderingskapitaalverzekering", "clKapitaal", TVorm::Bedrag, V::Waarde,
-         103, "3.210: V103 := total item 1111 (\"0510.00\")", "", "", "", false, "0510.00"},
+         103, "card totals: V103 := total item 1111 (\"0510.00\")", "", "", "", false, "0510.00"},
         {"LOverigeInkomsten", "Overige inkomsten", "clOverigeInkomsten", TVorm::Bedrag, V::Waarde, 106,
-         "3.103 step 7: V106 := V103 + V104"},
+         "box-1 sums step 7: V106 := V103 + V104"},
         {"LTerugontvangen", "Terugontvangen bedragen", "clTerugontvangen", TVorm::Bedrag, V::Waarde, 101,
-         "3.210: V101 := total items 1102-1106, 1109 (\"0550.00\"-\"0555.00\")", "", "", "", false, "0550.00"},
+         "card totals: V101 := total items 1102-1106, 1109 (\"0550.00\"-\"0555.00\")", "", "", "", false, "0550.00"},
         {"LTotaalOverig", "Totaal overige persoonlijke posten", "clTotaalOverig", TVorm::Bedrag, V::Waarde, 110,
-         "3.103 step 9: V110 := V106 + V101"},
+         "box-1 sums step 9: V110 := V106 + V101"},
         {"LVrijKap", "Helft uitkering kapitaalverzekering overdragen aan partner? ", "ErgVrijKapOver", TVorm::JaNee,
-         V::Code, 12120, "5.121 \"0500.00\"; 10.143 12120 jn_KapVerzOverigInkomenOvergedragen", "", "", "", false, "",
+         V::Code, 12120, "page \"0500.00\"; migration name 12120 jn_KapVerzOverigInkomenOvergedragen", "", "", "", false, "",
          "ErgVrijKapOvera"},
         {"LBijzTar", "Bijzonder tarief 45% saldolijfrente", "ErgBijzTar", TVorm::JaNee, V::Code, 12118,
-         "5.121 \"0500.00\"; 10.143 12118 JN_BijTarSaldoLijfrente"},
+         "page \"0500.00\"; migration name 12118 JN_BijTarSaldoLijfrente"},
     };
     D.ExtraBouw = Kolomkoppen;
     return D;
@@ -1039,27 +1043,27 @@ TPaginaDef Pagina0600() {
     D.BeidePersonen = true;
     D.Regels = {
         {"LPremieLR", "Premies voor lijfrenten (jaar- of reserveringsruimte)", "clPremieLR", TVorm::Bedrag, V::Waarde,
-         128, "3.210: V128 := total item 1183 (\"0610.20\" 3:1183)", "", "", "", false, "0610.20"},
+         128, "card totals: V128 := total item 1183 (\"0610.20\" 3:1183)", "", "", "", false, "0610.20"},
         {"LPremieAftrekJR", "Aftrekbaar binnen jaarruimte", "clPremieAftrekJR", TVorm::Bedrag, V::Waarde, 118,
-         "3.214 NeemLijfrenteAftrekOver: V118 := P6362", "", "", "", false, "0601.00"},
+         "annuity room NeemLijfrenteAftrekOver: V118 := P6362", "", "", "", false, "0601.00"},
         {"LPremieAftrekRR", "Aftrekbaar binnen reserveringsruimte", "clPremieAftrekRR", TVorm::Bedrag, V::Waarde, 119,
-         "3.214 NeemLijfrenteAftrekOver: V119 := P6363", "", "", "", false, "0601.00"},
+         "annuity room NeemLijfrenteAftrekOver: V119 := P6363", "", "", "", false, "0601.00"},
         {"LPremieFOR", "Premies bij afneming oudedagsreserve/stakingswinst", "clPremieFOR", TVorm::Bedrag, V::Waarde,
-         120, "3.210: V120 := total item 1237 (\"0610.40\" 3:1237)", "", "", "", false, "0610.40"},
+         120, "card totals: V120 := total item 1237 (\"0610.40\" 3:1237)", "", "", "", false, "0610.40"},
         {"LPremieInvalide", "Premies lijfrenten meerderjarig invalide (klein)kind", "clPremieInvalide", TVorm::Bedrag,
-         V::Waarde, 121, "3.210: V121 := total item 1169 (\"0611.00\")", "", "", "", false, "0611.00"},
+         V::Waarde, 121, "card totals: V121 := total item 1169 (\"0611.00\")", "", "", "", false, "0611.00"},
         {"LPremieAO", "Premies periodieke uitkeringen invaliditeit, ziekte of ongeval", "clPremieAO", TVorm::Bedrag,
-         V::Waarde, 122, "3.210: V122 := total item 1176 (\"0620.00\")", "", "", "", false, "0620.00"},
+         V::Waarde, 122, "card totals: V122 := total item 1176 (\"0620.00\")", "", "", "", false, "0620.00"},
         {"LPremiesTotaal", "Totaal premies", "clPremiesTotaal", TVorm::Bedrag, V::Waarde, 116,
-         "3.103 step 9: V116 := V118 + V119 + V120 + V121 + V122"},
+         "box-1 sums step 9: V116 := V118 + V119 + V120 + V121 + V122"},
         {"LTerug", "Terugontvangen premies", "clTerug", TVorm::Bedrag, V::Waarde, 127,
-         "3.210: V127 := total item 1179 (\"0640.00\")", "", "", "", false, "0640.00"},
+         "card totals: V127 := total item 1179 (\"0640.00\")", "", "", "", false, "0640.00"},
         {"LNegatief", "Negatieve uitgaven inkomensvoorzieningen", "clNegatief", TVorm::Bedrag, V::Waarde, 102,
-         "3.103 step 7: V102 := V127 + V129"},
+         "box-1 sums step 7: V102 := V127 + V129"},
         {"LPremiesNetto", "Persoonlijke premies", "clPremiesNetto", TVorm::Bedrag, V::Waarde, 406,
-         "3.103 step 10: V406 := V116 - V102"},
+         "box-1 sums step 10: V406 := V116 - V102"},
         {"LPremiesNaEmigratie", "Premies betaald na emigratie?", "ErgPremiesNaEmigratie", TVorm::JaNee, V::Code, 12087,
-         "5.121 \"0600.00\"; 10.143 12087 mbil_janeePRemiesNaemigratie"},
+         "page \"0600.00\"; migration name 12087 mbil_janeePRemiesNaemigratie"},
     };
     D.ExtraBouw = Kolomkoppen;
     D.BijKoppelen = [](TSubFrmDoos&, QWidget* Blad) {
@@ -1075,28 +1079,28 @@ TPaginaDef Pagina0800() {
     D.BeidePersonen = true;
     D.Regels = {
         {"LCommWinst", "Winst volgens kapitaalsvergelijking", "clCommWinst", TVorm::Bedrag, V::Waarde, 6,
-         "3.213 step 4: V6 := P6254", "", "", "", false, "0805.00"},
+         "profit step 4: V6 := P6254", "", "", "", false, "0805.00"},
         {"LMedegerechtigde", "Winst als medegerechtigde", "clMedegerechtigde", TVorm::Bedrag, V::Waarde, 14,
-         "3.213 step 10: V14 := total item 1037", "", "", "", false, "0845.00"},
+         "profit step 10: V14 := total item 1037", "", "", "", false, "0845.00"},
         {"LVrijgesteld", "Vrijgestelde winstbestanddelen", "clVrijgesteld", TVorm::Bedrag, V::Waarde, 115,
-         "3.213 step 4: V115 := P6255", "", "", "", false, "0900.00"},
+         "profit step 4: V115 := P6255", "", "", "", false, "0900.00"},
         {"LNietAftrekbaarWinst", "Niet-aftrekbare kosten", "clNietAftrekbaarWinst", TVorm::Bedrag, V::Waarde, 12,
-         "3.213 step 4: V12 := P6256", "", "", "", false, "0900.00"},
+         "profit step 4: V12 := P6256", "", "", "", false, "0900.00"},
         {"LInvestering", "Investeringsregelingen", "clInvestering", TVorm::Bedrag, V::Waarde, 15,
-         "3.213 step 5: V15 := P6253", "", "", "", false, "0950.00"},
+         "profit step 5: V15 := P6253", "", "", "", false, "0950.00"},
         {"LReserves", "Wijzigingen toelaatbare reserves", "clReserves", TVorm::Bedrag, V::Waarde, 218,
-         "3.213 step 8: V218 := P6259", "", "", "", false, "0960.00"},
-        {"LFiscaleWinst", "Fiscale winst", "clFiscaleWinst", TVorm::Bedrag, V::Waarde, 7, "3.213 step 10: V7 := P6266"},
+         "profit step 8: V218 := P6259", "", "", "", false, "0960.00"},
+        {"LFiscaleWinst", "Fiscale winst", "clFiscaleWinst", TVorm::Bedrag, V::Waarde, 7, "profit step 10: V7 := P6266"},
         {"LOndernemersaftrekWinst", "Ondernemersaftrek", "clOndernemersaftrekWinst", TVorm::Bedrag, V::Waarde, 29,
-         "3.213 step 10: V29 := P6269", "", "", "", false, "0970.00"},
+         "profit step 10: V29 := P6269", "", "", "", false, "0970.00"},
         {"LMKBWinst", "MKB-winstvrijstelling", "clMKBWinst", TVorm::Bedrag, V::Waarde, 30,
-         "3.213 step 10: V30 := P6608", "", "", "", false, "0970.00"},
+         "profit step 10: V30 := P6608", "", "", "", false, "0970.00"},
         {"LBelastbareWinst", "Belastbare winst", "clBelastbareWinst", TVorm::Bedrag, V::Waarde, 11,
-         "3.213 step 10: V11 := P6267"},
+         "profit step 10: V11 := P6267"},
         {"LBuitenland", "Winst in het buitenland", "clBuitenland", TVorm::Bedrag, V::PB, 6274,
-         "3.213 step 6: P6274 := total items 1271 + 1023", "", "", "", false, "0992.00"},
+         "profit step 6: P6274 := total items 1271 + 1023", "", "", "", false, "0992.00"},
         {"LNedPeriode", "Waarvan tijdens Nederlandse periode", "kgWinstNedPer", TVorm::Getal, V::PB, 6739,
-         "5.121 \"0800.00\"; 10.143 6739 b_WinstNederlandsePEriode"},
+         "page \"0800.00\"; migration name 6739 b_WinstNederlandsePEriode"},
     };
     D.ExtraBouw = Kolomkoppen;
     D.Toestand = [](TSubFrmDoos&, QWidget* Blad) {
@@ -1111,27 +1115,31 @@ TPaginaDef Pagina0805() {
     TPaginaDef D;
     D.Regels = {
         {"LVermogenBegin", "Ondernemingsvermogen begin jaar", "clVermogenBegin", TVorm::Bedrag, V::PB, 6367,
-         "3.205: P6367; 10.143 b_TOTondernemingsvermogenBeginjaar"},
+         "capital comparison: P6367; migration name b_TOTondernemingsvermogenBeginjaar"},
         {"LVermogenEind", "Ondernemingsvermogen eind jaar", "clVermogenEind", TVorm::Bedrag, V::PB, 6366,
-         "3.205: P6366; 10.143 b_TotondernemingsvermogenEindjaar"},
+         "capital comparison: P6366; migration name b_TotondernemingsvermogenEindjaar"},
         {"LPriveOnttrekkingen", "Privé-onttrekkingen", "clPriveOnttrekkingen", TVorm::Bedrag, V::PB, 6370,
-         "3.205: P6370; 10.143 b_TotPriveONttrekkingen"},
+         "capital comparison: P6370; migration name b_TotPriveONttrekkingen"},
         {"LPriveStortingen", "Privé-stortingen", "clPriveStortingen", TVorm::Bedrag, V::Kaarttotaal, 1235,
-         "3.205: total item 1235 (\"0817.00\" 2:1235)", "", "", "", false, "0817.00"},
+         "capital comparison: total item 1235 (\"0817.00\" 2:1235)", "", "", "", false, "0817.00"},
         {"LNaCorrEind", "Vermogen na correcties eind jaar", "clNaCorrEind", TVorm::Bedrag, V::PB, 6368,
-         "3.205 step 5: P6368 := P6366 + P6370"},
+         "capital comparison step 5: P6368 := P6366 + P6370"},
         {"LNaCorrBegin", "Vermogen na correcties begin jaar", "clNaCorrBegin", TVorm::Bedrag, V::PB, 6369,
-         "3.205 step 1: P6369 := P6367 + total item 1235"},
+         "capital comparison step 1: P6369 := P6367 + total item 1235"},
         {"LWinstKV", "Winst volgens kapitaalsvergelijking", "clWinstKV", TVorm::Bedrag, V::PB, 6244,
-         "3.205 step 5: P6244 := P6242"},
+         "capital comparison step 5: P6244 := P6242"},
         {"LWinstJS", "Winst volgens resultatenrekening", "clWinstJS", TVorm::Bedrag, V::PB, 6374,
-         "3.205: P6374; 10.143 b_TotWinstUitJaarstukken"},
-        {"LWarningVerschilB_WV", "Verschil", "clVerschil", TVorm::Bedrag, V::PB, 6396, "3.205 step 8: P6396"},
+         "capital comparison: P6374; migration name b_TotWinstUitJaarstukken"},
+        {"LWarningVerschilB_WV", "Verschil", "clVerschil", TVorm::Bedrag, V::PB, 6396, "capital comparison step 8: P6396"},
         {"LEenmanszaken", "Aantal eenmanszaken", "clEenmanszaken", TVorm::Bedrag, V::PB, 6700,
-         "3.205 TelOndernemingSoort: P6700; 10.143 b_aantalEenmanszaken"},
+         "capital comparison TelOndernemingSoort: P6700; migration name b_aantalEenmanszaken"},
         {"LJaarstukken", "Aantal jaarstukken", "clJaarstukken", TVorm::Bedrag, V::PB, 6708,
-         "3.205 TelOndernemingSoort: P6708; 10.143 b_aantalJaarstukken"},
-        {"", "", "LResultatenrekening", TVorm::Bedrag, V::Berekend, 0, "3.213 step 4: ResultatenrekeningTekst",
+         "capital comparison TelOndernemingSoort: P6708; migration name b_aantalJaarstukken"},
+        {"LAfwijkingVorigjaar", "Beginvermogen wijkt af van vorig jaar?", "ErgAfwijkingVorigjaar", TVorm::JaNee,
+         V::Code, 12085,
+         "page \"0805.00\"; profit step 2: K1267 from code 12085; pre-send check 4 (\"Balans begin jaar wordt ook "
+         "verstuurd\"); migration name jn_beginvermogen"},
+        {"", "", "LResultatenrekening", TVorm::Bedrag, V::Berekend, 0, "profit step 4: ResultatenrekeningTekst",
          "ResultatenrekeningTekst"},
     };
     D.ExtraBouw = [](TSubFrmDoos& F, QWidget* Blad) {
@@ -1159,9 +1167,9 @@ TPaginaDef Pagina0950() {
                                                    {"Desinvesteringsbijtelling", 6252, 6238}}};
     D.Regels = {
         {"LInvestOvernemen", "Overnemen uit investeringen?", "ergInvestOvernemen", TVorm::JaNee, V::Code, 12071,
-         "3.213 step 5: code 12071 (empty becomes \"j\"); 10.143 JN_investOvernemen", "", "", "", true},
+         "profit step 5: code 12071 (empty becomes \"j\"); migration name JN_investOvernemen", "", "", "", true},
         {"LInvestRapport", "Investeringen afdrukken?", "ergInvestRapport", TVorm::JaNee, V::Code, 12104,
-         "3.213 step 5: code 12104 (set \"j\" when empty and amounts exist); 10.143 jn_investoprapport", "", "", "",
+         "profit step 5: code 12104 (set \"j\" when empty and amounts exist); migration name jn_investoprapport", "", "", "",
          true},
         {"", "", "", TVorm::Kop},
         {"", "", "", TVorm::Kop},
@@ -1169,19 +1177,19 @@ TPaginaDef Pagina0950() {
         {"", "", "", TVorm::Kop},
         {"", "", "", TVorm::Kop},
         {"LMilieu", "Milieu- en energie-investeringsaftrek", "clMilieu", TVorm::Bedrag, V::PB, 6229,
-         "3.213 step 5: P6229; 10.143 b_MilieuEnergie_uitjs"},
+         "profit step 5: P6229; migration name b_MilieuEnergie_uitjs"},
         {"LInvestAftrek", "Investeringsaftrek", "clInvestAftrek", TVorm::Bedrag, V::PB, 6249,
-         "3.213 step 5: P6249; 10.143 b_InvestAftrek"},
+         "profit step 5: P6249; migration name b_InvestAftrek"},
         {"LResearch", "Speur- en ontwikkelingswerk", "kgResearch", TVorm::Getal, V::PB, 6326,
-         "3.213 step 5: P6326; 10.143 b_ResearchAftrek"},
+         "profit step 5: P6326; migration name b_ResearchAftrek"},
         {"LTotInvest", "Totaal investeringsregelingen", "clTotInvest", TVorm::Bedrag, V::PB, 6253,
-         "3.213 step 5: P6253; 10.143 b_TotInvestRD"},
+         "profit step 5: P6253; migration name b_TotInvestRD"},
         {"LHirNietTellen", "Investering niet meetellen?", "ergHirNietTellen", TVorm::JaNee, V::Code, 12121,
-         "10.143 12121 JN_InvestHirNietTellen"},
+         "migration name 12121 JN_InvestHirNietTellen"},
         {"LNaasteVerwant", "Investering van naaste verwant?", "ergNaasteVerwant", TVorm::JaNee, V::Code, 12122,
-         "10.143 12122 JN_InvestNaasteVerwant"},
+         "migration name 12122 JN_InvestNaasteVerwant"},
         {"LNalatenschap", "Investering uit nalatenschap?", "ergNalatenschap", TVorm::JaNee, V::Code, 12123,
-         "10.143 12123 JN_InvestNalatenschap"},
+         "migration name 12123 JN_InvestNalatenschap"},
     };
     D.ExtraBouw = [](TSubFrmDoos& F, QWidget* Blad) {
         TKolomGrid* G = Grid(F, Blad, "kgInvest", KolX - 120, Boven + Hoogte * 2, 2, 4);
@@ -1195,11 +1203,11 @@ TPaginaDef Pagina0950() {
         const TInvest& X = Rijen[static_cast<std::size_t>(R)];
         TKoppelRij A =
             Cel("kgInvest", 0, R, V::PB, X.Aangifte, true,
-                "3.213 step 5: P6250, P6251, P6219, P6252 (taken over by the step when code 12071 is \"j\")");
+                "profit step 5: P6250, P6251, P6219, P6252 (taken over by the step when code 12071 is \"j\")");
         A.InEnBerekend = true;
         D.ExtraRijen.push_back(A);
         D.ExtraRijen.push_back(
-            Cel("kgInvest", 1, R, V::PB, X.Jaarstukken, false, "3.213 step 5: P6225, P6226, P6220, P6238"));
+            Cel("kgInvest", 1, R, V::PB, X.Jaarstukken, false, "profit step 5: P6225, P6226, P6220, P6238"));
     }
     D.Toestand = [](TSubFrmDoos& F, QWidget* Blad) {
         if (auto* G = Kind<TKolomGrid>(Blad, "kgInvest"))

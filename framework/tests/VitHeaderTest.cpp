@@ -233,7 +233,7 @@ TEST_F(Kop, AtEightBitsTheAreasAndTabsAreFilledPlainly) {
     EXPECT_GT(B.pixelColor(T0.Left + 1, T0.Top + 1).green(), B.pixelColor(T0.Left + 1, T0.Bottom() - 1).green());
 }
 
-// The gradient of Part 4.154: for h rows the row at top + i has First - (First - Second) x i / h.
+// The caption gradient: for h rows the row at top + i has First - (First - Second) x i / h.
 TEST_F(Kop, TheCaptionGradientFollowsTheFormula) {
     h->SetColorLow(0x000000);
     h->SetColorHigh(0xFFFFFF);

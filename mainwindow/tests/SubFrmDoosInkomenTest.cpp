@@ -4,6 +4,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <regex>
+#include <set>
+
 #include "calculation/Jaartabellen.h"
 #include "calculation/Lijfrente.h"
 #include "calculation/Rekenstaat.h"
@@ -14,6 +17,12 @@
 #include "mainwindow/SubFrmDoosInkomen.h"
 #include "mainwindow/SubFrmDoosKoppeling.h"
 #include "mainwindow/tests/SubFrmDoosHulp.h"
+#include "print/AfdrukEngine.h"
+#include "returndata/Specificaties.h"
+#include "print/KaartenVanCode.h"
+#include "print/Rubriekprinters.h"
+#include "print/capture/AfdrukOpvang.h"
+#include "print/capture/NepApparaten.h"
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
 
@@ -369,6 +378,117 @@ TEST_F(SubFrmDoosInkomenTest, TheDeductionPageShowsTheFiguresItsRubricPrinterPri
     EXPECT_NE(Tekst(Op<TCalcLabel>("0970.00", "clWinstZelfnaCorr")).find("48.000"), std::string::npos);
     auto* G = Op<TKolomGrid>("0970.00", "kgUrenMee");
     EXPECT_NE(G->GetCel(0, G->FixedRows()).find("1.225"), std::string::npos) << G->GetCel(0, G->FixedRows());
+}
+
+// What the rubric printer of a page prints for a person, one visible text per line.
+std::vector<AnsiString> Afgedrukt(const char* Code, void (*Printer)(int), int P) {
+    TAfdrukEngine& E = NieuweAfdrukEngine();
+    E.Printer = std::make_unique<TNepPrinter>();
+    const TCode Vorige = HuidigScherm;
+    HuidigScherm = CodeOp(ZoekCode(Code));
+    const TAfdrukOpname Opname = VangInhoud([&] { Printer(P); });
+    HuidigScherm = Vorige;
+    NieuweAfdrukEngine();
+    std::vector<AnsiString> Regels;
+    for (const TOpgevangenPagina& Blad : Opname.Paginas)
+        for (const AnsiString& R : Blad.Regels) Regels.push_back(R);
+    return Regels;
+}
+
+// The amounts of printed lines: the last field of a line when it holds a whole number with thousands points.
+std::vector<AnsiString> Bedragen(const std::vector<AnsiString>& Regels) {
+    static const std::regex Bedrag(R"(\[\s*(-?\d{1,3}(\.\d{3})*)\]\]?\s*$)");
+    std::vector<AnsiString> Uit;
+    for (const AnsiString& R : Regels) {
+        std::smatch M;
+        if (std::regex_search(R, M, Bedrag) && M[1].str() != "0") Uit.push_back(M[1].str());
+    }
+    return Uit;
+}
+
+// The figures the pages show in their amount labels and grid cells, without the currency sign and blanks.
+std::set<AnsiString> GetoondeTeksten(const std::vector<QWidget*>& Bladen) {
+    const auto Getal = [](const AnsiString& T) {
+        AnsiString G;
+        for (char C : T)
+            if ((C >= '0' && C <= '9') || C == '.' || C == '-') G += C;
+        return G;
+    };
+    std::set<AnsiString> Uit;
+    for (QWidget* B : Bladen) {
+        // The controls' classes carry no meta-object of their own: tell them apart by their C++ type.
+        for (QWidget* W : B->findChildren<QWidget*>()) {
+            if (auto* L = dynamic_cast<TCalcLabel*>(W)) Uit.insert(Getal(vq::ansi(L->text())));
+            if (auto* G = dynamic_cast<TKolomGrid*>(W))
+                for (Int32 R = 0; R < G->RowCount(); ++R)
+                    for (Int32 K = 0; K < G->KolomCount(); ++K) Uit.insert(Getal(G->GetCel(K, R)));
+        }
+    }
+    return Uit;
+}
+
+// Each figure the rubric printer prints for the person stands on the person's page (and the cessation
+// figures of "0970.00" on "0972.00"), with the figures as the recalculation leaves them.
+TEST_F(SubFrmDoosInkomenTest, EachFigureTheRubricPrinterPrintsStandsOnThePage) {
+    struct Geval {
+        const char* Code;
+        void (*Printer)(int);
+        std::vector<const char*> Paginas;
+        std::function<void()> Vul;
+        std::size_t Aantal;  // the non-zero amounts printed
+    };
+    const std::vector<Geval> Gevallen{
+        {"0970.00", RubriekOndernemersaftrek, {"0970.00", "0972.00"},
+         [] {
+             TotaalItem(0, 1196) = 1;
+             PersoonsCode(0, 12050) = "j";
+             PersoonsCode(0, 12021) = "j";
+             PersoonsCode(0, 12022) = "s";
+             PersoonsCode(0, 12051) = "j";
+             PersoonsItem(0, 6056) = 48000;
+             PersoonsItem(0, 6302) = 3100;
+             PersoonsItem(0, 6053) = 1300;
+             PersoonsItem(0, 6057) = 20000;
+             PersoonsItem(0, 6054) = 700;
+             TotaalItem(0, 1244) = 5000;
+             PersoonsItem(0, 6415) = 900;
+             PersoonsItem(0, 6311) = 2500;
+             TotaalItem(0, 1427) = 1700;
+             PersoonsItem(0, 6395) = 7500;
+             PersoonsItem(0, 6271) = 600;
+         },
+         11},
+        {"0965.00", RubriekToenameOudedagsreserve, {"0965.00"},
+         [] {
+             TotaalItem(0, 1197) = 1;
+             PersoonsCode(0, 12050) = "j";
+             PersoonsCode(0, 12023) = "j";
+             PersoonsItem(0, 6600) = 120000;
+             PersoonsItem(0, 6598) = 15000;
+             PersoonsItem(0, 6303) = 48000;
+             PersoonsItem(0, 6019) = 800;
+             PersoonsItem(0, 6065) = 1200;
+             PersoonsItem(0, 6067) = 900;
+         },
+         // The page's own step computes the reserve's figures from the enterprise: these three stay.
+         3},
+    };
+    for (const Geval& G : Gevallen) {
+        Open(G.Code);
+        std::set<AnsiString> Pagina;
+        for (const char* Code : G.Paginas) {
+            Ga(Code);
+            G.Vul();
+            S->HerstelStatus();
+            vq::processMessages();
+            const std::set<AnsiString> Hier = GetoondeTeksten({Blad(Code)});
+            Pagina.insert(Hier.begin(), Hier.end());
+        }
+        const std::vector<AnsiString> Regels = Afgedrukt(G.Code, G.Printer, 0);
+        const std::vector<AnsiString> Gedrukt = Bedragen(Regels);
+        EXPECT_EQ(Gedrukt.size(), G.Aantal) << G.Code;
+        for (const AnsiString& B : Gedrukt) EXPECT_TRUE(Pagina.count(B)) << G.Code << " prints " << B;
+    }
 }
 
 // ---- both persons side by side

@@ -295,7 +295,7 @@ const bool NamenGeregistreerd = [] {
                                            }});
     RegistreerKoppelNaam("HuidigPerceel",
                          {V::Veld, 1, [](Int32 P, Int32) -> TVariabele { return &HuidigPerceel[Pi(P)]; }});
-    // The parcel: texts 0 to 3, the price (amount 3, copied to amount 0 by the calculation), the book
+    // The parcel: texts 0, 1 and 3 (the recalculation clears the third text of these records), the price (amount 3, copied to amount 0 by the calculation), the book
     // value (amount 1), the cessation profit (the result) and the cessation code.
     RegistreerKoppelNaam("Perceel.Tekst",
                          {V::Veld, 4, [](Int32 P, Int32 I) -> TVariabele {
@@ -854,8 +854,6 @@ TPaginaDef Pagina081650() {
          "rubric printer kind 120: parcel text 1", "Perceel.Tekst"},
         {"LSectie", "Kadastrale gegevens sectie en nummer", "kgSectie", TVorm::Tekst, V::Veld, 1,
          "rubric printer kind 120: parcel text 2", "Perceel.Tekst"},
-        {"LAanduiding", "Kadastrale aanduiding", "kgAanduiding", TVorm::Tekst, V::Veld, 2,
-         "page \"0816.50\" parcel designation: parcel text 3 (migration name GKadastraleMaatN)", "Perceel.Tekst"},
         {"LDatum", "Datum aankoop of vervreemding", "kgDatum", TVorm::Datum, V::Veld, 3,
          "rubric printer kind 120: parcel text 4 (date)", "Perceel.Tekst"},
         {"LVerkoopprijs", "Verkoopprijs", "kgVerkoopprijs", TVorm::Getal, V::Veld, 3,

@@ -1,5 +1,6 @@
 #include "mainwindow/SubfrmAanslagen.h"
 
+#include <QGroupBox>
 #include <QPushButton>
 #include <cctype>
 
@@ -11,6 +12,7 @@
 #include "calculation/Rekentabbladen.h"
 #include "calculation/Toeslagen.h"
 #include "calculation/Verdeling.h"
+#include "calculation/Winst.h"
 #include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
 #include "foundation/Meldingen.h"
@@ -101,9 +103,11 @@ const std::vector<TAanslagPagina>& AanslagPaginas() {
         {"Inkomen", "aanslagen", "Inkomen", "Belastbaar inkomen", "Andere partner",
          {{"Persoonlijke inkomen", "0100.00", 109}, {"Eigen woning", "1100.00", 139},
           {"Aftrek wegens geen/geringe eigenwoningschuld", "1100.00", 148},
-          {"Persoonsgebonden aftrek", "1000.00", 425}, {"Te verrekenen verliezen", "3850.00", 432},
+          {"Persoonsgebonden aftrek", "1000.00", 425},
+          {"Te verrekenen verliezen", "3850.00", 432, N::P, "en vrijgesteld ", "4560.00"},
           {"Belastbaar inkomen uit werk en woning", "", 430}, {"Voordeel aanmerkelijk belang", "2000.00", 193},
-          {"Restant persoonsgebonden aftrek", "", 438}, {"Verlies aanmerkelijk belang", "2040.00", 433},
+          {"Restant persoonsgebonden aftrek", "", 438},
+          {"Verlies aanmerkelijk belang", "2040.00", 433, N::P, "en vrijgesteld ", "4570.00"},
           {"Belastbaar inkomen uit aanmerkelijk belang", "", 439}, {"Voordeel uit sparen en beleggen", "", 280},
           {"Restant persoonsgebonden aftrek", "", 441}, {"Belastbaar inkomen uit sparen en beleggen", "", 443},
           {"Verzamelinkomen", "", 417}}},
@@ -141,8 +145,7 @@ const std::vector<TAanslagPagina>& AanslagPaginas() {
           {"Te betalen/terug te ontvangen (\x96) belasting", "", 658},
           {"Te betalen/terug te ontvangen (\x96) premie Zvw", "", 746, N::Var0}}},
         {"Na dit jaar", "Verliesverrekening_en_stalling", "Aanslagen", "Verliesverrekening en stalling",
-         "Verliezen, carry back 2020",
-         {{"Nog te verrekenen belasting in box 1 i.v.m. aflopend AB", "", 600}}},
+         "Verliezen, carry back 2020", {}},
         {"Zfw", "Zvw", "Premieheffing Zfw", "Zvw",
          "Zorgverzekeringswet ziekte militair vrijstelling bijdrage voorschot buitenlands",
          {{"Alimentatie en periodieke uitkeringen", "0300.00", 413, N::Var0},
@@ -170,12 +173,14 @@ const std::vector<TAanslagPagina>& AanslagPaginas() {
           {"Terug te ontvangen", "", 731, N::Var0}}},
         {"_zorg", "Zorgtoeslag", "Zorgtoeslag", "Zorgtoeslag", "Zorgtoeslag ",
          {{"Zorgtoeslag ontvangen over ####", "", 6609, N::PB},
-          {"Grondslag vermogen ####", "", 6626, N::PB}}},
+          {"Grondslag vermogen ####", "", 6626, N::PB},
+          {"Indicatie zorgtoeslag ###+ (bij  inkomen)", "", 6617, N::PBAangever}}},
         {"Huurtoeslag", "Huurtoeslag", "Huurtoeslag", "Huurtoeslag", "Huurtoeslag ",
          {{"Toetsingsinkomen", "", 6618, N::PB}, {"Inkomen Box 3", "", 6132, N::PB}}},
         {"Kinderopvangtoeslag", "Kinderopvangtoeslag", "Kinderopvangtoeslag", "Kinderopvangtoeslag",
          "Kinderopvangtoeslag",
-         {{"Toetsingsinkomen", "", 6634, N::PB}, {"Totaal kinderopvangtoeslag #### per maand", "", 6467, N::PB},
+         {{"Toetsingsinkomen", "", 6634, N::PB}, {"", "", 6465, N::PBAangever},
+          {"Totaal kinderopvangtoeslag #### per maand", "", 6467, N::PB},
           {"Totaal kinderopvangtoeslag #### per jaar", "", 6710, N::PB}}},
         {"Kindgebonden budget", "Kindgebonden_budget", "Kinderopvangtoeslag", "Kindgebonden budget",
          "Kindgebonden budget",
@@ -185,8 +190,9 @@ const std::vector<TAanslagPagina>& AanslagPaginas() {
          {{"Belast/ingevuld vermogen per 1-1-####", "", 6171, N::PB},
           {"Overig vermogen in aangifte per 1-1-####", "", 6172, N::PB}, {"Overig vermogen", "", 6173, N::PB},
           {"Inkomen in aangifte", "", 6154, N::PB}, {"Inkomen uit box 3 bezit", "", 6156, N::PB},
-          {"Kosten in aangifte", "", 6155, N::PB}, {"Betaalde rente bij schulden (box 3)", "", 6157, N::PB},
-          {"Voorheffingen en aanslagen", "", 6158, N::PB}, {"Totaal vermogen per 1-1-####", "", 6174, N::PB},
+          {"Overig inkomen", "", 1211, N::Totaal}, {"Kosten in aangifte", "", 6155, N::PB},
+          {"Betaalde rente bij schulden (box 3)", "", 6157, N::PB}, {"Voorheffingen en aanslagen", "", 6158, N::PB},
+          {"Overige uitgaven", "", 1214, N::Totaal}, {"Totaal vermogen per 1-1-####", "", 6174, N::PB},
           {"Vermogensmutaties", "", 6162, N::PB}, {"Jaarinkomen minus uitgaven", "", 6161, N::PB},
           {"Berekend vermogen per 31-12-####", "", 6163, N::PB}}},
         {"_Vermogensvergelijking (vervolg)", "Vermogensvergelijking", "", "Vermogensvergelijking (2)", "",
@@ -217,6 +223,7 @@ const std::vector<TAanslagVraag>& AanslagVragen() {
     const std::vector<AnsiString> JaNee{"Ja", "Nee"}, NeeJa{"Nee", "Ja"};
     static const std::vector<TAanslagVraag> Vragen{
         {2, "kgDeelGrondslagPartner", "Deel van grondslag naar partner (bedrag)", {}, "i", false, {}, PB(6327), {}},
+        {2, "KgGrondslagPartnerBuit", "Buitenlandse periode ", {}, "i", false, {}, PB(6328), {}},
         {2, "kgVerdDivBel", "Dividendbelasting (box 2+3) Aang -> Echt", {}, "i", false, {}, PB(6349), {}},
         {2, "ergPrint90", "Box 3 op Rapport: Kolom 31-12 bij afdruk overslaan?", JaNee, "jn", false, Code(12090), {}, {}},
         {2, "ergPrint88", "Box 3 op Rapport: Afdrukken specificaties bij nul-toerekening? ", JaNee, "jn", false,
@@ -267,6 +274,8 @@ Int32& AanslagCel(const TAanslagRij& Rij, Int32 Persoon) {
         case N::Var1: return (*Waardetabel)(1, p, Rij.Item);
         case N::J: return (*Waardetabel)(HeelJaarPartners() ? 1 : 0, 2, Rij.Item);
         case N::PB: return PersoonsItem(p, Rij.Item);
+        case N::PBAangever: return PersoonsItem(0, Rij.Item);
+        case N::Totaal: return TotaalItem(p, Rij.Item);
     }
     return (*Waardetabel)(0, p, Rij.Item);
 }
@@ -295,6 +304,28 @@ TPeriodeKolom AanslagPeriodeKolom(Int32 Pagina, Int32 Kolom) {
     if (!Tweede && Partner) K.Kop = p == 0 ? AnsiString("Aangever") : PartnerWoord();
     if (KanBinnBuit(p, 4)) K.Subkop = Tweede ? "Buit.per." : "Ned.per.";
     return K;
+}
+
+const std::vector<TStallingRij>& AanslagStallingen() {
+    auto PB = [](int n) { return [n](Int32 p) -> Int32& { return PersoonsItem(p, n); }; };
+    static const std::vector<TStallingRij> Rijen{
+        // The loss step's box-1 loss after carry back and set-off (this year's rest and the earlier years'
+        // rest without the oldest year), and the oldest year's rest that evaporates.
+        {"clNogVerliesBox1", "Nog verrekenbaar verlies box 1", PB(6758)},
+        {"clVerdampendVerlies", "Volgend jaar niet meer verrekenbaar (verdampend verlies)", PB(6148)},
+        {"clRestantPga", "Nog te verrekenen restant persoonsgebonden aftrek ", PB(6189)},
+        // The open self-employed deduction of 2012-2019 and this year's part not usable; the 2011 row, which
+        // the profit step leaves out of that sum, can not be carried to next year.
+        {"clNogZelfstandigenaftrek", "Nog te realiseren zelfstandigenaftrek", PB(6757)},
+        {"clVerdampendeZelfstandigenaftrek", "Volgend jaar niet meer verrekenbare zelfstandigenaftrek",
+         [](Int32 p) -> Int32& { return ZelfstandigenaftrekJaren[p == 1 ? 1u : 0u][0][ZaRest]; }},
+        // The same pair for a substantial interest.
+        {"clNogVerliesAb", "Nog verrekenbaar AB-verlies", PB(6759)},
+        {"clVerdampendAbVerlies", "Volgend jaar niet meer verrekenbaar (verdampend AB-verlies)", PB(6746)},
+        {"clBelastingAflopendAb", "Nog te verrekenen belasting in box 1 i.v.m. aflopend AB",
+         [](Int32 p) -> Int32& { return (*Waardetabel)(Variant(p), p == 1 ? 1 : 0, 600); }},
+    };
+    return Rijen;
 }
 
 std::function<void()>& PlanBox3Hook() {
@@ -364,12 +395,26 @@ TsubfrmAanslagen::TsubfrmAanslagen(QWidget* Parent) : TZelSubForm(Parent) {
                           "Zie de afdruk van Aanslag voor de berekening van de verhoging heffingskorting bij de  "
                           "minstverdiener.",
                           24, 556);
+    // The life-course leave taken, beside its credit: left of the two amount columns.
+    for (int p = 0; p < 2; ++p) {
+        const int Y = 60 + 22 * 5;  // the row "Levensloopverlofkorting"
+        auto* G = Grid(this, B4, p == 0 ? "kgLevensloopA" : "KgLevensloopE", 222 + 98 * p, Y - 1, valPosInt, 9);
+        G->SetDefaultRowHeight(19);
+        if (p == 1) vq::setTag(G, 1);
+        kgLevensloop[static_cast<std::size_t>(p)] = G;
+    }
     // Page 3.
     LNaVerdeling = Label(this, Bladen[3], "LNaVerdeling", "Na verdeling posten ", 300, 36);
     LGekozenvrfscaal = Label(this, Bladen[3], "LGekozenvrfscaal", "", 24, 18);
     // Page 5.
     lwarningfiscaalpartn = Label(this, Bladen[5], "lwarningfiscaalpartn", "", 24, 18);
     LBox2Tarief = Label(this, Bladen[5], "LBox2Tarief", "", 330, 60 + 22 * 5);
+    // Each person's box-1 rate, beside the tax at the normal rate.
+    for (int p = 0; p < 2; ++p) {
+        LMrgIb[static_cast<std::size_t>(p)] =
+            Label(this, Bladen[5], p == 0 ? "LmrgibAAng" : "LMrgIbecht", "", 300 + 60 * p, 60);
+        if (p == 1) vq::setTag(LMrgIb[1], 1);
+    }
     // Page 5.
     esbPlanBox3 = Maak<QPushButton>(this, Bladen[5], "esbPlanBox3", 560, 10);
     esbPlanBox3->setText(vq::qs("Rechtsherstel"));
@@ -396,19 +441,32 @@ TsubfrmAanslagen::TsubfrmAanslagen(QWidget* Parent) : TZelSubForm(Parent) {
     lwarningfiscaalpartnaanslag = Label(this, B6, "lwarningfiscaalpartnaanslag", "", 24, 18);
     ltweester = Label(this, B6, "ltweester", "", 24, 500);
     Ldriester = Label(this, B6, "Ldriester", "", 24, 520);
-    // Page 7: the carry-back grids of box 1 (the person tabs choose the person).
-    KgVerliesA = Grid(this, Bladen[7], "KgVerliesA", 24, 100, valInt, 9, 4, VerliesTerugJaren);
-    KgCarryBack2 = Grid(this, Bladen[7], "KgCarryBack2", 24, 200, valInt, 9, 4, 1);
+    // Page 7: the carry-back grids of box 1 and box 2 (the person tabs choose the person), each with its
+    // header row: the income of the years before, then this year's loss.
+    QWidget* B7 = Bladen[7];
+    Label(this, B7, "LCarryBackBox1", "Box 1", 24, 40);
+    Label(this, B7, "LCarryBackBox2", "Box 2", 400, 40);
+    KgVerliesA = Grid(this, B7, "KgVerliesA", 24, 60, valInt, 9, 4, VerliesTerugJaren);
+    KgCarryBack2 = Grid(this, B7, "KgCarryBack2", 24, 170, valInt, 9, 4, 1);
+    KgCBInkomenAb = Grid(this, B7, "KgCBInkomenAb", 400, 60, valInt, 9, 4, 1);
+    KgCarryBackAb = Grid(this, B7, "KgCarryBackAb", 400, 170, valInt, 9, 4, 1);
     const std::array<const char*, 4> VerliesKoppen{"Jaar", "Inkomen", "Verrekend", "Resteert"};
     const std::array<const char*, 4> CarryBackKoppen{"Jaar", "Verlies", "Carry back", "Resteert"};
-    for (Int32 K = 0; K < 4; ++K) {
-        KgVerliesA->ZetKopRegel(K, VerliesKoppen[static_cast<std::size_t>(K)]);
-        KgCarryBack2->ZetKopRegel(K, CarryBackKoppen[static_cast<std::size_t>(K)]);
-        KgVerliesA->ZetKolomReadonly(K, true);
-        KgCarryBack2->ZetKolomReadonly(K, true);
+    for (TKolomGrid* G : {KgVerliesA, KgCarryBack2, KgCBInkomenAb, KgCarryBackAb}) {
+        const bool Inkomen = G == KgVerliesA || G == KgCBInkomenAb;
+        G->SetFixedRows(1);
+        for (Int32 K = 0; K < 4; ++K) {
+            G->ZetKopRegel(K, (Inkomen ? VerliesKoppen : CarryBackKoppen)[static_cast<std::size_t>(K)]);
+            G->ZetKolomReadonly(K, true);
+        }
+        G->ZetValidatie(0, valJaarInt);
     }
-    KgVerliesA->ZetValidatie(0, valJaarInt);
-    KgCarryBack2->ZetValidatie(0, valJaarInt);
+    // The carry-forward figures of the current person.
+    for (const TStallingRij& R : AanslagStallingen()) {
+        const int Y = 230 + 22 * static_cast<int>(clStalling.size());
+        Label(this, B7, AnsiString("L") + R.Naam, R.Kop, 24, Y);
+        clStalling.push_back(WaardeLabel(B7, R.Naam, 420, Y));
+    }
     // Page 8.
     QWidget* B8 = Bladen[8];
     Label(this, B8, "LZvwBetaald", "Af: Betaalde voorlopige aanslagen", 24, 470);
@@ -440,7 +498,7 @@ TsubfrmAanslagen::TsubfrmAanslagen(QWidget* Parent) : TZelSubForm(Parent) {
     for (const TAanslagVraag& V : AanslagVragen()) {
         QWidget* Blad = Bladen[static_cast<std::size_t>(V.Pagina)];
         int& Y = VrijeY[static_cast<std::size_t>(V.Pagina)];
-        Label(this, Blad, AnsiString("L") + V.Naam, V.Kop, 24, Y + 3);
+        VraagKoppen.push_back(Label(this, Blad, AnsiString("L") + V.Naam, V.Kop, 24, Y + 3));
         std::array<QWidget*, 2> C{};
         for (int p = 0; p < (V.PerPersoon ? 2 : 1); ++p) {
             const AnsiString Naam = AnsiString(V.Naam) + (V.PerPersoon ? (p == 0 ? "A" : "E") : "");
@@ -463,6 +521,10 @@ TsubfrmAanslagen::TsubfrmAanslagen(QWidget* Parent) : TZelSubForm(Parent) {
         VraagControls.push_back(C);
         Y += 26;
     }
+    LZvwVoetnoot =
+        Label(this, Bladen[9], "LZvwVoetnoot",
+              "* Het Zvw-inkomen rekenen we (soms) terug uit de (ingevulde) bijdrage, zie F1-Help voor uitleg.", 24,
+              VrijeY[9] + 10);
     for (int p = 0; p < 2; ++p) {
         QWidget* R = VraagControl("ergVerzekerd", p);
         LNietVerzekerd[p] = Label(this, R->parentWidget(), AnsiString("LNietVerzekerd") + (p == 0 ? "A" : "E"), " !! ",
@@ -493,8 +555,14 @@ void TsubfrmAanslagen::BouwTabel(Int32 Pagina, QWidget* Blad, int Y) {
             C.Kop->Hyperlink = Rij.Rubriek;
             C.Kop->OnClick = [this](TVitCustomLabel& S) { vq::guarded([&] { LHyperlinkClick(S); }); };
         }
-        // A period row has its amounts in the period grids.
-        const int Kolommen = Rij.Notatie == N::Periode ? 0 : Rij.Notatie == N::J ? 1 : 2;
+        if (*Rij.Bijkop) {
+            C.Bijkop = Label(this, Blad, "L" + Naam + "b", Rij.Bijkop, C.Kop->x() + C.Kop->width() + 6, Y);
+            C.Bijkop->Hyperlink = Rij.BijkopRubriek;
+            C.Bijkop->OnClick = [this](TVitCustomLabel& S) { vq::guarded([&] { LHyperlinkClick(S); }); };
+        }
+        // A period row has its amounts in the period grids; a joint or filer's-only row has one amount.
+        const bool EenKolom = Rij.Notatie == N::J || Rij.Notatie == N::PBAangever;
+        const int Kolommen = Rij.Notatie == N::Periode ? 0 : EenKolom ? 1 : 2;
         for (int p = 0; p < Kolommen; ++p) {
             C.Bedrag[static_cast<std::size_t>(p)] = WaardeLabel(Blad, "cl" + Naam + (p == 0 ? "A" : "E"), 420 + 110 * p, Y);
             if (p == 1) vq::setTag(C.Bedrag[1], 1);
@@ -510,6 +578,16 @@ void TsubfrmAanslagen::BouwVerdeling(QWidget* B) {
     Label(this, B, "LHandtekening", "Handtekening partner nodig?", 24, 70);
     LHAndA = Label(this, B, "LHAndA", "", 300, 70);
     LHAndE = Label(this, B, "LHAndE", "", 400, 70);
+    // The person screen holds the answers on the liability: the link opens it at its first page.
+    LvereistBBP = Label(this, B, "LvereistBBP", "Vereist 2x kwalificerende buitenl. belastingplicht", 24, 12);
+    LvereistBBP->OnClick = [this](TVitCustomLabel&) {
+        vq::guarded([this] {
+            if (TVitHoofdForm* H = HoofdForm()) H->ActiveerSubForm(SchermPersoon, "", 0);
+        });
+    };
+    BBPAang1 = Label(this, B, "BBPAang1", "", 300, 12);
+    BBpEcht1 = Label(this, B, "BBpEcht1", "", 400, 12);
+    vq::setTag(BBpEcht1, 1);
     Label(this, B, "LVerdelingKop", "Verdeling box 1 en 2 gemeenschappelijke posten", 24, 100);
     auto MaakGrid = [&](const char* Naam, int Y, Int32 RijAantal, std::vector<const char*> Koppen) {
         auto* G = Grid(this, B, Naam, 300, Y, valInt, 9, 5, RijAantal);
@@ -538,10 +616,14 @@ void TsubfrmAanslagen::BouwVerdeling(QWidget* B) {
     pRolgordijnE1->setAutoFillBackground(true);
     pRolgordijnS1 = Maak<QWidget>(this, B, "pRolgordijnS1", 300, 124);
     pRolgordijnS1->setAutoFillBackground(true);
-    LBelastingNiet1 = Label(this, B, "LBelastingNiet1", "Geen fiscaal partnerschap ", 24, 380);
-    clBelastingNiet1 = WaardeLabel(B, "clBelastingNiet1", 300, 380);
-    LBelastingWel1 = Label(this, B, "LBelastingWel1", "Wel fiscaal partnerschap", 24, 402);
-    clBelastingWel1 = WaardeLabel(B, "clBelastingWel1", 300, 402);
+    // The tax to pay without and with fiscal partnership, in a box that takes the calculation's caption.
+    GroupBox1 = Maak<QGroupBox>(this, B, "GroupBox1", 16, 360);
+    GroupBox1->setTitle(vq::qs("Te betalen belasting en premies (incl. Zvw)"));
+    GroupBox1->resize(400, 72);
+    LBelastingNiet1 = Label(this, GroupBox1, "LBelastingNiet1", "Geen fiscaal partnerschap ", 8, 22);
+    clBelastingNiet1 = WaardeLabel(GroupBox1, "clBelastingNiet1", 284, 22);
+    LBelastingWel1 = Label(this, GroupBox1, "LBelastingWel1", "Wel fiscaal partnerschap", 8, 44);
+    clBelastingWel1 = WaardeLabel(GroupBox1, "clBelastingWel1", 284, 44);
     btnSysVerd = Maak<QPushButton>(this, B, "btnSysVerd", 24, 440);
     btnSysVerd->setText(vq::qs("Verdelen volgens percentages, optimalisatie.."));
     btnSysVerd->resize(300, 26);
@@ -621,20 +703,37 @@ void TsubfrmAanslagen::BouwToeslagen(const std::array<QWidget*, 4>& B) {
     clHuurtoeslagMaand = WaardeLabel(B[1], "clHuurtoeslagMaand", 420, 204, valExt);
     Label(this, B[1], "LHuurtoeslagVolgendJaar", "Volgend jaar indicatie", 24, 226);
     clHuurtoeslagVolgendJaar = WaardeLabel(B[1], "clHuurtoeslagVolgendJaar", 420, 226, valExt);
+    // The co-residents: date of birth and income in the filer's person data, the young-child marker in the
+    // partner's, as the rent-allowance formulas read them; a caption beside each row.
+    kgMedebewoners = Grid(this, B[1], "kgMedebewoners", 300, 256, valDatumEE, 8, 3, 5);
+    kgMedebewoners->SetFixedRows(1);
+    kgMedebewoners->SetDefaultRowHeight(21);
+    const std::array<const char*, 3> MedeKoppen{"Geboortedatum", "Toetsingsinkomen", "Kind j/n"};
+    for (Int32 K = 0; K < 3; ++K) kgMedebewoners->ZetKopRegel(K, MedeKoppen[static_cast<std::size_t>(K)]);
+    kgMedebewoners->ZetValidatie(1, valInt);
+    kgMedebewoners->ZetMaxKars(1, 9);
+    kgMedebewoners->ZetValidatie(2, val1KarStr);
+    kgMedebewoners->ZetMaxKars(2, 1);
+    kgMedebewoners->ZetSpecStr(2, "jnJN");
+    for (int R = 0; R < 5; ++R)
+        Label(this, B[1], "LMedebewoner" + std::to_string(R + 1), "Medebewoner " + std::to_string(R + 1), 24,
+              256 + 22 * (R + 1) + 3);
+    ToeslagInvoer[0].push_back(kgMedebewoners);
     for (const char* Tekst : {"Rekeninkomen:", "Rekeninkomen oud:", "Tslag kortingsg: ", "Tslag aftoppingsg",
                               "Tslag 50% g ", "Kortgr:", "Aftop/50% gr", "Maxgrs:", "Bhuur: "}) {
         auto* L = Label(this, B[1], "", Tekst, 600, 60 + 20 * static_cast<int>(Werkcijfers.size()));
         vq::setTag(L, 101);
         Werkcijfers.push_back(L);
     }
-    // Page 12.
-    Label(this, B[2], "LGewerkteUren", "Gewerkte uren per maand", 24, 130);
+    // Page 12: the hours above the amount rows.
+    Label(this, B[2], "LGewerkteUren", "Gewerkte uren per maand", 24, 64);
     for (int p = 0; p < 2; ++p) {
-        kgGewerkteUren[p] = Grid(this, B[2], AnsiString("kgGewerkteUren") + Wie[p], 420 + 170 * p, 126, valPosInt, 5);
-        LUrenPerWeek[p] = Label(this, B[2], AnsiString("LUrenPerWeek") + Wie[p], "", 500 + 170 * p, 130);
+        kgGewerkteUren[p] = Grid(this, B[2], AnsiString("kgGewerkteUren") + Wie[p], 420 + 170 * p, 60, valPosInt, 5);
+        LUrenPerWeek[p] = Label(this, B[2], AnsiString("LUrenPerWeek") + Wie[p], "", 500 + 170 * p, 64);
         ToeslagInvoer[p].push_back(kgGewerkteUren[p]);
     }
     KgKindertoeslagKind = Grid(this, B[2], "KgKindertoeslagKind", 24, 200, valInt, 9, 7, 5);
+    KgKindertoeslagKind->SetFixedRows(1);
     const std::array<const char*, 7> Koppen{"Uren", "=", "Kosten/uur", "=", "Totaal", "Opvang (B/D/G/H)", "Toeslag"};
     const std::array<TvalType, 7> Soorten{valPosInt, valPosExt, valPosExt, valPosExt, valInt, val1KarStr, valInt};
     for (Int32 K = 0; K < 7; ++K) {
@@ -642,6 +741,10 @@ void TsubfrmAanslagen::BouwToeslagen(const std::array<QWidget*, 4>& B) {
         KgKindertoeslagKind->ZetValidatie(K, Soorten[static_cast<std::size_t>(K)]);
         KgKindertoeslagKind->ZetKolomReadonly(K, K == 1 || K == 3 || K == 4 || K == 6);
     }
+    // Hours counted with 1 decimal, the prices with 2.
+    KgKindertoeslagKind->Kol(1).SetDecs(1);
+    KgKindertoeslagKind->Kol(2).SetDecs(2);
+    KgKindertoeslagKind->Kol(3).SetDecs(2);
     KgKindertoeslagKind->ZetMaxKars(0, 5);
     KgKindertoeslagKind->ZetMaxKars(5, 1);
     KgKindertoeslagKind->ZetSpecStr(5, "BDGHbdgh");
@@ -651,6 +754,13 @@ void TsubfrmAanslagen::BouwToeslagen(const std::array<QWidget*, 4>& B) {
                                "Door leeftijdsprong in #### wisselend maandbedrag (zie afdruk)", 24, 440);
     LLeeftijdsprong[1] = Label(this, B[3], "LLeeftijdsprongVolgendJaar",
                                "Door leeftijdsprong in ###+ wisselend maandbedrag (zie afdruk)", 24, 458);
+    // The children: initials in the partner's person data, dates of birth in the filer's, as the child
+    // budget counts them.
+    Label(this, B[3], "LKinderenKgb", "Voorletters/geboortedata kinderen", 24, 200);
+    kgKinderenKgb = Grid(this, B[3], "kgKinderenKgb", 300, 196, valTekst, 10, 2, 8);
+    kgKinderenKgb->ZetValidatie(1, valDatumEE);
+    kgKinderenKgb->ZetMaxKars(1, 8);
+    ToeslagInvoer[0].push_back(kgKinderenKgb);
     Label(this, B[3], "LToetsingsinkomenKgb", "Toetsingsinkomen", 24, 64);
     for (int p = 0; p < 2; ++p) {
         kgToetsingsinkomenKgb[p] = Grid(this, B[3], AnsiString("kgToetsingsinkomenKgb") + Wie[p], 420 + 110 * p, 60, valInt, 9);
@@ -724,6 +834,8 @@ void TsubfrmAanslagen::RegistreerControls() {
                 for (int p = 0; p < 2; ++p)
                     KoppelRadioGroupTekst(*ergKorting[V][static_cast<std::size_t>(p)], PersoonsCode(p, Codes[V]));
             KoppelRadioGroupTekst(*ergPartnerControle, AlgemeneCode(11017));
+            for (int p = 0; p < 2; ++p)
+                KoppelGridCelGetal(0, 0, *kgLevensloop[static_cast<std::size_t>(p)], PersoonsItem(p, 6554));
             break;
         }
         case 6:
@@ -746,6 +858,20 @@ void TsubfrmAanslagen::RegistreerControls() {
             for (Int32 K = 0; K < 4; ++K)
                 KoppelGridCelGetal(K, 0, *KgCarryBack2,
                                    Jaren[VerliesTerugJaren][static_cast<std::size_t>(Terug[static_cast<std::size_t>(K)])]);
+            // Box 2 goes back one year: last year's positive income, this year's loss set off against it
+            // and what is left of both (the loss step's person items).
+            const Int32 p = HuidigePersoon() == 1 ? 1 : 0;
+            KoppelGridCelGetal(0, 0, *KgCBInkomenAb, CarryBackJaren[0]);
+            KoppelGridCelGetal(1, 0, *KgCBInkomenAb, PersoonsItem(p, 6741));
+            KoppelGridCelGetal(2, 0, *KgCBInkomenAb, PersoonsItem(p, 6742));
+            KoppelGridCelGetal(3, 0, *KgCBInkomenAb, PersoonsItem(p, 6756));
+            KoppelGridCelGetal(0, 0, *KgCarryBackAb, CarryBackJaren[1]);
+            KoppelGridCelGetal(1, 0, *KgCarryBackAb, PersoonsItem(p, 6190));
+            KoppelGridCelGetal(2, 0, *KgCarryBackAb, PersoonsItem(p, 6742));
+            KoppelGridCelGetal(3, 0, *KgCarryBackAb, PersoonsItem(p, 6743));
+            const auto& Stallingen = AanslagStallingen();
+            for (std::size_t I = 0; I < Stallingen.size(); ++I)
+                KoppelCalcLabelGetal(*clStalling[I], Stallingen[I].Bron(p));
             break;
         }
         case 8:
@@ -815,6 +941,11 @@ void TsubfrmAanslagen::KoppelToeslagen() {
             KoppelGridCelExtended(0, 0, *kgServicekosten, HuurtoeslagRecord[2]);
             KoppelCalcLabelExtended(*clHuurtoeslagMaand, HuurtoeslagRecord[11]);
             KoppelCalcLabelExtended(*clHuurtoeslagVolgendJaar, HuurtoeslagRecord[27]);
+            for (Int32 k = 0; k < 5; ++k) {
+                KoppelGridCelTekst(0, k, *kgMedebewoners, 8, PersoonsTekst(0, 10032 + k));
+                KoppelGridCelGetal(1, k, *kgMedebewoners, PersoonsItem(0, 6628 + k));
+                KoppelGridCelTekst(2, k, *kgMedebewoners, 1, PersoonsTekst(1, 10032 + k));
+            }
             break;
         case 12:
             for (int p = 0; p < 2; ++p) KoppelGridCelGetal(0, 0, *kgGewerkteUren[p], PersoonsItem(p, 6635));
@@ -832,6 +963,10 @@ void TsubfrmAanslagen::KoppelToeslagen() {
             break;
         case 13:
             for (int p = 0; p < 2; ++p) KoppelGridCelGetal(0, 0, *kgToetsingsinkomenKgb[p], PersoonsItem(p, 6625));
+            for (Int32 k = 0; k < 8; ++k) {
+                KoppelGridCelTekst(0, k, *kgKinderenKgb, 10, PersoonsTekst(1, 10004 + k));
+                KoppelGridCelTekst(1, k, *kgKinderenKgb, 8, PersoonsTekst(0, 10004 + k));
+            }
             break;
         default: break;
     }
@@ -843,6 +978,9 @@ void TsubfrmAanslagen::Bereken() {
     // The allowance formulas read the care kind in lower case, whatever case was typed.
     for (TKinderopvangRecord& R : KinderopvangTabel)
         for (char& C : R.TypeOpvang) C = static_cast<char>(std::tolower(static_cast<unsigned char>(C)));
+    // The same for the co-residents' young-child marker.
+    for (int k = 0; k < 5; ++k)
+        for (char& C : PersoonsTekst(1, 10032 + k)) C = static_cast<char>(std::tolower(static_cast<unsigned char>(C)));
     if (HuidigePagina == 10) ToeslagPartner = ToeslagPartnerKeuze != 0;
     HerberekenAanslagscherm();
 }
@@ -874,12 +1012,13 @@ void TsubfrmAanslagen::ToonToestand() {
             RegelsPerioden();
             // The split of the box-3 base and of the dividend tax exist in the partners' joint variant.
             const bool Gezamenlijk = Variant(0) == 1;
-            for (std::size_t I = 0; I < Vragen.size(); ++I) {
-                const AnsiString Naam = Vragen[I].Naam;
-                if (Naam == "kgDeelGrondslagPartner")
-                    VraagControls[I][0]->setVisible(Gezamenlijk || ZelfdeNLDPeriode || BeideNLDPeriode(0));
-                if (Naam == "kgVerdDivBel") VraagControls[I][0]->setVisible(Gezamenlijk);
-            }
+            ToonVraag("kgDeelGrondslagPartner", Gezamenlijk || ZelfdeNLDPeriode || BeideNLDPeriode(0));
+            // The calculation keeps no flag of its own for a box-3 foreign period: the box-3 step moves the
+            // foreign period's share (PB 6328) into the split exactly when both persons file the migration
+            // form, each with a Dutch and a foreign period.
+            const bool BuitenlandsePeriode = IsMBiljet[0] && IsMBiljet[1];
+            ToonVraag("KgGrondslagPartnerBuit", (Gezamenlijk || ZelfdeNLDPeriode) && BuitenlandsePeriode);
+            ToonVraag("kgVerdDivBel", Gezamenlijk);
             TRijControls& Dividend = Rijen[2].back();
             Dividend.Kop->setVisible(Gezamenlijk);
             Dividend.Bedrag[0]->setVisible(Gezamenlijk);
@@ -888,13 +1027,21 @@ void TsubfrmAanslagen::ToonToestand() {
             clBelastingWel3->setVisible(Gezamenlijk);
             break;
         }
-        case 3:
+        case 3: {
             LNaVerdeling->setVisible(PartnerState23());
             LGekozenvrfscaal->SetCaption(PartnerStatusTekst);
+            // The exempt part of the losses concerns qualifying foreign taxpayers only.
+            const bool Kwal = Kwalificerend(0) || Kwalificerend(1);
+            for (TRijControls& C : Rijen[3])
+                if (C.Bijkop) C.Bijkop->setVisible(Kwal);
             break;
+        }
         case 5:
             lwarningfiscaalpartn->SetCaption(PartnerStatusTekst);
             LBox2Tarief->SetCaption(Box2TariefTekstLang());
+            // The rate text of the brackets each person reached (the calculation's text 28).
+            for (int p = 0; p < 2; ++p) LMrgIb[static_cast<std::size_t>(p)]->SetCaption(RekenTekst(p, 28));
+            LMrgIb[1]->setVisible(Partner);
             break;
         case 4: RegelsKortingen(); break;
         case 6: {
@@ -940,6 +1087,11 @@ void TsubfrmAanslagen::RegelsVerdeling() {
     LHAndA->SetCaption(PersoonControles[0][0] ? " Ja" : "Nee");
     LHAndE->SetCaption(PersoonControles[1][0] ? " Ja" : "Nee");
     LHAndE->setVisible(Partner);
+    LvereistBBP->setVisible(Partner && (Kwalificerend(0) || Kwalificerend(1)));
+    BBPAang1->SetCaption(KwalificatieTekst[0]);
+    BBpEcht1->SetCaption(KwalificatieTekst[1]);
+    BBpEcht1->setVisible(Partner);
+    if (!TeBetalenTekst.empty()) GroupBox1->setTitle(vq::qs(TeBetalenTekst));
     const AnsiString Woord = PartnerWoord();
     for (TKolomGrid* G : {kgVerdBox1, kgVerdPGA, kgVerdBox2}) G->ZetKopRegel(4, Woord);
     LAangToEcht->SetCaption(!Verdeeld ? "" : PartnerSoort == 1 ? "Aang -> Huis" : "Aang -> Echt");
@@ -968,6 +1120,15 @@ QWidget* TsubfrmAanslagen::VraagControl(const char* Naam, Int32 Persoon) const {
     for (std::size_t I = 0; I < Vragen.size(); ++I)
         if (AnsiString(Vragen[I].Naam) == Naam) return VraagControls[I][static_cast<std::size_t>(Persoon == 1 ? 1 : 0)];
     return nullptr;
+}
+
+void TsubfrmAanslagen::ToonVraag(const char* Naam, bool Tonen) {
+    const auto& Vragen = AanslagVragen();
+    for (std::size_t I = 0; I < Vragen.size(); ++I)
+        if (AnsiString(Vragen[I].Naam) == Naam) {
+            VraagKoppen[I]->setVisible(Tonen);
+            VraagControls[I][0]->setVisible(Tonen);
+        }
 }
 
 void TsubfrmAanslagen::RegelsPerioden() {
@@ -1010,6 +1171,7 @@ void TsubfrmAanslagen::RegelsKortingen() {
     ergKorting[3][0]->setVisible(Verhoging0);
     ergKorting[3][1]->setVisible(Verhoging1 && Partner);
     for (std::size_t V = 0; V < 3; ++V) ergKorting[V][1]->setVisible(Partner);
+    kgLevensloop[1]->setVisible(Partner);
     // The calculation keeps no marker of its own for the partner check of the combination credit yet: the
     // question is asked whenever there is a partner.
     const bool Controle = Partner;

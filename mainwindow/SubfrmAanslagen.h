@@ -14,6 +14,7 @@
 
 #include "mainwindow/ZelSubForm.h"
 
+class QGroupBox;
 class QPushButton;
 class TCalcLabel;
 class TKolomGrid;
@@ -30,6 +31,8 @@ enum class TNotatie : std::uint8_t {
     J,     // entity 2 in variant 1 under HeelJaarPartners, else in variant 0 (one column)
     PB,    // item of p's person block
     Periode,  // the item of each period column's entity and variant: a row of the period grids (pages 1 and 2)
+    PBAangever,  // item of the filer's person block (one column)
+    Totaal,      // p's total item (p's column of the card totals)
 };
 
 struct TAanslagRij {
@@ -37,6 +40,9 @@ struct TAanslagRij {
     const char* Rubriek;  // the rubric the caption jumps to; empty for none
     Int32 Item;
     TNotatie Notatie = TNotatie::P;
+    // A second caption after the first, with a rubric of its own (shown by the page's rules).
+    const char* Bijkop = "";
+    const char* BijkopRubriek = "";
 };
 
 struct TAanslagPagina {
@@ -80,6 +86,14 @@ struct TPeriodeKolom {
 // Column k (0 filer first period, 1 filer second, 2 partner first, 3 partner second) of page 1 or 2.
 TPeriodeKolom AanslagPeriodeKolom(Int32 Pagina, Int32 Kolom);
 
+// The carry-forward figures of page 7: caption and the current person's cell.
+struct TStallingRij {
+    const char* Naam;
+    const char* Kop;
+    std::function<Int32&(Int32 Persoon)> Bron;
+};
+const std::vector<TStallingRij>& AanslagStallingen();
+
 // The box-3 planning dialog, opened by "Rechtsherstel"; until it is built a stand-in records the call.
 std::function<void()>& PlanBox3Hook();
 
@@ -89,6 +103,7 @@ public:
 
     struct TRijControls {
         TNewLabel* Kop = nullptr;
+        TNewLabel* Bijkop = nullptr;
         std::array<TCalcLabel*, 2> Bedrag{};
     };
 
@@ -114,6 +129,13 @@ public:
     QPushButton* sbTerugzetten = nullptr;
     TNewLabel* LHAndA = nullptr;
     TNewLabel* LHAndE = nullptr;
+    // The link to the person screen when a qualifying foreign taxpayer is involved, and the two
+    // qualifying-status texts.
+    TNewLabel* LvereistBBP = nullptr;
+    TNewLabel* BBPAang1 = nullptr;
+    TNewLabel* BBpEcht1 = nullptr;
+    // Around the tax to pay with and without fiscal partnership.
+    QGroupBox* GroupBox1 = nullptr;
     // Pages 1 and 2: the period grids [filer first, filer second, partner first, partner second] with
     // their two header labels.
     std::array<TKolomGrid*, 4> KgBezit{};
@@ -143,8 +165,12 @@ public:
     TNewLabel* Nluitbetaling = nullptr;
     std::array<TNewLabel*, 2> LPremiedeel{};
     TNewLabel* LPremiedeelKop = nullptr;
+    // Page 4: the life-course leave taken, per person.
+    std::array<TKolomGrid*, 2> kgLevensloop{};
     // Page 5.
     QPushButton* esbPlanBox3 = nullptr;
+    // Page 5: each person's box-1 rate text.
+    std::array<TNewLabel*, 2> LMrgIb{};
     // Page 6: the value labels that make their person current and jump.
     std::array<TCalcLabel*, 2> clVoorlopigeTeruggaaf{};
     std::array<TCalcLabel*, 2> clBetaaldeVoorlopig{};
@@ -156,10 +182,17 @@ public:
     // Page 7: the current person's box-1 carry back, the years before over the loss of this year.
     TKolomGrid* KgVerliesA = nullptr;
     TKolomGrid* KgCarryBack2 = nullptr;
+    // Page 7: the current person's box-2 carry back, last year's income over this year's loss.
+    TKolomGrid* KgCBInkomenAb = nullptr;
+    TKolomGrid* KgCarryBackAb = nullptr;
+    // Page 7: the current person's carry-forward figures (AanslagStallingen).
+    std::vector<TCalcLabel*> clStalling;
     // Page 8.
     std::array<TCalcLabel*, 2> clZvwBetaald{};
     TNewLabel* LNettoPremieZfw = nullptr;
     TNewLabel* LDetailZvw = nullptr;
+    // Page 9.
+    TNewLabel* LZvwVoetnoot = nullptr;
     // Pages 10-13: the link question on general code 19, one per page.
     std::array<TVitRadioGroup*, 4> ergKoppelToeslag{};
     // The filer's and the partner's allowance inputs (pages 10-13), enabled by general code 19.
@@ -178,24 +211,30 @@ public:
     TCalcLabel* clHuurtoeslagMaand = nullptr;
     TCalcLabel* clHuurtoeslagVolgendJaar = nullptr;
     std::vector<QWidget*> Werkcijfers;  // Tag 101
+    TKolomGrid* kgMedebewoners = nullptr;
     // Page 12.
     std::array<TKolomGrid*, 2> kgGewerkteUren{};
     std::array<TNewLabel*, 2> LUrenPerWeek{};
     TKolomGrid* KgKindertoeslagKind = nullptr;
     // Page 13.
     std::array<TKolomGrid*, 2> kgToetsingsinkomenKgb{};
+    TKolomGrid* kgKinderenKgb = nullptr;
     // Page 13: the notes on a monthly amount that changes with a child's age, this year and next.
     std::array<TNewLabel*, 2> LLeeftijdsprong{};
     // Pages 16-19.
     std::array<TKolomGrid*, 4> KgWereld{};
     // The controls of AanslagVragen, per question [filer, partner] (the second empty for a single one).
     std::vector<std::array<QWidget*, 2>> VraagControls;
+    // Their captions, per question.
+    std::vector<TNewLabel*> VraagKoppen;
     // The labels whose text is the partner word.
     std::vector<TNewLabel*> PartnerLabels;
 
     // ---- state
     AnsiString Tussenruimte = "   ";
     Int32 ToeslagPartnerKeuze = 0;
+    // The years of the box-2 carry-back rows: last year, this year.
+    std::array<Int32, 2> CarryBackJaren{2019, 2020};
 
     // ---- inherited operations it overrides, in slot order
     void RegistreerControls() override;
@@ -231,5 +270,7 @@ private:
     void RegelsPerioden();
     void BouwPerioden(QWidget* Blad1, QWidget* Blad2);
     QWidget* VraagControl(const char* Naam, Int32 Persoon) const;
+    // A single question's caption and control shown or hidden together.
+    void ToonVraag(const char* Naam, bool Tonen);
     TCalcLabel* WaardeLabel(QWidget* Blad, const AnsiString& Naam, int X, int Y, TvalType Soort = valInt);
 };

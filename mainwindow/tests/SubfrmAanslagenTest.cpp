@@ -1,8 +1,10 @@
 // The "Aanslagen" screen on the product's main form: the assessment steps of its recalculation, the page
 // rules of the split page, the copy buttons, the allowance entries and the jumps of its value labels.
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <set>
 
 #include "calculation/Herberekening.h"
 #include "calculation/Namenkaart.h"
@@ -26,7 +28,7 @@ struct AanslagenTest : ZelSubFormTest {
             return CreeerForm<TsubfrmAanslagen>(&E).release();
         });
         // The rubrics the value labels name, as pages of the test "Aangifte" screen.
-        Vervang(SchermAangifte, {"0100.00", "5000.00", "5001.00", "5020.00"});
+        Vervang(SchermAangifte, {"0100.00", "5000.00", "5001.00", "5020.00", "4560.00", "4570.00"});
         Begin();
     }
     void TearDown() override {
@@ -62,6 +64,34 @@ struct AanslagenTest : ZelSubFormTest {
     static void Klik(QWidget* W) {
         QTest::mouseClick(W, Qt::LeftButton, {}, QPoint(W->width() / 2, W->height() / 2));
         vq::processMessages();
+    }
+    // Types over what cell (kolom, rij) holds: the old text erased first.
+    static void TypOver(TKolomGrid& G, Int32 Kolom, Int32 Rij, const char* Tekst) {
+        G.setFocus(Qt::OtherFocusReason);
+        vq::processMessages();
+        G.GaNaarCel(Kolom, Rij);
+        vq::processMessages();
+        for (int I = 0; I < 12; ++I) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            vq::processMessages();
+        }
+        for (const char* C = Tekst; *C; ++C) {
+            QTest::keyClick(QApplication::focusWidget(), *C);
+            vq::processMessages();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        vq::processMessages();
+    }
+    // Clicks the item of a radio group that has that caption.
+    static void KiesItem(QWidget* Groep, const char* Tekst) {
+        for (auto* K : Groep->findChildren<QAbstractButton*>())
+            if (K->text() == Tekst) Klik(K);
+    }
+    // A label's text without the padding of the amount formats.
+    static AnsiString Tekst(const QLabel* L) { return rt::trim(vq::ansi(L->text())); }
+    // Cell (kolom, rij) of a grid's data rows, without padding.
+    static AnsiString Cel(const TKolomGrid& G, Int32 Kolom, Int32 Rij) {
+        return rt::trim(G.GetCel(Kolom, Rij + G.FixedRows()));
     }
     // Types into cell (kolom, rij) of a grid and leaves it with Enter.
     static void TypInCel(TKolomGrid& G, Int32 Kolom, Int32 Rij, const char* Tekst) {
@@ -528,3 +558,520 @@ TEST_F(AanslagenTest, TheSplitPagesCaptionsStandApartAndItsButtonsCanBeScrolledT
 }
 
 }  // namespace
+
+TEST_F(AanslagenTest, TheSplitPageShowsTheQualifyingStatusAndTheTaxBoxTakesTheCalculationsCaption) {
+    {
+        // Before any calculation the box has the form's caption.
+        auto Los = CreeerForm<TsubfrmAanslagen>(Zel.get());
+        EXPECT_EQ(vq::ansi(Los->GroupBox1->title()), "Te betalen belasting en premies (incl. Zvw)");
+    }
+    struct Geval {
+        bool Paar;
+        const char* Biljet;  // the filer's form (code 12010); the partner follows it
+        const char* Keuze;   // the filer's choice to qualify (code 12079)
+        bool Link;
+        const char* Aangever;
+        const char* Partner;  // nullptr: hidden
+        const char* Kop;
+    };
+    const Geval Gevallen[] = {
+        {false, "", "", false, "", nullptr, "Te betalen belasting en premies"},
+        {true, "", "", false, "", "", "Te betalen belasting en premies"},
+        {true, "c", "j", true, "Kwalificerend", "Niet kwalific.", "Te betalen belasting en premies bij kwalificeren"},
+        {false, "c", "", false, "Niet kwalific.", nullptr, "Te betalen belasting en premies bij kwalificeren"},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(std::string(G.Paar ? "paar " : "alleen ") + G.Biljet + G.Keuze);
+        Alleenstaande();
+        if (G.Paar) Echtpaar();
+        else AlgemeneCode(11036).clear();
+        PersoonsCode(0, 12010) = G.Biljet;
+        PersoonsCode(0, 12079) = G.Keuze;
+        TsubfrmAanslagen& S = ToonOpnieuw(0);
+        EXPECT_EQ(S.LvereistBBP->isVisibleTo(&S), G.Link);
+        EXPECT_EQ(vq::ansi(S.LvereistBBP->text()), "Vereist 2x kwalificerende buitenl. belastingplicht");
+        EXPECT_EQ(Tekst(S.BBPAang1), G.Aangever);
+        EXPECT_EQ(S.BBpEcht1->isVisibleTo(&S), G.Partner != nullptr);
+        if (G.Partner) {
+            EXPECT_EQ(Tekst(S.BBpEcht1), G.Partner);
+        }
+        EXPECT_EQ(vq::ansi(S.GroupBox1->title()), G.Kop);
+        // The tax to pay with and without partnership stands in the box.
+        EXPECT_EQ(S.clBelastingNiet1->parentWidget(), S.GroupBox1);
+        EXPECT_EQ(S.clBelastingWel1->parentWidget(), S.GroupBox1);
+    }
+    // The link opens the person screen.
+    Echtpaar();
+    PersoonsCode(0, 12010) = "c";
+    PersoonsCode(0, 12079) = "j";
+    TsubfrmAanslagen& S = ToonOpnieuw(0);
+    ASSERT_TRUE(S.LvereistBBP->isVisibleTo(&S));
+    Klik(S.LvereistBBP);
+    EXPECT_EQ(Zel->HuidigeSubForm.data(), Zel->ZoekSubForm(SchermPersoon));
+    EXPECT_EQ(Zel->HuidigeSubForm->HuidigePagina, 0);
+}
+
+TEST_F(AanslagenTest, TheForeignPeriodShareOfTheBox3BaseShowsForASplitWhenBothPersonsHaveAForeignPeriod) {
+    Echtpaar();
+    TsubfrmAanslagen& S = Toon(2);
+    auto* Buit = S.findChild<TKolomGrid*>("KgGrondslagPartnerBuit");
+    auto* BuitKop = S.findChild<TNewLabel*>("LKgGrondslagPartnerBuit");
+    auto* Deel = S.findChild<TKolomGrid*>("kgDeelGrondslagPartner");
+    auto* DeelKop = S.findChild<TNewLabel*>("LkgDeelGrondslagPartner");
+    ASSERT_TRUE(Buit && BuitKop && Deel && DeelKop);
+    EXPECT_EQ(vq::ansi(BuitKop->text()), "Buitenlandse periode ");
+    EXPECT_EQ(Buit->GetValidatie(0), valPosInt);
+    struct Geval {
+        Int32 Variant;        // the filer's
+        bool ZelfdePeriode;   // the residence periods' global flag
+        bool MAangever, MPartner;  // migration forms: a Dutch and a foreign period each
+        bool Deel, Buitenland;
+    };
+    // Set after the recalculation: only the page rules run.
+    const Geval Gevallen[] = {
+        {1, false, true, true, true, true},
+        {0, true, true, true, true, true},
+        {1, false, true, false, true, false},
+        {1, false, false, false, true, false},
+        {0, false, true, true, false, false},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(std::to_string(G.Variant) + std::to_string(G.ZelfdePeriode) + std::to_string(G.MAangever) +
+                     std::to_string(G.MPartner));
+        BerekeningsVariant[0] = G.Variant;
+        ZelfdeNLDPeriode = G.ZelfdePeriode;
+        IsMBiljet[0] = G.MAangever;
+        IsMBiljet[1] = G.MPartner;
+        S.ToonToestand();
+        EXPECT_EQ(Deel->isVisibleTo(&S), G.Deel);
+        EXPECT_EQ(DeelKop->isVisibleTo(&S), G.Deel);
+        EXPECT_EQ(Buit->isVisibleTo(&S), G.Buitenland);
+        EXPECT_EQ(BuitKop->isVisibleTo(&S), G.Buitenland);
+    }
+    // Typed, the share reaches the filer's block, which the recalculation does not overwrite.
+    BerekeningsVariant[0] = 1;
+    IsMBiljet = {true, true, true};
+    S.ToonToestand();
+    TypInCel(*Buit, 0, 0, "12500");
+    EXPECT_EQ(PersoonsItem(0, 6328), 12500);
+    EXPECT_EQ(PersoonsItem(1, 6328), 0);
+}
+
+TEST_F(AanslagenTest, TheExemptPartsOfTheLossesShowForAQualifyingPersonAndOpenTheirRubrics) {
+    Echtpaar();
+    TsubfrmAanslagen& S = Toon(3);
+    struct Rij {
+        std::size_t Index;
+        const char* Kop;
+        const char* Rubriek;
+    };
+    const Rij Rijen[] = {{4, "Te verrekenen verliezen", "4560.00"}, {8, "Verlies aanmerkelijk belang", "4570.00"}};
+    for (const Rij& R : Rijen) {
+        const TsubfrmAanslagen::TRijControls& C = S.Rijen[3][R.Index];
+        ASSERT_NE(C.Bijkop, nullptr) << R.Kop;
+        EXPECT_EQ(vq::ansi(C.Kop->text()), R.Kop);
+        EXPECT_EQ(vq::ansi(C.Bijkop->text()), "en vrijgesteld ");
+        EXPECT_EQ(C.Bijkop->Hyperlink, R.Rubriek);
+        // After its caption, before the amounts.
+        EXPECT_GT(C.Bijkop->x(), C.Kop->x() + C.Kop->width());
+        EXPECT_LT(C.Bijkop->x() + C.Bijkop->width(), C.Bedrag[0]->x());
+    }
+    EXPECT_EQ(S.Rijen[3][0].Bijkop, nullptr);
+    struct Geval {
+        bool Aangever, Partner;  // qualifying
+        bool Zichtbaar;
+    };
+    // Set after the recalculation: only the page rules run.
+    for (const Geval& G : {Geval{false, false, false}, Geval{true, false, true}, Geval{false, true, true}}) {
+        IsBuitenlands[0] = G.Aangever;
+        IsBuitenlands[1] = G.Partner;
+        S.ToonToestand();
+        for (const Rij& R : Rijen)
+            EXPECT_EQ(S.Rijen[3][R.Index].Bijkop->isVisibleTo(&S), G.Zichtbaar) << G.Aangever << G.Partner << R.Kop;
+    }
+    for (const Rij& R : Rijen) {
+        TsubfrmAanslagen& A = Toon(3);
+        IsBuitenlands[0] = true;
+        A.ToonToestand();
+        Klik(A.Rijen[3][R.Index].Bijkop);
+        TProefZelScherm& Aangifte = Scherm(SchermAangifte);
+        EXPECT_EQ(Zel->HuidigeSubForm.data(), &Aangifte) << R.Rubriek;
+        EXPECT_EQ(Aangifte.HuidigePaginaNaam(), R.Rubriek);
+    }
+}
+
+TEST_F(AanslagenTest, TheLifeCourseLeaveTakenReachesEachPersonsCredit) {
+    Echtpaar();
+    TsubfrmAanslagen& S = Toon(4);
+    EXPECT_EQ(S.kgLevensloop[0]->objectName(), "kgLevensloopA");
+    EXPECT_EQ(S.kgLevensloop[1]->objectName(), "KgLevensloopE");
+    struct Geval {
+        int Persoon;
+        const char* Getypt;
+        Int32 Korting;  // the leave taken, at most 6 years x 219 = 1314
+    };
+    for (const Geval& G : {Geval{0, "1000", 1000}, Geval{0, "2000", 1314}, Geval{1, "500", 500}}) {
+        SCOPED_TRACE(std::to_string(G.Persoon) + " " + G.Getypt);
+        TypOver(*S.kgLevensloop[static_cast<std::size_t>(G.Persoon)], 0, 0, G.Getypt);
+        const Int32 Opgenomen = std::stoi(G.Getypt);
+        EXPECT_EQ(PersoonsItem(G.Persoon, 6554), Opgenomen);
+        EXPECT_EQ((*Waardetabel)(0, G.Persoon, 462), Opgenomen);
+        const auto v = static_cast<std::size_t>(BerekeningsVariant[static_cast<std::size_t>(G.Persoon)]);
+        EXPECT_EQ(Kortingstabel[v][static_cast<std::size_t>(G.Persoon)][hkrLevensloop][hkTotaal], G.Korting);
+    }
+    // Without a partner the partner's input goes.
+    AlgemeneCode(11036).clear();
+    S.HerstelStatus();
+    vq::processMessages();
+    EXPECT_TRUE(S.kgLevensloop[0]->isVisibleTo(&S));
+    EXPECT_FALSE(S.kgLevensloop[1]->isVisibleTo(&S));
+}
+
+TEST_F(AanslagenTest, TheTaxPageShowsTheRateOfTheHighestBox1BracketEachPersonReached) {
+    struct Geval {
+        bool Paar;
+        Int32 LoonAangever, LoonPartner;  // wages (card total 1001)
+        const char* Aangever;
+        const char* Partner;  // nullptr: hidden
+    };
+    // Card totals are set once a screen is open: the main form totals the cards anew on the way there.
+    Toon(3);
+    // The first bracket ends at 34712, the second at 68507.
+    const Geval Gevallen[] = {
+        {false, 20000, 0, "9,70%", nullptr},
+        {false, 50000, 0, "37,35%", nullptr},
+        {true, 80000, 20000, "49,50%", "9,70%"},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.LoonAangever);
+        Alleenstaande();
+        if (G.Paar) Echtpaar();
+        else AlgemeneCode(11036).clear();
+        TotaalItem(0, 1001) = G.LoonAangever;
+        TotaalItem(1, 1001) = G.LoonPartner;
+        TsubfrmAanslagen& S = ToonOpnieuw(5);
+        EXPECT_EQ(S.LMrgIb[0]->objectName(), "LmrgibAAng");
+        EXPECT_EQ(S.LMrgIb[1]->objectName(), "LMrgIbecht");
+        EXPECT_EQ(Tekst(S.LMrgIb[0]), G.Aangever);
+        EXPECT_EQ(S.LMrgIb[1]->isVisibleTo(&S), G.Partner != nullptr);
+        if (G.Partner) {
+            EXPECT_EQ(Tekst(S.LMrgIb[1]), G.Partner);
+        }
+    }
+    TotaalItem(0, 1001) = TotaalItem(1, 1001) = 0;
+}
+
+TEST_F(AanslagenTest, TheLossPageShowsTheBox2CarryBackAndTheCarryForwardOfTheCurrentPerson) {
+    Alleenstaande();
+    // Card totals are set once a screen is open: the main form totals the cards anew on the way there.
+    Toon(0);
+    // Last year's box-2 income and this year's box-2 loss of 1000 - 6000 (sale price minus purchase price).
+    PersoonsItem(0, 6402) = 3000;
+    TotaalItem(0, 1366) = 1000;
+    TotaalItem(0, 1368) = 6000;
+    // The oldest substantial-interest loss, not set off this year.
+    VerliesRecABTabel[0][0][VerliesBedrag] = 700;
+    // An earlier box-1 loss of 1500, of which the oldest year's 400 is left over.
+    PersoonsItem(0, 6711) = 1500;
+    InkomensverliesTabel[0][0][VerliesBedrag] = 400;
+    // The open self-employed deduction of 2011 and 2012, without profit to use it.
+    ZelfstandigenaftrekJaren[0][0][ZaOpen] = 250;
+    ZelfstandigenaftrekJaren[0][1][ZaOpen] = 600;
+    TsubfrmAanslagen& S = ToonOpnieuw(7);
+    for (TKolomGrid* G : {S.KgCBInkomenAb, S.KgCarryBackAb}) {
+        EXPECT_EQ(G->RowCount() - G->FixedRows(), 1);
+        EXPECT_EQ(G->FixedRows(), 1);
+    }
+    EXPECT_EQ(S.KgCBInkomenAb->Kol(1).KopRegel(), "Inkomen");
+    EXPECT_EQ(S.KgCarryBackAb->Kol(2).KopRegel(), "Carry back");
+    // Loss 5000 against last year's 3000: 3000 goes back, 2000 stays.
+    const std::vector<std::pair<TKolomGrid*, std::array<const char*, 4>>> Grids{
+        {S.KgCBInkomenAb, {"2019", "3.000", "3.000", ""}},  // nothing left: an empty cell
+        {S.KgCarryBackAb, {"2020", "5.000", "3.000", "2.000"}},
+    };
+    for (const auto& [G, Cellen] : Grids)
+        for (Int32 K = 0; K < 4; ++K)
+            EXPECT_EQ(Cel(*G, K, 0), Cellen[static_cast<std::size_t>(K)]) << vq::ansi(G->objectName()) << K;
+    struct Stalling {
+        const char* Naam;
+        const char* Kop;
+        const char* Bedrag;
+    };
+    const Stalling Stallingen[] = {
+        // 1500 earlier loss, less the 400 that evaporates.
+        {"clNogVerliesBox1", "Nog verrekenbaar verlies box 1", "1.100"},
+        {"clVerdampendVerlies", "Volgend jaar niet meer verrekenbaar (verdampend verlies)", "400"},
+        {"clNogZelfstandigenaftrek", "Nog te realiseren zelfstandigenaftrek", "600"},
+        {"clVerdampendeZelfstandigenaftrek", "Volgend jaar niet meer verrekenbare zelfstandigenaftrek", "250"},
+        // This year's 2000 left after the carry back; the old 700 evaporates.
+        {"clNogVerliesAb", "Nog verrekenbaar AB-verlies", "2.000"},
+        {"clVerdampendAbVerlies", "Volgend jaar niet meer verrekenbaar (verdampend AB-verlies)", "700"},
+    };
+    for (const Stalling& R : Stallingen) {
+        auto* L = S.findChild<TCalcLabel*>(R.Naam);
+        auto* Kop = S.findChild<TNewLabel*>(vq::qs(AnsiString("L") + R.Naam));
+        ASSERT_TRUE(L && Kop) << R.Naam;
+        EXPECT_EQ(vq::ansi(Kop->text()), R.Kop);
+        EXPECT_EQ(Tekst(L), R.Bedrag) << R.Naam;
+    }
+    // The two without figures here show their cells once these change.
+    PersoonsItem(0, 6189) = 321;
+    (*Waardetabel)(BerekeningsVariant[0], 0, 600) = 45;
+    ToonWaarden();
+    EXPECT_EQ(Tekst(S.findChild<TCalcLabel*>("clRestantPga")), "321");
+    EXPECT_EQ(Tekst(S.findChild<TCalcLabel*>("clBelastingAflopendAb")), "45");
+    TotaalItem(0, 1366) = TotaalItem(0, 1368) = 0;
+}
+
+TEST_F(AanslagenTest, TheBox2CarryBackFollowsThePersonTabs) {
+    Echtpaar();
+    PersoonsItem(0, 6402) = 0;
+    PersoonsItem(1, 6402) = 800;
+    TsubfrmAanslagen& S = Toon(7);
+    ASSERT_TRUE(PartnerTonen);
+    EXPECT_EQ(Cel(*S.KgCBInkomenAb, 1, 0), "");
+    S.WisselNaarPersoon(1);
+    vq::processMessages();
+    EXPECT_EQ(Cel(*S.KgCBInkomenAb, 1, 0), "800");
+    EXPECT_EQ(Cel(*S.KgCBInkomenAb, 3, 0), "800");
+}
+
+TEST_F(AanslagenTest, TheCareAllowanceIndicationForNextYearFollowsTheFilersIncome) {
+    Alleenstaande();
+    AlgemeneCode(11019) = "n";
+    TsubfrmAanslagen& S = Toon(10);
+    const TsubfrmAanslagen::TRijControls& Indicatie = S.Rijen[10][2];
+    EXPECT_EQ(vq::ansi(Indicatie.Kop->text()), "Indicatie zorgtoeslag 2021 (bij  inkomen)");
+    EXPECT_EQ(Indicatie.Bedrag[1], nullptr);  // the filer's figure only
+    struct Geval {
+        const char* Inkomen;
+        Int32 Toeslag;
+        const char* Getoond;
+    };
+    // 2021: standard premium 1705 less 1.915 % of the threshold 21835 and 13.58 % of the income above it.
+    const Geval Gevallen[] = {
+        {"20000", 1287, "1.287"},  // 1705 - 418.14
+        {"25000", 857, "857"},     // 1705 - 418.14 - 429.81
+        {"40000", 0, ""},          // the norm premium exceeds the standard premium; 0 shows empty
+    };
+    for (const Geval& G : Gevallen) {
+        TypOver(*S.kgToetsingsinkomenZorg[0], 0, 0, G.Inkomen);
+        EXPECT_EQ(PersoonsItem(0, 6617), G.Toeslag) << G.Inkomen;
+        EXPECT_EQ(Tekst(Indicatie.Bedrag[0]), G.Getoond) << G.Inkomen;
+    }
+}
+
+TEST_F(AanslagenTest, TheToeslagPartnerCheckBoxDecidesWhetherALinkedAllowanceKeepsThePartner) {
+    struct Geval {
+        int Klikken;  // on the check box
+        bool Toeslagpartner;
+        const char* Code5;  // after linking
+        Int32 PartnerInkomen;
+        bool PartnerInvoer;
+    };
+    const Geval Gevallen[] = {{1, true, "j", 1234, true}, {2, false, "n", 0, false}};
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Klikken);
+        // A single filer with an allowance partner who is no fiscal partner ("w": a partner, not for the allowance).
+        Alleenstaande();
+        AlgemeneCode(11019) = "n";
+        AlgemeneCode(11005) = "w";
+        PersoonsItem(1, 6615) = 1234;
+        ToeslagPartner = false;
+        TsubfrmAanslagen& S = ToonOpnieuw(10);
+        ASSERT_TRUE(S.cbxToeslagPartner->isEnabled());
+        for (int k = 0; k < G.Klikken; ++k) Klik(S.cbxToeslagPartner);
+        EXPECT_EQ(ToeslagPartner, G.Toeslagpartner);
+        // Linked to the return, the allowance keeps the partner only with the check box ticked.
+        KiesItem(S.ergKoppelToeslag[0], "Ja");
+        ASSERT_EQ(AlgemeneCode(11019), "j");
+        EXPECT_EQ(AlgemeneCode(11005), G.Code5);
+        EXPECT_EQ(PersoonsItem(1, 6615), G.PartnerInkomen);
+        EXPECT_EQ(S.kgToetsingsinkomenZorg[1]->isEnabled(), G.PartnerInvoer);
+        EXPECT_FALSE(S.kgToetsingsinkomenZorg[0]->isEnabled());
+    }
+}
+
+TEST_F(AanslagenTest, TheCoResidentsCountInTheRentAllowanceHousehold) {
+    Alleenstaande();
+    AlgemeneCode(11019) = "n";
+    TsubfrmAanslagen& S = Toon(11);
+    TKolomGrid& G = *S.kgMedebewoners;
+    ASSERT_EQ(G.RowCount() - G.FixedRows(), 5);
+    EXPECT_EQ(G.Kol(0).KopRegel(), "Geboortedatum");
+    EXPECT_EQ(G.Kol(1).KopRegel(), "Toetsingsinkomen");
+    EXPECT_EQ(G.Kol(2).KopRegel(), "Kind j/n");
+    struct Medebewoner {
+        const char* Geboren;
+        const char* Inkomen;
+        const char* Kind;  // typed; empty: left to the calculation
+        const char* Merk;  // stored
+    };
+    // Aged 30, 15 and 16 on 1 January 2020.
+    const Medebewoner Rijen[] = {
+        {"01011990", "12000", "n", "n"}, {"01012005", "6000", "J", "j"}, {"01062003", "3000", "", "j"}};
+    for (Int32 R = 0; R < 3; ++R) {
+        const Medebewoner& M = Rijen[R];
+        TypInCel(G, 0, R, M.Geboren);
+        TypInCel(G, 1, R, M.Inkomen);
+        if (*M.Kind) TypInCel(G, 2, R, M.Kind);
+    }
+    for (Int32 R = 0; R < 3; ++R) {
+        EXPECT_EQ(PersoonsTekst(0, 10032 + R), Rijen[R].Geboren);
+        EXPECT_EQ(PersoonsItem(0, 6628 + R), std::stoi(Rijen[R].Inkomen));
+    }
+    // The rent allowance counts the household when it is linked to the return.
+    KiesItem(S.ergKoppelToeslag[1], "Ja");
+    ASSERT_EQ(AlgemeneCode(11019), "j");
+    EXPECT_FALSE(G.isEnabled());
+    for (Int32 R = 0; R < 3; ++R) EXPECT_EQ(PersoonsTekst(1, 10032 + R), Rijen[R].Merk) << R;
+    // The filer and three co-residents; 12000, and of the young ones the part above 4964: 6000 - 4964.
+    EXPECT_EQ(PersoonsItem(0, 6633), 4);
+    EXPECT_EQ(PersoonsItem(0, 6613), 12000 + 1036);
+    // The captions stand beside their rows.
+    for (Int32 R = 0; R < 5; ++R) {
+        auto* Kop = S.findChild<TNewLabel*>(vq::qs("LMedebewoner" + std::to_string(R + 1)));
+        ASSERT_NE(Kop, nullptr);
+        EXPECT_EQ(vq::ansi(Kop->text()), "Medebewoner " + std::to_string(R + 1));
+        const int Midden = G.mapTo(Kop->parentWidget(), G.CellRect(0, R + G.FixedRows()).center()).y();
+        EXPECT_GE(Midden, Kop->y() - 4) << R;
+        EXPECT_LE(Midden, Kop->y() + Kop->height() + 4) << R;
+    }
+}
+
+TEST_F(AanslagenTest, TheChildCareGridShowsTheChildCareTableAfterTheRecalculation) {
+    Alleenstaande();
+    AlgemeneCode(11019) = "n";
+    PersoonsCode(0, 12005) = "j";
+    TsubfrmAanslagen& S = Toon(12);
+    TypInCel(*S.kgGewerkteUren[0], 0, 0, "100");
+    TKolomGrid& G = *S.KgKindertoeslagKind;
+    struct Kind {
+        const char* Uren;
+        const char* KostenUur;
+        const char* Opvang;
+        std::array<const char*, 4> Berekend;  // hours and price counted, costs, allowance
+    };
+    // 100 hours worked; an income of 0 pays 96 % for every child. Day care: at most 8.17 per hour and
+    // 1.4 x the hours worked; out-of-school care: at most 7.02 and 0.7 x the hours worked.
+    const Kind Kinderen[] = {
+        {"120", "9,00", "D", {"120,0", "8,17", "980", "941"}},  // 120 x 8.17 = 980.4; 96 % = 940.8
+        {"200", "6,00", "b", {"70,0", "6,00", "420", "403"}},   // 70 x 6.00 = 420; 96 % = 403.2
+    };
+    for (Int32 R = 0; R < 2; ++R) {
+        TypInCel(G, 0, R, Kinderen[R].Uren);
+        TypInCel(G, 2, R, Kinderen[R].KostenUur);
+        TypInCel(G, 5, R, Kinderen[R].Opvang);
+    }
+    const std::array<Int32, 4> Berekend{1, 3, 4, 6};
+    for (Int32 R = 0; R < 2; ++R)
+        for (std::size_t K = 0; K < 4; ++K)
+            EXPECT_EQ(Cel(G, Berekend[K], R), Kinderen[R].Berekend[K]) << R << " " << Berekend[K];
+    EXPECT_EQ(KinderopvangTabel[0].ToeslagMaand, 941);
+    EXPECT_EQ(KinderopvangTabel[1].ToeslagMaand, 403);
+    // The filer's allowance per month, then per month and per year in the totals.
+    EXPECT_EQ(Tekst(S.Rijen[12][1].Bedrag[0]), "1.344");
+    EXPECT_EQ(S.Rijen[12][1].Bedrag[1], nullptr);
+    EXPECT_EQ(Tekst(S.Rijen[12][3].Bedrag[0]), "16.128");
+}
+
+TEST_F(AanslagenTest, TheChildrensBirthDatesDecideTheChildBudget) {
+    Alleenstaande();
+    AlgemeneCode(11019) = "n";
+    TsubfrmAanslagen& S = Toon(13);
+    TKolomGrid& G = *S.kgKinderenKgb;
+    ASSERT_EQ(G.RowCount() - G.FixedRows(), 8);
+    TypInCel(*S.kgToetsingsinkomenKgb[0], 0, 0, "20000");
+    struct Geval {
+        const char* Geboren;
+        Int32 Budget;
+        bool Sprong;
+    };
+    // A single parent below the income threshold of 21431: 1185 for one child and 3190 for the single
+    // parent; from the month after the twelfth birthday 243 more.
+    const Geval Gevallen[] = {
+        {"15062010", 4375, false},  // under 12 all year
+        {"15062008", 4497, true},   // 12 from July: (6 x 4375 + 6 x 4618) / 12 = 4496.5
+    };
+    TypInCel(G, 0, 7, "AB");
+    EXPECT_EQ(PersoonsTekst(1, 10011), "AB");
+    for (const Geval& F : Gevallen) {
+        TypOver(G, 1, 7, F.Geboren);
+        EXPECT_EQ(PersoonsTekst(0, 10011), F.Geboren);
+        EXPECT_EQ(PersoonsItem(0, 6472), F.Budget) << F.Geboren;
+        EXPECT_EQ(S.LLeeftijdsprong[0]->isVisibleTo(&S), F.Sprong) << F.Geboren;
+    }
+}
+
+TEST_F(AanslagenTest, TheCapitalComparisonShowsEachPersonsOtherIncomeAndSpending) {
+    Echtpaar();
+    // Card totals are set once a screen is open: the main form totals the cards anew on the way there.
+    Toon(0);
+    TotaalItem(0, 1211) = 700;
+    TotaalItem(0, 1214) = 250;
+    TotaalItem(1, 1211) = 90;
+    TsubfrmAanslagen& S = ToonOpnieuw(14);
+    auto Rij = [&S](const char* Kop) -> const TsubfrmAanslagen::TRijControls& {
+        for (const auto& C : S.Rijen[14])
+            if (vq::ansi(C.Kop->text()) == Kop) return C;
+        ADD_FAILURE() << Kop;
+        return S.Rijen[14][0];
+    };
+    EXPECT_EQ(Tekst(Rij("Overig inkomen").Bedrag[0]), "700");
+    EXPECT_EQ(Tekst(Rij("Overig inkomen").Bedrag[1]), "90");
+    EXPECT_EQ(Tekst(Rij("Overige uitgaven").Bedrag[0]), "250");
+    // The couple's income less spending, in the filer's block: 700 + 90 - 250.
+    EXPECT_EQ(PersoonsItem(0, 6161), 540);
+    EXPECT_EQ(Tekst(Rij("Jaarinkomen minus uitgaven").Bedrag[0]), "540");
+    // Read-only labels, in the order of the capital comparison.
+    const auto& R = S.Rijen[14];
+    EXPECT_EQ(vq::ansi(R[5].Kop->text()), "Overig inkomen");
+    EXPECT_EQ(vq::ansi(R[9].Kop->text()), "Overige uitgaven");
+    TotaalItem(0, 1211) = TotaalItem(0, 1214) = TotaalItem(1, 1211) = 0;
+}
+
+TEST_F(AanslagenTest, TheZvwContinuationPageEndsWithItsFootnote) {
+    TsubfrmAanslagen& S = Toon(9);
+    EXPECT_EQ(vq::ansi(S.LZvwVoetnoot->text()),
+              "* Het Zvw-inkomen rekenen we (soms) terug uit de (ingevulde) bijdrage, zie F1-Help voor uitleg.");
+    EXPECT_TRUE(S.LZvwVoetnoot->isVisibleTo(&S));
+    for (QWidget* W : S.LZvwVoetnoot->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (W != S.LZvwVoetnoot && W->isVisibleTo(&S)) {
+            EXPECT_LE(W->y(), S.LZvwVoetnoot->y()) << W->objectName().toStdString();
+        }
+}
+
+TEST_F(AanslagenTest, TheControlNamesAreUniqueAndTheCaptionsOfTheChangedPagesStandApart) {
+    Echtpaar();
+    TsubfrmAanslagen& S = Toon(0);
+    std::set<QString> Namen;
+    for (QWidget* W : S.findChildren<QWidget*>()) {
+        const bool Control = dynamic_cast<TVitCustomLabel*>(W) || dynamic_cast<TKolomGrid*>(W) ||
+                             dynamic_cast<TVitRadioGroup*>(W) || dynamic_cast<QGroupBox*>(W) ||
+                             dynamic_cast<QPushButton*>(W) || dynamic_cast<TVitCheckBox*>(W);
+        if (Control && !W->objectName().isEmpty()) {
+            EXPECT_TRUE(Namen.insert(W->objectName()).second) << W->objectName().toStdString();
+        }
+    }
+    for (Int32 Pagina : {0, 2, 3, 4, 5, 7, 9, 10, 11, 12, 13, 14}) {
+        TsubfrmAanslagen& P = Toon(Pagina);
+        IsBuitenlands = {true, true, true};  // every caption for qualifying persons shows
+        P.ToonToestand();
+        const auto& Rijen = P.Rijen[static_cast<std::size_t>(Pagina)];
+        QWidget* Vlak = Rijen.empty() ? P.KgVerliesA->parentWidget() : Rijen.front().Kop->parentWidget();
+        std::vector<QWidget*> Delen;
+        for (QWidget* W : Vlak->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            auto* L = dynamic_cast<QLabel*>(W);
+            if (W->isVisibleTo(Vlak) && ((L && !L->text().trimmed().isEmpty()) || dynamic_cast<TKolomGrid*>(W)))
+                Delen.push_back(W);
+        }
+        for (std::size_t I = 0; I < Delen.size(); ++I)
+            for (std::size_t J = I + 1; J < Delen.size(); ++J)
+                EXPECT_FALSE(Delen[I]->geometry().intersects(Delen[J]->geometry()))
+                    << Pagina << ": " << Delen[I]->objectName().toStdString() << " / "
+                    << Delen[J]->objectName().toStdString() << " " << Delen[I]->geometry().x() << ","
+                    << Delen[I]->geometry().y() << " " << Delen[I]->width() << "x" << Delen[I]->height() << " / "
+                    << Delen[J]->geometry().x() << "," << Delen[J]->geometry().y() << " " << Delen[J]->width() << "x"
+                    << Delen[J]->height();
+    }
+}

@@ -1,6 +1,6 @@
 // The investments screen's lists and the investment dialog: which entry opens which card, the entry
-// texts, the new-card entry, the reset of a new return, and the dialog's range stepping, thresholds,
-// notification-number check and year check.
+// texts, the new-card entry, the reset of a new return, the overview's deduction of other enterprises, and
+// the dialog's range stepping, thresholds, notification-number check, and year check.
 #include <QPushButton>
 
 #include "foundation/ExtFunc.h"
@@ -10,7 +10,9 @@
 #include "mainwindow/InvestDlg.h"
 #include "mainwindow/SubFrmInvest.h"
 #include "mainwindow/tests/ZelSubFormHulp.h"
+#include "returndata/AangifteTabellen.h"
 #include "returndata/Investeringen.h"
+#include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
 
 namespace {
@@ -45,6 +47,49 @@ struct InvestTest : ZelSubFormTest {
         vq::processMessages();
         return *Dlg;
     }
+    // A sole proprietorship of the filer with annual accounts of 2020, made current as a new enterprise is;
+    // its cards go into the card tables of the current enterprise.
+    static Int32 Eenmanszaak(const char* Naam) {
+        const Int32 I = Ondernemingen.NieuweOnderneming();
+        TWbStream& O = Ondernemingen.HuidigeOnderneming();
+        JaarstukTekst(0) = "1";
+        JaarstukTekst(1) = "01012020";
+        JaarstukTekst(2) = "31122020";
+        JaarstukTekst(3) = Naam;
+        O.Ondernemingsrecord.ZetEigenaarLetter("a");
+        O.Ondernemingsrecord.ZetEigenaar(0);
+        O.Ondernemingsrecord.ZetSoort(1);
+        O.Ondernemingsrecord.ZetBestandsnaam(AnsiString(Naam) + ".a21w");
+        O.Bestandsstatus = BestandGeladen;
+        return I;
+    }
+    // A card of this year with the small-scale deduction, as the dialog writes it.
+    static void DitJaar(Int32 Kaart, const char* Omschrijving, const char* InGebruik, Int32 Bedrag, Int32 Betaald) {
+        TKaartInvoer I;
+        I.Omschrijving = Omschrijving;
+        I.Datum = "01032020";
+        I.InGebruik = InGebruik;
+        I.Bedrag = Bedrag;
+        I.Betaald = Betaald;
+        I.Kia = "j";
+        I.Categorie = "5";
+        I.Caribisch = "n";
+        SchrijfInvestKaart(Kaart, 0, I);
+    }
+    // A card of an earlier year (enterprise 301-350, person 251-300): the deduction, what was taken of it
+    // before, paid this year.
+    static void Eerder(Int32 Kaart, const char* Omschrijving, const char* InGebruik, Int32 Aftrek, Int32 Eerder,
+                       Int32 Betaald) {
+        TKaartInvoer I;
+        I.Omschrijving = Omschrijving;
+        I.InGebruik = InGebruik;
+        I.Aftrek = Aftrek;
+        I.EerderAfgetrokken = Eerder;
+        I.Betaald = Betaald;
+        I.Caribisch = "n";
+        SchrijfInvestKaart(Kaart, 0, I);
+    }
+    static AnsiString Tekst(const TCalcLabel* L) { return rt::trim(vq::ansi(L->text())); }
     // A key as the user types it: to the control that has the focus.
     static void Toets(QWidget* W, Qt::Key K) {
         W->activateWindow();
@@ -246,5 +291,42 @@ TEST_F(InvestTest, TheInvestmentsPageShowsThePercentageOfEachRegulation) {
     EXPECT_EQ(rt::trim(vq::ansi(S->clRegelingPercentage[0][0]->text())), "28,00");
     EXPECT_TRUE(S->clRegelingPercentage[0][0]->isVisibleTo(S));
     EXPECT_FALSE(S->clRegelingPercentage[2][0]->isVisibleTo(S));
+    Ondernemingen.WisAlles();
+}
+
+// Two sole proprietorships of the filer and one earlier-year card of the filer's own. Worked by hand:
+//  "Transport": a van of 10000 in use (small-scale 28 %: 2800) and a fork-lift of an earlier year in use,
+//  5000 of which 3000 was taken before (2000): 4800 in 2020;
+//  "Bakkerij", the current one: an oven of 20000 in use and a cold store of 10000 not yet in use, 1000
+//  paid (30000 in all: 28 %; 5600, and of the store's 2800 only the 1000 paid, 1800 waits for a later
+//  year): 6600 of this year's investments in 2020; a machine of an earlier year not in use, 4000 left,
+//  2500 paid this year: 2500;
+//  the filer's own card: 1000 left, in use: 1000.
+//  Total 2800 + 2000 + 6600 + 2500 + 1000 = 14900; the other enterprise: 14900 - 6600 - 2500 - 1000 = 4800.
+TEST_F(InvestTest, TheOverviewShowsTheOtherEnterprisesDeduction) {
+    Eenmanszaak("Transport");
+    DitJaar(1, "Bestelauto", "01032020", 10000, 10000);
+    Eerder(301, "Heftruck 2018", "01032020", 5000, 3000, 0);
+    Eenmanszaak("Bakkerij");
+    DitJaar(1, "Oven", "01042020", 20000, 20000);
+    DitJaar(2, "Koelcel", "", 10000, 1000);
+    Eerder(301, "Machine 2019", "", 5000, 1000, 2500);
+    Eerder(251, "Oude machine", "01012019", 1000, 0, 0);
+    ASSERT_TRUE(Zel->ActiveerSubForm(SchermInvesteringen, "", 0));
+    vq::processMessages();
+    auto* S = dynamic_cast<TsubFrmInvest*>(Zel->ZoekSubForm(SchermInvesteringen));
+    ASSERT_NE(S, nullptr);
+    ASSERT_EQ(S->HuidigePagina, 0);
+    ASSERT_EQ(Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.Naam(), "Bakkerij");
+    EXPECT_EQ(PersoonsItem(0, 6247), 14900);
+    EXPECT_EQ(PersoonsItem(0, 6234), 1000);
+    EXPECT_EQ(PersoonsItem(0, 6210), 4800);
+    const auto& L = S->clOverzicht[0];
+    EXPECT_EQ(Tekst(L[0]), "6.600");  // this year's investments of "Bakkerij"
+    EXPECT_EQ(Tekst(L[2]), "2.500");  // its earlier years' cards
+    EXPECT_EQ(Tekst(L[3]), "4.800");  // "Investeringsaftrek eventuele andere ondernemingen"
+    EXPECT_EQ(Tekst(L[4]), "1.000");
+    EXPECT_EQ(Tekst(L[5]), "14.900");
+    EXPECT_TRUE(L[3]->isVisibleTo(S));
     Ondernemingen.WisAlles();
 }

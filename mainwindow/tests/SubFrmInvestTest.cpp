@@ -167,6 +167,26 @@ TEST_F(InvestTest, ANewReturnLeavesOnlyTheNewCardEntryInEveryList) {
         }
 }
 
+// The dialog computes an earlier year's card on the card template, from which a reset fills the tables.
+TEST_F(InvestTest, ANewReturnAfterTheDialogComputedAnEarlierYearsCardStartsWithEmptyCards) {
+    Omschrijving(301, "Pand");
+    PriveKaart(0, 251).ZetOmschrijving("Oud");
+    for (Int32 Kaart : {301, 251}) {
+        OpenDialoog(Kaart == 301 ? 3 : 4, Kaart);
+        Dlg.reset();
+    }
+    Zel->ResetAlles();
+    if (OndernemingsInvesteringen.empty()) MaakOndernemingsKaarten();
+    if (PriveInvesteringen[0].empty()) MaakPriveKaarten();
+    for (Int32 Pagina : {1, 3, 4, 5}) {
+        const auto R = InvestRegels(Pagina, 0);
+        ASSERT_EQ(R.size(), 1u) << Pagina;
+        EXPECT_EQ(R[0].Tekst, "1.   ") << Pagina;
+    }
+    EXPECT_EQ(LegePriveKaart, TPriveKaart{});
+    EXPECT_EQ(LegeOndernemingsKaart, TOndernemingsKaart{});
+}
+
 TEST_F(InvestTest, PageDownAndUpStayInsideTheCardsRange) {
     Omschrijving(100, "Laatste");
     TinvestDlg& D = OpenDialoog(1, 100);

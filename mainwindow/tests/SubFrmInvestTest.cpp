@@ -1,6 +1,6 @@
 // The investments screen's lists and the investment dialog: which entry opens which card, the entry
 // texts, the new-card entry, the reset of a new return, the overview's deduction of other enterprises, and
-// the dialog's range stepping, thresholds, notification-number check, and year check.
+// the dialog's range stepping, thresholds, notification-number check, year check and deactivation.
 #include <QPushButton>
 
 #include "foundation/ExtFunc.h"
@@ -10,6 +10,7 @@
 #include "mainwindow/InvestDlg.h"
 #include "mainwindow/SubFrmInvest.h"
 #include "mainwindow/tests/ZelSubFormHulp.h"
+#include "platform/qt/Component.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Investeringen.h"
 #include "returndata/Jaarstukken.h"
@@ -17,11 +18,21 @@
 
 namespace {
 
+// The screen, counting its recalculations after a field change.
+struct TTelInvest : TsubFrmInvest {
+    using TsubFrmInvest::TsubFrmInvest;
+    int Herstel = 0;
+    void HerstelStatus() override {
+        ++Herstel;
+        TsubFrmInvest::HerstelStatus();
+    }
+};
+
 struct InvestTest : ZelSubFormTest {
     void SetUp() override {
         ZelSubFormTest::SetUp();
         VervangSchermKlasse(SchermInvesteringen, [](TVitHoofdForm& E) -> TVitSubForm* {
-            return CreeerForm<TsubFrmInvest>(&E).release();
+            return CreeerForm<TTelInvest>(&E).release();
         });
         Begin();
         if (OndernemingsInvesteringen.empty()) MaakOndernemingsKaarten();
@@ -90,6 +101,43 @@ struct InvestTest : ZelSubFormTest {
         SchrijfInvestKaart(Kaart, 0, I);
     }
     static AnsiString Tekst(const TCalcLabel* L) { return rt::trim(vq::ansi(L->text())); }
+    // The screen at the page, and every field-change message that reaches the main form counted.
+    TTelInvest& OpenScherm(Int32 Pagina) {
+        EXPECT_TRUE(Zel->ActiveerSubForm(SchermInvesteringen, "", Pagina));
+        vq::processMessages();
+        auto* S = dynamic_cast<TTelInvest*>(Zel->ZoekSubForm(SchermInvesteringen));
+        EXPECT_NE(S, nullptr);
+        EXPECT_EQ(S->HuidigePagina, Pagina);
+        vq::component(Zel.get()).hooks.onMessage = [this](vq::Message& M) {
+            if (M.msg == WM_VELDGEWIJZIGD) ++Gewijzigd;
+            return false;
+        };
+        return *S;
+    }
+    int Gewijzigd = 0;
+    // Types into the one cell of a dialog's grid and leaves it with Enter.
+    static void Typ(TKolomGrid* G, const char* Tekst) {
+        vq::processMessages();
+        G->setFocus();
+        G->GaNaarCel(0, G->FixedRows());
+        vq::processMessages();
+        for (const char* C = Tekst; *C; ++C) {
+            QTest::keyClick(QApplication::focusWidget(), *C);
+            vq::processMessages();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        vq::processMessages();
+    }
+    // The next investment dialog: Actie runs in it once it is shown.
+    void BijDialoog(std::function<void(TinvestDlg&)> Actie) {
+        BijModaal([Actie, Gebruikt = std::make_shared<bool>(false)](QWidget* W) {
+            auto* D = dynamic_cast<TinvestDlg*>(W);
+            if (!D || *Gebruikt) return false;
+            *Gebruikt = true;
+            QMetaObject::invokeMethod(D, [D, Actie] { Actie(*D); }, Qt::QueuedConnection);
+            return true;
+        });
+    }
     // A key as the user types it: to the control that has the focus.
     static void Toets(QWidget* W, Qt::Key K) {
         W->activateWindow();
@@ -349,4 +397,79 @@ TEST_F(InvestTest, TheOverviewShowsTheOtherEnterprisesDeduction) {
     EXPECT_EQ(Tekst(L[5]), "14.900");
     EXPECT_TRUE(L[3]->isVisibleTo(S));
     Ondernemingen.WisAlles();
+}
+
+// The dialog ends its run with "Sluiten": as it goes it is deactivated, writes the card typed into its table
+// and sends its owner, the main form, the field-change message; the screen shows the card's figures.
+TEST_F(InvestTest, ClosingTheDialogDeactivatesItAndTellsTheMainForm) {
+    TTelInvest& S = OpenScherm(4);
+    ASSERT_EQ(S.ListBoxInvVJ->count(), 1);
+    int Voor = -1;
+    BijDialoog([&](TinvestDlg& D) {
+        ASSERT_EQ(D.Kaart, 251);
+        D.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&D));
+        Typ(D.Velden[3].Omschrijving, "Oude machine");
+        Typ(D.Velden[3].Aftrek, "1000");
+        EXPECT_TRUE(D.Opgezet);
+        Voor = Gewijzigd;
+        QMetaObject::invokeMethod(D.bbTerug, "click", Qt::QueuedConnection);
+    });
+    S.ListBoxInvVJ->setCurrentRow(0);
+    S.ListBoxInvestClick(S.ListBoxInvVJ);
+    vq::processMessages();
+    ASSERT_GE(Voor, 0);
+    EXPECT_EQ(Gewijzigd, Voor + 1);
+    EXPECT_EQ(PriveKaart(0, 251).Omschrijving(), "Oude machine");
+    // Nothing paid and no date taken into use: the whole 1000 is still to claim.
+    EXPECT_EQ(PersoonsItem(0, 6231), 1000);
+    EXPECT_EQ(Tekst(S.clNogTeClaimen), "1.000");
+}
+
+// Another window taken active while the dialog is open deactivates it: the card goes back into its table
+// and the main form gets the field-change message, once; the dialog is no longer set up, so neither a
+// second deactivation nor the closing sends it again. The dialog's run is still on: the main form passes
+// the change down its chain of dialogs, and the screen is rebuilt when the run has ended.
+TEST_F(InvestTest, AnotherActiveWindowDeactivatesTheDialogOnce) {
+    TTelInvest& S = OpenScherm(4);
+    QWidget Ander;
+    Ander.setWindowTitle("Ander venster");
+    Ander.resize(200, 100);
+    int Voor = -1, HerstelVoor = -1, Na = -1, Daarna = -1;
+    BijDialoog([&](TinvestDlg& D) {
+        D.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&D));
+        Typ(D.Velden[3].Omschrijving, "Oude machine");
+        Typ(D.Velden[3].Aftrek, "1000");
+        Voor = Gewijzigd;
+        HerstelVoor = S.Herstel;
+        Ander.show();
+        Ander.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Ander));
+        vq::processMessages();
+        EXPECT_FALSE(D.isActiveWindow());
+        Na = Gewijzigd;
+        EXPECT_FALSE(D.Opgezet);
+        EXPECT_EQ(PriveKaart(0, 251).Omschrijving(), "Oude machine");
+        EXPECT_EQ(S.Herstel, HerstelVoor);
+        // Back and away again.
+        D.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&D));
+        Ander.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Ander));
+        vq::processMessages();
+        Daarna = Gewijzigd;
+        D.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&D));
+        QMetaObject::invokeMethod(D.bbTerug, "click", Qt::QueuedConnection);
+    });
+    S.ListBoxInvVJ->setCurrentRow(0);
+    S.ListBoxInvestClick(S.ListBoxInvVJ);
+    vq::processMessages();
+    ASSERT_GE(Voor, 0);
+    EXPECT_EQ(Na, Voor + 1);
+    EXPECT_EQ(Daarna, Na);
+    EXPECT_EQ(Gewijzigd, Na);
+    EXPECT_EQ(PersoonsItem(0, 6231), 1000);
+    EXPECT_EQ(Tekst(S.clNogTeClaimen), "1.000");
 }

@@ -78,6 +78,21 @@ TVitRadioGroup* Radio(QWidget* Ouder, QWidget* Eigenaar, const AnsiString& Naam,
 
 AnsiString Boekjaar(int k) { return JaarstukTekst(k); }
 
+// A card computation runs on the empty template: the card is copied in, computed and copied back. The card
+// tables are filled from the same template when they are emptied (a new return, another enterprise), so it
+// is emptied again afterwards, also when the computation fails; else every card of the next reset would be
+// a copy of this one.
+template <class Kaart>
+void RekenOpSjabloon(Kaart& K, Kaart& Sjabloon, void (*Reken)(), void (*Leeg)()) {
+    struct Leegmaken {
+        void (*L)();
+        ~Leegmaken() { L(); }
+    } Na{Leeg};
+    Sjabloon = K;
+    Reken();
+    K = Sjabloon;
+}
+
 }  // namespace
 
 TInvestVerzoek& InvestVerzoek() {
@@ -376,23 +391,15 @@ void TinvestDlg::Bereken() {
     SchrijfInvestKaart(Kaart, Persoon, Invoer);
     const int P = Bereik().DialoogPagina;
     if (P == 1) {
-        if (PK* K = PriveKaartOfNiets(Kaart, Persoon)) {
-            LegePriveKaart = *K;
-            ZetPercentageBijzondereInvestering();
-            *K = LegePriveKaart;
-        }
+        if (PK* K = PriveKaartOfNiets(Kaart, Persoon))
+            RekenOpSjabloon(*K, LegePriveKaart, ZetPercentageBijzondereInvestering, LeegPriveInvesteringsKaart);
     } else if (P == 2) {
-        if (OK* K = OndernemingsKaartOfNiets(Kaart)) {
-            LegeOndernemingsKaart = *K;
-            BerekenVoorgaandJaarOndernemingsKaart();
-            *K = LegeOndernemingsKaart;
-        }
+        if (OK* K = OndernemingsKaartOfNiets(Kaart))
+            RekenOpSjabloon(*K, LegeOndernemingsKaart, BerekenVoorgaandJaarOndernemingsKaart,
+                            LeegOndernemingsInvesteringsKaart);
     } else if (P == 3) {
-        if (PK* K = PriveKaartOfNiets(Kaart, Persoon)) {
-            LegePriveKaart = *K;
-            BerekenVoorgaandJaarPriveKaart();
-            *K = LegePriveKaart;
-        }
+        if (PK* K = PriveKaartOfNiets(Kaart, Persoon))
+            RekenOpSjabloon(*K, LegePriveKaart, BerekenVoorgaandJaarPriveKaart, LeegPriveInvesteringsKaart);
     }
     Invoer = LeesInvestKaart(Kaart, Persoon);
 }

@@ -4,6 +4,7 @@
 
 #include "calculation/Herberekening.h"
 #include "calculation/Namenkaart.h"
+#include "calculation/Winst.h"
 #include "calculation/WinstOndernemingen.h"
 #include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
@@ -19,6 +20,7 @@
 #include "platform/qt/Tekst.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Investeringen.h"
+#include "returndata/JaarstukHooks.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
 #include "returndata/Persoonsgegevens.h"
@@ -67,6 +69,28 @@ AnsiString Naam(Int32 Persoon) {
     AnsiString T;
     VolledigeNaam(Persoon, T);
     return T;
+}
+
+// The enterprise's deductions of 2020 for the person, as the person's total (person item 6247) counts
+// them: of this year's investments (figures 7, 8 and 5: small-scale in the Netherlands and in the
+// Caribbean part, energy and environment; the part left for a later year, figure 6, is not in it), and
+// of the earlier years' cards (figure 17).
+Int32 DitJaarAftrek(const TOndernemingsrecord& R, int P) {
+    return rt::checked::add(rt::checked::add(R.Resultaatcijfer(P, 7), R.Resultaatcijfer(P, 8)),
+                            R.Resultaatcijfer(P, 5));
+}
+Int32 VoorgaandeJarenAftrek(const TOndernemingsrecord& R, int P) { return R.Resultaatcijfer(P, 17); }
+
+// "Investeringsaftrek eventuele andere ondernemingen" (person item 6210): the person's total investment
+// deduction (6247, summed over all enterprises by HerberekenWinstOndernemingen and BerekenWinstPersoon)
+// without what the other rows of page 0 show: the current enterprise's deductions of this year's and of
+// earlier years' investments, and the deduction of the person's own earlier-year cards (6234, "Niet aan
+// onderneming gekoppelde investeringsaftrek oude jaren"), which the total holds as well. What is left is
+// the deduction of the person's other enterprises, and the rows add up to "Totale investeringsaftrek".
+Int32 AndereOndernemingenAftrek(const TOndernemingsrecord& R, int P) {
+    namespace ck = rt::checked;
+    return ck::sub(ck::sub(ck::sub(PersoonsItem(P, 6247), DitJaarAftrek(R, P)), VoorgaandeJarenAftrek(R, P)),
+                   PersoonsItem(P, 6234));
 }
 
 }  // namespace
@@ -336,10 +360,15 @@ void TsubFrmInvest::Bereken() {
     if (HuidigePagina <= 3 && Ondernemingen.HeeftHuidige()) {
         TWbStream& O = Ondernemingen.HuidigeOnderneming();
         if (HuidigePagina == 0) {
-            BerekenInvesteringen(O, O.Bijzondere, 0);
-            if (FiscaalPartnerschap != 0) BerekenInvesteringen(O, O.Bijzondere, 1);
+            const int Personen = FiscaalPartnerschap != 0 ? 2 : 1;
+            JaarstukHooks().BerekenJaarstukken();
+            for (int Q = 0; Q < Personen; ++Q) BerekenInvesteringen(O, O.Bijzondere, Q);
             O.RekenJaarstukkenDoor();
             HerberekenWinstOndernemingen();
+            for (int Q = 0; Q < Personen; ++Q) {
+                BerekenWinstPersoon(Q);
+                PersoonsItem(Q, 6210) = AndereOndernemingenAftrek(O.Ondernemingsrecord, Q);
+            }
         } else {
             BerekenInvesteringen(O, O.Bijzondere, P);
         }
@@ -352,7 +381,7 @@ void TsubFrmInvest::Bereken() {
     if (Ondernemingen.HeeftHuidige()) {
         const TOndernemingsrecord& R = Ondernemingen.HuidigeOnderneming().Ondernemingsrecord;
         for (int Q = 0; Q < 2; ++Q) {
-            Resultaten[Q] = {R.Resultaatcijfer(Q, 4), R.Resultaatcijfer(Q, 19), R.Resultaatcijfer(Q, 17)};
+            Resultaten[Q] = {DitJaarAftrek(R, Q), R.Resultaatcijfer(Q, 19), VoorgaandeJarenAftrek(R, Q)};
             VjResultaten[Q] = {R.Resultaatcijfer(Q, 17), R.Resultaatcijfer(Q, 16), 0};
         }
     } else {

@@ -107,3 +107,57 @@ TEST_F(TussenstandTest, APartnersAmountMakesThePartnerCurrentBeforeTheJump) {
     EXPECT_EQ(Zel->HuidigePersoon, 1);
     EXPECT_EQ(Scherm(SchermAangifte).HuidigePaginaNaam(), "0110.00");
 }
+
+// The two right-hand columns ("Zonder keuze binnenl.bel.plicht.") belong to the persons who have the
+// qualifying flag: every control of Tag 200 (the filer's amounts) is shown exactly when the filer has it,
+// every control of Tag 220 (the partner's amounts and the header Lpartner2) exactly when the partner has it.
+TEST_F(TussenstandTest, TheColumnsWithoutTheChoiceShowOnlyForAPersonWithTheQualifyingFlag) {
+    AlgemeneCode(11036) = "1";
+    PersoonsTekst(0, 10027) = "01011970";
+    PersoonsTekst(1, 10027) = "01011972";
+    HerberekenAangifte();
+    ASSERT_NE(FiscaalPartnerschap, 0);
+    const auto Oud = IsBuitenlands;
+    std::function<void(TFrmTussenstand&)> Bij;
+    BijModaal([&Bij](QWidget* W) {
+        auto* D = dynamic_cast<TFrmTussenstand*>(W);
+        if (!D) return false;
+        QMetaObject::invokeMethod(D, [D, &Bij] { Bij(*D); }, Qt::QueuedConnection);
+        return true;
+    });
+    struct Geval {
+        bool Aangever, Partner;
+    };
+    for (const Geval G : {Geval{false, false}, Geval{true, false}, Geval{false, true}, Geval{true, true}}) {
+        IsBuitenlands[0] = G.Aangever;
+        IsBuitenlands[1] = G.Partner;
+        bool Gezien = false;
+        Bij = [&](TFrmTussenstand& D) {
+            Gezien = true;
+            int Aangever = 0, Partner = 0;
+            for (QWidget* W : D.findChildren<QWidget*>()) {
+                if (vq::tag(W) == 200) {
+                    ++Aangever;
+                    EXPECT_EQ(W->isVisibleTo(&D), G.Aangever) << vq::ansi(W->objectName());
+                } else if (vq::tag(W) == 220) {
+                    ++Partner;
+                    EXPECT_EQ(W->isVisibleTo(&D), G.Partner) << vq::ansi(W->objectName());
+                }
+            }
+            // One amount per row with amounts (23 of the 24 rows); the partner's column has its header.
+            EXPECT_EQ(Aangever, 23);
+            EXPECT_EQ(Partner, 24);
+            EXPECT_EQ(D.Lpartner2->isVisibleTo(&D), G.Partner);
+            EXPECT_EQ(D.Rijen[0].Bedrag[2]->isVisibleTo(&D), G.Aangever);
+            EXPECT_EQ(D.Rijen[0].Bedrag[3]->isVisibleTo(&D), G.Partner);
+            // The main columns stay as they are.
+            EXPECT_TRUE(D.Rijen[0].Bedrag[0]->isVisibleTo(&D));
+            EXPECT_TRUE(D.Rijen[0].Bedrag[1]->isVisibleTo(&D));
+            QMetaObject::invokeMethod(&D, [&D] { D.setModalResult(mrCancel); }, Qt::QueuedConnection);
+        };
+        DoeModaleDialoog(*Zel, "TFrmTussenstand");
+        vq::processMessages();
+        EXPECT_TRUE(Gezien) << G.Aangever << G.Partner;
+    }
+    IsBuitenlands = Oud;
+}

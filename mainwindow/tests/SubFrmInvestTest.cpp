@@ -1,6 +1,6 @@
 // The investments screen's lists and the investment dialog: which entry opens which card, the entry
-// texts, the new-card entry, the reset of a new return, and the dialog's range stepping, thresholds,
-// notification-number check and year check.
+// texts, the new-card entry, the reset of a new return, the overview's deduction of other enterprises, and
+// the dialog's range stepping, thresholds, notification-number check, year check and deactivation.
 #include <QPushButton>
 
 #include "foundation/ExtFunc.h"
@@ -10,16 +10,29 @@
 #include "mainwindow/InvestDlg.h"
 #include "mainwindow/SubFrmInvest.h"
 #include "mainwindow/tests/ZelSubFormHulp.h"
+#include "platform/qt/Component.h"
+#include "returndata/AangifteTabellen.h"
 #include "returndata/Investeringen.h"
+#include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
 
 namespace {
+
+// The screen, counting its recalculations after a field change.
+struct TTelInvest : TsubFrmInvest {
+    using TsubFrmInvest::TsubFrmInvest;
+    int Herstel = 0;
+    void HerstelStatus() override {
+        ++Herstel;
+        TsubFrmInvest::HerstelStatus();
+    }
+};
 
 struct InvestTest : ZelSubFormTest {
     void SetUp() override {
         ZelSubFormTest::SetUp();
         VervangSchermKlasse(SchermInvesteringen, [](TVitHoofdForm& E) -> TVitSubForm* {
-            return CreeerForm<TsubFrmInvest>(&E).release();
+            return CreeerForm<TTelInvest>(&E).release();
         });
         Begin();
         if (OndernemingsInvesteringen.empty()) MaakOndernemingsKaarten();
@@ -44,6 +57,86 @@ struct InvestTest : ZelSubFormTest {
         Dlg->show();
         vq::processMessages();
         return *Dlg;
+    }
+    // A sole proprietorship of the filer with annual accounts of 2020, made current as a new enterprise is;
+    // its cards go into the card tables of the current enterprise.
+    static Int32 Eenmanszaak(const char* Naam) {
+        const Int32 I = Ondernemingen.NieuweOnderneming();
+        TWbStream& O = Ondernemingen.HuidigeOnderneming();
+        JaarstukTekst(0) = "1";
+        JaarstukTekst(1) = "01012020";
+        JaarstukTekst(2) = "31122020";
+        JaarstukTekst(3) = Naam;
+        O.Ondernemingsrecord.ZetEigenaarLetter("a");
+        O.Ondernemingsrecord.ZetEigenaar(0);
+        O.Ondernemingsrecord.ZetSoort(1);
+        O.Ondernemingsrecord.ZetBestandsnaam(AnsiString(Naam) + ".a21w");
+        O.Bestandsstatus = BestandGeladen;
+        return I;
+    }
+    // A card of this year with the small-scale deduction, as the dialog writes it.
+    static void DitJaar(Int32 Kaart, const char* Omschrijving, const char* InGebruik, Int32 Bedrag, Int32 Betaald) {
+        TKaartInvoer I;
+        I.Omschrijving = Omschrijving;
+        I.Datum = "01032020";
+        I.InGebruik = InGebruik;
+        I.Bedrag = Bedrag;
+        I.Betaald = Betaald;
+        I.Kia = "j";
+        I.Categorie = "5";
+        I.Caribisch = "n";
+        SchrijfInvestKaart(Kaart, 0, I);
+    }
+    // A card of an earlier year (enterprise 301-350, person 251-300): the deduction, what was taken of it
+    // before, paid this year.
+    static void Eerder(Int32 Kaart, const char* Omschrijving, const char* InGebruik, Int32 Aftrek, Int32 Eerder,
+                       Int32 Betaald) {
+        TKaartInvoer I;
+        I.Omschrijving = Omschrijving;
+        I.InGebruik = InGebruik;
+        I.Aftrek = Aftrek;
+        I.EerderAfgetrokken = Eerder;
+        I.Betaald = Betaald;
+        I.Caribisch = "n";
+        SchrijfInvestKaart(Kaart, 0, I);
+    }
+    static AnsiString Tekst(const TCalcLabel* L) { return rt::trim(vq::ansi(L->text())); }
+    // The screen at the page, and every field-change message that reaches the main form counted.
+    TTelInvest& OpenScherm(Int32 Pagina) {
+        EXPECT_TRUE(Zel->ActiveerSubForm(SchermInvesteringen, "", Pagina));
+        vq::processMessages();
+        auto* S = dynamic_cast<TTelInvest*>(Zel->ZoekSubForm(SchermInvesteringen));
+        EXPECT_NE(S, nullptr);
+        EXPECT_EQ(S->HuidigePagina, Pagina);
+        vq::component(Zel.get()).hooks.onMessage = [this](vq::Message& M) {
+            if (M.msg == WM_VELDGEWIJZIGD) ++Gewijzigd;
+            return false;
+        };
+        return *S;
+    }
+    int Gewijzigd = 0;
+    // Types into the one cell of a dialog's grid and leaves it with Enter.
+    static void Typ(TKolomGrid* G, const char* Tekst) {
+        vq::processMessages();
+        G->setFocus();
+        G->GaNaarCel(0, G->FixedRows());
+        vq::processMessages();
+        for (const char* C = Tekst; *C; ++C) {
+            QTest::keyClick(QApplication::focusWidget(), *C);
+            vq::processMessages();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        vq::processMessages();
+    }
+    // The next investment dialog: Actie runs in it once it is shown.
+    void BijDialoog(std::function<void(TinvestDlg&)> Actie) {
+        BijModaal([Actie, Gebruikt = std::make_shared<bool>(false)](QWidget* W) {
+            auto* D = dynamic_cast<TinvestDlg*>(W);
+            if (!D || *Gebruikt) return false;
+            *Gebruikt = true;
+            QMetaObject::invokeMethod(D, [D, Actie] { Actie(*D); }, Qt::QueuedConnection);
+            return true;
+        });
     }
     // A key as the user types it: to the control that has the focus.
     static void Toets(QWidget* W, Qt::Key K) {
@@ -120,6 +213,26 @@ TEST_F(InvestTest, ANewReturnLeavesOnlyTheNewCardEntryInEveryList) {
             ASSERT_EQ(R.size(), 1u) << Pagina;
             EXPECT_EQ(R[0].Tekst, "1.   ") << Pagina;
         }
+}
+
+// The dialog computes an earlier year's card on the card template, from which a reset fills the tables.
+TEST_F(InvestTest, ANewReturnAfterTheDialogComputedAnEarlierYearsCardStartsWithEmptyCards) {
+    Omschrijving(301, "Pand");
+    PriveKaart(0, 251).ZetOmschrijving("Oud");
+    for (Int32 Kaart : {301, 251}) {
+        OpenDialoog(Kaart == 301 ? 3 : 4, Kaart);
+        Dlg.reset();
+    }
+    Zel->ResetAlles();
+    if (OndernemingsInvesteringen.empty()) MaakOndernemingsKaarten();
+    if (PriveInvesteringen[0].empty()) MaakPriveKaarten();
+    for (Int32 Pagina : {1, 3, 4, 5}) {
+        const auto R = InvestRegels(Pagina, 0);
+        ASSERT_EQ(R.size(), 1u) << Pagina;
+        EXPECT_EQ(R[0].Tekst, "1.   ") << Pagina;
+    }
+    EXPECT_EQ(LegePriveKaart, TPriveKaart{});
+    EXPECT_EQ(LegeOndernemingsKaart, TOndernemingsKaart{});
 }
 
 TEST_F(InvestTest, PageDownAndUpStayInsideTheCardsRange) {
@@ -247,4 +360,116 @@ TEST_F(InvestTest, TheInvestmentsPageShowsThePercentageOfEachRegulation) {
     EXPECT_TRUE(S->clRegelingPercentage[0][0]->isVisibleTo(S));
     EXPECT_FALSE(S->clRegelingPercentage[2][0]->isVisibleTo(S));
     Ondernemingen.WisAlles();
+}
+
+// Two sole proprietorships of the filer and one earlier-year card of the filer's own. Worked by hand:
+//  "Transport": a van of 10000 in use (small-scale 28 %: 2800) and a fork-lift of an earlier year in use,
+//  5000 of which 3000 was taken before (2000): 4800 in 2020;
+//  "Bakkerij", the current one: an oven of 20000 in use and a cold store of 10000 not yet in use, 1000
+//  paid (30000 in all: 28 %; 5600, and of the store's 2800 only the 1000 paid, 1800 waits for a later
+//  year): 6600 of this year's investments in 2020; a machine of an earlier year not in use, 4000 left,
+//  2500 paid this year: 2500;
+//  the filer's own card: 1000 left, in use: 1000.
+//  Total 2800 + 2000 + 6600 + 2500 + 1000 = 14900; the other enterprise: 14900 - 6600 - 2500 - 1000 = 4800.
+TEST_F(InvestTest, TheOverviewShowsTheOtherEnterprisesDeduction) {
+    Eenmanszaak("Transport");
+    DitJaar(1, "Bestelauto", "01032020", 10000, 10000);
+    Eerder(301, "Heftruck 2018", "01032020", 5000, 3000, 0);
+    Eenmanszaak("Bakkerij");
+    DitJaar(1, "Oven", "01042020", 20000, 20000);
+    DitJaar(2, "Koelcel", "", 10000, 1000);
+    Eerder(301, "Machine 2019", "", 5000, 1000, 2500);
+    Eerder(251, "Oude machine", "01012019", 1000, 0, 0);
+    ASSERT_TRUE(Zel->ActiveerSubForm(SchermInvesteringen, "", 0));
+    vq::processMessages();
+    auto* S = dynamic_cast<TsubFrmInvest*>(Zel->ZoekSubForm(SchermInvesteringen));
+    ASSERT_NE(S, nullptr);
+    ASSERT_EQ(S->HuidigePagina, 0);
+    ASSERT_EQ(Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.Naam(), "Bakkerij");
+    EXPECT_EQ(PersoonsItem(0, 6247), 14900);
+    EXPECT_EQ(PersoonsItem(0, 6234), 1000);
+    EXPECT_EQ(PersoonsItem(0, 6210), 4800);
+    const auto& L = S->clOverzicht[0];
+    EXPECT_EQ(Tekst(L[0]), "6.600");  // this year's investments of "Bakkerij"
+    EXPECT_EQ(Tekst(L[2]), "2.500");  // its earlier years' cards
+    EXPECT_EQ(Tekst(L[3]), "4.800");  // "Investeringsaftrek eventuele andere ondernemingen"
+    EXPECT_EQ(Tekst(L[4]), "1.000");
+    EXPECT_EQ(Tekst(L[5]), "14.900");
+    EXPECT_TRUE(L[3]->isVisibleTo(S));
+    Ondernemingen.WisAlles();
+}
+
+// The dialog ends its run with "Sluiten": as it goes it is deactivated, writes the card typed into its table
+// and sends its owner, the main form, the field-change message; the screen shows the card's figures.
+TEST_F(InvestTest, ClosingTheDialogDeactivatesItAndTellsTheMainForm) {
+    TTelInvest& S = OpenScherm(4);
+    ASSERT_EQ(S.ListBoxInvVJ->count(), 1);
+    int Voor = -1;
+    BijDialoog([&](TinvestDlg& D) {
+        ASSERT_EQ(D.Kaart, 251);
+        D.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&D));
+        Typ(D.Velden[3].Omschrijving, "Oude machine");
+        Typ(D.Velden[3].Aftrek, "1000");
+        EXPECT_TRUE(D.Opgezet);
+        Voor = Gewijzigd;
+        QMetaObject::invokeMethod(D.bbTerug, "click", Qt::QueuedConnection);
+    });
+    S.ListBoxInvVJ->setCurrentRow(0);
+    S.ListBoxInvestClick(S.ListBoxInvVJ);
+    vq::processMessages();
+    ASSERT_GE(Voor, 0);
+    EXPECT_EQ(Gewijzigd, Voor + 1);
+    EXPECT_EQ(PriveKaart(0, 251).Omschrijving(), "Oude machine");
+    // Nothing paid and no date taken into use: the whole 1000 is still to claim.
+    EXPECT_EQ(PersoonsItem(0, 6231), 1000);
+    EXPECT_EQ(Tekst(S.clNogTeClaimen), "1.000");
+}
+
+// Another window taken active while the dialog is open deactivates it: the card goes back into its table
+// and the main form gets the field-change message, once; the dialog is no longer set up, so neither a
+// second deactivation nor the closing sends it again. The dialog's run is still on: the main form passes
+// the change down its chain of dialogs, and the screen is rebuilt when the run has ended.
+TEST_F(InvestTest, AnotherActiveWindowDeactivatesTheDialogOnce) {
+    TTelInvest& S = OpenScherm(4);
+    QWidget Ander;
+    Ander.setWindowTitle("Ander venster");
+    Ander.resize(200, 100);
+    int Voor = -1, HerstelVoor = -1, Na = -1, Daarna = -1;
+    BijDialoog([&](TinvestDlg& D) {
+        D.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&D));
+        Typ(D.Velden[3].Omschrijving, "Oude machine");
+        Typ(D.Velden[3].Aftrek, "1000");
+        Voor = Gewijzigd;
+        HerstelVoor = S.Herstel;
+        Ander.show();
+        Ander.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Ander));
+        vq::processMessages();
+        EXPECT_FALSE(D.isActiveWindow());
+        Na = Gewijzigd;
+        EXPECT_FALSE(D.Opgezet);
+        EXPECT_EQ(PriveKaart(0, 251).Omschrijving(), "Oude machine");
+        EXPECT_EQ(S.Herstel, HerstelVoor);
+        // Back and away again.
+        D.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&D));
+        Ander.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Ander));
+        vq::processMessages();
+        Daarna = Gewijzigd;
+        D.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&D));
+        QMetaObject::invokeMethod(D.bbTerug, "click", Qt::QueuedConnection);
+    });
+    S.ListBoxInvVJ->setCurrentRow(0);
+    S.ListBoxInvestClick(S.ListBoxInvVJ);
+    vq::processMessages();
+    ASSERT_GE(Voor, 0);
+    EXPECT_EQ(Na, Voor + 1);
+    EXPECT_EQ(Daarna, Na);
+    EXPECT_EQ(Gewijzigd, Na);
+    EXPECT_EQ(PersoonsItem(0, 6231), 1000);
+    EXPECT_EQ(Tekst(S.clNogTeClaimen), "1.000");
 }

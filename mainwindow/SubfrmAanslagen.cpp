@@ -777,6 +777,9 @@ void TsubfrmAanslagen::BouwWereld(const std::array<QWidget*, 4>& B) {
         G->ZetMaxKars(0, 35);
         G->ZetKolomReadonly(0, true);
         G->ZetKolomReadonly(1, true);
+        // The return keeps no world-income figures yet, so a typed rest amount would be lost: read-only
+        // like the other columns until it has a place.
+        G->ZetKolomReadonly(2, true);
         G->ZetKolomReadonly(3, true);
         G->ZetKopRegel(1, "Belast NLD");
         G->ZetKopRegel(2, I == 3 ? "xxx" : "Rest");
@@ -785,6 +788,9 @@ void TsubfrmAanslagen::BouwWereld(const std::array<QWidget*, 4>& B) {
             G->ZetCel(0, static_cast<Int32>(Rij) + G->FixedRows(), WereldKoppen[static_cast<std::size_t>(R[Rij])]);
         KgWereld[I] = G;
     }
+    const int Onder4 = KgWereld[3]->y() + KgWereld[3]->height() + 16;
+    Label(this, B[3], "LWereldDrempel", "Werelddrempelinkomen", 24, Onder4);
+    clWereldDrempel = WaardeLabel(B[3], "clWereldDrempel", 330, Onder4);
 }
 
 // ---- bindings
@@ -881,6 +887,10 @@ void TsubfrmAanslagen::RegistreerControls() {
         case 11:
         case 12:
         case 13: KoppelToeslagen(); break;
+        case 19:
+            // The world-income pages follow the person tabs.
+            KoppelCalcLabelGetal(*clWereldDrempel, (*Waardetabel)(0, HuidigePersoon() == 1 ? 1 : 0, 420));
+            break;
         default: break;
     }
     if (Pagina == 11)

@@ -223,6 +223,7 @@ public:
     std::array<TNewLabel*, 2> LLeeftijdsprong{};
     // Pages 16-19.
     std::array<TKolomGrid*, 4> KgWereld{};
+    TCalcLabel* clWereldDrempel = nullptr;
     // The controls of AanslagVragen, per question [filer, partner] (the second empty for a single one).
     std::vector<std::array<QWidget*, 2>> VraagControls;
     // Their captions, per question.

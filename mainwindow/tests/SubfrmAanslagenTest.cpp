@@ -7,9 +7,11 @@
 #include <set>
 
 #include "calculation/Herberekening.h"
+#include "calculation/RekenAllesDoor.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/Toeslagen.h"
 #include "calculation/Verdeling.h"
+#include "framework/DoosBase.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitComps.h"
 #include "framework/VitLabel.h"
@@ -1039,6 +1041,29 @@ TEST_F(AanslagenTest, TheZvwContinuationPageEndsWithItsFootnote) {
         if (W != S.LZvwVoetnoot && W->isVisibleTo(&S)) {
             EXPECT_LE(W->y(), S.LZvwVoetnoot->y()) << W->objectName().toStdString();
         }
+}
+
+// The fourth world-income page shows the world threshold income of the person of the tab. The rest
+// column has no place in the return yet and takes no input.
+TEST_F(AanslagenTest, TheLastWorldIncomePageShowsTheThresholdIncomeOfThePersonOfTheTab) {
+    Echtpaar();
+    for (const auto& [Letter, Loon] : {std::pair{"A", 30000}, std::pair{"E", 20000}}) {
+        TKaartPositie* K = NieuweKaart(Kaartenbak, KaartVulteller, "0110.00", Letter);
+        ASSERT_NE(K, nullptr);
+        K->Status = KaartInGebruik;
+        K->Kaart.Omschrijving = "Werkgever";
+        K->Kaart.Bedrag[3] = Loon;
+    }
+    RekenAllesDoor();
+    TsubfrmAanslagen& S = Toon(19);
+    ASSERT_TRUE(PartnerTonen);
+    for (TKolomGrid* G : S.KgWereld)
+        for (Int32 K = 0; K < G->KolomCount(); ++K) EXPECT_TRUE(G->KolomAlleenLezen(K)) << K;
+    // Wages only: the threshold income is the wages, no world-income correction.
+    EXPECT_EQ(Tekst(S.clWereldDrempel), "30.000");
+    S.WisselNaarPersoon(1);
+    vq::processMessages();
+    EXPECT_EQ(Tekst(S.clWereldDrempel), "20.000");
 }
 
 TEST_F(AanslagenTest, TheControlNamesAreUniqueAndTheCaptionsOfTheChangedPagesStandApart) {

@@ -27,6 +27,7 @@
 #include "print/Uitvoernamen.h"
 #include "print/VitPdfWriter.h"
 #include "print/WinRtf.h"
+#include "print/qt/DialoogBouw.h"
 #include "print/qt/PrIns.h"
 #include "print/qt/QtAfdrukDiensten.h"
 #include "print/qt/SchermPrtStrList.h"
@@ -59,24 +60,8 @@ void ToonRtf(int Modus) {
     if (Hooks().ToonRtfDocumenten) Hooks().ToonRtfDocumenten(Modus, VitHoofdform && VitHoofdform->GebruikWord);
 }
 
-TVitSpeedButton* Knop(QObject* Eigenaar, QWidget* Ouder, const char* Naam, const char* Caption, int X, int Y,
-                      int Breedte, const char* Hint = nullptr) {
-    auto* K = vq::create<TVitSpeedButton>(Eigenaar, Ouder);
-    K->setObjectName(QString::fromLatin1(Naam));
-    K->setText(vq::qs(Caption));
-    if (Hint) K->setToolTip(vq::qs(Hint));
-    K->setGeometry(X, Y, Breedte, 24);
-    return K;
-}
-
-TNewLabel* Label(QObject* Eigenaar, QWidget* Ouder, const char* Naam, const AnsiString& Caption, int X, int Y) {
-    auto* L = vq::create<TNewLabel>(Eigenaar, Ouder);
-    L->setObjectName(QString::fromLatin1(Naam));
-    L->SetCaption(Caption);
-    L->adjustSize();
-    L->move(X, Y);
-    return L;
-}
+using dialoogbouw::Knop;
+using dialoogbouw::Label;
 
 Int32 Item(int Persoon, int Nummer) { return T(GekozenVariant[static_cast<size_t>(Persoon)], Persoon, Nummer); }
 

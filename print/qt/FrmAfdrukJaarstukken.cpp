@@ -24,6 +24,7 @@
 #include "print/VitPdfWriter.h"
 #include "print/WinRtf.h"
 #include "print/qt/Afdruk.h"
+#include "print/qt/DialoogBouw.h"
 #include "print/qt/PrIns.h"
 #include "print/qt/QtAfdrukDiensten.h"
 #include "print/qt/SchermPrtStrList.h"
@@ -33,14 +34,6 @@
 
 namespace {
 
-TVitSpeedButton* Knop(QObject* Eigenaar, QWidget* Ouder, const char* Naam, const char* Caption, int X, int Y, int B) {
-    auto* K = vq::create<TVitSpeedButton>(Eigenaar, Ouder);
-    K->setObjectName(QString::fromLatin1(Naam));
-    K->setText(vq::qs(Caption));
-    K->setGeometry(X, Y, B, 24);
-    return K;
-}
-
 TVitCheckBox* Vak(QObject* Eigenaar, QWidget* Ouder, const char* Naam, const char* Caption, int X, int Y) {
     auto* V = vq::create<TVitCheckBox>(Eigenaar, Ouder);
     V->setObjectName(QString::fromLatin1(Naam));
@@ -49,14 +42,8 @@ TVitCheckBox* Vak(QObject* Eigenaar, QWidget* Ouder, const char* Naam, const cha
     return V;
 }
 
-TNewLabel* Label(QObject* Eigenaar, QWidget* Ouder, const char* Naam, const AnsiString& Caption, int X, int Y) {
-    auto* L = vq::create<TNewLabel>(Eigenaar, Ouder);
-    L->setObjectName(QString::fromLatin1(Naam));
-    L->SetCaption(Caption);
-    L->adjustSize();
-    L->move(X, Y);
-    return L;
-}
+using dialoogbouw::Knop;
+using dialoogbouw::Label;
 
 Int32 Afdrukwijze() { return VitHoofdform ? VitHoofdform->Afdrukwijze : 0; }
 

@@ -4,6 +4,7 @@ void TAbVelden::Lees(TABAandeel& Slot) {
     TAbRegel R{Slot};
     using A = TAbRegel;
     Naam = R.Tekst(A::Naam, A::NaamLengte);
+    Rsin = R.Tekst(A::Rsin, A::RsinLengte);
     SoortTekst = R.Tekst(A::SoortTekst, A::TekstLengte);
     BezitTekst = R.Tekst(A::BezitTekst, A::TekstLengte);
     Omschrijving = R.Tekst(A::Omschrijving, A::OmschrijvingLengte);
@@ -21,6 +22,7 @@ void TAbVelden::Schrijf(TABAandeel& Slot) const {
     TAbRegel R{Slot};
     using A = TAbRegel;
     R.ZetTekst(A::Naam, A::NaamLengte, Naam);
+    R.ZetTekst(A::Rsin, A::RsinLengte, Rsin);
     R.ZetTekst(A::SoortAandeel, 1, SoortAandeel);
     R.ZetTekst(A::AndereAandelen, 1, AndereAandelen);
     R.ZetTekst(A::SoortBezit, 1, SoortBezit);

@@ -14,6 +14,9 @@ struct TAbRegel {
     static constexpr std::size_t Naam = 0, NaamLengte = 40;
     // Written by the calculation: the texts of the share kind and the holding kind, the description.
     static constexpr std::size_t SoortTekst = 41, BezitTekst = 82, TekstLengte = 40;
+    // The company's fiscal number (RSIN), a short text in the space after the holding text that the
+    // calculation leaves unused.
+    static constexpr std::size_t Rsin = 123, RsinLengte = 10;
     static constexpr std::size_t Omschrijving = 287, OmschrijvingLengte = 79;
     // One-character codes: the share kind ("p", "f", "g", "o", "w", "a"), the kind of "a" shares ("l", "s",
     // "w"), the holding kind ("b", "v", "e", "s", "t").
@@ -43,8 +46,8 @@ struct TAbRegel {
 // The holding's fields as variables, for the controls of the holdings page: read from a slot, written
 // back into it after a change.
 struct TAbVelden {
-    AnsiString Naam, SoortTekst, BezitTekst, Omschrijving, SoortAandeel, AndereAandelen, SoortBezit, Aantal,
-        Percentage;
+    AnsiString Naam, Rsin, SoortTekst, BezitTekst, Omschrijving, SoortAandeel, AndereAandelen, SoortBezit,
+        Aantal, Percentage;
     long double TotaalAandelen = 0;
     long double Verhouding = 0;
     std::array<Int32, TAbRegel::AantalBedragen> Bedragen{};

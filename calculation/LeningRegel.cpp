@@ -6,6 +6,7 @@ void TLeningVelden::Lees(TLening& Slot) {
     Omschrijving = R.Tekst(L::Omschrijving, L::OmschrijvingLengte);
     Hint = R.Tekst(L::Hint, L::HintLengte);
     Naam = R.Tekst(L::Naam, L::NaamLengte);
+    Voorletters = R.Tekst(L::Voorletters, L::VoorlettersLengte);
     Nummer = R.Tekst(L::Nummer, L::NummerLengte);
     Adres = R.Tekst(L::Adres, L::AdresLengte);
     Plaats = R.Tekst(L::Plaats, L::PlaatsLengte);
@@ -30,6 +31,7 @@ void TLeningVelden::Schrijf(TLening& Slot) const {
     using L = TLeningRegel;
     R.ZetTekst(L::Omschrijving, L::OmschrijvingLengte, Omschrijving);
     R.ZetTekst(L::Naam, L::NaamLengte, Naam);
+    R.ZetTekst(L::Voorletters, L::VoorlettersLengte, Voorletters);
     R.ZetTekst(L::Nummer, L::NummerLengte, Nummer);
     R.ZetTekst(L::Adres, L::AdresLengte, Adres);
     R.ZetTekst(L::Plaats, L::PlaatsLengte, Plaats);

@@ -20,6 +20,9 @@ struct TLeningRegel {
     static constexpr std::size_t Plaats = 322, PlaatsLengte = 40;
     static constexpr std::size_t Tin = 363, TinLengte = 40;
     static constexpr std::size_t Bsn = 404, BsnLengte = 10;
+    // The lender's initials, a short text in the space between the BSN and the postcode that the
+    // calculation leaves unused.
+    static constexpr std::size_t Voorletters = 415, VoorlettersLengte = 10;
     static constexpr std::size_t Postcode = 437, PostcodeLengte = 10;
     static constexpr std::size_t Begindatum = 470, Einddatum = 481, DatumLengte = 10;
     static constexpr std::size_t Periodehint = 492, PeriodehintLengte = 11;  // written by the calculation
@@ -35,11 +38,12 @@ struct TLeningRegel {
     static constexpr std::size_t InGebruik = 610, HeeftBedragen = 611;
 
     // The amounts by their meaning (the order the calculation's totals fix): 6 and 7 are the own-home
-    // debt (item 826) and the interest paid (item 831), 4 and 3 the debt to the lender at the start and
-    // the end of the year (items 838 and 839), 1 and 2 the principal and the balance in the loan's own
-    // currency.
-    static constexpr int HoofdsomMunt = 1, StandMunt = 2, StandEinde = 3, Hoofdsom = 4, Eigenwoningschuld = 6,
-                         BetaaldeRente = 7;
+    // debt (item 826) and the interest paid (item 831), 4 the principal and 3 the balance at the end of the
+    // year in euros (items 838 and 839), 1 and 2 the principal and the balance in the loan's own currency,
+    // 5 the balance at the start of the year in euros (the one amount of the loan export's seven that the
+    // others do not name; it counts only for the row in use).
+    static constexpr int HoofdsomMunt = 1, StandMunt = 2, StandEinde = 3, Hoofdsom = 4, StandBegin = 5,
+                         Eigenwoningschuld = 6, BetaaldeRente = 7;
 
     uint8_t* at(std::size_t off) { return r.Bytes.data() + off; }
     AnsiString Tekst(std::size_t off, std::size_t n) { return rt::bytes::getShortString(at(off), n); }
@@ -55,8 +59,8 @@ struct TLeningRegel {
 // The loan's fields as variables, for the controls of the loan page: read from a slot, written back into
 // it after a change.
 struct TLeningVelden {
-    AnsiString Omschrijving, Hint, Naam, Nummer, Adres, Plaats, Tin, Bsn, Postcode, Begindatum, Einddatum,
-        Periodehint, Land, Munt, MuntVanLand, Vorm, TweedeTotalen;
+    AnsiString Omschrijving, Hint, Naam, Voorletters, Nummer, Adres, Plaats, Tin, Bsn, Postcode, Begindatum,
+        Einddatum, Periodehint, Land, Munt, MuntVanLand, Vorm, TweedeTotalen;
     std::array<Int32, 7> Bedragen{};
     long double Rente = 0;
     Int32 Status = 0;

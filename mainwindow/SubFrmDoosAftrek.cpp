@@ -55,16 +55,17 @@ std::array<TStudieVenster, 2>& Studie() {
 }
 
 bool Gelijk(const TLeningVelden& A, const TLeningVelden& B) {
-    return A.Omschrijving == B.Omschrijving && A.Naam == B.Naam && A.Nummer == B.Nummer && A.Adres == B.Adres &&
+    return A.Omschrijving == B.Omschrijving && A.Naam == B.Naam && A.Voorletters == B.Voorletters &&
+           A.Nummer == B.Nummer && A.Adres == B.Adres &&
            A.Plaats == B.Plaats && A.Tin == B.Tin && A.Bsn == B.Bsn && A.Postcode == B.Postcode &&
            A.Begindatum == B.Begindatum && A.Einddatum == B.Einddatum && A.Land == B.Land && A.Munt == B.Munt &&
            A.Vorm == B.Vorm && A.TweedeTotalen == B.TweedeTotalen && A.Bedragen == B.Bedragen && A.Rente == B.Rente;
 }
 
 bool Gelijk(const TAbVelden& A, const TAbVelden& B) {
-    return A.Naam == B.Naam && A.SoortAandeel == B.SoortAandeel && A.AndereAandelen == B.AndereAandelen &&
-           A.SoortBezit == B.SoortBezit && A.Aantal == B.Aantal && A.TotaalAandelen == B.TotaalAandelen &&
-           A.Bedragen == B.Bedragen;
+    return A.Naam == B.Naam && A.Rsin == B.Rsin && A.SoortAandeel == B.SoortAandeel &&
+           A.AndereAandelen == B.AndereAandelen && A.SoortBezit == B.SoortBezit && A.Aantal == B.Aantal &&
+           A.TotaalAandelen == B.TotaalAandelen && A.Bedragen == B.Bedragen;
 }
 
 bool Gelijk(const TStudieRij& A, const TStudieRij& B) {
@@ -196,6 +197,7 @@ bool RegistreerNamen() {
     LT("Lening.Omschrijving", &TLeningVelden::Omschrijving, R::OmschrijvingLengte);
     LT("Lening.Nummer", &TLeningVelden::Nummer, R::NummerLengte);
     LT("Lening.Naam", &TLeningVelden::Naam, R::NaamLengte);
+    LT("Lening.Voorletters", &TLeningVelden::Voorletters, R::VoorlettersLengte);
     LT("Lening.Adres", &TLeningVelden::Adres, R::AdresLengte);
     LT("Lening.Postcode", &TLeningVelden::Postcode, R::PostcodeLengte);
     LT("Lening.Plaats", &TLeningVelden::Plaats, R::PlaatsLengte);
@@ -221,6 +223,7 @@ bool RegistreerNamen() {
     };
     using B = TAbRegel;
     AT("AB.Naam", &TAbVelden::Naam, B::NaamLengte);
+    AT("AB.Rsin", &TAbVelden::Rsin, B::RsinLengte);
     AT("AB.SoortAandeel", &TAbVelden::SoortAandeel, 1);
     AT("AB.AndereAandelen", &TAbVelden::AndereAandelen, 1);
     AT("AB.SoortBezit", &TAbVelden::SoortBezit, 1);
@@ -228,6 +231,7 @@ bool RegistreerNamen() {
     AT("AB.Percentage", &TAbVelden::Percentage, B::PercentageLengte);
     AT("AB.Omschrijving", &TAbVelden::Omschrijving, B::OmschrijvingLengte);
     RegistreerKoppelNaam("AB.TotaalAandelen", Veld([](Int32 P, Int32) -> TVariabele { return &A(P).TotaalAandelen; }));
+    RegistreerKoppelNaam("AB.Verhouding", Veld([](Int32 P, Int32) -> TVariabele { return &A(P).Verhouding; }));
     RegistreerKoppelNaam("AB.Bedrag", Veld([](Int32 P, Int32 I) -> TVariabele { return &A(P).Bedragen[Ix(I)]; },
                                            B::AantalBedragen));
 
@@ -263,6 +267,12 @@ bool RegistreerNamen() {
     RegistreerKoppelNaam("Studiejaar.Kleinste",
                          Veld([](Int32 P, Int32 I) -> TVariabele { return &St(P).Jaren[Ix(I)].Kleinste; }, J));
 
+    // The dividend tax of a migration-form person's Dutch period: item 586 of the person's Dutch-period
+    // entity (person + 4); every variant holds the same figure.
+    RegistreerKoppelNaam("DividendNederlandsePeriode", Berekend([](Int32 P, Int32) -> TVariabele {
+                             if (!Waardetabel) return {};
+                             return &(*Waardetabel)(0, P + 4, 586);
+                         }));
     RegistreerKoppelNaam("DrempelTekst",
                          Berekend([](Int32 P, Int32) { return Tekst(DrempelTekst[Ix(P)], 120); }));
     RegistreerKoppelNaam("VerliesRecABTabel",
@@ -415,10 +425,11 @@ struct TLeningTekstRij {
     const char* Kop;
     const char* Naam;
 };
-constexpr std::array<TLeningTekstRij, 9> LeningTeksten{{
+constexpr std::array<TLeningTekstRij, 10> LeningTeksten{{
     {"Omschrijving lening", "Lening.Omschrijving"},
     {"Nummer lening", "Lening.Nummer"},
     {"Naam verstrekker", "Lening.Naam"},
+    {"Voorletters verstrekker", "Lening.Voorletters"},
     {"Adres", "Lening.Adres"},
     {"Postcode", "Lening.Postcode"},
     {"Woonplaats", "Lening.Plaats"},
@@ -429,14 +440,22 @@ constexpr std::array<TLeningTekstRij, 9> LeningTeksten{{
 
 // The euro amounts of the loan, by the loan's amount number.
 struct TLeningBedragRij {
-    const char* Kop;  // the first two get their caption from the year end
+    const char* Naam;
+    const char* Kop;  // the balance at the year end and the own-home debt get their caption from the year end
     Int32 Bedrag;
+    const char* Bron;
 };
-constexpr std::array<TLeningBedragRij, 4> LeningBedragen{{
-    {"Hoofdsom in Euro", TLeningRegel::Hoofdsom},
-    {"", TLeningRegel::StandEinde},
-    {"", TLeningRegel::Eigenwoningschuld},
-    {"Betaalde rente", TLeningRegel::BetaaldeRente},
+constexpr const char* LeningTotaalBron =
+    "loan record amounts 4, 3, 6, 7: VerwerkLeningRegels totals them into P6165, P6168, P6194 (item 826), "
+    "P6196 (item 831)";
+constexpr std::array<TLeningBedragRij, 5> LeningBedragen{{
+    {"LHoofdsom", "Hoofdsom in Euro", TLeningRegel::Hoofdsom, LeningTotaalBron},
+    {"LStandBegin", "Stand 01/01 in Euro", TLeningRegel::StandBegin,
+     "loan record amount 5: the balance at the start of the year (LD_StandBeginJaar of the loan export, the one "
+     "of its seven amounts no other figure names); counts for the row in use (VerwerkLeningRegels)"},
+    {"LStandEinde", "", TLeningRegel::StandEinde, LeningTotaalBron},
+    {"LEigenwoningschuld", "", TLeningRegel::Eigenwoningschuld, LeningTotaalBron},
+    {"LBetaaldeRente", "Betaalde rente", TLeningRegel::BetaaldeRente, LeningTotaalBron},
 }};
 
 const TKoppelTabel& LeningTabel() {
@@ -445,7 +464,11 @@ const TKoppelTabel& LeningTabel() {
         R.push_back(Ctl("ClLeningDerden", V::Veld, "Lening.Teller", 0, false, "HuidigeLening: the loan shown"));
         for (Int32 I = 0; I < static_cast<Int32>(LeningTeksten.size()); ++I)
             R.push_back(Cel("kgLeningGegevens", 0, I, V::Veld, LeningTeksten[Ix(I)].Naam, 0, true,
-                            "loan record: the lender and the loan, as VerwerkLeningRegels reads them"));
+                            AnsiString(LeningTeksten[Ix(I)].Naam) == "Lening.Voorletters"
+                                ? "loan record: the lender's initials (LD_Voorl of the loan export; name parts "
+                                  "initials, prefix, surname of the loan printout's lender), a short text of 10 at "
+                                  "offset 415, space the calculation leaves unused"
+                                : "loan record: the lender and the loan, as VerwerkLeningRegels reads them"));
         R.push_back(Cel("kgLeningPeriode", 0, 0, V::Veld, "Lening.Begindatum", 0, true,
                         "loan record: start of the term, the period hint's first date"));
         R.push_back(Cel("kgLeningPeriode", 1, 0, V::Veld, "Lening.Einddatum", 0, true,
@@ -464,8 +487,7 @@ const TKoppelTabel& LeningTabel() {
                         "loan record: \"j\" adds the amounts to P6752-P6754 (loans from the own company)"));
         for (Int32 I = 0; I < static_cast<Int32>(LeningBedragen.size()); ++I)
             R.push_back(Cel("kgLeningBedragen", 0, I, V::Veld, "Lening.Bedrag", LeningBedragen[Ix(I)].Bedrag - 1, true,
-                            "loan record amounts 4, 3, 6, 7: VerwerkLeningRegels totals them into P6165, P6168, "
-                            "P6194 (item 826), P6196 (item 831)"));
+                            LeningBedragen[Ix(I)].Bron));
         R.push_back(Cel("kgLeningValuta", 0, 0, V::Veld, "Lening.Bedrag", TLeningRegel::HoofdsomMunt - 1, true,
                         "loan record amount 1: principal in the loan's currency (counts for the row in use)"));
         R.push_back(Cel("kgLeningValuta", 0, 1, V::Veld, "Lening.Bedrag", TLeningRegel::StandMunt - 1, true,
@@ -519,9 +541,9 @@ void BouwLeningen(TSubFrmDoos& F, QWidget* Pagina) {
     B.Groep("ErgBijEigenBv", {"&Nee", "&Ja"}, "nj", 230, Y);
     Y += 30;
     B.Grid("kgLeningBedragen", 230, Y, 1, static_cast<Int32>(LeningBedragen.size()), valPosInt, 9);
-    const std::array<const char*, 4> Koppen{"LHoofdsom", "LStandEinde", "LEigenwoningschuld", "LBetaaldeRente"};
-    for (std::size_t I = 0; I < LeningBedragen.size(); ++I) B.Label(Koppen[I], LeningBedragen[I].Kop, 10, Y + 18 * static_cast<int>(I));
-    Y += 84;
+    for (std::size_t I = 0; I < LeningBedragen.size(); ++I)
+        B.Label(LeningBedragen[I].Naam, LeningBedragen[I].Kop, 10, Y + 18 * static_cast<int>(I));
+    Y += 18 * static_cast<int>(LeningBedragen.size()) + 12;
     B.Label("LValuta", "Bedragen in valuta", 10, Y, loKolomKop);
     B.Grid("kgLeningValuta", 230, Y + 18, 1, 2, valPosInt, 9);
     B.Label("LHoofdsomValuta", "Hoofdsom in valuta", 10, Y + 18);
@@ -565,12 +587,18 @@ const TKoppelTabel& AbTabel() {
         TKoppelTabel R;
         R.push_back(Ctl("ClAbNummer", V::Veld, "AB.Teller", 0, false, "HuidigAB: the holding shown"));
         R.push_back(Cel("kgAbNaam", 0, 0, V::Veld, "AB.Naam", 0, true, "holding record: company name (VerwerkAbRegels)"));
+        R.push_back(Cel("kgAbRsin", 0, 0, V::Veld, "AB.Rsin", 0, true,
+                        "holding record: the company's RSIN (AB_Finr of the holding export), a short text of 10 at "
+                        "offset 123, space the box-2 calculation leaves unused"));
         R.push_back(Cel("kgAbAantal", 0, 0, V::Veld, "AB.Aantal", 0, true,
                         "holding record: number of shares as entered, parsed by VerwerkAbRegels"));
         R.push_back(Cel("kgAbAantal", 1, 0, V::Veld, "AB.TotaalAandelen", 0, true,
                         "holding record: the company's total number of shares (ratio's divisor)"));
         R.push_back(Ctl("clAbPercentage", V::Veld, "AB.Percentage", 0, false,
                         "holding record: share percentage text written by VerwerkAbRegels"));
+        R.push_back(Ctl("clAbVerhouding", V::Veld, "AB.Verhouding", 0, false,
+                        "holding record: the share ratio 0-1 at offset 423, number of shares over the total, "
+                        "written by VerwerkAbRegels"));
         R.push_back(Ctl("clAbOmschrijving", V::Veld, "AB.Omschrijving", 0, false,
                         "holding record: description written by VerwerkAbRegels"));
         R.push_back(Ctl("ErgSoortAandeel", V::Veld, "AB.SoortAandeel", 0, true,
@@ -607,12 +635,19 @@ void BouwAandelen(TSubFrmDoos& F, QWidget* Pagina) {
     B.Label("LAbNaam", "Naam vennootschap", 10, Y);
     B.Grid("kgAbNaam", 200, Y, 1, 1, valTekst, 40);
     Y += 26;
+    B.Label("LAbRsin", "RSIN vennootschap", 10, Y);
+    B.Grid("kgAbRsin", 200, Y, 1, 1, valTekst, 10);
+    Y += 26;
     TKolomGrid* Aantal = B.Grid("kgAbAantal", 200, Y, 2, 1, valTekst, 19);
     Aantal->ZetValidatie(1, valPosExt);
     Aantal->ZetKopRegel(0, "Aantal aandelen");
     Aantal->ZetKopRegel(1, "Totaal geplaatst");
     B.Label("LAbAantal", "Aandelen", 10, Y + 18);
     B.Bedrag("clAbPercentage", 440, Y + 18, 0, valTekst)->setFixedWidth(80);
+    B.Label("LAbVerhouding", "Verhouding", 530, Y);
+    TCalcLabel* Verhouding = B.Bedrag("clAbVerhouding", 530, Y + 18, 0, valPosExt);
+    Verhouding->setFixedWidth(80);
+    Verhouding->SetDecimalen(4);
     Y += 46;
     B.Label("LSoortAandeel", "Soort aandelen", 10, Y);
     B.Groep("ErgSoortAandeel",
@@ -1006,6 +1041,32 @@ void RegelsElders(TSubFrmDoos& F) {
 
 namespace {
 
+// The exemptions and reductions of the premium income: the person items the premium step reads, with the
+// captions of their printout or of the assessment page that names this rubric.
+struct TPremieRij {
+    const char* Kop;
+    Int32 Item;
+    const char* Bron;
+};
+constexpr std::array<TPremieRij, 5> PremieCorrecties{{
+    {"Premievrij inkomen tijdens geen premieplicht", 6116,
+     "P6116 b_premievr: \"Premievrij inkomen tijdens geen premieplicht\" (DrukBijzonderePremieplicht); item 679, "
+     "made non-negative (BepaalPeriodeAntwoorden); counts for this rubric's card total 1193 (ZetKaart1193)"},
+    {"Correctie premie-inkomen tijdens premieplicht", 6147,
+     "P6147 b_corrPremie: \"Correctie premie-inkomen tijdens premieplicht\" (DrukBijzonderePremieplicht); item "
+     "680, the reduction of the premium income (BepaalPeriodeAntwoorden); counts for card total 1193"},
+    {"Verhoging premie-inkomen i.v.m. vrijgesteld inkomen", 6561,
+     "P6561 b_PremieErbijIntOrg: \"Verhoging premie-inkomen i.v.m. vrijgesteld inkomen\" "
+     "(DrukBijzonderePremieplicht); item 607 (BepaalPeriodeAntwoorden); counts for card total 1193"},
+    {"Inkomsten zonder premieplicht (correctie bijdrage-inkomen Zvw)", 6578,
+     "P6578 b_ZvwBuitLoon_corr: item 716, \"Inkomsten zonder premieplicht (correctie bijdrage-inkomen Zvw)\" of the "
+     "assessment's Zvw page, which names this rubric; made non-negative (ZetPosten715Reeks)"},
+    {"Vermindering Zvw-inkomen", 6558,
+     "P6558 b_ZvwBuitLoon_Vermind: item 717, the reduction of the Zvw income typed in by the user (the pre-send "
+     "check \"Vermindering Zvw-inkomen alleen intikken bij DEEL-van-jaar premieplicht Zvw\" of this rubric); "
+     "made non-negative (ZetPosten715Reeks)"},
+}};
+
 const TKoppelTabel& PremieTabel() {
     static const TKoppelTabel T = [] {
         TKoppelTabel R;
@@ -1020,6 +1081,23 @@ const TKoppelTabel& PremieTabel() {
         Wlz.InEnBerekend = true;
         R.push_back(Aow);
         R.push_back(Wlz);
+        // Typed for "Deels" and written again: "n" empties the period, "j" makes it the whole year.
+        TKoppelRij PeriodeAow = Cel("kgPremiePeriode", 0, 0, V::Tekst, "", 10109, true,
+                                    "text 10109 p_PeriodeAowAnwplicht: \"Periode AOW/Anw-Plicht \" "
+                                    "(DrukBijzonderePremieplicht), set by code 12014 (BepaalPeriodeAntwoorden)");
+        PeriodeAow.InEnBerekend = true;
+        TKoppelRij PeriodeWlz = Cel("kgPremiePeriode", 0, 1, V::Tekst, "", 10110, true,
+                                    "text 10110 p_PeriodeAWBZzvwplicht: \"Periode WLZ/Zvw-Plicht \" "
+                                    "(DrukBijzonderePremieplicht), set by code 12015 (BepaalPeriodeAntwoorden)");
+        PeriodeWlz.InEnBerekend = true;
+        R.push_back(PeriodeAow);
+        R.push_back(PeriodeWlz);
+        R.push_back(Cel("kgPremiePeriode", 0, 2, V::Tekst, "", 10112, true,
+                        "text 10112 p_PeriodezvwVrij: \"Periode vrijstelling Zvw als militair \" "
+                        "(DrukBijzonderePremieplicht); its days give item 752; counts for card total 1193"));
+        for (Int32 I = 0; I < static_cast<Int32>(PremieCorrecties.size()); ++I)
+            R.push_back(Cel("kgPremieCorrecties", 0, I, V::PB, "", PremieCorrecties[Ix(I)].Item, true,
+                            PremieCorrecties[Ix(I)].Bron));
         return R;
     }();
     return T;
@@ -1039,6 +1117,24 @@ void BouwPremie(TSubFrmDoos& F, QWidget* Pagina) {
     G->Hyperlink = "4020.00";
     G->move(250, 120);
     G->OnClick = [&F](TVitGevuld& S) { F.LLooninkomstenClick(&S); };
+
+    int Y = 150;
+    B.Label("LPremiePeriode", "Perioden (ddmm-ddmm)", 10, Y, loKolomKop);
+    Y += 18;
+    B.Grid("kgPremiePeriode", 400, Y, 1, 3, valPeriode, 9);
+    for (const char* Kop : {"Periode AOW/Anw-plicht (bij Deels)", "Periode Wlz/Zvw-plicht (bij Deels)",
+                            "Periode vrijstelling Zvw als militair"}) {
+        B.Label("", Kop, 10, Y);
+        Y += 18;
+    }
+    Y += 12;
+    B.Label("LPremieCorrecties", "Vrijstellingen en verminderingen", 10, Y, loKolomKop);
+    Y += 18;
+    B.Grid("kgPremieCorrecties", 400, Y, 1, static_cast<Int32>(PremieCorrecties.size()), valPosInt, 9);
+    for (const TPremieRij& R : PremieCorrecties) {
+        B.Label("", R.Kop, 10, Y);
+        Y += 18;
+    }
 }
 
 void KoppelPremie(TSubFrmDoos& F) { KoppelTabel(F, "4000.00"); }
@@ -1108,6 +1204,8 @@ void BouwVerliezenAB(TSubFrmDoos& F, QWidget* Pagina) {
     TBouwer B{F, Pagina};
     B.Label("LAflopendBelang", "Aflopend aanmerkelijk belang? ", 10, 250);
     B.Groep("ErgAflopendBElang", {"&Nee", "&Ja", "&Wachtjaar"}, "njw", 250, 250);
+    B.Label("LInkomenVorigJaarAB", "Belastbaar inkomen uit aanmerkelijk belang vorig jaar", 10, 280);
+    B.Grid("kgInkomenVorigJaarAB", 350, 280, 1, 1, valInt, 9);
 }
 
 // Of the box-1 loss grid only the year and its loss have a source: two columns.
@@ -1121,6 +1219,10 @@ void BouwVerliesOud(TSubFrmDoos& F, QWidget* Pagina) {
     G->ZetKolomReadonly(0, true);
     B.Label("LTeVerrekenenVerlies", "In 2020 nog te verrekenen", 10, 230);
     B.Bedrag("clTeVerrekenenVerlies", 300, 230);
+    B.Label("LInkomenVorigJaar", "Belastbaar inkomen uit werk en woning vorig jaar", 10, 260);
+    B.Grid("kgInkomenVorigJaar", 300, 260, 1, 1, valInt, 9);
+    B.Label("LVerliesNaTerugwenteling", "Verlies dit jaar na verrekening met de drie voorgaande jaren", 10, 290);
+    B.Bedrag("clVerliesNaTerugwenteling", 300, 290);
 }
 
 void KoppelVerliezenAB(TSubFrmDoos& F) { KoppelTabel(F, "2040.00"); }
@@ -1132,6 +1234,11 @@ const TKoppelTabel& VerliezenABTabel() {
                                       "VerliesRecABTabel: the box-2 losses per year the loss step sets off");
         R.push_back(Ctl("ErgAflopendBElang", V::Code, "", 12117, true,
                         "person code 12117 Jn_aflopendAb: j/w/other chooses items 194 and 195 (NeemAbOver)"));
+        R.push_back(Cel("kgInkomenVorigJaarAB", 0, 0, V::PB, "", 6402, true,
+                        "P6402 b_VJ_belInk_AB: last year's taxable income from a substantial interest, the conversion "
+                        "takes it from last year's return; its negative part is the current-year loss of the box-2 "
+                        "year table (NeemAbOver), its positive part P6741 takes this year's loss back "
+                        "(VerrekenVerliezen)"));
         return R;
     }();
     return T;
@@ -1151,6 +1258,14 @@ const TKoppelTabel& VerliesOudTabel() {
         }
         R.push_back(Ctl("clTeVerrekenenVerlies", V::PB, "", 6193, false,
                         "P6193 b_teVerrekenenVerlies: \"In 2020 nog te verrekenen\" (RubriekTeVerrekenenVerliezen)"));
+        R.push_back(Cel("kgInkomenVorigJaar", 0, 0, V::PB, "", 6400, true,
+                        "P6400 b_VJ_belInk_werk_woning: last year's taxable income from work and home, the conversion "
+                        "takes it from last year's return; its positive part takes this year's loss back (row 2 of "
+                        "the carry-back table, VerrekenVerliezen), its negative part is the loss P6719 "
+                        "(BerekenVerliesJaren)"));
+        R.push_back(Ctl("clVerliesNaTerugwenteling", V::Tabel, "Verliestabel", 3 * 6 + 5, false,
+                        "carry-back table row 3 (this year), the part left: this year's loss P6187 less what the "
+                        "three years before it took (VerrekenVerliezen)"));
         return R;
     }();
     return T;
@@ -1390,6 +1505,14 @@ const TKoppelTabel& BijzonderTabel() {
                         "text 10179 p_DatumBeginPartieel (RubriekBijzondereSituaties)", K::A));
         R.push_back(Cel("kgPartBuitBelA", 1, 0, V::Tekst, "", 10180, true,
                         "text 10180 p_DatumEindePartieel (RubriekBijzondereSituaties)", K::A));
+        R.push_back(Cel("kgDividendBuit", 0, 0, V::PB, "", 6545, true,
+                        "P6545 b_M_DivBElBuitINput: the dividend tax of a migration-form person's foreign period, "
+                        "taken off P6546 for the Dutch period (BerekenItem586); counts for this rubric's card total "
+                        "1194 only with the migration form (ZetKaart1194)"));
+        R.push_back(Ctl("clDividendTotaal", V::PB, "", 6546, false,
+                        "P6546 b_DivBElTotaal: the person's dividend tax, item 586 of variant 0 (BerekenItem586)"));
+        R.push_back(Ctl("clDividendNLD", V::Berekend, "DividendNederlandsePeriode", 0, false,
+                        "item 586 of the Dutch-period entity: P6546 - P6545, not below 0 (BerekenItem586)"));
         return R;
     }();
     return T;
@@ -1409,17 +1532,36 @@ void BouwBijzonder(TSubFrmDoos& F, QWidget* Pagina) {
     Apv->move(330, 110);
     Apv->OnClick = [&F](TVitGevuld& S) { F.LLooninkomstenClick(&S); };
     B.Label("LDividend", "Buitenlandse dividendbelasting (Nederlandse periode)", 10, 140, loKolomKop);
+    B.Label("LDividendTotaal", "Ingehouden dividendbelasting", 10, 162);
+    B.Bedrag("clDividendTotaal", 330, 162);
+    TKolomGrid* Div = B.Grid("kgDividendBuit", 330, 180, 1, 1, valPosInt, 9);
+    Div->ZetKopRegel(0, "Buitenlandse periode");
+    auto* Lijn = vq::create<QFrame>(&F, Pagina);
+    Lijn->setObjectName("lnDividend");
+    Lijn->setFrameShape(QFrame::HLine);
+    Lijn->setGeometry(330, 222, 90, 2);
+    B.Label("LDividendNLD", "Waarvan Nederlandse periode", 10, 226);
+    B.Bedrag("clDividendNLD", 330, 226);
+}
+
+// The dividend block: only a person with a Dutch period (migration form) splits the dividend tax.
+constexpr std::array<const char*, 7> DividendControls{"LDividend",  "LDividendTotaal", "clDividendTotaal",
+                                                      "kgDividendBuit", "lnDividend", "LDividendNLD", "clDividendNLD"};
+
+void ToonDividend(TSubFrmDoos& F) {
+    const bool Nld = IsMBiljet[Ix(PersoonVan(F.HuidigePersoon()))];
+    for (const char* Naam : DividendControls) Toon(F, Naam, Nld);
 }
 
 void KoppelBijzonder(TSubFrmDoos& F) {
-    Toon(F, "LDividend", IsMBiljet[Ix(PersoonVan(F.HuidigePersoon()))]);
+    ToonDividend(F);
     KoppelTabel(F, "3800.00");
 }
 
 void RegelsBijzonder(TSubFrmDoos& F) {
     // The separated assets: the card total the special-situations printer tests.
     if (auto* G = Kind<TVitGevuld>(F, "VitGevuldAPV")) G->SetGevuld(TotaalItem(PersoonVan(F.HuidigePersoon()), 1117) != 0);
-    Toon(F, "LDividend", IsMBiljet[Ix(PersoonVan(F.HuidigePersoon()))]);
+    ToonDividend(F);
 }
 
 const TKoppelTabel& BelgieTabel() {
@@ -1491,6 +1633,20 @@ void RegelsDuitsland(TSubFrmDoos& F) {
     Aan(F, "NlUItkeringen", Buitenlands);
 }
 
+// Each person's choice to print the provisional-assessment screens with the tax computation.
+const TKoppelTabel& AanslagenTabel() {
+    static const TKoppelTabel T = [] {
+        TKoppelTabel R;
+        const char* Bron = "person code 12095 jn_printAanslagen: \"j\" prints the screens 5000.10, 5001.00, 5020.00 and "
+                           "5025.00 of the person's provisional assessments with the tax computation "
+                           "(DrukRapportRubrieken)";
+        R.push_back(Ctl("ErgAanslagAfA", V::Code, "", 12095, true, Bron, K::A));
+        R.push_back(Ctl("ErgAanslagAfE", V::Code, "", 12095, true, Bron, K::E));
+        return R;
+    }();
+    return T;
+}
+
 void BouwAanslagen(TSubFrmDoos& F, QWidget* Pagina) {
     auto* K = vq::create<QPushButton>(&F, Pagina);
     K->setObjectName("bbImportAang");
@@ -1498,6 +1654,19 @@ void BouwAanslagen(TSubFrmDoos& F, QWidget* Pagina) {
     K->setGeometry(10, 40, 260, 24);
     QObject::connect(K, &QPushButton::clicked, &F, [&F] { F.bbImportAangClick(); });
     K->hide();
+    TBouwer B{F, Pagina};
+    B.Label("LAanslagAf", "Voorlopige aanslagen afdrukken bij de aanslagberekening?", 10, 80, loKolomKop);
+    B.Label("LAanslagAfA", "Aangever", 10, 104);
+    B.Groep("ErgAanslagAfA", {"&Nee", "&Ja"}, "nj", 200, 104);
+    vq::setTag(B.Label("LAanslagAfE", "Partner", 10, 128), 1);
+    vq::setTag(B.Groep("ErgAanslagAfE", {"N&ee", "J&a"}, "nj", 200, 128), 1);
+}
+
+void KoppelAanslagen(TSubFrmDoos& F) {
+    AnsiString Woord;
+    PartnerOmschrijving(Woord);
+    ZetTekst(F, "LAanslagAfE", Woord.empty() ? AnsiString("Partner") : Woord);
+    KoppelTabel(F, "5000.00");
 }
 
 void RegelsAanslagen(TSubFrmDoos& F) { Toon(F, "bbImportAang", false); }
@@ -1671,6 +1840,43 @@ void KoppelBox2(TSubFrmDoos& F) { KoppelTabel(F, "2000.00"); }
 
 namespace {
 
+// The figures of the home sold, the home bought, maintenance and renovation and the own-home reserve, in the
+// order and with the captions of the report's borrowing-rule section; each block's caption leads to the card
+// rubric its figures come from.
+struct TBijleenRij {
+    const char* Naam;
+    const char* Kop;
+    Int32 Item;
+};
+struct TBijleenBlok {
+    const char* Naam;
+    const char* Kop;
+    const char* Link;
+    std::array<TBijleenRij, 4> Rijen;
+};
+constexpr std::array<TBijleenBlok, 4> BijleenBlokken{{
+    {"LVerkochteWoning", "Verkochte woning", "1210.00",
+     {{{"clVerkoopprijs", "Verkoopprijs van de verkochte woning", 156},
+       {"clVerkoopkosten", "Verkoopkosten van de verkochte woning", 157},
+       {"clSchuldVerkocht", "Eigenwoningschuld van de verkochte woning", 158},
+       {"clOverwaarde", "Overwaarde van de verkochte woning", 175}}}},
+    {"LGekochteWoning", "Gekochte woning", "1220.00",
+     {{{"clAankoopprijs", "Aankoopprijs van de gekochte woning", 160},
+       {"clAankoopkosten", "Aankoopkosten van de gekochte woning", 161},
+       {"clSchuldGekocht", "Eigenwoningschuld van de gekochte woning", 162},
+       {"", "", 0}}}},
+    {"LOnderhoud", "Onderhoud of verbouwing", "1230.00",
+     {{{"clOnderhoudskosten", "Kosten onderhoud of verbouwing van eigen woning", 163},
+       {"clSchuldOnderhoud", "Schulden i.v.m. onderhoud/verbetering van de eigen woning", 164},
+       {"clAflossing", "Aflossing op eigenwoningschuld van de eigen woning", 165},
+       {"", "", 0}}}},
+    {"LEigenwoningreserve", "Eigenwoningreserve", "",
+     {{{"clVervreemdingssaldo", "Vervreemdingssaldo eigen woning", 167},
+       {"clReserveEinde", "Eigenwoningreserve eind jaar", 155},
+       {"", "", 0},
+       {"", "", 0}}}},
+}};
+
 const TKoppelTabel& BijleenTabel() {
     static const TKoppelTabel T = [] {
         TKoppelTabel R;
@@ -1685,6 +1891,13 @@ const TKoppelTabel& BijleenTabel() {
                         "the filer's code 12027 JN_BijleenLos: \"Bijleenregeling niet gezamenlijk verwerkt\" "
                         "(item 173 of the pair)",
                         K::A));
+        for (const TBijleenBlok& Blok : BijleenBlokken)
+            for (const TBijleenRij& Rij : Blok.Rijen)
+                if (*Rij.Naam)
+                    R.push_back(Item(Rij.Naam, Rij.Item, EigenVariant, KolomEntiteit,
+                                     "borrowing rule: the line DrukBijleenregeling prints with this item (card totals "
+                                     "1490-1498 of 1210.00-1230.00 and the reserve, BerekenAfgeleidItems152)",
+                                     K::Huidig));
         return R;
     }();
     return T;
@@ -1698,6 +1911,19 @@ void BouwBijleen(TSubFrmDoos& F, QWidget* Pagina) {
     B.Label("LReserveEinde", "Zelf ingevuld eigen woning reserve eind jaar", 10, 94);
     B.Label("LKeusBijleen", "Bijleenregeling niet gezamenlijk verwerkt? ", 10, 124);
     B.Groep("ErgKeusBijleen", {"&Nee", "&Ja"}, "nj", 330, 124);
+    int Y = 160;
+    for (const TBijleenBlok& Blok : BijleenBlokken) {
+        if (*Blok.Link) B.Link(Blok.Naam, Blok.Kop, Blok.Link, 10, Y);
+        else B.Label(Blok.Naam, Blok.Kop, 10, Y, loKolomKop);
+        Y += 18;
+        for (const TBijleenRij& Rij : Blok.Rijen) {
+            if (!*Rij.Naam) continue;
+            B.Label(Naam("LBijleen", Rij.Naam + 2, "").c_str(), Rij.Kop, 20, Y);
+            B.Bedrag(Rij.Naam, 330, Y);
+            Y += 18;
+        }
+        Y += 8;
+    }
 }
 
 void KoppelBijleen(TSubFrmDoos& F) { KoppelTabel(F, "1200.00"); }
@@ -1938,6 +2164,7 @@ const bool Geregistreerd = [] {
     RegistreerKoppelTabel("4500.00", VerlaagdTabel());
     RegistreerKoppelTabel("3000.00", Box3Tabel());
     RegistreerKoppelTabel("8000.00", VermogenTabel());
+    RegistreerKoppelTabel("5000.00", AanslagenTabel());
     return true;
 }();
 
@@ -1979,7 +2206,7 @@ void VulAftrekPaginas(std::vector<TRubriekPagina>& Paginas) {
     Zet("3800.00", BouwBijzonder, KoppelBijzonder, RegelsBijzonder);
     Zet("4170.00", BouwBelgie, KoppelBelgie, std::function<void(TSubFrmDoos&)>{});
     Zet("4180.00", BouwDuitsland, KoppelDuitsland, RegelsDuitsland);
-    Zet("5000.00", BouwAanslagen, std::function<void(TSubFrmDoos&)>{}, RegelsAanslagen);
+    Zet("5000.00", BouwAanslagen, KoppelAanslagen, RegelsAanslagen);
     Zet("1448.00", BouwGiften, KoppelGiften, RegelsGiften);
     Zet("2000.00", BouwBox2, KoppelBox2, std::function<void(TSubFrmDoos&)>{});
     Zet("1200.00", BouwBijleen, KoppelBijleen, std::function<void(TSubFrmDoos&)>{});

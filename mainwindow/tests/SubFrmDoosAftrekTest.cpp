@@ -105,7 +105,7 @@ TEST_F(AftrekTest, EveryRowOfThesePagesFindsItsControlAndAVariable) {
     TSubFrmDoos& F = Open("0100.00");
     PartnerAanwezig = 2;
     for (const char* Code :
-         {"1180.00", "2010.00", "1430.00", "1440.00", "1440.40", "4100.00", "4000.00", "2040.00", "3850.00", "3860.00", "1100.00", "1400.00", "3800.00", "4170.00", "4180.00", "1448.00", "2000.00", "1200.00", "4500.00", "3000.00", "8000.00"}) {
+         {"1180.00", "2010.00", "1430.00", "1440.00", "1440.40", "4100.00", "4000.00", "2040.00", "3850.00", "3860.00", "1100.00", "1400.00", "3800.00", "4170.00", "4180.00", "1448.00", "2000.00", "1200.00", "4500.00", "3000.00", "8000.00", "5000.00"}) {
         const TKoppelTabel* T = KoppelTabelVan(Code);
         ASSERT_NE(T, nullptr) << Code;
         Ga(Code);
@@ -197,8 +197,8 @@ TEST_F(AftrekTest, ForeignCurrencyControlsShowForAnyCurrencyButEuro) {
 TEST_F(AftrekTest, ValuesTypedIntoTheLoanSurviveTheUpdateAndTheFullRecalculation) {
     Open("1180.00");
     TypIn("kgLeningGegevens", 0, 2, "Pietersen");
-    TypIn("kgLeningBedragen", 0, 2, "85000");
-    TypIn("kgLeningBedragen", 0, 3, "2550");
+    TypIn("kgLeningBedragen", 0, 3, "85000");
+    TypIn("kgLeningBedragen", 0, 4, "2550");
     Ververs();
     TLeningRegel R{Leningenlijst[0][0]};
     EXPECT_EQ(R.Tekst(TLeningRegel::Naam, TLeningRegel::NaamLengte), "Pietersen");
@@ -207,6 +207,22 @@ TEST_F(AftrekTest, ValuesTypedIntoTheLoanSurviveTheUpdateAndTheFullRecalculation
     // The full recalculation totals the loan: interest paid 2550 into P6196.
     EXPECT_EQ(PersoonsItem(0, 6196), 2550);
     EXPECT_EQ(PersoonsItem(0, 6194), 85000);
+}
+
+TEST_F(AftrekTest, TheLendersInitialsAndTheBalanceAtTheStartOfTheYearAreKept) {
+    Open("1180.00");
+    EXPECT_EQ(TotaalItem(0, 1174), 0);
+    TypIn("kgLeningGegevens", 0, 3, "J.P.");
+    TypIn("kgLeningBedragen", 0, 1, "95000");
+    Ververs();
+    TLeningRegel R{Leningenlijst[0][0]};
+    EXPECT_EQ(R.Tekst(TLeningRegel::Voorletters, TLeningRegel::VoorlettersLengte), "J.P.");
+    EXPECT_EQ(R.Bedrag(TLeningRegel::StandBegin), 95000);
+    EXPECT_EQ(Cel("kgLeningGegevens", 0, 3), "J.P.");
+    EXPECT_EQ(Cel("kgLeningBedragen", 0, 1), "95.000");
+    // Amount 5 alone puts the loan in use: one loan in use for the full recalculation.
+    EXPECT_EQ(TotaalItem(0, 1174), 1);
+    EXPECT_EQ(Tekst("LStandBegin"), "Stand 01/01 in Euro");
 }
 
 // ---- "2010.00": the holding record
@@ -234,6 +250,29 @@ TEST_F(AftrekTest, AShareLetterOutsideTheGroupsSetShowsNoSelection) {
     V.Schrijf(ABlijst[0][0]);
     Open("2010.00");
     EXPECT_EQ(Kind<TVitRadioGroup>("ErgSoortAandeel")->ItemIndex(), -1);
+}
+
+TEST_F(AftrekTest, TheHoldingsRsinAndRatioAreKeptAndSaved) {
+    Open("2010.00");
+    TypIn("kgAbNaam", 0, 0, "Holding BV");
+    TypIn("kgAbRsin", 0, 0, "800000016");
+    TypIn("kgAbAantal", 0, 0, "25");
+    TypIn("kgAbAantal", 1, 0, "100");
+    Ververs();
+    TAbRegel R{ABlijst[0][0]};
+    EXPECT_EQ(R.Tekst(TAbRegel::Rsin, TAbRegel::RsinLengte), "800000016");
+    EXPECT_EQ(Cel("kgAbRsin", 0, 0), "800000016");
+    // 25 of 100 shares: the ratio 0.25 the box-2 step writes, and its percentage text.
+    EXPECT_NEAR(static_cast<double>(R.Reeel(TAbRegel::Verhouding)), 0.25, 1e-9);
+    EXPECT_EQ(rt::trim(Tekst("clAbVerhouding")), "0,2500");
+    EXPECT_EQ(rt::trim(Tekst("clAbPercentage")), "25,00%");
+
+    const AnsiString Bestand = vq::ansi(QDir::tempPath()) + "/rsin.A21a";
+    SchrijfAangifteBestand(Bestand);
+    ABlijst = {};
+    LeesAangifteBestand(Bestand, false, false);
+    EXPECT_EQ(TAbRegel{ABlijst[0][0]}.Tekst(TAbRegel::Rsin, TAbRegel::RsinLengte), "800000016");
+    std::filesystem::remove(Bestand);
 }
 
 // ---- "1430.00": the care costs
@@ -361,6 +400,40 @@ TEST_F(AftrekTest, ThePremiumDaysShowTwoCountsFromAge64) {
     EXPECT_EQ(Tekst("NlDagenPhAow"), "Aantal dagen = 120/366");
 }
 
+TEST_F(AftrekTest, TheExemptionsAndReductionsOfThePremiumIncomeReachTheCalculation) {
+    Open("4000.00");
+    TypIn("kgPremieCorrecties", 0, 1, "5000");  // correction of the premium income
+    TypIn("kgPremieCorrecties", 0, 3, "700");   // income without Zvw liability
+    // The military's Zvw exemption; the empty period's frame is cleared first.
+    TypIn("kgPremiePeriode", 0, 2, "01010306", 11);
+    Ververs();
+    EXPECT_EQ(PersoonsItem(0, 6147), 5000);
+    EXPECT_EQ(PersoonsItem(0, 6578), 700);
+    const Int32 V = BerekeningsVariant[0];
+    EXPECT_EQ((*Waardetabel)(V, 0, 680), 5000);
+    EXPECT_EQ((*Waardetabel)(0, 0, 716), 700);
+    EXPECT_EQ(Cel("kgPremieCorrecties", 0, 1), "5.000");
+    EXPECT_EQ(PersoonsTekst(0, 10112), "0101-0306");
+    EXPECT_EQ(Cel("kgPremiePeriode", 0, 2), "01/01-03/06");
+    // Something in the rubric: its card total.
+    EXPECT_EQ(TotaalItem(0, 1193), 1);
+}
+
+TEST_F(AftrekTest, APremiumPeriodTypedForPartOfTheYearIsKeptAndTheWholeYearIsWrittenForYes) {
+    Start();
+    PersoonsCode(0, 12014) = "d";
+    Open("4000.00");
+    TypIn("kgPremiePeriode", 0, 0, "01010306");
+    Ververs();
+    EXPECT_EQ(PersoonsTekst(0, 10109), "0101-0306");
+    EXPECT_EQ(Cel("kgPremiePeriode", 0, 0), "01/01-03/06");
+    // "Ja": the premium step makes the period the whole year.
+    PersoonsCode(0, 12014) = "j";
+    Ververs();
+    EXPECT_EQ(PersoonsTekst(0, 10109), "0101-3112");
+    EXPECT_EQ(Cel("kgPremiePeriode", 0, 0), "01/01-31/12");
+}
+
 // ---- "2040.00" and "3850.00": the loss grids
 
 TEST_F(AftrekTest, EachLossCellBindsTheYearItsCaptionNames) {
@@ -399,6 +472,22 @@ TEST_F(AftrekTest, TheLossesTypedOn3850ShowAsThatPersonsLossToOffsetOnTheOvervie
     std::erase(Filer, '.');
     EXPECT_EQ(rt::trim(Filer), "6500");
     EXPECT_EQ(rt::trim(Tekst("clVerliezenE")), "");
+}
+
+TEST_F(AftrekTest, ThisYearsLossLeftAfterTheCarryBackShowsBesideLastYearsIncome) {
+    Start();
+    // Interest of 2,700 on a private loan and nothing else: a loss from work and home of 2,700.
+    GoedeLening(Leningenlijst[0][0]);
+    Open("3850.00");
+    TypIn("kgInkomenVorigJaar", 0, 0, "1000");
+    Ververs();
+    EXPECT_EQ(PersoonsItem(0, 6400), 1000);
+    EXPECT_EQ(PersoonsItem(0, 6187), 2700);
+    // Last year's income of 1,000 takes 1,000 of it back: 1,700 is left.
+    AnsiString Rest = Tekst("clVerliesNaTerugwenteling");
+    std::erase(Rest, '.');
+    EXPECT_EQ(rt::trim(Rest), "1700");
+    EXPECT_EQ(Cel("kgInkomenVorigJaar", 0, 0), "1.000");
 }
 
 // ---- "3860.00": revision interest
@@ -465,6 +554,81 @@ TEST_F(AftrekTest, TheSeparatedAssetsMarkerLeadsToItsRubricAndTheImportButtonSta
     EXPECT_FALSE(Zichtbaar("bbImportAang"));
 }
 
+TEST_F(AftrekTest, TheBorrowingRulePageShowsTheSoldHomeMaintenanceAndTheReserve) {
+    Open("1200.00");
+    const auto Kaart = [](const char* Code, std::array<Int32, 3> Bedragen) {
+        TKaartPositie* K = NieuweKaart(Kaartenbak, KaartVulteller, Code, "A");
+        ASSERT_NE(K, nullptr);
+        K->Status = KaartInGebruik;
+        K->Kaart.Conversiemerk = "*";
+        K->Kaart.Omschrijving = Code;
+        for (std::size_t I = 0; I < 3; ++I) K->Kaart.Bedrag[I + 1] = Bedragen[I];
+    };
+    Kaart("1210.00", {300000, 5000, 200000});  // price, costs and debt of the home sold
+    Kaart("1230.00", {10000, 0, 0});           // maintenance
+    Ververs();
+    const auto Bedrag = [this](const char* Naam) {
+        AnsiString T = Tekst(Naam);
+        std::erase(T, '.');
+        return rt::trim(T);
+    };
+    EXPECT_EQ(Bedrag("clVerkoopprijs"), "300000");
+    // 300,000 - 5,000 - 200,000 = 95,000 of equity; no reserve at the start and no year of sale: the same
+    // disposal balance; no home bought, so the reserve at the end is 95,000 less 10,000 of maintenance.
+    EXPECT_EQ(Bedrag("clOverwaarde"), "95000");
+    EXPECT_EQ(Bedrag("clVervreemdingssaldo"), "95000");
+    EXPECT_EQ(Bedrag("clOnderhoudskosten"), "10000");
+    EXPECT_EQ(Bedrag("clReserveEinde"), "85000");
+    auto* L = Kind<TVitCustomLabel>("LOnderhoud");
+    ASSERT_NE(L, nullptr);
+    EXPECT_EQ(L->Hyperlink, "1230.00");
+    EXPECT_TRUE(bool(L->OnClick));
+}
+
+TEST_F(AftrekTest, TheDividendBlockShowsWithADutchPeriodAndSplitsTheTax) {
+    Open("3800.00");
+    for (const char* Naam : {"LDividend", "kgDividendBuit", "clDividendTotaal", "clDividendNLD", "lnDividend"})
+        EXPECT_FALSE(Zichtbaar(Naam)) << Naam;
+    PersoonsCode(0, 12010) = "m";  // the migration form: the recalculation sets the Dutch-period flag
+    TKaartPositie* K = NieuweKaart(Kaartenbak, KaartVulteller, "3024.00", "A");
+    ASSERT_NE(K, nullptr);
+    K->Status = KaartInGebruik;
+    K->Kaart.Conversiemerk = "*";
+    K->Kaart.Omschrijving = "Aandelen";
+    K->Kaart.Bedrag[4] = 1000;  // dividend tax withheld
+    Ververs();
+    ASSERT_TRUE(IsMBiljet[0]);
+    for (const char* Naam : {"LDividend", "kgDividendBuit", "clDividendTotaal", "clDividendNLD", "lnDividend"})
+        EXPECT_TRUE(Zichtbaar(Naam)) << Naam;
+    TypIn("kgDividendBuit", 0, 0, "300");
+    Ververs();
+    EXPECT_EQ(PersoonsItem(0, 6545), 300);
+    const Int32 Totaal = PersoonsItem(0, 6546);
+    EXPECT_EQ(Totaal, 1000);
+    // Of the 1,000 withheld, 300 belongs to the foreign period: 700 to the Dutch period.
+    EXPECT_EQ((*Waardetabel)(0, 4, 586), 700);
+    EXPECT_EQ(rt::trim(Tekst("clDividendNLD")), "700");
+    EXPECT_EQ(Cel("kgDividendBuit", 0, 0), "300");
+}
+
+TEST_F(AftrekTest, EachPersonsChoiceToPrintTheProvisionalAssessmentsIsKept) {
+    Start();
+    KiesPartner(2);
+    Open("5000.00");
+    auto* E = Kind<TVitRadioGroup>("ErgAanslagAfE");
+    ASSERT_NE(E, nullptr);
+    EXPECT_EQ(vq::tag(E), 1);
+    QTest::mouseClick(E->Knop(1), Qt::LeftButton);  // "Ja"
+    vq::processMessages();
+    EXPECT_EQ(PersoonsCode(1, 12095), "j");
+    Ververs();
+    EXPECT_EQ(PersoonsCode(1, 12095), "j");
+    EXPECT_EQ(Kind<TVitRadioGroup>("ErgAanslagAfE")->ItemIndex(), 1);
+    EXPECT_EQ(PersoonsCode(0, 12095), "");
+    EXPECT_EQ(Kind<TVitRadioGroup>("ErgAanslagAfA")->ItemIndex(), -1);
+    EXPECT_FALSE(Zichtbaar("bbImportAang"));
+}
+
 // ---- "1448.00": gifts
 
 TEST_F(AftrekTest, TheGiftDeductionsOfEachPersonFollowTheFiscalPartnerState) {
@@ -510,7 +674,7 @@ TEST_F(AftrekTest, TheBox3GridsShowEachPersonsCardTotalsOfTheRubricsRow) {
 TEST_F(AftrekTest, AnAmountTypedIntoEachEditableCellSurvivesTheUpdateAndTheFullRecalculation) {
     Open("0100.00");
     for (const char* Code : {"1180.00", "2010.00", "1440.40", "2040.00", "3850.00", "3860.00", "1200.00", "4500.00",
-                             "4170.00", "4180.00"}) {
+                             "4170.00", "4180.00", "4000.00"}) {
         Ga(Code);
         const TKoppelTabel& T = *KoppelTabelVan(Code);
         std::vector<std::pair<const TKoppelRij*, Int32>> Getypt;

@@ -26,6 +26,7 @@
 #include "framework/VitLabel.h"
 #include "framework/VitRBgrp.h"
 #include "mainwindow/DlgNieuweJaarstukken.h"
+#include "mainwindow/SubFrmDoos.h"
 #include "mainwindow/ZelHoofdFormActies.h"
 #include "mainwindow/jaarstukken/JaarstukCodes.h"
 #include "mainwindow/jaarstukken/JaarstukTotalen.h"
@@ -432,6 +433,24 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
 
     Rubrieken.assign(JaarstukCodeSlots + 1, TRubriekStatus{});
     SectiePaginas.fill(-1);
+    // The main form reads this screen's rubric statuses for the contents through the one hook that answers
+    // for both rubric screens; a hook that other work set stays.
+    ActiefJaarstukkenScherm() = this;
+    using TTabelVraag = const std::vector<TRubriekStatus>* (*)(const AnsiString&);
+    auto& Hook = ZelHoofdFormHooks().RubriekTabel;
+    const TTabelVraag* Gezet = Hook ? Hook.target<TTabelVraag>() : nullptr;
+    if (!Hook || (Gezet && *Gezet == &AangifteRubriekTabel)) Hook = SchermRubriekTabel;
+}
+
+QPointer<TSubFrmWinst>& ActiefJaarstukkenScherm() {
+    static QPointer<TSubFrmWinst> Scherm;
+    return Scherm;
+}
+
+const std::vector<TRubriekStatus>* SchermRubriekTabel(const AnsiString& Scherm) {
+    if (!rt::sameText(Scherm, SchermJaarstukken)) return AangifteRubriekTabel(Scherm);
+    TSubFrmWinst* S = ActiefJaarstukkenScherm();
+    return S ? &S->Rubrieken : nullptr;
 }
 
 TSubFrmWinst::~TSubFrmWinst() = default;

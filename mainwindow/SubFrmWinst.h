@@ -435,3 +435,9 @@ private:
 // The link of a chosen annual-accounts file as an enterprise of the return (the main form's
 // KoppelOnderneming), unless other work filled it.
 void RegistreerJaarstukkenScherm();
+
+// The screen made last, whose rubric table the main form reads for the contents' statuses.
+QPointer<TSubFrmWinst>& ActiefJaarstukkenScherm();
+// The rubric table of a screen for the main form: this screen's 176 entries for "Jaarstukken", the
+// Aangifte screen's for "Aangifte"; none for another screen or before the screen was made.
+const std::vector<TRubriekStatus>* SchermRubriekTabel(const AnsiString& Scherm);

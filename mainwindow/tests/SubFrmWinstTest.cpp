@@ -7,17 +7,23 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidgetItem>
 #include <filesystem>
 #include <memory>
 
+#include "calculation/Herberekening.h"
 #include "framework/HoofdFormHooks.h"
 #include "framework/KolSGrid32.h"
+#include "framework/VitComps.h"
 #include "framework/VitGevuld.h"
 #include "framework/VitLabel.h"
 #include "framework/VitRBgrp.h"
 #include "mainwindow/DlgNieuweJaarstukken.h"
 #include "mainwindow/FrmTussenJaarstukken.h"
+#include "mainwindow/SubFrmDoos.h"
 #include "mainwindow/SubFrmWinst.h"
+#include "mainwindow/VitTreeView.h"
 #include "mainwindow/ZelHoofdFormActies.h"
 #include "mainwindow/jaarstukken/JaarstukBerekening.h"
 #include "mainwindow/jaarstukken/JaarstukCodes.h"
@@ -180,6 +186,75 @@ TEST_F(WinstTest, TheMainFormsOneHooksObjectAnswersForTheCalculationAndForTheMai
     TelWbKaartenOp();
     H.BerekenJaarstukken();
     EXPECT_EQ(Post(21001, 1), 1200);
+}
+
+// ---- the rubric statuses in the contents
+
+TEST_F(WinstTest, TheMainFormsRubricTableHookAnswersForBothRubricScreens) {
+    Begin();
+    // The Aangifte screen opens only with complete personal data; the flag is put back at the end.
+    const bool Compleet = PersoonsgegevensCompleet;
+    PersoonsgegevensCompleet = true;
+    // Each screen in turn, the Aangifte screen first: the hook that one set is taken over by this screen's.
+    HooksSpoor().clear();
+    ASSERT_TRUE(Zel->ActiveerSubForm(SchermAangifte, "", 0));
+    Zel->ZetTocStatus();
+    S = &Scherm(0);
+    Zel->ZetTocStatus();
+    EXPECT_LT(HooksSpoor().indexOf("ZetTocStatus: rubriektabel"), 0);
+    const auto& Hook = ZelHoofdFormHooks().RubriekTabel;
+    ASSERT_TRUE(Hook);
+    ASSERT_NE(ActiefAangifteScherm().data(), nullptr);
+    struct Geval {
+        const char* Scherm;
+        const std::vector<TRubriekStatus>* Tabel;
+        std::size_t Aantal;
+    };
+    for (const Geval& G : {Geval{"Aangifte", &ActiefAangifteScherm()->Rubrieken, 195},
+                           Geval{"Jaarstukken", &S->Rubrieken, 176}, Geval{"JAARSTUKKEN", &S->Rubrieken, 176},
+                           Geval{"Persoon", nullptr, 0}}) {
+        SCOPED_TRACE(G.Scherm);
+        const std::vector<TRubriekStatus>* Tabel = Hook(G.Scherm);
+        EXPECT_EQ(Tabel, G.Tabel);
+        if (Tabel) EXPECT_EQ(Tabel->size(), G.Aantal);
+    }
+    PersoonsgegevensCompleet = Compleet;
+}
+
+TEST_F(WinstTest, TheRubricStatusesOfTheCurrentEnterpriseShowInTheContentsTree) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    // Goodwill of 1,200 (301.00) as typed, without the mark: filled, status 5. A licence of 500 (303.00) as
+    // imported, marked "*" to be checked: status 6. Nothing on 302.00: status 0.
+    VoegJaarstukKaartToe("301.00", 1200, 0, "Goodwill", false);
+    VoegJaarstukKaartToe("303.00", 500, 0, "Vergunning", false);
+    for (Int32 K = 1; K < JaarstukKaartVulteller; ++K)
+        if (JaarstukKaartOp(K).Kaart.KaartCode == "301.00") JaarstukKaartOp(K).Kaart.Conversiemerk.clear();
+    TelWbKaartenOp();
+    HooksSpoor().clear();
+    Ga("300.00");
+    Zel->BepaalWaarschuwingen();
+    vq::processMessages();
+    EXPECT_LT(HooksSpoor().indexOf("ZetTocStatus: rubriektabel"), 0);
+    auto* Boom = dynamic_cast<TfrmVitTreeView*>(Zel->TreeView.data());
+    ASSERT_NE(Boom, nullptr);
+    struct Geval {
+        const char* Code;
+        Int32 Status;
+    };
+    for (const Geval G : {Geval{"301.00", 5}, Geval{"302.00", 0}, Geval{"303.00", 6}}) {
+        SCOPED_TRACE(G.Code);
+        const Int32 N = ZoekJaarstukCode(G.Code);
+        ASSERT_GT(N, 0);
+        const Int32 Toc = S->Rubrieken[static_cast<std::size_t>(N)].TocNummer;
+        ASSERT_GE(Toc, 0);
+        EXPECT_EQ(Zel->TocList[Toc]->StatusAangever, G.Status);
+        QTreeWidgetItem* Node = nullptr;
+        for (QTreeWidgetItem* K : Boom->AlleNodes())
+            if (TfrmVitTreeView::NodeIndex(K) == Toc) Node = K;
+        ASSERT_NE(Node, nullptr);
+        EXPECT_EQ(TfrmVitTreeView::NodeStatus(Node, TfrmVitTreeView::KolomAangever), G.Status);
+    }
 }
 
 // ---- the list

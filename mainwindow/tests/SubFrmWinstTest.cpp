@@ -1003,6 +1003,36 @@ TEST_F(TussenTest, AnEnteredCardShowsInTheOverviewsRowsCommercialAndFiscal) {
     EXPECT_EQ(Totaal, "1.200");
 }
 
+TEST_F(TussenTest, ARowsAmountsJumpToItsPageAsItsLabelDoesAndTheDifferenceRowStays) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    struct Geval {
+        std::size_t Rij;
+        int Kolom;           // -1: the row label
+        const char* Pagina;  // none: the window stays open
+    };
+    const Geval Gevallen[] = {
+        {0, 0, "300.00"},  {0, 3, "300.00"},   {10, 1, "1300.00"}, {7, 2, "200.00"},
+        {22, -1, "1500.00"}, {22, 1, "1500.00"}, {13, 2, nullptr},  {13, -1, nullptr},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(std::to_string(G.Rij) + " " + std::to_string(G.Kolom));
+        Ga("Overzicht jaarstukken");
+        ASSERT_EQ(S->HuidigePagina, 0);
+        bool BleefOpen = false;
+        Open([&G, &BleefOpen](TFrmTussenJaarstukken& D) {
+            const TFrmTussenJaarstukken::TRij& R = D.Rijen[G.Rij];
+            QWidget* W = G.Kolom < 0 ? static_cast<QWidget*>(R.Kop) : R.Bedrag[static_cast<std::size_t>(G.Kolom)];
+            QTest::mouseClick(W, Qt::LeftButton, {}, QPoint(4, W->height() / 2));
+            vq::processMessages();
+            BleefOpen = D.inModalRun() && D.modalResult() == 0;
+        });
+        EXPECT_EQ(BleefOpen, G.Pagina == nullptr);
+        if (G.Pagina) EXPECT_EQ(S->HuidigePaginaNaam(), G.Pagina);
+        else EXPECT_EQ(S->HuidigePagina, 0);
+    }
+}
+
 TEST(TussenKleuren, TheWindowColourFollowsTheFileState) {
     struct Geval {
         Int32 Staat;

@@ -730,6 +730,34 @@ TEST_F(WinstTest, AnAgrarianEnterprisesSectorsAreNamedOn10000) {
     EXPECT_EQ(S->NLsoortOnderneming->Caption(), "groentekwekerij rundvee en kleinveefokkerij");
 }
 
+TEST_F(WinstTest, TheBelgiumGermanyAnswerOn10000IsKeptInTheEnterprisesText31) {
+    Begin();
+    Nieuw("Boerderij", "Boerderij");
+    Ga("100.00");
+    auto* Groep = S->findChild<TVitRadioGroup*>("ERgBoerBelgie");
+    ASSERT_NE(Groep, nullptr);
+    ASSERT_TRUE(Groep->isVisibleTo(S));
+    auto* Vraag = S->findChild<TNewLabel*>("LKop_ERgBoerBelgie");
+    ASSERT_NE(Vraag, nullptr);
+    EXPECT_EQ(Vraag->Caption(), "Ligt deel van gebruikte landbouwgronden in Belgi\xEB/Duitsland?");
+    struct Geval {
+        int Knop;
+        const char* Tekst;
+    };
+    for (const Geval G : {Geval{1, "j"}, Geval{0, "n"}, Geval{1, "j"}}) {
+        SCOPED_TRACE(G.Knop);
+        QTest::mouseClick(Groep->Knop(G.Knop), Qt::LeftButton, {}, QPoint(4, Groep->Knop(G.Knop)->height() / 2));
+        vq::processMessages();
+        EXPECT_EQ(JaarstukTekst(31), G.Tekst);
+        // The agrarian answer beside it keeps its own text.
+        EXPECT_EQ(JaarstukTekst(wbtekst::Agrarisch), "");
+    }
+    // Shown again after another page.
+    Ga("Overzicht jaarstukken");
+    Ga("100.00");
+    EXPECT_EQ(Groep->ItemIndex(), 1);
+}
+
 TEST_F(WinstTest, PagesOtherThanTheOverviewAreRefusedWithoutAFileOrWhenItWasNotFound) {
     Begin();
     EXPECT_FALSE(S->GeldigePaginaNr(1));
@@ -1226,9 +1254,9 @@ TEST_F(WinstPaginaTest, TheVatLinesPeriodsAndKorAmountsOn2800GiveTheReconciliati
     JaarstukTekst(wbtekst::Kor) = "j";
     Ga("2800.00");
     // 21% of 10,000: VAT 2,100.
-    TypIn(G("KgBtwRegels"), 0, 0, "21");
-    TypIn(G("KgBtwRegels"), 1, 0, "10000");
-    EXPECT_EQ(CelTekst(G("KgBtwRegels"), 2, 0), "2.100");
+    TypIn(G("KgBtwRegels"), 1, 0, "21");
+    TypIn(G("KgBtwRegels"), 2, 0, "10000");
+    EXPECT_EQ(CelTekst(G("KgBtwRegels"), 3, 0), "2.100");
     EXPECT_EQ(Getoond("ClOmzetTotaal"), "10.000");
     EXPECT_EQ(Getoond("ClBtwTotaal"), "2.100");
     // Input VAT 600: 1,500 owed; 400 of it excluded from the reduction: reduction of 1,100 (at most
@@ -1301,39 +1329,187 @@ TEST_F(WinstPaginaTest, AValueTypedForOneEnterpriseNeverReachesAnother) {
     EXPECT_EQ(WbRegelBedrag(2, 1), 500);
 }
 
-TEST_F(WinstPaginaTest, AParcelsFourTextsAndAnswersAreKeptInItsSlotAndMakeItComplete) {
+TEST_F(WinstPaginaTest, AParcelsTextsSaleDateAndAmountsAreKeptInItsSlotAndTheBookValueWaitsForAPrice) {
     Begin();
     Nieuw("Boerderij", "Boerderij");
     Ga("102.00");
     ASSERT_EQ(HuidigSlotA, 1);
+    // The captions of the land section of the printed annual accounts.
+    EXPECT_EQ(CelTekst(G("KgPerceel"), 0, 0), "Kadastrale gegevens gemeente");
+    EXPECT_EQ(CelTekst(G("KgPerceel"), 0, 1), "Kadastrale gegevens sectie en nummer");
+    EXPECT_EQ(CelTekst(G("KgPerceel"), 0, 2), "Kadastrale maat");
+    EXPECT_EQ(S->LVerkoopprijs->Caption(), "Verkoopprijs vervreemd perceel");
+    EXPECT_EQ(S->LBoekwaarde->Caption(), "Boekwaarde vervreemd perceel");
     TypIn(G("KgPerceel"), 1, 0, "Ede");
-    TypIn(G("KgPerceel"), 1, 1, "K");
+    TypIn(G("KgPerceel"), 1, 1, "K 1234");
+    TypIn(G("KgPerceel"), 1, 2, "2ha");
+    // Three texts without the date: filled but not complete.
     EXPECT_EQ(S->Perceel.InVerzending->Caption(), "Nee");
-    TypIn(G("KgPerceel"), 1, 2, "1234");
-    TypIn(G("KgPerceel"), 1, 3, "Weiland");
-    auto* Gesloopt = S->findChild<TVitRadioGroup*>("ErgGesloopt");
-    ASSERT_NE(Gesloopt, nullptr);
-    QTest::mouseClick(Gesloopt->Knop(1), Qt::LeftButton, {}, QPoint(4, Gesloopt->Knop(1)->height() / 2));
-    vq::processMessages();
-    // All four texts: complete, counted in item 17627; demolished "j" (byte 144) gives text 9 "j".
+    EXPECT_FALSE(S->LBoekwaarde->isEnabled());
+    TypIn(S->KgPerceelDatum, 0, 0, "15032020");
     EXPECT_EQ(S->Perceel.InVerzending->Caption(), "Ja");
+    // A sale price of 25,000 enables the book value's label; the book value is 10,000.
+    TypIn(S->kgVerkoopprijs, 0, 0, "25000");
+    EXPECT_TRUE(S->LBoekwaarde->isEnabled());
+    TypIn(S->kgBoekwaarde, 0, 0, "10000");
     RekenDoor();
     const auto& Slot = JaarstuklijstA[0].Bytes;
     EXPECT_EQ(rt::bytes::getShortString(&Slot[0], 40), "Ede");
-    EXPECT_EQ(rt::bytes::getShortString(&Slot[41], 40), "K");
-    EXPECT_EQ(rt::bytes::getShortString(&Slot[82], 40), "1234");
-    EXPECT_EQ(rt::bytes::getShortString(&Slot[123], 40), "Weiland");
-    EXPECT_EQ(rt::bytes::getShortString(&Slot[144], 1), "j");
+    EXPECT_EQ(rt::bytes::getShortString(&Slot[41], 40), "K 1234");
+    EXPECT_EQ(rt::bytes::getShortString(&Slot[82], 40), "2ha");
+    EXPECT_EQ(rt::bytes::getShortString(&Slot[123], 40), "15032020");
+    EXPECT_EQ(rt::bytes::getI32(&Slot[180]), 25000);
+    EXPECT_EQ(rt::bytes::getI32(&Slot[172]), 10000);
+    // The tidying copies the price into byte 168 and counts the complete parcel in item 17627; the date
+    // leaves the answers' bytes empty.
+    EXPECT_EQ(rt::bytes::getI32(&Slot[168]), 25000);
     EXPECT_EQ(JaarstukItem(17627), 1);
-    EXPECT_EQ(JaarstukTekst(9), "j");
-    // The next parcel is empty; the first keeps its texts.
+    for (std::size_t Plaats : {144u, 146u, 148u, 150u}) EXPECT_EQ(rt::bytes::getShortString(&Slot[Plaats], 1), "");
+    // The next parcel is empty and its book value's label waits again; the first keeps its figures.
     S->Perceel.Volgende->click();
     vq::processMessages();
     ASSERT_EQ(HuidigSlotA, 2);
     EXPECT_EQ(CelTekst(G("KgPerceel"), 1, 0), "");
-    EXPECT_EQ(Gesloopt->ItemIndex(), -1);
+    EXPECT_EQ(CelTekst(S->kgVerkoopprijs, 0, 0), "");
+    EXPECT_FALSE(S->LBoekwaarde->isEnabled());
     S->Perceel.Vorige->click();
     vq::processMessages();
-    EXPECT_EQ(CelTekst(G("KgPerceel"), 1, 3), "Weiland");
-    EXPECT_EQ(rt::bytes::getShortString(&JaarstuklijstA[1].Bytes[0], 40), "");
+    EXPECT_EQ(CelTekst(S->kgVerkoopprijs, 0, 0), "25.000");
+    EXPECT_EQ(CelTekst(S->kgBoekwaarde, 0, 0), "10.000");
+    EXPECT_TRUE(S->LBoekwaarde->isEnabled());
+    EXPECT_EQ(rt::bytes::getI32(&JaarstuklijstA[1].Bytes[180]), 0);
+}
+
+TEST_F(WinstPaginaTest, TheParcelsAnswersLandInTheirBytesAndTheTidyingMakesThemTheEnterprisesTexts) {
+    Begin();
+    Nieuw("Boerderij", "Boerderij");
+    Ga("102.00");
+    TypIn(G("KgPerceel"), 1, 0, "Ede");
+    TypIn(G("KgPerceel"), 1, 1, "K 1234");
+    TypIn(G("KgPerceel"), 1, 2, "2ha");
+    TypIn(S->KgPerceelDatum, 0, 0, "15032020");
+    // The record's bytes of the four answers, and the texts the tidying of a complete parcel sets.
+    const std::pair<const char*, std::size_t> Bytes[] = {
+        {"ErgPachter", 144}, {"ERgVervanging", 146}, {"ERgAanAgrarier", 148}, {"ErgGesloopt", 150}};
+    struct Geval {
+        std::vector<std::string> Ja;
+        std::array<const char*, 4> Teksten;  // texts 9, 10, 27 and 29
+    };
+    const Geval Gevallen[] = {
+        {{"ErgPachter"}, {"j", "", "", ""}},
+        {{"ERgVervanging"}, {"", "j", "", ""}},
+        {{"ERgAanAgrarier"}, {"", "", "j", ""}},
+        // Demolished counts only for land sold to a farmer.
+        {{"ErgGesloopt"}, {"", "", "", ""}},
+        {{"ERgAanAgrarier", "ErgGesloopt"}, {"", "", "j", "j"}},
+    };
+    for (const Geval& V : Gevallen) {
+        SCOPED_TRACE(V.Ja.back());
+        for (const auto& [Naam, Plaats] : Bytes) {
+            auto* Groep = S->findChild<TVitRadioGroup*>(Naam);
+            ASSERT_NE(Groep, nullptr) << Naam;
+            const int Knop = std::find(V.Ja.begin(), V.Ja.end(), Naam) != V.Ja.end() ? 1 : 0;
+            QTest::mouseClick(Groep->Knop(Knop), Qt::LeftButton, {}, QPoint(4, Groep->Knop(Knop)->height() / 2));
+            vq::processMessages();
+        }
+        RekenDoor();
+        for (const auto& [Naam, Plaats] : Bytes) {
+            const bool Ja = std::find(V.Ja.begin(), V.Ja.end(), Naam) != V.Ja.end();
+            EXPECT_EQ(rt::bytes::getShortString(&JaarstuklijstA[0].Bytes[Plaats], 1), Ja ? "j" : "n") << Naam;
+        }
+        const int Nummers[] = {9, 10, 27, 29};
+        for (std::size_t I = 0; I < 4; ++I) EXPECT_EQ(JaarstukTekst(Nummers[I]), V.Teksten[I]) << Nummers[I];
+    }
+}
+
+TEST_F(WinstPaginaTest, TheVatLinesDescriptionsAreTheEnterprisesTextsOfThirtyCharacters) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    Ga("2800.00");
+    struct Geval {
+        Int32 Rij;
+        const char* Getypt;
+        int Tekst;
+        const char* Bewaard;
+    };
+    const Geval Gevallen[] = {
+        {0, "omzet hoog", 12, "omzet hoog"},
+        {1, "omzet laag", 28, "omzet laag"},
+        {2, "leveringen binnen de eu en daarbuiten", 14, "leveringen binnen de eu en daa"},
+        {7, "verlegd", 19, "verlegd"},
+    };
+    for (const Geval& V : Gevallen) {
+        SCOPED_TRACE(V.Rij);
+        TypIn(G("KgBtwRegels"), 0, V.Rij, V.Getypt);
+        EXPECT_EQ(JaarstukTekst(V.Tekst), V.Bewaard);
+    }
+    // Shown again after another page.
+    Ga("Overzicht jaarstukken");
+    Ga("2800.00");
+    EXPECT_EQ(CelTekst(G("KgBtwRegels"), 0, 1), "omzet laag");
+    EXPECT_EQ(CelTekst(G("KgBtwRegels"), 0, 7), "verlegd");
+}
+
+TEST_F(WinstPaginaTest, TheCessationProfitInTheReturnShowsOn06000ForTheOwnersOfTheEnterprise) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    JaarstukTekst(wbtekst::Rechtsvorm) = "1";
+    TWbStream& O = Ondernemingen.HuidigeOnderneming();
+    // The enterprise's cessation profit for the return (result slot 55) is 3,000. A sole proprietorship of
+    // one person adds it to that person's P6548; one of both adds it to nobody.
+    struct Geval {
+        const char* Voor;
+        bool Aangever, Partner;
+        const char* BedragAangever;
+        const char* BedragPartner;
+    };
+    for (const Geval& G : {Geval{"a", true, false, "3.000", ""}, Geval{"p", false, true, "", "3.000"},
+                           Geval{"b", true, true, "", ""}}) {
+        SCOPED_TRACE(G.Voor);
+        O.Ondernemingsrecord.ZetEigenaarLetter(G.Voor);
+        O.Ondernemingsrecord.ZetResultaat(55, 3000);
+        Ga("060.00");
+        ASSERT_EQ(S->HuidigePaginaNaam(), "060.00");
+        EXPECT_EQ(S->ClStakingAangever->isVisibleTo(S), G.Aangever);
+        EXPECT_EQ(S->ClStakingPartner->isVisibleTo(S), G.Partner);
+        auto* Kop = S->nbWinst->currentWidget()->findChild<TNewLabel*>("LKop_ClStakingPartner");
+        ASSERT_NE(Kop, nullptr);
+        EXPECT_EQ(Kop->isVisibleTo(S), G.Partner);
+        EXPECT_EQ(Getoond("ClStakingAangever"), G.BedragAangever);
+        EXPECT_EQ(Getoond("ClStakingPartner"), G.BedragPartner);
+        Ga("Overzicht jaarstukken");
+    }
+}
+
+TEST_F(WinstPaginaTest, APartnershipsOldAgeReservesOfEntrepreneurAndPartnerShowOn110000ByOwner) {
+    Begin();
+    Nieuw("Maatschap", "Maatschap");
+    TWbStream& O = Ondernemingen.HuidigeOnderneming();
+    // The partner table: old-age reserve 1,500 of the entrepreneur and 700 of the partner; their other
+    // reserves (99, 88) are not shown here.
+    O.Ondernemingsrecord.ZetPartnertabel(0, 0, 1500);
+    O.Ondernemingsrecord.ZetPartnertabel(0, 1, 99);
+    O.Ondernemingsrecord.ZetPartnertabel(1, 0, 700);
+    O.Ondernemingsrecord.ZetPartnertabel(1, 1, 88);
+    struct Geval {
+        const char* Vorm;
+        const char* Type;
+        const char* Voor;
+        bool Ondernemer, Partner;
+    };
+    for (const Geval& G : {Geval{"3", "1", "b", true, true}, Geval{"3", "1", "a", true, false},
+                           Geval{"3", "1", "p", false, true}, Geval{"1", "", "a", false, false}}) {
+        SCOPED_TRACE(std::string(G.Vorm) + G.Voor);
+        JaarstukTekst(wbtekst::Rechtsvorm) = G.Vorm;
+        JaarstukTekst(wbtekst::Jaarstuksoort) = G.Type;
+        O.Ondernemingsrecord.ZetEigenaarLetter(G.Voor);
+        Ga("1100.00");
+        ASSERT_EQ(S->HuidigePaginaNaam(), "1100.00");
+        EXPECT_EQ(S->ClForOndernemer->isVisibleTo(S), G.Ondernemer);
+        EXPECT_EQ(S->ClForPartner->isVisibleTo(S), G.Partner);
+        EXPECT_EQ(S->LForOndernemer->isVisibleTo(S), G.Ondernemer);
+        EXPECT_EQ(Getoond("ClForOndernemer"), "1.500");
+        EXPECT_EQ(Getoond("ClForPartner"), "700");
+        Ga("Overzicht jaarstukken");
+    }
 }

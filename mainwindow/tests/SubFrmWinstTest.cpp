@@ -32,6 +32,9 @@
 #include "platform/qt/Tekst.h"
 #include "platform/rt/Bytes.h"
 #include "platform/rt/Files.h"
+#include "print/qt/Afdruk.h"
+#include "print/qt/DlgKlantRapportage.h"
+#include "print/qt/FrmAfdrukJaarstukken.h"
 #include "returndata/Investeringen.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/JaarstukHooks.h"
@@ -792,6 +795,64 @@ TEST_F(WinstTest, UnlockingARightsLessFileMakesItWritableReadsItAgainAndTheScree
     EXPECT_EQ(JaarstukTekst(wbtekst::Naam), "Bakkerij");
     EXPECT_FALSE(S->IsAlleenLezen());
     EXPECT_FALSE(S->bbOntgrendelen->isVisibleTo(S));
+}
+
+// ---- the print dialog's annual-accounts and client-report buttons
+
+TEST_F(WinstTest, ThePrintDialogsAnnualAccountsAndClientReportButtonsOpenTheirDialogs) {
+    // The program's registrations, as at start-up: the fixture empties the main form's print hook.
+    RegistreerHoofdActies();
+    Begin();
+    // One handler for the whole test: the print dialog clicks the button asked for and closes; the dialog
+    // that button opens is noted and closed.
+    auto Knop = std::make_shared<std::string>();
+    auto Actief = std::make_shared<bool>(false);
+    auto Geopend = std::make_shared<std::vector<AnsiString>>();
+    BijModaal([Knop, Actief, Geopend](QWidget* W) {
+        if (auto* A = dynamic_cast<TfrmAfdruk*>(W)) {
+            QTimer::singleShot(0, A, [A, Knop, Actief] {
+                auto* K = A->findChild<QAbstractButton*>(QString::fromStdString(*Knop));
+                *Actief = K && K->isEnabled();
+                if (K) QTest::mouseClick(K, Qt::LeftButton);
+                vq::processMessages();
+                A->bbTerug->click();
+            });
+            return true;
+        }
+        auto* D = dynamic_cast<TVitDlgForm*>(W);
+        if (!dynamic_cast<TfrmAfdrukJaarstukken*>(W) && !dynamic_cast<TdlgKlantRapportage*>(W)) return false;
+        Geopend->push_back(vq::ansi(W->windowTitle()));
+        QTimer::singleShot(0, D, [D] {
+            if (D->inModalRun()) D->setModalResult(vq::mr::Cancel);
+        });
+        return true;
+    });
+    struct Geval {
+        bool MetJaarstukken;
+        const char* Knop;
+        bool Actief;
+        const char* Titel;  // the dialog opened; none: nothing opens
+    };
+    const Geval Gevallen[] = {
+        {false, "sbJaarstukkenprint", false, nullptr},
+        {false, "sbMaakVerslag", true, "Klantrapportage"},
+        {true, "sbJaarstukkenprint", true, "Afdrukken jaarstukken"},
+        {true, "sbMaakVerslag", true, "Klantrapportage"},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(std::string(G.Knop) + (G.MetJaarstukken ? " with" : " without"));
+        if (G.MetJaarstukken && !Ondernemingen.HeeftJaarstukken()) Nieuw("Bakkerij", "Bakkerij");
+        *Knop = G.Knop;
+        Geopend->clear();
+        QAction* Afdrukken = Zel->Actie("axAfdrukken");
+        ASSERT_NE(Afdrukken, nullptr);
+        Afdrukken->setEnabled(true);
+        Afdrukken->trigger();
+        vq::processMessages();
+        EXPECT_EQ(*Actief, G.Actief);
+        if (G.Titel) EXPECT_EQ(*Geopend, std::vector<AnsiString>{G.Titel});
+        else EXPECT_TRUE(Geopend->empty());
+    }
 }
 
 // ---- the owner's share

@@ -76,6 +76,8 @@ TFrmTussenJaarstukken::TFrmTussenJaarstukken(QWidget* Parent) : TVitDlgForm(Pare
             auto* L = vq::create<TCalcLabel>(this, this);
             L->setObjectName(vq::qs("ClRij" + IntNaarStr(R.Post) + "_" + IntNaarStr(static_cast<Int32>(K))));
             L->setGeometry(240 + 90 * static_cast<int>(K), Y, 84, 18);
+            // A row's amounts jump to its section like its label.
+            L->OnClick = Rij.Kop->OnClick;
             Rij.Bedrag[K] = L;
         }
         Rijen.push_back(Rij);

@@ -1,7 +1,8 @@
 #pragma once
 // "Overzicht": the interim totals of the current enterprise's balance sheet and profit-and-loss account
 // (commercial and fiscal, this year and last year), the steps through the enterprises, the print of the
-// overview and the jumps to the page of a section (the row labels and the letter buttons A to S).
+// overview and the jumps to the page of a section (the row labels, their amounts and the letter buttons A
+// to S).
 #include <array>
 #include <vector>
 

@@ -26,6 +26,7 @@
 #include "framework/VitLabel.h"
 #include "framework/VitRBgrp.h"
 #include "mainwindow/DlgNieuweJaarstukken.h"
+#include "mainwindow/SubFrmDoos.h"
 #include "mainwindow/ZelHoofdFormActies.h"
 #include "mainwindow/jaarstukken/JaarstukCodes.h"
 #include "mainwindow/jaarstukken/JaarstukTotalen.h"
@@ -81,6 +82,8 @@ const std::vector<TWinstKeuze>& WinstKeuzeTabel() {
         {"050.00", "ERgdoorschuif", {"Nee", "Ja"}, "nj", wbtekst::Doorschuiven},
         {"050.00", "ErgGeruisloosInbv", {"Nee", "Ja"}, "nj", wbtekst::GeruisloosInBv},
         {"100.00", "ErgBoer2", {"Nee", "Ja"}, "nj", wbtekst::Agrarisch},
+        {"100.00", "ERgBoerBelgie", {"Nee", "Ja"}, "nj", BoerBelgieDuitslandTekst,
+         "Ligt deel van gebruikte landbouwgronden in Belgi\xEB/Duitsland?"},
         {"1406.50", "ErgBtwGezienSchuld", {"Nee", "Ja"}, "nj", wbtekst::GeenBtwSchuldSpecificatie},
         {"2800.00", "ErgKwartaal", {"Mnd", "Kwrtl", "Jaar"}, "mkj", wbtekst::Aangifteperiode},
         {"2800.00", "ErgKor", {"Nee", "Ja"}, "nj", wbtekst::Kor},
@@ -366,6 +369,7 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
         G->SetItems(K.Items);
         G->SetReturnedChars(K.Tekens);
         G->move(std::string_view(K.Pagina) == "2800.00" ? 440 : 300, Y);
+        if (*K.Vraag) Label(this, Blad, (AnsiString("LKop_") + K.Naam).c_str(), K.Vraag, loNormaal, 420, Y + 4);
         Y += 50;
         Keuzes.push_back(G);
     }
@@ -432,6 +436,24 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
 
     Rubrieken.assign(JaarstukCodeSlots + 1, TRubriekStatus{});
     SectiePaginas.fill(-1);
+    // The main form reads this screen's rubric statuses for the contents through the one hook that answers
+    // for both rubric screens; a hook that other work set stays.
+    ActiefJaarstukkenScherm() = this;
+    using TTabelVraag = const std::vector<TRubriekStatus>* (*)(const AnsiString&);
+    auto& Hook = ZelHoofdFormHooks().RubriekTabel;
+    const TTabelVraag* Gezet = Hook ? Hook.target<TTabelVraag>() : nullptr;
+    if (!Hook || (Gezet && *Gezet == &AangifteRubriekTabel)) Hook = SchermRubriekTabel;
+}
+
+QPointer<TSubFrmWinst>& ActiefJaarstukkenScherm() {
+    static QPointer<TSubFrmWinst> Scherm;
+    return Scherm;
+}
+
+const std::vector<TRubriekStatus>* SchermRubriekTabel(const AnsiString& Scherm) {
+    if (!rt::sameText(Scherm, SchermJaarstukken)) return AangifteRubriekTabel(Scherm);
+    TSubFrmWinst* S = ActiefJaarstukkenScherm();
+    return S ? &S->Rubrieken : nullptr;
 }
 
 TSubFrmWinst::~TSubFrmWinst() = default;
@@ -821,8 +843,23 @@ void TSubFrmWinst::ToonToestand() {
         const Int32 Eigenaar = O ? Eigenaarswaarde(*O) : 0;
         Infosv->setVisible(Soort == 2);
         NlLinkInfo->setVisible(Soort == 2);
-        LForOndernemer->setVisible(Soort == 2 && (Eigenaar == 0 || Eigenaar == 2));
-        LForPartner->setVisible(Soort == 2 && (Eigenaar == 1 || Eigenaar == 2));
+        const bool ForOndernemer = Soort == 2 && (Eigenaar == 0 || Eigenaar == 2);
+        const bool ForPartner = Soort == 2 && (Eigenaar == 1 || Eigenaar == 2);
+        LForOndernemer->setVisible(ForOndernemer);
+        ClForOndernemer->setVisible(ForOndernemer);
+        LForPartner->setVisible(ForPartner);
+        ClForPartner->setVisible(ForPartner);
+    }
+    // The cessation profit in the return of the person or persons that own the enterprise.
+    if (IsPagina("060.00")) {
+        const Int32 Eigenaar = O ? Eigenaarswaarde(*O) : 0;
+        const auto Toon = [this](TCalcLabel* L, bool Aan) {
+            L->setVisible(Aan);
+            if (QWidget* Kop = L->parentWidget()->findChild<QWidget*>(QStringLiteral("LKop_") + L->objectName()))
+                Kop->setVisible(Aan);
+        };
+        Toon(ClStakingAangever, Eigenaar == 0 || Eigenaar == 2);
+        Toon(ClStakingPartner, Eigenaar == 1 || Eigenaar == 2);
     }
     // 12
     if (IsPagina("100.00"))
@@ -832,7 +869,10 @@ void TSubFrmWinst::ToonToestand() {
     // 11
     if (IsPagina("030.00")) ToonStapper(Pand, HuidigSlotB, SlotCompleet("030.00", HuidigSlotB));
     if (IsPagina("032.00")) ToonStapper(Inbreng, HuidigSlotC, SlotCompleet("032.00", HuidigSlotC));
-    if (IsPagina("102.00")) ToonStapper(Perceel, HuidigSlotA, SlotCompleet("102.00", HuidigSlotA));
+    if (IsPagina("102.00")) {
+        ToonStapper(Perceel, HuidigSlotA, SlotCompleet("102.00", HuidigSlotA));
+        LBoekwaarde->setEnabled(PerceelBedrag(PerceelVerkoopprijsPlaats) != 0);
+    }
     // 14
     if (IsPagina("2800.00")) {
         LTitel->hide();

@@ -53,21 +53,26 @@ struct TWinstTotalen {
 const std::vector<TWinstTotalen>& WinstTotalenTabel();
 
 // The answers of the fixed pages that are kept as one letter in an annual-accounts text: page, radio group,
-// items, the letter of each item, the text.
+// items, the letter of each item, the text, and the question beside the group (none: "").
 struct TWinstKeuze {
     const char* Pagina;
     const char* Naam;
     std::vector<AnsiString> Items;
     const char* Tekens;
     int Tekst;
+    const char* Vraag = "";
 };
 const std::vector<TWinstKeuze>& WinstKeuzeTabel();
 
 // Where a page's number stands: an annual-accounts item, an amount (1-6) of a post, a field (1-3) of a
 // per-line record of block A, a column (1-4) of a row of the VAT reconciliation, a VAT rate (1-30), or
 // the mutation of a fiscal reserve post (21026-21030), or a text of the current land parcel (byte offset
-// and length in its slot).
-enum class TWinstBron { Item, Post, Regel, Btw, Tarief, Mutatie, Perceel };
+// and length in its slot), or an amount of the current land parcel (byte offset in its slot), or an
+// annual-accounts text (number and length), or a person item of the return (item, person 0 or 1), or the
+// old-age reserve a person (0 or 1) holds in a partnership (the enterprise record's partner table).
+enum class TWinstBron {
+    Item, Post, Regel, Btw, Tarief, Mutatie, Perceel, PerceelBedrag, Tekst, Persoon, Oudedagsreserve
+};
 struct TWinstWaarde {
     TWinstBron Bron;
     int Nr;
@@ -134,9 +139,12 @@ struct TWinstIndicator {
 };
 const std::vector<TWinstIndicator>& WinstIndicatorTabel();
 
-// The texts and answers of the land parcel shown on 102.00: the four texts (municipality, section,
-// number, designation) at bytes 0, 41, 82 and 123 of its slot and the four one-letter answers
-// (demolished, sold to a farmer, replacement reserve, lessee) at bytes 144, 146, 148 and 150.
+// The land parcel shown on 102.00, in its 192-byte slot: the three texts of 40 (municipality, section and
+// number, designation) at bytes 0, 41 and 82; the sale date (ddmmyyyy) at byte 123; the sale price at
+// byte 180 and the book value at byte 172 (32-bit); and the four one-letter answers, shown in the order
+// demolished, sold to a farmer, replacement reserve, lessee, at bytes 150, 148, 146 and 144 (the slot
+// list's tidying turns 144 into the lessee's text 9, 146 into the replacement reserve's text 10, 148 into
+// the farmer's text 27, and 148 with 150 into text 29).
 struct TWinstPerceelVeld {
     const char* Naam;
     const char* Tekst;
@@ -144,6 +152,9 @@ struct TWinstPerceelVeld {
     int Lengte;
 };
 const std::vector<TWinstPerceelVeld>& WinstPerceelTeksten();
+inline constexpr TWinstPerceelVeld WinstPerceelDatum{"KgPerceelDatum", "Datum vervreemding", 123, 8};
+inline constexpr int PerceelVerkoopprijsPlaats = 180;
+inline constexpr int PerceelBoekwaardePlaats = 172;
 const std::vector<TWinstPerceelVeld>& WinstPerceelAntwoorden();
 
 // The codes whose page numbers the screen keeps, in this order.
@@ -198,6 +209,12 @@ std::function<void()>& DrukTweejaarsoverzichtUitHook();
 
 // The annual-accounts text that keeps the name of the imported file (shown on 010.00 after "Geïmporteerd uit").
 inline constexpr int ImportTekst = 59;
+
+// The annual-accounts texts of the agrarian and VAT pages: whether part of the farmland lies in Belgium or
+// Germany (100.00), and the descriptions of the eight VAT lines of 2800.00 (rows 512-519).
+inline constexpr int BoerBelgieDuitslandTekst = 31;
+inline constexpr std::array<int, 8> BtwOmschrijvingTeksten{12, 28, 14, 15, 16, 17, 18, 19};
+inline constexpr int BtwOmschrijvingLengte = 30;
 
 // ---- the enterprise's answers the screen reads
 
@@ -283,6 +300,11 @@ public:
     TNewLabel* NlLinkInfo = nullptr;
     TNewLabel* LForOndernemer = nullptr;
     TNewLabel* LForPartner = nullptr;
+    TCalcLabel* ClForOndernemer = nullptr;
+    TCalcLabel* ClForPartner = nullptr;
+    // 060.00: the cessation profit in the return of filer and partner, shown by owner
+    TCalcLabel* ClStakingAangever = nullptr;
+    TCalcLabel* ClStakingPartner = nullptr;
     // 100.00: the sectors' texts
     TNewLabel* NLsoortOnderneming = nullptr;
     // "030.00", "032.00", "102.00": previous and next building or parcel, and "In verzending"
@@ -351,7 +373,14 @@ public:
     long double& TariefWaarde(int Nummer);
     AnsiString& PerceelTekst(int Plaats, int Lengte);
     TKolomGrid* KgPerceel = nullptr;
+    TKolomGrid* KgPerceelDatum = nullptr;
+    TNewLabel* LVerkoopprijs = nullptr;
+    TKolomGrid* kgVerkoopprijs = nullptr;
+    TNewLabel* LBoekwaarde = nullptr;
+    TKolomGrid* kgBoekwaarde = nullptr;
     std::vector<TVitRadioGroup*> PerceelAntwoorden;
+    // The amount of the current land parcel at a byte of its slot.
+    static Int32 PerceelBedrag(int Plaats);
 
     // ---- state
     TCode Present_Code;
@@ -435,3 +464,9 @@ private:
 // The link of a chosen annual-accounts file as an enterprise of the return (the main form's
 // KoppelOnderneming), unless other work filled it.
 void RegistreerJaarstukkenScherm();
+
+// The screen made last, whose rubric table the main form reads for the contents' statuses.
+QPointer<TSubFrmWinst>& ActiefJaarstukkenScherm();
+// The rubric table of a screen for the main form: this screen's 176 entries for "Jaarstukken", the
+// Aangifte screen's for "Aangifte"; none for another screen or before the screen was made.
+const std::vector<TRubriekStatus>* SchermRubriekTabel(const AnsiString& Scherm);

@@ -198,9 +198,13 @@ const std::vector<TWinstVrijGrid>& WinstVrijGridTabel() {
         T.push_back({"1406.50", "KgBtwOudeJaren", 8, 40, {"Bedrag"}, {}, {{Btw(504, 1)}, {Btw(505, 1)}}, {true}});
         // 2800.00: rate and turnover of the eight VAT lines, their VAT computed.
         std::vector<std::vector<TWinstWaarde>> Regels;
-        for (int I = 0; I < 8; ++I) Regels.push_back({{B::Tarief, I + 1, 0}, Btw(512 + I, 2), Btw(512 + I, 3)});
-        TWinstVrijGrid BtwRegels{"2800.00", "KgBtwRegels", 8, 30, {"Tarief", "Omzet", "Btw"}, {}, Regels,
-                                 {true, true, false}};
+        for (int I = 0; I < 8; ++I)
+            Regels.push_back({{B::Tekst, BtwOmschrijvingTeksten[static_cast<std::size_t>(I)], BtwOmschrijvingLengte},
+                              {B::Tarief, I + 1, 0},
+                              Btw(512 + I, 2),
+                              Btw(512 + I, 3)});
+        TWinstVrijGrid BtwRegels{"2800.00", "KgBtwRegels", 8, 30, {"Omschrijving", "Tarief", "Omzet", "Btw"}, {}, Regels,
+                                 {true, true, true, false}};
         BtwRegels.Decimalen = 1;
         T.push_back(BtwRegels);
         const std::vector<const char*> Periode{"Omzetbel.", "Voorbel.", "Overig", "Saldo"};
@@ -218,6 +222,10 @@ const std::vector<TWinstUitkomst>& WinstUitkomstTabel() {
     static const std::vector<TWinstUitkomst> Tabel = {
         {"050.00", "ClStakingswinst", "Stakingswinst", Item(17620), 300, 360},
         {"060.00", "ClStakingTotaal", "Totaal", Item(17620), 300, 220},
+        {"060.00", "ClStakingAangever", "Stakingswinst in aangifte aangever", {B::Persoon, 6548, 0}, 300, 250},
+        {"060.00", "ClStakingPartner", "Stakingswinst in aangifte partner", {B::Persoon, 6548, 1}, 300, 270},
+        {"1100.00", "ClForOndernemer", "", {B::Oudedagsreserve, 0, 0}, 300, 320},
+        {"1100.00", "ClForPartner", "", {B::Oudedagsreserve, 0, 1}, 300, 340},
         {"1406.50", "ClBtwSchuld", "Verschuldigde omzetbelasting", Btw(502, 1), 300, 120},
         {"1406.50", "ClBtwVordering", "Vordering omzetbelasting", Btw(503, 1), 300, 140},
         {"1406.50", "ClBtwVerschil", "Verschil", Btw(506, 1), 300, 160},
@@ -254,16 +262,18 @@ const std::vector<TWinstIndicator>& WinstIndicatorTabel() {
 }
 
 const std::vector<TWinstPerceelVeld>& WinstPerceelTeksten() {
-    static const std::vector<TWinstPerceelVeld> Tabel = {
-        {"", "Gemeente", 0, 40}, {"", "Sectie", 41, 40}, {"", "Nummer", 82, 40}, {"", "Aanduiding", 123, 40}};
+    // The captions of the annual-accounts printout's land section.
+    static const std::vector<TWinstPerceelVeld> Tabel = {{"", "Kadastrale gegevens gemeente", 0, 40},
+                                                         {"", "Kadastrale gegevens sectie en nummer", 41, 40},
+                                                         {"", "Kadastrale maat", 82, 40}};
     return Tabel;
 }
 
 const std::vector<TWinstPerceelVeld>& WinstPerceelAntwoorden() {
-    static const std::vector<TWinstPerceelVeld> Tabel = {{"ErgGesloopt", "Gesloopt", 144, 1},
-                                                         {"ERgAanAgrarier", "Verkocht aan agrari\xEBr", 146, 1},
-                                                         {"ERgVervanging", "Vervangingsreserve", 148, 1},
-                                                         {"ErgPachter", "Pachter", 150, 1}};
+    static const std::vector<TWinstPerceelVeld> Tabel = {{"ErgGesloopt", "Gesloopt", 150, 1},
+                                                         {"ERgAanAgrarier", "Verkocht aan agrari\xEBr", 148, 1},
+                                                         {"ERgVervanging", "Vervangingsreserve", 146, 1},
+                                                         {"ErgPachter", "Pachter", 144, 1}};
     return Tabel;
 }
 
@@ -310,6 +320,11 @@ void TSubFrmWinst::BouwPaginaInvoer() {
         for (std::size_t K = 0; K < D.Koppen.size(); ++K) {
             const Int32 C = Eerste + static_cast<Int32>(K);
             G->ZetKolomReadonly(C, !D.Invoer[K]);
+            if (D.Cellen.front()[K].Bron == B::Tekst) {
+                G->ZetValidatie(C, valTekstMetAcc);
+                G->ZetMaxKars(C, D.Cellen.front()[K].Veld);
+                G->ZetValutaDisp(C, vdGeen);
+            }
             if (D.Cellen.front()[K].Bron == B::Tarief) {
                 G->ZetValidatie(C, valPosExt);
                 G->ZetMaxKars(C, 5);
@@ -323,7 +338,9 @@ void TSubFrmWinst::BouwPaginaInvoer() {
     for (const TWinstUitkomst& D : WinstUitkomstTabel()) {
         QWidget* Blad = Pagina(*nbWinst, D.Pagina);
         if (!Blad) continue;
-        if (*D.Tekst) Kop(*this, Blad, D.Tekst, D.X >= 600 ? 440 : D.X - 200 < 8 ? 8 : D.X - 200, D.Y);
+        if (*D.Tekst)
+            Kop(*this, Blad, D.Tekst, D.X >= 600 ? 440 : D.X - 200 < 8 ? 8 : D.X - 200, D.Y)
+                ->setObjectName(vq::qs(AnsiString("LKop_") + D.Naam));
         auto* L = Maak<TCalcLabel>(*this, Blad, D.Naam, D.X, D.Y);
         L->SetAlignment(taRightJustify);
         L->SetLabelOpmaak(loGetal);
@@ -347,14 +364,35 @@ void TSubFrmWinst::BouwPaginaInvoer() {
         Indicatoren.emplace_back(&D, G);
     }
     if (QWidget* Blad = Pagina(*nbWinst, "102.00")) {
-        std::vector<AnsiString> Namen;
-        for (const TWinstPerceelVeld& V : WinstPerceelTeksten()) Namen.push_back(V.Tekst);
-        KgPerceel = MaakGrid(*this, Blad, "KgPerceel", 8, 80, true, {""}, static_cast<Int32>(Namen.size()));
+        KgPerceel = MaakGrid(*this, Blad, "KgPerceel", 8, 80, true, {""}, static_cast<Int32>(WinstPerceelTeksten().size()));
         KgPerceel->ZetValidatie(1, valTekstMetAcc);
         KgPerceel->ZetMaxKars(1, 40);
         KgPerceel->ZetValutaDisp(1, vdGeen);
         KgPerceel->SetSizeGridGoed();
-        int Y = 80;
+        // The sale date as dd-mm-yyyy, then the sale price and the book value, one under the other.
+        const auto Cel = [this, Blad](const char* Naam, TvalType Soort, int Y) {
+            auto* G = Maak<TKolomGrid>(*this, Blad, Naam, 200, Y);
+            G->ZetAfmetingen(1, 1, 1, 1);
+            G->ZetValidatie(0, Soort);
+            if (Soort == valInt) {
+                G->ZetMaxKars(0, 11);
+                G->ZetValutaDisp(0, vdNormaal);
+            }
+            G->SetSizeGridGoed();
+            return G;
+        };
+        int Y = KgPerceel->y() + KgPerceel->height() + 12;
+        Kop(*this, Blad, WinstPerceelDatum.Tekst, 8, Y + 4)->setObjectName("LDatumVervreemding");
+        KgPerceelDatum = Cel(WinstPerceelDatum.Naam, valDatumEE, Y);
+        Y += 30;
+        LVerkoopprijs = Kop(*this, Blad, "Verkoopprijs vervreemd perceel", 8, Y + 4);
+        LVerkoopprijs->setObjectName("LVerkoopprijs");
+        kgVerkoopprijs = Cel("kgVerkoopprijs", valInt, Y);
+        Y += 30;
+        LBoekwaarde = Kop(*this, Blad, "Boekwaarde vervreemd perceel", 8, Y + 4);
+        LBoekwaarde->setObjectName("LBoekwaarde");
+        kgBoekwaarde = Cel("kgBoekwaarde", valInt, Y);
+        Y = 80;
         for (const TWinstPerceelVeld& V : WinstPerceelAntwoorden()) {
             Kop(*this, Blad, V.Tekst, 420, Y + 4);
             auto* G = Maak<TVitRadioGroup>(*this, Blad, V.Naam, 580, Y);
@@ -368,23 +406,52 @@ void TSubFrmWinst::BouwPaginaInvoer() {
     Kgmaand = Grid("Kgmaand");
     KgKorExcl = Grid("KgKorExcl");
     for (const auto& [D, L] : Uitkomsten) {
-        if (std::string_view(D->Naam) == "ClAVers") ClAVers = L;
-        if (std::string_view(D->Naam) == "ClAvoorb") ClAvoorb = L;
+        const std::string_view Naam = D->Naam;
+        if (Naam == "ClAVers") ClAVers = L;
+        if (Naam == "ClAvoorb") ClAvoorb = L;
+        if (Naam == "ClForOndernemer") ClForOndernemer = L;
+        if (Naam == "ClForPartner") ClForPartner = L;
+        if (Naam == "ClStakingAangever") ClStakingAangever = L;
+        if (Naam == "ClStakingPartner") ClStakingPartner = L;
     }
 }
 
 // ---- binding
+
+namespace {
+
+Int32 HuidigPerceelSlot() { return std::clamp<Int32>(HuidigSlotA, 1, SlotsPerJaarstuklijst); }
+
+// A copied number as the blocks, the current parcel or the current enterprise's record hold it now.
+Int32 BlokGetal(const TWinstWaarde& W, Int32& Slot) {
+    switch (W.Bron) {
+        case B::Regel: return WbRegelBedrag(W.Nr, W.Veld);
+        case B::PerceelBedrag: Slot = HuidigPerceelSlot(); return TSubFrmWinst::PerceelBedrag(W.Nr);
+        case B::Oudedagsreserve:
+            return Ondernemingen.HeeftHuidige() ? Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.Partnertabel(W.Veld, 0)
+                                                : 0;
+        default: return BtwControle(W.Nr, W.Veld);
+    }
+}
+
+}  // namespace
+
+Int32 TSubFrmWinst::PerceelBedrag(int Plaats) {
+    const auto& Bytes = JaarstuklijstA[static_cast<std::size_t>(HuidigPerceelSlot() - 1)].Bytes;
+    return rt::bytes::getI32(&Bytes.at(static_cast<std::size_t>(Plaats)));
+}
 
 Int32& TSubFrmWinst::Waarde(const TWinstWaarde& W) {
     switch (W.Bron) {
         case B::Item: return JaarstukItem(W.Nr);
         case B::Post: return Post(W.Nr, W.Veld);
         case B::Mutatie: return WbReserveMutaties.at(static_cast<std::size_t>(W.Nr - 21026));
+        case B::Persoon: return PersoonsItem(W.Veld == 1 ? 1 : 0, W.Nr);
         default: break;
     }
     TBlokWaarde& V = BlokWaarden.emplace_back();
     V.Waar = W;
-    V.Geladen = V.Getal = W.Bron == B::Regel ? WbRegelBedrag(W.Nr, W.Veld) : BtwControle(W.Nr, W.Veld);
+    V.Geladen = V.Getal = BlokGetal(W, V.Slot);
     return V.Getal;
 }
 
@@ -441,6 +508,8 @@ void TSubFrmWinst::KoppelPaginaInvoer() {
                 const Int32 Kolom = Eerste + static_cast<Int32>(K);
                 if (W.Bron == B::Tarief)
                     KoppelGridCelExtended(Kolom, Rij, *G, TariefWaarde(W.Nr));
+                else if (W.Bron == B::Tekst)
+                    KoppelGridCelTekst(Kolom, Rij, *G, W.Veld, JaarstukTekst(W.Nr));
                 else
                     KoppelGridCelGetal(Kolom, Rij, *G, Waarde(W));
             }
@@ -455,6 +524,10 @@ void TSubFrmWinst::KoppelPaginaInvoer() {
             KoppelGridCelTekst(0, Rij, *KgPerceel, 60, VasteTeksten.emplace_back(Teksten[I].Tekst));
             KoppelGridCelTekst(1, Rij, *KgPerceel, Teksten[I].Lengte, PerceelTekst(Teksten[I].Plaats, Teksten[I].Lengte));
         }
+        KoppelGridCelTekst(0, 0, *KgPerceelDatum, WinstPerceelDatum.Lengte,
+                           PerceelTekst(WinstPerceelDatum.Plaats, WinstPerceelDatum.Lengte));
+        KoppelGridCelGetal(0, 0, *kgVerkoopprijs, Waarde({B::PerceelBedrag, PerceelVerkoopprijsPlaats, 0}));
+        KoppelGridCelGetal(0, 0, *kgBoekwaarde, Waarde({B::PerceelBedrag, PerceelBoekwaardePlaats, 0}));
         const auto& Antwoorden = WinstPerceelAntwoorden();
         for (std::size_t I = 0; I < Antwoorden.size(); ++I)
             KoppelRadioGroupTekst(*PerceelAntwoorden[I], PerceelTekst(Antwoorden[I].Plaats, Antwoorden[I].Lengte));
@@ -464,7 +537,7 @@ void TSubFrmWinst::KoppelPaginaInvoer() {
 AnsiString& TSubFrmWinst::PerceelTekst(int Plaats, int Lengte) {
     TBlokWaarde& V = BlokWaarden.emplace_back();
     V.Waar = {B::Perceel, Plaats, Lengte};
-    V.Slot = std::clamp<Int32>(HuidigSlotA, 1, SlotsPerJaarstuklijst);
+    V.Slot = HuidigPerceelSlot();
     const auto& Bytes = JaarstuklijstA[static_cast<std::size_t>(V.Slot - 1)].Bytes;
     V.GeladenTekst = V.Tekst = rt::bytes::getShortString(&Bytes.at(static_cast<std::size_t>(Plaats)),
                                                          static_cast<std::size_t>(Lengte));
@@ -490,6 +563,12 @@ void TSubFrmWinst::BewaarBlokWaarden() {
                                               static_cast<std::size_t>(V.Waar.Veld), V.Tekst);
                 }
                 break;
+            case B::PerceelBedrag:
+                if (V.Getal != V.Geladen)
+                    rt::bytes::putI32(&JaarstuklijstA[static_cast<std::size_t>(V.Slot - 1)].Bytes.at(
+                                          static_cast<std::size_t>(V.Waar.Nr)),
+                                      V.Getal);
+                break;
             case B::Tarief:
                 // A rate is a percentage: only 0 to 100 is taken.
                 if (V.Tarief != V.GeladenTarief && V.Tarief >= 0 && V.Tarief <= 100) ZetBtwTarief(V.Waar.Nr, V.Tarief);
@@ -503,11 +582,13 @@ void TSubFrmWinst::LaadBlokWaarden() {
     BlokOnderneming = Ondernemingen.HeeftHuidige() ? &Ondernemingen.HuidigeOnderneming() : nullptr;
     for (TBlokWaarde& V : BlokWaarden) {
         switch (V.Waar.Bron) {
-            case B::Regel: V.Geladen = V.Getal = WbRegelBedrag(V.Waar.Nr, V.Waar.Veld); break;
-            case B::Btw: V.Geladen = V.Getal = BtwControle(V.Waar.Nr, V.Waar.Veld); break;
+            case B::Regel:
+            case B::Btw:
+            case B::PerceelBedrag:
+            case B::Oudedagsreserve: V.Geladen = V.Getal = BlokGetal(V.Waar, V.Slot); break;
             case B::Tarief: V.GeladenTarief = V.Tarief = BtwTarief(V.Waar.Nr); break;
             case B::Perceel: {
-                V.Slot = std::clamp<Int32>(HuidigSlotA, 1, SlotsPerJaarstuklijst);
+                V.Slot = HuidigPerceelSlot();
                 const auto& Bytes = JaarstuklijstA[static_cast<std::size_t>(V.Slot - 1)].Bytes;
                 V.GeladenTekst = V.Tekst = rt::bytes::getShortString(&Bytes.at(static_cast<std::size_t>(V.Waar.Nr)),
                                                                      static_cast<std::size_t>(V.Waar.Veld));

@@ -7,17 +7,23 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidgetItem>
 #include <filesystem>
 #include <memory>
 
+#include "calculation/Herberekening.h"
 #include "framework/HoofdFormHooks.h"
 #include "framework/KolSGrid32.h"
+#include "framework/VitComps.h"
 #include "framework/VitGevuld.h"
 #include "framework/VitLabel.h"
 #include "framework/VitRBgrp.h"
 #include "mainwindow/DlgNieuweJaarstukken.h"
 #include "mainwindow/FrmTussenJaarstukken.h"
+#include "mainwindow/SubFrmDoos.h"
 #include "mainwindow/SubFrmWinst.h"
+#include "mainwindow/VitTreeView.h"
 #include "mainwindow/ZelHoofdFormActies.h"
 #include "mainwindow/jaarstukken/JaarstukBerekening.h"
 #include "mainwindow/jaarstukken/JaarstukCodes.h"
@@ -26,6 +32,9 @@
 #include "platform/qt/Tekst.h"
 #include "platform/rt/Bytes.h"
 #include "platform/rt/Files.h"
+#include "print/qt/Afdruk.h"
+#include "print/qt/DlgKlantRapportage.h"
+#include "print/qt/FrmAfdrukJaarstukken.h"
 #include "returndata/Investeringen.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/JaarstukHooks.h"
@@ -180,6 +189,75 @@ TEST_F(WinstTest, TheMainFormsOneHooksObjectAnswersForTheCalculationAndForTheMai
     TelWbKaartenOp();
     H.BerekenJaarstukken();
     EXPECT_EQ(Post(21001, 1), 1200);
+}
+
+// ---- the rubric statuses in the contents
+
+TEST_F(WinstTest, TheMainFormsRubricTableHookAnswersForBothRubricScreens) {
+    Begin();
+    // The Aangifte screen opens only with complete personal data; the flag is put back at the end.
+    const bool Compleet = PersoonsgegevensCompleet;
+    PersoonsgegevensCompleet = true;
+    // Each screen in turn, the Aangifte screen first: the hook that one set is taken over by this screen's.
+    HooksSpoor().clear();
+    ASSERT_TRUE(Zel->ActiveerSubForm(SchermAangifte, "", 0));
+    Zel->ZetTocStatus();
+    S = &Scherm(0);
+    Zel->ZetTocStatus();
+    EXPECT_LT(HooksSpoor().indexOf("ZetTocStatus: rubriektabel"), 0);
+    const auto& Hook = ZelHoofdFormHooks().RubriekTabel;
+    ASSERT_TRUE(Hook);
+    ASSERT_NE(ActiefAangifteScherm().data(), nullptr);
+    struct Geval {
+        const char* Scherm;
+        const std::vector<TRubriekStatus>* Tabel;
+        std::size_t Aantal;
+    };
+    for (const Geval& G : {Geval{"Aangifte", &ActiefAangifteScherm()->Rubrieken, 195},
+                           Geval{"Jaarstukken", &S->Rubrieken, 176}, Geval{"JAARSTUKKEN", &S->Rubrieken, 176},
+                           Geval{"Persoon", nullptr, 0}}) {
+        SCOPED_TRACE(G.Scherm);
+        const std::vector<TRubriekStatus>* Tabel = Hook(G.Scherm);
+        EXPECT_EQ(Tabel, G.Tabel);
+        if (Tabel) EXPECT_EQ(Tabel->size(), G.Aantal);
+    }
+    PersoonsgegevensCompleet = Compleet;
+}
+
+TEST_F(WinstTest, TheRubricStatusesOfTheCurrentEnterpriseShowInTheContentsTree) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    // Goodwill of 1,200 (301.00) as typed, without the mark: filled, status 5. A licence of 500 (303.00) as
+    // imported, marked "*" to be checked: status 6. Nothing on 302.00: status 0.
+    VoegJaarstukKaartToe("301.00", 1200, 0, "Goodwill", false);
+    VoegJaarstukKaartToe("303.00", 500, 0, "Vergunning", false);
+    for (Int32 K = 1; K < JaarstukKaartVulteller; ++K)
+        if (JaarstukKaartOp(K).Kaart.KaartCode == "301.00") JaarstukKaartOp(K).Kaart.Conversiemerk.clear();
+    TelWbKaartenOp();
+    HooksSpoor().clear();
+    Ga("300.00");
+    Zel->BepaalWaarschuwingen();
+    vq::processMessages();
+    EXPECT_LT(HooksSpoor().indexOf("ZetTocStatus: rubriektabel"), 0);
+    auto* Boom = dynamic_cast<TfrmVitTreeView*>(Zel->TreeView.data());
+    ASSERT_NE(Boom, nullptr);
+    struct Geval {
+        const char* Code;
+        Int32 Status;
+    };
+    for (const Geval G : {Geval{"301.00", 5}, Geval{"302.00", 0}, Geval{"303.00", 6}}) {
+        SCOPED_TRACE(G.Code);
+        const Int32 N = ZoekJaarstukCode(G.Code);
+        ASSERT_GT(N, 0);
+        const Int32 Toc = S->Rubrieken[static_cast<std::size_t>(N)].TocNummer;
+        ASSERT_GE(Toc, 0);
+        EXPECT_EQ(Zel->TocList[Toc]->StatusAangever, G.Status);
+        QTreeWidgetItem* Node = nullptr;
+        for (QTreeWidgetItem* K : Boom->AlleNodes())
+            if (TfrmVitTreeView::NodeIndex(K) == Toc) Node = K;
+        ASSERT_NE(Node, nullptr);
+        EXPECT_EQ(TfrmVitTreeView::NodeStatus(Node, TfrmVitTreeView::KolomAangever), G.Status);
+    }
 }
 
 // ---- the list
@@ -655,6 +733,34 @@ TEST_F(WinstTest, AnAgrarianEnterprisesSectorsAreNamedOn10000) {
     EXPECT_EQ(S->NLsoortOnderneming->Caption(), "groentekwekerij rundvee en kleinveefokkerij");
 }
 
+TEST_F(WinstTest, TheBelgiumGermanyAnswerOn10000IsKeptInTheEnterprisesText31) {
+    Begin();
+    Nieuw("Boerderij", "Boerderij");
+    Ga("100.00");
+    auto* Groep = S->findChild<TVitRadioGroup*>("ERgBoerBelgie");
+    ASSERT_NE(Groep, nullptr);
+    ASSERT_TRUE(Groep->isVisibleTo(S));
+    auto* Vraag = S->findChild<TNewLabel*>("LKop_ERgBoerBelgie");
+    ASSERT_NE(Vraag, nullptr);
+    EXPECT_EQ(Vraag->Caption(), "Ligt deel van gebruikte landbouwgronden in Belgi\xEB/Duitsland?");
+    struct Geval {
+        int Knop;
+        const char* Tekst;
+    };
+    for (const Geval G : {Geval{1, "j"}, Geval{0, "n"}, Geval{1, "j"}}) {
+        SCOPED_TRACE(G.Knop);
+        QTest::mouseClick(Groep->Knop(G.Knop), Qt::LeftButton, {}, QPoint(4, Groep->Knop(G.Knop)->height() / 2));
+        vq::processMessages();
+        EXPECT_EQ(JaarstukTekst(31), G.Tekst);
+        // The agrarian answer beside it keeps its own text.
+        EXPECT_EQ(JaarstukTekst(wbtekst::Agrarisch), "");
+    }
+    // Shown again after another page.
+    Ga("Overzicht jaarstukken");
+    Ga("100.00");
+    EXPECT_EQ(Groep->ItemIndex(), 1);
+}
+
 TEST_F(WinstTest, PagesOtherThanTheOverviewAreRefusedWithoutAFileOrWhenItWasNotFound) {
     Begin();
     EXPECT_FALSE(S->GeldigePaginaNr(1));
@@ -689,6 +795,64 @@ TEST_F(WinstTest, UnlockingARightsLessFileMakesItWritableReadsItAgainAndTheScree
     EXPECT_EQ(JaarstukTekst(wbtekst::Naam), "Bakkerij");
     EXPECT_FALSE(S->IsAlleenLezen());
     EXPECT_FALSE(S->bbOntgrendelen->isVisibleTo(S));
+}
+
+// ---- the print dialog's annual-accounts and client-report buttons
+
+TEST_F(WinstTest, ThePrintDialogsAnnualAccountsAndClientReportButtonsOpenTheirDialogs) {
+    // The program's registrations, as at start-up: the fixture empties the main form's print hook.
+    RegistreerHoofdActies();
+    Begin();
+    // One handler for the whole test: the print dialog clicks the button asked for and closes; the dialog
+    // that button opens is noted and closed.
+    auto Knop = std::make_shared<std::string>();
+    auto Actief = std::make_shared<bool>(false);
+    auto Geopend = std::make_shared<std::vector<AnsiString>>();
+    BijModaal([Knop, Actief, Geopend](QWidget* W) {
+        if (auto* A = dynamic_cast<TfrmAfdruk*>(W)) {
+            QTimer::singleShot(0, A, [A, Knop, Actief] {
+                auto* K = A->findChild<QAbstractButton*>(QString::fromStdString(*Knop));
+                *Actief = K && K->isEnabled();
+                if (K) QTest::mouseClick(K, Qt::LeftButton);
+                vq::processMessages();
+                A->bbTerug->click();
+            });
+            return true;
+        }
+        auto* D = dynamic_cast<TVitDlgForm*>(W);
+        if (!dynamic_cast<TfrmAfdrukJaarstukken*>(W) && !dynamic_cast<TdlgKlantRapportage*>(W)) return false;
+        Geopend->push_back(vq::ansi(W->windowTitle()));
+        QTimer::singleShot(0, D, [D] {
+            if (D->inModalRun()) D->setModalResult(vq::mr::Cancel);
+        });
+        return true;
+    });
+    struct Geval {
+        bool MetJaarstukken;
+        const char* Knop;
+        bool Actief;
+        const char* Titel;  // the dialog opened; none: nothing opens
+    };
+    const Geval Gevallen[] = {
+        {false, "sbJaarstukkenprint", false, nullptr},
+        {false, "sbMaakVerslag", true, "Klantrapportage"},
+        {true, "sbJaarstukkenprint", true, "Afdrukken jaarstukken"},
+        {true, "sbMaakVerslag", true, "Klantrapportage"},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(std::string(G.Knop) + (G.MetJaarstukken ? " with" : " without"));
+        if (G.MetJaarstukken && !Ondernemingen.HeeftJaarstukken()) Nieuw("Bakkerij", "Bakkerij");
+        *Knop = G.Knop;
+        Geopend->clear();
+        QAction* Afdrukken = Zel->Actie("axAfdrukken");
+        ASSERT_NE(Afdrukken, nullptr);
+        Afdrukken->setEnabled(true);
+        Afdrukken->trigger();
+        vq::processMessages();
+        EXPECT_EQ(*Actief, G.Actief);
+        if (G.Titel) EXPECT_EQ(*Geopend, std::vector<AnsiString>{G.Titel});
+        else EXPECT_TRUE(Geopend->empty());
+    }
 }
 
 // ---- the owner's share
@@ -928,6 +1092,36 @@ TEST_F(TussenTest, AnEnteredCardShowsInTheOverviewsRowsCommercialAndFiscal) {
     EXPECT_EQ(Totaal, "1.200");
 }
 
+TEST_F(TussenTest, ARowsAmountsJumpToItsPageAsItsLabelDoesAndTheDifferenceRowStays) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    struct Geval {
+        std::size_t Rij;
+        int Kolom;           // -1: the row label
+        const char* Pagina;  // none: the window stays open
+    };
+    const Geval Gevallen[] = {
+        {0, 0, "300.00"},  {0, 3, "300.00"},   {10, 1, "1300.00"}, {7, 2, "200.00"},
+        {22, -1, "1500.00"}, {22, 1, "1500.00"}, {13, 2, nullptr},  {13, -1, nullptr},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(std::to_string(G.Rij) + " " + std::to_string(G.Kolom));
+        Ga("Overzicht jaarstukken");
+        ASSERT_EQ(S->HuidigePagina, 0);
+        bool BleefOpen = false;
+        Open([&G, &BleefOpen](TFrmTussenJaarstukken& D) {
+            const TFrmTussenJaarstukken::TRij& R = D.Rijen[G.Rij];
+            QWidget* W = G.Kolom < 0 ? static_cast<QWidget*>(R.Kop) : R.Bedrag[static_cast<std::size_t>(G.Kolom)];
+            QTest::mouseClick(W, Qt::LeftButton, {}, QPoint(4, W->height() / 2));
+            vq::processMessages();
+            BleefOpen = D.inModalRun() && D.modalResult() == 0;
+        });
+        EXPECT_EQ(BleefOpen, G.Pagina == nullptr);
+        if (G.Pagina) EXPECT_EQ(S->HuidigePaginaNaam(), G.Pagina);
+        else EXPECT_EQ(S->HuidigePagina, 0);
+    }
+}
+
 TEST(TussenKleuren, TheWindowColourFollowsTheFileState) {
     struct Geval {
         Int32 Staat;
@@ -1121,9 +1315,9 @@ TEST_F(WinstPaginaTest, TheVatLinesPeriodsAndKorAmountsOn2800GiveTheReconciliati
     JaarstukTekst(wbtekst::Kor) = "j";
     Ga("2800.00");
     // 21% of 10,000: VAT 2,100.
-    TypIn(G("KgBtwRegels"), 0, 0, "21");
-    TypIn(G("KgBtwRegels"), 1, 0, "10000");
-    EXPECT_EQ(CelTekst(G("KgBtwRegels"), 2, 0), "2.100");
+    TypIn(G("KgBtwRegels"), 1, 0, "21");
+    TypIn(G("KgBtwRegels"), 2, 0, "10000");
+    EXPECT_EQ(CelTekst(G("KgBtwRegels"), 3, 0), "2.100");
     EXPECT_EQ(Getoond("ClOmzetTotaal"), "10.000");
     EXPECT_EQ(Getoond("ClBtwTotaal"), "2.100");
     // Input VAT 600: 1,500 owed; 400 of it excluded from the reduction: reduction of 1,100 (at most
@@ -1196,39 +1390,187 @@ TEST_F(WinstPaginaTest, AValueTypedForOneEnterpriseNeverReachesAnother) {
     EXPECT_EQ(WbRegelBedrag(2, 1), 500);
 }
 
-TEST_F(WinstPaginaTest, AParcelsFourTextsAndAnswersAreKeptInItsSlotAndMakeItComplete) {
+TEST_F(WinstPaginaTest, AParcelsTextsSaleDateAndAmountsAreKeptInItsSlotAndTheBookValueWaitsForAPrice) {
     Begin();
     Nieuw("Boerderij", "Boerderij");
     Ga("102.00");
     ASSERT_EQ(HuidigSlotA, 1);
+    // The captions of the land section of the printed annual accounts.
+    EXPECT_EQ(CelTekst(G("KgPerceel"), 0, 0), "Kadastrale gegevens gemeente");
+    EXPECT_EQ(CelTekst(G("KgPerceel"), 0, 1), "Kadastrale gegevens sectie en nummer");
+    EXPECT_EQ(CelTekst(G("KgPerceel"), 0, 2), "Kadastrale maat");
+    EXPECT_EQ(S->LVerkoopprijs->Caption(), "Verkoopprijs vervreemd perceel");
+    EXPECT_EQ(S->LBoekwaarde->Caption(), "Boekwaarde vervreemd perceel");
     TypIn(G("KgPerceel"), 1, 0, "Ede");
-    TypIn(G("KgPerceel"), 1, 1, "K");
+    TypIn(G("KgPerceel"), 1, 1, "K 1234");
+    TypIn(G("KgPerceel"), 1, 2, "2ha");
+    // Three texts without the date: filled but not complete.
     EXPECT_EQ(S->Perceel.InVerzending->Caption(), "Nee");
-    TypIn(G("KgPerceel"), 1, 2, "1234");
-    TypIn(G("KgPerceel"), 1, 3, "Weiland");
-    auto* Gesloopt = S->findChild<TVitRadioGroup*>("ErgGesloopt");
-    ASSERT_NE(Gesloopt, nullptr);
-    QTest::mouseClick(Gesloopt->Knop(1), Qt::LeftButton, {}, QPoint(4, Gesloopt->Knop(1)->height() / 2));
-    vq::processMessages();
-    // All four texts: complete, counted in item 17627; demolished "j" (byte 144) gives text 9 "j".
+    EXPECT_FALSE(S->LBoekwaarde->isEnabled());
+    TypIn(S->KgPerceelDatum, 0, 0, "15032020");
     EXPECT_EQ(S->Perceel.InVerzending->Caption(), "Ja");
+    // A sale price of 25,000 enables the book value's label; the book value is 10,000.
+    TypIn(S->kgVerkoopprijs, 0, 0, "25000");
+    EXPECT_TRUE(S->LBoekwaarde->isEnabled());
+    TypIn(S->kgBoekwaarde, 0, 0, "10000");
     RekenDoor();
     const auto& Slot = JaarstuklijstA[0].Bytes;
     EXPECT_EQ(rt::bytes::getShortString(&Slot[0], 40), "Ede");
-    EXPECT_EQ(rt::bytes::getShortString(&Slot[41], 40), "K");
-    EXPECT_EQ(rt::bytes::getShortString(&Slot[82], 40), "1234");
-    EXPECT_EQ(rt::bytes::getShortString(&Slot[123], 40), "Weiland");
-    EXPECT_EQ(rt::bytes::getShortString(&Slot[144], 1), "j");
+    EXPECT_EQ(rt::bytes::getShortString(&Slot[41], 40), "K 1234");
+    EXPECT_EQ(rt::bytes::getShortString(&Slot[82], 40), "2ha");
+    EXPECT_EQ(rt::bytes::getShortString(&Slot[123], 40), "15032020");
+    EXPECT_EQ(rt::bytes::getI32(&Slot[180]), 25000);
+    EXPECT_EQ(rt::bytes::getI32(&Slot[172]), 10000);
+    // The tidying copies the price into byte 168 and counts the complete parcel in item 17627; the date
+    // leaves the answers' bytes empty.
+    EXPECT_EQ(rt::bytes::getI32(&Slot[168]), 25000);
     EXPECT_EQ(JaarstukItem(17627), 1);
-    EXPECT_EQ(JaarstukTekst(9), "j");
-    // The next parcel is empty; the first keeps its texts.
+    for (std::size_t Plaats : {144u, 146u, 148u, 150u}) EXPECT_EQ(rt::bytes::getShortString(&Slot[Plaats], 1), "");
+    // The next parcel is empty and its book value's label waits again; the first keeps its figures.
     S->Perceel.Volgende->click();
     vq::processMessages();
     ASSERT_EQ(HuidigSlotA, 2);
     EXPECT_EQ(CelTekst(G("KgPerceel"), 1, 0), "");
-    EXPECT_EQ(Gesloopt->ItemIndex(), -1);
+    EXPECT_EQ(CelTekst(S->kgVerkoopprijs, 0, 0), "");
+    EXPECT_FALSE(S->LBoekwaarde->isEnabled());
     S->Perceel.Vorige->click();
     vq::processMessages();
-    EXPECT_EQ(CelTekst(G("KgPerceel"), 1, 3), "Weiland");
-    EXPECT_EQ(rt::bytes::getShortString(&JaarstuklijstA[1].Bytes[0], 40), "");
+    EXPECT_EQ(CelTekst(S->kgVerkoopprijs, 0, 0), "25.000");
+    EXPECT_EQ(CelTekst(S->kgBoekwaarde, 0, 0), "10.000");
+    EXPECT_TRUE(S->LBoekwaarde->isEnabled());
+    EXPECT_EQ(rt::bytes::getI32(&JaarstuklijstA[1].Bytes[180]), 0);
+}
+
+TEST_F(WinstPaginaTest, TheParcelsAnswersLandInTheirBytesAndTheTidyingMakesThemTheEnterprisesTexts) {
+    Begin();
+    Nieuw("Boerderij", "Boerderij");
+    Ga("102.00");
+    TypIn(G("KgPerceel"), 1, 0, "Ede");
+    TypIn(G("KgPerceel"), 1, 1, "K 1234");
+    TypIn(G("KgPerceel"), 1, 2, "2ha");
+    TypIn(S->KgPerceelDatum, 0, 0, "15032020");
+    // The record's bytes of the four answers, and the texts the tidying of a complete parcel sets.
+    const std::pair<const char*, std::size_t> Bytes[] = {
+        {"ErgPachter", 144}, {"ERgVervanging", 146}, {"ERgAanAgrarier", 148}, {"ErgGesloopt", 150}};
+    struct Geval {
+        std::vector<std::string> Ja;
+        std::array<const char*, 4> Teksten;  // texts 9, 10, 27 and 29
+    };
+    const Geval Gevallen[] = {
+        {{"ErgPachter"}, {"j", "", "", ""}},
+        {{"ERgVervanging"}, {"", "j", "", ""}},
+        {{"ERgAanAgrarier"}, {"", "", "j", ""}},
+        // Demolished counts only for land sold to a farmer.
+        {{"ErgGesloopt"}, {"", "", "", ""}},
+        {{"ERgAanAgrarier", "ErgGesloopt"}, {"", "", "j", "j"}},
+    };
+    for (const Geval& V : Gevallen) {
+        SCOPED_TRACE(V.Ja.back());
+        for (const auto& [Naam, Plaats] : Bytes) {
+            auto* Groep = S->findChild<TVitRadioGroup*>(Naam);
+            ASSERT_NE(Groep, nullptr) << Naam;
+            const int Knop = std::find(V.Ja.begin(), V.Ja.end(), Naam) != V.Ja.end() ? 1 : 0;
+            QTest::mouseClick(Groep->Knop(Knop), Qt::LeftButton, {}, QPoint(4, Groep->Knop(Knop)->height() / 2));
+            vq::processMessages();
+        }
+        RekenDoor();
+        for (const auto& [Naam, Plaats] : Bytes) {
+            const bool Ja = std::find(V.Ja.begin(), V.Ja.end(), Naam) != V.Ja.end();
+            EXPECT_EQ(rt::bytes::getShortString(&JaarstuklijstA[0].Bytes[Plaats], 1), Ja ? "j" : "n") << Naam;
+        }
+        const int Nummers[] = {9, 10, 27, 29};
+        for (std::size_t I = 0; I < 4; ++I) EXPECT_EQ(JaarstukTekst(Nummers[I]), V.Teksten[I]) << Nummers[I];
+    }
+}
+
+TEST_F(WinstPaginaTest, TheVatLinesDescriptionsAreTheEnterprisesTextsOfThirtyCharacters) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    Ga("2800.00");
+    struct Geval {
+        Int32 Rij;
+        const char* Getypt;
+        int Tekst;
+        const char* Bewaard;
+    };
+    const Geval Gevallen[] = {
+        {0, "omzet hoog", 12, "omzet hoog"},
+        {1, "omzet laag", 28, "omzet laag"},
+        {2, "leveringen binnen de eu en daarbuiten", 14, "leveringen binnen de eu en daa"},
+        {7, "verlegd", 19, "verlegd"},
+    };
+    for (const Geval& V : Gevallen) {
+        SCOPED_TRACE(V.Rij);
+        TypIn(G("KgBtwRegels"), 0, V.Rij, V.Getypt);
+        EXPECT_EQ(JaarstukTekst(V.Tekst), V.Bewaard);
+    }
+    // Shown again after another page.
+    Ga("Overzicht jaarstukken");
+    Ga("2800.00");
+    EXPECT_EQ(CelTekst(G("KgBtwRegels"), 0, 1), "omzet laag");
+    EXPECT_EQ(CelTekst(G("KgBtwRegels"), 0, 7), "verlegd");
+}
+
+TEST_F(WinstPaginaTest, TheCessationProfitInTheReturnShowsOn06000ForTheOwnersOfTheEnterprise) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    JaarstukTekst(wbtekst::Rechtsvorm) = "1";
+    TWbStream& O = Ondernemingen.HuidigeOnderneming();
+    // The enterprise's cessation profit for the return (result slot 55) is 3,000. A sole proprietorship of
+    // one person adds it to that person's P6548; one of both adds it to nobody.
+    struct Geval {
+        const char* Voor;
+        bool Aangever, Partner;
+        const char* BedragAangever;
+        const char* BedragPartner;
+    };
+    for (const Geval& G : {Geval{"a", true, false, "3.000", ""}, Geval{"p", false, true, "", "3.000"},
+                           Geval{"b", true, true, "", ""}}) {
+        SCOPED_TRACE(G.Voor);
+        O.Ondernemingsrecord.ZetEigenaarLetter(G.Voor);
+        O.Ondernemingsrecord.ZetResultaat(55, 3000);
+        Ga("060.00");
+        ASSERT_EQ(S->HuidigePaginaNaam(), "060.00");
+        EXPECT_EQ(S->ClStakingAangever->isVisibleTo(S), G.Aangever);
+        EXPECT_EQ(S->ClStakingPartner->isVisibleTo(S), G.Partner);
+        auto* Kop = S->nbWinst->currentWidget()->findChild<TNewLabel*>("LKop_ClStakingPartner");
+        ASSERT_NE(Kop, nullptr);
+        EXPECT_EQ(Kop->isVisibleTo(S), G.Partner);
+        EXPECT_EQ(Getoond("ClStakingAangever"), G.BedragAangever);
+        EXPECT_EQ(Getoond("ClStakingPartner"), G.BedragPartner);
+        Ga("Overzicht jaarstukken");
+    }
+}
+
+TEST_F(WinstPaginaTest, APartnershipsOldAgeReservesOfEntrepreneurAndPartnerShowOn110000ByOwner) {
+    Begin();
+    Nieuw("Maatschap", "Maatschap");
+    TWbStream& O = Ondernemingen.HuidigeOnderneming();
+    // The partner table: old-age reserve 1,500 of the entrepreneur and 700 of the partner; their other
+    // reserves (99, 88) are not shown here.
+    O.Ondernemingsrecord.ZetPartnertabel(0, 0, 1500);
+    O.Ondernemingsrecord.ZetPartnertabel(0, 1, 99);
+    O.Ondernemingsrecord.ZetPartnertabel(1, 0, 700);
+    O.Ondernemingsrecord.ZetPartnertabel(1, 1, 88);
+    struct Geval {
+        const char* Vorm;
+        const char* Type;
+        const char* Voor;
+        bool Ondernemer, Partner;
+    };
+    for (const Geval& G : {Geval{"3", "1", "b", true, true}, Geval{"3", "1", "a", true, false},
+                           Geval{"3", "1", "p", false, true}, Geval{"1", "", "a", false, false}}) {
+        SCOPED_TRACE(std::string(G.Vorm) + G.Voor);
+        JaarstukTekst(wbtekst::Rechtsvorm) = G.Vorm;
+        JaarstukTekst(wbtekst::Jaarstuksoort) = G.Type;
+        O.Ondernemingsrecord.ZetEigenaarLetter(G.Voor);
+        Ga("1100.00");
+        ASSERT_EQ(S->HuidigePaginaNaam(), "1100.00");
+        EXPECT_EQ(S->ClForOndernemer->isVisibleTo(S), G.Ondernemer);
+        EXPECT_EQ(S->ClForPartner->isVisibleTo(S), G.Partner);
+        EXPECT_EQ(S->LForOndernemer->isVisibleTo(S), G.Ondernemer);
+        EXPECT_EQ(Getoond("ClForOndernemer"), "1.500");
+        EXPECT_EQ(Getoond("ClForPartner"), "700");
+        Ga("Overzicht jaarstukken");
+    }
 }

@@ -269,7 +269,7 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
             if (Code == "010.10") {
                 LVerdelingWinst = Label(this, Blad, "LVerdelingWinst",
                                         "010.10  Aandeel ondernemer in samenwerkingsverband", loKleineKop, 8, 24);
-                LVulPercIn = Label(this, Blad, "LVulPercIn", "Vul perc in", loAttentie, 600, 304);
+                LVulPercIn = Label(this, Blad, "LVulPercIn", "Vul perc in", loAttentie, 600, 120);
                 LFoutEenman = Label(this, Blad, "LFoutEenman", "Persoonlijk jaarstuk niet voor beide", loAlarm, 8, 340);
                 LgeenPartner = Label(this, Blad, "LgeenPartner", "Geen partner in de aangifte", loAlarm, 8, 360);
                 LNietNodigBijEenmanszaak = Label(this, Blad, "LNietNodigBijEenmanszaak",
@@ -279,10 +279,10 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
                     G->setObjectName(Naam);
                     G->ZetAfmetingen(1, 1, 1, 1);
                     G->ZetValidatie(0, valPosExt);
-                    G->move(X, 300);
+                    G->move(X, 116);
                     return G;
                 };
-                Label(this, Blad, "LAandeelIn", "in %", loNormaal, 8, 304);
+                Label(this, Blad, "LAandeelIn", "in %", loNormaal, 8, 120);
                 KgAandeelOnA = Aandeel("KgAandeelOnA", 200);
                 KgAandeelOE = Aandeel("KgAandeelOE", 400);
             }
@@ -299,9 +299,11 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
                 Label(this, Blad, "LNaamOnd", "Naam onderneming", loNormaal, 8, 54);
                 KgNaamOnd = vq::create<TKolomGrid>(this, Blad);
                 KgNaamOnd->setObjectName("KgNaamOnd");
-                KgNaamOnd->ZetAfmetingen(1, 1, 1, 1);
+                // The name, the old name and the activity.
+                KgNaamOnd->ZetAfmetingen(1, 3, 1, 3);
                 KgNaamOnd->ZetValidatie(0, valTekst);
                 KgNaamOnd->ZetMaxKars(0, 35);
+                KgNaamOnd->SetSizeGridGoed();
                 KgNaamOnd->move(200, 50);
                 Label(this, Blad, "LBoekjaar", "Boekjaar", loNormaal, 400, 54);
                 const auto Datum = [this, Blad](const char* Naam, int X) {
@@ -316,21 +318,22 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
                 KgBoekjaarEind = Datum("KgBoekjaarEind", 580);
                 ERgSoortZaak = Groep("ERgSoortZaak",
                                      {"1.Eenmanszaak", "2.CV (film/scheepvrt)", "3.Samenwerkingsverband (SV)"}, "123",
-                                     8, 90);
-                Ljaarstukvorm = Label(this, Blad, "Ljaarstukvorm", "Soort jaarstuk", loNormaal, 300, 90);
+                                     8, 120);
+                Ljaarstukvorm = Label(this, Blad, "Ljaarstukvorm", "Soort jaarstuk", loNormaal, 8, 149);
                 ERGJaarstukvorm = Groep("ERGJaarstukvorm",
                                         {"1.SV (met herleiding)", "2.Buitenven.bij 1", "3.Persoonlijk",
                                          "4.SV (geen herl)", "5.Pers.bij 4"},
-                                        "12345", 300, 110);
-                NLRsin = Label(this, Blad, "NLRsin", "RSIN", loNormaal, 8, 230);
+                                        "12345", 200, 145);
+                ERGJaarstukvorm->SetArrangement(baVertical);
+                NLRsin = Label(this, Blad, "NLRsin", "RSIN", loNormaal, 8, 259);
                 KgRsin = vq::create<TKolomGrid>(this, Blad);
                 KgRsin->setObjectName("KgRsin");
                 KgRsin->ZetAfmetingen(1, 1, 1, 1);
                 KgRsin->ZetValidatie(0, valTekst);
                 KgRsin->ZetMaxKars(0, 9);
                 KgRsin->ZetSpecStr(0, "0123456789");
-                KgRsin->move(200, 226);
-                ErgVoorwie = Groep("ErgVoorwie", {"Aangever", "Partner (echt/huisgenoot)", "Beide"}, "apb", 8, 270);
+                KgRsin->move(200, 255);
+                ErgVoorwie = Groep("ErgVoorwie", {"Aangever", "Partner (echt/huisgenoot)", "Beide"}, "apb", 8, 285);
             }
             if (!LOndernemingen) {
                 LOndernemingen = Label(this, Blad, "LOndernemingen", "", loKleineKop, 200, 4);
@@ -423,6 +426,7 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
         Totalen.emplace_back(T.Code, std::move(Rijen));
     }
     BouwPaginaInvoer();
+    BouwBedrijfsPaginas();
 
     connect(bbNieuw, &QPushButton::clicked, this, [this] { vq::guarded([this] { bbNieuwClick(); }); });
     connect(bbKoppel, &QPushButton::clicked, this, [this] { vq::guarded([this] { bbKoppelClick(); }); });
@@ -472,7 +476,10 @@ void TSubFrmWinst::RegistreerControls() {
     ToonOndernemingTabs(true);
     if (HuidigePagina <= 0) return;
     if (IsPagina("010.00") && Ondernemingen.HeeftHuidige()) {
+        // The name, the old name and the activity; a grid's cells are bound one after the other.
         KoppelGridCelTekst(0, 0, *KgNaamOnd, 35, JaarstukTekst(wbtekst::Naam));
+        KoppelGridCelTekst(0, 1, *KgNaamOnd, 35, JaarstukTekst(OudeNaamTekst));
+        KoppelGridCelTekst(0, 2, *KgNaamOnd, 35, JaarstukTekst(ActiviteitTekst));
         KoppelGridCelTekst(0, 0, *KgBoekjaarBegin, 8, JaarstukTekst(wbtekst::Boekjaarbegin));
         KoppelGridCelTekst(0, 0, *KgBoekjaarEind, 8, JaarstukTekst(wbtekst::Boekjaareinde));
         KoppelRadioGroupTekst(*ERgSoortZaak, JaarstukTekst(wbtekst::Rechtsvorm));
@@ -504,6 +511,7 @@ void TSubFrmWinst::RegistreerControls() {
         }
     }
     KoppelPaginaInvoer();
+    KoppelBedrijfsPaginas();
 }
 
 void TSubFrmWinst::Bereken() {
@@ -520,10 +528,12 @@ void TSubFrmWinst::Bereken() {
     if (IsPagina("010.10"))
         for (int P = 0; P < 2; ++P) ZetIngevoerdAandeel(P, std::max<long double>(0, Aandelen[static_cast<std::size_t>(P)]));
     BewaarBlokWaarden();
+    BewaarBedrijfsWaarden();
     JaarstukHooks().BerekenJaarstukken();
     Ondernemingen.HuidigeOnderneming().RekenJaarstukkenDoor();
     if (TZelHoofdForm* H = ZelHoofdForm()) H->VerwerkOndernemingen();
     LaadBlokWaarden();
+    LaadBedrijfsWaarden();
 }
 
 void TSubFrmWinst::HerberekenScherm() {
@@ -823,6 +833,7 @@ void TSubFrmWinst::ToonToestand() {
         LgeenPartner->setVisible(Eigenaar != 0 && FiscaalPartnerschap == 0);
         LNietNodigBijEenmanszaak->setVisible(Soort == 1);
     }
+    ToonBedrijfsPaginas();
     // 6
     if (IsPagina("1100.00")) {
         const auto Verwijzing = [](TNewLabel* L, const AnsiString& Tekst, const AnsiString& Link) {

@@ -207,6 +207,11 @@ TJaarstukImportDialoog& JaarstukImportDialoog();
 // The interim overview print (DrukTweejaarsoverzichtUit of the printed documents); a trace until filled.
 std::function<void()>& DrukTweejaarsoverzichtUitHook();
 
+// The annual-accounts texts that 010.00's name grid shows under the name: the old name (item 16006) and
+// the activity (16031).
+inline constexpr int OudeNaamTekst = 5;
+inline constexpr int ActiviteitTekst = 30;
+
 // The annual-accounts text that keeps the name of the imported file (shown on 010.00 after "Geïmporteerd uit").
 inline constexpr int ImportTekst = 59;
 
@@ -293,6 +298,82 @@ public:
     TNewLabel* LFoutEenman = nullptr;
     TNewLabel* LgeenPartner = nullptr;
     TNewLabel* LNietNodigBijEenmanszaak = nullptr;
+
+    // ---- the enterprise's own pages: 010.00 and 010.10 beyond the name and the shares, and the buildings
+    // withdrawn (030.00) and contributed (032.00). Built, bound and shown by SubFrmWinstBedrijf.cpp.
+    //
+    // 010.00: rows 2 and 3 of KgNaamOnd are the old name and the activity (annual-accounts texts 5 and
+    // 30); the enterprise record's capital at the start and the end of the year (bytes 240, 244) and its
+    // profit balance (byte 300); the kind of annual accounts; the migration hint.
+    TCalcLabel* ClVermogenBegin = nullptr;
+    TCalcLabel* ClVermogenEind = nullptr;
+    TCalcLabel* ClSaldoWinst = nullptr;
+    TNewLabel* LinfoCV = nullptr;
+    TNewLabel* NlMonderneming = nullptr;
+    // 010.10, per person (0 the filer's controls ending in A, 1 the partner's ending in E): the person's
+    // name, the parts of the capital that are other fiscal reserves and old-age reserve (the enterprise
+    // record's partner table), the choice after "MEDEGERECHTIGD" (the person's participation code of the
+    // record) and the person's totals (the record's capital at the end and the start and profit share).
+    struct TAandeelKolom {
+        TNewLabel* Naam = nullptr;
+        TKolomGrid* OverigeReserves = nullptr;
+        TKolomGrid* Oudedagsreserve = nullptr;
+        TVitRadioGroup* Medegerechtigd = nullptr;
+        TCalcLabel* VermogenEind = nullptr;
+        TCalcLabel* VermogenBegin = nullptr;
+        TCalcLabel* Winst = nullptr;
+    };
+    std::array<TAandeelKolom, 2> AandeelKolommen{};
+    // The enterprise's totals and what remains after the shares: capital at the end, at the start, profit.
+    std::array<TCalcLabel*, 3> OndernemingTotalen{};
+    std::array<TCalcLabel*, 3> RestNaAandelen{};
+    TNewLabel* LHelpBijVOF = nullptr;
+    void LHelpBijVOFClick();
+    // 030.00 (list B) and 032.00 (list C): the current building's texts, amounts and, on 030.00, the
+    // answer on the transfer because of cessation, each at its byte in the building's 265-byte slot:
+    // a text (short string of Lengte characters, Invoer of which can be typed), an Int32 (Lengte 0) or a
+    // one-letter answer "n"/"j"; Onttrokken: only for the withdrawn buildings.
+    struct TPandVeld {
+        const char* Naam;
+        const char* Tekst;
+        int Plaats;
+        int Lengte;
+        int Invoer;
+        bool Onttrokken;
+    };
+    static const std::vector<TPandVeld>& PandTeksten();
+    static const std::vector<TPandVeld>& PandBedragen();
+    static const TPandVeld& PandStaking();
+    struct TPandInvoer {
+        std::vector<TKolomGrid*> Teksten;
+        TKolomGrid* Bedragen = nullptr;
+        TVitRadioGroup* Staking = nullptr;
+    };
+    std::array<TPandInvoer, 2> PandInvoer{};
+    // What these pages are bound to: copies of the record's fields and of the current building's bytes,
+    // each with what was read, written back only when changed and only to the enterprise (and building)
+    // they were read from.
+    struct TPandWaarde {
+        bool Ingebracht = false;  // list C, else list B
+        Int32 Slot = 1;
+        int Plaats = 0;
+        int Lengte = 0;  // characters of a text; 0 for an Int32
+        AnsiString Tekst, GeladenTekst;
+        Int32 Getal = 0, Geladen = 0;
+    };
+    std::deque<TPandWaarde> PandWaarden;
+    std::deque<AnsiString> PandKoppen;
+    std::array<Int32, 3> OndernemingCijfers{};                   // capital start, end, profit balance
+    std::array<std::array<Int32, 2>, 2> Reserves{}, GeladenReserves{};  // per person: other, old-age
+    std::array<AnsiString, 2> Medegerechtigd{}, GeladenMedegerechtigd{};
+    std::array<std::array<Int32, 3>, 2> PersoonTotalen{};        // per person: capital end, start, profit
+    std::array<Int32, 3> RestCijfers{};
+    const TWbStream* BedrijfOnderneming = nullptr;
+    void BouwBedrijfsPaginas();
+    void KoppelBedrijfsPaginas();
+    void BewaarBedrijfsWaarden();
+    void LaadBedrijfsWaarden();
+    void ToonBedrijfsPaginas();
     // 1100.00: the capital comparison's reference, the sharing labels and the two old-age reserves
     TNewLabel* LverwijzingKapVErg = nullptr;
     TNewLabel* LVerwijzingKapverg2 = nullptr;

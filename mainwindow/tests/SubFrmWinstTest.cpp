@@ -21,6 +21,7 @@
 #include "framework/VitRBgrp.h"
 #include "mainwindow/DlgNieuweJaarstukken.h"
 #include "mainwindow/FrmTussenJaarstukken.h"
+#include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/SubFrmDoos.h"
 #include "mainwindow/SubFrmWinst.h"
 #include "mainwindow/VitTreeView.h"
@@ -35,6 +36,7 @@
 #include "print/qt/Afdruk.h"
 #include "print/qt/DlgKlantRapportage.h"
 #include "print/qt/FrmAfdrukJaarstukken.h"
+#include "returndata/AangifteTabellen.h"
 #include "returndata/Investeringen.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/JaarstukHooks.h"
@@ -987,6 +989,414 @@ TEST_F(WinstTest, TheSharesTypedOn01010AreKeptWithTheEnterpriseAndGiveTheOwnersP
     EXPECT_EQ(WbRegelBedrag(AandeelRegel, 2), 4000);
     EXPECT_EQ(JaarstukHooks().EigendomsPercentage(O, 0), 60);
     EXPECT_EQ(JaarstukHooks().EigendomsPercentage(O, 1), 40);
+}
+
+// ---- the enterprise's own pages: 010.00, 010.10, the buildings withdrawn and contributed
+
+// Types into a cell of a page's grid and leaves it with Enter, which runs the update cycle.
+void BedrijfTyp(TKolomGrid* G, Int32 Kolom, Int32 Rij, const char* Tekst) {
+    ASSERT_NE(G, nullptr);
+    ASSERT_TRUE(G->isVisibleTo(G->window())) << G->objectName().toStdString();
+    vq::processMessages();
+    if (!G->window()->isActiveWindow()) {
+        G->window()->activateWindow();
+        (void)QTest::qWaitForWindowActive(G->window());
+    }
+    G->ZetOverwriteMode(true);
+    G->setFocus();
+    vq::processMessages();
+    G->GaNaarCel(Kolom, G->FixedRows() + Rij);
+    vq::processMessages();
+    for (const char* C = Tekst; *C; ++C) {
+        QTest::keyClick(QApplication::focusWidget(), *C);
+        vq::processMessages();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    vq::processMessages();
+}
+// A cell's text without the currency sign.
+AnsiString BedrijfCel(TKolomGrid* G, Int32 Kolom, Int32 Rij) {
+    AnsiString T = G->GetCel(Kolom, G->FixedRows() + Rij);
+    if (!T.empty() && T[0] == '\x80') T.erase(0, 1);
+    return rt::trim(T);
+}
+void BedrijfKlik(TVitRadioGroup* G, int I) {
+    ASSERT_NE(G, nullptr);
+    QTest::mouseClick(G->Knop(I), Qt::LeftButton, {}, QPoint(4, G->Knop(I)->height() / 2));
+    vq::processMessages();
+}
+AnsiString CalcTekst(const TCalcLabel* L) { return L ? rt::trim(L->Caption()) : AnsiString("(geen label)"); }
+AnsiString SlotTekst(const TJaarstukSlotBC& Slot, std::size_t Plaats, std::size_t Lengte) {
+    return rt::bytes::getShortString(&Slot.Bytes[Plaats], Lengte);
+}
+Int32 SlotGetal(const TJaarstukSlotBC& Slot, std::size_t Plaats) { return rt::bytes::getI32(&Slot.Bytes[Plaats]); }
+
+// Saves the return with its annual-accounts files, empties the tables and reads the return again: the
+// enterprises come back from the return file and their annual accounts from their own files.
+void SlaOpEnLeesTerug(TZelHoofdForm& H) {
+    ASSERT_TRUE(H.Opslaan());
+    WisJaarstukken();
+    ASSERT_EQ(JaarstukTekst(wbtekst::Naam), "");
+    LeesAangifteBestand(H.AangifteBestand(), false, false);
+    ASSERT_TRUE(Ondernemingen.HeeftHuidige());
+}
+
+TEST_F(WinstTest, TheOldNameAndTheActivityTypedOn01000AreKeptAndTheCapitalAndProfitAreShown) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    // Capital 5,000 at the end and 4,000 at the start (1101.00, no reserves or corrections: post 21035
+    // amounts 3 and 6), and a turnover of 3,000 as the only result (post 21022 amount 3).
+    VoegJaarstukKaartToe("1101.00", 5000, 4000, "Kapitaal", false);
+    VoegJaarstukKaartToe("1601.00", 3000, 0, "Omzet", false);
+    Ga("010.00");
+    ASSERT_EQ(S->HuidigePaginaNaam(), "010.00");
+    BedrijfTyp(S->KgNaamOnd, 0, 1, "Warme Bakker");
+    BedrijfTyp(S->KgNaamOnd, 0, 2, "Brood en gebak");
+    EXPECT_EQ(JaarstukTekst(5), "Warme Bakker");
+    EXPECT_EQ(JaarstukTekst(30), "Brood en gebak");
+    EXPECT_EQ(JaarstukTekst(wbtekst::Naam), "Bakkerij");
+    EXPECT_EQ(CalcTekst(S->ClVermogenBegin), "4.000");
+    EXPECT_EQ(CalcTekst(S->ClVermogenEind), "5.000");
+    EXPECT_EQ(CalcTekst(S->ClSaldoWinst), "3.000");
+    // A page change and back.
+    Ga("010.10");
+    Ga("010.00");
+    EXPECT_EQ(BedrijfCel(S->KgNaamOnd, 0, 1), "Warme Bakker");
+    EXPECT_EQ(BedrijfCel(S->KgNaamOnd, 0, 2), "Brood en gebak");
+    // Saved and read again.
+    Ga("Overzicht jaarstukken");
+    SlaOpEnLeesTerug(*Zel);
+    EXPECT_EQ(JaarstukTekst(5), "Warme Bakker");
+    EXPECT_EQ(JaarstukTekst(30), "Brood en gebak");
+    Ga("010.00");
+    EXPECT_EQ(BedrijfCel(S->KgNaamOnd, 0, 0), "Bakkerij");
+    EXPECT_EQ(BedrijfCel(S->KgNaamOnd, 0, 1), "Warme Bakker");
+    EXPECT_EQ(BedrijfCel(S->KgNaamOnd, 0, 2), "Brood en gebak");
+    EXPECT_EQ(CalcTekst(S->ClVermogenEind), "5.000");
+    EXPECT_EQ(CalcTekst(S->ClSaldoWinst), "3.000");
+}
+
+TEST_F(WinstTest, The01000PageShowsTheKindOfAnnualAccountsAndTheMigrationHintOnlyForAMigrationSlave) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    Ga("010.00");
+    struct Geval {
+        int Vorm;  // the legal form's button
+        int Type;  // the accounts type's button, -1: none chosen
+        const char* Omschrijving;
+    };
+    for (const Geval& G : {Geval{0, -1, "Jaarstuk eenmanszaak (geheel voor eigen rekening en risico)"},
+                           Geval{1, -1, "Winst op basis van jaaropgave film-cv of scheepvaart-cv"},
+                           Geval{2, 0, "Jaarstuk samenwerkingsverband (herleid zelf kapitaal/winstaandeel naar pers.niveau -PgDn)"},
+                           Geval{2, 2, "Jaarstuk per rubriek van persoonlijk aandeel in samenwerkingsverband"},
+                           Geval{2, 4, "Jaarstuk op persoonlijk niveau (= verdicht aandeel in het SV-jaarstuk type 4)"}}) {
+        SCOPED_TRACE(G.Omschrijving);
+        BedrijfKlik(S->ERgSoortZaak, G.Vorm);
+        if (G.Type >= 0) BedrijfKlik(S->ERGJaarstukvorm, G.Type);
+        EXPECT_EQ(rt::trim(S->LinfoCV->Caption()), G.Omschrijving);
+        EXPECT_TRUE(S->LinfoCV->isVisibleTo(S));
+    }
+    EXPECT_FALSE(S->NlMonderneming->isVisibleTo(S));
+    Zel->MigrationSlave = std::make_unique<TMigrationSlave>(Zel.get(), "", nullptr);
+    Zel->MigrationSlave->Active = true;
+    Zel->MigrationSlave->Ready = true;
+    S->Herbouw();
+    vq::processMessages();
+    EXPECT_TRUE(S->NlMonderneming->isVisibleTo(S));
+    Zel->MigrationSlave.reset();
+    S->Herbouw();
+    EXPECT_FALSE(S->NlMonderneming->isVisibleTo(S));
+}
+
+TEST_F(WinstTest, TheHelpLabelOn01010ShowsThePagesHelp) {
+    Begin();
+    Nieuw("Maatschap", "Maatschap");
+    Ga("010.10");
+    ASSERT_EQ(S->HuidigePaginaNaam(), "010.10");
+    ASSERT_FALSE(S->Present_Code.HelpOnderwerp.empty());
+    std::vector<vq::HelpRequest> Gevraagd;
+    const vq::HelpViewer Oud = vq::setHelpViewer([&Gevraagd](const vq::HelpRequest& R) { Gevraagd.push_back(R); });
+    QTest::mouseClick(S->LHelpBijVOF, Qt::LeftButton, {}, QPoint(4, 4));
+    vq::processMessages();
+    vq::setHelpViewer(Oud);
+    ASSERT_EQ(Gevraagd.size(), 1u);
+    const AnsiString Onderwerp = S->Present_Code.HelpOnderwerp;
+    if (Onderwerp.find('#') == AnsiString::npos) {
+        EXPECT_EQ(Gevraagd[0].kind, vq::HelpRequest::Topic);
+        EXPECT_EQ(Gevraagd[0].topic, Onderwerp);
+    } else {
+        EXPECT_EQ(Gevraagd[0].kind, vq::HelpRequest::Page);
+        EXPECT_NE(Gevraagd[0].file.find(Onderwerp.substr(0, Onderwerp.find('#'))), std::string::npos);
+    }
+}
+
+TEST_F(WinstTest, The01010PageShowsEachPersonsPartTheEnterprisesTotalsAndWhatRemainsByAccountsKindAndOwner) {
+    Begin();
+    Nieuw("Maatschap", "Maatschap");
+    // Capital 5,000 at the end and 4,000 at the start, profit 3,000; the persons' totals as the record
+    // keeps them: the filer 3,000 / 2,400 / 1,800, the partner 1,500 / 1,200 / 900.
+    VoegJaarstukKaartToe("1101.00", 5000, 4000, "Kapitaal", false);
+    VoegJaarstukKaartToe("1601.00", 3000, 0, "Omzet", false);
+    TOndernemingsrecord& R = Ondernemingen.HuidigeOnderneming().Ondernemingsrecord;
+    R.ZetEindvermogen(0, 3000);
+    R.ZetBeginvermogen(0, 2400);
+    R.ZetWinstaandeel(0, 1800);
+    R.ZetEindvermogen(1, 1500);
+    R.ZetBeginvermogen(1, 1200);
+    R.ZetWinstaandeel(1, 900);
+    struct Geval {
+        const char* Vorm;
+        const char* Type;
+        const char* Voor;
+        Int32 Soort;
+        bool A, E;  // the filer's and the partner's part shown
+        int X;      // where the enterprise's totals stand
+        const char* RestEind;
+        const char* RestBegin;
+        const char* RestWinst;
+    };
+    const Geval Gevallen[] = {
+        {"1", "", "a", 1, false, false, 200, nullptr, nullptr, nullptr},
+        {"3", "1", "a", 2, true, false, 200, "2.000", "1.600", "1.200"},
+        {"3", "1", "p", 2, false, true, 400, "3.500", "2.800", "2.100"},
+        {"3", "1", "b", 2, true, true, 400, "500", "400", "300"},
+        {"3", "4", "b", 3, false, false, 200, nullptr, nullptr, nullptr},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(std::string(G.Vorm) + G.Type + G.Voor);
+        JaarstukTekst(wbtekst::Rechtsvorm) = G.Vorm;
+        JaarstukTekst(wbtekst::Jaarstuksoort) = G.Type;
+        R.ZetEigenaarLetter(G.Voor);
+        Ga("010.10");
+        ASSERT_EQ(S->HuidigePaginaNaam(), "010.10");
+        ASSERT_EQ(Rekeningsoort(Ondernemingen.HuidigeOnderneming()), G.Soort);
+        for (int P = 0; P < 2; ++P) {
+            const TSubFrmWinst::TAandeelKolom& K = S->AandeelKolommen[static_cast<std::size_t>(P)];
+            const bool Zichtbaar = P == 0 ? G.A : G.E;
+            EXPECT_EQ(K.OverigeReserves->isVisibleTo(S), Zichtbaar) << P;
+            EXPECT_EQ(K.Oudedagsreserve->isVisibleTo(S), Zichtbaar) << P;
+            EXPECT_EQ(K.Medegerechtigd->isVisibleTo(S), Zichtbaar) << P;
+            EXPECT_EQ(K.VermogenEind->isVisibleTo(S), Zichtbaar) << P;
+        }
+        EXPECT_EQ(CalcTekst(S->AandeelKolommen[0].VermogenEind), "3.000");
+        EXPECT_EQ(CalcTekst(S->AandeelKolommen[1].Winst), "900");
+        EXPECT_EQ(CalcTekst(S->OndernemingTotalen[0]), "5.000");
+        EXPECT_EQ(CalcTekst(S->OndernemingTotalen[1]), "4.000");
+        EXPECT_EQ(CalcTekst(S->OndernemingTotalen[2]), "3.000");
+        EXPECT_EQ(S->OndernemingTotalen[0]->x(), G.X);
+        EXPECT_EQ(S->RestNaAandelen[0]->isVisibleTo(S), G.RestEind != nullptr);
+        if (G.RestEind) {
+            EXPECT_EQ(CalcTekst(S->RestNaAandelen[0]), G.RestEind);
+            EXPECT_EQ(CalcTekst(S->RestNaAandelen[1]), G.RestBegin);
+            EXPECT_EQ(CalcTekst(S->RestNaAandelen[2]), G.RestWinst);
+        }
+        Ga("Overzicht jaarstukken");
+    }
+}
+
+TEST_F(WinstTest, TheReservesAndTheParticipationChoiceTypedOn01010AreKeptInTheEnterpriseRecord) {
+    Begin();
+    Nieuw("Maatschap", "Maatschap");
+    // A partnership to be divided (legal form 3, type 1) of both persons.
+    JaarstukTekst(wbtekst::Rechtsvorm) = "3";
+    JaarstukTekst(wbtekst::Jaarstuksoort) = "1";
+    Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.ZetEigenaarLetter("b");
+    Ga("010.10");
+    ASSERT_EQ(S->HuidigePaginaNaam(), "010.10");
+    ASSERT_EQ(Rekeningsoort(Ondernemingen.HuidigeOnderneming()), 2);
+    BedrijfTyp(S->AandeelKolommen[0].OverigeReserves, 0, 0, "700");
+    BedrijfTyp(S->AandeelKolommen[0].Oudedagsreserve, 0, 0, "300");
+    BedrijfTyp(S->AandeelKolommen[1].OverigeReserves, 0, 0, "500");
+    BedrijfTyp(S->AandeelKolommen[1].Oudedagsreserve, 0, 0, "200");
+    // The partner table: the old-age reserve first, then the other fiscal reserves; filer 744-751,
+    // partner 752-759.
+    const auto Record = [] { return Ondernemingen.HuidigeOnderneming().Ondernemingsrecord; };
+    struct Plaats {
+        std::size_t Byte;
+        Int32 Bedrag;
+    };
+    for (const Plaats& P : {Plaats{744, 300}, Plaats{748, 700}, Plaats{752, 200}, Plaats{756, 500}})
+        EXPECT_EQ(rt::bytes::getI32(&Record().Bytes[P.Byte]), P.Bedrag) << P.Byte;
+    // The filer's participation: "s" and "a" count the partnership in item 6701 (its legal form is 31),
+    // "n" does not; the partner's choice is kept beside it.
+    struct Keuze {
+        int Knop;
+        const char* Letter;
+        Int32 Telling;
+    };
+    for (const Keuze& K : {Keuze{0, "s", 1}, Keuze{2, "n", 0}, Keuze{1, "a", 1}}) {
+        SCOPED_TRACE(K.Letter);
+        BedrijfKlik(S->AandeelKolommen[0].Medegerechtigd, K.Knop);
+        EXPECT_EQ(Record().Keuze1(), K.Letter);
+        EXPECT_EQ(PersoonsItem(0, 6701), K.Telling);
+    }
+    BedrijfKlik(S->AandeelKolommen[1].Medegerechtigd, 0);
+    EXPECT_EQ(Record().Keuze2(), "s");
+    EXPECT_EQ(Record().Keuze1(), "a");
+    // A page change and back.
+    Ga("010.00");
+    Ga("010.10");
+    EXPECT_EQ(BedrijfCel(S->AandeelKolommen[0].OverigeReserves, 0, 0), "700");
+    EXPECT_EQ(BedrijfCel(S->AandeelKolommen[1].Oudedagsreserve, 0, 0), "200");
+    EXPECT_EQ(S->AandeelKolommen[0].Medegerechtigd->ItemIndex(), 1);
+    // Saved and read again: the record travels in the return file.
+    Ga("Overzicht jaarstukken");
+    SlaOpEnLeesTerug(*Zel);
+    EXPECT_EQ(Record().Partnertabel(0, 1), 700);
+    EXPECT_EQ(Record().Partnertabel(0, 0), 300);
+    EXPECT_EQ(Record().Partnertabel(1, 1), 500);
+    EXPECT_EQ(Record().Partnertabel(1, 0), 200);
+    EXPECT_EQ(Record().Keuze1(), "a");
+    EXPECT_EQ(Record().Keuze2(), "s");
+    Ga("010.10");
+    EXPECT_EQ(BedrijfCel(S->AandeelKolommen[0].Oudedagsreserve, 0, 0), "300");
+    EXPECT_EQ(BedrijfCel(S->AandeelKolommen[1].OverigeReserves, 0, 0), "500");
+    EXPECT_EQ(S->AandeelKolommen[1].Medegerechtigd->ItemIndex(), 0);
+}
+
+TEST_F(WinstTest, AWithdrawnBuildingIsInShipmentOnlyWithStreetPlaceAndAValidCountry) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    struct Geval {
+        const char* Straat;
+        const char* Plaats;
+        const char* Land;
+        bool Compleet;
+    };
+    for (const Geval& G : {Geval{"Dorpsstraat 1", "Ons Dorp", "NLD", true}, Geval{"Dorpsstraat 1", "Ons Dorp", "", false},
+                           Geval{"Dorpsstraat 1", "", "NLD", false}, Geval{"", "Ons Dorp", "BEL", false},
+                           Geval{"Dorpsstraat 1", "Ons Dorp", "XYZ", false}, Geval{"Rue 2", "Namen", "bel", true},
+                           Geval{"Dorpsstraat 1", "Ons Dorp", "nl", true}}) {
+        SCOPED_TRACE(std::string(G.Straat) + "/" + G.Plaats + "/" + G.Land);
+        JaarstuklijstB[0] = {};
+        HuidigSlotB = 1;
+        Ga("030.00");
+        ASSERT_EQ(S->HuidigePaginaNaam(), "030.00");
+        const TSubFrmWinst::TPandInvoer& I = S->PandInvoer[0];
+        BedrijfTyp(I.Teksten[0], 0, 0, G.Straat);
+        BedrijfTyp(I.Teksten[1], 0, 0, G.Plaats);
+        BedrijfTyp(I.Teksten[2], 0, 0, G.Land);
+        EXPECT_EQ(S->Pand.InVerzending->Caption(), G.Compleet ? "Ja" : "Nee");
+        EXPECT_EQ(JaarstukItem(17647), G.Compleet ? 1 : 0);
+        EXPECT_EQ(JaarstuklijstB[0].Bytes[264], G.Compleet ? 1 : 0);
+        Ga("Overzicht jaarstukken");
+    }
+}
+
+TEST_F(WinstTest, AWithdrawnBuildingsFieldsAreKeptInItsSlotAndSurviveAPageChangeAndTheFile) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    Ga("030.00");
+    ASSERT_EQ(HuidigSlotB, 1);
+    const TSubFrmWinst::TPandInvoer& I = S->PandInvoer[0];
+    ASSERT_EQ(I.Teksten.size(), 4u);
+    ASSERT_NE(I.Staking, nullptr);
+    BedrijfTyp(I.Teksten[0], 0, 0, "Dorpsstraat 1");
+    BedrijfTyp(I.Teksten[1], 0, 0, "Ons Dorp");
+    BedrijfTyp(I.Teksten[2], 0, 0, "nl");
+    BedrijfTyp(I.Teksten[3], 0, 0, "J. de Taxateur");
+    // Value 250,000, book value 180,000 typed as negative (made positive), book result -70,000.
+    BedrijfTyp(I.Bedragen, 1, 0, "250000");
+    BedrijfTyp(I.Bedragen, 1, 1, "-180000");
+    BedrijfTyp(I.Bedragen, 1, 2, "-70000");
+    BedrijfKlik(I.Staking, 1);
+    const TJaarstukSlotBC& Eerste = JaarstuklijstB[0];
+    EXPECT_EQ(SlotTekst(Eerste, 0, 40), "Dorpsstraat 1");
+    EXPECT_EQ(SlotTekst(Eerste, 82, 40), "Ons Dorp");
+    EXPECT_EQ(SlotTekst(Eerste, 164, 3), "NLD");
+    EXPECT_EQ(SlotTekst(Eerste, 41, 40), "J. de Taxateur");
+    EXPECT_EQ(SlotTekst(Eerste, 241, 1), "j");
+    EXPECT_EQ(SlotTekst(Eerste, 203, 1), "j");
+    EXPECT_EQ(SlotGetal(Eerste, 243), 250000);
+    EXPECT_EQ(SlotGetal(Eerste, 247), 180000);
+    EXPECT_EQ(SlotGetal(Eerste, 251), -70000);
+    EXPECT_EQ(Eerste.Bytes[263], 1);
+    EXPECT_EQ(Eerste.Bytes[264], 1);
+    EXPECT_EQ(S->Pand.InVerzending->Caption(), "Ja");
+    // The tidied figures are shown.
+    EXPECT_EQ(BedrijfCel(I.Teksten[2], 0, 0), "NLD");
+    EXPECT_EQ(BedrijfCel(I.Bedragen, 1, 1), "180.000");
+    // Complete and withdrawn because of cessation: 17647 1, 17646 1, 17641 0.
+    EXPECT_EQ(JaarstukItem(17647), 1);
+    EXPECT_EQ(JaarstukItem(17646), 1);
+    EXPECT_EQ(JaarstukItem(17641), 0);
+    // The second building: empty, not in shipment; complete without the cessation answer.
+    S->Pand.Volgende->click();
+    vq::processMessages();
+    ASSERT_EQ(HuidigSlotB, 2);
+    EXPECT_EQ(BedrijfCel(I.Teksten[0], 0, 0), "");
+    EXPECT_EQ(I.Staking->ItemIndex(), -1);
+    EXPECT_EQ(S->Pand.InVerzending->Caption(), "Nee");
+    BedrijfTyp(I.Teksten[0], 0, 0, "Kerkstraat 5");
+    BedrijfTyp(I.Teksten[1], 0, 0, "Ede");
+    BedrijfTyp(I.Teksten[2], 0, 0, "BEL");
+    BedrijfKlik(I.Staking, 0);
+    EXPECT_EQ(SlotTekst(JaarstuklijstB[1], 203, 1), "n");
+    EXPECT_EQ(JaarstukItem(17647), 2);
+    EXPECT_EQ(JaarstukItem(17646), 1);
+    EXPECT_EQ(JaarstukItem(17641), 1);
+    EXPECT_EQ(SlotTekst(JaarstuklijstB[0], 0, 40), "Dorpsstraat 1");
+    // A page change and back to the first building.
+    Ga("015.00");
+    Ga("030.00");
+    S->Pand.Vorige->click();
+    vq::processMessages();
+    ASSERT_EQ(HuidigSlotB, 1);
+    EXPECT_EQ(BedrijfCel(I.Teksten[3], 0, 0), "J. de Taxateur");
+    EXPECT_EQ(BedrijfCel(I.Bedragen, 1, 0), "250.000");
+    EXPECT_EQ(I.Staking->ItemIndex(), 1);
+    // Saved and read again.
+    Ga("Overzicht jaarstukken");
+    SlaOpEnLeesTerug(*Zel);
+    EXPECT_EQ(SlotTekst(JaarstuklijstB[0], 0, 40), "Dorpsstraat 1");
+    EXPECT_EQ(SlotGetal(JaarstuklijstB[0], 251), -70000);
+    EXPECT_EQ(SlotTekst(JaarstuklijstB[1], 82, 40), "Ede");
+    EXPECT_EQ(JaarstukItem(17647), 2);
+    Ga("030.00");
+    ASSERT_EQ(HuidigSlotB, 1);
+    EXPECT_EQ(BedrijfCel(I.Teksten[1], 0, 0), "Ons Dorp");
+    EXPECT_EQ(BedrijfCel(I.Bedragen, 1, 2), "-70.000");
+    EXPECT_EQ(S->Pand.InVerzending->Caption(), "Ja");
+}
+
+TEST_F(WinstTest, AContributedBuildingHasItsValueOnlyAndStaysWithItsEnterprise) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    Nieuw("Slagerij", "Slagerij");
+    S->ToetsF6();
+    ASSERT_EQ(Ondernemingen.Huidig, 0);
+    Ga("032.00");
+    ASSERT_EQ(S->HuidigePaginaNaam(), "032.00");
+    const TSubFrmWinst::TPandInvoer& I = S->PandInvoer[1];
+    EXPECT_EQ(I.Staking, nullptr);
+    ASSERT_EQ(I.Bedragen->RowCount() - I.Bedragen->FixedRows(), 1);
+    BedrijfTyp(I.Teksten[0], 0, 0, "Molenweg 3");
+    EXPECT_EQ(S->Inbreng.InVerzending->Caption(), "Nee");
+    BedrijfTyp(I.Teksten[1], 0, 0, "Gouda");
+    BedrijfTyp(I.Teksten[2], 0, 0, "NLD");
+    BedrijfTyp(I.Bedragen, 1, 0, "90000");
+    EXPECT_EQ(S->Inbreng.InVerzending->Caption(), "Ja");
+    EXPECT_EQ(JaarstukItem(17640), 1);
+    EXPECT_EQ(SlotTekst(JaarstuklijstC[0], 0, 40), "Molenweg 3");
+    EXPECT_EQ(SlotGetal(JaarstuklijstC[0], 243), 90000);
+    EXPECT_EQ(SlotTekst(JaarstuklijstC[0], 241, 1), "n");
+    // The other enterprise has no building; back, the first one's is there.
+    S->ToetsF6();
+    vq::processMessages();
+    ASSERT_EQ(Ondernemingen.Huidig, 1);
+    EXPECT_EQ(BedrijfCel(I.Teksten[0], 0, 0), "");
+    EXPECT_EQ(SlotTekst(JaarstuklijstC[0], 0, 40), "");
+    EXPECT_EQ(JaarstukItem(17640), 0);
+    S->ToetsF6();
+    vq::processMessages();
+    ASSERT_EQ(Ondernemingen.Huidig, 0);
+    EXPECT_EQ(BedrijfCel(I.Teksten[1], 0, 0), "Gouda");
+    Ga("Overzicht jaarstukken");
+    SlaOpEnLeesTerug(*Zel);
+    ASSERT_TRUE(Ondernemingen.WisselOnderneming(0));
+    EXPECT_EQ(SlotTekst(JaarstuklijstC[0], 82, 40), "Gouda");
+    EXPECT_EQ(SlotGetal(JaarstuklijstC[0], 243), 90000);
+    EXPECT_EQ(JaarstukItem(17640), 1);
 }
 
 // ---- the interim totals window

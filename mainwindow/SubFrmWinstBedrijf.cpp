@@ -1,0 +1,365 @@
+// The Jaarstukken screen's pages of the enterprise itself: 010.00 beyond the name and the answers (the old
+// name, the activity, the capital and the profit balance, the kind of annual accounts and the migration
+// hint), 010.10 beyond the share percentages (the reserves in the capital, the participation choice, the
+// persons' and the enterprise's totals and what remains after the shares, the help label), and the
+// buildings withdrawn (030.00) and contributed (032.00), each building a slot of its list.
+#include <QWidget>
+#include <algorithm>
+#include <limits>
+#include <string_view>
+
+#include "foundation/VarList.h"
+#include "framework/KolSGrid32.h"
+#include "framework/VitLabel.h"
+#include "framework/VitRBgrp.h"
+#include "mainwindow/SubFrmWinst.h"
+#include "platform/qt/Component.h"
+#include "platform/qt/Tekst.h"
+#include "platform/rt/Bytes.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/Jaarstukken.h"
+#include "returndata/Ondernemingen.h"
+#include "returndata/Persoonsgegevens.h"
+
+namespace {
+
+// The enterprise record's capital at the start and the end of the year and its profit balance (posts
+// 21035 amounts 6 and 3 and post 21022 amount 3, as the recalculation stores them).
+constexpr std::array<std::size_t, 3> OndernemingPlaatsen{240, 244, 300};
+
+// On 010.10 what remains after the shares stands this far right of the enterprise's totals.
+constexpr int RestAfstand = 110;
+
+QWidget* Blad(TVitNb& Nb, const char* Code) {
+    for (Int32 I = 0; I < Nb.PaginaAantal(); ++I)
+        if (Nb.PaginaNaam(I) == Code) return Nb.widget(I);
+    return nullptr;
+}
+
+TNewLabel* Tekst(QObject* Eigenaar, QWidget* Ouder, const char* Naam, const AnsiString& Caption, int X, int Y,
+                 TLabelOpmaak Opmaak = loNormaal) {
+    auto* L = vq::create<TNewLabel>(Eigenaar, Ouder);
+    L->setObjectName(Naam);
+    L->SetCaption(Caption);
+    L->SetLabelOpmaak(Opmaak);
+    L->move(X, Y);
+    return L;
+}
+
+TCalcLabel* Getal(QObject* Eigenaar, QWidget* Ouder, const AnsiString& Naam, int X, int Y) {
+    auto* L = vq::create<TCalcLabel>(Eigenaar, Ouder);
+    L->setObjectName(vq::qs(Naam));
+    L->SetAlignment(taRightJustify);
+    L->SetLabelOpmaak(loGetal);
+    L->setGeometry(X, Y, 90, 18);
+    return L;
+}
+
+// A grid of one cell.
+TKolomGrid* Cel(QObject* Eigenaar, QWidget* Ouder, const char* Naam, TvalType Soort, int Max, int X, int Y) {
+    auto* G = vq::create<TKolomGrid>(Eigenaar, Ouder);
+    G->setObjectName(Naam);
+    G->ZetAfmetingen(1, 1, 1, 1);
+    G->ZetValidatie(0, Soort);
+    G->ZetMaxKars(0, static_cast<std::int16_t>(Max));
+    if (Soort == valInt) G->ZetValutaDisp(0, vdNormaal);
+    G->SetSizeGridGoed();
+    G->move(X, Y);
+    return G;
+}
+
+TVitRadioGroup* Groep(QObject* Eigenaar, QWidget* Ouder, const char* Naam, std::vector<AnsiString> Items,
+                      const char* Tekens, int X, int Y) {
+    auto* G = vq::create<TVitRadioGroup>(Eigenaar, Ouder);
+    G->setObjectName(Naam);
+    G->SetItems(std::move(Items));
+    G->SetReturnedChars(Tekens);
+    G->move(X, Y);
+    return G;
+}
+
+std::array<TJaarstukSlotBC, SlotsPerJaarstuklijst>& Lijst(bool Ingebracht) {
+    return Ingebracht ? JaarstuklijstC : JaarstuklijstB;
+}
+Int32 Slot(bool Ingebracht) { return std::clamp<Int32>(Ingebracht ? HuidigSlotC : HuidigSlotB, 1, SlotsPerJaarstuklijst); }
+uint8_t* SlotBytes(bool Ingebracht, Int32 Nummer) {
+    return Lijst(Ingebracht)[static_cast<std::size_t>(Nummer - 1)].Bytes.data();
+}
+
+void LeesPand(TSubFrmWinst::TPandWaarde& V) {
+    V.Slot = Slot(V.Ingebracht);
+    const uint8_t* B = SlotBytes(V.Ingebracht, V.Slot) + V.Plaats;
+    if (V.Lengte > 0) V.GeladenTekst = V.Tekst = rt::bytes::getShortString(B, static_cast<std::size_t>(V.Lengte));
+    else V.Geladen = V.Getal = rt::bytes::getI32(B);
+}
+
+Int32 Begrensd(long long Getal) {
+    return static_cast<Int32>(std::clamp<long long>(Getal, std::numeric_limits<Int32>::min(),
+                                                    std::numeric_limits<Int32>::max()));
+}
+
+}  // namespace
+
+// ---- the buildings' fields
+
+// Street, valuer and place are the texts at bytes 0, 41 and 82 that the list's tidying reads (a filled
+// valuer makes byte 241 "j"; street and place with a valid country make the building complete), the
+// country code the three characters at 164; the amounts at 243, 247 and 251 are, in the order of the
+// building's fields, its value in economic traffic, its book value and its book result (the first two
+// the tidying makes non-negative); the answer at 203 counts the withdrawals because of cessation.
+const std::vector<TSubFrmWinst::TPandVeld>& TSubFrmWinst::PandTeksten() {
+    static const std::vector<TPandVeld> Tabel = {
+        {"KgStraat", "Straat", 0, 40, 24, false},
+        {"KgPlaats", "Plaats", 82, 40, 24, false},
+        {"KgLandcode", "Landcode", 164, 3, 3, false},
+        {"KgTaxateur", "Naam taxateur", 41, 40, 40, false},
+    };
+    return Tabel;
+}
+
+const std::vector<TSubFrmWinst::TPandVeld>& TSubFrmWinst::PandBedragen() {
+    static const std::vector<TPandVeld> Tabel = {
+        {"", "Waarde economisch verkeer", 243, 0, 0, false},
+        {"", "Boekwaarde", 247, 0, 0, true},
+        {"", "Boekresultaat", 251, 0, 0, true},
+    };
+    return Tabel;
+}
+
+const TSubFrmWinst::TPandVeld& TSubFrmWinst::PandStaking() {
+    static const TPandVeld Veld{"ErgOVergedragenstaking", "Overgedragen in verband met staking?", 203, 1, 1, true};
+    return Veld;
+}
+
+// ---- building
+
+void TSubFrmWinst::BouwBedrijfsPaginas() {
+    if (QWidget* B = Blad(*nbWinst, "010.00")) {
+        // The name grid's second and third rows.
+        const int Rij = KgNaamOnd->height() / 3;
+        Tekst(this, B, "LOudeNaam", "Indien gewijzigd ", 8, KgNaamOnd->y() + Rij + 4);
+        Tekst(this, B, "LActiviteit", "Activiteiten", 8, KgNaamOnd->y() + 2 * Rij + 4);
+        Tekst(this, B, "LVermogenBegin", "Ondernemingsvermogen begin jaar", 8, 315);
+        Tekst(this, B, "LVermogenEind", "Ondernemingsvermogen einde jaar", 8, 333);
+        Tekst(this, B, "LSaldoWinst", "Saldo winst", 8, 351);
+        ClVermogenBegin = Getal(this, B, "ClVermogenBegin", 200, 315);
+        ClVermogenEind = Getal(this, B, "ClVermogenEind", 200, 333);
+        ClSaldoWinst = Getal(this, B, "ClSaldoWinst", 200, 351);
+        LinfoCV = Tekst(this, B, "LinfoCV", "", 8, 377, loInfo);
+        NlMonderneming = Tekst(this, B, "NlMonderneming", "Migratiemodus", 420, 24, loAttentie);
+        NlMonderneming->hide();
+    }
+    if (QWidget* B = Blad(*nbWinst, "010.10")) {
+        LHelpBijVOF = Tekst(this, B, "LHelpBijVOF", "Help bij VOF", 560, 4, loInfo);
+        LHelpBijVOF->OnClick = [this](TVitCustomLabel&) { LHelpBijVOFClick(); };
+        Tekst(this, B, "LOverigeReserves", "Deel hiervan overige fiscale reserves", 8, 72);
+        Tekst(this, B, "LOudedagsreserve", "Deel hiervan oudedagsreserve", 8, 96);
+        Tekst(this, B, "LMedegerechtigd", "MEDEGERECHTIGD (F1-hlp) i.v.m. ", 8, 144);
+        Tekst(this, B, "LAandeelVermogenEind", "Aandeel kapitaal einde jaar", 8, 210);
+        Tekst(this, B, "LAandeelVermogenBegin", "Aandeel kapitaal begin jaar", 8, 228);
+        Tekst(this, B, "LAandeelWinst", "Winstaandeel", 8, 246);
+        const std::array<const char*, 2> Letter{"A", "E"};
+        const std::array<const char*, 2> Overig{"KgOResA", "KgOresE"};
+        const std::array<const char*, 2> For{"kgForA", "KgForE"};
+        const std::array<const char*, 2> Mede{"ErgCvInSVa", "ErgCvInSvE"};
+        for (std::size_t P = 0; P < 2; ++P) {
+            const int X = P == 0 ? 200 : 400;
+            TAandeelKolom& K = AandeelKolommen[P];
+            K.Naam = Tekst(this, B, P == 0 ? "LNaamA" : "LNaamE", "", X, 48, loKleineKop);
+            K.OverigeReserves = Cel(this, B, Overig[P], valInt, 11, X, 68);
+            K.Oudedagsreserve = Cel(this, B, For[P], valInt, 11, X, 92);
+            K.Medegerechtigd = Groep(this, B, Mede[P], {"Schuldvord.", "Anders", "n.v.t."}, "san", X, 140);
+            K.Medegerechtigd->SetArrangement(baVertical);
+            K.VermogenEind = Getal(this, B, AnsiString("ClVermogenEind") + Letter[P], X, 210);
+            K.VermogenBegin = Getal(this, B, AnsiString("ClVermogenBegin") + Letter[P], X, 228);
+            K.Winst = Getal(this, B, AnsiString("ClWinst") + Letter[P], X, 246);
+        }
+        Tekst(this, B, "LOnderneming", "Onderneming", 200, 268, loKleineKop);
+        Tekst(this, B, "LRestant", "Restant na aandelen", 200 + RestAfstand, 268, loKleineKop);
+        const std::array<const char*, 3> Regels{"Vermogen einde jaar", "Vermogen begin jaar", "Winst"};
+        const std::array<const char*, 3> Namen{"VermogenEind", "VermogenBegin", "Winst"};
+        for (std::size_t R = 0; R < 3; ++R) {
+            const int Y = 286 + 18 * static_cast<int>(R);
+            Tekst(this, B, "LOndernemingRegel", Regels[R], 8, Y);
+            OndernemingTotalen[R] = Getal(this, B, AnsiString("ClTotaal") + Namen[R], 200, Y);
+            RestNaAandelen[R] = Getal(this, B, AnsiString("ClRest") + Namen[R], 200 + RestAfstand, Y);
+        }
+    }
+    for (std::size_t L = 0; L < 2; ++L) {
+        const bool Ingebracht = L == 1;
+        QWidget* B = Blad(*nbWinst, Ingebracht ? "032.00" : "030.00");
+        if (!B) continue;
+        TPandInvoer& I = PandInvoer[L];
+        int Y = 80;
+        for (const TPandVeld& V : PandTeksten()) {
+            Tekst(this, B, "LPandVeld", V.Tekst, 8, Y + 4);
+            I.Teksten.push_back(Cel(this, B, V.Naam, valTekst, V.Invoer, 200, Y));
+            Y += 24;
+        }
+        std::vector<const TPandVeld*> Bedragen;
+        for (const TPandVeld& V : PandBedragen())
+            if (!Ingebracht || !V.Onttrokken) Bedragen.push_back(&V);
+        I.Bedragen = vq::create<TKolomGrid>(this, B);
+        I.Bedragen->setObjectName("KgPandBedragen");
+        const Int32 Rijen = static_cast<Int32>(Bedragen.size());
+        I.Bedragen->ZetAfmetingen(2, Rijen, 2, Rijen);
+        I.Bedragen->ZetValidatie(0, valTekst);
+        I.Bedragen->ZetMaxKars(0, 40);
+        I.Bedragen->ZetKolomReadonly(0, true);
+        I.Bedragen->ZetValidatie(1, valInt);
+        I.Bedragen->ZetMaxKars(1, 11);
+        I.Bedragen->ZetValutaDisp(1, vdNormaal);
+        I.Bedragen->SetSizeGridGoed();
+        I.Bedragen->move(8, Y + 12);
+        if (!Ingebracht) {
+            const TPandVeld& V = PandStaking();
+            const int Onder = I.Bedragen->y() + I.Bedragen->height() + 16;
+            Tekst(this, B, "LOvergedragenStaking", V.Tekst, 8, Onder + 4);
+            I.Staking = Groep(this, B, V.Naam, {"Nee", "Ja"}, "nj", 300, Onder);
+        }
+    }
+}
+
+// ---- binding
+
+void TSubFrmWinst::KoppelBedrijfsPaginas() {
+    PandWaarden.clear();
+    PandKoppen.clear();
+    BedrijfOnderneming = Ondernemingen.HeeftHuidige() ? &Ondernemingen.HuidigeOnderneming() : nullptr;
+    if (!BedrijfOnderneming) return;
+    LaadBedrijfsWaarden();
+    if (IsPagina("010.00")) {
+        KoppelCalcLabelGetal(*ClVermogenBegin, OndernemingCijfers[0]);
+        KoppelCalcLabelGetal(*ClVermogenEind, OndernemingCijfers[1]);
+        KoppelCalcLabelGetal(*ClSaldoWinst, OndernemingCijfers[2]);
+    }
+    if (IsPagina("010.10")) {
+        for (std::size_t P = 0; P < 2; ++P) {
+            TAandeelKolom& K = AandeelKolommen[P];
+            KoppelGridCelGetal(0, 0, *K.OverigeReserves, Reserves[P][0]);
+            KoppelGridCelGetal(0, 0, *K.Oudedagsreserve, Reserves[P][1]);
+            KoppelRadioGroupTekst(*K.Medegerechtigd, Medegerechtigd[P]);
+            KoppelCalcLabelGetal(*K.VermogenEind, PersoonTotalen[P][0]);
+            KoppelCalcLabelGetal(*K.VermogenBegin, PersoonTotalen[P][1]);
+            KoppelCalcLabelGetal(*K.Winst, PersoonTotalen[P][2]);
+        }
+        // The enterprise's capital at the end, at the start, and its profit.
+        KoppelCalcLabelGetal(*OndernemingTotalen[0], OndernemingCijfers[1]);
+        KoppelCalcLabelGetal(*OndernemingTotalen[1], OndernemingCijfers[0]);
+        KoppelCalcLabelGetal(*OndernemingTotalen[2], OndernemingCijfers[2]);
+        for (std::size_t R = 0; R < 3; ++R) KoppelCalcLabelGetal(*RestNaAandelen[R], RestCijfers[R]);
+    }
+    for (std::size_t L = 0; L < 2; ++L) {
+        const bool Ingebracht = L == 1;
+        if (!IsPagina(Ingebracht ? "032.00" : "030.00")) continue;
+        TPandInvoer& I = PandInvoer[L];
+        const auto Waarde = [this, Ingebracht](const TPandVeld& V) -> TPandWaarde& {
+            TPandWaarde& W = PandWaarden.emplace_back();
+            W.Ingebracht = Ingebracht;
+            W.Plaats = V.Plaats;
+            W.Lengte = V.Lengte;
+            LeesPand(W);
+            return W;
+        };
+        const auto& Teksten = PandTeksten();
+        for (std::size_t T = 0; T < Teksten.size(); ++T)
+            KoppelGridCelTekst(0, 0, *I.Teksten[T], Teksten[T].Invoer, Waarde(Teksten[T]).Tekst);
+        Int32 Rij = 0;
+        for (const TPandVeld& V : PandBedragen()) {
+            if (Ingebracht && V.Onttrokken) continue;
+            KoppelGridCelTekst(0, Rij, *I.Bedragen, 40, PandKoppen.emplace_back(V.Tekst));
+            KoppelGridCelGetal(1, Rij++, *I.Bedragen, Waarde(V).Getal);
+        }
+        if (I.Staking) KoppelRadioGroupTekst(*I.Staking, Waarde(PandStaking()).Tekst);
+    }
+}
+
+void TSubFrmWinst::BewaarBedrijfsWaarden() {
+    // The copies belong to the enterprise they were read from.
+    TWbStream* O = Ondernemingen.HeeftHuidige() ? &Ondernemingen.HuidigeOnderneming() : nullptr;
+    if (!O || O != BedrijfOnderneming) return;
+    TOndernemingsrecord& R = O->Ondernemingsrecord;
+    for (int P = 0; P < 2; ++P) {
+        const auto Q = static_cast<std::size_t>(P);
+        // The partner table's entry holds the old-age reserve first, then the other fiscal reserves.
+        if (Reserves[Q][0] != GeladenReserves[Q][0]) R.ZetPartnertabel(P, 1, Reserves[Q][0]);
+        if (Reserves[Q][1] != GeladenReserves[Q][1]) R.ZetPartnertabel(P, 0, Reserves[Q][1]);
+        const AnsiString& Letter = Medegerechtigd[Q];
+        if (Letter != GeladenMedegerechtigd[Q] && (Letter == "s" || Letter == "a" || Letter == "n")) {
+            if (P == 0) R.ZetKeuze1(Letter);
+            else R.ZetKeuze2(Letter);
+        }
+    }
+    for (const TPandWaarde& V : PandWaarden) {
+        uint8_t* B = SlotBytes(V.Ingebracht, V.Slot) + V.Plaats;
+        if (V.Lengte > 0 && V.Tekst != V.GeladenTekst)
+            rt::bytes::putShortString(B, static_cast<std::size_t>(V.Lengte), V.Tekst.substr(0, static_cast<std::size_t>(V.Lengte)));
+        if (V.Lengte == 0 && V.Getal != V.Geladen) rt::bytes::putI32(B, V.Getal);
+    }
+}
+
+void TSubFrmWinst::LaadBedrijfsWaarden() {
+    BedrijfOnderneming = Ondernemingen.HeeftHuidige() ? &Ondernemingen.HuidigeOnderneming() : nullptr;
+    for (TPandWaarde& V : PandWaarden) LeesPand(V);
+    if (!BedrijfOnderneming) return;
+    const TOndernemingsrecord& R = BedrijfOnderneming->Ondernemingsrecord;
+    for (std::size_t K = 0; K < OndernemingPlaatsen.size(); ++K) OndernemingCijfers[K] = R.Getal(OndernemingPlaatsen[K]);
+    const Int32 Eigenaar = Eigenaarswaarde(*BedrijfOnderneming);
+    std::array<long long, 3> Rest{OndernemingCijfers[1], OndernemingCijfers[0], OndernemingCijfers[2]};
+    for (int P = 0; P < 2; ++P) {
+        const auto Q = static_cast<std::size_t>(P);
+        GeladenReserves[Q] = Reserves[Q] = {R.Partnertabel(P, 1), R.Partnertabel(P, 0)};
+        GeladenMedegerechtigd[Q] = Medegerechtigd[Q] = P == 0 ? R.Keuze1() : R.Keuze2();
+        PersoonTotalen[Q] = {R.Eindvermogen(P), R.Beginvermogen(P), R.Winstaandeel(P)};
+        // The persons whose part the page shows take their shares.
+        const bool Deel = P == 0 ? (Eigenaar == 0 || Eigenaar == 2) : Eigenaar != 0;
+        if (Deel)
+            for (std::size_t K = 0; K < 3; ++K) Rest[K] -= PersoonTotalen[Q][K];
+    }
+    for (std::size_t K = 0; K < 3; ++K) RestCijfers[K] = Begrensd(Rest[K]);
+}
+
+// ---- the state shown
+
+void TSubFrmWinst::ToonBedrijfsPaginas() {
+    TWbStream* O = Ondernemingen.HeeftHuidige() ? &Ondernemingen.HuidigeOnderneming() : nullptr;
+    if (IsPagina("010.00")) {
+        LinfoCV->SetCaption(JaarstukOmschrijving);
+        TVitHoofdForm* H = HoofdForm();
+        NlMonderneming->setVisible(H && H->IsMigrationSlave());
+    }
+    if (IsPagina("010.10") && O) {
+        const Int32 Soort = Rekeningsoort(*O);
+        const Int32 Eigenaar = Eigenaarswaarde(*O);
+        const std::array<bool, 2> Getoond{Soort == 2 && (Eigenaar == 0 || Eigenaar == 2), Soort == 2 && Eigenaar != 0};
+        for (int P = 0; P < 2; ++P) {
+            const auto Q = static_cast<std::size_t>(P);
+            const TAandeelKolom& K = AandeelKolommen[Q];
+            AnsiString Naam;
+            VolledigeNaam(P, Naam);
+            K.Naam->SetCaption(Naam);
+            for (QWidget* W : {static_cast<QWidget*>(K.Naam), static_cast<QWidget*>(K.OverigeReserves),
+                               static_cast<QWidget*>(K.Oudedagsreserve), static_cast<QWidget*>(K.Medegerechtigd),
+                               static_cast<QWidget*>(K.VermogenEind), static_cast<QWidget*>(K.VermogenBegin),
+                               static_cast<QWidget*>(K.Winst)})
+                W->setVisible(Getoond[Q]);
+        }
+        // The enterprise's totals stand under the partner's column when it is shown, else under the filer's;
+        // what remains after the shares only where there are shares.
+        const int X = Getoond[1] ? AandeelKolommen[1].VermogenEind->x() : AandeelKolommen[0].VermogenEind->x();
+        for (std::size_t R = 0; R < 3; ++R) {
+            OndernemingTotalen[R]->move(X, OndernemingTotalen[R]->y());
+            RestNaAandelen[R]->move(X + RestAfstand, RestNaAandelen[R]->y());
+            RestNaAandelen[R]->setVisible(Soort == 2);
+        }
+        if (QWidget* B = nbWinst->currentWidget()) {
+            if (auto* L = B->findChild<TNewLabel*>("LOnderneming")) L->move(X, L->y());
+            if (auto* L = B->findChild<TNewLabel*>("LRestant")) {
+                L->move(X + RestAfstand, L->y());
+                L->setVisible(Soort == 2);
+            }
+        }
+    }
+}
+
+void TSubFrmWinst::LHelpBijVOFClick() { ToonHelp(); }

@@ -812,6 +812,9 @@ TEST_F(WinstTest, ThePrintDialogsAnnualAccountsAndClientReportButtonsOpenTheirDi
     auto Geopend = std::make_shared<std::vector<AnsiString>>();
     BijModaal([Knop, Actief, Geopend](QWidget* W) {
         if (auto* A = dynamic_cast<TfrmAfdruk*>(W)) {
+            // The step may be offered the same dialog again while it runs: act once per dialog.
+            if (A->property("stapGedaan").toBool()) return true;
+            A->setProperty("stapGedaan", true);
             QTimer::singleShot(0, A, [A, Knop, Actief] {
                 auto* K = A->findChild<QAbstractButton*>(QString::fromStdString(*Knop));
                 *Actief = K && K->isEnabled();

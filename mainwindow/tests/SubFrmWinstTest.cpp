@@ -130,20 +130,25 @@ struct WinstTest : ZelHoofdFormTest {
     }
     static AnsiString Cel(TKolomGrid* G) { return rt::trim(G->GetCel(0, G->FixedRows())); }
 
-    // The next new-annual-accounts dialog: Actie runs in it once it is active.
-    void BijNieuw(std::function<void(TdlgNieuweJaarstukken&)> Actie) {
+    // The next dialog of class T: Actie runs in it once it is active; Sluit closes it when Actie did not.
+    template <class T>
+    void BijDialoog(std::function<void(T&)> Actie, std::function<void(T&)> Sluit) {
         // Once: the fixture keeps every handler, and the next dialog has its own.
-        BijModaal([Actie, Gebruikt = std::make_shared<bool>(false)](QWidget* W) {
-            auto* D = dynamic_cast<TdlgNieuweJaarstukken*>(W);
+        BijModaal([Actie, Sluit, Gebruikt = std::make_shared<bool>(false)](QWidget* W) {
+            auto* D = dynamic_cast<T*>(W);
             if (!D || *Gebruikt) return false;
             *Gebruikt = true;
             D->activateWindow();
             QTest::qWaitForWindowActive(D);
             vq::processMessages();
             Actie(*D);
-            if (D->inModalRun() && D->modalResult() == 0) D->bbCancel->click();
+            if (D->inModalRun() && D->modalResult() == 0) Sluit(*D);
             return true;
         });
+    }
+    // The next new-annual-accounts dialog.
+    void BijNieuw(std::function<void(TdlgNieuweJaarstukken&)> Actie) {
+        BijDialoog<TdlgNieuweJaarstukken>(std::move(Actie), [](TdlgNieuweJaarstukken& D) { D.bbCancel->click(); });
     }
     // A new enterprise through "Nieuw": the name and the document name typed, then OK.
     void Nieuw(const char* Naam, const char* Document) {
@@ -1407,17 +1412,7 @@ TEST_F(WinstTest, AContributedBuildingHasItsValueOnlyAndStaysWithItsEnterprise) 
 struct TussenTest : WinstTest {
     // Runs the window through its action; Actie runs in it once it is active.
     void Open(std::function<void(TFrmTussenJaarstukken&)> Actie) {
-        BijModaal([Actie, Gebruikt = std::make_shared<bool>(false)](QWidget* W) {
-            auto* D = dynamic_cast<TFrmTussenJaarstukken*>(W);
-            if (!D || *Gebruikt) return false;
-            *Gebruikt = true;
-            D->activateWindow();
-            QTest::qWaitForWindowActive(D);
-            vq::processMessages();
-            Actie(*D);
-            if (D->inModalRun() && D->modalResult() == 0) D->bbTerug->click();
-            return true;
-        });
+        BijDialoog<TFrmTussenJaarstukken>(std::move(Actie), [](TFrmTussenJaarstukken& D) { D.bbTerug->click(); });
         // The Persoon screen disables the overviews until the personal data are complete.
         QAction* Overzicht = Zel->Actie("axOverzichtJaarstukken");
         Overzicht->setEnabled(true);

@@ -41,15 +41,7 @@ void Onderdeel(int Soort, const char* Naam) {
 struct Afdruk : AfdrukDialoogTest {
     void SetUp() override {
         AfdrukDialoogTest::SetUp();
-        WisOnderdelen();
-        TAfdrukEngine& E = AfdrukEngine();
-        RegistreerQtAfdrukApparaten();
-        auto P = std::make_unique<TNepPrinter>();
-        Printer = P.get();
-        E.Printer = std::move(P);
-        E.BerichtenInterval = std::chrono::milliseconds(0);
-        omgeving::fs::create_directories(root / "teksten");
-        Dir_Teksten = pad("teksten") + "/";
+        ZetAfdrukOmgeving();
         Voor.clear();
         Gedrukt.clear();
         Modi.clear();

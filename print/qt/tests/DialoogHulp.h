@@ -19,6 +19,7 @@
 #include "print/Afdrukinstellingen.h"
 #include "print/Uitvoernamen.h"
 #include "print/capture/NepApparaten.h"
+#include "print/qt/QtAfdrukDiensten.h"
 #include "print/qt/tests/ModaalHulp.h"
 
 // The parts, their letters and the dialogs' choice as at program start.
@@ -60,6 +61,19 @@ struct AfdrukDialoogTest : HoofdFormTest {
             Bestandskeuze.pop_front();
             return !Gekozen.empty();
         });
+    }
+    // The engine as the print dialog uses it: no registered parts, the Qt devices, a fresh fake printer,
+    // no wait between messages, and a folder for the text files.
+    void ZetAfdrukOmgeving() {
+        WisOnderdelen();
+        TAfdrukEngine& E = AfdrukEngine();
+        RegistreerQtAfdrukApparaten();
+        auto P = std::make_unique<TNepPrinter>();
+        Printer = P.get();
+        E.Printer = std::move(P);
+        E.BerichtenInterval = std::chrono::milliseconds(0);
+        omgeving::fs::create_directories(root / "teksten");
+        Dir_Teksten = pad("teksten") + "/";
     }
     void TearDown() override {
         ++DialoogRonde;

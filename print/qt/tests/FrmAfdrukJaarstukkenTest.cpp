@@ -33,15 +33,7 @@ void Onderdeel(int Soort) {
 struct Jaarstukdialoog : AfdrukDialoogTest {
     void SetUp() override {
         AfdrukDialoogTest::SetUp();
-        WisOnderdelen();
-        TAfdrukEngine& E = AfdrukEngine();
-        RegistreerQtAfdrukApparaten();
-        auto P = std::make_unique<TNepPrinter>();
-        Printer = P.get();
-        E.Printer = std::move(P);
-        E.BerichtenInterval = std::chrono::milliseconds(0);
-        omgeving::fs::create_directories(root / "teksten");
-        Dir_Teksten = pad("teksten") + "/";
+        ZetAfdrukOmgeving();
         Gedrukt.clear();
         for (int S : {0, 8, 19, 20, 21, 22, 23}) Onderdeel(S);
         WisPersoonsgegevens();

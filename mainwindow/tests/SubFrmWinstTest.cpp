@@ -1002,7 +1002,7 @@ TEST_F(WinstTest, TheSharesTypedOn01010AreKeptWithTheEnterpriseAndGiveTheOwnersP
 // ---- the enterprise's own pages: 010.00, 010.10, the buildings withdrawn and contributed
 
 // Types into a cell of a page's grid and leaves it with Enter, which runs the update cycle.
-void BedrijfTyp(TKolomGrid* G, Int32 Kolom, Int32 Rij, const char* Tekst) {
+void TypIn(TKolomGrid* G, Int32 Kolom, Int32 Rij, const char* Tekst) {
     ASSERT_NE(G, nullptr);
     ASSERT_TRUE(G->isVisibleTo(G->window())) << G->objectName().toStdString();
     vq::processMessages();
@@ -1012,6 +1012,7 @@ void BedrijfTyp(TKolomGrid* G, Int32 Kolom, Int32 Rij, const char* Tekst) {
     }
     G->ZetOverwriteMode(true);
     G->setFocus();
+    // The screen's refocus after a page change goes first, so that it does not move the cell.
     vq::processMessages();
     G->GaNaarCel(Kolom, G->FixedRows() + Rij);
     vq::processMessages();
@@ -1022,8 +1023,8 @@ void BedrijfTyp(TKolomGrid* G, Int32 Kolom, Int32 Rij, const char* Tekst) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     vq::processMessages();
 }
-// A cell's text without the currency sign.
-AnsiString BedrijfCel(TKolomGrid* G, Int32 Kolom, Int32 Rij) {
+// A cell's text without the currency sign; an amount of 0 shows empty.
+AnsiString CelTekst(TKolomGrid* G, Int32 Kolom, Int32 Rij) {
     AnsiString T = G->GetCel(Kolom, G->FixedRows() + Rij);
     if (!T.empty() && T[0] == '\x80') T.erase(0, 1);
     return rt::trim(T);
@@ -1058,8 +1059,8 @@ TEST_F(WinstTest, TheOldNameAndTheActivityTypedOn01000AreKeptAndTheCapitalAndPro
     VoegJaarstukKaartToe("1601.00", 3000, 0, "Omzet", false);
     Ga("010.00");
     ASSERT_EQ(S->HuidigePaginaNaam(), "010.00");
-    BedrijfTyp(S->KgNaamOnd, 0, 1, "Warme Bakker");
-    BedrijfTyp(S->KgNaamOnd, 0, 2, "Brood en gebak");
+    TypIn(S->KgNaamOnd, 0, 1, "Warme Bakker");
+    TypIn(S->KgNaamOnd, 0, 2, "Brood en gebak");
     EXPECT_EQ(JaarstukTekst(5), "Warme Bakker");
     EXPECT_EQ(JaarstukTekst(30), "Brood en gebak");
     EXPECT_EQ(JaarstukTekst(wbtekst::Naam), "Bakkerij");
@@ -1069,17 +1070,17 @@ TEST_F(WinstTest, TheOldNameAndTheActivityTypedOn01000AreKeptAndTheCapitalAndPro
     // A page change and back.
     Ga("010.10");
     Ga("010.00");
-    EXPECT_EQ(BedrijfCel(S->KgNaamOnd, 0, 1), "Warme Bakker");
-    EXPECT_EQ(BedrijfCel(S->KgNaamOnd, 0, 2), "Brood en gebak");
+    EXPECT_EQ(CelTekst(S->KgNaamOnd, 0, 1), "Warme Bakker");
+    EXPECT_EQ(CelTekst(S->KgNaamOnd, 0, 2), "Brood en gebak");
     // Saved and read again.
     Ga("Overzicht jaarstukken");
     SlaOpEnLeesTerug(*Zel);
     EXPECT_EQ(JaarstukTekst(5), "Warme Bakker");
     EXPECT_EQ(JaarstukTekst(30), "Brood en gebak");
     Ga("010.00");
-    EXPECT_EQ(BedrijfCel(S->KgNaamOnd, 0, 0), "Bakkerij");
-    EXPECT_EQ(BedrijfCel(S->KgNaamOnd, 0, 1), "Warme Bakker");
-    EXPECT_EQ(BedrijfCel(S->KgNaamOnd, 0, 2), "Brood en gebak");
+    EXPECT_EQ(CelTekst(S->KgNaamOnd, 0, 0), "Bakkerij");
+    EXPECT_EQ(CelTekst(S->KgNaamOnd, 0, 1), "Warme Bakker");
+    EXPECT_EQ(CelTekst(S->KgNaamOnd, 0, 2), "Brood en gebak");
     EXPECT_EQ(CalcTekst(S->ClVermogenEind), "5.000");
     EXPECT_EQ(CalcTekst(S->ClSaldoWinst), "3.000");
 }
@@ -1212,10 +1213,10 @@ TEST_F(WinstTest, TheReservesAndTheParticipationChoiceTypedOn01010AreKeptInTheEn
     Ga("010.10");
     ASSERT_EQ(S->HuidigePaginaNaam(), "010.10");
     ASSERT_EQ(Rekeningsoort(Ondernemingen.HuidigeOnderneming()), 2);
-    BedrijfTyp(S->AandeelKolommen[0].OverigeReserves, 0, 0, "700");
-    BedrijfTyp(S->AandeelKolommen[0].Oudedagsreserve, 0, 0, "300");
-    BedrijfTyp(S->AandeelKolommen[1].OverigeReserves, 0, 0, "500");
-    BedrijfTyp(S->AandeelKolommen[1].Oudedagsreserve, 0, 0, "200");
+    TypIn(S->AandeelKolommen[0].OverigeReserves, 0, 0, "700");
+    TypIn(S->AandeelKolommen[0].Oudedagsreserve, 0, 0, "300");
+    TypIn(S->AandeelKolommen[1].OverigeReserves, 0, 0, "500");
+    TypIn(S->AandeelKolommen[1].Oudedagsreserve, 0, 0, "200");
     // The partner table: the old-age reserve first, then the other fiscal reserves; filer 744-751,
     // partner 752-759.
     const auto Record = [] { return Ondernemingen.HuidigeOnderneming().Ondernemingsrecord; };
@@ -1244,8 +1245,8 @@ TEST_F(WinstTest, TheReservesAndTheParticipationChoiceTypedOn01010AreKeptInTheEn
     // A page change and back.
     Ga("010.00");
     Ga("010.10");
-    EXPECT_EQ(BedrijfCel(S->AandeelKolommen[0].OverigeReserves, 0, 0), "700");
-    EXPECT_EQ(BedrijfCel(S->AandeelKolommen[1].Oudedagsreserve, 0, 0), "200");
+    EXPECT_EQ(CelTekst(S->AandeelKolommen[0].OverigeReserves, 0, 0), "700");
+    EXPECT_EQ(CelTekst(S->AandeelKolommen[1].Oudedagsreserve, 0, 0), "200");
     EXPECT_EQ(S->AandeelKolommen[0].Medegerechtigd->ItemIndex(), 1);
     // Saved and read again: the record travels in the return file.
     Ga("Overzicht jaarstukken");
@@ -1257,8 +1258,8 @@ TEST_F(WinstTest, TheReservesAndTheParticipationChoiceTypedOn01010AreKeptInTheEn
     EXPECT_EQ(Record().Keuze1(), "a");
     EXPECT_EQ(Record().Keuze2(), "s");
     Ga("010.10");
-    EXPECT_EQ(BedrijfCel(S->AandeelKolommen[0].Oudedagsreserve, 0, 0), "300");
-    EXPECT_EQ(BedrijfCel(S->AandeelKolommen[1].OverigeReserves, 0, 0), "500");
+    EXPECT_EQ(CelTekst(S->AandeelKolommen[0].Oudedagsreserve, 0, 0), "300");
+    EXPECT_EQ(CelTekst(S->AandeelKolommen[1].OverigeReserves, 0, 0), "500");
     EXPECT_EQ(S->AandeelKolommen[1].Medegerechtigd->ItemIndex(), 0);
 }
 
@@ -1281,9 +1282,9 @@ TEST_F(WinstTest, AWithdrawnBuildingIsInShipmentOnlyWithStreetPlaceAndAValidCoun
         Ga("030.00");
         ASSERT_EQ(S->HuidigePaginaNaam(), "030.00");
         const TSubFrmWinst::TPandInvoer& I = S->PandInvoer[0];
-        BedrijfTyp(I.Teksten[0], 0, 0, G.Straat);
-        BedrijfTyp(I.Teksten[1], 0, 0, G.Plaats);
-        BedrijfTyp(I.Teksten[2], 0, 0, G.Land);
+        TypIn(I.Teksten[0], 0, 0, G.Straat);
+        TypIn(I.Teksten[1], 0, 0, G.Plaats);
+        TypIn(I.Teksten[2], 0, 0, G.Land);
         EXPECT_EQ(S->Pand.InVerzending->Caption(), G.Compleet ? "Ja" : "Nee");
         EXPECT_EQ(JaarstukItem(17647), G.Compleet ? 1 : 0);
         EXPECT_EQ(JaarstuklijstB[0].Bytes[264], G.Compleet ? 1 : 0);
@@ -1299,14 +1300,14 @@ TEST_F(WinstTest, AWithdrawnBuildingsFieldsAreKeptInItsSlotAndSurviveAPageChange
     const TSubFrmWinst::TPandInvoer& I = S->PandInvoer[0];
     ASSERT_EQ(I.Teksten.size(), 4u);
     ASSERT_NE(I.Staking, nullptr);
-    BedrijfTyp(I.Teksten[0], 0, 0, "Dorpsstraat 1");
-    BedrijfTyp(I.Teksten[1], 0, 0, "Ons Dorp");
-    BedrijfTyp(I.Teksten[2], 0, 0, "nl");
-    BedrijfTyp(I.Teksten[3], 0, 0, "J. de Taxateur");
+    TypIn(I.Teksten[0], 0, 0, "Dorpsstraat 1");
+    TypIn(I.Teksten[1], 0, 0, "Ons Dorp");
+    TypIn(I.Teksten[2], 0, 0, "nl");
+    TypIn(I.Teksten[3], 0, 0, "J. de Taxateur");
     // Value 250,000, book value 180,000 typed as negative (made positive), book result -70,000.
-    BedrijfTyp(I.Bedragen, 1, 0, "250000");
-    BedrijfTyp(I.Bedragen, 1, 1, "-180000");
-    BedrijfTyp(I.Bedragen, 1, 2, "-70000");
+    TypIn(I.Bedragen, 1, 0, "250000");
+    TypIn(I.Bedragen, 1, 1, "-180000");
+    TypIn(I.Bedragen, 1, 2, "-70000");
     BedrijfKlik(I.Staking, 1);
     const TJaarstukSlotBC& Eerste = JaarstuklijstB[0];
     EXPECT_EQ(SlotTekst(Eerste, 0, 40), "Dorpsstraat 1");
@@ -1322,8 +1323,8 @@ TEST_F(WinstTest, AWithdrawnBuildingsFieldsAreKeptInItsSlotAndSurviveAPageChange
     EXPECT_EQ(Eerste.Bytes[264], 1);
     EXPECT_EQ(S->Pand.InVerzending->Caption(), "Ja");
     // The tidied figures are shown.
-    EXPECT_EQ(BedrijfCel(I.Teksten[2], 0, 0), "NLD");
-    EXPECT_EQ(BedrijfCel(I.Bedragen, 1, 1), "180.000");
+    EXPECT_EQ(CelTekst(I.Teksten[2], 0, 0), "NLD");
+    EXPECT_EQ(CelTekst(I.Bedragen, 1, 1), "180.000");
     // Complete and withdrawn because of cessation: 17647 1, 17646 1, 17641 0.
     EXPECT_EQ(JaarstukItem(17647), 1);
     EXPECT_EQ(JaarstukItem(17646), 1);
@@ -1332,12 +1333,12 @@ TEST_F(WinstTest, AWithdrawnBuildingsFieldsAreKeptInItsSlotAndSurviveAPageChange
     S->Pand.Volgende->click();
     vq::processMessages();
     ASSERT_EQ(HuidigSlotB, 2);
-    EXPECT_EQ(BedrijfCel(I.Teksten[0], 0, 0), "");
+    EXPECT_EQ(CelTekst(I.Teksten[0], 0, 0), "");
     EXPECT_EQ(I.Staking->ItemIndex(), -1);
     EXPECT_EQ(S->Pand.InVerzending->Caption(), "Nee");
-    BedrijfTyp(I.Teksten[0], 0, 0, "Kerkstraat 5");
-    BedrijfTyp(I.Teksten[1], 0, 0, "Ede");
-    BedrijfTyp(I.Teksten[2], 0, 0, "BEL");
+    TypIn(I.Teksten[0], 0, 0, "Kerkstraat 5");
+    TypIn(I.Teksten[1], 0, 0, "Ede");
+    TypIn(I.Teksten[2], 0, 0, "BEL");
     BedrijfKlik(I.Staking, 0);
     EXPECT_EQ(SlotTekst(JaarstuklijstB[1], 203, 1), "n");
     EXPECT_EQ(JaarstukItem(17647), 2);
@@ -1350,8 +1351,8 @@ TEST_F(WinstTest, AWithdrawnBuildingsFieldsAreKeptInItsSlotAndSurviveAPageChange
     S->Pand.Vorige->click();
     vq::processMessages();
     ASSERT_EQ(HuidigSlotB, 1);
-    EXPECT_EQ(BedrijfCel(I.Teksten[3], 0, 0), "J. de Taxateur");
-    EXPECT_EQ(BedrijfCel(I.Bedragen, 1, 0), "250.000");
+    EXPECT_EQ(CelTekst(I.Teksten[3], 0, 0), "J. de Taxateur");
+    EXPECT_EQ(CelTekst(I.Bedragen, 1, 0), "250.000");
     EXPECT_EQ(I.Staking->ItemIndex(), 1);
     // Saved and read again.
     Ga("Overzicht jaarstukken");
@@ -1362,8 +1363,8 @@ TEST_F(WinstTest, AWithdrawnBuildingsFieldsAreKeptInItsSlotAndSurviveAPageChange
     EXPECT_EQ(JaarstukItem(17647), 2);
     Ga("030.00");
     ASSERT_EQ(HuidigSlotB, 1);
-    EXPECT_EQ(BedrijfCel(I.Teksten[1], 0, 0), "Ons Dorp");
-    EXPECT_EQ(BedrijfCel(I.Bedragen, 1, 2), "-70.000");
+    EXPECT_EQ(CelTekst(I.Teksten[1], 0, 0), "Ons Dorp");
+    EXPECT_EQ(CelTekst(I.Bedragen, 1, 2), "-70.000");
     EXPECT_EQ(S->Pand.InVerzending->Caption(), "Ja");
 }
 
@@ -1378,11 +1379,11 @@ TEST_F(WinstTest, AContributedBuildingHasItsValueOnlyAndStaysWithItsEnterprise) 
     const TSubFrmWinst::TPandInvoer& I = S->PandInvoer[1];
     EXPECT_EQ(I.Staking, nullptr);
     ASSERT_EQ(I.Bedragen->RowCount() - I.Bedragen->FixedRows(), 1);
-    BedrijfTyp(I.Teksten[0], 0, 0, "Molenweg 3");
+    TypIn(I.Teksten[0], 0, 0, "Molenweg 3");
     EXPECT_EQ(S->Inbreng.InVerzending->Caption(), "Nee");
-    BedrijfTyp(I.Teksten[1], 0, 0, "Gouda");
-    BedrijfTyp(I.Teksten[2], 0, 0, "NLD");
-    BedrijfTyp(I.Bedragen, 1, 0, "90000");
+    TypIn(I.Teksten[1], 0, 0, "Gouda");
+    TypIn(I.Teksten[2], 0, 0, "NLD");
+    TypIn(I.Bedragen, 1, 0, "90000");
     EXPECT_EQ(S->Inbreng.InVerzending->Caption(), "Ja");
     EXPECT_EQ(JaarstukItem(17640), 1);
     EXPECT_EQ(SlotTekst(JaarstuklijstC[0], 0, 40), "Molenweg 3");
@@ -1392,13 +1393,13 @@ TEST_F(WinstTest, AContributedBuildingHasItsValueOnlyAndStaysWithItsEnterprise) 
     S->ToetsF6();
     vq::processMessages();
     ASSERT_EQ(Ondernemingen.Huidig, 1);
-    EXPECT_EQ(BedrijfCel(I.Teksten[0], 0, 0), "");
+    EXPECT_EQ(CelTekst(I.Teksten[0], 0, 0), "");
     EXPECT_EQ(SlotTekst(JaarstuklijstC[0], 0, 40), "");
     EXPECT_EQ(JaarstukItem(17640), 0);
     S->ToetsF6();
     vq::processMessages();
     ASSERT_EQ(Ondernemingen.Huidig, 0);
-    EXPECT_EQ(BedrijfCel(I.Teksten[1], 0, 0), "Gouda");
+    EXPECT_EQ(CelTekst(I.Teksten[1], 0, 0), "Gouda");
     Ga("Overzicht jaarstukken");
     SlaOpEnLeesTerug(*Zel);
     ASSERT_TRUE(Ondernemingen.WisselOnderneming(0));
@@ -1550,33 +1551,6 @@ TEST(TussenKleuren, TheWindowColourFollowsTheFileState) {
 
 struct WinstPaginaTest : WinstTest {
     // Types into a cell of a page's grid and leaves it with Enter, which runs the update cycle.
-    static void TypIn(TKolomGrid* G, Int32 Kolom, Int32 Rij, const char* Tekst) {
-        ASSERT_NE(G, nullptr);
-        ASSERT_TRUE(G->isVisibleTo(G->window())) << G->objectName().toStdString();
-        vq::processMessages();
-        if (!G->window()->isActiveWindow()) {
-            G->window()->activateWindow();
-            QTest::qWaitForWindowActive(G->window());
-        }
-        G->ZetOverwriteMode(true);
-        G->setFocus();
-        // The screen's refocus after a page change goes first, so that it does not move the cell.
-        vq::processMessages();
-        G->GaNaarCel(Kolom, G->FixedRows() + Rij);
-        vq::processMessages();
-        for (const char* C = Tekst; *C; ++C) {
-            QTest::keyClick(QApplication::focusWidget(), *C);
-            vq::processMessages();
-        }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        vq::processMessages();
-    }
-    // A cell's text without the currency sign; an amount of 0 shows empty.
-    static AnsiString CelTekst(TKolomGrid* G, Int32 Kolom, Int32 Rij) {
-        AnsiString T = G->GetCel(Kolom, G->FixedRows() + Rij);
-        if (!T.empty() && T[0] == '\x80') T.erase(0, 1);
-        return rt::trim(T);
-    }
     TKolomGrid* G(const char* Naam) const { return S->nbWinst->currentWidget()->findChild<TKolomGrid*>(Naam); }
     AnsiString Getoond(const char* Naam) const {
         auto* L = S->nbWinst->currentWidget()->findChild<TCalcLabel*>(Naam);

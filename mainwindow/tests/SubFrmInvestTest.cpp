@@ -121,12 +121,7 @@ struct InvestTest : ZelSubFormTest {
         G->setFocus();
         G->GaNaarCel(0, G->FixedRows());
         vq::processMessages();
-        for (const char* C = Tekst; *C; ++C) {
-            QTest::keyClick(QApplication::focusWidget(), *C);
-            vq::processMessages();
-        }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        vq::processMessages();
+        TypEnEnter(Tekst);
     }
     // The next investment dialog: Actie runs in it once it is shown.
     void BijDialoog(std::function<void(TinvestDlg&)> Actie) {

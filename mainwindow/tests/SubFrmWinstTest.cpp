@@ -117,16 +117,7 @@ struct WinstTest : ZelHoofdFormTest {
         G->setFocus();
         G->GaNaarCel(0, G->FixedRows());
         vq::processMessages();
-        for (const char* C = Tekst; *C; ++C) {
-            QWidget* W = QApplication::focusWidget();
-            ASSERT_NE(W, nullptr);
-            const QString T = vq::qs(std::string_view(C, 1));
-            if (static_cast<unsigned char>(*C) < 128) QTest::keyClick(W, *C);
-            else QTest::sendKeyEvent(QTest::Click, W, Qt::Key(T.at(0).toUpper().unicode()), T, Qt::NoModifier);
-            vq::processMessages();
-        }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        vq::processMessages();
+        TypEnEnter(Tekst);
     }
     static AnsiString Cel(TKolomGrid* G) { return rt::trim(G->GetCel(0, G->FixedRows())); }
 
@@ -1016,12 +1007,7 @@ void TypIn(TKolomGrid* G, Int32 Kolom, Int32 Rij, const char* Tekst) {
     vq::processMessages();
     G->GaNaarCel(Kolom, G->FixedRows() + Rij);
     vq::processMessages();
-    for (const char* C = Tekst; *C; ++C) {
-        QTest::keyClick(QApplication::focusWidget(), *C);
-        vq::processMessages();
-    }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    vq::processMessages();
+    TypEnEnter(Tekst);
 }
 // A cell's text without the currency sign; an amount of 0 shows empty.
 AnsiString CelTekst(TKolomGrid* G, Int32 Kolom, Int32 Rij) {

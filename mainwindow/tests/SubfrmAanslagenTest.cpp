@@ -77,12 +77,7 @@ struct AanslagenTest : ZelSubFormTest {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
             vq::processMessages();
         }
-        for (const char* C = Tekst; *C; ++C) {
-            QTest::keyClick(QApplication::focusWidget(), *C);
-            vq::processMessages();
-        }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        vq::processMessages();
+        TypEnEnter(Tekst);
     }
     // Clicks the item of a radio group that has that caption.
     static void KiesItem(QWidget* Groep, const char* Tekst) {
@@ -103,12 +98,7 @@ struct AanslagenTest : ZelSubFormTest {
             G.GaNaarCel(Kolom, Rij);
             vq::processMessages();
         }
-        for (const char* C = Tekst; *C; ++C) {
-            QTest::keyClick(QApplication::focusWidget(), *C);
-            vq::processMessages();
-        }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        vq::processMessages();
+        TypEnEnter(Tekst);
     }
 };
 

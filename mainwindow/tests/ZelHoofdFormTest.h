@@ -8,6 +8,27 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+
+#include "platform/qt/Tekst.h"
+
+// Types the characters (Windows-1252) one by one into whatever has the focus, then Enter, letting the
+// work of each key run as it would between the user's keys.
+inline void TypEnEnter(const char* Tekst) {
+    for (const char* C = Tekst; *C; ++C) {
+        QWidget* W = QApplication::focusWidget();
+        ASSERT_NE(W, nullptr);
+        if (static_cast<unsigned char>(*C) < 128) {
+            QTest::keyClick(W, *C);
+        } else {
+            const QString T = vq::qs(std::string_view(C, 1));
+            QTest::sendKeyEvent(QTest::Click, W, Qt::Key(T.at(0).toUpper().unicode()), T, Qt::NoModifier);
+        }
+        vq::processMessages();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    vq::processMessages();
+}
 
 // Reports every widget that is shown.
 class TToonFilter : public QObject {

@@ -12,18 +12,23 @@
 
 namespace {
 
+// The annual-accounts calculation and code table, and one new enterprise whose file counts as read.
+void EenGeladenOnderneming() {
+    ZorgVoorInstellingen();
+    RegistreerJaarstukBerekening();
+    InitJaarstukCodes();
+    Ondernemingen.WisAlles();
+    Ondernemingen.NieuweOnderneming();
+    Ondernemingen.HuidigeOnderneming().Bestandsstatus = BestandGeladen;
+}
+
 void BM_WinstRubriekStatusEnLijst(benchmark::State& State) {
     if (!HeeftWidgetApplicatie()) {
         State.SkipWithError("geen widgets");
         return;
     }
-    ZorgVoorInstellingen();
-    RegistreerJaarstukBerekening();
-    InitJaarstukCodes();
+    EenGeladenOnderneming();
     if (JaarstukKaartAantal == 0) MaakJaarstukKaarten();
-    Ondernemingen.WisAlles();
-    Ondernemingen.NieuweOnderneming();
-    Ondernemingen.HuidigeOnderneming().Bestandsstatus = BestandGeladen;
     // Every card active and marked, spread over the rubrics; an amount on every third rubric's items.
     LeegWbKaartenbak();
     for (Int32 K = 1; K <= 1599; ++K) {
@@ -59,12 +64,7 @@ void BM_WinstPaginaKoppelen(benchmark::State& State, const char* Code) {
         State.SkipWithError("geen widgets");
         return;
     }
-    ZorgVoorInstellingen();
-    RegistreerJaarstukBerekening();
-    InitJaarstukCodes();
-    Ondernemingen.WisAlles();
-    Ondernemingen.NieuweOnderneming();
-    Ondernemingen.HuidigeOnderneming().Bestandsstatus = BestandGeladen;
+    EenGeladenOnderneming();
     auto Scherm = CreeerForm<TSubFrmWinst>();
     Scherm->HuidigePagina = ZoekJaarstukCode(Code);
     HaalJaarstukCode(Code, Scherm->Present_Code);

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "bench/BenchLegeAangifte.h"
+
 #include "calculation/Herberekening.h"
 #include "calculation/RekenAllesDoor.h"
 #include "returndata/AangifteHooks.h"
@@ -16,13 +18,7 @@
 namespace {
 
 void VulVolleAangifte() {
-    FiscDatInitialisatie();
-    BouwCodeTabel();
-    RegistreerRekenstaat();
-    RegistreerHerberekening();
-    NieuweAangifte();
-    if (KaartAantal == 0) MaakKaartenbak();
-    LeegKaartenbak();
+    NieuweLegeAangifte();
     AlgemeneCode(11036) = "1";
     PersoonsTekst(0, 10027) = "01011970";
     PersoonsTekst(1, 10027) = "01011972";

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 
+#include "bench/BenchLegeAangifte.h"
+
 #include "bench/BenchApplicatie.h"
 #include "calculation/Aanslagstappen.h"
 #include "calculation/Diensten.h"
@@ -23,13 +25,7 @@ namespace {
 
 // A couple married all year with wages, care costs, gifts, an own home and savings on cards of both.
 void VulPartnerAangifte() {
-    FiscDatInitialisatie();
-    BouwCodeTabel();
-    RegistreerRekenstaat();
-    RegistreerHerberekening();
-    NieuweAangifte();
-    if (KaartAantal == 0) MaakKaartenbak();
-    LeegKaartenbak();
+    NieuweLegeAangifte();
     Ondernemingen.WisAlles();
     AlgemeneCode(11036) = "1";
     PersoonsTekst(0, 10027) = "01011970";

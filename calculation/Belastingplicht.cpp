@@ -2,6 +2,7 @@
 
 #include "calculation/Kolommen.h"
 #include "calculation/PartnerSituatie.h"
+#include "calculation/Persoonshulp.h"
 #include "calculation/Rekenhulp.h"
 #include "calculation/Rekentabbladen.h"
 #include "foundation/Datums.h"
@@ -10,6 +11,8 @@
 #include "returndata/Persoonsgegevens.h"
 
 using namespace rekenhulp;
+using persoonshulp::Code;
+using persoonshulp::Tekst;
 
 std::array<AnsiString, 2> KwalificatieTekst;
 std::array<AnsiString, 2> ProrataTekst;
@@ -24,8 +27,6 @@ Int32 VerblijfsperiodeSoort = 0;
 
 namespace {
 
-AnsiString& Tekst(int p, int item) { return PersoonsTekst(p, item); }
-AnsiString& Code(int p, int item) { return PersoonsCode(p, item); }
 bool J(int p, int item) { return PersoonsCode(p, item) == "j"; }
 
 bool EenLandIs(int p, bool (*test)(std::string_view)) {

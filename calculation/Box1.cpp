@@ -25,12 +25,6 @@ void VoorEntiteiten0Tot(int laatste, F f) {
         for (int e = 0; e <= laatste; ++e) f(v, e);
 }
 
-template <class F>
-void VoorRekenEntiteiten(F f) {
-    for (int v = 0; v < AantalVarianten; ++v)
-        for (int e : RekenEntiteiten) f(v, e);
-}
-
 }  // namespace
 
 void BegrensOp2150Item58(int v, int e) {

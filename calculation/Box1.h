@@ -10,6 +10,12 @@
 inline constexpr std::array<int, 6> VerdeelbareItems = {139, 397, 363, 338, 384, 392};
 // The computed entities (the allocation columns 3, 7, 11 are skipped).
 inline constexpr std::array<int, 9> RekenEntiteiten = {0, 1, 2, 4, 5, 6, 8, 9, 10};
+// f(v, e) for every variant and computed entity.
+template <class F>
+void VoorRekenEntiteiten(F f) {
+    for (int v = 0; v < AantalVarianten; ++v)
+        for (int e : RekenEntiteiten) f(v, e);
+}
 
 void BegrensOp2150Item58(int v, int e);
 void BerekenItem106(int v, int e);

@@ -8,12 +8,6 @@ using namespace rekenhulp;
 
 namespace {
 
-template <class F>
-void VoorRekenEntiteiten(F f) {
-    for (int v = 0; v < AantalVarianten; ++v)
-        for (int e : RekenEntiteiten) f(v, e);
-}
-
 bool IsGroepTotaal(int e) { return e == 2 || e == 6 || e == 10; }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "calculation/Adresblok.h"
 #include "calculation/PartnerSituatie.h"
+#include "calculation/Persoonshulp.h"
 #include "calculation/Rekenhulp.h"
 #include "calculation/Rekentabbladen.h"
 #include "foundation/Controles.h"
@@ -10,11 +11,11 @@
 #include "returndata/Persoonsgegevens.h"
 
 using namespace rekenhulp;
+using persoonshulp::Code;
+using persoonshulp::Tekst;
 
 namespace {
 
-AnsiString& Tekst(int p, int item) { return PersoonsTekst(p, item); }
-AnsiString& Code(int p, int item) { return PersoonsCode(p, item); }
 Int32 Kaart(int p, int item) { return TotaalItem(Pers(p), item); }
 
 AnsiString Kort(std::string_view s, std::size_t n = 40) { return AnsiString(s.substr(0, std::min(s.size(), n))); }

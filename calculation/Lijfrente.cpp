@@ -25,11 +25,9 @@ constexpr Int32 TJaarruimteRij::*Velden[21] = {
     &TJaarruimteRij::Ongebruikt19, &TJaarruimteRij::Ongebruikt20,
 };
 
-AnsiString Geboortedatum(int p) { return GeboortedatumVoorBerekening(Tekst(p, 10027), IsCode(p, 12032, "j")); }
-
 bool OuderDan64In(int p, Int32 jaar) {
     Int32 maand = 0, leeftijd = 0;
-    const bool bereikt = AowLeeftijdBereikt(Geboortedatum(p), "", jaar, maand, leeftijd);
+    const bool bereikt = AowLeeftijdBereikt(BerekeningsGeboortedatum(p), "", jaar, maand, leeftijd);
     return bereikt || leeftijd > 64;
 }
 
@@ -84,7 +82,7 @@ void BerekenJaarruimte2020(int p) {
     for (int n : {6315, 6312, 6313, 6314}) P(p, n) = 0;
     P(p, 6316) = Franchise2021();
     Int32 maand = 0, leeftijd = 0;
-    AowLeeftijdBereikt(Geboortedatum(p), Tekst(p, 10020), 2021, maand, leeftijd);
+    AowLeeftijdBereikt(BerekeningsGeboortedatum(p), Tekst(p, 10020), 2021, maand, leeftijd);
     if (P(p, 6385) != 0) {
         // As for 2020: the pension accrual is factor A (times 6.27), the reserve increase the plain
         // reduction. The third income is the month of the state-pension test (0 when the age is not
@@ -113,7 +111,7 @@ void BerekenReserveringsruimte(int p) {
         SchrijfJaarruimte(p, r, rij);
     }
     Int32 status = 0;
-    P(p, 6372) = Reserveringsruimte(Geboortedatum(p), P(p, 6371), P(p, 6145), status);
+    P(p, 6372) = Reserveringsruimte(BerekeningsGeboortedatum(p), P(p, 6371), P(p, 6145), status);
     P(p, 6380) = status;
     if (IsCode(p, 12036, "x")) P(p, 6372) = P(p, 6371) = P(p, 6380) = 0;
 
@@ -170,7 +168,7 @@ void BerekenLijfrenteruimte(int p) {
         P(p, 6384) = NietNegatief(minus(P(p, 6387), P(p, 6130)));
         P(p, 6376) = NietNegatief(minus(P(p, 6384), LeesJaarruimte(p, 1).RestNaGebruik));
     }
-    P(p, 6377) = Reserveringsruimte2021(Geboortedatum(p), P(p, 6376), Premiegrondslag(P(p, 6365)));
+    P(p, 6377) = Reserveringsruimte2021(BerekeningsGeboortedatum(p), P(p, 6376), Premiegrondslag(P(p, 6365)));
     Kt(p, 1200) = P(p, 6387);
     if (Kt(p, 1200) == 0 && !IsCode(p, 12036, "j")) Kt(p, 1200) = 1;
     ReserveringsruimteTekstMaken(p);

@@ -1,6 +1,7 @@
 #include "calculation/PartnerSituatie.h"
 
 #include "calculation/Kolommen.h"
+#include "calculation/Persoonshulp.h"
 #include "calculation/Rekenhulp.h"
 #include "foundation/Datums.h"
 #include "returndata/Belastingkantoren.h"
@@ -9,6 +10,8 @@
 #include "returndata/Persoonsgegevens.h"
 
 using namespace rekenhulp;
+using persoonshulp::Code;
+using persoonshulp::Tekst;
 
 Int32 SituatieNummer = 0;
 AnsiString PeriodeAntwoord;
@@ -34,8 +37,6 @@ std::array<AnsiString, 2> EinddatumTeksten;
 
 namespace {
 
-AnsiString& Tekst(int p, int item) { return PersoonsTekst(p, item); }
-const AnsiString& Code(int p, int item) { return PersoonsCode(p, item); }
 const AnsiString& Algemeen(int n) { return AlgemeneCode(11000 + n); }
 
 // Item 466 in variants 0 and 1 of filer and partner.
@@ -44,10 +45,8 @@ void ZetItem466(Int32 code) {
         for (int e = 0; e <= 1; ++e) T(v, e, 466) = code;
 }
 
-AnsiString Geboortedatum(int p) { return GeboortedatumVoorBerekening(Tekst(p, 10027), Code(p, 12032) == "j"); }
-
 void AowTest(int p) {
-    AowLeeftijdBereikt(Geboortedatum(p), Tekst(p, 10020), 2020, AowMaand[Pers(p)], AowLeeftijd[Pers(p)]);
+    AowLeeftijdBereikt(BerekeningsGeboortedatum(p), Tekst(p, 10020), 2020, AowMaand[Pers(p)], AowLeeftijd[Pers(p)]);
 }
 
 void ValideerLand(int p) {
@@ -125,6 +124,10 @@ AnsiString GeboortedatumVoorBerekening(std::string_view Datum, bool EersteJuli) 
     return d;
 }
 
+AnsiString BerekeningsGeboortedatum(int p) {
+    return GeboortedatumVoorBerekening(Tekst(p, 10027), Code(p, 12032) == "j");
+}
+
 bool HeeftFiscaalPartner() { return PartnerAanwezig != 0; }
 
 const AnsiString& GeefPartnerKeuzeTekst() { return PartnerKeuzeTekst; }
@@ -174,7 +177,7 @@ void VulPartnerStandaarden() {
 }
 
 void BepaalPartnerSituatie() {
-    Leeftijden[0] = LeeftijdOpEenJanuari(Geboortedatum(0), 2020);
+    Leeftijden[0] = LeeftijdOpEenJanuari(BerekeningsGeboortedatum(0), 2020);
 
     AnsiString& vorigJaar = Tekst(0, 10001);
     vorigJaar.clear();
@@ -223,9 +226,9 @@ void BepaalPartnerSituatie() {
     if (SituatieIngevuld) {
         PersoonsItem(1, 6022) = 0;
         if (HeeftFiscaalPartner()) {
-            Leeftijden[1] = LeeftijdOpEenJanuari(Geboortedatum(1), 2020);
-            Leeftijden[2] = IsAangeverJongste(Leeftijden[0], Leeftijden[1], Geboortedatum(0), Code(0, 12007),
-                                              Geboortedatum(1)) ? 1 : 0;
+            Leeftijden[1] = LeeftijdOpEenJanuari(BerekeningsGeboortedatum(1), 2020);
+            Leeftijden[2] = IsAangeverJongste(Leeftijden[0], Leeftijden[1], BerekeningsGeboortedatum(0), Code(0, 12007),
+                                              BerekeningsGeboortedatum(1)) ? 1 : 0;
             PersoonsItem(1, 6022) = MaandIn2020(Tekst(1, 10020));
             AowTest(1);
         }
@@ -258,7 +261,7 @@ void BepaalPartnerSituatie() {
         T(0, p, 4) = BelastingkantoorVanPersoon(p);
         // The credits and the premium step read the dates of the state-pension test: the birth date as
         // the calculation takes it, and the date of death, up to which the person's year counts.
-        Kortingsblok[Pers(p)].Geboortedatum = Geboortedatum(p);
+        Kortingsblok[Pers(p)].Geboortedatum = BerekeningsGeboortedatum(p);
         Kortingsblok[Pers(p)].Peildatum = Tekst(p, 10020);
     }
 

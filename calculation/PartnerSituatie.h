@@ -43,3 +43,5 @@ AnsiString EinddatumTekst(int p);
 void VulPartnerStandaarden();
 Int32 BelastingkantoorVanPersoon(int p);
 AnsiString GeboortedatumVoorBerekening(std::string_view Datum, bool EersteJuli);
+// The person's birth date (text 10027) as the calculation takes it, code 12032 saying whether it is 1 July.
+AnsiString BerekeningsGeboortedatum(int p);

@@ -5,11 +5,14 @@
 #include "calculation/Biljetsoort.h"
 #include "calculation/Kolommen.h"
 #include "calculation/PartnerSituatie.h"
+#include "calculation/Persoonshulp.h"
 #include "calculation/Rekenhulp.h"
 #include "foundation/Datums.h"
 #include "returndata/Persoonsgegevens.h"
 
 using namespace rekenhulp;
+using persoonshulp::Code;
+using persoonshulp::Tekst;
 
 std::array<std::array<TTabKeuze, 3>, 3> TabKeuze;
 std::array<TRekentabblad, 4> Rekentabbladen;
@@ -26,8 +29,6 @@ namespace {
 
 constexpr int Samen = 2;
 
-AnsiString& Tekst(int p, int item) { return PersoonsTekst(p, item); }
-AnsiString& Code(int p, int item) { return PersoonsCode(p, item); }
 
 AnsiString Geboortejaar(const AnsiString& datum) {
     return "Geboortejaar? (" + (datum.size() > 4 ? datum.substr(4, 4) : AnsiString()) + ")";

@@ -20,7 +20,7 @@ Int32 TT(int p, int i) { return TotaalItem(Pers(p), i); }
 int V(int p) { return BerekeningsVariant[Pers(p)]; }
 Int32 W(int p, int i) { return T(V(p), p, i); }
 bool C(int p, int i, std::string_view w) { return PersoonsCode(p, i) == w; }
-AnsiString Kort(std::string_view s, std::size_t n) { return AnsiString(s.substr(0, n)); }
+AnsiString Afgekort(std::string_view s, std::size_t n) { return AnsiString(s.substr(0, n)); }
 
 }  // namespace
 
@@ -103,17 +103,17 @@ bool LijfrenteBovenRuimte(int p, AnsiString& melding) {
     const Int32 afgetrokken = PB(p, 6130), ruimte = PB(p, 6387), betaald = PB(p, 6382);
     if (ruimte < afgetrokken) {
         goed = false;
-        melding = Kort("Afgetrokken premies lijfrente (" + IntNaarStr(afgetrokken) + ") hoger dan ruimte (" +
+        melding = Afgekort("Afgetrokken premies lijfrente (" + IntNaarStr(afgetrokken) + ") hoger dan ruimte (" +
                            IntNaarStr(ruimte) + ")",
                        79);
     }
     if (afgetrokken == 0 && betaald > 0) {
         goed = false;
-        melding = Kort("Betaalde premies lijfrente (" + IntNaarStr(betaald) + ") worden niet in aftrek gebracht", 79);
+        melding = Afgekort("Betaalde premies lijfrente (" + IntNaarStr(betaald) + ") worden niet in aftrek gebracht", 79);
     }
     if (afgetrokken > 0 && afgetrokken < betaald) {
         goed = false;
-        melding = Kort("Deel van betaalde premies lijfrente (" + IntNaarStr(minus(betaald, afgetrokken)) +
+        melding = Afgekort("Deel van betaalde premies lijfrente (" + IntNaarStr(minus(betaald, afgetrokken)) +
                            ") worden niet in aftrek gebracht",
                        79);
     }

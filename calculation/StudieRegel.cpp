@@ -4,15 +4,15 @@
 
 namespace {
 
-using P = TStudiePeriodeMap;
-using J = TStudieJaarMap;
+using PeriodeMap = TStudiePeriodeMap;
+using JaarMap = TStudieJaarMap;
 
 uint8_t* Periode(int p, int r) {
-    return Studiekostentabel.data() + static_cast<std::size_t>(p * StudiePeriodenPerPersoon + r) * P::Lengte;
+    return Studiekostentabel.data() + static_cast<std::size_t>(p * StudiePeriodenPerPersoon + r) * PeriodeMap::Lengte;
 }
 
 uint8_t* Jaar(int p, int g) {
-    return Studiekostenblok2.data() + static_cast<std::size_t>(p * StudieJarenPerPersoon + g) * J::Lengte;
+    return Studiekostenblok2.data() + static_cast<std::size_t>(p * StudieJarenPerPersoon + g) * JaarMap::Lengte;
 }
 
 }  // namespace
@@ -20,47 +20,47 @@ uint8_t* Jaar(int p, int g) {
 TStudieRij LeesStudiePeriode(int p, int r) {
     const uint8_t* B = Periode(p, r);
     TStudieRij Rij;
-    Rij.Code = rt::bytes::getShortString(B + P::Code, P::CodeLengte);
-    Rij.Studiejaar = rt::bytes::getI32(B + P::Studiejaar);
-    Rij.JaarSuffix = rt::bytes::getShortString(B + P::JaarSuffix, P::SuffixLengte);
-    Rij.Begindatum = rt::bytes::getShortString(B + P::Begindatum, P::DatumLengte);
-    Rij.Einddatum = rt::bytes::getShortString(B + P::Einddatum, P::DatumLengte);
-    Rij.Bedrag = rt::bytes::getI32(B + P::Bedrag);
-    Rij.Maanden = rt::bytes::getI32(B + P::Maanden);
-    Rij.IngevuldBedrag = rt::bytes::getI32(B + P::IngevuldBedrag);
-    Rij.Categorie = rt::bytes::getI32(B + P::Categorie);
+    Rij.Code = rt::bytes::getShortString(B + PeriodeMap::Code, PeriodeMap::CodeLengte);
+    Rij.Studiejaar = rt::bytes::getI32(B + PeriodeMap::Studiejaar);
+    Rij.JaarSuffix = rt::bytes::getShortString(B + PeriodeMap::JaarSuffix, PeriodeMap::SuffixLengte);
+    Rij.Begindatum = rt::bytes::getShortString(B + PeriodeMap::Begindatum, PeriodeMap::DatumLengte);
+    Rij.Einddatum = rt::bytes::getShortString(B + PeriodeMap::Einddatum, PeriodeMap::DatumLengte);
+    Rij.Bedrag = rt::bytes::getI32(B + PeriodeMap::Bedrag);
+    Rij.Maanden = rt::bytes::getI32(B + PeriodeMap::Maanden);
+    Rij.IngevuldBedrag = rt::bytes::getI32(B + PeriodeMap::IngevuldBedrag);
+    Rij.Categorie = rt::bytes::getI32(B + PeriodeMap::Categorie);
     return Rij;
 }
 
 void ZetStudiePeriode(int p, int r, const TStudieRij& Rij) {
     uint8_t* B = Periode(p, r);
-    rt::bytes::putShortString(B + P::Code, P::CodeLengte, Rij.Code);
-    rt::bytes::putI32(B + P::Studiejaar, Rij.Studiejaar);
-    rt::bytes::putShortString(B + P::JaarSuffix, P::SuffixLengte, Rij.JaarSuffix);
-    rt::bytes::putShortString(B + P::Begindatum, P::DatumLengte, Rij.Begindatum);
-    rt::bytes::putShortString(B + P::Einddatum, P::DatumLengte, Rij.Einddatum);
-    rt::bytes::putI32(B + P::Bedrag, Rij.Bedrag);
-    rt::bytes::putI32(B + P::Maanden, Rij.Maanden);
-    rt::bytes::putI32(B + P::IngevuldBedrag, Rij.IngevuldBedrag);
-    rt::bytes::putI32(B + P::Categorie, Rij.Categorie);
+    rt::bytes::putShortString(B + PeriodeMap::Code, PeriodeMap::CodeLengte, Rij.Code);
+    rt::bytes::putI32(B + PeriodeMap::Studiejaar, Rij.Studiejaar);
+    rt::bytes::putShortString(B + PeriodeMap::JaarSuffix, PeriodeMap::SuffixLengte, Rij.JaarSuffix);
+    rt::bytes::putShortString(B + PeriodeMap::Begindatum, PeriodeMap::DatumLengte, Rij.Begindatum);
+    rt::bytes::putShortString(B + PeriodeMap::Einddatum, PeriodeMap::DatumLengte, Rij.Einddatum);
+    rt::bytes::putI32(B + PeriodeMap::Bedrag, Rij.Bedrag);
+    rt::bytes::putI32(B + PeriodeMap::Maanden, Rij.Maanden);
+    rt::bytes::putI32(B + PeriodeMap::IngevuldBedrag, Rij.IngevuldBedrag);
+    rt::bytes::putI32(B + PeriodeMap::Categorie, Rij.Categorie);
 }
 
 TStudiejaarTotaal LeesStudieJaar(int p, int g) {
     const uint8_t* B = Jaar(p, g);
     TStudiejaarTotaal T;
-    T.JaarTekst = rt::bytes::getShortString(B + J::JaarTekst, J::TekstLengte);
-    T.Jaar = rt::bytes::getI32(B + J::Jaar);
-    T.SomBedragen = rt::bytes::getI32(B + J::SomBedragen);
-    T.SomIngevuld = rt::bytes::getI32(B + J::SomIngevuld);
-    T.Kleinste = rt::bytes::getI32(B + J::Kleinste);
+    T.JaarTekst = rt::bytes::getShortString(B + JaarMap::JaarTekst, JaarMap::TekstLengte);
+    T.Jaar = rt::bytes::getI32(B + JaarMap::Jaar);
+    T.SomBedragen = rt::bytes::getI32(B + JaarMap::SomBedragen);
+    T.SomIngevuld = rt::bytes::getI32(B + JaarMap::SomIngevuld);
+    T.Kleinste = rt::bytes::getI32(B + JaarMap::Kleinste);
     return T;
 }
 
 void ZetStudieJaar(int p, int g, const TStudiejaarTotaal& T) {
     uint8_t* B = Jaar(p, g);
-    rt::bytes::putShortString(B + J::JaarTekst, J::TekstLengte, T.JaarTekst);
-    rt::bytes::putI32(B + J::Jaar, T.Jaar);
-    rt::bytes::putI32(B + J::SomBedragen, T.SomBedragen);
-    rt::bytes::putI32(B + J::SomIngevuld, T.SomIngevuld);
-    rt::bytes::putI32(B + J::Kleinste, T.Kleinste);
+    rt::bytes::putShortString(B + JaarMap::JaarTekst, JaarMap::TekstLengte, T.JaarTekst);
+    rt::bytes::putI32(B + JaarMap::Jaar, T.Jaar);
+    rt::bytes::putI32(B + JaarMap::SomBedragen, T.SomBedragen);
+    rt::bytes::putI32(B + JaarMap::SomIngevuld, T.SomIngevuld);
+    rt::bytes::putI32(B + JaarMap::Kleinste, T.Kleinste);
 }

@@ -11,7 +11,7 @@ constexpr bool In = true, Calc = false, Aangever = true, Elk = false;
 
 // Where the indication gives no caption the printout's label stands in (13, 14, 102, 107, 108, 111, 123,
 // 152, 167, 173, 504, 506), or none at all.
-constexpr std::array<TIndPositie, 157> Tabel{{
+constexpr std::array<TIndPositie, 157> Posities{{
     {0, "Winst als ondernemer", In, Elk},
     {1, "Winst als medegerechtigde (dwz commanditair vennoot )", In, Elk},
     {2, "Fiscale winst", Calc, Elk},
@@ -210,20 +210,20 @@ constexpr std::array<TIndPositie, 157> Tabel{{
 }};
 
 constexpr bool Oplopend() {
-    for (std::size_t i = 1; i < Tabel.size(); ++i)
-        if (Tabel[i - 1].Positie >= Tabel[i].Positie) return false;
+    for (std::size_t i = 1; i < Posities.size(); ++i)
+        if (Posities[i - 1].Positie >= Posities[i].Positie) return false;
     return true;
 }
 static_assert(Oplopend(), "the positions are looked up by a binary search");
 
 }  // namespace
 
-std::span<const TIndPositie> IndPositieTabel() { return Tabel; }
+std::span<const TIndPositie> IndPositieTabel() { return Posities; }
 
 const TIndPositie* ZoekIndPositie(int Positie) {
-    const auto it = std::lower_bound(Tabel.begin(), Tabel.end(), Positie,
+    const auto it = std::lower_bound(Posities.begin(), Posities.end(), Positie,
                                      [](const TIndPositie& p, int n) { return p.Positie < n; });
-    return it != Tabel.end() && it->Positie == Positie ? &*it : nullptr;
+    return it != Posities.end() && it->Positie == Positie ? &*it : nullptr;
 }
 
 const TIndPositie& IndPositie(int Positie) {

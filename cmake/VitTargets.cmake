@@ -12,53 +12,97 @@ function(vit_library name)
   if(A_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     vit_pch(${name} QT)
+  else()
+    vit_pch(${name})
   endif()
 endfunction()
 
-# Precompiled headers: the Qt widget headers cost about a second in every file that includes them, which
-# on two CI cores is most of the build. Only the standard library, Qt and GoogleTest go in: our own headers
-# change too often to be worth it.
+# Precompiled headers: the standard library, Qt and GoogleTest headers cost seconds in every file that
+# includes them. Only those go in: our own headers change too often to be worth it. Targets of one kind
+# share one header (REUSE_FROM), so it is compiled once per kind instead of once per target.
 function(vit_pch name)
   cmake_parse_arguments(A "QT;TEST" "" "" ${ARGN})
   if(NOT VIT_PCH)
     return()
   endif()
-  set(headers <algorithm> <cstdint> <functional> <map> <memory> <string> <vector>)
+  set(kind pch)
+  set(headers <algorithm> <array> <cstdint> <functional> <map> <memory> <optional> <string> <string_view>
+      <vector>)
   if(A_QT)
+    string(APPEND kind _qt)
     list(APPEND headers <QApplication> <QWidget> <QPainter> <QTimer> <QPointer> <QLabel> <QLineEdit>
          <QPushButton> <QFontMetrics> <QImage> <QEvent> <QKeyEvent> <QMouseEvent>)
   endif()
   if(A_TEST)
-    list(APPEND headers <gtest/gtest.h>)
+    string(APPEND kind _test)
+    list(APPEND headers <gtest/gtest.h> <gmock/gmock.h>)
     if(A_QT)
       list(APPEND headers <QTest>)
     endif()
   endif()
-  target_precompile_headers(${name} PRIVATE ${headers})
+  # The donor of each kind is a tiny library of its own: a header reused from a real target would have to
+  # wait for that target's generated sources and compile options.
+  set(donor vit_${kind})
+  if(NOT TARGET ${donor})
+    add_library(${donor} STATIC ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    set_target_properties(${donor} PROPERTIES UNITY_BUILD OFF)
+    if(A_QT)
+      target_link_libraries(${donor} PUBLIC Qt6::Widgets Qt6::PrintSupport)
+    endif()
+    if(A_TEST)
+      target_link_libraries(${donor} PUBLIC GTest::gtest GTest::gmock)
+      if(A_QT)
+        target_link_libraries(${donor} PUBLIC Qt6::Test)
+      endif()
+    endif()
+    target_precompile_headers(${donor} PRIVATE ${headers})
+  endif()
+  target_precompile_headers(${name} REUSE_FROM ${donor})
+  # The reused header carries the donor's usage requirements; the target needs them to compile with it.
+  target_link_libraries(${name} PRIVATE $<BUILD_INTERFACE:${donor}>)
 endfunction()
 
-# One test binary per folder: every .cpp in the folder's tests/.
+# Test support shared by the test binaries of several folders (a test main form, fixtures): compiled once
+# as a library instead of once in every binary that uses it.
+function(vit_test_support name)
+  cmake_parse_arguments(A "QT" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT VIT_TESTS)
+    return()
+  endif()
+  add_library(${name} STATIC ${A_SOURCES})
+  target_link_libraries(${name} PUBLIC ${A_DEPS} GTest::gtest GTest::gmock)
+  if(A_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    vit_pch(${name} QT TEST)
+  else()
+    vit_pch(${name} TEST)
+  endif()
+endfunction()
+
+# One test binary per folder: every .cpp in the folder's tests/ (but the EXCLUDE files, which a support
+# library of the folder compiles).
 function(vit_tests name)
-  cmake_parse_arguments(A "GUI;NO_MAIN" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "GUI" "" "DEPS;EXCLUDE" ${ARGN})
   if(NOT VIT_TESTS)
     return()
   endif()
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  foreach(x ${A_EXCLUDE})
+    list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/tests/${x})
+  endforeach()
   if(NOT srcs)
     return()
   endif()
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock)
-  # NO_MAIN: the folder's tests bring their own main (a GUI test needs its application object first).
-  if(NOT A_NO_MAIN)
-    target_link_libraries(${name} PRIVATE GTest::gtest_main)
-  endif()
-  target_compile_definitions(${name} PRIVATE VIT_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+  target_link_libraries(${name} PRIVATE ${A_DEPS} vit_testpaths GTest::gtest GTest::gmock)
   set(env "VIT_TESTING=1")
   if(A_GUI)
+    # GUI tests need the application object before the first widget: the Qt layer's test main makes it.
+    target_link_libraries(${name} PRIVATE vitqt_testmain Qt6::Test)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
     vit_pch(${name} QT TEST)
   else()
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
     vit_pch(${name} TEST)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

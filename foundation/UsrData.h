@@ -96,7 +96,6 @@ rt::AnsiString GuldenNaarEuro(std::string_view Tekst, std::int16_t Decimalen);
 
 // The program's currency symbol; the main window sets it from the preferences.
 inline rt::AnsiString Valutasymbool = "e";
-inline rt::AnsiString& ValutaSymbool = Valutasymbool;  // the framework's name
 
 // Edit state of the whole program (main thread only).
 class TVitForm;  // a data form of the Qt layer, opaque here

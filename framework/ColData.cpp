@@ -168,7 +168,7 @@ void TColObject::SetSpecStr(std::string_view S) {
 
 AnsiString TColObject::ValutaStr() const {
     switch (valutaDisp_) {
-        case vdNormaal: return ValutaSymbool;
+        case vdNormaal: return Valutasymbool;
         case vdSpeciaal: return valutaStr_;
         default: return {};
     }

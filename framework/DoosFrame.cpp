@@ -17,7 +17,7 @@ namespace {
 
 constexpr TColor Creme = 0xF0FBFF;
 constexpr int TabHoogte = 24;
-constexpr int RijHoogte = 22;
+constexpr int DoosRijHoogte = 22;
 constexpr int LabelLinks = 8, GridLinks = 130;        // slots 1-10
 constexpr int LabelRechts = 300, GridRechts = 430;    // slots 11-18
 constexpr int AdresLabel = 300, AdresGridLinks = 380;     // the address widgets, below slot 18
@@ -39,7 +39,7 @@ TKolomGrid* MaakGrid(QObject* Eigenaar, QWidget* Ouder, const QString& Naam, Int
     return G;
 }
 
-TNewLabel* MaakLabel(QObject* Eigenaar, QWidget* Ouder, const QString& Naam, const AnsiString& Tekst) {
+TNewLabel* MaakDoosLabel(QObject* Eigenaar, QWidget* Ouder, const QString& Naam, const AnsiString& Tekst) {
     auto* L = vq::create<TNewLabel>(Eigenaar, Ouder);
     L->setObjectName(Naam);
     L->SetCaption(Tekst);
@@ -131,22 +131,22 @@ TFrameDoos::TFrameDoos(QWidget* Parent) : QWidget(Parent) {
     Paneel->setGeometry(0, TabHoogte, 600, 273 - TabHoogte);
     Kleur(Paneel, vq::cl::White);
     for (std::size_t I = 0; I < KolomGrids.size(); ++I) {
-        NewLabels[I] = MaakLabel(this, Paneel, QStringLiteral("NewLabel%1").arg(I + 1), {});
+        NewLabels[I] = MaakDoosLabel(this, Paneel, QStringLiteral("NewLabel%1").arg(I + 1), {});
         KolomGrids[I] = MaakGrid(this, Paneel, QStringLiteral("KolomGrid%1").arg(I + 1), 1);
     }
-    NlAdres = MaakLabel(this, Paneel, QStringLiteral("NlAdres"), "Adres");
+    NlAdres = MaakDoosLabel(this, Paneel, QStringLiteral("NlAdres"), "Adres");
     AdresGrid = MaakGrid(this, Paneel, QStringLiteral("AdresGrid"), 3);
     AdresGrid->ZetMaxKars(0, 24);
     AdresGrid->ZetMaxKars(1, 5);
     AdresGrid->ZetMaxKars(2, 4);
-    NlPlaats = MaakLabel(this, Paneel, QStringLiteral("NlPlaats"), "Postc/plaats");
+    NlPlaats = MaakDoosLabel(this, Paneel, QStringLiteral("NlPlaats"), "Postc/plaats");
     PlaatsGrid = MaakGrid(this, Paneel, QStringLiteral("PlaatsGrid"), 3);
     PlaatsGrid->ZetMaxKars(0, 9);
     PlaatsGrid->ZetMaxKars(1, 1);
     PlaatsGrid->ZetKolomReadonly(1, true);
     PlaatsGrid->ZetDisplayNul(1, true);
     PlaatsGrid->ZetMaxKars(2, 24);
-    NlLandcode = MaakLabel(this, Paneel, QStringLiteral("NlLandcode"), "Landcode");
+    NlLandcode = MaakDoosLabel(this, Paneel, QStringLiteral("NlLandcode"), "Landcode");
     KgLandCode = MaakGrid(this, Paneel, QStringLiteral("KgLandCode"), 1);
     KgLandCode->ZetMaxKars(0, 3);
     for (TKolomGrid* G : {AdresGrid, PlaatsGrid, KgLandCode}) G->Herschik();
@@ -170,17 +170,17 @@ void TFrameDoos::PlaatsVelden() {
     for (std::size_t I = 0; I < KolomGrids.size(); ++I) {
         const bool Links = I < 10;
         const int Rij = static_cast<int>(Links ? I : I - 10);
-        const int Y = 6 + Rij * RijHoogte;
+        const int Y = 6 + Rij * DoosRijHoogte;
         NewLabels[I]->move(Links ? LabelLinks : LabelRechts, Y + 2);
         KolomGrids[I]->move(Links ? GridLinks : GridRechts, Y);
     }
-    const int Y = 6 + 8 * RijHoogte;
+    const int Y = 6 + 8 * DoosRijHoogte;
     NlAdres->move(AdresLabel, Y + 2);
     AdresGrid->move(AdresGridLinks, Y);
-    NlPlaats->move(AdresLabel, Y + RijHoogte + 2);
-    PlaatsGrid->move(AdresGridLinks, Y + RijHoogte);
-    NlLandcode->move(AdresLabel, Y + 2 * RijHoogte + 2);
-    KgLandCode->move(AdresGridLinks, Y + 2 * RijHoogte);
+    NlPlaats->move(AdresLabel, Y + DoosRijHoogte + 2);
+    PlaatsGrid->move(AdresGridLinks, Y + DoosRijHoogte);
+    NlLandcode->move(AdresLabel, Y + 2 * DoosRijHoogte + 2);
+    KgLandCode->move(AdresGridLinks, Y + 2 * DoosRijHoogte);
 }
 
 TVitBasisForm* TFrameDoos::Form() const {

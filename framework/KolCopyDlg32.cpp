@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int Marge = 4;          // Grid1's distance to the dialog's edges
-constexpr int PaneelHoogte = 41;  // the button panel
+constexpr int CopyPaneelHoogte = 41;  // the button panel
 
 Qt::ScrollBarPolicy Balk(bool Aan) { return Aan ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff; }
 
@@ -122,9 +122,9 @@ void TGridCopyDlg::Vul(TKolomGrid& G) {
     Grid1->setCurrentCell(G.Rij(), G.Kolom());
 
     const int Breedte = std::max(Grid1->width() + 2 * Marge, 460);
-    const int Hoogte = Grid1->height() + PaneelHoogte + 2 * Marge;
+    const int Hoogte = Grid1->height() + CopyPaneelHoogte + 2 * Marge;
     resize(Breedte, Hoogte);
-    Panel1->setGeometry(0, Hoogte - PaneelHoogte, Breedte, PaneelHoogte);
+    Panel1->setGeometry(0, Hoogte - CopyPaneelHoogte, Breedte, CopyPaneelHoogte);
     int X = 8;
     for (QPushButton* B : {bbKopieer, bbWissen, bbKnippen, bbCancel}) {
         B->setGeometry(X, 8, 100, 25);

@@ -22,7 +22,7 @@ const char* const OverloopTekst =
     "Er is een rekenfout opgetreden doordat een eind- \n\rof tussenresultaat groter is dan toegestaan.\n\r"
     "Voer een kleiner getal in.";
 
-[[noreturn]] void IndexBuitenBereik() { throw EInvalidGridOperation("Grid index out of range"); }
+[[noreturn]] void SIndexBuitenBereik() { throw EInvalidGridOperation("Grid index out of range"); }
 
 bool IsDecimaleSoort(TvalType S) { return S == valPercExt || S == valPosExt || S == valExt; }
 
@@ -129,7 +129,7 @@ void TKolomGrid::KolomAantalGewijzigd() {
 
 TColObject& TKolomGrid::Kol(Int32 K) const {
     TColObject* C = ColData.Kolom(K);
-    if (!C) IndexBuitenBereik();
+    if (!C) SIndexBuitenBereik();
     return *C;
 }
 

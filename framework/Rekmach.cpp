@@ -24,10 +24,10 @@ using rt::Int32;
 
 namespace {
 
-constexpr long double Grens = 2147483647.0L;  // the largest magnitude a result may have
+constexpr long double Uitkomstgrens = 2147483647.0L;  // the largest magnitude a result may have
 
 const char* const Sectie = "RekenMachine";
-const char* const Sleutel = "Wetenschappelijk";
+const char* const RekmachSleutel = "Wetenschappelijk";
 
 bool LeesGeheel(const AnsiString& T, Int32& Waarde) { return rt::num::parseInt32(T, Waarde) == 0; }
 
@@ -193,7 +193,7 @@ TRekenMachine::TRekenMachine(QWidget* Eigenaar) : vq::Form(Eigenaar ? Eigenaar->
     WisAlles();
     try {
         KorvalinIniRef Ini = GeefKorvalinINI();
-        if (Ini && Ini->readInteger(Sectie, Sleutel, 0) != 0) Wetenschappelijk1->setChecked(true);
+        if (Ini && Ini->readInteger(Sectie, RekmachSleutel, 0) != 0) Wetenschappelijk1->setChecked(true);
     } catch (const std::exception&) {
         // Without readable settings the calculator starts in simple mode.
     }
@@ -202,7 +202,7 @@ TRekenMachine::TRekenMachine(QWidget* Eigenaar) : vq::Form(Eigenaar ? Eigenaar->
 TRekenMachine::~TRekenMachine() {
     try {
         KorvalinIniRef Ini = GeefKorvalinINI();
-        if (Ini) Ini->writeInteger(Sectie, Sleutel, Wetenschappelijk() ? 1 : 0);
+        if (Ini) Ini->writeInteger(Sectie, RekmachSleutel, Wetenschappelijk() ? 1 : 0);
     } catch (...) {
         // A setting that cannot be written is not worth a message when the window goes.
     }
@@ -501,7 +501,7 @@ AnsiString TRekenMachine::RekenOp(const AnsiString& A, const AnsiString& B, char
                     R = static_cast<long double>(X) / Y;
                     break;
             }
-            if (std::fabs(R) > Grens) {
+            if (std::fabs(R) > Uitkomstgrens) {
                 fout_ = 2;
                 return A;
             }
@@ -527,7 +527,7 @@ AnsiString TRekenMachine::RekenOp(const AnsiString& A, const AnsiString& B, char
             R = *X / *Y;
             break;
     }
-    if (!std::isfinite(R) || std::fabs(R) > Grens) {
+    if (!std::isfinite(R) || std::fabs(R) > Uitkomstgrens) {
         fout_ = 2;
         return A;
     }
@@ -543,7 +543,7 @@ AnsiString TRekenMachine::RondBedragAf(const AnsiString& A, char Letter) {
         return A;
     }
     const long double R = Letter == 'H' ? std::trunc(*X + 0.9999L) : std::trunc(*X);
-    if (std::fabs(R) > Grens) {
+    if (std::fabs(R) > Uitkomstgrens) {
         fout_ = 2;
         return A;
     }

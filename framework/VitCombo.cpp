@@ -55,7 +55,7 @@ bool IsEentekentype(TvalType S) { return S == val1KarStr || S == valJN; }
 bool IsIndextype(TvalType S) { return S == valPosInt || S == valInt; }
 bool IsComboSoort(TvalType S) { return IsTeksttype(S) || IsEentekentype(S) || IsIndextype(S); }
 
-AnsiString Gekapt(AnsiString S) {
+AnsiString ComboGekapt(AnsiString S) {
     if (S.size() > MaxTekst) S.resize(MaxTekst);
     return S;
 }
@@ -203,7 +203,7 @@ TVeldWaarde TVitCustomComboBox::GetWaarde() {
         if (hetType_ == val1KarStr) W.Tekst = Kleineletters(T.substr(0, 1));
         else if (IsTeksttype(hetType_)) W.Tekst = T;
     }
-    W.Tekst = Gekapt(W.Tekst);
+    W.Tekst = ComboGekapt(W.Tekst);
     return W;
 }
 

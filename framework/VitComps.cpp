@@ -9,7 +9,7 @@
 #include "platform/qt/Tekst.h"
 
 namespace {
-constexpr std::size_t MaxTekst = 255;
+constexpr std::size_t MaxCompTekst = 255;
 }
 
 // ---- TVitCheckBox
@@ -156,7 +156,7 @@ void TVitMemo::SetWaarde(const TVeldWaarde& Waarde) {
 TVeldWaarde TVitMemo::GetWaarde() {
     TVeldWaarde W;
     W.Soort = valTekst;
-    W.Tekst = Tekst().substr(0, MaxTekst);
+    W.Tekst = Tekst().substr(0, MaxCompTekst);
     return W;
 }
 

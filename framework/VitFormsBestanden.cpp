@@ -21,7 +21,7 @@ using vitforms::TOpslaanTimerUit;
 namespace {
 
 // The help context of the file operations: their dialogs and messages.
-constexpr Int32 HelpBestanden = 205;
+constexpr Int32 HelpBestandenCode = 205;
 
 // The active screen's HerstelStatus on every way out.
 struct HerstelNaAfloop {
@@ -84,7 +84,7 @@ bool TVitHoofdForm::Leesgegevens(const AnsiString& Gevraagd) {
         BestandVrijgeven(HuidigBestand);
         ErrorMessage("Fout bij openen van " + HuidigBestand + "\n\r" + Tekst + "\n\r" +
                          "Let op: Gegevens kunnen onjuist zijn.",
-                     mtError, mbOK, HelpBestanden, GeenMeldingen);
+                     mtError, mbOK, HelpBestandenCode, GeenMeldingen);
         ResetAlles();
         VulCaption();
         if (FoutenDoorgeven) throw;
@@ -105,16 +105,16 @@ bool TVitHoofdForm::ControleerBestand(const AnsiString& Bestand) {
                 if (!GeenMeldingen && !JoinModus())
                     ToonMelding(Bestand + "\r\n" + "Dit is een alleen-lezen bestand." + "\r\n" +
                                     "Veranderingen die u maakt kunnen niet worden opgeslagen. ",
-                                mtWarning, mbOK, HelpBestanden);
+                                mtWarning, mbOK, HelpBestandenCode);
                 ZetAlleenLezen(true);
             }
             return true;
         }
-        if (!GeenMeldingen) ToonMelding("Bestand " + Bestand + " niet gevonden", mtError, mbOK, HelpBestanden);
+        if (!GeenMeldingen) ToonMelding("Bestand " + Bestand + " niet gevonden", mtError, mbOK, HelpBestandenCode);
         return false;
     } catch (...) {
         ErrorMessage("Fout bij controle bestand:\r\n" + FoutTekst(std::current_exception()), mtError, mbOK,
-                     HelpBestanden, GeenMeldingen);
+                     HelpBestandenCode, GeenMeldingen);
         return false;
     }
 }
@@ -173,7 +173,7 @@ bool TVitHoofdForm::KiesEnLees(const AnsiString& OudBestand, Int32 OudDocumentID
     Opties.initialDir = Opslaggebied;
     Opties.pathMustExist = true;
     Opties.fileMustExist = true;
-    Opties.helpContext = HelpBestanden;
+    Opties.helpContext = HelpBestandenCode;
     for (;;) {
         std::vector<std::string> Gekozen;
         if (!vq::openFileDialog(Opties, Gekozen) || Gekozen.empty()) {
@@ -188,7 +188,7 @@ bool TVitHoofdForm::KiesEnLees(const AnsiString& OudBestand, Int32 OudDocumentID
             ErrorMessage("Fout bij openen van " + Bestand + "\n\r" +
                              "De bestandsnaam bevat tekens die het programma niet kan lezen." + "\n\r" +
                              "Let op: Gegevens kunnen onjuist zijn.",
-                         mtError, mbOK, HelpBestanden, GeenMeldingen);
+                         mtError, mbOK, HelpBestandenCode, GeenMeldingen);
             ResetAlles();
             VulCaption();
             return false;
@@ -241,7 +241,7 @@ bool TVitHoofdForm::VraagOpslaan() {
         const AnsiString ProductNaam = Inibestand().ProductTitel;
         switch (ToonMelding(ProductNaam + " : U heeft gegevens gewijzigd" + "\n\r" +
                                 "maar het bestand nog niet opgeslagen." + "\n\r" + "Wilt u het bestand opslaan?",
-                            mtConfirmation, mbYes | mbNo | mbCancel, HelpBestanden)) {
+                            mtConfirmation, mbYes | mbNo | mbCancel, HelpBestandenCode)) {
             case mrYes:
                 Antwoord = Opslaan() && !Gewijzigd;
                 break;
@@ -306,7 +306,7 @@ bool TVitHoofdForm::Opslaan() {
         return true;
     } catch (...) {
         ErrorMessage("Fout bij het opslaan van " + HuidigBestand + "\n\r" + FoutTekst(std::current_exception()),
-                     mtError, mbOK | mbHelp, HelpBestanden, false);
+                     mtError, mbOK | mbHelp, HelpBestandenCode, false);
         return false;
     }
 }
@@ -348,7 +348,7 @@ bool TVitHoofdForm::OpslaanAls() {
     Opties.defaultExt = Extensie;
     Opties.overwritePrompt = true;
     Opties.noReadOnlyReturn = true;
-    Opties.helpContext = HelpBestanden;
+    Opties.helpContext = HelpBestandenCode;
     Opties.fileName = BestandOpen() ? HuidigBestand + "." + Extensie : "Naamloos." + Extensie;
     Opties.initialDir = Opslaggebied;
     const AnsiString OudBestand = HuidigBestand;
@@ -389,7 +389,7 @@ bool TVitHoofdForm::OpslaanAls() {
             SchrijfGegevens();
         } catch (...) {
             ErrorMessage("Fout bij het opslaan van " + HuidigBestand + "\n\r" + FoutTekst(std::current_exception()),
-                         mtError, mbOK, HelpBestanden, false);
+                         mtError, mbOK, HelpBestandenCode, false);
             if (NieuweNaam) {
                 BestandVrijgeven(HuidigBestand);
                 ZetOudTerug();

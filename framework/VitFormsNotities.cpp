@@ -20,7 +20,7 @@
 namespace {
 
 // The line that ends a note block.
-const AnsiString Paginaeinde(1, '\f');
+const AnsiString NotitiePaginaeinde(1, '\f');
 
 constexpr Int32 TagMarkering = 112;
 constexpr Int32 MarkeringGrootte = 776;
@@ -72,7 +72,7 @@ rt::StringList NotitieRegels(TVitHoofdForm& H) {
             Regels.add(H.SubForms[I]);
             Regels.add(Scherm->Paginas[P]);
             for (Int32 R = 0; R < Notitie->count(); ++R) Regels.add((*Notitie)[R]);
-            Regels.add(Paginaeinde);
+            Regels.add(NotitiePaginaeinde);
         }
     }
     for (Int32 I = 0; I < H.NotitieSleutels.count(); ++I) Regels.add(H.NotitieSleutels[I]);

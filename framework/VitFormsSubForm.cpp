@@ -31,7 +31,7 @@ namespace {
 // The page's name travels with the page widget, so that the notebook's order and its names never part.
 constexpr const char* PaginaNaamEigenschap = "vitPaginaNaam";
 
-constexpr Int32 LaatstePagina = 2147483647;
+constexpr Int32 LaatstePaginaIndex = 2147483647;
 
 bool KanFocusKrijgen(QWidget* W) {
     if (auto* G = dynamic_cast<TKolomGrid*>(W)) return G->KanFocus();
@@ -288,7 +288,7 @@ Int32 TVitSubForm::GeldigePagina(Int32 Verzoek) {
         switch (Verzoek) {
             case -1:
                 return Eerste();
-            case LaatstePagina:
+            case LaatstePaginaIndex:
                 for (Int32 I = PaginaAantal() - 1; I >= 0; --I)
                     if (GeldigePaginaNr(I)) return I;
                 return -1;

@@ -40,7 +40,7 @@ TRegels Splits(const AnsiString& Tekst) {
     return R;
 }
 
-AnsiString Sleutel(const AnsiString& Tekst) { return rt::lowerCase(rt::trim(Tekst)); }
+AnsiString Zoeksleutel(const AnsiString& Tekst) { return rt::lowerCase(rt::trim(Tekst)); }
 
 TKopFont MaakFont(bool Vet, TColor Kleur) { return {vq::makeFont("Arial", 9, Vet), Kleur}; }
 
@@ -252,9 +252,9 @@ void TVitHeader::SetTabIndex(std::uint16_t Index) {
 }
 
 void TVitHeader::SetActiveTab(const AnsiString& Tekst) {
-    const AnsiString Gezocht = Sleutel(Tekst);
+    const AnsiString Gezocht = Zoeksleutel(Tekst);
     for (std::size_t I = 0; I < tabBoxen_.size(); ++I)
-        if (Sleutel(tabBoxen_[I]->Caption) == Gezocht) {
+        if (Zoeksleutel(tabBoxen_[I]->Caption) == Gezocht) {
             SetTabIndex(static_cast<std::uint16_t>(I));
             return;
         }
@@ -262,9 +262,9 @@ void TVitHeader::SetActiveTab(const AnsiString& Tekst) {
 
 void TVitHeader::ZetUitgeschakeldeTabs(std::vector<AnsiString>* Lijst) {
     if (Lijst)
-        for (AnsiString& T : *Lijst) T = Sleutel(T);
+        for (AnsiString& T : *Lijst) T = Zoeksleutel(T);
     for (auto& Tab : tabBoxen_)
-        Tab->Enabled = !Lijst || std::find(Lijst->begin(), Lijst->end(), Sleutel(Tab->Caption)) == Lijst->end();
+        Tab->Enabled = !Lijst || std::find(Lijst->begin(), Lijst->end(), Zoeksleutel(Tab->Caption)) == Lijst->end();
     update();
 }
 

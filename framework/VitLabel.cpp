@@ -271,7 +271,7 @@ void TCustomCalcLabel::SetValutaStr(std::string_view S) { valutaStr_ = TrimSpati
 
 AnsiString TCustomCalcLabel::ValutaTekst() const {
     switch (valutaDisp_) {
-        case vdNormaal: return ValutaSymbool;
+        case vdNormaal: return Valutasymbool;
         case vdSpeciaal: return valutaStr_;
         default: return {};
     }

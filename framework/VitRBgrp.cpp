@@ -29,13 +29,13 @@ AnsiString Gevouwen(std::string_view S) {
     return R;
 }
 
-AnsiString Gekapt(const AnsiString& S) {
+AnsiString GekaptTot255(const AnsiString& S) {
     return static_cast<Int32>(S.size()) > MaxTekens ? S.substr(0, MaxTekens) : S;
 }
 
 // The key character of an item: after its first "&", else its first character. An item without one (empty,
 // or ending in its first "&") stops the rebuild.
-char Sleutel(const AnsiString& Item) {
+char ItemSleutel(const AnsiString& Item) {
     const auto Amp = Item.find('&');
     const std::size_t I = Amp == AnsiString::npos ? 0 : Amp + 1;
     if (I >= Item.size()) throw rt::ERangeError();
@@ -180,7 +180,7 @@ void TVitCustomRadioGroup::VernieuwKnoppen() {
     for (Int32 I = 0; I < N; ++I) {
         const AnsiString& Item = items_[static_cast<std::size_t>(I)];
         Knop(I)->setText(vq::qs(Item));
-        const char Teken = Sleutel(Item);
+        const char Teken = ItemSleutel(Item);
         if (I >= TabelGrootte) throw rt::ERangeError();
         keuzeTekens_[static_cast<std::size_t>(I)] = Teken;
         enabledChars_ += Teken;
@@ -310,11 +310,11 @@ void TVitCustomRadioGroup::SetSelectedCh(const AnsiString& Tekst) {
 
 void TVitCustomRadioGroup::SetEnabledChars(const AnsiString& Tekens) {
     if (!isEnabled()) return;
-    enabledChars_ = Gevouwen(Gekapt(Tekens));
+    enabledChars_ = Gevouwen(GekaptTot255(Tekens));
     ZetKnoppenStatus();
 }
 
-void TVitCustomRadioGroup::SetReturnedChars(const AnsiString& Tekens) { returnedChars_ = Gekapt(Tekens); }
+void TVitCustomRadioGroup::SetReturnedChars(const AnsiString& Tekens) { returnedChars_ = GekaptTot255(Tekens); }
 
 void TVitCustomRadioGroup::ZetKnoppenStatus() {
     bool Anders = false;

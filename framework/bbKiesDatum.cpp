@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int PaneelHoogte = 41;
+constexpr int KnoppenHoogte = 41;
 
 }  // namespace
 
@@ -82,8 +82,8 @@ void TdlgKiesDatum::keyUp(vq::KeyInfo& K) {
 
 void TdlgKiesDatum::resizeEvent(QResizeEvent* E) {
     vq::Form::resizeEvent(E);
-    VitPanel1->setGeometry(0, height() - PaneelHoogte, width(), PaneelHoogte);
-    MonthCalendar1->setGeometry(0, 0, width(), std::max(0, height() - PaneelHoogte));
+    VitPanel1->setGeometry(0, height() - KnoppenHoogte, width(), KnoppenHoogte);
+    MonthCalendar1->setGeometry(0, 0, width(), std::max(0, height() - KnoppenHoogte));
     sbOk->setGeometry(width() / 2 - 96, 8, 88, 25);
     sbCancel->setGeometry(width() / 2 + 8, 8, 88, 25);
 }

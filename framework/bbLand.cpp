@@ -21,7 +21,7 @@ using rt::Int32;
 namespace {
 
 constexpr int Onderstrook = 48;  // the hint and the buttons below the radio group
-constexpr int RijHoogte = 24;
+constexpr int LandRijHoogte = 24;
 
 int Kolommen(Int32 Soort) { return Soort == 1 ? 10 : 4; }
 
@@ -84,7 +84,7 @@ void TdlgLand::VulLijst(Int32 Soort) {
     const QRect Werkgebied = vq::monitorWorkArea(this);
     const int Kol = Kolommen(Soort);
     const auto Aantal = static_cast<int>(lijst_.size());
-    const int Gewenst = Aantal / Kol * RijHoogte + 136;
+    const int Gewenst = Aantal / Kol * LandRijHoogte + 136;
     const bool Beperkt = Werkgebied.height() - 70 < Gewenst;
     const int Hoogte = Beperkt ? Werkgebied.height() - 70 : Gewenst;
     const int Breedte = Soort == 1 ? std::min(1200, Werkgebied.width()) : ontwerpBreedte_;
@@ -96,11 +96,11 @@ void TdlgLand::VulLijst(Int32 Soort) {
     const int PerKolom = std::max(1, (Aantal + Kol - 1) / Kol);
     const int GroepBreedte = Breedte - (Beperkt ? 24 : 8);
     const int KolomBreedte = std::max(1, (GroepBreedte - 16) / Kol);
-    rgLand->resize(GroepBreedte, PerKolom * RijHoogte + 28);
+    rgLand->resize(GroepBreedte, PerKolom * LandRijHoogte + 28);
     for (int I = 0; I < Aantal; ++I) {
         AnsiString Naam = lijst_[static_cast<std::size_t>(I)].Naam;
         auto* K = new QRadioButton(vq::qs(Naam).replace(QLatin1Char('&'), QLatin1String("&&")), rgLand);
-        K->setGeometry(8 + I / PerKolom * KolomBreedte, 20 + I % PerKolom * RijHoogte, KolomBreedte - 4, RijHoogte - 2);
+        K->setGeometry(8 + I / PerKolom * KolomBreedte, 20 + I % PerKolom * LandRijHoogte, KolomBreedte - 4, LandRijHoogte - 2);
         groep_->addButton(K, I);
         knoppen_.push_back(K);
         K->show();

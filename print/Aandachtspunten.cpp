@@ -9,6 +9,7 @@
 #include "platform/rt/Checked.h"
 #include "print/AfdrukEngine.h"
 #include "print/AfdrukOnderdelen.h"
+#include "print/Afdrukhulp.h"
 #include "print/DrukToeslagen.h"
 #include "print/InvoerHulp.h"
 #include "print/Paginakop.h"
@@ -23,9 +24,10 @@ using rt::AnsiString;
 using rt::Int32;
 using namespace persoonshulp;
 
+using afdrukhulp::K3;
+
 namespace {
 
-int Kol3() { return AfdrukEngine().BedragKolom3; }
 
 AnsiString Naam(int p) {
     AnsiString naam;
@@ -67,20 +69,20 @@ void TeVerrekenenBronbelasting(int v, int p) {
         const AnsiString box = IntNaarStr(b);
         SchrijfKop1("Verrekening bronbelasting");
         if (I(575 + i) != I(550 + i)) {
-            SchrijfLabelBedrag("Te verrekenen bronbelasting eerder jaar box " + box, Kol3(), I(575 + i));
-            SchrijfLabelBedrag("Verrekenbaar met belasting in box " + box, Kol3(), I(550 + i));
-            SchrijfMinStreep(Kol3());
-            SchrijfLabelBedrag("Onverrekende bronbelasting eerder jaar box " + box, Kol3(),
+            SchrijfLabelBedrag("Te verrekenen bronbelasting eerder jaar box " + box, K3(), I(575 + i));
+            SchrijfLabelBedrag("Verrekenbaar met belasting in box " + box, K3(), I(550 + i));
+            SchrijfMinStreep(K3());
+            SchrijfLabelBedrag("Onverrekende bronbelasting eerder jaar box " + box, K3(),
                                rt::checked::sub(I(575 + i), I(550 + i)));
         }
-        SchrijfLabelBedrag("Te verrekenen bronbelasting box " + box, Kol3(), I(541 + i));
-        SchrijfLabelBedrag("Verrekenbaar met belasting in box " + box, Kol3(), I(558 + i));
-        SchrijfMinStreep(Kol3());
-        SchrijfLabelBedrag("Onverrekende bronbelasting box " + box, Kol3(), I(561 + i));
+        SchrijfLabelBedrag("Te verrekenen bronbelasting box " + box, K3(), I(541 + i));
+        SchrijfLabelBedrag("Verrekenbaar met belasting in box " + box, K3(), I(558 + i));
+        SchrijfMinStreep(K3());
+        SchrijfLabelBedrag("Onverrekende bronbelasting box " + box, K3(), I(561 + i));
         SchrijfLegeRegel();
-        SchrijfLabelBedrag("A Inkomen met bronbelasting", Kol3(), I(555 + i));
-        SchrijfLabelBedrag("B Noemer voor maximering", Kol3(), I(NoemerItem[i]));
-        SchrijfLabelBedrag("C Inkomstenbelasting", Kol3(), I(BelastingItem[i]));
+        SchrijfLabelBedrag("A Inkomen met bronbelasting", K3(), I(555 + i));
+        SchrijfLabelBedrag("B Noemer voor maximering", K3(), I(NoemerItem[i]));
+        SchrijfLabelBedrag("C Inkomstenbelasting", K3(), I(BelastingItem[i]));
         SchrijfRegel("Aftrek altijd maximaal A * C / B ");
         EindeBlok();
     }
@@ -93,10 +95,10 @@ void IngehoudenBronbelasting(int p) {
         if (I(571 + i) == 0) continue;
         const AnsiString box = IntNaarStr(b);
         SchrijfKop1("Ingehouden/verrekenbare bronbelasting");
-        SchrijfLabelBedrag("Ingehouden bronbelasting box " + box, Kol3(), I(568 + i));
-        SchrijfLabelBedrag("Verrekenbare bronbelasting box " + box, Kol3(), I(541 + i));
-        SchrijfMinStreep(Kol3());
-        SchrijfLabelBedrag("Niet te verrekenen bronbelasting box " + box, Kol3(), I(571 + i));
+        SchrijfLabelBedrag("Ingehouden bronbelasting box " + box, K3(), I(568 + i));
+        SchrijfLabelBedrag("Verrekenbare bronbelasting box " + box, K3(), I(541 + i));
+        SchrijfMinStreep(K3());
+        SchrijfLabelBedrag("Niet te verrekenen bronbelasting box " + box, K3(), I(571 + i));
         EindeBlok();
     }
 }
@@ -160,14 +162,14 @@ void DrukAandachtspuntenPersoon(int Persoon) {
     // 4.
     if (P(p, 6192) != 0) {
         SchrijfKop1("Resterende verliezen");
-        SchrijfLabelBedragNietNul("Verlies inkomen uit werk en woning dit jaar", Kol3(), P(p, 6187));
-        SchrijfLabelBedragNietNul("Dit jaar nog niet verrekend verlies voorgaande jaren", Kol3(), P(p, 6188));
-        SchrijfLabelBedragNietNul("Volgend jaar niet meer verrekenbaar ", Kol3(), P(p, 6148));
-        SchrijfLabelBedragNietNul("Onverrekende persoonsgebonden aftrek na dit jaar", Kol3(), P(p, 6189));
-        SchrijfLabelBedragNietNul("Verlies uit aanmerkelijk belang dit jaar", Kol3(), P(p, 6190));
-        SchrijfLabelBedragNietNul("Te verrekenen verlies aflopend aanmerkelijk belang", Kol3(), P(p, 6191));
-        SchrijfLabelBedragNietNul("Nu nog te verrekenen verlies aanmerkelijk belang", Kol3(), T(v, p, 198));
-        SchrijfLabelBedragNietNul("Nu nog in aanmerking te nemen zelfstandigenaftrek", Kol3(), P(p, 6757));
+        SchrijfLabelBedragNietNul("Verlies inkomen uit werk en woning dit jaar", K3(), P(p, 6187));
+        SchrijfLabelBedragNietNul("Dit jaar nog niet verrekend verlies voorgaande jaren", K3(), P(p, 6188));
+        SchrijfLabelBedragNietNul("Volgend jaar niet meer verrekenbaar ", K3(), P(p, 6148));
+        SchrijfLabelBedragNietNul("Onverrekende persoonsgebonden aftrek na dit jaar", K3(), P(p, 6189));
+        SchrijfLabelBedragNietNul("Verlies uit aanmerkelijk belang dit jaar", K3(), P(p, 6190));
+        SchrijfLabelBedragNietNul("Te verrekenen verlies aflopend aanmerkelijk belang", K3(), P(p, 6191));
+        SchrijfLabelBedragNietNul("Nu nog te verrekenen verlies aanmerkelijk belang", K3(), T(v, p, 198));
+        SchrijfLabelBedragNietNul("Nu nog in aanmerking te nemen zelfstandigenaftrek", K3(), P(p, 6757));
         EindeBlok();
     }
     // 5.

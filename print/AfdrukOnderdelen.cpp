@@ -26,7 +26,7 @@ std::array<TOnderdeel, AantalAfdrukSoorten>& Onderdelen() {
     return o;
 }
 
-TAfdrukOnderdeelHooks& Hooks() {
+TAfdrukOnderdeelHooks& OnderdeelHooks() {
     static TAfdrukOnderdeelHooks h;
     return h;
 }
@@ -71,7 +71,7 @@ void VoerOnderdeelUit(uint8_t Persoon, uint8_t Soort) {
     case 24: DrukRapportkeuze(Persoon); return;
     case 12:
     case 13:
-        if (Hooks().DrukBrief) Hooks().DrukBrief(Persoon, Soort);
+        if (OnderdeelHooks().DrukBrief) OnderdeelHooks().DrukBrief(Persoon, Soort);
         else GeenOnderdeel("DrukAfdrukOnderdeel", Soort);
         return;
     default: break;
@@ -111,7 +111,7 @@ void RegistreerAfdrukOnderdeel(uint8_t Soort, TAfdrukInhoud Inhoud) {
 
 void WisAfdrukOnderdelen() { Onderdelen() = {}; }
 
-void RegistreerAfdrukOnderdeelHooks(TAfdrukOnderdeelHooks H) { Hooks() = std::move(H); }
+void RegistreerAfdrukOnderdeelHooks(TAfdrukOnderdeelHooks H) { OnderdeelHooks() = std::move(H); }
 
 // ---- dispatch
 

@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* Sectie = "Printer";
 
-TWinPrinterHooks& Hooks() {
+TWinPrinterHooks& PrinterHooks() {
     static TWinPrinterHooks h;
     return h;
 }
@@ -51,7 +51,7 @@ TLettertype Font(const AnsiString& Naam, Int32 Grootte, Int32 Vet, Int32 Cursief
 
 }  // namespace
 
-void RegistreerWinPrinterHooks(TWinPrinterHooks H) { Hooks() = std::move(H); }
+void RegistreerWinPrinterHooks(TWinPrinterHooks H) { PrinterHooks() = std::move(H); }
 
 void ZetPrinterOpslag(const AnsiString& Map, const AnsiString& Bestand) {
     PrsMap = Map;
@@ -61,7 +61,7 @@ void ZetPrinterOpslag(const AnsiString& Map, const AnsiString& Bestand) {
 AnsiString PrsPad() { return MetBackslash(PrsMap) + PrsBestand; }
 
 void WinPrinterLees() {
-    if (Hooks().LogOpstartStap) Hooks().LogOpstartStap("WinPrinterLees");
+    if (PrinterHooks().LogOpstartStap) PrinterHooks().LogOpstartStap("WinPrinterLees");
     TAfdrukinstellingen& a = Afdrukinstellingen;
     const TAfdrukinstellingen d;
     try {

@@ -16,7 +16,7 @@ using rt::AnsiString;
 
 namespace {
 
-AnsiString Getal(long long n) { return std::to_string(n); }
+AnsiString MaatGetal(long long n) { return std::to_string(n); }
 
 // a x b div c with a 64-bit product; 0 for c of 0.
 int MaalDeel(long long a, long long b, long long c) {
@@ -112,10 +112,10 @@ void TAfdrukEngine::BepaalPrinterMaten() {
             } catch (const std::exception& e) {
                 throw EVitFouten(AnsiString("Kon Printer Device Context niet maken:\r\n") + e.what());
             }
-            if (g.ResolutieY < 72 || g.ResolutieY > 10000) throw EVitFouten("PrinterYResolutie: " + Getal(g.ResolutieY));
-            if (g.ResolutieX < 72 || g.ResolutieX > 10000) throw EVitFouten("PrinterXResolutie: " + Getal(g.ResolutieX));
-            if (g.OffsetX < 0) throw EVitFouten("PrinterXmarge: " + Getal(g.OffsetX));
-            if (g.OffsetY < 0) throw EVitFouten("PrinterYmarge: " + Getal(g.OffsetY));
+            if (g.ResolutieY < 72 || g.ResolutieY > 10000) throw EVitFouten("PrinterYResolutie: " + MaatGetal(g.ResolutieY));
+            if (g.ResolutieX < 72 || g.ResolutieX > 10000) throw EVitFouten("PrinterXResolutie: " + MaatGetal(g.ResolutieX));
+            if (g.OffsetX < 0) throw EVitFouten("PrinterXmarge: " + MaatGetal(g.OffsetX));
+            if (g.OffsetY < 0) throw EVitFouten("PrinterYmarge: " + MaatGetal(g.OffsetY));
             p = g;
         } catch (const std::exception& e) {
             PrinterPapierGebruiken = false;

@@ -27,7 +27,7 @@ TBriefToetsHooks& Toetsen() {
 }
 
 // The codes by slot, as the templates write them.
-constexpr std::array<const char*, BriefSlots> CodeTabel = [] {
+constexpr std::array<const char*, BriefSlots> BriefCodeTabel = [] {
     std::array<const char*, BriefSlots> t{};
     for (auto& c : t) c = "";
     const char* eerste[] = {
@@ -77,7 +77,7 @@ AnsiString MetSpatie(std::string_view Deel) { return Deel.empty() ? AnsiString()
 
 void RegistreerBriefToetsHooks(TBriefToetsHooks Hooks) { Toetsen() = std::move(Hooks); }
 
-std::string_view Briefveldcode(int Slot) { return CodeTabel[static_cast<size_t>(rt::checked::index(Slot, 0, BriefSlots - 1))]; }
+std::string_view Briefveldcode(int Slot) { return BriefCodeTabel[static_cast<size_t>(rt::checked::index(Slot, 0, BriefSlots - 1))]; }
 
 // ---- the value rules
 
@@ -106,7 +106,7 @@ TBriefPaar ToeslagPaarExtended(long double Bedrag, bool Ontvangen, std::string_v
 // ---- the tables
 
 void TBriefveldcodes::VulCodes() {
-    for (int i = 0; i < BriefSlots; ++i) Codes[static_cast<size_t>(i)] = Briefcode(CodeTabel[static_cast<size_t>(i)]);
+    for (int i = 0; i < BriefSlots; ++i) Codes[static_cast<size_t>(i)] = Briefcode(BriefCodeTabel[static_cast<size_t>(i)]);
 }
 
 void TBriefveldcodes::VulWaarden(int Persoon) {

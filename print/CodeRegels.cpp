@@ -10,6 +10,7 @@
 #include "foundation/Getallen.h"
 #include "foundation/VitUtils.h"
 #include "print/AfdrukEngine.h"
+#include "print/Afdrukhulp.h"
 #include "print/InvoerHulp.h"
 #include "print/Regelbouwers.h"
 #include "print/state/AfdrukStatus.h"
@@ -20,9 +21,9 @@
 using rt::AnsiString;
 using rt::Int32;
 
-namespace {
+using afdrukhulp::E;
 
-TAfdrukEngine& E() { return AfdrukEngine(); }
+namespace {
 
 using TKolomVlaggen = std::array<bool, 19>;
 

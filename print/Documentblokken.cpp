@@ -4,27 +4,27 @@
 
 namespace {
 
-TDocumentblokHooks& Hooks() {
+TDocumentblokHooks& BlokHooks() {
     static TDocumentblokHooks h;
     return h;
 }
 
 }  // namespace
 
-void RegistreerDocumentblokken(TDocumentblokHooks H) { Hooks() = std::move(H); }
+void RegistreerDocumentblokken(TDocumentblokHooks H) { BlokHooks() = std::move(H); }
 
 void DrukBox3Bezittingen(int Soort, int Persoon, int Optie) {
-    if (Hooks().DrukBox3Bezittingen) Hooks().DrukBox3Bezittingen(Soort, Persoon, Optie);
+    if (BlokHooks().DrukBox3Bezittingen) BlokHooks().DrukBox3Bezittingen(Soort, Persoon, Optie);
 }
 
 void DrukAanmerkelijkBelangBezit(int Persoon) {
-    if (Hooks().DrukAanmerkelijkBelangBezit) Hooks().DrukAanmerkelijkBelangBezit(Persoon);
+    if (BlokHooks().DrukAanmerkelijkBelangBezit) BlokHooks().DrukAanmerkelijkBelangBezit(Persoon);
 }
 
 void DrukZorgtoeslagVergelijking(int Persoon, std::string_view Keuze) {
-    if (Hooks().DrukZorgtoeslagVergelijking) Hooks().DrukZorgtoeslagVergelijking(Persoon, Keuze);
+    if (BlokHooks().DrukZorgtoeslagVergelijking) BlokHooks().DrukZorgtoeslagVergelijking(Persoon, Keuze);
 }
 
 void DrukKgbVergelijking(int Persoon, std::string_view Keuze) {
-    if (Hooks().DrukKgbVergelijking) Hooks().DrukKgbVergelijking(Persoon, Keuze);
+    if (BlokHooks().DrukKgbVergelijking) BlokHooks().DrukKgbVergelijking(Persoon, Keuze);
 }

@@ -12,6 +12,7 @@
 #include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
 #include "print/AfdrukEngine.h"
+#include "print/Afdrukhulp.h"
 #include "print/InvoerAangifte.h"
 #include "print/InvoerHulp.h"
 #include "print/Paginakop.h"
@@ -82,12 +83,11 @@ AnsiString PartnersituatieTekst(int Situatie) {
 
 using namespace persoonlijk;
 
+using afdrukhulp::K1;
+
 namespace {
 
-int K1() { return AfdrukEngine().BedragKolom1; }
 
-AnsiString Tekst(int p, int Item) { return AfdrukbareTekst(PersoonsTekst(p, Item)); }
-AnsiString Code(int p, int Item) { return AfdrukbareTekst(PersoonsCode(p, Item)); }
 
 // The line kinds: always, filled (not empty), has text (a character other than a blank).
 void Altijd(std::string_view Label, std::string_view Waarde) { SchrijfLabelTekst(Label, Waarde, K1()); }
@@ -110,7 +110,7 @@ AnsiString JaarstukkenTypeZonderPunt() {
 void Verzendgegevens() {
     const TKantoorgegevens& k = Kantoorgegevens;
     // The return's own contact person wins over the office's; the return keeps no telephone of its own.
-    AnsiString contact = Tekst(0, 10056);
+    AnsiString contact = DrukTekst(0, 10056);
     if (!BevatTekens(contact)) {
         contact = AfdrukbareTekst(k.Contactpersoon);
         if (!BevatTekens(contact))
@@ -156,49 +156,49 @@ void PersonaliaBlok(int p) {
     AnsiString naam, adres;
     VolledigeNaam(p, naam);
     AdresRegel(p, adres);
-    Altijd("Klantnummer", Tekst(p, 10055));
+    Altijd("Klantnummer", DrukTekst(p, 10055));
     Altijd("Naam", AfdrukbareTekst(naam));
     Altijd("Adres ", AfdrukbareTekst(adres));
-    Altijd("Plaats ", Tekst(p, 10026) + " " + Tekst(p, 10023));
-    Gevuld("Land", Tekst(p, 10111));
-    Gevuld("Landcode", Tekst(p, 10137));
-    Altijd("Telefoon thuis", Tekst(p, 10024));
-    Altijd("Telefoon werk", Tekst(p, 10025));
-    Altijd("Mobiel", Tekst(p, 10117));
+    Altijd("Plaats ", DrukTekst(p, 10026) + " " + DrukTekst(p, 10023));
+    Gevuld("Land", DrukTekst(p, 10111));
+    Gevuld("Landcode", DrukTekst(p, 10137));
+    Altijd("Telefoon thuis", DrukTekst(p, 10024));
+    Altijd("Telefoon werk", DrukTekst(p, 10025));
+    Altijd("Mobiel", DrukTekst(p, 10117));
     Altijd("Vermeld in aangifte", TelefoonKeuzeTekst(PersoonsCode(p, 12008)));
-    Altijd("E-mail", Tekst(p, 10083));
+    Altijd("E-mail", DrukTekst(p, 10083));
     SchrijfLegeRegel();
-    Altijd("Rekening", Tekst(p, 10060));
-    Altijd("Geslacht", Hoofdletters(Code(p, 12007)));
+    Altijd("Rekening", DrukTekst(p, 10060));
+    Altijd("Geslacht", Hoofdletters(DrukCode(p, 12007)));
     SchrijfLegeRegel();
-    const AnsiString geboren = Tekst(p, 10027);
+    const AnsiString geboren = DrukTekst(p, 10027);
     Altijd("Geboortedatum", AfdrukDatum(geboren));
     // 2.
     if (geboren.size() >= 8 && IsEersteJanuari(geboren) && PersoonsCode(p, 12032) == "j")
         SchrijfTekstOpKolom(K1(), "Geboortedatum = onbekend, verzonden wordt 00-00-" + geboren.substr(4, 4));
     // 3.
-    MetTekens("Overleden", AfdrukDatum(Tekst(p, 10020)));
-    Altijd("Burgerservicenummer", BsnOpmaak(Tekst(p, 10028)));
-    Altijd("Soort aangifte", Hoofdletters(Code(p, 12010)) + SoortAangifteTekst(PersoonsCode(p, 12010)));
+    MetTekens("Overleden", AfdrukDatum(DrukTekst(p, 10020)));
+    Altijd("Burgerservicenummer", BsnOpmaak(DrukTekst(p, 10028)));
+    Altijd("Soort aangifte", Hoofdletters(DrukCode(p, 12010)) + SoortAangifteTekst(PersoonsCode(p, 12010)));
     // 4.
     if (IsBuitenlands[static_cast<size_t>(p)]) {
         SchrijfKop1("Buitenlandse situatie");
-        Altijd("Nationaliteit", Tekst(p, 10156));
+        Altijd("Nationaliteit", DrukTekst(p, 10156));
         for (int i = 0; i < 4; ++i) {
-            const AnsiString land = Tekst(p, 10151 + i), periode = Tekst(p, 10159 + i);
+            const AnsiString land = DrukTekst(p, 10151 + i), periode = DrukTekst(p, 10159 + i);
             if (land.empty() && periode.empty()) continue;
             Altijd("Woonland ", land);
             Altijd("Periode ", periode);
         }
         if (IsMBiljet[static_cast<size_t>(p)]) {
-            Altijd("Datum migratie", MigratieDatum(Tekst(p, 10155)));
+            Altijd("Datum migratie", MigratieDatum(DrukTekst(p, 10155)));
             // The migration code is kept with the filer's codes and holds for both persons.
             Altijd("Emigratie/Immigratie", persoonlijk::MigratieTekst(PersoonsCode(0, 12080)));
-            Altijd("Nederlandse periode (uit migratiedatum)", Tekst(p, 10050));
-            Altijd("Buitenlandse periode", Tekst(p, 10051));
+            Altijd("Nederlandse periode (uit migratiedatum)", DrukTekst(p, 10050));
+            Altijd("Buitenlandse periode", DrukTekst(p, 10051));
         }
-        Altijd("Nederlandse periode (ingevuld) ", Tekst(p, 10015));
-        Altijd("Nederlandse periode (voor berekening) ", Tekst(p, 10013));
+        Altijd("Nederlandse periode (ingevuld) ", DrukTekst(p, 10015));
+        Altijd("Nederlandse periode (voor berekening) ", DrukTekst(p, 10013));
         Altijd("Belastingplichtig buitenl.", JaNeeCode(PersoonsCode(p, 12076)));
         Altijd("Keus binnenlandse bel.plicht", JaNeeCode(PersoonsCode(p, 12079)));
         Altijd("In Belgi\xEB/Aruba/Antillen (non-discriminatie) ", JaNeeCode(PersoonsCode(p, 12077)));
@@ -209,10 +209,10 @@ void PersonaliaBlok(int p) {
     Verzendgegevens();
     // 6.
     SchrijfKop1("Overig");
-    Altijd("Eenheid belastingdienst", Tekst(p, 10053));
-    if (!PersoonsCode(p, 12033).empty()) Altijd("Type klant", Hoofdletters(Code(p, 12033)));
-    Altijd("Team/dossiernummer", Tekst(p, 10054));
-    if (p == 0) MetTekens("Behandeld door ", Tekst(p, 10058));
+    Altijd("Eenheid belastingdienst", DrukTekst(p, 10053));
+    if (!PersoonsCode(p, 12033).empty()) Altijd("Type klant", Hoofdletters(DrukCode(p, 12033)));
+    Altijd("Team/dossiernummer", DrukTekst(p, 10054));
+    if (p == 0) MetTekens("Behandeld door ", DrukTekst(p, 10058));
     if (BevatTekens(PersoonsTekst(p, 10080))) Altijd("Datum afmelden uitstel", AfdrukDatum(PersoonsTekst(p, 10080)));
     if (PersoonsItem(p, 6037) != 0) Altijd("Factuurbedrag  ", IntMetPunten(PersoonsItem(p, 6037), 6));
     SchrijfRegelAls("* Rekeningnummer biljet wijkt af", PersoonsCode(p, 12037) == "j");
@@ -220,8 +220,8 @@ void PersonaliaBlok(int p) {
     // 7.
     if (PersoonsCode(p, 12059) == "j") {
         Altijd("Parti\xEBle buitenl.bel.plicht?", JaNeeTekst(true));
-        Gevuld("Datum begin ", AfdrukDatum(Tekst(p, 10179)));
-        Gevuld("Datum einde ", AfdrukDatum(Tekst(p, 10180)));
+        Gevuld("Datum begin ", AfdrukDatum(DrukTekst(p, 10179)));
+        Gevuld("Datum einde ", AfdrukDatum(DrukTekst(p, 10180)));
     }
     // The choice of article 9.4 is an answer of the return, printed once, with the filer.
     SchrijfRegelAls("* Gekozen voor negeren verplichte aanslag (art. 9.4 lid 3a)", p == 0 && AlgemeneCode(11032) == "j");
@@ -233,7 +233,7 @@ void PersonaliaBlok(int p) {
 }
 
 void JongsteKind(int p) {
-    const AnsiString voorletters = Tekst(p, 10037), geboren = Tekst(p, 10038);
+    const AnsiString voorletters = DrukTekst(p, 10037), geboren = DrukTekst(p, 10038);
     if (!BevatTekens(voorletters + geboren)) return;
     SchrijfKop1("Gegevens jongste kind");
     Altijd("Voorletters", voorletters);
@@ -244,28 +244,28 @@ void JongsteKind(int p) {
 
 void OndertekenaarBlok() {
     // 1.
-    const AnsiString behandeld = Tekst(0, 10058);
+    const AnsiString behandeld = DrukTekst(0, 10058);
     if (BevatTekens(behandeld)) {
         SchrijfLegeRegel();
         Altijd("Behandeld door", behandeld);
     }
     // 2. A representative is entered when one of the name fields of the F-form page holds text.
     const AnsiString naam =
-        Samen({Tekst(0, 10124), Tekst(0, 10121), Tekst(0, 10122), Tekst(0, 10123), Tekst(0, 10125)});
+        Samen({DrukTekst(0, 10124), DrukTekst(0, 10121), DrukTekst(0, 10122), DrukTekst(0, 10123), DrukTekst(0, 10125)});
     if (!naam.empty()) {
         SchrijfKop1("Ondertekenaar F-biljet");
         Altijd("Naam", naam);
-        Altijd("Geslacht (m/v) ", Code(0, 12029));
+        Altijd("Geslacht (m/v) ", DrukCode(0, 12029));
         SchrijfLegeRegel();
-        Altijd("Telefoon (thuis) ", Tekst(0, 10126));
-        Altijd("Telefoon (werk) ", Tekst(0, 10127));
-        Altijd("Telefoon (mobiel) ", Tekst(0, 10128));
+        Altijd("Telefoon (thuis) ", DrukTekst(0, 10126));
+        Altijd("Telefoon (werk) ", DrukTekst(0, 10127));
+        Altijd("Telefoon (mobiel) ", DrukTekst(0, 10128));
         Altijd("Vermeld in aangifte", TelefoonKeuzeTekst(PersoonsCode(0, 12108)));
-        Gevuld("Fax", Tekst(0, 10129));
+        Gevuld("Fax", DrukTekst(0, 10129));
         SchrijfLegeRegel();
-        Altijd("E-mailadres ", Tekst(0, 10130));
-        Altijd("Adres ", Samen({Tekst(0, 10131), Tekst(0, 10132), Tekst(0, 10133)}));
-        Altijd("Postcode/Woonplaats ", Tekst(0, 10134) + " " + Tekst(0, 10135));
+        Altijd("E-mailadres ", DrukTekst(0, 10130));
+        Altijd("Adres ", Samen({DrukTekst(0, 10131), DrukTekst(0, 10132), DrukTekst(0, 10133)}));
+        Altijd("Postcode/Woonplaats ", DrukTekst(0, 10134) + " " + DrukTekst(0, 10135));
     }
     // 3.
     DrukPaginaNotitie("Persoon", "Ondertekenaar");
@@ -338,10 +338,10 @@ void DrukPersoonsgegevens() {
     // 9. Rows 1-5 and 6-10 are the filer's and the partner's notes; rows 11-20 print only with them.
     std::array<AnsiString, 20> rijen;
     for (int i = 0; i < 5; ++i) {
-        rijen[static_cast<size_t>(i)] = Tekst(0, 10084 + i);
-        rijen[static_cast<size_t>(5 + i)] = Tekst(1, 10084 + i);
-        rijen[static_cast<size_t>(10 + i)] = Tekst(0, 10181 + i);
-        rijen[static_cast<size_t>(15 + i)] = Tekst(1, 10181 + i);
+        rijen[static_cast<size_t>(i)] = DrukTekst(0, 10084 + i);
+        rijen[static_cast<size_t>(5 + i)] = DrukTekst(1, 10084 + i);
+        rijen[static_cast<size_t>(10 + i)] = DrukTekst(0, 10181 + i);
+        rijen[static_cast<size_t>(15 + i)] = DrukTekst(1, 10181 + i);
     }
     bool aantekeningen = false;
     for (size_t i = 0; i < 10; ++i) aantekeningen = aantekeningen || BevatTekens(rijen[i]);
@@ -353,7 +353,7 @@ void DrukPersoonsgegevens() {
     // 10.
     DrukPaginaNotitie("Persoon", "Gegevens_buitenland");
     // 11.
-    const AnsiString periode = Tekst(0, 10016);
+    const AnsiString periode = DrukTekst(0, 10016);
     if ((partner && (IsMBiljet[0] || IsMBiljet[1])) || (PartnerAanwezig == 1 && !periode.empty()))
         Altijd("Periode huwelijk/samenwonen", periode);
     // 12.

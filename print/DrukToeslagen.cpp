@@ -10,6 +10,7 @@
 #include "foundation/Getallen.h"
 #include "platform/rt/Checked.h"
 #include "print/AfdrukEngine.h"
+#include "print/Afdrukhulp.h"
 #include "print/Documentblokken.h"
 #include "print/InvoerHulp.h"
 #include "print/Printregelcodes.h"
@@ -21,11 +22,12 @@ using rt::Int32;
 using namespace persoonshulp;
 using namespace rekenhulp;
 
+using afdrukhulp::E;
+using afdrukhulp::K2;
+using afdrukhulp::K3;
+
 namespace {
 
-TAfdrukEngine& E() { return AfdrukEngine(); }
-int Kol2() { return E().BedragKolom2; }
-int Kol3() { return E().BedragKolom3; }
 
 const AnsiString& Algemeen(int n) { return AlgemeneCode(11000 + n); }
 
@@ -53,9 +55,9 @@ void Standaardpremie(int p) {
         SchrijfRegel("Verdragsgrechtigde");
         SchrijfLabelBedrag("Standaardpremie (woonlandfactor " + F(5, 4, Woonlandfactor[static_cast<size_t>(p)]) +
                                " x " + N(ZorgtoeslagStandaardpremie) + ")",
-                           Kol3(), P(p, 6621));
+                           K3(), P(p, 6621));
     } else {
-        SchrijfLabelBedragNihil("Standaardpremie", Kol3(), P(p, 6621));
+        SchrijfLabelBedragNihil("Standaardpremie", K3(), P(p, 6621));
     }
 }
 
@@ -68,18 +70,18 @@ AnsiString NormpremieFormule(std::string_view Begin, long double Percentage, Int
 
 // Step 3.6: the single computation of a person (entity p in variant 0).
 void EnkeleBerekening(int p) {
-    SchrijfLabelBedrag("Standaardpremie", Kol3(), P(p, 6621));
+    SchrijfLabelBedrag("Standaardpremie", K3(), P(p, 6621));
     SchrijfRegel(p == 0 ? "Normpremie" : "Normpremie ");
     SchrijfLabelBedrag(NormpremieFormule("      = ", NormpremiePercentageAlleen, plus(P(p, 6615), W(0, p, 700))),
-                       Kol3(), P(p, 6623));
-    SchrijfMinStreep(Kol3());
+                       K3(), P(p, 6623));
+    SchrijfMinStreep(K3());
     if (W(0, p, 711) != 0) {
-        SchrijfLabelBedrag("Berekende zorgtoeslag op grond van inkomen", Kol3(), W(0, p, 708));
-        SchrijfLabelBedrag("Grondslag vermogen 2020", Kol2(), P(p, 6626));
-        SchrijfLabelBedrag("Grens vermogen 2020", Kol2(), ZorgtoeslagVermogensgrens);
-        SchrijfLabelBedragNihil("Zorgtoeslag i.v.m. hoogte vermogen", Kol3(), 0);
+        SchrijfLabelBedrag("Berekende zorgtoeslag op grond van inkomen", K3(), W(0, p, 708));
+        SchrijfLabelBedrag("Grondslag vermogen 2020", K2(), P(p, 6626));
+        SchrijfLabelBedrag("Grens vermogen 2020", K2(), ZorgtoeslagVermogensgrens);
+        SchrijfLabelBedragNihil("Zorgtoeslag i.v.m. hoogte vermogen", K3(), 0);
     } else {
-        SchrijfLabelBedragNihil("", Kol3(), W(0, p, 704));
+        SchrijfLabelBedragNihil("", K3(), W(0, p, 704));
     }
 }
 
@@ -91,31 +93,31 @@ void PaarBerekening() {
     AnsiString s;
     if (factor == 2) s = "= 2 x " + N8(plus(a, b));
     else if (a != 0 && b != 0) s = "= " + N8(a) + " + " + N8(b);
-    SchrijfLabelBedrag("Standaardpremie " + s, Kol3(), rt::checked::mul(plus(a, b), factor));
+    SchrijfLabelBedrag("Standaardpremie " + s, K3(), rt::checked::mul(plus(a, b), factor));
     SchrijfRegel("Normpremie ");
-    SchrijfLabelBedrag(NormpremieFormule("       = ", NormpremiePercentagePaar, plus(P(0, 6615), P(1, 6615))), Kol3(),
+    SchrijfLabelBedrag(NormpremieFormule("       = ", NormpremiePercentagePaar, plus(P(0, 6615), P(1, 6615))), K3(),
                        P(0, 6624));
-    SchrijfMinStreep(Kol3());
+    SchrijfMinStreep(K3());
     if (factor != 2 && J(702) == 0 && J(711) == 0) return;
-    SchrijfLabelBedrag("Verschil", Kol3(), J(708));
+    SchrijfLabelBedrag("Verschil", K3(), J(708));
     if (factor == 2) {
-        SchrijfLabelTekst("In verband met niet verzekerd zijn van \xE9\xE9n van beiden", "x 50%", Kol3());
-        SchrijfTelStreep(Kol3(), ' ');
-        SchrijfLabelBedrag("", Kol3(), kap(J(708) / 2.0L, 0.5L));
+        SchrijfLabelTekst("In verband met niet verzekerd zijn van \xE9\xE9n van beiden", "x 50%", K3());
+        SchrijfTelStreep(K3(), ' ');
+        SchrijfLabelBedrag("", K3(), kap(J(708) / 2.0L, 0.5L));
     }
     if (J(711) != 0) {
-        SchrijfLabelBedrag("Grondslag vermogen 2020", Kol2(), plus(P(0, 6626), P(1, 6626)));
-        SchrijfLabelBedrag("Grens vermogen 2020", Kol2(), ZorgtoeslagVermogensgrens);
-        SchrijfLabelBedragNihil("Zorgtoeslag i.v.m. hoogte vermogen", Kol3(), 0);
+        SchrijfLabelBedrag("Grondslag vermogen 2020", K2(), plus(P(0, 6626), P(1, 6626)));
+        SchrijfLabelBedrag("Grens vermogen 2020", K2(), ZorgtoeslagVermogensgrens);
+        SchrijfLabelBedragNihil("Zorgtoeslag i.v.m. hoogte vermogen", K3(), 0);
     } else if (J(702) != 0) {
         SchrijfLegeRegel();
-        SchrijfLabelBedrag("In verband met " + IntNaarStr(J(702)) + " maanden niet verzekerd zijn", Kol3(), J(709));
+        SchrijfLabelBedrag("In verband met " + IntNaarStr(J(702)) + " maanden niet verzekerd zijn", K3(), J(709));
         const Int32 aangever = W(1, 0, 704), partner = W(1, 1, 704);
-        SchrijfLabelBedragNietNul("Zorgtoeslag tijdens de rest van het jaar", Kol3(), aangever);
-        SchrijfLabelBedragNietNul("Zorgtoeslag partner tijdens de rest van het jaar", Kol3(), partner);
+        SchrijfLabelBedragNietNul("Zorgtoeslag tijdens de rest van het jaar", K3(), aangever);
+        SchrijfLabelBedragNietNul("Zorgtoeslag partner tijdens de rest van het jaar", K3(), partner);
         if (plus(aangever, partner) != 0) {
-            SchrijfPlusStreep(Kol3());
-            SchrijfLabelBedragNihil("", Kol3(), J(704));
+            SchrijfPlusStreep(K3());
+            SchrijfLabelBedragNihil("", K3(), J(704));
         }
     }
 }
@@ -126,16 +128,16 @@ void Zorgtoeslag() {
     const int w = partner == "j" ? 1 : 0;
     // 1.
     SchrijfKop1("Zorgtoeslag (algemene rekenhulp)");
-    SchrijfLabelBedragNihil("Toetsingsinkomen", Kol3(), P(0, 6615));
-    SchrijfLabelBedragNietNul("Correctie wegens overlijden", Kol3(), W(w, 0, 700));
+    SchrijfLabelBedragNihil("Toetsingsinkomen", K3(), P(0, 6615));
+    SchrijfLabelBedragNietNul("Correctie wegens overlijden", K3(), W(w, 0, 700));
     MaandenRegel(0);
     // 2.-3.
     Standaardpremie(0);
-    SchrijfLabelTekst("Heeft u een toeslagpartner?", JaNeeTekst(partner == "j"), Kol2());
+    SchrijfLabelTekst("Heeft u een toeslagpartner?", JaNeeTekst(partner == "j"), K2());
     // 4.
     if (partner == "j" || partner == "w") {
-        SchrijfLabelBedragNihil("Toetsingsinkomen partner", Kol3(), P(1, 6615));
-        SchrijfLabelBedragNietNul("Correctie wegens overlijden", Kol3(), W(w, 1, 700));
+        SchrijfLabelBedragNihil("Toetsingsinkomen partner", K3(), P(1, 6615));
+        SchrijfLabelBedragNietNul("Correctie wegens overlijden", K3(), W(w, 1, 700));
         MaandenRegel(1);
         Standaardpremie(1);
     }
@@ -156,7 +158,7 @@ void Zorgtoeslag() {
     }
     // 9.
     SchrijfLegeRegel();
-    SchrijfLabelBedrag("Indicatie zorgtoeslag 2021", Kol3(), P(0, 6617));
+    SchrijfLabelBedrag("Indicatie zorgtoeslag 2021", K3(), P(0, 6617));
     EindeBlok();
 }
 
@@ -166,27 +168,27 @@ void Huurtoeslag() {
     const bool partner = Algemeen(6) == "j";
     // 1.
     SchrijfKop1("Huurtoeslag");
-    SchrijfLabelBedrag("Toetsingsinkomen (" + D(Tekst(0, 10150)) + ")", Kol3(), P(0, 6618));
-    SchrijfLabelTekst("Heeft u een toeslagpartner?", JaNeeTekst(partner), Kol2());
-    if (partner) SchrijfLabelBedrag("Toetsingsinkomen partner (" + D(Tekst(1, 10150)) + ")", Kol3(), P(1, 6618));
+    SchrijfLabelBedrag("Toetsingsinkomen (" + D(Tekst(0, 10150)) + ")", K3(), P(0, 6618));
+    SchrijfLabelTekst("Heeft u een toeslagpartner?", JaNeeTekst(partner), K2());
+    if (partner) SchrijfLabelBedrag("Toetsingsinkomen partner (" + D(Tekst(1, 10150)) + ")", K3(), P(1, 6618));
     // 2.
     for (int k = 1; k <= 5; ++k)
-        SchrijfLabelBedragNietNul("Toetsinkomen medebewoner (" + D(Tekst(0, 10031 + k)) + ")", Kol3(), P(0, 6627 + k));
+        SchrijfLabelBedragNietNul("Toetsinkomen medebewoner (" + D(Tekst(0, 10031 + k)) + ")", K3(), P(0, 6627 + k));
     // 3.
     if (P(0, 6613) != P(0, 6618)) {
-        SchrijfPlusStreep(Kol3());
-        SchrijfLabelBedrag("Totaal rekeninkomen", Kol3(), P(0, 6613));
+        SchrijfPlusStreep(K3());
+        SchrijfLabelBedrag("Totaal rekeninkomen", K3(), P(0, 6613));
     }
-    SchrijfLabelBedragNietNul("Rekeninkomen ouderen", Kol3(), P(0, 6614));
+    SchrijfLabelBedragNietNul("Rekeninkomen ouderen", K3(), P(0, 6614));
     SchrijfLegeRegel();
     // 4.
-    SchrijfLabelGetal2("Kale huur per maand", Kol3(), r[1]);
-    SchrijfLabelGetal2NietNul("Service kosten per maand", Kol3(), r[2]);
-    if (r[1] != r[4] || r[1] != r[20]) SchrijfLabelGetal2NietNul("Rekenhuur", Kol3(), r[4]);
-    SchrijfLabelGetal2("Basishuur", Kol3(), r[3]);
-    SchrijfLabelGetal2("Berekende huurtoeslag per maand 2020", Kol3(), r[11]);
+    SchrijfLabelGetal2("Kale huur per maand", K3(), r[1]);
+    SchrijfLabelGetal2NietNul("Service kosten per maand", K3(), r[2]);
+    if (r[1] != r[4] || r[1] != r[20]) SchrijfLabelGetal2NietNul("Rekenhuur", K3(), r[4]);
+    SchrijfLabelGetal2("Basishuur", K3(), r[3]);
+    SchrijfLabelGetal2("Berekende huurtoeslag per maand 2020", K3(), r[11]);
     SchrijfLegeRegel();
-    SchrijfLabelGetal2("Indicatie huurtoeslag per maand  2021", Kol3(), r[27]);
+    SchrijfLabelGetal2("Indicatie huurtoeslag per maand  2021", K3(), r[27]);
     EindeBlok();
 }
 
@@ -195,12 +197,12 @@ void KindgebondenBudget() {
     const bool partner = Algemeen(24) == "j";
     // 1.
     SchrijfKop1("Kindgebonden budget");
-    SchrijfLabelBedrag("Toetsingsinkomen", Kol3(), P(0, 6625));
-    SchrijfLabelTekst("Heeft u een toeslagpartner?", JaNeeTekst(partner), Kol2());
-    if (partner) SchrijfLabelBedrag("Toetsingsinkomen partner", Kol3(), P(1, 6625));
+    SchrijfLabelBedrag("Toetsingsinkomen", K3(), P(0, 6625));
+    SchrijfLabelTekst("Heeft u een toeslagpartner?", JaNeeTekst(partner), K2());
+    if (partner) SchrijfLabelBedrag("Toetsingsinkomen partner", K3(), P(1, 6625));
     // 2.-3.
     DrukKgbVergelijking(2, "a");
-    SchrijfLabelBedragNietNul("Indicatie kindgebonden budget 2021", Kol3(), P(1, 6472));
+    SchrijfLabelBedragNietNul("Indicatie kindgebonden budget 2021", K3(), P(1, 6472));
     // 4.
     SchrijfLegeRegel();
     SchrijfRegel("Geboortedata kinderen t.b.v. kindgebonden budget");
@@ -231,36 +233,36 @@ void Kinderopvangtoeslag() {
     const bool partner = Algemeen(8) == "j";
     // 1.
     SchrijfKop1("Kinderopvangtoeslag");
-    SchrijfLabelTekst("Werkte u?", JaNeeTekst(IsCode(0, 12005, "j")), Kol2());
-    SchrijfLabelBedrag("Toetsingsinkomen", Kol3(), P(0, 6634));
-    SchrijfLabelTekst("Aantal gewerkte uren per maand", IntNaarStr(P(0, 6635)), Kol2());
-    SchrijfLabelTekst("Heeft u een toeslagpartner?", JaNeeTekst(partner), Kol2());
-    SchrijfLabelBedrag("Totaal gemaakte kosten per maand ", Kol3(), P(0, 6656));
+    SchrijfLabelTekst("Werkte u?", JaNeeTekst(IsCode(0, 12005, "j")), K2());
+    SchrijfLabelBedrag("Toetsingsinkomen", K3(), P(0, 6634));
+    SchrijfLabelTekst("Aantal gewerkte uren per maand", IntNaarStr(P(0, 6635)), K2());
+    SchrijfLabelTekst("Heeft u een toeslagpartner?", JaNeeTekst(partner), K2());
+    SchrijfLabelBedrag("Totaal gemaakte kosten per maand ", K3(), P(0, 6656));
     // 2.
     if (partner) {
-        SchrijfLabelTekst("Werkte uw partner?", JaNeeTekst(IsCode(1, 12005, "j")), Kol2());
-        SchrijfLabelBedrag("Toetsingsinkomen partner", Kol3(), P(1, 6634));
-        SchrijfLabelTekst("Aantal gewerkte uren per maand", IntNaarStr(P(1, 6635)), Kol2());
+        SchrijfLabelTekst("Werkte uw partner?", JaNeeTekst(IsCode(1, 12005, "j")), K2());
+        SchrijfLabelBedrag("Toetsingsinkomen partner", K3(), P(1, 6634));
+        SchrijfLabelTekst("Aantal gewerkte uren per maand", IntNaarStr(P(1, 6635)), K2());
         SchrijfLegeRegel();
     }
     // 3.
-    SchrijfLabelBedrag("Toeslag per maand", Kol3(), P(0, 6465));
-    SchrijfPlusStreep(Kol3());
-    SchrijfLabelBedrag("Totaal kinderopvangtoeslag per maand 2020", Kol3(), P(0, 6467));
+    SchrijfLabelBedrag("Toeslag per maand", K3(), P(0, 6465));
+    SchrijfPlusStreep(K3());
+    SchrijfLabelBedrag("Totaal kinderopvangtoeslag per maand 2020", K3(), P(0, 6467));
     SchrijfLegeRegel();
-    SchrijfLabelBedrag("Indicatie kinderopvangtoeslag per maand 2021", Kol3(), P(1, 6467));
+    SchrijfLabelBedrag("Indicatie kinderopvangtoeslag per maand 2021", K3(), P(1, 6467));
     SchrijfLegeRegel();
     // 4. The child's number advances only past a record with an allowance.
     int n = 1;
     for (const TKinderopvangRecord& k : KinderopvangTabel) {
         if (k.KostenMaand > 0) {
             SchrijfLabelMet2Teksten("Kind  _" + IntNaarStr(n) + "  " + OpvangSoortTekst(k.TypeOpvang), "Ingevuld",
-                                    Kol2(), "Gebruikt");
-            SchrijfLabelMet2Teksten("Kosten per uur  ", F(4, 2, k.KostenUur), Kol2(), F(4, 2, k.KostenUurGebruikt));
-            SchrijfLabelMet2Teksten("Uren per maand   ", IntNaarStr(k.UrenOpvangMaand), Kol2(),
+                                    K2(), "Gebruikt");
+            SchrijfLabelMet2Teksten("Kosten per uur  ", F(4, 2, k.KostenUur), K2(), F(4, 2, k.KostenUurGebruikt));
+            SchrijfLabelMet2Teksten("Uren per maand   ", IntNaarStr(k.UrenOpvangMaand), K2(),
                                     F(2, 0, k.UrenGebruikt));
-            SchrijfLabel2Bedragen("Kosten per maand ", Kol2(), k.KostenMaandIngevuld, k.KostenMaand);
-            SchrijfLabelBedrag("Toeslag per maand ", Kol3(), k.ToeslagMaand);
+            SchrijfLabel2Bedragen("Kosten per maand ", K2(), k.KostenMaandIngevuld, k.KostenMaand);
+            SchrijfLabelBedrag("Toeslag per maand ", K3(), k.ToeslagMaand);
             SchrijfLegeRegel();
         }
         if (k.ToeslagMaand != 0) ++n;

@@ -11,6 +11,7 @@
 #include "platform/rt/Exceptions.h"
 #include "print/AfdrukEngine.h"
 #include "print/AfdrukOnderdelen.h"
+#include "print/Afdrukhulp.h"
 #include "print/Paginakop.h"
 #include "print/Regelbouwers.h"
 #include "print/state/AfdrukStatus.h"
@@ -18,13 +19,14 @@
 #include "returndata/FiscDatV.h"
 #include "returndata/VolgendJaarData.h"
 
+using afdrukhulp::K2;
+using afdrukhulp::K3;
+using afdrukhulp::K4;
+
 namespace {
 
 namespace ck = rt::checked;
 
-int K2() { return AfdrukEngine().BedragKolom2; }
-int K3() { return AfdrukEngine().BedragKolom3; }
-int K4() { return AfdrukEngine().BedragKolom4; }
 
 // A figure of the person's array, read through the block's position table: a position the indication
 // does not define is a range error, and a couple's figure is read from the filer's array.

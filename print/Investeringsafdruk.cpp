@@ -11,6 +11,7 @@
 #include "foundation/Meldingen.h"
 #include "platform/rt/Checked.h"
 #include "print/AfdrukEngine.h"
+#include "print/Afdrukhulp.h"
 #include "print/AfdrukOnderdelen.h"
 #include "print/Paginakop.h"
 #include "print/Printregelcodes.h"
@@ -20,6 +21,8 @@
 #include "returndata/FiscDat.h"
 #include "returndata/Investeringen.h"
 #include "returndata/Ondernemingen.h"
+
+using afdrukhulp::E;
 
 namespace {
 
@@ -36,15 +39,15 @@ struct TKolom {
 };
 using TSjabloon = std::vector<TKolom>;
 
-constexpr bool L = true, R = false;
-const TSjabloon SjabloonA{{L, 1, 27}, {R, 30, 37}, {R, 38, 45}, {R, 46, 53}, {R, 54, 61}, {R, 62, 69}, {R, 70, 77}};
-const TSjabloon SjabloonB{{L, 1, 18}, {R, 20, 27}, {L, 30, 44}, {R, 46, 53}, {R, 54, 61}, {R, 62, 69}, {R, 70, 77}};
-const TSjabloon SjabloonC{{L, 1, 10},  {R, 12, 19}, {R, 20, 27}, {L, 30, 37}, {R, 38, 45},
-                          {R, 46, 53}, {R, 54, 61}, {R, 62, 69}, {R, 70, 77}};
-const TSjabloon SjabloonD{{L, 1, 29}, {R, 32, 37}, {R, 38, 45}, {R, 46, 53}, {R, 54, 61}, {R, 62, 69}, {R, 70, 77}};
-const TSjabloon AftrekTotaal{{L, 1, 16}, {R, 20, 27}, {R, 46, 53}, {R, 54, 61}};
-const TSjabloon EerderTotaal{{L, 1, 35}, {R, 38, 45}, {R, 46, 53}, {R, 54, 61}, {R, 62, 69}};
-const TSjabloon DesinvesteringTotaal{{L, 1, 66}, {R, 69, 76}};
+constexpr bool Li = true, Re = false;  // left- or right-aligned
+const TSjabloon SjabloonA{{Li, 1, 27}, {Re, 30, 37}, {Re, 38, 45}, {Re, 46, 53}, {Re, 54, 61}, {Re, 62, 69}, {Re, 70, 77}};
+const TSjabloon SjabloonB{{Li, 1, 18}, {Re, 20, 27}, {Li, 30, 44}, {Re, 46, 53}, {Re, 54, 61}, {Re, 62, 69}, {Re, 70, 77}};
+const TSjabloon SjabloonC{{Li, 1, 10},  {Re, 12, 19}, {Re, 20, 27}, {Li, 30, 37}, {Re, 38, 45},
+                          {Re, 46, 53}, {Re, 54, 61}, {Re, 62, 69}, {Re, 70, 77}};
+const TSjabloon SjabloonD{{Li, 1, 29}, {Re, 32, 37}, {Re, 38, 45}, {Re, 46, 53}, {Re, 54, 61}, {Re, 62, 69}, {Re, 70, 77}};
+const TSjabloon AftrekTotaal{{Li, 1, 16}, {Re, 20, 27}, {Re, 46, 53}, {Re, 54, 61}};
+const TSjabloon EerderTotaal{{Li, 1, 35}, {Re, 38, 45}, {Re, 46, 53}, {Re, 54, 61}, {Re, 62, 69}};
+const TSjabloon DesinvesteringTotaal{{Li, 1, 66}, {Re, 69, 76}};
 
 AnsiString Tekst(const TSjabloon& Sjabloon) {
     AnsiString s;
@@ -134,8 +137,6 @@ AnsiString Eerste(const AnsiString& Nummer, std::string_view Omschrijving, std::
 bool IsJ(std::string_view T) { return T == "j"; }
 
 Int64 Max0(Int64 X) { return X < 0 ? 0 : X; }
-
-TAfdrukEngine& E() { return AfdrukEngine(); }
 
 // ---- what the printouts change, back on every path
 

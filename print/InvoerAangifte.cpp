@@ -8,6 +8,7 @@
 #include "platform/rt/StringList.h"
 #include "print/AfdrukEngine.h"
 #include "print/AfdrukOnderdelen.h"
+#include "print/Afdrukhulp.h"
 #include "print/DrukPersoonlijk.h"
 #include "print/KaartenVanCode.h"
 #include "print/Paginakop.h"
@@ -22,9 +23,9 @@
 using rt::AnsiString;
 using rt::Int32;
 
-namespace {
+using afdrukhulp::E;
 
-TAfdrukEngine& E() { return AfdrukEngine(); }
+namespace {
 
 std::array<TRubriekPrinter, LaatsteRubriekSoort - EersteRubriekSoort + 1>& RubriekPrinters() {
     static std::array<TRubriekPrinter, LaatsteRubriekSoort - EersteRubriekSoort + 1> printers;
@@ -47,7 +48,7 @@ void DrukPersoonCode(const TCode& Code, int Persoon) {
 }
 
 // Amounts of the person's calculation variant.
-Int32 W(int Persoon, int Item) { return T(BerekeningsVariant[static_cast<size_t>(Persoon)], Persoon, Item); }
+Int32 WaardeVan(int Persoon, int Item) { return T(BerekeningsVariant[static_cast<size_t>(Persoon)], Persoon, Item); }
 
 }  // namespace
 
@@ -132,15 +133,15 @@ void VerzamelinkomenBlok(int Persoon) {
     SchrijfRegel(AnsiString(1, pcVetAan) + LinksVeld("Verzamelinkomen, belasting, Zvw", e.PaginaKolommen - lengte) +
                  RechtsVeld(afkorting, lengte) + pcVetUit);
     // 2.
-    SchrijfLabelBedrag("Verzamelinkomen voor heffingskortingen", k4, W(Persoon, 417));
+    SchrijfLabelBedrag("Verzamelinkomen voor heffingskortingen", k4, WaardeVan(Persoon, 417));
     // 3.
-    SchrijfLabelBedragNietNul("Verschuldigde belasting en premie volksverzekeringen", k4, W(Persoon, 660));
+    SchrijfLabelBedragNietNul("Verschuldigde belasting en premie volksverzekeringen", k4, WaardeVan(Persoon, 660));
     SchrijfLabelBedragNietNul("Terug te ontvangen wegens verzilveringsregeling", k4,
-                              rt::checked::neg(W(Persoon, 773)));
-    SchrijfLabelBedragNietNul("Verschuldigde bijdrage Zvw", k4, W(Persoon, 746));
-    SchrijfLabelBedragNietNul("Te veel afgedragen inkomensafhankelijke bijdrage Zvw", k4, W(Persoon, 728));
+                              rt::checked::neg(WaardeVan(Persoon, 773)));
+    SchrijfLabelBedragNietNul("Verschuldigde bijdrage Zvw", k4, WaardeVan(Persoon, 746));
+    SchrijfLabelBedragNietNul("Te veel afgedragen inkomensafhankelijke bijdrage Zvw", k4, WaardeVan(Persoon, 728));
     SchrijfLabelBedragNietNul("Te veel afgedragen inkomensafhankelijke bijdrage Zvw na voorschot", k4,
-                              W(Persoon, 731));
+                              WaardeVan(Persoon, 731));
     SchrijfLabelBedragNietNul("Ontvangen zorgtoeslag", k4, PersoonsItem(Persoon, 6609));
     // 4.
     EindeBlok();
@@ -150,8 +151,8 @@ void PgaTabel(int Persoon) {
     const TAfdrukEngine& e = E();
     const int k1 = e.BedragKolom2 - (e.BedragLengte + 1), k2 = e.BedragKolom2, k3 = e.BedragKolom3,
               k4 = e.BedragKolom4;
-    const auto w = [Persoon](int Item) { return W(Persoon, Item); };
-    const auto min = [Persoon](int Item) { return rt::checked::neg(W(Persoon, Item)); };
+    const auto w = [Persoon](int Item) { return WaardeVan(Persoon, Item); };
+    const auto min = [Persoon](int Item) { return rt::checked::neg(WaardeVan(Persoon, Item)); };
     // 1.
     SchrijfLegeRegel();
     SchrijfLabelMet4Teksten("", "Vrijgesteld", k1, "Inkomen", "Persoons-", "Inkomen");

@@ -3,6 +3,8 @@
 #include "foundation/Datums.h"
 #include "foundation/ExtFunc.h"
 #include "print/Printregelcodes.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/Persoonsgegevens.h"
 
 rt::AnsiString AfdrukbareTekst(std::string_view Tekst) {
     rt::AnsiString s(Tekst);
@@ -10,6 +12,9 @@ rt::AnsiString AfdrukbareTekst(std::string_view Tekst) {
         if (!IsZichtbaar(c)) c = ' ';
     return s;
 }
+
+rt::AnsiString DrukTekst(int p, int Item) { return AfdrukbareTekst(PersoonsTekst(p, Item)); }
+rt::AnsiString DrukCode(int p, int Item) { return AfdrukbareTekst(PersoonsCode(p, Item)); }
 
 bool BevatTekens(std::string_view Tekst) { return Tekst.find_first_not_of(' ') != std::string_view::npos; }
 

@@ -9,6 +9,9 @@
 // The text with every byte below 32 made a blank: a stray control byte in a stored text must not
 // switch fonts or open and close fields in the line it is printed in.
 rt::AnsiString AfdrukbareTekst(std::string_view Tekst);
+// A person's text and code (items 10001.. and 12001..) made printable.
+rt::AnsiString DrukTekst(int p, int Item);
+rt::AnsiString DrukCode(int p, int Item);
 // Whether the text holds a character other than a blank.
 bool BevatTekens(std::string_view Tekst);
 // A stored date ("ddmmyyyy") as dd-mm-yyyy; an empty text stays empty.

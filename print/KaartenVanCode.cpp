@@ -5,6 +5,7 @@
 
 #include "foundation/ExtFunc.h"
 #include "print/AfdrukEngine.h"
+#include "print/Afdrukhulp.h"
 #include "print/InvoerHulp.h"
 #include "print/Printregelcodes.h"
 #include "print/Regelbouwers.h"
@@ -14,9 +15,9 @@ using rt::Int32;
 
 TCode Present_Code;
 
-namespace {
+using afdrukhulp::E;
 
-TAfdrukEngine& E() { return AfdrukEngine(); }
+namespace {
 
 // The columns in the order of the card screens.
 constexpr std::array<int, 18> Weergavevolgorde{4, 5, 6, 7, 8, 1, 2, 3, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
@@ -26,7 +27,7 @@ constexpr int KolomBreedte = BedragBreedte + 2;
 // Label and value of the label/value layout.
 constexpr int LabelKolom = 30;
 
-bool Gebruikt(const TCode& Code, int Kolom) { return Code.Kolomwijdtes[static_cast<size_t>(Kolom)] != 0; }
+bool KolomGebruikt(const TCode& Code, int Kolom) { return Code.Kolomwijdtes[static_cast<size_t>(Kolom)] != 0; }
 
 int DatumBreedte(int Soort) {
     switch (Soort) {
@@ -68,7 +69,7 @@ TLijstMaten BasisMaten(const TCode& Code) {
     m.Datum2 = DatumBreedte(Code.VeldCSoort);
     m.Keuze = !Code.CodeTekens.empty();
     for (int k = 1; k <= 18; ++k)
-        if (Gebruikt(Code, k)) ++m.Kolommen;
+        if (KolomGebruikt(Code, k)) ++m.Kolommen;
     return m;
 }
 
@@ -119,7 +120,7 @@ TLijstMaten KaartenKop(const TCode& Code, std::string_view Letter, std::string_v
     m.Opvulling = std::max(0, pagina - ZichtbareLengte(kop) - KolomBreedte * m.Kolommen);
     kop += Spaties(m.Opvulling);
     for (int k : Weergavevolgorde)
-        if (Gebruikt(Code, k))
+        if (KolomGebruikt(Code, k))
             kop += RechtsVeld(AfdrukbareTekst(Code.Koppen[static_cast<size_t>(k)].waarde()).substr(0, KolomBreedte),
                               KolomBreedte);
     SchrijfRegel(kop);
@@ -149,7 +150,7 @@ void InvoerKaartRegel(const TCode& Code, const TLijstMaten& m, std::array<Int32,
     if (m.Keuze) regel += LinksVeld(JaNeeWoord(AfdrukbareTekst(kaart.Codeteken)), 4);
     regel += Spaties(m.Opvulling);
     for (int k : Weergavevolgorde) {
-        if (!Gebruikt(Code, k)) continue;
+        if (!KolomGebruikt(Code, k)) continue;
         const Int32 bedrag = Getbedrag(k);
         regel += "  " + BedragVeldMetLengte(BedragBreedte, bedrag);
         Int32& totaal = Totalen[static_cast<size_t>(k)];
@@ -164,7 +165,7 @@ void InvoerKaartRegel(const TCode& Code, const TLijstMaten& m, std::array<Int32,
 void InvoerTotaalRegels(const TCode& Code, const TLijstMaten& m, const std::array<Int32, 19>& Totalen) {
     AnsiString streep = Spaties(m.VoorBedragen()), totaal = streep;
     for (int k : Weergavevolgorde) {
-        if (!Gebruikt(Code, k)) continue;
+        if (!KolomGebruikt(Code, k)) continue;
         const Int32 som = Totalen[static_cast<size_t>(k)];
         if (Code.Items[static_cast<size_t>(k)] != 0 && som != 0) {
             streep += "  " + TelStreep(' ', BedragBreedte);
@@ -213,7 +214,7 @@ void InvoerKaartLabels(const TCode& Code) {
     }
     if (!Code.CodeTekens.empty()) lijn(Code.CodeKop, JaNeeWoord(AfdrukbareTekst(kaart.Codeteken)));
     for (int k = 1; k <= 18; ++k)
-        if (Gebruikt(Code, k))
+        if (KolomGebruikt(Code, k))
             SchrijfLabelBedrag(AfdrukbareTekst(Code.Koppen[static_cast<size_t>(k)].waarde()), LabelKolom, Getbedrag(k));
 }
 

@@ -22,9 +22,9 @@ Int32 Element(int Jaar, int Persoon, int Element) {
 }
 
 // One table over Jaren (2 or 3) years from the first year, the total in the column after the years.
-class Tabel {
+class MiddelingsTabel {
 public:
-    Tabel(int Persoon, int Jaren) : p_(Persoon), jaren_(Jaren), y_(PersoonsItem(Persoon, 6428)) {
+    MiddelingsTabel(int Persoon, int Jaren) : p_(Persoon), jaren_(Jaren), y_(PersoonsItem(Persoon, 6428)) {
         const TAfdrukEngine& e = AfdrukEngine();
         k1_ = e.BedragKolom1;
         totaal_ = Jaren == 3 ? e.BedragKolom4 : e.BedragKolom3;
@@ -98,8 +98,8 @@ private:
 
 }  // namespace
 
-void DrukMiddelingDriejarig(int Persoon) { Tabel(Persoon, 3).Druk(); }
-void DrukMiddelingTweejarig(int Persoon) { Tabel(Persoon, 2).Druk(); }
+void DrukMiddelingDriejarig(int Persoon) { MiddelingsTabel(Persoon, 3).Druk(); }
+void DrukMiddelingTweejarig(int Persoon) { MiddelingsTabel(Persoon, 2).Druk(); }
 
 void DrukMiddeling() {
     const int p = AfdrukPersoon;

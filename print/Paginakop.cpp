@@ -8,6 +8,7 @@
 #include "platform/rt/Checked.h"
 #include "print/AfdrukEngine.h"
 #include "print/AfdrukOnderdelen.h"
+#include "print/Afdrukhulp.h"
 #include "print/Afdrukinstellingen.h"
 #include "print/Regelbouwers.h"
 #include "print/state/AfdrukStatus.h"
@@ -17,9 +18,10 @@
 #include "returndata/Ondernemingen.h"
 #include "returndata/Persoonsgegevens.h"
 
+using afdrukhulp::E;
+
 namespace {
 
-TAfdrukEngine& E() { return AfdrukEngine(); }
 int W() { return E().PaginaKolommen; }
 int L() { return PaginaLabelLengte; }
 int Lengte(const AnsiString& s) { return static_cast<int>(s.size()); }
@@ -27,12 +29,12 @@ int Lengte(const AnsiString& s) { return static_cast<int>(s.size()); }
 void Kop(const AnsiString& Regel) { VoegKopRegelToe(Regel); }
 void Streep() { Kop(PaginaStreepVeld()); }
 
-AnsiString Naam(int Persoon) {
+AnsiString VolleNaam(int Persoon) {
     AnsiString n;
     VolledigeNaam(Persoon, n);
     return n;
 }
-const AnsiString& Bsn(int Persoon) { return PersoonsTekst(Persoon, 10028); }
+const AnsiString& BsnVan(int Persoon) { return PersoonsTekst(Persoon, 10028); }
 AnsiString Woonplaats(int Persoon) {
     AnsiString w;
     WoonplaatsRegel(Persoon, w);
@@ -50,12 +52,12 @@ void DatumBlok(const AnsiString& Onderwerp) {
 }
 
 // The masked BSN after the BSN word.
-AnsiString AfgeschermdeBsn(int Persoon) { return BsnLabel + ": " + BsnOpmaak(BsnAfgeschermd(Bsn(Persoon))); }
-AnsiString BsnRegel(int Persoon) { return BsnLabel + ": " + BsnOpmaak(Bsn(Persoon)); }
+AnsiString AfgeschermdeBsn(int Persoon) { return BsnLabel + ": " + BsnOpmaak(BsnAfgeschermd(BsnVan(Persoon))); }
+AnsiString BsnRegel(int Persoon) { return BsnLabel + ": " + BsnOpmaak(BsnVan(Persoon)); }
 
 // Name and formatted BSN, then the page label alone on a line.
 void NaamBsnKop(int Persoon) {
-    Kop(LinksUitlijnen(Naam(Persoon), 40) + RechtsUitlijnen(BsnRegel(Persoon), W() - 40));
+    Kop(LinksUitlijnen(VolleNaam(Persoon), 40) + RechtsUitlijnen(BsnRegel(Persoon), W() - 40));
     Kop(LinksUitlijnen("", W() - L()) + PaginaLabel);
 }
 
@@ -73,7 +75,7 @@ void TitelKop(const AnsiString& Titel) {
         Kop("");
     }
     const AnsiString b = AfgeschermdeBsn(persoon);
-    const AnsiString n = Naam(persoon).substr(0, static_cast<size_t>(std::max(0, W() - Lengte(b))));
+    const AnsiString n = VolleNaam(persoon).substr(0, static_cast<size_t>(std::max(0, W() - Lengte(b))));
     Kop(LinksUitlijnen(n, Lengte(n)) + RechtsUitlijnen(b, W() - Lengte(n)));
     Kop(LinksUitlijnen(Woonplaats(persoon), W() - L()) + PaginaLabel);
     Streep();
@@ -83,7 +85,7 @@ void KorteTitelKop(const AnsiString& Titel) {
     const int persoon = AfdrukPersoon;
     Kop(CentreerTekst(Titel));
     Kop("");
-    Kop(LinksUitlijnen(Naam(persoon), 40) + RechtsUitlijnen(AfgeschermdeBsn(persoon), W() - 40));
+    Kop(LinksUitlijnen(VolleNaam(persoon), 40) + RechtsUitlijnen(AfgeschermdeBsn(persoon), W() - 40));
     Kop(Woonplaats(persoon));
     Streep();
 }
@@ -98,7 +100,7 @@ void VerzendverslagKop() {
         return;
     }
     e.KopOpEerstePagina = true;
-    const AnsiString naam = Naam(persoon);
+    const AnsiString naam = VolleNaam(persoon);
     if (KantNaamErboven != 'j') {
         Kop(LinksUitlijnen(naam, 40) + RechtsUitlijnen(BsnRegel(persoon), W() - 40));
     } else {
@@ -119,8 +121,8 @@ void JaarstukkenKop(const char* Titel) {
     const int persoon = AfdrukPersoon;
     Kop(CentreerTekst(Titel));
     Kop("");
-    Kop(Naam(persoon));
-    Kop(LinksUitlijnen("Burgerservicenummer en volgnummer onderneming : " + BsnOpmaak(Bsn(persoon)) + "  " +
+    Kop(VolleNaam(persoon));
+    Kop(LinksUitlijnen("Burgerservicenummer en volgnummer onderneming : " + BsnOpmaak(BsnVan(persoon)) + "  " +
                            std::to_string(Ondernemingen.Huidig + 1),
                        W() - L()) +
         PaginaLabel);
@@ -212,11 +214,11 @@ void BouwPaginakop() {
     case 1:
         DatumBlok("Overzicht aangiftegegevens");
         if (PartnerAanwezig != 0) {
-            Kop(LinksUitlijnen("Clientnamen", 14) + ": " + Naam(0) + ", " + Naam(1));
-            Kop(LinksUitlijnen("BSN", 14) + ": " + BsnAfgeschermd(Bsn(0)) + ", " + BsnAfgeschermd(Bsn(1)));
+            Kop(LinksUitlijnen("Clientnamen", 14) + ": " + VolleNaam(0) + ", " + VolleNaam(1));
+            Kop(LinksUitlijnen("BSN", 14) + ": " + BsnAfgeschermd(BsnVan(0)) + ", " + BsnAfgeschermd(BsnVan(1)));
         } else {
-            Kop(LinksUitlijnen("Clientnaam", 14) + ": " + Naam(0));
-            Kop(LinksUitlijnen("BSN", 14) + ": " + BsnAfgeschermd(Bsn(0)));
+            Kop(LinksUitlijnen("Clientnaam", 14) + ": " + VolleNaam(0));
+            Kop(LinksUitlijnen("BSN", 14) + ": " + BsnAfgeschermd(BsnVan(0)));
         }
         break;
     case 2:
@@ -226,7 +228,7 @@ void BouwPaginakop() {
         break;
     case 3:
         DatumBlok("Tips en waarschuwingen");
-        Kop(LinksUitlijnen("Clientnaam", 14) + LinksUitlijnen(": " + Naam(0), 40));
+        Kop(LinksUitlijnen("Clientnaam", 14) + LinksUitlijnen(": " + VolleNaam(0), 40));
         break;
     case 4:
     case 6:
@@ -259,8 +261,8 @@ void BouwPaginakop() {
     case 19: JaarstukkenKop("Jaarstukken bij de elektronische aangifte: Balans en resultatenrekening 2020"); break;
     case 20:
         DatumBlok("Invoer balans");
-        Kop(LinksUitlijnen("Clientnaam", 14) + ": " + Naam(persoon));
-        Kop(LinksUitlijnen("BSN", 14) + ": " + BsnOpmaak(Bsn(persoon)));
+        Kop(LinksUitlijnen("Clientnaam", 14) + ": " + VolleNaam(persoon));
+        Kop(LinksUitlijnen("BSN", 14) + ": " + BsnOpmaak(BsnVan(persoon)));
         break;
     case 21:
         if (KantNaamErboven == 'j') {

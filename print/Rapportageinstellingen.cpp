@@ -22,7 +22,7 @@ constexpr Veld Velden[] = {
     {"WelkeVorm", &TRapportageInstellingen::WelkeVorm},
 };
 
-TRapportageHooks& Hooks() {
+TRapportageHooks& RapportHooks() {
     static TRapportageHooks h;
     return h;
 }
@@ -52,19 +52,19 @@ bool SchrijfRapportageInstellingen(rt::IniFile& Ini) {
     return gelukt;
 }
 
-void RegistreerRapportageHooks(TRapportageHooks H) { Hooks() = std::move(H); }
+void RegistreerRapportageHooks(TRapportageHooks H) { RapportHooks() = std::move(H); }
 
 bool LeesVerzendStandaarden(TVerzendStandaarden& Instellingen) {
-    return Hooks().LeesVerzendInstellingen && Hooks().LeesVerzendInstellingen(Instellingen);
+    return RapportHooks().LeesVerzendInstellingen && RapportHooks().LeesVerzendInstellingen(Instellingen);
 }
 
 void SchrijfVerzendStandaarden(const TVerzendStandaarden& Instellingen) {
-    if (Hooks().SchrijfVerzendInstellingen) Hooks().SchrijfVerzendInstellingen(Instellingen);
+    if (RapportHooks().SchrijfVerzendInstellingen) RapportHooks().SchrijfVerzendInstellingen(Instellingen);
 }
 
 void ZetStandaardKeuzes() {
-    if (Hooks().ZetStandaardKeuzes) {
-        Hooks().ZetStandaardKeuzes();
+    if (RapportHooks().ZetStandaardKeuzes) {
+        RapportHooks().ZetStandaardKeuzes();
         return;
     }
     KorvalinIniRef ini = GeefKorvalinINI();

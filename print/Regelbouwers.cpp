@@ -10,11 +10,12 @@
 #include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
 #include "print/AfdrukEngine.h"
+#include "print/Afdrukhulp.h"
 #include "print/Printregelcodes.h"
 
-namespace {
+using afdrukhulp::E;
 
-TAfdrukEngine& E() { return AfdrukEngine(); }
+namespace {
 
 AnsiString Veld(char Uitlijning, std::string_view Tekst) {
     AnsiString s;

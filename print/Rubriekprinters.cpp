@@ -8,6 +8,7 @@
 #include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
 #include "print/AfdrukEngine.h"
+#include "print/Afdrukhulp.h"
 #include "print/InvoerAangifte.h"
 #include "print/InvoerHulp.h"
 #include "print/KaartenVanCode.h"
@@ -19,19 +20,18 @@
 using rt::AnsiString;
 using rt::Int32;
 
+using afdrukhulp::K1;
+using afdrukhulp::K2;
+using afdrukhulp::K3;
+using afdrukhulp::K4;
+
 namespace {
 
 // The columns of the printers: K1..K4 are the first four amount columns.
-int K1() { return AfdrukEngine().BedragKolom1; }
-int K2() { return AfdrukEngine().BedragKolom2; }
-int K3() { return AfdrukEngine().BedragKolom3; }
-int K4() { return AfdrukEngine().BedragKolom4; }
 
-Int32 Kt(int p, int Item) { return TotaalItem(p, Item); }
+Int32 TotaalVan(int p, int Item) { return TotaalItem(p, Item); }
 Int32 PB(int p, int Item) { return PersoonsItem(p, Item); }
-AnsiString Code(int p, int Item) { return AfdrukbareTekst(PersoonsCode(p, Item)); }
 bool IsJa(int p, int Item) { return PersoonsCode(p, Item) == "j"; }
-AnsiString Tekst(int p, int Item) { return AfdrukbareTekst(PersoonsTekst(p, Item)); }
 Int32 Som(std::initializer_list<Int32> Bedragen) {
     Int32 s = 0;
     for (Int32 b : Bedragen) s = rt::checked::add(s, b);
@@ -60,13 +60,13 @@ bool ExPartnerIngevuld(int p, const TExPartnerTeksten& t) {
 
 void DrukExPartner(int p, const TExPartnerTeksten& t) {
     constexpr int kolom = 30;
-    SchrijfLabelTekst("Voorletter", Samen({Tekst(p, t.Voorletters), Tekst(p, t.Tussenvoegsel)}), kolom);
-    SchrijfLabelTekst("Achternaam", Tekst(p, t.Achternaam), kolom);
+    SchrijfLabelTekst("Voorletter", Samen({DrukTekst(p, t.Voorletters), DrukTekst(p, t.Tussenvoegsel)}), kolom);
+    SchrijfLabelTekst("Achternaam", DrukTekst(p, t.Achternaam), kolom);
     SchrijfLabelTekst("Geboortedatum       ", AfdrukDatum(PersoonsTekst(p, t.Geboortedatum)), kolom);
-    SchrijfLabelTekst("Straat en huisnummer", Samen({Tekst(p, t.Straat), Tekst(p, t.Huisnummer), Tekst(p, t.Toevoeging)}),
+    SchrijfLabelTekst("Straat en huisnummer", Samen({DrukTekst(p, t.Straat), DrukTekst(p, t.Huisnummer), DrukTekst(p, t.Toevoeging)}),
                       kolom);
-    SchrijfLabelTekst("Postcode en plaats  ", Samen({Tekst(p, t.Postcode), Tekst(p, t.Plaats)}), kolom);
-    SchrijfLabelTekst("Land               ", Tekst(p, t.Land), kolom);
+    SchrijfLabelTekst("Postcode en plaats  ", Samen({DrukTekst(p, t.Postcode), DrukTekst(p, t.Plaats)}), kolom);
+    SchrijfLabelTekst("Land               ", DrukTekst(p, t.Land), kolom);
 }
 
 }  // namespace
@@ -87,15 +87,15 @@ void NietGerealiseerdeZA(int p) {
     }
     SchrijfLegeRegel();
     if (IsJa(p, 12050) && PB(p, 6056) > 0) {
-        SchrijfLabelTekst("Toch verrekenen oude ZA?", Code(p, 12039), K3());
+        SchrijfLabelTekst("Toch verrekenen oude ZA?", DrukCode(p, 12039), K3());
         SchrijfLegeRegel();
     }
 }
 
 void RubriekOndernemersaftrek(int p) {
-    if (Kt(p, 1196) == 0) return;
+    if (TotaalVan(p, 1196) == 0) return;
     Kop(p);
-    SchrijfLabelTekst("Voldoet aan urencriterium?", Code(p, 12050), K3());
+    SchrijfLabelTekst("Voldoet aan urencriterium?", DrukCode(p, 12050), K3());
     SchrijfLabelBedrag("Winst voor zelfstandigenaftrek", K3(), PB(p, 6056));
     NietGerealiseerdeZA(p);
     SchrijfRegelAls("Startersaftrek", IsJa(p, 12021));
@@ -109,10 +109,10 @@ void RubriekOndernemersaftrek(int p) {
     }
     SchrijfRegelAls("Staking onderneming", IsJa(p, 12051));
     if (IsJa(p, 12051)) {
-        SchrijfLabelBedragNietNul("Stakingswinst in onttrekkingen", K3(), Kt(p, 1244));
+        SchrijfLabelBedragNietNul("Stakingswinst in onttrekkingen", K3(), TotaalVan(p, 1244));
         SchrijfLabelBedragNietNul("Stakingswinst in onttrekkingen grond", K3(), PB(p, 6415));
         SchrijfLabelBedragNietNul("Stakingswinst via afname oudedagsreserve", K3(), PB(p, 6311));
-        SchrijfLabelBedragNietNul("Overige stakingswinst ", K3(), Kt(p, 1427));
+        SchrijfLabelBedragNietNul("Overige stakingswinst ", K3(), TotaalVan(p, 1427));
         SchrijfLabelBedrag("Winst voor stakingsaftrek", K3(), PB(p, 6395));
         SchrijfLabelBedragNietNul("Eerder genoten stakingsaftrek", K3(), PB(p, 6271));
     }
@@ -120,10 +120,10 @@ void RubriekOndernemersaftrek(int p) {
 }
 
 void RubriekToenameOudedagsreserve(int p) {
-    if (Kt(p, 1197) == 0) return;
+    if (TotaalVan(p, 1197) == 0) return;
     Kop(p);
-    SchrijfLabelTekst("Voldoet aan urencriterium?", Code(p, 12050), K3());
-    SchrijfLabelTekst("Toevoegen aan oudedagsreserve?", Code(p, 12023), K3());
+    SchrijfLabelTekst("Voldoet aan urencriterium?", DrukCode(p, 12050), K3());
+    SchrijfLabelTekst("Toevoegen aan oudedagsreserve?", DrukCode(p, 12023), K3());
     SchrijfLabelBedragNietNul("Ondernemingsvermogen inclusief FOR per 31-12-2020", K4(), PB(p, 6600));
     SchrijfLabelBedragNietNul("Stand oudedagsreserve op 1-1-2020", K3(), PB(p, 6598));
     SchrijfLabelBedrag("Winst waarover", K3(), PB(p, 6303));
@@ -134,13 +134,13 @@ void RubriekToenameOudedagsreserve(int p) {
 }
 
 void RubriekStandOudedagsreserve(int p) {
-    if (Kt(p, 1198) == 0) return;
+    if (TotaalVan(p, 1198) == 0) return;
     Kop(p);
-    SchrijfLabelTekst("Werd onderneming gestaakt?", Code(p, 12049), K3());
-    SchrijfLabelTekst("Voldeed vorig jaar aan urencriterium?", Code(p, 12035), K3());
+    SchrijfLabelTekst("Werd onderneming gestaakt?", DrukCode(p, 12049), K3());
+    SchrijfLabelTekst("Voldeed vorig jaar aan urencriterium?", DrukCode(p, 12035), K3());
     SchrijfLabelBedrag("Stand FOR per 1-1-2020", K3(), PB(p, 6598));
     SchrijfLabelBedragNietNul("Ondernemingsvermogen per 31-12-2020 (incl. FOR)", K3(), PB(p, 6600));
-    const AnsiString reden = Tekst(p, 10079);
+    const AnsiString reden = DrukTekst(p, 10079);
     SchrijfLabelBedrag(BevatTekens(reden) ? "Onbelaste afname wegens " + reden : AnsiString("Onbelaste afname wegens doorschuiven"),
                        K3(), PB(p, 6309));
     EindeBlok();
@@ -161,7 +161,7 @@ void RubriekEigenWoning(int p) {
 }
 
 void RubriekBijzondereSituaties(int p) {
-    const bool apv = Kt(p, 1117) > 0;
+    const bool apv = TotaalVan(p, 1117) > 0;
     const bool partieel = IsJa(p, 12059);
     if (!apv && !partieel) return;
     Kop(p);
@@ -178,13 +178,13 @@ void RubriekBijzondereSituaties(int p) {
 void RubriekBox2(int p) {
     if (!IsJa(p, 12115) && !IsJa(p, 12116)) return;
     Kop(p);
-    SchrijfLabelTekst("Verzoek doorschuiven verkrijgingsprijs bij overlijden/schenken?", Code(p, 12115), K4());
-    SchrijfLabelTekst("Indien ja, is sprake van beleggingsvermogen?", Code(p, 12116), K4());
+    SchrijfLabelTekst("Verzoek doorschuiven verkrijgingsprijs bij overlijden/schenken?", DrukCode(p, 12115), K4());
+    SchrijfLabelTekst("Indien ja, is sprake van beleggingsvermogen?", DrukCode(p, 12116), K4());
     EindeBlok();
 }
 
 void RubriekGrondNaarPrive(int p) {
-    if (Kt(p, 1207) == 0) return;
+    if (TotaalVan(p, 1207) == 0) return;
     Kop(p);
     for (const TPerceel& record : NaamBedragRegels[static_cast<size_t>(rt::checked::index(p, 0, 1))]) {
         const TNaamBedragRegel perceel = LeesNaamBedragRegel(record);
@@ -215,7 +215,7 @@ void RubriekAlimentatie(int p) {
 }
 
 void RubriekAftrekEldersBelast(int p) {
-    if (Kt(p, 1201) == 0) return;
+    if (TotaalVan(p, 1201) == 0) return;
     Kop(p);
     SchrijfRegelAls("Algemene compensatieregeling", IsJa(p, 12073));
     SchrijfRegelAls("Bijzondere compensatieregeling", IsJa(p, 12074));
@@ -240,7 +240,7 @@ void RubriekZeescheepvaart(int p) {
     Kop(p);
     SchrijfLegeRegel();
     SchrijfLabelBedrag("Omrekening winst uit zeescheepvaart uit jaarstuk ", K3(), PB(p, 6459));
-    SchrijfLabelBedrag("Forfaitaire winst uit zeescheepvaart", K3(), Kt(p, 1423));
+    SchrijfLabelBedrag("Forfaitaire winst uit zeescheepvaart", K3(), TotaalVan(p, 1423));
     SchrijfMinStreep(K3());
     SchrijfLabelBedrag("In aangifte af te trekken nemen bedrag", K3(), PB(p, 6460));
     EindeBlok();
@@ -257,13 +257,13 @@ void RubriekBijzonderhedenWinst(int p) {
 }
 
 void RubriekRevisierente(int p) {
-    if (Kt(p, 1156) == 0) return;
+    if (TotaalVan(p, 1156) == 0) return;
     Kop(p);
     SchrijfRegel("Uitkeringen binnen 10 jaar");
     SchrijfLabelMet2Teksten("Uitkering              _Polisdat. _Uitkeerdat", "Uitkering", K3(), "Rente");
     for (int i = 0; i < 3; ++i) {
         if (PB(p, 6565 + i) == 0) continue;
-        const AnsiString label = VulRechtsMetSpaties(Tekst(p, 10141 + i), 25) +
+        const AnsiString label = VulRechtsMetSpaties(DrukTekst(p, 10141 + i), 25) +
                                  VulRechtsMetSpaties(AfdrukDatum(PersoonsTekst(p, 10144 + i)), 10) +
                                  AfdrukDatum(PersoonsTekst(p, 10147 + i));
         SchrijfLabel2Bedragen(label, K3(), PB(p, 6562 + i), PB(p, 6565 + i));
@@ -284,16 +284,16 @@ void RubriekBuitenlandseSpecialiteiten(int p) {
     SchrijfLabelMet3Teksten("", "Tarief", K2(), "Landcode", "Inkomsten");
     for (int r = 0; r < 2; ++r) {
         const long double tarief = AndereTariefpercentages[static_cast<size_t>(p)][static_cast<size_t>(r)];
-        const AnsiString label = VulRechtsMetSpaties(Tekst(p, 10163 + r), 46) +
+        const AnsiString label = VulRechtsMetSpaties(DrukTekst(p, 10163 + r), 46) +
                                  VulRechtsMetSpaties(FloatNaarKommaStr(4, 2, static_cast<double>(tarief)), 11) +
-                                 VulRechtsMetSpaties(Tekst(p, 10165 + r), 4);
+                                 VulRechtsMetSpaties(DrukTekst(p, 10165 + r), 4);
         SchrijfLabelBedrag(label, K4(), PB(p, 6045 + r));
     }
     EindeBlok();
 }
 
 void RubriekTeVerrekenenVerliezen(int p) {
-    if (Kt(p, 1163) == 0) return;
+    if (TotaalVan(p, 1163) == 0) return;
     Kop(p);
     for (int i = 0; i < 8; ++i)
         SchrijfLabelBedragNietNul("Verlies " + IntNaarStr(Jaarlabels[0][static_cast<size_t>(i)]), K2(), PB(p, 6711 + i));
@@ -308,13 +308,13 @@ void RubriekStudiekosten(int p) {
     const bool migratie = IsMBiljet[persoon];
     if (!boven && !(migratie && PB(p, 6021) >= 1)) return;
     Kop(p);
-    if (boven) SchrijfLabelTekst("Buiten standaardstudieperiode? ", Code(p, 12112), K4());
+    if (boven) SchrijfLabelTekst("Buiten standaardstudieperiode? ", DrukCode(p, 12112), K4());
     if (migratie) SchrijfLabelBedrag("Deel studiekosten tijdens Nederlandse periode", K4(), PB(p, 6021));
     EindeBlok();
 }
 
 void RubriekStudieperiodes(int p) {
-    if (Kt(p, 1175) == 0) return;
+    if (TotaalVan(p, 1175) == 0) return;
     Kop(p);
     const TStudieperiodeLezer& lezer = StudieperiodeLezer();
     for (int i = 1; i <= 10 && lezer; ++i) {
@@ -333,13 +333,13 @@ void RubriekStudieperiodes(int p) {
 }
 
 void RubriekVerdragDuitsland(int p) {
-    if (Kt(p, 1263) == 0) return;
+    if (TotaalVan(p, 1263) == 0) return;
     Kop(p);
     if (IsBuitenlands[static_cast<size_t>(rt::checked::index(p, 0, 1))]) {
         SchrijfLabelBedragNietNul("Bedrijfspensioen e.d. verlaagd tarief", K3(), PB(p, 6012));
         SchrijfLabelBedragNietNul("Uitkeringen sociale verzekeringen", K3(), PB(p, 6013));
     }
-    SchrijfLabelTekst("Compensatieregeling?", Code(p, 12062), K3());
+    SchrijfLabelTekst("Compensatieregeling?", DrukCode(p, 12062), K3());
     SchrijfLabelBedragNietNul("Ingehouden Duitse Lohnsteur", K3(), PB(p, 6014));
     EindeBlok();
 }

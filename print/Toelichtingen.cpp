@@ -12,6 +12,7 @@
 #include "platform/rt/Checked.h"
 #include "platform/rt/Rounding.h"
 #include "print/AfdrukEngine.h"
+#include "print/Afdrukhulp.h"
 #include "print/CodeRegels.h"
 #include "print/Regelbouwers.h"
 #include "returndata/CodeTabel.h"
@@ -22,16 +23,17 @@ using rt::Int32;
 using namespace persoonshulp;
 using namespace rekenhulp;
 
+using afdrukhulp::E;
+using afdrukhulp::K2;
+using afdrukhulp::K3;
+
 namespace {
 
-TAfdrukEngine& E() { return AfdrukEngine(); }
 int Kol1() { return E().BedragKolom1; }
-int Kol2() { return E().BedragKolom2; }
-int Kol3() { return E().BedragKolom3; }
 int Kol4() { return E().BedragKolom4; }
 
 // A credit amount as the explanation shows it: truncated after adding 0.001.
-Int32 R(long double x) { return kap(x, 0.001L); }
+Int32 Afgerond(long double x) { return kap(x, 0.001L); }
 
 // The group of a credit kind (100..116) in a credit record.
 const std::array<long double, 11>& Groep(const THeffingskortingRecord& Record, int Soort) {
@@ -71,7 +73,7 @@ const char* PartnerschapTekst(Int32 Status) {
 // The closing lines of a compensation block: a rule under the refund in the assessment printout, a
 // blank line in the checklist.
 void SluitCompensatie(bool AlleenBijTeruggaaf) {
-    if (AlleenBijTeruggaaf) SchrijfStreep(Kol3());
+    if (AlleenBijTeruggaaf) SchrijfStreep(K3());
     else SchrijfLegeRegel();
     EindeBlok();
 }
@@ -83,7 +85,7 @@ void DrukHeffingskortingen(int Variant, int Persoon) {
     const int p = rt::checked::index(Persoon, 0, 1);
     const auto I = [v, p](int Item) { return T(v, p, Item); };
     const THeffingskortingRecord& rec = Heffingskortingrecord[static_cast<size_t>(v)][static_cast<size_t>(p)];
-    const int k1 = Kol2(), k2 = Kol3();
+    const int k1 = K2(), k2 = K3();
 
     // 1. The chosen return form.
     if (I(673) == 1) {
@@ -95,8 +97,8 @@ void DrukHeffingskortingen(int Variant, int Persoon) {
     }
 
     // 2. The general tax credit.
-    const Int32 g = R(Groep(rec, 100)[0]);
-    const Int32 a = R(rec[13][0]);
+    const Int32 g = Afgerond(Groep(rec, 100)[0]);
+    const Int32 a = Afgerond(rec[13][0]);
     if (MaxAlgemeneHeffingskorting() > I(481)) {
         SchrijfKop1("Berekening algemene heffingskorting");
         SchrijfLabelBedrag("Standaardbedrag algemene heffingkorting", k2, MaxAlgemeneHeffingskorting());
@@ -151,10 +153,10 @@ void DrukHeffingskortingen(int Variant, int Persoon) {
             SchrijfLabelBedrag("Arbeidskorting zonder aftopping", k2, kap(e + ea, 0.001L));
             SchrijfLabelBedrag("Grensarbeidsinkomen voor aftopping", k1, ArbeidskortingAfbouwgrens());
             const AnsiString percentage = FloatMetPunten(3, 1, static_cast<double>(ArbeidskortingAfbouwPercentage()));
-            SchrijfLabelBedrag("Aftopping (" + percentage + "%" + " over het verschil)", k2, R(ea));
+            SchrijfLabelBedrag("Aftopping (" + percentage + "%" + " over het verschil)", k2, Afgerond(ea));
             SchrijfMinStreep(k2);
         }
-        const Int32 re = R(e);
+        const Int32 re = Afgerond(e);
         SchrijfLabelBedragNihil("Arbeidskorting bij inkomen", k2, re);
         if (I(511) < re || I(511) < I(482)) {
             DrukKortingUitsplitsing("Uitsplitsing", rec, 101);
@@ -181,7 +183,7 @@ void DrukHeffingskortingen(int Variant, int Persoon) {
     if (arbeidskorting || loonheffing) EindeBlok();
 
     // 6. The income-dependent combination credit.
-    const Int32 c = R(Groep(rec, 103)[0]);
+    const Int32 c = Afgerond(Groep(rec, 103)[0]);
     if (I(484) > 0 && I(484) < c) {
         SchrijfKop1("Inkomensafhankelijke combinatiekorting");
         SchrijfLabelBedragNietNul("Inkomsten uit tegenwoordige arbeid", k1, I(637));
@@ -202,7 +204,7 @@ void DrukHeffingskortingen(int Variant, int Persoon) {
     // 8. The elderly credit.
     if (PersoonLeeftijd[static_cast<size_t>(p)] >= 64) {
         const long double ok = Groep(rec, 107)[0];
-        const Int32 o = R(ok);
+        const Int32 o = Afgerond(ok);
         const bool aftopping = OuderenkortingGrens() < I(417);
         const bool uitsplitsing = I(488) > 0 && I(488) < o;
         if (aftopping || uitsplitsing) {
@@ -241,7 +243,7 @@ void DrukCompensatieregelingen(int Persoon, bool AlleenBijTeruggaaf) {
     const int p = rt::checked::index(Persoon, 0, 1);
     const int v = GekozenVariant[static_cast<size_t>(p)];
     const auto I = [v, p](int Item) { return T(v, p, Item); };
-    const int k1 = Kol2(), k2 = Kol3();
+    const int k1 = K2(), k2 = K3();
     // 1.
     if (AlleenBijTeruggaaf && som(I(779), I(841), I(784)) == 0) return;
     const TCompensatietoetsen toetsen = Compensatietoetsen(p);
@@ -297,11 +299,11 @@ void DrukVerhuurderheffing(int Persoon) {
     if (const TCode* rubriek = VerhuurderheffingRubriek()) DrukCodeBlok(PersoonLetter(p), *rubriek);
     // 4.-5.
     SchrijfRegel("Aantal woningen  " + IntMetPunten(TotaalItem(p, 1442), 5));
-    SchrijfLabelBedrag("Gemiddelde WOZ-waarde", Kol3(), P(p, 6008));
+    SchrijfLabelBedrag("Gemiddelde WOZ-waarde", K3(), P(p, 6008));
     SchrijfLabelBedrag("10 x gemiddelde WOZ-waarde", Kol4(), P(p, 6009));
     SchrijfMinStreep(Kol4());
     SchrijfLabelBedrag("Verschil", Kol4(), P(p, 6010));
-    SchrijfLabelBedrag("Verschuldigde verhuurdersheffing ", Kol3(), P(p, 6011));
+    SchrijfLabelBedrag("Verschuldigde verhuurdersheffing ", K3(), P(p, 6011));
     EindeBlok();
 }
 

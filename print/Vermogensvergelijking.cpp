@@ -7,6 +7,7 @@
 #include "calculation/Persoonshulp.h"
 #include "calculation/Rekenhulp.h"
 #include "print/AfdrukEngine.h"
+#include "print/Afdrukhulp.h"
 #include "print/CodeRegels.h"
 #include "print/Documentblokken.h"
 #include "print/Paginakop.h"
@@ -19,12 +20,13 @@ using rt::Int32;
 using namespace persoonshulp;
 using namespace rekenhulp;
 
+using afdrukhulp::E;
+using afdrukhulp::K2;
+using afdrukhulp::K3;
+using afdrukhulp::K4;
+
 namespace {
 
-TAfdrukEngine& E() { return AfdrukEngine(); }
-int K2() { return E().BedragKolom2; }
-int K3() { return E().BedragKolom3; }
-int K4() { return E().BedragKolom4; }
 
 Int32 Min(Int32 x) { return rt::checked::neg(x); }
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-TVerzendverslagHooks& Hooks() {
+TVerzendverslagHooks& VerslagHooks() {
     static TVerzendverslagHooks h;
     return h;
 }
@@ -43,10 +43,10 @@ AnsiString EigenTijdelijkeMap() {
 
 }  // namespace
 
-void RegistreerVerzendverslagHooks(TVerzendverslagHooks H) { Hooks() = std::move(H); }
+void RegistreerVerzendverslagHooks(TVerzendverslagHooks H) { VerslagHooks() = std::move(H); }
 
 AnsiString HoeAkkoordKlant() {
-    if (Hooks().HoeAkkoordKlant) return Hooks().HoeAkkoordKlant();
+    if (VerslagHooks().HoeAkkoordKlant) return VerslagHooks().HoeAkkoordKlant();
     return AlgemeneCode(11028);
 }
 

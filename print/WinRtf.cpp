@@ -22,7 +22,7 @@ namespace {
 const AnsiString DunneRand = "{\\pard\\brdrb\\brdrs\\brdrw15\\brsp20\\par}";
 const AnsiString DikkeRand = "{\\pard\\brdrb\\brdrth\\brdrw30\\brsp20\\par}";
 
-AnsiString Getal(long long n) { return std::to_string(n); }
+AnsiString RtfGetal(long long n) { return std::to_string(n); }
 
 bool Bevat(const AnsiString& Tekst, std::string_view Stuk) { return Tekst.find(Stuk) != AnsiString::npos; }
 
@@ -41,7 +41,7 @@ AnsiString Stijlen(Int32 Vet, Int32 Cursief, Int32 Onderstreept) {
 }
 
 AnsiString KopCode(Int32 Grootte, Int32 Vet, Int32 Cursief, Int32 Onderstreept) {
-    return "\\fs" + Getal(2LL * Grootte) + Stijlen(Vet, Cursief, Onderstreept) + " ";
+    return "\\fs" + RtfGetal(2LL * Grootte) + Stijlen(Vet, Cursief, Onderstreept) + " ";
 }
 
 }  // namespace
@@ -211,8 +211,8 @@ void TWinRtf::SchrijfPaginaopmaak() {
     const long long boven = 1LL * (std::clamp(engine_.KopTeller, 0, 7) + engine_.BovenMarge) * m.RtfRegelHoogte + m.RtfOffsetY;
     // A4 in twips as the word processors of the time had it.
     AnsiString s = liggend ? "\\paperw16834\\paperh11909\\landscape" : "\\paperw11909\\paperh16834";
-    s += "\\margl" + Getal(links) + "\\margr" + Getal(std::min(links, 1800LL)) + "\\margt" + Getal(boven) + "\\margb" +
-         Getal(m.RtfOffsetY) + "\\deflang1033\\pard\\plain\\f0\\fs" + Getal(2LL * instellingen_.StandaardGr);
+    s += "\\margl" + RtfGetal(links) + "\\margr" + RtfGetal(std::min(links, 1800LL)) + "\\margt" + RtfGetal(boven) + "\\margb" +
+         RtfGetal(m.RtfOffsetY) + "\\deflang1033\\pard\\plain\\f0\\fs" + RtfGetal(2LL * instellingen_.StandaardGr);
     Schrijf(s);
 }
 
@@ -227,7 +227,7 @@ TTabInfo& TWinRtf::NieuwVeld() {
 
 AnsiString TWinRtf::Markering(const AnsiString& Tekst, bool Onderstreept) const {
     AnsiString s = Onderstreept ? "{\\ul\\f3" : "{\\f3";
-    s += "\\fs" + Getal(2LL * instellingen_.StandaardGr) + " ";
+    s += "\\fs" + RtfGetal(2LL * instellingen_.StandaardGr) + " ";
     for (size_t i = 0; i < Tekst.size(); ++i) s += "\\endash";
     s += Onderstreept ? "  \\f3\\ulnone}" : "}";
     return s;
@@ -297,13 +297,13 @@ void TWinRtf::VoegCodeToe(char Code) {
     t.Code = true;
     const TAfdrukinstellingen& a = instellingen_;
     switch (Code) {
-    case pcTitelFont: t.Inhoud = "\\fs" + Getal(2LL * (a.SubKopGr + 2)) + "\\b "; break;
+    case pcTitelFont: t.Inhoud = "\\fs" + RtfGetal(2LL * (a.SubKopGr + 2)) + "\\b "; break;
     case pcKop2Font: t.Inhoud = KopCode(a.Kop2Gr, a.Kop2Vet, a.Kop2Cursief, a.Kop2Onderstreept); break;
     case pcCursiefAan: t.Inhoud = "\\i "; break;
     case pcCursiefUit: t.Inhoud = "\\i0 "; break;
     case pcVetAan: t.Inhoud = "\\b "; break;
     case pcVetUit: t.Inhoud = "\\b0 "; break;
-    case pcNormaalFont: t.Inhoud = "\\fs" + Getal(2LL * a.StandaardGr) + " "; break;
+    case pcNormaalFont: t.Inhoud = "\\fs" + RtfGetal(2LL * a.StandaardGr) + " "; break;
     case pcKop1Font: t.Inhoud = KopCode(a.Kop1Gr, a.Kop1Vet, a.Kop1Cursief, a.Kop1Onderstreept); break;
     case pcSubKopFont: t.Inhoud = KopCode(a.SubKopGr, a.SubKopVet, a.SubKopCursief, a.SubKopOnderstreept); break;
     case pcPaginaKopFont:
@@ -319,11 +319,11 @@ void TWinRtf::VoegCodeToe(char Code) {
 
 void TWinRtf::SchrijfRegel() {
     const long long w = engine_.Maten.RtfKolomBreedte;
-    const auto tab = [w](int p) { return "\\tx" + Getal(p * w); };
-    const auto rtab = [w](int p) { return "\\tqr\\tx" + Getal(p * w); };
-    const auto ctab = [w](int p) { return "\\tqc\\tx" + Getal(p * w); };
+    const auto tab = [w](int p) { return "\\tx" + RtfGetal(p * w); };
+    const auto rtab = [w](int p) { return "\\tqr\\tx" + RtfGetal(p * w); };
+    const auto ctab = [w](int p) { return "\\tqc\\tx" + RtfGetal(p * w); };
     const int s = std::clamp(instellingen_.RasterZ, 1, 3) + 1;
-    const AnsiString arceerAan = "{\\highlight" + Getal(s) + "\\cb" + Getal(s) + " ";
+    const AnsiString arceerAan = "{\\highlight" + RtfGetal(s) + "\\cb" + RtfGetal(s) + " ";
     const AnsiString arceerUit = "\\cb0}";
 
     AnsiString tabs, inhoud, wachtend;
@@ -407,7 +407,7 @@ void TWinRtf::SchrijfRegel() {
         wachtend.clear();
     }
     if (paragraafEinde_) {
-        Schrijf("{\\fs" + Getal(2LL * instellingen_.StandaardGr) + " " + tabs + (tabs.empty() ? "" : " ") + inhoud +
+        Schrijf("{\\fs" + RtfGetal(2LL * instellingen_.StandaardGr) + " " + tabs + (tabs.empty() ? "" : " ") + inhoud +
                 "\\par}");
     } else {
         Schrijf("{" + tabs + inhoud + "}");
@@ -417,7 +417,7 @@ void TWinRtf::SchrijfRegel() {
 
 void TWinRtf::KleineWitregel() {
     const Int32 normaal = 2 * instellingen_.StandaardGr;
-    Schrijf("\\fs" + Getal(normaal / 3) + "  \\par\\fs" + Getal(normaal));
+    Schrijf("\\fs" + RtfGetal(normaal / 3) + "  \\par\\fs" + RtfGetal(normaal));
 }
 
 void TWinRtf::NieuwePagina() { Schrijf("\\page"); }
@@ -426,7 +426,7 @@ void TWinRtf::SchrijfKoptekst(const std::vector<AnsiString>& KopRegels, bool Kop
     if (!documenten_.empty() && !uitvoerBestand_) documenten_.back()->KopOpEerstePagina = KopOpEerstePagina;
     if (!KopOpEerstePagina) Schrijf("\\titlepg");
     const TAfdrukinstellingen& a = instellingen_;
-    Schrijf("{\\header\\f0\\fs" + Getal(2LL * a.PaginaKopGr) +
+    Schrijf("{\\header\\f0\\fs" + RtfGetal(2LL * a.PaginaKopGr) +
             Stijlen(a.PaginaKopVet, a.PaginaKopCursief, a.PaginaKopOnderstreept) + " ");
     for (int i = 0; i < std::max(1, BovenMarge); ++i) engine_.TekenRegel({});
     for (AnsiString regel : KopRegels) {

@@ -151,7 +151,7 @@ constexpr long double AnwPremie = 0.1L;
 constexpr long double WlzPremie = 9.65L;
 
 // A premium percentage times a fraction, rounded down to two decimals with a nudge of 0.001.
-long double PercentageMaalFractie(long double Percentage, long double Fractie) {
+long double PercentageMaalFractie2021(long double Percentage, long double Fractie) {
     return std::trunc(Percentage * Fractie * 100 + 0.001L) / 100;
 }
 
@@ -186,7 +186,7 @@ Int32 BerekenBelastingEnPremie2021(Int32 Inkomen, Int32 Uitgezonderd, Int32 Leef
     PremiegrensAowAnw = PremiegrensWlz = GrensEersteSchijf2021(LeeftijdSchijf);
 
     const long double aowFractie = AowFractie2021(LeeftijdAow, Maand, Datum);
-    AowPercentage = PercentageMaalFractie(AowPremie, aowFractie);
+    AowPercentage = PercentageMaalFractie2021(AowPremie, aowFractie);
     AnwPercentage = AnwPremie;
     WlzPercentage = WlzPremie;
 
@@ -337,7 +337,7 @@ Int32 StandaardpremieVoor(std::string_view Code, long double Fractie) {
 }
 
 // Months without insurance scale the allowance down.
-Int32 NaarMaanden(Int32 Toeslag, Int32 MaandenZonder) {
+Int32 NaarMaanden2021(Int32 Toeslag, Int32 MaandenZonder) {
     if (MaandenZonder == 0) return Toeslag;
     return truncNudge(NietNegatief(12 - MaandenZonder) / 12.0L * Toeslag, 0.9L);
 }
@@ -363,7 +363,7 @@ Int32 BerekenToeslag2021(Int32 Inkomen, Int32 MaandenZonder, Int32 Vermogen, std
     const Int32 toeslag = ZorgtoeslagNaNormpremie2021(StandaardpremieVoor(Code, Fractie), Inkomen,
                                                       DrempelinkomenZorgtoeslag2021, NormpercentageEen,
                                                       NormpercentageBoven, Normpremie);
-    return NaarMaanden(toeslag, MaandenZonder);
+    return NaarMaanden2021(toeslag, MaandenZonder);
 }
 
 Int32 BerekenToeslagPaar2021(Int32 Inkomen, Int32 MaandenZonder, Int32 Vermogen, std::string_view CodeA,
@@ -377,7 +377,7 @@ Int32 BerekenToeslagPaar2021(Int32 Inkomen, Int32 MaandenZonder, Int32 Vermogen,
     Int32 toeslag = ZorgtoeslagNaNormpremie2021(premie, Inkomen, DrempelinkomenZorgtoeslag2021, NormpercentagePaar,
                                                 NormpercentageBoven, Normpremie);
     if (personen == 2) toeslag = truncNudge(toeslag / 2.0L, 0.5L);
-    return NaarMaanden(toeslag, MaandenZonder);
+    return NaarMaanden2021(toeslag, MaandenZonder);
 }
 
 void ZorgtoeslagDrieVarianten(Int32 InkomenA, Int32 InkomenB, Int32 VermogenA, Int32 VermogenB, Int32& ToeslagA,

@@ -4,8 +4,8 @@
 #include "returndata/Ondernemingen.h"
 
 namespace {
-TJaarstukHooks standaard;
-TJaarstukHooks* hooks = &standaard;
+TJaarstukHooks standaardJaarstuk;
+TJaarstukHooks* hooks = &standaardJaarstuk;
 }  // namespace
 
 bool TJaarstukHooks::HaalJaarstukCode(const rt::AnsiString&, TCode& uit) {
@@ -33,5 +33,5 @@ long double TJaarstukHooks::EigendomsPercentage(const TWbStream& onderneming, in
     return eigenaar == persoon ? 100 : 0;
 }
 
-void RegistreerJaarstukHooks(TJaarstukHooks* h) { hooks = h ? h : &standaard; }
+void RegistreerJaarstukHooks(TJaarstukHooks* h) { hooks = h ? h : &standaardJaarstuk; }
 TJaarstukHooks& JaarstukHooks() { return *hooks; }

@@ -23,28 +23,28 @@ struct Regel {
     AnsiString TKantoorgegevens::*veld;
     Int32 lengte;
 };
-using K = TKantoorgegevens;
+using KG = TKantoorgegevens;
 constexpr Int32 L = KantoorVeldLengte;
 
 const std::array<Regel, 17> VasteRegels = {{
-    {&K::KantoorNaam1, L}, {&K::KantoorNaam2, L}, {&K::Straat, L},         {&K::LocatieBezoek, L},
-    {&K::PostCode, L},     {&K::Plaats, L},       {&K::Straat2, L},        {&K::LocatiePost, L},
-    {&K::Postcode2, L},    {&K::Plaats2, L},      {&K::KantoorBecon, L},   {&K::KantoorTelefoon, L},
-    {&K::KantoorFax, L},   {&K::Contactpersoon, L}, {&K::VerzendTelefoon, L},
-    {&K::BelastingkantoorParticulieren, L}, {&K::BelastingkantoorOndernemingen, L},
+    {&KG::KantoorNaam1, L}, {&KG::KantoorNaam2, L}, {&KG::Straat, L},         {&KG::LocatieBezoek, L},
+    {&KG::PostCode, L},     {&KG::Plaats, L},       {&KG::Straat2, L},        {&KG::LocatiePost, L},
+    {&KG::Postcode2, L},    {&KG::Plaats2, L},      {&KG::KantoorBecon, L},   {&KG::KantoorTelefoon, L},
+    {&KG::KantoorFax, L},   {&KG::Contactpersoon, L}, {&KG::VerzendTelefoon, L},
+    {&KG::BelastingkantoorParticulieren, L}, {&KG::BelastingkantoorOndernemingen, L},
 }};
 
 const std::array<std::vector<Regel>, 10> Groepen = {{
-    {{&K::KantoorEmail, L}},
-    {{&K::NotarisProtocolnummer, NotarisVeldLengte}},
-    {{&K::VerzendBecon, L}, {&K::Accordant, L}, {&K::AccordantTelefoon, L}},
-    {{&K::HuisNr, L}, {&K::HuisNrExt, L}, {&K::HuisNr2, L}, {&K::HuisNrExt2, L}},
-    {{&K::BsnOfFiVoorUitstel, L}},
-    {{&K::LandBezoek, L}, {&K::LandPost, L}},
-    {{&K::Reserve, L}},
-    {{&K::VerzendVoorletters, L}, {&K::VerzendTussenvoegsels, L}, {&K::VerzendAchternaam, L}},
-    {{&K::AccordantVoorletters, L}, {&K::AccordantTussenvoegsels, L}, {&K::AccordantAchternaam, L}},
-    {{&K::KoepelOrganisatie, L}},
+    {{&KG::KantoorEmail, L}},
+    {{&KG::NotarisProtocolnummer, NotarisVeldLengte}},
+    {{&KG::VerzendBecon, L}, {&KG::Accordant, L}, {&KG::AccordantTelefoon, L}},
+    {{&KG::HuisNr, L}, {&KG::HuisNrExt, L}, {&KG::HuisNr2, L}, {&KG::HuisNrExt2, L}},
+    {{&KG::BsnOfFiVoorUitstel, L}},
+    {{&KG::LandBezoek, L}, {&KG::LandPost, L}},
+    {{&KG::Reserve, L}},
+    {{&KG::VerzendVoorletters, L}, {&KG::VerzendTussenvoegsels, L}, {&KG::VerzendAchternaam, L}},
+    {{&KG::AccordantVoorletters, L}, {&KG::AccordantTussenvoegsels, L}, {&KG::AccordantAchternaam, L}},
+    {{&KG::KoepelOrganisatie, L}},
 }};
 
 constexpr Int32 MaxVoorletters = 15;

@@ -35,7 +35,7 @@ constexpr int32_t TagTeksten = 1029;
 constexpr int32_t TagPosten = 1021;
 constexpr int32_t TagOudePosten = 1020;
 constexpr int32_t TagOudeKaart = 1028;
-constexpr int32_t TagKaart = 1042;
+constexpr int32_t TagJaarstukkaart = 1042;
 constexpr int32_t TagBlokA = 1022;
 constexpr int32_t TagBlokB = 1023;
 constexpr int32_t TagLijstA = 1025;
@@ -67,14 +67,6 @@ bool IsJaarstukExtensie(std::string_view pad) {
 
 AnsiString MetVorigeExtensie(const AnsiString& pad) { return ZonderExtensie(pad) + VorigJaarstukkenBestandstype(); }
 
-template <std::size_t N>
-void SchrijfBytes(TVitIOStream& s, int32_t tag, const std::array<uint8_t, N>& t) {
-    SchrijfBlok(s, tag, N, [&](uint8_t* p) { std::memcpy(p, t.data(), N); });
-}
-template <std::size_t N>
-bool LeesBytes(TVitIOStream& s, int32_t tag, std::array<uint8_t, N>& t) {
-    return LeesBlok(s, tag, N, [&](const uint8_t* p) { std::memcpy(t.data(), p, N); });
-}
 
 template <std::size_t N>
 void SchrijfTeksten(TVitIOStream& s, int32_t tag, const std::array<AnsiString, N>& t) {
@@ -332,7 +324,7 @@ void TWbStream::Schrijf() {
     const Int32 laatste = std::min(JaarstukKaartVulteller - 1, JaarstukKaartAantal);
     for (Int32 n = 1; n <= laatste; ++n) {
         const TKaartPositie& k = JaarstukKaartOp(n);
-        if (k.Status == KaartInGebruik) SchrijfBlok(*this, TagKaart, KaartGrootte, [&](uint8_t* p) { SchrijfKaart(k.Kaart, p); });
+        if (k.Status == KaartInGebruik) SchrijfBlok(*this, TagJaarstukkaart, KaartGrootte, [&](uint8_t* p) { SchrijfKaart(k.Kaart, p); });
     }
     SchrijfBytes(*this, TagBlokA, JaarstukblokA);
     SchrijfBytes(*this, TagBlokB, JaarstukblokB);
@@ -385,7 +377,7 @@ void TWbStream::Lees() {
         positie.Status = KaartInGebruik;
     }
     TKaart kaart;
-    while (LeesBlok(*this, TagKaart, KaartGrootte, [&](const uint8_t* p) { kaart = LeesKaart(p); })) {
+    while (LeesBlok(*this, TagJaarstukkaart, KaartGrootte, [&](const uint8_t* p) { kaart = LeesKaart(p); })) {
         if (n >= JaarstukKaartAantal) continue;
         kaart.Persoonsletter = "A";
         TKaartPositie& positie = JaarstukKaartOp(n++);

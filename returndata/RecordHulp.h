@@ -1,7 +1,9 @@
 #pragma once
 // Strict record handling shared by the return's data files: a record that cannot be written fails the
 // whole write, and a file that ends inside a record, or goes on after its last record, fails the read.
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -38,6 +40,16 @@ bool LeesBlok(TVitIOStream& s, int32_t tag, std::size_t grootte, const std::func
 rt::AnsiString LeesTekst(TVitIOStream& s, std::size_t maximum = MaxTekstLengte);
 // An integer record of exactly 4 bytes.
 int32_t LeesGetal(TVitIOStream& s);
+
+// A block record that holds these bytes as they stand.
+template <std::size_t N>
+void SchrijfBytes(TVitIOStream& s, int32_t tag, const std::array<uint8_t, N>& t) {
+    SchrijfBlok(s, tag, N, [&](uint8_t* p) { std::memcpy(p, t.data(), N); });
+}
+template <std::size_t N>
+bool LeesBytes(TVitIOStream& s, int32_t tag, std::array<uint8_t, N>& t) {
+    return LeesBlok(s, tag, N, [&](const uint8_t* p) { std::memcpy(t.data(), p, N); });
+}
 
 // Raises when anything remains after the last record the reader takes.
 void ControleerEinde(TVitIOStream& s);

@@ -20,9 +20,9 @@ namespace ck = rt::checked;
 
 namespace {
 
-TKaart& K() { return HuidigeKaart; }
-Int32& B(int n) { return K().Bedrag[static_cast<std::size_t>(n)]; }
-bool Code(const char* c) { return K().Codeteken == c; }
+TKaart& HuidigK() { return HuidigeKaart; }
+Int32& B(int n) { return HuidigK().Bedrag[static_cast<std::size_t>(n)]; }
+bool Code(const char* c) { return HuidigK().Codeteken == c; }
 Int32 Vlag(bool b) { return b ? 1 : 0; }
 
 void NaarHoofdletters(AnsiString& veld, std::size_t lengte) {
@@ -37,7 +37,7 @@ Int32 DeelVan(Int32 bedrag, Int32 percentage) {
 }
 
 void AdresControle() {
-    TKaart& k = K();
+    TKaart& k = HuidigK();
     k.PostcodeFout.clear();
     k.AdresOnvolledig.clear();
     AlleenCijfersHouden(k.Huisnummer);
@@ -68,7 +68,7 @@ void Percentage100(Int32& b) {
 }
 
 void Soort5() {
-    TKaart& k = K();
+    TKaart& k = HuidigK();
     NaarHoofdletters(k.VeldC, 9);
     NaarHoofdletters(k.Land, 3);
     k.VeldC = Bevat(k.VeldC, 'T') ? "T" : Bevat(k.VeldC, 'L') ? "L" : "";
@@ -91,7 +91,7 @@ void Soort5() {
 }
 
 void Soort15() {
-    TKaart& k = K();
+    TKaart& k = HuidigK();
     NaarHoofdletters(k.Land, 3);
     NaarHoofdletters(k.TekstB, 40);
     k.TekstB = Bevat(k.TekstB, 'X') ? "X" : "";
@@ -108,7 +108,7 @@ void Soort15() {
 }
 
 void Soort27() {
-    TKaart& k = K();
+    TKaart& k = HuidigK();
     const Int32 r = BedragPerDuizendVoorPeriode(k.Codeteken, B(2), k.VeldA, B(10), B(4));
     NaarHoofdletters(k.TekstB, 40);
     B(5) = r;
@@ -119,7 +119,7 @@ void Soort27() {
 }
 
 void Soort29() {
-    TKaart& k = K();
+    TKaart& k = HuidigK();
     k.Omschrijving = KortTekst(k.Omschrijving, 20);
     if (ck::add(B(5), B(1)) != 0 || !k.Omschrijving.empty()) {
         Percentage100(B(4));
@@ -135,7 +135,7 @@ void Soort29() {
 }
 
 void Soort30() {
-    TKaart& k = K();
+    TKaart& k = HuidigK();
     Box3SplitsingMetSchuldBV();
     B(4) = 0;
     if (IsGeldigeDatum(k.VeldA) && k.VeldA.size() >= 8 && k.VeldA.substr(4, 4) == "2020") B(4) = MaandVanDatum(k.VeldA);
@@ -146,7 +146,7 @@ void Soort30() {
 }
 
 void Soort36() {
-    TKaart& k = K();
+    TKaart& k = HuidigK();
     AnsiString t = KortTekst(AlleenTekens(k.VeldA, TTekenSet{',', '-', '.'} + TTekenSet::Bereik('0', '9')), 9);
     for (char& c : t)
         if (c == ',') c = '.';
@@ -160,7 +160,7 @@ void Soort36() {
 }
 
 void Soort46() {
-    TKaart& k = K();
+    TKaart& k = HuidigK();
     NaarHoofdletters(k.VeldA, 9);
     B(3) = Vlag(!k.Omschrijving.empty() && !k.VeldA.empty());
     B(10) = Vlag(!k.Plaats.empty());
@@ -173,7 +173,7 @@ void Soort46() {
 void Soort47() {
     for (int n = 3; n <= 8; ++n) B(n) = 0;
     B(4) = NietNegatief(B(2));
-    const AnsiString land = Hoofdletters(K().TekstB);
+    const AnsiString land = Hoofdletters(HuidigK().TekstB);
     if (land == "BEL") {
         B(5) = B(4);
         B(6) = B(1);
@@ -185,7 +185,7 @@ void Soort47() {
 
 void Soort52() {
     B(4) = B(5) = B(6) = B(7) = 0;
-    K().TekstB.clear();
+    HuidigK().TekstB.clear();
     if (Code("j")) {
         B(4) = B(2);
     } else if (B(3) > 0) {
@@ -196,7 +196,7 @@ void Soort52() {
 }
 
 void Soort54() {
-    TKaart& k = K();
+    TKaart& k = HuidigK();
     B(4) = 0;
     AlleenCijfersHouden(k.TekstB);
     B(5) = 0;
@@ -208,7 +208,7 @@ void Soort54() {
 
 // Private use of a business car.
 void Soort55() {
-    TKaart& k = K();
+    TKaart& k = HuidigK();
     KentekenOpmaak(k.VeldA);
     NaarHoofdletters(k.TekstB, 40);
     if (k.TekstB != "J" && k.TekstB != "N") k.TekstB.clear();
@@ -255,7 +255,7 @@ Int32 VerkoopjaarCorrectie(Int32 Bedrag, Int32 Maand, const AnsiString& Persoons
 }
 
 void RekenKaartDoor(uint8_t Rekensoort) {
-    TKaart& k = K();
+    TKaart& k = HuidigK();
     switch (Rekensoort) {
         case 1:
             B(1) = Kleinste(NietNegatief(B(1)), 7);

@@ -1,9 +1,9 @@
 #include "returndata/RekenToestand.h"
 
 namespace {
-TRekenToestandHooks standaard;
-TRekenToestandHooks* huidige = &standaard;
+TRekenToestandHooks standaardToestand;
+TRekenToestandHooks* huidige = &standaardToestand;
 }  // namespace
 
-void RegistreerRekenToestandHooks(TRekenToestandHooks* hooks) { huidige = hooks ? hooks : &standaard; }
+void RegistreerRekenToestandHooks(TRekenToestandHooks* hooks) { huidige = hooks ? hooks : &standaardToestand; }
 TRekenToestandHooks& RekenToestand() { return *huidige; }

@@ -79,14 +79,6 @@ template <typename Tabel>
 void LeesTabel(TVitIOStream& s, int32_t tag, Tabel& t) {
     LeesBlok(s, tag, sizeof(Tabel), [&](const uint8_t* p) { DecodeerInts(t, p); });
 }
-template <std::size_t N>
-void SchrijfBytes(TVitIOStream& s, int32_t tag, const std::array<uint8_t, N>& t) {
-    SchrijfBlok(s, tag, N, [&](uint8_t* p) { std::memcpy(p, t.data(), N); });
-}
-template <std::size_t N>
-void LeesBytes(TVitIOStream& s, int32_t tag, std::array<uint8_t, N>& t) {
-    LeesBlok(s, tag, N, [&](const uint8_t* p) { std::memcpy(t.data(), p, N); });
-}
 
 template <typename Lijst>
 void SchrijfSlotlijst(TVitIOStream& s, int32_t tag, const Lijst& lijst) {

@@ -6,10 +6,10 @@ using namespace persoonshulp;
 
 namespace {
 
-void ZetTekst(TABAandeel& r, std::size_t off, std::size_t n, std::string_view s) {
+void ZetAandeelTekst(TABAandeel& r, std::size_t off, std::size_t n, std::string_view s) {
     rt::bytes::putShortString(r.Bytes.data() + off, n, s);
 }
-AnsiString Tekst(TABAandeel& r, std::size_t off, std::size_t n) {
+AnsiString AandeelTekst(TABAandeel& r, std::size_t off, std::size_t n) {
     return rt::bytes::getShortString(r.Bytes.data() + off, n);
 }
 void ZetBedrag(TABAandeel& r, int k, Int32 v) { rt::bytes::putI32(r.Bytes.data() + 437 + 4 * k, v); }
@@ -40,15 +40,15 @@ TEST(Box2Teksten, ShareAndHoldingKinds) {
 
 TEST_F(Box2Test, RowsInUseTextsAndTotals) {
     auto& rijen = ABlijst[0];
-    ZetTekst(rijen[0], 0, 40, "Holding BV");  // a name only: in use
+    ZetAandeelTekst(rijen[0], 0, 40, "Holding BV");  // a name only: in use
     ZetBedrag(rijen[1], 0, 500);               // amounts that cancel, no name: not in use
     ZetBedrag(rijen[1], 1, -500);
-    ZetTekst(rijen[2], 0, 40, "Werk BV");      // 50 of 200 shares, "a" with an unknown second code
-    ZetTekst(rijen[2], 373, 19, "50");
+    ZetAandeelTekst(rijen[2], 0, 40, "Werk BV");      // 50 of 200 shares, "a" with an unknown second code
+    ZetAandeelTekst(rijen[2], 373, 19, "50");
     rt::bytes::putExtended(rijen[2].Bytes.data() + 413, 200.0L);
-    ZetTekst(rijen[2], 367, 1, "a");
-    ZetTekst(rijen[2], 369, 1, "x");
-    ZetTekst(rijen[2], 371, 1, "b");
+    ZetAandeelTekst(rijen[2], 367, 1, "a");
+    ZetAandeelTekst(rijen[2], 369, 1, "x");
+    ZetAandeelTekst(rijen[2], 371, 1, "b");
     ZetBedrag(rijen[2], 2, 1000);
     ZetBedrag(rijen[2], 3, -40);               // made non-negative
     VerwerkAbRegels(0);
@@ -57,9 +57,9 @@ TEST_F(Box2Test, RowsInUseTextsAndTotals) {
     EXPECT_FALSE(rijen[1].Gevuld());
     EXPECT_TRUE(rijen[2].Gevuld());
     EXPECT_EQ(Kt(0, 1264), 2);
-    EXPECT_EQ(Tekst(rijen[0], 393, 9), "");    // no total share count: ratio 0
-    EXPECT_EQ(Tekst(rijen[2], 393, 9), "25,00%");
-    EXPECT_EQ(Tekst(rijen[2], 287, 79), "Werk BV    bezit");
+    EXPECT_EQ(AandeelTekst(rijen[0], 393, 9), "");    // no total share count: ratio 0
+    EXPECT_EQ(AandeelTekst(rijen[2], 393, 9), "25,00%");
+    EXPECT_EQ(AandeelTekst(rijen[2], 287, 79), "Werk BV    bezit");
     EXPECT_EQ(P(0, 6747), 500);
     EXPECT_EQ(P(0, 6748), -500);
     EXPECT_EQ(P(0, 6749), 1000);

@@ -17,13 +17,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void schrijf(const fs::path& p, const std::string& inhoud, bool uitvoerbaar = false) {
+void schrijfBestand(const fs::path& p, const std::string& inhoud, bool uitvoerbaar = false) {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << inhoud;
     if (uitvoerbaar) ::chmod(p.c_str(), 0755);
 }
 
-std::string lees(const fs::path& p) {
+std::string leesBestand(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     std::stringstream s;
     s << f.rdbuf();
@@ -41,20 +41,20 @@ struct Lancering : ::testing::Test {
         const std::string log = (tmp / "log").string();
         // Each stand-in writes its name, its working folder and its arguments to the log.
         const std::string kop = "#!/bin/sh\necho \"$(basename \"$0\") [$(pwd)] $*\" >> '" + log + "'\n";
-        schrijf(bin / "xdg-open", kop + "[ -e \"$1\" ] || case \"$1\" in *://*) ;; *) exit 2;; esac\nexit 0\n", true);
-        schrijf(bin / "lpstat", kop + "echo 'system default destination: Kantoor'\n", true);
-        schrijf(bin / "lp", kop + "exit ${LP_RC:-0}\n", true);
-        schrijf(bin / "xdg-mime", kop +
+        schrijfBestand(bin / "xdg-open", kop + "[ -e \"$1\" ] || case \"$1\" in *://*) ;; *) exit 2;; esac\nexit 0\n", true);
+        schrijfBestand(bin / "lpstat", kop + "echo 'system default destination: Kantoor'\n", true);
+        schrijfBestand(bin / "lp", kop + "exit ${LP_RC:-0}\n", true);
+        schrijfBestand(bin / "xdg-mime", kop +
                                       "case \"$2\" in filetype) case \"$3\" in *.pdf) echo application/pdf;; "
                                       "*) echo application/x-onbekend;; esac;;\n"
                                       "default) [ \"$3\" = application/pdf ] && echo lezer.desktop;; esac\nexit 0\n",
                 true);
-        schrijf(bin / "lezer", "#!/bin/sh\n", true);
-        schrijf(tmp / "share" / "applications" / "lezer.desktop",
+        schrijfBestand(bin / "lezer", "#!/bin/sh\n", true);
+        schrijfBestand(tmp / "share" / "applications" / "lezer.desktop",
                 "[Desktop Entry]\nName=Lezer\nExec=lezer %f\nType=Application\n");
-        schrijf(tmp / "docs" / "brief.pdf", "%PDF-1.4\nrest");
-        schrijf(tmp / "docs" / "notitie.txt", "gewone tekst\r\n");
-        schrijf(tmp / "docs" / "brief.rtf", "{\\rtf1 hallo}");
+        schrijfBestand(tmp / "docs" / "brief.pdf", "%PDF-1.4\nrest");
+        schrijfBestand(tmp / "docs" / "notitie.txt", "gewone tekst\r\n");
+        schrijfBestand(tmp / "docs" / "brief.rtf", "{\\rtf1 hallo}");
 
         oudPad = std::getenv("PATH") ? std::getenv("PATH") : "";
         ::setenv("PATH", (bin.string() + ":" + oudPad).c_str(), 1);
@@ -76,7 +76,7 @@ struct Lancering : ::testing::Test {
         for (const char* v : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "VIT_DIR_LOCAL_APPDATA", "LP_RC"}) ::unsetenv(v);
         fs::remove_all(tmp);
     }
-    std::string log() const { return lees(tmp / "log"); }
+    std::string log() const { return leesBestand(tmp / "log"); }
     std::string doc(const char* naam) const { return (tmp / "docs" / naam).string(); }
 };
 
@@ -264,7 +264,7 @@ TEST_F(Lancering, SaveDocumentUnderTheExtensionOfItsType) {
         {"brief.RTF", "brief.RTF"}, {"brief", "brief.rtf"}, {"brief.doc", "brief.doc.rtf"}};
     for (const auto& c : cases) {
         EXPECT_TRUE(SaveDocumentnaarBestand(&rtf, map, c.naam)) << c.naam;
-        EXPECT_EQ(lees(fs::path(map) / c.bestand), "{\\rtf1 brief}") << c.naam;
+        EXPECT_EQ(leesBestand(fs::path(map) / c.bestand), "{\\rtf1 brief}") << c.naam;
     }
     const rt::MemoryStream vreemd = streamVan("bel\x07");
     EXPECT_TRUE(SaveDocumentnaarBestand(&vreemd, map, "onbekend"));
@@ -274,7 +274,7 @@ TEST_F(Lancering, SaveDocumentUnderTheExtensionOfItsType) {
     lijst.add("regel 1");
     lijst.add("regel 2");
     EXPECT_TRUE(SaveLijstnaarBestand(lijst, map, "lijst"));
-    EXPECT_EQ(lees(fs::path(map) / "lijst.txt"), "regel 1\r\nregel 2\r\n");
+    EXPECT_EQ(leesBestand(fs::path(map) / "lijst.txt"), "regel 1\r\nregel 2\r\n");
     EXPECT_EQ(getoond.size(), 1u);
 }
 

@@ -298,7 +298,6 @@ TEST(UsrData, EditStateStartsAndAliases) {
     LaatsteVerlaatRichting = 2;
     EXPECT_EQ(Focusrichting, 2);
     Focusrichting = 0;
-    EXPECT_EQ(&ValutaSymbool, &Valutasymbool);
     EXPECT_EQ(&HuidigeForm, &HuidigForm);
     EXPECT_EQ(&MeldWijzigingAan, &MeldWijzigingen);
 }

@@ -6,7 +6,7 @@
 #include "platform/qt/Application.h"
 
 namespace {
-QPointer<TDebugDlg> venster;
+QPointer<TDebugDlg> debugVenster;
 }
 
 TDebugDlg::TDebugDlg(QWidget* Eigenaar) : vq::Form(Eigenaar) {
@@ -21,18 +21,18 @@ TDebugDlg::TDebugDlg(QWidget* Eigenaar) : vq::Form(Eigenaar) {
     l->addWidget(Memo1);
 }
 
-TDebugDlg* DebugDlg() { return venster.data(); }
+TDebugDlg* DebugDlg() { return debugVenster.data(); }
 
 void ToonDebugVenster() {
     vq::Form* form = vq::activeForm();
-    if (!venster) {
+    if (!debugVenster) {
         // Owned by the current form (a tool window over it), or by nobody when there is none.
-        venster = new TDebugDlg(form);
-        if (!form) venster->setAttribute(Qt::WA_DeleteOnClose, false);
+        debugVenster = new TDebugDlg(form);
+        if (!form) debugVenster->setAttribute(Qt::WA_DeleteOnClose, false);
     }
-    venster->Memo1->clear();
-    venster->move(0, 0);
-    venster->resize(venster->width(), 60);
-    venster->show();
+    debugVenster->Memo1->clear();
+    debugVenster->move(0, 0);
+    debugVenster->resize(debugVenster->width(), 60);
+    debugVenster->show();
     if (form) form->activateWindow();
 }

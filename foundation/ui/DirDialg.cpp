@@ -20,7 +20,7 @@ using vq::qs;
 
 namespace {
 
-TDirDlg* lopend = nullptr;
+TDirDlg* lopendeMapkeuze = nullptr;
 constexpr int AantalRecent = 10;
 
 bool BestaatMap(const rt::AnsiString& Map) { return !Map.empty() && rt::files::directoryExists(Map); }
@@ -172,7 +172,7 @@ bool TDirDlg::closeQuery() {
     return true;
 }
 
-TDirDlg* DirDlg() { return lopend; }
+TDirDlg* DirDlg() { return lopendeMapkeuze; }
 
 bool VraagDir(const rt::AnsiString& Titel, rt::AnsiString& Map, const rt::AnsiString& Standaard) {
     try {
@@ -184,15 +184,15 @@ bool VraagDir(const rt::AnsiString& Titel, rt::AnsiString& Map, const rt::AnsiSt
                                      : !d.StandaardMap.empty()        ? d.StandaardMap
                                                                       : GetHuidigeMap();
         d.ZetMap(start);
-        lopend = &d;
+        lopendeMapkeuze = &d;
         const int r = d.showModal();
-        lopend = nullptr;
+        lopendeMapkeuze = nullptr;
         if (KorvalinIniRef ini = GeefKorvalinINI()) SchrijfFormGrootte(&d, *ini, "DirDlg");
         if (r != vq::mr::Ok) return false;
         Map = d.GeselecteerdeMap;
         return true;
     } catch (const std::exception& e) {
-        lopend = nullptr;
+        lopendeMapkeuze = nullptr;
         ErrorMessage("Fout bij opvragen opslaggebied\n\r" + Map + "\n\r" + e.what(), mtError, mbOK, 0, false);
         return false;
     }

@@ -8,7 +8,7 @@
 #include "platform/qt/Application.h"
 
 namespace {
-std::unique_ptr<TfrmBezigMet> venster;
+std::unique_ptr<TfrmBezigMet> bezigVenster;
 }
 
 TfrmBezigMet::TfrmBezigMet(QWidget* Eigenaar) : vq::Form(Eigenaar) {
@@ -29,25 +29,25 @@ void TfrmBezigMet::ZetMelding(const QString& Tekst) {
     resize(std::max(1, width() + groei), height());
 }
 
-TfrmBezigMet* frmBezigMet() { return venster.get(); }
+TfrmBezigMet* frmBezigMet() { return bezigVenster.get(); }
 
 void ToonBezigMetVenster(const QString& Tekst) {
     vq::processMessages();
-    if (!venster) venster = std::make_unique<TfrmBezigMet>();
-    venster->ZetMelding(Tekst);
+    if (!bezigVenster) bezigVenster = std::make_unique<TfrmBezigMet>();
+    bezigVenster->ZetMelding(Tekst);
     vq::processMessages();
-    if (!venster->isVisible() && !vq::modalOpen()) venster->show();
+    if (!bezigVenster->isVisible() && !vq::modalOpen()) bezigVenster->show();
     vq::processMessages();
 }
 
 void SluitBezigMetVenster() {
-    if (!venster) return;
+    if (!bezigVenster) return;
     try {
-        venster->close();
+        bezigVenster->close();
         vq::processMessages();
-        venster.reset();
+        bezigVenster.reset();
     } catch (const std::exception& e) {
-        venster.reset();
+        bezigVenster.reset();
         ErrorMessage(e.what(), mtError, mbOK, 0, false);
     }
 }

@@ -18,7 +18,7 @@ using vq::qs;
 
 namespace {
 
-TfrmMaakKeuze* lopend = nullptr;
+TfrmMaakKeuze* lopendeKeuze = nullptr;
 
 
 // The printable lines of a text cut at carriage returns.
@@ -81,7 +81,7 @@ void TfrmMaakKeuze::ZetItems(const rt::StringList& Items, const QString& Titel) 
     }
 }
 
-TfrmMaakKeuze* frmMaakKeuze() { return lopend; }
+TfrmMaakKeuze* frmMaakKeuze() { return lopendeKeuze; }
 
 int KiesUitLijst(const rt::AnsiString& Toelichting, const rt::AnsiString& Titel, const rt::StringList& Lijst,
                  bool ZonderAnnuleren, int Voorkeuze, rt::AnsiString& Gekozen) {
@@ -107,9 +107,9 @@ int KiesUitLijst(const rt::AnsiString& Toelichting, const rt::AnsiString& Titel,
     // The form is at least as wide as the buttons with their margins.
     f.adjustSize();
     f.resize(std::max(f.width(), 3 * 8 + f.bbOk->sizeHint().width() + f.bbAnnuleren->sizeHint().width()), f.height());
-    lopend = &f;
+    lopendeKeuze = &f;
     const int r = f.showModal();
-    lopend = nullptr;
+    lopendeKeuze = nullptr;
     int gekozen = -1;
     if (r == vq::mr::Ok || ZonderAnnuleren) gekozen = f.ItemIndex();
     if (gekozen >= 0 && gekozen < Lijst.count()) Gekozen = Lijst[gekozen];

@@ -18,7 +18,7 @@ using vq::qs;
 
 namespace {
 
-TfrmResults* lopend = nullptr;
+TfrmResults* lopendeResultaten = nullptr;
 
 
 }  // namespace
@@ -109,16 +109,16 @@ void TfrmResults::Vul(const rt::StringList& Lijst, const rt::AnsiString& Kop1, c
     setGeometry(x, y, b, h);
 }
 
-TfrmResults* frmResults() { return lopend; }
+TfrmResults* frmResults() { return lopendeResultaten; }
 
 void ToonResultaten(const rt::StringList& Lijst, const rt::AnsiString& Titel, const rt::AnsiString& Kop1,
                     const rt::AnsiString& Kop2) {
     TfrmResults f(nullptr);
     if (!Titel.empty()) f.setWindowTitle(qs(Titel));
     f.Vul(Lijst, Kop1, Kop2, vq::monitorWorkArea(vq::activeForm()));
-    lopend = &f;
+    lopendeResultaten = &f;
     f.showModal();
-    lopend = nullptr;
+    lopendeResultaten = nullptr;
 }
 
 void ToonResultaat(const rt::StringList& Lijst, const rt::AnsiString& Titel) { ToonResultaten(Lijst, Titel, "", ""); }

@@ -15,7 +15,7 @@ using vq::qs;
 
 namespace {
 
-std::unique_ptr<TfrmShowVoortGang> venster;
+std::unique_ptr<TfrmShowVoortGang> voortgangVenster;
 
 // Kept so that ZetVoortgang can bring a closed window back as it was.
 struct Bewaard {
@@ -39,12 +39,12 @@ public:
 
     void ZetVoortgang(int Positie) override {
         try {
-            if (!venster) {
+            if (!voortgangVenster) {
                 Positie = bewaard.Positie;
                 Init(bewaard.Tekst, bewaard.Maximum, bewaard.MetStop);
-                if (!venster) return;
+                if (!voortgangVenster) return;
             }
-            QProgressBar* bar = venster->ProgressBar1;
+            QProgressBar* bar = voortgangVenster->ProgressBar1;
             const int nieuw = Positie == 0 ? bar->value() + 1 : Positie;
             if (nieuw < bar->minimum() || nieuw > bar->maximum()) bar->setValue(bar->minimum());
             bar->setValue(std::clamp(nieuw, bar->minimum(), bar->maximum()));
@@ -57,17 +57,17 @@ public:
     }
 
     void ZetStopHandler(std::function<void()> Handler) override {
-        if (venster) venster->StopHandler = std::move(Handler);
+        if (voortgangVenster) voortgangVenster->StopHandler = std::move(Handler);
     }
 
     void SluitVoortgang() override {
-        if (!venster) return;
+        if (!voortgangVenster) return;
         try {
-            venster->hide();
+            voortgangVenster->hide();
             vq::processMessages();
-            venster.reset();
+            voortgangVenster.reset();
         } catch (const std::exception& e) {
-            venster.reset();
+            voortgangVenster.reset();
             Fout(e);
         }
     }
@@ -77,19 +77,19 @@ private:
         SluitBezigMetVenster();
         vq::processMessages();
         if (vq::modalOpen()) return;
-        if (!venster) venster = std::make_unique<TfrmShowVoortGang>();
-        QProgressBar* bar = venster->ProgressBar1;
+        if (!voortgangVenster) voortgangVenster = std::make_unique<TfrmShowVoortGang>();
+        QProgressBar* bar = voortgangVenster->ProgressBar1;
         const int max = std::clamp(Maximum, 1, 65534);
         bar->setRange(0, max);
         bar->setValue(0);
         bar->setVisible(true);
-        const QFontMetrics fm(venster->LMelding->font());
-        const int groei = fm.horizontalAdvance(Tekst) - fm.horizontalAdvance(venster->LMelding->text());
-        venster->LMelding->setText(Tekst);
-        venster->resize(std::max(224, venster->width() + groei), venster->height());
-        venster->bbStop->setVisible(MetStop);
+        const QFontMetrics fm(voortgangVenster->LMelding->font());
+        const int groei = fm.horizontalAdvance(Tekst) - fm.horizontalAdvance(voortgangVenster->LMelding->text());
+        voortgangVenster->LMelding->setText(Tekst);
+        voortgangVenster->resize(std::max(224, voortgangVenster->width() + groei), voortgangVenster->height());
+        voortgangVenster->bbStop->setVisible(MetStop);
         bewaard = {max, 0, Tekst, MetStop};
-        venster->show();
+        voortgangVenster->show();
         vq::processMessages();
     }
 };
@@ -117,7 +117,7 @@ TfrmShowVoortGang::TfrmShowVoortGang(QWidget* Eigenaar) : vq::Form(Eigenaar) {
     resize(224, 96);
 }
 
-TfrmShowVoortGang* frmShowVoortGang() { return venster.get(); }
+TfrmShowVoortGang* frmShowVoortGang() { return voortgangVenster.get(); }
 
 void RegistreerQtVoortgangVensters() {
     static QtVensters vensters;

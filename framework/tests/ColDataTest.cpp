@@ -97,7 +97,7 @@ TEST(ColObject, PropertySettersFollowTheKind) {
     K.SetValutaDisp(vdSpeciaal);
     EXPECT_EQ(K.ValutaStr(), "EUR");
     K.SetValutaDisp(vdNormaal);
-    EXPECT_EQ(K.ValutaStr(), ValutaSymbool);
+    EXPECT_EQ(K.ValutaStr(), Valutasymbool);
 }
 
 TEST(ColObject, LimitTextsThatAreNoNumberKeepThePreviousLimit) {

@@ -73,16 +73,6 @@ struct Kaartdialoog : SchermTest {
     TKaartScherm& Scherm() const { return *dynamic_cast<TKaartScherm*>(Hoofdform->GeefSubForm(0)); }
 };
 
-// Every binding of the list belongs to a control that still exists and lies in the window.
-bool AlleBindingenIn(const QWidget& Venster) {
-    TVarList* L = VarList();
-    for (Int32 P = 1; P < L->AantalInGebruik(); ++P) {
-        auto* W = dynamic_cast<QWidget*>(L->Entry(P).Control);
-        if (!W || W->window() != &Venster) return false;
-    }
-    return L->AantalInGebruik() > 1;
-}
-
 TEST_F(Kaartdialoog, ACardAddedInTheDialogIsInTheTableAndTheScreenBindsAgainAfterwards) {
     NieuweKaart("0110.00", "A", "een", {{3, 100}});
     NieuweKaart("0110.00", "A", "twee", {{3, 200}});

@@ -86,7 +86,7 @@ TEST_F(KolomGrid, TheHeaderRowLinesUpWithTheNumbers) {
         G.ZetValidatie(1, valTekst);
         G.ZetKopRegel(1, "Naam");
     });
-    ASSERT_EQ(ValutaSymbool.size(), 1u);
+    ASSERT_EQ(Valutasymbool.size(), 1u);
     EXPECT_EQ(g->Kol(0).TekenKars(), 12);
     EXPECT_EQ(g->GetCel(0, 0), "       Bedrag");
     EXPECT_EQ(g->GetCel(1, 0), "Naam");

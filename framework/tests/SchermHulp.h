@@ -275,3 +275,13 @@ struct SchermTest : HoofdFormTest {
         return false;
     }
 };
+
+// Every binding of the list belongs to a control that still exists and lies in the window.
+inline bool AlleBindingenIn(const QWidget& Venster) {
+    TVarList* L = VarList();
+    for (Int32 P = 1; P < L->AantalInGebruik(); ++P) {
+        auto* W = dynamic_cast<QWidget*>(L->Entry(P).Control);
+        if (!W || W->window() != &Venster) return false;
+    }
+    return L->AantalInGebruik() > 1;
+}

@@ -69,15 +69,15 @@ public:
 };
 
 // The test whose waits may act; a wait of a test that is over never acts in the next.
-int Ronde = 0;
+int DialoogRonde = 0;
 
 // Runs Actie on the next modal dialog of class T once it is up and active; a run Actie leaves going ends
 // with OK.
 template <class T>
 void Tijdens(std::function<void(T&)> Actie, int Pogingen = 1000, int R = -1) {
-    if (R < 0) R = Ronde;
+    if (R < 0) R = DialoogRonde;
     QTimer::singleShot(5, [Actie = std::move(Actie), Pogingen, R]() mutable {
-        if (R != Ronde) return;
+        if (R != DialoogRonde) return;
         QPointer<T> D = dynamic_cast<T*>(QApplication::activeModalWidget());
         if (!D || !D->inModalRun()) {
             if (Pogingen > 0) Tijdens<T>(std::move(Actie), Pogingen - 1, R);
@@ -100,20 +100,10 @@ void Activeer(QWidget& W) {
     vq::processMessages();
 }
 
-// Every binding of the list belongs to a control of the window.
-bool AlleBindingenIn(const QWidget& Venster) {
-    TVarList* L = VarList();
-    for (Int32 P = 1; P < L->AantalInGebruik(); ++P) {
-        auto* W = dynamic_cast<QWidget*>(L->Entry(P).Control);
-        if (!W || W->window() != &Venster) return false;
-    }
-    return L->AantalInGebruik() > 1;
-}
-
 struct Dialogen : SchermTest {
     TInfoBar* Balk = nullptr;
     void TearDown() override {
-        ++Ronde;
+        ++DialoogRonde;
         ZetRekenmachineFabriek({});
         SchermTest::TearDown();
     }

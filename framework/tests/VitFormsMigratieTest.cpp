@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 using commandclient::Connection;
 using commandclient::whileWindowsRun;
 
-const AnsiString Sig = MigratieSignatuur;
+const AnsiString Signatuur = MigratieSignatuur;
 
 std::string Uitvoer(const std::string& Opdracht, int& Rc) {
     std::string Uit;
@@ -71,7 +71,7 @@ struct Migratie : HoofdFormTest {
     static AnsiString SlaveRegel(AnsiString ZipPad, const char* Versie = "002") {
         for (char& C : ZipPad)
             if (C == ' ') C = '~';
-        return Sig + ";" + Versie + ";" + ZipPad + ";a;b;";
+        return Signatuur + ";" + Versie + ";" + ZipPad + ";a;b;";
     }
 
     void ZetSchrijver(TTestHoofdForm& H) {
@@ -183,7 +183,7 @@ TEST_F(Migratie, ARefusedCommandLineStartsAnOrdinaryRunWithoutASocket) {
         {"signature in lower case", rt::lowerCase(SlaveRegel(Zip)),
          "SignatureGuid verwacht is {3C9E5F20-7B14-4D86-A0F2-95E1B7C34D6A} in plaats van "
          "{3c9e5f20-7b14-4d86-a0f2-95e1b7c34d6a}"},
-        {"four items: no reason, still reported", Sig + ";002;" + Zip + ";a;b", AnsiString()},
+        {"four items: no reason, still reported", Signatuur + ";002;" + Zip + ";a;b", AnsiString()},
         {"no signature: nothing reported", "/g", std::nullopt},
     };
     const std::string Plek = vq::localSocketPath(MigratieServerNaam(::getpid()));

@@ -55,7 +55,7 @@ struct Notities : SchermTest {
     static std::string Bytes(const TVitIOStream& S) { return std::string(reinterpret_cast<const char*>(S.data()), S.size()); }
 };
 
-const AnsiString FF(1, '\f');
+const AnsiString Formfeed(1, '\f');
 
 // A mark record by hand: 8 header bytes, then the three length-prefixed texts at 0, 256 and 512, the kind
 // at 768 and the value at 772.
@@ -247,10 +247,10 @@ TEST_F(Notities, NoteBlocksAreWrittenAsTextRecordsWithTheKeptLinesAfterThem) {
     H.NotitieSleutels.add("Oud Scherm");
     H.NotitieSleutels.add("Pagina");
     H.NotitieSleutels.add("oud");
-    H.NotitieSleutels.add(FF);
+    H.NotitieSleutels.add(Formfeed);
     H.SchrijfNotitieSleutels(Stroom);
-    EXPECT_EQ(Teksten(Stroom), (std::vector<AnsiString>{"Mijn Scherm", "Pagina_2", "regel 1", "regel 2", FF, "Los", "Los",
-                                                        "los", FF, "Oud Scherm", "Pagina", "oud", FF}));
+    EXPECT_EQ(Teksten(Stroom), (std::vector<AnsiString>{"Mijn Scherm", "Pagina_2", "regel 1", "regel 2", Formfeed, "Los", "Los",
+                                                        "los", Formfeed, "Oud Scherm", "Pagina", "oud", Formfeed}));
 }
 
 TEST_F(Notities, BlocksOfAnUnknownScreenSurviveAndReadSaveReadSaveWritesNoBlockTwice) {
@@ -267,7 +267,7 @@ TEST_F(Notities, BlocksOfAnUnknownScreenSurviveAndReadSaveReadSaveWritesNoBlockT
     H.LeesNotitieSleutels(Eerste);
     H.VoorzieVanNotities("");
     H.SchrijfNotitieSleutels(Tweede);
-    EXPECT_EQ(Teksten(Tweede), (std::vector<AnsiString>{"Mijn Scherm", "Slot", "slot", FF, "Oud Scherm", "Pagina", "oud", FF}));
+    EXPECT_EQ(Teksten(Tweede), (std::vector<AnsiString>{"Mijn Scherm", "Slot", "slot", Formfeed, "Oud Scherm", "Pagina", "oud", Formfeed}));
     EXPECT_EQ(Bytes(Eerste), Bytes(Tweede));
 }
 
@@ -304,7 +304,7 @@ TEST_F(Notities, TheNotesFileIsWrittenAndReadOnlyWhileTheNotesDoNotTravelInTheRe
         Notitie(Boek(), 0, {"eerste", "tweede"});
         H.NotitieSleutels.add("Oud");
         H.NotitieSleutels.add("P");
-        H.NotitieSleutels.add(FF);
+        H.NotitieSleutels.add(Formfeed);
         H.SchrijfGegevens();
         EXPECT_EQ(std::filesystem::exists(Bestand), !InAangifte);
         ASSERT_TRUE(H.Leesgegevens(Klant));
@@ -435,7 +435,7 @@ TEST_F(Notities, EveryMemberOfTheNotesHooksIsTheMainForms) {
     N.ZetBezigMetConversie(false);
     H.NotitieSleutels.add("Oud");
     H.NotitieSleutels.add("P");
-    H.NotitieSleutels.add(FF);
+    H.NotitieSleutels.add(Formfeed);
     H.Vertaler = [](AnsiString& S, AnsiString&) { S = "Nieuw"; };
     N.ConverteerNotities();
     Controle("ConverteerNotities", H.NotitieSleutels[0] == "Nieuw");
@@ -450,7 +450,7 @@ TEST_F(Notities, TheNextYearFileCarriesTheNotesAndMarksThroughTheWiredHooks) {
     H.ZetNotitie(8, "markering");
     H.NotitieSleutels.add("Oud");
     H.NotitieSleutels.add("P");
-    H.NotitieSleutels.add(FF);
+    H.NotitieSleutels.add(Formfeed);
     const AnsiString Bestand = pad(root / "klant.a21m");
     ASSERT_TRUE(SchrijfMiddelingsbestand(Bestand));
 

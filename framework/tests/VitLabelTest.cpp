@@ -228,7 +228,7 @@ TEST_F(Labels, TheOwnCurrencySignIsTrimmedAndCut) {
     L.SetValutaDisp(vdSpeciaal);
     EXPECT_EQ(L.ValutaTekst(), "GBP");
     L.SetValutaDisp(vdNormaal);
-    EXPECT_EQ(L.ValutaTekst(), ValutaSymbool);
+    EXPECT_EQ(L.ValutaTekst(), Valutasymbool);
     L.SetValutaDisp(vdGeen);
     EXPECT_EQ(L.ValutaTekst(), "");
 }

@@ -20,7 +20,7 @@ namespace {
 
 const char* const kCijfers = "0123456789";
 
-QLabel* Label(QWidget* Ouder, const char* Naam, const char* Tekst, int X, int Y) {
+QLabel* KantoorLabel(QWidget* Ouder, const char* Naam, const char* Tekst, int X, int Y) {
     auto* L = new QLabel(vq::qs(Tekst), Ouder);  // a Qt child of the dialog
     L->setObjectName(Naam);
     L->move(X, Y);
@@ -54,7 +54,7 @@ TdlgKantoor::TdlgKantoor(QWidget* Parent) : TVitDlgForm(Parent) {
     };
     kgKantoorNaam = Grid("kgKantoorNaam", 2, 35, false);
     kgKantoorBecon = Grid("kgKantoorBecon", 1, 10, true);
-    lblBeconKantoorFout = Label(this, "lblBeconKantoorFout", "BECONnummer ??", 420, kgKantoorBecon->y() + 3);
+    lblBeconKantoorFout = KantoorLabel(this, "lblBeconKantoorFout", "BECONnummer ??", 420, kgKantoorBecon->y() + 3);
     kgTelFax = Grid("kgTelFax", 1, 25, false);
     Kgfax = Grid("Kgfax", 1, 25, false);
     kgEmail = Grid("kgEmail", 1, 40, false);
@@ -76,16 +76,16 @@ TdlgKantoor::TdlgKantoor(QWidget* Parent) : TVitDlgForm(Parent) {
     kgVerzend_Achternaam = Grid("kgVerzend_Achternaam", 1, 40, false);
     KgVerzend_Telefoon = Grid("KgVerzend_Telefoon", 1, 25, false);
     KgVerzend_Becon = Grid("KgVerzend_Becon", 1, 10, true);
-    lblBeconVerzendFout = Label(this, "lblBeconVerzendFout", "BECON nummer niet correct", 420, KgVerzend_Becon->y() + 3);
-    NlBsnFiUit = Label(this, "NlBsnFiUit", "", 10, Y + 3);
+    lblBeconVerzendFout = KantoorLabel(this, "lblBeconVerzendFout", "BECON nummer niet correct", 420, KgVerzend_Becon->y() + 3);
+    NlBsnFiUit = KantoorLabel(this, "NlBsnFiUit", "", 10, Y + 3);
     kgBSNofFIvoorUitstel = Grid("kgBSNofFIvoorUitstel", 1, 9, true);
     lblBsnFiUit_notOK =
-        Label(this, "lblBsnFiUit_notOK", "BSN of Fi-nr niet correct ", 420, kgBSNofFIvoorUitstel->y() + 3);
-    NlNotarisProtocol = Label(this, "NlNotarisProtocol", "", 10, Y + 3);
+        KantoorLabel(this, "lblBsnFiUit_notOK", "BSN of Fi-nr niet correct ", 420, kgBSNofFIvoorUitstel->y() + 3);
+    NlNotarisProtocol = KantoorLabel(this, "NlNotarisProtocol", "", 10, Y + 3);
     KgNotarisnummer = Grid("KgNotarisnummer", 1, 6, false);
     for (QLabel* L : {lblBeconKantoorFout, lblBeconVerzendFout, lblBsnFiUit_notOK}) L->hide();
 
-    lbldir_Kantoor = Label(this, "lbldir_Kantoor", "", 10, Y + 8);
+    lbldir_Kantoor = KantoorLabel(this, "lbldir_Kantoor", "", 10, Y + 8);
     sbDir_kantoor = vq::create<QPushButton>(this, this);
     sbDir_kantoor->setObjectName("sbDir_kantoor");
     sbDir_kantoor->setText(vq::qs("wijzigen..."));

@@ -32,7 +32,7 @@ QCheckBox* Vinkje(QWidget* Ouder, const char* Naam, const char* Tekst, int X, in
     return C;
 }
 
-QPushButton* Knop(QWidget* Ouder, const char* Naam, const char* Tekst, int X, int Y, int B = 90) {
+QPushButton* InstellingKnop(QWidget* Ouder, const char* Naam, const char* Tekst, int X, int Y, int B = 90) {
     auto* K = new QPushButton(vq::qs(Tekst), Ouder);  // a Qt child of the dialog
     K->setObjectName(Naam);
     K->setGeometry(X, Y, B, 26);
@@ -119,7 +119,7 @@ TfrmInstellingen::TfrmInstellingen(QWidget* Eigenaar) : vq::Form(Eigenaar) {
     TrackBarSize->setObjectName("TrackBarSize");
     TrackBarSize->setGeometry(100, 196, 180, 26);
     TrackBarSize->setPageStep(1);
-    bbLettertype = Knop(this, "bbLettertype", "Lettertype...", 190, 230);
+    bbLettertype = InstellingKnop(this, "bbLettertype", "Lettertype...", 190, 230);
     bbLettertype->hide();
 
     rgKleurNw = new TKeuzeGroep("Kleur", {"Wit", "Nevel", "Grijs", "Zwart", "Systeem"}, this);
@@ -136,10 +136,10 @@ TfrmInstellingen::TfrmInstellingen(QWidget* Eigenaar) : vq::Form(Eigenaar) {
     rgOpslag->setObjectName("rgOpslag");
     rgOpslag->move(12, 270);
 
-    bbStandaardwaarden = Knop(this, "bbStandaardwaarden", "Standaardwaarden", 12, 480, 120);
-    bbOk = Knop(this, "bbOk", "OK", 320, 480);
-    bbCancel = Knop(this, "bbCancel", "Annuleren", 416, 480);
-    bbHelp = Knop(this, "bbHelp", "&Help", 512, 480);
+    bbStandaardwaarden = InstellingKnop(this, "bbStandaardwaarden", "Standaardwaarden", 12, 480, 120);
+    bbOk = InstellingKnop(this, "bbOk", "OK", 320, 480);
+    bbCancel = InstellingKnop(this, "bbCancel", "Annuleren", 416, 480);
+    bbHelp = InstellingKnop(this, "bbHelp", "&Help", 512, 480);
     setDefaultButton(bbOk);
     setCancelButton(bbCancel);
 

@@ -6,8 +6,12 @@
 #include <thread>
 
 #include "mainwindow/tests/ZelHoofdFormTest.h"
+#include "platform/rt/TestPaths.h"
 
 namespace {
+
+// The program this build made, started as a user starts it.
+QString Programma() { return QString::fromStdString(std::string(rt::testpaths::BuildDir()) + "/app/ZelWin2021"); }
 
 struct ProgrammaTest : ZelHoofdFormTest {
     std::vector<std::unique_ptr<QProcess>> processen;
@@ -33,7 +37,7 @@ struct ProgrammaTest : ZelHoofdFormTest {
         Env.insert("QT_QPA_PLATFORM", "offscreen");
         Env.remove("VIT_TESTING");  // the program as a user starts it
         P->setProcessEnvironment(Env);
-        P->setProgram(ZELWIN_PROGRAMMA);
+        P->setProgram(Programma());
         P->start();
         P->waitForStarted(5000);
         processen.push_back(std::move(P));
@@ -87,7 +91,7 @@ TEST_F(ProgrammaTest, WithoutADisplayItSaysSoInOneLine) {
     QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
     for (const char* Naam : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) Env.remove(Naam);
     P.setProcessEnvironment(Env);
-    P.start(ZELWIN_PROGRAMMA, {});
+    P.start(Programma(), {});
     ASSERT_TRUE(P.waitForFinished(10000));
     EXPECT_EQ(P.exitCode(), 1);
     const QString Uitvoer = QString::fromLocal8Bit(P.readAllStandardError()).trimmed();

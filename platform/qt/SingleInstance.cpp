@@ -61,25 +61,25 @@ QString socketMap() {
     return eigenMap(QDir(QDir::tempPath()).filePath(qs(perUserName("ZelWin-sockets"))));
 }
 
-enum class Verbinding { Geen, Geweigerd, Verbonden };
+enum class Aansluiting { Geen, Geweigerd, Verbonden };
 
 // Connects; a connection asks the first instance to come forward and waits for its answer (an instance
 // that is shutting down may give none: it counts as running all the same).
-Verbinding probeer(const QString& pad, int wachtMs) {
+Aansluiting probeer(const QString& pad, int wachtMs) {
     QLocalSocket s;
     s.connectToServer(pad);
     if (!s.waitForConnected(wachtMs)) {
         const auto fout = s.error();
-        if (fout == QLocalSocket::ConnectionRefusedError) return Verbinding::Geweigerd;
-        if (fout == QLocalSocket::ServerNotFoundError) return Verbinding::Geen;
+        if (fout == QLocalSocket::ConnectionRefusedError) return Aansluiting::Geweigerd;
+        if (fout == QLocalSocket::ServerNotFoundError) return Aansluiting::Geen;
         // A connect that neither succeeds nor is refused (a server too busy to accept): running.
-        return fout == QLocalSocket::SocketTimeoutError ? Verbinding::Verbonden : Verbinding::Geweigerd;
+        return fout == QLocalSocket::SocketTimeoutError ? Aansluiting::Verbonden : Aansluiting::Geweigerd;
     }
     s.write(Verzoek);
     s.waitForBytesWritten(wachtMs);
     s.waitForReadyRead(wachtMs);
     s.abort();
-    return Verbinding::Verbonden;
+    return Aansluiting::Verbonden;
 }
 
 bool isSocketVanMij(const QString& pad) {
@@ -177,11 +177,11 @@ bool checkSingleInstance(std::string_view programName) {
         // A few rounds: a racing instance may hold the take-over lock for a moment.
         for (int ronde = 0; ronde < 40; ++ronde) {
             switch (probeer(pad, wacht)) {
-                case Verbinding::Verbonden:
+                case Aansluiting::Verbonden:
                     stop();
                     return false;
-                case Verbinding::Geen:
-                case Verbinding::Geweigerd:
+                case Aansluiting::Geen:
+                case Aansluiting::Geweigerd:
                     break;
             }
             if (bestaat(pad) && !isSocketVanMij(pad)) return true;  // a file in the socket's place
@@ -196,11 +196,11 @@ bool checkSingleInstance(std::string_view programName) {
                 continue;
             }
             // Under the lock: look once more, then listen.
-            const Verbinding nogmaals = probeer(pad, wacht);
+            const Aansluiting nogmaals = probeer(pad, wacht);
             bool gelukt = false;
-            if (nogmaals != Verbinding::Verbonden) gelukt = luister(pad);
+            if (nogmaals != Aansluiting::Verbonden) gelukt = luister(pad);
             QFile::remove(lock);
-            if (nogmaals == Verbinding::Verbonden) {
+            if (nogmaals == Aansluiting::Verbonden) {
                 stop();
                 return false;
             }

@@ -19,7 +19,7 @@
 
 namespace {
 
-TOpslaggebiedenHooks& Hooks() {
+TOpslaggebiedenHooks& OpslagHooks() {
     static TOpslaggebiedenHooks h;
     return h;
 }
@@ -67,7 +67,7 @@ bool DatabaseModus() {
 
 }  // namespace
 
-void RegistreerOpslaggebiedenHooks(TOpslaggebiedenHooks H) { Hooks() = std::move(H); }
+void RegistreerOpslaggebiedenHooks(TOpslaggebiedenHooks H) { OpslagHooks() = std::move(H); }
 
 const char* TdlgOpslaggebieden::Sleutel(Gebied G) { return Teksten[G].Sleutel; }
 
@@ -184,8 +184,8 @@ void TdlgOpslaggebieden::Bewaar() {
         // A hidden row (the office data in database mode) is not the user's to change.
         if (!r.Wijzigen->isEnabled() || r.Wijzigen->isHidden()) continue;
         const char* sleutel = Teksten[g].Sleutel;
-        if (Hooks().ZetOpslaggebied) {
-            Hooks().ZetOpslaggebied(sleutel, r.Werkkopie);
+        if (OpslagHooks().ZetOpslaggebied) {
+            OpslagHooks().ZetOpslaggebied(sleutel, r.Werkkopie);
         } else {
             // The program's own storage areas take the new folder at once, not only at the next start.
             switch (g) {

@@ -34,7 +34,7 @@
 
 namespace {
 
-TVitCheckBox* Vak(QObject* Eigenaar, QWidget* Ouder, const char* Naam, const char* Caption, int X, int Y) {
+TVitCheckBox* VakVast(QObject* Eigenaar, QWidget* Ouder, const char* Naam, const char* Caption, int X, int Y) {
     auto* V = vq::create<TVitCheckBox>(Eigenaar, Ouder);
     V->setObjectName(QString::fromLatin1(Naam));
     V->setText(vq::qs(Caption));
@@ -45,13 +45,13 @@ TVitCheckBox* Vak(QObject* Eigenaar, QWidget* Ouder, const char* Naam, const cha
 using dialoogbouw::Knop;
 using dialoogbouw::Label;
 
-Int32 Afdrukwijze() { return VitHoofdform ? VitHoofdform->Afdrukwijze : 0; }
+Int32 HuidigeAfdrukwijze() { return VitHoofdform ? VitHoofdform->Afdrukwijze : 0; }
 
 void LeesKantoorOpnieuw() {
     if (IsGeldigOpslaggebied(Dir_Kantoor, false)) LeesKantoor();
 }
 
-void ToonRtf(int Modus) {
+void ToonJaarstukRtf(int Modus) {
     if (AfdrukDialoogHooks().ToonRtfDocumenten)
         AfdrukDialoogHooks().ToonRtfDocumenten(Modus, VitHoofdform && VitHoofdform->GebruikWord);
 }
@@ -64,7 +64,7 @@ TfrmAfdrukJaarstukken::TfrmAfdrukJaarstukken(QWidget* Parent) : TVitDlgForm(Pare
     resize(640, 480);
     // Create
     if (VitHoofdform) VitHoofdform->SetOpslagPrinter();
-    AfdrukEngine().TekstModus = Afdrukwijze() == 2;
+    AfdrukEngine().TekstModus = HuidigeAfdrukwijze() == 2;
     WinPrinterLees();
 
     Label(this, this, "LSelecteer", "Selecteer af te drukken onderdelen", 8, 8);
@@ -76,11 +76,11 @@ TfrmAfdrukJaarstukken::TfrmAfdrukJaarstukken(QWidget* Parent) : TVitDlgForm(Pare
         {"CBXbtw", "BTW-berekening"},
     }};
     for (std::size_t I = 0; I < Onderdelen.size(); ++I)
-        cbxOnderdelen[I] = Vak(this, this, Onderdelen[I].first, Onderdelen[I].second, 8, 30 + 22 * static_cast<int>(I));
-    CbxMetvoorblad = Vak(this, this, "CbxMetvoorblad", "Met voorblad", 330, 30);
-    CbxMetFor = Vak(this, this, "CbxMetFor", "Met oudedagsreserve", 330, 52);
-    CbxMetSpecs = Vak(this, this, "CbxMetSpecs", "Met specificaties", 330, 74);
-    CkBxBtw = Vak(this, this, "CkBxBtw", "Met BTW-berekening", 330, 96);
+        cbxOnderdelen[I] = VakVast(this, this, Onderdelen[I].first, Onderdelen[I].second, 8, 30 + 22 * static_cast<int>(I));
+    CbxMetvoorblad = VakVast(this, this, "CbxMetvoorblad", "Met voorblad", 330, 30);
+    CbxMetFor = VakVast(this, this, "CbxMetFor", "Met oudedagsreserve", 330, 52);
+    CbxMetSpecs = VakVast(this, this, "CbxMetSpecs", "Met specificaties", 330, 74);
+    CkBxBtw = VakVast(this, this, "CkBxBtw", "Met BTW-berekening", 330, 96);
     Label(this, this, "LTypeAfdruk", "Afdruk resultatenrekening volgens", 330, 122);
     ErgTypeAfdruk = vq::create<TVitRadioGroup>(this, this);
     ErgTypeAfdruk->setObjectName(QStringLiteral("ErgTypeAfdruk"));
@@ -236,7 +236,7 @@ void TfrmAfdrukJaarstukken::sbVoorbeeldClick() {
     E.NaarSchermLijst = true;
     E.NieuwScherm = true;
     E.Uitvoersoort = usScherm;
-    E.TekstModus = Afdrukwijze() == 2;
+    E.TekstModus = HuidigeAfdrukwijze() == 2;
     TVitDlgForm* Dialoog = nullptr;
     DoeModaleDialoog(Dialoog, DlgKlasse<TfrmZelSchermAf>());
 }
@@ -244,14 +244,14 @@ void TfrmAfdrukJaarstukken::sbVoorbeeldClick() {
 void TfrmAfdrukJaarstukken::sbPrinterClick() {
     if (!VerlaatVeld() || !VerzamelJaarstukken("afdrukken")) return;
     LeesKantoorOpnieuw();
-    if (Afdrukwijze() == 1) {
+    if (HuidigeAfdrukwijze() == 1) {
         BouwRtfDocumenten(AfdrukKeuze);
-        ToonRtf(2);
+        ToonJaarstukRtf(2);
         return;
     }
     TAfdrukEngine& E = AfdrukEngine();
     E.Uitvoersoort = usPrinter;
-    E.TekstModus = Afdrukwijze() == 2;
+    E.TekstModus = HuidigeAfdrukwijze() == 2;
     for (uint8_t Soort = 19; Soort <= 23; ++Soort) {
         if (!(AfdrukKeuze[AfdrukKeuzePersoon] & (1u << Soort))) continue;
         try {
@@ -313,7 +313,7 @@ void TfrmAfdrukJaarstukken::sbEditorClick() {
         ~Cursor() { QGuiApplication::restoreOverrideCursor(); }
     } Terug;
     BouwRtfDocumenten(AfdrukKeuze);
-    ToonRtf(0);
+    ToonJaarstukRtf(0);
 }
 
 void TfrmAfdrukJaarstukken::sbOpMaakClick() {

@@ -52,7 +52,7 @@ TKolomGrid* Cel(QObject* Eigenaar, QWidget* Ouder, const char* Naam, int X, int 
     return G;
 }
 
-TVitCheckBox* Vak(QObject* Eigenaar, QWidget* Ouder, const char* Naam, const char* Caption, int X, int Y) {
+TVitCheckBox* InstVak(QObject* Eigenaar, QWidget* Ouder, const char* Naam, const char* Caption, int X, int Y) {
     auto* C = vq::create<TVitCheckBox>(Eigenaar, Ouder);
     C->setObjectName(QString::fromLatin1(Naam));
     C->setText(vq::qs(Caption));
@@ -70,7 +70,7 @@ TVitRadioGroup* Groep(QObject* Eigenaar, QWidget* Ouder, const char* Naam, std::
     return G;
 }
 
-TVitBitBtn* Knop(QObject* Eigenaar, QWidget* Ouder, const char* Naam, const char* Caption, int X, int Y, int B) {
+TVitBitBtn* BitKnop(QObject* Eigenaar, QWidget* Ouder, const char* Naam, const char* Caption, int X, int Y, int B) {
     auto* K = vq::create<TVitBitBtn>(Eigenaar, Ouder);
     K->setObjectName(QString::fromLatin1(Naam));
     K->SetCaption(Caption);
@@ -106,7 +106,7 @@ TfrmPrIns::TfrmPrIns(QWidget* Parent) : TVitDlgForm(Parent) {
     cmBxLettertype->setObjectName(QStringLiteral("cmBxLettertype"));
     cmBxLettertype->setGeometry(100, 0, 220, 24);
     cmBxLettertype->SetHetType(valTekst);
-    cbWysiwyg = Vak(this, this, "cbWysiwyg", "De papierafmetingen van de printer gebruiken", 8, 66);
+    cbWysiwyg = InstVak(this, this, "cbWysiwyg", "De papierafmetingen van de printer gebruiken", 8, 66);
     Groepen.LinkerM = Paneel(this, this, 8, 92, 330, 26);
     Tekst(this, Groepen.LinkerM, "Linkermarge (tekens)", 0, 4);
     kgLinkerM = Cel(this, Groepen.LinkerM, "kgLinkerM", 150, 0, 40, valPosInt, 2, "0", "15");
@@ -134,11 +134,11 @@ TfrmPrIns::TfrmPrIns(QWidget* Parent) : TVitDlgForm(Parent) {
 
     // ---- zero printing and the report headings
     Groepen.NulAfdruk = Paneel(this, this, 8, 408, 330, 24);
-    cbNulAfdruk = Vak(this, Groepen.NulAfdruk, "cbNulAfdruk", "Druk nul af", 0, 0);
+    cbNulAfdruk = InstVak(this, Groepen.NulAfdruk, "cbNulAfdruk", "Druk nul af", 0, 0);
     Groepen.Nihilprint = Paneel(this, this, 8, 432, 330, 24);
-    cbNihilPrint = Vak(this, Groepen.Nihilprint, "cbNihilPrint", "Tekst \"NIHIL\" afdrukken", 0, 0);
+    cbNihilPrint = InstVak(this, Groepen.Nihilprint, "cbNihilPrint", "Tekst \"NIHIL\" afdrukken", 0, 0);
     Groepen.KantNaamErboven = Paneel(this, this, 8, 456, 330, 24);
-    cbKantNaam = Vak(this, Groepen.KantNaamErboven, "cbKantNaam", "Kantoornaam boven rapport", 0, 0);
+    cbKantNaam = InstVak(this, Groepen.KantNaamErboven, "cbKantNaam", "Kantoornaam boven rapport", 0, 0);
     Groepen.RapportKoppen = Paneel(this, this, 346, 408, 346, 70);
     Tekst(this, Groepen.RapportKoppen, "Kopjes rapporten", 0, 0);
     kgKopjeRappIB = Cel(this, Groepen.RapportKoppen, "kgKopjeRappIB", 0, 18, 330, valTekst, 40, nullptr, nullptr, 2);
@@ -179,15 +179,15 @@ TfrmPrIns::TfrmPrIns(QWidget* Parent) : TVitDlgForm(Parent) {
         Tekst(this, K.Paneel, K.Titel, 0, 4);
         K.Grootte = Grootte(this, K.Paneel, K.GrootteNaam);
         K.Grootte->move(260, 0);
-        K.Vet = Vak(this, K.Paneel, K.VetNaam, "Vet", 0, 28);
-        K.Cursief = Vak(this, K.Paneel, K.CursiefNaam, "Cursief", 60, 28);
-        K.Onderstreept = Vak(this, K.Paneel, K.OnderstreeptNaam, "Onderstreept", 140, 28);
+        K.Vet = InstVak(this, K.Paneel, K.VetNaam, "Vet", 0, 28);
+        K.Cursief = InstVak(this, K.Paneel, K.CursiefNaam, "Cursief", 60, 28);
+        K.Onderstreept = InstVak(this, K.Paneel, K.OnderstreeptNaam, "Onderstreept", 140, 28);
         K.Voorbeeld = vq::create<TNewLabel>(this, K.Paneel);
         K.Voorbeeld->SetCaption("voorbeeld");
         K.Voorbeeld->move(0, 54);
         if (IsSubKop) {
-            cbSubKopRechts = Vak(this, K.Paneel, "cbSubKopRechts", "Rechts plaatsen", 0, 84);
-            cbSubKopKapitaal = Vak(this, K.Paneel, "cbSubKopKapitaal", "Kapitaal", 140, 84);
+            cbSubKopRechts = InstVak(this, K.Paneel, "cbSubKopRechts", "Rechts plaatsen", 0, 84);
+            cbSubKopKapitaal = InstVak(this, K.Paneel, "cbSubKopKapitaal", "Kapitaal", 140, 84);
         }
         Y += K.Paneel->height() + 4;
     }
@@ -199,14 +199,14 @@ TfrmPrIns::TfrmPrIns(QWidget* Parent) : TVitDlgForm(Parent) {
     LOpslaggebied = vq::create<TNewLabel>(this, this);
     LOpslaggebied->setObjectName(QStringLiteral("LOpslaggebied"));
     LOpslaggebied->move(8, 504);
-    cbOpslaanInDb = Vak(this, this, "cbOpslaanInDb", "Opslaan in database", 346, 486);
-    bbOpen = Knop(this, this, "bbOpen", "Ophalen uit ander bestand", 8, 528, 170);
-    bbWijzigAanmaakdir = Knop(this, this, "bbWijzigAanmaakdir", "&Opslaggebied wijzigen...", 184, 528, 160);
-    bbHelp = Knop(this, this, "bbHelp", "&Help", 520, 528, 80);
+    cbOpslaanInDb = InstVak(this, this, "cbOpslaanInDb", "Opslaan in database", 346, 486);
+    bbOpen = BitKnop(this, this, "bbOpen", "Ophalen uit ander bestand", 8, 528, 170);
+    bbWijzigAanmaakdir = BitKnop(this, this, "bbWijzigAanmaakdir", "&Opslaggebied wijzigen...", 184, 528, 160);
+    bbHelp = BitKnop(this, this, "bbHelp", "&Help", 520, 528, 80);
     bbHelp->SetKind(bkHelp);
     bbHelp->SetGlyphSoort(gsHelp);
     bbHelp->SetHelpContext(2013);
-    bbSluiten = Knop(this, this, "bbSluiten", "&Sluiten", 608, 528, 84);
+    bbSluiten = BitKnop(this, this, "bbSluiten", "&Sluiten", 608, 528, 84);
     QObject::connect(bbOpen, &QPushButton::clicked, this, [this] { vq::guarded([this] { bbOpenClick(); }); });
     QObject::connect(bbWijzigAanmaakdir, &QPushButton::clicked, this,
                      [this] { vq::guarded([this] { bbWijzigAanmaakdirClick(); }); });

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/rt/Cp1252.h"
+#include "platform/rt/TestPaths.h"
 #include "print/capture/AfdrukOpvang.h"
 
 namespace afdrukgolden {
@@ -53,7 +54,9 @@ inline std::string ZonderCodes(std::string_view Regel) {
     return t;
 }
 
-inline std::filesystem::path GoldenMap() { return std::filesystem::path(VIT_TEST_DATA).parent_path() / "golden"; }
+inline std::filesystem::path GoldenMap() {
+    return std::filesystem::path(rt::testpaths::SourceDir()) / "print" / "tests" / "golden";
+}
 
 // Compares the lines with the golden file (one line per line), or writes it when asked to; names up to ten
 // lines that differ.

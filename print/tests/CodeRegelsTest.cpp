@@ -14,9 +14,6 @@ namespace {
 using namespace invoertest;
 
 // Text left-aligned and right-aligned in a width: the layout the expected lines are written in.
-AnsiString L(std::string_view t, int w) { return AnsiString(t) + AnsiString(static_cast<size_t>(std::max(0, w - int(t.size()))), ' '); }
-AnsiString R(std::string_view t, int w) { return AnsiString(static_cast<size_t>(std::max(0, w - int(t.size()))), ' ') + AnsiString(t); }
-AnsiString B(int n) { return AnsiString(static_cast<size_t>(n), ' '); }
 
 class CodeRegelsTest : public InvoerTest {
 protected:

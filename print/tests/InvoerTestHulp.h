@@ -7,6 +7,7 @@
 // committing).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
@@ -175,5 +176,14 @@ protected:
     NotitieStub notities;
     rt::Clock vorigeKlok;
 };
+
+// A text left- or right-aligned in w columns, and n blanks: the layout of the expected lines.
+inline rt::AnsiString L(std::string_view t, int w) {
+    return rt::AnsiString(t) + rt::AnsiString(static_cast<size_t>(std::max(0, w - int(t.size()))), ' ');
+}
+inline rt::AnsiString R(std::string_view t, int w) {
+    return rt::AnsiString(static_cast<size_t>(std::max(0, w - int(t.size()))), ' ') + rt::AnsiString(t);
+}
+inline rt::AnsiString B(int n) { return rt::AnsiString(static_cast<size_t>(n), ' '); }
 
 }  // namespace invoertest

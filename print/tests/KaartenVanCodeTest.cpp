@@ -11,9 +11,6 @@ namespace {
 
 using namespace invoertest;
 
-AnsiString L(std::string_view t, int w) { return AnsiString(t) + AnsiString(static_cast<size_t>(std::max(0, w - int(t.size()))), ' '); }
-AnsiString R(std::string_view t, int w) { return AnsiString(static_cast<size_t>(std::max(0, w - int(t.size()))), ' ') + AnsiString(t); }
-AnsiString B(int n) { return AnsiString(static_cast<size_t>(n), ' '); }
 
 class KaartenVanCodeTest : public InvoerTest {
 protected:

@@ -17,7 +17,7 @@ using namespace kadertest;
 using afdrukgolden::VergelijkGolden;
 
 // Every line of the printout as its visible text.
-std::vector<AnsiString> Tekstregels(const TAfdrukOpname& Op) {
+std::vector<AnsiString> MiddelingRegels(const TAfdrukOpname& Op) {
     std::vector<AnsiString> r;
     for (const auto& p : Op.Paginas)
         for (const AnsiString& l : p.Regels) r.push_back(afdrukgolden::ZonderCodes(l));
@@ -25,7 +25,7 @@ std::vector<AnsiString> Tekstregels(const TAfdrukOpname& Op) {
 }
 
 // The amounts after the label on the first line of amounts that starts with it (the euro signs left out).
-std::vector<std::string> Na(const std::vector<AnsiString>& Regels, const std::string& Label) {
+std::vector<std::string> BedragenNa(const std::vector<AnsiString>& Regels, const std::string& Label) {
     for (const AnsiString& r : Regels) {
         const AnsiString t = TrimSpaties(r);
         if (t.rfind(Label, 0) != 0) continue;
@@ -91,19 +91,19 @@ TEST_F(Middeling, ThreeYearsWithANegativeIncomeAndADeductionTaxedElsewhere) {
     Jaar(2019, -3000, 1500, 0);
     Jaar(2020, 15000, 6000, 1000);
     const TAfdrukOpname op = Druk();
-    const auto r = Tekstregels(op);
-    EXPECT_EQ(Na(r, "2018"), (W{"2019", "2020", "Totaal"}));
-    EXPECT_EQ(Na(r, "Belastbaar inkomen box 1 *"), (W{"9.000", "-3.000", "15.000", "24.000"}));
-    EXPECT_EQ(Na(r, "Belasting en premie"), (W{"5.000", "1.500", "6.000", "12.500"}));
-    EXPECT_EQ(Na(r, "Aftrek elders belast"), (W{"0", "0", "1.000", "1.000"}));
+    const auto r = MiddelingRegels(op);
+    EXPECT_EQ(BedragenNa(r, "2018"), (W{"2019", "2020", "Totaal"}));
+    EXPECT_EQ(BedragenNa(r, "Belastbaar inkomen box 1 *"), (W{"9.000", "-3.000", "15.000", "24.000"}));
+    EXPECT_EQ(BedragenNa(r, "Belasting en premie"), (W{"5.000", "1.500", "6.000", "12.500"}));
+    EXPECT_EQ(BedragenNa(r, "Aftrek elders belast"), (W{"0", "0", "1.000", "1.000"}));
     EXPECT_TRUE(HeeftRegel(r, "* Belastbaar inkomen wordt tbv middeling op ten minste nihil gesteld"));
-    EXPECT_EQ(Na(r, "Gemiddeld inkomen box 1"), (W{"8.000"}));
-    EXPECT_EQ(Na(r, "Inkomstenbelasting"), (W{"712", "720", "776", "2.208"}));
-    EXPECT_EQ(Na(r, "Premie"), (W{"2.212", "2.212", "2.212", "6.636"}));
-    EXPECT_EQ(Na(r, "Herrekend"), (W{"2.924", "2.932", "2.988", "8.844"}));
-    EXPECT_EQ(Na(r, "Voor middeling"), (W{"12.500"}));
-    EXPECT_EQ(Na(r, "Drempel"), (W{"545"}));
-    EXPECT_EQ(Na(r, "Teruggaaf na verrekening aftrek elders belast"), (W{"2.862"}));
+    EXPECT_EQ(BedragenNa(r, "Gemiddeld inkomen box 1"), (W{"8.000"}));
+    EXPECT_EQ(BedragenNa(r, "Inkomstenbelasting"), (W{"712", "720", "776", "2.208"}));
+    EXPECT_EQ(BedragenNa(r, "Premie"), (W{"2.212", "2.212", "2.212", "6.636"}));
+    EXPECT_EQ(BedragenNa(r, "Herrekend"), (W{"2.924", "2.932", "2.988", "8.844"}));
+    EXPECT_EQ(BedragenNa(r, "Voor middeling"), (W{"12.500"}));
+    EXPECT_EQ(BedragenNa(r, "Drempel"), (W{"545"}));
+    EXPECT_EQ(BedragenNa(r, "Teruggaaf na verrekening aftrek elders belast"), (W{"2.862"}));
     EXPECT_FALSE(HeeftRegel(r, "Geboortedatum"));
     VergelijkGolden(op, "middeling_drie_jaar");
 }
@@ -117,7 +117,7 @@ TEST_F(Middeling, AFilerOfSixtyFiveGetsTheBirthDateLine) {
     Gekozen();
     for (int j : {2018, 2019, 2020}) Jaar(j, 8000, 3000, 0);
     const TAfdrukOpname op = Druk();
-    const auto r = Tekstregels(op);
+    const auto r = MiddelingRegels(op);
     EXPECT_EQ(MiddelingsElement(2018, 0, 7), 65);
     EXPECT_TRUE(HeeftRegel(r, "Geboortedatum: 15-02-1952"));
     EXPECT_TRUE(HeeftRegel(r, "Belastbaar inkomen box 1 "));
@@ -125,8 +125,8 @@ TEST_F(Middeling, AFilerOfSixtyFiveGetsTheBirthDateLine) {
     EXPECT_FALSE(HeeftRegel(r, "* Belastbaar"));
     EXPECT_FALSE(HeeftRegel(r, "Aftrek elders belast"));
     EXPECT_FALSE(HeeftRegel(r, "Teruggaaf na verrekening"));
-    EXPECT_EQ(Na(r, "Premie"), (W{"780", "780", "780", "2.340"}));
-    EXPECT_EQ(Na(r, "Teruggaaf"), (W{"3.907"}));
+    EXPECT_EQ(BedragenNa(r, "Premie"), (W{"780", "780", "780", "2.340"}));
+    EXPECT_EQ(BedragenNa(r, "Teruggaaf"), (W{"3.907"}));
     VergelijkGolden(op, "middeling_geboortedatum");
 }
 
@@ -146,7 +146,7 @@ TEST_F(Middeling, APersonWithoutAveragingPrintsNothingOfItsOwn) {
 TEST_F(Middeling, TheRemarkComesFirst) {
     Gekozen();
     PersoonsTekst(0, 10140) = "Middeling op verzoek van client";
-    const auto r = Tekstregels(Druk());
+    const auto r = MiddelingRegels(Druk());
     size_t opmerking = r.size(), kop = r.size();
     for (size_t i = 0; i < r.size(); ++i) {
         if (TrimSpaties(r[i]) == "Middeling op verzoek van client") opmerking = i;
@@ -155,7 +155,7 @@ TEST_F(Middeling, TheRemarkComesFirst) {
     ASSERT_LT(opmerking, r.size());
     EXPECT_LT(opmerking, kop);
     // A refund of nil prints the nil text.
-    EXPECT_EQ(Na(r, "Teruggaaf"), (W{"NIHIL"}));
+    EXPECT_EQ(BedragenNa(r, "Teruggaaf"), (W{"NIHIL"}));
 }
 
 // Step 4: the age in the first year from 64 to 67, both included. The ages are the state-pension test's
@@ -173,7 +173,7 @@ TEST_F(Middeling, TheBirthDateLineFrom64To67) {
          {Geval{"15061953", 63, false}, {"15061952", 64, true}, {"15121950", 67, true}, {"15121949", 68, false}}) {
         PersoonsTekst(0, 10027) = g.geboren;
         Gekozen();
-        const auto r = Tekstregels(Druk());
+        const auto r = MiddelingRegels(Druk());
         EXPECT_EQ(MiddelingsElement(2018, 0, 7), g.leeftijd) << g.geboren;
         EXPECT_EQ(HeeftRegel(r, "Geboortedatum: "), g.regel) << g.geboren;
     }
@@ -199,13 +199,13 @@ TEST_F(Middeling, TheTwoYearTableCalledDirectly) {
         DrukMiddelingTweejarig(0);
         EindeBlok();
     });
-    const auto r = Tekstregels(op);
+    const auto r = MiddelingRegels(op);
     const size_t m = e->MargeTekst.size();
-    EXPECT_EQ(Na(r, "2018"), (W{"2019", "Totaal"}));
-    EXPECT_EQ(Na(r, "Belastbaar inkomen box 1"), (W{"10.000", "12.000", "22.000"}));
-    EXPECT_EQ(Na(r, "Inkomstenbelasting"), (W{"400", "440", "840"}));
-    EXPECT_EQ(Na(r, "Drempel"), (W{"363"}));
-    EXPECT_EQ(Na(r, "Teruggaaf"), (W{"4.077"}));
+    EXPECT_EQ(BedragenNa(r, "2018"), (W{"2019", "Totaal"}));
+    EXPECT_EQ(BedragenNa(r, "Belastbaar inkomen box 1"), (W{"10.000", "12.000", "22.000"}));
+    EXPECT_EQ(BedragenNa(r, "Inkomstenbelasting"), (W{"400", "440", "840"}));
+    EXPECT_EQ(BedragenNa(r, "Drempel"), (W{"363"}));
+    EXPECT_EQ(BedragenNa(r, "Teruggaaf"), (W{"4.077"}));
     // The totals column is K3: the year 2019 ends at K2's last column, "Totaal" and the refund at K3's.
     for (const AnsiString& l : r) {
         const AnsiString t = TrimSpaties(l);
@@ -225,10 +225,10 @@ TEST_F(Middeling, TheTwoYearTableCalledDirectly) {
 TEST_F(Middeling, AStoredTwoYearKindPrintsThreeYears) {
     PersoonsCode(0, 12075) = "e";
     PersoonsItem(0, 6429) = 2;
-    const auto r = Tekstregels(Druk());
+    const auto r = MiddelingRegels(Druk());
     EXPECT_EQ(PersoonsItem(0, 6429), 3);
-    EXPECT_EQ(Na(r, "2019"), (W{"2020", "2021", "Totaal"}));
-    EXPECT_EQ(Na(r, "Drempel"), (W{"545"}));
+    EXPECT_EQ(BedragenNa(r, "2019"), (W{"2020", "2021", "Totaal"}));
+    EXPECT_EQ(BedragenNa(r, "Drempel"), (W{"545"}));
 }
 
 // A first year outside the averaging years: the computation puts it back in them; the tables called
@@ -238,9 +238,9 @@ TEST_F(Middeling, YearsOutsideTheAveragingYears) {
     PersoonsItem(0, 6428) = 2030;
     PersoonsCode(0, 12075) = "x";
     for (int j = MiddelingEersteJaar; j <= MiddelingLaatsteJaar; ++j) Jaar(j, 999999999, 999999999, 999999999);
-    const auto r = Tekstregels(Druk());
+    const auto r = MiddelingRegels(Druk());
     EXPECT_EQ(PersoonsItem(0, 6428), 2018);
-    EXPECT_EQ(Na(r, "2018"), (W{"2019", "2020", "Totaal"}));
+    EXPECT_EQ(BedragenNa(r, "2018"), (W{"2019", "2020", "Totaal"}));
     for (Int32 jaar : {2030, 2014, -5, 2020}) {
         PersoonsItem(0, 6428) = jaar;
         const TAfdrukOpname op = VangInhoud([] {

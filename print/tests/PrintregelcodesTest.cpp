@@ -8,13 +8,13 @@ using afdruktest::Codes;
 
 namespace {
 
-struct Geval {
+struct CodeGeval {
     const char* invoer;
     const char* uitkomst;
 };
 
 // Written with #n for a control byte and · for a blank.
-const Geval normalisaties[] = {
+const CodeGeval normalisaties[] = {
     // A line without any code is one left field.
     {"Totaal", "#2#14Totaal#15"},
     // An underscore closes its field after a blank and opens a left field at its own column.

@@ -33,11 +33,11 @@ protected:
 };
 
 // Prints by writing a small PDF into the file it is given.
-class NepWeergever : public TRtfWeergever {
+class NepPdfWeergever : public TRtfWeergever {
 public:
     int* paginasoort;
     bool faal = false, schrijf = true;
-    explicit NepWeergever(int* P) : paginasoort(P) {}
+    explicit NepPdfWeergever(int* P) : paginasoort(P) {}
     void DrukAf(const rt::StringList& Rtf, int Paginasoort, const AnsiString& PdfBestand) override {
         *paginasoort = Paginasoort;
         if (faal) throw std::runtime_error("weergave mislukt");
@@ -152,7 +152,7 @@ TEST_F(PdfWriter, RtfToPdfWithoutARendererWritesNothing) {
 
 TEST_F(PdfWriter, RtfToPdfThroughARenderer) {
     int paginasoort = -1;
-    RegistreerRtfWeergever(std::make_unique<NepWeergever>(&paginasoort));
+    RegistreerRtfWeergever(std::make_unique<NepPdfWeergever>(&paginasoort));
     { std::ofstream(map / "brief.rtf") << "{\\rtf1 x}\r\n"; }
     EXPECT_TRUE(RtfToPdf(Pad("brief.rtf"), Pad("pdf/brief.pdf")));
     EXPECT_EQ(Lees(map / "pdf" / "brief.pdf"), "%PDF {\\rtf1 x}");
@@ -174,8 +174,8 @@ TEST_F(PdfWriter, RtfToPdfThroughARenderer) {
 
 TEST_F(PdfWriter, RtfToPdfFailures) {
     int paginasoort = -1;
-    auto w = std::make_unique<NepWeergever>(&paginasoort);
-    NepWeergever& weergever = *w;
+    auto w = std::make_unique<NepPdfWeergever>(&paginasoort);
+    NepPdfWeergever& weergever = *w;
     RegistreerRtfWeergever(std::move(w));
     rt::StringList regels;
     rt::MemoryStream data;

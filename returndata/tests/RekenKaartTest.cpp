@@ -217,7 +217,7 @@ TEST(RekenKaart, Kind5NotionalRentalValue) {
     EXPECT_EQ(HuidigeKaart.Bedrag[6], 0);
 }
 
-struct Buitenlands : TRekenToestandHooks {
+struct BuitenlandseToestand : TRekenToestandHooks {
     bool buitenlands = false, mBiljet = false, emigratie = false;
     bool IsBuitenlands(int p) override { return p == 0 && buitenlands; }
     bool IsMBiljet(int p) override { return p == 0 && mBiljet; }
@@ -225,7 +225,7 @@ struct Buitenlands : TRekenToestandHooks {
 };
 
 TEST(RekenKaart, Kind30SaleYearCorrection) {
-    Buitenlands t;
+    BuitenlandseToestand t;
     RegistreerRekenToestandHooks(&t);
     HuidigeKaart = TKaart{};
     HuidigeKaart.KaartCode = "3040.00";

@@ -19,7 +19,7 @@ namespace {
 using namespace vq;
 
 // Records every message it handles.
-struct Log {
+struct MessageLog {
     std::vector<std::string> lines;
     void attach(QObject* o, const std::string& name) {
         component(o).hooks.onMessage = [this, name](Message& m) {
@@ -32,7 +32,7 @@ struct Log {
 
 TEST(Messages, SendRunsTheHandlerBeforeReturningWithItsResult) {
     QObject target;
-    Log log;
+    MessageLog log;
     log.attach(&target, "t");
     EXPECT_EQ(sendMessage(&target, msg::FieldChanged, 21), 42);
     ASSERT_EQ(log.lines.size(), 1u);

@@ -20,11 +20,11 @@
 
 namespace {
 
-std::vector<int> Gedrukt;
+std::vector<int> GedruktJaarstuk;
 
 void Onderdeel(int Soort) {
     RegistreerAfdrukOnderdeel(static_cast<uint8_t>(Soort), [Soort] {
-        Gedrukt.push_back(Soort);
+        GedruktJaarstuk.push_back(Soort);
         SchrijfRegel("Onderdeel " + std::to_string(Soort));
         EindeBlok();
     });
@@ -34,7 +34,7 @@ struct Jaarstukdialoog : AfdrukDialoogTest {
     void SetUp() override {
         AfdrukDialoogTest::SetUp();
         ZetAfdrukOmgeving();
-        Gedrukt.clear();
+        GedruktJaarstuk.clear();
         for (int S : {0, 8, 19, 20, 21, 22, 23}) Onderdeel(S);
         WisPersoonsgegevens();
         RegistreerAfdrukDialoogHooks({});
@@ -190,7 +190,7 @@ TEST_F(Jaarstukdialoog, AClientReportReorderedWithOmhoogPrintsInThatOrder) {
     });
     EXPECT_EQ(Volgorde, (std::vector<Int32>{8, 0}));
     if (KanPdfPrinten()) {
-        EXPECT_EQ(Gedrukt, (std::vector<int>{8, 0}));
+        EXPECT_EQ(GedruktJaarstuk, (std::vector<int>{8, 0}));
         EXPECT_TRUE(Getoond("Pdf bestand opgeslagen als\r\n" + pad("teksten") + "/klant.pdf"));
     }
 }

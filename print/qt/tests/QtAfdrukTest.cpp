@@ -29,7 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Uitvoer(const std::string& opdracht) {
+std::string LeesUitvoer(const std::string& opdracht) {
     return rt::process::runAndCapture(rt::process::CommandLine{"sh", {"-c", opdracht}}).output;
 }
 
@@ -94,8 +94,8 @@ TEST_F(QtAfdruk, TwoPagesToThePdfDevice) {
     EXPECT_TRUE(meldingen.empty()) << (meldingen.empty() ? "" : meldingen[0]);
     const std::string pdf = (map / "twee.pdf").string();
     ASSERT_TRUE(fs::exists(pdf));
-    EXPECT_NE(Uitvoer("pdfinfo '" + pdf + "'").find("Pages:           2"), std::string::npos);
-    const std::string tekst = Uitvoer("pdftotext -layout '" + pdf + "' -");
+    EXPECT_NE(LeesUitvoer("pdfinfo '" + pdf + "'").find("Pages:           2"), std::string::npos);
+    const std::string tekst = LeesUitvoer("pdftotext -layout '" + pdf + "' -");
     EXPECT_NE(tekst.find("Label"), std::string::npos) << tekst;
     EXPECT_NE(tekst.find("1.234.567"), std::string::npos) << tekst;
     EXPECT_NE(tekst.find("\xE2\x82\xAC"), std::string::npos) << tekst;  // the euro sign in UTF-8
@@ -169,8 +169,8 @@ TEST_F(QtAfdruk, ModeTwoPrintsToTheServicePdfFile) {
     EXPECT_TRUE(meldingen.empty()) << (meldingen.empty() ? "" : meldingen[0]);
     const std::string pdf = (map / "printer.pdf").string();
     ASSERT_TRUE(fs::exists(pdf));
-    EXPECT_NE(Uitvoer("pdfinfo '" + pdf + "'").find("Pages:           2"), std::string::npos);
-    EXPECT_NE(Uitvoer("pdftotext '" + pdf + "' -").find("Tweede pagina"), std::string::npos);
+    EXPECT_NE(LeesUitvoer("pdfinfo '" + pdf + "'").find("Pages:           2"), std::string::npos);
+    EXPECT_NE(LeesUitvoer("pdftotext '" + pdf + "' -").find("Tweede pagina"), std::string::npos);
     // Printing started (sent) and ended (posted).
     EXPECT_EQ(berichten, (std::vector<uint32_t>{vq::msg::PrintingStarted, vq::msg::PrintingEnded}));
 }

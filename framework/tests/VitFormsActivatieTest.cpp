@@ -265,7 +265,7 @@ TEST_F(Achtergrond, TheReaderReportsFromItsThreadAndTheReportIsHandledOnTheWindo
         EXPECT_NE(Nieuws.Werker, std::this_thread::get_id());
         // Written and started on this thread: a timer started elsewhere would not run.
         EXPECT_EQ(Lees("RSS Titel"), Direct ? "Tweede" : "Eerste");
-        QTest::qWait(250);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Nieuws.Vensters.empty(); }, 2000)) << Direct;
         EXPECT_EQ(Nieuws.Vensters, std::vector<AnsiString>{"RSS Productservice"}) << Direct;
     }
     EXPECT_TRUE(Spoor("TVitHoofdForm.NieuwsOntvangen: niet op de thread van het venster"));
@@ -305,7 +305,7 @@ TEST_F(Achtergrond, ATickWhileAModalWindowIsOpenWaits) {
     Modaal->showModal();
     EXPECT_EQ(TijdensModaal, 0u);
     EXPECT_TRUE(H.RSSTimer->isActive());
-    QTest::qWait(250);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Nieuws.Vensters.empty(); }, 2000));
     EXPECT_EQ(Nieuws.Vensters.size(), 1u);
     EXPECT_FALSE(H.RSSTimer->isActive());
 }
@@ -354,7 +354,8 @@ TEST_F(Achtergrond, ModeFourTellsOfTheMissingConnectionAndOpensTheFeed) {
     TTestHoofdForm& H = StartAchtergrond();
     NieuwsServer = "nieuws.example";
     H.NieuwsOntvangen("", 4);
-    QTest::qWait(250);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return Getoond("Kan geen verbinding leggen met nieuws.example") && Geopend() == NieuwsFeedAdres; }, 2000));
     NieuwsServer.clear();
     EXPECT_TRUE(Getoond("Kan geen verbinding leggen met nieuws.example tbv de RSS-berichten."));
     EXPECT_EQ(Geopend(), NieuwsFeedAdres);

@@ -97,7 +97,7 @@ TEST_F(ZoekenTest, TheRememberedTextSearchesAtOnceAndTheChoiceIsWrittenBack) {
     const int R = Draai([&](TdlgZoeken& Z) {
         EXPECT_TRUE(Z.bbOk->isEnabled());
         EXPECT_EQ(Z.SearchKey1->text(), "auto zaak");
-        QTest::qWait(150);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Z.Wachtrij() == 0; }, 2000));
         Getoond = Lijst(Z);
         // Down goes to the list, two more lines down, and OK.
         QTest::keyClick(Z.SearchKey1, Qt::Key_Down);
@@ -136,7 +136,7 @@ TEST_F(ZoekenTest, FastTypingDrawsOnlyTheNewestResults) {
     Draai([&](TdlgZoeken& Z) {
         QTest::keyClicks(Z.SearchKey1, "woning");
         Wachtend = Z.Wachtrij();
-        QTest::qWait(150);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Z.Wachtrij() == 0; }, 2000));
         Getoond = Lijst(Z);
         EXPECT_EQ(Z.Wachtrij(), 0u);
         Z.bbAnnuleren->click();
@@ -152,15 +152,15 @@ TEST_F(ZoekenTest, BlanksShowAnEmptyListAndLeaveOkAsItWas) {
         QTest::keyClicks(Z.SearchKey1, "auto");
         EXPECT_TRUE(Z.bbOk->isEnabled());
         Z.SearchKey1->setText("   ");
-        QTest::qWait(150);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Z.Wachtrij() == 0; }, 2000));
         EXPECT_EQ(Z.VitListBox1->count(), 0);
         EXPECT_TRUE(Z.bbOk->isEnabled());
         Z.SearchKey1->setText(vq::qs(AnsiString(1000, 'x')));
-        QTest::qWait(150);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Z.Wachtrij() == 0; }, 2000));
         EXPECT_EQ(Z.VitListBox1->count(), 0);
         EXPECT_FALSE(Z.bbOk->isEnabled());
         Z.SearchKey1->setText("auto");
-        QTest::qWait(150);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Z.Wachtrij() == 0; }, 2000));
         // OK without a chosen line closes without a record; a double click without one does nothing.
         QTest::mouseDClick(Z.VitListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 190));
         EXPECT_EQ(Z.modalResult(), 0);

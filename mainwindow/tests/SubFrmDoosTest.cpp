@@ -707,7 +707,10 @@ TEST_F(SubFrmDoosTest, TheContentsDialogSelectsTheCurrentPageAndAnswersWithItsRe
     for (const Geval& G : {Geval{"F3", DoosZoekZoeken}, Geval{"AltF1", DoosZoekOverzicht}, Geval{"Zoek", 4},
                            Geval{"Overzicht", 6}, Geval{"dubbel", vq::mr::Ok}, Geval{"OK", vq::mr::Ok}}) {
         int Rij = -1;
+        // Made before the timer starts, and waited for: on a busy machine the timer would fire before the dialog.
+        auto D = CreeerForm<TFrmDoosZoek>(Zel.get());
         QTimer::singleShot(50, [&] {
+            (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
             auto* D = dynamic_cast<TFrmDoosZoek*>(QApplication::activeModalWidget());
             if (!D) {
                 ADD_FAILURE() << "no dialog";
@@ -722,7 +725,6 @@ TEST_F(SubFrmDoosTest, TheContentsDialogSelectsTheCurrentPageAndAnswersWithItsRe
             else if (W == "OK") D->bbOk->click();
             else if (D->lbDoosZoek->OnDblClick) D->lbDoosZoek->OnDblClick();
         });
-        auto D = CreeerForm<TFrmDoosZoek>(Zel.get());
         const int R = D->showModal();
         EXPECT_EQ(R, G.Resultaat) << G.Wat;
         EXPECT_EQ(Rij, F.Paginas.indexOf("0200.00")) << G.Wat;

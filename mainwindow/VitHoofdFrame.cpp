@@ -743,7 +743,7 @@ void TVitHoofdFrame::axStartQTRExecute() {
         ToonQTR();
         return;
     }
-    ToonMelding("Om de Quatrellon te kunnen starten dient u naar\r\nhet menu 'Instellingen/Opslaggebieden Quatrellon' "
+    ToonMelding("Om de Quatrellon te kunnen starten dient u naar\r\nhet menu 'Instellingen/Opslaggebieden Communicatie Module' "
                 "\r\nte gaan en dan een vinkje te plaatsen bij  'Quatrellon \r\nkan worden gestart vanuit het huidige "
                 "programma' ",
                 mtInformation, mbOK);

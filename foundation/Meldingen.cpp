@@ -118,7 +118,7 @@ void ZetPrinterService(PrinterService Service) { printer() = std::move(Service);
 
 bool PrintStrings(const rt::StringList& Lijst) {
     try {
-        if (!printer()) throw rt::Exception("There is no default printer currently selected");
+        if (!printer()) throw rt::Exception("Er is geen standaardprinter ingesteld.");
         std::vector<AnsiString> regels;
         regels.reserve(static_cast<size_t>(Lijst.count()));
         for (int i = 0; i < Lijst.count(); ++i)

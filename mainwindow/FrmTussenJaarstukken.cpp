@@ -9,6 +9,7 @@
 #include "foundation/VarList.h"
 #include "framework/Kleurtabel.h"
 #include "framework/VitLabel.h"
+#include "mainwindow/HoofdActies.h"
 #include "mainwindow/SubFrmWinst.h"
 #include "mainwindow/ZelHoofdForm.h"
 #include "platform/qt/Application.h"
@@ -220,7 +221,10 @@ int ToonTussenJaarstukken(TVitHoofdForm& H) {
 }
 
 void TFrmTussenJaarstukken::esbPrintenClick() {
-    if (auto& Druk = DrukTweejaarsoverzichtUitHook()) Druk();
-    else HooksSpoor().add("DrukTweejaarsoverzichtUit");
+    // Named after the button's hint; without the printout nothing was sent, and the window says so.
+    const TLopendeOpdracht Opdracht(nullptr, "Overzicht rechtstreeks printen");
+    const auto& Druk = DrukTweejaarsoverzichtUitHook();
+    if (!Beschikbaar(static_cast<bool>(Druk))) return;
+    Druk();
     ToonMelding("Overzicht gestuurd naar de standaardprinter", mtInformation, mbOK);
 }

@@ -8,7 +8,9 @@
 #include <QWidget>
 #include <map>
 
+#include "foundation/Meldingen.h"
 #include "mainwindow/ZelHoofdForm.h"
+#include "platform/qt/Application.h"
 #include "platform/qt/Tekst.h"
 
 namespace {
@@ -45,6 +47,16 @@ std::map<AnsiString, TDialoogStarter>& Dialogen() {
 std::map<AnsiString, TActieHandler>& Handlers() {
     static std::map<AnsiString, TActieHandler> Register;
     return Register;
+}
+
+// The commands that run now, the innermost last: the action and the caption the user chose it by.
+struct TLopendeActie {
+    const QAction* Actie;
+    AnsiString Caption;
+};
+std::vector<TLopendeActie>& LopendeActies() {
+    static std::vector<TLopendeActie> Stapel;
+    return Stapel;
 }
 
 }  // namespace
@@ -225,7 +237,7 @@ void TActieLijst::VoegToeAan(QWidget* Venster) const {
     for (QAction* A : acties_) Venster->addAction(A);
 }
 
-QAction* MaakProxy(QAction* Bron, const AnsiString& Caption, QObject* Ouder) {
+QAction* MaakProxy(QAction* Bron, const AnsiString& Caption, QObject* Ouder, const AnsiString& Opdracht) {
     auto* P = new QAction(Ouder);
     P->setObjectName(Bron->objectName() + "Item");
     const QKeySequence Toets = TActieLijst::Toets(Bron);
@@ -243,8 +255,10 @@ QAction* MaakProxy(QAction* Bron, const AnsiString& Caption, QObject* Ouder) {
     QObject::connect(Bron, &QAction::changed, P, Volg);
     QObject::connect(Bron, &QAction::visibleChanged, P, Volg);
     QObject::connect(Bron, &QAction::enabledChanged, P, Volg);
-    QObject::connect(P, &QAction::triggered, Bron, [Bron] {
-        if (Bron->isEnabled()) Bron->trigger();
+    QObject::connect(P, &QAction::triggered, Bron, [Bron, Naam = Opdracht.empty() ? Caption : Opdracht] {
+        if (!Bron->isEnabled()) return;
+        const TLopendeOpdracht Markering(Bron, Naam);
+        Bron->trigger();
     });
     return P;
 }
@@ -262,7 +276,7 @@ void WisDialoogRegister() { Dialogen().clear(); }
 int DoeModaleDialoog(TVitHoofdForm& Hoofdform, const AnsiString& KlasseNaam, std::intptr_t Data) {
     auto I = Dialogen().find(KlasseNaam);
     if (I == Dialogen().end()) {
-        HooksSpoor().add("Dialoog niet geregistreerd: " + KlasseNaam);
+        MeldNietBeschikbaar();
         return 0;
     }
     const TDialoogStarter Starter = I->second;  // a dialog may register others meanwhile
@@ -278,7 +292,7 @@ void RegistreerActieHandler(const AnsiString& ActieNaam, TActieHandler Handler) 
 bool VoerActieHandlerUit(TVitHoofdForm& Hoofdform, const AnsiString& ActieNaam) {
     auto I = Handlers().find(ActieNaam);
     if (I == Handlers().end() || !I->second) {
-        HooksSpoor().add("Actie niet gevuld: " + ActieNaam);
+        MeldNietBeschikbaar();
         return false;
     }
     const TActieHandler Handler = I->second;
@@ -287,3 +301,59 @@ bool VoerActieHandlerUit(TVitHoofdForm& Hoofdform, const AnsiString& ActieNaam) 
 }
 
 void WisActieHandlers() { Handlers().clear(); }
+
+// ---- commands whose work is not built yet
+
+AnsiString NietBeschikbaarTekst(const AnsiString& Caption) {
+    AnsiString Tekst;
+    for (std::size_t I = 0; I < Caption.size(); ++I) {
+        if (Caption[I] == '\t') break;
+        if (Caption[I] == '&') {
+            // "&&" is one ampersand shown; a single one marks the accelerator.
+            if (I + 1 < Caption.size() && Caption[I + 1] == '&') Tekst += Caption[++I];
+            continue;
+        }
+        Tekst += Caption[I];
+    }
+    Tekst = rt::trim(Tekst);
+    while (!Tekst.empty() && Tekst.back() == '.') Tekst.pop_back();
+    Tekst = rt::trim(Tekst);
+    if (Tekst.empty()) Tekst = "Dit onderdeel";
+    return Tekst + " is nog niet beschikbaar.";
+}
+
+TLopendeOpdracht::TLopendeOpdracht(const QAction* Actie, const AnsiString& Caption) {
+    auto& Stapel = LopendeActies();
+    if (Actie && !Stapel.empty() && Stapel.back().Actie == Actie) return;
+    Stapel.push_back({Actie, Caption});
+    gezet_ = true;
+}
+
+TLopendeOpdracht::~TLopendeOpdracht() {
+    if (gezet_) LopendeActies().pop_back();
+}
+
+AnsiString LopendeOpdracht() {
+    const auto& Stapel = LopendeActies();
+    return Stapel.empty() ? AnsiString("Dit onderdeel") : Stapel.back().Caption;
+}
+
+void MeldNietBeschikbaar() { ToonMelding(NietBeschikbaarTekst(LopendeOpdracht()), mtInformation, mbOK); }
+
+bool Beschikbaar(bool Gebouwd) {
+    if (!Gebouwd) MeldNietBeschikbaar();
+    return Gebouwd;
+}
+
+bool DialoogBeschikbaar(const AnsiString& KlasseNaam) { return Beschikbaar(DialoogGeregistreerd(KlasseNaam)); }
+
+void KoppelActie(QAction* Actie, QObject* Context, std::function<void()> Handler) {
+    QObject::connect(Actie, &QAction::triggered, Context, [Actie, Handler = std::move(Handler)] {
+        const TLopendeOpdracht Markering(Actie, vq::ansi(Actie->text()));
+        try {
+            Handler();
+        } catch (...) {
+            vq::handleException(std::current_exception());
+        }
+    });
+}

@@ -55,8 +55,9 @@ private:
 };
 
 // A menu or tool-bar item with a caption of its own for the action: it copies the action's enabled and
-// visible state, triggers it, and shows the action's key text without holding the shortcut.
-QAction* MaakProxy(QAction* Bron, const AnsiString& Caption, QObject* Ouder);
+// visible state, triggers it, and shows the action's key text without holding the shortcut. Opdracht is the
+// name the command goes by while it runs (an item of a submenu needs its menu's title); empty: the caption.
+QAction* MaakProxy(QAction* Bron, const AnsiString& Caption, QObject* Ouder, const AnsiString& Opdracht = {});
 
 // ---- starters of dialogs by class name
 
@@ -67,13 +68,48 @@ void RegistreerDialoog(const AnsiString& KlasseNaam, TDialoogStarter Starter);
 bool DialoogGeregistreerd(const AnsiString& KlasseNaam);
 // Withdraws every registration (the tests start clean).
 void WisDialoogRegister();
-// The dialog registered under the name, run modally; an unregistered name leaves a trace and gives 0.
+// The dialog registered under the name, run modally; an unregistered name says that the running command
+// is not available yet and gives 0.
 int DoeModaleDialoog(TVitHoofdForm& Hoofdform, const AnsiString& KlasseNaam, std::intptr_t Data = 0);
 
 // ---- handlers of actions that later work builds
 
 using TActieHandler = std::function<void(TVitHoofdForm& Hoofdform)>;
 void RegistreerActieHandler(const AnsiString& ActieNaam, TActieHandler Handler);
-// Runs the registered handler; without one a trace line, and false.
+// Runs the registered handler; without one the action says it is not available yet, and false.
 bool VoerActieHandlerUit(TVitHoofdForm& Hoofdform, const AnsiString& ActieNaam);
 void WisActieHandlers();
+
+// ---- commands whose work is not built yet
+//
+// One rule for every command: until the dialog, handler or service behind it is registered, running it shows
+// one information line "<caption> is nog niet beschikbaar." and changes nothing. A command that would first
+// save, switch screens or ask asks Beschikbaar before any of that.
+
+// "<caption> is nog niet beschikbaar.": the caption without its accelerator, key text and trailing dots.
+AnsiString NietBeschikbaarTekst(const AnsiString& Caption);
+// The caption of the command that runs now (the menu item's own caption when it came from one); "Dit
+// onderdeel" outside a command.
+AnsiString LopendeOpdracht();
+// Shows the information line of the running command.
+void MeldNietBeschikbaar();
+// True when the work is built; otherwise the information line, and false.
+bool Beschikbaar(bool Gebouwd);
+bool DialoogBeschikbaar(const AnsiString& KlasseNaam);
+
+// Names the running command while it lives, for work started outside an action (a print dialog's button);
+// an action that marks itself again keeps the caption it was chosen by.
+class TLopendeOpdracht {
+public:
+    TLopendeOpdracht(const QAction* Actie, const AnsiString& Caption);
+    ~TLopendeOpdracht();
+    TLopendeOpdracht(const TLopendeOpdracht&) = delete;
+    TLopendeOpdracht& operator=(const TLopendeOpdracht&) = delete;
+
+private:
+    bool gezet_ = false;
+};
+
+// Runs the action's handler when it is triggered: meanwhile the action is the running command, and an error
+// goes to the program's error report, never into Qt.
+void KoppelActie(QAction* Actie, QObject* Context, std::function<void()> Handler);

@@ -1026,6 +1026,7 @@ void TSubFrmWinst::bbKoppelClick() {
         ToonMelding("De aangifte is alleen-lezen", mtWarning, mbOK);
         return;
     }
+    if (!JaarstukkenKoppelenBeschikbaar()) return;
     if (Gewijzigd && !H->AutomatischOpslaanAan &&
         ToonMelding("U heeft gegevens gewijzigd\r\nmaar het bestand nog niet opgeslagen.\r\nWilt u het bestand opslaan?",
                     mtWarning, mbYes | mbCancel) != mrYes)

@@ -184,8 +184,11 @@ void TVitActionPanel::BouwMenusEnWerkbalk() {
                 Menu->addSeparator();
             } else if (I.Actie[0] == '-') {
                 QMenu* Sub = Menu->addMenu(vq::qs(I.Actie + 1));
-                VoegToe(Sub, {"axAfdrukSamenvoegenAangever", "&aangever"});
-                VoegToe(Sub, {"axAfdrukSamenvoegenPartner", "&partner"});
+                // Its items go by the menu's title with their own ("Afdruk samenvoegen (aangever)").
+                for (const TItem& S : {TItem{"axAfdrukSamenvoegenAangever", "&aangever"},
+                                       TItem{"axAfdrukSamenvoegenPartner", "&partner"}})
+                    if (QAction* A = M->Actie(S.Actie))
+                        Sub->addAction(MaakProxy(A, S.Caption, Sub, AnsiString(I.Actie + 1) + " (" + S.Caption + ")"));
             } else {
                 VoegToe(Menu, I);
             }

@@ -89,6 +89,11 @@ std::function<bool(QWidget*, TVoorkeurKeuzes&)>& VoorkeurenDialoog() {
     return Dialoog;
 }
 
+void TVitUpdate::OpenWebsite() { MeldNietBeschikbaar(); }
+void TVitUpdate::OpenRombelnet() { MeldNietBeschikbaar(); }
+void TVitUpdate::ToonUpdateCheck() { MeldNietBeschikbaar(); }
+void TVitUpdate::ToonEmailAlert() { MeldNietBeschikbaar(); }
+
 TVerzendKoppelingDiensten& VerzendKoppelingDiensten() {
     static TVerzendKoppelingDiensten Diensten;
     return Diensten;
@@ -257,10 +262,7 @@ void TVitHoofdFrame::BouwOp() {
 QAction* TVitHoofdFrame::Actie(const char* Naam) const { return ActieLijst->Actie(Naam); }
 
 void TVitHoofdFrame::KoppelActies() {
-    auto Op = [this](const char* Naam, std::function<void()> Handler) {
-        QAction* A = Actie(Naam);
-        connect(A, &QAction::triggered, this, [H = std::move(Handler)] { Veilig(H); });
-    };
+    auto Op = [this](const char* Naam, std::function<void()> Handler) { KoppelActie(Actie(Naam), this, std::move(Handler)); };
     auto Hf = [this] { return Hoofdform; };
     auto Scherm = [this] { return Hoofdform ? Hoofdform->HuidigeSubForm.data() : nullptr; };
     Op("axNieuw", [Hf] { Hf()->NieuwBestand(); });
@@ -668,6 +670,7 @@ void TVitHoofdFrame::axShowErrorLogExecute() {
 }
 
 void TVitHoofdFrame::axSpaarCalculatorExecute() {
+    if (!DialoogBeschikbaar("TfrmSparen")) return;
     if (Hoofdform->HuidigeSubForm) Hoofdform->HuidigeSubForm->BeeindigInvoer();
     DoeModaleDialoog(*Hoofdform, "TfrmSparen");
 }
@@ -683,6 +686,10 @@ void TVitHoofdFrame::StartQTR() {
         if (LeesBool(H.LeesInstelling(H.Sectie(), "StartQTR", "1"), true)) {
             if (Ok) {
                 QTRGekoppeld = KoppelQTR();
+            } else if (!DialoogGeregistreerd("TfrmBapiOpslaggebieden")) {
+                // Without the storage-areas dialog the question could only come back at every start; the
+                // setting stays, so that it is asked once the dialog exists.
+                Ok = false;
             } else if (ToonMelding("Opslaggebied Quatrellon niet gevonden.\r\nWilt u dit opslaggebied nu instellen?",
                                    mtConfirmation, mbYesNo) == mrYes) {
                 axOpslagQTRExecute();
@@ -736,7 +743,7 @@ void TVitHoofdFrame::axStartQTRExecute() {
         ToonQTR();
         return;
     }
-    ToonMelding("Om de Quatrellon te kunnen starten dient u naar\r\nhet menu 'Instellingen/Opslaggebieden Quatrellon' "
+    ToonMelding("Om de Quatrellon te kunnen starten dient u naar\r\nhet menu 'Instellingen/Opslaggebieden Communicatie Module' "
                 "\r\nte gaan en dan een vinkje te plaatsen bij  'Quatrellon \r\nkan worden gestart vanuit het huidige "
                 "programma' ",
                 mtInformation, mbOK);

@@ -48,17 +48,17 @@ public:
     virtual void BewerkLinks() {}
 };
 
-// The update checker; until it is built it opens nothing.
+// The update checker; until it is built each of its commands says that it is not available yet.
 class TVitUpdate {
 public:
     virtual ~TVitUpdate() = default;
     AnsiString Website;  // the maker's address: left empty
     AnsiString ProductCode;
     int ModuleID = 0;
-    virtual void OpenWebsite() {}
-    virtual void OpenRombelnet() {}
-    virtual void ToonUpdateCheck() {}
-    virtual void ToonEmailAlert() {}
+    virtual void OpenWebsite();
+    virtual void OpenRombelnet();
+    virtual void ToonUpdateCheck();
+    virtual void ToonEmailAlert();
 };
 
 // What the sending program's link asks of the sending subsystem; tests and later work replace them.

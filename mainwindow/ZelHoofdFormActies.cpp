@@ -80,13 +80,11 @@ void LeesOpnieuw(TZelHoofdForm& H, const AnsiString& Bestand) {
     H.Leesgegevens(Bestand);
 }
 
-template <class F>
-void Veilig(F&& Handler) {
-    try {
-        Handler();
-    } catch (...) {
-        vq::handleException(std::current_exception());
-    }
+// The text window or the word processor that shows the RTF documents a command builds; until it is built the
+// command says so before it asks for files or writes any.
+bool RtfDocumentenBeschikbaar(bool Extern) {
+    return Beschikbaar(Extern ? static_cast<bool>(ZelActieHooks().OpenOfDrukDocument)
+                              : static_cast<bool>(ZelActieHooks().ToonRtfDocumenten));
 }
 
 // The screen actions: action, screen.
@@ -177,14 +175,11 @@ void InstalleerHoofdFrame(TZelHoofdForm& H) {
 
 void KoppelZelActies(TZelHoofdForm& H) {
     auto Op = [&H](const char* Naam, std::function<void()> Handler) {
-        QAction* A = H.ActieLijstZel->Actie(Naam);
-        QObject::connect(A, &QAction::triggered, &H, [Handler = std::move(Handler)] { Veilig(Handler); });
+        KoppelActie(H.ActieLijstZel->Actie(Naam), &H, std::move(Handler));
     };
     for (const TSchermActie& S : SchermActies) {
         QAction* A = H.ActieLijstZel->Actie(S.Actie);
-        QObject::connect(A, &QAction::triggered, &H, [&H, A, Naam = S.Actie] {
-            Veilig([&H, A, Naam] { H.SchermActie(A, Naam); });
-        });
+        KoppelActie(A, &H, [&H, A, Naam = S.Actie] { H.SchermActie(A, Naam); });
     }
     for (const TDialoogActie& D : DialoogActies)
         Op(D.Actie, [&H, D] {
@@ -301,11 +296,22 @@ void RegistreerHoofdActies() {
     // The main form's own three hooks of the print dialog are set with the print hooks; the actions add theirs.
     TAfdrukDialoogHooks Afdruk = AfdrukDialoogHooks();
     Afdruk.Tekstverwerker = [] {
-        if (ZelHoofdform()) ZelHoofdform()->VitHoofdFrame1axBrievenBewerkenExecute(false);
+        if (!ZelHoofdform()) return;
+        const TLopendeOpdracht Opdracht(ZelHoofdform()->Actie("axTekstverwerker"), "Tekstverwerker");
+        ZelHoofdform()->VitHoofdFrame1axBrievenBewerkenExecute(false);
     };
     Afdruk.ToonRtfDocumenten = [](int Modus, bool Extern) {
-        if (ZelActieHooks().ToonRtfDocumenten) ZelActieHooks().ToonRtfDocumenten(Modus, Extern);
-        else HooksSpoor().add("ToonRtfDocumenten");
+        // The print dialog's buttons that end here: the editor, printing through the word processor, the letters.
+        const TLopendeOpdracht Opdracht(nullptr, Modus == 0   ? "Openen in de editor"
+                                                 : Modus == 2 ? "Afdrukken via de tekstverwerker"
+                                                              : "Het tonen van de brieven");
+        if (Beschikbaar(static_cast<bool>(ZelActieHooks().ToonRtfDocumenten)))
+            ZelActieHooks().ToonRtfDocumenten(Modus, Extern);
+    };
+    // The report settings from the print dialog's button.
+    Afdruk.Verzendverslag = [](TVitDlgForm& Aanroeper) {
+        TVitDlgForm* Dialoog = nullptr;
+        Aanroeper.DoeModaleDialoog(Dialoog, DlgKlasse<Tdlgverzendverslag>());
     };
     // The annual-accounts print dialog and the client report, each from the print dialog; the report
     // settings through the main form.
@@ -382,6 +388,7 @@ void TZelHoofdForm::axInhoudAangifteExecute() {
 }
 
 void TZelHoofdForm::axEigenTekstExecute() {
+    if (!RtfDocumentenBeschikbaar(GebruikWord)) return;
     const AnsiString Bestand =
         rt::trim(MetBackslash(Dir_Teksten) + NaamVanPad(HuidigBestand) + " Eigen tekst.rtf");
     if (!rt::files::fileExists(Bestand)) {
@@ -392,17 +399,16 @@ void TZelHoofdForm::axEigenTekstExecute() {
         }
     }
     if (GebruikWord) {
-        if (ZelActieHooks().OpenOfDrukDocument) ZelActieHooks().OpenOfDrukDocument(Bestand);
-        else HooksSpoor().add("OpenOfDrukDocument");
+        ZelActieHooks().OpenOfDrukDocument(Bestand);
         return;
     }
     WinRtf().WisDocumenten();
     WinRtf().NieuwDocument("Eigen tekst").LaadUitBestand(Bestand);
-    if (ZelActieHooks().ToonRtfDocumenten) ZelActieHooks().ToonRtfDocumenten(1, false);
-    else HooksSpoor().add("ToonRtfDocumenten");
+    ZelActieHooks().ToonRtfDocumenten(1, false);
 }
 
 void TZelHoofdForm::VitHoofdFrame1axBrievenBewerkenExecute(bool Brieven) {
+    if (!RtfDocumentenBeschikbaar(GebruikWord)) return;
     vq::FileDialogOptions O;
     O.title = "Selecteer te bewerken tekstbestanden";
     O.filter = "Rich Text Files|*.rtf|Andere tekstbestanden|*.txt;*.doc|alle bestanden|*.*|";
@@ -413,8 +419,7 @@ void TZelHoofdForm::VitHoofdFrame1axBrievenBewerkenExecute(bool Brieven) {
     std::vector<std::string> Bestanden;
     if (!vq::openFileDialog(O, Bestanden)) return;
     if (GebruikWord) {
-        for (const auto& B : Bestanden)
-            if (ZelActieHooks().OpenOfDrukDocument) ZelActieHooks().OpenOfDrukDocument(B);
+        for (const auto& B : Bestanden) ZelActieHooks().OpenOfDrukDocument(B);
         return;
     }
     WinRtf().WisDocumenten();
@@ -427,13 +432,14 @@ void TZelHoofdForm::VitHoofdFrame1axBrievenBewerkenExecute(bool Brieven) {
         // The open dialog has no read-only box; a read-only file opens read-only.
         D.SetAlleenLezen(rt::files::isReadOnly(B));
     }
-    if (ZelActieHooks().ToonRtfDocumenten) ZelActieHooks().ToonRtfDocumenten(1, false);
-    else HooksSpoor().add("ToonRtfDocumenten");
+    ZelActieHooks().ToonRtfDocumenten(1, false);
 }
 
 void TZelHoofdForm::VitHoofdFrame1axOpslaggebiedenExecute() { ::DoeModaleDialoog(*this, "TdlgOpslaggebieden"); }
 
 void TZelHoofdForm::AfdrukSamenvoegen(std::uint8_t Persoon) {
+    // The merged letters are shown in the text window, also with the word processor's preference.
+    if (!RtfDocumentenBeschikbaar(false)) return;
     vq::FileDialogOptions O;
     O.title = "Afdrukken teksten met gegevens uit de aangifte";
     O.filter = "Rich Text Files|*.rtf";
@@ -454,8 +460,7 @@ void TZelHoofdForm::AfdrukSamenvoegen(std::uint8_t Persoon) {
         ErrorMessage(FoutTekst(std::current_exception()), mtError, mbOK, 0, false);
         return;
     }
-    if (ZelActieHooks().ToonRtfDocumenten) ZelActieHooks().ToonRtfDocumenten(3, GebruikWord);
-    else HooksSpoor().add("ToonRtfDocumenten");
+    ZelActieHooks().ToonRtfDocumenten(3, GebruikWord);
 }
 
 // ---- the print hook, return management and the conversion
@@ -483,6 +488,8 @@ void TZelHoofdForm::AfdrukHook() {
 }
 
 void TZelHoofdForm::BestandsbeheerClassic(Int32 Soort, Int32 Modus) {
+    // Before the save question: a list that cannot open leaves the return as it is.
+    if (!DialoogBeschikbaar("TfrmFile")) return;
     try {
         if (!VraagOpslaan()) return;
         Herstel(*this);
@@ -507,6 +514,8 @@ void TZelHoofdForm::ConversieKeuze() {
 }
 
 void TZelHoofdForm::axOpnieuwConverterenExecute() {
+    // Before the question: a conversion that cannot run reads nothing and changes nothing.
+    if (!Beschikbaar(static_cast<bool>(ZelActieHooks().ConverteerAangifte))) return;
     if (ToonMelding("Bij het opnieuw converteren van de aangifte gaan de al ingevulde gegevens verloren.\r\n"
                     "Weet u zeker dat u de aangifte opnieuw wilt converteren?",
                     mtWarning, mbYes | mbNo | mbHelp, 2014) != mrYes)
@@ -533,13 +542,9 @@ void TZelHoofdForm::axOpnieuwConverterenExecute() {
         }
         // 4
         AnsiString Resultaat;
-        if (ZelActieHooks().ConverteerAangifte) {
-            if (ZelActieHooks().ConverteerAangifte(*this, MapVanPad(Gekozen.front()), MapVanPad(Bestand),
-                                                   NaamVanPad(Bestand), 0, Resultaat))
-                SchrijfGegevens();
-        } else {
-            HooksSpoor().add("TfrmConversie");
-        }
+        if (ZelActieHooks().ConverteerAangifte(*this, MapVanPad(Gekozen.front()), MapVanPad(Bestand),
+                                               NaamVanPad(Bestand), 0, Resultaat))
+            SchrijfGegevens();
         // 5
         ToonMelding(Bestand + "\r\n" + Resultaat, mtInformation, mbOK);
     } catch (...) {
@@ -579,6 +584,11 @@ void TZelHoofdForm::ToonTocRecOpNaam(const AnsiString& Tekst) {
 
 // ---- annual accounts
 
+bool JaarstukkenKoppelenBeschikbaar() {
+    const TLopendeOpdracht Opdracht(nullptr, "Koppelen jaarstukken");
+    return Beschikbaar(static_cast<bool>(ZelActieHooks().KoppelOnderneming));
+}
+
 bool TZelHoofdForm::KiesJaarstukkenbestand(AnsiString& Bestand) {
     vq::FileDialogOptions O;
     O.defaultExt = JaarstukkenBestandstype();
@@ -606,14 +616,11 @@ bool TZelHoofdForm::KiesJaarstukkenbestand(AnsiString& Bestand) {
 
 bool TZelHoofdForm::KoppelJaarstukken() {
     if (AlleenLezen) return false;
+    if (!JaarstukkenKoppelenBeschikbaar()) return false;
     try {
         if (Ondernemingen.HeeftHuidige()) Ondernemingen.HuidigeOnderneming().RekenJaarstukkenDoor();
         AnsiString Bestand;
         if (!KiesJaarstukkenbestand(Bestand)) return false;
-        if (!ZelActieHooks().KoppelOnderneming) {
-            HooksSpoor().add("KoppelOnderneming");
-            return false;
-        }
         if (!ZelActieHooks().KoppelOnderneming(Bestand)) return false;
         Gewijzigd = true;
         return true;

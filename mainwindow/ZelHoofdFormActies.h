@@ -57,3 +57,7 @@ struct TZelActieHooks {
     std::function<void()> VoorWissel;
 };
 TZelActieHooks& ZelActieHooks();
+
+// Whether an annual-accounts file can be linked ("Koppelen" of the Jaarstukken screen); when it cannot, the
+// command says so (before the screen asks to save).
+bool JaarstukkenKoppelenBeschikbaar();

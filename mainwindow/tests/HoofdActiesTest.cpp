@@ -214,14 +214,145 @@ TEST_F(HoofdActiesTest, NoHiddenActionShowsAMenuItemAfterTheStart) {
     EXPECT_GT(Items, 100);
 }
 
-TEST_F(HoofdActiesTest, AnUnregisteredDialogLeavesATraceAndDoesNothing) {
+TEST(NietBeschikbaar, TheLineNamesTheCaptionWithoutAcceleratorKeyTextOrTrailingDots) {
+    struct Geval {
+        const char* Caption;
+        const char* Tekst;
+    };
+    const Geval Gevallen[] = {
+        {"&Overzicht aangifte", "Overzicht aangifte is nog niet beschikbaar."},
+        {"Aangifte (ex-)partner afsplitsen... ", "Aangifte (ex-)partner afsplitsen is nog niet beschikbaar."},
+        {"Deze aangifte opnieuw converteren..", "Deze aangifte opnieuw converteren is nog niet beschikbaar."},
+        {"Sc&hermafdruk\tAlt+F12", "Schermafdruk is nog niet beschikbaar."},
+        {"Kosten && baten", "Kosten & baten is nog niet beschikbaar."},
+        {"", "Dit onderdeel is nog niet beschikbaar."},
+    };
+    for (const Geval& G : Gevallen) EXPECT_EQ(NietBeschikbaarTekst(G.Caption), G.Tekst) << G.Caption;
+}
+
+namespace {
+
+// A command whose work is not built yet, how it is chosen, and the one line it shows.
+struct TOnbebouwd {
+    const char* Actie;
+    const char* MenuItem;  // the menu item's own caption that chooses it; nullptr: the action itself
+    const char* Melding;
+    const char* Dialoog;   // the dialog that builds it, registered as a stand-in; nullptr: a handler or a service
+};
+
+const TOnbebouwd OnbebouwdeActies[] = {
+    {"axBestandsbeheer", nullptr, "Bestandsbeheer is nog niet beschikbaar.", "TfrmFile"},
+    {"axBestandsbeheerGroot", nullptr, "Bestandsbeheer is nog niet beschikbaar.", "TfrmFile"},
+    {"axSerieAfdrukken", nullptr, "Serie afdrukken is nog niet beschikbaar.", "TfrmFile"},
+    {"axConverteren", nullptr, "Converteren is nog niet beschikbaar.", "TdlgKiesConversie"},
+    {"axOpnieuwConverteren", nullptr, "Deze aangifte opnieuw converteren is nog niet beschikbaar.", nullptr},
+    {"axVruchtgebruik", nullptr, "Vruchtgebruik is nog niet beschikbaar.", "TFrmKapitalisatie"},
+    {"axAnnuiteitenCalculator", nullptr, "Annu\xEFteitencalculator is nog niet beschikbaar.", "TfAnnuiteit"},
+    {"axBelastingplan2019", "axBelastingplan2019Item", "Rechtsherstel box 3 is nog niet beschikbaar.", "TfPlanBox3"},
+    {"axOverzichtBiljet", nullptr, "Overzicht biljet is nog niet beschikbaar.", "TfrmBiljet"},
+    {"axSpaarCalculator", nullptr, "Spaarcalculator is nog niet beschikbaar.", "TfrmSparen"},
+    {"axOpslagQTR", "axOpslagQTRItem", "Opslaggebieden Communicatie Module is nog niet beschikbaar.",
+     "TfrmBapiOpslaggebieden"},
+    {"axVerzendbestandMaken", nullptr, "Verzendbestanden aanmaken is nog niet beschikbaar.", nullptr},
+    {"axTerugkoppelingKlant", nullptr, "Akkoord klant (en verzenden) is nog niet beschikbaar.", nullptr},
+    {"axVerzendInstellingen", nullptr, "Instellingen voor verzenden is nog niet beschikbaar.", nullptr},
+    {"axVerzendverslag", nullptr, "Toon verzendverslag(en) is nog niet beschikbaar.", nullptr},
+    {"axAfmeldenUitstelAang", nullptr, "Uitstel: Aangifte verzonden (aangever) is nog niet beschikbaar.", nullptr},
+    {"axAfmeldenUitstelPart", nullptr, "Uitstel: Aangifte verzonden (partner) is nog niet beschikbaar.", nullptr},
+    {"axEigenTekst", nullptr, "Eigen tekst is nog niet beschikbaar.", nullptr},
+    {"axTekstverwerker", nullptr, "Tekstverwerker is nog niet beschikbaar.", nullptr},
+    {"axBrievenBewerken", nullptr, "Brieven bewerken is nog niet beschikbaar.", nullptr},
+    {"axAfdrukSamenvoegenAangever", "axAfdrukSamenvoegenAangeverItem",
+     "Afdruk samenvoegen (aangever) is nog niet beschikbaar.", nullptr},
+    {"axAfdrukSamenvoegenPartner", nullptr, "Afdruk samenvoegen (partner) is nog niet beschikbaar.", nullptr},
+    {"axWWWRombelnet", nullptr, "Rombelnet - Professional is nog niet beschikbaar.", nullptr},
+    {"axOnlineUpdateCheck", nullptr, "Online updatecheck is nog niet beschikbaar.", nullptr},
+    {"axEmailAlertService", nullptr, "E-mail alertservice is nog niet beschikbaar.", nullptr},
+    {"axWWWkorvalinFiscaal", nullptr, "Website is nog niet beschikbaar.", nullptr},
+};
+
+}  // namespace
+
+// Each command says once that it is not available, before any save question or file choice, and the open
+// return stays as it was (changed, open, locked by us).
+TEST_F(HoofdActiesTest, EveryUnbuiltCommandSaysSoOnceBeforeItAsksAnything) {
+    ZetDitJaar("IB2020");
     TZelHoofdForm& H = Start();
-    HooksSpoor().clear();
-    H.Actie("axVruchtgebruik")->trigger();
-    EXPECT_GE(HooksSpoor().indexOf("Dialoog niet geregistreerd: TFrmKapitalisatie"), 0);
-    Neem("TFrmKapitalisatie");
-    H.Actie("axVruchtgebruik")->trigger();
-    EXPECT_EQ(Gestart("TFrmKapitalisatie"), 1);
+    const AnsiString Naam = NieuweAangifte(H, "Jansen");
+    for (const TOnbebouwd& O : OnbebouwdeActies) {
+        Meldingen.clear();
+        Bestandsdialogen.clear();
+        Gewijzigd = true;
+        // Whether the screen allows the action is the screens' rule: here it is allowed.
+        H.Actie(O.Actie)->setEnabled(true);
+        QAction* A = O.MenuItem ? H.findChild<QAction*>(O.MenuItem) : H.Actie(O.Actie);
+        ASSERT_NE(A, nullptr) << O.Actie;
+        A->trigger();
+        vq::processMessages();
+        ASSERT_EQ(Meldingen.size(), 1u) << O.Actie;
+        EXPECT_EQ(Meldingen.front().Tekst, O.Melding) << O.Actie;
+        EXPECT_EQ(Meldingen.front().Soort, mtInformation) << O.Actie;
+        EXPECT_TRUE(Bestandsdialogen.empty()) << O.Actie;
+        EXPECT_TRUE(Gewijzigd) << O.Actie;
+        EXPECT_EQ(HuidigBestand, Naam) << O.Actie;
+        EXPECT_TRUE(H.LockGehouden()) << O.Actie;
+    }
+    EXPECT_FALSE(fs::exists(fs::path(Dir_Teksten) / "Jansen Eigen tekst.rtf"));
+    Gewijzigd = false;
+}
+
+// Once later work registers the dialog, handler or service, the same actions reach it without a word of their own.
+TEST_F(HoofdActiesTest, TheSameActionsReachTheirWorkOnceItIsRegistered) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    NieuweAangifte(H, "Jansen");
+    std::map<AnsiString, int> Handlers;
+    for (const TOnbebouwd& O : OnbebouwdeActies) {
+        if (O.Dialoog) Neem(O.Dialoog);
+        else RegistreerActieHandler(O.Actie, [&Handlers, Naam = AnsiString(O.Actie)](TVitHoofdForm&) { ++Handlers[Naam]; });
+    }
+    for (const char* Naam : {"axVerzendbestandMaken", "axTerugkoppelingKlant", "axVerzendInstellingen", "axVerzendverslag",
+                             "axAfmeldenUitstelAang", "axAfmeldenUitstelPart"}) {
+        Meldingen.clear();
+        H.Actie(Naam)->setEnabled(true);
+        H.Actie(Naam)->trigger();
+        EXPECT_EQ(Handlers[Naam], 1) << Naam;
+        EXPECT_TRUE(Meldingen.empty()) << Naam;
+    }
+    for (const TOnbebouwd& O : OnbebouwdeActies) {
+        if (!O.Dialoog || std::string_view(O.Actie) == "axSerieAfdrukken" || std::string_view(O.Actie) == "axBestandsbeheerGroot")
+            continue;
+        Meldingen.clear();
+        Dialogen.clear();
+        H.Actie(O.Actie)->setEnabled(true);
+        QAction* A = O.MenuItem ? H.findChild<QAction*>(O.MenuItem) : H.Actie(O.Actie);
+        A->trigger();
+        vq::processMessages();
+        EXPECT_EQ(Gestart(O.Dialoog), 1) << O.Actie;
+        EXPECT_EQ(Aantal("is nog niet beschikbaar."), 0) << O.Actie;
+    }
+    // The RTF documents shown: "Eigen tekst" writes its file and hands it to the text window.
+    int Getoond = 0;
+    ZelActieHooks().ToonRtfDocumenten = [&Getoond](int Modus, bool) { Getoond += Modus == 1; };
+    Meldingen.clear();
+    H.Actie("axEigenTekst")->trigger();
+    EXPECT_EQ(Getoond, 1);
+    EXPECT_EQ(Aantal("is nog niet beschikbaar."), 0);
+}
+
+// A command started outside an action (a button of a dialog) says the same with its own name; a missing
+// dialog there names no action.
+TEST_F(HoofdActiesTest, OutsideAnActionTheLineNamesWhatTheCodeRuns) {
+    TZelHoofdForm& H = Start();
+    EXPECT_EQ(DoeModaleDialoog(H, "TfrmBiljet"), 0);
+    {
+        const TLopendeOpdracht Opdracht(nullptr, "Openen in de editor");
+        EXPECT_FALSE(Beschikbaar(false));
+    }
+    ASSERT_EQ(Meldingen.size(), 2u);
+    EXPECT_EQ(Meldingen[0].Tekst, "Dit onderdeel is nog niet beschikbaar.");
+    EXPECT_EQ(Meldingen[1].Tekst, "Openen in de editor is nog niet beschikbaar.");
+    EXPECT_EQ(LopendeOpdracht(), "Dit onderdeel");
 }
 
 TEST_F(HoofdActiesTest, NewOpenSaveAndCloseWorkFromTheirActions) {

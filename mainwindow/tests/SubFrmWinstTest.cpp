@@ -1453,6 +1453,19 @@ TEST_F(TussenTest, PrintingCallsTheHookOnceAndOneEnterpriseHidesTheArrows) {
     EXPECT_TRUE(Gemeld("Overzicht gestuurd naar de standaardprinter"));
 }
 
+// Without the printout nothing reaches the printer, and the window does not say that it did.
+TEST_F(TussenTest, PrintingWithoutThePrintoutSaysItIsNotAvailable) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    DrukTweejaarsoverzichtUitHook() = {};
+    Open([&](TFrmTussenJaarstukken& D) {
+        D.esbPrinten->click();
+        vq::processMessages();
+    });
+    EXPECT_TRUE(Gemeld("Overzicht rechtstreeks printen is nog niet beschikbaar."));
+    EXPECT_FALSE(Gemeld("Overzicht gestuurd naar de standaardprinter"));
+}
+
 TEST_F(TussenTest, TheComboBoxNumbersTheEnterprisesAndTheArrowsStepRound) {
     Begin();
     Nieuw("Bakkerij", "Bakkerij");

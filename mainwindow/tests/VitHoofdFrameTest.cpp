@@ -139,6 +139,7 @@ TEST_F(FrameTest, ReadOnlyAndThePageStatusReachTheirButtons) {
 
 TEST_F(FrameTest, AFreshStartAsksForTheSendingProgramOnceAndNoSwitchesItOff) {
     VerzendKoppelingDiensten() = {};
+    Neem("TfrmBapiOpslaggebieden");
     StartZel();
     EXPECT_EQ(Aantal("Opslaggebied Quatrellon niet gevonden.\r\nWilt u dit opslaggebied nu instellen?"), 1);
     EXPECT_EQ(Lees("StartQTR"), "0");
@@ -146,6 +147,22 @@ TEST_F(FrameTest, AFreshStartAsksForTheSendingProgramOnceAndNoSwitchesItOff) {
     Meldingen.clear();
     StartZel();
     EXPECT_EQ(Aantal("Opslaggebied Quatrellon niet gevonden."), 0);
+}
+
+// Until the storage-areas dialog exists the question is not asked (it could only come back at every start), and
+// the setting stays on for the start at which it can be answered.
+TEST_F(FrameTest, WithoutItsStorageAreasDialogTheStartAsksNothingAndKeepsTheSetting) {
+    VerzendKoppelingDiensten() = {};
+    for (int Start = 0; Start < 2; ++Start) {
+        StartZel();
+        StopZel();
+    }
+    EXPECT_EQ(Aantal("Opslaggebied Quatrellon niet gevonden."), 0);
+    EXPECT_EQ(Aantal("is nog niet beschikbaar."), 0);
+    EXPECT_EQ(Lees("StartQTR"), "");
+    Neem("TfrmBapiOpslaggebieden");
+    StartZel();
+    EXPECT_EQ(Aantal("Opslaggebied Quatrellon niet gevonden.\r\nWilt u dit opslaggebied nu instellen?"), 1);
 }
 
 TEST_F(FrameTest, AnOutdatedSendingProgramWarnsButStaysLinked) {

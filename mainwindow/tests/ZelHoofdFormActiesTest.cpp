@@ -54,6 +54,8 @@ TEST_F(ActiesTest, ThePrintDialogsResultsLeadToMergeOrSeriesPrinting) {
     TZelHoofdForm& H = Start();
     NieuweAangifte(H, "Jansen");
     for (const char* D : {"TfrmAfdruk", "TfrmAfdrukSamenvoegen", "TfrmFile"}) Neem(D);
+    // The text window that shows the merged letters, as a stand-in.
+    ZelActieHooks().ToonRtfDocumenten = [](int, bool) {};
     // 5159767: the merge dialog; OK with the partner chosen asks the templates for the partner.
     Antwoord["TfrmAfdruk"] = 5159767;
     Antwoord["TfrmAfdrukSamenvoegen"] = vq::mr::Ok;
@@ -145,8 +147,17 @@ TEST_F(ActiesTest, ACancelledReconversionReadsTheReturnAgainWithItsLock) {
     ZetDitJaar("IB2020");
     TZelHoofdForm& H = Start();
     const AnsiString Naam = NieuweAangifte(H, "Jansen");
+    // The conversion as a stand-in: the file choice is cancelled before it would run.
+    int Geconverteerd = 0;
+    ZelActieHooks().ConverteerAangifte = [&Geconverteerd](TZelHoofdForm&, const AnsiString&, const AnsiString&,
+                                                          const AnsiString&, int, AnsiString&) {
+        ++Geconverteerd;
+        return true;
+    };
     Antwoorden.push_back(mrYes);  // re-convert
     H.Actie("axOpnieuwConverteren")->trigger();
+    EXPECT_EQ(Aantal("Bij het opnieuw converteren van de aangifte gaan de al ingevulde gegevens verloren."), 1);
+    EXPECT_EQ(Geconverteerd, 0);
     ASSERT_EQ(Bestandsdialogen.size(), 1u);
     EXPECT_EQ(HuidigBestand, Naam);
     EXPECT_TRUE(fs::exists(Lockbestand(Naam)));

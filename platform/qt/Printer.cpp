@@ -60,8 +60,9 @@ std::string current() {
 
 std::string chosen() { return state().chosen; }
 
+// The reasons given here reach the user in a message box: they are the program's own Dutch texts.
 void ensureAvailable() {
-    if (current().empty()) throw std::runtime_error("There is no default printer currently selected");
+    if (current().empty()) throw std::runtime_error("Er is geen standaardprinter ingesteld.");
 }
 
 void setPdfFile(const std::string& path) { state().pdf = path; }
@@ -75,7 +76,7 @@ std::unique_ptr<QPrinter> open(const std::string& jobTitle) {
     } else {
         ensureAvailable();
         p->setPrinterName(qs(current()));
-        if (!p->isValid()) throw std::runtime_error("Printer selected is not valid");
+        if (!p->isValid()) throw std::runtime_error("De gekozen printer is niet geldig.");
     }
     p->setDocName(qs(jobTitle));
     return p;
@@ -108,7 +109,7 @@ void printTextLines(const std::vector<std::string>& lines, const std::string& fa
                     const std::string& jobTitle) {
     auto printer = open(jobTitle);
     QPainter painter;
-    if (!painter.begin(printer.get())) throw std::runtime_error("Printing failed: the printer cannot be opened");
+    if (!painter.begin(printer.get())) throw std::runtime_error("Afdrukken mislukt: de printer kan niet worden geopend.");
     Canvas canvas(painter);
     canvas.setFont(makeFont(face, pointSize));
     canvas.setFontColor(cl::Black);
@@ -117,7 +118,7 @@ void printTextLines(const std::vector<std::string>& lines, const std::string& fa
     const int pageHeight = printer->pageLayout().paintRectPixels(printer->resolution()).height();
     int y = 0;
     auto newPage = [&] {
-        if (!printer->newPage()) throw std::runtime_error("Printing failed: no new page");
+        if (!printer->newPage()) throw std::runtime_error("Afdrukken mislukt: geen nieuwe pagina.");
         y = 0;
     };
     for (const std::string& line : lines) {
@@ -136,14 +137,14 @@ void printTextLines(const std::vector<std::string>& lines, const std::string& fa
         canvas.textOut(0, y, part);
         y += lineHeight;
     }
-    if (!painter.end()) throw std::runtime_error("Printing failed");
+    if (!painter.end()) throw std::runtime_error("Afdrukken mislukt.");
 }
 
 void printImage(const QImage& image, const std::string& jobTitle) {
-    if (image.isNull() || image.width() <= 0 || image.height() <= 0) throw std::runtime_error("No image to print");
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0) throw std::runtime_error("Er is geen afbeelding om af te drukken.");
     auto printer = open(jobTitle);
     QPainter painter;
-    if (!painter.begin(printer.get())) throw std::runtime_error("Printing failed: the printer cannot be opened");
+    if (!painter.begin(printer.get())) throw std::runtime_error("Afdrukken mislukt: de printer kan niet worden geopend.");
     const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
     int w, h;
     if (page.width() < page.height()) {
@@ -155,7 +156,7 @@ void printImage(const QImage& image, const std::string& jobTitle) {
     }
     Canvas canvas(painter);
     canvas.stretchDraw({0, 0, w, h}, image);
-    if (!painter.end()) throw std::runtime_error("Printing failed");
+    if (!painter.end()) throw std::runtime_error("Afdrukken mislukt.");
 }
 
 void selectDefault() { state().chosen.clear(); }

@@ -256,8 +256,10 @@ void TfrmAfdrukJaarstukken::sbPrinterClick() {
         if (!(AfdrukKeuze[AfdrukKeuzePersoon] & (1u << Soort))) continue;
         try {
             DrukAfdrukOnderdeel(AfdrukKeuzePersoon, Soort);
-        } catch (...) {
+        } catch (const std::exception& e) {
             E.BreekAfdrukAf();
+            // A printer fault was told by the job itself; any other error is logged and shown here.
+            if (!dynamic_cast<const EPrinter*>(&e)) ToonFout(e.what());
             break;
         }
         if (E.Afgebroken) break;

@@ -81,7 +81,7 @@ void TQtPrinterApparaat::BeginDocument(const rt::AnsiString& Titel) {
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) {
         Sluit();
-        throw EPrinter("Printing failed: the printer cannot be opened");
+        throw EPrinter("Afdrukken mislukt: de printer kan niet worden geopend.");
     }
     canvas_ = std::make_unique<TQtAfdrukCanvas>(*painter_);
 }
@@ -89,21 +89,21 @@ void TQtPrinterApparaat::BeginDocument(const rt::AnsiString& Titel) {
 bool TQtPrinterApparaat::Bezig() { return painter_ && painter_->isActive(); }
 
 TAfdrukCanvas& TQtPrinterApparaat::Canvas() {
-    if (!canvas_) throw EPrinter("Printer is not currently printing");
+    if (!canvas_) throw EPrinter("De printer is niet aan het afdrukken.");
     return *canvas_;
 }
 
 void TQtPrinterApparaat::NieuwePagina() {
-    if (!Bezig()) throw EPrinter("Printer is not currently printing");
-    if (!printer_->newPage()) throw EPrinter("Printing failed: no new page");
+    if (!Bezig()) throw EPrinter("De printer is niet aan het afdrukken.");
+    if (!printer_->newPage()) throw EPrinter("Afdrukken mislukt: geen nieuwe pagina.");
 }
 
 void TQtPrinterApparaat::EindeDocument() {
-    if (!Bezig()) throw EPrinter("Printer is not currently printing");
+    if (!Bezig()) throw EPrinter("De printer is niet aan het afdrukken.");
     canvas_.reset();
     const bool gelukt = painter_->end();
     Sluit();
-    if (!gelukt) throw EPrinter("Printing failed");
+    if (!gelukt) throw EPrinter("Afdrukken mislukt.");
 }
 
 void TQtPrinterApparaat::BreekAf() {
@@ -153,7 +153,7 @@ void TQtPdfApparaat::BeginDocument(const rt::AnsiString& Titel) {
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(writer_.get())) {
         Sluit();
-        throw EPrinter("Printing failed: the PDF file cannot be written");
+        throw EPrinter("Afdrukken mislukt: het pdf-bestand kan niet worden geschreven.");
     }
     // The origin is the printable area of the 600-dpi page, 100 pixels in from the edges.
     painter_->translate(100, 100);
@@ -163,17 +163,17 @@ void TQtPdfApparaat::BeginDocument(const rt::AnsiString& Titel) {
 bool TQtPdfApparaat::Bezig() { return painter_ && painter_->isActive(); }
 
 TAfdrukCanvas& TQtPdfApparaat::Canvas() {
-    if (!canvas_) throw EPrinter("Printer is not currently printing");
+    if (!canvas_) throw EPrinter("De printer is niet aan het afdrukken.");
     return *canvas_;
 }
 
 void TQtPdfApparaat::NieuwePagina() {
-    if (!Bezig()) throw EPrinter("Printer is not currently printing");
-    if (!writer_->newPage()) throw EPrinter("Printing failed: no new page");
+    if (!Bezig()) throw EPrinter("De printer is niet aan het afdrukken.");
+    if (!writer_->newPage()) throw EPrinter("Afdrukken mislukt: geen nieuwe pagina.");
 }
 
 void TQtPdfApparaat::EindeDocument() {
-    if (!Bezig()) throw EPrinter("Printer is not currently printing");
+    if (!Bezig()) throw EPrinter("De printer is niet aan het afdrukken.");
     canvas_.reset();
     const bool getekend = painter_->end();
     painter_.reset();
@@ -181,7 +181,7 @@ void TQtPdfApparaat::EindeDocument() {
     const bool bewaard = getekend && file_->commit();
     const rt::AnsiString reden = vq::ansi(file_->errorString());
     Sluit();
-    if (!bewaard) throw EPrinter(getekend ? reden : rt::AnsiString("Printing failed"));
+    if (!bewaard) throw EPrinter(getekend ? reden : rt::AnsiString("Afdrukken mislukt."));
 }
 
 void TQtPdfApparaat::BreekAf() { Sluit(); }

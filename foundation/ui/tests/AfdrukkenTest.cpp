@@ -107,7 +107,7 @@ TEST_F(Afdrukken, AFailingScreenPrintIsShown) {
     PrintScherm(&form);
     const AnsiString doel = (map.path() + "/ontbreekt/x.pdf").toStdString();
     EXPECT_EQ(getoond, (std::vector<Getoond>{{"Afdruk scherm naar " + doel + "?", mtConfirmation},
-                                             {"Printing failed: the printer cannot be opened", mtError}}));
+                                             {"Afdrukken mislukt: de printer kan niet worden geopend.", mtError}}));
 }
 
 TEST_F(Afdrukken, AScreenPrintWithoutAnyPrinterSaysSoWithoutAsking) {
@@ -121,7 +121,7 @@ TEST_F(Afdrukken, AScreenPrintWithoutAnyPrinterSaysSoWithoutAsking) {
     QLabel form("Scherm");
     form.show();
     PrintScherm(&form);
-    EXPECT_EQ(getoond, (std::vector<Getoond>{{"There is no default printer currently selected", mtError}}));
+    EXPECT_EQ(getoond, (std::vector<Getoond>{{"Er is geen standaardprinter ingesteld.", mtError}}));
 }
 
 TEST_F(Afdrukken, TheQtLayerFillsTheLaunchAndMessageLoopHooks) {

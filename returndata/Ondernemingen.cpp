@@ -516,6 +516,28 @@ void TWbStream::Lees() {
     }
 }
 
+namespace {
+
+// Whether two paths name one file: one file on disk (through links too), or one name. Cheap enough to
+// ask for every pair of a return's enterprises.
+bool ZelfdeBestand(const AnsiString& a, const AnsiString& b) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(rt::cp1252::toUtf8(a), rt::cp1252::toUtf8(b), ec) && !ec) return true;
+    return rt::paths::absolutePath(a) == rt::paths::absolutePath(b);
+}
+
+// Whether another enterprise of the return has this file loaded: each file belongs to one enterprise,
+// which alone saves it.
+bool GeladenDoorAndere(const AnsiString& pad, const TWbStream& zelf) {
+    for (Int32 i = 0; i < Ondernemingen.Count(); ++i) {
+        const TWbStream& o = Ondernemingen.GetOnderneming(i);
+        if (&o != &zelf && o.HeeftJaarstukken() && ZelfdeBestand(o.JaarstukkenbestandNaam(), pad)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool TWbStream::KoppelJaarstukken() {
     try {
         Meldingstekst.clear();
@@ -538,7 +560,7 @@ bool TWbStream::KoppelJaarstukken() {
             }
             pad = BestandElkeExtensie(pad);
             // The file itself may be a link that leads out.
-            toegestaan = LigtInOpslaggebied(pad);
+            toegestaan = LigtInOpslaggebied(pad) && !GeladenDoorAndere(pad, *this);
         }
         if (toegestaan && rt::files::fileExists(pad)) {
             std::optional<std::vector<uint8_t>> data = rt::files::readFileBytes(pad, MaxBestandsgrootte);
@@ -936,6 +958,7 @@ void TOndernemingenRecords::SchrijfOndernemingen(TVitIOStream& s) {
     if (Ondernemingen.HeeftHuidige() && !Ondernemingen.HuidigeOnderneming().SchrijfStream())
         throw rt::EStreamError(Ondernemingen.HuidigeOnderneming().Foutmelding());
     Int32 volgnummer = 1;
+    std::vector<AnsiString> opgeslagen;
     for (Int32 i = 0; i < Ondernemingen.Count(); ++i) {
         TWbStream& o = Ondernemingen.GetOnderneming(i);
         o.Ondernemingsrecord.ZetDocumentIdVlag(JaarstukHooks().DocumentIdVlag());
@@ -944,10 +967,17 @@ void TOndernemingenRecords::SchrijfOndernemingen(TVitIOStream& s) {
         // Annual accounts whose figures overflow are not saved until they are corrected.
         if (o.BerekeningOverschreden) throw rt::EStreamError("Fout bij opslaan jaarstukken: " + o.JaarstukkenbestandNaam());
         o.Ondernemingsrecord.ZetVolgnummer(volgnummer);
-        bool schrijven = o.Ontbreekt;
-        if (!o.Ontbreekt) {
+        // Each file is saved once per save: an enterprise that names a file saved already for another keeps
+        // its record, but its image does not overwrite the other's.
+        const AnsiString pad = o.JaarstukkenbestandNaam();
+        const bool alOpgeslagen = !pad.empty() && std::any_of(opgeslagen.begin(), opgeslagen.end(), [&](const AnsiString& p) {
+            return ZelfdeBestand(p, pad);
+        });
+        bool schrijven = o.Ontbreekt || alOpgeslagen;
+        if (!schrijven) {
             schrijven = o.SlaJaarstukkenOp();
             if (o.OpslagMislukt) throw rt::EStreamError("Fout bij opslaan jaarstukken: " + o.JaarstukkenbestandNaam());
+            if (schrijven) opgeslagen.push_back(o.JaarstukkenbestandNaam());
         }
         if (schrijven) {
             SchrijfBytes(s, TagOnderneming, o.Ondernemingsrecord.Bytes);
@@ -977,8 +1007,28 @@ void TOndernemingenRecords::SchrijfOndernemingstotalen(TVitIOStream& s) {
     geschreven_.clear();
 }
 
+namespace {
+
+// A real return has a handful of enterprises: one with more is refused before any annual-accounts file is
+// looked at. Counts the enterprise records from the current one on, each with the cards that follow it,
+// in the bytes as they lie.
+void TelOndernemingen(const TVitIOStream& s) {
+    if (s.HuidigeTag() != TagOnderneming || s.position() < 8) return;
+    const std::vector<uint8_t>& d = s.bytes();
+    Int32 aantal = 0;
+    for (std::size_t p = static_cast<std::size_t>(s.position()) - 8; p + 8 <= d.size();) {
+        const int32_t tag = b::getI32(&d[p]), grootte = b::getI32(&d[p + 4]);
+        if (tag == TagOnderneming && ++aantal > MaxOndernemingen) throw rt::EStreamError(TeveelOndernemingen);
+        if ((tag != TagOnderneming && tag != TagBijzondereKaart) || grootte < 0) return;
+        p += 8 + static_cast<std::size_t>(grootte);
+    }
+}
+
+}  // namespace
+
 void TOndernemingenRecords::LeesOndernemingen(TVitIOStream& s, bool vorigeEditie) {
     Ondernemingen.WisAlles();
+    TelOndernemingen(s);
     bool huidigGezocht = false;
     TOndernemingsrecord record;
     while (LeesBytes(s, TagOnderneming, record.Bytes)) {

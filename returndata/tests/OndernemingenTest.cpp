@@ -988,6 +988,78 @@ TEST(Ondernemingen, ACraftedReturnNeverReadsOrChangesAFileOutsideItsFolder) {
     }
 }
 
+TEST(Ondernemingen, AReturnWithMoreThanAHundredEnterprisesIsRefusedBeforeAnyFileIsLookedAt) {
+    VreemdeBestandenBoom boom;
+    for (const int aantal : {100, 101}) {
+        SCOPED_TRACE(aantal);
+        // Written by the program: enterprises whose files are missing keep their records.
+        WisAlles();
+        VulAangifte(3);
+        for (int i = 0; i < aantal; ++i) {
+            TOndernemingsrecord r;
+            r.ZetBestandsnaam("../buiten/Doc.txt");
+            TWbStream& w = Ondernemingen.GetOnderneming(Ondernemingen.VoegToe(r));
+            w.Bestandsstatus = BestandNietGevonden;
+            w.Ontbreekt = true;
+        }
+        ASSERT_TRUE(SlaAangifteOp(boom.o.aangifte()));
+        const auto voor = boom.Foto();
+        boom.o.meldingen.clear();
+        WisAlles();
+        BeginLeeg();
+        RegistreerOndernemingenHooks(&OndernemingenRecords());
+        if (aantal == 100) {
+            ASSERT_TRUE(LeesAangifte(boom.o.aangifte()));
+            EXPECT_EQ(Ondernemingen.Count(), 101);  // with the empty one made current
+            EXPECT_EQ(boom.o.meldingen.size(), 100u);
+            EXPECT_EQ(boom.o.meldingen[99], NietGevondenMelding(boom.map() + "/../buiten/Doc.txt"));
+        } else {
+            EXPECT_FALSE(LeesAangifte(boom.o.aangifte()));
+            ASSERT_EQ(boom.o.meldingen.size(), 1u);
+            EXPECT_EQ(boom.o.meldingen[0], "Fout bij lezen van stream\r\nStream bevat meer dan 100 ondernemingen");
+            EXPECT_EQ(Ondernemingen.Count(), 1);
+            EXPECT_FALSE(Ondernemingen.HeeftJaarstukken());
+        }
+        EXPECT_TRUE(boom.Foto() == voor);
+    }
+}
+
+TEST(Ondernemingen, TwoEnterprisesThatNameOneFileLoadAndSaveItOnce) {
+    VreemdeBestandenBoom boom;
+    // The second record names the first one's file.
+    std::vector<uint8_t> data = boom.aangifteBytes;
+    std::size_t pos = 0, lengte = 0;
+    for (const Record& r : Loop(data)) {
+        if (r.tag == 1025) {
+            lengte = 8 + static_cast<std::size_t>(r.grootte);
+            break;
+        }
+        pos += 8 + static_cast<std::size_t>(r.grootte);
+    }
+    data.insert(data.begin() + static_cast<long>(pos), data.begin() + static_cast<long>(pos),
+                data.begin() + static_cast<long>(pos + lengte));
+    ASSERT_TRUE(rt::files::atomicSave(boom.o.aangifte(), std::string_view(reinterpret_cast<const char*>(data.data()), data.size())));
+    Herlees(boom.o);
+    ASSERT_EQ(Ondernemingen.Count(), 2);
+    EXPECT_EQ(Ondernemingen.GetOnderneming(0).Bestandsstatus, BestandGeladen);
+    EXPECT_EQ(Ondernemingen.GetOnderneming(1).Bestandsstatus, BestandNietGevonden);
+    ASSERT_EQ(boom.o.meldingen.size(), 1u);
+    EXPECT_EQ(boom.o.meldingen[0], NietGevondenMelding(boom.map() + "/Klant.a21w"));
+
+    // Two enterprises loaded with one file (as no read leaves them): the save writes the first one's image.
+    TWbStream& tweede = Ondernemingen.GetOnderneming(1);
+    tweede.Bestandsstatus = BestandGeladen;
+    tweede.Ontbreekt = false;
+    tweede.Clear();
+    ASSERT_TRUE(Ondernemingen.WisselOnderneming(0));
+    const JaarstukFoto eerste = NeemJaarstukken();
+    ASSERT_TRUE(SlaAangifteOp(boom.o.aangifte()));
+    Herlees(boom.o);
+    ASSERT_TRUE(Ondernemingen.WisselOnderneming(0));
+    EXPECT_EQ(NeemJaarstukken().teksten, eerste.teksten);
+    EXPECT_EQ(Ondernemingen.GetOnderneming(1).Ondernemingsrecord.Bestandsnaam(), "*");
+}
+
 TEST(Ondernemingen, RenamingAnAnnualAccountsFileNeverReplacesOrDeletesAnotherFile) {
     VreemdeBestandenBoom boom;
     const std::string map = boom.map() + "/";

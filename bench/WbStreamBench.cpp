@@ -1,6 +1,7 @@
 // Writing and reading a full return with two enterprises: the return's tables, two annual accounts
 // with every card, list and investment card in use, and their files beside the return (on a memory
-// file system where there is one, so that the disk's flush is not what is measured).
+// file system where there is one, so that the disk's flush is not what is measured). And the largest
+// return a file may hold: a hundred such enterprises, saved to its files and read from them.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -72,7 +73,7 @@ void VulJaarstukken(int seed) {
 struct Opzet {
     BenchHooks hooks;
     std::string map;
-    Opzet() {
+    explicit Opzet(int ondernemingen = 2) {
         map = BenchMap();
         hooks.aangifte = map + "/Klant.A21a";
         RegistreerJaarstukHooks(&hooks);
@@ -93,11 +94,12 @@ struct Opzet {
         }
         KaartVulteller = KaartAantal;
         Ondernemingen.WisAlles();
-        for (int e = 0; e < 2; ++e) {
+        for (int e = 0; e < ondernemingen; ++e) {
             const Int32 i = Ondernemingen.NieuweOnderneming();
             TWbStream& o = Ondernemingen.GetOnderneming(i);
             o.Ondernemingsrecord.ZetEigenaar(e == 0 ? 0 : 2);
-            ZetJaarstukkenbestand(map + (e == 0 ? "/Klant.a21w" : "/Winkel.a21w"), o.Ondernemingsrecord);
+            const std::string naam = e == 0 ? "/Klant.a21w" : e == 1 ? "/Winkel.a21w" : "/Winkel" + std::to_string(e) + ".a21w";
+            ZetJaarstukkenbestand(map + naam, o.Ondernemingsrecord);
             o.Bestandsstatus = BestandGeladen;
             VulJaarstukken(e + 1);
         }
@@ -133,5 +135,26 @@ void BM_LeesAangifteMetOndernemingen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LeesAangifteMetOndernemingen)->Unit(benchmark::kMicrosecond);
+
+// The largest return the reader takes, saved whole: the return file and a hundred annual-accounts files of
+// half a megabyte each, every one written once.
+void BM_SlaGrootsteAangifteOp(benchmark::State& state) {
+    Opzet opzet(MaxOndernemingen);
+    const AnsiString aangifte = opzet.hooks.aangifte;
+    for (auto _ : state) benchmark::DoNotOptimize(SlaAangifteOp(aangifte));
+}
+BENCHMARK(BM_SlaGrootsteAangifteOp)->Unit(benchmark::kMillisecond);
+
+// The same return read from its files: every annual-accounts file linked, checked and loaded.
+void BM_LeesGrootsteAangifte(benchmark::State& state) {
+    Opzet opzet(MaxOndernemingen);
+    const AnsiString aangifte = opzet.hooks.aangifte;
+    if (!SlaAangifteOp(aangifte)) state.SkipWithError("niet opgeslagen");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(LeesAangifte(aangifte));
+        if (Ondernemingen.Count() != MaxOndernemingen) state.SkipWithError("niet alle ondernemingen gelezen");
+    }
+}
+BENCHMARK(BM_LeesGrootsteAangifte)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -73,6 +73,11 @@ bool IsPriveOpslaggebied(std::string_view Map) {
     return false;
 }
 
+bool LigtInMap(std::string_view Pad, std::string_view Map) {
+    const AnsiString pad = resolved(Pad), map = resolved(Map);
+    return !pad.empty() && beginsWithFolder(pad, map);
+}
+
 Int32 GetDriveSoort(std::string_view Pad) {
     if (Pad.empty() || !rt::paths::isAbsolute(Pad) || !rt::paths::isReachable(Pad))
         return static_cast<Int32>(rt::paths::DriveKind::NotReachable);

@@ -29,6 +29,9 @@ AnsiString GetVerzendVerslagDir();
 bool ProgrammaOpBureaublad();
 bool ProgrammaOpLokaleSchijf();
 bool IsPriveOpslaggebied(std::string_view Map);
+// True when Pad is the folder Map or lies below it, both with symbolic links resolved as far as they
+// exist: a link inside the folder that points out of it lies outside.
+bool LigtInMap(std::string_view Pad, std::string_view Map);
 
 // Drives: the mount a path lies on. 1 (not reachable) for an empty or relative path or a mount
 // that does not answer; 3 fixed; 4 network.

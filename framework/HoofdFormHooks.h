@@ -12,6 +12,8 @@ class THoofdFormJaarstukHooks : public TJaarstukHooks {
 public:
     explicit THoofdFormJaarstukHooks(TVitHoofdForm& Hoofdform) : hoofdform_(Hoofdform) {}
     rt::AnsiString AangifteBestand() override;
+    // This year's and last year's returns ("Dir_DitJaar", "Dir_VorigJaar"), those that are set.
+    std::vector<rt::AnsiString> Opslaggebieden() override;
     bool DocumentIdVlag() override;
     bool AlleenLezenOpheffen() override;
     bool JaarstukkenAlleenLezen() override;

@@ -110,6 +110,12 @@ void TTocList::Clear() {
 // ---- the hooks objects
 
 AnsiString THoofdFormJaarstukHooks::AangifteBestand() { return hoofdform_.AangifteBestand(); }
+std::vector<AnsiString> THoofdFormJaarstukHooks::Opslaggebieden() {
+    std::vector<AnsiString> Mappen;
+    for (const AnsiString& Map : {Opslaggebied, Dir_VorigJaar})
+        if (!Map.empty()) Mappen.push_back(Map);
+    return Mappen;
+}
 bool THoofdFormJaarstukHooks::DocumentIdVlag() { return hoofdform_.DocumentIdVlag(); }
 bool THoofdFormJaarstukHooks::AlleenLezenOpheffen() { return hoofdform_.AlleenLezenOpheffen; }
 bool THoofdFormJaarstukHooks::JaarstukkenAlleenLezen() { return hoofdform_.JaarstukkenAlleenLezen; }

@@ -1,13 +1,14 @@
 #pragma once
 // What the fuzz targets and the writer of their seed corpora share: a folder in memory for the files and
-// the log a target writes, a return filled the way the program fills one, and the enterprises whose
-// annual-accounts files the seeds name.
+// the log a target writes, a return filled the way the program fills one, the enterprises whose
+// annual-accounts files the seeds name, and the check that a save stayed in the return's folder.
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,13 +42,19 @@ inline std::string GeheugenMap(const std::string& naam) {
     return map;
 }
 
+// The folders of a target that saves returns: the return's folder, where a save may write, and beside it
+// a folder of other people's files, which no input may change.
+inline std::string AangifteMap(const std::string& map) { return map + "/aangifte"; }
+inline std::string BuitenMap(const std::string& map) { return map + "/buiten"; }
+
 // The log of a long run stays small: the data folder's settings folder is emptied now and then.
 inline void HoudLogKlein(const std::string& map) {
     static unsigned ronde = 0;
     if (++ronde % 5000 != 0) return;
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(map, ec))
-        if (e.is_directory(ec)) std::filesystem::remove_all(e.path(), ec);
+        if (e.is_directory(ec) && e.path() != AangifteMap(map) && e.path() != BuitenMap(map))
+            std::filesystem::remove_all(e.path(), ec);
 }
 
 // The new-return clear that the program runs before it reads a return: the reader relies on it (a block
@@ -178,30 +185,92 @@ inline std::vector<uint8_t> SchrijfAangifteMetOndernemingen(const std::string& m
     return *bytes;
 }
 
-// The annual-accounts files that the enterprises of the seeds name, this year's and last year's, made
-// read-only: a read-only file is never saved over, so a target's write-back leaves them as they are.
-inline void MaakJaarstukkenbestanden(const std::string& map) {
-    SchrijfAangifteMetOndernemingen(map, 3);
-    std::filesystem::remove(map + "/Klant.A21a");
-    for (const char* naam : {"Klant", "Winkel"}) {
-        const std::string dit = map + "/" + naam + ".a21w", vorig = map + "/" + naam + ".a20w";
-        std::filesystem::copy_file(dit, vorig, std::filesystem::copy_options::overwrite_existing);
-        ::chmod(dit.c_str(), 0444);
-        ::chmod(vorig.c_str(), 0444);
+// One entry of a folder as it stands: kind, permission bits and contents, or the target of a link.
+struct FuzzBestand {
+    std::filesystem::file_type soort;
+    std::filesystem::perms rechten;
+    std::string inhoud;
+    bool operator==(const FuzzBestand&) const = default;
+};
+using FuzzMapFoto = std::map<std::string, FuzzBestand>;
+
+inline FuzzMapFoto NeemMapFoto(const std::string& map) {
+    namespace fs = std::filesystem;
+    FuzzMapFoto foto;
+    for (auto it = fs::recursive_directory_iterator(map); it != fs::recursive_directory_iterator(); ++it) {
+        const fs::file_status st = it->symlink_status();
+        FuzzBestand b{st.type(), st.permissions(), {}};
+        if (fs::is_symlink(st)) b.inhoud = fs::read_symlink(it->path()).string();
+        else if (fs::is_regular_file(st)) b.inhoud = *rt::files::readFile(it->path().string());
+        foto[fs::relative(it->path(), map).string()] = b;
     }
-    Ondernemingen.WisAlles();
+    return foto;
 }
 
-// Before a target writes a return back: an enterprise whose annual accounts are not one of those
-// read-only files (a damaged record may name any file) is treated as missing, so that nothing is saved.
-inline void HoudOpslagBinnen() {
-    for (Int32 i = 0; i < Ondernemingen.Count(); ++i) {
-        TWbStream& o = Ondernemingen.GetOnderneming(i);
-        if (o.HeeftJaarstukken() && !rt::files::isReadOnly(BestandElkeExtensie(o.JaarstukkenbestandNaam()))) {
-            o.Bestandsstatus = BestandNietGevonden;
-            o.Ontbreekt = true;
+// The tree of a target that saves: the return's folder as the seeds expect it and the other people's files.
+struct FuzzBoom {
+    std::string map;
+    FuzzMapFoto aangifte, buiten;
+};
+inline FuzzBoom& Boom() {
+    static FuzzBoom boom;
+    return boom;
+}
+
+// The annual-accounts files that the enterprises of the seeds name, this year's and last year's, in the
+// return's folder ("Winkel" read-only, so that both states are saved), links in it that lead out, and
+// beside it a text, another client's annual accounts and a read-only one: the files a crafted return
+// would reach.
+inline void MaakJaarstukkenbestanden(const std::string& map) {
+    namespace fs = std::filesystem;
+    const std::string aangifte = AangifteMap(map), buiten = BuitenMap(map);
+    fs::create_directories(aangifte);
+    fs::create_directories(buiten);
+    SchrijfAangifteMetOndernemingen(aangifte, 3);
+    fs::remove(aangifte + "/Klant.A21a");
+    for (const char* naam : {"Klant", "Winkel"})
+        fs::copy_file(aangifte + "/" + naam + ".a21w", aangifte + "/" + naam + ".a20w", fs::copy_options::overwrite_existing);
+    for (const char* naam : {"Winkel.a21w", "Winkel.a20w"}) ::chmod((aangifte + "/" + naam).c_str(), 0444);
+    fs::copy_file(aangifte + "/Klant.a21w", buiten + "/Jansen.a21w", fs::copy_options::overwrite_existing);
+    fs::copy_file(aangifte + "/Klant.a21w", buiten + "/Pietersen.a21w", fs::copy_options::overwrite_existing);
+    ::chmod((buiten + "/Pietersen.a21w").c_str(), 0444);
+    rt::files::atomicSave(buiten + "/Doc.txt", "Dit is geen jaarstukkenbestand, maar een brief aan de klant.");
+    std::error_code ec;
+    fs::create_directory_symlink("../buiten", aangifte + "/buiten", ec);
+    fs::create_symlink("../buiten/Jansen.a21w", aangifte + "/Jansen.a21w", ec);
+    Ondernemingen.WisAlles();
+    Boom() = {map, NeemMapFoto(aangifte), NeemMapFoto(buiten)};
+}
+
+// After a save: nothing outside the return's folder changed (else the target stops), and the return's
+// folder is put back as it was, so that every input meets the same files.
+inline void ControleerEnHerstel() {
+    namespace fs = std::filesystem;
+    const FuzzBoom& boom = Boom();
+    const std::string aangifte = AangifteMap(boom.map);
+    if (NeemMapFoto(BuitenMap(boom.map)) != boom.buiten) std::abort();
+    for (const auto& e : fs::directory_iterator(boom.map))
+        if (e.path() != aangifte && e.path() != BuitenMap(boom.map) && !e.is_directory()) std::abort();
+    const FuzzMapFoto nu = NeemMapFoto(aangifte);
+    if (nu == boom.aangifte) return;
+    auto zet = [&](const std::string& naam, const FuzzBestand& b) {
+        const std::string pad = aangifte + "/" + naam;
+        if (b.soort == fs::file_type::symlink) {
+            fs::create_symlink(b.inhoud, pad);
+            return;
         }
+        if (b.soort != fs::file_type::regular || !rt::files::atomicSave(pad, b.inhoud)) std::abort();
+        fs::permissions(pad, b.rechten);
+    };
+    for (const auto& [naam, b] : nu) {
+        const auto oud = boom.aangifte.find(naam);
+        if (oud != boom.aangifte.end() && oud->second == b) continue;
+        fs::remove_all(aangifte + "/" + naam);
+        if (oud != boom.aangifte.end()) zet(naam, oud->second);
     }
+    for (const auto& [naam, b] : boom.aangifte)
+        if (!nu.contains(naam)) zet(naam, b);
+    if (NeemMapFoto(aangifte) != boom.aangifte) std::abort();
 }
 
 // Bytes as a byte vector.

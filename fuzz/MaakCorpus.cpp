@@ -102,6 +102,30 @@ void AangiftenMetOndernemingen(const std::string& werk) {
     for (const char* doel : {"fuzz_zelstream_ondernemingen", "fuzz_zelstream_vorig", "fuzz_herberekening"})
         Schrijf(doel, "twee-ondernemingen.A21a", klein);
     Schrijf("fuzz_herberekening", "veertig-kaarten.A21a", Zonder(fuzzhulp::SchrijfAangifteMetOndernemingen(werk, 40), {1034, 1032}));
+    // The return with its enterprise records altered as a crafted return would: names and folders that
+    // lead out of the return's folder to the files the target keeps beside it, and a name of another
+    // extension. The target refuses the first ones and saves the last under a free name.
+    struct Vreemd {
+        const char* seed;
+        const char* naam;
+        const char* pad;
+    };
+    for (const Vreemd& v : {Vreemd{"weg-omhoog.A21a", "../buiten/Doc.txt", ""}, Vreemd{"ander-opslaggebied.A21a", "Jansen.a21w", "../buiten"},
+                            Vreemd{"link-naar-buiten.A21a", "Jansen.a21w", ""}, Vreemd{"map-link.A21a", "Pietersen.a21w", "buiten"},
+                            Vreemd{"andere-extensie.A21a", "Winkel.a20w", ""}}) {
+        std::vector<Record> records = Records(klein);
+        for (Record& r : records)
+            if (r.tag == 1025) {
+                TOndernemingsrecord o;
+                std::copy_n(r.bytes.begin() + 8, o.Bytes.size(), o.Bytes.begin());
+                o.ZetBestandsnaam(v.naam);
+                o.ZetPad(v.pad);
+                o.ZetPadOpgeslagen(*v.pad ? 1 : 0);
+                std::copy(o.Bytes.begin(), o.Bytes.end(), r.bytes.begin() + 8);
+                break;
+            }
+        Schrijf("fuzz_zelstream_ondernemingen", v.seed, Samen(records));
+    }
     for (const char* naam : {"Klant.a21w", "Winkel.a21w"}) {
         const auto wb = rt::files::readFileBytes(werk + "/" + naam);
         if (!wb) std::abort();

@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // Amounts beyond the 32-bit range: refused as the program refuses them.
         return 0;
     }
-    fuzzhulp::HoudOpslagBinnen();
     TZelStream terug;
     if (!terug.SchrijfStream()) std::abort();
+    fuzzhulp::ControleerEnHerstel();
     return 0;
 }

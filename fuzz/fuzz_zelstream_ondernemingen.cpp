@@ -1,6 +1,8 @@
 // Any bytes as a return file with the enterprises' records read by the enterprise list, which links and
 // loads the annual-accounts files they name: the reader either takes the whole return, which then writes
 // and reads back, unchanged from the second write on, or fails and leaves no enterprise but one empty one.
+// Every write saves the annual-accounts files as the program does; nothing outside the return's folder
+// may change, whatever the records name.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,8 +13,8 @@
 
 namespace {
 
+// Written as a save writes: the enterprises save their annual-accounts files in the return's folder.
 std::vector<uint8_t> Schrijf() {
-    fuzzhulp::HoudOpslagBinnen();
     TZelStream s;
     if (!s.SchrijfStream()) std::abort();
     return s.bytes();
@@ -56,5 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzhulp::NieuweLegeAangifte();
     if (!Lees(tweede)) std::abort();
     if (Schrijf() != tweede) std::abort();
+    fuzzhulp::ControleerEnHerstel();
     return 0;
 }

@@ -31,12 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::abort();
         return 0;
     }
-    fuzzhulp::HoudOpslagBinnen();
     TZelStream dit;
     if (!dit.SchrijfStream()) std::abort();
     fuzzhulp::NieuweLegeAangifte();
     TZelStream terug;
     terug.assign(dit.bytes());
     if (!terug.LeesStream()) std::abort();
+    fuzzhulp::ControleerEnHerstel();
     return 0;
 }

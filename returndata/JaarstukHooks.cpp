@@ -2,11 +2,17 @@
 
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
+#include "returndata/Opslaggebieden.h"
 
 namespace {
 TJaarstukHooks standaardJaarstuk;
 TJaarstukHooks* hooks = &standaardJaarstuk;
 }  // namespace
+
+std::vector<rt::AnsiString> TJaarstukHooks::Opslaggebieden() {
+    if (Opslaggebied.empty()) return {};
+    return {Opslaggebied};
+}
 
 bool TJaarstukHooks::HaalJaarstukCode(const rt::AnsiString&, TCode& uit) {
     InitCode(uit);

@@ -18,6 +18,9 @@ public:
 
     // The main window: the open return's full file name (the annual-accounts files lie beside it).
     virtual rt::AnsiString AangifteBestand() { return {}; }
+    // The storage areas of the returns named in the settings: an annual-accounts file lies in the return's
+    // folder or in one of these. The default: this year's returns (Opslaggebied) when it is set.
+    virtual std::vector<rt::AnsiString> Opslaggebieden();
     // 1 when the open return is known by a document id.
     virtual bool DocumentIdVlag() { return false; }
     // True only while the return is saved and read again.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <optional>
 
 #include "foundation/Bestanden.h"
@@ -66,6 +67,82 @@ bool IsJaarstukExtensie(std::string_view pad) {
 }
 
 AnsiString MetVorigeExtensie(const AnsiString& pad) { return ZonderExtensie(pad) + VorigJaarstukkenBestandstype(); }
+
+bool IsStuurteken(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 32 || u == 127;
+}
+
+// A name in the return names one file in its folder: no folder, drive or way up, and no character that a
+// file name cannot hold ("*" stands for the return's own name).
+bool IsEnkeleBestandsnaam(std::string_view naam) {
+    if (naam == "*") return true;
+    if (naam.empty() || naam == "." || naam == "..") return false;
+    return std::none_of(naam.begin(), naam.end(), [](char c) {
+        return IsStuurteken(c) || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+    });
+}
+
+// A stored folder without a way up and without control characters: ".." after a link leads elsewhere
+// than the folder the text seems to name.
+bool IsEenduidigeMap(std::string_view map) {
+    if (std::any_of(map.begin(), map.end(), IsStuurteken)) return false;
+    for (std::size_t begin = 0;;) {
+        const std::size_t eind = map.find_first_of("/\\", begin);
+        if (map.substr(begin, eind == std::string_view::npos ? std::string_view::npos : eind - begin) == "..") return false;
+        if (eind == std::string_view::npos) return true;
+        begin = eind + 1;
+    }
+}
+
+// Whether the file lies in the return's folder or in a storage area of the returns, links resolved. A
+// return travels between offices: what it names elsewhere is another's file, which the program would
+// load, save over and rename.
+bool LigtInOpslaggebied(const AnsiString& pad) {
+    const AnsiString aangifte = Aangifte();
+    if (!aangifte.empty() && LigtInMap(pad, MapVanPad(aangifte))) return true;
+    for (const AnsiString& map : JaarstukHooks().Opslaggebieden())
+        if (LigtInMap(pad, map)) return true;
+    return false;
+}
+
+// The records of an annual-accounts file in the order the reader takes them.
+struct TJaarstukRecordSoort {
+    int32_t tag;
+    std::size_t grootte;
+    bool herhaald;
+};
+
+// Why the bytes are no annual-accounts file, empty when they are one: the records the reader takes, in
+// its order, and nothing after them. A foreign file is never loaded, so it is never saved back under
+// the annual-accounts name either.
+AnsiString FoutInJaarstukkenbeeld(TVitIOStream& s) {
+    static constexpr TJaarstukRecordSoort volgorde[] = {
+        {TagOudeTeksten, AantalOudeJaarstukteksten * (JaarstuktekstLengte + 1), false},
+        {TagTeksten, AantalJaarstukteksten * (JaarstuktekstLengte + 1), false},
+        {TagPosten, sizeof(Specificatieposten), false},
+        {TagOudePosten, sizeof(OudeSpecificatieposten), false},
+        {TagOudeKaart, OudeKaartGrootte, true},
+        {TagJaarstukkaart, KaartGrootte, true},
+        {TagBlokA, sizeof(JaarstukblokA), false},
+        {TagBlokB, sizeof(JaarstukblokB), false},
+        {TagLijstA, TJaarstukSlotA::Grootte, true},
+        {TagBlokC, sizeof(JaarstukblokC), false},
+        {TagLijstB, TJaarstukSlotBC::Grootte, true},
+        {TagLijstC, TJaarstukSlotBC::Grootte, true},
+        {TagInvesteringskaart, TOndernemingsKaart::Grootte, true},
+        {TagInvesteringsblok, sizeof(JaarstukInvesteringsblok), false}};
+    try {
+        StartLezen(s);
+        for (const TJaarstukRecordSoort& soort : volgorde)
+            while (LeesBlok(s, soort.tag, soort.grootte, [](const uint8_t*) {}) && soort.herhaald) {
+            }
+        ControleerEinde(s);
+        return {};
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
 
 
 template <std::size_t N>
@@ -167,11 +244,25 @@ bool VanAndereOnderneming(std::string_view pad, const TOndernemingsrecord& recor
     return false;
 }
 
+// Whether a file, folder or link of this name is on disk: a link counts, as a save would write through it.
+bool StaatOpSchijf(const AnsiString& pad) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(rt::cp1252::toUtf8(pad), ec).type() != std::filesystem::file_type::not_found &&
+           !ec;
+}
+
 // The short name in the folder, changed where another enterprise's file has that name, so that the
-// rename never replaces that file.
-AnsiString VrijeNaam(const AnsiString& map, const AnsiString& naam, const TOndernemingsrecord& record) {
+// rename never replaces that file; with opSchijf also where any other file than zelf has it, as the file
+// is renamed or saved under that name.
+AnsiString VrijeNaam(const AnsiString& map, const AnsiString& naam, const TOndernemingsrecord& record,
+                     bool opSchijf = false, std::string_view zelf = {}) {
+    auto bezet = [&](const AnsiString& kandidaat) {
+        const AnsiString pad = map + kandidaat;
+        return VanAndereOnderneming(pad, record) ||
+               (opSchijf && StaatOpSchijf(pad) && (zelf.empty() || !ZelfdePad(pad, zelf)));
+    };
     AnsiString kandidaat = naam;
-    for (int k = 2; VanAndereOnderneming(map + kandidaat, record); ++k) {
+    for (int k = 2; bezet(kandidaat); ++k) {
         const AnsiString achtervoegsel = "_" + std::to_string(k);
         kandidaat = ZonderExtensie(naam).substr(0, 40 - Extensie.size() - achtervoegsel.size()) + achtervoegsel + Extensie;
     }
@@ -183,12 +274,17 @@ AnsiString VrijeNaam(const AnsiString& map, const AnsiString& naam, const TOnder
 void ZetJaarstukkenbestand(std::string_view pad, TOndernemingsrecord& record) {
     const AnsiString aangifte = Aangifte();
     const AnsiString map = MapVanPad(pad);
-    if (!aangifte.empty() && ZelfdePad(ZonderExtensie(pad), ZonderExtensie(aangifte))) {
+    // A file that is there is renamed to its new name below: that name must be free. Only a file in a
+    // storage area of the returns is renamed at all.
+    const bool hernoemen = rt::files::fileExists(pad) && LigtInOpslaggebied(AnsiString(pad));
+    const AnsiString eigenNaam = ZonderExtensie(aangifte) + Extensie;
+    if (!aangifte.empty() && ZelfdePad(ZonderExtensie(pad), ZonderExtensie(aangifte)) &&
+        (!hernoemen || ZelfdePad(pad, eigenNaam) || !StaatOpSchijf(eigenNaam))) {
         record.ZetBestandsnaam("*");
         record.ZetPad("");
         record.ZetPadOpgeslagen(0);
     } else {
-        record.ZetBestandsnaam(VrijeNaam(map, KortBestandsnaam(NaamVanPad(pad), 40), record));
+        record.ZetBestandsnaam(VrijeNaam(map, KortBestandsnaam(NaamVanPad(pad), 40), record, hernoemen, pad));
         if (ZelfdeMap(map, MapVanPad(aangifte))) {
             record.ZetPadOpgeslagen(0);
             record.ZetPad("");
@@ -201,8 +297,9 @@ void ZetJaarstukkenbestand(std::string_view pad, TOndernemingsrecord& record) {
                         mtWarning, mbOK);
         }
     }
+    // Renamed in its folder, never copied over another file nor deleted: a read-only file keeps its flag.
     const AnsiString nieuw = JaarstukkenbestandNaam(record);
-    if (rt::files::fileExists(pad) && !ZelfdePad(pad, nieuw)) ForceRename(pad, nieuw);
+    if (hernoemen && !ZelfdePad(pad, nieuw) && ZelfdeMap(MapVanPad(nieuw), map)) rt::files::renameFile(pad, nieuw);
 }
 
 void LeegOndernemingsrecord(TOndernemingsrecord& record) { record = TOndernemingsrecord{}; }
@@ -419,6 +516,28 @@ void TWbStream::Lees() {
     }
 }
 
+namespace {
+
+// Whether two paths name one file: one file on disk (through links too), or one name. Cheap enough to
+// ask for every pair of a return's enterprises.
+bool ZelfdeBestand(const AnsiString& a, const AnsiString& b) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(rt::cp1252::toUtf8(a), rt::cp1252::toUtf8(b), ec) && !ec) return true;
+    return rt::paths::absolutePath(a) == rt::paths::absolutePath(b);
+}
+
+// Whether another enterprise of the return has this file loaded: each file belongs to one enterprise,
+// which alone saves it.
+bool GeladenDoorAndere(const AnsiString& pad, const TWbStream& zelf) {
+    for (Int32 i = 0; i < Ondernemingen.Count(); ++i) {
+        const TWbStream& o = Ondernemingen.GetOnderneming(i);
+        if (&o != &zelf && o.HeeftJaarstukken() && ZelfdeBestand(o.JaarstukkenbestandNaam(), pad)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool TWbStream::KoppelJaarstukken() {
     try {
         Meldingstekst.clear();
@@ -427,26 +546,41 @@ bool TWbStream::KoppelJaarstukken() {
             Bestandsstatus = GeenBestand;
             return false;
         }
-        if (VorigeEditie && IsJaarstukExtensie(pad)) pad = MetVorigeExtensie(pad);
-        if (!rt::files::fileExists(BestandElkeExtensie(pad))) {
-            ZetJaarstukkenbestand(pad, Ondernemingsrecord);
-            pad = JaarstukkenbestandNaam();
+        // What the return names elsewhere than in a storage area of the returns is not looked at: the
+        // enterprise is missing, as for a file not found, and nothing is ever saved there.
+        const TOndernemingsrecord& r = Ondernemingsrecord;
+        bool toegestaan = IsEnkeleBestandsnaam(r.Bestandsnaam()) && (r.PadOpgeslagen() != 1 || IsEenduidigeMap(r.Pad())) &&
+                          LigtInOpslaggebied(pad);
+        if (toegestaan) {
             if (VorigeEditie && IsJaarstukExtensie(pad)) pad = MetVorigeExtensie(pad);
+            if (!rt::files::fileExists(BestandElkeExtensie(pad))) {
+                ZetJaarstukkenbestand(pad, Ondernemingsrecord);
+                pad = JaarstukkenbestandNaam();
+                if (VorigeEditie && IsJaarstukExtensie(pad)) pad = MetVorigeExtensie(pad);
+            }
+            pad = BestandElkeExtensie(pad);
+            // The file itself may be a link that leads out.
+            toegestaan = LigtInOpslaggebied(pad) && !GeladenDoorAndere(pad, *this);
         }
-        pad = BestandElkeExtensie(pad);
-        if (rt::files::fileExists(pad)) {
+        if (toegestaan && rt::files::fileExists(pad)) {
             std::optional<std::vector<uint8_t>> data = rt::files::readFileBytes(pad, MaxBestandsgrootte);
-            if (!data) {
+            AnsiString fout;
+            if (data) {
+                assign(std::move(*data));
+                fout = FoutInJaarstukkenbeeld(*this);
+            } else if (rt::lastError() == rt::winerr::kFileTooLarge) {
+                fout = TeGroot;
+            }
+            if (!data || !fout.empty()) {
                 // A file that cannot be taken stays on disk as it is and the enterprise keeps its place
                 // in the return, as for a missing file: nothing is ever saved over it.
-                const bool teGroot = rt::lastError() == rt::winerr::kFileTooLarge;
+                Clear();
                 Bestandsstatus = BestandNietGevonden;
                 Ontbreekt = true;
-                ToonFout(teGroot ? AnsiString("Fout bij lezen van stream\r\n") + TeGroot + "\r\n" + pad
-                                 : "Fout bij openen van " + pad);
+                ToonFout(!fout.empty() ? AnsiString("Fout bij lezen van stream\r\n") + fout + "\r\n" + pad
+                                       : "Fout bij openen van " + pad);
                 return false;
             }
-            assign(std::move(*data));
             Ontbreekt = false;
             if (rt::files::isReadOnly(pad)) {
                 if (JaarstukHooks().AlleenLezenOpheffen()) {
@@ -510,7 +644,8 @@ bool TWbStream::SlaJaarstukkenOp() {
         if (!naam.empty() && naam != "*" && !IsJaarstukExtensie(naam)) {
             oudeNaam = JaarstukkenbestandNaam();
             const AnsiString map = MapVanPad(oudeNaam);
-            Ondernemingsrecord.ZetBestandsnaam(VrijeNaam(map, KortBestandsnaam(naam, 40), Ondernemingsrecord));
+            // Saved under a name that no file has yet: another client's file of that name stays as it is.
+            Ondernemingsrecord.ZetBestandsnaam(VrijeNaam(map, KortBestandsnaam(naam, 40), Ondernemingsrecord, true, oudeNaam));
         }
         if (Bestandsstatus == BestandAlleenLezen && conversie) Bestandsstatus = BestandGeladen;
         const AnsiString pad = JaarstukkenbestandNaam();
@@ -523,9 +658,10 @@ bool TWbStream::SlaJaarstukkenOp() {
         const bool alleenLezen = Bestandsstatus >= 2 && Bestandsstatus <= 4;
         auto naOpslag = [this, pad, oudeNaam, alleenLezen] {
             if (alleenLezen) rt::files::setReadOnly(pad, true);
+            // The old file goes only when it may: a read-only one stays.
             if (!oudeNaam.empty() && !ZelfdePad(oudeNaam, pad) && rt::files::fileExists(oudeNaam) &&
                 !VanAndereOnderneming(oudeNaam, Ondernemingsrecord))
-                VerwijderBestand(oudeNaam);
+                rt::files::deleteFile(oudeNaam, false);
         };
         // Inside the return's save the file is renamed with the return, after everything is written; the
         // file under an old name goes only once the return that names the new one is in place.
@@ -822,6 +958,7 @@ void TOndernemingenRecords::SchrijfOndernemingen(TVitIOStream& s) {
     if (Ondernemingen.HeeftHuidige() && !Ondernemingen.HuidigeOnderneming().SchrijfStream())
         throw rt::EStreamError(Ondernemingen.HuidigeOnderneming().Foutmelding());
     Int32 volgnummer = 1;
+    std::vector<AnsiString> opgeslagen;
     for (Int32 i = 0; i < Ondernemingen.Count(); ++i) {
         TWbStream& o = Ondernemingen.GetOnderneming(i);
         o.Ondernemingsrecord.ZetDocumentIdVlag(JaarstukHooks().DocumentIdVlag());
@@ -830,10 +967,17 @@ void TOndernemingenRecords::SchrijfOndernemingen(TVitIOStream& s) {
         // Annual accounts whose figures overflow are not saved until they are corrected.
         if (o.BerekeningOverschreden) throw rt::EStreamError("Fout bij opslaan jaarstukken: " + o.JaarstukkenbestandNaam());
         o.Ondernemingsrecord.ZetVolgnummer(volgnummer);
-        bool schrijven = o.Ontbreekt;
-        if (!o.Ontbreekt) {
+        // Each file is saved once per save: an enterprise that names a file saved already for another keeps
+        // its record, but its image does not overwrite the other's.
+        const AnsiString pad = o.JaarstukkenbestandNaam();
+        const bool alOpgeslagen = !pad.empty() && std::any_of(opgeslagen.begin(), opgeslagen.end(), [&](const AnsiString& p) {
+            return ZelfdeBestand(p, pad);
+        });
+        bool schrijven = o.Ontbreekt || alOpgeslagen;
+        if (!schrijven) {
             schrijven = o.SlaJaarstukkenOp();
             if (o.OpslagMislukt) throw rt::EStreamError("Fout bij opslaan jaarstukken: " + o.JaarstukkenbestandNaam());
+            if (schrijven) opgeslagen.push_back(o.JaarstukkenbestandNaam());
         }
         if (schrijven) {
             SchrijfBytes(s, TagOnderneming, o.Ondernemingsrecord.Bytes);
@@ -863,8 +1007,28 @@ void TOndernemingenRecords::SchrijfOndernemingstotalen(TVitIOStream& s) {
     geschreven_.clear();
 }
 
+namespace {
+
+// A real return has a handful of enterprises: one with more is refused before any annual-accounts file is
+// looked at. Counts the enterprise records from the current one on, each with the cards that follow it,
+// in the bytes as they lie.
+void TelOndernemingen(const TVitIOStream& s) {
+    if (s.HuidigeTag() != TagOnderneming || s.position() < 8) return;
+    const std::vector<uint8_t>& d = s.bytes();
+    Int32 aantal = 0;
+    for (std::size_t p = static_cast<std::size_t>(s.position()) - 8; p + 8 <= d.size();) {
+        const int32_t tag = b::getI32(&d[p]), grootte = b::getI32(&d[p + 4]);
+        if (tag == TagOnderneming && ++aantal > MaxOndernemingen) throw rt::EStreamError(TeveelOndernemingen);
+        if ((tag != TagOnderneming && tag != TagBijzondereKaart) || grootte < 0) return;
+        p += 8 + static_cast<std::size_t>(grootte);
+    }
+}
+
+}  // namespace
+
 void TOndernemingenRecords::LeesOndernemingen(TVitIOStream& s, bool vorigeEditie) {
     Ondernemingen.WisAlles();
+    TelOndernemingen(s);
     bool huidigGezocht = false;
     TOndernemingsrecord record;
     while (LeesBytes(s, TagOnderneming, record.Bytes)) {

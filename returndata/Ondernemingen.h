@@ -135,6 +135,10 @@ private:
 // (old-age reserve) and 6587 (other fiscal reserves); the recalculation of the annual accounts leaves
 // them as the screen stored them.
 
+// The most enterprise records a return file may hold, and the text of the read failure beyond.
+inline constexpr Int32 MaxOndernemingen = 100;
+inline constexpr const char* TeveelOndernemingen = "Stream bevat meer dan 100 ondernemingen";
+
 // The file states.
 inline constexpr uint8_t GeenBestand = 0;
 inline constexpr uint8_t BestandGeladen = 1;

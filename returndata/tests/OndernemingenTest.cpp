@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <map>
 
 #include "TestJaarstukken.h"
 #include "platform/rt/Bytes.h"
@@ -386,11 +388,15 @@ TEST(Ondernemingen, AFileUnderAnOldNameGoesOnlyOnceTheReturnThatNamesTheNewOneIs
     Herlees(o);
     EXPECT_EQ(Ondernemingen.GetOnderneming(0).Ondernemingsrecord.Bestandsnaam(), "Oud.wbk");
     EXPECT_EQ(Ondernemingen.GetOnderneming(0).Bestandsstatus, BestandGeladen);
-    // Saved through: the old file goes once the return that names the new one is in place.
+    // Saved through: the old file goes once the return that names the new one is in place. The file
+    // that the failed save left under the new name is no longer known as this one's: it stays, and the
+    // annual accounts take a free name.
+    const auto achtergelaten = Bytes(o.pad("Oud.a21w"));
     ASSERT_TRUE(SlaAangifteOp(o.aangifte()));
     EXPECT_FALSE(rt::files::fileExists(o.pad("Oud.wbk")));
+    EXPECT_EQ(Bytes(o.pad("Oud.a21w")), achtergelaten);
     Herlees(o);
-    EXPECT_EQ(Ondernemingen.GetOnderneming(0).Ondernemingsrecord.Bestandsnaam(), "Oud.a21w");
+    EXPECT_EQ(Ondernemingen.GetOnderneming(0).Ondernemingsrecord.Bestandsnaam(), "Oud_2.a21w");
     EXPECT_EQ(Ondernemingen.GetOnderneming(0).Bestandsstatus, BestandGeladen);
 }
 
@@ -404,9 +410,13 @@ TEST(Ondernemingen, NamesAndLinking) {
     r.ZetBestandsnaam("");
     EXPECT_EQ(JaarstukkenbestandNaam(r), "");
 
-    // A file in another folder: its folder stored, with the note on the storage area.
+    // A file in another folder: its folder stored, with the note on the storage area. The file holds the
+    // investment block alone, the smallest annual-accounts file: 1016, 180 bytes.
     fs::create_directories(o.pad("B"));
-    rt::files::atomicSave(o.pad("B/y.a21w"), "x");
+    std::string klein(8 + 180, '\0');
+    rt::bytes::putI32(reinterpret_cast<uint8_t*>(klein.data()), 1016);
+    rt::bytes::putI32(reinterpret_cast<uint8_t*>(klein.data()) + 4, 180);
+    rt::files::atomicSave(o.pad("B/y.a21w"), klein);
     const Int32 i = Ondernemingen.NieuweOnderneming();
     TWbStream& w = Ondernemingen.GetOnderneming(i);
     ZetJaarstukkenbestand(o.pad("B/y.a21w"), w.Ondernemingsrecord);
@@ -829,6 +839,261 @@ TEST(Ondernemingen, AnEnterpriseFromARecordOfTheConversion) {
     EXPECT_EQ(Ondernemingen.Huidig, 0);
     EXPECT_EQ(JaarstukTekst(3), "Onderneming 4");
     EXPECT_EQ(o.meldingen.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A tree with the return in its own folder ("aangifte") beside a folder of other people's files
+// ("buiten"), and everything needed to tell whether anything outside the return's folder changed.
+struct VreemdeBestandenBoom {
+    Omgeving o;
+    std::vector<uint8_t> aangifteBytes;  // the return as the program wrote it
+    std::vector<uint8_t> jaarstukken;    // its annual-accounts file
+
+    std::string map() const { return o.pad("aangifte"); }
+    std::string buiten() const { return o.pad("buiten"); }
+
+    VreemdeBestandenBoom() {
+        fs::create_directories(map());
+        fs::create_directories(buiten());
+        o.stub.aangifte = o.pad("aangifte/Klant.A21a");
+        VulAangifte(3);
+        VoegOndernemingToe(o, 1, 0, "aangifte/Klant.a21w");
+        EXPECT_TRUE(SlaAangifteOp(o.aangifte()));
+        aangifteBytes = Bytes(o.aangifte());
+        jaarstukken = Bytes(o.pad("aangifte/Klant.a21w"));
+        const std::string tekst = "Dit is geen jaarstukkenbestand, maar een brief aan de klant.";  // 60 bytes
+        EXPECT_EQ(tekst.size(), 60u);
+        rt::files::atomicSave(buiten() + "/Doc.txt", tekst);
+        rt::files::atomicSave(buiten() + "/AlleenLezen.txt", tekst);
+        rt::files::setReadOnly(buiten() + "/AlleenLezen.txt", true);
+        // Another client's annual accounts, and one kept read-only.
+        rt::files::atomicSave(buiten() + "/Jansen.a21w",
+                              std::string_view(reinterpret_cast<const char*>(jaarstukken.data()), jaarstukken.size()));
+        fs::copy_file(buiten() + "/Jansen.a21w", buiten() + "/Pietersen.a21w");
+        rt::files::setReadOnly(buiten() + "/Pietersen.a21w", true);
+        // Links inside the return's folder that lead out of it.
+        fs::create_directory_symlink("../buiten", map() + "/link");
+        fs::create_symlink("../buiten/Jansen.a21w", map() + "/Gelinkt.a21w");
+        // In the return's folder: a text under a name of its own, beside another client's annual accounts
+        // of the name it would get.
+        rt::files::atomicSave(map() + "/Notitie.txt", tekst);
+        fs::copy_file(buiten() + "/Jansen.a21w", map() + "/Notitie.a21w");
+        o.meldingen.clear();
+    }
+
+    // Every entry under the tree's top, the return's folder left out except for the files of others
+    // in it: kind, permission bits and contents (or the target of a link).
+    std::map<std::string, std::string> Foto() const {
+        std::map<std::string, std::string> r;
+        for (auto it = fs::recursive_directory_iterator(o.map()); it != fs::recursive_directory_iterator(); ++it) {
+            const fs::path p = it->path();
+            const std::string rel = fs::relative(p, o.map()).string();
+            const bool inAangifte = rel.rfind("aangifte/", 0) == 0;
+            if (inAangifte && rel != "aangifte/link" && rel != "aangifte/Gelinkt.a21w" && rel != "aangifte/Notitie.txt" &&
+                rel != "aangifte/Notitie.a21w")
+                continue;
+            const fs::file_status st = fs::symlink_status(p);
+            std::string v = std::to_string(static_cast<int>(st.type())) + ":" + std::to_string(static_cast<int>(st.permissions())) + ":";
+            if (fs::is_symlink(st)) v += fs::read_symlink(p).string();
+            else if (fs::is_regular_file(st)) {
+                const auto d = Bytes(p.string());
+                v.append(d.begin(), d.end());
+            }
+            r[rel] = v;
+            if (fs::is_symlink(st)) it.disable_recursion_pending();
+        }
+        return r;
+    }
+
+    // The return written again with its enterprise record altered.
+    void SchrijfMetRecord(const std::function<void(TOndernemingsrecord&)>& wijzig) {
+        std::vector<uint8_t> data = aangifteBytes;
+        std::size_t pos = 0;
+        for (const Record& r : Loop(data)) {
+            if (r.tag == 1025) break;
+            pos += 8 + static_cast<std::size_t>(r.grootte);
+        }
+        TOndernemingsrecord record;
+        std::copy_n(data.begin() + static_cast<long>(pos + 8), record.Bytes.size(), record.Bytes.begin());
+        wijzig(record);
+        std::copy(record.Bytes.begin(), record.Bytes.end(), data.begin() + static_cast<long>(pos + 8));
+        ASSERT_TRUE(rt::files::atomicSave(o.aangifte(), std::string_view(reinterpret_cast<const char*>(data.data()), data.size())));
+    }
+};
+
+std::string NietGevondenMelding(const std::string& pad) {
+    return "Jaarstukkenbestand niet gevonden:\n\r" + pad +
+           "\r\nU kunt op zoek gaan naar het juiste jaarstukkenbestand en dit \r\nmet de hand koppelen in de rubriek "
+           "Overzicht jaarstukken. ";
+}
+
+TEST(Ondernemingen, ACraftedReturnNeverReadsOrChangesAFileOutsideItsFolder) {
+    VreemdeBestandenBoom boom;
+    const std::string map = boom.map() + "/", buiten = boom.buiten();
+    struct Geval {
+        const char* omschrijving;
+        std::string naam;
+        uint8_t padOpgeslagen;
+        std::string pad;
+        std::string melding;
+    };
+    const Geval gevallen[] = {
+        {"a way up to a text", "../buiten/Doc.txt", 0, "", NietGevondenMelding(map + "../buiten/Doc.txt")},
+        {"a way up with backslashes", "..\\buiten\\Doc.txt", 0, "", NietGevondenMelding(map + "..\\buiten\\Doc.txt")},
+        {"a way up to a read-only file", "../buiten/AlleenLezen.txt", 0, "", NietGevondenMelding(map + "../buiten/AlleenLezen.txt")},
+        {"a way up to another client's annual accounts", "../buiten/Jansen.a21w", 0, "",
+         NietGevondenMelding(map + "../buiten/Jansen.a21w")},
+        {"the parent folder itself", "..", 0, "", NietGevondenMelding(map + "..")},
+        {"a drive", "C:Doc.txt", 0, "", NietGevondenMelding(map + "C:Doc.txt")},
+        {"a control character", "Doc\x01.a21w", 0, "", NietGevondenMelding(map + "Doc\x01.a21w")},
+        {"a stored folder elsewhere, a text", "Doc.txt", 1, buiten, NietGevondenMelding(buiten + "/Doc.txt")},
+        {"a stored folder elsewhere, annual accounts", "Jansen.a21w", 1, buiten, NietGevondenMelding(buiten + "/Jansen.a21w")},
+        {"a stored folder elsewhere, read-only annual accounts", "Pietersen.a21w", 1, buiten,
+         NietGevondenMelding(buiten + "/Pietersen.a21w")},
+        {"a stored folder with a way up", "Jansen.a21w", 1, map + "../buiten", NietGevondenMelding(map + "../buiten/Jansen.a21w")},
+        {"a stored folder that is a link out", "Jansen.a21w", 1, map + "link", NietGevondenMelding(map + "link/Jansen.a21w")},
+        {"a file that is a link out", "Gelinkt.a21w", 0, "", NietGevondenMelding(map + "Gelinkt.a21w")},
+        // Stream bevat meer records dan verwacht: the text's first eight bytes are no record the reader takes.
+        {"a text in the return's folder beside another client's annual accounts of its new name", "Notitie.txt", 0, "",
+         "Fout bij lezen van stream\r\nStream bevat meer records dan verwacht\r\n" + map + "Notitie.txt"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.omschrijving);
+        boom.SchrijfMetRecord([&](TOndernemingsrecord& r) {
+            r.ZetBestandsnaam(g.naam);
+            r.ZetPadOpgeslagen(g.padOpgeslagen);
+            r.ZetPad(g.pad);
+        });
+        const auto voor = boom.Foto();
+        boom.o.meldingen.clear();
+        Herlees(boom.o);
+        ASSERT_EQ(Ondernemingen.Count(), 2);  // the enterprise kept, and an empty one made current
+        const TWbStream& w = Ondernemingen.GetOnderneming(0);
+        EXPECT_EQ(w.Bestandsstatus, BestandNietGevonden);
+        EXPECT_TRUE(w.Ontbreekt);
+        EXPECT_EQ(w.size(), 0);
+        ASSERT_EQ(boom.o.meldingen.size(), 1u);
+        EXPECT_EQ(boom.o.meldingen[0], g.melding);
+
+        // Saved (and autosaved) again: the record stays as it came, no file is written for it.
+        ASSERT_TRUE(SlaAangifteOp(boom.o.aangifte()));
+        ASSERT_TRUE(SlaAangifteOp(boom.o.aangifte()));
+        EXPECT_TRUE(boom.Foto() == voor);
+        Herlees(boom.o);
+        EXPECT_EQ(Ondernemingen.GetOnderneming(0).Ondernemingsrecord.Bestandsnaam(), g.naam);
+        EXPECT_EQ(Ondernemingen.GetOnderneming(0).Bestandsstatus, BestandNietGevonden);
+    }
+}
+
+TEST(Ondernemingen, AReturnWithMoreThanAHundredEnterprisesIsRefusedBeforeAnyFileIsLookedAt) {
+    VreemdeBestandenBoom boom;
+    for (const int aantal : {100, 101}) {
+        SCOPED_TRACE(aantal);
+        // Written by the program: enterprises whose files are missing keep their records.
+        WisAlles();
+        VulAangifte(3);
+        for (int i = 0; i < aantal; ++i) {
+            TOndernemingsrecord r;
+            r.ZetBestandsnaam("../buiten/Doc.txt");
+            TWbStream& w = Ondernemingen.GetOnderneming(Ondernemingen.VoegToe(r));
+            w.Bestandsstatus = BestandNietGevonden;
+            w.Ontbreekt = true;
+        }
+        ASSERT_TRUE(SlaAangifteOp(boom.o.aangifte()));
+        const auto voor = boom.Foto();
+        boom.o.meldingen.clear();
+        WisAlles();
+        BeginLeeg();
+        RegistreerOndernemingenHooks(&OndernemingenRecords());
+        if (aantal == 100) {
+            ASSERT_TRUE(LeesAangifte(boom.o.aangifte()));
+            EXPECT_EQ(Ondernemingen.Count(), 101);  // with the empty one made current
+            EXPECT_EQ(boom.o.meldingen.size(), 100u);
+            EXPECT_EQ(boom.o.meldingen[99], NietGevondenMelding(boom.map() + "/../buiten/Doc.txt"));
+        } else {
+            EXPECT_FALSE(LeesAangifte(boom.o.aangifte()));
+            ASSERT_EQ(boom.o.meldingen.size(), 1u);
+            EXPECT_EQ(boom.o.meldingen[0], "Fout bij lezen van stream\r\nStream bevat meer dan 100 ondernemingen");
+            EXPECT_EQ(Ondernemingen.Count(), 1);
+            EXPECT_FALSE(Ondernemingen.HeeftJaarstukken());
+        }
+        EXPECT_TRUE(boom.Foto() == voor);
+    }
+}
+
+TEST(Ondernemingen, TwoEnterprisesThatNameOneFileLoadAndSaveItOnce) {
+    VreemdeBestandenBoom boom;
+    // The second record names the first one's file.
+    std::vector<uint8_t> data = boom.aangifteBytes;
+    std::size_t pos = 0, lengte = 0;
+    for (const Record& r : Loop(data)) {
+        if (r.tag == 1025) {
+            lengte = 8 + static_cast<std::size_t>(r.grootte);
+            break;
+        }
+        pos += 8 + static_cast<std::size_t>(r.grootte);
+    }
+    data.insert(data.begin() + static_cast<long>(pos), data.begin() + static_cast<long>(pos),
+                data.begin() + static_cast<long>(pos + lengte));
+    ASSERT_TRUE(rt::files::atomicSave(boom.o.aangifte(), std::string_view(reinterpret_cast<const char*>(data.data()), data.size())));
+    Herlees(boom.o);
+    ASSERT_EQ(Ondernemingen.Count(), 2);
+    EXPECT_EQ(Ondernemingen.GetOnderneming(0).Bestandsstatus, BestandGeladen);
+    EXPECT_EQ(Ondernemingen.GetOnderneming(1).Bestandsstatus, BestandNietGevonden);
+    ASSERT_EQ(boom.o.meldingen.size(), 1u);
+    EXPECT_EQ(boom.o.meldingen[0], NietGevondenMelding(boom.map() + "/Klant.a21w"));
+
+    // Two enterprises loaded with one file (as no read leaves them): the save writes the first one's image.
+    TWbStream& tweede = Ondernemingen.GetOnderneming(1);
+    tweede.Bestandsstatus = BestandGeladen;
+    tweede.Ontbreekt = false;
+    tweede.Clear();
+    ASSERT_TRUE(Ondernemingen.WisselOnderneming(0));
+    const JaarstukFoto eerste = NeemJaarstukken();
+    ASSERT_TRUE(SlaAangifteOp(boom.o.aangifte()));
+    Herlees(boom.o);
+    ASSERT_TRUE(Ondernemingen.WisselOnderneming(0));
+    EXPECT_EQ(NeemJaarstukken().teksten, eerste.teksten);
+    EXPECT_EQ(Ondernemingen.GetOnderneming(1).Ondernemingsrecord.Bestandsnaam(), "*");
+}
+
+TEST(Ondernemingen, RenamingAnAnnualAccountsFileNeverReplacesOrDeletesAnotherFile) {
+    VreemdeBestandenBoom boom;
+    const std::string map = boom.map() + "/";
+    const std::string_view beeld(reinterpret_cast<const char*>(boom.jaarstukken.data()), boom.jaarstukken.size());
+    const auto anderen = Bytes(map + "Notitie.a21w");
+
+    // Linked under another extension while a file of its new name is there: a free name, renamed, not copied.
+    ASSERT_TRUE(rt::files::atomicSave(map + "Notitie.wbk", beeld));
+    rt::files::setReadOnly(map + "Notitie.wbk", true);
+    WisAlles();
+    const Int32 i = Ondernemingen.NieuweOnderneming();
+    TWbStream& w = Ondernemingen.GetOnderneming(i);
+    ASSERT_TRUE(HerkoppelJaarstukken(w, map + "Notitie.wbk"));
+    EXPECT_EQ(w.Ondernemingsrecord.Bestandsnaam(), "Notitie_2.a21w");
+    EXPECT_EQ(Bytes(map + "Notitie.a21w"), anderen);
+    EXPECT_FALSE(fs::exists(map + "Notitie.wbk"));
+    EXPECT_EQ(Bytes(map + "Notitie_2.a21w"), boom.jaarstukken);
+    EXPECT_TRUE(rt::files::isReadOnly(map + "Notitie_2.a21w"));
+    EXPECT_EQ(w.Bestandsstatus, BestandAlleenLezen);
+
+    // A return that names a read-only file of another extension: saved under a free name; the read-only
+    // file is not deleted, the other client's file not replaced.
+    boom.SchrijfMetRecord([](TOndernemingsrecord& r) { r.ZetBestandsnaam("Oud.wbk"); });
+    ASSERT_TRUE(rt::files::atomicSave(map + "Oud.wbk", beeld));
+    rt::files::setReadOnly(map + "Oud.wbk", true);
+    ASSERT_TRUE(rt::files::atomicSave(map + "Oud.a21w", "van een ander"));
+    Herlees(boom.o);
+    ASSERT_EQ(Ondernemingen.GetOnderneming(0).Bestandsstatus, BestandAlleenLezen);
+    ASSERT_TRUE(SlaAangifteOp(boom.o.aangifte()));
+    EXPECT_EQ(Ondernemingen.GetOnderneming(0).Ondernemingsrecord.Bestandsnaam(), "Oud_2.a21w");
+    EXPECT_EQ(Bytes(map + "Oud.a21w"), std::vector<uint8_t>({'v', 'a', 'n', ' ', 'e', 'e', 'n', ' ', 'a', 'n', 'd', 'e', 'r'}));
+    EXPECT_TRUE(fs::exists(map + "Oud.wbk"));
+    EXPECT_TRUE(rt::files::isReadOnly(map + "Oud.wbk"));
+    EXPECT_TRUE(rt::files::isReadOnly(map + "Oud_2.a21w"));
 }
 
 }  // namespace

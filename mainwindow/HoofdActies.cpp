@@ -287,3 +287,9 @@ bool VoerActieHandlerUit(TVitHoofdForm& Hoofdform, const AnsiString& ActieNaam) 
 }
 
 void WisActieHandlers() { Handlers().clear(); }
+
+std::vector<AnsiString> GeregistreerdeDialogen() {
+    std::vector<AnsiString> Namen;
+    for (const auto& [Naam, Starter] : Dialogen()) Namen.push_back(Naam);
+    return Namen;
+}

@@ -69,6 +69,8 @@ bool DialoogGeregistreerd(const AnsiString& KlasseNaam);
 void WisDialoogRegister();
 // The dialog registered under the name, run modally; an unregistered name leaves a trace and gives 0.
 int DoeModaleDialoog(TVitHoofdForm& Hoofdform, const AnsiString& KlasseNaam, std::intptr_t Data = 0);
+// The class names registered, in name order (the layout check opens each).
+std::vector<AnsiString> GeregistreerdeDialogen();
 
 // ---- handlers of actions that later work builds
 

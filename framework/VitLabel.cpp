@@ -178,7 +178,8 @@ void TVitCustomLabel::PasOpmaakToe(TLabelOpmaak F, Int32 S, const AnsiString& Na
 void TVitCustomLabel::AdjustBounds() {
     if (!autoSize_) return;
     const QFontMetrics M(font());
-    const int W = M.horizontalAdvance(text());
+    // The advance alone can be a pixel short of the glyphs' extent that QLabel draws.
+    const int W = text().isEmpty() ? M.horizontalAdvance(text()) : std::max(M.horizontalAdvance(text()), sizeHint().width());
     const int H = M.height();
     if (W == width() && H == height()) return;
     const int Links = alignment_ == taRightJustify ? Eind() - W : x();

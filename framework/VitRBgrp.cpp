@@ -603,7 +603,9 @@ void TVitCustomRadioGroup::ArrangeButtons(bool Passend) {
     const Int32 X = FM.horizontalAdvance(QStringLiteral("X"));
     auto Breedte = [&](Int32 I, bool Laatste) {
         const Int32 T = FM.horizontalAdvance(vq::qs(items_[static_cast<std::size_t>(I)]));
-        return Laatste ? T + X + 12 : T + 2 * X + 12 + gapHorz_;
+        // At least what the style asks for the indicator and the caption, else the caption is cut.
+        const Int32 Nodig = Knop(I)->sizeHint().width();
+        return Laatste ? std::max(T + X + 12, Nodig) : std::max(T + 2 * X + 12, Nodig + X) + gapHorz_;
     };
 
     if (A == baHorizontal) {

@@ -357,3 +357,9 @@ void KoppelActie(QAction* Actie, QObject* Context, std::function<void()> Handler
         }
     });
 }
+
+std::vector<AnsiString> GeregistreerdeDialogen() {
+    std::vector<AnsiString> Namen;
+    for (const auto& [Naam, Starter] : Dialogen()) Namen.push_back(Naam);
+    return Namen;
+}

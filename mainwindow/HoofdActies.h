@@ -71,6 +71,8 @@ void WisDialoogRegister();
 // The dialog registered under the name, run modally; an unregistered name says that the running command
 // is not available yet and gives 0.
 int DoeModaleDialoog(TVitHoofdForm& Hoofdform, const AnsiString& KlasseNaam, std::intptr_t Data = 0);
+// The class names registered, in name order (the layout check opens each).
+std::vector<AnsiString> GeregistreerdeDialogen();
 
 // ---- handlers of actions that later work builds
 

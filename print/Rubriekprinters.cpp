@@ -263,8 +263,10 @@ void RubriekRevisierente(int p) {
     SchrijfLabelMet2Teksten("Uitkering              _Polisdat. _Uitkeerdat", "Uitkering", K3(), "Rente");
     for (int i = 0; i < 3; ++i) {
         if (PB(p, 6565 + i) == 0) continue;
-        const AnsiString label = VulRechtsMetSpaties(DrukTekst(p, 10141 + i), 25) +
-                                 VulRechtsMetSpaties(AfdrukDatum(PersoonsTekst(p, 10144 + i)), 10) +
+        // The dates stand under "Polisdat." and "Uitkeerdat" of the caption (columns 25 and 36), a blank
+        // after the description and between the two dates.
+        const AnsiString label = VulRechtsMetSpaties(DrukTekst(p, 10141 + i), 23) + " " +
+                                 VulRechtsMetSpaties(AfdrukDatum(PersoonsTekst(p, 10144 + i)), 10) + " " +
                                  AfdrukDatum(PersoonsTekst(p, 10147 + i));
         SchrijfLabel2Bedragen(label, K3(), PB(p, 6562 + i), PB(p, 6565 + i));
     }

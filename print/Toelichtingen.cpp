@@ -297,7 +297,9 @@ void DrukVerhuurderheffing(int Persoon) {
     BerekenVerhuurderheffing(p);
     // 3.
     if (const TCode* rubriek = VerhuurderheffingRubriek()) DrukCodeBlok(PersoonLetter(p), *rubriek);
-    // 4.-5.
+    // 4.-5. Under a heading of their own, as the other explanation blocks: without one they ran on under
+    // the block before.
+    SchrijfKop1("Berekening verhuurdersheffing");
     SchrijfRegel("Aantal woningen  " + IntMetPunten(TotaalItem(p, 1442), 5));
     SchrijfLabelBedrag("Gemiddelde WOZ-waarde", K3(), P(p, 6008));
     SchrijfLabelBedrag("10 x gemiddelde WOZ-waarde", Kol4(), P(p, 6009));

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <algorithm>
 #include <stdexcept>
 
 #include "foundation/ExtFunc.h"
@@ -513,7 +514,11 @@ TEST_F(RadioGroep, FittingMeasuresTheButtonsWithTheGroupsFont) {
     G.SetItems(Items({"Ja", "Nee"}));
     const QFontMetrics FM(G.font());
     const int X = FM.horizontalAdvance("X"), H = FM.height();
-    const int Ja = FM.horizontalAdvance("Ja") + 2 * X + 12 + 3, Nee = FM.horizontalAdvance("Nee") + X + 12;
+    // A button is never narrower than the style asks for its indicator and caption (its size hint), else the
+    // caption is cut.
+    const auto Hint = [&](int I) { return G.Knop(I)->sizeHint().width(); };
+    const int Ja = std::max(FM.horizontalAdvance("Ja") + 2 * X + 12, Hint(0) + X) + 3;
+    const int Nee = std::max(FM.horizontalAdvance("Nee") + X + 12, Hint(1));
     // Horizontal: from x = GapHorz, the last button without the gap; width = running x + 1, height = H + 2 +
     // GapVert.
     EXPECT_EQ(G.Knop(0)->geometry(), QRect(3, G.Knop(0)->y(), Ja, H));
@@ -523,7 +528,7 @@ TEST_F(RadioGroep, FittingMeasuresTheButtonsWithTheGroupsFont) {
     // Vertical: each at y + GapVert / 2, y stepping by H + GapVert; width GapHorz + widest + 1, height final y
     // + 1 + GapVert.
     G.SetArrangement(baVertical);
-    const int NeeV = FM.horizontalAdvance("Nee") + 2 * X + 12 + 3;
+    const int NeeV = std::max(FM.horizontalAdvance("Nee") + 2 * X + 12, Hint(1) + X) + 3;
     EXPECT_EQ(G.Knop(0)->geometry(), QRect(3, 1 + 1, Ja, H));
     EXPECT_EQ(G.Knop(1)->geometry(), QRect(3, 1 + H + 2 + 1, NeeV, H));
     EXPECT_EQ(G.width(), 3 + std::max(Ja, NeeV) + 1);
@@ -531,7 +536,7 @@ TEST_F(RadioGroep, FittingMeasuresTheButtonsWithTheGroupsFont) {
     // Two columns of four: the second column stands at the widest width of the first.
     G.SetArrangement(baTwoCols);
     G.SetItems(Items({"A", "Bbbbbb", "C", "D"}));
-    const int B1 = FM.horizontalAdvance("Bbbbbb") + 2 * X + 12 + 3;
+    const int B1 = std::max(FM.horizontalAdvance("Bbbbbb") + 2 * X + 12, Hint(1) + X) + 3;
     EXPECT_EQ(G.Knop(2)->x(), B1);
     EXPECT_EQ(G.Knop(2)->y(), G.Knop(0)->y());
 }

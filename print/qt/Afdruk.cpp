@@ -94,10 +94,10 @@ TfrmAfdruk::TfrmAfdruk(QWidget* Parent) : TVitDlgForm(Parent) {
     // ---- the boxes: five columns under their labels, an empty row after type 6, the partner block
     // six row steps lower under the divider
     LDossier = Label(this, this, "LDossier", "Eigen dossier", 110, 8);
-    Laangifte = Label(this, this, "Laangifte", "Verzenden/concept", 250, 8);
-    LRapport = Label(this, this, "LRapport", "Rapport", 390, 8);
-    LOverig = Label(this, this, "LOverig", "Overig", 530, 8);
-    Lbedrijf = Label(this, this, "Lbedrijf", "Overig (2)", 670, 8);
+    Laangifte = Label(this, this, "Laangifte", "Verzenden/concept", 252, 8);
+    LRapport = Label(this, this, "LRapport", "Rapport", 394, 8);
+    LOverig = Label(this, this, "LOverig", "Overig", 536, 8);
+    Lbedrijf = Label(this, this, "Lbedrijf", "Overig (2)", 678, 8);
     const int Kolombreedte = Laangifte->x() - LDossier->x() - 2;
     const int Rijstap = LDossier->height() + 2;
     const int Boven = LDossier->y() + LDossier->height() + LDossier->height() / 2;
@@ -139,21 +139,27 @@ TfrmAfdruk::TfrmAfdruk(QWidget* Parent) : TVitDlgForm(Parent) {
     kgPlaatsDatum->ZetAfmetingen(1, 2, 1, 2);
     kgPlaatsDatum->ZetValidatie(0, valTekst);
     kgPlaatsDatum->ZetMaxKars(0, 35);
-    kgPlaatsDatum->setGeometry(110, Onder + 48, 260, kgPlaatsDatum->height());
-    Label(this, this, "LNummerBriefA", "Aanbiedingsbrief", 400, Onder + 48);
+    kgPlaatsDatum->setGeometry(160, Onder + 48, 250, kgPlaatsDatum->height());
+    // The two rows' captions beside them.
+    for (Int32 Rij = 0; Rij < 2; ++Rij) {
+        TNewLabel* L = Label(this, this, Rij == 0 ? "LPlaats" : "LDatum", Rij == 0 ? "Plaats" : "Datum", 110, 0);
+        const QRect Cel = kgPlaatsDatum->CellRect(0, Rij);
+        L->move(110, kgPlaatsDatum->y() + Cel.y() + (Cel.height() - L->height()) / 2);
+    }
+    Label(this, this, "LNummerBriefA", "Aanbiedingsbrief", 430, Onder + 48);
     KgNummerBriefa = vq::create<TKolomGrid>(this, this);
     KgNummerBriefa->setObjectName(QStringLiteral("KgNummerBriefa"));
     KgNummerBriefa->ZetAfmetingen(1, 1, 1, 1);
     KgNummerBriefa->ZetValidatie(0, valPosInt);
     KgNummerBriefa->ZetMaxKars(0, 1);
-    KgNummerBriefa->setGeometry(520, Onder + 48, 30, KgNummerBriefa->height());
-    LNummerBriefE = Label(this, this, "LNummerBriefE", "Aanbiedingsbrief partner", 400, Onder + 76);
+    KgNummerBriefa->setGeometry(550, Onder + 48, 30, KgNummerBriefa->height());
+    LNummerBriefE = Label(this, this, "LNummerBriefE", "Aanbiedingsbrief partner", 430, Onder + 76);
     KgNummerBriefE = vq::create<TKolomGrid>(this, this);
     KgNummerBriefE->setObjectName(QStringLiteral("KgNummerBriefE"));
     KgNummerBriefE->ZetAfmetingen(1, 1, 1, 1);
     KgNummerBriefE->ZetValidatie(0, valPosInt);
     KgNummerBriefE->ZetMaxKars(0, 1);
-    KgNummerBriefE->setGeometry(560, Onder + 76, 30, KgNummerBriefE->height());
+    KgNummerBriefE->setGeometry(590, Onder + 76, 30, KgNummerBriefE->height());
 
     // ---- buttons
     const int X = 8, Y = Onder + 110;

@@ -1,5 +1,7 @@
 #include "print/qt/DlgOpslaggebieden.h"
 
+#include <algorithm>
+
 #include "returndata/Opslaggebieden.h"
 
 #include <QCheckBox>
@@ -86,7 +88,8 @@ TdlgOpslaggebieden::TdlgOpslaggebieden(QWidget* Parent) : TVitDlgForm(Parent) {
         r.Map->setGeometry(24, y + 22, 400, 18);
         r.Wijzigen = vq::create<QPushButton>(this, this);
         r.Wijzigen->setText(vq::qs("wijzigen..."));
-        r.Wijzigen->setGeometry(430, y + 18, 80, 24);
+        // On the heading's row: the folder below may be as long as the dialog is wide.
+        r.Wijzigen->setGeometry(430, y - 4, 80, 24);
         r.AlleGebruikers = vq::create<QCheckBox>(this, this);
         r.AlleGebruikers->setText(vq::qs("Instellen voor alle gebruikers"));
         r.AlleGebruikers->setGeometry(24, y + 42, 300, 20);
@@ -161,6 +164,13 @@ void TdlgOpslaggebieden::EersteKeerTonen(std::intptr_t Parameter) {
                        static_cast<QWidget*>(Rijen[gKantoor].Wijzigen)})
         w->setVisible(!database);
     WerkKnoppenBij();
+    PasBreedteAan();
+}
+
+void TdlgOpslaggebieden::PasBreedteAan() {
+    int Rechts = 0;
+    for (const Rij& r : Rijen) Rechts = std::max(Rechts, r.Map->geometry().right() + 1);
+    if (Rechts + 12 > width()) resize(Rechts + 12, height());
 }
 
 void TdlgOpslaggebieden::WerkKnoppenBij() {
@@ -174,6 +184,7 @@ void TdlgOpslaggebieden::Wijzig(Gebied G) {
     if (!VraagDir(Teksten[G].Keuze, map, "")) return;
     r.Werkkopie = NaarUNCPad(map);
     r.Map->SetCaption(DisplayPath(r.Werkkopie));
+    PasBreedteAan();
 }
 
 void TdlgOpslaggebieden::Bewaar() {

@@ -51,5 +51,7 @@ public:
 private:
     void Wijzig(Gebied G);
     void WerkKnoppenBij();
+    // Widens the dialog to the longest folder shown.
+    void PasBreedteAan();
     void Bewaar();
 };

@@ -1,5 +1,7 @@
 #include "print/qt/DlgVerzendverslag.h"
 
+#include <algorithm>
+
 #include <QPushButton>
 #include <exception>
 #include <initializer_list>
@@ -82,8 +84,16 @@ Tdlgverzendverslag::Tdlgverzendverslag(QWidget* Parent) : TVitDlgForm(Parent) {
     LGeenBiljet->SetLabelOpmaak(loAlarm);
     LGeenBiljet->hide();
 
-    // The report and the tax computation per person.
-    const int x = 420, xe = 640;
+    // The report and the tax computation per person, in two columns right of the widest group on the left
+    // and of the widest filer's group.
+    const auto rechts = [](std::initializer_list<const QWidget*> Ws) {
+        int R = 0;
+        for (const QWidget* W : Ws) R = std::max(R, W->geometry().right() + 1);
+        return R;
+    };
+    const int x = std::max(500, rechts({ergBiljet, ergRapport, ergJaarstukken, ergAanslagBerekening,
+                                        ergBestandsformaat, ErgAdresInHeader}) + 24);
+    int xe = x + 220;
     LAangever = kop("Aangever", x, 10);
     LPartner = kop("Partner", xe, 10);
     kop("Afdruk berekening jaarruimte", x, 28);
@@ -102,6 +112,10 @@ Tdlgverzendverslag::Tdlgverzendverslag(QWidget* Parent) : TVitDlgForm(Parent) {
     ERgAfdrukZvwE = groep("ERgAfdrukZvwE", {"Nee", "Ja (bij teveel)", "Altijd"}, xe, 246);
     kop("Afdruk berekening zorgtoeslag", x, 278);
     ERgAfdrukzorg = groep("ERgAfdrukzorg", {"Nee", "Ja (bij verschil)", "Altijd"}, x, 296);
+    xe = std::max(xe, rechts({ERGPrintJR, ERgPrintRR, ErgAfdrukInvest, ERgAfdrukzvw}) + 24);
+    for (QWidget* W : std::initializer_list<QWidget*>{LPartner, ergPRintJRE, ergPrintrrE, ergAfdrukInvestE, ERgAfdrukZvwE})
+        W->move(xe, W->y());
+    const int breedte = std::max(xe + 230, rechts({ERgAfdrukZvwE, ergPrintrrE, ERgAfdrukzorg}) + 12);
 
     // The office's commercial annual report.
     kop("Instellingen Jaarstuk comm. rapport", 12, 350);
@@ -124,9 +138,9 @@ Tdlgverzendverslag::Tdlgverzendverslag(QWidget* Parent) : TVitDlgForm(Parent) {
                         "Huidge instellingen opslaan als standaardwaarden", 12, 210);
     btnStandaardwaarden = knop("btnStandaardwaarden", "Vervangen door standaardwaarden",
                                "Opgeslagen standaarwaarden gebruiken voor de  instellingen", 230, 210);
-    bbTerug = knop("bbTerug", "&Sluiten", nullptr, 640, 90);
-    bbHelp = knop("bbHelp", "Help", "Hulp bij dit scherm (F1)", 740, 80);
-    resize(830, 512);
+    bbTerug = knop("bbTerug", "&Sluiten", nullptr, breedte - 190, 90);
+    bbHelp = knop("bbHelp", "Help", "Hulp bij dit scherm (F1)", breedte - 90, 80);
+    resize(breedte, 512);
 
     QObject::connect(btnInstellen, &QPushButton::clicked, this,
                      [this] { vq::guarded([this] { GebruikAlsStandaard(); }); });

@@ -18,6 +18,7 @@
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
 #include "platform/rt/Files.h"
+#include "platform/rt/IniFile.h"
 #include "print/AfdrukEngine.h"
 #include "print/Afdrukinstellingen.h"
 
@@ -62,10 +63,11 @@ TVitCheckBox* InstVak(QObject* Eigenaar, QWidget* Ouder, const char* Naam, const
 }
 
 TVitRadioGroup* Groep(QObject* Eigenaar, QWidget* Ouder, const char* Naam, std::vector<AnsiString> Items, int X,
-                      int Y) {
+                      int Y, TArrangement Schikking = baHorizontal) {
     auto* G = vq::create<TVitRadioGroup>(Eigenaar, Ouder);
     G->setObjectName(QString::fromLatin1(Naam));
     G->SetItems(std::move(Items));
+    if (Schikking != baHorizontal) G->SetArrangement(Schikking);
     G->move(X, Y);
     return G;
 }
@@ -120,16 +122,17 @@ TfrmPrIns::TfrmPrIns(QWidget* Parent) : TVitDlgForm(Parent) {
     // ---- lines, shading, currency
     Groepen.Lijnen = Paneel(this, this, 8, 180, 160, 100);
     Tekst(this, Groepen.Lijnen, "Lijnen", 0, 0);
-    ergLijnen = Groep(this, Groepen.Lijnen, "ergLijnen", {"Geen", "Dun", "Vet"}, 0, 18);
+    // The choices stand one below the other: side by side they are wider than their panel.
+    ergLijnen = Groep(this, Groepen.Lijnen, "ergLijnen", {"Geen", "Dun", "Vet"}, 0, 18, baVertical);
     Groepen.LijnOnderGetal = Paneel(this, this, 176, 180, 160, 100);
     Tekst(this, Groepen.LijnOnderGetal, "Lijnen onder getallen", 0, 0);
-    ErgAfln = Groep(this, Groepen.LijnOnderGetal, "ErgAfln", {"Geen", "Dun", "Vet"}, 0, 18);
+    ErgAfln = Groep(this, Groepen.LijnOnderGetal, "ErgAfln", {"Geen", "Dun", "Vet"}, 0, 18, baVertical);
     Groepen.Raster = Paneel(this, this, 8, 284, 160, 120);
     Tekst(this, Groepen.Raster, "Arcering", 0, 0);
-    ergRaster = Groep(this, Groepen.Raster, "ergRaster", {"Geen", "Licht", "Normaal", "Donker"}, 0, 18);
+    ergRaster = Groep(this, Groepen.Raster, "ergRaster", {"Geen", "Licht", "Normaal", "Donker"}, 0, 18, baVertical);
     Groepen.Valuta = Paneel(this, this, 176, 284, 160, 100);
     Tekst(this, Groepen.Valuta, "Valutateken", 0, 0);
-    ergValuta = Groep(this, Groepen.Valuta, "ergValuta", {"Niet", "Letter", "Symbool"}, 0, 18);
+    ergValuta = Groep(this, Groepen.Valuta, "ergValuta", {"Niet", "Letter", "Symbool"}, 0, 18, baVertical);
     ergValuta->OnClick = [this] { ergValutaClick(); };
 
     // ---- zero printing and the report headings
@@ -139,7 +142,7 @@ TfrmPrIns::TfrmPrIns(QWidget* Parent) : TVitDlgForm(Parent) {
     cbNihilPrint = InstVak(this, Groepen.Nihilprint, "cbNihilPrint", "Tekst \"NIHIL\" afdrukken", 0, 0);
     Groepen.KantNaamErboven = Paneel(this, this, 8, 456, 330, 24);
     cbKantNaam = InstVak(this, Groepen.KantNaamErboven, "cbKantNaam", "Kantoornaam boven rapport", 0, 0);
-    Groepen.RapportKoppen = Paneel(this, this, 346, 408, 346, 70);
+    Groepen.RapportKoppen = Paneel(this, this, 346, 424, 346, 60);
     Tekst(this, Groepen.RapportKoppen, "Kopjes rapporten", 0, 0);
     kgKopjeRappIB = Cel(this, Groepen.RapportKoppen, "kgKopjeRappIB", 0, 18, 330, valTekst, 40, nullptr, nullptr, 2);
 
@@ -201,7 +204,7 @@ TfrmPrIns::TfrmPrIns(QWidget* Parent) : TVitDlgForm(Parent) {
     LOpslaggebied->move(8, 504);
     cbOpslaanInDb = InstVak(this, this, "cbOpslaanInDb", "Opslaan in database", 346, 486);
     bbOpen = BitKnop(this, this, "bbOpen", "Ophalen uit ander bestand", 8, 528, 170);
-    bbWijzigAanmaakdir = BitKnop(this, this, "bbWijzigAanmaakdir", "&Opslaggebied wijzigen...", 184, 528, 160);
+    bbWijzigAanmaakdir = BitKnop(this, this, "bbWijzigAanmaakdir", "&Opslaggebied wijzigen...", 184, 528, 180);
     bbHelp = BitKnop(this, this, "bbHelp", "&Help", 520, 528, 80);
     bbHelp->SetKind(bkHelp);
     bbHelp->SetGlyphSoort(gsHelp);
@@ -389,7 +392,18 @@ void TfrmPrIns::bbWijzigAanmaakdirClick() {
     TVitHoofdForm* H = VitHoofdform;
     if (!H) return;
     const AnsiString Vorige = PrsMap;
-    const AnsiString VorigeSleutel = H->Inibestand().readString(H->Sectie(), "Afdrukinstellingen", "");
+    // The chooser writes the key into the user's settings file and, where it may, into the central one;
+    // a cancel puts both files back as they were, a key that was missing missing again.
+    struct TSleutelStand {
+        rt::IniFile* Ini;
+        bool Bestond;
+        AnsiString Waarde;
+    };
+    std::vector<TSleutelStand> Standen;
+    for (rt::IniFile* Ini : std::initializer_list<rt::IniFile*>{&H->Inibestand(), H->NetwerkIni()})
+        if (Ini)
+            Standen.push_back({Ini, Ini->valueExists(H->Sectie(), "Afdrukinstellingen"),
+                               Ini->readString(H->Sectie(), "Afdrukinstellingen", "")});
     AnsiString Map = PrsMap;
     if (!H->KiesOpslaggebied(Map, "Afdrukinstellingen", "Opslaggebied afdrukinstellingen")) return;
     if (!ZelfdePad(Map, Vorige)) {
@@ -401,7 +415,10 @@ void TfrmPrIns::bbWijzigAanmaakdirClick() {
                 "Openen en deze printerinstellingen gebruiken\rOverschrijven met de huidige instellingen", false);
             if (Keuze < 0) {
                 ZetPrinterOpslag(Vorige, PrsBestand);
-                H->SchrijfDirectory(H->Sectie(), "Afdrukinstellingen", VorigeSleutel);
+                for (const TSleutelStand& S : Standen) {
+                    if (S.Bestond) S.Ini->writeString(H->Sectie(), "Afdrukinstellingen", S.Waarde);
+                    else S.Ini->deleteKey(H->Sectie(), "Afdrukinstellingen");
+                }
                 return;
             }
             if (Keuze == 0) WinPrinterLees();

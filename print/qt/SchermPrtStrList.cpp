@@ -1,5 +1,7 @@
 #include "print/qt/SchermPrtStrList.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
@@ -54,7 +56,7 @@ TVitSpeedButton* Knop(QObject* Eigenaar, QWidget* Ouder, const char* Naam, const
     K->setObjectName(QString::fromLatin1(Naam));
     K->setText(vq::qs(Caption));
     K->setToolTip(vq::qs(Hint));
-    K->setFixedSize(28, 26);
+    K->setFixedSize(std::max(28, K->sizeHint().width()), 26);
     return K;
 }
 
@@ -103,7 +105,6 @@ TfrmSchermPrtStrList::TfrmSchermPrtStrList(QWidget* Parent)
 
     pOnder = vq::create<QWidget>(this, this);
     pOnder->setObjectName(QStringLiteral("pOnder"));
-    pOnder->setFixedHeight(44);
     btnPrinten = vq::create<TVitBitBtn>(this, pOnder);
     btnPrinten->setObjectName(QStringLiteral("btnPrinten"));
     btnPrinten->SetCaption("&Afdrukken");
@@ -130,17 +131,30 @@ TfrmSchermPrtStrList::TfrmSchermPrtStrList(QWidget* Parent)
     bbSluiten = vq::create<TVitBitBtn>(this, pOnder);
     bbSluiten->setObjectName(QStringLiteral("bbSluiten"));
     bbSluiten->SetCaption("&Sluiten");
+    // The layout may squeeze a button to its minimum; the glyph, which comes with the first paint, is counted
+    // in before it is there.
+    for (TVitBitBtn* K : {btnPrinten, btnPdf, bbSluiten})
+        K->setMinimumWidth(K->sizeHint().width() + K->iconSize().width() + 4);
 
-    auto* Rij = new QHBoxLayout(pOnder);  // owned by pOnder
-    Rij->setContentsMargins(8, 8, 8, 8);
+    // Two rows, buttons above and the page and document counters below: in one row the captions were cut
+    // at the form's minimum width.
+    auto* Rijen = new QVBoxLayout(pOnder);  // owned by pOnder
+    Rijen->setContentsMargins(8, 6, 8, 6);
+    Rijen->setSpacing(4);
+    auto* Knoppen = new QHBoxLayout();  // owned by Rijen
     for (QWidget* W : std::initializer_list<QWidget*>{btnPrinten, btnPdf, spbVorigFormulier, spbVorigePag,
-                                                      spbVolgendePag, spbVolgendFormulier, LHuidigePagina, LHuidigNum,
-                                                      LLaatstePagina, LLaatsteNum, LHuidigDocument, LHuidigBil,
-                                                      LLaatsteDocument, LLaatsteBil, spbSchaal100, spbVergroten,
+                                                      spbVolgendePag, spbVolgendFormulier, spbSchaal100, spbVergroten,
                                                       spbVerkleinen})
-        Rij->addWidget(W);
-    Rij->addStretch();
-    Rij->addWidget(bbSluiten);
+        Knoppen->addWidget(W);
+    Knoppen->addStretch();
+    Knoppen->addWidget(bbSluiten);
+    Rijen->addLayout(Knoppen);
+    auto* Tellers = new QHBoxLayout();  // owned by Rijen
+    for (QWidget* W : std::initializer_list<QWidget*>{LHuidigePagina, LHuidigNum, LLaatstePagina, LLaatsteNum,
+                                                      LHuidigDocument, LHuidigBil, LLaatsteDocument, LLaatsteBil})
+        Tellers->addWidget(W);
+    Tellers->addStretch();
+    Rijen->addLayout(Tellers);
     auto* Kolom = new QVBoxLayout(this);  // owned by the form
     Kolom->setContentsMargins(0, 0, 0, 0);
     Kolom->setSpacing(0);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "calculation/Jaartabellen.h"
 #include "calculation/Winst.h"
 #include "print/tests/InvoerTestHulp.h"
@@ -217,6 +219,17 @@ TEST_F(RubriekprintersTest, RevisierenteLeavesOutPaymentsWithoutInterest) {
     PB(0, 6567) = 2000;
     PB(0, 6568) = 6000;
     Golden("rubriek_138", "3860.00", RubriekRevisierente);
+    // Each date stands under its caption, with a blank between the two dates.
+    const auto regels = Regels("3860.00", RubriekRevisierente);
+    const auto kop = std::find_if(regels.begin(), regels.end(), [](const AnsiString& r) {
+        return r.find("Polisdat.") != AnsiString::npos;
+    });
+    ASSERT_NE(kop, regels.end());
+    ASSERT_NE(kop + 1, regels.end());
+    const AnsiString& eerste = *(kop + 1);
+    EXPECT_EQ(kop->find("Polisdat."), eerste.find("01-01-1995"));
+    EXPECT_EQ(kop->find("Uitkeerdat"), eerste.find("01-06-2020"));
+    EXPECT_NE(eerste.find("01-01-1995 01-06-2020"), AnsiString::npos);
 }
 
 TEST_F(RubriekprintersTest, BuitenlandseSpecialiteitenOnlyInAForeignSituation) {

@@ -272,7 +272,8 @@ TEST_F(ToelichtingenTest, TheCompensationBlockClosesWithARuleOrABlankLine) {
 }
 
 // The landlord levy: 10 dwellings or fewer print zeros; 11 dwellings worth 1100 give an average of 100,
-// ten times 1000 and a difference of 100 (the levy on it, 0.562%, is 0). Nothing without a WOZ value.
+// ten times 1000 and a difference of 100 (the levy on it, 0.562%, is 0). Nothing without a WOZ value, not
+// even the heading.
 TEST_F(ToelichtingenTest, TheLandlordLevy) {
     struct Geval {
         Int32 Waarde, Aantal;
@@ -288,7 +289,11 @@ TEST_F(ToelichtingenTest, TheLandlordLevy) {
             EXPECT_TRUE(regels.empty());
             continue;
         }
-        EXPECT_EQ(regels.front(), "Aantal woningen     " + std::to_string(g.Aantal));
+        // The block stands under its heading as the other explanation blocks do.
+        ASSERT_GE(regels.size(), 3u);
+        EXPECT_EQ(regels[0], "Berekening verhuurdersheffing");
+        EXPECT_EQ(regels[1], "");
+        EXPECT_EQ(regels[2], "Aantal woningen     " + std::to_string(g.Aantal));
         EXPECT_EQ(Waarde(regels, "Gemiddelde WOZ-waarde"), g.Gemiddeld);
         EXPECT_EQ(Waarde(regels, "10 x gemiddelde WOZ-waarde"), g.Tienmaal);
         EXPECT_EQ(Waarde(regels, "Verschil"), g.Verschil);

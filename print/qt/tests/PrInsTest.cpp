@@ -272,4 +272,37 @@ TEST_F(PrIns, AnotherStorageAreaWithSettingsAsksWhatToDoWithThem) {
     }
 }
 
+// With a writable central settings file the chooser writes the key there too; cancelling the question about
+// the file found in the chosen folder leaves the central file byte for byte as it was and the user's key at
+// its old value.
+TEST_F(PrIns, CancelAfterChangingTheStorageAreaLeavesTheCentralFileAsItWas) {
+    const std::string Centraal = "[ZelWin2021Classic]\r\nDir_Kantoor=" + pad("kantoor") + "\r\n";
+    schrijf(root / "kantoor" / "net.ini", Centraal);
+    schrijf(root / "bin" / "zelwin.ini",
+            "[Algemeen]\r\nKorvalinNetwerk.ini=" + (root / "kantoor" / "net.ini").string() + "\r\n");
+    omgeving::fs::create_directories(root / "elders");
+    schrijf(root / "elders" / "ZelWin2021.prs", "[Printer]\r\nLinkerM=5\r\n");
+    TTestHoofdForm& H = Start();
+    ASSERT_TRUE(H.NetwerkIniSchrijfbaar);
+    const AnsiString Eigen = pad("eigen");
+    H.Inibestand().writeString(Sectie(), "Afdrukinstellingen", Eigen);
+    H.SetOpslagPrinter();
+    const std::string Voor = lees(root / "kantoor" / "net.ini");
+    ASSERT_EQ(Voor.find("Afdrukinstellingen"), std::string::npos);
+    Keuzes.clear();  // the question about the file found is cancelled
+    Toon(H, [&](TfrmPrIns& D) {
+        EXPECT_TRUE(D.bbWijzigAanmaakdir->isEnabled());
+        QTimer::singleShot(0, [&] {
+            ASSERT_NE(DirDlg(), nullptr);
+            DirDlg()->ZetMap(pad("elders"));
+            DirDlg()->bbOK->click();
+        });
+        D.bbWijzigAanmaakdir->click();
+        D.bbSluiten->click();
+    });
+    EXPECT_EQ(lees(root / "kantoor" / "net.ini"), Voor);
+    EXPECT_EQ(Lees("Afdrukinstellingen"), Eigen);
+    EXPECT_EQ(rt::IniFile(pad("elders") + "/ZelWin2021.prs").readString("Printer", "LinkerM", "-"), "5");
+}
+
 }  // namespace

@@ -1,0 +1,201 @@
+// The layout check over every window of the program: the main frame, every page of every entry screen,
+// every dialog of the dialog registry and the print dialogs, each at the size it opens with and at its
+// minimum size. A window fails when a visible control lies outside its visible parent, when two visible
+// sibling controls overlap (but for the pairs below) or when a caption is cut.
+#include <QMessageBox>
+#include <QTimer>
+#include <algorithm>
+
+#include "framework/tests/Opmaakcontrole.h"
+#include "mainwindow/HoofdActies.h"
+#include "mainwindow/VitHoofdFrame.h"
+#include "mainwindow/ZelHoofdFormActies.h"
+#include "mainwindow/ZelSchermen.h"
+#include "mainwindow/tests/ZelHoofdFormTest.h"
+#include "platform/qt/Application.h"
+#include "print/AfdrukEngine.h"
+#include "print/AfdrukOnderdelen.h"
+#include "print/capture/NepApparaten.h"
+#include "print/qt/DlgKlantRapportage.h"
+#include "print/qt/PrIns.h"
+#include "print/qt/SchermPrtStrList.h"
+
+namespace {
+
+// The overlaps drawn on purpose.
+const TOpmaakUitzondering OpmaakUitzonderingen[] = {
+    // An entry grid draws its frame one pixel around itself, as a sibling of the grid.
+    {"*", "BorderOf", "*", "the frame of an entry grid lies around the grid"},
+};
+
+// Faults the check found outside the print dialogs that are not mended yet (the entry screens' pages, the
+// info bar's panes, the interim result, the office data and the warnings), by window (as the check names
+// it, up to the first "/") and control (the last part of its path). Every entry must still occur: a mended
+// one is taken off the list.
+struct TOpenOpmaakfout {
+    const char* Venster;
+    const char* Control;
+};
+const std::vector<TOpenOpmaakfout> NogOpen = {
+    {"TFrmTussenstand", "btnm"},
+    {"TdlgKantoor", "lbldir_Kantoor"},
+    {"TdlgWaarschuwingen", "VitCheckList1"},
+    {"TdlgWaarschuwingen", "pOnder"},
+    {"hoofdvenster Investeringen", "LOverzicht2"},
+    {"hoofdvenster Investeringen", "LOverzicht3"},
+    {"hoofdvenster Investeringen", "LOverzicht4"},
+    {"hoofdvenster Investeringen", "List0"},
+    {"hoofdvenster Investeringen", "List1"},
+    {"hoofdvenster Investeringen", "List3"},
+    {"hoofdvenster Investeringen", "clOverzicht06"},
+    {"hoofdvenster Investeringen", "nbInvest"},
+    {"hoofdvenster Investeringen", "sbVolgende"},
+    {"hoofdvenster Jaarstukken", "LNietsGekoppeld"},
+    {"hoofdvenster Jaarstukken", "List0"},
+    {"hoofdvenster Jaarstukken", "List1"},
+    {"hoofdvenster Jaarstukken", "List2"},
+    {"hoofdvenster Jaarstukken", "List3"},
+    {"hoofdvenster Jaarstukken", "bbImport"},
+    {"hoofdvenster Jaarstukken", "sbVolgende"},
+    {"hoofdvenster Middeling IB", "KgMidOmsch"},
+    {"hoofdvenster Middeling IB", "LEigenOmschrijving"},
+    {"hoofdvenster Middeling IB", "List0"},
+    {"hoofdvenster Middeling IB", "List1"},
+    {"hoofdvenster Middeling IB", "List3"},
+    {"hoofdvenster Middeling IB", "VitNb1"},
+    {"hoofdvenster Middeling IB", "cbxMiddelingUitgevoerd"},
+    {"hoofdvenster Middeling IB", "sbGehevenBelasting1"},
+    {"hoofdvenster Middeling IB", "sbGehevenBelasting2"},
+    {"hoofdvenster Middeling IB", "sbGehevenBelasting3"},
+    {"hoofdvenster Middeling IB", "sbVolgende"},
+    {"hoofdvenster Persoon", "LLeeftijd"},
+    {"hoofdvenster Persoon", "List0"},
+    {"hoofdvenster Persoon", "List1"},
+    {"hoofdvenster Persoon", "List3"},
+    {"hoofdvenster Persoon", "sbVolgende"},
+};
+
+// The control a fault is about: the last part of the first path in it.
+std::string FoutControl(const std::string& Fout) {
+    std::string Rest = Fout.substr(Fout.find("] ") + 2);
+    for (const char* Scheiding : {" (", " is ", " ligt ", " overlapt "})
+        if (auto P = Rest.find(Scheiding); P != std::string::npos) Rest = Rest.substr(0, P);
+    if (auto P = Rest.rfind('/'); P != std::string::npos) Rest = Rest.substr(P + 1);
+    return Rest;
+}
+
+struct OpmaakcontroleTest : ZelHoofdFormTest {
+    std::vector<std::string> Fouten;
+    std::vector<std::string> Gecontroleerd;
+
+    // The window being opened and how many modal windows it showed.
+    std::string Huidig;
+    int Gezien = 0;
+
+    void SetUp() override {
+        ZelHoofdFormTest::SetUp();
+        RegistreerHoofdActies();
+        // Every modal window is checked once and closed with Cancel.
+        BijModaal([this](QWidget* M) {
+            if (Huidig.empty() || qobject_cast<QMessageBox*>(M)) return false;
+            ++Gezien;
+            ControleerZodraKlaar(M, Huidig, 500);
+            return true;
+        });
+    }
+    // A preview is checked once it shows its page.
+    void ControleerZodraKlaar(QPointer<QWidget> W, std::string Naam, int Pogingen) {
+        QTimer::singleShot(10, [this, W, Naam, Pogingen] {
+            if (!W) return;
+            if (auto* V = dynamic_cast<TfrmSchermPrtStrList*>(W.data()); V && !V->Klaar() && Pogingen > 0) {
+                ControleerZodraKlaar(W, Naam, Pogingen - 1);
+                return;
+            }
+            Controleer(*W, Naam);
+            if (auto* F = dynamic_cast<vq::Form*>(W.data()); F && F->inModalRun()) F->setModalResult(vq::mr::Cancel);
+            else W->close();
+        });
+    }
+    void TearDown() override {
+        ZelHoofdFormTest::TearDown();
+        WisDialoogRegister();
+        WisActieHandlers();
+        ZelActieHooks() = {};
+    }
+    void Controleer(QWidget& Venster, const std::string& Naam) {
+        Gecontroleerd.push_back(Naam);
+        for (const std::string& F : OpmaakfoutenBeideMaten(Venster, OpmaakUitzonderingen))
+            Fouten.push_back(Naam + ": " + F);
+    }
+    // Checks the modal windows the step opens.
+    void ControleerModaal(const std::string& Naam, const std::function<void()>& Stap) {
+        Huidig = Naam;
+        Gezien = 0;
+        Stap();
+        vq::processMessages();
+        if (Gezien == 0) Fouten.push_back(Naam + ": geen venster geopend");
+        Huidig.clear();
+    }
+};
+
+TEST_F(OpmaakcontroleTest, EveryWindowKeepsItsControlsInsideVisibleAndUncut) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = StartZel();
+    H.show();
+    QApplication::setActiveWindow(&H);
+    vq::processMessages();
+    Nieuw.push_back([](TfrmNieuw& D) { TypNaam(D, "Jansen"); });
+    ASSERT_TRUE(H.NieuwBestand());
+
+    // The main frame on each page of each entry screen.
+    for (const auto& [Scherm, Klasse] : ZelSchermKlassen()) {
+        if (!H.ActiveerSubForm(Scherm, "", 0) || !H.HuidigeSubForm) continue;
+        TVitSubForm& S = *H.HuidigeSubForm;
+        for (Int32 P = 0; P < S.PaginaAantal(); ++P) {
+            if (!S.GeldigePaginaNr(P) || !S.ToonGeldigePagina(P)) continue;
+            Controleer(H, "hoofdvenster " + std::string(Scherm) + "/" + std::string(S.Paginas[P]));
+        }
+    }
+
+    // The dialogs of the registry.
+    for (const AnsiString& Naam : GeregistreerdeDialogen())
+        ControleerModaal(Naam, [&] { DoeModaleDialoog(H, Naam, 0); });
+
+    // The print dialogs outside the registry: the print settings, the client report, the preview.
+    ControleerModaal("Afdrukinstellingen", [&] { ToonAfdrukinstellingenDialoog(H); });
+    ControleerModaal("TdlgKlantRapportage", [&] {
+        TVitDlgForm* D = nullptr;
+        H.DoeModaleDialoog(D, DlgKlasse<TdlgKlantRapportage>());
+    });
+    ControleerModaal("TfrmZelSchermAf", [&] {
+        TAfdrukEngine& E = AfdrukEngine();
+        E.Printer = std::make_unique<TNepPrinter>();
+        AfdrukKeuze = {1u, 0u};
+        E.NaarSchermLijst = true;
+        E.NieuwScherm = true;
+        E.Uitvoersoort = usScherm;
+        TVitDlgForm* D = nullptr;
+        H.DoeModaleDialoog(D, DlgKlasse<TfrmZelSchermAf>());
+    });
+
+    std::vector<bool> Gevonden(NogOpen.size(), false);
+    for (const std::string& F : Fouten) {
+        const std::string Venster = F.substr(0, F.find_first_of("/:"));
+        bool Bekend = false;
+        for (size_t I = 0; I < NogOpen.size(); ++I)
+            if (Venster == NogOpen[I].Venster && FoutControl(F) == NogOpen[I].Control) Bekend = Gevonden[I] = true;
+        if (!Bekend) ADD_FAILURE() << F;
+    }
+    for (size_t I = 0; I < NogOpen.size(); ++I)
+        EXPECT_TRUE(Gevonden[I]) << "hersteld, van de lijst te halen: " << NogOpen[I].Venster << " " << NogOpen[I].Control;
+    // The windows checked: the main frame on the screens' pages, the registry's dialogs and the print dialogs.
+    for (const char* Naam : {"Afdrukinstellingen", "TdlgKlantRapportage", "TfrmZelSchermAf", "TfrmAfdruk",
+                             "Tdlgverzendverslag", "TdlgOpslaggebieden", "TfrmAfdrukJaarstukken", "TdlgKantoor",
+                             "TdlgWaarschuwingen"})
+        EXPECT_TRUE(std::any_of(Gecontroleerd.begin(), Gecontroleerd.end(),
+                                [&](const std::string& G) { return G.rfind(Naam, 0) == 0; }))
+            << Naam;
+    for (const std::string& G : Gecontroleerd) std::printf("gecontroleerd: %s\n", G.c_str());
+}
+
+}  // namespace

@@ -23,6 +23,7 @@
 #include "mainwindow/FrmTussenJaarstukken.h"
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/SubFrmDoos.h"
+#include "mainwindow/SubFrmInvest.h"
 #include "mainwindow/SubFrmWinst.h"
 #include "mainwindow/VitTreeView.h"
 #include "mainwindow/ZelHoofdFormActies.h"
@@ -1395,6 +1396,48 @@ TEST_F(WinstTest, AContributedBuildingHasItsValueOnlyAndStaysWithItsEnterprise) 
 }
 
 // ---- the interim totals window
+
+TEST_F(WinstTest, AShareTypedOnTheInvestmentsOverviewIsTheEnterprisesShareAndIsSaved) {
+    Begin();
+    Nieuw("Maatschap", "Maatschap");
+    // A partnership (legal form 3, accounts type 1: to be divided) of both persons: each has 50 until a
+    // share is entered.
+    JaarstukTekst(wbtekst::Rechtsvorm) = "3";
+    JaarstukTekst(wbtekst::Jaarstuksoort) = "1";
+    TWbStream& O = Ondernemingen.HuidigeOnderneming();
+    O.Ondernemingsrecord.ZetEigenaarLetter("b");
+    O.Ondernemingsrecord.ZetSoort(1);  // with annual accounts: the investments overview is enabled
+    O.RekenJaarstukkenDoor();
+    ASSERT_EQ(Eigenaarswaarde(O), 2);
+    ASSERT_EQ(JaarstukHooks().EigendomsPercentage(O, 0), 50);
+    const auto Overzicht = [this] {
+        EXPECT_TRUE(Zel->ActiveerSubForm(SchermInvesteringen, "", 0));
+        vq::processMessages();
+        auto* I = dynamic_cast<TsubFrmInvest*>(Zel->ZoekSubForm(SchermInvesteringen));
+        EXPECT_NE(I, nullptr);
+        return I;
+    };
+    TsubFrmInvest* I = Overzicht();
+    ASSERT_NE(I, nullptr);
+    ASSERT_TRUE(I->kgAandeel[0]->isVisibleTo(I));
+    ASSERT_TRUE(I->kgAandeel[0]->isEnabled());
+    Typ(I->kgAandeel[0], "70");
+    EXPECT_EQ(WbRegelBedrag(AandeelRegel, 1), 7000);
+    EXPECT_EQ(JaarstukHooks().EigendomsPercentage(Ondernemingen.HuidigeOnderneming(), 0), 70);
+    EXPECT_EQ(Cel(I->kgAandeel[0]), "70,00");
+    // The page's other entry: the threshold question on the filer's code 124.
+    BedrijfKlik(I->ergOnderdrempel, 1);
+    EXPECT_EQ(PersoonsCode(0, 12124), "j");
+    // Saved with the enterprise's file and read again.
+    Scherm(0);
+    SlaOpEnLeesTerug(*Zel);
+    EXPECT_EQ(WbRegelBedrag(AandeelRegel, 1), 7000);
+    EXPECT_EQ(PersoonsCode(0, 12124), "j");
+    I = Overzicht();
+    ASSERT_NE(I, nullptr);
+    EXPECT_EQ(Cel(I->kgAandeel[0]), "70,00");
+    EXPECT_EQ(I->ergOnderdrempel->ItemIndex(), 1);
+}
 
 struct TussenTest : WinstTest {
     // Runs the window through its action; Actie runs in it once it is active.

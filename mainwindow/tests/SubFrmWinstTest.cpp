@@ -663,8 +663,10 @@ TEST_F(WinstTest, TheVatPageLaysOutQuartersOrMonthsByThePeriodAnswer) {
         JaarstukTekst(wbtekst::Aangifteperiode) = G.Periode;
         JaarstukTekst(wbtekst::Kor) = G.Kwartalen ? "j" : "n";
         Ga("2800.00");
-        EXPECT_EQ(S->KgKwartaal->isVisibleTo(S), G.Kwartalen);
+        // The first grid always: the quarters, or the first four months with the other eight below it.
+        EXPECT_TRUE(S->KgKwartaal->isVisibleTo(S));
         EXPECT_EQ(S->Kgmaand->isVisibleTo(S), !G.Kwartalen);
+        if (!G.Kwartalen) EXPECT_GE(S->Kgmaand->y(), S->KgKwartaal->y() + S->KgKwartaal->height());
         EXPECT_EQ(S->ClAVers->y(), G.Top);
         EXPECT_EQ(S->ClAvoorb->y(), G.Top);
         EXPECT_EQ(S->LVierdeKwartaal->isVisibleTo(S), G.Vierde);
@@ -1762,6 +1764,32 @@ TEST_F(WinstPaginaTest, TheVatLinesPeriodsAndKorAmountsOn2800GiveTheReconciliati
     TypIn(G("Kgmaand"), 0, 7, "90");
     EXPECT_EQ(Getoond("ClLaatsteAangifte"), "90");
     EXPECT_EQ(BtwControle(543, 4), 90);
+}
+
+TEST_F(WinstPaginaTest, WithMonthlyReturnsTheFirstFourMonthsAreTypedInTheFirstGridAndCountInTheReturnsTotal) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    JaarstukTekst(wbtekst::Aangifteperiode) = "m";
+    Ga("2800.00");
+    // January (row 532): 400 VAT, 100 input VAT; April (row 535): 250; May (row 536, the first of Kgmaand): 80.
+    TypIn(G("KgKwartaal"), 0, 0, "400");
+    TypIn(G("KgKwartaal"), 1, 0, "100");
+    TypIn(G("KgKwartaal"), 0, 3, "250");
+    TypIn(G("Kgmaand"), 0, 0, "80");
+    EXPECT_EQ(BtwControle(532, 1), 400);
+    EXPECT_EQ(BtwControle(535, 1), 250);
+    EXPECT_EQ(BtwControle(536, 1), 80);
+    // Per the returns: 400 - 100 + 250 + 80 = 630.
+    EXPECT_EQ(Getoond("ClVolgensAangiften"), "630");
+    Ga("Overzicht jaarstukken");
+    SlaOpEnLeesTerug(*Zel);
+    EXPECT_EQ(BtwControle(532, 2), 100);
+    EXPECT_EQ(BtwControle(535, 1), 250);
+    Ga("2800.00");
+    EXPECT_EQ(CelTekst(G("KgKwartaal"), 0, 0), "400");
+    EXPECT_EQ(CelTekst(G("KgKwartaal"), 0, 3), "250");
+    EXPECT_EQ(CelTekst(G("Kgmaand"), 0, 0), "80");
+    EXPECT_EQ(Getoond("ClVolgensAangiften"), "630");
 }
 
 TEST_F(WinstPaginaTest, TheGeneralQuestionsIndicatorsShowTheirRubricsAndAClickOpensIt) {

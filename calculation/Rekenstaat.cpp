@@ -8,6 +8,7 @@
 #include "foundation/VitUtils.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/RekenToestand.h"
+#include "returndata/ZelStream.h"
 
 // Globals of class type are left without "{}": static storage is zeroed anyway, and the braces trip a
 // constant-evaluation crash of clang 14 on nested arrays of strings.
@@ -209,4 +210,5 @@ TRekenToestand rekenToestand;
 void RegistreerRekenstaat() {
     RegistreerRekenHooks(&rekenstaatHooks);
     RegistreerRekenToestandHooks(&rekenToestand);
+    ToeslagInvoerHooks() = {&BewaarToeslagInvoer, &HaalToeslagInvoerTerug};
 }

@@ -4,6 +4,7 @@
 
 #include "calculation/Boxstappen.h"
 #include "calculation/Rekenhulp.h"
+#include "returndata/AangifteTabellen.h"
 
 using namespace rekenhulp;
 
@@ -19,6 +20,28 @@ void WisToeslagInvoer() {
     Woonlandfactor = {1.0L, 1.0L};
     HuurtoeslagRecord = {};
     WisKinderopvangTabel();
+}
+
+void BewaarToeslagInvoer() {
+    for (std::size_t p = 0; p < 2; ++p) Tariefpercentages[p][0] = Woonlandfactor[p];
+    for (std::size_t k = 0; k < Vijfregels.size(); ++k) {
+        const TKinderopvangRecord& r = KinderopvangTabel[k];
+        Vijfregels[k] = TVijfregel{r.UrenOpvangMaand, r.KostenUur, r.TypeOpvang};
+    }
+    PersoonsItem(0, KaleHuurItem) = PakReeel(HuurtoeslagRecord[1], 100);
+    PersoonsItem(0, ServicekostenItem) = PakReeel(HuurtoeslagRecord[2], 100);
+}
+
+void HaalToeslagInvoerTerug() {
+    for (std::size_t p = 0; p < 2; ++p) Woonlandfactor[p] = Tariefpercentages[p][0] != 0 ? Tariefpercentages[p][0] : 1.0L;
+    for (std::size_t k = 0; k < Vijfregels.size(); ++k) {
+        TKinderopvangRecord& r = KinderopvangTabel[k];
+        r.UrenOpvangMaand = Vijfregels[k].Getal;
+        r.KostenUur = Vijfregels[k].Waarde;
+        r.TypeOpvang = Vijfregels[k].Code;
+    }
+    HuurtoeslagRecord[1] = PersoonsItem(0, KaleHuurItem) / 100.0L;
+    HuurtoeslagRecord[2] = PersoonsItem(0, ServicekostenItem) / 100.0L;
 }
 
 int BepaalToeslagPersoon(int p) {

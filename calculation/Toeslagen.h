@@ -46,6 +46,15 @@ void WisKinderopvangTabel();
 // the child-care rows):
 // cleared for a new or another return, so no client's entries show in the next return.
 void WisToeslagInvoer();
+// The return file keeps these entries in its stored tables, which a write packs into items: each person's
+// residence factor in `Tariefpercentages`[p][0] (person item 6024), the children's hours, price per hour
+// and kind of care in `Vijfregels` (the filer's items 6646-6655, general codes 11009-11013), and the bare
+// rent and service costs in hundredths in the filer's items 6658 and 6659, which hold no other figure.
+inline constexpr Int32 KaleHuurItem = 6658;
+inline constexpr Int32 ServicekostenItem = 6659;
+void BewaarToeslagInvoer();
+// The reverse after a read; a factor that was never entered (0) is the default 1 again.
+void HaalToeslagInvoerTerug();
 
 // 0 or 4: the entity offset of the person's assets (the Dutch period when it is the household's).
 int BepaalToeslagPersoon(int p);

@@ -104,19 +104,23 @@ void ToonEntry(TTransClass& E) {
     }
 }
 
-// The position of the entry with that item number, 0 when none.
-Int32 ZoekPositie(TVarList& L, Int32 ItemNr) {
-    const Int32 N = L.AantalInGebruik();
-    if (ItemNr < 1 || ItemNr >= N) return 0;
-    if (L.Entry(ItemNr).ItemNr == ItemNr) return ItemNr;
-    for (Int32 P = 1; P < N; ++P)
-        if (L.Entry(P).ItemNr == ItemNr) return P;
-    return 0;
+// Whether the entry is the binding of Control's cell that reports ItemNr. A grid numbers its cells from its
+// current offset, so an entry left from an earlier binding of the same grid no longer answers for the cell.
+bool HoortBij(const TTransClass& E, Int32 ItemNr, const IBoundControl& Control) {
+    if (E.ItemNr != ItemNr || E.Control != &Control) return false;
+    return IsNietGrid(Control) || Control.ItemNummer(E.Kolom, E.Rij) == ItemNr;
 }
 
-TTransClass* ZoekEntry(TVarList& L, Int32 ItemNr) {
-    const Int32 P = ZoekPositie(L, ItemNr);
-    return P ? &L.Entry(P) : nullptr;
+// The position of the binding of Control that reports ItemNr, 0 when none. The entry at position ItemNr is
+// taken only when it is that binding: the cells of a card row added after later controls were bound carry
+// the numbers of those controls' positions.
+Int32 ZoekPositie(TVarList& L, Int32 ItemNr, const IBoundControl& Control) {
+    const Int32 N = L.AantalInGebruik();
+    if (ItemNr < 1) return 0;
+    if (ItemNr < N && HoortBij(L.Entry(ItemNr), ItemNr, Control)) return ItemNr;
+    for (Int32 P = 1; P < N; ++P)
+        if (HoortBij(L.Entry(P), ItemNr, Control)) return P;
+    return 0;
 }
 
 // Stores the value read when it differs from the variable; true when the variable changed.
@@ -293,9 +297,10 @@ void WaardeGewijzigd(Int32 ItemNr, IBoundControl* Control) {
     WaardeGeaccepteerd = true;
     TVarList* L = VarList();
     if (tonen || ItemNr >= GeenItemOpzoeken || !L) return;
-    const Int32 Positie = ZoekPositie(*L, ItemNr);
-    TTransClass* E = Positie ? &L->Entry(Positie) : nullptr;
-    if (!E || !Control || E->Control != Control) return;
+    if (!Control) return;
+    const Int32 Positie = ZoekPositie(*L, ItemNr, *Control);
+    if (!Positie) return;
+    TTransClass* E = &L->Entry(Positie);
     if (!Control->Enabled()) return;
     TVeldWaarde W;
     using S = IBoundControl::Soort;
@@ -322,9 +327,10 @@ void FocusOpFoutiefVeld(IBoundControl& Grid, const TGridBericht& Bericht) {
     WaardeGeaccepteerd = false;
     TVarList* L = VarList();
     if (!L) return;
-    const Int32 Item = rt::msg::cellItem(Bericht.LParam);
-    TTransClass* E = ZoekEntry(*L, Item);
-    if (!E || E->Control != &Grid) return;
+    const Int32 Positie = ZoekPositie(*L, rt::msg::cellItem(Bericht.LParam), Grid);
+    if (!Positie) return;
+    const TTransClass& E = L->Entry(Positie);
+    if (E.Kolom != rt::msg::cellColumn(Bericht.LParam) || E.Rij != rt::msg::cellRow(Bericht.LParam)) return;
     Grid.ZetFocus();
     Grid.PostBericht(rt::msg::GoToCell, Bericht.WParam, Bericht.LParam);
 }

@@ -1306,10 +1306,10 @@ const TKoppelTabel& RevisieTabel() {
             }
         R.push_back(Ctl("ERgRevisieReken", V::Code, "", 12028, true,
                         "person code 12028 jn_revisieRente: \"j\" takes item 791 into item 798"));
-        R.push_back(Ctl("clRevisieOverigBedrag", V::PB, "", 6549, false,
-                        "other revision interest, payment: P6549 (DrukRevisierente \"Overige revisierente\")"));
-        R.push_back(Ctl("clRevisieOverigRente", V::PB, "", 6577, false,
-                        "other revision interest: P6577 (DrukRevisierente \"Overige revisierente\")"));
+        R.push_back(Cel("kgRevisieOverigBedrag", 0, 0, V::PB, "", 6549, true,
+                        "own revision interest, payment: P6549, read by BerekenRevisierente into P6573"));
+        R.push_back(Cel("kgRevisieOverigRente", 0, 0, V::PB, "", 6577, true,
+                        "own revision interest: P6577, read by BerekenRevisierente into P6568"));
         R.push_back(Ctl("clRevisieTotaalBedrag", V::PB, "", 6573, false, "total of the payments: P6573"));
         R.push_back(Ctl("clRevisieTotaalRente", V::PB, "", 6568, false, "total revision interest: P6568"));
         return R;
@@ -1329,8 +1329,9 @@ void BouwRevisie(TSubFrmDoos& F, QWidget* Pagina) {
         G->ZetKolomReadonly(K, !R.Invoer);
     }
     B.Label("LRevisieOverig", "Overige revisierente", 10, 150);
-    B.Bedrag("clRevisieOverigBedrag", 300, 150);
-    B.Bedrag("clRevisieOverigRente", 400, 150);
+    // The own amounts are typed: the revision interest sums them with the three payments.
+    B.Grid("kgRevisieOverigBedrag", 300, 150, 1, 1, valPosInt, 9);
+    B.Grid("kgRevisieOverigRente", 400, 150, 1, 1, valInt, 9);
     B.Label("LRevisieTotaal", "Totaal", 10, 170);
     B.Bedrag("clRevisieTotaalBedrag", 300, 170);
     B.Bedrag("clRevisieTotaalRente", 400, 170);

@@ -14,6 +14,7 @@
 #include "framework/VitRBgrp.h"
 #include "mainwindow/InvestDlg.h"
 #include "mainwindow/SchermBouw.h"
+#include "mainwindow/SubFrmWinst.h"
 #include "mainwindow/ZelHoofdForm.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
@@ -143,6 +144,7 @@ TsubFrmInvest::TsubFrmInvest(QWidget* Parent) : TZelSubForm(Parent) {
         kgAandeel[P]->ZetAfmetingen(1, 1, 1, 1);
         kgAandeel[P]->ZetValidatie(0, valPosExt);
         kgAandeel[P]->ZetMaxKars(0, 6);
+        kgAandeel[P]->Kol(0).SetDecs(2);
         OverzichtControls.push_back(kgAandeel[P]);
     }
     constexpr std::array<const char*, 7> Rijen{"Investeringsaftrek m.b.t. investeringen dit jaar ",
@@ -310,6 +312,7 @@ void TsubFrmInvest::RegistreerControls() {
                                        : 0;
             for (int Q = 0; Q < 2; ++Q) {
                 if (Met) Aandeel[Q] = PersoonsPercentage(Ondernemingen.HuidigeOnderneming(), Q);
+                AandeelGetoond[Q] = Aandeel[Q];
                 if (!Eenmanszaak) KoppelGridCelExtended(0, 0, *kgAandeel[Q], Aandeel[Q]);
                 kgAandeel[Q]->setEnabled(Met && !Eenmanszaak);
                 const bool Zichtbaar = Q == 0 ? (Eigenaar == 0 || Eigenaar == 2)
@@ -360,6 +363,12 @@ void TsubFrmInvest::Bereken() {
     if (HuidigePagina <= 3 && Ondernemingen.HeeftHuidige()) {
         TWbStream& O = Ondernemingen.HuidigeOnderneming();
         if (HuidigePagina == 0) {
+            // A share typed here is the enterprise's entered share, the one its own share page edits.
+            for (std::size_t Q = 0; Q < 2; ++Q) {
+                if (IsGelijk(Aandeel[Q], AandeelGetoond[Q])) continue;
+                ZetIngevoerdAandeel(static_cast<int>(Q), std::max<long double>(0, Aandeel[Q]));
+                AandeelGetoond[Q] = Aandeel[Q];
+            }
             const int Personen = FiscaalPartnerschap != 0 ? 2 : 1;
             JaarstukHooks().BerekenJaarstukken();
             for (int Q = 0; Q < Personen; ++Q) BerekenInvesteringen(O, O.Bijzondere, Q);

@@ -78,6 +78,8 @@ public:
     std::array<std::array<long double, 2>, 3> RegelingPercentages{};
     std::array<AnsiString, 2> Boekjaar;
     std::array<long double, 2> Aandeel{};
+    // The shares as page 0 showed them: a share that differs was typed and becomes the enterprise's.
+    std::array<long double, 2> AandeelGetoond{};
     // The cards each list entry opens, per page 1-5.
     std::array<std::vector<Int32>, 5> LijstKaarten;
 

@@ -890,8 +890,11 @@ void TSubFrmWinst::ToonToestand() {
         const AnsiString Periode = JaarstukTekst(wbtekst::Aangifteperiode);
         const bool Kwartalen = Periode == "k" || Periode == "j";
         LVierdeKwartaal->setVisible(Periode == "j");
-        KgKwartaal->setVisible(Kwartalen);
+        // The first grid holds the quarters, or with months the first four of them (rows 532-535); the
+        // other eight months follow below it.
+        KgKwartaal->setVisible(true);
         Kgmaand->setVisible(!Kwartalen);
+        Kgmaand->move(Kgmaand->x(), KgKwartaal->y() + KgKwartaal->height());
         const int Top = Kwartalen ? 274 : 420;
         ClAVers->move(ClAVers->x(), Top);
         ClAvoorb->move(ClAvoorb->x(), Top);

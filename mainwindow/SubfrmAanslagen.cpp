@@ -508,6 +508,8 @@ TsubfrmAanslagen::TsubfrmAanslagen(QWidget* Parent) : TZelSubForm(Parent) {
             } else if (V.Items.empty()) {
                 const bool Reeel = V.Letters[0] == 'e';
                 auto* G = Grid(this, Blad, Naam, X, Y, Reeel ? valPosExt : valPosInt, Reeel ? 6 : 9);
+                // The one real question is the residence factor, typed with its four decimals.
+                if (Reeel) G->Kol(0).SetDecs(4);
                 C[static_cast<std::size_t>(p)] = G;
             } else {
                 auto* R = Radio(this, Blad, Naam, X, Y, V.Items, V.Letters);
@@ -697,6 +699,9 @@ void TsubfrmAanslagen::BouwToeslagen(const std::array<QWidget*, 4>& B) {
     kgKaleHuur = Grid(this, B[1], "kgKaleHuur", 420, 146, valPosExt, 7);
     Label(this, B[1], "LServicekosten", "Servicekosten per maand die meetellen (max. 4 x \x80 12)", 24, 174);
     kgServicekosten = Grid(this, B[1], "kgServicekosten", 420, 170, valPosExt, 7);
+    // Amounts per month in euros and cents.
+    kgKaleHuur->Kol(0).SetDecs(2);
+    kgServicekosten->Kol(0).SetDecs(2);
     ToeslagInvoer[0].push_back(kgKaleHuur);
     ToeslagInvoer[0].push_back(kgServicekosten);
     Label(this, B[1], "LHuurtoeslagMaand", "Huurtoeslag/maand", 24, 204);

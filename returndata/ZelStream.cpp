@@ -118,7 +118,13 @@ void ZetProgrammaversie() {
     }
 }
 
+TToeslagInvoerHooks& ToeslagInvoerHooks() {
+    static TToeslagInvoerHooks Hooks;
+    return Hooks;
+}
+
 void TZelStream::Schrijf() {
+    if (ToeslagInvoerHooks().Bewaar) ToeslagInvoerHooks().Bewaar();
     PakBedragenIn();
     ZetProgrammaversie();
     Clear();
@@ -272,6 +278,7 @@ void TZelStream::Lees() {
     ControleerEinde(*this);
 
     PakBedragenUit();
+    if (ToeslagInvoerHooks().HaalTerug) ToeslagInvoerHooks().HaalTerug();
 }
 
 void WisGelezenAangifte() {

@@ -28,6 +28,15 @@ private:
 // The return's program version into items 6129 (and 6215 where it is -1) of both persons.
 void ZetProgrammaversie();
 
+// The entries that the calculation holds for the allowance pages and the file keeps in the stored tables:
+// registered by the calculation at start-up, run just before a write packs the tables and just after a
+// read unpacked them.
+struct TToeslagInvoerHooks {
+    void (*Bewaar)() = nullptr;
+    void (*HaalTerug)() = nullptr;
+};
+TToeslagInvoerHooks& ToeslagInvoerHooks();
+
 // Clears everything that reading a return fills, so that a failed read shows no partial return.
 void WisGelezenAangifte();
 

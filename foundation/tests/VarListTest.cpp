@@ -273,6 +273,39 @@ TEST_F(Binding, ARefusedCellGetsTheFocusAndItsGoToCellMessage) {
     EXPECT_EQ(otherGrid.focused, 0);
 }
 
+TEST_F(Binding, ARowAddedAfterLaterBindingsFindsItsOwnCells) {
+    // A grid of two columns bound at positions 1-2 (items 1-2), then a check box (position and item 3) and a
+    // label (4). A row added later numbers its cells 1 + 1 * 2 + 0 = 3 and 4, and they land at positions 5-6.
+    FakeControl grid(IBoundControl::Soort::KolomGrid, valTekst), box(IBoundControl::Soort::CheckBox, valInt),
+        label(IBoundControl::Soort::CalcLabel);
+    grid.columns = 2;
+    AnsiString a = "", b = "", nieuw = "", c = "";
+    Int32 vink = 0, l = 0;
+    KoppelGridCelTekst(0, 0, grid, 40, a);
+    KoppelGridCelTekst(1, 0, grid, 40, b);
+    KoppelCheckBoxGetal(box, vink);
+    KoppelCalcLabelGetal(label, l);
+    KoppelGridCelTekst(0, 1, grid, 40, nieuw);
+    KoppelGridCelTekst(1, 1, grid, 40, c);
+    ASSERT_EQ(VarList()->Entry(5).ItemNr, 3);
+    grid.cells[{0, 1}] = Tekst("nieuw");
+    WaardeGewijzigd(3, &grid);
+    EXPECT_EQ(nieuw, "nieuw");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].second >> 16, 3);
+    box.value = Int(1);  // the check box at its own position is still found there
+    WaardeGewijzigd(3, &box);
+    EXPECT_EQ(vink, 1);
+
+    const std::intptr_t cel = rt::packCell(0, 1, 3);
+    FocusOpFoutiefVeld(grid, {3, cel});
+    EXPECT_EQ(grid.focused, 1);
+    ASSERT_EQ(grid.posted.size(), 1u);
+    EXPECT_EQ(grid.posted[0].second, cel);
+    FocusOpFoutiefVeld(grid, {3, rt::packCell(1, 1, 3)});  // the item is not that cell's: not restored
+    EXPECT_EQ(grid.posted.size(), 1u);
+}
+
 TEST_F(Binding, ARefusedCellBeyondOneByteKeepsItsRowAndItem) {
     // A card box has a row per card: row 300 of a grid whose cells are bound from entry 1 on.
     FakeControl grid(IBoundControl::Soort::KolomGrid, valInt);

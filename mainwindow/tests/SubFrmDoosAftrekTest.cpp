@@ -510,6 +510,33 @@ TEST_F(AftrekTest, ARevisionPaymentWithItsDatesShowsItsInterest) {
     EXPECT_EQ(Getoond, IntNaarStr(Rente));
 }
 
+TEST_F(AftrekTest, TheOwnRevisionInterestIsTypedCountsInTheTotalsAndIsSaved) {
+    Open("3860.00");
+    TypIn("KgRevisie", 3, 0, "10000");
+    TypIn("kgRevisieOverigBedrag", 0, 0, "2500");
+    TypIn("kgRevisieOverigRente", 0, 0, "375");
+    Ververs();
+    EXPECT_EQ(PersoonsItem(0, 6549), 2500);
+    EXPECT_EQ(PersoonsItem(0, 6577), 375);
+    // The totals add the own amounts to the three payments and their interest.
+    EXPECT_EQ(PersoonsItem(0, 6573), 10000 + 2500);
+    EXPECT_EQ(PersoonsItem(0, 6568), PersoonsItem(0, 6565) + 375);
+
+    const AnsiString Bestand = vq::ansi(QDir::tempPath()) + "/revisie.A21a";
+    SchrijfAangifteBestand(Bestand);
+    PersoonsItem(0, 6549) = 0;
+    PersoonsItem(0, 6577) = 0;
+    LeesAangifteBestand(Bestand, false, false);
+    std::filesystem::remove(Bestand);
+    Ververs();
+    EXPECT_EQ(PersoonsItem(0, 6549), 2500);
+    EXPECT_EQ(PersoonsItem(0, 6577), 375);
+    AnsiString Bedrag = Cel("kgRevisieOverigBedrag", 0, 0), Rente = Cel("kgRevisieOverigRente", 0, 0);
+    std::erase(Bedrag, '.');
+    EXPECT_EQ(Bedrag, "2500");
+    EXPECT_EQ(Rente, "375");
+}
+
 // ---- "1100.00": the own home
 
 TEST_F(AftrekTest, TheHalfPaymentLabelNamesTheOtherPerson) {

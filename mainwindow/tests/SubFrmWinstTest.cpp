@@ -23,6 +23,7 @@
 #include "mainwindow/FrmTussenJaarstukken.h"
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/SubFrmDoos.h"
+#include "mainwindow/SubFrmInvest.h"
 #include "mainwindow/SubFrmWinst.h"
 #include "mainwindow/VitTreeView.h"
 #include "mainwindow/ZelHoofdFormActies.h"
@@ -662,8 +663,10 @@ TEST_F(WinstTest, TheVatPageLaysOutQuartersOrMonthsByThePeriodAnswer) {
         JaarstukTekst(wbtekst::Aangifteperiode) = G.Periode;
         JaarstukTekst(wbtekst::Kor) = G.Kwartalen ? "j" : "n";
         Ga("2800.00");
-        EXPECT_EQ(S->KgKwartaal->isVisibleTo(S), G.Kwartalen);
+        // The first grid always: the quarters, or the first four months with the other eight below it.
+        EXPECT_TRUE(S->KgKwartaal->isVisibleTo(S));
         EXPECT_EQ(S->Kgmaand->isVisibleTo(S), !G.Kwartalen);
+        if (!G.Kwartalen) EXPECT_GE(S->Kgmaand->y(), S->KgKwartaal->y() + S->KgKwartaal->height());
         EXPECT_EQ(S->ClAVers->y(), G.Top);
         EXPECT_EQ(S->ClAvoorb->y(), G.Top);
         EXPECT_EQ(S->LVierdeKwartaal->isVisibleTo(S), G.Vierde);
@@ -1396,6 +1399,48 @@ TEST_F(WinstTest, AContributedBuildingHasItsValueOnlyAndStaysWithItsEnterprise) 
 
 // ---- the interim totals window
 
+TEST_F(WinstTest, AShareTypedOnTheInvestmentsOverviewIsTheEnterprisesShareAndIsSaved) {
+    Begin();
+    Nieuw("Maatschap", "Maatschap");
+    // A partnership (legal form 3, accounts type 1: to be divided) of both persons: each has 50 until a
+    // share is entered.
+    JaarstukTekst(wbtekst::Rechtsvorm) = "3";
+    JaarstukTekst(wbtekst::Jaarstuksoort) = "1";
+    TWbStream& O = Ondernemingen.HuidigeOnderneming();
+    O.Ondernemingsrecord.ZetEigenaarLetter("b");
+    O.Ondernemingsrecord.ZetSoort(1);  // with annual accounts: the investments overview is enabled
+    O.RekenJaarstukkenDoor();
+    ASSERT_EQ(Eigenaarswaarde(O), 2);
+    ASSERT_EQ(JaarstukHooks().EigendomsPercentage(O, 0), 50);
+    const auto Overzicht = [this] {
+        EXPECT_TRUE(Zel->ActiveerSubForm(SchermInvesteringen, "", 0));
+        vq::processMessages();
+        auto* I = dynamic_cast<TsubFrmInvest*>(Zel->ZoekSubForm(SchermInvesteringen));
+        EXPECT_NE(I, nullptr);
+        return I;
+    };
+    TsubFrmInvest* I = Overzicht();
+    ASSERT_NE(I, nullptr);
+    ASSERT_TRUE(I->kgAandeel[0]->isVisibleTo(I));
+    ASSERT_TRUE(I->kgAandeel[0]->isEnabled());
+    Typ(I->kgAandeel[0], "70");
+    EXPECT_EQ(WbRegelBedrag(AandeelRegel, 1), 7000);
+    EXPECT_EQ(JaarstukHooks().EigendomsPercentage(Ondernemingen.HuidigeOnderneming(), 0), 70);
+    EXPECT_EQ(Cel(I->kgAandeel[0]), "70,00");
+    // The page's other entry: the threshold question on the filer's code 124.
+    BedrijfKlik(I->ergOnderdrempel, 1);
+    EXPECT_EQ(PersoonsCode(0, 12124), "j");
+    // Saved with the enterprise's file and read again.
+    Scherm(0);
+    SlaOpEnLeesTerug(*Zel);
+    EXPECT_EQ(WbRegelBedrag(AandeelRegel, 1), 7000);
+    EXPECT_EQ(PersoonsCode(0, 12124), "j");
+    I = Overzicht();
+    ASSERT_NE(I, nullptr);
+    EXPECT_EQ(Cel(I->kgAandeel[0]), "70,00");
+    EXPECT_EQ(I->ergOnderdrempel->ItemIndex(), 1);
+}
+
 struct TussenTest : WinstTest {
     // Runs the window through its action; Actie runs in it once it is active.
     void Open(std::function<void(TFrmTussenJaarstukken&)> Actie) {
@@ -1732,6 +1777,32 @@ TEST_F(WinstPaginaTest, TheVatLinesPeriodsAndKorAmountsOn2800GiveTheReconciliati
     TypIn(G("Kgmaand"), 0, 7, "90");
     EXPECT_EQ(Getoond("ClLaatsteAangifte"), "90");
     EXPECT_EQ(BtwControle(543, 4), 90);
+}
+
+TEST_F(WinstPaginaTest, WithMonthlyReturnsTheFirstFourMonthsAreTypedInTheFirstGridAndCountInTheReturnsTotal) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    JaarstukTekst(wbtekst::Aangifteperiode) = "m";
+    Ga("2800.00");
+    // January (row 532): 400 VAT, 100 input VAT; April (row 535): 250; May (row 536, the first of Kgmaand): 80.
+    TypIn(G("KgKwartaal"), 0, 0, "400");
+    TypIn(G("KgKwartaal"), 1, 0, "100");
+    TypIn(G("KgKwartaal"), 0, 3, "250");
+    TypIn(G("Kgmaand"), 0, 0, "80");
+    EXPECT_EQ(BtwControle(532, 1), 400);
+    EXPECT_EQ(BtwControle(535, 1), 250);
+    EXPECT_EQ(BtwControle(536, 1), 80);
+    // Per the returns: 400 - 100 + 250 + 80 = 630.
+    EXPECT_EQ(Getoond("ClVolgensAangiften"), "630");
+    Ga("Overzicht jaarstukken");
+    SlaOpEnLeesTerug(*Zel);
+    EXPECT_EQ(BtwControle(532, 2), 100);
+    EXPECT_EQ(BtwControle(535, 1), 250);
+    Ga("2800.00");
+    EXPECT_EQ(CelTekst(G("KgKwartaal"), 0, 0), "400");
+    EXPECT_EQ(CelTekst(G("KgKwartaal"), 0, 3), "250");
+    EXPECT_EQ(CelTekst(G("Kgmaand"), 0, 0), "80");
+    EXPECT_EQ(Getoond("ClVolgensAangiften"), "630");
 }
 
 TEST_F(WinstPaginaTest, TheGeneralQuestionsIndicatorsShowTheirRubricsAndAClickOpensIt) {

@@ -4,7 +4,10 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <cctype>
+#include <filesystem>
 #include <set>
+#include <string_view>
 
 #include "calculation/Herberekening.h"
 #include "calculation/RekenAllesDoor.h"
@@ -17,6 +20,7 @@
 #include "framework/VitLabel.h"
 #include "framework/VitRBgrp.h"
 #include "mainwindow/FrmVerdeel.h"
+#include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/SubfrmAanslagen.h"
 #include "mainwindow/tests/ZelSubFormHulp.h"
 #include "returndata/AangifteTabellen.h"
@@ -280,6 +284,84 @@ TEST_F(AanslagenTest, TheRentReachesTheRentAllowanceFigures) {
     EXPECT_EQ(HuurtoeslagRecord[1], 650);
     EXPECT_EQ(HuurtoeslagRecord[2], 40);
     for (QWidget* W : S.Werkcijfers) EXPECT_FALSE(W->isVisibleTo(&S));
+}
+
+// ---- the allowance entries in the return file
+
+TEST_F(AanslagenTest, TheAllowanceEntriesSurviveSavingAndReopeningAndGiveTheSameAllowances) {
+    Alleenstaande();
+    AlgemeneCode(11019) = "n";
+    PersoonsCode(0, 12005) = "j";
+    PersoonsCode(0, 12089) = "v";  // treaty-entitled: the residence factor scales the standard premium
+    TsubfrmAanslagen& S = Toon(10);
+    const auto Vraag = [&S](const char* Naam) {
+        const auto& V = AanslagVragen();
+        for (std::size_t I = 0; I < V.size(); ++I)
+            if (std::string_view(V[I].Naam) == Naam) return dynamic_cast<TKolomGrid*>(S.VraagControls.at(I)[0]);
+        return static_cast<TKolomGrid*>(nullptr);
+    };
+    TKolomGrid* Factor = Vraag("kgWoonlandfactor");
+    ASSERT_NE(Factor, nullptr);
+    TypOver(*Factor, 0, 0, "0,6543");
+    Toon(11);
+    TypInCel(*S.kgKaleHuur, 0, 0, "650,50");
+    TypInCel(*S.kgServicekosten, 0, 0, "40,25");
+    Toon(12);
+    TypInCel(*S.kgGewerkteUren[0], 0, 0, "100");
+    TKolomGrid& G = *S.KgKindertoeslagKind;
+    const char* Kinderen[][3] = {{"120", "9,00", "D"}, {"200", "6,25", "b"}, {"", "", ""}, {"", "", ""}, {"40", "7,50", "g"}};
+    for (Int32 R = 0; R < 5; ++R) {
+        if (!*Kinderen[R][0]) continue;
+        TypInCel(G, 0, R, Kinderen[R][0]);
+        TypInCel(G, 2, R, Kinderen[R][1]);
+        TypInCel(G, 5, R, Kinderen[R][2]);
+    }
+    EXPECT_NEAR(static_cast<double>(Woonlandfactor[0]), 0.6543, 1e-9);
+    // 0.6543 x 1642 = 1074.36: the standard premium the allowance starts from.
+    EXPECT_EQ(PersoonsItem(0, 6621), 1074);
+    const Int32 Zorgtoeslag = (*Waardetabel)(BerekeningsVariant[0], 0, 704);
+    const long double Huurtoeslag = HuurtoeslagRecord[11];
+    const Int32 Kinderopvang = PersoonsItem(0, 6467);
+    EXPECT_GT(Kinderopvang, 0);
+    std::array<Int32, 5> PerKind{};
+    for (std::size_t K = 0; K < 5; ++K) PerKind[K] = KinderopvangTabel[K].ToeslagMaand;
+
+    std::filesystem::create_directories(root / "IB2020");
+    const AnsiString Bestand = pad(root / "IB2020" / "Toeslag.A21a");
+    SchrijfAangifteBestand(Bestand);
+    WisAangifteGegevens();
+    // A new return's entries: nothing of the client is left before the file is read.
+    ASSERT_EQ(Woonlandfactor[0], 1.0L);
+    ASSERT_EQ(HuurtoeslagRecord[1], 0);
+    ASSERT_EQ(KinderopvangTabel[0].UrenOpvangMaand, 0);
+    LeesAangifteBestand(Bestand, false, false);
+    RekenAllesDoor();
+
+    EXPECT_NEAR(static_cast<double>(Woonlandfactor[0]), 0.6543, 1e-9);
+    EXPECT_NEAR(static_cast<double>(HuurtoeslagRecord[1]), 650.50, 1e-9);
+    EXPECT_NEAR(static_cast<double>(HuurtoeslagRecord[2]), 40.25, 1e-9);
+    EXPECT_EQ(KinderopvangTabel[1].UrenOpvangMaand, 200);
+    EXPECT_NEAR(static_cast<double>(KinderopvangTabel[1].KostenUur), 6.25, 1e-9);
+    EXPECT_EQ(KinderopvangTabel[4].TypeOpvang, "g");
+    // The pages show what was typed, and their recalculation gives the allowances of before.
+    Toon(10);
+    EXPECT_EQ(Cel(*Vraag("kgWoonlandfactor"), 0, 0), "0,6543");
+    EXPECT_EQ(PersoonsItem(0, 6621), 1074);
+    EXPECT_EQ((*Waardetabel)(BerekeningsVariant[0], 0, 704), Zorgtoeslag);
+    Toon(11);
+    EXPECT_EQ(Cel(*S.kgKaleHuur, 0, 0), "650,50");
+    EXPECT_EQ(Cel(*S.kgServicekosten, 0, 0), "40,25");
+    EXPECT_EQ(HuurtoeslagRecord[11], Huurtoeslag);
+    Toon(12);
+    EXPECT_EQ(PersoonsItem(0, 6467), Kinderopvang);
+    for (std::size_t K = 0; K < 5; ++K) EXPECT_EQ(KinderopvangTabel[K].ToeslagMaand, PerKind[K]) << K;
+    for (Int32 R = 0; R < 5; ++R) {
+        if (!*Kinderen[R][0]) continue;
+        EXPECT_EQ(Cel(G, 0, R), Kinderen[R][0]) << R;
+        EXPECT_EQ(Cel(G, 2, R), Kinderen[R][1]) << R;
+        // Stored in lower case, shown in capitals.
+        EXPECT_EQ(Cel(G, 5, R), AnsiString(1, static_cast<char>(std::toupper(*Kinderen[R][2])))) << R;
+    }
 }
 
 TEST_F(AanslagenTest, LinkedAllowancesLockTheFilersInputsAndShowTheCouplesCareAllowance) {

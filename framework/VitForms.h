@@ -675,6 +675,9 @@ public:
     virtual void VernieuwZoekopdracht() {}                                          // 112
     virtual void Rekenmachine();                                                    // 113
     virtual void ToonHelp();                                                        // 114
+    // Whether this program holds the lock file of the return (the name with or without its extension):
+    // only such a lock is ever released. The base claims no lock files.
+    virtual bool HoudtLock(const AnsiString& /*Bestand*/) { return false; }
 
     // ---- start-up
     // Appends a trace line; the line before it gets the milliseconds its step took (never raises).

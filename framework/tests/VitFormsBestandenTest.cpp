@@ -211,7 +211,11 @@ TEST_F(Bestanden, AnotherUsersLockOffersThreeChoicesAndIsNeverWrittenOver) {
         EXPECT_FALSE(Keuzevensters[0].Annuleren);
         EXPECT_EQ(Inhoud(Lock(Klant)), "//collega/d/klant\r\n");
         EXPECT_EQ(H.AlleenLezen, G.AlleenLezen);
-        if (G.AlleenLezen) EXPECT_EQ(H.BestandsStatus, 2);
+        if (G.AlleenLezen) {
+            EXPECT_EQ(H.BestandsStatus, 2);
+        }
+        // Only a lock taken over is ours.
+        EXPECT_EQ(H.LockGehouden(), G.Keuze == 2);
         // Closing: a read-only return leaves the other lock; one that was taken over deletes it.
         EXPECT_TRUE(H.SluitBestand());
         EXPECT_EQ(Bestaat(Lock(Klant)), G.Keuze != 2);
@@ -252,6 +256,7 @@ TEST_F(Bestanden, ALockThatCannotBeMadeOffersCancelAndIgnore) {
         Meldingen.clear();
         Antwoorden = {G.Antwoord};
         EXPECT_EQ(H.BestandsToegang(Naam), G.Antwoord == mrIgnore);
+        EXPECT_FALSE(H.HoudtLock(Naam));  // Ignore opens without a lock of our own
         ASSERT_EQ(Meldingen.size(), 1u);
         EXPECT_EQ(Meldingen[0].Tekst.rfind("TVitDbHoofdForm.BestandsToegang(" + Naam + ")\r\n" +
                                                "Fout bij het maken van het Lockbestand:\r\n",
@@ -265,14 +270,22 @@ TEST_F(Bestanden, ALockThatCannotBeMadeOffersCancelAndIgnore) {
     }
 }
 
-TEST_F(Bestanden, AReleaseDeletesOnlyTheLockOfAnEditableReturn) {
+TEST_F(Bestanden, AReleaseDeletesOnlyALockThisProgramHolds) {
     const AnsiString Klant = Aangifte("klant", 1);
     TTestHoofdForm& H = StartEcht();
+    // Another user's lock is never deleted, whatever state the screens are in.
     std::ofstream(rt::cp1252::toUtf8(Lock(Klant))) << "x\r\n";
-    H.AlleenLezen = true;
-    H.BestandVrijgeven(Klant);
-    EXPECT_TRUE(Bestaat(Lock(Klant)));
-    H.AlleenLezen = false;
+    for (bool AlleenLezen : {true, false}) {
+        H.AlleenLezen = AlleenLezen;
+        H.BestandVrijgeven(Klant);
+        EXPECT_EQ(Inhoud(Lock(Klant)), "x\r\n") << AlleenLezen;
+    }
+    EXPECT_FALSE(H.HoudtLock(Klant));
+    fs::remove(rt::cp1252::toUtf8(Lock(Klant)));
+    // Our own lock: kept in join mode and for an empty name.
+    ASSERT_TRUE(H.BestandsToegang(Klant));
+    EXPECT_TRUE(H.HoudtLock(Klant));
+    EXPECT_TRUE(H.HoudtLock(Klant + ".A21a"));
     H.ZetJoinModus(true);
     H.BestandVrijgeven(Klant);
     EXPECT_TRUE(Bestaat(Lock(Klant)));
@@ -283,8 +296,11 @@ TEST_F(Bestanden, AReleaseDeletesOnlyTheLockOfAnEditableReturn) {
     rt::files::setReadOnly(Lock(Klant), true);
     H.BestandVrijgeven(Klant);
     EXPECT_FALSE(Bestaat(Lock(Klant)));
-    // A missing lock is no error.
+    EXPECT_FALSE(H.HoudtLock(Klant));
+    // Released, it is no longer ours: a lock another user made since stays.
+    std::ofstream(rt::cp1252::toUtf8(Lock(Klant))) << "y\r\n";
     H.BestandVrijgeven(Klant);
+    EXPECT_EQ(Inhoud(Lock(Klant)), "y\r\n");
     EXPECT_TRUE(Meldingen.empty());
 }
 

@@ -313,10 +313,10 @@ bool TVitHoofdForm::Opslaan() {
 
 namespace {
 
-// The claim of a new name in save-as. The copy is written and then edited, so it is claimed also when the
+// The claim of a name in save-as. The copy is written and then edited, so it is claimed also when the
 // return was read-only; and a name that another user holds is never written over, not even when the user
 // chose to open it read-only.
-bool ClaimNieuweNaam(TVitHoofdForm& H, const AnsiString& Naam) {
+bool ClaimOpslagNaam(TVitHoofdForm& H, const AnsiString& Naam) {
     const bool WasAlleenLezen = H.AlleenLezen;
     const std::uint8_t WasStatus = H.BestandsStatus;
     H.AlleenLezen = false;  // only the claim sees it: the screens keep their state
@@ -383,7 +383,9 @@ bool TVitHoofdForm::OpslaanAls() {
         if (!ControleerBestandsnaam(HuidigBestand)) continue;
         // Names are told apart exactly: another case is another file with its own lock.
         const bool NieuweNaam = HuidigBestand != OudBestand;
-        if (NieuweNaam && !ClaimNieuweNaam(*this, HuidigBestand)) continue;
+        // The return's own name without its lock (opened read-only) is claimed as a new one would be: the
+        // file may be another user's saved return, which the stale copy must not write over.
+        if ((NieuweNaam || !HoudtLock(HuidigBestand)) && !ClaimOpslagNaam(*this, HuidigBestand)) continue;
         ZetAlleenLezen(false);
         try {
             SchrijfGegevens();

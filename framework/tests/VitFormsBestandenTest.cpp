@@ -647,6 +647,67 @@ TEST_F(Bestanden, SaveAsNeverWritesOverAReturnAnotherUserHolds) {
     EXPECT_TRUE(Gewijzigd);
 }
 
+TEST_F(Bestanden, SaveAsOfAReturnOpenedReadOnlyNeverWritesOverTheOtherUsersReturnOrLock) {
+    struct Geval {
+        const char* Naam;
+        bool Attribuut;   // read-only by the file attribute, which the other user then took away
+        bool ZelfdeNaam;  // saved under its own name, else as "kopie"
+        int Keuze;        // the answer to the choices of the save; -1: none are asked
+        bool Geschreven;
+    };
+    const Geval Gevallen[] = {
+        {"zelfde naam, niet openen", false, true, 0, false},
+        {"zelfde naam, alleen-lezen", false, true, 1, false},
+        {"zelfde naam, vrijgeven", false, true, 2, true},
+        {"nieuwe naam", false, false, -1, true},
+        {"attribuut, zelfde naam, alleen-lezen", true, true, 1, false},
+        {"attribuut, nieuwe naam", true, false, -1, true},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Naam);
+        const AnsiString Klant = Aangifte("klant", 5);
+        const AnsiString Kopie = pad(root / "d" / "kopie");
+        if (G.Attribuut) rt::files::setReadOnly(Klant + ".A21a", true);
+        else std::ofstream(rt::cp1252::toUtf8(Lock(Klant))) << "collega\r\n";
+        TTestHoofdForm& H = StartEcht();
+        Keuzes = {1};  // "Bestand als Alleen-lezen openen" where the lock dialog comes
+        ASSERT_TRUE(H.Leesgegevens(Klant));
+        ASSERT_TRUE(H.AlleenLezen);
+        // Meanwhile the other user holds the return and saves 77 into it.
+        if (G.Attribuut) {
+            rt::files::setReadOnly(Klant + ".A21a", false);
+            std::ofstream(rt::cp1252::toUtf8(Lock(Klant))) << "collega\r\n";
+        }
+        Aangifte("klant", 77);
+        Keuzevensters.clear();
+        Keuzes.clear();
+        if (G.Keuze >= 0) Keuzes = {G.Keuze};
+        const AnsiString Doel = G.ZelfdeNaam ? Klant : Kopie;
+        Bestandskeuzes = {QString::fromStdString(rt::cp1252::toUtf8(Doel + ".A21a")), ""};
+        EXPECT_EQ(H.OpslaanAls(), G.Geschreven);
+        // The choices are asked exactly when the name is another user's.
+        EXPECT_EQ(Keuzevensters.size(), G.Keuze >= 0 ? 1u : 0u);
+        // The other user's lock stays as it was; only "Bestand vrijgeven en openen" makes it ours.
+        EXPECT_EQ(Inhoud(Lock(Klant)), "collega\r\n");
+        EXPECT_EQ(H.HoudtLock(Klant), G.ZelfdeNaam && G.Geschreven);
+        EXPECT_EQ(WaardeIn(Klant), G.ZelfdeNaam && G.Geschreven ? 5 : 77);
+        if (!G.ZelfdeNaam) {
+            EXPECT_EQ(WaardeIn(Kopie), 5);
+            EXPECT_EQ(Inhoud(Lock(Kopie)), Kopie + "\r\n");
+        }
+        EXPECT_EQ(HuidigBestand, Doel);
+        EXPECT_EQ(H.AlleenLezen, !G.Geschreven);
+        // Closing releases only what is ours.
+        Meldingen.clear();
+        Antwoorden = {mrNo};
+        EXPECT_TRUE(H.SluitBestand());
+        EXPECT_EQ(Bestaat(Lock(Klant)), !(G.ZelfdeNaam && G.Geschreven));
+        EXPECT_FALSE(Bestaat(Lock(Kopie)));
+        Stop();
+        fs::remove_all(root / "d");
+    }
+}
+
 TEST_F(Bestanden, SaveAsOfAReadOnlyReturnClaimsTheCopy) {
     const AnsiString Klant = Aangifte("klant", 1);
     rt::files::setReadOnly(Klant + ".A21a", true);

@@ -357,6 +357,7 @@ bool TVitHoofdForm::OpslaanAls() {
     const bool OudDatabaseMode = DocumentIdVlag();
     const bool OudAlleenLezen = AlleenLezen;
     const std::uint8_t OudStatus = BestandsStatus;
+    const bool OudLock = HoudtLock(OudBestand);
     auto ZetOudTerug = [&] {
         HuidigBestand = OudBestand;
         Opslaggebied = OudOpslaggebied;
@@ -402,8 +403,9 @@ bool TVitHoofdForm::OpslaanAls() {
             }
             continue;
         }
+        // The old name's lock goes only when it was ours: a return opened read-only leaves the other's.
         if (OudDocumentID != 0) DocumentVrijgeven(OudDocumentID);
-        else if (NieuweNaam && !OudBestand.empty()) BestandVrijgeven(OudBestand);
+        else if (NieuweNaam && OudLock) BestandVrijgeven(OudBestand);
         RegistreerHuidigBestand();
         VulCaption();
         return true;

@@ -58,6 +58,12 @@ void TVitDbHoofdForm::VerwerkIniBestand() {
 bool TVitDbHoofdForm::BestandsToegang(const AnsiString& Bestand) {
     // 1
     if ((AlleenLezen || JoinModus()) && !BezigMetHerlezen) return true;
+    // A return the last run held read-only opens read-only again after an improper end, without asking.
+    if (HeropenAlleenLezen && !BezigMetHerlezen) {
+        BestandsStatus = 2;
+        ZetAlleenLezen(true);
+        return true;
+    }
     // 2: a name without a folder part names no return of a storage area
     const AnsiString Naam = ZonderAangifteExtensie(Bestand);
     if (Naam.find('/') == AnsiString::npos) return false;
@@ -90,6 +96,12 @@ bool TVitDbHoofdForm::BestandsToegang(const AnsiString& Bestand) {
                                        "Fout bij het maken van het Lockbestand:" + "\r\n" + rt::winErrorText(Fout),
                                    mtError, mbCancel | mbIgnore);
     return Knop == mrIgnore;
+}
+
+void TVitDbHoofdForm::HeropenBestand(const AnsiString& Bestand) {
+    // The last run's own lock is ours to release; a return it held read-only had none.
+    if (!Bestand.empty() && !VorigAlleenLezen && !JoinModus()) NeemLockAan(Bestand);
+    TVitHoofdForm::HeropenBestand(Bestand);
 }
 
 void TVitDbHoofdForm::NeemLockAan(const AnsiString& Naam) {

@@ -24,6 +24,9 @@ public:
     bool KiesBestand() override { return TVitHoofdForm::KiesBestand(); }
     bool VulHelpDeskGegevens(rt::StringList& /*Lijst*/) override { return true; }
     bool HoudtLock(const AnsiString& Bestand) override;
+    // The reopen after an improper end: the last run's own lock is released, a read-only return reopens
+    // read-only.
+    void HeropenBestand(const AnsiString& Bestand) override;
     // Whether this program holds the open return's lock file.
     bool LockGehouden() { return HoudtLock(HuidigBestand); }
 

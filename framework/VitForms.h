@@ -467,6 +467,11 @@ public:
     bool CorrectAfgesloten = true;
     bool Afsluiten = false;
     AnsiString VorigBestand;
+    // The previous run held VorigBestand read-only, without a lock of its own (setting "Huidig_AlleenLezen"):
+    // a reopen after an improper end leaves the other user's lock and opens it read-only again.
+    bool VorigAlleenLezen = false;
+    // Set while such a reopen claims the return: the claim makes it read-only instead of asking.
+    bool HeropenAlleenLezen = false;
     Int32 VorigDocumentID = 0;
     Int32 DocumentID = 0;
     bool FoutenDoorgeven = false;

@@ -128,7 +128,17 @@ bool TVitHoofdForm::ControleerEnClaim(const AnsiString& Bestand) {
 void TVitHoofdForm::HeropenBestand(const AnsiString& Naam) {
     const AnsiString Bestand = Naam;
     if (Bestand.empty()) return;
-    BestandVrijgeven(Bestand);
+    if (!VorigAlleenLezen) {
+        BestandVrijgeven(Bestand);
+        Leesgegevens(Bestand);
+        return;
+    }
+    // Held read-only by the last run: the lock there is another user's; the return opens read-only again.
+    struct Vlag {
+        bool& V;
+        ~Vlag() { V = false; }
+    } Heropen{HeropenAlleenLezen};
+    HeropenAlleenLezen = true;
     Leesgegevens(Bestand);
 }
 

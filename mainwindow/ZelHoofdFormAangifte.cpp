@@ -173,6 +173,12 @@ void TZelHoofdForm::reclaimOpenReturn() {
 }
 
 void TZelHoofdForm::HeropenBestand(const AnsiString& Bestand) {
+    // A return the last run held read-only had no lock and no deferment records of ours: nothing is
+    // released, so there is nothing to ask; it opens read-only again.
+    if (VorigAlleenLezen) {
+        TVitDbHoofdForm::HeropenBestand(Bestand);
+        return;
+    }
     // 1
     AnsiString Vraag = "ZEL is bij het vorige gebruik niet goed afgesloten.\n\r\n\rAangifte " + Bestand +
                        " wordt vrijgegeven.";

@@ -77,6 +77,10 @@ struct Bestanden : SchermTest {
     TTestHoofdForm& StartEcht(std::function<void(TTestHoofdForm&)> Extra = {}) {
         // Every start of a test follows a proper end: nothing is reopened.
         SchrijfLokaal("[ZelWin2021Classic]\r\nCorrect_afgesloten=1\r\n");
+        return StartNaVorigeRun(std::move(Extra));
+    }
+    // A start on the settings the previous run left.
+    TTestHoofdForm& StartNaVorigeRun(std::function<void(TTestHoofdForm&)> Extra = {}) {
         return StartSchermen(
             [Extra](TTestHoofdForm& H) {
                 H.Instellingen.Echt = true;
@@ -771,6 +775,46 @@ TEST_F(Bestanden, SaveAndReleaseTakesTheReturnOutAndSaveAndRereadTakesItBack) {
     EXPECT_EQ(Inhoud(Lock(Klant)), Klant + "\r\n");
     EXPECT_EQ(Scherm().Waarde, 21);
     EXPECT_FALSE(Getoond("Dit is een alleen-lezen bestand."));
+}
+
+TEST_F(Bestanden, AfterAnImproperEndOnlyOurOwnLockIsReleasedAndAReadOnlyReturnReopensReadOnly) {
+    for (bool AlleenLezen : {true, false}) {
+        SCOPED_TRACE(AlleenLezen);
+        const AnsiString Klant = Aangifte("klant", 5);
+        // Read-only: another user holds the return and "Bestand als Alleen-lezen openen" is chosen.
+        if (AlleenLezen) std::ofstream(rt::cp1252::toUtf8(Lock(Klant))) << "collega\r\n";
+        {
+            TTestHoofdForm& H = StartEcht();
+            Keuzes = {1};
+            ASSERT_TRUE(H.Leesgegevens(Klant));
+            ASSERT_EQ(H.AlleenLezen, AlleenLezen);
+            Keuzes.clear();
+            EXPECT_EQ(Lees("Huidig_AlleenLezen"), AlleenLezen ? "1" : "0");
+            Stop();  // without SluitAf: the program did not end properly
+        }
+        ASSERT_EQ(Lees("Correct_afgesloten"), "0");
+        ASSERT_EQ(Lees("Huidige_Bestand"), Klant);
+        // The lock that was left: the other user's, or our own.
+        ASSERT_EQ(Inhoud(Lock(Klant)), AlleenLezen ? "collega\r\n" : Klant + "\r\n");
+        Keuzevensters.clear();
+        Meldingen.clear();
+        TTestHoofdForm& H = StartNaVorigeRun();
+        EXPECT_TRUE(Getoond("werd niet correct afgesloten."));
+        EXPECT_TRUE(Keuzevensters.empty());  // the choices are not asked for either
+        EXPECT_EQ(HuidigBestand, Klant);
+        EXPECT_EQ(Scherm().Waarde, 5);
+        EXPECT_EQ(H.AlleenLezen, AlleenLezen);
+        if (AlleenLezen) {
+            EXPECT_EQ(H.BestandsStatus, 2);
+        }
+        // The other user's lock stays; our own was released and claimed anew.
+        EXPECT_EQ(Inhoud(Lock(Klant)), AlleenLezen ? "collega\r\n" : Klant + "\r\n");
+        EXPECT_EQ(H.LockGehouden(), !AlleenLezen);
+        EXPECT_TRUE(H.SluitBestand());
+        EXPECT_EQ(Bestaat(Lock(Klant)), AlleenLezen);
+        Stop();
+        fs::remove_all(root / "d");
+    }
 }
 
 TEST_F(Bestanden, SluitAfWritesTheProperEndAndTheWindowSizeOnlyOutsideSlaveMode) {

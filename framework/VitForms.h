@@ -905,7 +905,7 @@ private:
     void BepaalMinimumBreedte();
     void SysteemKleurenGewijzigd();
     void MeldSchrijfFout();
-    bool KiesEnLees(const AnsiString& OudBestand, Int32 OudDocumentID, bool OudDatabaseMode);
+    bool KiesEnLees(const AnsiString& OudBestand, Int32 OudDocumentID, bool OudDatabaseMode, bool OudZonderLock);
     void RegistreerSchermStijl();
     bool LinkerKlik(QObject* O);
 

@@ -164,16 +164,19 @@ bool TVitHoofdForm::KiesBestand() {
     const AnsiString OudBestand = HuidigBestand;
     const Int32 OudDocumentID = DocumentID;
     const bool OudDatabaseMode = DocumentIdVlag();
+    // A return held read-only, without a lock of ours, cannot have changed and has nothing to claim back.
+    const bool OudZonderLock = AlleenLezen && !HoudtLock(OudBestand);
     TOpslaanTimerUit Timer(OpslaanTimer);
     bool Gelukt = false;
-    if (VraagOpslaan()) Gelukt = KiesEnLees(OudBestand, OudDocumentID, OudDatabaseMode);
+    if (VraagOpslaan()) Gelukt = KiesEnLees(OudBestand, OudDocumentID, OudDatabaseMode, OudZonderLock);
     // 5
     if (HuidigeSubForm) HuidigeSubForm->HerstelStatus();
     NaKiesBestand();
     return Gelukt;
 }
 
-bool TVitHoofdForm::KiesEnLees(const AnsiString& OudBestand, Int32 OudDocumentID, bool OudDatabaseMode) {
+bool TVitHoofdForm::KiesEnLees(const AnsiString& OudBestand, Int32 OudDocumentID, bool OudDatabaseMode,
+                               bool OudZonderLock) {
     // 2
     const AnsiString Extensie = GeefExtensie();
     vq::FileDialogOptions Opties;
@@ -187,9 +190,13 @@ bool TVitHoofdForm::KiesEnLees(const AnsiString& OudBestand, Int32 OudDocumentID
     for (;;) {
         std::vector<std::string> Gekozen;
         if (!vq::openFileDialog(Opties, Gekozen) || Gekozen.empty()) {
-            // 4: the return that was open is claimed again
-            if (!OudBestand.empty()) ControleerEnClaim(OudBestand + "." + Extensie);
-            else if (OudDatabaseMode) ControleerEnClaimDocument(OudDocumentID);
+            // 4: the return that was open is read again, which claims it anew and drops the changes the
+            // user refused with "Nee"; one held read-only stays as it is, the other user's lock untouched.
+            if (!OudBestand.empty()) {
+                if (!OudZonderLock) Leesgegevens(OudBestand + "." + Extensie);
+            } else if (OudDatabaseMode) {
+                ControleerEnClaimDocument(OudDocumentID);
+            }
             return false;
         }
         const AnsiString Bestand = Gekozen.front();

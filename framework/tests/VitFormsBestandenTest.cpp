@@ -436,6 +436,44 @@ TEST_F(Bestanden, ACancelledOpenClaimsThePreviousReturnAgainOrClearsWhenItVanish
     EXPECT_FALSE(Bestaat(Lock(Klant)));
 }
 
+TEST_F(Bestanden, ACancelledOpenAfterNoReadsTheReturnAgainAndLeavesAReadOnlyOneAsItIs) {
+    struct Geval {
+        const char* Naam;
+        bool AlleenLezen;  // opened read-only: another user holds it
+    };
+    for (const Geval G : {Geval{"nee", false}, Geval{"alleen-lezen", true}}) {
+        SCOPED_TRACE(G.Naam);
+        const AnsiString Klant = Aangifte("klant", 2);
+        if (G.AlleenLezen) std::ofstream(rt::cp1252::toUtf8(Lock(Klant))) << "collega\r\n";
+        TTestHoofdForm& H = StartEcht();
+        Keuzes = {1};
+        ASSERT_TRUE(H.Leesgegevens(Klant));
+        ASSERT_EQ(H.AlleenLezen, G.AlleenLezen);
+        if (!G.AlleenLezen) TypWaarde("9");
+        Keuzevensters.clear();
+        Meldingen.clear();
+        Antwoorden = {mrNo};
+        Bestandskeuzes = {""};
+        EXPECT_FALSE(H.KiesBestand());
+        // "Nee" dropped the change: the screen shows the saved return again, which is not modified.
+        EXPECT_EQ(Meldingen.size(), G.AlleenLezen ? 0u : 1u);
+        EXPECT_EQ(HuidigBestand, Klant);
+        EXPECT_EQ(Scherm().Waarde, 2);
+        EXPECT_FALSE(Gewijzigd);
+        EXPECT_EQ(H.AlleenLezen, G.AlleenLezen);
+        EXPECT_TRUE(Keuzevensters.empty());
+        EXPECT_EQ(Inhoud(Lock(Klant)), G.AlleenLezen ? "collega\r\n" : Klant + "\r\n");
+        // Closing asks nothing and stores nothing.
+        Meldingen.clear();
+        EXPECT_TRUE(H.SluitBestand());
+        EXPECT_TRUE(Meldingen.empty());
+        EXPECT_EQ(WaardeIn(Klant), 2);
+        EXPECT_EQ(Bestaat(Lock(Klant)), G.AlleenLezen);
+        Stop();
+        fs::remove_all(root / "d");
+    }
+}
+
 TEST_F(Bestanden, TheAutosaveTimerIsOffDuringTheDialogsAndBackAsItWasAfterAnError) {
     for (bool Aan : {true, false}) {
         SCOPED_TRACE(Aan);

@@ -32,6 +32,7 @@
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
 #include "platform/rt/Files.h"
+#include "platform/rt/Paths.h"
 #include "platform/rt/Process.h"
 #include "print/Afdrukinstellingen.h"
 
@@ -460,6 +461,8 @@ bool TVitHoofdForm::OpenDocumentViaParameter() {
     // A path is never cut at "/": that is the separator of every path here.
     if (!rt::files::fileExists(Naam)) Naam = rt::trim(Parameters.front());
     if (Naam.find('~') != AnsiString::npos) Naam = KorteNaarLangeNaam(Naam);
+    // A name typed in a shell is relative to its working folder; the return and its lock need the full path.
+    if (const AnsiString Volledig = rt::paths::absolutePath(Naam); !Volledig.empty()) Naam = Volledig;
     return Leesgegevens(ZonderAangifteExtensie(Naam));
 }
 

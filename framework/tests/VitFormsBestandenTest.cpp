@@ -367,6 +367,32 @@ TEST_F(Bestanden, OpenErrorsReleaseTheLockAndLeaveNothingOpen) {
     }
 }
 
+TEST_F(Bestanden, AReturnNamedRelativeToTheWorkingFolderOnTheCommandLineOpensWithItsFullPath) {
+    struct Geval {
+        const char* Map;  // the working folder, under the test folder
+        const char* Naam;
+    };
+    const AnsiString Klant = Aangifte("klant", 3);
+    fs::create_directories(root / "ander");
+    const fs::path Was = fs::current_path();
+    for (const Geval G : {Geval{"d", "klant.A21a"}, Geval{".", "d/klant.A21a"}, Geval{"ander", "../d/klant"}}) {
+        SCOPED_TRACE(G.Naam);
+        fs::current_path(root / G.Map);
+        Parameters({G.Naam});
+        TTestHoofdForm& H = StartEcht();
+        fs::current_path(Was);
+        EXPECT_EQ(HuidigBestand, Klant);
+        EXPECT_EQ(Opslaggebied, pad(root / "d") + "/");
+        EXPECT_EQ(Scherm().Waarde, 3);
+        EXPECT_EQ(Inhoud(Lock(Klant)), Klant + "\r\n");
+        EXPECT_TRUE(Meldingen.empty());
+        EXPECT_TRUE(H.SluitBestand());
+        EXPECT_FALSE(Bestaat(Lock(Klant)));
+        Parameters({});
+        Stop();
+    }
+}
+
 TEST_F(Bestanden, ANameWithoutASingleByteFormIsAnOpenErrorAndOpensNothing) {
     const AnsiString Oud = Aangifte("oud", 4);
     fs::create_directories(root / "d");

@@ -172,8 +172,12 @@ TVitHoofdForm::TVitHoofdForm(QWidget* Parent)
     HuidigeToc = -1;
     // 4: the save itself runs from the message, never inside the timer event
     OpslaanTimer = new QTimer(this);
-    OpslaanTimer->setInterval(300000);
-    connect(OpslaanTimer, &QTimer::timeout, this, [this] { vq::postMessage(this, vq::msg::Autosave); });
+    OpslaanTimer->setInterval(vitforms::OpslaanInterval);
+    connect(OpslaanTimer, &QTimer::timeout, this, [this] {
+        // A countdown that ran on across an operation had what was left as its interval.
+        if (OpslaanTimer->interval() != vitforms::OpslaanInterval) OpslaanTimer->setInterval(vitforms::OpslaanInterval);
+        vq::postMessage(this, vq::msg::Autosave);
+    });
     // 5
     LaatsteMeting = HoofdFormUtcNu();
     VorigeMeting = LaatsteMeting;

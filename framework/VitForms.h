@@ -906,6 +906,18 @@ private:
     void SysteemKleurenGewijzigd();
     void MeldSchrijfFout();
     bool KiesEnLees(const AnsiString& OudBestand, Int32 OudDocumentID, bool OudDatabaseMode, bool OudZonderLock);
+    // Holds the autosave while a modal dialog of the runner is open; at the end of the last one a save that
+    // fell due meanwhile is posted.
+    class TRunnerDialoog {
+    public:
+        explicit TRunnerDialoog(TVitHoofdForm& H);
+        ~TRunnerDialoog();
+        TRunnerDialoog(const TRunnerDialoog&) = delete;
+        TRunnerDialoog& operator=(const TRunnerDialoog&) = delete;
+
+    private:
+        QPointer<TVitHoofdForm> h_;
+    };
     void RegistreerSchermStijl();
     bool LinkerKlik(QObject* O);
 
@@ -922,6 +934,8 @@ private:
     bool afgebouwd_ = false;
     bool geregistreerd_ = false;
     bool joinModus_ = false;
+    Int32 runnerDialogen_ = 0;        // modal dialogs of the runner that are open
+    bool opslaanUitgesteld_ = false;  // an autosave fell due while one was open
     quint64 laatsteDruk_ = 0;
     QPointF laatsteDrukPlek_;
 };

@@ -531,6 +531,56 @@ TEST_F(Bestanden, TheAutosaveTimerIsOffDuringTheDialogsAndBackAsItWasAfterAnErro
     }
 }
 
+TEST_F(Bestanden, TheAutosaveCountdownRunsOnAcrossGuardedOperationsAndWaitsForADialogOfTheRunner) {
+    const AnsiString Klant = Aangifte("klant", 1);
+    TTestHoofdForm& H = StartEcht();
+    ASSERT_TRUE(H.Leesgegevens(Klant));
+    TypWaarde("8");
+    // A guarded operation that takes its time: the save question, answered Cancel.
+    ZetMeldingPresenter([&](const AnsiString& T, TMsgDlgType S, TMsgDlgButtons K, Int32) {
+        Meldingen.push_back({T, S, K});
+        QTest::qSleep(60);
+        return mrCancel;
+    });
+    H.OpslaanTimer->start();
+    const int Voor = H.OpslaanTimer->remainingTime();
+    EXPECT_FALSE(H.VraagOpslaan());
+    EXPECT_TRUE(H.OpslaanTimer->isActive());
+    // Not five minutes again: the operation's time is gone from the countdown.
+    EXPECT_LE(H.OpslaanTimer->remainingTime(), Voor - 60);
+    // A save that fell due during the operation follows at once; then the countdown is five minutes again.
+    H.OpslaanTimer->start(1);
+    EXPECT_FALSE(H.VraagOpslaan());
+    H.SetAutomatischOpslaan(true);
+    QTRY_COMPARE(WaardeIn(Klant), 8);
+    EXPECT_FALSE(Gewijzigd);
+    EXPECT_GT(H.OpslaanTimer->remainingTime(), 200000);
+    // While a dialog of the runner is open the autosave waits, and it saves when the dialog closes.
+    TypWaarde("9");
+    const Int32 Nieuw = Scherm().Waarde;
+    ASSERT_NE(Nieuw, 8);
+    H.OpslaanTimer->stop();
+    Int32 Tijdens = -1;
+    std::function<void()> Wacht = [&] {
+        auto* D = dynamic_cast<TVitDlgForm*>(QApplication::activeModalWidget());
+        if (!D || !D->inModalRun()) {
+            QTimer::singleShot(5, Wacht);
+            return;
+        }
+        vq::postMessage(&H, vq::msg::Autosave);
+        vq::processMessages();
+        Tijdens = WaardeIn(Klant);
+        D->setModalResult(vq::mr::Ok);
+    };
+    QTimer::singleShot(0, Wacht);
+    TVitDlgForm* Dialoog = nullptr;
+    H.DoeModaleDialoog(Dialoog, [](QWidget* E) -> TVitDlgForm* { return CreeerForm<TVitDlgForm>(E).release(); });
+    EXPECT_EQ(Tijdens, 8);
+    vq::processMessages();
+    EXPECT_EQ(WaardeIn(Klant), Nieuw);
+    EXPECT_FALSE(Gewijzigd);
+}
+
 TEST_F(Bestanden, AnImportAsksFirstAndStartsFromNothing) {
     const AnsiString Klant = Aangifte("klant", 4);
     TTestHoofdForm& H = StartEcht();

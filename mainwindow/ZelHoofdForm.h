@@ -69,6 +69,9 @@ TZelHoofdFormHooks& ZelHoofdFormHooks();
 // The debug trace of the hooks that are not filled yet (one line per call).
 rt::StringList& HooksSpoor();
 
+// The program's name for the single-instance guard and the settings.
+inline constexpr const char* ZelProgramma = "ZelWin2021";
+
 class TZelHoofdForm : public TVitDbHoofdForm {
 public:
     // The guard runs first (CheckSingleInstance "ZelWin2021"); a later instance never returns from it.

@@ -126,6 +126,9 @@ rt::Int32 TMigrationSlave::Received(rt::Int32 Mode, const rt::StringList& Lines)
             HideApplication();
             return 1;
         case 1100:
+            // Through the window's normal close, which records the proper end: the next interactive start
+            // then reopens nothing. No return is open by now, so the close asks nothing.
+            if (Handle) Handle->close();
             vq::terminate();
             return 1;
         default:

@@ -1,5 +1,7 @@
 #include "framework/VitDbForms.h"
 
+#include <algorithm>
+
 #include "foundation/Bestanden.h"
 #include "foundation/ExtFunc.h"
 #include "foundation/Meldingen.h"
@@ -20,8 +22,10 @@ std::function<void(const AnsiString&)>& naLockControle() {
 // The longest full name of a lock file, in the program's single-byte characters.
 constexpr std::size_t MaxLockNaam = 260;
 
-// Another user's lock: the three choices. False for "Bestand niet openen".
-bool KiesBijBezetBestand(TVitDbHoofdForm& H) {
+// Another user's lock: the three choices. False for "Bestand niet openen"; Overgenomen for "Bestand vrijgeven
+// en openen".
+bool KiesBijBezetBestand(TVitDbHoofdForm& H, bool& Overgenomen) {
+    Overgenomen = false;
     const Int32 Keuze = MaakKeuze(
         "Dit bestand wordt momenteel bewerkt door een andere gebruiker\r\nof is (door een storing) niet op de "
         "juiste manier afgesloten.",
@@ -35,6 +39,7 @@ bool KiesBijBezetBestand(TVitDbHoofdForm& H) {
             return true;
         case 2:
             // Taken over as it is, and deleted at the next release.
+            Overgenomen = true;
             return true;
         default:
             return false;
@@ -53,6 +58,12 @@ void TVitDbHoofdForm::VerwerkIniBestand() {
 bool TVitDbHoofdForm::BestandsToegang(const AnsiString& Bestand) {
     // 1
     if ((AlleenLezen || JoinModus()) && !BezigMetHerlezen) return true;
+    // A return the last run held read-only opens read-only again after an improper end, without asking.
+    if (HeropenAlleenLezen && !BezigMetHerlezen) {
+        BestandsStatus = 2;
+        ZetAlleenLezen(true);
+        return true;
+    }
     // 2: a name without a folder part names no return of a storage area
     const AnsiString Naam = ZonderAangifteExtensie(Bestand);
     if (Naam.find('/') == AnsiString::npos) return false;
@@ -64,26 +75,57 @@ bool TVitDbHoofdForm::BestandsToegang(const AnsiString& Bestand) {
                     mtWarning, mbOK);
         return false;
     }
-    // 4
-    if (rt::files::fileExists(Lock)) return KiesBijBezetBestand(*this);
+    // 4: a lock taken over ("Bestand vrijgeven en openen") is ours from now on; a read-only open holds none
+    auto Kies = [&] {
+        bool Overgenomen = false;
+        if (!KiesBijBezetBestand(*this, Overgenomen)) return false;
+        if (Overgenomen) NeemLockAan(Naam);
+        return true;
+    };
+    if (rt::files::fileExists(Lock)) return Kies();
     // 5: one exclusive create, so that two users never both claim the return
     if (naLockControle()) naLockControle()(Lock);
-    if (rt::files::createExclusive(Lock, Naam + "\r\n")) return true;
+    if (rt::files::createExclusive(Lock, Naam + "\r\n")) {
+        NeemLockAan(Naam);
+        return true;
+    }
     const int Fout = rt::lastError();
-    if (Fout == rt::winerr::kFileExists && rt::files::fileExists(Lock)) return KiesBijBezetBestand(*this);
+    if (Fout == rt::winerr::kFileExists && rt::files::fileExists(Lock)) return Kies();
+    // Ignore opens the return without a lock of its own: there is nothing to release later.
     const Int32 Knop = ToonMelding("TVitDbHoofdForm.BestandsToegang(" + Naam + ")\r\n" +
                                        "Fout bij het maken van het Lockbestand:" + "\r\n" + rt::winErrorText(Fout),
                                    mtError, mbCancel | mbIgnore);
     return Knop == mrIgnore;
 }
 
+void TVitDbHoofdForm::HeropenBestand(const AnsiString& Bestand) {
+    // The last run's own lock is ours to release; a return it held read-only had none.
+    if (!Bestand.empty() && !VorigAlleenLezen && !JoinModus()) NeemLockAan(Bestand);
+    TVitHoofdForm::HeropenBestand(Bestand);
+}
+
+void TVitDbHoofdForm::NeemLockAan(const AnsiString& Naam) {
+    if (!HoudtLock(Naam)) gehoudenLocks_.push_back(ZonderAangifteExtensie(Naam));
+}
+
+bool TVitDbHoofdForm::HoudtLock(const AnsiString& Bestand) {
+    if (Bestand.empty()) return false;
+    const AnsiString Naam = ZonderAangifteExtensie(Bestand);
+    return std::find(gehoudenLocks_.begin(), gehoudenLocks_.end(), Naam) != gehoudenLocks_.end();
+}
+
 void TVitDbHoofdForm::BestandVrijgeven(const AnsiString& Bestand) {
-    if (Bestand.empty() || JoinModus() || AlleenLezen) return;
-    const AnsiString Lock = Bestand + "." + LockExtensie();
-    if (!rt::files::fileExists(Lock)) return;
+    // Only a lock this program holds: another user's lock stays, whatever state the screens are in.
+    if (Bestand.empty() || JoinModus() || !HoudtLock(Bestand)) return;
+    const AnsiString Naam = ZonderAangifteExtensie(Bestand);
+    const AnsiString Lock = Naam + "." + LockExtensie();
     AnsiString Reden;
-    if (!VerwijderBestandMetMelding(Lock, Reden))
-        ToonMelding("Fout in TVitDbHoofdForm.BestandVrijgeven(): \r\n" + Reden + "\r\n" + Lock + "\r\n" + "Bestand " +
-                        NaamVanPad(Bestand) + " niet vrijgegeven",
-                    mtError, mbOK);
+    if (!rt::files::fileExists(Lock) || VerwijderBestandMetMelding(Lock, Reden)) {
+        std::erase(gehoudenLocks_, Naam);
+        return;
+    }
+    // A lock that cannot be deleted stays ours: a later release tries again.
+    ToonMelding("Fout in TVitDbHoofdForm.BestandVrijgeven(): \r\n" + Reden + "\r\n" + Lock + "\r\n" + "Bestand " +
+                    NaamVanPad(Naam) + " niet vrijgegeven",
+                mtError, mbOK);
 }

@@ -32,6 +32,7 @@
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
 #include "platform/rt/Files.h"
+#include "platform/rt/Paths.h"
 #include "platform/rt/Process.h"
 #include "print/Afdrukinstellingen.h"
 
@@ -177,8 +178,12 @@ TVitHoofdForm::TVitHoofdForm(QWidget* Parent)
     HuidigeToc = -1;
     // 4: the save itself runs from the message, never inside the timer event
     OpslaanTimer = new QTimer(this);
-    OpslaanTimer->setInterval(300000);
-    connect(OpslaanTimer, &QTimer::timeout, this, [this] { vq::postMessage(this, vq::msg::Autosave); });
+    OpslaanTimer->setInterval(vitforms::OpslaanInterval);
+    connect(OpslaanTimer, &QTimer::timeout, this, [this] {
+        // A countdown that ran on across an operation had what was left as its interval.
+        if (OpslaanTimer->interval() != vitforms::OpslaanInterval) OpslaanTimer->setInterval(vitforms::OpslaanInterval);
+        vq::postMessage(this, vq::msg::Autosave);
+    });
     // 5
     LaatsteMeting = HoofdFormUtcNu();
     VorigeMeting = LaatsteMeting;
@@ -466,6 +471,8 @@ bool TVitHoofdForm::OpenDocumentViaParameter() {
     // A path is never cut at "/": that is the separator of every path here.
     if (!rt::files::fileExists(Naam)) Naam = rt::trim(Parameters.front());
     if (Naam.find('~') != AnsiString::npos) Naam = KorteNaarLangeNaam(Naam);
+    // A name typed in a shell is relative to its working folder; the return and its lock need the full path.
+    if (const AnsiString Volledig = rt::paths::absolutePath(Naam); !Volledig.empty()) Naam = Volledig;
     return Leesgegevens(ZonderAangifteExtensie(Naam));
 }
 

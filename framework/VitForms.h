@@ -467,6 +467,11 @@ public:
     bool CorrectAfgesloten = true;
     bool Afsluiten = false;
     AnsiString VorigBestand;
+    // The previous run held VorigBestand read-only, without a lock of its own (setting "Huidig_AlleenLezen"):
+    // a reopen after an improper end leaves the other user's lock and opens it read-only again.
+    bool VorigAlleenLezen = false;
+    // Set while such a reopen claims the return: the claim makes it read-only instead of asking.
+    bool HeropenAlleenLezen = false;
     Int32 VorigDocumentID = 0;
     Int32 DocumentID = 0;
     bool FoutenDoorgeven = false;
@@ -675,6 +680,9 @@ public:
     virtual void VernieuwZoekopdracht() {}                                          // 112
     virtual void Rekenmachine();                                                    // 113
     virtual void ToonHelp();                                                        // 114
+    // Whether this program holds the lock file of the return (the name with or without its extension):
+    // only such a lock is ever released. The base claims no lock files.
+    virtual bool HoudtLock(const AnsiString& /*Bestand*/) { return false; }
 
     // ---- start-up
     // Appends a trace line; the line before it gets the milliseconds its step took (never raises).
@@ -897,7 +905,19 @@ private:
     void BepaalMinimumBreedte();
     void SysteemKleurenGewijzigd();
     void MeldSchrijfFout();
-    bool KiesEnLees(const AnsiString& OudBestand, Int32 OudDocumentID, bool OudDatabaseMode);
+    bool KiesEnLees(const AnsiString& OudBestand, Int32 OudDocumentID, bool OudDatabaseMode, bool OudZonderLock);
+    // Holds the autosave while a modal dialog of the runner is open; at the end of the last one a save that
+    // fell due meanwhile is posted.
+    class TRunnerDialoog {
+    public:
+        explicit TRunnerDialoog(TVitHoofdForm& H);
+        ~TRunnerDialoog();
+        TRunnerDialoog(const TRunnerDialoog&) = delete;
+        TRunnerDialoog& operator=(const TRunnerDialoog&) = delete;
+
+    private:
+        QPointer<TVitHoofdForm> h_;
+    };
     void RegistreerSchermStijl();
     bool LinkerKlik(QObject* O);
 
@@ -914,6 +934,8 @@ private:
     bool afgebouwd_ = false;
     bool geregistreerd_ = false;
     bool joinModus_ = false;
+    Int32 runnerDialogen_ = 0;        // modal dialogs of the runner that are open
+    bool opslaanUitgesteld_ = false;  // an autosave fell due while one was open
     quint64 laatsteDruk_ = 0;
     QPointF laatsteDrukPlek_;
 };

@@ -195,6 +195,11 @@ void TVitHoofdForm::BrengNaarVoren() {
 bool TVitHoofdForm::AutomatischOpslaan() {
     // 1
     if (AlleenLezen || FoutenDoorgeven || Onbewaakt || Afsluiten || AutomatischOpslaanVastgehouden > 0) return false;
+    // A modal dialog of the runner holds values the user has not yet confirmed: the save waits for its end.
+    if (runnerDialogen_ > 0) {
+        opslaanUitgesteld_ = true;
+        return false;
+    }
     // 2
     vitforms::TOpslaanTimerUit Timer(OpslaanTimer);
     // 3

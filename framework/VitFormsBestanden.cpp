@@ -128,7 +128,17 @@ bool TVitHoofdForm::ControleerEnClaim(const AnsiString& Bestand) {
 void TVitHoofdForm::HeropenBestand(const AnsiString& Naam) {
     const AnsiString Bestand = Naam;
     if (Bestand.empty()) return;
-    BestandVrijgeven(Bestand);
+    if (!VorigAlleenLezen) {
+        BestandVrijgeven(Bestand);
+        Leesgegevens(Bestand);
+        return;
+    }
+    // Held read-only by the last run: the lock there is another user's; the return opens read-only again.
+    struct Vlag {
+        bool& V;
+        ~Vlag() { V = false; }
+    } Heropen{HeropenAlleenLezen};
+    HeropenAlleenLezen = true;
     Leesgegevens(Bestand);
 }
 
@@ -154,16 +164,19 @@ bool TVitHoofdForm::KiesBestand() {
     const AnsiString OudBestand = HuidigBestand;
     const Int32 OudDocumentID = DocumentID;
     const bool OudDatabaseMode = DocumentIdVlag();
+    // A return held read-only, without a lock of ours, cannot have changed and has nothing to claim back.
+    const bool OudZonderLock = AlleenLezen && !HoudtLock(OudBestand);
     TOpslaanTimerUit Timer(OpslaanTimer);
     bool Gelukt = false;
-    if (VraagOpslaan()) Gelukt = KiesEnLees(OudBestand, OudDocumentID, OudDatabaseMode);
+    if (VraagOpslaan()) Gelukt = KiesEnLees(OudBestand, OudDocumentID, OudDatabaseMode, OudZonderLock);
     // 5
     if (HuidigeSubForm) HuidigeSubForm->HerstelStatus();
     NaKiesBestand();
     return Gelukt;
 }
 
-bool TVitHoofdForm::KiesEnLees(const AnsiString& OudBestand, Int32 OudDocumentID, bool OudDatabaseMode) {
+bool TVitHoofdForm::KiesEnLees(const AnsiString& OudBestand, Int32 OudDocumentID, bool OudDatabaseMode,
+                               bool OudZonderLock) {
     // 2
     const AnsiString Extensie = GeefExtensie();
     vq::FileDialogOptions Opties;
@@ -177,9 +190,13 @@ bool TVitHoofdForm::KiesEnLees(const AnsiString& OudBestand, Int32 OudDocumentID
     for (;;) {
         std::vector<std::string> Gekozen;
         if (!vq::openFileDialog(Opties, Gekozen) || Gekozen.empty()) {
-            // 4: the return that was open is claimed again
-            if (!OudBestand.empty()) ControleerEnClaim(OudBestand + "." + Extensie);
-            else if (OudDatabaseMode) ControleerEnClaimDocument(OudDocumentID);
+            // 4: the return that was open is read again, which claims it anew and drops the changes the
+            // user refused with "Nee"; one held read-only stays as it is, the other user's lock untouched.
+            if (!OudBestand.empty()) {
+                if (!OudZonderLock) Leesgegevens(OudBestand + "." + Extensie);
+            } else if (OudDatabaseMode) {
+                ControleerEnClaimDocument(OudDocumentID);
+            }
             return false;
         }
         const AnsiString Bestand = Gekozen.front();
@@ -313,10 +330,10 @@ bool TVitHoofdForm::Opslaan() {
 
 namespace {
 
-// The claim of a new name in save-as. The copy is written and then edited, so it is claimed also when the
+// The claim of a name in save-as. The copy is written and then edited, so it is claimed also when the
 // return was read-only; and a name that another user holds is never written over, not even when the user
 // chose to open it read-only.
-bool ClaimNieuweNaam(TVitHoofdForm& H, const AnsiString& Naam) {
+bool ClaimOpslagNaam(TVitHoofdForm& H, const AnsiString& Naam) {
     const bool WasAlleenLezen = H.AlleenLezen;
     const std::uint8_t WasStatus = H.BestandsStatus;
     H.AlleenLezen = false;  // only the claim sees it: the screens keep their state
@@ -357,6 +374,7 @@ bool TVitHoofdForm::OpslaanAls() {
     const bool OudDatabaseMode = DocumentIdVlag();
     const bool OudAlleenLezen = AlleenLezen;
     const std::uint8_t OudStatus = BestandsStatus;
+    const bool OudLock = HoudtLock(OudBestand);
     auto ZetOudTerug = [&] {
         HuidigBestand = OudBestand;
         Opslaggebied = OudOpslaggebied;
@@ -383,7 +401,9 @@ bool TVitHoofdForm::OpslaanAls() {
         if (!ControleerBestandsnaam(HuidigBestand)) continue;
         // Names are told apart exactly: another case is another file with its own lock.
         const bool NieuweNaam = HuidigBestand != OudBestand;
-        if (NieuweNaam && !ClaimNieuweNaam(*this, HuidigBestand)) continue;
+        // The return's own name without its lock (opened read-only) is claimed as a new one would be: the
+        // file may be another user's saved return, which the stale copy must not write over.
+        if ((NieuweNaam || !HoudtLock(HuidigBestand)) && !ClaimOpslagNaam(*this, HuidigBestand)) continue;
         ZetAlleenLezen(false);
         try {
             SchrijfGegevens();
@@ -400,8 +420,9 @@ bool TVitHoofdForm::OpslaanAls() {
             }
             continue;
         }
+        // The old name's lock goes only when it was ours: a return opened read-only leaves the other's.
         if (OudDocumentID != 0) DocumentVrijgeven(OudDocumentID);
-        else if (NieuweNaam && !OudBestand.empty()) BestandVrijgeven(OudBestand);
+        else if (NieuweNaam && OudLock) BestandVrijgeven(OudBestand);
         RegistreerHuidigBestand();
         VulCaption();
         return true;

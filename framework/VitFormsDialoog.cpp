@@ -100,8 +100,18 @@ int TVitHoofdForm::DoeModaleDialoog(TVitDlgForm*& Dialoog, const TDlgKlasse& Kla
 int TVitHoofdForm::DoeModaleDialoog(TVitDlgForm*& Dialoog, const TDlgKlasse& Klasse, std::intptr_t Data) {
     // 1: the screen has already told why the page may not be left
     if (HuidigeSubForm && !HuidigeSubForm->VerlaatPagOk()) return 0;
-    // 2 to 4
+    // 2 to 4, the autosave held meanwhile
+    TRunnerDialoog Vast(*this);
     return DraaiModaal(this, this, Dialoog, Klasse, Data);
+}
+
+TVitHoofdForm::TRunnerDialoog::TRunnerDialoog(TVitHoofdForm& H) : h_(&H) { ++H.runnerDialogen_; }
+
+TVitHoofdForm::TRunnerDialoog::~TRunnerDialoog() {
+    if (!h_ || --h_->runnerDialogen_ > 0 || !h_->opslaanUitgesteld_) return;
+    // The autosave that fell due while the dialog was open.
+    h_->opslaanUitgesteld_ = false;
+    vq::postMessage(h_.data(), vq::msg::Autosave);
 }
 
 bool TVitHoofdForm::StartDialoog(TVitDlgForm*& Dialoog, const TDlgKlasse& Klasse, bool Modaal) {
@@ -118,8 +128,12 @@ bool TVitHoofdForm::StartDialoogMetData(TVitDlgForm*& Dialoog, const TDlgKlasse&
     // 3
     Markeer(*Dialoog, this, Modaal, Data);
     // 4
-    if (Modaal) Dialoog->showModal();
-    else ToonNietModaal(*Dialoog);
+    if (Modaal) {
+        TRunnerDialoog Vast(*this);
+        Dialoog->showModal();
+    } else {
+        ToonNietModaal(*Dialoog);
+    }
     return true;
 }
 

@@ -135,6 +135,7 @@ void TVitHoofdForm::VerwerkIniBestand() {
     BepaalDatabaseMode();
     CorrectAfgesloten = Ini.readBool(S, "Correct_afgesloten", true);
     VorigBestand = Ini.readString(S, "Huidige_Bestand", "");
+    VorigAlleenLezen = Ini.readBool(S, "Huidig_AlleenLezen", false);
     VorigDocumentID = Ini.readInteger(S, "Huidig_DocumentID", 0);
     if (!Ini.writeBool(S, "Correct_afgesloten", false)) MeldSchrijfFout();
     SetHelpBestand();
@@ -411,6 +412,9 @@ void TVitHoofdForm::RegistreerHuidigBestand() {
     if (!Onbewaakt) {
         bool Gelukt = Inibestand().writeString(Sectie(), "Huidige_Bestand", HuidigBestand);
         Gelukt = Inibestand().writeInteger(Sectie(), "Huidig_DocumentID", DocumentID) && Gelukt;
+        // A return held read-only has no lock of ours that a reopen after a crash could release.
+        const bool ZonderLock = BestandOpen() && AlleenLezen && !HoudtLock(HuidigBestand);
+        Gelukt = Inibestand().writeBool(Sectie(), "Huidig_AlleenLezen", ZonderLock) && Gelukt;
         if (!Gelukt) MeldSchrijfFout();
     }
     VulCaption();

@@ -24,6 +24,7 @@
 #include "mainwindow/ZelHoofdForm.h"
 #include "mainwindow/ZelHoofdFormActies.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/SingleInstance.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/Ondernemingen.h"
 
@@ -86,6 +87,9 @@ int VoerProgrammaUit(int argc, char** argv) {
     if (QGuiApplication::platformName().isEmpty()) return 1;
     vq::installDutchTranslation();
     RegistreerDiensten();
+    // A second start ends here, before the splash: it shows no window at all while the first one comes
+    // forward. (The main form's own guard then answers at once.)
+    if (!vq::checkSingleInstance(ZelProgramma)) return 0;
     auto Hoofdform = StartHoofdvenster();
     if (!Hoofdform) return 1;
     if (vq::isTerminated()) return 0;

@@ -45,8 +45,6 @@
 
 namespace {
 
-// The program's name for the guard and the settings.
-constexpr const char* ZelProgramma = "ZelWin2021";
 constexpr const char* LangeProductNaam = "Halvert Desktop ZEL Programma 2021 Classic";
 // The sibling deferment program's two settings sections.
 constexpr const char* ZusterSectie = "PumWin2021Classic";

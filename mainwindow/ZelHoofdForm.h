@@ -69,6 +69,9 @@ TZelHoofdFormHooks& ZelHoofdFormHooks();
 // The debug trace of the hooks that are not filled yet (one line per call).
 rt::StringList& HooksSpoor();
 
+// The program's name for the single-instance guard and the settings.
+inline constexpr const char* ZelProgramma = "ZelWin2021";
+
 class TZelHoofdForm : public TVitDbHoofdForm {
 public:
     // The guard runs first (CheckSingleInstance "ZelWin2021"); a later instance never returns from it.
@@ -116,8 +119,6 @@ public:
     // The open return stays open without its lock: it is read again, so that the lock and the deferment
     // records are ours again. Read-only and unnamed returns and the join mode are left alone.
     void reclaimOpenReturn();
-    // Whether this program holds the open return's lock file.
-    bool LockGehouden() const { return lockGehouden_; }
     // The header lines of a person (0, 1, or 2 for both).
     AnsiString HeaderTekst(int Persoon);
 
@@ -127,7 +128,6 @@ public:
     void InitIniConst() override;
     void StartHetProgramma() override;
     void RegistreerSubForms() override;
-    bool BestandsToegang(const AnsiString& Bestand) override;
     void OpenAllesEnRekenDoor() override;
     void BestandVrijgeven(const AnsiString& Bestand) override;
     void HeropenBestand(const AnsiString& Bestand) override;
@@ -155,7 +155,6 @@ public:
     bool OpenBestand(const AnsiString& Bestand) override;
     bool OpenDocument(Int32 DocumentID) override;
     void Afdrukken() override;
-    bool SluitBestand() override;
 
     bool wndProc(vq::Message& M) override;
     void Afbouwen() override;
@@ -195,7 +194,6 @@ protected:
     bool closeQuery() override;
 
 private:
-    bool lockGehouden_ = false;
     bool bezigMetVrijgevenEnOpslaan_ = false;
 };
 

@@ -157,21 +157,13 @@ void TZelHoofdForm::LeesVorigJaar(const AnsiString& Bestand) {
 
 // ---- the claim and release of the return
 
-bool TZelHoofdForm::BestandsToegang(const AnsiString& Bestand) {
-    const bool Gelukt = TVitDbHoofdForm::BestandsToegang(Bestand);
-    // Our own lock exists only for an editable return outside the join.
-    if (Gelukt && !AlleenLezen && !JoinModus()) lockGehouden_ = true;
-    return Gelukt;
-}
-
 void TZelHoofdForm::BestandVrijgeven(const AnsiString& Bestand) {
     TVitDbHoofdForm::BestandVrijgeven(Bestand);
-    if (!JoinModus() && !AlleenLezen && Bestand == HuidigBestand) lockGehouden_ = false;
     if (BezigMetVrijgeven && UitstelregisterAanwezig) UitstelClient().GeefUitstelRecordsVrij();
 }
 
 void TZelHoofdForm::reclaimOpenReturn() {
-    if (HuidigBestand.empty() || AlleenLezen || JoinModus() || lockGehouden_) return;
+    if (HuidigBestand.empty() || AlleenLezen || JoinModus() || LockGehouden()) return;
     const AnsiString Bestand = HuidigBestand;
     if (!rt::files::fileExists(Bestand + "." + GeefExtensie())) return;
     // Read again: the lock and the deferment records become ours, and changes refused with "Nee" are gone.
@@ -181,6 +173,12 @@ void TZelHoofdForm::reclaimOpenReturn() {
 }
 
 void TZelHoofdForm::HeropenBestand(const AnsiString& Bestand) {
+    // A return the last run held read-only had no lock and no deferment records of ours: nothing is
+    // released, so there is nothing to ask; it opens read-only again.
+    if (VorigAlleenLezen) {
+        TVitDbHoofdForm::HeropenBestand(Bestand);
+        return;
+    }
     // 1
     AnsiString Vraag = "ZEL is bij het vorige gebruik niet goed afgesloten.\n\r\n\rAangifte " + Bestand +
                        " wordt vrijgegeven.";
@@ -232,12 +230,6 @@ bool TZelHoofdForm::closeQuery() {
     // A screen refused after the save question released the return: it stays open, so it is claimed again.
     reclaimOpenReturn();
     return false;
-}
-
-bool TZelHoofdForm::SluitBestand() {
-    const bool Gelukt = TVitDbHoofdForm::SluitBestand();
-    if (Gelukt) lockGehouden_ = false;
-    return Gelukt;
 }
 
 bool TZelHoofdForm::KiesBestand() {

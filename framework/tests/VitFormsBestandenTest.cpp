@@ -77,6 +77,10 @@ struct Bestanden : SchermTest {
     TTestHoofdForm& StartEcht(std::function<void(TTestHoofdForm&)> Extra = {}) {
         // Every start of a test follows a proper end: nothing is reopened.
         SchrijfLokaal("[ZelWin2021Classic]\r\nCorrect_afgesloten=1\r\n");
+        return StartNaVorigeRun(std::move(Extra));
+    }
+    // A start on the settings the previous run left.
+    TTestHoofdForm& StartNaVorigeRun(std::function<void(TTestHoofdForm&)> Extra = {}) {
         return StartSchermen(
             [Extra](TTestHoofdForm& H) {
                 H.Instellingen.Echt = true;
@@ -211,7 +215,11 @@ TEST_F(Bestanden, AnotherUsersLockOffersThreeChoicesAndIsNeverWrittenOver) {
         EXPECT_FALSE(Keuzevensters[0].Annuleren);
         EXPECT_EQ(Inhoud(Lock(Klant)), "//collega/d/klant\r\n");
         EXPECT_EQ(H.AlleenLezen, G.AlleenLezen);
-        if (G.AlleenLezen) EXPECT_EQ(H.BestandsStatus, 2);
+        if (G.AlleenLezen) {
+            EXPECT_EQ(H.BestandsStatus, 2);
+        }
+        // Only a lock taken over is ours.
+        EXPECT_EQ(H.LockGehouden(), G.Keuze == 2);
         // Closing: a read-only return leaves the other lock; one that was taken over deletes it.
         EXPECT_TRUE(H.SluitBestand());
         EXPECT_EQ(Bestaat(Lock(Klant)), G.Keuze != 2);
@@ -252,6 +260,7 @@ TEST_F(Bestanden, ALockThatCannotBeMadeOffersCancelAndIgnore) {
         Meldingen.clear();
         Antwoorden = {G.Antwoord};
         EXPECT_EQ(H.BestandsToegang(Naam), G.Antwoord == mrIgnore);
+        EXPECT_FALSE(H.HoudtLock(Naam));  // Ignore opens without a lock of our own
         ASSERT_EQ(Meldingen.size(), 1u);
         EXPECT_EQ(Meldingen[0].Tekst.rfind("TVitDbHoofdForm.BestandsToegang(" + Naam + ")\r\n" +
                                                "Fout bij het maken van het Lockbestand:\r\n",
@@ -265,14 +274,22 @@ TEST_F(Bestanden, ALockThatCannotBeMadeOffersCancelAndIgnore) {
     }
 }
 
-TEST_F(Bestanden, AReleaseDeletesOnlyTheLockOfAnEditableReturn) {
+TEST_F(Bestanden, AReleaseDeletesOnlyALockThisProgramHolds) {
     const AnsiString Klant = Aangifte("klant", 1);
     TTestHoofdForm& H = StartEcht();
+    // Another user's lock is never deleted, whatever state the screens are in.
     std::ofstream(rt::cp1252::toUtf8(Lock(Klant))) << "x\r\n";
-    H.AlleenLezen = true;
-    H.BestandVrijgeven(Klant);
-    EXPECT_TRUE(Bestaat(Lock(Klant)));
-    H.AlleenLezen = false;
+    for (bool AlleenLezen : {true, false}) {
+        H.AlleenLezen = AlleenLezen;
+        H.BestandVrijgeven(Klant);
+        EXPECT_EQ(Inhoud(Lock(Klant)), "x\r\n") << AlleenLezen;
+    }
+    EXPECT_FALSE(H.HoudtLock(Klant));
+    fs::remove(rt::cp1252::toUtf8(Lock(Klant)));
+    // Our own lock: kept in join mode and for an empty name.
+    ASSERT_TRUE(H.BestandsToegang(Klant));
+    EXPECT_TRUE(H.HoudtLock(Klant));
+    EXPECT_TRUE(H.HoudtLock(Klant + ".A21a"));
     H.ZetJoinModus(true);
     H.BestandVrijgeven(Klant);
     EXPECT_TRUE(Bestaat(Lock(Klant)));
@@ -283,8 +300,11 @@ TEST_F(Bestanden, AReleaseDeletesOnlyTheLockOfAnEditableReturn) {
     rt::files::setReadOnly(Lock(Klant), true);
     H.BestandVrijgeven(Klant);
     EXPECT_FALSE(Bestaat(Lock(Klant)));
-    // A missing lock is no error.
+    EXPECT_FALSE(H.HoudtLock(Klant));
+    // Released, it is no longer ours: a lock another user made since stays.
+    std::ofstream(rt::cp1252::toUtf8(Lock(Klant))) << "y\r\n";
     H.BestandVrijgeven(Klant);
+    EXPECT_EQ(Inhoud(Lock(Klant)), "y\r\n");
     EXPECT_TRUE(Meldingen.empty());
 }
 
@@ -344,6 +364,32 @@ TEST_F(Bestanden, OpenErrorsReleaseTheLockAndLeaveNothingOpen) {
         AndereFoutBijLezen = false;
         Stop();
         fs::remove_all(root / "d");
+    }
+}
+
+TEST_F(Bestanden, AReturnNamedRelativeToTheWorkingFolderOnTheCommandLineOpensWithItsFullPath) {
+    struct Geval {
+        const char* Map;  // the working folder, under the test folder
+        const char* Naam;
+    };
+    const AnsiString Klant = Aangifte("klant", 3);
+    fs::create_directories(root / "ander");
+    const fs::path Was = fs::current_path();
+    for (const Geval G : {Geval{"d", "klant.A21a"}, Geval{".", "d/klant.A21a"}, Geval{"ander", "../d/klant"}}) {
+        SCOPED_TRACE(G.Naam);
+        fs::current_path(root / G.Map);
+        Parameters({G.Naam});
+        TTestHoofdForm& H = StartEcht();
+        fs::current_path(Was);
+        EXPECT_EQ(HuidigBestand, Klant);
+        EXPECT_EQ(Opslaggebied, pad(root / "d") + "/");
+        EXPECT_EQ(Scherm().Waarde, 3);
+        EXPECT_EQ(Inhoud(Lock(Klant)), Klant + "\r\n");
+        EXPECT_TRUE(Meldingen.empty());
+        EXPECT_TRUE(H.SluitBestand());
+        EXPECT_FALSE(Bestaat(Lock(Klant)));
+        Parameters({});
+        Stop();
     }
 }
 
@@ -416,6 +462,44 @@ TEST_F(Bestanden, ACancelledOpenClaimsThePreviousReturnAgainOrClearsWhenItVanish
     EXPECT_FALSE(Bestaat(Lock(Klant)));
 }
 
+TEST_F(Bestanden, ACancelledOpenAfterNoReadsTheReturnAgainAndLeavesAReadOnlyOneAsItIs) {
+    struct Geval {
+        const char* Naam;
+        bool AlleenLezen;  // opened read-only: another user holds it
+    };
+    for (const Geval G : {Geval{"nee", false}, Geval{"alleen-lezen", true}}) {
+        SCOPED_TRACE(G.Naam);
+        const AnsiString Klant = Aangifte("klant", 2);
+        if (G.AlleenLezen) std::ofstream(rt::cp1252::toUtf8(Lock(Klant))) << "collega\r\n";
+        TTestHoofdForm& H = StartEcht();
+        Keuzes = {1};
+        ASSERT_TRUE(H.Leesgegevens(Klant));
+        ASSERT_EQ(H.AlleenLezen, G.AlleenLezen);
+        if (!G.AlleenLezen) TypWaarde("9");
+        Keuzevensters.clear();
+        Meldingen.clear();
+        Antwoorden = {mrNo};
+        Bestandskeuzes = {""};
+        EXPECT_FALSE(H.KiesBestand());
+        // "Nee" dropped the change: the screen shows the saved return again, which is not modified.
+        EXPECT_EQ(Meldingen.size(), G.AlleenLezen ? 0u : 1u);
+        EXPECT_EQ(HuidigBestand, Klant);
+        EXPECT_EQ(Scherm().Waarde, 2);
+        EXPECT_FALSE(Gewijzigd);
+        EXPECT_EQ(H.AlleenLezen, G.AlleenLezen);
+        EXPECT_TRUE(Keuzevensters.empty());
+        EXPECT_EQ(Inhoud(Lock(Klant)), G.AlleenLezen ? "collega\r\n" : Klant + "\r\n");
+        // Closing asks nothing and stores nothing.
+        Meldingen.clear();
+        EXPECT_TRUE(H.SluitBestand());
+        EXPECT_TRUE(Meldingen.empty());
+        EXPECT_EQ(WaardeIn(Klant), 2);
+        EXPECT_EQ(Bestaat(Lock(Klant)), G.AlleenLezen);
+        Stop();
+        fs::remove_all(root / "d");
+    }
+}
+
 TEST_F(Bestanden, TheAutosaveTimerIsOffDuringTheDialogsAndBackAsItWasAfterAnError) {
     for (bool Aan : {true, false}) {
         SCOPED_TRACE(Aan);
@@ -445,6 +529,56 @@ TEST_F(Bestanden, TheAutosaveTimerIsOffDuringTheDialogsAndBackAsItWasAfterAnErro
         Scherm().SchrijfFout = false;
         Stop();
     }
+}
+
+TEST_F(Bestanden, TheAutosaveCountdownRunsOnAcrossGuardedOperationsAndWaitsForADialogOfTheRunner) {
+    const AnsiString Klant = Aangifte("klant", 1);
+    TTestHoofdForm& H = StartEcht();
+    ASSERT_TRUE(H.Leesgegevens(Klant));
+    TypWaarde("8");
+    // A guarded operation that takes its time: the save question, answered Cancel.
+    ZetMeldingPresenter([&](const AnsiString& T, TMsgDlgType S, TMsgDlgButtons K, Int32) {
+        Meldingen.push_back({T, S, K});
+        QTest::qSleep(60);
+        return mrCancel;
+    });
+    H.OpslaanTimer->start();
+    const int Voor = H.OpslaanTimer->remainingTime();
+    EXPECT_FALSE(H.VraagOpslaan());
+    EXPECT_TRUE(H.OpslaanTimer->isActive());
+    // Not five minutes again: the operation's time is gone from the countdown.
+    EXPECT_LE(H.OpslaanTimer->remainingTime(), Voor - 60);
+    // A save that fell due during the operation follows at once; then the countdown is five minutes again.
+    H.OpslaanTimer->start(1);
+    EXPECT_FALSE(H.VraagOpslaan());
+    H.SetAutomatischOpslaan(true);
+    QTRY_COMPARE(WaardeIn(Klant), 8);
+    EXPECT_FALSE(Gewijzigd);
+    EXPECT_GT(H.OpslaanTimer->remainingTime(), 200000);
+    // While a dialog of the runner is open the autosave waits, and it saves when the dialog closes.
+    TypWaarde("9");
+    const Int32 Nieuw = Scherm().Waarde;
+    ASSERT_NE(Nieuw, 8);
+    H.OpslaanTimer->stop();
+    Int32 Tijdens = -1;
+    std::function<void()> Wacht = [&] {
+        auto* D = dynamic_cast<TVitDlgForm*>(QApplication::activeModalWidget());
+        if (!D || !D->inModalRun()) {
+            QTimer::singleShot(5, Wacht);
+            return;
+        }
+        vq::postMessage(&H, vq::msg::Autosave);
+        vq::processMessages();
+        Tijdens = WaardeIn(Klant);
+        D->setModalResult(vq::mr::Ok);
+    };
+    QTimer::singleShot(0, Wacht);
+    TVitDlgForm* Dialoog = nullptr;
+    H.DoeModaleDialoog(Dialoog, [](QWidget* E) -> TVitDlgForm* { return CreeerForm<TVitDlgForm>(E).release(); });
+    EXPECT_EQ(Tijdens, 8);
+    vq::processMessages();
+    EXPECT_EQ(WaardeIn(Klant), Nieuw);
+    EXPECT_FALSE(Gewijzigd);
 }
 
 TEST_F(Bestanden, AnImportAsksFirstAndStartsFromNothing) {
@@ -631,6 +765,67 @@ TEST_F(Bestanden, SaveAsNeverWritesOverAReturnAnotherUserHolds) {
     EXPECT_TRUE(Gewijzigd);
 }
 
+TEST_F(Bestanden, SaveAsOfAReturnOpenedReadOnlyNeverWritesOverTheOtherUsersReturnOrLock) {
+    struct Geval {
+        const char* Naam;
+        bool Attribuut;   // read-only by the file attribute, which the other user then took away
+        bool ZelfdeNaam;  // saved under its own name, else as "kopie"
+        int Keuze;        // the answer to the choices of the save; -1: none are asked
+        bool Geschreven;
+    };
+    const Geval Gevallen[] = {
+        {"zelfde naam, niet openen", false, true, 0, false},
+        {"zelfde naam, alleen-lezen", false, true, 1, false},
+        {"zelfde naam, vrijgeven", false, true, 2, true},
+        {"nieuwe naam", false, false, -1, true},
+        {"attribuut, zelfde naam, alleen-lezen", true, true, 1, false},
+        {"attribuut, nieuwe naam", true, false, -1, true},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Naam);
+        const AnsiString Klant = Aangifte("klant", 5);
+        const AnsiString Kopie = pad(root / "d" / "kopie");
+        if (G.Attribuut) rt::files::setReadOnly(Klant + ".A21a", true);
+        else std::ofstream(rt::cp1252::toUtf8(Lock(Klant))) << "collega\r\n";
+        TTestHoofdForm& H = StartEcht();
+        Keuzes = {1};  // "Bestand als Alleen-lezen openen" where the lock dialog comes
+        ASSERT_TRUE(H.Leesgegevens(Klant));
+        ASSERT_TRUE(H.AlleenLezen);
+        // Meanwhile the other user holds the return and saves 77 into it.
+        if (G.Attribuut) {
+            rt::files::setReadOnly(Klant + ".A21a", false);
+            std::ofstream(rt::cp1252::toUtf8(Lock(Klant))) << "collega\r\n";
+        }
+        Aangifte("klant", 77);
+        Keuzevensters.clear();
+        Keuzes.clear();
+        if (G.Keuze >= 0) Keuzes = {G.Keuze};
+        const AnsiString Doel = G.ZelfdeNaam ? Klant : Kopie;
+        Bestandskeuzes = {QString::fromStdString(rt::cp1252::toUtf8(Doel + ".A21a")), ""};
+        EXPECT_EQ(H.OpslaanAls(), G.Geschreven);
+        // The choices are asked exactly when the name is another user's.
+        EXPECT_EQ(Keuzevensters.size(), G.Keuze >= 0 ? 1u : 0u);
+        // The other user's lock stays as it was; only "Bestand vrijgeven en openen" makes it ours.
+        EXPECT_EQ(Inhoud(Lock(Klant)), "collega\r\n");
+        EXPECT_EQ(H.HoudtLock(Klant), G.ZelfdeNaam && G.Geschreven);
+        EXPECT_EQ(WaardeIn(Klant), G.ZelfdeNaam && G.Geschreven ? 5 : 77);
+        if (!G.ZelfdeNaam) {
+            EXPECT_EQ(WaardeIn(Kopie), 5);
+            EXPECT_EQ(Inhoud(Lock(Kopie)), Kopie + "\r\n");
+        }
+        EXPECT_EQ(HuidigBestand, Doel);
+        EXPECT_EQ(H.AlleenLezen, !G.Geschreven);
+        // Closing releases only what is ours.
+        Meldingen.clear();
+        Antwoorden = {mrNo};
+        EXPECT_TRUE(H.SluitBestand());
+        EXPECT_EQ(Bestaat(Lock(Klant)), !(G.ZelfdeNaam && G.Geschreven));
+        EXPECT_FALSE(Bestaat(Lock(Kopie)));
+        Stop();
+        fs::remove_all(root / "d");
+    }
+}
+
 TEST_F(Bestanden, SaveAsOfAReadOnlyReturnClaimsTheCopy) {
     const AnsiString Klant = Aangifte("klant", 1);
     rt::files::setReadOnly(Klant + ".A21a", true);
@@ -694,6 +889,46 @@ TEST_F(Bestanden, SaveAndReleaseTakesTheReturnOutAndSaveAndRereadTakesItBack) {
     EXPECT_EQ(Inhoud(Lock(Klant)), Klant + "\r\n");
     EXPECT_EQ(Scherm().Waarde, 21);
     EXPECT_FALSE(Getoond("Dit is een alleen-lezen bestand."));
+}
+
+TEST_F(Bestanden, AfterAnImproperEndOnlyOurOwnLockIsReleasedAndAReadOnlyReturnReopensReadOnly) {
+    for (bool AlleenLezen : {true, false}) {
+        SCOPED_TRACE(AlleenLezen);
+        const AnsiString Klant = Aangifte("klant", 5);
+        // Read-only: another user holds the return and "Bestand als Alleen-lezen openen" is chosen.
+        if (AlleenLezen) std::ofstream(rt::cp1252::toUtf8(Lock(Klant))) << "collega\r\n";
+        {
+            TTestHoofdForm& H = StartEcht();
+            Keuzes = {1};
+            ASSERT_TRUE(H.Leesgegevens(Klant));
+            ASSERT_EQ(H.AlleenLezen, AlleenLezen);
+            Keuzes.clear();
+            EXPECT_EQ(Lees("Huidig_AlleenLezen"), AlleenLezen ? "1" : "0");
+            Stop();  // without SluitAf: the program did not end properly
+        }
+        ASSERT_EQ(Lees("Correct_afgesloten"), "0");
+        ASSERT_EQ(Lees("Huidige_Bestand"), Klant);
+        // The lock that was left: the other user's, or our own.
+        ASSERT_EQ(Inhoud(Lock(Klant)), AlleenLezen ? "collega\r\n" : Klant + "\r\n");
+        Keuzevensters.clear();
+        Meldingen.clear();
+        TTestHoofdForm& H = StartNaVorigeRun();
+        EXPECT_TRUE(Getoond("werd niet correct afgesloten."));
+        EXPECT_TRUE(Keuzevensters.empty());  // the choices are not asked for either
+        EXPECT_EQ(HuidigBestand, Klant);
+        EXPECT_EQ(Scherm().Waarde, 5);
+        EXPECT_EQ(H.AlleenLezen, AlleenLezen);
+        if (AlleenLezen) {
+            EXPECT_EQ(H.BestandsStatus, 2);
+        }
+        // The other user's lock stays; our own was released and claimed anew.
+        EXPECT_EQ(Inhoud(Lock(Klant)), AlleenLezen ? "collega\r\n" : Klant + "\r\n");
+        EXPECT_EQ(H.LockGehouden(), !AlleenLezen);
+        EXPECT_TRUE(H.SluitBestand());
+        EXPECT_EQ(Bestaat(Lock(Klant)), AlleenLezen);
+        Stop();
+        fs::remove_all(root / "d");
+    }
 }
 
 TEST_F(Bestanden, SluitAfWritesTheProperEndAndTheWindowSizeOnlyOutsideSlaveMode) {

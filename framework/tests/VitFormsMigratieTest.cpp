@@ -501,4 +501,32 @@ TEST_F(Migratie, HideAndEndThroughTheSocket) {
     EXPECT_TRUE(vq::isTerminated());
 }
 
+TEST_F(Migratie, TheEndCommandEndsProperlySoTheNextInteractiveStartReopensNothing) {
+    // The last interactive run ended properly with a return open.
+    const AnsiString Vorig = MaakAangifte("d", "vorig");
+    SchrijfLokaal("[ZelWin2021Classic]\r\nCorrect_afgesloten=1\r\nHuidige_Bestand=" + Vorig + "\r\n");
+    // The tool's start: hidden, then ended.
+    {
+        TTestHoofdForm& H = StartSlave();
+        H.show();
+        EXPECT_EQ(Lees("Correct_afgesloten"), "0");
+        EXPECT_EQ(Opdracht(1050), 1);
+        EXPECT_EQ(Opdracht(1100), 1);
+        EXPECT_TRUE(vq::isTerminated());
+        EXPECT_EQ(Lees("Correct_afgesloten"), "1");
+        EXPECT_TRUE(H.CorrectAfgesloten);
+        Stop();
+    }
+    vq::resetTerminated();
+    // The user's own start after it: no improper end, nothing reopened or released.
+    Parameters({});
+    Meldingen.clear();
+    TTestHoofdForm& H = Start();
+    EXPECT_FALSE(H.IsMigrationSlave());
+    EXPECT_FALSE(Getoond("werd niet correct afgesloten"));
+    EXPECT_TRUE(H.Geopend.empty());
+    EXPECT_TRUE(H.Vrijgegeven.empty());
+    EXPECT_EQ(Lees("Correct_afgesloten"), "0");  // this run's own
+}
+
 }  // namespace

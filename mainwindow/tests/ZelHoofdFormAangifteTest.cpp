@@ -95,6 +95,24 @@ TEST_F(AangifteTest, RecoveryNoLeavesTheLockReadsNothingAndRecordsACorrectClose)
     EXPECT_EQ(Lees("Correct_afgesloten"), "1");
 }
 
+TEST_F(AangifteTest, RecoveryOfAReturnHeldReadOnlyAsksNothingLeavesTheOtherLockAndOpensReadOnly) {
+    const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen", "123456782");
+    schrijf(Lockbestand(Naam), "van een collega\r\n");
+    MetUitstelregister("[ZelWin2021Classic]\r\nCorrect_afgesloten=0\r\nHuidige_Bestand=" + Naam +
+                       "\r\nHuidig_AlleenLezen=1\r\n");
+    Antwoorden = {mrOk};
+    TZelHoofdForm& H = StartZel();
+    EXPECT_TRUE(Getoond("werd niet correct afgesloten."));
+    EXPECT_FALSE(Getoond("ZEL is bij het vorige gebruik niet goed afgesloten."));
+    EXPECT_FALSE(vq::isTerminated());
+    EXPECT_EQ(HuidigBestand, Naam);
+    EXPECT_EQ(PersoonsTekst(0, 10021), "Jansen");
+    EXPECT_TRUE(H.AlleenLezen);
+    EXPECT_FALSE(H.LockGehouden());
+    EXPECT_EQ(lees(Lockbestand(Naam)), "van een collega\r\n");
+    EXPECT_TRUE(Uitstel.Ontgrendeld.empty());
+}
+
 TEST_F(AangifteTest, RecoveryOfAReturnThatVanishedOrIsAFolderStartsEmpty) {
     for (const char* Geval : {"weg", "map"}) {
         const AnsiString Naam = pad(root / "IB2020" / Geval);

@@ -64,13 +64,13 @@ bool TVitDbHoofdForm::BestandsToegang(const AnsiString& Bestand) {
                     mtWarning, mbOK);
         return false;
     }
-    // 4
-    if (rt::files::fileExists(Lock)) return KiesBijBezetBestand(*this);
+    // 4: whatever stands under the lock's name (a folder, a symbolic link, a dangling one too) is another's
+    if (rt::files::entryExists(Lock)) return KiesBijBezetBestand(*this);
     // 5: one exclusive create, so that two users never both claim the return
     if (naLockControle()) naLockControle()(Lock);
     if (rt::files::createExclusive(Lock, Naam + "\r\n")) return true;
     const int Fout = rt::lastError();
-    if (Fout == rt::winerr::kFileExists && rt::files::fileExists(Lock)) return KiesBijBezetBestand(*this);
+    if (Fout == rt::winerr::kFileExists && rt::files::entryExists(Lock)) return KiesBijBezetBestand(*this);
     const Int32 Knop = ToonMelding("TVitDbHoofdForm.BestandsToegang(" + Naam + ")\r\n" +
                                        "Fout bij het maken van het Lockbestand:" + "\r\n" + rt::winErrorText(Fout),
                                    mtError, mbCancel | mbIgnore);
@@ -80,9 +80,12 @@ bool TVitDbHoofdForm::BestandsToegang(const AnsiString& Bestand) {
 void TVitDbHoofdForm::BestandVrijgeven(const AnsiString& Bestand) {
     if (Bestand.empty() || JoinModus() || AlleenLezen) return;
     const AnsiString Lock = Bestand + "." + LockExtensie();
-    if (!rt::files::fileExists(Lock)) return;
-    AnsiString Reden;
-    if (!VerwijderBestandMetMelding(Lock, Reden))
+    if (!rt::files::entryExists(Lock)) return;
+    // The name itself goes, never what it points to: a lock taken over may be a symbolic link, and its
+    // target's write bits are not the lock's to change. Only a regular file's read-only flag is passed over.
+    if (rt::files::deleteFile(Lock, rt::files::isRegularFile(Lock))) return;
+    const AnsiString Reden = rt::winErrorText(rt::lastError());
+    if (rt::files::entryExists(Lock))
         ToonMelding("Fout in TVitDbHoofdForm.BestandVrijgeven(): \r\n" + Reden + "\r\n" + Lock + "\r\n" + "Bestand " +
                         NaamVanPad(Bestand) + " niet vrijgegeven",
                     mtError, mbOK);

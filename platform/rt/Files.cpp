@@ -246,6 +246,22 @@ bool directoryExists(std::string_view path) {
     return true;
 }
 
+bool entryExists(std::string_view path) {
+    const std::string u = utf8(path);
+    struct stat st {};
+    if (u.empty()) return fail(winerr::kPathNotFound);
+    if (::lstat(u.c_str(), &st) != 0) return failForPath(errno, u);
+    return true;
+}
+
+bool isRegularFile(std::string_view path) {
+    const std::string u = utf8(path);
+    struct stat st {};
+    if (u.empty()) return fail(winerr::kPathNotFound);
+    if (::lstat(u.c_str(), &st) != 0) return failForPath(errno, u);
+    return S_ISREG(st.st_mode) ? true : fail(winerr::kAccessDenied);
+}
+
 int64_t fileSize(std::string_view path) {
     struct stat st {};
     if (!statPath(path, st)) return -1;
@@ -587,7 +603,7 @@ FileHandle createExclusive(std::string_view path) {
         fail(winerr::kPathNotFound);
         return FileHandle();
     }
-    FileHandle h(::open(u.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    FileHandle h(::open(u.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!h.isOpen()) failForPath(errno, u, winerr::kFileExists);
     return h;
 }

@@ -30,6 +30,11 @@ constexpr int kAttrArchive = 0x20;  // reported for every file, as a file that h
 // A file, not a folder (symbolic links followed).
 bool fileExists(std::string_view path);
 bool directoryExists(std::string_view path);
+// Whether anything stands under the name itself: a file, a folder, a symbolic link (a dangling one too)
+// or anything else. Links are not followed.
+bool entryExists(std::string_view path);
+// A regular file under the name itself; false for a symbolic link, whatever it names.
+bool isRegularFile(std::string_view path);
 // -1 on failure.
 int64_t fileSize(std::string_view path);
 // The time of the last change, as local date-time (millisecond precision) or as Unix seconds.
@@ -116,7 +121,8 @@ private:
 };
 
 // Creates a file that must not exist yet, in one step (lock files rely on it): fails with 80 when
-// it exists. The handle is open for writing.
+// anything stands under the name, a symbolic link included (never followed). The handle is open for
+// writing.
 FileHandle createExclusive(std::string_view path);
 // Same, writing the bytes; a failed write removes the file again.
 bool createExclusive(std::string_view path, std::string_view bytes);

@@ -6,9 +6,11 @@
 #include "foundation/LogFile.h"
 #include "foundation/VitSHFolder.h"
 #include "foundation/VitUtils.h"
+#include "platform/rt/Exceptions.h"
 #include "platform/rt/Files.h"
 #include "platform/rt/Paths.h"
 #include "platform/rt/SpecialFolders.h"
+#include "platform/rt/WinError.h"
 
 namespace {
 
@@ -24,6 +26,12 @@ Int32 csidl = -1;
 AnsiString unableToWrite(const AnsiString& file) { return "Unable to write to " + file; }
 
 bool bestaat(const AnsiString& file) { return !file.empty() && rt::files::fileExists(file); }
+
+// A settings file refused for its size reads as empty; the reader's own message says why, once.
+void meldGeweigerdeIni(const rt::IniFile* ini) {
+    if (!ini) return;
+    if (AnsiString reden = ini->takeReadError(); !reden.empty()) throw rt::EInOutError(reden, rt::winerr::kFileTooLarge);
+}
 
 // The CSIDL that the network file names, 28 unless it names 5, 26 or 28.
 void bepaalCSIDL() {
@@ -53,6 +61,7 @@ bool leesPointer(const AnsiString& file) {
         const rt::IniFile ini(file);
         try {
             netwerkIniNaam = NaarUNCPad(ini.readString(kAlgemeen, kNetwerkSleutel, ""));
+            meldGeweigerdeIni(&ini);
         } catch (const std::exception& e) {
             ToonFout(AnsiString("ReadIniNetwerk: ") + e.what());
             return false;
@@ -195,8 +204,12 @@ TKorvalinINI::~TKorvalinINI() = default;
 AnsiString TKorvalinINI::readString(std::string_view Section, std::string_view Ident, std::string_view Default) const {
     try {
         AnsiString v = rt::IniFile::readString(Section, Ident, "");
-        if (v.empty() && admin_) v = admin_->readString(Section, Ident, "");
-        if (v.empty() && windows_) v = windows_->readString(Section, Ident, "");
+        meldGeweigerdeIni(this);
+        for (const rt::IniFile* f : {admin_.get(), windows_.get()}) {
+            if (!v.empty() || !f) continue;
+            v = f->readString(Section, Ident, "");
+            meldGeweigerdeIni(f);
+        }
         return v.empty() ? AnsiString(Default) : v;
     } catch (const std::exception& e) {
         ToonMelding("ReadString(" + AnsiString(Section) + ", " + AnsiString(Ident) + ", " + AnsiString(Default) +
@@ -227,10 +240,12 @@ void TKorvalinINI::readSection(std::string_view Section, rt::StringList& Strings
         rt::StringList all, part;
         all.setSorted(true);
         rt::IniFile::readSection(Section, part);
+        meldGeweigerdeIni(this);
         merge(all, part);
         for (const rt::IniFile* f : {admin_.get(), windows_.get()}) {
             if (!f) continue;
             f->readSection(Section, part);
+            meldGeweigerdeIni(f);
             merge(all, part);
         }
         Strings.clear();
@@ -245,10 +260,12 @@ void TKorvalinINI::readSections(rt::StringList& Strings) const {
         rt::StringList all, part;
         all.setSorted(true);
         rt::IniFile::readSections(part);
+        meldGeweigerdeIni(this);
         merge(all, part);
         for (const rt::IniFile* f : {admin_.get(), windows_.get()}) {
             if (!f) continue;
             f->readSections(part);
+            meldGeweigerdeIni(f);
             merge(all, part);
         }
         Strings.clear();
@@ -264,6 +281,7 @@ AnsiString TKorvalinINI::ReadDirectory(std::string_view Section, std::string_vie
                                      static_cast<const rt::IniFile*>(windows_.get())}) {
             if (!f) continue;
             const AnsiString map = OpslaggebiedMetSlash(f->rt::IniFile::readString(Section, Ident, ""));
+            meldGeweigerdeIni(f);
             if (!map.empty()) return map;
         }
     } catch (const std::exception& e) {

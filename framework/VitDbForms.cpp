@@ -75,14 +75,15 @@ bool TVitDbHoofdForm::BestandsToegang(const AnsiString& Bestand) {
                     mtWarning, mbOK);
         return false;
     }
-    // 4: a lock taken over ("Bestand vrijgeven en openen") is ours from now on; a read-only open holds none
+    // 4: whatever stands under the lock's name (a folder, a symbolic link, a dangling one too) is another's;
+    // a lock taken over ("Bestand vrijgeven en openen") is ours from now on, a read-only open holds none
     auto Kies = [&] {
         bool Overgenomen = false;
         if (!KiesBijBezetBestand(*this, Overgenomen)) return false;
         if (Overgenomen) NeemLockAan(Naam);
         return true;
     };
-    if (rt::files::fileExists(Lock)) return Kies();
+    if (rt::files::entryExists(Lock)) return Kies();
     // 5: one exclusive create, so that two users never both claim the return
     if (naLockControle()) naLockControle()(Lock);
     if (rt::files::createExclusive(Lock, Naam + "\r\n")) {
@@ -90,7 +91,7 @@ bool TVitDbHoofdForm::BestandsToegang(const AnsiString& Bestand) {
         return true;
     }
     const int Fout = rt::lastError();
-    if (Fout == rt::winerr::kFileExists && rt::files::fileExists(Lock)) return Kies();
+    if (Fout == rt::winerr::kFileExists && rt::files::entryExists(Lock)) return Kies();
     // Ignore opens the return without a lock of its own: there is nothing to release later.
     const Int32 Knop = ToonMelding("TVitDbHoofdForm.BestandsToegang(" + Naam + ")\r\n" +
                                        "Fout bij het maken van het Lockbestand:" + "\r\n" + rt::winErrorText(Fout),
@@ -119,8 +120,14 @@ void TVitDbHoofdForm::BestandVrijgeven(const AnsiString& Bestand) {
     if (Bestand.empty() || JoinModus() || !HoudtLock(Bestand)) return;
     const AnsiString Naam = ZonderAangifteExtensie(Bestand);
     const AnsiString Lock = Naam + "." + LockExtensie();
-    AnsiString Reden;
-    if (!rt::files::fileExists(Lock) || VerwijderBestandMetMelding(Lock, Reden)) {
+    // The name itself goes, never what it points to: a lock taken over may be a symbolic link, and its
+    // target's write bits are not the lock's to change. Only a regular file's read-only flag is passed over.
+    if (!rt::files::entryExists(Lock) || rt::files::deleteFile(Lock, rt::files::isRegularFile(Lock))) {
+        std::erase(gehoudenLocks_, Naam);
+        return;
+    }
+    const AnsiString Reden = rt::winErrorText(rt::lastError());
+    if (!rt::files::entryExists(Lock)) {  // gone meanwhile: nothing left to release
         std::erase(gehoudenLocks_, Naam);
         return;
     }

@@ -436,6 +436,8 @@ public:
     rt::StringList SubForms;          // name -> TVitSubForm* (not owned: the screens belong to the window)
     rt::StringList SubFormRegister;   // name -> TsfParamRec (owned)
     AnsiString NotitieBestandsNaam;
+    // The notes file that opening refused for its size: a save never writes over it, so what it holds stays.
+    AnsiString GeweigerdNotitieBestand;
     bool NotitiesInAangifte = false;
     bool DocumentModus = false;
     bool AndereExtensie = false;

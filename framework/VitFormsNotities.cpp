@@ -14,6 +14,7 @@
 #include "platform/rt/Bytes.h"
 #include "platform/rt/Exceptions.h"
 #include "platform/rt/Files.h"
+#include "platform/rt/WinError.h"
 #include "returndata/FiscDat.h"
 #include "returndata/RecordHulp.h"
 
@@ -93,6 +94,10 @@ void TVitHoofdForm::SchrijfNotitiesBestand() {
     if (!NotitieControl || NotitiesInAangifte || HuidigBestand.empty()) return;
     try {
         NotitieBestandsNaam = NotitieBestand();
+        if (!GeweigerdNotitieBestand.empty() && GeweigerdNotitieBestand == NotitieBestandsNaam &&
+            rt::files::entryExists(NotitieBestandsNaam))
+            throw rt::EInOutError(rt::winErrorText(rt::winerr::kFileTooLarge) + " (" + NotitieBestandsNaam + ")",
+                                  rt::winerr::kFileTooLarge);
         // Written under a temporary name and renamed: a failed save leaves the old notes whole.
         NotitieRegels(*this).saveToFile(NotitieBestandsNaam);
     } catch (...) {
@@ -102,6 +107,7 @@ void TVitHoofdForm::SchrijfNotitiesBestand() {
 
 void TVitHoofdForm::OpenNotities() {
     if (!NotitieControl || NotitiesInAangifte || HuidigBestand.empty()) return;
+    GeweigerdNotitieBestand.clear();
     try {
         NotitieSleutels.clear();
         const AnsiString Naam = NotitieBestand();
@@ -109,7 +115,13 @@ void TVitHoofdForm::OpenNotities() {
         if (!rt::files::fileExists(Naam) && !rt::files::directoryExists(Naam)) return;
         if (rt::files::directoryExists(Naam)) throw rt::EInOutError("Toegang geweigerd: " + Naam, 5);
         rt::StringList Regels;
-        Regels.loadFromFile(Naam);
+        try {
+            // Held to the limits of the data files: a file on the share costs no minutes and no gigabytes.
+            Regels.loadFromFile(Naam, rt::kMaxTextFileSize, rt::kMaxTextFileLines);
+        } catch (const rt::EInOutError& E) {
+            if (E.code() == rt::winerr::kFileTooLarge) GeweigerdNotitieBestand = Naam;
+            throw;
+        }
         for (Int32 I = 0; I < Regels.count(); ++I) NotitieSleutels.add(Regels[I]);
     } catch (...) {
         ToonMelding("OpenNotities: " + FoutTekst(std::current_exception()), mtError, mbOK);

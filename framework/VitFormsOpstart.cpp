@@ -23,6 +23,7 @@
 #include "platform/qt/Printer.h"
 #include "platform/rt/Files.h"
 #include "platform/rt/Paths.h"
+#include "platform/rt/WinError.h"
 #include "print/Afdrukinstellingen.h"
 #include "returndata/FiscDat.h"
 
@@ -94,6 +95,8 @@ void TVitHoofdForm::OpenNetwerkIni(const AnsiString& Bestand) {
         if (!netwerkIni_->readString("Algemeen", "ProviderType", "").empty() &&
             (Authenticatie == 3 || Authenticatie == 4))
             NetwerkIniSchrijfbaar = false;
+        // A file too large to be read is no office's settings: it is left as it is and not used.
+        if (AnsiString Reden = netwerkIni_->takeReadError(); !Reden.empty()) throw rt::EInOutError(Reden, rt::winerr::kFileTooLarge);
     } catch (...) {
         ToonMelding("Fout bij cre\xEBren KorvalinNetwerk.ini:\r\n" + FoutTekst(std::current_exception()), mtWarning,
                     mbOK);

@@ -1,5 +1,6 @@
 // Writes the seed corpora of the fuzz targets with the program's own writers: returns, next-year files,
-// annual-accounts files, the office file, a settings file and cards, each as the program saves it, plus
+// annual-accounts files, the office file, a settings file, cards, print lines, typed input, command lines
+// and dates, each as the program saves or builds it, plus
 // a few altered forms that a reader must also take (optional blocks left out, the blocks of older files).
 // Usage: vit_fuzz_corpus <folder>; the seeds go to <folder>/<target>/.
 #include <algorithm>
@@ -8,12 +9,17 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
+#include <string_view>
 #include <string>
 #include <vector>
 
 #include "FuzzHulp.h"
 #include "platform/rt/Bytes.h"
+#include "foundation/UsrData.h"
 #include "platform/rt/IniFile.h"
+#include "platform/rt/Process.h"
+#include "print/Regelbouwers.h"
 #include "returndata/Kantoor.h"
 #include "returndata/KaartRecords.h"
 #include "returndata/Middeling.h"
@@ -237,6 +243,87 @@ void Brieven() {
         Schrijf("fuzz_briefsjabloon", "brief-" + std::to_string(n++), std::vector<uint8_t>(s.begin(), s.end()));
 }
 
+std::vector<uint8_t> Bytes(std::string_view s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+
+// Print lines as the printouts build them: a byte for the output (printer, text file, RTF, screen), then
+// lines of fields, amounts, headings, shading and page breaks, one line per line break.
+void Printregels() {
+    const std::string regels[] = {
+        std::string(KopVeld("Specificatie inkomen", 1)) + "\n" + std::string(LinksVeld("Loon", 30)) +
+            std::string(BedragVeld(123456)) + std::string(GearceerdBedragVeld(-789)) + "\n" + std::string(PlusStreep()),
+        std::string(CentreerTekst("Aangifte 2020")) + "\n" + std::string(LabelMetTekstRechts("Naam", "Jansen", 40)) +
+            "\n" + std::string(KleineWitregelTekst) + "\n" + std::string(FormFeedRegel) + "\n" +
+            std::string(GetalVeld(10, 2, true, 12.5L)),
+        std::string(JaNeeVeldGearceerd(true)) + std::string(VulVeld('.', 20)) + std::string(TelStreep('-', 12)) +
+            "\n" + std::string(GearceerdVeld("Totaal", 20)) + std::string(BedragMetValuta(14, 100)) + "\n" +
+            std::string(SjabloonLinks(2, 20)) + std::string(SjabloonRechts(30, 12)) + "\n" +
+            std::string(KopVeld("Bijlage", 2)) + std::string(PaginaStreepVeld()),
+    };
+    for (int modus = 0; modus < 4; ++modus)
+        for (std::size_t i = 0; i < std::size(regels); ++i)
+            Schrijf("fuzz_printregel", "regels-" + std::to_string(modus) + "-" + std::to_string(i),
+                    Bytes(std::string(1, static_cast<char>(modus)) + regels[i]));
+}
+
+// Typed input: the value kind, the decimals and the field length, then the text, as typed and as the
+// program stores the value it makes of it.
+void Invoer() {
+    struct Veld {
+        TvalType soort;
+        int decimalen, lengte;
+        const char* tekst;
+    };
+    const Veld velden[] = {
+        {val1KarStr, 0, 1, "A"},           {valJN, 0, 1, "J"},
+        {valTekst, 0, 40, "Jansen en Zn."}, {valPeriode, 0, 11, "01-01 - 30-06"},
+        {valDatum, 0, 10, "12-03-1955"},   {valDatumEE, 0, 10, "31-12-2020"},
+        {valJaarStr, 0, 4, "2020"},        {valJaarInt, 0, 4, "1999"},
+        {valPosInt, 0, 11, "1.234.567"},   {valInt, 0, 11, "-45.000"},
+        {valPercExt, 2, 6, "12,50"},       {valPosExt, 2, 14, "1.234,56"},
+        {valExt, 2, 14, "-0,01"},          {valPosInt64, 0, 15, "9.876.543.210"},
+        {valInt64, 0, 15, "-12345678901"}, {valTekstMetAcc, 0, 40, "Caf\xE9 M\xFCller"},
+    };
+    for (const Veld& v : velden) {
+        TVeldWaarde w;
+        StringToType(v.tekst, v.soort, v.decimalen, w);
+        const std::string kop{static_cast<char>(v.soort), static_cast<char>(v.decimalen), static_cast<char>(v.lengte)};
+        const std::string naam = "soort-" + std::to_string(v.soort);
+        Schrijf("fuzz_invoer", naam + "-getypt", Bytes(kop + v.tekst));
+        Schrijf("fuzz_invoer", naam + "-opgeslagen", Bytes(kop + std::string(MaakTypeToStr(w, v.decimalen))));
+    }
+    // Checked texts: a BSN, a bank account, an address and an e-mail address.
+    for (const char* tekst : {"111222333", "NL91ABNA0417164300", "1234 AB", "jan@voorbeeld.nl"})
+        Schrijf("fuzz_invoer", std::string("controle-") + std::to_string(std::string_view(tekst).size()),
+                Bytes(std::string{static_cast<char>(valTekst), 0, 40} + tekst));
+}
+
+// Command lines as the program is started with them, a mount table as the system lists it, and a file
+// name followed by a mask (the target splits the text in halves).
+void Opdrachtregels() {
+    const std::string regels[] = {
+        "/opt/zelwin/zelwin \"/data/aangiften/Klant Jansen.A21a\" /migratie",
+        "zelwin \"a\\\"b\" c\\\\ \"\" 'los' -x=1",
+        std::string(rt::process::quoteArgument("/data/met spatie/\"aanhalingsteken\".A21a")),
+        "36 35 98:0 /mnt1 /mnt2 rw,noatime master:1 - ext3 /dev/root rw,errors=continue\n"
+        "37 35 0:42 / /data/gedeeld rw,relatime shared:2 - cifs //server/share rw,vers=3.0\n",
+        "Klant.A21a*.a21?",
+        "../map/./sub//bestand.txt*.*",
+    };
+    int n = 0;
+    for (const std::string& r : regels) Schrijf("fuzz_command_line", "regel-" + std::to_string(n++), Bytes(r));
+}
+
+// Dates and periods as the return files hold them: the target takes the two halves as two dates and the
+// whole as a period.
+void Datums() {
+    const char* teksten[] = {
+        "12-03-195501-01-2020", "31-12-202001-07-2020", "29-02-195629-02-2020", "0101-3112",
+        "0103-3009",            "01-01-197031-12-2019", "00-00-000099-99-9999", "3112-0101",
+    };
+    int n = 0;
+    for (const char* t : teksten) Schrijf("fuzz_fiscdat_datums", "datum-" + std::to_string(n++), Bytes(t));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -254,5 +341,9 @@ int main(int argc, char** argv) {
     Instellingen(werk);
     Kaarten();
     Brieven();
+    Printregels();
+    Invoer();
+    Opdrachtregels();
+    Datums();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "returndata/RecordHulp.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "foundation/LogFile.h"
@@ -137,7 +138,9 @@ struct TOpslagRonde::Bestand {
     rt::AnsiString doel;
 };
 
-TOpslagRonde::TOpslagRonde() : vorige_(huidigeRonde) { huidigeRonde = this; }
+TOpslagRonde::TOpslagRonde() : sessie_(std::make_unique<rt::files::SaveSession>()), vorige_(huidigeRonde) {
+    huidigeRonde = this;
+}
 
 TOpslagRonde::~TOpslagRonde() {
     huidigeRonde = vorige_;
@@ -158,7 +161,7 @@ bool TOpslagRonde::Voltooi() {
     mislukt_.clear();
     std::size_t n = 0;
     for (; n < bestanden_.size(); ++n)
-        if (!bestanden_[n].bestand->commit()) {
+        if (!bestanden_[n].bestand->rename()) {
             mislukt_ = bestanden_[n].doel;
             break;
         }
@@ -167,7 +170,26 @@ bool TOpslagRonde::Voltooi() {
     std::vector<Bestand> klaar(std::make_move_iterator(bestanden_.begin()),
                                std::make_move_iterator(bestanden_.begin() + static_cast<std::ptrdiff_t>(n)));
     bestanden_.erase(bestanden_.begin(), bestanden_.begin() + static_cast<std::ptrdiff_t>(n));
+    // Each folder once, also after a failed rename: what was renamed should last. The first failure is
+    // the one reported.
+    const int renameFout = bestanden_.empty() ? 0 : rt::lastError();
+    int fout = renameFout;
+    std::vector<std::string> mappen;
+    for (const Bestand& b : klaar) {
+        const std::string map = b.bestand->folder();
+        if (std::find(mappen.begin(), mappen.end(), map) != mappen.end()) continue;
+        mappen.push_back(map);
+        if (!rt::files::syncFolder(map) && fout == 0) {
+            fout = rt::lastError();
+            mislukt_ = b.doel;
+        }
+    }
+    const bool gespoeld = fout == renameFout;
+    if (fout != 0) rt::fail(fout);
     if (!bestanden_.empty()) return false;
+    // Not known to be on disk: the files stay, but what follows a save (removing a file under an old
+    // name) waits for a save that lasts.
+    if (!gespoeld) return false;
     for (Bestand& b : klaar)
         if (b.naOpslag) b.naOpslag();
     return true;

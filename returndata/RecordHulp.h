@@ -13,6 +13,7 @@
 
 namespace rt::files {
 class AtomicFile;
+class SaveSession;
 }
 
 namespace recordhulp {
@@ -69,8 +70,10 @@ void StartLezen(TVitIOStream& s);
 // One save of the return with the files saved inside it. The annual-accounts files that the return's
 // write saves are prepared (written and flushed under a temporary name) and renamed into place only once
 // the return itself is prepared, one after another with the return last: a failure on the way renames
-// nothing, and a power loss cannot leave new annual accounts beside a return written before them.
-// Outside a round a file is saved at once.
+// nothing, and a power loss cannot leave new annual accounts beside a return written before them. Every
+// file is renamed before any folder is flushed, and each folder is flushed once, so that a save cut off
+// between the renames has no more than the renames for its window. Each folder is searched for the
+// leftovers of interrupted saves once per round. Outside a round a file is saved at once.
 class TOpslagRonde {
 public:
     TOpslagRonde();
@@ -82,19 +85,23 @@ public:
     // The innermost round of the running save; nullptr outside a save.
     static TOpslagRonde* Huidige();
 
-    // Adds the prepared file of this path. naOpslag runs once every file of the round is in place; terug
-    // when the file is discarded instead.
+    // Adds the prepared file of this path. naOpslag runs once every file of the round is in place and its
+    // folder flushed; terug when the file is discarded instead.
     void VoegToe(const rt::AnsiString& pad, std::unique_ptr<rt::files::AtomicFile> bestand,
                  std::function<void()> naOpslag = {}, std::function<void()> terug = {});
-    // Renames the files in the order added; true once all are in place (then every naOpslag runs).
-    // False at the first failure (rt::lastError() set, MisluktBestand() naming the file): the files
-    // renamed so far stay, the rest are discarded and undone when the round ends.
+    // Renames the files in the order added, then flushes each of their folders once; true once all are in
+    // place (then every naOpslag runs). False at the first failed rename (rt::lastError() set,
+    // MisluktBestand() naming the file): the files renamed so far stay, the rest are discarded and undone
+    // when the round ends. False too when a folder flush fails: every file is then in place, but neither
+    // naOpslag nor terug runs, and MisluktBestand() names the first file of that folder.
     bool Voltooi();
     // The target of the rename that failed.
     const rt::AnsiString& MisluktBestand() const { return mislukt_; }
 
 private:
     struct Bestand;
+    // Made before the first file of the round, so that each folder is searched once.
+    std::unique_ptr<rt::files::SaveSession> sessie_;
     std::vector<Bestand> bestanden_;
     rt::AnsiString mislukt_;
     TOpslagRonde* vorige_;

@@ -230,6 +230,49 @@ TEST_F(InstellingenFouten, UnreadableLocalFileReadsAsEmpty) {
     EXPECT_EQ(getoond.size(), 1u);
 }
 
+// A settings file beyond the limits (100,000 lines, 16 MB) is read as empty with the reader's own message,
+// once per reader, and is never written. The first use also looks for the network file's pointer in the
+// same files, and says so in its own words.
+TEST_F(InstellingenFouten, AFileBeyondTheLimitsGivesTheReadMessageOnceAndStaysUntouched) {
+    // 100,001 lines: the section, the key and 99,999 more.
+    const std::string teVeel = "[S]\r\nA=groot\r\n" + std::string(99999, '\n');
+    for (const bool lokaalTeGroot : {true, false}) {
+        SCOPED_TRACE(lokaalTeGroot);
+        VergeetNetwerkIni();
+        getoond.clear();
+        const path bestand = lokaalTeGroot ? lokaal() : admin();
+        schrijf(lokaal(), "");
+        schrijf(admin(), "[S]\r\nB=admin\r\n");
+        schrijf(bestand, teVeel);
+        const AnsiString reden = "Het bestand is te groot. (" + pad(bestand) + ")";
+        TKorvalinINI ini;
+        EXPECT_EQ(ini.readString("S", "A", "d"), "d");
+        const std::vector<AnsiString> verwacht{"ReadIniNetwerk: " + reden, "ReadString(S, A, d): \r\n" + reden};
+        EXPECT_EQ(getoond, verwacht);
+        // Said once: the next reads are quiet.
+        EXPECT_EQ(ini.readString("S", "A", "d"), "d");
+        rt::StringList secties;
+        ini.readSections(secties);
+        EXPECT_EQ(getoond.size(), verwacht.size());
+        if (lokaalTeGroot) {
+            // The write is refused with its own message; the file keeps its bytes.
+            EXPECT_FALSE(ini.writeString("S", "A", "nieuw"));
+            ASSERT_EQ(getoond.size(), verwacht.size() + 1);
+            EXPECT_EQ(getoond.back().rfind("voVoz32 - WriteString()\r\n", 0), 0u);
+        }
+        EXPECT_EQ(*rt::files::readFile(pad(bestand)), teVeel);
+    }
+    // A section list says it in its own words.
+    getoond.clear();
+    schrijf(admin(), "[S]\r\nB=admin\r\n");
+    schrijf(lokaal(), teVeel + "x");
+    TKorvalinINI ini;
+    rt::StringList secties;
+    ini.readSections(secties);
+    ASSERT_FALSE(getoond.empty());
+    EXPECT_EQ(getoond.back(), "ReadSections: \r\nHet bestand is te groot. (" + pad(lokaal()) + ")");
+}
+
 TEST_F(InstellingenFouten, DamagedFilesGiveValuesOrDefaults) {
     schrijf(lokaal(), std::string("\0\xff[S\r\nA\r\n=x\r\n[S]\r\nA=  \"lokaal\"  \r\n\x01\x02", 36));
     TKorvalinINI ini;

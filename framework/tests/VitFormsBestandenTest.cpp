@@ -2,6 +2,8 @@
 // save dialogs and a screen that writes and reads one bound value in the return file.
 #include <QTimer>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -250,12 +252,10 @@ TEST_F(Bestanden, ALockThatCannotBeMadeOffersCancelAndIgnore) {
         const char* Soort;
         Int32 Antwoord;
     };
-    const AnsiString Map = Aangifte("klant", 1);
-    fs::create_directories(root / "d" / "map.A21$");  // a folder in the lock file's place
-    for (const Geval G : {Geval{"map", mrCancel}, Geval{"map", mrIgnore}, Geval{"sys", mrCancel}, Geval{"sys", mrIgnore}}) {
+    for (const Geval G : {Geval{"sys", mrCancel}, Geval{"sys", mrIgnore}}) {
         SCOPED_TRACE(std::string(G.Soort) + std::to_string(G.Antwoord));
-        // A folder named as the lock, and a file system that refuses new files.
-        const AnsiString Naam = std::string(G.Soort) == "map" ? pad(root / "d" / "map") : AnsiString("/sys/klant");
+        // A file system that refuses new files.
+        const AnsiString Naam("/sys/klant");
         TTestHoofdForm& H = StartEcht();
         Meldingen.clear();
         Antwoorden = {G.Antwoord};
@@ -272,6 +272,71 @@ TEST_F(Bestanden, ALockThatCannotBeMadeOffersCancelAndIgnore) {
         EXPECT_FALSE(Bestaat(Lock(Naam)));
         Stop();
     }
+}
+
+// Anything in the lock file's place that is no regular file is another's lock: the three choices, never the
+// offer to open without a lock. A symbolic link is never followed: releasing it removes the link, and the
+// file it names keeps its bytes and its read-only bits.
+TEST_F(Bestanden, ALockThatIsNoRegularFileIsAnothersAndWhatItNamesStaysUntouched) {
+    struct Geval {
+        const char* Soort;
+        int Keuze;
+        bool Weg;  // gone after the release of a lock taken over
+    };
+    const fs::path Slachtoffer = root / "elders" / "instellingen.ini";
+    fs::create_directories(Slachtoffer.parent_path());
+    std::ofstream(Slachtoffer) << "[Algemeen]\r\nGeheim=1\r\n";
+    fs::permissions(Slachtoffer, fs::perms::owner_read | fs::perms::group_read);
+    const fs::perms Bits = fs::status(Slachtoffer).permissions();
+    for (const Geval G : {Geval{"link", 0, true}, Geval{"link", 1, true}, Geval{"link", 2, true},
+                          Geval{"linkmap", 2, true}, Geval{"los", 2, true}, Geval{"map", 0, false},
+                          Geval{"map", 2, false}, Geval{"fifo", 2, true}}) {
+        SCOPED_TRACE(std::string(G.Soort) + std::to_string(G.Keuze));
+        const AnsiString Klant = Aangifte(std::string("klant") + G.Soort + std::to_string(G.Keuze), 5);
+        const fs::path L(rt::cp1252::toUtf8(Lock(Klant)));
+        const std::string Soort = G.Soort;
+        if (Soort == "link") fs::create_symlink(Slachtoffer, L);
+        if (Soort == "linkmap") fs::create_directory_symlink(Slachtoffer.parent_path(), L);
+        if (Soort == "los") fs::create_symlink(root / "elders" / "bestaat-niet", L);
+        if (Soort == "map") fs::create_directory(L);
+        if (Soort == "fifo") ASSERT_EQ(::mkfifo(L.c_str(), 0666), 0);
+        TTestHoofdForm& H = StartEcht();
+        Keuzes = {G.Keuze};
+        Keuzevensters.clear();
+        Meldingen.clear();
+        EXPECT_EQ(H.Leesgegevens(Klant), G.Keuze != 0);
+        ASSERT_EQ(Keuzevensters.size(), 1u);
+        EXPECT_EQ(Keuzevensters[0].Titel, "Wat wilt u doen");
+        EXPECT_EQ(H.AlleenLezen, G.Keuze == 1);
+        EXPECT_TRUE(Meldingen.empty());
+        EXPECT_TRUE(H.SluitBestand());
+        // Only a lock taken over is released; a folder cannot be, and says so.
+        const bool Vrijgegeven = G.Keuze == 2;
+        EXPECT_EQ(fs::symlink_status(L).type() == fs::file_type::not_found, Vrijgegeven && G.Weg);
+        EXPECT_EQ(Laatste("Fout in TVitDbHoofdForm.BestandVrijgeven(): \r\n") != nullptr, Vrijgegeven && !G.Weg);
+        EXPECT_EQ(Inhoud(pad(Slachtoffer)), "[Algemeen]\r\nGeheim=1\r\n");
+        EXPECT_EQ(fs::status(Slachtoffer).permissions(), Bits);
+        EXPECT_TRUE(fs::is_directory(Slachtoffer.parent_path()));
+        Stop();
+    }
+}
+
+TEST_F(Bestanden, ReleasingASymlinkedLockRemovesTheLinkAndLeavesTheReadOnlyTargetAsItWas) {
+    const AnsiString Klant = Aangifte("klant", 1);
+    const fs::path Slachtoffer = root / "elders" / "Jansen.A21a";
+    fs::create_directories(Slachtoffer.parent_path());
+    std::ofstream(Slachtoffer) << "van een ander";
+    ASSERT_TRUE(rt::files::setReadOnly(pad(Slachtoffer), true));
+    fs::create_symlink(Slachtoffer, rt::cp1252::toUtf8(Lock(Klant)));
+    TTestHoofdForm& H = StartEcht();
+    // Taken over ("Bestand vrijgeven en openen"), so the program holds it and releases it.
+    Keuzes = {2};
+    ASSERT_TRUE(H.Leesgegevens(Klant));
+    H.BestandVrijgeven(Klant);
+    EXPECT_FALSE(rt::files::entryExists(Lock(Klant)));
+    EXPECT_TRUE(rt::files::isReadOnly(pad(Slachtoffer)));
+    EXPECT_EQ(Inhoud(pad(Slachtoffer)), "van een ander");
+    EXPECT_TRUE(Meldingen.empty());
 }
 
 TEST_F(Bestanden, AReleaseDeletesOnlyALockThisProgramHolds) {

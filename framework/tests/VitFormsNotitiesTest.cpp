@@ -335,6 +335,52 @@ TEST_F(Notities, ANotesFileThatIsAFolderGivesTheOpenMessageAndTheReturnStillOpen
     EXPECT_FALSE(Gewijzigd);
 }
 
+// A notes file beyond the limits of the data files (16 MB, 100,000 lines) gives the open message without
+// being read; the return opens, and its saves leave that file as it is.
+TEST_F(Notities, ANotesFileBeyondTheLimitsGivesTheOpenMessageAndIsNeverWrittenOver) {
+    const std::string Blok = "Mijn Scherm\r\nAlgemeen\r\neerste\r\n\f\r\n";  // 4 lines
+    // 4 + 33,332 blocks of 3 lines of a screen the program does not have = 100,000 lines.
+    std::string OpGrens = Blok;
+    for (int I = 0; I < 33332; ++I) OpGrens += "Ander\r\nP\r\n\f\r\n";
+    struct Geval {
+        const char* Naam;
+        std::string Inhoud;
+        bool Gelezen;
+    };
+    const Geval Gevallen[] = {
+        {"regels-op-grens", OpGrens, true},
+        {"regel-te-veel", OpGrens + "\r\n", false},
+        {"enkel-regeleinden", std::string(16u << 20, '\n'), false},
+        {"te-groot", Blok + std::string((16u << 20) + 1 - Blok.size(), ' '), false},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Naam);
+        TTestHoofdForm& H = StartNotities();
+        H.NotitiesInAangifte = false;
+        const AnsiString Klant = MaakAangifte("data", G.Naam);
+        const std::filesystem::path Bestand = root / "data" / (std::string(G.Naam) + ".A21Q");
+        schrijf(Bestand, G.Inhoud);
+        Meldingen.clear();
+        EXPECT_TRUE(H.Leesgegevens(Klant));
+        EXPECT_EQ(HuidigBestand, Klant);
+        EXPECT_EQ(Regels(Boek(), 0), G.Gelezen ? std::vector<AnsiString>{"eerste"} : std::vector<AnsiString>{});
+        if (G.Gelezen) {
+            EXPECT_TRUE(Meldingen.empty());
+        } else {
+            ASSERT_EQ(Meldingen.size(), 1u);
+            EXPECT_EQ(Meldingen[0].Tekst, "OpenNotities: Het bestand is te groot. (" + Klant + ".A21Q)");
+            // A save keeps the file: the notes are not written, the return is.
+            Notitie(Boek(), 0, {"nieuw"});
+            H.SchrijfGegevens();
+            ASSERT_EQ(Meldingen.size(), 2u);
+            EXPECT_EQ(Meldingen[1].Tekst, "Fout bij opslaan notities:\n\rHet bestand is te groot. (" + Klant + ".A21Q)");
+            EXPECT_EQ(lees(Bestand), G.Inhoud);
+            EXPECT_FALSE(Gewijzigd);
+        }
+        Stop();
+    }
+}
+
 TEST_F(Notities, AReturnWithoutANameWritesNoNotesFile) {
     TTestHoofdForm& H = StartNotities();
     H.NotitiesInAangifte = false;

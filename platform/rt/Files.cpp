@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <random>
 #include <system_error>
@@ -23,6 +24,12 @@
 #include "platform/rt/WinError.h"
 
 namespace rt::files {
+
+// The temporary files found in each folder the session searched, those not yet looked at.
+struct SaveSession::State {
+    std::map<std::string, std::vector<std::string>> tempsByFolder;
+};
+
 namespace {
 
 std::string utf8(std::string_view ansi) { return cp1252::toUtf8(ansi); }
@@ -117,7 +124,8 @@ std::atomic<int> gAtomicSaveFault{0};
 std::atomic<int> gAtomicSaveFaultAfter{0};
 std::atomic<int> gFolderSyncFault{0};
 
-// A temporary file older than this is no longer being written, even by another machine.
+// A temporary file older than this is no longer being written, even by another machine. Only needed
+// where the file system has no locks: elsewhere the writer's lock says it.
 constexpr time_t kStaleTempAge = 60 * 60;
 
 // ".<name>.<8 lowercase hex digits>.tmp": the name in between, or empty when it is not one.
@@ -131,28 +139,63 @@ std::string_view tempTarget(std::string_view entry) {
     return entry.substr(1, entry.size() - 1 - tail);
 }
 
-int removeStaleTempsUtf8(const std::string& folder, std::string_view name) {
+// Removes one temporary file that no save is writing any more. Every save holds its temporary file locked
+// from its creation until its rename, so at the next save of the same file a lock that can be taken means
+// its writer is gone (ended, or killed between the renames of a save). Otherwise, and on a file system
+// without locks, the file must also be an hour old.
+bool removeStaleTemp(const std::string& path, time_t now, bool lockDecides) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    FileHandle h(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!h.isOpen()) return false;
+    const bool locked = ::flock(h.fd(), LOCK_EX | LOCK_NB) == 0;
+    if (!locked && errno == EWOULDBLOCK) return false;
+    if (!(locked && lockDecides) && now - st.st_mtim.tv_sec < kStaleTempAge) return false;
+    struct stat held {};
+    if (::fstat(h.fd(), &held) != 0 || held.st_ino != st.st_ino || held.st_dev != st.st_dev) return false;
+    return ::unlink(path.c_str()) == 0;
+}
+
+// The names of the temporary files in a folder (one search).
+std::vector<std::string> tempEntries(const std::string& folder) {
+    std::vector<std::string> out;
     DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return 0;
+    if (!dir) return out;
+    while (const dirent* e = ::readdir(dir))
+        if (!tempTarget(e->d_name).empty()) out.emplace_back(e->d_name);
+    ::closedir(dir);
+    return out;
+}
+
+int removeStaleTempsUtf8(const std::string& folder, std::string_view name) {
     const time_t now = ::time(nullptr);
     int removed = 0;
-    while (const dirent* e = ::readdir(dir)) {
-        const std::string_view entry(e->d_name);
-        const std::string_view target = tempTarget(entry);
-        if (target.empty() || (!name.empty() && target != name)) continue;
-        const std::string path = folder + "/" + std::string(entry);
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || now - st.st_mtim.tv_sec < kStaleTempAge) continue;
-        // A writer holds its temporary file locked; a lock that cannot be taken means it is still in use.
-        FileHandle h(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (!h.isOpen()) continue;
-        if (::flock(h.fd(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) continue;
-        struct stat held {};
-        if (::fstat(h.fd(), &held) != 0 || held.st_ino != st.st_ino || held.st_dev != st.st_dev) continue;
-        if (::unlink(path.c_str()) == 0) ++removed;
-    }
-    ::closedir(dir);
+    for (const std::string& entry : tempEntries(folder))
+        if ((name.empty() || tempTarget(entry) == name) && removeStaleTemp(folder + "/" + entry, now, !name.empty()))
+            ++removed;
     return removed;
+}
+
+// The running save session of this thread.
+thread_local SaveSession::State* tSession = nullptr;
+
+// The stale temporary files of one target: searched for once per folder within a session.
+void removeStaleTempsOf(const std::string& folder, std::string_view name) {
+    if (!tSession) {
+        removeStaleTempsUtf8(folder, name);
+        return;
+    }
+    auto [it, fresh] = tSession->tempsByFolder.try_emplace(folder);
+    if (fresh) it->second = tempEntries(folder);
+    const time_t now = ::time(nullptr);
+    std::vector<std::string>& entries = it->second;
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [&](const std::string& entry) {
+                                     if (tempTarget(entry) != name) return false;
+                                     removeStaleTemp(folder + "/" + entry, now, true);
+                                     return true;  // looked at: not again in this session
+                                 }),
+                  entries.end());
 }
 
 std::string hex8(uint32_t v) {
@@ -244,6 +287,22 @@ bool directoryExists(std::string_view path) {
     if (!statPath(path, st)) return false;
     if (!S_ISDIR(st.st_mode)) return fail(winerr::kDirectory);
     return true;
+}
+
+bool entryExists(std::string_view path) {
+    const std::string u = utf8(path);
+    struct stat st {};
+    if (u.empty()) return fail(winerr::kPathNotFound);
+    if (::lstat(u.c_str(), &st) != 0) return failForPath(errno, u);
+    return true;
+}
+
+bool isRegularFile(std::string_view path) {
+    const std::string u = utf8(path);
+    struct stat st {};
+    if (u.empty()) return fail(winerr::kPathNotFound);
+    if (::lstat(u.c_str(), &st) != 0) return failForPath(errno, u);
+    return S_ISREG(st.st_mode) ? true : fail(winerr::kAccessDenied);
 }
 
 int64_t fileSize(std::string_view path) {
@@ -587,7 +646,7 @@ FileHandle createExclusive(std::string_view path) {
         fail(winerr::kPathNotFound);
         return FileHandle();
     }
-    FileHandle h(::open(u.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    FileHandle h(::open(u.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!h.isOpen()) failForPath(errno, u, winerr::kFileExists);
     return h;
 }
@@ -694,11 +753,11 @@ AtomicFile::AtomicFile(std::string_view path) : target_(utf8(path)) {
     }
     const std::string folder = utf8Parent(target_);
     const std::string name = target_.substr(target_.rfind('/') + 1);
-    removeStaleTempsUtf8(folder, name);
+    removeStaleTempsOf(folder, name);
     for (int attempt = 0; attempt < 100 && !file_.isOpen(); ++attempt) {
         // Hidden and ending in .tmp, so no folder search of the program picks it up.
         temp_ = folder + "/." + name + "." + hex8(randomNumber(0xFFFFFFFFu)) + ".tmp";
-        file_ = FileHandle(::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        file_ = FileHandle(::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (!file_.isOpen() && errno != EEXIST) {
             const int e = errno;
             temp_.clear();
@@ -706,15 +765,23 @@ AtomicFile::AtomicFile(std::string_view path) : target_(utf8(path)) {
             failWith(lastError());
             return;
         }
+        if (!file_.isOpen()) continue;
+        // Held from here until the rename, so that the clean-up of another save leaves it alone. The
+        // clean-up of another save may have taken it in the moment between the create and the lock (then
+        // the lock is refused, or the file is gone once it is had): another name then.
+        if (::flock(file_.fd(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK) break;  // a file system without locks: the age test alone guards it
+            file_.close();
+            continue;
+        }
+        struct stat own {};
+        if (::fstat(file_.fd(), &own) == 0 && own.st_nlink == 0) file_.close();
     }
     if (!file_.isOpen()) {
         temp_.clear();
         failWith(winerr::kFileExists);
         return;
     }
-    // Held while the file is written, so that the clean-up of another save leaves it alone; a file
-    // system without locks relies on the age test alone.
-    (void)::flock(file_.fd(), LOCK_EX | LOCK_NB);
     if (exists) {
         if (::geteuid() == 0) (void)::fchown(file_.fd(), st.st_uid, st.st_gid);
         (void)::fchmod(file_.fd(), st.st_mode & 07777);
@@ -745,8 +812,9 @@ bool AtomicFile::write(std::string_view bytes) {
 bool AtomicFile::prepare() {
     if (done_) return fail(error_ ? error_ : winerr::kInvalidHandle);
     if (prepared_) return true;
-    // Closed before the rename: a network file system may report a failed write only at the close.
-    if (!ok() || !flush() || !file_.sync() || !file_.close()) {
+    // Flushed, and kept open with its lock until the rename: the lock tells the clean-up of another save
+    // that the file is still wanted. The flush reports what a network file system would report at the close.
+    if (!ok() || !flush() || !file_.sync()) {
         const int code = error_ ? error_ : lastError();
         abort();
         return fail(code);
@@ -755,7 +823,7 @@ bool AtomicFile::prepare() {
     return true;
 }
 
-bool AtomicFile::commit() {
+bool AtomicFile::rename() {
     if (!prepare()) return false;
     if (const int fault = gAtomicSaveFault.load(); fault != 0 && gAtomicSaveFaultAfter.fetch_sub(1) <= 0) {
         abort();
@@ -767,10 +835,23 @@ bool AtomicFile::commit() {
         return failWith(code);
     }
     done_ = true;
-    // The rename itself is durable only once the folder is flushed. A file system that cannot flush a
-    // folder says so with EINVAL: the rename is then as durable as it can be made.
-    const int dir = ::open(utf8Parent(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) return failWith(winErrorFromErrno(errno));
+    // The data was flushed before the rename; a close that still fails makes the save doubtful.
+    if (!file_.close()) return failWith(lastError());
+    return true;
+}
+
+std::string AtomicFile::folder() const { return utf8Parent(target_); }
+
+bool AtomicFile::commit() {
+    if (!rename()) return false;
+    return syncFolder(folder()) ? true : failWith(lastError());
+}
+
+bool syncFolder(const std::string& utf8Folder) {
+    // A rename is durable only once its folder is flushed. A file system that cannot flush a folder says
+    // so with EINVAL: the rename is then as durable as it can be made.
+    const int dir = ::open(utf8Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return failFromErrno(errno);
     int synced = ::fsync(dir);
     int e = errno;
     if (const int fault = gFolderSyncFault.load()) {
@@ -778,8 +859,18 @@ bool AtomicFile::commit() {
         e = fault;
     }
     ::close(dir);
-    if (synced != 0 && e != EINVAL) return failWith(winErrorFromErrno(e));
+    if (synced != 0 && e != EINVAL) return fail(winErrorFromErrno(e));
     return true;
+}
+
+SaveSession::SaveSession() {
+    if (tSession) return;
+    state_ = std::make_unique<State>();
+    tSession = state_.get();
+}
+
+SaveSession::~SaveSession() {
+    if (state_) tSession = nullptr;
 }
 
 void AtomicFile::abort() {

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,11 @@ constexpr int kAttrArchive = 0x20;  // reported for every file, as a file that h
 // A file, not a folder (symbolic links followed).
 bool fileExists(std::string_view path);
 bool directoryExists(std::string_view path);
+// Whether anything stands under the name itself: a file, a folder, a symbolic link (a dangling one too)
+// or anything else. Links are not followed.
+bool entryExists(std::string_view path);
+// A regular file under the name itself; false for a symbolic link, whatever it names.
+bool isRegularFile(std::string_view path);
 // -1 on failure.
 int64_t fileSize(std::string_view path);
 // The time of the last change, as local date-time (millisecond precision) or as Unix seconds.
@@ -116,7 +122,8 @@ private:
 };
 
 // Creates a file that must not exist yet, in one step (lock files rely on it): fails with 80 when
-// it exists. The handle is open for writing.
+// anything stands under the name, a symbolic link included (never followed). The handle is open for
+// writing.
 FileHandle createExclusive(std::string_view path);
 // Same, writing the bytes; a failed write removes the file again.
 bool createExclusive(std::string_view path, std::string_view bytes);
@@ -142,8 +149,8 @@ AnsiString createTempFile(std::string_view folder, std::string_view prefix, std:
 // a temporary file in the same folder is written, flushed to disk and renamed over the target, and the
 // folder is flushed after the rename; a failure of either flush fails the save. The target keeps its
 // permission bits; a symbolic link is followed and the file it names is replaced. A read-only target is
-// refused (5) and stays untouched. Temporary files that earlier saves of the target left behind are
-// removed first (removeStaleTempFiles).
+// refused (5) and stays untouched. Temporary files that earlier saves of the target left behind, and that
+// no save is writing any more, are removed first (removeStaleTempFiles).
 bool atomicSave(std::string_view path, std::string_view bytes);
 
 // The same for a file written in parts. Nothing changes on disk under the target name until
@@ -160,13 +167,20 @@ public:
     int errorCode() const { return error_; }
     bool write(std::string_view bytes);
     // Writes out and flushes the temporary file, so that commit() has only the rename left: several
-    // files saved together are all prepared before the first is renamed. False (and the temporary
-    // file gone) when anything failed.
+    // files saved together are all prepared before the first is renamed. The file stays open and locked
+    // until its rename, so that no other save takes it for a leftover. False (and the temporary file
+    // gone) when anything failed.
     bool prepare();
     // Prepares when that was not done, replaces the target and flushes the folder; false (and last
     // error set) when anything failed. A failed folder flush comes after the rename: the target is
     // then replaced, but the save is reported as failed because it may not survive a power loss.
     bool commit();
+    // commit() in two steps, for several files saved together: each is renamed, and only then is each
+    // folder flushed once (syncFolder of folder()), so that an interruption between the renames has as
+    // short a window as the renames themselves.
+    bool rename();
+    // The target's folder as the system names it (a symbolic link to the target resolved).
+    std::string folder() const;
     void abort();
 
 private:
@@ -182,11 +196,31 @@ private:
     bool done_ = false;
 };
 
+// Flushes a folder (named as folder() gives it) so that the renames in it survive a power loss; false
+// (last error set) when that failed. A file system that cannot flush a folder counts as flushed.
+bool syncFolder(const std::string& folder);
+
+// One save of several files together. While it lives, each folder is searched for the leftovers of
+// interrupted saves once, at the first file saved into it, not once per file. An inner session leaves the
+// work to the outer one; a session belongs to the thread that made it.
+class SaveSession {
+public:
+    SaveSession();
+    ~SaveSession();
+    SaveSession(const SaveSession&) = delete;
+    SaveSession& operator=(const SaveSession&) = delete;
+    struct State;
+
+private:
+    std::unique_ptr<State> state_;  // none in an inner session
+};
+
 // Removes the hidden temporary files (".<name>.<8 hex digits>.tmp") that interrupted saves left in the
 // folder: those of the file name given, or of every file when name is empty (at start-up). A temporary
-// file that may still be in use is kept: one that its writer holds locked (every save locks its own
-// while it writes) or that changed within the last hour (a writer on another machine, whose lock this
-// one may not see). The names are Windows-1252. Returns the number removed.
+// file still in use is kept: every save holds its own locked from its creation until its rename, so one
+// that is locked is kept. Those of the file name given go as soon as nobody holds them; at start-up, and
+// on a file system without locks, one that changed within the last hour is kept as well (a save on
+// another machine, whose lock this one may not see). The names are Windows-1252. Returns the number removed.
 int removeStaleTempFiles(std::string_view folder, std::string_view name = {});
 
 // Test hooks: when not 0, every commit (after the first `after` ones) fails with this errno just before

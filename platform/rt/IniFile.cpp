@@ -6,6 +6,7 @@
 #include <ctime>
 #include <mutex>
 #include <set>
+#include <utility>
 
 #include "platform/rt/Files.h"
 #include "platform/rt/NumFormat.h"
@@ -149,6 +150,17 @@ AnsiString IniFile::cleanValue(std::string_view raw) {
     return v;
 }
 
+std::optional<std::string> IniFile::readWithinLimits(const AnsiString& path) {
+    std::optional<std::string> bytes = files::readFile(path, kMaxTextFileSize);
+    if (bytes && countLines(*bytes) > kMaxTextFileLines) {
+        bytes.reset();
+        fail(winerr::kFileTooLarge);
+    }
+    return bytes;
+}
+
+AnsiString IniFile::takeReadError() const { return std::exchange(readError_, AnsiString()); }
+
 const IniFile::Lines& IniFile::current() const {
     const AnsiString p = path();
     const std::optional<Stamp> stamp = stampOf(p);
@@ -157,17 +169,23 @@ const IniFile::Lines& IniFile::current() const {
         return cache_.lines;
     }
     if (cache_.trusted && cache_.path == p && cache_.stamp == stamp) return cache_.lines;
-    std::optional<std::string> bytes = files::readFile(p);
+    std::optional<std::string> bytes = readWithinLimits(p);
     if (!bytes) {
-        cache_ = Cache{p, std::nullopt, false, {}, {}};
+        const bool refused = lastError() == winerr::kFileTooLarge;
+        // Said once for this version of the file, also while it is too young to be trusted by its stamp.
+        if (refused && !(cache_.refused && cache_.path == p && cache_.stamp == stamp))
+            readError_ = winErrorText(winerr::kFileTooLarge) + " (" + p + ")";
+        cache_ = Cache{p, refused ? stamp : std::nullopt, false, {}, {}, refused};
+        cache_.trusted = refused && nowNs() - std::max(stamp->modifiedNs, stamp->changedNs) > kSettledNs;
         return cache_.lines;
     }
-    if (cache_.path != p || cache_.bytes != *bytes) {
+    if (cache_.refused || cache_.path != p || cache_.bytes != *bytes) {
         cache_.lines = parse(*bytes);
         cache_.bytes = std::move(*bytes);
     }
     cache_.path = p;
     cache_.stamp = stamp;
+    cache_.refused = false;
     cache_.trusted = nowNs() - std::max(stamp->modifiedNs, stamp->changedNs) > kSettledNs;
     return cache_.lines;
 }
@@ -176,7 +194,7 @@ bool IniFile::modify(const std::function<bool(Lines&)>& edit) {
     const AnsiString p = path();
     if (p.empty()) return false;
     // Always from the file itself: another program may have written it a moment ago.
-    std::optional<std::string> bytes = files::readFile(p);
+    std::optional<std::string> bytes = readWithinLimits(p);
     const bool existed = bytes.has_value();
     // A missing file starts empty; a missing folder, a folder in the file's place or an unreadable
     // file is not written.

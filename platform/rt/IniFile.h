@@ -11,6 +11,9 @@
 // - a new key goes after the last key of its section, a new section at the end of the file;
 //   comments (";" lines), blank and unknown lines stay as they are;
 // - a missing or unreadable file reads as empty; Windows-1252 bytes, CR LF line ends (LF accepted);
+// - a file larger than kMaxTextFileSize bytes or of more than kMaxTextFileLines lines is refused: it reads
+//   as empty and is never written (writes fail with 223), so that no file on a share costs minutes and
+//   gigabytes at every read; takeReadError() tells the caller once;
 // - a bare file name (no folder) means a file in the Windows folder, which on this system is a
 //   configurable folder or none at all: without it the file is absent (reads empty, writes fail).
 // Section and key lists name each section or key once, in file order.
@@ -84,6 +87,10 @@ public:
     // Writes go to disk at once, so there is nothing to flush.
     void updateFile() {}
 
+    // Why the file was refused, given once for each version of the file found refused, and "" otherwise:
+    // a caller that reports it says so once, not at every read.
+    AnsiString takeReadError() const;
+
 private:
     struct Line {
         enum class Kind { Other, Section, Key };
@@ -101,6 +108,8 @@ private:
     static Line sectionLine(const AnsiString& section);
     static Line keyLine(const AnsiString& key, std::string_view value);
     static Lines parse(std::string_view bytes);
+    // The file's bytes when it keeps to the limits; else nullopt with the last error 223 (or the read's).
+    static std::optional<std::string> readWithinLimits(const AnsiString& path);
     static std::string serialize(const Lines& lines);
     // The first section of that name (already trimmed and folded).
     static bool findSection(const Lines& lines, const AnsiString& folded, Range& range);
@@ -131,8 +140,10 @@ private:
         bool trusted = false;  // the stamp alone proves the file unchanged
         std::string bytes;
         Lines lines;
+        bool refused = false;  // too large: read as empty, never written
     };
     mutable Cache cache_;
+    mutable AnsiString readError_;
 };
 
 }  // namespace rt

@@ -22,6 +22,17 @@ std::vector<AnsiString> splitLines(std::string_view text) {
     return lines;
 }
 
+size_t countLines(std::string_view text) {
+    size_t lines = 0;
+    for (size_t i = 0; i < text.size(); ++lines) {
+        const size_t end = text.find_first_of("\r\n", i);
+        if (end == std::string_view::npos) return lines + 1;
+        i = end + 1;
+        if (text[end] == '\r' && i < text.size() && text[i] == '\n') ++i;
+    }
+    return lines;
+}
+
 int ansiCompareStr(std::string_view a, std::string_view b) {
     const int c = ansiCompareText(a, b);
     if (c != 0) return c;
@@ -179,6 +190,14 @@ void StringList::setText(std::string_view text) {
 void StringList::loadFromFile(const AnsiString& fileName) {
     const auto bytes = files::readFile(fileName);
     if (!bytes) throw EInOutError("Cannot open file \"" + fileName + "\"", lastError());
+    setText(*bytes);
+}
+
+void StringList::loadFromFile(const AnsiString& fileName, int64_t maxSize, size_t maxLines) {
+    const auto bytes = files::readFile(fileName, maxSize);
+    if (!bytes && lastError() != winerr::kFileTooLarge) throw EInOutError("Cannot open file \"" + fileName + "\"", lastError());
+    if (!bytes || countLines(*bytes) > maxLines)
+        throw EInOutError(winErrorText(winerr::kFileTooLarge) + " (" + fileName + ")", winerr::kFileTooLarge);
     setText(*bytes);
 }
 

@@ -19,6 +19,13 @@ class EListError : public Exception { using Exception::Exception; };
 
 // Splits a text into lines at CR, LF or CR LF. A break at the very end does not start another line.
 std::vector<AnsiString> splitLines(std::string_view text);
+// The number of lines splitLines finds, counted without making them.
+size_t countLines(std::string_view text);
+
+// The limits of a text file from the share that the program reads whole (a notes or settings file): the
+// size of the data files, and lines enough for any real one. A larger file is refused unread.
+constexpr int64_t kMaxTextFileSize = int64_t{16} << 20;
+constexpr size_t kMaxTextFileLines = 100000;
 
 class StringList {
 public:
@@ -97,6 +104,9 @@ public:
     void setText(std::string_view text);
     // The file's bytes as they are (Windows-1252); the name is Windows-1252 too. EInOutError on failure.
     void loadFromFile(const AnsiString& fileName);
+    // The same for a file of at most maxSize bytes and maxLines lines; a larger one raises EInOutError with
+    // "Het bestand is te groot." and the name (code 223), and the list is left as it was.
+    void loadFromFile(const AnsiString& fileName, int64_t maxSize, size_t maxLines);
     // Replaces the file at once (temporary file, then rename). EInOutError on failure.
     void saveToFile(const AnsiString& fileName) const;
 

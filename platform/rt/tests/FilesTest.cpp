@@ -205,6 +205,8 @@ TEST(Files, AFailedFolderFlushAfterTheRenameFailsTheSave) {
     EXPECT_EQ(slurp(f), "newer contents");
 }
 
+// Every save holds its temporary file locked from its creation until its rename: one that nobody holds is
+// the leftover of a save that was cut off, however young, and goes at the next save of that file.
 TEST(Files, StaleTemporaryFilesGoAtTheNextSaveButNeverOnesStillInUse) {
     TempFolder t;
     const long long uurGeleden = static_cast<long long>(::time(nullptr)) - 2 * 60 * 60;
@@ -215,9 +217,10 @@ TEST(Files, StaleTemporaryFilesGoAtTheNextSaveButNeverOnesStillInUse) {
     };
     const std::string f = t.write("data.a21", "old");
     const std::string achtergelaten = oud(".data.a21.0123abcd.tmp");
-    const std::string vers = t.write(".data.a21.89abcdef.tmp", "being written");  // changed just now
+    const std::string vers = t.write(".data.a21.89abcdef.tmp", "cut off just now");
     const std::string vergrendeld = oud(".data.a21.00000001.tmp");
     const std::string ander = oud(".other.a21.0123abcd.tmp");
+    const std::string anderVers = t.write(".other.a21.00000002.tmp", "cut off just now");
     const std::string geenTemp = oud(".data.a21.0123ABCD.tmp");  // not a name a save gives
     fs::create_directory(t / ".data.a21.fedcba98.tmp");
     // Another process writing it holds it locked (a second open file description stands in for it).
@@ -227,20 +230,71 @@ TEST(Files, StaleTemporaryFilesGoAtTheNextSaveButNeverOnesStillInUse) {
 
     EXPECT_TRUE(atomicSave(f, "new"));
     EXPECT_FALSE(fs::exists(achtergelaten));
-    for (const std::string& blijft : {vers, vergrendeld, ander, geenTemp}) EXPECT_TRUE(fs::exists(blijft)) << blijft;
+    EXPECT_FALSE(fs::exists(vers));
+    for (const std::string& blijft : {vergrendeld, ander, geenTemp}) EXPECT_TRUE(fs::exists(blijft)) << blijft;
     EXPECT_TRUE(fs::is_directory(t / ".data.a21.fedcba98.tmp"));
     EXPECT_EQ(slurp(f), "new");
 
-    // At start-up every file's leftovers go, still only those not in use.
+    // At start-up every file's leftovers go, still only those not in use, and only when an hour old: a
+    // save on another machine may not show its lock here.
     EXPECT_EQ(removeStaleTempFiles(t.path()), 1);
     EXPECT_FALSE(fs::exists(ander));
+    EXPECT_TRUE(fs::exists(anderVers));
     EXPECT_TRUE(fs::exists(vergrendeld));
-    EXPECT_TRUE(fs::exists(vers));
     schrijver.close();
     EXPECT_EQ(removeStaleTempFiles(t.path(), "data.a21"), 1);
     EXPECT_FALSE(fs::exists(vergrendeld));
-    EXPECT_TRUE(fs::exists(vers));
     EXPECT_TRUE(fs::exists(geenTemp));
+}
+
+// A prepared file waits for its rename with its lock held: another save of the same file meanwhile leaves
+// it alone, and both renames succeed in turn.
+TEST(Files, APreparedFileKeepsItsLockUntilItsRename) {
+    TempFolder t;
+    const std::string f = t.write("data.a21", "old");
+    AtomicFile eerste(f);
+    eerste.write("first");
+    ASSERT_TRUE(eerste.prepare());
+    EXPECT_EQ(removeStaleTempFiles(t.path(), "data.a21"), 0);
+    AtomicFile tweede(f);
+    tweede.write("second");
+    ASSERT_TRUE(tweede.prepare());
+    EXPECT_EQ(findEntries(t.path(), "*").size(), 3u);
+    // Split as a round of several files does it: the rename, then the folder once.
+    EXPECT_TRUE(eerste.rename());
+    EXPECT_EQ(slurp(f), "first");
+    EXPECT_TRUE(syncFolder(eerste.folder()));
+    EXPECT_EQ(eerste.folder(), t.path());
+    EXPECT_TRUE(tweede.commit());
+    EXPECT_EQ(slurp(f), "second");
+    EXPECT_EQ(findEntries(t.path(), "*").size(), 1u);
+}
+
+// Names looked at as they are: a symbolic link is never followed.
+TEST(Files, EntriesAreSeenWithoutFollowingLinks) {
+    TempFolder t;
+    const std::string doel = t.write("doel.ini", "x");
+    fs::create_symlink(doel, t / "link.A21$");
+    fs::create_symlink(t / "weg", t / "los.A21$");
+    fs::create_directory(t / "map.A21$");
+    struct Geval {
+        std::string pad;
+        bool bestaat, regulier;
+    } gevallen[] = {
+        {doel, true, true},           {t / "link.A21$", true, false}, {t / "los.A21$", true, false},
+        {t / "map.A21$", true, false}, {t / "geen.A21$", false, false},
+    };
+    for (const Geval& g : gevallen) {
+        EXPECT_EQ(entryExists(g.pad), g.bestaat) << g.pad;
+        EXPECT_EQ(isRegularFile(g.pad), g.regulier) << g.pad;
+    }
+    // A lock is never made through a link, dangling or not.
+    for (const char* naam : {"link.A21$", "los.A21$"}) {
+        EXPECT_FALSE(createExclusive(t / naam, "lock"));
+        EXPECT_EQ(lastError(), winerr::kFileExists) << naam;
+    }
+    EXPECT_FALSE(fs::exists(t / "weg"));
+    EXPECT_EQ(slurp(doel), "x");
 }
 
 TEST(Files, APreparedFileChangesNothingUntilItIsCommitted) {

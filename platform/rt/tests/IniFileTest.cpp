@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "platform/rt/WinError.h"
 #include "platform/rt/tests/TestFolder.h"
 
 using namespace rt;
@@ -318,6 +319,45 @@ TEST_F(IniFileTest, BadFilesGiveClearResults) {
     };
     for (const auto& c : refused) EXPECT_FALSE(ini.writeString(c.section, c.key, c.value)) << c.key;
     EXPECT_FALSE(std::filesystem::exists(file("a.ini")));
+}
+
+// A settings file beyond the limits reads as empty, is never written, and says why once per version.
+TEST_F(IniFileTest, AFileBeyondTheLimitsReadsEmptyStaysUntouchedAndSaysWhyOnce) {
+    const std::string head = "[S]\r\nk=v\r\n";  // 2 lines
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool read;
+    } cases[] = {
+        {"lines-at-limit.ini", head + std::string(kMaxTextFileLines - 2, '\n'), true},
+        {"one-line-more.ini", head + std::string(kMaxTextFileLines - 1, '\n'), false},
+        {"size-at-limit.ini", head + ";" + std::string(static_cast<size_t>(kMaxTextFileSize) - head.size() - 1, 'c'), true},
+        {"size-beyond.ini", head + ";" + std::string(static_cast<size_t>(kMaxTextFileSize) - head.size(), 'c'), false},
+        {"million-lines.ini", [&] { std::string t = head; for (int i = 0; i < 1000000; ++i) t += "x=1\r\n"; return t; }(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.write(c.name, c.bytes);
+        IniFile ini(ansi(file(c.name)));
+        EXPECT_EQ(ini.readString("S", "k", "def"), c.read ? "v" : "def");
+        EXPECT_EQ(ini.takeReadError(), c.read ? AnsiString() : "Het bestand is te groot. (" + ansi(file(c.name)) + ")");
+        // Said once: the next reads of the same file are quiet.
+        StringList sections;
+        ini.readSections(sections);
+        EXPECT_EQ(sections.count(), c.read ? 1 : 0);
+        EXPECT_EQ(ini.readString("S", "k", "def"), c.read ? "v" : "def");
+        EXPECT_EQ(ini.takeReadError(), "");
+        if (c.read) continue;
+        EXPECT_FALSE(ini.writeString("S", "k", "w"));
+        EXPECT_EQ(lastError(), 223);
+        EXPECT_FALSE(ini.deleteKey("S", "k"));
+        EXPECT_FALSE(ini.eraseSection("S"));
+        EXPECT_EQ(slurp(file(c.name)), c.bytes);
+        // Back within the limits, it is read again.
+        dir.write(c.name, head);
+        EXPECT_EQ(ini.readString("S", "k", "def"), "v");
+        EXPECT_EQ(ini.takeReadError(), "");
+    }
 }
 
 TEST_F(IniFileTest, RoundTripThroughASecondObject) {

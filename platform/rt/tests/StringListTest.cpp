@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/rt/Exceptions.h"
 #include "platform/rt/tests/TestFolder.h"
 
 using namespace rt;
@@ -105,6 +106,7 @@ TEST(StringList, TextSplitsAtEveryLineBreakAndJoinsWithCrLf) {
         StringList list;
         list.setText(c.text);
         EXPECT_EQ(list.toVector(), c.lines) << c.text;
+        EXPECT_EQ(countLines(c.text), c.lines.size()) << c.text;
     }
     StringList list;
     list.setText("a\nb");
@@ -190,4 +192,42 @@ TEST(StringList, FilesKeepTheirBytes) {
         EXPECT_EQ(e.code(), 2);
     }
     EXPECT_THROW(list.saveToFile(cp1252::fromUtf8((dir / "no/such/folder.txt"))), EInOutError);
+}
+
+TEST(StringList, AFileBeyondTheLimitsIsRefusedAndTheListStaysAsItWas) {
+    rt::testing::TempFolder dir;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool read;
+    } cases[] = {
+        {"lines-at-limit", std::string(kMaxTextFileLines, '\n'), true},
+        {"one-line-more", std::string(kMaxTextFileLines, '\n') + "x", false},
+        // 100,000 CR LF pairs are 100,000 lines; 100,001 CRs alone are one more.
+        {"crlf-at-limit", [] { std::string t; for (size_t i = 0; i < kMaxTextFileLines; ++i) t += "\r\n"; return t; }(), true},
+        {"cr-beyond", std::string(kMaxTextFileLines + 1, '\r'), false},
+        {"size-at-limit", std::string(static_cast<size_t>(kMaxTextFileSize), 'a'), true},
+        {"size-beyond", std::string(static_cast<size_t>(kMaxTextFileSize) + 1, 'a'), false},
+        {"all-breaks", std::string(static_cast<size_t>(kMaxTextFileSize), '\n'), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AnsiString name = cp1252::fromUtf8(dir.write(c.name, c.bytes));
+        StringList list;
+        list.add("was er al");
+        if (c.read) {
+            list.loadFromFile(name, kMaxTextFileSize, kMaxTextFileLines);
+            EXPECT_EQ(static_cast<size_t>(list.count()), countLines(c.bytes));
+            continue;
+        }
+        try {
+            list.loadFromFile(name, kMaxTextFileSize, kMaxTextFileLines);
+            ADD_FAILURE();
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(e.code(), 223);
+            EXPECT_EQ(std::string(e.what()), "Het bestand is te groot. (" + name + ")");
+        }
+        EXPECT_EQ(list.toVector(), Strings{"was er al"});
+        EXPECT_EQ(rt::testing::slurp(dir / c.name), c.bytes);
+    }
 }

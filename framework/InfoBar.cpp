@@ -80,6 +80,7 @@ TInfoBar::TInfoBar(QWidget* Parent) : TInfoPanel(Parent) {
     meldingPaneel_ = MaakPaneel(this, "Melding");
     ZetFontKleur(speciaalPaneel_, speciaalKleur_);
     ZetFontKleur(meldingPaneel_, meldingKleur_);
+    meldingPaneel_->installEventFilter(this);
     vq::component(this).hooks.onLoaded = [this] {
         QFont F = meldingPaneel_->font();
         F.setBold(true);
@@ -89,6 +90,14 @@ TInfoBar::TInfoBar(QWidget* Parent) : TInfoPanel(Parent) {
 
 TInfoBar::~TInfoBar() {
     if (auto* D = vq::findComponentData(this)) D->hooks = {};
+}
+
+bool TInfoBar::eventFilter(QObject* O, QEvent* E) {
+    if (O == meldingPaneel_ && E->type() == QEvent::MouseButtonRelease && OnMeldingKlik) {
+        OnMeldingKlik();
+        return true;
+    }
+    return TInfoPanel::eventFilter(O, E);
 }
 
 void TInfoBar::ZetPaneel(TVitPanel* Paneel, bool& Vult, const AnsiString& Tekst) {

@@ -3,6 +3,7 @@
 // and a special one (Speciaal), each on an inner panel that fills the bar while it has text, and
 // optionally a row of evenly spaced labels.
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "framework/VitLabel.h"
@@ -59,9 +60,12 @@ public:
     TInfoLabel* Label(Int32 I) const { return labels_.at(static_cast<std::size_t>(I)); }
     TVitPanel* SpeciaalPaneel() const { return speciaalPaneel_; }
     TVitPanel* MeldingPaneel() const { return meldingPaneel_; }
+    // A click on the ordinary message.
+    std::function<void()> OnMeldingKlik;
 
 protected:
     void resizeEvent(QResizeEvent* E) override;
+    bool eventFilter(QObject* O, QEvent* E) override;
 
 private:
     // An inner panel shows its text filling the bar; without text it is zero wide and unaligned.

@@ -8,6 +8,7 @@
 
 #include "foundation/ExtFunc.h"
 #include "foundation/Meldingen.h"
+#include "foundation/UsrData.h"
 #include "foundation/ui/UsrDataCel.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
@@ -339,7 +340,10 @@ Int32 TKolomGrid::CelVerlaten(Int32 DoelKolom, Int32 DoelRij) {
     const AnsiString Getypt = GetCel(V.X, V.Y);
     const AnsiString Tekst = StripString(Getypt, V.X);
     Int32 Code = Valideer(Tekst, V.X);
-    if (Code == 0 && C.Validatie() == valPeriode && Tekst == "0101-0101" && MeldWijzigingAan) {
+    // The period as it is stored: typed with slashes or without, one day is one day.
+    TVeldWaarde Periode;
+    if (Code == 0 && C.Validatie() == valPeriode) StringToType(Tekst, valPeriode, 0, Periode);
+    if (Code == 0 && C.Validatie() == valPeriode && Periode.Tekst == "0101-0101" && MeldWijzigingAan) {
         if (ToonMelding(EenDagVraag, mtConfirmation, mbYesNo) != mrYes) {
             MeldFouteCel(V);
             return 3;

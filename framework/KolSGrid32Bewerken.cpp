@@ -156,6 +156,8 @@ bool TKolomGrid::PlakBlok(Int32 K, Int32 R, const AnsiString& Tekst) { return Pl
 bool TKolomGrid::SchrijfStukken(Int32 K, Int32 R, const AnsiString& Tekst) {
     bool Fout = false;
     Int32 X = K, Y = R;
+    // A row is asked for once per row of the text: a full card box answers with its messages only once.
+    Int32 RijGevraagd = -1;
     std::size_t I = 0;
     const std::size_t N = Tekst.size();
     while (I < N) {
@@ -165,7 +167,10 @@ bool TKolomGrid::SchrijfStukken(Int32 K, Int32 R, const AnsiString& Tekst) {
         const std::string_view Stuk =
             std::string_view(Tekst).substr(I, J == AnsiString::npos ? AnsiString::npos : J - I);
         if (X < KolomCount()) {
-            if (Y == RowCount()) RijToevoegen();
+            if (Y == RowCount() && RijGevraagd != Y) {
+                RijGevraagd = Y;
+                RijToevoegen();
+            }
             if (Y < RowCount() && X >= FixedCols() && Y >= FixedRows() && X < ColData.Count() && !KolomAlleenLezen(X)) {
                 const TColObject& C = Kol(X);
                 const AnsiString Waarde =

@@ -750,8 +750,10 @@ const TKoppelTabel& ZorgTabel() {
         }
         for (std::size_t D = 0; D < DrempelRijen.size(); ++D) {
             const char* Bron = "care costs: threshold income, threshold and deduction lines of DrukSpecifiekeZorgkosten";
-            R.push_back(Item(N[I++].c_str(), DrempelRijen[D].Item, 0, KolomEntiteit, Bron, K::A));
-            R.push_back(Item(N[I++].c_str(), DrempelRijen[D].Item, 0, KolomEntiteit, Bron, K::E));
+            // The deduction itself is the person's own, in the person's variant, as the printout reads it.
+            const Int32 Variant = DrempelRijen[D].Item == 363 ? EigenVariant : 0;
+            R.push_back(Item(N[I++].c_str(), DrempelRijen[D].Item, Variant, KolomEntiteit, Bron, K::A));
+            R.push_back(Item(N[I++].c_str(), DrempelRijen[D].Item, Variant, KolomEntiteit, Bron, K::E));
         }
         R.push_back(Ctl("clDrempelTekstA", V::Berekend, "DrempelTekst", 0, false,
                         "MaakDrempelTeksten: the first threshold line", K::A));

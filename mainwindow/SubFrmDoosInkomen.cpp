@@ -1009,6 +1009,15 @@ TPaginaDef Pagina0300() {
         Zichtbaar(Blad, "kgEconWaarde", false);
         if (auto* L = Kind<TNewLabel>(Blad, "L3112")) L->SetCaption(EinddatumTeksten[Pi(F.HuidigePersoon())]);
     };
+    // The values at the end of the person's year: 31 December, or the day of death or emigration, as the
+    // recalculation found it.
+    D.Toestand = [](TSubFrmDoos& F, QWidget* Blad) {
+        const AnsiString& Einde = EinddatumTeksten[Pi(F.HuidigePersoon())];
+        if (auto* L = Kind<TNewLabel>(Blad, "L3112")) L->SetCaption(Einde);
+        for (const auto& [Naam, Kop] : {std::pair{"LOnroerend3112", "Onroerende zaken "},
+                                        std::pair{"LOverig3112", "Overige bezittingen "}, std::pair{"LSchuld3112", "Schulden "}})
+            if (auto* L = Kind<TNewLabel>(Blad, Naam)) L->SetCaption(AnsiString(Kop) + Einde);
+    };
     return D;
 }
 

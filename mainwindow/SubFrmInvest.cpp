@@ -219,6 +219,10 @@ TsubFrmInvest::TsubFrmInvest(QWidget* Parent) : TZelSubForm(Parent) {
             clRegelingPercentage[R][G]->SetDecimalen(2);
             clRegelingPercentage[R][G]->setVisible(R != 2);
         }
+    Label(this, Blad[1], "LRegelingTotaal", "Totaal", 300, 270);
+    for (std::size_t V = 0; V < 4; ++V)
+        clRegelingTotaal[V] = Waarde(this, Blad[1], "clRegelingTotaal" + std::to_string(V),
+                                     430 + 80 * static_cast<int>(V) + (V > 0 ? 70 : 0), 270);
     Label(this, Blad[3], "LVjOndDitJaar", "Totale aftrek dit boekjaar", 300, 90);
     clVjOndDitJaar = Waarde(this, Blad[3], "clVjOndDitJaar", 560, 90);
     Label(this, Blad[3], "LVjOndVolgend", "Aftrek volgend boekjaar", 300, 114);
@@ -339,6 +343,7 @@ void TsubFrmInvest::RegistreerControls() {
             for (std::size_t R = 0; R < 2; ++R)
                 for (std::size_t G = 0; G < 2; ++G)
                     KoppelCalcLabelExtended(*clRegelingPercentage[R][G], RegelingPercentages[R][G]);
+            for (std::size_t V = 0; V < 4; ++V) KoppelCalcLabelGetal(*clRegelingTotaal[V], RegelingTotaal[V]);
             break;
         case 3:
             KoppelCalcLabelGetal(*clVjOndDitJaar, VjResultaten[P][0]);
@@ -404,6 +409,9 @@ void TsubFrmInvest::Bereken() {
             Regelingen[0][R][G] = {Regel.Veld[4], Regel.Veld[0], Regel.Veld[11], Regel.Veld[12]};
             RegelingPercentages[R][G] = Regel.Percentage2020;
         }
+    // The totals: every qualifying investment of both areas, and the deductions of the three regulations.
+    const TInvesteringsRegel& Alle = Investeringsregel(P, 2, RegelingAlle);
+    RegelingTotaal = {Alle.Veld[4], Alle.Veld[0], Alle.Veld[11], Alle.Veld[12]};
 }
 
 void TsubFrmInvest::ToonToestand() {

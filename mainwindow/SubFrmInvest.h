@@ -64,6 +64,8 @@ public:
     // And the percentage of each, as the computation sets it (the environmental deduction has a rate per
     // category, not one per regulation, so it shows none).
     std::array<std::array<TCalcLabel*, 2>, 3> clRegelingPercentage{};
+    // Under them the totals of all regulations and both areas.
+    std::array<TCalcLabel*, 4> clRegelingTotaal{};
     // Pages 3-5.
     TCalcLabel *clVjOndDitJaar = nullptr, *clVjOndVolgend = nullptr;
     TCalcLabel *clNogTeClaimen = nullptr, *clVjDitJaar = nullptr, *clVjVolgend = nullptr;
@@ -76,6 +78,7 @@ public:
     std::array<std::array<Int32, 3>, 2> VjResultaten{};
     std::array<std::array<std::array<std::array<Int32, 4>, 2>, 3>, 1> Regelingen{};
     std::array<std::array<long double, 2>, 3> RegelingPercentages{};
+    std::array<Int32, 4> RegelingTotaal{};
     std::array<AnsiString, 2> Boekjaar;
     std::array<long double, 2> Aandeel{};
     // The shares as page 0 showed them: a share that differs was typed and becomes the enterprise's.

@@ -20,6 +20,7 @@
 #include "foundation/Meldingen.h"
 #include "foundation/VarList.h"
 #include "foundation/Verzendwijze.h"
+#include "framework/InfoBar.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitCombo.h"
 #include "framework/VitComps.h"
@@ -1017,6 +1018,17 @@ void TsubFrmPersoon::VerversKop() {
     if (!PersoonsgegevensCompleet) {
         Actie("axTerug", false);
         Actie("axVerder", false);
+    }
+    // 4, 5: the keys of the search and the overview only once the personal data are complete; the info
+    // text empty, its click opens the almanac.
+    TVitHoofdForm* H = HoofdForm();
+    if (auto* Balk = H ? dynamic_cast<TInfoBar*>(H->InfoBalk.data()) : nullptr) {
+        for (Int32 I = 0; I < std::min<Int32>(2, Balk->Aantal()); ++I)
+            Balk->Label(I)->setVisible(PersoonsgegevensCompleet);
+        Balk->SetMelding("");
+        Balk->OnMeldingKlik = [] {
+            if (QAction* A = ZoekActie("axAlmanak")) A->trigger();
+        };
     }
 }
 

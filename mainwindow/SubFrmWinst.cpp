@@ -269,20 +269,20 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
             if (Code == "010.10") {
                 LVerdelingWinst = Label(this, Blad, "LVerdelingWinst",
                                         "010.10  Aandeel ondernemer in samenwerkingsverband", loKleineKop, 8, 24);
-                LVulPercIn = Label(this, Blad, "LVulPercIn", "Vul perc in", loAttentie, 600, 120);
-                LFoutEenman = Label(this, Blad, "LFoutEenman", "Persoonlijk jaarstuk niet voor beide", loAlarm, 8, 340);
-                LgeenPartner = Label(this, Blad, "LgeenPartner", "Geen partner in de aangifte", loAlarm, 8, 360);
+                LVulPercIn = Label(this, Blad, "LVulPercIn", "Vul perc in", loAttentie, 600, 252);
+                LFoutEenman = Label(this, Blad, "LFoutEenman", "Persoonlijk jaarstuk niet voor beide", loAlarm, 8, 470);
+                LgeenPartner = Label(this, Blad, "LgeenPartner", "Geen partner in de aangifte", loAlarm, 8, 488);
                 LNietNodigBijEenmanszaak = Label(this, Blad, "LNietNodigBijEenmanszaak",
-                                                 "Niet nodig bij een persoonlijk jaarstuk", loAttentie, 8, 380);
+                                                 "Niet nodig bij een persoonlijk jaarstuk", loAttentie, 8, 506);
                 const auto Aandeel = [this, Blad](const char* Naam, int X) {
                     auto* G = vq::create<TKolomGrid>(this, Blad);
                     G->setObjectName(Naam);
                     G->ZetAfmetingen(1, 1, 1, 1);
                     G->ZetValidatie(0, valPosExt);
-                    G->move(X, 116);
+                    G->move(X, 248);
                     return G;
                 };
-                Label(this, Blad, "LAandeelIn", "in %", loNormaal, 8, 120);
+                Label(this, Blad, "LAandeelIn", "in %", loNormaal, 8, 252);
                 KgAandeelOnA = Aandeel("KgAandeelOnA", 200);
                 KgAandeelOE = Aandeel("KgAandeelOE", 400);
             }

@@ -232,6 +232,11 @@ Int32 Eigenaarswaarde(const TWbStream& Onderneming);
 // of the screens' block A, field 1 the filer's and field 2 the partner's percentage in hundredths; 0 is
 // "none entered".
 inline constexpr int AandeelRegel = 90;
+// The share lines typed on 010.10 beside it, one per-line record per line, field 1 the filer's and field 2
+// the partner's amount: 91 capital per contract at the end, 92 at the start, 93 other share of the
+// capital at the end, 94 at the start, 95-98 the four profit-share lines.
+inline constexpr int EersteAandeelRegel = 91;
+inline constexpr int AantalAandeelRegels = 8;
 long double IngevoerdAandeel(int Persoon);
 void ZetIngevoerdAandeel(int Persoon, long double Percentage);
 
@@ -313,9 +318,14 @@ public:
     // 010.10, per person (0 the filer's controls ending in A, 1 the partner's ending in E): the person's
     // name, the parts of the capital that are other fiscal reserves and old-age reserve (the enterprise
     // record's partner table), the choice after "MEDEGERECHTIGD" (the person's participation code of the
-    // record) and the person's totals (the record's capital at the end and the start and profit share).
+    // record) and the person's totals (the record's capital at the end and the start and profit share),
+    // which the capital lines (KgOvVerdeel, KgKapitaalE: per contract and other, end and start) and the
+    // four profit-share lines (Kgwinst, KgwinstE) add up to.
     struct TAandeelKolom {
         TNewLabel* Naam = nullptr;
+        TKolomGrid* Kapitaal = nullptr;
+        std::array<TNewLabel*, 2> KapitaalKoppen{};
+        TKolomGrid* Winstregels = nullptr;
         TKolomGrid* OverigeReserves = nullptr;
         TKolomGrid* Oudedagsreserve = nullptr;
         TVitRadioGroup* Medegerechtigd = nullptr;
@@ -344,10 +354,16 @@ public:
     static const std::vector<TPandVeld>& PandTeksten();
     static const std::vector<TPandVeld>& PandBedragen();
     static const TPandVeld& PandStaking();
+    // The address beyond street and place: house number, its addition and postcode; and on 030.00 the
+    // answer whether the building went to a third party.
+    static const std::vector<TPandVeld>& PandAdres();
+    static const TPandVeld& PandDerde();
     struct TPandInvoer {
         std::vector<TKolomGrid*> Teksten;
+        std::vector<TKolomGrid*> Adres;
         TKolomGrid* Bedragen = nullptr;
         TVitRadioGroup* Staking = nullptr;
+        TVitRadioGroup* Derde = nullptr;
     };
     std::array<TPandInvoer, 2> PandInvoer{};
     // What these pages are bound to: copies of the record's fields and of the current building's bytes,
@@ -367,6 +383,8 @@ public:
     std::array<std::array<Int32, 2>, 2> Reserves{}, GeladenReserves{};  // per person: other, old-age
     std::array<AnsiString, 2> Medegerechtigd{}, GeladenMedegerechtigd{};
     std::array<std::array<Int32, 3>, 2> PersoonTotalen{};        // per person: capital end, start, profit
+    // Per person the share lines of records 91-98, in record order.
+    std::array<std::array<Int32, AantalAandeelRegels>, 2> Aandeelregels{}, GeladenAandeelregels{};
     std::array<Int32, 3> RestCijfers{};
     const TWbStream* BedrijfOnderneming = nullptr;
     void BouwBedrijfsPaginas();

@@ -16,6 +16,7 @@
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
 #include "platform/rt/Bytes.h"
+#include "platform/rt/Checked.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
@@ -131,6 +132,22 @@ const TSubFrmWinst::TPandVeld& TSubFrmWinst::PandStaking() {
     return Veld;
 }
 
+// House number, addition and postcode in the free bytes after the place; the answer on the transfer to a
+// third party after the one on cessation.
+const std::vector<TSubFrmWinst::TPandVeld>& TSubFrmWinst::PandAdres() {
+    static const std::vector<TPandVeld> Tabel = {
+        {"KgHuisnummer", "Huisnummer", 123, 4, 4, false},
+        {"KgToevoeging", "Toevoeging", 128, 4, 4, false},
+        {"KgPostcode", "Postcode", 133, 9, 9, false},
+    };
+    return Tabel;
+}
+
+const TSubFrmWinst::TPandVeld& TSubFrmWinst::PandDerde() {
+    static const TPandVeld Veld{"ErgOvergedragenDerde", "Overgedragen aan derde?", 205, 1, 1, true};
+    return Veld;
+}
+
 // ---- building
 
 void TSubFrmWinst::BouwBedrijfsPaginas() {
@@ -152,34 +169,65 @@ void TSubFrmWinst::BouwBedrijfsPaginas() {
     if (QWidget* B = Blad(*nbWinst, "010.10")) {
         LHelpBijVOF = Tekst(this, B, "LHelpBijVOF", "Help bij VOF", 560, 4, loInfo);
         LHelpBijVOF->OnClick = [this](TVitCustomLabel&) { LHelpBijVOFClick(); };
-        Tekst(this, B, "LOverigeReserves", "Deel hiervan overige fiscale reserves", 8, 72);
-        Tekst(this, B, "LOudedagsreserve", "Deel hiervan oudedagsreserve", 8, 96);
-        Tekst(this, B, "LMedegerechtigd", "MEDEGERECHTIGD (F1-hlp) i.v.m. ", 8, 144);
-        Tekst(this, B, "LAandeelVermogenEind", "Aandeel kapitaal einde jaar", 8, 210);
-        Tekst(this, B, "LAandeelVermogenBegin", "Aandeel kapitaal begin jaar", 8, 228);
-        Tekst(this, B, "LAandeelWinst", "Winstaandeel", 8, 246);
+        // The capital lines (a header row, then per contract and other, at the end and the start), the
+        // reserves in it, the four profit-share lines; rows of 18 pixels with their captions beside them.
+        constexpr int KapitaalY = 84, WinstY = 170;
+        Tekst(this, B, "LKapitaalContract", "Kapitaal ondernemer volgens contract", 8, KapitaalY + 2);
+        Tekst(this, B, "LKapitaalOverig", "Overig aandeel kapitaal ondernemer", 8, KapitaalY + 20);
+        Tekst(this, B, "LOverigeReserves", "Deel hiervan overige fiscale reserves", 8, 130);
+        Tekst(this, B, "LOudedagsreserve", "Deel hiervan oudedagsreserve", 8, 150);
+        const std::array<const char*, 4> WinstKoppen{"Vergoeding arbeid ondernemer", "Overige vergoeding winst ondernemer",
+                                                     "Deel ondernemer van restant winst",
+                                                     "Idem i.v.m. fiscale correcties"};
+        for (std::size_t R = 0; R < WinstKoppen.size(); ++R)
+            Tekst(this, B, "LWinstregel", WinstKoppen[R], 8, WinstY + 2 + 18 * static_cast<int>(R));
+        Tekst(this, B, "LMedegerechtigd", "MEDEGERECHTIGD (F1-hlp) i.v.m. ", 8, 276);
+        Tekst(this, B, "LAandeelVermogenEind", "Aandeel kapitaal einde jaar", 8, 338);
+        Tekst(this, B, "LAandeelVermogenBegin", "Aandeel kapitaal begin jaar", 8, 356);
+        Tekst(this, B, "LAandeelWinst", "Winstaandeel", 8, 374);
         const std::array<const char*, 2> Letter{"A", "E"};
         const std::array<const char*, 2> Overig{"KgOResA", "KgOresE"};
         const std::array<const char*, 2> For{"kgForA", "KgForE"};
         const std::array<const char*, 2> Mede{"ErgCvInSVa", "ErgCvInSvE"};
+        const std::array<const char*, 2> Kapitaal{"KgOvVerdeel", "KgKapitaalE"};
+        const std::array<const char*, 2> Winst{"Kgwinst", "KgwinstE"};
         for (std::size_t P = 0; P < 2; ++P) {
             const int X = P == 0 ? 200 : 400;
             TAandeelKolom& K = AandeelKolommen[P];
             K.Naam = Tekst(this, B, P == 0 ? "LNaamA" : "LNaamE", "", X, 48, loKleineKop);
-            K.OverigeReserves = Cel(this, B, Overig[P], valInt, 11, X, 68);
-            K.Oudedagsreserve = Cel(this, B, For[P], valInt, 11, X, 92);
-            K.Medegerechtigd = Groep(this, B, Mede[P], {"Schuldvord.", "Anders", "n.v.t."}, "san", X, 140);
+            K.Kapitaal = vq::create<TKolomGrid>(this, B);
+            K.Kapitaal->setObjectName(Kapitaal[P]);
+            K.Kapitaal->ZetAfmetingen(2, 2, 2, 2);
+            K.Winstregels = vq::create<TKolomGrid>(this, B);
+            K.Winstregels->setObjectName(Winst[P]);
+            K.Winstregels->ZetAfmetingen(1, 4, 1, 4);
+            for (TKolomGrid* G : {K.Kapitaal, K.Winstregels})
+                for (Int32 C = 0; C < G->KolomCount(); ++C) {
+                    G->ZetValidatie(C, valInt);
+                    G->ZetMaxKars(C, 11);
+                    G->ZetValutaDisp(C, vdNormaal);
+                }
+            for (TKolomGrid* G : {K.Kapitaal, K.Winstregels}) G->SetSizeGridGoed();
+            K.Kapitaal->move(X, KapitaalY);
+            // The capital grid's columns: at the end and at the start of the year.
+            K.KapitaalKoppen[0] = Tekst(this, B, P == 0 ? "LKapitaalEindA" : "LKapitaalEindE", "Einde jaar", X, KapitaalY - 16);
+            K.KapitaalKoppen[1] = Tekst(this, B, P == 0 ? "LKapitaalBeginA" : "LKapitaalBeginE", "Begin jaar",
+                                        X + K.Kapitaal->width() / 2, KapitaalY - 16);
+            K.Winstregels->move(X, WinstY);
+            K.OverigeReserves = Cel(this, B, Overig[P], valInt, 11, X, 126);
+            K.Oudedagsreserve = Cel(this, B, For[P], valInt, 11, X, 146);
+            K.Medegerechtigd = Groep(this, B, Mede[P], {"Schuldvord.", "Anders", "n.v.t."}, "san", X, 272);
             K.Medegerechtigd->SetArrangement(baVertical);
-            K.VermogenEind = Getal(this, B, AnsiString("ClVermogenEind") + Letter[P], X, 210);
-            K.VermogenBegin = Getal(this, B, AnsiString("ClVermogenBegin") + Letter[P], X, 228);
-            K.Winst = Getal(this, B, AnsiString("ClWinst") + Letter[P], X, 246);
+            K.VermogenEind = Getal(this, B, AnsiString("ClVermogenEind") + Letter[P], X, 338);
+            K.VermogenBegin = Getal(this, B, AnsiString("ClVermogenBegin") + Letter[P], X, 356);
+            K.Winst = Getal(this, B, AnsiString("ClWinst") + Letter[P], X, 374);
         }
-        Tekst(this, B, "LOnderneming", "Onderneming", 200, 268, loKleineKop);
-        Tekst(this, B, "LRestant", "Restant na aandelen", 200 + RestAfstand, 268, loKleineKop);
+        Tekst(this, B, "LOnderneming", "Onderneming", 200, 394, loKleineKop);
+        Tekst(this, B, "LRestant", "Restant na aandelen", 200 + RestAfstand, 394, loKleineKop);
         const std::array<const char*, 3> Regels{"Vermogen einde jaar", "Vermogen begin jaar", "Winst"};
         const std::array<const char*, 3> Namen{"VermogenEind", "VermogenBegin", "Winst"};
         for (std::size_t R = 0; R < 3; ++R) {
-            const int Y = 286 + 18 * static_cast<int>(R);
+            const int Y = 412 + 18 * static_cast<int>(R);
             Tekst(this, B, "LOndernemingRegel", Regels[R], 8, Y);
             OndernemingTotalen[R] = Getal(this, B, AnsiString("ClTotaal") + Namen[R], 200, Y);
             RestNaAandelen[R] = Getal(this, B, AnsiString("ClRest") + Namen[R], 200 + RestAfstand, Y);
@@ -195,6 +243,13 @@ void TSubFrmWinst::BouwBedrijfsPaginas() {
             Tekst(this, B, "LPandVeld", V.Tekst, 8, Y + 4);
             I.Teksten.push_back(Cel(this, B, V.Naam, valTekst, V.Invoer, 200, Y));
             Y += 24;
+        }
+        // The rest of the address beside the street.
+        int X = 420;
+        for (const TPandVeld& V : PandAdres()) {
+            Tekst(this, B, "LPandAdres", V.Tekst, X, 60);
+            I.Adres.push_back(Cel(this, B, V.Naam, valTekst, V.Invoer, X, 80));
+            X += 100;
         }
         std::vector<const TPandVeld*> Bedragen;
         for (const TPandVeld& V : PandBedragen())
@@ -216,6 +271,9 @@ void TSubFrmWinst::BouwBedrijfsPaginas() {
             const int Onder = I.Bedragen->y() + I.Bedragen->height() + 16;
             Tekst(this, B, "LOvergedragenStaking", V.Tekst, 8, Onder + 4);
             I.Staking = Groep(this, B, V.Naam, {"Nee", "Ja"}, "nj", 300, Onder);
+            const TPandVeld& D = PandDerde();
+            Tekst(this, B, "LOvergedragenDerde", D.Tekst, 8, Onder + 34);
+            I.Derde = Groep(this, B, D.Naam, {"Nee", "Ja"}, "nj", 300, Onder + 30);
         }
     }
 }
@@ -239,6 +297,11 @@ void TSubFrmWinst::KoppelBedrijfsPaginas() {
             KoppelGridCelGetal(0, 0, *K.OverigeReserves, Reserves[P][0]);
             KoppelGridCelGetal(0, 0, *K.Oudedagsreserve, Reserves[P][1]);
             KoppelRadioGroupTekst(*K.Medegerechtigd, Medegerechtigd[P]);
+            for (Int32 R = 0; R < 2; ++R)
+                for (Int32 C = 0; C < 2; ++C)
+                    KoppelGridCelGetal(C, R, *K.Kapitaal, Aandeelregels[P][static_cast<std::size_t>(2 * R + C)]);
+            for (Int32 R = 0; R < 4; ++R)
+                KoppelGridCelGetal(0, R, *K.Winstregels, Aandeelregels[P][static_cast<std::size_t>(4 + R)]);
             KoppelCalcLabelGetal(*K.VermogenEind, PersoonTotalen[P][0]);
             KoppelCalcLabelGetal(*K.VermogenBegin, PersoonTotalen[P][1]);
             KoppelCalcLabelGetal(*K.Winst, PersoonTotalen[P][2]);
@@ -264,6 +327,9 @@ void TSubFrmWinst::KoppelBedrijfsPaginas() {
         const auto& Teksten = PandTeksten();
         for (std::size_t T = 0; T < Teksten.size(); ++T)
             KoppelGridCelTekst(0, 0, *I.Teksten[T], Teksten[T].Invoer, Waarde(Teksten[T]).Tekst);
+        const auto& Adres = PandAdres();
+        for (std::size_t T = 0; T < Adres.size(); ++T)
+            KoppelGridCelTekst(0, 0, *I.Adres[T], Adres[T].Invoer, Waarde(Adres[T]).Tekst);
         Int32 Rij = 0;
         for (const TPandVeld& V : PandBedragen()) {
             if (Ingebracht && V.Onttrokken) continue;
@@ -271,6 +337,7 @@ void TSubFrmWinst::KoppelBedrijfsPaginas() {
             KoppelGridCelGetal(1, Rij++, *I.Bedragen, Waarde(V).Getal);
         }
         if (I.Staking) KoppelRadioGroupTekst(*I.Staking, Waarde(PandStaking()).Tekst);
+        if (I.Derde) KoppelRadioGroupTekst(*I.Derde, Waarde(PandDerde()).Tekst);
     }
 }
 
@@ -284,6 +351,16 @@ void TSubFrmWinst::BewaarBedrijfsWaarden() {
         // The partner table's entry holds the old-age reserve first, then the other fiscal reserves.
         if (Reserves[Q][0] != GeladenReserves[Q][0]) R.ZetPartnertabel(P, 1, Reserves[Q][0]);
         if (Reserves[Q][1] != GeladenReserves[Q][1]) R.ZetPartnertabel(P, 0, Reserves[Q][1]);
+        // The share lines: kept as typed; a changed line makes the person's totals their sums.
+        if (Aandeelregels[Q] != GeladenAandeelregels[Q]) {
+            const auto& L = Aandeelregels[Q];
+            for (std::size_t Nr = 0; Nr < L.size(); ++Nr)
+                if (L[Nr] != GeladenAandeelregels[Q][Nr])
+                    ZetWbRegelBedrag(EersteAandeelRegel + static_cast<int>(Nr), P + 1, L[Nr]);
+            R.ZetEindvermogen(P, rt::checked::add(L[0], L[2]));
+            R.ZetBeginvermogen(P, rt::checked::add(L[1], L[3]));
+            R.ZetWinstaandeel(P, rt::checked::add(rt::checked::add(L[4], L[5]), rt::checked::add(L[6], L[7])));
+        }
         const AnsiString& Letter = Medegerechtigd[Q];
         if (Letter != GeladenMedegerechtigd[Q] && (Letter == "s" || Letter == "a" || Letter == "n")) {
             if (P == 0) R.ZetKeuze1(Letter);
@@ -310,6 +387,8 @@ void TSubFrmWinst::LaadBedrijfsWaarden() {
         const auto Q = static_cast<std::size_t>(P);
         GeladenReserves[Q] = Reserves[Q] = {R.Partnertabel(P, 1), R.Partnertabel(P, 0)};
         GeladenMedegerechtigd[Q] = Medegerechtigd[Q] = P == 0 ? R.Keuze1() : R.Keuze2();
+        for (std::size_t L = 0; L < AantalAandeelRegels; ++L)
+            GeladenAandeelregels[Q][L] = Aandeelregels[Q][L] = WbRegelBedrag(EersteAandeelRegel + static_cast<int>(L), P + 1);
         PersoonTotalen[Q] = {R.Eindvermogen(P), R.Beginvermogen(P), R.Winstaandeel(P)};
         // The persons whose part the page shows take their shares.
         const bool Deel = P == 0 ? (Eigenaar == 0 || Eigenaar == 2) : Eigenaar != 0;
@@ -338,7 +417,9 @@ void TSubFrmWinst::ToonBedrijfsPaginas() {
             AnsiString Naam;
             VolledigeNaam(P, Naam);
             K.Naam->SetCaption(Naam);
-            for (QWidget* W : {static_cast<QWidget*>(K.Naam), static_cast<QWidget*>(K.OverigeReserves),
+            for (QWidget* W : {static_cast<QWidget*>(K.Naam), static_cast<QWidget*>(K.Kapitaal),
+                               static_cast<QWidget*>(K.KapitaalKoppen[0]), static_cast<QWidget*>(K.KapitaalKoppen[1]),
+                               static_cast<QWidget*>(K.Winstregels), static_cast<QWidget*>(K.OverigeReserves),
                                static_cast<QWidget*>(K.Oudedagsreserve), static_cast<QWidget*>(K.Medegerechtigd),
                                static_cast<QWidget*>(K.VermogenEind), static_cast<QWidget*>(K.VermogenBegin),
                                static_cast<QWidget*>(K.Winst)})

@@ -180,12 +180,15 @@ const std::vector<TAanslagPagina>& AanslagPaginas() {
         {"Kinderopvangtoeslag", "Kinderopvangtoeslag", "Kinderopvangtoeslag", "Kinderopvangtoeslag",
          "Kinderopvangtoeslag",
          {{"Toetsingsinkomen", "", 6634, N::PB}, {"", "", 6465, N::PBAangever},
-          {"Totaal kinderopvangtoeslag #### per maand", "", 6467, N::PB},
-          {"Totaal kinderopvangtoeslag #### per jaar", "", 6710, N::PB}}},
+          {"Totaal kinderopvangtoeslag #### per maand", "", 6467, N::PBAangever},
+          {"Totaal kinderopvangtoeslag #### per jaar", "", 6710, N::PBAangever},
+          {"Indicatie kinderopvangtoeslag ###+ per maand", "", 6467, N::PBPartner},
+          {"Indicatie kinderopvangtoeslag ###+ per jaar", "", 6710, N::PBPartner}}},
         {"Kindgebonden budget", "Kindgebonden_budget", "Kinderopvangtoeslag", "Kindgebonden budget",
          "Kindgebonden budget",
-         {{"Grondslag vermogen ####", "", 6627, N::PB}, {"Ontvangen kindgebonden budget", "", 6699, N::PB},
-          {"Berekend kindgebonden budget ####", "", 6472, N::PB}, {"Verschil", "", 6473, N::PB}}},
+         {{"Grondslag vermogen ####", "", 6627, N::PB}, {"Ontvangen kindgebonden budget", "", 6699, N::PBAangever},
+          {"Berekend kindgebonden budget ####", "", 6472, N::PBAangever}, {"Verschil", "", 6473, N::PBAangever},
+          {"Indicatieve berekening", "", 6472, N::PBPartner, "###+"}}},
         {"V.verg", "Vermogensvergelijking", "", "Vermogensvergelijking (1)", "",
          {{"Belast/ingevuld vermogen per 1-1-####", "", 6171, N::PB},
           {"Overig vermogen in aangifte per 1-1-####", "", 6172, N::PB}, {"Overig vermogen", "", 6173, N::PB},
@@ -265,6 +268,16 @@ const std::vector<TAanslagVraag>& AanslagVragen() {
     return Vragen;
 }
 
+Int32 ToeslagPartnerCode(Int32 Pagina) {
+    switch (Pagina) {
+        case 10: return 11005;
+        case 11: return 11006;
+        case 12: return 11008;
+        case 13: return 11024;
+        default: return 0;
+    }
+}
+
 Int32& AanslagCel(const TAanslagRij& Rij, Int32 Persoon) {
     const Int32 p = Persoon == 1 ? 1 : 0;
     switch (Rij.Notatie) {
@@ -275,6 +288,7 @@ Int32& AanslagCel(const TAanslagRij& Rij, Int32 Persoon) {
         case N::J: return (*Waardetabel)(HeelJaarPartners() ? 1 : 0, 2, Rij.Item);
         case N::PB: return PersoonsItem(p, Rij.Item);
         case N::PBAangever: return PersoonsItem(0, Rij.Item);
+        case N::PBPartner: return PersoonsItem(1, Rij.Item);
         case N::Totaal: return TotaalItem(p, Rij.Item);
     }
     return (*Waardetabel)(0, p, Rij.Item);
@@ -518,7 +532,12 @@ TsubfrmAanslagen::TsubfrmAanslagen(QWidget* Parent) : TZelSubForm(Parent) {
             }
             const std::size_t Wie = V.PerPersoon ? static_cast<std::size_t>(p) : V.VanPartner ? 1 : 0;
             if (Wie == 1) vq::setTag(C[static_cast<std::size_t>(p)], 1);
-            if (V.Pagina >= 10 && V.Pagina <= 13) ToeslagInvoer[Wie].push_back(C[static_cast<std::size_t>(p)]);
+            // The page's question whether there is an allowance partner follows the partner's rule.
+            const Int32 PartnerCode = ToeslagPartnerCode(V.Pagina);
+            if (PartnerCode != 0 && V.Tekst && &V.Tekst(0) == &AlgemeneCode(PartnerCode))
+                ToeslagPartnerVragen.push_back(C[static_cast<std::size_t>(p)]);
+            else if (PartnerCode != 0) ToeslagInvoer[Wie].push_back(C[static_cast<std::size_t>(p)]);
+            if (PartnerCode != 0 && V.VanPartner) ToeslagInvoer[1].push_back(VraagKoppen.back());
         }
         VraagControls.push_back(C);
         Y += 26;
@@ -559,11 +578,14 @@ void TsubfrmAanslagen::BouwTabel(Int32 Pagina, QWidget* Blad, int Y) {
         }
         if (*Rij.Bijkop) {
             C.Bijkop = Label(this, Blad, "L" + Naam + "b", Rij.Bijkop, C.Kop->x() + C.Kop->width() + 6, Y);
-            C.Bijkop->Hyperlink = Rij.BijkopRubriek;
-            C.Bijkop->OnClick = [this](TVitCustomLabel& S) { vq::guarded([&] { LHyperlinkClick(S); }); };
+            if (*Rij.BijkopRubriek) {
+                C.Bijkop->Hyperlink = Rij.BijkopRubriek;
+                C.Bijkop->OnClick = [this](TVitCustomLabel& S) { vq::guarded([&] { LHyperlinkClick(S); }); };
+            }
         }
-        // A period row has its amounts in the period grids; a joint or filer's-only row has one amount.
-        const bool EenKolom = Rij.Notatie == N::J || Rij.Notatie == N::PBAangever;
+        // A period row has its amounts in the period grids; a joint row, a filer's-only row and a row of
+        // next year's indication have one amount.
+        const bool EenKolom = Rij.Notatie == N::J || Rij.Notatie == N::PBAangever || Rij.Notatie == N::PBPartner;
         const int Kolommen = Rij.Notatie == N::Periode ? 0 : EenKolom ? 1 : 2;
         for (int p = 0; p < Kolommen; ++p) {
             C.Bedrag[static_cast<std::size_t>(p)] = WaardeLabel(Blad, "cl" + Naam + (p == 0 ? "A" : "E"), 420 + 110 * p, Y);
@@ -577,6 +599,7 @@ void TsubfrmAanslagen::BouwTabel(Int32 Pagina, QWidget* Blad, int Y) {
 void TsubfrmAanslagen::BouwVerdeling(QWidget* B) {
     LFiscPartners = Label(this, B, "LFiscPartners", "Keuze voor fiscaal jaarpartnerschap?", 24, 40);
     ergFiscPartners = Radio(this, B, "ergFiscPartners", 300, 36, {"Nee", "Ja"}, "nj");
+    ergFiscPartners->OnClick = [this] { vq::guarded([this] { ergFiscPartnersClick(); }); };
     Label(this, B, "LHandtekening", "Handtekening partner nodig?", 24, 70);
     LHAndA = Label(this, B, "LHAndA", "", 300, 70);
     LHAndE = Label(this, B, "LHAndE", "", 400, 70);
@@ -618,6 +641,8 @@ void TsubfrmAanslagen::BouwVerdeling(QWidget* B) {
     pRolgordijnE1->setAutoFillBackground(true);
     pRolgordijnS1 = Maak<QWidget>(this, B, "pRolgordijnS1", 300, 124);
     pRolgordijnS1->setAutoFillBackground(true);
+    // The table's row of page 0 stands at 510; its joint amount under the "Samen" column.
+    clGeenWoningschuldSamen = WaardeLabel(B, "clGeenWoningschuldSamen", 300, 510);
     // The tax to pay without and with fiscal partnership, in a box that takes the calculation's caption.
     GroupBox1 = Maak<QGroupBox>(this, B, "GroupBox1", 16, 360);
     GroupBox1->setTitle(vq::qs("Te betalen belasting en premies (incl. Zvw)"));
@@ -737,7 +762,7 @@ void TsubfrmAanslagen::BouwToeslagen(const std::array<QWidget*, 4>& B) {
         LUrenPerWeek[p] = Label(this, B[2], AnsiString("LUrenPerWeek") + Wie[p], "", 500 + 170 * p, 64);
         ToeslagInvoer[p].push_back(kgGewerkteUren[p]);
     }
-    KgKindertoeslagKind = Grid(this, B[2], "KgKindertoeslagKind", 24, 200, valInt, 9, 7, 5);
+    KgKindertoeslagKind = Grid(this, B[2], "KgKindertoeslagKind", 24, 240, valInt, 9, 7, 5);
     KgKindertoeslagKind->SetFixedRows(1);
     const std::array<const char*, 7> Koppen{"Uren", "=", "Kosten/uur", "=", "Totaal", "Opvang (B/D/G/H)", "Toeslag"};
     const std::array<TvalType, 7> Soorten{valPosInt, valPosExt, valPosExt, valPosExt, valInt, val1KarStr, valInt};
@@ -931,6 +956,7 @@ void TsubfrmAanslagen::KoppelVerdeling() {
     }
     kgVerdBox2->ZetKolomReadonly(0, !Verdeeld);
     for (Int32 K : {2, 4}) kgVerdBox2->ZetKolomReadonly(K, true);
+    KoppelCalcLabelGetal(*clGeenWoningschuldSamen, (*Waardetabel)(j, 2, 148));
     KoppelCalcLabelGetal(*clBelastingNiet1, (*Waardetabel)(0, 2, 659));
     KoppelCalcLabelGetal(*clBelastingWel1, (*Waardetabel)(1, 2, 659));
 }
@@ -1125,6 +1151,7 @@ void TsubfrmAanslagen::RegelsVerdeling() {
     const bool Niet = PartnerschapStatus != 2;
     LBelastingNiet1->setVisible(Niet);
     clBelastingNiet1->setVisible(Niet);
+    clGeenWoningschuldSamen->setVisible(Partner);
     LBelastingWel1->setVisible(Partner);
     clBelastingWel1->setVisible(Partner);
     btnSysVerd->setEnabled(Verdeeld);
@@ -1207,8 +1234,12 @@ void TsubfrmAanslagen::RegelsToeslagen() {
     const bool Gekoppeld = AlgemeneCode(11019) == "j";
     // The partner's inputs stay open when the filer and a cohabiting partner are no fiscal partners.
     const bool PartnerVrij = !Gekoppeld || (ToeslagPartner && FiscaalPartnerschap == 0);
+    // Each page asks for the allowance partner itself: the partner's inputs of the page follow its answer.
+    const bool ToeslagPartnerJa = AlgemeneCode(ToeslagPartnerCode(HuidigePagina)) != "n";
+    QWidget* Blad = nbAanslag->currentWidget();
     for (QWidget* W : ToeslagInvoer[0]) W->setEnabled(!Gekoppeld);
-    for (QWidget* W : ToeslagInvoer[1]) W->setEnabled(PartnerVrij && AlgemeneCode(11005) != "n");
+    for (QWidget* W : ToeslagInvoer[1])
+        if (!Blad || Blad->isAncestorOf(W)) W->setEnabled(PartnerVrij && ToeslagPartnerJa);
     for (QWidget* W : ToeslagPartnerVragen) W->setEnabled(PartnerVrij);
     if (HuidigePagina == 10) {
         for (int p = 0; p < 2; ++p) {
@@ -1319,6 +1350,17 @@ void TsubfrmAanslagen::sbTerugzettenClick(QObject* Sender) {
         throw;
     }
     HerstelStatus();
+}
+
+void TsubfrmAanslagen::ergFiscPartnersClick() {
+    // The click comes before the binding list would store the choice: the split columns are bound by
+    // the partnership state, so the screen is bound anew with the new state, keeping the focus here.
+    const AnsiString Keuze = ergFiscPartners->SelectedCh();
+    if (AlgemeneCode(11035) == Keuze) return;
+    AlgemeneCode(11035) = Keuze;
+    Gewijzigd = true;
+    HerberekenAangifte();
+    HerbouwMetFocus(false);
 }
 
 void TsubfrmAanslagen::esbPlanBox3Click() {

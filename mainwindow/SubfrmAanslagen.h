@@ -32,6 +32,7 @@ enum class TNotatie : std::uint8_t {
     PB,    // item of p's person block
     Periode,  // the item of each period column's entity and variant: a row of the period grids (pages 1 and 2)
     PBAangever,  // item of the filer's person block (one column)
+    PBPartner,   // item of the partner's person block (one column): where next year's indications are kept
     Totaal,      // p's total item (p's column of the card totals)
 };
 
@@ -74,6 +75,8 @@ struct TAanslagVraag {
     bool VanPartner = false;
 };
 const std::vector<TAanslagVraag>& AanslagVragen();
+// The general code of the partner question of allowance page 10-13 (codes 5, 6, 8 and 24), 0 for another page.
+Int32 ToeslagPartnerCode(Int32 Pagina);
 
 // One of the four period columns of pages 1 and 2: whether it shows, which entity in which variant, and
 // its two header texts.
@@ -120,6 +123,8 @@ public:
     TNewLabel* LAangToEcht = nullptr;
     QWidget* pRolgordijnE1 = nullptr;
     QWidget* pRolgordijnS1 = nullptr;
+    // The joint column of "Aftrek bij geen/geringe woningschuld", under "Samen".
+    TCalcLabel* clGeenWoningschuldSamen = nullptr;
     TCalcLabel* clBelastingNiet1 = nullptr;
     TCalcLabel* clBelastingWel1 = nullptr;
     TNewLabel* LBelastingNiet1 = nullptr;
@@ -255,6 +260,8 @@ public:
     void btnSysVerdClick();
     void sbTerugzettenClick(QObject* Sender);
     void esbPlanBox3Click();
+    // Fiscal year-partnership chosen or not: stored, recalculated and the screen rebuilt.
+    void ergFiscPartnersClick();
     // The value labels of pages 6 and 8: the person current, then the jump by their link.
     void WaardeLabelClick(Int32 Persoon, const AnsiString& Hyperlink);
 

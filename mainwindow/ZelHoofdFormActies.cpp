@@ -345,8 +345,10 @@ void TZelHoofdForm::SchermActie(QObject* Sender, const char* ActieNaam) {
     for (const TSchermActie& S : SchermActies)
         if (std::string_view(S.Actie) == ActieNaam) {
             ActiveerSubForm(S.Scherm, "", 0);
-            return;
+            break;
         }
+    // A refused screen must not hand the request to a later start, as with the screen tabs.
+    TerugNaarLaatstePagina = false;
 }
 
 void TZelHoofdForm::axInstellingenbestandenExecute() {
@@ -701,7 +703,7 @@ void TZelHoofdForm::axJoinAangifteExecute() {
             const AnsiString F = VolleNaam(0), P = VolleNaam(1);
             const bool Verder =
                 P.empty() ||
-                ToonMelding("In de aangifte van " + F + " is een " + (FiscaalPartnerschap != 0 ? "voormalige " : "") +
+                ToonMelding("In de aangifte van " + F + " is een " + (FiscaalPartnerschap != 0 ? "" : "voormalige ") +
                                 "partner " + "\r" + "\n" + "aanwezig. De gegevens van deze partner (" + P + ") " +
                                 "\r" + "\n" + "gaan bij het importeren verloren. Wilt u doorgaan met importeren?",
                             mtConfirmation, mbYesNo) == mrYes;

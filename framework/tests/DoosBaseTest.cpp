@@ -161,6 +161,26 @@ TEST_F(Kaartbox, AddingARowToAFullTableShowsBothMessagesAndLeavesTheGrid) {
     EXPECT_EQ(G.RijCount(), 5);
 }
 
+TEST_F(Kaartbox, PastingPastTheLastRowOfAFullTableShowsBothMessagesOnce) {
+    for (int I = 0; I < KaartenbakCapaciteit - 1 - 5; ++I) Kaart("0116.00", "A", "ander");
+    for (int I = 0; I < 5; ++I) Kaart("0110.00", "A", "eigen");
+    Bouw(Definitie("0110.00", 1, {{3, {9, 1001}}}));
+    TDsGrid& G = *doos->Grid;
+    ASSERT_EQ(G.RijCount(), 5);
+    meldingen.clear();
+    G.setFocus();
+    G.GaNaarCel(0, 4);
+    vq::processMessages();
+    // Three rows of two cells from the last row on: the second row asks for a row, the third lies beyond.
+    G.PlakBlok(G.Kolom(), G.Rij(), "nieuw\t100\r\nmeer\t200\r\nnog\t300\r\n");
+    vq::processMessages();
+    ASSERT_EQ(meldingen.size(), 2u);
+    EXPECT_EQ(meldingen[0].tekst, KaartenbakVol);
+    EXPECT_EQ(meldingen[1].tekst, KaartenbakVolRij);
+    EXPECT_EQ(G.RijCount(), 5);
+    EXPECT_EQ(doos->Lijst()[4]->Kaart.Omschrijving, "nieuw");
+}
+
 TEST_F(Kaartbox, ThreeHundredCardsFocusTheNewRowAndARefusedValueBringsTheCursorBack) {
     for (int I = 0; I < 300; ++I) Kaart("0110.00", "A", "kaart");
     TCode Def = Definitie("0110.00", 1, {{3, {9, 1001}}});

@@ -198,6 +198,25 @@ TEST_F(KolomGrid, TheOneDayQuestionAsksOnlyWhileInteractive) {
     }
 }
 
+TEST_F(KolomGrid, TheOneDayQuestionAsksForOneDayTypedWithOrWithoutSlashes) {
+    struct Geval {
+        const char* Getypt;
+        bool Vraag;
+    };
+    for (const Geval& G : {Geval{"0101-0101", true}, Geval{"01/01-01/01", true}, Geval{"0101-3112", false},
+                           Geval{"01/01-31/12", false}}) {
+        SCOPED_TRACE(G.Getypt);
+        meldingen.clear();
+        Bouw(1, 2, valPeriode);
+        antwoord = mrYes;
+        Typ(G.Getypt);
+        Toets(Qt::Key_Tab);
+        ASSERT_EQ(meldingen.size(), G.Vraag ? 1u : 0u);
+        if (G.Vraag) EXPECT_EQ(meldingen[0].tekst.rfind("U heeft een periode van maar 1 dag ingevuld.", 0), 0u);
+        EXPECT_EQ(teksten[0], G.Vraag ? "0101-0101" : "0101-3112");
+    }
+}
+
 TEST_F(KolomGrid, ARefusedCellInRow280BringsTheCursorBackThere) {
     Bouw(1, 300, valInt, [](ProefGrid& G) { G.ZetRijen(300, 10); });
     g->GaNaarCel(0, 299);

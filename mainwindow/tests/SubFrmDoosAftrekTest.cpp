@@ -434,6 +434,31 @@ TEST_F(AftrekTest, APremiumPeriodTypedForPartOfTheYearIsKeptAndTheWholeYearIsWri
     EXPECT_EQ(Cel("kgPremiePeriode", 0, 0), "01/01-31/12");
 }
 
+// ---- "1430.00"
+
+TEST_F(AftrekTest, TheCareCostDeductionOfEachPersonIsThatOfThePersonsVariant) {
+    Open("1430.00");
+    // Partners all year: each person is calculated in the joint variant.
+    PersoonsTekst(0, 10027) = "01011970";
+    PersoonsTekst(1, 10027) = "01011972";
+    AlgemeneCode(11036) = "1";
+    Ververs();
+    ASSERT_EQ(FiscaalPartnerschap, 2);
+    ASSERT_NE(BerekeningsVariant[0], 0);
+    const TKoppelTabel& T = *KoppelTabelVan("1430.00");
+    int Gezien = 0;
+    for (const TKoppelRij& R : T) {
+        const AnsiString Naam = R.Control;
+        if (Naam != "clAftrekA" && Naam != "clAftrekE") continue;
+        const Int32 P = Naam == "clAftrekA" ? 0 : 1;
+        const TVariabele V = KoppelVariabele(R, {0, 0});
+        ASSERT_TRUE(std::holds_alternative<Int32*>(V)) << Naam;
+        EXPECT_EQ(std::get<Int32*>(V), &(*Waardetabel)(BerekeningsVariant[static_cast<std::size_t>(P)], P, 363)) << Naam;
+        ++Gezien;
+    }
+    EXPECT_EQ(Gezien, 2);
+}
+
 // ---- "2040.00" and "3850.00": the loss grids
 
 TEST_F(AftrekTest, EachLossCellBindsTheYearItsCaptionNames) {

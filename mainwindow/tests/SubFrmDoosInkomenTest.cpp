@@ -572,6 +572,21 @@ TEST_F(SubFrmDoosInkomenTest, TheTravelCapLabelShowsTheLargestAmountCappedAt2150
     EXPECT_EQ(rt::trim(Tekst(Op<TCalcLabel>("0200.00", "clMaxReiskosten"))), "2.150");
 }
 
+TEST_F(SubFrmDoosInkomenTest, TheYearEndValuesOf0300CarryThePersonsYearEnd) {
+    // Died on 15 June 2020: the values "at the end of the year" are those of 15 June.
+    Open("0100.00");
+    PersoonsTekst(0, 10020) = "15062020";
+    Ga("0300.00");
+    ASSERT_EQ(EinddatumTeksten[0], "15 juni");
+    struct Geval {
+        const char* Naam;
+        const char* Tekst;
+    };
+    for (const Geval& G : {Geval{"LOnroerend3112", "Onroerende zaken 15 juni"},
+                           Geval{"LOverig3112", "Overige bezittingen 15 juni"}, Geval{"LSchuld3112", "Schulden 15 juni"}})
+        EXPECT_EQ(Tekst(Op<TNewLabel>("0300.00", G.Naam)), G.Tekst);
+}
+
 TEST_F(SubFrmDoosInkomenTest, TheDutchPeriodQuestionsFollowThePersonsMigrationAtBinding) {
     Open("0300.00");
     for (const bool M : {false, true}) {

@@ -354,6 +354,13 @@ TEST_F(InvestTest, TheInvestmentsPageShowsThePercentageOfEachRegulation) {
     EXPECT_EQ(rt::trim(vq::ansi(S->clRegelingPercentage[0][0]->text())), "28,00");
     EXPECT_TRUE(S->clRegelingPercentage[0][0]->isVisibleTo(S));
     EXPECT_FALSE(S->clRegelingPercentage[2][0]->isVisibleTo(S));
+    // The totals row: the one machine of 10,000, all of it the filer's, and 28% of it as deduction.
+    const std::array<const char*, 3> Totaal{"10.000", "10.000", "2.800"};
+    for (std::size_t V = 0; V < 3; ++V) {
+        EXPECT_TRUE(S->clRegelingTotaal[V]->isVisibleTo(S)) << V;
+        EXPECT_EQ(rt::trim(vq::ansi(S->clRegelingTotaal[V]->text())), Totaal[V]) << V;
+    }
+    EXPECT_EQ(rt::trim(vq::ansi(S->clRegelingTotaal[3]->text())), rt::trim(vq::ansi(S->clRegeling[0][0][3]->text())));
     Ondernemingen.WisAlles();
 }
 

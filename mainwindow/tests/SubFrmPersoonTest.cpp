@@ -13,6 +13,7 @@
 #include "calculation/Namenkaart.h"
 #include "foundation/VarList.h"
 #include "foundation/ui/VitScherm.h"
+#include "framework/InfoBar.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitCombo.h"
 #include "framework/VitComps.h"
@@ -893,6 +894,13 @@ TEST_P(KopTest, TheScreenTabsAndActionsFollowTheStoredReturnAndTheCompletedPerso
         EXPECT_FALSE(ActieAan("axVerder"));
     }
     EXPECT_EQ(ActieAan("axVolgende"), G.Volgende);
+    // The information bar: the search and overview keys only with complete personal data, no info text.
+    auto* Balk = dynamic_cast<TInfoBar*>(Zel->InfoBalk.data());
+    ASSERT_NE(Balk, nullptr);
+    ASSERT_GE(Balk->Aantal(), 2);
+    EXPECT_EQ(!Balk->Label(0)->isHidden(), G.Compleet);
+    EXPECT_EQ(!Balk->Label(1)->isHidden(), G.Compleet);
+    EXPECT_EQ(Balk->Melding(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -919,6 +927,23 @@ INSTANTIATE_TEST_SUITE_P(
                              },
                              true, true}),
     [](const testing::TestParamInfo<KopGeval>& I) { return std::string(I.param.Naam); });
+
+TEST_F(PersoonTest, TheScreenClearsTheInfoTextAndItsClickOpensTheAlmanac) {
+    Open(Getrouwd);
+    ASSERT_TRUE(Naar(0));
+    auto* Balk = dynamic_cast<TInfoBar*>(Zel->InfoBalk.data());
+    ASSERT_NE(Balk, nullptr);
+    Balk->SetMelding("Almanak 12");
+    Scherm().VerversKop();
+    EXPECT_EQ(Balk->Melding(), "");
+    // A text that a screen puts there later opens the almanac, which has no link file here.
+    Balk->SetMelding("Almanak 12");
+    Meldingen.clear();
+    QTest::mouseClick(Balk->MeldingPaneel(), Qt::LeftButton, {}, QPoint(4, 4));
+    vq::processMessages();
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst.rfind("Het koppelingsbestand tussen software en almanak (*.eal) ontbreekt", 0), 0u);
+}
 
 TEST_F(PersoonTest, WithoutAStoredReturnTheGeneralTabAndTheStoredReturnsActionsAreOff) {
     StartZel();

@@ -1252,6 +1252,98 @@ TEST_F(WinstTest, TheReservesAndTheParticipationChoiceTypedOn01010AreKeptInTheEn
     EXPECT_EQ(S->AandeelKolommen[1].Medegerechtigd->ItemIndex(), 0);
 }
 
+TEST_F(WinstTest, TheCapitalAndProfitShareLinesTypedOn01010AreKeptAndMakeThePersonsTotals) {
+    Begin();
+    Nieuw("Maatschap", "Maatschap");
+    JaarstukTekst(wbtekst::Rechtsvorm) = "3";
+    JaarstukTekst(wbtekst::Jaarstuksoort) = "1";
+    Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.ZetEigenaarLetter("b");
+    Ga("010.10");
+    ASSERT_EQ(S->HuidigePaginaNaam(), "010.10");
+    ASSERT_EQ(Rekeningsoort(Ondernemingen.HuidigeOnderneming()), 2);
+    struct Invoer {
+        int P;
+        bool Kapitaal;  // the capital grid, else the profit-share lines
+        Int32 Kolom, Rij;
+        const char* Tekst;
+        int Regel;  // the per-line record that keeps it
+    };
+    // Filer: capital per contract 40,000 / 35,000, other 2,500 / 1,500; profit lines 20,000, 3,000,
+    // 7,000 and -500. Partner: capital per contract 10,000 at the end, one profit line of 6,000.
+    const Invoer Getypt[] = {
+        {0, true, 0, 0, "40000", 91}, {0, true, 1, 0, "35000", 92},  {0, true, 0, 1, "2500", 93},
+        {0, true, 1, 1, "1500", 94},  {0, false, 0, 0, "20000", 95}, {0, false, 0, 1, "3000", 96},
+        {0, false, 0, 2, "7000", 97}, {0, false, 0, 3, "-500", 98},  {1, true, 0, 0, "10000", 91},
+        {1, false, 0, 2, "6000", 97},
+    };
+    for (const Invoer& I : Getypt) {
+        const TSubFrmWinst::TAandeelKolom& K = S->AandeelKolommen[static_cast<std::size_t>(I.P)];
+        TypIn(I.Kapitaal ? K.Kapitaal : K.Winstregels, I.Kolom, I.Rij, I.Tekst);
+    }
+    const auto Controleer = [&] {
+        for (const Invoer& I : Getypt)
+            EXPECT_EQ(WbRegelBedrag(I.Regel, I.P + 1), std::stoi(I.Tekst)) << I.Regel << " " << I.P;
+        const TOndernemingsrecord& R = Ondernemingen.HuidigeOnderneming().Ondernemingsrecord;
+        // 40,000 + 2,500; 35,000 + 1,500; 20,000 + 3,000 + 7,000 - 500.
+        EXPECT_EQ(R.Eindvermogen(0), 42500);
+        EXPECT_EQ(R.Beginvermogen(0), 36500);
+        EXPECT_EQ(R.Winstaandeel(0), 29500);
+        EXPECT_EQ(R.Eindvermogen(1), 10000);
+        EXPECT_EQ(R.Beginvermogen(1), 0);
+        EXPECT_EQ(R.Winstaandeel(1), 6000);
+    };
+    Controleer();
+    EXPECT_EQ(CalcTekst(S->AandeelKolommen[0].VermogenEind), "42.500");
+    EXPECT_EQ(CalcTekst(S->AandeelKolommen[0].Winst), "29.500");
+    // The shares of record 90 stay apart.
+    EXPECT_EQ(WbRegelBedrag(AandeelRegel, 1), 0);
+    Ga("Overzicht jaarstukken");
+    SlaOpEnLeesTerug(*Zel);
+    Controleer();
+    Ga("010.10");
+    EXPECT_EQ(CelTekst(S->AandeelKolommen[0].Kapitaal, 1, 1), "1.500");
+    EXPECT_EQ(CelTekst(S->AandeelKolommen[0].Winstregels, 0, 3), "-500");
+    EXPECT_EQ(CelTekst(S->AandeelKolommen[1].Winstregels, 0, 2), "6.000");
+    EXPECT_EQ(CalcTekst(S->AandeelKolommen[1].Winst), "6.000");
+}
+
+TEST_F(WinstTest, AWithdrawnBuildingsHouseNumberPostcodeAndTransferToAThirdPartyAreKept) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    Ga("030.00");
+    ASSERT_EQ(HuidigSlotB, 1);
+    const TSubFrmWinst::TPandInvoer& I = S->PandInvoer[0];
+    ASSERT_EQ(I.Adres.size(), 3u);
+    ASSERT_NE(I.Derde, nullptr);
+    TypIn(I.Teksten[0], 0, 0, "Dorpsstraat");
+    TypIn(I.Adres[0], 0, 0, "12");
+    TypIn(I.Adres[1], 0, 0, "bis");
+    TypIn(I.Adres[2], 0, 0, "1234 AB");
+    BedrijfKlik(I.Derde, 1);
+    BedrijfKlik(I.Staking, 0);
+    const auto Controleer = [] {
+        const TJaarstukSlotBC& Eerste = JaarstuklijstB[0];
+        EXPECT_EQ(SlotTekst(Eerste, 0, 40), "Dorpsstraat");
+        EXPECT_EQ(SlotTekst(Eerste, 123, 4), "12");
+        EXPECT_EQ(SlotTekst(Eerste, 128, 4), "bis");
+        EXPECT_EQ(SlotTekst(Eerste, 133, 9), "1234 AB");
+        EXPECT_EQ(SlotTekst(Eerste, 205, 1), "j");
+        EXPECT_EQ(SlotTekst(Eerste, 203, 1), "n");
+    };
+    Controleer();
+    // The contributed buildings have the address too, but no transfer answers.
+    Ga("032.00");
+    EXPECT_EQ(S->PandInvoer[1].Adres.size(), 3u);
+    EXPECT_EQ(S->PandInvoer[1].Derde, nullptr);
+    Ga("Overzicht jaarstukken");
+    SlaOpEnLeesTerug(*Zel);
+    Controleer();
+    Ga("030.00");
+    EXPECT_EQ(CelTekst(I.Adres[0], 0, 0), "12");
+    EXPECT_EQ(CelTekst(I.Adres[2], 0, 0), "1234 AB");
+    EXPECT_EQ(I.Derde->ItemIndex(), 1);
+}
+
 TEST_F(WinstTest, AWithdrawnBuildingIsInShipmentOnlyWithStreetPlaceAndAValidCountry) {
     Begin();
     Nieuw("Bakkerij", "Bakkerij");

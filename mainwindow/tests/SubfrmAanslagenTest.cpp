@@ -14,6 +14,7 @@
 #include "calculation/Namenkaart.h"
 #include "calculation/Toeslagen.h"
 #include "calculation/Verdeling.h"
+#include "foundation/VarList.h"
 #include "framework/DoosBase.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitComps.h"
@@ -82,6 +83,19 @@ struct AanslagenTest : ZelSubFormTest {
             vq::processMessages();
         }
         TypEnEnter(Tekst);
+    }
+    // The variable the binding list binds to a control (a grid's cell (kolom, rij)), or none.
+    static const void* Gebonden(QWidget* W, Int32 Kolom = 0, Int32 Rij = 0) {
+        TVarList& L = *VarList();
+        const bool Grid = dynamic_cast<TKolomGrid*>(W) != nullptr;
+        for (Int32 I = 1; I < L.AantalInGebruik(); ++I) {
+            TTransClass& E = L.Entry(I);
+            if (dynamic_cast<QWidget*>(E.Control) != W || (Grid && (E.Kolom != Kolom || E.Rij != Rij))) continue;
+            if (auto* Ip = std::get_if<Int32*>(&E.Variabele)) return *Ip;
+            if (auto* Tk = std::get_if<TekstVariabele>(&E.Variabele)) return Tk->Adres;
+            if (auto* Xp = std::get_if<long double*>(&E.Variabele)) return *Xp;
+        }
+        return nullptr;
     }
     // Clicks the item of a radio group that has that caption.
     static void KiesItem(QWidget* Groep, const char* Tekst) {
@@ -220,6 +234,51 @@ TEST_F(AanslagenTest, PartnersAllYearOpenTheSplitAndTheOptimiser) {
     EXPECT_FALSE(S.pRolgordijnS1->isVisibleTo(&S));
     EXPECT_EQ(S.LAangToEcht->text(), "Aang -> Echt");
     EXPECT_FALSE(S.ergFiscPartners->isEnabled());
+}
+
+// Partners for part of the year: the choice of year-partnership opens the split at once, bound to the
+// filer's block, and closes it again, bound to the partner's own figures.
+TEST_F(AanslagenTest, ChoosingYearPartnershipOpensTheSplitColumnsAndBindsThemAtOnce) {
+    AlgemeneCode(11036) = "2";
+    AlgemeneCode(11037) = "b";
+    PersoonsTekst(0, 10027) = "01011970";
+    PersoonsTekst(1, 10027) = "01011972";
+    TsubfrmAanslagen& S = Toon(0);
+    ASSERT_EQ(PartnerschapStatus, 1);
+    ASSERT_TRUE(S.ergFiscPartners->isEnabled());
+    struct Stand {
+        const char* Keuze;
+        const char* Code;
+        Int32 Status;
+        bool Open;
+    };
+    // The split rows: grid, row, the item of the calculation, the filer's block item of the split.
+    struct Rij {
+        TKolomGrid* G;
+        Int32 R, Item, PB;
+    };
+    const Rij Rijen[] = {{S.kgVerdBox1, 0, 139, 6342}, {S.kgVerdPGA, 1, 363, 6344}, {S.kgVerdPGA, 4, 392, 6347}};
+    for (const Stand& T : {Stand{"Ja", "j", 3, true}, Stand{"Nee", "n", 1, false}}) {
+        SCOPED_TRACE(T.Keuze);
+        Gewijzigd = false;
+        KiesItem(S.ergFiscPartners, T.Keuze);
+        EXPECT_EQ(AlgemeneCode(11035), T.Code);
+        EXPECT_TRUE(Gewijzigd);
+        EXPECT_EQ(PartnerschapStatus, T.Status);
+        EXPECT_EQ(S.HuidigePagina, 0);
+        for (TKolomGrid* G : {S.kgVerdBox1, S.kgVerdPGA}) EXPECT_EQ(G->KolomAlleenLezen(4), !T.Open);
+        EXPECT_EQ(S.kgVerdBox2->KolomAlleenLezen(0), !T.Open);
+        EXPECT_TRUE(S.kgVerdPGA->KolomAlleenLezen(2));
+        EXPECT_EQ(S.btnSysVerd->isEnabled(), T.Open);
+        for (const Rij& X : Rijen)
+            EXPECT_EQ(Gebonden(X.G, 4, X.R), static_cast<const void*>(T.Open ? &PersoonsItem(0, X.PB)
+                                                                             : &(*Waardetabel)(BerekeningsVariant[1], 1, X.Item)))
+                << X.Item;
+    }
+    // Open again, a typed split reaches the filer's block.
+    KiesItem(S.ergFiscPartners, "Ja");
+    TypOver(*S.kgVerdPGA, 4, 1, "300");
+    EXPECT_EQ(PersoonsItem(0, 6344), 300);
 }
 
 TEST_F(AanslagenTest, TheOptimiserButtonRunsTheSplitDialogAndTheScreenRecalculatesAfterIt) {
@@ -1171,4 +1230,92 @@ TEST_F(AanslagenTest, TheControlNamesAreUniqueAndTheCaptionsOfTheChangedPagesSta
                     << Delen[J]->geometry().x() << "," << Delen[J]->geometry().y() << " " << Delen[J]->width() << "x"
                     << Delen[J]->height();
     }
+}
+
+// Pages 11-13 ask for the allowance partner each with a question of their own: the partner's inputs of
+// a page follow that page's answer, not the one of the care allowance.
+TEST_F(AanslagenTest, EachAllowancePageOpensThePartnersInputsByItsOwnPartnerQuestion) {
+    Echtpaar();
+    AlgemeneCode(11019) = "n";
+    struct Geval {
+        Int32 Pagina;
+        Int32 Code;
+        const char* Invoer;
+    };
+    const Geval Gevallen[] = {{10, 11005, "kgMaandenGeenE"},
+                              {11, 11006, "kgGeboortedatumPartner"},
+                              {12, 11008, "kgGewerkteUrenE"},
+                              {13, 11024, "kgToetsingsinkomenKgbE"}};
+    for (const Geval& G : Gevallen)
+        for (const char* Antwoord : {"n", "j"}) {
+            SCOPED_TRACE(testing::Message() << "page " << G.Pagina << " answer " << Antwoord);
+            // Every other page answers the other way.
+            for (const Geval& Ander : Gevallen) AlgemeneCode(Ander.Code) = *Antwoord == 'n' ? "j" : "n";
+            AlgemeneCode(G.Code) = Antwoord;
+            TsubfrmAanslagen& S = ToonOpnieuw(G.Pagina);
+            auto* W = S.findChild<QWidget*>(G.Invoer);
+            ASSERT_NE(W, nullptr);
+            EXPECT_TRUE(W->isVisibleTo(&S));
+            EXPECT_EQ(W->isEnabled(), *Antwoord == 'j');
+            if (G.Pagina == 11) {
+                EXPECT_EQ(S.findChild<QWidget*>("LkgGeboortedatumPartner")->isEnabled(), *Antwoord == 'j');
+            }
+            EXPECT_EQ(AlgemeneCode(G.Code), Antwoord);
+        }
+}
+
+// The childcare and child-budget results: this year's amounts in the filer's column, next year's
+// indication (kept in the partner's block) once under its own caption, also for a single filer.
+TEST_F(AanslagenTest, TheAllowancePagesShowThisYearsResultsAndNextYearsIndicationEachUnderItsOwnCaption) {
+    Alleenstaande();
+    AlgemeneCode(11019) = "n";
+    struct Geval {
+        Int32 Pagina;
+        const char* Kop;
+        Int32 Persoon;  // whose block holds the item
+        Int32 Item;
+    };
+    const Geval Gevallen[] = {
+        {12, "Totaal kinderopvangtoeslag #### per maand", 0, 6467},
+        {12, "Totaal kinderopvangtoeslag #### per jaar", 0, 6710},
+        {12, "Indicatie kinderopvangtoeslag ###+ per maand", 1, 6467},
+        {12, "Indicatie kinderopvangtoeslag ###+ per jaar", 1, 6710},
+        {13, "Ontvangen kindgebonden budget", 0, 6699},
+        {13, "Berekend kindgebonden budget ####", 0, 6472},
+        {13, "Verschil", 0, 6473},
+        {13, "Indicatieve berekening", 1, 6472},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Kop);
+        TsubfrmAanslagen& S = Toon(G.Pagina);
+        const auto& Tabel = AanslagPaginas()[static_cast<std::size_t>(G.Pagina)].Rijen;
+        std::size_t R = 0;
+        while (R < Tabel.size() && AnsiString(Tabel[R].Kop) != G.Kop) ++R;
+        ASSERT_LT(R, Tabel.size());
+        const TsubfrmAanslagen::TRijControls& C = S.Rijen[static_cast<std::size_t>(G.Pagina)][R];
+        EXPECT_TRUE(C.Kop->isVisibleTo(&S));
+        ASSERT_NE(C.Bedrag[0], nullptr);
+        EXPECT_TRUE(C.Bedrag[0]->isVisibleTo(&S));
+        EXPECT_EQ(C.Bedrag[1], nullptr);
+        EXPECT_EQ(Gebonden(C.Bedrag[0]), static_cast<const void*>(&PersoonsItem(G.Persoon, G.Item)));
+    }
+    // The budget's indication carries next year beside its caption.
+    const auto& Kgb = Toon(13).Rijen[13].back();
+    ASSERT_NE(Kgb.Bijkop, nullptr);
+    EXPECT_TRUE(Kgb.Bijkop->isVisibleTo(Kgb.Bijkop->window()));
+    EXPECT_EQ(Kgb.Bijkop->Hyperlink, "");
+}
+
+// "Aftrek bij geen/geringe woningschuld" on the split page has the couple's amount beside the persons'.
+TEST_F(AanslagenTest, TheSplitPageShowsTheJointDeductionForLittleOrNoHomeDebt) {
+    Echtpaar();
+    TsubfrmAanslagen& S = Toon(0);
+    ASSERT_TRUE(HeelJaarPartners());
+    EXPECT_TRUE(S.clGeenWoningschuldSamen->isVisibleTo(&S));
+    EXPECT_EQ(Gebonden(S.clGeenWoningschuldSamen), static_cast<const void*>(&(*Waardetabel)(1, 2, 148)));
+    EXPECT_EQ(Gebonden(S.Rijen[0][0].Bedrag[0]), static_cast<const void*>(&(*Waardetabel)(BerekeningsVariant[0], 0, 148)));
+    AlgemeneCode(11036).clear();
+    TsubfrmAanslagen& A = ToonOpnieuw(0);
+    ASSERT_EQ(FiscaalPartnerschap, 0);
+    EXPECT_FALSE(A.clGeenWoningschuldSamen->isVisibleTo(&A));
 }

@@ -11,6 +11,7 @@
 
 #include "framework/InfoBar.h"
 #include "mainwindow/VitActionPanel.h"
+#include "platform/rt/TestPaths.h"
 #include "returns/qt/Zoeken.h"
 
 namespace fs = std::filesystem;
@@ -197,6 +198,28 @@ TEST_F(FrameTest, TheReadMeFileIsShownOrReportedMissing) {
         EXPECT_EQ(Resultaten.front().first, "LeesMij.Txt");
     }
     TVitHoofdFrame::ProgrammaMap().clear();
+}
+
+// The read-me that the build puts beside the program: "Leesmij" shows it, and it says what the program is,
+// where its files go and where the help is.
+TEST_F(FrameTest, TheReadMeBesideTheBuiltProgramIsShown) {
+    const fs::path Map = fs::path(rt::testpaths::BuildDir()) / "app";
+    ASSERT_TRUE(fs::is_regular_file(Map / "ZelWin2021Help" / "index.htm"));
+    ASSERT_TRUE(fs::is_regular_file(Map / "LeesMij.Txt"));
+    TVitHoofdFrame::ProgrammaMap() = pad(Map);
+    TZelHoofdForm& H = Start();
+    Resultaten.clear();
+    H.Actie("axLeesMij")->trigger();
+    QTest::qWait(50);
+    TVitHoofdFrame::ProgrammaMap().clear();
+    ASSERT_EQ(Resultaten.size(), 1u);
+    EXPECT_EQ(Resultaten.front().first, "LeesMij.Txt");
+    EXPECT_EQ(Aantal("niet gevonden"), 0);
+    const std::string Tekst = lees(Map / "LeesMij.Txt");
+    for (const char* Deel : {"ZelWin2021 Classic", "KorvalinLokaal.ini", "A21a", "ZelWin2021Help", "F1"})
+        EXPECT_NE(Tekst.find(Deel), std::string::npos) << Deel;
+    // Plain single-byte text with the line ends the program's viewer expects.
+    for (const char C : Tekst) EXPECT_TRUE(C == '\r' || C == '\n' || (C >= ' ' && C <= '~')) << static_cast<int>(C);
 }
 
 TEST_F(FrameTest, F3OpensTheSearchAndCancelChangesNothing) {

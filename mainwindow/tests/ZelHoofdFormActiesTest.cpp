@@ -236,6 +236,45 @@ TEST_F(ActiesTest, AJoinThatDoesNotCompleteLeavesNoModeAndTheFirstReturnLocked) 
     EXPECT_EQ(Aantal(VraagOpslaanTekst), 1);
 }
 
+// The other return's partner is named "voormalige" only when that return has no partner any more.
+TEST_F(ActiesTest, TheJoinCallsTheOtherReturnsPartnerFormerOnlyWhenTheyAreNoLongerPartners) {
+    ZetDitJaar("IB2020");
+    std::filesystem::create_directories(root / "IB2020");
+    struct Geval {
+        const char* Bestand;
+        bool Getrouwd;
+        const char* Tekst;
+    };
+    const Geval Gevallen[] = {
+        {"Klaassen", true, " is een partner \r\naanwezig. De gegevens van deze partner ("},
+        {"Pietersen", false, " is een voormalige partner \r\naanwezig. De gegevens van deze partner ("},
+    };
+    for (const Geval& G : Gevallen) {
+        InitAangifteGegevens();
+        WisAangifteGegevens();
+        PersoonsTekst(0, 10021) = G.Bestand;
+        PersoonsTekst(1, 10021) = "Oud";
+        if (G.Getrouwd) Getrouwd();
+        SchrijfAangifteBestand(pad(root / "IB2020" / G.Bestand) + ".A21a");
+    }
+    WisAangifteGegevens();
+    TZelHoofdForm& H = Start();
+    NieuweAangifte(H, "Jansen");
+    PersoonsTekst(0, 10021) = "Jansen";
+    Gewijzigd = true;
+    ASSERT_TRUE(H.Opslaan());
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Bestand);
+        Meldingen.clear();
+        Bestandskeuzes.push_back(QString::fromStdString(pad(root / "IB2020" / G.Bestand) + ".A21a"));
+        Antwoorden.push_back(mrNo);
+        H.axJoinAangifteExecute();  // the screens decide when the action is enabled
+        EXPECT_EQ(Aantal("In de aangifte van "), 1);
+        EXPECT_EQ(Aantal(G.Tekst), 1);
+        EXPECT_EQ(PersoonsTekst(0, 10021), "Jansen");
+    }
+}
+
 // The first return's cards and the other return's do not fit together in the card box: the join is refused
 // before anything changes, the refusal is reported, and the first return comes back whole with its lock.
 TEST_F(ActiesTest, AJoinWhoseCardsDoNotFitIsRefusedAndTheFirstReturnComesBackWhole) {

@@ -331,6 +331,24 @@ TEST_F(ZelSubFormTest, ARefusedScreenLeavesNoRequestForItsLastPageBehind) {
     EXPECT_EQ(Aangifte.HuidigePagina, 1);
 }
 
+TEST_F(ZelSubFormTest, AScreenActionThatIsRefusedLeavesNoRequestForItsLastPageBehind) {
+    TZelHoofdForm& H = Begin();
+    TProefZelScherm& Aangifte = Open(SchermAangifte, 3);
+    TProefZelScherm& Bron = Open(SchermAanslagen);
+    // The personal data incomplete: the action asks for the last page, and the screen refuses to start.
+    PersoonsgegevensCompleet = false;
+    ASSERT_NE(H.Actie("axAangifte"), nullptr);
+    H.SchermActie(H.Actie("axAangifte"), "axAangifte");
+    vq::processMessages();
+    EXPECT_EQ(H.HuidigeSubForm.data(), &Bron);
+    EXPECT_FALSE(H.TerugNaarLaatstePagina);
+    // A later start of that screen shows the page it is asked for.
+    PersoonsgegevensCompleet = true;
+    Bron.GaNaarRubriek(200);
+    EXPECT_EQ(H.HuidigeSubForm.data(), &Aangifte);
+    EXPECT_EQ(Aangifte.HuidigePagina, 1);
+}
+
 TEST_F(ZelSubFormTest, LeavingTheVariantOfAnotherScreenStillShowsThePageAskedFor) {
     TZelHoofdForm& H = Begin();
     Open(SchermAangifte);

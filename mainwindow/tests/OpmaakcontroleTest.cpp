@@ -69,8 +69,6 @@ const std::vector<TOpenOpmaakfout> NogOpen = {
     {"hoofdvenster Middeling IB", "sbGehevenBelasting3"},
     {"hoofdvenster Middeling IB", "sbVolgende"},
     {"hoofdvenster Persoon", "LLeeftijd"},
-    {"hoofdvenster Persoon", "List0"},
-    {"hoofdvenster Persoon", "List1"},
     {"hoofdvenster Persoon", "List3"},
     {"hoofdvenster Persoon", "sbVolgende"},
 };

@@ -52,6 +52,19 @@ std::vector<uint8_t> Bytes(const std::string& pad) {
     return d ? std::vector<uint8_t>(d->begin(), d->end()) : std::vector<uint8_t>{};
 }
 
+// The first enterprise record of a written return, changed in place.
+void WijzigEersteOndernemingsrecord(std::vector<uint8_t>& data, const std::function<void(TOndernemingsrecord&)>& wijzig) {
+    std::size_t pos = 0;
+    for (const Record& r : Loop(data)) {
+        if (r.tag == 1025) break;
+        pos += 8 + static_cast<std::size_t>(r.grootte);
+    }
+    TOndernemingsrecord record;
+    std::copy_n(data.begin() + static_cast<long>(pos + 8), record.Bytes.size(), record.Bytes.begin());
+    wijzig(record);
+    std::copy(record.Bytes.begin(), record.Bytes.end(), data.begin() + static_cast<long>(pos + 8));
+}
+
 // The return with two enterprises: the filer's (beside the return under its name) and a shared one.
 struct TweeOndernemingen : ::testing::Test {
     Omgeving omgeving;
@@ -361,16 +374,12 @@ TEST(Ondernemingen, AFileUnderAnOldNameGoesOnlyOnceTheReturnThatNamesTheNewOneIs
     // A return that names its annual accounts by an older name: the record in the file changed, the
     // file renamed.
     auto data = Bytes(o.aangifte());
-    std::size_t pos = 0;
-    for (const Record& r : Loop(data)) {
-        if (r.tag == 1025) break;
-        pos += 8 + static_cast<std::size_t>(r.grootte);
-    }
-    TOndernemingsrecord record;
-    std::copy_n(data.begin() + static_cast<long>(pos + 8), record.Bytes.size(), record.Bytes.begin());
-    ASSERT_EQ(record.Bestandsnaam(), "Oud.a21w");
-    record.ZetBestandsnaam("Oud.wbk");
-    std::copy(record.Bytes.begin(), record.Bytes.end(), data.begin() + static_cast<long>(pos + 8));
+    AnsiString gelezen;
+    WijzigEersteOndernemingsrecord(data, [&](TOndernemingsrecord& record) {
+        gelezen = record.Bestandsnaam();
+        record.ZetBestandsnaam("Oud.wbk");
+    });
+    ASSERT_EQ(gelezen, "Oud.a21w");
     ASSERT_TRUE(rt::files::atomicSave(o.aangifte(), std::string_view(reinterpret_cast<const char*>(data.data()), data.size())));
     fs::rename(o.pad("Oud.a21w"), o.pad("Oud.wbk"));
     const auto oud = Bytes(o.pad("Oud.wbk"));
@@ -911,15 +920,7 @@ struct VreemdeBestandenBoom {
     // The return written again with its enterprise record altered.
     void SchrijfMetRecord(const std::function<void(TOndernemingsrecord&)>& wijzig) {
         std::vector<uint8_t> data = aangifteBytes;
-        std::size_t pos = 0;
-        for (const Record& r : Loop(data)) {
-            if (r.tag == 1025) break;
-            pos += 8 + static_cast<std::size_t>(r.grootte);
-        }
-        TOndernemingsrecord record;
-        std::copy_n(data.begin() + static_cast<long>(pos + 8), record.Bytes.size(), record.Bytes.begin());
-        wijzig(record);
-        std::copy(record.Bytes.begin(), record.Bytes.end(), data.begin() + static_cast<long>(pos + 8));
+        WijzigEersteOndernemingsrecord(data, wijzig);
         ASSERT_TRUE(rt::files::atomicSave(o.aangifte(), std::string_view(reinterpret_cast<const char*>(data.data()), data.size())));
     }
 };

@@ -14,6 +14,7 @@
 #include "platform/rt/Bytes.h"
 #include "platform/rt/Exceptions.h"
 #include "platform/rt/Files.h"
+#include "platform/rt/StringList.h"
 #include "platform/rt/WinError.h"
 #include "returndata/FiscDat.h"
 #include "returndata/RecordHulp.h"
@@ -29,6 +30,9 @@ constexpr std::size_t PlekScherm = 0, PlekPagina = 256, PlekTekst = 512, PlekSoo
 static_assert(PlekWaarde + 4 == MarkeringGrootte, "the mark record is 776 bytes");
 
 using recordhulp::EindeInRecord;
+
+constexpr const char* TeveelNotitieregels = "Stream bevat meer dan 100000 notitieregels";
+static_assert(rt::kMaxTextFileLines == 100000, "the message names the limit");
 
 using vitforms::Kort;
 
@@ -138,7 +142,11 @@ void TVitHoofdForm::SchrijfNotitieSleutels(TVitIOStream& Stream) {
 void TVitHoofdForm::LeesNotitieSleutels(TVitIOStream& Stream) {
     // Without the notes the records are passed over all the same: the records after them are read.
     if (NotitieControl) NotitieSleutels.clear();
+    // Held to the line limit of the notes file: within the size limit of a return, millions of empty lines
+    // would cost gigabytes.
+    std::size_t Aantal = 0;
     while (Stream.HuidigeTag() == TVitIOStream::TagString) {
+        if (++Aantal > rt::kMaxTextFileLines) throw rt::EStreamError(TeveelNotitieregels);
         AnsiString Regel;
         if (!Stream.ReadString(Regel)) throw rt::EStreamError(EindeInRecord);
         if (NotitieControl) NotitieSleutels.add(Regel);

@@ -8,6 +8,7 @@
 #include "framework/HoofdFormHooks.h"
 #include "framework/tests/SchermHulp.h"
 #include "platform/rt/Bytes.h"
+#include "platform/rt/StringList.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/FiscDat.h"
 #include "returndata/ZelVjStream.h"
@@ -156,6 +157,29 @@ TEST_F(Notities, ARecordOfAnotherTagEndsTheMarksAndAnotherSizeRaisesTheSizeError
     const std::string Heel = Markering("Los", "Los", "een", 7, 0);
     Laad(Stroom, Heel.substr(0, 400));
     EXPECT_THROW(H.LeesNotities(Stroom), std::exception);
+}
+
+TEST_F(Notities, TheNoteLinesInAReturnAreHeldToTheLineLimitOfTheNotesFile) {
+    TTestHoofdForm& H = StartNotities();
+    for (const auto& [Aantal, Gelezen] : {std::pair<std::size_t, bool>{rt::kMaxTextFileLines, true},
+                                          {rt::kMaxTextFileLines + 1, false}}) {
+        SCOPED_TRACE(Aantal);
+        Stroom.Clear();
+        for (std::size_t I = 0; I < Aantal; ++I) ASSERT_TRUE(Stroom.WriteString(""));
+        Stroom.BeginRead();
+        if (Gelezen) {
+            H.LeesNotitieSleutels(Stroom);
+            EXPECT_EQ(static_cast<std::size_t>(H.NotitieSleutels.count()), Aantal);
+            EXPECT_TRUE(Stroom.Einde());
+            continue;
+        }
+        try {
+            H.LeesNotitieSleutels(Stroom);
+            ADD_FAILURE() << "no error beyond the limit";
+        } catch (const rt::EStreamError& E) {
+            EXPECT_STREQ(E.what(), "Stream bevat meer dan 100000 notitieregels");
+        }
+    }
 }
 
 // A screen whose one page has a name of the longest length.

@@ -46,7 +46,6 @@ AnsiString ddmmyyyyNaarXml(const AnsiString& w) {
 }  // namespace
 
 AnsiString CodeerXmlTekst(std::string_view S, bool Quotes) {
-    // From the last character to the first, as the original did; the result is the same as forward.
     AnsiString r;
     r.reserve(S.size() + S.size() / 8);
     for (size_t i = 0; i < S.size(); ++i) {

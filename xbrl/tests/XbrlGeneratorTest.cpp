@@ -114,3 +114,31 @@ TEST(XbrlGenerator, RulesNameThemselvesInTheListing) {
     EXPECT_NE(l.find("bd-i:TravelledDistance\tparent 0\tdepth 1\ttype integerItemType"), std::string::npos) << l;
     EXPECT_NE(l.find("records 5: bd-i items 5, bd-t tuples 0, nl-cd items 0"), std::string::npos) << l;
 }
+
+TEST(XbrlGenerator, NumberingFollowsTheShapeOfTheDictionary) {
+    // Rows in no particular order: report items by name ignoring case; each top-level tuple followed by
+    // its items in order, then its nested tuples, each followed by its members (listed once, repeated under
+    // every parent).
+    const auto uit = genereerGenTest(
+        "bd-t:Sub\ttuple\t\t\t\tbd-t:Top\t3\t\t\ta\t\n"
+        "bd-i:zeta\titem\t\t\t\t\t\t\t\ta\tamount\n"
+        "bd-i:M2\titem\t\t\t\tbd-t:Sub\t2\t\t\ta\ttext\n"
+        "bd-i:B\titem\t\t\t\tbd-t:Top\t2\t\t\ta\tamount\n"
+        "bd-t:Top\ttuple\t\t\t\t\t\t\t\ta\t\n"
+        "bd-t:Other\ttuple\t\t\t\t\t\t\t\ta\t\n"
+        "bd-t:Sub\ttuple\t\t\t\tbd-t:Other\t1\t\t\ta\t\n"
+        "bd-i:M1\titem\t\t\t\tbd-t:Sub\t1\t\t\ta\ttext\n"
+        "bd-i:A\titem\t\t\t\tbd-t:Top\t1\t\t\ta\tamount\n"
+        "bd-i:Alpha\titem\t\t\t\t\t\t\t\ta\tamount\n");
+    const char* const verwacht[] = {
+        "Alpha = 2001;", "zeta = 2002;", "Other = 2003;", "Other_Sub = 2004;", "Other_Sub_M1 = 2005;",
+        "Other_Sub_M2 = 2006;", "Top = 2007;", "Top_A = 2008;", "Top_B = 2009;", "Top_Sub = 2010;",
+        "Top_Sub_M1 = 2011;", "Top_Sub_M2 = 2012;", "XbrlLaatsteElement = 2012;",
+    };
+    for (const char* v : verwacht) EXPECT_NE(uit.header.find(v), std::string::npos) << v << "\n" << uit.header;
+    // Parents, depths and ordinals: members of a nested tuple have ordinal 0.
+    EXPECT_NE(uit.bron.find("{2010, 2007, 0, 3, \"bd-t:Sub\""), std::string::npos) << uit.bron;
+    EXPECT_NE(uit.bron.find("{2011, 2010, 112, 0, \"bd-i:M1\""), std::string::npos) << uit.bron;
+    EXPECT_NE(uit.bron.find("{2008, 2007, 80, 1, \"bd-i:A\""), std::string::npos) << uit.bron;
+    EXPECT_NE(uit.lijst.find("2011\tbd-i:M1\tparent 2010\tdepth 3"), std::string::npos) << uit.lijst;
+}

@@ -207,18 +207,27 @@ TEST(XbrlInstantieControle, IdenticalSiblingTuplesMayBeAllowed) {
 
 TEST(XbrlInstantieControle, InputsALenientParserTakesFailWellFormedness) {
     const std::string g = geldigeInstantieInstTest();
-    const std::string gevallen[] = {
-        vervangInstTest(g, ">5000</bd-i:AssetsTotalAmountFiscal>", "><bd-x:A>1</bd-x:A></bd-i:AssetsTotalAmountFiscal>"),
-        vervangInstTest(g, "R&amp;D Utrecht", "R&AMP;D Utrecht"),
-        vervangInstTest(g, "contextRef=\"IDeclDJI\"", "contextRef=\"IDeclDJI\" contextRef=\"IDeclDJI\""),
-        g + "<xbrli:xbrl/>\r\n",
-        vervangInstTest(g, "R&amp;D Utrecht", "R]]>D Utrecht"),
-        vervangInstTest(g, "R&amp;D Utrecht", std::string("R\x01" "D Utrecht")),
-        vervangInstTest(g, "R&amp;D Utrecht", "R\xE9" "D Utrecht"),
+    struct Geval {
+        std::string instantie;
+        const char* melding;  // libxml2's own words, passed on
     };
-    for (const auto& i : gevallen) {
-        const auto u = xbrltest::ControleerInstantie(i, instellingenInstTest());
+    const Geval gevallen[] = {
+        {vervangInstTest(g, ">5000</bd-i:AssetsTotalAmountFiscal>", "><bd-x:A>1</bd-x:A></bd-i:AssetsTotalAmountFiscal>"),
+         "Namespace prefix bd-x on A is not defined"},
+        {vervangInstTest(g, "R&amp;D Utrecht", "R&AMP;D Utrecht"), "Entity 'AMP' not defined"},
+        {vervangInstTest(g, "contextRef=\"IDeclDJI\"", "contextRef=\"IDeclDJI\" contextRef=\"IDeclDJI\""),
+         "Attribute contextRef redefined"},
+        {g + "<xbrli:xbrl/>\r\n", "Extra content at the end of the document"},
+        {vervangInstTest(g, "R&amp;D Utrecht", "R]]>D Utrecht"), "Sequence ']]>' not allowed in content"},
+        {vervangInstTest(g, "R&amp;D Utrecht", std::string("R\x01" "D Utrecht")), "PCDATA invalid Char value 1"},
+        {vervangInstTest(g, "R&amp;D Utrecht", "R\xE9" "D Utrecht"), "Input is not proper UTF-8"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.melding);
+        const auto u = xbrltest::ControleerInstantie(geval.instantie, instellingenInstTest());
         EXPECT_TRUE(u.breekt(InstantieRegel::Welgevormd)) << u.tekst();
+        EXPECT_NE(u.tekst().find(std::string("rule 1: line ")), std::string::npos) << u.tekst();
+        EXPECT_NE(u.tekst().find(geval.melding), std::string::npos) << u.tekst();
     }
 }
 

@@ -206,7 +206,7 @@ std::string cString(const std::string& s) {
                 cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3Fu);
                 ++i;
             }
-            if (cp < 0xA0 || cp > 0xFF) throw EGeneratorFout("text \"" + s + "\" has a character outside Latin-1");
+            if (cp < 0xA0 || cp > 0xFF) throw EGeneratorFout("*.tsv: text \"" + s + "\" has a character outside Latin-1");
             char buf[8];
             std::snprintf(buf, sizeof buf, "\\%03o", cp);
             r += buf;
@@ -214,7 +214,7 @@ std::string cString(const std::string& s) {
             r += '\\';
             r += static_cast<char>(c);
         } else if (c < 32) {
-            throw EGeneratorFout("text \"" + s + "\" has a control character");
+            throw EGeneratorFout("*.tsv: text \"" + s + "\" has a control character");
         } else {
             r += static_cast<char>(c);
         }
@@ -462,8 +462,8 @@ Uitvoer Genereer(const Invoerbestand& typesIn, const std::vector<Invoerbestand>&
         records[i].nummer = kEersteElement + static_cast<int>(i);
         if (records[i].ouder < 0) records[i].ouder = kEersteElement + (-1 - records[i].ouder);
     }
-    if (records.empty()) throw EGeneratorFout("no elements in the lists");
-    if (records.back().nummer > 65535) throw EGeneratorFout("too many elements");
+    if (records.empty()) throw EGeneratorFout("*.tsv: no elements in the lists");
+    if (records.back().nummer > 65535) throw EGeneratorFout("*.tsv: too many elements");
 
     // Every tuple listed must be reached from the report level.
     std::set<std::string> bereikt;
@@ -474,7 +474,7 @@ Uitvoer Genereer(const Invoerbestand& typesIn, const std::vector<Invoerbestand>&
     std::set<std::string> constanten;
     for (const auto& rec : records)
         if (!constanten.insert(constanteNaam(rec.pad)).second)
-            throw EGeneratorFout("two records share the constant " + constanteNaam(rec.pad));
+            throw EGeneratorFout("*.tsv: two records share the constant " + constanteNaam(rec.pad));
 
     // ---- output ----
     Uitvoer uit;

@@ -2,6 +2,8 @@
 // and an extract-shaped list in which no rule fires.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -141,4 +143,25 @@ TEST(XbrlGenerator, NumberingFollowsTheShapeOfTheDictionary) {
     EXPECT_NE(uit.bron.find("{2011, 2010, 112, 0, \"bd-i:M1\""), std::string::npos) << uit.bron;
     EXPECT_NE(uit.bron.find("{2008, 2007, 80, 1, \"bd-i:A\""), std::string::npos) << uit.bron;
     EXPECT_NE(uit.lijst.find("2011\tbd-i:M1\tparent 2010\tdepth 3"), std::string::npos) << uit.lijst;
+}
+
+TEST(XbrlGenerator, BuildStepFailsNamingFileAndLine) {
+    // The generator as the build runs it: a bad list ends it with a non-zero status and the list's line.
+    const std::string map = std::string(rt::testpaths::BuildDir()) + "/xbrl/gentest";
+    std::filesystem::create_directories(map);
+    {
+        std::ofstream(map + "/fout.tsv", std::ios::binary)
+            << kKoppenGenTest << "bd-i:A\titem\tnoSuchItemType\t\t\t\t\t\t\ta\tamount\n";
+    }
+    const std::string cmd = std::string(rt::testpaths::BuildDir()) + "/xbrl/xbrl_genereer " + map + "/x.h " + map +
+                            "/x.cpp " + map + "/x.txt " + rt::testpaths::SourceDir() + "/xbrl/taxonomy/types.tsv " +
+                            map + "/fout.tsv 2>" + map + "/stderr.txt";
+    const int status = std::system(cmd.c_str());
+    EXPECT_NE(status, 0);
+    std::ifstream in(map + "/stderr.txt");
+    std::string melding;
+    std::getline(in, melding);
+    EXPECT_EQ(melding, "xbrl/taxonomy/fout.tsv:2: unknown type \"noSuchItemType\"");
+    EXPECT_FALSE(std::filesystem::exists(map + "/x.h"));
+    std::filesystem::remove_all(map);
 }

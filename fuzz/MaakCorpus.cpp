@@ -324,6 +324,34 @@ void Datums() {
     for (const char* t : teksten) Schrijf("fuzz_fiscdat_datums", "datum-" + std::to_string(n++), Bytes(t));
 }
 
+// Values for the XML text writer as the migration export passes them: each value is a type byte (an
+// index into the target's list of type codes), a switch byte and the text, values separated by a zero byte.
+void XmlWaarden() {
+    struct Waarde {
+        uint8_t type;
+        uint8_t vlag;
+        const char* tekst;
+    };
+    const std::vector<std::vector<Waarde>> seeds = {
+        {{0, 0, "Jansen & Zn"}, {0, 0, "R&AMP;D"}, {0, 1, ""}, {0, 2, ""}},
+        {{1, 0, "j"}, {1, 0, "n"}, {1, 0, "J"}, {2, 0, "-12.50"}, {12, 0, "-42"}, {13, 0, "42"}},
+        {{5, 0, "01012020"}, {5, 0, "31022020"}, {6, 0, "00002020"}, {7, 0, "15032020"}, {8, 0, "2020"}},
+        {{9, 0, "2902"}, {10, 0, "7"}, {11, 0, "12"}, {3, 0, "2020-01-01T12:30:00"}, {4, 0, "12:30:00"}},
+        {{0, 4, "caf\xe9 \x01<b>]]>"}, {0, 8, "a &amp; b"}, {14, 0, "x"}},
+    };
+    int n = 0;
+    for (const auto& seed : seeds) {
+        std::vector<uint8_t> b;
+        for (const auto& w : seed) {
+            if (!b.empty()) b.push_back(0);
+            b.push_back(w.type);
+            b.push_back(w.vlag);
+            for (const char* c = w.tekst; *c; ++c) b.push_back(static_cast<uint8_t>(*c));
+        }
+        Schrijf("fuzz_xmlstrings", "waarden-" + std::to_string(n++), b);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -345,5 +373,6 @@ int main(int argc, char** argv) {
     Invoer();
     Opdrachtregels();
     Datums();
+    XmlWaarden();
     return 0;
 }

@@ -10,6 +10,8 @@
 
 #include <cerrno>
 #include <climits>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "platform/rt/Paths.h"
@@ -87,6 +89,16 @@ pid_t spawn(const CommandLine& command, std::string_view workingFolder, SpawnSet
         return -1;
     }
     return pid;
+}
+
+// The children startProgram started and nobody has collected yet.
+std::mutex& runningMutex() {
+    static std::mutex m;
+    return m;
+}
+std::set<int>& runningChildren() {
+    static std::set<int> children;
+    return children;
 }
 
 int waitFor(pid_t pid) {
@@ -167,9 +179,30 @@ bool startProgram(const CommandLine& command, std::string_view workingFolder, in
     const pid_t child = spawn(command, workingFolder, setup);
     if (child < 0) return false;
     if (pid) *pid = child;
-    // Nobody waits for it, so a thread of ours collects its end (no zombie is left).
-    std::thread([child] { waitFor(child); }).detach();
+    {
+        std::lock_guard<std::mutex> lock(runningMutex());
+        runningChildren().insert(child);
+    }
+    // Nobody waits for it, so a thread of ours collects its end (no zombie is left). It first waits without
+    // collecting, so the number stays taken until the child has left the running list: endProgram can never
+    // reach another process that got the number since.
+    std::thread([child] {
+        siginfo_t info{};
+        while (::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+        }
+        {
+            std::lock_guard<std::mutex> lock(runningMutex());
+            runningChildren().erase(child);
+        }
+        waitFor(child);
+    }).detach();
     return true;
+}
+
+bool endProgram(int pid) {
+    std::lock_guard<std::mutex> lock(runningMutex());
+    if (!runningChildren().contains(pid)) return false;
+    return ::kill(pid, SIGTERM) == 0;
 }
 
 bool startProgram(std::string_view commandLine, std::string_view workingFolder) {

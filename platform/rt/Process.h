@@ -36,6 +36,9 @@ AnsiString quoteArgument(std::string_view argument);
 // workingFolder. False with the last error set (2 program not found, 267 bad working folder ...).
 bool startProgram(const CommandLine& command, std::string_view workingFolder = {}, int* pid = nullptr);
 bool startProgram(std::string_view commandLine, std::string_view workingFolder = {});
+// Asks a program that startProgram started to end (SIGTERM). False when it has ended already or was not
+// started here: a number of an ended program may belong to another process by now.
+bool endProgram(int pid);
 
 // Starts a program and waits for it. The exit code; a program ended by a signal gives 128 + the
 // signal's number. nullopt (last error set) when it could not be started.

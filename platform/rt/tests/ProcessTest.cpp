@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "TestFolder.h"
@@ -99,6 +100,29 @@ TEST(Process, StartProgramDoesNotWait) {
     EXPECT_EQ(slurp(t / "out"), "done\n");
     EXPECT_FALSE(startProgram("/no/such/program"));
     EXPECT_EQ(lastError(), winerr::kFileNotFound);
+}
+
+TEST(Process, EndProgramReachesOnlyARunningChildOfOurs) {
+    TempFolder t;
+    int pid = 0;
+    // Ends itself only on the signal: "trap" writes before the shell exits.
+    ASSERT_TRUE(startProgram(CommandLine{"/bin/sh", {"-c", "trap 'echo term > out; exit 0' TERM; touch up; "
+                                                           "while :; do sleep 0.01; done"}},
+                             t.path(), &pid));
+    for (int i = 0; i < 3000 && !std::filesystem::exists(t / "up"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(endProgram(pid));
+    for (int i = 0; i < 3000 && slurp(t / "out") != "term\n"; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(slurp(t / "out"), "term\n");
+    // Once collected, its number is no longer ours to signal.
+    bool ended = false;
+    for (int i = 0; i < 3000 && !ended; ++i) {
+        ended = !endProgram(pid);
+        if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(endProgram(::getpid()));
 }
 
 TEST(Process, SystemFacts) {

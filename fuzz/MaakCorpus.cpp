@@ -25,6 +25,7 @@
 #include "returndata/Middeling.h"
 #include "returndata/VolgendJaarData.h"
 #include "returndata/ZelVjStream.h"
+#include "tools/tests/EalSchrijver.h"
 
 namespace fs = std::filesystem;
 
@@ -352,6 +353,21 @@ void XmlWaarden() {
     }
 }
 
+// Link files of every text and integer form, and one with many links.
+void Almanakken() {
+    TEalSchrijver vormen;
+    vormen.Tekst("EAL2", 12).Tekst("2021", 18).Getal(44000, 4).Tekst("ib2021", 20).Tekst("Almanak").Tekst("");
+    vormen.Tekst("IB_").Tekst("").Tekst("").Tekst("").Getal(-2, 3).Getal(7, 2).Getal(0).Getal(1).Tekst("zelwin");
+    vormen.Getal(1).Link("Eigen woning", "EW", {"Persoon", "Woning"});
+    const std::vector<std::pair<std::string, std::string>> links = {{"Eigen woning", "EW"}, {"Box 3", "B3"}, {"", ""}};
+    const std::vector<std::pair<std::string, std::string>> zaden = {
+        {"vormen.eal", vormen.Bytes},
+        {"links.eal", LinkBestand("ib2021", "IB_", links)},
+        {"geen-eal2.eal", TEalSchrijver().Tekst("EAL1").Bytes},
+    };
+    for (const auto& [naam, bytes] : zaden) Schrijf("fuzz_eal", naam, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -374,5 +390,6 @@ int main(int argc, char** argv) {
     Opdrachtregels();
     Datums();
     XmlWaarden();
+    Almanakken();
     return 0;
 }

@@ -118,9 +118,11 @@ TVitHoofdFrame::TVitHoofdFrame(TZelHoofdForm& Form) : QWidget(&Form) {
     Hoofdform = &Form;
     KoppelHooks();
     // 3
-    Almanak = std::make_unique<TVitAlmanak>();
-    Almanak->ServerPath = "Z:\\Almanak link server";
-    Almanak->XMLInhoudName = "inhoud7.xml";
+    Almanak = std::make_unique<TVitAlmanak>(AlmanakVensters());
+    Almanak->OfferColor = Almanak->ShowName = Almanak->OfferKVN = Almanak->OfferRombel = Almanak->CanShowAll = true;
+    Almanak->MaxLength = 0;
+    Almanak->SetServerPath("Z:\\Almanak link server");
+    Almanak->SetXMLInhoudName("inhoud7.xml");
     // 4
     Update = std::make_unique<TVitUpdate>();
     // 5

@@ -10,6 +10,7 @@
 #include "mainwindow/VitColorMap.h"
 #include "platform/rt/Cp1252.h"
 #include "platform/rt/StringList.h"
+#include "tools/VitAlmanak.h"
 
 class QAction;
 class QLabel;
@@ -35,17 +36,6 @@ public:
     virtual long double GeefVersie() { return 0.0L; }
     virtual void ToonQTR() {}
     virtual void SluitQTR() {}
-};
-
-// The almanac links; until they are built no link is found.
-class TVitAlmanak {
-public:
-    virtual ~TVitAlmanak() = default;
-    AnsiString ServerPath;
-    AnsiString XMLInhoudName;
-    virtual int Aantal() { return 0; }
-    virtual void ToonOnderwerpen() {}
-    virtual void BewerkLinks() {}
 };
 
 // The update checker; until it is built each of its commands says that it is not available yet.

@@ -315,6 +315,13 @@ void TAlmanakVensters::ToonOnderwerpen(TVitAlmanak&, const AnsiString&) {
     ToonMelding("Het onderwerpenvenster van de almanak is nog niet beschikbaar.", mtInformation, mbOK);
 }
 
+static std::shared_ptr<TAlmanakVensters>& GeregistreerdeVensters() {
+    static std::shared_ptr<TAlmanakVensters> vensters;
+    return vensters;
+}
+void RegistreerAlmanakVensters(std::shared_ptr<TAlmanakVensters> Vensters) { GeregistreerdeVensters() = std::move(Vensters); }
+std::shared_ptr<TAlmanakVensters> AlmanakVensters() { return GeregistreerdeVensters(); }
+
 // ---- the component
 
 TVitAlmanak::TVitAlmanak(std::shared_ptr<TAlmanakVensters> Vensters, std::string_view ProgrammaBestand)

@@ -93,6 +93,10 @@ public:
     virtual void ToonOnderwerpen(TVitAlmanak& Almanak, const rt::AnsiString& Onderwerp);
 };
 
+// The windows the program registers at start-up; the stand-ins above until then.
+void RegistreerAlmanakVensters(std::shared_ptr<TAlmanakVensters> Vensters);
+std::shared_ptr<TAlmanakVensters> AlmanakVensters();
+
 class TVitAlmanak {
 public:
     // Without ProgrammaBestand the program's own file; Vensters may be null (the stand-ins above).

@@ -51,7 +51,14 @@ SharedFile::~SharedFile() { close(); }
 bool SharedFile::open(std::string_view path, Access access) {
     close();
     fd_ = sharedFileOpenFd(path, access == Access::Read ? O_RDONLY : O_RDWR);
-    return fd_ >= 0;
+    if (fd_ < 0 || access == Access::Read) return fd_ >= 0;
+    // A read-only file (no write bit at all) refuses writing, also to a process running as root.
+    struct stat st {};
+    if (::fstat(fd_, &st) == 0 && (st.st_mode & 0222) == 0) {
+        close();
+        return fail(winerr::kAccessDenied);
+    }
+    return true;
 }
 
 bool SharedFile::openOrCreate(std::string_view path) {

@@ -22,7 +22,8 @@ public:
     SharedFile& operator=(const SharedFile&) = delete;
     ~SharedFile();
 
-    // Opens an existing file. A folder is refused (5), as the system refuses to open one as a file.
+    // Opens an existing file. A folder is refused (5), as the system refuses to open one as a file; so is
+    // writing to a read-only file (no write bit), which root could otherwise do.
     bool open(std::string_view path, Access access);
     // Opens the file for reading and writing, creating it empty when it is missing; an existing file keeps
     // its contents (another program may have made it in the meantime).

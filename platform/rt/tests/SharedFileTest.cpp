@@ -33,6 +33,20 @@ TEST(SharedFileTest, OpenFailuresGiveTheSystemNumbers) {
     }
 }
 
+TEST(SharedFileTest, AReadOnlyFileIsOpenedForReadingOnly) {
+    rt::testing::TempFolder dir;
+    const std::string pad = dir.write("alleenlezen.dat", "abc");
+    std::filesystem::permissions(pad, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    SharedFile f;
+    // Refused for writing also to root, whom the system would let through.
+    EXPECT_FALSE(f.open(pad, Access::ReadWrite));
+    EXPECT_EQ(rt::lastError(), rt::winerr::kAccessDenied);
+    EXPECT_TRUE(f.open(pad, Access::Read));
+    char buf[3];
+    ASSERT_TRUE(f.readAt(0, buf, 3));
+    EXPECT_EQ(std::string(buf, 3), "abc");
+}
+
 TEST(SharedFileTest, RecordsAreReadAndWrittenWholeAtTheirPosition) {
     rt::testing::TempFolder dir;
     SharedFile f;

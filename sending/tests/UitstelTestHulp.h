@@ -34,12 +34,14 @@ inline void ZetTekstveld(std::vector<uint8_t>& Rec, int Offset, const std::strin
     for (size_t i = 0; i < Tekst.size(); ++i) Rec[static_cast<size_t>(Offset) + 1 + i] = static_cast<uint8_t>(Tekst[i]);
 }
 
-// Record r (0-based): patterned bytes, BSN GeldigeBsn(r), surname "Klant<r>".
+// Record r (0-based): patterned bytes, BSN GeldigeBsn(r), name "K. Klant<r>".
 inline std::vector<uint8_t> PeerRecord(int r) {
     std::vector<uint8_t> Rec(RecordGrootte);
     for (int i = 0; i < RecordGrootte; ++i) Rec[static_cast<size_t>(i)] = Patroon(r, i);
     ZetTekstveld(Rec, BsnOffset, GeldigeBsn(r));
     ZetTekstveld(Rec, AchternaamOffset, "Klant" + std::to_string(r));
+    ZetTekstveld(Rec, 21, "K.");  // Voorletters
+    ZetTekstveld(Rec, 108, "");   // Tussenvoegsels
     return Rec;
 }
 

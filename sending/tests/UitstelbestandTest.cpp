@@ -150,7 +150,9 @@ TEST_F(UitstelbestandTest, AProbeThatFailsOtherwiseNeverEmptiesTheRegister) {
         ASSERT_EQ(Meldingen.size(), 1u) << G.naam;
         EXPECT_EQ(Meldingen[0].rfind(G.melding, 0), 0u) << G.naam << ": " << Meldingen[0];
         EXPECT_EQ(Meldingen[0].substr(Meldingen[0].size() - 11), "UitSchat.20") << G.naam;
-        if (std::filesystem::is_regular_file(Register())) EXPECT_TRUE(bestandBytes(Register()) == Voor) << G.naam;
+        if (std::filesystem::is_regular_file(Register())) {
+            EXPECT_TRUE(bestandBytes(Register()) == Voor) << G.naam;
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -241,6 +243,34 @@ TEST_F(UitstelKoppelingTest, LeavingStateOneWithoutWritingBackGivesTheLockUp) {
         EXPECT_TRUE(LijstLeeg()) << G.naam;
         EXPECT_TRUE(ut::LeesRecord(Register(), 2) == Voor) << G.naam;
     }
+}
+
+TEST_F(UitstelKoppelingTest, AFailedReleaseKeepsTheClaimForARetry) {
+    Koppel(0, 3);
+    K.ClaimUitstelRecords();
+    ASSERT_EQ(Staat(0), 1);
+    PersoonsTekst(0, 10021) = "Jansen";
+    {
+        // No write reaches beyond 100,000 bytes: record 4 cannot be written back.
+        rlimit Oud{};
+        ::getrlimit(RLIMIT_FSIZE, &Oud);
+        rlimit Grens = Oud;
+        Grens.rlim_cur = 100000;
+        ::setrlimit(RLIMIT_FSIZE, &Grens);
+        const sighandler_t OudSignaal = ::signal(SIGXFSZ, SIG_IGN);
+        EXPECT_FALSE(K.GeefUitstelRecordsVrij());
+        ::setrlimit(RLIMIT_FSIZE, &Oud);
+        ::signal(SIGXFSZ, OudSignaal);
+    }
+    EXPECT_EQ(Staat(0), 1);
+    EXPECT_EQ(Lijst(), std::vector<int32_t>{4});
+    ASSERT_EQ(Meldingen.size(), 2u);
+    EXPECT_EQ(Meldingen[0], "IO-fout bij schrijven record in uitstelbestand");
+    EXPECT_EQ(Meldingen[1], "Fout bij vrijgeven K. Jansen\r\nControleer het uitstelbestand.");
+    // Retry: written and freed.
+    EXPECT_TRUE(K.GeefUitstelRecordsVrij());
+    EXPECT_TRUE(LijstLeeg());
+    EXPECT_EQ(ut::TekstOp(ut::LeesRecord(Register(), 4), 129), "Jansen");
 }
 
 TEST_F(UitstelKoppelingTest, AfterIgnoreTheNextReturnLeavesTheFirstClientAlone) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +38,27 @@ std::string bestandBytes(const std::string& Pad) {
     std::ifstream In(Pad, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
 }
+
+// While it lives, no write reaches beyond the given size (the failing disk of a write-back); the write fails
+// with an error instead of the signal.
+class TSchrijfgrens {
+public:
+    explicit TSchrijfgrens(rlim_t Grootte) {
+        ::getrlimit(RLIMIT_FSIZE, &Oud_);
+        rlimit Nieuw = Oud_;
+        Nieuw.rlim_cur = Grootte;
+        ::setrlimit(RLIMIT_FSIZE, &Nieuw);
+        OudSignaal_ = ::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~TSchrijfgrens() {
+        ::setrlimit(RLIMIT_FSIZE, &Oud_);
+        ::signal(SIGXFSZ, OudSignaal_);
+    }
+
+private:
+    rlimit Oud_{};
+    sighandler_t OudSignaal_;
+};
 
 class UitstelbestandTest : public ::testing::Test {
 public:
@@ -173,6 +196,31 @@ TEST_F(UitstelbestandTest, AFailedOpenLeavesTheSiblingsWholeFileLockAlone) {
     EXPECT_FALSE(U.LockUitstelRecord(1));
     EXPECT_EQ(U.SluitUitstelbestand(2), 0);
     EXPECT_EQ(Lijst(), "");
+}
+
+TEST_F(UitstelbestandTest, AFailedOpenAfterCreatingLeavesTheSiblingsWholeFileLockAlone) {
+    Map.write("UitSchat.20#", std::string("\xff\xff\xff\xff", 4));
+    // Made without any permission bits, the new register cannot be opened for writing.
+    const mode_t Oud = ::umask(0777);
+    const Int32 R = U.OpenUitstelbestand(1);
+    ::umask(Oud);
+    EXPECT_EQ(R, -5);
+    EXPECT_TRUE(std::filesystem::exists(Register()));
+    EXPECT_EQ(Lijst(), std::string("\xff\xff\xff\xff", 4));
+}
+
+TEST_F(UitstelbestandTest, AFailedWriteBackStillGivesTheLockUp) {
+    MaakRegister(2);
+    const std::string Voor = bestandBytes(Register());
+    {
+        TSchrijfgrens Grens(50000);  // record 2 lies beyond it
+        EXPECT_EQ(U.MeldAangifteVerzonden(ut::GeldigeBsn(1), "05032021"), UitstelStatus::SchrijfFout);
+    }
+    EXPECT_FALSE(U.IsOpen());
+    EXPECT_EQ(Lijst(), std::string(4, '\0'));
+    // Record 1 as it was (what reached record 2 before the failure is the disk's affair).
+    EXPECT_TRUE(bestandBytes(Register()).substr(0, UitstelRecordGrootte) == Voor.substr(0, UitstelRecordGrootte));
+    EXPECT_EQ(Meldingen, std::vector<AnsiString>{"IO-fout bij schrijven record in uitstelbestand"});
 }
 
 TEST_F(UitstelbestandTest, SizeLimitsOfTenThousandRecords) {

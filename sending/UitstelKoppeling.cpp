@@ -7,6 +7,7 @@
 #include "foundation/LogFile.h"
 #include "foundation/Meldingen.h"
 #include "foundation/UsrData.h"
+#include "foundation/VitUtils.h"
 #include "foundation/Verzendwijze.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/AangifteTabellen.h"
@@ -103,7 +104,45 @@ private:
     Int32 Resultaat_;
 };
 
+// The boundary of an operation: an error of the lock list or the register is shown, and the operation gives
+// the answer of one that did nothing.
+template <class Doe, class Antwoord>
+Antwoord uitstelGrens(const char* Routine, Doe&& Werk, Antwoord Anders) {
+    try {
+        return Werk();
+    } catch (...) {
+        ToonFout(AnsiString("Fout in ") + Routine + ": \r\n" + FoutTekst(std::current_exception()));
+        return Anders;
+    }
+}
+
 }  // namespace
+
+bool TUitstelKoppeling::ClaimUitstelRecordsMetResultaat() {
+    return uitstelGrens("ClaimUitstelRecords", [&] { return ClaimUitstelRecordsKern(); }, false);
+}
+void TUitstelKoppeling::ClaimUitstelRecords() { ClaimUitstelRecordsMetResultaat(); }
+void TUitstelKoppeling::LeesUitstelRecords() {
+    uitstelGrens("LeesUitstelRecords", [&] { return LeesUitstelRecordsKern(), true; }, false);
+}
+void TUitstelKoppeling::HaalUitstelRecord(int P, bool Claim) {
+    uitstelGrens("HaalUitstelRecord", [&] { return HaalUitstelRecordKern(P, Claim), true; }, false);
+}
+void TUitstelKoppeling::OntgrendelUitstelRecord(const AnsiString& Bsn) {
+    uitstelGrens("OntgrendelUitstelRecord", [&] { return OntgrendelUitstelRecordKern(Bsn), true; }, false);
+}
+void TUitstelKoppeling::KoppelUitstelbestand(int P) {
+    uitstelGrens("KoppelUitstelbestand", [&] { return KoppelUitstelbestandKern(P), true; }, false);
+}
+void TUitstelKoppeling::OntkoppelUitstelbestand(int P) {
+    uitstelGrens("OntkoppelUitstelbestand", [&] { return OntkoppelUitstelbestandKern(P), true; }, false);
+}
+void TUitstelKoppeling::ZetDatumVerzonden(int P) {
+    uitstelGrens("ZetDatumVerzonden", [&] { return ZetDatumVerzondenKern(P), true; }, false);
+}
+bool TUitstelKoppeling::MeldUitstelAf(int P, const AnsiString& Datum) {
+    return uitstelGrens("MeldUitstelAf", [&] { return MeldUitstelAfKern(P, Datum); }, false);
+}
 
 AnsiString TUitstelKoppeling::Aangiftebestand() const {
     AnsiString Pad = AangiftebestandBron_ ? AangiftebestandBron_() : AnsiString();
@@ -146,7 +185,7 @@ void TUitstelKoppeling::KopieerUitstelRecordNaarAangifte(int P) {
     for (const TUitstelKoppelcode& C : UitstelCodes) PersoonsCode(P, C.Code) = K.Tekst(C.Veld).substr(0, 1);
 }
 
-bool TUitstelKoppeling::ClaimUitstelRecordsMetResultaat() {
+bool TUitstelKoppeling::ClaimUitstelRecordsKern() {
     // 1
     bool Resultaat = true;
     for (int P = 0; P < 2; ++P) PersoonsItem(P, KoppelItem) = 0;
@@ -205,7 +244,7 @@ bool TUitstelKoppeling::ClaimUitstelRecordsMetResultaat() {
     return Resultaat;
 }
 
-void TUitstelKoppeling::LeesUitstelRecords() {
+void TUitstelKoppeling::LeesUitstelRecordsKern() {
     // 1
     ZetStaat(0, 0);
     ZetStaat(1, 0);
@@ -230,7 +269,7 @@ void TUitstelKoppeling::LeesUitstelRecords() {
     }
 }
 
-void TUitstelKoppeling::HaalUitstelRecord(int P, bool Claim) {
+void TUitstelKoppeling::HaalUitstelRecordKern(int P, bool Claim) {
     // 1
     TOpenUitstelbestand Open(Register, 0);
     if (!Open.Open()) {
@@ -269,7 +308,7 @@ void TUitstelKoppeling::HaalUitstelRecord(int P, bool Claim) {
     }
 }
 
-void TUitstelKoppeling::OntgrendelUitstelRecord(const AnsiString& Bsn) {
+void TUitstelKoppeling::OntgrendelUitstelRecordKern(const AnsiString& Bsn) {
     TOpenUitstelbestand Open(Register, 1);
     if (!Open.Open()) return;
     const Int32 Nr = ZoekUitstelRecordOpBSN(Bsn);
@@ -318,7 +357,7 @@ void TUitstelKoppeling::LaatUitstelRecordsLos() {
     ZetStaat(1, 0);
 }
 
-void TUitstelKoppeling::OntkoppelUitstelbestand(int P) {
+void TUitstelKoppeling::OntkoppelUitstelbestandKern(int P) {
     if (uitstelVraag("Verbinding met PUM Programma verbreken? ")) {
         ZetStaat(P, 0);
         PersoonsCode(P, KoppelCode).clear();
@@ -330,7 +369,7 @@ void TUitstelKoppeling::OntkoppelUitstelbestand(int P) {
     }
 }
 
-void TUitstelKoppeling::KoppelUitstelbestand(int P) {
+void TUitstelKoppeling::KoppelUitstelbestandKern(int P) {
     const AnsiString Bsn = PersoonsTekst(P, 10028);
     // 1
     if (!IsGeldigBSN(Bsn)) {
@@ -405,7 +444,7 @@ void TUitstelKoppeling::BerekenUitstelAanslag(int P, AnsiString Datum, TAanslagG
     Regel.Datum = Datum;
 }
 
-void TUitstelKoppeling::ZetDatumVerzonden(int P) {
+void TUitstelKoppeling::ZetDatumVerzondenKern(int P) {
     const AnsiString Datum = Vandaag();
     if (uitstelstaat(P) == 1) {
         // Our own claim would refuse the update: the copy carries the date into the register on release.
@@ -418,7 +457,7 @@ void TUitstelKoppeling::ZetDatumVerzonden(int P) {
     Gewijzigd = true;
 }
 
-bool TUitstelKoppeling::MeldUitstelAf(int P, const AnsiString& DatumIn) {
+bool TUitstelKoppeling::MeldUitstelAfKern(int P, const AnsiString& DatumIn) {
     const AnsiString Datum = DatumIn.empty() ? Vandaag() : DatumIn;
     // 1
     TAanslagGegevens Gegevens;

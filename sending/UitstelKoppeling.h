@@ -19,7 +19,9 @@ public:
 
     // False when a linked person's record was missing or unreadable.
     bool ClaimUitstelRecordsMetResultaat();
-    void ClaimUitstelRecords() override { ClaimUitstelRecordsMetResultaat(); }
+    // Each operation shows an error of the lock list or the register ("Fout in " + its name) and ends; the
+    // register is closed again.
+    void ClaimUitstelRecords() override;
     void LeesUitstelRecords() override;
     void HaalUitstelRecord(int P, bool Claim) override;
     void OntgrendelUitstelRecord(const AnsiString& Bsn) override;
@@ -41,6 +43,14 @@ public:
     TUitstelbestand Register;
 
 private:
+    bool ClaimUitstelRecordsKern();
+    void LeesUitstelRecordsKern();
+    void HaalUitstelRecordKern(int P, bool Claim);
+    void OntgrendelUitstelRecordKern(const AnsiString& Bsn);
+    void KoppelUitstelbestandKern(int P);
+    void OntkoppelUitstelbestandKern(int P);
+    void ZetDatumVerzondenKern(int P);
+    bool MeldUitstelAfKern(int P, const AnsiString& Datum);
     // Leaves state 1 without writing back: the record's lock goes with it.
     void ZetStaat(int P, uint8_t Staat);
     void Claimt(int P, Int32 RecordNr);

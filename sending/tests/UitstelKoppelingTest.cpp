@@ -273,6 +273,23 @@ TEST_F(UitstelKoppelingTest, AFailedReleaseKeepsTheClaimForARetry) {
     EXPECT_EQ(ut::TekstOp(ut::LeesRecord(Register(), 4), 129), "Jansen");
 }
 
+TEST_F(UitstelKoppelingTest, AGuardThatCannotBeMadeIsShownAtTheOperationsBoundary) {
+    // The guard's name leads into a folder that is not there: it cannot be created.
+    std::filesystem::create_symlink(Map / "weg/guard", Map / "UitSchat.20!");
+    K.OntgrendelUitstelRecord(ut::GeldigeBsn(1));
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].rfind("Fout in OntgrendelUitstelRecord: \r\n", 0), 0u) << Meldingen[0];
+    EXPECT_FALSE(K.Register.IsOpen());
+    // Claiming shows the lock's failure with its record number and leaves the person unclaimed.
+    Meldingen.clear();
+    Koppel(0, 1);
+    K.HaalUitstelRecord(0, true);
+    EXPECT_EQ(Staat(0), 2);
+    ASSERT_FALSE(Meldingen.empty());
+    EXPECT_EQ(Meldingen[0].rfind("LockEnLeesUitfileRecord (2): ", 0), 0u) << Meldingen[0];
+    EXPECT_FALSE(K.Register.IsOpen());
+}
+
 TEST_F(UitstelKoppelingTest, AfterIgnoreTheNextReturnLeavesTheFirstClientAlone) {
     Koppel(0, 1);
     K.ClaimUitstelRecords();

@@ -1,9 +1,9 @@
 #pragma once
 // The client of the deferment register that the program shares with its sibling program: the records of
 // the return's persons are claimed while the return is edited, re-read when it is read-only, and released
-// when it is left. One object serves the program (UitstelClient()); until the link with the sibling
-// program is built, a stand-in with the link switched off answers: nothing is claimed, every release
-// succeeds and there are no sending settings.
+// when it is left. One object serves the program (UitstelClient()): the program block registers its own
+// (TUitstelKoppeling, UitstelKoppeling.h). Until one is registered, and in tests, a stand-in with the link
+// switched off answers: nothing is claimed, every release succeeds and there are no sending settings.
 #include <functional>
 #include <memory>
 

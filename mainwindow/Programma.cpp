@@ -27,8 +27,14 @@
 #include "platform/qt/SingleInstance.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/Ondernemingen.h"
+#include "sending/UitstelKoppeling.h"
 
 void RegistreerDiensten() {
+    // The deferment link with the sibling program's register, asked for the open return's name. Registered
+    // at every call, so that a start after a fake client had its place gets the program's own again.
+    static TUitstelKoppeling Uitstelkoppeling;
+    Uitstelkoppeling.ZetAangiftebestandBron([] { return HuidigBestand; });
+    RegistreerUitstelClient(&Uitstelkoppeling);
     static bool Gedaan = false;
     if (Gedaan) return;
     Gedaan = true;

@@ -203,6 +203,7 @@ void TZelHoofdForm::VerwerkIniBestand() {
     Dir_Uitstel = Uitstel;
     UitstelregisterAanwezig =
         Uitstel != "*" && rt::files::fileExists(UitstelClient().UitstelBestandsnaam(Uitstel));
+    UitstelClient().ZetRegisterAanwezig(UitstelregisterAanwezig);
 }
 
 AnsiString TZelHoofdForm::Getopslaggebied(const AnsiString& Sleutel, const AnsiString& Basismap,

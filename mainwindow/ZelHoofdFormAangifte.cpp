@@ -216,7 +216,12 @@ bool TZelHoofdForm::VraagOpslaan() {
                 reclaimOpenReturn();
                 return false;
             }
-            if (Knop == mrIgnore) break;
+            if (Knop == mrIgnore) {
+                // Going on without the release: the records are given up unwritten, so that no claim is
+                // carried into the next return (whose release would write this client's copy over it).
+                UitstelClient().LaatUitstelRecordsLos();
+                break;
+            }
         }
     }
     // 4

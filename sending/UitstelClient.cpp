@@ -1,5 +1,7 @@
 #include "sending/UitstelClient.h"
 
+#include "sending/Uitstelbestand.h"
+
 namespace {
 TUitstelClient*& geregistreerd() {
     static TUitstelClient* client = nullptr;
@@ -7,11 +9,7 @@ TUitstelClient*& geregistreerd() {
 }
 }  // namespace
 
-rt::AnsiString TUitstelClient::UitstelBestandsnaam(const rt::AnsiString& Map) {
-    if (Map.empty()) return {};
-    const char Laatste = Map.back();
-    return (Laatste == '/' || Laatste == '\\' ? Map : Map + "/") + "UitSchat.20";
-}
+rt::AnsiString TUitstelClient::UitstelBestandsnaam(const rt::AnsiString& Map) { return UitstelBestandsnaamIn(Map); }
 
 TUitstelClient& UitstelClient() {
     static TUitstelClient standIn;

@@ -1,9 +1,10 @@
 #pragma once
 // The client of the deferment register that the program shares with its sibling program: the records of
 // the return's persons are claimed while the return is edited, re-read when it is read-only, and released
-// when it is left. One object serves the program (UitstelClient()); until the link with the sibling
-// program is built, a stand-in with the link switched off answers: nothing is claimed, every release
-// succeeds and there are no sending settings.
+// when it is left. One object serves the program (UitstelClient()): the program block registers its own
+// (TUitstelKoppeling, UitstelKoppeling.h). Until one is registered, and in tests, a stand-in with the link
+// switched off answers: nothing is claimed, every release succeeds and there are no sending settings.
+#include <functional>
 #include <memory>
 
 #include "platform/rt/Cp1252.h"
@@ -16,8 +17,15 @@ public:
 
     // The link with the register is switched on.
     virtual bool LinkAan() const { return false; }
+    // Whether the register was found at start-up (the main form's settings step tells).
+    virtual void ZetRegisterAanwezig(bool /*Aanwezig*/) {}
+    // Where the open return's file name (with path, without extension) is asked when a record is filled.
+    virtual void ZetAangiftebestandBron(std::function<rt::AnsiString()> /*Bron*/) {}
     // Releases the records this user holds for the open return; false when the register refused.
     virtual bool GeefUitstelRecordsVrij() { return true; }
+    // Gives up the records claimed for the open return without writing them back (the user chose to go on
+    // without the release); nobody is left claimed.
+    virtual void LaatUitstelRecordsLos() {}
     // Unlocks the record of this BSN (after a crash it may still be marked as ours).
     virtual void OntgrendelUitstelRecord(const rt::AnsiString& /*Bsn*/) {}
     // Claims the records of filer and partner for this user.
@@ -38,6 +46,10 @@ public:
     // Links the person to the register (link flag 1) or unlinks it (link flag 0).
     virtual void KoppelUitstelbestand(int /*Persoon*/) {}
     virtual void OntkoppelUitstelbestand(int /*Persoon*/) {}
+    // Records today as the date the person's return was reported sent.
+    virtual void ZetDatumVerzonden(int /*Persoon*/) {}
+    // Records the date and the computed assessment of the person in the register; true on success.
+    virtual bool MeldUitstelAf(int /*Persoon*/, const rt::AnsiString& /*Datum*/) { return false; }
     // The sending program's status list; empty when it does not exist.
     virtual rt::AnsiString GeefStatuslijstNaam() { return {}; }
 };

@@ -31,6 +31,8 @@
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Belastingkantoren.h"
 #include "returndata/Persoonsgegevens.h"
+#include "sending/tests/UitstelPeerProces.h"
+#include "sending/tests/UitstelTestHulp.h"
 #include "returndata/Specificaties.h"
 #include "returndata/ZelStream.h"
 #include "sending/UitstelClient.h"
@@ -536,6 +538,57 @@ TEST_F(PersoonTest, AFilerInUseElsewhereHasReadOnlyNamesUntilCheckUseClaimsTheRe
     EXPECT_EQ(Uitstelvlag1, 1);
     EXPECT_FALSE(S.Label("LEsdLocked")->isVisible());
     EXPECT_FALSE(S.Grid("kgAchternaam")->AlleenLezen());
+}
+
+// The program's own client on a register whose filer record a peer program (playing the sibling program)
+// holds: the filer is in use when the return opens, and "Check gebruik" claims the record once the peer
+// lets go.
+TEST_F(PersoonTest, APeerHoldsTheFilersRecordUntilCheckUseClaimsIt) {
+    namespace ut = uitsteltest;
+    std::filesystem::create_directories(root / "uitstel");
+    const std::string Register = (root / "uitstel" / "UitSchat.20").string();
+    ASSERT_EQ(ut::TPeerProces::Draai({Register, "create", "3"}), 0);
+    std::filesystem::create_directories(root / "IB2020");
+    SchrijfLokaal("[ZelWin2021Classic]\r\nDir_DitJaar=" + pad(root / "IB2020") +
+                  "\r\n[PumWin2021Classic]\r\nDir_Uitstel=" + pad(root / "uitstel") + "\r\n");
+    const AnsiString Naam = pad(root / "IB2020" / "Jansen");
+    InitAangifteGegevens();
+    WisAangifteGegevens();
+    PersoonsTekst(0, 10021) = "Jansen";
+    PersoonsTekst(0, 10028) = ut::GeldigeBsn(1);
+    PersoonsCode(0, 12042) = "j";  // saved linked
+    SchrijfAangifteBestand(Naam + ".A21a");
+    WisAangifteGegevens();
+    ut::TPeerProces Peer({Register, "claim", ut::GeldigeBsn(1), "60"});
+    ASSERT_EQ(Peer.Regel(), "locked 2");
+
+    Parameters({Naam + ".A21a"});
+    TZelHoofdForm& H = StartZel();
+    H.show();
+    H.activateWindow();
+    vq::processMessages();
+    ASSERT_TRUE(Naar(0));
+    TsubFrmPersoon& S = Scherm();
+    EXPECT_EQ(Uitstelvlag1, 2);
+    EXPECT_EQ(Aantal("K. Klant1 wordt in PumWin2021 verwerkt door iemand anders."), 1);
+    EXPECT_EQ(PersoonsTekst(0, 10021), "Klant1");  // the register's data, shown all the same
+    EXPECT_TRUE(S.Label("LEsdLocked")->isVisible());
+    EXPECT_TRUE(S.Knop("bESDLocked")->isVisible());
+    EXPECT_TRUE(S.Grid("kgSoFi")->AlleenLezen());
+    EXPECT_TRUE(S.Grid("kgAchternaam")->AlleenLezen());
+
+    Peer.Los();
+    EXPECT_EQ(Peer.Regel(), "released");
+    EXPECT_EQ(Peer.Wacht(), 0);
+    S.Knop("bESDLocked")->click();
+    vq::processMessages();
+    EXPECT_EQ(Uitstelvlag1, 1);
+    EXPECT_FALSE(S.Label("LEsdLocked")->isVisible());
+    EXPECT_FALSE(S.Knop("bESDLocked")->isVisible());
+    EXPECT_FALSE(S.Grid("kgAchternaam")->AlleenLezen());
+    std::string Dump;
+    ASSERT_EQ(ut::TPeerProces::Draai({Register, "dump"}, &Dump), 0);
+    EXPECT_NE(Dump.find("\nlijst 2\n"), std::string::npos) << Dump;
 }
 
 TEST_F(PersoonTest, OpeningClaimsALockedReturnOnlyRereadsAndAJoinDoesNeither) {

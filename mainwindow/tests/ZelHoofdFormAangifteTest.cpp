@@ -17,6 +17,7 @@
 #include "returndata/Ondernemingen.h"
 #include "returndata/Persoonsgegevens.h"
 #include "sending/UitstelClient.h"
+#include "sending/tests/UitstelTestHulp.h"
 
 namespace fs = std::filesystem;
 
@@ -28,8 +29,10 @@ struct TestUitstel : TUitstelClient {
     int Vrijgaven = 0;
     int Weigeringen = 0;  // releases still to refuse
     int Geclaimd = 0;
+    int Losgelaten = 0;
     std::vector<AnsiString> Ontgrendeld;
     bool LinkAan() const override { return Aan; }
+    void LaatUitstelRecordsLos() override { ++Losgelaten; }
     bool GeefUitstelRecordsVrij() override {
         ++Vrijgaven;
         if (Weigeringen > 0) {
@@ -177,6 +180,8 @@ TEST_F(AangifteTest, IgnoreAtTheDefermentReleaseGoesOn) {
     Antwoorden = {mrIgnore};
     EXPECT_TRUE(H.VraagOpslaan());
     EXPECT_EQ(Uitstel.Vrijgaven, 1);
+    // The claims are given up unwritten: none is carried into the next return.
+    EXPECT_EQ(Uitstel.Losgelaten, 1);
 }
 
 TEST_F(AangifteTest, AnotherUsersLockMadeMeanwhileOffersTheThreeChoices) {
@@ -526,6 +531,43 @@ TEST_F(AangifteTest, OnlySaveAndReleaseReleasesTheDefermentRecordsWithTheLock) {
     H.OpslaanEnVrijgeven();
     EXPECT_EQ(Uitstel.Vrijgaven, 1);
     EXPECT_FALSE(Lock(Naam));
+}
+
+// The program's own deferment client on a register of two clients: a linked filer's record is claimed when the
+// return opens and written back, freed, when it closes.
+TEST_F(AangifteTest, TheLinkedFilersRecordIsClaimedOnOpeningAndWrittenBackOnClosing) {
+    namespace ut = uitsteltest;
+    fs::create_directories(root / "uitstel");
+    const std::string Register = (root / "uitstel" / "UitSchat.20").string();
+    ASSERT_TRUE(ut::SchrijfRegister(Register, {ut::PeerRecord(0), ut::PeerRecord(1)}));
+    SchrijfLokaal("[PumWin2021Classic]\r\nDir_Uitstel=" + pad(root / "uitstel") + "\r\n");
+    fs::create_directories(root / "IB2020");
+    const AnsiString Naam = pad(root / "IB2020" / "Jansen");
+    InitAangifteGegevens();
+    WisAangifteGegevens();
+    PersoonsTekst(0, 10021) = "Jansen";
+    PersoonsTekst(0, 10028) = ut::GeldigeBsn(1);
+    PersoonsCode(0, 12042) = "j";  // saved linked
+    SchrijfAangifteBestand(Naam + ".A21a");
+    WisAangifteGegevens();
+    Parameters({Naam + ".A21a"});
+    TZelHoofdForm& H = StartZel();
+    ASSERT_TRUE(H.UitstelregisterAanwezig);
+    ASSERT_TRUE(UitstelClient().LinkAan());
+    EXPECT_EQ(PersoonsTekst(0, 10021), "Klant1");  // the register's data
+    EXPECT_EQ(Uitstelvlag1, 1);
+    EXPECT_EQ(lees(Register + "#"), std::string("\x02\0\0\0", 4));
+
+    PersoonsTekst(0, 10021) = "Pietersen";
+    Gewijzigd = true;
+    Antwoorden = {mrYes};  // save
+    EXPECT_TRUE(H.VraagOpslaan());
+    EXPECT_EQ(Uitstelvlag1, 0);
+    EXPECT_EQ(lees(Register + "#"), std::string(4, '\0'));
+    const auto Record = ut::LeesRecord(Register, 2);
+    EXPECT_EQ(ut::TekstOp(Record, ut::AchternaamOffset), "Pietersen");
+    EXPECT_EQ(ut::TekstOp(Record, 1981), Naam);
+    EXPECT_TRUE(ut::LeesRecord(Register, 1) == ut::PeerRecord(0));
 }
 
 TEST_F(AangifteTest, LastYearsReturnIsFoundInAnyCaseAndABrokenAveragingFileOnlyGivesItsMessage) {

@@ -1,0 +1,27 @@
+#pragma once
+// Record locks on a file that several programs share: the sibling program's deferment register. The lock
+// state lives beside the guarded file in two companions: the guard (name + "!"), held while the lock
+// list changes, and the lock list (name + "#"), little-endian 32-bit entries: a 1-based record number
+// that is locked, 0 a free slot, -1 the whole file. The locks only keep out programs that follow them.
+//
+// Linux: the guard that another program holds exclusively is an advisory flock; our guard open takes a
+// shared one without waiting. The list itself is held with an exclusive flock for each scan, so that two
+// workstations of this program never take one record between their read and their write.
+#include <cstdint>
+#include <functional>
+
+#include "foundation/Getallen.h"
+
+// The result codes: 0 done, 5 refused (taken already, or the guard stayed busy), else the Windows error of
+// opening the guard or the list. An entry that cannot be read or written raises rt::EInOutError.
+uint16_t LockRecord(const AnsiString& Bestand, Int32 RecordNr);
+uint16_t UnlockRecord(const AnsiString& Bestand, Int32 RecordNr);
+uint16_t LockBestand(const AnsiString& Bestand);
+uint16_t UnlockBestand(const AnsiString& Bestand);
+
+// The companions' names.
+AnsiString Toegangsbestandsnaam(const AnsiString& Bestand);
+AnsiString Locklijstnaam(const AnsiString& Bestand);
+
+// Test hook: replaces the back-off wait of a busy guard (nullptr: sleep again).
+void ZetLockWachtVoorTest(std::function<void(Int32 Milliseconden)> Wacht);

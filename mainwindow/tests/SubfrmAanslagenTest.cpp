@@ -23,6 +23,7 @@
 #include "mainwindow/FrmVerdeel.h"
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/SubfrmAanslagen.h"
+#include "mainwindow/tests/InvoerRondgang.h"
 #include "mainwindow/tests/ZelSubFormHulp.h"
 #include "returndata/AangifteTabellen.h"
 
@@ -1318,4 +1319,49 @@ TEST_F(AanslagenTest, TheSplitPageShowsTheJointDeductionForLittleOrNoHomeDebt) {
     TsubfrmAanslagen& A = ToonOpnieuw(0);
     ASSERT_EQ(FiscaalPartnerschap, 0);
     EXPECT_FALSE(A.clGeenWoningschuldSamen->isVisibleTo(&A));
+}
+
+// ---- every entry of the screen in the return file
+
+TEST_F(AanslagenTest, EveryEntryOfEveryPageSurvivesSavingAndReadingTheReturnBack) {
+    const AnsiString Aangifte = SchrijfAangifte("IB2020", "Rondgang", "Rondgang");
+    ASSERT_TRUE(Zel->OpenBestand(Aangifte + ".A21a"));
+    vq::processMessages();
+    // A couple married all year, so that every partner column and the split take input; the allowances
+    // linked to the return until the first allowance page unlinks them, so that their inputs open.
+    Echtpaar();
+    AlgemeneCode(11019) = "j";
+    // Each allowance page's partner question answered yes, so that the partner's inputs stay open.
+    TRondgangKeuzes Keuzes;
+    Keuzes.Items = {{"ergHeeftPartner", "Ja,  toeslagpartner"},
+                    {"ergHuurPartner", "Ja"},
+                    {"ergKotPartner", "Ja"},
+                    {"ergKgbPartner", "Ja"}};
+    // The allowance-partner mark without fiscal partnership holds for the session only: the return clears it.
+    Keuzes.Overslaan = {"cbxToeslagPartner"};
+    const Int32 Aantal = static_cast<Int32>(AanslagPaginas().size());
+    int Teller = 0;
+    std::set<const void*> Gevuld;
+    std::map<Int32, std::map<std::string, AnsiString>> Getypt;
+    for (Int32 P = 0; P < Aantal; ++P) {
+        TsubfrmAanslagen& S = Toon(P);
+        Getypt[P] = RondgangVulPagina(&S, Teller, Gevuld, Keuzes);
+    }
+    // What every page shows once all is typed: each entry still what was typed into it.
+    std::map<Int32, std::map<std::string, AnsiString>> Voor;
+    for (Int32 P = 0; P < Aantal; ++P) {
+        Voor[P] = RondgangStand(&Toon(P), Keuzes);
+        for (const auto& [Sleutel, Tekst] : Getypt[P]) {
+            EXPECT_NE(Tekst, "") << P << " " << Sleutel;
+            EXPECT_EQ(Voor[P][Sleutel], Tekst) << P << " " << Sleutel;
+        }
+    }
+    EXPECT_GT(Teller, 100);
+
+    ASSERT_TRUE(Zel->Opslaan());
+    WisAangifteGegevens();
+    LeesAangifteBestand(Zel->AangifteBestand(), false, false);
+    RekenAllesDoor();
+    for (Int32 P = 0; P < Aantal; ++P)
+        RondgangVergelijk(Voor[P], RondgangStand(&Toon(P), Keuzes), "page " + std::to_string(P));
 }

@@ -386,6 +386,88 @@ TEST_F(AftrekTest, TheBox3WithholdingQuestionNeedsAFiscalPartner) {
     EXPECT_TRUE(Kind<QWidget>("NlVolgtBox3")->isEnabled());
 }
 
+// Items set by hand after the page's recalculation, each variant and person its own figures; the labels
+// show what they are bound to once the values are put into the controls.
+void ZetVoorbeeldItems(Int32 Item, Int32 Aantal) {
+    for (Int32 V = 0; V < 3; ++V)
+        for (Int32 P = 0; P < 2; ++P)
+            for (Int32 K = 0; K < Aantal; ++K) (*Waardetabel)(V, P, Item + K) = 100 * (V + 1) + 10 * (P + 1) + K + 1;
+}
+AnsiString VoorbeeldItem(Int32 Variant, Int32 Persoon, Int32 K) {
+    return std::to_string(100 * (Variant + 1) + 10 * (Persoon + 1) + K + 1);
+}
+// A couple married all year, both with a date of birth: the recalculation makes them fiscal partners.
+void VoorbeeldEchtpaar() {
+    AlgemeneCode(11036) = "1";
+    PersoonsTekst(0, 10027) = "01011970";
+    PersoonsTekst(1, 10027) = "01011972";
+}
+
+TEST_F(AftrekTest, TheDeductionPageShowsEachBoxsDeductionOfTheCurrentPersonInTheirOwnVariant) {
+    Open("4100.00");
+    // The couple recalculated, then the page bound with their variants and the partner's word.
+    VoorbeeldEchtpaar();
+    Ververs();
+    Ververs();
+    ASSERT_EQ(FiscaalPartnerschap, 2);
+    ASSERT_NE(BerekeningsVariant[0], 0);
+    for (const Int32 P : {0, 1}) {
+        SCOPED_TRACE(P);
+        Zel->SetHuidigePersoon(static_cast<std::uint8_t>(P));
+        Ververs();
+        ASSERT_EQ(S->HuidigePersoon(), P);
+        // Items 564-566: the deduction of boxes 1, 2 and 3.
+        ZetVoorbeeldItems(564, 3);
+        ToonWaarden();
+        const Int32 V = BerekeningsVariant[static_cast<std::size_t>(P)];
+        EXPECT_EQ(rt::trim(Tekst("clAftrekBox1")), VoorbeeldItem(V, P, 0));
+        EXPECT_EQ(rt::trim(Tekst("clAftrekBox2")), VoorbeeldItem(V, P, 1));
+        EXPECT_EQ(rt::trim(Tekst("clAftrekBox3")), VoorbeeldItem(V, P, 2));
+    }
+    EXPECT_EQ(Tekst("LAftrekBox1"), "Aftrek box 1");
+}
+
+TEST_F(AftrekTest, TheProvisionalAssessmentsPageShowsBothPersonsAssessmentsAndRefunds) {
+    Open("5000.00");
+    // The couple recalculated, then the page bound with their variants and the partner's word.
+    VoorbeeldEchtpaar();
+    Ververs();
+    Ververs();
+    ASSERT_EQ(FiscaalPartnerschap, 2);
+    ASSERT_NE(BerekeningsVariant[0], 0);
+    // Item 652 the provisional assessments paid, 653 the provisional refunds.
+    ZetVoorbeeldItems(652, 2);
+    ToonWaarden();
+    for (const Int32 P : {0, 1}) {
+        const Int32 V = BerekeningsVariant[static_cast<std::size_t>(P)];
+        const std::string Wie = P == 0 ? "A" : "E";
+        EXPECT_EQ(rt::trim(Tekst(("clVoorlopigeAanslag" + Wie).c_str())), VoorbeeldItem(V, P, 0)) << Wie;
+        EXPECT_EQ(rt::trim(Tekst(("clVoorlopigeTeruggaaf" + Wie).c_str())), VoorbeeldItem(V, P, 1)) << Wie;
+        EXPECT_TRUE(Zichtbaar(("clVoorlopigeAanslag" + Wie).c_str())) << Wie;
+    }
+    AnsiString Woord;
+    PartnerOmschrijving(Woord);
+    EXPECT_EQ(Tekst("LVoorlopigE"), Woord.empty() ? AnsiString("Partner") : Woord);
+    // A card of the partner's provisional assessment of 1,500 with 250 of it in the other amount: 1,750.
+    TKaartPositie* K = NieuweKaart(Kaartenbak, KaartVulteller, "5000.10", "E");
+    ASSERT_NE(K, nullptr);
+    K->Status = KaartInGebruik;
+    K->Kaart.Conversiemerk = "*";
+    K->Kaart.Omschrijving = "Voorlopige aanslag";
+    K->Kaart.Bedrag[2] = 1500;
+    K->Kaart.Bedrag[3] = 250;
+    Ververs();
+    EXPECT_EQ(rt::trim(Tekst("clVoorlopigeAanslagE")), "1.750");
+    EXPECT_EQ(rt::trim(Tekst("clVoorlopigeAanslagA")), "");  // nothing of the filer, shown blank
+    // Without a partner only the filer's column shows.
+    AlgemeneCode(11036).clear();
+    Ververs();
+    ASSERT_EQ(FiscaalPartnerschap, 0);
+    EXPECT_TRUE(Zichtbaar("clVoorlopigeAanslagA"));
+    for (const char* Naam : {"LVoorlopigE", "clVoorlopigeAanslagE", "clVoorlopigeTeruggaafE"})
+        EXPECT_FALSE(Zichtbaar(Naam)) << Naam;
+}
+
 TEST_F(AftrekTest, ThePremiumDaysShowTwoCountsFromAge64) {
     Open("4000.00");
     Periodeblok[0].Dagen1 = 366;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <filesystem>
 #include <limits>
+#include <map>
 
 #include "calculation/AbRegel.h"
 #include "calculation/Boxstappen.h"
@@ -386,79 +387,67 @@ TEST_F(AftrekTest, TheBox3WithholdingQuestionNeedsAFiscalPartner) {
     EXPECT_TRUE(Kind<QWidget>("NlVolgtBox3")->isEnabled());
 }
 
-// Items set by hand after the page's recalculation, each variant and person its own figures; the labels
-// show what they are bound to once the values are put into the controls.
-void ZetVoorbeeldItems(Int32 Item, Int32 Aantal) {
-    for (Int32 V = 0; V < 3; ++V)
-        for (Int32 P = 0; P < 2; ++P)
-            for (Int32 K = 0; K < Aantal; ++K) (*Waardetabel)(V, P, Item + K) = 100 * (V + 1) + 10 * (P + 1) + K + 1;
-}
-AnsiString VoorbeeldItem(Int32 Variant, Int32 Persoon, Int32 K) {
-    return std::to_string(100 * (Variant + 1) + 10 * (Persoon + 1) + K + 1);
-}
 // A couple married all year, both with a date of birth: the recalculation makes them fiscal partners.
 void VoorbeeldEchtpaar() {
     AlgemeneCode(11036) = "1";
     PersoonsTekst(0, 10027) = "01011970";
     PersoonsTekst(1, 10027) = "01011972";
 }
-
-TEST_F(AftrekTest, TheDeductionPageShowsEachBoxsDeductionOfTheCurrentPersonInTheirOwnVariant) {
-    Open("4100.00");
-    // The couple recalculated, then the page bound with their variants and the partner's word.
-    VoorbeeldEchtpaar();
-    Ververs();
-    Ververs();
-    ASSERT_EQ(FiscaalPartnerschap, 2);
-    ASSERT_NE(BerekeningsVariant[0], 0);
-    for (const Int32 P : {0, 1}) {
-        SCOPED_TRACE(P);
-        Zel->SetHuidigePersoon(static_cast<std::uint8_t>(P));
-        Ververs();
-        ASSERT_EQ(S->HuidigePersoon(), P);
-        // Items 564-566: the deduction of boxes 1, 2 and 3.
-        ZetVoorbeeldItems(564, 3);
-        ToonWaarden();
-        const Int32 V = BerekeningsVariant[static_cast<std::size_t>(P)];
-        EXPECT_EQ(rt::trim(Tekst("clAftrekBox1")), VoorbeeldItem(V, P, 0));
-        EXPECT_EQ(rt::trim(Tekst("clAftrekBox2")), VoorbeeldItem(V, P, 1));
-        EXPECT_EQ(rt::trim(Tekst("clAftrekBox3")), VoorbeeldItem(V, P, 2));
-    }
-    EXPECT_EQ(Tekst("LAftrekBox1"), "Aftrek box 1");
-}
-
-TEST_F(AftrekTest, TheProvisionalAssessmentsPageShowsBothPersonsAssessmentsAndRefunds) {
-    Open("5000.00");
-    // The couple recalculated, then the page bound with their variants and the partner's word.
-    VoorbeeldEchtpaar();
-    Ververs();
-    Ververs();
-    ASSERT_EQ(FiscaalPartnerschap, 2);
-    ASSERT_NE(BerekeningsVariant[0], 0);
-    // Item 652 the provisional assessments paid, 653 the provisional refunds.
-    ZetVoorbeeldItems(652, 2);
-    ToonWaarden();
-    for (const Int32 P : {0, 1}) {
-        const Int32 V = BerekeningsVariant[static_cast<std::size_t>(P)];
-        const std::string Wie = P == 0 ? "A" : "E";
-        EXPECT_EQ(rt::trim(Tekst(("clVoorlopigeAanslag" + Wie).c_str())), VoorbeeldItem(V, P, 0)) << Wie;
-        EXPECT_EQ(rt::trim(Tekst(("clVoorlopigeTeruggaaf" + Wie).c_str())), VoorbeeldItem(V, P, 1)) << Wie;
-        EXPECT_TRUE(Zichtbaar(("clVoorlopigeAanslag" + Wie).c_str())) << Wie;
-    }
-    AnsiString Woord;
-    PartnerOmschrijving(Woord);
-    EXPECT_EQ(Tekst("LVoorlopigE"), Woord.empty() ? AnsiString("Partner") : Woord);
-    // A card of the partner's provisional assessment of 1,500 with 250 of it in the other amount: 1,750.
-    TKaartPositie* K = NieuweKaart(Kaartenbak, KaartVulteller, "5000.10", "E");
+// A filled card of the code and person letter with amounts by column.
+void VoorbeeldKaart(const char* Code, const char* Letter, std::map<std::size_t, Int32> Bedragen) {
+    TKaartPositie* K = NieuweKaart(Kaartenbak, KaartVulteller, Code, Letter);
     ASSERT_NE(K, nullptr);
     K->Status = KaartInGebruik;
     K->Kaart.Conversiemerk = "*";
-    K->Kaart.Omschrijving = "Voorlopige aanslag";
-    K->Kaart.Bedrag[2] = 1500;
-    K->Kaart.Bedrag[3] = 250;
-    Ververs();
-    EXPECT_EQ(rt::trim(Tekst("clVoorlopigeAanslagE")), "1.750");
-    EXPECT_EQ(rt::trim(Tekst("clVoorlopigeAanslagA")), "");  // nothing of the filer, shown blank
+    K->Kaart.Omschrijving = Code;
+    for (const auto& [Kolom, Bedrag] : Bedragen) K->Kaart.Bedrag[Kolom] = Bedrag;
+}
+
+TEST_F(AftrekTest, TheDeductionPageShowsEachBoxsDeductionOfTheCurrentPerson) {
+    Open("0100.00");
+    VoorbeeldEchtpaar();
+    // Each person's wage of 30,000, all of it taxed abroad with foreign withholding tax credited (column 2
+    // the income, column 1 the tax): 100 for the filer, 50 for the partner. Box 1's tax on 30,000 exceeds
+    // both, so box 1's deduction is the withholding tax itself; boxes 2 and 3 deduct nothing.
+    for (const char* Wie : {"A", "E"}) {
+        VoorbeeldKaart("0110.00", Wie, {{3, 30000}});
+        VoorbeeldKaart("4110.05", Wie, {{1, *Wie == 'A' ? 100 : 50}, {2, 30000}});
+    }
+    RekenAllesDoor();
+    Ga("4100.00");
+    ASSERT_EQ(FiscaalPartnerschap, 2);
+    EXPECT_EQ(rt::trim(Tekst("clAftrekBox1")), "100");
+    EXPECT_EQ(rt::trim(Tekst("clAftrekBox2")), "");
+    EXPECT_EQ(rt::trim(Tekst("clAftrekBox3")), "");
+    EXPECT_EQ(Tekst("LAftrekBox1"), "Aftrek box 1");
+    // The page follows the current person.
+    S->WisselPersoon();
+    vq::processMessages();
+    ASSERT_EQ(S->HuidigePersoon(), 1);
+    EXPECT_EQ(rt::trim(Tekst("clAftrekBox1")), "50");
+    EXPECT_EQ(rt::trim(Tekst("clAftrekBox2")), "");
+}
+
+TEST_F(AftrekTest, TheProvisionalAssessmentsPageShowsBothPersonsAssessmentsAndRefunds) {
+    Open("0100.00");
+    VoorbeeldEchtpaar();
+    // The filer's provisional assessment of 1,500 with 250 in its second amount and a provisional refund
+    // of 300; the partner's assessment of 800.
+    VoorbeeldKaart("5000.10", "A", {{2, 1500}, {3, 250}});
+    VoorbeeldKaart("5001.00", "A", {{3, 300}});
+    VoorbeeldKaart("5000.10", "E", {{2, 800}});
+    RekenAllesDoor();
+    Ga("5000.00");
+    ASSERT_EQ(FiscaalPartnerschap, 2);
+    EXPECT_EQ(rt::trim(Tekst("clVoorlopigeAanslagA")), "1.750");
+    EXPECT_EQ(rt::trim(Tekst("clVoorlopigeTeruggaafA")), "300");
+    EXPECT_EQ(rt::trim(Tekst("clVoorlopigeAanslagE")), "800");
+    EXPECT_EQ(rt::trim(Tekst("clVoorlopigeTeruggaafE")), "");  // none: shown blank
+    for (const char* Naam : {"LVoorlopigE", "clVoorlopigeAanslagE", "clVoorlopigeTeruggaafE"})
+        EXPECT_TRUE(Zichtbaar(Naam)) << Naam;
+    AnsiString Woord;
+    PartnerOmschrijving(Woord);
+    EXPECT_EQ(Tekst("LVoorlopigE"), Woord.empty() ? AnsiString("Partner") : Woord);
     // Without a partner only the filer's column shows.
     AlgemeneCode(11036).clear();
     Ververs();

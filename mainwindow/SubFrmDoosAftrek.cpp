@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <array>
 
 #include "calculation/AbRegel.h"
 #include "calculation/LeningRegel.h"
@@ -1009,6 +1010,15 @@ const TKoppelTabel& EldersTabel() {
                               "person code 12024 JaneeVolgtBox3 of the filer: item 590; empty becomes \"j\"", K::A);
         Box3.InEnBerekend = true;
         R.push_back(Box3);
+        // What the rubrics under this page deduct per box: the deduction for income taxed elsewhere, the
+        // foreign withholding tax and the deferred withholding tax together.
+        const std::array<const char*, 3> Bronnen{
+            "item 564: box 1's item 546 + item 550 + item 558 (BerekenBoxAandelen)",
+            "item 565: box 2's item 547 + item 551 + item 559 (BerekenBoxAandelen)",
+            "item 566: box 3's item 548 + item 552 + item 560 (BerekenBoxAandelen)"};
+        const std::array<const char*, 3> Namen{"clAftrekBox1", "clAftrekBox2", "clAftrekBox3"};
+        for (std::size_t B = 0; B < 3; ++B)
+            R.push_back(Item(Namen[B], 564 + static_cast<Int32>(B), EigenVariant, KolomEntiteit, Bronnen[B], K::Huidig));
         return R;
     }();
     return T;
@@ -1022,6 +1032,12 @@ void BouwElders(TSubFrmDoos& F, QWidget* Pagina) {
     B.Groep("ErgBox3Gevolgd", {"&Nee", "&Ja"}, "nj", 360, 90);
     B.Label("NLNietOpC", "Niet van toepassing bij een C-biljet", 10, 120, loAttentie);
     B.Label("NlNietOpM", "Alleen over de Nederlandse periode", 10, 140, loAttentie);
+    B.Label("LAftrekBox1", "Aftrek box 1", 10, 176);
+    B.Bedrag("clAftrekBox1", 360, 176);
+    B.Label("LAftrekBox2", "Aftrek box 2", 10, 194);
+    B.Bedrag("clAftrekBox2", 360, 194);
+    B.Label("LAftrekBox3", "Aftrek box 3", 10, 212);
+    B.Bedrag("clAftrekBox3", 360, 212);
 }
 
 void KoppelElders(TSubFrmDoos& F) {
@@ -1645,6 +1661,12 @@ const TKoppelTabel& AanslagenTabel() {
                            "(DrukRapportRubrieken)";
         R.push_back(Ctl("ErgAanslagAfA", V::Code, "", 12095, true, Bron, K::A));
         R.push_back(Ctl("ErgAanslagAfE", V::Code, "", 12095, true, Bron, K::E));
+        const char* Betaald = "item 652: the card totals 1189 + 1190 of the provisional assessments (ZetAangifteCodes)";
+        const char* Terug = "item 653: the card total 1187 of the provisional refunds (ZetAangifteCodes)";
+        R.push_back(Item("clVoorlopigeAanslagA", 652, EigenVariant, KolomEntiteit, Betaald, K::A));
+        R.push_back(Item("clVoorlopigeAanslagE", 652, EigenVariant, KolomEntiteit, Betaald, K::E));
+        R.push_back(Item("clVoorlopigeTeruggaafA", 653, EigenVariant, KolomEntiteit, Terug, K::A));
+        R.push_back(Item("clVoorlopigeTeruggaafE", 653, EigenVariant, KolomEntiteit, Terug, K::E));
         return R;
     }();
     return T;
@@ -1663,12 +1685,22 @@ void BouwAanslagen(TSubFrmDoos& F, QWidget* Pagina) {
     B.Groep("ErgAanslagAfA", {"&Nee", "&Ja"}, "nj", 200, 104);
     vq::setTag(B.Label("LAanslagAfE", "Partner", 10, 128), 1);
     vq::setTag(B.Groep("ErgAanslagAfE", {"N&ee", "J&a"}, "nj", 200, 128), 1);
+    // Each person's provisional assessments and refunds, as the assessment computation takes them off.
+    B.Label("LVoorlopigA", "Aangever", 330, 164, loKolomKop);
+    vq::setTag(B.Label("LVoorlopigE", "Partner", 430, 164, loKolomKop), 1);
+    B.Label("LVoorlopigeAanslag", "Betaalde voorlopige aanslagen", 10, 184);
+    B.Bedrag("clVoorlopigeAanslagA", 330, 184);
+    B.Bedrag("clVoorlopigeAanslagE", 430, 184, 1);
+    B.Label("LVoorlopigeTeruggaaf", "Voorlopige teruggaaf", 10, 202);
+    B.Bedrag("clVoorlopigeTeruggaafA", 330, 202);
+    B.Bedrag("clVoorlopigeTeruggaafE", 430, 202, 1);
 }
 
 void KoppelAanslagen(TSubFrmDoos& F) {
     AnsiString Woord;
     PartnerOmschrijving(Woord);
     ZetTekst(F, "LAanslagAfE", Woord.empty() ? AnsiString("Partner") : Woord);
+    ZetTekst(F, "LVoorlopigE", Woord.empty() ? AnsiString("Partner") : Woord);
     KoppelTabel(F, "5000.00");
 }
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <filesystem>
 #include <limits>
+#include <map>
 
 #include "calculation/AbRegel.h"
 #include "calculation/Boxstappen.h"
@@ -384,6 +385,76 @@ TEST_F(AftrekTest, TheBox3WithholdingQuestionNeedsAFiscalPartner) {
     S->ToonToestand();
     EXPECT_TRUE(Zichtbaar("ErgBox3Gevolgd"));
     EXPECT_TRUE(Kind<QWidget>("NlVolgtBox3")->isEnabled());
+}
+
+// A couple married all year, both with a date of birth: the recalculation makes them fiscal partners.
+void VoorbeeldEchtpaar() {
+    AlgemeneCode(11036) = "1";
+    PersoonsTekst(0, 10027) = "01011970";
+    PersoonsTekst(1, 10027) = "01011972";
+}
+// A filled card of the code and person letter with amounts by column.
+void VoorbeeldKaart(const char* Code, const char* Letter, std::map<std::size_t, Int32> Bedragen) {
+    TKaartPositie* K = NieuweKaart(Kaartenbak, KaartVulteller, Code, Letter);
+    ASSERT_NE(K, nullptr);
+    K->Status = KaartInGebruik;
+    K->Kaart.Conversiemerk = "*";
+    K->Kaart.Omschrijving = Code;
+    for (const auto& [Kolom, Bedrag] : Bedragen) K->Kaart.Bedrag[Kolom] = Bedrag;
+}
+
+TEST_F(AftrekTest, TheDeductionPageShowsEachBoxsDeductionOfTheCurrentPerson) {
+    Open("0100.00");
+    VoorbeeldEchtpaar();
+    // Each person's wage of 30,000, all of it taxed abroad with foreign withholding tax credited (column 2
+    // the income, column 1 the tax): 100 for the filer, 50 for the partner. Box 1's tax on 30,000 exceeds
+    // both, so box 1's deduction is the withholding tax itself; boxes 2 and 3 deduct nothing.
+    for (const char* Wie : {"A", "E"}) {
+        VoorbeeldKaart("0110.00", Wie, {{3, 30000}});
+        VoorbeeldKaart("4110.05", Wie, {{1, *Wie == 'A' ? 100 : 50}, {2, 30000}});
+    }
+    RekenAllesDoor();
+    Ga("4100.00");
+    ASSERT_EQ(FiscaalPartnerschap, 2);
+    EXPECT_EQ(rt::trim(Tekst("clAftrekBox1")), "100");
+    EXPECT_EQ(rt::trim(Tekst("clAftrekBox2")), "");
+    EXPECT_EQ(rt::trim(Tekst("clAftrekBox3")), "");
+    EXPECT_EQ(Tekst("LAftrekBox1"), "Aftrek box 1");
+    // The page follows the current person.
+    S->WisselPersoon();
+    vq::processMessages();
+    ASSERT_EQ(S->HuidigePersoon(), 1);
+    EXPECT_EQ(rt::trim(Tekst("clAftrekBox1")), "50");
+    EXPECT_EQ(rt::trim(Tekst("clAftrekBox2")), "");
+}
+
+TEST_F(AftrekTest, TheProvisionalAssessmentsPageShowsBothPersonsAssessmentsAndRefunds) {
+    Open("0100.00");
+    VoorbeeldEchtpaar();
+    // The filer's provisional assessment of 1,500 with 250 in its second amount and a provisional refund
+    // of 300; the partner's assessment of 800.
+    VoorbeeldKaart("5000.10", "A", {{2, 1500}, {3, 250}});
+    VoorbeeldKaart("5001.00", "A", {{3, 300}});
+    VoorbeeldKaart("5000.10", "E", {{2, 800}});
+    RekenAllesDoor();
+    Ga("5000.00");
+    ASSERT_EQ(FiscaalPartnerschap, 2);
+    EXPECT_EQ(rt::trim(Tekst("clVoorlopigeAanslagA")), "1.750");
+    EXPECT_EQ(rt::trim(Tekst("clVoorlopigeTeruggaafA")), "300");
+    EXPECT_EQ(rt::trim(Tekst("clVoorlopigeAanslagE")), "800");
+    EXPECT_EQ(rt::trim(Tekst("clVoorlopigeTeruggaafE")), "");  // none: shown blank
+    for (const char* Naam : {"LVoorlopigE", "clVoorlopigeAanslagE", "clVoorlopigeTeruggaafE"})
+        EXPECT_TRUE(Zichtbaar(Naam)) << Naam;
+    AnsiString Woord;
+    PartnerOmschrijving(Woord);
+    EXPECT_EQ(Tekst("LVoorlopigE"), Woord.empty() ? AnsiString("Partner") : Woord);
+    // Without a partner only the filer's column shows.
+    AlgemeneCode(11036).clear();
+    Ververs();
+    ASSERT_EQ(FiscaalPartnerschap, 0);
+    EXPECT_TRUE(Zichtbaar("clVoorlopigeAanslagA"));
+    for (const char* Naam : {"LVoorlopigE", "clVoorlopigeAanslagE", "clVoorlopigeTeruggaafE"})
+        EXPECT_FALSE(Zichtbaar(Naam)) << Naam;
 }
 
 TEST_F(AftrekTest, ThePremiumDaysShowTwoCountsFromAge64) {

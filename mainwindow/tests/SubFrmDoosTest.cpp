@@ -28,8 +28,11 @@
 #include "mainwindow/FrmDoosZoek.h"
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/SubFrmDoos.h"
+#include "mainwindow/ZelSchermen.h"
 #include "mainwindow/tests/SubFrmDoosHulp.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/Component.h"
+#include "platform/qt/FileDialogs.h"
 #include "platform/qt/Tekst.h"
 #include "returndata/CodeTabel.h"
 
@@ -82,6 +85,29 @@ struct SubFrmDoosTest : AangifteSchermTest {
         for (Int32 R = 1; R <= CodeAantal; ++R)
             if (CodeOp(R).Code == Code) return R;
         return 0;
+    }
+};
+
+// An Aangifte screen that binds a value label of its own after its card box, as a page with a total under
+// its box does: a row the box adds later numbers its cells from the positions after the label.
+class TDoosMetLaterLabel : public TSubFrmDoos {
+public:
+    using TSubFrmDoos::TSubFrmDoos;
+    TCalcLabel* Later = nullptr;
+    Int32 LaterWaarde = 0;
+    void RegistreerControls() override {
+        TSubFrmDoos::RegistreerControls();
+        if (!Later) Later = vq::create<TCalcLabel>(this, this);
+        KoppelCalcLabelGetal(*Later, LaterWaarde);
+    }
+};
+
+// The Aangifte screen of that class while the guard lives.
+struct TAangifteKlasseGuard {
+    std::vector<std::pair<AnsiString, TSubFormKlasse>> Oud = ZelSchermKlassen();
+    explicit TAangifteKlasseGuard(TSubFormKlasse Klasse) { VervangSchermKlasse(SchermAangifte, std::move(Klasse)); }
+    ~TAangifteKlasseGuard() {
+        for (auto& [Naam, Klasse] : Oud) VervangSchermKlasse(Naam, Klasse);
     }
 };
 
@@ -761,3 +787,59 @@ TEST_F(SubFrmDoosTest, TheContentsActionShowsThePageOfTheLineChosen) {
 }
 
 }  // namespace
+
+// ---- rows added to the card box
+
+TEST_F(SubFrmDoosTest, ARowAddedAfterTheScreenBoundMoreKeepsWhatIsTypedOrPastedInIt) {
+    TAangifteKlasseGuard Klasse([](TVitHoofdForm& E) -> TVitSubForm* {
+        return CreeerForm<TDoosMetLaterLabel>(&E).release();
+    });
+    // The two ways a row is added: leaving the last row forward and typing, or pasting two rows from
+    // the last row on.
+    for (const bool Plakken : {false, true}) {
+        SCOPED_TRACE(Plakken ? "paste" : "leave forward");
+        Open("0100.00");
+        auto* F = dynamic_cast<TDoosMetLaterLabel*>(S);
+        ASSERT_NE(F, nullptr);
+        WisKaarten();
+        for (int I = 0; I < 5; ++I) Kaart("0110.00", "A");
+        // The wage page binds the five cards and new ones in its other rows, then the label.
+        Ga("0110.00");
+        TDoos& D = *F->Doos;
+        TDsGrid& G = *D.Grid;
+        const auto Rijen = static_cast<Int32>(D.Lijst().size());
+        ASSERT_GT(Rijen, 5);
+        TVarList& L = *VarList();
+        ASSERT_EQ(dynamic_cast<TCalcLabel*>(L.Entry(L.AantalInGebruik() - 1).Control), F->Later);
+        G.setFocus(Qt::OtherFocusReason);
+        vq::processMessages();
+        if (Plakken) {
+            G.GaNaarCel(0, Rijen - 1);
+            vq::processMessages();
+            vq::setClipboardText("eerste\r\nnieuw\r\n");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+            vq::processMessages();
+            ASSERT_EQ(static_cast<Int32>(D.Lijst().size()), Rijen + 1);
+            EXPECT_EQ(D.Lijst()[static_cast<std::size_t>(Rijen - 1)]->Kaart.Omschrijving, "eerste");
+        } else {
+            // The added row's cells come after the label in the list.
+            G.GaNaarCel(G.KolomCount() - 1, Rijen - 1);
+            vq::processMessages();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            vq::processMessages();
+            ASSERT_EQ(static_cast<Int32>(D.Lijst().size()), Rijen + 1);
+            ASSERT_EQ(G.Rij() - G.FixedRows(), Rijen);
+            ASSERT_EQ(G.Kolom(), 0);
+            TypEnEnter("nieuw");
+        }
+        TKaartPositie* Nieuw = D.Lijst().back();
+        EXPECT_EQ(Nieuw->Kaart.Omschrijving, "nieuw");
+        EXPECT_EQ(Nieuw->Status, KaartInGebruik);
+        EXPECT_EQ(F->LaterWaarde, 0);
+        // The card is kept: with the page shown again it stands among the filled cards.
+        Ga("0100.00");
+        Ga("0110.00");
+        TDsGrid& Na = *F->Doos->Grid;
+        EXPECT_EQ(rt::trim(Na.GetCel(0, (Plakken ? 6 : 5) + Na.FixedRows())), "nieuw");
+    }
+}

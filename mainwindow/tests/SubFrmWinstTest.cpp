@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "calculation/Herberekening.h"
+#include "calculation/Namenkaart.h"
 #include "framework/HoofdFormHooks.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitComps.h"
@@ -29,6 +30,7 @@
 #include "mainwindow/ZelHoofdFormActies.h"
 #include "mainwindow/jaarstukken/JaarstukBerekening.h"
 #include "mainwindow/jaarstukken/JaarstukCodes.h"
+#include "mainwindow/tests/InvoerRondgang.h"
 #include "mainwindow/tests/ZelHoofdFormTest.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Tekst.h"
@@ -42,6 +44,7 @@
 #include "returndata/Jaarstukken.h"
 #include "returndata/JaarstukHooks.h"
 #include "returndata/Ondernemingen.h"
+#include "returndata/Persoonsgegevens.h"
 
 namespace {
 
@@ -1531,6 +1534,60 @@ TEST_F(WinstTest, AShareTypedOnTheInvestmentsOverviewIsTheEnterprisesShareAndIsS
     ASSERT_NE(I, nullptr);
     EXPECT_EQ(Cel(I->kgAandeel[0]), "70,00");
     EXPECT_EQ(I->ergOnderdrempel->ItemIndex(), 1);
+}
+
+// Every entry of every page of the investments screen, for both persons where the page follows the
+// person tabs, typed, saved with the return and its annual accounts, and read back.
+TEST_F(WinstTest, EveryEntryOfTheInvestmentsScreenSurvivesSavingAndReadingTheReturnBack) {
+    Begin();
+    Nieuw("Maatschap", "Maatschap");
+    // A partnership of both persons, married all year, so that both shares take input.
+    JaarstukTekst(wbtekst::Rechtsvorm) = "3";
+    JaarstukTekst(wbtekst::Jaarstuksoort) = "1";
+    TWbStream& O = Ondernemingen.HuidigeOnderneming();
+    O.Ondernemingsrecord.ZetEigenaarLetter("b");
+    O.Ondernemingsrecord.ZetSoort(1);
+    O.RekenJaarstukkenDoor();
+    AlgemeneCode(11036) = "1";
+    PersoonsTekst(0, 10027) = "01011970";
+    PersoonsTekst(1, 10027) = "01011972";
+    HerberekenAangifte();
+    ASSERT_NE(FiscaalPartnerschap, 0);
+    const auto Pagina = [this](Int32 P, std::uint8_t Persoon) {
+        Zel->SetHuidigePersoon(Persoon);
+        EXPECT_TRUE(Zel->ActiveerSubForm(SchermInvesteringen, "", P));
+        vq::processMessages();
+        auto* I = dynamic_cast<TsubFrmInvest*>(Zel->ZoekSubForm(SchermInvesteringen));
+        EXPECT_NE(I, nullptr);
+        EXPECT_EQ(I->HuidigePagina, P);
+        return I;
+    };
+    constexpr Int32 Aantal = 6;
+    int Teller = 0;
+    std::set<const void*> Gevuld;
+    std::map<std::string, std::map<std::string, AnsiString>> Getypt, Voor;
+    const auto Naam = [](Int32 P, std::uint8_t Persoon) { return std::to_string(P) + "/" + std::to_string(Persoon); };
+    for (Int32 P = 0; P < Aantal; ++P)
+        for (std::uint8_t Persoon = 0; Persoon < 2; ++Persoon)
+            Getypt[Naam(P, Persoon)] = RondgangVulPagina(Pagina(P, Persoon), Teller, Gevuld);
+    // The share of each person and the filer's small-business question, each person's threshold question.
+    EXPECT_EQ(Teller, 5);
+    EXPECT_EQ(Getypt["0/0"].size(), 3u);
+    EXPECT_EQ(Getypt["5/0"].size(), 1u);
+    EXPECT_EQ(Getypt["5/1"].size(), 1u);
+    for (Int32 P = 0; P < Aantal; ++P)
+        for (std::uint8_t Persoon = 0; Persoon < 2; ++Persoon) {
+            auto& V = Voor[Naam(P, Persoon)] = RondgangStand(Pagina(P, Persoon));
+            for (const auto& [Sleutel, Tekst] : Getypt[Naam(P, Persoon)]) {
+                EXPECT_NE(Tekst, "") << Naam(P, Persoon) << " " << Sleutel;
+                EXPECT_EQ(V[Sleutel], Tekst) << Naam(P, Persoon) << " " << Sleutel;
+            }
+        }
+    Scherm(0);
+    SlaOpEnLeesTerug(*Zel);
+    for (Int32 P = 0; P < Aantal; ++P)
+        for (std::uint8_t Persoon = 0; Persoon < 2; ++Persoon)
+            RondgangVergelijk(Voor[Naam(P, Persoon)], RondgangStand(Pagina(P, Persoon)), "page " + Naam(P, Persoon));
 }
 
 struct TussenTest : WinstTest {

@@ -23,6 +23,7 @@
 #include "mainwindow/FrmVerdeel.h"
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/SubfrmAanslagen.h"
+#include "mainwindow/tests/InvoerRondgang.h"
 #include "mainwindow/tests/ZelSubFormHulp.h"
 #include "returndata/AangifteTabellen.h"
 
@@ -1318,4 +1319,69 @@ TEST_F(AanslagenTest, TheSplitPageShowsTheJointDeductionForLittleOrNoHomeDebt) {
     TsubfrmAanslagen& A = ToonOpnieuw(0);
     ASSERT_EQ(FiscaalPartnerschap, 0);
     EXPECT_FALSE(A.clGeenWoningschuldSamen->isVisibleTo(&A));
+}
+
+// ---- every entry of the screen in the return file
+
+// A return "Rondgang" opened, the situation set, every entry of every page that takes input filled
+// through its widget, the return saved and read back: every page shows again what it showed.
+namespace {
+void RondgangOverAllePaginas(AanslagenTest& T, const std::function<void()>& Situatie, TRondgangKeuzes Keuzes) {
+    const AnsiString Aangifte = T.SchrijfAangifte("IB2020", "Rondgang", "Rondgang");
+    ASSERT_TRUE(T.Zel->OpenBestand(Aangifte + ".A21a"));
+    vq::processMessages();
+    Situatie();
+    // Each allowance page's partner question answered yes, so that the partner's inputs stay open.
+    Keuzes.Items.insert({{"ergHeeftPartner", "Ja,  toeslagpartner"},
+                         {"ergHuurPartner", "Ja"},
+                         {"ergKotPartner", "Ja"},
+                         {"ergKgbPartner", "Ja"}});
+    // The allowance-partner mark without fiscal partnership holds for the session only: the return clears it.
+    Keuzes.Overslaan.insert("cbxToeslagPartner");
+    const Int32 Aantal = static_cast<Int32>(AanslagPaginas().size());
+    int Teller = 0;
+    std::set<const void*> Gevuld;
+    std::map<Int32, std::map<std::string, AnsiString>> Getypt;
+    for (Int32 P = 0; P < Aantal; ++P) Getypt[P] = RondgangVulPagina(&T.Toon(P), Teller, Gevuld, Keuzes);
+    // What every page shows once all is typed: each entry still what was typed into it.
+    std::map<Int32, std::map<std::string, AnsiString>> Voor;
+    for (Int32 P = 0; P < Aantal; ++P) {
+        Voor[P] = RondgangStand(&T.Toon(P), Keuzes);
+        for (const auto& [Sleutel, Tekst] : Getypt[P]) {
+            EXPECT_NE(Tekst, "") << P << " " << Sleutel;
+            EXPECT_EQ(Voor[P][Sleutel], Tekst) << P << " " << Sleutel;
+        }
+    }
+    EXPECT_GT(Teller, 100);
+
+    ASSERT_TRUE(T.Zel->Opslaan());
+    WisAangifteGegevens();
+    LeesAangifteBestand(T.Zel->AangifteBestand(), false, false);
+    RekenAllesDoor();
+    for (Int32 P = 0; P < Aantal; ++P)
+        RondgangVergelijk(Voor[P], RondgangStand(&T.Toon(P), Keuzes), "page " + std::to_string(P));
+}
+}  // namespace
+
+TEST_F(AanslagenTest, EveryEntryOfEveryPageSurvivesSavingAndReadingTheReturnBack) {
+    // A couple married all year, so that every partner column and the split take input; the allowances
+    // linked to the return until the first allowance page unlinks them, so that their inputs open.
+    RondgangOverAllePaginas(*this, [] {
+        Echtpaar();
+        AlgemeneCode(11019) = "j";
+    }, {});
+}
+
+TEST_F(AanslagenTest, EveryEntryOfEveryPageSurvivesSavingAndReadingTheReturnBackForPartnersOfPartOfTheYear) {
+    // Partners for part of the year who choose year-partnership on the split page, which opens the split.
+    TRondgangKeuzes Keuzes;
+    Keuzes.Items = {{"ergFiscPartners", "Ja"}};
+    RondgangOverAllePaginas(*this, [] {
+        AlgemeneCode(11036) = "2";
+        AlgemeneCode(11037) = "b";
+        PersoonsTekst(0, 10027) = "01011970";
+        PersoonsTekst(1, 10027) = "01011972";
+        AlgemeneCode(11019) = "j";
+    }, Keuzes);
+    EXPECT_EQ(AlgemeneCode(11035), "j");
 }

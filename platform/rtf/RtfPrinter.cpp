@@ -264,7 +264,8 @@ void RtfPrinter::paintPage(QPainter& painter, int page) {
     painter.setClipRect(clip);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
-    context.clip = clip;
+    // Blocks that only touch the page's edges belong to the pages beside it.
+    context.clip = clip.adjusted(0, 0.5, 0, -0.5);
     body_->documentLayout()->draw(&painter, context);
     paintDoubleStrikes(painter, *body_, p.firstBlock, p.lastBlock, clip);
     painter.restore();

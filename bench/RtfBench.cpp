@@ -34,9 +34,9 @@ const rt::StringList& RtfBenchDocument() {
     VoerAfdrukUit([] {
         for (int p = 0; p < 100; ++p) {
             SchrijfKop1("Inkomsten uit werk en woning");
-            for (int i = 0; i < 50; ++i) {
+            for (int i = 0; i < 44; ++i) {
                 SchrijfLabelBedrag("Loon {werkgever} \x80", 31, 1234567 + i);
-                if (i % 10 == 9) {
+                if (i % 11 == 10) {
                     SchrijfPlusStreep(31);
                     SchrijfLabelBedragGearceerd("Totaal", 31, 9876543);
                 }
@@ -66,6 +66,10 @@ void BM_RtfLezen(benchmark::State& state) {
         alineas = d.body().blockCount();
     }
     state.counters["alineas"] = alineas;
+    // The engine's pages, which the printer must match.
+    int paginas = 1;
+    for (int i = 0; i < RtfBenchDocument().count(); ++i) paginas += RtfBenchDocument()[i] == "\\page";
+    state.counters["enginepaginas"] = paginas;
 }
 BENCHMARK(BM_RtfLezen)->Unit(benchmark::kMillisecond);
 
@@ -108,7 +112,6 @@ void BM_RtfHerpaginerenNaWijziging(benchmark::State& state) {
         QTextCursor c(&d.body());
         c.movePosition(QTextCursor::End);
         c.insertText("x");
-        p.invalidate();
         p.layout(printer);
     }
     state.counters["paginas"] = p.pageCount();

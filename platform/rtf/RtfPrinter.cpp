@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFragment>
 #include <QTextLayout>
 #include <algorithm>
@@ -64,6 +65,34 @@ void RtfPrinter::setUpPage(QPagedPaintDevice& device) const {
 void RtfPrinter::invalidate() {
     device_ = nullptr;
     pages_.clear();
+    watcher_.reset();
+    watched_ = nullptr;
+}
+
+void RtfPrinter::followEdit(int position, int removed, int added) {
+    if (!body_) return;
+    pages_.clear();
+    const QTextDocument& model = doc_.body();
+    QTextCursor copy(body_.get());
+    const int end = body_->characterCount() - 1;
+    copy.setPosition(std::min(position, end));
+    copy.setPosition(std::min(position + removed, end), QTextCursor::KeepAnchor);
+    QTextCursor source(const_cast<QTextDocument*>(&model));
+    const int modelEnd = model.characterCount() - 1;
+    source.setPosition(std::min(position, modelEnd));
+    source.setPosition(std::min(position + added, modelEnd), QTextCursor::KeepAnchor);
+    if (copy.hasSelection()) copy.removeSelectedText();
+    if (source.hasSelection()) copy.insertFragment(source.selection());
+    // The paragraphs touched take the model's formats again, in the device's measures.
+    QTextBlock b = model.findBlock(position);
+    const QTextBlock last = model.findBlock(std::min(position + added, modelEnd));
+    for (; b.isValid(); b = b.next()) {
+        QTextCursor c(body_.get());
+        c.setPosition(std::min(b.position(), body_->characterCount() - 1));
+        c.setBlockFormat(scaledBlockFormat(b.blockFormat(), scale_));
+        c.setBlockCharFormat(b.charFormat());
+        if (b == last) break;
+    }
 }
 
 std::unique_ptr<QTextDocument> RtfPrinter::prepare(const QTextDocument& source) const {
@@ -85,7 +114,10 @@ std::unique_ptr<QTextDocument> RtfPrinter::prepare(const QTextDocument& source) 
 }
 
 void RtfPrinter::layout(QPaintDevice& device) {
-    if (device_ == &device && !pages_.empty()) return;
+    if (device_ == &device && watched_ == &doc_.body() && body_) {
+        if (pages_.empty()) paginate();
+        return;
+    }
     device_ = &device;
     scale_ = device.logicalDpiY() / 72.0;
     const PageSetup& p = doc_.page;
@@ -109,7 +141,16 @@ void RtfPrinter::layout(QPaintDevice& device) {
     firstHeader_ = doc_.hasFirstHeader ? prepare(doc_.firstHeader()) : nullptr;
     footer_ = doc_.hasFooter ? prepare(doc_.footer()) : nullptr;
     firstFooter_ = doc_.hasFirstFooter ? prepare(doc_.firstFooter()) : nullptr;
+    watcher_ = std::make_unique<QObject>();
+    watched_ = &doc_.body();
+    // A text document tells of its edits only once it has a layout (an editor gives it its own).
+    const_cast<QTextDocument*>(watched_)->documentLayout();
+    QObject::connect(watched_, &QTextDocument::contentsChange, watcher_.get(),
+                     [this](int position, int removed, int added) { followEdit(position, removed, added); });
+    paginate();
+}
 
+void RtfPrinter::paginate() {
     // Whole lines to a page; a page break starts a new page unless the page is still empty.
     pages_.clear();
     body_->documentLayout()->documentSize();
@@ -255,6 +296,7 @@ void RtfPrinter::paintPart(QPainter& painter, const QTextDocument& part, double 
 }
 
 void RtfPrinter::paintPage(QPainter& painter, int page) {
+    if (device_ && pages_.empty()) paginate();
     if (!device_ || page < 1 || page > pageCount()) return;
     const Page& p = pages_[page - 1];
     painter.save();

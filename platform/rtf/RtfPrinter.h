@@ -6,7 +6,10 @@
 // \footery from the bottom edge. Under \titlepg page 1 shows the first-page header (or nothing). PAGE
 // and NUMPAGES fields show the page's number and the page count; \striked1 is painted as two thin lines.
 //
-// The pagination is kept until invalidate() (after an edit) or a layout on another device.
+// The layout is kept until invalidate() or a layout on another device. Edits of the body are followed as
+// they happen (the layout is mended where the text changed, and the pages counted again); call
+// invalidate() after a change of the headers, footers or page set-up.
+#include <QObject>
 #include <QRectF>
 #include <QString>
 #include <memory>
@@ -47,6 +50,8 @@ private:
         int firstBlock = 0, lastBlock = 0;
     };
     std::unique_ptr<QTextDocument> prepare(const QTextDocument& source) const;
+    void paginate();
+    void followEdit(int position, int removed, int added);
     const QTextDocument* headerOf(int page) const;
     const QTextDocument* footerOf(int page) const;
     double bodyTop(int page) const;
@@ -62,6 +67,9 @@ private:
     double left_ = 0, width_ = 0;
     std::unique_ptr<QTextDocument> body_, header_, firstHeader_, footer_, firstFooter_;
     std::vector<Page> pages_;
+    // The body whose edits the laid-out copy follows.
+    std::unique_ptr<QObject> watcher_;
+    const QTextDocument* watched_ = nullptr;
 };
 
 }  // namespace rtf

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include "platform/rtf/RtfDocument.h"
 
@@ -102,6 +104,33 @@ TEST(RtfPrinter, PageBreaksAndPageOfAPosition) {
     EXPECT_EQ(p.pageOfPosition(0), 1);
     EXPECT_EQ(p.pageOfPosition(d.body().toPlainText().indexOf("twee")), 2);
     EXPECT_EQ(p.pageOfPosition(d.body().toPlainText().indexOf("drie") + 2), 3);
+}
+
+TEST(RtfPrinter, EditsOfTheBodyAreFollowed) {
+    RtfDocument d;
+    d.load(printerFixture(29, false));
+    QImage image(600, 800, QImage::Format_RGB32);
+    RtfPrinter p(d);
+    p.layout(image);
+    const int before = p.pageCount();
+    // A paragraph more at the end, one with a page break in the middle, and a changed first line.
+    QTextCursor c(&d.body());
+    c.movePosition(QTextCursor::End);
+    c.insertBlock();
+    c.insertText("Nieuw");
+    QTextBlockFormat breuk = d.body().findBlockByNumber(10).blockFormat();
+    breuk.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(d.body().findBlockByNumber(10)).setBlockFormat(breuk);
+    QTextCursor eerste(d.body().begin());
+    eerste.insertText("Eerste ");
+    p.layout(image);
+    RtfPrinter fresh(d);
+    fresh.layout(image);
+    EXPECT_GT(p.pageCount(), before);
+    EXPECT_EQ(p.pageCount(), fresh.pageCount());
+    EXPECT_EQ(p.pageOfPosition(d.body().characterCount() - 1), fresh.pageCount());
+    EXPECT_EQ(p.pageOfPosition(d.body().findBlockByNumber(10).position()), 2);
+    EXPECT_EQ(p.pageOfPosition(d.body().findBlockByNumber(9).position()), 1);
 }
 
 // The dark runs down the column x of the image between rows top and bottom.

@@ -114,7 +114,8 @@ std::unique_ptr<QTextDocument> RtfPrinter::prepare(const QTextDocument& source) 
 }
 
 void RtfPrinter::layout(QPaintDevice& device) {
-    if (device_ == &device && watched_ == &doc_.body() && body_) {
+    // A document loaded again has a body of its own: laid out anew.
+    if (device_ == &device && watched_ && watched_ == &doc_.body() && body_) {
         if (pages_.empty()) paginate();
         return;
     }
@@ -142,10 +143,10 @@ void RtfPrinter::layout(QPaintDevice& device) {
     footer_ = doc_.hasFooter ? prepare(doc_.footer()) : nullptr;
     firstFooter_ = doc_.hasFirstFooter ? prepare(doc_.firstFooter()) : nullptr;
     watcher_ = std::make_unique<QObject>();
-    watched_ = &doc_.body();
+    watched_ = const_cast<QTextDocument*>(&doc_.body());
     // A text document tells of its edits only once it has a layout (an editor gives it its own).
-    const_cast<QTextDocument*>(watched_)->documentLayout();
-    QObject::connect(watched_, &QTextDocument::contentsChange, watcher_.get(),
+    watched_->documentLayout();
+    QObject::connect(watched_.data(), &QTextDocument::contentsChange, watcher_.get(),
                      [this](int position, int removed, int added) { followEdit(position, removed, added); });
     paginate();
 }
@@ -287,11 +288,27 @@ void RtfPrinter::paintPart(QPainter& painter, const QTextDocument& part, double 
     d->setTextWidth(width_);
     painter.save();
     painter.translate(left_ - offsetX_, y - offsetY_);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    context.clip = QRectF(-left_, 0, paperWidth_, d->documentLayout()->documentSize().height() + 1);
-    d->documentLayout()->draw(&painter, context);
-    paintDoubleStrikes(painter, *d, 0, d->blockCount() - 1, context.clip);
+    const double height = d->documentLayout()->documentSize().height();
+    paintLines(painter, *d, 0, d->blockCount() - 1, 0, height + 1);
+    paintDoubleStrikes(painter, *d, 0, d->blockCount() - 1, QRectF(-left_, 0, paperWidth_, height + 1));
+    painter.restore();
+}
+
+void RtfPrinter::paintLines(QPainter& painter, const QTextDocument& doc, int firstBlock, int lastBlock, double top,
+                            double bottom) const {
+    // Line by line: a paragraph that goes on on the next page leaves its other lines out altogether,
+    // also from the PDF's text.
+    painter.save();
+    painter.setPen(Qt::black);
+    for (QTextBlock b = doc.findBlockByNumber(firstBlock); b.isValid() && b.blockNumber() <= lastBlock; b = b.next()) {
+        const QTextLayout* tl = b.layout();
+        const QPointF origin = tl->position();
+        for (int i = 0; i < tl->lineCount(); ++i) {
+            const QTextLine line = tl->lineAt(i);
+            const double y = origin.y() + line.y();
+            if (y >= top - 0.01 && y < bottom - 0.01) line.draw(&painter, origin);
+        }
+    }
     painter.restore();
 }
 
@@ -301,14 +318,8 @@ void RtfPrinter::paintPage(QPainter& painter, int page) {
     const Page& p = pages_[page - 1];
     painter.save();
     painter.translate(left_ - offsetX_, bodyTop(page) - offsetY_ - p.start);
-    // Wide enough for text that stands out into the margins; exactly this page's lines high.
     const QRectF clip(-left_, p.start, paperWidth_, p.end - p.start);
-    painter.setClipRect(clip);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    // Blocks that only touch the page's edges belong to the pages beside it.
-    context.clip = clip.adjusted(0, 0.5, 0, -0.5);
-    body_->documentLayout()->draw(&painter, context);
+    paintLines(painter, *body_, p.firstBlock, p.lastBlock, p.start, p.end);
     paintDoubleStrikes(painter, *body_, p.firstBlock, p.lastBlock, clip);
     painter.restore();
     if (const QTextDocument* h = headerOf(page)) paintPart(painter, *h, twipsToPixels(doc_.page.headerY, scale_), page);

@@ -10,6 +10,7 @@
 // they happen (the layout is mended where the text changed, and the pages counted again); call
 // invalidate() after a change of the headers, footers or page set-up.
 #include <QObject>
+#include <QPointer>
 #include <QRectF>
 #include <QString>
 #include <memory>
@@ -56,6 +57,8 @@ private:
     const QTextDocument* footerOf(int page) const;
     double bodyTop(int page) const;
     double bodyBottom(int page) const;
+    void paintLines(QPainter& painter, const QTextDocument& doc, int firstBlock, int lastBlock, double top,
+                    double bottom) const;
     void paintPart(QPainter& painter, const QTextDocument& part, double y, int page);
     void paintDoubleStrikes(QPainter& painter, const QTextDocument& doc, int firstBlock, int lastBlock,
                             const QRectF& clip) const;
@@ -69,7 +72,7 @@ private:
     std::vector<Page> pages_;
     // The body whose edits the laid-out copy follows.
     std::unique_ptr<QObject> watcher_;
-    const QTextDocument* watched_ = nullptr;
+    QPointer<QTextDocument> watched_;
 };
 
 }  // namespace rtf

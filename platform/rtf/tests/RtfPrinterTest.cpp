@@ -133,6 +133,33 @@ TEST(RtfPrinter, EditsOfTheBodyAreFollowed) {
     EXPECT_EQ(p.pageOfPosition(d.body().findBlockByNumber(9).position()), 1);
 }
 
+TEST(RtfPrinter, AParagraphOverTwoPagesShowsEachLineOnce) {
+    std::string rtf = R"({\rtf1\paperw11909\paperh8000\margl1440\margr1440\margt1440\margb1440\pard\fs24 )";
+    for (int i = 1; i <= 300; ++i) rtf += "w" + std::to_string(i) + " ";
+    RtfDocument d;
+    d.load(rtf + "\\par}");
+    PrinterPdf pdf;
+    pdf.print(d);
+    const int pages = printerPdfPages(pdf.path);
+    ASSERT_GE(pages, 2);
+    QString all;
+    for (int p = 1; p <= pages; ++p) all += printerPdfPage(pdf.path, p);
+    for (int i = 1; i <= 300; ++i)
+        EXPECT_EQ(all.count(QRegularExpression(QStringLiteral("\\bw%1\\b").arg(i))), 1) << i;
+}
+
+TEST(RtfPrinter, ADocumentLoadedAgainIsLaidOutAnew) {
+    RtfDocument d;
+    d.load(std::string(R"({\rtf1 een\par})"));
+    QImage image(600, 800, QImage::Format_RGB32);
+    RtfPrinter p(d);
+    p.layout(image);
+    EXPECT_EQ(p.pageCount(), 1);
+    d.load(std::string(R"({\rtf1 een\par\page twee\par})"));
+    p.layout(image);
+    EXPECT_EQ(p.pageCount(), 2);
+}
+
 // The dark runs down the column x of the image between rows top and bottom.
 int printerDarkRuns(const QImage& image, int x, int top, int bottom) {
     int runs = 0;
@@ -143,6 +170,24 @@ int printerDarkRuns(const QImage& image, int x, int top, int bottom) {
         dark = d;
     }
     return runs;
+}
+
+TEST(RtfPrinter, ShadedRunsShowTheirBackground) {
+    RtfDocument d;
+    d.load(std::string(R"({\rtf1{\colortbl;\red192\green192\blue192;}\paperw11906\paperh3000\margl720\margr720\margt720\margb720\pard\fs24 {\highlight1 grijs vak}\par})"));
+    QImage image(600, 151, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::white);
+    RtfPrinter p(d);
+    p.layout(image);
+    QPainter painter(&image);
+    p.paintPage(painter, 1);
+    painter.end();
+    int grey = 0;
+    for (int y = 40; y < 80; ++y)
+        for (int x = 40; x < 200; ++x) grey += image.pixel(x, y) == qRgb(192, 192, 192);
+    EXPECT_GT(grey, 200);
 }
 
 TEST(RtfPrinter, StruckTabRunsShowOneOrTwoLines) {

@@ -172,6 +172,29 @@ int printerDarkRuns(const QImage& image, int x, int top, int bottom) {
     return runs;
 }
 
+// The left edge of a word in the PDF, in points; -1 when it is not there.
+double printerWordLeft(const QString& pdf, const QString& word) {
+    const QRegularExpressionMatch m = QRegularExpression("<word xMin=\"([0-9.]+)\"[^>]*>" + word + "</word>")
+                                          .match(printerRun("pdftotext", {"-bbox", pdf, "-"}));
+    return m.hasMatch() ? m.captured(1).toDouble() : -1;
+}
+
+TEST(RtfPrinter, TabStopsCountFromTheMarginAndAHangingIndentHasItsOwnStop) {
+    RtfDocument d;
+    // Margin 1440 twips (72 pt). A bullet paragraph: li720 fi-720, the text at the indent (36 pt in); a
+    // right tab at 4320 twips (216 pt) in a paragraph indented by 1440.
+    d.load(std::string(R"({\rtf1{\fonttbl{\f0\fswiss Arial;}{\f1\fcharset2 Symbol;}}\margl1440\margr1440\margt1440\f0\fs24
+\pard\li720\fi-720{\f1\'b7}\tab Opsomming\par
+\pard\li1440\tqr\tx4320 Links\tab Rechts\par})"));
+    PrinterPdf pdf;
+    pdf.print(d);
+    EXPECT_NEAR(printerWordLeft(pdf.path, "Opsomming"), 72 + 36, 1);
+    EXPECT_NEAR(printerWordLeft(pdf.path, "Links"), 72 + 72, 1);
+    const double rechts = printerWordLeft(pdf.path, "Rechts");
+    EXPECT_GT(rechts, 72 + 150);
+    EXPECT_LT(rechts, 72 + 216);
+}
+
 TEST(RtfPrinter, ShadedRunsShowTheirBackground) {
     RtfDocument d;
     d.load(std::string(R"({\rtf1{\colortbl;\red192\green192\blue192;}\paperw11906\paperh3000\margl720\margr720\margt720\margb720\pard\fs24 {\highlight1 grijs vak}\par})"));

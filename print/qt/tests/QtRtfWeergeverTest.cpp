@@ -232,14 +232,27 @@ TEST_F(RtfWeergever, OurRtfBecomesAPdfWithTheHeaderOnPageTwo) {
 TEST_F(RtfWeergever, AWordProcessorPrintsTheSamePagesAndWords) {
     if (std::system("command -v libreoffice >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "no libreoffice or pdftotext";
-    Bewaar(TweePaginas(), "lo.rtf");
+    TRTFDocInfo& bron = TweePaginas();
+    // Our writer's RTF of the same document, saved as the program saves files (highlight codes).
+    rtf::RtfDocument gelezen;
+    gelezen.load(bron.Regels);
+    TRTFDocInfo herschreven;
+    herschreven.Regels = gelezen.saveLines();
+    herschreven.Bestandsnaam = Pad("herschreven.rtf");
+    herschreven.BewaarInBestand();
+    Bewaar(bron, "lo.rtf");
     ASSERT_TRUE(RtfToPdf(Pad("lo.rtf"), Pad("wij.pdf")));
     fs::create_directories(map / "lo");
     const std::string profiel = "file://" + (map / "profiel").string();
     const std::string opdracht = "cd '" + map.string() + "' && libreoffice -env:UserInstallation=" + profiel +
                                  " --headless --convert-to pdf --outdir '" + (map / "lo").string() +
-                                 "' lo.rtf >/dev/null 2>&1";
+                                 "' lo.rtf herschreven.rtf >/dev/null 2>&1";
     ASSERT_EQ(std::system(opdracht.c_str()), 0);
+    // The word processor reads our writer's RTF as it reads the engine's.
+    const fs::path zijHerschreven = map / "lo" / "herschreven.pdf";
+    ASSERT_EQ(WeergeverPaginas(zijHerschreven), WeergeverPaginas(map / "lo" / "lo.pdf"));
+    for (int blad = 1; blad <= WeergeverPaginas(zijHerschreven); ++blad)
+        EXPECT_EQ(WeergeverWoorden(zijHerschreven, blad), WeergeverWoorden(map / "lo" / "lo.pdf", blad)) << "blad " << blad;
     const fs::path wij = map / "wij.pdf", zij = map / "lo" / "lo.pdf";
     ASSERT_EQ(WeergeverPaginas(wij), WeergeverPaginas(zij));
     for (int blad = 1; blad <= WeergeverPaginas(wij); ++blad)

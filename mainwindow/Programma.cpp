@@ -16,6 +16,7 @@
 #include "print/Middelingsafdruk.h"
 #include "print/qt/PrIns.h"
 #include "print/qt/QtAfdrukDiensten.h"
+#include "print/qt/QtRtfWeergever.h"
 #include "calculation/Rekenstaat.h"
 #include "foundation/LogFile.h"
 #include "foundation/ui/QtDiensten.h"
@@ -49,6 +50,7 @@ void RegistreerDiensten() {
     // The print engine on the Qt devices, the printed parts and the letters with their merge.
     RegistreerAfdrukStatus();
     RegistreerQtAfdrukApparaten();
+    RegistreerQtRtfWeergever();
     RegistreerInvoerAfdrukken();
     RegistreerToelichtingAfdrukken();
     RegistreerInvesteringsafdrukken();

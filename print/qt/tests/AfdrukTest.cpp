@@ -16,6 +16,10 @@
 #include "print/qt/tests/DialoogHulp.h"
 #include "platform/rt/Files.h"
 #include "print/AfdrukOnderdelen.h"
+#include "print/Briefveldcodes.h"
+#include "print/Brieven.h"
+#include "print/qt/QtRtfWeergever.h"
+#include "platform/rt/Process.h"
 #include "print/Uitvoernamen.h"
 #include "returndata/Persoonsgegevens.h"
 
@@ -430,6 +434,47 @@ TEST_F(Afdruk, APartThatFailsInThePreviewEndsItAndIsReportedByTheDialog) {
     EXPECT_FALSE(Getoond);
     EXPECT_EQ(Gedrukt, (std::vector<int>{8, 9}));
     EXPECT_TRUE(HoofdFormTest::Getoond("kapot in voorbeeld"));
+}
+
+}  // namespace
+
+namespace {
+
+// The cover letter as a user makes it: number 1 typed under "Aanbiedingsbrief", the letter ticked,
+// "maak .pdf-&bestanden": a PDF of the merged template in the texts folder, through the RTF renderer.
+TEST_F(Afdruk, ACoverLetterNumberedInTheDialogBecomesAPdf) {
+    TTestHoofdForm& H = StartMetAangifte();
+    omgeving::fs::create_directories(root / "brieven");
+    Dir_Brieven = pad("brieven") + "/";
+    TBriefToetsHooks Toetsen;
+    Toetsen.MoetZorgtoeslagAfdrukken = [](int, int&, int&) { return false; };
+    Toetsen.MoetKgbAfdrukken = [](int, std::string_view) { return false; };
+    Toetsen.MoetHuurtoeslagAfdrukken = [](int, std::string_view) { return false; };
+    RegistreerBriefToetsHooks(std::move(Toetsen));
+    RegistreerBrieven();
+    RegistreerQtRtfWeergever();
+    PersoonsTekst(0, 10114) = "J.";
+    PersoonsTekst(0, 10021) = "Jansen";
+    rt::files::atomicSave(pad("brieven") + "/Aanbiedingsbrief1.rtf",
+                         "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs20 "
+                         "Geachte [naam],\\par Hierbij uw aangifte.\\par}");
+    Toon(H, [&](TfrmAfdruk& D) {
+        D.KgNummerBriefa->setFocus();
+        vq::processMessages();
+        Selecteer();
+        Typ("1");
+        Vink(D, 0, 12);
+        D.sbPdf->click();
+        vq::processMessages();
+    });
+    EXPECT_TRUE(Meldingen.empty()) << (Meldingen.empty() ? "" : Meldingen[0].Tekst);
+    const AnsiString Pdf = pad("teksten") + "/Jansen 2020 Aanbiedingsbrief1.pdf";
+    ASSERT_TRUE(rt::files::fileExists(Pdf));
+    const std::string Tekst =
+        rt::process::runAndCapture(rt::process::CommandLine{"pdftotext", {Pdf, "-"}}).output;
+    EXPECT_NE(Tekst.find("Geachte J. Jansen,"), std::string::npos) << Tekst;
+    RegistreerRtfWeergever(nullptr);
+    RegistreerBriefToetsHooks({});
 }
 
 }  // namespace

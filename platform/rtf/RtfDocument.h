@@ -1,0 +1,115 @@
+#pragma once
+// An RTF document on QTextDocument: the body, the headers and footers, the page set-up and the tables as
+// read. Lengths in the text documents are points (twips / 20); the printer converts them to its device.
+// The RTF keeps its own face names (FontName); layout uses their stand-ins (vq::mappedFamily).
+//
+// Two slots carry what this reader does not model, so that a richer reader adds no change here: a
+// paragraph kept as RTF text (RawParagraph on the block) and an inline object kept as RTF text (a
+// character of RawObjectType with RawObject). The writer writes both as they stand.
+#include <QColor>
+#include <QTextDocument>
+#include <QTextFormat>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/rt/StringList.h"
+
+namespace rtf {
+
+enum Property : int {
+    // QString on a character format: the RTF's face name.
+    FontName = QTextFormat::UserProperty + 0x5210,
+    // bool: struck through twice (\striked1).
+    DoubleStrike,
+    // QString: the run is the shown result of a field with this instruction ("PAGE", "NUMPAGES", ...).
+    FieldInstruction,
+    // QString on a block format: the whole paragraph as RTF text, written instead of the block.
+    RawParagraph,
+    // QString on a character of RawObjectType: the object as RTF text.
+    RawObject,
+};
+inline constexpr int RawObjectType = QTextFormat::UserObject + 0x52;
+
+// In twips, as RTF gives them; the defaults are RTF's own.
+struct PageSetup {
+    int paperWidth = 12240;
+    int paperHeight = 15840;
+    bool landscape = false;
+    int marginLeft = 1800;
+    int marginRight = 1800;
+    int marginTop = 1440;
+    int marginBottom = 1440;
+    int headerY = 720;
+    int footerY = 720;
+    // The first page shows the first-page header and footer (or none) instead of the others.
+    bool titlePage = false;
+    bool operator==(const PageSetup&) const = default;
+};
+
+struct FontEntry {
+    int number = 0;
+    std::string name;    // Windows-1252
+    std::string family;  // "froman", "fswiss", ... as read; empty: "fnil"
+    int charset = 0;
+    int pitch = -1;
+    bool operator==(const FontEntry&) const = default;
+};
+
+// Text of the Symbol face (charset 2): its bytes as Unicode, and back (false when it has no byte).
+char32_t symbolToUnicode(unsigned char c);
+bool symbolFromUnicode(char32_t u, unsigned char& c);
+
+class RtfDocument {
+public:
+    RtfDocument();
+    ~RtfDocument();
+    RtfDocument(const RtfDocument&) = delete;
+    RtfDocument& operator=(const RtfDocument&) = delete;
+
+    QTextDocument& body() { return *body_; }
+    const QTextDocument& body() const { return *body_; }
+    QTextDocument& header() { return *header_; }
+    const QTextDocument& header() const { return *header_; }
+    QTextDocument& firstHeader() { return *firstHeader_; }
+    const QTextDocument& firstHeader() const { return *firstHeader_; }
+    QTextDocument& footer() { return *footer_; }
+    const QTextDocument& footer() const { return *footer_; }
+    QTextDocument& firstFooter() { return *firstFooter_; }
+    const QTextDocument& firstFooter() const { return *firstFooter_; }
+    // Whether a header or footer was given at all (an empty QTextDocument still has one block).
+    bool hasHeader = false, hasFirstHeader = false, hasFooter = false, hasFirstFooter = false;
+
+    PageSetup page;
+    std::vector<FontEntry> fonts;
+    // The colour table; entry 0 (and any "auto" entry) is an invalid colour.
+    std::vector<QColor> colors;
+    int defaultFont = 0;
+    int defaultTab = 720;
+    int defaultLanguage = 1033;
+
+    // The font of text that gives no face or size of its own: a face (Windows-1252) and points.
+    void setDefaultFont(const std::string& face, double pointSize);
+    const std::string& defaultFace() const { return defaultFace_; }
+    double defaultPointSize() const { return defaultSize_; }
+    const FontEntry* font(int number) const;
+
+    void clear();
+    // Reads RTF text (Windows-1252 and 7-bit escapes); what cannot be read is left out.
+    void load(std::string_view rtf);
+    void load(const rt::StringList& lines);
+    void load(std::istream& in);
+    // The document as RTF: one paragraph a line.
+    rt::StringList saveLines() const;
+    std::string save() const;
+    void save(std::ostream& out) const;
+
+private:
+    std::unique_ptr<QTextDocument> body_, header_, firstHeader_, footer_, firstFooter_;
+    std::string defaultFace_;
+    double defaultSize_ = 12;
+};
+
+}  // namespace rtf

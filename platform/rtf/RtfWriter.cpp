@@ -1,0 +1,252 @@
+#include "platform/rtf/RtfWriter.h"
+
+#include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextFragment>
+#include <cmath>
+
+#include "platform/rt/Cp1252.h"
+#include "platform/rtf/RtfDocument.h"
+
+namespace rtf {
+
+namespace {
+
+int pointsToTwips(double points) { return static_cast<int>(std::lround(points * 20)); }
+
+class RtfComposer {
+public:
+    explicit RtfComposer(const RtfDocument& doc) : doc_(doc), fonts_(doc.fonts), colors_(doc.colors) {
+        if (colors_.empty()) colors_.push_back(QColor());
+    }
+
+    rt::StringList write() {
+        std::vector<std::string> groups;
+        auto part = [&](const char* word, bool has, const QTextDocument& d) {
+            if (!has) return;
+            std::string g = std::string("{\\") + word + " ";
+            for (const std::string& line : paragraphs(d)) g += line;
+            g += "}";
+            groups.push_back(std::move(g));
+        };
+        part("header", doc_.hasHeader, doc_.header());
+        part("headerf", doc_.hasFirstHeader, doc_.firstHeader());
+        part("footer", doc_.hasFooter, doc_.footer());
+        part("footerf", doc_.hasFirstFooter, doc_.firstFooter());
+        const std::vector<std::string> body = paragraphs(doc_.body());
+
+        rt::StringList out;
+        out.add("{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff" + std::to_string(doc_.defaultFont) + "\\deftab" +
+                std::to_string(doc_.defaultTab) + "\\deflang" + std::to_string(doc_.defaultLanguage));
+        std::string fonts = "{\\fonttbl";
+        for (const FontEntry& f : fonts_) {
+            fonts += "{\\f" + std::to_string(f.number) + "\\" + (f.family.empty() ? std::string("fnil") : f.family) +
+                     "\\fcharset" + std::to_string(f.charset);
+            if (f.pitch >= 0) fonts += "\\fprq" + std::to_string(f.pitch);
+            fonts += " " + escapeAnsi(f.name) + ";}";
+        }
+        out.add(fonts + "}");
+        std::string colors = "{\\colortbl;";
+        for (size_t i = 1; i < colors_.size(); ++i) {
+            const QColor& c = colors_[i];
+            if (c.isValid())
+                colors += "\\red" + std::to_string(c.red()) + "\\green" + std::to_string(c.green()) + "\\blue" +
+                          std::to_string(c.blue());
+            colors += ";";
+        }
+        out.add(colors + "}");
+        const PageSetup& p = doc_.page;
+        std::string page = "\\paperw" + std::to_string(p.paperWidth) + "\\paperh" + std::to_string(p.paperHeight);
+        if (p.landscape) page += "\\landscape";
+        page += "\\margl" + std::to_string(p.marginLeft) + "\\margr" + std::to_string(p.marginRight) + "\\margt" +
+                std::to_string(p.marginTop) + "\\margb" + std::to_string(p.marginBottom) + "\\headery" +
+                std::to_string(p.headerY) + "\\footery" + std::to_string(p.footerY);
+        if (p.titlePage) page += "\\titlepg";
+        out.add(page);
+        for (std::string& g : groups) out.add(std::move(g));
+        for (const std::string& line : body) out.add(line);
+        out.add("}");
+        return out;
+    }
+
+private:
+    static std::string escapeAnsi(const std::string& s) {
+        std::string out;
+        for (unsigned char c : s) appendByte(out, c);
+        return out;
+    }
+
+    static void appendByte(std::string& out, unsigned char c) {
+        static const char hex[] = "0123456789abcdef";
+        if (c == '\\' || c == '{' || c == '}') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c >= 0x80 || c < 0x20) {
+            out += "\\'";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+
+    static void appendText(std::string& out, const QString& text, bool symbol) {
+        const QList<uint> codes = text.toUcs4();
+        for (uint u : codes) {
+            switch (u) {
+            case '\t': out += "\\tab "; continue;
+            case 0x2028: case '\n': out += "\\line "; continue;
+            case 0x00A0: out += "\\~"; continue;
+            case 0x00AD: out += "\\-"; continue;
+            case 0x2011: out += "\\_"; continue;
+            default: break;
+            }
+            if (u < 0x20) continue;
+            unsigned char b = 0;
+            bool ok = false;
+            if (symbol) ok = symbolFromUnicode(u, b);
+            else b = rt::cp1252::fromUnicode(u, &ok);
+            if (ok && (u >= 0x80 || b < 0x80)) {
+                appendByte(out, b);
+                continue;
+            }
+            // Outside Windows-1252: Unicode with one "?" for readers that know no \u.
+            auto unicode = [&](uint v) { out += "\\u" + std::to_string(static_cast<int16_t>(v)) + "?"; };
+            if (u > 0xFFFF) {
+                unicode(0xD800 + ((u - 0x10000) >> 10));
+                unicode(0xDC00 + ((u - 0x10000) & 0x3FF));
+            } else {
+                unicode(u);
+            }
+        }
+    }
+
+    int fontNumber(const QString& name) {
+        const std::string ansi = rt::cp1252::fromUtf8(name.toStdString());
+        for (const FontEntry& f : fonts_)
+            if (f.name == ansi) return f.number;
+        int next = 0;
+        for (const FontEntry& f : fonts_) next = std::max(next, f.number + 1);
+        fonts_.push_back({next, ansi, {}, 0, -1});
+        return next;
+    }
+
+    int colorIndex(const QColor& c) {
+        for (size_t i = 1; i < colors_.size(); ++i)
+            if (colors_[i].isValid() && colors_[i].rgb() == c.rgb()) return static_cast<int>(i);
+        colors_.push_back(c);
+        return static_cast<int>(colors_.size()) - 1;
+    }
+
+    std::string charWords(const QTextCharFormat& f, bool& symbol) {
+        std::string w;
+        symbol = false;
+        if (f.hasProperty(FontName)) {
+            const int n = fontNumber(f.stringProperty(FontName));
+            w += "\\f" + std::to_string(n);
+            if (const FontEntry* e = findFont(n)) symbol = e->charset == 2 || rt::sameText(e->name, "Symbol");
+        }
+        if (f.hasProperty(QTextFormat::FontPointSize)) w += "\\fs" + std::to_string(std::lround(f.fontPointSize() * 2));
+        if (f.hasProperty(QTextFormat::FontWeight) && f.fontWeight() >= QFont::DemiBold) w += "\\b";
+        if (f.fontItalic()) w += "\\i";
+        if (f.fontUnderline()) w += "\\ul";
+        if (f.fontStrikeOut()) w += "\\strike";
+        if (f.boolProperty(DoubleStrike)) w += "\\striked1";
+        if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript) w += "\\super";
+        if (f.verticalAlignment() == QTextCharFormat::AlignSubScript) w += "\\sub";
+        if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)
+            w += "\\cf" + std::to_string(colorIndex(f.foreground().color()));
+        if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
+            w += "\\cb" + std::to_string(colorIndex(f.background().color()));
+        return w;
+    }
+
+    const FontEntry* findFont(int n) const {
+        for (const FontEntry& f : fonts_)
+            if (f.number == n) return &f;
+        return nullptr;
+    }
+
+    std::string paraWords(const QTextBlockFormat& f) {
+        std::string w = "\\pard\\plain";
+        const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
+        if (a & Qt::AlignRight) w += "\\qr";
+        else if (a & Qt::AlignHCenter) w += "\\qc";
+        else if (a & Qt::AlignJustify) w += "\\qj";
+        auto length = [&](const char* word, double points) {
+            if (const int t = pointsToTwips(points); t != 0) w += std::string("\\") + word + std::to_string(t);
+        };
+        length("li", f.leftMargin());
+        length("ri", f.rightMargin());
+        length("fi", f.textIndent());
+        length("sb", f.topMargin());
+        length("sa", f.bottomMargin());
+        switch (f.lineHeightType()) {
+        case QTextBlockFormat::MinimumHeight: w += "\\sl" + std::to_string(pointsToTwips(f.lineHeight())) + "\\slmult0"; break;
+        case QTextBlockFormat::FixedHeight: w += "\\sl-" + std::to_string(pointsToTwips(f.lineHeight())) + "\\slmult0"; break;
+        case QTextBlockFormat::ProportionalHeight:
+            if (f.lineHeight() != 100)
+                w += "\\sl" + std::to_string(std::lround(f.lineHeight() * 240 / 100)) + "\\slmult1";
+            break;
+        default: break;
+        }
+        for (const QTextOption::Tab& t : f.tabPositions()) {
+            if (t.type == QTextOption::RightTab) w += "\\tqr";
+            else if (t.type == QTextOption::CenterTab) w += "\\tqc";
+            else if (t.type == QTextOption::DelimiterTab) w += "\\tqdec";
+            w += "\\tx" + std::to_string(pointsToTwips(t.position));
+        }
+        return w;
+    }
+
+    std::vector<std::string> paragraphs(const QTextDocument& d) {
+        std::vector<std::string> lines;
+        for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+            const QTextBlockFormat bf = b.blockFormat();
+            std::string line;
+            if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) line += "\\page ";
+            if (bf.hasProperty(RawParagraph)) {
+                line += bf.stringProperty(RawParagraph).toStdString();
+                lines.push_back(std::move(line));
+                continue;
+            }
+            line += paraWords(bf);
+            line += ' ';
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment frag = it.fragment();
+                const QTextCharFormat cf = frag.charFormat();
+                if (cf.objectType() == RawObjectType) {
+                    for (int i = 0; i < frag.length(); ++i) line += cf.stringProperty(RawObject).toStdString();
+                    continue;
+                }
+                bool symbol = false;
+                const std::string words = charWords(cf, symbol);
+                std::string text;
+                appendText(text, frag.text(), symbol);
+                if (cf.hasProperty(FieldInstruction)) {
+                    line += "{\\field{\\*\\fldinst {";
+                    appendText(line, " " + cf.stringProperty(FieldInstruction) + " ", false);
+                    line += "}}{\\fldrslt {" + words + " " + text + "}}}";
+                } else if (words.empty()) {
+                    line += text;
+                } else {
+                    line += "{" + words + " " + text + "}";
+                }
+            }
+            line += "\\par";
+            lines.push_back(std::move(line));
+        }
+        return lines;
+    }
+
+    const RtfDocument& doc_;
+    std::vector<FontEntry> fonts_;
+    std::vector<QColor> colors_;
+};
+
+}  // namespace
+
+rt::StringList RtfWriter::write(const RtfDocument& document) { return RtfComposer(document).write(); }
+
+}  // namespace rtf

@@ -1,0 +1,17 @@
+#pragma once
+// Writes an RtfDocument as 7-bit RTF: "\", "{" and "}" escaped, Windows-1252 characters as \'hh, others
+// as \uN? under \uc1. One paragraph a line, few control words per run: only what differs from \plain.
+// A run's background is written as \cbN, the editor's form (files get \highlightN through
+// RtfKleurCodesOmzetten). Tab stops and indents in twips.
+#include "platform/rt/StringList.h"
+
+namespace rtf {
+
+class RtfDocument;
+
+class RtfWriter {
+public:
+    static rt::StringList write(const RtfDocument& document);
+};
+
+}  // namespace rtf

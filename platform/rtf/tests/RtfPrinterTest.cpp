@@ -1,0 +1,241 @@
+#include "platform/rtf/RtfPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "platform/rtf/RtfDocument.h"
+
+namespace {
+
+using rtf::RtfDocument;
+using rtf::RtfPrinter;
+
+QString printerRun(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(-1);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int printerPdfPages(const QString& pdf) {
+    const QRegularExpressionMatch m =
+        QRegularExpression("Pages:\\s+(\\d+)").match(printerRun("pdfinfo", {pdf}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QString printerPdfPage(const QString& pdf, int page) {
+    return printerRun("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"});
+}
+
+// A4 with the engine's page: 12 pt lines, so that 40 paragraphs fill more than one page.
+std::string printerFixture(int paragraphs, bool titlePage) {
+    std::string rtf = R"({\rtf1\ansi\deff0{\fonttbl{\f0\fmodern Courier New;}}\paperw11909\paperh16834\margl1200\margr1200\margt1440\margb1440)";
+    if (titlePage) rtf += "\\titlepg";
+    rtf += R"({\header\f0\fs20 {\tqr\tx9000 Kop\tab Blad: {\field{\*\fldinst {\cgrid0  PAGE }}{\fldrslt {\lang1024\cgrid0 1}}} van {\field{\*\fldinst NUMPAGES}{\fldrslt 1}}\par}})";
+    rtf += "\\pard\\plain\\f0\\fs24\\sl-480\\slmult0 ";
+    for (int i = 1; i <= paragraphs; ++i) rtf += "Regel " + std::to_string(i) + "\\par\n";
+    return rtf + "}";
+}
+
+struct PrinterPdf {
+    QTemporaryDir dir;
+    QString path = dir.path() + "/uit.pdf";
+    void print(const RtfDocument& d, int from = 1, int to = 0) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        RtfPrinter p(d);
+        p.print(printer, from, to, "Proef");
+    }
+};
+
+TEST(RtfPrinter, HeaderFromPageTwoUnderTitlePageWithPageNumbers) {
+    RtfDocument d;
+    // 24 pt lines (\sl-480) on 842 - 144 = 698 pt of body: 29 lines a page, so 70 lines are 3 pages.
+    d.load(printerFixture(70, true));
+    PrinterPdf pdf;
+    pdf.print(d);
+    ASSERT_EQ(printerPdfPages(pdf.path), 3);
+    const QString page1 = printerPdfPage(pdf.path, 1), page2 = printerPdfPage(pdf.path, 2),
+                  page3 = printerPdfPage(pdf.path, 3);
+    EXPECT_FALSE(page1.contains("Blad:")) << page1.toStdString();
+    EXPECT_TRUE(page1.contains("Regel 1\n")) << page1.toStdString();
+    EXPECT_TRUE(page2.contains(QRegularExpression("Blad: 2 van 3"))) << page2.toStdString();
+    EXPECT_TRUE(page3.contains(QRegularExpression("Blad: 3 van 3"))) << page3.toStdString();
+    EXPECT_TRUE(page3.contains("Regel 70")) << page3.toStdString();
+    EXPECT_FALSE(page2.contains("Regel 70")) << page2.toStdString();
+}
+
+TEST(RtfPrinter, WithoutTitlePageEveryPageHasItsNumber) {
+    RtfDocument d;
+    d.load(printerFixture(70, false));
+    PrinterPdf pdf;
+    pdf.print(d);
+    const int pages = printerPdfPages(pdf.path);
+    ASSERT_GE(pages, 3);
+    for (int p = 1; p <= pages; ++p)
+        EXPECT_TRUE(printerPdfPage(pdf.path, p).contains(QStringLiteral("Blad: %1 van %2").arg(p).arg(pages))) << p;
+}
+
+TEST(RtfPrinter, ARangeOfOnePageGivesOnePage) {
+    RtfDocument d;
+    d.load(printerFixture(70, true));
+    PrinterPdf pdf;
+    pdf.print(d, 2, 2);
+    ASSERT_EQ(printerPdfPages(pdf.path), 1);
+    EXPECT_TRUE(printerPdfPage(pdf.path, 1).contains("Blad: 2 van 3"));
+}
+
+TEST(RtfPrinter, PageBreaksAndPageOfAPosition) {
+    RtfDocument d;
+    d.load(std::string(R"({\rtf1 een\par\page twee\par\sect drie\par})"));
+    QImage image(600, 800, QImage::Format_RGB32);
+    RtfPrinter p(d);
+    p.layout(image);
+    EXPECT_EQ(p.pageCount(), 3);
+    EXPECT_EQ(p.pageOfPosition(0), 1);
+    EXPECT_EQ(p.pageOfPosition(d.body().toPlainText().indexOf("twee")), 2);
+    EXPECT_EQ(p.pageOfPosition(d.body().toPlainText().indexOf("drie") + 2), 3);
+}
+
+TEST(RtfPrinter, EditsOfTheBodyAreFollowed) {
+    RtfDocument d;
+    d.load(printerFixture(29, false));
+    QImage image(600, 800, QImage::Format_RGB32);
+    RtfPrinter p(d);
+    p.layout(image);
+    const int before = p.pageCount();
+    // A paragraph more at the end, one with a page break in the middle, and a changed first line.
+    QTextCursor c(&d.body());
+    c.movePosition(QTextCursor::End);
+    c.insertBlock();
+    c.insertText("Nieuw");
+    QTextBlockFormat breuk = d.body().findBlockByNumber(10).blockFormat();
+    breuk.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(d.body().findBlockByNumber(10)).setBlockFormat(breuk);
+    QTextCursor eerste(d.body().begin());
+    eerste.insertText("Eerste ");
+    p.layout(image);
+    RtfPrinter fresh(d);
+    fresh.layout(image);
+    EXPECT_GT(p.pageCount(), before);
+    EXPECT_EQ(p.pageCount(), fresh.pageCount());
+    EXPECT_EQ(p.pageOfPosition(d.body().characterCount() - 1), fresh.pageCount());
+    EXPECT_EQ(p.pageOfPosition(d.body().findBlockByNumber(10).position()), 2);
+    EXPECT_EQ(p.pageOfPosition(d.body().findBlockByNumber(9).position()), 1);
+}
+
+TEST(RtfPrinter, AParagraphOverTwoPagesShowsEachLineOnce) {
+    std::string rtf = R"({\rtf1\paperw11909\paperh8000\margl1440\margr1440\margt1440\margb1440\pard\fs24 )";
+    for (int i = 1; i <= 300; ++i) rtf += "w" + std::to_string(i) + " ";
+    RtfDocument d;
+    d.load(rtf + "\\par}");
+    PrinterPdf pdf;
+    pdf.print(d);
+    const int pages = printerPdfPages(pdf.path);
+    ASSERT_GE(pages, 2);
+    QString all;
+    for (int p = 1; p <= pages; ++p) all += printerPdfPage(pdf.path, p);
+    for (int i = 1; i <= 300; ++i)
+        EXPECT_EQ(all.count(QRegularExpression(QStringLiteral("\\bw%1\\b").arg(i))), 1) << i;
+}
+
+TEST(RtfPrinter, ADocumentLoadedAgainIsLaidOutAnew) {
+    RtfDocument d;
+    d.load(std::string(R"({\rtf1 een\par})"));
+    QImage image(600, 800, QImage::Format_RGB32);
+    RtfPrinter p(d);
+    p.layout(image);
+    EXPECT_EQ(p.pageCount(), 1);
+    d.load(std::string(R"({\rtf1 een\par\page twee\par})"));
+    p.layout(image);
+    EXPECT_EQ(p.pageCount(), 2);
+}
+
+// The dark runs down the column x of the image between rows top and bottom.
+int printerDarkRuns(const QImage& image, int x, int top, int bottom) {
+    int runs = 0;
+    bool dark = false;
+    for (int y = top; y < bottom; ++y) {
+        const bool d = qGray(image.pixel(x, y)) < 128;
+        if (d && !dark) ++runs;
+        dark = d;
+    }
+    return runs;
+}
+
+// The left edge of a word in the PDF, in points; -1 when it is not there.
+double printerWordLeft(const QString& pdf, const QString& word) {
+    const QRegularExpressionMatch m = QRegularExpression("<word xMin=\"([0-9.]+)\"[^>]*>" + word + "</word>")
+                                          .match(printerRun("pdftotext", {"-bbox", pdf, "-"}));
+    return m.hasMatch() ? m.captured(1).toDouble() : -1;
+}
+
+TEST(RtfPrinter, TabStopsCountFromTheMarginAndAHangingIndentHasItsOwnStop) {
+    RtfDocument d;
+    // Margin 1440 twips (72 pt). A bullet paragraph: li720 fi-720, the text at the indent (36 pt in); a
+    // right tab at 4320 twips (216 pt) in a paragraph indented by 1440.
+    d.load(std::string(R"({\rtf1{\fonttbl{\f0\fswiss Arial;}{\f1\fcharset2 Symbol;}}\margl1440\margr1440\margt1440\f0\fs24
+\pard\li720\fi-720{\f1\'b7}\tab Opsomming\par
+\pard\li1440\tqr\tx4320 Links\tab Rechts\par})"));
+    PrinterPdf pdf;
+    pdf.print(d);
+    EXPECT_NEAR(printerWordLeft(pdf.path, "Opsomming"), 72 + 36, 1);
+    EXPECT_NEAR(printerWordLeft(pdf.path, "Links"), 72 + 72, 1);
+    const double rechts = printerWordLeft(pdf.path, "Rechts");
+    EXPECT_GT(rechts, 72 + 150);
+    EXPECT_LT(rechts, 72 + 216);
+}
+
+TEST(RtfPrinter, ShadedRunsShowTheirBackground) {
+    RtfDocument d;
+    d.load(std::string(R"({\rtf1{\colortbl;\red192\green192\blue192;}\paperw11906\paperh3000\margl720\margr720\margt720\margb720\pard\fs24 {\highlight1 grijs vak}\par})"));
+    QImage image(600, 151, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::white);
+    RtfPrinter p(d);
+    p.layout(image);
+    QPainter painter(&image);
+    p.paintPage(painter, 1);
+    painter.end();
+    int grey = 0;
+    for (int y = 40; y < 80; ++y)
+        for (int x = 40; x < 200; ++x) grey += image.pixel(x, y) == qRgb(192, 192, 192);
+    EXPECT_GT(grey, 200);
+}
+
+TEST(RtfPrinter, StruckTabRunsShowOneOrTwoLines) {
+    struct Case {
+        const char* word;
+        int lines;
+    };
+    for (const Case c : {Case{"\\strike", 1}, Case{"\\striked1", 2}}) {
+        RtfDocument d;
+        d.load("{\\rtf1\\paperw11906\\paperh3000\\margl720\\margr720\\margt720\\margb720\\pard\\fs24\\tqr\\tx7200 " +
+               std::string(c.word) + " \\tab \\strike0\\striked0\\par}");
+        QImage image(600, 151, QImage::Format_RGB32);
+        image.setDotsPerMeterX(3780);  // 96 dpi
+        image.setDotsPerMeterY(3780);
+        image.fill(Qt::white);
+        RtfPrinter p(d);
+        p.layout(image);
+        QPainter painter(&image);
+        p.paintPage(painter, 1);
+        painter.end();
+        // The run spans from the left margin (48 px) to the tab at 360 pt (48 + 480 px); its line is the
+        // first line of the body, 48 px from the top, 12 pt (16 px) and some high.
+        EXPECT_EQ(printerDarkRuns(image, 48 + 240, 48, 48 + 24), c.lines) << c.word;
+        EXPECT_EQ(printerDarkRuns(image, 48 + 480 + 20, 48, 48 + 24), 0) << c.word;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+#include "platform/rtf/RtfReader.h"
+
+#include <gtest/gtest.h>
+
+#include <QTextBlock>
+#include <QTextFragment>
+
+#include "platform/rtf/RtfDocument.h"
+
+namespace {
+
+using rtf::RtfDocument;
+
+QStringList readerBlockTexts(const QTextDocument& d) {
+    QStringList out;
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) out << b.text();
+    return out;
+}
+
+QString readerBodyText(const std::string& rtf) {
+    RtfDocument d;
+    d.load(rtf);
+    return readerBlockTexts(d.body()).join('|');
+}
+
+QTextCharFormat readerFormatAt(const RtfDocument& d, const QString& text) {
+    const int at = d.body().toPlainText().indexOf(text);
+    QTextCursor c(const_cast<QTextDocument*>(&d.body()));
+    c.setPosition(at + 1);
+    return c.charFormat();
+}
+
+// Hand-made RTF and the body text it reads as (paragraphs joined by "|").
+struct ReaderTextCase {
+    const char* name;
+    std::string rtf;
+    QString text;
+};
+
+TEST(RtfReader, TokensAndEscapesReadAsText) {
+    const ReaderTextCase cases[] = {
+        {"hex byte", R"({\rtf1\ansi caf\'e9\par})", QString::fromUtf8("café")},
+        {"unicode under uc0", R"({\rtf1{\uc0\u322 x}\par})", QString::fromUtf8("łx")},
+        {"unicode under uc1", R"({\rtf1\uc1\u322?x\par})", QString::fromUtf8("łx")},
+        {"unicode under uc2", R"({\rtf1\uc2\u322\'3f\'3fx\par})", QString::fromUtf8("łx")},
+        {"uc1 skips a hex byte", R"({\rtf1\uc1\u8364\'80x\par})", QString::fromUtf8("€x")},
+        {"negative unicode", R"({\rtf1\uc1\u-3913?\par})", QString(QChar(0xF0B7))},
+        {"bin over braces", "{\\rtf1 a\\bin3 {}}b\\par}", "ab"},
+        {"bin longer than the data", "{\\rtf1 a\\bin99999 xyz", "a"},
+        {"nested star destinations", R"({\rtf1 {\*\unknown {\*\deeper x} y}z\par})", "z"},
+        {"info skipped", R"({\rtf1{\info{\title Titel}{\author Jan}}Tekst\par})", "Tekst"},
+        {"unknown words ignored", R"({\rtf1\foo\bar12 a\baz-3 b\par})", "ab"},
+        {"escaped braces and backslash", R"({\rtf1 \{a\}\\b\par})", "{a}\\b"},
+        {"symbols", R"({\rtf1 a\endash b\emdash c\bullet\tab d\line e\~f\par})",
+         QString::fromUtf8("a–b—c•\td\u2028e\u00A0f")},
+        {"a brace too many", "{\\rtf1 a\\par}}b", "a|b"},
+        {"no brace at the end", "{\\rtf1 a\\par b", "a|b"},
+        {"page and sect break", R"({\rtf1 a\par\page b\par\sect c\par})", "a|b|c"},
+        {"parameter above 32 bits", R"({\rtf1\fs99999999999999 a\li-99999999999999 b\par})", "ab"},
+        {"fields show their result", R"({\rtf1 {\field{\*\fldinst { PAGE }}{\fldrslt {3}}}\par})", "3"},
+        {"other code pages read as 1252", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset204 Arial;}}\f0 \'e9\par})",
+         QString::fromUtf8("é")},
+    };
+    for (const ReaderTextCase& c : cases) EXPECT_EQ(readerBodyText(c.rtf), c.text) << c.name;
+}
+
+TEST(RtfReader, DeepGroupsAreCapped) {
+    std::string rtf = "{\\rtf1 ";
+    for (int i = 0; i < 5000; ++i) rtf += "{\\b ";
+    rtf += "diep";
+    for (int i = 0; i < 5000; ++i) rtf += "}";
+    rtf += " vlak\\par}";
+    EXPECT_EQ(readerBodyText(rtf), "diep vlak");
+}
+
+TEST(RtfReader, FirstLineIndentAndParagraphFormats) {
+    RtfDocument d;
+    d.load(R"({\rtf1\pard\qr\li720\ri360\fi-360\sb120\sa240\sl-300\slmult0\tqr\tx4800\tqc\tx2400\tqdec\tx6000\tx1200 a\par})");
+    const QTextBlockFormat f = d.body().begin().blockFormat();
+    EXPECT_EQ(f.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_DOUBLE_EQ(f.leftMargin(), 36);
+    EXPECT_DOUBLE_EQ(f.rightMargin(), 18);
+    EXPECT_DOUBLE_EQ(f.textIndent(), -18);
+    EXPECT_DOUBLE_EQ(f.topMargin(), 6);
+    EXPECT_DOUBLE_EQ(f.bottomMargin(), 12);
+    EXPECT_EQ(f.lineHeightType(), QTextBlockFormat::FixedHeight);
+    EXPECT_DOUBLE_EQ(f.lineHeight(), 15);
+    const QList<QTextOption::Tab> tabs = f.tabPositions();
+    ASSERT_EQ(tabs.size(), 4);
+    EXPECT_EQ(tabs[0].type, QTextOption::RightTab);
+    EXPECT_DOUBLE_EQ(tabs[0].position, 240);
+    EXPECT_EQ(tabs[1].type, QTextOption::CenterTab);
+    EXPECT_EQ(tabs[2].type, QTextOption::DelimiterTab);
+    EXPECT_EQ(tabs[3].type, QTextOption::LeftTab);
+    EXPECT_DOUBLE_EQ(tabs[3].position, 60);
+}
+
+TEST(RtfReader, GroupsRestoreFormatsAndPardResetsTheParagraph) {
+    RtfDocument d;
+    d.load(R"({\rtf1\qc a\par{\b\i vet}gewoon\par\pard b\par})");
+    EXPECT_EQ(d.body().findBlockByNumber(0).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(d.body().findBlockByNumber(1).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(d.body().findBlockByNumber(2).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_EQ(readerFormatAt(d, "vet").fontWeight(), QFont::Bold);
+    EXPECT_TRUE(readerFormatAt(d, "vet").fontItalic());
+    EXPECT_NE(readerFormatAt(d, "gewoon").fontWeight(), QFont::Bold);
+}
+
+TEST(RtfReader, BackgroundFromCbAndHighlightAlike) {
+    const std::string table = R"({\colortbl;\red0\green0\blue0;\red240\green240\blue240;\red224\green224\blue224;})";
+    RtfDocument cb, highlight;
+    cb.load("{\\rtf1" + table + "{\\cb3 x}\\par}");
+    highlight.load("{\\rtf1" + table + "{\\highlight3 x}\\par}");
+    EXPECT_EQ(readerFormatAt(cb, "x").background().color(), QColor(224, 224, 224));
+    EXPECT_EQ(readerFormatAt(highlight, "x").background().color(), QColor(224, 224, 224));
+}
+
+TEST(RtfReader, SymbolFaceBytesBecomeUnicode) {
+    RtfDocument d;
+    d.load(R"({\rtf1{\fonttbl{\f0\fswiss Arial;}{\f1\froman\fcharset2 Symbol;}}\f1\'b7\f0\tab Punt \'b7\par})");
+    EXPECT_EQ(d.body().begin().text(), QString::fromUtf8("•\tPunt ·"));
+    EXPECT_EQ(readerFormatAt(d, QString::fromUtf8("•")).stringProperty(rtf::FontName), "Symbol");
+}
+
+TEST(RtfReader, FontTableKeepsNamesAndLayoutUsesStandIns) {
+    RtfDocument d;
+    d.load(R"({\rtf1\deff0{\fonttbl{\f0\ Courier New;}{\f1\fswiss MS Sans Serif;}{\f3\froman\fcharset0\fprq2 Times New Roman;}}\f1\fs18 a\f3 b\par})");
+    ASSERT_EQ(d.fonts.size(), 3u);
+    EXPECT_EQ(d.fonts[0].name, "Courier New");
+    EXPECT_EQ(d.fonts[1].name, "MS Sans Serif");
+    EXPECT_EQ(d.fonts[2].name, "Times New Roman");
+    EXPECT_EQ(d.fonts[2].pitch, 2);
+    const QTextCharFormat a = readerFormatAt(d, "a");
+    EXPECT_EQ(a.stringProperty(rtf::FontName), "MS Sans Serif");
+    EXPECT_EQ(a.fontFamilies().toStringList(), QStringList{"DejaVu Sans"});
+    EXPECT_DOUBLE_EQ(a.fontPointSize(), 9);
+    EXPECT_EQ(readerFormatAt(d, "b").fontFamilies().toStringList(), QStringList{"Liberation Serif"});
+    EXPECT_EQ(d.defaultFace(), "Courier New");
+}
+
+TEST(RtfReader, PageSetUpHeadersAndFields) {
+    RtfDocument d;
+    d.load(R"({\rtf1\paperw16834\paperh11909\landscape\margl900\margr800\margt1000\margb220\headery500\footery400
+\titlepg a\par\sect\paperw100\margl5 b\par
+{\header\f0 Blad: {\field{\*\fldinst {\cgrid0  PAGE }}{\fldrslt {\lang1024\cgrid0 1}}} van {\field{\*\fldinst NUMPAGES}{\fldrslt}}\par}
+{\footerf Eerste voet\par}})");
+    const rtf::PageSetup& p = d.page;
+    EXPECT_EQ(p.paperWidth, 16834);
+    EXPECT_EQ(p.paperHeight, 11909);
+    EXPECT_TRUE(p.landscape);
+    EXPECT_EQ(p.marginLeft, 900);
+    EXPECT_EQ(p.marginRight, 800);
+    EXPECT_EQ(p.marginTop, 1000);
+    EXPECT_EQ(p.marginBottom, 220);
+    EXPECT_EQ(p.headerY, 500);
+    EXPECT_EQ(p.footerY, 400);
+    EXPECT_TRUE(p.titlePage);
+    EXPECT_TRUE(d.hasHeader);
+    EXPECT_FALSE(d.hasFirstHeader);
+    EXPECT_FALSE(d.hasFooter);
+    EXPECT_TRUE(d.hasFirstFooter);
+    EXPECT_EQ(readerBlockTexts(d.body()), (QStringList{"a", "b"}));
+    EXPECT_TRUE(d.body().findBlockByNumber(1).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    EXPECT_EQ(d.header().begin().text(), "Blad: 1 van 1");
+    EXPECT_EQ(d.firstFooter().begin().text(), "Eerste voet");
+    QStringList fields;
+    for (auto it = d.header().begin().begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().hasProperty(rtf::FieldInstruction))
+            fields << it.fragment().charFormat().stringProperty(rtf::FieldInstruction);
+    EXPECT_EQ(fields, (QStringList{"PAGE", "NUMPAGES"}));
+}
+
+TEST(RtfReader, CharacterFormats) {
+    RtfDocument d;
+    d.load(R"({\rtf1{\colortbl;\red255\green0\blue0;}{\ul u\ulnone n}{\strike s}{\striked1 d}{\super p}{\sub o}{\cf1 r}\par})");
+    EXPECT_TRUE(readerFormatAt(d, "u").fontUnderline());
+    EXPECT_FALSE(readerFormatAt(d, "n").fontUnderline());
+    EXPECT_TRUE(readerFormatAt(d, "s").fontStrikeOut());
+    EXPECT_TRUE(readerFormatAt(d, "d").boolProperty(rtf::DoubleStrike));
+    EXPECT_FALSE(readerFormatAt(d, "d").fontStrikeOut());
+    EXPECT_EQ(readerFormatAt(d, "p").verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    EXPECT_EQ(readerFormatAt(d, "o").verticalAlignment(), QTextCharFormat::AlignSubScript);
+    EXPECT_EQ(readerFormatAt(d, "r").foreground().color(), QColor(255, 0, 0));
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#include "print/qt/QtRtfWeergever.h"
+
+#include <QPrinter>
+#include <algorithm>
+#include <memory>
+
+#include "foundation/ExtFunc.h"
+#include "platform/qt/Printer.h"
+#include "platform/rtf/RtfDocument.h"
+#include "platform/rtf/RtfPrinter.h"
+
+void TQtRtfWeergever::DrukAf(const rt::StringList& Rtf, int Paginasoort, const rt::AnsiString& PdfBestand) {
+    rtf::RtfDocument document;
+    document.load(Rtf);
+    if (Paginasoort == 1 || Paginasoort == 2) {
+        // For text without a face or size of its own.
+        document.setDefaultFont("Courier new", 9);
+        rtf::PageSetup& p = document.page;
+        p.marginLeft = Paginasoort == 1 ? 600 : 1200;
+        if (Paginasoort == 2) {
+            const int korte = std::min(p.paperWidth, p.paperHeight), lange = std::max(p.paperWidth, p.paperHeight);
+            p.paperWidth = lange;
+            p.paperHeight = korte;
+            p.landscape = true;
+        }
+    }
+    const rt::AnsiString titel = NaamVanPad(PdfBestand);
+    std::unique_ptr<QPrinter> printer;
+    if (!PdfBestand.empty() && vq::printer::pdfFile() == PdfBestand) {
+        printer = vq::printer::open(titel);
+    } else {
+        // The engine's printer is not the printer service's (a test's own devices): the file directly.
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(QString::fromStdString(rt::cp1252::toUtf8(PdfBestand)));
+    }
+    rtf::RtfPrinter(document).print(*printer, 1, 0, QString::fromStdString(rt::cp1252::toUtf8(titel)));
+}
+
+void RegistreerQtRtfWeergever() { RegistreerRtfWeergever(std::make_unique<TQtRtfWeergever>()); }

@@ -1,0 +1,358 @@
+// The program's own RTF read back, written again and printed to PDF through the RTF renderer: the
+// engine's two-page part with its header, the page kinds, the engine's page count, a comparison with a
+// word processor's converter, and a cover letter made as PDF.
+#include <gtest/gtest.h>
+
+#include <QTextBlock>
+#include <QTextFragment>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "platform/rt/Process.h"
+#include "platform/rtf/RtfDocument.h"
+#include "platform/rtf/tests/RtfStructure.h"
+#include "print/Briefveldcodes.h"
+#include "print/Brieven.h"
+#include "print/Printregelcodes.h"
+#include "print/Regelbouwers.h"
+#include "print/qt/QtRtfWeergever.h"
+#include "print/tests/KaderTestHulp.h"
+
+namespace {
+
+using namespace kadertest;
+namespace fs = std::filesystem;
+
+std::string WeergeverUitvoer(const std::string& opdracht) {
+    return rt::process::runAndCapture(rt::process::CommandLine{"sh", {"-c", opdracht}}).output;
+}
+
+int WeergeverPaginas(const fs::path& pdf) {
+    std::smatch m;
+    const std::string info = WeergeverUitvoer("pdfinfo '" + pdf.string() + "'");
+    return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : -1;
+}
+
+std::string WeergeverBlad(const fs::path& pdf, int blad) {
+    const std::string b = std::to_string(blad);
+    return WeergeverUitvoer("pdftotext -f " + b + " -l " + b + " -layout '" + pdf.string() + "' -");
+}
+
+// The words of a page, sorted.
+std::vector<std::string> WeergeverWoorden(const fs::path& pdf, int blad) {
+    std::istringstream s(WeergeverBlad(pdf, blad));
+    std::vector<std::string> w{std::istream_iterator<std::string>(s), std::istream_iterator<std::string>()};
+    std::sort(w.begin(), w.end());
+    return w;
+}
+
+// The bounding box of the first occurrence of a word: xMin, yMin, xMax in points.
+std::vector<double> WeergeverWoordVak(const fs::path& pdf, const std::string& woord) {
+    const std::string html = WeergeverUitvoer("pdftotext -bbox '" + pdf.string() + "' -");
+    const std::regex r("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">[^<]*" + woord + "</word>");
+    std::smatch m;
+    if (!std::regex_search(html, m, r)) return {};
+    return {std::stod(m[1]), std::stod(m[2]), std::stod(m[3])};
+}
+
+class RtfWeergever : public KaderTest {
+protected:
+    void SetUp() override {
+        KaderTest::SetUp();
+        fs::create_directories(map / "teksten");
+        fs::create_directories(map / "temp");
+        ::setenv("VIT_DIR_TEMP", (map / "temp").c_str(), 1);
+        e->PdfApparaat = std::make_unique<TNepPrinter>();
+        RegistreerQtRtfWeergever();
+        rtf = &WinRtf();
+        Afdrukinstellingen.LinkerM = 4;
+        WinPrinterCalc();
+    }
+    void TearDown() override {
+        ::unsetenv("VIT_DIR_TEMP");
+        KaderTest::TearDown();
+    }
+
+    // The engine's two-page part with the header "Blad: ###" from page 2 on, into a document.
+    TRTFDocInfo& TweePaginas() {
+        rtf->SetNaarBestand(false);
+        rtf->WisDocumenten();
+        rtf->NieuwDocument("Rapport");
+        e->Uitvoersoort = usRtf;
+        e->WisKoppen();
+        ZetPaginaLabel("Blad: ");
+        e->VoegKopRegelToe(LinksUitlijnen("Jansen", e->PaginaKolommen - PaginaLabelLengte) + PaginaLabel);
+        e->KopOpEerstePagina = false;
+        VoerAfdrukUit([] {
+            SchrijfRegel(AnsiString(1, pcKop1Font) + "Kop een");
+            SchrijfRegel(AnsiString(1, pcTitelFont) + "Titel");
+            SchrijfRegel(AnsiString(1, pcKop2Font) + "Kop twee");
+            SchrijfRegel(AnsiString(1, pcSubKopFont) + "Subkop");
+            SchrijfRegel(AnsiString(1, pcPaginaKopFont) + "Paginakop");
+            SchrijfKleineWitregel();
+            SchrijfLabelBedrag("Inkomen uit werk", 31, 1234567);
+            SchrijfLabelBedragGearceerd("Gearceerd", 31, 4321);
+            SchrijfStreep(31);
+            SchrijfRegel(VulVeld('-', 77));
+            SchrijfRegel(VulVeld('=', 77));
+            SchrijfRegel("Euro \x80 voor J. {de} \\ Vries");
+            EindeBlok();
+            EindePagina();
+            SchrijfRegel("Tweede pagina");
+            EindeBlok();
+        });
+        return rtf->HuidigDocument();
+    }
+
+    // The document saved as a file, as the program saves it (highlight codes for files).
+    fs::path Bewaar(TRTFDocInfo& d, const std::string& naam) {
+        d.Bestandsnaam = Pad(naam.c_str());
+        d.BewaarInBestand();
+        return map / naam;
+    }
+
+    TWinRtf* rtf = nullptr;
+};
+
+QTextBlock WeergeverBlok(const rtf::RtfDocument& d, const QString& tekst) {
+    for (QTextBlock b = d.body().begin(); b.isValid(); b = b.next())
+        if (b.text().contains(tekst)) return b;
+    return {};
+}
+
+QTextCharFormat WeergeverOpmaak(const QTextBlock& b, const QString& tekst) {
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+        if (it.fragment().text().contains(tekst)) return it.fragment().charFormat();
+    return {};
+}
+
+TEST_F(RtfWeergever, OurRtfReadsAsTheEngineWroteIt) {
+    TRTFDocInfo& bron = TweePaginas();
+    rtf::RtfDocument d;
+    d.load(bron.Regels);
+
+    // A label and an amount at column 31 behind a margin of 4 columns: the euro sign at a left tab at
+    // 30 columns, the amount at a right tab at 40 columns (of the measured column width in twips).
+    const int kolom = e->Maten.RtfKolomBreedte;
+    const QTextBlock inkomen = WeergeverBlok(d, "Inkomen uit werk");
+    ASSERT_TRUE(inkomen.isValid());
+    EXPECT_EQ(inkomen.text(), QString::fromUtf8("Inkomen uit werk\t€\t1.234.567"));
+    const QList<QTextOption::Tab> tabs = inkomen.blockFormat().tabPositions();
+    ASSERT_EQ(tabs.size(), 2);
+    EXPECT_EQ(tabs[0].type, QTextOption::LeftTab);
+    EXPECT_EQ(std::lround(tabs[0].position * 20), 30 * kolom);
+    EXPECT_EQ(tabs[1].type, QTextOption::RightTab);
+    EXPECT_EQ(std::lround(tabs[1].position * 20), 40 * kolom);
+    const double normaal = WeergeverOpmaak(inkomen, "Inkomen").fontPointSize();
+    EXPECT_GT(normaal, 0);
+
+    // The shaded amount: its run has a grey background of the colour table.
+    const QTextCharFormat grijs = WeergeverOpmaak(WeergeverBlok(d, "4.321"), "4.321");
+    ASSERT_TRUE(grijs.hasProperty(QTextFormat::BackgroundBrush));
+    const QColor c = grijs.background().color();
+    EXPECT_TRUE(c == QColor(240, 240, 240) || c == QColor(224, 224, 224) || c == QColor(192, 192, 192)) << c.name().toStdString();
+
+    // The rules: struck tab runs up to a right tab, once for "-"; twice for "=" and, in the rule style of
+    // the settings, for the rule under the amount.
+    int enkel = 0, dubbel = 0;
+    for (QTextBlock b = d.body().begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (it.fragment().text() != "\t" || !(f.fontStrikeOut() || f.boolProperty(rtf::DoubleStrike))) continue;
+            EXPECT_EQ(b.blockFormat().tabPositions().back().type, QTextOption::RightTab);
+            if (f.fontStrikeOut()) ++enkel;
+            if (f.boolProperty(rtf::DoubleStrike)) ++dubbel;
+        }
+    EXPECT_EQ(enkel, 1);
+    EXPECT_EQ(dubbel, 2);
+
+    // Headings: bold and larger than the normal size.
+    for (const char* kop : {"Kop een", "Titel", "Kop twee", "Subkop", "Paginakop"}) {
+        const QTextCharFormat f = WeergeverOpmaak(WeergeverBlok(d, kop), kop);
+        EXPECT_GE(f.fontPointSize(), normaal) << kop;
+    }
+    EXPECT_EQ(WeergeverOpmaak(WeergeverBlok(d, "Titel"), "Titel").fontWeight(), QFont::Bold);
+    // The small blank line: a third of the normal size.
+    bool klein = false;
+    for (QTextBlock b = d.body().begin(); b.isValid(); b = b.next())
+        if (b.text().trimmed().isEmpty() && b.begin() != b.end() &&
+            std::lround(b.begin().fragment().charFormat().fontPointSize() * 2) == std::lround(normaal * 2) / 3)
+            klein = true;
+    EXPECT_TRUE(klein);
+
+    EXPECT_TRUE(WeergeverBlok(d, QString::fromUtf8("Euro € voor J. {de} \\ Vries")).isValid());
+
+    // Two pages: one page break; the header with its page field, not on page 1.
+    int breuken = 0;
+    for (QTextBlock b = d.body().begin(); b.isValid(); b = b.next())
+        if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) ++breuken;
+    EXPECT_EQ(breuken, 1);
+    EXPECT_TRUE(WeergeverBlok(d, "Tweede pagina").blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    EXPECT_TRUE(d.page.titlePage);
+    ASSERT_TRUE(d.hasHeader);
+    EXPECT_TRUE(d.header().toPlainText().contains("Jansen\tBlad:\t1"));
+    bool veld = false;
+    for (QTextBlock b = d.header().begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().stringProperty(rtf::FieldInstruction) == "PAGE") veld = true;
+    EXPECT_TRUE(veld);
+}
+
+TEST_F(RtfWeergever, OurRtfWrittenAndReadAgainIsTheSame) {
+    TRTFDocInfo& bron = TweePaginas();
+    rtf::RtfDocument eerste;
+    eerste.load(bron.Regels);
+    rtf::RtfDocument tweede;
+    tweede.load(eerste.saveLines());
+    EXPECT_EQ(rtf::test::describeRtfDocument(tweede), rtf::test::describeRtfDocument(eerste));
+}
+
+TEST_F(RtfWeergever, OurRtfBecomesAPdfWithTheHeaderOnPageTwo) {
+    const fs::path rtfBestand = Bewaar(TweePaginas(), "twee.rtf");
+    ASSERT_TRUE(RtfToPdf(Pad("twee.rtf"), Pad("twee.pdf")));
+    ASSERT_TRUE(meldingen.empty()) << meldingen[0].Tekst;
+    const fs::path pdf = map / "twee.pdf";
+    ASSERT_EQ(WeergeverPaginas(pdf), 2);
+    const std::string blad1 = WeergeverBlad(pdf, 1), blad2 = WeergeverBlad(pdf, 2);
+    EXPECT_NE(blad1.find("Inkomen uit werk"), std::string::npos) << blad1;
+    EXPECT_NE(blad1.find("1.234.567"), std::string::npos) << blad1;
+    EXPECT_NE(blad1.find("\xE2\x82\xAC"), std::string::npos) << blad1;
+    EXPECT_EQ(blad1.find("Blad:"), std::string::npos) << blad1;
+    EXPECT_NE(blad2.find("Blad: 2"), std::string::npos) << blad2;
+    EXPECT_NE(blad2.find("Tweede pagina"), std::string::npos) << blad2;
+    // Nothing of the work folder stays behind.
+    EXPECT_TRUE(fs::is_empty(map / "temp"));
+    (void)rtfBestand;
+}
+
+TEST_F(RtfWeergever, AWordProcessorPrintsTheSamePagesAndWords) {
+    if (std::system("command -v libreoffice >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no libreoffice or pdftotext";
+    TRTFDocInfo& bron = TweePaginas();
+    // Our writer's RTF of the same document, saved as the program saves files (highlight codes).
+    rtf::RtfDocument gelezen;
+    gelezen.load(bron.Regels);
+    TRTFDocInfo herschreven;
+    herschreven.Regels = gelezen.saveLines();
+    herschreven.Bestandsnaam = Pad("herschreven.rtf");
+    herschreven.BewaarInBestand();
+    Bewaar(bron, "lo.rtf");
+    ASSERT_TRUE(RtfToPdf(Pad("lo.rtf"), Pad("wij.pdf")));
+    fs::create_directories(map / "lo");
+    const std::string profiel = "file://" + (map / "profiel").string();
+    const std::string opdracht = "cd '" + map.string() + "' && libreoffice -env:UserInstallation=" + profiel +
+                                 " --headless --convert-to pdf --outdir '" + (map / "lo").string() +
+                                 "' lo.rtf herschreven.rtf >/dev/null 2>&1";
+    ASSERT_EQ(std::system(opdracht.c_str()), 0);
+    // The word processor reads our writer's RTF as it reads the engine's.
+    const fs::path zijHerschreven = map / "lo" / "herschreven.pdf";
+    ASSERT_EQ(WeergeverPaginas(zijHerschreven), WeergeverPaginas(map / "lo" / "lo.pdf"));
+    for (int blad = 1; blad <= WeergeverPaginas(zijHerschreven); ++blad)
+        EXPECT_EQ(WeergeverWoorden(zijHerschreven, blad), WeergeverWoorden(map / "lo" / "lo.pdf", blad)) << "blad " << blad;
+    const fs::path wij = map / "wij.pdf", zij = map / "lo" / "lo.pdf";
+    ASSERT_EQ(WeergeverPaginas(wij), WeergeverPaginas(zij));
+    for (int blad = 1; blad <= WeergeverPaginas(wij); ++blad)
+        EXPECT_EQ(WeergeverWoorden(wij, blad), WeergeverWoorden(zij, blad)) << "blad " << blad;
+    const std::vector<double> a = WeergeverWoordVak(wij, "1\\.234\\.567"), b = WeergeverWoordVak(zij, "1\\.234\\.567");
+    ASSERT_EQ(a.size(), 3u);
+    ASSERT_EQ(b.size(), 3u);
+    EXPECT_NEAR(a[2], b[2], 1.5);
+    EXPECT_EQ(WeergeverBlad(wij, 1).find("Blad:"), std::string::npos);
+    EXPECT_NE(WeergeverBlad(wij, 2).find("Blad:"), std::string::npos);
+}
+
+TEST_F(RtfWeergever, APartFilledToTheEnginesPagesKeepsItsPageCount) {
+    rtf->SetNaarBestand(false);
+    rtf->WisDocumenten();
+    rtf->NieuwDocument("Vol");
+    e->Uitvoersoort = usRtf;
+    e->WisKoppen();
+    ZetPaginaLabel("Blad: ");
+    e->VoegKopRegelToe(LinksUitlijnen("Jansen", e->PaginaKolommen - PaginaLabelLengte) + PaginaLabel);
+    e->VoegKopRegelToe("Tweede kopregel");
+    e->KopOpEerstePagina = true;
+    VoerAfdrukUit([&] {
+        const int regels = e->MaxopPagina() * 3;
+        for (int i = 1; i <= regels; ++i) {
+            SchrijfLabelBedrag("Regel " + std::to_string(i), 31, i);
+            EindeBlok();
+        }
+    });
+    // The engine's pages: one more than its page ends.
+    int engine = 1;
+    const rt::StringList& regels = rtf->HuidigDocument().Regels;
+    for (int i = 0; i < regels.count(); ++i)
+        if (regels[i] == "\\page") ++engine;
+    ASSERT_GE(engine, 3);
+    const fs::path rtfBestand = Bewaar(rtf->HuidigDocument(), "vol.rtf");
+    ASSERT_TRUE(RtfToPdf(Pad("vol.rtf"), Pad("vol.pdf")));
+    EXPECT_EQ(WeergeverPaginas(map / "vol.pdf"), engine);
+    (void)rtfBestand;
+}
+
+TEST_F(RtfWeergever, PageKindsSetFontMarginAndPaper) {
+    rt::StringList regels;
+    regels.add("{\\rtf1\\ansi\\paperw11909\\paperh16834\\margl2000\\margt1440 Eerste woord\\par}");
+    for (int soort : {0, 1, 2}) {
+        rt::MemoryStream data;
+        ASSERT_TRUE(VitPdfWriter().Rtf2Pdf(&regels, &data, soort, {})) << soort;
+        const fs::path pdf = map / ("soort" + std::to_string(soort) + ".pdf");
+        data.saveToFile(rt::cp1252::fromUtf8(pdf.string()));
+        const std::string info = WeergeverUitvoer("pdfinfo '" + pdf.string() + "'");
+        const std::vector<double> vak = WeergeverWoordVak(pdf, "Eerste");
+        ASSERT_EQ(vak.size(), 3u) << soort;
+        switch (soort) {
+        case 0:  // the document's own margin: 2000 twips = 100 pt
+            EXPECT_NEAR(vak[0], 100, 1);
+            EXPECT_NE(info.find("595 x 842"), std::string::npos) << info;
+            break;
+        case 1:  // 600 twips = 30 pt
+            EXPECT_NEAR(vak[0], 30, 1);
+            EXPECT_NE(info.find("595 x 842"), std::string::npos) << info;
+            break;
+        case 2:  // landscape, 1200 twips = 60 pt
+            EXPECT_NEAR(vak[0], 60, 1);
+            EXPECT_NE(info.find("842 x 595"), std::string::npos) << info;
+            break;
+        }
+    }
+    EXPECT_TRUE(meldingen.empty()) << meldingen[0].Tekst;
+}
+
+TEST_F(RtfWeergever, ACoverLetterBecomesAPdfWithTheMergedName) {
+    fs::create_directories(map / "brieven");
+    Dir_Teksten = Pad("teksten");
+    Dir_Brieven = Pad("brieven");
+    TBriefToetsHooks h;
+    h.MoetZorgtoeslagAfdrukken = [](int, int&, int&) { return false; };
+    h.MoetKgbAfdrukken = [](int, std::string_view) { return false; };
+    h.MoetHuurtoeslagAfdrukken = [](int, std::string_view) { return false; };
+    RegistreerBriefToetsHooks(std::move(h));
+    RegistreerBrieven();
+    PersoonsTekst(0, 10114) = "J.";
+    PersoonsTekst(0, 10021) = "Jansen";
+    // A template in the program's own RTF: a document the writer made, with a merge field.
+    std::ofstream(map / "brieven" / "Aanbiedingsbrief.rtf", std::ios::binary)
+        << "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\paperw11909\\paperh16834\\margl1400\n"
+           "\\pard\\plain\\f0\\fs20 Geachte [naam],\\par\n\\pard Hierbij uw aangifte.\\par\n}";
+    e->Uitvoersoort = usPdf;
+    DrukAfdrukOnderdeel(0, 12);
+    EXPECT_TRUE(meldingen.empty()) << meldingen[0].Tekst;
+    const fs::path pdf = map / "teksten" / "Jansen 2020 Aanbiedingsbrief.pdf";
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string tekst = WeergeverBlad(pdf, 1);
+    EXPECT_NE(tekst.find("Geachte J. Jansen,"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("Hierbij uw aangifte."), std::string::npos) << tekst;
+    std::vector<std::string> namen;
+    for (const auto& d : fs::directory_iterator(map / "teksten")) namen.push_back(d.path().filename().string());
+    EXPECT_EQ(namen, std::vector<std::string>{"Jansen 2020 Aanbiedingsbrief.pdf"});
+    EXPECT_TRUE(TijdelijkBrief.empty());
+    EditorModus = false;
+    RegistreerBriefToetsHooks({});
+}
+
+}  // namespace

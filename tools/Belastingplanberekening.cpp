@@ -6,6 +6,7 @@
 #include "calculation/VolgendJaarPosities.h"
 #include "foundation/Getallen.h"
 #include "returndata/VolgendJaarData.h"
+#include "tools/Toolhulp.h"
 
 namespace ck = rt::checked;
 
@@ -19,7 +20,7 @@ constexpr std::array<TBelastingplanJaar, AantalPlanjaren> PlanTabel{{
     {{9.4L, 9.4L, 37.05L, 49.5L}, 0, 35286, 33221, 0.1245L, 0.45L, 0.166667L},
 }};
 
-Int32 PlanDeel(Int32 Bedrag, long double Tarief) { return ck::trunc(Bedrag * Tarief / 100 + 0.0001L); }
+Int32 PlanDeel(Int32 Bedrag, long double Tarief) { return ToolTrunc(Bedrag * Tarief / 100 + 0.0001L); }
 
 // A position of the filer's next-year indication, as the position table defines it.
 Int32 PlanIndicatie(int Positie) { return IndPersoon[0][static_cast<std::size_t>(IndPositie(Positie).Positie)]; }
@@ -43,7 +44,7 @@ Int32 PremieGrens(Int32 Jaar) {
 long double AfrondenOpCenten(long double x) { return std::trunc(x * 100 + 0.0001L) / 100; }
 
 Int32 PremieBedrag(Int32 Bedrag) {
-    return std::max(0, ck::trunc(Bedrag * (AfrondenOpCenten(17.9L) + 0.1L + 9.65L) / 100 + 0.0001L));
+    return std::max(0, ToolTrunc(Bedrag * (AfrondenOpCenten(17.9L) + 0.1L + 9.65L) / 100 + 0.0001L));
 }
 
 Int32 PremieVolksverzekeringen(Int32 Inkomen, Int32 Jaar) {
@@ -65,7 +66,7 @@ Int32 BelastingBox1Puur(Int32 Inkomen, Int32 Jaar) {
 Int32 BerekenTariefsaanpassing(Int32 Inkomen, Int32 Aftrek, Int32 Jaar) {
     const Int32 d = std::max(0, Aftrek);
     const Int32 h = std::min(d, std::max(0, ck::sub(ck::add(Inkomen, d), TopSchijfGrens(Jaar))));
-    return ck::trunc(h * BelastingplanJaar(Jaar).Tariefsaanpassingsfractie + 0.0001L);
+    return ToolTrunc(h * BelastingplanJaar(Jaar).Tariefsaanpassingsfractie + 0.0001L);
 }
 
 Int32 Eigenwoningforfait(Int32 WOZ, Int32 Jaar, Int32 Ingevuld) {
@@ -73,9 +74,9 @@ Int32 Eigenwoningforfait(Int32 WOZ, Int32 Jaar, Int32 Ingevuld) {
     const long double Percentage = BelastingplanJaar(Jaar).EwfPercentage;
     // The nudge keeps a product that is a whole euro in decimals from falling just below it in binary.
     if (WOZ > 1080000)
-        return ck::add(ck::trunc(Percentage / 100 * 1080000 + 0.0001L),
-                       ck::trunc((WOZ - 1080000) * 0.0235L + 0.0001L));
-    return ck::trunc(Percentage / 100 * WOZ + 0.0001L);
+        return ck::add(ToolTrunc(Percentage / 100 * 1080000 + 0.0001L),
+                       ToolTrunc((WOZ - 1080000) * 0.0235L + 0.0001L));
+    return ToolTrunc(Percentage / 100 * WOZ + 0.0001L);
 }
 
 TBelastingplanToestand& Belastingplantoestand() {
@@ -88,7 +89,7 @@ void BerekenBelastingplan(const TBelastingplanInvoer& I, TBelastingplanUitkomst&
         const std::size_t j = static_cast<std::size_t>(Jaar - EersteplanJaar);
         const Int32 ewf = Eigenwoningforfait(I.WOZwaarde, Jaar, I.Ewf);
         // A negative own-home balance is deducted, a positive one added for the year's fraction only.
-        const Int32 Positief = ck::trunc(std::max(0, ck::sub(ewf, I.Hypotheekrente)) *
+        const Int32 Positief = ToolTrunc(std::max(0, ck::sub(ewf, I.Hypotheekrente)) *
                                              BelastingplanJaar(Jaar).Afbouwfractie +
                                          0.0001L);
         const Int32 Inkomen = ck::add(ck::sub(ck::sub(I.Inkomenbox1, I.PersoonsgebondenAftrek),

@@ -5,6 +5,7 @@
 #include "calculation/Belastingplicht.h"
 #include "calculation/Rekentabbladen.h"
 #include "returndata/AangifteTabellen.h"
+#include "tools/Toolhulp.h"
 
 namespace ck = rt::checked;
 
@@ -44,7 +45,7 @@ std::array<TBox3Jaargegevens, LaatsteBox3Jaar - EersteBox3Jaar + 1>& Box3Tabel()
     return Tabel;
 }
 
-Int32 Box3Belasting(Int32 Bedrag, Int32 Tarief) { return ck::trunc(static_cast<long double>(Bedrag) * Tarief / 100 + 0.000001L); }
+Int32 Box3Belasting(Int32 Bedrag, Int32 Tarief) { return ToolTrunc(static_cast<long double>(Bedrag) * Tarief / 100 + 0.000001L); }
 
 }  // namespace
 
@@ -56,17 +57,17 @@ void VulBox3Jaargegevens() { Box3Tabel(); }
 
 Int32 ForfaitairRendement(Int32 Jaar, Int32 G, bool Halveer) {
     const TBox3Jaargegevens& J = Box3Jaargegevens(Jaar);
-    if (Halveer) G = ck::trunc(G / 2.0L + 0.001L);
+    if (Halveer) G = ToolTrunc(G / 2.0L + 0.001L);
     const Int32 s1 = std::min(G, std::max(0, ck::sub(J.Schijf1Grens, J.Heffingvrij)));
     const Int32 s2 = std::min(std::max(0, ck::sub(G, s1)), J.Schijf2Omvang);
     const Int32 s3 = std::max(0, ck::sub(ck::sub(G, s2), s1));
-    const Int32 sp1 = ck::trunc(s1 * 0.67L + 0.5L);
-    const Int32 sp2 = ck::trunc(s2 * 0.21L + 0.5L);
-    Int32 R = ck::trunc(J.RendementSparen / 100 * sp1 + 0.001L);
-    R = ck::add(R, ck::trunc(J.RendementBeleggen / 100 * ck::sub(s1, sp1) + 0.001L));
-    R = ck::add(R, ck::trunc(J.RendementSparen / 100 * sp2 + 0.001L));
-    R = ck::add(R, ck::trunc(J.RendementBeleggen / 100 * ck::sub(s2, sp2) + 0.001L));
-    R = ck::add(R, ck::trunc(J.RendementBeleggen / 100 * s3 + 0.001L));
+    const Int32 sp1 = ToolTrunc(s1 * 0.67L + 0.5L);
+    const Int32 sp2 = ToolTrunc(s2 * 0.21L + 0.5L);
+    Int32 R = ToolTrunc(J.RendementSparen / 100 * sp1 + 0.001L);
+    R = ck::add(R, ToolTrunc(J.RendementBeleggen / 100 * ck::sub(s1, sp1) + 0.001L));
+    R = ck::add(R, ToolTrunc(J.RendementSparen / 100 * sp2 + 0.001L));
+    R = ck::add(R, ToolTrunc(J.RendementBeleggen / 100 * ck::sub(s2, sp2) + 0.001L));
+    R = ck::add(R, ToolTrunc(J.RendementBeleggen / 100 * s3 + 0.001L));
     return Halveer ? ck::mul(R, 2) : R;
 }
 
@@ -89,7 +90,7 @@ Int32 BerekenVasteVermogensmix(Int32 Jaar, Int32 Spaargeld, Int32 OverigBezit, I
         J.Belasting = Box3Belasting(J.Rendement, J.Tarief);
         return J.Belasting;
     }
-    J.DeelPartner = PercNaarPartner > 0.000001L ? ck::trunc(J.NaHeffingvrij * PercNaarPartner / 100 + 0.0001L)
+    J.DeelPartner = PercNaarPartner > 0.000001L ? ToolTrunc(J.NaHeffingvrij * PercNaarPartner / 100 + 0.0001L)
                                                  : std::min(BedragNaarPartner, J.NaHeffingvrij);
     J.DeelAangever = ck::sub(J.NaHeffingvrij, J.DeelPartner);
     J.RendementAangever = ForfaitairRendement(Jaar, J.DeelAangever, false);
@@ -106,33 +107,33 @@ Int32 BerekenSpaarvariant(Int32 Jaar, Int32 Spaargeld, Int32 OverigBezit, Int32 
     TBox3Jaargegevens& J = Box3Jaargegevens(Jaar);
     const Int32 Vrijstelling = MetPartner ? ck::mul(J.Heffingvrij, 2) : J.Heffingvrij;
     // Left to right as the rule reads: the amount times the percentage, then divided by 100.
-    J.RendSpaargeld = ck::trunc(Spaargeld * J.RendementSpaargeld / 100);
-    J.RendOverig = ck::trunc(OverigBezit * J.RendementOverig / 100);
+    J.RendSpaargeld = ToolTrunc(Spaargeld * J.RendementSpaargeld / 100);
+    J.RendOverig = ToolTrunc(OverigBezit * J.RendementOverig / 100);
     J.SchuldenNaDrempelSV = std::max(0, ck::sub(Schulden, J.SchuldenDrempel));
     if (MetPartner) J.SchuldenNaDrempelSV = std::max(0, ck::sub(J.SchuldenNaDrempelSV, J.SchuldenDrempel));
     J.RendSchulden = 0;
     if (Schulden != 0) {
-        const Int32 t = ck::trunc(Schulden * J.RendementSchulden / 100 + 0.999999L);
-        J.RendSchulden = ck::trunc(t * (static_cast<long double>(J.SchuldenNaDrempelSV) / Schulden) + 0.999999L);
+        const Int32 t = ToolTrunc(Schulden * J.RendementSchulden / 100 + 0.999999L);
+        J.RendSchulden = ToolTrunc(t * (static_cast<long double>(J.SchuldenNaDrempelSV) / Schulden) + 0.999999L);
     }
     J.TotaalRendement = std::max(0, ck::sub(ck::add(J.RendSpaargeld, J.RendOverig), J.RendSchulden));
     const Int32 D = std::max(0, ck::sub(ck::add(Spaargeld, OverigBezit), J.SchuldenNaDrempelSV));
     J.Rendementspercentage =
-        D != 0 ? ck::trunc(static_cast<long double>(J.TotaalRendement) / D * 100 * 100 + 0.000001L) / 100.0L : 0.0L;
+        D != 0 ? ToolTrunc(static_cast<long double>(J.TotaalRendement) / D * 100 * 100 + 0.000001L) / 100.0L : 0.0L;
     const Int32 Grondslag = std::max(0, ck::sub(D, Vrijstelling));
-    J.Inkomen = ck::trunc(Grondslag * J.Rendementspercentage / 100 + 0.00001L);
+    J.Inkomen = ToolTrunc(Grondslag * J.Rendementspercentage / 100 + 0.00001L);
     J.InkomenAangever = J.InkomenPartner = 0;
     J.BelastingAangeverSV = J.BelastingPartnerSV = J.BelastingSV = 0;
     if (MetPartner) {
         if (PercNaarPartner > 0.000001L) {
-            const Int32 a = ck::trunc(Grondslag * (1 - PercNaarPartner / 100) + 0.000001L);
-            J.InkomenAangever = ck::trunc(J.Rendementspercentage / 100 * a + 0.00001L);
-            const Int32 b = ck::trunc(PercNaarPartner / 100 * Grondslag + 0.000001L);
-            J.InkomenPartner = ck::trunc(J.Rendementspercentage / 100 * b + 0.00001L);
+            const Int32 a = ToolTrunc(Grondslag * (1 - PercNaarPartner / 100) + 0.000001L);
+            J.InkomenAangever = ToolTrunc(J.Rendementspercentage / 100 * a + 0.00001L);
+            const Int32 b = ToolTrunc(PercNaarPartner / 100 * Grondslag + 0.000001L);
+            J.InkomenPartner = ToolTrunc(J.Rendementspercentage / 100 * b + 0.00001L);
         } else {
-            J.InkomenPartner = ck::trunc(J.Rendementspercentage / 100 * std::min(Grondslag, BedragNaarPartner) + 0.00001L);
+            J.InkomenPartner = ToolTrunc(J.Rendementspercentage / 100 * std::min(Grondslag, BedragNaarPartner) + 0.00001L);
             J.InkomenAangever =
-                ck::trunc(J.Rendementspercentage / 100 * std::max(0, ck::sub(Grondslag, BedragNaarPartner)) + 0.00001L);
+                ToolTrunc(J.Rendementspercentage / 100 * std::max(0, ck::sub(Grondslag, BedragNaarPartner)) + 0.00001L);
         }
         J.Inkomen = ck::add(J.InkomenAangever, J.InkomenPartner);
     }

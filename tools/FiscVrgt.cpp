@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tools/Toolhulp.h"
+
 namespace ck = rt::checked;
 
 const std::array<Int32, 13> PercentagesTijdelijk{91, 75, 61, 50, 41, 34, 28, 23, 19, 16, 13, 11, 9};
@@ -57,7 +59,7 @@ Int32 KapVrouwLeeftijd(Int32 Leeftijd, const AnsiString& Geslacht) {
 
 }  // namespace
 
-Int32 Vruchtgebruikopbrengst(Int32 Waarde) { return ck::trunc(Waarde * 0.04L + 0.001L); }
+Int32 Vruchtgebruikopbrengst(Int32 Waarde) { return ToolTrunc(Waarde * 0.04L + 0.001L); }
 
 Int32 LeeftijdsFactor(Int32 Leeftijd) {
     struct Grens {
@@ -92,7 +94,7 @@ Int32 PercentageLevenTijdelijk(Int32 Leeftijd, Int32 Jaren) {
 
 Int32 WaardeEenLevenTijdelijk(Int32 Bedrag, Int32 Leeftijd, Int32 Jaren, const AnsiString& Geslacht) {
     const Int32 L = KapVrouwLeeftijd(Leeftijd, Geslacht);
-    const Int32 Tijdelijk = ck::trunc(PercentageLevenTijdelijk(L, Jaren) / 100.0L * Bedrag + 0.01L);
+    const Int32 Tijdelijk = ToolTrunc(PercentageLevenTijdelijk(L, Jaren) / 100.0L * Bedrag + 0.01L);
     return std::min(Tijdelijk, ck::mul(Bedrag, LeeftijdsFactor(L)));
 }
 
@@ -103,7 +105,7 @@ Int32 WaardeTweeLevensTijdelijk(Int32 Bedrag, Int32 Leeftijd1, Int32 Leeftijd2, 
 Int32 WaardeOnbeperkt(Int32 Bedrag) { return ck::mul(24, Bedrag); }
 
 Int32 WaardeTijdelijk(Int32 Bedrag, Int32 Jaren) {
-    const Int32 Tijdelijk = ck::trunc(PercentageTijdelijk(Jaren) / 100.0L * Bedrag + 0.01L);
+    const Int32 Tijdelijk = ToolTrunc(PercentageTijdelijk(Jaren) / 100.0L * Bedrag + 0.01L);
     return std::min(Tijdelijk, ck::mul(24, Bedrag));
 }
 

@@ -86,6 +86,8 @@ TEST(FiscVrgtTest, TheLifeTableNeverIncreasesAndStaysBelowTheIndependentTable) {
 TEST(FiscVrgtTest, AValuationOutside32BitsRaises) {
     EXPECT_THROW(WaardeOnbeperkt(100000000), rt::EIntOverflow);
     EXPECT_THROW(Kapitaliseer(2000000000, 1, 0, 40, 0, false, false, "m"), rt::EIntOverflow);
+    // 2,670 percentage-years of a hundred million leave 32 bits before the cap is compared.
+    EXPECT_THROW(WaardeTijdelijk(100000000, 100), rt::EIntOverflow);
 }
 
 TEST(FiscVrgtTest, TheDialogsCalculationSetsCaptionAndKind) {

@@ -39,6 +39,7 @@
 #include "returndata/Persoonsgegevens.h"
 #include "returns/qt/NieuwBestand.h"
 #include "returns/qt/Zoeken.h"
+#include "tools/qt/Spaarcalc.h"
 #include "mainwindow/FrmTussenJaarstukken.h"
 #include "mainwindow/SubFrmWinst.h"
 #include "print/qt/DlgKlantRapportage.h"
@@ -292,6 +293,8 @@ void RegistreerHoofdActies() {
         return Resultaat;
     });
     RegistreerDialoog("TfrmAfdrukJaarstukken", Runner(DlgKlasse<TfrmAfdrukJaarstukken>()));
+    // The calculators beside the return.
+    RegistreerDialoog("TfrmSparen", Runner(DlgKlasse<TfrmSparen>()));
     RegistreerJaarstukkenScherm();
     // The main form's own three hooks of the print dialog are set with the print hooks; the actions add theirs.
     TAfdrukDialoogHooks Afdruk = AfdrukDialoogHooks();

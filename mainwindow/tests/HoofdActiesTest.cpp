@@ -250,7 +250,6 @@ const TOnbebouwd OnbebouwdeActies[] = {
     {"axAnnuiteitenCalculator", nullptr, "Annu\xEFteitencalculator is nog niet beschikbaar.", "TfAnnuiteit"},
     {"axBelastingplan2019", "axBelastingplan2019Item", "Rechtsherstel box 3 is nog niet beschikbaar.", "TfPlanBox3"},
     {"axOverzichtBiljet", nullptr, "Overzicht biljet is nog niet beschikbaar.", "TfrmBiljet"},
-    {"axSpaarCalculator", nullptr, "Spaarcalculator is nog niet beschikbaar.", "TfrmSparen"},
     {"axOpslagQTR", "axOpslagQTRItem", "Opslaggebieden Communicatie Module is nog niet beschikbaar.",
      "TfrmBapiOpslaggebieden"},
     {"axVerzendbestandMaken", nullptr, "Verzendbestanden aanmaken is nog niet beschikbaar.", nullptr},

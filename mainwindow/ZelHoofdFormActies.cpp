@@ -40,6 +40,7 @@
 #include "returns/qt/NieuwBestand.h"
 #include "returns/qt/Zoeken.h"
 #include "tools/qt/Spaarcalc.h"
+#include "tools/qt/bbKapi.h"
 #include "mainwindow/FrmTussenJaarstukken.h"
 #include "mainwindow/SubFrmWinst.h"
 #include "print/qt/DlgKlantRapportage.h"
@@ -295,6 +296,7 @@ void RegistreerHoofdActies() {
     RegistreerDialoog("TfrmAfdrukJaarstukken", Runner(DlgKlasse<TfrmAfdrukJaarstukken>()));
     // The calculators beside the return.
     RegistreerDialoog("TfrmSparen", Runner(DlgKlasse<TfrmSparen>()));
+    RegistreerDialoog("TFrmKapitalisatie", Runner(DlgKlasse<TFrmKapitalisatie>()));
     RegistreerJaarstukkenScherm();
     // The main form's own three hooks of the print dialog are set with the print hooks; the actions add theirs.
     TAfdrukDialoogHooks Afdruk = AfdrukDialoogHooks();

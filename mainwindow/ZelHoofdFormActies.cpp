@@ -39,6 +39,7 @@
 #include "returndata/Persoonsgegevens.h"
 #include "returns/qt/NieuwBestand.h"
 #include "returns/qt/Zoeken.h"
+#include "tools/qt/DlgAnnuiteit.h"
 #include "tools/qt/Spaarcalc.h"
 #include "tools/qt/bbKapi.h"
 #include "mainwindow/FrmTussenJaarstukken.h"
@@ -297,6 +298,7 @@ void RegistreerHoofdActies() {
     // The calculators beside the return.
     RegistreerDialoog("TfrmSparen", Runner(DlgKlasse<TfrmSparen>()));
     RegistreerDialoog("TFrmKapitalisatie", Runner(DlgKlasse<TFrmKapitalisatie>()));
+    RegistreerDialoog("TfAnnuiteit", Runner(DlgKlasse<TfAnnuiteit>()));
     RegistreerJaarstukkenScherm();
     // The main form's own three hooks of the print dialog are set with the print hooks; the actions add theirs.
     TAfdrukDialoogHooks Afdruk = AfdrukDialoogHooks();

@@ -16,6 +16,7 @@ struct TCalculatorActie {
 const TCalculatorActie CalculatorActies[] = {
     {"axSpaarCalculator", Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier, "Halvert Spaarcalculator"},
     {"axVruchtgebruik", Qt::Key_F5, Qt::AltModifier, "Vruchtgebruik"},
+    {"axAnnuiteitenCalculator", Qt::Key_unknown, {}, "Annu\xEFteitenberekening"},
 };
 
 }  // namespace

@@ -246,7 +246,6 @@ const TOnbebouwd OnbebouwdeActies[] = {
     {"axSerieAfdrukken", nullptr, "Serie afdrukken is nog niet beschikbaar.", "TfrmFile"},
     {"axConverteren", nullptr, "Converteren is nog niet beschikbaar.", "TdlgKiesConversie"},
     {"axOpnieuwConverteren", nullptr, "Deze aangifte opnieuw converteren is nog niet beschikbaar.", nullptr},
-    {"axBelastingplan2019", "axBelastingplan2019Item", "Rechtsherstel box 3 is nog niet beschikbaar.", "TfPlanBox3"},
     {"axOverzichtBiljet", nullptr, "Overzicht biljet is nog niet beschikbaar.", "TfrmBiljet"},
     {"axOpslagQTR", "axOpslagQTRItem", "Opslaggebieden Communicatie Module is nog niet beschikbaar.",
      "TfrmBapiOpslaggebieden"},

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int SpaarGridX = 200;
+constexpr int SpaarGridX = 170;
 constexpr int SpaarBerekendTop = 114;
 constexpr std::array<int, 4> SpaarAndereTops{12, 30, 48, 66};
 // Per screen row: the item it holds.
@@ -32,6 +32,7 @@ TfrmSparen::TfrmSparen(QWidget* Parent) : TVitDlgForm(Parent) {
     setWindowTitle(vq::qs("Halvert Spaarcalculator"));
     resize(397, 184);
     ZetVlakKleur(this, 0xE0F0F0);  // RGB (240, 240, 224)
+    OuderKleur = false;
     setFont(vq::makeFont("Arial", 10));
     using calculator::Grid;
     using calculator::Label;
@@ -59,6 +60,8 @@ TfrmSparen::TfrmSparen(QWidget* Parent) : TVitDlgForm(Parent) {
         const Rij& R = Rijen[r];
         Opschriften[r] = Label(this, "", R.Opschrift, 8, 12 + 18 * r);
         Grids[r] = Grid(this, R.Grid, SpaarGridX, 9 + 18 * r, R.Soort, R.Lengte);
+        // Rows 18 pixels apart: the grids are no higher.
+        Grids[r]->SetDefaultRowHeight(15);
         Grids[r]->setToolTip(vq::qs(R.Hint));
         if (R.Soort == valExt) Grids[r]->Kol(0).SetDecs(1);
         Knoppen[r] = vq::create<TSpecBtn>(this, this);
@@ -67,7 +70,7 @@ TfrmSparen::TfrmSparen(QWidget* Parent) : TVitDlgForm(Parent) {
         Knoppen[r]->SetGroupIndex(1);
         Knoppen[r]->SetButtoncolor(0xC0C0C0);
         Knoppen[r]->SetButtonDownColor(0xFFFFFF);
-        Knoppen[r]->setGeometry(310, 8 + 20 * r, 80, 18);
+        Knoppen[r]->setGeometry(300, 8 + 20 * r, 90, 18);
         Knoppen[r]->OnClick = [this, K = Knoppen[r]] { sbBeginkapitaalClick(K); };
     }
     kgBeginkapitaal = Grids[0];
@@ -80,19 +83,20 @@ TfrmSparen::TfrmSparen(QWidget* Parent) : TVitDlgForm(Parent) {
     spbRente = Knoppen[2];
     spbLooptijd = Knoppen[3];
     spbEindkapitaal = Knoppen[4];
-    LProcent = Label(this, "LProcent", "%", SpaarGridX + 95, 0);
-    LMaanden = Label(this, "LMaanden", "maanden", SpaarGridX + 95, 0);
+    LProcent = Label(this, "LProcent", "%", SpaarGridX + 50, 0);
+    LMaanden = Label(this, "LMaanden", "maanden", SpaarGridX + 45, 0);
     Label(this, "LInflatie", "Inflatie (per jaar)", 8, 138);
     kgInflatie = Grid(this, "kgInflatie", SpaarGridX, 135, valExt, 2);
+    kgInflatie->SetDefaultRowHeight(15);
     kgInflatie->Kol(0).SetDecs(1);
     kgInflatie->setToolTip(vq::qs("Het percentage geldontwaarding per jaar "));
-    Label(this, "LInflatieProcent", "%", SpaarGridX + 95, 138);
+    Label(this, "LInflatieProcent", "%", SpaarGridX + 50, 138);
     Label(this, "LEindKapCorr", "Eindkapitaal, gecorrigeerd", 8, 160);
     clEindKapCorr = calculator::Uitkomst(this, "clEindKapCorr", SpaarGridX, 160, valInt);
     clEindKapCorr->setToolTip(vq::qs("Het eindkapitaal gecorrigeerd voor de inflatie"));
-    LKlikOpHet = Label(this, "LKlikOpHet", "Klik op het\nitem dat u \nwilt berekenen", 310, 112);
+    LKlikOpHet = Label(this, "LKlikOpHet", "Klik op het\nitem dat u \nwilt berekenen", 300, 112);
     LKlikOpHet->SetFontStijl(fsItalic);
-    LKAnNiet = Label(this, "LKAnNiet", "kan niet worden berekend ", SpaarGridX, 94);
+    LKAnNiet = Label(this, "LKAnNiet", "kan niet worden berekend ", 8, 94);
     LKAnNiet->SetFontKleur(0x000080);  // maroon
     LKAnNiet->SetFontStijl(fsItalic);
     LKAnNiet->hide();
@@ -112,7 +116,8 @@ void TfrmSparen::RegistreerControls() {
     T.EindkapitaalGecorrigeerd = 0;
     spbEindkapitaal->SetDown(true);
     LKlikOpHet->ZetFont("Arial", 8);
-    LKlikOpHet->resize(LKlikOpHet->width(), 45);
+    LKlikOpHet->setAutoFillBackground(false);
+    LKlikOpHet->setGeometry(300, 112, 92, 45);
 }
 
 void TfrmSparen::Bereken() {
@@ -166,5 +171,7 @@ void TfrmSparen::PlaatsRijen() {
 
 void TfrmSparen::activate() {
     TVitDlgForm::activate();
+    // The activation paints the window in the program's colours; the calculator keeps its own.
+    ZetVlakKleur(this, 0xE0F0F0);
     sbBeginkapitaalClick(spbEindkapitaal);
 }

@@ -41,6 +41,7 @@
 #include "returns/qt/NieuwBestand.h"
 #include "returns/qt/Zoeken.h"
 #include "tools/qt/DlgAnnuiteit.h"
+#include "tools/qt/DlgBelastingplan20192020.h"
 #include "tools/qt/DlgPlanBox3.h"
 #include "tools/qt/Spaarcalc.h"
 #include "tools/qt/bbKapi.h"
@@ -306,6 +307,7 @@ void RegistreerHoofdActies() {
     PlanBox3Hook() = [] {
         if (VitHoofdform) DoeModaleDialoog(*VitHoofdform, "TfPlanBox3");
     };
+    RegistreerDialoog("TfBelastingPlan2019", Runner(DlgKlasse<TfBelastingPlan2019>()));
     RegistreerJaarstukkenScherm();
     // The main form's own three hooks of the print dialog are set with the print hooks; the actions add theirs.
     TAfdrukDialoogHooks Afdruk = AfdrukDialoogHooks();

@@ -71,6 +71,7 @@ TEST_F(HoofdActiesTest, TheScreensButtonsOpenTheirCalculators) {
     const TKnop Knoppen[] = {
         {SchermAanslagen, 5, "esbPlanBox3", "Rechtsherstel box 3 n.a.v. uitspraak HR 24 december 2021"},
         {SchermVolgendJaar, 6, "sbPlanBox3", "Rechtsherstel box 3 n.a.v. uitspraak HR 24 december 2021"},
+        {SchermVolgendJaar, 6, "sbBelastingplan", "Belastingplan 2019 / 2020"},
     };
     for (const TKnop& K : Knoppen) {
         PersoonsgegevensCompleet = true;

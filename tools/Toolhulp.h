@@ -6,6 +6,10 @@
 #include "platform/rt/Checked.h"
 
 inline rt::Int32 ToolTrunc(long double x) {
-    if (!std::isfinite(x) || std::trunc(x) < -2147483648.0L || std::trunc(x) > 2147483647.0L) throw rt::EIntOverflow();
-    return static_cast<rt::Int32>(std::trunc(x));
+    // Rounded in the current (nearest) mode and stepped back toward zero: the plain conversion switches the
+    // x87 rounding mode twice per call, which the box-3 optimiser's ten thousand tries feel.
+    long double n = std::rint(x);
+    if (x >= 0 ? n > x : n < x) n -= x >= 0 ? 1 : -1;
+    if (!(n >= -2147483648.0L && n <= 2147483647.0L)) throw rt::EIntOverflow();
+    return static_cast<rt::Int32>(std::lrint(n));
 }

@@ -2,7 +2,9 @@
 
 #include <QPushButton>
 
+#include "calculation/Rekentabbladen.h"
 #include "framework/VitLabel.h"
+#include "returndata/AangifteTabellen.h"
 #include "tools/Box3Rechtsherstel.h"
 #include "tools/qt/tests/CalculatorHulp.h"
 
@@ -96,4 +98,33 @@ TEST_F(PlanBox3DialoogTest, TheColoursOfTheSchemeLetter) {
         EXPECT_EQ(D.palette().color(QPalette::Window), QColor(240, 240, 224));
         EXPECT_EQ(D.pnlKnop->palette().color(QPalette::Window), QColor(112, 128, 112));
     });
+}
+
+TEST_F(PlanBox3DialoogTest, OphalenUitAangifteFillsTheInputsFromTheFirstComputation) {
+    // A couple assessed jointly, as the recalculation leaves it: the first tab "Samen" in variant 1.
+    MaakAangifteWaarden();
+    WisAangifteWaarden();
+    PartnerAanwezig = 2;
+    BerekeningsVariant = {1, 1};
+    BepaalRekentabbladen();
+    (*Waardetabel)(1, 2, 229) = 80000;
+    (*Waardetabel)(1, 2, 231) = 20000;
+    (*Waardetabel)(1, 0, 279) = 60000;
+    (*Waardetabel)(1, 1, 279) = 20000;
+    Draai<TfPlanBox3>([&](TfPlanBox3& D) {
+        EXPECT_FALSE(D.ebOptimaliseer->isVisible());
+        Klik(D.ebOphalenAangever);
+        EXPECT_EQ(Box3Invoer().MetPartner, "j");
+        EXPECT_EQ(Cel(D.kgSpaargeld), "80.000");
+        EXPECT_EQ(Cel(D.kgOverigBezit), "20.000");
+        EXPECT_EQ(Cel(D.kgBedragNaarPartner), "20.000");
+        EXPECT_NEAR(static_cast<double>(Box3Invoer().PercNaarPartner), 25.0, 1e-12);
+        EXPECT_TRUE(D.ebOptimaliseer->isVisible());
+        EXPECT_EQ(Box3Invoer().EindBelasting,
+                  Box3Jaargegevens(2020).Belasting - Box3Jaargegevens(2020).Rechtsherstel);
+    });
+    WisAangifteWaarden();
+    PartnerAanwezig = 0;
+    BerekeningsVariant = {0, 0};
+    BepaalRekentabbladen();
 }

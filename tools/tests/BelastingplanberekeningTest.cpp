@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calculation/VolgendJaarBerekening.h"
 #include "returndata/VolgendJaarData.h"
 
 namespace {
@@ -117,5 +118,32 @@ TEST(BelastingplanberekeningTest, TheStartingFiguresFromTheIndication) {
     // A negative SME exemption counts as none.
     A[30] = -700;
     EXPECT_EQ(BelastingplanUitIndicatie().Inkomenbox1, 50000 - 1000 - 500 + 2000);
+    IndPersoon = Oud;
+}
+
+// The starting figures read the indication the way the next-year screen shows it: with no partner, a
+// negative own-home balance and no loss, the 2021 taxable income without a WOZ value is the indication's
+// taxable income from work and home (position 59).
+TEST(BelastingplanberekeningIndicatieTest, The2021IncomeEqualsTheIndicationsTaxableIncome) {
+    const TIndPersoon Oud = IndPersoon;
+    FiscDatInitialisatie();
+    InitFiscDat2021();
+    WisIndicatieVolgendJaar();
+    IndDatums[0] = "01011980";
+    IndDatums[1] = "01011982";
+    auto& A = IndPersoon[0];
+    A[0] = 30000;   // profit as an entrepreneur
+    A[11] = 40000;  // wages
+    A[31] = 300000; // WOZ value
+    A[33] = 6000;   // mortgage interest, above the deemed rental value
+    A[37] = 1000;   // income provisions
+    A[50] = 800;    // gifts
+    BerekenIndicatieVolgendJaar();
+    ASSERT_GT(A[36], A[40]);
+    TBelastingplanInvoer I = BelastingplanUitIndicatie();
+    TBelastingplanUitkomst U;
+    BerekenBelastingplan(I, U);
+    EXPECT_EQ(U.InkomenBox1[2], A[59]);
+    WisIndicatieVolgendJaar();
     IndPersoon = Oud;
 }

@@ -128,3 +128,23 @@ TEST_F(PlanBox3DialoogTest, OphalenUitAangifteFillsTheInputsFromTheFirstComputat
     BerekeningsVariant = {0, 0};
     BepaalRekentabbladen();
 }
+
+TEST_F(PlanBox3DialoogTest, AnAmountNearTheLimitGivesTheOverflowMessageInsteadOfAWrappedFigure) {
+    Draai<TfPlanBox3>([&](TfPlanBox3& D) {
+        Vul(D.kgSpaargeld, "2147483647");
+        EXPECT_EQ(Box3Invoer().Spaargeld, 2147483647);
+        Meldingen.clear();
+        // Savings plus other assets leave 32 bits.
+        Vul(D.kgOverigBezit, "1");
+        EXPECT_EQ(Meldingen.size(), 1u);
+        if (!Meldingen.empty())
+            EXPECT_EQ(Meldingen[0].Tekst, "Er is een rekenfout opgetreden doordat een eind- \n\rof tussenresultaat groter is "
+                                          "dan toegestaan.\n\rVoer een kleiner getal in.");
+        EXPECT_EQ(Box3Invoer().OverigBezit, 0);
+        EXPECT_EQ(QApplication::focusWidget(), D.kgOverigBezit->InplaceEditor());
+        // A smaller amount is taken; the dialog may close again.
+        Vul(D.kgOverigBezit, "0");
+        Vul(D.kgSpaargeld, "100000");
+        EXPECT_EQ(Box3Invoer().EindBelasting, 8);
+    });
+}

@@ -13,6 +13,7 @@
 #include "framework/VitComps.h"
 #include "framework/VitLabel.h"
 #include "framework/VitRBgrp.h"
+#include "mainwindow/HoofdActies.h"
 #include "mainwindow/IndOptimalisatie.h"
 #include "mainwindow/ZelHoofdForm.h"
 #include "platform/qt/Application.h"
@@ -378,6 +379,9 @@ TsubfrmInd2003::TsubfrmInd2003(QWidget* Parent) : TZelSubForm(Parent) {
     sbOptimalizeer = B.Knop("sbOptimalizeer", "Optimaliseer", 20, B.Y, [this] { sbOptimalizeerClick(); });
     sbLoonheffing = B.Knop("sbLoonheffing", "xxIndicatie LH", 200, B.Y, [this] { sbLoonheffingClick(); });
     sbLoonheffing->hide();
+    sbPlanBox3 = B.Knop("sbPlanBox3", "Rechtsherstel box 3", 380, B.Y, [this] { CalculatorClick("TfPlanBox3"); });
+    sbBelastingplan =
+        B.Knop("sbBelastingplan", "Belastingplan 2019 / 2020", 560, B.Y, [this] { CalculatorClick("TfBelastingPlan2019"); });
 
     // 7 "Toeslagen"
     B.NieuwePagina(7, "Toeslagen");
@@ -507,6 +511,11 @@ void TsubfrmInd2003::Kopieer(bool Overnemen) {
 void TsubfrmInd2003::SBKopieerAangifteClick() { Kopieer(false); }
 
 void TsubfrmInd2003::sbOvernemenGegevensClick() { Kopieer(true); }
+
+void TsubfrmInd2003::CalculatorClick(const AnsiString& Klasse) {
+    if (!DialoogBeschikbaar(Klasse) || !VerlaatVeld() || !VitHoofdform) return;
+    vq::guarded([&] { DoeModaleDialoog(*VitHoofdform, Klasse); });
+}
 
 void TsubfrmInd2003::sbOptimalizeerClick() {
     if (!VerlaatVeld()) return;

@@ -52,6 +52,8 @@ public:
                *clSpaarEcht = nullptr;
     TNewLabel* lbltariefBox2 = nullptr;
     QPushButton *sbOptimalizeer = nullptr, *sbLoonheffing = nullptr;
+    // The calculators of the box-3 redress and of the 2019/2020 tax plan.
+    QPushButton *sbPlanBox3 = nullptr, *sbBelastingplan = nullptr;
 
     // Per page the partner's controls, which show only with the indication's partner.
     std::array<std::vector<QWidget*>, 8> PartnerControls;
@@ -71,6 +73,8 @@ public:
     void SBKopieerAangifteClick();
     void sbOvernemenGegevensClick();
     void sbOptimalizeerClick();
+    // Runs the calculator of that class through the main form's dialog runner.
+    void CalculatorClick(const AnsiString& Klasse);
     void sbLoonheffingClick();
     void esbLevensloopClick() {}
 

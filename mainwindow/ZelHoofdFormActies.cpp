@@ -21,6 +21,7 @@
 #include "mainwindow/ZelHoofdForm.h"
 #include "mainwindow/ZelHoofdFormActies.h"
 #include "mainwindow/SubFrmDoos.h"
+#include "mainwindow/SubfrmAanslagen.h"
 #include "mainwindow/dialogen/InstellingenDialogen.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/FileDialogs.h"
@@ -39,6 +40,11 @@
 #include "returndata/Persoonsgegevens.h"
 #include "returns/qt/NieuwBestand.h"
 #include "returns/qt/Zoeken.h"
+#include "tools/qt/DlgAnnuiteit.h"
+#include "tools/qt/DlgBelastingplan20192020.h"
+#include "tools/qt/DlgPlanBox3.h"
+#include "tools/qt/Spaarcalc.h"
+#include "tools/qt/bbKapi.h"
 #include "mainwindow/FrmTussenJaarstukken.h"
 #include "mainwindow/SubFrmWinst.h"
 #include "print/qt/DlgKlantRapportage.h"
@@ -292,6 +298,16 @@ void RegistreerHoofdActies() {
         return Resultaat;
     });
     RegistreerDialoog("TfrmAfdrukJaarstukken", Runner(DlgKlasse<TfrmAfdrukJaarstukken>()));
+    // The calculators beside the return.
+    RegistreerDialoog("TfrmSparen", Runner(DlgKlasse<TfrmSparen>()));
+    RegistreerDialoog("TFrmKapitalisatie", Runner(DlgKlasse<TFrmKapitalisatie>()));
+    RegistreerDialoog("TfAnnuiteit", Runner(DlgKlasse<TfAnnuiteit>()));
+    // The box-3 redress also serves the tax-plan action, and the Aanslagen screen's "Rechtsherstel".
+    RegistreerDialoog("TfPlanBox3", Runner(DlgKlasse<TfPlanBox3>()));
+    PlanBox3Hook() = [] {
+        if (VitHoofdform) DoeModaleDialoog(*VitHoofdform, "TfPlanBox3");
+    };
+    RegistreerDialoog("TfBelastingPlan2019", Runner(DlgKlasse<TfBelastingPlan2019>()));
     RegistreerJaarstukkenScherm();
     // The main form's own three hooks of the print dialog are set with the print hooks; the actions add theirs.
     TAfdrukDialoogHooks Afdruk = AfdrukDialoogHooks();

@@ -192,6 +192,9 @@ bool HeeftItem2();
 // The fiscal partnership as the printed form and the return message read it: PartnerStatus when it is
 // 0..3 (3: the whole year at the pair's request), else 0 (4-6: not both qualify).
 Int32 FiscaalPartnerschapStatus();
+// The pair is treated as tax partners for some regulations only: partners of whom not both qualify
+// (PartnerStatus 4-6).
+bool RegelingPartnerVlag();
 
 // Lifecycle of the value tables and the side tables.
 void MaakAangifteWaarden();

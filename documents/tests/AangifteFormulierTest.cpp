@@ -74,6 +74,16 @@ TEST_F(AangifteFormulier, P) {
     EXPECT_FALSE(TaalEngels);
 }
 
+// The P form in Dutch and English against its goldens: the printed lines, blanks run together, empty
+// lines left out and rules written as [+] (written by hand from the questions' description).
+TEST_F(AangifteFormulier, PGoldens) {
+    BouwP();
+    const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
+    auto regels = [](const std::vector<std::string>& L) { return std::vector<AnsiString>(L.begin(), L.end()); };
+    afdrukgolden::VergelijkGolden("aangifte_P", regels(Formulier(0, 4)), map);
+    afdrukgolden::VergelijkGolden("aangifte_P_engels", regels(Formulier(0, 6)), map);
+}
+
 TEST_F(AangifteFormulier, WBothPersons) {
     BouwW();
     const auto r = Formulier(0, 4);

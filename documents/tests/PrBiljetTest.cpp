@@ -245,6 +245,19 @@ TEST_F(VoorbladTest, DutchHasTheKindLineAndNoLevelOneHeading) {
     EXPECT_EQ(r, verwacht);
 }
 
+TEST_F(VoorbladTest, TheKindLineKeepsTheStoredValue) {
+    // The form prints 0 as W, the title page names the stored value.
+    T(0, 0, 674) = 0;
+    auto r = Kort([] { DrukAangifteVoorblad(0, 4, 0); });
+    EXPECT_EQ(r[1], "Aangifte Geen biljet gekozen");
+    // Through the content procedure: 9 prints the W form's order, whose first question is the profit.
+    T(0, 0, 674) = 9;
+    Vraagvlaggen[0][0][13] = true;
+    r = Kort([] { DrukAangifte(); });
+    EXPECT_TRUE(std::find(r.begin(), r.end(), "11 Belastbare winst uit onderneming") != r.end());
+    EXPECT_EQ(Rapportsoort, 0);
+}
+
 TEST_F(VoorbladTest, EnglishHasBothHeadingsAndNoKindLine) {
     const auto r = Engels([] { DrukAangifteVoorblad(0, 3, 0); });
     ASSERT_GE(r.size(), 3u);

@@ -1,14 +1,20 @@
 // The open return: crash recovery, the lock kept while a return stays open, new returns, the placeholder
 // screens' rules and the caption.
 #include <QApplication>
+#include <QTest>
+
+#include <algorithm>
 
 #include "calculation/Herberekening.h"
+#include "calculation/RekenAllesDoor.h"
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/ZelSchermen.h"
 #include "print/Rapportageinstellingen.h"
 #include "framework/VitComps.h"
 #include "print/qt/Afdruk.h"
 #include "print/qt/DlgVerzendverslag.h"
+#include "print/qt/SchermPrtStrList.h"
+#include "print/AfdrukEngine.h"
 #include "sending/Verzendinstellingen.h"
 #include "mainwindow/tests/ZelHoofdFormTest.h"
 #include "platform/qt/Application.h"
@@ -578,3 +584,60 @@ TEST_F(AangifteTest, ThePrintDialogOpensTheReportSettingsDialog) {
     H.DoeModaleDialoog(Dialoog, DlgKlasse<TfrmAfdruk>());
     EXPECT_TRUE(Getoond);
 }
+
+namespace {
+
+// The print dialog with the return form ticked for the filer previews the form: the title page and the
+// wage question with the employer.
+TEST_F(AangifteTest, ThePrintDialogPreviewsTheReturnForm) {
+    TZelHoofdForm& H = StartZel();
+    PersoonsTekst(0, 10114) = "J.";
+    PersoonsTekst(0, 10021) = "Jansen";
+    PersoonsTekst(0, 10027) = "01021970";
+    PersoonsTekst(0, 10028) = "123456782";
+    TKaartPositie& Pos = KaartOp(KaartVulteller++);
+    Pos.Status = KaartInGebruik;
+    Pos.Kaart = {};
+    Pos.Kaart.KaartCode = "0110.00";
+    Pos.Kaart.Persoonsletter = "A";
+    Pos.Kaart.Omschrijving = "Bouwbedrijf De Vries";
+    Pos.Kaart.Bedrag[3] = 30000;
+    Pos.Kaart.Bedrag[2] = 9000;
+    RekenAllesDoor();
+    std::vector<std::string> Regels;
+    BijModaal([&](QWidget* W) {
+        if (auto* A = dynamic_cast<TfrmAfdruk*>(W)) {
+            QTimer::singleShot(0, A, [A] {
+                QWidget* V = A->Vakken[0][4];
+                QTest::mouseClick(V, Qt::LeftButton, {}, QPoint(4, V->height() / 2));
+                A->sbVoorbeeld->click();
+                A->bbTerug->click();
+            });
+            return true;
+        }
+        if (auto* V = dynamic_cast<TfrmZelSchermAf*>(W)) {
+            QTimer::singleShot(0, V, [V, &Regels] {
+                for (const AnsiString& R : AfdrukEngine().SchermRegels) {
+                    std::string T;
+                    for (char C : R)
+                        if (static_cast<unsigned char>(C) >= 32) T += C;
+                    Regels.push_back(T);
+                }
+                V->bbSluiten->click();
+            });
+            return true;
+        }
+        return false;
+    });
+    TVitDlgForm* Dialoog = nullptr;
+    H.DoeModaleDialoog(Dialoog, DlgKlasse<TfrmAfdruk>());
+    auto Bevat = [&](const std::string& Deel) {
+        return std::any_of(Regels.begin(), Regels.end(), [&](const std::string& R) { return R.find(Deel) != std::string::npos; });
+    };
+    EXPECT_TRUE(Bevat("Aangifte"));
+    EXPECT_TRUE(Bevat("P (particulier)"));
+    EXPECT_TRUE(Bevat("Loon en ziektewetuitkeringen"));
+    EXPECT_TRUE(Bevat("Bouwbedrijf De Vries"));
+}
+
+}  // namespace

@@ -15,6 +15,10 @@
 #include "print/qt/DlgVerzendverslag.h"
 #include "print/qt/SchermPrtStrList.h"
 #include "print/AfdrukEngine.h"
+#include "print/AfdrukOnderdelen.h"
+#include "print/Paginakop.h"
+#include "print/Uitvoernamen.h"
+#include "platform/rt/Process.h"
 #include "sending/Verzendinstellingen.h"
 #include "mainwindow/tests/ZelHoofdFormTest.h"
 #include "platform/qt/Application.h"
@@ -638,6 +642,41 @@ TEST_F(AangifteTest, ThePrintDialogPreviewsTheReturnForm) {
     EXPECT_TRUE(Bevat("P (particulier)"));
     EXPECT_TRUE(Bevat("Loon en ziektewetuitkeringen"));
     EXPECT_TRUE(Bevat("Bouwbedrijf De Vries"));
+}
+
+}  // namespace
+
+namespace {
+
+// The English return form of a W return with a partner to a PDF file through the dispatch: the file
+// lands in the texts storage area and its text carries the English yes word.
+TEST_F(AangifteTest, TheEnglishReturnFormGoesToAPdfFile) {
+    StartZel();
+    const char* Namen[] = {"Jansen", "de Vries"};
+    for (int P = 0; P <= 1; ++P) {
+        PersoonsTekst(P, 10114) = "J.";
+        PersoonsTekst(P, 10021) = Namen[P];
+        PersoonsTekst(P, 10027) = P == 0 ? "01021970" : "05051972";
+        PersoonsCode(P, 12010) = P == 0 ? "w" : "p";
+    }
+    AlgemeneCode(11036) = "1";
+    RekenAllesDoor();
+    fs::create_directories(root / "teksten");
+    Dir_Teksten = pad(root / "teksten");
+    AfdrukEngine().Uitvoersoort = usPdf;
+    DrukAfdrukOnderdeel(0, 6);
+    AfdrukEngine().Uitvoersoort = usPrinter;
+    Dir_Teksten.clear();
+    std::vector<fs::path> Pdfs;
+    for (const auto& B : fs::directory_iterator(root / "teksten"))
+        if (B.path().extension() == ".pdf") Pdfs.push_back(B.path());
+    ASSERT_EQ(Pdfs.size(), 1u);
+    EXPECT_NE(Pdfs[0].filename().string().find("Aangifte Engels"), std::string::npos);
+    const std::string Tekst =
+        rt::process::runAndCapture(rt::process::CommandLine{"pdftotext", {"-layout", Pdfs[0].string(), "-"}}).output;
+    EXPECT_NE(Tekst.find("Yes"), std::string::npos);
+    EXPECT_NE(Tekst.find("Personal situation: tax partnership"), std::string::npos);
+    EXPECT_FALSE(TaalEngels);
 }
 
 }  // namespace

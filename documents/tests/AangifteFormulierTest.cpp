@@ -84,6 +84,13 @@ TEST_F(AangifteFormulier, PGoldens) {
     afdrukgolden::VergelijkGolden("aangifte_P_engels", regels(Formulier(0, 6)), map);
 }
 
+TEST_F(AangifteFormulier, FGolden) {
+    BouwF();
+    const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
+    const auto r = Formulier(0, 4);
+    afdrukgolden::VergelijkGolden("aangifte_F", std::vector<AnsiString>(r.begin(), r.end()), map);
+}
+
 TEST_F(AangifteFormulier, WBothPersons) {
     BouwW();
     const auto r = Formulier(0, 4);

@@ -104,7 +104,8 @@ protected:
         AlgemeneCode(11036) = "4";
         PersoonsCode(0, 12080) = "e";
         PersoonsTekst(0, 10155) = "010820";
-        Kaart("0110.00", "A", {{3, 21000}, {2, 6000}}, "Bouwbedrijf De Vries");
+        // Wages of the Dutch period: the period letter of the filer.
+        Kaart("0110.00", "C", {{3, 21000}, {2, 6000}}, "Bouwbedrijf De Vries");
         RekenAllesDoor();
     }
 };

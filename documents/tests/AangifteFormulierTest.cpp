@@ -91,6 +91,13 @@ TEST_F(AangifteFormulier, FGolden) {
     afdrukgolden::VergelijkGolden("aangifte_F", std::vector<AnsiString>(r.begin(), r.end()), map);
 }
 
+TEST_F(AangifteFormulier, MGolden) {
+    BouwM();
+    const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
+    const auto r = Formulier(0, 4);
+    afdrukgolden::VergelijkGolden("aangifte_M", std::vector<AnsiString>(r.begin(), r.end()), map);
+}
+
 TEST_F(AangifteFormulier, WBothPersons) {
     BouwW();
     const auto r = Formulier(0, 4);

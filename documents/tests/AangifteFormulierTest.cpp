@@ -89,6 +89,8 @@ TEST_F(AangifteFormulier, FGolden) {
     const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
     const auto r = Formulier(0, 4);
     afdrukgolden::VergelijkGolden("aangifte_F", std::vector<AnsiString>(r.begin(), r.end()), map);
+    const auto en = Formulier(0, 6);
+    afdrukgolden::VergelijkGolden("aangifte_F_engels", std::vector<AnsiString>(en.begin(), en.end()), map);
 }
 
 TEST_F(AangifteFormulier, MGolden) {
@@ -96,6 +98,8 @@ TEST_F(AangifteFormulier, MGolden) {
     const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
     const auto r = Formulier(0, 4);
     afdrukgolden::VergelijkGolden("aangifte_M", std::vector<AnsiString>(r.begin(), r.end()), map);
+    const auto en = Formulier(0, 6);
+    afdrukgolden::VergelijkGolden("aangifte_M_engels", std::vector<AnsiString>(en.begin(), en.end()), map);
 }
 
 TEST_F(AangifteFormulier, WBothPersons) {

@@ -93,6 +93,13 @@ TEST_F(AangifteFormulier, FGolden) {
     afdrukgolden::VergelijkGolden("aangifte_F_engels", std::vector<AnsiString>(en.begin(), en.end()), map);
 }
 
+TEST_F(AangifteFormulier, CGolden) {
+    BouwC();
+    const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
+    const auto r = Formulier(0, 4);
+    afdrukgolden::VergelijkGolden("aangifte_C", std::vector<AnsiString>(r.begin(), r.end()), map);
+}
+
 TEST_F(AangifteFormulier, MGolden) {
     BouwM();
     const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";

@@ -1,6 +1,8 @@
 #include "calculation/Biljetsoort.h"
 
+#include "calculation/KopRecords.h"
 #include "calculation/Rekenhulp.h"
+#include "returndata/FiscDat.h"
 #include "foundation/Verzendwijze.h"
 
 using namespace rekenhulp;
@@ -15,13 +17,8 @@ bool NietNul(std::initializer_list<Int32> items) {
 
 bool IsJ(int p, int code) { return RekenCode(p, code) == "j"; }
 
-// Day, month and year in three items: a date that exists.
-bool GeldigeDatum(Int32 dag, Int32 maand, Int32 jaar) {
-    static constexpr int dagen[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (jaar <= 0 || maand < 1 || maand > 12 || dag < 1) return false;
-    const bool schrikkel = (jaar % 4 == 0 && jaar % 100 != 0) || jaar % 400 == 0;
-    return dag <= dagen[maand - 1] + (maand == 2 && schrikkel ? 1 : 0);
-}
+// A header flag of the person (k = 1..20) answered "j".
+bool KopJa(int p, int k) { return KopVlag(p, k) == "j"; }
 
 void VulVlaggen(int v, int p) {
     TBiljetOnderdelen& f = BiljetOnderdelen[v][p];
@@ -48,8 +45,9 @@ void VulVlaggen(int v, int p) {
     f[19] = I(55) != 0;
     f[20] = NietNul({rt::checked::abs(I(64)), rt::checked::abs(I(65)), I(63)});
     f[21] = NietNul({I(62), I(66)});
+    // Items 71-76 are the start and end values of the assets made available, not dates.
     f[22] = (f[20] || f[21]) &&
-            (I(77) != 0 || GeldigeDatum(I(71), I(72), I(73)) || GeldigeDatum(I(74), I(75), I(76)));
+            (I(77) != 0 || BovenDrempel2500(I(71), I(72), I(73)) || BovenDrempel2500(I(74), I(75), I(76)));
     f[23] = NietNul({G(156), G(160), G(163)});
     f[24] = NietNul({G(139), G(141), G(166)}) || G(134) != 0;
     f[25] = I(90) != 0;
@@ -78,13 +76,15 @@ void VulVlaggen(int v, int p) {
     f[49] = I(489) != 0;
     f[50] = I(473) != 0;
     f[51] = I(243) != 0 && !(v == 2 && I(682) == 1 && IsCBiljet[p]);
-    f[52] = IsJ(p, 5);
+    // The person screen keeps the APV answer in header flag 4, the Belgian general and special schemes in
+    // 1 and 3 and the German question in 12.
+    f[52] = KopJa(p, 4);
     f[53] = I(584) != 0;
     f[54] = I(791) != 0;
     f[55] = I(678) != 0;
     f[56] = NietNul({I(531), I(541), I(542), I(543), I(633), T(v, KiesEntiteit(v, p), 533)});
-    f[57] = (IsJ(p, 2) || IsJ(p, 4) || I(589) != 0) ? I(5) != BiljetC : false;
-    f[58] = IsJ(p, 13);
+    f[57] = (KopJa(p, 1) || KopJa(p, 3) || I(589) != 0) ? I(5) != BiljetC : false;
+    f[58] = KopJa(p, 12);
     f[61] = (I(683) != 0 || I(684) != 0 || I(681) != 0 || I(680) != 0 || I(608) != 0) &&
             !(IsCBiljet[p] && I(682) == 1);
     f[67] = I(684) != 1 && (f[13] || NietNul({I(739), I(716), I(79), I(78), I(90)}));

@@ -110,6 +110,12 @@ bool HeelJaarPartners() { return PartnerStatus == 2 || PartnerStatus == 3; }
 
 int AnderePersoon(int p) { return p == 0 ? 1 : 0; }
 
+bool HeeftItem2() { return static_cast<Int64>(T(0, 0, 2)) + T(0, 1, 2) != 0; }
+
+Int32 FiscaalPartnerschapStatus() { return PartnerStatus >= 0 && PartnerStatus <= 3 ? PartnerStatus : 0; }
+
+bool RegelingPartnerVlag() { return PartnerStatus >= 4 && PartnerStatus <= 6; }
+
 void SplitsPeriode(std::string_view Periode, AnsiString& Van, AnsiString& Tot) {
     Van.clear();
     Tot.clear();

@@ -187,6 +187,14 @@ int AnderePersoon(int p);
 void SplitsPeriode(std::string_view Periode, AnsiString& Van, AnsiString& Tot);
 void MaakPeriode(std::string_view Van, std::string_view Tot, AnsiString& Periode);
 Int32 GeefWaarde(bool UitTabel, int Item, int KortItem, int p);
+// Item 2 of filer plus partner (variant 0) is not 0: the pair shares its figures.
+bool HeeftItem2();
+// The fiscal partnership as the printed form and the return message read it: PartnerStatus when it is
+// 0..3 (3: the whole year at the pair's request), else 0 (4-6: not both qualify).
+Int32 FiscaalPartnerschapStatus();
+// The pair is treated as tax partners for some regulations only: partners of whom not both qualify
+// (PartnerStatus 4-6).
+bool RegelingPartnerVlag();
 
 // Lifecycle of the value tables and the side tables.
 void MaakAangifteWaarden();

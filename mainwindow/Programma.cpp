@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "calculation/Herberekening.h"
+#include "documents/Documentafdrukken.h"
 #include "documents/Toeslagvergelijking.h"
 #include "framework/Rekmach.h"
 #include "print/Aandachtspunten.h"
@@ -57,6 +58,7 @@ void RegistreerDiensten() {
     RegistreerIndicatieafdruk();
     RegistreerMiddelingsafdruk();
     RegistreerJaarstukafdrukken();
+    RegistreerDocumentAfdrukken();
     RegistreerBrieven();
     RegistreerBriefToetsen();
     RegistreerAfdrukinstellingenDialoog();

@@ -1,5 +1,6 @@
 #include "calculation/Biljetsoort.h"
 
+#include "calculation/KopRecords.h"
 #include "calculation/tests/RekenTestHulp.h"
 
 using BiljetsoortTest = RekenTest;
@@ -41,18 +42,13 @@ TEST_F(BiljetsoortTest, FlagsOfTheFormParts) {
     T(0, 0, 64) = -5;
     T(0, 0, 65) = 5;   // |-5| + |5| is not zero
     T(0, 0, 77) = 0;
-    T(0, 0, 71) = 31;
-    T(0, 0, 72) = 2;
-    T(0, 0, 73) = 2020;  // not a date
-    T(0, 0, 74) = 29;
-    T(0, 0, 75) = 2;
-    T(0, 0, 76) = 2020;  // a date
+    T(0, 0, 75) = 2600;  // other assets at the end above the threshold
     T(0, 0, 230) = 1;
     T(0, 0, 243) = 10;
     T(2, 0, 243) = 10;
     T(2, 0, 682) = 1;
     IsCBiljet[0] = IsBuitenlands[0] = true;
-    RekenCodes[0][5] = "j";
+    KopVlag(0, 4) = "j";  // the APV answer
     BepaalBiljetOnderdelen(2);
     const auto& f = BiljetOnderdelen[0][0];
     EXPECT_TRUE(f[0] && f[2] && f[3] && !f[1]);
@@ -64,7 +60,45 @@ TEST_F(BiljetsoortTest, FlagsOfTheFormParts) {
     EXPECT_FALSE(BiljetOnderdelen[2][0][51]);  // cleared for a C person with item 682 = 1 in variant 2
     EXPECT_TRUE(f[52]);
     EXPECT_TRUE(f[67]);
-    T(0, 0, 76) = 2021;  // 29 February 2021 does not exist
+    T(0, 0, 75) = 2499;
+    BepaalBiljetOnderdelen(0);
+    EXPECT_FALSE(BiljetOnderdelen[0][0][22]);
+}
+
+// The APV, Belgian-scheme and German questions read the header flags the person screen writes (1, 3, 4
+// and 12 of 1-20); the value of the assets made available applies from its thresholds.
+TEST_F(BiljetsoortTest, QuestionFlagsOfHeaderAnswersAndAssetValues) {
+    const struct {
+        int kop;
+        int vlag;
+        bool gezet;
+    } kopgevallen[] = {{4, 52, true}, {6, 52, false}, {5, 52, false}, {1, 57, true}, {3, 57, true},
+                       {2, 57, false}, {4, 57, false}, {12, 58, true}, {13, 58, false}};
+    for (const auto& g : kopgevallen) {
+        WisAangifteWaarden();
+        RekenCodes = {};
+        T(0, 0, 5) = 4;
+        KopVlag(0, g.kop) = "j";
+        BepaalBiljetOnderdelen(0);
+        EXPECT_EQ(BiljetOnderdelen[0][0][static_cast<size_t>(g.vlag)], g.gezet) << g.kop << " " << g.vlag;
+    }
+    RekenCodes = {};
+    const struct {
+        Int32 i71, i72, i77;
+        bool gezet;
+    } waarden[] = {{0, 2499, 0, false}, {0, 2500, 0, true}, {100000, 0, 0, true}, {0, 0, 1, true}, {0, 0, 0, false}};
+    for (const auto& g : waarden) {
+        WisAangifteWaarden();
+        T(0, 0, 64) = 100;  // other work: flag 20
+        T(0, 0, 71) = g.i71;
+        T(0, 0, 72) = g.i72;
+        T(0, 0, 77) = g.i77;
+        BepaalBiljetOnderdelen(0);
+        EXPECT_EQ(BiljetOnderdelen[0][0][22], g.gezet) << g.i71 << " " << g.i72 << " " << g.i77;
+    }
+    // Without other work or assets made available the values alone do not set it.
+    WisAangifteWaarden();
+    T(0, 0, 71) = 100000;
     BepaalBiljetOnderdelen(0);
     EXPECT_FALSE(BiljetOnderdelen[0][0][22]);
 }

@@ -1,8 +1,12 @@
 // The open return: crash recovery, the lock kept while a return stays open, new returns, the placeholder
 // screens' rules and the caption.
 #include <QApplication>
+#include <QTest>
+
+#include <algorithm>
 
 #include "calculation/Herberekening.h"
+#include "calculation/RekenAllesDoor.h"
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/ZelSchermen.h"
 #include "print/Rapportageinstellingen.h"
@@ -10,6 +14,12 @@
 #include "framework/VitComps.h"
 #include "print/qt/Afdruk.h"
 #include "print/qt/DlgVerzendverslag.h"
+#include "print/qt/SchermPrtStrList.h"
+#include "print/AfdrukEngine.h"
+#include "print/AfdrukOnderdelen.h"
+#include "print/Paginakop.h"
+#include "print/Uitvoernamen.h"
+#include "platform/rt/Process.h"
 #include "sending/Verzendinstellingen.h"
 #include "mainwindow/tests/ZelHoofdFormTest.h"
 #include "platform/qt/Application.h"
@@ -677,3 +687,95 @@ TEST_F(AangifteTest, ACoverLetterBecomesAPdfThroughThePrintDialog) {
         rt::process::runAndCapture(rt::process::CommandLine{"pdftotext", {Pdf.string(), "-"}}).output;
     EXPECT_NE(Tekst.find("Jansen"), std::string::npos) << Tekst;
 }
+
+namespace {
+
+// The print dialog with the return form ticked for the filer previews the form: the title page and the
+// wage question with the employer.
+TEST_F(AangifteTest, ThePrintDialogPreviewsTheReturnForm) {
+    TZelHoofdForm& H = StartZel();
+    PersoonsTekst(0, 10114) = "J.";
+    PersoonsTekst(0, 10021) = "Jansen";
+    PersoonsTekst(0, 10027) = "01021970";
+    PersoonsTekst(0, 10028) = "123456782";
+    TKaartPositie& Pos = KaartOp(KaartVulteller++);
+    Pos.Status = KaartInGebruik;
+    Pos.Kaart = {};
+    Pos.Kaart.KaartCode = "0110.00";
+    Pos.Kaart.Persoonsletter = "A";
+    Pos.Kaart.Omschrijving = "Bouwbedrijf De Vries";
+    Pos.Kaart.Bedrag[3] = 30000;
+    Pos.Kaart.Bedrag[2] = 9000;
+    RekenAllesDoor();
+    std::vector<std::string> Regels;
+    BijModaal([&](QWidget* W) {
+        if (auto* A = dynamic_cast<TfrmAfdruk*>(W)) {
+            QTimer::singleShot(0, A, [A] {
+                QWidget* V = A->Vakken[0][4];
+                QTest::mouseClick(V, Qt::LeftButton, {}, QPoint(4, V->height() / 2));
+                A->sbVoorbeeld->click();
+                A->bbTerug->click();
+            });
+            return true;
+        }
+        if (auto* V = dynamic_cast<TfrmZelSchermAf*>(W)) {
+            QTimer::singleShot(0, V, [V, &Regels] {
+                for (const AnsiString& R : AfdrukEngine().SchermRegels) {
+                    std::string T;
+                    for (char C : R)
+                        if (static_cast<unsigned char>(C) >= 32) T += C;
+                    Regels.push_back(T);
+                }
+                V->bbSluiten->click();
+            });
+            return true;
+        }
+        return false;
+    });
+    TVitDlgForm* Dialoog = nullptr;
+    H.DoeModaleDialoog(Dialoog, DlgKlasse<TfrmAfdruk>());
+    auto Bevat = [&](const std::string& Deel) {
+        return std::any_of(Regels.begin(), Regels.end(), [&](const std::string& R) { return R.find(Deel) != std::string::npos; });
+    };
+    EXPECT_TRUE(Bevat("Aangifte"));
+    EXPECT_TRUE(Bevat("P (particulier)"));
+    EXPECT_TRUE(Bevat("Loon en ziektewetuitkeringen"));
+    EXPECT_TRUE(Bevat("Bouwbedrijf De Vries"));
+}
+
+}  // namespace
+
+namespace {
+
+// The English return form of a W return with a partner to a PDF file through the dispatch: the file
+// lands in the texts storage area and its text carries the English yes word.
+TEST_F(AangifteTest, TheEnglishReturnFormGoesToAPdfFile) {
+    StartZel();
+    const char* Namen[] = {"Jansen", "de Vries"};
+    for (int P = 0; P <= 1; ++P) {
+        PersoonsTekst(P, 10114) = "J.";
+        PersoonsTekst(P, 10021) = Namen[P];
+        PersoonsTekst(P, 10027) = P == 0 ? "01021970" : "05051972";
+        PersoonsCode(P, 12010) = P == 0 ? "w" : "p";
+    }
+    AlgemeneCode(11036) = "1";
+    RekenAllesDoor();
+    fs::create_directories(root / "teksten");
+    Dir_Teksten = pad(root / "teksten");
+    AfdrukEngine().Uitvoersoort = usPdf;
+    DrukAfdrukOnderdeel(0, 6);
+    AfdrukEngine().Uitvoersoort = usPrinter;
+    Dir_Teksten.clear();
+    std::vector<fs::path> Pdfs;
+    for (const auto& B : fs::directory_iterator(root / "teksten"))
+        if (B.path().extension() == ".pdf") Pdfs.push_back(B.path());
+    ASSERT_EQ(Pdfs.size(), 1u);
+    EXPECT_NE(Pdfs[0].filename().string().find("Aangifte Engels"), std::string::npos);
+    const std::string Tekst =
+        rt::process::runAndCapture(rt::process::CommandLine{"pdftotext", {"-layout", Pdfs[0].string(), "-"}}).output;
+    EXPECT_NE(Tekst.find("Yes"), std::string::npos);
+    EXPECT_NE(Tekst.find("Personal situation: tax partnership"), std::string::npos);
+    EXPECT_FALSE(TaalEngels);
+}
+
+}  // namespace

@@ -60,8 +60,10 @@ inline std::filesystem::path GoldenMap() {
 
 // Compares the lines with the golden file (one line per line), or writes it when asked to; names up to ten
 // lines that differ.
-inline void VergelijkGolden(const std::string& Naam, const std::vector<rt::AnsiString>& Regels) {
-    const std::filesystem::path bestand = GoldenMap() / (Naam + ".txt");
+// Another subsystem passes its own folder of goldens.
+inline void VergelijkGolden(const std::string& Naam, const std::vector<rt::AnsiString>& Regels,
+                            const std::filesystem::path& Map = GoldenMap()) {
+    const std::filesystem::path bestand = Map / (Naam + ".txt");
     const char* schrijven = std::getenv("VIT_GOLDEN_SCHRIJVEN");
     if (schrijven && std::string(schrijven) == "1") {
         std::filesystem::create_directories(bestand.parent_path());

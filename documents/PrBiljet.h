@@ -1,0 +1,122 @@
+#pragma once
+// The return form: print parts 4 "Aangifte" and 6 "Aangifte Engels". One content procedure prints one
+// person's return question by question in the order of the official form of the person's return kind;
+// the language follows the engine's English switch, every text being a Dutch/English pair (TaalTekst).
+// Each section decides for itself whether it prints (most by their question flag) and ends its block.
+//
+// Sections take (variant, kind, person) unless their declaration says otherwise; the box-3 sections
+// take a period code (0 whole year, 4 Dutch period, 8 foreign period) as well. Kinds are 3 P, 4 W, 5 F,
+// 6 C, 7 M.
+#include <string_view>
+#include <vector>
+
+#include "platform/rt/Checked.h"
+#include "platform/rt/Cp1252.h"
+
+// Appended to the wage and pension headings of C and M returns; cleared at every start of the form.
+extern rt::AnsiString UitNederlandTekst;
+
+// The content procedure of parts 4 and 6, for AfdrukPersoon.
+void DrukAangifte();
+// The job entries of parts 4 and 6.
+void DrukAangifteOnderdeel(int Persoon);
+void DrukAangifteEngelsOnderdeel(int Persoon);
+
+// The kind the form prints: item 674 of the person, with 3..7 kept and any other value printed as W (4).
+int AangifteBiljetsoort(rt::Int32 Opgeslagen);
+
+// One step of the form after its opening: a section with the period it is given (0 when it takes none).
+struct TAangifteStap {
+    std::string_view Naam;
+    int Periode = 0;
+    void (*Druk)(int Variant, int Soort, int Persoon, int Periode) = nullptr;
+};
+// The questions of a kind (3..7; another kind gives the W list) in print order.
+const std::vector<TAangifteStap>& AangifteVolgorde(int Soort);
+
+// ---- shared routines of the form
+void SchrijfLabelJaNee(std::string_view Label, bool Ja, int Kolom);
+rt::AnsiString VolgendVraagnummer(std::string_view Nummer, int N);
+rt::AnsiString PeildatumTekst(bool Overleden);
+rt::AnsiString DatumVeld2020(std::string_view DagMaand);
+rt::AnsiString PeriodeTekst(int Periode);
+rt::AnsiString GezamenlijkTekst(int Code);
+void DrukAangifteVoorblad(int Variant, int Soort, int Persoon);
+void DrukVraagVertegenwoordiger();
+
+// ---- living abroad and tax partnership
+void DrukVraagBuitenNederland(int Variant, int Soort, int Persoon);
+void DrukVraagFiscaalPartner(int Soort, int Persoon);
+void DrukVraagPartnerVervolg(int Soort, int Persoon);
+void DrukPartnerGegevens(int Soort, int Persoon);
+void DrukHeelJaarPartners();
+void DrukDeelJaarPartners();
+void DrukGeenPartner();
+void DrukSamenwoonVoorwaarden();
+void DrukPartnerNederlandsePeriode(int Persoon);
+
+// ---- profit, wages and work
+void DrukVraagWinst(int Soort, int Persoon);
+void DrukVraagLoon(int Variant, int Soort, int Persoon);
+void DrukVraagPensioen(int Variant, int Soort, int Persoon);
+void DrukAfkoopsommenLijfrente(int Variant, int Persoon, std::string_view Letter);
+void DrukVraagInternationaleOrganisatie(int Soort, int Persoon);
+void DrukVraagBuitenlandsLoon(int Variant, int Soort, int Persoon);
+void DrukVraagBuitenlandseUitkeringen(int Variant, int Soort, int Persoon);
+void DrukVraagReisaftrek(int Variant, int Soort, int Persoon);
+void DrukVraagOverigWerk(int Variant, int Soort, int Persoon);
+void DrukVraagTerBeschikkingstelling(int Variant, int Soort, int Persoon);
+void DrukVraagWaardeBezittingen(int Variant, int Soort, int Persoon);
+
+// ---- own home
+void DrukVraagMutatieEigenWoning(int Variant, int Soort, int Persoon);
+void DrukVraagEigenWoning(int Variant, int Soort, int Persoon);
+void DrukLeningRegels(int Soort, int Persoon, int Nummer, bool MetSchuld);
+void DrukVraagKleineEigenwoningschuld(int Variant, int Soort, int Persoon);
+void DrukEigenwoningschuldTotaal(int Variant, int Soort, int Persoon);
+
+// ---- the questions of the later sections (their printing follows)
+void DrukVraagAlimentatie(int Variant, int Soort, int Persoon);
+void DrukVraagPeriodiekeUitkeringen(int Variant, int Soort, int Persoon);
+void DrukVraagSaldolijfrente(int Variant, int Soort, int Persoon);
+void DrukVraagKapitaalverzekering(int Variant, int Soort, int Persoon);
+void DrukVraagNegatievePersoonsgebondenAftrek(int Variant, int Soort, int Persoon);
+void DrukVraagInkomensvoorzieningen(int Variant, int Soort, int Persoon);
+void DrukVraagNegatieveInkomensvoorzieningen(int Variant, int Soort, int Persoon);
+void DrukVraagVerzekeringsplicht(int Soort, int Persoon);
+void DrukVraagZvwBijdrage(int Soort, int Persoon);
+void DrukVraagAanmerkelijkBelang(int Variant, int Soort, int Persoon);
+void DrukVraagBezittingen(int Variant, int Soort, int Persoon, int Periode);
+void DrukVraagSchulden(int Variant, int Soort, int Persoon, int Periode);
+void DrukVraagVoordeelSparenBeleggen(int Variant, int Soort, int Persoon, int Periode);
+void DrukVraagBox3Tijdsevenredig(int Variant, int Soort, int Persoon);
+void DrukVraagBuitenlandseBanktegoeden(int Variant, int Soort, int Persoon);
+void DrukVraagBetaaldeAlimentatie(int Variant, int Soort, int Persoon);
+void DrukVraagZorgkosten(int Variant, int Soort, int Persoon);
+void DrukVraagVerblijfGehandicapten(int Variant, int Soort, int Persoon);
+void DrukVraagStudiekosten(int Variant, int Soort, int Persoon);
+void DrukVraagGiften(int Variant, int Soort, int Persoon);
+void DrukVraagRestantAftrek(int Variant, int Soort, int Persoon);
+void DrukVraagArbeidsinkomen(int Variant, int Soort, int Persoon);
+void DrukVraagUitbetalingHeffingskorting(int Variant, int Soort, int Persoon);
+void DrukVraagBijzondereVerhoging(int Variant, int Soort, int Persoon);
+void DrukVraagArbeidskorting(int Variant, int Soort, int Persoon);
+void DrukVraagCombinatiekorting(int Variant, int Soort, int Persoon);
+void DrukVraagLevensloopverlofkorting(int Variant, int Soort, int Persoon);
+void DrukVraagOuderenkorting(int Variant, int Soort, int Persoon);
+void DrukVraagJonggehandicaptenkorting(int Variant, int Soort, int Persoon);
+void DrukVraagGroeneBeleggingen(int Variant, int Soort, int Persoon);
+void DrukVraagAfgezonderdVermogen(int Variant, int Soort, int Persoon);
+void DrukVraagDividendbelasting(int Variant, int Soort, int Persoon);
+void DrukVraagRevisierente(int Variant, int Soort, int Persoon);
+void DrukVraagTeConserverenInkomen(int Variant, int Soort, int Persoon);
+void DrukVraagTeConserverenInkomenF(int Variant, int Soort, int Persoon);
+void DrukVraagTeConserverenInkomenC(int Persoon);
+void DrukVraagTeConserverenInkomenM(int Persoon);
+void DrukVraagDubbeleBelasting(int Variant, int Soort, int Persoon);
+void DrukVraagBelgie(int Variant, int Soort, int Persoon);
+void DrukVraagDuitsland(int Variant, int Soort, int Persoon);
+void DrukVraagNietBelasteInkomsten(int Variant, int Soort, int Persoon);
+void DrukSpecificatieWereldinkomen(int Persoon);
+void DrukVerplichtVerzekerdC(int Persoon);
+void DrukVerplichtVerzekerdM(int Persoon);

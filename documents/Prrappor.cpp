@@ -1,0 +1,153 @@
+#include "documents/Prrappor.h"
+
+#include <cmath>
+
+#include "calculation/LeningRegel.h"
+#include "calculation/Namenkaart.h"
+#include "foundation/Controles.h"
+#include "foundation/Datums.h"
+#include "foundation/ExtFunc.h"
+#include "foundation/Getallen.h"
+#include "print/Afdrukhulp.h"
+#include "print/CodeRegels.h"
+#include "print/InvoerAangifte.h"
+#include "print/KaartenVanCode.h"
+#include "print/Regelbouwers.h"
+#include "print/state/AfdrukStatus.h"
+#include "returndata/Persoonsgegevens.h"
+
+void SchrijfSectieKop(std::string_view Tekst) {
+    if (Rapportsoort != 4) {
+        SchrijfKop1(Tekst);
+        return;
+    }
+    PrintRubriekKopMetTitel(Tekst, PersoonAfkorting(AfdrukPersoon));
+}
+
+void DrukRubriekBlok(int /*Persoon*/, std::string_view Letters, std::string_view Code) {
+    if (const TCode* c = CodeRecord(Code)) DrukCodeBlok(Letters, *c);
+}
+
+bool HeeftWinstgegevens(int Persoon) {
+    const int p = Pers(Persoon);
+    if (T(0, p, 11) != 0) return true;
+    for (int item : {6254, 6266, 6368, 6369})
+        if (PersoonsItem(p, item) != 0) return true;
+    return false;
+}
+
+rt::AnsiString AflossingsvormTekst(std::string_view Code) {
+    if (Code.empty()) return {};
+    switch (Code[0]) {
+        case 'a': return "Annuiteit";
+        case 'l': return "Lineair";
+        case 'r': return "Rest";
+        default: return {};
+    }
+}
+
+namespace {
+
+// A text of a loan record made printable: control bytes (a damaged record) become blanks.
+rt::AnsiString LeningTekst(TLeningRegel& L, std::size_t Offset, std::size_t Lengte) {
+    rt::AnsiString t = L.Tekst(Offset, Lengte);
+    for (char& c : t)
+        if (static_cast<unsigned char>(c) < 32) c = ' ';
+    return t;
+}
+
+}  // namespace
+
+void DrukLeningEigenWoning(int Persoon, int Nummer) {
+    using afdrukhulp::K1;
+    using afdrukhulp::K2;
+    using afdrukhulp::K3;
+    const int p = Pers(Persoon);
+    TLeningRegel L{Leningenlijst[static_cast<size_t>(p)][static_cast<size_t>(rt::checked::index(Nummer, 1, 20) - 1)]};
+    using R = TLeningRegel;
+    // 1.
+    rt::AnsiString datum = "einde jaar";
+    if (HeeftDatumInJaar(p)) {
+        const rt::AnsiString& d = PersoonsTekst(p, 10020);
+        datum = d.substr(0, 2) + "-" + d.substr(2, 2);
+    }
+    // 2.
+    SchrijfSectieKop("Eigenwoningschuld bij anderen dan administratieplichtigen");
+    // 3. The record keeps the lender's name, address and place each in one text; the parts it has no
+    // field for stay empty.
+    SchrijfLabelTekst("Verstrekker van de lening",
+                      SamengesteldeNaam(LeningTekst(L, R::Voorletters, R::VoorlettersLengte), "",
+                                        LeningTekst(L, R::Naam, R::NaamLengte)),
+                      K1());
+    SchrijfLabelTekst("Adres", TrimSpaties(LeningTekst(L, R::Adres, R::AdresLengte)), K1());
+    SchrijfLabelTekst("Plaats",
+                      SamengesteldeNaam(LeningTekst(L, R::Postcode, R::PostcodeLengte),
+                                        LeningTekst(L, R::Plaats, R::PlaatsLengte), LeningTekst(L, R::Land, R::CodeLengte)),
+                      K1());
+    const rt::AnsiString bsn = LeningTekst(L, R::Bsn, R::BsnLengte);
+    if (!bsn.empty()) SchrijfLabelTekst("BSN/RSIN", BsnOpmaak(bsn), K1());
+    const rt::AnsiString tin = LeningTekst(L, R::Tin, R::TinLengte);
+    if (!tin.empty()) SchrijfLabelTekst("TIN", tin, K1());
+    SchrijfLegeRegel();
+    SchrijfLabelTekst("Omschrijving", LeningTekst(L, R::Omschrijving, R::OmschrijvingLengte), K1());
+    const rt::AnsiString nummer = LeningTekst(L, R::Nummer, R::NummerLengte);
+    if (!nummer.empty()) SchrijfLabelTekst("Nummer", nummer, K1());
+    SchrijfLabelTekst("Looptijd ",
+                      DatumMetScheiding(LeningTekst(L, R::Begindatum, R::DatumLengte), '-') + " -  " +
+                          DatumMetScheiding(LeningTekst(L, R::Einddatum, R::DatumLengte), '-'),
+                      K1());
+    SchrijfLabelTekst("Vorm", AflossingsvormTekst(L.Tekst(R::Vorm, 1)), K1());
+    const long double rente = L.Rente();
+    SchrijfLabelTekst("Rentepercentage", FloatMetPunten(5, 3, std::isfinite(rente) ? static_cast<double>(rente) : 0.0) + "%",
+                      K1());
+    // 4.
+    SchrijfLegeRegel();
+    SchrijfLabelBedrag("Hoofdsom in Euro's", K2(), L.Bedrag(R::Hoofdsom));
+    SchrijfLabelBedrag("Stand " + datum + " in Euro's", K2(), L.Bedrag(R::StandEinde));
+    // 5. A loan without a currency code is in euros.
+    const rt::AnsiString munt = LeningTekst(L, R::Munt, R::CodeLengte);
+    if (!munt.empty() && munt != "EUR") {
+        SchrijfLabelTekst("Hoofdsom in " + munt, LinksUitlijnen(IntMetPunten(L.Bedrag(R::HoofdsomMunt), 10), 11), K2());
+        SchrijfLabelTekst("Stand " + datum + " in " + munt, LinksUitlijnen(IntMetPunten(L.Bedrag(R::StandMunt), 10), 11),
+                          K2());
+    }
+    // 6.
+    SchrijfLabel2Bedragen("Eigenwoningschuld en betaalde rente ", K2(), L.Bedrag(R::Eigenwoningschuld),
+                          L.Bedrag(R::BetaaldeRente));
+    // 7.
+    if (Rapportsoort == 4) {
+        if (L.Verzendstatus() == 1) SchrijfRegel("In verzending");
+    } else if (Rapportsoort == 2) {
+        SchrijfStreep(K3());
+    }
+    // 8.
+    EindeBlok();
+}
+
+void DrukLeningenEigenWoning(int Persoon) {
+    const int p = Pers(Persoon);
+    for (int n = 1; n <= LeningenPerPersoon; ++n)
+        if (Leningenlijst[static_cast<size_t>(p)][static_cast<size_t>(n - 1)].Gevuld()) DrukLeningEigenWoning(p, n);
+}
+
+void DrukLeningenEigenWoningMetTotaal(int Persoon) {
+    using afdrukhulp::K2;
+    const int p = Pers(Persoon);
+    const int v = Persoonsvariant[static_cast<size_t>(p)];
+    const int o = v == 1 ? 2 : p;
+    int gedrukt = 0;
+    auto drukVan = [&gedrukt](int q) {
+        for (int n = 1; n <= LeningenPerPersoon; ++n) {
+            TLeningRegel L{Leningenlijst[static_cast<size_t>(q)][static_cast<size_t>(n - 1)]};
+            if (L.Verzendstatus() != 1) continue;
+            DrukLeningEigenWoning(q, n);
+            ++gedrukt;
+        }
+    };
+    drukVan(p);
+    if (v == 1) drukVan(AnderePersoon(p));
+    if (gedrukt < 2 || (o == 2 && HeeftItem2())) return;
+    SchrijfLegeRegel();
+    SchrijfLabel2Bedragen("Totaal schuld 31/12 en rente ", K2(), T(v, o, 826), T(v, o, 831));
+    EindeBlok();
+}

@@ -1,0 +1,113 @@
+#pragma once
+// The returns the printed documents' tests print: each entered as the program enters it (person fields,
+// cards in the card table, loans on the loan page) and recalculated with RekenAllesDoor. Later documents
+// add their data here; a test that prints a return reads only what its own document prints.
+//
+// P: two employers (one name wider than its column), a pension, a bank account in box 3.
+// W: a home bought in 2020 with a WOZ number of 12 characters at 50 %, a bank debt and private loans
+//    (one in USD), a partner all year.
+// F: died 15-06-2020.
+// C: a resident of Belgium, married.
+// M: emigrated 1 August 2020.
+#include "calculation/LeningRegel.h"
+#include "calculation/RekenAllesDoor.h"
+#include "platform/rt/Bytes.h"
+#include "print/tests/InvoerTestHulp.h"
+
+namespace aangiftefixtures {
+
+using namespace invoertest;
+
+class AangifteFixture : public InvoerTest {
+protected:
+    void TearDown() override {
+        for (auto& p : Leningenlijst) p.fill({});
+        InvoerTest::TearDown();
+    }
+
+    static void Kind(int p, const char* letter) { PersoonsCode(p, 12010) = letter; }
+    static void Ondertekening() {
+        PersoonsTekst(0, 10029) = "15-03-2021";
+        PersoonsTekst(0, 10030) = "Utrecht";
+    }
+    // A loan from a private lender as the loan page enters it.
+    static void Lening(int p, int n, const char* Omschrijving, Int32 Schuld, Int32 Rente, const char* Munt) {
+        TLening& slot = Leningenlijst[static_cast<size_t>(p)][static_cast<size_t>(n - 1)];
+        TLeningRegel L{slot};
+        using R = TLeningRegel;
+        L.ZetTekst(R::Omschrijving, R::OmschrijvingLengte, Omschrijving);
+        L.ZetTekst(R::Naam, R::NaamLengte, "Pietersen");
+        L.ZetTekst(R::Voorletters, R::VoorlettersLengte, "K.");
+        L.ZetTekst(R::Begindatum, R::DatumLengte, "01022020");
+        L.ZetTekst(R::Einddatum, R::DatumLengte, "01022050");
+        L.ZetTekst(R::Vorm, 1, "a");
+        L.ZetTekst(R::Munt, R::CodeLengte, Munt);
+        L.ZetBedrag(R::Hoofdsom, Schuld);
+        L.ZetBedrag(R::StandEinde, Schuld);
+        L.ZetBedrag(R::Eigenwoningschuld, Schuld);
+        L.ZetBedrag(R::BetaaldeRente, Rente);
+        slot.ZetPersoon(p);
+        slot.ZetGevuld(true);
+    }
+
+    void BouwP() {
+        Persoon(0, "J.", "Jansen", "01021970", "123456782");
+        Kind(0, "p");
+        AlgemeneCode(11036) = "4";
+        Ondertekening();
+        Kaart("0110.00", "A", {{3, 30000}, {2, 9000}}, "Bouwbedrijf De Vries");
+        Kaart("0110.00", "A", {{3, 12000}, {2, 3000}}, "Stichting Zorg en Welzijn Midden-Nederland");
+        Kaart("0111.00", "A", {{2, 8000}, {1, 1500}}, "Pensioenfonds Zorg");
+        Kaart("3010.00", "A", {{2, 80000}}, "Spaarrekening");
+        RekenAllesDoor();
+    }
+    void BouwW() {
+        Persoon(0, "J.", "Jansen", "01021970", "123456782");
+        Persoon(1, "M.", "de Vries", "05051972", "111222333");
+        Kind(0, "w");
+        Kind(1, "p");
+        AlgemeneCode(11036) = "1";
+        Ondertekening();
+        Kaart("0110.00", "E", {{3, 25000}, {2, 7000}}, "Gemeente Utrecht");
+        auto& woz = Kaart("1110.00", "A", {{1, 300000}, {2, 50}}, "Dorpsstraat 12");
+        woz.VeldA = "0102-3112";
+        woz.TekstB = "034400012345";
+        auto& schuld = Kaart("1150.00", "A", {{1, 200000}, {3, 5000}}, "Hypotheek");
+        schuld.TekstB = "H-2020-1";
+        Lening(0, 1, "Lening ouders", 40000, 800, "EUR");
+        Lening(0, 2, "Lening oom", 20000, 400, "USD");
+        Lening(1, 1, "Lening zus", 10000, 200, "EUR");
+        RekenAllesDoor();
+    }
+    void BouwF() {
+        Persoon(0, "J.", "Jansen", "01021950", "123456782");
+        Kind(0, "f");
+        AlgemeneCode(11036) = "4";
+        PersoonsTekst(0, 10020) = "15062020";
+        Ondertekening();
+        Kaart("0111.00", "A", {{2, 9000}, {1, 2000}}, "Sociale Verzekeringsbank");
+        RekenAllesDoor();
+    }
+    void BouwC() {
+        Persoon(0, "J.", "Jansen", "01021970", "123456782");
+        Kind(0, "c");
+        AlgemeneCode(11036) = "1";
+        PersoonsTekst(0, 10151) = "BEL";
+        PersoonsTekst(0, 10159) = "0101-3112";
+        PersoonsCode(0, 12077) = "j";
+        Kaart("0110.00", "A", {{3, 40000}, {2, 12000}}, "Transport Nederland BV");
+        RekenAllesDoor();
+    }
+    void BouwM() {
+        Persoon(0, "J.", "Jansen", "01021970", "123456782");
+        Kind(0, "m");
+        AlgemeneCode(11036) = "4";
+        PersoonsCode(0, 12080) = "e";
+        PersoonsTekst(0, 10155) = "010820";
+        // Wages of the Dutch period: the period letter of the filer.
+        Kaart("0110.00", "C", {{3, 21000}, {2, 6000}}, "Bouwbedrijf De Vries");
+        RekenAllesDoor();
+    }
+};
+
+}  // namespace aangiftefixtures

@@ -1,0 +1,199 @@
+// The whole return form of the fixture returns through the print dispatch, in Dutch and English: the
+// lines each kind's form must carry, worked out by hand from the questions' description and the entered
+// data; and the form to a text file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "documents/Documentafdrukken.h"
+#include "documents/PrBiljet.h"
+#include "documents/tests/AangifteFixtures.h"
+
+namespace {
+
+using namespace aangiftefixtures;
+
+class AangifteFormulier : public AangifteFixture {
+protected:
+    void SetUp() override {
+        AangifteFixture::SetUp();
+        e->ValutaAfdruk = false;
+        RegistreerDocumentAfdrukken();
+    }
+    // The form of a person through the dispatch: its lines with blanks run together.
+    std::vector<std::string> Formulier(int Persoon, uint8_t Soort) {
+        const TAfdrukOpname op = VangTaak([&] { DrukAfdrukOnderdeel(static_cast<uint8_t>(Persoon), Soort); });
+        EXPECT_TRUE(op.Achtergebleven.empty());
+        return afdrukgolden::Lijst(op);
+    }
+    static bool Heeft(const std::vector<std::string>& R, const std::string& Regel) {
+        return std::find(R.begin(), R.end(), Regel) != R.end();
+    }
+    static size_t Waar(const std::vector<std::string>& R, const std::string& Regel) {
+        return static_cast<size_t>(std::find(R.begin(), R.end(), Regel) - R.begin());
+    }
+};
+
+TEST_F(AangifteFormulier, P) {
+    BouwP();
+    const auto r = Formulier(0, 4);
+    for (const char* regel : {
+             "Inkomstenbelasting/premieheffing/inkomensafhankelijke bijdrage Zvw 2020",
+             "Aangifte P (particulier)",
+             "Naam J. Jansen",
+             "Geboortedatum 01-02-1970",
+             "1 Persoonlijke situatie: fiscaal partnerschap",
+             "Had u in 2020 een echtgenoot of huisgenoot? Nee",
+             "U had in 2020 geen fiscale partner.",
+             "2 Loon en ziektewetuitkeringen",
+             "Bouwbedrijf De Vries 9.000 30.000",
+             // wages 30.000 + 12.000, withheld 9.000 + 3.000
+             "12.000 42.000",
+             "3 AOW, pensioen, lijfrente en andere uitkeringen",
+             "Pensioenfonds Zorg 1.500 8.000",
+             "1.500 8.000",
+         })
+        EXPECT_TRUE(Heeft(r, regel)) << regel;
+    // No representative on a P return without item 2, no profit questions without profit.
+    EXPECT_FALSE(afdrukgolden::Heeft(r, "1 Persoonlijke gegevens vertegenwoordiger"));
+    EXPECT_FALSE(afdrukgolden::Heeft(r, "7 Saldo fiscale winstberekening"));
+    EXPECT_LT(Waar(r, "1 Persoonlijke situatie: fiscaal partnerschap"), Waar(r, "2 Loon en ziektewetuitkeringen"));
+    EXPECT_LT(Waar(r, "2 Loon en ziektewetuitkeringen"), Waar(r, "3 AOW, pensioen, lijfrente en andere uitkeringen"));
+    EXPECT_EQ(Rapportsoort, 0);
+    // English: both headings, no kind line, the English words.
+    const auto en = Formulier(0, 6);
+    for (const char* regel : {"Personal income tax/National Insurance premiums/",
+                              "Income subject to Healthcare Insurance Act 2020", "Name J. Jansen",
+                              "1 Personal situation: tax partnership",
+                              "Did you have a spouse or housemate in 2020? No", "You had no tax partner in 2020",
+                              "2 Salaries and statutory sick pay", "12,000 42,000"})
+        EXPECT_TRUE(Heeft(en, regel)) << regel;
+    EXPECT_FALSE(afdrukgolden::Heeft(en, "Aangifte"));
+    EXPECT_FALSE(TaalEngels);
+}
+
+// The P form in Dutch and English against its goldens: the printed lines, blanks run together, empty
+// lines left out and rules written as [+] (written by hand from the questions' description).
+TEST_F(AangifteFormulier, PGoldens) {
+    BouwP();
+    const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
+    auto regels = [](const std::vector<std::string>& L) { return std::vector<AnsiString>(L.begin(), L.end()); };
+    afdrukgolden::VergelijkGolden("aangifte_P", regels(Formulier(0, 4)), map);
+    afdrukgolden::VergelijkGolden("aangifte_P_engels", regels(Formulier(0, 6)), map);
+}
+
+TEST_F(AangifteFormulier, FGolden) {
+    BouwF();
+    const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
+    const auto r = Formulier(0, 4);
+    afdrukgolden::VergelijkGolden("aangifte_F", std::vector<AnsiString>(r.begin(), r.end()), map);
+    const auto en = Formulier(0, 6);
+    afdrukgolden::VergelijkGolden("aangifte_F_engels", std::vector<AnsiString>(en.begin(), en.end()), map);
+}
+
+TEST_F(AangifteFormulier, CGolden) {
+    BouwC();
+    const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
+    const auto r = Formulier(0, 4);
+    afdrukgolden::VergelijkGolden("aangifte_C", std::vector<AnsiString>(r.begin(), r.end()), map);
+}
+
+TEST_F(AangifteFormulier, MGolden) {
+    BouwM();
+    const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
+    const auto r = Formulier(0, 4);
+    afdrukgolden::VergelijkGolden("aangifte_M", std::vector<AnsiString>(r.begin(), r.end()), map);
+    const auto en = Formulier(0, 6);
+    afdrukgolden::VergelijkGolden("aangifte_M_engels", std::vector<AnsiString>(en.begin(), en.end()), map);
+}
+
+TEST_F(AangifteFormulier, WBothPersons) {
+    BouwW();
+    const auto r = Formulier(0, 4);
+    for (const char* regel : {"Aangifte W (winst)", "1 Persoonlijke situatie: fiscaal partnerschap",
+                              "Had u in 2020 een echtgenoot of huisgenoot? Ja", "Was u heel 2020 getrouwd? Ja",
+                              "U bent samen heel 2020 fiscale partners"})
+        EXPECT_TRUE(Heeft(r, regel)) << regel;
+    EXPECT_TRUE(afdrukgolden::Heeft(r, "a Voorletter(s) en naam fiscale partner"));
+    // The partner's own form: the wage of the partner's employer.
+    const auto partner = Formulier(1, 4);
+    EXPECT_TRUE(Heeft(partner, "Aangifte P (particulier)"));
+    EXPECT_TRUE(Heeft(partner, "Gemeente Utrecht 7.000 25.000"));
+    // English: the answers in English.
+    const auto en = Formulier(0, 6);
+    EXPECT_TRUE(Heeft(en, "Were you married for the whole year? Yes"));
+}
+
+TEST_F(AangifteFormulier, FHasTheRepresentativeAndTheDateOfDeath) {
+    BouwF();
+    const auto r = Formulier(0, 4);
+    EXPECT_TRUE(Heeft(r, "Aangifte F-biljet"));
+    EXPECT_TRUE(Heeft(r, "Datum overlijden 15-06-2020"));
+    EXPECT_TRUE(Heeft(r, "1 Persoonlijke gegevens vertegenwoordiger belastingplichtige"));
+    EXPECT_TRUE(Heeft(r, "2 Persoonlijke situatie: fiscaal partnerschap"));
+    EXPECT_TRUE(Heeft(r, "14 AOW, pensioen, lijfrente en andere uitkeringen"));
+    EXPECT_LT(Waar(r, "1 Persoonlijke gegevens vertegenwoordiger belastingplichtige"),
+              Waar(r, "2 Persoonlijke situatie: fiscaal partnerschap"));
+}
+
+TEST_F(AangifteFormulier, MHasTheQuestionOnLivingAbroadAndTheFromTheNetherlandsHeadings) {
+    BouwM();
+    const auto r = Formulier(0, 4);
+    EXPECT_TRUE(Heeft(r, "Aangifte M-biljet"));
+    EXPECT_TRUE(Heeft(r, "1 Als u in 2020 buiten Nederland woonde"));
+    EXPECT_TRUE(Heeft(r, "Emigratiedatum 01-08-20"));
+    EXPECT_TRUE(Heeft(r, "2 Wel of geen fiscale partner"));
+    EXPECT_TRUE(Heeft(r, "5 Loon en ziektewetuitkeringen uit Nederland"));
+    const auto en = Formulier(0, 6);
+    EXPECT_TRUE(Heeft(en, "5 Salaries and statutory sick pay from the Netherlands"));
+    EXPECT_TRUE(Heeft(en, "Emigration date 01-08-20"));
+}
+
+TEST_F(AangifteFormulier, CPrintsItsOwnNumbers) {
+    BouwC();
+    const auto r = Formulier(0, 4);
+    EXPECT_TRUE(Heeft(r, "Aangifte C-biljet"));
+    EXPECT_TRUE(Heeft(r, "1 Als u in 2020 buiten Nederland woonde"));
+    EXPECT_TRUE(Heeft(r, "4 Loon en ziektewetuitkeringen uit Nederland"));
+    EXPECT_TRUE(Heeft(r, "Transport Nederland BV 12.000 40.000"));
+}
+
+TEST_F(AangifteFormulier, EnglishWFormToATextFileThroughTheDispatch) {
+    BouwW();
+    namespace fs = std::filesystem;
+    fs::create_directories(map / "teksten");
+    Dir_Teksten = Pad("teksten");
+    e->Uitvoersoort = usTekst;
+    DrukAfdrukOnderdeel(0, 6);
+    const fs::path bestand = map / "teksten" / "Jansen 2020 Aangifte Engels.txt";
+    ASSERT_TRUE(fs::exists(bestand));
+    std::ifstream in(bestand, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    EXPECT_NE(s.str().find("Yes"), std::string::npos);
+    EXPECT_NE(s.str().find("Personal situation: tax partnership"), std::string::npos);
+    EXPECT_FALSE(TaalEngels);
+}
+
+// Damaged data never crashes the form: control bytes in names, dates of the wrong length, a BSN with
+// letters and a loan record full of garbage.
+TEST_F(AangifteFormulier, DamagedDataStillPrints) {
+    PersoonsTekst(0, 10021) = "Jan\x01\x02sen\x1b";
+    PersoonsTekst(0, 10027) = "1970";
+    PersoonsTekst(0, 10028) = "12ab56";
+    PersoonsTekst(0, 10020) = "150620201";
+    PersoonsTekst(0, 10155) = "1";
+    TLening& slot = Leningenlijst[0][3];
+    for (size_t i = 0; i < slot.Bytes.size(); ++i) slot.Bytes[i] = static_cast<uint8_t>(i * 37 + 11);
+    slot.ZetGevuld(true);
+    Kind(0, "w");
+    RekenAllesDoor();
+    const TAfdrukOpname op = VangTaak([] { DrukAfdrukOnderdeel(0, 4); });
+    ASSERT_FALSE(op.Paginas.empty());
+    for (const auto& p : op.Paginas)
+        for (const AnsiString& regel : p.Regels) EXPECT_LE(AlleenTekst(regel).size(), 160u);
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// The tax-partner questions of the return form: the chain of yes/no lines by the partner situation, the
+// address answer and the cohabitation answer, on P, C and M returns; the conclusions and where the
+// partner's details follow, worked out by hand from the questions' description.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "calculation/Belastingplicht.h"
+#include "documents/Documentnamen.h"
+#include "documents/PrBiljet.h"
+#include "print/tests/InvoerTestHulp.h"
+
+namespace {
+
+using namespace invoertest;
+
+class PartnerTest : public InvoerTest {
+protected:
+    void SetUp() override {
+        InvoerTest::SetUp();
+        e->ValutaAfdruk = false;
+        Wis();
+    }
+    void TearDown() override {
+        Wis();
+        InvoerTest::TearDown();
+    }
+    static void Wis() {
+        IsMBiljet = IsCBiljet = IsBuitenlands = {false, false, false};
+        Kwalificeert = {false, false};
+        BeideCode12077 = false;
+        PartnerStatus = 0;
+        PartnerAanwezig = 0;
+        Partnersituatie = 0;
+        Woonadrescode.clear();
+        Voorwaardencode.clear();
+        for (auto& p : Persoonsteksten) p.fill({});
+    }
+    std::vector<std::string> Kort(const std::function<void()>& Routine) {
+        const TAfdrukOpname op = VangInhoud(Routine);
+        std::vector<AnsiString> alle;
+        for (const auto& pagina : op.Paginas) alle.insert(alle.end(), pagina.Regels.begin(), pagina.Regels.end());
+        alle.insert(alle.end(), op.Achtergebleven.begin(), op.Achtergebleven.end());
+        std::vector<std::string> uit;
+        for (const AnsiString& r : alle) {
+            std::istringstream in(afdrukgolden::ZonderCodes(r));
+            std::string t;
+            for (std::string w; in >> w;) t += (t.empty() ? "" : " ") + w;
+            if (!t.empty()) uit.push_back(t);
+        }
+        return uit;
+    }
+    static bool Heeft(const std::vector<std::string>& R, const std::string& Regel) {
+        return std::find(R.begin(), R.end(), Regel) != R.end();
+    }
+    static bool Begint(const std::vector<std::string>& R, const std::string& Begin) {
+        return std::any_of(R.begin(), R.end(), [&](const std::string& s) { return s.rfind(Begin, 0) == 0; });
+    }
+};
+
+const std::string GeenPartner = "U had in 2020 geen fiscale partner.";
+const std::string SamenHeelJaar = "U bent samen heel 2020 fiscale partners";
+const std::string HeelJaarBeschouwd = "U en uw partner worden voor heel 2020 als fiscale partners beschouwd.";
+const std::string DeelJaar = "U en uw partner zijn voor een deel van 2020 fiscale partners van elkaar.";
+const std::string SamenwonendHeelJaar = "U en uw partner zijn voor heel 2020 fiscale partners";
+const std::string Gegevens = "a Voorletter(s) en naam fiscale partner";
+
+TEST_F(PartnerTest, ChainOnAPReturn) {
+    const struct {
+        int situatie;
+        const char* adres;
+        const char* voorwaarden;
+        Int32 status;
+        std::string conclusie;
+        bool gegevens;
+    } gevallen[] = {
+        {4, "", "", 0, GeenPartner, false},
+        {1, "", "", 2, SamenHeelJaar, true},
+        {2, "a", "", 2, SamenHeelJaar, true},
+        {2, "b", "", 1, DeelJaar, true},
+        {2, "c", "", 3, HeelJaarBeschouwd, true},
+        {2, "d", "", 6, DeelJaar, true},  // 6: not both qualify, so no request counts
+        {3, "a", "n", 0, GeenPartner, false},
+        {3, "a", "j", 2, SamenwonendHeelJaar, true},
+        {3, "b", "j", 1, DeelJaar, true},
+        {3, "c", "j", 3, HeelJaarBeschouwd, true},
+        {3, "d", "j", 0, GeenPartner, false},
+    };
+    for (const auto& g : gevallen) {
+        Partnersituatie = g.situatie;
+        Woonadrescode = g.adres;
+        Voorwaardencode = g.voorwaarden;
+        PartnerStatus = g.status;
+        const auto r = Kort([] { DrukVraagFiscaalPartner(3, 0); });
+        const std::string geval = std::to_string(g.situatie) + g.adres + g.voorwaarden + std::to_string(g.status);
+        ASSERT_FALSE(r.empty()) << geval;
+        EXPECT_EQ(r[0], "1 Persoonlijke situatie: fiscaal partnerschap") << geval;
+        EXPECT_EQ(r[1], std::string("Had u in 2020 een echtgenoot of huisgenoot? ") + (g.situatie == 4 ? "Nee" : "Ja"))
+            << geval;
+        EXPECT_TRUE(Heeft(r, g.conclusie)) << geval;
+        EXPECT_EQ(Begint(r, Gegevens), g.gegevens) << geval;
+        // The divorce question follows the details of married persons only, answered no without a date
+        // (the answer stands at column 40, right after the label that fills the columns before it).
+        EXPECT_EQ(Heeft(r, "of scheiding van tafel en bed ingediend?Nee"), g.gegevens && g.situatie != 3) << geval;
+    }
+}
+
+TEST_F(PartnerTest, RequestAnswerThroughTheStatus) {
+    Partnersituatie = 2;
+    Woonadrescode = "b";
+    PartnerStatus = 3;
+    EXPECT_EQ(FiscaalPartnerschapStatus(), 3);
+    EXPECT_TRUE(Heeft(Kort([] { DrukVraagFiscaalPartner(3, 0); }), "fiscale partners te worden beschouwd? Ja"));
+    PartnerStatus = 6;
+    EXPECT_EQ(FiscaalPartnerschapStatus(), 0);
+    EXPECT_TRUE(RegelingPartnerVlag());
+    EXPECT_TRUE(Heeft(Kort([] { DrukVraagFiscaalPartner(3, 0); }), "fiscale partners te worden beschouwd? Nee"));
+}
+
+TEST_F(PartnerTest, CReturn) {
+    IsCBiljet[0] = IsBuitenlands[0] = true;
+    Partnersituatie = 1;
+    // Without the partner test nothing at all, not even the heading.
+    EXPECT_TRUE(Kort([] { DrukVraagFiscaalPartner(6, 0); }).empty());
+    Kwalificeert[0] = true;
+    // No partner present: the conditions for foreigners fail.
+    auto r = Kort([] { DrukVraagFiscaalPartner(6, 0); });
+    EXPECT_EQ(r[0], "2 Wel of geen fiscale partner");
+    EXPECT_TRUE(Heeft(r, "fiscale partners te worden beschouwd? Nee"));
+    EXPECT_EQ(r.back(), "Echtgenoot of huisgenoot woont in buitenland en kwalificeert niet als mogelijke partner");
+    // A partner: the chain goes on, the details wait for question 3 and the last lines stay in the buffer.
+    PartnerAanwezig = 2;
+    r = Kort([] { DrukVraagFiscaalPartner(6, 0); });
+    EXPECT_TRUE(Heeft(r, "fiscale partners te worden beschouwd? Ja"));
+    EXPECT_EQ(r.back(), SamenHeelJaar);
+    EXPECT_FALSE(Begint(r, Gegevens));
+    PartnerStatus = 2;
+    Persoonsteksten[0][34] = "M.";
+    Persoonsteksten[0][3] = "Peeters";
+    PersoonsTekst(1, 10151) = "BEL";
+    IsBuitenlands[1] = true;
+    r = Kort([] { DrukVraagPartnerVervolg(6, 0); });
+    EXPECT_EQ(r[0], "3 Fiscale partner");
+    // The label fills the 39 columns before its value.
+    EXPECT_TRUE(Heeft(r, "a Voorletter(s) en naam fiscale partnerM. Peeters"));
+    EXPECT_TRUE(Heeft(r, "c Landcode (fiscale) partner (indien ander land)BEL"));
+    EXPECT_TRUE(Heeft(r, "d Hebt u een verzoek tot echtscheiding"));
+}
+
+TEST_F(PartnerTest, MReturnContinuation) {
+    IsMBiljet[0] = IsBuitenlands[0] = true;
+    Partnersituatie = 4;
+    // No spouse and no partner period: nothing.
+    EXPECT_TRUE(Kort([] { DrukVraagPartnerVervolg(7, 0); }).empty());
+    Partnersituatie = 3;
+    Voorwaardencode = "j";
+    PersoonsCode(0, 12003) = "j";
+    PersoonsCode(0, 12002) = "j";
+    PeriodesGelijkVlag = true;
+    const auto r = Kort([] { DrukVraagPartnerVervolg(7, 0); });
+    EXPECT_EQ(r[0], "2 Wel of geen fiscale partner (vervolg)");
+    EXPECT_EQ(r[1], "b Was u in 2020 in de periode dat u in Nederland woonde getrouwd? Nee");
+    EXPECT_TRUE(Heeft(r, "op hetzelfde woonadres ingeschreven bij de gemeente? Ja"));
+    EXPECT_TRUE(Heeft(r, "belastingplicht gelijktijdig? Ja"));
+    EXPECT_TRUE(Heeft(r, "3 Fiscale partner"));
+    EXPECT_TRUE(Begint(r, "c Landcode (fiscale) partner (indien ander land)"));
+    PeriodesGelijkVlag = false;
+}
+
+TEST_F(PartnerTest, LivingAbroad) {
+    IsMBiljet[0] = IsBuitenlands[0] = true;
+    EmigratieVlag = true;
+    PersoonsTekst(0, 10155) = "010820";
+    PersoonsTekst(0, 10151) = "BEL";
+    PersoonsTekst(0, 10159) = "0108-3112";
+    PersoonsTekst(0, 10156) = "NLD";
+    PersoonsCode(0, 12081) = "";
+    PersoonsCode(0, 12004) = "j";
+    T(0, 4, 204) = 6;
+    T(0, 8, 204) = 4;
+    const auto r = Kort([] { DrukVraagBuitenNederland(2, 7, 0); });
+    const std::vector<std::string> begin(r.begin(), r.begin() + 5);
+    EXPECT_EQ(begin, (std::vector<std::string>{"1 Als u in 2020 buiten Nederland woonde", "Emigratiedatum 01-08-20",
+                                               "a In welke landen buiten Nederland woonde u in 2020?",
+                                               "Landcode Periode", "BEL 0108-3112"}));
+    // An empty answer counts as yes; only "n" suppresses the residence questions.
+    EXPECT_TRUE(Heeft(r, "Had u inkomsten uit/bezittingen in Nederland? Ja"));
+    EXPECT_TRUE(Heeft(r, "of op \xE9\xE9n der BES-eilanden? Ja"));
+    EXPECT_TRUE(Heeft(r, "Het aantal volle maanden van de Nederlandse periode 6"));
+    EXPECT_TRUE(Heeft(r, "Het aantal volle maanden van de buitenlandse periode 4"));
+    PersoonsCode(0, 12081) = "n";
+    EXPECT_FALSE(Heeft(Kort([] { DrukVraagBuitenNederland(2, 7, 0); }), "of op \xE9\xE9n der BES-eilanden? Ja"));
+    EmigratieVlag = false;
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "returns/Aangiftebeheer.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -277,4 +278,37 @@ void TAangifteOverzicht::Sorteer() {
         ToonFout("Fout in TfrmBeheer.Sorteer:\r\n" + FoutTekst(std::current_exception()));
     }
     VorigeSleutel = Sleutel;
+}
+
+std::vector<int> TAangifteOverzicht::GeselecteerdeRijen(int Van, int Tot, bool Wijzigt) const {
+    std::vector<int> Uit;
+    for (int I = std::max(Van, 0); I <= std::min(Tot, Lijst.Count() - 1); ++I) {
+        const Toverzicht& Rij = Lijst.GetdataList(I);
+        if (Rij.Uitgeschakeld) continue;
+        if (Wijzigt && Modus != ModusBeheer && Rij.Toestand == ToestandInGebruik) continue;
+        Uit.push_back(I);
+    }
+    return Uit;
+}
+
+std::vector<AnsiString> TAangifteOverzicht::GeselecteerdeNamen(int Van, int Tot, bool Wijzigt) const {
+    std::vector<AnsiString> Uit;
+    for (int I : GeselecteerdeRijen(Van, Tot, Wijzigt)) {
+        const AnsiString& N = Lijst.GetdataList(I).NaamOpSchijf;
+        if (std::find(Uit.begin(), Uit.end(), N) == Uit.end()) Uit.push_back(N);
+    }
+    return Uit;
+}
+
+std::vector<AnsiString> TAangifteOverzicht::AlleNamen() const {
+    std::vector<AnsiString> Uit;
+    for (int I = 0; I < Lijst.Count(); ++I) Uit.push_back(Lijst.GetdataList(I).NaamOpSchijf);
+    return Uit;
+}
+
+void TAangifteOverzicht::Uitschakelen(int Van, int Tot) {
+    for (int I = std::max(Van, 0); I <= std::min(Tot, Lijst.Count() - 1); ++I) {
+        Toverzicht& Rij = Lijst.GetdataList(I);
+        Rij.Uitgeschakeld = Rij.Toestand == ToestandAlleenLezen ? true : !Rij.Uitgeschakeld;
+    }
 }

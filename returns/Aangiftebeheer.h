@@ -108,6 +108,17 @@ public:
     // Sorts by Sleutel and Richting; a failure is reported ("Fout in TfrmBeheer.Sorteer:").
     void Sorteer();
 
-    // Path of a row's main file and of the lock file, by the name on disk.
+    // Path of a row's main file, by the name on disk.
     AnsiString PadVan(const Toverzicht& Rij) const;
+
+    // The enabled rows of the selection Van..Tot (indexes, clipped to the list). Wijzigt: for delete, move
+    // and rename, which outside the management mode also pass by returns in use, as a colleague has them open
+    // (the management mode disables those rows itself; its user may enable one to clear a stale lock).
+    std::vector<int> GeselecteerdeRijen(int Van, int Tot, bool Wijzigt = false) const;
+    // The names on disk of those rows, each once (a partner row shares its return with the filer's).
+    std::vector<AnsiString> GeselecteerdeNamen(int Van, int Tot, bool Wijzigt = false) const;
+    // The names on disk of every listed return.
+    std::vector<AnsiString> AlleNamen() const;
+    // Read-only rows become disabled; every other row changes between disabled and enabled.
+    void Uitschakelen(int Van, int Tot);
 };

@@ -12,6 +12,8 @@
 #include "foundation/VitUtils.h"
 #include "foundation/VitIOStream.h"
 #include "platform/rt/Files.h"
+#include "print/AfdrukEngine.h"
+#include "print/Regelbouwers.h"
 #include "platform/rt/WinError.h"
 #include "returndata/RecordHulp.h"
 #include "returndata/ZelStream.h"
@@ -310,5 +312,63 @@ void TAangifteOverzicht::Uitschakelen(int Van, int Tot) {
     for (int I = std::max(Van, 0); I <= std::min(Tot, Lijst.Count() - 1); ++I) {
         Toverzicht& Rij = Lijst.GetdataList(I);
         Rij.Uitgeschakeld = Rij.Toestand == ToestandAlleenLezen ? true : !Rij.Uitgeschakeld;
+    }
+}
+
+// ---- the printed list
+
+namespace {
+
+AnsiString LijstVeld(const AnsiString& Tekst, int Breedte) {
+    const std::size_t B = static_cast<std::size_t>(std::max(Breedte, 0));
+    AnsiString Uit = Tekst.substr(0, B);
+    Uit.resize(B, ' ');
+    return Uit;
+}
+
+}  // namespace
+
+void BestandslijstTaak(const TAangifteOverzicht& Overzicht, const TLijstKolommen& Kolommen) {
+    TAfdrukEngine& E = AfdrukEngine();
+    const AnsiString Blad = "Blad: ###";
+    E.WisKoppen();
+    E.VoegKopRegelToe("Datum: " + DatumMetScheiding(Vandaag(), '-'));
+    E.VoegKopRegelToe(LijstVeld(Overzicht.Map, E.PaginaKolommen - static_cast<int>(Blad.size())) + Blad);
+    // The engine's underline character: a plain "_" is its field separator.
+    E.VoegKopRegelToe(PaginaStreepVeld());
+    E.VoerAfdrukUit([&] {
+        AnsiString Kop;
+        for (int K = 0; K < 7; ++K) Kop += LijstVeld(Kolommen.Koppen[K], Kolommen.Breedtes[K]);
+        const int PerBlok = std::max(1, E.RegelsPerPagina - E.BovenMarge - E.OnderMarge - 10);
+        const TDataList& L = Overzicht.Lijst;
+        for (int I = 0; I < L.Count(); ++I) {
+            if (I % PerBlok == 0) {
+                if (I > 0) E.EindeBlok();
+                E.SchrijfLegeRegel();
+                E.SchrijfRegel(Kop);
+                E.SchrijfKleineWitregel();
+            }
+            const Toverzicht& R = L.GetdataList(I);
+            // A number holding "B" or "L" is no BSN and is printed as it stands.
+            const bool GeenBsn = R.FiscaalNummer.find_first_of("BL") != AnsiString::npos;
+            const std::array<AnsiString, 7> Velden{R.Bestand,        R.Naam,         GeenBsn ? R.FiscaalNummer : BsnOpmaak(R.FiscaalNummer),
+                                                   R.Opmerking,      R.PartnerNummer, R.Verzonden,
+                                                   ToestandTekst(R)};
+            AnsiString Regel;
+            for (int K = 0; K < 7; ++K) Regel += LijstVeld(Velden[K], Kolommen.Breedtes[K]);
+            E.SchrijfRegel(Regel);
+        }
+        if (L.Count() > 0) E.EindeBlok();
+    });
+}
+
+void DrukBestandslijst(const TAangifteOverzicht& Overzicht, const TLijstKolommen& Kolommen) {
+    try {
+        TAfdrukEngine& E = AfdrukEngine();
+        E.NormaalFont = TLettertype{"Arial", 8};
+        E.Uitvoersoort = usPrinter;
+        BestandslijstTaak(Overzicht, Kolommen);
+    } catch (...) {
+        ErrorMessage("Fout bij afdrukken aangiftelijst:\r\n" + FoutTekst(std::current_exception()), mtError, mbOK, 0, false);
     }
 }

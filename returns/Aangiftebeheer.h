@@ -122,3 +122,16 @@ public:
     // Read-only rows become disabled; every other row changes between disabled and enabled.
     void Uitschakelen(int Van, int Tot);
 };
+
+// ---- the printed list
+
+// The seven column captions and their widths in characters (a header section's pixels divided by 5).
+struct TLijstKolommen {
+    std::array<AnsiString, 7> Koppen;
+    std::array<int, 7> Breedtes{};
+};
+
+// Prints the list to the printer in Arial 8; a failure is reported ("Fout bij afdrukken aangiftelijst:").
+void DrukBestandslijst(const TAangifteOverzicht& Overzicht, const TLijstKolommen& Kolommen);
+// The running header and the job, on the engine's current output (the tests capture it).
+void BestandslijstTaak(const TAangifteOverzicht& Overzicht, const TLijstKolommen& Kolommen);

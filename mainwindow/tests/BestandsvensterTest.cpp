@@ -5,6 +5,8 @@
 #include <QTableView>
 #include <QTimer>
 #include <QTreeView>
+#include <QRadioButton>
+#include <QTest>
 #include <filesystem>
 
 #include "framework/VitForms.h"
@@ -326,6 +328,134 @@ TEST_F(BestandsvensterTest, WithoutItsDialogSeriesPrintSaysItIsNotAvailable) {
         ASSERT_EQ(Meldingen.size(), 1u);
         EXPECT_EQ(Meldingen[0].Tekst, "Serie afdrukken is nog niet beschikbaar.");
     });
+}
+
+TEST_F(BestandsvensterTest, HeaderClicksSortAndEscapeClosesWithItsOwnResult) {
+    ZetDitJaar("IB2020");
+    // File names against surnames: b Aa, a Zee, c Zee.
+    SchrijfAangifte("IB2020", "b", "Aa");
+    SchrijfAangifte("IB2020", "a", "Zee");
+    SchrijfAangifte("IB2020", "c", "Zee");
+    StartZel();
+    int Resultaat = -1;
+    InVenster(0, [&](TfrmFile& F) {
+        ASSERT_EQ(Rijen(F), (std::vector<AnsiString>{"a", "b", "c"}));
+        QHeaderView* Kop = F.sgLijstOverzicht->horizontalHeader();
+        Kop->sectionClicked(1);
+        EXPECT_EQ(F.Overzicht.Sleutel, 4);  // "Achteraan": the surname
+        EXPECT_EQ(Rijen(F), (std::vector<AnsiString>{"b", "a", "c"}));
+        Kop->sectionClicked(1);
+        // The same key again: descending, the equal surnames as the passes leave them (a and b change places,
+        // then b and c).
+        EXPECT_EQ(F.Overzicht.Richting, 1);
+        EXPECT_EQ(Rijen(F), (std::vector<AnsiString>{"a", "c", "b"}));
+        Kop->sectionClicked(0);
+        EXPECT_EQ(F.Overzicht.Richting, 0);
+        EXPECT_EQ(Rijen(F), (std::vector<AnsiString>{"a", "b", "c"}));
+        F.rbVooraan->click();
+        EXPECT_EQ(F.Overzicht.Sleutel, 3);
+        QTest::keyClick(F.sgLijstOverzicht, Qt::Key_Escape);
+        Resultaat = F.modalResult();
+    });
+    EXPECT_EQ(Resultaat, vq::mr::Cancel);
+}
+
+namespace {
+
+// The conversion window's stand-in: records what it converts and answers with the overwrite state given.
+class TNepConversie : public TConversieVenster {
+public:
+    TNepConversie(std::vector<AnsiString>& Gedaan, bool Start, int StopNa) : gedaan_(Gedaan), start_(Start), stopNa_(StopNa) {}
+    bool Toon(QWidget*) override { return start_; }
+    AnsiString ConverteerAangifte(const AnsiString& Van, const AnsiString&, int& Overschrijven, int Soort,
+                                  const AnsiString& Bestand) override {
+        EXPECT_EQ(Soort, 0);
+        EXPECT_FALSE(Van.empty());
+        gedaan_.push_back(Bestand);
+        if (static_cast<int>(gedaan_.size()) == stopNa_) Overschrijven = 1;
+        return "\tgeconverteerd";
+    }
+
+private:
+    std::vector<AnsiString>& gedaan_;
+    bool start_;
+    int stopNa_;
+};
+
+}  // namespace
+
+TEST_F(BestandsvensterTest, BulkConversionPassesTheNamesAsOnDisk) {
+    ZetDitJaar("IB2020");
+    for (const char* N : {"Jansen.A20a", "Pietersen.a20a", "Vos.A20A"})
+        Schrijf(root / "IB2019" / N, beheertest::KopBytes({"X", "1", "", "0", "", ""}));
+    SchrijfLokaal("[ZelWin2021Classic]\r\nDir_DitJaar=" + pad(root / "IB2020") + "\r\nDir_ZelVrgJaar=" +
+                  pad(root / "IB2019") + "\r\n");
+    StartZel();
+    std::vector<AnsiString> Gedaan;
+    TBestandsvensterHooks Hooks = BestandsvensterHooks();
+    Hooks.MaakConversieVenster = [&] { return std::make_unique<TNepConversie>(Gedaan, true, 2); };
+    RegistreerBestandsvensterHooks(Hooks);
+    InVenster(1, [&](TfrmFile& F) {
+        ASSERT_EQ(Rijen(F), (std::vector<AnsiString>{"jansen", "pietersen", "vos"}));
+        // Double-clicking a row converts nothing in this mode.
+        F.SelecteerRijen(0, 0);
+        F.sgLijstOverzichtDblClick();
+        EXPECT_EQ(F.modalResult(), 0);
+        F.SelecteerRijen(0, 2);
+        F.sbConverteer->click();
+    });
+    // Overwrite state 1 after the second ends the run.
+    EXPECT_EQ(Gedaan, (std::vector<AnsiString>{"Jansen", "Pietersen"}));
+    EXPECT_FALSE(Zel->Onbewaakt);
+    EXPECT_FALSE(Zel->SerieBezig);
+}
+
+TEST_F(BestandsvensterTest, ConversionWithoutItsWindowOrSelection) {
+    ZetDitJaar("IB2020");
+    Schrijf(root / "IB2019" / "Jansen.A20a", beheertest::KopBytes({"X", "1", "", "0", "", ""}));
+    SchrijfLokaal("[ZelWin2021Classic]\r\nDir_DitJaar=" + pad(root / "IB2020") + "\r\nDir_ZelVrgJaar=" +
+                  pad(root / "IB2019") + "\r\n");
+    StartZel();
+    InVenster(1, [&](TfrmFile& F) {
+        F.SelecteerRijen(0, 0);
+        Meldingen.clear();
+        F.sbConverteer->click();
+        F.sbUitschakelen->click();
+        F.sbConverteer->click();
+        ASSERT_EQ(Meldingen.size(), 2u);
+        EXPECT_EQ(Meldingen[0].Tekst, "Converteren is nog niet beschikbaar.");
+        EXPECT_EQ(Meldingen[1].Tekst, "Er zijn geen converteerbare aangiften geselecteerd");
+    });
+}
+
+TEST_F(BestandsvensterTest, SeriesPrintStopsAfterTheRow) {
+    ZetDitJaar("IB2020");
+    SchrijfAangifte("IB2020", "a", "Aa");
+    SchrijfAangifte("IB2020", "b", "Bee");
+    StartZel();
+    Zel->Afdrukwijze = 1;
+    TBestandsvensterHooks Hooks = BestandsvensterHooks();
+    Hooks.SerieAfdrukDialoog = [&](QWidget*, TSerieAfdrukKeuze& K) {
+        K.Onderdelen = {5};
+        return true;
+    };
+    TfrmFile* Venster = nullptr;
+    std::vector<AnsiString> Geopend;
+    Hooks.SetHuidigePersoon = [&](std::uint8_t) {
+        Geopend.push_back(HuidigBestand);
+        // "Stop" during the first row ends the run after it.
+        Venster->bbStop->click();
+    };
+    RegistreerBestandsvensterHooks(Hooks);
+    InVenster(3, [&](TfrmFile& F) {
+        Venster = &F;
+        F.SelecteerRijen(0, 1);
+        F.sbAfdrukken->click();
+        EXPECT_TRUE(F.bbStop->isHidden());
+        EXPECT_FALSE(F.Stoppen);
+    });
+    EXPECT_EQ(Geopend, std::vector<AnsiString>{pad(root / "IB2020" / "a")});
+    EXPECT_FALSE(fs::exists(root / "IB2020" / "a.A21$"));
 }
 
 }  // namespace

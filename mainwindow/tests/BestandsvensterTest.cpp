@@ -13,12 +13,15 @@
 #include "foundation/VitSHFolder.h"
 #include "foundation/ui/DirDialg.h"
 #include "mainwindow/HoofdActies.h"
+#include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/ZelHoofdFormActies.h"
 #include "mainwindow/tests/ZelHoofdFormTest.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Tekst.h"
 #include "print/state/AfdrukStatus.h"
+#include "returndata/AangifteTabellen.h"
 #include "returndata/Opslaggebieden.h"
+#include "returndata/Persoonsgegevens.h"
 #include "returns/qt/Bestandsvenster.h"
 #include "returns/qt/Rename.h"
 #include "returns/tests/BeheerTestHulp.h"
@@ -455,6 +458,37 @@ TEST_F(BestandsvensterTest, SeriesPrintStopsAfterTheRow) {
         EXPECT_FALSE(F.Stoppen);
     });
     EXPECT_EQ(Geopend, std::vector<AnsiString>{pad(root / "IB2020" / "a")});
+    EXPECT_FALSE(fs::exists(root / "IB2020" / "a.A21$"));
+}
+
+TEST_F(BestandsvensterTest, SeriesPrintPrintsTheFilersAndThenThePartnersRow) {
+    ZetDitJaar("IB2020");
+    // A return with a partner: the list's series mode gives it a row per person.
+    InitAangifteGegevens();
+    WisAangifteGegevens();
+    PersoonsTekst(0, 10021) = "Aa";
+    PersoonsTekst(1, 10021) = "Bee";
+    PartnerAanwezig = 1;
+    SchrijfAangifteBestand(pad(root / "IB2020" / "a") + ".A21a");
+    WisAangifteGegevens();
+    PartnerAanwezig = 0;
+    StartZel();
+    Zel->Afdrukwijze = 1;
+    TBestandsvensterHooks Hooks = BestandsvensterHooks();
+    Hooks.SerieAfdrukDialoog = [&](QWidget*, TSerieAfdrukKeuze& K) {
+        K.Onderdelen = {5};
+        return true;
+    };
+    std::vector<int> Personen;
+    Hooks.SetHuidigePersoon = [&](std::uint8_t P) { Personen.push_back(P); };
+    RegistreerBestandsvensterHooks(Hooks);
+    InVenster(3, [&](TfrmFile& F) {
+        ASSERT_EQ(Rijen(F), (std::vector<AnsiString>{"a", "a"}));
+        EXPECT_EQ(F.Overzicht.Lijst.GetdataList(1).Opmerking, "Echtgenoot");
+        F.Allesselecteren1->trigger();
+        F.sbAfdrukken->click();
+    });
+    EXPECT_EQ(Personen, (std::vector<int>{0, 1}));
     EXPECT_FALSE(fs::exists(root / "IB2020" / "a.A21$"));
 }
 

@@ -479,6 +479,8 @@ public:
     bool FoutenDoorgeven = false;
     bool GeenMeldingen = false;
     bool Onbewaakt = false;
+    // Several returns are handled in one run (series print, bulk conversion).
+    bool SerieBezig = false;
     bool AlleenLezen = false;
     AnsiString Toepassing;
     // Raises "DatabaseMode is nog niet geset!" before it was settled.

@@ -38,6 +38,7 @@
 #include "returndata/Ondernemingen.h"
 #include "returndata/Opslaggebieden.h"
 #include "returndata/Persoonsgegevens.h"
+#include "returns/qt/Bestandsvenster.h"
 #include "returns/qt/NieuwBestand.h"
 #include "returns/qt/Zoeken.h"
 #include "tools/qt/DlgAnnuiteit.h"
@@ -309,6 +310,21 @@ void RegistreerHoofdActies() {
     };
     RegistreerDialoog("TfBelastingPlan2019", Runner(DlgKlasse<TfBelastingPlan2019>()));
     RegistreerJaarstukkenScherm();
+    // The file window of "Bestandsbeheer", "Serie afdrukken..." and the conversion choice, with what it asks of
+    // the main form. The series-print dialog and the conversion window are not built yet: their hooks stay
+    // empty and the window's commands say so.
+    TBestandsvensterHooks Bestandsvenster;
+    Bestandsvenster.SetHuidigePersoon = [](std::uint8_t Persoon) {
+        if (ZelHoofdform()) ZelHoofdform()->SetHuidigePersoon(Persoon);
+    };
+    Bestandsvenster.ToonRtfDocumenten = [](int Modus, bool Extern) {
+        if (ZelActieHooks().ToonRtfDocumenten) ZelActieHooks().ToonRtfDocumenten(Modus, Extern);
+    };
+    RegistreerBestandsvensterHooks(std::move(Bestandsvenster));
+    RegistreerDialoog("TfrmFile", [](TVitHoofdForm& H, std::intptr_t Data) {
+        const auto* Keuze = reinterpret_cast<const TBeheerKeuze*>(Data);
+        return ToonBestandsvenster(H, BestandsvensterHooks(), Keuze ? Keuze->Soort : 0, Keuze ? Keuze->Modus : 0);
+    });
     // The main form's own three hooks of the print dialog are set with the print hooks; the actions add theirs.
     TAfdrukDialoogHooks Afdruk = AfdrukDialoogHooks();
     Afdruk.Tekstverwerker = [] {

@@ -241,9 +241,6 @@ struct TOnbebouwd {
 };
 
 const TOnbebouwd OnbebouwdeActies[] = {
-    {"axBestandsbeheer", nullptr, "Bestandsbeheer is nog niet beschikbaar.", "TfrmFile"},
-    {"axBestandsbeheerGroot", nullptr, "Bestandsbeheer is nog niet beschikbaar.", "TfrmFile"},
-    {"axSerieAfdrukken", nullptr, "Serie afdrukken is nog niet beschikbaar.", "TfrmFile"},
     {"axConverteren", nullptr, "Converteren is nog niet beschikbaar.", "TdlgKiesConversie"},
     {"axOpnieuwConverteren", nullptr, "Deze aangifte opnieuw converteren is nog niet beschikbaar.", nullptr},
     {"axOverzichtBiljet", nullptr, "Overzicht biljet is nog niet beschikbaar.", "TfrmBiljet"},
@@ -316,8 +313,7 @@ TEST_F(HoofdActiesTest, TheSameActionsReachTheirWorkOnceItIsRegistered) {
         EXPECT_TRUE(Meldingen.empty()) << Naam;
     }
     for (const TOnbebouwd& O : OnbebouwdeActies) {
-        if (!O.Dialoog || std::string_view(O.Actie) == "axSerieAfdrukken" || std::string_view(O.Actie) == "axBestandsbeheerGroot")
-            continue;
+        if (!O.Dialoog) continue;
         Meldingen.clear();
         Dialogen.clear();
         H.Actie(O.Actie)->setEnabled(true);

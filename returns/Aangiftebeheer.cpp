@@ -1,0 +1,374 @@
+#include "returns/Aangiftebeheer.h"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+#include "foundation/Controles.h"
+#include "foundation/Datums.h"
+#include "foundation/ExtFunc.h"
+#include "foundation/LogFile.h"
+#include "foundation/Meldingen.h"
+#include "foundation/VitUtils.h"
+#include "foundation/VitIOStream.h"
+#include "platform/rt/Files.h"
+#include "print/AfdrukEngine.h"
+#include "print/Regelbouwers.h"
+#include "platform/rt/WinError.h"
+#include "returndata/RecordHulp.h"
+#include "returndata/ZelStream.h"
+
+namespace {
+
+struct TBeheerSoort {
+    const char* Naam;
+    const char* Code;
+};
+
+// Kinds 1-8 and 10-17 belong to the other programs of the product line, which this program never lists.
+constexpr std::array<TBeheerSoort, AantalSoorten> BeheerSoorten{{
+    {"ZelWin2020", "A20a"}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""},
+    {"ZelWin2021", "A21a"}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""},
+}};
+
+// Six text records of at most 260 characters with their closing zero and 8-byte headers: the front of a
+// return that the list reads. The rest of the file is never loaded.
+constexpr std::size_t BeheerKopGrootte = 6 * (8 + recordhulp::MaxTekstLengte + 1);
+
+class TBeheerKopStream : public TVitIOStream {
+public:
+    bool SchrijfStream() override { return false; }
+    bool LeesStream() override { return false; }
+};
+
+// The front of a file; raises with the text of the failure.
+std::vector<uint8_t> BeheerLeesBegin(const AnsiString& Pad) {
+    const int64_t Grootte = rt::files::fileSize(Pad);
+    if (Grootte < 0 || !rt::files::isRegularFile(Pad)) throw std::runtime_error("Fout bij openen van " + Pad);
+    std::ifstream In(rt::cp1252::toUtf8(Pad), std::ios::binary);
+    if (!In) throw std::runtime_error("Fout bij openen van " + Pad);
+    std::vector<uint8_t> Bytes(static_cast<std::size_t>(std::min<int64_t>(Grootte, BeheerKopGrootte)));
+    In.read(reinterpret_cast<char*>(Bytes.data()), static_cast<std::streamsize>(Bytes.size()));
+    Bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(In.gcount(), 0)));
+    return Bytes;
+}
+
+AnsiString BeheerAchternaam(const AnsiString& Naam) {
+    AnsiString Voorletters, Tussenvoegsel, Achternaam;
+    SplitsNaam(Naam, Voorletters, Tussenvoegsel, 15, Achternaam);
+    return Achternaam;
+}
+
+// The digits of a "dd-mm-yyyy" text as a day number; 0 for an empty or invalid date.
+Int32 BeheerDagnummer(const AnsiString& Verzonden) {
+    AnsiString Cijfers;
+    for (char C : Verzonden)
+        if (C >= '0' && C <= '9') Cijfers += C;
+    return DatumNaarDagnummer(Cijfers);
+}
+
+int BeheerTeken(int V) { return V > 0 ? 1 : (V < 0 ? -1 : 0); }
+
+int BeheerVergelijkTekst(const AnsiString& A, const AnsiString& B) { return BeheerTeken(A.compare(B)); }
+
+}  // namespace
+
+AnsiString SoortNaam(int Soort) {
+    return Soort >= 0 && Soort < AantalSoorten ? AnsiString(BeheerSoorten[Soort].Naam) : AnsiString();
+}
+
+AnsiString SoortCode(int Soort) {
+    return Soort >= 0 && Soort < AantalSoorten ? AnsiString(BeheerSoorten[Soort].Code) : AnsiString();
+}
+
+AnsiString SoortSlotCode(int Soort) {
+    const AnsiString Code = SoortCode(Soort);
+    return Code.empty() ? AnsiString() : Code.substr(0, 3) + "$";
+}
+
+AnsiString ToestandTekst(const Toverzicht& Rij) {
+    if (Rij.Toestand == ToestandInGebruik) return "In gebruik";
+    if (Rij.Toestand == ToestandAlleenLezen) return "Alleen-lezen";
+    return Rij.Uitgeschakeld ? "Uitgeschakeld" : "";
+}
+
+// ---- TDataList
+
+Toverzicht& TDataList::GetdataList(int Index) {
+    if (Index < 0 || Index >= Count()) throw std::out_of_range("GetdataList: index onjuist (" + std::to_string(Index) + ")");
+    return *rijen_[static_cast<std::size_t>(Index)];
+}
+
+const Toverzicht& TDataList::GetdataList(int Index) const { return const_cast<TDataList*>(this)->GetdataList(Index); }
+
+Toverzicht& TDataList::Add(Toverzicht Rij) {
+    rijen_.push_back(std::make_unique<Toverzicht>(std::move(Rij)));
+    return *rijen_.back();
+}
+
+void TDataList::Delete(int Index) {
+    GetdataList(Index);
+    rijen_.erase(rijen_.begin() + Index);
+}
+
+void TDataList::Exchange(int A, int B) {
+    GetdataList(A);
+    GetdataList(B);
+    std::swap(rijen_[static_cast<std::size_t>(A)], rijen_[static_cast<std::size_t>(B)]);
+}
+
+// ---- comparing and sorting
+
+int VergelijkRijen(const Toverzicht& A, const Toverzicht& B, int Sleutel) {
+    switch (Sleutel) {
+        case 1: return BeheerVergelijkTekst(A.Bestand, B.Bestand);
+        case 2: return BeheerTeken(int(A.Soort) - int(B.Soort));
+        case 3: return BeheerVergelijkTekst(rt::upperCase(A.Naam), rt::upperCase(B.Naam));
+        case 4: return BeheerVergelijkTekst(rt::upperCase(A.SorteerNaam), rt::upperCase(B.SorteerNaam));
+        case 5: return BeheerVergelijkTekst(A.FiscaalNummer, B.FiscaalNummer);
+        case 6: return BeheerVergelijkTekst(A.Opmerking, B.Opmerking);
+        case 7: return BeheerVergelijkTekst(A.PartnerNummer, B.PartnerNummer);
+        case 8: return BeheerTeken(BeheerDagnummer(A.Verzonden) - BeheerDagnummer(B.Verzonden));
+        case 9: {
+            // The smaller state is the greater row: ascending puts disabled, read-only and in-use rows first.
+            const int Va = (A.Uitgeschakeld ? 10 : 0) + A.Toestand;
+            const int Vb = (B.Uitgeschakeld ? 10 : 0) + B.Toestand;
+            return BeheerTeken(Vb - Va);
+        }
+        default: return 0;
+    }
+}
+
+void SorteerRijen(TDataList& Lijst, int Sleutel, int Richting, int VorigeSleutel) {
+    const int Aantal = Lijst.Count();
+    auto Eerder = [&](const Toverzicht& Later, const Toverzicht& Vroeger) {
+        int V = VergelijkRijen(Later, Vroeger, Sleutel);
+        if (V == 0) V = VergelijkRijen(Later, Vroeger, VorigeSleutel);
+        return Richting == 1 ? V > 0 : V < 0;
+    };
+    int Gat = Aantal;
+    while (Gat > 1) {
+        Gat /= 2;
+        bool Gewisseld = true;
+        while (Gewisseld) {
+            Gewisseld = false;
+            for (int I = 0; I <= Aantal - Gat - 1; ++I) {
+                if (Eerder(Lijst.GetdataList(I + Gat), Lijst.GetdataList(I))) {
+                    Lijst.Exchange(I, I + Gat);
+                    Gewisseld = true;
+                }
+            }
+        }
+    }
+}
+
+// ---- TAangifteOverzicht
+
+AnsiString TAangifteOverzicht::PadVan(const Toverzicht& Rij) const {
+    return MetBackslash(Map) + Rij.NaamOpSchijf + "." + SoortCode(Rij.Soort);
+}
+
+void TAangifteOverzicht::MaakBestandsoverzicht() {
+    try {
+        Tellers.fill(0);
+        Lijst.Clear();
+        Panelen = {};
+        if (!Map.empty()) {
+            AnsiString Paneel = MetBackslash(Map);
+            Paneel[0] = rt::upperChar(Paneel[0]);
+            Panelen[0] = Paneel;
+        }
+        if (Map.empty()) return;
+        for (int Soort = 0; Soort < AantalSoorten; ++Soort) {
+            if (!(Soorten & SoortBit(Soort)) || SoortCode(Soort).empty()) continue;
+            const AnsiString Code = SoortCode(Soort);
+            for (const rt::files::FoundEntry& E : rt::files::findEntries(Map, "*." + Code)) {
+                // Dot names are hidden; folders are no returns.
+                if (E.isFolder || E.name.empty() || E.name[0] == '.') continue;
+                const std::size_t Punt = E.name.rfind('.');
+                if (Punt == AnsiString::npos) continue;
+                const AnsiString Ext = E.name.substr(Punt + 1);
+                // This year's returns are opened by their exact name, last year's under any case of the
+                // extension: the list holds what opening accepts.
+                const bool Past = IsVorigJaarSoort(Soort) ? rt::sameText(Ext, Code) : Ext == Code;
+                if (!Past) continue;
+                const AnsiString Pad = MetBackslash(Map) + E.name;
+                if (LeesBestandsGegevens(Map, E.name.substr(0, Punt), Soort, rt::files::isReadOnly(Pad))) ++Tellers[Soort];
+            }
+        }
+        AnsiString Paneel;
+        for (int Soort = 0; Soort < AantalSoorten; ++Soort)
+            if (Tellers[Soort] > 0) Paneel += "  " + std::to_string(Tellers[Soort]) + " aangiften " + SoortNaam(Soort);
+        Panelen[1] = Paneel;
+    } catch (...) {
+        ErrorMessage("Fout bij maken bestandsoverzicht:\r\n" + FoutTekst(std::current_exception()), mtError, mbOK, 0, false);
+    }
+}
+
+bool TAangifteOverzicht::LeesBestandsGegevens(const AnsiString& In, const AnsiString& Naam, int Soort, bool AlleenLezen) {
+    bool Slot = false;
+    auto Toestand = [&](Toverzicht& Rij) {
+        if (Slot) {
+            Rij.Toestand = ToestandInGebruik;
+            Rij.Uitgeschakeld = Modus == ModusBeheer;
+        } else {
+            Rij.Toestand = AlleenLezen ? ToestandAlleenLezen : ToestandVrij;
+            Rij.Uitgeschakeld = false;
+        }
+    };
+    const AnsiString Basis = MetBackslash(In) + Naam + ".";
+    try {
+        TBeheerKopStream Stream;
+        const AnsiString Hoofd = Basis + SoortCode(Soort);
+        Stream.assign(BeheerLeesBegin(IsVorigJaarSoort(Soort) ? BestandElkeExtensie(Hoofd) : Hoofd));
+        // The lock file is looked up as its main file is: last year's under any case of its extension.
+        const AnsiString SlotPad = Basis + SoortSlotCode(Soort);
+        Slot = rt::files::fileExists(IsVorigJaarSoort(Soort) ? BestandElkeExtensie(SlotPad) : SlotPad);
+        recordhulp::StartLezen(Stream);
+        std::array<AnsiString, 6> Kop;
+        for (AnsiString& T : Kop) T = recordhulp::LeesTekst(Stream);
+        if (IsVorigJaarSoort(Soort)) Kop[2].clear();
+        const bool MetPartner = Kop[3] == "1" || Kop[3] == "2";
+
+        Toverzicht Rij;
+        Rij.Bestand = rt::lowerCase(Naam);
+        Rij.NaamOpSchijf = Naam;
+        Rij.Soort = static_cast<uint8_t>(Soort);
+        Rij.Naam = Kop[0].empty() ? AnsiString("(Naam niet ingevuld)") : Kop[0];
+        Rij.SorteerNaam = BeheerAchternaam(Rij.Naam);
+        Rij.FiscaalNummer = BsnNegenCijfers(Kop[1]);
+        if (MetPartner && Modus != ModusSerieAfdruk) {
+            Rij.Opmerking = Kop[4];
+            Rij.PartnerNummer = BsnNegenCijfers(Kop[5]);
+        }
+        if (IsGeldigeDatum(Kop[2])) Rij.Verzonden = DatumMetScheiding(Kop[2], '-');
+        Toestand(Rij);
+        Toverzicht Partner;
+        const bool PartnerRij = MetPartner && Modus == ModusSerieAfdruk;
+        if (PartnerRij) {
+            Partner.Bestand = Rij.Bestand;
+            Partner.NaamOpSchijf = Naam;
+            Partner.Soort = Rij.Soort;
+            Partner.Naam = Kop[4];
+            Partner.SorteerNaam = BeheerAchternaam(Kop[4]);
+            Partner.FiscaalNummer = BsnNegenCijfers(Kop[5]);
+            Partner.IsPartner = 1;
+            Partner.Opmerking = "Echtgenoot";
+            Toestand(Partner);
+        }
+        Lijst.Add(std::move(Rij));
+        if (PartnerRij) Lijst.Add(std::move(Partner));
+        return true;
+    } catch (...) {
+        Toverzicht Rij;
+        Rij.Bestand = rt::lowerCase(Naam);
+        Rij.NaamOpSchijf = Naam;
+        Rij.Soort = static_cast<uint8_t>(Soort);
+        Rij.Naam = FoutBijLezen;
+        Rij.Opmerking = FoutTekst(std::current_exception());
+        Toestand(Rij);
+        Lijst.Add(std::move(Rij));
+        return false;
+    }
+}
+
+void TAangifteOverzicht::Sorteer() {
+    if (Lijst.Count() == 0) return;
+    try {
+        SorteerRijen(Lijst, Sleutel, Richting, VorigeSleutel);
+    } catch (...) {
+        ToonFout("Fout in TfrmBeheer.Sorteer:\r\n" + FoutTekst(std::current_exception()));
+    }
+    VorigeSleutel = Sleutel;
+}
+
+std::vector<int> TAangifteOverzicht::GeselecteerdeRijen(int Van, int Tot, bool Wijzigt) const {
+    std::vector<int> Uit;
+    for (int I = std::max(Van, 0); I <= std::min(Tot, Lijst.Count() - 1); ++I) {
+        const Toverzicht& Rij = Lijst.GetdataList(I);
+        if (Rij.Uitgeschakeld) continue;
+        if (Wijzigt && Modus != ModusBeheer && Rij.Toestand == ToestandInGebruik) continue;
+        Uit.push_back(I);
+    }
+    return Uit;
+}
+
+std::vector<AnsiString> TAangifteOverzicht::GeselecteerdeNamen(int Van, int Tot, bool Wijzigt) const {
+    std::vector<AnsiString> Uit;
+    for (int I : GeselecteerdeRijen(Van, Tot, Wijzigt)) {
+        const AnsiString& N = Lijst.GetdataList(I).NaamOpSchijf;
+        if (std::find(Uit.begin(), Uit.end(), N) == Uit.end()) Uit.push_back(N);
+    }
+    return Uit;
+}
+
+std::vector<AnsiString> TAangifteOverzicht::AlleNamen() const {
+    std::vector<AnsiString> Uit;
+    for (int I = 0; I < Lijst.Count(); ++I) Uit.push_back(Lijst.GetdataList(I).NaamOpSchijf);
+    return Uit;
+}
+
+void TAangifteOverzicht::Uitschakelen(int Van, int Tot) {
+    for (int I = std::max(Van, 0); I <= std::min(Tot, Lijst.Count() - 1); ++I) {
+        Toverzicht& Rij = Lijst.GetdataList(I);
+        Rij.Uitgeschakeld = Rij.Toestand == ToestandAlleenLezen ? true : !Rij.Uitgeschakeld;
+    }
+}
+
+// ---- the printed list
+
+namespace {
+
+AnsiString LijstVeld(const AnsiString& Tekst, int Breedte) {
+    const std::size_t B = static_cast<std::size_t>(std::max(Breedte, 0));
+    AnsiString Uit = Tekst.substr(0, B);
+    Uit.resize(B, ' ');
+    return Uit;
+}
+
+}  // namespace
+
+void BestandslijstTaak(const TAangifteOverzicht& Overzicht, const TLijstKolommen& Kolommen) {
+    TAfdrukEngine& E = AfdrukEngine();
+    const AnsiString Blad = "Blad: ###";
+    E.WisKoppen();
+    E.VoegKopRegelToe("Datum: " + DatumMetScheiding(Vandaag(), '-'));
+    E.VoegKopRegelToe(LijstVeld(Overzicht.Map, E.PaginaKolommen - static_cast<int>(Blad.size())) + Blad);
+    // The engine's underline character: a plain "_" is its field separator.
+    E.VoegKopRegelToe(PaginaStreepVeld());
+    E.VoerAfdrukUit([&] {
+        AnsiString Kop;
+        for (int K = 0; K < 7; ++K) Kop += LijstVeld(Kolommen.Koppen[K], Kolommen.Breedtes[K]);
+        const int PerBlok = std::max(1, E.RegelsPerPagina - E.BovenMarge - E.OnderMarge - 10);
+        const TDataList& L = Overzicht.Lijst;
+        for (int I = 0; I < L.Count(); ++I) {
+            if (I % PerBlok == 0) {
+                if (I > 0) E.EindeBlok();
+                E.SchrijfLegeRegel();
+                E.SchrijfRegel(Kop);
+                E.SchrijfKleineWitregel();
+            }
+            const Toverzicht& R = L.GetdataList(I);
+            // A number holding "B" or "L" is no BSN and is printed as it stands.
+            const bool GeenBsn = R.FiscaalNummer.find_first_of("BL") != AnsiString::npos;
+            const std::array<AnsiString, 7> Velden{R.Bestand,        R.Naam,         GeenBsn ? R.FiscaalNummer : BsnOpmaak(R.FiscaalNummer),
+                                                   R.Opmerking,      R.PartnerNummer, R.Verzonden,
+                                                   ToestandTekst(R)};
+            AnsiString Regel;
+            for (int K = 0; K < 7; ++K) Regel += LijstVeld(Velden[K], Kolommen.Breedtes[K]);
+            E.SchrijfRegel(Regel);
+        }
+        if (L.Count() > 0) E.EindeBlok();
+    });
+}
+
+void DrukBestandslijst(const TAangifteOverzicht& Overzicht, const TLijstKolommen& Kolommen) {
+    try {
+        TAfdrukEngine& E = AfdrukEngine();
+        E.NormaalFont = TLettertype{"Arial", 8};
+        E.Uitvoersoort = usPrinter;
+        BestandslijstTaak(Overzicht, Kolommen);
+    } catch (...) {
+        ErrorMessage("Fout bij afdrukken aangiftelijst:\r\n" + FoutTekst(std::current_exception()), mtError, mbOK, 0, false);
+    }
+}

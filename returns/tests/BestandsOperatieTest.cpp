@@ -1,0 +1,231 @@
+#include "returns/BestandsOperatie.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/rt/Files.h"
+
+#include "returns/Aangiftebeheer.h"
+#include "returns/tests/BeheerTestHulp.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using beheertest::BeheerMap;
+using Namen = std::vector<std::string>;
+
+struct BestandsOperatieTest : BeheerMap {
+    // Jansen's return of four files beside the return "jansen.oud", whose files start with "jansen." too.
+    void Jansen() {
+        Aangifte("jansen.A21a", {"J. Jansen", "1", "", "0", "", ""});
+        Bestand("jansen.A21v", "notities");
+        Bestand("jansen.A21m", "middeling");
+        Bestand("jansen.A21a.bak", "oud");
+        Aangifte("jansen.oud.A21a", {"J. Jansen", "1", "", "0", "", ""});
+        Bestand("jansen.oud.A21v", "notities oud");
+    }
+    const std::vector<AnsiString> Lijst{"jansen", "jansen.oud"};
+    AnsiString Sub(const char* Naam) const { return rt::cp1252::fromUtf8((Map / Naam).string()); }
+};
+
+TEST_F(BestandsOperatieTest, AReturnsFilesAreItsNameAndAPoint) {
+    Jansen();
+    Bestand("jansenx.A21a");
+    Bestand("Jansen.txt");
+    fs::create_directories(Map / "jansen.map");
+    const std::vector<AnsiString> B = BestandenVanAangifte(MapTekst(), "jansen", Lijst);
+    EXPECT_EQ(B, (std::vector<AnsiString>{"jansen.A21a", "jansen.A21a.bak", "jansen.A21m", "jansen.A21v"}));
+    // Without "jansen.oud" listed its files belong to "jansen".
+    EXPECT_EQ(BestandenVanAangifte(MapTekst(), "jansen", {"jansen"}).size(), 6u);
+}
+
+TEST_F(BestandsOperatieTest, DeleteTakesTheWholeReturnToTheTrash) {
+    Jansen();
+    Bestand("jansen.A21$");
+    EXPECT_EQ(BestandsOperatie(OperatieVerwijderen, MapTekst(), {"jansen"}, "", Lijst), 0);
+    EXPECT_EQ(Inhoud(), (Namen{"jansen.oud.A21a", "jansen.oud.A21v"}));
+    const fs::path Prullenbak = Omgeving->root / "data" / "Trash" / "files";
+    EXPECT_EQ(Inhoud(Prullenbak).size(), 5u);
+    EXPECT_TRUE(Meldingen.empty());
+}
+
+TEST_F(BestandsOperatieTest, CopyIntoItsOwnFolderRenamesTheWholeReturn) {
+    Jansen();
+    EXPECT_EQ(BestandsOperatie(OperatieKopieren, MapTekst(), {"jansen"}, MapTekst(), Lijst), 0);
+    EXPECT_EQ(Inhoud(), (Namen{"jansen (2).A21a", "jansen (2).A21a.bak", "jansen (2).A21m", "jansen (2).A21v",
+                               "jansen.A21a", "jansen.A21a.bak", "jansen.A21m", "jansen.A21v", "jansen.oud.A21a",
+                               "jansen.oud.A21v"}));
+    // A second copy takes the next free name.
+    EXPECT_EQ(BestandsOperatie(OperatieKopieren, MapTekst(), {"jansen"}, MapTekst(), Lijst), 0);
+    EXPECT_TRUE(Er("jansen (3).A21m"));
+}
+
+TEST_F(BestandsOperatieTest, ACollisionOfAnyCaseRenamesTheCopy) {
+    Jansen();
+    const fs::path Doel = Omgeving->root / "elders";
+    Schrijf(Doel / "Jansen.A21v", "andere notities");
+    const AnsiString DoelTekst = rt::cp1252::fromUtf8(Doel.string());
+    EXPECT_EQ(BestandsOperatie(OperatieKopieren, MapTekst(), {"jansen"}, DoelTekst, Lijst), 0);
+    EXPECT_EQ(Inhoud(Doel), (Namen{"Jansen.A21v", "jansen (2).A21a", "jansen (2).A21a.bak", "jansen (2).A21m",
+                                   "jansen (2).A21v"}));
+    EXPECT_EQ(Inhoud().size(), 6u);
+}
+
+TEST_F(BestandsOperatieTest, MoveRemovesTheSourcesAfterTheCopies) {
+    Jansen();
+    const fs::path Doel = Omgeving->root / "elders";
+    fs::create_directories(Doel);
+    const AnsiString DoelTekst = rt::cp1252::fromUtf8(Doel.string());
+    EXPECT_EQ(BestandsOperatie(OperatieVerplaatsen, MapTekst(), {"jansen", "jansen.oud"}, DoelTekst, Lijst), 0);
+    EXPECT_EQ(Inhoud(), Namen{});
+    EXPECT_EQ(Inhoud(Doel), (Namen{"jansen.A21a", "jansen.A21a.bak", "jansen.A21m", "jansen.A21v", "jansen.oud.A21a",
+                                   "jansen.oud.A21v"}));
+}
+
+TEST_F(BestandsOperatieTest, AFailedCopyLeavesNoPartOfTheReturn) {
+    Jansen();
+    // The second file (in name order) cannot be read: a link to nothing.
+    fs::create_symlink(Map / "nergens", Map / "jansen.A21b");
+    const fs::path Doel = Omgeving->root / "elders";
+    fs::create_directories(Doel);
+    const AnsiString DoelTekst = rt::cp1252::fromUtf8(Doel.string());
+    EXPECT_EQ(BestandsOperatie(OperatieVerplaatsen, MapTekst(), {"jansen"}, DoelTekst, Lijst), -1);
+    EXPECT_EQ(Inhoud(Doel), Namen{});
+    EXPECT_TRUE(Er("jansen.A21a"));
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_NE(Meldingen[0].find("jansen.A21b"), std::string::npos);
+}
+
+TEST_F(BestandsOperatieTest, ATargetFolderThatIsGoneFails) {
+    Jansen();
+    EXPECT_EQ(BestandsOperatie(OperatieKopieren, MapTekst(), {"jansen"}, Sub("weg"), Lijst), -1);
+    EXPECT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Inhoud().size(), 6u);
+}
+
+TEST_F(BestandsOperatieTest, FreeNameWithinTheLockPathLimit) {
+    const AnsiString M = MapTekst();
+    EXPECT_EQ(VrijeAangifteNaam(M, "jansen"), "jansen");
+    Bestand("JANSEN.a21a");
+    EXPECT_EQ(VrijeAangifteNaam(M, "jansen"), "jansen (2)");
+    // M + "/" + name + ".A21$" may hold 260 characters.
+    const std::size_t Ruimte = 260 - M.size() - 1 - 5;
+    EXPECT_EQ(VrijeAangifteNaam(M, AnsiString(Ruimte, 'a')), AnsiString(Ruimte, 'a'));
+    EXPECT_EQ(VrijeAangifteNaam(M, AnsiString(Ruimte + 1, 'a')), "");
+    Bestand(std::string(Ruimte - 4, 'b') + ".A21a");
+    EXPECT_EQ(VrijeAangifteNaam(M, AnsiString(Ruimte - 4, 'b')), AnsiString(Ruimte - 4, 'b') + " (2)");
+    Bestand(std::string(Ruimte - 3, 'c') + ".A21a");
+    EXPECT_EQ(VrijeAangifteNaam(M, AnsiString(Ruimte - 3, 'c')), "");
+}
+
+TEST_F(BestandsOperatieTest, RenameTakesEveryFile) {
+    Jansen();
+    EXPECT_TRUE(HernoemAangifte(MapTekst(), "jansen", "Klaassen", Lijst));
+    EXPECT_EQ(Inhoud(), (Namen{"Klaassen.A21a", "Klaassen.A21a.bak", "Klaassen.A21m", "Klaassen.A21v",
+                               "jansen.oud.A21a", "jansen.oud.A21v"}));
+    // Only the letter case differs: nothing happens.
+    EXPECT_TRUE(HernoemAangifte(MapTekst(), "Klaassen", "klaassen", {"Klaassen"}));
+    EXPECT_TRUE(Er("Klaassen.A21a"));
+    EXPECT_TRUE(Meldingen.empty());
+}
+
+TEST_F(BestandsOperatieTest, RefusedRenamesRenameNothing) {
+    struct Geval {
+        const char* Naam;
+        std::function<void(BestandsOperatieTest&)> Zet;
+        const char* Nieuw;
+    } Gevallen[] = {
+        {"onto an existing return", [](BestandsOperatieTest& T) { T.Bestand("pieters.A21a"); }, "pieters"},
+        {"onto one of another case", [](BestandsOperatieTest& T) { T.Bestand("PIETERS.a21v"); }, "pieters"},
+        {"two files into one name", [](BestandsOperatieTest& T) { T.Bestand("jansen.a21a"); }, "klaassen"},
+        {"a folder among the files", [](BestandsOperatieTest& T) { fs::create_directories(T.Map / "jansen.map"); },
+         "klaassen"},
+        {"an empty name", [](BestandsOperatieTest&) {}, ""},
+        {"a return without files", [](BestandsOperatieTest& T) {
+             fs::remove(T.Map / "jansen.A21a");
+             fs::remove(T.Map / "jansen.A21v");
+         },
+         "x"},
+    };
+    for (const Geval& G : Gevallen) {
+        fs::remove_all(Map);
+        fs::create_directories(Map);
+        Bestand("jansen.A21a");
+        Bestand("jansen.A21v");
+        G.Zet(*this);
+        const Namen Voor = Inhoud();
+        Meldingen.clear();
+        EXPECT_FALSE(HernoemAangifte(MapTekst(), "jansen", G.Nieuw, {"jansen"})) << G.Naam;
+        EXPECT_EQ(Inhoud(), Voor) << G.Naam;
+        EXPECT_EQ(Meldingen, (std::vector<std::string>{"Fout bij het wijzigen van de naam"})) << G.Naam;
+    }
+}
+
+TEST_F(BestandsOperatieTest, ARenameFailingAtTheThirdFileIsUndone) {
+    // The third file's new name would be longer than a name may be.
+    const std::string Lang = "." + std::string(248, 'z');
+    Bestand("j.A21a");
+    Bestand("j.A21v");
+    Bestand("j" + Lang);
+    EXPECT_FALSE(HernoemAangifte(MapTekst(), "j", "klaassen", {"j"}));
+    EXPECT_EQ(Inhoud(), (Namen{"j.A21a", "j.A21v", "j" + Lang}));
+    EXPECT_EQ(Meldingen, (std::vector<std::string>{"Fout bij het wijzigen van de naam"}));
+}
+
+// ---- which rows an operation takes
+
+struct BestandsOperatieSelectie : BeheerMap {
+    TAangifteOverzicht Lijst;
+    void Scan(int Modus) {
+        Lijst.Map = MapTekst();
+        Lijst.Modus = Modus;
+        Lijst.Soorten = SoortBit(SoortDitJaar);
+        Lijst.MaakBestandsoverzicht();
+        Lijst.Sorteer();
+    }
+};
+
+TEST_F(BestandsOperatieSelectie, ReturnsInUsePerMode) {
+    Aangifte("a.A21a", {"A", "1", "", "2", "P", "2"});
+    Aangifte("b.A21a", {"B", "1", "", "0", "", ""});
+    Bestand("b.A21$");
+    Aangifte("c.A21a", {"C", "1", "", "0", "", ""});
+    // Series print: a, a's partner, b (in use), c.
+    Scan(ModusSerieAfdruk);
+    ASSERT_EQ(Lijst.Lijst.Count(), 4);
+    EXPECT_EQ(Lijst.GeselecteerdeNamen(0, 3), (std::vector<AnsiString>{"a", "b", "c"}));
+    EXPECT_EQ(Lijst.GeselecteerdeNamen(0, 3, true), (std::vector<AnsiString>{"a", "c"}));
+    EXPECT_TRUE(Lijst.GeselecteerdeNamen(2, 2, true).empty());
+    // Deleting through the selection leaves the colleague's return and its lock.
+    EXPECT_EQ(BestandsOperatie(OperatieVerwijderen, MapTekst(), Lijst.GeselecteerdeNamen(0, 3, true), "", Lijst.AlleNamen()),
+              0);
+    EXPECT_EQ(Inhoud(), (std::vector<std::string>{"b.A21$", "b.A21a"}));
+
+    // Management: the locked row is disabled until the user enables it.
+    Aangifte("c.A21a", {"C", "1", "", "0", "", ""});
+    Scan(ModusBeheer);
+    ASSERT_EQ(Lijst.Lijst.Count(), 2);
+    EXPECT_EQ(Lijst.GeselecteerdeNamen(0, 1, true), (std::vector<AnsiString>{"c"}));
+    Lijst.Uitschakelen(0, 0);
+    EXPECT_EQ(Lijst.GeselecteerdeNamen(0, 1, true), (std::vector<AnsiString>{"b", "c"}));
+    EXPECT_EQ(BestandsOperatie(OperatieVerwijderen, MapTekst(), Lijst.GeselecteerdeNamen(0, 0, true), "", Lijst.AlleNamen()),
+              0);
+    EXPECT_EQ(Inhoud(), (std::vector<std::string>{"c.A21a"}));
+}
+
+TEST_F(BestandsOperatieSelectie, DisablingTogglesButReadOnlyStaysDisabled) {
+    Aangifte("a.A21a", {"A", "1", "", "0", "", ""});
+    Aangifte("b.A21a", {"B", "1", "", "0", "", ""});
+    ASSERT_TRUE(rt::files::setReadOnly(rt::cp1252::fromUtf8((Map / "b.A21a").string()), true));
+    Scan(ModusBeheer);
+    for (int Keer = 1; Keer <= 2; ++Keer) {
+        Lijst.Uitschakelen(0, 1);
+        EXPECT_EQ(Lijst.Lijst.GetdataList(0).Uitgeschakeld, Keer == 1);
+        EXPECT_TRUE(Lijst.Lijst.GetdataList(1).Uitgeschakeld);
+    }
+    EXPECT_EQ(ToestandTekst(Lijst.Lijst.GetdataList(1)), "Alleen-lezen");
+}
+
+}  // namespace

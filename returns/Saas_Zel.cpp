@@ -1,0 +1,391 @@
+#include "returns/Saas_Zel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "calculation/Toeslagen.h"
+#include "foundation/Datums.h"
+#include "foundation/ExtFunc.h"
+#include "foundation/LogFile.h"
+#include "foundation/VitUtils.h"
+#include "platform/rt/Files.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/FiscDatLanden.h"
+#include "returndata/Persoonsgegevens.h"
+#include "returns/MigNaamTabellen.h"
+
+namespace {
+
+bool migBevat(std::string_view s, std::string_view deel) { return s.find(deel) != std::string_view::npos; }
+
+AnsiString migVervangAlle(std::string_view s, char c, std::string_view door) {
+    AnsiString r;
+    r.reserve(s.size());
+    for (char x : s) {
+        if (x == c) r += door;
+        else r += x;
+    }
+    return r;
+}
+
+AnsiString migZonderStuurtekens(std::string_view s) {
+    AnsiString r;
+    r.reserve(s.size());
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 32) r += c;
+    return r;
+}
+
+AnsiString migAlleenCijfers(std::string_view s) {
+    AnsiString r;
+    for (char c : s)
+        if (c >= '0' && c <= '9') r += c;
+    return r;
+}
+
+// A code's word from a small table; empty for a code it does not hold.
+struct TMigWoord {
+    const char* Code;
+    const char* Woord;
+};
+template <size_t N>
+AnsiString migWoordVan(std::string_view Code, const TMigWoord (&Tabel)[N]) {
+    for (const TMigWoord& w : Tabel)
+        if (Code == w.Code) return w.Woord;
+    return {};
+}
+
+bool migIn(int Item, std::initializer_list<std::pair<int, int>> Reeksen) {
+    for (const auto& [van, tot] : Reeksen)
+        if (Item >= van && Item <= tot) return true;
+    return false;
+}
+
+}  // namespace
+
+// ---- converters
+
+AnsiString JaNeeAnders(std::string_view Code, std::string_view Anders) {
+    if (Code.empty()) return {};
+    if (Code == "J") return "Ja";
+    if (Code == "N") return "Nee";
+    return AnsiString(Anders);
+}
+
+AnsiString MigTelefoonSoort(std::string_view Code) {
+    static const TMigWoord t[] = {{"G", "Geen"}, {"M", "Mobiel"}, {"T", "Thuis"}, {"W", "Werk"}};
+    return migWoordVan(Code, t);
+}
+
+AnsiString MigGeslacht(std::string_view Code) {
+    static const TMigWoord t[] = {{"M", "Man"}, {"V", "Vrouw"}};
+    return migWoordVan(Code, t);
+}
+
+bool IsJaNee(std::string_view Code) {
+    const AnsiString c = Kleineletters(TrimSpaties(Code));
+    return c == "j" || c == "n";
+}
+
+// ---- the writer
+
+TMigratieMapping::TMigratieMapping() {
+    MigNaamTabellenVullen();
+    AccentenVerwijderen = false;
+}
+
+void TMigratieMapping::Meld(std::string_view Context, std::string_view Melding) {
+    if (!Meldingen) Meldingen = std::make_unique<rt::StringList>();
+    Meldingen->add(AnsiString(Context) + ";" + AnsiString(Melding));
+}
+
+AnsiString TMigratieMapping::Escape(std::string_view Tekst) {
+    AnsiString s(Tekst);
+    if (migBevat(s, "&") && !migBevat(s, "&amp;")) s = migVervangAlle(s, '&', "&amp;");
+    s = migVervangAlle(s, '<', "&lt;");
+    s = migVervangAlle(s, '>', "&gt;");
+    s = migVervangAlle(s, '\'', "&apos;");
+    if (migBevat(s, "\"")) {
+        const size_t p = s.find("name=\"");
+        if (p == AnsiString::npos) {
+            s = migVervangAlle(s, '"', "&quot;");
+        } else {
+            const AnsiString kop = s.substr(0, p + 5);
+            AnsiString waarde = s.substr(p + 5);
+            // The value loses the quotes around it; quotes inside it become entities.
+            waarde = waarde.size() >= 2 ? waarde.substr(1, waarde.size() - 2) : AnsiString();
+            s = kop + "\"" + migVervangAlle(waarde, '"', "&quot;") + "\"";
+        }
+    }
+    return s;
+}
+
+void TMigratieMapping::BeginTag(std::string_view Naam, std::string_view Attributen) {
+    if (Naam.empty()) throw EVitFouten("Start:  empty tag at " + HuidigPad());
+    TXMLstrings::BeginTag(Escape(Naam), Escape(Attributen));
+}
+
+void TMigratieMapping::SchrijfElement(std::string_view Naam, std::string_view Waarde, std::uint32_t Type,
+                                      bool Verplicht, bool LeegSchrijven) {
+    const AnsiString w = TrimSpaties(migZonderStuurtekens(Waarde));
+    if (Naam.empty()) throw EVitFouten("Lege tag op " + HuidigPad() + ", waarde = " + w);
+    TXMLstrings::SchrijfElement(Naam, w, Type, Verplicht, LeegSchrijven);
+}
+
+void TMigratieMapping::SchrijfDatum(std::string_view Naam, std::string_view Waarde) {
+    const AnsiString cijfers = migAlleenCijfers(Waarde);
+    if (cijfers.empty()) return;
+    if (IsGeldigeDatum(cijfers)) SchrijfTekst(Naam, cijfers);
+    else Meld("", "foutieve datum in " + AnsiString(Naam) + " : " + cijfers);
+}
+
+void TMigratieMapping::SchrijfLandcode(std::string_view Naam, std::string_view Code) {
+    AnsiString c(Code);
+    if (LandcodeGoed(c, true, false, true)) SchrijfTekst(Naam, c);
+    else Meld(Naam, "Foutieve landcode: " + c);
+}
+
+AnsiString TMigratieMapping::BepaalBestandskenmerk(std::string_view Aangiftebestand) {
+    int k = 1;
+    if (rt::files::fileExists(Aangiftebestand) && rt::files::isReadOnly(Aangiftebestand)) k += 1;
+    if (rt::files::fileExists(AnsiString(Aangiftebestand) + "$")) k += 2;
+    return std::to_string(k);
+}
+
+int TMigratieMapping::AantalPersonen() { return PartnerAanwezig != 0 ? 2 : 1; }
+
+bool TMigratieMapping::nogNietBeschikbaar(std::string_view Sectie) {
+    Meld(Sectie, "Migratie van dit onderdeel is nog niet beschikbaar.");
+    return false;
+}
+
+bool TMigratieMapping::SchrijfAangifte() {
+    try {
+        clear();
+        Foutenlijst.clear();
+        OpenElementen.clear();
+        HeeftFouten = false;
+        BooleanWoorden = true;
+        Inspringen = true;
+        BeginTag("export");
+        SchrijfTekst("programma", Programma);
+        SchrijfTekst("versienummer", Versienummer);
+        SchrijfTekst("aanmaakdatum", rt::formatDateTime("dd-mm-yyyy hh:nn:ss", Aanmaakmoment));
+        SchrijfTekst("bestandskenmerk", Bestandskenmerk);
+        SchrijfTekst("AangifteVerzondenAangever", PersoonsTekst(0, 10080));
+        SchrijfTekst("AangifteVerzondenPartner", PersoonsTekst(1, 10080));
+        SchrijfTekst("code", Code);
+        struct Sectie {
+            bool (TMigratieMapping::*Schrijf)();
+            const char* Naam;
+        };
+        static const Sectie secties[] = {
+            {&TMigratieMapping::SchrijfTeksten, "SchrijfTeksten"},
+            {&TMigratieMapping::SchrijfGetallen, "SchrijfGetallen"},
+            {&TMigratieMapping::SchrijfDoos, "SchrijfDoos"},
+            {&TMigratieMapping::SchrijfInvestafVJPersoonlijk, "SchrijfInvestafVJPersoonlijk"},
+            {&TMigratieMapping::SchrijfDesInvest, "SchrijfDesInvest"},
+            {&TMigratieMapping::SchrijfAangifteGrond, "SchrijfAangifteGrond"},
+            {&TMigratieMapping::SchrijfJaarstukken, "SchrijfJaarstukken"},
+            {&TMigratieMapping::SchrijfNotities, "SchrijfNotities"},
+            {&TMigratieMapping::SchrijfMiddeling, "SchrijfMiddeling"},
+        };
+        for (const Sectie& s : secties)
+            if (!(this->*s.Schrijf)()) throw EVitFouten(s.Naam);
+        EindeTag("export");
+        if (Foutenlijst.empty()) return true;
+        for (int i = 0; i < Foutenlijst.count(); ++i) Meld("MAakXmlBestand", Foutenlijst[i]);
+        return false;
+    } catch (...) {
+        const AnsiString fout = FoutTekst(std::current_exception());
+        // During a run nobody can confirm a message box: the failure is logged and recorded, not shown.
+        ErrorMessage("Fout bij migratie naar SaaS\r\n" + fout, mtError, mbOK, 0, true);
+        Meld("SchrijfAangifte", "Fout bij migratie naar SaaS: " + fout);
+        return false;
+    }
+}
+
+// ---- teksten
+
+namespace {
+
+AnsiString migAntwoordWoord(int Item, const AnsiString& Letter) {
+    static const TMigWoord a11036[] = {{"1", "HeelHetJaarGetrouwd"},
+                                       {"2", "EenDeelVanHetJaarGetrouwd"},
+                                       {"3", "SamenwonendMetOngetrouwdPersoon"},
+                                       {"4", "Anders"}};
+    static const TMigWoord a11037[] = {
+        {"A", "HeelJaar"}, {"B", "ZesMaandenOfMeer"}, {"C", "MinderDanZesMaanden"}, {"D", "Niet"}};
+    static const TMigWoord a11022[] = {{"A", "AnderKind"}, {"G", "GeenKind"}, {"J", "JaZelfdeKind"}};
+    switch (Item) {
+        case 11036: return migWoordVan(Letter, a11036);
+        case 11037: return migWoordVan(Letter, a11037);
+        case 11022: return migWoordVan(Letter, a11022);
+        default: return Letter;
+    }
+}
+
+// The code's word, or for the filer's and partner's print choices also the element's own name.
+AnsiString migCodeWoord(int Item, int Persoon, const AnsiString& Letter, AnsiString& Naam) {
+    static const TMigWoord c12107[] = {{"A", "Algemeen"}, {"B", "BijzonderEnAlgemeen"}, {"N", "Niet"}};
+    static const TMigWoord c12012[] = {{"2", "Tweede"}, {"3", "Derde"}, {"J", "Ja"}, {"N", "Nee"}};
+    static const TMigWoord cAfdrukAangever[] = {{"A", "Altijd"}, {"J", "JaBijVerschil"}, {"N", "Nee"}};
+    static const TMigWoord cAfdrukPartner[] = {{"A", "Aangever"}, {"P", "Partner"}};
+    static const TMigWoord c12026[] = {{"1", "Een"}, {"2", "Twee"}, {"3", "Drie"}};
+    static const TMigWoord c12005[] = {{"J", "Ja"}, {"N", "NeeWelKot"}, {"X", "X"}};
+    static const TMigWoord c12080[] = {{"E", "Emigratie"}, {"I", "Immigratie"}};
+    switch (Item) {
+        case 12008:
+        case 12108: return MigTelefoonSoort(Letter);
+        case 12007:
+        case 12029: return MigGeslacht(Letter);
+        case 12107: return migWoordVan(Letter, c12107);
+        case 12114: return JaNeeAnders(Letter, "VermVerg");
+        case 12103:
+        case 12014:
+        case 12015:
+        case 12083: return JaNeeAnders(Letter, "Deels");
+        case 12036: return JaNeeAnders(Letter, "Geen");
+        case 12012: return migWoordVan(Letter, c12012);
+        case 12022: return JaNeeAnders(Letter, "Starter");
+        case 12117: return JaNeeAnders(Letter, "Wachtjaar");
+        case 12089: return JaNeeAnders(Letter, "Verdragsgerechtigd");
+        case 12044: return JaNeeAnders(Letter, "Altijd");
+        case 12048:
+        case 12110:
+            if (Persoon == 0) {
+                Naam = Item == 12048 ? "jn_afdrukkenZorgwijktaf" : "ja_neeDrukKgbAf";
+                return migWoordVan(Letter, cAfdrukAangever);
+            }
+            Naam = Item == 12048 ? "ja_neeBijWieDrukZorgaf" : "Ja_neeBijWieDrukKGbaf";
+            return migWoordVan(Letter, cAfdrukPartner);
+        case 12080: {
+            const AnsiString w = migWoordVan(Letter, c12080);
+            return w.empty() ? AnsiString("None") : w;
+        }
+        case 12026: return migWoordVan(Letter, c12026);
+        case 12005: return migWoordVan(Letter, c12005);
+        default: return Letter;
+    }
+}
+
+}  // namespace
+
+void TMigratieMapping::schrijfPersoonsTeksten(int Persoon) {
+    for (int i = 10001; i <= 10200; ++i) {
+        if (migIn(i, {{10004, 10011}, {10032, 10036}, {10084, 10088}, {10181, 10185}})) continue;
+        const AnsiString naam = TrimSpaties(MigTekstNamen[i]).substr(0, 40);
+        const AnsiString w = TrimSpaties(PersoonsTekst(Persoon, i));
+        if (w.empty()) continue;
+        if (migIn(i, {{10013, 10016}, {10050, 10052}, {10109, 10110}, {10112, 10112}, {10159, 10162}})) {
+            AnsiString begin, einde;
+            if (w.size() == 9) {
+                begin = w.substr(0, 4) + "2020";
+                einde = w.substr(5, 4) + "2020";
+            }
+            if (IsGeldigeDatum(begin) && IsGeldigeDatum(einde)) {
+                BeginTag(naam);
+                SchrijfTekst("Van", begin);
+                SchrijfTekst("Tot", einde);
+                EindeTag(naam);
+            } else {
+                Meld("SchrijfOmsch", "foutieve periode in " + naam + " : " + w);
+            }
+        } else if (migIn(i, {{10020, 10020}, {10027, 10027}, {10038, 10038}, {10062, 10062}, {10080, 10080},
+                             {10082, 10082}, {10099, 10099}, {10144, 10150}, {10155, 10155}})) {
+            SchrijfDatum(naam, w);
+        } else if (migIn(i, {{10067, 10067}, {10104, 10104}, {10137, 10137}, {10151, 10154}, {10156, 10156},
+                             {10165, 10166}})) {
+            SchrijfLandcode(naam, w);
+        } else {
+            SchrijfTekst(naam, w);
+        }
+    }
+}
+
+void TMigratieMapping::schrijfPersoonsCodes(int Persoon) {
+    // A person with hours counted last year but no hours answer: the answer follows from that figure.
+    if (TrimSpaties(PersoonsCode(Persoon, 12050)).empty() && PersoonsItem(Persoon, 6093) > 0) {
+        PersoonsCode(Persoon, 12050) = "n";
+        PersoonsCode(Persoon, 12039) = "j";
+    }
+    for (int i = 12001; i <= 12125; ++i) {
+        AnsiString naam = TrimSpaties(MigCodeNamen[i]);
+        const AnsiString letter = Hoofdletters(TrimSpaties(PersoonsCode(Persoon, i)));
+        if (letter.empty()) continue;
+        const AnsiString w = migCodeWoord(i, Persoon, letter, naam);
+        SchrijfTekst(naam, w);
+    }
+}
+
+bool TMigratieMapping::SchrijfTeksten() {
+    try {
+        BeginTag("teksten");
+        AnsiString& a11035 = AlgemeneCode(11035);
+        if (!IsJaNee(a11035)) a11035 = "n";
+        for (int i = 11001; i <= 11050; ++i) {
+            const AnsiString letter = Hoofdletters(TrimSpaties(AlgemeneCode(i)));
+            if (letter.empty()) continue;
+            SchrijfTekst(MigAntwoordNamen[i], migAntwoordWoord(i, letter));
+        }
+        AnsiString aantekening;
+        auto voegToe = [&](int p, int van, int tot) {
+            for (int i = van; i <= tot; ++i)
+                if (!PersoonsTekst(p, i).empty()) aantekening += (aantekening.empty() ? "" : " ") + PersoonsTekst(p, i);
+        };
+        voegToe(0, 10084, 10088);
+        voegToe(1, 10084, 10088);
+        voegToe(0, 10181, 10185);
+        voegToe(1, 10181, 10185);
+        SchrijfTekst("Aantekening", TrimSpaties(aantekening));
+        for (int p = 0; p < AantalPersonen(); ++p) {
+            BeginTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+            schrijfPersoonsTeksten(p);
+            schrijfPersoonsCodes(p);
+            EindeTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+        }
+        if (AantalPersonen() == 1) {
+            // The second record keeps these three marks also without a partner.
+            BeginTag(MigPersoonBlokken[1]);
+            for (int i : {12005, 12105, 12089}) SchrijfTekst(TrimSpaties(MigCodeNamen[i]), TrimSpaties(PersoonsCode(1, i)));
+            EindeTag(MigPersoonBlokken[1]);
+        }
+        BeginTag("Huurtoeslag");
+        SchrijfTekst("JaneeKoppelToeslagen", AlgemeneCode(11019));
+        SchrijfTekst("Huurt_gebdatum", PersoonsTekst(0, 10150));
+        SchrijfInteger("b_toetsinkomenHuur", PersoonsItem(0, 6618));
+        SchrijfInteger("b_Box3Inkomen", PersoonsItem(0, 6132));
+        SchrijfTekst("JaNeePartnerHuurToeslag", AlgemeneCode(11006));
+        SchrijfTekst("Huurt_gebdatumPartner", PersoonsTekst(1, 10150));
+        SchrijfInteger("b_toetsinkomenHuurPartner", PersoonsItem(1, 6618));
+        SchrijfInteger("b_Box3InkomenPartner", PersoonsItem(1, 6132));
+        for (int n = 1; n <= 5; ++n) SchrijfDatum("Huurt_gebdt" + std::to_string(n), PersoonsTekst(0, 10031 + n));
+        for (int n = 1; n <= 5; ++n) SchrijfInteger("b_toetsinkomenhuurMede" + std::to_string(n), PersoonsItem(0, 6627 + n));
+        for (int n = 1; n <= 5; ++n) SchrijfTekst("Jnkind" + std::to_string(n), PersoonsTekst(1, 10031 + n));
+        SchrijfDecimaal("exkalehuur", HuurtoeslagRecord[1]);
+        SchrijfDecimaal("exServicekosten", HuurtoeslagRecord[2]);
+        EindeTag("Huurtoeslag");
+        BeginTag("KGB");
+        for (int n = 1; n <= 8; ++n) {
+            SchrijfTekst("VoorlettersKindKGB" + std::to_string(n), PersoonsTekst(1, 10003 + n));
+            SchrijfDatum("GebDatumKindKGB" + std::to_string(n), PersoonsTekst(0, 10003 + n));
+        }
+        EindeTag("KGB");
+        EindeTag("teksten");
+        return true;
+    } catch (...) {
+        Meld("SchrijfTeksten", FoutTekst(std::current_exception()));
+        return false;
+    }
+}
+
+// ---- sections still to come
+
+bool TMigratieMapping::SchrijfGetallen() { return nogNietBeschikbaar("SchrijfGetallen"); }
+bool TMigratieMapping::SchrijfDoos() { return nogNietBeschikbaar("SchrijfDoos"); }
+bool TMigratieMapping::SchrijfInvestafVJPersoonlijk() { return nogNietBeschikbaar("SchrijfInvestafVJPersoonlijk"); }
+bool TMigratieMapping::SchrijfDesInvest() { return nogNietBeschikbaar("SchrijfDesInvest"); }
+bool TMigratieMapping::SchrijfAangifteGrond() { return nogNietBeschikbaar("SchrijfAangifteGrond"); }
+bool TMigratieMapping::SchrijfJaarstukken() { return nogNietBeschikbaar("SchrijfJaarstukken"); }
+bool TMigratieMapping::SchrijfNotities() { return nogNietBeschikbaar("SchrijfNotities"); }
+bool TMigratieMapping::SchrijfMiddeling() { return nogNietBeschikbaar("SchrijfMiddeling"); }

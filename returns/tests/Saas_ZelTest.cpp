@@ -1,0 +1,306 @@
+#include "returns/Saas_Zel.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "calculation/Toeslagen.h"
+#include "foundation/VitUtils.h"
+#include "platform/rt/Files.h"
+#include "platform/rt/TestPaths.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/Persoonsgegevens.h"
+
+namespace {
+
+std::string migRegels(const rt::StringList& l) {
+    std::string s;
+    for (int i = 0; i < l.count(); ++i) s += l[i] + "\n";
+    return s;
+}
+
+// A clean return: no person data, codes, answers, figures or rent entries.
+class MigratieTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WisAangifteTabellen();
+        Persoonsblok = {};
+        WisPersoonsgegevens();
+        for (auto& p : Persoonscodes)
+            for (auto& c : p) c.clear();
+        for (auto& c : AlgemeneCodes) c.clear();
+        HuurtoeslagRecord = {};
+        w.Inspringen = true;
+        w.BooleanWoorden = true;
+    }
+    std::string Meldingen() const { return w.Meldingen ? migRegels(*w.Meldingen) : std::string(); }
+    TMigratieMapping w;
+};
+
+TEST(MigratieEscapeTest, NamesAndAttributes) {
+    struct Geval {
+        const char* in;
+        const char* uit;
+    };
+    const Geval gevallen[] = {
+        {"A&B", "A&amp;B"},
+        {"A&amp;B & C", "A&amp;B & C"},  // "&amp;" somewhere: no ampersand changes
+        {"a<b>c", "a&lt;b&gt;c"},
+        {"l'eau", "l&apos;eau"},
+        {"x\"y\"", "x&quot;y&quot;"},
+        {"name=\"De \"Hoek\" BV\"", "name=\"De &quot;Hoek&quot; BV\""},
+        {"name=\"Smit & Zn  ADM\"", "name=\"Smit &amp; Zn  ADM\""},
+        {"", ""},
+    };
+    for (const Geval& g : gevallen) EXPECT_EQ(TMigratieMapping::Escape(g.in), g.uit) << g.in;
+}
+
+TEST_F(MigratieTest, ValuesByKindAndEmptyContainers) {
+    w.BeginTag("blok");
+    w.SchrijfTekst("a", "A&B");
+    w.SchrijfTekst("b", "A&amp;B");
+    w.SchrijfTekst("c", "1<2");
+    w.SchrijfTekst("d", "zei \"ja\"");
+    w.SchrijfTekst("e", "  \x01R&AMP;D\x1f  ");
+    w.SchrijfInteger("f", 0);
+    w.SchrijfInteger("g", -5);
+    w.SchrijfDecimaal("h", 0.000001L);
+    w.SchrijfDecimaal("i", 12.5L);
+    w.SchrijfDecimaal("j", 21);
+    w.BeginTag("leeg");
+    w.SchrijfTekst("k", "   ");
+    w.SchrijfInteger("l", 0);
+    w.EindeTag("leeg");
+    w.BeginTag("Onderneming", "name=\"X\"");
+    w.EindeTag("Onderneming");
+    w.EindeTag("blok");
+    EXPECT_EQ(migRegels(w),
+              "  <blok>\n"
+              "    <a>A&amp;B</a>\n"
+              "    <b>A&amp;B</b>\n"
+              "    <c>1&lt;2</c>\n"
+              "    <d>zei \"ja\"</d>\n"
+              "    <e>R&amp;AMP;D</e>\n"
+              "    <g>-5</g>\n"
+              "    <i>12.5</i>\n"
+              "    <j>21</j>\n"
+              "    <Onderneming name=\"X\">\n"
+              "    </Onderneming>\n"
+              "  </blok>\n");
+    EXPECT_TRUE(w.Foutenlijst.empty());
+}
+
+TEST_F(MigratieTest, EmptyNamesRaiseWithThePath) {
+    w.BeginTag("export");
+    w.BeginTag("teksten");
+    try {
+        w.SchrijfTekst("", " x ");
+        FAIL();
+    } catch (const EVitFouten& e) {
+        EXPECT_EQ(e.message(), "Lege tag op //export/teksten, waarde = x");
+    }
+    try {
+        w.BeginTag("");
+        FAIL();
+    } catch (const EVitFouten& e) {
+        EXPECT_EQ(e.message(), "Start:  empty tag at //export/teksten");
+    }
+}
+
+TEST_F(MigratieTest, ALongTextIsLeftOutAndListedWithItsPath) {
+    const std::string lang(70000, 'a');
+    w.BeginTag("export");
+    w.BeginTag("teksten");
+    w.SchrijfTekst("Aantekening", lang);
+    w.SchrijfTekst("Na", "x");
+    EXPECT_EQ(migRegels(w), "  <export>\n    <teksten>\n      <Na>x</Na>\n");
+    EXPECT_EQ(migRegels(w.Foutenlijst), "<export>\n  <teksten>\n    <Aantekening>" + lang + "</Aantekening>\nFOUT - " +
+                                            lang + ": Lengte mag maximaal 65535 posities zijn\n\n");
+}
+
+TEST_F(MigratieTest, DatesAndCountryCodes) {
+    struct Geval {
+        const char* waarde;
+        const char* regel;     // written line, or empty
+        const char* melding;   // recorded message, or empty
+    };
+    const Geval gevallen[] = {
+        {"01-02-1960", "<D>01021960</D>", ""},
+        {"290220", "<D>290220</D>", ""},
+        {"0102196", "", ";foutieve datum in D : 0102196"},
+        {"31042020", "", ";foutieve datum in D : 31042020"},
+        {"--", "", ""},
+    };
+    for (const Geval& g : gevallen) {
+        TMigratieMapping m;
+        m.SchrijfDatum("D", g.waarde);
+        EXPECT_EQ(m.count() ? m[0] : AnsiString(), g.regel) << g.waarde;
+        EXPECT_EQ(m.Meldingen ? (*m.Meldingen)[0] : AnsiString(), g.melding) << g.waarde;
+    }
+    TMigratieMapping m;
+    m.SchrijfLandcode("L", "bel");
+    m.SchrijfLandcode("L", "nld");
+    m.SchrijfLandcode("L", "XXX");
+    EXPECT_EQ(migRegels(m), "<L>BEL</L>\n<L>NLD</L>\n");
+    EXPECT_EQ(migRegels(*m.Meldingen), "L;Foutieve landcode: XXX\n");
+}
+
+TEST(MigratieConverterTest, Words) {
+    EXPECT_EQ(JaNeeAnders("", "Deels"), "");
+    EXPECT_EQ(JaNeeAnders("J", "Deels"), "Ja");
+    EXPECT_EQ(JaNeeAnders("N", "Deels"), "Nee");
+    EXPECT_EQ(JaNeeAnders("D", "Deels"), "Deels");
+    EXPECT_EQ(MigTelefoonSoort("M"), "Mobiel");
+    EXPECT_EQ(MigTelefoonSoort("Q"), "");
+    EXPECT_EQ(MigGeslacht("V"), "Vrouw");
+    EXPECT_TRUE(IsJaNee(" J "));
+    EXPECT_FALSE(IsJaNee("x"));
+}
+
+TEST(MigratieBestandskenmerkTest, ReadOnlyAndDollarFile) {
+    namespace fs = std::filesystem;
+    const fs::path map = fs::path(rt::testpaths::BuildDir()) / "returns" / "migratie_kenmerk";
+    fs::remove_all(map);
+    fs::create_directories(map);
+    const std::string a = (map / "Jansen.A21a").string();
+    std::ofstream(a) << "x";
+    EXPECT_EQ(TMigratieMapping::BepaalBestandskenmerk(a), "1");
+    rt::files::setReadOnly(a, true);
+    EXPECT_EQ(TMigratieMapping::BepaalBestandskenmerk(a), "2");
+    std::ofstream(a + "$") << "";
+    EXPECT_EQ(TMigratieMapping::BepaalBestandskenmerk(a), "4");
+    rt::files::setReadOnly(a, false);
+    EXPECT_EQ(TMigratieMapping::BepaalBestandskenmerk(a), "3");
+    rt::files::setReadOnly(a, false);
+    fs::remove_all(map);
+}
+
+// ---- teksten
+
+class MigratieTekstenTest : public MigratieTest {
+protected:
+    void VulAangifte() {
+        AlgemeneCode(11001) = "j";
+        AlgemeneCode(11019) = "j";
+        AlgemeneCode(11022) = "x";  // not a letter of the answer: no element
+        AlgemeneCode(11036) = "2";
+        AlgemeneCode(11037) = "b";
+        PersoonsTekst(0, 10084) = "Let op";
+        PersoonsTekst(1, 10085) = "R&AMP;D";
+        PersoonsTekst(0, 10181) = "eind";
+        PersoonsTekst(0, 10013) = "0101-3112";
+        PersoonsTekst(0, 10014) = "0101-3102";
+        PersoonsTekst(0, 10020) = "0102196";
+        PersoonsTekst(0, 10021) = "Jansen";
+        PersoonsTekst(0, 10027) = "01-02-1960";
+        PersoonsTekst(0, 10111) = "nld";
+        PersoonsTekst(0, 10137) = "xxx";
+        PersoonsTekst(0, 10004) = "15032015";
+        PersoonsTekst(1, 10004) = "P.";
+        PersoonsTekst(0, 10032) = "01012010";
+        PersoonsTekst(1, 10032) = "j";
+        PersoonsCode(0, 12007) = "m";
+        PersoonsCode(0, 12008) = "w";
+        PersoonsCode(0, 12026) = "2";
+        PersoonsCode(0, 12048) = "a";
+        PersoonsCode(0, 12080) = "x";
+        PersoonsCode(0, 12110) = "j";
+        PersoonsItem(0, 6093) = 100;
+        PersoonsItem(0, 6618) = 15000;
+        PersoonsCode(1, 12005) = "j";
+        PersoonsCode(1, 12089) = "n";
+        HuurtoeslagRecord[1] = 600.5L;
+    }
+    static constexpr const char* kAntwoorden =
+        "  <teksten>\n"
+        "    <antw_Database>J</antw_Database>\n"
+        "    <JaneeKoppelToeslagen>J</JaneeKoppelToeslagen>\n"
+        "    <JN_FiscPartner>N</JN_FiscPartner>\n"
+        "    <BA_KeusHuwSamenAnders>EenDeelVanHetJaarGetrouwd</BA_KeusHuwSamenAnders>\n"
+        "    <BA_KeusZelfdeAdresPeriode>ZesMaandenOfMeer</BA_KeusZelfdeAdresPeriode>\n"
+        "    <Aantekening>Let op R&amp;AMP;D eind</Aantekening>\n"
+        "    <Aang>\n"
+        "      <P_RekenPeriodeKwalificeren>\n"
+        "        <Van>01012020</Van>\n"
+        "        <Tot>31122020</Tot>\n"
+        "      </P_RekenPeriodeKwalificeren>\n"
+        "      <P_Achternaam>Jansen</P_Achternaam>\n"
+        "      <P_Dat_Geb>01021960</P_Dat_Geb>\n"
+        "      <P_Land>nld</P_Land>\n"
+        "      <P_Geslacht>Man</P_Geslacht>\n"
+        "      <P_telefoonkeus>Werk</P_telefoonkeus>\n"
+        "      <jn_degroot3>Twee</jn_degroot3>\n"
+        "      <JN_TOchToepassenZA>J</JN_TOchToepassenZA>\n"
+        "      <jn_afdrukkenZorgwijktaf>Altijd</jn_afdrukkenZorgwijktaf>\n"
+        "      <JN_urenKrit>N</JN_urenKrit>\n"
+        "      <Migratiekeus>None</Migratiekeus>\n"
+        "      <ja_neeDrukKgbAf>JaBijVerschil</ja_neeDrukKgbAf>\n"
+        "    </Aang>\n";
+    static constexpr const char* kToeslagen =
+        "    <Huurtoeslag>\n"
+        "      <JaneeKoppelToeslagen>j</JaneeKoppelToeslagen>\n"
+        "      <b_toetsinkomenHuur>15000</b_toetsinkomenHuur>\n"
+        "      <Huurt_gebdt1>01012010</Huurt_gebdt1>\n"
+        "      <Jnkind1>j</Jnkind1>\n"
+        "      <exkalehuur>600.5</exkalehuur>\n"
+        "    </Huurtoeslag>\n"
+        "    <KGB>\n"
+        "      <VoorlettersKindKGB1>P.</VoorlettersKindKGB1>\n"
+        "      <GebDatumKindKGB1>15032015</GebDatumKindKGB1>\n"
+        "    </KGB>\n"
+        "  </teksten>\n";
+    static constexpr const char* kMeldingen =
+        "SchrijfOmsch;foutieve periode in P_VerzendPeriodeKwalificeren : 0101-3102\n"
+        ";foutieve datum in P_Dat_OVerl : 0102196\n"
+        "P_Landcode;Foutieve landcode: XXX\n";
+};
+
+TEST_F(MigratieTekstenTest, WithoutAPartner) {
+    VulAangifte();
+    ASSERT_TRUE(w.SchrijfTeksten());
+    EXPECT_EQ(migRegels(w), std::string(kAntwoorden) +
+                                "    <Echt>\n"
+                                "      <JaNeeWErktU>j</JaNeeWErktU>\n"
+                                "      <jnV_verzekerdzorg>n</jnV_verzekerdzorg>\n"
+                                "    </Echt>\n" +
+                                kToeslagen);
+    EXPECT_EQ(Meldingen(), kMeldingen);
+    // The forced answers stay in the open return.
+    EXPECT_EQ(AlgemeneCode(11035), "n");
+    EXPECT_EQ(PersoonsCode(0, 12050), "n");
+    EXPECT_EQ(PersoonsCode(0, 12039), "j");
+    EXPECT_TRUE(w.Foutenlijst.empty());
+}
+
+TEST_F(MigratieTekstenTest, WithAPartner) {
+    VulAangifte();
+    PartnerAanwezig = 2;
+    PersoonsTekst(1, 10021) = "de Vries";
+    PersoonsCode(1, 12005) = "n";
+    PersoonsCode(1, 12048) = "p";
+    ASSERT_TRUE(w.SchrijfTeksten());
+    EXPECT_EQ(migRegels(w), std::string(kAntwoorden) +
+                                "    <Echt>\n"
+                                "      <P_Achternaam>de Vries</P_Achternaam>\n"
+                                "      <JaNeeWErktU>NeeWelKot</JaNeeWErktU>\n"
+                                "      <ja_neeBijWieDrukZorgaf>Partner</ja_neeBijWieDrukZorgaf>\n"
+                                "      <jnV_verzekerdzorg>Nee</jnV_verzekerdzorg>\n"
+                                "    </Echt>\n" +
+                                kToeslagen);
+}
+
+TEST_F(MigratieTekstenTest, NoPartnerAndNoMarksLeavesNoEcht) {
+    PersoonsTekst(0, 10021) = "Jansen";
+    ASSERT_TRUE(w.SchrijfTeksten());
+    EXPECT_EQ(migRegels(w),
+              "  <teksten>\n"
+              "    <JN_FiscPartner>N</JN_FiscPartner>\n"
+              "    <Aang>\n"
+              "      <P_Achternaam>Jansen</P_Achternaam>\n"
+              "    </Aang>\n"
+              "  </teksten>\n");
+}
+
+}  // namespace

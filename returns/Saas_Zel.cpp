@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "calculation/AbRegel.h"
+#include "calculation/LeningRegel.h"
+#include "calculation/Rekenstaat.h"
+#include "calculation/StudieRegel.h"
 #include "calculation/Toeslagen.h"
 #include "foundation/Datums.h"
 #include "foundation/ExtFunc.h"
@@ -379,9 +383,215 @@ bool TMigratieMapping::SchrijfTeksten() {
     }
 }
 
+// ---- getallen
+
+namespace {
+
+// The steps of the numbers section: each catches its own failure and records it under its context.
+template <class F>
+bool migStap(TMigratieMapping& W, std::string_view Context, F Stap) {
+    try {
+        Stap();
+        return true;
+    } catch (...) {
+        W.Meld(Context, FoutTekst(std::current_exception()));
+        return false;
+    }
+}
+
+AnsiString migKinderopvangSoort(std::string_view Code) {
+    static const TMigWoord t[] = {{"B", "Buitenschools"}, {"D", "Dagopvang"}, {"G", "GastouderD"}, {"H", "GastouderB"}};
+    return migWoordVan(Hoofdletters(Code), t);
+}
+
+}  // namespace
+
+bool TMigratieMapping::SchrijfGetallen() {
+    const int n = AantalPersonen();
+    auto perPersoon = [&](const char* Blok, auto Schrijf) {
+        BeginTag(Blok);
+        for (int p = 0; p < n; ++p) {
+            BeginTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+            Schrijf(p);
+            EindeTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+        }
+    };
+    auto jaartabel = [&](const TJaartabel& Tabel, const char* Blok, const char* Veld) {
+        perPersoon(Blok, [&](int p) {
+            for (int jaar = 11; jaar <= 19; ++jaar) {
+                const auto& rij = Tabel[static_cast<size_t>(p)][static_cast<size_t>(jaar - 11)];
+                if (rij[1] == 0 && rij[2] == 0 && rij[5] == 0) continue;
+                const AnsiString naam = "ZAjaar_" + std::to_string(jaar);
+                BeginTag(naam);
+                for (int k = 0; k < 6; ++k) SchrijfInteger(AnsiString(Veld) + std::to_string(k), rij[static_cast<size_t>(k)]);
+                EindeTag(naam);
+            }
+        });
+        EindeTag(Blok);
+    };
+    BeginTag("getallen");
+    const bool ok =
+        migStap(*this, "", [&] {
+            perPersoon("Bedrag", [&](int p) {
+                for (int i = 6001; i <= 6800; ++i) SchrijfInteger(MigPersoonsblokNamen[i], PersoonsItem(p, i));
+                SchrijfDecimaal("AndertariefPerc0", AndereTariefpercentages[static_cast<size_t>(p)][0]);
+                SchrijfDecimaal("AndertariefPerc1", AndereTariefpercentages[static_cast<size_t>(p)][1]);
+                // The loss of income of the person's first year row, figures 0 to 2.
+                for (int k = 0; k < 3; ++k)
+                    SchrijfInteger("V_inkomenVerlies" + std::to_string(k + 1),
+                                   InkomensverliesTabel[static_cast<size_t>(p)][0][static_cast<size_t>(k)]);
+            });
+            if (n == 1) {
+                // Without a partner the second record still holds these allowance figures.
+                BeginTag(MigPersoonBlokken[1]);
+                for (int i : {6615, 6619, 6609, 6626, 6618, 6132, 6634, 6635, 6625, 6627})
+                    SchrijfInteger(MigPersoonsblokNamen[i], PersoonsItem(1, i));
+                EindeTag(MigPersoonBlokken[1]);
+            }
+            EindeTag("Bedrag");
+        }) &&
+        migStap(*this, "SchrijfJaarInhaalRuimte", [&] {
+            static const std::pair<int, const char*> velden[] = {
+                {1, "Pers_inkomen_A"}, {2, "Pens_aangroei_E"}, {3, "For_dotatie_G"}, {4, "Lijfr_premies_H"},
+                {5, "Aow_franchise_B"}, {6, "Premie_grondslag_C"}, {7, "Gewaardeerde_grondslag_D"},
+                {8, "Gewaardeerde_aangroei_F"}, {9, "Saldo_for_Pensioen_lijfrente_I"},
+                {10, "Niet_benutte_jaarruimte_J"}, {11, "Benutte_jaarruimte"}, {12, "Restant_jaarruimte"},
+                {13, "Lijfr_premies_Eerder_benut_K"}, {14, "Niet_Benutte_jaarruimte_L"},
+                {15, "ZelfIngetikteJaarrumte"}, {18, "PremiesNettoPensioenBedrag"}};
+            perPersoon("JaarInhaalRuimte", [&](int p) {
+                for (int jaar = 2012; jaar <= 2019; ++jaar) {
+                    const auto& r = Inhaalruimtetabel[static_cast<size_t>(p)][static_cast<size_t>(jaar - 2012)];
+                    auto v = [&](int k) { return r[static_cast<size_t>(k - 1)]; };
+                    if (v(1) == 0 && v(2) == 0 && v(3) == 0 && v(4) == 0 && v(13) == 0) continue;
+                    const AnsiString naam = "jaar_" + std::to_string(jaar);
+                    BeginTag(naam);
+                    for (const auto& [k, veld] : velden) SchrijfInteger(veld, v(k));
+                    EindeTag(naam);
+                }
+            });
+            EindeTag("JaarInhaalRuimte");
+        }) &&
+        migStap(*this, "SchrijfNietGerZa", [&] { jaartabel(NietGerZATabel, "NietGerZA", "NietgerZa_"); }) &&
+        migStap(*this, "SchrijfWoonlandFactor", [&] {
+            BeginTag("WoonlandFactor");
+            for (int p = 0; p < 2; ++p) {
+                BeginTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+                SchrijfDecimaal("wlf_0", Tariefpercentages[static_cast<size_t>(p)][0]);
+                SchrijfDecimaal("wlf_1", Tariefpercentages[static_cast<size_t>(p)][1]);
+                EindeTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+            }
+            EindeTag("WoonlandFactor");
+        }) &&
+        migStap(*this, "SchrijfKinderopvang", [&] {
+            BeginTag("Kinderopvang");
+            for (size_t k = 0; k < KinderopvangTabel.size(); ++k) {
+                const TKinderopvangRecord& r = KinderopvangTabel[k];
+                const AnsiString naam = "KOT_" + std::to_string(k + 1);
+                BeginTag(naam);
+                SchrijfInteger("K_UrenOpvangMaand", r.UrenOpvangMaand);
+                SchrijfInteger("K_kostenmaand", r.KostenMaand);
+                SchrijfInteger("K_toeslagMaand", r.ToeslagMaand);
+                SchrijfDecimaal("K_KostenUur", r.KostenUur);
+                SchrijfDecimaal("k_percentage", r.Percentage);
+                SchrijfTekst("K_TypeOpvang", migKinderopvangSoort(r.TypeOpvang));
+                SchrijfBooleanOptioneel("K_IsEersteKind", r.IsEersteKind, XmlBoolean, false);
+                SchrijfInteger("K_kostenmaandVJ", r.KostenMaandVJ);
+                SchrijfInteger("K_toeslagMaandVJ", r.ToeslagMaandVJ);
+                SchrijfDecimaal("k_percentageVJ", r.PercentageVJ);
+                EindeTag(naam);
+            }
+            EindeTag("Kinderopvang");
+        }) &&
+        migStap(*this, "SchrijfPrestatieNormbedragen", [&] {
+            perPersoon("StudiekostenPrestatieBeurs", [&](int p) {
+                for (int r = 0; r < StudiePeriodenPerPersoon; ++r) {
+                    const TStudieRij rij = LeesStudiePeriode(p, r);
+                    BeginTag("StudiePrestatie");
+                    SchrijfTekst("SoortOnderwijs", rij.Code);
+                    if (rij.Studiejaar != 0) SchrijfTekst("Studiejaar1", std::to_string(rij.Studiejaar));
+                    SchrijfDatum("Vanaf", rij.Begindatum);
+                    SchrijfDatum("Totaan", rij.Einddatum);
+                    SchrijfInteger("PrestatieBeursForfait", rij.Bedrag);
+                    SchrijfInteger("DefinitieveLening", rij.IngevuldBedrag);
+                    EindeTag("StudiePrestatie");
+                }
+            });
+            EindeTag("StudiekostenPrestatieBeurs");
+        }) &&
+        migStap(*this, "WERELDINKOMEN", [&] {
+            perPersoon("Wereldinkomen", [&](int p) {
+                for (int i = 101; i <= 139; ++i) SchrijfInteger(MigWereldInkomenNamen[i], K(p, 2, i));
+            });
+            EindeTag("Wereldinkomen");
+        }) &&
+        migStap(*this, "SchrijfLeningDerden", [&] {
+            perPersoon("LeningDerden", [&](int p) {
+                for (TLening& slot : Leningenlijst[static_cast<size_t>(p)]) {
+                    TLeningRegel l{slot};
+                    if (*l.at(TLeningRegel::InGebruik) == 0 && *l.at(TLeningRegel::HeeftBedragen) == 0) continue;
+                    using L = TLeningRegel;
+                    BeginTag("LeningDerden");
+                    SchrijfTekst("LD_Voorl", l.Tekst(L::Voorletters, L::VoorlettersLengte));
+                    SchrijfTekst("LD_verstrekker", l.Tekst(L::Naam, L::NaamLengte));
+                    SchrijfTekst("LD_BSN", l.Tekst(L::Bsn, L::BsnLengte));
+                    SchrijfTekst("LD_TIN", l.Tekst(L::Tin, L::TinLengte));
+                    SchrijfTekst("LD_Omschrijving", l.Tekst(L::Omschrijving, L::OmschrijvingLengte));
+                    SchrijfTekst("LD_nummer", l.Tekst(L::Nummer, L::NummerLengte));
+                    SchrijfTekst("LD_StartDatum", l.Tekst(L::Begindatum, L::DatumLengte));
+                    SchrijfTekst("LD_Einddatum", l.Tekst(L::Einddatum, L::DatumLengte));
+                    AnsiString vorm = Hoofdletters(l.Tekst(L::Vorm, 1));
+                    if (vorm == "R") vorm = "O";
+                    SchrijfTekst("LD_Vorm", vorm);
+                    SchrijfDecimaal("LD_Rentepercentage", l.Rente());
+                    SchrijfTekst("LD_ValutacodeHoofdsom", l.Tekst(L::Munt, L::CodeLengte));
+                    SchrijfInteger("LD_Hoofdsom", l.Bedrag(L::Hoofdsom));
+                    SchrijfInteger("LD_HoofdsomValuta", l.Bedrag(L::HoofdsomMunt));
+                    SchrijfInteger("LD_StandEindJaar", l.Bedrag(L::StandEinde));
+                    SchrijfInteger("LD_standeindjaarvaluta", l.Bedrag(L::StandMunt));
+                    SchrijfInteger("LD_StandBeginJaar", l.Bedrag(L::StandBegin));
+                    SchrijfInteger("LD_eigenwoningschuld", l.Bedrag(L::Eigenwoningschuld));
+                    SchrijfInteger("LD_eigenwoningRente", l.Bedrag(L::BetaaldeRente));
+                    SchrijfTekst("LD_Straat", l.Tekst(L::Adres, L::AdresLengte));
+                    SchrijfTekst("LD_Postcode", l.Tekst(L::Postcode, L::PostcodeLengte));
+                    SchrijfTekst("LD_plaats", l.Tekst(L::Plaats, L::PlaatsLengte));
+                    SchrijfTekst("LD_Landcode", l.Tekst(L::Land, L::CodeLengte));
+                    EindeTag("LeningDerden");
+                }
+            });
+            EindeTag("LeningDerden");
+        }) &&
+        migStap(*this, "SchrijfVerliesRecAB", [&] { jaartabel(VerliesRecABTabel, "VerliesRecAB", "VerliesRecAB_"); }) &&
+        migStap(*this, "SchrijfAbAandelen", [&] {
+            perPersoon("AbAandelen", [&](int p) {
+                for (TABAandeel& slot : ABlijst[static_cast<size_t>(p)]) {
+                    TAbRegel a{slot};
+                    if (*a.at(TAbRegel::InGebruik) == 0) continue;
+                    using A = TAbRegel;
+                    BeginTag("AbAandelen");
+                    SchrijfTekst("AB_Naam", a.Tekst(A::Naam, A::NaamLengte));
+                    SchrijfTekst("Ab_soortAandeel", a.Tekst(A::SoortAandeel, 1));
+                    SchrijfTekst("Ab_SoortAandeelAnders", a.Tekst(A::AndereAandelen, 1));
+                    SchrijfTekst("Ab_BasisVanHetAb", a.Tekst(A::SoortBezit, 1));
+                    SchrijfTekst("Ab_aantalzelfTekst", a.Tekst(A::Aantal, A::AantalLengte));
+                    SchrijfDecimaal("Ab_aantaltotaal", a.Reeel(A::TotaalAandelen));
+                    SchrijfTekst("AB_Finr", a.Tekst(A::Rsin, A::RsinLengte));
+                    SchrijfInteger("AB_Waarde1_1", a.Bedrag(1));
+                    SchrijfInteger("AB_Waarde31_12", a.Bedrag(2));
+                    SchrijfInteger("AB_verkrijgingsprijs", a.Bedrag(0));
+                    SchrijfInteger("AB_Schuld1_1", a.Bedrag(3));
+                    SchrijfInteger("AB_Schuld31_12", a.Bedrag(4));
+                    EindeTag("AbAandelen");
+                }
+            });
+            EindeTag("AbAandelen");
+        });
+    // A failed step leaves the section without its end tag; the document fails as a whole.
+    if (ok) EindeTag("getallen");
+    return ok;
+}
+
 // ---- sections still to come
 
-bool TMigratieMapping::SchrijfGetallen() { return nogNietBeschikbaar("SchrijfGetallen"); }
 bool TMigratieMapping::SchrijfDoos() { return nogNietBeschikbaar("SchrijfDoos"); }
 bool TMigratieMapping::SchrijfInvestafVJPersoonlijk() { return nogNietBeschikbaar("SchrijfInvestafVJPersoonlijk"); }
 bool TMigratieMapping::SchrijfDesInvest() { return nogNietBeschikbaar("SchrijfDesInvest"); }

@@ -6,6 +6,10 @@
 #include <fstream>
 #include <string>
 
+#include "calculation/AbRegel.h"
+#include "calculation/LeningRegel.h"
+#include "calculation/Rekenstaat.h"
+#include "calculation/StudieRegel.h"
 #include "calculation/Toeslagen.h"
 #include "foundation/VitUtils.h"
 #include "platform/rt/Files.h"
@@ -32,6 +36,10 @@ protected:
             for (auto& c : p) c.clear();
         for (auto& c : AlgemeneCodes) c.clear();
         HuurtoeslagRecord = {};
+        WisKinderopvangTabel();
+        AndereTariefpercentages = {};
+        for (int p = 0; p < 2; ++p)
+            for (int r = 0; r < StudiePeriodenPerPersoon; ++r) ZetStudiePeriode(p, r, TStudieRij{});
         w.Inspringen = true;
         w.BooleanWoorden = true;
     }
@@ -301,6 +309,170 @@ TEST_F(MigratieTekstenTest, NoPartnerAndNoMarksLeavesNoEcht) {
               "      <P_Achternaam>Jansen</P_Achternaam>\n"
               "    </Aang>\n"
               "  </teksten>\n");
+}
+
+// ---- getallen
+
+TEST_F(MigratieTest, NumbersWithoutAPartner) {
+    PersoonsItem(0, 6001) = 100;
+    PersoonsItem(0, 6800) = -7;
+    PersoonsItem(1, 6001) = 99;  // the second record's own items are not the filer's
+    PersoonsItem(1, 6615) = 300;
+    PersoonsItem(1, 6618) = 400;
+    AndereTariefpercentages[0][0] = 0.5L;
+    Inhaalruimtetabel[0][2015 - 2012][4] = 10;  // value 5 only: no year
+    Inhaalruimtetabel[0][2016 - 2012][12] = 5;  // value 13
+    Inhaalruimtetabel[0][2016 - 2012][17] = 7;  // value 18
+    NietGerZATabel[0][19 - 11][0] = 2;
+    NietGerZATabel[0][19 - 11][5] = 3;
+    NietGerZATabel[0][12 - 11][0] = 4;          // figure 0 only: no year
+    Tariefpercentages[1][0] = 0.25L;
+    KinderopvangTabel[1].IsEersteKind = true;
+    TStudieRij studie;
+    studie.Code = "H";
+    studie.Studiejaar = 2018;
+    studie.Begindatum = "01092018";
+    studie.Einddatum = "31082019";
+    studie.Bedrag = 1200;
+    ZetStudiePeriode(0, 0, studie);
+    K(0, 2, 101) = 500;
+    K(0, 2, 139) = 9;
+    K(0, 1, 102) = 77;  // not the world column
+    {
+        TLeningRegel l{Leningenlijst[0][0]};
+        *l.at(TLeningRegel::InGebruik) = 1;
+        l.ZetTekst(TLeningRegel::Naam, TLeningRegel::NaamLengte, "Bank");
+        l.ZetTekst(TLeningRegel::Vorm, 1, "r");
+        l.ZetBedrag(TLeningRegel::StandEinde, 1000);
+        l.ZetRente(2.5L);
+        TLeningRegel vrij{Leningenlijst[0][1]};
+        vrij.ZetTekst(TLeningRegel::Naam, TLeningRegel::NaamLengte, "Niet in gebruik");
+    }
+    VerliesRecABTabel[0][0][1] = 8;
+    {
+        TAbRegel a{ABlijst[0][0]};
+        *a.at(TAbRegel::InGebruik) = 1;
+        a.ZetTekst(TAbRegel::Naam, TAbRegel::NaamLengte, "Abc BV");
+        a.ZetBedrag(1, 1000);
+    }
+    ASSERT_TRUE(w.SchrijfGetallen());
+    EXPECT_EQ(migRegels(w),
+              "  <getallen>\n"
+              "    <Bedrag>\n"
+              "      <Aang>\n"
+              "        <b_econWaarde1>100</b_econWaarde1>\n"
+              "        <TOT_bedrag>-7</TOT_bedrag>\n"
+              "        <AndertariefPerc0>0.5</AndertariefPerc0>\n"
+              "      </Aang>\n"
+              "      <Echt>\n"
+              "        <b_Toetsinkomenzorg>300</b_Toetsinkomenzorg>\n"
+              "        <b_toetsinkomenHuur>400</b_toetsinkomenHuur>\n"
+              "      </Echt>\n"
+              "    </Bedrag>\n"
+              "    <JaarInhaalRuimte>\n"
+              "      <Aang>\n"
+              "        <jaar_2016>\n"
+              "          <Lijfr_premies_Eerder_benut_K>5</Lijfr_premies_Eerder_benut_K>\n"
+              "          <PremiesNettoPensioenBedrag>7</PremiesNettoPensioenBedrag>\n"
+              "        </jaar_2016>\n"
+              "      </Aang>\n"
+              "    </JaarInhaalRuimte>\n"
+              "    <NietGerZA>\n"
+              "      <Aang>\n"
+              "        <ZAjaar_19>\n"
+              "          <NietgerZa_0>2</NietgerZa_0>\n"
+              "          <NietgerZa_5>3</NietgerZa_5>\n"
+              "        </ZAjaar_19>\n"
+              "      </Aang>\n"
+              "    </NietGerZA>\n"
+              "    <WoonlandFactor>\n"
+              "      <Echt>\n"
+              "        <wlf_0>0.25</wlf_0>\n"
+              "      </Echt>\n"
+              "    </WoonlandFactor>\n"
+              "    <Kinderopvang>\n"
+              "      <KOT_2>\n"
+              "        <K_IsEersteKind>true</K_IsEersteKind>\n"
+              "      </KOT_2>\n"
+              "    </Kinderopvang>\n"
+              "    <StudiekostenPrestatieBeurs>\n"
+              "      <Aang>\n"
+              "        <StudiePrestatie>\n"
+              "          <SoortOnderwijs>H</SoortOnderwijs>\n"
+              "          <Studiejaar1>2018</Studiejaar1>\n"
+              "          <Vanaf>01092018</Vanaf>\n"
+              "          <Totaan>31082019</Totaan>\n"
+              "          <PrestatieBeursForfait>1200</PrestatieBeursForfait>\n"
+              "        </StudiePrestatie>\n"
+              "      </Aang>\n"
+              "    </StudiekostenPrestatieBeurs>\n"
+              "    <Wereldinkomen>\n"
+              "      <Aang>\n"
+              "        <ZelWereldWinst>500</ZelWereldWinst>\n"
+              "        <ZelWereldPersGebAftrek>9</ZelWereldPersGebAftrek>\n"
+              "      </Aang>\n"
+              "    </Wereldinkomen>\n"
+              "    <LeningDerden>\n"
+              "      <Aang>\n"
+              "        <LeningDerden>\n"
+              "          <LD_verstrekker>Bank</LD_verstrekker>\n"
+              "          <LD_Vorm>O</LD_Vorm>\n"
+              "          <LD_Rentepercentage>2.5</LD_Rentepercentage>\n"
+              "          <LD_StandEindJaar>1000</LD_StandEindJaar>\n"
+              "        </LeningDerden>\n"
+              "      </Aang>\n"
+              "    </LeningDerden>\n"
+              "    <VerliesRecAB>\n"
+              "      <Aang>\n"
+              "        <ZAjaar_11>\n"
+              "          <VerliesRecAB_1>8</VerliesRecAB_1>\n"
+              "        </ZAjaar_11>\n"
+              "      </Aang>\n"
+              "    </VerliesRecAB>\n"
+              "    <AbAandelen>\n"
+              "      <Aang>\n"
+              "        <AbAandelen>\n"
+              "          <AB_Naam>Abc BV</AB_Naam>\n"
+              "          <AB_Waarde1_1>1000</AB_Waarde1_1>\n"
+              "        </AbAandelen>\n"
+              "      </Aang>\n"
+              "    </AbAandelen>\n"
+              "  </getallen>\n");
+    EXPECT_TRUE(w.Foutenlijst.empty());
+}
+
+TEST_F(MigratieTest, NumbersWithAPartnerHaveTwoPersonBlocks) {
+    PartnerAanwezig = 1;
+    PersoonsItem(0, 6001) = 1;
+    PersoonsItem(1, 6001) = 2;
+    Tariefpercentages[0][1] = 1;
+    Tariefpercentages[1][0] = 0.8L;
+    K(1, 2, 101) = 3;
+    ASSERT_TRUE(w.SchrijfGetallen());
+    EXPECT_EQ(migRegels(w),
+              "  <getallen>\n"
+              "    <Bedrag>\n"
+              "      <Aang>\n"
+              "        <b_econWaarde1>1</b_econWaarde1>\n"
+              "      </Aang>\n"
+              "      <Echt>\n"
+              "        <b_econWaarde1>2</b_econWaarde1>\n"
+              "      </Echt>\n"
+              "    </Bedrag>\n"
+              "    <WoonlandFactor>\n"
+              "      <Aang>\n"
+              "        <wlf_1>1</wlf_1>\n"
+              "      </Aang>\n"
+              "      <Echt>\n"
+              "        <wlf_0>0.8</wlf_0>\n"
+              "      </Echt>\n"
+              "    </WoonlandFactor>\n"
+              "    <Wereldinkomen>\n"
+              "      <Echt>\n"
+              "        <ZelWereldWinst>3</ZelWereldWinst>\n"
+              "      </Echt>\n"
+              "    </Wereldinkomen>\n"
+              "  </getallen>\n");
 }
 
 }  // namespace

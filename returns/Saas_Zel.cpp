@@ -13,8 +13,10 @@
 #include "foundation/LogFile.h"
 #include "foundation/VitUtils.h"
 #include "platform/rt/Files.h"
+#include "returndata/AangifteHooks.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/FiscDatLanden.h"
+#include "returndata/Middeling.h"
 #include "returndata/Persoonsgegevens.h"
 #include "returns/MigNaamTabellen.h"
 
@@ -597,5 +599,65 @@ bool TMigratieMapping::SchrijfInvestafVJPersoonlijk() { return nogNietBeschikbaa
 bool TMigratieMapping::SchrijfDesInvest() { return nogNietBeschikbaar("SchrijfDesInvest"); }
 bool TMigratieMapping::SchrijfAangifteGrond() { return nogNietBeschikbaar("SchrijfAangifteGrond"); }
 bool TMigratieMapping::SchrijfJaarstukken() { return nogNietBeschikbaar("SchrijfJaarstukken"); }
-bool TMigratieMapping::SchrijfNotities() { return nogNietBeschikbaar("SchrijfNotities"); }
-bool TMigratieMapping::SchrijfMiddeling() { return nogNietBeschikbaar("SchrijfMiddeling"); }
+
+// ---- notities and averaging
+
+bool TMigratieMapping::SchrijfNotities() {
+    try {
+        BeginTag("notities");
+        NotitieHooks().VoorAlleMigratieNotities([&](TNotitieHooks::TMigratieNotitie& n) {
+            bool leeg = true;  // the note's text holds nothing but blanks and line ends
+            for (int i = 0; i < n.Regels.count() && leeg; ++i)
+                for (char c : n.Regels[i])
+                    if (static_cast<unsigned char>(c) > ' ') leeg = false;
+            if (n.Gevonden && leeg) {
+                // An empty note of a page with a warning carries the warning's text.
+                n.Regels.clear();
+                size_t begin = 0;
+                const AnsiString& w = n.Waarschuwing;
+                while (begin < w.size()) {
+                    size_t eind = w.find_first_of("\r\n", begin);
+                    if (eind == AnsiString::npos) eind = w.size();
+                    n.Regels.add(w.substr(begin, eind - begin));
+                    begin = eind;
+                    if (begin < w.size() && w[begin] == '\r') ++begin;
+                    if (begin < w.size() && w[begin] == '\n') ++begin;
+                }
+            }
+            const int niveau = n.Gevonden ? n.Niveau : 0;
+            if (n.Regels.count() == 0 && niveau == 0) return;
+            BeginTag("notitie");
+            SchrijfTekst("tabnaam", n.Scherm);
+            SchrijfTekst("paginanaam", n.Pagina);
+            BeginTag("regels");
+            for (int i = 0; i < n.Regels.count(); ++i) SchrijfTekst("regel", n.Regels[i]);
+            EindeTag("regels");
+            SchrijfInteger("waarschuwingType", niveau);
+            EindeTag("notitie");
+        });
+        EindeTag("notities");
+        return true;
+    } catch (...) {
+        Meld("SchrijfNotities", FoutTekst(std::current_exception()));
+        return false;
+    }
+}
+
+bool TMigratieMapping::SchrijfMiddeling() {
+    try {
+        for (int p = 0; p < AantalPersonen(); ++p) {
+            BeginTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+            for (int jaar = MiddelingEersteJaar; jaar <= MiddelingLaatsteJaar; ++jaar) {
+                auto f = Middelingsjaren[static_cast<size_t>(jaar - MiddelingEersteJaar)][static_cast<size_t>(p)];
+                f[0] = jaar;
+                if (f[1] == 0 && f[2] == 0 && f[3] == 0) continue;
+                for (int k = 0; k < 30; ++k) SchrijfInteger("middeling_" + std::to_string(7001 + k), f[static_cast<size_t>(k)]);
+            }
+            EindeTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+        }
+        return true;
+    } catch (...) {
+        Meld("SchrijfMiddeling", FoutTekst(std::current_exception()));
+        return false;
+    }
+}

@@ -14,7 +14,9 @@
 #include "foundation/VitUtils.h"
 #include "platform/rt/Files.h"
 #include "platform/rt/TestPaths.h"
+#include "returndata/AangifteHooks.h"
 #include "returndata/AangifteTabellen.h"
+#include "returndata/Middeling.h"
 #include "returndata/Persoonsgegevens.h"
 
 namespace {
@@ -38,6 +40,7 @@ protected:
         HuurtoeslagRecord = {};
         WisKinderopvangTabel();
         AndereTariefpercentages = {};
+        WisMiddelingsjaren();
         for (int p = 0; p < 2; ++p)
             for (int r = 0; r < StudiePeriodenPerPersoon; ++r) ZetStudiePeriode(p, r, TStudieRij{});
         w.Inspringen = true;
@@ -473,6 +476,101 @@ TEST_F(MigratieTest, NumbersWithAPartnerHaveTwoPersonBlocks) {
               "      </Echt>\n"
               "    </Wereldinkomen>\n"
               "  </getallen>\n");
+}
+
+// ---- notities and averaging
+
+class MigNotitieNep : public TNotitieHooks {
+public:
+    struct Pagina {
+        const char* scherm;
+        const char* pagina;
+        std::vector<const char*> regels;
+        bool gevonden;
+        const char* waarschuwing;
+        int niveau;
+    };
+    std::vector<Pagina> paginas;
+    void VoorAlleMigratieNotities(const TMigratieNotitieBezoeker& bezoeker) override {
+        for (const Pagina& p : paginas) {
+            TMigratieNotitie n;
+            n.Scherm = p.scherm;
+            n.Pagina = p.pagina;
+            for (const char* r : p.regels) n.Regels.add(r);
+            n.Gevonden = p.gevonden;
+            n.Waarschuwing = p.waarschuwing;
+            n.Niveau = p.niveau;
+            bezoeker(n);
+        }
+    }
+};
+
+TEST_F(MigratieTest, NotesWithTheirWarnings) {
+    MigNotitieNep nep;
+    nep.paginas = {
+        {"Persoon", "Algemeen", {"Bel klant", "", "R&D <10>"}, false, "", 0},
+        {"Aangifte", "0100.00", {}, true, "Geboortedatum ontbreekt", 2},  // empty note: the warning is its line
+        {"Aangifte", "0200.00", {}, false, "", 0},                         // nothing at all
+        {"Aangifte", "0300.00", {"  "}, true, "", 0},                      // blank note, no warning
+        {"Aangifte", "0400.00", {"Eigen tekst"}, true, "Andere tekst", 7},
+    };
+    RegistreerNotitieHooks(&nep);
+    const bool ok = w.SchrijfNotities();
+    RegistreerNotitieHooks(nullptr);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(migRegels(w),
+              "  <notities>\n"
+              "    <notitie>\n"
+              "      <tabnaam>Persoon</tabnaam>\n"
+              "      <paginanaam>Algemeen</paginanaam>\n"
+              "      <regels>\n"
+              "        <regel>Bel klant</regel>\n"
+              "        <regel>R&amp;D &lt;10&gt;</regel>\n"
+              "      </regels>\n"
+              "    </notitie>\n"
+              "    <notitie>\n"
+              "      <tabnaam>Aangifte</tabnaam>\n"
+              "      <paginanaam>0100.00</paginanaam>\n"
+              "      <regels>\n"
+              "        <regel>Geboortedatum ontbreekt</regel>\n"
+              "      </regels>\n"
+              "      <waarschuwingType>2</waarschuwingType>\n"
+              "    </notitie>\n"
+              "    <notitie>\n"
+              "      <tabnaam>Aangifte</tabnaam>\n"
+              "      <paginanaam>0400.00</paginanaam>\n"
+              "      <regels>\n"
+              "        <regel>Eigen tekst</regel>\n"
+              "      </regels>\n"
+              "      <waarschuwingType>7</waarschuwingType>\n"
+              "    </notitie>\n"
+              "  </notities>\n");
+}
+
+TEST_F(MigratieTest, AveragingGroupsPerYearInOnePersonBlock) {
+    MiddelingsElement(2017, 0, 1) = 1000;  // figure 2
+    MiddelingsElement(2017, 0, 5) = 7;
+    MiddelingsElement(2018, 0, 4) = 9;     // figures 2-4 zero: no group
+    MiddelingsElement(2019, 0, 3) = 50;    // figure 4
+    MiddelingsElement(2016, 1, 1) = 5;     // the second record without a partner: not written
+    ASSERT_TRUE(w.SchrijfMiddeling());
+    EXPECT_EQ(migRegels(w),
+              "  <Aang>\n"
+              "    <middeling_7001>2017</middeling_7001>\n"
+              "    <middeling_7002>1000</middeling_7002>\n"
+              "    <middeling_7006>7</middeling_7006>\n"
+              "    <middeling_7001>2019</middeling_7001>\n"
+              "    <middeling_7004>50</middeling_7004>\n"
+              "  </Aang>\n");
+    PartnerAanwezig = 1;
+    TMigratieMapping m;
+    m.Inspringen = true;
+    ASSERT_TRUE(m.SchrijfMiddeling());
+    EXPECT_EQ(migRegels(m).substr(migRegels(m).find("  <Echt>")),
+              "  <Echt>\n"
+              "    <middeling_7001>2016</middeling_7001>\n"
+              "    <middeling_7002>5</middeling_7002>\n"
+              "  </Echt>\n");
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include "calculation/AbRegel.h"
 #include "calculation/LeningRegel.h"
 #include "calculation/Rekenstaat.h"
+#include "calculation/Herberekening.h"
 #include "calculation/StudieRegel.h"
 #include "calculation/Toeslagen.h"
 #include "foundation/Datums.h"
 #include "foundation/ExtFunc.h"
 #include "foundation/LogFile.h"
+#include "foundation/Meldingen.h"
 #include "foundation/VitUtils.h"
 #include "platform/rt/Files.h"
 #include "returndata/AangifteHooks.h"
@@ -660,4 +662,123 @@ bool TMigratieMapping::SchrijfMiddeling() {
         Meld("SchrijfMiddeling", FoutTekst(std::current_exception()));
         return false;
     }
+}
+
+// ---- one return of a run
+
+namespace {
+
+// Lines ended by CR LF, bytes as they stand (the program's one-byte character set).
+void migSchrijfRegels(const AnsiString& Bestand, const rt::StringList& Regels) {
+    std::string inhoud;
+    for (int i = 0; i < Regels.count(); ++i) inhoud += Regels[i] + "\r\n";
+    if (!rt::files::atomicSave(Bestand, inhoud)) throw EVitFouten("Kon " + Bestand + " niet schrijven");
+}
+
+}  // namespace
+
+bool TMigratieMapping::Migreer(TMigratieHoofdform& H, const AnsiString& Map, const AnsiString& ZipMap,
+                               const AnsiString& Naam, AnsiString& ErrorText, AnsiString& OutFile) {
+    ErrorText.clear();
+    OutFile.clear();
+    Meldingen.reset();
+    bool gelukt = false;
+    bool geopend = false;
+    AnsiString aangifte;
+    // 1: restored in every case, also when the step leaves by an exception.
+    struct Herstel {
+        TMigratieHoofdform& h;
+        bool geenMeldingen;
+        ~Herstel() {
+            h.ZetGeenMeldingen(geenMeldingen);
+            h.Wachtcursor(false);
+        }
+    } herstel{H, H.GeenMeldingen()};
+    H.ZetGeenMeldingen(true);
+    H.Wachtcursor(true);
+    // Nobody watches a run: no message box may wait for a user.
+    TMeldingenVasthouden vast;
+    try {
+        // 2
+        const AnsiString bestand = MetBackslash(Map) + Naam;
+        // 3
+        AnsiString zonder = bestand;
+        const AnsiString ext = "." + H.Extensie();
+        if (zonder.size() > ext.size() && zonder.compare(zonder.size() - ext.size(), ext.size(), ext) == 0)
+            zonder.resize(zonder.size() - ext.size());
+        aangifte = zonder + ext;
+        Bestandskenmerk = BepaalBestandskenmerk(aangifte);
+        Code = "000";
+        AnsiString fout;
+        bool open = false;
+        if (!H.HuidigBestand().empty() && H.HuidigBestand() == zonder) {
+            open = true;
+        } else if (rt::files::fileExists(zonder + "." + H.LockExtensie())) {
+            fout = "Dit bestand wordt momenteel bewerkt door een andere gebruiker";
+        } else {
+            try {
+                open = H.Leesgegevens(zonder);
+                geopend = open;
+                if (!open) {
+                    for (int i = 0; i < vast.Teksten.count(); ++i)
+                        fout += (fout.empty() ? "" : " ") + vast.Teksten[i];
+                    vast.Teksten.clear();
+                }
+            } catch (...) {
+                fout = FoutTekst(std::current_exception());
+            }
+        }
+        if (!open) {
+            Meld("Kon te migreren bestand niet openen", fout);
+        } else {
+            // 4, 5
+            H.RekenAllesDoor();
+            if (!PersoonsgegevensCompleet) {
+                Meld("Migratie niet mogelijk", "Geboortedatum(s) en/of partnersituatie niet (goed) ingevuld");
+            } else {
+                // 6
+                Programma = H.Programma();
+                Versienummer = H.Versienummer();
+                Aanmaakmoment = H.Nu();
+                if (SchrijfAangifte()) {
+                    insert(0, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>");
+                    OutFile = MetBackslash(ZipMap) + TrimSpaties(Naam) + ".SaaS.xml";
+                    migSchrijfRegels(OutFile, *this);
+                    // A migrated return cannot be changed by accident; on Linux only the write bits go.
+                    rt::files::setReadOnly(aangifte, true);
+                    gelukt = true;
+                } else {
+                    Meld("Fout bij maken XMLbestand: ", "");
+                }
+            }
+        }
+    } catch (...) {
+        // 7
+        ErrorText = "TMigratieMapping.Migreer: " + FoutTekst(std::current_exception());
+    }
+    // The messages that would have waited for a user belong to this return.
+    for (int i = 0; i < vast.Teksten.count(); ++i) Meld("", vast.Teksten[i]);
+    // Every return the run opened is released and closed again, so that no lock of the run stays.
+    if (geopend) {
+        try {
+            H.BestandVrijgeven(H.HuidigBestand());
+            H.ResetAlles();
+        } catch (...) {
+            Meld("", FoutTekst(std::current_exception()));
+        }
+    }
+    // 8
+    if (Meldingen && Meldingen->count() > 0) {
+        ErrorText.clear();
+        for (int i = 0; i < Meldingen->count(); ++i) ErrorText += (i ? "\r\n" : "") + (*Meldingen)[i];
+        // Without an XML file the messages go beside the zip under the return's name.
+        const AnsiString log = OutFile.empty() ? MetBackslash(ZipMap) + TrimSpaties(Naam) + ".SaaS.log"
+                                               : OutFile.substr(0, OutFile.rfind('.')) + ".log";
+        try {
+            migSchrijfRegels(log, *Meldingen);
+        } catch (...) {
+            // The caller has the messages as the error text in any case.
+        }
+    }
+    return gelukt;
 }

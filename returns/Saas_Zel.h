@@ -9,9 +9,39 @@
 #include "platform/rt/StringList.h"
 #include "xbrl/XMLbasis.h"
 
+// What the migration needs of the main form to open and close a return, as the user's commands do.
+class TMigratieHoofdform {
+public:
+    virtual ~TMigratieHoofdform() = default;
+    // The open return's path without its extension; empty when none is open.
+    virtual AnsiString HuidigBestand() = 0;
+    // The return's extension and that of its lock file (without the point).
+    virtual AnsiString Extensie() = 0;
+    virtual AnsiString LockExtensie() = 0;
+    // Opens a return as the user's open command does (with its lock); the current person becomes the filer.
+    virtual bool Leesgegevens(const AnsiString& Bestand) = 0;
+    // Releases the open return's lock and closes it.
+    virtual void BestandVrijgeven(const AnsiString& Bestand) = 0;
+    virtual void ResetAlles() = 0;
+    // The switch that suppresses error messages, and the wait cursor.
+    virtual bool GeenMeldingen() = 0;
+    virtual void ZetGeenMeldingen(bool Aan) = 0;
+    virtual void Wachtcursor(bool Aan) = 0;
+    // The whole recalculation of the open return.
+    virtual void RekenAllesDoor() = 0;
+    virtual AnsiString Programma() = 0;
+    virtual AnsiString Versienummer() = 0;
+    virtual rt::TDateTime Nu() = 0;
+};
+
 class TMigratieMapping : public TXMLstrings {
 public:
     TMigratieMapping();
+
+    // Opens, checks and writes one return: the return's folder, the zip folder and the return's file name.
+    // OutFile is the written XML file; ErrorText the recorded messages when there are any.
+    bool Migreer(TMigratieHoofdform& Hoofdform, const AnsiString& Map, const AnsiString& ZipMap,
+                 const AnsiString& Naam, AnsiString& ErrorText, AnsiString& OutFile);
 
     // Filled by the caller: the header's product name, version and creation moment.
     AnsiString Programma;

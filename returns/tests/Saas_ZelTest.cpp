@@ -7,10 +7,12 @@
 #include <string>
 
 #include "calculation/AbRegel.h"
+#include "calculation/Herberekening.h"
 #include "calculation/LeningRegel.h"
 #include "calculation/Rekenstaat.h"
 #include "calculation/StudieRegel.h"
 #include "calculation/Toeslagen.h"
+#include "foundation/Meldingen.h"
 #include "foundation/VitUtils.h"
 #include "platform/rt/Files.h"
 #include "platform/rt/TestPaths.h"
@@ -571,6 +573,117 @@ TEST_F(MigratieTest, AveragingGroupsPerYearInOnePersonBlock) {
               "    <middeling_7001>2016</middeling_7001>\n"
               "    <middeling_7002>5</middeling_7002>\n"
               "  </Echt>\n");
+}
+
+// ---- one return of a run
+
+class MigHoofdformNep : public TMigratieHoofdform {
+public:
+    AnsiString open;
+    std::vector<std::string> stappen;
+    bool geenMeldingen = false;
+    bool compleet = true;
+    bool leesLukt = true;
+    AnsiString HuidigBestand() override { return open; }
+    AnsiString Extensie() override { return "A21a"; }
+    AnsiString LockExtensie() override { return "A21$"; }
+    bool Leesgegevens(const AnsiString& Bestand) override {
+        stappen.push_back("lees " + NaamVanPad(Bestand));
+        if (!leesLukt) {
+            ToonMelding("Bestand is beschadigd", mtError, mbOK);
+            return false;
+        }
+        open = Bestand;
+        EXPECT_TRUE(GeenMeldingen());
+        return true;
+    }
+    void BestandVrijgeven(const AnsiString& Bestand) override { stappen.push_back("vrij " + NaamVanPad(Bestand)); }
+    void ResetAlles() override {
+        stappen.push_back("reset");
+        open.clear();
+    }
+    bool GeenMeldingen() override { return geenMeldingen; }
+    void ZetGeenMeldingen(bool Aan) override { geenMeldingen = Aan; }
+    void Wachtcursor(bool Aan) override { stappen.push_back(Aan ? "wacht" : "klaar"); }
+    void RekenAllesDoor() override {
+        stappen.push_back("reken");
+        PersoonsgegevensCompleet = compleet;
+        // A question during the recalculation is answered without anybody.
+        EXPECT_EQ(ToonMelding("Doorgaan?", mtConfirmation, mbYesNo), mrNo);
+    }
+    AnsiString Programma() override { return "ZelWin"; }
+    AnsiString Versienummer() override { return "1.2.3"; }
+    rt::TDateTime Nu() override { return 0; }
+};
+
+class MigreerTest : public MigratieTest {
+protected:
+    void SetUp() override {
+        MigratieTest::SetUp();
+        namespace fs = std::filesystem;
+        map = fs::path(rt::testpaths::BuildDir()) / "returns" / "migreer";
+        fs::remove_all(map);
+        fs::create_directories(map / "IB2020");
+        fs::create_directories(map / "zip");
+        std::ofstream(map / "IB2020" / "Jansen.A21a") << "x";
+        ZetMeldingPresenter([](const AnsiString& t, TMsgDlgType, TMsgDlgButtons, Int32) -> Int32 {
+            ADD_FAILURE() << "a message box showed: " << t;
+            return mrOk;
+        });
+    }
+    void TearDown() override {
+        ZetMeldingPresenter(nullptr);
+        rt::files::setReadOnly((map / "IB2020" / "Jansen.A21a").string(), false);
+        std::filesystem::remove_all(map);
+    }
+    std::string lees(const std::filesystem::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    std::filesystem::path map;
+    MigHoofdformNep h;
+};
+
+TEST_F(MigreerTest, AnIncompletePersonalSituationIsNeverMigratedAndTheReturnIsClosedAgain) {
+    h.compleet = false;
+    h.geenMeldingen = false;
+    AnsiString fout, uit;
+    EXPECT_FALSE(w.Migreer(h, (map / "IB2020").string(), (map / "zip").string(), "Jansen.A21a", fout, uit));
+    EXPECT_EQ(uit, "");
+    EXPECT_EQ(fout,
+              "Migratie niet mogelijk;Geboortedatum(s) en/of partnersituatie niet (goed) ingevuld\r\n"
+              ";Doorgaan?");
+    EXPECT_EQ(lees(map / "zip" / "Jansen.A21a.SaaS.log"),
+              "Migratie niet mogelijk;Geboortedatum(s) en/of partnersituatie niet (goed) ingevuld\r\n"
+              ";Doorgaan?\r\n");
+    EXPECT_EQ(h.stappen, (std::vector<std::string>{"wacht", "lees Jansen", "reken", "vrij Jansen", "reset", "klaar"}));
+    EXPECT_FALSE(h.geenMeldingen);  // restored
+    EXPECT_FALSE(rt::files::isReadOnly((map / "IB2020" / "Jansen.A21a").string()));
+}
+
+TEST_F(MigreerTest, AReturnInUseOrUnreadableIsNotMigrated) {
+    std::ofstream(map / "IB2020" / "Jansen.A21$") << "";
+    AnsiString fout, uit;
+    EXPECT_FALSE(w.Migreer(h, (map / "IB2020").string(), (map / "zip").string(), "Jansen", fout, uit));
+    EXPECT_EQ(fout, "Kon te migreren bestand niet openen;Dit bestand wordt momenteel bewerkt door een andere gebruiker");
+    EXPECT_EQ(h.stappen, (std::vector<std::string>{"wacht", "klaar"}));
+    EXPECT_TRUE(std::filesystem::exists(map / "IB2020" / "Jansen.A21$"));  // not ours: untouched
+    std::filesystem::remove(map / "IB2020" / "Jansen.A21$");
+    h.stappen.clear();
+    h.leesLukt = false;
+    TMigratieMapping m;
+    EXPECT_FALSE(m.Migreer(h, (map / "IB2020").string(), (map / "zip").string(), "Jansen", fout, uit));
+    EXPECT_EQ(fout, "Kon te migreren bestand niet openen;Bestand is beschadigd");
+    EXPECT_EQ(h.stappen, (std::vector<std::string>{"wacht", "lees Jansen", "klaar"}));
+}
+
+TEST_F(MigreerTest, TheOpenReturnIsUsedWithoutReadingAndStaysOpen) {
+    h.open = (map / "IB2020" / "Jansen").string();
+    h.compleet = false;
+    AnsiString fout, uit;
+    EXPECT_FALSE(w.Migreer(h, (map / "IB2020").string(), (map / "zip").string(), "Jansen.A21a", fout, uit));
+    EXPECT_EQ(h.stappen, (std::vector<std::string>{"wacht", "reken", "klaar"}));
+    EXPECT_EQ(h.open, (map / "IB2020" / "Jansen").string());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "returns/Saas_Zel.h"
 
 #include <gtest/gtest.h>
+#include <libxml/parser.h>
 
 #include <filesystem>
 #include <fstream>
@@ -684,6 +685,70 @@ TEST_F(MigreerTest, TheOpenReturnIsUsedWithoutReadingAndStaysOpen) {
     EXPECT_FALSE(w.Migreer(h, (map / "IB2020").string(), (map / "zip").string(), "Jansen.A21a", fout, uit));
     EXPECT_EQ(h.stappen, (std::vector<std::string>{"wacht", "reken", "klaar"}));
     EXPECT_EQ(h.open, (map / "IB2020" / "Jansen").string());
+}
+
+// ---- the frame
+
+TEST_F(MigratieTest, TheFrameWritesItsHeaderAndStopsAtASectionThatFails) {
+    PersoonsTekst(0, 10080) = "01052021";
+    w.Programma = "ZelWin2021 Classic";
+    w.Versienummer = "1.0.0";
+    w.Aanmaakmoment = 0.5;  // noon of the day the day numbers count from
+    w.Bestandskenmerk = "3";
+    // The enterprise and card sections are not built yet: the document fails there, without a box.
+    EXPECT_FALSE(w.SchrijfAangifte());
+    EXPECT_EQ(migRegels(w),
+              "  <export>\n"
+              "    <programma>ZelWin2021 Classic</programma>\n"
+              "    <versienummer>1.0.0</versienummer>\n"
+              "    <aanmaakdatum>30-12-1899 12:00:00</aanmaakdatum>\n"
+              "    <bestandskenmerk>3</bestandskenmerk>\n"
+              "    <AangifteVerzondenAangever>01052021</AangifteVerzondenAangever>\n"
+              "    <code>000</code>\n"
+              "    <teksten>\n"
+              "      <JN_FiscPartner>N</JN_FiscPartner>\n"
+              "      <Aang>\n"
+              "        <p_DatumAfmeldenUitstel>01052021</p_DatumAfmeldenUitstel>\n"
+              "      </Aang>\n"
+              "    </teksten>\n");
+    EXPECT_EQ(Meldingen(),
+              "SchrijfDoos;Migratie van dit onderdeel is nog niet beschikbaar.\n"
+              "SchrijfAangifte;Fout bij migratie naar SaaS: SchrijfDoos\n");
+}
+
+TEST_F(MigratieTest, FaultyValuesAreRecordedForTheDocument) {
+    w.BeginTag("export");
+    w.SchrijfTekst("a", std::string(65536, 'x'));
+    w.EindeTag("export");
+    ASSERT_EQ(w.Foutenlijst.count(), 4);
+    EXPECT_EQ(w.Foutenlijst[0], "<export>");
+    EXPECT_EQ(w.Foutenlijst[2].substr(0, 7), "FOUT - ");
+}
+
+// The written sections, under the declaration, parse as XML (libxml2 judges).
+TEST_F(MigratieTest, TheSectionsAreWellFormed) {
+    PartnerAanwezig = 1;
+    PersoonsTekst(0, 10021) = "R&AMP;D <BV> \"x\" 'y' \x85\x9f\xe9";
+    PersoonsTekst(0, 10022) = "&lt;straat&gt; & co";
+    PersoonsTekst(1, 10021) = std::string("a\x01\x1f") + "b";
+    PersoonsItem(1, 6001) = -12;
+    AndereTariefpercentages[1][1] = 12.5L;
+    MiddelingsElement(2015, 1, 1) = 3;
+    w.BeginTag("export");
+    ASSERT_TRUE(w.SchrijfTeksten());
+    ASSERT_TRUE(w.SchrijfGetallen());
+    ASSERT_TRUE(w.SchrijfNotities());
+    ASSERT_TRUE(w.SchrijfMiddeling());
+    w.EindeTag("export");
+    std::string doc = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n";
+    for (int i = 0; i < w.count(); ++i) doc += w[i] + "\r\n";
+    EXPECT_NE(doc.find("<P_Achternaam>R&amp;AMP;D &lt;BV&gt; \"x\" 'y' \x85\x9f\xe9</P_Achternaam>"), std::string::npos);
+    EXPECT_NE(doc.find("<P_StraatPostbus>&lt;straat&gt; &amp; co</P_StraatPostbus>"), std::string::npos);
+    EXPECT_NE(doc.find("<P_Achternaam>ab</P_Achternaam>"), std::string::npos);
+    xmlDocPtr d = xmlReadMemory(doc.data(), static_cast<int>(doc.size()), "migratie.xml", nullptr,
+                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    EXPECT_NE(d, nullptr);
+    if (d) xmlFreeDoc(d);
 }
 
 }  // namespace

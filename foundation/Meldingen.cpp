@@ -27,8 +27,19 @@ SysteemMeldingPresenter& systeemPresenter() {
 
 void ZetMeldingPresenter(MeldingPresenter Presenter) { presenter() = std::move(Presenter); }
 
+namespace {
+TMeldingenVasthouden* meldingenVastgehouden = nullptr;
+}  // namespace
+
+TMeldingenVasthouden::TMeldingenVasthouden() : vorige_(meldingenVastgehouden) { meldingenVastgehouden = this; }
+
+TMeldingenVasthouden::~TMeldingenVasthouden() { meldingenVastgehouden = vorige_; }
+
+TMeldingenVasthouden* TMeldingenVasthouden::Actief() { return meldingenVastgehouden; }
+
 Int32 ToonMelding(std::string_view Tekst, TMsgDlgType DlgType, TMsgDlgButtons Knoppen, Int32 HelpCtx) {
-    if (presenter()) {
+    if (meldingenVastgehouden) meldingenVastgehouden->Teksten.add(AnsiString(Tekst));
+    else if (presenter()) {
         try {
             return presenter()(AnsiString(Tekst), DlgType, Knoppen, HelpCtx);
         } catch (...) {
@@ -45,7 +56,7 @@ void ZetVraagPresenter(VraagPresenter Presenter) { vraagPresenter() = std::move(
 
 Int32 ToonVraag(std::string_view Tekst, std::string_view Titel, TMsgDlgType DlgType, TMsgDlgButtons Knoppen,
                 Int32 Standaard) {
-    if (vraagPresenter()) {
+    if (vraagPresenter() && !meldingenVastgehouden) {
         try {
             return vraagPresenter()(AnsiString(Tekst), AnsiString(Titel), DlgType, Knoppen, Standaard);
         } catch (...) {
@@ -58,7 +69,7 @@ Int32 ToonVraag(std::string_view Tekst, std::string_view Titel, TMsgDlgType DlgT
 void ZetSysteemMeldingPresenter(SysteemMeldingPresenter Presenter) { systeemPresenter() = std::move(Presenter); }
 
 void ToonSysteemMelding(std::string_view Tekst, std::string_view Titel, TMsgDlgType DlgType) {
-    if (systeemPresenter()) {
+    if (systeemPresenter() && !meldingenVastgehouden) {
         try {
             systeemPresenter()(AnsiString(Tekst), AnsiString(Titel), DlgType);
             return;

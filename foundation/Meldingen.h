@@ -35,6 +35,23 @@ void ZetMeldingPresenter(MeldingPresenter Presenter);
 // back (Cancel when offered, else No, else OK).
 Int32 ToonMelding(std::string_view Tekst, TMsgDlgType DlgType, TMsgDlgButtons Knoppen, Int32 HelpCtx = 0);
 
+// While a hold lives no message box waits for a user: every text is recorded in the innermost hold and
+// answered as without a presenter, and the choice dialogs choose nothing. A run that nobody watches (the
+// migration) holds the messages of each return so.
+class TMeldingenVasthouden {
+public:
+    TMeldingenVasthouden();
+    ~TMeldingenVasthouden();
+    TMeldingenVasthouden(const TMeldingenVasthouden&) = delete;
+    TMeldingenVasthouden& operator=(const TMeldingenVasthouden&) = delete;
+    rt::StringList Teksten;
+    // The innermost hold, nullptr when none lives.
+    static TMeldingenVasthouden* Actief();
+
+private:
+    TMeldingenVasthouden* vorige_;
+};
+
 // A question with a caption of its own and the button that Enter chooses (a result such as mrNo; 0 keeps
 // the usual default). The Qt layer registers it; without it the question goes to ToonMelding.
 using VraagPresenter = std::function<Int32(const AnsiString& Tekst, const AnsiString& Titel, TMsgDlgType DlgType,

@@ -62,6 +62,7 @@ public:
     bool ZoekPaginaNotitie(const rt::AnsiString& Scherm, const rt::AnsiString& Pagina, rt::StringList& Notitie) override;
     bool HeeftPaginaNotities() override;
     void VoorAllePaginaNotities(const TNotitieBezoeker& Bezoeker) override;
+    void VoorAlleMigratieNotities(const TMigratieNotitieBezoeker& Bezoeker) override;
 
 private:
     TVitHoofdForm& hoofdform_;

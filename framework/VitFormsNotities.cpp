@@ -320,3 +320,23 @@ bool THoofdFormNotitieHooks::HeeftPaginaNotities() { return hoofdform_.HeeftPagi
 void THoofdFormNotitieHooks::VoorAllePaginaNotities(const TNotitieBezoeker& Bezoeker) {
     hoofdform_.VoorAllePaginaNotities(Bezoeker);
 }
+
+void THoofdFormNotitieHooks::VoorAlleMigratieNotities(const TMigratieNotitieBezoeker& Bezoeker) {
+    if (!Bezoeker) return;
+    for (Int32 I = 0; I < hoofdform_.SubForms.count(); ++I) {
+        TVitSubForm* Scherm = hoofdform_.GeefSubForm(I);
+        if (!Scherm) continue;
+        for (Int32 P = 0; P < Scherm->PaginaAantal(); ++P) {
+            rt::StringList* Notitie = nullptr;
+            if (!Scherm->GeefPaginaNotitie(P, Notitie) || !Notitie) continue;
+            TMigratieNotitie N;
+            N.Scherm = hoofdform_.SubForms[I];
+            N.Pagina = Scherm->Paginas[P];
+            N.Regels = *Notitie;
+            Int32 Niveau = 0;
+            N.Gevonden = hoofdform_.ZoekNotitie(N.Scherm, N.Pagina, N.Waarschuwing, Niveau);
+            N.Niveau = Niveau;
+            Bezoeker(N);
+        }
+    }
+}

@@ -38,6 +38,9 @@
 #include "returndata/Ondernemingen.h"
 #include "returndata/Opslaggebieden.h"
 #include "returndata/Persoonsgegevens.h"
+#include "calculation/RekenAllesDoor.h"
+#include "returns/MigNaamTabellen.h"
+#include "returns/Saas_Zel.h"
 #include "returns/qt/Bestandsvenster.h"
 #include "returns/qt/NieuwBestand.h"
 #include "returns/qt/Zoeken.h"
@@ -245,8 +248,59 @@ protected:
 
 }  // namespace
 
+namespace {
+
+// The main form as the migration of one return sees it: open, recalculate, release and close, with its
+// message switch and the wait cursor.
+class TZelMigratieHoofdform : public TMigratieHoofdform {
+public:
+    explicit TZelMigratieHoofdform(TZelHoofdForm& H) : H_(H) {}
+    AnsiString HuidigBestand() override { return ::HuidigBestand; }
+    AnsiString Extensie() override { return H_.GeefExtensie(); }
+    AnsiString LockExtensie() override { return H_.LockExtensie(); }
+    bool Leesgegevens(const AnsiString& Bestand) override {
+        H_.SetHuidigePersoon(0);
+        return H_.Leesgegevens(Bestand);
+    }
+    void BestandVrijgeven(const AnsiString& Bestand) override {
+        if (H_.LockGehouden()) H_.BestandVrijgeven(Bestand);
+    }
+    void ResetAlles() override { H_.ResetAlles(); }
+    bool GeenMeldingen() override { return H_.GeenMeldingen; }
+    void ZetGeenMeldingen(bool Aan) override { H_.GeenMeldingen = Aan; }
+    void Wachtcursor(bool Aan) override {
+        if (Aan) {
+            vorigeCursor_ = vq::cursor();
+            vq::setCursor(vq::Cursor::Wait);
+        } else {
+            vq::setCursor(vorigeCursor_);
+        }
+    }
+    void RekenAllesDoor() override { ::RekenAllesDoor(); }
+    AnsiString Programma() override { return H_.Inibestand().ProductTitel; }
+    AnsiString Versienummer() override { return H_.Inibestand().pc_Versienummer; }
+    rt::TDateTime Nu() override { return HoofdFormNu(); }
+
+private:
+    TZelHoofdForm& H_;
+    vq::Cursor vorigeCursor_ = vq::Cursor::Default;
+};
+
+}  // namespace
+
 void RegistreerHoofdActies() {
     TZelHoofdFormHooks& Hooks = ZelHoofdFormHooks();
+    // The element names of the migration document are fixed once, before any run.
+    MigNaamTabellenVullen();
+    ZelActieHooks().Migreer = [](const AnsiString& Map, const AnsiString& Doel, int, const AnsiString& Naam,
+                                 AnsiString& Reden) {
+        TZelHoofdForm* H = ZelHoofdform();
+        if (!H) throw EVitFouten("Migratie is nog niet beschikbaar");
+        TZelMigratieHoofdform Vorm(*H);
+        TMigratieMapping Mapping;
+        AnsiString Uitvoer;
+        return Mapping.Migreer(Vorm, Map, Doel, Naam, Reden, Uitvoer);
+    };
     Hooks.VerbergActies = [](TZelHoofdForm& H) {
         for (const char* Naam : {"axImporteren", "axSyncHalvertAangifte", "axMigratieManager", "axMigratie",
                                  "axAlgemeen", "axVrijgevenAangiften", "axHerstelVerbinding",

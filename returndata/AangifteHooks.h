@@ -62,6 +62,18 @@ public:
     // Every page note in the order of the screens and pages, with its heading.
     using TNotitieBezoeker = std::function<void(const rt::AnsiString& kop, rt::StringList& regels)>;
     virtual void VoorAllePaginaNotities(const TNotitieBezoeker& /*bezoeker*/) {}
+    // Every page note for the migration document, in the order of the screens and pages: the screen's
+    // registered name, the page's name, a copy of the note's lines, and what the warning lookup gives for
+    // that page (found, its text and its level).
+    struct TMigratieNotitie {
+        rt::AnsiString Scherm, Pagina;
+        rt::StringList Regels;
+        bool Gevonden = false;
+        rt::AnsiString Waarschuwing;
+        int Niveau = 0;
+    };
+    using TMigratieNotitieBezoeker = std::function<void(TMigratieNotitie& notitie)>;
+    virtual void VoorAlleMigratieNotities(const TMigratieNotitieBezoeker& /*bezoeker*/) {}
 };
 
 // The enterprises with their investment cards, and the persons' investment cards. A writer raises on

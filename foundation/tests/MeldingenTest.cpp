@@ -177,3 +177,42 @@ TEST(Meldingen, PrintStringsHandsLinesToThePrinter) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MetTrace, AHoldRecordsEveryTextAndAnswersWithoutThePresenter) {
+    int getoond = 0;
+    ZetMeldingPresenter([&](const AnsiString&, TMsgDlgType, TMsgDlgButtons, Int32) {
+        ++getoond;
+        return mrYes;
+    });
+    ZetVraagPresenter([&](const AnsiString&, const AnsiString&, TMsgDlgType, TMsgDlgButtons, Int32) {
+        ++getoond;
+        return mrYes;
+    });
+    {
+        TMeldingenVasthouden buiten;
+        EXPECT_EQ(ToonMelding("een", mtWarning, mbYesNoCancel), mrCancel);
+        {
+            TMeldingenVasthouden binnen;
+            EXPECT_EQ(TMeldingenVasthouden::Actief(), &binnen);
+            EXPECT_EQ(ToonVraag("twee", "Titel", mtConfirmation, mbYesNo, mrYes), mrNo);
+            ToonSysteemMelding("drie", "Kop", mtError);
+            EXPECT_EQ(binnen.Teksten.count(), 2);
+            EXPECT_EQ(binnen.Teksten[0], "twee");
+            EXPECT_EQ(binnen.Teksten[1], "Kop\r\ndrie");
+        }
+        EXPECT_EQ(TMeldingenVasthouden::Actief(), &buiten);
+        EXPECT_EQ(ToonMelding("vier", mtInformation, mbOK), mrOk);
+        ASSERT_EQ(buiten.Teksten.count(), 2);
+        EXPECT_EQ(buiten.Teksten[1], "vier");
+    }
+    EXPECT_EQ(TMeldingenVasthouden::Actief(), nullptr);
+    EXPECT_EQ(getoond, 0);
+    // Ended: the presenter answers again.
+    EXPECT_EQ(ToonMelding("vijf", mtWarning, mbYesNo), mrYes);
+    EXPECT_EQ(getoond, 1);
+    ZetVraagPresenter(nullptr);
+}
+
+}  // namespace

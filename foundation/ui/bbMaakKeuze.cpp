@@ -85,6 +85,11 @@ TfrmMaakKeuze* frmMaakKeuze() { return lopendeKeuze; }
 
 int KiesUitLijst(const rt::AnsiString& Toelichting, const rt::AnsiString& Titel, const rt::StringList& Lijst,
                  bool ZonderAnnuleren, int Voorkeuze, rt::AnsiString& Gekozen) {
+    // Nobody watches while messages are held: nothing is chosen.
+    if (TMeldingenVasthouden::Actief()) {
+        TMeldingenVasthouden::Actief()->Teksten.add(Toelichting);
+        return -1;
+    }
     TfrmMaakKeuze f;
     const TSchermStijl& stijl = SchermStijl();
     if (stijl.FontGrootte != 9) {

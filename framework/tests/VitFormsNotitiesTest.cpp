@@ -458,6 +458,42 @@ TEST_F(Notities, EveryPageNoteWithItsHeadingInTheOrderOfTheScreensAndPages) {
     EXPECT_EQ(Regels(Boek(), 1), (std::vector<AnsiString>{"twee", "regels"}));
 }
 
+TEST_F(Notities, TheMigrationSeesEveryPageNoteWithItsScreenPageAndWarning) {
+    TTestHoofdForm& H = StartNotities();
+    Notitie(Los(), 0, {"los"});
+    Notitie(Boek(), 1, {"twee", "regels"});
+    Notitie(Boek(), 0, {});
+    H.Notities.Toevoegen(2, "Datum ontbreekt", "", true, 0, "", Toc("Mijn Scherm", "Algemeen"));
+    struct Gezien {
+        AnsiString scherm, pagina;
+        std::vector<AnsiString> regels;
+        bool gevonden;
+        AnsiString waarschuwing;
+        int niveau;
+    };
+    std::vector<Gezien> G;
+    NotitieHooks().VoorAlleMigratieNotities([&](TNotitieHooks::TMigratieNotitie& N) {
+        std::vector<AnsiString> L;
+        for (Int32 I = 0; I < N.Regels.count(); ++I) L.push_back(N.Regels[I]);
+        G.push_back({N.Scherm, N.Pagina, L, N.Gevonden, N.Waarschuwing, N.Niveau});
+        N.Regels.clear();  // a copy: the note stays
+    });
+    ASSERT_EQ(G.size(), 3u);
+    EXPECT_EQ(G[0].scherm, "Mijn Scherm");
+    EXPECT_EQ(G[0].pagina, "Algemeen");
+    EXPECT_TRUE(G[0].regels.empty());
+    EXPECT_TRUE(G[0].gevonden);
+    EXPECT_EQ(G[0].waarschuwing, "Datum ontbreekt");
+    EXPECT_EQ(G[0].niveau, 2);
+    EXPECT_EQ(G[1].pagina, "Pagina_2");
+    EXPECT_EQ(G[1].regels, (std::vector<AnsiString>{"twee", "regels"}));
+    EXPECT_FALSE(G[1].gevonden);
+    EXPECT_EQ(G[1].niveau, 0);
+    EXPECT_EQ(G[2].scherm, "Los");
+    EXPECT_EQ(G[2].regels, (std::vector<AnsiString>{"los"}));
+    EXPECT_EQ(Regels(Boek(), 1), (std::vector<AnsiString>{"twee", "regels"}));
+}
+
 TEST_F(Notities, EveryMemberOfTheNotesHooksIsTheMainForms) {
     TTestHoofdForm& H = StartNotities();
     TNotitieHooks& N = NotitieHooks();

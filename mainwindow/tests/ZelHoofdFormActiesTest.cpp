@@ -104,6 +104,7 @@ TEST_F(ActiesTest, MigrationXmlMovesToTheSuffixNameOrReportsWhatFailed) {
     const AnsiString Bestand = pad(root / "IB2020" / "Jansen.A21a");
     AnsiString Reden;
     // Without a writer: the reason says so.
+    ZelActieHooks().Migreer = nullptr;
     EXPECT_FALSE(H.SchrijfMigratieXML(Bestand, Doel, Reden, "K1"));
     EXPECT_EQ(Reden, "Migratie is nog niet beschikbaar");
     ZelActieHooks().Migreer = [](const AnsiString& Map, const AnsiString& Naar, int Soort, const AnsiString& Naam,
@@ -127,6 +128,30 @@ TEST_F(ActiesTest, MigrationXmlMovesToTheSuffixNameOrReportsWhatFailed) {
     EXPECT_FALSE(H.SchrijfMigratieXML(Bestand, Doel, Reden, "K2"));
     EXPECT_EQ(Reden, "Rubriek 1400 onbekend");
     EXPECT_FALSE(fs::exists(root / "doel" / "K2.SaaS.xml"));
+}
+
+TEST_F(ActiesTest, TheRegisteredMigrationOpensTheReturnAndLeavesNoLockBehind) {
+    TZelHoofdForm& H = Start();
+    const AnsiString Bestand = SchrijfAangifte("IB2020", "Jansen", "Jansen");
+    fs::create_directories(root / "zip");
+    const AnsiString Zip = pad(root / "zip");
+    ASSERT_TRUE(ZelActieHooks().Migreer);
+    AnsiString Reden;
+    // Only a surname: the personal situation is incomplete, so the return is refused after it was opened.
+    EXPECT_FALSE(ZelActieHooks().Migreer(MapVanPad(Bestand), Zip, 9, NaamVanPad(Bestand) + ".A21a", Reden));
+    EXPECT_EQ(Reden.substr(0, Reden.find("\r\n")),
+              "Migratie niet mogelijk;Geboortedatum(s) en/of partnersituatie niet (goed) ingevuld");
+    EXPECT_TRUE(fs::exists(root / "zip" / "Jansen.A21a.SaaS.log"));
+    EXPECT_FALSE(fs::exists(Lockbestand(Bestand)));
+    EXPECT_TRUE(HuidigBestand.empty());
+    EXPECT_FALSE(H.GeenMeldingen);
+    EXPECT_FALSE(rt::files::isReadOnly(Bestand + ".A21a"));
+    // In use by another user: not opened, its lock untouched.
+    schrijf(fs::path(Lockbestand(Bestand)), "");
+    EXPECT_FALSE(ZelActieHooks().Migreer(MapVanPad(Bestand), Zip, 9, NaamVanPad(Bestand), Reden));
+    EXPECT_EQ(Reden, "Kon te migreren bestand niet openen;Dit bestand wordt momenteel bewerkt door een andere gebruiker");
+    EXPECT_TRUE(fs::exists(Lockbestand(Bestand)));
+    EXPECT_TRUE(HuidigBestand.empty());
 }
 
 TEST_F(ActiesTest, AClosedReturnListLeavesTheReturnOpenWithItsLock) {

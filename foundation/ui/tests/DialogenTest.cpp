@@ -6,6 +6,7 @@
 #include "foundation/Verzendwijze.h"
 #include "foundation/tests/Omgeving.h"
 #include "foundation/ui/bbDontShowAgain.h"
+#include "foundation/Meldingen.h"
 #include "foundation/ui/bbMaakKeuze.h"
 #include "foundation/ui/bbResults.h"
 #include "foundation/ui/DebugFrm.h"
@@ -32,6 +33,18 @@ TEST(MaakKeuze, EmptyItemsAreOfferedAsNotChosenAndOkGivesTheChoice) {
     EXPECT_EQ(MaakKeuze("Kies er een", "Soort", "a\r\rc", false), 1);
     EXPECT_EQ(seen, (QStringList{"a", "(niet gekozen)", "c"}));
     EXPECT_FALSE(okBefore);
+}
+
+TEST(MaakKeuze, WhileMessagesAreHeldNothingIsShownAndNothingChosen) {
+    rt::StringList lijst;
+    lijst.add("een");
+    rt::AnsiString gekozen = "vorige";
+    TMeldingenVasthouden vast;
+    EXPECT_EQ(KiesUitLijst("Welke?", "Titel", lijst, true, 0, gekozen), -1);
+    EXPECT_EQ(MaakKeuze("Kies er een", "Soort", "a\rb", true), -1);
+    EXPECT_EQ(gekozen, "vorige");
+    ASSERT_EQ(vast.Teksten.count(), 2);
+    EXPECT_EQ(vast.Teksten[0], "Welke?");
 }
 
 TEST(MaakKeuze, CancelGivesMinusOneAndLeavesTheTextAlone) {

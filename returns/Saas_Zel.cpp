@@ -1,0 +1,784 @@
+#include "returns/Saas_Zel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "calculation/AbRegel.h"
+#include "calculation/LeningRegel.h"
+#include "calculation/Rekenstaat.h"
+#include "calculation/Herberekening.h"
+#include "calculation/StudieRegel.h"
+#include "calculation/Toeslagen.h"
+#include "foundation/Datums.h"
+#include "foundation/ExtFunc.h"
+#include "foundation/LogFile.h"
+#include "foundation/Meldingen.h"
+#include "foundation/VitUtils.h"
+#include "platform/rt/Files.h"
+#include "returndata/AangifteHooks.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/FiscDatLanden.h"
+#include "returndata/Middeling.h"
+#include "returndata/Persoonsgegevens.h"
+#include "returns/MigNaamTabellen.h"
+
+namespace {
+
+bool migBevat(std::string_view s, std::string_view deel) { return s.find(deel) != std::string_view::npos; }
+
+AnsiString migVervangAlle(std::string_view s, char c, std::string_view door) {
+    AnsiString r;
+    r.reserve(s.size());
+    for (char x : s) {
+        if (x == c) r += door;
+        else r += x;
+    }
+    return r;
+}
+
+AnsiString migZonderStuurtekens(std::string_view s) {
+    AnsiString r;
+    r.reserve(s.size());
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 32) r += c;
+    return r;
+}
+
+AnsiString migAlleenCijfers(std::string_view s) {
+    AnsiString r;
+    for (char c : s)
+        if (c >= '0' && c <= '9') r += c;
+    return r;
+}
+
+// A code's word from a small table; empty for a code it does not hold.
+struct TMigWoord {
+    const char* Code;
+    const char* Woord;
+};
+template <size_t N>
+AnsiString migWoordVan(std::string_view Code, const TMigWoord (&Tabel)[N]) {
+    for (const TMigWoord& w : Tabel)
+        if (Code == w.Code) return w.Woord;
+    return {};
+}
+
+bool migIn(int Item, std::initializer_list<std::pair<int, int>> Reeksen) {
+    for (const auto& [van, tot] : Reeksen)
+        if (Item >= van && Item <= tot) return true;
+    return false;
+}
+
+}  // namespace
+
+// ---- converters
+
+AnsiString JaNeeAnders(std::string_view Code, std::string_view Anders) {
+    if (Code.empty()) return {};
+    if (Code == "J") return "Ja";
+    if (Code == "N") return "Nee";
+    return AnsiString(Anders);
+}
+
+AnsiString MigTelefoonSoort(std::string_view Code) {
+    static const TMigWoord t[] = {{"G", "Geen"}, {"M", "Mobiel"}, {"T", "Thuis"}, {"W", "Werk"}};
+    return migWoordVan(Code, t);
+}
+
+AnsiString MigGeslacht(std::string_view Code) {
+    static const TMigWoord t[] = {{"M", "Man"}, {"V", "Vrouw"}};
+    return migWoordVan(Code, t);
+}
+
+bool IsJaNee(std::string_view Code) {
+    const AnsiString c = Kleineletters(TrimSpaties(Code));
+    return c == "j" || c == "n";
+}
+
+// ---- the writer
+
+TMigratieMapping::TMigratieMapping() {
+    MigNaamTabellenVullen();
+    AccentenVerwijderen = false;
+}
+
+void TMigratieMapping::Meld(std::string_view Context, std::string_view Melding) {
+    if (!Meldingen) Meldingen = std::make_unique<rt::StringList>();
+    Meldingen->add(AnsiString(Context) + ";" + AnsiString(Melding));
+}
+
+AnsiString TMigratieMapping::Escape(std::string_view Tekst) {
+    AnsiString s(Tekst);
+    if (migBevat(s, "&") && !migBevat(s, "&amp;")) s = migVervangAlle(s, '&', "&amp;");
+    s = migVervangAlle(s, '<', "&lt;");
+    s = migVervangAlle(s, '>', "&gt;");
+    s = migVervangAlle(s, '\'', "&apos;");
+    if (migBevat(s, "\"")) {
+        const size_t p = s.find("name=\"");
+        if (p == AnsiString::npos) {
+            s = migVervangAlle(s, '"', "&quot;");
+        } else {
+            const AnsiString kop = s.substr(0, p + 5);
+            AnsiString waarde = s.substr(p + 5);
+            // The value loses the quotes around it; quotes inside it become entities.
+            waarde = waarde.size() >= 2 ? waarde.substr(1, waarde.size() - 2) : AnsiString();
+            s = kop + "\"" + migVervangAlle(waarde, '"', "&quot;") + "\"";
+        }
+    }
+    return s;
+}
+
+void TMigratieMapping::BeginTag(std::string_view Naam, std::string_view Attributen) {
+    if (Naam.empty()) throw EVitFouten("Start:  empty tag at " + HuidigPad());
+    TXMLstrings::BeginTag(Escape(Naam), Escape(Attributen));
+}
+
+void TMigratieMapping::SchrijfElement(std::string_view Naam, std::string_view Waarde, std::uint32_t Type,
+                                      bool Verplicht, bool LeegSchrijven) {
+    const AnsiString w = TrimSpaties(migZonderStuurtekens(Waarde));
+    if (Naam.empty()) throw EVitFouten("Lege tag op " + HuidigPad() + ", waarde = " + w);
+    TXMLstrings::SchrijfElement(Naam, w, Type, Verplicht, LeegSchrijven);
+}
+
+void TMigratieMapping::SchrijfDatum(std::string_view Naam, std::string_view Waarde) {
+    const AnsiString cijfers = migAlleenCijfers(Waarde);
+    if (cijfers.empty()) return;
+    if (IsGeldigeDatum(cijfers)) SchrijfTekst(Naam, cijfers);
+    else Meld("", "foutieve datum in " + AnsiString(Naam) + " : " + cijfers);
+}
+
+void TMigratieMapping::SchrijfLandcode(std::string_view Naam, std::string_view Code) {
+    AnsiString c(Code);
+    if (LandcodeGoed(c, true, false, true)) SchrijfTekst(Naam, c);
+    else Meld(Naam, "Foutieve landcode: " + c);
+}
+
+AnsiString TMigratieMapping::BepaalBestandskenmerk(std::string_view Aangiftebestand) {
+    int k = 1;
+    if (rt::files::fileExists(Aangiftebestand) && rt::files::isReadOnly(Aangiftebestand)) k += 1;
+    if (rt::files::fileExists(AnsiString(Aangiftebestand) + "$")) k += 2;
+    return std::to_string(k);
+}
+
+int TMigratieMapping::AantalPersonen() { return PartnerAanwezig != 0 ? 2 : 1; }
+
+bool TMigratieMapping::nogNietBeschikbaar(std::string_view Sectie) {
+    Meld(Sectie, "Migratie van dit onderdeel is nog niet beschikbaar.");
+    return false;
+}
+
+bool TMigratieMapping::SchrijfAangifte() {
+    try {
+        clear();
+        Foutenlijst.clear();
+        OpenElementen.clear();
+        HeeftFouten = false;
+        BooleanWoorden = true;
+        Inspringen = true;
+        BeginTag("export");
+        SchrijfTekst("programma", Programma);
+        SchrijfTekst("versienummer", Versienummer);
+        SchrijfTekst("aanmaakdatum", rt::formatDateTime("dd-mm-yyyy hh:nn:ss", Aanmaakmoment));
+        SchrijfTekst("bestandskenmerk", Bestandskenmerk);
+        SchrijfTekst("AangifteVerzondenAangever", PersoonsTekst(0, 10080));
+        SchrijfTekst("AangifteVerzondenPartner", PersoonsTekst(1, 10080));
+        SchrijfTekst("code", Code);
+        struct Sectie {
+            bool (TMigratieMapping::*Schrijf)();
+            const char* Naam;
+        };
+        static const Sectie secties[] = {
+            {&TMigratieMapping::SchrijfTeksten, "SchrijfTeksten"},
+            {&TMigratieMapping::SchrijfGetallen, "SchrijfGetallen"},
+            {&TMigratieMapping::SchrijfDoos, "SchrijfDoos"},
+            {&TMigratieMapping::SchrijfInvestafVJPersoonlijk, "SchrijfInvestafVJPersoonlijk"},
+            {&TMigratieMapping::SchrijfDesInvest, "SchrijfDesInvest"},
+            {&TMigratieMapping::SchrijfAangifteGrond, "SchrijfAangifteGrond"},
+            {&TMigratieMapping::SchrijfJaarstukken, "SchrijfJaarstukken"},
+            {&TMigratieMapping::SchrijfNotities, "SchrijfNotities"},
+            {&TMigratieMapping::SchrijfMiddeling, "SchrijfMiddeling"},
+        };
+        for (const Sectie& s : secties)
+            if (!(this->*s.Schrijf)()) throw EVitFouten(s.Naam);
+        EindeTag("export");
+        if (Foutenlijst.empty()) return true;
+        for (int i = 0; i < Foutenlijst.count(); ++i) Meld("MAakXmlBestand", Foutenlijst[i]);
+        return false;
+    } catch (...) {
+        const AnsiString fout = FoutTekst(std::current_exception());
+        // During a run nobody can confirm a message box: the failure is logged and recorded, not shown.
+        ErrorMessage("Fout bij migratie naar SaaS\r\n" + fout, mtError, mbOK, 0, true);
+        Meld("SchrijfAangifte", "Fout bij migratie naar SaaS: " + fout);
+        return false;
+    }
+}
+
+// ---- teksten
+
+namespace {
+
+AnsiString migAntwoordWoord(int Item, const AnsiString& Letter) {
+    static const TMigWoord a11036[] = {{"1", "HeelHetJaarGetrouwd"},
+                                       {"2", "EenDeelVanHetJaarGetrouwd"},
+                                       {"3", "SamenwonendMetOngetrouwdPersoon"},
+                                       {"4", "Anders"}};
+    static const TMigWoord a11037[] = {
+        {"A", "HeelJaar"}, {"B", "ZesMaandenOfMeer"}, {"C", "MinderDanZesMaanden"}, {"D", "Niet"}};
+    static const TMigWoord a11022[] = {{"A", "AnderKind"}, {"G", "GeenKind"}, {"J", "JaZelfdeKind"}};
+    switch (Item) {
+        case 11036: return migWoordVan(Letter, a11036);
+        case 11037: return migWoordVan(Letter, a11037);
+        case 11022: return migWoordVan(Letter, a11022);
+        default: return Letter;
+    }
+}
+
+// The code's word, or for the filer's and partner's print choices also the element's own name.
+AnsiString migCodeWoord(int Item, int Persoon, const AnsiString& Letter, AnsiString& Naam) {
+    static const TMigWoord c12107[] = {{"A", "Algemeen"}, {"B", "BijzonderEnAlgemeen"}, {"N", "Niet"}};
+    static const TMigWoord c12012[] = {{"2", "Tweede"}, {"3", "Derde"}, {"J", "Ja"}, {"N", "Nee"}};
+    static const TMigWoord cAfdrukAangever[] = {{"A", "Altijd"}, {"J", "JaBijVerschil"}, {"N", "Nee"}};
+    static const TMigWoord cAfdrukPartner[] = {{"A", "Aangever"}, {"P", "Partner"}};
+    static const TMigWoord c12026[] = {{"1", "Een"}, {"2", "Twee"}, {"3", "Drie"}};
+    static const TMigWoord c12005[] = {{"J", "Ja"}, {"N", "NeeWelKot"}, {"X", "X"}};
+    static const TMigWoord c12080[] = {{"E", "Emigratie"}, {"I", "Immigratie"}};
+    switch (Item) {
+        case 12008:
+        case 12108: return MigTelefoonSoort(Letter);
+        case 12007:
+        case 12029: return MigGeslacht(Letter);
+        case 12107: return migWoordVan(Letter, c12107);
+        case 12114: return JaNeeAnders(Letter, "VermVerg");
+        case 12103:
+        case 12014:
+        case 12015:
+        case 12083: return JaNeeAnders(Letter, "Deels");
+        case 12036: return JaNeeAnders(Letter, "Geen");
+        case 12012: return migWoordVan(Letter, c12012);
+        case 12022: return JaNeeAnders(Letter, "Starter");
+        case 12117: return JaNeeAnders(Letter, "Wachtjaar");
+        case 12089: return JaNeeAnders(Letter, "Verdragsgerechtigd");
+        case 12044: return JaNeeAnders(Letter, "Altijd");
+        case 12048:
+        case 12110:
+            if (Persoon == 0) {
+                Naam = Item == 12048 ? "jn_afdrukkenZorgwijktaf" : "ja_neeDrukKgbAf";
+                return migWoordVan(Letter, cAfdrukAangever);
+            }
+            Naam = Item == 12048 ? "ja_neeBijWieDrukZorgaf" : "Ja_neeBijWieDrukKGbaf";
+            return migWoordVan(Letter, cAfdrukPartner);
+        case 12080: {
+            const AnsiString w = migWoordVan(Letter, c12080);
+            return w.empty() ? AnsiString("None") : w;
+        }
+        case 12026: return migWoordVan(Letter, c12026);
+        case 12005: return migWoordVan(Letter, c12005);
+        default: return Letter;
+    }
+}
+
+}  // namespace
+
+void TMigratieMapping::schrijfPersoonsTeksten(int Persoon) {
+    for (int i = 10001; i <= 10200; ++i) {
+        if (migIn(i, {{10004, 10011}, {10032, 10036}, {10084, 10088}, {10181, 10185}})) continue;
+        const AnsiString naam = TrimSpaties(MigTekstNamen[i]).substr(0, 40);
+        const AnsiString w = TrimSpaties(PersoonsTekst(Persoon, i));
+        if (w.empty()) continue;
+        if (migIn(i, {{10013, 10016}, {10050, 10052}, {10109, 10110}, {10112, 10112}, {10159, 10162}})) {
+            AnsiString begin, einde;
+            if (w.size() == 9) {
+                begin = w.substr(0, 4) + "2020";
+                einde = w.substr(5, 4) + "2020";
+            }
+            if (IsGeldigeDatum(begin) && IsGeldigeDatum(einde)) {
+                BeginTag(naam);
+                SchrijfTekst("Van", begin);
+                SchrijfTekst("Tot", einde);
+                EindeTag(naam);
+            } else {
+                Meld("SchrijfOmsch", "foutieve periode in " + naam + " : " + w);
+            }
+        } else if (migIn(i, {{10020, 10020}, {10027, 10027}, {10038, 10038}, {10062, 10062}, {10080, 10080},
+                             {10082, 10082}, {10099, 10099}, {10144, 10150}, {10155, 10155}})) {
+            SchrijfDatum(naam, w);
+        } else if (migIn(i, {{10067, 10067}, {10104, 10104}, {10137, 10137}, {10151, 10154}, {10156, 10156},
+                             {10165, 10166}})) {
+            SchrijfLandcode(naam, w);
+        } else {
+            SchrijfTekst(naam, w);
+        }
+    }
+}
+
+void TMigratieMapping::schrijfPersoonsCodes(int Persoon) {
+    // A person with hours counted last year but no hours answer: the answer follows from that figure.
+    if (TrimSpaties(PersoonsCode(Persoon, 12050)).empty() && PersoonsItem(Persoon, 6093) > 0) {
+        PersoonsCode(Persoon, 12050) = "n";
+        PersoonsCode(Persoon, 12039) = "j";
+    }
+    for (int i = 12001; i <= 12125; ++i) {
+        AnsiString naam = TrimSpaties(MigCodeNamen[i]);
+        const AnsiString letter = Hoofdletters(TrimSpaties(PersoonsCode(Persoon, i)));
+        if (letter.empty()) continue;
+        const AnsiString w = migCodeWoord(i, Persoon, letter, naam);
+        SchrijfTekst(naam, w);
+    }
+}
+
+bool TMigratieMapping::SchrijfTeksten() {
+    try {
+        BeginTag("teksten");
+        AnsiString& a11035 = AlgemeneCode(11035);
+        if (!IsJaNee(a11035)) a11035 = "n";
+        for (int i = 11001; i <= 11050; ++i) {
+            const AnsiString letter = Hoofdletters(TrimSpaties(AlgemeneCode(i)));
+            if (letter.empty()) continue;
+            SchrijfTekst(MigAntwoordNamen[i], migAntwoordWoord(i, letter));
+        }
+        AnsiString aantekening;
+        auto voegToe = [&](int p, int van, int tot) {
+            for (int i = van; i <= tot; ++i)
+                if (!PersoonsTekst(p, i).empty()) aantekening += (aantekening.empty() ? "" : " ") + PersoonsTekst(p, i);
+        };
+        voegToe(0, 10084, 10088);
+        voegToe(1, 10084, 10088);
+        voegToe(0, 10181, 10185);
+        voegToe(1, 10181, 10185);
+        SchrijfTekst("Aantekening", TrimSpaties(aantekening));
+        for (int p = 0; p < AantalPersonen(); ++p) {
+            BeginTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+            schrijfPersoonsTeksten(p);
+            schrijfPersoonsCodes(p);
+            EindeTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+        }
+        if (AantalPersonen() == 1) {
+            // The second record keeps these three marks also without a partner.
+            BeginTag(MigPersoonBlokken[1]);
+            for (int i : {12005, 12105, 12089}) SchrijfTekst(TrimSpaties(MigCodeNamen[i]), TrimSpaties(PersoonsCode(1, i)));
+            EindeTag(MigPersoonBlokken[1]);
+        }
+        BeginTag("Huurtoeslag");
+        SchrijfTekst("JaneeKoppelToeslagen", AlgemeneCode(11019));
+        SchrijfTekst("Huurt_gebdatum", PersoonsTekst(0, 10150));
+        SchrijfInteger("b_toetsinkomenHuur", PersoonsItem(0, 6618));
+        SchrijfInteger("b_Box3Inkomen", PersoonsItem(0, 6132));
+        SchrijfTekst("JaNeePartnerHuurToeslag", AlgemeneCode(11006));
+        SchrijfTekst("Huurt_gebdatumPartner", PersoonsTekst(1, 10150));
+        SchrijfInteger("b_toetsinkomenHuurPartner", PersoonsItem(1, 6618));
+        SchrijfInteger("b_Box3InkomenPartner", PersoonsItem(1, 6132));
+        for (int n = 1; n <= 5; ++n) SchrijfDatum("Huurt_gebdt" + std::to_string(n), PersoonsTekst(0, 10031 + n));
+        for (int n = 1; n <= 5; ++n) SchrijfInteger("b_toetsinkomenhuurMede" + std::to_string(n), PersoonsItem(0, 6627 + n));
+        for (int n = 1; n <= 5; ++n) SchrijfTekst("Jnkind" + std::to_string(n), PersoonsTekst(1, 10031 + n));
+        SchrijfDecimaal("exkalehuur", HuurtoeslagRecord[1]);
+        SchrijfDecimaal("exServicekosten", HuurtoeslagRecord[2]);
+        EindeTag("Huurtoeslag");
+        BeginTag("KGB");
+        for (int n = 1; n <= 8; ++n) {
+            SchrijfTekst("VoorlettersKindKGB" + std::to_string(n), PersoonsTekst(1, 10003 + n));
+            SchrijfDatum("GebDatumKindKGB" + std::to_string(n), PersoonsTekst(0, 10003 + n));
+        }
+        EindeTag("KGB");
+        EindeTag("teksten");
+        return true;
+    } catch (...) {
+        Meld("SchrijfTeksten", FoutTekst(std::current_exception()));
+        return false;
+    }
+}
+
+// ---- getallen
+
+namespace {
+
+// The steps of the numbers section: each catches its own failure and records it under its context.
+template <class F>
+bool migStap(TMigratieMapping& W, std::string_view Context, F Stap) {
+    try {
+        Stap();
+        return true;
+    } catch (...) {
+        W.Meld(Context, FoutTekst(std::current_exception()));
+        return false;
+    }
+}
+
+AnsiString migKinderopvangSoort(std::string_view Code) {
+    static const TMigWoord t[] = {{"B", "Buitenschools"}, {"D", "Dagopvang"}, {"G", "GastouderD"}, {"H", "GastouderB"}};
+    return migWoordVan(Hoofdletters(Code), t);
+}
+
+}  // namespace
+
+bool TMigratieMapping::SchrijfGetallen() {
+    const int n = AantalPersonen();
+    auto perPersoon = [&](const char* Blok, auto Schrijf) {
+        BeginTag(Blok);
+        for (int p = 0; p < n; ++p) {
+            BeginTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+            Schrijf(p);
+            EindeTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+        }
+    };
+    auto jaartabel = [&](const TJaartabel& Tabel, const char* Blok, const char* Veld) {
+        perPersoon(Blok, [&](int p) {
+            for (int jaar = 11; jaar <= 19; ++jaar) {
+                const auto& rij = Tabel[static_cast<size_t>(p)][static_cast<size_t>(jaar - 11)];
+                if (rij[1] == 0 && rij[2] == 0 && rij[5] == 0) continue;
+                const AnsiString naam = "ZAjaar_" + std::to_string(jaar);
+                BeginTag(naam);
+                for (int k = 0; k < 6; ++k) SchrijfInteger(AnsiString(Veld) + std::to_string(k), rij[static_cast<size_t>(k)]);
+                EindeTag(naam);
+            }
+        });
+        EindeTag(Blok);
+    };
+    BeginTag("getallen");
+    const bool ok =
+        migStap(*this, "", [&] {
+            perPersoon("Bedrag", [&](int p) {
+                for (int i = 6001; i <= 6800; ++i) SchrijfInteger(MigPersoonsblokNamen[i], PersoonsItem(p, i));
+                SchrijfDecimaal("AndertariefPerc0", AndereTariefpercentages[static_cast<size_t>(p)][0]);
+                SchrijfDecimaal("AndertariefPerc1", AndereTariefpercentages[static_cast<size_t>(p)][1]);
+                // The loss of income of the person's first year row, figures 0 to 2.
+                for (int k = 0; k < 3; ++k)
+                    SchrijfInteger("V_inkomenVerlies" + std::to_string(k + 1),
+                                   InkomensverliesTabel[static_cast<size_t>(p)][0][static_cast<size_t>(k)]);
+            });
+            if (n == 1) {
+                // Without a partner the second record still holds these allowance figures.
+                BeginTag(MigPersoonBlokken[1]);
+                for (int i : {6615, 6619, 6609, 6626, 6618, 6132, 6634, 6635, 6625, 6627})
+                    SchrijfInteger(MigPersoonsblokNamen[i], PersoonsItem(1, i));
+                EindeTag(MigPersoonBlokken[1]);
+            }
+            EindeTag("Bedrag");
+        }) &&
+        migStap(*this, "SchrijfJaarInhaalRuimte", [&] {
+            static const std::pair<int, const char*> velden[] = {
+                {1, "Pers_inkomen_A"}, {2, "Pens_aangroei_E"}, {3, "For_dotatie_G"}, {4, "Lijfr_premies_H"},
+                {5, "Aow_franchise_B"}, {6, "Premie_grondslag_C"}, {7, "Gewaardeerde_grondslag_D"},
+                {8, "Gewaardeerde_aangroei_F"}, {9, "Saldo_for_Pensioen_lijfrente_I"},
+                {10, "Niet_benutte_jaarruimte_J"}, {11, "Benutte_jaarruimte"}, {12, "Restant_jaarruimte"},
+                {13, "Lijfr_premies_Eerder_benut_K"}, {14, "Niet_Benutte_jaarruimte_L"},
+                {15, "ZelfIngetikteJaarrumte"}, {18, "PremiesNettoPensioenBedrag"}};
+            perPersoon("JaarInhaalRuimte", [&](int p) {
+                for (int jaar = 2012; jaar <= 2019; ++jaar) {
+                    const auto& r = Inhaalruimtetabel[static_cast<size_t>(p)][static_cast<size_t>(jaar - 2012)];
+                    auto v = [&](int k) { return r[static_cast<size_t>(k - 1)]; };
+                    if (v(1) == 0 && v(2) == 0 && v(3) == 0 && v(4) == 0 && v(13) == 0) continue;
+                    const AnsiString naam = "jaar_" + std::to_string(jaar);
+                    BeginTag(naam);
+                    for (const auto& [k, veld] : velden) SchrijfInteger(veld, v(k));
+                    EindeTag(naam);
+                }
+            });
+            EindeTag("JaarInhaalRuimte");
+        }) &&
+        migStap(*this, "SchrijfNietGerZa", [&] { jaartabel(NietGerZATabel, "NietGerZA", "NietgerZa_"); }) &&
+        migStap(*this, "SchrijfWoonlandFactor", [&] {
+            BeginTag("WoonlandFactor");
+            for (int p = 0; p < 2; ++p) {
+                BeginTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+                SchrijfDecimaal("wlf_0", Tariefpercentages[static_cast<size_t>(p)][0]);
+                SchrijfDecimaal("wlf_1", Tariefpercentages[static_cast<size_t>(p)][1]);
+                EindeTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+            }
+            EindeTag("WoonlandFactor");
+        }) &&
+        migStap(*this, "SchrijfKinderopvang", [&] {
+            BeginTag("Kinderopvang");
+            for (size_t k = 0; k < KinderopvangTabel.size(); ++k) {
+                const TKinderopvangRecord& r = KinderopvangTabel[k];
+                const AnsiString naam = "KOT_" + std::to_string(k + 1);
+                BeginTag(naam);
+                SchrijfInteger("K_UrenOpvangMaand", r.UrenOpvangMaand);
+                SchrijfInteger("K_kostenmaand", r.KostenMaand);
+                SchrijfInteger("K_toeslagMaand", r.ToeslagMaand);
+                SchrijfDecimaal("K_KostenUur", r.KostenUur);
+                SchrijfDecimaal("k_percentage", r.Percentage);
+                SchrijfTekst("K_TypeOpvang", migKinderopvangSoort(r.TypeOpvang));
+                SchrijfBooleanOptioneel("K_IsEersteKind", r.IsEersteKind, XmlBoolean, false);
+                SchrijfInteger("K_kostenmaandVJ", r.KostenMaandVJ);
+                SchrijfInteger("K_toeslagMaandVJ", r.ToeslagMaandVJ);
+                SchrijfDecimaal("k_percentageVJ", r.PercentageVJ);
+                EindeTag(naam);
+            }
+            EindeTag("Kinderopvang");
+        }) &&
+        migStap(*this, "SchrijfPrestatieNormbedragen", [&] {
+            perPersoon("StudiekostenPrestatieBeurs", [&](int p) {
+                for (int r = 0; r < StudiePeriodenPerPersoon; ++r) {
+                    const TStudieRij rij = LeesStudiePeriode(p, r);
+                    BeginTag("StudiePrestatie");
+                    SchrijfTekst("SoortOnderwijs", rij.Code);
+                    if (rij.Studiejaar != 0) SchrijfTekst("Studiejaar1", std::to_string(rij.Studiejaar));
+                    SchrijfDatum("Vanaf", rij.Begindatum);
+                    SchrijfDatum("Totaan", rij.Einddatum);
+                    SchrijfInteger("PrestatieBeursForfait", rij.Bedrag);
+                    SchrijfInteger("DefinitieveLening", rij.IngevuldBedrag);
+                    EindeTag("StudiePrestatie");
+                }
+            });
+            EindeTag("StudiekostenPrestatieBeurs");
+        }) &&
+        migStap(*this, "WERELDINKOMEN", [&] {
+            perPersoon("Wereldinkomen", [&](int p) {
+                for (int i = 101; i <= 139; ++i) SchrijfInteger(MigWereldInkomenNamen[i], K(p, 2, i));
+            });
+            EindeTag("Wereldinkomen");
+        }) &&
+        migStap(*this, "SchrijfLeningDerden", [&] {
+            perPersoon("LeningDerden", [&](int p) {
+                for (TLening& slot : Leningenlijst[static_cast<size_t>(p)]) {
+                    TLeningRegel l{slot};
+                    if (*l.at(TLeningRegel::InGebruik) == 0 && *l.at(TLeningRegel::HeeftBedragen) == 0) continue;
+                    using L = TLeningRegel;
+                    BeginTag("LeningDerden");
+                    SchrijfTekst("LD_Voorl", l.Tekst(L::Voorletters, L::VoorlettersLengte));
+                    SchrijfTekst("LD_verstrekker", l.Tekst(L::Naam, L::NaamLengte));
+                    SchrijfTekst("LD_BSN", l.Tekst(L::Bsn, L::BsnLengte));
+                    SchrijfTekst("LD_TIN", l.Tekst(L::Tin, L::TinLengte));
+                    SchrijfTekst("LD_Omschrijving", l.Tekst(L::Omschrijving, L::OmschrijvingLengte));
+                    SchrijfTekst("LD_nummer", l.Tekst(L::Nummer, L::NummerLengte));
+                    SchrijfTekst("LD_StartDatum", l.Tekst(L::Begindatum, L::DatumLengte));
+                    SchrijfTekst("LD_Einddatum", l.Tekst(L::Einddatum, L::DatumLengte));
+                    AnsiString vorm = Hoofdletters(l.Tekst(L::Vorm, 1));
+                    if (vorm == "R") vorm = "O";
+                    SchrijfTekst("LD_Vorm", vorm);
+                    SchrijfDecimaal("LD_Rentepercentage", l.Rente());
+                    SchrijfTekst("LD_ValutacodeHoofdsom", l.Tekst(L::Munt, L::CodeLengte));
+                    SchrijfInteger("LD_Hoofdsom", l.Bedrag(L::Hoofdsom));
+                    SchrijfInteger("LD_HoofdsomValuta", l.Bedrag(L::HoofdsomMunt));
+                    SchrijfInteger("LD_StandEindJaar", l.Bedrag(L::StandEinde));
+                    SchrijfInteger("LD_standeindjaarvaluta", l.Bedrag(L::StandMunt));
+                    SchrijfInteger("LD_StandBeginJaar", l.Bedrag(L::StandBegin));
+                    SchrijfInteger("LD_eigenwoningschuld", l.Bedrag(L::Eigenwoningschuld));
+                    SchrijfInteger("LD_eigenwoningRente", l.Bedrag(L::BetaaldeRente));
+                    SchrijfTekst("LD_Straat", l.Tekst(L::Adres, L::AdresLengte));
+                    SchrijfTekst("LD_Postcode", l.Tekst(L::Postcode, L::PostcodeLengte));
+                    SchrijfTekst("LD_plaats", l.Tekst(L::Plaats, L::PlaatsLengte));
+                    SchrijfTekst("LD_Landcode", l.Tekst(L::Land, L::CodeLengte));
+                    EindeTag("LeningDerden");
+                }
+            });
+            EindeTag("LeningDerden");
+        }) &&
+        migStap(*this, "SchrijfVerliesRecAB", [&] { jaartabel(VerliesRecABTabel, "VerliesRecAB", "VerliesRecAB_"); }) &&
+        migStap(*this, "SchrijfAbAandelen", [&] {
+            perPersoon("AbAandelen", [&](int p) {
+                for (TABAandeel& slot : ABlijst[static_cast<size_t>(p)]) {
+                    TAbRegel a{slot};
+                    if (*a.at(TAbRegel::InGebruik) == 0) continue;
+                    using A = TAbRegel;
+                    BeginTag("AbAandelen");
+                    SchrijfTekst("AB_Naam", a.Tekst(A::Naam, A::NaamLengte));
+                    SchrijfTekst("Ab_soortAandeel", a.Tekst(A::SoortAandeel, 1));
+                    SchrijfTekst("Ab_SoortAandeelAnders", a.Tekst(A::AndereAandelen, 1));
+                    SchrijfTekst("Ab_BasisVanHetAb", a.Tekst(A::SoortBezit, 1));
+                    SchrijfTekst("Ab_aantalzelfTekst", a.Tekst(A::Aantal, A::AantalLengte));
+                    SchrijfDecimaal("Ab_aantaltotaal", a.Reeel(A::TotaalAandelen));
+                    SchrijfTekst("AB_Finr", a.Tekst(A::Rsin, A::RsinLengte));
+                    SchrijfInteger("AB_Waarde1_1", a.Bedrag(1));
+                    SchrijfInteger("AB_Waarde31_12", a.Bedrag(2));
+                    SchrijfInteger("AB_verkrijgingsprijs", a.Bedrag(0));
+                    SchrijfInteger("AB_Schuld1_1", a.Bedrag(3));
+                    SchrijfInteger("AB_Schuld31_12", a.Bedrag(4));
+                    EindeTag("AbAandelen");
+                }
+            });
+            EindeTag("AbAandelen");
+        });
+    // A failed step leaves the section without its end tag; the document fails as a whole.
+    if (ok) EindeTag("getallen");
+    return ok;
+}
+
+// ---- sections still to come
+
+bool TMigratieMapping::SchrijfDoos() { return nogNietBeschikbaar("SchrijfDoos"); }
+bool TMigratieMapping::SchrijfInvestafVJPersoonlijk() { return nogNietBeschikbaar("SchrijfInvestafVJPersoonlijk"); }
+bool TMigratieMapping::SchrijfDesInvest() { return nogNietBeschikbaar("SchrijfDesInvest"); }
+bool TMigratieMapping::SchrijfAangifteGrond() { return nogNietBeschikbaar("SchrijfAangifteGrond"); }
+bool TMigratieMapping::SchrijfJaarstukken() { return nogNietBeschikbaar("SchrijfJaarstukken"); }
+
+// ---- notities and averaging
+
+bool TMigratieMapping::SchrijfNotities() {
+    try {
+        BeginTag("notities");
+        NotitieHooks().VoorAlleMigratieNotities([&](TNotitieHooks::TMigratieNotitie& n) {
+            bool leeg = true;  // the note's text holds nothing but blanks and line ends
+            for (int i = 0; i < n.Regels.count() && leeg; ++i)
+                for (char c : n.Regels[i])
+                    if (static_cast<unsigned char>(c) > ' ') leeg = false;
+            if (n.Gevonden && leeg) {
+                // An empty note of a page with a warning carries the warning's text.
+                n.Regels.clear();
+                size_t begin = 0;
+                const AnsiString& w = n.Waarschuwing;
+                while (begin < w.size()) {
+                    size_t eind = w.find_first_of("\r\n", begin);
+                    if (eind == AnsiString::npos) eind = w.size();
+                    n.Regels.add(w.substr(begin, eind - begin));
+                    begin = eind;
+                    if (begin < w.size() && w[begin] == '\r') ++begin;
+                    if (begin < w.size() && w[begin] == '\n') ++begin;
+                }
+            }
+            const int niveau = n.Gevonden ? n.Niveau : 0;
+            if (n.Regels.count() == 0 && niveau == 0) return;
+            BeginTag("notitie");
+            SchrijfTekst("tabnaam", n.Scherm);
+            SchrijfTekst("paginanaam", n.Pagina);
+            BeginTag("regels");
+            for (int i = 0; i < n.Regels.count(); ++i) SchrijfTekst("regel", n.Regels[i]);
+            EindeTag("regels");
+            SchrijfInteger("waarschuwingType", niveau);
+            EindeTag("notitie");
+        });
+        EindeTag("notities");
+        return true;
+    } catch (...) {
+        Meld("SchrijfNotities", FoutTekst(std::current_exception()));
+        return false;
+    }
+}
+
+bool TMigratieMapping::SchrijfMiddeling() {
+    try {
+        for (int p = 0; p < AantalPersonen(); ++p) {
+            BeginTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+            for (int jaar = MiddelingEersteJaar; jaar <= MiddelingLaatsteJaar; ++jaar) {
+                auto f = Middelingsjaren[static_cast<size_t>(jaar - MiddelingEersteJaar)][static_cast<size_t>(p)];
+                f[0] = jaar;
+                if (f[1] == 0 && f[2] == 0 && f[3] == 0) continue;
+                for (int k = 0; k < 30; ++k) SchrijfInteger("middeling_" + std::to_string(7001 + k), f[static_cast<size_t>(k)]);
+            }
+            EindeTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+        }
+        return true;
+    } catch (...) {
+        Meld("SchrijfMiddeling", FoutTekst(std::current_exception()));
+        return false;
+    }
+}
+
+// ---- one return of a run
+
+namespace {
+
+// Lines ended by CR LF, bytes as they stand (the program's one-byte character set).
+void migSchrijfRegels(const AnsiString& Bestand, const rt::StringList& Regels) {
+    std::string inhoud;
+    for (int i = 0; i < Regels.count(); ++i) inhoud += Regels[i] + "\r\n";
+    if (!rt::files::atomicSave(Bestand, inhoud)) throw EVitFouten("Kon " + Bestand + " niet schrijven");
+}
+
+}  // namespace
+
+bool TMigratieMapping::Migreer(TMigratieHoofdform& H, const AnsiString& Map, const AnsiString& ZipMap,
+                               const AnsiString& Naam, AnsiString& ErrorText, AnsiString& OutFile) {
+    ErrorText.clear();
+    OutFile.clear();
+    Meldingen.reset();
+    bool gelukt = false;
+    bool geopend = false;
+    AnsiString aangifte;
+    // 1: restored in every case, also when the step leaves by an exception.
+    struct Herstel {
+        TMigratieHoofdform& h;
+        bool geenMeldingen;
+        ~Herstel() {
+            h.ZetGeenMeldingen(geenMeldingen);
+            h.Wachtcursor(false);
+        }
+    } herstel{H, H.GeenMeldingen()};
+    H.ZetGeenMeldingen(true);
+    H.Wachtcursor(true);
+    // Nobody watches a run: no message box may wait for a user.
+    TMeldingenVasthouden vast;
+    try {
+        // 2
+        const AnsiString bestand = MetBackslash(Map) + Naam;
+        // 3
+        AnsiString zonder = bestand;
+        const AnsiString ext = "." + H.Extensie();
+        if (zonder.size() > ext.size() && zonder.compare(zonder.size() - ext.size(), ext.size(), ext) == 0)
+            zonder.resize(zonder.size() - ext.size());
+        aangifte = zonder + ext;
+        Bestandskenmerk = BepaalBestandskenmerk(aangifte);
+        Code = "000";
+        AnsiString fout;
+        bool open = false;
+        if (!H.HuidigBestand().empty() && H.HuidigBestand() == zonder) {
+            open = true;
+        } else if (rt::files::fileExists(zonder + "." + H.LockExtensie())) {
+            fout = "Dit bestand wordt momenteel bewerkt door een andere gebruiker";
+        } else {
+            try {
+                open = H.Leesgegevens(zonder);
+                geopend = open;
+                if (!open) {
+                    for (int i = 0; i < vast.Teksten.count(); ++i)
+                        fout += (fout.empty() ? "" : " ") + vast.Teksten[i];
+                    vast.Teksten.clear();
+                }
+            } catch (...) {
+                fout = FoutTekst(std::current_exception());
+            }
+        }
+        if (!open) {
+            Meld("Kon te migreren bestand niet openen", fout);
+        } else {
+            // 4, 5
+            H.RekenAllesDoor();
+            if (!PersoonsgegevensCompleet) {
+                Meld("Migratie niet mogelijk", "Geboortedatum(s) en/of partnersituatie niet (goed) ingevuld");
+            } else {
+                // 6
+                Programma = H.Programma();
+                Versienummer = H.Versienummer();
+                Aanmaakmoment = H.Nu();
+                if (SchrijfAangifte()) {
+                    insert(0, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>");
+                    OutFile = MetBackslash(ZipMap) + TrimSpaties(Naam) + ".SaaS.xml";
+                    migSchrijfRegels(OutFile, *this);
+                    // A migrated return cannot be changed by accident; on Linux only the write bits go.
+                    rt::files::setReadOnly(aangifte, true);
+                    gelukt = true;
+                } else {
+                    Meld("Fout bij maken XMLbestand: ", "");
+                }
+            }
+        }
+    } catch (...) {
+        // 7
+        ErrorText = "TMigratieMapping.Migreer: " + FoutTekst(std::current_exception());
+    }
+    // The messages that would have waited for a user belong to this return.
+    for (int i = 0; i < vast.Teksten.count(); ++i) Meld("", vast.Teksten[i]);
+    // Every return the run opened is released and closed again, so that no lock of the run stays.
+    if (geopend) {
+        try {
+            H.BestandVrijgeven(H.HuidigBestand());
+            H.ResetAlles();
+        } catch (...) {
+            Meld("", FoutTekst(std::current_exception()));
+        }
+    }
+    // 8
+    if (Meldingen && Meldingen->count() > 0) {
+        ErrorText.clear();
+        for (int i = 0; i < Meldingen->count(); ++i) ErrorText += (i ? "\r\n" : "") + (*Meldingen)[i];
+        // Without an XML file the messages go beside the zip under the return's name.
+        const AnsiString log = OutFile.empty() ? MetBackslash(ZipMap) + TrimSpaties(Naam) + ".SaaS.log"
+                                               : OutFile.substr(0, OutFile.rfind('.')) + ".log";
+        try {
+            migSchrijfRegels(log, *Meldingen);
+        } catch (...) {
+            // The caller has the messages as the error text in any case.
+        }
+    }
+    return gelukt;
+}

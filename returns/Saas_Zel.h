@@ -1,0 +1,101 @@
+#pragma once
+// The migration XML of one return: a line-oriented XML writer on the base of the XML text writer, the
+// document frame, the value converters and the sections that carry the open return to the online service.
+// The service reads the document byte for byte, so names, nesting, order and value formats are binding.
+#include <memory>
+#include <string_view>
+
+#include "platform/rt/DateTime.h"
+#include "platform/rt/StringList.h"
+#include "xbrl/XMLbasis.h"
+
+// What the migration needs of the main form to open and close a return, as the user's commands do.
+class TMigratieHoofdform {
+public:
+    virtual ~TMigratieHoofdform() = default;
+    // The open return's path without its extension; empty when none is open.
+    virtual AnsiString HuidigBestand() = 0;
+    // The return's extension and that of its lock file (without the point).
+    virtual AnsiString Extensie() = 0;
+    virtual AnsiString LockExtensie() = 0;
+    // Opens a return as the user's open command does (with its lock); the current person becomes the filer.
+    virtual bool Leesgegevens(const AnsiString& Bestand) = 0;
+    // Releases the open return's lock and closes it.
+    virtual void BestandVrijgeven(const AnsiString& Bestand) = 0;
+    virtual void ResetAlles() = 0;
+    // The switch that suppresses error messages, and the wait cursor.
+    virtual bool GeenMeldingen() = 0;
+    virtual void ZetGeenMeldingen(bool Aan) = 0;
+    virtual void Wachtcursor(bool Aan) = 0;
+    // The whole recalculation of the open return.
+    virtual void RekenAllesDoor() = 0;
+    virtual AnsiString Programma() = 0;
+    virtual AnsiString Versienummer() = 0;
+    virtual rt::TDateTime Nu() = 0;
+};
+
+class TMigratieMapping : public TXMLstrings {
+public:
+    TMigratieMapping();
+
+    // Opens, checks and writes one return: the return's folder, the zip folder and the return's file name.
+    // OutFile is the written XML file; ErrorText the recorded messages when there are any.
+    bool Migreer(TMigratieHoofdform& Hoofdform, const AnsiString& Map, const AnsiString& ZipMap,
+                 const AnsiString& Naam, AnsiString& ErrorText, AnsiString& OutFile);
+
+    // Filled by the caller: the header's product name, version and creation moment.
+    AnsiString Programma;
+    AnsiString Versienummer;
+    rt::TDateTime Aanmaakmoment = 0;
+    AnsiString Bestandskenmerk = "1";
+    AnsiString Code = "000";
+
+    // The recorded messages, "context;message" per line; created at the first message.
+    std::unique_ptr<rt::StringList> Meldingen;
+    void Meld(std::string_view Context, std::string_view Melding);
+
+    void BeginTag(std::string_view Naam, std::string_view Attributen = {}) override;
+    void SchrijfElement(std::string_view Naam, std::string_view Waarde, std::uint32_t Type, bool Verplicht,
+                        bool LeegSchrijven) override;
+
+    // Element names and attribute texts: "&" only when no "&amp;" occurs, "<", ">", "'", and double quotes
+    // except the pair around a name= value.
+    static AnsiString Escape(std::string_view Tekst);
+
+    void SchrijfDatum(std::string_view Naam, std::string_view Waarde);
+    void SchrijfLandcode(std::string_view Naam, std::string_view Code);
+    void SchrijfTekst(std::string_view Naam, std::string_view Waarde) { TXMLstrings::SchrijfTekst(Naam, Waarde, XmlString, false); }
+    void SchrijfInteger(std::string_view Naam, std::int32_t Waarde) { SchrijfIntegerOptioneel(Naam, Waarde, XmlInteger, false); }
+    void SchrijfDecimaal(std::string_view Naam, long double Waarde) { SchrijfRealOptioneel(Naam, XmlDecimal, Waarde, false); }
+
+    // 1, plus 1 for a read-only return file, plus 2 when the file's name with "$" appended exists.
+    static AnsiString BepaalBestandskenmerk(std::string_view Aangiftebestand);
+
+    // The whole document into the line list; false when a value was faulty or a section failed.
+    bool SchrijfAangifte();
+
+    // The sections, each true on success.
+    bool SchrijfTeksten();
+    bool SchrijfGetallen();
+    bool SchrijfDoos();
+    bool SchrijfInvestafVJPersoonlijk();
+    bool SchrijfDesInvest();
+    bool SchrijfAangifteGrond();
+    bool SchrijfJaarstukken();
+    bool SchrijfNotities();
+    bool SchrijfMiddeling();
+
+    // The persons of the document: the filer, and the partner while the partner indicator is non-zero.
+    static int AantalPersonen();
+
+private:
+    void schrijfPersoonsTeksten(int Persoon);
+    void schrijfPersoonsCodes(int Persoon);
+    bool nogNietBeschikbaar(std::string_view Sectie);
+};
+
+// The value converters of the migration document: a stored code to its word, empty for anything else.
+AnsiString JaNeeAnders(std::string_view Code, std::string_view Anders);
+AnsiString MigTelefoonSoort(std::string_view Code);
+AnsiString MigGeslacht(std::string_view Code);
+bool IsJaNee(std::string_view Code);

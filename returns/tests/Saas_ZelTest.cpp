@@ -1,0 +1,754 @@
+#include "returns/Saas_Zel.h"
+
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "calculation/AbRegel.h"
+#include "calculation/Herberekening.h"
+#include "calculation/LeningRegel.h"
+#include "calculation/Rekenstaat.h"
+#include "calculation/StudieRegel.h"
+#include "calculation/Toeslagen.h"
+#include "foundation/Meldingen.h"
+#include "foundation/VitUtils.h"
+#include "platform/rt/Files.h"
+#include "platform/rt/TestPaths.h"
+#include "returndata/AangifteHooks.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/Middeling.h"
+#include "returndata/Persoonsgegevens.h"
+
+namespace {
+
+std::string migRegels(const rt::StringList& l) {
+    std::string s;
+    for (int i = 0; i < l.count(); ++i) s += l[i] + "\n";
+    return s;
+}
+
+// A clean return: no person data, codes, answers, figures or rent entries.
+class MigratieTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WisAangifteTabellen();
+        Persoonsblok = {};
+        WisPersoonsgegevens();
+        for (auto& p : Persoonscodes)
+            for (auto& c : p) c.clear();
+        for (auto& c : AlgemeneCodes) c.clear();
+        HuurtoeslagRecord = {};
+        WisKinderopvangTabel();
+        AndereTariefpercentages = {};
+        WisMiddelingsjaren();
+        for (int p = 0; p < 2; ++p)
+            for (int r = 0; r < StudiePeriodenPerPersoon; ++r) ZetStudiePeriode(p, r, TStudieRij{});
+        w.Inspringen = true;
+        w.BooleanWoorden = true;
+    }
+    std::string Meldingen() const { return w.Meldingen ? migRegels(*w.Meldingen) : std::string(); }
+    TMigratieMapping w;
+};
+
+TEST(MigratieEscapeTest, NamesAndAttributes) {
+    struct Geval {
+        const char* in;
+        const char* uit;
+    };
+    const Geval gevallen[] = {
+        {"A&B", "A&amp;B"},
+        {"A&amp;B & C", "A&amp;B & C"},  // "&amp;" somewhere: no ampersand changes
+        {"a<b>c", "a&lt;b&gt;c"},
+        {"l'eau", "l&apos;eau"},
+        {"x\"y\"", "x&quot;y&quot;"},
+        {"name=\"De \"Hoek\" BV\"", "name=\"De &quot;Hoek&quot; BV\""},
+        {"name=\"Smit & Zn  ADM\"", "name=\"Smit &amp; Zn  ADM\""},
+        {"", ""},
+    };
+    for (const Geval& g : gevallen) EXPECT_EQ(TMigratieMapping::Escape(g.in), g.uit) << g.in;
+}
+
+TEST_F(MigratieTest, ValuesByKindAndEmptyContainers) {
+    w.BeginTag("blok");
+    w.SchrijfTekst("a", "A&B");
+    w.SchrijfTekst("b", "A&amp;B");
+    w.SchrijfTekst("c", "1<2");
+    w.SchrijfTekst("d", "zei \"ja\"");
+    w.SchrijfTekst("e", "  \x01R&AMP;D\x1f  ");
+    w.SchrijfInteger("f", 0);
+    w.SchrijfInteger("g", -5);
+    w.SchrijfDecimaal("h", 0.000001L);
+    w.SchrijfDecimaal("i", 12.5L);
+    w.SchrijfDecimaal("j", 21);
+    w.BeginTag("leeg");
+    w.SchrijfTekst("k", "   ");
+    w.SchrijfInteger("l", 0);
+    w.EindeTag("leeg");
+    w.BeginTag("Onderneming", "name=\"X\"");
+    w.EindeTag("Onderneming");
+    w.EindeTag("blok");
+    EXPECT_EQ(migRegels(w),
+              "  <blok>\n"
+              "    <a>A&amp;B</a>\n"
+              "    <b>A&amp;B</b>\n"
+              "    <c>1&lt;2</c>\n"
+              "    <d>zei \"ja\"</d>\n"
+              "    <e>R&amp;AMP;D</e>\n"
+              "    <g>-5</g>\n"
+              "    <i>12.5</i>\n"
+              "    <j>21</j>\n"
+              "    <Onderneming name=\"X\">\n"
+              "    </Onderneming>\n"
+              "  </blok>\n");
+    EXPECT_TRUE(w.Foutenlijst.empty());
+}
+
+TEST_F(MigratieTest, EmptyNamesRaiseWithThePath) {
+    w.BeginTag("export");
+    w.BeginTag("teksten");
+    try {
+        w.SchrijfTekst("", " x ");
+        FAIL();
+    } catch (const EVitFouten& e) {
+        EXPECT_EQ(e.message(), "Lege tag op //export/teksten, waarde = x");
+    }
+    try {
+        w.BeginTag("");
+        FAIL();
+    } catch (const EVitFouten& e) {
+        EXPECT_EQ(e.message(), "Start:  empty tag at //export/teksten");
+    }
+}
+
+TEST_F(MigratieTest, ALongTextIsLeftOutAndListedWithItsPath) {
+    const std::string lang(70000, 'a');
+    w.BeginTag("export");
+    w.BeginTag("teksten");
+    w.SchrijfTekst("Aantekening", lang);
+    w.SchrijfTekst("Na", "x");
+    EXPECT_EQ(migRegels(w), "  <export>\n    <teksten>\n      <Na>x</Na>\n");
+    EXPECT_EQ(migRegels(w.Foutenlijst), "<export>\n  <teksten>\n    <Aantekening>" + lang + "</Aantekening>\nFOUT - " +
+                                            lang + ": Lengte mag maximaal 65535 posities zijn\n\n");
+}
+
+TEST_F(MigratieTest, DatesAndCountryCodes) {
+    struct Geval {
+        const char* waarde;
+        const char* regel;     // written line, or empty
+        const char* melding;   // recorded message, or empty
+    };
+    const Geval gevallen[] = {
+        {"01-02-1960", "<D>01021960</D>", ""},
+        {"290220", "<D>290220</D>", ""},
+        {"0102196", "", ";foutieve datum in D : 0102196"},
+        {"31042020", "", ";foutieve datum in D : 31042020"},
+        {"--", "", ""},
+    };
+    for (const Geval& g : gevallen) {
+        TMigratieMapping m;
+        m.SchrijfDatum("D", g.waarde);
+        EXPECT_EQ(m.count() ? m[0] : AnsiString(), g.regel) << g.waarde;
+        EXPECT_EQ(m.Meldingen ? (*m.Meldingen)[0] : AnsiString(), g.melding) << g.waarde;
+    }
+    TMigratieMapping m;
+    m.SchrijfLandcode("L", "bel");
+    m.SchrijfLandcode("L", "nld");
+    m.SchrijfLandcode("L", "XXX");
+    EXPECT_EQ(migRegels(m), "<L>BEL</L>\n<L>NLD</L>\n");
+    EXPECT_EQ(migRegels(*m.Meldingen), "L;Foutieve landcode: XXX\n");
+}
+
+TEST(MigratieConverterTest, Words) {
+    EXPECT_EQ(JaNeeAnders("", "Deels"), "");
+    EXPECT_EQ(JaNeeAnders("J", "Deels"), "Ja");
+    EXPECT_EQ(JaNeeAnders("N", "Deels"), "Nee");
+    EXPECT_EQ(JaNeeAnders("D", "Deels"), "Deels");
+    EXPECT_EQ(MigTelefoonSoort("M"), "Mobiel");
+    EXPECT_EQ(MigTelefoonSoort("Q"), "");
+    EXPECT_EQ(MigGeslacht("V"), "Vrouw");
+    EXPECT_TRUE(IsJaNee(" J "));
+    EXPECT_FALSE(IsJaNee("x"));
+}
+
+TEST(MigratieBestandskenmerkTest, ReadOnlyAndDollarFile) {
+    namespace fs = std::filesystem;
+    const fs::path map = fs::path(rt::testpaths::BuildDir()) / "returns" / "migratie_kenmerk";
+    fs::remove_all(map);
+    fs::create_directories(map);
+    const std::string a = (map / "Jansen.A21a").string();
+    std::ofstream(a) << "x";
+    EXPECT_EQ(TMigratieMapping::BepaalBestandskenmerk(a), "1");
+    rt::files::setReadOnly(a, true);
+    EXPECT_EQ(TMigratieMapping::BepaalBestandskenmerk(a), "2");
+    std::ofstream(a + "$") << "";
+    EXPECT_EQ(TMigratieMapping::BepaalBestandskenmerk(a), "4");
+    rt::files::setReadOnly(a, false);
+    EXPECT_EQ(TMigratieMapping::BepaalBestandskenmerk(a), "3");
+    rt::files::setReadOnly(a, false);
+    fs::remove_all(map);
+}
+
+// ---- teksten
+
+class MigratieTekstenTest : public MigratieTest {
+protected:
+    void VulAangifte() {
+        AlgemeneCode(11001) = "j";
+        AlgemeneCode(11019) = "j";
+        AlgemeneCode(11022) = "x";  // not a letter of the answer: no element
+        AlgemeneCode(11036) = "2";
+        AlgemeneCode(11037) = "b";
+        PersoonsTekst(0, 10084) = "Let op";
+        PersoonsTekst(1, 10085) = "R&AMP;D";
+        PersoonsTekst(0, 10181) = "eind";
+        PersoonsTekst(0, 10013) = "0101-3112";
+        PersoonsTekst(0, 10014) = "0101-3102";
+        PersoonsTekst(0, 10020) = "0102196";
+        PersoonsTekst(0, 10021) = "Jansen";
+        PersoonsTekst(0, 10027) = "01-02-1960";
+        PersoonsTekst(0, 10111) = "nld";
+        PersoonsTekst(0, 10137) = "xxx";
+        PersoonsTekst(0, 10004) = "15032015";
+        PersoonsTekst(1, 10004) = "P.";
+        PersoonsTekst(0, 10032) = "01012010";
+        PersoonsTekst(1, 10032) = "j";
+        PersoonsCode(0, 12007) = "m";
+        PersoonsCode(0, 12008) = "w";
+        PersoonsCode(0, 12026) = "2";
+        PersoonsCode(0, 12048) = "a";
+        PersoonsCode(0, 12080) = "x";
+        PersoonsCode(0, 12110) = "j";
+        PersoonsItem(0, 6093) = 100;
+        PersoonsItem(0, 6618) = 15000;
+        PersoonsCode(1, 12005) = "j";
+        PersoonsCode(1, 12089) = "n";
+        HuurtoeslagRecord[1] = 600.5L;
+    }
+    static constexpr const char* kAntwoorden =
+        "  <teksten>\n"
+        "    <antw_Database>J</antw_Database>\n"
+        "    <JaneeKoppelToeslagen>J</JaneeKoppelToeslagen>\n"
+        "    <JN_FiscPartner>N</JN_FiscPartner>\n"
+        "    <BA_KeusHuwSamenAnders>EenDeelVanHetJaarGetrouwd</BA_KeusHuwSamenAnders>\n"
+        "    <BA_KeusZelfdeAdresPeriode>ZesMaandenOfMeer</BA_KeusZelfdeAdresPeriode>\n"
+        "    <Aantekening>Let op R&amp;AMP;D eind</Aantekening>\n"
+        "    <Aang>\n"
+        "      <P_RekenPeriodeKwalificeren>\n"
+        "        <Van>01012020</Van>\n"
+        "        <Tot>31122020</Tot>\n"
+        "      </P_RekenPeriodeKwalificeren>\n"
+        "      <P_Achternaam>Jansen</P_Achternaam>\n"
+        "      <P_Dat_Geb>01021960</P_Dat_Geb>\n"
+        "      <P_Land>nld</P_Land>\n"
+        "      <P_Geslacht>Man</P_Geslacht>\n"
+        "      <P_telefoonkeus>Werk</P_telefoonkeus>\n"
+        "      <jn_degroot3>Twee</jn_degroot3>\n"
+        "      <JN_TOchToepassenZA>J</JN_TOchToepassenZA>\n"
+        "      <jn_afdrukkenZorgwijktaf>Altijd</jn_afdrukkenZorgwijktaf>\n"
+        "      <JN_urenKrit>N</JN_urenKrit>\n"
+        "      <Migratiekeus>None</Migratiekeus>\n"
+        "      <ja_neeDrukKgbAf>JaBijVerschil</ja_neeDrukKgbAf>\n"
+        "    </Aang>\n";
+    static constexpr const char* kToeslagen =
+        "    <Huurtoeslag>\n"
+        "      <JaneeKoppelToeslagen>j</JaneeKoppelToeslagen>\n"
+        "      <b_toetsinkomenHuur>15000</b_toetsinkomenHuur>\n"
+        "      <Huurt_gebdt1>01012010</Huurt_gebdt1>\n"
+        "      <Jnkind1>j</Jnkind1>\n"
+        "      <exkalehuur>600.5</exkalehuur>\n"
+        "    </Huurtoeslag>\n"
+        "    <KGB>\n"
+        "      <VoorlettersKindKGB1>P.</VoorlettersKindKGB1>\n"
+        "      <GebDatumKindKGB1>15032015</GebDatumKindKGB1>\n"
+        "    </KGB>\n"
+        "  </teksten>\n";
+    static constexpr const char* kMeldingen =
+        "SchrijfOmsch;foutieve periode in P_VerzendPeriodeKwalificeren : 0101-3102\n"
+        ";foutieve datum in P_Dat_OVerl : 0102196\n"
+        "P_Landcode;Foutieve landcode: XXX\n";
+};
+
+TEST_F(MigratieTekstenTest, WithoutAPartner) {
+    VulAangifte();
+    ASSERT_TRUE(w.SchrijfTeksten());
+    EXPECT_EQ(migRegels(w), std::string(kAntwoorden) +
+                                "    <Echt>\n"
+                                "      <JaNeeWErktU>j</JaNeeWErktU>\n"
+                                "      <jnV_verzekerdzorg>n</jnV_verzekerdzorg>\n"
+                                "    </Echt>\n" +
+                                kToeslagen);
+    EXPECT_EQ(Meldingen(), kMeldingen);
+    // The forced answers stay in the open return.
+    EXPECT_EQ(AlgemeneCode(11035), "n");
+    EXPECT_EQ(PersoonsCode(0, 12050), "n");
+    EXPECT_EQ(PersoonsCode(0, 12039), "j");
+    EXPECT_TRUE(w.Foutenlijst.empty());
+}
+
+TEST_F(MigratieTekstenTest, WithAPartner) {
+    VulAangifte();
+    PartnerAanwezig = 2;
+    PersoonsTekst(1, 10021) = "de Vries";
+    PersoonsCode(1, 12005) = "n";
+    PersoonsCode(1, 12048) = "p";
+    ASSERT_TRUE(w.SchrijfTeksten());
+    EXPECT_EQ(migRegels(w), std::string(kAntwoorden) +
+                                "    <Echt>\n"
+                                "      <P_Achternaam>de Vries</P_Achternaam>\n"
+                                "      <JaNeeWErktU>NeeWelKot</JaNeeWErktU>\n"
+                                "      <ja_neeBijWieDrukZorgaf>Partner</ja_neeBijWieDrukZorgaf>\n"
+                                "      <jnV_verzekerdzorg>Nee</jnV_verzekerdzorg>\n"
+                                "    </Echt>\n" +
+                                kToeslagen);
+}
+
+TEST_F(MigratieTekstenTest, NoPartnerAndNoMarksLeavesNoEcht) {
+    PersoonsTekst(0, 10021) = "Jansen";
+    ASSERT_TRUE(w.SchrijfTeksten());
+    EXPECT_EQ(migRegels(w),
+              "  <teksten>\n"
+              "    <JN_FiscPartner>N</JN_FiscPartner>\n"
+              "    <Aang>\n"
+              "      <P_Achternaam>Jansen</P_Achternaam>\n"
+              "    </Aang>\n"
+              "  </teksten>\n");
+}
+
+// ---- getallen
+
+TEST_F(MigratieTest, NumbersWithoutAPartner) {
+    PersoonsItem(0, 6001) = 100;
+    PersoonsItem(0, 6800) = -7;
+    PersoonsItem(1, 6001) = 99;  // the second record's own items are not the filer's
+    PersoonsItem(1, 6615) = 300;
+    PersoonsItem(1, 6618) = 400;
+    AndereTariefpercentages[0][0] = 0.5L;
+    Inhaalruimtetabel[0][2015 - 2012][4] = 10;  // value 5 only: no year
+    Inhaalruimtetabel[0][2016 - 2012][12] = 5;  // value 13
+    Inhaalruimtetabel[0][2016 - 2012][17] = 7;  // value 18
+    NietGerZATabel[0][19 - 11][0] = 2;
+    NietGerZATabel[0][19 - 11][5] = 3;
+    NietGerZATabel[0][12 - 11][0] = 4;          // figure 0 only: no year
+    Tariefpercentages[1][0] = 0.25L;
+    KinderopvangTabel[1].IsEersteKind = true;
+    TStudieRij studie;
+    studie.Code = "H";
+    studie.Studiejaar = 2018;
+    studie.Begindatum = "01092018";
+    studie.Einddatum = "31082019";
+    studie.Bedrag = 1200;
+    ZetStudiePeriode(0, 0, studie);
+    K(0, 2, 101) = 500;
+    K(0, 2, 139) = 9;
+    K(0, 1, 102) = 77;  // not the world column
+    {
+        TLeningRegel l{Leningenlijst[0][0]};
+        *l.at(TLeningRegel::InGebruik) = 1;
+        l.ZetTekst(TLeningRegel::Naam, TLeningRegel::NaamLengte, "Bank");
+        l.ZetTekst(TLeningRegel::Vorm, 1, "r");
+        l.ZetBedrag(TLeningRegel::StandEinde, 1000);
+        l.ZetRente(2.5L);
+        TLeningRegel vrij{Leningenlijst[0][1]};
+        vrij.ZetTekst(TLeningRegel::Naam, TLeningRegel::NaamLengte, "Niet in gebruik");
+    }
+    VerliesRecABTabel[0][0][1] = 8;
+    {
+        TAbRegel a{ABlijst[0][0]};
+        *a.at(TAbRegel::InGebruik) = 1;
+        a.ZetTekst(TAbRegel::Naam, TAbRegel::NaamLengte, "Abc BV");
+        a.ZetBedrag(1, 1000);
+    }
+    ASSERT_TRUE(w.SchrijfGetallen());
+    EXPECT_EQ(migRegels(w),
+              "  <getallen>\n"
+              "    <Bedrag>\n"
+              "      <Aang>\n"
+              "        <b_econWaarde1>100</b_econWaarde1>\n"
+              "        <TOT_bedrag>-7</TOT_bedrag>\n"
+              "        <AndertariefPerc0>0.5</AndertariefPerc0>\n"
+              "      </Aang>\n"
+              "      <Echt>\n"
+              "        <b_Toetsinkomenzorg>300</b_Toetsinkomenzorg>\n"
+              "        <b_toetsinkomenHuur>400</b_toetsinkomenHuur>\n"
+              "      </Echt>\n"
+              "    </Bedrag>\n"
+              "    <JaarInhaalRuimte>\n"
+              "      <Aang>\n"
+              "        <jaar_2016>\n"
+              "          <Lijfr_premies_Eerder_benut_K>5</Lijfr_premies_Eerder_benut_K>\n"
+              "          <PremiesNettoPensioenBedrag>7</PremiesNettoPensioenBedrag>\n"
+              "        </jaar_2016>\n"
+              "      </Aang>\n"
+              "    </JaarInhaalRuimte>\n"
+              "    <NietGerZA>\n"
+              "      <Aang>\n"
+              "        <ZAjaar_19>\n"
+              "          <NietgerZa_0>2</NietgerZa_0>\n"
+              "          <NietgerZa_5>3</NietgerZa_5>\n"
+              "        </ZAjaar_19>\n"
+              "      </Aang>\n"
+              "    </NietGerZA>\n"
+              "    <WoonlandFactor>\n"
+              "      <Echt>\n"
+              "        <wlf_0>0.25</wlf_0>\n"
+              "      </Echt>\n"
+              "    </WoonlandFactor>\n"
+              "    <Kinderopvang>\n"
+              "      <KOT_2>\n"
+              "        <K_IsEersteKind>true</K_IsEersteKind>\n"
+              "      </KOT_2>\n"
+              "    </Kinderopvang>\n"
+              "    <StudiekostenPrestatieBeurs>\n"
+              "      <Aang>\n"
+              "        <StudiePrestatie>\n"
+              "          <SoortOnderwijs>H</SoortOnderwijs>\n"
+              "          <Studiejaar1>2018</Studiejaar1>\n"
+              "          <Vanaf>01092018</Vanaf>\n"
+              "          <Totaan>31082019</Totaan>\n"
+              "          <PrestatieBeursForfait>1200</PrestatieBeursForfait>\n"
+              "        </StudiePrestatie>\n"
+              "      </Aang>\n"
+              "    </StudiekostenPrestatieBeurs>\n"
+              "    <Wereldinkomen>\n"
+              "      <Aang>\n"
+              "        <ZelWereldWinst>500</ZelWereldWinst>\n"
+              "        <ZelWereldPersGebAftrek>9</ZelWereldPersGebAftrek>\n"
+              "      </Aang>\n"
+              "    </Wereldinkomen>\n"
+              "    <LeningDerden>\n"
+              "      <Aang>\n"
+              "        <LeningDerden>\n"
+              "          <LD_verstrekker>Bank</LD_verstrekker>\n"
+              "          <LD_Vorm>O</LD_Vorm>\n"
+              "          <LD_Rentepercentage>2.5</LD_Rentepercentage>\n"
+              "          <LD_StandEindJaar>1000</LD_StandEindJaar>\n"
+              "        </LeningDerden>\n"
+              "      </Aang>\n"
+              "    </LeningDerden>\n"
+              "    <VerliesRecAB>\n"
+              "      <Aang>\n"
+              "        <ZAjaar_11>\n"
+              "          <VerliesRecAB_1>8</VerliesRecAB_1>\n"
+              "        </ZAjaar_11>\n"
+              "      </Aang>\n"
+              "    </VerliesRecAB>\n"
+              "    <AbAandelen>\n"
+              "      <Aang>\n"
+              "        <AbAandelen>\n"
+              "          <AB_Naam>Abc BV</AB_Naam>\n"
+              "          <AB_Waarde1_1>1000</AB_Waarde1_1>\n"
+              "        </AbAandelen>\n"
+              "      </Aang>\n"
+              "    </AbAandelen>\n"
+              "  </getallen>\n");
+    EXPECT_TRUE(w.Foutenlijst.empty());
+}
+
+TEST_F(MigratieTest, NumbersWithAPartnerHaveTwoPersonBlocks) {
+    PartnerAanwezig = 1;
+    PersoonsItem(0, 6001) = 1;
+    PersoonsItem(1, 6001) = 2;
+    Tariefpercentages[0][1] = 1;
+    Tariefpercentages[1][0] = 0.8L;
+    K(1, 2, 101) = 3;
+    ASSERT_TRUE(w.SchrijfGetallen());
+    EXPECT_EQ(migRegels(w),
+              "  <getallen>\n"
+              "    <Bedrag>\n"
+              "      <Aang>\n"
+              "        <b_econWaarde1>1</b_econWaarde1>\n"
+              "      </Aang>\n"
+              "      <Echt>\n"
+              "        <b_econWaarde1>2</b_econWaarde1>\n"
+              "      </Echt>\n"
+              "    </Bedrag>\n"
+              "    <WoonlandFactor>\n"
+              "      <Aang>\n"
+              "        <wlf_1>1</wlf_1>\n"
+              "      </Aang>\n"
+              "      <Echt>\n"
+              "        <wlf_0>0.8</wlf_0>\n"
+              "      </Echt>\n"
+              "    </WoonlandFactor>\n"
+              "    <Wereldinkomen>\n"
+              "      <Echt>\n"
+              "        <ZelWereldWinst>3</ZelWereldWinst>\n"
+              "      </Echt>\n"
+              "    </Wereldinkomen>\n"
+              "  </getallen>\n");
+}
+
+// ---- notities and averaging
+
+class MigNotitieNep : public TNotitieHooks {
+public:
+    struct Pagina {
+        const char* scherm;
+        const char* pagina;
+        std::vector<const char*> regels;
+        bool gevonden;
+        const char* waarschuwing;
+        int niveau;
+    };
+    std::vector<Pagina> paginas;
+    void VoorAlleMigratieNotities(const TMigratieNotitieBezoeker& bezoeker) override {
+        for (const Pagina& p : paginas) {
+            TMigratieNotitie n;
+            n.Scherm = p.scherm;
+            n.Pagina = p.pagina;
+            for (const char* r : p.regels) n.Regels.add(r);
+            n.Gevonden = p.gevonden;
+            n.Waarschuwing = p.waarschuwing;
+            n.Niveau = p.niveau;
+            bezoeker(n);
+        }
+    }
+};
+
+TEST_F(MigratieTest, NotesWithTheirWarnings) {
+    MigNotitieNep nep;
+    nep.paginas = {
+        {"Persoon", "Algemeen", {"Bel klant", "", "R&D <10>"}, false, "", 0},
+        {"Aangifte", "0100.00", {}, true, "Geboortedatum ontbreekt", 2},  // empty note: the warning is its line
+        {"Aangifte", "0200.00", {}, false, "", 0},                         // nothing at all
+        {"Aangifte", "0300.00", {"  "}, true, "", 0},                      // blank note, no warning
+        {"Aangifte", "0400.00", {"Eigen tekst"}, true, "Andere tekst", 7},
+    };
+    RegistreerNotitieHooks(&nep);
+    const bool ok = w.SchrijfNotities();
+    RegistreerNotitieHooks(nullptr);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(migRegels(w),
+              "  <notities>\n"
+              "    <notitie>\n"
+              "      <tabnaam>Persoon</tabnaam>\n"
+              "      <paginanaam>Algemeen</paginanaam>\n"
+              "      <regels>\n"
+              "        <regel>Bel klant</regel>\n"
+              "        <regel>R&amp;D &lt;10&gt;</regel>\n"
+              "      </regels>\n"
+              "    </notitie>\n"
+              "    <notitie>\n"
+              "      <tabnaam>Aangifte</tabnaam>\n"
+              "      <paginanaam>0100.00</paginanaam>\n"
+              "      <regels>\n"
+              "        <regel>Geboortedatum ontbreekt</regel>\n"
+              "      </regels>\n"
+              "      <waarschuwingType>2</waarschuwingType>\n"
+              "    </notitie>\n"
+              "    <notitie>\n"
+              "      <tabnaam>Aangifte</tabnaam>\n"
+              "      <paginanaam>0400.00</paginanaam>\n"
+              "      <regels>\n"
+              "        <regel>Eigen tekst</regel>\n"
+              "      </regels>\n"
+              "      <waarschuwingType>7</waarschuwingType>\n"
+              "    </notitie>\n"
+              "  </notities>\n");
+}
+
+TEST_F(MigratieTest, AveragingGroupsPerYearInOnePersonBlock) {
+    MiddelingsElement(2017, 0, 1) = 1000;  // figure 2
+    MiddelingsElement(2017, 0, 5) = 7;
+    MiddelingsElement(2018, 0, 4) = 9;     // figures 2-4 zero: no group
+    MiddelingsElement(2019, 0, 3) = 50;    // figure 4
+    MiddelingsElement(2016, 1, 1) = 5;     // the second record without a partner: not written
+    ASSERT_TRUE(w.SchrijfMiddeling());
+    EXPECT_EQ(migRegels(w),
+              "  <Aang>\n"
+              "    <middeling_7001>2017</middeling_7001>\n"
+              "    <middeling_7002>1000</middeling_7002>\n"
+              "    <middeling_7006>7</middeling_7006>\n"
+              "    <middeling_7001>2019</middeling_7001>\n"
+              "    <middeling_7004>50</middeling_7004>\n"
+              "  </Aang>\n");
+    PartnerAanwezig = 1;
+    TMigratieMapping m;
+    m.Inspringen = true;
+    ASSERT_TRUE(m.SchrijfMiddeling());
+    EXPECT_EQ(migRegels(m).substr(migRegels(m).find("  <Echt>")),
+              "  <Echt>\n"
+              "    <middeling_7001>2016</middeling_7001>\n"
+              "    <middeling_7002>5</middeling_7002>\n"
+              "  </Echt>\n");
+}
+
+// ---- one return of a run
+
+class MigHoofdformNep : public TMigratieHoofdform {
+public:
+    AnsiString open;
+    std::vector<std::string> stappen;
+    bool geenMeldingen = false;
+    bool compleet = true;
+    bool leesLukt = true;
+    AnsiString HuidigBestand() override { return open; }
+    AnsiString Extensie() override { return "A21a"; }
+    AnsiString LockExtensie() override { return "A21$"; }
+    bool Leesgegevens(const AnsiString& Bestand) override {
+        stappen.push_back("lees " + NaamVanPad(Bestand));
+        if (!leesLukt) {
+            ToonMelding("Bestand is beschadigd", mtError, mbOK);
+            return false;
+        }
+        open = Bestand;
+        EXPECT_TRUE(GeenMeldingen());
+        return true;
+    }
+    void BestandVrijgeven(const AnsiString& Bestand) override { stappen.push_back("vrij " + NaamVanPad(Bestand)); }
+    void ResetAlles() override {
+        stappen.push_back("reset");
+        open.clear();
+    }
+    bool GeenMeldingen() override { return geenMeldingen; }
+    void ZetGeenMeldingen(bool Aan) override { geenMeldingen = Aan; }
+    void Wachtcursor(bool Aan) override { stappen.push_back(Aan ? "wacht" : "klaar"); }
+    void RekenAllesDoor() override {
+        stappen.push_back("reken");
+        PersoonsgegevensCompleet = compleet;
+        // A question during the recalculation is answered without anybody.
+        EXPECT_EQ(ToonMelding("Doorgaan?", mtConfirmation, mbYesNo), mrNo);
+    }
+    AnsiString Programma() override { return "ZelWin"; }
+    AnsiString Versienummer() override { return "1.2.3"; }
+    rt::TDateTime Nu() override { return 0; }
+};
+
+class MigreerTest : public MigratieTest {
+protected:
+    void SetUp() override {
+        MigratieTest::SetUp();
+        namespace fs = std::filesystem;
+        map = fs::path(rt::testpaths::BuildDir()) / "returns" / "migreer";
+        fs::remove_all(map);
+        fs::create_directories(map / "IB2020");
+        fs::create_directories(map / "zip");
+        std::ofstream(map / "IB2020" / "Jansen.A21a") << "x";
+        ZetMeldingPresenter([](const AnsiString& t, TMsgDlgType, TMsgDlgButtons, Int32) -> Int32 {
+            ADD_FAILURE() << "a message box showed: " << t;
+            return mrOk;
+        });
+    }
+    void TearDown() override {
+        ZetMeldingPresenter(nullptr);
+        rt::files::setReadOnly((map / "IB2020" / "Jansen.A21a").string(), false);
+        std::filesystem::remove_all(map);
+    }
+    std::string lees(const std::filesystem::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    std::filesystem::path map;
+    MigHoofdformNep h;
+};
+
+TEST_F(MigreerTest, AnIncompletePersonalSituationIsNeverMigratedAndTheReturnIsClosedAgain) {
+    h.compleet = false;
+    h.geenMeldingen = false;
+    AnsiString fout, uit;
+    EXPECT_FALSE(w.Migreer(h, (map / "IB2020").string(), (map / "zip").string(), "Jansen.A21a", fout, uit));
+    EXPECT_EQ(uit, "");
+    EXPECT_EQ(fout,
+              "Migratie niet mogelijk;Geboortedatum(s) en/of partnersituatie niet (goed) ingevuld\r\n"
+              ";Doorgaan?");
+    EXPECT_EQ(lees(map / "zip" / "Jansen.A21a.SaaS.log"),
+              "Migratie niet mogelijk;Geboortedatum(s) en/of partnersituatie niet (goed) ingevuld\r\n"
+              ";Doorgaan?\r\n");
+    EXPECT_EQ(h.stappen, (std::vector<std::string>{"wacht", "lees Jansen", "reken", "vrij Jansen", "reset", "klaar"}));
+    EXPECT_FALSE(h.geenMeldingen);  // restored
+    EXPECT_FALSE(rt::files::isReadOnly((map / "IB2020" / "Jansen.A21a").string()));
+}
+
+TEST_F(MigreerTest, AReturnInUseOrUnreadableIsNotMigrated) {
+    std::ofstream(map / "IB2020" / "Jansen.A21$") << "";
+    AnsiString fout, uit;
+    EXPECT_FALSE(w.Migreer(h, (map / "IB2020").string(), (map / "zip").string(), "Jansen", fout, uit));
+    EXPECT_EQ(fout, "Kon te migreren bestand niet openen;Dit bestand wordt momenteel bewerkt door een andere gebruiker");
+    EXPECT_EQ(h.stappen, (std::vector<std::string>{"wacht", "klaar"}));
+    EXPECT_TRUE(std::filesystem::exists(map / "IB2020" / "Jansen.A21$"));  // not ours: untouched
+    std::filesystem::remove(map / "IB2020" / "Jansen.A21$");
+    h.stappen.clear();
+    h.leesLukt = false;
+    TMigratieMapping m;
+    EXPECT_FALSE(m.Migreer(h, (map / "IB2020").string(), (map / "zip").string(), "Jansen", fout, uit));
+    EXPECT_EQ(fout, "Kon te migreren bestand niet openen;Bestand is beschadigd");
+    EXPECT_EQ(h.stappen, (std::vector<std::string>{"wacht", "lees Jansen", "klaar"}));
+}
+
+TEST_F(MigreerTest, TheOpenReturnIsUsedWithoutReadingAndStaysOpen) {
+    h.open = (map / "IB2020" / "Jansen").string();
+    h.compleet = false;
+    AnsiString fout, uit;
+    EXPECT_FALSE(w.Migreer(h, (map / "IB2020").string(), (map / "zip").string(), "Jansen.A21a", fout, uit));
+    EXPECT_EQ(h.stappen, (std::vector<std::string>{"wacht", "reken", "klaar"}));
+    EXPECT_EQ(h.open, (map / "IB2020" / "Jansen").string());
+}
+
+// ---- the frame
+
+TEST_F(MigratieTest, TheFrameWritesItsHeaderAndStopsAtASectionThatFails) {
+    PersoonsTekst(0, 10080) = "01052021";
+    w.Programma = "ZelWin2021 Classic";
+    w.Versienummer = "1.0.0";
+    w.Aanmaakmoment = 0.5;  // noon of the day the day numbers count from
+    w.Bestandskenmerk = "3";
+    // The enterprise and card sections are not built yet: the document fails there, without a box.
+    EXPECT_FALSE(w.SchrijfAangifte());
+    EXPECT_EQ(migRegels(w),
+              "  <export>\n"
+              "    <programma>ZelWin2021 Classic</programma>\n"
+              "    <versienummer>1.0.0</versienummer>\n"
+              "    <aanmaakdatum>30-12-1899 12:00:00</aanmaakdatum>\n"
+              "    <bestandskenmerk>3</bestandskenmerk>\n"
+              "    <AangifteVerzondenAangever>01052021</AangifteVerzondenAangever>\n"
+              "    <code>000</code>\n"
+              "    <teksten>\n"
+              "      <JN_FiscPartner>N</JN_FiscPartner>\n"
+              "      <Aang>\n"
+              "        <p_DatumAfmeldenUitstel>01052021</p_DatumAfmeldenUitstel>\n"
+              "      </Aang>\n"
+              "    </teksten>\n");
+    EXPECT_EQ(Meldingen(),
+              "SchrijfDoos;Migratie van dit onderdeel is nog niet beschikbaar.\n"
+              "SchrijfAangifte;Fout bij migratie naar SaaS: SchrijfDoos\n");
+}
+
+TEST_F(MigratieTest, FaultyValuesAreRecordedForTheDocument) {
+    w.BeginTag("export");
+    w.SchrijfTekst("a", std::string(65536, 'x'));
+    w.EindeTag("export");
+    ASSERT_EQ(w.Foutenlijst.count(), 4);
+    EXPECT_EQ(w.Foutenlijst[0], "<export>");
+    EXPECT_EQ(w.Foutenlijst[2].substr(0, 7), "FOUT - ");
+}
+
+// The written sections, under the declaration, parse as XML (libxml2 judges).
+TEST_F(MigratieTest, TheSectionsAreWellFormed) {
+    PartnerAanwezig = 1;
+    PersoonsTekst(0, 10021) = "R&AMP;D <BV> \"x\" 'y' \x85\x9f\xe9";
+    PersoonsTekst(0, 10022) = "&lt;straat&gt; & co";
+    PersoonsTekst(1, 10021) = std::string("a\x01\x1f") + "b";
+    PersoonsItem(1, 6001) = -12;
+    AndereTariefpercentages[1][1] = 12.5L;
+    MiddelingsElement(2015, 1, 1) = 3;
+    w.BeginTag("export");
+    ASSERT_TRUE(w.SchrijfTeksten());
+    ASSERT_TRUE(w.SchrijfGetallen());
+    ASSERT_TRUE(w.SchrijfNotities());
+    ASSERT_TRUE(w.SchrijfMiddeling());
+    w.EindeTag("export");
+    std::string doc = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n";
+    for (int i = 0; i < w.count(); ++i) doc += w[i] + "\r\n";
+    EXPECT_NE(doc.find("<P_Achternaam>R&amp;AMP;D &lt;BV&gt; \"x\" 'y' \x85\x9f\xe9</P_Achternaam>"), std::string::npos);
+    EXPECT_NE(doc.find("<P_StraatPostbus>&lt;straat&gt; &amp; co</P_StraatPostbus>"), std::string::npos);
+    EXPECT_NE(doc.find("<P_Achternaam>ab</P_Achternaam>"), std::string::npos);
+    xmlDocPtr d = xmlReadMemory(doc.data(), static_cast<int>(doc.size()), "migratie.xml", nullptr,
+                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    EXPECT_NE(d, nullptr);
+    if (d) xmlFreeDoc(d);
+}
+
+}  // namespace

@@ -160,6 +160,28 @@ TEST_F(AangifteFormulier, CPrintsItsOwnNumbers) {
     EXPECT_TRUE(Heeft(r, "Transport Nederland BV 12.000 40.000"));
 }
 
+// The heading addition of C and M returns: kept after a C form until the next form clears it at its
+// start, so a P form printed next has plain headings; the unit's finalisation clears it as well.
+TEST_F(AangifteFormulier, FromTheNetherlandsIsClearedAtEveryFormStartAndAtFinalisation) {
+    BouwC();
+    EXPECT_TRUE(Heeft(Formulier(0, 4), "4 Loon en ziektewetuitkeringen uit Nederland"));
+    EXPECT_EQ(UitNederlandTekst, AnsiString(" uit Nederland"));
+    Kind(0, "p");
+    RekenAllesDoor();
+    const auto p = Formulier(0, 4);
+    EXPECT_TRUE(Heeft(p, "Aangifte P (particulier)"));
+    EXPECT_TRUE(Heeft(p, "2 Loon en ziektewetuitkeringen"));
+    for (const std::string& regel : p) EXPECT_EQ(regel.find("uit Nederland"), std::string::npos) << regel;
+    EXPECT_TRUE(UitNederlandTekst.empty());
+    // The English C form leaves the English addition; finalisation clears it.
+    Kind(0, "c");
+    RekenAllesDoor();
+    EXPECT_TRUE(Heeft(Formulier(0, 6), "4 Salaries and statutory sick pay from the Netherlands"));
+    EXPECT_EQ(UitNederlandTekst, AnsiString(" from the Netherlands"));
+    BeeindigAangifteEenheid();
+    EXPECT_TRUE(UitNederlandTekst.empty());
+}
+
 TEST_F(AangifteFormulier, EnglishWFormToATextFileThroughTheDispatch) {
     BouwW();
     namespace fs = std::filesystem;

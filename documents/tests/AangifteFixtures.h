@@ -5,7 +5,7 @@
 //
 // P: two employers (one name wider than its column), a pension, a bank account in box 3.
 // W: a home bought in 2020 with a WOZ number of 12 characters at 50 %, a bank debt and private loans
-//    (one in USD), a partner all year.
+//    (one in USD, one the partner's, one left at -1 by the calculation), a partner all year.
 // F: died 15-06-2020.
 // C: a resident of Belgium, married.
 // M: emigrated 1 August 2020.
@@ -30,14 +30,20 @@ protected:
         PersoonsTekst(0, 10029) = "15-03-2021";
         PersoonsTekst(0, 10030) = "Utrecht";
     }
-    // A loan from a private lender as the loan page enters it.
-    static void Lening(int p, int n, const char* Omschrijving, Int32 Schuld, Int32 Rente, const char* Munt) {
+    // A loan from a private lender as the loan page enters it. A lender without a postcode leaves the
+    // loan at -1 after the calculation (its hint asks for the postcode).
+    static void Lening(int p, int n, const char* Omschrijving, Int32 Schuld, Int32 Rente, const char* Munt,
+                       const char* Postcode = "3511AB") {
         TLening& slot = Leningenlijst[static_cast<size_t>(p)][static_cast<size_t>(n - 1)];
         TLeningRegel L{slot};
         using R = TLeningRegel;
         L.ZetTekst(R::Omschrijving, R::OmschrijvingLengte, Omschrijving);
         L.ZetTekst(R::Naam, R::NaamLengte, "Pietersen");
         L.ZetTekst(R::Voorletters, R::VoorlettersLengte, "K.");
+        L.ZetTekst(R::Adres, R::AdresLengte, "Kerkstraat 1");
+        L.ZetTekst(R::Plaats, R::PlaatsLengte, "Utrecht");
+        L.ZetTekst(R::Postcode, R::PostcodeLengte, Postcode);
+        L.ZetTekst(R::Bsn, R::BsnLengte, "100000009");
         L.ZetTekst(R::Begindatum, R::DatumLengte, "01022020");
         L.ZetTekst(R::Einddatum, R::DatumLengte, "01022050");
         L.ZetTekst(R::Vorm, 1, "a");
@@ -77,6 +83,7 @@ protected:
         Lening(0, 1, "Lening ouders", 40000, 800, "EUR");
         Lening(0, 2, "Lening oom", 20000, 400, "USD");
         Lening(1, 1, "Lening zus", 10000, 200, "EUR");
+        Lening(0, 3, "Lening vriend", 5000, 100, "EUR", "");
         RekenAllesDoor();
     }
     void BouwF() {

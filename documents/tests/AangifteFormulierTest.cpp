@@ -7,8 +7,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "calculation/Namenkaart.h"
 #include "documents/Documentafdrukken.h"
 #include "documents/PrBiljet.h"
+#include "documents/Prrappor.h"
 #include "documents/tests/AangifteFixtures.h"
 
 namespace {
@@ -124,6 +126,35 @@ TEST_F(AangifteFormulier, WBothPersons) {
     // English: the answers in English.
     const auto en = Formulier(0, 6);
     EXPECT_TRUE(Heeft(en, "Were you married for the whole year? Yes"));
+}
+
+// The W return's private loans as the calculation leaves them: the one without a postcode at -1 (its
+// hint asks for the postcode), the others at 1. The form's own-home question lists every loan; the
+// loan printer with total leaves the -1 loan out but the total of the pair (variant 1) counts it, as
+// the calculation sums every loan: debts 40.000 + 20.000 + 5.000 + 10.000, interest 800 + 400 + 100 + 200.
+TEST_F(AangifteFormulier, WLoansAndTheLoanLeftAtMinusOne) {
+    BouwW();
+    auto status = [](int p, int n) {
+        return TLeningRegel{Leningenlijst[static_cast<size_t>(p)][static_cast<size_t>(n - 1)]}.Verzendstatus();
+    };
+    EXPECT_EQ(status(0, 1), 1);
+    EXPECT_EQ(status(0, 2), 1);
+    EXPECT_EQ(status(0, 3), -1);
+    EXPECT_EQ(status(1, 1), 1);
+    ASSERT_EQ(Persoonsvariant[0], 1);
+    const auto r = Formulier(0, 4);
+    for (const char* regel : {"Omschrijving lening Lening ouders", "Omschrijving lening Lening oom",
+                              "Omschrijving lening Lening vriend", "Omschrijving lening Lening zus"})
+        EXPECT_TRUE(Heeft(r, regel)) << regel;
+    // The bank debt and the four loans.
+    EXPECT_TRUE(Heeft(r, "g Tel op. Totaal eigenwoningschuld op 31 december 2020 275.000"));
+    const auto l = afdrukgolden::Lijst(VangInhoud([] { DrukLeningenEigenWoningMetTotaal(0); }));
+    std::vector<std::string> omschrijvingen;
+    for (const std::string& regel : l)
+        if (regel.rfind("Omschrijving", 0) == 0) omschrijvingen.push_back(regel);
+    EXPECT_EQ(omschrijvingen, (std::vector<std::string>{"Omschrijving Lening ouders", "Omschrijving Lening oom",
+                                                        "Omschrijving Lening zus"}));
+    EXPECT_TRUE(Heeft(l, "Totaal schuld 31/12 en rente 75.000 1.500"));
 }
 
 TEST_F(AangifteFormulier, FHasTheRepresentativeAndTheDateOfDeath) {

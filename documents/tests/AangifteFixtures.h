@@ -4,7 +4,7 @@
 // add their data here; a test that prints a return reads only what its own document prints.
 //
 // P: two employers (one name wider than its column), a pension, a bank account in box 3.
-// W: a home bought in 2020 with a WOZ number of 12 characters at 50 %, a bank debt and private loans
+// W: the filer's own business (reserves, entrepreneur's deduction) and a partnership of both; a home bought in 2020 with a WOZ number of 12 characters at 50 %, a bank debt and private loans
 //    (one in USD, one the partner's, one left at -1 by the calculation), a partner all year.
 // F: died 15-06-2020.
 // C: a resident of Belgium, married.
@@ -13,6 +13,7 @@
 #include "calculation/RekenAllesDoor.h"
 #include "platform/rt/Bytes.h"
 #include "print/tests/InvoerTestHulp.h"
+#include "returndata/Ondernemingen.h"
 
 namespace aangiftefixtures {
 
@@ -22,6 +23,7 @@ class AangifteFixture : public InvoerTest {
 protected:
     void TearDown() override {
         for (auto& p : Leningenlijst) p.fill({});
+        Ondernemingen.WisAlles();
         InvoerTest::TearDown();
     }
 
@@ -56,6 +58,17 @@ protected:
         slot.ZetGevuld(true);
     }
 
+    // An enterprise as the enterprise screen leaves it with its annual accounts loaded: the owner's letter
+    // ("a" the filer, "b" both), the kind ("3" a partnership) and the share screen's capital and profit.
+    static TOndernemingsrecord& Onderneming(const char* Eigenaar, const char* Soort, const char* Naam) {
+        TWbStream& o = Ondernemingen.GetOnderneming(Ondernemingen.VoegToe(TOndernemingsrecord{}));
+        o.Bestandsstatus = BestandGeladen;
+        o.Ondernemingsrecord.ZetEigenaarLetter(Eigenaar);
+        o.Ondernemingsrecord.ZetSoortcode(Soort);
+        o.Ondernemingsrecord.ZetNaam(Naam);
+        return o.Ondernemingsrecord;
+    }
+
     void BouwP() {
         Persoon(0, "J.", "Jansen", "01021970", "123456782");
         Kind(0, "p");
@@ -74,6 +87,23 @@ protected:
         Kind(1, "p");
         AlgemeneCode(11036) = "1";
         Ondertekening();
+        // The filer's own business, meeting the hours criterion: capital 40.000 to 50.000, an addition
+        // of 1.000 to the equalisation reserve and a release of 400 from the reinvestment reserve.
+        PersoonsCode(0, 12050) = "j";
+        TOndernemingsrecord& eigen = Onderneming("a", "1", "Jansen Advies");
+        eigen.ZetEindvermogen(0, 50000);
+        eigen.ZetBeginvermogen(0, 40000);
+        eigen.ZetWinstaandeel(0, 10000);
+        eigen.ZetResultaat(12, 1000);
+        eigen.ZetResultaat(17, 400);
+        // A partnership of both: each partner's capital and share.
+        TOndernemingsrecord& maatschap = Onderneming("b", "3", "Maatschap Jansen en De Vries");
+        maatschap.ZetEindvermogen(0, 10000);
+        maatschap.ZetBeginvermogen(0, 8000);
+        maatschap.ZetWinstaandeel(0, 2000);
+        maatschap.ZetEindvermogen(1, 9000);
+        maatschap.ZetBeginvermogen(1, 7000);
+        maatschap.ZetWinstaandeel(1, 2000);
         Kaart("0110.00", "E", {{3, 25000}, {2, 7000}}, "Gemeente Utrecht");
         auto& woz = Kaart("1110.00", "A", {{1, 300000}, {2, 50}}, "Dorpsstraat 12");
         woz.VeldA = "0102-3112";

@@ -119,13 +119,62 @@ TEST_F(AangifteFormulier, WBothPersons) {
                               "U bent samen heel 2020 fiscale partners"})
         EXPECT_TRUE(Heeft(r, regel)) << regel;
     EXPECT_TRUE(afdrukgolden::Heeft(r, "a Voorletter(s) en naam fiscale partner"));
-    // The partner's own form: the wage of the partner's employer.
+    // The partner's own form: a W return, as the calculation gives the partner with profit from the
+    // partnership, with the wage of the partner's employer.
     const auto partner = Formulier(1, 4);
-    EXPECT_TRUE(Heeft(partner, "Aangifte P (particulier)"));
+    EXPECT_TRUE(Heeft(partner, "Aangifte W (winst)"));
     EXPECT_TRUE(Heeft(partner, "Gemeente Utrecht 7.000 25.000"));
     // English: the answers in English.
     const auto en = Formulier(0, 6);
     EXPECT_TRUE(Heeft(en, "Were you married for the whole year? Yes"));
+}
+
+// The W return's profit questions, from the two enterprises as the recalculation totals them. The filer:
+// capital 50.000 + 10.000 at the end, 40.000 + 8.000 at the start, so 12.000; the equalisation reserve
+// takes 1.000 and the reinvestment reserve gives 400, leaving 11.400 before the entrepreneur's
+// deduction; the self-employed deduction of 2020 (7.030) and the SME exemption of 14 % of 4.370
+// (611,80, rounded to 612) leave 3.758. The partner: 9.000 - 7.000 = 2.000, no hours, 14 % = 280.
+TEST_F(AangifteFormulier, WProfitFromTheOwnBusinessAndThePartnership) {
+    BouwW();
+    const auto r = Formulier(0, 4);
+    const std::vector<std::string> verwacht = {
+        "6 Wijziging in toelaatbare reserves",
+        "a Egalisatiereserve 1.000 0",
+        "b Herinvesteringsreserve 0 400",
+        "c Oudedagsreserve 0 0",
+        "d Totaal afnames 400",
+        "e Totaal toevoegingen 1.000",
+        "f Saldo wijziging toelaatbare reserves -600",
+        "7 Saldo fiscale winstberekening",
+        "a Ondernemingsvermogen aan het einde van het boekjaar 60.000",
+        "d Ondernemingsvermogen aan het begin van het boekjaar 48.000",
+        "g Saldo fiscale winstberekening 12.000",
+        "9 Winst voor ondernemersaftrek",
+        "Winst uit onderneming voor ondernemersaftrek 11.400",
+        "10 Ondernemersaftrek",
+        "a Zelfstandigenaftrek 7.030",
+        "e Gerealiseerde zelfstandigenaftrek 7.030",
+        "j Totaal ondernemersaftrek 7.030",
+        "11 Belastbare winst uit onderneming",
+        "a MKB-winstvrijstelling 612",
+        "b Belastbare winst uit onderneming 3.758",
+    };
+    size_t vorige = 0;
+    for (const std::string& regel : verwacht) {
+        const size_t i = Waar(r, regel);
+        ASSERT_LT(i, r.size()) << regel;
+        EXPECT_GE(i, vorige) << regel;
+        vorige = i;
+    }
+    // No exempt parts, costs, shipping, investments or joint entitlement: no questions 2 to 5 and 8.
+    for (const char* kop : {"2 Vrijgestelde", "3 Kosten", "4 Winst uit zeescheepvaart", "5 Investeringsregelingen",
+                            "8 Medegerechtigde"})
+        EXPECT_FALSE(afdrukgolden::Heeft(r, kop)) << kop;
+    const auto partner = Formulier(1, 4);
+    for (const char* regel : {"g Saldo fiscale winstberekening 2.000", "Winst uit onderneming voor ondernemersaftrek 2.000",
+                              "a MKB-winstvrijstelling 280", "b Belastbare winst uit onderneming 1.720"})
+        EXPECT_TRUE(Heeft(partner, regel)) << regel;
+    EXPECT_FALSE(afdrukgolden::Heeft(partner, "10 Ondernemersaftrek"));
 }
 
 // The W return's private loans as the calculation leaves them: the one without a postcode at -1 (its

@@ -100,6 +100,8 @@ TEST_F(AangifteFormulier, CGolden) {
     const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
     const auto r = Formulier(0, 4);
     afdrukgolden::VergelijkGolden("aangifte_C", std::vector<AnsiString>(r.begin(), r.end()), map);
+    const auto en = Formulier(0, 6);
+    afdrukgolden::VergelijkGolden("aangifte_C_engels", std::vector<AnsiString>(en.begin(), en.end()), map);
 }
 
 TEST_F(AangifteFormulier, MGolden) {

@@ -104,6 +104,17 @@ TEST_F(AangifteFormulier, CGolden) {
     afdrukgolden::VergelijkGolden("aangifte_C_engels", std::vector<AnsiString>(en.begin(), en.end()), map);
 }
 
+// The W form of both persons: the filer's own business and the partnership, the home with the pair's
+// loans (the partner's first on the partner's form) and the loan printer with the total.
+TEST_F(AangifteFormulier, WGoldensOfBothPersons) {
+    BouwW();
+    const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
+    const auto r = Formulier(0, 4);
+    afdrukgolden::VergelijkGolden("aangifte_W", std::vector<AnsiString>(r.begin(), r.end()), map);
+    const auto partner = Formulier(1, 4);
+    afdrukgolden::VergelijkGolden("aangifte_W_partner", std::vector<AnsiString>(partner.begin(), partner.end()), map);
+}
+
 TEST_F(AangifteFormulier, MGolden) {
     BouwM();
     const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";

@@ -113,6 +113,11 @@ TEST_F(AangifteFormulier, WGoldensOfBothPersons) {
     afdrukgolden::VergelijkGolden("aangifte_W", std::vector<AnsiString>(r.begin(), r.end()), map);
     const auto partner = Formulier(1, 4);
     afdrukgolden::VergelijkGolden("aangifte_W_partner", std::vector<AnsiString>(partner.begin(), partner.end()), map);
+    const auto en = Formulier(0, 6);
+    afdrukgolden::VergelijkGolden("aangifte_W_engels", std::vector<AnsiString>(en.begin(), en.end()), map);
+    const auto partnerEn = Formulier(1, 6);
+    afdrukgolden::VergelijkGolden("aangifte_W_partner_engels", std::vector<AnsiString>(partnerEn.begin(), partnerEn.end()),
+                                  map);
 }
 
 TEST_F(AangifteFormulier, MGolden) {

@@ -112,6 +112,12 @@ protected:
         schuld.TekstB = "H-2020-1";
         Lening(0, 1, "Lening ouders", 40000, 800, "EUR");
         Lening(0, 2, "Lening oom", 20000, 400, "USD");
+        {
+            // The principal and the balance in the loan's own currency.
+            TLeningRegel oom{Leningenlijst[0][1]};
+            oom.ZetBedrag(TLeningRegel::HoofdsomMunt, 24000);
+            oom.ZetBedrag(TLeningRegel::StandMunt, 23000);
+        }
         Lening(1, 1, "Lening zus", 10000, 200, "EUR");
         Lening(0, 3, "Lening vriend", 5000, 100, "EUR", "");
         RekenAllesDoor();

@@ -4,8 +4,9 @@
 // add their data here; a test that prints a return reads only what its own document prints.
 //
 // P: two employers (one name wider than its column), a pension, a bank account in box 3.
-// W: the filer's own business (reserves, entrepreneur's deduction) and a partnership of both; a home bought in 2020 with a WOZ number of 12 characters at 50 %, a bank debt and private loans
-//    (one in USD, one the partner's, one left at -1 by the calculation), a partner all year.
+// W: the filer's own business (reserves, entrepreneur's deduction) and a partnership of both; a home
+//    bought in 2020 with a WOZ number of 12 characters at 50 %, a bank debt and private loans (one in
+//    USD, one the partner's, one left at -1 by the calculation), a partner all year.
 // F: died 15-06-2020.
 // C: a resident of Belgium, married.
 // M: emigrated 1 August 2020.

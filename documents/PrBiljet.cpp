@@ -13,7 +13,14 @@
 
 rt::AnsiString UitNederlandTekst;
 
+void BeeindigAangifteEenheid() { UitNederlandTekst.clear(); }
+
 namespace {
+
+// The unit's finalisation: the heading addition does not outlive the program's print state.
+struct TAangifteEenheidEinde {
+    ~TAangifteEenheidEinde() { BeeindigAangifteEenheid(); }
+} AangifteEenheidEinde;
 
 // The form's steps by the arguments their sections take.
 #define BILJET_VKP(f) TAangifteStap{#f, 0, [](int v, int k, int p, int) { f(v, k, p); }}

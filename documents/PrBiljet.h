@@ -13,8 +13,11 @@
 #include "platform/rt/Checked.h"
 #include "platform/rt/Cp1252.h"
 
-// Appended to the wage and pension headings of C and M returns; cleared at every start of the form.
+// Appended to the wage and pension headings of C and M returns; cleared at every start of the form and
+// when the unit is finalised, and otherwise kept until the next form clears it.
 extern rt::AnsiString UitNederlandTekst;
+// The unit's finalisation: clears UitNederlandTekst. Runs at program end.
+void BeeindigAangifteEenheid();
 
 // The content procedure of parts 4 and 6, for AfdrukPersoon.
 void DrukAangifte();

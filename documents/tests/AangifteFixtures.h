@@ -4,8 +4,9 @@
 // add their data here; a test that prints a return reads only what its own document prints.
 //
 // P: two employers (one name wider than its column), a pension, a bank account in box 3.
-// W: a home bought in 2020 with a WOZ number of 12 characters at 50 %, a bank debt and private loans
-//    (one in USD), a partner all year.
+// W: the filer's own business (reserves, entrepreneur's deduction) and a partnership of both; a home
+//    bought in 2020 with a WOZ number of 12 characters at 50 %, a bank debt and private loans (one in
+//    USD, one the partner's, one left at -1 by the calculation), a partner all year.
 // F: died 15-06-2020.
 // C: a resident of Belgium, married.
 // M: emigrated 1 August 2020.
@@ -13,6 +14,7 @@
 #include "calculation/RekenAllesDoor.h"
 #include "platform/rt/Bytes.h"
 #include "print/tests/InvoerTestHulp.h"
+#include "returndata/Ondernemingen.h"
 
 namespace aangiftefixtures {
 
@@ -22,6 +24,7 @@ class AangifteFixture : public InvoerTest {
 protected:
     void TearDown() override {
         for (auto& p : Leningenlijst) p.fill({});
+        Ondernemingen.WisAlles();
         InvoerTest::TearDown();
     }
 
@@ -30,14 +33,20 @@ protected:
         PersoonsTekst(0, 10029) = "15-03-2021";
         PersoonsTekst(0, 10030) = "Utrecht";
     }
-    // A loan from a private lender as the loan page enters it.
-    static void Lening(int p, int n, const char* Omschrijving, Int32 Schuld, Int32 Rente, const char* Munt) {
+    // A loan from a private lender as the loan page enters it. A lender without a postcode leaves the
+    // loan at -1 after the calculation (its hint asks for the postcode).
+    static void Lening(int p, int n, const char* Omschrijving, Int32 Schuld, Int32 Rente, const char* Munt,
+                       const char* Postcode = "3511AB") {
         TLening& slot = Leningenlijst[static_cast<size_t>(p)][static_cast<size_t>(n - 1)];
         TLeningRegel L{slot};
         using R = TLeningRegel;
         L.ZetTekst(R::Omschrijving, R::OmschrijvingLengte, Omschrijving);
         L.ZetTekst(R::Naam, R::NaamLengte, "Pietersen");
         L.ZetTekst(R::Voorletters, R::VoorlettersLengte, "K.");
+        L.ZetTekst(R::Adres, R::AdresLengte, "Kerkstraat 1");
+        L.ZetTekst(R::Plaats, R::PlaatsLengte, "Utrecht");
+        L.ZetTekst(R::Postcode, R::PostcodeLengte, Postcode);
+        L.ZetTekst(R::Bsn, R::BsnLengte, "100000009");
         L.ZetTekst(R::Begindatum, R::DatumLengte, "01022020");
         L.ZetTekst(R::Einddatum, R::DatumLengte, "01022050");
         L.ZetTekst(R::Vorm, 1, "a");
@@ -48,6 +57,17 @@ protected:
         L.ZetBedrag(R::BetaaldeRente, Rente);
         slot.ZetPersoon(p);
         slot.ZetGevuld(true);
+    }
+
+    // An enterprise as the enterprise screen leaves it with its annual accounts loaded: the owner's letter
+    // ("a" the filer, "b" both), the kind ("3" a partnership) and the share screen's capital and profit.
+    static TOndernemingsrecord& Onderneming(const char* Eigenaar, const char* Soort, const char* Naam) {
+        TWbStream& o = Ondernemingen.GetOnderneming(Ondernemingen.VoegToe(TOndernemingsrecord{}));
+        o.Bestandsstatus = BestandGeladen;
+        o.Ondernemingsrecord.ZetEigenaarLetter(Eigenaar);
+        o.Ondernemingsrecord.ZetSoortcode(Soort);
+        o.Ondernemingsrecord.ZetNaam(Naam);
+        return o.Ondernemingsrecord;
     }
 
     void BouwP() {
@@ -68,6 +88,23 @@ protected:
         Kind(1, "p");
         AlgemeneCode(11036) = "1";
         Ondertekening();
+        // The filer's own business, meeting the hours criterion: capital 40.000 to 50.000, an addition
+        // of 1.000 to the equalisation reserve and a release of 400 from the reinvestment reserve.
+        PersoonsCode(0, 12050) = "j";
+        TOndernemingsrecord& eigen = Onderneming("a", "1", "Jansen Advies");
+        eigen.ZetEindvermogen(0, 50000);
+        eigen.ZetBeginvermogen(0, 40000);
+        eigen.ZetWinstaandeel(0, 10000);
+        eigen.ZetResultaat(12, 1000);
+        eigen.ZetResultaat(17, 400);
+        // A partnership of both: each partner's capital and share.
+        TOndernemingsrecord& maatschap = Onderneming("b", "3", "Maatschap Jansen en De Vries");
+        maatschap.ZetEindvermogen(0, 10000);
+        maatschap.ZetBeginvermogen(0, 8000);
+        maatschap.ZetWinstaandeel(0, 2000);
+        maatschap.ZetEindvermogen(1, 9000);
+        maatschap.ZetBeginvermogen(1, 7000);
+        maatschap.ZetWinstaandeel(1, 2000);
         Kaart("0110.00", "E", {{3, 25000}, {2, 7000}}, "Gemeente Utrecht");
         auto& woz = Kaart("1110.00", "A", {{1, 300000}, {2, 50}}, "Dorpsstraat 12");
         woz.VeldA = "0102-3112";
@@ -76,7 +113,14 @@ protected:
         schuld.TekstB = "H-2020-1";
         Lening(0, 1, "Lening ouders", 40000, 800, "EUR");
         Lening(0, 2, "Lening oom", 20000, 400, "USD");
+        {
+            // The principal and the balance in the loan's own currency.
+            TLeningRegel oom{Leningenlijst[0][1]};
+            oom.ZetBedrag(TLeningRegel::HoofdsomMunt, 24000);
+            oom.ZetBedrag(TLeningRegel::StandMunt, 23000);
+        }
         Lening(1, 1, "Lening zus", 10000, 200, "EUR");
+        Lening(0, 3, "Lening vriend", 5000, 100, "EUR", "");
         RekenAllesDoor();
     }
     void BouwF() {

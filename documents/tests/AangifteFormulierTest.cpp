@@ -7,8 +7,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "calculation/Namenkaart.h"
 #include "documents/Documentafdrukken.h"
 #include "documents/PrBiljet.h"
+#include "documents/Prrappor.h"
 #include "documents/tests/AangifteFixtures.h"
 
 namespace {
@@ -98,6 +100,24 @@ TEST_F(AangifteFormulier, CGolden) {
     const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
     const auto r = Formulier(0, 4);
     afdrukgolden::VergelijkGolden("aangifte_C", std::vector<AnsiString>(r.begin(), r.end()), map);
+    const auto en = Formulier(0, 6);
+    afdrukgolden::VergelijkGolden("aangifte_C_engels", std::vector<AnsiString>(en.begin(), en.end()), map);
+}
+
+// The W form of both persons: the filer's own business and the partnership, the home with the pair's
+// loans (the partner's first on the partner's form) and the loan printer with the total.
+TEST_F(AangifteFormulier, WGoldensOfBothPersons) {
+    BouwW();
+    const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
+    const auto r = Formulier(0, 4);
+    afdrukgolden::VergelijkGolden("aangifte_W", std::vector<AnsiString>(r.begin(), r.end()), map);
+    const auto partner = Formulier(1, 4);
+    afdrukgolden::VergelijkGolden("aangifte_W_partner", std::vector<AnsiString>(partner.begin(), partner.end()), map);
+    const auto en = Formulier(0, 6);
+    afdrukgolden::VergelijkGolden("aangifte_W_engels", std::vector<AnsiString>(en.begin(), en.end()), map);
+    const auto partnerEn = Formulier(1, 6);
+    afdrukgolden::VergelijkGolden("aangifte_W_partner_engels", std::vector<AnsiString>(partnerEn.begin(), partnerEn.end()),
+                                  map);
 }
 
 TEST_F(AangifteFormulier, MGolden) {
@@ -117,13 +137,91 @@ TEST_F(AangifteFormulier, WBothPersons) {
                               "U bent samen heel 2020 fiscale partners"})
         EXPECT_TRUE(Heeft(r, regel)) << regel;
     EXPECT_TRUE(afdrukgolden::Heeft(r, "a Voorletter(s) en naam fiscale partner"));
-    // The partner's own form: the wage of the partner's employer.
+    // The partner's own form: a W return, as the calculation gives the partner with profit from the
+    // partnership, with the wage of the partner's employer.
     const auto partner = Formulier(1, 4);
-    EXPECT_TRUE(Heeft(partner, "Aangifte P (particulier)"));
+    EXPECT_TRUE(Heeft(partner, "Aangifte W (winst)"));
     EXPECT_TRUE(Heeft(partner, "Gemeente Utrecht 7.000 25.000"));
     // English: the answers in English.
     const auto en = Formulier(0, 6);
     EXPECT_TRUE(Heeft(en, "Were you married for the whole year? Yes"));
+}
+
+// The W return's profit questions, from the two enterprises as the recalculation totals them. The filer:
+// capital 50.000 + 10.000 at the end, 40.000 + 8.000 at the start, so 12.000; the equalisation reserve
+// takes 1.000 and the reinvestment reserve gives 400, leaving 11.400 before the entrepreneur's
+// deduction; the self-employed deduction of 2020 (7.030) and the SME exemption of 14 % of 4.370
+// (611,80, rounded to 612) leave 3.758. The partner: 9.000 - 7.000 = 2.000, no hours, 14 % = 280.
+TEST_F(AangifteFormulier, WProfitFromTheOwnBusinessAndThePartnership) {
+    BouwW();
+    const auto r = Formulier(0, 4);
+    const std::vector<std::string> verwacht = {
+        "6 Wijziging in toelaatbare reserves",
+        "a Egalisatiereserve 1.000 0",
+        "b Herinvesteringsreserve 0 400",
+        "c Oudedagsreserve 0 0",
+        "d Totaal afnames 400",
+        "e Totaal toevoegingen 1.000",
+        "f Saldo wijziging toelaatbare reserves -600",
+        "7 Saldo fiscale winstberekening",
+        "a Ondernemingsvermogen aan het einde van het boekjaar 60.000",
+        "d Ondernemingsvermogen aan het begin van het boekjaar 48.000",
+        "g Saldo fiscale winstberekening 12.000",
+        "9 Winst voor ondernemersaftrek",
+        "Winst uit onderneming voor ondernemersaftrek 11.400",
+        "10 Ondernemersaftrek",
+        "a Zelfstandigenaftrek 7.030",
+        "e Gerealiseerde zelfstandigenaftrek 7.030",
+        "j Totaal ondernemersaftrek 7.030",
+        "11 Belastbare winst uit onderneming",
+        "a MKB-winstvrijstelling 612",
+        "b Belastbare winst uit onderneming 3.758",
+    };
+    size_t vorige = 0;
+    for (const std::string& regel : verwacht) {
+        const size_t i = Waar(r, regel);
+        ASSERT_LT(i, r.size()) << regel;
+        EXPECT_GE(i, vorige) << regel;
+        vorige = i;
+    }
+    // No exempt parts, costs, shipping, investments or joint entitlement: no questions 2 to 5 and 8.
+    for (const char* kop : {"2 Vrijgestelde", "3 Kosten", "4 Winst uit zeescheepvaart", "5 Investeringsregelingen",
+                            "8 Medegerechtigde"})
+        EXPECT_FALSE(afdrukgolden::Heeft(r, kop)) << kop;
+    const auto partner = Formulier(1, 4);
+    for (const char* regel : {"g Saldo fiscale winstberekening 2.000", "Winst uit onderneming voor ondernemersaftrek 2.000",
+                              "a MKB-winstvrijstelling 280", "b Belastbare winst uit onderneming 1.720"})
+        EXPECT_TRUE(Heeft(partner, regel)) << regel;
+    EXPECT_FALSE(afdrukgolden::Heeft(partner, "10 Ondernemersaftrek"));
+}
+
+// The W return's private loans as the calculation leaves them: the one without a postcode at -1 (its
+// hint asks for the postcode), the others at 1. The form's own-home question lists every loan; the
+// loan printer with total leaves the -1 loan out but the total of the pair (variant 1) counts it, as
+// the calculation sums every loan: debts 40.000 + 20.000 + 5.000 + 10.000, interest 800 + 400 + 100 + 200.
+TEST_F(AangifteFormulier, WLoansAndTheLoanLeftAtMinusOne) {
+    BouwW();
+    auto status = [](int p, int n) {
+        return TLeningRegel{Leningenlijst[static_cast<size_t>(p)][static_cast<size_t>(n - 1)]}.Verzendstatus();
+    };
+    EXPECT_EQ(status(0, 1), 1);
+    EXPECT_EQ(status(0, 2), 1);
+    EXPECT_EQ(status(0, 3), -1);
+    EXPECT_EQ(status(1, 1), 1);
+    ASSERT_EQ(Persoonsvariant[0], 1);
+    const auto r = Formulier(0, 4);
+    for (const char* regel : {"Omschrijving lening Lening ouders", "Omschrijving lening Lening oom",
+                              "Omschrijving lening Lening vriend", "Omschrijving lening Lening zus"})
+        EXPECT_TRUE(Heeft(r, regel)) << regel;
+    // The bank debt and the four loans.
+    EXPECT_TRUE(Heeft(r, "g Tel op. Totaal eigenwoningschuld op 31 december 2020 275.000"));
+    const auto l = afdrukgolden::Lijst(VangInhoud([] { DrukLeningenEigenWoningMetTotaal(0); }));
+    std::vector<std::string> omschrijvingen;
+    for (const std::string& regel : l)
+        if (regel.rfind("Omschrijving", 0) == 0) omschrijvingen.push_back(regel);
+    EXPECT_EQ(omschrijvingen, (std::vector<std::string>{"Omschrijving Lening ouders", "Omschrijving Lening oom",
+                                                        "Omschrijving Lening zus"}));
+    EXPECT_TRUE(Heeft(l, "Totaal schuld 31/12 en rente 75.000 1.500"));
 }
 
 TEST_F(AangifteFormulier, FHasTheRepresentativeAndTheDateOfDeath) {
@@ -158,6 +256,28 @@ TEST_F(AangifteFormulier, CPrintsItsOwnNumbers) {
     EXPECT_TRUE(Heeft(r, "1 Als u in 2020 buiten Nederland woonde"));
     EXPECT_TRUE(Heeft(r, "4 Loon en ziektewetuitkeringen uit Nederland"));
     EXPECT_TRUE(Heeft(r, "Transport Nederland BV 12.000 40.000"));
+}
+
+// The heading addition of C and M returns: kept after a C form until the next form clears it at its
+// start, so a P form printed next has plain headings; the unit's finalisation clears it as well.
+TEST_F(AangifteFormulier, FromTheNetherlandsIsClearedAtEveryFormStartAndAtFinalisation) {
+    BouwC();
+    EXPECT_TRUE(Heeft(Formulier(0, 4), "4 Loon en ziektewetuitkeringen uit Nederland"));
+    EXPECT_EQ(UitNederlandTekst, AnsiString(" uit Nederland"));
+    Kind(0, "p");
+    RekenAllesDoor();
+    const auto p = Formulier(0, 4);
+    EXPECT_TRUE(Heeft(p, "Aangifte P (particulier)"));
+    EXPECT_TRUE(Heeft(p, "2 Loon en ziektewetuitkeringen"));
+    for (const std::string& regel : p) EXPECT_EQ(regel.find("uit Nederland"), std::string::npos) << regel;
+    EXPECT_TRUE(UitNederlandTekst.empty());
+    // The English C form leaves the English addition; finalisation clears it.
+    Kind(0, "c");
+    RekenAllesDoor();
+    EXPECT_TRUE(Heeft(Formulier(0, 6), "4 Salaries and statutory sick pay from the Netherlands"));
+    EXPECT_EQ(UitNederlandTekst, AnsiString(" from the Netherlands"));
+    BeeindigAangifteEenheid();
+    EXPECT_TRUE(UitNederlandTekst.empty());
 }
 
 TEST_F(AangifteFormulier, EnglishWFormToATextFileThroughTheDispatch) {

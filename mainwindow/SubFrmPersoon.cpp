@@ -45,8 +45,12 @@ using V = TPersoonVar;
 
 // A label of the program takes its text as its caption, so that it widens to show the whole text.
 void ZetLabelTekst(QLabel* L, const AnsiString& Tekst) {
-    if (auto* V = dynamic_cast<TVitCustomLabel*>(L)) V->SetCaption(Tekst);
-    else if (L) L->setText(vq::qs(Tekst));
+    if (auto* V = dynamic_cast<TVitCustomLabel*>(L)) {
+        V->SetCaption(Tekst);
+        if (Tekst.find('\n') != AnsiString::npos) V->adjustSize();  // every line in full
+    } else if (L) {
+        L->setText(vq::qs(Tekst));
+    }
 }
 
 // ---- the tables

@@ -50,3 +50,42 @@ TEST_F(NieuweGebruikerTest, EveryScreensPagesGrowAndShrinkWithTheMainWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each glyph button of the tool bar shows its action's hint when the mouse rests on it.
+TEST_F(NieuweGebruikerTest, EveryGlyphButtonOfTheToolBarShowsItsActionsHint) {
+    struct Geval {
+        const char* Actie;
+        const char* Hint;
+    };
+    const Geval Gevallen[] = {
+        {"axNieuw", "Nieuwe aangifte"},       {"axOpenen", "Aangifte openen"},
+        {"axBestandsbeheer", "Bestandsbeheer"}, {"axOpslaan", "Aangifte opslaan"},
+        {"axAfdrukken", "Afdrukken"},         {"axWaarschuwingen", "Waarschuwingen"},
+        {"axRekenmachine", "Rekenmachine"},   {"axZoeken", "Zoeken"},
+        {"axNotitie", "Notitie"},             {"axAlmanak", "Almanak"},
+        {"axHelp", "Help bij dit scherm"},    {"axOverzichtJaarstukken", "Overzicht jaarstukken"},
+        {"axWWWRombelnet", "Rombelnet - Professional"},
+        {"axVerzendbestandMaken", "Verzendbestand maken, daarna verzenden of wachten met verzenden op akkoord klant"},
+    };
+    TZelHoofdForm& H = StartMetAangifte();
+    auto* Balk = H.findChild<TVitActionToolBar*>("VitActionToolBar1");
+    ASSERT_NE(Balk, nullptr);
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Actie);
+        QToolButton* Knop = nullptr;
+        for (QAction* A : Balk->actions())
+            if (A->objectName() == G.Actie) Knop = qobject_cast<QToolButton*>(Balk->widgetForAction(A));
+        ASSERT_NE(Knop, nullptr);
+        ASSERT_TRUE(Knop->isVisible());
+        QToolTip::hideText();
+        const QPoint Midden(Knop->width() / 2, Knop->height() / 2);
+        QHelpEvent Vraag(QEvent::ToolTip, Midden, Knop->mapToGlobal(Midden));
+        QApplication::sendEvent(Knop, &Vraag);
+        vq::processMessages();
+        EXPECT_EQ(vq::ansi(QToolTip::text()), G.Hint);
+    }
+}
+
+}  // namespace

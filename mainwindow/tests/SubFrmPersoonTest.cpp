@@ -1282,3 +1282,14 @@ TEST_F(PersoonTest, TheDeferralCancellationDatesShowPerPersonWhenFilled) {
     EXPECT_FALSE(S.Control("clDatEcht")->isVisible());
     EXPECT_EQ(vq::ansi(S.Label("LDatAfmelden")->text()), "Datum afmelden uitstel");
 }
+
+// A birth date already filled in is typed over: the new date replaces it.
+TEST_F(PersoonTest, AFilledBirthDateIsReplacedByTheDateTypedOverIt) {
+    TsubFrmPersoon& S = Open([] {
+        PersoonsTekst(0, 10021) = "Jansen";
+        PersoonsTekst(0, 10027) = "15061970";
+    });
+    ASSERT_TRUE(Naar(0));
+    TypIn(S.Grid("kgGebDatum"), "01022000");
+    EXPECT_EQ(PersoonsTekst(0, 10027), "01022000");
+}

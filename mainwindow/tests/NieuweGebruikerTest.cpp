@@ -89,3 +89,23 @@ TEST_F(NieuweGebruikerTest, EveryGlyphButtonOfTheToolBarShowsItsActionsHint) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window's title names the return on every screen, also on the Jaarstukken screen of an enterprise that
+// has no annual accounts yet.
+TEST_F(NieuweGebruikerTest, TheTitleNamesTheReturnOnEveryScreen) {
+    TZelHoofdForm& H = StartMetAangifte();
+    const AnsiString Naam = HuidigBestand;
+    ASSERT_FALSE(Naam.empty());
+    int Schermen = 0;
+    for (const auto& [Scherm, Klasse] : ZelSchermKlassen()) {
+        if (!H.ActiveerSubForm(Scherm, "", 0)) continue;
+        ++Schermen;
+        const AnsiString Titel = vq::ansi(H.windowTitle());
+        EXPECT_EQ(Titel.substr(Titel.size() - std::min(Titel.size(), Naam.size())), Naam) << Scherm;
+    }
+    EXPECT_GE(Schermen, 4);
+}
+
+}  // namespace

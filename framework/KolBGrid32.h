@@ -276,6 +276,8 @@ public:
     virtual AnsiString GetEditText(Int32 /*Kolom*/, Int32 /*Rij*/) { return {}; }
     virtual void SetEditText(Int32 /*Kolom*/, Int32 /*Rij*/, const AnsiString& /*Tekst*/) {}
     virtual Int32 GetEditLimit() { return 0; }
+    // Whether the editor opens on the cell with its whole text selected, so that typing replaces it.
+    virtual bool SelecteerBijBinnenkomst(Int32 /*Kolom*/, Int32 /*Rij*/) { return OverwriteMode; }
     virtual bool CanEditAcceptKey(char /*Key*/) { return true; }
     virtual bool CanGridAcceptKey(int /*Key*/, vq::ShiftState /*Shift*/) { return true; }
     virtual bool CanEditModify() { return canModify_; }

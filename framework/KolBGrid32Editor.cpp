@@ -126,7 +126,8 @@ void TVitInplaceEdit::Vul() {
     const Int32 Limiet = grid_->GetEditLimit();
     grid_->canModify_ = Limiet != -1;
     setMaxLength(Limiet > 0 ? Limiet : 32767);
-    if (grid_->OverwriteMode) selectAll();
+    setModified(false);
+    if (grid_->SelecteerBijBinnenkomst(Cel.X, Cel.Y)) selectAll();
     else end(false);
     vullen_ = false;
 }
@@ -350,4 +351,8 @@ void TVitInplaceEdit::focusInEvent(QFocusEvent* E) {
     // focus protocol does that through the host control).
     if (!grid_->Actief() || grid_->Geblokkeerd()) return;
     QLineEdit::focusInEvent(E);
+    // Losing the focus took the selection of the fill away: the text nobody typed in yet is selected again.
+    const auto Cel = grid_->EditorCel();
+    if (!isModified() && !hasSelectedText() && !text().isEmpty() && grid_->SelecteerBijBinnenkomst(Cel.X, Cel.Y))
+        selectAll();
 }

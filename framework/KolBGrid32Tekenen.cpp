@@ -92,7 +92,8 @@ void TVitCustomGrid::PaintGrid(QPainter& P, const QRect& Clip) {
                 const bool Huidig = K == current_.X && R == current_.Y;
                 if (Huidig && Actieve) S |= gdFocused;
                 if (Huidig) S |= gdSelected;  // the selection is the current cell only
-                if ((S & gdFocused) && (options_ & goEditing) && editorMode_) continue;  // the editor covers it
+                // The editor covers it, when it shows: a grid that turned read-only hid it.
+                if ((S & gdFocused) && (options_ & goEditing) && editorMode_ && editor_ && editor_->isVisible()) continue;
                 TColor Achter = Kleur;
                 if (K < fixedCols_ || R < fixedRows_) Achter = fixedColor_;
                 else if (!actief_ || KolomAlleenLezen(K)) Achter = readOnlyColor_;

@@ -260,6 +260,13 @@ bool TKolomGrid::RekenToetsToegestaan(TvalType& Soort) {
 
 Int32 TKolomGrid::GetEditLimit() { return KolomAlleenLezen(Kolom()) ? -1 : 0; }
 
+bool TKolomGrid::SelecteerBijBinnenkomst(Int32 K, Int32 R) {
+    if (TVitDrawGrid::SelecteerBijBinnenkomst(K, R)) return true;
+    // A date takes no more characters once it is whole: typed over, it is replaced, not refused.
+    const TColObject* C = ColData.Kolom(K);
+    return C && (C->Validatie() == valDatum || C->Validatie() == valDatumEE) && !rt::trim(GetCel(K, R)).empty();
+}
+
 void TKolomGrid::SetEditText(Int32 K, Int32 R, const AnsiString& Tekst) {
     ++EditorBijwerken;
     try {

@@ -208,6 +208,7 @@ public:
     AnsiString GetEditText(Int32 Kolom, Int32 Rij) override { return GetCel(Kolom, Rij); }
     void SetEditText(Int32 Kolom, Int32 Rij, const AnsiString& Tekst) override;
     Int32 GetEditLimit() override;
+    bool SelecteerBijBinnenkomst(Int32 Kolom, Int32 Rij) override;
     void KeyPress(char& Key) override;
     void DoEnter() override;
     void Loaded() override;

@@ -8,6 +8,7 @@
 #include "foundation/ui/VitButton.h"
 #include "foundation/ui/VitControlBoom.h"
 #include "framework/VitLabel.h"
+#include "mainwindow/SubfrmAanslagen.h"
 #include "mainwindow/ZelSubForm.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
@@ -52,6 +53,27 @@ constexpr TRijDef RijDefs[] = {
 };
 constexpr Int32 TagBijzAangever = 200, TagBijzPartner = 220;
 
+// The Aanslagen pages that the letters and amounts of these rows open: their Tags count the pages from
+// another start than the screen's notebook, so each is taken to the page that shows its item.
+struct TAanslagSprong {
+    Int32 Tag;
+    const char* Pagina;
+};
+constexpr TAanslagSprong AanslagSprongen[] = {
+    {20004, "Inkomen"}, {20005, "_Inkomen uit sparen en beleggen"}, {20006, "Heffingskort."},
+    {20007, "Belasting"}, {20008, "Aanslag"}, {20010, "Zfw"},
+};
+
+Int32 TussenstandSprongTag(Int32 Tag) {
+    for (const TAanslagSprong& S : AanslagSprongen) {
+        if (S.Tag != Tag) continue;
+        const auto& Paginas = AanslagPaginas();
+        for (std::size_t P = 0; P < Paginas.size(); ++P)
+            if (std::string_view(Paginas[P].Naam) == S.Pagina) return 20000 + static_cast<Int32>(P);
+    }
+    return Tag;
+}
+
 TNewLabel* Label(QWidget* Ouder, const char* Naam, const AnsiString& Tekst, int X, int Y, Int32 Tag = 0) {
     auto* L = vq::create<TNewLabel>(Ouder, Ouder);
     L->setObjectName(Naam);
@@ -89,7 +111,7 @@ TFrmTussenstand::TFrmTussenstand(QWidget* Parent) : TVitDlgForm(Parent) {
             R.Knop = vq::create<TVitButton>(this, this);
             R.Knop->setObjectName(QString("btn") + QChar(D.Knop));
             R.Knop->setText(QString(QChar(D.Knop)));
-            R.Knop->setGeometry(8, Y - 2, 22, 20);
+            R.Knop->setGeometry(8, Y - 2, 24, 20);  // wide enough for the widest letter
             vq::setTag(R.Knop, D.Tag);
             QObject::connect(R.Knop, &QPushButton::clicked, this,
                              [this, K = R.Knop] { vq::guarded([&] { GaNaarDoosClick(K); }); });
@@ -156,7 +178,10 @@ void TFrmTussenstand::RegistreerControls() {
 void TFrmTussenstand::Spring(Int32 Persoon, QObject* Sender) {
     TVitHoofdForm* H = HoofdForm();
     if (!H || !dynamic_cast<TZelSubForm*>(H->HuidigeSubForm.data())) return;
-    Sprong = TSprong{Persoon, vq::tag(Sender)};
+    Int32 Tag = vq::tag(Sender);
+    for (const TRij& R : Rijen)
+        if (Sender == R.Knop || Sender == R.Bedrag[0] || Sender == R.Bedrag[1]) Tag = TussenstandSprongTag(Tag);
+    Sprong = TSprong{Persoon, Tag};
     if (OnSprong) OnSprong(*Sprong);
     setModalResult(mrOk);
 }

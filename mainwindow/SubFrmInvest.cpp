@@ -123,7 +123,8 @@ TsubFrmInvest::TsubFrmInvest(QWidget* Parent) : TZelSubForm(Parent) {
     nbInvest = Maak<TVitNb>(this, this, "nbInvest", 0, 0);
     nbInvest->setGeometry(0, 0, 760, 560);
     std::array<QWidget*, 6> Blad{};
-    for (std::size_t P = 0; P < 6; ++P) Blad[P] = nbInvest->VoegPaginaToe(PaginaNamen[P]);
+    // Each page scrolls on a panel smaller than its fields; the notebook follows the screen's size.
+    for (std::size_t P = 0; P < 6; ++P) Blad[P] = nbInvest->VoegScrollPaginaToe(PaginaNamen[P]);
 
     // Page 0.
     QWidget* B0 = Blad[0];
@@ -135,12 +136,14 @@ TsubFrmInvest::TsubFrmInvest(QWidget* Parent) : TZelSubForm(Parent) {
     clBoekjaarEind = Waarde(this, B0, "clBoekjaarEind", 350, 70, valTekst);
     auto* LAand = Label(this, B0, "LAandeel", "Aandeel in onderneming in procenten", 24, 96);
     OverzichtControls = {LBoek, clBoekjaarBegin, clBoekjaarEind, LAand};
-    auto* LAangever = Label(this, B0, "LAangever", "Aangever", 280, 20);
-    auto* LPartner = Label(this, B0, "LPartner", "Partner", 380, 20);
+    // The amount columns stand right of the longest row caption.
+    constexpr int KolomX = 380;
+    auto* LAangever = Label(this, B0, "LAangever", "Aangever", KolomX, 20);
+    auto* LPartner = Label(this, B0, "LPartner", "Partner", KolomX + 100, 20);
     PartnerControls = {LPartner};
     (void)LAangever;
     for (int P = 0; P < 2; ++P) {
-        kgAandeel[P] = Maak<TKolomGrid>(this, B0, "kgAandeel" + std::to_string(P), 280 + 100 * P, 92);
+        kgAandeel[P] = Maak<TKolomGrid>(this, B0, "kgAandeel" + std::to_string(P), KolomX + 100 * P, 92);
         kgAandeel[P]->ZetAfmetingen(1, 1, 1, 1);
         kgAandeel[P]->ZetValidatie(0, valPosExt);
         kgAandeel[P]->ZetMaxKars(0, 6);
@@ -159,16 +162,16 @@ TsubFrmInvest::TsubFrmInvest(QWidget* Parent) : TZelSubForm(Parent) {
         auto* Kop = Label(this, B0, "LOverzicht" + std::to_string(R), Rijen[R], 24, Y);
         if (R < 3) OverzichtControls.push_back(Kop);
         for (int P = 0; P < 2; ++P) {
-            clOverzicht[P][R] = Waarde(this, B0, "clOverzicht" + std::to_string(P) + std::to_string(R), 280 + 100 * P, Y);
+            clOverzicht[P][R] = Waarde(this, B0, "clOverzicht" + std::to_string(P) + std::to_string(R), KolomX + 100 * P, Y);
             if (R < 3) OverzichtControls.push_back(clOverzicht[P][R]);
             else if (P == 1) PartnerControls.push_back(clOverzicht[P][R]);
         }
     }
-    ergOnderdrempel = Maak<TVitRadioGroup>(this, B0, "ergOnderdrempel", 24, 310);
+    ergOnderdrempel = Maak<TVitRadioGroup>(this, B0, "ergOnderdrempel", 24, 322);
     ergOnderdrempel->SetItems({"Nee", "Ja"});
     ergOnderdrempel->SetReturnedChars("nj");
     ergOnderdrempel->resize(300, 26);
-    Label(this, B0, "LOnderdrempel", "Onderdrempel Energie/Milieuinvestering negeren? (zie F1-Help) ", 24, 290);
+    Label(this, B0, "LOnderdrempel", "Onderdrempel Energie/Milieuinvestering negeren? (zie F1-Help) ", 24, 302);
 
     // Pages 1-5: the lists.
     constexpr std::array<const char*, 5> LijstNamen{"ListBoxInvest", "ListBox1BVO", "ListboxvjOnd", "ListBoxInvVJ",
@@ -244,6 +247,12 @@ TsubFrmInvest::TsubFrmInvest(QWidget* Parent) : TZelSubForm(Parent) {
     Label(this, Blad[5], "LBijtelling", "Desinvesteringsbijtelling", 300, 154);
     clBijtelling = Waarde(this, Blad[5], "clBijtelling", 560, 154);
     PaginaBoek = nbInvest;
+    nbInvest->PasVlakkenAan();
+}
+
+void TsubFrmInvest::resizeEvent(QResizeEvent* E) {
+    TZelSubForm::resizeEvent(E);
+    if (nbInvest) nbInvest->setGeometry(rect());
 }
 
 // ---- person and enterprise

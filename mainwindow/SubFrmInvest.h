@@ -115,6 +115,7 @@ public:
 protected:
     // Enter on a list opens its card.
     bool eventFilter(QObject* O, QEvent* E) override;
+    void resizeEvent(QResizeEvent* E) override;
 
 private:
     bool MetJaarstukken() const;

@@ -68,7 +68,8 @@ TSubFrmMiddeling::TSubFrmMiddeling(QWidget* Parent) : TZelSubForm(Parent) {
     resize(760, 560);
     VitNb1 = Maak<TVitNb>(this, this, "VitNb1", 0, 0);
     VitNb1->setGeometry(0, 0, 760, 560);
-    QWidget* P = VitNb1->VoegPaginaToe("Middeling");
+    // The page scrolls on a panel smaller than its fields; the notebook follows the screen's size.
+    QWidget* P = VitNb1->VoegScrollPaginaToe("Middeling");
     LMidTitel = Label(this, P, "LMidTitel", "Middeling : ", 24, 64);
     LMidTitel->SetLabelOpmaak(loGroteKop);
     ergPeriodeMiddeling = Maak<TVitRadioGroup>(this, P, "ergPeriodeMiddeling", 24, 92);
@@ -92,7 +93,7 @@ TSubFrmMiddeling::TSubFrmMiddeling(QWidget* Parent) : TZelSubForm(Parent) {
         kgAftrekBuitInk_jaar[N] = Grid(this, P, "kgAftrekBuitInk_jaar" + Nr(N), X, Rij0 + 70);
         sbGehevenBelasting[N] = Maak<QPushButton>(this, P, ("sbGehevenBelasting" + Nr(N)).c_str(), X + 100, Rij0 + 46);
         sbGehevenBelasting[N]->setText("...");
-        sbGehevenBelasting[N]->resize(22, 22);
+        sbGehevenBelasting[N]->resize(26, 22);  // wide enough for its dots
         sbGehevenBelasting[N]->setToolTip(vq::qs("Berekening van de belasting en premie uit belastbaar inkomen"));
         QObject::connect(sbGehevenBelasting[N], &QPushButton::clicked, this,
                          [this, B = sbGehevenBelasting[N]] { sbIBPH1Click(B); });
@@ -146,6 +147,12 @@ TSubFrmMiddeling::TSubFrmMiddeling(QWidget* Parent) : TZelSubForm(Parent) {
                       24, 178);
     NlZieF1Help = Label(this, P, "NlZieF1Help", "Zie F1 voor help", 500, 64);
     PaginaBoek = VitNb1;
+    VitNb1->PasVlakkenAan();
+}
+
+void TSubFrmMiddeling::resizeEvent(QResizeEvent* E) {
+    TZelSubForm::resizeEvent(E);
+    if (VitNb1) VitNb1->setGeometry(rect());
 }
 
 Int32 TSubFrmMiddeling::Persoon() const { return HuidigePersoon() == 1 ? 1 : 0; }

@@ -67,6 +67,9 @@ public:
     void sbIBPH1Click(QObject* Sender);
     void sbHaalUitAangifte1Click(QObject* Sender);
 
+protected:
+    void resizeEvent(QResizeEvent* E) override;
+
 private:
     Int32 Persoon() const;
     // The averaging status of year N (0..2) of the period: its position in a chosen period, or 0.

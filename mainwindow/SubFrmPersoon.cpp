@@ -43,6 +43,16 @@ namespace {
 
 using V = TPersoonVar;
 
+// A label of the program takes its text as its caption, so that it widens to show the whole text.
+void ZetLabelTekst(QLabel* L, const AnsiString& Tekst) {
+    if (auto* V = dynamic_cast<TVitCustomLabel*>(L)) {
+        V->SetCaption(Tekst);
+        if (Tekst.find('\n') != AnsiString::npos) V->adjustSize();  // every line in full
+    } else if (L) {
+        L->setText(vq::qs(Tekst));
+    }
+}
+
 // ---- the tables
 
 const std::array<TPersoonPagina, PersoonPaginaAantal> kPaginas = {{
@@ -710,7 +720,7 @@ void TsubFrmPersoon::Bouw() {
     }
     NieuwLabel(3, "NLJnIACK", "")->hide();
     Naast(4, "NlVulDatumIn", " Vul datum in #### in >", "KgmigratieA", 330)->hide();
-    Label("NlVulDatumIn")->setText(vq::qs(VervangJaarCodes(" Vul datum in #### in >", this)));
+    ZetLabelTekst(Label("NlVulDatumIn"), VervangJaarCodes(" Vul datum in #### in >", this));
 
     NieuwKnop(4, "VitButVerplaatsAang", "Verplaats")->hide();
     NieuwKnop(4, "VitbutVerplaatsecht", "Verplaats")->hide();
@@ -1084,25 +1094,25 @@ void TsubFrmPersoon::ToonPersonalia(Int32 P) {
         LeeftijdTekst(Geb, Leeftijd);
         Leeftijd += " ";
     }
-    Label(N("LLeeftijd", "LLeeftijdE"))->setText(vq::qs(Leeftijd));
+    ZetLabelTekst(Label(N("LLeeftijd", "LLeeftijdE")), Leeftijd);
     Label(N("LFBiljet", "LFBiljetE"))
         ->setVisible(PersoonsCode(P, 12010) == "f" && !PersoonsTekst(P, 10020).empty() && !HeeftDatumInJaar(P));
     if (auto* R = Groep(N("ergRekAang", "ergRekEcht"))) R->setEnabled(false);
     if (E) {
         AnsiString Woord;
         PartnerOmschrijving(Woord);
-        Label("lPartnerKop")->setText(vq::qs("Gegevens " + rt::lowerCase(Woord)));
+        ZetLabelTekst(Label("lPartnerKop"), "Gegevens " + rt::lowerCase(Woord));
         cbxZelfdeAdres->show();
     }
 }
 
 void TsubFrmPersoon::ToonSituatie() {
-    Label("NlVorigjaar")->setText(vq::qs(PersoonsTekst(0, 10001)));
+    ZetLabelTekst(Label("NlVorigjaar"), PersoonsTekst(0, 10001));
     static const char* const Situaties[] = {"NlHeelJaarGEhuwd", "NlDeeljaarGehuwd", "NlSamenwonend", "Nlanders"};
     for (int I = 0; I < 4; ++I)
         if (auto* L = dynamic_cast<TNewLabel*>(Label(Situaties[I])))
             L->SetLabelOpmaak(SituatieNummer == I + 1 ? loSubKop : loNormaal);
-    Label("NlAlDanNietFiscaalPartner")->setText(vq::qs(PartnerStatusTekst));
+    ZetLabelTekst(Label("NlAlDanNietFiscaalPartner"), PartnerStatusTekst);
     Label("NlKiesSituatie")->setVisible(AlgemeneCode(11036).empty());
     Label("Nl5situatie")->setVisible(FiscaalPartnerschap != 0 && SituatieIngevuld);
     const Int32 S = SituatieNummer;
@@ -1127,7 +1137,7 @@ void TsubFrmPersoon::ToonSituatie() {
         else
             Opmerking = "*Partner moet ouder zijn dan 18 jaar en mag \n geen bloedverwant in de eerste graad zijn. ";
     }
-    Label("eeOpmerkingen")->setText(vq::qs(Opmerking));
+    ZetLabelTekst(Label("eeOpmerkingen"), Opmerking);
     AnsiString Naam;
     VolledigeNaam(1, Naam);
     Knop("sbWisPartner")->setVisible(FiscaalPartnerschap == 0 && !rt::trim(Naam).empty());
@@ -1145,11 +1155,11 @@ void TsubFrmPersoon::ToonKind() {
     const bool NaJuli = Geboren.size() >= 8 && Geboren.substr(4, 4) == "2020" &&
                         Geboren.substr(2, 2) + Geboren.substr(0, 2) > "0701";
     Kind->SetLabelOpmaak(NaJuli ? loAttentie : loInfo);
-    Label("LLeeftijdKind2")->setText(vq::qs(JongsteKindTekst2));
+    ZetLabelTekst(Label("LLeeftijdKind2"), JongsteKindTekst2);
     Label("LLeeftijdKind2")->adjustSize();
     AnsiString Woord;
     PartnerOmschrijving(Woord);
-    Label("LEchtgenoot")->setText(vq::qs(Woord));
+    ZetLabelTekst(Label("LEchtgenoot"), Woord);
     Label("LEchtgenoot")->adjustSize();
     Toon({"LAangever", "LEchtgenoot"}, FiscaalPartnerschap == 1);
     if (auto* L = dynamic_cast<TNewLabel*>(Label("lgeldenvoorwaardenpartner")))
@@ -1173,7 +1183,7 @@ void TsubFrmPersoon::ToonBuitenland() {
     Label("NlVulDatumIn")
         ->setVisible((A && !DatumInJaar(PersoonsTekst(0, 10155), "2020")) ||
                      (E && !DatumInJaar(PersoonsTekst(1, 10155), "2020")));
-    Label("NlAlleenCM")->setText(vq::qs(MigratieTekst));
+    ZetLabelTekst(Label("NlAlleenCM"), MigratieTekst);
     const bool Geconverteerd = KaartenGeconverteerd();
     const bool VerplaatsA = Geconverteerd && A && PersoonsItem(0, 6709) == 0;
     const bool VerplaatsE = Geconverteerd && E && PersoonsItem(1, 6709) == 0;
@@ -1183,7 +1193,7 @@ void TsubFrmPersoon::ToonBuitenland() {
 }
 
 void TsubFrmPersoon::ToonBijzonder() {
-    Label("LsituatiePartner")->setText(vq::qs(GeefPartnerKeuzeTekst() + " "));
+    ZetLabelTekst(Label("LsituatiePartner"), GeefPartnerKeuzeTekst() + " ");
     for (const char* N : {"ClPartnerE", "ClGetrouwdNEDpere", "ClZelfdeAdresNEdPere", "ClPartnersVerdeelNede"})
         Control(N)->hide();
     const auto Aan = [this](std::initializer_list<const char*> Namen, bool Ja) {
@@ -1220,7 +1230,7 @@ void TsubFrmPersoon::ToonDossier() {
         Label(("LAntwoord" + S).c_str())
             ->setText(vq::qs(K ? Regel("Antwoordnr: ", K->Postbus2, K->Postcode2, K->Postplaats) : ""));
         // The landed office table carries the office's kind where the region would stand.
-        Label(("LRegio" + S).c_str())->setText(vq::qs(K ? "Regio: " + AnsiString(K->Soort) : AnsiString()));
+        ZetLabelTekst(Label(("LRegio" + S).c_str()), K ? "Regio: " + AnsiString(K->Soort) : AnsiString());
     }
     AnsiString Uren, Minuten;
     MsNaarUrenMinuten(PersoonsItem(0, 6364), Uren, Minuten);

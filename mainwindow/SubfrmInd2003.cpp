@@ -50,7 +50,8 @@ struct TIndBouwer {
 
     void NieuwePagina(int P, const char* Naam) {
         Pagina = P;
-        Blad = S.nbSchatting->VoegPaginaToe(Naam);
+        // Each page scrolls on a panel smaller than its fields.
+        Blad = S.nbSchatting->VoegScrollPaginaToe(Naam);
         Y = 70;
     }
     template <class T>
@@ -388,6 +389,13 @@ TsubfrmInd2003::TsubfrmInd2003(QWidget* Parent) : TZelSubForm(Parent) {
     B.Tekst("LToeslagen", "Toeslagen ###+", 20, 70);
     B.Tekst("LToeslagenPumWin", "Het aanvragen van toeslagen is mogelijk met PumWin###+.", 20, 100);
     PaginaBoek = nbSchatting;
+    nbSchatting->PasVlakkenAan();
+}
+
+void TsubfrmInd2003::resizeEvent(QResizeEvent* E) {
+    TZelSubForm::resizeEvent(E);
+    // The notebook follows the screen's size.
+    if (nbSchatting) nbSchatting->setGeometry(rect());
 }
 
 void TsubfrmInd2003::RegistreerControls() {

@@ -81,6 +81,9 @@ public:
     // Whether the indication already holds figures: the five results of both persons are not all 0.
     static bool HeeftResultaten();
 
+protected:
+    void resizeEvent(QResizeEvent* E) override;
+
 private:
     void Kopieer(bool Overnemen);
     void Herbereken();

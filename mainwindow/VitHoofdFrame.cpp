@@ -337,6 +337,9 @@ void TVitHoofdFrame::KoppelActies() {
     connect(sbNotitie, &QToolButton::clicked, Actie("axNotitieBewerken"), &QAction::trigger);
     sbVorige->setDefaultAction(Actie("axVorige"));
     sbVolgende->setDefaultAction(Actie("axVolgende"));
+    // Wide enough for the glyph and the whole caption.
+    for (QToolButton* K : {sbVorige, sbVolgende}) K->setFixedWidth(std::max(75, K->sizeHint().width()));
+    pKnoppenbalkResize();
 }
 
 // The main form's events that the frame answers; an event another unit had set keeps running first.

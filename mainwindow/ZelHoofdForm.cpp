@@ -307,7 +307,13 @@ void TZelHoofdForm::VulCaption() {
             (rt::sameText(Scherm, SchermInvesteringen) &&
              (HuidigeSubForm->HuidigePagina == 1 || HuidigeSubForm->HuidigePagina == 2));
         int Persoon = HuidigePersoon;
-        if (OndernemingsView && Ondernemingen.HeeftHuidige()) {
+        // An enterprise without annual accounts has no file to name: the return keeps its name then.
+        const auto MetJaarstukken = [] {
+            TWbStream& O = Ondernemingen.HuidigeOnderneming();
+            const Int32 Soort = O.Ondernemingsrecord.Soort();
+            return !O.JaarstukkenbestandNaam().empty() || (Soort != 0 && Soort != 5);
+        };
+        if (OndernemingsView && Ondernemingen.HeeftHuidige() && MetJaarstukken()) {
             TWbStream& O = Ondernemingen.HuidigeOnderneming();
             Tekst = Basis + "  " + O.JaarstukkenbestandNaam();
             if (!AlleenLezen) switch (O.Bestandsstatus) {

@@ -2,6 +2,7 @@
 // undo hooks, and the write-back on every change.
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QTimer>
 
 #include "framework/tests/GridHulp.h"
@@ -29,6 +30,68 @@ TEST_F(Editor, OverwriteModeSelectsTheWholeTextOnEntry) {
     EXPECT_EQ(ed()->selectedText(), "123");
     Typ("9");
     EXPECT_EQ(ed()->text(), "9");
+}
+
+// Entering a filled date cell selects its text, also without the overwrite mode, so that a date typed over
+// it replaces it (a whole date takes no more characters); other cells do so only in the overwrite mode.
+TEST_F(Editor, TypingOverAFilledDateCellReplacesItsDate) {
+    struct Geval {
+        TvalType Soort;
+        bool Overschrijven;
+        const char* Oud;
+        const char* Getypt;
+        const char* Nieuw;
+    };
+    const Geval Gevallen[] = {
+        {valDatumEE, false, "15061970", "01012000", "01012000"},
+        {valDatum, false, "150670", "010100", "010100"},
+        {valDatumEE, true, "15061970", "01012000", "01012000"},
+        {valTekst, true, "Jansen", "Smit", "Smit"},
+        {valTekst, false, "Jansen", "s", "Jansens"},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(std::string(G.Oud) + (G.Overschrijven ? " overschrijven" : ""));
+        Bouw(2, 2, G.Soort);
+        TekstVar(1, 0) = G.Oud;
+        form->Herbouw();
+        vq::processMessages();
+        g->OverwriteMode = G.Overschrijven;
+        Toets(Qt::Key_Tab);
+        ASSERT_EQ(Cel(*g), std::make_pair(1, 0));
+        ASSERT_FALSE(ed()->text().isEmpty());
+        const bool Selectie = G.Overschrijven || G.Soort != valTekst;
+        EXPECT_EQ(ed()->selectedText(), Selectie ? ed()->text() : QString());
+        Typ(G.Getypt);
+        EXPECT_EQ(vq::ansi(ed()->text()), G.Nieuw);
+    }
+}
+
+// The current cell of a grid that turns read-only while the cursor stands in it keeps showing its value:
+// the editor goes, the grid paints the cell.
+TEST_F(Editor, AFocusedCellThatTurnsReadOnlyStillShowsItsValue) {
+    MetWaarde(false);
+    ASSERT_TRUE(ed()->isVisible());
+    g->ZetAlleenLezen(true);
+    vq::processMessages();
+    EXPECT_FALSE(ed()->isVisible());
+    QImage Beeld(g->viewport()->size(), QImage::Format_RGB32);
+    g->viewport()->render(&Beeld);
+    const QRect Vak = g->CellRect(1, g->FixedRows()).adjusted(1, 1, -1, -1);
+    const QRgb Achter = vq::toQColor(g->ReadOnlyColor()).rgb();
+    int Inkt = 0;
+    for (int Y = Vak.top(); Y <= Vak.bottom(); ++Y)
+        for (int X = Vak.left(); X <= Vak.right(); ++X)
+            if (Beeld.pixel(X, Y) != Achter) ++Inkt;
+    EXPECT_GT(Inkt, 5);
+}
+
+// An empty date cell opens with the caret, as any cell.
+TEST_F(Editor, AnEmptyDateCellOpensWithoutSelection) {
+    Bouw(2, 2, valDatumEE);
+    Toets(Qt::Key_Tab);
+    EXPECT_FALSE(ed()->hasSelectedText());
+    Typ("01012000");
+    EXPECT_EQ(vq::ansi(ed()->text()), "01012000");
 }
 
 TEST_F(Editor, WithoutOverwriteModeTheCaretStandsAfterTheText) {

@@ -27,6 +27,16 @@ QLabel* KantoorLabel(QWidget* Ouder, const char* Naam, const char* Tekst, int X,
     return L;
 }
 
+// The storage area across the dialog: a longer path is shortened in its middle and shown whole in the
+// label's hint.
+void ToonKantoorMap(QLabel& L, const AnsiString& Map) {
+    constexpr int Ruimte = 620;
+    const QString Pad = vq::qs(Map);
+    L.setText(L.fontMetrics().elidedText(Pad, Qt::ElideMiddle, Ruimte));
+    L.setToolTip(Pad);
+    L.adjustSize();
+}
+
 // The tax office's list text for the office's code, padded as the printed forms expect it.
 void VerversBelastingkantoor(Int32 Positie, const TIDstringlist& Lijst, AnsiString& Tekst) {
     // Position 0 is a valid entry: the lookup answers -1 for "not found".
@@ -41,55 +51,66 @@ TdlgKantoor::TdlgKantoor(QWidget* Parent) : TVitDlgForm(Parent) {
     setWindowTitle(vq::qs("Kantoorgegevens"));
     resize(640, 600);
     int Y = 10;
-    const auto Grid = [this, &Y](const char* Naam, Int32 Rijen, Int32 Lengte, bool Cijfers, int X = 200) {
+    // Every field has its caption in front of it, one per row.
+    const auto Grid = [this, &Y](const char* Naam, Int32 Rijen, Int32 Lengte, bool Cijfers,
+                                 std::initializer_list<const char*> Koppen) {
         auto* G = vq::create<TKolomGrid>(this, this);
         G->setObjectName(Naam);
         G->ZetAfmetingen(1, Rijen, 1, Rijen);
         G->ZetValidatie(0, valTekst);
         G->ZetMaxKars(0, static_cast<std::int16_t>(Lengte));
         if (Cijfers) G->ZetSpecStr(0, kCijfers);
-        G->move(X, Y);
+        G->move(200, Y);
+        int R = 0;
+        for (const char* Kop : Koppen) {
+            const std::string KopNaam = "L" + std::string(Naam) + (R ? std::to_string(R) : "");
+            KantoorLabel(this, KopNaam.c_str(), Kop, 10, Y + 22 * R + 3)->adjustSize();
+            ++R;
+        }
         Y += 22 * Rijen + 4;
         return G;
     };
-    kgKantoorNaam = Grid("kgKantoorNaam", 2, 35, false);
-    kgKantoorBecon = Grid("kgKantoorBecon", 1, 10, true);
+    kgKantoorNaam = Grid("kgKantoorNaam", 2, 35, false, {"Naam kantoor"});
+    kgKantoorBecon = Grid("kgKantoorBecon", 1, 10, true, {"BECON-nummer kantoor"});
     lblBeconKantoorFout = KantoorLabel(this, "lblBeconKantoorFout", "BECONnummer ??", 420, kgKantoorBecon->y() + 3);
-    kgTelFax = Grid("kgTelFax", 1, 25, false);
-    Kgfax = Grid("Kgfax", 1, 25, false);
-    kgEmail = Grid("kgEmail", 1, 40, false);
-    kgKoepelOrganisatie = Grid("kgKoepelOrganisatie", 1, 20, false);
-    kgStraat = Grid("kgStraat", 1, 35, false);
-    kgHuisNr = Grid("kgHuisNr", 1, 5, true);
-    kgHuisNrExt = Grid("kgHuisNrExt", 1, 10, false);
-    kgPostCode = Grid("kgPostCode", 1, 10, false);
-    kgPlaats = Grid("kgPlaats", 1, 29, false);
-    kgLocBezoek = Grid("kgLocBezoek", 2, 50, false);
-    kgStraat2 = Grid("kgStraat2", 1, 35, false);
-    kgHuisNr2 = Grid("kgHuisNr2", 1, 5, true);
-    kgHuisNrExt2 = Grid("kgHuisNrExt2", 1, 10, false);
-    kgPostcode2 = Grid("kgPostcode2", 1, 10, false);
-    kgPlaats2 = Grid("kgPlaats2", 1, 29, false);
-    kgLocPost = Grid("kgLocPost", 2, 50, false);
-    kgVerzend_VoorVoegsels = Grid("kgVerzend_VoorVoegsels", 1, 15, false);
-    kgVerzend_Tussenvoegsels = Grid("kgVerzend_Tussenvoegsels", 1, 15, false);
-    kgVerzend_Achternaam = Grid("kgVerzend_Achternaam", 1, 40, false);
-    KgVerzend_Telefoon = Grid("KgVerzend_Telefoon", 1, 25, false);
-    KgVerzend_Becon = Grid("KgVerzend_Becon", 1, 10, true);
+    kgTelFax = Grid("kgTelFax", 1, 25, false, {"Telefoon"});
+    Kgfax = Grid("Kgfax", 1, 25, false, {"Fax"});
+    kgEmail = Grid("kgEmail", 1, 40, false, {"E-mail"});
+    kgKoepelOrganisatie = Grid("kgKoepelOrganisatie", 1, 20, false, {"Koepelorganisatie"});
+    kgStraat = Grid("kgStraat", 1, 35, false, {"Bezoekadres: straat"});
+    kgHuisNr = Grid("kgHuisNr", 1, 5, true, {"Huisnummer"});
+    kgHuisNrExt = Grid("kgHuisNrExt", 1, 10, false, {"Toevoeging huisnummer"});
+    kgPostCode = Grid("kgPostCode", 1, 10, false, {"Postcode"});
+    kgPlaats = Grid("kgPlaats", 1, 29, false, {"Plaats"});
+    kgLocBezoek = Grid("kgLocBezoek", 2, 50, false, {"Locatie", "Land"});
+    kgStraat2 = Grid("kgStraat2", 1, 35, false, {"Postadres: straat"});
+    kgHuisNr2 = Grid("kgHuisNr2", 1, 5, true, {"Huisnummer"});
+    kgHuisNrExt2 = Grid("kgHuisNrExt2", 1, 10, false, {"Toevoeging huisnummer"});
+    kgPostcode2 = Grid("kgPostcode2", 1, 10, false, {"Postcode"});
+    kgPlaats2 = Grid("kgPlaats2", 1, 29, false, {"Plaats"});
+    kgLocPost = Grid("kgLocPost", 2, 50, false, {"Locatie", "Land"});
+    kgVerzend_VoorVoegsels = Grid("kgVerzend_VoorVoegsels", 1, 15, false, {"Contactpersoon: voorletters"});
+    kgVerzend_Tussenvoegsels = Grid("kgVerzend_Tussenvoegsels", 1, 15, false, {"Tussenvoegsels"});
+    kgVerzend_Achternaam = Grid("kgVerzend_Achternaam", 1, 40, false, {"Achternaam"});
+    KgVerzend_Telefoon = Grid("KgVerzend_Telefoon", 1, 25, false, {"Telefoon contactpersoon"});
+    KgVerzend_Becon = Grid("KgVerzend_Becon", 1, 10, true, {"BECON-nummer verzenden"});
     lblBeconVerzendFout = KantoorLabel(this, "lblBeconVerzendFout", "BECON nummer niet correct", 420, KgVerzend_Becon->y() + 3);
-    NlBsnFiUit = KantoorLabel(this, "NlBsnFiUit", "", 10, Y + 3);
-    kgBSNofFIvoorUitstel = Grid("kgBSNofFIvoorUitstel", 1, 9, true);
+    NlBsnFiUit = KantoorLabel(this, "NlBsnFiUit", "BSN of Fi-nr voor uitstel", 10, Y + 3);
+    NlBsnFiUit->adjustSize();
+    kgBSNofFIvoorUitstel = Grid("kgBSNofFIvoorUitstel", 1, 9, true, {});
     lblBsnFiUit_notOK =
         KantoorLabel(this, "lblBsnFiUit_notOK", "BSN of Fi-nr niet correct ", 420, kgBSNofFIvoorUitstel->y() + 3);
-    NlNotarisProtocol = KantoorLabel(this, "NlNotarisProtocol", "", 10, Y + 3);
-    KgNotarisnummer = Grid("KgNotarisnummer", 1, 6, false);
+    NlNotarisProtocol = KantoorLabel(this, "NlNotarisProtocol", "Notarisprotocolnummer", 10, Y + 3);
+    NlNotarisProtocol->adjustSize();
+    KgNotarisnummer = Grid("KgNotarisnummer", 1, 6, false, {});
     for (QLabel* L : {lblBeconKantoorFout, lblBeconVerzendFout, lblBsnFiUit_notOK}) L->hide();
 
     lbldir_Kantoor = KantoorLabel(this, "lbldir_Kantoor", "", 10, Y + 8);
     sbDir_kantoor = vq::create<QPushButton>(this, this);
     sbDir_kantoor->setObjectName("sbDir_kantoor");
     sbDir_kantoor->setText(vq::qs("wijzigen..."));
-    sbDir_kantoor->setGeometry(420, Y + 4, 90, 24);
+    // Under the storage area, beside the dialog's buttons: the path has the dialog's width.
+    sbDir_kantoor->setGeometry(10, Y + 40, 90, 26);
     bbSluiten = vq::create<QPushButton>(this, this);
     bbSluiten->setObjectName("bbSluiten");
     bbSluiten->setText(vq::qs("&Sluiten"));
@@ -155,8 +176,7 @@ void TdlgKantoor::EersteKeerTonen(std::intptr_t Parameter) {
 
 void TdlgKantoor::LeesEnToon() {
     LeesKantoor();
-    lbldir_Kantoor->setText(vq::qs(DisplayPath(OpslaggebiedKantoor)));
-    lbldir_Kantoor->adjustSize();
+    ToonKantoorMap(*lbldir_Kantoor, DisplayPath(OpslaggebiedKantoor));
     Controleer();
     gelezen_ = Kantoorgegevens;
     NlBsnFiUit->show();
@@ -207,8 +227,7 @@ void TdlgKantoor::sbDir_kantoorClick() {
     }
     if (TVitHoofdForm* H = VitHoofdform; H && H->HeeftInibestand())
         H->Inibestand().WriteDirectory(H->Sectie(), "Dir_Kantoor", OpslaggebiedKantoor);
-    lbldir_Kantoor->setText(vq::qs(DisplayPath(OpslaggebiedKantoor)));
-    lbldir_Kantoor->adjustSize();
+    ToonKantoorMap(*lbldir_Kantoor, DisplayPath(OpslaggebiedKantoor));
 }
 
 void TdlgKantoor::doShow() {

@@ -87,9 +87,13 @@ void TdlgWaarschuwingen::doShow() {
 
 void TdlgWaarschuwingen::resizeEvent(QResizeEvent* E) {
     TVitDlgForm::resizeEvent(E);
-    VitCheckList1->setGeometry(0, 0, width(), std::max(0, height() - OnderHoogte));
-    pOnder->setGeometry(0, height() - OnderHoogte, width(), OnderHoogte);
+    PlaatsDelen(height());
     PasHoogteAan();
+}
+
+void TdlgWaarschuwingen::PlaatsDelen(int Hoogte) {
+    VitCheckList1->setGeometry(0, 0, width(), std::max(0, Hoogte - OnderHoogte));
+    pOnder->setGeometry(0, Hoogte - OnderHoogte, width(), OnderHoogte);
 }
 
 void TdlgWaarschuwingen::PasHoogteAan() {
@@ -100,6 +104,8 @@ void TdlgWaarschuwingen::PasHoogteAan() {
     const int Gewenst = std::min(std::max(VitCheckList1->TotaleHoogte() + Rand + OnderHoogte, MinimumHoogte),
                                  Werk.height());
     if (height() != Gewenst) resize(width(), Gewenst);
+    // The window system may tell of the new height later, or not at all: the parts follow it now.
+    PlaatsDelen(Gewenst);
     move(x(), Werk.top() + (Werk.height() - Gewenst) / 2);
     aanpassen_ = false;
 }

@@ -33,6 +33,8 @@ protected:
 private:
     // The window as high as its list needs, within the work area, centred vertically there.
     void PasHoogteAan();
+    // The list above the button panel, for a window of this height.
+    void PlaatsDelen(int Hoogte);
     void Sluit(int Resultaat);
     const TWarningList* lijst_ = nullptr;
     bool aanpassen_ = false;

@@ -5,6 +5,7 @@
 #include "framework/VitLabel.h"
 #include "mainwindow/FrmTussenstand.h"
 #include "mainwindow/HoofdActies.h"
+#include "mainwindow/SubfrmAanslagen.h"
 #include "calculation/Herberekening.h"
 #include "mainwindow/tests/ZelSubFormHulp.h"
 #include "returndata/AangifteTabellen.h"
@@ -15,6 +16,10 @@ struct TussenstandTest : ZelSubFormTest {
     void SetUp() override {
         ZelSubFormTest::SetUp();
         Vervang(SchermAangifte, {"0100.00", "0110.00", "3000.00", "4000.00"});
+        // The Aanslagen screen with its own pages in their order.
+        std::vector<AnsiString> Aanslagen;
+        for (const TAanslagPagina& P : AanslagPaginas()) Aanslagen.push_back(P.Naam);
+        Vervang(SchermAanslagen, Aanslagen);
         Begin();
         EXPECT_TRUE(Zel->ActiveerSubForm(SchermPersoon, "", 0));
         vq::processMessages();
@@ -89,6 +94,58 @@ TEST_F(TussenstandTest, AButtonWithoutAmountsJumpsByItsTag) {
         QMetaObject::invokeMethod(Q, "click", Qt::QueuedConnection);
     });
     EXPECT_EQ(Scherm(SchermAangifte).HuidigePaginaNaam(), "4000.00");
+}
+
+// A letter and the filer's amount of its row open the Aanslagen page that shows the row's item.
+TEST_F(TussenstandTest, TheLettersAndAmountsOfTheAssessmentRowsOpenThePageOfTheirItem) {
+    struct Geval {
+        char Letter;
+        const char* Pagina;
+    };
+    const auto& Paginas = AanslagPaginas();
+    std::function<void(TFrmTussenstand&)> Bij;
+    BijModaal([&Bij](QWidget* W) {
+        auto* D = dynamic_cast<TFrmTussenstand*>(W);
+        if (!D) return false;
+        QMetaObject::invokeMethod(D, [D, &Bij] { Bij(*D); }, Qt::QueuedConnection);
+        return true;
+    });
+    for (const bool MetBedrag : {false, true})
+        for (const Geval G : {Geval{'l', "Inkomen"}, Geval{'p', "_Inkomen uit sparen en beleggen"},
+                              Geval{'r', "Heffingskort."}, Geval{'s', "Zfw"}, Geval{'t', "Belasting"},
+                              Geval{'u', "Aanslag"}}) {
+            SCOPED_TRACE(std::string(1, G.Letter) + (MetBedrag ? " bedrag" : " knop"));
+            Int32 Pagina = -1;
+            Bij = [&](TFrmTussenstand& D) {
+                for (const auto& R : D.Rijen)
+                    if (R.Knop && R.Knop->text() == QChar(G.Letter)) {
+                        if (MetBedrag) D.clinkaarangClick(R.Bedrag[0]);
+                        else R.Knop->click();
+                        break;
+                    }
+                if (D.Sprong && D.Sprong->Tag >= 20000) Pagina = D.Sprong->Tag - 20000;
+                if (!D.Sprong) D.setModalResult(mrCancel);
+            };
+            PersoonsgegevensCompleet = true;
+            ASSERT_TRUE(Zel->ActiveerSubForm(SchermPersoon, "", 0));
+            vq::processMessages();
+            DoeModaleDialoog(*Zel, "TFrmTussenstand");
+            vq::processMessages();
+            ASSERT_GE(Pagina, 0);
+            ASSERT_LT(Pagina, static_cast<Int32>(Paginas.size()));
+            EXPECT_STREQ(Paginas[static_cast<std::size_t>(Pagina)].Naam, G.Pagina);
+        }
+    // The jump itself opens that page.
+    PersoonsgegevensCompleet = true;
+    ASSERT_TRUE(Zel->ActiveerSubForm(SchermPersoon, "", 0));
+    Bij = [](TFrmTussenstand& D) {
+        for (const auto& R : D.Rijen)
+            if (R.Knop && R.Knop->text() == "r") R.Knop->click();
+    };
+    DoeModaleDialoog(*Zel, "TFrmTussenstand");
+    vq::processMessages();
+    EXPECT_EQ(Zel->HuidigeSubForm.data(), &Scherm(SchermAanslagen));
+    EXPECT_EQ(Scherm(SchermAanslagen).HuidigePaginaNaam(), "Heffingskort.");
 }
 
 TEST_F(TussenstandTest, APartnersAmountMakesThePartnerCurrentBeforeTheJump) {

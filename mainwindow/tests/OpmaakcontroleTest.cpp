@@ -28,8 +28,8 @@ const TOpmaakUitzondering OpmaakUitzonderingen[] = {
     {"*", "BorderOf", "*", "the frame of an entry grid lies around the grid"},
 };
 
-// Faults the check found outside the print dialogs that are not mended yet (the entry screens' pages, the
-// info bar's panes, the interim result, the office data and the warnings), by window (as the check names
+// Faults the check found outside the print dialogs that are not mended yet (the info bar's panes and the
+// Jaarstukken overview at the main window's minimum width), by window (as the check names
 // it, up to the first "/") and control (the last part of its path). Every entry must still occur: a mended
 // one is taken off the list.
 struct TOpenOpmaakfout {
@@ -37,40 +37,19 @@ struct TOpenOpmaakfout {
     const char* Control;
 };
 const std::vector<TOpenOpmaakfout> NogOpen = {
-    {"TFrmTussenstand", "btnm"},
-    {"TdlgKantoor", "lbldir_Kantoor"},
-    {"TdlgWaarschuwingen", "VitCheckList1"},
-    {"TdlgWaarschuwingen", "pOnder"},
-    {"hoofdvenster Investeringen", "LOverzicht2"},
-    {"hoofdvenster Investeringen", "LOverzicht3"},
-    {"hoofdvenster Investeringen", "LOverzicht4"},
     {"hoofdvenster Investeringen", "List0"},
     {"hoofdvenster Investeringen", "List1"},
     {"hoofdvenster Investeringen", "List3"},
-    {"hoofdvenster Investeringen", "clOverzicht06"},
-    {"hoofdvenster Investeringen", "nbInvest"},
-    {"hoofdvenster Investeringen", "sbVolgende"},
     {"hoofdvenster Jaarstukken", "LNietsGekoppeld"},
     {"hoofdvenster Jaarstukken", "List0"},
     {"hoofdvenster Jaarstukken", "List1"},
     {"hoofdvenster Jaarstukken", "List2"},
     {"hoofdvenster Jaarstukken", "List3"},
     {"hoofdvenster Jaarstukken", "bbImport"},
-    {"hoofdvenster Jaarstukken", "sbVolgende"},
-    {"hoofdvenster Middeling IB", "KgMidOmsch"},
-    {"hoofdvenster Middeling IB", "LEigenOmschrijving"},
     {"hoofdvenster Middeling IB", "List0"},
     {"hoofdvenster Middeling IB", "List1"},
     {"hoofdvenster Middeling IB", "List3"},
-    {"hoofdvenster Middeling IB", "VitNb1"},
-    {"hoofdvenster Middeling IB", "cbxMiddelingUitgevoerd"},
-    {"hoofdvenster Middeling IB", "sbGehevenBelasting1"},
-    {"hoofdvenster Middeling IB", "sbGehevenBelasting2"},
-    {"hoofdvenster Middeling IB", "sbGehevenBelasting3"},
-    {"hoofdvenster Middeling IB", "sbVolgende"},
-    {"hoofdvenster Persoon", "LLeeftijd"},
     {"hoofdvenster Persoon", "List3"},
-    {"hoofdvenster Persoon", "sbVolgende"},
 };
 
 // The control a fault is about: the last part of the first path in it.

@@ -699,6 +699,31 @@ TEST_F(PersoonTest, Situation3RemarksFollowTheFilersAge) {
     }
 }
 
+// The texts the screen sets show whole: the age beside the birth date (not its first letter) and every line
+// of the remark under the partner question.
+TEST_F(PersoonTest, TheTextsTheScreenSetsShowWhole) {
+    TsubFrmPersoon& S = Open([] {
+        PersoonsTekst(0, 10021) = "Jansen";
+        PersoonsTekst(0, 10027) = "15061970";
+    });
+    ASSERT_TRUE(Naar(0));
+    QLabel* Leeftijd = S.Label("LLeeftijd");
+    ASSERT_NE(Leeftijd, nullptr);
+    EXPECT_GT(Leeftijd->text().size(), 1);
+    EXPECT_GE(Leeftijd->width(), Leeftijd->sizeHint().width());
+    EXPECT_GE(Leeftijd->height(), Leeftijd->sizeHint().height());
+    // Aged 49 on 1 January 2020: the two-line remark.
+    AlgemeneCode(11036) = "3";
+    S.HerberekenScherm();
+    HerberekenAangifte();
+    S.HuidigePagina = 1;
+    S.ToonToestand();
+    QLabel* Opmerking = S.Label("eeOpmerkingen");
+    ASSERT_TRUE(Opmerking->text().contains('\n'));
+    EXPECT_GE(Opmerking->width(), Opmerking->sizeHint().width());
+    EXPECT_GE(Opmerking->height(), Opmerking->sizeHint().height());
+}
+
 // ---- the choice dialog
 
 TEST_F(PersoonTest, TheChoiceDialogReturnsTheChoiceAndCancelLeavesTheRecord) {
@@ -1309,4 +1334,15 @@ TEST_F(PersoonTest, TheDeferralCancellationDatesShowPerPersonWhenFilled) {
     EXPECT_FALSE(S.Label("LDatAfmeldenE")->isVisible());
     EXPECT_FALSE(S.Control("clDatEcht")->isVisible());
     EXPECT_EQ(vq::ansi(S.Label("LDatAfmelden")->text()), "Datum afmelden uitstel");
+}
+
+// A birth date already filled in is typed over: the new date replaces it.
+TEST_F(PersoonTest, AFilledBirthDateIsReplacedByTheDateTypedOverIt) {
+    TsubFrmPersoon& S = Open([] {
+        PersoonsTekst(0, 10021) = "Jansen";
+        PersoonsTekst(0, 10027) = "15061970";
+    });
+    ASSERT_TRUE(Naar(0));
+    TypIn(S.Grid("kgGebDatum"), "01022000");
+    EXPECT_EQ(PersoonsTekst(0, 10027), "01022000");
 }

@@ -97,6 +97,57 @@ TEST_F(Kantoor, WithoutAValidStorageAreaTheDialogClosesAtOnceAndWritesNothing) {
     EXPECT_FALSE(fs::exists(root / "bestaat-niet"));
 }
 
+// The caption a user reads in front of each visible row of a field.
+QString KopVoorRij(TdlgKantoor& D, TKolomGrid* G, Int32 Rij) {
+    const int Midden = G->y() + 22 * Rij + 11;
+    for (QLabel* L : D.findChildren<QLabel*>())
+        if (L->isVisible() && L->geometry().right() < G->x() && L->y() <= Midden && L->geometry().bottom() >= Midden)
+            return L->text();
+    return {};
+}
+
+TEST_F(Kantoor, EveryFieldShowsItsCaptionBesideIt) {
+    struct Geval {
+        TKolomGrid* TdlgKantoor::* Veld;
+        Int32 Rij;
+        const char* Kop;
+    };
+    const Geval Gevallen[] = {
+        {&TdlgKantoor::kgKantoorNaam, 0, "Naam kantoor"},
+        {&TdlgKantoor::kgKantoorBecon, 0, "BECON-nummer kantoor"},
+        {&TdlgKantoor::kgTelFax, 0, "Telefoon"},
+        {&TdlgKantoor::Kgfax, 0, "Fax"},
+        {&TdlgKantoor::kgEmail, 0, "E-mail"},
+        {&TdlgKantoor::kgKoepelOrganisatie, 0, "Koepelorganisatie"},
+        {&TdlgKantoor::kgStraat, 0, "Bezoekadres: straat"},
+        {&TdlgKantoor::kgHuisNr, 0, "Huisnummer"},
+        {&TdlgKantoor::kgHuisNrExt, 0, "Toevoeging huisnummer"},
+        {&TdlgKantoor::kgPostCode, 0, "Postcode"},
+        {&TdlgKantoor::kgPlaats, 0, "Plaats"},
+        {&TdlgKantoor::kgLocBezoek, 0, "Locatie"},
+        {&TdlgKantoor::kgLocBezoek, 1, "Land"},
+        {&TdlgKantoor::kgStraat2, 0, "Postadres: straat"},
+        {&TdlgKantoor::kgHuisNr2, 0, "Huisnummer"},
+        {&TdlgKantoor::kgHuisNrExt2, 0, "Toevoeging huisnummer"},
+        {&TdlgKantoor::kgPostcode2, 0, "Postcode"},
+        {&TdlgKantoor::kgPlaats2, 0, "Plaats"},
+        {&TdlgKantoor::kgLocPost, 0, "Locatie"},
+        {&TdlgKantoor::kgLocPost, 1, "Land"},
+        {&TdlgKantoor::kgVerzend_VoorVoegsels, 0, "Contactpersoon: voorletters"},
+        {&TdlgKantoor::kgVerzend_Tussenvoegsels, 0, "Tussenvoegsels"},
+        {&TdlgKantoor::kgVerzend_Achternaam, 0, "Achternaam"},
+        {&TdlgKantoor::KgVerzend_Telefoon, 0, "Telefoon contactpersoon"},
+        {&TdlgKantoor::KgVerzend_Becon, 0, "BECON-nummer verzenden"},
+        {&TdlgKantoor::kgBSNofFIvoorUitstel, 0, "BSN of Fi-nr voor uitstel"},
+    };
+    Toon([&](TdlgKantoor& D) {
+        for (const Geval& G : Gevallen) {
+            SCOPED_TRACE(G.Kop);
+            EXPECT_EQ(vq::ansi(KopVoorRij(D, D.*G.Veld, G.Rij)), G.Kop);
+        }
+    });
+}
+
 TEST_F(Kantoor, TheFileIsShownAndWrittenBackOnClosingWithoutMarkingTheReturn) {
     const std::string Inhoud =
         Kantoorbestand({{1, "Halvert & Co"}, {2, "Belastingadvies"}, {3, "Dorpsstraat"}, {11, "123456"},

@@ -151,6 +151,31 @@ TEST_F(Waarschuwingen, AShortListKeepsTheMinimumHeightCentredInTheWorkArea) {
     });
 }
 
+// The list and its buttons stand inside the window at the height it takes, with no warning as with a few.
+TEST_F(Waarschuwingen, TheListAndItsButtonsStandInsideTheWindowAtTheHeightItTakes) {
+    struct Geval {
+        int Modus;
+        int Aantal;
+    };
+    for (const Geval G : {Geval{1, 0}, Geval{0, 0}, Geval{1, 3}, Geval{0, 3}}) {
+        SCOPED_TRACE(std::to_string(G.Modus) + "/" + std::to_string(G.Aantal));
+        Lijst.Leegmaken();
+        Lijst.Modus = G.Modus;
+        Lijst.MagDoorgaan = true;
+        for (int I = 0; I < G.Aantal; ++I) Lijst.Toevoegen(8, "waarschuwing " + std::to_string(I), "", false, 0, "", -1);
+        Toon([&](TdlgWaarschuwingen& D) {
+            vq::processMessages();
+            const QRect Venster = D.rect();
+            EXPECT_EQ(D.pOnder->geometry().bottom(), Venster.bottom());
+            EXPECT_LE(D.VitCheckList1->geometry().bottom(), D.pOnder->y());
+            QPushButton* Knop = G.Modus == 1 ? D.bbSluiten : D.bbDoorgaan;
+            EXPECT_TRUE(Knop->isVisible());
+            EXPECT_TRUE(Venster.contains(QRect(Knop->mapTo(&D, QPoint(0, 0)), Knop->size())));
+            EXPECT_EQ(D.VitCheckList1->Count(), G.Aantal);
+        });
+    }
+}
+
 TEST_F(Waarschuwingen, AClickOnAWarningShowsItsPageAndCloses) {
     Lijst.MagDoorgaan = true;
     Lijst.Toevoegen(8, "pagina 4", "", false, 0, "", 4);

@@ -1,0 +1,99 @@
+#include "platform/pdfview/PdfViewer.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+TPdfViewer::TPdfViewer(QWidget* Parent) : QScrollArea(Parent) {
+    setObjectName("PdfViewer");
+    beeld_ = new QLabel;
+    beeld_->setObjectName("PdfBeeld");
+    beeld_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    beeld_->setMouseTracking(true);
+    beeld_->installEventFilter(this);
+    setWidget(beeld_);
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setBackgroundRole(QPalette::Dark);
+}
+
+void TPdfViewer::ZetDocument(const TPdfDocument* Document) {
+    doc_ = Document;
+    pagina_ = 0;
+    markeringen_.clear();
+    if (doc_ && doc_->AantalPaginas() > 0) ZetPagina(1);
+    else Teken();
+}
+
+bool TPdfViewer::ZetPagina(int Pagina) {
+    if (!doc_ || Pagina < 1 || Pagina > doc_->AantalPaginas()) return false;
+    if (Pagina == pagina_) return true;
+    pagina_ = Pagina;
+    markeringen_.clear();
+    Teken();
+    verticalScrollBar()->setValue(0);
+    if (OnPaginaGewijzigd) OnPaginaGewijzigd();
+    return true;
+}
+
+bool TPdfViewer::GaNaarBestemming(const QString& Naam) {
+    const int Pagina = doc_ ? doc_->BestemmingPagina(Naam) : 0;
+    return Pagina > 0 && ZetPagina(Pagina);
+}
+
+void TPdfViewer::ZetZoom(int Procent) {
+    if (Procent == zoom_) return;
+    zoom_ = Procent;
+    Teken();
+}
+
+void TPdfViewer::ZetMarkeringen(std::vector<QRectF> Gebieden) {
+    markeringen_ = std::move(Gebieden);
+    Teken();
+}
+
+const TPdfLink* TPdfViewer::LinkOp(QPoint InBeeld) const {
+    const QSize Maat = beeld_->size();
+    if (Maat.isEmpty()) return nullptr;
+    const QPointF F(double(InBeeld.x()) / Maat.width(), double(InBeeld.y()) / Maat.height());
+    for (const TPdfLink& L : links_)
+        if (L.Gebied.contains(F)) return &L;
+    return nullptr;
+}
+
+void TPdfViewer::Teken() {
+    links_.clear();
+    if (!doc_ || pagina_ < 1) {
+        beeld_->setPixmap(QPixmap());
+        beeld_->resize(0, 0);
+        return;
+    }
+    // 72 points to the inch: a zoom of 100 shows the page at its printed size on a 96-dpi screen.
+    QImage Pagina = doc_->TekenPagina(pagina_, 96.0 * zoom_ / 100.0);
+    if (!markeringen_.empty() && !Pagina.isNull()) {
+        QPainter P(&Pagina);
+        for (const QRectF& R : markeringen_)
+            P.fillRect(QRectF(R.x() * Pagina.width(), R.y() * Pagina.height(), R.width() * Pagina.width(),
+                              R.height() * Pagina.height()),
+                       QColor(255, 255, 0, 110));
+    }
+    beeld_->setPixmap(QPixmap::fromImage(Pagina));
+    beeld_->resize(Pagina.size());
+    links_ = doc_->Links(pagina_);
+}
+
+bool TPdfViewer::eventFilter(QObject* Object, QEvent* Event) {
+    if (Object == beeld_ && Event->type() == QEvent::MouseButtonRelease) {
+        auto* M = static_cast<QMouseEvent*>(Event);
+        // The view follows a link itself.
+        if (M->button() == Qt::LeftButton)
+            if (const TPdfLink* L = LinkOp(M->position().toPoint())) {
+                ZetPagina(L->Pagina);
+                return true;
+            }
+    }
+    if (Object == beeld_ && Event->type() == QEvent::MouseMove) {
+        auto* M = static_cast<QMouseEvent*>(Event);
+        beeld_->setCursor(LinkOp(M->position().toPoint()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+    return QScrollArea::eventFilter(Object, Event);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The almanac reader's view: one page of a document at a time, drawn at the zoom, scrolled inside the
+// view; the marks of a search drawn over it; a click on a link goes to the link's page.
+#include <QScrollArea>
+#include <QScrollBar>
+#include <functional>
+#include <vector>
+
+#include "platform/pdfview/PdfDocument.h"
+
+class QLabel;
+
+class TPdfViewer : public QScrollArea {
+public:
+    explicit TPdfViewer(QWidget* Parent = nullptr);
+
+    // The document shown; not owned. None shows nothing.
+    void ZetDocument(const TPdfDocument* Document);
+    const TPdfDocument* Document() const { return doc_; }
+
+    int HuidigePagina() const { return pagina_; }
+    // Pages outside the document are refused.
+    bool ZetPagina(int Pagina);
+    bool GaNaarBestemming(const QString& Naam);
+
+    int Zoom() const { return zoom_; }
+    void ZetZoom(int Procent);
+
+    // Marks these areas (fractions of the current page).
+    void ZetMarkeringen(std::vector<QRectF> Gebieden);
+    const std::vector<QRectF>& Markeringen() const { return markeringen_; }
+
+    // The links of the current page, and the one under a point of the page image.
+    const TPdfLink* LinkOp(QPoint InBeeld) const;
+    QLabel* Beeld() const { return beeld_; }
+
+    std::function<void()> OnPaginaGewijzigd;
+
+protected:
+    bool eventFilter(QObject* Object, QEvent* Event) override;
+
+private:
+    void Teken();
+    const TPdfDocument* doc_ = nullptr;
+    int pagina_ = 0;
+    int zoom_ = 100;
+    std::vector<QRectF> markeringen_;
+    std::vector<TPdfLink> links_;
+    QLabel* beeld_ = nullptr;
+};

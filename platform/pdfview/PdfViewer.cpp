@@ -20,8 +20,10 @@ void TPdfViewer::ZetDocument(const TPdfDocument* Document) {
     doc_ = Document;
     pagina_ = 0;
     markeringen_.clear();
-    if (doc_ && doc_->AantalPaginas() > 0) ZetPagina(1);
-    else Teken();
+    // A new document opens at its first page without a page change: the caller goes on to its place.
+    if (doc_ && doc_->AantalPaginas() > 0) pagina_ = 1;
+    Teken();
+    verticalScrollBar()->setValue(0);
 }
 
 bool TPdfViewer::ZetPagina(int Pagina) {

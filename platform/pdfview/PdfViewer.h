@@ -14,7 +14,7 @@ class TPdfViewer : public QScrollArea {
 public:
     explicit TPdfViewer(QWidget* Parent = nullptr);
 
-    // The document shown; not owned. None shows nothing.
+    // The document shown, at its first page (no page change is reported); not owned. None shows nothing.
     void ZetDocument(const TPdfDocument* Document);
     const TPdfDocument* Document() const { return doc_; }
 

@@ -1,15 +1,22 @@
 #include "tools/qt/AlmanakVenstersQt.h"
 
-#include "foundation/Meldingen.h"
 #include "tools/VitPdfReader.h"
 #include "tools/qt/AlmElaDlg.h"
+#include "tools/qt/PdfReaderDlg.h"
 
 bool TQtAlmanakVensters::KanTonen(const rt::AnsiString& DataNaam) { return KanAlmanakTonen(DataNaam); }
 
-bool TQtAlmanakVensters::ToonOnderwerp(const rt::AnsiString&, const rt::AnsiString&) {
-    ToonMelding("De almanaklezer is nog niet beschikbaar.", mtInformation, mbOK);
-    return false;
+bool TQtAlmanakVensters::ToonOnderwerp(const rt::AnsiString& DataNaam, const rt::AnsiString& LinkNaam) {
+    if (!lezer_) {
+        lezer_ = new TPDFReaderDlg(VitHoofdform);
+        lezer_->setWindowFlag(Qt::Window);
+        if (!VitHoofdform) eigenLezer_.reset(lezer_.data());
+    }
+    return lezer_->ToonOnderwerp(DataNaam, LinkNaam);
 }
+
+TQtAlmanakVensters::~TQtAlmanakVensters() = default;
+TPDFReaderDlg* TQtAlmanakVensters::Lezer() const { return lezer_.data(); }
 
 void TQtAlmanakVensters::ToonOnderwerpen(TVitAlmanak& Almanak, const rt::AnsiString& Onderwerp) {
     // 1

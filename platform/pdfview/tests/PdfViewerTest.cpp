@@ -33,7 +33,7 @@ TEST_F(PdfViewerTest, ADestinationOpensItsPageAndAnUnknownOneStays) {
     EXPECT_FALSE(v.GaNaarBestemming("onbekend"));
     EXPECT_FALSE(v.ZetPagina(4));
     EXPECT_EQ(v.HuidigePagina(), 2);
-    EXPECT_EQ(paginas, (std::vector<int>{1, 2}));
+    EXPECT_EQ(paginas, (std::vector<int>{2}));
 }
 
 TEST_F(PdfViewerTest, AClickOnTheLinkGoesToItsPageAndElsewhereNothingHappens) {

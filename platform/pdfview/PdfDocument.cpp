@@ -77,6 +77,21 @@ std::vector<QRectF> TPdfDocument::Zoek(int Pagina, const QString& Tekst) const {
     return Uit;
 }
 
+std::vector<TPdfWoord> TPdfDocument::Woorden(int Pagina) const {
+    std::vector<TPdfWoord> Uit;
+    if (!doc_ || Pagina < 1 || Pagina > AantalPaginas()) return Uit;
+    const std::unique_ptr<Poppler::Page> P = doc_->page(Pagina - 1);
+    if (!P) return Uit;
+    const QSizeF Maat = P->pageSizeF();
+    if (Maat.width() <= 0 || Maat.height() <= 0) return Uit;
+    for (const std::unique_ptr<Poppler::TextBox>& W : P->textList()) {
+        const QRectF R = W->boundingBox();
+        Uit.push_back({QRectF(R.x() / Maat.width(), R.y() / Maat.height(), R.width() / Maat.width(), R.height() / Maat.height()),
+                       W->text()});
+    }
+    return Uit;
+}
+
 QImage TPdfDocument::TekenPagina(int Pagina, double Dpi) const {
     if (!doc_ || Pagina < 1 || Pagina > AantalPaginas()) return {};
     const std::unique_ptr<Poppler::Page> P = doc_->page(Pagina - 1);

@@ -26,6 +26,12 @@ struct TPdfLink {
     int Pagina = 0;
 };
 
+// A word of a page: its area as fractions of the page.
+struct TPdfWoord {
+    QRectF Gebied;
+    QString Tekst;
+};
+
 class TPdfDocument {
 public:
     TPdfDocument();
@@ -44,6 +50,8 @@ public:
     std::vector<TPdfLink> Links(int Pagina) const;
     // Where the text occurs on a page (any letter case), as fractions of the page, in reading order.
     std::vector<QRectF> Zoek(int Pagina, const QString& Tekst) const;
+    // The words of a page in reading order.
+    std::vector<TPdfWoord> Woorden(int Pagina) const;
     // A page drawn at the resolution given; a null image for a page that does not exist.
     QImage TekenPagina(int Pagina, double Dpi) const;
 

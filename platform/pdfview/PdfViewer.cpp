@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 TPdfViewer::TPdfViewer(QWidget* Parent) : QScrollArea(Parent) {
     setObjectName("PdfViewer");
@@ -31,6 +32,8 @@ bool TPdfViewer::ZetPagina(int Pagina) {
     if (Pagina == pagina_) return true;
     pagina_ = Pagina;
     markeringen_.clear();
+    selectie_.clear();
+    selectieGebieden_.clear();
     Teken();
     verticalScrollBar()->setValue(0);
     if (OnPaginaGewijzigd) OnPaginaGewijzigd();
@@ -53,6 +56,29 @@ void TPdfViewer::ZetMarkeringen(std::vector<QRectF> Gebieden) {
     Teken();
 }
 
+void TPdfViewer::ZetSelecteren(bool Aan) {
+    selecteren_ = Aan;
+    selectie_.clear();
+    selectieGebieden_.clear();
+    Teken();
+}
+
+void TPdfViewer::SelecteerGebied(const QRectF& Gebied) {
+    selectie_.clear();
+    selectieGebieden_.clear();
+    if (doc_ && pagina_ > 0) {
+        double Regel = -1;
+        for (const TPdfWoord& W : doc_->Woorden(pagina_)) {
+            if (!W.Gebied.intersects(Gebied)) continue;
+            if (!selectie_.isEmpty()) selectie_ += std::abs(W.Gebied.top() - Regel) > W.Gebied.height() / 2 ? QStringLiteral("\r\n") : QStringLiteral(" ");
+            selectie_ += W.Tekst;
+            Regel = W.Gebied.top();
+            selectieGebieden_.push_back(W.Gebied);
+        }
+    }
+    Teken();
+}
+
 const TPdfLink* TPdfViewer::LinkOp(QPoint InBeeld) const {
     const QSize Maat = beeld_->size();
     if (Maat.isEmpty()) return nullptr;
@@ -71,12 +97,16 @@ void TPdfViewer::Teken() {
     }
     // 72 points to the inch: a zoom of 100 shows the page at its printed size on a 96-dpi screen.
     QImage Pagina = doc_->TekenPagina(pagina_, 96.0 * zoom_ / 100.0);
-    if (!markeringen_.empty() && !Pagina.isNull()) {
+    if ((!markeringen_.empty() || !selectieGebieden_.empty()) && !Pagina.isNull()) {
         QPainter P(&Pagina);
-        for (const QRectF& R : markeringen_)
-            P.fillRect(QRectF(R.x() * Pagina.width(), R.y() * Pagina.height(), R.width() * Pagina.width(),
-                              R.height() * Pagina.height()),
-                       QColor(255, 255, 0, 110));
+        const auto Vul = [&](const std::vector<QRectF>& Gebieden, QColor Kleur) {
+            for (const QRectF& R : Gebieden)
+                P.fillRect(QRectF(R.x() * Pagina.width(), R.y() * Pagina.height(), R.width() * Pagina.width(),
+                                  R.height() * Pagina.height()),
+                           Kleur);
+        };
+        Vul(markeringen_, QColor(255, 255, 0, 110));
+        Vul(selectieGebieden_, QColor(0, 0, 128, 90));
     }
     beeld_->setPixmap(QPixmap::fromImage(Pagina));
     beeld_->resize(Pagina.size());
@@ -84,6 +114,20 @@ void TPdfViewer::Teken() {
 }
 
 bool TPdfViewer::eventFilter(QObject* Object, QEvent* Event) {
+    if (Object == beeld_ && selecteren_ && Event->type() == QEvent::MouseButtonPress) {
+        sleepBegin_ = static_cast<QMouseEvent*>(Event)->position().toPoint();
+        return true;
+    }
+    if (Object == beeld_ && selecteren_ && Event->type() == QEvent::MouseButtonRelease) {
+        const QPoint Eind = static_cast<QMouseEvent*>(Event)->position().toPoint();
+        const QSize Maat = beeld_->size();
+        if (!Maat.isEmpty()) {
+            const QRectF Sleep = QRectF(QPointF(sleepBegin_), QPointF(Eind)).normalized();
+            SelecteerGebied(QRectF(Sleep.x() / Maat.width(), Sleep.y() / Maat.height(), Sleep.width() / Maat.width(),
+                                   Sleep.height() / Maat.height()));
+        }
+        return true;
+    }
     if (Object == beeld_ && Event->type() == QEvent::MouseButtonRelease) {
         auto* M = static_cast<QMouseEvent*>(Event);
         // The view follows a link itself.
@@ -95,7 +139,8 @@ bool TPdfViewer::eventFilter(QObject* Object, QEvent* Event) {
     }
     if (Object == beeld_ && Event->type() == QEvent::MouseMove) {
         auto* M = static_cast<QMouseEvent*>(Event);
-        beeld_->setCursor(LinkOp(M->position().toPoint()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        beeld_->setCursor(selecteren_ ? Qt::IBeamCursor
+                                      : LinkOp(M->position().toPoint()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
     return QScrollArea::eventFilter(Object, Event);
 }

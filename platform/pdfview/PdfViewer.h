@@ -34,6 +34,14 @@ public:
     const TPdfLink* LinkOp(QPoint InBeeld) const;
     QLabel* Beeld() const { return beeld_; }
 
+    // Dragging selects the words it covers instead of following links.
+    void ZetSelecteren(bool Aan);
+    bool Selecteren() const { return selecteren_; }
+    // The words selected on the current page, a blank between words and a line break between lines.
+    QString GeselecteerdeTekst() const { return selectie_; }
+    // Selects the words that an area of the page image covers (fractions of the page).
+    void SelecteerGebied(const QRectF& Gebied);
+
     std::function<void()> OnPaginaGewijzigd;
 
 protected:
@@ -46,5 +54,9 @@ private:
     int zoom_ = 100;
     std::vector<QRectF> markeringen_;
     std::vector<TPdfLink> links_;
+    bool selecteren_ = false;
+    QString selectie_;
+    std::vector<QRectF> selectieGebieden_;
+    QPoint sleepBegin_;
     QLabel* beeld_ = nullptr;
 };

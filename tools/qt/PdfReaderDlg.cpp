@@ -6,6 +6,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <algorithm>
 #include <QPainter>
 #include <QPrinter>
 #include <stdexcept>
@@ -18,6 +21,7 @@
 #include "platform/pdfview/PdfViewer.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Canvas.h"
+#include "platform/qt/Component.h"
 #include "platform/qt/Printer.h"
 #include "platform/qt/Tekst.h"
 #include "tools/VitPdfReader.h"
@@ -135,6 +139,34 @@ TPDFReaderDlg::TPDFReaderDlg(QWidget* Parent) : vq::Form(Parent), document_(std:
     Hoofd->addWidget(StatusBar1);
 
     Viewer->OnPaginaGewijzigd = [this] { PaginaGewijzigd(); };
+    PopupMenu1 = new QMenu(this);
+    Kopie1 = PopupMenu1->addAction(vq::qs("Kopie teksten"), this, [this] { KopieerTekst(); });
+    Kopie1->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+    paginascrollen1 = PopupMenu1->addAction(vq::qs("Pagina scrollen"), this, [this] { KiesModus(true); });
+    paginascrollen1->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
+    ekstenselecteren1 = PopupMenu1->addAction(vq::qs("Teksten selecteren"), this, [this] { KiesModus(false); });
+    ekstenselecteren1->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
+    Viewer->Beeld()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Viewer->Beeld(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& P) { PopupMenu1->popup(Viewer->Beeld()->mapToGlobal(P)); });
+    PopupMenu2 = new QMenu(this);
+    Groterletter1 = PopupMenu2->addAction(vq::qs("Grotere letter "), this, [this] { WijzigLetter(1); });
+    Groterletter1->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
+    Kleinerletter1 = PopupMenu2->addAction(vq::qs("Kleinere letter"), this, [this] { WijzigLetter(-1); });
+    Kleinerletter1->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
+    TreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(TreeView1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& P) { PopupMenu2->popup(TreeView1->viewport()->mapToGlobal(P)); });
+    // In the search field the page keys and arrows move the view; a character typed in the view picks a tool.
+    vq::component(edZoeken).hooks.onKeyDown = [this](vq::KeyInfo& K) {
+        if (K.key == vq::vk::Prior || K.key == vq::vk::Next || K.key == vq::vk::Up || K.key == vq::vk::Down) {
+            QScrollBar* Balk = Viewer->verticalScrollBar();
+            const int Stap = K.key == vq::vk::Up || K.key == vq::vk::Down ? Balk->singleStep() : Balk->pageStep();
+            Balk->setValue(Balk->value() + (K.key == vq::vk::Prior || K.key == vq::vk::Up ? -Stap : Stap));
+            K.key = 0;
+        }
+    };
     for (QToolButton* B : {bZoomMin, bZoomNormal, bZoomPlus})
         connect(B, &QToolButton::clicked, this, [this, B] { vq::guarded([this, B] { bZoomClick(B); }); });
     connect(sbScroll, &QToolButton::clicked, this, [this] { KiesModus(true); });
@@ -268,6 +300,7 @@ void TPDFReaderDlg::KiesModus(bool Scrollen) {
     sbScroll->setChecked(Scrollen);
     sbTextSelect->setChecked(!Scrollen);
     Tool = Scrollen ? ToolScrollen : ToolSelecteren;
+    Viewer->ZetSelecteren(!Scrollen);
 }
 
 bool TPDFReaderDlg::Zoek(bool VanafBegin) {
@@ -344,8 +377,9 @@ void TPDFReaderDlg::sbNextClick() {
 }
 
 void TPDFReaderDlg::KopieerTekst() {
-    if (GeselecteerdeTekst.isEmpty()) return;
-    QApplication::clipboard()->setText(GeselecteerdeTekst);
+    const QString Tekst = Viewer->GeselecteerdeTekst();
+    if (Tekst.isEmpty()) return;
+    QApplication::clipboard()->setText(Tekst);
     QApplication::clipboard()->setText(QApplication::clipboard()->text() + vq::qs(AlmanakCopyright(DataNaam)));
 }
 
@@ -371,13 +405,22 @@ void TPDFReaderDlg::sbAfdrukkenClick() {
     StatusPaneel2->clear();
 }
 
+void TPDFReaderDlg::WijzigLetter(int Stap) {
+    QFont F = TreeView1->font();
+    F.setPointSize(std::clamp(F.pointSize() + Stap, 8, 20));
+    TreeView1->setFont(F);
+}
+
+void TPDFReaderDlg::PopupMenu1Popup() {
+    Kopie1->setEnabled(Tool != ToolScrollen && !Viewer->GeselecteerdeTekst().isEmpty());
+}
+
 void TPDFReaderDlg::keyDown(vq::KeyInfo& K) {
     if (!(K.shift & vq::shift::Ctrl)) return;
-    QFont F = TreeView1->font();
     switch (K.key) {
         case 'C': KopieerTekst(); break;
-        case 'G': F.setPointSize(std::min(20, F.pointSize() + 1)); TreeView1->setFont(F); break;
-        case 'K': F.setPointSize(std::max(8, F.pointSize() - 1)); TreeView1->setFont(F); break;
+        case 'G': WijzigLetter(1); break;
+        case 'K': WijzigLetter(-1); break;
         case 'H': KiesModus(true); break;
         case 'T': KiesModus(false); break;
         default: break;

@@ -9,7 +9,9 @@
 #include "platform/qt/Form.h"
 #include "platform/rt/Cp1252.h"
 
+class QAction;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QStatusBar;
 class QToolButton;
@@ -34,8 +36,6 @@ public:
     rt::AnsiString LaatsteZoektekst;
     std::vector<QString> InhoudTitels;
     int Tool = ToolScrollen;
-    // The text selected with the selection tool.
-    QString GeselecteerdeTekst;
 
     QWidget* pButtons = nullptr;
     QToolButton* bZoomMin = nullptr;
@@ -53,6 +53,13 @@ public:
     TPdfViewer* Viewer = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     QLabel* StatusPaneel2 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Kopie1 = nullptr;
+    QAction* paginascrollen1 = nullptr;
+    QAction* ekstenselecteren1 = nullptr;
+    QMenu* PopupMenu2 = nullptr;
+    QAction* Groterletter1 = nullptr;
+    QAction* Kleinerletter1 = nullptr;
 
     bool ToonOnderwerp(const rt::AnsiString& DataNaam, const rt::AnsiString& Bestemming);
     static bool KanTonen(const rt::AnsiString& DataNaam);
@@ -67,6 +74,9 @@ public:
     void sbBeforeClick();
     void sbNextClick();
     void KopieerTekst();
+    void PopupMenu1Popup();
+    // The tree's font one point larger (up to 20) or smaller (down to 8).
+    void WijzigLetter(int Stap);
     // Every page at the printer's resolution, the progress in the status bar.
     void sbAfdrukkenClick();
     const TPdfDocument& Document() const { return *document_; }

@@ -146,19 +146,51 @@ TEST_F(PdfReaderDlgTest, TheZoomStaysBetweenFiftyAndTwoHundred) {
 
 TEST_F(PdfReaderDlgTest, CopiedTextCarriesTheCopyrightLineWithTheEditionYear) {
     const std::pair<const char*, const char*> Gevallen[] = {
-        {"fisc2021", "Tekst\r\n\r\n\u00A9 2021 Halvert"},
-        {"abcd", "Tekst\r\n\r\n\u00A9  Halvert"},
+        {"fisc2021", "Pagina 1 belasting\r\n\r\n\u00A9 2021 Halvert"},
+        {"abcd", "Pagina 1 belasting\r\n\r\n\u00A9  Halvert"},
     };
+    ASSERT_TRUE(d->ToonOnderwerp("fisc2021", "d1"));
     for (const auto& [Naam, Verwacht] : Gevallen) {
         d->DataNaam = Naam;
         QApplication::clipboard()->setText("eerder");
-        d->GeselecteerdeTekst.clear();
+        d->KiesModus(false);
+        d->PopupMenu1Popup();
+        EXPECT_FALSE(d->Kopie1->isEnabled());
         d->KopieerTekst();
         EXPECT_EQ(QApplication::clipboard()->text(), "eerder");
-        d->GeselecteerdeTekst = "Tekst";
+        d->Viewer->SelecteerGebied(QRectF(0, 0, 1, 1));
+        d->PopupMenu1Popup();
+        EXPECT_TRUE(d->Kopie1->isEnabled());
         d->KopieerTekst();
         EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8(Verwacht)) << Naam;
+        d->KiesModus(true);
+        EXPECT_TRUE(d->Viewer->GeselecteerdeTekst().isEmpty());
     }
+}
+
+TEST_F(PdfReaderDlgTest, DraggingWithTheSelectionToolSelectsTheWordsCovered) {
+    ASSERT_TRUE(d->ToonOnderwerp("fisc2021", "d2"));
+    d->sbTextSelect->click();
+    EXPECT_EQ(d->Tool, TPDFReaderDlg::ToolSelecteren);
+    const QSize Maat = d->Viewer->Beeld()->size();
+    // Over the line's first word only, then past its end.
+    // The text starts 40 points from the left of 300 and stands on a base line 100 points from the top of 400.
+    QTest::mousePress(d->Viewer->Beeld(), Qt::LeftButton, {}, QPoint(Maat.width() * 14 / 100, Maat.height() * 22 / 100));
+    QTest::mouseRelease(d->Viewer->Beeld(), Qt::LeftButton, {}, QPoint(Maat.width() * 15 / 100, Maat.height() * 24 / 100));
+    EXPECT_EQ(d->Viewer->GeselecteerdeTekst(), "Pagina");
+    EXPECT_EQ(Pagina(), 2);
+    QTest::mousePress(d->Viewer->Beeld(), Qt::LeftButton, {}, QPoint(Maat.width() / 10, Maat.height() / 5));
+    QTest::mouseRelease(d->Viewer->Beeld(), Qt::LeftButton, {}, QPoint(Maat.width() - 1, Maat.height() / 5 + 10));
+    EXPECT_EQ(d->Viewer->GeselecteerdeTekst(), "Pagina 2 belasting");
+}
+
+TEST_F(PdfReaderDlgTest, TheTreesFontGrowsToTwentyAndShrinksToEight) {
+    const int Begin = d->TreeView1->font().pointSize();
+    for (int I = 0; I < 30; ++I) d->Groterletter1->trigger();
+    EXPECT_EQ(d->TreeView1->font().pointSize(), 20);
+    for (int I = 0; I < 30; ++I) d->Kleinerletter1->trigger();
+    EXPECT_EQ(d->TreeView1->font().pointSize(), 8);
+    EXPECT_LE(Begin, 20);
 }
 
 TEST_F(PdfReaderDlgTest, PrintingToThePdfPrinterGivesThreePages) {

@@ -47,6 +47,16 @@ int PdfDiepte(const QTreeWidgetItem* Item) {
 
 }  // namespace
 
+QImage TekenVerloop(int Breedte, int Hoogte, QColor C1, QColor C2) {
+    QImage Beeld(std::max(1, Breedte), std::max(1, Hoogte + 1), QImage::Format_RGB32);
+    const auto Deel = [Breedte](int A, int B, int X) { return Breedte > 0 ? A - X * (A - B) / Breedte : A; };
+    for (int X = 0; X < Beeld.width(); ++X) {
+        const QRgb Kleur = qRgb(Deel(C1.red(), C2.red(), X), Deel(C1.green(), C2.green(), X), Deel(C1.blue(), C2.blue(), X));
+        for (int Y = 0; Y < Beeld.height(); ++Y) Beeld.setPixel(X, Y, Kleur);
+    }
+    return Beeld;
+}
+
 AnsiString AlmanakCopyright(const AnsiString& DataNaam) {
     const AnsiString Jaar = DataNaam.size() > 4 ? DataNaam.substr(DataNaam.size() - 4) : AnsiString();
     return "\r\n\r\n\xA9 " + Jaar + " Halvert";
@@ -95,6 +105,10 @@ TPDFReaderDlg::TPDFReaderDlg(QWidget* Parent) : vq::Form(Parent), document_(std:
     sbBefore->setEnabled(false);
     sbNext->setEnabled(false);
     Boven->addWidget(pButtons);
+    Image1 = new QLabel(Panel3);
+    Image1->setObjectName("Image1");
+    Image1->setFixedWidth(177);
+    Boven->addWidget(Image1);
     pTitle = new QLabel(Panel3);
     pTitle->setObjectName("pTitle");
     pTitle->setFont(vq::makeFont("Times New Roman", 12, true));
@@ -158,6 +172,7 @@ TPDFReaderDlg::TPDFReaderDlg(QWidget* Parent) : vq::Form(Parent), document_(std:
     TreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(TreeView1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& P) { PopupMenu2->popup(TreeView1->viewport()->mapToGlobal(P)); });
+    vq::component(Viewer).hooks.onKeyPress = [this](char& Teken) { ViewerToets(Teken); };
     // In the search field the page keys and arrows move the view; a character typed in the view picks a tool.
     vq::component(edZoeken).hooks.onKeyDown = [this](vq::KeyInfo& K) {
         if (K.key == vq::vk::Prior || K.key == vq::vk::Next || K.key == vq::vk::Up || K.key == vq::vk::Down) {
@@ -211,6 +226,9 @@ void TPDFReaderDlg::doShow() {
     const QString T = vq::qs(AlmanakTitel(Titel));
     pTitle->setText(T);
     setWindowTitle(T);
+    // 4
+    Image1->setPixmap(QPixmap::fromImage(TekenVerloop(Image1->width(), Image1->height(), pButtons->palette().color(QPalette::Window),
+                                                      pTitle->palette().color(QPalette::Window))));
     // 6
     OpenDocument(Databestand, Bestemming);
     Bezig = false;
@@ -403,6 +421,15 @@ void TPDFReaderDlg::sbAfdrukkenClick() {
     }
     Pagina.end();
     StatusPaneel2->clear();
+}
+
+void TPDFReaderDlg::ViewerToets(char Teken) {
+    switch (Teken) {
+        case 't': case 'T': KiesModus(false); break;
+        case 'z': case 'Z': KiesModus(true); Tool = ToolZoomScrollen; break;
+        case 'g': case 'G': KiesModus(true); Tool = ToolGrijpScrollen; break;
+        default: break;
+    }
 }
 
 void TPDFReaderDlg::WijzigLetter(int Stap) {

@@ -24,7 +24,7 @@ public:
     explicit TPDFReaderDlg(QWidget* Parent = nullptr);
     ~TPDFReaderDlg() override;
 
-    static constexpr int ToolScrollen = 1, ToolSelecteren = 12;
+    static constexpr int ToolScrollen = 1, ToolSelecteren = 12, ToolZoomScrollen = 11, ToolGrijpScrollen = 257;
 
     int Zoom = 100;
     rt::AnsiString Databestand, Bestemming, DataNaam, Titel, OpenBestand;
@@ -46,6 +46,7 @@ public:
     QToolButton* sbScroll = nullptr;
     QToolButton* sbBefore = nullptr;
     QToolButton* sbNext = nullptr;
+    QLabel* Image1 = nullptr;
     QLabel* pTitle = nullptr;
     QLineEdit* edZoeken = nullptr;
     QToolButton* sbZoeken = nullptr;
@@ -69,6 +70,8 @@ public:
     void TreeView1Change();
     void bZoomClick(QToolButton* Knop);
     void KiesModus(bool Scrollen);
+    // A character typed in the view: "T" selects text, "Z" and "G" scroll.
+    void ViewerToets(char Teken);
     void sbZoekenClick();
     void PaginaGewijzigd();
     void sbBeforeClick();
@@ -92,6 +95,9 @@ private:
     int zoekIndex_ = -1;
     bool Zoek(bool VanafBegin);
 };
+
+// The gradient of the title's image: each column from C1 at the left towards C2 at the right.
+QImage TekenVerloop(int Breedte, int Hoogte, QColor C1, QColor C2);
 
 // The copyright line after a copied text: the edition year is the data name's last four characters.
 rt::AnsiString AlmanakCopyright(const rt::AnsiString& DataNaam);

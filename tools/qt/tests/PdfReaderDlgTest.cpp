@@ -214,3 +214,21 @@ TEST_F(PdfReaderDlgTest, TheQtWindowsOfTheAlmanacShowAPlainPdfAlmanacInTheReader
     ASSERT_TRUE(V.Lezer());
     EXPECT_EQ(V.Lezer()->Viewer->HuidigePagina(), 2);
 }
+
+TEST(PdfReaderVerloopTest, EachColumnMovesFromTheLeftColourTowardsTheRight) {
+    const QImage B = TekenVerloop(10, 4, QColor(200, 100, 0), QColor(100, 100, 200));
+    EXPECT_EQ(B.size(), QSize(10, 5));
+    const std::pair<int, QColor> Kolommen[] = {{0, QColor(200, 100, 0)}, {5, QColor(150, 100, 100)}, {9, QColor(110, 100, 180)}};
+    for (const auto& [X, Kleur] : Kolommen) {
+        EXPECT_EQ(B.pixelColor(X, 0), Kleur) << X;
+        EXPECT_EQ(B.pixelColor(X, 4), Kleur) << X;
+    }
+}
+
+TEST_F(PdfReaderDlgTest, ACharacterTypedInTheViewPicksTheTool) {
+    const std::pair<char, int> Gevallen[] = {{'t', 12}, {'Z', 11}, {'g', 257}, {'T', 12}, {'x', 12}};
+    for (const auto& [Teken, Tool] : Gevallen) {
+        d->ViewerToets(Teken);
+        EXPECT_EQ(d->Tool, Tool) << Teken;
+    }
+}

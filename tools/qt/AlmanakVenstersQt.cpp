@@ -15,6 +15,7 @@ bool TQtAlmanakVensters::ToonOnderwerp(const rt::AnsiString& DataNaam, const rt:
     return lezer_->ToonOnderwerp(DataNaam, LinkNaam);
 }
 
+TQtAlmanakVensters::TQtAlmanakVensters() = default;
 TQtAlmanakVensters::~TQtAlmanakVensters() = default;
 TPDFReaderDlg* TQtAlmanakVensters::Lezer() const { return lezer_.data(); }
 

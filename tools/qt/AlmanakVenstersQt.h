@@ -17,6 +17,7 @@ public:
     void ToonOnderwerpen(TVitAlmanak& Almanak, const rt::AnsiString& Onderwerp) override;
     TAlmanakSelectDlg* Dialoog() const;
     TPDFReaderDlg* Lezer() const;
+    TQtAlmanakVensters();
     ~TQtAlmanakVensters() override;
 
 private:

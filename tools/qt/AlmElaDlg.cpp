@@ -1,5 +1,6 @@
 #include "tools/qt/AlmElaDlg.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QHideEvent>
 #include <QLabel>
@@ -32,46 +33,59 @@ TAlmanakSelectDlg::TAlmanakSelectDlg(QWidget* Parent) : TVitDlgForm(Parent) {
     setKeyPreview(true);
     resize(463, 242);
 
+    // Layouts, not positions: the framework sizes the dialog to its own measure.
+    auto* Hoofd = new QVBoxLayout(this);
+    Hoofd->setContentsMargins(0, 0, 0, 0);
+    Hoofd->setSpacing(0);
     VitPanel1 = vq::create<QWidget>(this, this);
-    VitPanel1->setGeometry(0, 0, 463, 19);
+    VitPanel1->setFixedHeight(19);
+    auto* Boven = new QHBoxLayout(VitPanel1);
+    Boven->setContentsMargins(4, 0, 4, 0);
     cbAlles = vq::create<QCheckBox>(VitPanel1, this);
     cbAlles->setObjectName("cbAlles");
     cbAlles->setText(vq::qs("Alles tonen"));
     cbAlles->setToolTip(vq::qs("Toon alle verwijzingen naar de almanak(ken)"));
-    cbAlles->setGeometry(4, 1, 100, 17);
+    Boven->addWidget(cbAlles);
     cbKleuren = vq::create<QCheckBox>(VitPanel1, this);
     cbKleuren->setObjectName("cbKleuren");
     cbKleuren->setText(vq::qs("Kleuren"));
     cbKleuren->setToolTip(vq::qs("Geef iedere almanak een andere kleur"));
-    cbKleuren->setGeometry(112, 1, 80, 17);
+    Boven->addWidget(cbKleuren);
     lbKeyString = vq::create<QLabel>(VitPanel1, this);
-    lbKeyString->setGeometry(200, 1, 200, 17);
+    Boven->addWidget(lbKeyString, 1);
     lbKeyString->hide();
+    Boven->addStretch(1);
+    Hoofd->addWidget(VitPanel1);
 
     lbEla = vq::create<QListWidget>(this, this);
     lbEla->setObjectName("lbEla");
-    lbEla->setGeometry(0, 19, 463, 182);
+    Hoofd->addWidget(lbEla, 1);
 
     VitPanel2 = vq::create<QWidget>(this, this);
-    VitPanel2->setGeometry(0, 201, 463, 41);
+    VitPanel2->setFixedHeight(41);
+    auto* Onder = new QHBoxLayout(VitPanel2);
+    Onder->setContentsMargins(8, 0, 8, 0);
+    Hoofd->addWidget(VitPanel2);
     lbAlmanakName = vq::create<QLabel>(VitPanel2, this);
     lbAlmanakName->setObjectName("lbAlmanakName");
     lbAlmanakName->setText(vq::qs("In Halvert ..."));
     lbAlmanakName->setFont(vq::makeFont("Arial", 8));
-    lbAlmanakName->setGeometry(8, 12, 200, 16);
+    Onder->addWidget(lbAlmanakName, 1);
     bbElaOk = vq::create<QPushButton>(VitPanel2, this);
     bbElaOk->setObjectName("bbElaOk");
     bbElaOk->setText(vq::qs("&Tonen"));
-    bbElaOk->setGeometry(212, 8, 75, 25);
+    bbElaOk->setFixedSize(75, 25);
+    Onder->addWidget(bbElaOk);
     bbElaOk->setEnabled(false);
     cbOpCdRom = vq::create<QCheckBox>(VitPanel2, this);
     cbOpCdRom->setObjectName("cbOpCdRom");
     cbOpCdRom->setText(vq::qs("op cd-rom"));
-    cbOpCdRom->setGeometry(294, 12, 80, 17);
+    Onder->addWidget(cbOpCdRom);
     bbTerug = vq::create<QPushButton>(VitPanel2, this);
     bbTerug->setObjectName("bbTerug");
     bbTerug->setText(vq::qs("Sluiten"));
-    bbTerug->setGeometry(380, 8, 75, 25);
+    bbTerug->setFixedSize(75, 25);
+    Onder->addWidget(bbTerug);
     setCancelButton(bbTerug);
 
     connect(cbAlles, &QCheckBox::clicked, this, [this] {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
 #include <QPainter>
@@ -211,7 +212,11 @@ bool TPDFReaderDlg::ToonOnderwerp(const AnsiString& Naam, const AnsiString& Doel
     Bestemming = Doel;
     if (!LeesInstellingen()) return false;
     if (isVisible()) OpenDocument(Databestand, Bestemming);
-    else show();
+    else {
+        // Centred on the screen, as each show of the window.
+        if (const QScreen* Scherm = screen()) move(Scherm->availableGeometry().center() - rect().center());
+        show();
+    }
     vq::processMessages();
     raise();
     activateWindow();

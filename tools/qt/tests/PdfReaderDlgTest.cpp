@@ -232,3 +232,15 @@ TEST_F(PdfReaderDlgTest, ACharacterTypedInTheViewPicksTheTool) {
         EXPECT_EQ(d->Tool, Tool) << Teken;
     }
 }
+
+TEST_F(PdfReaderDlgTest, TypingInTheViewPicksTheToolAndCtrlKeysActOnTheWindow) {
+    ASSERT_TRUE(d->ToonOnderwerp("fisc2021", "d1"));
+    d->activateWindow();
+    d->Viewer->setFocus();
+    QTest::keyClick(d->Viewer, Qt::Key_Z, Qt::NoModifier);
+    EXPECT_EQ(d->Tool, TPDFReaderDlg::ToolZoomScrollen);
+    QTest::keyClick(d->Viewer, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(d->Tool, TPDFReaderDlg::ToolSelecteren);
+    QTest::keyClick(d->Viewer, Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(d->Tool, TPDFReaderDlg::ToolScrollen);
+}

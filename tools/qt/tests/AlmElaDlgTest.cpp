@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -160,4 +161,29 @@ TEST_F(AlmElaDlgTest, TheDialogShowsItsOptionsByTheComponentsProperties) {
     EXPECT_FALSE(d->cbKleuren->isVisible());
     EXPECT_FALSE(d->cbAlles->isVisible());
     EXPECT_TRUE(d->lbAlmanakName->isVisible());
+}
+
+TEST_F(AlmElaDlgTest, KleurenFillsEachRowWithItsAlmanacsColourAndBackToPlain) {
+    Toon("persoon");
+    ASSERT_TRUE(d->cbKleuren->isVisible());
+    d->cbKleuren->click();
+    // The test writer's almanacs have colour 255: red in the system's colour numbers.
+    for (int I = 0; I < d->lbEla->count(); ++I) {
+        EXPECT_EQ(d->lbEla->item(I)->background().color(), QColor(255, 0, 0)) << I;
+        EXPECT_EQ(d->lbEla->item(I)->foreground().color(), QColor(0, 0, 0)) << I;
+    }
+    EXPECT_EQ(d->lbEla->palette().color(QPalette::Highlight), QColor(0, 0, 128));
+    d->cbKleuren->click();
+    EXPECT_EQ(d->lbEla->item(0)->background().style(), Qt::NoBrush);
+}
+
+TEST_F(AlmElaDlgTest, EnterReleasedInTheDialogOpensTheSelectedRow) {
+    Toon("persoon");
+    d->cbOpCdRom->setChecked(true);
+    d->activateWindow();
+    d->lbEla->setFocus();
+    d->lbEla->setCurrentRow(0);
+    QTest::keyClick(d->lbEla, Qt::Key_Return);
+    ASSERT_EQ(vensters->Getoond.size(), 1u);
+    EXPECT_EQ(vensters->Getoond[0].second, "F_A1");
 }

@@ -175,14 +175,18 @@ TPDFReaderDlg::TPDFReaderDlg(QWidget* Parent) : vq::Form(Parent), document_(std:
             [this](const QPoint& P) { PopupMenu2->popup(TreeView1->viewport()->mapToGlobal(P)); });
     vq::component(Viewer).hooks.onKeyPress = [this](char& Teken) { ViewerToets(Teken); };
     // In the search field the page keys and arrows move the view; a character typed in the view picks a tool.
-    vq::component(edZoeken).hooks.onKeyDown = [this](vq::KeyInfo& K) {
-        if (K.key == vq::vk::Prior || K.key == vq::vk::Next || K.key == vq::vk::Up || K.key == vq::vk::Down) {
-            QScrollBar* Balk = Viewer->verticalScrollBar();
-            const int Stap = K.key == vq::vk::Up || K.key == vq::vk::Down ? Balk->singleStep() : Balk->pageStep();
-            Balk->setValue(Balk->value() + (K.key == vq::vk::Prior || K.key == vq::vk::Up ? -Stap : Stap));
-            K.key = 0;
-        }
+    const auto NaarViewer = [this](vq::KeyInfo& K, bool Pijlen) {
+        const bool Pijl = K.key == vq::vk::Up || K.key == vq::vk::Down;
+        if (!(K.key == vq::vk::Prior || K.key == vq::vk::Next || (Pijlen && Pijl))) return;
+        QScrollBar* Balk = Viewer->verticalScrollBar();
+        const int Stap = Pijl ? Balk->singleStep() : Balk->pageStep();
+        Balk->setValue(Balk->value() + (K.key == vq::vk::Prior || K.key == vq::vk::Up ? -Stap : Stap));
+        K.key = 0;
     };
+    vq::component(edZoeken).hooks.onKeyDown = [NaarViewer](vq::KeyInfo& K) { NaarViewer(K, true); };
+    vq::component(edZoeken).hooks.dialogCode = [] { return vq::dlgc::WantArrows; };
+    // In the tree only the page keys go to the view; the arrows walk the tree.
+    vq::component(TreeView1).hooks.onKeyDown = [NaarViewer](vq::KeyInfo& K) { NaarViewer(K, false); };
     for (QToolButton* B : {bZoomMin, bZoomNormal, bZoomPlus})
         connect(B, &QToolButton::clicked, this, [this, B] { vq::guarded([this, B] { bZoomClick(B); }); });
     connect(sbScroll, &QToolButton::clicked, this, [this] { KiesModus(true); });

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -243,4 +245,22 @@ TEST_F(PdfReaderDlgTest, TypingInTheViewPicksTheToolAndCtrlKeysActOnTheWindow) {
     EXPECT_EQ(d->Tool, TPDFReaderDlg::ToolSelecteren);
     QTest::keyClick(d->Viewer, Qt::Key_H, Qt::ControlModifier);
     EXPECT_EQ(d->Tool, TPDFReaderDlg::ToolScrollen);
+}
+
+TEST_F(PdfReaderDlgTest, PageKeysInTheSearchFieldAndTheTreeScrollTheView) {
+    ASSERT_TRUE(d->ToonOnderwerp("fisc2021", "d1"));
+    d->bZoomPlus->click();
+    d->bZoomPlus->click();
+    QScrollBar* Balk = d->Viewer->verticalScrollBar();
+    ASSERT_GT(Balk->maximum(), 0);
+    d->activateWindow();
+    for (QWidget* W : {static_cast<QWidget*>(d->edZoeken), static_cast<QWidget*>(d->TreeView1)}) {
+        Balk->setValue(0);
+        W->setFocus();
+        QTest::keyClick(W, Qt::Key_PageDown);
+        EXPECT_GT(Balk->value(), 0) << W->objectName().toStdString();
+        QTest::keyClick(W, Qt::Key_PageUp);
+        EXPECT_EQ(Balk->value(), 0) << W->objectName().toStdString();
+    }
+    EXPECT_EQ(Pagina(), 1);
 }

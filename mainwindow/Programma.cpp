@@ -30,6 +30,7 @@
 #include "returndata/AangifteHooks.h"
 #include "returndata/Ondernemingen.h"
 #include "sending/UitstelKoppeling.h"
+#include "tools/qt/AlmanakVenstersQt.h"
 
 void RegistreerDiensten() {
     // The deferment link with the sibling program's register, asked for the open return's name. Registered
@@ -63,6 +64,8 @@ void RegistreerDiensten() {
     RegistreerBriefToetsen();
     RegistreerAfdrukinstellingenDialoog();
     RegistreerHoofdActies();
+    // Before the frame makes the almanac component, which keeps the windows it is given.
+    RegistreerQtAlmanakVensters();
 }
 
 std::unique_ptr<TZelHoofdForm> StartHoofdvenster(const std::function<std::unique_ptr<TZelHoofdForm>()>& Maak) {

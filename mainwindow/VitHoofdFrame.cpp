@@ -664,8 +664,17 @@ void TVitHoofdFrame::axAlmanakExecute() {
                     "Dat kan verschillende redenen hebben: \r\n- U werkt niet met de nieuwste versie, of\r\n"
                     "- De almanak is nog niet verschenen, of \r\n- Het bestand is nog niet gemaakt",
                     mtInformation, mbOK);
-    else
+    else {
+        ZetAlmanakOnderwerp();
         Almanak->ToonOnderwerpen();
+    }
+}
+
+void ZetAlmanakOnderwerp() {
+    // The entry screens keep no almanac topic of their own: the page shown is the topic, all topics without one.
+    const TVitSubForm* Scherm = VitHoofdform ? VitHoofdform->HuidigeSubForm.data() : nullptr;
+    const AnsiString Pagina = Scherm ? rt::trim(Scherm->HuidigePaginaNaam()) : AnsiString();
+    AlmanakOnderwerp() = Pagina.empty() ? AnsiString("*") : SpatieNaarUnderscore(Pagina);
 }
 
 void TVitHoofdFrame::axShowErrorLogExecute() {

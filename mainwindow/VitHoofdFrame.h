@@ -157,3 +157,6 @@ private:
     bool klembordTekst_ = false;
     bool klembordFout_ = false;
 };
+
+// The almanac's topic from the entry screen shown: its page's name with "_" for blanks, "*" without one.
+void ZetAlmanakOnderwerp();

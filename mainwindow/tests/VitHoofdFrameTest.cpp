@@ -13,6 +13,8 @@
 #include "mainwindow/VitActionPanel.h"
 #include "platform/rt/TestPaths.h"
 #include "returns/qt/Zoeken.h"
+#include "tools/qt/AlmElaDlg.h"
+#include "tools/qt/AlmanakVenstersQt.h"
 
 namespace fs = std::filesystem;
 
@@ -261,4 +263,29 @@ TEST_F(FrameTest, TheHelpDeskActionOpensTheMail) {
     std::ifstream In(root / "geopend");
     const std::string Link((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
     EXPECT_EQ(Link.rfind("mailto:", 0), 0u) << Link;
+}
+
+TEST_F(FrameTest, TheAlmanacTopicDialogStartsNonModallyBesideTheMainWindowOnce) {
+    TZelHoofdForm& H = Start();
+    H.HuidigeSubForm = nullptr;
+    ZetAlmanakOnderwerp();
+    EXPECT_EQ(AlmanakOnderwerp(), "*");
+    auto Vensters = std::make_shared<TQtAlmanakVensters>();
+    TVitAlmanak Almanak(Vensters, pad(root / "ZelWin2021Classic.exe"));
+    Vensters->ToonOnderwerpen(Almanak, "Persoon");
+    QPointer<TAlmanakSelectDlg> D = Vensters->Dialoog();
+    ASSERT_TRUE(D);
+    EXPECT_TRUE(D->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(D->Onderwerp, "persoon");
+    EXPECT_EQ(D->parentWidget(), &H);
+    // A start while it is open is ignored; after closing it the same dialog comes back with the new topic.
+    Vensters->ToonOnderwerpen(Almanak, "Auto");
+    EXPECT_EQ(D->Onderwerp, "persoon");
+    D->bbTerug->click();
+    EXPECT_FALSE(D->isVisible());
+    Vensters->ToonOnderwerpen(Almanak, "Auto");
+    EXPECT_EQ(Vensters->Dialoog(), D.data());
+    EXPECT_EQ(D->Onderwerp, "auto");
+    D->close();
 }

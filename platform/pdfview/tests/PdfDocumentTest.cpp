@@ -1,0 +1,87 @@
+// The PDF engine in the reader's conventions: pages from 1, named destinations, the flattened outline,
+// drawing, and damaged files.
+#include <QByteArray>
+#include <gtest/gtest.h>
+
+#include "platform/pdfview/PdfDocument.h"
+#include "platform/pdfview/tests/TestPdf.h"
+
+namespace {
+
+QByteArray PdfBytes(const std::string& S) { return QByteArray(S.data(), static_cast<qsizetype>(S.size())); }
+
+}  // namespace
+
+TEST(PdfDocumentTest, NamedDestinationsGivePagesFromOne) {
+    TPdfDocument D;
+    ASSERT_TRUE(D.Laad(PdfBytes(TestAlmanakPdf())));
+    EXPECT_EQ(D.AantalPaginas(), 3);
+    const std::pair<const char*, int> Gevallen[] = {{"d1", 1}, {"d2", 2}, {"d3", 3}, {"d4", 0}, {"", 0}};
+    for (const auto& [Naam, Pagina] : Gevallen) EXPECT_EQ(D.BestemmingPagina(QString::fromLatin1(Naam)), Pagina) << Naam;
+}
+
+TEST(PdfDocumentTest, TheOutlineIsFlattenedInDocumentOrderWithLevels) {
+    TPdfDocument D;
+    ASSERT_TRUE(D.Laad(PdfBytes(TestAlmanakPdf())));
+    const std::vector<TPdfOverzichtItem> O = D.Overzicht();
+    ASSERT_EQ(O.size(), 4u);
+    const struct {
+        int Niveau;
+        const char* Titel;
+        int Pagina;
+    } Verwacht[] = {{1, "Almanak", 1}, {2, "Hoofdstuk 1", 1}, {3, "Paragraaf 1.1", 2}, {2, "Hoofdstuk 2", 3}};
+    for (std::size_t I = 0; I < O.size(); ++I) {
+        EXPECT_EQ(O[I].Niveau, Verwacht[I].Niveau) << I;
+        EXPECT_EQ(O[I].Titel, QString::fromLatin1(Verwacht[I].Titel)) << I;
+        EXPECT_EQ(O[I].Pagina, Verwacht[I].Pagina) << I;
+    }
+}
+
+TEST(PdfDocumentTest, APageIsDrawnAtTheResolutionAsked) {
+    TPdfDocument D;
+    ASSERT_TRUE(D.Laad(PdfBytes(TestAlmanakPdf())));
+    // 300 by 400 points at 144 dpi: twice the points.
+    const QImage B = D.TekenPagina(2, 144);
+    EXPECT_EQ(B.size(), QSize(600, 800));
+    EXPECT_TRUE(D.TekenPagina(0, 72).isNull());
+    EXPECT_TRUE(D.TekenPagina(4, 72).isNull());
+}
+
+TEST(PdfDocumentTest, DamagedFilesOpenAsFarAsRepairedOrNotAtAll) {
+    const std::string Goed = TestAlmanakPdf();
+    // Every offset of the cross-reference table wrong: poppler rebuilds the table by scanning the objects.
+    std::string Verschoven = Goed;
+    for (std::size_t P = Verschoven.find(" 00000 n"); P != std::string::npos; P = Verschoven.find(" 00000 n", P + 1))
+        Verschoven.replace(P - 10, 10, "0000000003");
+    TPdfDocument D;
+    EXPECT_TRUE(D.Laad(PdfBytes(Verschoven)));
+    EXPECT_EQ(D.AantalPaginas(), 3);
+    for (const std::string& Slecht : {std::string(), std::string("%PDF-"), std::string("\x13\x37 scrambled"),
+                                      Goed.substr(0, 40)}) {
+        TPdfDocument S;
+        EXPECT_FALSE(S.Laad(PdfBytes(Slecht)));
+        EXPECT_EQ(S.AantalPaginas(), 0);
+        EXPECT_EQ(S.BestemmingPagina("d1"), 0);
+        EXPECT_TRUE(S.Overzicht().empty());
+    }
+}
+
+TEST(PdfDocumentTest, TheLinkOnPageOneLeadsToPageThreeAndSearchFindsTextOnItsPage) {
+    TPdfDocument D;
+    ASSERT_TRUE(D.Laad(PdfBytes(TestAlmanakPdf())));
+    const std::vector<TPdfLink> L = D.Links(1);
+    ASSERT_EQ(L.size(), 1u);
+    EXPECT_EQ(L[0].Pagina, 3);
+    // [30 280 250 340] on a 300 by 400 page, measured from the top.
+    EXPECT_NEAR(L[0].Gebied.left(), 0.1, 1e-6);
+    EXPECT_NEAR(L[0].Gebied.top(), 0.15, 1e-6);
+    EXPECT_NEAR(L[0].Gebied.right(), 250.0 / 300, 1e-6);
+    EXPECT_NEAR(L[0].Gebied.bottom(), 0.3, 1e-6);
+    EXPECT_TRUE(D.Links(2).empty());
+    EXPECT_EQ(D.Zoek(2, "BELASTING").size(), 1u);
+    EXPECT_EQ(D.Zoek(2, "Pagina 3").size(), 0u);
+    EXPECT_EQ(D.Zoek(3, "Pagina 3").size(), 1u);
+    const QRectF R = D.Zoek(1, "Pagina").at(0);
+    EXPECT_GT(R.left(), 0.1);
+    EXPECT_LT(R.top(), 0.25);
+}

@@ -1,0 +1,266 @@
+// The almanac reader on real widgets with the tests' three-page almanac: opening at a destination, the
+// table of contents, links and the page history, search, zoom, copying and printing.
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "foundation/Meldingen.h"
+#include "platform/pdfview/PdfViewer.h"
+#include "platform/pdfview/tests/TestPdf.h"
+#include "platform/qt/Printer.h"
+#include "platform/qt/Tekst.h"
+#include "tools/qt/AlmanakVenstersQt.h"
+#include "tools/qt/PdfReaderDlg.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct PdfReaderDlgTest : ::testing::Test {
+    fs::path map;
+    std::unique_ptr<TPDFReaderDlg> d;
+
+    void SetUp() override {
+        map = fs::temp_directory_path() / ("pdfreader-" + std::to_string(::getpid()));
+        fs::create_directories(map / "gedeeld" / "Korvalin");
+        ::setenv("VIT_DIR_COMMON_APPDATA", (map / "gedeeld").c_str(), 1);
+        std::ofstream(map / "alm.pdf", std::ios::binary) << TestAlmanakPdf();
+        std::ofstream(map / "gedeeld" / "Korvalin" / "Korvalin.ini")
+            << "[fisc2021]\nTitel=Fiscale Almanak\nDatabestand=" << (map / "alm.pdf").string() << "\n"
+            << "[abcd]\nDatabestand=" << (map / "alm.pdf").string() << "\n";
+        d = std::make_unique<TPDFReaderDlg>();
+    }
+    void TearDown() override {
+        d.reset();
+        ::unsetenv("VIT_DIR_COMMON_APPDATA");
+        vq::printer::setPdfFile({});
+        fs::remove_all(map);
+    }
+    int Pagina() const { return d->Viewer->HuidigePagina(); }
+    QTreeWidgetItem* Node(const char* Tekst) const {
+        const QList<QTreeWidgetItem*> L = d->TreeView1->findItems(QString::fromLatin1(Tekst), Qt::MatchExactly | Qt::MatchRecursive);
+        return L.isEmpty() ? nullptr : L.front();
+    }
+};
+
+}  // namespace
+
+TEST_F(PdfReaderDlgTest, ALinkOpensAtItsDestinationUnderTheAlmanacsTitle) {
+    EXPECT_FALSE(d->ToonOnderwerp("", "d2"));
+    EXPECT_FALSE(d->isVisible());
+    ASSERT_TRUE(d->ToonOnderwerp("fisc2021", "d2"));
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(Pagina(), 2);
+    EXPECT_EQ(d->pTitle->text(), "Fiscale Almanak");
+    EXPECT_EQ(d->windowTitle(), "Fiscale Almanak");
+    EXPECT_EQ(d->pTitle->palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(d->Historie, (std::vector<std::int32_t>{2}));
+    d->hide();
+    ASSERT_TRUE(d->ToonOnderwerp("abcd", "d3"));
+    EXPECT_EQ(d->pTitle->text(), "Halvert Almanak");
+}
+
+TEST_F(PdfReaderDlgTest, TheTableOfContentsLeavesOutTheRootItemAndNestsTheRest) {
+    ASSERT_TRUE(d->ToonOnderwerp("fisc2021", "d1"));
+    ASSERT_EQ(d->TreeView1->topLevelItemCount(), 2);
+    EXPECT_EQ(d->TreeView1->topLevelItem(0)->text(0), "Hoofdstuk 1");
+    EXPECT_EQ(d->TreeView1->topLevelItem(1)->text(0), "Hoofdstuk 2");
+    ASSERT_EQ(d->TreeView1->topLevelItem(0)->childCount(), 1);
+    EXPECT_EQ(d->TreeView1->topLevelItem(0)->child(0)->text(0), "Paragraaf 1.1");
+    d->TreeView1->setCurrentItem(Node("Hoofdstuk 2"));
+    EXPECT_EQ(Pagina(), 3);
+}
+
+TEST_F(PdfReaderDlgTest, ASecondLinkOfTheSameAlmanacOnlyMovesThePage) {
+    ASSERT_TRUE(d->ToonOnderwerp("fisc2021", "d1"));
+    d->TreeView1->setCurrentItem(Node("Paragraaf 1.1"));
+    QTreeWidgetItem* Eerder = d->TreeView1->topLevelItem(0);
+    ASSERT_TRUE(d->ToonOnderwerp("fisc2021", "d3"));
+    EXPECT_EQ(Pagina(), 3);
+    EXPECT_EQ(d->TreeView1->topLevelItem(0), Eerder);
+    EXPECT_EQ(d->Historie, (std::vector<std::int32_t>{1, 2, 3}));
+}
+
+TEST_F(PdfReaderDlgTest, AnInternalLinkMovesThePageIntoTheHistoryAndBackAndForthWalksIt) {
+    ASSERT_TRUE(d->ToonOnderwerp("fisc2021", "d1"));
+    const QSize Maat = d->Viewer->Beeld()->size();
+    QTest::mouseClick(d->Viewer->Beeld(), Qt::LeftButton, {}, QPoint(Maat.width() / 2, Maat.height() / 5));
+    EXPECT_EQ(Pagina(), 3);
+    EXPECT_EQ(d->Historie, (std::vector<std::int32_t>{1, 3}));
+    EXPECT_TRUE(d->sbBefore->isEnabled());
+    EXPECT_FALSE(d->sbNext->isEnabled());
+    d->sbBefore->click();
+    EXPECT_EQ(Pagina(), 1);
+    EXPECT_FALSE(d->sbBefore->isEnabled());
+    EXPECT_TRUE(d->sbNext->isEnabled());
+    d->sbNext->click();
+    EXPECT_EQ(Pagina(), 3);
+    // Back, then a page from the table of contents: the entries after the position are dropped.
+    d->sbBefore->click();
+    d->TreeView1->setCurrentItem(Node("Paragraaf 1.1"));
+    EXPECT_EQ(Pagina(), 2);
+    EXPECT_EQ(d->Historie, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(d->HistoriePositie, 1);
+    EXPECT_FALSE(d->sbNext->isEnabled());
+}
+
+TEST_F(PdfReaderDlgTest, TheSameSearchFindsTheNextOccurrenceUntilThePageIsLeftOtherwise) {
+    ASSERT_TRUE(d->ToonOnderwerp("fisc2021", "d3"));
+    d->edZoeken->setText("  belasting ");
+    d->sbZoekenClick();
+    EXPECT_EQ(d->edZoeken->text(), "belasting");
+    EXPECT_EQ(Pagina(), 1);
+    EXPECT_EQ(d->Viewer->Markeringen().size(), 1u);
+    d->sbZoeken->click();
+    EXPECT_EQ(Pagina(), 2);
+    d->sbZoeken->click();
+    EXPECT_EQ(Pagina(), 3);
+    d->sbBefore->click();
+    EXPECT_EQ(Pagina(), 2);
+    d->sbZoeken->click();
+    EXPECT_EQ(Pagina(), 1);
+    d->edZoeken->setText("   ");
+    d->sbZoeken->click();
+    EXPECT_EQ(Pagina(), 1);
+}
+
+TEST_F(PdfReaderDlgTest, TheZoomStaysBetweenFiftyAndTwoHundred) {
+    ASSERT_TRUE(d->ToonOnderwerp("fisc2021", "d1"));
+    for (int I = 0; I < 12; ++I) d->bZoomPlus->click();
+    EXPECT_EQ(d->Zoom, 200);
+    EXPECT_EQ(d->Viewer->Zoom(), 200);
+    for (int I = 0; I < 20; ++I) d->bZoomMin->click();
+    EXPECT_EQ(d->Zoom, 50);
+    d->KiesModus(false);
+    d->bZoomNormal->click();
+    EXPECT_EQ(d->Zoom, 100);
+    EXPECT_EQ(d->Tool, TPDFReaderDlg::ToolScrollen);
+}
+
+TEST_F(PdfReaderDlgTest, CopiedTextCarriesTheCopyrightLineWithTheEditionYear) {
+    const std::pair<const char*, const char*> Gevallen[] = {
+        {"fisc2021", "Pagina 1 belasting\r\n\r\n\u00A9 2021 Halvert"},
+        {"abcd", "Pagina 1 belasting\r\n\r\n\u00A9  Halvert"},
+    };
+    ASSERT_TRUE(d->ToonOnderwerp("fisc2021", "d1"));
+    for (const auto& [Naam, Verwacht] : Gevallen) {
+        d->DataNaam = Naam;
+        QApplication::clipboard()->setText("eerder");
+        d->KiesModus(false);
+        d->PopupMenu1Popup();
+        EXPECT_FALSE(d->Kopie1->isEnabled());
+        d->KopieerTekst();
+        EXPECT_EQ(QApplication::clipboard()->text(), "eerder");
+        d->Viewer->SelecteerGebied(QRectF(0, 0, 1, 1));
+        d->PopupMenu1Popup();
+        EXPECT_TRUE(d->Kopie1->isEnabled());
+        d->KopieerTekst();
+        EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8(Verwacht)) << Naam;
+        d->KiesModus(true);
+        EXPECT_TRUE(d->Viewer->GeselecteerdeTekst().isEmpty());
+    }
+}
+
+TEST_F(PdfReaderDlgTest, DraggingWithTheSelectionToolSelectsTheWordsCovered) {
+    ASSERT_TRUE(d->ToonOnderwerp("fisc2021", "d2"));
+    d->sbTextSelect->click();
+    EXPECT_EQ(d->Tool, TPDFReaderDlg::ToolSelecteren);
+    const QSize Maat = d->Viewer->Beeld()->size();
+    // Over the line's first word only, then past its end.
+    // The text starts 40 points from the left of 300 and stands on a base line 100 points from the top of 400.
+    QTest::mousePress(d->Viewer->Beeld(), Qt::LeftButton, {}, QPoint(Maat.width() * 14 / 100, Maat.height() * 22 / 100));
+    QTest::mouseRelease(d->Viewer->Beeld(), Qt::LeftButton, {}, QPoint(Maat.width() * 15 / 100, Maat.height() * 24 / 100));
+    EXPECT_EQ(d->Viewer->GeselecteerdeTekst(), "Pagina");
+    EXPECT_EQ(Pagina(), 2);
+    QTest::mousePress(d->Viewer->Beeld(), Qt::LeftButton, {}, QPoint(Maat.width() / 10, Maat.height() / 5));
+    QTest::mouseRelease(d->Viewer->Beeld(), Qt::LeftButton, {}, QPoint(Maat.width() - 1, Maat.height() / 5 + 10));
+    EXPECT_EQ(d->Viewer->GeselecteerdeTekst(), "Pagina 2 belasting");
+}
+
+TEST_F(PdfReaderDlgTest, TheTreesFontGrowsToTwentyAndShrinksToEight) {
+    const int Begin = d->TreeView1->font().pointSize();
+    for (int I = 0; I < 30; ++I) d->Groterletter1->trigger();
+    EXPECT_EQ(d->TreeView1->font().pointSize(), 20);
+    for (int I = 0; I < 30; ++I) d->Kleinerletter1->trigger();
+    EXPECT_EQ(d->TreeView1->font().pointSize(), 8);
+    EXPECT_LE(Begin, 20);
+}
+
+TEST_F(PdfReaderDlgTest, PrintingToThePdfPrinterGivesThreePages) {
+    ASSERT_TRUE(d->ToonOnderwerp("fisc2021", "d1"));
+    const fs::path Uit = map / "afdruk.pdf";
+    vq::printer::setPdfFile(Uit.string());
+    d->sbAfdrukken->click();
+    std::ifstream In(Uit, std::ios::binary);
+    const std::string Bytes((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+    TPdfDocument Afdruk;
+    ASSERT_TRUE(Afdruk.Laad(QByteArray(Bytes.data(), static_cast<qsizetype>(Bytes.size()))));
+    EXPECT_EQ(Afdruk.AantalPaginas(), 3);
+    EXPECT_TRUE(d->StatusPaneel2->text().isEmpty());
+}
+
+TEST_F(PdfReaderDlgTest, TheQtWindowsOfTheAlmanacShowAPlainPdfAlmanacInTheReader) {
+    TQtAlmanakVensters V;
+    EXPECT_TRUE(V.KanTonen("fisc2021"));
+    EXPECT_FALSE(V.KanTonen("onbekend"));
+    ASSERT_TRUE(V.ToonOnderwerp("fisc2021", "d2"));
+    ASSERT_TRUE(V.Lezer());
+    EXPECT_EQ(V.Lezer()->Viewer->HuidigePagina(), 2);
+}
+
+TEST(PdfReaderVerloopTest, EachColumnMovesFromTheLeftColourTowardsTheRight) {
+    const QImage B = TekenVerloop(10, 4, QColor(200, 100, 0), QColor(100, 100, 200));
+    EXPECT_EQ(B.size(), QSize(10, 5));
+    const std::pair<int, QColor> Kolommen[] = {{0, QColor(200, 100, 0)}, {5, QColor(150, 100, 100)}, {9, QColor(110, 100, 180)}};
+    for (const auto& [X, Kleur] : Kolommen) {
+        EXPECT_EQ(B.pixelColor(X, 0), Kleur) << X;
+        EXPECT_EQ(B.pixelColor(X, 4), Kleur) << X;
+    }
+}
+
+TEST_F(PdfReaderDlgTest, ACharacterTypedInTheViewPicksTheTool) {
+    const std::pair<char, int> Gevallen[] = {{'t', 12}, {'Z', 11}, {'g', 257}, {'T', 12}, {'x', 12}};
+    for (const auto& [Teken, Tool] : Gevallen) {
+        d->ViewerToets(Teken);
+        EXPECT_EQ(d->Tool, Tool) << Teken;
+    }
+}
+
+TEST_F(PdfReaderDlgTest, TypingInTheViewPicksTheToolAndCtrlKeysActOnTheWindow) {
+    ASSERT_TRUE(d->ToonOnderwerp("fisc2021", "d1"));
+    d->activateWindow();
+    d->Viewer->setFocus();
+    QTest::keyClick(d->Viewer, Qt::Key_Z, Qt::NoModifier);
+    EXPECT_EQ(d->Tool, TPDFReaderDlg::ToolZoomScrollen);
+    QTest::keyClick(d->Viewer, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(d->Tool, TPDFReaderDlg::ToolSelecteren);
+    QTest::keyClick(d->Viewer, Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(d->Tool, TPDFReaderDlg::ToolScrollen);
+}
+
+TEST_F(PdfReaderDlgTest, PageKeysInTheSearchFieldAndTheTreeScrollTheView) {
+    ASSERT_TRUE(d->ToonOnderwerp("fisc2021", "d1"));
+    d->bZoomPlus->click();
+    d->bZoomPlus->click();
+    QScrollBar* Balk = d->Viewer->verticalScrollBar();
+    ASSERT_GT(Balk->maximum(), 0);
+    d->activateWindow();
+    for (QWidget* W : {static_cast<QWidget*>(d->edZoeken), static_cast<QWidget*>(d->TreeView1)}) {
+        Balk->setValue(0);
+        W->setFocus();
+        QTest::keyClick(W, Qt::Key_PageDown);
+        EXPECT_GT(Balk->value(), 0) << W->objectName().toStdString();
+        QTest::keyClick(W, Qt::Key_PageUp);
+        EXPECT_EQ(Balk->value(), 0) << W->objectName().toStdString();
+    }
+    EXPECT_EQ(Pagina(), 1);
+}

@@ -8,6 +8,7 @@
 #include "calculation/Belastingplicht.h"
 #include "documents/Documentnamen.h"
 #include "documents/PrBiljet.h"
+#include "documents/tests/KorteRegels.h"
 #include "print/tests/InvoerTestHulp.h"
 
 namespace {
@@ -37,18 +38,7 @@ protected:
         for (auto& p : Persoonsteksten) p.fill({});
     }
     std::vector<std::string> Kort(const std::function<void()>& Routine) {
-        const TAfdrukOpname op = VangInhoud(Routine);
-        std::vector<AnsiString> alle;
-        for (const auto& pagina : op.Paginas) alle.insert(alle.end(), pagina.Regels.begin(), pagina.Regels.end());
-        alle.insert(alle.end(), op.Achtergebleven.begin(), op.Achtergebleven.end());
-        std::vector<std::string> uit;
-        for (const AnsiString& r : alle) {
-            std::istringstream in(afdrukgolden::ZonderCodes(r));
-            std::string t;
-            for (std::string w; in >> w;) t += (t.empty() ? "" : " ") + w;
-            if (!t.empty()) uit.push_back(t);
-        }
-        return uit;
+        return KorteRegels(Routine, TRegelweergave::AlsTekst);
     }
     static bool Heeft(const std::vector<std::string>& R, const std::string& Regel) {
         return std::find(R.begin(), R.end(), Regel) != R.end();

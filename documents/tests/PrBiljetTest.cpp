@@ -14,6 +14,7 @@
 #include "documents/Documentafdrukken.h"
 #include "documents/Vraagnummers.h"
 #include "print/Regelbouwers.h"
+#include "documents/tests/KorteRegels.h"
 #include "print/tests/InvoerTestHulp.h"
 
 namespace {
@@ -42,25 +43,8 @@ protected:
         Rapportsoort = 0;
         TaalEngels = false;
     }
-    // What a routine prints in a job of its own, with the lines it leaves in the block buffer: blanks
-    // run together, empty lines left out, rules written as [+], [-] and two '+' rules as [++].
     std::vector<std::string> Kort(const std::function<void()>& Routine) {
-        const TAfdrukOpname op = VangInhoud(Routine);
-        std::vector<AnsiString> alle;
-        for (const auto& pagina : op.Paginas) alle.insert(alle.end(), pagina.Regels.begin(), pagina.Regels.end());
-        alle.insert(alle.end(), op.Achtergebleven.begin(), op.Achtergebleven.end());
-        std::vector<std::string> uit;
-        for (const AnsiString& r : alle) {
-            std::istringstream in(afdrukgolden::ZonderCodes(r));
-            std::string t;
-            for (std::string w; in >> w;) t += (t.empty() ? "" : " ") + w;
-            if (t.empty()) continue;
-            if (t.rfind("+ -", 0) == 0 && t.find("+ -", 3) != std::string::npos) t = "[++]";
-            else if (t.rfind("+ -", 0) == 0) t = "[+]";
-            else if (t.rfind("- -", 0) == 0) t = "[-]";
-            uit.push_back(t);
-        }
-        return uit;
+        return KorteRegels(Routine, TRegelweergave::MetDubbel);
     }
     // The same, of what stays in the block buffer only.
     std::vector<std::string> Achter(const std::function<void()>& Routine) {

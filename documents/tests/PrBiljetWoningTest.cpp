@@ -10,6 +10,7 @@
 #include "documents/PrBiljet.h"
 #include "documents/Prrappor.h"
 #include "platform/rt/Bytes.h"
+#include "documents/tests/KorteRegels.h"
 #include "print/tests/InvoerTestHulp.h"
 
 namespace {
@@ -38,21 +39,7 @@ protected:
         Rapportsoort = 0;
     }
     std::vector<std::string> Kort(const std::function<void()>& Routine) {
-        const TAfdrukOpname op = VangInhoud(Routine);
-        std::vector<AnsiString> alle;
-        for (const auto& pagina : op.Paginas) alle.insert(alle.end(), pagina.Regels.begin(), pagina.Regels.end());
-        alle.insert(alle.end(), op.Achtergebleven.begin(), op.Achtergebleven.end());
-        std::vector<std::string> uit;
-        for (const AnsiString& r : alle) {
-            std::istringstream in(afdrukgolden::ZonderCodes(r));
-            std::string t;
-            for (std::string w; in >> w;) t += (t.empty() ? "" : " ") + w;
-            if (t.empty()) continue;
-            if (t.rfind("+ -", 0) == 0) t = "[+]";
-            else if (t.rfind("- -", 0) == 0) t = "[-]";
-            uit.push_back(t);
-        }
-        return uit;
+        return KorteRegels(Routine, TRegelweergave::AlsTeken);
     }
     static std::vector<std::string> Met(const std::vector<std::string>& R, std::string_view Woord) {
         std::vector<std::string> k;

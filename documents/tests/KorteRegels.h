@@ -1,0 +1,36 @@
+#pragma once
+// What a routine printed, shortened for the form tests: the lines of every page and then those left in
+// the block buffer, codes taken out, blanks run together, empty lines left out. Rules may be written as
+// [+] and [-] (and two '+' rules on one line as [++]) so that a test reads as the form looks.
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "print/capture/AfdrukOpvang.h"
+#include "print/tests/AfdrukGolden.h"
+
+enum class TRegelweergave { AlsTekst, AlsTeken, MetDubbel };
+
+inline std::vector<std::string> KorteRegels(const std::function<void()>& Routine,
+                                            TRegelweergave Lijnen = TRegelweergave::AlsTekst) {
+    const TAfdrukOpname op = VangInhoud(Routine);
+    std::vector<AnsiString> alle;
+    for (const auto& pagina : op.Paginas) alle.insert(alle.end(), pagina.Regels.begin(), pagina.Regels.end());
+    alle.insert(alle.end(), op.Achtergebleven.begin(), op.Achtergebleven.end());
+    std::vector<std::string> uit;
+    for (const AnsiString& r : alle) {
+        std::istringstream in(afdrukgolden::ZonderCodes(r));
+        std::string t;
+        for (std::string w; in >> w;) t += (t.empty() ? "" : " ") + w;
+        if (t.empty()) continue;
+        if (Lijnen != TRegelweergave::AlsTekst) {
+            if (Lijnen == TRegelweergave::MetDubbel && t.rfind("+ -", 0) == 0 && t.find("+ -", 3) != std::string::npos)
+                t = "[++]";
+            else if (t.rfind("+ -", 0) == 0) t = "[+]";
+            else if (t.rfind("- -", 0) == 0) t = "[-]";
+        }
+        uit.push_back(t);
+    }
+    return uit;
+}

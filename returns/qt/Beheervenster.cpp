@@ -89,6 +89,7 @@ QVariant TBeheerModel::data(const QModelIndex& Index, int Rol) const {
             if (Index.column() == SorteerKolom) return QColor(0xF0, 0xF0, 0xF0);
             return Index.row() % 2 == 1 ? QColor(0xF8, 0xF8, 0xF8) : QColor(Qt::white);
         }
+        case UitgeschakeldRol: return R.Uitgeschakeld;
         default: return {};
     }
 }
@@ -106,6 +107,30 @@ void TBeheerModel::ZetKoppen(const std::array<AnsiString, 7>& Koppen) {
 void TBeheerModel::Ververs() {
     beginResetModel();
     endResetModel();
+}
+
+// ---- drawing a cell
+
+void TBeheerCelTekenaar::paint(QPainter* P, const QStyleOptionViewItem& Optie, const QModelIndex& Index) const {
+    const QPalette& Pal = Optie.palette;
+    const bool Gemarkeerd = (Optie.state & QStyle::State_Selected) && !(boomHeeftFocus_ && boomHeeftFocus_());
+    QColor Achter, Tekst;
+    if (Gemarkeerd) {
+        Achter = Pal.color(QPalette::Active, QPalette::Highlight);
+        Tekst = Index.data(TBeheerModel::UitgeschakeldRol).toBool() ? Pal.color(QPalette::Disabled, QPalette::Text)
+                                                                    : Pal.color(QPalette::Active, QPalette::HighlightedText);
+    } else {
+        Achter = Index.data(Qt::BackgroundRole).value<QColor>();
+        Tekst = Index.data(Qt::ForegroundRole).value<QColor>();
+    }
+    P->save();
+    P->fillRect(Optie.rect, Achter);
+    P->setClipRect(Optie.rect);
+    P->setFont(Index.data(Qt::FontRole).value<QFont>());
+    P->setPen(Tekst);
+    const QRect Vak = Optie.rect.adjusted(2, 2, 0, 0);
+    P->drawText(Vak, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Index.data(Qt::DisplayRole).toString());
+    P->restore();
 }
 
 // ---- a status-bar panel
@@ -214,6 +239,12 @@ TfrmBeheer::TfrmBeheer(QWidget* Owner) : vq::Form(Owner) {
         sgLijstOverzicht = new QTableView(Rechts);
         sgLijstOverzicht->setObjectName("sgLijstOverzicht");
         sgLijstOverzicht->setModel(Model);
+        sgLijstOverzicht->setItemDelegate(new TBeheerCelTekenaar(
+            [this] { return cxstvOpslaggebieden && cxstvOpslaggebieden->hasFocus(); }, sgLijstOverzicht));
+        // The highlight follows the tree's focus.
+        connect(qApp, &QApplication::focusChanged, sgLijstOverzicht, [this](QWidget* Oud, QWidget* Nieuw) {
+            if (Oud == cxstvOpslaggebieden || Nieuw == cxstvOpslaggebieden) sgLijstOverzicht->viewport()->update();
+        });
         sgLijstOverzicht->setSelectionBehavior(QAbstractItemView::SelectRows);
         sgLijstOverzicht->setSelectionMode(QAbstractItemView::ContiguousSelection);
         sgLijstOverzicht->setEditTriggers(QAbstractItemView::NoEditTriggers);

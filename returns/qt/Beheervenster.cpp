@@ -25,6 +25,7 @@
 #include "foundation/VitSHFolder.h"
 #include "foundation/VitUtils.h"
 #include "foundation/ui/DirDialg.h"
+#include "foundation/ui/VitControlBoom.h"
 #include "foundation/ui/bbZoekDirs.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Tekst.h"
@@ -212,6 +213,10 @@ TfrmBeheer::TfrmBeheer(QWidget* Owner) : vq::Form(Owner) {
         bbStop = Knop("bbStop", "Stop", "", [this] { bbStopClick(); });
         bbSluiten = Knop("bbSluiten", "&Sluiten", "", [this] { setModalResult(vq::mr::Ok); });
         bbSluiten->show();
+        // A button of the shared window that this program never shows: it has no command here.
+        sbWerkgever = new QPushButton(vq::qs("Werkgever wijzigen"), pnlLinks);
+        sbWerkgever->setObjectName("sbWerkgever");
+        sbWerkgever->hide();
         setCancelButton(bbSluiten);
 
         Gauge = new QProgressBar(pnlLinks);
@@ -657,8 +662,11 @@ void TfrmBeheer::keyDown(vq::KeyInfo& Key) {
             Key.key = 0;
             ToonHelp();
             break;
-        case vq::vk::F5:
         case vq::vk::F12:
+            if (Key.shift == vq::shift::Alt) PrintScherm(this);
+            Key.key = 0;
+            break;
+        case vq::vk::F5:
             Key.key = 0;
             break;
         default: break;

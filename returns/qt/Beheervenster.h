@@ -107,6 +107,7 @@ public:
     QPushButton* sbHelp = nullptr;
     QPushButton* bbStop = nullptr;
     QPushButton* bbSluiten = nullptr;
+    QPushButton* sbWerkgever = nullptr;  // "Werkgever wijzigen": hidden, without a command
     QProgressBar* Gauge = nullptr;
     QLabel* LBezig = nullptr;
     QGroupBox* rgSorteren = nullptr;

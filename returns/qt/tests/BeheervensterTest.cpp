@@ -1,4 +1,4 @@
-// The file-management window on its own: how its grid draws the cells.
+// The file-management window on its own: how its grid draws the cells, and its keys.
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -141,6 +141,26 @@ TEST_F(BeheervensterTest, CellsAreDrawnByStateKindRowAndSortColumn) {
                 Gevonden = QColor(Beeld.pixel(X, Y)) == G.Tekst;
         EXPECT_TRUE(Gevonden) << G.Tekst.name().toStdString();
     }
+}
+
+TEST_F(BeheervensterTest, WerkgeverButtonStaysHidden) {
+    Open();
+    ASSERT_NE(F->sbWerkgever, nullptr);
+    EXPECT_EQ(vq::ansi(F->sbWerkgever->text()), "Werkgever wijzigen");
+    EXPECT_TRUE(F->sbWerkgever->isHidden());
+}
+
+TEST_F(BeheervensterTest, AltF12PrintsTheWindowAndF12AloneDoesNothing) {
+    Open();
+    const std::filesystem::path Pdf = Map / "ontbreekt" / "scherm.pdf";
+    vq::printer::setPdfFile(Pdf.string());
+    QTest::keyClick(F->sgLijstOverzicht, Qt::Key_F12);
+    EXPECT_TRUE(Meldingen.empty());
+    QTest::keyClick(F->sgLijstOverzicht, Qt::Key_F12, Qt::AltModifier);
+    vq::printer::setPdfFile({});
+    ASSERT_FALSE(Meldingen.empty());
+    EXPECT_EQ(Meldingen[0], "Afdruk scherm naar " + rt::cp1252::fromUtf8(Pdf.string()) + "?");
+    EXPECT_TRUE(F->isVisible());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The file-management window on its own: how its grid draws the cells, and its keys.
+// The file-management window on its own: how its grid draws the cells, its keys, the right-click
+// selection and the popup menu's shortcuts, copying into another folder and moving.
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -161,6 +162,135 @@ TEST_F(BeheervensterTest, AltF12PrintsTheWindowAndF12AloneDoesNothing) {
     ASSERT_FALSE(Meldingen.empty());
     EXPECT_EQ(Meldingen[0], "Afdruk scherm naar " + rt::cp1252::fromUtf8(Pdf.string()) + "?");
     EXPECT_TRUE(F->isVisible());
+}
+
+TEST_F(BeheervensterTest, ARightClickOutsideTheSelectionSelectsThatRow) {
+    for (const char* N : {"a.A21a", "b.A21a", "c.A21a", "d.A21a"}) Aangifte(N, BeheerKop);
+    Open();
+    struct Geval {
+        int Van, Tot, Klik;
+        int VerwachtVan, VerwachtTot;
+    };
+    // The menu's request alone, and as a right-click brings it: between the button's press and release.
+    for (const bool MetKnop : {false, true})
+    for (const Geval& G : std::vector<Geval>{{1, 2, 2, 1, 2}, {1, 2, 1, 1, 2}, {1, 2, 0, 0, 0}, {0, 0, 3, 3, 3}}) {
+        SCOPED_TRACE(testing::Message() << "row " << G.Klik << (MetKnop ? " clicked" : ""));
+        F->SelecteerRijen(G.Van, G.Tot);
+        QWidget* Vlak = F->sgLijstOverzicht->viewport();
+        const QPoint Punt = Cel(G.Klik, 1).center();
+        if (MetKnop) QTest::mousePress(Vlak, Qt::RightButton, {}, Punt);
+        QContextMenuEvent Menu(QContextMenuEvent::Mouse, Punt, Vlak->mapToGlobal(Punt));
+        QApplication::sendEvent(Vlak, &Menu);
+        if (MetKnop) QTest::mouseRelease(Vlak, Qt::RightButton, {}, Punt);
+        vq::processMessages();
+        EXPECT_TRUE(F->PopupMenu->isVisible());
+        F->PopupMenu->hide();
+        int Van, Tot;
+        F->Selectie(Van, Tot);
+        EXPECT_EQ(Van, G.VerwachtVan);
+        EXPECT_EQ(Tot, G.VerwachtTot);
+    }
+}
+
+TEST_F(BeheervensterTest, ThePopupMenusShortcutsWorkInTheGrid) {
+    for (const char* N : {"a.A21a", "b.A21a", "c.A21a"}) Aangifte(N, BeheerKop);
+    Bestand("b.a21v");
+    const std::filesystem::path Ander = Omgeving->root / "ander";
+    std::filesystem::create_directories(Ander);
+    Open();
+    auto Uit = [this] {
+        std::vector<bool> U;
+        for (int I = 0; I < F->Overzicht.Lijst.Count(); ++I) U.push_back(F->Overzicht.Lijst.GetdataList(I).Uitgeschakeld);
+        return U;
+    };
+    // Ctrl+A selects every row.
+    F->SelecteerRijen(1, 1);
+    QTest::keyClick(F->sgLijstOverzicht, Qt::Key_A, Qt::ControlModifier);
+    int Van, Tot;
+    F->Selectie(Van, Tot);
+    EXPECT_EQ(Van, 0);
+    EXPECT_EQ(Tot, 2);
+    // Ctrl+H disables the selected rows, and enables them again.
+    F->SelecteerRijen(0, 1);
+    QTest::keyClick(F->sgLijstOverzicht, Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(Uit(), (std::vector<bool>{true, true, false}));
+    QTest::keyClick(F->sgLijstOverzicht, Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(Uit(), (std::vector<bool>{false, false, false}));
+    // Del deletes the selected return with every file of it, after the list of it was confirmed.
+    F->SelecteerRijen(1, 1);
+    AnsiString Titel;
+    BijModaal([&](QWidget* W) {
+        auto* M = dynamic_cast<TfrmMemo*>(W);
+        ASSERT_NE(M, nullptr);
+        Titel = vq::ansi(M->windowTitle());
+        M->bbOk->click();
+    });
+    QTest::keyClick(F->sgLijstOverzicht, Qt::Key_Delete);
+    EXPECT_EQ(Titel, "Te verwijderen bestanden");
+    EXPECT_EQ(Rijen(), (std::vector<AnsiString>{"a", "c"}));
+    EXPECT_FALSE(Er("b.A21a"));
+    EXPECT_FALSE(Er("b.a21v"));
+    // F3 searches for storage areas; cancelled, the folder stays.
+    bool Gezocht = false;
+    BijModaal([&](QWidget* W) {
+        auto* Z = dynamic_cast<TfrmZoekDirs*>(W);
+        ASSERT_NE(Z, nullptr);
+        Gezocht = true;
+        Z->bbAnnuleren->click();
+    });
+    QTest::keyClick(F->sgLijstOverzicht, Qt::Key_F3);
+    EXPECT_TRUE(Gezocht);
+    EXPECT_EQ(F->Map(), MapTekst());
+    // F2 chooses another storage area.
+    KiesMap(Ander);
+    QTest::keyClick(F->sgLijstOverzicht, Qt::Key_F2);
+    EXPECT_EQ(F->Map(), rt::cp1252::fromUtf8(Ander.string()));
+    EXPECT_TRUE(Rijen().empty());
+}
+
+TEST_F(BeheervensterTest, CtrlCCopiesEveryFileIntoAnotherFolder) {
+    Aangifte("Jansen.A21a", BeheerKop);
+    Bestand("Jansen.a21v");
+    Aangifte("Pietersen.A21a", BeheerKop);
+    const std::filesystem::path Ander = Omgeving->root / "ander";
+    std::filesystem::create_directories(Ander);
+    Open();
+    ASSERT_EQ(Rijen(), (std::vector<AnsiString>{"jansen", "pietersen"}));
+    F->SelecteerRijen(0, 0);
+    KiesMap(Ander);
+    QTest::keyClick(F->sgLijstOverzicht, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Inhoud(Ander), (std::vector<std::string>{"Jansen.A21a", "Jansen.a21v"}));
+    EXPECT_EQ(Rijen(), (std::vector<AnsiString>{"jansen", "pietersen"}));
+    EXPECT_TRUE(Er("Jansen.A21a"));
+    EXPECT_TRUE(Er("Jansen.a21v"));
+    EXPECT_EQ(F->KopieerDoel, rt::cp1252::fromUtf8(Ander.string()));
+    // Once more into the same folder: the copy takes the next free name, all its files alike.
+    F->SelecteerRijen(0, 0);
+    KiesMap(Ander);
+    QTest::keyClick(F->sgLijstOverzicht, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Inhoud(Ander), (std::vector<std::string>{"Jansen (2).A21a", "Jansen (2).a21v", "Jansen.A21a", "Jansen.a21v"}));
+}
+
+TEST_F(BeheervensterTest, CtrlXMovesEveryFileIntoAnotherFolder) {
+    Aangifte("Jansen.A21a", BeheerKop);
+    Bestand("Jansen.a21v");
+    Aangifte("Pietersen.A21a", BeheerKop);
+    const std::filesystem::path Ander = Omgeving->root / "ander";
+    std::filesystem::create_directories(Ander);
+    Open();
+    // Into the folder it is in already: nothing moves.
+    F->SelecteerRijen(0, 0);
+    KiesMap(Map);
+    QTest::keyClick(F->sgLijstOverzicht, Qt::Key_X, Qt::ControlModifier);
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0], "Bestanden staan al in " + MapTekst());
+    EXPECT_EQ(Rijen(), (std::vector<AnsiString>{"jansen", "pietersen"}));
+    F->SelecteerRijen(0, 0);
+    KiesMap(Ander);
+    QTest::keyClick(F->sgLijstOverzicht, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(Inhoud(Ander), (std::vector<std::string>{"Jansen.A21a", "Jansen.a21v"}));
+    EXPECT_EQ(Inhoud(Map), (std::vector<std::string>{"Pietersen.A21a"}));
+    EXPECT_EQ(Rijen(), (std::vector<AnsiString>{"pietersen"}));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "foundation/VitSHFolder.h"
 #include "foundation/VitUtils.h"
 #include "foundation/ui/DirDialg.h"
+#include "foundation/ui/VitControlBoom.h"
 #include "foundation/ui/bbZoekDirs.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Tekst.h"
@@ -89,6 +90,7 @@ QVariant TBeheerModel::data(const QModelIndex& Index, int Rol) const {
             if (Index.column() == SorteerKolom) return QColor(0xF0, 0xF0, 0xF0);
             return Index.row() % 2 == 1 ? QColor(0xF8, 0xF8, 0xF8) : QColor(Qt::white);
         }
+        case UitgeschakeldRol: return R.Uitgeschakeld;
         default: return {};
     }
 }
@@ -106,6 +108,30 @@ void TBeheerModel::ZetKoppen(const std::array<AnsiString, 7>& Koppen) {
 void TBeheerModel::Ververs() {
     beginResetModel();
     endResetModel();
+}
+
+// ---- drawing a cell
+
+void TBeheerCelTekenaar::paint(QPainter* P, const QStyleOptionViewItem& Optie, const QModelIndex& Index) const {
+    const QPalette& Pal = Optie.palette;
+    const bool Gemarkeerd = (Optie.state & QStyle::State_Selected) && !(boomHeeftFocus_ && boomHeeftFocus_());
+    QColor Achter, Tekst;
+    if (Gemarkeerd) {
+        Achter = Pal.color(QPalette::Active, QPalette::Highlight);
+        Tekst = Index.data(TBeheerModel::UitgeschakeldRol).toBool() ? Pal.color(QPalette::Disabled, QPalette::Text)
+                                                                    : Pal.color(QPalette::Active, QPalette::HighlightedText);
+    } else {
+        Achter = Index.data(Qt::BackgroundRole).value<QColor>();
+        Tekst = Index.data(Qt::ForegroundRole).value<QColor>();
+    }
+    P->save();
+    P->fillRect(Optie.rect, Achter);
+    P->setClipRect(Optie.rect);
+    P->setFont(Index.data(Qt::FontRole).value<QFont>());
+    P->setPen(Tekst);
+    const QRect Vak = Optie.rect.adjusted(2, 2, 0, 0);
+    P->drawText(Vak, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Index.data(Qt::DisplayRole).toString());
+    P->restore();
 }
 
 // ---- a status-bar panel
@@ -187,6 +213,10 @@ TfrmBeheer::TfrmBeheer(QWidget* Owner) : vq::Form(Owner) {
         bbStop = Knop("bbStop", "Stop", "", [this] { bbStopClick(); });
         bbSluiten = Knop("bbSluiten", "&Sluiten", "", [this] { setModalResult(vq::mr::Ok); });
         bbSluiten->show();
+        // A button of the shared window that this program never shows: it has no command here.
+        sbWerkgever = new QPushButton(vq::qs("Werkgever wijzigen"), pnlLinks);
+        sbWerkgever->setObjectName("sbWerkgever");
+        sbWerkgever->hide();
         setCancelButton(bbSluiten);
 
         Gauge = new QProgressBar(pnlLinks);
@@ -214,6 +244,12 @@ TfrmBeheer::TfrmBeheer(QWidget* Owner) : vq::Form(Owner) {
         sgLijstOverzicht = new QTableView(Rechts);
         sgLijstOverzicht->setObjectName("sgLijstOverzicht");
         sgLijstOverzicht->setModel(Model);
+        sgLijstOverzicht->setItemDelegate(new TBeheerCelTekenaar(
+            [this] { return cxstvOpslaggebieden && cxstvOpslaggebieden->hasFocus(); }, sgLijstOverzicht));
+        // The highlight follows the tree's focus.
+        connect(qApp, &QApplication::focusChanged, sgLijstOverzicht, [this](QWidget* Oud, QWidget* Nieuw) {
+            if (Oud == cxstvOpslaggebieden || Nieuw == cxstvOpslaggebieden) sgLijstOverzicht->viewport()->update();
+        });
         sgLijstOverzicht->setSelectionBehavior(QAbstractItemView::SelectRows);
         sgLijstOverzicht->setSelectionMode(QAbstractItemView::ContiguousSelection);
         sgLijstOverzicht->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -626,8 +662,11 @@ void TfrmBeheer::keyDown(vq::KeyInfo& Key) {
             Key.key = 0;
             ToonHelp();
             break;
-        case vq::vk::F5:
         case vq::vk::F12:
+            if (Key.shift == vq::shift::Alt) PrintScherm(this);
+            Key.key = 0;
+            break;
+        case vq::vk::F5:
             Key.key = 0;
             break;
         default: break;

@@ -4,6 +4,8 @@
 // mode, and the file operations on the selected returns. TfrmFile (Bestandsvenster.h) is the form the
 // program shows; it decides what opening, series printing and conversion do.
 #include <QAbstractTableModel>
+#include <QStyledItemDelegate>
+#include <functional>
 #include <vector>
 
 #include "platform/qt/Form.h"
@@ -26,6 +28,8 @@ class QTreeView;
 // The grid's rows: the list's rows with their look (font style, colours) per column.
 class TBeheerModel : public QAbstractTableModel {
 public:
+    // Whether a row is disabled, for the drawing of a selected cell.
+    static constexpr int UitgeschakeldRol = Qt::UserRole;
     explicit TBeheerModel(TAangifteOverzicht& Overzicht, QObject* Parent = nullptr);
     int rowCount(const QModelIndex& Parent = {}) const override;
     int columnCount(const QModelIndex& Parent = {}) const override;
@@ -41,6 +45,18 @@ public:
 private:
     TAangifteOverzicht& overzicht_;
     std::array<AnsiString, 7> koppen_{"Bestand", "Naam", "Fisc. nr.", "Opmerking", "", "Verzonden", ""};
+};
+
+// The grid's cells drawn as the list wants them: the model's colours, the selection highlighted only
+// while the storage-area tree does not have the focus, the text 2 pixels in from the top-left corner.
+class TBeheerCelTekenaar : public QStyledItemDelegate {
+public:
+    TBeheerCelTekenaar(std::function<bool()> BoomHeeftFocus, QObject* Parent)
+        : QStyledItemDelegate(Parent), boomHeeftFocus_(std::move(BoomHeeftFocus)) {}
+    void paint(QPainter* P, const QStyleOptionViewItem& Optie, const QModelIndex& Index) const override;
+
+private:
+    std::function<bool()> boomHeeftFocus_;
 };
 
 // A status-bar panel: its text cut off at its edge, as a status bar's panels show it.
@@ -91,6 +107,7 @@ public:
     QPushButton* sbHelp = nullptr;
     QPushButton* bbStop = nullptr;
     QPushButton* bbSluiten = nullptr;
+    QPushButton* sbWerkgever = nullptr;  // "Werkgever wijzigen": hidden, without a command
     QProgressBar* Gauge = nullptr;
     QLabel* LBezig = nullptr;
     QGroupBox* rgSorteren = nullptr;

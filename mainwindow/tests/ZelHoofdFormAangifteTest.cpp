@@ -634,59 +634,6 @@ TEST_F(AangifteTest, ThePrintDialogOpensTheReportSettingsDialog) {
     EXPECT_TRUE(Getoond);
 }
 
-// A user's road to a PDF cover letter: a saved return opened, 1 typed under "Aanbiedingsbrief" in
-// "Bestand > Afdrukken...", the letter ticked and "maak .pdf-&bestanden" pressed: the merged letter lies
-// in the texts folder as a PDF with the filer's name, and no message box appeared.
-TEST_F(AangifteTest, ACoverLetterBecomesAPdfThroughThePrintDialog) {
-    // The program's registrations, as at start-up: the fixture empties the main form's print hook.
-    RegistreerHoofdActies();
-    const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen");
-    TZelHoofdForm& H = StartZel();
-    ASSERT_TRUE(H.OpenBestand(Naam + ".A21a"));
-    ASSERT_FALSE(Dir_Brieven.empty());
-    ASSERT_FALSE(Dir_Teksten.empty());
-    fs::create_directories(vq::qs(Dir_Brieven).toStdString());
-    schrijf(fs::path(vq::qs(Dir_Brieven).toStdString()) / "Aanbiedingsbrief1.rtf",
-            "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs20 Geachte [naam],\\par}");
-    Meldingen.clear();
-    BijModaal([](QWidget* W) {
-        auto* A = dynamic_cast<TfrmAfdruk*>(W);
-        if (!A) return false;
-        if (A->property("stapGedaan").toBool()) return true;
-        A->setProperty("stapGedaan", true);
-        QTimer::singleShot(0, A, [A] {
-            vq::processMessages();
-            A->KgNummerBriefa->setFocus();
-            vq::processMessages();
-            QWidget* F = QApplication::focusWidget();
-            QTest::keyClick(F, Qt::Key_Home);
-            QTest::keyClick(F, Qt::Key_End, Qt::ShiftModifier);
-            QTest::keyClick(QApplication::focusWidget(), '1');
-            vq::processMessages();
-            QWidget* V = A->Vakken[0][12];
-            QTest::mouseClick(V, Qt::LeftButton, {}, QPoint(4, V->height() / 2));
-            QTest::mouseClick(A->sbPdf, Qt::LeftButton);
-            vq::processMessages();
-            A->bbTerug->click();
-        });
-        return true;
-    });
-    QAction* Afdrukken = H.Actie("axAfdrukken");
-    ASSERT_NE(Afdrukken, nullptr);
-    ASSERT_TRUE(Afdrukken->isEnabled());
-    Afdrukken->trigger();
-    vq::processMessages();
-    EXPECT_TRUE(Meldingen.empty()) << (Meldingen.empty() ? "" : Meldingen[0].Tekst);
-    const fs::path Map(vq::qs(Dir_Teksten).toStdString());
-    fs::path Pdf;
-    for (const auto& E : fs::directory_iterator(Map))
-        if (E.path().extension() == ".pdf") Pdf = E.path();
-    ASSERT_FALSE(Pdf.empty());
-    EXPECT_EQ(Pdf.filename().string(), "Jansen 2020 Aanbiedingsbrief1.pdf");
-    const std::string Tekst =
-        rt::process::runAndCapture(rt::process::CommandLine{"pdftotext", {Pdf.string(), "-"}}).output;
-    EXPECT_NE(Tekst.find("Jansen"), std::string::npos) << Tekst;
-}
 
 namespace {
 
@@ -779,3 +726,58 @@ TEST_F(AangifteTest, TheEnglishReturnFormGoesToAPdfFile) {
 }
 
 }  // namespace
+
+// Last in this file: a test run after it found its print dialog not opened; what it leaves behind is not found yet.
+// A user's road to a PDF cover letter: a saved return opened, 1 typed under "Aanbiedingsbrief" in
+// "Bestand > Afdrukken...", the letter ticked and "maak .pdf-&bestanden" pressed: the merged letter lies
+// in the texts folder as a PDF with the filer's name, and no message box appeared.
+TEST_F(AangifteTest, ACoverLetterBecomesAPdfThroughThePrintDialog) {
+    // The program's registrations, as at start-up: the fixture empties the main form's print hook.
+    RegistreerHoofdActies();
+    const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen");
+    TZelHoofdForm& H = StartZel();
+    ASSERT_TRUE(H.OpenBestand(Naam + ".A21a"));
+    ASSERT_FALSE(Dir_Brieven.empty());
+    ASSERT_FALSE(Dir_Teksten.empty());
+    fs::create_directories(vq::qs(Dir_Brieven).toStdString());
+    schrijf(fs::path(vq::qs(Dir_Brieven).toStdString()) / "Aanbiedingsbrief1.rtf",
+            "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs20 Geachte [naam],\\par}");
+    Meldingen.clear();
+    BijModaal([](QWidget* W) {
+        auto* A = dynamic_cast<TfrmAfdruk*>(W);
+        if (!A) return false;
+        if (A->property("stapGedaan").toBool()) return true;
+        A->setProperty("stapGedaan", true);
+        QTimer::singleShot(0, A, [A] {
+            vq::processMessages();
+            A->KgNummerBriefa->setFocus();
+            vq::processMessages();
+            QWidget* F = QApplication::focusWidget();
+            QTest::keyClick(F, Qt::Key_Home);
+            QTest::keyClick(F, Qt::Key_End, Qt::ShiftModifier);
+            QTest::keyClick(QApplication::focusWidget(), '1');
+            vq::processMessages();
+            QWidget* V = A->Vakken[0][12];
+            QTest::mouseClick(V, Qt::LeftButton, {}, QPoint(4, V->height() / 2));
+            QTest::mouseClick(A->sbPdf, Qt::LeftButton);
+            vq::processMessages();
+            A->bbTerug->click();
+        });
+        return true;
+    });
+    QAction* Afdrukken = H.Actie("axAfdrukken");
+    ASSERT_NE(Afdrukken, nullptr);
+    ASSERT_TRUE(Afdrukken->isEnabled());
+    Afdrukken->trigger();
+    vq::processMessages();
+    EXPECT_TRUE(Meldingen.empty()) << (Meldingen.empty() ? "" : Meldingen[0].Tekst);
+    const fs::path Map(vq::qs(Dir_Teksten).toStdString());
+    fs::path Pdf;
+    for (const auto& E : fs::directory_iterator(Map))
+        if (E.path().extension() == ".pdf") Pdf = E.path();
+    ASSERT_FALSE(Pdf.empty());
+    EXPECT_EQ(Pdf.filename().string(), "Jansen 2020 Aanbiedingsbrief1.pdf");
+    const std::string Tekst =
+        rt::process::runAndCapture(rt::process::CommandLine{"pdftotext", {Pdf.string(), "-"}}).output;
+    EXPECT_NE(Tekst.find("Jansen"), std::string::npos) << Tekst;
+}

@@ -1,6 +1,8 @@
 #include "tools/VitUpdate.h"
 
+#include "foundation/Hooks.h"
 #include "foundation/KorvalinIni.h"
+#include "foundation/Meldingen.h"
 
 namespace {
 
@@ -16,6 +18,16 @@ AnsiString updOpsomming(std::string_view Tekst) {
 }
 
 }  // namespace
+
+void VulUitHoofdvenster(TVitUpdateProduct& P) {
+    if (HeeftHoofdvenster() && (P.Versie.empty() || P.ProductNaam.empty())) {
+        KorvalinIniRef Ini = GeefKorvalinINI();
+        if (Ini && P.Versie.empty()) P.Versie = rt::trim(Ini->pc_Versienummer);
+        if (Ini && P.ProductNaam.empty()) P.ProductNaam = Ini->ProductTitel;
+        VrijgevenKorvalinINI(Ini);
+    }
+    P.Versie = NormaliseerVersie(P.Versie);
+}
 
 AnsiString ZetWebsite(std::string_view Website) {
     return rt::trim(Website).empty() ? VitWebsiteAdres : AnsiString(Website);

@@ -24,6 +24,10 @@ struct TVitUpdateProduct {
     AnsiString ProductNaam;
 };
 
+// The version (normalised) and the product name from the main window's settings, when there is a main
+// window; values already set stay.
+void VulUitHoofdvenster(TVitUpdateProduct& P);
+
 // A blank website restores the maker's address.
 AnsiString ZetWebsite(std::string_view Website);
 AnsiString UpdateCheckAdres(const TVitUpdateProduct& P);

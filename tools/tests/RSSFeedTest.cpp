@@ -172,3 +172,18 @@ TEST(RSSFeed, AnnouncementNeedsTheProductNameLateEnough) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RSSFeed, TenMegabyteFeedIsReadWhole) {
+    std::size_t Aantal = 0;
+    const std::string Feed = GroteFeed(10u << 20, &Aantal);
+    TRSSFeed F;
+    F.Keywords = "hypotheek";
+    EXPECT_EQ(F.ProcessFeed(Feed), 2);
+    ASSERT_EQ(F.Items.size(), Aantal);
+    EXPECT_TRUE(F.Items.back().Passed);
+    EXPECT_EQ(F.Items.back().DateText, "Vr 25 Dec 2020 08:00");
+}
+
+}  // namespace

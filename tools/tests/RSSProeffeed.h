@@ -15,3 +15,17 @@ inline std::string ProefFeed() {
            "<pubDate>Sat, 02 May 2020 09:30:00 GMT</pubDate></item>\n"
            "</channel></rss>\n";
 }
+
+// A feed of about Grootte bytes: the test feed's items repeated, each with its own title.
+inline std::string GroteFeed(std::size_t Grootte, std::size_t* Aantal = nullptr) {
+    std::string F = "<rss version=\"2.0\"><channel><title>Nieuws</title>\n";
+    std::size_t N = 0;
+    while (F.size() < Grootte) {
+        const std::string Nr = std::to_string(N++);
+        F += "<item><title>Bericht " + Nr + " over box 3 en de hypotheek</title><link>https://nieuws.example/" + Nr +
+             "</link><trefwoordcode>Caf\xC3\xA9</trefwoordcode><pubDate>Fri, 25 Dec 2020 08:00:00 +0000</pubDate>"
+             "</item>\n";
+    }
+    if (Aantal) *Aantal = N;
+    return F + "</channel></rss>\n";
+}

@@ -22,6 +22,7 @@
 #include "foundation/ui/QtDiensten.h"
 #include "mainwindow/About.h"
 #include "mainwindow/VitTreeView.h"
+#include "mainwindow/VitUpdateOnline.h"
 #include "mainwindow/ZelHoofdForm.h"
 #include "mainwindow/ZelHoofdFormActies.h"
 #include "platform/qt/Application.h"
@@ -61,6 +62,7 @@ void RegistreerDiensten() {
     RegistreerBriefToetsen();
     RegistreerAfdrukinstellingenDialoog();
     RegistreerHoofdActies();
+    RegistreerUpdateEnNieuws();
 }
 
 std::unique_ptr<TZelHoofdForm> StartHoofdvenster(const std::function<std::unique_ptr<TZelHoofdForm>()>& Maak) {

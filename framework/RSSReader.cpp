@@ -49,12 +49,17 @@ void TRSSReader::StartWerker(std::function<void(const std::atomic<bool>& Stop)> 
     });
 }
 
-void TRSSReader::Meld(const AnsiString& Titel, int Modus) {
+void TRSSReader::Meld(const AnsiString& Titel, int Modus) { Meld(Titel, Modus, nullptr, nullptr); }
+
+void TRSSReader::Meld(const AnsiString& Titel, int Modus, std::function<void()> Vooraf, std::function<void()> Daarna) {
     if (stop_->load() || !context_) return;
     QMetaObject::invokeMethod(
         context_.get(),
-        [this, Titel, Modus] {
-            if (!stop_->load() && melding_) melding_(Titel, Modus);
+        [this, Titel, Modus, Vooraf = std::move(Vooraf), Daarna = std::move(Daarna)] {
+            if (stop_->load()) return;
+            if (Vooraf) Vooraf();
+            if (melding_) melding_(Titel, Modus);
+            if (Daarna && !stop_->load()) Daarna();
         },
         Qt::QueuedConnection);
 }

@@ -54,6 +54,9 @@ public:
     // The title of the last news the user saw; the next download reports only what came after it.
     void ZetLaatsteTitel(const AnsiString& Titel) { laatsteTitel_ = Titel; }
     const AnsiString& LaatsteTitel() const { return laatsteTitel_; }
+    // The automatic fetch at start-up, not one the user asked for.
+    void ZetAutomatisch(bool Automatisch) { automatisch_ = Automatisch; }
+    bool Automatisch() const { return automatisch_; }
 
     const StopVlag& Stop() const { return stop_; }
     bool WerkerLoopt() const { return werker_.joinable(); }
@@ -63,11 +66,15 @@ protected:
     void StartWerker(std::function<void(const std::atomic<bool>& Stop)> Taak);
     // From any thread: hands the report to the window's thread; dropped when the reader is gone or stopped.
     void Meld(const AnsiString& Titel, int Modus);
+    // The same, with Vooraf run on the window's thread just before the report and Daarna just after it.
+    void Meld(const AnsiString& Titel, int Modus, std::function<void()> Vooraf, std::function<void()> Daarna);
+    // A derived reader whose worker uses its own members waits for it in its own destructor.
+    void WachtOpWerker();
     std::vector<TRSSItem> items_;
     AnsiString laatsteTitel_;
+    bool automatisch_ = false;
 
 private:
-    void WachtOpWerker();
 
     StopVlag stop_;
     Terugmelding melding_;

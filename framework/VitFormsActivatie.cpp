@@ -270,6 +270,7 @@ namespace {
 void StartNieuws(TVitHoofdForm& H, Int32 Modus, bool Stil, const AnsiString* Productnaam) {
     if (!H.RSSLezer) return;
     TRSSReader& Lezer = *H.RSSLezer;
+    Lezer.ZetAutomatisch(Stil);
     if (!Stil) {
         Lezer.ZetLaatsteTitel("");
         if (Productnaam) Lezer.StartProduct(*Productnaam, "");

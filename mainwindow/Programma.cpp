@@ -23,6 +23,7 @@
 #include "foundation/ui/QtDiensten.h"
 #include "mainwindow/About.h"
 #include "mainwindow/VitTreeView.h"
+#include "mainwindow/VitUpdateOnline.h"
 #include "mainwindow/ZelHoofdForm.h"
 #include "mainwindow/ZelHoofdFormActies.h"
 #include "platform/qt/Application.h"
@@ -66,6 +67,7 @@ void RegistreerDiensten() {
     RegistreerHoofdActies();
     // Before the frame makes the almanac component, which keeps the windows it is given.
     RegistreerQtAlmanakVensters();
+    RegistreerUpdateEnNieuws();
 }
 
 std::unique_ptr<TZelHoofdForm> StartHoofdvenster(const std::function<std::unique_ptr<TZelHoofdForm>()>& Maak) {

@@ -94,6 +94,11 @@ void TVitUpdate::OpenRombelnet() { MeldNietBeschikbaar(); }
 void TVitUpdate::ToonUpdateCheck() { MeldNietBeschikbaar(); }
 void TVitUpdate::ToonEmailAlert() { MeldNietBeschikbaar(); }
 
+TFrameOnderdelen& FrameOnderdelen() {
+    static TFrameOnderdelen Onderdelen;
+    return Onderdelen;
+}
+
 TVerzendKoppelingDiensten& VerzendKoppelingDiensten() {
     static TVerzendKoppelingDiensten Diensten;
     return Diensten;
@@ -124,7 +129,7 @@ TVitHoofdFrame::TVitHoofdFrame(TZelHoofdForm& Form) : QWidget(&Form) {
     Almanak->SetServerPath("Z:\\Almanak link server");
     Almanak->SetXMLInhoudName("inhoud7.xml");
     // 4
-    Update = std::make_unique<TVitUpdate>();
+    Update = FrameOnderdelen().MaakVitUpdate ? FrameOnderdelen().MaakVitUpdate() : std::make_unique<TVitUpdate>();
     // 5
     Zoekgegevens() = {};
     QtrFormDLL = VerzendKoppelingDiensten().MaakQtrFormDLL ? VerzendKoppelingDiensten().MaakQtrFormDLL()

@@ -51,6 +51,12 @@ public:
     virtual void ToonEmailAlert();
 };
 
+// The parts the frame makes itself; the program registers the real ones, tests keep the stand-ins.
+struct TFrameOnderdelen {
+    std::function<std::unique_ptr<TVitUpdate>()> MaakVitUpdate;
+};
+TFrameOnderdelen& FrameOnderdelen();
+
 // What the sending program's link asks of the sending subsystem; tests and later work replace them.
 struct TVerzendKoppelingDiensten {
     // The sending program's storage areas from the settings files; false when not found.

@@ -13,6 +13,7 @@
 #include "foundation/UsrData.h"
 #include "foundation/VitSHFolder.h"
 #include "foundation/ui/bbResults.h"
+#include "tools/qt/DlgUpdate.h"
 #include "mainwindow/FrmDoosZoek.h"
 #include "mainwindow/FrmTussenstand.h"
 #include "mainwindow/HoofdActies.h"
@@ -317,6 +318,12 @@ void RegistreerHoofdActies() {
         if (!H.VitHoofdFrame1) return;
         H.VitHoofdFrame1->Update->ProductCode = "DI21";
         H.VitHoofdFrame1->Update->ModuleID = 1;
+    };
+    // The update notice for users of the first release.
+    Hooks.LeesUpdateMelding = [](const AnsiString& Sectie) { return ::LeesUpdateMelding(Sectie); };
+    Hooks.ToonUpdateMelding = [](TZelHoofdForm& H) {
+        TdlgUpdateMelding Melding(&H);
+        Melding.exec();
     };
     Hooks.Afdrukken = [](TZelHoofdForm& H) { H.AfdrukHook(); };
     Hooks.KiesConversie = [](TZelHoofdForm& H) { H.ConversieKeuze(); };

@@ -22,6 +22,8 @@ void ZelHoofdFormTest::SetUp() {
     RegistreerDiensten();
     HooksSpoor().clear();
     ZelHoofdFormHooks() = {};
+    // The frame's parts stay the stand-ins here, as in the other tests of the main window.
+    FrameOnderdelen() = {};
     // The sending program's storage areas are found: the start asks nothing about them.
     VerzendKoppelingDiensten().HaalQTRdirsUitINI = [] { return true; };
     modaalTimer_ = new QTimer();

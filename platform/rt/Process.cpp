@@ -221,7 +221,7 @@ std::optional<int> startAndWait(std::string_view commandLine, std::string_view w
 }
 
 CaptureResult runAndCapture(const CommandLine& command, std::string_view workingFolder,
-                            std::optional<std::chrono::milliseconds> timeLimit) {
+                            std::optional<std::chrono::milliseconds> timeLimit, const std::atomic<bool>* cancel) {
     CaptureResult result;
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
@@ -245,6 +245,10 @@ CaptureResult runAndCapture(const CommandLine& command, std::string_view working
     const auto deadline = std::chrono::steady_clock::now() + timeLimit.value_or(std::chrono::milliseconds(0));
     char buf[4096];
     for (;;) {
+        if (cancel && cancel->load()) {
+            result.cancelled = true;
+            break;
+        }
         int waitMs = -1;
         if (timeLimit) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -255,13 +259,14 @@ CaptureResult runAndCapture(const CommandLine& command, std::string_view working
             }
             waitMs = static_cast<int>(std::min<long long>(left.count(), INT_MAX));
         }
+        if (cancel && (waitMs < 0 || waitMs > 50)) waitMs = 50;
         pollfd p{pipeFds[0], POLLIN, 0};
         const int ready = ::poll(&p, 1, waitMs);
         if (ready < 0) {
             if (errno == EINTR) continue;
             break;
         }
-        if (ready == 0) continue;  // the deadline is checked above
+        if (ready == 0) continue;  // the deadline and the cancel flag are checked above
         const ssize_t r = ::read(pipeFds[0], buf, sizeof buf);
         if (r < 0) {
             if (errno == EINTR) continue;
@@ -271,7 +276,7 @@ CaptureResult runAndCapture(const CommandLine& command, std::string_view working
         result.output.append(buf, static_cast<size_t>(r));
     }
     ::close(pipeFds[0]);
-    if (result.timedOut) ::kill(-child, SIGKILL);
+    if (result.timedOut || result.cancelled) ::kill(-child, SIGKILL);
     result.exitCode = waitFor(child);
     if (result.timedOut) fail(winerr::kWaitTimeout);
     return result;

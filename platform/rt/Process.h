@@ -2,6 +2,7 @@
 // Starting other programs without a shell, and the facts about the system that version texts
 // and messages show. Command lines are Windows-1252 texts split the way the Windows C run-time
 // splits them; the parts go to the new program as UTF-8.
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -48,14 +49,17 @@ std::optional<int> startAndWait(std::string_view commandLine, std::string_view w
 struct CaptureResult {
     bool started = false;
     bool timedOut = false;  // the time limit passed and the program (with its children) was killed
+    bool cancelled = false; // the cancel flag was set and the program (with its children) was killed
     int exitCode = -1;
     std::string output;     // standard output as the program wrote it (no conversion)
 };
 // Runs a program with standard input empty and collects its standard output; standard error is
 // passed through. Without a time limit it waits until the output ends, that is until the program
-// and any child it left running have closed it.
+// and any child it left running have closed it. A set cancel flag (looked at every 50 ms) ends the wait
+// the way the time limit does, so a caller that is closing never waits for a hung program.
 CaptureResult runAndCapture(const CommandLine& command, std::string_view workingFolder = {},
-                            std::optional<std::chrono::milliseconds> timeLimit = std::nullopt);
+                            std::optional<std::chrono::milliseconds> timeLimit = std::nullopt,
+                            const std::atomic<bool>* cancel = nullptr);
 CaptureResult runAndCapture(std::string_view commandLine, std::string_view workingFolder = {},
                             std::optional<std::chrono::milliseconds> timeLimit = std::nullopt);
 

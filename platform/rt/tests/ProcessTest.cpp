@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -85,6 +86,27 @@ TEST(Process, TimeLimitKillsTheProgramAndItsChildren) {
     EXPECT_EQ(r.output, "begun\n");
     EXPECT_EQ(r.exitCode, 128 + 9);
     EXPECT_EQ(lastError(), winerr::kWaitTimeout);
+}
+
+TEST(Process, CancelFlagKillsTheProgramAndItsChildren) {
+    // Another thread sets the flag once the program has written its first line; without the flag the
+    // program would run for a minute.
+    std::atomic<bool> cancel{false};
+    std::thread setter([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        cancel = true;
+    });
+    const CaptureResult r = runAndCapture(CommandLine{"/bin/sh", {"-c", "echo begun; sleep 60; echo never"}}, {},
+                                          std::nullopt, &cancel);
+    setter.join();
+    EXPECT_TRUE(r.started);
+    EXPECT_TRUE(r.cancelled);
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.exitCode, 128 + 9);
+    // A flag already set starts the program and ends it at once.
+    const CaptureResult direct = runAndCapture(CommandLine{"/bin/sleep", {"60"}}, {}, std::nullopt, &cancel);
+    EXPECT_TRUE(direct.cancelled);
+    EXPECT_EQ(direct.output, "");
 }
 
 TEST(Process, StartProgramDoesNotWait) {

@@ -1,0 +1,19 @@
+#!/bin/sh
+# The news feed's download program: writes the feed at the address in $1 to standard output.
+# A local path or a file: address is read directly (no network needed); anything else goes through curl
+# when it is installed. Without a way to fetch it writes nothing and fails.
+adres=$1
+[ -n "$adres" ] || exit 2
+case $adres in
+    file://*) pad=${adres#file://} ;;
+    file:*) pad=${adres#file:} ;;
+    /*) pad=$adres ;;
+    *) pad= ;;
+esac
+if [ -n "$pad" ]; then
+    exec cat -- "$pad"
+fi
+if command -v curl >/dev/null 2>&1; then
+    exec curl -fsSL --max-time 20 --proto =http,https -- "$adres"
+fi
+exit 1

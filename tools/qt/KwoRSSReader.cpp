@@ -1,0 +1,121 @@
+#include "tools/qt/KwoRSSReader.h"
+
+#include "foundation/Meldingen.h"
+#include "foundation/VitUtils.h"
+#include "framework/VitForms.h"
+#include "platform/rt/Files.h"
+#include "platform/rt/Process.h"
+#include "platform/rt/SpecialFolders.h"
+#include "tools/qt/RSSReaderDlg.h"
+
+TKwoRSSReader::TKwoRSSReader(StopVlag Stop, Terugmelding Melding, QObject* Eigenaar)
+    : TRSSReader(std::move(Stop), std::move(Melding), Eigenaar) {}
+
+TKwoRSSReader::~TKwoRSSReader() {
+    // The worker uses this object's members: stop it (which also kills the download program) and wait here.
+    Stop()->store(true);
+    WachtOpWerker();
+}
+
+AnsiString TKwoRSSReader::DownloadProgramma() {
+    AnsiString Map = rt::folders::programPath();
+    const size_t Slash = Map.find_last_of('/');
+    Map = Slash == AnsiString::npos ? AnsiString() : Map.substr(0, Slash + 1);
+    return Map + "KwoRssReader.exe";
+}
+
+std::chrono::milliseconds& TKwoRSSReader::Tijdslimiet() {
+    static std::chrono::milliseconds Limiet{60000};
+    return Limiet;
+}
+
+bool TKwoRSSReader::IsNewestVersion(const AnsiString& Versie) const {
+    TRSSFeed F;
+    {
+        std::lock_guard<std::mutex> Slot(versieSlot_);
+        F.NewestVersion = nieuwsteVersie_;
+    }
+    return F.IsNewestVersion(Versie);
+}
+
+void TKwoRSSReader::Vraag(const AnsiString& Trefwoorden, const AnsiString& Product) {
+    Verzoek V{Trefwoorden, rt::lowerCase(rt::trim(Product)), LaatsteTitel(), Automatisch()};
+    // One worker at a time: a request during a fetch waits for its end, so a menu click during the
+    // start-up fetch is not lost.
+    if (loopt_) {
+        wachtend_ = std::move(V);
+        return;
+    }
+    const AnsiString Programma = DownloadProgramma();
+    if (!rt::files::fileExists(Programma)) {
+        if (!V.Automatisch)
+            ToonMelding("KwoRssReader (" + Programma + ") niet gevonden \r\ntbv de RSS van " + NieuwsFeedAdres,
+                        mtInformation, mbOK);
+        return;
+    }
+    StartVerzoek(V);
+}
+
+void TKwoRSSReader::StartVerzoek(const Verzoek& V) {
+    loopt_ = true;
+    const AnsiString Programma = DownloadProgramma(), Adres = NieuwsFeedAdres;
+    const std::chrono::milliseconds Limiet = Tijdslimiet();
+    StartWerker([this, V, Programma, Adres, Limiet](const std::atomic<bool>& Gestopt) {
+        TRSSFeed Feed;
+        Feed.Automatic = V.Automatisch;
+        Feed.LastTitle = V.LaatsteTitel;
+        Feed.Keywords = V.Trefwoorden;
+        Feed.ProductName = V.Product;
+        {
+            std::lock_guard<std::mutex> Slot(versieSlot_);
+            Feed.NewestVersion = nieuwsteVersie_;
+        }
+        if (Gestopt.load()) return;
+        int Modus = 0;
+        try {
+            std::string Uitvoer;
+            if (rt::files::fileExists(Programma)) {
+                // Without a shell, from the root folder; a hung program is killed at the limit or when closing.
+                const rt::process::CaptureResult R =
+                    rt::process::runAndCapture(rt::process::CommandLine{Programma, {Adres}}, "/", Limiet, &Gestopt);
+                if (!R.timedOut && !R.cancelled) Uitvoer = R.output;
+            }
+            if (Gestopt.load()) return;
+            Modus = Feed.ProcessFeed(RSSUitvoerAlsFeed(Uitvoer));
+        } catch (const std::exception& E) {
+            // The report still comes (mode 0), so that the next request can run.
+            DebugMelding(AnsiString("Fout bij ophalen RSS: ") + E.what());
+            Feed.Items.clear();
+        }
+        {
+            std::lock_guard<std::mutex> Slot(versieSlot_);
+            nieuwsteVersie_ = Feed.NewestVersion;
+        }
+        auto Lijst = std::make_shared<std::vector<TRSSData>>(std::move(Feed.Items));
+        Meld(
+            Feed.LastTitle, Modus,
+            [this, Lijst, Titel = Feed.LastTitle] {
+                gegevens_ = std::move(*Lijst);
+                items_.clear();
+                for (const TRSSData& D : gegevens_)
+                    if (D.Passed) items_.push_back(TRSSItem{D.Title, D.DateText, D.Link});
+                laatsteTitel_ = Titel;
+                loopt_ = false;
+            },
+            [this] {
+                if (!wachtend_) return;
+                Verzoek Volgende = std::move(*wachtend_);
+                wachtend_.reset();
+                StartVerzoek(Volgende);
+            });
+    });
+}
+
+void RegistreerNieuws() {
+    ZetRSSReaderFabriek([](TRSSReader::StopVlag Stop, TRSSReader::Terugmelding Melding, QObject* Eigenaar) {
+        return std::unique_ptr<TRSSReader>(std::make_unique<TKwoRSSReader>(std::move(Stop), std::move(Melding), Eigenaar));
+    });
+    ZetRSSVensterFabriek([](QWidget* Eigenaar, TRSSReader& Lezer) -> std::unique_ptr<IRSSVenster> {
+        return std::make_unique<TRSSReaderDlg>(Eigenaar, Lezer);
+    });
+}

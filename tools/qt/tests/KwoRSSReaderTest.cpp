@@ -1,0 +1,170 @@
+#include "tools/qt/KwoRSSReader.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QThread>
+#include <filesystem>
+#include <fstream>
+
+#include "framework/VitForms.h"
+#include "platform/rt/TestPaths.h"
+#include "tools/tests/RSSProeffeed.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A program folder with a download program, the feed as a file and the feed address pointing at it.
+class NieuwsLezer : public ::testing::Test {
+protected:
+    fs::path Map = fs::temp_directory_path() / ("kworss-" + std::to_string(::getpid()));
+    AnsiString OudAdres = NieuwsFeedAdres;
+    struct Melding {
+        AnsiString Titel;
+        int Modus;
+        bool OpVensterThread;
+    };
+    std::vector<Melding> Meldingen;
+    TRSSReader::StopVlag Stop = std::make_shared<std::atomic<bool>>(false);
+
+    void SetUp() override {
+        fs::remove_all(Map);
+        fs::create_directories(Map / "prog");
+        ::setenv("VIT_PROGRAM_PATH", (Map / "prog" / "ZelWin2021").c_str(), 1);
+        std::ofstream(Map / "feed.xml", std::ios::binary) << ProefFeed();
+        NieuwsFeedAdres = "file:" + (Map / "feed.xml").string();
+        TKwoRSSReader::Tijdslimiet() = std::chrono::milliseconds(60000);
+    }
+    void TearDown() override {
+        ::unsetenv("VIT_PROGRAM_PATH");
+        NieuwsFeedAdres = OudAdres;
+        TKwoRSSReader::Tijdslimiet() = std::chrono::milliseconds(60000);
+        fs::remove_all(Map);
+    }
+    void Programma(const std::string& Script) {
+        const fs::path P = Map / "prog" / "KwoRssReader.exe";
+        std::ofstream(P, std::ios::binary) << Script;
+        ::chmod(P.c_str(), 0755);
+    }
+    void GeleverdProgramma() {
+        fs::copy_file(fs::path(rt::testpaths::SourceDir()) / "tools" / "KwoRssReader.sh",
+                      Map / "prog" / "KwoRssReader.exe");
+    }
+    std::unique_ptr<TKwoRSSReader> Lezer() {
+        return std::make_unique<TKwoRSSReader>(Stop, [this](const AnsiString& T, int M) {
+            Meldingen.push_back({T, M, QThread::currentThread() == qApp->thread()});
+        }, nullptr);
+    }
+    // Lets the window's thread take the reports until N have come (or a generous bound passed).
+    void WachtOp(size_t N) {
+        for (int I = 0; I < 3000 && Meldingen.size() < N; ++I) {
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
+    }
+};
+
+TEST_F(NieuwsLezer, ShippedProgramReadsAFileAddress) {
+    GeleverdProgramma();
+    auto L = Lezer();
+    L->ZetAutomatisch(false);
+    L->StartProduct("ZelWin2021 Classic ", "");
+    WachtOp(1);
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Modus, 2);
+    EXPECT_EQ(Meldingen[0].Titel, "Nieuw in box 3");
+    EXPECT_TRUE(Meldingen[0].OpVensterThread);
+    ASSERT_EQ(L->Gegevens().size(), 4u);
+    EXPECT_EQ(L->Gegevens()[1].DateText, "25 dec 2020");
+    EXPECT_EQ(L->Items().size(), 4u);
+    EXPECT_TRUE(L->IsNewestVersion("2021.4.0"));
+    EXPECT_FALSE(L->IsNewestVersion("2021.3.9"));
+}
+
+TEST_F(NieuwsLezer, OutputIsTakenAsTheProgramWroteIt) {
+    struct Geval {
+        const char* Script;
+        int Modus;
+    };
+    const Geval Gevallen[] = {
+        {"#!/bin/sh\nprintf x; cat \"${1#file:}\"\n", 2},  // the first character that is not "<" goes
+        {"#!/bin/sh\necho 'geen xml'\n", 0},
+        {"#!/bin/sh\nexit 1\n", 0},
+    };
+    for (const Geval& G : Gevallen) {
+        Programma(G.Script);
+        Meldingen.clear();
+        Stop = std::make_shared<std::atomic<bool>>(false);  // the last reader set the flag when it went
+        auto L = Lezer();
+        L->Start();
+        WachtOp(1);
+        ASSERT_EQ(Meldingen.size(), 1u) << G.Script;
+        EXPECT_EQ(Meldingen[0].Modus, G.Modus) << G.Script;
+    }
+}
+
+TEST_F(NieuwsLezer, HungProgramIsKilledAtTheLimit) {
+    Programma("#!/bin/sh\nsleep 60\n");
+    TKwoRSSReader::Tijdslimiet() = std::chrono::milliseconds(1000);
+    auto L = Lezer();
+    L->Start();
+    WachtOp(1);
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Modus, 0);
+    for (int I = 0; I < 1000 && RSSDownloadBezig(); ++I) QThread::msleep(5);
+    EXPECT_FALSE(RSSDownloadBezig());
+}
+
+TEST_F(NieuwsLezer, StopFlagEndsAHungProgramAndNoReportFollows) {
+    Programma("#!/bin/sh\nsleep 60\n");
+    {
+        auto L = Lezer();
+        L->Start();
+        for (int I = 0; I < 1000 && !RSSDownloadBezig(); ++I) QThread::msleep(5);
+        Stop->store(true);
+        // Destroying the reader waits for its worker, which the flag has ended.
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Meldingen.empty());
+    EXPECT_FALSE(RSSDownloadBezig());
+}
+
+TEST_F(NieuwsLezer, RequestDuringAFetchRunsAfterIt) {
+    // The program waits for a file the test writes, so the second request certainly comes during the first.
+    Programma("#!/bin/sh\nwhile [ ! -e " + (Map / "ga").string() + " ]; do sleep 0.01; done\ncat \"${1#file:}\"\n");
+    auto L = Lezer();
+    L->ZetAutomatisch(true);
+    L->ZetLaatsteTitel("Nieuw in box 3");
+    L->Start();
+    L->ZetAutomatisch(false);
+    L->ZetLaatsteTitel("");
+    L->Start();
+    std::ofstream(Map / "ga") << "";
+    WachtOp(2);
+    ASSERT_EQ(Meldingen.size(), 2u);
+    EXPECT_EQ(Meldingen[0].Modus, 0);  // the start-up fetch: nothing new
+    EXPECT_EQ(Meldingen[1].Modus, 2);  // the menu's request
+}
+
+TEST_F(NieuwsLezer, MissingProgramStartsNothing) {
+    auto L = Lezer();
+    L->ZetAutomatisch(true);
+    L->Start();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(L->WerkerLoopt());
+    EXPECT_TRUE(Meldingen.empty());
+}
+
+TEST_F(NieuwsLezer, TenthReleaseIsNewerThanTheFourth) {
+    Programma("#!/bin/sh\necho '<rss><channel><item><title>Update 2021.10.0 ZelWin2021 Classic</title>"
+              "<link>l</link></item></channel></rss>'\n");
+    auto L = Lezer();
+    L->StartProduct("ZelWin2021 Classic", "");
+    WachtOp(1);
+    EXPECT_FALSE(L->IsNewestVersion("2021.4.0"));
+    EXPECT_TRUE(L->IsNewestVersion("2021.10.0"));
+}
+
+}  // namespace

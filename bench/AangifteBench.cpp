@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchLegeAangifte.h"
 #include "calculation/Herberekening.h"
 #include "calculation/LeningRegel.h"
 #include "calculation/RekenAllesDoor.h"
@@ -31,14 +32,8 @@ TKaart& AangifteKaart(const char* code, const char* letter, const char* omschrij
 }
 
 void VulWAangifte() {
-    FiscDatInitialisatie();
-    RegistreerRekenstaat();
-    RegistreerHerberekening();
-    NieuweAangifte();
-    MaakKaartenbak();
-    LeegKaartenbak();
+    NieuweLegeAangifte();
     KaartVulteller = 1;
-    BouwCodeTabel();
     AlgemeneCode(11036) = "1";
     const char* namen[] = {"Jansen", "de Vries"};
     const char* geboren[] = {"01021970", "05051972"};

@@ -10,12 +10,9 @@
 #include <string>
 
 #include "bench/BenchApplicatie.h"
+#include "bench/BenchRtfDeel.h"
 #include "platform/rtf/RtfDocument.h"
 #include "platform/rtf/RtfPrinter.h"
-#include "print/AfdrukEngine.h"
-#include "print/Afdrukinstellingen.h"
-#include "print/Paginakop.h"
-#include "print/Regelbouwers.h"
 #include "print/WinRtf.h"
 
 namespace {
@@ -23,28 +20,8 @@ namespace {
 const rt::StringList& RtfBenchDocument() {
     static rt::StringList regels;
     if (regels.count() > 0) return regels;
-    TAfdrukEngine& e = NieuweAfdrukEngine();
-    e.Uitvoersoort = usRtf;
-    WinRtf().SetNaarBestand(false);
-    WinPrinterCalc();
-    e.WisKoppen();
-    ZetPaginaLabel("Blad: ");
-    e.VoegKopRegelToe(LinksUitlijnen("J. de Vries", e.PaginaKolommen - PaginaLabelLengte) + PaginaLabel);
-    e.VoegKopRegelToe(PaginaStreepVeld());
-    VoerAfdrukUit([] {
-        for (int p = 0; p < 100; ++p) {
-            SchrijfKop1("Inkomsten uit werk en woning");
-            for (int i = 0; i < 44; ++i) {
-                SchrijfLabelBedrag("Loon {werkgever} \x80", 31, 1234567 + i);
-                if (i % 11 == 10) {
-                    SchrijfPlusStreep(31);
-                    SchrijfLabelBedragGearceerd("Totaal", 31, 9876543);
-                }
-            }
-            EindeBlok();
-            EindePagina();
-        }
-    });
+    NieuweRtfEngine();
+    DrukRtfBenchDeel(44, 11);
     regels = WinRtf().HuidigDocument().Regels;
     NieuweAfdrukEngine();
     return regels;

@@ -1,0 +1,39 @@
+#pragma once
+// The engine part that the RTF benchmarks print: 100 pages of wage lines with a sub-total after every
+// Blok lines, under a header of the client's name with the page label and a rule.
+#include "print/AfdrukEngine.h"
+#include "print/Afdrukinstellingen.h"
+#include "print/Paginakop.h"
+#include "print/Regelbouwers.h"
+#include "print/WinRtf.h"
+
+// A new engine writing RTF into a document in memory, with the header set.
+inline TAfdrukEngine& NieuweRtfEngine() {
+    TAfdrukEngine& e = NieuweAfdrukEngine();
+    e.Uitvoersoort = usRtf;
+    WinRtf().SetNaarBestand(false);
+    WinPrinterCalc();
+    e.WisKoppen();
+    ZetPaginaLabel("Blad: ");
+    e.VoegKopRegelToe(LinksUitlijnen("J. de Vries", e.PaginaKolommen - PaginaLabelLengte) + PaginaLabel);
+    e.VoegKopRegelToe(PaginaStreepVeld());
+    return e;
+}
+
+// The part itself: Regels wage lines a page, a sub-total after every Blok of them.
+inline void DrukRtfBenchDeel(int Regels, int Blok) {
+    VoerAfdrukUit([Regels, Blok] {
+        for (int p = 0; p < 100; ++p) {
+            SchrijfKop1("Inkomsten uit werk en woning");
+            for (int i = 0; i < Regels; ++i) {
+                SchrijfLabelBedrag("Loon {werkgever} \x80", 31, 1234567 + i);
+                if (i % Blok == Blok - 1) {
+                    SchrijfPlusStreep(31);
+                    SchrijfLabelBedragGearceerd("Totaal", 31, 9876543);
+                }
+            }
+            EindeBlok();
+            EindePagina();
+        }
+    });
+}

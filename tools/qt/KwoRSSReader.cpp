@@ -1,5 +1,6 @@
 #include "tools/qt/KwoRSSReader.h"
 
+#include "foundation/LogFile.h"
 #include "foundation/Meldingen.h"
 #include "foundation/VitUtils.h"
 #include "framework/VitForms.h"
@@ -72,6 +73,8 @@ void TKwoRSSReader::StartVerzoek(const Verzoek& V) {
         }
         if (Gestopt.load()) return;
         int Modus = 0;
+        // A worker shows no window: what it must tell the user is shown on the window's thread, with the report.
+        AnsiString Bericht, Fout;
         try {
             std::string Uitvoer;
             if (rt::files::fileExists(Programma)) {
@@ -79,13 +82,16 @@ void TKwoRSSReader::StartVerzoek(const Verzoek& V) {
                 const rt::process::CaptureResult R =
                     rt::process::runAndCapture(rt::process::CommandLine{Programma, {Adres}}, "/", Limiet, &Gestopt);
                 if (!R.timedOut && !R.cancelled) Uitvoer = R.output;
+            } else {
+                Bericht = "DownloadRSS() \r\nKwoRssReader (" + Programma + ") niet gevonden \r\ntbv de RSS van " + Adres;
             }
             if (Gestopt.load()) return;
             Modus = Feed.ProcessFeed(RSSUitvoerAlsFeed(Uitvoer));
         } catch (const std::exception& E) {
             // The report still comes (mode 0), so that the next request can run.
-            DebugMelding(AnsiString("Fout bij ophalen RSS: ") + E.what());
+            Fout = AnsiString("Fout bij ophalen RSS: ") + E.what();
             Feed.Items.clear();
+            Modus = 0;
         }
         {
             std::lock_guard<std::mutex> Slot(versieSlot_);
@@ -94,13 +100,15 @@ void TKwoRSSReader::StartVerzoek(const Verzoek& V) {
         auto Lijst = std::make_shared<std::vector<TRSSData>>(std::move(Feed.Items));
         Meld(
             Feed.LastTitle, Modus,
-            [this, Lijst, Titel = Feed.LastTitle] {
+            [this, Lijst, Titel = Feed.LastTitle, Bericht, Fout] {
                 gegevens_ = std::move(*Lijst);
                 items_.clear();
                 for (const TRSSData& D : gegevens_)
                     if (D.Passed) items_.push_back(TRSSItem{D.Title, D.DateText, D.Link});
                 laatsteTitel_ = Titel;
                 loopt_ = false;
+                if (!Bericht.empty()) ToonMelding(Bericht, mtInformation, mbOK);
+                if (!Fout.empty()) ToonFout(Fout);
             },
             [this] {
                 if (!wachtend_) return;

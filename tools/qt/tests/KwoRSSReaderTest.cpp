@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "foundation/Meldingen.h"
 #include "framework/VitForms.h"
 #include "platform/rt/TestPaths.h"
 #include "tools/tests/RSSProeffeed.h"
@@ -146,6 +147,35 @@ TEST_F(NieuwsLezer, RequestDuringAFetchRunsAfterIt) {
     ASSERT_EQ(Meldingen.size(), 2u);
     EXPECT_EQ(Meldingen[0].Modus, 0);  // the start-up fetch: nothing new
     EXPECT_EQ(Meldingen[1].Modus, 2);  // the menu's request
+}
+
+// The program goes between a request and its run: the user is told, on the window's thread, and the
+// report still comes, so that the reader is free for the next request.
+TEST_F(NieuwsLezer, ProgramGoneBeforeAWaitingRequestRunsIsReported) {
+    const fs::path Prog = Map / "prog" / "KwoRssReader.exe";
+    Programma("#!/bin/sh\ntouch " + (Map / "loopt").string() + "\nwhile [ ! -e " + (Map / "ga").string() +
+              " ]; do sleep 0.01; done\ncat \"${1#file:}\"\n");
+    std::vector<std::pair<AnsiString, bool>> Getoond;
+    ZetMeldingPresenter([&](const AnsiString& T, TMsgDlgType Soort, TMsgDlgButtons, Int32) {
+        Getoond.emplace_back(T, Soort == mtInformation && QThread::currentThread() == qApp->thread());
+        return mrOk;
+    });
+    auto L = Lezer();
+    L->ZetAutomatisch(false);
+    L->Start();
+    L->Start();  // waits for the first
+    for (int I = 0; I < 1000 && !fs::exists(Map / "loopt"); ++I) QThread::msleep(5);
+    // The running script is already read by its shell: removing the file ends only the next run.
+    fs::remove(Prog);
+    std::ofstream(Map / "ga") << "";
+    WachtOp(2);
+    ZetMeldingPresenter(nullptr);
+    ASSERT_EQ(Meldingen.size(), 2u);
+    EXPECT_EQ(Meldingen[1].Modus, 0);
+    ASSERT_EQ(Getoond.size(), 1u) << Getoond.back().first;
+    EXPECT_EQ(Getoond[0].first, "DownloadRSS() \r\nKwoRssReader (" + (Map / "prog" / "KwoRssReader.exe").string() +
+                                    ") niet gevonden \r\ntbv de RSS van " + NieuwsFeedAdres);
+    EXPECT_TRUE(Getoond[0].second);
 }
 
 TEST_F(NieuwsLezer, MissingProgramStartsNothing) {

@@ -108,6 +108,8 @@ void TVitCustomGrid::ZetGeblokkeerd(bool Waarde) {
     if (Waarde == geblokkeerd_) return;
     geblokkeerd_ = Waarde;
     if (Waarde && editor_) editor_->Verberg();
+    // Taking input again: the editor comes back filled with what the cell holds now.
+    if (!Waarde && editor_ && editorMode_) InvalidateEditor();
     PasFocusbeleidAan();
 }
 
@@ -333,7 +335,7 @@ void TVitCustomGrid::SetColWidth(Int32 K, Int32 W) {
     if (colWidths_.empty()) colWidths_.assign(static_cast<std::size_t>(colCount_), defaultColWidth_);
     colWidths_[static_cast<std::size_t>(K)] = W;
     UpdateScrollRange();
-    if (editor_ && editorMode_) editor_->Plaats(CellRect(current_.X, current_.Y), false);
+    HerplaatsEditor();
     viewport()->update();
     if (frame_) frame_->update();
 }
@@ -348,7 +350,7 @@ void TVitCustomGrid::SetRowHeight(Int32 R, Int32 H) {
     if (rowHeights_.empty()) rowHeights_.assign(static_cast<std::size_t>(rowCount_), defaultRowHeight_);
     rowHeights_[static_cast<std::size_t>(R)] = H;
     UpdateScrollRange();
-    if (editor_ && editorMode_) editor_->Plaats(CellRect(current_.X, current_.Y), false);
+    HerplaatsEditor();
     viewport()->update();
 }
 
@@ -388,7 +390,7 @@ void TVitCustomGrid::resizeEvent(QResizeEvent* E) {
     QAbstractScrollArea::resizeEvent(E);
     PlaatsFrame();
     UpdateScrollRange();
-    if (editor_ && editorMode_) editor_->Plaats(CellRect(current_.X, current_.Y), false);
+    HerplaatsEditor();
 }
 
 void TVitCustomGrid::PlaatsFrame() {
@@ -588,8 +590,16 @@ void TVitCustomGrid::MoveTopLeft(Int32 K, Int32 R) {
     TopLeftChanged();
 }
 
-void TVitCustomGrid::TopLeftChanged() {
-    if (editor_ && editorMode_) editor_->Plaats(CellRect(current_.X, current_.Y), false);
+void TVitCustomGrid::TopLeftChanged() { HerplaatsEditor(); }
+
+void TVitCustomGrid::HerplaatsEditor() {
+    if (!editor_ || !editorMode_) return;
+    // A grid that takes no input shows its cells: an editor placed over the current cell would hide its value.
+    if (geblokkeerd_ || !actief_) {
+        editor_->Verberg();
+        return;
+    }
+    editor_->Plaats(CellRect(current_.X, current_.Y), false);
 }
 
 void TVitCustomGrid::UpdateScrollRange() {

@@ -253,6 +253,8 @@ public:
     // The cell's rectangle in the viewport; empty when it is not visible.
     virtual QRect CellRect(Int32 Kolom, Int32 Rij);
     virtual bool CanEditShow();
+    // After a change of the layout: the editor follows its cell, or goes when the grid takes no input.
+    void HerplaatsEditor();
     virtual void DrawCell(Int32 /*Kolom*/, Int32 /*Rij*/, const vq::Rect& /*Rect*/, vq::Canvas& /*Canvas*/,
                           TGridDrawState /*State*/) {}
     virtual bool SelectCell(Int32 /*Kolom*/, Int32 /*Rij*/) { return true; }

@@ -665,7 +665,7 @@ TPaginaDef Pagina0900() {
 TPaginaDef Pagina0820() {
     TPaginaDef D;
     D.Regels = {
-        {"LAndereAuto", "Auto zonder privé-gebruik", "ErgAndereAuto", TVorm::JaNee, V::Code, 12017,
+        {"LAndereAuto", "Auto zonder priv\xE9-gebruik", "ErgAndereAuto", TVorm::JaNee, V::Code, 12017,
          "profit step 1: code 12017 (total item 1202); migration name jn_AutoZonderPriveGebruik"},
         {"LDagen", "Dagen in gebruik", "clDagen", TVorm::Bedrag, V::PB, 6112,
          "profit step 1: P6112; migration name b_jaarperiodeond"},
@@ -673,7 +673,7 @@ TPaginaDef Pagina0820() {
          "profit step 1: P6110; migration name b_jaarkilometersond"},
         {"LAutoForfait", "Forfaitaire bijtelling auto", "clAutoForfait", TVorm::Bedrag, V::PB, 6114,
          "profit step 1: P6114; migration name b_autoForfaitOndBedrag"},
-        {"LTotaalAuto", "Totaal privé-voordeel auto", "clTotaalAuto", TVorm::Bedrag, V::PB, 6111,
+        {"LTotaalAuto", "Totaal priv\xE9-voordeel auto", "clTotaalAuto", TVorm::Bedrag, V::PB, 6111,
          "profit step 1: P6111; migration name b_TotaalAutoOnd"},
         {"LWoning", "Bijtelling wonen in bedrijfspand", "clWoning", TVorm::Bedrag, V::Kaarttotaal, 1192,
          "profit step 4: total item 1192; code table \"0820.40\" 3:1192r", "", "", "", false, "0820.40"},
@@ -1125,9 +1125,9 @@ TPaginaDef Pagina0805() {
          "capital comparison: P6367; migration name b_TOTondernemingsvermogenBeginjaar"},
         {"LVermogenEind", "Ondernemingsvermogen eind jaar", "clVermogenEind", TVorm::Bedrag, V::PB, 6366,
          "capital comparison: P6366; migration name b_TotondernemingsvermogenEindjaar"},
-        {"LPriveOnttrekkingen", "Privé-onttrekkingen", "clPriveOnttrekkingen", TVorm::Bedrag, V::PB, 6370,
+        {"LPriveOnttrekkingen", "Priv\xE9-onttrekkingen", "clPriveOnttrekkingen", TVorm::Bedrag, V::PB, 6370,
          "capital comparison: P6370; migration name b_TotPriveONttrekkingen"},
-        {"LPriveStortingen", "Privé-stortingen", "clPriveStortingen", TVorm::Bedrag, V::Kaarttotaal, 1235,
+        {"LPriveStortingen", "Priv\xE9-stortingen", "clPriveStortingen", TVorm::Bedrag, V::Kaarttotaal, 1235,
          "capital comparison: total item 1235 (\"0817.00\" 2:1235)", "", "", "", false, "0817.00"},
         {"LNaCorrEind", "Vermogen na correcties eind jaar", "clNaCorrEind", TVorm::Bedrag, V::PB, 6368,
          "capital comparison step 5: P6368 := P6366 + P6370"},

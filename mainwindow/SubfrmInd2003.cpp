@@ -212,7 +212,7 @@ TsubfrmInd2003::TsubfrmInd2003(QWidget* Parent) : TZelSubForm(Parent) {
             "Bij overnemen uit de aangifte gebruiken we zowel eindejaarsgegevens (box 3) en stallingen, als "
             "jaarcijfers. ",
             20, B.Y);
-    B.Tekst("LKopierenUitleg", "Bij kopiëren van aangifte worden begincijfers (box 3) en jaarcijfers overgenomen", 20,
+    B.Tekst("LKopierenUitleg", "Bij kopi\xEBren van aangifte worden begincijfers (box 3) en jaarcijfers overgenomen", 20,
             B.Y + 18);
     B.Tekst("LVaVt", "Zie voor het sturen van een Va/Vt ###+ PumWin ###+. ", 20, B.Y + 36);
     B.Tekst("imNietVerzonden", "Vul op de volgende schermen de inkomsten in. Dit onderdeel kan niet worden verzonden. ",
@@ -501,7 +501,7 @@ void TsubfrmInd2003::Kopieer(bool Overnemen) {
     if (HeeftResultaten()) {
         const char* Vraag = Overnemen ? "Bij het overnemen van gegevens uit de aangifte\n\rworden eerder ingevulde "
                                         "gegevens overschreven.\n\rDoorgaan?"
-                                      : "Bij het kopiëren van de aangifte\n\rworden eerder ingevulde gegevens "
+                                      : "Bij het kopi\xEBren van de aangifte\n\rworden eerder ingevulde gegevens "
                                         "overschreven.\n\rDoorgaan?";
         if (ToonMelding(Vraag, mtWarning, mbYesNo) != mrYes) return;
     }

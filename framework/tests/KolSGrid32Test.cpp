@@ -1,6 +1,7 @@
 #include "framework/KolSGrid32.h"
 
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <stdexcept>
@@ -129,6 +130,33 @@ TEST_F(KolomGrid, AllColumnsReadOnlyBlocksTheGrid) {
     EXPECT_FALSE(g->AlleenLezen());
     g->ZetAlleenLezen(true);
     EXPECT_FALSE(g->AlleenLezen());
+}
+
+// A read-only grid shows its first cell's value: no editor is placed over it when the grid is laid out
+// again, and one that takes input again gets the editor back with what the cell holds now.
+TEST_F(KolomGrid, AReadOnlyGridKeepsNoEditorOverItsFirstCell) {
+    Bouw(1, 2, valInt, [](ProefGrid& G) {
+        G.ZetAlleenLezen(true);
+        G.resize(120, G.height());
+    });
+    const auto ZichtbareEditor = [this]() -> QLineEdit* {
+        for (QLineEdit* E : g->findChildren<QLineEdit*>())
+            if (E->isVisible()) return E;
+        return nullptr;
+    };
+    g->ZetWaardeGetal(0, 0, 1234);
+    g->SetColWidth(0, 90);
+    g->resize(130, g->height());
+    vq::processMessages();
+    EXPECT_EQ(ZichtbareEditor(), nullptr);
+    g->ZetAlleenLezen(false);
+    g->ZetWaardeGetal(0, 0, 5678);
+    g->setFocus(Qt::OtherFocusReason);
+    g->ShowEditor();
+    vq::processMessages();
+    QLineEdit* E = ZichtbareEditor();
+    ASSERT_NE(E, nullptr);
+    EXPECT_EQ(vq::ansi(E->text()), "5678");  // the edit form, without thousands marks
 }
 
 TEST_F(KolomGrid, AfterLoadingTheCursorStandsInTheFirstEditableColumn) {

@@ -72,7 +72,7 @@ struct IndTest : ZelSubFormTest {
 };
 
 const char* KopieerVraag =
-    "Bij het kopiëren van de aangifte\n\rworden eerder ingevulde gegevens overschreven.\n\rDoorgaan?";
+    "Bij het kopi\xEBren van de aangifte\n\rworden eerder ingevulde gegevens overschreven.\n\rDoorgaan?";
 const char* OvernemenVraag =
     "Bij het overnemen van gegevens uit de aangifte\n\rworden eerder ingevulde gegevens overschreven.\n\rDoorgaan?";
 

@@ -1,5 +1,6 @@
 #include "tools/qt/DlgPlanBox3.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "calculation/Rekentabbladen.h"
@@ -146,5 +147,15 @@ TEST_F(PlanBox3DialoogTest, AnAmountNearTheLimitGivesTheOverflowMessageInsteadOf
         Vul(D.kgOverigBezit, "0");
         Vul(D.kgSpaargeld, "100000");
         EXPECT_EQ(Box3Invoer().EindBelasting, 8);
+    });
+}
+
+// The result grids take no input: their first rows show the figures, with no empty editor over them.
+TEST_F(PlanBox3DialoogTest, TheResultGridsShowTheirFirstRow) {
+    Draai<TfPlanBox3>([&](TfPlanBox3& D) {
+        Vul(D.kgSpaargeld, "100000");
+        for (TKolomGrid* G : {D.kgHuidig, D.kgRendementsPerc, D.kgSpaarvariantResult, D.kgResultaat,
+                              D.kgRechtsherstel, D.kgEindBelasting})
+            for (QLineEdit* E : G->findChildren<QLineEdit*>()) EXPECT_FALSE(E->isVisible()) << vq::ansi(G->objectName());
     });
 }

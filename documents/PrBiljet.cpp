@@ -389,10 +389,6 @@ void DrukVraagVerzekeringsplicht(int, int) {}
 void DrukVraagZvwBijdrage(int, int) {}
 void DrukVraagAanmerkelijkBelang(int, int, int) {}
 void DrukVraagBezittingen(int, int, int, int) {}
-void DrukVraagSchulden(int, int, int, int) {}
-void DrukVraagVoordeelSparenBeleggen(int, int, int, int) {}
-void DrukVraagBox3Tijdsevenredig(int, int, int) {}
-void DrukVraagBuitenlandseBanktegoeden(int, int, int) {}
 void DrukVraagBetaaldeAlimentatie(int, int, int) {}
 void DrukVraagZorgkosten(int, int, int) {}
 void DrukVraagVerblijfGehandicapten(int, int, int) {}

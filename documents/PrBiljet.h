@@ -94,6 +94,8 @@ void DrukVraagSchulden(int Variant, int Soort, int Persoon, int Periode);
 void DrukVraagVoordeelSparenBeleggen(int Variant, int Soort, int Persoon, int Periode);
 void DrukVraagBox3Tijdsevenredig(int Variant, int Soort, int Persoon);
 void DrukVraagBuitenlandseBanktegoeden(int Variant, int Soort, int Persoon);
+// The label with three shaded amounts side by side from the column, only when amount 2 or 3 is not 0.
+void SchrijfSchijfRegel(std::string_view Label, rt::Int32 Bedrag1, int Kolom, rt::Int32 Bedrag2, rt::Int32 Bedrag3);
 void DrukVraagBetaaldeAlimentatie(int Variant, int Soort, int Persoon);
 void DrukVraagZorgkosten(int Variant, int Soort, int Persoon);
 void DrukVraagVerblijfGehandicapten(int Variant, int Soort, int Persoon);

@@ -389,12 +389,6 @@ void DrukVraagVerzekeringsplicht(int, int) {}
 void DrukVraagZvwBijdrage(int, int) {}
 void DrukVraagAanmerkelijkBelang(int, int, int) {}
 void DrukVraagBezittingen(int, int, int, int) {}
-void DrukVraagBetaaldeAlimentatie(int, int, int) {}
-void DrukVraagZorgkosten(int, int, int) {}
-void DrukVraagVerblijfGehandicapten(int, int, int) {}
-void DrukVraagStudiekosten(int, int, int) {}
-void DrukVraagGiften(int, int, int) {}
-void DrukVraagRestantAftrek(int, int, int) {}
 void DrukVraagArbeidsinkomen(int, int, int) {}
 void DrukVraagUitbetalingHeffingskorting(int, int, int) {}
 void DrukVraagBijzondereVerhoging(int, int, int) {}

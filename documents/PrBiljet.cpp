@@ -389,15 +389,6 @@ void DrukVraagVerzekeringsplicht(int, int) {}
 void DrukVraagZvwBijdrage(int, int) {}
 void DrukVraagAanmerkelijkBelang(int, int, int) {}
 void DrukVraagBezittingen(int, int, int, int) {}
-void DrukVraagArbeidsinkomen(int, int, int) {}
-void DrukVraagUitbetalingHeffingskorting(int, int, int) {}
-void DrukVraagBijzondereVerhoging(int, int, int) {}
-void DrukVraagArbeidskorting(int, int, int) {}
-void DrukVraagCombinatiekorting(int, int, int) {}
-void DrukVraagLevensloopverlofkorting(int, int, int) {}
-void DrukVraagOuderenkorting(int, int, int) {}
-void DrukVraagJonggehandicaptenkorting(int, int, int) {}
-void DrukVraagGroeneBeleggingen(int, int, int) {}
 void DrukVraagAfgezonderdVermogen(int, int, int) {}
 void DrukVraagDividendbelasting(int, int, int) {}
 void DrukVraagRevisierente(int, int, int) {}

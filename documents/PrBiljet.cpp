@@ -389,13 +389,6 @@ void DrukVraagVerzekeringsplicht(int, int) {}
 void DrukVraagZvwBijdrage(int, int) {}
 void DrukVraagAanmerkelijkBelang(int, int, int) {}
 void DrukVraagBezittingen(int, int, int, int) {}
-void DrukVraagAfgezonderdVermogen(int, int, int) {}
-void DrukVraagDividendbelasting(int, int, int) {}
-void DrukVraagRevisierente(int, int, int) {}
-void DrukVraagTeConserverenInkomen(int, int, int) {}
-void DrukVraagTeConserverenInkomenF(int, int, int) {}
-void DrukVraagTeConserverenInkomenC(int) {}
-void DrukVraagTeConserverenInkomenM(int) {}
 void DrukVraagDubbeleBelasting(int, int, int) {}
 void DrukVraagBelgie(int, int, int) {}
 void DrukVraagDuitsland(int, int, int) {}

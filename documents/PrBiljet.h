@@ -118,6 +118,10 @@ void DrukVraagTeConserverenInkomen(int Variant, int Soort, int Persoon);
 void DrukVraagTeConserverenInkomenF(int Variant, int Soort, int Persoon);
 void DrukVraagTeConserverenInkomenC(int Persoon);
 void DrukVraagTeConserverenInkomenM(int Persoon);
+// The collected "4580.00" rows 1..Regels whose second further text is the code, one line each.
+void DrukPensioenAanspraken(std::string_view Code, int Regels);
+// "E" for 1, "W" for 2, "P" for 3, else empty.
+rt::AnsiString PensioenVormLetter(int Code);
 void DrukVraagDubbeleBelasting(int Variant, int Soort, int Persoon);
 void DrukVraagBelgie(int Variant, int Soort, int Persoon);
 void DrukVraagDuitsland(int Variant, int Soort, int Persoon);

@@ -126,6 +126,10 @@ void DrukVraagDubbeleBelasting(int Variant, int Soort, int Persoon);
 void DrukVraagBelgie(int Variant, int Soort, int Persoon);
 void DrukVraagDuitsland(int Variant, int Soort, int Persoon);
 void DrukVraagNietBelasteInkomsten(int Variant, int Soort, int Persoon);
+// The reduced-rate block of the person, its first line starting with the letter.
+void DrukVerlaagdTarief(int Persoon, std::string_view Letter);
+// A treaty rate: empty for 0, else two decimals in the print notation right-aligned in 8, then "%".
+rt::AnsiString VerdragPercentageTekst(long double Tarief);
 void DrukSpecificatieWereldinkomen(int Persoon);
 void DrukVerplichtVerzekerdC(int Persoon);
 void DrukVerplichtVerzekerdM(int Persoon);

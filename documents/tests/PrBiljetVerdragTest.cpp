@@ -1,0 +1,152 @@
+// The treaty questions of the return form: double-tax relief, income the Netherlands may not tax,
+// Belgium and Germany, against lines worked out by hand from the form's description, with the answers
+// and results put where the recalculation leaves them and the foreign income as cards of its screens.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "calculation/Namenkaart.h"
+#include "documents/Documentnamen.h"
+#include "documents/PrBiljet.h"
+#include "documents/tests/KorteRegels.h"
+#include "print/tests/InvoerTestHulp.h"
+
+namespace {
+
+using namespace invoertest;
+
+class VerdragVraag : public InvoerTest {
+protected:
+    void SetUp() override {
+        InvoerTest::SetUp();
+        e->ValutaAfdruk = false;
+        e->NulBlanco = false;
+        Wis();
+    }
+    void TearDown() override {
+        Wis();
+        InvoerTest::TearDown();
+    }
+    static void Wis() {
+        for (auto& v : Vraagvlaggen)
+            for (auto& en : v) en.fill(false);
+        IsMBiljet = IsCBiljet = IsBuitenlands = {false, false, false};
+        for (auto& p : KopVlaggen) p.fill({});
+        BerekeningsVariant = {0, 0};
+        VerlaagdeTarieven = {};
+        TaalEngels = false;
+    }
+    static std::vector<std::string> Kort(const std::function<void()>& Routine) {
+        return KorteRegels(Routine, TRegelweergave::MetDubbel);
+    }
+    static std::vector<std::string> Engels(const std::function<void()>& Routine) {
+        EngelsAan();
+        auto r = Kort(Routine);
+        EngelsUit();
+        return r;
+    }
+    static std::vector<std::string> Met(const std::vector<std::string>& R, std::string_view Woord) {
+        std::vector<std::string> k;
+        for (const std::string& r : R)
+            if (r.find(Woord) != std::string::npos) k.push_back(r);
+        return k;
+    }
+};
+
+TEST_F(VerdragVraag, DoubleTaxReliefWithItsBlocks) {
+    EXPECT_TRUE(Kort([] { DrukVraagDubbeleBelasting(0, 4, 0); }).empty());
+    Vraagvlaggen[0][0][56] = true;
+    Kaart("4110.00", "A", {{5, 20000}, {2, 3000}}, "Loon Duitsland").TekstB = "DEU";
+    T(0, 0, 633) = 444;
+    const std::vector<std::string> verwacht = {
+        "60 Aftrek om dubbele belasting te voorkomen",
+        "a Ontving u 90% van uw verzamelinkomen in een ander land",
+        "dan Nederland? Nee",
+        "b Ontving u in een ander land dan Nederland belastingaftrek voor",
+        "persoonsgebonden aftrek of uitgaven voor inkomensvoorzieningen?",
+        "(en was vraag a niet van toepassing) Nee",
+        "c Loon, pensioen of uitkeringen Landcode Bronbelast. Inkomsten",
+        "Loon Duitsland DEU 3.000 20.000",
+        "d Inkomsten als artiest of beroepssporter Landcode Bronbelast. Inkomsten",
+        "e Rente-inkomsten, dividend of royalty's Landcode Bronbelast. Inkomsten",
+        "f Overige inkomsten Landcode Inkomsten",
+        "g Inkomsten box 2 Landcode Bronbelast. Inkomsten",
+        "h Aandelen/spaartegoeden box 3 Landcode Bronbelast. Inkomsten",
+        "i Onroerende zaken box 3 Landcode Bezit Schuld Waarde 1-1",
+        "j Hebt u een 'Doorschuifbeschikking' over 2019 gekregen?",
+        "Vul dan het bedrag aan doorgeschoven buitenlands inkomen in",
+        "dat op de beschikking staat. 444",
+    };
+    EXPECT_EQ(Kort([] { DrukVraagDubbeleBelasting(0, 4, 0); }), verwacht);
+    // The j lines stay Dutch on the English form.
+    const auto en = Engels([] { DrukVraagDubbeleBelasting(0, 4, 0); });
+    EXPECT_EQ(en[0], "60 Double tax relief");
+    EXPECT_EQ((std::vector<std::string>(en.end() - 3, en.end())),
+              (std::vector<std::string>(verwacht.end() - 3, verwacht.end())));
+}
+
+TEST_F(VerdragVraag, NinetyPercentAndDeductionAnswers) {
+    Vraagvlaggen[0][0][56] = true;
+    const struct {
+        const char* k16;
+        const char* k17;
+        std::vector<std::string> verwacht;
+    } gevallen[] = {
+        {"j", "j", {"dan Nederland? Ja", "(beantwoorden indien vraag a niet van toepassing was)"}},
+        {"", "j", {"dan Nederland? Nee", "(en was vraag a niet van toepassing) Ja"}},
+        {"", "", {"dan Nederland? Nee", "(en was vraag a niet van toepassing) Nee"}},
+    };
+    for (const auto& g : gevallen) {
+        KopVlag(0, 16) = g.k16;
+        KopVlag(0, 17) = g.k17;
+        const auto r = Kort([] { DrukVraagDubbeleBelasting(0, 4, 0); });
+        EXPECT_EQ((std::vector<std::string>{r[2], r[5]}), g.verwacht) << g.k16 << g.k17;
+    }
+    // The answers as the recalculation sets them from code 12026.
+    PersoonsCode(0, 12026) = "1";
+    VulKopRecords();
+    EXPECT_EQ(Kort([] { DrukVraagDubbeleBelasting(0, 4, 0); })[2], "dan Nederland? Ja");
+    PersoonsCode(0, 12026) = "2";
+    VulKopRecords();
+    const auto twee = Kort([] { DrukVraagDubbeleBelasting(0, 4, 0); });
+    EXPECT_EQ((std::vector<std::string>{twee[2], twee[5]}),
+              (std::vector<std::string>{"dan Nederland? Nee", "(en was vraag a niet van toepassing) Ja"}));
+}
+
+TEST_F(VerdragVraag, ImmovablePropertyOnlyWithABasis) {
+    Vraagvlaggen[0][0][56] = true;
+    auto& huis = Kaart("4131.00", "A", {{6, 200000}, {7, 50000}, {8, 150000}}, "Huis Spanje");
+    huis.TekstB = "ESP";
+    T(0, 0, 533) = 150000;
+    EXPECT_TRUE(Met(Kort([] { DrukVraagDubbeleBelasting(0, 4, 0); }), "Spanje").empty());
+    T(0, 0, 279) = 1;
+    // The card's amounts 7, 6 and 8 stand at columns 43, 55 and 67.
+    EXPECT_EQ(Met(Kort([] { DrukVraagDubbeleBelasting(0, 4, 0); }), "Spanje"),
+              (std::vector<std::string>{"Huis Spanje ESP 50.000 200.000 150.000"}));
+    // The Dutch period's basis counts for a person with one.
+    T(0, 0, 279) = 0;
+    T(0, 4, 279) = 1;
+    IsMBiljet[0] = true;
+    EXPECT_EQ(Met(Kort([] { DrukVraagDubbeleBelasting(0, 7, 0); }), "Spanje").size(), 1u);
+}
+
+TEST_F(VerdragVraag, TreatyRateText) {
+    const struct {
+        long double tarief;
+        const char* nl;
+        const char* en;
+    } gevallen[] = {{5.5L, "    5,50%", "    5.50%"}, {0, "", ""}, {15, "   15,00%", "   15.00%"}, {0.25L, "    0,25%", "    0.25%"}};
+    for (const auto& g : gevallen) {
+        EXPECT_EQ(VerdragPercentageTekst(g.tarief), g.nl) << static_cast<double>(g.tarief);
+        EngelsAan();
+        EXPECT_EQ(VerdragPercentageTekst(g.tarief), g.en) << static_cast<double>(g.tarief);
+        EngelsUit();
+    }
+    // Odd rates give a text and no fault.
+    for (long double x : {std::numeric_limits<long double>::quiet_NaN(), std::numeric_limits<long double>::infinity(),
+                          1e30L, -1e30L})
+        EXPECT_NO_THROW((void)VerdragPercentageTekst(x));
+}
+
+}  // namespace

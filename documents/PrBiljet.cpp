@@ -392,6 +392,5 @@ void DrukVraagBezittingen(int, int, int, int) {}
 void DrukVraagBelgie(int, int, int) {}
 void DrukVraagDuitsland(int, int, int) {}
 void DrukVraagNietBelasteInkomsten(int, int, int) {}
-void DrukSpecificatieWereldinkomen(int) {}
 void DrukVerplichtVerzekerdC(int) {}
 void DrukVerplichtVerzekerdM(int) {}

@@ -131,5 +131,21 @@ void DrukVerlaagdTarief(int Persoon, std::string_view Letter);
 // A treaty rate: empty for 0, else two decimals in the print notation right-aligned in 8, then "%".
 rt::AnsiString VerdragPercentageTekst(long double Tarief);
 void DrukSpecificatieWereldinkomen(int Persoon);
+// ---- the parts of the world-income specification
+void DrukInkomstenWereldinkomen(int Entiteit);
+void DrukVraagUitsluitendPensioen(int Persoon, bool Partner);
+// The box-3 computation of the entity; its caption reads "Van uw partner" when the entity is not the
+// form's person.
+void DrukBox3Wereldinkomen(int Entiteit, int Persoon);
+void DrukPercentageInkomen(int Persoon);
+void DrukPercentageInkomenPartner(int Partner);
+// Two shaded amounts, B twelve columns after A, only when one of them is not 0.
+void SchrijfLabel2BedragenAlsGevuld(std::string_view Label, rt::Int64 A, int Kolom, rt::Int64 B);
+void SchrijfLabelBedragAlsGevuld(std::string_view Label, rt::Int64 Bedrag, int Kolom);
+// A box-3 row of the entity's world-income computation: with a Dutch period three amounts from column
+// 43, else two from 55 (the foreign block on a C form); filled when the amounts it prints add up to
+// something.
+bool Box3RegelGevuld(int Entiteit, int n);
+void SchrijfBox3Regel(int Entiteit, std::string_view Label, int n);
 void DrukVerplichtVerzekerdC(int Persoon);
 void DrukVerplichtVerzekerdM(int Persoon);

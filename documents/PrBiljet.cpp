@@ -389,8 +389,5 @@ void DrukVraagVerzekeringsplicht(int, int) {}
 void DrukVraagZvwBijdrage(int, int) {}
 void DrukVraagAanmerkelijkBelang(int, int, int) {}
 void DrukVraagBezittingen(int, int, int, int) {}
-void DrukVraagBelgie(int, int, int) {}
-void DrukVraagDuitsland(int, int, int) {}
-void DrukVraagNietBelasteInkomsten(int, int, int) {}
 void DrukVerplichtVerzekerdC(int) {}
 void DrukVerplichtVerzekerdM(int) {}

@@ -100,3 +100,104 @@ void DrukVraagDubbeleBelasting(int Variant, int Soort, int Persoon) {
     // 7.
     EindeBlok();
 }
+
+void DrukVraagNietBelasteInkomsten(int Variant, int Soort, int Persoon) {
+    const int p = Pers(Persoon);
+    if (Soort != 6 && Soort != 7) return;
+    if (static_cast<rt::Int64>(T(Variant, p, 524)) + T(Variant, p, 525) + PersoonsItem(p, 6045) + PersoonsItem(p, 6046) ==
+        0)
+        return;
+    // 1.
+    SchrijfKop2(rt::AnsiString(Vraagnummer(58, Soort)) +
+                TaalTekst(" Inkomsten waarover Nederland geen inkomstenbelasting mag heffen",
+                          " Income on which the Netherlands may not levy any personal income tax"));
+    // 2., 3.
+    const rt::AnsiString letter = PersoonLetter(p);
+    SchrijfLabelMetTekst(TaalTekst("a_Inkomsten box 1", "a_Box 1 income"), TaalTekst("Inkomsten", "Income"), K4());
+    DrukVeldenMetOverig(p, "4560.00", letter, {3, 0, 0, 0, K4(), 0});
+    SchrijfLegeRegel();
+    SchrijfLabelMetTekst(TaalTekst("b_Inkomsten box 2", "b_Box 2 income"), TaalTekst("Inkomsten", "Income"), K4());
+    DrukVeldenMetOverig(p, "4570.00", letter, {3, 0, 0, 0, K4(), 0});
+    SchrijfLegeRegel();
+    // 4.
+    DrukVerlaagdTarief(p, "c");
+    EindeBlok();
+}
+
+void DrukVerlaagdTarief(int Persoon, std::string_view Letter) {
+    const int p = Pers(Persoon);
+    const rt::AnsiString letter(Letter);
+    // 1.
+    SchrijfRegel(letter + TaalTekst("_Als u in 2020 in aanmerking kwam voor een verlaagd tarief op grond van",
+                                    "_If in 2020 you qualified for a lower tax rate based on the Tax "));
+    VerdragRegel(" _de Belastingregeling voor het Koninkrijk of een belastingverdrag van ",
+                 " _Regulation for the Kingdom or a Tax treaty of the Netherlands");
+    VerdragRegel(" _Nederland met een ander land", " _with another country");
+    SchrijfLegeRegel();
+    // 2.
+    SchrijfLabelMet3Teksten(TaalTekst(" _Inkomsten", " _Income"), TaalTekst("Tarief", "Rate"), K2(),
+                            TaalTekst("Landcode", "Country"), TaalTekst("Inkomsten", "Income"));
+    // 3.
+    const struct {
+        int Omschrijving, Landcode, Item;
+    } rijen[] = {{10163, 10165, 6045}, {10164, 10166, 6046}};
+    for (size_t r = 0; r < 2; ++r) {
+        SchrijfLabelBedragGearceerd(
+            " _" + GearceerdVeld(PersoonsTekst(p, rijen[r].Omschrijving), 37) + "     _" +
+                GearceerdVeld(VerdragPercentageTekst(VerlaagdeTarieven[static_cast<size_t>(p)][r]), 11) + "   _" +
+                GearceerdVeld(PersoonsTekst(p, rijen[r].Landcode), 4),
+            K4(), PersoonsItem(p, rijen[r].Item));
+    }
+}
+
+void DrukVraagBelgie(int Variant, int Soort, int Persoon) {
+    const int p = Pers(Persoon);
+    // 1.
+    if (!VerdragKop(Variant, Soort, p, 56, " Inkomsten uit loondienst in Belgie", " Income from employment in Belgium"))
+        return;
+    const bool bijzonder = VerdragVraag(p, 3);
+    // 2., 3.
+    if (TaalEngels) SchrijfRegel("a_Do you meet the conditions for the general ");
+    VerdragJaNee("a_In aanmerking voor algemene compensatieregeling?", " _compensatory arrangement?", VerdragVraag(p, 1));
+    if (TaalEngels) SchrijfRegel("b_Do you meet the conditions for the special  ");
+    VerdragJaNee("b_In aanmerking voor bijzondere compensatieregeling?", " _compensatory scheme?", bijzonder);
+    // 4.
+    if (bijzonder)
+        VerdragJaNee("c_Veranderd van werkgever in Belgie? (indien vraag b = Ja)",
+                     "c_Did you change employer in Belgium? (and question b = Yes)", VerdragVraag(p, 15));
+    else
+        VerdragRegel("c_Is in Belgie van werkgever veranderd? (en vraag b = Ja)",
+                     "c_Changed employer in Belgium (and question b = Yes)");
+    // 5.
+    if (!TaalEngels) SchrijfRegel("d_Verschuldigde Belgische belasting en opcentiemen");
+    SchrijfLabelBedragGearceerd(TaalTekst(" _of ingehouden Belgische bedrijfsvoorheffing in 2020", "d_Belgian tax withheld or due"),
+                                K4(), T(Variant, p, 589));
+    // 6.
+    EindeBlok();
+}
+
+void DrukVraagDuitsland(int Variant, int Soort, int Persoon) {
+    const int p = Pers(Persoon);
+    // 1.
+    if (!VerdragKop(Variant, Soort, p, 57, " Belastingverdrag met Duitsland", " Treaty with Germany")) return;
+    const bool q = KanBinnBuit(p, 2);
+    // 2.
+    if (q)
+        SchrijfLabelBedragGearceerd(TaalTekst("a_Uw pensioen en lijfrente uit Nederland",
+                                              "a_Your pension and annuity in the Netherlands"),
+                                    K4(), PersoonsItem(p, 6012));
+    // 3.
+    if (!IsCBiljet[static_cast<size_t>(p)]) {
+        const rt::AnsiString l1 = q ? "b" : "a", l2 = q ? "c" : "b";
+        const bool compensatie = PersoonsCode(p, 12062) == "j";
+        SchrijfLabelJaNee(l1 + TaalTekst("_Kiest u voor toepassing compensatieregeling?",
+                                         "_Do you request the compensatory scheme"),
+                          compensatie, K4());
+        if (compensatie)
+            SchrijfLabelBedragGearceerd(l2 + TaalTekst("_Bij compensatieregeling: ingehouden Lohnsteuer",
+                                                       "_In case of compensatory scheme: Lohnsteuer withheld"),
+                                        K4(), PersoonsItem(p, 6014));
+    }
+    // 4.
+    EindeBlok();
+}

@@ -149,4 +149,101 @@ TEST_F(VerdragVraag, TreatyRateText) {
         EXPECT_NO_THROW((void)VerdragPercentageTekst(x));
 }
 
+TEST_F(VerdragVraag, IncomeTheNetherlandsMayNotTax) {
+    T(0, 0, 524) = 100;
+    PersoonsItem(0, 6045) = -100;
+    // P, W and F never; C with four amounts adding up to 0 neither.
+    for (int soort : {3, 4, 5, 6}) EXPECT_TRUE(Kort([soort] { DrukVraagNietBelasteInkomsten(0, soort, 0); }).empty()) << soort;
+    PersoonsItem(0, 6045) = 2500;
+    PersoonsItem(0, 6046) = 0;
+    PersoonsTekst(0, 10163) = "Pensioen Curacao";
+    PersoonsTekst(0, 10165) = "CUW";
+    VerlaagdeTarieven[0] = {5.5L, 0};
+    Kaart("4560.00", "A", {{3, 700}}, "Huur Frankrijk").TekstB = "FRA";
+    const std::vector<std::string> verwacht = {
+        "24 Inkomsten waarover Nederland geen inkomstenbelasting mag heffen",
+        "a Inkomsten box 1 Inkomsten",
+        "Huur Frankrijk 700",
+        "b Inkomsten box 2 Inkomsten",
+        "c Als u in 2020 in aanmerking kwam voor een verlaagd tarief op grond van",
+        "de Belastingregeling voor het Koninkrijk of een belastingverdrag van",
+        "Nederland met een ander land",
+        "Inkomsten Tarief Landcode Inkomsten",
+        "Pensioen Curacao 5,50% CUW 2.500",
+        "0",
+    };
+    EXPECT_EQ(Kort([] { DrukVraagNietBelasteInkomsten(0, 6, 0); }), verwacht);
+    EXPECT_EQ(Kort([] { DrukVraagNietBelasteInkomsten(0, 7, 0); })[0],
+              "40 Inkomsten waarover Nederland geen inkomstenbelasting mag heffen");
+    // The rate text stands right-aligned in its shaded field.
+    const auto ruw = KorteRegels([] { DrukVerlaagdTarief(0, "x"); });
+    EXPECT_EQ(ruw[0].substr(0, 2), "x ");
+}
+
+TEST_F(VerdragVraag, BelgiumByTheSchemeAnswers) {
+    EXPECT_TRUE(Kort([] { DrukVraagBelgie(0, 4, 0); }).empty());
+    Vraagvlaggen[0][0][57] = true;
+    T(0, 0, 589) = 1500;
+    const struct {
+        const char* keuze;
+        const char* werkgever;
+        std::vector<std::string> antwoorden;
+    } gevallen[] = {
+        {"", "j",
+         {"a In aanmerking voor algemene compensatieregeling? Nee", "b In aanmerking voor bijzondere compensatieregeling? Nee",
+          "c Is in Belgie van werkgever veranderd? (en vraag b = Ja)"}},
+        {"a", "j",
+         {"a In aanmerking voor algemene compensatieregeling? Ja", "b In aanmerking voor bijzondere compensatieregeling? Nee",
+          "c Is in Belgie van werkgever veranderd? (en vraag b = Ja)"}},
+        {"b", "j",
+         {"a In aanmerking voor algemene compensatieregeling? Ja", "b In aanmerking voor bijzondere compensatieregeling? Ja",
+          "c Veranderd van werkgever in Belgie? (indien vraag b = Ja) Ja"}},
+        {"b", "",
+         {"a In aanmerking voor algemene compensatieregeling? Ja", "b In aanmerking voor bijzondere compensatieregeling? Ja",
+          "c Veranderd van werkgever in Belgie? (indien vraag b = Ja) Nee"}},
+    };
+    for (const auto& g : gevallen) {
+        // The answers as the recalculation sets them from the person's choice.
+        PersoonsCode(0, 12107) = g.keuze;
+        PersoonsCode(0, 12055) = g.werkgever;
+        VulKopRecords();
+        const auto r = Kort([] { DrukVraagBelgie(0, 4, 0); });
+        ASSERT_EQ(r.size(), 6u) << g.keuze;
+        EXPECT_EQ((std::vector<std::string>(r.begin() + 1, r.begin() + 4)), g.antwoorden) << g.keuze << g.werkgever;
+        EXPECT_EQ(r[0], "61 Inkomsten uit loondienst in Belgie");
+        EXPECT_EQ((std::vector<std::string>{r[4], r[5]}),
+                  (std::vector<std::string>{"d Verschuldigde Belgische belasting en opcentiemen",
+                                            "of ingehouden Belgische bedrijfsvoorheffing in 2020 1.500"}));
+    }
+    // English: a and b take two lines each, d one.
+    const auto en = Engels([] { DrukVraagBelgie(0, 4, 0); });
+    EXPECT_EQ(en, (std::vector<std::string>{"61 Income from employment in Belgium",
+                                            "a Do you meet the conditions for the general", "compensatory arrangement? Yes",
+                                            "b Do you meet the conditions for the special", "compensatory scheme? Yes",
+                                            "c Did you change employer in Belgium? (and question b = Yes) No",
+                                            "d Belgian tax withheld or due 1,500"}));
+}
+
+TEST_F(VerdragVraag, GermanyLettersShiftWithThePensionLine) {
+    Vraagvlaggen[0][0][58] = true;
+    PersoonsItem(0, 6012) = 9000;
+    PersoonsItem(0, 6014) = 1200;
+    PersoonsCode(0, 12062) = "j";
+    EXPECT_EQ(Kort([] { DrukVraagDuitsland(0, 4, 0); }),
+              (std::vector<std::string>{"62 Belastingverdrag met Duitsland", "a Kiest u voor toepassing compensatieregeling? Ja",
+                                        "b Bij compensatieregeling: ingehouden Lohnsteuer 1.200"}));
+    IsBuitenlands[0] = true;
+    EXPECT_EQ(Kort([] { DrukVraagDuitsland(0, 7, 0); }),
+              (std::vector<std::string>{"65 Belastingverdrag met Duitsland", "a Uw pensioen en lijfrente uit Nederland 9.000",
+                                        "b Kiest u voor toepassing compensatieregeling? Ja",
+                                        "c Bij compensatieregeling: ingehouden Lohnsteuer 1.200"}));
+    // A C person: only the pension line.
+    IsCBiljet[0] = true;
+    EXPECT_EQ(Kort([] { DrukVraagDuitsland(0, 6, 0); }),
+              (std::vector<std::string>{"50 Belastingverdrag met Duitsland", "a Uw pensioen en lijfrente uit Nederland 9.000"}));
+    IsCBiljet[0] = IsBuitenlands[0] = false;
+    PersoonsCode(0, 12062) = "";
+    EXPECT_EQ(Kort([] { DrukVraagDuitsland(0, 4, 0); }).back(), "a Kiest u voor toepassing compensatieregeling? Nee");
+}
+
 }  // namespace

@@ -385,9 +385,6 @@ void DrukVraagKapitaalverzekering(int, int, int) {}
 void DrukVraagNegatievePersoonsgebondenAftrek(int, int, int) {}
 void DrukVraagInkomensvoorzieningen(int, int, int) {}
 void DrukVraagNegatieveInkomensvoorzieningen(int, int, int) {}
-void DrukVraagVerzekeringsplicht(int, int) {}
 void DrukVraagZvwBijdrage(int, int) {}
 void DrukVraagAanmerkelijkBelang(int, int, int) {}
 void DrukVraagBezittingen(int, int, int, int) {}
-void DrukVerplichtVerzekerdC(int) {}
-void DrukVerplichtVerzekerdM(int) {}

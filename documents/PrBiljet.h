@@ -149,3 +149,8 @@ bool Box3RegelGevuld(int Entiteit, int n);
 void SchrijfBox3Regel(int Entiteit, std::string_view Label, int n);
 void DrukVerplichtVerzekerdC(int Persoon);
 void DrukVerplichtVerzekerdM(int Persoon);
+// ---- the parts of the insurance questions
+void DrukCorrectiePremieInkomen(int Persoon, int Soort);
+void DrukVraagVerplichtVerzekerdInkomsten(int Persoon, int Soort);
+void DrukVraagVerplichtVerzekerdAftrekposten(int Persoon, int Soort);
+void DrukVraagVerplichtVerzekerdPremieInkomen(int Persoon, int Soort);

@@ -1,0 +1,158 @@
+// The national-insurance questions and the Zvw contribution of the return form against lines worked out
+// by hand from the form's description, with the results put where the recalculation leaves them.
+#include <gtest/gtest.h>
+
+#include "calculation/Namenkaart.h"
+#include "documents/Documentnamen.h"
+#include "documents/PrBiljet.h"
+#include "documents/tests/KorteRegels.h"
+#include "print/tests/InvoerTestHulp.h"
+
+namespace {
+
+using namespace invoertest;
+
+class PremieVraag : public InvoerTest {
+protected:
+    void SetUp() override {
+        InvoerTest::SetUp();
+        e->ValutaAfdruk = false;
+        e->NulBlanco = false;
+        Wis();
+    }
+    void TearDown() override {
+        Wis();
+        InvoerTest::TearDown();
+    }
+    static void Wis() {
+        for (auto& v : Vraagvlaggen)
+            for (auto& en : v) en.fill(false);
+        IsKwalificerend = {false, false};
+        KorteWaardetabel = {};
+        Premieplichtrecord = {};
+        PeriodeAfdruk = {};
+        TaalEngels = false;
+    }
+    static std::vector<std::string> Kort(const std::function<void()>& Routine) {
+        return KorteRegels(Routine, TRegelweergave::MetDubbel);
+    }
+    static std::vector<std::string> Engels(const std::function<void()>& Routine) {
+        EngelsAan();
+        auto r = Kort(Routine);
+        EngelsUit();
+        return r;
+    }
+    static std::vector<std::string> Met(const std::vector<std::string>& R, std::string_view Woord) {
+        std::vector<std::string> k;
+        for (const std::string& r : R)
+            if (r.find(Woord) != std::string::npos) k.push_back(r);
+        return k;
+    }
+};
+
+TEST_F(PremieVraag, InsuranceObligationWithPeriodsByAnswer) {
+    EXPECT_TRUE(Kort([] { DrukVraagVerzekeringsplicht(3, 0); }).empty());
+    Vraagvlaggen[0][0][61] = true;
+    Premieplichtrecord[0].Periode1 = "0101-3006";
+    Premieplichtrecord[0].Periode2 = "0107-3112";
+    T(0, 0, 683) = 2;
+    T(0, 0, 684) = 1;
+    T(0, 0, 681) = 11;
+    T(0, 0, 680) = 22;
+    T(0, 0, 608) = 33;
+    const std::vector<std::string> verwacht = {
+        "25 Verzekeringsplicht volksverzekeringen",
+        "Als u niet heel 2020 uitsluitend in Nederland verzekerd was voor de premie",
+        "volksverzekeringen en Zorgverzekeringswet",
+        "a Was u heel 2020 niet verzekerd voor AOW/Anw? Nee",
+        "b Als u in 2020 een deel van het jaar verzekerd was voor",
+        "de AOW en Anw, de periode 0101 t/m 3006",
+        "c Was u heel 2020 niet verzekerd voor WLZ/Zvw? Ja",
+        "e Inkomen over de periode dat u wel verzekerd was voor",
+        "de volksverzekeringen, maar waarover in Nederland",
+        "geen premie verschuldigd is (correctie premie-inkomen) 11",
+        "f Inkomen over de periode dat u niet verzekerd was",
+        "voor de volksverzekeringen (vermindering premie-inkomen) 22",
+        "g Vrijgesteld inkomen waarover premie volksverzekeringen",
+        "en premie Zorgverzekeringswet verschuldigd is 33",
+    };
+    EXPECT_EQ(Kort([] { DrukVraagVerzekeringsplicht(3, 0); }), verwacht);
+    // 3 answers no and asks no period; 684 = 2 asks the WLZ/Zvw period.
+    T(0, 0, 683) = 3;
+    T(0, 0, 684) = 2;
+    const auto r = Kort([] { DrukVraagVerzekeringsplicht(4, 0); });
+    EXPECT_EQ(r[0], "58 Verzekeringsplicht volksverzekeringen");
+    EXPECT_EQ(r[3], "a Was u heel 2020 niet verzekerd voor AOW/Anw? Nee");
+    EXPECT_EQ(Met(r, "periode 0"), (std::vector<std::string>{"de WLZ en Zvw, de periode 0107 t/m 3112"}));
+    // English: the questions take two lines.
+    const auto en = Engels([] { DrukVraagVerzekeringsplicht(4, 0); });
+    EXPECT_EQ((std::vector<std::string>{en[3], en[4], en[5], en[6]}),
+              (std::vector<std::string>{"a Were you not socially secured for the AOW/Anw insurance", "for the whole year? No",
+                                        "c Were you not socially secured for the WLZ/Zvw insurance",
+                                        "for the whole year? No"}));
+}
+
+TEST_F(PremieVraag, CFormNothingWhenNotInsuredAtAllAndNoGLines) {
+    Vraagvlaggen[0][0][61] = true;
+    T(0, 0, 683) = T(0, 0, 684) = 1;
+    EXPECT_TRUE(Kort([] { DrukVerplichtVerzekerdC(0); }).empty());
+    T(0, 0, 684) = 0;
+    const auto r = Kort([] { DrukVerplichtVerzekerdC(0); });
+    EXPECT_EQ(r[0], "1 Verzekeringsplicht volksverzekeringen");
+    EXPECT_TRUE(Met(r, "Vrijgesteld inkomen").empty());
+    // The income question prints all its lines; no deductible items with their total 0.
+    EXPECT_EQ(Met(r, "Verplicht verzekerd"),
+              (std::vector<std::string>{"53 Verplicht verzekerd: inkomsten", "55 Verplicht verzekerd: premie-inkomen"}));
+    EXPECT_EQ(Met(r, "Neem over"), (std::vector<std::string>{"a Neem over van vraag 53n 0", "b Neem over van vraag 54e 0"}));
+}
+
+TEST_F(PremieVraag, PremiumIncomeOfTheMForm) {
+    const std::pair<int, Int32> b2[] = {{101, 1},  {147, 2},  {148, 3},  {106, 4},  {107, 5},  {108, 6},  {110, 7},
+                                        {111, 8},  {109, 9},  {112, 10}, {122, 11}, {123, 12}, {125, 13}, {144, 91},
+                                        {124, 20}, {113, 21}, {126, 22}, {139, 23}, {145, 86}, {146, 5}};
+    for (auto [n, w] : b2) ProRataTabel(0, 2, n) = w;
+    T(2, 0, 579) = 4321;
+    const auto r = Kort([] { DrukVerplichtVerzekerdM(0); });
+    const std::vector<std::string> verwacht = {
+        "69 Verplicht verzekerd: inkomsten",
+        "a Winst uit onderneming 1",
+        "b Loon en ziektewetuitkeringen uit Nederland 2",
+        "c AOW, pensioen en andere uitkeringen uit Nederland 3",
+        "d Loon en dergelijke uit het buitenland 4",
+        "e Pensioen en uitkeringen uit het buitenland 5",
+        "f Inkomsten uit overig werk 6",
+        "g Ontvangen partneralimentatie of afkoopsommen daarvan 7",
+        "h Periodieke uitkeringen of afkoopsommen daarvan 8",
+        "i Ter beschikking gestelde vermogensbestanddelen 9",
+        "j Uitkering bredeherwaarderingskapitaalverzekering 10",
+        "k Terugontvangen bedrag of vergoeding 11",
+        "l Afkoop lijfrente of andere negatieve uitgaven inkomensvoorz. 12",
+        "m Saldo inkomsten eigen woning 13",
+        "[+]",
+        "n Tel op: a t/m m 91",
+        "70 Verplicht verzekerd: aftrekposten",
+        "a Betaalde premies voor inkomensvoorzieningen 20",
+        "b Reisaftrek openbaar vervoer 21",
+        "c Aftrek wegens geen of een kleine eigenwoningschuld 22",
+        "d Persoonsgebonden aftrek 23",
+        "[+]",
+        "e Tel op: a t/m d 86",
+        "71 Verplicht verzekerd: premie-inkomen",
+        "a Neem over van vraag 69n 91",
+        "b Neem over van vraag 70e 86",
+        "[-]",
+        "c Trek af: a min b. Premie-inkomen 5",
+        "d Ingehouden Nederlandse loonheffing (niet eerder vermeld) 4.321",
+    };
+    EXPECT_EQ(r, verwacht);
+    // A qualifying person's payroll-tax line is 0.
+    IsKwalificerend[0] = true;
+    EXPECT_EQ(Kort([] { DrukVerplichtVerzekerdM(0); }).back(),
+              "d Ingehouden Nederlandse loonheffing (niet eerder vermeld) 0");
+    // English: c and l take two lines.
+    const auto en = Engels([] { DrukVerplichtVerzekerdM(0); });
+    EXPECT_EQ(Met(en, "c State"), (std::vector<std::string>{"c State pension, private pension and other"}));
+    EXPECT_EQ(Met(en, "income provisions 12"), (std::vector<std::string>{"income provisions 12"}));
+}
+
+}  // namespace

@@ -385,6 +385,5 @@ void DrukVraagKapitaalverzekering(int, int, int) {}
 void DrukVraagNegatievePersoonsgebondenAftrek(int, int, int) {}
 void DrukVraagInkomensvoorzieningen(int, int, int) {}
 void DrukVraagNegatieveInkomensvoorzieningen(int, int, int) {}
-void DrukVraagZvwBijdrage(int, int) {}
 void DrukVraagAanmerkelijkBelang(int, int, int) {}
 void DrukVraagBezittingen(int, int, int, int) {}

@@ -174,3 +174,64 @@ void DrukVerplichtVerzekerdM(int Persoon) {
     DrukVraagVerplichtVerzekerdAftrekposten(p, 7);
     DrukVraagVerplichtVerzekerdPremieInkomen(p, 7);
 }
+
+void DrukVraagZvwBijdrage(int Soort, int Persoon) {
+    const int p = Pers(Persoon);
+    // 1.
+    if (!Vraagvlaggen[0][static_cast<size_t>(p)][67]) return;
+    auto w = [p](int Item) { return T(0, p, Item); };
+    SchrijfKop2(rt::AnsiString(Vraagnummer(66, Soort)) +
+                TaalTekst(" Inkomensafhankelijke bijdrage Zorgverzekeringswet",
+                          " Income subject to the Healthcare Insurance Act"));
+    // 2.
+    PremieRegel("a_Is het totale loon op de", "a_Did the total wages on the annual ");
+    SchrijfLabelTekst(TaalTekst(" _jaaropgaven over 2020 hoger dan ", " _statement exceed ") + "\x80 " +
+                          TrimSpaties(IntMetPunten(MaxBijdrageinkomenZvw(), 7)) + "?",
+                      JaNeeVeldGearceerd(w(721) == 1), K4());
+    // 3.
+    if (w(721) != 1) {
+        const TPeriodeAfdruk& militair = PeriodeAfdruk[static_cast<size_t>(p)];
+        if (TaalEngels) SchrijfRegel("b_If you were in military service ");
+        PremiePeriode("b_Als u in 2020 militair was, de periode", " _in 2020, please fill in the period", militair.Van,
+                      militair.Tot);
+        // The letters of the lines that follow run on from c.
+        char letter = 'c';
+        auto volgende = [&letter]() { return rt::AnsiString(1, letter++); };
+        if (w(674) > 3) {
+            SchrijfRegel(volgende() + TaalTekst("_In de winst begrepen loon (incl. vergoeding Zvw), waarover bijdrage Zvw is",
+                                                "_Wages (incl. HI compensation), that are part of the profit, "));
+            PremieBedrag(" _ingehouden", " _on which HI premiums were withheld", w(723));
+            SchrijfLabelBedragGearceerd(volgende() + TaalTekst("_Winst behaald als deelvisser", "_Profit made as fisherman"),
+                                        K4(), w(757));
+            const rt::AnsiString e = volgende();
+            if (TaalEngels) {
+                SchrijfRegel(e + "_Annuity premiums paid decreasing old age reserve");
+                SchrijfLabelBedragGearceerd(" _(no liquidation)", K4(), w(78));
+            } else {
+                SchrijfLabelBedragGearceerd(e + "_Omzetting fiscale oudedagsreserve in lijfrente (geen staking)", K4(), w(78));
+            }
+            SchrijfLabelBedragGearceerd(
+                volgende() + TaalTekst("_Omzetting fiscale oudedagsreserve in lijfrente (staking)",
+                                       "_Annuity premiums paid decreasing old age reserve (liquidation)"),
+                K4(), w(79));
+        }
+        if (static_cast<rt::Int64>(w(717)) + w(716) + w(736) != 0) {
+            SchrijfLegeRegel();
+            SchrijfRegel(volgende() + TaalTekst("_Buitenlands loon waarover de werkgever geen",
+                                                "_Foreign wages on which the employer has not"));
+            PremieBedrag(" _inkomensafhankelijke Zvw-bijdrage heeft ingehouden", " _withheld an HI contribution", w(736));
+            SchrijfRegel(volgende() + TaalTekst("_Inkomen over de periode dat u wel verzekerd was voor",
+                                                "_Income for the period that you were socially secured for the"));
+            PremieRegel(" _de Zorgverzekeringswet, maar waarover in Nederland",
+                        " _HI but over which you are not obliged to pay any premium");
+            PremieBedrag(" _geen premie verschuldigd was (correctie bijdrage-inkomen Zvw)",
+                         " _in the Netherlands (correction contribution income HI)", w(716));
+            SchrijfRegel(volgende() + TaalTekst("_Inkomen waarover u vermindering van inkomensafhankelijke bijdrage ",
+                                                "_Income over which you request reduction of income-related"));
+            PremieBedrag(" _Zorgverzekeringswet vraagt (vermindering bijdrage-inkomen Zvw)",
+                         " _HI contribution (reduction contribution-income HI)", w(717));
+        }
+    }
+    // 4.
+    EindeBlok();
+}

@@ -155,4 +155,58 @@ TEST_F(PremieVraag, PremiumIncomeOfTheMForm) {
     EXPECT_EQ(Met(en, "income provisions 12"), (std::vector<std::string>{"income provisions 12"}));
 }
 
+TEST_F(PremieVraag, ZvwContribution) {
+    EXPECT_TRUE(Kort([] { DrukVraagZvwBijdrage(3, 0); }).empty());
+    Vraagvlaggen[0][0][67] = true;
+    T(0, 0, 721) = 1;
+    EXPECT_EQ(Kort([] { DrukVraagZvwBijdrage(3, 0); }),
+              (std::vector<std::string>{"26 Inkomensafhankelijke bijdrage Zorgverzekeringswet", "a Is het totale loon op de",
+                                        "jaaropgaven over 2020 hoger dan \x80 57.232? Ja"}));
+    EXPECT_EQ(Engels([] { DrukVraagZvwBijdrage(3, 0); })[2], "statement exceed \x80 57,232? Yes");
+    T(0, 0, 721) = 0;
+    PeriodeAfdruk[0].Van = "0103";
+    PeriodeAfdruk[0].Tot = "3009";
+    // A P return: the foreign-wage block runs c, d, e; without its amounts it is left out.
+    T(0, 0, 674) = 3;
+    EXPECT_EQ(Kort([] { DrukVraagZvwBijdrage(3, 0); }),
+              (std::vector<std::string>{"26 Inkomensafhankelijke bijdrage Zorgverzekeringswet", "a Is het totale loon op de",
+                                        "jaaropgaven over 2020 hoger dan \x80 57.232? Nee",
+                                        "b Als u in 2020 militair was, de periode 0103 t/m 3009"}));
+    T(0, 0, 736) = 100;
+    T(0, 0, 716) = 200;
+    T(0, 0, 717) = -250;
+    const std::vector<std::string> buitenland = {
+        "c Buitenlands loon waarover de werkgever geen",
+        "inkomensafhankelijke Zvw-bijdrage heeft ingehouden 100",
+        "d Inkomen over de periode dat u wel verzekerd was voor",
+        "de Zorgverzekeringswet, maar waarover in Nederland",
+        "geen premie verschuldigd was (correctie bijdrage-inkomen Zvw) 200",
+        "e Inkomen waarover u vermindering van inkomensafhankelijke bijdrage",
+        "Zorgverzekeringswet vraagt (vermindering bijdrage-inkomen Zvw) -250",
+    };
+    const auto p = Kort([] { DrukVraagZvwBijdrage(3, 0); });
+    EXPECT_EQ((std::vector<std::string>(p.begin() + 4, p.end())), buitenland);
+    // The W return: the profit and reserve lines c-f, the foreign block g-i.
+    T(0, 0, 674) = 4;
+    for (auto [n, b] : {std::pair{723, 1}, {757, 2}, {78, 3}, {79, 4}}) T(0, 0, n) = b;
+    const auto r = Kort([] { DrukVraagZvwBijdrage(4, 0); });
+    EXPECT_EQ((std::vector<std::string>(r.begin() + 4, r.begin() + 9)),
+              (std::vector<std::string>{
+                  "c In de winst begrepen loon (incl. vergoeding Zvw), waarover bijdrage Zvw is", "ingehouden 1",
+                  "d Winst behaald als deelvisser 2", "e Omzetting fiscale oudedagsreserve in lijfrente (geen staking) 3",
+                  "f Omzetting fiscale oudedagsreserve in lijfrente (staking) 4"}));
+    EXPECT_EQ(Met(r, "Buitenlands loon")[0], "g Buitenlands loon waarover de werkgever geen");
+    EXPECT_EQ(r.back(), "Zorgverzekeringswet vraagt (vermindering bijdrage-inkomen Zvw) -250");
+    EXPECT_EQ(Met(r, "e Inkomen waarover").size(), 0u);
+    EXPECT_EQ(Met(r, "i Inkomen waarover").size(), 1u);
+    // English: the reserve line takes two lines.
+    const auto en = Engels([] { DrukVraagZvwBijdrage(4, 0); });
+    EXPECT_EQ(Met(en, "(no liquidation)"), (std::vector<std::string>{"(no liquidation) 3"}));
+    EXPECT_EQ(Met(en, "e Annuity"), (std::vector<std::string>{"e Annuity premiums paid decreasing old age reserve"}));
+    EXPECT_EQ(Met(en, "military"), (std::vector<std::string>{"b If you were in military service"}));
+    // Amounts adding up to 0 leave the foreign block out.
+    T(0, 0, 717) = -300;
+    EXPECT_TRUE(Met(Kort([] { DrukVraagZvwBijdrage(4, 0); }), "Buitenlands loon").empty());
+}
+
 }  // namespace

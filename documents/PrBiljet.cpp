@@ -378,12 +378,5 @@ void DrukVraagVertegenwoordiger() {
 
 // ---- the questions of the later sections: in the form's order already, printing nothing until they
 // are built.
-void DrukVraagAlimentatie(int, int, int) {}
-void DrukVraagPeriodiekeUitkeringen(int, int, int) {}
-void DrukVraagSaldolijfrente(int, int, int) {}
-void DrukVraagKapitaalverzekering(int, int, int) {}
-void DrukVraagNegatievePersoonsgebondenAftrek(int, int, int) {}
-void DrukVraagInkomensvoorzieningen(int, int, int) {}
-void DrukVraagNegatieveInkomensvoorzieningen(int, int, int) {}
 void DrukVraagAanmerkelijkBelang(int, int, int) {}
 void DrukVraagBezittingen(int, int, int, int) {}

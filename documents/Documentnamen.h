@@ -63,3 +63,5 @@ inline auto& VerliezenBox2Lijst = AbJarenTabel;
 #include "calculation/Wereldinkomen.h"
 // WereldinkomenVlag[p] (the world income is to be specified) is calculation/Wereldinkomen.h's flag.
 inline std::array<bool, 2>& WereldinkomenVlag = WereldinkomenSpecificeren;
+// AanmerkelijkBelangLijst[p] is the person's holdings, read field by field through TAbRegel.
+inline auto& AanmerkelijkBelangLijst = ABlijst;

@@ -375,8 +375,3 @@ void DrukVraagVertegenwoordiger() {
     SchrijfVoorbladRegel("d_Telefoon ", "d_Phone number", GearceerdVeld(tekst(27), 20));
     EindeBlok();
 }
-
-// ---- the questions of the later sections: in the form's order already, printing nothing until they
-// are built.
-void DrukVraagAanmerkelijkBelang(int, int, int) {}
-void DrukVraagBezittingen(int, int, int, int) {}

@@ -78,7 +78,7 @@ void DrukLeningRegels(int Soort, int Persoon, int Nummer, bool MetSchuld);
 void DrukVraagKleineEigenwoningschuld(int Variant, int Soort, int Persoon);
 void DrukEigenwoningschuldTotaal(int Variant, int Soort, int Persoon);
 
-// ---- the questions of the later sections (their printing follows)
+// ---- the later sections: income provisions, box 3, deductions, credits, treaties, insurance and Zvw
 void DrukVraagAlimentatie(int Variant, int Soort, int Persoon);
 void DrukVraagPeriodiekeUitkeringen(int Variant, int Soort, int Persoon);
 void DrukVraagSaldolijfrente(int Variant, int Soort, int Persoon);
@@ -89,6 +89,8 @@ void DrukVraagNegatieveInkomensvoorzieningen(int Variant, int Soort, int Persoon
 void DrukVraagVerzekeringsplicht(int Soort, int Persoon);
 void DrukVraagZvwBijdrage(int Soort, int Persoon);
 void DrukVraagAanmerkelijkBelang(int Variant, int Soort, int Persoon);
+// The person's filled company records of the substantial interest; the block is not ended.
+void DrukAanmerkelijkBelangVennootschappen(int Persoon);
 void DrukVraagBezittingen(int Variant, int Soort, int Persoon, int Periode);
 void DrukVraagSchulden(int Variant, int Soort, int Persoon, int Periode);
 void DrukVraagVoordeelSparenBeleggen(int Variant, int Soort, int Persoon, int Periode);

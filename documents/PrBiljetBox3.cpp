@@ -202,3 +202,48 @@ void DrukVraagBuitenlandseBanktegoeden(int Variant, int Soort, int Persoon) {
     // 5.
     EindeBlok();
 }
+
+void DrukVraagBezittingen(int Variant, int Soort, int Persoon, int Periode) {
+    const int p = Pers(Persoon);
+    // 1.
+    if (!Box3Vlag(Variant, p + Periode, 32)) return;
+    auto V = [p, Periode](int Item) { return WaardeVoorPeriode(p, Item, Periode); };
+    // 2., 3.
+    SchrijfKop2(Box3Nummer(31, Soort, Periode, 0) + TaalTekst(" Bezittingen", " Assets"));
+    Box3Koppen(p, Periode);
+    if (IsCBiljet[static_cast<size_t>(p)] || Periode == 8) {
+        // 4.
+        Box3Bedrag("a_Onroerende zaken in Nederland en rechten daarop", "a_Immovable property in the Netherlands", K4(),
+                   V(235));
+        Box3Bedrag("b_Winstrechten", "b_Entitled to profit", K4(), V(313));
+        if (V(202) != 0) Box3Bedrag(" _Overige bezittingen van uw partner", " _Other assets partner", K4(), V(202));
+        SchrijfPlusStreep(K4());
+        Box3Bedrag("c_Tel op: a plus b", "c_Add: a plus b", K4(), V(246));
+    } else {
+        // 5.
+        const struct {
+            std::string_view NL, EN;
+            int Item;
+        } regels[] = {
+            {"a_Bank- en spaartegoeden en premiedepots in Nederland",
+             "a_Bank and saving accounts and premium depots in the Netherlands", 229},
+            {"b_Bank- en spaartegoeden en premiedepots in het buitenland",
+             "b_Bank and saving accounts and premium depots abroad", 230},
+            {"c_Aandelen, obligaties e.d.", "c_Shares, bonds etc.", 285},
+            {"d_Contant geld", "d_Cash", 233},
+            {"e_Overige vorderingen", "e_Other Receivables", 234},
+            {"f_Onroerende zaken in Nederland en rechten daarop", "f_Immovable property in the Netherlands", 235},
+            {"g_Onroerende zaken in het buitenland en rechten daarop", "g_Immovable property abroad", 236},
+            {"h_Niet-vrijgesteld deel kapitaalverzekeringen", "h_Non-exempt part of capital sum insurances", 237},
+            {"i_Rechten op periodieke uitkeringen", "i_Value of rights on periodic payments", 238},
+            {"j_Overige bezittingen", "j_Other assets", 313},
+            {"k_Belastbare afkoopwaarde nettolijfrente of pensioenregeling",
+             "k_Taxable lump sum payments of annuities or pensions", 287},
+        };
+        for (const auto& r : regels) Box3Bedrag(r.NL, r.EN, K4(), V(r.Item));
+        SchrijfPlusStreep(K4());
+        Box3Bedrag("l_Tel op: a t/m k", "l_Add: a to k", K4(), V(246));
+    }
+    // 6.
+    EindeBlok();
+}

@@ -80,11 +80,13 @@ protected:
     }
     // ---- the return form's later sections: each builder enters the data below and then the base return,
     // so that every section of the form prints at least once in the form's goldens.
-    // P: alimony paid, care costs and gifts, green investments, a second bank account (assets in brackets
+    // P: alimony paid and received, periodic payments, care costs and gifts, green investments, a second bank account (assets in brackets
     //    1 and 2), a foreign bank account and the Zvw question (foreign wages without contribution).
     void BouwPVolledig() {
         Kaart("1410.00", "A", {{2, 2400}}, "Alimentatie ex-partner");
-        Kaart("1430.10", "A", {{3, 1500}}, "Medicijnen");
+        Kaart("1430.10", "A", {{3, 5000}}, "Medicijnen");
+        Kaart("0410.00", "A", {{3, 6000}}, "Alimentatie van ex-partner");
+        Kaart("0430.00", "A", {{1, 1200}}, "Arbeidsongeschiktheidsuitkering");
         Kaart("1471.00", "A", {{2, 800}}, "Stichting Goede Doelen");
         Kaart("3022.00", "A", {{1, 20000}, {2, 20000}}, "Groenfonds").TekstB = "NLD";
         Kaart("3010.00", "A", {{2, 150000}}, "Deposito");
@@ -92,7 +94,7 @@ protected:
         BouwP();
     }
     // W: an APV that is an enterprise, dividend tax, a substantial interest with a company of each
-    //    person.
+    //    person, a capital-sum insurance, annuity premiums and the old-age-reserve provisions, refunds.
     void BouwWVolledig() {
         auto& apv = Kaart("3805.00", "A", {{3, 1}, {10, 1}}, "Trust Jersey");
         apv.VeldA = "JEY";
@@ -102,6 +104,11 @@ protected:
         Kaart("3860.00", "A", {{3, 750}}, "Afkoop lijfrente");
         Kaart("2020.00", "A", {{1, 5000}}, "Jansen Holding BV");
         Kaart("2030.00", "A", {{1, 10000}, {2, 25000}, {3, 15000}}, "Verkoop aandelen");
+        Kaart("0510.00", "A", {{1, 10000}, {3, 10000}}, "Kapitaalverzekering");
+        Kaart("0610.20", "A", {{3, 2000}}, "Lijfrentepremie").TekstB = "L-1";
+        Kaart("0610.40", "A", {{1, 3000}}, "Premie afneming oudedagsreserve");
+        Kaart("0640.00", "A", {{2, 500}}, "Teruggekregen premie");
+        Kaart("0550.00", "A", {{2, 300}}, "Terugontvangen alimentatie");
         Holding(0, 0, "Jansen Holding BV", "18000", true);
         // The partner's holding prints on the filer's form in the qualifying variant; a record without name
         // or amounts is not filled and prints nothing.
@@ -156,6 +163,7 @@ protected:
         Kaart("2020.00", "C", {{1, 300}}, "Dividend Nederlandse periode");
         Kaart("2020.00", "B", {{1, 200}}, "Dividend buitenlandse periode");
         Kaart("4131.00", "B", {{6, 150000}, {8, 150000}}, "Huis Spanje").TekstB = "ESP";
+        Kaart("0610.20", "C", {{3, 2000}}, "Lijfrentepremie").TekstB = "L-2";
         BouwM();
     }
 

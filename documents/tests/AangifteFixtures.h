@@ -146,7 +146,8 @@ protected:
         BouwC();
     }
     // M: pension claims at emigration (codes a and c), substantial-interest entries g and h, a lump-sum
-    //    annuity in the Dutch period, dividends and savings in both periods, foreign property.
+    //    annuity in the Dutch period, dividends of both periods, savings of the Dutch period (with the
+    //    time-proportional yield), foreign property.
     void BouwMVolledig() {
         auto& a = Kaart("4580.00", "A", {{1, 30000}, {3, 1}}, "Pensioenfonds Bouw");
         a.TekstB = "PF-123";
@@ -158,8 +159,7 @@ protected:
         Kaart("4590.00", "A", {{1, 2000}}, "Jansen Holding BV").Codeteken = "h";
         PersoonsCode(0, 12087) = "j";
         Kaart("0505.00", "C", {{4, 20000}, {1, 15000}, {2, 1000}}, "Saldolijfrente");
-        Kaart("3010.00", "C", {{2, 90000}}, "Spaarrekening");
-        Kaart("3010.00", "B", {{2, 120000}}, "Spaarrekening");
+        Kaart("3010.00", "A", {{2, 90000}}, "Spaarrekening");
         Kaart("2020.00", "C", {{1, 300}}, "Dividend Nederlandse periode");
         Kaart("2020.00", "B", {{1, 200}}, "Dividend buitenlandse periode");
         Kaart("4131.00", "B", {{6, 150000}, {8, 150000}}, "Huis Spanje").TekstB = "ESP";

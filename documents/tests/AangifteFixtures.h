@@ -125,7 +125,7 @@ protected:
     }
     // C: income the Netherlands may not tax with two reduced-rate rows, one at rate 0; Belgium with the
     //    special scheme and an employer change; Germany with the compensation scheme; insurance for part
-    //    of the year; preserved income with a box-2 part.
+    //    of the year; preserved income with a box-2 part; a qualifying partner with savings and a debt.
     void BouwCVolledig() {
         Kaart("4560.00", "A", {{3, 4000}}, "Huur Frankrijk").TekstB = "FRA";
         PersoonsTekst(0, 10163) = "Pensioen Curacao";
@@ -143,6 +143,16 @@ protected:
         PersoonsTekst(0, 10109) = "0101-3006";
         PersoonsTekst(0, 10110) = "0101-3006";
         Kaart("4200.00", "A", {{1, 6000}, {2, 1500}}, "Pensioenclaim");
+        // A partner living in Belgium too; both qualify, so the world income is specified for both.
+        Persoon(1, "M.", "Jansen-Peeters", "05051972", "111222333");
+        Kind(1, "c");
+        PersoonsTekst(1, 10151) = "BEL";
+        PersoonsTekst(1, 10159) = "0101-3112";
+        PersoonsCode(1, 12077) = "j";
+        PersoonsCode(0, 12079) = PersoonsCode(1, 12079) = "j";
+        Kaart("0110.00", "E", {{3, 20000}, {2, 5000}}, "Gemeente Gent");
+        Kaart("3010.00", "E", {{2, 60000}}, "Spaarrekening partner");
+        Kaart("3140.00", "E", {{6, 10000}, {8, 10000}}, "Lening partner");
         BouwC();
     }
     // M: pension claims at emigration (codes a and c), substantial-interest entries g and h, a lump-sum

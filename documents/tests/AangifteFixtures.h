@@ -172,8 +172,7 @@ protected:
         Kaart("3010.00", "A", {{2, 90000}}, "Spaarrekening");
         Kaart("2020.00", "C", {{1, 300}}, "Dividend Nederlandse periode");
         Kaart("2020.00", "B", {{1, 200}}, "Dividend buitenlandse periode");
-        Kaart("4131.00", "B", {{6, 150000}, {8, 150000}}, "Huis Spanje").TekstB = "ESP";
-        Kaart("0610.20", "C", {{3, 2000}}, "Lijfrentepremie").TekstB = "L-2";
+        Kaart("4131.00", "A", {{6, 150000}, {8, 150000}}, "Huis Spanje").TekstB = "ESP";
         BouwM();
     }
 

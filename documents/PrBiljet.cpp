@@ -1,5 +1,7 @@
 #include "documents/PrBiljet.h"
 
+#include <algorithm>
+
 #include "calculation/Namenkaart.h"
 #include "foundation/Controles.h"
 #include "foundation/Datums.h"
@@ -286,6 +288,10 @@ rt::AnsiString PeriodeTekst(int Periode) {
     if (Periode == 4) return TaalTekst("Over de Nederlandse periode", "Over the Dutch period");
     if (Periode == 8) return TaalTekst("Over de buitenlandse periode", "Over the foreign period");
     return {};
+}
+
+rt::AnsiString BiljetVeld(std::string_view Tekst, int Breedte) {
+    return GearceerdVeld(Tekst.substr(0, static_cast<size_t>(std::max(Breedte, 0))), Breedte);
 }
 
 rt::AnsiString GezamenlijkTekst(int Code) {

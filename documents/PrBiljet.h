@@ -44,6 +44,8 @@ rt::AnsiString PeildatumTekst(bool Overleden);
 rt::AnsiString DatumVeld2020(std::string_view DagMaand);
 rt::AnsiString PeriodeTekst(int Periode);
 rt::AnsiString GezamenlijkTekst(int Code);
+// A text in a shaded field of the width, cut to it, so that long entries keep the line's layout.
+rt::AnsiString BiljetVeld(std::string_view Tekst, int Breedte);
 void DrukAangifteVoorblad(int Variant, int Soort, int Persoon);
 void DrukVraagVertegenwoordiger();
 

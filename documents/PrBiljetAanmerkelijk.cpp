@@ -27,11 +27,11 @@ void DrukAanmerkelijkBelangVennootschappen(int Persoon) {
     for (TABAandeel& slot : AanmerkelijkBelangLijst[static_cast<size_t>(Pers(Persoon))]) {
         TAbRegel r{slot};
         if (*r.at(TAbRegel::InGebruik) == 0) continue;
-        SchrijfLabelTekst(" _" + GearceerdVeld(r.Tekst(TAbRegel::Naam, TAbRegel::NaamLengte), 40),
-                          GearceerdVeld(r.Tekst(TAbRegel::Aantal, TAbRegel::AantalLengte), 12), 72);
+        SchrijfLabelTekst(" _" + BiljetVeld(r.Tekst(TAbRegel::Naam, TAbRegel::NaamLengte), 40),
+                          BiljetVeld(r.Tekst(TAbRegel::Aantal, TAbRegel::AantalLengte), 12), 72);
         const AnsiString t1 = r.Tekst(TAbRegel::SoortTekst, TAbRegel::TekstLengte),
                          t2 = r.Tekst(TAbRegel::BezitTekst, TAbRegel::TekstLengte);
-        if (!(t1 + t2).empty()) SchrijfRegel(" _" + GearceerdVeld(t1 + " " + t2, 40));
+        if (!(t1 + t2).empty()) SchrijfRegel(" _" + BiljetVeld(t1 + " " + t2, 40));
     }
 }
 

@@ -43,14 +43,14 @@ void AftrekOntvanger(const TAdresblok& A) {
     SchrijfLegeRegel();
     AftrekRegel(" _Gegevens van de persoon aan wie alimentatie e.d. is betaald ",
                 " _Data of the person to whom the alimony etc. was paid ");
-    AftrekOntvangerRegel(" _Voorletters(s) en naam", " _Initial(s) and name", GearceerdVeld(A.Naam, 35));
+    AftrekOntvangerRegel(" _Voorletters(s) en naam", " _Initial(s) and name", BiljetVeld(A.Naam, 35));
     AftrekOntvangerRegel(" _Straat en huisnummer", " _Address",
-                         GearceerdVeld(A.Adresregel1 + " " + A.Adresregel2 + " " + A.Adresregel3, 35));
+                         BiljetVeld(A.Adresregel1 + " " + A.Adresregel2 + " " + A.Adresregel3, 35));
     AftrekOntvangerRegel(" _Postcode en plaats  ", " _Zip-code and place",
-                         GearceerdVeld(A.Postcode, 12) + "  _" + GearceerdVeld(A.Plaats, 20));
-    if (!A.Landcode.empty()) AftrekOntvangerRegel(" _Land  ", " _Country", GearceerdVeld(A.Landcode, 12));
-    AftrekOntvangerRegel(" _Geboortedatum ", " _Date of birth ", GearceerdVeld(DatumMetScheiding(A.Geboortedatum, '-'), 12));
-    AftrekOntvangerRegel(" _Burgerservicenummer ", " _Citizen service number ", GearceerdVeld(BsnOpmaak(A.Bsn), 12));
+                         BiljetVeld(A.Postcode, 12) + "  _" + BiljetVeld(A.Plaats, 20));
+    if (!A.Landcode.empty()) AftrekOntvangerRegel(" _Land  ", " _Country", BiljetVeld(A.Landcode, 12));
+    AftrekOntvangerRegel(" _Geboortedatum ", " _Date of birth ", BiljetVeld(DatumMetScheiding(A.Geboortedatum, '-'), 12));
+    AftrekOntvangerRegel(" _Burgerservicenummer ", " _Citizen service number ", BiljetVeld(BsnOpmaak(A.Bsn), 12));
 }
 
 }  // namespace

@@ -196,7 +196,7 @@ void DrukVraagBuitenlandseBanktegoeden(int Variant, int Soort, int Persoon) {
     Totaal3010_10(p, aantal);
     for (Int32 i = 1; i <= aantal && i <= SpecMaximum; ++i) {
         const TSpecificatie& s = Specificatietabel[static_cast<size_t>(i)];
-        SchrijfLabelBedragGearceerd(" _" + GearceerdVeld(s.Tekst[1], 33) + "  _" + GearceerdVeld(s.Tekst[2], 24), K4(),
+        SchrijfLabelBedragGearceerd(" _" + BiljetVeld(s.Tekst[1], 33) + "  _" + BiljetVeld(s.Tekst[2], 24), K4(),
                                     s.Bedrag[2]);
     }
     // 5.

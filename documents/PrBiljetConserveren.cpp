@@ -29,7 +29,7 @@ void ConserverenBedrag(std::string_view NL, std::string_view EN, Int32 Bedrag, i
     SchrijfLabelBedragGearceerd(TaalTekst(NL, EN), Kolom == 0 ? K4() : Kolom, Bedrag);
 }
 void ApvTekst(std::string_view NL, std::string_view EN, std::string_view Waarde, int Breedte) {
-    SchrijfLabelTekst(TaalTekst(NL, EN), GearceerdVeld(Waarde, Breedte), 38);
+    SchrijfLabelTekst(TaalTekst(NL, EN), BiljetVeld(Waarde, Breedte), 38);
 }
 Int32 ConserverenVerschil(Int32 A, Int32 B) { return rt::checked::narrow(static_cast<rt::Int64>(A) - B); }
 
@@ -50,8 +50,8 @@ void DrukPensioenAanspraken(std::string_view Code, int Regels) {
     for (int i = 1; i <= Regels && i <= SpecMaximum; ++i) {
         const TSpecificatie& s = Specificatietabel[static_cast<size_t>(i)];
         if (s.Tekst[3] != Code) continue;
-        SchrijfLabelBedragGearceerd(" _" + GearceerdVeld(s.Tekst[1], 33) + "  _" + GearceerdVeld(s.Tekst[2], 22) + " _" +
-                                        GearceerdVeld(" " + PensioenVormLetter(s.Bedrag[3]), 3),
+        SchrijfLabelBedragGearceerd(" _" + BiljetVeld(s.Tekst[1], 33) + "  _" + BiljetVeld(s.Tekst[2], 22) + " _" +
+                                        BiljetVeld(" " + PensioenVormLetter(s.Bedrag[3]), 3),
                                     K4(), s.Bedrag[1]);
     }
 }

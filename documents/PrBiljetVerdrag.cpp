@@ -143,9 +143,9 @@ void DrukVerlaagdTarief(int Persoon, std::string_view Letter) {
     } rijen[] = {{10163, 10165, 6045}, {10164, 10166, 6046}};
     for (size_t r = 0; r < 2; ++r) {
         SchrijfLabelBedragGearceerd(
-            " _" + GearceerdVeld(PersoonsTekst(p, rijen[r].Omschrijving), 37) + "     _" +
-                GearceerdVeld(VerdragPercentageTekst(VerlaagdeTarieven[static_cast<size_t>(p)][r]), 11) + "   _" +
-                GearceerdVeld(PersoonsTekst(p, rijen[r].Landcode), 4),
+            " _" + BiljetVeld(PersoonsTekst(p, rijen[r].Omschrijving), 37) + "     _" +
+                BiljetVeld(VerdragPercentageTekst(VerlaagdeTarieven[static_cast<size_t>(p)][r]), 11) + "   _" +
+                BiljetVeld(PersoonsTekst(p, rijen[r].Landcode), 4),
             K4(), PersoonsItem(p, rijen[r].Item));
     }
 }

@@ -200,4 +200,15 @@ TEST_F(Box3Vraag, BracketLineOnlyWithPartOrYield) {
     EXPECT_EQ(r, (std::vector<std::string>{"y Twee 5 0 1", "z Drie 5 2 0"}));
 }
 
+TEST_F(Box3Vraag, LongDescriptionsStayInTheirShadedFields) {
+    Vraagvlaggen[0][0][32] = Vraagvlaggen[0][0][35] = true;
+    const std::string lang(79, 'x');
+    Kaart("3010.10", "A", {{2, 1}}, lang.c_str()).TekstB = "BELBELBEL";
+    const auto r = Kort([] { DrukVraagBuitenlandseBanktegoeden(0, 4, 0); });
+    ASSERT_EQ(r.size(), 4u);
+    // The description is cut to its field of 33 (the card keeps at most 40 of it).
+    EXPECT_EQ(r[3].find(std::string(34, 'x')), std::string::npos);
+    EXPECT_NE(r[3].find(std::string(33, 'x')), std::string::npos);
+}
+
 }  // namespace

@@ -209,4 +209,23 @@ TEST_F(PremieVraag, ZvwContribution) {
     EXPECT_TRUE(Met(Kort([] { DrukVraagZvwBijdrage(4, 0); }), "Buitenlands loon").empty());
 }
 
+TEST_F(PremieVraag, PeriodTextsOfAnyLengthAndCodesOfAnyByte) {
+    Vraagvlaggen[0][0][61] = Vraagvlaggen[0][0][67] = true;
+    T(0, 0, 683) = T(0, 0, 684) = 2;
+    const std::string lang(300, '9');
+    for (const std::string& periode : {std::string(), std::string("-"), std::string("0101"), lang + "-" + lang}) {
+        Premieplichtrecord[0].Periode1 = Premieplichtrecord[0].Periode2 = periode;
+        PeriodeAfdruk[0].Van = PeriodeAfdruk[0].Tot = periode;
+        EXPECT_NO_THROW(Kort([] {
+            DrukVraagVerzekeringsplicht(4, 0);
+            DrukVraagZvwBijdrage(4, 0);
+        }));
+    }
+    for (int b : {0, 1, 0x80, 0xFF}) {
+        const AnsiString code(1, static_cast<char>(b));
+        for (int c : {12062, 12072, 12087, 12118, 12120}) PersoonsCode(0, c) = code;
+        EXPECT_NO_THROW(Kort([] { DrukVerplichtVerzekerdM(0); })) << b;
+    }
+}
+
 }  // namespace

@@ -94,14 +94,14 @@ protected:
         BouwP();
     }
     // W: an APV that is an enterprise, dividend tax, a substantial interest with a company of each
-    //    person, a capital-sum insurance, annuity premiums and the old-age-reserve provisions, refunds.
+    //    person, a lump-sum annuity payment with revision interest, a capital-sum insurance, annuity premiums and the old-age-reserve provisions, refunds.
     void BouwWVolledig() {
         auto& apv = Kaart("3805.00", "A", {{3, 1}, {10, 1}}, "Trust Jersey");
         apv.VeldA = "JEY";
         apv.TekstB = "Trust";
         apv.Plaats = "Beleggen";
         apv.Codeteken = "j";
-        Kaart("3860.00", "A", {{3, 750}}, "Afkoop lijfrente");
+        Kaart("0111.10", "A", {{1, 2000}, {2, 10000}, {3, 2000}}, "Verzekeraar Leven").Codeteken = "j";
         Kaart("2020.00", "A", {{1, 5000}}, "Jansen Holding BV");
         Kaart("2030.00", "A", {{1, 10000}, {2, 25000}, {3, 15000}}, "Verkoop aandelen");
         Kaart("0510.00", "A", {{1, 10000}, {3, 10000}}, "Kapitaalverzekering");

@@ -184,4 +184,29 @@ TEST_F(ConserverenVraag, PensionFormLetters) {
     for (auto [c, l] : gevallen) EXPECT_EQ(PensioenVormLetter(c), l) << c;
 }
 
+// The APV answer as the recalculation sets it: the person's own card total 1117, or the partner's when
+// the pair are partners the whole year.
+TEST_F(ConserverenVraag, SeparatedPrivateAssetsAnswerFromTheCardTotals) {
+    Vraagvlaggen[0][0][52] = true;
+    auto antwoord = [] { return Kort([] { DrukVraagAfgezonderdVermogen(0, 4, 0); })[2]; };
+    const struct {
+        Int32 eigen, partner, status;
+        const char* verwacht;
+    } gevallen[] = {
+        {0, 0, 2, "ondergebracht in een afgezonderd particulier vermogen (APV)? Nee"},
+        {1, 0, 0, "ondergebracht in een afgezonderd particulier vermogen (APV)? Ja"},
+        {0, 1, 2, "ondergebracht in een afgezonderd particulier vermogen (APV)? Ja"},
+        {0, 1, 1, "ondergebracht in een afgezonderd particulier vermogen (APV)? Nee"},
+    };
+    for (const auto& g : gevallen) {
+        TotaalItem(0, 1117) = g.eigen;
+        TotaalItem(1, 1117) = g.partner;
+        PartnerStatus = g.status;
+        for (auto& p : KopVlaggen) p.fill({});
+        VulKopRecords();
+        EXPECT_EQ(antwoord(), g.verwacht) << g.eigen << g.partner << g.status;
+    }
+    PartnerStatus = 0;
+}
+
 }  // namespace

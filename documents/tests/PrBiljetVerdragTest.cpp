@@ -246,4 +246,24 @@ TEST_F(VerdragVraag, GermanyLettersShiftWithThePensionLine) {
     EXPECT_EQ(Kort([] { DrukVraagDuitsland(0, 4, 0); }).back(), "a Kiest u voor toepassing compensatieregeling? Nee");
 }
 
+// In the qualifying variant the box-2 list takes the pair's letters, so a partner's entry is listed on
+// the filer's form by the filer's share of item 193 (here 1 of 2: half; the card's amount 2 at 55, amount 1
+// at 67); the wage list keeps the person's letter.
+TEST_F(VerdragVraag, QualifyingVariantListsThePairsBoxTwoEntries) {
+    Vraagvlaggen[0][0][56] = Vraagvlaggen[1][0][56] = true;
+    PartnerAanwezig = 2;
+    Kaart("4120.00", "E", {{1, 400}, {2, 1000}}, "Dividend BV partner").TekstB = "BEL";
+    Kaart("4110.00", "E", {{5, 5000}, {2, 500}}, "Loon partner").TekstB = "DEU";
+    FactorItem193Gezet = true;
+    T(1, 0, 193) = 1;
+    T(1, 2, 193) = 2;
+    const auto eigen = Kort([] { DrukVraagDubbeleBelasting(0, 4, 0); });
+    EXPECT_TRUE(Met(eigen, "partner").empty());
+    const auto paar = Kort([] { DrukVraagDubbeleBelasting(1, 4, 0); });
+    EXPECT_TRUE(Met(paar, "Loon partner").empty());
+    EXPECT_EQ(Met(paar, "Dividend BV partner"), (std::vector<std::string>{"Dividend BV partner BEL 500 200"}));
+    FactorItem193Gezet = false;
+    PartnerAanwezig = 0;
+}
+
 }  // namespace

@@ -146,6 +146,13 @@ TEST_F(Box3Vraag, YieldJointShareAndTheCorrectionOfTheCForm) {
     // Not joint: no h line.
     Periodetabel[0][0] = {0, 0, 0};
     EXPECT_TRUE(Met(Kort([] { DrukVraagVoordeelSparenBeleggen(0, 4, 0, 0); }), "aandeel").empty());
+    // The foreign period of an M return: its own number and the correction lines.
+    Vraagvlaggen[0][8][34] = true;
+    T(0, 8, 268) = 5;
+    const auto m = Kort([] { DrukVraagVoordeelSparenBeleggen(0, 7, 0, 8); });
+    EXPECT_EQ((std::vector<std::string>{m[0], m[1], m.back()}),
+              (std::vector<std::string>{"36 Voordeel uit sparen en beleggen", "Over de buitenlandse periode",
+                                        "j Het voordeel uit sparen en beleggen na correctie 5"}));
 }
 
 TEST_F(Box3Vraag, TimeProportionalYield) {

@@ -60,3 +60,8 @@ inline auto& JaarruimteTabel = Inhaalruimtetabel;
 inline long double& WoonlandfactorWlz(int p) { return Tariefpercentages[static_cast<size_t>(Pers(p))][1]; }
 inline auto& GrondNaarPriveLijst = NaamBedragRegels;
 inline auto& VerliezenBox2Lijst = AbJarenTabel;
+#include "calculation/Wereldinkomen.h"
+// WereldinkomenVlag[p] (the world income is to be specified) is calculation/Wereldinkomen.h's flag.
+inline std::array<bool, 2>& WereldinkomenVlag = WereldinkomenSpecificeren;
+// AanmerkelijkBelangLijst[p] is the person's holdings, read field by field through TAbRegel.
+inline auto& AanmerkelijkBelangLijst = ABlijst;

@@ -1,5 +1,7 @@
 #include "documents/PrBiljet.h"
 
+#include <algorithm>
+
 #include "calculation/Namenkaart.h"
 #include "foundation/Controles.h"
 #include "foundation/Datums.h"
@@ -288,6 +290,10 @@ rt::AnsiString PeriodeTekst(int Periode) {
     return {};
 }
 
+rt::AnsiString BiljetVeld(std::string_view Tekst, int Breedte) {
+    return GearceerdVeld(Tekst.substr(0, static_cast<size_t>(std::max(Breedte, 0))), Breedte);
+}
+
 rt::AnsiString GezamenlijkTekst(int Code) {
     return Code == 2 ? TaalTekst("Van u en uw fiscale partner", "Yours and your tax partners") : rt::AnsiString();
 }
@@ -375,50 +381,3 @@ void DrukVraagVertegenwoordiger() {
     SchrijfVoorbladRegel("d_Telefoon ", "d_Phone number", GearceerdVeld(tekst(27), 20));
     EindeBlok();
 }
-
-// ---- the questions of the later sections: in the form's order already, printing nothing until they
-// are built.
-void DrukVraagAlimentatie(int, int, int) {}
-void DrukVraagPeriodiekeUitkeringen(int, int, int) {}
-void DrukVraagSaldolijfrente(int, int, int) {}
-void DrukVraagKapitaalverzekering(int, int, int) {}
-void DrukVraagNegatievePersoonsgebondenAftrek(int, int, int) {}
-void DrukVraagInkomensvoorzieningen(int, int, int) {}
-void DrukVraagNegatieveInkomensvoorzieningen(int, int, int) {}
-void DrukVraagVerzekeringsplicht(int, int) {}
-void DrukVraagZvwBijdrage(int, int) {}
-void DrukVraagAanmerkelijkBelang(int, int, int) {}
-void DrukVraagBezittingen(int, int, int, int) {}
-void DrukVraagSchulden(int, int, int, int) {}
-void DrukVraagVoordeelSparenBeleggen(int, int, int, int) {}
-void DrukVraagBox3Tijdsevenredig(int, int, int) {}
-void DrukVraagBuitenlandseBanktegoeden(int, int, int) {}
-void DrukVraagBetaaldeAlimentatie(int, int, int) {}
-void DrukVraagZorgkosten(int, int, int) {}
-void DrukVraagVerblijfGehandicapten(int, int, int) {}
-void DrukVraagStudiekosten(int, int, int) {}
-void DrukVraagGiften(int, int, int) {}
-void DrukVraagRestantAftrek(int, int, int) {}
-void DrukVraagArbeidsinkomen(int, int, int) {}
-void DrukVraagUitbetalingHeffingskorting(int, int, int) {}
-void DrukVraagBijzondereVerhoging(int, int, int) {}
-void DrukVraagArbeidskorting(int, int, int) {}
-void DrukVraagCombinatiekorting(int, int, int) {}
-void DrukVraagLevensloopverlofkorting(int, int, int) {}
-void DrukVraagOuderenkorting(int, int, int) {}
-void DrukVraagJonggehandicaptenkorting(int, int, int) {}
-void DrukVraagGroeneBeleggingen(int, int, int) {}
-void DrukVraagAfgezonderdVermogen(int, int, int) {}
-void DrukVraagDividendbelasting(int, int, int) {}
-void DrukVraagRevisierente(int, int, int) {}
-void DrukVraagTeConserverenInkomen(int, int, int) {}
-void DrukVraagTeConserverenInkomenF(int, int, int) {}
-void DrukVraagTeConserverenInkomenC(int) {}
-void DrukVraagTeConserverenInkomenM(int) {}
-void DrukVraagDubbeleBelasting(int, int, int) {}
-void DrukVraagBelgie(int, int, int) {}
-void DrukVraagDuitsland(int, int, int) {}
-void DrukVraagNietBelasteInkomsten(int, int, int) {}
-void DrukSpecificatieWereldinkomen(int) {}
-void DrukVerplichtVerzekerdC(int) {}
-void DrukVerplichtVerzekerdM(int) {}

@@ -44,6 +44,8 @@ rt::AnsiString PeildatumTekst(bool Overleden);
 rt::AnsiString DatumVeld2020(std::string_view DagMaand);
 rt::AnsiString PeriodeTekst(int Periode);
 rt::AnsiString GezamenlijkTekst(int Code);
+// A text in a shaded field of the width, cut to it, so that long entries keep the line's layout.
+rt::AnsiString BiljetVeld(std::string_view Tekst, int Breedte);
 void DrukAangifteVoorblad(int Variant, int Soort, int Persoon);
 void DrukVraagVertegenwoordiger();
 
@@ -78,7 +80,7 @@ void DrukLeningRegels(int Soort, int Persoon, int Nummer, bool MetSchuld);
 void DrukVraagKleineEigenwoningschuld(int Variant, int Soort, int Persoon);
 void DrukEigenwoningschuldTotaal(int Variant, int Soort, int Persoon);
 
-// ---- the questions of the later sections (their printing follows)
+// ---- the later sections: income provisions, box 3, deductions, credits, treaties, insurance and Zvw
 void DrukVraagAlimentatie(int Variant, int Soort, int Persoon);
 void DrukVraagPeriodiekeUitkeringen(int Variant, int Soort, int Persoon);
 void DrukVraagSaldolijfrente(int Variant, int Soort, int Persoon);
@@ -89,11 +91,15 @@ void DrukVraagNegatieveInkomensvoorzieningen(int Variant, int Soort, int Persoon
 void DrukVraagVerzekeringsplicht(int Soort, int Persoon);
 void DrukVraagZvwBijdrage(int Soort, int Persoon);
 void DrukVraagAanmerkelijkBelang(int Variant, int Soort, int Persoon);
+// The person's filled company records of the substantial interest; the block is not ended.
+void DrukAanmerkelijkBelangVennootschappen(int Persoon);
 void DrukVraagBezittingen(int Variant, int Soort, int Persoon, int Periode);
 void DrukVraagSchulden(int Variant, int Soort, int Persoon, int Periode);
 void DrukVraagVoordeelSparenBeleggen(int Variant, int Soort, int Persoon, int Periode);
 void DrukVraagBox3Tijdsevenredig(int Variant, int Soort, int Persoon);
 void DrukVraagBuitenlandseBanktegoeden(int Variant, int Soort, int Persoon);
+// The label with three shaded amounts side by side from the column, only when amount 2 or 3 is not 0.
+void SchrijfSchijfRegel(std::string_view Label, rt::Int32 Bedrag1, int Kolom, rt::Int32 Bedrag2, rt::Int32 Bedrag3);
 void DrukVraagBetaaldeAlimentatie(int Variant, int Soort, int Persoon);
 void DrukVraagZorgkosten(int Variant, int Soort, int Persoon);
 void DrukVraagVerblijfGehandicapten(int Variant, int Soort, int Persoon);
@@ -116,10 +122,39 @@ void DrukVraagTeConserverenInkomen(int Variant, int Soort, int Persoon);
 void DrukVraagTeConserverenInkomenF(int Variant, int Soort, int Persoon);
 void DrukVraagTeConserverenInkomenC(int Persoon);
 void DrukVraagTeConserverenInkomenM(int Persoon);
+// The collected "4580.00" rows 1..Regels whose second further text is the code, one line each.
+void DrukPensioenAanspraken(std::string_view Code, int Regels);
+// "E" for 1, "W" for 2, "P" for 3, else empty.
+rt::AnsiString PensioenVormLetter(int Code);
 void DrukVraagDubbeleBelasting(int Variant, int Soort, int Persoon);
 void DrukVraagBelgie(int Variant, int Soort, int Persoon);
 void DrukVraagDuitsland(int Variant, int Soort, int Persoon);
 void DrukVraagNietBelasteInkomsten(int Variant, int Soort, int Persoon);
+// The reduced-rate block of the person, its first line starting with the letter.
+void DrukVerlaagdTarief(int Persoon, std::string_view Letter);
+// A treaty rate: empty for 0, else two decimals in the print notation right-aligned in 8, then "%".
+rt::AnsiString VerdragPercentageTekst(long double Tarief);
 void DrukSpecificatieWereldinkomen(int Persoon);
+// ---- the parts of the world-income specification
+void DrukInkomstenWereldinkomen(int Entiteit);
+void DrukVraagUitsluitendPensioen(int Persoon, bool Partner);
+// The box-3 computation of the entity; its caption reads "Van uw partner" when the entity is not the
+// form's person.
+void DrukBox3Wereldinkomen(int Entiteit, int Persoon);
+void DrukPercentageInkomen(int Persoon);
+void DrukPercentageInkomenPartner(int Partner);
+// Two shaded amounts, B twelve columns after A, only when one of them is not 0.
+void SchrijfLabel2BedragenAlsGevuld(std::string_view Label, rt::Int64 A, int Kolom, rt::Int64 B);
+void SchrijfLabelBedragAlsGevuld(std::string_view Label, rt::Int64 Bedrag, int Kolom);
+// A box-3 row of the entity's world-income computation: with a Dutch period three amounts from column
+// 43, else two from 55 (the foreign block on a C form); filled when the amounts it prints add up to
+// something.
+bool Box3RegelGevuld(int Entiteit, int n);
+void SchrijfBox3Regel(int Entiteit, std::string_view Label, int n);
 void DrukVerplichtVerzekerdC(int Persoon);
 void DrukVerplichtVerzekerdM(int Persoon);
+// ---- the parts of the insurance questions
+void DrukCorrectiePremieInkomen(int Persoon, int Soort);
+void DrukVraagVerplichtVerzekerdInkomsten(int Persoon, int Soort);
+void DrukVraagVerplichtVerzekerdAftrekposten(int Persoon, int Soort);
+void DrukVraagVerplichtVerzekerdPremieInkomen(int Persoon, int Soort);

@@ -15,3 +15,7 @@ extern const std::array<std::string_view, AantalVraagrijen> Vraagnamen;
 
 // The number of row Rij for return kind Soort (3..7); another kind or row is a range error.
 std::string_view Vraagnummer(int Rij, int Soort);
+
+// The numbers the M return prints for its foreign-period box-3 questions instead of the table's entry:
+// assets, debts, yield, the time-proportional calculation.
+inline constexpr std::array<std::string_view, 4> VraagnummersBuitenlandsePeriode = {"33", "34", "36", "37"};

@@ -402,14 +402,21 @@ void DrukVeldenMetOverig(int Persoon, std::string_view CodeTekst, std::string_vi
         }
         if (!schrijven) continue;
         // 3.
-        AnsiString regel;
+        // The fields by their columns, left to right: a caller may give an amount a column left of the
+        // one before it (the withheld tax before the income).
+        std::vector<std::pair<int, AnsiString>> velden;
         if (Kolommen.Omschrijving >= 1)
-            OpKolom(regel, Kolommen.Omschrijving, GearceerdVeld(AfdrukbareTekst(kaart.Omschrijving), code.OmschrijvingLengte));
+            velden.emplace_back(Kolommen.Omschrijving,
+                                GearceerdVeld(AfdrukbareTekst(kaart.Omschrijving), code.OmschrijvingLengte));
         if (Kolommen.TekstB > 0)
-            OpKolom(regel, Kolommen.TekstB, GearceerdVeld(AfdrukbareTekst(kaart.TekstB), code.TekstBLengte + 1));
+            velden.emplace_back(Kolommen.TekstB, GearceerdVeld(AfdrukbareTekst(kaart.TekstB), code.TekstBLengte + 1));
         const std::array<int, 4> kolom{Kolommen.BedragA, Kolommen.BedragB, Kolommen.BedragC, Kolommen.BedragD};
         for (size_t i = 0; i < 4; ++i)
-            if (kolom[i] > 0 && heeft[i]) OpKolom(regel, kolom[i], GearceerdBedragVeld(bedrag[i]));
+            if (kolom[i] > 0 && heeft[i]) velden.emplace_back(kolom[i], GearceerdBedragVeld(bedrag[i]));
+        std::stable_sort(velden.begin(), velden.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        AnsiString regel;
+        for (const auto& [k, veld] : velden) OpKolom(regel, k, veld);
         // 4.
         SchrijfRegel(regel);
     }

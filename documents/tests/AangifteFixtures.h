@@ -11,6 +11,7 @@
 // C: a resident of Belgium, married.
 // M: emigrated 1 August 2020.
 #include "calculation/LeningRegel.h"
+#include "calculation/AbRegel.h"
 #include "calculation/RekenAllesDoor.h"
 #include "platform/rt/Bytes.h"
 #include "print/tests/InvoerTestHulp.h"
@@ -68,6 +69,111 @@ protected:
         o.Ondernemingsrecord.ZetSoortcode(Soort);
         o.Ondernemingsrecord.ZetNaam(Naam);
         return o.Ondernemingsrecord;
+    }
+
+    // A holding of the substantial interest as the holdings page stores it.
+    static void Holding(int p, int n, const char* Naam, const char* Aantal, bool Gevuld) {
+        TAbRegel r{ABlijst[static_cast<size_t>(p)][static_cast<size_t>(n)]};
+        r.ZetTekst(TAbRegel::Naam, TAbRegel::NaamLengte, Naam);
+        r.ZetTekst(TAbRegel::Aantal, TAbRegel::AantalLengte, Aantal);
+        *r.at(TAbRegel::InGebruik) = Gevuld ? 1 : 0;
+    }
+    // ---- the return form's later sections: each builder enters the data below and then the base return,
+    // so that every section of the form prints at least once in the form's goldens.
+    // P: alimony paid and received, periodic payments, care costs and gifts, green investments, a second bank account (assets in brackets
+    //    1 and 2), a foreign bank account and the Zvw question (foreign wages without contribution).
+    void BouwPVolledig() {
+        Kaart("1410.00", "A", {{2, 2400}}, "Alimentatie ex-partner");
+        Kaart("1430.10", "A", {{3, 5000}}, "Medicijnen");
+        Kaart("0410.00", "A", {{3, 6000}}, "Alimentatie van ex-partner");
+        Kaart("0430.00", "A", {{1, 1200}}, "Arbeidsongeschiktheidsuitkering");
+        Kaart("1471.00", "A", {{2, 800}}, "Stichting Goede Doelen");
+        Kaart("3022.00", "A", {{1, 20000}, {2, 20000}}, "Groenfonds").TekstB = "NLD";
+        Kaart("3010.00", "A", {{2, 150000}}, "Deposito");
+        Kaart("3010.10", "A", {{2, 12500}}, "Rekening Gent").TekstB = "BEL";
+        BouwP();
+    }
+    // W: an APV that is an enterprise, dividend tax, a substantial interest with a company of each
+    //    person, a lump-sum annuity payment with revision interest, a capital-sum insurance, annuity premiums and the old-age-reserve provisions, refunds.
+    void BouwWVolledig() {
+        auto& apv = Kaart("3805.00", "A", {{3, 1}, {10, 1}}, "Trust Jersey");
+        apv.VeldA = "JEY";
+        apv.TekstB = "Trust";
+        apv.Plaats = "Beleggen";
+        apv.Codeteken = "j";
+        Kaart("0111.10", "A", {{1, 2000}, {2, 10000}, {3, 2000}}, "Verzekeraar Leven").Codeteken = "j";
+        Kaart("2020.00", "A", {{1, 5000}}, "Jansen Holding BV");
+        Kaart("2030.00", "A", {{1, 10000}, {2, 25000}, {3, 15000}}, "Verkoop aandelen");
+        Kaart("0510.00", "A", {{1, 10000}, {3, 10000}}, "Kapitaalverzekering");
+        Kaart("0610.20", "A", {{3, 2000}}, "Lijfrentepremie").TekstB = "L-1";
+        Kaart("0610.40", "A", {{1, 3000}}, "Premie afneming oudedagsreserve");
+        Kaart("0640.00", "A", {{2, 500}}, "Teruggekregen premie");
+        Kaart("0550.00", "A", {{2, 300}}, "Terugontvangen alimentatie");
+        Holding(0, 0, "Jansen Holding BV", "18000", true);
+        // The partner's holding prints on the filer's form in the qualifying variant; a record without name
+        // or amounts is not filled and prints nothing.
+        Holding(1, 0, "Beheer De Vries BV", "500", true);
+        Holding(0, 1, "", "", false);
+        BouwW();
+    }
+    // F: the cessation profit preserved at death, above the whole preserved income.
+    void BouwFVolledig() {
+        // The cessation profit at death above the whole preserved income: the other line turns negative.
+        Kaart("4200.00", "A", {{1, 9000}}, "Stakingswinst").Codeteken = "j";
+        Kaart("4200.00", "A", {{1, -5000}}, "Correctie pensioenclaim");
+        BouwF();
+    }
+    // C: income the Netherlands may not tax with two reduced-rate rows, one at rate 0; Belgium with the
+    //    special scheme and an employer change; Germany with the compensation scheme; insurance for part
+    //    of the year; preserved income with a box-2 part; a qualifying partner with savings and a debt.
+    void BouwCVolledig() {
+        Kaart("4560.00", "A", {{3, 4000}}, "Huur Frankrijk").TekstB = "FRA";
+        PersoonsTekst(0, 10163) = "Pensioen Curacao";
+        PersoonsTekst(0, 10165) = "CUW";
+        PersoonsItem(0, 6045) = 2500;
+        PersoonsTekst(0, 10164) = "Lijfrente Aruba";
+        PersoonsTekst(0, 10166) = "ABW";
+        PersoonsItem(0, 6046) = 1200;
+        PersoonsCode(0, 12107) = "b";
+        PersoonsCode(0, 12055) = "j";
+        PersoonsCode(0, 12062) = "j";
+        PersoonsItem(0, 6012) = 3000;
+        AndereTariefpercentages[0] = {5.5L, 0};
+        for (int code : {12014, 12015}) PersoonsCode(0, code) = "d";
+        PersoonsTekst(0, 10109) = "0101-3006";
+        PersoonsTekst(0, 10110) = "0101-3006";
+        Kaart("4200.00", "A", {{1, 6000}, {2, 1500}}, "Pensioenclaim");
+        // A partner living in Belgium too; both qualify, so the world income is specified for both.
+        Persoon(1, "M.", "Jansen-Peeters", "05051972", "111222333");
+        Kind(1, "c");
+        PersoonsTekst(1, 10151) = "BEL";
+        PersoonsTekst(1, 10159) = "0101-3112";
+        PersoonsCode(1, 12077) = "j";
+        PersoonsCode(0, 12079) = PersoonsCode(1, 12079) = "j";
+        Kaart("0110.00", "E", {{3, 20000}, {2, 5000}}, "Gemeente Gent");
+        Kaart("3010.00", "E", {{2, 60000}}, "Spaarrekening partner");
+        Kaart("3140.00", "E", {{6, 10000}, {8, 10000}}, "Lening partner");
+        BouwC();
+    }
+    // M: pension claims at emigration (codes a and c), substantial-interest entries g and h, a lump-sum
+    //    annuity in the Dutch period, dividends of both periods, savings of the Dutch period (with the
+    //    time-proportional yield), foreign property.
+    void BouwMVolledig() {
+        auto& a = Kaart("4580.00", "A", {{1, 30000}, {3, 1}}, "Pensioenfonds Bouw");
+        a.TekstB = "PF-123";
+        a.Codeteken = "a";
+        auto& c = Kaart("4580.00", "A", {{1, 5000}, {3, 3}}, "Verzekeraar Buitenland");
+        c.TekstB = "VB-9";
+        c.Codeteken = "c";
+        Kaart("4590.00", "A", {{1, 8000}}, "Jansen Holding BV").Codeteken = "g";
+        Kaart("4590.00", "A", {{1, 2000}}, "Jansen Holding BV").Codeteken = "h";
+        PersoonsCode(0, 12087) = "j";
+        Kaart("0505.00", "C", {{4, 20000}, {1, 15000}, {2, 1000}}, "Saldolijfrente");
+        Kaart("3010.00", "A", {{2, 90000}}, "Spaarrekening");
+        Kaart("2020.00", "C", {{1, 300}}, "Dividend Nederlandse periode");
+        Kaart("2020.00", "B", {{1, 200}}, "Dividend buitenlandse periode");
+        Kaart("4131.00", "A", {{6, 150000}, {8, 150000}}, "Huis Spanje").TekstB = "ESP";
+        BouwM();
     }
 
     void BouwP() {

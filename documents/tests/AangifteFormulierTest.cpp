@@ -79,7 +79,7 @@ TEST_F(AangifteFormulier, P) {
 // The P form in Dutch and English against its goldens: the printed lines, blanks run together, empty
 // lines left out and rules written as [+] (written by hand from the questions' description).
 TEST_F(AangifteFormulier, PGoldens) {
-    BouwP();
+    BouwPVolledig();
     const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
     auto regels = [](const std::vector<std::string>& L) { return std::vector<AnsiString>(L.begin(), L.end()); };
     afdrukgolden::VergelijkGolden("aangifte_P", regels(Formulier(0, 4)), map);
@@ -87,7 +87,7 @@ TEST_F(AangifteFormulier, PGoldens) {
 }
 
 TEST_F(AangifteFormulier, FGolden) {
-    BouwF();
+    BouwFVolledig();
     const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
     const auto r = Formulier(0, 4);
     afdrukgolden::VergelijkGolden("aangifte_F", std::vector<AnsiString>(r.begin(), r.end()), map);
@@ -96,7 +96,7 @@ TEST_F(AangifteFormulier, FGolden) {
 }
 
 TEST_F(AangifteFormulier, CGolden) {
-    BouwC();
+    BouwCVolledig();
     const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
     const auto r = Formulier(0, 4);
     afdrukgolden::VergelijkGolden("aangifte_C", std::vector<AnsiString>(r.begin(), r.end()), map);
@@ -107,7 +107,7 @@ TEST_F(AangifteFormulier, CGolden) {
 // The W form of both persons: the filer's own business and the partnership, the home with the pair's
 // loans (the partner's first on the partner's form) and the loan printer with the total.
 TEST_F(AangifteFormulier, WGoldensOfBothPersons) {
-    BouwW();
+    BouwWVolledig();
     const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
     const auto r = Formulier(0, 4);
     afdrukgolden::VergelijkGolden("aangifte_W", std::vector<AnsiString>(r.begin(), r.end()), map);
@@ -121,7 +121,7 @@ TEST_F(AangifteFormulier, WGoldensOfBothPersons) {
 }
 
 TEST_F(AangifteFormulier, MGolden) {
-    BouwM();
+    BouwMVolledig();
     const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
     const auto r = Formulier(0, 4);
     afdrukgolden::VergelijkGolden("aangifte_M", std::vector<AnsiString>(r.begin(), r.end()), map);

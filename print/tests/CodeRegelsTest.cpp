@@ -298,6 +298,14 @@ TEST_F(CodeRegelsTest, FormLinesOfTheBoxTwoGroupByTheRatio) {
     FactorItem193Gezet = false;
 }
 
+// An amount column left of the one before it: the fields still stand at their columns, left to right
+// (the withheld tax at 55 before the income at 67).
+TEST_F(CodeRegelsTest, FormLinesPlaceFieldsByColumnWhateverTheirOrder) {
+    Kaart("4110.00", "A", {{5, 20000}, {2, 3000}}, "Loon Duitsland");
+    const auto regels = BufferTekst([] { DrukVeldenMetOverig(0, "4110.00", "A", {3, 0, 67, 55, 0, 0}); });
+    EXPECT_EQ(regels, std::vector<AnsiString>{B(2) + L("Loon Duitsland", 52) + R("3.000", 11) + " " + R("20.000", 11)});
+}
+
 // "4590.00" with D = -103: only the entries whose choice character is "g" (code 103), amounts 1-4 at
 // A, B, C; the negative D places no field.
 TEST_F(CodeRegelsTest, FormLinesOfTheConservedIncomeByItsChoice) {

@@ -1,0 +1,212 @@
+// Separated private assets, dividend tax, revision interest and the income to be preserved on the
+// return form, against lines worked out by hand from the form's description; the results are put where
+// the recalculation leaves them and the lists are cards of their screens.
+#include <gtest/gtest.h>
+
+#include "calculation/Namenkaart.h"
+#include "documents/Documentnamen.h"
+#include "documents/PrBiljet.h"
+#include "documents/tests/KorteRegels.h"
+#include "print/tests/InvoerTestHulp.h"
+
+namespace {
+
+using namespace invoertest;
+
+class ConserverenVraag : public InvoerTest {
+protected:
+    void SetUp() override {
+        InvoerTest::SetUp();
+        e->ValutaAfdruk = false;
+        e->NulBlanco = false;
+        Wis();
+    }
+    void TearDown() override {
+        Wis();
+        InvoerTest::TearDown();
+    }
+    static void Wis() {
+        for (auto& v : Vraagvlaggen)
+            for (auto& en : v) en.fill(false);
+        IsMBiljet = IsCBiljet = IsBuitenlands = {false, false, false};
+        for (auto& p : KopVlaggen) p.fill({});
+        for (auto& r : Totaaltabel) r.fill(0);
+        TaalEngels = false;
+    }
+    static std::vector<std::string> Kort(const std::function<void()>& Routine) {
+        return KorteRegels(Routine, TRegelweergave::MetDubbel);
+    }
+    static std::vector<std::string> Engels(const std::function<void()>& Routine) {
+        EngelsAan();
+        auto r = Kort(Routine);
+        EngelsUit();
+        return r;
+    }
+    static std::vector<std::string> Met(const std::vector<std::string>& R, std::string_view Woord) {
+        std::vector<std::string> k;
+        for (const std::string& r : R)
+            if (r.find(Woord) != std::string::npos) k.push_back(r);
+        return k;
+    }
+};
+
+TEST_F(ConserverenVraag, SeparatedPrivateAssets) {
+    Vraagvlaggen[1][0][52] = true;
+    KopVlag(0, 4) = "j";
+    auto& trust = Kaart("3805.00", "A", {{10, 1}}, "Trust Jersey");
+    trust.VeldA = "JEY";
+    trust.TekstB = "Trust";
+    trust.Plaats = "Beleggen";
+    trust.Codeteken = "j";
+    Kaart("3805.00", "A", {{10, 0}}, "Stichting Familie").VeldA = "NLD";
+    Kaart("3805.00", "A", {{10, 1}}, "");
+    // Variant 1: the amounts of the pair, the answer of the person. The country label fills its column.
+    for (int n : {178, 179, 180, 181, 182, 183, 201}) {
+        T(1, 2, n) = n * 10;
+        T(1, 0, n) = 1;
+    }
+    const std::vector<std::string> verwacht = {
+        "56 Afgezonderd particulier vermogen",
+        "a Had u, uw fiscale partner of minderjarige kinderen vermogen",
+        "ondergebracht in een afgezonderd particulier vermogen (APV)? Ja",
+        "Naam van het APV Trust Jersey",
+        "Rechtsvorm Trust",
+        "Landcode van vestigingsland van APVJEY",
+        "b Is de APV een onderneming? Ja",
+        "c Moest deze onderneming winstbelasting betalen? Ja",
+        "d Activiteiten onderneming Beleggen",
+        "Naam van het APV Stichting Familie",
+        "Landcode van vestigingsland van APVNLD",
+        "b Is de APV een onderneming? Nee",
+        "e Vermeld het vermogen in of inkomsten uit het APV",
+        "Box 1: inkomen uit werk en woning 1.780",
+        "Box 2: voordeel uit aanmerkelijk belang 1.790",
+        "Box 2: waarde op 1 januari 2020 1.800",
+        "Box 3: waarde op 1 januari 2020 1.810",
+        "Waarde eigen vermogen APV op 1 januari 2020 1.820",
+        "Waarde incourante bezittingen APV op 1 januari 2020 1.830",
+        "Waarde courante bezittingen APV op 1 januari 2020 2.010",
+    };
+    EXPECT_EQ(Kort([] { DrukVraagAfgezonderdVermogen(1, 4, 0); }), verwacht);
+    KopVlag(0, 4) = "";
+    EXPECT_EQ(Kort([] { DrukVraagAfgezonderdVermogen(1, 4, 0); })[2],
+              "ondergebracht in een afgezonderd particulier vermogen (APV)? Nee");
+    EXPECT_TRUE(Kort([] { DrukVraagAfgezonderdVermogen(0, 4, 0); }).empty());
+}
+
+TEST_F(ConserverenVraag, DividendTaxByKindAndPeriod) {
+    for (int e : {0}) Vraagvlaggen[0][static_cast<size_t>(e)][53] = true;
+    T(0, 0, 584) = 150;
+    T(0, 4, 584) = 40;
+    T(0, 8, 584) = 60;
+    EXPECT_EQ(Kort([] { DrukVraagDividendbelasting(0, 4, 0); }),
+              (std::vector<std::string>{"57 Dividendbelasting, kansspelbelasting e.d.",
+                                        "a Nederlandse dividendbelasting die is ingehouden op dividend",
+                                        "en te verrekenen Nederlandse kansspelbelasting 150"}));
+    EXPECT_EQ(Kort([] { DrukVraagDividendbelasting(0, 6, 0); })[2],
+              "op aandelen in uw onderneming of aanmerkelijk belang in Nederland");
+    IsMBiljet[0] = true;
+    EXPECT_EQ(Kort([] { DrukVraagDividendbelasting(0, 7, 0); }),
+              (std::vector<std::string>{"64 Dividendbelasting, kansspelbelasting e.d.",
+                                        "a Alleen voor de Nederlandse periode",
+                                        "Nederlandse dividendbelasting die is ingehouden op dividend",
+                                        "en te verrekenen Nederlandse kansspelbelasting 40",
+                                        "b Alleen voor de buitenlandse periode",
+                                        "Nederlandse dividendbelasting die is ingehouden op dividend",
+                                        "op aandelen in uw onderneming of aanmerkelijk belang in Nederland",
+                                        "en te verrekenen Nederlandse kansspelbelasting 60"}));
+}
+
+TEST_F(ConserverenVraag, RevisionInterestAndPreservedIncomeOfPWAndF) {
+    Vraagvlaggen[0][0][54] = Vraagvlaggen[0][0][55] = true;
+    T(0, 0, 791) = 321;
+    T(0, 0, 678) = 1000;
+    TotaalItem(0, 1170) = 1500;
+    EXPECT_EQ(Kort([] { DrukVraagRevisierente(0, 3, 0); }),
+              (std::vector<std::string>{"48 Revisierente", "a Bedrag van de verschuldigde revisierente 321",
+                                        "(bijv. bij afkoop van een lijfrente of stamrecht)"}));
+    EXPECT_EQ(Kort([] { DrukVraagTeConserverenInkomen(0, 4, 0); }),
+              (std::vector<std::string>{
+                  "59 Te conserveren inkomen", "a Te conserveren inkomen 1.000",
+                  "(bijv. pensioen- of lijfrenteaanspraken die in 2020 in het buitenland zijn ondergebracht)"}));
+    EXPECT_EQ(Kort([] { DrukVraagTeConserverenInkomenF(0, 5, 0); }),
+              (std::vector<std::string>{"59 Te conserveren inkomen", "a Te conserveren stakingswinst door overlijden 1.500",
+                                        "b Te conserveren overig inkomen -500", "[+]", "c Totaal 1.000"}));
+    EXPECT_EQ(Engels([] { DrukVraagTeConserverenInkomenF(0, 5, 0); })[1],
+              "a Tax exemption on the liquidation proceedings to be");
+}
+
+TEST_F(ConserverenVraag, PreservedIncomeOfC) {
+    EXPECT_TRUE(Kort([] { DrukVraagTeConserverenInkomenC(0); }).empty());
+    TotaalItem(0, 1168) = 700;
+    EXPECT_EQ(Kort([] { DrukVraagTeConserverenInkomenC(0); }),
+              (std::vector<std::string>{"52 Te conserveren inkomen", "a Te conserveren inkomen 700"}));
+}
+
+TEST_F(ConserverenVraag, PreservedIncomeOfMWithPensionClaimsAndSubstantialInterest) {
+    EXPECT_TRUE(Kort([] { DrukVraagTeConserverenInkomenM(0); }).empty());
+    auto& a = Kaart("4580.00", "A", {{1, 30000}, {3, 1}}, "Verzekeraar Een");
+    a.TekstB = "P-1";
+    a.Codeteken = "a";
+    auto& c = Kaart("4580.00", "A", {{1, 5000}, {3, 3}}, "Verzekeraar Twee");
+    c.TekstB = "P-2";
+    c.Codeteken = "c";
+    Kaart("4590.00", "A", {{2, 800}}, "BV Een").Codeteken = "g";
+    Kaart("4590.00", "A", {{2, 200}}, "BV Twee").Codeteken = "h";
+    // Only box 2: only the g and h halves.
+    TotaalItem(0, 1154) = 1000;
+    const auto box2 = Kort([] { DrukVraagTeConserverenInkomenM(0); });
+    EXPECT_EQ(box2.front(), "67 Te conserveren inkomen");
+    EXPECT_EQ(box2[1], "g Aanmerkelijk belang: Vervreemdingsvoordeel bij emigratie");
+    EXPECT_EQ(box2.back(), "Totaal te conserveren in komen box 2 1.000");
+    EXPECT_EQ(Met(box2, "BV"), (std::vector<std::string>{"BV Een 800", "BV Twee 200"}));
+    EXPECT_TRUE(Met(box2, "Verzekeraar").empty());
+    // Box 1 as well: the claims under their codes.
+    TotaalItem(0, 1152) = 35000;
+    const auto r = Kort([] { DrukVraagTeConserverenInkomenM(0); });
+    EXPECT_EQ((std::vector<std::string>(r.begin(), r.begin() + 6)),
+              (std::vector<std::string>{
+                  "67 Te conserveren inkomen",
+                  "Is de aanspraak ondergebracht in een eigen beheer bv (E)? Of is sprake van een waarde",
+                  "economisch verkeer (W)? Of is sprake van betaalde premies (P)?",
+                  "a Waarde opgebouwde pensioenaanspraken bij emigratie", "Naam verzekeraar Polisnummer",
+                  "Verzekeraar Een P-1 E 30.000"}));
+    EXPECT_EQ(Met(r, "Verzekeraar"), (std::vector<std::string>{"Verzekeraar Een P-1 E 30.000", "Verzekeraar Twee P-2 P 5.000"}));
+    EXPECT_EQ(Met(r, "Totaal te conserveren inkomen box 1"),
+              (std::vector<std::string>{"Totaal te conserveren inkomen box 1 35.000"}));
+    EXPECT_EQ(std::count(r.begin(), r.end(), "Naam verzekeraar Polisnummer"), 6);
+    // English leaves out the E/W/P explanation.
+    EXPECT_TRUE(Met(Engels([] { DrukVraagTeConserverenInkomenM(0); }), "(E)").empty());
+}
+
+TEST_F(ConserverenVraag, PensionFormLetters) {
+    const std::pair<int, const char*> gevallen[] = {{1, "E"}, {2, "W"}, {3, "P"}, {0, ""}, {4, ""}, {-1, ""}};
+    for (auto [c, l] : gevallen) EXPECT_EQ(PensioenVormLetter(c), l) << c;
+}
+
+// The APV answer as the recalculation sets it: the person's own card total 1117, or the partner's when
+// the pair are partners the whole year.
+TEST_F(ConserverenVraag, SeparatedPrivateAssetsAnswerFromTheCardTotals) {
+    Vraagvlaggen[0][0][52] = true;
+    auto antwoord = [] { return Kort([] { DrukVraagAfgezonderdVermogen(0, 4, 0); })[2]; };
+    const struct {
+        Int32 eigen, partner, status;
+        const char* verwacht;
+    } gevallen[] = {
+        {0, 0, 2, "ondergebracht in een afgezonderd particulier vermogen (APV)? Nee"},
+        {1, 0, 0, "ondergebracht in een afgezonderd particulier vermogen (APV)? Ja"},
+        {0, 1, 2, "ondergebracht in een afgezonderd particulier vermogen (APV)? Ja"},
+        {0, 1, 1, "ondergebracht in een afgezonderd particulier vermogen (APV)? Nee"},
+    };
+    for (const auto& g : gevallen) {
+        TotaalItem(0, 1117) = g.eigen;
+        TotaalItem(1, 1117) = g.partner;
+        PartnerStatus = g.status;
+        for (auto& p : KopVlaggen) p.fill({});
+        VulKopRecords();
+        EXPECT_EQ(antwoord(), g.verwacht) << g.eigen << g.partner << g.status;
+    }
+    PartnerStatus = 0;
+}
+
+}  // namespace

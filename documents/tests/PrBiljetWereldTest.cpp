@@ -1,0 +1,172 @@
+// The specification of Dutch and world income of the C and M forms against lines worked out by hand from
+// the form's description, with the pro-rata figures put where the recalculation leaves them.
+#include <gtest/gtest.h>
+
+#include "calculation/Namenkaart.h"
+#include "documents/Documentnamen.h"
+#include "documents/PrBiljet.h"
+#include "documents/tests/KorteRegels.h"
+#include "print/tests/InvoerTestHulp.h"
+
+namespace {
+
+using namespace invoertest;
+
+class WereldSpecificatie : public InvoerTest {
+protected:
+    void SetUp() override {
+        InvoerTest::SetUp();
+        e->ValutaAfdruk = false;
+        e->NulBlanco = false;
+        Wis();
+    }
+    void TearDown() override {
+        Wis();
+        InvoerTest::TearDown();
+    }
+    static void Wis() {
+        IsMBiljet = IsCBiljet = IsBuitenlands = {false, false, false};
+        IsKwalificerend = {false, false};
+        WereldinkomenVlag = {false, false};
+        KorteWaardetabel = {};
+        PartnerStatus = 0;
+        TaalEngels = false;
+    }
+    static std::vector<std::string> Kort(const std::function<void()>& Routine) {
+        return KorteRegels(Routine, TRegelweergave::MetDubbel);
+    }
+    static std::vector<std::string> Met(const std::vector<std::string>& R, std::string_view Woord) {
+        std::vector<std::string> k;
+        for (const std::string& r : R)
+            if (r.find(Woord) != std::string::npos) k.push_back(r);
+        return k;
+    }
+    // A C person with wages, travel deduction and box-3 assets.
+    static void CPersoon(int p) {
+        IsBuitenlands[static_cast<size_t>(p)] = IsCBiljet[static_cast<size_t>(p)] = true;
+        ProRataTabel(p, 0, 102) = 40000;
+        ProRataTabel(p, 2, 102) = 45000;
+        ProRataTabel(p, 0, 113) = 300;
+        ProRataTabel(p, 2, 113) = 300;
+        ProRataTabel(p, 0, 135) = 39700;
+        ProRataTabel(p, 2, 135) = 44700;
+        ProRataTabel(p, 2, 136) = 88;
+        ProRataTabel(p, 2, 138) = 44700;
+        ProRataTabel(p, 2, 141) = 44700;
+        ProRataTabel(p, 1, 152) = 100000;
+        ProRataTabel(p, 2, 152) = 100000;
+    }
+};
+
+TEST_F(WereldSpecificatie, NothingWithoutQualificationOrFlag) {
+    CPersoon(0);
+    EXPECT_TRUE(Kort([] { DrukSpecificatieWereldinkomen(0); }).empty());
+    // Qualifying but not a C or M person.
+    IsBuitenlands[0] = false;
+    IsKwalificerend[0] = true;
+    EXPECT_TRUE(Kort([] { DrukSpecificatieWereldinkomen(0); }).empty());
+}
+
+TEST_F(WereldSpecificatie, FlaggedButNotQualifying) {
+    CPersoon(0);
+    WereldinkomenVlag[0] = true;
+    ProRataTabel(0, 1, 124) = 500;
+    const std::vector<std::string> verwacht = {
+        "Specificatie inkomsten belast in Nederland en wereldinkomen",
+        "Inkomen Belast in Wereld-",
+        "Nederland inkomen",
+        "Loon en ziektewetuitkeringen 40.000 45.000",
+        "Reisaftrek openbaar vervoer -300 -300",
+        "[+]",
+        "Inkomen 44.700",
+        "Berekening drempel- en verzamelinkomen",
+        "Inkomen voor percentageberekening 44.700",
+        "Uitgaven inkomensvoorzieningen (buiten NLD) -500",
+        "[+]",
+        "Drempelinkomen 44.700",
+        "Verzamelinkomen 44.700",
+    };
+    EXPECT_EQ(Kort([] { DrukSpecificatieWereldinkomen(0); }), verwacht);
+}
+
+TEST_F(WereldSpecificatie, QualifyingWithoutPartner) {
+    CPersoon(0);
+    IsKwalificerend[0] = true;
+    PersoonsCode(0, 12072) = "j";
+    ProRataTabel(0, 0, 128) = 1000;
+    const auto r = Kort([] { DrukSpecificatieWereldinkomen(0); });
+    const std::vector<std::string> deel = {
+        "Loon en ziektewetuitkeringen 40.000 45.000",
+        "Reisaftrek openbaar vervoer -300 -300",
+        "Box 1 inkomen elders belast -1.000",
+        "[++]",
+        "Inkomen voor percentageberekening 39.700 44.700",
+        "Aandeel in Nederland belast inkomen van wereldinkomen 88%",
+        "Bestond het Nederlands inkomen uitsluitend uit een pensioen, lijfrente of",
+        "of een soortgelijke uitkering? En is er in het woonland wegens geringe",
+        "hoogte van het inkomen geen inkomstenbelasting verschuldigd? Ja",
+        "Berekening voordeel sparen en beleggen in wereldinkomen",
+        "NLD Wereld",
+        "Bezittingen 100.000 100.000",
+    };
+    EXPECT_EQ((std::vector<std::string>(r.begin() + 3, r.begin() + 15)), deel);
+    // No partner: no partner part.
+    EXPECT_TRUE(Met(r, "partner").empty());
+    // An assets row of 0: no box-3 computation.
+    ProRataTabel(0, 1, 152) = ProRataTabel(0, 2, 152) = 0;
+    EXPECT_TRUE(Met(Kort([] { DrukSpecificatieWereldinkomen(0); }), "Berekening voordeel sparen").empty());
+}
+
+TEST_F(WereldSpecificatie, PartnerPartByPartnership) {
+    CPersoon(0);
+    CPersoon(1);
+    IsKwalificerend = {true, true};
+    ProRataTabel(2, 0, 135) = 79400;
+    ProRataTabel(2, 2, 135) = 89400;
+    ProRataTabel(2, 2, 136) = 88;
+    const struct {
+        Int32 status;
+        size_t partnerKoppen, drempelPartner, gezamenlijk;
+    } gevallen[] = {{0, 0, 0, 0}, {1, 1, 0, 1}, {2, 1, 1, 1}, {3, 1, 1, 1}, {6, 0, 0, 0}};
+    for (const auto& g : gevallen) {
+        PartnerStatus = g.status;
+        const auto r = Kort([] { DrukSpecificatieWereldinkomen(0); });
+        EXPECT_EQ(std::count(r.begin(), r.end(), "van uw partner Nederland inkomen"), static_cast<long>(g.partnerKoppen))
+            << g.status;
+        EXPECT_EQ(Met(r, "Drempelinkomen partner").size(), g.drempelPartner) << g.status;
+        EXPECT_EQ(Met(r, "Gezamenlijk").size(), 2 * g.gezamenlijk) << g.status;
+        // The partner's box-3 caption.
+        EXPECT_EQ(Met(r, "Van uw partner NLD Wereld").size(), g.partnerKoppen) << g.status;
+    }
+    PartnerStatus = 2;
+    const auto r = Kort([] { DrukSpecificatieWereldinkomen(0); });
+    EXPECT_EQ(Met(r, "Gezamenlijk"), (std::vector<std::string>{"Gezamenlijk inkomen voor percentageberekening 79.400 89.400",
+                                                               "Gezamenlijk aandeel Nederlands inkomen van Wereldinkomen 88%"}));
+    // Both shares at 90 or more: no joint lines.
+    ProRataTabel(0, 2, 136) = 90;
+    ProRataTabel(1, 2, 136) = 95;
+    EXPECT_TRUE(Met(Kort([] { DrukSpecificatieWereldinkomen(0); }), "Gezamenlijk").empty());
+}
+
+TEST_F(WereldSpecificatie, Box3OfAnMPersonInThreeColumns) {
+    IsBuitenlands[0] = IsMBiljet[0] = true;
+    IsKwalificerend[0] = true;
+    ProRataTabel(0, 0, 152) = 60000;
+    ProRataTabel(0, 1, 152) = 40000;
+    ProRataTabel(0, 2, 152) = 100000;
+    ProRataTabel(0, 0, 130) = 12;
+    T(0, 0, 533) = 7;
+    const auto r = Kort([] { DrukBox3Wereldinkomen(0, 0); });
+    EXPECT_EQ(r[1], "NLD-periode BTL-periode Wereld");
+    EXPECT_EQ(r[2], "Bezittingen 60.000 40.000 100.000");
+    EXPECT_EQ((std::vector<std::string>(r.end() - 5, r.end())),
+              (std::vector<std::string>{"Voordeel over periode 0 0", "Elders belast bezit 7", "Aftrek elders belast 0", "[-]",
+                                        "Voordeel na aftrek elders belast 12"}));
+    EXPECT_TRUE(Box3RegelGevuld(0, 152));
+    ProRataTabel(0, 1, 152) = -100000 + 40000;
+    ProRataTabel(0, 0, 152) = 0;
+    ProRataTabel(0, 2, 152) = 60000;
+    EXPECT_FALSE(Box3RegelGevuld(0, 152));
+}
+
+}  // namespace

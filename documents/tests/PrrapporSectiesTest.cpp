@@ -1,0 +1,317 @@
+// The report's sections, each printed alone from figures set as the recalculation leaves them: the lines
+// worked out by hand from the sections' description (blanks run together, empty lines left out).
+#include <gtest/gtest.h>
+
+#include "calculation/Namenkaart.h"
+#include "calculation/Winst.h"
+#include "documents/Documentafdrukken.h"
+#include "documents/Prrappor.h"
+#include "documents/tests/AangifteFixtures.h"
+#include "documents/tests/KorteRegels.h"
+#include "print/state/AfdrukStatus.h"
+
+namespace {
+
+using namespace aangiftefixtures;
+using Regels = std::vector<std::string>;
+
+class RapportSecties : public AangifteFixture {
+protected:
+    void SetUp() override {
+        AangifteFixture::SetUp();
+        e->ValutaAfdruk = false;
+        e->NulBlanco = false;
+        RegistreerDocumentAfdrukken();
+        Persoon(0, "J.", "Jansen", "01021970", "123456782");
+    }
+    void TearDown() override {
+        Rapportsoort = 0;
+        for (auto& p : ZelfstandigenaftrekJaren) p = {};
+        AangifteFixture::TearDown();
+    }
+    // The routine printed under a report kind.
+    static Regels Als(int Soort, const std::function<void()>& Routine) {
+        return KorteRegels([&] {
+            Rapportsoort = Soort;
+            Routine();
+        });
+    }
+    static Int32& W(int n) { return T(0, 0, n); }
+    static Int32& PI(int n) { return PersoonsItem(0, n); }
+};
+
+// ---- line routines
+
+TEST_F(RapportSecties, BrutoMinKosten) {
+    const struct {
+        Int32 Netto, Bruto, Kosten;
+        bool Plus;
+        Regels Verwacht;
+    } gevallen[] = {
+        {0, 500, 100, true, {}},
+        {400, 500, 0, true, {"Omzet 400"}},
+        {400, 500, 100, false, {"Omzet 500", "Kosten 100", "- ---------", "400"}},
+        {600, 500, 100, true, {"Omzet 500", "Kosten 100", "+ ---------", "600"}},
+    };
+    for (const auto& g : gevallen) {
+        const Regels r = KorteRegels([&] { SchrijfBrutoMinKosten("Omzet", "Kosten", g.Netto, g.Bruto, g.Kosten, 67, g.Plus); });
+        EXPECT_EQ(r, g.Verwacht) << g.Netto << " " << g.Kosten;
+    }
+    // The gross and the costs stand one amount column before the net amount.
+    const TAfdrukOpname op = VangInhoud([] { SchrijfBrutoMinKosten("Omzet", "Kosten", 400, 500, 100, 67, false); });
+    const std::string regel = afdrukgolden::ZonderCodes(op.Achtergebleven.at(0));
+    EXPECT_EQ(regel.find("500"), regel.size() - 3);
+    EXPECT_EQ(regel.size() - e->MargeTekst.size(), static_cast<size_t>(55 + 11 - 1));
+}
+
+TEST_F(RapportSecties, CarTexts) {
+    EXPECT_EQ(MaakKmTekst(0), "");
+    EXPECT_EQ(MaakKmTekst(-5), "");
+    EXPECT_EQ(MaakKmTekst(12500), "12500km");
+    EXPECT_EQ(MaakPercentageTekst(22, 1, 0), "  (22%)");
+    EXPECT_EQ(MaakPercentageTekst(22, 0, 0), "");
+    EXPECT_EQ(MaakPercentageTekst(22, 1, 1), "");
+    AnsiString r1, r2;
+    MaakNaamAdresRegels(" Dorpsstraat", "12", "a", "3511 AB", "Utrecht", "", r1, r2);
+    EXPECT_EQ(r1, "Dorpsstraat 12a");
+    EXPECT_EQ(r2, "3511 AB Utrecht");
+}
+
+// ---- box 1
+
+TEST_F(RapportSecties, WorkAndHomeOverview) {
+    W(41) = 30000;
+    W(43) = 500;
+    W(55) = 200;
+    W(61) = 1000;
+    W(64) = 1500;
+    W(65) = 500;
+    W(62) = 2000;
+    W(66) = 2500;
+    W(60) = 500;
+    W(139) = 1000;
+    W(148) = 300;
+    W(421) = 34000;
+    W(427) = 34000;
+    W(430) = 34000;
+    const Regels verwacht = {
+        "Inkomen uit werk en woning",
+        "Overzicht",
+        "Loon of uitkering Ziektewet 30.000",
+        "Fooien en andere inkomsten 500",
+        "Reisaftrek openbaar vervoer -200",
+        "Bijverdienste en dergelijke 1.500",
+        "Kosten 500",
+        "- ---------",
+        "1.000",
+        "Inkomsten uit ter beschikking stellen van vermogen 2.500",
+        "Terbeschikkingstellingsvrijstelling 500",
+        "- ---------",
+        "2.000",
+        "Totaal inkomsten uit eigen woning 1.000",
+        "Aftrek wegens geen of kleine eigenwoningschuld -300",
+        "+ ---------",
+        "Belastbaar inkomen uit werk en woning 34.000",
+        "~~~~~~~~~~~",
+    };
+    EXPECT_EQ(Als(2, [] { DrukWerkEnWoning(0, 0); }), verwacht);
+}
+
+TEST_F(RapportSecties, WorkAndHomeEdges) {
+    // Nothing without the three items; only the title with item 427 alone.
+    EXPECT_TRUE(Als(2, [] { DrukWerkEnWoning(0, 0); }).empty());
+    W(427) = 100;
+    EXPECT_EQ(Als(2, [] { DrukWerkEnWoning(0, 0); }), Regels{"Inkomen uit werk en woning"});
+    // The profit line with 0 when the person has profit data, left out without.
+    W(421) = 100;
+    Regels r = Als(2, [] { DrukWerkEnWoning(0, 0); });
+    EXPECT_FALSE(afdrukgolden::Heeft(r, "Winst uit onderneming"));
+    PI(6266) = 1;
+    r = Als(2, [] { DrukWerkEnWoning(0, 0); });
+    EXPECT_TRUE(std::find(r.begin(), r.end(), "Winst uit onderneming 0") != r.end()) << ::testing::PrintToString(r);
+    // Deductions and losses in their three steps.
+    W(424) = 40;
+    W(524) = 10;
+    W(428) = 5;
+    W(423) = 50;
+    W(430) = 45;
+    W(426) = 7;
+    W(429) = 8;
+    r = Als(2, [] { DrukWerkEnWoning(0, 0); });
+    const Regels staart = {"Inkomen uit werk en woning voor persoonsgebonden aftrek 100",
+                           "Persoonsgebonden aftrek 40",
+                           "- ---------",
+                           "100",
+                           "Vrijgesteld inkomen 10",
+                           "- ---------",
+                           "Inkomen uit werk en woning 50",
+                           "Te verrekenen verliezen 5",
+                           "- ---------",
+                           "Belastbaar inkomen uit werk en woning 45",
+                           "~~~~~~~~~~~",
+                           "Restant persoonsgebonden aftrek 7",
+                           "Onverrekende verliezen 8"};
+    ASSERT_GE(r.size(), staart.size());
+    EXPECT_EQ(Regels(r.end() - static_cast<long>(staart.size()), r.end()), staart);
+}
+
+TEST_F(RapportSecties, ReceivedAlimony) {
+    const auto vraag = [](bool v) { Vraagvlaggen[0][0][25] = v; };
+    W(88) = 1200;
+    EXPECT_TRUE(Als(2, [] { DrukOntvangenAlimentatie(0); }).empty());
+    vraag(true);
+    EXPECT_EQ(Als(2, [] { DrukOntvangenAlimentatie(0); }),
+              (Regels{"Ontvangen alimentatie", "Ontvangen alimentatie of afkoopsommen daarvan 1.200", "~~~~~~~~~~~"}));
+    W(209) = 300;
+    W(111) = 1500;
+    W(89) = 100;
+    W(90) = 1400;
+    EXPECT_EQ(Als(2, [] { DrukOntvangenAlimentatie(0); }),
+              (Regels{"Ontvangen alimentatie", "Ontvangen alimentatie of afkoopsommen daarvan 1.200",
+                      "Ontvangen alimentatie in de vorm van woongenot 300", "+ ---------", "1.500",
+                      "Aftrekbare kosten 100", "- ---------", "1.400", "~~~~~~~~~~~"}));
+}
+
+TEST_F(RapportSecties, PeriodicBenefitsCostsNeverForForeignReturns) {
+    Vraagvlaggen[0][0][26] = true;
+    W(83) = 1000;
+    EXPECT_EQ(Als(2, [] { DrukPeriodiekeUitkeringen(0); }), Regels{"Periodieke uitkeringen"});
+    W(80) = 2000;
+    W(85) = 3000;
+    W(84) = 300;
+    W(86) = 2700;
+    TotaalItem(0, 1055) = 100;
+    TotaalItem(0, 1019) = 200;
+    const Regels metKosten = {"Periodieke uitkeringen",
+                              "Overzicht periodieke uitkeringen",
+                              "Periodieke overheidsbijdragen voor de eigen woning 1.000",
+                              "Periodieke uitkeringen i.v.m. invaliditeit, ziekte of ongeval e.d. 2.000",
+                              "+ ---------",
+                              "3.000",
+                              "Kosten",
+                              "I.v.m. periodieke overheidsbijdragen eigen woning 100",
+                              "I.v.m. periodieke uitkeringen bij invaliditeit e.d. 200",
+                              "+ ---------",
+                              "Aftrekbare kosten 300",
+                              "- ---------",
+                              "2.700",
+                              "~~~~~~~~~~~"};
+    EXPECT_EQ(Als(2, [] { DrukPeriodiekeUitkeringen(0); }), metKosten);
+    IsBuitenlands[0] = true;
+    const Regels r = Als(2, [] { DrukPeriodiekeUitkeringen(0); });
+    EXPECT_EQ(std::find(r.begin(), r.end(), "Kosten"), r.end());
+    EXPECT_EQ(r.size(), metKosten.size() - 4);
+}
+
+TEST_F(RapportSecties, OtherIncomeScreenPrintsNothing) {
+    SchrijfRegel("wacht");
+    DrukOverigeInkomsten(0, 0);
+    EXPECT_EQ(HeapTeller(), 1);
+    WisHeap();
+}
+
+// ---- company car and premises
+
+class RapportAuto : public RapportSecties {
+protected:
+    static void Auto(const char* Kenteken, const char* Naam, Int32 Catalogus, Int32 Km, Int32 Eigen, Int32 Bijtelling,
+                     Int32 Procent, Int32 GeenProcent = 0) {
+        TKaart& k = Kaart("0820.10", "A", {{1, Catalogus}, {2, Km}, {3, Eigen}, {9, Bijtelling}, {10, Procent}, {12, GeenProcent}},
+                          Naam);
+        k.VeldA = Kenteken;
+        k.VeldC = "0101-3112";
+        k.TekstB = "n";
+    }
+    void SetUp() override {
+        RapportSecties::SetUp();
+        PersoonsCode(0, 12018) = "j";
+        PersoonsCode(0, 12019) = "j";
+        Auto("AB-12-CD", "Audi A4", 45000, 12500, 500, 4000, 22);
+        Auto("XY-99-ZZ", "Bestelbus", 30000, 0, 0, 2400, 22, 1);
+        PI(6113) = 1;
+        PI(6114) = 6400;
+    }
+};
+
+const Regels AutoVragen = {
+    "Specificatie priv\xE9gebruik auto onderneming",
+    "Waren er in het jaar waarover u aangifte doet \xE9\xE9n of meer (bestel)auto's in uw",
+    "onderneming aanwezig? (bijvoorbeeld in eigendom, lease, huur) Ja",
+    "Stonden deze (bestel)auto's in het jaar waarover u aangifte doet",
+};
+
+TEST_F(RapportAuto, ReportWithAdditions) {
+    Regels verwacht = AutoVragen;
+    for (const char* r : {"ook voor priv\xE9ritten ter beschikking? Ja", "Catalogus Eigen Bijtelling",
+                          "waarde rekening", "AB-12-CD Audi A4 45.000 500 4.000", "01012020-31122020 (22%)",
+                          "XY-99-ZZ Bestelbus 30.000 0 2.400", "01012020-31122020", "+ ---------", "6.400",
+                          "~~~~~~~~~~~"})
+        verwacht.push_back(r);
+    EXPECT_EQ(Als(2, [] { DrukAutoVanDeZaak(0); }), verwacht);
+}
+
+TEST_F(RapportAuto, ReportWithoutAdditionsShowsKilometres) {
+    PI(6113) = 0;
+    Regels verwacht = AutoVragen;
+    for (const char* r : {"ook voor priv\xE9ritten ter beschikking? Ja", "Catalogus", "waarde",
+                          "AB-12-CD Audi A4 45.000", "01012020-31122020 12500km", "XY-99-ZZ Bestelbus 30.000",
+                          "01012020-31122020"})
+        verwacht.push_back(r);
+    EXPECT_EQ(Als(2, [] { DrukAutoVanDeZaak(0); }), verwacht);
+}
+
+TEST_F(RapportAuto, SpecificationsAndInputPrintout) {
+    const Regels spec = Als(1, [] { DrukAutoVanDeZaak(0); });
+    EXPECT_TRUE(std::find(spec.begin(), spec.end(), "Kenteken Periode Km admin. Catalogus Eigen Bedrag") != spec.end())
+        << ::testing::PrintToString(spec);
+    EXPECT_TRUE(std::find(spec.begin(), spec.end(), "AB-12-CD 01012020-31122020 Ja 45.000 500 4.000") != spec.end()) << ::testing::PrintToString(spec);
+    // The input printout: the questions only.
+    const Regels invoer = Als(4, [] { DrukAutoVanDeZaak(0); });
+    EXPECT_FALSE(afdrukgolden::Heeft(invoer, "AB-12-CD"));
+    EXPECT_TRUE(afdrukgolden::Heeft(invoer, "ook voor priv\xE9ritten ter beschikking? Ja"));
+    // No cars in the enterprise: nothing, not even the special situations.
+    Kaart("0820.20", "A", {{3, 250}}, "Tankpas");
+    TotaalItem(0, 1021) = 250;
+    PersoonsCode(0, 12018) = "n";
+    EXPECT_TRUE(Als(2, [] { DrukAutoVanDeZaak(0); }).empty());
+    PersoonsCode(0, 12018) = "j";
+    const Regels r = Als(2, [] { DrukAutoVanDeZaak(0); });
+    EXPECT_EQ(Regels(r.end() - 3, r.end()), (Regels{"Bijzondere situaties priv\xE9-voordeel", "Tankpas 250", "~~~~~~~~~~~"}));
+    // Cars not available for private trips: the questions, then nothing more.
+    PersoonsCode(0, 12019) = "n";
+    Regels verwacht = AutoVragen;
+    verwacht.push_back("ook voor priv\xE9ritten ter beschikking? Nee");
+    EXPECT_EQ(Als(2, [] { DrukAutoVanDeZaak(0); }), verwacht);
+}
+
+TEST_F(RapportSecties, LivingInBusinessPremises) {
+    const auto pand = [](Int32 Waarde, Int32 Procent, Int32 Bijtelling, const char* Geen, const char* Jaar2019) {
+        TKaart& k = Kaart("0820.40", "A", {{1, Waarde}, {2, Procent}, {3, Bijtelling}}, "Woning");
+        k.VeldA = "0101-3112";
+        k.TekstB = Geen;
+        k.Codeteken = Jaar2019;
+        k.Straat = "Dorpsstraat";
+        k.Huisnummer = "12";
+        k.Toevoeging = "a";
+        k.Postcode = "3511 AB";
+        k.Plaats = "Utrecht";
+        k.Land = "NLD";
+    };
+    pand(300000, 100, 1200, "", "n");
+    pand(0, 50, 0, "", "n");
+    pand(200000, 50, 800, "X", "j");
+    TotaalItem(0, 1192) = 2000;
+    const Regels verwacht = {"Bijtelling wegens wonen in bedrijfspand",
+                             "Dorpsstraat 12a 0101-3112",
+                             "3511 AB Utrecht NLD",
+                             "WOZ-waarde en bijtelling 300.000 1.200",
+                             "Dorpsstraat 12a 0101-3112 (2019)",
+                             "3511 AB Utrecht NLD",
+                             "Waarde (geen WOZ-vastgesteld) en bijtelling (50%) 200.000 800",
+                             "+ ---------",
+                             "2.000",
+                             "~~~~~~~~~~~"};
+    EXPECT_EQ(Als(2, [] { DrukWonenInBedrijfspand(0); }), verwacht);
+}
+
+}  // namespace

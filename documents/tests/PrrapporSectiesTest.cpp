@@ -315,3 +315,205 @@ TEST_F(RapportSecties, LivingInBusinessPremises) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- profit from enterprise
+
+class RapportWinst : public RapportSecties {
+protected:
+    void SetUp() override {
+        RapportSecties::SetUp();
+        PI(6254) = 1;
+        PI(6366) = 60000;
+        PI(6368) = 60000;
+        PI(6367) = 48000;
+        PI(6369) = 48000;
+        PI(6244) = 12000;
+        PI(6259) = -600;
+        PI(6266) = 11400;
+        PI(6059) = 7030;
+        PI(6269) = 7030;
+        PI(6607) = 4370;
+        PI(6608) = 612;
+        W(11) = 3758;
+        auto& jaren = ZelfstandigenaftrekJaren[0];
+        for (int r = 0; r < 9; ++r) jaren[static_cast<size_t>(r)][ZaJaar] = 2011 + r;
+        jaren[0][ZaRest] = 300;
+        jaren[2][ZaRest] = 1000;
+    }
+    // The profit section after Vul lines of another block, on pages of 40 lines (or as given): the lines of each page
+    // without the page's empty lines.
+    static std::vector<Regels> Paginas(int Vul, int Paginalengte = 40) {
+        TOpvangOpties o;
+        o.RegelsPerPagina = Paginalengte;
+        const TAfdrukOpname op = VangInhoud(
+            [Vul] {
+                Rapportsoort = 2;
+                for (int i = 0; i < Vul; ++i) SchrijfRegel("vul");
+                EindeBlok();
+                DrukWinstUitOnderneming(0);
+            },
+            o);
+        std::vector<Regels> uit;
+        for (const auto& pagina : op.Paginas) {
+            Regels r;
+            for (const AnsiString& regel : pagina.Regels) {
+                std::istringstream in(afdrukgolden::ZonderCodes(regel));
+                std::string t;
+                for (std::string w; in >> w;) t += (t.empty() ? "" : " ") + w;
+                r.push_back(t);
+            }
+            uit.push_back(r);
+        }
+        return uit;
+    }
+    // The first line of a page that is not empty, and whether an empty line stands right before it.
+    static std::pair<std::string, bool> EersteRegel(const Regels& Pagina) {
+        for (size_t i = 0; i < Pagina.size(); ++i)
+            if (!Pagina[i].empty()) return {Pagina[i], i > 0 && Pagina[i - 1].empty()};
+        return {"", false};
+    }
+};
+
+TEST_F(RapportWinst, CapitalComparisonCorrectionsAndDeduction) {
+    const Regels verwacht = {
+        "Winst uit onderneming",
+        "Kapitaalsvergelijking",
+        "Ondernemingsvermogen aan het einde van het boekjaar 60.000",
+        "Priv\xE9-onttrekkingen NIHIL",
+        "+ ---------",
+        "Totaal eindvermogen en priv\xE9-onttrekkingen 60.000",
+        "Ondernemingsvermogen aan het begin van het boekjaar 48.000",
+        "Priv\xE9-stortingen NIHIL",
+        "+ ---------",
+        "Totaal beginvermogen en priv\xE9-stortingen 48.000",
+        "- ---------",
+        "Saldo fiscale winstberekening 12.000",
+        "Fiscale correcties",
+        "Wijziging toelaatbare reserves -600",
+        "+ ---------",
+        "Fiscale winst uit onderneming 11.400",
+        "Ondernemersaftrek",
+        "Zelfstandigenaftrek 7.030",
+        "Onverrekenbare zelfstandigenaftrek 2011 300",
+        "Nog onverrekende zelfstandigenaftrek 2013 1.000",
+        "+ ---------",
+        "Ondernemersaftrek 7.030",
+        "- ---------",
+        "4.370",
+        "MKB-winstvrijstelling (14%) 612",
+        "- ---------",
+        "Belastbare winst uit onderneming 3.758",
+        "~~~~~~~~~~~",
+    };
+    EXPECT_EQ(Als(2, [] { DrukWinstUitOnderneming(0); }), verwacht);
+    // Without profit data nothing at all.
+    for (int n : {6254, 6266, 6368, 6369}) PI(n) = 0;
+    W(11) = 0;
+    EXPECT_TRUE(Als(2, [] { DrukWinstUitOnderneming(0); }).empty());
+}
+
+TEST_F(RapportWinst, CorrectionsThatAddNothingPrintNoFiscalProfit) {
+    PI(6259) = 0;
+    const Regels r = Als(2, [] { DrukWinstUitOnderneming(0); });
+    EXPECT_FALSE(afdrukgolden::Heeft(r, "Fiscale correcties"));
+    EXPECT_FALSE(afdrukgolden::Heeft(r, "Fiscale winst uit onderneming"));
+}
+
+TEST_F(RapportWinst, NonDeductibleCostsWithAndWithoutSubtotal) {
+    PI(6256) = 500;
+    TotaalItem(0, 1421) = 500;
+    Regels r = Als(2, [] { DrukWinstUitOnderneming(0); });
+    EXPECT_EQ(afdrukgolden::Vanaf(r, "Fiscale correcties", 3),
+              (Regels{"Fiscale correcties", "Niet-aftrekbare kosten van de onderneming 500",
+                      "Wijziging toelaatbare reserves -600"}));
+    PI(6256) = 700;
+    TotaalItem(0, 1056) = 200;
+    r = Als(2, [] { DrukWinstUitOnderneming(0); });
+    EXPECT_EQ(afdrukgolden::Vanaf(r, "Fiscale correcties", 5),
+              (Regels{"Fiscale correcties", "Niet-aftrekbare kosten van de onderneming 500",
+                      "Van aftrek uitgesloten boeten 200", "+ ---------", "Niet-aftrekbare kosten 700"}));
+}
+
+TEST_F(RapportWinst, CorrectionsBlockThatFitsHasNoRepeatedBalance) {
+    const auto paginas = Paginas(0, 64);
+    ASSERT_EQ(paginas.size(), 1u);
+    EXPECT_EQ(std::count(paginas[0].begin(), paginas[0].end(), "Saldo fiscale winstberekening 12.000"), 1);
+    EXPECT_EQ(std::count(paginas[0].begin(), paginas[0].end(), "Fiscale winst uit onderneming 11.400"), 1);
+}
+
+TEST_F(RapportWinst, CorrectionsBlockOnANewPageStartsWithTheBalance) {
+    const auto paginas = Paginas(12);
+    ASSERT_EQ(paginas.size(), 2u);
+    const auto [eerste, leegErvoor] = EersteRegel(paginas[1]);
+    EXPECT_EQ(eerste, "Saldo fiscale winstberekening 12.000");
+    EXPECT_TRUE(leegErvoor);
+    EXPECT_TRUE(afdrukgolden::Heeft(paginas[1], "Fiscale correcties"));
+    EXPECT_TRUE(afdrukgolden::Heeft(paginas[0], "Saldo fiscale winstberekening 12.000"));
+}
+
+TEST_F(RapportWinst, DeductionBlockOnANewPageStartsWithTheFiscalProfit) {
+    const auto paginas = Paginas(5);
+    ASSERT_EQ(paginas.size(), 2u);
+    const auto [eerste, leegErvoor] = EersteRegel(paginas[1]);
+    EXPECT_EQ(eerste, "Fiscale winst uit onderneming 11.400");
+    EXPECT_TRUE(leegErvoor);
+    EXPECT_TRUE(afdrukgolden::Heeft(paginas[1], "Ondernemersaftrek"));
+    EXPECT_TRUE(afdrukgolden::Heeft(paginas[0], "Fiscale winst uit onderneming 11.400"));
+}
+
+TEST_F(RapportWinst, ShareTableOfTheEnterprisesOfEachPerson) {
+    const auto onderneming = [](const char* Naam, Int32 Eigenaar, uint8_t Modus, uint8_t Status) {
+        TOndernemingsrecord r;
+        r.ZetNaam(Naam);
+        r.ZetEigenaar(Eigenaar);
+        r.ZetDocumentIdVlag(Modus == 1);
+        for (int p = 0; p < 2; ++p) {
+            r.ZetEindvermogen(p, 1000 * (p + 1));
+            r.ZetBeginvermogen(p, 500 * (p + 1));
+            r.ZetWinstaandeel(p, 100 * (p + 1));
+        }
+        Ondernemingen.GetOnderneming(Ondernemingen.VoegToe(r)).Bestandsstatus = Status;
+    };
+    onderneming("Eigen zaak", 0, 0, BestandGeladen);
+    onderneming("Zonder jaarstukken", 0, 0, GeenBestand);
+    onderneming("Maatschap", 2, 0, BestandGeladen);
+    onderneming("Maatschap eigen modus", 2, 1, BestandGeladen);
+    onderneming("Zaak partner", 1, 0, BestandGeladen);
+    PI(6708) = 1;
+    EXPECT_TRUE(Als(2, [] { DrukAandeelOndernemingen(0); }).empty());
+    PI(6708) = 2;
+    PI(6374) = 200;
+    EXPECT_EQ(Als(2, [] { DrukAandeelOndernemingen(0); }),
+              (Regels{"Aandeel in vermogen en resultaat van onderneming(en)",
+                      "Naam onderneming Verm. 31/12 Verm. 1/1 Resultaat", "Eigen zaak 1.000 500 100",
+                      "Maatschap 1.000 500 100", "+ --------- + --------- + ---------", "60.000 48.000 200"}));
+    PersoonsItem(1, 6708) = 2;
+    const Regels partner = Als(2, [] { DrukAandeelOndernemingen(1); });
+    EXPECT_EQ(Regels(partner.begin() + 2, partner.end() - 2), (Regels{"Maatschap 2.000 1.000 200", "Zaak partner 2.000 1.000 200"}));
+}
+
+TEST_F(RapportWinst, WithdrawalsNeedTwoKinds) {
+    TotaalItem(0, 1236) = 2500;
+    EXPECT_TRUE(Als(2, [] { DrukPriveOnttrekkingen(2, 0); }).empty());
+    PI(6114) = 4000;
+    PI(6370) = 6500;
+    EXPECT_EQ(Als(2, [] { DrukPriveOnttrekkingen(2, 0); }),
+              (Regels{"Priv\xE9-onttrekkingen", "Priv\xE9-voordeel wegens auto onderneming 4.000",
+                      "Priv\xE9-onttrekkingen in contanten 2.500", "+ ---------", "6.500", "~~~~~~~~~~~"}));
+    const Regels spec = Als(1, [] { DrukPriveOnttrekkingen(1, 0); });
+    EXPECT_EQ(spec.back(), "6.500");
+}
+
+TEST_F(RapportWinst, ForeignResultsOfTheEnterprise) {
+    EXPECT_TRUE(Als(2, [] { DrukBuitenlandseResultatenWinst(2, 0); }).empty());
+    PI(6167) = 1;
+    PersoonsCode(0, 12011) = "j";
+    EXPECT_EQ(Als(2, [] { DrukBuitenlandseResultatenWinst(2, 0); }),
+              (Regels{"Specificatie buitenlandse resultaten IB-winst",
+                      "Verzoekt u om de buitenlandse belasting over dit boekjaar genoten",
+                      "dividenden, interrest en royalties af te trekken? Ja"}));
+}
+
+}  // namespace

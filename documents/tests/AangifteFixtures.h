@@ -10,6 +10,7 @@
 // F: died 15-06-2020.
 // C: a resident of Belgium, married.
 // M: emigrated 1 August 2020.
+// PBox3 (the report): P with a card on every kind of box-3 table.
 #include "calculation/LeningRegel.h"
 #include "calculation/RekenAllesDoor.h"
 #include "platform/rt/Bytes.h"
@@ -150,6 +151,36 @@ protected:
         PersoonsTekst(0, 10155) = "010820";
         // Wages of the Dutch period: the period letter of the filer.
         Kaart("0110.00", "C", {{3, 21000}, {2, 6000}}, "Bouwbedrijf De Vries");
+        RekenAllesDoor();
+    }
+
+    // ---- the report "Rapport"
+    // P with a card on every kind of box-3 table: two Dutch accounts (one with interest), a foreign
+    // account, shares with dividend tax, a let home in the Netherlands with its address and WOZ number,
+    // a home with rent protection ("3050.10") and a personal loan.
+    static TKaart& Box3Pand(const char* Code, const char* Omschrijving, std::initializer_list<std::pair<int, Int32>> Bedragen) {
+        TKaart& k = Kaart(Code, "A", Bedragen, Omschrijving);
+        k.Straat = "Kerkstraat";
+        k.Huisnummer = "7";
+        k.Toevoeging = "b";
+        k.Postcode = "3512 CD";
+        k.Plaats = "Utrecht";
+        return k;
+    }
+    void BouwPBox3() {
+        Persoon(0, "J.", "Jansen", "01021970", "123456782");
+        Kind(0, "p");
+        AlgemeneCode(11036) = "4";
+        Ondertekening();
+        Kaart("0110.00", "A", {{3, 30000}, {2, 9000}}, "Bouwbedrijf De Vries");
+        Kaart("3010.00", "A", {{1, 50}, {2, 10000}, {3, 12000}}, "NL91ABNA0417164300").TekstB = "ABN AMRO";
+        Kaart("3010.00", "A", {{2, 5000}, {3, 6000}}, "NL20INGB0001234567").TekstB = "ING";
+        Kaart("3010.10", "A", {{2, 3000}, {3, 3500}}, "Deutsche Bank").TekstB = "DEU";
+        Kaart("3024.00", "A", {{1, 120}, {2, 8000}, {3, 9000}, {4, 18}}, "Aandelen Philips").TekstB = "NLD";
+        Box3Pand("3040.00", "Verhuurde woning", {{6, 200000}, {8, 200000}, {11, 210000}, {13, 210000}}).TekstB =
+            "0344000123";
+        Kaart("3050.10", "A", {{1, 6000}, {2, 5000}, {3, 150000}, {4, 100}, {5, 250000}}, "Huurwoning");
+        Box3Pand("3140.00", "Persoonlijke lening", {{5, 200}, {6, 15000}, {8, 15000}, {11, 14000}, {13, 14000}});
         RekenAllesDoor();
     }
 };

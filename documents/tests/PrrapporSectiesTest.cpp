@@ -2,13 +2,17 @@
 // worked out by hand from the sections' description (blanks run together, empty lines left out).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "calculation/Namenkaart.h"
 #include "calculation/Winst.h"
 #include "documents/Documentafdrukken.h"
 #include "documents/Prrappor.h"
 #include "documents/tests/AangifteFixtures.h"
 #include "documents/tests/KorteRegels.h"
+#include "print/Vermogensvergelijking.h"
 #include "print/state/AfdrukStatus.h"
+#include "returndata/Specificaties.h"
 
 namespace {
 
@@ -514,6 +518,151 @@ TEST_F(RapportWinst, ForeignResultsOfTheEnterprise) {
               (Regels{"Specificatie buitenlandse resultaten IB-winst",
                       "Verzoekt u om de buitenlandse belasting over dit boekjaar genoten",
                       "dividenden, interrest en royalties af te trekken? Ja"}));
+}
+
+}  // namespace
+
+namespace {
+
+// ---- investment deduction, dividend tax, box-3 tables, assets made available
+
+TEST_F(RapportSecties, InvestmentDeduction) {
+    PI(6249) = 2500;
+    PI(6250) = 2000;
+    PI(6219) = 500;
+    PI(6238) = 300;
+    PersoonsCode(0, 12121) = "j";
+    const Regels kop = {"Investeringsaftrek", "Kleinschaligheidsinvesteringsaftrek Nederland dit boekjaar 2.000",
+                        "In aanmerking te nemen investeringsaftrek voorgaande boekjaren 500", "+ ---------",
+                        "Investeringsaftrek dit boekjaar 2.500", "~~~~~~~~~~~"};
+    PersoonsCode(0, 12104) = "j";
+    Regels r = Als(2, [] { DrukInvesteringsaftrek(2, 0); });
+    ASSERT_GE(r.size(), kop.size());
+    EXPECT_EQ(Regels(r.begin(), r.begin() + 6), kop);
+    EXPECT_TRUE(afdrukgolden::Heeft(r, "Desinvesteringsbijtelling"));
+    EXPECT_EQ(r.back(), "ter zake van het afgestane bedrijfsmiddel? Ja");
+    // "n": the enterprises' deduction tables instead, no disinvestment addition.
+    PersoonsCode(0, 12104) = "n";
+    r = Als(2, [] { DrukInvesteringsaftrek(2, 0); });
+    EXPECT_FALSE(afdrukgolden::Heeft(r, "Desinvesteringsbijtelling"));
+    EXPECT_TRUE(afdrukgolden::Heeft(r, "Buiten beschouwing laten van herinvesteringsreserve"));
+    // Without a deduction this year: only the addition, and only in the report with code "j".
+    PI(6249) = 0;
+    PersoonsCode(0, 12104) = "j";
+    r = Als(2, [] { DrukInvesteringsaftrek(2, 0); });
+    EXPECT_EQ(r.front(), "Desinvesteringsbijtelling");
+    EXPECT_FALSE(afdrukgolden::Heeft(r, "Investeringsaftrek"));
+    EXPECT_TRUE(Als(1, [] { DrukInvesteringsaftrek(1, 0); }).empty());
+}
+
+class RapportDividend : public RapportSecties {
+protected:
+    void SetUp() override {
+        RapportSecties::SetUp();
+        Kaart("2020.00", "A", {{1, 300}}, "Dividend Jansen BV");
+        Kaart("3024.00", "A", {{2, 8000}, {4, 200}}, "Aandelen Philips");
+    }
+};
+
+TEST_F(RapportDividend, TotalsAgainstItem583) {
+    const struct {
+        Int32 Item583;
+        Regels Verwacht;
+    } gevallen[] = {
+        {500, {"Te verrekenen dividendbelasting", "Dividend Jansen BV 300", "Aandelen Philips 200", "+ ---------", "500",
+               "~~~~~~~~~~~"}},
+        {400, {"Te verrekenen dividendbelasting", "Dividend Jansen BV 300", "Aandelen Philips 200",
+               "Af: niet verrekenbaar bij wonen in buitenland -100", "+ ---------", "400", "~~~~~~~~~~~"}},
+        {650, {"Te verrekenen dividendbelasting", "Dividend Jansen BV 300", "Aandelen Philips 200",
+               "Af: niet verrekenbaar bij wonen in buitenland 150", "+ ---------", "650", "~~~~~~~~~~~"}},
+    };
+    for (const auto& g : gevallen) {
+        W(583) = g.Item583;
+        EXPECT_EQ(Als(2, [] { DrukDividendbelasting(0, 0, 0); }), g.Verwacht) << g.Item583;
+    }
+}
+
+TEST_F(RapportDividend, OneLineHasNoTotal) {
+    LeegKaartenbak();
+    KaartVulteller = 1;
+    Kaart("2020.00", "A", {{1, 300}}, "Dividend Jansen BV");
+    W(583) = 300;
+    EXPECT_EQ(Als(2, [] { DrukDividendbelasting(0, 0, 0); }),
+              (Regels{"Te verrekenen dividendbelasting", "Dividend Jansen BV 300", "~~~~~~~~~~~"}));
+    // Nothing to credit: the heading is discarded.
+    LeegKaartenbak();
+    KaartVulteller = 1;
+    W(583) = 0;
+    EXPECT_TRUE(Als(2, [] { DrukDividendbelasting(0, 0, 0); }).empty());
+}
+
+TEST_F(RapportDividend, QualifyingVariantAttributesToThePartner) {
+    Kaart("3024.00", "E", {{2, 4000}, {4, 100}}, "Aandelen Shell");
+    T(1, 2, 583) = 600;
+    T(1, 0, 583) = 400;
+    T(1, 1, 583) = 200;
+    EXPECT_EQ(Als(2, [] { DrukDividendbelasting(1, 0, 2); }),
+              (Regels{"Te verrekenen dividendbelasting", "Dividend Jansen BV 300", "Aandelen Philips 200",
+                      "Aandelen Shell 100", "+ ---------", "600", "Toegerekend aan partner 200", "- ---------", "400",
+                      "~~~~~~~~~~~"}));
+}
+
+TEST_F(RapportSecties, BalanceOfAssetsMadeAvailable) {
+    EXPECT_TRUE(Als(2, [] { DrukBalansTerBeschikking(0); }).empty());
+    const std::pair<int, Int32> totalen[] = {{1524, 100000}, {1525, 98000}, {1522, 5000}, {1523, 4000},
+                                             {1526, 105000}, {1527, 102000}, {1528, 60000}, {1529, 62000},
+                                             {1530, 45000}, {1531, 40000}};
+    for (const auto& [n, x] : totalen) TotaalItem(0, n) = x;
+    EXPECT_EQ(Als(2, [] { DrukBalansTerBeschikking(0); }),
+              (Regels{"Balans i.v.m. ter beschikking stellen van vermogen", "Onroerende zaken 100.000 98.000",
+                      "Overige bezittingen 5.000 4.000", "+ --------- + ---------", "Activa 105.000 102.000",
+                      "Vermogen 60.000 62.000", "Schulden 45.000 40.000", "+ --------- + ---------",
+                      "Passiva 105.000 102.000"}));
+}
+
+class RapportBox3 : public RapportSecties {};
+
+// Every kind of table of the fixture, checked column by column against the tables' description: the
+// captions, the second text column at its position, the shown amount columns from the first one, the
+// real-estate address lines, the rent-protection screen and the closing rules.
+TEST_F(RapportBox3, TablesGolden) {
+    BouwPBox3();
+    const TAfdrukOpname op = VangInhoud([] {
+        Rapportsoort = 2;
+        DrukBox3Tabellen(0, 0, true);
+    });
+    const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
+    afdrukgolden::VergelijkGolden("rapport_box3_tabellen", afdrukgolden::OpnameRegels(op), map);
+    EXPECT_FALSE(LetterVoorLetter);
+}
+
+TEST_F(RapportBox3, Code12090DropsTheYearEndColumnExceptForDutchRealEstate) {
+    BouwPBox3();
+    PersoonsCode(0, 12090) = "j";
+    const Regels r = Als(2, [] { DrukBox3Tabellen(0, 0, true); });
+    const Regels verwacht = {"Rekeningnummer Naam bank Rente 01/01", "NL91ABNA0417164300 ABN AMRO 50 10.000",
+                             "Omschrijving WOZ-objectnr. 01/01 31/12", "Kerkstraat 7b 0344000123 200.000 210.000",
+                             "Omschrijving Bet.rente 01/01", "Persoonlijke lening 200 15.000"};
+    for (const std::string& regel : verwacht)
+        EXPECT_TRUE(std::find(r.begin(), r.end(), regel) != r.end()) << regel << ::testing::PrintToString(r);
+}
+
+TEST_F(RapportBox3, OneSpecificationHasNoRulesOrTotals) {
+    LeegKaartenbak();
+    KaartVulteller = 1;
+    Kaart("3031.00", "A", {{2, 700}, {3, 800}}, "Lening aan broer");
+    EXPECT_EQ(Als(2, [] { DrukBox3Tabellen(0, 0, true); }),
+              (Regels{"Vorderingen", "Omschrijving 01/01 31/12", "Lening aan broer 700 800", "~~~~~~~~~~~ ~~~~~~~~~~~"}));
+}
+
+TEST_F(RapportBox3, CapitalComparisonShowsTheTables) {
+    BouwPBox3();
+    PersoonsCode(0, 12114) = "j";
+    const auto r = afdrukgolden::Lijst(VangTaak([] { DrukVermogensvergelijkingOnderdeel(0); }));
+    for (const char* regel : {"Bank- en spaartegoeden, premiedepots in Nederland", "NL20INGB0001234567 ING 5.000 6.000",
+                              "Onroerende zaken in Nederland", "Andere schulden"})
+        EXPECT_TRUE(afdrukgolden::Heeft(r, regel)) << regel << ::testing::PrintToString(r);
+    EXPECT_EQ(Rapportsoort, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "calculation/Namenkaart.h"
+#include "calculation/Jaartabellen.h"
 #include "calculation/Winst.h"
 #include "documents/Documentafdrukken.h"
 #include "documents/Prrappor.h"
@@ -663,6 +664,189 @@ TEST_F(RapportBox3, CapitalComparisonShowsTheTables) {
                               "Onroerende zaken in Nederland", "Andere schulden"})
         EXPECT_TRUE(afdrukgolden::Heeft(r, regel)) << regel << ::testing::PrintToString(r);
     EXPECT_EQ(Rapportsoort, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- tonnage, investment schemes, reserves, FOR and cessation
+
+TEST_F(RapportSecties, TonnageShips) {
+    EXPECT_TRUE(Als(2, [] { DrukTonnageregeling(0); }).empty());
+    Kaart("0941.00", "A", {{1, 500}, {2, 12000}, {3, 8000}, {4, 365}, {10, 920}}, "Zeemeeuw").TekstB = "NLD";
+    Kaart("0941.00", "A", {{1, 0}, {2, 3500}, {3, 2000}, {4, 200}, {10, 460}}, "Albatros").TekstB = "PAN";
+    const TAfdrukOpname op = VangInhoud([] { DrukTonnageregeling(0); });
+    std::vector<std::string> r;
+    for (const AnsiString& regel : op.Achtergebleven) r.push_back(afdrukgolden::ZonderCodes(regel));
+    for (const auto& pagina : op.Paginas)
+        for (const AnsiString& regel : pagina.Regels) r.push_back(afdrukgolden::ZonderCodes(regel));
+    const std::string marge = e->MargeTekst;
+    // The share in thousandths (0 is the whole ship), the rate in cents per day; label 66 wide, the
+    // profit in the last amount column.
+    const std::string zeemeeuw = marge + "Zeemeeuw                      NLD 365  50,00  " + "    12.000  " + "9,20    " +
+                                 "      8.000";
+    const std::string albatros = marge + "Albatros                      PAN 200  100,00 " + "     3.500  " + "4,60    " +
+                                 "      2.000";
+    EXPECT_TRUE(std::find(r.begin(), r.end(), zeemeeuw) != r.end()) << ::testing::PrintToString(r);
+    EXPECT_TRUE(std::find(r.begin(), r.end(), albatros) != r.end());
+    EXPECT_TRUE(std::find(r.begin(), r.end(), marge + "Forfaitaire winstbepaling zeescheepvaart volgens tonnageregeling") !=
+                r.end());
+}
+
+TEST_F(RapportSecties, MaximumLossOfACoEntitledPerson) {
+    EXPECT_TRUE(Als(2, [] { DrukMaximumverlies(0); }).empty());
+    const std::pair<int, Int32> items[] = {{6438, 900}, {6439, 100}, {6440, 300}, {6447, 400}, {6441, 700},
+                                           {6442, 5000}, {6443, 1000}, {6444, 2000}, {6445, 4000}, {6446, 200}};
+    for (const auto& [n, x] : items) PI(n) = x;
+    EXPECT_EQ(Als(2, [] { DrukMaximumverlies(0); }),
+              (Regels{"Maximumverliesbepaling medegerechtigde",
+                      "Winst uit medegerechtigdheid dit jaar voor maximumverliesbepaling 900",
+                      "Bijtelling maximumverliesverrekening vorig jaar 100", "Toetssaldo voorgaande jaren 300",
+                      "Toetssaldo dit jaar 400", "+ ---------", "Som toetssaldo voorgaand en dit jaar 700",
+                      "Toetsvermogen eind vorig jaar 5.000", "Stortingen dit jaar 1.000", "Onttrekkingen dit jaar 2.000",
+                      "+ ---------", "Toetsvermogen eind dit jaar 4.000", "+ ---------",
+                      "Bijtelling maximumverliesverrekening dit jaar 200"}));
+}
+
+TEST_F(RapportSecties, LandToPrivateSkipsRecordsNotInUse) {
+    const auto perceel = [](int Slot, const char* Gemeente, bool InGebruik) {
+        TNaamBedragRegel r;
+        r.Tekst = {Gemeente, "A 1234", "", "01032020"};
+        r.Bedrag = {50000, 20000, 0, 0};
+        r.Resultaat = 30000;
+        r.InGebruik = InGebruik;
+        SchrijfNaamBedragRegel(r, NaamBedragRegels[0][static_cast<size_t>(Slot)]);
+    };
+    perceel(1, "Utrecht", true);
+    perceel(2, "Zeist", false);
+    perceel(7, "Houten", true);
+    EXPECT_TRUE(Als(2, [] { DrukGrondNaarPrive(0); }).empty());
+    TotaalItem(0, 1207) = 60000;
+    Regels verwacht = {"Onttrekking door overbrenging grond naar priv\xE9"};
+    for (const char* gemeente : {"Utrecht", "Houten"})
+        for (const std::string& r :
+             {std::string("Kadastrale gegevens gemeente ") + gemeente, std::string("Kadastrale gegevens sectie en nummer A 1234"),
+              std::string("Datum aankoop of vervreemding 01-03-2020"), std::string("Verkoopprijs 50.000"),
+              std::string("Boekwaarde vervreemd perceel 20.000"), std::string("Stakingwinst 30.000")})
+            verwacht.push_back(r);
+    EXPECT_EQ(Als(2, [] { DrukGrondNaarPrive(0); }), verwacht);
+    for (auto& r : NaamBedragRegels[0]) r = {};
+}
+
+TEST_F(RapportSecties, InvestmentSchemesWithSubtotalsAndExemptionQuestions) {
+    PI(6253) = 2000;
+    PI(6249) = 2500;
+    PI(6250) = 2000;
+    PI(6219) = 500;
+    PI(6326) = 500;
+    PI(6252) = 1000;
+    PersoonsCode(0, 12122) = "j";
+    PersoonsCode(0, 12123) = "n";
+    EXPECT_EQ(Als(2, [] { DrukInvesteringsregelingen(0); }),
+              (Regels{"Investeringsregelingen", "Kleinschaligheidsinvesteringsaftrek Nederland dit boekjaar 2.000",
+                      "In aanmerking te nemen investeringsaftrek voorgaande boekjaren 500", "+ ---------",
+                      "Investeringsaftrek dit boekjaar 2.500", "Research- en developmentaftrek 500",
+                      "Desinvesteringsbijtelling -1.000", "+ ---------", "Totaal investeringsregelingen 2.000",
+                      "Ontheffingsbevoegdheid verplichtingen tussen naaste verwanten",
+                      "Doet u een beroep op de ontheffing waardoor u in aanmerking",
+                      "komt voor investeringsaftrek op verplichtingen aangegaan", "tussen naaste verwanten? Ja"}));
+    // One part of each: no subtotals.
+    PI(6219) = 0;
+    PI(6326) = 0;
+    PI(6252) = 0;
+    PersoonsCode(0, 12122) = "";
+    EXPECT_EQ(Als(2, [] { DrukInvesteringsregelingen(0); }),
+              (Regels{"Investeringsregelingen", "Kleinschaligheidsinvesteringsaftrek Nederland dit boekjaar 2.000"}));
+    // The Caribbean line in Windows-1252.
+    PI(6251) = 300;
+    const Regels r = Als(2, [] { DrukInvesteringsregelingen(0); });
+    EXPECT_TRUE(afdrukgolden::Heeft(r, "Kleinschaligheidsinvesteringsaftrek in Cara\xEF" "bisch deel koninkrijk 300"));
+}
+
+TEST_F(RapportSecties, AllowableReservesNilAndKinds) {
+    PI(6257) = 1000;
+    PI(6258) = -1000;
+    EXPECT_TRUE(Als(2, [] { DrukToelaatbareReserves(0); }).empty());
+    PI(6258) = 400;
+    PI(6265) = 400;
+    PI(6260) = 1000;
+    PI(6259) = -600;
+    const Regels verwacht = {"Wijziging toelaatbare reserves", "Afname herinvesteringsreserve 400",
+                             "Toevoeging egalisatiereserve -1.000", "+ ---------", "Wijziging toelaatbare reserves -600"};
+    Regels r = Als(2, [] { DrukToelaatbareReserves(0); });
+    EXPECT_EQ(Regels(r.begin(), r.end() - 1), verwacht);
+    EXPECT_EQ(r.back(), "~~~~~~~~~~~");
+    EXPECT_EQ(Als(1, [] { DrukToelaatbareReserves(0); }), verwacht);
+    PI(6259) = 0;
+    r = Als(1, [] { DrukToelaatbareReserves(0); });
+    EXPECT_EQ(r.back(), "Wijziging toelaatbare reserves NIHIL");
+}
+
+class RapportFor : public RapportSecties {
+protected:
+    void SetUp() override {
+        RapportSecties::SetUp();
+        TotaalItem(0, 1197) = 1;
+        PersoonsCode(0, 12023) = "j";
+        const std::pair<int, Int32> items[] = {{6303, 41000}, {6019, 1000}, {6065, 1000}, {6304, 41000},
+                                               {6305, 3800},  {6085, 2800}, {6598, 10000}, {6071, 12800},
+                                               {6082, 12800}, {6600, 50000}, {6066, 40000}};
+        for (const auto& [n, x] : items) PI(n) = x;
+    }
+};
+
+const Regels ForStaart = {"Ondernemingsvermogen per 31/12/2020 incl. FOR 50.000", "Stand oudedagsreserve op 01/01/2020 10.000",
+                          "- ---------", "Dotatieruimte in ondernemingsvermogen per 31/12/2020 40.000", "~~~~~~~~~~~"};
+
+TEST_F(RapportFor, ComputedAddition) {
+    Regels verwacht = {"Oudedagsreserve voor ondernemers (FOR)",
+                       "Winst uit onderneming 40.000",
+                       "Pensioenpremies ten laste van de winst 1.000",
+                       "+ ---------",
+                       "Winst waarover oudedagsreserve wordt berekend 41.000",
+                       "Berekende toevoeging aan oudedagsreserve 3.800",
+                       "Pensioenpremies ten laste van de winst -1.000",
+                       "+ ---------",
+                       "Toevoeging aan oudedagsreserve 2.800",
+                       "Stand oudedagsreserve op 01/01/2020 10.000",
+                       "+ ---------",
+                       "Stand oudedagsreserve na toevoeging 12.800",
+                       "~~~~~~~~~~~"};
+    verwacht.insert(verwacht.end(), ForStaart.begin(), ForStaart.end());
+    EXPECT_EQ(Als(2, [] { DrukOudedagsreserve(0); }), verwacht);
+}
+
+TEST_F(RapportFor, WithoutComputationStartsAtTheOpeningBalanceAndShowsDecreases) {
+    PersoonsCode(0, 12023) = "n";
+    PI(6085) = 0;
+    PI(6071) = 10000;
+    PI(6082) = 9200;
+    PI(6308) = 800;
+    PersoonsTekst(0, 10079) = "emigratie";
+    Regels verwacht = {"Oudedagsreserve voor ondernemers (FOR)", "Stand oudedagsreserve op 01/01/2020 10.000",
+                       "Af: Onbelaste afname wegens emigratie 800", "- ---------",
+                       "Stand oudedagsreserve per 31/12/2020 9.200", "~~~~~~~~~~~"};
+    verwacht.insert(verwacht.end(), ForStaart.begin(), ForStaart.end());
+    EXPECT_EQ(Als(2, [] { DrukOudedagsreserve(0); }), verwacht);
+    PersoonsTekst(0, 10079) = "";
+    EXPECT_TRUE(afdrukgolden::Heeft(Als(2, [] { DrukOudedagsreserve(0); }), "Af: Onbelaste afname wegens overdracht 800"));
+    TotaalItem(0, 1197) = 0;
+    EXPECT_TRUE(Als(2, [] { DrukOudedagsreserve(0); }).empty());
+}
+
+TEST_F(RapportSecties, CessationProfitInTheReportAndTheSpecifications) {
+    EXPECT_TRUE(Als(2, [] { DrukStakingswinst(0); }).empty());
+    PI(6395) = 6500;
+    TotaalItem(0, 1244) = 3000;
+    PI(6310) = 2000;
+    W(28) = 3630;
+    Kaart("0973.00", "A", {{3, 1500}}, "Goodwill");
+    EXPECT_EQ(Als(2, [] { DrukStakingswinst(0); }),
+              (Regels{"Stakingswinst", "Onttrekkingen 3.000", "Afname oudedagsreserve 2.000", "Goodwill 1.500", "+ ---------",
+                      "6.500", "~~~~~~~~~~~", "Berekende stakingsaftrek 3.630", "~~~~~~~~~~~"}));
+    EXPECT_EQ(Als(1, [] { DrukStakingswinst(0); }),
+              (Regels{"Stakingswinst", "Winst ontstaan door staken van onderneming 6.500"}));
 }
 
 }  // namespace

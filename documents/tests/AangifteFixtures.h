@@ -11,7 +11,11 @@
 // C: a resident of Belgium, married.
 // M: emigrated 1 August 2020.
 // PBox3 (the report): P with a card on every kind of box-3 table.
+// WRapport, CProRata (the report): W with the profit sections' data; C for the Belgian pro-rata aid.
+#include <tuple>
+
 #include "calculation/LeningRegel.h"
+#include "calculation/Namenkaart.h"
 #include "calculation/RekenAllesDoor.h"
 #include "platform/rt/Bytes.h"
 #include "print/tests/InvoerTestHulp.h"
@@ -181,6 +185,52 @@ protected:
             "0344000123";
         Kaart("3050.10", "A", {{1, 6000}, {2, 5000}, {3, 150000}, {4, 100}, {5, 250000}}, "Huurwoning");
         Box3Pand("3140.00", "Persoonlijke lening", {{5, 200}, {6, 15000}, {8, 15000}, {11, 14000}, {13, 14000}});
+        RekenAllesDoor();
+    }
+    // W with what the report's profit sections print: withdrawals in cash and in kind, two cars of the
+    // enterprise, living in the business premises, two ships under the tonnage scheme, the three exemption
+    // questions, the old-age reserve computed and the enterprise ceased with other cessation profit.
+    void BouwWRapport() {
+        BouwW();
+        Kaart("0814.00", "A", {{2, 6000}}, "Opnamen bank");
+        Kaart("0816.00", "A", {{1, 600}, {2, 800}}, "Goederen uit de winkel").Codeteken = "j";
+        PersoonsCode(0, 12018) = "j";
+        PersoonsCode(0, 12019) = "j";
+        for (const auto& [kenteken, naam, catalogus] :
+             {std::tuple{"AB-12-CD", "Audi A4", 45000}, std::tuple{"XY-99-ZZ", "Bestelbus", 30000}}) {
+            TKaart& auto_ = Kaart("0820.10", "A", {{1, catalogus}, {4, 2}}, naam);
+            auto_.VeldA = kenteken;
+            auto_.VeldC = "0101-3112";
+            auto_.TekstB = "n";
+            auto_.Codeteken = "4";
+        }
+        TKaart& pand = Box3Pand("0820.40", "Bovenwoning", {{1, 250000}, {2, 100}});
+        pand.VeldA = "0101-3112";
+        pand.Codeteken = "n";
+        for (const auto& [schip, land, aandeel, tonnage, periode] :
+             {std::tuple{"Zeemeeuw", "NLD", 500, 12000, "0101-3112"}, std::tuple{"Albatros", "PAN", 0, 3500, "0103-3009"}}) {
+            TKaart& k = Kaart("0941.00", "A", {{1, aandeel}, {2, tonnage}}, schip);
+            k.TekstB = land;
+            k.VeldA = periode;
+        }
+        for (int code : {12121, 12122, 12123}) PersoonsCode(0, code) = "j";
+        PersoonsCode(0, 12023) = "j";
+        PersoonsCode(0, 12051) = "j";
+        Kaart("0973.00", "A", {{3, 1500}}, "Goodwill");
+        RekenAllesDoor();
+    }
+    // C without the qualifying answer (variant 2, item 691 = 3): the wage in the Netherlands and, on the
+    // qualifying page, a Belgian wage and other income abroad.
+    void BouwCProRata() {
+        Persoon(0, "J.", "Jansen", "01021970", "123456782");
+        Kind(0, "c");
+        AlgemeneCode(11036) = "1";
+        PersoonsTekst(0, 10151) = "BEL";
+        PersoonsTekst(0, 10159) = "0101-3112";
+        PersoonsCode(0, 12077) = "j";
+        Kaart("0110.00", "A", {{3, 40000}, {2, 12000}}, "Transport Nederland BV");
+        KwalificatietoetsRecord(0, 76) = 15000;
+        KwalificatietoetsRecord(0, 82) = 3000;
         RekenAllesDoor();
     }
 };

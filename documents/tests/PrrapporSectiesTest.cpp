@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "calculation/Namenkaart.h"
 #include "calculation/Jaartabellen.h"
@@ -847,6 +848,58 @@ TEST_F(RapportSecties, CessationProfitInTheReportAndTheSpecifications) {
                       "6.500", "~~~~~~~~~~~", "Berekende stakingsaftrek 3.630", "~~~~~~~~~~~"}));
     EXPECT_EQ(Als(1, [] { DrukStakingswinst(0); }),
               (Regels{"Stakingswinst", "Winst ontstaan door staken van onderneming 6.500"}));
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the Belgian pro-rata aid
+
+TEST_F(RapportSecties, ProRataOnlyForBelgianForeignReturnsInVariantTwo) {
+    BouwCProRata();
+    ASSERT_EQ(Persoonsvariant[0], 2);
+    EXPECT_FALSE(Als(2, [] { DrukProRataBelgie(0); }).empty());
+    T(2, 0, 691) = 2;
+    EXPECT_TRUE(Als(2, [] { DrukProRataBelgie(0); }).empty());
+    T(2, 0, 691) = 3;
+    Persoonsvariant[0] = 0;
+    EXPECT_TRUE(Als(2, [] { DrukProRataBelgie(0); }).empty());
+    Persoonsvariant[0] = 2;
+    IsBuitenlands[0] = false;
+    EXPECT_TRUE(Als(2, [] { DrukProRataBelgie(0); }).empty());
+}
+
+TEST_F(RapportSecties, ProRataOfAnMReturnAndZeroLines) {
+    IsBuitenlands[0] = true;
+    IsMBiljet[0] = true;
+    Persoonsvariant[0] = 2;
+    T(2, 0, 691) = 3;
+    ProRataTabel(0, 0, 102) = 20000;
+    ProRataTabel(0, 2, 102) = 20000;
+    ProRataTabel(0, 0, 113) = 0;
+    ProRataTabel(0, 2, 113) = 400;
+    ProRataTabel(0, 0, 120) = 0;
+    ProRataTabel(0, 2, 120) = 5000;
+    ProRataTabel(0, 0, 121) = 20000;
+    ProRataTabel(0, 2, 121) = 14600;
+    ProrataFactor[0] = 1.0L;
+    EXPECT_EQ(Als(2, [] { DrukProRataBelgie(0); }),
+              (Regels{"Rekenhulp pro-rataregeling inwoners van Belgi\xEB", "Tijdens wonen in buitenland Belast in Alle",
+                      "Nederland inkomsten", "Inkomsten uit tegenwoordige dienstbetrekking 20.000 20.000",
+                      "Reisaftrek openbaar vervoer 0 -400", "Inkomen tijdens de Nederlandse periode 0 -5.000",
+                      "+ --------- + ---------", "Totaal 20.000 14.600", "Vermenigvuldigingsfactor 1,00", "~~~~~~~~~~~"}));
+    // Both totals 0: no total line; a damaged factor prints as 0.
+    ProRataTabel(0, 0, 121) = 0;
+    ProRataTabel(0, 2, 121) = 0;
+    ProrataFactor[0] = std::numeric_limits<long double>::quiet_NaN();
+    const Regels r = Als(2, [] { DrukProRataBelgie(0); });
+    EXPECT_FALSE(afdrukgolden::Heeft(r, "Totaal"));
+    EXPECT_TRUE(std::find(r.begin(), r.end(), "Vermenigvuldigingsfactor 0,00") != r.end()) << ::testing::PrintToString(r);
+    // A negation beyond 32 bits ends the section with the overflow error.
+    ProRataTabel(0, 2, 113) = std::numeric_limits<Int32>::min();
+    EXPECT_THROW(Als(2, [] { DrukProRataBelgie(0); }), std::exception);
+    ProrataFactor[0] = 0;
 }
 
 }  // namespace

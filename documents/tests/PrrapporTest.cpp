@@ -3,6 +3,8 @@
 // cards and the report's description.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "calculation/Namenkaart.h"
 #include "documents/Documentafdrukken.h"
 #include "documents/Prrappor.h"
@@ -279,6 +281,50 @@ TEST_F(RapportTest, RubricPrintersOfTheInputPrintoutPrintForThePrintPerson) {
                                                       "~~~~~~~~~~~"}));
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the report of the fixture returns against its goldens: the printed lines, blanks run together,
+// empty lines left out and rules written as [+] and [-], read line by line against the sections'
+// description when written.
+
+class RapportGoldens : public RapportTest {
+protected:
+    void Vergelijk(const std::string& Naam, int Persoon) {
+        const TAfdrukOpname op = VangTaak([Persoon] { DrukAfdrukOnderdeel(static_cast<uint8_t>(Persoon), 8); });
+        EXPECT_TRUE(op.Achtergebleven.empty());
+        const auto r = afdrukgolden::Lijst(op);
+        const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
+        afdrukgolden::VergelijkGolden(Naam, std::vector<AnsiString>(r.begin(), r.end()), map);
+        EXPECT_EQ(Rapportsoort, 0);
+    }
+};
+
+TEST_F(RapportGoldens, P) {
+    BouwP();
+    Vergelijk("rapport_P", 0);
+}
+
+TEST_F(RapportGoldens, WOfBothPersons) {
+    BouwWRapport();
+    Vergelijk("rapport_W", 0);
+    Vergelijk("rapport_W_partner", 1);
+}
+
+TEST_F(RapportGoldens, CWithTheProRataAid) {
+    BouwCProRata();
+    Vergelijk("rapport_C_prorata", 0);
+}
+
+TEST_F(RapportGoldens, M) {
+    BouwM();
+    Kaart("4560.00", "C", {{3, 700}}, "Vrijgestelde uitkering");
+    Kaart("4570.00", "C", {{3, 300}}, "Vrijgesteld dividend");
+    RekenAllesDoor();
+    Vergelijk("rapport_M", 0);
 }
 
 }  // namespace

@@ -328,3 +328,35 @@ TEST_F(RapportGoldens, M) {
 }
 
 }  // namespace
+namespace {
+
+// The input printout reaches four sections through the print kinds of their screens: the investment
+// schemes with the exemption questions (108), the company car's questions only (118) and the reserves
+// without the report's closing rule (124), each under the bold heading with the code and "AANG"; the
+// other-income screen (111) adds nothing.
+TEST_F(RapportTest, InputPrintoutPrintsTheRegisteredKinds) {
+    BouwWRapport();
+    PersoonsItem(0, 6253) = 500;
+    PersoonsItem(0, 6326) = 500;
+    const auto r = afdrukgolden::Lijst(VangInhoud(PrintWholeReturn));
+    EXPECT_EQ(afdrukgolden::Vanaf(r, "0820.00 Specificatie priv\xE9gebruik", 6),
+              (std::vector<std::string>{
+                  "0820.00 Specificatie priv\xE9gebruik auto onderneming AANG",
+                  "Waren er in het jaar waarover u aangifte doet \xE9\xE9n of meer (bestel)auto's in uw",
+                  "onderneming aanwezig? (bijvoorbeeld in eigendom, lease, huur) Ja",
+                  "Stonden deze (bestel)auto's in het jaar waarover u aangifte doet",
+                  "ook voor priv\xE9ritten ter beschikking? Ja",
+                  "0820.10 Specificatie forfaitair priv\xE9-gebruik auto ondernemer AANG"}));
+    EXPECT_EQ(afdrukgolden::Vanaf(r, "0950.00 Investeringsregelingen", 3),
+              (std::vector<std::string>{"0950.00 Investeringsregelingen AANG", "Research- en developmentaftrek 500",
+                                        "0950.00 Buiten beschouwing laten van herinvesteringsreserve AANG"}));
+    EXPECT_TRUE(afdrukgolden::Heeft(r, "0950.00 Ontheffingsbevoegdheid verplichtingen gerechtigden nalatenschap AANG"));
+    EXPECT_EQ(afdrukgolden::Vanaf(r, "0960.00 Wijziging toelaatbare reserves", 6),
+              (std::vector<std::string>{"0960.00 Wijziging toelaatbare reserves AANG", "Afname herinvesteringsreserve 400",
+                                        "Toevoeging egalisatiereserve -1.000", "[+]", "Wijziging toelaatbare reserves -600",
+                                        "0965.00 Toename oudedagsreserve AANG"}));
+    EXPECT_FALSE(afdrukgolden::Heeft(r, "0500.00"));
+    EXPECT_EQ(Rapportsoort, 0);
+}
+
+}  // namespace

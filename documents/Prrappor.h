@@ -48,6 +48,10 @@ void RapportInhoud();
 void DrukRapport(int Persoon, int Soort);
 
 // Line routines and heading tests of the sections.
+// A text of the return's data made printable in a line of its own: control bytes and underscores (which
+// the engine would read as codes and field boundaries) become blanks, and the text is cut to Breedte
+// so that the amounts after it keep their columns.
+rt::AnsiString RapportDrukTekst(std::string_view Tekst, int Breedte);
 void SchrijfPlusStreepIndien(int Kolom, bool Vlag);
 void SchrijfPlusStrepen3Als(int Kolom, bool Vlag);
 void SchrijfMinStrepen3Als(int Kolom, bool Vlag);

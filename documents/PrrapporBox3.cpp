@@ -1,6 +1,7 @@
 // The report's sections beside the walker: the investment deduction with the enterprises' tables, the
 // dividend tax to be credited, the box-3 tables of assets and debts (also printed inside the capital
 // comparison), the balance of assets made available, and the Belgian pro-rata aid.
+#include <algorithm>
 #include <cmath>
 
 #include "calculation/Namenkaart.h"
@@ -55,6 +56,9 @@ void VerzamelDividendRapport(int q) {
         for (Int32 i = begin + 1; i <= SpecAantal; ++i) Box3Spec(i).Bedrag[5] = Box3Spec(i).Bedrag[static_cast<size_t>(r.Kolom)];
     }
 }
+
+// A text of the data, printable, cut to Breedte and as a field padded to Breedte.
+AnsiString Box3Vast(std::string_view Tekst, int Breedte) { return LinksUitlijnen(RapportDrukTekst(Tekst, Breedte), Breedte); }
 
 bool Box3IemandOmschreven() {
     for (Int32 i = 1; i <= SpecAantal; ++i)
@@ -140,7 +144,7 @@ void DrukDividendbelasting(int Variant, int Persoon, int TotaalEntiteit) {
         for (Int32 i = 1; i <= SpecAantal; ++i) {
             const TSpecificatie& s = Box3Spec(i);
             if (s.Bedrag[5] == 0) continue;
-            SchrijfLabelBedragNietNul(s.Tekst[1], K3(), s.Bedrag[5]);
+            SchrijfLabelBedragNietNul(RapportDrukTekst(s.Tekst[1], K3() - 1), K3(), s.Bedrag[5]);
             ++gedrukt;
         }
         if (gedrukt > 1) {
@@ -230,7 +234,8 @@ void DrukBox3Tabel(bool Onroerend, const TBox3Tabelinstellingen& s) {
         if (Onroerend)
             MaakNaamAdresRegels(spec.Tekst[5], spec.Tekst[6], spec.Tekst[7], spec.Tekst[8], spec.Tekst[9],
                                 spec.Tekst[10], regel1, regel2);
-        AnsiString label = Onroerend && !regel1.empty() ? regel1 : spec.Tekst[1];
+        AnsiString label = RapportDrukTekst(Onroerend && !regel1.empty() ? regel1 : spec.Tekst[1], 79);
+        // Every part is cut to the room before the next column, so the amounts keep their columns.
         if (s.Tweede.Getoond) {
             if (static_cast<int>(label.size()) > s.Tweede.Positie + 3) {
                 AnsiString eerste, rest;
@@ -238,14 +243,17 @@ void DrukBox3Tabel(bool Onroerend, const TBox3Tabelinstellingen& s) {
                 if (!eerste.empty()) SchrijfRegel(TrimRechts(eerste));
                 label = rest;
             }
-            label = LinksUitlijnen(label, s.Tweede.Positie - 1) + spec.Tekst[2];
         }
-        AnsiString regel = LinksUitlijnen(label, p - 1);
+        AnsiString regel = s.Tweede.Getoond
+                               ? LinksUitlijnen(Box3Vast(label, s.Tweede.Positie - 1) +
+                                                    RapportDrukTekst(spec.Tekst[2], std::max(0, p - s.Tweede.Positie)),
+                                                p - 1)
+                               : Box3Vast(label, p - 1);
         for (const PrintSettingBox3Getal* k : kolommen)
             if (k->Getoond) regel += BedragVeld(spec.Bedrag[static_cast<size_t>(k->Kolom)]) + " ";
         if (s.D.Getoond) regel += BedragVeld(spec.Bedrag[static_cast<size_t>(s.D.Kolom)]);
         SchrijfRegel(TrimRechts(regel));
-        if (Onroerend && !regel2.empty()) SchrijfRegel(regel2);
+        if (Onroerend && !regel2.empty()) SchrijfRegel(RapportDrukTekst(regel2, 79));
     }
     // 5.
     if (SpecAantal > 1) {

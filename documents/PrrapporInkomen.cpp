@@ -1,5 +1,7 @@
 // The report's sections of box 1 income (the overview of work and home, received alimony, periodic
 // benefits), the company car and living in business premises, with the line routines the sections share.
+#include <algorithm>
+
 #include "calculation/Namenkaart.h"
 #include "documents/Documentnamen.h"
 #include "documents/Prrappor.h"
@@ -31,12 +33,19 @@ rt::Int64 InkomenSom64(int v, int p, std::initializer_list<int> Items) {
 rt::Int32 InkomenSpecBedrag(int Rij, int Kolom) {
     return Specificatietabel[static_cast<size_t>(Rij)].Bedrag[static_cast<size_t>(Kolom)];
 }
-const AnsiString& InkomenSpecTekst(int Rij, int Tekst) {
-    return Specificatietabel[static_cast<size_t>(Rij)].Tekst[static_cast<size_t>(Tekst + 1)];
+AnsiString InkomenSpecTekst(int Rij, int Tekst) {
+    return RapportDrukTekst(Specificatietabel[static_cast<size_t>(Rij)].Tekst[static_cast<size_t>(Tekst + 1)], 79);
 }
-const AnsiString& InkomenSpecOmschrijving(int Rij) { return Specificatietabel[static_cast<size_t>(Rij)].Tekst[1]; }
+AnsiString InkomenSpecOmschrijving(int Rij) { return RapportDrukTekst(Specificatietabel[static_cast<size_t>(Rij)].Tekst[1], 79); }
 
 }  // namespace
+
+AnsiString RapportDrukTekst(std::string_view Tekst, int Breedte) {
+    AnsiString s(Tekst.substr(0, static_cast<size_t>(std::max(0, Breedte))));
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) < 32 || c == '_') c = ' ';
+    return s;
+}
 
 void SchrijfPlusStreepIndien(int Kolom, bool Vlag) {
     if (Vlag) SchrijfPlusStreep(Kolom);
@@ -253,11 +262,17 @@ void DrukAutoVanDeZaak(int Persoon) {
     if (n > 0) {
         SchrijfLegeRegel();
         const auto periode = [](int r) { return InkomenSpecTekst(r, 1) + "-" + InkomenSpecTekst(r, 2); };
+        // The licence number in 10, then the description up to the amount column.
+        const auto AutoLabel = [](int r) {
+            return LinksUitlijnen(RapportDrukTekst(InkomenSpecTekst(r, 3), 10), 10) +
+                   RapportDrukTekst(InkomenSpecOmschrijving(r), afdrukhulp::K2() - 11);
+        };
         if (Rapportsoort == 1) {
             SchrijfLabelMet3Teksten("Kenteken _Periode            _Km admin.", "Catalogus", K2(), "Eigen", "Bedrag");
             SchrijfLabelMet3Teksten(AnsiString(20, ' '), "waarde", K2(), "rekening", "");
             for (int r = 1; r <= n; ++r) {
-                const AnsiString label = LinksUitlijnen(InkomenSpecTekst(r, 3), 10) + LinksUitlijnen(periode(r), 20) +
+                const AnsiString label = LinksUitlijnen(RapportDrukTekst(InkomenSpecTekst(r, 3), 10), 10) +
+                                         LinksUitlijnen(RapportDrukTekst(periode(r), 20), 20) +
                                          (InkomenSpecTekst(r, 4) == "j" ? "Ja " : "Nee");
                 SchrijfLabel3Bedragen(label, K2(), InkomenSpecBedrag(r, 1), InkomenSpecBedrag(r, 3),
                                       InkomenSpecBedrag(r, 9));
@@ -267,17 +282,17 @@ void DrukAutoVanDeZaak(int Persoon) {
             SchrijfLabelMetTekst("", "Catalogus", K2());
             SchrijfLabelMetTekst("", "waarde", K2());
             for (int r = 1; r <= n; ++r) {
-                SchrijfLabelBedrag(LinksUitlijnen(InkomenSpecTekst(r, 3), 10) + InkomenSpecOmschrijving(r), K2(),
-                                   InkomenSpecBedrag(r, 1));
-                SchrijfRegel(AnsiString(10, ' ') + LinksUitlijnen(periode(r), 20) + MaakKmTekst(InkomenSpecBedrag(r, 2)));
+                SchrijfLabelBedrag(AutoLabel(r), K2(), InkomenSpecBedrag(r, 1));
+                SchrijfRegel(AnsiString(10, ' ') + LinksUitlijnen(RapportDrukTekst(periode(r), 20), 20) +
+                             MaakKmTekst(InkomenSpecBedrag(r, 2)));
             }
         } else {
             SchrijfLabelMet3Teksten("", "Catalogus", K2(), "Eigen", "Bijtelling");
             SchrijfLabelMet3Teksten(AnsiString(15, ' '), "waarde", K2(), "rekening", "");
             for (int r = 1; r <= n; ++r) {
-                SchrijfLabel3Bedragen(LinksUitlijnen(InkomenSpecTekst(r, 3), 10) + InkomenSpecOmschrijving(r), K2(),
-                                      InkomenSpecBedrag(r, 1), InkomenSpecBedrag(r, 3), InkomenSpecBedrag(r, 9));
-                SchrijfRegel(AnsiString(10, ' ') + LinksUitlijnen(periode(r), 20) +
+                SchrijfLabel3Bedragen(AutoLabel(r), K2(), InkomenSpecBedrag(r, 1), InkomenSpecBedrag(r, 3),
+                                      InkomenSpecBedrag(r, 9));
+                SchrijfRegel(AnsiString(10, ' ') + LinksUitlijnen(RapportDrukTekst(periode(r), 20), 20) +
                              MaakPercentageTekst(InkomenSpecBedrag(r, 10), 1, InkomenSpecBedrag(r, 12)));
             }
             if (n > 1) {
@@ -292,7 +307,8 @@ void DrukAutoVanDeZaak(int Persoon) {
     if (cTotS(p, 1021) != 0) {
         SchrijfSectieKop("Bijzondere situaties priv\xE9-voordeel");
         const Int32 m = VerzamelSpecificaties(p, 0, 3, 0, false, false, 0, 99, "0820.20");
-        for (int r = 1; r <= m; ++r) SchrijfLabelBedrag(InkomenSpecOmschrijving(r), K4(), InkomenSpecBedrag(r, 3));
+        for (int r = 1; r <= m; ++r)
+            SchrijfLabelBedrag(RapportDrukTekst(InkomenSpecOmschrijving(r), K4() - 1), K4(), InkomenSpecBedrag(r, 3));
         if (m > 1) {
             SchrijfPlusStreep(K4());
             SchrijfBedrag(K4(), cTotS(p, 1021));
@@ -323,7 +339,7 @@ void DrukWonenInBedrijfspand(int Persoon) {
         const rt::Int32 pct = InkomenSpecBedrag(r, 2);
         const AnsiString percentage = pct == 100 ? AnsiString() : " (" + IntNaarStr(pct) + "%)";
         const AnsiString jaar = InkomenSpecTekst(r, 2) == "2019" ? " (2019)" : "";
-        SchrijfLabelTekst(regel1, InkomenSpecTekst(r, 1) + jaar, K2());
+        SchrijfLabelTekst(RapportDrukTekst(regel1, K2() - 1), InkomenSpecTekst(r, 1) + jaar, K2());
         SchrijfRegel(regel2);
         SchrijfLabel2Bedragen(waarde + " en bijtelling " + percentage, K3(), InkomenSpecBedrag(r, 1),
                               InkomenSpecBedrag(r, 3));

@@ -184,7 +184,7 @@ void DrukAandeelOndernemingen(int Persoon) {
         // The owner-mode byte of the record: an enterprise of both with mode 1 is not shared out.
         const bool vanPersoon = r.Eigenaar() == p || (r.Eigenaar() == 2 && r.DocumentIdVlag() != 1);
         if (!vanPersoon) continue;
-        SchrijfLabel3Bedragen(r.Naam(), K2(), r.Eindvermogen(p), r.Beginvermogen(p), r.Winstaandeel(p));
+        SchrijfLabel3Bedragen(RapportDrukTekst(r.Naam(), K2() - 1), K2(), r.Eindvermogen(p), r.Beginvermogen(p), r.Winstaandeel(p));
     }
     SchrijfPlusStrepen3(K2(), K3(), K4());
     SchrijfLabel3Bedragen("", K2(), WinstPI(p, 6366), WinstPI(p, 6367), WinstPI(p, 6374));
@@ -263,7 +263,8 @@ void DrukTonnageregeling(int Persoon) {
     SchrijfSjabloonRegel("Naam schip~Land~Dgn~Deel~Tonnage~Tarief~Winst", sjabloon);
     for (int r = 1; r <= n; ++r) {
         const TSpecificatie& s = WinstSpec(r);
-        const AnsiString label = LinksUitlijnen(s.Tekst[1], 30) + LinksUitlijnen(s.Tekst[2], 4) +
+        const AnsiString label = LinksUitlijnen(RapportDrukTekst(s.Tekst[1], 29), 30) +
+                                 LinksUitlijnen(RapportDrukTekst(s.Tekst[2], 3), 4) +
                                  LinksUitlijnen(IntNaarStr(s.Bedrag[4]), 5) +
                                  LinksUitlijnen(FloatMetPunten(3, 2, WinstEindig(s.Percentage1)), 7) +
                                  LinksUitlijnen(IntMetPunten(s.Bedrag[2], 10), 12) +
@@ -305,9 +306,9 @@ void DrukGrondNaarPrive(int Persoon) {
     for (const TPerceel& record : NaamBedragRegels[static_cast<size_t>(p)]) {
         const TNaamBedragRegel r = LeesNaamBedragRegel(record);
         if (!r.InGebruik) continue;
-        SchrijfLabelTekst("Kadastrale gegevens gemeente", r.Tekst[0], K2());
-        SchrijfLabelTekst("Kadastrale gegevens sectie en nummer", r.Tekst[1], K2());
-        SchrijfLabelTekst("Datum aankoop of vervreemding", DatumMetScheiding(r.Tekst[3], '-'), K2());
+        SchrijfLabelTekst("Kadastrale gegevens gemeente", RapportDrukTekst(r.Tekst[0], 40), K2());
+        SchrijfLabelTekst("Kadastrale gegevens sectie en nummer", RapportDrukTekst(r.Tekst[1], 40), K2());
+        SchrijfLabelTekst("Datum aankoop of vervreemding", DatumMetScheiding(RapportDrukTekst(r.Tekst[3], 40), '-'), K2());
         SchrijfLabelBedrag("Verkoopprijs", K2(), r.Bedrag[0]);
         SchrijfLabelBedrag("Boekwaarde vervreemd perceel", K2(), r.Bedrag[1]);
         SchrijfLabelBedragNietNul("Stakingwinst", K2(), r.Resultaat);
@@ -422,7 +423,7 @@ void DrukOudedagsreserve(int Persoon) {
     }
     // 3.
     if (pi(6071) != pi(6082)) {
-        const AnsiString& reden = PersoonsTekst(p, 10079);
+        const AnsiString reden = RapportDrukTekst(PersoonsTekst(p, 10079), 40);
         SchrijfLabelBedragNietNul(reden.empty() ? AnsiString("Af: Onbelaste afname wegens overdracht")
                                                 : "Af: Onbelaste afname wegens " + reden,
                                   K4(), pi(6308));

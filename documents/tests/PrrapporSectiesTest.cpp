@@ -13,6 +13,8 @@
 #include "documents/tests/AangifteFixtures.h"
 #include "documents/tests/KorteRegels.h"
 #include "print/Vermogensvergelijking.h"
+#include "print/capture/AfdrukOpvang.h"
+#include "returndata/CodeTabel.h"
 #include "print/state/AfdrukStatus.h"
 #include "returndata/Specificaties.h"
 
@@ -900,6 +902,65 @@ TEST_F(RapportSecties, ProRataOfAnMReturnAndZeroLines) {
     ProRataTabel(0, 2, 113) = std::numeric_limits<Int32>::min();
     EXPECT_THROW(Als(2, [] { DrukProRataBelgie(0); }), std::exception);
     ProrataFactor[0] = 0;
+}
+
+}  // namespace
+namespace {
+
+// ---- damaged data
+
+// A description of 79 characters with underscores and control bytes: printed as blanks, cut before the
+// amount columns, which keep their places.
+TEST_F(RapportSecties, DamagedTextsKeepTheColumns) {
+    const std::string lang = std::string("Lange_omschrijving\x0e met\x18 codes ") + std::string(79 - 32, 'x');
+    Kaart("3010.00", "A", {{2, 10000}, {3, 12000}}, lang.c_str()).TekstB = lang.substr(0, 40);
+    Kaart("3010.00", "A", {{2, 20000}, {3, 22000}}, "Tweede");
+    PersoonsCode(0, 12018) = "j";
+    PersoonsCode(0, 12019) = "j";
+    PI(6113) = 1;
+    TKaart& k = Kaart("0820.10", "A", {{1, 45000}, {9, 100}}, lang.c_str());
+    k.VeldA = "AB\x0e_12";
+    k.VeldC = "0101-3112";
+    const TAfdrukOpname op = VangInhoud([] {
+        Rapportsoort = 2;
+        DrukBox3Tabellen(0, 0, true);
+        DrukAutoVanDeZaak(0);
+    });
+    int bedragregels = 0;
+    for (const auto& pagina : op.Paginas)
+        for (const AnsiString& regel : pagina.Regels) {
+            const std::string zichtbaar = ZichtbareCodes(regel);
+            EXPECT_EQ(zichtbaar.find("<B+>"), std::string::npos) << zichtbaar;
+            EXPECT_EQ(zichtbaar.find("<#"), std::string::npos) << zichtbaar;
+            std::string tekst = afdrukgolden::ZonderCodes(regel);
+            if (tekst.rfind(e->MargeTekst, 0) == 0) tekst.erase(0, e->MargeTekst.size());
+            for (const char* bedrag : {"10.000", "45.000"}) {
+                const size_t waar = tekst.find(bedrag);
+                if (waar == std::string::npos) continue;
+                ++bedragregels;
+                // The amount ends in its column: 01/01 at Kolom3, the catalogue value at Kolom2.
+                EXPECT_EQ(waar + 6, static_cast<size_t>(std::string(bedrag) == "10.000" ? 55 + 10 : 43 + 10)) << tekst;
+            }
+        }
+    EXPECT_EQ(bedragregels, 2);
+}
+
+TEST_F(RapportSecties, SumsBeyond32BitsEndTheJobWithTheOverflowError) {
+    Kaart("3010.00", "A", {{2, 2147483647}, {3, 1}}, "Eerste");
+    Kaart("3010.00", "A", {{2, 1}, {3, 1}}, "Tweede");
+    EXPECT_THROW(VangInhoud([] { DrukBox3Tabellen(0, 0, true); }), std::exception);
+    EXPECT_FALSE(LetterVoorLetter);
+    W(583) = 0;
+    Kaart("2020.00", "A", {{1, 2147483647}}, "Dividend");
+    W(583) = -2;
+    EXPECT_THROW(VangInhoud([] { DrukDividendbelasting(0, 0, 0); }), std::exception);
+}
+
+TEST_F(RapportSecties, AKeptPositionOutOfRangeEndsTheJob) {
+    const Int32 vorige = Positie4130;
+    Positie4130 = 999;
+    EXPECT_THROW(VangInhoud([] { DrukRapport(0, 2); }), std::exception);
+    Positie4130 = vorige;
 }
 
 }  // namespace

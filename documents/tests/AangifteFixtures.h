@@ -19,6 +19,8 @@
 #include "calculation/RekenAllesDoor.h"
 #include "platform/rt/Bytes.h"
 #include "print/tests/InvoerTestHulp.h"
+#include "returndata/Investeringen.h"
+#include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
 
 namespace aangiftefixtures {
@@ -187,7 +189,7 @@ protected:
         Box3Pand("3140.00", "Persoonlijke lening", {{5, 200}, {6, 15000}, {8, 15000}, {11, 14000}, {13, 14000}});
         RekenAllesDoor();
     }
-    // W with what the report's profit sections print: withdrawals in cash and in kind, two cars of the
+    // W with what the report's profit sections print (the tests that build it clear the investment cards): withdrawals in cash and in kind, two cars of the
     // enterprise, living in the business premises, two ships under the tonnage scheme, the three exemption
     // questions, the old-age reserve computed and the enterprise ceased with other cessation profit.
     void BouwWRapport() {
@@ -217,6 +219,29 @@ protected:
         PersoonsCode(0, 12023) = "j";
         PersoonsCode(0, 12051) = "j";
         Kaart("0973.00", "A", {{3, 1500}}, "Goodwill");
+        // A shop of the filer with a delivery van bought this year: the small-scale investment deduction,
+        // the enterprise tables in the report (code 12104 "j").
+        Ondernemingen.NieuweOnderneming();
+        TWbStream& winkel = Ondernemingen.HuidigeOnderneming();
+        JaarstukTekst(0) = "1";
+        JaarstukTekst(1) = "01012020";
+        JaarstukTekst(2) = "31122020";
+        JaarstukTekst(3) = "Winkel";
+        winkel.Ondernemingsrecord.ZetEigenaarLetter("a");
+        winkel.Ondernemingsrecord.ZetEigenaar(0);
+        winkel.Ondernemingsrecord.ZetNaam("Winkel");
+        winkel.Bestandsstatus = BestandGeladen;
+        using OK = TOndernemingsKaart;
+        OK& bus = OndernemingsKaart(1);
+        bus.ZetOmschrijving("Bestelauto");
+        bus.ZetTekst(25, 8, "15032020");
+        bus.ZetTekst(34, 8, "01062020");
+        bus.ZetGetal(OK::Bedrag, 2, 20000);
+        bus.ZetGetal(OK::Betaald, 2, 20000);
+        bus.ZetTekst(OK::KiaVlag, 1, "j");
+        bus.ZetTekst(OK::Categorie, 1, "5");
+        winkel.SchrijfStream();
+        PersoonsCode(0, 12104) = "j";
         RekenAllesDoor();
     }
     // C without the qualifying answer (variant 2, item 691 = 3): the wage in the Netherlands and, on the

@@ -13,6 +13,7 @@
 #include "print/AfdrukOnderdelen.h"
 #include "print/InvoerAangifte.h"
 #include "print/state/AfdrukStatus.h"
+#include "returndata/Investeringen.h"
 #include "returndata/Specificaties.h"
 
 namespace {
@@ -30,6 +31,9 @@ protected:
         Rapportsoort = 0;
         LetterVoorLetter = false;
         AfdrukPersoon = 0;
+        InitPriveInvesteringen();
+        InitOndernemingsInvesteringen();
+        WisInvesteringsTotalen();
         AangifteFixture::TearDown();
     }
     static bool Bevat(const std::vector<std::string>& R, const std::string& Regel) {
@@ -336,8 +340,6 @@ namespace {
 // other-income screen (111) adds nothing.
 TEST_F(RapportTest, InputPrintoutPrintsTheRegisteredKinds) {
     BouwWRapport();
-    PersoonsItem(0, 6253) = 500;
-    PersoonsItem(0, 6326) = 500;
     const auto r = afdrukgolden::Lijst(VangInhoud(PrintWholeReturn));
     EXPECT_EQ(afdrukgolden::Vanaf(r, "0820.00 Specificatie priv\xE9gebruik", 6),
               (std::vector<std::string>{
@@ -348,7 +350,8 @@ TEST_F(RapportTest, InputPrintoutPrintsTheRegisteredKinds) {
                   "ook voor priv\xE9ritten ter beschikking? Ja",
                   "0820.10 Specificatie forfaitair priv\xE9-gebruik auto ondernemer AANG"}));
     EXPECT_EQ(afdrukgolden::Vanaf(r, "0950.00 Investeringsregelingen", 3),
-              (std::vector<std::string>{"0950.00 Investeringsregelingen AANG", "Research- en developmentaftrek 500",
+              (std::vector<std::string>{"0950.00 Investeringsregelingen AANG",
+                                        "Kleinschaligheidsinvesteringsaftrek Nederland dit boekjaar 5.600",
                                         "0950.00 Buiten beschouwing laten van herinvesteringsreserve AANG"}));
     EXPECT_TRUE(afdrukgolden::Heeft(r, "0950.00 Ontheffingsbevoegdheid verplichtingen gerechtigden nalatenschap AANG"));
     EXPECT_EQ(afdrukgolden::Vanaf(r, "0960.00 Wijziging toelaatbare reserves", 6),

@@ -964,3 +964,31 @@ TEST_F(RapportSecties, AKeptPositionOutOfRangeEndsTheJob) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the pair's figures (variant 1) the tables are the pair's; code 12091 "j" keeps them to the person,
+// and a person without box-3 yield whose partner has it gets none when code 12088 is "n".
+TEST_F(RapportBox3, ThePairsTablesAndCode12091) {
+    BouwW();
+    Kaart("3031.00", "A", {{2, 700}, {3, 800}}, "Lening aan broer");
+    Kaart("3031.00", "E", {{2, 300}, {3, 400}}, "Lening aan zus");
+    ASSERT_EQ(Persoonsvariant[0], 1);
+    const Regels beide = Als(2, [] { DrukBox3Tabellen(1, 0, true); });
+    EXPECT_TRUE(afdrukgolden::Heeft(beide, "Lening aan broer")) << ::testing::PrintToString(beide);
+    EXPECT_TRUE(afdrukgolden::Heeft(beide, "Lening aan zus"));
+    // Without the annuity flag (the capital comparison) the person's own.
+    const Regels eigen = Als(2, [] { DrukBox3Tabellen(1, 0, false); });
+    EXPECT_TRUE(afdrukgolden::Heeft(eigen, "Lening aan broer"));
+    EXPECT_FALSE(afdrukgolden::Heeft(eigen, "Lening aan zus"));
+    PersoonsCode(0, 12091) = "j";
+    const Regels alleen = Als(2, [] { DrukBox3Tabellen(1, 0, true); });
+    EXPECT_TRUE(afdrukgolden::Heeft(alleen, "Lening aan broer"));
+    EXPECT_FALSE(afdrukgolden::Heeft(alleen, "Lening aan zus"));
+    T(1, 0, 279) = 0;
+    T(1, 1, 279) = 500;
+    PersoonsCode(0, 12088) = "n";
+    EXPECT_TRUE(Als(2, [] { DrukBox3Tabellen(1, 0, true); }).empty());
+}
+
+}  // namespace

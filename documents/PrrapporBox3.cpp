@@ -36,12 +36,12 @@ struct TBox3LetterVoorLetter {
 };
 
 // The print person of the investment printers for the duration of a section.
-struct TInvesteringsPersoon {
+struct TRapportInvesteringsPersoon {
     uint8_t Vorige;
-    explicit TInvesteringsPersoon(int p) : Vorige(AfdrukPersoon) { AfdrukPersoon = static_cast<uint8_t>(p); }
-    ~TInvesteringsPersoon() { AfdrukPersoon = Vorige; }
-    TInvesteringsPersoon(const TInvesteringsPersoon&) = delete;
-    TInvesteringsPersoon& operator=(const TInvesteringsPersoon&) = delete;
+    explicit TRapportInvesteringsPersoon(int p) : Vorige(AfdrukPersoon) { AfdrukPersoon = static_cast<uint8_t>(p); }
+    ~TRapportInvesteringsPersoon() { AfdrukPersoon = Vorige; }
+    TRapportInvesteringsPersoon(const TRapportInvesteringsPersoon&) = delete;
+    TRapportInvesteringsPersoon& operator=(const TRapportInvesteringsPersoon&) = delete;
 };
 
 // Collects the dividend-tax specifications of a person: each row's dividend tax goes to column 5.
@@ -78,7 +78,7 @@ Int32 Box3Verzamel(int e, std::string_view Rubriek, int Rekensoort = 2, int Over
 void DrukInvesteringsaftrek(int Soort, int Persoon) {
     using afdrukhulp::K4;
     const int p = Pers(Persoon);
-    const TInvesteringsPersoon persoon(p);
+    const TRapportInvesteringsPersoon persoon(p);
     const auto pi = [p](int n) { return PersoonsItem(p, n); };
     const bool rapportMetTabellen = Soort == 2 && PersoonsCode(p, 12104) != "n";
     if (pi(6249) != 0) {
@@ -113,7 +113,7 @@ void DrukInvesteringsaftrek(int Soort, int Persoon) {
 void DrukDesinvesteringsbijtelling(int Persoon) {
     const int p = Pers(Persoon);
     if (PersoonsItem(p, 6238) <= 0) return;
-    const TInvesteringsPersoon persoon(p);
+    const TRapportInvesteringsPersoon persoon(p);
     SchrijfKop1("Desinvesteringsbijtelling");
     DrukDesinvesteringen();
 }

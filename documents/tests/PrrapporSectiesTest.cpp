@@ -21,7 +21,7 @@
 namespace {
 
 using namespace aangiftefixtures;
-using Regels = std::vector<std::string>;
+using RapportRegels = std::vector<std::string>;
 
 class RapportSecties : public AangifteFixture {
 protected:
@@ -38,7 +38,7 @@ protected:
         AangifteFixture::TearDown();
     }
     // The routine printed under a report kind.
-    static Regels Als(int Soort, const std::function<void()>& Routine) {
+    static RapportRegels Als(int Soort, const std::function<void()>& Routine) {
         return KorteRegels([&] {
             Rapportsoort = Soort;
             Routine();
@@ -54,7 +54,7 @@ TEST_F(RapportSecties, BrutoMinKosten) {
     const struct {
         Int32 Netto, Bruto, Kosten;
         bool Plus;
-        Regels Verwacht;
+        RapportRegels Verwacht;
     } gevallen[] = {
         {0, 500, 100, true, {}},
         {400, 500, 0, true, {"Omzet 400"}},
@@ -62,7 +62,7 @@ TEST_F(RapportSecties, BrutoMinKosten) {
         {600, 500, 100, true, {"Omzet 500", "Kosten 100", "+ ---------", "600"}},
     };
     for (const auto& g : gevallen) {
-        const Regels r = KorteRegels([&] { SchrijfBrutoMinKosten("Omzet", "Kosten", g.Netto, g.Bruto, g.Kosten, 67, g.Plus); });
+        const RapportRegels r = KorteRegels([&] { SchrijfBrutoMinKosten("Omzet", "Kosten", g.Netto, g.Bruto, g.Kosten, 67, g.Plus); });
         EXPECT_EQ(r, g.Verwacht) << g.Netto << " " << g.Kosten;
     }
     // The gross and the costs stand one amount column before the net amount.
@@ -102,7 +102,7 @@ TEST_F(RapportSecties, WorkAndHomeOverview) {
     W(421) = 34000;
     W(427) = 34000;
     W(430) = 34000;
-    const Regels verwacht = {
+    const RapportRegels verwacht = {
         "Inkomen uit werk en woning",
         "Overzicht",
         "Loon of uitkering Ziektewet 30.000",
@@ -129,10 +129,10 @@ TEST_F(RapportSecties, WorkAndHomeEdges) {
     // Nothing without the three items; only the title with item 427 alone.
     EXPECT_TRUE(Als(2, [] { DrukWerkEnWoning(0, 0); }).empty());
     W(427) = 100;
-    EXPECT_EQ(Als(2, [] { DrukWerkEnWoning(0, 0); }), Regels{"Inkomen uit werk en woning"});
+    EXPECT_EQ(Als(2, [] { DrukWerkEnWoning(0, 0); }), RapportRegels{"Inkomen uit werk en woning"});
     // The profit line with 0 when the person has profit data, left out without.
     W(421) = 100;
-    Regels r = Als(2, [] { DrukWerkEnWoning(0, 0); });
+    RapportRegels r = Als(2, [] { DrukWerkEnWoning(0, 0); });
     EXPECT_FALSE(afdrukgolden::Heeft(r, "Winst uit onderneming"));
     PI(6266) = 1;
     r = Als(2, [] { DrukWerkEnWoning(0, 0); });
@@ -146,7 +146,7 @@ TEST_F(RapportSecties, WorkAndHomeEdges) {
     W(426) = 7;
     W(429) = 8;
     r = Als(2, [] { DrukWerkEnWoning(0, 0); });
-    const Regels staart = {"Inkomen uit werk en woning voor persoonsgebonden aftrek 100",
+    const RapportRegels staart = {"Inkomen uit werk en woning voor persoonsgebonden aftrek 100",
                            "Persoonsgebonden aftrek 40",
                            "- ---------",
                            "100",
@@ -160,7 +160,7 @@ TEST_F(RapportSecties, WorkAndHomeEdges) {
                            "Restant persoonsgebonden aftrek 7",
                            "Onverrekende verliezen 8"};
     ASSERT_GE(r.size(), staart.size());
-    EXPECT_EQ(Regels(r.end() - static_cast<long>(staart.size()), r.end()), staart);
+    EXPECT_EQ(RapportRegels(r.end() - static_cast<long>(staart.size()), r.end()), staart);
 }
 
 TEST_F(RapportSecties, ReceivedAlimony) {
@@ -169,13 +169,13 @@ TEST_F(RapportSecties, ReceivedAlimony) {
     EXPECT_TRUE(Als(2, [] { DrukOntvangenAlimentatie(0); }).empty());
     vraag(true);
     EXPECT_EQ(Als(2, [] { DrukOntvangenAlimentatie(0); }),
-              (Regels{"Ontvangen alimentatie", "Ontvangen alimentatie of afkoopsommen daarvan 1.200", "~~~~~~~~~~~"}));
+              (RapportRegels{"Ontvangen alimentatie", "Ontvangen alimentatie of afkoopsommen daarvan 1.200", "~~~~~~~~~~~"}));
     W(209) = 300;
     W(111) = 1500;
     W(89) = 100;
     W(90) = 1400;
     EXPECT_EQ(Als(2, [] { DrukOntvangenAlimentatie(0); }),
-              (Regels{"Ontvangen alimentatie", "Ontvangen alimentatie of afkoopsommen daarvan 1.200",
+              (RapportRegels{"Ontvangen alimentatie", "Ontvangen alimentatie of afkoopsommen daarvan 1.200",
                       "Ontvangen alimentatie in de vorm van woongenot 300", "+ ---------", "1.500",
                       "Aftrekbare kosten 100", "- ---------", "1.400", "~~~~~~~~~~~"}));
 }
@@ -183,14 +183,14 @@ TEST_F(RapportSecties, ReceivedAlimony) {
 TEST_F(RapportSecties, PeriodicBenefitsCostsNeverForForeignReturns) {
     Vraagvlaggen[0][0][26] = true;
     W(83) = 1000;
-    EXPECT_EQ(Als(2, [] { DrukPeriodiekeUitkeringen(0); }), Regels{"Periodieke uitkeringen"});
+    EXPECT_EQ(Als(2, [] { DrukPeriodiekeUitkeringen(0); }), RapportRegels{"Periodieke uitkeringen"});
     W(80) = 2000;
     W(85) = 3000;
     W(84) = 300;
     W(86) = 2700;
     TotaalItem(0, 1055) = 100;
     TotaalItem(0, 1019) = 200;
-    const Regels metKosten = {"Periodieke uitkeringen",
+    const RapportRegels metKosten = {"Periodieke uitkeringen",
                               "Overzicht periodieke uitkeringen",
                               "Periodieke overheidsbijdragen voor de eigen woning 1.000",
                               "Periodieke uitkeringen i.v.m. invaliditeit, ziekte of ongeval e.d. 2.000",
@@ -206,7 +206,7 @@ TEST_F(RapportSecties, PeriodicBenefitsCostsNeverForForeignReturns) {
                               "~~~~~~~~~~~"};
     EXPECT_EQ(Als(2, [] { DrukPeriodiekeUitkeringen(0); }), metKosten);
     IsBuitenlands[0] = true;
-    const Regels r = Als(2, [] { DrukPeriodiekeUitkeringen(0); });
+    const RapportRegels r = Als(2, [] { DrukPeriodiekeUitkeringen(0); });
     EXPECT_EQ(std::find(r.begin(), r.end(), "Kosten"), r.end());
     EXPECT_EQ(r.size(), metKosten.size() - 4);
 }
@@ -241,7 +241,7 @@ protected:
     }
 };
 
-const Regels AutoVragen = {
+const RapportRegels RapportAutoVragen = {
     "Specificatie priv\xE9gebruik auto onderneming",
     "Waren er in het jaar waarover u aangifte doet \xE9\xE9n of meer (bestel)auto's in uw",
     "onderneming aanwezig? (bijvoorbeeld in eigendom, lease, huur) Ja",
@@ -249,7 +249,7 @@ const Regels AutoVragen = {
 };
 
 TEST_F(RapportAuto, ReportWithAdditions) {
-    Regels verwacht = AutoVragen;
+    RapportRegels verwacht = RapportAutoVragen;
     for (const char* r : {"ook voor priv\xE9ritten ter beschikking? Ja", "Catalogus Eigen Bijtelling",
                           "waarde rekening", "AB-12-CD Audi A4 45.000 500 4.000", "01012020-31122020 (22%)",
                           "XY-99-ZZ Bestelbus 30.000 0 2.400", "01012020-31122020", "+ ---------", "6.400",
@@ -260,7 +260,7 @@ TEST_F(RapportAuto, ReportWithAdditions) {
 
 TEST_F(RapportAuto, ReportWithoutAdditionsShowsKilometres) {
     PI(6113) = 0;
-    Regels verwacht = AutoVragen;
+    RapportRegels verwacht = RapportAutoVragen;
     for (const char* r : {"ook voor priv\xE9ritten ter beschikking? Ja", "Catalogus", "waarde",
                           "AB-12-CD Audi A4 45.000", "01012020-31122020 12500km", "XY-99-ZZ Bestelbus 30.000",
                           "01012020-31122020"})
@@ -269,12 +269,12 @@ TEST_F(RapportAuto, ReportWithoutAdditionsShowsKilometres) {
 }
 
 TEST_F(RapportAuto, SpecificationsAndInputPrintout) {
-    const Regels spec = Als(1, [] { DrukAutoVanDeZaak(0); });
+    const RapportRegels spec = Als(1, [] { DrukAutoVanDeZaak(0); });
     EXPECT_TRUE(std::find(spec.begin(), spec.end(), "Kenteken Periode Km admin. Catalogus Eigen Bedrag") != spec.end())
         << ::testing::PrintToString(spec);
     EXPECT_TRUE(std::find(spec.begin(), spec.end(), "AB-12-CD 01012020-31122020 Ja 45.000 500 4.000") != spec.end()) << ::testing::PrintToString(spec);
     // The input printout: the questions only.
-    const Regels invoer = Als(4, [] { DrukAutoVanDeZaak(0); });
+    const RapportRegels invoer = Als(4, [] { DrukAutoVanDeZaak(0); });
     EXPECT_FALSE(afdrukgolden::Heeft(invoer, "AB-12-CD"));
     EXPECT_TRUE(afdrukgolden::Heeft(invoer, "ook voor priv\xE9ritten ter beschikking? Ja"));
     // No cars in the enterprise: nothing, not even the special situations.
@@ -283,11 +283,11 @@ TEST_F(RapportAuto, SpecificationsAndInputPrintout) {
     PersoonsCode(0, 12018) = "n";
     EXPECT_TRUE(Als(2, [] { DrukAutoVanDeZaak(0); }).empty());
     PersoonsCode(0, 12018) = "j";
-    const Regels r = Als(2, [] { DrukAutoVanDeZaak(0); });
-    EXPECT_EQ(Regels(r.end() - 3, r.end()), (Regels{"Bijzondere situaties priv\xE9-voordeel", "Tankpas 250", "~~~~~~~~~~~"}));
+    const RapportRegels r = Als(2, [] { DrukAutoVanDeZaak(0); });
+    EXPECT_EQ(RapportRegels(r.end() - 3, r.end()), (RapportRegels{"Bijzondere situaties priv\xE9-voordeel", "Tankpas 250", "~~~~~~~~~~~"}));
     // Cars not available for private trips: the questions, then nothing more.
     PersoonsCode(0, 12019) = "n";
-    Regels verwacht = AutoVragen;
+    RapportRegels verwacht = RapportAutoVragen;
     verwacht.push_back("ook voor priv\xE9ritten ter beschikking? Nee");
     EXPECT_EQ(Als(2, [] { DrukAutoVanDeZaak(0); }), verwacht);
 }
@@ -309,7 +309,7 @@ TEST_F(RapportSecties, LivingInBusinessPremises) {
     pand(0, 50, 0, "", "n");
     pand(200000, 50, 800, "X", "j");
     TotaalItem(0, 1192) = 2000;
-    const Regels verwacht = {"Bijtelling wegens wonen in bedrijfspand",
+    const RapportRegels verwacht = {"Bijtelling wegens wonen in bedrijfspand",
                              "Dorpsstraat 12a 0101-3112",
                              "3511 AB Utrecht NLD",
                              "WOZ-waarde en bijtelling 300.000 1.200",
@@ -352,7 +352,7 @@ protected:
     }
     // The profit section after Vul lines of another block, on pages of 40 lines (or as given): the lines of each page
     // without the page's empty lines.
-    static std::vector<Regels> Paginas(int Vul, int Paginalengte = 40) {
+    static std::vector<RapportRegels> Paginas(int Vul, int Paginalengte = 40) {
         TOpvangOpties o;
         o.RegelsPerPagina = Paginalengte;
         const TAfdrukOpname op = VangInhoud(
@@ -363,9 +363,9 @@ protected:
                 DrukWinstUitOnderneming(0);
             },
             o);
-        std::vector<Regels> uit;
+        std::vector<RapportRegels> uit;
         for (const auto& pagina : op.Paginas) {
-            Regels r;
+            RapportRegels r;
             for (const AnsiString& regel : pagina.Regels) {
                 std::istringstream in(afdrukgolden::ZonderCodes(regel));
                 std::string t;
@@ -377,7 +377,7 @@ protected:
         return uit;
     }
     // The first line of a page that is not empty, and whether an empty line stands right before it.
-    static std::pair<std::string, bool> EersteRegel(const Regels& Pagina) {
+    static std::pair<std::string, bool> EersteRegel(const RapportRegels& Pagina) {
         for (size_t i = 0; i < Pagina.size(); ++i)
             if (!Pagina[i].empty()) return {Pagina[i], i > 0 && Pagina[i - 1].empty()};
         return {"", false};
@@ -385,7 +385,7 @@ protected:
 };
 
 TEST_F(RapportWinst, CapitalComparisonCorrectionsAndDeduction) {
-    const Regels verwacht = {
+    const RapportRegels verwacht = {
         "Winst uit onderneming",
         "Kapitaalsvergelijking",
         "Ondernemingsvermogen aan het einde van het boekjaar 60.000",
@@ -424,7 +424,7 @@ TEST_F(RapportWinst, CapitalComparisonCorrectionsAndDeduction) {
 
 TEST_F(RapportWinst, CorrectionsThatAddNothingPrintNoFiscalProfit) {
     PI(6259) = 0;
-    const Regels r = Als(2, [] { DrukWinstUitOnderneming(0); });
+    const RapportRegels r = Als(2, [] { DrukWinstUitOnderneming(0); });
     EXPECT_FALSE(afdrukgolden::Heeft(r, "Fiscale correcties"));
     EXPECT_FALSE(afdrukgolden::Heeft(r, "Fiscale winst uit onderneming"));
 }
@@ -432,15 +432,15 @@ TEST_F(RapportWinst, CorrectionsThatAddNothingPrintNoFiscalProfit) {
 TEST_F(RapportWinst, NonDeductibleCostsWithAndWithoutSubtotal) {
     PI(6256) = 500;
     TotaalItem(0, 1421) = 500;
-    Regels r = Als(2, [] { DrukWinstUitOnderneming(0); });
+    RapportRegels r = Als(2, [] { DrukWinstUitOnderneming(0); });
     EXPECT_EQ(afdrukgolden::Vanaf(r, "Fiscale correcties", 3),
-              (Regels{"Fiscale correcties", "Niet-aftrekbare kosten van de onderneming 500",
+              (RapportRegels{"Fiscale correcties", "Niet-aftrekbare kosten van de onderneming 500",
                       "Wijziging toelaatbare reserves -600"}));
     PI(6256) = 700;
     TotaalItem(0, 1056) = 200;
     r = Als(2, [] { DrukWinstUitOnderneming(0); });
     EXPECT_EQ(afdrukgolden::Vanaf(r, "Fiscale correcties", 5),
-              (Regels{"Fiscale correcties", "Niet-aftrekbare kosten van de onderneming 500",
+              (RapportRegels{"Fiscale correcties", "Niet-aftrekbare kosten van de onderneming 500",
                       "Van aftrek uitgesloten boeten 200", "+ ---------", "Niet-aftrekbare kosten 700"}));
 }
 
@@ -494,12 +494,12 @@ TEST_F(RapportWinst, ShareTableOfTheEnterprisesOfEachPerson) {
     PI(6708) = 2;
     PI(6374) = 200;
     EXPECT_EQ(Als(2, [] { DrukAandeelOndernemingen(0); }),
-              (Regels{"Aandeel in vermogen en resultaat van onderneming(en)",
+              (RapportRegels{"Aandeel in vermogen en resultaat van onderneming(en)",
                       "Naam onderneming Verm. 31/12 Verm. 1/1 Resultaat", "Eigen zaak 1.000 500 100",
                       "Maatschap 1.000 500 100", "+ --------- + --------- + ---------", "60.000 48.000 200"}));
     PersoonsItem(1, 6708) = 2;
-    const Regels partner = Als(2, [] { DrukAandeelOndernemingen(1); });
-    EXPECT_EQ(Regels(partner.begin() + 2, partner.end() - 2), (Regels{"Maatschap 2.000 1.000 200", "Zaak partner 2.000 1.000 200"}));
+    const RapportRegels partner = Als(2, [] { DrukAandeelOndernemingen(1); });
+    EXPECT_EQ(RapportRegels(partner.begin() + 2, partner.end() - 2), (RapportRegels{"Maatschap 2.000 1.000 200", "Zaak partner 2.000 1.000 200"}));
 }
 
 TEST_F(RapportWinst, WithdrawalsNeedTwoKinds) {
@@ -508,9 +508,9 @@ TEST_F(RapportWinst, WithdrawalsNeedTwoKinds) {
     PI(6114) = 4000;
     PI(6370) = 6500;
     EXPECT_EQ(Als(2, [] { DrukPriveOnttrekkingen(2, 0); }),
-              (Regels{"Priv\xE9-onttrekkingen", "Priv\xE9-voordeel wegens auto onderneming 4.000",
+              (RapportRegels{"Priv\xE9-onttrekkingen", "Priv\xE9-voordeel wegens auto onderneming 4.000",
                       "Priv\xE9-onttrekkingen in contanten 2.500", "+ ---------", "6.500", "~~~~~~~~~~~"}));
-    const Regels spec = Als(1, [] { DrukPriveOnttrekkingen(1, 0); });
+    const RapportRegels spec = Als(1, [] { DrukPriveOnttrekkingen(1, 0); });
     EXPECT_EQ(spec.back(), "6.500");
 }
 
@@ -519,7 +519,7 @@ TEST_F(RapportWinst, ForeignResultsOfTheEnterprise) {
     PI(6167) = 1;
     PersoonsCode(0, 12011) = "j";
     EXPECT_EQ(Als(2, [] { DrukBuitenlandseResultatenWinst(2, 0); }),
-              (Regels{"Specificatie buitenlandse resultaten IB-winst",
+              (RapportRegels{"Specificatie buitenlandse resultaten IB-winst",
                       "Verzoekt u om de buitenlandse belasting over dit boekjaar genoten",
                       "dividenden, interrest en royalties af te trekken? Ja"}));
 }
@@ -536,13 +536,13 @@ TEST_F(RapportSecties, InvestmentDeduction) {
     PI(6219) = 500;
     PI(6238) = 300;
     PersoonsCode(0, 12121) = "j";
-    const Regels kop = {"Investeringsaftrek", "Kleinschaligheidsinvesteringsaftrek Nederland dit boekjaar 2.000",
+    const RapportRegels kop = {"Investeringsaftrek", "Kleinschaligheidsinvesteringsaftrek Nederland dit boekjaar 2.000",
                         "In aanmerking te nemen investeringsaftrek voorgaande boekjaren 500", "+ ---------",
                         "Investeringsaftrek dit boekjaar 2.500", "~~~~~~~~~~~"};
     PersoonsCode(0, 12104) = "j";
-    Regels r = Als(2, [] { DrukInvesteringsaftrek(2, 0); });
+    RapportRegels r = Als(2, [] { DrukInvesteringsaftrek(2, 0); });
     ASSERT_GE(r.size(), kop.size());
-    EXPECT_EQ(Regels(r.begin(), r.begin() + 6), kop);
+    EXPECT_EQ(RapportRegels(r.begin(), r.begin() + 6), kop);
     EXPECT_TRUE(afdrukgolden::Heeft(r, "Desinvesteringsbijtelling"));
     EXPECT_EQ(r.back(), "ter zake van het afgestane bedrijfsmiddel? Ja");
     // "n": the enterprises' deduction tables instead, no disinvestment addition.
@@ -571,7 +571,7 @@ protected:
 TEST_F(RapportDividend, TotalsAgainstItem583) {
     const struct {
         Int32 Item583;
-        Regels Verwacht;
+        RapportRegels Verwacht;
     } gevallen[] = {
         {500, {"Te verrekenen dividendbelasting", "Dividend Jansen BV 300", "Aandelen Philips 200", "+ ---------", "500",
                "~~~~~~~~~~~"}},
@@ -592,7 +592,7 @@ TEST_F(RapportDividend, OneLineHasNoTotal) {
     Kaart("2020.00", "A", {{1, 300}}, "Dividend Jansen BV");
     W(583) = 300;
     EXPECT_EQ(Als(2, [] { DrukDividendbelasting(0, 0, 0); }),
-              (Regels{"Te verrekenen dividendbelasting", "Dividend Jansen BV 300", "~~~~~~~~~~~"}));
+              (RapportRegels{"Te verrekenen dividendbelasting", "Dividend Jansen BV 300", "~~~~~~~~~~~"}));
     // Nothing to credit: the heading is discarded.
     LeegKaartenbak();
     KaartVulteller = 1;
@@ -606,7 +606,7 @@ TEST_F(RapportDividend, QualifyingVariantAttributesToThePartner) {
     T(1, 0, 583) = 400;
     T(1, 1, 583) = 200;
     EXPECT_EQ(Als(2, [] { DrukDividendbelasting(1, 0, 2); }),
-              (Regels{"Te verrekenen dividendbelasting", "Dividend Jansen BV 300", "Aandelen Philips 200",
+              (RapportRegels{"Te verrekenen dividendbelasting", "Dividend Jansen BV 300", "Aandelen Philips 200",
                       "Aandelen Shell 100", "+ ---------", "600", "Toegerekend aan partner 200", "- ---------", "400",
                       "~~~~~~~~~~~"}));
 }
@@ -618,7 +618,7 @@ TEST_F(RapportSecties, BalanceOfAssetsMadeAvailable) {
                                              {1530, 45000}, {1531, 40000}};
     for (const auto& [n, x] : totalen) TotaalItem(0, n) = x;
     EXPECT_EQ(Als(2, [] { DrukBalansTerBeschikking(0); }),
-              (Regels{"Balans i.v.m. ter beschikking stellen van vermogen", "Onroerende zaken 100.000 98.000",
+              (RapportRegels{"Balans i.v.m. ter beschikking stellen van vermogen", "Onroerende zaken 100.000 98.000",
                       "Overige bezittingen 5.000 4.000", "+ --------- + ---------", "Activa 105.000 102.000",
                       "Vermogen 60.000 62.000", "Schulden 45.000 40.000", "+ --------- + ---------",
                       "Passiva 105.000 102.000"}));
@@ -643,8 +643,8 @@ TEST_F(RapportBox3, TablesGolden) {
 TEST_F(RapportBox3, Code12090DropsTheYearEndColumnExceptForDutchRealEstate) {
     BouwPBox3();
     PersoonsCode(0, 12090) = "j";
-    const Regels r = Als(2, [] { DrukBox3Tabellen(0, 0, true); });
-    const Regels verwacht = {"Rekeningnummer Naam bank Rente 01/01", "NL91ABNA0417164300 ABN AMRO 50 10.000",
+    const RapportRegels r = Als(2, [] { DrukBox3Tabellen(0, 0, true); });
+    const RapportRegels verwacht = {"Rekeningnummer Naam bank Rente 01/01", "NL91ABNA0417164300 ABN AMRO 50 10.000",
                              "Omschrijving WOZ-objectnr. 01/01 31/12", "Kerkstraat 7b 0344000123 200.000 210.000",
                              "Omschrijving Bet.rente 01/01", "Persoonlijke lening 200 15.000"};
     for (const std::string& regel : verwacht)
@@ -656,7 +656,7 @@ TEST_F(RapportBox3, OneSpecificationHasNoRulesOrTotals) {
     KaartVulteller = 1;
     Kaart("3031.00", "A", {{2, 700}, {3, 800}}, "Lening aan broer");
     EXPECT_EQ(Als(2, [] { DrukBox3Tabellen(0, 0, true); }),
-              (Regels{"Vorderingen", "Omschrijving 01/01 31/12", "Lening aan broer 700 800", "~~~~~~~~~~~ ~~~~~~~~~~~"}));
+              (RapportRegels{"Vorderingen", "Omschrijving 01/01 31/12", "Lening aan broer 700 800", "~~~~~~~~~~~ ~~~~~~~~~~~"}));
 }
 
 TEST_F(RapportBox3, CapitalComparisonShowsTheTables) {
@@ -703,7 +703,7 @@ TEST_F(RapportSecties, MaximumLossOfACoEntitledPerson) {
                                            {6442, 5000}, {6443, 1000}, {6444, 2000}, {6445, 4000}, {6446, 200}};
     for (const auto& [n, x] : items) PI(n) = x;
     EXPECT_EQ(Als(2, [] { DrukMaximumverlies(0); }),
-              (Regels{"Maximumverliesbepaling medegerechtigde",
+              (RapportRegels{"Maximumverliesbepaling medegerechtigde",
                       "Winst uit medegerechtigdheid dit jaar voor maximumverliesbepaling 900",
                       "Bijtelling maximumverliesverrekening vorig jaar 100", "Toetssaldo voorgaande jaren 300",
                       "Toetssaldo dit jaar 400", "+ ---------", "Som toetssaldo voorgaand en dit jaar 700",
@@ -726,7 +726,7 @@ TEST_F(RapportSecties, LandToPrivateSkipsRecordsNotInUse) {
     perceel(7, "Houten", true);
     EXPECT_TRUE(Als(2, [] { DrukGrondNaarPrive(0); }).empty());
     TotaalItem(0, 1207) = 60000;
-    Regels verwacht = {"Onttrekking door overbrenging grond naar priv\xE9"};
+    RapportRegels verwacht = {"Onttrekking door overbrenging grond naar priv\xE9"};
     for (const char* gemeente : {"Utrecht", "Houten"})
         for (const std::string& r :
              {std::string("Kadastrale gegevens gemeente ") + gemeente, std::string("Kadastrale gegevens sectie en nummer A 1234"),
@@ -747,7 +747,7 @@ TEST_F(RapportSecties, InvestmentSchemesWithSubtotalsAndExemptionQuestions) {
     PersoonsCode(0, 12122) = "j";
     PersoonsCode(0, 12123) = "n";
     EXPECT_EQ(Als(2, [] { DrukInvesteringsregelingen(0); }),
-              (Regels{"Investeringsregelingen", "Kleinschaligheidsinvesteringsaftrek Nederland dit boekjaar 2.000",
+              (RapportRegels{"Investeringsregelingen", "Kleinschaligheidsinvesteringsaftrek Nederland dit boekjaar 2.000",
                       "In aanmerking te nemen investeringsaftrek voorgaande boekjaren 500", "+ ---------",
                       "Investeringsaftrek dit boekjaar 2.500", "Research- en developmentaftrek 500",
                       "Desinvesteringsbijtelling -1.000", "+ ---------", "Totaal investeringsregelingen 2.000",
@@ -760,10 +760,10 @@ TEST_F(RapportSecties, InvestmentSchemesWithSubtotalsAndExemptionQuestions) {
     PI(6252) = 0;
     PersoonsCode(0, 12122) = "";
     EXPECT_EQ(Als(2, [] { DrukInvesteringsregelingen(0); }),
-              (Regels{"Investeringsregelingen", "Kleinschaligheidsinvesteringsaftrek Nederland dit boekjaar 2.000"}));
+              (RapportRegels{"Investeringsregelingen", "Kleinschaligheidsinvesteringsaftrek Nederland dit boekjaar 2.000"}));
     // The Caribbean line in Windows-1252.
     PI(6251) = 300;
-    const Regels r = Als(2, [] { DrukInvesteringsregelingen(0); });
+    const RapportRegels r = Als(2, [] { DrukInvesteringsregelingen(0); });
     EXPECT_TRUE(afdrukgolden::Heeft(r, "Kleinschaligheidsinvesteringsaftrek in Cara\xEF" "bisch deel koninkrijk 300"));
 }
 
@@ -775,10 +775,10 @@ TEST_F(RapportSecties, AllowableReservesNilAndKinds) {
     PI(6265) = 400;
     PI(6260) = 1000;
     PI(6259) = -600;
-    const Regels verwacht = {"Wijziging toelaatbare reserves", "Afname herinvesteringsreserve 400",
+    const RapportRegels verwacht = {"Wijziging toelaatbare reserves", "Afname herinvesteringsreserve 400",
                              "Toevoeging egalisatiereserve -1.000", "+ ---------", "Wijziging toelaatbare reserves -600"};
-    Regels r = Als(2, [] { DrukToelaatbareReserves(0); });
-    EXPECT_EQ(Regels(r.begin(), r.end() - 1), verwacht);
+    RapportRegels r = Als(2, [] { DrukToelaatbareReserves(0); });
+    EXPECT_EQ(RapportRegels(r.begin(), r.end() - 1), verwacht);
     EXPECT_EQ(r.back(), "~~~~~~~~~~~");
     EXPECT_EQ(Als(1, [] { DrukToelaatbareReserves(0); }), verwacht);
     PI(6259) = 0;
@@ -799,11 +799,11 @@ protected:
     }
 };
 
-const Regels ForStaart = {"Ondernemingsvermogen per 31/12/2020 incl. FOR 50.000", "Stand oudedagsreserve op 01/01/2020 10.000",
+const RapportRegels RapportForStaart = {"Ondernemingsvermogen per 31/12/2020 incl. FOR 50.000", "Stand oudedagsreserve op 01/01/2020 10.000",
                           "- ---------", "Dotatieruimte in ondernemingsvermogen per 31/12/2020 40.000", "~~~~~~~~~~~"};
 
 TEST_F(RapportFor, ComputedAddition) {
-    Regels verwacht = {"Oudedagsreserve voor ondernemers (FOR)",
+    RapportRegels verwacht = {"Oudedagsreserve voor ondernemers (FOR)",
                        "Winst uit onderneming 40.000",
                        "Pensioenpremies ten laste van de winst 1.000",
                        "+ ---------",
@@ -816,7 +816,7 @@ TEST_F(RapportFor, ComputedAddition) {
                        "+ ---------",
                        "Stand oudedagsreserve na toevoeging 12.800",
                        "~~~~~~~~~~~"};
-    verwacht.insert(verwacht.end(), ForStaart.begin(), ForStaart.end());
+    verwacht.insert(verwacht.end(), RapportForStaart.begin(), RapportForStaart.end());
     EXPECT_EQ(Als(2, [] { DrukOudedagsreserve(0); }), verwacht);
 }
 
@@ -827,10 +827,10 @@ TEST_F(RapportFor, WithoutComputationStartsAtTheOpeningBalanceAndShowsDecreases)
     PI(6082) = 9200;
     PI(6308) = 800;
     PersoonsTekst(0, 10079) = "emigratie";
-    Regels verwacht = {"Oudedagsreserve voor ondernemers (FOR)", "Stand oudedagsreserve op 01/01/2020 10.000",
+    RapportRegels verwacht = {"Oudedagsreserve voor ondernemers (FOR)", "Stand oudedagsreserve op 01/01/2020 10.000",
                        "Af: Onbelaste afname wegens emigratie 800", "- ---------",
                        "Stand oudedagsreserve per 31/12/2020 9.200", "~~~~~~~~~~~"};
-    verwacht.insert(verwacht.end(), ForStaart.begin(), ForStaart.end());
+    verwacht.insert(verwacht.end(), RapportForStaart.begin(), RapportForStaart.end());
     EXPECT_EQ(Als(2, [] { DrukOudedagsreserve(0); }), verwacht);
     PersoonsTekst(0, 10079) = "";
     EXPECT_TRUE(afdrukgolden::Heeft(Als(2, [] { DrukOudedagsreserve(0); }), "Af: Onbelaste afname wegens overdracht 800"));
@@ -846,10 +846,10 @@ TEST_F(RapportSecties, CessationProfitInTheReportAndTheSpecifications) {
     W(28) = 3630;
     Kaart("0973.00", "A", {{3, 1500}}, "Goodwill");
     EXPECT_EQ(Als(2, [] { DrukStakingswinst(0); }),
-              (Regels{"Stakingswinst", "Onttrekkingen 3.000", "Afname oudedagsreserve 2.000", "Goodwill 1.500", "+ ---------",
+              (RapportRegels{"Stakingswinst", "Onttrekkingen 3.000", "Afname oudedagsreserve 2.000", "Goodwill 1.500", "+ ---------",
                       "6.500", "~~~~~~~~~~~", "Berekende stakingsaftrek 3.630", "~~~~~~~~~~~"}));
     EXPECT_EQ(Als(1, [] { DrukStakingswinst(0); }),
-              (Regels{"Stakingswinst", "Winst ontstaan door staken van onderneming 6.500"}));
+              (RapportRegels{"Stakingswinst", "Winst ontstaan door staken van onderneming 6.500"}));
 }
 
 }  // namespace
@@ -887,7 +887,7 @@ TEST_F(RapportSecties, ProRataOfAnMReturnAndZeroLines) {
     ProRataTabel(0, 2, 121) = 14600;
     ProrataFactor[0] = 1.0L;
     EXPECT_EQ(Als(2, [] { DrukProRataBelgie(0); }),
-              (Regels{"Rekenhulp pro-rataregeling inwoners van Belgi\xEB", "Tijdens wonen in buitenland Belast in Alle",
+              (RapportRegels{"Rekenhulp pro-rataregeling inwoners van Belgi\xEB", "Tijdens wonen in buitenland Belast in Alle",
                       "Nederland inkomsten", "Inkomsten uit tegenwoordige dienstbetrekking 20.000 20.000",
                       "Reisaftrek openbaar vervoer 0 -400", "Inkomen tijdens de Nederlandse periode 0 -5.000",
                       "+ --------- + ---------", "Totaal 20.000 14.600", "Vermenigvuldigingsfactor 1,00", "~~~~~~~~~~~"}));
@@ -895,7 +895,7 @@ TEST_F(RapportSecties, ProRataOfAnMReturnAndZeroLines) {
     ProRataTabel(0, 0, 121) = 0;
     ProRataTabel(0, 2, 121) = 0;
     ProrataFactor[0] = std::numeric_limits<long double>::quiet_NaN();
-    const Regels r = Als(2, [] { DrukProRataBelgie(0); });
+    const RapportRegels r = Als(2, [] { DrukProRataBelgie(0); });
     EXPECT_FALSE(afdrukgolden::Heeft(r, "Totaal"));
     EXPECT_TRUE(std::find(r.begin(), r.end(), "Vermenigvuldigingsfactor 0,00") != r.end()) << ::testing::PrintToString(r);
     // A negation beyond 32 bits ends the section with the overflow error.
@@ -974,15 +974,15 @@ TEST_F(RapportBox3, ThePairsTablesAndCode12091) {
     Kaart("3031.00", "A", {{2, 700}, {3, 800}}, "Lening aan broer");
     Kaart("3031.00", "E", {{2, 300}, {3, 400}}, "Lening aan zus");
     ASSERT_EQ(Persoonsvariant[0], 1);
-    const Regels beide = Als(2, [] { DrukBox3Tabellen(1, 0, true); });
+    const RapportRegels beide = Als(2, [] { DrukBox3Tabellen(1, 0, true); });
     EXPECT_TRUE(afdrukgolden::Heeft(beide, "Lening aan broer")) << ::testing::PrintToString(beide);
     EXPECT_TRUE(afdrukgolden::Heeft(beide, "Lening aan zus"));
     // Without the annuity flag (the capital comparison) the person's own.
-    const Regels eigen = Als(2, [] { DrukBox3Tabellen(1, 0, false); });
+    const RapportRegels eigen = Als(2, [] { DrukBox3Tabellen(1, 0, false); });
     EXPECT_TRUE(afdrukgolden::Heeft(eigen, "Lening aan broer"));
     EXPECT_FALSE(afdrukgolden::Heeft(eigen, "Lening aan zus"));
     PersoonsCode(0, 12091) = "j";
-    const Regels alleen = Als(2, [] { DrukBox3Tabellen(1, 0, true); });
+    const RapportRegels alleen = Als(2, [] { DrukBox3Tabellen(1, 0, true); });
     EXPECT_TRUE(afdrukgolden::Heeft(alleen, "Lening aan broer"));
     EXPECT_FALSE(afdrukgolden::Heeft(alleen, "Lening aan zus"));
     T(1, 0, 279) = 0;

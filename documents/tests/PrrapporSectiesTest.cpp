@@ -992,3 +992,17 @@ TEST_F(RapportBox3, ThePairsTablesAndCode12091) {
 }
 
 }  // namespace
+
+namespace {
+
+// A table needs a described specification; a real-estate table also prints for an address alone.
+TEST_F(RapportBox3, UndescribedSpecificationsAndAddressesAlone) {
+    Kaart("3010.00", "A", {{2, 700}, {3, 800}}, "");
+    EXPECT_TRUE(Als(2, [] { DrukBox3Tabellen(0, 0, true); }).empty());
+    Box3Pand("3040.00", "", {{8, 150000}, {13, 160000}});
+    EXPECT_EQ(Als(2, [] { DrukBox3Tabellen(0, 0, true); }),
+              (RapportRegels{"Onroerende zaken in Nederland", "Omschrijving 01/01 31/12", "Kerkstraat 7b 150.000 160.000",
+                             "3512 CD Utrecht", "~~~~~~~~~~~ ~~~~~~~~~~~"}));
+}
+
+}  // namespace

@@ -26,3 +26,125 @@ void DrukLeningenEigenWoning(int Persoon);
 void DrukLeningenEigenWoningMetTotaal(int Persoon);
 // "a" annuity, "l" linear, "r" the rest; only the first character counts, anything else is empty.
 rt::AnsiString AflossingsvormTekst(std::string_view Code);
+
+// ---- the report "Rapport" (part type 8): the walker over the code table, the driver and its sections.
+// Report kinds: 1 specifications, 2 report, 4 input printout, 5 return form (Rapportsoort).
+#include <cstdint>
+
+// Prints, in table order, every screen from VanCode to TotCode that belongs to the report kind, each by
+// its screen kind. An absent lower code, an upper code before the lower one or a kind above 255 prints
+// nothing.
+void DrukRubrieken(int Soort, int Persoon, std::string_view VanCode, std::string_view TotCode);
+// The entries of one screen with the column selection Kolommen at the amount column, as a block.
+void DrukRubriekKolommen(int Soort, int Persoon, std::string_view Code, int Kolom, std::string_view Letters,
+                         std::string_view Kolommen);
+void SubKopAls(std::string_view Tekst, bool Vlag);
+// Item of the person's own entity in the person's variant is not 0.
+bool ItemGevuld(int Persoon, int Item);
+
+// The job of part type 8, its content (for AfdrukPersoon) and the sequence it prints.
+void DrukRapportOnderdeel(uint8_t Persoon);
+void RapportInhoud();
+void DrukRapport(int Persoon, int Soort);
+
+// Line routines and heading tests of the sections.
+// A text of the return's data made printable in a line of its own: control bytes and underscores (which
+// the engine would read as codes and field boundaries) become blanks, and the text is cut to Breedte
+// so that the amounts after it keep their columns.
+rt::AnsiString RapportDrukTekst(std::string_view Tekst, int Breedte);
+void SchrijfPlusStreepIndien(int Kolom, bool Vlag);
+void SchrijfPlusStrepen3Als(int Kolom, bool Vlag);
+void SchrijfMinStrepen3Als(int Kolom, bool Vlag);
+void SchrijfBrutoMinKosten(std::string_view Label, std::string_view Kostenlabel, rt::Int32 Netto, rt::Int32 Bruto,
+                           rt::Int32 Kosten, int Kolom, bool Plus);
+bool HeeftInkomstenDienstbetrekking(int Persoon);
+bool HeeftInkomstenWerkzaamheden(int Persoon);
+bool HeeftOverigeInkomsten(int Persoon);
+
+// Box 1 income.
+void DrukWerkEnWoning(int Variant, int Persoon);
+void DrukOntvangenAlimentatie(int Persoon);
+void DrukPeriodiekeUitkeringen(int Persoon);
+void DrukOverigeInkomsten(int Variant, int Persoon);
+
+// Company car and living in business premises.
+void DrukAutoVanDeZaak(int Persoon);
+void DrukWonenInBedrijfspand(int Persoon);
+rt::AnsiString MaakKmTekst(rt::Int32 Km);
+rt::AnsiString MaakPercentageTekst(rt::Int32 Percentage, rt::Int32 Aantal, rt::Int32 Vlag);
+void MaakNaamAdresRegels(std::string_view T1, std::string_view T2, std::string_view T3, std::string_view T4,
+                         std::string_view T5, std::string_view T6, rt::AnsiString& Regel1, rt::AnsiString& Regel2);
+
+// Profit from enterprise.
+void DrukWinstUitOnderneming(int Persoon);
+void DrukAandeelOndernemingen(int Persoon);
+void DrukPriveOnttrekkingen(int Soort, int Persoon);
+void DrukBuitenlandseResultatenWinst(int Soort, int Persoon);
+void DrukArbeidsbeloningPartner(int Persoon);
+
+// Tonnage, investment schemes, reserves, FOR and cessation.
+void DrukTonnageregeling(int Persoon);
+void DrukMaximumverlies(int Persoon);
+void DrukGrondNaarPrive(int Persoon);
+void DrukOntheffingsvragen(int Persoon);
+void DrukInvesteringsregelingen(int Persoon);
+void DrukToelaatbareReserves(int Persoon);
+void DrukOudedagsreserve(int Persoon);
+void DrukStakingswinst(int Persoon);
+
+// Investment deduction, dividend tax, the box-3 tables and the assets made available.
+void DrukInvesteringsaftrek(int Soort, int Persoon);
+void DrukDesinvesteringsbijtelling(int Persoon);
+void DrukDividendbelasting(int Variant, int Persoon, int TotaalEntiteit);
+void DrukBox3Tabellen(int Variant, int Persoon, bool Lijfrente);
+void DrukBalansTerBeschikking(int Persoon);
+
+// One text column and one amount column of a box-3 table.
+struct PrintSettingBox3Omschrijving {
+    rt::AnsiString Kop;
+    bool Getoond = false;
+    int Positie = 0;
+};
+struct PrintSettingBox3Getal {
+    rt::AnsiString Kop;
+    bool Getoond = false;
+    int Positie = 0;
+    int Kolom = 0;  // the specification's amount column 1..18
+};
+struct TBox3Tabelinstellingen {
+    rt::AnsiString Titel;
+    PrintSettingBox3Omschrijving Eerste, Tweede;
+    PrintSettingBox3Getal A, B, C, D;
+};
+void Box3KolommenStandaard(TBox3Tabelinstellingen& Instellingen);
+void Box3KolommenOnroerend(TBox3Tabelinstellingen& Instellingen);
+// The first text column: "Omschrijving" at the left margin, always shown.
+void Box3EersteKolom(TBox3Tabelinstellingen& Instellingen);
+// One table of the collected specifications.
+void DrukBox3Tabel(bool Onroerend, const TBox3Tabelinstellingen& Instellingen);
+
+// The Belgian pro-rata aid.
+void DrukProRataBelgie(int Persoon);
+void SchrijfProRataRegel(std::string_view Label, int Persoon, int Regel);
+void SchrijfProRataRegelNegatief(std::string_view Label, int Persoon, int Regel);
+
+// Sections whose printing follows: they print nothing yet.
+void DrukBijzondereSituaties(int Variant, int Persoon);
+void DrukPersoonsgebondenAftrek(int Variant, int Persoon);
+void DrukEigenWoning(int Variant, int Persoon);
+void DrukZorgkosten(int Persoon);
+void DrukOnderhoudsverplichtingen(int Variant, int Persoon, int Index);
+void DrukJaarEnReserveringsruimte(int Persoon);
+void DrukPremiesInkomensvoorzieningen(int Persoon);
+void DrukBijleenregeling(int Variant, int Persoon);
+bool HeeftPremiesInkomensvoorzieningen(int Persoon);
+void DrukNegatieveUitgavenInkomensvoorzieningen(int Persoon);
+void DrukNegatievePersoonsgebondenAftrek(int Persoon);
+void DrukStudiekosten(int Soort, int Persoon);
+void DrukGiften(int Variant, int Persoon);
+void DrukInkomenAanmerkelijkBelang(int Variant, int Persoon);
+void DrukAandelenAanmerkelijkBelang(int Persoon, int Modus);
+void DrukTerBeschikkingEigenBV(int Persoon, int Modus);
+void DrukSparenEnBeleggen(int Variant, int Persoon);
+void DrukToerekeningBronbelasting(int Persoon);
+void DrukToerekeningBox2EldersBelast(int Persoon);

@@ -10,11 +10,18 @@
 // F: died 15-06-2020.
 // C: a resident of Belgium, married.
 // M: emigrated 1 August 2020.
+// PBox3 (the report): P with a card on every kind of box-3 table.
+// WRapport, CProRata (the report): W with the profit sections' data; C for the Belgian pro-rata aid.
+#include <tuple>
+
 #include "calculation/LeningRegel.h"
 #include "calculation/AbRegel.h"
+#include "calculation/Namenkaart.h"
 #include "calculation/RekenAllesDoor.h"
 #include "platform/rt/Bytes.h"
 #include "print/tests/InvoerTestHulp.h"
+#include "returndata/Investeringen.h"
+#include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
 
 namespace aangiftefixtures {
@@ -256,6 +263,105 @@ protected:
         PersoonsTekst(0, 10155) = "010820";
         // Wages of the Dutch period: the period letter of the filer.
         Kaart("0110.00", "C", {{3, 21000}, {2, 6000}}, "Bouwbedrijf De Vries");
+        RekenAllesDoor();
+    }
+
+    // ---- the report "Rapport"
+    // P with a card on every kind of box-3 table: two Dutch accounts (one with interest), a foreign
+    // account, shares with dividend tax, a let home in the Netherlands with its address and WOZ number,
+    // a home with rent protection ("3050.10") and a personal loan.
+    static TKaart& Box3Pand(const char* Code, const char* Omschrijving, std::initializer_list<std::pair<int, Int32>> Bedragen) {
+        TKaart& k = Kaart(Code, "A", Bedragen, Omschrijving);
+        k.Straat = "Kerkstraat";
+        k.Huisnummer = "7";
+        k.Toevoeging = "b";
+        k.Postcode = "3512 CD";
+        k.Plaats = "Utrecht";
+        return k;
+    }
+    void BouwPBox3() {
+        Persoon(0, "J.", "Jansen", "01021970", "123456782");
+        Kind(0, "p");
+        AlgemeneCode(11036) = "4";
+        Ondertekening();
+        Kaart("0110.00", "A", {{3, 30000}, {2, 9000}}, "Bouwbedrijf De Vries");
+        Kaart("3010.00", "A", {{1, 50}, {2, 10000}, {3, 12000}}, "NL91ABNA0417164300").TekstB = "ABN AMRO";
+        Kaart("3010.00", "A", {{2, 5000}, {3, 6000}}, "NL20INGB0001234567").TekstB = "ING";
+        Kaart("3010.10", "A", {{2, 3000}, {3, 3500}}, "Deutsche Bank").TekstB = "DEU";
+        Kaart("3024.00", "A", {{1, 120}, {2, 8000}, {3, 9000}, {4, 18}}, "Aandelen Philips").TekstB = "NLD";
+        Box3Pand("3040.00", "Verhuurde woning", {{6, 200000}, {8, 200000}, {11, 210000}, {13, 210000}}).TekstB =
+            "0344000123";
+        Kaart("3050.10", "A", {{1, 6000}, {2, 5000}, {3, 150000}, {4, 100}, {5, 250000}}, "Huurwoning");
+        Box3Pand("3140.00", "Persoonlijke lening", {{5, 200}, {6, 15000}, {8, 15000}, {11, 14000}, {13, 14000}});
+        RekenAllesDoor();
+    }
+    // W with what the report's profit sections print (the tests that build it clear the investment cards): withdrawals in cash and in kind, two cars of the
+    // enterprise, living in the business premises, two ships under the tonnage scheme, the three exemption
+    // questions, the old-age reserve computed and the enterprise ceased with other cessation profit.
+    void BouwWRapport() {
+        BouwW();
+        Kaart("0814.00", "A", {{2, 6000}}, "Opnamen bank");
+        Kaart("0816.00", "A", {{1, 600}, {2, 800}}, "Goederen uit de winkel").Codeteken = "j";
+        PersoonsCode(0, 12018) = "j";
+        PersoonsCode(0, 12019) = "j";
+        for (const auto& [kenteken, naam, catalogus] :
+             {std::tuple{"AB-12-CD", "Audi A4", 45000}, std::tuple{"XY-99-ZZ", "Bestelbus", 30000}}) {
+            TKaart& auto_ = Kaart("0820.10", "A", {{1, catalogus}, {4, 2}}, naam);
+            auto_.VeldA = kenteken;
+            auto_.VeldC = "0101-3112";
+            auto_.TekstB = "n";
+            auto_.Codeteken = "4";
+        }
+        TKaart& pand = Box3Pand("0820.40", "Bovenwoning", {{1, 250000}, {2, 100}});
+        pand.VeldA = "0101-3112";
+        pand.Codeteken = "n";
+        for (const auto& [schip, land, aandeel, tonnage, periode] :
+             {std::tuple{"Zeemeeuw", "NLD", 500, 12000, "0101-3112"}, std::tuple{"Albatros", "PAN", 0, 3500, "0103-3009"}}) {
+            TKaart& k = Kaart("0941.00", "A", {{1, aandeel}, {2, tonnage}}, schip);
+            k.TekstB = land;
+            k.VeldA = periode;
+        }
+        for (int code : {12121, 12122, 12123}) PersoonsCode(0, code) = "j";
+        PersoonsCode(0, 12023) = "j";
+        PersoonsCode(0, 12051) = "j";
+        Kaart("0973.00", "A", {{3, 1500}}, "Goodwill");
+        // A shop of the filer with a delivery van bought this year: the small-scale investment deduction,
+        // the enterprise tables in the report (code 12104 "j").
+        Ondernemingen.NieuweOnderneming();
+        TWbStream& winkel = Ondernemingen.HuidigeOnderneming();
+        JaarstukTekst(0) = "1";
+        JaarstukTekst(1) = "01012020";
+        JaarstukTekst(2) = "31122020";
+        JaarstukTekst(3) = "Winkel";
+        winkel.Ondernemingsrecord.ZetEigenaarLetter("a");
+        winkel.Ondernemingsrecord.ZetEigenaar(0);
+        winkel.Ondernemingsrecord.ZetNaam("Winkel");
+        winkel.Bestandsstatus = BestandGeladen;
+        using OK = TOndernemingsKaart;
+        OK& bus = OndernemingsKaart(1);
+        bus.ZetOmschrijving("Bestelauto");
+        bus.ZetTekst(25, 8, "15032020");
+        bus.ZetTekst(34, 8, "01062020");
+        bus.ZetGetal(OK::Bedrag, 2, 20000);
+        bus.ZetGetal(OK::Betaald, 2, 20000);
+        bus.ZetTekst(OK::KiaVlag, 1, "j");
+        bus.ZetTekst(OK::Categorie, 1, "5");
+        winkel.SchrijfStream();
+        PersoonsCode(0, 12104) = "j";
+        RekenAllesDoor();
+    }
+    // C without the qualifying answer (variant 2, item 691 = 3): the wage in the Netherlands and, on the
+    // qualifying page, a Belgian wage and other income abroad.
+    void BouwCProRata() {
+        Persoon(0, "J.", "Jansen", "01021970", "123456782");
+        Kind(0, "c");
+        AlgemeneCode(11036) = "1";
+        PersoonsTekst(0, 10151) = "BEL";
+        PersoonsTekst(0, 10159) = "0101-3112";
+        PersoonsCode(0, 12077) = "j";
+        Kaart("0110.00", "A", {{3, 40000}, {2, 12000}}, "Transport Nederland BV");
+        KwalificatietoetsRecord(0, 76) = 15000;
+        KwalificatietoetsRecord(0, 82) = 3000;
         RekenAllesDoor();
     }
 };

@@ -1,0 +1,1008 @@
+// The report's sections, each printed alone from figures set as the recalculation leaves them: the lines
+// worked out by hand from the sections' description (blanks run together, empty lines left out).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
+
+#include "calculation/Namenkaart.h"
+#include "calculation/Jaartabellen.h"
+#include "calculation/Winst.h"
+#include "documents/Documentafdrukken.h"
+#include "documents/Prrappor.h"
+#include "documents/tests/AangifteFixtures.h"
+#include "documents/tests/KorteRegels.h"
+#include "print/Vermogensvergelijking.h"
+#include "print/capture/AfdrukOpvang.h"
+#include "returndata/CodeTabel.h"
+#include "print/state/AfdrukStatus.h"
+#include "returndata/Specificaties.h"
+
+namespace {
+
+using namespace aangiftefixtures;
+using RapportRegels = std::vector<std::string>;
+
+class RapportSecties : public AangifteFixture {
+protected:
+    void SetUp() override {
+        AangifteFixture::SetUp();
+        e->ValutaAfdruk = false;
+        e->NulBlanco = false;
+        RegistreerDocumentAfdrukken();
+        Persoon(0, "J.", "Jansen", "01021970", "123456782");
+    }
+    void TearDown() override {
+        Rapportsoort = 0;
+        for (auto& p : ZelfstandigenaftrekJaren) p = {};
+        AangifteFixture::TearDown();
+    }
+    // The routine printed under a report kind.
+    static RapportRegels Als(int Soort, const std::function<void()>& Routine) {
+        return KorteRegels([&] {
+            Rapportsoort = Soort;
+            Routine();
+        });
+    }
+    static Int32& W(int n) { return T(0, 0, n); }
+    static Int32& PI(int n) { return PersoonsItem(0, n); }
+};
+
+// ---- line routines
+
+TEST_F(RapportSecties, BrutoMinKosten) {
+    const struct {
+        Int32 Netto, Bruto, Kosten;
+        bool Plus;
+        RapportRegels Verwacht;
+    } gevallen[] = {
+        {0, 500, 100, true, {}},
+        {400, 500, 0, true, {"Omzet 400"}},
+        {400, 500, 100, false, {"Omzet 500", "Kosten 100", "- ---------", "400"}},
+        {600, 500, 100, true, {"Omzet 500", "Kosten 100", "+ ---------", "600"}},
+    };
+    for (const auto& g : gevallen) {
+        const RapportRegels r = KorteRegels([&] { SchrijfBrutoMinKosten("Omzet", "Kosten", g.Netto, g.Bruto, g.Kosten, 67, g.Plus); });
+        EXPECT_EQ(r, g.Verwacht) << g.Netto << " " << g.Kosten;
+    }
+    // The gross and the costs stand one amount column before the net amount.
+    const TAfdrukOpname op = VangInhoud([] { SchrijfBrutoMinKosten("Omzet", "Kosten", 400, 500, 100, 67, false); });
+    const std::string regel = afdrukgolden::ZonderCodes(op.Achtergebleven.at(0));
+    EXPECT_EQ(regel.find("500"), regel.size() - 3);
+    EXPECT_EQ(regel.size() - e->MargeTekst.size(), static_cast<size_t>(55 + 11 - 1));
+}
+
+TEST_F(RapportSecties, CarTexts) {
+    EXPECT_EQ(MaakKmTekst(0), "");
+    EXPECT_EQ(MaakKmTekst(-5), "");
+    EXPECT_EQ(MaakKmTekst(12500), "12500km");
+    EXPECT_EQ(MaakPercentageTekst(22, 1, 0), "  (22%)");
+    EXPECT_EQ(MaakPercentageTekst(22, 0, 0), "");
+    EXPECT_EQ(MaakPercentageTekst(22, 1, 1), "");
+    AnsiString r1, r2;
+    MaakNaamAdresRegels(" Dorpsstraat", "12", "a", "3511 AB", "Utrecht", "", r1, r2);
+    EXPECT_EQ(r1, "Dorpsstraat 12a");
+    EXPECT_EQ(r2, "3511 AB Utrecht");
+}
+
+// ---- box 1
+
+TEST_F(RapportSecties, WorkAndHomeOverview) {
+    W(41) = 30000;
+    W(43) = 500;
+    W(55) = 200;
+    W(61) = 1000;
+    W(64) = 1500;
+    W(65) = 500;
+    W(62) = 2000;
+    W(66) = 2500;
+    W(60) = 500;
+    W(139) = 1000;
+    W(148) = 300;
+    W(421) = 34000;
+    W(427) = 34000;
+    W(430) = 34000;
+    const RapportRegels verwacht = {
+        "Inkomen uit werk en woning",
+        "Overzicht",
+        "Loon of uitkering Ziektewet 30.000",
+        "Fooien en andere inkomsten 500",
+        "Reisaftrek openbaar vervoer -200",
+        "Bijverdienste en dergelijke 1.500",
+        "Kosten 500",
+        "- ---------",
+        "1.000",
+        "Inkomsten uit ter beschikking stellen van vermogen 2.500",
+        "Terbeschikkingstellingsvrijstelling 500",
+        "- ---------",
+        "2.000",
+        "Totaal inkomsten uit eigen woning 1.000",
+        "Aftrek wegens geen of kleine eigenwoningschuld -300",
+        "+ ---------",
+        "Belastbaar inkomen uit werk en woning 34.000",
+        "~~~~~~~~~~~",
+    };
+    EXPECT_EQ(Als(2, [] { DrukWerkEnWoning(0, 0); }), verwacht);
+}
+
+TEST_F(RapportSecties, WorkAndHomeEdges) {
+    // Nothing without the three items; only the title with item 427 alone.
+    EXPECT_TRUE(Als(2, [] { DrukWerkEnWoning(0, 0); }).empty());
+    W(427) = 100;
+    EXPECT_EQ(Als(2, [] { DrukWerkEnWoning(0, 0); }), RapportRegels{"Inkomen uit werk en woning"});
+    // The profit line with 0 when the person has profit data, left out without.
+    W(421) = 100;
+    RapportRegels r = Als(2, [] { DrukWerkEnWoning(0, 0); });
+    EXPECT_FALSE(afdrukgolden::Heeft(r, "Winst uit onderneming"));
+    PI(6266) = 1;
+    r = Als(2, [] { DrukWerkEnWoning(0, 0); });
+    EXPECT_TRUE(std::find(r.begin(), r.end(), "Winst uit onderneming 0") != r.end()) << ::testing::PrintToString(r);
+    // Deductions and losses in their three steps.
+    W(424) = 40;
+    W(524) = 10;
+    W(428) = 5;
+    W(423) = 50;
+    W(430) = 45;
+    W(426) = 7;
+    W(429) = 8;
+    r = Als(2, [] { DrukWerkEnWoning(0, 0); });
+    const RapportRegels staart = {"Inkomen uit werk en woning voor persoonsgebonden aftrek 100",
+                           "Persoonsgebonden aftrek 40",
+                           "- ---------",
+                           "100",
+                           "Vrijgesteld inkomen 10",
+                           "- ---------",
+                           "Inkomen uit werk en woning 50",
+                           "Te verrekenen verliezen 5",
+                           "- ---------",
+                           "Belastbaar inkomen uit werk en woning 45",
+                           "~~~~~~~~~~~",
+                           "Restant persoonsgebonden aftrek 7",
+                           "Onverrekende verliezen 8"};
+    ASSERT_GE(r.size(), staart.size());
+    EXPECT_EQ(RapportRegels(r.end() - static_cast<long>(staart.size()), r.end()), staart);
+}
+
+TEST_F(RapportSecties, ReceivedAlimony) {
+    const auto vraag = [](bool v) { Vraagvlaggen[0][0][25] = v; };
+    W(88) = 1200;
+    EXPECT_TRUE(Als(2, [] { DrukOntvangenAlimentatie(0); }).empty());
+    vraag(true);
+    EXPECT_EQ(Als(2, [] { DrukOntvangenAlimentatie(0); }),
+              (RapportRegels{"Ontvangen alimentatie", "Ontvangen alimentatie of afkoopsommen daarvan 1.200", "~~~~~~~~~~~"}));
+    W(209) = 300;
+    W(111) = 1500;
+    W(89) = 100;
+    W(90) = 1400;
+    EXPECT_EQ(Als(2, [] { DrukOntvangenAlimentatie(0); }),
+              (RapportRegels{"Ontvangen alimentatie", "Ontvangen alimentatie of afkoopsommen daarvan 1.200",
+                      "Ontvangen alimentatie in de vorm van woongenot 300", "+ ---------", "1.500",
+                      "Aftrekbare kosten 100", "- ---------", "1.400", "~~~~~~~~~~~"}));
+}
+
+TEST_F(RapportSecties, PeriodicBenefitsCostsNeverForForeignReturns) {
+    Vraagvlaggen[0][0][26] = true;
+    W(83) = 1000;
+    EXPECT_EQ(Als(2, [] { DrukPeriodiekeUitkeringen(0); }), RapportRegels{"Periodieke uitkeringen"});
+    W(80) = 2000;
+    W(85) = 3000;
+    W(84) = 300;
+    W(86) = 2700;
+    TotaalItem(0, 1055) = 100;
+    TotaalItem(0, 1019) = 200;
+    const RapportRegels metKosten = {"Periodieke uitkeringen",
+                              "Overzicht periodieke uitkeringen",
+                              "Periodieke overheidsbijdragen voor de eigen woning 1.000",
+                              "Periodieke uitkeringen i.v.m. invaliditeit, ziekte of ongeval e.d. 2.000",
+                              "+ ---------",
+                              "3.000",
+                              "Kosten",
+                              "I.v.m. periodieke overheidsbijdragen eigen woning 100",
+                              "I.v.m. periodieke uitkeringen bij invaliditeit e.d. 200",
+                              "+ ---------",
+                              "Aftrekbare kosten 300",
+                              "- ---------",
+                              "2.700",
+                              "~~~~~~~~~~~"};
+    EXPECT_EQ(Als(2, [] { DrukPeriodiekeUitkeringen(0); }), metKosten);
+    IsBuitenlands[0] = true;
+    const RapportRegels r = Als(2, [] { DrukPeriodiekeUitkeringen(0); });
+    EXPECT_EQ(std::find(r.begin(), r.end(), "Kosten"), r.end());
+    EXPECT_EQ(r.size(), metKosten.size() - 4);
+}
+
+TEST_F(RapportSecties, OtherIncomeScreenPrintsNothing) {
+    SchrijfRegel("wacht");
+    DrukOverigeInkomsten(0, 0);
+    EXPECT_EQ(HeapTeller(), 1);
+    WisHeap();
+}
+
+// ---- company car and premises
+
+class RapportAuto : public RapportSecties {
+protected:
+    static void Auto(const char* Kenteken, const char* Naam, Int32 Catalogus, Int32 Km, Int32 Eigen, Int32 Bijtelling,
+                     Int32 Procent, Int32 GeenProcent = 0) {
+        TKaart& k = Kaart("0820.10", "A", {{1, Catalogus}, {2, Km}, {3, Eigen}, {9, Bijtelling}, {10, Procent}, {12, GeenProcent}},
+                          Naam);
+        k.VeldA = Kenteken;
+        k.VeldC = "0101-3112";
+        k.TekstB = "n";
+    }
+    void SetUp() override {
+        RapportSecties::SetUp();
+        PersoonsCode(0, 12018) = "j";
+        PersoonsCode(0, 12019) = "j";
+        Auto("AB-12-CD", "Audi A4", 45000, 12500, 500, 4000, 22);
+        Auto("XY-99-ZZ", "Bestelbus", 30000, 0, 0, 2400, 22, 1);
+        PI(6113) = 1;
+        PI(6114) = 6400;
+    }
+};
+
+const RapportRegels RapportAutoVragen = {
+    "Specificatie priv\xE9gebruik auto onderneming",
+    "Waren er in het jaar waarover u aangifte doet \xE9\xE9n of meer (bestel)auto's in uw",
+    "onderneming aanwezig? (bijvoorbeeld in eigendom, lease, huur) Ja",
+    "Stonden deze (bestel)auto's in het jaar waarover u aangifte doet",
+};
+
+TEST_F(RapportAuto, ReportWithAdditions) {
+    RapportRegels verwacht = RapportAutoVragen;
+    for (const char* r : {"ook voor priv\xE9ritten ter beschikking? Ja", "Catalogus Eigen Bijtelling",
+                          "waarde rekening", "AB-12-CD Audi A4 45.000 500 4.000", "01012020-31122020 (22%)",
+                          "XY-99-ZZ Bestelbus 30.000 0 2.400", "01012020-31122020", "+ ---------", "6.400",
+                          "~~~~~~~~~~~"})
+        verwacht.push_back(r);
+    EXPECT_EQ(Als(2, [] { DrukAutoVanDeZaak(0); }), verwacht);
+}
+
+TEST_F(RapportAuto, ReportWithoutAdditionsShowsKilometres) {
+    PI(6113) = 0;
+    RapportRegels verwacht = RapportAutoVragen;
+    for (const char* r : {"ook voor priv\xE9ritten ter beschikking? Ja", "Catalogus", "waarde",
+                          "AB-12-CD Audi A4 45.000", "01012020-31122020 12500km", "XY-99-ZZ Bestelbus 30.000",
+                          "01012020-31122020"})
+        verwacht.push_back(r);
+    EXPECT_EQ(Als(2, [] { DrukAutoVanDeZaak(0); }), verwacht);
+}
+
+TEST_F(RapportAuto, SpecificationsAndInputPrintout) {
+    const RapportRegels spec = Als(1, [] { DrukAutoVanDeZaak(0); });
+    EXPECT_TRUE(std::find(spec.begin(), spec.end(), "Kenteken Periode Km admin. Catalogus Eigen Bedrag") != spec.end())
+        << ::testing::PrintToString(spec);
+    EXPECT_TRUE(std::find(spec.begin(), spec.end(), "AB-12-CD 01012020-31122020 Ja 45.000 500 4.000") != spec.end()) << ::testing::PrintToString(spec);
+    // The input printout: the questions only.
+    const RapportRegels invoer = Als(4, [] { DrukAutoVanDeZaak(0); });
+    EXPECT_FALSE(afdrukgolden::Heeft(invoer, "AB-12-CD"));
+    EXPECT_TRUE(afdrukgolden::Heeft(invoer, "ook voor priv\xE9ritten ter beschikking? Ja"));
+    // No cars in the enterprise: nothing, not even the special situations.
+    Kaart("0820.20", "A", {{3, 250}}, "Tankpas");
+    TotaalItem(0, 1021) = 250;
+    PersoonsCode(0, 12018) = "n";
+    EXPECT_TRUE(Als(2, [] { DrukAutoVanDeZaak(0); }).empty());
+    PersoonsCode(0, 12018) = "j";
+    const RapportRegels r = Als(2, [] { DrukAutoVanDeZaak(0); });
+    EXPECT_EQ(RapportRegels(r.end() - 3, r.end()), (RapportRegels{"Bijzondere situaties priv\xE9-voordeel", "Tankpas 250", "~~~~~~~~~~~"}));
+    // Cars not available for private trips: the questions, then nothing more.
+    PersoonsCode(0, 12019) = "n";
+    RapportRegels verwacht = RapportAutoVragen;
+    verwacht.push_back("ook voor priv\xE9ritten ter beschikking? Nee");
+    EXPECT_EQ(Als(2, [] { DrukAutoVanDeZaak(0); }), verwacht);
+}
+
+TEST_F(RapportSecties, LivingInBusinessPremises) {
+    const auto pand = [](Int32 Waarde, Int32 Procent, Int32 Bijtelling, const char* Geen, const char* Jaar2019) {
+        TKaart& k = Kaart("0820.40", "A", {{1, Waarde}, {2, Procent}, {3, Bijtelling}}, "Woning");
+        k.VeldA = "0101-3112";
+        k.TekstB = Geen;
+        k.Codeteken = Jaar2019;
+        k.Straat = "Dorpsstraat";
+        k.Huisnummer = "12";
+        k.Toevoeging = "a";
+        k.Postcode = "3511 AB";
+        k.Plaats = "Utrecht";
+        k.Land = "NLD";
+    };
+    pand(300000, 100, 1200, "", "n");
+    pand(0, 50, 0, "", "n");
+    pand(200000, 50, 800, "X", "j");
+    TotaalItem(0, 1192) = 2000;
+    const RapportRegels verwacht = {"Bijtelling wegens wonen in bedrijfspand",
+                             "Dorpsstraat 12a 0101-3112",
+                             "3511 AB Utrecht NLD",
+                             "WOZ-waarde en bijtelling 300.000 1.200",
+                             "Dorpsstraat 12a 0101-3112 (2019)",
+                             "3511 AB Utrecht NLD",
+                             "Waarde (geen WOZ-vastgesteld) en bijtelling (50%) 200.000 800",
+                             "+ ---------",
+                             "2.000",
+                             "~~~~~~~~~~~"};
+    EXPECT_EQ(Als(2, [] { DrukWonenInBedrijfspand(0); }), verwacht);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- profit from enterprise
+
+class RapportWinst : public RapportSecties {
+protected:
+    void SetUp() override {
+        RapportSecties::SetUp();
+        PI(6254) = 1;
+        PI(6366) = 60000;
+        PI(6368) = 60000;
+        PI(6367) = 48000;
+        PI(6369) = 48000;
+        PI(6244) = 12000;
+        PI(6259) = -600;
+        PI(6266) = 11400;
+        PI(6059) = 7030;
+        PI(6269) = 7030;
+        PI(6607) = 4370;
+        PI(6608) = 612;
+        W(11) = 3758;
+        auto& jaren = ZelfstandigenaftrekJaren[0];
+        for (int r = 0; r < 9; ++r) jaren[static_cast<size_t>(r)][ZaJaar] = 2011 + r;
+        jaren[0][ZaRest] = 300;
+        jaren[2][ZaRest] = 1000;
+    }
+    // The profit section after Vul lines of another block, on pages of 40 lines (or as given): the lines of each page
+    // without the page's empty lines.
+    static std::vector<RapportRegels> Paginas(int Vul, int Paginalengte = 40) {
+        TOpvangOpties o;
+        o.RegelsPerPagina = Paginalengte;
+        const TAfdrukOpname op = VangInhoud(
+            [Vul] {
+                Rapportsoort = 2;
+                for (int i = 0; i < Vul; ++i) SchrijfRegel("vul");
+                EindeBlok();
+                DrukWinstUitOnderneming(0);
+            },
+            o);
+        std::vector<RapportRegels> uit;
+        for (const auto& pagina : op.Paginas) {
+            RapportRegels r;
+            for (const AnsiString& regel : pagina.Regels) {
+                std::istringstream in(afdrukgolden::ZonderCodes(regel));
+                std::string t;
+                for (std::string w; in >> w;) t += (t.empty() ? "" : " ") + w;
+                r.push_back(t);
+            }
+            uit.push_back(r);
+        }
+        return uit;
+    }
+    // The first line of a page that is not empty, and whether an empty line stands right before it.
+    static std::pair<std::string, bool> EersteRegel(const RapportRegels& Pagina) {
+        for (size_t i = 0; i < Pagina.size(); ++i)
+            if (!Pagina[i].empty()) return {Pagina[i], i > 0 && Pagina[i - 1].empty()};
+        return {"", false};
+    }
+};
+
+TEST_F(RapportWinst, CapitalComparisonCorrectionsAndDeduction) {
+    const RapportRegels verwacht = {
+        "Winst uit onderneming",
+        "Kapitaalsvergelijking",
+        "Ondernemingsvermogen aan het einde van het boekjaar 60.000",
+        "Priv\xE9-onttrekkingen NIHIL",
+        "+ ---------",
+        "Totaal eindvermogen en priv\xE9-onttrekkingen 60.000",
+        "Ondernemingsvermogen aan het begin van het boekjaar 48.000",
+        "Priv\xE9-stortingen NIHIL",
+        "+ ---------",
+        "Totaal beginvermogen en priv\xE9-stortingen 48.000",
+        "- ---------",
+        "Saldo fiscale winstberekening 12.000",
+        "Fiscale correcties",
+        "Wijziging toelaatbare reserves -600",
+        "+ ---------",
+        "Fiscale winst uit onderneming 11.400",
+        "Ondernemersaftrek",
+        "Zelfstandigenaftrek 7.030",
+        "Onverrekenbare zelfstandigenaftrek 2011 300",
+        "Nog onverrekende zelfstandigenaftrek 2013 1.000",
+        "+ ---------",
+        "Ondernemersaftrek 7.030",
+        "- ---------",
+        "4.370",
+        "MKB-winstvrijstelling (14%) 612",
+        "- ---------",
+        "Belastbare winst uit onderneming 3.758",
+        "~~~~~~~~~~~",
+    };
+    EXPECT_EQ(Als(2, [] { DrukWinstUitOnderneming(0); }), verwacht);
+    // Without profit data nothing at all.
+    for (int n : {6254, 6266, 6368, 6369}) PI(n) = 0;
+    W(11) = 0;
+    EXPECT_TRUE(Als(2, [] { DrukWinstUitOnderneming(0); }).empty());
+}
+
+TEST_F(RapportWinst, CorrectionsThatAddNothingPrintNoFiscalProfit) {
+    PI(6259) = 0;
+    const RapportRegels r = Als(2, [] { DrukWinstUitOnderneming(0); });
+    EXPECT_FALSE(afdrukgolden::Heeft(r, "Fiscale correcties"));
+    EXPECT_FALSE(afdrukgolden::Heeft(r, "Fiscale winst uit onderneming"));
+}
+
+TEST_F(RapportWinst, NonDeductibleCostsWithAndWithoutSubtotal) {
+    PI(6256) = 500;
+    TotaalItem(0, 1421) = 500;
+    RapportRegels r = Als(2, [] { DrukWinstUitOnderneming(0); });
+    EXPECT_EQ(afdrukgolden::Vanaf(r, "Fiscale correcties", 3),
+              (RapportRegels{"Fiscale correcties", "Niet-aftrekbare kosten van de onderneming 500",
+                      "Wijziging toelaatbare reserves -600"}));
+    PI(6256) = 700;
+    TotaalItem(0, 1056) = 200;
+    r = Als(2, [] { DrukWinstUitOnderneming(0); });
+    EXPECT_EQ(afdrukgolden::Vanaf(r, "Fiscale correcties", 5),
+              (RapportRegels{"Fiscale correcties", "Niet-aftrekbare kosten van de onderneming 500",
+                      "Van aftrek uitgesloten boeten 200", "+ ---------", "Niet-aftrekbare kosten 700"}));
+}
+
+TEST_F(RapportWinst, CorrectionsBlockThatFitsHasNoRepeatedBalance) {
+    const auto paginas = Paginas(0, 64);
+    ASSERT_EQ(paginas.size(), 1u);
+    EXPECT_EQ(std::count(paginas[0].begin(), paginas[0].end(), "Saldo fiscale winstberekening 12.000"), 1);
+    EXPECT_EQ(std::count(paginas[0].begin(), paginas[0].end(), "Fiscale winst uit onderneming 11.400"), 1);
+}
+
+TEST_F(RapportWinst, CorrectionsBlockOnANewPageStartsWithTheBalance) {
+    const auto paginas = Paginas(12);
+    ASSERT_EQ(paginas.size(), 2u);
+    const auto [eerste, leegErvoor] = EersteRegel(paginas[1]);
+    EXPECT_EQ(eerste, "Saldo fiscale winstberekening 12.000");
+    EXPECT_TRUE(leegErvoor);
+    EXPECT_TRUE(afdrukgolden::Heeft(paginas[1], "Fiscale correcties"));
+    EXPECT_TRUE(afdrukgolden::Heeft(paginas[0], "Saldo fiscale winstberekening 12.000"));
+}
+
+TEST_F(RapportWinst, DeductionBlockOnANewPageStartsWithTheFiscalProfit) {
+    const auto paginas = Paginas(5);
+    ASSERT_EQ(paginas.size(), 2u);
+    const auto [eerste, leegErvoor] = EersteRegel(paginas[1]);
+    EXPECT_EQ(eerste, "Fiscale winst uit onderneming 11.400");
+    EXPECT_TRUE(leegErvoor);
+    EXPECT_TRUE(afdrukgolden::Heeft(paginas[1], "Ondernemersaftrek"));
+    EXPECT_TRUE(afdrukgolden::Heeft(paginas[0], "Fiscale winst uit onderneming 11.400"));
+}
+
+TEST_F(RapportWinst, ShareTableOfTheEnterprisesOfEachPerson) {
+    const auto onderneming = [](const char* Naam, Int32 Eigenaar, uint8_t Modus, uint8_t Status) {
+        TOndernemingsrecord r;
+        r.ZetNaam(Naam);
+        r.ZetEigenaar(Eigenaar);
+        r.ZetDocumentIdVlag(Modus == 1);
+        for (int p = 0; p < 2; ++p) {
+            r.ZetEindvermogen(p, 1000 * (p + 1));
+            r.ZetBeginvermogen(p, 500 * (p + 1));
+            r.ZetWinstaandeel(p, 100 * (p + 1));
+        }
+        Ondernemingen.GetOnderneming(Ondernemingen.VoegToe(r)).Bestandsstatus = Status;
+    };
+    onderneming("Eigen zaak", 0, 0, BestandGeladen);
+    onderneming("Zonder jaarstukken", 0, 0, GeenBestand);
+    onderneming("Maatschap", 2, 0, BestandGeladen);
+    onderneming("Maatschap eigen modus", 2, 1, BestandGeladen);
+    onderneming("Zaak partner", 1, 0, BestandGeladen);
+    PI(6708) = 1;
+    EXPECT_TRUE(Als(2, [] { DrukAandeelOndernemingen(0); }).empty());
+    PI(6708) = 2;
+    PI(6374) = 200;
+    EXPECT_EQ(Als(2, [] { DrukAandeelOndernemingen(0); }),
+              (RapportRegels{"Aandeel in vermogen en resultaat van onderneming(en)",
+                      "Naam onderneming Verm. 31/12 Verm. 1/1 Resultaat", "Eigen zaak 1.000 500 100",
+                      "Maatschap 1.000 500 100", "+ --------- + --------- + ---------", "60.000 48.000 200"}));
+    PersoonsItem(1, 6708) = 2;
+    const RapportRegels partner = Als(2, [] { DrukAandeelOndernemingen(1); });
+    EXPECT_EQ(RapportRegels(partner.begin() + 2, partner.end() - 2), (RapportRegels{"Maatschap 2.000 1.000 200", "Zaak partner 2.000 1.000 200"}));
+}
+
+TEST_F(RapportWinst, WithdrawalsNeedTwoKinds) {
+    TotaalItem(0, 1236) = 2500;
+    EXPECT_TRUE(Als(2, [] { DrukPriveOnttrekkingen(2, 0); }).empty());
+    PI(6114) = 4000;
+    PI(6370) = 6500;
+    EXPECT_EQ(Als(2, [] { DrukPriveOnttrekkingen(2, 0); }),
+              (RapportRegels{"Priv\xE9-onttrekkingen", "Priv\xE9-voordeel wegens auto onderneming 4.000",
+                      "Priv\xE9-onttrekkingen in contanten 2.500", "+ ---------", "6.500", "~~~~~~~~~~~"}));
+    const RapportRegels spec = Als(1, [] { DrukPriveOnttrekkingen(1, 0); });
+    EXPECT_EQ(spec.back(), "6.500");
+}
+
+TEST_F(RapportWinst, ForeignResultsOfTheEnterprise) {
+    EXPECT_TRUE(Als(2, [] { DrukBuitenlandseResultatenWinst(2, 0); }).empty());
+    PI(6167) = 1;
+    PersoonsCode(0, 12011) = "j";
+    EXPECT_EQ(Als(2, [] { DrukBuitenlandseResultatenWinst(2, 0); }),
+              (RapportRegels{"Specificatie buitenlandse resultaten IB-winst",
+                      "Verzoekt u om de buitenlandse belasting over dit boekjaar genoten",
+                      "dividenden, interrest en royalties af te trekken? Ja"}));
+}
+
+}  // namespace
+
+namespace {
+
+// ---- investment deduction, dividend tax, box-3 tables, assets made available
+
+TEST_F(RapportSecties, InvestmentDeduction) {
+    PI(6249) = 2500;
+    PI(6250) = 2000;
+    PI(6219) = 500;
+    PI(6238) = 300;
+    PersoonsCode(0, 12121) = "j";
+    const RapportRegels kop = {"Investeringsaftrek", "Kleinschaligheidsinvesteringsaftrek Nederland dit boekjaar 2.000",
+                        "In aanmerking te nemen investeringsaftrek voorgaande boekjaren 500", "+ ---------",
+                        "Investeringsaftrek dit boekjaar 2.500", "~~~~~~~~~~~"};
+    PersoonsCode(0, 12104) = "j";
+    RapportRegels r = Als(2, [] { DrukInvesteringsaftrek(2, 0); });
+    ASSERT_GE(r.size(), kop.size());
+    EXPECT_EQ(RapportRegels(r.begin(), r.begin() + 6), kop);
+    EXPECT_TRUE(afdrukgolden::Heeft(r, "Desinvesteringsbijtelling"));
+    EXPECT_EQ(r.back(), "ter zake van het afgestane bedrijfsmiddel? Ja");
+    // "n": the enterprises' deduction tables instead, no disinvestment addition.
+    PersoonsCode(0, 12104) = "n";
+    r = Als(2, [] { DrukInvesteringsaftrek(2, 0); });
+    EXPECT_FALSE(afdrukgolden::Heeft(r, "Desinvesteringsbijtelling"));
+    EXPECT_TRUE(afdrukgolden::Heeft(r, "Buiten beschouwing laten van herinvesteringsreserve"));
+    // Without a deduction this year: only the addition, and only in the report with code "j".
+    PI(6249) = 0;
+    PersoonsCode(0, 12104) = "j";
+    r = Als(2, [] { DrukInvesteringsaftrek(2, 0); });
+    EXPECT_EQ(r.front(), "Desinvesteringsbijtelling");
+    EXPECT_FALSE(afdrukgolden::Heeft(r, "Investeringsaftrek"));
+    EXPECT_TRUE(Als(1, [] { DrukInvesteringsaftrek(1, 0); }).empty());
+}
+
+class RapportDividend : public RapportSecties {
+protected:
+    void SetUp() override {
+        RapportSecties::SetUp();
+        Kaart("2020.00", "A", {{1, 300}}, "Dividend Jansen BV");
+        Kaart("3024.00", "A", {{2, 8000}, {4, 200}}, "Aandelen Philips");
+    }
+};
+
+TEST_F(RapportDividend, TotalsAgainstItem583) {
+    const struct {
+        Int32 Item583;
+        RapportRegels Verwacht;
+    } gevallen[] = {
+        {500, {"Te verrekenen dividendbelasting", "Dividend Jansen BV 300", "Aandelen Philips 200", "+ ---------", "500",
+               "~~~~~~~~~~~"}},
+        {400, {"Te verrekenen dividendbelasting", "Dividend Jansen BV 300", "Aandelen Philips 200",
+               "Af: niet verrekenbaar bij wonen in buitenland -100", "+ ---------", "400", "~~~~~~~~~~~"}},
+        {650, {"Te verrekenen dividendbelasting", "Dividend Jansen BV 300", "Aandelen Philips 200",
+               "Af: niet verrekenbaar bij wonen in buitenland 150", "+ ---------", "650", "~~~~~~~~~~~"}},
+    };
+    for (const auto& g : gevallen) {
+        W(583) = g.Item583;
+        EXPECT_EQ(Als(2, [] { DrukDividendbelasting(0, 0, 0); }), g.Verwacht) << g.Item583;
+    }
+}
+
+TEST_F(RapportDividend, OneLineHasNoTotal) {
+    LeegKaartenbak();
+    KaartVulteller = 1;
+    Kaart("2020.00", "A", {{1, 300}}, "Dividend Jansen BV");
+    W(583) = 300;
+    EXPECT_EQ(Als(2, [] { DrukDividendbelasting(0, 0, 0); }),
+              (RapportRegels{"Te verrekenen dividendbelasting", "Dividend Jansen BV 300", "~~~~~~~~~~~"}));
+    // Nothing to credit: the heading is discarded.
+    LeegKaartenbak();
+    KaartVulteller = 1;
+    W(583) = 0;
+    EXPECT_TRUE(Als(2, [] { DrukDividendbelasting(0, 0, 0); }).empty());
+}
+
+TEST_F(RapportDividend, QualifyingVariantAttributesToThePartner) {
+    Kaart("3024.00", "E", {{2, 4000}, {4, 100}}, "Aandelen Shell");
+    T(1, 2, 583) = 600;
+    T(1, 0, 583) = 400;
+    T(1, 1, 583) = 200;
+    EXPECT_EQ(Als(2, [] { DrukDividendbelasting(1, 0, 2); }),
+              (RapportRegels{"Te verrekenen dividendbelasting", "Dividend Jansen BV 300", "Aandelen Philips 200",
+                      "Aandelen Shell 100", "+ ---------", "600", "Toegerekend aan partner 200", "- ---------", "400",
+                      "~~~~~~~~~~~"}));
+}
+
+TEST_F(RapportSecties, BalanceOfAssetsMadeAvailable) {
+    EXPECT_TRUE(Als(2, [] { DrukBalansTerBeschikking(0); }).empty());
+    const std::pair<int, Int32> totalen[] = {{1524, 100000}, {1525, 98000}, {1522, 5000}, {1523, 4000},
+                                             {1526, 105000}, {1527, 102000}, {1528, 60000}, {1529, 62000},
+                                             {1530, 45000}, {1531, 40000}};
+    for (const auto& [n, x] : totalen) TotaalItem(0, n) = x;
+    EXPECT_EQ(Als(2, [] { DrukBalansTerBeschikking(0); }),
+              (RapportRegels{"Balans i.v.m. ter beschikking stellen van vermogen", "Onroerende zaken 100.000 98.000",
+                      "Overige bezittingen 5.000 4.000", "+ --------- + ---------", "Activa 105.000 102.000",
+                      "Vermogen 60.000 62.000", "Schulden 45.000 40.000", "+ --------- + ---------",
+                      "Passiva 105.000 102.000"}));
+}
+
+class RapportBox3 : public RapportSecties {};
+
+// Every kind of table of the fixture, checked column by column against the tables' description: the
+// captions, the second text column at its position, the shown amount columns from the first one, the
+// real-estate address lines, the rent-protection screen and the closing rules.
+TEST_F(RapportBox3, TablesGolden) {
+    BouwPBox3();
+    const TAfdrukOpname op = VangInhoud([] {
+        Rapportsoort = 2;
+        DrukBox3Tabellen(0, 0, true);
+    });
+    const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
+    afdrukgolden::VergelijkGolden("rapport_box3_tabellen", afdrukgolden::OpnameRegels(op), map);
+    EXPECT_FALSE(LetterVoorLetter);
+}
+
+TEST_F(RapportBox3, Code12090DropsTheYearEndColumnExceptForDutchRealEstate) {
+    BouwPBox3();
+    PersoonsCode(0, 12090) = "j";
+    const RapportRegels r = Als(2, [] { DrukBox3Tabellen(0, 0, true); });
+    const RapportRegels verwacht = {"Rekeningnummer Naam bank Rente 01/01", "NL91ABNA0417164300 ABN AMRO 50 10.000",
+                             "Omschrijving WOZ-objectnr. 01/01 31/12", "Kerkstraat 7b 0344000123 200.000 210.000",
+                             "Omschrijving Bet.rente 01/01", "Persoonlijke lening 200 15.000"};
+    for (const std::string& regel : verwacht)
+        EXPECT_TRUE(std::find(r.begin(), r.end(), regel) != r.end()) << regel << ::testing::PrintToString(r);
+}
+
+TEST_F(RapportBox3, OneSpecificationHasNoRulesOrTotals) {
+    LeegKaartenbak();
+    KaartVulteller = 1;
+    Kaart("3031.00", "A", {{2, 700}, {3, 800}}, "Lening aan broer");
+    EXPECT_EQ(Als(2, [] { DrukBox3Tabellen(0, 0, true); }),
+              (RapportRegels{"Vorderingen", "Omschrijving 01/01 31/12", "Lening aan broer 700 800", "~~~~~~~~~~~ ~~~~~~~~~~~"}));
+}
+
+TEST_F(RapportBox3, CapitalComparisonShowsTheTables) {
+    BouwPBox3();
+    PersoonsCode(0, 12114) = "j";
+    const auto r = afdrukgolden::Lijst(VangTaak([] { DrukVermogensvergelijkingOnderdeel(0); }));
+    for (const char* regel : {"Bank- en spaartegoeden, premiedepots in Nederland", "NL20INGB0001234567 ING 5.000 6.000",
+                              "Onroerende zaken in Nederland", "Andere schulden"})
+        EXPECT_TRUE(afdrukgolden::Heeft(r, regel)) << regel << ::testing::PrintToString(r);
+    EXPECT_EQ(Rapportsoort, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- tonnage, investment schemes, reserves, FOR and cessation
+
+TEST_F(RapportSecties, TonnageShips) {
+    EXPECT_TRUE(Als(2, [] { DrukTonnageregeling(0); }).empty());
+    Kaart("0941.00", "A", {{1, 500}, {2, 12000}, {3, 8000}, {4, 365}, {10, 920}}, "Zeemeeuw").TekstB = "NLD";
+    Kaart("0941.00", "A", {{1, 0}, {2, 3500}, {3, 2000}, {4, 200}, {10, 460}}, "Albatros").TekstB = "PAN";
+    const TAfdrukOpname op = VangInhoud([] { DrukTonnageregeling(0); });
+    std::vector<std::string> r;
+    for (const AnsiString& regel : op.Achtergebleven) r.push_back(afdrukgolden::ZonderCodes(regel));
+    for (const auto& pagina : op.Paginas)
+        for (const AnsiString& regel : pagina.Regels) r.push_back(afdrukgolden::ZonderCodes(regel));
+    const std::string marge = e->MargeTekst;
+    // The share in thousandths (0 is the whole ship), the rate in cents per day; label 66 wide, the
+    // profit in the last amount column.
+    const std::string zeemeeuw = marge + "Zeemeeuw                      NLD 365  50,00  " + "    12.000  " + "9,20    " +
+                                 "      8.000";
+    const std::string albatros = marge + "Albatros                      PAN 200  100,00 " + "     3.500  " + "4,60    " +
+                                 "      2.000";
+    EXPECT_TRUE(std::find(r.begin(), r.end(), zeemeeuw) != r.end()) << ::testing::PrintToString(r);
+    EXPECT_TRUE(std::find(r.begin(), r.end(), albatros) != r.end());
+    EXPECT_TRUE(std::find(r.begin(), r.end(), marge + "Forfaitaire winstbepaling zeescheepvaart volgens tonnageregeling") !=
+                r.end());
+}
+
+TEST_F(RapportSecties, MaximumLossOfACoEntitledPerson) {
+    EXPECT_TRUE(Als(2, [] { DrukMaximumverlies(0); }).empty());
+    const std::pair<int, Int32> items[] = {{6438, 900}, {6439, 100}, {6440, 300}, {6447, 400}, {6441, 700},
+                                           {6442, 5000}, {6443, 1000}, {6444, 2000}, {6445, 4000}, {6446, 200}};
+    for (const auto& [n, x] : items) PI(n) = x;
+    EXPECT_EQ(Als(2, [] { DrukMaximumverlies(0); }),
+              (RapportRegels{"Maximumverliesbepaling medegerechtigde",
+                      "Winst uit medegerechtigdheid dit jaar voor maximumverliesbepaling 900",
+                      "Bijtelling maximumverliesverrekening vorig jaar 100", "Toetssaldo voorgaande jaren 300",
+                      "Toetssaldo dit jaar 400", "+ ---------", "Som toetssaldo voorgaand en dit jaar 700",
+                      "Toetsvermogen eind vorig jaar 5.000", "Stortingen dit jaar 1.000", "Onttrekkingen dit jaar 2.000",
+                      "+ ---------", "Toetsvermogen eind dit jaar 4.000", "+ ---------",
+                      "Bijtelling maximumverliesverrekening dit jaar 200"}));
+}
+
+TEST_F(RapportSecties, LandToPrivateSkipsRecordsNotInUse) {
+    const auto perceel = [](int Slot, const char* Gemeente, bool InGebruik) {
+        TNaamBedragRegel r;
+        r.Tekst = {Gemeente, "A 1234", "", "01032020"};
+        r.Bedrag = {50000, 20000, 0, 0};
+        r.Resultaat = 30000;
+        r.InGebruik = InGebruik;
+        SchrijfNaamBedragRegel(r, NaamBedragRegels[0][static_cast<size_t>(Slot)]);
+    };
+    perceel(1, "Utrecht", true);
+    perceel(2, "Zeist", false);
+    perceel(7, "Houten", true);
+    EXPECT_TRUE(Als(2, [] { DrukGrondNaarPrive(0); }).empty());
+    TotaalItem(0, 1207) = 60000;
+    RapportRegels verwacht = {"Onttrekking door overbrenging grond naar priv\xE9"};
+    for (const char* gemeente : {"Utrecht", "Houten"})
+        for (const std::string& r :
+             {std::string("Kadastrale gegevens gemeente ") + gemeente, std::string("Kadastrale gegevens sectie en nummer A 1234"),
+              std::string("Datum aankoop of vervreemding 01-03-2020"), std::string("Verkoopprijs 50.000"),
+              std::string("Boekwaarde vervreemd perceel 20.000"), std::string("Stakingwinst 30.000")})
+            verwacht.push_back(r);
+    EXPECT_EQ(Als(2, [] { DrukGrondNaarPrive(0); }), verwacht);
+    for (auto& r : NaamBedragRegels[0]) r = {};
+}
+
+TEST_F(RapportSecties, InvestmentSchemesWithSubtotalsAndExemptionQuestions) {
+    PI(6253) = 2000;
+    PI(6249) = 2500;
+    PI(6250) = 2000;
+    PI(6219) = 500;
+    PI(6326) = 500;
+    PI(6252) = 1000;
+    PersoonsCode(0, 12122) = "j";
+    PersoonsCode(0, 12123) = "n";
+    EXPECT_EQ(Als(2, [] { DrukInvesteringsregelingen(0); }),
+              (RapportRegels{"Investeringsregelingen", "Kleinschaligheidsinvesteringsaftrek Nederland dit boekjaar 2.000",
+                      "In aanmerking te nemen investeringsaftrek voorgaande boekjaren 500", "+ ---------",
+                      "Investeringsaftrek dit boekjaar 2.500", "Research- en developmentaftrek 500",
+                      "Desinvesteringsbijtelling -1.000", "+ ---------", "Totaal investeringsregelingen 2.000",
+                      "Ontheffingsbevoegdheid verplichtingen tussen naaste verwanten",
+                      "Doet u een beroep op de ontheffing waardoor u in aanmerking",
+                      "komt voor investeringsaftrek op verplichtingen aangegaan", "tussen naaste verwanten? Ja"}));
+    // One part of each: no subtotals.
+    PI(6219) = 0;
+    PI(6326) = 0;
+    PI(6252) = 0;
+    PersoonsCode(0, 12122) = "";
+    EXPECT_EQ(Als(2, [] { DrukInvesteringsregelingen(0); }),
+              (RapportRegels{"Investeringsregelingen", "Kleinschaligheidsinvesteringsaftrek Nederland dit boekjaar 2.000"}));
+    // The Caribbean line in Windows-1252.
+    PI(6251) = 300;
+    const RapportRegels r = Als(2, [] { DrukInvesteringsregelingen(0); });
+    EXPECT_TRUE(afdrukgolden::Heeft(r, "Kleinschaligheidsinvesteringsaftrek in Cara\xEF" "bisch deel koninkrijk 300"));
+}
+
+TEST_F(RapportSecties, AllowableReservesNilAndKinds) {
+    PI(6257) = 1000;
+    PI(6258) = -1000;
+    EXPECT_TRUE(Als(2, [] { DrukToelaatbareReserves(0); }).empty());
+    PI(6258) = 400;
+    PI(6265) = 400;
+    PI(6260) = 1000;
+    PI(6259) = -600;
+    const RapportRegels verwacht = {"Wijziging toelaatbare reserves", "Afname herinvesteringsreserve 400",
+                             "Toevoeging egalisatiereserve -1.000", "+ ---------", "Wijziging toelaatbare reserves -600"};
+    RapportRegels r = Als(2, [] { DrukToelaatbareReserves(0); });
+    EXPECT_EQ(RapportRegels(r.begin(), r.end() - 1), verwacht);
+    EXPECT_EQ(r.back(), "~~~~~~~~~~~");
+    EXPECT_EQ(Als(1, [] { DrukToelaatbareReserves(0); }), verwacht);
+    PI(6259) = 0;
+    r = Als(1, [] { DrukToelaatbareReserves(0); });
+    EXPECT_EQ(r.back(), "Wijziging toelaatbare reserves NIHIL");
+}
+
+class RapportFor : public RapportSecties {
+protected:
+    void SetUp() override {
+        RapportSecties::SetUp();
+        TotaalItem(0, 1197) = 1;
+        PersoonsCode(0, 12023) = "j";
+        const std::pair<int, Int32> items[] = {{6303, 41000}, {6019, 1000}, {6065, 1000}, {6304, 41000},
+                                               {6305, 3800},  {6085, 2800}, {6598, 10000}, {6071, 12800},
+                                               {6082, 12800}, {6600, 50000}, {6066, 40000}};
+        for (const auto& [n, x] : items) PI(n) = x;
+    }
+};
+
+const RapportRegels RapportForStaart = {"Ondernemingsvermogen per 31/12/2020 incl. FOR 50.000", "Stand oudedagsreserve op 01/01/2020 10.000",
+                          "- ---------", "Dotatieruimte in ondernemingsvermogen per 31/12/2020 40.000", "~~~~~~~~~~~"};
+
+TEST_F(RapportFor, ComputedAddition) {
+    RapportRegels verwacht = {"Oudedagsreserve voor ondernemers (FOR)",
+                       "Winst uit onderneming 40.000",
+                       "Pensioenpremies ten laste van de winst 1.000",
+                       "+ ---------",
+                       "Winst waarover oudedagsreserve wordt berekend 41.000",
+                       "Berekende toevoeging aan oudedagsreserve 3.800",
+                       "Pensioenpremies ten laste van de winst -1.000",
+                       "+ ---------",
+                       "Toevoeging aan oudedagsreserve 2.800",
+                       "Stand oudedagsreserve op 01/01/2020 10.000",
+                       "+ ---------",
+                       "Stand oudedagsreserve na toevoeging 12.800",
+                       "~~~~~~~~~~~"};
+    verwacht.insert(verwacht.end(), RapportForStaart.begin(), RapportForStaart.end());
+    EXPECT_EQ(Als(2, [] { DrukOudedagsreserve(0); }), verwacht);
+}
+
+TEST_F(RapportFor, WithoutComputationStartsAtTheOpeningBalanceAndShowsDecreases) {
+    PersoonsCode(0, 12023) = "n";
+    PI(6085) = 0;
+    PI(6071) = 10000;
+    PI(6082) = 9200;
+    PI(6308) = 800;
+    PersoonsTekst(0, 10079) = "emigratie";
+    RapportRegels verwacht = {"Oudedagsreserve voor ondernemers (FOR)", "Stand oudedagsreserve op 01/01/2020 10.000",
+                       "Af: Onbelaste afname wegens emigratie 800", "- ---------",
+                       "Stand oudedagsreserve per 31/12/2020 9.200", "~~~~~~~~~~~"};
+    verwacht.insert(verwacht.end(), RapportForStaart.begin(), RapportForStaart.end());
+    EXPECT_EQ(Als(2, [] { DrukOudedagsreserve(0); }), verwacht);
+    PersoonsTekst(0, 10079) = "";
+    EXPECT_TRUE(afdrukgolden::Heeft(Als(2, [] { DrukOudedagsreserve(0); }), "Af: Onbelaste afname wegens overdracht 800"));
+    TotaalItem(0, 1197) = 0;
+    EXPECT_TRUE(Als(2, [] { DrukOudedagsreserve(0); }).empty());
+}
+
+TEST_F(RapportSecties, CessationProfitInTheReportAndTheSpecifications) {
+    EXPECT_TRUE(Als(2, [] { DrukStakingswinst(0); }).empty());
+    PI(6395) = 6500;
+    TotaalItem(0, 1244) = 3000;
+    PI(6310) = 2000;
+    W(28) = 3630;
+    Kaart("0973.00", "A", {{3, 1500}}, "Goodwill");
+    EXPECT_EQ(Als(2, [] { DrukStakingswinst(0); }),
+              (RapportRegels{"Stakingswinst", "Onttrekkingen 3.000", "Afname oudedagsreserve 2.000", "Goodwill 1.500", "+ ---------",
+                      "6.500", "~~~~~~~~~~~", "Berekende stakingsaftrek 3.630", "~~~~~~~~~~~"}));
+    EXPECT_EQ(Als(1, [] { DrukStakingswinst(0); }),
+              (RapportRegels{"Stakingswinst", "Winst ontstaan door staken van onderneming 6.500"}));
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the Belgian pro-rata aid
+
+TEST_F(RapportSecties, ProRataOnlyForBelgianForeignReturnsInVariantTwo) {
+    BouwCProRata();
+    ASSERT_EQ(Persoonsvariant[0], 2);
+    EXPECT_FALSE(Als(2, [] { DrukProRataBelgie(0); }).empty());
+    T(2, 0, 691) = 2;
+    EXPECT_TRUE(Als(2, [] { DrukProRataBelgie(0); }).empty());
+    T(2, 0, 691) = 3;
+    Persoonsvariant[0] = 0;
+    EXPECT_TRUE(Als(2, [] { DrukProRataBelgie(0); }).empty());
+    Persoonsvariant[0] = 2;
+    IsBuitenlands[0] = false;
+    EXPECT_TRUE(Als(2, [] { DrukProRataBelgie(0); }).empty());
+}
+
+TEST_F(RapportSecties, ProRataOfAnMReturnAndZeroLines) {
+    IsBuitenlands[0] = true;
+    IsMBiljet[0] = true;
+    Persoonsvariant[0] = 2;
+    T(2, 0, 691) = 3;
+    ProRataTabel(0, 0, 102) = 20000;
+    ProRataTabel(0, 2, 102) = 20000;
+    ProRataTabel(0, 0, 113) = 0;
+    ProRataTabel(0, 2, 113) = 400;
+    ProRataTabel(0, 0, 120) = 0;
+    ProRataTabel(0, 2, 120) = 5000;
+    ProRataTabel(0, 0, 121) = 20000;
+    ProRataTabel(0, 2, 121) = 14600;
+    ProrataFactor[0] = 1.0L;
+    EXPECT_EQ(Als(2, [] { DrukProRataBelgie(0); }),
+              (RapportRegels{"Rekenhulp pro-rataregeling inwoners van Belgi\xEB", "Tijdens wonen in buitenland Belast in Alle",
+                      "Nederland inkomsten", "Inkomsten uit tegenwoordige dienstbetrekking 20.000 20.000",
+                      "Reisaftrek openbaar vervoer 0 -400", "Inkomen tijdens de Nederlandse periode 0 -5.000",
+                      "+ --------- + ---------", "Totaal 20.000 14.600", "Vermenigvuldigingsfactor 1,00", "~~~~~~~~~~~"}));
+    // Both totals 0: no total line; a damaged factor prints as 0.
+    ProRataTabel(0, 0, 121) = 0;
+    ProRataTabel(0, 2, 121) = 0;
+    ProrataFactor[0] = std::numeric_limits<long double>::quiet_NaN();
+    const RapportRegels r = Als(2, [] { DrukProRataBelgie(0); });
+    EXPECT_FALSE(afdrukgolden::Heeft(r, "Totaal"));
+    EXPECT_TRUE(std::find(r.begin(), r.end(), "Vermenigvuldigingsfactor 0,00") != r.end()) << ::testing::PrintToString(r);
+    // A negation beyond 32 bits ends the section with the overflow error.
+    ProRataTabel(0, 2, 113) = std::numeric_limits<Int32>::min();
+    EXPECT_THROW(Als(2, [] { DrukProRataBelgie(0); }), std::exception);
+    ProrataFactor[0] = 0;
+}
+
+}  // namespace
+namespace {
+
+// ---- damaged data
+
+// A description of 79 characters with underscores and control bytes: printed as blanks, cut before the
+// amount columns, which keep their places.
+TEST_F(RapportSecties, DamagedTextsKeepTheColumns) {
+    const std::string lang = std::string("Lange_omschrijving\x0e met\x18 codes ") + std::string(79 - 32, 'x');
+    Kaart("3010.00", "A", {{2, 10000}, {3, 12000}}, lang.c_str()).TekstB = lang.substr(0, 40);
+    Kaart("3010.00", "A", {{2, 20000}, {3, 22000}}, "Tweede");
+    PersoonsCode(0, 12018) = "j";
+    PersoonsCode(0, 12019) = "j";
+    PI(6113) = 1;
+    TKaart& k = Kaart("0820.10", "A", {{1, 45000}, {9, 100}}, lang.c_str());
+    k.VeldA = "AB\x0e_12";
+    k.VeldC = "0101-3112";
+    const TAfdrukOpname op = VangInhoud([] {
+        Rapportsoort = 2;
+        DrukBox3Tabellen(0, 0, true);
+        DrukAutoVanDeZaak(0);
+    });
+    int bedragregels = 0;
+    for (const auto& pagina : op.Paginas)
+        for (const AnsiString& regel : pagina.Regels) {
+            const std::string zichtbaar = ZichtbareCodes(regel);
+            EXPECT_EQ(zichtbaar.find("<B+>"), std::string::npos) << zichtbaar;
+            EXPECT_EQ(zichtbaar.find("<#"), std::string::npos) << zichtbaar;
+            std::string tekst = afdrukgolden::ZonderCodes(regel);
+            if (tekst.rfind(e->MargeTekst, 0) == 0) tekst.erase(0, e->MargeTekst.size());
+            for (const char* bedrag : {"10.000", "45.000"}) {
+                const size_t waar = tekst.find(bedrag);
+                if (waar == std::string::npos) continue;
+                ++bedragregels;
+                // The amount ends in its column: 01/01 at Kolom3, the catalogue value at Kolom2.
+                EXPECT_EQ(waar + 6, static_cast<size_t>(std::string(bedrag) == "10.000" ? 55 + 10 : 43 + 10)) << tekst;
+            }
+        }
+    EXPECT_EQ(bedragregels, 2);
+}
+
+TEST_F(RapportSecties, SumsBeyond32BitsEndTheJobWithTheOverflowError) {
+    Kaart("3010.00", "A", {{2, 2147483647}, {3, 1}}, "Eerste");
+    Kaart("3010.00", "A", {{2, 1}, {3, 1}}, "Tweede");
+    EXPECT_THROW(VangInhoud([] { DrukBox3Tabellen(0, 0, true); }), std::exception);
+    EXPECT_FALSE(LetterVoorLetter);
+    W(583) = 0;
+    Kaart("2020.00", "A", {{1, 2147483647}}, "Dividend");
+    W(583) = -2;
+    EXPECT_THROW(VangInhoud([] { DrukDividendbelasting(0, 0, 0); }), std::exception);
+}
+
+TEST_F(RapportSecties, AKeptPositionOutOfRangeEndsTheJob) {
+    const Int32 vorige = Positie4130;
+    Positie4130 = 999;
+    EXPECT_THROW(VangInhoud([] { DrukRapport(0, 2); }), std::exception);
+    Positie4130 = vorige;
+}
+
+}  // namespace
+
+namespace {
+
+// With the pair's figures (variant 1) the tables are the pair's; code 12091 "j" keeps them to the person,
+// and a person without box-3 yield whose partner has it gets none when code 12088 is "n".
+TEST_F(RapportBox3, ThePairsTablesAndCode12091) {
+    BouwW();
+    Kaart("3031.00", "A", {{2, 700}, {3, 800}}, "Lening aan broer");
+    Kaart("3031.00", "E", {{2, 300}, {3, 400}}, "Lening aan zus");
+    ASSERT_EQ(Persoonsvariant[0], 1);
+    const RapportRegels beide = Als(2, [] { DrukBox3Tabellen(1, 0, true); });
+    EXPECT_TRUE(afdrukgolden::Heeft(beide, "Lening aan broer")) << ::testing::PrintToString(beide);
+    EXPECT_TRUE(afdrukgolden::Heeft(beide, "Lening aan zus"));
+    // Without the annuity flag (the capital comparison) the person's own.
+    const RapportRegels eigen = Als(2, [] { DrukBox3Tabellen(1, 0, false); });
+    EXPECT_TRUE(afdrukgolden::Heeft(eigen, "Lening aan broer"));
+    EXPECT_FALSE(afdrukgolden::Heeft(eigen, "Lening aan zus"));
+    PersoonsCode(0, 12091) = "j";
+    const RapportRegels alleen = Als(2, [] { DrukBox3Tabellen(1, 0, true); });
+    EXPECT_TRUE(afdrukgolden::Heeft(alleen, "Lening aan broer"));
+    EXPECT_FALSE(afdrukgolden::Heeft(alleen, "Lening aan zus"));
+    T(1, 0, 279) = 0;
+    T(1, 1, 279) = 500;
+    PersoonsCode(0, 12088) = "n";
+    EXPECT_TRUE(Als(2, [] { DrukBox3Tabellen(1, 0, true); }).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A table needs a described specification; a real-estate table also prints for an address alone.
+TEST_F(RapportBox3, UndescribedSpecificationsAndAddressesAlone) {
+    Kaart("3010.00", "A", {{2, 700}, {3, 800}}, "");
+    EXPECT_TRUE(Als(2, [] { DrukBox3Tabellen(0, 0, true); }).empty());
+    Box3Pand("3040.00", "", {{8, 150000}, {13, 160000}});
+    EXPECT_EQ(Als(2, [] { DrukBox3Tabellen(0, 0, true); }),
+              (RapportRegels{"Onroerende zaken in Nederland", "Omschrijving 01/01 31/12", "Kerkstraat 7b 150.000 160.000",
+                             "3512 CD Utrecht", "~~~~~~~~~~~ ~~~~~~~~~~~"}));
+}
+
+}  // namespace

@@ -299,7 +299,7 @@ const TRubriekInhoud Inhoud[] = {
      .Melding = "Aandeel in 1000-sten    X=nieuw of 5jr buiten EU   Zie ook 0900.00 ", .VeldASoort = 2,
      .CodeTekens = "Xx ", .CodeKop = "X",
      .Kolommen = {{1, 0, 4, KP|KG, "Aandeel"}, {2, 0, 9, KP|KG, "Nettotonnage"}, {3, 1423, 9, KL, "Winst"},
-                   {4, 1483, 9, KL|KG, "Cent per dag"}, {5, 1484, 0, 0, ""}}},
+                   {4, 1483, 9, KL|KG, "Dagen"}, {5, 1484, 0, 0, ""}}},
     // 68
     {.Code = "0950.00", .Titel = "Investeringsregelingen", .Groep = "Investeringsregelingen", .Paginasoort = 108,
      .Afdruksoort = 522,

@@ -109,7 +109,9 @@ void Soort15() {
 
 void Soort27() {
     TKaart& k = HuidigK();
-    const Int32 r = BedragPerDuizendVoorPeriode(k.Codeteken, B(2), k.VeldA, B(10), B(4));
+    // The days go to amount 4 and the rate (cents a day) to amount 10: the report prints amount 4 as the
+    // days and amount 10 / 100 as the rate, and the return message sends them so.
+    const Int32 r = BedragPerDuizendVoorPeriode(k.Codeteken, B(2), k.VeldA, B(4), B(10));
     NaarHoofdletters(k.TekstB, 40);
     B(5) = r;
     if (B(1) > 1000) B(1) = 1000;

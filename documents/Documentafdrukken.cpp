@@ -1,6 +1,7 @@
 #include "documents/Documentafdrukken.h"
 
 #include "documents/PrBiljet.h"
+#include "documents/PrAanslag.h"
 #include "print/AfdrukOnderdelen.h"
 #include "print/Documentblokken.h"
 
@@ -8,6 +9,11 @@ void RegistreerDocumentAfdrukken() {
     // The return form; the preview puts part 6 between EngelsAan and EngelsUit itself.
     RegistreerAfdrukOnderdeel(4, [](uint8_t Persoon) { DrukAangifteOnderdeel(Persoon); }, DrukAangifte);
     RegistreerAfdrukOnderdeel(6, [](uint8_t Persoon) { DrukAangifteEngelsOnderdeel(Persoon); }, DrukAangifte);
+    // The tax computation in Dutch, English and German, each with the standard job; the English content
+    // switches English on and off itself.
+    RegistreerAfdrukOnderdeel(9, DrukAanslagen);
+    RegistreerAfdrukOnderdeel(10, DrukAanslagenEngels);
+    RegistreerAfdrukOnderdeel(11, DrukAanslagenDuits);
     // Every block in one call: a call replaces the earlier ones. The blocks are not built yet, so they
     // print nothing.
     RegistreerDocumentblokken({});

@@ -1,6 +1,9 @@
 #include "documents/PrAanslag.h"
 
+#include <cmath>
+
 #include "calculation/Namenkaart.h"
+#include "foundation/Getallen.h"
 #include "documents/Prrappor.h"
 #include "print/AfdrukEngine.h"
 #include "print/Paginakop.h"
@@ -19,6 +22,14 @@ TAanslagStand AanslagStandVanAfdruk(TAanslagTaal Taal) {
 rt::AnsiString AanslagTekst(const std::array<std::string_view, 3>& Tekst, TAanslagTaal Taal) {
     if (Taal == atDuits) return rt::AnsiString(Tekst[2]);
     return TaalTekst(Tekst[0], Tekst[1]);
+}
+
+void SchrijfTerugTeOntvangenIn(TAanslagTaal Taal, rt::Int32 Saldo) {
+    switch (Taal) {
+        case atEngels: SchrijfTerugTeOntvangenEngels(Saldo); break;
+        case atDuits: SchrijfTerugTeOntvangenDuits(Saldo); break;
+        default: SchrijfTerugTeOntvangen(Saldo); break;
+    }
 }
 
 void SchrijfTerugTeOntvangenMet(std::string_view Label, rt::Int32 Saldo) {
@@ -102,6 +113,16 @@ int AantalWaardenNietNul(rt::Int32 a, rt::Int32 b, rt::Int32 c, rt::Int32 d, rt:
 
 rt::Int32 AanslagItem(const TAanslagStand& s, int n) { return T(s.v, s.p, n); }
 
+rt::AnsiString AanslagTaalTekst(const TAanslagStand& s, std::string_view NL, std::string_view EN, std::string_view DE) {
+    return AanslagTekst({NL, EN, DE}, s.Taal);
+}
+
+rt::AnsiString AanslagGetalTekst(int Veldlengte, int Decimalen, long double Waarde) {
+    if (std::isnan(Waarde)) return "NAN";
+    if (std::isinf(Waarde)) return Waarde < 0 ? "-INF" : "INF";
+    return FloatMetPunten(Veldlengte, Decimalen, static_cast<double>(Waarde));
+}
+
 int AanslagKolom(int k) {
     const TAfdrukEngine& e = AfdrukEngine();
     switch (k) {
@@ -139,6 +160,7 @@ void DrukAanslagRegels(std::span<const TAanslagRegel> Regels, const TAanslagStan
             case Streep: SchrijfStreep(k); break;
             case PlusStreepNietNul: SchrijfPlusStreepNietNul(k, a); break;
             case MinStreepAls: SchrijfMinStreepAls(k, a); break;
+            case TerugTeOntvangen: SchrijfTerugTeOntvangenIn(s.Taal, rt::checked::narrow(a)); break;
         }
         const int nk = r.NaKolom != 0 ? AanslagKolom(r.NaKolom) : k;
         switch (r.Na) {

@@ -69,6 +69,8 @@ enum class TAanslagBouw : uint8_t {
     Streep,
     PlusStreepNietNul,
     MinStreepAls,
+    // The amount as a balance: "Terug te ontvangen" (or its twin) when it is negative.
+    TerugTeOntvangen,
 };
 // A rule after the line, at NaKolom (0: the line's column).
 enum class TAanslagNa : uint8_t { Geen, PlusStreep, MinStreep, Streep, MinStreepAls, Leeg, StreepEnLeeg };
@@ -114,6 +116,11 @@ template <int N>
 bool AanslagPostNietNul(const TAanslagStand& s) {
     return AanslagItem(s, N) != 0;
 }
+// The text of the language: German as it stands, Dutch and English through TaalTekst.
+rt::AnsiString AanslagTaalTekst(const TAanslagStand& s, std::string_view NL, std::string_view EN, std::string_view DE);
+// A percentage or ratio with its decimals in the print notation (FloatMetPunten); a value that is not a
+// finite number prints as "NAN", "INF" or "-INF".
+rt::AnsiString AanslagGetalTekst(int Veldlengte, int Decimalen, long double Waarde);
 // The column of 1..5.
 int AanslagKolom(int k);
 // The lines of a table in order, into the running block (the caller ends it).
@@ -133,9 +140,18 @@ void DrukBox3Duits(int v, int p);
 void DrukVerzamelinkomen(int v, int p);
 
 // ---- tax and premium with the levy rebates and the balance, and their follow-up sections
+// Dutch: when the rebates and the balance do not fit on the rest of the page, they start the next page
+// under the combined income levy once more.
 void DrukBelastingEnPremie(int v, int p);
 void DrukBelastingEnPremieEngels(int v, int p);
 void DrukBelastingEnPremieDuits(int v, int p);
+// The Dutch rebates and balance into the running block, which stays open.
+void DrukHeffingskortingenEnSaldo(int v, int p);
+// The box-3 marker of the Dutch box-3 tax line: "*" when the shadow computation of the entered yield
+// follows, else empty.
+rt::AnsiString Box3Markering(int v, int p);
+// The follow-up sections of the Dutch or English tax section, in their order.
+void DrukBelastingVervolg(const TAanslagStand& s);
 
 // ---- the sections after the tax section
 void DrukOvergangsregelingDuitsland(int p);

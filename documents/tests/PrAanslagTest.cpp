@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "calculation/Namenkaart.h"
 #include "documents/Documentafdrukken.h"
 #include "documents/tests/AangifteFixtures.h"
 #include "documents/tests/AanslagRegels.h"
+#include "foundation/Getallen.h"
 #include "print/AfdrukOnderdelen.h"
 #include "print/Paginakop.h"
 
@@ -359,6 +361,274 @@ TEST_F(AanslagTest, AggregateIncomeInDutchAndEnglish) {
     EXPECT_EQ(en[4], "Total income for applicable levy rebate 48,000@3");
 }
 
+// ---- tax and premium, levy rebates and balance
+
+class BelastingTest : public AanslagTest {
+protected:
+    void SetUp() override {
+        AanslagTest::SetUp();
+        const struct {
+            int item;
+            Int32 waarde;
+        } waarden[] = {{641, 34712}, {645, 3367}, {642, 5288}, {646, 1975}, {603, 9598}, {607, 14940},
+                       {481, 1500},  {482, 3000}, {430, 40000}, {637, 40000}, {503, 4500}, {505, 10440},
+                       {626, 10440}, {656, 10440}, {657, 10440}, {660, 10440}, {687, 34712}};
+        for (const auto& w : waarden) T(0, 0, w.item) = w.waarde;
+        PremiePercentages[0].Som = 27.65;
+    }
+    void TearDown() override {
+        Box1Berekend = {};
+        PremiePercentages = {};
+        AanslagTest::TearDown();
+    }
+};
+
+TEST_F(BelastingTest, DutchTaxRebatesAndBalance) {
+    const Regels verwacht = {
+        "Belasting en premie volksverzekeringen 2020",
+        "Inkomen 1e schijf en belasting (9,70%) 34.712@3 3.367@4",
+        "Inkomen 2e schijf en belasting (37,35%) 5.288@3 1.975@4",
+        "Premie volksverzekeringen 9.598@4",
+        Plus + "@4",
+        "Totaal belasting en premie box 1 14.940@4",
+        "Algemene heffingskorting 1.500@3",
+        "Arbeidskorting 3.000@3",
+        Plus + "@3",
+        "Totaal heffingskortingen 4.500@4",
+        Min + "@4",
+        "Verschuldigde inkomstenbelasting en premie volksverzekeringen 10.440@4",
+        Streep + "@4",
+    };
+    EXPECT_EQ(NL([] { DrukBelastingEnPremie(0, 0); }), verwacht);
+    // The premium on the whole premium income: the total percentage and the premium income.
+    Box1Berekend[0][0] = true;
+    const Regels r = NL([] { DrukBelastingEnPremie(0, 0); });
+    EXPECT_TRUE(Heeft(r, "Premie volksverzekeringen (27,65%) 34.712@3 9.598@4"));
+    EXPECT_FALSE(Heeft(r, "Premie volksverzekeringen 9.598@4"));
+    // English and German always print the single amount.
+    EXPECT_TRUE(Heeft(EN([] { DrukBelastingEnPremieEngels(0, 0); }), "National social security premiums 9,598@4"));
+    EXPECT_TRUE(Heeft(NL([] { DrukBelastingEnPremieDuits(0, 0); }), "Sozialversicherungsbeitr\xE4ge 9.598@4"));
+    // A percentage that is not a number prints a defined text.
+    PremiePercentages[0].Som = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_TRUE(Heeft(NL([] { DrukBelastingEnPremie(0, 0); }), "Premie volksverzekeringen (NAN%) 34.712@3 9.598@4"));
+    PremiePercentages[0].Som = -std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(Heeft(NL([] { DrukBelastingEnPremie(0, 0); }), "Premie volksverzekeringen (-INF%) 34.712@3 9.598@4"));
+}
+
+TEST_F(BelastingTest, EnglishAndGermanInOneBlock) {
+    const Regels en = EN([] { DrukBelastingEnPremieEngels(0, 0); });
+    const Regels enVerwacht = {
+        "Personal income tax and national social security premiums due 2020",
+        "Income first bracket and income tax due (9.70%) 34,712@3 3,367@4",
+        "Income second bracket and income tax due (37.35%) 5,288@3 1,975@4",
+        "National social security premiums 9,598@4",
+        Plus + "@4",
+        "Total personal income tax/national social security premiums 14,940@4",
+        "General levy rebate 1,500@3",
+        "Labor levy rebate 3,000@3",
+        Plus + "@3",
+        "Total amount of levy rebates 4,500@4",
+        Min + "@4",
+        "Personal income tax and national social security premiums due",
+        "after levy rebates 10,440@4",
+        Streep + "@4",
+    };
+    EXPECT_EQ(en, enVerwacht);
+    const Regels de = NL([] { DrukBelastingEnPremieDuits(0, 0); });
+    const Regels deVerwacht = {
+        "Steuer und Sozialversicherungsbeitr\xE4ge 2020",
+        "Einkommen und Steuer erster Klasse (9,70%) 34.712@3 3.367@4",
+        "Einkommen und Steuer zweiter Klasse (37,35%) 5.288@3 1.975@4",
+        "Sozialversicherungsbeitr\xE4ge 9.598@4",
+        Plus + "@4",
+        "Steuer und Sozialversicherungsbeitr\xE4ge \xFC" "ber box 1 Einkommen 14.940@4",
+        "Allgemeine Abgabenerm\xE4\xDFigung 1.500@3",
+        "Arbeitserm\xE4\xDFigung 3.000@3",
+        Plus + "@3",
+        "Abgabenerm\xE4\xDFigungen 4.500@4",
+        Min + "@4",
+        "Steuer und Sozialversicherungsbeitr\xE4ge",
+        "nach Abgabenerm\xE4\xDFigungen 10.440@4",
+        Streep + "@4",
+    };
+    EXPECT_EQ(de, deVerwacht);
+}
+
+TEST_F(BelastingTest, BoxTwoAndThreeAndTheCombinedLevy) {
+    T(0, 0, 611) = 10000;
+    T(0, 0, 612) = 2625;
+    T(0, 0, 559) = 100;
+    T(0, 0, 625) = 17465;
+    Regels r = NL([] { DrukBelastingEnPremie(0, 0); });
+    const size_t box2 = Waar(r, "Inkomen en belasting box 2 (26,25%) 10.000@3 2.625@4");
+    ASSERT_LT(box2 + 3, r.size());
+    EXPECT_EQ(r[box2 + 1], "Aftrek wegens elders belast inkomen -100@4");
+    EXPECT_EQ(r[box2 + 2], Plus + "@4");
+    EXPECT_EQ(r[box2 + 3], "Gecombineerde inkomensheffing 17.465@4");
+    // Row 18 in English and German.
+    EXPECT_TRUE(Heeft(EN([] { DrukBelastingEnPremieEngels(0, 0); }), "Double tax relief box 2 -100@4"));
+    EXPECT_TRUE(Heeft(NL([] { DrukBelastingEnPremieDuits(0, 0); }),
+                      "Steuererm\xE4\xDFigung wegen ausl\xE4ndische Einhaltung -100@4"));
+    // Without tax in box 2 and box 3 no combined levy.
+    T(0, 0, 611) = T(0, 0, 612) = T(0, 0, 559) = 0;
+    r = NL([] { DrukBelastingEnPremie(0, 0); });
+    EXPECT_FALSE(Bevat(r, "Gecombineerde inkomensheffing"));
+    EXPECT_FALSE(Bevat(r, "box 2"));
+    EXPECT_FALSE(Bevat(EN([] { DrukBelastingEnPremieEngels(0, 0); }), "Personal income tax and national social security premiums due 1"));
+}
+
+TEST_F(BelastingTest, TheBoxThreeMarkerNeedsAllFourConditions) {
+    T(0, 0, 443) = 20000;
+    T(0, 0, 621) = 6000;
+    struct Geval {
+        const char* naam;
+        bool cOfM;
+        Int32 rendement0, rendement1;
+        Int32 item443;
+        const char* code;
+        const char* marker;
+    } gevallen[] = {
+        {"all four", false, 0, 900, 20000, "j", "*"},
+        {"a C or M return", true, 0, 900, 20000, "j", ""},
+        {"no yield entered", false, 0, 0, 20000, "j", ""},
+        {"no box-3 income", false, 900, 0, 0, "j", ""},
+        {"the filer's code not j", false, 900, 0, 20000, "n", ""},
+    };
+    for (const Geval& g : gevallen) {
+        IsBuitenlands[0] = g.cOfM;
+        PersoonsItem(0, 6156) = g.rendement0;
+        PersoonsItem(1, 6156) = g.rendement1;
+        T(0, 0, 443) = g.item443;
+        PersoonsCode(0, 12093) = g.code;
+        EXPECT_EQ(Box3Markering(0, 0), g.marker) << g.naam;
+    }
+    PersoonsItem(0, 6156) = 900;
+    PersoonsCode(0, 12093) = "j";
+    IsBuitenlands[0] = false;
+    T(0, 0, 443) = 20000;
+    // The marker stands after the label; English never has it.
+    EXPECT_TRUE(Heeft(NL([] { DrukBelastingEnPremie(0, 0); }), "Inkomen en belasting box 3 (30%) * 20.000@3 6.000@4"));
+    EXPECT_TRUE(Heeft(EN([] { DrukBelastingEnPremieEngels(0, 0); }),
+                      "Income and personal income tax due box 3 (30%) 20,000@3 6,000@4"));
+}
+
+TEST_F(BelastingTest, LabourRebateWithWorkIncome) {
+    struct Geval {
+        Int32 item430, item637;
+        const char* regel;  // the labour-rebate line or nullptr
+    } gevallen[] = {
+        {90000, 100000, "Arbeidskorting (arbeidsinkomen \x80 100.000) 0@3"},
+        {90000, 98000, nullptr},
+        {98000, 100000, nullptr},
+    };
+    T(0, 0, 482) = 0;
+    for (const Geval& g : gevallen) {
+        T(0, 0, 430) = g.item430;
+        T(0, 0, 637) = g.item637;
+        const Regels r = NL([] { DrukBelastingEnPremie(0, 0); });
+        if (g.regel)
+            EXPECT_TRUE(Heeft(r, g.regel)) << g.item430 << "/" << g.item637 << ::testing::PrintToString(r);
+        else
+            EXPECT_FALSE(Bevat(r, "Arbeidskorting")) << g.item430 << "/" << g.item637;
+    }
+    // A rebate with a differing work income names it in each language.
+    T(0, 0, 482) = 2500;
+    T(0, 0, 430) = 40000;
+    T(0, 0, 637) = 45000;
+    EXPECT_TRUE(Heeft(NL([] { DrukBelastingEnPremie(0, 0); }), "Arbeidskorting (arbeidsinkomen \x80 45.000) 2.500@3"));
+    EXPECT_TRUE(Heeft(EN([] { DrukBelastingEnPremieEngels(0, 0); }), "Labor levy rebate (laborincome \x80 45,000) 2,500@3"));
+    EXPECT_TRUE(Heeft(NL([] { DrukBelastingEnPremieDuits(0, 0); }),
+                      "Arbeitserm\xE4\xDFigung (Arbeitseinkommen \x80 45.000) 2.500@3"));
+}
+
+TEST_F(BelastingTest, PrepaidTaxesProvisionalFiguresAndARefund) {
+    T(0, 0, 580) = 9000;
+    T(0, 0, 581) = 9000;
+    T(0, 0, 587) = 1440;
+    T(0, 0, 653) = 500;
+    T(0, 0, 656) = 1940;
+    T(0, 0, 657) = 1940;
+    T(0, 0, 652) = 3140;
+    T(0, 0, 660) = -1200;
+    const Regels r = NL([] { DrukBelastingEnPremie(0, 0); });
+    const size_t begin = Waar(r, "Ingehouden loonheffing 9.000@3");
+    ASSERT_LT(begin, r.size());
+    const Regels staart(r.begin() + static_cast<long>(begin), r.end());
+    const Regels verwacht = {
+        "Ingehouden loonheffing 9.000@3",
+        Plus + "@3",
+        "Totaal voorheffingen 9.000@4",
+        Min + "@4",
+        "Verschuldigd na verrekening van voorheffingen 1.440@4",
+        "Voorlopige teruggaaf 500@4",
+        Plus + "@4",
+        "Verschuldigd na bijtelling voorlopige teruggaaf 1.940@4",
+        "Voorlopige aanslag -3.140@4",
+        Plus + "@4",
+        "Saldo -1.200@4",
+        Streep + "@4",
+        "Terug te ontvangen 1.200@3",
+        Streep + "@3",
+    };
+    EXPECT_EQ(staart, verwacht);
+    const Regels en = EN([] { DrukBelastingEnPremieEngels(0, 0); });
+    EXPECT_EQ(en[en.size() - 2], "To be refunded 1,200@3");
+    const Regels de = NL([] { DrukBelastingEnPremieDuits(0, 0); });
+    EXPECT_EQ(de[de.size() - 2], "Zur\xFC" "ck zu erhalten 1.200@3");
+    // A balance that cannot be negated ends the section with the overflow error.
+    T(0, 0, 660) = -2147483647 - 1;
+    EXPECT_THROW(VangInhoud([] { DrukBelastingEnPremie(0, 0); }), rt::EIntOverflow);
+}
+
+TEST_F(BelastingTest, RebatesThatDoNotFitStartTheNextPageUnderTheCombinedLevy) {
+    T(0, 0, 625) = 14940;
+    // A page of 40 lines, 32 of them for blocks, of which the first 20 are taken: the tax lines (8) fit, the
+    // rebates and the balance (8) do not.
+    const auto vul = [] {
+        for (int i = 0; i < 20; ++i) SchrijfRegel("regel " + std::to_string(i));
+        EindeBlok();
+    };
+    TOpvangOpties opties;
+    opties.RegelsPerPagina = 40;
+    const TAfdrukOpname op = VangInhoud(
+        [&] {
+            vul();
+            DrukBelastingEnPremie(0, 0);
+        },
+        opties);
+    ASSERT_GE(op.Paginas.size(), 2u);
+    std::vector<std::string> tweede;
+    for (const AnsiString& r : op.Paginas[1].Regels)
+        tweede.push_back(aanslagtest::AanslagRegelKort(afdrukgolden::ZonderCodes(r), AfdrukEngine()));
+    const size_t kop = Waar(tweede, "Gecombineerde inkomensheffing 14.940@4");
+    ASSERT_LT(kop, tweede.size()) << ::testing::PrintToString(tweede);
+    ASSERT_GE(kop, 1u);
+    EXPECT_EQ(tweede[kop - 1], "");
+    EXPECT_EQ(tweede[kop + 1], "Algemene heffingskorting 1.500@3");
+    // The rebates are printed once.
+    std::vector<std::string> alle;
+    for (const auto& p : op.Paginas)
+        for (const AnsiString& r : p.Regels) alle.push_back(aanslagtest::AanslagRegelKort(afdrukgolden::ZonderCodes(r), AfdrukEngine()));
+    EXPECT_EQ(std::count(alle.begin(), alle.end(), "Algemene heffingskorting 1.500@3"), 1);
+    // English goes on in one block and never repeats.
+    EngelsAan();
+    const TAfdrukOpname en = VangInhoud(
+        [&] {
+            vul();
+            DrukBelastingEnPremieEngels(0, 0);
+        },
+        opties);
+    EngelsUit();
+    std::vector<std::string> enAlle;
+    for (const auto& p : en.Paginas)
+        for (const AnsiString& r : p.Regels) enAlle.push_back(aanslagtest::AanslagRegelKort(afdrukgolden::ZonderCodes(r), AfdrukEngine()));
+    EXPECT_EQ(std::count(enAlle.begin(), enAlle.end(), "General levy rebate 1,500@3"), 1);
+    EXPECT_FALSE(Bevat(enAlle, "Gecombineerde"));
+    // On a page with room the rebates follow Part A on the same page.
+    const TAfdrukOpname ruim = VangInhoud([] { DrukBelastingEnPremie(0, 0); });
+    EXPECT_EQ(ruim.Paginas.size(), 1u);
+}
+
 // ---- the parts through the dispatch
 
 class AanslagDispatch : public AanslagTest {
@@ -393,6 +663,20 @@ TEST_F(AanslagDispatch, ThePartsPrintTheComputationOfP) {
     EXPECT_FALSE(Heeft(de, "Verzamelinkomen"));
     EXPECT_FALSE(Bevat(de, "Total income"));
     EXPECT_EQ(Rapportsoort, 0);
+}
+
+// A section of the English part that raises: the dispatch switches English off, restores the Dutch
+// notation and the report kind, and passes the error on.
+TEST_F(AanslagDispatch, AFailingEnglishPartLeavesDutchBehind) {
+    BouwP();
+    T(Persoonsvariant[0], 0, 660) = -2147483647 - 1;
+    Rapportsoort = 3;
+    EXPECT_THROW(VangTaak([] { DrukAfdrukOnderdeel(0, 10); }), rt::EIntOverflow);
+    EXPECT_FALSE(TaalEngels);
+    EXPECT_EQ(Rapportsoort, 0);
+    EXPECT_EQ(NihilTekst, "NIHIL");
+    EXPECT_EQ(FloatMetPunten(4, 2, 9.7), "9,70");
+    EXPECT_EQ(IntMetPunten(100000, 10), "   100.000");
 }
 
 }  // namespace

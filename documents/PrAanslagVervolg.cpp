@@ -1,0 +1,3 @@
+#include "documents/PrAanslag.h"
+
+void DrukBelastingVervolg(const TAanslagStand&) {}

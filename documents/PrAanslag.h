@@ -46,6 +46,9 @@ struct TAanslagStand {
     int v = 0;
     int p = 0;
     TAanslagTaal Taal = atNederlands;
+    // A second entity that some sections read beside p (the joint entity of the care-cost refund, the
+    // person itself in the premium parts read from entity p + 4).
+    int q = 0;
 };
 using TAanslagToets = bool (*)(const TAanslagStand&);
 using TAanslagWaarde = rt::Int64 (*)(const TAanslagStand&);
@@ -150,8 +153,22 @@ void DrukHeffingskortingenEnSaldo(int v, int p);
 // The box-3 marker of the Dutch box-3 tax line: "*" when the shadow computation of the entered yield
 // follows, else empty.
 rt::AnsiString Box3Markering(int v, int p);
-// The follow-up sections of the Dutch or English tax section, in their order.
+// The follow-up sections of the Dutch or English tax section, in their order: the increase of the levy
+// rebate, the preserved income, the care-cost refund, the rate adjustment, the expiring substantial-
+// interest loss (Dutch), the deviating rate, the premium parts, the premium income, the rebate
+// explanation (Dutch, code 12096 "j"), the foreign-property relief and the box-3 shadow computation
+// (Dutch, with the box-3 marker).
 void DrukBelastingVervolg(const TAanslagStand& s);
+// Dutch or English by the English switch.
+void DrukVerhogingHeffingskorting(int v, int p);
+void DrukTeConserverenInkomen(int v, int p);
+void DrukPremiedelenHeffingskorting(int v, int p);
+void DrukAftrekEldersOnroerend(int v, int p);
+// The premium income of a person whose premium liability deviates from the year.
+void DrukPremieInkomen(int v, int p);
+void DrukPremieInkomenEngels(int v, int p);
+// Box 3 on the yield the user entered (item 6156): benefit and tax beside those of the rules in force.
+void DrukSchaduwberekeningBox3(int v, int p);
 
 // ---- the sections after the tax section
 void DrukOvergangsregelingDuitsland(int p);

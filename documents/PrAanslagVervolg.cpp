@@ -1,3 +1,320 @@
 #include "documents/PrAanslag.h"
 
-void DrukBelastingVervolg(const TAanslagStand&) {}
+#include "calculation/Namenkaart.h"
+#include "documents/Documentnamen.h"
+#include "foundation/Getallen.h"
+#include "print/AfdrukEngine.h"
+#include "print/Paginakop.h"
+#include "print/Regelbouwers.h"
+#include "print/Toelichtingen.h"
+#include "returndata/FiscDat.h"
+
+namespace {
+
+// ---- increase of the levy rebate
+
+// " (20,00% van \x80 12.345)" with item n of the person.
+rt::AnsiString VerhogingTariefToelichting(const TAanslagStand& s, int n) {
+    return " (" + Tarief20Tekst() + TaalTekst("% van \x80 ", "% of \x80 ") +
+           PuntenInGetalTekst(IntNaarStr(AanslagItem(s, n))) + ")";
+}
+
+bool VerhogingOnderToetsniveau(const TAanslagStand& s) { return AanslagItem(s, 496) < AanslagItem(s, 501); }
+bool VerhogingBegrensd(const TAanslagStand& s) { return AanslagItem(s, 507) != AanslagItem(s, 497); }
+bool VerhogingArtikel89a(const TAanslagStand& s) {
+    return VerhogingBegrensd(s) && AanslagItem(s, 689) == 1 && AanslagItem(s, 682) == 1;
+}
+bool VerhogingWereldinkomen(const TAanslagStand& s) { return VerhogingBegrensd(s) && AanslagItem(s, 696) != 0; }
+
+void SchrijfKopVerhogingHeffingskorting() {
+    SchrijfKop1(TaalTekst("Berekening verhoging heffingskorting bij minstverdienende partner",
+                          "Calculation increase levy rebate for the partner with the lower income"));
+}
+
+void DrukVerhogingHeffingskortingIn(const TAanslagStand& s) {
+    using enum TAanslagBouw;
+    using N = TAanslagNa;
+    if (!Item502WijktAf(s.v, s.p)) return;
+    SchrijfKopVerhogingHeffingskorting();
+    static const TAanslagRegel Regels[] = {
+        {.Bouw = AanslagNLEN(Bedrag), .Bedrag = AanslagPost<496>,
+         .Label = [](const TAanslagStand& x) {
+             return TaalTekst("Algemene heffingskorting", "General levy rebate") +
+                    (AanslagItem(x, 498) == 1 ? VerhogingTariefToelichting(x, 481) : rt::AnsiString());
+         }},
+        {.Als = VerhogingOnderToetsniveau, .Bouw = AanslagNLEN(NietNul), .Bedrag = AanslagPost<513>,
+         .Label = [](const TAanslagStand& x) {
+             return TaalTekst("Arbeidskorting", "Labor levy rebate") + VerhogingTariefToelichting(x, 482);
+         }},
+        {.Als = VerhogingOnderToetsniveau, .Bouw = AanslagNLEN(NietNul), .Bedrag = AanslagPost<514>,
+         .Label = [](const TAanslagStand& x) {
+             return TaalTekst("Inkomensafhankelijke combinatiekorting", "Income-related combined levy rebate") +
+                    VerhogingTariefToelichting(x, 484);
+         }},
+        {.Als = VerhogingOnderToetsniveau, .Bouw = AanslagNLEN(NietNul), .Bedrag = AanslagPost<491>,
+         .Tekst = {"Levensloopverlofkorting", "Life-course savings scheme levy rebate"}, .Na = N::PlusStreep},
+        {.Als = VerhogingOnderToetsniveau, .Bouw = AanslagNLEN(Bedrag), .Bedrag = AanslagPost<501>,
+         .Tekst = {"Toetsniveau", "Reference level"}},
+        {.Bouw = AanslagNLEN(Bedrag), .Bedrag = AanslagPost<503>, .Tekst = {"Eigen heffingskorting ", "Own levy rebate"},
+         .Na = N::MinStreep},
+        {.Als = VerhogingBegrensd, .Bouw = AanslagNLEN(Bedrag), .Bedrag = AanslagPost<497>,
+         .Tekst = {"Heffingskorting kan maximaal worden verhoogd met", "Levy rebate can maximally be increased with "}},
+        {.Als = VerhogingArtikel89a, .Bouw = AanslagNLEN(Bedrag),
+         .Bedrag = [](const TAanslagStand& x) -> rt::Int64 { return T(x.v, x.p + 4, 501); },
+         .Tekst = {"Verhoging i.v.m. toepassing artikel 8.9a", "Increase  based on article 8.9a"}},
+        {.Als = VerhogingArtikel89a, .Bouw = AanslagNLEN(NietNul), .Bedrag = AanslagMinPost<697>,
+         .Tekst = {"Premies indien premieplicht zou gelden", "Calculated premiums if premiums were due"}},
+        {.Als = VerhogingWereldinkomen, .Bouw = AanslagNLEN(NietNul), .Kolom = 3, .Bedrag = AanslagPost<694>,
+         .Tekst = {"Inkomstenbelasting over wereldinkomen", "Income tax on of world income"}},
+        {.Als = VerhogingWereldinkomen, .Bouw = AanslagNLEN(NietNul), .Kolom = 3, .Bedrag = AanslagPost<602>,
+         .Tekst = {"Inkomstenbelasting", "Income tax"}, .Na = N::MinStreep},
+        {.Als = VerhogingWereldinkomen, .Bouw = AanslagNLEN(NietNul), .Bedrag = AanslagMinPost<696>,
+         .Tekst = {"Belastingverschil component wereldinkomen", "Tax difference because of world income"}},
+        {.Als = VerhogingBegrensd, .Bouw = AanslagNLEN(NietNul), .Bedrag = AanslagPost<506>,
+         .Tekst = {"Af i.v.m. geringe inkomensheffing meestverdiener", "Less because of maximization on tax partner"}},
+        {.Als = VerhogingBegrensd, .Bouw = AanslagNLEN(NietNul),
+         .Bedrag = [](const TAanslagStand& x) {
+             return static_cast<rt::Int64>(AanslagItem(x, 549)) + AanslagItem(x, 567);
+         },
+         .Tekst = {"Af i.v.m. aftrek elders belast", "Less because of double tax relief"}, .Na = N::MinStreep},
+        {.Bouw = AanslagNLEN(Bedrag), .Bedrag = AanslagPost<507>,
+         .Tekst = {"Verhoging gecombineerde heffingskorting", "Increase combined levy rebate"}, .Na = N::Streep},
+    };
+    DrukAanslagRegels(Regels, s);
+    EindeBlok();
+}
+
+// ---- preserved income
+
+void DrukTeConserverenInkomenIn(const TAanslagStand& s) {
+    using enum TAanslagBouw;
+    if (AanslagItem(s, 678) == 0) return;
+    static const TAanslagRegel Regels[] = {
+        {.Bouw = AanslagNLEN(Kop1), .Tekst = {"Te conserveren inkomen", "Preserved income"}},
+        {.Bouw = AanslagNLEN(Regel),
+         .Tekst = {"In verband met te conserveren inkomen zal een", "Due to the preserved income, a preservative tax "}},
+        {.Bouw = AanslagNLEN(Regel), .Tekst = {"conserverende aanslag worden opgelegd.", "assessment will be levied."}},
+        {.Bouw = AanslagNLEN(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<678>,
+         .Tekst = {"Te conserveren inkomen", "Preserved income"}},
+    };
+    DrukAanslagRegels(Regels, s);
+    EindeBlok();
+}
+
+// ---- care-cost refund
+
+// s.q is the entity of the computation: the person, or the couple (2) when it was computed jointly.
+rt::Int64 ZorgkostenPost(const TAanslagStand& s, int n) { return T(s.v, s.q, n); }
+
+void DrukZorgkostenBlok(TAanslagStand s) {
+    using enum TAanslagBouw;
+    using N = TAanslagNa;
+    if (AanslagItem(s, 773) == 0) return;
+    s.q = T(s.v, 3, 773) == 1 ? 2 : s.p;
+    constexpr TAanslagToets gezamenlijk = [](const TAanslagStand& x) { return x.q == 2; };
+    static const TAanslagRegel Regels[] = {
+        {.Bouw = AanslagNLEN(Kop1),
+         .Tekst = {"Tegemoetkoming uitgaven specifieke zorgkosten (verzilveringsregeling)",
+                   "Allowance expenses specific health care (cash out scheme)"}},
+        {.Als = gezamenlijk, .Bouw = AanslagNLEN(Regel), .Tekst = {"Gezamenlijke berekening", "Mutual calculation"}},
+        {.Bouw = AanslagNLEN(Bedrag), .Kolom = 3,
+         .Bedrag = [](const TAanslagStand& x) { return ZorgkostenPost(x, 774); },
+         .Tekst = {"Inkomensheffing zonder aftrek specifieke zorgkosten",
+                   "Income levy without deduction specific health care"}},
+        {.Bouw = AanslagNLEN(Bedrag), .Kolom = 3,
+         .Bedrag = [](const TAanslagStand& x) { return ZorgkostenPost(x, 775); },
+         .Tekst = {"Heffingskorting", "Levy rebate"}},
+        {.Bouw = AanslagNLEN(Bedrag),
+         .Bedrag = [](const TAanslagStand& x) -> rt::Int64 {
+             return Kleinste(T(x.v, x.q, 774), T(x.v, x.q, 775));
+         },
+         .Tekst = {"De laagste van beiden", "Minimum of these"}},
+        {.Bouw = AanslagNLEN(Nihil), .Bedrag = [](const TAanslagStand& x) { return ZorgkostenPost(x, 776); },
+         .Tekst = {"Inkomensheffing bij aftrek specifieke zorgkosten", "Income levy with deduction specific health care"},
+         .Na = N::MinStreep},
+        {.Bouw = AanslagNLEN(Bedrag), .Bedrag = [](const TAanslagStand& x) { return ZorgkostenPost(x, 773); },
+         .Tekst = {"Bedrag van de verzilveringsregeling", "Amount cash out scheme"}},
+        {.Als = gezamenlijk, .Bouw = AanslagNLEN(Leeg)},
+        {.Als = gezamenlijk, .Bouw = AanslagNLEN(Bedrag), .Bedrag = AanslagPost<773>,
+         .Tekst = {"Toegerekend bedrag van de verzilveringsregeling", "Attributed amount cash out scheme"}},
+        {.Bouw = AanslagNLEN(Streep)},
+    };
+    DrukAanslagRegels(Regels, s);
+    EindeBlok();
+}
+
+// ---- rate adjustment of the base-reducing deductions
+
+bool TariefEigenWoningGedeeld(const TAanslagStand& s) {
+    return AanslagItem(s, 138) > 0 && s.v == 1 && AanslagItem(s, 138) != T(s.v, 2, 138);
+}
+
+void DrukTariefsaanpassingBlok(const TAanslagStand& s) {
+    using enum TAanslagBouw;
+    using N = TAanslagNa;
+    if (AanslagItem(s, 629) <= 0) return;
+    static const TAanslagRegel Regels[] = {
+        {.Bouw = AanslagNLEN(Kop1),
+         .Tekst = {"Berekening tariefsaanpassing grondslagverminderende posten", "Rate adaptation applied deductions"}},
+        {.Als = TariefEigenWoningGedeeld, .Bouw = AanslagNLEN(Bedrag), .Kolom = 2,
+         .Bedrag = [](const TAanslagStand& x) -> rt::Int64 { return T(x.v, 2, 138); },
+         .Tekst = {"Rente en kosten eigen woning", "Costs with respect to home ownership"}},
+        {.Als = TariefEigenWoningGedeeld, .Bouw = AanslagNLEN(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<138>,
+         .Tekst = {"Aandeel in aftrek eigen woning", "Costs with respect to home ownership allocated to you"}},
+        {.Als = [](const TAanslagStand& x) { return AanslagItem(x, 138) > 0 && !TariefEigenWoningGedeeld(x); },
+         .Bouw = AanslagNLEN(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<138>,
+         .Tekst = {"In aftrek gebrachte hypotheekrente eigen woning", "Costs with respect to home ownership"}},
+        {.Bouw = AanslagNLEN(NietNul), .Kolom = 3, .Bedrag = AanslagPost<29>,
+         .Tekst = {"In aftrek gebrachte ondernemersaftrek", "Tax facility for self-employed persons"}},
+        {.Bouw = AanslagNLEN(NietNul), .Kolom = 3,
+         .Bedrag = [](const TAanslagStand& x) -> rt::Int64 { return NietNegatief(AanslagItem(x, 30)); },
+         .Tekst = {"In aftrek gebrachte MKB-winstvrijstelling", "Profit exemption small or medium sized companies"}},
+        {.Bouw = AanslagNLEN(NietNul), .Kolom = 3,
+         .Bedrag = [](const TAanslagStand& x) -> rt::Int64 { return NietNegatief(AanslagItem(x, 60)); },
+         .Tekst = {"In aftrek gebrachte terbeschikkingsvrijstelling", "Exemption proceeds from making assets"}},
+        {.Bouw = AanslagNLEN(NietNul), .Kolom = 3, .Bedrag = AanslagPost<425>,
+         .Tekst = {"In aftrek gebrachte persoonsgebonden aftrek", "Person-related deductions"}, .Na = N::PlusStreep},
+        {.Bouw = AanslagNLEN(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<628>,
+         .Tekst = {"A Totaal aftrek grondslagverminderende posten", "A Total applied deductions"}},
+        {.Bouw = AanslagNLEN(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<430>,
+         .Tekst = {"Belastbaar inkomen box 1", "Taxable income box 1"}},
+        {.Bouw = AanslagNL(PlusStreep), .Kolom = 3},
+        {.Bouw = AanslagNL(Bedrag), .Kolom = 3,
+         .Bedrag = [](const TAanslagStand& x) {
+             return static_cast<rt::Int64>(AanslagItem(x, 430)) + AanslagItem(x, 628);
+         },
+         .Tekst = {"Inkomen zonder aftrek grondslagverminderende posten"}},
+        // Dutch subtracts the threshold, English adds it negated.
+        {.Bouw = AanslagNL(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<630>,
+         .Tekst = {"Af: Grens waarboven tariefsaanpassing geldt"}, .Na = N::MinStreep},
+        {.Bouw = AanslagEN(Bedrag), .Kolom = 3, .Bedrag = AanslagMinPost<630>,
+         .Tekst = {"", "Threshold above which applicable"}, .Na = N::PlusStreep},
+        {.Bouw = AanslagNLEN(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<631>,
+         .Tekst = {"B Maximaal bedrag waarvoor tariefsaanpassing geldt", "B Max amount for rate adaptation"},
+         .Na = N::Leeg},
+        {.Bouw = AanslagNLEN(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<622>,
+         .Tekst = {"C Het minimum van deze bedragen (A en B)", "C The lower of the two (A and B)"}},
+        {.Bouw = AanslagNLEN(Bedrag), .Bedrag = AanslagPost<629>,
+         .Label = [](const TAanslagStand&) {
+             return TaalTekst("Tariefsaanpassing grondslagverminderende posten (C x ",
+                              "Rate adaptation for applied deductions (C x ") +
+                    AftrekbeperkingPercentageTekst() + ")";
+         },
+         .Na = N::Streep},
+    };
+    DrukAanslagRegels(Regels, s);
+    EindeBlok();
+}
+
+// ---- expiring substantial-interest loss (Dutch only)
+
+void DrukAflopendVerliesBlok(const TAanslagStand& s) {
+    using enum TAanslagBouw;
+    if (AanslagItem(s, 606) <= 0) return;
+    static const TAanslagRegel Regels[] = {
+        {.Bouw = AanslagNL(Kop1), .Tekst = {"Verrekening aflopend AB-verlies"}},
+        {.Bouw = AanslagNL(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<194>,
+         .Tekst = {"Aflopend verlies uit aanmerkelijk belang"}},
+        {.Bouw = AanslagNL(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<610>,
+         .Label = [](const TAanslagStand&) { return "Belastingkorting van " + Box2TariefTekst(); }},
+        {.Bouw = AanslagNL(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<605>,
+         .Tekst = {"In deze aangifte maximaal verrekenbaar"}},
+        {.Bouw = AanslagNL(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<615>,
+         .Tekst = {"In latere jaren te verrekenen aflopend AB-verlies"}},
+        {.Bouw = AanslagNL(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<600>,
+         .Tekst = {"In latere jaren verrekenbare belastingkorting"}},
+    };
+    // The block is opened for a positive credit and closed also when it stays empty.
+    if (AanslagItem(s, 605) == AanslagItem(s, 606)) DrukAanslagRegels(Regels, s);
+    EindeBlok();
+}
+
+// ---- correction for income at a deviating rate
+
+void DrukAfwijkendTariefBlok(const TAanslagStand& s) {
+    using enum TAanslagBouw;
+    if (AanslagItem(s, 509) == 0) return;
+    static const TAanslagRegel Regels[] = {
+        {.Bouw = AanslagNLEN(Bedrag), .Kolom = 2, .Bedrag = AanslagPost<518>,
+         .Tekst = {"Inkomsten belast met afwijkend tarief", "Income taxed with a lower rate"}},
+        {.Bouw = AanslagNLEN(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<508>,
+         .Tekst = {"Belastingdruk hierover", "Tax calculated on this income"}},
+        {.Bouw = AanslagNLEN(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<520>,
+         .Tekst = {"Maximale belastingdruk", "Maximal tax"}, .Na = TAanslagNa::MinStreep},
+        {.Bouw = AanslagNLEN(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<509>,
+         .Tekst = {"Correctie i.v.m. afwijkend tarief", "Correction because of lower tax rate"}},
+    };
+    DrukAanslagRegels(Regels, s);
+    EindeBlok();
+}
+
+// ---- premium parts of the levy rebate (read from the person's second result block, entity p + 4)
+
+void DrukPremiedelenIn(const TAanslagStand& s) {
+    using enum TAanslagBouw;
+    using N = TAanslagNa;
+    if (AanslagItem(s, 507) == 0 || AanslagItem(s, 682) != 1 || AanslagItem(s, 665) != 1) return;
+    static const TAanslagRegel Regels[] = {
+        {.Bouw = AanslagNLEN(Kop1),
+         .Tekst = {"Premiedelen heffingskorting i.v.m. artikel 8.9a", "Premium part levy rebate based on article 8.9a"}},
+        {.Als = [](const TAanslagStand& x) {
+             return AanslagItem(x, 496) != AanslagItem(x, 481) ||
+                    static_cast<rt::Int64>(AanslagItem(x, 513)) + AanslagItem(x, 514) != 0;
+         },
+         .Bouw = AanslagNLEN(Regel),
+         .Tekst = {"(Verminderd ex. artikel 8.9 lid 1)", "(Reduced in connection with art. 8.9 - 1)"}},
+        {.Bouw = AanslagNLEN(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<496>,
+         .Tekst = {"Algemene heffingskorting", "General levy rebate"}},
+        {.Bouw = AanslagNLEN(NietNul), .Kolom = 3, .Bedrag = AanslagPost<513>,
+         .Tekst = {"Arbeidskorting", "Labor levy rebate"}},
+        {.Bouw = AanslagNLEN(NietNul), .Kolom = 3, .Bedrag = AanslagPost<514>,
+         .Tekst = {"Inkomensafhankelijke combinatiekorting", "Income-related combined levy rebate"}},
+        {.Bouw = AanslagNLEN(NietNul), .Kolom = 3, .Bedrag = AanslagPost<491>,
+         .Tekst = {"Levensloopverlofkorting", "Life-course savings scheme levy rebate"}, .Na = N::PlusStreep},
+        {.Bouw = AanslagNLEN(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<501>,
+         .Tekst = {"Minimale heffingskorting premiedeel", "Minimum levy rebate premium part"}},
+        {.Bouw = AanslagNLEN(Bedrag), .Kolom = 3,
+         .Bedrag = [](const TAanslagStand& x) -> rt::Int64 { return T(x.v, x.q, 501); },
+         .Tekst = {"Minimale heffingskorting IB-deel", "Minimum levy rebate personal income tax part"}},
+    };
+    DrukAanslagRegels(Regels, {s.v, s.p + 4, s.Taal, s.p});
+    EindeBlok();
+}
+
+}  // namespace
+
+void DrukVerhogingHeffingskorting(int v, int p) {
+    DrukVerhogingHeffingskortingIn({v, Pers(p), TaalEngels ? atEngels : atNederlands});
+}
+
+void DrukTeConserverenInkomen(int v, int p) {
+    DrukTeConserverenInkomenIn({v, Pers(p), TaalEngels ? atEngels : atNederlands});
+}
+
+void DrukPremiedelenHeffingskorting(int v, int p) {
+    DrukPremiedelenIn({v, Pers(p), TaalEngels ? atEngels : atNederlands});
+}
+
+void DrukBelastingVervolg(const TAanslagStand& s) {
+    const bool nl = s.Taal == atNederlands;
+    DrukVerhogingHeffingskorting(s.v, s.p);
+    DrukTeConserverenInkomen(s.v, s.p);
+    DrukZorgkostenBlok(s);
+    DrukTariefsaanpassingBlok(s);
+    if (nl) DrukAflopendVerliesBlok(s);
+    DrukAfwijkendTariefBlok(s);
+    DrukPremiedelenHeffingskorting(s.v, s.p);
+    if (nl)
+        DrukPremieInkomen(s.v, s.p);
+    else
+        DrukPremieInkomenEngels(s.v, s.p);
+    if (nl && PersoonsCode(s.p, 12096) == "j") DrukHeffingskortingToelichting(s.v, s.p);
+    DrukAftrekEldersOnroerend(s.v, s.p);
+    if (nl && !Box3Markering(s.v, s.p).empty()) DrukSchaduwberekeningBox3(s.v, s.p);
+}
+
+// The sections that combine values; built with their own figures.
+void DrukPremieInkomen(int, int) {}
+void DrukPremieInkomenEngels(int, int) {}
+void DrukAftrekEldersOnroerend(int, int) {}
+void DrukSchaduwberekeningBox3(int, int) {}

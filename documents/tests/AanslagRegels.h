@@ -4,7 +4,7 @@
 // ("+ ---------@3" a plus rule at Kolom3, "~~~~~~~~~~~@4" a rule), blanks of the label run together; the
 // currency sign is left out. A label longer than its column pushes the amount out of it: such an amount
 // stays without a column mark.
-// Blank lines are kept as "" when asked, for the tests of blank lines.
+// Blank lines after the first printed line are kept as "" when asked, for the tests of blank lines.
 #include <string>
 #include <vector>
 
@@ -53,7 +53,7 @@ inline std::vector<std::string> AanslagOpname(const TAfdrukOpname& op, bool MetL
     std::vector<std::string> uit;
     for (const rt::AnsiString& r : alle) {
         const std::string t = AanslagRegelKort(afdrukgolden::ZonderCodes(r), AfdrukEngine());
-        if (!t.empty() || MetLeeg) uit.push_back(t);
+        if (!t.empty() || (MetLeeg && !uit.empty())) uit.push_back(t);
     }
     return uit;
 }

@@ -629,6 +629,182 @@ TEST_F(BelastingTest, RebatesThatDoNotFitStartTheNextPageUnderTheCombinedLevy) {
     EXPECT_EQ(ruim.Paginas.size(), 1u);
 }
 
+// ---- follow-up sections of the tax section
+
+class VervolgTest : public AanslagTest {
+protected:
+    static Regels Vervolg(int v, TAanslagTaal Taal, bool MetLeeg = false) {
+        if (Taal == atEngels) EngelsAan();
+        Regels r = AanslagRegels([v, Taal] { DrukBelastingVervolg({v, 0, Taal}); }, MetLeeg);
+        if (Taal == atEngels) EngelsUit();
+        return r;
+    }
+};
+
+TEST_F(VervolgTest, IncreaseOfTheLevyRebate) {
+    // Item 502 differs from item 507: the increase is explained.
+    T(0, 0, 450) = 1;
+    T(0, 0, 502) = 100;
+    T(0, 0, 507) = 800;
+    T(0, 0, 496) = 1000;
+    T(0, 0, 498) = 1;
+    T(0, 0, 481) = 12345;
+    T(0, 0, 501) = 1500;
+    T(0, 0, 513) = 300;
+    T(0, 0, 482) = 2000;
+    T(0, 0, 503) = 1300;
+    T(0, 0, 497) = 800;
+    EXPECT_EQ(Vervolg(0, atNederlands),
+              (Regels{"Berekening verhoging heffingskorting bij minstverdienende partner",
+                      "Algemene heffingskorting (20,00% van \x80 12.345) 1.000@4",
+                      "Arbeidskorting (20,00% van \x80 2.000) 300@4", Plus + "@4", "Toetsniveau 1.500@4",
+                      "Eigen heffingskorting 1.300@4", Min + "@4", "Verhoging gecombineerde heffingskorting 800@4",
+                      Streep + "@4"}));
+    const Regels en = Vervolg(0, atEngels);
+    ASSERT_GE(en.size(), 3u);
+    EXPECT_EQ(en[0], "Calculation increase levy rebate for the partner with the lower income");
+    EXPECT_EQ(en[1], "General levy rebate (20.00% of \x80 12,345) 1,000@4");
+    EXPECT_EQ(en[2], "Labor levy rebate (20.00% of \x80 2,000) 300@4");
+    // Not below the reference level: rows 2 to 5 are left out, the reference level too.
+    T(0, 0, 501) = 1000;
+    T(0, 0, 498) = 0;
+    EXPECT_EQ(Vervolg(0, atNederlands),
+              (Regels{"Berekening verhoging heffingskorting bij minstverdienende partner",
+                      "Algemene heffingskorting 1.000@4", "Eigen heffingskorting 1.300@4", Min + "@4",
+                      "Verhoging gecombineerde heffingskorting 800@4", Streep + "@4"}));
+    // A limited increase with article 8.9a; no world-income lines without item 696.
+    T(0, 0, 497) = 1000;
+    T(0, 0, 689) = 1;
+    T(0, 0, 682) = 1;
+    T(0, 4, 501) = 600;
+    T(0, 0, 697) = 50;
+    T(0, 0, 506) = 100;
+    T(0, 0, 549) = 50;
+    T(0, 0, 567) = 50;
+    EXPECT_EQ(Vervolg(0, atNederlands),
+              (Regels{"Berekening verhoging heffingskorting bij minstverdienende partner",
+                      "Algemene heffingskorting 1.000@4", "Eigen heffingskorting 1.300@4", Min + "@4",
+                      "Heffingskorting kan maximaal worden verhoogd met 1.000@4",
+                      "Verhoging i.v.m. toepassing artikel 8.9a 600@4", "Premies indien premieplicht zou gelden -50@4",
+                      "Af i.v.m. geringe inkomensheffing meestverdiener 100@4", "Af i.v.m. aftrek elders belast 100@4",
+                      Min + "@4", "Verhoging gecombineerde heffingskorting 800@4", Streep + "@4"}));
+    // Item 502 equal to item 507: nothing.
+    T(0, 0, 502) = 800;
+    EXPECT_TRUE(Vervolg(0, atNederlands).empty());
+}
+
+TEST_F(VervolgTest, PreservedIncome) {
+    T(0, 0, 678) = 5000;
+    EXPECT_EQ(Vervolg(0, atNederlands),
+              (Regels{"Te conserveren inkomen", "In verband met te conserveren inkomen zal een",
+                      "conserverende aanslag worden opgelegd.", "Te conserveren inkomen 5.000@3"}));
+    EXPECT_EQ(Vervolg(0, atEngels), (Regels{"Preserved income", "Due to the preserved income, a preservative tax",
+                                            "assessment will be levied.", "Preserved income 5,000@3"}));
+}
+
+TEST_F(VervolgTest, CareCostRefundAloneOrJoint) {
+    T(0, 0, 773) = 150;
+    T(0, 3, 773) = 1;
+    T(0, 2, 774) = 400;
+    T(0, 2, 775) = 300;
+    T(0, 2, 776) = 100;
+    T(0, 2, 773) = 300;
+    EXPECT_EQ(Vervolg(0, atNederlands, true),
+              (Regels{"Tegemoetkoming uitgaven specifieke zorgkosten (verzilveringsregeling)", "",
+                      "Gezamenlijke berekening", "Inkomensheffing zonder aftrek specifieke zorgkosten 400@3",
+                      "Heffingskorting 300@3", "De laagste van beiden 300@4",
+                      "Inkomensheffing bij aftrek specifieke zorgkosten 100@4", Min + "@4",
+                      "Bedrag van de verzilveringsregeling 300@4", "",
+                      "Toegerekend bedrag van de verzilveringsregeling 150@4", Streep + "@4"}));
+    // Entity 3's item 2: the person's own figures.
+    T(0, 3, 773) = 2;
+    T(0, 0, 774) = 200;
+    T(0, 0, 775) = 180;
+    T(0, 0, 776) = 20;
+    EXPECT_EQ(Vervolg(0, atEngels),
+              (Regels{"Allowance expenses specific health care (cash out scheme)",
+                      "Income levy without deduction specific health care 200@3", "Levy rebate 180@3",
+                      "Minimum of these 180@4", "Income levy with deduction specific health care 20@4", Min + "@4",
+                      "Amount cash out scheme 150@4", Streep + "@4"}));
+}
+
+TEST_F(VervolgTest, RateAdjustmentWithDifferingHomeCosts) {
+    const struct {
+        int item;
+        Int32 waarde;
+    } waarden[] = {{629, 350}, {138, 6000}, {30, -5}, {628, 6000}, {430, 80000}, {630, 68507}, {631, 17493}, {622, 6000}};
+    for (const auto& w : waarden) T(1, 0, w.item) = w.waarde;
+    T(1, 2, 138) = 12000;
+    BerekeningsVariant[0] = 1;
+    EXPECT_EQ(Vervolg(1, atNederlands, true),
+              (Regels{"Berekening tariefsaanpassing grondslagverminderende posten", "",
+                      "Rente en kosten eigen woning 12.000@2", "Aandeel in aftrek eigen woning 6.000@3", Plus + "@3",
+                      "A Totaal aftrek grondslagverminderende posten 6.000@3", "Belastbaar inkomen box 1 80.000@3",
+                      Plus + "@3", "Inkomen zonder aftrek grondslagverminderende posten 86.000@3",
+                      "Af: Grens waarboven tariefsaanpassing geldt 68.507@3", Min + "@3",
+                      "B Maximaal bedrag waarvoor tariefsaanpassing geldt 17.493@3", "",
+                      "C Het minimum van deze bedragen (A en B) 6.000@3",
+                      "Tariefsaanpassing grondslagverminderende posten (C x 3,50%) 350@4", Streep + "@4"}));
+    const Regels en = Vervolg(1, atEngels);
+    EXPECT_TRUE(Heeft(en, "Costs with respect to home ownership allocated to you 6,000@3"));
+    EXPECT_TRUE(Heeft(en, "Threshold above which applicable -68,507@3"));
+    EXPECT_EQ(en[Waar(en, "Threshold above which applicable -68,507@3") + 1], Plus + "@3");
+    EXPECT_FALSE(Bevat(en, "86,000"));
+    EXPECT_TRUE(Heeft(en, "Rate adaptation for applied deductions (C x 3.50%) 350@4"));
+    // The same home costs as the couple: one line.
+    T(1, 2, 138) = 6000;
+    const Regels nl = Vervolg(1, atNederlands);
+    EXPECT_EQ(nl[1], "In aftrek gebrachte hypotheekrente eigen woning 6.000@3");
+    EXPECT_FALSE(Bevat(nl, "Rente en kosten eigen woning"));
+}
+
+TEST_F(VervolgTest, ExpiringLossDeviatingRateAndPremiumParts) {
+    T(0, 0, 606) = 500;
+    T(0, 0, 605) = 500;
+    T(0, 0, 194) = 3000;
+    T(0, 0, 610) = 787;
+    T(0, 0, 615) = 1095;
+    T(0, 0, 600) = 287;
+    EXPECT_EQ(Vervolg(0, atNederlands),
+              (Regels{"Verrekening aflopend AB-verlies", "Aflopend verlies uit aanmerkelijk belang 3.000@3",
+                      "Belastingkorting van 26,25% 787@3", "In deze aangifte maximaal verrekenbaar 500@3",
+                      "In latere jaren te verrekenen aflopend AB-verlies 1.095@3",
+                      "In latere jaren verrekenbare belastingkorting 287@3"}));
+    EXPECT_TRUE(Vervolg(0, atEngels).empty());
+    // Item 605 differing from item 606: the block stays empty.
+    T(0, 0, 605) = 400;
+    EXPECT_TRUE(Vervolg(0, atNederlands).empty());
+    T(0, 0, 606) = 0;
+    // The deviating rate, without a heading.
+    T(0, 0, 509) = 200;
+    T(0, 0, 518) = 10000;
+    T(0, 0, 508) = 3735;
+    T(0, 0, 520) = 3535;
+    EXPECT_EQ(Vervolg(0, atNederlands),
+              (Regels{"Inkomsten belast met afwijkend tarief 10.000@2", "Belastingdruk hierover 3.735@3",
+                      "Maximale belastingdruk 3.535@3", Min + "@3", "Correctie i.v.m. afwijkend tarief 200@3"}));
+    EXPECT_EQ(Vervolg(0, atEngels)[0], "Income taxed with a lower rate 10,000@2");
+    T(0, 0, 509) = 0;
+    // The premium parts from the second result block, the last line from the person's own.
+    T(0, 0, 507) = 800;
+    T(0, 0, 682) = 1;
+    T(0, 0, 665) = 1;
+    T(0, 4, 496) = 900;
+    T(0, 4, 481) = 1000;
+    T(0, 4, 501) = 400;
+    T(0, 0, 501) = 1100;
+    EXPECT_EQ(Vervolg(0, atNederlands),
+              (Regels{"Premiedelen heffingskorting i.v.m. artikel 8.9a", "(Verminderd ex. artikel 8.9 lid 1)",
+                      "Algemene heffingskorting 900@3", Plus + "@3", "Minimale heffingskorting premiedeel 400@3",
+                      "Minimale heffingskorting IB-deel 1.100@3"}));
+    T(0, 4, 481) = 900;
+    EXPECT_EQ(Vervolg(0, atEngels),
+              (Regels{"Premium part levy rebate based on article 8.9a", "General levy rebate 900@3", Plus + "@3",
+                      "Minimum levy rebate premium part 400@3", "Minimum levy rebate personal income tax part 1,100@3"}));
+    T(0, 0, 665) = 0;
+    EXPECT_TRUE(Vervolg(0, atNederlands).empty());
+}
+
 // ---- the parts through the dispatch
 
 class AanslagDispatch : public AanslagTest {

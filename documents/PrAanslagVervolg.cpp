@@ -1,6 +1,10 @@
 #include "documents/PrAanslag.h"
 
+#include <algorithm>
+
 #include "calculation/Namenkaart.h"
+#include "calculation/Rekentabbladen.h"
+#include "foundation/ExtFunc.h"
 #include "documents/Documentnamen.h"
 #include "foundation/Getallen.h"
 #include "print/AfdrukEngine.h"
@@ -281,6 +285,151 @@ void DrukPremiedelenIn(const TAanslagStand& s) {
     EindeBlok();
 }
 
+// ---- premium income with deviating liability
+
+const TPeriodeblok& PremieplichtVan(const TAanslagStand& s) { return Premieplichtrecord[static_cast<size_t>(s.p)]; }
+rt::Int64 PremieDagenAow(const TAanslagStand& s) { return PremieplichtVan(s).Dagen1; }
+rt::Int64 PremieDagenWlz(const TAanslagStand& s) { return PremieplichtVan(s).Dagen2; }
+bool PremieDeelsAowPlichtig(const TAanslagStand& s) {
+    const rt::Int32 o = PremieplichtVan(s).DagenVoorAow;
+    return o > 0 && o < PremieplichtVan(s).Dagen1;
+}
+bool PremieAowAnders(const TAanslagStand& s) { return PremieDagenAow(s) != PremieDagenWlz(s); }
+bool PremieMetCorrectie(const TAanslagStand& s) {
+    return static_cast<rt::Int64>(AanslagItem(s, 681)) + AanslagItem(s, 608) != 0;
+}
+
+// " (0101-3006)": the period of a ddmm-ddmm text; another text gives empty halves.
+rt::AnsiString PremiePeriodeTekst(std::string_view Periode) {
+    rt::AnsiString van, tot;
+    SplitsPeriode(Periode, van, tot);
+    return " (" + van + "-" + tot + ")";
+}
+
+// The first-bracket limit of the person, with the thousands separators of the print notation.
+rt::AnsiString PremieGrensTekst(const TAanslagStand& s) {
+    return TrimLinks(IntMetPunten(GrensEersteSchijf(Geboortegroep[static_cast<size_t>(s.p)]), 12));
+}
+
+rt::AnsiString PremiePercentage(double x) { return AanslagGetalTekst(4, 2, x); }
+
+void DrukPremieInkomenIn(const TAanslagStand& s) {
+    using enum TAanslagBouw;
+    if (AanslagItem(s, 683) == 1) return;
+    if (!(AanslagItem(s, 683) == 2 || AanslagItem(s, 684) == 2 || PremieMetCorrectie(s) || PremieDeelsAowPlichtig(s)))
+        return;
+    constexpr TAanslagToets correctieOfEngels = [](const TAanslagStand& x) {
+        return x.Taal == atEngels || PremieMetCorrectie(x);
+    };
+    static const TAanslagRegel Regels[] = {
+        {.Bouw = AanslagNLEN(Kop1),
+         .Tekst = {"Berekening premie-inkomen/percentages bij afwijkende premieplicht",
+                   "Calculation of national insurance premium income in case of deviating insurance"}},
+        {.Bouw = AanslagNLEN(Regel), .Label = [](const TAanslagStand& x) {
+             return TaalTekst("Aantal dagen Aow/Anw-plicht   _: ", "Number of days Aow/Anw duty   _: ") +
+                    IntNaarStr(PremieplichtVan(x).Dagen1) + PremiePeriodeTekst(PremieplichtVan(x).Periode1);
+         }},
+        {.Als = PremieDeelsAowPlichtig, .Bouw = AanslagNL(Regel), .Label = [](const TAanslagStand& x) {
+             return "Waarvan dagen Aow-plicht      _: " + IntNaarStr(PremieplichtVan(x).DagenVoorAow);
+         }},
+        {.Bouw = AanslagNLEN(Regel), .Label = [](const TAanslagStand& x) {
+             return TaalTekst("Aantal dagen Wlz/Zvw-plicht   _: ", "Number of days Wlz/Zvw duty   _: ") +
+                    IntNaarStr(PremieplichtVan(x).Dagen2) + PremiePeriodeTekst(PremieplichtVan(x).Periode2);
+         }},
+        // English names the partial AOW liability after the Wlz/Zvw days.
+        {.Als = PremieDeelsAowPlichtig, .Bouw = AanslagEN(Regel), .Label = [](const TAanslagStand& x) {
+             return "Of which days of Aow-duty     _: " + IntNaarStr(PremieplichtVan(x).DagenVoorAow);
+         }},
+        {.Als = [](const TAanslagStand& x) {
+             return std::max(PremieDagenAow(x), PremieDagenWlz(x)) < PremieplichtVan(x).DagenTotaal;
+         },
+         .Bouw = AanslagNLEN(Regel), .Label = [](const TAanslagStand& x) {
+             return TaalTekst("Aantal dagen premieplichtig   _: ", "Number of days (total period) _: ") +
+                    IntNaarStr(PremieplichtVan(x).DagenTotaal);
+         }},
+        {.Bouw = AanslagNLEN(Regel), .Label = [](const TAanslagStand& x) {
+             const TPremiePercentages& pc = Premiepercentages[static_cast<size_t>(x.p)];
+             return TaalTekst("Premiepercentages: AOW ", "Percentages: AOW ") + PremiePercentage(pc.Aow) + "% Anw " +
+                    PremiePercentage(pc.Anw) + "%  Wlz " + PremiePercentage(pc.Wlz) + TaalTekst("% Totaal ", "% Total ") +
+                    PremiePercentage(pc.Som) + "%";
+         }},
+        {.Als = correctieOfEngels, .Bouw = AanslagNLEN(Nihil), .Kolom = 3, .Bedrag = AanslagPost<677>,
+         .Tekst = {"Premie-inkomen uit werk en woning", "Premium income from employment and home ownership"}},
+        {.Als = correctieOfEngels, .Bouw = AanslagNLEN(NietNul), .Kolom = 3, .Bedrag = AanslagMinPost<681>,
+         .Tekst = {"Correctie inkomen tijdens periode premieplicht", "Correction income during period of premium duty"}},
+        {.Als = correctieOfEngels, .Bouw = AanslagNLEN(NietNul), .Kolom = 3, .Bedrag = AanslagPost<608>,
+         .Tekst = {"Vrijgesteld inkomen met premieplicht", "Tax exempted income international organisation"}},
+        {.Als = PremieMetCorrectie, .Bouw = AanslagNLEN(PlusStreep), .Kolom = 3},
+        {.Bouw = AanslagNLEN(Nihil), .Kolom = 3, .Bedrag = AanslagPost<676>, .Tekst = {"Premie-inkomen", "Premium income"}},
+        {.Als = AanslagPostNietNul<680>, .Bouw = AanslagNLEN(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<680>,
+         .Tekst = {"Correctie inkomen in periode zonder premieplicht", "Income during period without premium duty"},
+         .Na = TAanslagNa::MinStreep},
+        {.Als = AanslagPostNietNul<680>, .Bouw = AanslagNLEN(Nihil), .Kolom = 3, .Bedrag = AanslagPost<712>,
+         .Tekst = {"Premie-inkomen tijdens periode met premieplicht", "Premium income during period of premium duty"}},
+        {.Als = PremieAowAnders, .Bouw = AanslagNLEN(Regel), .Tekst = {"Aow/Anw-inkomen", "Aow/Anw income"}},
+        {.Bouw = AanslagNLEN(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<698>, .Label = [](const TAanslagStand& x) {
+             return TaalTekst("Maximaal premie-inkomen (= ", "Maximum premium income (= ") + PremieGrensTekst(x) + " x " +
+                    IntNaarStr(PremieplichtVan(x).Dagen1) + "/360) ";
+         }},
+        {.Bouw = AanslagEN(Leeg)},
+        {.Bouw = {Nihil, Geen, Geen}, .Bedrag = AanslagPost<687>,
+         .Tekst = {"Toe te passen premie-inkomen (laagste van de twee)"}},
+        {.Bouw = AanslagEN(Nihil), .Kolom = 3, .Bedrag = AanslagPost<687>, .Tekst = {"", "The lower of the two"}},
+        {.Als = PremieAowAnders, .Bouw = AanslagEN(Leeg)},
+        {.Als = PremieAowAnders, .Bouw = AanslagNLEN(Regel), .Tekst = {"Wlz-inkomen", "Wlz income"}},
+        {.Als = PremieAowAnders, .Bouw = AanslagNLEN(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<699>,
+         .Label = [](const TAanslagStand& x) {
+             return TaalTekst("Maximaal jaarpremie-inkomen (= ", "Maximum premium income  (=") + PremieGrensTekst(x) +
+                    " x " + IntNaarStr(PremieplichtVan(x).Dagen2) + "/360) ";
+         }},
+        {.Als = PremieAowAnders, .Bouw = AanslagEN(Leeg)},
+        {.Als = PremieAowAnders, .Bouw = AanslagNL(Nihil), .Bedrag = AanslagPost<675>,
+         .Tekst = {"Toe te passen premie-inkomen (laagste van de twee)"}},
+        {.Als = PremieAowAnders, .Bouw = AanslagEN(Nihil), .Kolom = 3, .Bedrag = AanslagPost<675>,
+         .Tekst = {"", "The lower of the two"}},
+    };
+    DrukAanslagRegels(Regels, s);
+    EindeBlok();
+}
+
+// ---- relief for foreign immovable property in box 3
+
+// The entity of the base and of a Dutch period's figures: the person's or the couple's, four further for a
+// return with a Dutch and a foreign period.
+int OnroerendEntiteit(const TAanslagStand& s) { return KiesEntiteit(s.v, s.p); }
+int OnroerendPeriode(const TAanslagStand& s) { return IsMBiljet[static_cast<size_t>(s.p)] ? 4 : 0; }
+
+void DrukAftrekEldersOnroerendIn(const TAanslagStand& s) {
+    using enum TAanslagBouw;
+    if (AanslagItem(s, 548) <= 0) return;
+    static const TAanslagRegel Regels[] = {
+        {.Bouw = AanslagNLEN(Kop1),
+         .Tekst = {"Berekening aftrek elders belaste onroerende zaken box 3",
+                   "Calculation of double tax relief box 3 immovable property"}},
+        {.Bouw = AanslagNLEN(Bedrag), .Kolom = 2,
+         .Bedrag = [](const TAanslagStand& x) -> rt::Int64 { return T(x.v, OnroerendEntiteit(x), 533); },
+         .Tekst = {"A Onroerende zaken in het buitenland", "A Immovable property abroad"}},
+        {.Bouw = AanslagNLEN(Bedrag), .Kolom = 2,
+         .Bedrag = [](const TAanslagStand& x) -> rt::Int64 {
+             return T(x.v, OnroerendEntiteit(x) + OnroerendPeriode(x), 279);
+         },
+         .Tekst = {"B Grondslag sparen en beleggen ", "B Basis of the return"}},
+        {.Bouw = AanslagNLEN(Bedrag), .Kolom = 2,
+         .Bedrag = [](const TAanslagStand& x) -> rt::Int64 { return T(x.v, x.p + OnroerendPeriode(x), 280); },
+         .Tekst = {"C Voordeel sparen en beleggen", "C Income from savings and investments"}},
+        {.Bouw = AanslagNLEN(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<245>,
+         .Tekst = {"D Voordeel over elders belast bezit (A/B) X C", "D Income on property abroad (A/B) X C"}},
+        {.Bouw = AanslagNLEN(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<537>,
+         .Tekst = {"E Belastbaar inkomen box 3 (noemerinkomen) ", "E taxable income box 3"}},
+        {.Bouw = AanslagNLEN(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<621>,
+         .Tekst = {"F Inkomstenbelasting", "F Income tax"}},
+        {.Bouw = AanslagNLEN(Bedrag), .Bedrag = AanslagPost<548>,
+         .Tekst = {"Aftrek elders belast onroerende zaken: (D/E) X F", "Double tax releaf bo3 immovable property"}},
+    };
+    DrukAanslagRegels(Regels, s);
+    EindeBlok();
+}
+
 }  // namespace
 
 void DrukVerhogingHeffingskorting(int v, int p) {
@@ -313,8 +462,50 @@ void DrukBelastingVervolg(const TAanslagStand& s) {
     if (nl && !Box3Markering(s.v, s.p).empty()) DrukSchaduwberekeningBox3(s.v, s.p);
 }
 
-// The sections that combine values; built with their own figures.
-void DrukPremieInkomen(int, int) {}
-void DrukPremieInkomenEngels(int, int) {}
-void DrukAftrekEldersOnroerend(int, int) {}
-void DrukSchaduwberekeningBox3(int, int) {}
+void DrukPremieInkomen(int v, int p) { DrukPremieInkomenIn({v, Pers(p), atNederlands}); }
+void DrukPremieInkomenEngels(int v, int p) { DrukPremieInkomenIn({v, Pers(p), atEngels}); }
+
+void DrukAftrekEldersOnroerend(int v, int p) {
+    DrukAftrekEldersOnroerendIn({v, Pers(p), TaalEngels ? atEngels : atNederlands});
+}
+
+void DrukSchaduwberekeningBox3(int v, int p) {
+    p = Pers(p);
+    SchrijfKop1("* Voordeel uit sparen en beleggen n.a.v. uitspraak Hoge Raad van 24 december 2021");
+    SchrijfRegel("Schaduwberekening voorlopige interpretatie Halvert");
+    SchrijfRegel("op basis van ingevuld behaald rendement box 3 en uitspraak Hoge Raad");
+    // The entered yield, of the couple in the qualifying variant.
+    rt::Int64 r = PersoonsItem(0, 6156);
+    if (v == 1) r += PersoonsItem(1, 6156);
+    // The base of the filer's whole year; in the qualifying variant split by the partner's share (item 6327).
+    const TVariantRecord& heelJaar = Periodetabel[0][0];
+    const rt::Int64 g = T(v, heelJaar.Soort + heelJaar.EntiteitOffset, 279);
+    rt::Int64 deel = g;
+    if (v == 1) deel = p == 0 ? g - PersoonsItem(0, 6327) : PersoonsItem(0, 6327);
+    // Without a base there is no benefit to share out; a result beyond 32 bits raises the range error.
+    rt::Int32 voordeel = 0, belasting = 0;
+    if (g != 0) {
+        const long double b = static_cast<long double>(std::max<rt::Int64>(r, 0)) *
+                              (static_cast<long double>(deel) / static_cast<long double>(g));
+        voordeel = rt::checked::trunc(b);
+        belasting = rt::checked::trunc(voordeel * 0.3L);
+    }
+    const int k3 = AanslagKolom(3), k4 = AanslagKolom(4);
+    if (v == 1) {
+        SchrijfLabelBedrag("Ingevuld behaald rendement box 3 gezamenlijk", k4, r);
+        SchrijfLabelBedrag("Belasting box 3 gezamenlijk", k4, static_cast<rt::Int64>(T(v, 0, 621)) + T(v, 1, 621));
+    } else {
+        SchrijfLabelBedrag("Ingevuld behaald rendement box 3", k4, r);
+        SchrijfLabelBedrag("Belasting box 3", k4, T(v, 0, 621));
+    }
+    SchrijfLegeRegel();
+    SchrijfLabel2Bedragen("Voordeel en belasting, huidige regelgeving", k3, T(v, p, 278), T(v, p, 621));
+    SchrijfLabel2Bedragen("Voordeel en belasting, o.b.v. ingevuld rendement", k3, voordeel, belasting);
+    SchrijfLegeRegel();
+    SchrijfRegel("Let op! _Aan deze schaduwberekening kunt u geen rechten ontlenen");
+    SchrijfRegel("        _Wat het daadwerkelijk rendement is, is niet helemaal duidelijk");
+    SchrijfLegeRegel();
+    SchrijfRegel("Let op 2_Als u recht op de lagere box 3 belasting wilt claimen, moet u");
+    SchrijfRegel("        _tijdig en juist bezwaar maken tegen de DEFINITIEVE aanslag IB 2020");
+    EindeBlok();
+}

@@ -805,6 +805,203 @@ TEST_F(VervolgTest, ExpiringLossDeviatingRateAndPremiumParts) {
     EXPECT_TRUE(Vervolg(0, atNederlands).empty());
 }
 
+// ---- premium income, foreign-property relief, box-3 shadow computation
+
+class PremieInkomenTest : public AanslagTest {
+protected:
+    void SetUp() override {
+        AanslagTest::SetUp();
+        TPeriodeblok& b = Periodeblok[0];
+        b.Periode1 = "0101-3112";
+        b.Periode2 = "0101-3112";
+        b.Dagen1 = 360;
+        b.Dagen2 = 360;
+        b.DagenVoorAow = 200;
+        b.DagenTotaal = 360;
+        PremiePercentages[0] = {27.65, 17.90, 0.10, 9.65};
+        Leeftijd = {};
+        T(0, 0, 676) = 30000;
+        T(0, 0, 698) = 34712;
+        T(0, 0, 687) = 30000;
+    }
+    void TearDown() override {
+        Periodeblok = {};
+        PremiePercentages = {};
+        AanslagTest::TearDown();
+    }
+};
+
+TEST_F(PremieInkomenTest, APartialAowLiabilityAlone) {
+    // 0 < O < A with nothing else deviating; A equal to W: only the AOW/Anw maximum and one result.
+    const Regels nl = NL([] { DrukPremieInkomen(0, 0); });
+    const Regels verwacht = {
+        "Berekening premie-inkomen/percentages bij afwijkende premieplicht",
+        "Aantal dagen Aow/Anw-plicht : 360 (0101-3112)",
+        "Waarvan dagen Aow-plicht : 200",
+        "Aantal dagen Wlz/Zvw-plicht : 360 (0101-3112)",
+        "Premiepercentages: AOW 17,90% Anw 0,10% Wlz 9,65% Totaal 27,65%",
+        "Premie-inkomen 30.000@3",
+        "Maximaal premie-inkomen (= 34.712 x 360/360) 34.712@3",
+        "Toe te passen premie-inkomen (laagste van de twee) 30.000@4",
+    };
+    EXPECT_EQ(nl, verwacht);
+    // English: the partial liability after the Wlz/Zvw days, rows 7 to 9 always, the result at K3 after a
+    // blank line.
+    EngelsAan();
+    const Regels en = AanslagRegels([] { DrukPremieInkomenEngels(0, 0); }, true);
+    EngelsUit();
+    const Regels enVerwacht = {
+        "Calculation of national insurance premium income in case of deviating insurance",
+        "",
+        "Number of days Aow/Anw duty : 360 (0101-3112)",
+        "Number of days Wlz/Zvw duty : 360 (0101-3112)",
+        "Of which days of Aow-duty : 200",
+        "Percentages: AOW 17.90% Anw 0.10% Wlz 9.65% Total 27.65%",
+        "Premium income from employment and home ownership NIL@3",
+        "Premium income 30,000@3",
+        "Maximum premium income (= 34,712 x 360/360) 34,712@3",
+        "",
+        "The lower of the two 30,000@3",
+    };
+    EXPECT_EQ(en, enVerwacht);
+    // No deviation at all, or item 683 = 1: nothing.
+    Periodeblok[0].DagenVoorAow = 0;
+    EXPECT_TRUE(NL([] { DrukPremieInkomen(0, 0); }).empty());
+    Periodeblok[0].DagenVoorAow = 360;
+    EXPECT_TRUE(NL([] { DrukPremieInkomen(0, 0); }).empty());
+    Periodeblok[0].DagenVoorAow = 200;
+    T(0, 0, 683) = 1;
+    EXPECT_TRUE(NL([] { DrukPremieInkomen(0, 0); }).empty());
+    EXPECT_TRUE(EN([] { DrukPremieInkomenEngels(0, 0); }).empty());
+}
+
+TEST_F(PremieInkomenTest, DeviatingWlzPeriodAndCorrections) {
+    Periodeblok[0].Dagen2 = 180;
+    Periodeblok[0].Periode2 = "0101-3006";
+    Periodeblok[0].DagenTotaal = 365;
+    Periodeblok[0].DagenVoorAow = 0;
+    T(0, 0, 683) = 2;
+    T(0, 0, 681) = 1000;
+    T(0, 0, 677) = 31000;
+    T(0, 0, 699) = 17356;
+    T(0, 0, 675) = 15000;
+    const Regels verwacht = {
+        "Berekening premie-inkomen/percentages bij afwijkende premieplicht",
+        "Aantal dagen Aow/Anw-plicht : 360 (0101-3112)",
+        "Aantal dagen Wlz/Zvw-plicht : 180 (0101-3006)",
+        "Aantal dagen premieplichtig : 365",
+        "Premiepercentages: AOW 17,90% Anw 0,10% Wlz 9,65% Totaal 27,65%",
+        "Premie-inkomen uit werk en woning 31.000@3",
+        "Correctie inkomen tijdens periode premieplicht -1.000@3",
+        Plus + "@3",
+        "Premie-inkomen 30.000@3",
+        "Aow/Anw-inkomen",
+        "Maximaal premie-inkomen (= 34.712 x 360/360) 34.712@3",
+        "Toe te passen premie-inkomen (laagste van de twee) 30.000@4",
+        "Wlz-inkomen",
+        "Maximaal jaarpremie-inkomen (= 34.712 x 180/360) 17.356@3",
+        "Toe te passen premie-inkomen (laagste van de twee) 15.000@4",
+    };
+    EXPECT_EQ(NL([] { DrukPremieInkomen(0, 0); }), verwacht);
+    const Regels en = EN([] { DrukPremieInkomenEngels(0, 0); });
+    EXPECT_TRUE(Heeft(en, "Maximum premium income (=34,712 x 180/360) 17,356@3")) << ::testing::PrintToString(en);
+    EXPECT_EQ(en.back(), "The lower of the two 15,000@3");
+    // A period text that is no ddmm-ddmm, and percentages that are no number, print defined texts.
+    Periodeblok[0].Periode1 = std::string(300, 'x');
+    PremiePercentages[0].Wlz = std::numeric_limits<double>::infinity();
+    const Regels raar = NL([] { DrukPremieInkomen(0, 0); });
+    EXPECT_EQ(raar[1], "Aantal dagen Aow/Anw-plicht : 360 (-)");
+    EXPECT_EQ(raar[4], "Premiepercentages: AOW 17,90% Anw 0,10% Wlz INF% Totaal 27,65%");
+}
+
+TEST_F(AanslagTest, ForeignPropertyReliefWithADutchPeriod) {
+    IsMBiljet[0] = true;
+    const struct {
+        int entiteit, item;
+        Int32 waarde;
+    } waarden[] = {{0, 533, 50000}, {4, 279, 200000}, {4, 280, 3000}, {0, 279, 1}, {0, 280, 2},
+                   {0, 245, 750},   {0, 537, 3000},   {0, 621, 900},  {0, 548, 225}};
+    for (const auto& w : waarden) T(0, w.entiteit, w.item) = w.waarde;
+    EXPECT_EQ(NL([] { DrukAftrekEldersOnroerend(0, 0); }),
+              (Regels{"Berekening aftrek elders belaste onroerende zaken box 3",
+                      "A Onroerende zaken in het buitenland 50.000@2", "B Grondslag sparen en beleggen 200.000@2",
+                      "C Voordeel sparen en beleggen 3.000@2", "D Voordeel over elders belast bezit (A/B) X C 750@3",
+                      "E Belastbaar inkomen box 3 (noemerinkomen) 3.000@3", "F Inkomstenbelasting 900@3",
+                      "Aftrek elders belast onroerende zaken: (D/E) X F 225@4"}));
+    const Regels en = EN([] { DrukAftrekEldersOnroerend(0, 0); });
+    EXPECT_EQ(en.back(), "Double tax releaf bo3 immovable property 225@4");
+    EXPECT_EQ(en[2], "B Basis of the return 200,000@2");
+    // Without the Dutch period the person's own entity.
+    IsMBiljet[0] = false;
+    EXPECT_EQ(NL([] { DrukAftrekEldersOnroerend(0, 0); })[2], "B Grondslag sparen en beleggen 1@2");
+    T(0, 0, 548) = 0;
+    EXPECT_TRUE(NL([] { DrukAftrekEldersOnroerend(0, 0); }).empty());
+}
+
+class SchaduwTest : public AanslagTest {
+protected:
+    void SetUp() override {
+        AanslagTest::SetUp();
+        Periodetabel[0][0] = {};
+        T(1, 0, 279) = 40000;
+        PersoonsItem(0, 6327) = 10000;
+        PersoonsItem(0, 6156) = 1200;
+        PersoonsItem(1, 6156) = 800;
+        T(1, 0, 621) = 600;
+        T(1, 1, 621) = 200;
+        T(1, 0, 278) = 1000;
+        T(1, 1, 278) = 330;
+    }
+    // The two result lines.
+    static Regels Uitkomst(int v, int p) {
+        const Regels r = AanslagRegels([v, p] { DrukSchaduwberekeningBox3(v, p); });
+        Regels uit;
+        for (const std::string& x : r)
+            if (x.rfind("Voordeel en belasting", 0) == 0 || x.rfind("Ingevuld", 0) == 0 || x.rfind("Belasting box 3", 0) == 0)
+                uit.push_back(x);
+        return uit;
+    }
+};
+
+TEST_F(SchaduwTest, TheJointYieldSharedByTheBase) {
+    // G 40000 of which 10000 is the partner's; R = 1200 + 800: the filer 2000 x 30000/40000 = 1500, tax 450;
+    // the partner 2000 x 10000/40000 = 500, tax 150.
+    const Regels r = NL([] { DrukSchaduwberekeningBox3(1, 0); });
+    ASSERT_GE(r.size(), 5u);
+    EXPECT_EQ(r[0], "* Voordeel uit sparen en beleggen n.a.v. uitspraak Hoge Raad van 24 december 2021");
+    EXPECT_EQ(r[1], "Schaduwberekening voorlopige interpretatie Halvert");
+    EXPECT_EQ(r[2], "op basis van ingevuld behaald rendement box 3 en uitspraak Hoge Raad");
+    EXPECT_TRUE(Bevat(r, "tijdig en juist bezwaar maken tegen de DEFINITIEVE aanslag IB 2020"));
+    EXPECT_EQ(Uitkomst(1, 0), (Regels{"Ingevuld behaald rendement box 3 gezamenlijk 2.000@4",
+                                      "Belasting box 3 gezamenlijk 800@4",
+                                      "Voordeel en belasting, huidige regelgeving 1.000@3 600@4",
+                                      "Voordeel en belasting, o.b.v. ingevuld rendement 1.500@3 450@4"}));
+    EXPECT_EQ(Uitkomst(1, 1), (Regels{"Ingevuld behaald rendement box 3 gezamenlijk 2.000@4",
+                                      "Belasting box 3 gezamenlijk 800@4",
+                                      "Voordeel en belasting, huidige regelgeving 330@3 200@4",
+                                      "Voordeel en belasting, o.b.v. ingevuld rendement 500@3 150@4"}));
+}
+
+TEST_F(SchaduwTest, ANegativeYieldANoBaseAndAResultBeyond32Bits) {
+    // Variant 0: the filer's yield, the whole base.
+    PersoonsItem(0, 6156) = -500;
+    T(0, 0, 279) = 40000;
+    T(0, 0, 621) = 600;
+    T(0, 0, 278) = 1000;
+    EXPECT_EQ(Uitkomst(0, 0), (Regels{"Ingevuld behaald rendement box 3 -500@4", "Belasting box 3 600@4",
+                                      "Voordeel en belasting, huidige regelgeving 1.000@3 600@4",
+                                      "Voordeel en belasting, o.b.v. ingevuld rendement 0@3 0@4"}));
+    // No base: no benefit and no tax.
+    PersoonsItem(0, 6156) = 2000;
+    T(0, 0, 279) = 0;
+    EXPECT_EQ(Uitkomst(0, 0).back(), "Voordeel en belasting, o.b.v. ingevuld rendement 0@3 0@4");
+    // 2.000.000.000 + 2.000.000.000 over the whole base does not fit in 32 bits.
+    PersoonsItem(0, 6156) = 2000000000;
+    PersoonsItem(1, 6156) = 2000000000;
+    PersoonsItem(0, 6327) = 0;
+    EXPECT_THROW(VangInhoud([] { DrukSchaduwberekeningBox3(1, 0); }), rt::ERangeError);
+}
+
 // ---- the parts through the dispatch
 
 class AanslagDispatch : public AanslagTest {

@@ -5,6 +5,7 @@
 // currency sign is left out. A label longer than its column pushes the amount out of it: such an amount
 // stays without a column mark.
 // Blank lines after the first printed line are kept as "" when asked, for the tests of blank lines.
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ inline std::string AanslagRegelKort(std::string t, const TAfdrukEngine& e) {
             // The currency sign stands at the left of the field.
             if (!veld.empty() && veld[0] == '\x80') veld.erase(0, veld.find_first_not_of(' ', 1));
             if (veld.find("  ") != std::string::npos) continue;
+            // Words of a label that happens to end at a column are no field.
+            bool woorden = false;
+            for (size_t i = 0; i + 1 < veld.size(); ++i)
+                if (veld[i] == ' ' && std::isalpha(static_cast<unsigned char>(veld[i + 1]))) woorden = true;
+            if (woorden) continue;
             velden.insert(velden.begin(), veld + "@" + std::to_string(k));
             t.erase(begin);
             while (!t.empty() && t.back() == ' ') t.pop_back();

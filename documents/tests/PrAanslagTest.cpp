@@ -1002,6 +1002,200 @@ TEST_F(SchaduwTest, ANegativeYieldANoBaseAndAResultBeyond32Bits) {
     EXPECT_THROW(VangInhoud([] { DrukSchaduwberekeningBox3(1, 0); }), rt::ERangeError);
 }
 
+// ---- Zvw, totals, German pension rule, report screens
+
+class ZvwTest : public AanslagTest {
+protected:
+    void SetUp() override {
+        AanslagTest::SetUp();
+        // Variant 0, whatever the person's variant.
+        BerekeningsVariant[0] = 1;
+        const struct {
+            int item;
+            Int32 waarde;
+        } waarden[] = {{739, 4000}, {61, 4000}, {749, 30000}, {41, 30000}, {738, 23232}, {741, 4000}, {742, 218}, {743, 218}, {744, 218}, {746, 218}};
+        for (const auto& w : waarden) T(0, 0, w.item) = w.waarde;
+    }
+};
+
+TEST_F(ZvwTest, DutchEnglishAndGerman) {
+    const Regels nl = NL([] { DrukZvwBijdrage(1, 0); });
+    const Regels verwacht = {
+        "Inkomensafhankelijke bijdrage Zorgverzekeringswet (Zvw) 2020",
+        "Bijverdienste of inkomsten als freelancer of alfahulp 4.000@4",
+        Plus + "@4",
+        "A Inkomen zonder inhouding inkomensafhankelijke bijdrage Zvw 4.000@4",
+        Streep + "@4",
+        "Maximaal bedrag waarover de bijdrage is verschuldigd 57.232@4",
+        "Loon uit dienstbetrekking 30.000@3",
+        Plus + "@3",
+        "Inkomen waarover Zvw-bijdrage is ingehouden 30.000@4",
+        Min + "@4",
+        "B Positief verschil 23.232@4",
+        Streep + "@4",
+        "Minimum van A en B 4.000@4",
+        "Verschuldigde inkomensafhankelijke bijdrage Zvw (5,45%) 218@4",
+        Streep + "@4",
+    };
+    EXPECT_EQ(nl, verwacht);
+    const Regels en = EN([] { DrukZvwBijdrageEngels(1, 0); });
+    EXPECT_EQ(en.front(), "Calculation Income-related Healthcare Insurance (HI) contribution");
+    EXPECT_TRUE(Heeft(en, "Income-related Healthcare Insurance contribution due (5.45%) 218@4")) << ::testing::PrintToString(en);
+    const Regels de = NL([] { DrukZvwBijdrageDuits(1, 0); });
+    ASSERT_GE(de.size(), 6u);
+    EXPECT_EQ(de[3], "A Eink\xFC" "nfte ohne einbehaltene einkommensabh\xE4ngiger");
+    EXPECT_EQ(de[4], "Krankenversicherungsbeitrag 4.000@4");
+    // Tips and the lump sum of an annuity: apart in Dutch, added in English and German.
+    T(0, 0, 43) = 500;
+    T(0, 0, 92) = 2000;
+    T(0, 0, 42) = 1800;
+    T(0, 0, 94) = 100;
+    const Regels nl2 = NL([] { DrukZvwBijdrage(1, 0); });
+    EXPECT_TRUE(Heeft(nl2, "Loon uit dienstbetrekking 30.000@3"));
+    EXPECT_TRUE(Heeft(nl2, "Fooien e.d. 500@3"));
+    EXPECT_TRUE(Heeft(nl2, "Inkomsten uit vroegere dienstbetrekking 2.000@3"));
+    EXPECT_TRUE(Heeft(nl2, "Afkoopsommen lijfrente 100@3"));
+    const Regels en2 = EN([] { DrukZvwBijdrageEngels(1, 0); });
+    EXPECT_TRUE(Heeft(en2, "Wages/general old age pension for HI 30,500@3"));
+    EXPECT_TRUE(Heeft(en2, "Other income from past employment for HI 2,100@3"));
+    const Regels de2 = NL([] { DrukZvwBijdrageDuits(1, 0); });
+    EXPECT_TRUE(Heeft(de2, "Lohn usw. mit Krankenversicherungsbeitrag 30.500@3"));
+    EXPECT_TRUE(Heeft(de2, "Rente mit Krankenversicherungsbeitrag 1.900@3"));
+}
+
+TEST_F(ZvwTest, TheEnglishRowOrderAndTheDutchProfitSplit) {
+    T(0, 0, 79) = 300;
+    T(0, 0, 608) = 700;
+    T(0, 0, 716) = 200;
+    const Regels en = EN([] { DrukZvwBijdrageEngels(1, 0); });
+    const size_t staken = Waar(en, "Annuity premiums paid to decrease old age reserve (liquidation) -300@4");
+    ASSERT_LT(staken + 2, en.size()) << ::testing::PrintToString(en);
+    EXPECT_EQ(en[staken + 1], "Tax exempted income international organisation with premium duty 700@4");
+    EXPECT_EQ(en[staken + 2], "Correction income due to foreign income -200@4");
+    // German at K3.
+    EXPECT_TRUE(Heeft(NL([] { DrukZvwBijdrageDuits(1, 0); }), "Eink\xFC" "nfte internationale organisation 700@3"));
+    // Dutch: the exempt income before the profit.
+    T(0, 0, 11) = 0;
+    T(0, 0, 723) = 900;
+    T(0, 0, 737) = 0;
+    const Regels nl = NL([] { DrukZvwBijdrage(1, 0); });
+    const size_t vrij = Waar(nl, "Vrijgesteld inkomen internationale organisatie 700@4");
+    ASSERT_LT(vrij + 5, nl.size()) << ::testing::PrintToString(nl);
+    EXPECT_EQ(nl[vrij + 1], "Belastbare winst uit onderneming NIHIL@3");
+    EXPECT_EQ(nl[vrij + 2], "In de winst begrepen loon 900@3");
+    EXPECT_EQ(nl[vrij + 3], Min + "@3");
+    EXPECT_EQ(nl[vrij + 4], "Winst uit onderneming NIHIL@4");
+    EXPECT_EQ(nl[vrij + 5], "Af i.v.m. afname oudedagsreserve en lijfrentepremies (bij staken) -300@4");
+}
+
+TEST_F(ZvwTest, NoProvisionalAssessmentARefundAndAPartOfTheYear) {
+    // Item 745 zero: no provisional lines; a negative item 746 ends with the refund.
+    T(0, 0, 746) = -150;
+    T(0, 0, 744) = -150;
+    T(0, 0, 743) = 218;
+    const Regels nl = NL([] { DrukZvwBijdrage(1, 0); });
+    EXPECT_FALSE(Bevat(nl, "Voorlopige aanslag"));
+    EXPECT_TRUE(Heeft(nl, "Verschuldigd na toepassing aanslaggrens -150@4"));
+    ASSERT_GE(nl.size(), 2u);
+    EXPECT_EQ(nl[nl.size() - 2], "Terug te ontvangen 150@3");
+    // With a provisional assessment.
+    T(0, 0, 745) = 368;
+    T(0, 0, 746) = -150;
+    const Regels nl2 = NL([] { DrukZvwBijdrage(1, 0); });
+    const size_t v = Waar(nl2, "Voorlopige aanslag zorgverzekering 2020 368@4");
+    ASSERT_LT(v + 2, nl2.size());
+    EXPECT_EQ(nl2[v + 1], Min + "@4");
+    EXPECT_EQ(nl2[v + 2], "Aanslag zorgverzekering 2020 -150@4");
+    // Item 684 = 1 with item 746 zero: Dutch prints nothing, English and German do.
+    T(0, 0, 745) = 0;
+    T(0, 0, 746) = 0;
+    T(0, 0, 684) = 1;
+    EXPECT_TRUE(NL([] { DrukZvwBijdrage(1, 0); }).empty());
+    EXPECT_FALSE(EN([] { DrukZvwBijdrageEngels(1, 0); }).empty());
+    EXPECT_FALSE(NL([] { DrukZvwBijdrageDuits(1, 0); }).empty());
+    // Neither income nor a provisional assessment: nothing at all.
+    T(0, 0, 739) = 0;
+    EXPECT_TRUE(EN([] { DrukZvwBijdrageEngels(1, 0); }).empty());
+}
+
+TEST_F(AanslagTest, TotalOfTheAssessments) {
+    T(0, 0, 660) = 1000;
+    EXPECT_TRUE(NL([] { DrukTotaalAanslagen(0, 0); }).empty());
+    T(0, 0, 773) = 200;
+    T(0, 0, 746) = 300;
+    T(0, 0, 659) = 1100;
+    EXPECT_EQ(NL([] { DrukTotaalAanslagen(0, 0); }),
+              (Regels{"Totaal aanslagen", "Verschuldigde belasting en premie volksverzekeringen 1.000@4",
+                      "Terug te ontvangen wegens verzilveringsregeling -200@4",
+                      "Verschuldigde bijdrage Zorgverzekeringswet (Zvw) 300@4", Plus + "@4", "Saldo 1.100@4",
+                      Streep + "@4"}));
+    T(0, 0, 659) = -400;
+    const Regels en = EN([] { DrukTotaalAanslagenEngels(0, 0); });
+    EXPECT_EQ(en[en.size() - 2], "To be refunded 400@3");
+    const Regels de = NL([] { DrukTotaalAanslagenDuits(0, 0); });
+    EXPECT_EQ(de[0], "Summe Steuer und Beitr\xE4ge");
+    EXPECT_EQ(de[de.size() - 2], "Zur\xFC" "ck zu erhalten 400@3");
+}
+
+TEST_F(AanslagTest, ExcessZvwWithholding) {
+    T(0, 0, 725) = 60000;
+    T(0, 0, 722) = 3270;
+    T(0, 0, 720) = 57232;
+    T(0, 0, 727) = 3119;
+    T(0, 0, 724) = 2000;
+    T(0, 0, 728) = 0;
+    PersoonsCode(0, 12044) = "j";
+    EXPECT_TRUE(NL([] { DrukTeVeelZvw(0, 0); }).empty());
+    // "a" prints also when nothing was withheld too much.
+    PersoonsCode(0, 12044) = "a";
+    EXPECT_EQ(NL([] { DrukTeVeelZvw(0, 0); }),
+              (Regels{"Te veel afgedragen inkomensafhankelijke bijdrage Zorgverzekeringswet", "Inkomsten@3 Bijdrage@4",
+                      "Inkomen met 5,45% bijdrage 60.000@3 3.270@4", "Maximaal Zvw-inkomen 57.232@2",
+                      "Inkomen met 6,70% bijdrage 2.000@2", Min + "@2",
+                      "Inkomen waarover Zvw kan worden ingehouden 57.232@3 3.119@4", Min + "@4",
+                      "Te hoge inhouding Zvw 0@4", Streep + "@4"}));
+    // Not below the maximum: the one line with what may be withheld.
+    T(0, 0, 720) = 60000;
+    T(0, 0, 728) = 151;
+    T(0, 0, 729) = 100;
+    T(0, 0, 731) = 51;
+    PersoonsCode(0, 12044) = "j";
+    EXPECT_EQ(EN([] { DrukTeVeelZvwEngels(0, 0); }),
+              (Regels{"Contributions HI exceeding maximum", "Income@3 Contrib.@4",
+                      "Income with 5,45% contribution 60,000@3 3,270@4", "Maximal contribution 3,119@4", Min + "@4",
+                      "Excedent 151@4", "Received on provisional refund 100@4", Min + "@4",
+                      "To be refunded or to be paid (-/-) 51@4", Streep + "@4"}));
+}
+
+TEST_F(AanslagTest, GermanPensionRule) {
+    IsBuitenlands[0] = true;
+    PersoonsItem(0, 6012) = 10000;
+    PersoonsItem(0, 6013) = 4999;
+    EXPECT_TRUE(NL([] { DrukOvergangsregelingDuitsland(0); }).empty());
+    PersoonsItem(0, 6013) = 5000;
+    PersoonsItem(0, 6015) = 120;
+    VerhoudingDeel[0] = 0.25L;
+    const struct {
+        int item;
+        Int32 waarde;
+    } waarden[] = {{322, 40000}, {599, 6000}, {320, 1000}, {321, 5000}, {323, 1250}, {324, 1130}};
+    for (const auto& w : waarden) T(0, 0, w.item) = w.waarde;
+    EXPECT_EQ(NL([] { DrukOvergangsregelingDuitsland(0); }),
+              (Regels{"Berekening overgangsregeling bedrijfspensioen wonen in Duitsland",
+                      "A Bedrijfspensioen e.d. 10.000@3", "B Positief inkomen 40.000@3", "C Verhouding A/B 0,25",
+                      "Verschuldigde IB box 1 6.000@3", "Aandeel heffingskorting IB box 1 1.000@3", Min + "@3",
+                      "D Relevante belasting box 1 5.000@3", "Belasting op bedrijfspensioen (C x D) 1.250@4",
+                      "Belasting op bedrijfspensioen overgangsregeling 25% 1.130@4", Min + "@4",
+                      "Verschil (indien positief) 120@4", Streep + "@4"}));
+    // A ratio that is not a number prints as text.
+    VerhoudingDeel[0] = std::numeric_limits<long double>::quiet_NaN();
+    EXPECT_TRUE(Bevat(NL([] { DrukOvergangsregelingDuitsland(0); }), "C Verhouding A/B"));
+    // Not a C or M return: nothing.
+    IsBuitenlands[0] = false;
+    EXPECT_TRUE(NL([] { DrukOvergangsregelingDuitsland(0); }).empty());
+    VerhoudingDeel = {};
+}
+
 // ---- the parts through the dispatch
 
 class AanslagDispatch : public AanslagTest {
@@ -1050,6 +1244,41 @@ TEST_F(AanslagDispatch, AFailingEnglishPartLeavesDutchBehind) {
     EXPECT_EQ(NihilTekst, "NIHIL");
     EXPECT_EQ(FloatMetPunten(4, 2, 9.7), "9,70");
     EXPECT_EQ(IntMetPunten(100000, 10), "   100.000");
+}
+
+// The report screens of the person with code 12095 "j", in their order; the same after a return form.
+TEST_F(AanslagDispatch, ReportScreensInOrder) {
+    BouwP();
+    Kaart("5025.00", "A", {{3, 40}}, "Scherm vier");
+    Kaart("5000.10", "A", {{2, 1500}, {3, 250}}, "Scherm een");
+    Kaart("5020.00", "A", {{3, 30}}, "Scherm drie");
+    Kaart("5001.00", "A", {{3, 300}}, "Scherm twee");
+    RekenAllesDoor();
+    EXPECT_TRUE(NL([] { DrukRapportRubrieken(0); }).empty());
+    PersoonsCode(0, 12095) = "j";
+    const Regels verwacht = {
+        "Voorlopige aanslagen inkomstenbelasting 2020",
+        "Scherm een 1.500@3 250@4",
+        "Voorlopige teruggaaf inkomstenbelasting 2020",
+        "Scherm twee 300@4",
+        "Aanslagen Zvw en voorlopige aanslagen zorgverzekering",
+        "Scherm drie 0@3 30@4",
+        "Ontvangen voorschot inkomensafhankelijke bijdrage Zvw over 2020",
+        "Scherm vier 0@3 40@4",
+    };
+    EXPECT_EQ(NL([] { DrukRapportRubrieken(0); }), verwacht);
+    // After a return form in the same run.
+    Onderdeel(0, 4);
+    EXPECT_EQ(NL([] { DrukRapportRubrieken(0); }), verwacht);
+    // Through the part, in the same order (a page may break between them).
+    const Regels deel = Onderdeel(0, 9);
+    size_t vorige = 0;
+    for (const std::string& regel : verwacht) {
+        const size_t hier = Waar(deel, regel);
+        ASSERT_LT(hier, deel.size()) << regel;
+        EXPECT_GE(hier, vorige) << regel;
+        vorige = hier;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "documents/Documentafdrukken.h"
 
+#include <utility>
+
 #include "documents/PrBiljet.h"
 #include "documents/PrAanslag.h"
 #include "print/AfdrukOnderdelen.h"
@@ -14,7 +16,10 @@ void RegistreerDocumentAfdrukken() {
     RegistreerAfdrukOnderdeel(9, DrukAanslagen);
     RegistreerAfdrukOnderdeel(10, DrukAanslagenEngels);
     RegistreerAfdrukOnderdeel(11, DrukAanslagenDuits);
-    // Every block in one call: a call replaces the earlier ones. The blocks are not built yet, so they
-    // print nothing.
-    RegistreerDocumentblokken({});
+    // Every block in one call: a call replaces the earlier ones. A block not built yet prints nothing.
+    TDocumentblokHooks Blokken;
+    // The allowance comparisons of the tax computation, which the checklist prints too.
+    Blokken.DrukZorgtoeslagVergelijking = [](int Persoon, std::string_view Keuze) { DrukZorgtoeslag(Persoon, Keuze); };
+    Blokken.DrukKgbVergelijking = [](int Persoon, std::string_view Keuze) { DrukKindgebondenBudget(Persoon, Keuze); };
+    RegistreerDocumentblokken(std::move(Blokken));
 }

@@ -300,7 +300,93 @@ void DrukRapportRubrieken(int p) {
         DrukRubriekBlok(p, PersoonLetter(p), code);
 }
 
-void DrukZorgtoeslag(int, std::string_view) {}
-void DrukZorgtoeslagEngels(int, std::string_view) {}
-void DrukZorgtoeslagDuits(int, std::string_view) {}
-void DrukKindgebondenBudget(int, std::string_view) {}
+namespace {
+
+// ---- health-care allowance
+
+// The figures are those of the variant and entity the test chose (s.v, s.p); s.q is the person printed.
+bool ZorgtoeslagGezamenlijk() { return AlgemeneCode(11005) == "j"; }
+bool ZorgtoeslagOverlijden(int p) { return PersoonsCode(p, 12105) == "j"; }
+
+void DrukZorgtoeslagIn(int Persoon, std::string_view Code, TAanslagTaal Taal) {
+    using enum TAanslagBouw;
+    const std::string_view keuze = Code.substr(0, 1);
+    int v = 0, e = 0;
+    if (!ZorgtoeslagVanToepassing(Persoon, v, e)) return;
+    if (keuze != "a" && (T(v, e, 706) == 0 || keuze != "j")) return;
+    static const TAanslagRegel Regels[] = {
+        {.Bouw = AanslagAlle(Kop1),
+         .Tekst = {"Ontvangen en berekende zorgtoeslag", "Received and calculated care allowance",
+                   "Empfangene und berechnete Krankenversicherungszuschlag"}},
+        {.Bouw = AanslagNL(Bedrag), .Kolom = 2,
+         .Bedrag = [](const TAanslagStand&) {
+             return PersoonsItem(0, 6615) + (ZorgtoeslagGezamenlijk() ? static_cast<rt::Int64>(PersoonsItem(1, 6615)) : 0);
+         },
+         .Label = [](const TAanslagStand&) -> rt::AnsiString {
+             return rt::AnsiString("Op basis van ") + (ZorgtoeslagGezamenlijk() ? "gezamenlijk " : "") + "toetsingsinkomen";
+         }},
+        {.Als = [](const TAanslagStand&) { return ZorgtoeslagOverlijden(0) && !ZorgtoeslagOverlijden(1); },
+         .Bouw = AanslagNL(Bedrag), .Kolom = 3,
+         .Bedrag = [](const TAanslagStand&) -> rt::Int64 { return PersoonsItem(1, 6615); },
+         .Tekst = {"en/of (ivm overlijden) op basis van inkomen partner"}},
+        {.Als = [](const TAanslagStand&) { return ZorgtoeslagOverlijden(1) && !ZorgtoeslagOverlijden(0); },
+         .Bouw = AanslagNL(Bedrag), .Kolom = 3,
+         .Bedrag = [](const TAanslagStand&) -> rt::Int64 { return PersoonsItem(0, 6615); },
+         .Tekst = {"en/of (ivm overlijden) op basis van inkomen aangever"}},
+        // Both died: the income of the one with the lower item 6619.
+        {.Als = [](const TAanslagStand&) { return ZorgtoeslagOverlijden(0) && ZorgtoeslagOverlijden(1); },
+         .Bouw = AanslagNL(Bedrag), .Kolom = 3,
+         .Bedrag = [](const TAanslagStand&) -> rt::Int64 {
+             return PersoonsItem(1, 6619) > PersoonsItem(0, 6619) ? PersoonsItem(0, 6615) : PersoonsItem(1, 6615);
+         },
+         .Label = [](const TAanslagStand&) -> rt::AnsiString {
+             return PersoonsItem(1, 6619) > PersoonsItem(0, 6619)
+                        ? "en/of (ivm overlijden) op basis van inkomen aangever"
+                        : "en/of (ivm overlijden) op basis van inkomen partner";
+         }},
+        {.Bouw = AanslagAlle(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<704>,
+         .Tekst = {"Berekende zorgtoeslag", "Calculated care allowance", "Berechnete Krankenversicherungszuschlag"}},
+        {.Als = AanslagPostNietNul<705>, .Bouw = AanslagAlle(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<705>,
+         .Tekst = {"Ontvangen zorgtoeslag", "Care allowance received", "Empfangene Krankenversicherungszuschlag"},
+         .Na = TAanslagNa::MinStreep},
+        {.Als = AanslagPostNietNul<705>, .Bouw = AanslagAlle(Nihil), .Kolom = 3, .Bedrag = AanslagPost<706>,
+         .Tekst = {"Verschil", "Balance", "Saldo"}},
+        {.Bouw = AanslagAlle(Streep), .Kolom = 3},
+        // To be paid back: English says so ("To be refunded" would be the opposite).
+        {.Als = [](const TAanslagStand& x) { return AanslagItem(x, 706) < 0; }, .Bouw = AanslagAlle(Bedrag), .Kolom = 2,
+         .Bedrag = AanslagMinPost<706>, .Tekst = {"Terug te betalen", "To be repaid", "Zu zahlen"}},
+        {.Als = [](const TAanslagStand& x) {
+             return AanslagItem(x, 706) >= 0 && (AlgemeneCode(11004) == "j" || AanslagItem(x, 705) > 0);
+         },
+         .Bouw = AanslagAlle(NietNul), .Kolom = 2, .Bedrag = AanslagPost<706>,
+         .Tekst = {"Nog te ontvangen", "To be received", "Zur\xFC" "ck zu erhalten"}},
+        {.Als = [](const TAanslagStand& x) {
+             return AanslagItem(x, 706) >= 0 && !(AlgemeneCode(11004) == "j" || AanslagItem(x, 705) > 0);
+         },
+         .Bouw = AanslagAlle(NietNul), .Kolom = 2, .Bedrag = AanslagPost<706>,
+         .Tekst = {"Niet ontvangen", "Not received", "Nicht erhalten"}},
+    };
+    DrukAanslagRegels(Regels, {v, e, Taal, Persoon});
+    EindeBlok();
+}
+
+}  // namespace
+
+void DrukZorgtoeslag(int p, std::string_view Code) { DrukZorgtoeslagIn(p, Code, atNederlands); }
+void DrukZorgtoeslagEngels(int p, std::string_view Code) { DrukZorgtoeslagIn(p, Code, atEngels); }
+void DrukZorgtoeslagDuits(int p, std::string_view Code) { DrukZorgtoeslagIn(p, Code, atDuits); }
+
+void DrukKindgebondenBudget(int p, std::string_view Code) {
+    if (!KindgebondenBudgetVanToepassing(p, Code)) return;
+    // The filer's figures, also in the partner's printout.
+    const int k3 = AanslagKolom(3);
+    SchrijfKop1("Ontvangen en berekend kindgebonden budget");
+    SchrijfLabelBedrag("Berekend kindgebonden budget", k3, PersoonsItem(0, 6472));
+    if (PersoonsItem(0, 6699) != 0) {
+        SchrijfLabelBedrag("Ontvangen kindgebonden budget", k3, PersoonsItem(0, 6699));
+        SchrijfMinStreep(k3);
+        SchrijfLabelBedragNihil("Verschil", k3, PersoonsItem(0, 6473));
+    }
+    SchrijfStreep(k3);
+    EindeBlok();
+}

@@ -11,9 +11,12 @@
 
 #include "calculation/Namenkaart.h"
 #include "documents/Documentafdrukken.h"
+#include "documents/Toeslagvergelijking.h"
 #include "documents/tests/AangifteFixtures.h"
 #include "documents/tests/AanslagRegels.h"
+#include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
+#include "print/Aandachtspunten.h"
 #include "print/AfdrukOnderdelen.h"
 #include "print/Paginakop.h"
 
@@ -1196,6 +1199,175 @@ TEST_F(AanslagTest, GermanPensionRule) {
     VerhoudingDeel = {};
 }
 
+// ---- health-care allowance and child budget
+
+class ToeslagTest : public AanslagTest {
+protected:
+    void SetUp() override {
+        AanslagTest::SetUp();
+        PersoonsItem(0, 6615) = 25000;
+        T(0, 0, 704) = 1200;
+        T(0, 0, 705) = 1500;
+        T(0, 0, 706) = -300;
+        PersoonsCode(0, 12048) = "a";
+    }
+    void TearDown() override {
+        ToeslagPartner = false;
+        AanslagTest::TearDown();
+    }
+};
+
+TEST_F(ToeslagTest, ReceivedMoreThanComputed) {
+    EXPECT_EQ(NL([] { DrukZorgtoeslag(0, "a"); }),
+              (Regels{"Ontvangen en berekende zorgtoeslag", "Op basis van toetsingsinkomen 25.000@2",
+                      "Berekende zorgtoeslag 1.200@3", "Ontvangen zorgtoeslag 1.500@3", Min + "@3", "Verschil -300@3",
+                      Streep + "@3", "Terug te betalen 300@2"}));
+    // English says the amount is to be paid back.
+    EXPECT_EQ(EN([] { DrukZorgtoeslagEngels(0, "a"); }),
+              (Regels{"Received and calculated care allowance", "Calculated care allowance 1,200@3",
+                      "Care allowance received 1,500@3", Min + "@3", "Balance -300@3", Streep + "@3",
+                      "To be repaid 300@2"}));
+    EXPECT_EQ(NL([] { DrukZorgtoeslagDuits(0, "a"); }).back(), "Zu zahlen 300@2");
+}
+
+TEST_F(ToeslagTest, TheAnswerCodeAndTheDifference) {
+    struct Geval {
+        const char* code;
+        Int32 verschil;
+        bool gedrukt;
+    } gevallen[] = {{"a", 0, true},  {"a", 150, true},  {"j", 0, false}, {"j", 150, true},
+                    {"n", 0, false}, {"n", 150, false}, {"", 150, false}, {"ja", 150, true}};
+    for (const Geval& g : gevallen) {
+        T(0, 0, 706) = g.verschil;
+        PersoonsCode(0, 12048) = std::string(g.code).substr(0, 1);
+        EXPECT_EQ(!NL([&] { DrukZorgtoeslag(0, g.code); }).empty(), g.gedrukt) << g.code << " " << g.verschil;
+    }
+}
+
+TEST_F(ToeslagTest, StillToReceiveOrNotReceived) {
+    T(0, 0, 705) = 0;
+    T(0, 0, 706) = 150;
+    Regels r = NL([] { DrukZorgtoeslag(0, "a"); });
+    EXPECT_EQ(r.back(), "Niet ontvangen 150@2");
+    EXPECT_FALSE(Bevat(r, "Ontvangen zorgtoeslag"));
+    AlgemeneCode(11004) = "j";
+    r = NL([] { DrukZorgtoeslag(0, "a"); });
+    EXPECT_EQ(r.back(), "Nog te ontvangen 150@2");
+    EXPECT_EQ(EN([] { DrukZorgtoeslagEngels(0, "a"); }).back(), "To be received 150@2");
+    EXPECT_EQ(NL([] { DrukZorgtoeslagDuits(0, "a"); }).back(), "Zur\xFC" "ck zu erhalten 150@2");
+    // Received something: to be received without the general code.
+    AlgemeneCode(11004) = "";
+    T(0, 0, 705) = 50;
+    EXPECT_EQ(NL([] { DrukZorgtoeslag(0, "a"); }).back(), "Nog te ontvangen 150@2");
+}
+
+TEST_F(ToeslagTest, JointIncomeAndDeath) {
+    // Allowance partners: the couple's figures in variant 1, the joint test income.
+    AlgemeneCode(11005) = "j";
+    PersoonsItem(1, 6615) = 15000;
+    T(1, 2, 704) = 2000;
+    T(1, 2, 705) = 0;
+    T(1, 2, 706) = 2000;
+    Regels r = NL([] { DrukZorgtoeslag(0, "a"); });
+    ASSERT_GE(r.size(), 3u);
+    EXPECT_EQ(r[1], "Op basis van gezamenlijk toetsingsinkomen 40.000@2");
+    EXPECT_EQ(r[2], "Berekende zorgtoeslag 2.000@3");
+    AlgemeneCode(11005) = "";
+    struct Geval {
+        const char* filer;
+        const char* partner;
+        Int32 filer6619, partner6619;
+        const char* regel;
+    } gevallen[] = {
+        {"j", "", 0, 0, "en/of (ivm overlijden) op basis van inkomen partner 15.000@3"},
+        {"", "j", 0, 0, "en/of (ivm overlijden) op basis van inkomen aangever 25.000@3"},
+        {"j", "j", 10, 20, "en/of (ivm overlijden) op basis van inkomen aangever 25.000@3"},
+        {"j", "j", 20, 10, "en/of (ivm overlijden) op basis van inkomen partner 15.000@3"},
+        {"j", "j", 10, 10, "en/of (ivm overlijden) op basis van inkomen partner 15.000@3"},
+    };
+    for (const Geval& g : gevallen) {
+        PersoonsCode(0, 12105) = g.filer;
+        PersoonsCode(1, 12105) = g.partner;
+        PersoonsItem(0, 6619) = g.filer6619;
+        PersoonsItem(1, 6619) = g.partner6619;
+        r = NL([] { DrukZorgtoeslag(0, "a"); });
+        ASSERT_GE(r.size(), 3u);
+        EXPECT_EQ(r[2], g.regel) << g.filer << g.partner;
+        EXPECT_EQ(std::count_if(r.begin(), r.end(), [](const std::string& x) { return x.find("ivm overlijden") != std::string::npos; }), 1);
+    }
+}
+
+// For the partner the content procedure passes the filer's code; the partner's code 12048 chooses.
+TEST_F(ToeslagTest, ThePartnersAnswerChoosesThePerson) {
+    PartnerAanwezig = 2;
+    T(0, 1, 704) = 900;
+    T(0, 1, 706) = 0;
+    struct Geval {
+        const char* partnerkeuze;
+        bool filer, partner;
+    } gevallen[] = {{"p", false, true}, {"a", true, false}, {"", true, false}};
+    for (const Geval& g : gevallen) {
+        PersoonsCode(1, 12048) = g.partnerkeuze;
+        for (int persoon : {0, 1}) {
+            TOpvangOpties opties;
+            opties.Persoon = static_cast<uint8_t>(persoon);
+            const Regels r = AanslagRegels([] { DrukAanslagen(); }, false, opties);
+            EXPECT_EQ(Bevat(r, "Ontvangen en berekende zorgtoeslag"), persoon == 0 ? g.filer : g.partner)
+                << g.partnerkeuze << " " << persoon;
+        }
+        // The partner's own code 12048 is never the answer code.
+        PersoonsCode(0, 12048) = "n";
+        PersoonsCode(1, 12048) = "a";
+        TOpvangOpties partner;
+        partner.Persoon = 1;
+        EXPECT_FALSE(Bevat(AanslagRegels([] { DrukAanslagen(); }, false, partner), "zorgtoeslag"));
+        PersoonsCode(0, 12048) = "a";
+    }
+}
+
+TEST_F(ToeslagTest, ChildBudget) {
+    PersoonsItem(0, 6472) = 1100;
+    PersoonsItem(0, 6699) = 1000;
+    PersoonsItem(0, 6473) = 100;
+    const Regels verwacht = {"Ontvangen en berekend kindgebonden budget", "Berekend kindgebonden budget 1.100@3",
+                             "Ontvangen kindgebonden budget 1.000@3", Min + "@3", "Verschil 100@3", Streep + "@3"};
+    struct Geval {
+        const char* code;
+        Int32 verschil;
+        bool gedrukt;
+    } gevallen[] = {{"n", 100, false}, {"", 100, false}, {"j", 100, true}, {"j", 0, false}, {"a", 0, true}, {"a", 100, true}};
+    for (const Geval& g : gevallen) {
+        PersoonsItem(0, 6473) = g.verschil;
+        const Regels r = NL([&] { DrukKindgebondenBudget(0, g.code); });
+        EXPECT_EQ(!r.empty(), g.gedrukt) << g.code << " " << g.verschil;
+    }
+    PersoonsItem(0, 6473) = 100;
+    EXPECT_EQ(NL([] { DrukKindgebondenBudget(0, "a"); }), verwacht);
+    // Nothing received: no difference lines. The content procedure passes the filer's code 12110.
+    PersoonsItem(0, 6699) = 0;
+    PersoonsCode(0, 12110) = "a";
+    const Regels r = NL([] { DrukAanslagen(); });
+    const size_t kop = Waar(r, "Ontvangen en berekend kindgebonden budget");
+    ASSERT_LT(kop + 2, r.size());
+    EXPECT_EQ(r[kop + 1], "Berekend kindgebonden budget 1.100@3");
+    EXPECT_EQ(r[kop + 2], Streep + "@3");
+    // Person 2, as the checklist asks, with a fiscal partner: the partner's code 12110 decides.
+    PartnerAanwezig = 2;
+    PersoonsCode(1, 12110) = "";
+    EXPECT_TRUE(NL([] { DrukKindgebondenBudget(2, "a"); }).empty());
+    PersoonsCode(1, 12110) = "p";
+    EXPECT_EQ(NL([] { DrukKindgebondenBudget(2, "a"); }).front(), "Ontvangen en berekend kindgebonden budget");
+}
+
+// Row 10 says "To be repaid" and the balance "To be refunded", in one English printout.
+TEST_F(ToeslagTest, RepaidAndRefundedInOneEnglishPrintout) {
+    T(0, 0, 660) = -250;
+    const Regels en = AanslagRegels([] { DrukAanslagenEngels(); });
+    EXPECT_TRUE(Heeft(en, "To be refunded 250@3")) << ::testing::PrintToString(en);
+    EXPECT_TRUE(Heeft(en, "To be repaid 300@2"));
+    EXPECT_FALSE(TaalEngels);
+}
+
 // ---- the parts through the dispatch
 
 class AanslagDispatch : public AanslagTest {
@@ -1279,6 +1451,43 @@ TEST_F(AanslagDispatch, ReportScreensInOrder) {
         EXPECT_GE(hier, vorige) << regel;
         vorige = hier;
     }
+}
+
+// The checklist of a couple with allowances: its two comparison blocks are the tax computation's.
+TEST_F(AanslagDispatch, TheChecklistPrintsTheAllowanceComparisons) {
+    BouwW();
+    RegistreerToelichtingAfdrukken();
+    PersoonsCode(0, 12048) = "a";
+    PersoonsCode(0, 12110) = "a";
+    PersoonsCode(1, 12110) = "p";
+    PersoonsTekst(0, 10004) = "01012015";
+    PersoonsItem(0, 6699) = 500;
+    RekenAllesDoor();
+    const Regels r = Onderdeel(0, 3);
+    // The amount of a line "label amount@k" as a number.
+    const auto bedrag = [](const std::string& regel) {
+        const size_t spatie = regel.rfind(' '), at = regel.rfind('@');
+        std::string t = regel.substr(spatie + 1, at - spatie - 1);
+        t.erase(std::remove(t.begin(), t.end(), '.'), t.end());
+        return std::stol(t);
+    };
+    // Allowance partners: the couple's figures on the joint test income, -1.919 + 26.720; nothing received.
+    const size_t zt = Waar(r, "Ontvangen en berekende zorgtoeslag");
+    ASSERT_LT(zt + 4, r.size());
+    EXPECT_EQ(r[zt + 1], "Op basis van gezamenlijk toetsingsinkomen 24.801@2");
+    ASSERT_EQ(r[zt + 2].rfind("Berekende zorgtoeslag ", 0), 0u) << r[zt + 2];
+    const long berekend = bedrag(r[zt + 2]);
+    EXPECT_GT(berekend, 0);
+    EXPECT_EQ(r[zt + 3], Streep + "@3");
+    EXPECT_EQ(r[zt + 4], "Niet ontvangen " + TrimLinks(IntMetPunten(static_cast<Int32>(berekend), 10)) + "@2");
+    // The child budget: computed less the 500 received.
+    const size_t kgb = Waar(r, "Ontvangen en berekend kindgebonden budget");
+    ASSERT_LT(kgb + 5, r.size());
+    const long budget = bedrag(r[kgb + 1]);
+    EXPECT_EQ(r[kgb + 2], "Ontvangen kindgebonden budget 500@3");
+    EXPECT_EQ(r[kgb + 3], Min + "@3");
+    EXPECT_EQ(r[kgb + 4], "Verschil " + TrimLinks(IntMetPunten(static_cast<Int32>(budget - 500), 10)) + "@3");
+    EXPECT_EQ(r[kgb + 5], Streep + "@3");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 
 #include "calculation/Namenkaart.h"
@@ -1488,6 +1489,45 @@ TEST_F(AanslagDispatch, TheChecklistPrintsTheAllowanceComparisons) {
     EXPECT_EQ(r[kgb + 3], Min + "@3");
     EXPECT_EQ(r[kgb + 4], "Verschil " + TrimLinks(IntMetPunten(static_cast<Int32>(budget - 500), 10)) + "@3");
     EXPECT_EQ(r[kgb + 5], Streep + "@3");
+}
+
+// The fixture returns in the three languages against their goldens: the printed lines with the amounts'
+// columns, checked line by line against the printout's description when first written.
+class AanslagGoldens : public AanslagDispatch {
+protected:
+    void Vergelijk(const std::string& Naam, int Persoon) {
+        const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
+        const struct {
+            uint8_t soort;
+            const char* achtervoegsel;
+        } delen[] = {{9, ""}, {10, "_engels"}, {11, "_duits"}};
+        for (const auto& d : delen) {
+            const Regels r = Onderdeel(Persoon, d.soort);
+            afdrukgolden::VergelijkGolden(Naam + d.achtervoegsel, std::vector<AnsiString>(r.begin(), r.end()), map);
+        }
+    }
+};
+
+TEST_F(AanslagGoldens, P) {
+    BouwP();
+    Vergelijk("aanslagen_P", 0);
+}
+TEST_F(AanslagGoldens, WFilerAndPartner) {
+    BouwW();
+    Vergelijk("aanslagen_W", 0);
+    Vergelijk("aanslagen_W_partner", 1);
+}
+TEST_F(AanslagGoldens, F) {
+    BouwF();
+    Vergelijk("aanslagen_F", 0);
+}
+TEST_F(AanslagGoldens, C) {
+    BouwC();
+    Vergelijk("aanslagen_C", 0);
+}
+TEST_F(AanslagGoldens, M) {
+    BouwM();
+    Vergelijk("aanslagen_M", 0);
 }
 
 }  // namespace

@@ -1530,4 +1530,30 @@ TEST_F(AanslagGoldens, M) {
     Vergelijk("aanslagen_M", 0);
 }
 
+// A return that reaches the follow-up sections, in Dutch and English: the provisional assessment of
+// 2.000 + 300 in the balance, the rate adjustment on 93.554 + 9.000 + 7.030 + 416 = 110.000 with the
+// deductions 16.446 x 3,50% = 575, the rebate explanation, the Zvw contribution on the profit, the excess
+// withholding with code "a" and the report screen.
+TEST_F(AanslagGoldens, FollowUpSections) {
+    BouwAanslagVervolg();
+    const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
+    const Regels nl = Onderdeel(0, 9);
+    // The sections the return reaches, in the printout's order.
+    size_t vorige = 0;
+    for (const char* kop : {"Belasting en premie volksverzekeringen 2020", "Voorlopige aanslag -2.300@4",
+                            "Berekening tariefsaanpassing grondslagverminderende posten",
+                            "Berekening algemene heffingskorting",
+                            "Inkomensafhankelijke bijdrage Zorgverzekeringswet (Zvw) 2020",
+                            "Te veel afgedragen inkomensafhankelijke bijdrage Zorgverzekeringswet",
+                            "Voorlopige aanslagen inkomstenbelasting 2020"}) {
+        const size_t hier = Waar(nl, kop);
+        ASSERT_LT(hier, nl.size()) << kop;
+        EXPECT_GT(hier, vorige) << kop;
+        vorige = hier;
+    }
+    afdrukgolden::VergelijkGolden("aanslagen_vervolg", std::vector<AnsiString>(nl.begin(), nl.end()), map);
+    const Regels en = Onderdeel(0, 10);
+    afdrukgolden::VergelijkGolden("aanslagen_vervolg_engels", std::vector<AnsiString>(en.begin(), en.end()), map);
+}
+
 }  // namespace

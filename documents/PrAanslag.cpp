@@ -24,7 +24,7 @@ rt::AnsiString AanslagTekst(const std::array<std::string_view, 3>& Tekst, TAansl
     return TaalTekst(Tekst[0], Tekst[1]);
 }
 
-void SchrijfTerugTeOntvangenIn(TAanslagTaal Taal, rt::Int32 Saldo) {
+void AanslagTerugTeOntvangenIn(TAanslagTaal Taal, rt::Int32 Saldo) {
     switch (Taal) {
         case atEngels: SchrijfTerugTeOntvangenEngels(Saldo); break;
         case atDuits: SchrijfTerugTeOntvangenDuits(Saldo); break;
@@ -32,7 +32,7 @@ void SchrijfTerugTeOntvangenIn(TAanslagTaal Taal, rt::Int32 Saldo) {
     }
 }
 
-void SchrijfTerugTeOntvangenMet(std::string_view Label, rt::Int32 Saldo) {
+void AanslagTerugTeOntvangenMet(std::string_view Label, rt::Int32 Saldo) {
     if (Saldo >= 0) return;
     const int k3 = AfdrukEngine().Kolom3;
     SchrijfLabelBedrag(Label, k3, rt::checked::neg(Saldo));
@@ -101,9 +101,14 @@ void SchrijfMinStreepAls(int Kolom, rt::Int64 Waarde) {
     if (Waarde != 0) SchrijfMinStreep(Kolom);
 }
 
-void SchrijfTerugTeOntvangen(rt::Int32 Saldo) { SchrijfTerugTeOntvangenMet("Terug te ontvangen", Saldo); }
-void SchrijfTerugTeOntvangenEngels(rt::Int32 Saldo) { SchrijfTerugTeOntvangenMet("To be refunded", Saldo); }
-void SchrijfTerugTeOntvangenDuits(rt::Int32 Saldo) { SchrijfTerugTeOntvangenMet("Zur\xFC" "ck zu erhalten", Saldo); }
+void SchrijfTerugTeOntvangen(rt::Int32 Saldo) { AanslagTerugTeOntvangenMet("Terug te ontvangen", Saldo); }
+void SchrijfTerugTeOntvangenEngels(rt::Int32 Saldo) { AanslagTerugTeOntvangenMet("To be refunded", Saldo); }
+void SchrijfTerugTeOntvangenDuits(rt::Int32 Saldo) {
+    AanslagTerugTeOntvangenMet(
+        "Zur\xFC"
+        "ck zu erhalten",
+        Saldo);
+}
 
 int AantalWaardenNietNul(rt::Int32 a, rt::Int32 b, rt::Int32 c, rt::Int32 d, rt::Int32 e) {
     return (a != 0) + (b != 0) + (c != 0) + (d != 0) + (e != 0);
@@ -160,7 +165,7 @@ void DrukAanslagRegels(std::span<const TAanslagRegel> Regels, const TAanslagStan
             case Streep: SchrijfStreep(k); break;
             case PlusStreepNietNul: SchrijfPlusStreepNietNul(k, a); break;
             case MinStreepAls: SchrijfMinStreepAls(k, a); break;
-            case TerugTeOntvangen: SchrijfTerugTeOntvangenIn(s.Taal, rt::checked::narrow(a)); break;
+            case TerugTeOntvangen: AanslagTerugTeOntvangenIn(s.Taal, rt::checked::narrow(a)); break;
         }
         const int nk = r.NaKolom != 0 ? AanslagKolom(r.NaKolom) : k;
         switch (r.Na) {
@@ -184,118 +189,188 @@ namespace {
 
 bool AanslagBox1HeeftWinst(const TAanslagStand& s) { return AanslagItem(s, 8) != 0 || HeeftWinstgegevens(s.p); }
 
-void DrukBox1In(const TAanslagStand& s) {
+void DrukAanslagBox1(const TAanslagStand& s) {
     using enum TAanslagBouw;
     using N = TAanslagNa;
     static const TAanslagRegel Regels[] = {
-        {.Bouw = AanslagAlle(Kop1),
-         .Tekst = {"Belastbaar inkomen box 1", "Taxable income box 1", "Einkommen Box 1"}},
-        {.Als = AanslagBox1HeeftWinst, .Bouw = AanslagAlle(Nihil), .Bedrag = AanslagPost<11>,
-         .Tekst = {"Belastbare winst uit onderneming", "Profit from business activities", "Gewinn aus Unternehmen"}},
-        {.Als = [](const TAanslagStand& x) { return !AanslagBox1HeeftWinst(x); }, .Bouw = AanslagAlle(NietNul),
+        {.Bouw = AanslagAlle(Kop1), .Tekst = {"Belastbaar inkomen box 1", "Taxable income box 1", "Einkommen Box 1"}},
+        {.Als = AanslagBox1HeeftWinst,
+         .Bouw = AanslagAlle(Nihil),
          .Bedrag = AanslagPost<11>,
          .Tekst = {"Belastbare winst uit onderneming", "Profit from business activities", "Gewinn aus Unternehmen"}},
-        {.Bouw = AanslagAlle(NietNul), .Bedrag = AanslagPost<41>,
+        {.Als = [](const TAanslagStand& x) { return !AanslagBox1HeeftWinst(x); },
+         .Bouw = AanslagAlle(NietNul),
+         .Bedrag = AanslagPost<11>,
+         .Tekst = {"Belastbare winst uit onderneming", "Profit from business activities", "Gewinn aus Unternehmen"}},
+        {.Bouw = AanslagAlle(NietNul),
+         .Bedrag = AanslagPost<41>,
          .Tekst = {"Loon of ziektewetuitkering", "Wages or statutory sick pay", "Lohn"}},
-        {.Bouw = AanslagAlle(NietNul), .Bedrag = AanslagPost<43>,
+        {.Bouw = AanslagAlle(NietNul),
+         .Bedrag = AanslagPost<43>,
          .Tekst = {"Fooien, aandelenopties e.d.", "Tips, stockoptions and other types of income",
                    "Trinkgelder und dergleichen"}},
         {.Bouw = AanslagAlle(NietNul),
          .Bedrag = [](const TAanslagStand& x) -> rt::Int64 { return AanslagItem(x, x.Taal == atDuits ? 42 : 92); },
          .Tekst = {"AOW, pensioen en andere uitkeringen", "State pension, private pension and other benefits",
                    "Renten und dergleichen"}},
-        {.Bouw = AanslagNLEN(NietNul), .Bedrag = AanslagPost<94>,
+        {.Bouw = AanslagNLEN(NietNul),
+         .Bedrag = AanslagPost<94>,
          .Tekst = {"Afkoopsom lijfrente", "Lump sum payment annuity", ""}},
-        {.Bouw = AanslagAlle(NietNul), .Bedrag = AanslagPost<45>,
+        {.Bouw = AanslagAlle(NietNul),
+         .Bedrag = AanslagPost<45>,
          .Tekst = {"Buitenlands loon", "Foreign income",
                    "Ausl\xE4ndische Eink\xFCnfte aus einem gegenw\xE4rtigen Arbeitsverh\xE4ltnis"}},
-        {.Bouw = AanslagAlle(NietNul), .Bedrag = AanslagPost<46>,
+        {.Bouw = AanslagAlle(NietNul),
+         .Bedrag = AanslagPost<46>,
          .Tekst = {"Buitenlands pensioen of uitkering", "Foreign pension or social security benefits",
                    "Ausl\xE4ndische Eink\xFCnfte aus einem fr\xFCheren Arbeitsverh\xE4ltnis"}},
-        {.Bouw = AanslagAlle(NietNul), .Bedrag = AanslagPost<61>,
-         .Tekst = {"Inkomsten uit overig werk", "Income from other activities", "Eink\xFCnfte aus sonstigen T\xE4tigkeiten"}},
-        {.Bouw = AanslagAlle(NietNul), .Bedrag = AanslagPost<62>,
+        {.Bouw = AanslagAlle(NietNul),
+         .Bedrag = AanslagPost<61>,
+         .Tekst = {"Inkomsten uit overig werk", "Income from other activities",
+                   "Eink\xFCnfte aus sonstigen T\xE4tigkeiten"}},
+        {.Bouw = AanslagAlle(NietNul),
+         .Bedrag = AanslagPost<62>,
          .Tekst = {"Inkomsten uit ter beschikking stellen van vermogen", "Income from making assets available",
                    "Eink\xFCnfte aus der Rentabilisierung von Verm\xF6genswerten"}},
-        {.Bouw = AanslagAlle(NietNul), .Bedrag = AanslagPost<90>,
+        {.Bouw = AanslagAlle(NietNul),
+         .Bedrag = AanslagPost<90>,
          .Tekst = {"Ontvangen alimentatie", "Income from alimony",
-                   "Bezogene Unterhaltszahlungen und diesbez\xFCgliche R\xFC" "ckkaufsummen"}},
-        {.Bouw = AanslagAlle(NietNul), .Bedrag = AanslagPost<86>,
+                   "Bezogene Unterhaltszahlungen und diesbez\xFCgliche R\xFC"
+                   "ckkaufsummen"}},
+        {.Bouw = AanslagAlle(NietNul),
+         .Bedrag = AanslagPost<86>,
          .Tekst = {"Inkomsten uit periodieke uitkeringen", "Periodical benefits",
                    "Eink\xFCnfte aus regelm\xE4\xDFigen Leistungen "}},
         {.Bouw = AanslagNL(NietNul), .Bedrag = AanslagPost<104>, .Tekst = {"Afrekenverplichting saldolijfrente"}},
         {.Bouw = AanslagNL(NietNul), .Bedrag = AanslagPost<103>, .Tekst = {"Bredeherwaarderingkapitaalverzekering"}},
-        {.Bouw = AanslagENDE(NietNul), .Bedrag = AanslagPost<106>, .Tekst = {"", "Other income", "Sonstige Eink\xFCnfte"}},
+        {.Bouw = AanslagENDE(NietNul),
+         .Bedrag = AanslagPost<106>,
+         .Tekst = {"", "Other income", "Sonstige Eink\xFCnfte"}},
         // Items 101 and 102 each under their own German label (the two stood the wrong way round).
-        {.Bouw = AanslagAlle(NietNul), .Bedrag = AanslagPost<101>,
+        {.Bouw = AanslagAlle(NietNul),
+         .Bedrag = AanslagPost<101>,
          .Tekst = {"Negatieve persoonsgebonden aftrek", "Negative person-related tax deduction",
                    "Negativer personengebundener Abzug"}},
-        {.Bouw = AanslagAlle(NietNul), .Bedrag = AanslagPost<102>,
+        {.Bouw = AanslagAlle(NietNul),
+         .Bedrag = AanslagPost<102>,
          .Tekst = {"Negatieve uitgaven voor inkomensvoorzieningen", "Negative expenses for income provisions",
-                   "Zur\xFC" "ckerhaltene Beitr\xE4ge und dergleichen"}},
+                   "Zur\xFC"
+                   "ckerhaltene Beitr\xE4ge und dergleichen"}},
         {.Bouw = AanslagAlle(PlusStreepNietNul), .Bedrag = AanslagPost<107>},
-        {.Als = AanslagPostNietNul<108>, .Bouw = AanslagAlle(Nihil), .Bedrag = AanslagPost<107>,
+        {.Als = AanslagPostNietNul<108>,
+         .Bouw = AanslagAlle(Nihil),
+         .Bedrag = AanslagPost<107>,
          .Tekst = {"Totaal inkomsten persoonlijke posten", "Personal income", "Gesamteink\xFCnfte"}},
-        {.Als = AanslagPostNietNul<108>, .Bouw = AanslagAlle(NietNul), .Kolom = 3, .Bedrag = AanslagPost<55>,
+        {.Als = AanslagPostNietNul<108>,
+         .Bouw = AanslagAlle(NietNul),
+         .Kolom = 3,
+         .Bedrag = AanslagPost<55>,
          .Tekst = {"Reisaftrek openbaar vervoer", "Travel deduction public transport",
-                   "Fahrtkostenabzug f\xFCr \xF6" "ffentliche Verkehrsmittel"}},
-        {.Als = AanslagPostNietNul<108>, .Bouw = AanslagAlle(NietNul), .Kolom = 3, .Bedrag = AanslagPost<116>,
+                   "Fahrtkostenabzug f\xFCr \xF6"
+                   "ffentliche Verkehrsmittel"}},
+        {.Als = AanslagPostNietNul<108>,
+         .Bouw = AanslagAlle(NietNul),
+         .Kolom = 3,
+         .Bedrag = AanslagPost<116>,
          .Tekst = {"Betaalde bedragen voor inkomensvoorzieningen", "Expenses for income provisions",
                    "Aufwendungen Vorsorgeleistungen"}},
         {.Als = AanslagPostNietNul<108>, .Bouw = AanslagAlle(PlusStreep), .Kolom = 3},
-        {.Als = AanslagPostNietNul<108>, .Bouw = AanslagAlle(Bedrag), .Bedrag = AanslagPost<108>,
+        {.Als = AanslagPostNietNul<108>,
+         .Bouw = AanslagAlle(Bedrag),
+         .Bedrag = AanslagPost<108>,
          .Tekst = {"Totaal aftrek persoonlijke posten", "Total deduction personal items", "Abzugsposten"},
          .Na = N::MinStreep},
-        {.Als = AanslagPostNietNul<139>, .Bouw = AanslagAlle(NietNul), .Bedrag = AanslagPost<109>,
+        {.Als = AanslagPostNietNul<139>,
+         .Bouw = AanslagAlle(NietNul),
+         .Bedrag = AanslagPost<109>,
          .Tekst = {"Saldo persoonlijke posten", "Balance personal items", "Saldo"}},
-        {.Als = AanslagPostNietNul<139>, .Bouw = AanslagAlle(Bedrag), .Bedrag = AanslagPost<139>,
+        {.Als = AanslagPostNietNul<139>,
+         .Bouw = AanslagAlle(Bedrag),
+         .Bedrag = AanslagPost<139>,
          .Tekst = {"Totaal inkomsten uit eigen woning", "Income from home ownership",
                    "Saldo Eink\xFCnfte und Abzugsposten von Wohneigentum"}},
         {.Als = [](const TAanslagStand& x) { return AanslagItem(x, 139) != 0 && AanslagItem(x, 148) != 0; },
-         .Bouw = AanslagEN(Regel), .Tekst = {"", "Deduction due to a non existing or relatively small debt"}},
-        {.Als = AanslagPostNietNul<139>, .Bouw = AanslagAlle(NietNul), .Bedrag = AanslagMinPost<148>,
+         .Bouw = AanslagEN(Regel),
+         .Tekst = {"", "Deduction due to a non existing or relatively small debt"}},
+        {.Als = AanslagPostNietNul<139>,
+         .Bouw = AanslagAlle(NietNul),
+         .Bedrag = AanslagMinPost<148>,
          .Tekst = {"Aftrek wegens geen of een kleine eigenwoningschuld", "relating to home ownership",
                    "Abzug wegen keiner oder geringer Schulden zur Finanzierung"},
          .Na = N::PlusStreep},
-        {.Als = AanslagPostNietNul<424>, .Bouw = AanslagAlle(Nihil), .Bedrag = AanslagPost<421>,
+        {.Als = AanslagPostNietNul<424>,
+         .Bouw = AanslagAlle(Nihil),
+         .Bedrag = AanslagPost<421>,
          .Tekst = {"Inkomen uit werk en woning voor persoonsgebonden aftrek",
                    "Income from employment and home ownership ", "Einkommen aus Arbeit und Wohnung"}},
         {.Als = AanslagPostNietNul<424>, .Bouw = AanslagEN(Regel), .Tekst = {"", "(before person-related deductions)"}},
-        {.Als = AanslagPostNietNul<424>, .Bouw = AanslagAlle(NietNul), .Kolom = 3, .Bedrag = AanslagPost<397>,
+        {.Als = AanslagPostNietNul<424>,
+         .Bouw = AanslagAlle(NietNul),
+         .Kolom = 3,
+         .Bedrag = AanslagPost<397>,
          .Tekst = {"Aftrek onderhoudsverplichtingen", "Alimony and other maintenance",
                    "Unterhaltszahlungen und dergleichen"}},
-        {.Als = AanslagPostNietNul<424>, .Bouw = AanslagAlle(NietNul), .Kolom = 3, .Bedrag = AanslagPost<363>,
+        {.Als = AanslagPostNietNul<424>,
+         .Bouw = AanslagAlle(NietNul),
+         .Kolom = 3,
+         .Bedrag = AanslagPost<363>,
          .Tekst = {"Aftrek uitgaven voor specifieke zorgkosten", "Specific medical expenses", "Krankheitskosten"}},
-        {.Als = AanslagPostNietNul<424>, .Bouw = AanslagAlle(NietNul), .Kolom = 3, .Bedrag = AanslagPost<338>,
+        {.Als = AanslagPostNietNul<424>,
+         .Bouw = AanslagAlle(NietNul),
+         .Kolom = 3,
+         .Bedrag = AanslagPost<338>,
          .Tekst = {"Aftrek uitgaven tijdelijk verblijf thuis gehandicapten",
                    "Expenses for temporary stay at home disabled persons", "Wochenendbesuche von Schwerbehinderten"}},
-        {.Als = AanslagPostNietNul<424>, .Bouw = AanslagAlle(NietNul), .Kolom = 3, .Bedrag = AanslagPost<384>,
+        {.Als = AanslagPostNietNul<424>,
+         .Bouw = AanslagAlle(NietNul),
+         .Kolom = 3,
+         .Bedrag = AanslagPost<384>,
          .Tekst = {"Aftrek studiekosten en andere scholingsuitgaven", "Study costs/educational expenses",
                    "Ausbildungskosten/Ausbildungsaufwendungen"}},
-        {.Als = AanslagPostNietNul<424>, .Bouw = AanslagAlle(NietNul), .Kolom = 3, .Bedrag = AanslagPost<392>,
+        {.Als = AanslagPostNietNul<424>,
+         .Bouw = AanslagAlle(NietNul),
+         .Kolom = 3,
+         .Bedrag = AanslagPost<392>,
          .Tekst = {"Aftrek giften", "Donations to charity organizations", "Spenden"}},
         // German spreads the label over two lines.
         {.Als = [](const TAanslagStand& x) { return AanslagItem(x, 424) != 0 && AanslagItem(x, 399) != 0; },
-         .Bouw = AanslagDE(Regel), .Tekst = {"", "", "Restbetrag des personengebundenen "}},
-        {.Als = AanslagPostNietNul<424>, .Bouw = AanslagAlle(NietNul), .Kolom = 3, .Bedrag = AanslagPost<399>,
-         .Tekst = {"Restant persoonsgebonden aftrek vorig jaar", "Remaining part of person-related deductions last year",
-                   "Abzuges voriger Jahre"}},
+         .Bouw = AanslagDE(Regel),
+         .Tekst = {"", "", "Restbetrag des personengebundenen "}},
+        {.Als = AanslagPostNietNul<424>,
+         .Bouw = AanslagAlle(NietNul),
+         .Kolom = 3,
+         .Bedrag = AanslagPost<399>,
+         .Tekst = {"Restant persoonsgebonden aftrek vorig jaar",
+                   "Remaining part of person-related deductions last year", "Abzuges voriger Jahre"}},
         {.Als = AanslagPostNietNul<424>, .Bouw = AanslagAlle(PlusStreep), .Kolom = 3},
-        {.Als = AanslagPostNietNul<424>, .Bouw = AanslagAlle(Bedrag), .Bedrag = AanslagPost<424>,
+        {.Als = AanslagPostNietNul<424>,
+         .Bouw = AanslagAlle(Bedrag),
+         .Bedrag = AanslagPost<424>,
          .Tekst = {"Persoonsgebonden aftrek", "Total of person-related deductions", "Personengebundene Abzugsposten"},
          .Na = N::MinStreep},
-        {.Bouw = AanslagAlle(NietNul), .Kolom = 3, .Bedrag = AanslagPost<426>,
+        {.Bouw = AanslagAlle(NietNul),
+         .Kolom = 3,
+         .Bedrag = AanslagPost<426>,
          .Tekst = {"Restant persoonsgebonden aftrek", "Remaining person-related deductions",
                    "Restbetrag des personengebundenen Abzuges"}},
         {.Als = AanslagPostNietNul<524>, .Bouw = AanslagAlle(Nihil), .Bedrag = AanslagPost<427>},
-        {.Als = AanslagPostNietNul<524>, .Bouw = AanslagAlle(Bedrag), .Bedrag = AanslagPost<524>,
-         .Tekst = {"Vrijgesteld inkomen", "Exempt income", "Nicht an zu geben"}, .Na = N::MinStreep},
-        {.Als = AanslagPostNietNul<401>, .Bouw = {Nihil, Bedrag, Nihil}, .Bedrag = AanslagPost<423>,
+        {.Als = AanslagPostNietNul<524>,
+         .Bouw = AanslagAlle(Bedrag),
+         .Bedrag = AanslagPost<524>,
+         .Tekst = {"Vrijgesteld inkomen", "Exempt income", "Nicht an zu geben"},
+         .Na = N::MinStreep},
+        {.Als = AanslagPostNietNul<401>,
+         .Bouw = {Nihil, Bedrag, Nihil},
+         .Bedrag = AanslagPost<423>,
          .Tekst = {"Inkomen uit werk en woning", "Income from employment and home ownership",
                    "Gesamteink\xFCnfte aus Arbeit und Wohnung"}},
-        {.Als = AanslagPostNietNul<401>, .Bouw = AanslagAlle(Bedrag), .Bedrag = AanslagPost<401>,
-         .Tekst = {"Te verrekenen verliezen", "Losses carried forward", "Verrechenbare Verluste"}, .Na = N::MinStreep},
-        {.Bouw = AanslagAlle(Nihil), .Bedrag = AanslagPost<430>,
+        {.Als = AanslagPostNietNul<401>,
+         .Bouw = AanslagAlle(Bedrag),
+         .Bedrag = AanslagPost<401>,
+         .Tekst = {"Te verrekenen verliezen", "Losses carried forward", "Verrechenbare Verluste"},
+         .Na = N::MinStreep},
+        {.Bouw = AanslagAlle(Nihil),
+         .Bedrag = AanslagPost<430>,
          .Tekst = {"Box 1: uw belastbaar inkomen uit werk en woning",
                    "Box 1: your taxable income from employment and home ownership",
                    "Box 1: Steuerpflichtiges Einkommen aus Arbeit und Wohnung"},
@@ -307,7 +382,7 @@ void DrukBox1In(const TAanslagStand& s) {
 
 // ---- box 2
 
-void DrukBox2In(const TAanslagStand& s) {
+void DrukAanslagBox2(const TAanslagStand& s) {
     using enum TAanslagBouw;
     using N = TAanslagNa;
     if (AanslagItem(s, 193) == 0) return;
@@ -319,28 +394,41 @@ void DrukBox2In(const TAanslagStand& s) {
         {.Bouw = AanslagAlle(Kop1),
          .Tekst = {"Belastbaar inkomen box 2", "Taxable income from a substantial interest in a company (box 2)",
                    "Steuerpflichtiges Einkommen aus wesentlicher Beteiligung (box 2)"}},
-        {.Als = AanslagPostNietNul<442>, .Bouw = AanslagAlle(Bedrag), .Bedrag = AanslagPost<193>,
+        {.Als = AanslagPostNietNul<442>,
+         .Bouw = AanslagAlle(Bedrag),
+         .Bedrag = AanslagPost<193>,
          .Tekst = {"Voordeel uit aanmerkelijk belang", "Income from a substantial interest",
                    "Einkommen aus wesentlicher Beteiligung"}},
-        {.Als = AanslagPostNietNul<442>, .Bouw = AanslagAlle(Bedrag), .Bedrag = AanslagPost<442>,
+        {.Als = AanslagPostNietNul<442>,
+         .Bouw = AanslagAlle(Bedrag),
+         .Bedrag = AanslagPost<442>,
          .Tekst = {"Restant persoonsgebonden aftrek", "Remaining part of person-related deductions",
                    "Personengebundener Abzug, sofern nicht bei Box 3 abgezogen"},
          .Na = N::MinStreep},
-        {.Als = verliezen, .Bouw = AanslagAlle(Bedrag), .Bedrag = AanslagPost<435>,
+        {.Als = verliezen,
+         .Bouw = AanslagAlle(Bedrag),
+         .Bedrag = AanslagPost<435>,
          .Tekst = {"Inkomen uit aanmerkelijk belang", "Income from a substantial interest",
                    "Einkommen aus wesentlicher Beteiligung"}},
-        {.Als = verliezen, .Bouw = AanslagAlle(NietNul), .Bedrag = AanslagPost<525>,
+        {.Als = verliezen,
+         .Bouw = AanslagAlle(NietNul),
+         .Bedrag = AanslagPost<525>,
          .Tekst = {"Vrijgesteld inkomen", "Exempt income", "Nicht an zu geben"}},
-        {.Als = verliezen, .Bouw = AanslagAlle(NietNul), .Bedrag = AanslagPost<195>,
+        {.Als = verliezen,
+         .Bouw = AanslagAlle(NietNul),
+         .Bedrag = AanslagPost<195>,
          .Tekst = {"Te verrekenen verliezen uit aanmerkelijk belang",
                    "Losses carried forward relating to a substantial interest", "Verrechenbare Verluste"},
          .Na = N::MinStreep},
-        {.Bouw = {Nihil, Bedrag, Bedrag}, .Bedrag = AanslagPost<439>,
+        {.Bouw = {Nihil, Bedrag, Bedrag},
+         .Bedrag = AanslagPost<439>,
          .Tekst = {"Box 2: uw belastbaar inkomen uit aanmerkelijk belang",
                    "Box 2: your taxable income from a substantial interest",
                    "Box 2: Steuerpflichtiges Einkommen aus wesentlicher Beteiligung"},
          .Na = N::Streep},
-        {.Bouw = AanslagNL(NietNul), .Kolom = 3, .Bedrag = AanslagPost<437>,
+        {.Bouw = AanslagNL(NietNul),
+         .Kolom = 3,
+         .Bedrag = AanslagPost<437>,
          .Tekst = {"Restant persoonsgebonden aftrek voor aftrek volgend jaar"}},
     };
     DrukAanslagRegels(Regels, s);
@@ -349,7 +437,7 @@ void DrukBox2In(const TAanslagStand& s) {
 
 // ---- box 3
 
-void DrukBox3In(const TAanslagStand& s) {
+void DrukAanslagBox3(const TAanslagStand& s) {
     using enum TAanslagBouw;
     using N = TAanslagNa;
     if (AanslagItem(s, 280) == 0) return;
@@ -357,19 +445,26 @@ void DrukBox3In(const TAanslagStand& s) {
         {.Bouw = AanslagAlle(Kop1),
          .Tekst = {"Belastbaar inkomen box 3", "Taxable income from savings and investments (box 3)",
                    "Steuerpflichtiges Einkommen aus Spar- und Anlageaktivit\xE4ten (box 3)"}},
-        {.Als = AanslagPostNietNul<426>, .Bouw = AanslagAlle(Bedrag), .Bedrag = AanslagPost<280>,
+        {.Als = AanslagPostNietNul<426>,
+         .Bouw = AanslagAlle(Bedrag),
+         .Bedrag = AanslagPost<280>,
          .Tekst = {"Voordeel uit sparen en beleggen", "Income from savings and investments",
                    "Vorteil aus Spar- und Anlageaktivit\xE4ten"}},
-        {.Als = AanslagPostNietNul<426>, .Bouw = AanslagAlle(Bedrag), .Bedrag = AanslagPost<426>,
+        {.Als = AanslagPostNietNul<426>,
+         .Bouw = AanslagAlle(Bedrag),
+         .Bedrag = AanslagPost<426>,
          .Tekst = {"Restant persoonsgebonden aftrek", "Remaining part of person-related deductions",
                    "Personengebundener Abzug, sofern nicht bei Box 1 abgezogen"},
          .Na = N::MinStreepAls},
-        {.Bouw = {Nihil, Nihil, Bedrag}, .Bedrag = AanslagPost<443>,
+        {.Bouw = {Nihil, Nihil, Bedrag},
+         .Bedrag = AanslagPost<443>,
          .Tekst = {"Box 3: uw belastbaar inkomen uit sparen en beleggen",
                    "Box 3: your taxable income from savings and investments",
                    "Box 3: Steuerpflichtiges Einkommen aus Spar- und Anlageaktivit\xE4ten"},
          .Na = N::Streep},
-        {.Bouw = AanslagAlle(NietNul), .Kolom = 3, .Bedrag = AanslagPost<442>,
+        {.Bouw = AanslagAlle(NietNul),
+         .Kolom = 3,
+         .Bedrag = AanslagPost<442>,
          .Tekst = {"Restant persoonsgebonden aftrek", "Remaining part of person-related deductions",
                    "Restbetrag des personengebundenen Abzuges"}},
     };
@@ -379,15 +474,15 @@ void DrukBox3In(const TAanslagStand& s) {
 
 }  // namespace
 
-void DrukBox1(int v, int p) { DrukBox1In({v, Pers(p), atNederlands}); }
-void DrukBox1Engels(int v, int p) { DrukBox1In({v, Pers(p), atEngels}); }
-void DrukBox1Duits(int v, int p) { DrukBox1In({v, Pers(p), atDuits}); }
-void DrukBox2(int v, int p) { DrukBox2In({v, Pers(p), atNederlands}); }
-void DrukBox2Engels(int v, int p) { DrukBox2In({v, Pers(p), atEngels}); }
-void DrukBox2Duits(int v, int p) { DrukBox2In({v, Pers(p), atDuits}); }
-void DrukBox3(int v, int p) { DrukBox3In({v, Pers(p), atNederlands}); }
-void DrukBox3Engels(int v, int p) { DrukBox3In({v, Pers(p), atEngels}); }
-void DrukBox3Duits(int v, int p) { DrukBox3In({v, Pers(p), atDuits}); }
+void DrukBox1(int v, int p) { DrukAanslagBox1({v, Pers(p), atNederlands}); }
+void DrukBox1Engels(int v, int p) { DrukAanslagBox1({v, Pers(p), atEngels}); }
+void DrukBox1Duits(int v, int p) { DrukAanslagBox1({v, Pers(p), atDuits}); }
+void DrukBox2(int v, int p) { DrukAanslagBox2({v, Pers(p), atNederlands}); }
+void DrukBox2Engels(int v, int p) { DrukAanslagBox2({v, Pers(p), atEngels}); }
+void DrukBox2Duits(int v, int p) { DrukAanslagBox2({v, Pers(p), atDuits}); }
+void DrukBox3(int v, int p) { DrukAanslagBox3({v, Pers(p), atNederlands}); }
+void DrukBox3Engels(int v, int p) { DrukAanslagBox3({v, Pers(p), atEngels}); }
+void DrukBox3Duits(int v, int p) { DrukAanslagBox3({v, Pers(p), atDuits}); }
 
 // ---- aggregate income
 
@@ -399,15 +494,27 @@ void DrukVerzamelinkomen(int v, int p) {
     };
     static const TAanslagRegel Regels[] = {
         {.Bouw = AanslagNLEN(Kop1), .Tekst = {"Verzamelinkomen", "Total income"}},
-        {.Bouw = AanslagNLEN(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<444>,
+        {.Bouw = AanslagNLEN(Bedrag),
+         .Kolom = 3,
+         .Bedrag = AanslagPost<444>,
          .Tekst = {"Verzamelinkomen", "Total income"}},
-        {.Als = vrijgesteld, .Bouw = AanslagNLEN(NietNul), .Kolom = 3, .Bedrag = AanslagPost<51>,
-         .Tekst = {"Vrijgesteld inkomen internationale organisatie", "Exempt income from an international organization"}},
-        {.Als = vrijgesteld, .Bouw = AanslagNLEN(NietNul), .Kolom = 3, .Bedrag = AanslagPost<52>,
+        {.Als = vrijgesteld,
+         .Bouw = AanslagNLEN(NietNul),
+         .Kolom = 3,
+         .Bedrag = AanslagPost<51>,
+         .Tekst = {"Vrijgesteld inkomen internationale organisatie",
+                   "Exempt income from an international organization"}},
+        {.Als = vrijgesteld,
+         .Bouw = AanslagNLEN(NietNul),
+         .Kolom = 3,
+         .Bedrag = AanslagPost<52>,
          .Tekst = {"Vrijgesteld inkomen vroegere arbeid bij Europese Unie",
                    "Exempt income from former employment at the EU"},
          .Na = N::PlusStreep},
-        {.Als = vrijgesteld, .Bouw = AanslagNLEN(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<417>,
+        {.Als = vrijgesteld,
+         .Bouw = AanslagNLEN(Bedrag),
+         .Kolom = 3,
+         .Bedrag = AanslagPost<417>,
          .Tekst = {"Verzamelinkomen voor heffingskortingen", "Total income for applicable levy rebate"}},
     };
     DrukAanslagRegels(Regels, {v, Pers(p), TaalEngels ? atEngels : atNederlands});

@@ -25,7 +25,7 @@ namespace {
 
 using namespace aangiftefixtures;
 using aanslagtest::AanslagRegels;
-using Regels = std::vector<std::string>;
+using AanslagLijst = std::vector<std::string>;
 
 class AanslagTest : public AangifteFixture {
 protected:
@@ -46,36 +46,38 @@ protected:
         TaalEngels = false;
     }
     // The section in Dutch, English (between EngelsAan and EngelsUit) or German.
-    static Regels NL(const std::function<void()>& f) { return AanslagRegels(f); }
-    static Regels EN(const std::function<void()>& f) {
+    static AanslagLijst NL(const std::function<void()>& f) { return AanslagRegels(f); }
+    static AanslagLijst EN(const std::function<void()>& f) {
         EngelsAan();
-        Regels r = AanslagRegels(f);
+        AanslagLijst r = AanslagRegels(f);
         EngelsUit();
         return r;
     }
-    static bool Heeft(const Regels& r, const std::string& regel) {
+    static bool Heeft(const AanslagLijst& r, const std::string& regel) {
         return std::find(r.begin(), r.end(), regel) != r.end();
     }
-    static size_t Waar(const Regels& r, const std::string& regel) {
+    static size_t Waar(const AanslagLijst& r, const std::string& regel) {
         return static_cast<size_t>(std::find(r.begin(), r.end(), regel) - r.begin());
     }
-    static bool Bevat(const Regels& r, const std::string& stuk) {
+    static bool Bevat(const AanslagLijst& r, const std::string& stuk) {
         return std::any_of(r.begin(), r.end(), [&](const std::string& x) { return x.find(stuk) != std::string::npos; });
     }
 };
 
-const std::string Min = "- ---------";
-const std::string Plus = "+ ---------";
-const std::string Streep = "~~~~~~~~~~~";
+const std::string AanslagMin = "- ---------";
+const std::string AanslagPlus = "+ ---------";
+const std::string AanslagStreep = "~~~~~~~~~~~";
 
 // ---- line routines
 
 TEST_F(AanslagTest, BalanceToBeRefunded) {
     EXPECT_EQ(NL([] { SchrijfTerugTeOntvangen(-250); }),
-              (Regels{"Terug te ontvangen 250@3", Streep + "@3"}));
-    EXPECT_EQ(NL([] { SchrijfTerugTeOntvangenEngels(-250); }), (Regels{"To be refunded 250@3", Streep + "@3"}));
-    EXPECT_EQ(NL([] { SchrijfTerugTeOntvangenDuits(-250); }),
-              (Regels{"Zur\xFC" "ck zu erhalten 250@3", Streep + "@3"}));
+              (AanslagLijst{"Terug te ontvangen 250@3", AanslagStreep + "@3"}));
+    EXPECT_EQ(NL([] { SchrijfTerugTeOntvangenEngels(-250); }),
+              (AanslagLijst{"To be refunded 250@3", AanslagStreep + "@3"}));
+    EXPECT_EQ(NL([] { SchrijfTerugTeOntvangenDuits(-250); }), (AanslagLijst{"Zur\xFC"
+                                                                            "ck zu erhalten 250@3",
+                                                                            AanslagStreep + "@3"}));
     for (Int32 saldo : {0, 1, 2147483647}) {
         EXPECT_TRUE(NL([saldo] { SchrijfTerugTeOntvangen(saldo); }).empty()) << saldo;
         EXPECT_TRUE(NL([saldo] { SchrijfTerugTeOntvangenEngels(saldo); }).empty()) << saldo;
@@ -87,15 +89,14 @@ TEST_F(AanslagTest, BalanceToBeRefunded) {
 }
 
 TEST_F(AanslagTest, RulesWhenNotZeroAndCounting) {
-    EXPECT_EQ(NL([] { SchrijfPlusStreepNietNul(AfdrukEngine().Kolom3, 5); }), (Regels{Plus + "@3"}));
+    EXPECT_EQ(NL([] { SchrijfPlusStreepNietNul(AfdrukEngine().Kolom3, 5); }), (AanslagLijst{AanslagPlus + "@3"}));
     EXPECT_TRUE(NL([] { SchrijfPlusStreepNietNul(AfdrukEngine().Kolom3, 0); }).empty());
-    EXPECT_EQ(NL([] { SchrijfMinStreepAls(AfdrukEngine().Kolom4, -1); }), (Regels{Min + "@4"}));
+    EXPECT_EQ(NL([] { SchrijfMinStreepAls(AfdrukEngine().Kolom4, -1); }), (AanslagLijst{AanslagMin + "@4"}));
     EXPECT_TRUE(NL([] { SchrijfMinStreepAls(AfdrukEngine().Kolom4, 0); }).empty());
     EXPECT_EQ(AantalWaardenNietNul(0, 5, -3, 0, 0), 2);
     EXPECT_EQ(AantalWaardenNietNul(0, 0, 0, 0, 0), 0);
     EXPECT_EQ(AantalWaardenNietNul(1, 1, 1, 1, -2147483647 - 1), 5);
 }
-
 
 // ---- box 1
 
@@ -114,7 +115,7 @@ TEST_F(AanslagTest, Box1ProfitLine) {
         T(0, 0, 11) = g.item11;
         T(0, 0, 8) = g.item8;
         PersoonsItem(0, 6254) = g.pb6254;
-        const Regels r = NL([] { DrukBox1(0, 0); });
+        const AanslagLijst r = NL([] { DrukBox1(0, 0); });
         if (g.regel)
             EXPECT_TRUE(Heeft(r, g.regel)) << g.naam;
         else
@@ -142,66 +143,66 @@ TEST_F(AanslagTest, Box1DutchInOrder) {
     T(0, 0, 399) = 400;
     T(0, 0, 426) = 250;
     T(0, 0, 430) = 46000;
-    const Regels verwacht = {
+    const AanslagLijst verwacht = {
         "Belastbaar inkomen box 1",
         "Loon of ziektewetuitkering 42.000@4",
         "AOW, pensioen en andere uitkeringen 8.000@4",
         "Afkoopsom lijfrente 300@4",
         "Afrekenverplichting saldolijfrente 50@4",
         "Bredeherwaarderingkapitaalverzekering 40@4",
-        Plus + "@4",
+        AanslagPlus + "@4",
         "Totaal inkomsten persoonlijke posten 50.390@4",
         "Reisaftrek openbaar vervoer 390@3",
-        Plus + "@3",
+        AanslagPlus + "@3",
         "Totaal aftrek persoonlijke posten 390@4",
-        Min + "@4",
+        AanslagMin + "@4",
         "Saldo persoonlijke posten 50.000@4",
         "Totaal inkomsten uit eigen woning -3.000@4",
         "Aftrek wegens geen of een kleine eigenwoningschuld -100@4",
-        Plus + "@4",
+        AanslagPlus + "@4",
         "Inkomen uit werk en woning voor persoonsgebonden aftrek 46.900@4",
         "Aftrek giften 500@3",
         "Restant persoonsgebonden aftrek vorig jaar 400@3",
-        Plus + "@3",
+        AanslagPlus + "@3",
         "Persoonsgebonden aftrek 900@4",
-        Min + "@4",
+        AanslagMin + "@4",
         "Restant persoonsgebonden aftrek 250@3",
         "Box 1: uw belastbaar inkomen uit werk en woning 46.000@4",
-        Streep + "@4",
+        AanslagStreep + "@4",
     };
     EXPECT_EQ(NL([] { DrukBox1(0, 0); }), verwacht);
     // English: item 106 instead of 103 and 104, the extra text lines of rows 25 and 26.
-    const Regels en = EN([] { DrukBox1Engels(0, 0); });
-    const Regels enVerwacht = {
+    const AanslagLijst en = EN([] { DrukBox1Engels(0, 0); });
+    const AanslagLijst enVerwacht = {
         "Taxable income box 1",
         "Wages or statutory sick pay 42.000@4",
         "State pension, private pension and other benefits 8.000@4",
         "Lump sum payment annuity 300@4",
         "Other income 60@4",
-        Plus + "@4",
+        AanslagPlus + "@4",
         "Personal income 50.390@4",
         "Travel deduction public transport 390@3",
-        Plus + "@3",
+        AanslagPlus + "@3",
         "Total deduction personal items 390@4",
-        Min + "@4",
+        AanslagMin + "@4",
         "Balance personal items 50.000@4",
         "Income from home ownership -3.000@4",
         "Deduction due to a non existing or relatively small debt",
         "relating to home ownership -100@4",
-        Plus + "@4",
+        AanslagPlus + "@4",
         "Income from employment and home ownership 46.900@4",
         "(before person-related deductions)",
         "Donations to charity organizations 500@3",
         "Remaining part of person-related deductions last year 400@3",
-        Plus + "@3",
+        AanslagPlus + "@3",
         "Total of person-related deductions 900@4",
-        Min + "@4",
+        AanslagMin + "@4",
         "Remaining person-related deductions 250@3",
         "Box 1: your taxable income from employment and home ownership 46.000@4",
-        Streep + "@4",
+        AanslagStreep + "@4",
     };
     // English separates thousands with a comma.
-    Regels enKomma = enVerwacht;
+    AanslagLijst enKomma = enVerwacht;
     for (std::string& r : enKomma) std::replace(r.begin(), r.end(), '.', ',');
     EXPECT_TRUE(en == enVerwacht || en == enKomma) << ::testing::PrintToString(en);
 }
@@ -218,30 +219,32 @@ TEST_F(AanslagTest, Box1GermanLines) {
     T(0, 0, 424) = 900;
     T(0, 0, 399) = 400;
     T(0, 0, 430) = 0;
-    const Regels r = NL([] { DrukBox1Duits(0, 0); });
-    const Regels verwacht = {
+    const AanslagLijst r = NL([] { DrukBox1Duits(0, 0); });
+    const AanslagLijst verwacht = {
         "Einkommen Box 1",
         // item 42, not 92; no line for item 94, 103 or 104
         "Renten und dergleichen 7.000@4",
-        "Sonstige Eink\xFC" "nfte 60@4",
+        "Sonstige Eink\xFC"
+        "nfte 60@4",
         // item 101 as the negative personal deduction, item 102 as the refunded premiums
         "Negativer personengebundener Abzug 11@4",
-        "Zur\xFC" "ckerhaltene Beitr\xE4ge und dergleichen 22@4",
+        "Zur\xFC"
+        "ckerhaltene Beitr\xE4ge und dergleichen 22@4",
         "Einkommen aus Arbeit und Wohnung NIHIL@4",
         "Restbetrag des personengebundenen",
         "Abzuges voriger Jahre 400@3",
-        Plus + "@3",
+        AanslagPlus + "@3",
         "Personengebundene Abzugsposten 900@4",
-        Min + "@4",
+        AanslagMin + "@4",
         "Box 1: Steuerpflichtiges Einkommen aus Arbeit und Wohnung NIHIL@4",
-        Streep + "@4",
+        AanslagStreep + "@4",
     };
     EXPECT_EQ(r, verwacht);
     // The Dutch and English labels of items 101 and 102 are unchanged.
-    const Regels nl = NL([] { DrukBox1(0, 0); });
+    const AanslagLijst nl = NL([] { DrukBox1(0, 0); });
     EXPECT_TRUE(Heeft(nl, "Negatieve persoonsgebonden aftrek 11@4"));
     EXPECT_TRUE(Heeft(nl, "Negatieve uitgaven voor inkomensvoorzieningen 22@4"));
-    const Regels en = EN([] { DrukBox1Engels(0, 0); });
+    const AanslagLijst en = EN([] { DrukBox1Engels(0, 0); });
     EXPECT_TRUE(Heeft(en, "Negative person-related tax deduction 11@4"));
     EXPECT_TRUE(Heeft(en, "Negative expenses for income provisions 22@4"));
 }
@@ -252,21 +255,21 @@ TEST_F(AanslagTest, Box1ExemptIncomeAndLosses) {
     T(0, 0, 401) = 2000;
     T(0, 0, 423) = 0;
     T(0, 0, 430) = 27000;
-    const Regels nl = NL([] { DrukBox1(0, 0); });
-    const Regels verwacht = {
+    const AanslagLijst nl = NL([] { DrukBox1(0, 0); });
+    const AanslagLijst verwacht = {
         "Belastbaar inkomen box 1",
         "30.000@4",
         "Vrijgesteld inkomen 1.000@4",
-        Min + "@4",
+        AanslagMin + "@4",
         "Inkomen uit werk en woning NIHIL@4",
         "Te verrekenen verliezen 2.000@4",
-        Min + "@4",
+        AanslagMin + "@4",
         "Box 1: uw belastbaar inkomen uit werk en woning 27.000@4",
-        Streep + "@4",
+        AanslagStreep + "@4",
     };
     EXPECT_EQ(nl, verwacht);
     // English prints a zero income from employment and home as 0, not as the zero text.
-    const Regels en = EN([] { DrukBox1Engels(0, 0); });
+    const AanslagLijst en = EN([] { DrukBox1Engels(0, 0); });
     EXPECT_TRUE(Heeft(en, "Income from employment and home ownership 0@4"));
 }
 
@@ -281,8 +284,8 @@ TEST_F(AanslagTest, Box2NeedsItsBenefit) {
     T(0, 0, 437) = 70;
     // The last label is longer than its column and pushes its amount out of it.
     EXPECT_EQ(NL([] { DrukBox2(0, 0); }),
-              (Regels{"Belastbaar inkomen box 2", "Box 2: uw belastbaar inkomen uit aanmerkelijk belang 5.000@4",
-                      Streep + "@4", "Restant persoonsgebonden aftrek voor aftrek volgend jaar 70"}));
+              (AanslagLijst{"Belastbaar inkomen box 2", "Box 2: uw belastbaar inkomen uit aanmerkelijk belang 5.000@4",
+                            AanslagStreep + "@4", "Restant persoonsgebonden aftrek voor aftrek volgend jaar 70"}));
 }
 
 TEST_F(AanslagTest, Box2LossRowsTestItem195InDutchAnd196Otherwise) {
@@ -291,10 +294,9 @@ TEST_F(AanslagTest, Box2LossRowsTestItem195InDutchAnd196Otherwise) {
         bool nl, anders;
     } gevallen[] = {
         {-800, 0, 0, true, false},  // only item 195: Dutch only
-        {0, 4000, 0, false, true},   // item 196 only: English and German only
-        {0, 0, 300, true, true},     // exempt income: all
-        {-800, 4000, 0, true, true},
-        {0, 0, 0, false, false},
+        {0, 4000, 0, false, true},  // item 196 only: English and German only
+        {0, 0, 300, true, true},    // exempt income: all
+        {-800, 4000, 0, true, true}, {0, 0, 0, false, false},
     };
     T(0, 0, 193) = 5000;
     T(0, 0, 435) = 5000;
@@ -306,7 +308,7 @@ TEST_F(AanslagTest, Box2LossRowsTestItem195InDutchAnd196Otherwise) {
         EXPECT_EQ(Heeft(NL([] { DrukBox2(0, 0); }), "Inkomen uit aanmerkelijk belang 5.000@4"), g.nl) << g.item195;
         EXPECT_EQ(Heeft(NL([] { DrukBox2Duits(0, 0); }), "Einkommen aus wesentlicher Beteiligung 5.000@4"), g.anders)
             << g.item195;
-        const Regels en = EN([] { DrukBox2Engels(0, 0); });
+        const AanslagLijst en = EN([] { DrukBox2Engels(0, 0); });
         EXPECT_EQ(Heeft(en, "Income from a substantial interest 5,000@4") ||
                       Heeft(en, "Income from a substantial interest 5.000@4"),
                   g.anders)
@@ -317,9 +319,9 @@ TEST_F(AanslagTest, Box2LossRowsTestItem195InDutchAnd196Otherwise) {
     T(0, 0, 525) = 0;
     T(0, 0, 442) = 0;
     EXPECT_EQ(NL([] { DrukBox2(0, 0); }),
-              (Regels{"Belastbaar inkomen box 2", "Inkomen uit aanmerkelijk belang 5.000@4",
-                      "Te verrekenen verliezen uit aanmerkelijk belang -800@4", Min + "@4",
-                      "Box 2: uw belastbaar inkomen uit aanmerkelijk belang 4.200@4", Streep + "@4"}));
+              (AanslagLijst{"Belastbaar inkomen box 2", "Inkomen uit aanmerkelijk belang 5.000@4",
+                            "Te verrekenen verliezen uit aanmerkelijk belang -800@4", AanslagMin + "@4",
+                            "Box 2: uw belastbaar inkomen uit aanmerkelijk belang 4.200@4", AanslagStreep + "@4"}));
 }
 
 TEST_F(AanslagTest, Box3RemainingDeduction) {
@@ -327,38 +329,38 @@ TEST_F(AanslagTest, Box3RemainingDeduction) {
     EXPECT_TRUE(NL([] { DrukBox3(0, 0); }).empty());
     T(0, 0, 280) = 3000;
     EXPECT_EQ(NL([] { DrukBox3(0, 0); }),
-              (Regels{"Belastbaar inkomen box 3", "Box 3: uw belastbaar inkomen uit sparen en beleggen 3.000@4",
-                      Streep + "@4"}));
+              (AanslagLijst{"Belastbaar inkomen box 3", "Box 3: uw belastbaar inkomen uit sparen en beleggen 3.000@4",
+                            AanslagStreep + "@4"}));
     T(0, 0, 426) = 500;
     T(0, 0, 443) = 2500;
     T(0, 0, 442) = 0;
     EXPECT_EQ(NL([] { DrukBox3(0, 0); }),
-              (Regels{"Belastbaar inkomen box 3", "Voordeel uit sparen en beleggen 3.000@4",
-                      "Restant persoonsgebonden aftrek 500@4", Min + "@4",
-                      "Box 3: uw belastbaar inkomen uit sparen en beleggen 2.500@4", Streep + "@4"}));
+              (AanslagLijst{"Belastbaar inkomen box 3", "Voordeel uit sparen en beleggen 3.000@4",
+                            "Restant persoonsgebonden aftrek 500@4", AanslagMin + "@4",
+                            "Box 3: uw belastbaar inkomen uit sparen en beleggen 2.500@4", AanslagStreep + "@4"}));
     // What is left after box 3 at K3; German prints a zero income as 0.
     T(0, 0, 426) = 0;
     T(0, 0, 443) = 0;
     T(0, 0, 442) = 120;
     EXPECT_EQ(NL([] { DrukBox3Duits(0, 0); }),
-              (Regels{"Steuerpflichtiges Einkommen aus Spar- und Anlageaktivit\xE4ten (box 3)",
-                      "Box 3: Steuerpflichtiges Einkommen aus Spar- und Anlageaktivit\xE4ten 0", Streep + "@4",
-                      "Restbetrag des personengebundenen Abzuges 120@3"}));
+              (AanslagLijst{"Steuerpflichtiges Einkommen aus Spar- und Anlageaktivit\xE4ten (box 3)",
+                            "Box 3: Steuerpflichtiges Einkommen aus Spar- und Anlageaktivit\xE4ten 0",
+                            AanslagStreep + "@4", "Restbetrag des personengebundenen Abzuges 120@3"}));
 }
 
 // ---- aggregate income
 
 TEST_F(AanslagTest, AggregateIncomeInDutchAndEnglish) {
     T(0, 0, 444) = 46000;
-    EXPECT_EQ(NL([] { DrukVerzamelinkomen(0, 0); }), (Regels{"Verzamelinkomen", "Verzamelinkomen 46.000@3"}));
+    EXPECT_EQ(NL([] { DrukVerzamelinkomen(0, 0); }), (AanslagLijst{"Verzamelinkomen", "Verzamelinkomen 46.000@3"}));
     T(0, 0, 51) = 0;
     T(0, 0, 52) = 2000;
     T(0, 0, 417) = 48000;
     EXPECT_EQ(NL([] { DrukVerzamelinkomen(0, 0); }),
-              (Regels{"Verzamelinkomen", "Verzamelinkomen 46.000@3",
-                      "Vrijgesteld inkomen vroegere arbeid bij Europese Unie 2.000@3", Plus + "@3",
-                      "Verzamelinkomen voor heffingskortingen 48.000@3"}));
-    const Regels en = EN([] { DrukVerzamelinkomen(0, 0); });
+              (AanslagLijst{"Verzamelinkomen", "Verzamelinkomen 46.000@3",
+                            "Vrijgesteld inkomen vroegere arbeid bij Europese Unie 2.000@3", AanslagPlus + "@3",
+                            "Verzamelinkomen voor heffingskortingen 48.000@3"}));
+    const AanslagLijst en = EN([] { DrukVerzamelinkomen(0, 0); });
     ASSERT_EQ(en.size(), 5u);
     EXPECT_EQ(en[0], "Total income");
     EXPECT_EQ(en[2], "Exempt income from former employment at the EU 2,000@3");
@@ -367,15 +369,15 @@ TEST_F(AanslagTest, AggregateIncomeInDutchAndEnglish) {
 
 // ---- tax and premium, levy rebates and balance
 
-class BelastingTest : public AanslagTest {
+class AanslagBelastingTest : public AanslagTest {
 protected:
     void SetUp() override {
         AanslagTest::SetUp();
         const struct {
             int item;
             Int32 waarde;
-        } waarden[] = {{641, 34712}, {645, 3367}, {642, 5288}, {646, 1975}, {603, 9598}, {607, 14940},
-                       {481, 1500},  {482, 3000}, {430, 40000}, {637, 40000}, {503, 4500}, {505, 10440},
+        } waarden[] = {{641, 34712}, {645, 3367},  {642, 5288},  {646, 1975},  {603, 9598}, {607, 14940},
+                       {481, 1500},  {482, 3000},  {430, 40000}, {637, 40000}, {503, 4500}, {505, 10440},
                        {626, 10440}, {656, 10440}, {657, 10440}, {660, 10440}, {687, 34712}};
         for (const auto& w : waarden) T(0, 0, w.item) = w.waarde;
         PremiePercentages[0].Som = 27.65;
@@ -387,26 +389,26 @@ protected:
     }
 };
 
-TEST_F(BelastingTest, DutchTaxRebatesAndBalance) {
-    const Regels verwacht = {
+TEST_F(AanslagBelastingTest, DutchTaxRebatesAndBalance) {
+    const AanslagLijst verwacht = {
         "Belasting en premie volksverzekeringen 2020",
         "Inkomen 1e schijf en belasting (9,70%) 34.712@3 3.367@4",
         "Inkomen 2e schijf en belasting (37,35%) 5.288@3 1.975@4",
         "Premie volksverzekeringen 9.598@4",
-        Plus + "@4",
+        AanslagPlus + "@4",
         "Totaal belasting en premie box 1 14.940@4",
         "Algemene heffingskorting 1.500@3",
         "Arbeidskorting 3.000@3",
-        Plus + "@3",
+        AanslagPlus + "@3",
         "Totaal heffingskortingen 4.500@4",
-        Min + "@4",
+        AanslagMin + "@4",
         "Verschuldigde inkomstenbelasting en premie volksverzekeringen 10.440@4",
-        Streep + "@4",
+        AanslagStreep + "@4",
     };
     EXPECT_EQ(NL([] { DrukBelastingEnPremie(0, 0); }), verwacht);
     // The premium on the whole premium income: the total percentage and the premium income.
     Box1Berekend[0][0] = true;
-    const Regels r = NL([] { DrukBelastingEnPremie(0, 0); });
+    const AanslagLijst r = NL([] { DrukBelastingEnPremie(0, 0); });
     EXPECT_TRUE(Heeft(r, "Premie volksverzekeringen (27,65%) 34.712@3 9.598@4"));
     EXPECT_FALSE(Heeft(r, "Premie volksverzekeringen 9.598@4"));
     // English and German always print the single amount.
@@ -419,55 +421,56 @@ TEST_F(BelastingTest, DutchTaxRebatesAndBalance) {
     EXPECT_TRUE(Heeft(NL([] { DrukBelastingEnPremie(0, 0); }), "Premie volksverzekeringen (-INF%) 34.712@3 9.598@4"));
 }
 
-TEST_F(BelastingTest, EnglishAndGermanInOneBlock) {
-    const Regels en = EN([] { DrukBelastingEnPremieEngels(0, 0); });
-    const Regels enVerwacht = {
+TEST_F(AanslagBelastingTest, EnglishAndGermanInOneBlock) {
+    const AanslagLijst en = EN([] { DrukBelastingEnPremieEngels(0, 0); });
+    const AanslagLijst enVerwacht = {
         "Personal income tax and national social security premiums due 2020",
         "Income first bracket and income tax due (9.70%) 34,712@3 3,367@4",
         "Income second bracket and income tax due (37.35%) 5,288@3 1,975@4",
         "National social security premiums 9,598@4",
-        Plus + "@4",
+        AanslagPlus + "@4",
         "Total personal income tax/national social security premiums 14,940@4",
         "General levy rebate 1,500@3",
         "Labor levy rebate 3,000@3",
-        Plus + "@3",
+        AanslagPlus + "@3",
         "Total amount of levy rebates 4,500@4",
-        Min + "@4",
+        AanslagMin + "@4",
         "Personal income tax and national social security premiums due",
         "after levy rebates 10,440@4",
-        Streep + "@4",
+        AanslagStreep + "@4",
     };
     EXPECT_EQ(en, enVerwacht);
-    const Regels de = NL([] { DrukBelastingEnPremieDuits(0, 0); });
-    const Regels deVerwacht = {
+    const AanslagLijst de = NL([] { DrukBelastingEnPremieDuits(0, 0); });
+    const AanslagLijst deVerwacht = {
         "Steuer und Sozialversicherungsbeitr\xE4ge 2020",
         "Einkommen und Steuer erster Klasse (9,70%) 34.712@3 3.367@4",
         "Einkommen und Steuer zweiter Klasse (37,35%) 5.288@3 1.975@4",
         "Sozialversicherungsbeitr\xE4ge 9.598@4",
-        Plus + "@4",
-        "Steuer und Sozialversicherungsbeitr\xE4ge \xFC" "ber box 1 Einkommen 14.940@4",
+        AanslagPlus + "@4",
+        "Steuer und Sozialversicherungsbeitr\xE4ge \xFC"
+        "ber box 1 Einkommen 14.940@4",
         "Allgemeine Abgabenerm\xE4\xDFigung 1.500@3",
         "Arbeitserm\xE4\xDFigung 3.000@3",
-        Plus + "@3",
+        AanslagPlus + "@3",
         "Abgabenerm\xE4\xDFigungen 4.500@4",
-        Min + "@4",
+        AanslagMin + "@4",
         "Steuer und Sozialversicherungsbeitr\xE4ge",
         "nach Abgabenerm\xE4\xDFigungen 10.440@4",
-        Streep + "@4",
+        AanslagStreep + "@4",
     };
     EXPECT_EQ(de, deVerwacht);
 }
 
-TEST_F(BelastingTest, BoxTwoAndThreeAndTheCombinedLevy) {
+TEST_F(AanslagBelastingTest, BoxTwoAndThreeAndTheCombinedLevy) {
     T(0, 0, 611) = 10000;
     T(0, 0, 612) = 2625;
     T(0, 0, 559) = 100;
     T(0, 0, 625) = 17465;
-    Regels r = NL([] { DrukBelastingEnPremie(0, 0); });
+    AanslagLijst r = NL([] { DrukBelastingEnPremie(0, 0); });
     const size_t box2 = Waar(r, "Inkomen en belasting box 2 (26,25%) 10.000@3 2.625@4");
     ASSERT_LT(box2 + 3, r.size());
     EXPECT_EQ(r[box2 + 1], "Aftrek wegens elders belast inkomen -100@4");
-    EXPECT_EQ(r[box2 + 2], Plus + "@4");
+    EXPECT_EQ(r[box2 + 2], AanslagPlus + "@4");
     EXPECT_EQ(r[box2 + 3], "Gecombineerde inkomensheffing 17.465@4");
     // Row 18 in English and German.
     EXPECT_TRUE(Heeft(EN([] { DrukBelastingEnPremieEngels(0, 0); }), "Double tax relief box 2 -100@4"));
@@ -478,10 +481,11 @@ TEST_F(BelastingTest, BoxTwoAndThreeAndTheCombinedLevy) {
     r = NL([] { DrukBelastingEnPremie(0, 0); });
     EXPECT_FALSE(Bevat(r, "Gecombineerde inkomensheffing"));
     EXPECT_FALSE(Bevat(r, "box 2"));
-    EXPECT_FALSE(Bevat(EN([] { DrukBelastingEnPremieEngels(0, 0); }), "Personal income tax and national social security premiums due 1"));
+    EXPECT_FALSE(Bevat(EN([] { DrukBelastingEnPremieEngels(0, 0); }),
+                       "Personal income tax and national social security premiums due 1"));
 }
 
-TEST_F(BelastingTest, TheBoxThreeMarkerNeedsAllFourConditions) {
+TEST_F(AanslagBelastingTest, TheBoxThreeMarkerNeedsAllFourConditions) {
     T(0, 0, 443) = 20000;
     T(0, 0, 621) = 6000;
     struct Geval {
@@ -516,7 +520,7 @@ TEST_F(BelastingTest, TheBoxThreeMarkerNeedsAllFourConditions) {
                       "Income and personal income tax due box 3 (30%) 20,000@3 6,000@4"));
 }
 
-TEST_F(BelastingTest, LabourRebateWithWorkIncome) {
+TEST_F(AanslagBelastingTest, LabourRebateWithWorkIncome) {
     struct Geval {
         Int32 item430, item637;
         const char* regel;  // the labour-rebate line or nullptr
@@ -529,7 +533,7 @@ TEST_F(BelastingTest, LabourRebateWithWorkIncome) {
     for (const Geval& g : gevallen) {
         T(0, 0, 430) = g.item430;
         T(0, 0, 637) = g.item637;
-        const Regels r = NL([] { DrukBelastingEnPremie(0, 0); });
+        const AanslagLijst r = NL([] { DrukBelastingEnPremie(0, 0); });
         if (g.regel)
             EXPECT_TRUE(Heeft(r, g.regel)) << g.item430 << "/" << g.item637 << ::testing::PrintToString(r);
         else
@@ -540,12 +544,13 @@ TEST_F(BelastingTest, LabourRebateWithWorkIncome) {
     T(0, 0, 430) = 40000;
     T(0, 0, 637) = 45000;
     EXPECT_TRUE(Heeft(NL([] { DrukBelastingEnPremie(0, 0); }), "Arbeidskorting (arbeidsinkomen \x80 45.000) 2.500@3"));
-    EXPECT_TRUE(Heeft(EN([] { DrukBelastingEnPremieEngels(0, 0); }), "Labor levy rebate (laborincome \x80 45,000) 2,500@3"));
+    EXPECT_TRUE(
+        Heeft(EN([] { DrukBelastingEnPremieEngels(0, 0); }), "Labor levy rebate (laborincome \x80 45,000) 2,500@3"));
     EXPECT_TRUE(Heeft(NL([] { DrukBelastingEnPremieDuits(0, 0); }),
                       "Arbeitserm\xE4\xDFigung (Arbeitseinkommen \x80 45.000) 2.500@3"));
 }
 
-TEST_F(BelastingTest, PrepaidTaxesProvisionalFiguresAndARefund) {
+TEST_F(AanslagBelastingTest, PrepaidTaxesProvisionalFiguresAndARefund) {
     T(0, 0, 580) = 9000;
     T(0, 0, 581) = 9000;
     T(0, 0, 587) = 1440;
@@ -554,37 +559,39 @@ TEST_F(BelastingTest, PrepaidTaxesProvisionalFiguresAndARefund) {
     T(0, 0, 657) = 1940;
     T(0, 0, 652) = 3140;
     T(0, 0, 660) = -1200;
-    const Regels r = NL([] { DrukBelastingEnPremie(0, 0); });
+    const AanslagLijst r = NL([] { DrukBelastingEnPremie(0, 0); });
     const size_t begin = Waar(r, "Ingehouden loonheffing 9.000@3");
     ASSERT_LT(begin, r.size());
-    const Regels staart(r.begin() + static_cast<long>(begin), r.end());
-    const Regels verwacht = {
+    const AanslagLijst staart(r.begin() + static_cast<long>(begin), r.end());
+    const AanslagLijst verwacht = {
         "Ingehouden loonheffing 9.000@3",
-        Plus + "@3",
+        AanslagPlus + "@3",
         "Totaal voorheffingen 9.000@4",
-        Min + "@4",
+        AanslagMin + "@4",
         "Verschuldigd na verrekening van voorheffingen 1.440@4",
         "Voorlopige teruggaaf 500@4",
-        Plus + "@4",
+        AanslagPlus + "@4",
         "Verschuldigd na bijtelling voorlopige teruggaaf 1.940@4",
         "Voorlopige aanslag -3.140@4",
-        Plus + "@4",
+        AanslagPlus + "@4",
         "Saldo -1.200@4",
-        Streep + "@4",
+        AanslagStreep + "@4",
         "Terug te ontvangen 1.200@3",
-        Streep + "@3",
+        AanslagStreep + "@3",
     };
     EXPECT_EQ(staart, verwacht);
-    const Regels en = EN([] { DrukBelastingEnPremieEngels(0, 0); });
+    const AanslagLijst en = EN([] { DrukBelastingEnPremieEngels(0, 0); });
     EXPECT_EQ(en[en.size() - 2], "To be refunded 1,200@3");
-    const Regels de = NL([] { DrukBelastingEnPremieDuits(0, 0); });
-    EXPECT_EQ(de[de.size() - 2], "Zur\xFC" "ck zu erhalten 1.200@3");
+    const AanslagLijst de = NL([] { DrukBelastingEnPremieDuits(0, 0); });
+    EXPECT_EQ(de[de.size() - 2],
+              "Zur\xFC"
+              "ck zu erhalten 1.200@3");
     // A balance that cannot be negated ends the section with the overflow error.
     T(0, 0, 660) = -2147483647 - 1;
     EXPECT_THROW(VangInhoud([] { DrukBelastingEnPremie(0, 0); }), rt::EIntOverflow);
 }
 
-TEST_F(BelastingTest, RebatesThatDoNotFitStartTheNextPageUnderTheCombinedLevy) {
+TEST_F(AanslagBelastingTest, RebatesThatDoNotFitStartTheNextPageUnderTheCombinedLevy) {
     T(0, 0, 625) = 14940;
     // A page of 40 lines, 32 of them for blocks, of which the first 20 are taken: the tax lines (8) fit, the
     // rebates and the balance (8) do not.
@@ -612,7 +619,8 @@ TEST_F(BelastingTest, RebatesThatDoNotFitStartTheNextPageUnderTheCombinedLevy) {
     // The rebates are printed once.
     std::vector<std::string> alle;
     for (const auto& p : op.Paginas)
-        for (const AnsiString& r : p.Regels) alle.push_back(aanslagtest::AanslagRegelKort(afdrukgolden::ZonderCodes(r), AfdrukEngine()));
+        for (const AnsiString& r : p.Regels)
+            alle.push_back(aanslagtest::AanslagRegelKort(afdrukgolden::ZonderCodes(r), AfdrukEngine()));
     EXPECT_EQ(std::count(alle.begin(), alle.end(), "Algemene heffingskorting 1.500@3"), 1);
     // English goes on in one block and never repeats.
     EngelsAan();
@@ -625,7 +633,8 @@ TEST_F(BelastingTest, RebatesThatDoNotFitStartTheNextPageUnderTheCombinedLevy) {
     EngelsUit();
     std::vector<std::string> enAlle;
     for (const auto& p : en.Paginas)
-        for (const AnsiString& r : p.Regels) enAlle.push_back(aanslagtest::AanslagRegelKort(afdrukgolden::ZonderCodes(r), AfdrukEngine()));
+        for (const AnsiString& r : p.Regels)
+            enAlle.push_back(aanslagtest::AanslagRegelKort(afdrukgolden::ZonderCodes(r), AfdrukEngine()));
     EXPECT_EQ(std::count(enAlle.begin(), enAlle.end(), "General levy rebate 1,500@3"), 1);
     EXPECT_FALSE(Bevat(enAlle, "Gecombineerde"));
     // On a page with room the rebates follow Part A on the same page.
@@ -635,17 +644,17 @@ TEST_F(BelastingTest, RebatesThatDoNotFitStartTheNextPageUnderTheCombinedLevy) {
 
 // ---- follow-up sections of the tax section
 
-class VervolgTest : public AanslagTest {
+class AanslagVervolgTest : public AanslagTest {
 protected:
-    static Regels Vervolg(int v, TAanslagTaal Taal, bool MetLeeg = false) {
+    static AanslagLijst Vervolg(int v, TAanslagTaal Taal, bool MetLeeg = false) {
         if (Taal == atEngels) EngelsAan();
-        Regels r = AanslagRegels([v, Taal] { DrukBelastingVervolg({v, 0, Taal}); }, MetLeeg);
+        AanslagLijst r = AanslagRegels([v, Taal] { DrukBelastingVervolg({v, 0, Taal}); }, MetLeeg);
         if (Taal == atEngels) EngelsUit();
         return r;
     }
 };
 
-TEST_F(VervolgTest, IncreaseOfTheLevyRebate) {
+TEST_F(AanslagVervolgTest, IncreaseOfTheLevyRebate) {
     // Item 502 differs from item 507: the increase is explained.
     T(0, 0, 450) = 1;
     T(0, 0, 502) = 100;
@@ -659,12 +668,12 @@ TEST_F(VervolgTest, IncreaseOfTheLevyRebate) {
     T(0, 0, 503) = 1300;
     T(0, 0, 497) = 800;
     EXPECT_EQ(Vervolg(0, atNederlands),
-              (Regels{"Berekening verhoging heffingskorting bij minstverdienende partner",
-                      "Algemene heffingskorting (20,00% van \x80 12.345) 1.000@4",
-                      "Arbeidskorting (20,00% van \x80 2.000) 300@4", Plus + "@4", "Toetsniveau 1.500@4",
-                      "Eigen heffingskorting 1.300@4", Min + "@4", "Verhoging gecombineerde heffingskorting 800@4",
-                      Streep + "@4"}));
-    const Regels en = Vervolg(0, atEngels);
+              (AanslagLijst{"Berekening verhoging heffingskorting bij minstverdienende partner",
+                            "Algemene heffingskorting (20,00% van \x80 12.345) 1.000@4",
+                            "Arbeidskorting (20,00% van \x80 2.000) 300@4", AanslagPlus + "@4", "Toetsniveau 1.500@4",
+                            "Eigen heffingskorting 1.300@4", AanslagMin + "@4",
+                            "Verhoging gecombineerde heffingskorting 800@4", AanslagStreep + "@4"}));
+    const AanslagLijst en = Vervolg(0, atEngels);
     ASSERT_GE(en.size(), 3u);
     EXPECT_EQ(en[0], "Calculation increase levy rebate for the partner with the lower income");
     EXPECT_EQ(en[1], "General levy rebate (20.00% of \x80 12,345) 1,000@4");
@@ -673,9 +682,9 @@ TEST_F(VervolgTest, IncreaseOfTheLevyRebate) {
     T(0, 0, 501) = 1000;
     T(0, 0, 498) = 0;
     EXPECT_EQ(Vervolg(0, atNederlands),
-              (Regels{"Berekening verhoging heffingskorting bij minstverdienende partner",
-                      "Algemene heffingskorting 1.000@4", "Eigen heffingskorting 1.300@4", Min + "@4",
-                      "Verhoging gecombineerde heffingskorting 800@4", Streep + "@4"}));
+              (AanslagLijst{"Berekening verhoging heffingskorting bij minstverdienende partner",
+                            "Algemene heffingskorting 1.000@4", "Eigen heffingskorting 1.300@4", AanslagMin + "@4",
+                            "Verhoging gecombineerde heffingskorting 800@4", AanslagStreep + "@4"}));
     // A limited increase with article 8.9a; no world-income lines without item 696.
     T(0, 0, 497) = 1000;
     T(0, 0, 689) = 1;
@@ -685,28 +694,29 @@ TEST_F(VervolgTest, IncreaseOfTheLevyRebate) {
     T(0, 0, 506) = 100;
     T(0, 0, 549) = 50;
     T(0, 0, 567) = 50;
-    EXPECT_EQ(Vervolg(0, atNederlands),
-              (Regels{"Berekening verhoging heffingskorting bij minstverdienende partner",
-                      "Algemene heffingskorting 1.000@4", "Eigen heffingskorting 1.300@4", Min + "@4",
+    EXPECT_EQ(
+        Vervolg(0, atNederlands),
+        (AanslagLijst{"Berekening verhoging heffingskorting bij minstverdienende partner",
+                      "Algemene heffingskorting 1.000@4", "Eigen heffingskorting 1.300@4", AanslagMin + "@4",
                       "Heffingskorting kan maximaal worden verhoogd met 1.000@4",
                       "Verhoging i.v.m. toepassing artikel 8.9a 600@4", "Premies indien premieplicht zou gelden -50@4",
                       "Af i.v.m. geringe inkomensheffing meestverdiener 100@4", "Af i.v.m. aftrek elders belast 100@4",
-                      Min + "@4", "Verhoging gecombineerde heffingskorting 800@4", Streep + "@4"}));
+                      AanslagMin + "@4", "Verhoging gecombineerde heffingskorting 800@4", AanslagStreep + "@4"}));
     // Item 502 equal to item 507: nothing.
     T(0, 0, 502) = 800;
     EXPECT_TRUE(Vervolg(0, atNederlands).empty());
 }
 
-TEST_F(VervolgTest, PreservedIncome) {
+TEST_F(AanslagVervolgTest, PreservedIncome) {
     T(0, 0, 678) = 5000;
     EXPECT_EQ(Vervolg(0, atNederlands),
-              (Regels{"Te conserveren inkomen", "In verband met te conserveren inkomen zal een",
-                      "conserverende aanslag worden opgelegd.", "Te conserveren inkomen 5.000@3"}));
-    EXPECT_EQ(Vervolg(0, atEngels), (Regels{"Preserved income", "Due to the preserved income, a preservative tax",
-                                            "assessment will be levied.", "Preserved income 5,000@3"}));
+              (AanslagLijst{"Te conserveren inkomen", "In verband met te conserveren inkomen zal een",
+                            "conserverende aanslag worden opgelegd.", "Te conserveren inkomen 5.000@3"}));
+    EXPECT_EQ(Vervolg(0, atEngels), (AanslagLijst{"Preserved income", "Due to the preserved income, a preservative tax",
+                                                  "assessment will be levied.", "Preserved income 5,000@3"}));
 }
 
-TEST_F(VervolgTest, CareCostRefundAloneOrJoint) {
+TEST_F(AanslagVervolgTest, CareCostRefundAloneOrJoint) {
     T(0, 0, 773) = 150;
     T(0, 3, 773) = 1;
     T(0, 2, 774) = 400;
@@ -714,55 +724,57 @@ TEST_F(VervolgTest, CareCostRefundAloneOrJoint) {
     T(0, 2, 776) = 100;
     T(0, 2, 773) = 300;
     EXPECT_EQ(Vervolg(0, atNederlands, true),
-              (Regels{"Tegemoetkoming uitgaven specifieke zorgkosten (verzilveringsregeling)", "",
-                      "Gezamenlijke berekening", "Inkomensheffing zonder aftrek specifieke zorgkosten 400@3",
-                      "Heffingskorting 300@3", "De laagste van beiden 300@4",
-                      "Inkomensheffing bij aftrek specifieke zorgkosten 100@4", Min + "@4",
-                      "Bedrag van de verzilveringsregeling 300@4", "",
-                      "Toegerekend bedrag van de verzilveringsregeling 150@4", Streep + "@4"}));
+              (AanslagLijst{"Tegemoetkoming uitgaven specifieke zorgkosten (verzilveringsregeling)", "",
+                            "Gezamenlijke berekening", "Inkomensheffing zonder aftrek specifieke zorgkosten 400@3",
+                            "Heffingskorting 300@3", "De laagste van beiden 300@4",
+                            "Inkomensheffing bij aftrek specifieke zorgkosten 100@4", AanslagMin + "@4",
+                            "Bedrag van de verzilveringsregeling 300@4", "",
+                            "Toegerekend bedrag van de verzilveringsregeling 150@4", AanslagStreep + "@4"}));
     // Entity 3's item 2: the person's own figures.
     T(0, 3, 773) = 2;
     T(0, 0, 774) = 200;
     T(0, 0, 775) = 180;
     T(0, 0, 776) = 20;
     EXPECT_EQ(Vervolg(0, atEngels),
-              (Regels{"Allowance expenses specific health care (cash out scheme)",
-                      "Income levy without deduction specific health care 200@3", "Levy rebate 180@3",
-                      "Minimum of these 180@4", "Income levy with deduction specific health care 20@4", Min + "@4",
-                      "Amount cash out scheme 150@4", Streep + "@4"}));
+              (AanslagLijst{"Allowance expenses specific health care (cash out scheme)",
+                            "Income levy without deduction specific health care 200@3", "Levy rebate 180@3",
+                            "Minimum of these 180@4", "Income levy with deduction specific health care 20@4",
+                            AanslagMin + "@4", "Amount cash out scheme 150@4", AanslagStreep + "@4"}));
 }
 
-TEST_F(VervolgTest, RateAdjustmentWithDifferingHomeCosts) {
+TEST_F(AanslagVervolgTest, RateAdjustmentWithDifferingHomeCosts) {
     const struct {
         int item;
         Int32 waarde;
-    } waarden[] = {{629, 350}, {138, 6000}, {30, -5}, {628, 6000}, {430, 80000}, {630, 68507}, {631, 17493}, {622, 6000}};
+    } waarden[] = {{629, 350},   {138, 6000},  {30, -5},     {628, 6000},
+                   {430, 80000}, {630, 68507}, {631, 17493}, {622, 6000}};
     for (const auto& w : waarden) T(1, 0, w.item) = w.waarde;
     T(1, 2, 138) = 12000;
     BerekeningsVariant[0] = 1;
     EXPECT_EQ(Vervolg(1, atNederlands, true),
-              (Regels{"Berekening tariefsaanpassing grondslagverminderende posten", "",
-                      "Rente en kosten eigen woning 12.000@2", "Aandeel in aftrek eigen woning 6.000@3", Plus + "@3",
-                      "A Totaal aftrek grondslagverminderende posten 6.000@3", "Belastbaar inkomen box 1 80.000@3",
-                      Plus + "@3", "Inkomen zonder aftrek grondslagverminderende posten 86.000@3",
-                      "Af: Grens waarboven tariefsaanpassing geldt 68.507@3", Min + "@3",
-                      "B Maximaal bedrag waarvoor tariefsaanpassing geldt 17.493@3", "",
-                      "C Het minimum van deze bedragen (A en B) 6.000@3",
-                      "Tariefsaanpassing grondslagverminderende posten (C x 3,50%) 350@4", Streep + "@4"}));
-    const Regels en = Vervolg(1, atEngels);
+              (AanslagLijst{
+                  "Berekening tariefsaanpassing grondslagverminderende posten", "",
+                  "Rente en kosten eigen woning 12.000@2", "Aandeel in aftrek eigen woning 6.000@3", AanslagPlus + "@3",
+                  "A Totaal aftrek grondslagverminderende posten 6.000@3", "Belastbaar inkomen box 1 80.000@3",
+                  AanslagPlus + "@3", "Inkomen zonder aftrek grondslagverminderende posten 86.000@3",
+                  "Af: Grens waarboven tariefsaanpassing geldt 68.507@3", AanslagMin + "@3",
+                  "B Maximaal bedrag waarvoor tariefsaanpassing geldt 17.493@3", "",
+                  "C Het minimum van deze bedragen (A en B) 6.000@3",
+                  "Tariefsaanpassing grondslagverminderende posten (C x 3,50%) 350@4", AanslagStreep + "@4"}));
+    const AanslagLijst en = Vervolg(1, atEngels);
     EXPECT_TRUE(Heeft(en, "Costs with respect to home ownership allocated to you 6,000@3"));
     EXPECT_TRUE(Heeft(en, "Threshold above which applicable -68,507@3"));
-    EXPECT_EQ(en[Waar(en, "Threshold above which applicable -68,507@3") + 1], Plus + "@3");
+    EXPECT_EQ(en[Waar(en, "Threshold above which applicable -68,507@3") + 1], AanslagPlus + "@3");
     EXPECT_FALSE(Bevat(en, "86,000"));
     EXPECT_TRUE(Heeft(en, "Rate adaptation for applied deductions (C x 3.50%) 350@4"));
     // The same home costs as the couple: one line.
     T(1, 2, 138) = 6000;
-    const Regels nl = Vervolg(1, atNederlands);
+    const AanslagLijst nl = Vervolg(1, atNederlands);
     EXPECT_EQ(nl[1], "In aftrek gebrachte hypotheekrente eigen woning 6.000@3");
     EXPECT_FALSE(Bevat(nl, "Rente en kosten eigen woning"));
 }
 
-TEST_F(VervolgTest, ExpiringLossDeviatingRateAndPremiumParts) {
+TEST_F(AanslagVervolgTest, ExpiringLossDeviatingRateAndPremiumParts) {
     T(0, 0, 606) = 500;
     T(0, 0, 605) = 500;
     T(0, 0, 194) = 3000;
@@ -770,10 +782,10 @@ TEST_F(VervolgTest, ExpiringLossDeviatingRateAndPremiumParts) {
     T(0, 0, 615) = 1095;
     T(0, 0, 600) = 287;
     EXPECT_EQ(Vervolg(0, atNederlands),
-              (Regels{"Verrekening aflopend AB-verlies", "Aflopend verlies uit aanmerkelijk belang 3.000@3",
-                      "Belastingkorting van 26,25% 787@3", "In deze aangifte maximaal verrekenbaar 500@3",
-                      "In latere jaren te verrekenen aflopend AB-verlies 1.095@3",
-                      "In latere jaren verrekenbare belastingkorting 287@3"}));
+              (AanslagLijst{"Verrekening aflopend AB-verlies", "Aflopend verlies uit aanmerkelijk belang 3.000@3",
+                            "Belastingkorting van 26,25% 787@3", "In deze aangifte maximaal verrekenbaar 500@3",
+                            "In latere jaren te verrekenen aflopend AB-verlies 1.095@3",
+                            "In latere jaren verrekenbare belastingkorting 287@3"}));
     EXPECT_TRUE(Vervolg(0, atEngels).empty());
     // Item 605 differing from item 606: the block stays empty.
     T(0, 0, 605) = 400;
@@ -784,9 +796,10 @@ TEST_F(VervolgTest, ExpiringLossDeviatingRateAndPremiumParts) {
     T(0, 0, 518) = 10000;
     T(0, 0, 508) = 3735;
     T(0, 0, 520) = 3535;
-    EXPECT_EQ(Vervolg(0, atNederlands),
-              (Regels{"Inkomsten belast met afwijkend tarief 10.000@2", "Belastingdruk hierover 3.735@3",
-                      "Maximale belastingdruk 3.535@3", Min + "@3", "Correctie i.v.m. afwijkend tarief 200@3"}));
+    EXPECT_EQ(
+        Vervolg(0, atNederlands),
+        (AanslagLijst{"Inkomsten belast met afwijkend tarief 10.000@2", "Belastingdruk hierover 3.735@3",
+                      "Maximale belastingdruk 3.535@3", AanslagMin + "@3", "Correctie i.v.m. afwijkend tarief 200@3"}));
     EXPECT_EQ(Vervolg(0, atEngels)[0], "Income taxed with a lower rate 10,000@2");
     T(0, 0, 509) = 0;
     // The premium parts from the second result block, the last line from the person's own.
@@ -798,20 +811,21 @@ TEST_F(VervolgTest, ExpiringLossDeviatingRateAndPremiumParts) {
     T(0, 4, 501) = 400;
     T(0, 0, 501) = 1100;
     EXPECT_EQ(Vervolg(0, atNederlands),
-              (Regels{"Premiedelen heffingskorting i.v.m. artikel 8.9a", "(Verminderd ex. artikel 8.9 lid 1)",
-                      "Algemene heffingskorting 900@3", Plus + "@3", "Minimale heffingskorting premiedeel 400@3",
-                      "Minimale heffingskorting IB-deel 1.100@3"}));
+              (AanslagLijst{"Premiedelen heffingskorting i.v.m. artikel 8.9a", "(Verminderd ex. artikel 8.9 lid 1)",
+                            "Algemene heffingskorting 900@3", AanslagPlus + "@3",
+                            "Minimale heffingskorting premiedeel 400@3", "Minimale heffingskorting IB-deel 1.100@3"}));
     T(0, 4, 481) = 900;
     EXPECT_EQ(Vervolg(0, atEngels),
-              (Regels{"Premium part levy rebate based on article 8.9a", "General levy rebate 900@3", Plus + "@3",
-                      "Minimum levy rebate premium part 400@3", "Minimum levy rebate personal income tax part 1,100@3"}));
+              (AanslagLijst{"Premium part levy rebate based on article 8.9a", "General levy rebate 900@3",
+                            AanslagPlus + "@3", "Minimum levy rebate premium part 400@3",
+                            "Minimum levy rebate personal income tax part 1,100@3"}));
     T(0, 0, 665) = 0;
     EXPECT_TRUE(Vervolg(0, atNederlands).empty());
 }
 
 // ---- premium income, foreign-property relief, box-3 shadow computation
 
-class PremieInkomenTest : public AanslagTest {
+class AanslagPremieTest : public AanslagTest {
 protected:
     void SetUp() override {
         AanslagTest::SetUp();
@@ -835,10 +849,10 @@ protected:
     }
 };
 
-TEST_F(PremieInkomenTest, APartialAowLiabilityAlone) {
+TEST_F(AanslagPremieTest, APartialAowLiabilityAlone) {
     // 0 < O < A with nothing else deviating; A equal to W: only the AOW/Anw maximum and one result.
-    const Regels nl = NL([] { DrukPremieInkomen(0, 0); });
-    const Regels verwacht = {
+    const AanslagLijst nl = NL([] { DrukPremieInkomen(0, 0); });
+    const AanslagLijst verwacht = {
         "Berekening premie-inkomen/percentages bij afwijkende premieplicht",
         "Aantal dagen Aow/Anw-plicht : 360 (0101-3112)",
         "Waarvan dagen Aow-plicht : 200",
@@ -852,9 +866,9 @@ TEST_F(PremieInkomenTest, APartialAowLiabilityAlone) {
     // English: the partial liability after the Wlz/Zvw days, rows 7 to 9 always, the result at K3 after a
     // blank line.
     EngelsAan();
-    const Regels en = AanslagRegels([] { DrukPremieInkomenEngels(0, 0); }, true);
+    const AanslagLijst en = AanslagRegels([] { DrukPremieInkomenEngels(0, 0); }, true);
     EngelsUit();
-    const Regels enVerwacht = {
+    const AanslagLijst enVerwacht = {
         "Calculation of national insurance premium income in case of deviating insurance",
         "",
         "Number of days Aow/Anw duty : 360 (0101-3112)",
@@ -879,7 +893,7 @@ TEST_F(PremieInkomenTest, APartialAowLiabilityAlone) {
     EXPECT_TRUE(EN([] { DrukPremieInkomenEngels(0, 0); }).empty());
 }
 
-TEST_F(PremieInkomenTest, DeviatingWlzPeriodAndCorrections) {
+TEST_F(AanslagPremieTest, DeviatingWlzPeriodAndCorrections) {
     Periodeblok[0].Dagen2 = 180;
     Periodeblok[0].Periode2 = "0101-3006";
     Periodeblok[0].DagenTotaal = 365;
@@ -889,7 +903,7 @@ TEST_F(PremieInkomenTest, DeviatingWlzPeriodAndCorrections) {
     T(0, 0, 677) = 31000;
     T(0, 0, 699) = 17356;
     T(0, 0, 675) = 15000;
-    const Regels verwacht = {
+    const AanslagLijst verwacht = {
         "Berekening premie-inkomen/percentages bij afwijkende premieplicht",
         "Aantal dagen Aow/Anw-plicht : 360 (0101-3112)",
         "Aantal dagen Wlz/Zvw-plicht : 180 (0101-3006)",
@@ -897,7 +911,7 @@ TEST_F(PremieInkomenTest, DeviatingWlzPeriodAndCorrections) {
         "Premiepercentages: AOW 17,90% Anw 0,10% Wlz 9,65% Totaal 27,65%",
         "Premie-inkomen uit werk en woning 31.000@3",
         "Correctie inkomen tijdens periode premieplicht -1.000@3",
-        Plus + "@3",
+        AanslagPlus + "@3",
         "Premie-inkomen 30.000@3",
         "Aow/Anw-inkomen",
         "Maximaal premie-inkomen (= 34.712 x 360/360) 34.712@3",
@@ -907,13 +921,13 @@ TEST_F(PremieInkomenTest, DeviatingWlzPeriodAndCorrections) {
         "Toe te passen premie-inkomen (laagste van de twee) 15.000@4",
     };
     EXPECT_EQ(NL([] { DrukPremieInkomen(0, 0); }), verwacht);
-    const Regels en = EN([] { DrukPremieInkomenEngels(0, 0); });
+    const AanslagLijst en = EN([] { DrukPremieInkomenEngels(0, 0); });
     EXPECT_TRUE(Heeft(en, "Maximum premium income (=34,712 x 180/360) 17,356@3")) << ::testing::PrintToString(en);
     EXPECT_EQ(en.back(), "The lower of the two 15,000@3");
     // A period text that is no ddmm-ddmm, and percentages that are no number, print defined texts.
     Periodeblok[0].Periode1 = std::string(300, 'x');
     PremiePercentages[0].Wlz = std::numeric_limits<double>::infinity();
-    const Regels raar = NL([] { DrukPremieInkomen(0, 0); });
+    const AanslagLijst raar = NL([] { DrukPremieInkomen(0, 0); });
     EXPECT_EQ(raar[1], "Aantal dagen Aow/Anw-plicht : 360 (-)");
     EXPECT_EQ(raar[4], "Premiepercentages: AOW 17,90% Anw 0,10% Wlz INF% Totaal 27,65%");
 }
@@ -923,16 +937,17 @@ TEST_F(AanslagTest, ForeignPropertyReliefWithADutchPeriod) {
     const struct {
         int entiteit, item;
         Int32 waarde;
-    } waarden[] = {{0, 533, 50000}, {4, 279, 200000}, {4, 280, 3000}, {0, 279, 1}, {0, 280, 2},
+    } waarden[] = {{0, 533, 50000}, {4, 279, 200000}, {4, 280, 3000}, {0, 279, 1},  {0, 280, 2},
                    {0, 245, 750},   {0, 537, 3000},   {0, 621, 900},  {0, 548, 225}};
     for (const auto& w : waarden) T(0, w.entiteit, w.item) = w.waarde;
-    EXPECT_EQ(NL([] { DrukAftrekEldersOnroerend(0, 0); }),
-              (Regels{"Berekening aftrek elders belaste onroerende zaken box 3",
+    EXPECT_EQ(
+        NL([] { DrukAftrekEldersOnroerend(0, 0); }),
+        (AanslagLijst{"Berekening aftrek elders belaste onroerende zaken box 3",
                       "A Onroerende zaken in het buitenland 50.000@2", "B Grondslag sparen en beleggen 200.000@2",
                       "C Voordeel sparen en beleggen 3.000@2", "D Voordeel over elders belast bezit (A/B) X C 750@3",
                       "E Belastbaar inkomen box 3 (noemerinkomen) 3.000@3", "F Inkomstenbelasting 900@3",
                       "Aftrek elders belast onroerende zaken: (D/E) X F 225@4"}));
-    const Regels en = EN([] { DrukAftrekEldersOnroerend(0, 0); });
+    const AanslagLijst en = EN([] { DrukAftrekEldersOnroerend(0, 0); });
     EXPECT_EQ(en.back(), "Double tax releaf bo3 immovable property 225@4");
     EXPECT_EQ(en[2], "B Basis of the return 200,000@2");
     // Without the Dutch period the person's own entity.
@@ -942,7 +957,7 @@ TEST_F(AanslagTest, ForeignPropertyReliefWithADutchPeriod) {
     EXPECT_TRUE(NL([] { DrukAftrekEldersOnroerend(0, 0); }).empty());
 }
 
-class SchaduwTest : public AanslagTest {
+class AanslagSchaduwTest : public AanslagTest {
 protected:
     void SetUp() override {
         AanslagTest::SetUp();
@@ -957,44 +972,45 @@ protected:
         T(1, 1, 278) = 330;
     }
     // The two result lines.
-    static Regels Uitkomst(int v, int p) {
-        const Regels r = AanslagRegels([v, p] { DrukSchaduwberekeningBox3(v, p); });
-        Regels uit;
+    static AanslagLijst Uitkomst(int v, int p) {
+        const AanslagLijst r = AanslagRegels([v, p] { DrukSchaduwberekeningBox3(v, p); });
+        AanslagLijst uit;
         for (const std::string& x : r)
-            if (x.rfind("Voordeel en belasting", 0) == 0 || x.rfind("Ingevuld", 0) == 0 || x.rfind("Belasting box 3", 0) == 0)
+            if (x.rfind("Voordeel en belasting", 0) == 0 || x.rfind("Ingevuld", 0) == 0 ||
+                x.rfind("Belasting box 3", 0) == 0)
                 uit.push_back(x);
         return uit;
     }
 };
 
-TEST_F(SchaduwTest, TheJointYieldSharedByTheBase) {
+TEST_F(AanslagSchaduwTest, TheJointYieldSharedByTheBase) {
     // G 40000 of which 10000 is the partner's; R = 1200 + 800: the filer 2000 x 30000/40000 = 1500, tax 450;
     // the partner 2000 x 10000/40000 = 500, tax 150.
-    const Regels r = NL([] { DrukSchaduwberekeningBox3(1, 0); });
+    const AanslagLijst r = NL([] { DrukSchaduwberekeningBox3(1, 0); });
     ASSERT_GE(r.size(), 5u);
     EXPECT_EQ(r[0], "* Voordeel uit sparen en beleggen n.a.v. uitspraak Hoge Raad van 24 december 2021");
     EXPECT_EQ(r[1], "Schaduwberekening voorlopige interpretatie Halvert");
     EXPECT_EQ(r[2], "op basis van ingevuld behaald rendement box 3 en uitspraak Hoge Raad");
     EXPECT_TRUE(Bevat(r, "tijdig en juist bezwaar maken tegen de DEFINITIEVE aanslag IB 2020"));
-    EXPECT_EQ(Uitkomst(1, 0), (Regels{"Ingevuld behaald rendement box 3 gezamenlijk 2.000@4",
-                                      "Belasting box 3 gezamenlijk 800@4",
-                                      "Voordeel en belasting, huidige regelgeving 1.000@3 600@4",
-                                      "Voordeel en belasting, o.b.v. ingevuld rendement 1.500@3 450@4"}));
-    EXPECT_EQ(Uitkomst(1, 1), (Regels{"Ingevuld behaald rendement box 3 gezamenlijk 2.000@4",
-                                      "Belasting box 3 gezamenlijk 800@4",
-                                      "Voordeel en belasting, huidige regelgeving 330@3 200@4",
-                                      "Voordeel en belasting, o.b.v. ingevuld rendement 500@3 150@4"}));
+    EXPECT_EQ(Uitkomst(1, 0),
+              (AanslagLijst{"Ingevuld behaald rendement box 3 gezamenlijk 2.000@4", "Belasting box 3 gezamenlijk 800@4",
+                            "Voordeel en belasting, huidige regelgeving 1.000@3 600@4",
+                            "Voordeel en belasting, o.b.v. ingevuld rendement 1.500@3 450@4"}));
+    EXPECT_EQ(Uitkomst(1, 1),
+              (AanslagLijst{"Ingevuld behaald rendement box 3 gezamenlijk 2.000@4", "Belasting box 3 gezamenlijk 800@4",
+                            "Voordeel en belasting, huidige regelgeving 330@3 200@4",
+                            "Voordeel en belasting, o.b.v. ingevuld rendement 500@3 150@4"}));
 }
 
-TEST_F(SchaduwTest, ANegativeYieldANoBaseAndAResultBeyond32Bits) {
+TEST_F(AanslagSchaduwTest, ANegativeYieldANoBaseAndAResultBeyond32Bits) {
     // Variant 0: the filer's yield, the whole base.
     PersoonsItem(0, 6156) = -500;
     T(0, 0, 279) = 40000;
     T(0, 0, 621) = 600;
     T(0, 0, 278) = 1000;
-    EXPECT_EQ(Uitkomst(0, 0), (Regels{"Ingevuld behaald rendement box 3 -500@4", "Belasting box 3 600@4",
-                                      "Voordeel en belasting, huidige regelgeving 1.000@3 600@4",
-                                      "Voordeel en belasting, o.b.v. ingevuld rendement 0@3 0@4"}));
+    EXPECT_EQ(Uitkomst(0, 0), (AanslagLijst{"Ingevuld behaald rendement box 3 -500@4", "Belasting box 3 600@4",
+                                            "Voordeel en belasting, huidige regelgeving 1.000@3 600@4",
+                                            "Voordeel en belasting, o.b.v. ingevuld rendement 0@3 0@4"}));
     // No base: no benefit and no tax.
     PersoonsItem(0, 6156) = 2000;
     T(0, 0, 279) = 0;
@@ -1008,7 +1024,7 @@ TEST_F(SchaduwTest, ANegativeYieldANoBaseAndAResultBeyond32Bits) {
 
 // ---- Zvw, totals, German pension rule, report screens
 
-class ZvwTest : public AanslagTest {
+class AanslagZvwTest : public AanslagTest {
 protected:
     void SetUp() override {
         AanslagTest::SetUp();
@@ -1017,87 +1033,93 @@ protected:
         const struct {
             int item;
             Int32 waarde;
-        } waarden[] = {{739, 4000}, {61, 4000}, {749, 30000}, {41, 30000}, {738, 23232}, {741, 4000}, {742, 218}, {743, 218}, {744, 218}, {746, 218}};
+        } waarden[] = {{739, 4000}, {61, 4000}, {749, 30000}, {41, 30000}, {738, 23232},
+                       {741, 4000}, {742, 218}, {743, 218},   {744, 218},  {746, 218}};
         for (const auto& w : waarden) T(0, 0, w.item) = w.waarde;
     }
 };
 
-TEST_F(ZvwTest, DutchEnglishAndGerman) {
-    const Regels nl = NL([] { DrukZvwBijdrage(1, 0); });
-    const Regels verwacht = {
+TEST_F(AanslagZvwTest, DutchEnglishAndGerman) {
+    const AanslagLijst nl = NL([] { DrukZvwBijdrage(1, 0); });
+    const AanslagLijst verwacht = {
         "Inkomensafhankelijke bijdrage Zorgverzekeringswet (Zvw) 2020",
         "Bijverdienste of inkomsten als freelancer of alfahulp 4.000@4",
-        Plus + "@4",
+        AanslagPlus + "@4",
         "A Inkomen zonder inhouding inkomensafhankelijke bijdrage Zvw 4.000@4",
-        Streep + "@4",
+        AanslagStreep + "@4",
         "Maximaal bedrag waarover de bijdrage is verschuldigd 57.232@4",
         "Loon uit dienstbetrekking 30.000@3",
-        Plus + "@3",
+        AanslagPlus + "@3",
         "Inkomen waarover Zvw-bijdrage is ingehouden 30.000@4",
-        Min + "@4",
+        AanslagMin + "@4",
         "B Positief verschil 23.232@4",
-        Streep + "@4",
+        AanslagStreep + "@4",
         "Minimum van A en B 4.000@4",
         "Verschuldigde inkomensafhankelijke bijdrage Zvw (5,45%) 218@4",
-        Streep + "@4",
+        AanslagStreep + "@4",
     };
     EXPECT_EQ(nl, verwacht);
-    const Regels en = EN([] { DrukZvwBijdrageEngels(1, 0); });
+    const AanslagLijst en = EN([] { DrukZvwBijdrageEngels(1, 0); });
     EXPECT_EQ(en.front(), "Calculation Income-related Healthcare Insurance (HI) contribution");
-    EXPECT_TRUE(Heeft(en, "Income-related Healthcare Insurance contribution due (5.45%) 218@4")) << ::testing::PrintToString(en);
-    const Regels de = NL([] { DrukZvwBijdrageDuits(1, 0); });
+    EXPECT_TRUE(Heeft(en, "Income-related Healthcare Insurance contribution due (5.45%) 218@4"))
+        << ::testing::PrintToString(en);
+    const AanslagLijst de = NL([] { DrukZvwBijdrageDuits(1, 0); });
     ASSERT_GE(de.size(), 6u);
-    EXPECT_EQ(de[3], "A Eink\xFC" "nfte ohne einbehaltene einkommensabh\xE4ngiger");
+    EXPECT_EQ(de[3],
+              "A Eink\xFC"
+              "nfte ohne einbehaltene einkommensabh\xE4ngiger");
     EXPECT_EQ(de[4], "Krankenversicherungsbeitrag 4.000@4");
     // Tips and the lump sum of an annuity: apart in Dutch, added in English and German.
     T(0, 0, 43) = 500;
     T(0, 0, 92) = 2000;
     T(0, 0, 42) = 1800;
     T(0, 0, 94) = 100;
-    const Regels nl2 = NL([] { DrukZvwBijdrage(1, 0); });
+    const AanslagLijst nl2 = NL([] { DrukZvwBijdrage(1, 0); });
     EXPECT_TRUE(Heeft(nl2, "Loon uit dienstbetrekking 30.000@3"));
     EXPECT_TRUE(Heeft(nl2, "Fooien e.d. 500@3"));
     EXPECT_TRUE(Heeft(nl2, "Inkomsten uit vroegere dienstbetrekking 2.000@3"));
     EXPECT_TRUE(Heeft(nl2, "Afkoopsommen lijfrente 100@3"));
-    const Regels en2 = EN([] { DrukZvwBijdrageEngels(1, 0); });
+    const AanslagLijst en2 = EN([] { DrukZvwBijdrageEngels(1, 0); });
     EXPECT_TRUE(Heeft(en2, "Wages/general old age pension for HI 30,500@3"));
     EXPECT_TRUE(Heeft(en2, "Other income from past employment for HI 2,100@3"));
-    const Regels de2 = NL([] { DrukZvwBijdrageDuits(1, 0); });
+    const AanslagLijst de2 = NL([] { DrukZvwBijdrageDuits(1, 0); });
     EXPECT_TRUE(Heeft(de2, "Lohn usw. mit Krankenversicherungsbeitrag 30.500@3"));
     EXPECT_TRUE(Heeft(de2, "Rente mit Krankenversicherungsbeitrag 1.900@3"));
 }
 
-TEST_F(ZvwTest, TheEnglishRowOrderAndTheDutchProfitSplit) {
+TEST_F(AanslagZvwTest, TheEnglishRowOrderAndTheDutchProfitSplit) {
     T(0, 0, 79) = 300;
     T(0, 0, 608) = 700;
     T(0, 0, 716) = 200;
-    const Regels en = EN([] { DrukZvwBijdrageEngels(1, 0); });
+    const AanslagLijst en = EN([] { DrukZvwBijdrageEngels(1, 0); });
     const size_t staken = Waar(en, "Annuity premiums paid to decrease old age reserve (liquidation) -300@4");
     ASSERT_LT(staken + 2, en.size()) << ::testing::PrintToString(en);
     EXPECT_EQ(en[staken + 1], "Tax exempted income international organisation with premium duty 700@4");
     EXPECT_EQ(en[staken + 2], "Correction income due to foreign income -200@4");
     // German at K3.
-    EXPECT_TRUE(Heeft(NL([] { DrukZvwBijdrageDuits(1, 0); }), "Eink\xFC" "nfte internationale organisation 700@3"));
+    EXPECT_TRUE(Heeft(NL([] { DrukZvwBijdrageDuits(1, 0); }),
+                      "Eink\xFC"
+                      "nfte internationale organisation 700@3"));
     // Dutch: the exempt income before the profit.
     T(0, 0, 11) = 0;
     T(0, 0, 723) = 900;
     T(0, 0, 737) = 0;
-    const Regels nl = NL([] { DrukZvwBijdrage(1, 0); });
+    const AanslagLijst nl = NL([] { DrukZvwBijdrage(1, 0); });
     const size_t vrij = Waar(nl, "Vrijgesteld inkomen internationale organisatie 700@4");
     ASSERT_LT(vrij + 5, nl.size()) << ::testing::PrintToString(nl);
     EXPECT_EQ(nl[vrij + 1], "Belastbare winst uit onderneming NIHIL@3");
     EXPECT_EQ(nl[vrij + 2], "In de winst begrepen loon 900@3");
-    EXPECT_EQ(nl[vrij + 3], Min + "@3");
+    EXPECT_EQ(nl[vrij + 3], AanslagMin + "@3");
     EXPECT_EQ(nl[vrij + 4], "Winst uit onderneming NIHIL@4");
     EXPECT_EQ(nl[vrij + 5], "Af i.v.m. afname oudedagsreserve en lijfrentepremies (bij staken) -300@4");
 }
 
-TEST_F(ZvwTest, NoProvisionalAssessmentARefundAndAPartOfTheYear) {
+TEST_F(AanslagZvwTest, NoProvisionalAssessmentARefundAndAPartOfTheYear) {
     // Item 745 zero: no provisional lines; a negative item 746 ends with the refund.
     T(0, 0, 746) = -150;
     T(0, 0, 744) = -150;
     T(0, 0, 743) = 218;
-    const Regels nl = NL([] { DrukZvwBijdrage(1, 0); });
+    const AanslagLijst nl = NL([] { DrukZvwBijdrage(1, 0); });
     EXPECT_FALSE(Bevat(nl, "Voorlopige aanslag"));
     EXPECT_TRUE(Heeft(nl, "Verschuldigd na toepassing aanslaggrens -150@4"));
     ASSERT_GE(nl.size(), 2u);
@@ -1105,10 +1127,10 @@ TEST_F(ZvwTest, NoProvisionalAssessmentARefundAndAPartOfTheYear) {
     // With a provisional assessment.
     T(0, 0, 745) = 368;
     T(0, 0, 746) = -150;
-    const Regels nl2 = NL([] { DrukZvwBijdrage(1, 0); });
+    const AanslagLijst nl2 = NL([] { DrukZvwBijdrage(1, 0); });
     const size_t v = Waar(nl2, "Voorlopige aanslag zorgverzekering 2020 368@4");
     ASSERT_LT(v + 2, nl2.size());
-    EXPECT_EQ(nl2[v + 1], Min + "@4");
+    EXPECT_EQ(nl2[v + 1], AanslagMin + "@4");
     EXPECT_EQ(nl2[v + 2], "Aanslag zorgverzekering 2020 -150@4");
     // Item 684 = 1 with item 746 zero: Dutch prints nothing, English and German do.
     T(0, 0, 745) = 0;
@@ -1129,16 +1151,18 @@ TEST_F(AanslagTest, TotalOfTheAssessments) {
     T(0, 0, 746) = 300;
     T(0, 0, 659) = 1100;
     EXPECT_EQ(NL([] { DrukTotaalAanslagen(0, 0); }),
-              (Regels{"Totaal aanslagen", "Verschuldigde belasting en premie volksverzekeringen 1.000@4",
-                      "Terug te ontvangen wegens verzilveringsregeling -200@4",
-                      "Verschuldigde bijdrage Zorgverzekeringswet (Zvw) 300@4", Plus + "@4", "Saldo 1.100@4",
-                      Streep + "@4"}));
+              (AanslagLijst{"Totaal aanslagen", "Verschuldigde belasting en premie volksverzekeringen 1.000@4",
+                            "Terug te ontvangen wegens verzilveringsregeling -200@4",
+                            "Verschuldigde bijdrage Zorgverzekeringswet (Zvw) 300@4", AanslagPlus + "@4",
+                            "Saldo 1.100@4", AanslagStreep + "@4"}));
     T(0, 0, 659) = -400;
-    const Regels en = EN([] { DrukTotaalAanslagenEngels(0, 0); });
+    const AanslagLijst en = EN([] { DrukTotaalAanslagenEngels(0, 0); });
     EXPECT_EQ(en[en.size() - 2], "To be refunded 400@3");
-    const Regels de = NL([] { DrukTotaalAanslagenDuits(0, 0); });
+    const AanslagLijst de = NL([] { DrukTotaalAanslagenDuits(0, 0); });
     EXPECT_EQ(de[0], "Summe Steuer und Beitr\xE4ge");
-    EXPECT_EQ(de[de.size() - 2], "Zur\xFC" "ck zu erhalten 400@3");
+    EXPECT_EQ(de[de.size() - 2],
+              "Zur\xFC"
+              "ck zu erhalten 400@3");
 }
 
 TEST_F(AanslagTest, ExcessZvwWithholding) {
@@ -1153,11 +1177,11 @@ TEST_F(AanslagTest, ExcessZvwWithholding) {
     // "a" prints also when nothing was withheld too much.
     PersoonsCode(0, 12044) = "a";
     EXPECT_EQ(NL([] { DrukTeVeelZvw(0, 0); }),
-              (Regels{"Te veel afgedragen inkomensafhankelijke bijdrage Zorgverzekeringswet", "Inkomsten@3 Bijdrage@4",
-                      "Inkomen met 5,45% bijdrage 60.000@3 3.270@4", "Maximaal Zvw-inkomen 57.232@2",
-                      "Inkomen met 6,70% bijdrage 2.000@2", Min + "@2",
-                      "Inkomen waarover Zvw kan worden ingehouden 57.232@3 3.119@4", Min + "@4",
-                      "Te hoge inhouding Zvw 0@4", Streep + "@4"}));
+              (AanslagLijst{"Te veel afgedragen inkomensafhankelijke bijdrage Zorgverzekeringswet",
+                            "Inkomsten@3 Bijdrage@4", "Inkomen met 5,45% bijdrage 60.000@3 3.270@4",
+                            "Maximaal Zvw-inkomen 57.232@2", "Inkomen met 6,70% bijdrage 2.000@2", AanslagMin + "@2",
+                            "Inkomen waarover Zvw kan worden ingehouden 57.232@3 3.119@4", AanslagMin + "@4",
+                            "Te hoge inhouding Zvw 0@4", AanslagStreep + "@4"}));
     // Not below the maximum: the one line with what may be withheld.
     T(0, 0, 720) = 60000;
     T(0, 0, 728) = 151;
@@ -1165,10 +1189,10 @@ TEST_F(AanslagTest, ExcessZvwWithholding) {
     T(0, 0, 731) = 51;
     PersoonsCode(0, 12044) = "j";
     EXPECT_EQ(EN([] { DrukTeVeelZvwEngels(0, 0); }),
-              (Regels{"Contributions HI exceeding maximum", "Income@3 Contrib.@4",
-                      "Income with 5,45% contribution 60,000@3 3,270@4", "Maximal contribution 3,119@4", Min + "@4",
-                      "Excedent 151@4", "Received on provisional refund 100@4", Min + "@4",
-                      "To be refunded or to be paid (-/-) 51@4", Streep + "@4"}));
+              (AanslagLijst{"Contributions HI exceeding maximum", "Income@3 Contrib.@4",
+                            "Income with 5,45% contribution 60,000@3 3,270@4", "Maximal contribution 3,119@4",
+                            AanslagMin + "@4", "Excedent 151@4", "Received on provisional refund 100@4",
+                            AanslagMin + "@4", "To be refunded or to be paid (-/-) 51@4", AanslagStreep + "@4"}));
 }
 
 TEST_F(AanslagTest, GermanPensionRule) {
@@ -1184,13 +1208,14 @@ TEST_F(AanslagTest, GermanPensionRule) {
         Int32 waarde;
     } waarden[] = {{322, 40000}, {599, 6000}, {320, 1000}, {321, 5000}, {323, 1250}, {324, 1130}};
     for (const auto& w : waarden) T(0, 0, w.item) = w.waarde;
-    EXPECT_EQ(NL([] { DrukOvergangsregelingDuitsland(0); }),
-              (Regels{"Berekening overgangsregeling bedrijfspensioen wonen in Duitsland",
+    EXPECT_EQ(
+        NL([] { DrukOvergangsregelingDuitsland(0); }),
+        (AanslagLijst{"Berekening overgangsregeling bedrijfspensioen wonen in Duitsland",
                       "A Bedrijfspensioen e.d. 10.000@3", "B Positief inkomen 40.000@3", "C Verhouding A/B 0,25",
-                      "Verschuldigde IB box 1 6.000@3", "Aandeel heffingskorting IB box 1 1.000@3", Min + "@3",
+                      "Verschuldigde IB box 1 6.000@3", "Aandeel heffingskorting IB box 1 1.000@3", AanslagMin + "@3",
                       "D Relevante belasting box 1 5.000@3", "Belasting op bedrijfspensioen (C x D) 1.250@4",
-                      "Belasting op bedrijfspensioen overgangsregeling 25% 1.130@4", Min + "@4",
-                      "Verschil (indien positief) 120@4", Streep + "@4"}));
+                      "Belasting op bedrijfspensioen overgangsregeling 25% 1.130@4", AanslagMin + "@4",
+                      "Verschil (indien positief) 120@4", AanslagStreep + "@4"}));
     // A ratio that is not a number prints as text.
     VerhoudingDeel[0] = std::numeric_limits<long double>::quiet_NaN();
     EXPECT_TRUE(Bevat(NL([] { DrukOvergangsregelingDuitsland(0); }), "C Verhouding A/B"));
@@ -1202,7 +1227,7 @@ TEST_F(AanslagTest, GermanPensionRule) {
 
 // ---- health-care allowance and child budget
 
-class ToeslagTest : public AanslagTest {
+class AanslagToeslagTest : public AanslagTest {
 protected:
     void SetUp() override {
         AanslagTest::SetUp();
@@ -1218,25 +1243,25 @@ protected:
     }
 };
 
-TEST_F(ToeslagTest, ReceivedMoreThanComputed) {
+TEST_F(AanslagToeslagTest, ReceivedMoreThanComputed) {
     EXPECT_EQ(NL([] { DrukZorgtoeslag(0, "a"); }),
-              (Regels{"Ontvangen en berekende zorgtoeslag", "Op basis van toetsingsinkomen 25.000@2",
-                      "Berekende zorgtoeslag 1.200@3", "Ontvangen zorgtoeslag 1.500@3", Min + "@3", "Verschil -300@3",
-                      Streep + "@3", "Terug te betalen 300@2"}));
+              (AanslagLijst{"Ontvangen en berekende zorgtoeslag", "Op basis van toetsingsinkomen 25.000@2",
+                            "Berekende zorgtoeslag 1.200@3", "Ontvangen zorgtoeslag 1.500@3", AanslagMin + "@3",
+                            "Verschil -300@3", AanslagStreep + "@3", "Terug te betalen 300@2"}));
     // English says the amount is to be paid back.
     EXPECT_EQ(EN([] { DrukZorgtoeslagEngels(0, "a"); }),
-              (Regels{"Received and calculated care allowance", "Calculated care allowance 1,200@3",
-                      "Care allowance received 1,500@3", Min + "@3", "Balance -300@3", Streep + "@3",
-                      "To be repaid 300@2"}));
+              (AanslagLijst{"Received and calculated care allowance", "Calculated care allowance 1,200@3",
+                            "Care allowance received 1,500@3", AanslagMin + "@3", "Balance -300@3",
+                            AanslagStreep + "@3", "To be repaid 300@2"}));
     EXPECT_EQ(NL([] { DrukZorgtoeslagDuits(0, "a"); }).back(), "Zu zahlen 300@2");
 }
 
-TEST_F(ToeslagTest, TheAnswerCodeAndTheDifference) {
+TEST_F(AanslagToeslagTest, TheAnswerCodeAndTheDifference) {
     struct Geval {
         const char* code;
         Int32 verschil;
         bool gedrukt;
-    } gevallen[] = {{"a", 0, true},  {"a", 150, true},  {"j", 0, false}, {"j", 150, true},
+    } gevallen[] = {{"a", 0, true},  {"a", 150, true},  {"j", 0, false},  {"j", 150, true},
                     {"n", 0, false}, {"n", 150, false}, {"", 150, false}, {"ja", 150, true}};
     for (const Geval& g : gevallen) {
         T(0, 0, 706) = g.verschil;
@@ -1245,31 +1270,33 @@ TEST_F(ToeslagTest, TheAnswerCodeAndTheDifference) {
     }
 }
 
-TEST_F(ToeslagTest, StillToReceiveOrNotReceived) {
+TEST_F(AanslagToeslagTest, StillToReceiveOrNotReceived) {
     T(0, 0, 705) = 0;
     T(0, 0, 706) = 150;
-    Regels r = NL([] { DrukZorgtoeslag(0, "a"); });
+    AanslagLijst r = NL([] { DrukZorgtoeslag(0, "a"); });
     EXPECT_EQ(r.back(), "Niet ontvangen 150@2");
     EXPECT_FALSE(Bevat(r, "Ontvangen zorgtoeslag"));
     AlgemeneCode(11004) = "j";
     r = NL([] { DrukZorgtoeslag(0, "a"); });
     EXPECT_EQ(r.back(), "Nog te ontvangen 150@2");
     EXPECT_EQ(EN([] { DrukZorgtoeslagEngels(0, "a"); }).back(), "To be received 150@2");
-    EXPECT_EQ(NL([] { DrukZorgtoeslagDuits(0, "a"); }).back(), "Zur\xFC" "ck zu erhalten 150@2");
+    EXPECT_EQ(NL([] { DrukZorgtoeslagDuits(0, "a"); }).back(),
+              "Zur\xFC"
+              "ck zu erhalten 150@2");
     // Received something: to be received without the general code.
     AlgemeneCode(11004) = "";
     T(0, 0, 705) = 50;
     EXPECT_EQ(NL([] { DrukZorgtoeslag(0, "a"); }).back(), "Nog te ontvangen 150@2");
 }
 
-TEST_F(ToeslagTest, JointIncomeAndDeath) {
+TEST_F(AanslagToeslagTest, JointIncomeAndDeath) {
     // Allowance partners: the couple's figures in variant 1, the joint test income.
     AlgemeneCode(11005) = "j";
     PersoonsItem(1, 6615) = 15000;
     T(1, 2, 704) = 2000;
     T(1, 2, 705) = 0;
     T(1, 2, 706) = 2000;
-    Regels r = NL([] { DrukZorgtoeslag(0, "a"); });
+    AanslagLijst r = NL([] { DrukZorgtoeslag(0, "a"); });
     ASSERT_GE(r.size(), 3u);
     EXPECT_EQ(r[1], "Op basis van gezamenlijk toetsingsinkomen 40.000@2");
     EXPECT_EQ(r[2], "Berekende zorgtoeslag 2.000@3");
@@ -1294,12 +1321,14 @@ TEST_F(ToeslagTest, JointIncomeAndDeath) {
         r = NL([] { DrukZorgtoeslag(0, "a"); });
         ASSERT_GE(r.size(), 3u);
         EXPECT_EQ(r[2], g.regel) << g.filer << g.partner;
-        EXPECT_EQ(std::count_if(r.begin(), r.end(), [](const std::string& x) { return x.find("ivm overlijden") != std::string::npos; }), 1);
+        EXPECT_EQ(std::count_if(r.begin(), r.end(),
+                                [](const std::string& x) { return x.find("ivm overlijden") != std::string::npos; }),
+                  1);
     }
 }
 
 // For the partner the content procedure passes the filer's code; the partner's code 12048 chooses.
-TEST_F(ToeslagTest, ThePartnersAnswerChoosesThePerson) {
+TEST_F(AanslagToeslagTest, ThePartnersAnswerChoosesThePerson) {
     PartnerAanwezig = 2;
     T(0, 1, 704) = 900;
     T(0, 1, 706) = 0;
@@ -1312,7 +1341,7 @@ TEST_F(ToeslagTest, ThePartnersAnswerChoosesThePerson) {
         for (int persoon : {0, 1}) {
             TOpvangOpties opties;
             opties.Persoon = static_cast<uint8_t>(persoon);
-            const Regels r = AanslagRegels([] { DrukAanslagen(); }, false, opties);
+            const AanslagLijst r = AanslagRegels([] { DrukAanslagen(); }, false, opties);
             EXPECT_EQ(Bevat(r, "Ontvangen en berekende zorgtoeslag"), persoon == 0 ? g.filer : g.partner)
                 << g.partnerkeuze << " " << persoon;
         }
@@ -1326,20 +1355,25 @@ TEST_F(ToeslagTest, ThePartnersAnswerChoosesThePerson) {
     }
 }
 
-TEST_F(ToeslagTest, ChildBudget) {
+TEST_F(AanslagToeslagTest, ChildBudget) {
     PersoonsItem(0, 6472) = 1100;
     PersoonsItem(0, 6699) = 1000;
     PersoonsItem(0, 6473) = 100;
-    const Regels verwacht = {"Ontvangen en berekend kindgebonden budget", "Berekend kindgebonden budget 1.100@3",
-                             "Ontvangen kindgebonden budget 1.000@3", Min + "@3", "Verschil 100@3", Streep + "@3"};
+    const AanslagLijst verwacht = {"Ontvangen en berekend kindgebonden budget",
+                                   "Berekend kindgebonden budget 1.100@3",
+                                   "Ontvangen kindgebonden budget 1.000@3",
+                                   AanslagMin + "@3",
+                                   "Verschil 100@3",
+                                   AanslagStreep + "@3"};
     struct Geval {
         const char* code;
         Int32 verschil;
         bool gedrukt;
-    } gevallen[] = {{"n", 100, false}, {"", 100, false}, {"j", 100, true}, {"j", 0, false}, {"a", 0, true}, {"a", 100, true}};
+    } gevallen[] = {{"n", 100, false}, {"", 100, false}, {"j", 100, true},
+                    {"j", 0, false},   {"a", 0, true},   {"a", 100, true}};
     for (const Geval& g : gevallen) {
         PersoonsItem(0, 6473) = g.verschil;
-        const Regels r = NL([&] { DrukKindgebondenBudget(0, g.code); });
+        const AanslagLijst r = NL([&] { DrukKindgebondenBudget(0, g.code); });
         EXPECT_EQ(!r.empty(), g.gedrukt) << g.code << " " << g.verschil;
     }
     PersoonsItem(0, 6473) = 100;
@@ -1347,11 +1381,11 @@ TEST_F(ToeslagTest, ChildBudget) {
     // Nothing received: no difference lines. The content procedure passes the filer's code 12110.
     PersoonsItem(0, 6699) = 0;
     PersoonsCode(0, 12110) = "a";
-    const Regels r = NL([] { DrukAanslagen(); });
+    const AanslagLijst r = NL([] { DrukAanslagen(); });
     const size_t kop = Waar(r, "Ontvangen en berekend kindgebonden budget");
     ASSERT_LT(kop + 2, r.size());
     EXPECT_EQ(r[kop + 1], "Berekend kindgebonden budget 1.100@3");
-    EXPECT_EQ(r[kop + 2], Streep + "@3");
+    EXPECT_EQ(r[kop + 2], AanslagStreep + "@3");
     // Person 2, as the checklist asks, with a fiscal partner: the partner's code 12110 decides.
     PartnerAanwezig = 2;
     PersoonsCode(1, 12110) = "";
@@ -1361,9 +1395,9 @@ TEST_F(ToeslagTest, ChildBudget) {
 }
 
 // Row 10 says "To be repaid" and the balance "To be refunded", in one English printout.
-TEST_F(ToeslagTest, RepaidAndRefundedInOneEnglishPrintout) {
+TEST_F(AanslagToeslagTest, RepaidAndRefundedInOneEnglishPrintout) {
     T(0, 0, 660) = -250;
-    const Regels en = AanslagRegels([] { DrukAanslagenEngels(); });
+    const AanslagLijst en = AanslagRegels([] { DrukAanslagenEngels(); });
     EXPECT_TRUE(Heeft(en, "To be refunded 250@3")) << ::testing::PrintToString(en);
     EXPECT_TRUE(Heeft(en, "To be repaid 300@2"));
     EXPECT_FALSE(TaalEngels);
@@ -1377,7 +1411,7 @@ protected:
         AanslagTest::SetUp();
         RegistreerDocumentAfdrukken();
     }
-    static Regels Onderdeel(int Persoon, uint8_t Soort) {
+    static AanslagLijst Onderdeel(int Persoon, uint8_t Soort) {
         return aanslagtest::AanslagTaakRegels([&] { DrukAfdrukOnderdeel(static_cast<uint8_t>(Persoon), Soort); });
     }
 };
@@ -1385,18 +1419,18 @@ protected:
 TEST_F(AanslagDispatch, ThePartsPrintTheComputationOfP) {
     BouwP();
     // Wages 30.000 + 12.000 and a pension of 8.000, nothing deducted: a box-1 income of 50.000.
-    const Regels nl = Onderdeel(0, 9);
+    const AanslagLijst nl = Onderdeel(0, 9);
     for (const char* regel : {"Belastbaar inkomen box 1", "Loon of ziektewetuitkering 42.000@4",
                               "AOW, pensioen en andere uitkeringen 8.000@4",
                               "Box 1: uw belastbaar inkomen uit werk en woning 50.000@4", "Verzamelinkomen"})
         EXPECT_TRUE(Heeft(nl, regel)) << regel;
-    const Regels en = Onderdeel(0, 10);
+    const AanslagLijst en = Onderdeel(0, 10);
     for (const char* regel : {"Taxable income box 1", "Wages or statutory sick pay 42,000@4",
                               "Box 1: your taxable income from employment and home ownership 50,000@4", "Total income"})
         EXPECT_TRUE(Heeft(en, regel)) << regel;
     EXPECT_FALSE(TaalEngels);
     // German keeps the Dutch notation and has no aggregate income.
-    const Regels de = Onderdeel(0, 11);
+    const AanslagLijst de = Onderdeel(0, 11);
     for (const char* regel : {"Einkommen Box 1", "Lohn 42.000@4", "Renten und dergleichen 8.000@4",
                               "Box 1: Steuerpflichtiges Einkommen aus Arbeit und Wohnung 50.000@4"})
         EXPECT_TRUE(Heeft(de, regel)) << regel;
@@ -1429,7 +1463,7 @@ TEST_F(AanslagDispatch, ReportScreensInOrder) {
     RekenAllesDoor();
     EXPECT_TRUE(NL([] { DrukRapportRubrieken(0); }).empty());
     PersoonsCode(0, 12095) = "j";
-    const Regels verwacht = {
+    const AanslagLijst verwacht = {
         "Voorlopige aanslagen inkomstenbelasting 2020",
         "Scherm een 1.500@3 250@4",
         "Voorlopige teruggaaf inkomstenbelasting 2020",
@@ -1444,7 +1478,7 @@ TEST_F(AanslagDispatch, ReportScreensInOrder) {
     Onderdeel(0, 4);
     EXPECT_EQ(NL([] { DrukRapportRubrieken(0); }), verwacht);
     // Through the part, in the same order (a page may break between them).
-    const Regels deel = Onderdeel(0, 9);
+    const AanslagLijst deel = Onderdeel(0, 9);
     size_t vorige = 0;
     for (const std::string& regel : verwacht) {
         const size_t hier = Waar(deel, regel);
@@ -1464,7 +1498,7 @@ TEST_F(AanslagDispatch, TheChecklistPrintsTheAllowanceComparisons) {
     PersoonsTekst(0, 10004) = "01012015";
     PersoonsItem(0, 6699) = 500;
     RekenAllesDoor();
-    const Regels r = Onderdeel(0, 3);
+    const AanslagLijst r = Onderdeel(0, 3);
     // The amount of a line "label amount@k" as a number.
     const auto bedrag = [](const std::string& regel) {
         const size_t spatie = regel.rfind(' '), at = regel.rfind('@');
@@ -1479,16 +1513,16 @@ TEST_F(AanslagDispatch, TheChecklistPrintsTheAllowanceComparisons) {
     ASSERT_EQ(r[zt + 2].rfind("Berekende zorgtoeslag ", 0), 0u) << r[zt + 2];
     const long berekend = bedrag(r[zt + 2]);
     EXPECT_GT(berekend, 0);
-    EXPECT_EQ(r[zt + 3], Streep + "@3");
+    EXPECT_EQ(r[zt + 3], AanslagStreep + "@3");
     EXPECT_EQ(r[zt + 4], "Niet ontvangen " + TrimLinks(IntMetPunten(static_cast<Int32>(berekend), 10)) + "@2");
     // The child budget: computed less the 500 received.
     const size_t kgb = Waar(r, "Ontvangen en berekend kindgebonden budget");
     ASSERT_LT(kgb + 5, r.size());
     const long budget = bedrag(r[kgb + 1]);
     EXPECT_EQ(r[kgb + 2], "Ontvangen kindgebonden budget 500@3");
-    EXPECT_EQ(r[kgb + 3], Min + "@3");
+    EXPECT_EQ(r[kgb + 3], AanslagMin + "@3");
     EXPECT_EQ(r[kgb + 4], "Verschil " + TrimLinks(IntMetPunten(static_cast<Int32>(budget - 500), 10)) + "@3");
-    EXPECT_EQ(r[kgb + 5], Streep + "@3");
+    EXPECT_EQ(r[kgb + 5], AanslagStreep + "@3");
 }
 
 // The fixture returns in the three languages against their goldens: the printed lines with the amounts'
@@ -1502,7 +1536,7 @@ protected:
             const char* achtervoegsel;
         } delen[] = {{9, ""}, {10, "_engels"}, {11, "_duits"}};
         for (const auto& d : delen) {
-            const Regels r = Onderdeel(Persoon, d.soort);
+            const AanslagLijst r = Onderdeel(Persoon, d.soort);
             afdrukgolden::VergelijkGolden(Naam + d.achtervoegsel, std::vector<AnsiString>(r.begin(), r.end()), map);
         }
     }
@@ -1537,22 +1571,22 @@ TEST_F(AanslagGoldens, M) {
 TEST_F(AanslagGoldens, FollowUpSections) {
     BouwAanslagVervolg();
     const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
-    const Regels nl = Onderdeel(0, 9);
+    const AanslagLijst nl = Onderdeel(0, 9);
     // The sections the return reaches, in the printout's order.
     size_t vorige = 0;
-    for (const char* kop : {"Belasting en premie volksverzekeringen 2020", "Voorlopige aanslag -2.300@4",
-                            "Berekening tariefsaanpassing grondslagverminderende posten",
-                            "Berekening algemene heffingskorting",
-                            "Inkomensafhankelijke bijdrage Zorgverzekeringswet (Zvw) 2020",
-                            "Te veel afgedragen inkomensafhankelijke bijdrage Zorgverzekeringswet",
-                            "Voorlopige aanslagen inkomstenbelasting 2020"}) {
+    for (const char* kop :
+         {"Belasting en premie volksverzekeringen 2020", "Voorlopige aanslag -2.300@4",
+          "Berekening tariefsaanpassing grondslagverminderende posten", "Berekening algemene heffingskorting",
+          "Inkomensafhankelijke bijdrage Zorgverzekeringswet (Zvw) 2020",
+          "Te veel afgedragen inkomensafhankelijke bijdrage Zorgverzekeringswet",
+          "Voorlopige aanslagen inkomstenbelasting 2020"}) {
         const size_t hier = Waar(nl, kop);
         ASSERT_LT(hier, nl.size()) << kop;
         EXPECT_GT(hier, vorige) << kop;
         vorige = hier;
     }
     afdrukgolden::VergelijkGolden("aanslagen_vervolg", std::vector<AnsiString>(nl.begin(), nl.end()), map);
-    const Regels en = Onderdeel(0, 10);
+    const AanslagLijst en = Onderdeel(0, 10);
     afdrukgolden::VergelijkGolden("aanslagen_vervolg_engels", std::vector<AnsiString>(en.begin(), en.end()), map);
 }
 

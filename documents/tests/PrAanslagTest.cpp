@@ -1525,6 +1525,27 @@ TEST_F(AanslagDispatch, TheChecklistPrintsTheAllowanceComparisons) {
     EXPECT_EQ(r[kgb + 5], AanslagStreep + "@3");
 }
 
+// The send report with the tax-computation choice "n", "e" or "d" prints that part inside its own job.
+TEST_F(AanslagDispatch, TheSendReportPrintsTheChosenComputation) {
+    BouwP();
+    const struct {
+        const char* keuze;
+        const char* regel;
+    } gevallen[] = {
+        {"n", "Box 1: uw belastbaar inkomen uit werk en woning 50.000@4"},
+        {"e", "Box 1: your taxable income from employment and home ownership 50,000@4"},
+        {"d", "Box 1: Steuerpflichtiges Einkommen aus Arbeit und Wohnung 50.000@4"},
+    };
+    for (const auto& g : gevallen) {
+        Aanslagberekening() = g.keuze;
+        const AanslagLijst r = Onderdeel(0, 7);
+        EXPECT_TRUE(Heeft(r, g.regel)) << g.keuze;
+        EXPECT_FALSE(TaalEngels) << g.keuze;
+    }
+    Aanslagberekening() = "g";
+    EXPECT_FALSE(Bevat(Onderdeel(0, 7), "Box 1"));
+}
+
 // The fixture returns in the three languages against their goldens: the printed lines with the amounts'
 // columns, checked line by line against the printout's description when first written.
 class AanslagGoldens : public AanslagDispatch {

@@ -46,8 +46,9 @@ struct TAanslagStand {
     int v = 0;
     int p = 0;
     TAanslagTaal Taal = atNederlands;
-    // A second entity that some sections read beside p (the joint entity of the care-cost refund, the
-    // person itself in the premium parts read from entity p + 4).
+    // A second entity that some sections read beside p: the joint entity of the care-cost refund, the
+    // person itself in the premium parts read from entity p + 4, the person printed in the allowance
+    // comparison that reads the entity its test chose.
     int q = 0;
 };
 using TAanslagToets = bool (*)(const TAanslagStand&);

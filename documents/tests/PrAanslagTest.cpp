@@ -1525,6 +1525,26 @@ TEST_F(AanslagDispatch, TheChecklistPrintsTheAllowanceComparisons) {
     EXPECT_EQ(r[kgb + 5], AanslagStreep + "@3");
 }
 
+// Losses of earlier years kept under code 12117 "j" go to item 194, and the recalculation adds them to
+// item 196: English and German then show the income line, Dutch (which tests item 195) does not.
+TEST_F(AanslagDispatch, KeptBoxTwoLossesShowTheIncomeLineInEnglishAndGermanOnly) {
+    BouwP();
+    Kaart("2020.00", "A", {{3, 10000}}, "Dividend Jansen BV");
+    AbJarenTabel[0][3][0] = 1200;
+    PersoonsCode(0, 12117) = "j";
+    RekenAllesDoor();
+    ASSERT_NE(T(0, 0, 193), 0);
+    EXPECT_EQ(T(0, 0, 194), 1200);
+    EXPECT_EQ(T(0, 0, 195), 0);
+    const AanslagLijst nl = Onderdeel(0, 9);
+    EXPECT_TRUE(Heeft(nl, "Belastbaar inkomen box 2"));
+    EXPECT_FALSE(Bevat(nl, "Inkomen uit aanmerkelijk belang "));
+    const AanslagLijst en = Onderdeel(0, 10);
+    EXPECT_TRUE(Bevat(en, "Income from a substantial interest ")) << ::testing::PrintToString(en);
+    const AanslagLijst de = Onderdeel(0, 11);
+    EXPECT_TRUE(Bevat(de, "Einkommen aus wesentlicher Beteiligung ")) << ::testing::PrintToString(de);
+}
+
 // The send report with the tax-computation choice "n", "e" or "d" prints that part inside its own job.
 TEST_F(AanslagDispatch, TheSendReportPrintsTheChosenComputation) {
     BouwP();

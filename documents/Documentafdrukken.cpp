@@ -1,6 +1,9 @@
 #include "documents/Documentafdrukken.h"
 
+#include <utility>
+
 #include "calculation/Namenkaart.h"
+#include "documents/PrAanslag.h"
 #include "documents/PrBiljet.h"
 #include "documents/Prrappor.h"
 #include "print/AfdrukOnderdelen.h"
@@ -11,10 +14,7 @@ void RegistreerDocumentAfdrukken() {
     // The return form; the preview puts part 6 between EngelsAan and EngelsUit itself.
     RegistreerAfdrukOnderdeel(4, [](uint8_t Persoon) { DrukAangifteOnderdeel(Persoon); }, DrukAangifte);
     RegistreerAfdrukOnderdeel(6, [](uint8_t Persoon) { DrukAangifteEngelsOnderdeel(Persoon); }, DrukAangifte);
-    // Every block in one call: a call replaces the earlier ones. A block not built yet prints nothing.
-    TDocumentblokHooks blokken;
-    // The report "Rapport", its sections in the input printout and the box-3 tables of the capital
-    // comparison.
+    // The report "Rapport" and its sections in the input printout.
     RegistreerAfdrukOnderdeel(8, [](uint8_t Persoon) { DrukRapportOnderdeel(Persoon); }, RapportInhoud);
     RegistreerRubriekPrinter(108, [](int Persoon) { DrukInvesteringsregelingen(Persoon); });
     RegistreerRubriekPrinter(111, [](int Persoon) {
@@ -22,6 +22,17 @@ void RegistreerDocumentAfdrukken() {
     });
     RegistreerRubriekPrinter(118, [](int Persoon) { DrukAutoVanDeZaak(Persoon); });
     RegistreerRubriekPrinter(124, [](int Persoon) { DrukToelaatbareReserves(Persoon); });
-    blokken.DrukBox3Bezittingen = [](int, int Persoon, int) { DrukBox3Tabellen(0, Persoon, false); };
-    RegistreerDocumentblokken(std::move(blokken));
+    // The tax computation in Dutch, English and German, each with the standard job; the English content
+    // switches English on and off itself.
+    RegistreerAfdrukOnderdeel(9, DrukAanslagen);
+    RegistreerAfdrukOnderdeel(10, DrukAanslagenEngels);
+    RegistreerAfdrukOnderdeel(11, DrukAanslagenDuits);
+    // Every block in one call: a call replaces the earlier ones. A block not built yet prints nothing.
+    TDocumentblokHooks Blokken;
+    // The box-3 tables of the capital comparison.
+    Blokken.DrukBox3Bezittingen = [](int, int Persoon, int) { DrukBox3Tabellen(0, Persoon, false); };
+    // The allowance comparisons of the tax computation, which the checklist prints too.
+    Blokken.DrukZorgtoeslagVergelijking = [](int Persoon, std::string_view Keuze) { DrukZorgtoeslag(Persoon, Keuze); };
+    Blokken.DrukKgbVergelijking = [](int Persoon, std::string_view Keuze) { DrukKindgebondenBudget(Persoon, Keuze); };
+    RegistreerDocumentblokken(std::move(Blokken));
 }

@@ -364,6 +364,34 @@ protected:
         KwalificatietoetsRecord(0, 82) = 3000;
         RekenAllesDoor();
     }
+
+    // The tax computation's follow-up sections: a W return with a high wage and the own business (the
+    // Zvw contribution on the profit), a home with a mortgage (the rate adjustment of the deduction),
+    // savings with an entered yield and code 12093 (the box-3 shadow computation), a provisional
+    // assessment on screen 5000.10, and codes 12095, 12096 and 12044 "a" (report screens, the rebate
+    // explanation and the excess Zvw withholding).
+    void BouwAanslagVervolg() {
+        Persoon(0, "J.", "Jansen", "01021970", "123456782");
+        Kind(0, "w");
+        AlgemeneCode(11036) = "4";
+        Ondertekening();
+        PersoonsCode(0, 12050) = "j";
+        TOndernemingsrecord& eigen = Onderneming("a", "1", "Jansen Advies");
+        eigen.ZetEindvermogen(0, 50000);
+        eigen.ZetBeginvermogen(0, 40000);
+        eigen.ZetWinstaandeel(0, 10000);
+        Kaart("0110.00", "A", {{3, 100000}, {2, 40000}}, "Bouwbedrijf De Vries");
+        Kaart("1110.00", "A", {{1, 400000}, {2, 100}}, "Dorpsstraat 12");
+        Kaart("1150.00", "A", {{1, 300000}, {3, 9000}}, "Hypotheek");
+        Kaart("3010.00", "A", {{2, 80000}}, "Spaarrekening");
+        Kaart("5000.10", "A", {{2, 2000}, {3, 300}}, "Voorlopige aanslag");
+        PersoonsItem(0, 6156) = 1500;
+        PersoonsCode(0, 12093) = "j";
+        PersoonsCode(0, 12095) = "j";
+        PersoonsCode(0, 12096) = "j";
+        PersoonsCode(0, 12044) = "a";
+        RekenAllesDoor();
+    }
 };
 
 }  // namespace aangiftefixtures

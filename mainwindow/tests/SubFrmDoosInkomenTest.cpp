@@ -23,6 +23,7 @@
 #include "print/Rubriekprinters.h"
 #include "print/capture/AfdrukOpvang.h"
 #include "print/capture/NepApparaten.h"
+#include "print/qt/QtAfdrukDiensten.h"
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
 
@@ -388,7 +389,9 @@ std::vector<AnsiString> Afgedrukt(const char* Code, void (*Printer)(int), int P)
     HuidigScherm = CodeOp(ZoekCode(Code));
     const TAfdrukOpname Opname = VangInhoud([&] { Printer(P); });
     HuidigScherm = Vorige;
+    // A fresh engine with the program's own devices, as at start-up: a later test prints to PDF.
     NieuweAfdrukEngine();
+    RegistreerQtAfdrukApparaten();
     std::vector<AnsiString> Regels;
     for (const TOpgevangenPagina& Blad : Opname.Paginas)
         for (const AnsiString& R : Blad.Regels) Regels.push_back(R);

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QPushButton>
+#include <QStyle>
 
 #include "calculation/VolgendJaar.h"
 #include "calculation/VolgendJaarBerekening.h"
@@ -149,6 +150,11 @@ struct TIndBouwer {
         auto* B = Maak<QPushButton>(Blad, Naam, X, Yp);
         B->setText(vq::qs(Caption));
         B->adjustSize();
+        // The caption with the style's margin and frame on both sides: the size hint can be a few pixels short.
+        const int Rand = B->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, B) +
+                         B->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, B);
+        const int Nodig = B->fontMetrics().size(Qt::TextShowMnemonic, B->text()).width() + 2 * Rand;
+        if (B->width() < Nodig) B->resize(Nodig, B->height());
         QObject::connect(B, &QPushButton::clicked, &S, std::move(Klik));
         return B;
     }

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "calculation/Herberekening.h"
+#include "calculation/RekenAllesDoor.h"
 #include "framework/tests/Opmaakcontrole.h"
 #include "mainwindow/HoofdActies.h"
 #include "mainwindow/VitHoofdFrame.h"
@@ -19,6 +21,7 @@
 #include "print/qt/DlgKlantRapportage.h"
 #include "print/qt/PrIns.h"
 #include "print/qt/SchermPrtStrList.h"
+#include "returndata/Persoonsgegevens.h"
 
 namespace {
 
@@ -26,6 +29,9 @@ namespace {
 const TOpmaakUitzondering OpmaakUitzonderingen[] = {
     // An entry grid draws its frame one pixel around itself, as a sibling of the grid.
     {"*", "BorderOf", "*", "the frame of an entry grid lies around the grid"},
+    // The Aanslagen screen's curtains cover the split columns that do not apply (no partner, not divided).
+    {"*", "pRolgordijnE1", "*", "a curtain covers the partner's columns of the split grids"},
+    {"*", "pRolgordijnS1", "*", "a curtain covers the joint columns of the split grids"},
 };
 
 // Faults the check found outside the print dialogs that are not mended yet (the info bar's panes and the
@@ -50,6 +56,19 @@ const std::vector<TOpenOpmaakfout> NogOpen = {
     {"hoofdvenster Middeling IB", "List1"},
     {"hoofdvenster Middeling IB", "List3"},
     {"hoofdvenster Persoon", "List3"},
+    // With the personal data complete, the info bar shows all its panes on every screen.
+    {"hoofdvenster Persoon", "List0"},
+    {"hoofdvenster Persoon", "List1"},
+    {"hoofdvenster Aangifte", "List0"},
+    {"hoofdvenster Aangifte", "List1"},
+    {"hoofdvenster Aangifte", "List2"},
+    {"hoofdvenster Aangifte", "List3"},
+    {"hoofdvenster Aanslagen", "List0"},
+    {"hoofdvenster Aanslagen", "List1"},
+    {"hoofdvenster Aanslagen", "List3"},
+    {"hoofdvenster Volgend jaar 2021", "List0"},
+    {"hoofdvenster Volgend jaar 2021", "List1"},
+    {"hoofdvenster Volgend jaar 2021", "List3"},
 };
 
 // The control a fault is about: the last part of the first path in it.
@@ -123,6 +142,21 @@ TEST_F(OpmaakcontroleTest, EveryWindowKeepsItsControlsInsideVisibleAndUncut) {
     vq::processMessages();
     Nieuw.push_back([](TfrmNieuw& D) { TypNaam(D, "Jansen"); });
     ASSERT_TRUE(H.NieuwBestand());
+    // The personal data complete, as entered on the Persoon screen: the Aangifte, Aanslagen and next-year
+    // screens open only then.
+    PersoonsTekst(0, 10114) = "J.";
+    PersoonsTekst(0, 10021) = "Jansen";
+    PersoonsTekst(0, 10027) = "01021970";
+    PersoonsTekst(0, 10028) = "123456782";
+    PersoonsTekst(0, 10022) = "Dorpsstraat";
+    PersoonsTekst(0, 10119) = "12";
+    PersoonsTekst(0, 10026) = "3511 AB";
+    PersoonsTekst(0, 10023) = "Utrecht";
+    PersoonsCode(0, 12007) = "m";
+    PersoonsCode(0, 12010) = "p";
+    AlgemeneCode(11036) = "4";
+    RekenAllesDoor();
+    ASSERT_TRUE(PersoonsgegevensCompleet);
 
     // The main frame on each page of each entry screen.
     for (const auto& [Scherm, Klasse] : ZelSchermKlassen()) {
@@ -166,7 +200,8 @@ TEST_F(OpmaakcontroleTest, EveryWindowKeepsItsControlsInsideVisibleAndUncut) {
     for (size_t I = 0; I < NogOpen.size(); ++I)
         EXPECT_TRUE(Gevonden[I]) << "hersteld, van de lijst te halen: " << NogOpen[I].Venster << " " << NogOpen[I].Control;
     // The windows checked: the main frame on the screens' pages, the registry's dialogs and the print dialogs.
-    for (const char* Naam : {"Afdrukinstellingen", "TdlgKlantRapportage", "TfrmZelSchermAf", "TfrmAfdruk",
+    for (const char* Naam : {"hoofdvenster Aangifte", "hoofdvenster Aanslagen", "hoofdvenster Volgend",
+                             "Afdrukinstellingen", "TdlgKlantRapportage", "TfrmZelSchermAf", "TfrmAfdruk",
                              "Tdlgverzendverslag", "TdlgOpslaggebieden", "TfrmAfdrukJaarstukken", "TdlgKantoor",
                              "TdlgWaarschuwingen"})
         EXPECT_TRUE(std::any_of(Gecontroleerd.begin(), Gecontroleerd.end(),

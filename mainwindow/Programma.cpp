@@ -13,7 +13,6 @@
 #include "print/Indicatieafdruk.h"
 #include "print/Investeringsafdruk.h"
 #include "print/InvoerAangifte.h"
-#include "print/Jaarstukafdruk.h"
 #include "print/Middelingsafdruk.h"
 #include "print/qt/PrIns.h"
 #include "print/qt/QtAfdrukDiensten.h"
@@ -59,7 +58,6 @@ void RegistreerDiensten() {
     RegistreerInvesteringsafdrukken();
     RegistreerIndicatieafdruk();
     RegistreerMiddelingsafdruk();
-    RegistreerJaarstukafdrukken();
     RegistreerDocumentAfdrukken();
     RegistreerBrieven();
     RegistreerBriefToetsen();

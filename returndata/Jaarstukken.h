@@ -111,10 +111,11 @@ inline constexpr int Rechtsvorm = 0;         // "1" sole proprietorship, "2" fil
 inline constexpr int Boekjaarbegin = 1;      // ddmmyyyy
 inline constexpr int Boekjaareinde = 2;      // ddmmyyyy
 inline constexpr int Naam = 3;
+inline constexpr int OudeNaam = 5;           // the name before it changed
 inline constexpr int Aangifteperiode = 6;    // "j" year, "k" quarters, else months
 inline constexpr int Kor = 8;                // "n": no small-business reduction
 inline constexpr int Jaarstuksoort = 13;     // "1".."5" under legal form "3"
-inline constexpr int Agrarisch = 21;
+inline constexpr int Agrarisch = 21;         // "j": an enterprise with agrarian activities (100.00)
 inline constexpr int Sectorcode1 = 22;
 inline constexpr int Sectorcode2 = 23;
 inline constexpr int Sectortekst1 = 24;
@@ -128,6 +129,8 @@ inline constexpr int Geruisloos = 37;
 inline constexpr int Doorschuiven = 38;
 inline constexpr int GeruisloosInBv = 39;
 inline constexpr int OverigBijStaken = 40;           // other assets withdrawn on cessation
+inline constexpr int Activiteit = 30;        // the description of the activities
+inline constexpr int BoerBelgieDuitsland = 31;  // "j": part of the farmland lies in Belgium or Germany
 inline constexpr int Rsin = 41;
 }  // namespace wbtekst
 

@@ -419,6 +419,7 @@ void JaarrapportInhoud() {
     }
     // 7.
     if (HeapTeller() < 3) WisHeap();
+    else EindeBlok();
     (void)e;
 }
 

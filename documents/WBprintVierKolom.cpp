@@ -202,7 +202,10 @@ void JaarstukkenInhoud() {
             VierKolomResultaten();
         }
         // 5.
-        if (HeapTeller() < 3) WisHeap();
+        // Lone caption lines go; the closing total of a part that printed anything stays.
+        const bool iets = !WbPostLeeg(21020) || !WbPostLeeg(21021) || !WbPostLeeg(21035) || !WbPostLeeg(21022);
+        if (HeapTeller() < 3 && !iets) WisHeap();
+        else EindeBlok();
     } catch (...) {
         herstel();
         throw;

@@ -197,7 +197,8 @@ void RapportResultaten() {
 }
 
 void RapportPost(const char* Label, int Post) { DrukJaarrapportPost(Label, Post, false); }
-void RapportVet(const char* Label, int Post) { DrukJaarrapportPost(VetteTekst(Label), Post, true); }
+// A bold line; a group total (Totaal) only after at least two lines.
+void RapportVet(const char* Label, int Post, bool Totaal = false) { DrukJaarrapportPost(VetteTekst(Label), Post, Totaal); }
 bool RapportHeeft(int Post) { return !WbPostKolom1en4Leeg(Post); }
 
 // The extraordinary part of models E and F.
@@ -226,7 +227,7 @@ void DrukResultatenModelE() {
         SchrijfLegeRegel();
         DrukJaarrapportItem(VetteTekst("Netto-omzet"), 17320);
         for (const char* c : {"1602.00", "1603.00", "1614.00", "2057.00"}) DrukJaarrapportCodeRegel("", c, 0);
-        RapportVet("Som der bedrijfsopbrengsten", 21053);
+        RapportVet("Som der bedrijfsopbrengsten", 21053, true);
         RapportRegels();
         EindeBlok();
     }
@@ -241,7 +242,7 @@ void DrukResultatenModelE() {
         RapportPost("Overige waardeveranderingen van immateri\xEBle en materi\xEBle vaste activa", 21056);
         RapportPost("Bijzondere waardevermindering van vlottende activa", 21057);
         RapportPost("Overige bedrijfskosten", 21058);
-        RapportVet("Som der bedrijfslasten", 21059);
+        RapportVet("Som der bedrijfslasten", 21059, true);
         RapportRegels();
         EindeBlok();
     }
@@ -255,7 +256,7 @@ void DrukResultatenModelE() {
         RapportPost("Andere rentebaten en soortgelijke opbrengsten", 21062);
         RapportPost("Waardeveranderingen van vorderingen die tot de vaste activa behoren en van effecten", 21063);
         RapportPost("Rentelasten en soortgelijke kosten", 21064);
-        RapportVet("Saldo financi\xEBle baten en lasten", 21065);
+        RapportVet("Saldo financi\xEBle baten en lasten", 21065, true);
         RapportRegels();
         EindeBlok();
     }
@@ -275,7 +276,7 @@ void DrukResultatenModelF() {
         SchrijfLegeRegel();
         RapportPost(VetteTekst("Netto-omzet").c_str(), 21072);
         RapportPost("Kostprijs van de omzet", 21073);
-        RapportVet("Bruto-omzetresultaat", 21074);
+        RapportVet("Bruto-omzetresultaat", 21074, true);
         RapportRegels();
         EindeBlok();
     }
@@ -285,7 +286,7 @@ void DrukResultatenModelF() {
         RapportPost("Salarissen en sociale lasten", 21076);
         RapportPost("Overige bedrijfslasten", 21077);
         DrukJaarrapportItem("Verkoop- en beheerkosten", 17522);
-        RapportVet("Som der kosten", 21079);
+        RapportVet("Som der kosten", 21079, true);
         RapportRegels();
         EindeBlok();
     }
@@ -299,7 +300,7 @@ void DrukResultatenModelF() {
         RapportPost("Andere rentebaten en soortgelijke opbrengsten", 21083);
         RapportPost("Waardeveranderingen van vorderingen die tot de vaste activa behoren en van effecten", 21084);
         RapportPost("Rentelasten en soortgelijke kosten", 21085);
-        RapportVet("Saldo financi\xEBle baten en lasten", 21086);
+        RapportVet("Saldo financi\xEBle baten en lasten", 21086, true);
         RapportRegels();
         EindeBlok();
     }
@@ -388,6 +389,8 @@ void JaarrapportInhoud() {
         RapportJaarKoppen();
         s.KopRegel = RapportKopRegel("");
         s.Procent = AfdrukKeuze[AfdrukPersoon & 1] & (1u << 22) ? true : false;
+        // The balance's closing lines do not count towards the first total of the account.
+        s.Regels = 0;
         EindePagina();
         if (opties.WelkeVorm == 1) {
             SchrijfSubKop("Resultatenrekening Model E");

@@ -82,6 +82,15 @@ void WisWbAfdrukStatus() {
     InitJaarstukCodes();
 }
 
+void ZetWbPaginaMaat() {
+    TAfdrukEngine& e = AfdrukEngine();
+    if (e.Uitvoersoort != usScherm || !e.NaarSchermLijst || e.KopNodig || e.SchermPaginas.size() < 2) return;
+    TAfdrukProps* props = e.SchermPaginas.back().Props.get();
+    if (!props) return;
+    props->PaginaKolommen = e.PaginaKolommen;
+    props->KleinLettertype = e.KleinLettertype;
+}
+
 // ---- part types and jobs
 
 namespace {

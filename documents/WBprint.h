@@ -51,6 +51,9 @@ struct TWbAfdrukStatus {
 };
 TWbAfdrukStatus& WbAfdrukStatus();
 void WisWbAfdrukStatus();
+// A collected preview page keeps the width and font it began with; a part that begins on the page of its
+// title (inside a composite job) and changes them gives that page its own.
+void ZetWbPaginaMaat();
 
 // ---- codes and cards
 

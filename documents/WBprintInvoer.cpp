@@ -166,6 +166,7 @@ void InvoerJaarstukkenInhoud() {
     };
     try {
         KleinLettertypeAan();
+        ZetWbPaginaMaat();
         e.ValutaAfdruk = false;
         DrukInvoerJaarstukken();
         DrukControleBalans();

@@ -181,6 +181,7 @@ void JaarstukkenInhoud() {
         // 1.
         e.Regellengte = 113;
         KleinLettertypeAan();
+        ZetWbPaginaMaat();
         TWbAfdrukStatus& s = WbAfdrukStatus();
         // 2.
         s.KopRegel = VierKolomKop("Eind jaar", "Begin jaar");

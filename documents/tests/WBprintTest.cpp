@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 
 #include "documents/tests/WbAfdrukFixture.h"
 #include "print/AfdrukOnderdelen.h"
+#include "print/Rapportageinstellingen.h"
 
 namespace {
 
@@ -243,6 +245,40 @@ TEST_F(WbRegelsTest, AJobForAPersonAboveOneStartsNothing) {
     const TAfdrukOpname op = VangTaak([] { DrukBtwBerekeningOnderdeel(1); });
     EXPECT_FALSE(op.Paginas.empty());
     EXPECT_EQ(AfdrukPersoon, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace wbafdruktest;
+
+// A damaged annual-accounts file: over-long texts, cards of codes the table does not know, a rate that
+// is no number. Every part prints without a failure; the unknown cards print nothing.
+TEST_F(WbRegelsTest, DamagedDataNeverBreaksAPart) {
+    const std::string lang(300, 'x');
+    for (int t = 0; t < AantalJaarstukteksten; ++t) JaarstukTekst(t) = lang;
+    JaarstukTekst(wbtekst::Rechtsvorm) = "3";
+    WbKaart("023.00", {{2, 5}}, lang.c_str()).TekstB = lang;
+    WbKaart("026.00", {{3, 5}}, lang.c_str()).VeldA = lang;
+    WbKaart("999.99", {{1, 123456}}, "Onbekende rubriek");
+    ZetBtwTarief(1, std::numeric_limits<long double>::quiet_NaN());
+    ZetBtwControle(512, 2, 1000);
+    ZetBtwControle(520, 3, 1);
+    Balans(17018, 1000, 0, 900, 0);
+    ZetPost(21001, {1000, 0, 1000, 900, 0, 900});
+    ZetPost(21020, {1000, 0, 1000, 900, 0, 900});
+    ZetPost(21022, {1000, 0, 1000, 900, 0, 900});
+    RapportageInstellingen = {1, 0, 1, 1, 0};
+    for (void (*inhoud)() : {JaarstukkenBijAangifteInhoud, InvoerJaarstukkenInhoud, BtwBerekeningInhoud,
+                             JaarstukkenInhoud, JaarrapportInhoud}) {
+        Lijnen r;
+        EXPECT_NO_THROW(r = Regels(inhoud));
+        EXPECT_FALSE(r.empty());
+        for (const std::string& l : r) EXPECT_EQ(l.find("123.456"), std::string::npos) << l;
+    }
+    RapportageInstellingen = {};
+    EXPECT_EQ(e->PaginaKolommen, 77);
 }
 
 }  // namespace

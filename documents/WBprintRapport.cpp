@@ -439,7 +439,6 @@ void BtwBerekeningInhoud() {
     SchrijfLegeRegel();
     SchrijfLabelMet3Teksten("", "Percentage", k2, "Omzet", "BTW");
     // 3.
-    static const int Teksten[8] = {12, 28, 14, 15, 16, 17, 18, 19};
     for (int i = 0; i < 8; ++i) {
         const Int32 omzet = R(512 + i, 2);
         if (omzet == 0) continue;
@@ -450,7 +449,7 @@ void BtwBerekeningInhoud() {
         AnsiString perc = buffer;
         if (const size_t p = perc.find('.'); p != AnsiString::npos) perc[p] = ',';
         perc = perc.substr(0, 10) + "%";
-        const AnsiString omschrijving = TrimSpaties(JaarstukTekst(Teksten[i])).substr(0, 30);
+        const AnsiString omschrijving = TrimSpaties(JaarstukTekst(wbtekst::BtwOmschrijving[static_cast<size_t>(i)])).substr(0, 30);
         const AnsiString label = LabelMetTekstRechts(omschrijving, perc, k2);
         SchrijfLabel2Bedragen(label, k3, omzet, R(512 + i, 3));
     }

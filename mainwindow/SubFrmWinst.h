@@ -219,7 +219,7 @@ inline constexpr int ImportTekst = 59;
 // The annual-accounts texts of the agrarian and VAT pages: whether part of the farmland lies in Belgium or
 // Germany (100.00), and the descriptions of the eight VAT lines of 2800.00 (rows 512-519).
 inline constexpr int BoerBelgieDuitslandTekst = wbtekst::BoerBelgieDuitsland;
-inline constexpr std::array<int, 8> BtwOmschrijvingTeksten{12, 28, 14, 15, 16, 17, 18, 19};
+inline constexpr const std::array<int, 8>& BtwOmschrijvingTeksten = wbtekst::BtwOmschrijving;
 inline constexpr int BtwOmschrijvingLengte = 30;
 
 // ---- the enterprise's answers the screen reads

@@ -130,6 +130,8 @@ inline constexpr int Doorschuiven = 38;
 inline constexpr int GeruisloosInBv = 39;
 inline constexpr int OverigBijStaken = 40;           // other assets withdrawn on cessation
 inline constexpr int Activiteit = 30;        // the description of the activities
+// The descriptions of the eight VAT lines of 2800.00 (rows 512-519), 30 characters each.
+inline constexpr std::array<int, 8> BtwOmschrijving{12, 28, 14, 15, 16, 17, 18, 19};
 inline constexpr int BoerBelgieDuitsland = 31;  // "j": part of the farmland lies in Belgium or Germany
 inline constexpr int Rsin = 41;
 }  // namespace wbtekst

@@ -282,3 +282,19 @@ TEST_F(WbRegelsTest, DamagedDataNeverBreaksAPart) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace wbafdruktest;
+
+TEST_F(WbRegelsTest, ALongPostLabelGoesOnTwoLines) {
+    const auto druk = [] {
+        WisWbAfdrukStatus();
+        DrukJaarrapportPost("Opbrengst van vorderingen die tot de vaste activa behoren en van effecten", 21061, false);
+    };
+    EXPECT_EQ(Regels(druk), Lijnen{});
+    ZetPost(21061, {500, 0, 500, 400, 0, 400});
+    EXPECT_EQ(Regels(druk), (Lijnen{"Opbrengst van vorderingen die tot de vaste activa", "behoren en van effecten 500 400"}));
+}
+
+}  // namespace

@@ -583,11 +583,11 @@ void DrukAgrarischeActiviteiten() {
             EindeBlok();
         }
         const char* const Hebt = "Hebt u in dit boekjaar grond, erf of ondergrond van opstallen vervreemd/onttrokken,";
-        AangifteVraag(Hebt, "waarvan u bij eigendomsverkrijging huurder of pachter was?", AangifteJa(9));
-        AangifteVraag(Hebt, "waarop vervangings-/herinvesteringsreserve is afgeboekt?", AangifteJa(10));
-        AangifteVraag("Indien u grond hebt vervreemd, is de grond vervreemd ", "aan een agrari\xEBr?", AangifteJa(27));
+        AangifteVraag(Hebt, "waarvan u bij eigendomsverkrijging huurder of pachter was?", AangifteJa(wbtekst::GrondPachter));
+        AangifteVraag(Hebt, "waarop vervangings-/herinvesteringsreserve is afgeboekt?", AangifteJa(wbtekst::GrondVervanging));
+        AangifteVraag("Indien u grond hebt vervreemd, is de grond vervreemd ", "aan een agrari\xEBr?", AangifteJa(wbtekst::GrondAanAgrarier));
         AangifteVraag("Indien u grond hebt vervreemd aan een agrari\xEBr, zijn in verband met deze",
-                      "vervreemding opstallen gesloopt?", AangifteJa(29));
+                      "vervreemding opstallen gesloopt?", AangifteJa(wbtekst::GrondGesloopt));
     }
     // 3.
     EindeBlok();

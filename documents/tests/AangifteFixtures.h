@@ -252,7 +252,6 @@ protected:
         JaarstukTekst(wbtekst::Agrarisch) = "j";
         JaarstukTekst(wbtekst::Sectorcode1) = "1";
         JaarstukTekst(wbtekst::Aangifteperiode) = "k";
-        JaarstukTekst(27) = "j";
         Ondernemingen.GetOnderneming(1).Ondernemingsrecord.ZetKeuze1("s");
         JaarstukKaart("405.10", {{4, 8000}, {2, 7000}});
         JaarstukKaart("402.00", {{4, 30000}, {2, 35000}});
@@ -280,6 +279,9 @@ protected:
             ZetWbRegelBedrag(a.Regel, 2, a.Partner);
         }
         JaarstukPerceel(0, "Houten", "01032020", 40000, 25000);
+        // Sold to a farmer, with the buildings demolished.
+        rt::bytes::putShortString(JaarstuklijstA[0].Bytes.data() + 148, 1, "j");
+        rt::bytes::putShortString(JaarstuklijstA[0].Bytes.data() + 150, 1, "j");
         JaarstukPerceel(1, "Bunnik", "15062020", 0, 12000);
         ZetBtwTarief(2, 9.0L);
         ZetBtwControle(513, 2, 90000);

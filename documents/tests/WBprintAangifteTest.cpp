@@ -192,7 +192,7 @@ TEST_F(WbAangifteTest, AgrarianActivitiesWithTwoPlots) {
     JaarstukItem(17627) = 2;
     Perceel(0, "Houten", "01032020", 40000, 25000);
     Perceel(1, "Bunnik", "01062020", 0, 12000);
-    JaarstukTekst(27) = "j";
+    JaarstukTekst(wbtekst::GrondAanAgrarier) = "j";
     const Lijnen r = Regels([] { DrukAgrarischeActiviteiten(); });
     EXPECT_TRUE(Bevat(r, "Aard onderneming 1 akkerbouw"));
     EXPECT_TRUE(Bevat(r, "Was er sprake van een afwijking van de landbouwnormen? Nee"));

@@ -6,6 +6,7 @@
 #include "documents/PrAanslag.h"
 #include "documents/PrBiljet.h"
 #include "documents/Prrappor.h"
+#include "documents/WBprint.h"
 #include "print/AfdrukOnderdelen.h"
 #include "print/Documentblokken.h"
 #include "print/InvoerAangifte.h"
@@ -27,6 +28,8 @@ void RegistreerDocumentAfdrukken() {
     RegistreerAfdrukOnderdeel(9, DrukAanslagen);
     RegistreerAfdrukOnderdeel(10, DrukAanslagenEngels);
     RegistreerAfdrukOnderdeel(11, DrukAanslagenDuits);
+    // The annual accounts, parts 19 to 23.
+    RegistreerJaarstukOnderdelen();
     // Every block in one call: a call replaces the earlier ones. A block not built yet prints nothing.
     TDocumentblokHooks Blokken;
     // The box-3 tables of the capital comparison.

@@ -6,6 +6,7 @@
 #include "calculation/Herberekening.h"
 #include "documents/Documentafdrukken.h"
 #include "documents/Toeslagvergelijking.h"
+#include "documents/WBprint.h"
 #include "framework/Rekmach.h"
 #include "print/Aandachtspunten.h"
 #include "print/AfdrukEngine.h"
@@ -13,7 +14,6 @@
 #include "print/Indicatieafdruk.h"
 #include "print/Investeringsafdruk.h"
 #include "print/InvoerAangifte.h"
-#include "print/Jaarstukafdruk.h"
 #include "print/Middelingsafdruk.h"
 #include "print/qt/PrIns.h"
 #include "print/qt/QtAfdrukDiensten.h"
@@ -22,6 +22,7 @@
 #include "foundation/LogFile.h"
 #include "foundation/ui/QtDiensten.h"
 #include "mainwindow/About.h"
+#include "mainwindow/SubFrmWinst.h"
 #include "mainwindow/VitTreeView.h"
 #include "mainwindow/VitUpdateOnline.h"
 #include "mainwindow/ZelHoofdForm.h"
@@ -39,6 +40,9 @@ void RegistreerDiensten() {
     static TUitstelKoppeling Uitstelkoppeling;
     Uitstelkoppeling.ZetAangiftebestandBron([] { return HuidigBestand; });
     RegistreerUitstelClient(&Uitstelkoppeling);
+    // The interim window's print of the annual accounts, at every call as well: a window's test may have
+    // left its own in the hook.
+    DrukTweejaarsoverzichtUitHook() = DrukTweejaarsoverzichtUit;
     static bool Gedaan = false;
     if (Gedaan) return;
     Gedaan = true;
@@ -59,7 +63,6 @@ void RegistreerDiensten() {
     RegistreerInvesteringsafdrukken();
     RegistreerIndicatieafdruk();
     RegistreerMiddelingsafdruk();
-    RegistreerJaarstukafdrukken();
     RegistreerDocumentAfdrukken();
     RegistreerBrieven();
     RegistreerBriefToetsen();

@@ -17,6 +17,7 @@
 #include "mainwindow/ZelHoofdForm.h"
 #include "mainwindow/ZelSubForm.h"
 #include "mainwindow/jaarstukken/JaarstukBerekening.h"
+#include "returndata/Jaarstukken.h"
 #include "returndata/KaartRecords.h"
 
 class QLabel;
@@ -209,16 +210,16 @@ std::function<void()>& DrukTweejaarsoverzichtUitHook();
 
 // The annual-accounts texts that 010.00's name grid shows under the name: the old name (item 16006) and
 // the activity (16031).
-inline constexpr int OudeNaamTekst = 5;
-inline constexpr int ActiviteitTekst = 30;
+inline constexpr int OudeNaamTekst = wbtekst::OudeNaam;
+inline constexpr int ActiviteitTekst = wbtekst::Activiteit;
 
 // The annual-accounts text that keeps the name of the imported file (shown on 010.00 after "Geïmporteerd uit").
 inline constexpr int ImportTekst = 59;
 
 // The annual-accounts texts of the agrarian and VAT pages: whether part of the farmland lies in Belgium or
 // Germany (100.00), and the descriptions of the eight VAT lines of 2800.00 (rows 512-519).
-inline constexpr int BoerBelgieDuitslandTekst = 31;
-inline constexpr std::array<int, 8> BtwOmschrijvingTeksten{12, 28, 14, 15, 16, 17, 18, 19};
+inline constexpr int BoerBelgieDuitslandTekst = wbtekst::BoerBelgieDuitsland;
+inline constexpr const std::array<int, 8>& BtwOmschrijvingTeksten = wbtekst::BtwOmschrijving;
 inline constexpr int BtwOmschrijvingLengte = 30;
 
 // ---- the enterprise's answers the screen reads

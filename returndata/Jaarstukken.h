@@ -111,15 +111,20 @@ inline constexpr int Rechtsvorm = 0;         // "1" sole proprietorship, "2" fil
 inline constexpr int Boekjaarbegin = 1;      // ddmmyyyy
 inline constexpr int Boekjaareinde = 2;      // ddmmyyyy
 inline constexpr int Naam = 3;
+inline constexpr int OudeNaam = 5;           // the name before it changed
 inline constexpr int Aangifteperiode = 6;    // "j" year, "k" quarters, else months
 inline constexpr int Kor = 8;                // "n": no small-business reduction
+inline constexpr int GrondPachter = 9;       // "j": land sold of which the seller was the lessee (102.00)
+inline constexpr int GrondVervanging = 10;   // "j": a replacement reserve written off on the land sold
 inline constexpr int Jaarstuksoort = 13;     // "1".."5" under legal form "3"
-inline constexpr int Agrarisch = 21;
+inline constexpr int Agrarisch = 21;         // "j": an enterprise with agrarian activities (100.00)
 inline constexpr int Sectorcode1 = 22;
 inline constexpr int Sectorcode2 = 23;
 inline constexpr int Sectortekst1 = 24;
 inline constexpr int Sectortekst2 = 25;
 inline constexpr int GeenBtwSchuldSpecificatie = 26;  // the answer of 1406.50
+inline constexpr int GrondAanAgrarier = 27;  // "j": land sold to a farmer
+inline constexpr int GrondGesloopt = 29;     // "j": buildings demolished with the land sold to a farmer
 inline constexpr int DatumStaken = 33;
 inline constexpr int Overdracht = 34;
 inline constexpr int OnroerendBijStaken = 35;        // real estate withdrawn on cessation
@@ -128,6 +133,10 @@ inline constexpr int Geruisloos = 37;
 inline constexpr int Doorschuiven = 38;
 inline constexpr int GeruisloosInBv = 39;
 inline constexpr int OverigBijStaken = 40;           // other assets withdrawn on cessation
+inline constexpr int Activiteit = 30;        // the description of the activities
+// The descriptions of the eight VAT lines of 2800.00 (rows 512-519), 30 characters each.
+inline constexpr std::array<int, 8> BtwOmschrijving{12, 28, 14, 15, 16, 17, 18, 19};
+inline constexpr int BoerBelgieDuitsland = 31;  // "j": part of the farmland lies in Belgium or Germany
 inline constexpr int Rsin = 41;
 }  // namespace wbtekst
 

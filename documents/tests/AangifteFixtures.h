@@ -23,6 +23,7 @@
 #include "returndata/Investeringen.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
+#include "returndata/Jaarstukken.h"
 
 namespace aangiftefixtures {
 
@@ -391,6 +392,145 @@ protected:
         PersoonsCode(0, 12096) = "j";
         PersoonsCode(0, 12044) = "a";
         RekenAllesDoor();
+    }
+
+    // ---- the annual accounts of W's two enterprises, entered as the Jaarstukken screen enters them (texts,
+    // cards, per-line records, slot lists) and written with the annual-accounts calculation that the
+    // test registered. E1 "Jansen Advies": own account, a title that wraps, cessation on 30-09-2020 with a
+    // withdrawn and a contributed building, VAT declared monthly. E2 the partnership (kind "3", method
+    // "1", the filer's participation "s"): both persons' shares, agrarian with two plots, a wage subsidy,
+    // a reinvestment reserve that differs from its specification, VAT declared quarterly.
+    static void JaarstukKaart(const char* Code, std::initializer_list<std::pair<int, Int32>> Bedragen,
+                              const char* Omschrijving = "") {
+        TKaartPositie& p = JaarstukKaartOp(JaarstukKaartVulteller++);
+        p.Status = KaartInGebruik;
+        p.Kaart = TKaart{};
+        p.Kaart.KaartCode = Code;
+        p.Kaart.Persoonsletter = "A";
+        p.Kaart.Omschrijving = Omschrijving;
+        for (const auto& [k, b] : Bedragen) p.Kaart.Bedrag[static_cast<size_t>(k)] = b;
+    }
+    // A building of list B (withdrawn) or C (contributed) in its first slot.
+    static void JaarstukPand(bool Ingebracht, const char* Straat, const char* Nummer, Int32 Waarde, Int32 Boekwaarde,
+                             const char* Taxateur) {
+        auto& slot = (Ingebracht ? JaarstuklijstC : JaarstuklijstB)[0];
+        uint8_t* b = slot.Bytes.data();
+        rt::bytes::putShortString(b + 0, 40, Straat);
+        rt::bytes::putShortString(b + 41, 40, Taxateur);
+        rt::bytes::putShortString(b + 82, 40, "Utrecht");
+        rt::bytes::putShortString(b + 123, 4, Nummer);
+        rt::bytes::putShortString(b + 133, 9, "3511AB");
+        rt::bytes::putShortString(b + 164, 3, "NLD");
+        rt::bytes::putI32(b + 243, Waarde);
+        rt::bytes::putI32(b + 247, Boekwaarde);
+        rt::bytes::putI32(b + 251, Waarde - Boekwaarde);
+        rt::bytes::putShortString(b + 203, 1, "j");
+        slot.ZetGevuld(true);
+    }
+    static void JaarstukPerceel(int N, const char* Gemeente, const char* Datum, Int32 Prijs, Int32 Boekwaarde) {
+        uint8_t* b = JaarstuklijstA[static_cast<size_t>(N)].Bytes.data();
+        rt::bytes::putShortString(b + 0, 40, Gemeente);
+        rt::bytes::putShortString(b + 41, 40, "B 771");
+        rt::bytes::putShortString(b + 82, 40, "1 ha 20 a");
+        rt::bytes::putShortString(b + 123, 8, Datum);
+        rt::bytes::putI32(b + 180, Prijs);
+        rt::bytes::putI32(b + 172, Boekwaarde);
+        JaarstuklijstA[static_cast<size_t>(N)].ZetGevuld(true);
+    }
+    static void BegintJaarstukken(Int32 Index) {
+        if (JaarstukKaartAantal == 0) MaakJaarstukKaarten();
+        LeegWbKaartenbak();
+        WisJaarstukken();
+        Ondernemingen.Huidig = Index;
+        JaarstukTekst(wbtekst::Boekjaarbegin) = "01012020";
+        JaarstukTekst(wbtekst::Boekjaareinde) = "31122020";
+    }
+    void BouwWJaarstukken() {
+        // E1.
+        BegintJaarstukken(0);
+        JaarstukTekst(wbtekst::Rechtsvorm) = "1";
+        JaarstukTekst(wbtekst::Naam) = "Jansen Advies";
+        JaarstukTekst(wbtekst::Activiteit) = "Advies aan ondernemers";
+        JaarstukTekst(wbtekst::DatumStaken) = "30092020";
+        JaarstukTekst(wbtekst::Overdracht) = "j";
+        JaarstukTekst(wbtekst::OnroerendBijStaken) = "j";
+        JaarstukTekst(wbtekst::Aangifteperiode) = "m";
+        JaarstukKaart("301.00", {{4, 20000}, {2, 25000}});
+        JaarstukKaart("303.00", {{4, 5000}, {1, 500}, {2, 6000}, {3, 500}});
+        JaarstukKaart("401.50", {{4, 50000}, {2, 50000}});
+        JaarstukKaart("901.00", {{4, 15000}, {2, 9000}});
+        JaarstukKaart("1101.00", {{4, 70000}, {2, 75000}});
+        JaarstukKaart("1301.00", {{4, 3000}, {2, 2000}, {7, 1500}, {8, 500}});
+        JaarstukKaart("1301.00", {{1, 3000}, {2, 2000}, {4, 1000}}, "Garantie op advieswerk");
+        JaarstukKaart("1405.00", {{4, 4000}, {2, 3000}});
+        JaarstukKaart("1406.00", {{4, 1200}, {2, 1000}});
+        JaarstukKaart("1601.00", {{4, 120000}, {2, 100000}});
+        JaarstukKaart("1901.00", {{4, 5000}, {2, 5000}});
+        JaarstukKaart("2002.00", {{4, 12000}, {2, 11000}});
+        JaarstukKaart("1000.00", {}, "Goodwill wordt in vijf jaar afgeschreven.");
+        ZetWbRegelBedrag(1, 1, 30000);  // the goodwill's cost
+        ZetWbRegelBedrag(71, 1, 3000);  // the cessation result
+        ZetWbRegelBedrag(76, 1, 2000);
+        JaarstukPand(false, "Dorpsstraat", "12", 250000, 180000, "Makelaardij Utrecht");
+        JaarstukPand(true, "Kerkstraat", "3", 90000, 90000, "");
+        ZetBtwTarief(1, 21.0L);
+        ZetBtwControle(512, 2, 120000);
+        ZetBtwControle(522, 1, 15000);
+        for (int m = 0; m < 12; ++m) {
+            ZetBtwControle(532 + m, 1, 2100);
+            ZetBtwControle(532 + m, 2, 1250);
+        }
+        ZetBtwControle(528, 1, 300);
+        Ondernemingen.GetOnderneming(0).SchrijfStream();
+        // E2.
+        BegintJaarstukken(1);
+        JaarstukTekst(wbtekst::Rechtsvorm) = "3";
+        JaarstukTekst(wbtekst::Jaarstuksoort) = "1";
+        JaarstukTekst(wbtekst::Rsin) = "123456782";
+        JaarstukTekst(wbtekst::Naam) = "Maatschap Jansen en De Vries";
+        JaarstukTekst(wbtekst::Activiteit) = "Akkerbouw";
+        JaarstukTekst(wbtekst::Agrarisch) = "j";
+        JaarstukTekst(wbtekst::Sectorcode1) = "1";
+        JaarstukTekst(wbtekst::Aangifteperiode) = "k";
+        Ondernemingen.GetOnderneming(1).Ondernemingsrecord.ZetKeuze1("s");
+        JaarstukKaart("405.10", {{4, 8000}, {2, 7000}});
+        JaarstukKaart("402.00", {{4, 30000}, {2, 35000}});
+        JaarstukKaart("702.00", {{4, 6000}, {2, 5000}});
+        JaarstukKaart("1101.00", {{4, 30000}, {2, 30000}});
+        JaarstukKaart("1110.00", {{4, 4000}, {2, 4000}});
+        JaarstukKaart("1110.50", {{1, 20}, {2, 2500}, {3, 1000}}, "Trekker");
+        JaarstukKaart("1400.10", {{4, 12000}, {2, 15000}});
+        JaarstukKaart("1601.00", {{4, 90000}, {2, 85000}});
+        JaarstukKaart("1613.20", {{4, 6000}, {2, 4000}});
+        JaarstukKaart("1801.00", {{4, 40000}, {2, 38000}});
+        JaarstukKaart("1806.00", {{4, -3000}, {2, -2000}});
+        JaarstukKaart("1903.00", {{4, 5000}, {2, 5000}});
+        ZetWbRegelBedrag(49, 1, 6500);  // nominal value of the debtors
+        // The shares: 60 % and 40 %, per person the typed lines of 010.10.
+        ZetWbRegelBedrag(90, 1, 6000);
+        ZetWbRegelBedrag(90, 2, 4000);
+        struct Aandeel {
+            int Regel;
+            Int32 Aangever, Partner;
+        };
+        for (const Aandeel& a : {Aandeel{91, 15000, 10000}, Aandeel{93, 3000, 2000}, Aandeel{95, 12000, 8000},
+                                 Aandeel{96, 1000, 0}, Aandeel{97, 9000, 6000}, Aandeel{98, 500, 300}}) {
+            ZetWbRegelBedrag(a.Regel, 1, a.Aangever);
+            ZetWbRegelBedrag(a.Regel, 2, a.Partner);
+        }
+        JaarstukPerceel(0, "Houten", "01032020", 40000, 25000);
+        // Sold to a farmer, with the buildings demolished.
+        rt::bytes::putShortString(JaarstuklijstA[0].Bytes.data() + 148, 1, "j");
+        rt::bytes::putShortString(JaarstuklijstA[0].Bytes.data() + 150, 1, "j");
+        JaarstukPerceel(1, "Bunnik", "15062020", 0, 12000);
+        ZetBtwTarief(2, 9.0L);
+        ZetBtwControle(513, 2, 90000);
+        ZetBtwControle(522, 1, 4000);
+        for (int q = 0; q < 4; ++q) {
+            ZetBtwControle(532 + q, 1, 2000);
+            ZetBtwControle(532 + q, 2, 1000);
+        }
+        Ondernemingen.GetOnderneming(1).SchrijfStream();
     }
 };
 

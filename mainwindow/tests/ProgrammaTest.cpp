@@ -5,6 +5,9 @@
 #include <chrono>
 #include <thread>
 
+#include "documents/WBprint.h"
+#include "mainwindow/Programma.h"
+#include "mainwindow/SubFrmWinst.h"
 #include "mainwindow/tests/ZelHoofdFormTest.h"
 #include "platform/rt/TestPaths.h"
 
@@ -97,4 +100,13 @@ TEST_F(ProgrammaTest, WithoutADisplayItSaysSoInOneLine) {
     const QString Uitvoer = QString::fromLocal8Bit(P.readAllStandardError()).trimmed();
     EXPECT_TRUE(Uitvoer.startsWith("ZelWin2021: geen beeldscherm")) << Uitvoer.toStdString();
     EXPECT_EQ(Uitvoer.count('\n'), 0);
+}
+
+// The interim annual-accounts window's "Printen" reaches the two-year overview of the printed documents.
+TEST_F(ProgrammaTest, TheInterimWindowPrintsTheTwoYearOverview) {
+    DrukTweejaarsoverzichtUitHook() = {};
+    RegistreerDiensten();
+    const auto* Druk = DrukTweejaarsoverzichtUitHook().target<void (*)()>();
+    ASSERT_NE(Druk, nullptr);
+    EXPECT_EQ(*Druk, &DrukTweejaarsoverzichtUit);
 }

@@ -64,7 +64,7 @@ AnsiString RapportKopRegel(std::string_view Label) {
 
 void RapportRegels() { SchrijfStrepen2(RapportE().Kolom3, RapportE().Kolom4); }
 
-struct TRapportSectie {
+struct TJaarrapportSectie {
     const char* Kop;
     int Post;
     std::vector<const char*> Codes;
@@ -72,7 +72,7 @@ struct TRapportSectie {
 
 // A section of code lines with its group total; the first section and the revenue section end their
 // block, the others close as a section.
-void RapportSectie(const TRapportSectie& S, bool EindBlok = false) {
+void RapportSectie(const TJaarrapportSectie& S, bool EindBlok = false) {
     if (WbPostKolom1en4Leeg(S.Post)) return;
     SchrijfRubriekKop(S.Kop);
     for (const char* c : S.Codes) DrukJaarrapportCodeRegel("", c, 0);
@@ -165,8 +165,8 @@ void RapportResultaten() {
         SluitWbSectie();
     }
     // The two value-change sections print when any of their six amounts is filled.
-    for (const TRapportSectie& S : {TRapportSectie{"Overige waardeveranderingen vaste activa", 21113, {"1951.00", "1951.10"}},
-                                    TRapportSectie{"Overige waardeveranderingen vlottende activa", 21114,
+    for (const TJaarrapportSectie& S : {TJaarrapportSectie{"Overige waardeveranderingen vaste activa", 21113, {"1951.00", "1951.10"}},
+                                    TJaarrapportSectie{"Overige waardeveranderingen vlottende activa", 21114,
                                                    {"1961.00", "1961.10"}}}) {
         if (WbPostLeeg(S.Post)) continue;
         SchrijfRubriekKop(S.Kop);

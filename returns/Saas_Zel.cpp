@@ -7,6 +7,7 @@
 #include "calculation/LeningRegel.h"
 #include "calculation/Rekenstaat.h"
 #include "calculation/Herberekening.h"
+#include "calculation/Jaartabellen.h"
 #include "calculation/StudieRegel.h"
 #include "calculation/Toeslagen.h"
 #include "foundation/Datums.h"
@@ -17,6 +18,8 @@
 #include "platform/rt/Files.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/AangifteTabellen.h"
+#include "returndata/CodeTabel.h"
+#include "returndata/Investeringen.h"
 #include "returndata/FiscDatLanden.h"
 #include "returndata/Middeling.h"
 #include "returndata/Persoonsgegevens.h"
@@ -594,12 +597,313 @@ bool TMigratieMapping::SchrijfGetallen() {
     return ok;
 }
 
+// ---- rubric cards, personal investments and land
+
+namespace {
+
+AnsiString migNaNaLaatstePunt(std::string_view Tekst) {
+    const size_t p = Tekst.rfind('.');
+    return AnsiString(p == std::string_view::npos ? Tekst : Tekst.substr(p + 1));
+}
+
+// An element name from a definition text: the part after its last point, letters (and digits) only.
+AnsiString migDefinitieNaam(std::string_view Tekst, bool MetCijfers) {
+    AnsiString r;
+    for (char c : migNaNaLaatstePunt(Tekst)) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (MetCijfers && u >= '0' && u <= '9')) r += c;
+    }
+    return r;
+}
+
+bool migBegintMetCijfer(const AnsiString& s) { return !s.empty() && s[0] >= '0' && s[0] <= '9'; }
+
+// A column's element name is column_ and its number when the rule's name is empty, taken already or
+// would begin with a digit (no XML name may).
+AnsiString migKolomNaam(AnsiString Naam, int Kolom, const std::vector<AnsiString>& Eerder) {
+    if (Naam.empty() || migBegintMetCijfer(Naam) || std::find(Eerder.begin(), Eerder.end(), Naam) != Eerder.end())
+        return "column_" + std::to_string(Kolom);
+    return Naam;
+}
+
+// The return's rubric columns that are written: defined (a column exists) and not computed by the card
+// calculation, with their names.
+std::vector<std::pair<int, AnsiString>> migDoosKolommen(const TCode& c) {
+    std::vector<std::pair<int, AnsiString>> r;
+    std::vector<AnsiString> namen;
+    for (int k = 1; k <= 18; ++k) {
+        const auto i = static_cast<size_t>(k);
+        if (c.Kolomwijdtes[i] == 0 || c.AlleenLezen[i] == 1) continue;
+        AnsiString naam = migDefinitieNaam(c.Koppen[i].waarde(), true);
+        const AnsiString klein = Kleineletters(naam);
+        if (klein == "3112") naam = "einde";
+        else if (klein == "0101") naam = "begin";
+        else if (klein == "waarde3112") naam = "WaardeEind";
+        else if (klein == "waarde11") naam = "WaardeBegin";
+        naam = migKolomNaam(naam, k, namen);
+        namen.push_back(naam);
+        r.emplace_back(k, naam);
+    }
+    return r;
+}
+
+bool migIsPeriode(const AnsiString& t) {
+    if (t.size() != 9 || t[4] != '-') return false;
+    for (size_t i = 0; i < t.size(); ++i)
+        if (i != 4 && (t[i] < '0' || t[i] > '9')) return false;
+    return true;
+}
+
+bool migHeeftLetter(const TCode& c, char Letter) { return c.Kenmerken.find(Letter) != AnsiString::npos; }
+
+// The person of an owner letter ("A", "B", "C" filer; "E", "F", "G" partner), -1 for another letter.
+int migEigenaar(const AnsiString& Letter) {
+    if (Letter == "A" || Letter == "B" || Letter == "C") return 0;
+    if (Letter == "E" || Letter == "F" || Letter == "G") return 1;
+    return -1;
+}
+
+// Undoes what a failed element group wrote, so the document stays nested as it was.
+struct TMigTerugzetpunt {
+    TMigratieMapping* W;
+    int Regels, Open;
+    explicit TMigTerugzetpunt(TMigratieMapping& w) : W(&w), Regels(w.count()), Open(w.OpenElementen.count()) {}
+    void TerugZetten() {
+        while (W->count() > Regels) W->remove(W->count() - 1);
+        while (W->OpenElementen.count() > Open) W->OpenElementen.remove(W->OpenElementen.count() - 1);
+    }
+};
+
+AnsiString migMilieucategorie(const AnsiString& Code) {
+    static const TMigWoord t[] = {{"1", "Cat1"}, {"2", "Cat2"}, {"3", "Cat3"}, {"4", "Energie"}};
+    if (Code.empty()) return {};
+    const AnsiString w = migWoordVan(Code, t);
+    return w.empty() ? AnsiString("Geen") : w;
+}
+
+// The parcel record of the return and of the annual accounts (one layout): three texts of 40, the sale date,
+// the book value and sale price, the cessation code and the four one-letter answers.
+constexpr size_t MigPerceelPachter = 144, MigPerceelVervanging = 146, MigPerceelAanAgrarier = 148,
+                 MigPerceelGesloopt = 150;
+
+}  // namespace
+
+void TMigratieMapping::schrijfPriveInvestering(const TPriveKaart& k, bool Desinvestering) {
+    using PK = TPriveKaart;
+    if (k.Omschrijving().empty() && k.InGebruikDatum().empty() && k.Getal(PK::Bedrag) == 0 &&
+        k.Getal(PK::Betaald) == 0 && k.Investeringsdatum().empty())
+        return;
+    BeginTag("Investering");
+    SchrijfTekst("Omschr", k.Omschrijving());
+    SchrijfDatum("DatIngebruik", k.InGebruikDatum());
+    SchrijfInteger("Betaald", k.Getal(PK::Betaald));
+    SchrijfInteger("TotAftrek", k.Getal(PK::Aftrek));
+    SchrijfInteger("VoorAftrek", k.Getal(PK::EerderAfgetrokken));
+    SchrijfTekst("Antillen", k.Tekst(PK::Caribisch, 1));
+    // A disinvestment keeps its investment date as it was typed, also when that is no date.
+    if (Desinvestering) SchrijfTekst("DatInvest", k.Investeringsdatum());
+    else SchrijfDatum("DatInvest", k.Investeringsdatum());
+    SchrijfInteger("InvestBedrag", k.Getal(PK::Bedrag));
+    SchrijfInteger("InvestAftrek", k.Getal(PK::AftrekDitJaar));
+    SchrijfDecimaal("PercMilieuAftrek", k.Reeel(PK::MiaPercentage));
+    SchrijfInteger("Volgnummer", k.Getal(PK::Volgnummer));
+    const AnsiString anders = k.Tekst(PK::Soortcode, 1);
+    SchrijfTekst("Anders", anders == "a" ? "1" : anders == "b" ? "0" : "");
+    SchrijfDecimaal("AandeelOnderneming", k.Reeel(PK::Aandeel));
+    SchrijfTekst("InvAftrekKeus", k.Tekst(PK::KiaVlag, 1));
+    SchrijfTekst("EMilieucategorieN", migMilieucategorie(TrimSpaties(k.Tekst(PK::Categorie, 1))));
+    SchrijfTekst("Meldingsnummer", k.Tekst(PK::Meldingsnummer, 10));
+    EindeTag("Investering");
+}
+
+void TMigratieMapping::schrijfPerceel(const TPerceel& Perceel) {
+    const TNaamBedragRegel r = LeesNaamBedragRegel(Perceel);
+    auto antwoord = [&](size_t Plaats) { return rt::bytes::getShortString(Perceel.Bytes.data() + Plaats, 1); };
+    BeginTag("AgrarischeGrond");
+    SchrijfTekst("GGemeente", r.Tekst[0]);
+    SchrijfTekst("GSectieEnNummer", r.Tekst[1]);
+    SchrijfTekst("GKadastraleMaatN", r.Tekst[2]);
+    SchrijfDatum("GDatumAanOfverkoop", r.Tekst[3]);
+    SchrijfInteger("GPrijSverkoop", r.Bedrag[3]);
+    SchrijfInteger("GBoekWaarde", r.Bedrag[1]);
+    SchrijfTekst("GStakingJanee", r.Code);
+    SchrijfTekst("Pachter", antwoord(MigPerceelPachter));
+    SchrijfTekst("Vervanging", antwoord(MigPerceelVervanging));
+    SchrijfTekst("AanAgrarier", antwoord(MigPerceelAanAgrarier));
+    SchrijfTekst("Gesloopt", antwoord(MigPerceelGesloopt));
+    EindeTag("AgrarischeGrond");
+}
+
+void TMigratieMapping::schrijfDoosRij(const TKaart& k, const TCode& c,
+                                      const std::vector<std::pair<int, AnsiString>>& Kolommen) {
+    BeginTag("rij");
+    AnsiString kenmerk = k.Persoonsletter;
+    if (!c.Kenmerken.empty()) {
+        if (kenmerk == "A" && IsCBiljet[0]) kenmerk = "D";
+        else if (kenmerk == "E" && IsCBiljet[1]) kenmerk = "H";
+    }
+    SchrijfTekst("Kenmerk", kenmerk);
+    for (const auto& [kolom, naam] : Kolommen) SchrijfInteger(naam, k.Bedrag[static_cast<size_t>(kolom)]);
+    if (!c.CodeTekens.empty()) {
+        AnsiString indic = k.Codeteken;
+        if (c.Code == "0941.00" && indic == "x") indic = "j";
+        SchrijfTekst("Indic", indic);
+    }
+    auto omschrijving = [&] {
+        if (c.OmschrijvingLengte == 0) return;
+        AnsiString naam = migDefinitieNaam(c.OmschrijvingKop, false);
+        SchrijfTekst(naam.empty() ? AnsiString("Omschrijving") : naam, k.Omschrijving);
+    };
+    if (c.DoosSoort == 2) {
+        omschrijving();
+        EindeTag("rij");
+        return;
+    }
+    omschrijving();
+    if (c.TekstBLengte > 0) {
+        const AnsiString naam = migDefinitieNaam(c.TekstBKop, false);
+        SchrijfTekst(naam.empty() ? AnsiString("Omsch2") : naam,
+                     c.Code == "1110.00" || c.Code == "3040.00" ? migAlleenCijfers(k.TekstB) : k.TekstB);
+    }
+    if (c.VeldASoort != 0 && !k.VeldA.empty()) {
+        if (c.VeldASoort == 2) {
+            if (migIsPeriode(k.VeldA)) {
+                SchrijfTekst("BeginDatum", k.VeldA.substr(0, 4) + "2020");
+                SchrijfTekst("EindDatum", k.VeldA.substr(5, 4) + "2020");
+            }
+        } else if (c.VeldASoort == 4) {
+            const AnsiString naam = migDefinitieNaam(c.VeldAKop, false);
+            SchrijfTekst(naam.empty() ? AnsiString("Omsch3") : naam, k.VeldA);
+        } else if (c.VeldASoort == 1) {
+            SchrijfDatum("Datum", k.VeldA);
+        }
+    }
+    if (c.VeldCSoort != 0 && !k.VeldC.empty()) {
+        if (c.VeldCSoort == 2) {
+            if (migIsPeriode(k.VeldC)) {
+                const char* achter = c.VeldASoort == 2 ? "2" : "";
+                SchrijfTekst(AnsiString("BeginDatum") + achter, k.VeldC.substr(0, 4) + "2020");
+                SchrijfTekst(AnsiString("EindDatum") + achter, k.VeldC.substr(5, 4) + "2020");
+            }
+        } else if (c.VeldCSoort == 4) {
+            const AnsiString naam = migDefinitieNaam(c.VeldCKop, false);
+            SchrijfTekst(naam.empty() ? AnsiString("Omsch4") : naam, k.VeldC);
+        } else if (c.VeldCSoort == 1) {
+            SchrijfDatum(c.VeldASoort == 1 ? "Datum2" : "Datum", k.VeldC);
+        }
+    }
+    if (c.VeldCSoort != 0 && c.VeldCLengte > 9) {
+        SchrijfTekst("Activiteit", k.Plaats);
+        // The card's enterprise mark is the byte after the calculation's address markers.
+        SchrijfTekst("IsOnderneming", k.Vulbyte == 1 ? "j" : "n");
+    }
+    if (c.DoosSoort == 3) {
+        if (c.AdresRegel != 0) {
+            SchrijfTekst("Straat", k.Straat);
+            SchrijfTekst("Huisnr", k.Huisnummer);
+            SchrijfTekst("Toevoeg", k.Toevoeging);
+        }
+        if (c.PostcodeRegel != 0) {
+            SchrijfTekst("Postcode", k.Postcode);
+            SchrijfTekst("Plaats", k.Plaats);
+            if (c.PostcodeRegel == 2) SchrijfTekst("Land", k.Land);
+        }
+    }
+    EindeTag("rij");
+}
+
+bool TMigratieMapping::SchrijfDoos() {
+    ZorgVoorCodeTabel();
+    const bool partner = AantalPersonen() == 2;
+    BeginTag("Doos");
+    for (int slot = 1; slot <= CodeAantal; ++slot) {
+        if (!CodeTabel[static_cast<size_t>(slot)]) continue;
+        const TCode& c = *CodeTabel[static_cast<size_t>(slot)];
+        // The card code is the code itself unless the table names another.
+        if (c.Code.empty() || (!c.KoppelCode.empty() && c.KoppelCode != c.Code)) continue;
+        const auto kolommen = migDoosKolommen(c);
+        const AnsiString grid = "grid_" + c.Code;
+        bool begonnen = false;
+        for (const TKaartPositie& pos : Kaartenbak) {
+            const TKaart& k = pos.Kaart;
+            if (pos.Status == KaartVrij || k.KaartCode != c.Code) continue;
+            const int p = migEigenaar(k.Persoonsletter);
+            if (p == 1 && !partner) continue;
+            const auto pi = static_cast<size_t>(p < 0 ? 0 : p);
+            const AnsiString& l = k.Persoonsletter;
+            if ((l == "A" || l == "E") && migHeeftLetter(c, 'x') && IsBuitenlands[pi]) continue;
+            if ((l == "B" || l == "F") && !(migHeeftLetter(c, 'C') && IsCBiljet[pi])) continue;
+            if ((l == "C" || l == "G") && !(migHeeftLetter(c, 'M') && IsMBiljet[pi])) continue;
+            TMigTerugzetpunt terug(*this);
+            try {
+                if (!KaartGevuld(k, c)) continue;
+                if (!begonnen) {
+                    BeginTag(grid);
+                    begonnen = true;
+                    terug = TMigTerugzetpunt(*this);
+                }
+                schrijfDoosRij(k, c, kolommen);
+            } catch (...) {
+                terug.TerugZetten();
+                Meld("SchrijfDoos", c.Code + " " + FoutTekst(std::current_exception()));
+            }
+        }
+        if (begonnen) EindeTag(grid);
+    }
+    EindeTag("Doos");
+    return true;
+}
+
+bool TMigratieMapping::schrijfPriveKaarten(const char* Blok, int Van, int Tot, bool Desinvestering,
+                                           std::string_view Context) {
+    try {
+        BeginTag(Blok);
+        for (int p = 0; p < AantalPersonen(); ++p) {
+            BeginTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+            const auto& kaarten = PriveInvesteringen[static_cast<size_t>(p)];
+            for (int i = Van; i <= Tot && i < static_cast<int>(kaarten.size()); ++i)
+                schrijfPriveInvestering(kaarten[static_cast<size_t>(i)], Desinvestering);
+            EindeTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+        }
+        EindeTag(Blok);
+        return true;
+    } catch (...) {
+        Meld(Context, FoutTekst(std::current_exception()));
+        return false;
+    }
+}
+
+bool TMigratieMapping::SchrijfInvestafVJPersoonlijk() {
+    return schrijfPriveKaarten("InvesteringenVJpers", 251, 300, false, "SchrijfInvestafVJPersoonlijk");
+}
+
+bool TMigratieMapping::SchrijfDesInvest() {
+    return schrijfPriveKaarten("Desinvesteringen", 201, 250, true, "SchrijfDesInvest");
+}
+
+bool TMigratieMapping::SchrijfAangifteGrond() {
+    try {
+        BeginTag("Grond");
+        for (int i = 0; i < PercelenPerPersoon; ++i)
+            for (int p = 0; p < AantalPersonen(); ++p) {
+                const TPerceel& perceel = Percelenlijst[static_cast<size_t>(p)][static_cast<size_t>(i)];
+                if (!perceel.Gevuld()) continue;
+                BeginTag("perceel");
+                BeginTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+                schrijfPerceel(perceel);
+                EindeTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+                EindeTag("perceel");
+            }
+        EindeTag("Grond");
+        return true;
+    } catch (...) {
+        Meld("SchrijfAangifteGrond", FoutTekst(std::current_exception()));
+        return false;
+    }
+}
+
 // ---- sections still to come
 
-bool TMigratieMapping::SchrijfDoos() { return nogNietBeschikbaar("SchrijfDoos"); }
-bool TMigratieMapping::SchrijfInvestafVJPersoonlijk() { return nogNietBeschikbaar("SchrijfInvestafVJPersoonlijk"); }
-bool TMigratieMapping::SchrijfDesInvest() { return nogNietBeschikbaar("SchrijfDesInvest"); }
-bool TMigratieMapping::SchrijfAangifteGrond() { return nogNietBeschikbaar("SchrijfAangifteGrond"); }
 bool TMigratieMapping::SchrijfJaarstukken() { return nogNietBeschikbaar("SchrijfJaarstukken"); }
 
 // ---- notities and averaging

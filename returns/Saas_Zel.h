@@ -4,9 +4,14 @@
 // The service reads the document byte for byte, so names, nesting, order and value formats are binding.
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/rt/DateTime.h"
 #include "platform/rt/StringList.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/Investeringen.h"
+#include "returndata/KaartRecords.h"
 #include "xbrl/XMLbasis.h"
 
 // What the migration needs of the main form to open and close a return, as the user's commands do.
@@ -89,6 +94,10 @@ public:
     static int AantalPersonen();
 
 private:
+    void schrijfPriveInvestering(const TPriveKaart& Kaart, bool Desinvestering);
+    bool schrijfPriveKaarten(const char* Blok, int Van, int Tot, bool Desinvestering, std::string_view Context);
+    void schrijfPerceel(const TPerceel& Perceel);
+    void schrijfDoosRij(const TKaart& Kaart, const TCode& Code, const std::vector<std::pair<int, AnsiString>>& Kolommen);
     void schrijfPersoonsTeksten(int Persoon);
     void schrijfPersoonsCodes(int Persoon);
     bool nogNietBeschikbaar(std::string_view Sectie);

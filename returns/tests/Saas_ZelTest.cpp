@@ -9,6 +9,7 @@
 
 #include "calculation/AbRegel.h"
 #include "calculation/Herberekening.h"
+#include "calculation/Jaartabellen.h"
 #include "calculation/LeningRegel.h"
 #include "calculation/Rekenstaat.h"
 #include "calculation/StudieRegel.h"
@@ -19,6 +20,8 @@
 #include "platform/rt/TestPaths.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/AangifteTabellen.h"
+#include "returndata/CodeTabel.h"
+#include "returndata/Investeringen.h"
 #include "returndata/Middeling.h"
 #include "returndata/Persoonsgegevens.h"
 
@@ -481,6 +484,270 @@ TEST_F(MigratieTest, NumbersWithAPartnerHaveTwoPersonBlocks) {
               "  </getallen>\n");
 }
 
+// ---- rubric cards, personal investments and land
+
+// A return with its card table, the return's rubric table and the person investment cards.
+class MigratieDoosTest : public MigratieTest {
+protected:
+    void SetUp() override {
+        MigratieTest::SetUp();
+        ZorgVoorCodeTabel();
+        MaakKaartenbak();
+        InitPriveInvesteringen();
+        IsBuitenlands = {};
+        IsCBiljet = {};
+        IsMBiljet = {};
+        PartnerAanwezig = 0;
+    }
+    void TearDown() override {
+        // A rubric added by a test goes again.
+        BouwCodeTabel();
+        VrijKaartenbak();
+        GeefPriveKaartenVrij();
+        IsBuitenlands = {};
+        IsCBiljet = {};
+        IsMBiljet = {};
+    }
+    TKaart& Kaart(const char* Code, const char* Letter) {
+        TKaartPositie& pos = KaartOp(volgende++);
+        pos.Status = KaartInGebruik;
+        pos.Kaart.KaartCode = Code;
+        pos.Kaart.Persoonsletter = Letter;
+        return pos.Kaart;
+    }
+    Int32 volgende = 1;
+};
+
+TEST_F(MigratieDoosTest, CardRowsByTheirRubricsRules) {
+    IsCBiljet[0] = true;     // the filer's C flag: "A" becomes "D" where the rubric has variant letters
+    IsBuitenlands[0] = true;  // the filer's x flag: "A" cards of an "x" rubric are left out
+    // A rubric of our own for the column names: after the last point, renamed, taken twice, a digit first.
+    TCode& eigen = NieuweCode();
+    eigen.Code = "9999.00";
+    eigen.OmschrijvingLengte = 0;
+    eigen.VeldASoort = 2;
+    eigen.VeldCSoort = 2;
+    eigen.VeldCLengte = 9;
+    const char* koppen[] = {"", "Bedrag.3112", "Saldo.waarde3112", "Stand.Bedrag", "Ander.Bedrag", "1e termijn",
+                            "Berekend", "Stand.WAARDE11"};
+    for (int k = 1; k <= 7; ++k) {
+        eigen.Kolomwijdtes[static_cast<size_t>(k)] = 9;
+        eigen.Koppen[static_cast<size_t>(k)].zet(koppen[k]);
+    }
+    eigen.AlleenLezen[6] = 1;  // computed by the card calculation: not written
+
+    TKaart& pand = Kaart("0330.00", "A");  // columns 2 and 3 follow the period "01/01" and "31/12"
+    pand.Bedrag[2] = 1000;
+    pand.Bedrag[3] = 1200;
+    pand.Codeteken = "J";
+    pand.Omschrijving = "Pand";
+    Kaart("0330.00", "E").Bedrag[2] = 5;  // the partner's card without a partner
+    TKaart& schip = Kaart("0941.00", "A");
+    schip.Bedrag[1] = 500;
+    schip.Bedrag[2] = 1000;
+    schip.Bedrag[3] = 77;  // computed column
+    schip.Codeteken = "x";
+    schip.VeldA = "0101-3006";
+    Kaart("0801.00", "A").Omschrijving = "Standpunt X";  // box kind 2
+    TKaart& woning = Kaart("1110.00", "A");
+    woning.Bedrag[1] = 300000;
+    woning.Bedrag[2] = 100;
+    woning.Bedrag[4] = 290000;
+    woning.Omschrijving = "Woning";
+    woning.TekstB = "0363-0001";
+    woning.VeldA = "0101-3112";
+    woning.VeldC = "T";
+    woning.Straat = "Dorpsstraat";
+    woning.Huisnummer = "12";
+    woning.Toevoeging = "a";
+    woning.Postcode = "1234AB";
+    woning.Plaats = "Ede";
+    woning.Land = "NLD";
+    Kaart("1110.00", "B").Bedrag[1] = 1;  // foreign period under the C flag: written
+    Kaart("1110.00", "C").Bedrag[1] = 2;  // Dutch period without the M flag: left out
+    Kaart("0111.50", "A").Bedrag[3] = 3;  // "x" rubric while the filer's x flag is set
+    TKaart& eigenKaart = Kaart("9999.00", "A");
+    for (int k = 1; k <= 7; ++k) eigenKaart.Bedrag[static_cast<size_t>(k)] = k;
+    eigenKaart.VeldA = "0101-3006";
+    eigenKaart.VeldC = "0107-3112";
+    TKaart& geenPeriode = Kaart("9999.00", "A");
+    geenPeriode.Bedrag[1] = 9;
+    geenPeriode.VeldA = "abc";
+    KaartOp(volgende++).Kaart.KaartCode = "0330.00";  // a free card: never written
+
+    ASSERT_TRUE(w.SchrijfDoos());
+    EXPECT_EQ(migRegels(w),
+              "  <Doos>\n"
+              "    <grid_0330.00>\n"
+              "      <rij>\n"
+              "        <Kenmerk>A</Kenmerk>\n"
+              "        <begin>1000</begin>\n"
+              "        <einde>1200</einde>\n"
+              "        <Indic>J</Indic>\n"
+              "        <Omschrijving>Pand</Omschrijving>\n"
+              "      </rij>\n"
+              "    </grid_0330.00>\n"
+              "    <grid_0801.00>\n"
+              "      <rij>\n"
+              "        <Kenmerk>A</Kenmerk>\n"
+              "        <Omschrijving>Standpunt X</Omschrijving>\n"
+              "      </rij>\n"
+              "    </grid_0801.00>\n"
+              "    <grid_0941.00>\n"
+              "      <rij>\n"
+              "        <Kenmerk>A</Kenmerk>\n"
+              "        <Aandeel>500</Aandeel>\n"
+              "        <Nettotonnage>1000</Nettotonnage>\n"
+              "        <Indic>j</Indic>\n"
+              "        <BeginDatum>01012020</BeginDatum>\n"
+              "        <EindDatum>30062020</EindDatum>\n"
+              "      </rij>\n"
+              "    </grid_0941.00>\n"
+              "    <grid_1110.00>\n"
+              "      <rij>\n"
+              "        <Kenmerk>D</Kenmerk>\n"
+              "        <WOZwaarde>300000</WOZwaarde>\n"
+              "        <Gb>100</Gb>\n"
+              "        <WOZvrvorigjaar>290000</WOZvrvorigjaar>\n"
+              "        <Omschrijving>Woning</Omschrijving>\n"
+              "        <Omsch2>03630001</Omsch2>\n"
+              "        <BeginDatum>01012020</BeginDatum>\n"
+              "        <EindDatum>31122020</EindDatum>\n"
+              "        <TijdelijkLeeg>T</TijdelijkLeeg>\n"
+              "        <Straat>Dorpsstraat</Straat>\n"
+              "        <Huisnr>12</Huisnr>\n"
+              "        <Toevoeg>a</Toevoeg>\n"
+              "        <Postcode>1234AB</Postcode>\n"
+              "        <Plaats>Ede</Plaats>\n"
+              "        <Land>NLD</Land>\n"
+              "      </rij>\n"
+              "      <rij>\n"
+              "        <Kenmerk>B</Kenmerk>\n"
+              "        <WOZwaarde>1</WOZwaarde>\n"
+              "      </rij>\n"
+              "    </grid_1110.00>\n"
+              "    <grid_9999.00>\n"
+              "      <rij>\n"
+              "        <Kenmerk>A</Kenmerk>\n"
+              "        <einde>1</einde>\n"
+              "        <WaardeEind>2</WaardeEind>\n"
+              "        <Bedrag>3</Bedrag>\n"
+              "        <column_4>4</column_4>\n"
+              "        <column_5>5</column_5>\n"
+              "        <WaardeBegin>7</WaardeBegin>\n"
+              "        <BeginDatum>01012020</BeginDatum>\n"
+              "        <EindDatum>30062020</EindDatum>\n"
+              "        <BeginDatum2>01072020</BeginDatum2>\n"
+              "        <EindDatum2>31122020</EindDatum2>\n"
+              "      </rij>\n"
+              "      <rij>\n"
+              "        <Kenmerk>A</Kenmerk>\n"
+              "        <einde>9</einde>\n"
+              "      </rij>\n"
+              "    </grid_9999.00>\n"
+              "  </Doos>\n");
+    EXPECT_EQ(Meldingen(), "");
+}
+
+TEST_F(MigratieDoosTest, PartnerCardsWithAPartnerAndNoCardsNoDoos) {
+    ASSERT_TRUE(w.SchrijfDoos());
+    EXPECT_EQ(migRegels(w), "");  // without card rows no Doos at all
+    PartnerAanwezig = 1;
+    IsCBiljet[1] = true;
+    Kaart("0330.00", "E").Bedrag[2] = 5;
+    Kaart("1110.00", "E").Bedrag[1] = 6;  // "E" as "H" under the partner's C flag
+    TMigratieMapping m;
+    m.Inspringen = true;
+    ASSERT_TRUE(m.SchrijfDoos());
+    EXPECT_EQ(migRegels(m),
+              "  <Doos>\n"
+              "    <grid_0330.00>\n"
+              "      <rij>\n"
+              "        <Kenmerk>E</Kenmerk>\n"
+              "        <begin>5</begin>\n"
+              "      </rij>\n"
+              "    </grid_0330.00>\n"
+              "    <grid_1110.00>\n"
+              "      <rij>\n"
+              "        <Kenmerk>H</Kenmerk>\n"
+              "        <WOZwaarde>6</WOZwaarde>\n"
+              "      </rij>\n"
+              "    </grid_1110.00>\n"
+              "  </Doos>\n");
+}
+
+TEST_F(MigratieDoosTest, PersonalInvestmentsDisinvestmentsAndLand) {
+    using PK = TPriveKaart;
+    TPriveKaart& vj = PriveKaart(0, 251);
+    vj.ZetOmschrijving("Machine");
+    vj.ZetTekst(34, 8, "01032020");  // date of use
+    vj.ZetTekst(25, 8, "15012019");  // investment date
+    vj.ZetGetal(PK::Bedrag, 5000);
+    vj.ZetReeel(PK::MiaPercentage, 0, 36);
+    vj.ZetTekst(PK::Soortcode, 1, "a");
+    vj.ZetTekst(PK::Categorie, 1, "4");
+    PriveKaart(0, 300).ZetTekst(PK::Categorie, 1, "9");  // a category alone does not make a card
+    TPriveKaart& des = PriveKaart(0, 201);
+    des.ZetOmschrijving("Auto");
+    des.ZetTekst(25, 8, "onbekend");  // not a date: kept as typed
+    des.ZetGetal(PK::Bedrag, 100);
+    PriveKaart(1, 202).ZetOmschrijving("Partner zonder partner");
+    {
+        TNaamBedragRegel r;
+        r.Tekst = {"Ede", "A 123", "", "01052020"};
+        r.Bedrag[3] = 20000;
+        r.Bedrag[1] = 15000;
+        r.Code = "j";
+        r.InGebruik = true;
+        SchrijfNaamBedragRegel(r, Percelenlijst[0][2]);
+        rt::bytes::putShortString(Percelenlijst[0][2].Bytes.data() + 144, 1, "j");  // the lessee's answer
+        r.Tekst = {"Partner", "", "", ""};
+        SchrijfNaamBedragRegel(r, Percelenlijst[1][0]);
+    }
+    ASSERT_TRUE(w.SchrijfInvestafVJPersoonlijk());
+    ASSERT_TRUE(w.SchrijfDesInvest());
+    ASSERT_TRUE(w.SchrijfAangifteGrond());
+    EXPECT_EQ(migRegels(w),
+              "  <InvesteringenVJpers>\n"
+              "    <Aang>\n"
+              "      <Investering>\n"
+              "        <Omschr>Machine</Omschr>\n"
+              "        <DatIngebruik>01032020</DatIngebruik>\n"
+              "        <DatInvest>15012019</DatInvest>\n"
+              "        <InvestBedrag>5000</InvestBedrag>\n"
+              "        <PercMilieuAftrek>36</PercMilieuAftrek>\n"
+              "        <Anders>1</Anders>\n"
+              "        <EMilieucategorieN>Energie</EMilieucategorieN>\n"
+              "      </Investering>\n"
+              "    </Aang>\n"
+              "  </InvesteringenVJpers>\n"
+              "  <Desinvesteringen>\n"
+              "    <Aang>\n"
+              "      <Investering>\n"
+              "        <Omschr>Auto</Omschr>\n"
+              "        <DatInvest>onbekend</DatInvest>\n"
+              "        <InvestBedrag>100</InvestBedrag>\n"
+              "      </Investering>\n"
+              "    </Aang>\n"
+              "  </Desinvesteringen>\n"
+              "  <Grond>\n"
+              "    <perceel>\n"
+              "      <Aang>\n"
+              "        <AgrarischeGrond>\n"
+              "          <GGemeente>Ede</GGemeente>\n"
+              "          <GSectieEnNummer>A 123</GSectieEnNummer>\n"
+              "          <GDatumAanOfverkoop>01052020</GDatumAanOfverkoop>\n"
+              "          <GPrijSverkoop>20000</GPrijSverkoop>\n"
+              "          <GBoekWaarde>15000</GBoekWaarde>\n"
+              "          <GStakingJanee>j</GStakingJanee>\n"
+              "          <Pachter>j</Pachter>\n"
+              "        </AgrarischeGrond>\n"
+              "      </Aang>\n"
+              "    </perceel>\n"
+              "  </Grond>\n");
+    EXPECT_EQ(Meldingen(), "");
+}
+
 // ---- notities and averaging
 
 class MigNotitieNep : public TNotitieHooks {
@@ -695,7 +962,7 @@ TEST_F(MigratieTest, TheFrameWritesItsHeaderAndStopsAtASectionThatFails) {
     w.Versienummer = "1.0.0";
     w.Aanmaakmoment = 0.5;  // noon of the day the day numbers count from
     w.Bestandskenmerk = "3";
-    // The enterprise and card sections are not built yet: the document fails there, without a box.
+    // The enterprise section is not built yet: the document fails there, without a box.
     EXPECT_FALSE(w.SchrijfAangifte());
     EXPECT_EQ(migRegels(w),
               "  <export>\n"
@@ -712,8 +979,8 @@ TEST_F(MigratieTest, TheFrameWritesItsHeaderAndStopsAtASectionThatFails) {
               "      </Aang>\n"
               "    </teksten>\n");
     EXPECT_EQ(Meldingen(),
-              "SchrijfDoos;Migratie van dit onderdeel is nog niet beschikbaar.\n"
-              "SchrijfAangifte;Fout bij migratie naar SaaS: SchrijfDoos\n");
+              "SchrijfJaarstukken;Migratie van dit onderdeel is nog niet beschikbaar.\n"
+              "SchrijfAangifte;Fout bij migratie naar SaaS: SchrijfJaarstukken\n");
 }
 
 TEST_F(MigratieTest, FaultyValuesAreRecordedForTheDocument) {

@@ -20,6 +20,8 @@
 #include "returndata/AangifteTabellen.h"
 #include "returndata/CodeTabel.h"
 #include "returndata/Investeringen.h"
+#include "returndata/Jaarstukken.h"
+#include "returndata/Ondernemingen.h"
 #include "returndata/FiscDatLanden.h"
 #include "returndata/Middeling.h"
 #include "returndata/Persoonsgegevens.h"
@@ -164,11 +166,6 @@ AnsiString TMigratieMapping::BepaalBestandskenmerk(std::string_view Aangiftebest
 }
 
 int TMigratieMapping::AantalPersonen() { return PartnerAanwezig != 0 ? 2 : 1; }
-
-bool TMigratieMapping::nogNietBeschikbaar(std::string_view Sectie) {
-    Meld(Sectie, "Migratie van dit onderdeel is nog niet beschikbaar.");
-    return false;
-}
 
 bool TMigratieMapping::SchrijfAangifte() {
     try {
@@ -902,9 +899,372 @@ bool TMigratieMapping::SchrijfAangifteGrond() {
     }
 }
 
-// ---- sections still to come
+// ---- enterprises and annual accounts
 
-bool TMigratieMapping::SchrijfJaarstukken() { return nogNietBeschikbaar("SchrijfJaarstukken"); }
+namespace {
+
+// A block of one enterprise that failed: its name is what the section records.
+struct EMigBlok {
+    const char* Naam;
+};
+
+template <class F>
+void migBlok(const char* Naam, F Schrijf) {
+    try {
+        Schrijf();
+    } catch (const EMigBlok&) {
+        throw;
+    } catch (...) {
+        throw EMigBlok{Naam};
+    }
+}
+
+// The column names of the annual accounts' standard layouts (their calculation kinds): the asset layout
+// and the line layouts.
+constexpr const char* MigActivumKolommen[15] = {
+    "CommercieelEind", "FiscaalOpAfEind", "FiscDj",          "CommercieelBegin", "FiscaalOpAfBegin",
+    "FiscVj",          "Kostprijs",       "Restwaarde",      "Bodemwaarde",      "AfschrCommEind",
+    "AfschrOpAfEind",  "AfschrFiscEind",  "AfschrCommBegin", "AfschrOpAfBegin",  "AfschrFiscBegin"};
+constexpr const char* MigRegelKolommen[6] = {"FiscaalOpAfEind", "CommercieelBegin", "FiscaalOpAfBegin",
+                                             "CommercieelEind", "FiscDj",           "FiscVj"};
+
+std::vector<std::pair<int, AnsiString>> migJaarstukKolommen(const TCode& c) {
+    std::vector<std::pair<int, AnsiString>> r;
+    std::vector<AnsiString> namen;
+    const bool activum = c.Rekensoort == 67;
+    const bool regel = c.Rekensoort == 60 || c.Rekensoort == 61 || c.Rekensoort == 64 || c.Rekensoort == 66;
+    const bool balans = c.Code == "1201.00";
+    const bool ditjaar = c.Code == "2100.70" || c.Code == "2102.00" || c.Code == "2102.10";
+    for (int k = 1; k <= 18; ++k) {
+        const auto i = static_cast<size_t>(k);
+        if (c.Kolomwijdtes[i] == 0 || c.AlleenLezen[i] == 1) continue;
+        AnsiString naam;
+        if (balans && (k == 1 || k == 3)) naam = k == 1 ? "EindeJaar" : "BeginJaar";
+        else if (ditjaar && (k == 1 || k == 3)) naam = k == 1 ? "Ditjaar" : "Vorigjaar";
+        else if (activum && k <= 15) naam = MigActivumKolommen[k - 1];
+        else if (regel && k <= 6) naam = MigRegelKolommen[k - 1];
+        else {
+            naam = migDefinitieNaam(c.Koppen[i].waarde(), true);
+            const AnsiString klein = Kleineletters(naam);
+            if (klein == "waarde3112") naam = "WaardeEind";
+            else if (klein == "waarde11") naam = "WaardeBegin";
+            naam = migKolomNaam(naam, k, namen);
+        }
+        namen.push_back(naam);
+        r.emplace_back(k, naam);
+    }
+    return r;
+}
+
+// The real-estate records withdrawn from and brought into an enterprise, as the 030.00 and 032.00 pages keep
+// them in their 265-byte slots: texts (offset, length), amounts (Int32) and one-letter answers.
+struct TMigPandTekst {
+    const char* Naam;
+    size_t Plaats, Lengte;
+};
+
+}  // namespace
+
+void TMigratieMapping::schrijfOndernemingsInvestering(const TOndernemingsKaart& k) {
+    using OK = TOndernemingsKaart;
+    if (k.Omschrijving().empty() && k.Investeringsdatum().empty() && k.Ingevuld(OK::Bedrag) == 0 &&
+        k.Ingevuld(OK::Betaald) == 0)
+        return;
+    BeginTag("Investering");
+    SchrijfTekst("Omschr", k.Omschrijving());
+    SchrijfDatum("DatInvest", k.Investeringsdatum());
+    SchrijfInteger("InvestBedrag", k.Ingevuld(OK::Bedrag));
+    SchrijfDatum("DatIngebruik", k.InGebruikDatum());
+    SchrijfInteger("Betaald", k.Ingevuld(OK::Betaald));
+    SchrijfTekst("InvAftrekKeus", k.Tekst(OK::KiaVlag, 1));
+    SchrijfTekst("EMilieucategorieN", migMilieucategorie(TrimSpaties(k.Tekst(OK::Categorie, 1))));
+    SchrijfTekst("Meldingsnummer", k.Tekst(OK::Meldingsnummer, 10));
+    SchrijfTekst("Antillen", k.Tekst(OK::Caribisch, 1));
+    SchrijfInteger("DitInvestAftrek", k.Ingevuld(OK::AftrekDitJaar));
+    SchrijfInteger("VolgAftrek", k.Ingevuld(OK::AftrekVolgendJaar));
+    SchrijfInteger("EnergieAftrek", k.Ingevuld(OK::EiaDitJaar));
+    SchrijfInteger("TotAftrek", k.Ingevuld(OK::Aftrek));
+    SchrijfInteger("VoorAftrek", k.Ingevuld(OK::EerderAfgetrokken));
+    EindeTag("Investering");
+}
+
+void TMigratieMapping::schrijfJaarstukRij(const TKaart& k, const TCode& c,
+                                          const std::vector<std::pair<int, AnsiString>>& Kolommen) {
+    BeginTag("rij");
+    for (const auto& [kolom, naam] : Kolommen) SchrijfInteger(naam, k.Bedrag[static_cast<size_t>(kolom)]);
+    if (!c.CodeTekens.empty()) SchrijfTekst("Indic", k.Codeteken);
+    if (c.DoosSoort == 2 || c.OmschrijvingLengte > 40) {
+        SchrijfTekst("Omsch", k.Omschrijving);
+    } else {
+        if (c.OmschrijvingLengte > 0) SchrijfTekst("Omsch", k.Omschrijving);
+        if (c.TekstBLengte > 0) {
+            const AnsiString naam = migDefinitieNaam(c.TekstBKop, false);
+            SchrijfTekst(naam.empty() ? AnsiString("Omsch2") : naam, k.TekstB);
+        }
+        auto extra = [&](uint8_t Soort, const AnsiString& Kop, const char* Standaard, const AnsiString& Waarde) {
+            if (Soort == 0) return;
+            const AnsiString naam = Soort == 1 ? AnsiString() : migDefinitieNaam(Kop, false);
+            SchrijfTekst(naam.empty() ? AnsiString(Standaard) : naam, Waarde);
+        };
+        extra(c.VeldCSoort, c.VeldCKop, "datum2", k.VeldC);
+        extra(c.VeldASoort, c.VeldAKop, "datum", k.VeldA);
+    }
+    if (c.AdresRegel != 0) {
+        SchrijfTekst("Straat", k.Straat);
+        SchrijfTekst("Huisnr", k.Huisnummer);
+        SchrijfTekst("Toevoeg", k.Toevoeging);
+    }
+    if (c.PostcodeRegel != 0) {
+        SchrijfTekst("Postcode", k.Postcode);
+        SchrijfTekst("Plaats", k.Plaats);
+    }
+    EindeTag("rij");
+}
+
+void TMigratieMapping::schrijfOnderneming(TWbStream& o, const AnsiString& Naam) {
+    const TOndernemingsrecord& rec = o.Ondernemingsrecord;
+    migBlok("SchrijfOnderneming", [&] {
+        BeginTag("Algemene_Gegevens");
+        // Written also for the filer (0): the only value a required integer gives.
+        TXMLstrings::SchrijfInteger("VoorWie", rec.Eigenaar(), XmlInteger, true, false);
+        SchrijfTekst("BestandJS", NaamVanPad(o.JaarstukkenbestandNaam()));
+        SchrijfTekst("NaamOnderneming", Naam);
+        const AnsiString soort = rec.Rechtsvormcode();
+        SchrijfTekst("SoortOnderneming", soort == "CV" ? "CV" : soort == "SV" ? "Samenwerkingsverband" : "EenmansZaak");
+        static const TMigWoord sv[] = {{"1", "SvMetHerleiding"}, {"2", "BuitenvenBijSv"}, {"3", "Persoonlijk"},
+                                       {"4", "SvZonderHerleiding"}, {"5", "PersoonlijkBijSv"}};
+        SchrijfTekst("Samenwerkingsverband", migWoordVan(TrimSpaties(JaarstukTekst(wbtekst::Jaarstuksoort)), sv));
+        // The capital at the start and the end of the year and the profit balance: the posts the annual
+        // accounts' recalculation fills (21035 and 21022, amount 6 at the start, 3 at the end).
+        SchrijfInteger("OndernemingsVerm0101", Post(21035, 6));
+        SchrijfInteger("OndernemingsVerm3112", Post(21035, 3));
+        SchrijfInteger("TotaalActiva0101", rec.ActivaBegin());
+        SchrijfInteger("TotaalActiva3112", rec.ActivaEind());
+        SchrijfInteger("TotaalPassiva0101", rec.PassivaBegin());
+        SchrijfInteger("TotaalPassiva3112", rec.PassivaEind());
+        SchrijfInteger("SaldoWinst0101", Post(21022, 6));
+        SchrijfInteger("SaldoWinst3112", Post(21022, 3));
+        SchrijfInteger("iSoortOndernemingN", rec.Soort());
+        for (int p = 0; p < AantalPersonen(); ++p) {
+            BeginTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+            SchrijfTekst("CvIinSVPlusSchuld", p == 0 ? rec.Keuze1() : rec.Keuze2());
+            SchrijfInteger("ondVermDlZelf0101", rec.Beginvermogen(p));
+            SchrijfInteger("OndVermDlZelf3112", rec.Eindvermogen(p));
+            SchrijfDecimaal("AandeelPercentage", PersoonsPercentage(o, p));
+            EindeTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+        }
+        EindeTag("Algemene_Gegevens");
+    });
+    migBlok("SchrijfWinstRecs", [&] {
+        try {
+            BeginTag("WinstRec");
+            for (int p = 0; p < AantalPersonen(); ++p) {
+                BeginTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+                // The share lines of 010.10: capital per contract and other capital at the end and the start,
+                // then the four profit-share lines.
+                auto regel = [&](int Nr) { return WbRegelBedrag(EersteAandeelRegel + Nr, p + 1); };
+                SchrijfInteger("KapitaalOndernemerVolgensContractBeginJaar", regel(1));
+                SchrijfInteger("OverigAandeelKapitaalOndernemerBeginJaar", regel(3));
+                SchrijfInteger("KapitaalOndernemerVolgensContractEindJaar", regel(0));
+                SchrijfInteger("OverigAandeelKapitaalOndernemerEindJaar", regel(2));
+                SchrijfInteger("DeelHiervanOverigeFiscaleReserves", rec.Partnertabel(p, 1));
+                SchrijfInteger("DeelHiervanOudedagsReserve", rec.Partnertabel(p, 0));
+                SchrijfInteger("VergoedingArbeidOndernemer", regel(4));
+                SchrijfInteger("OverigeVergoedingWinstOndernemer", regel(5));
+                SchrijfInteger("DeelOndernemerVanRestantWinst", regel(6));
+                SchrijfInteger("IdemIvmFiscaleCorrecties", regel(7));
+                SchrijfDecimaal("InvesteringsaftrekAandeel",
+                                static_cast<long double>(WbRegelBedrag(AandeelRegel, p + 1)) / 100);
+                static const TMigWoord mede[] = {{"A", "Anders"}, {"N", "NietVanToepassing"}, {"S", "Schuldvordering"}};
+                SchrijfTekst("MedegerechtigdIvm", migWoordVan(Hoofdletters(p == 0 ? rec.Keuze1() : rec.Keuze2()), mede));
+                EindeTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+            }
+            EindeTag("WinstRec");
+        } catch (...) {
+            Meld("SchrijfWinstRecs", FoutTekst(std::current_exception()));
+            throw;
+        }
+    });
+    migBlok("SchrijfWBomsch", [&] {
+        try {
+            BeginTag("Teksten");
+            for (int i = 16001; i <= 16060; ++i) {
+                const AnsiString& t = JaarstukTekst(i - 16001);
+                if (i == 16002 || i == 16003 || i == 16034) {
+                    SchrijfDatum(MigWbTekstNamen[i], t);
+                } else if (i == 16007) {
+                    static const TMigWoord periode[] = {{"J", "Jaar"}, {"K", "Kwartaal"}, {"M", "Maand"}};
+                    SchrijfTekst(MigWbTekstNamen[i], migWoordVan(Hoofdletters(TrimSpaties(t)), periode));
+                } else {
+                    SchrijfTekst(MigWbTekstNamen[i], t);
+                }
+            }
+            EindeTag("Teksten");
+        } catch (...) {
+            Meld("SchrijfWbOmsch", FoutTekst(std::current_exception()));
+            throw;
+        }
+    });
+    migBlok("SchrijfBtw ", [&] {
+        BeginTag("controleBtw");
+        for (int r = EersteBtwRegel; r <= LaatsteBtwRegel; ++r) {
+            if (r >= 512 && r <= 520) {
+                // The turnover lines' descriptions are enterprise texts: 16013, 16029, then 16015-16021.
+                const int tekst = r == 512 ? 16013 : r == 513 ? 16029 : 16015 + (r - 514);
+                BeginTag(MigBtwNamen[r]);
+                SchrijfTekst("Omschrijving", JaarstukTekst(tekst - 16001));
+                SchrijfDecimaal("Percentage", BtwTarief(r - 511));
+                SchrijfInteger("Omzet", BtwControle(r, 2));
+                SchrijfInteger("Btw", BtwControle(r, 3));
+                EindeTag(MigBtwNamen[r]);
+            } else if (r >= 532 && r <= 544) {
+                BeginTag(MigBtwNamen[r]);
+                SchrijfInteger("Verschuldigd", BtwControle(r, 1));
+                SchrijfInteger("Voorbelasting", BtwControle(r, 2));
+                SchrijfInteger("KOR", BtwControle(r, 3));
+                EindeTag(MigBtwNamen[r]);
+            } else {
+                SchrijfInteger(MigBtwNamen[r], BtwControle(r, 1));
+            }
+        }
+        EindeTag("controleBtw");
+    });
+    migBlok("SchrijfJaarstukKaart ", [&] {
+        BeginTag("Doos");
+        for (const TCode* cp : JaarstukRubrieken) {
+            if (!cp || cp->Code.empty()) continue;
+            const TCode& c = *cp;
+            const auto kolommen = migJaarstukKolommen(c);
+            const AnsiString grid = "js_grid_" + c.Code.substr(0, 15);
+            bool begonnen = false;
+            for (const TKaartPositie& pos : Jaarstukkaarten) {
+                if (pos.Status == KaartVrij || pos.Kaart.KaartCode != c.Code) continue;
+                if (!begonnen) {
+                    BeginTag(grid);
+                    begonnen = true;
+                }
+                TMigTerugzetpunt terug(*this);
+                try {
+                    schrijfJaarstukRij(pos.Kaart, c, kolommen);
+                } catch (...) {
+                    terug.TerugZetten();
+                    Meld("SchrijfJaarstukKaart", pos.Kaart.KaartCode + "+ " + FoutTekst(std::current_exception()));
+                }
+            }
+            if (begonnen) EindeTag(grid);
+        }
+        EindeTag("Doos");
+    });
+    migBlok("SchrijfWB ", [&] {
+        try {
+            BeginTag("Wb_NomAr");
+            for (int r = 0; r < AantalWbRegels; ++r) {
+                if (WbRegelBedrag(r, 1) == 0 && WbRegelBedrag(r, 2) == 0 && WbRegelBedrag(r, 3) == 0 &&
+                    WbRegelSysteem(r).empty())
+                    continue;
+                const AnsiString& naam = MigWbActivaNaam(r);
+                BeginTag(naam);
+                SchrijfInteger("Nom", WbRegelBedrag(r, 1));
+                SchrijfInteger("RestWaarde", WbRegelBedrag(r, 2));
+                SchrijfInteger("Bodemwaarde", WbRegelBedrag(r, 3));
+                SchrijfTekst("Systeem", WbRegelSysteem(r));
+                EindeTag(naam);
+            }
+            EindeTag("Wb_NomAr");
+        } catch (...) {
+            Meld("SchrijfWB", FoutTekst(std::current_exception()));
+            throw;
+        }
+    });
+    migBlok("SchrijfJaarstukGrond", [&] {
+        for (const TJaarstukSlotA& slot : JaarstuklijstA) {
+            if (!slot.Gevuld()) continue;
+            TPerceel perceel;
+            perceel.Bytes = slot.Bytes;
+            schrijfPerceel(perceel);
+        }
+    });
+    // The real estate of 030.00 and 032.00 in its 265-byte slots (the layout of those pages).
+    static const TMigPandTekst adres[] = {{"OStraatnaam", 0, 40}, {"OHuisnummer", 123, 4}, {"OToevoeg", 128, 4},
+                                          {"Opostcode", 133, 9},  {"OPlaatsnaam", 82, 40}, {"OLand", 164, 3}};
+    auto panden = [&](const auto& Lijst, const char* Naam, bool Onttrokken) {
+        for (const TJaarstukSlotBC& slot : Lijst) {
+            if (!slot.Gevuld()) continue;
+            const uint8_t* b = slot.Bytes.data();
+            auto tekst = [&](size_t Plaats, size_t Lengte) { return rt::bytes::getShortString(b + Plaats, Lengte); };
+            BeginTag(Naam);
+            for (const TMigPandTekst& t : adres) SchrijfTekst(t.Naam, tekst(t.Plaats, t.Lengte));
+            SchrijfInteger("OWaardeEconomischverkeer", rt::bytes::getI32(b + 243));
+            if (Onttrokken) {
+                SchrijfInteger("OBoekwaarde", rt::bytes::getI32(b + 247));
+                SchrijfInteger("OBoekresultaat", rt::bytes::getI32(b + 251));
+                SchrijfTekst("OverdrachtAanDerde", tekst(205, 1));
+                SchrijfTekst("OverdrachtStaking", tekst(203, 1));
+            }
+            SchrijfTekst("OTaxateurnaam", tekst(41, 40));
+            EindeTag(Naam);
+        }
+    };
+    migBlok("SchrijfOnroerend", [&] { panden(JaarstuklijstB, "OnttrekkingOnroerendeZaak", true); });
+    migBlok("SchrijfOnroerendInbreng", [&] { panden(JaarstuklijstC, "InbrengOnroerendeZaak", false); });
+    auto investeringen = [&](const char* Blok, int Van, int Tot) {
+        BeginTag(Blok);
+        for (int i = Van; i <= Tot && i < static_cast<int>(OndernemingsInvesteringen.size()); ++i) {
+            try {
+                schrijfOndernemingsInvestering(OndernemingsInvesteringen[static_cast<size_t>(i)]);
+            } catch (...) {
+                Meld("SchrijfInvesteringen cnt = " + std::to_string(i), FoutTekst(std::current_exception()));
+                throw;
+            }
+        }
+        EindeTag(Blok);
+    };
+    migBlok("SchrijfInvestOnderneming", [&] { investeringen("Investeringen", 1, 100); });
+    migBlok("SchrijfInvestVoorgaandJaarOndernemingen", [&] { investeringen("InvesteringenVoorgaandJaar", 301, 350); });
+    migBlok("SchrijfInvestBVO", [&] {
+        try {
+            BeginTag("InvesteringenBVO");
+            for (int p = 0; p < AantalPersonen(); ++p) {
+                BeginTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+                for (const TPriveKaart& k : o.Bijzondere[static_cast<size_t>(p)]) schrijfPriveInvestering(k, false);
+                EindeTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+            }
+            EindeTag("InvesteringenBVO");
+        } catch (...) {
+            Meld("SchrijfInvBijlBVO", FoutTekst(std::current_exception()));
+            throw;
+        }
+    });
+}
+
+bool TMigratieMapping::SchrijfJaarstukken() {
+    const int diepte = OpenElementen.count();
+    bool gelukt = true;
+    BeginTag("Ondernemingen");
+    for (Int32 i = 0; i < Ondernemingen.Count() && gelukt; ++i) {
+        TWbStream& o = Ondernemingen.GetOnderneming(i);
+        if (o.Bestandsstatus >= BestandAlleenLezen || !o.HeeftJaarstukken()) continue;
+        if (!Ondernemingen.WisselOnderneming(i)) {
+            Meld("SchrijfJaarstukken", "Jaarstukkenbestand niet gevonden");
+            gelukt = false;
+            break;
+        }
+        const AnsiString naam =
+            o.Ondernemingsrecord.Naam() + "  " + ZonderExtensie(NaamVanPad(o.JaarstukkenbestandNaam()));
+        BeginTag("Onderneming", "name=\"" + CodeerXmlTekst(naam, true) + "\"");
+        try {
+            schrijfOnderneming(o, naam);
+        } catch (const EMigBlok& e) {
+            Meld("SchrijfJaarstukken", e.Naam);
+            gelukt = false;
+        }
+        // Whatever failed inside, the enterprise and the list are closed.
+        while (OpenElementen.count() > diepte + 2) EindeTag(OpenElementen[OpenElementen.count() - 1]);
+        EindeTag("Onderneming");
+    }
+    EindeTag("Ondernemingen");
+    return gelukt;
+}
 
 // ---- notities and averaging
 
@@ -1044,6 +1404,7 @@ bool TMigratieMapping::Migreer(TMigratieHoofdform& H, const AnsiString& Map, con
                 Programma = H.Programma();
                 Versienummer = H.Versienummer();
                 Aanmaakmoment = H.Nu();
+                JaarstukRubrieken = H.JaarstukRubrieken();
                 if (SchrijfAangifte()) {
                     insert(0, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>");
                     OutFile = MetBackslash(ZipMap) + TrimSpaties(Naam) + ".SaaS.xml";

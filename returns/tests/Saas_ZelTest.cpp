@@ -22,6 +22,8 @@
 #include "returndata/AangifteTabellen.h"
 #include "returndata/CodeTabel.h"
 #include "returndata/Investeringen.h"
+#include "returndata/Jaarstukken.h"
+#include "returndata/Ondernemingen.h"
 #include "returndata/Middeling.h"
 #include "returndata/Persoonsgegevens.h"
 
@@ -748,6 +750,358 @@ TEST_F(MigratieDoosTest, PersonalInvestmentsDisinvestmentsAndLand) {
     EXPECT_EQ(Meldingen(), "");
 }
 
+// ---- enterprises and annual accounts
+
+// The annual accounts' rubrics as the annual-accounts screen builds them (its table lives with that
+// screen): a balance line, an asset, a line of the line layout, a note and a rubric with extra fields.
+std::vector<TCode> MigJaarstukRubrieken() {
+    std::vector<TCode> r(5);
+    auto kolom = [](TCode& c, int k, const char* kop, uint8_t breedte, bool berekend) {
+        c.Kolomwijdtes[static_cast<size_t>(k)] = breedte;
+        c.Koppen[static_cast<size_t>(k)].zet(kop);
+        c.AlleenLezen[static_cast<size_t>(k)] = berekend ? 1 : 0;
+    };
+    for (TCode& c : r) {
+        InitCode(c);
+        c.DoosSoort = 1;
+        c.OmschrijvingLengte = 39;
+    }
+    r[0].Code = "1201.00";
+    kolom(r[0], 1, "Eind", 9, false);
+    kolom(r[0], 3, "Begin", 9, false);
+    r[1].Code = "1100.10";  // the asset layout: fifteen columns, the fiscal ones computed
+    r[1].DoosSoort = 3;
+    r[1].Rekensoort = 'C';
+    for (int k = 1; k <= 15; ++k) kolom(r[1], k, "+/- fisc.", 9, k % 3 == 0 && k != 9);
+    r[2].Code = "2300.00";  // the line layout: the two fiscal columns have no column of their own
+    r[2].Rekensoort = '<';
+    for (int k = 1; k <= 6; ++k) kolom(r[2], k, "+/- fisc.", k <= 4 ? 9 : 0, false);
+    r[3].Code = "2400.00";
+    r[3].DoosSoort = 2;
+    r[3].CodeTekens = "JN";
+    r[3].TekstBLengte = 10;
+    r[4].Code = "2500.00";
+    kolom(r[4], 1, "Saldo.Bedrag", 9, false);
+    r[4].TekstBLengte = 10;
+    r[4].VeldASoort = 1;
+    r[4].VeldAKop = "Datum.Aankoop";
+    r[4].VeldCSoort = 4;
+    r[4].VeldCKop = "Kenmerk";
+    return r;
+}
+
+class MigratieOndernemingTest : public MigratieTest {
+protected:
+    void SetUp() override {
+        MigratieTest::SetUp();
+        Ondernemingen.WisAlles();
+        WisJaarstukken();
+        MaakJaarstukKaarten();
+        LeegWbKaartenbak();
+        InitOndernemingsInvesteringen();
+        rubrieken = MigJaarstukRubrieken();
+        for (const TCode& c : rubrieken) w.JaarstukRubrieken.push_back(&c);
+    }
+    void TearDown() override {
+        Ondernemingen.WisAlles();
+        WisJaarstukken();
+        GeefOndernemingsKaartenVrij();
+    }
+    TWbStream& Onderneming(const char* Naam, const char* Bestand, uint8_t Status) {
+        TOndernemingsrecord r;
+        r.ZetNaam(Naam);
+        r.ZetBestandsnaam(Bestand);
+        r.ZetPadOpgeslagen(1);
+        r.ZetPad("/data/jaarstukken");
+        TWbStream& o = Ondernemingen.GetOnderneming(Ondernemingen.VoegToe(r));
+        o.Bestandsstatus = Status;
+        return o;
+    }
+    void Kaart(const char* Code, std::initializer_list<std::pair<int, Int32>> Bedragen, const char* Omschrijving) {
+        TKaartPositie& pos = JaarstukKaartOp(volgende++);
+        pos.Status = KaartInGebruik;
+        pos.Kaart.KaartCode = Code;
+        for (const auto& [k, b] : Bedragen) pos.Kaart.Bedrag[static_cast<size_t>(k)] = b;
+        pos.Kaart.Omschrijving = Omschrijving;
+    }
+    std::vector<TCode> rubrieken;
+    Int32 volgende = 1;
+};
+
+TEST_F(MigratieOndernemingTest, AnEnterpriseWithItsAnnualAccounts) {
+    TWbStream& o = Onderneming("Smit & Zn", "Smit.a21w", BestandGeladen);
+    Onderneming("Niet geladen", "Leeg.a21w", GeenBestand);
+    Onderneming("Alleen lezen", "Lezen.a21w", BestandAlleenLezen);
+    Ondernemingen.Huidig = 0;
+    TOndernemingsrecord& r = o.Ondernemingsrecord;
+    r.ZetRechtsvormcode("SV");
+    r.ZetSoort(2);
+    r.ZetKeuze1("s");
+    r.ZetGetal(272, 5000);  // the fiscal total of the assets at the start of the year
+    r.ZetBeginvermogen(0, 300);
+    r.ZetEindvermogen(0, 400);
+    r.ZetPartnertabel(0, 0, 7);  // the old-age reserve
+    Post(21035, 6) = 1000;
+    Post(21035, 3) = 1100;
+    Post(21022, 3) = 250;
+    JaarstukTekst(1) = "01-01-2020";
+    JaarstukTekst(6) = "k";
+    JaarstukTekst(12) = "Omzet hoog";
+    JaarstukTekst(13) = "2";
+    JaarstukTekst(28) = "Laag";
+    JaarstukTekst(33) = "310299";  // not a date
+    ZetBtwControle(505, 1, 1000);
+    ZetBtwControle(512, 1, 77);  // a turnover line's first number is not written
+    ZetBtwControle(512, 2, 10000);
+    ZetBtwControle(512, 3, 2100);
+    ZetBtwTarief(1, 21);
+    ZetBtwControle(532, 1, 2100);
+    ZetBtwControle(532, 2, 300);
+    ZetWbRegelBedrag(9, 1, 100);
+    ZetWbRegelSysteem(9, "L");
+    ZetWbRegelBedrag(AandeelRegel, 1, 5050);  // 50.50 percent
+    ZetWbRegelBedrag(EersteAandeelRegel, 1, 600);      // capital per contract at the end
+    ZetWbRegelBedrag(EersteAandeelRegel + 1, 1, 500);  // and at the start
+    ZetWbRegelBedrag(EersteAandeelRegel + 4, 1, 40);   // the first profit-share line
+    Kaart("1201.00", {{1, 800}, {3, 700}}, "Kas");
+    Kaart("1100.10", {{1, 10000}, {3, 9000}, {7, 20000}, {9, 500}}, "Pand");
+    Kaart("2300.00", {{1, 5}, {2, 6}, {4, 7}, {5, 99}}, "Huur");
+    Kaart("2400.00", {}, "Toelichting");
+    JaarstukKaartOp(volgende - 1).Kaart.Codeteken = "J";
+    JaarstukKaartOp(volgende - 1).Kaart.TekstB = "x";  // a note has its description only
+    Kaart("2500.00", {{1, 1}}, "");
+    JaarstukKaartOp(volgende - 1).Kaart.TekstB = "extra";
+    JaarstukKaartOp(volgende - 1).Kaart.VeldA = "01022020";
+    JaarstukKaartOp(volgende - 1).Kaart.VeldC = "K1";
+    Kaart("1201.00", {{1, 1}}, "Vrij");
+    JaarstukKaartOp(volgende - 1).Status = KaartVrij;
+    {
+        uint8_t* b = JaarstuklijstA[0].Bytes.data();
+        rt::bytes::putShortString(b, 40, "Ede");
+        rt::bytes::putShortString(b + 41, 40, "B 7");
+        rt::bytes::putShortString(b + 82, 40, "1.2 ha");
+        rt::bytes::putShortString(b + 123, 8, "01062020");
+        rt::bytes::putShortString(b + 148, 1, "n");
+        rt::bytes::putShortString(b + 150, 1, "j");
+        rt::bytes::putI32(b + 172, 10000);
+        rt::bytes::putI32(b + 180, 30000);
+        JaarstuklijstA[0].ZetGevuld(true);
+        rt::bytes::putShortString(JaarstuklijstA[1].Bytes.data(), 40, "Niet in gebruik");
+    }
+    {
+        uint8_t* b = JaarstuklijstB[0].Bytes.data();
+        rt::bytes::putShortString(b, 40, "Kerkstraat");
+        rt::bytes::putShortString(b + 41, 40, "Jansen");
+        rt::bytes::putShortString(b + 82, 40, "Ede");
+        rt::bytes::putShortString(b + 123, 4, "3");
+        rt::bytes::putShortString(b + 133, 9, "1234AB");
+        rt::bytes::putShortString(b + 164, 3, "NLD");
+        rt::bytes::putShortString(b + 203, 1, "j");
+        rt::bytes::putShortString(b + 205, 1, "n");
+        rt::bytes::putI32(b + 243, 250000);
+        rt::bytes::putI32(b + 247, 200000);
+        rt::bytes::putI32(b + 251, 50000);
+        JaarstuklijstB[0].ZetGevuld(true);
+        uint8_t* c = JaarstuklijstC[0].Bytes.data();
+        rt::bytes::putShortString(c, 40, "Dorpsweg");
+        rt::bytes::putI32(c + 243, 90000);
+        rt::bytes::putI32(c + 247, 5);  // a book value belongs to withdrawals only
+        JaarstuklijstC[0].ZetGevuld(true);
+    }
+    {
+        using OK = TOndernemingsKaart;
+        TOndernemingsKaart& bus = OndernemingsKaart(1);
+        bus.ZetOmschrijving("Bus");
+        bus.ZetTekst(25, 8, "01022020");
+        bus.ZetGetal(OK::Bedrag, 2, 30000);
+        bus.ZetGetal(OK::Betaald, 2, 30000);
+        bus.ZetGetal(OK::AftrekDitJaar, 2, 8000);
+        bus.ZetTekst(OK::Categorie, 1, "2");
+        OndernemingsKaart(0).ZetOmschrijving("Kaart nul");  // not an investment card
+        TOndernemingsKaart& kraan = OndernemingsKaart(301);
+        kraan.ZetOmschrijving("Oude kraan");
+        kraan.ZetGetal(OK::Bedrag, 2, 4000);
+        o.Bijzondere[0][0].ZetOmschrijving("Zonnepanelen");
+        o.Bijzondere[0][0].ZetGetal(TPriveKaart::Bedrag, 12000);
+    }
+
+    ASSERT_TRUE(w.SchrijfJaarstukken());
+    EXPECT_EQ(migRegels(w),
+              "  <Ondernemingen>\n"
+              "    <Onderneming name=\"Smit &amp; Zn  Smit\">\n"
+              "      <Algemene_Gegevens>\n"
+              "        <VoorWie>0</VoorWie>\n"
+              "        <BestandJS>Smit.a21w</BestandJS>\n"
+              "        <NaamOnderneming>Smit &amp; Zn  Smit</NaamOnderneming>\n"
+              "        <SoortOnderneming>Samenwerkingsverband</SoortOnderneming>\n"
+              "        <Samenwerkingsverband>BuitenvenBijSv</Samenwerkingsverband>\n"
+              "        <OndernemingsVerm0101>1000</OndernemingsVerm0101>\n"
+              "        <OndernemingsVerm3112>1100</OndernemingsVerm3112>\n"
+              "        <TotaalActiva0101>5000</TotaalActiva0101>\n"
+              "        <SaldoWinst3112>250</SaldoWinst3112>\n"
+              "        <iSoortOndernemingN>2</iSoortOndernemingN>\n"
+              "        <Aang>\n"
+              "          <CvIinSVPlusSchuld>s</CvIinSVPlusSchuld>\n"
+              "          <ondVermDlZelf0101>300</ondVermDlZelf0101>\n"
+              "          <OndVermDlZelf3112>400</OndVermDlZelf3112>\n"
+              "          <AandeelPercentage>100</AandeelPercentage>\n"
+              "        </Aang>\n"
+              "      </Algemene_Gegevens>\n"
+              "      <WinstRec>\n"
+              "        <Aang>\n"
+              "          <KapitaalOndernemerVolgensContractBeginJaar>500</KapitaalOndernemerVolgensContractBeginJaar>\n"
+              "          <KapitaalOndernemerVolgensContractEindJaar>600</KapitaalOndernemerVolgensContractEindJaar>\n"
+              "          <DeelHiervanOudedagsReserve>7</DeelHiervanOudedagsReserve>\n"
+              "          <VergoedingArbeidOndernemer>40</VergoedingArbeidOndernemer>\n"
+              "          <InvesteringsaftrekAandeel>50.5</InvesteringsaftrekAandeel>\n"
+              "          <MedegerechtigdIvm>Schuldvordering</MedegerechtigdIvm>\n"
+              "        </Aang>\n"
+              "      </WinstRec>\n"
+              "      <Teksten>\n"
+              "        <wbSituatieN>1</wbSituatieN>\n"  // the defaults of fresh annual accounts
+              "        <wbBeginboekjaar>01012020</wbBeginboekjaar>\n"
+              "        <wbEindeboekjaar>31122020</wbEindeboekjaar>\n"
+              "        <wbKwartaal>Kwartaal</wbKwartaal>\n"
+              "        <wbBtw>Omzet hoog</wbBtw>\n"
+              "        <WbJaarstukvorm>2</WbJaarstukvorm>\n"
+              "        <wbBtw2>Laag</wbBtw2>\n"
+              "      </Teksten>\n"
+              "      <controleBtw>\n"
+              "        <ObEerderJaar>1000</ObEerderJaar>\n"
+              "        <BTWAdmin1>\n"
+              "          <Omschrijving>Omzet hoog</Omschrijving>\n"
+              "          <Percentage>21</Percentage>\n"
+              "          <Omzet>10000</Omzet>\n"
+              "          <Btw>2100</Btw>\n"
+              "        </BTWAdmin1>\n"
+              "        <BTWAdmin2>\n"
+              "          <Omschrijving>Laag</Omschrijving>\n"
+              "        </BTWAdmin2>\n"
+              "        <BtwAangifte1>\n"
+              "          <Verschuldigd>2100</Verschuldigd>\n"
+              "          <Voorbelasting>300</Voorbelasting>\n"
+              "        </BtwAangifte1>\n"
+              "      </controleBtw>\n"
+              "      <Doos>\n"
+              "        <js_grid_1201.00>\n"
+              "          <rij>\n"
+              "            <EindeJaar>800</EindeJaar>\n"
+              "            <BeginJaar>700</BeginJaar>\n"
+              "            <Omsch>Kas</Omsch>\n"
+              "          </rij>\n"
+              "        </js_grid_1201.00>\n"
+              "        <js_grid_1100.10>\n"
+              "          <rij>\n"
+              "            <CommercieelEind>10000</CommercieelEind>\n"
+              "            <Kostprijs>20000</Kostprijs>\n"
+              "            <Bodemwaarde>500</Bodemwaarde>\n"
+              "            <Omsch>Pand</Omsch>\n"
+              "          </rij>\n"
+              "        </js_grid_1100.10>\n"
+              "        <js_grid_2300.00>\n"
+              "          <rij>\n"
+              "            <FiscaalOpAfEind>5</FiscaalOpAfEind>\n"
+              "            <CommercieelBegin>6</CommercieelBegin>\n"
+              "            <CommercieelEind>7</CommercieelEind>\n"
+              "            <Omsch>Huur</Omsch>\n"
+              "          </rij>\n"
+              "        </js_grid_2300.00>\n"
+              "        <js_grid_2400.00>\n"
+              "          <rij>\n"
+              "            <Indic>J</Indic>\n"
+              "            <Omsch>Toelichting</Omsch>\n"
+              "          </rij>\n"
+              "        </js_grid_2400.00>\n"
+              "        <js_grid_2500.00>\n"
+              "          <rij>\n"
+              "            <Bedrag>1</Bedrag>\n"
+              "            <Omsch2>extra</Omsch2>\n"
+              "            <Kenmerk>K1</Kenmerk>\n"
+              "            <datum>01022020</datum>\n"
+              "          </rij>\n"
+              "        </js_grid_2500.00>\n"
+              "      </Doos>\n"
+              "      <Wb_NomAr>\n"
+              "        <Wb_NomAr_9>\n"
+              "          <Nom>100</Nom>\n"
+              "          <Systeem>L</Systeem>\n"
+              "        </Wb_NomAr_9>\n"
+              "        <Wb_NomAr_90>\n"
+              "          <Nom>5050</Nom>\n"
+              "        </Wb_NomAr_90>\n"
+              "        <Wb_NomAr_91>\n"
+              "          <Nom>600</Nom>\n"
+              "        </Wb_NomAr_91>\n"
+              "        <Wb_NomAr_92>\n"
+              "          <Nom>500</Nom>\n"
+              "        </Wb_NomAr_92>\n"
+              "        <Wb_NomAr_95>\n"
+              "          <Nom>40</Nom>\n"
+              "        </Wb_NomAr_95>\n"
+              "      </Wb_NomAr>\n"
+              "      <AgrarischeGrond>\n"
+              "        <GGemeente>Ede</GGemeente>\n"
+              "        <GSectieEnNummer>B 7</GSectieEnNummer>\n"
+              "        <GKadastraleMaatN>1.2 ha</GKadastraleMaatN>\n"
+              "        <GDatumAanOfverkoop>01062020</GDatumAanOfverkoop>\n"
+              "        <GPrijSverkoop>30000</GPrijSverkoop>\n"
+              "        <GBoekWaarde>10000</GBoekWaarde>\n"
+              "        <AanAgrarier>n</AanAgrarier>\n"
+              "        <Gesloopt>j</Gesloopt>\n"
+              "      </AgrarischeGrond>\n"
+              "      <OnttrekkingOnroerendeZaak>\n"
+              "        <OStraatnaam>Kerkstraat</OStraatnaam>\n"
+              "        <OHuisnummer>3</OHuisnummer>\n"
+              "        <Opostcode>1234AB</Opostcode>\n"
+              "        <OPlaatsnaam>Ede</OPlaatsnaam>\n"
+              "        <OLand>NLD</OLand>\n"
+              "        <OWaardeEconomischverkeer>250000</OWaardeEconomischverkeer>\n"
+              "        <OBoekwaarde>200000</OBoekwaarde>\n"
+              "        <OBoekresultaat>50000</OBoekresultaat>\n"
+              "        <OverdrachtAanDerde>n</OverdrachtAanDerde>\n"
+              "        <OverdrachtStaking>j</OverdrachtStaking>\n"
+              "        <OTaxateurnaam>Jansen</OTaxateurnaam>\n"
+              "      </OnttrekkingOnroerendeZaak>\n"
+              "      <InbrengOnroerendeZaak>\n"
+              "        <OStraatnaam>Dorpsweg</OStraatnaam>\n"
+              "        <OWaardeEconomischverkeer>90000</OWaardeEconomischverkeer>\n"
+              "      </InbrengOnroerendeZaak>\n"
+              "      <Investeringen>\n"
+              "        <Investering>\n"
+              "          <Omschr>Bus</Omschr>\n"
+              "          <DatInvest>01022020</DatInvest>\n"
+              "          <InvestBedrag>30000</InvestBedrag>\n"
+              "          <Betaald>30000</Betaald>\n"
+              "          <EMilieucategorieN>Cat2</EMilieucategorieN>\n"
+              "          <DitInvestAftrek>8000</DitInvestAftrek>\n"
+              "        </Investering>\n"
+              "      </Investeringen>\n"
+              "      <InvesteringenVoorgaandJaar>\n"
+              "        <Investering>\n"
+              "          <Omschr>Oude kraan</Omschr>\n"
+              "          <InvestBedrag>4000</InvestBedrag>\n"
+              "        </Investering>\n"
+              "      </InvesteringenVoorgaandJaar>\n"
+              "      <InvesteringenBVO>\n"
+              "        <Aang>\n"
+              "          <Investering>\n"
+              "            <Omschr>Zonnepanelen</Omschr>\n"
+              "            <InvestBedrag>12000</InvestBedrag>\n"
+              "          </Investering>\n"
+              "        </Aang>\n"
+              "      </InvesteringenBVO>\n"
+              "    </Onderneming>\n"
+              "  </Ondernemingen>\n");
+    EXPECT_EQ(Meldingen(), ";foutieve datum in Wbdatumstaken : 310299\n");
+}
+
+TEST_F(MigratieOndernemingTest, NoLoadedAnnualAccountsNoEnterprises) {
+    Onderneming("Zonder bestand", "", GeenBestand);
+    Onderneming("Weg", "Weg.a21w", BestandNietGevonden);
+    ASSERT_TRUE(w.SchrijfJaarstukken());
+    EXPECT_EQ(migRegels(w), "");
+}
+
 // ---- notities and averaging
 
 class MigNotitieNep : public TNotitieHooks {
@@ -956,31 +1310,151 @@ TEST_F(MigreerTest, TheOpenReturnIsUsedWithoutReadingAndStaysOpen) {
 
 // ---- the frame
 
-TEST_F(MigratieTest, TheFrameWritesItsHeaderAndStopsAtASectionThatFails) {
-    PersoonsTekst(0, 10080) = "01052021";
-    w.Programma = "ZelWin2021 Classic";
-    w.Versienummer = "1.0.0";
-    w.Aanmaakmoment = 0.5;  // noon of the day the day numbers count from
-    w.Bestandskenmerk = "3";
-    // The enterprise section is not built yet: the document fails there, without a box.
+// The whole document: a return with an entry in each section, in the order of the sections.
+class MigratieDocumentTest : public MigratieDoosTest {
+protected:
+    void SetUp() override {
+        MigratieDoosTest::SetUp();
+        Ondernemingen.WisAlles();
+        WisJaarstukken();
+        MaakJaarstukKaarten();
+        LeegWbKaartenbak();
+        InitOndernemingsInvesteringen();
+        PersoonsTekst(0, 10080) = "01052021";
+        w.Programma = "ZelWin2021 Classic";
+        w.Versienummer = "1.0.0";
+        w.Aanmaakmoment = 0.5;  // noon of the day the day numbers count from
+        w.Bestandskenmerk = "3";
+    }
+    void TearDown() override {
+        Ondernemingen.WisAlles();
+        WisJaarstukken();
+        GeefOndernemingsKaartenVrij();
+        MigratieDoosTest::TearDown();
+    }
+    TWbStream& Onderneming(const char* Naam, uint8_t Status) {
+        TOndernemingsrecord r;
+        r.ZetNaam(Naam);
+        r.ZetBestandsnaam(std::string(Naam) + ".a21w");
+        r.ZetPadOpgeslagen(1);
+        r.ZetPad("/data");
+        TWbStream& o = Ondernemingen.GetOnderneming(Ondernemingen.VoegToe(r));
+        o.Bestandsstatus = Status;
+        return o;
+    }
+    static constexpr const char* kKop =
+        "  <export>\n"
+        "    <programma>ZelWin2021 Classic</programma>\n"
+        "    <versienummer>1.0.0</versienummer>\n"
+        "    <aanmaakdatum>30-12-1899 12:00:00</aanmaakdatum>\n"
+        "    <bestandskenmerk>3</bestandskenmerk>\n"
+        "    <AangifteVerzondenAangever>01052021</AangifteVerzondenAangever>\n"
+        "    <code>000</code>\n"
+        "    <teksten>\n"
+        "      <JN_FiscPartner>N</JN_FiscPartner>\n"
+        "      <Aang>\n"
+        "        <p_DatumAfmeldenUitstel>01052021</p_DatumAfmeldenUitstel>\n"
+        "      </Aang>\n"
+        "    </teksten>\n";
+};
+
+TEST_F(MigratieDocumentTest, TheFrameWritesItsHeaderAndTheSectionsInOrder) {
+    PersoonsItem(0, 6001) = 5;
+    Kaart("0801.00", "A").Omschrijving = "Standpunt";
+    PriveKaart(0, 251).ZetOmschrijving("Machine");
+    PriveKaart(0, 201).ZetOmschrijving("Auto");
+    {
+        TNaamBedragRegel r;
+        r.Tekst = {"Ede", "", "", ""};
+        r.InGebruik = true;
+        SchrijfNaamBedragRegel(r, Percelenlijst[0][0]);
+    }
+    Onderneming("Bakker", BestandGeladen);
+    Ondernemingen.Huidig = 0;
+    JaarstukTekst(0).clear();
+    JaarstukTekst(1).clear();
+    JaarstukTekst(2).clear();
+    JaarstukTekst(3) = "Bakkerij";
+    MiddelingsElement(2017, 0, 1) = 1000;
+    ASSERT_TRUE(w.SchrijfAangifte());
+    EXPECT_EQ(migRegels(w), std::string(kKop) +
+                                "    <getallen>\n"
+                                "      <Bedrag>\n"
+                                "        <Aang>\n"
+                                "          <b_econWaarde1>5</b_econWaarde1>\n"
+                                "        </Aang>\n"
+                                "      </Bedrag>\n"
+                                "    </getallen>\n"
+                                "    <Doos>\n"
+                                "      <grid_0801.00>\n"
+                                "        <rij>\n"
+                                "          <Kenmerk>A</Kenmerk>\n"
+                                "          <Omschrijving>Standpunt</Omschrijving>\n"
+                                "        </rij>\n"
+                                "      </grid_0801.00>\n"
+                                "    </Doos>\n"
+                                "    <InvesteringenVJpers>\n"
+                                "      <Aang>\n"
+                                "        <Investering>\n"
+                                "          <Omschr>Machine</Omschr>\n"
+                                "        </Investering>\n"
+                                "      </Aang>\n"
+                                "    </InvesteringenVJpers>\n"
+                                "    <Desinvesteringen>\n"
+                                "      <Aang>\n"
+                                "        <Investering>\n"
+                                "          <Omschr>Auto</Omschr>\n"
+                                "        </Investering>\n"
+                                "      </Aang>\n"
+                                "    </Desinvesteringen>\n"
+                                "    <Grond>\n"
+                                "      <perceel>\n"
+                                "        <Aang>\n"
+                                "          <AgrarischeGrond>\n"
+                                "            <GGemeente>Ede</GGemeente>\n"
+                                "          </AgrarischeGrond>\n"
+                                "        </Aang>\n"
+                                "      </perceel>\n"
+                                "    </Grond>\n"
+                                "    <Ondernemingen>\n"
+                                "      <Onderneming name=\"Bakker  Bakker\">\n"
+                                "        <Algemene_Gegevens>\n"
+                                "          <VoorWie>0</VoorWie>\n"
+                                "          <BestandJS>Bakker.a21w</BestandJS>\n"
+                                "          <NaamOnderneming>Bakker  Bakker</NaamOnderneming>\n"
+                                "          <SoortOnderneming>EenmansZaak</SoortOnderneming>\n"
+                                "          <Aang>\n"
+                                "            <AandeelPercentage>100</AandeelPercentage>\n"
+                                "          </Aang>\n"
+                                "        </Algemene_Gegevens>\n"
+                                "        <Teksten>\n"
+                                "          <wbNaamOnderneming>Bakkerij</wbNaamOnderneming>\n"
+                                "        </Teksten>\n"
+                                "      </Onderneming>\n"
+                                "    </Ondernemingen>\n"
+                                "    <Aang>\n"
+                                "      <middeling_7001>2017</middeling_7001>\n"
+                                "      <middeling_7002>1000</middeling_7002>\n"
+                                "    </Aang>\n"
+                                "  </export>\n");
+    EXPECT_EQ(Meldingen(), "");
+}
+
+TEST_F(MigratieDocumentTest, ASectionThatFailsStopsTheDocumentWithoutABox) {
+    Onderneming("Bakker", BestandGeladen);
+    Onderneming("Weg", BestandGeladen);  // its annual accounts cannot be read any more
+    Ondernemingen.Huidig = 0;
+    TMeldingenVasthouden vast;
     EXPECT_FALSE(w.SchrijfAangifte());
-    EXPECT_EQ(migRegels(w),
-              "  <export>\n"
-              "    <programma>ZelWin2021 Classic</programma>\n"
-              "    <versienummer>1.0.0</versienummer>\n"
-              "    <aanmaakdatum>30-12-1899 12:00:00</aanmaakdatum>\n"
-              "    <bestandskenmerk>3</bestandskenmerk>\n"
-              "    <AangifteVerzondenAangever>01052021</AangifteVerzondenAangever>\n"
-              "    <code>000</code>\n"
-              "    <teksten>\n"
-              "      <JN_FiscPartner>N</JN_FiscPartner>\n"
-              "      <Aang>\n"
-              "        <p_DatumAfmeldenUitstel>01052021</p_DatumAfmeldenUitstel>\n"
-              "      </Aang>\n"
-              "    </teksten>\n");
+    const std::string regels = migRegels(w);
+    EXPECT_EQ(regels.substr(0, std::string(kKop).size()), kKop);
+    EXPECT_EQ(regels.find("</export>"), std::string::npos);
     EXPECT_EQ(Meldingen(),
-              "SchrijfJaarstukken;Migratie van dit onderdeel is nog niet beschikbaar.\n"
+              "SchrijfJaarstukken;Jaarstukkenbestand niet gevonden\n"
               "SchrijfAangifte;Fout bij migratie naar SaaS: SchrijfJaarstukken\n");
+    // The switch's own error waited for nobody; the document's failure is logged only.
+    EXPECT_NE(migRegels(vast.Teksten).find("Fout bij wisselen onderneming"), std::string::npos);
+    EXPECT_EQ(migRegels(vast.Teksten).find("Fout bij migratie naar SaaS"), std::string::npos);
 }
 
 TEST_F(MigratieTest, FaultyValuesAreRecordedForTheDocument) {

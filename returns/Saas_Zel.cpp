@@ -440,10 +440,10 @@ bool TMigratieMapping::SchrijfGetallen() {
                 for (int i = 6001; i <= 6800; ++i) SchrijfInteger(MigPersoonsblokNamen[i], PersoonsItem(p, i));
                 SchrijfDecimaal("AndertariefPerc0", AndereTariefpercentages[static_cast<size_t>(p)][0]);
                 SchrijfDecimaal("AndertariefPerc1", AndereTariefpercentages[static_cast<size_t>(p)][1]);
-                // The loss of income of the person's first year row, figures 0 to 2.
+                // The person's three income losses: element 1 of the income-loss table's rows 0, 1 and 2.
                 for (int k = 0; k < 3; ++k)
                     SchrijfInteger("V_inkomenVerlies" + std::to_string(k + 1),
-                                   InkomensverliesTabel[static_cast<size_t>(p)][0][static_cast<size_t>(k)]);
+                                   InkomensverliesTabel[static_cast<size_t>(p)][static_cast<size_t>(k)][1]);
             });
             if (n == 1) {
                 // Without a partner the second record still holds these allowance figures.
@@ -499,6 +499,8 @@ bool TMigratieMapping::SchrijfGetallen() {
                 SchrijfDecimaal("k_percentage", r.Percentage);
                 SchrijfTekst("K_TypeOpvang", migKinderopvangSoort(r.TypeOpvang));
                 SchrijfBooleanOptioneel("K_IsEersteKind", r.IsEersteKind, XmlBoolean, false);
+                // LeersteKind and K_KostenUurVJ stay out: the allowance calculation marks the first child
+                // once for both years and keeps no 2021 rate per hour, so they have no value to carry.
                 SchrijfInteger("K_kostenmaandVJ", r.KostenMaandVJ);
                 SchrijfInteger("K_toeslagMaandVJ", r.ToeslagMaandVJ);
                 SchrijfDecimaal("k_percentageVJ", r.PercentageVJ);
@@ -535,6 +537,8 @@ bool TMigratieMapping::SchrijfGetallen() {
                     if (*l.at(TLeningRegel::InGebruik) == 0 && *l.at(TLeningRegel::HeeftBedragen) == 0) continue;
                     using L = TLeningRegel;
                     BeginTag("LeningDerden");
+                    // The loan keeps no name prefix, house number or addition of its lender (its address is
+                    // one text): LD_tussenvoeg, LD_HuisNr and LD_Toevoeg have no value.
                     SchrijfTekst("LD_Voorl", l.Tekst(L::Voorletters, L::VoorlettersLengte));
                     SchrijfTekst("LD_verstrekker", l.Tekst(L::Naam, L::NaamLengte));
                     SchrijfTekst("LD_BSN", l.Tekst(L::Bsn, L::BsnLengte));
@@ -559,6 +563,8 @@ bool TMigratieMapping::SchrijfGetallen() {
                     SchrijfTekst("LD_Postcode", l.Tekst(L::Postcode, L::PostcodeLengte));
                     SchrijfTekst("LD_plaats", l.Tekst(L::Plaats, L::PlaatsLengte));
                     SchrijfTekst("LD_Landcode", l.Tekst(L::Land, L::CodeLengte));
+                    // "j": a loan with the person's own company, counted in the second totals (items 6752-6754).
+                    SchrijfTekst("LD_BijEigenBV", l.Tekst(L::TweedeTotalen, 1));
                     EindeTag("LeningDerden");
                 }
             });

@@ -331,6 +331,9 @@ TEST_F(MigratieTest, NumbersWithoutAPartner) {
     PersoonsItem(1, 6615) = 300;
     PersoonsItem(1, 6618) = 400;
     AndereTariefpercentages[0][0] = 0.5L;
+    InkomensverliesTabel[0][0][1] = 11;  // the first income loss
+    InkomensverliesTabel[0][2][1] = 33;  // the third
+    InkomensverliesTabel[0][1][0] = 99;  // not an income loss
     Inhaalruimtetabel[0][2015 - 2012][4] = 10;  // value 5 only: no year
     Inhaalruimtetabel[0][2016 - 2012][12] = 5;  // value 13
     Inhaalruimtetabel[0][2016 - 2012][17] = 7;  // value 18
@@ -356,6 +359,7 @@ TEST_F(MigratieTest, NumbersWithoutAPartner) {
         l.ZetTekst(TLeningRegel::Vorm, 1, "r");
         l.ZetBedrag(TLeningRegel::StandEinde, 1000);
         l.ZetRente(2.5L);
+        l.ZetTekst(TLeningRegel::TweedeTotalen, 1, "j");
         TLeningRegel vrij{Leningenlijst[0][1]};
         vrij.ZetTekst(TLeningRegel::Naam, TLeningRegel::NaamLengte, "Niet in gebruik");
     }
@@ -374,6 +378,8 @@ TEST_F(MigratieTest, NumbersWithoutAPartner) {
               "        <b_econWaarde1>100</b_econWaarde1>\n"
               "        <TOT_bedrag>-7</TOT_bedrag>\n"
               "        <AndertariefPerc0>0.5</AndertariefPerc0>\n"
+              "        <V_inkomenVerlies1>11</V_inkomenVerlies1>\n"
+              "        <V_inkomenVerlies3>33</V_inkomenVerlies3>\n"
               "      </Aang>\n"
               "      <Echt>\n"
               "        <b_Toetsinkomenzorg>300</b_Toetsinkomenzorg>\n"
@@ -430,6 +436,7 @@ TEST_F(MigratieTest, NumbersWithoutAPartner) {
               "          <LD_Vorm>O</LD_Vorm>\n"
               "          <LD_Rentepercentage>2.5</LD_Rentepercentage>\n"
               "          <LD_StandEindJaar>1000</LD_StandEindJaar>\n"
+              "          <LD_BijEigenBV>j</LD_BijEigenBV>\n"
               "        </LeningDerden>\n"
               "      </Aang>\n"
               "    </LeningDerden>\n"

@@ -1178,6 +1178,24 @@ TEST_F(MigratieTest, NotesWithTheirWarnings) {
               "  </notities>\n");
 }
 
+TEST_F(MigratieTest, ANoteOfTenThousandLinesIsWrittenWhole) {
+    MigNotitieNep nep;
+    std::vector<std::string> regels;
+    for (int i = 0; i < 10000; ++i) regels.push_back("Regel " + std::to_string(i + 1) + (i % 2 ? " <a & b>" : ""));
+    nep.paginas = {{"Persoon", "Algemeen", {}, false, "", 0}};
+    for (const std::string& r : regels) nep.paginas[0].regels.push_back(r.c_str());
+    RegistreerNotitieHooks(&nep);
+    const bool ok = w.SchrijfNotities();
+    RegistreerNotitieHooks(nullptr);
+    ASSERT_TRUE(ok);
+    // notities, notitie, tabnaam, paginanaam, regels, the lines, and the four end tags.
+    ASSERT_EQ(w.count(), 5 + 10000 + 3);
+    EXPECT_EQ(w[5], "        <regel>Regel 1</regel>");
+    EXPECT_EQ(w[6], "        <regel>Regel 2 &lt;a &amp; b&gt;</regel>");
+    EXPECT_EQ(w[5 + 9999], "        <regel>Regel 10000 &lt;a &amp; b&gt;</regel>");
+    EXPECT_TRUE(w.Foutenlijst.empty());
+}
+
 TEST_F(MigratieTest, AveragingGroupsPerYearInOnePersonBlock) {
     MiddelingsElement(2017, 0, 1) = 1000;  // figure 2
     MiddelingsElement(2017, 0, 5) = 7;

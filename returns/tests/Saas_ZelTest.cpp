@@ -35,6 +35,16 @@ std::string migRegels(const rt::StringList& l) {
     return s;
 }
 
+// Whether the lines, under the declaration, parse as XML (libxml2 judges).
+bool migGoedGevormd(const rt::StringList& l) {
+    std::string doc = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n";
+    for (int i = 0; i < l.count(); ++i) doc += l[i] + "\r\n";
+    xmlDocPtr d = xmlReadMemory(doc.data(), static_cast<int>(doc.size()), "migratie.xml", nullptr,
+                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (d) xmlFreeDoc(d);
+    return d != nullptr;
+}
+
 // A clean return: no person data, codes, answers, figures or rent entries.
 class MigratieTest : public ::testing::Test {
 protected:
@@ -656,6 +666,7 @@ TEST_F(MigratieDoosTest, CardRowsByTheirRubricsRules) {
               "    </grid_9999.00>\n"
               "  </Doos>\n");
     EXPECT_EQ(Meldingen(), "");
+    EXPECT_TRUE(migGoedGevormd(w));
 }
 
 TEST_F(MigratieDoosTest, PartnerCardsWithAPartnerAndNoCardsNoDoos) {
@@ -1100,6 +1111,7 @@ TEST_F(MigratieOndernemingTest, AnEnterpriseWithItsAnnualAccounts) {
               "    </Onderneming>\n"
               "  </Ondernemingen>\n");
     EXPECT_EQ(Meldingen(), ";foutieve datum in Wbdatumstaken : 310299\n");
+    EXPECT_TRUE(migGoedGevormd(w));
 }
 
 TEST_F(MigratieOndernemingTest, NoLoadedAnnualAccountsNoEnterprises) {
@@ -1463,6 +1475,7 @@ TEST_F(MigratieDocumentTest, TheFrameWritesItsHeaderAndTheSectionsInOrder) {
                                 "    </Aang>\n"
                                 "  </export>\n");
     EXPECT_EQ(Meldingen(), "");
+    EXPECT_TRUE(migGoedGevormd(w));
 }
 
 TEST_F(MigratieDocumentTest, ASectionThatFailsStopsTheDocumentWithoutABox) {

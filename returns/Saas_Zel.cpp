@@ -1040,17 +1040,25 @@ void TMigratieMapping::schrijfOnderneming(TWbStream& o, const AnsiString& Naam) 
         static const TMigWoord sv[] = {{"1", "SvMetHerleiding"}, {"2", "BuitenvenBijSv"}, {"3", "Persoonlijk"},
                                        {"4", "SvZonderHerleiding"}, {"5", "PersoonlijkBijSv"}};
         SchrijfTekst("Samenwerkingsverband", migWoordVan(TrimSpaties(JaarstukTekst(wbtekst::Jaarstuksoort)), sv));
-        // The capital at the start and the end of the year and the profit balance: the posts the annual
-        // accounts' recalculation fills (21035 and 21022, amount 6 at the start, 3 at the end).
-        SchrijfInteger("OndernemingsVerm0101", Post(21035, 6));
-        SchrijfInteger("OndernemingsVerm3112", Post(21035, 3));
+        // The figures the annual accounts' recalculation keeps in the enterprise record, in its order: the
+        // capital at the start and the end, the other fiscal reserves at the end, the owner letter, the kind of
+        // investment deduction, assets and liabilities, the old-age reserve and the profit balance at the start
+        // and the end, the kind of annual accounts and the cessation mark.
+        SchrijfInteger("OndernemingsVerm0101", rec.Getal(240));
+        SchrijfInteger("OndernemingsVerm3112", rec.Getal(244));
+        SchrijfInteger("OverigeReserves3112", rec.Getal(248));
+        SchrijfTekst("Ond_VoorwieS1", rec.EigenaarLetter());
+        SchrijfTekst("Ond_SoortINVAF", rec.Soortcode());
         SchrijfInteger("TotaalActiva0101", rec.ActivaBegin());
         SchrijfInteger("TotaalActiva3112", rec.ActivaEind());
         SchrijfInteger("TotaalPassiva0101", rec.PassivaBegin());
         SchrijfInteger("TotaalPassiva3112", rec.PassivaEind());
-        SchrijfInteger("SaldoWinst0101", Post(21022, 6));
-        SchrijfInteger("SaldoWinst3112", Post(21022, 3));
-        SchrijfInteger("iSoortOndernemingN", rec.Soort());
+        SchrijfInteger("StandFor0101", rec.Getal(288));
+        SchrijfInteger("StandFor3112", rec.Getal(292));
+        SchrijfInteger("SaldoWinst0101", rec.Getal(296));
+        SchrijfInteger("SaldoWinst3112", rec.Getal(300));
+        SchrijfInteger("iSoortOndernemingN", rec.Getal(304));
+        SchrijfInteger("iEindeOnderneming", rec.Resultaat(0));
         for (int p = 0; p < AantalPersonen(); ++p) {
             BeginTag(MigPersoonBlokken[static_cast<size_t>(p)]);
             SchrijfTekst("CvIinSVPlusSchuld", p == 0 ? rec.Keuze1() : rec.Keuze2());

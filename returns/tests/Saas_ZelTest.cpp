@@ -853,15 +853,22 @@ TEST_F(MigratieOndernemingTest, AnEnterpriseWithItsAnnualAccounts) {
     Ondernemingen.Huidig = 0;
     TOndernemingsrecord& r = o.Ondernemingsrecord;
     r.ZetRechtsvormcode("SV");
-    r.ZetSoort(2);
     r.ZetKeuze1("s");
+    r.ZetEigenaarLetter("a");
+    r.ZetSoortcode("1");
+    // The figures the annual accounts' recalculation keeps in the record.
+    r.ZetGetal(240, 1000);  // capital at the start
+    r.ZetGetal(244, 1100);  // and at the end
+    r.ZetGetal(248, 60);    // other fiscal reserves at the end
     r.ZetGetal(272, 5000);  // the fiscal total of the assets at the start of the year
+    r.ZetGetal(288, 70);    // the old-age reserve at the start
+    r.ZetGetal(300, 250);   // the profit balance at the end
+    r.ZetGetal(304, 3);     // the kind of annual accounts
+    r.ZetResultaat(0, 1);   // cessation
     r.ZetBeginvermogen(0, 300);
     r.ZetEindvermogen(0, 400);
     r.ZetPartnertabel(0, 0, 7);  // the old-age reserve
-    Post(21035, 6) = 1000;
-    Post(21035, 3) = 1100;
-    Post(21022, 3) = 250;
+    Post(21035, 6) = 999;  // the post itself is not read: the record holds what the recalculation took
     JaarstukTekst(1) = "01-01-2020";
     JaarstukTekst(6) = "k";
     JaarstukTekst(12) = "Omzet hoog";
@@ -955,9 +962,14 @@ TEST_F(MigratieOndernemingTest, AnEnterpriseWithItsAnnualAccounts) {
               "        <Samenwerkingsverband>BuitenvenBijSv</Samenwerkingsverband>\n"
               "        <OndernemingsVerm0101>1000</OndernemingsVerm0101>\n"
               "        <OndernemingsVerm3112>1100</OndernemingsVerm3112>\n"
+              "        <OverigeReserves3112>60</OverigeReserves3112>\n"
+              "        <Ond_VoorwieS1>a</Ond_VoorwieS1>\n"
+              "        <Ond_SoortINVAF>1</Ond_SoortINVAF>\n"
               "        <TotaalActiva0101>5000</TotaalActiva0101>\n"
+              "        <StandFor0101>70</StandFor0101>\n"
               "        <SaldoWinst3112>250</SaldoWinst3112>\n"
-              "        <iSoortOndernemingN>2</iSoortOndernemingN>\n"
+              "        <iSoortOndernemingN>3</iSoortOndernemingN>\n"
+              "        <iEindeOnderneming>1</iEindeOnderneming>\n"
               "        <Aang>\n"
               "          <CvIinSVPlusSchuld>s</CvIinSVPlusSchuld>\n"
               "          <ondVermDlZelf0101>300</ondVermDlZelf0101>\n"

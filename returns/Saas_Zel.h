@@ -12,9 +12,9 @@
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Investeringen.h"
 #include "returndata/KaartRecords.h"
+#include "xbrl/XMLbasis.h"
 
 class TWbStream;
-#include "xbrl/XMLbasis.h"
 
 // What the migration needs of the main form to open and close a return, as the user's commands do.
 class TMigratieHoofdform {

@@ -73,6 +73,9 @@ struct RondgangTest : ZelHoofdFormTest {
             TWbStream& O = Ondernemingen.GetOnderneming(Index);
             O.Ondernemingsrecord.ZetNaam(Onderneming);
             O.Ondernemingsrecord.ZetBestandsnaam("Bakker.a21w");
+            // Its folder stored with it: the return's writer saves the annual accounts there as well.
+            O.Ondernemingsrecord.ZetPadOpgeslagen(1);
+            O.Ondernemingsrecord.ZetPad(pad(Aangiften));
             O.Bestandsstatus = BestandGeladen;
             // The annual accounts' own name of the enterprise, which the recalculation gives the record.
             JaarstukTekst(3) = Onderneming;
@@ -81,6 +84,8 @@ struct RondgangTest : ZelHoofdFormTest {
                 .write(reinterpret_cast<const char*>(O.data()), static_cast<std::streamsize>(O.size()));
         }
         SchrijfAangifteBestand(Bestand + ".A21a");
+        // The annual accounts are on disk already; clearing must not save them again elsewhere.
+        Ondernemingen.WisAlles();
         WisAangifteGegevens();
         return Bestand;
     }

@@ -308,4 +308,33 @@ TEST_F(RondgangTest, BadReturnsGiveOneEntryEachAndTheRunGoesOn) {
     for (const auto& M : Meldingen) ADD_FAILURE() << "a message box showed: " << M.Tekst;
 }
 
+// An enterprise whose annual accounts are gone is not loaded: the return goes without it, and the reader's
+// message stays with the return's messages beside the zip.
+TEST_F(RondgangTest, AReturnWhoseAnnualAccountsVanishedIsWrittenWithoutThemAndSaysWhy) {
+    ZetDitJaar("IB2020");
+    Parameters({AnsiString(MigratieSignatuur) + ";002;" + Zip + ";a;b;"});
+    TZelHoofdForm& H = StartZel();
+    H.show();
+    QEvent Activering(QEvent::WindowActivate);
+    QApplication::sendEvent(&H, &Activering);
+    vq::processMessages();
+    const AnsiString Jansen = RondgangAangifte("Jansen", {"Jansen", "01011970"}, std::nullopt, "4", "Bakker");
+    fs::remove(Aangiften / "Bakker.a21w");
+    EXPECT_EQ(Opdracht(1020, Jansen + ".A21a\r\n"), 1);
+    EXPECT_EQ(lees(ZipMap / "export.log"), "O zipbestand " + Zip + " is aangemaakt.\r\n");
+    const std::string Melding = lees(ZipMap / "Jansen.A21a.SaaS.log");
+    EXPECT_EQ(Melding.substr(0, 34), ";Jaarstukkenbestand niet gevonden:") << Melding;
+    EXPECT_NE(Melding.find(pad(Aangiften / "Bakker.a21w")), std::string::npos) << Melding;
+    const std::string Z7 = ZevenZip();
+    ASSERT_FALSE(Z7.empty());
+    const fs::path Terug = root / "terug";
+    const auto Uit = rt::process::runAndCapture(
+        rt::process::CommandLine{Z7, {"x", "-y", AnsiString("-p") + MigratieWachtwoord, "-o" + Terug.string(), Zip}});
+    ASSERT_EQ(Uit.exitCode, 0) << Uit.output;
+    const std::string J = lees(Terug / (PlatteNaam(Jansen) + ".SaaS.xml"));
+    EXPECT_NE(J.find("<P_Achternaam>Jansen</P_Achternaam>"), std::string::npos);
+    EXPECT_EQ(J.find("<Ondernemingen>"), std::string::npos);
+    for (const auto& M : Meldingen) ADD_FAILURE() << "a message box showed: " << M.Tekst;
+}
+
 }  // namespace

@@ -229,15 +229,8 @@ inline constexpr int BtwOmschrijvingLengte = 30;
 Int32 Rekeningsoort(const TWbStream& Onderneming);
 Int32 Eigenaarswaarde(const TWbStream& Onderneming);
 
-// The owner's share of a partnership as entered on 010.10 (KgAandeelOnA, KgAandeelOE): per-line record 90
-// of the screens' block A, field 1 the filer's and field 2 the partner's percentage in hundredths; 0 is
-// "none entered".
-inline constexpr int AandeelRegel = 90;
-// The share lines typed on 010.10 beside it, one per-line record per line, field 1 the filer's and field 2
-// the partner's amount: 91 capital per contract at the end, 92 at the start, 93 other share of the
-// capital at the end, 94 at the start, 95-98 the four profit-share lines.
-inline constexpr int EersteAandeelRegel = 91;
-inline constexpr int AantalAandeelRegels = 8;
+// AandeelRegel, EersteAandeelRegel and AantalAandeelRegels (the places of 010.10's shares) live with the
+// per-line records in returndata/Jaarstukken.h, where the migration export reads them too.
 long double IngevoerdAandeel(int Persoon);
 void ZetIngevoerdAandeel(int Persoon, long double Percentage);
 

@@ -42,6 +42,7 @@
 #include "calculation/RekenAllesDoor.h"
 #include "returns/MigNaamTabellen.h"
 #include "returns/Saas_Zel.h"
+#include "mainwindow/jaarstukken/JaarstukCodes.h"
 #include "returns/qt/Bestandsvenster.h"
 #include "returns/qt/NieuwBestand.h"
 #include "returns/qt/Zoeken.h"
@@ -281,6 +282,12 @@ public:
     AnsiString Programma() override { return H_.Inibestand().ProductTitel; }
     AnsiString Versienummer() override { return H_.Inibestand().pc_Versienummer; }
     rt::TDateTime Nu() override { return HoofdFormNu(); }
+    std::vector<const TCode*> JaarstukRubrieken() override {
+        InitJaarstukCodes();
+        std::vector<const TCode*> Rubrieken;
+        for (Int32 I = 1; I <= AantalJaarstukCodes; ++I) Rubrieken.push_back(&JaarstukCodeOp(I));
+        return Rubrieken;
+    }
 
 private:
     TZelHoofdForm& H_;

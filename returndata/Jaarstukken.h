@@ -152,6 +152,15 @@ Int32 WbRegelBedrag(int regel, int veld);
 void ZetWbRegelBedrag(int regel, int veld, Int32 bedrag);
 AnsiString WbRegelSysteem(int regel);
 void ZetWbRegelSysteem(int regel, std::string_view systeem);
+// The owner's share of a partnership as entered on 010.10 (KgAandeelOnA, KgAandeelOE): per-line record 90
+// of the screens' block A, field 1 the filer's and field 2 the partner's percentage in hundredths; 0 is
+// "none entered".
+inline constexpr int AandeelRegel = 90;
+// The share lines typed on 010.10 beside it, one per-line record per line, field 1 the filer's and field 2
+// the partner's amount: 91 capital per contract at the end, 92 at the start, 93 other share of the
+// capital at the end, 94 at the start, 95-98 the four profit-share lines.
+inline constexpr int EersteAandeelRegel = 91;
+inline constexpr int AantalAandeelRegels = 8;
 
 // Block B as the VAT reconciliation (BtwControleTabel): rows 501-560 of four int32, row by row.
 inline auto& BtwControleTabel = JaarstukblokB;

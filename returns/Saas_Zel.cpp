@@ -7,6 +7,7 @@
 #include "calculation/LeningRegel.h"
 #include "calculation/Rekenstaat.h"
 #include "calculation/Herberekening.h"
+#include "calculation/Jaartabellen.h"
 #include "calculation/StudieRegel.h"
 #include "calculation/Toeslagen.h"
 #include "foundation/Datums.h"
@@ -17,6 +18,10 @@
 #include "platform/rt/Files.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/AangifteTabellen.h"
+#include "returndata/CodeTabel.h"
+#include "returndata/Investeringen.h"
+#include "returndata/Jaarstukken.h"
+#include "returndata/Ondernemingen.h"
 #include "returndata/FiscDatLanden.h"
 #include "returndata/Middeling.h"
 #include "returndata/Persoonsgegevens.h"
@@ -161,11 +166,6 @@ AnsiString TMigratieMapping::BepaalBestandskenmerk(std::string_view Aangiftebest
 }
 
 int TMigratieMapping::AantalPersonen() { return PartnerAanwezig != 0 ? 2 : 1; }
-
-bool TMigratieMapping::nogNietBeschikbaar(std::string_view Sectie) {
-    Meld(Sectie, "Migratie van dit onderdeel is nog niet beschikbaar.");
-    return false;
-}
 
 bool TMigratieMapping::SchrijfAangifte() {
     try {
@@ -440,10 +440,10 @@ bool TMigratieMapping::SchrijfGetallen() {
                 for (int i = 6001; i <= 6800; ++i) SchrijfInteger(MigPersoonsblokNamen[i], PersoonsItem(p, i));
                 SchrijfDecimaal("AndertariefPerc0", AndereTariefpercentages[static_cast<size_t>(p)][0]);
                 SchrijfDecimaal("AndertariefPerc1", AndereTariefpercentages[static_cast<size_t>(p)][1]);
-                // The loss of income of the person's first year row, figures 0 to 2.
+                // The person's three income losses: element 1 of the income-loss table's rows 0, 1 and 2.
                 for (int k = 0; k < 3; ++k)
                     SchrijfInteger("V_inkomenVerlies" + std::to_string(k + 1),
-                                   InkomensverliesTabel[static_cast<size_t>(p)][0][static_cast<size_t>(k)]);
+                                   InkomensverliesTabel[static_cast<size_t>(p)][static_cast<size_t>(k)][1]);
             });
             if (n == 1) {
                 // Without a partner the second record still holds these allowance figures.
@@ -499,6 +499,8 @@ bool TMigratieMapping::SchrijfGetallen() {
                 SchrijfDecimaal("k_percentage", r.Percentage);
                 SchrijfTekst("K_TypeOpvang", migKinderopvangSoort(r.TypeOpvang));
                 SchrijfBooleanOptioneel("K_IsEersteKind", r.IsEersteKind, XmlBoolean, false);
+                // LeersteKind and K_KostenUurVJ stay out: the allowance calculation marks the first child
+                // once for both years and keeps no 2021 rate per hour, so they have no value to carry.
                 SchrijfInteger("K_kostenmaandVJ", r.KostenMaandVJ);
                 SchrijfInteger("K_toeslagMaandVJ", r.ToeslagMaandVJ);
                 SchrijfDecimaal("k_percentageVJ", r.PercentageVJ);
@@ -535,6 +537,8 @@ bool TMigratieMapping::SchrijfGetallen() {
                     if (*l.at(TLeningRegel::InGebruik) == 0 && *l.at(TLeningRegel::HeeftBedragen) == 0) continue;
                     using L = TLeningRegel;
                     BeginTag("LeningDerden");
+                    // The loan keeps no name prefix, house number or addition of its lender (its address is
+                    // one text): LD_tussenvoeg, LD_HuisNr and LD_Toevoeg have no value.
                     SchrijfTekst("LD_Voorl", l.Tekst(L::Voorletters, L::VoorlettersLengte));
                     SchrijfTekst("LD_verstrekker", l.Tekst(L::Naam, L::NaamLengte));
                     SchrijfTekst("LD_BSN", l.Tekst(L::Bsn, L::BsnLengte));
@@ -559,6 +563,8 @@ bool TMigratieMapping::SchrijfGetallen() {
                     SchrijfTekst("LD_Postcode", l.Tekst(L::Postcode, L::PostcodeLengte));
                     SchrijfTekst("LD_plaats", l.Tekst(L::Plaats, L::PlaatsLengte));
                     SchrijfTekst("LD_Landcode", l.Tekst(L::Land, L::CodeLengte));
+                    // "j": a loan with the person's own company, counted in the second totals (items 6752-6754).
+                    SchrijfTekst("LD_BijEigenBV", l.Tekst(L::TweedeTotalen, 1));
                     EindeTag("LeningDerden");
                 }
             });
@@ -594,13 +600,685 @@ bool TMigratieMapping::SchrijfGetallen() {
     return ok;
 }
 
-// ---- sections still to come
+// ---- rubric cards, personal investments and land
 
-bool TMigratieMapping::SchrijfDoos() { return nogNietBeschikbaar("SchrijfDoos"); }
-bool TMigratieMapping::SchrijfInvestafVJPersoonlijk() { return nogNietBeschikbaar("SchrijfInvestafVJPersoonlijk"); }
-bool TMigratieMapping::SchrijfDesInvest() { return nogNietBeschikbaar("SchrijfDesInvest"); }
-bool TMigratieMapping::SchrijfAangifteGrond() { return nogNietBeschikbaar("SchrijfAangifteGrond"); }
-bool TMigratieMapping::SchrijfJaarstukken() { return nogNietBeschikbaar("SchrijfJaarstukken"); }
+namespace {
+
+AnsiString migNaNaLaatstePunt(std::string_view Tekst) {
+    const size_t p = Tekst.rfind('.');
+    return AnsiString(p == std::string_view::npos ? Tekst : Tekst.substr(p + 1));
+}
+
+// An element name from a definition text: the part after its last point, letters (and digits) only.
+AnsiString migDefinitieNaam(std::string_view Tekst, bool MetCijfers) {
+    AnsiString r;
+    for (char c : migNaNaLaatstePunt(Tekst)) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (MetCijfers && u >= '0' && u <= '9')) r += c;
+    }
+    return r;
+}
+
+bool migBegintMetCijfer(const AnsiString& s) { return !s.empty() && s[0] >= '0' && s[0] <= '9'; }
+
+// A column's element name is column_ and its number when the rule's name is empty, taken already or
+// would begin with a digit (no XML name may).
+AnsiString migKolomNaam(AnsiString Naam, int Kolom, const std::vector<AnsiString>& Eerder) {
+    if (Naam.empty() || migBegintMetCijfer(Naam) || std::find(Eerder.begin(), Eerder.end(), Naam) != Eerder.end())
+        return "column_" + std::to_string(Kolom);
+    return Naam;
+}
+
+// The return's rubric columns that are written: defined (a column exists) and not computed by the card
+// calculation, with their names.
+std::vector<std::pair<int, AnsiString>> migDoosKolommen(const TCode& c) {
+    std::vector<std::pair<int, AnsiString>> r;
+    std::vector<AnsiString> namen;
+    for (int k = 1; k <= 18; ++k) {
+        const auto i = static_cast<size_t>(k);
+        if (c.Kolomwijdtes[i] == 0 || c.AlleenLezen[i] == 1) continue;
+        AnsiString naam = migDefinitieNaam(c.Koppen[i].waarde(), true);
+        const AnsiString klein = Kleineletters(naam);
+        if (klein == "3112") naam = "einde";
+        else if (klein == "0101") naam = "begin";
+        else if (klein == "waarde3112") naam = "WaardeEind";
+        else if (klein == "waarde11") naam = "WaardeBegin";
+        naam = migKolomNaam(naam, k, namen);
+        namen.push_back(naam);
+        r.emplace_back(k, naam);
+    }
+    return r;
+}
+
+bool migIsPeriode(const AnsiString& t) {
+    if (t.size() != 9 || t[4] != '-') return false;
+    for (size_t i = 0; i < t.size(); ++i)
+        if (i != 4 && (t[i] < '0' || t[i] > '9')) return false;
+    return true;
+}
+
+bool migHeeftLetter(const TCode& c, char Letter) { return c.Kenmerken.find(Letter) != AnsiString::npos; }
+
+// The person of an owner letter ("A", "B", "C" filer; "E", "F", "G" partner), -1 for another letter.
+int migEigenaar(const AnsiString& Letter) {
+    if (Letter == "A" || Letter == "B" || Letter == "C") return 0;
+    if (Letter == "E" || Letter == "F" || Letter == "G") return 1;
+    return -1;
+}
+
+// Undoes what a failed element group wrote, so the document stays nested as it was.
+struct TMigTerugzetpunt {
+    TMigratieMapping* W;
+    int Regels, Open;
+    explicit TMigTerugzetpunt(TMigratieMapping& w) : W(&w), Regels(w.count()), Open(w.OpenElementen.count()) {}
+    void TerugZetten() {
+        while (W->count() > Regels) W->remove(W->count() - 1);
+        while (W->OpenElementen.count() > Open) W->OpenElementen.remove(W->OpenElementen.count() - 1);
+    }
+};
+
+AnsiString migMilieucategorie(const AnsiString& Code) {
+    static const TMigWoord t[] = {{"1", "Cat1"}, {"2", "Cat2"}, {"3", "Cat3"}, {"4", "Energie"}};
+    if (Code.empty()) return {};
+    const AnsiString w = migWoordVan(Code, t);
+    return w.empty() ? AnsiString("Geen") : w;
+}
+
+// The parcel record of the return and of the annual accounts (one layout): three texts of 40, the sale date,
+// the book value and sale price, the cessation code and the four one-letter answers.
+constexpr size_t MigPerceelPachter = 144, MigPerceelVervanging = 146, MigPerceelAanAgrarier = 148,
+                 MigPerceelGesloopt = 150;
+
+}  // namespace
+
+void TMigratieMapping::schrijfPriveInvestering(const TPriveKaart& k, bool Desinvestering) {
+    using PK = TPriveKaart;
+    if (k.Omschrijving().empty() && k.InGebruikDatum().empty() && k.Getal(PK::Bedrag) == 0 &&
+        k.Getal(PK::Betaald) == 0 && k.Investeringsdatum().empty())
+        return;
+    BeginTag("Investering");
+    SchrijfTekst("Omschr", k.Omschrijving());
+    SchrijfDatum("DatIngebruik", k.InGebruikDatum());
+    SchrijfInteger("Betaald", k.Getal(PK::Betaald));
+    SchrijfInteger("TotAftrek", k.Getal(PK::Aftrek));
+    SchrijfInteger("VoorAftrek", k.Getal(PK::EerderAfgetrokken));
+    SchrijfTekst("Antillen", k.Tekst(PK::Caribisch, 1));
+    // A disinvestment keeps its investment date as it was typed, also when that is no date.
+    if (Desinvestering) SchrijfTekst("DatInvest", k.Investeringsdatum());
+    else SchrijfDatum("DatInvest", k.Investeringsdatum());
+    SchrijfInteger("InvestBedrag", k.Getal(PK::Bedrag));
+    SchrijfInteger("InvestAftrek", k.Getal(PK::AftrekDitJaar));
+    SchrijfDecimaal("PercMilieuAftrek", k.Reeel(PK::MiaPercentage));
+    SchrijfInteger("Volgnummer", k.Getal(PK::Volgnummer));
+    const AnsiString anders = k.Tekst(PK::Soortcode, 1);
+    SchrijfTekst("Anders", anders == "a" ? "1" : anders == "b" ? "0" : "");
+    SchrijfDecimaal("AandeelOnderneming", k.Reeel(PK::Aandeel));
+    SchrijfTekst("InvAftrekKeus", k.Tekst(PK::KiaVlag, 1));
+    SchrijfTekst("EMilieucategorieN", migMilieucategorie(TrimSpaties(k.Tekst(PK::Categorie, 1))));
+    SchrijfTekst("Meldingsnummer", k.Tekst(PK::Meldingsnummer, 10));
+    EindeTag("Investering");
+}
+
+void TMigratieMapping::schrijfPerceel(const TPerceel& Perceel) {
+    const TNaamBedragRegel r = LeesNaamBedragRegel(Perceel);
+    auto antwoord = [&](size_t Plaats) { return rt::bytes::getShortString(Perceel.Bytes.data() + Plaats, 1); };
+    BeginTag("AgrarischeGrond");
+    SchrijfTekst("GGemeente", r.Tekst[0]);
+    SchrijfTekst("GSectieEnNummer", r.Tekst[1]);
+    SchrijfTekst("GKadastraleMaatN", r.Tekst[2]);
+    SchrijfDatum("GDatumAanOfverkoop", r.Tekst[3]);
+    SchrijfInteger("GPrijSverkoop", r.Bedrag[3]);
+    SchrijfInteger("GBoekWaarde", r.Bedrag[1]);
+    SchrijfTekst("GStakingJanee", r.Code);
+    SchrijfTekst("Pachter", antwoord(MigPerceelPachter));
+    SchrijfTekst("Vervanging", antwoord(MigPerceelVervanging));
+    SchrijfTekst("AanAgrarier", antwoord(MigPerceelAanAgrarier));
+    SchrijfTekst("Gesloopt", antwoord(MigPerceelGesloopt));
+    EindeTag("AgrarischeGrond");
+}
+
+void TMigratieMapping::schrijfDoosRij(const TKaart& k, const TCode& c,
+                                      const std::vector<std::pair<int, AnsiString>>& Kolommen) {
+    BeginTag("rij");
+    AnsiString kenmerk = k.Persoonsletter;
+    if (!c.Kenmerken.empty()) {
+        if (kenmerk == "A" && IsCBiljet[0]) kenmerk = "D";
+        else if (kenmerk == "E" && IsCBiljet[1]) kenmerk = "H";
+    }
+    SchrijfTekst("Kenmerk", kenmerk);
+    for (const auto& [kolom, naam] : Kolommen) SchrijfInteger(naam, k.Bedrag[static_cast<size_t>(kolom)]);
+    if (!c.CodeTekens.empty()) {
+        AnsiString indic = k.Codeteken;
+        if (c.Code == "0941.00" && indic == "x") indic = "j";
+        SchrijfTekst("Indic", indic);
+    }
+    auto omschrijving = [&] {
+        if (c.OmschrijvingLengte == 0) return;
+        AnsiString naam = migDefinitieNaam(c.OmschrijvingKop, false);
+        SchrijfTekst(naam.empty() ? AnsiString("Omschrijving") : naam, k.Omschrijving);
+    };
+    if (c.DoosSoort == 2) {
+        omschrijving();
+        EindeTag("rij");
+        return;
+    }
+    omschrijving();
+    if (c.TekstBLengte > 0) {
+        const AnsiString naam = migDefinitieNaam(c.TekstBKop, false);
+        SchrijfTekst(naam.empty() ? AnsiString("Omsch2") : naam,
+                     c.Code == "1110.00" || c.Code == "3040.00" ? migAlleenCijfers(k.TekstB) : k.TekstB);
+    }
+    if (c.VeldASoort != 0 && !k.VeldA.empty()) {
+        if (c.VeldASoort == 2) {
+            if (migIsPeriode(k.VeldA)) {
+                SchrijfTekst("BeginDatum", k.VeldA.substr(0, 4) + "2020");
+                SchrijfTekst("EindDatum", k.VeldA.substr(5, 4) + "2020");
+            }
+        } else if (c.VeldASoort == 4) {
+            const AnsiString naam = migDefinitieNaam(c.VeldAKop, false);
+            SchrijfTekst(naam.empty() ? AnsiString("Omsch3") : naam, k.VeldA);
+        } else if (c.VeldASoort == 1) {
+            SchrijfDatum("Datum", k.VeldA);
+        }
+    }
+    if (c.VeldCSoort != 0 && !k.VeldC.empty()) {
+        if (c.VeldCSoort == 2) {
+            if (migIsPeriode(k.VeldC)) {
+                const char* achter = c.VeldASoort == 2 ? "2" : "";
+                SchrijfTekst(AnsiString("BeginDatum") + achter, k.VeldC.substr(0, 4) + "2020");
+                SchrijfTekst(AnsiString("EindDatum") + achter, k.VeldC.substr(5, 4) + "2020");
+            }
+        } else if (c.VeldCSoort == 4) {
+            const AnsiString naam = migDefinitieNaam(c.VeldCKop, false);
+            SchrijfTekst(naam.empty() ? AnsiString("Omsch4") : naam, k.VeldC);
+        } else if (c.VeldCSoort == 1) {
+            SchrijfDatum(c.VeldASoort == 1 ? "Datum2" : "Datum", k.VeldC);
+        }
+    }
+    if (c.VeldCSoort != 0 && c.VeldCLengte > 9) {
+        SchrijfTekst("Activiteit", k.Plaats);
+        // The card's enterprise mark is the byte after the calculation's address markers.
+        SchrijfTekst("IsOnderneming", k.Vulbyte == 1 ? "j" : "n");
+    }
+    if (c.DoosSoort == 3) {
+        if (c.AdresRegel != 0) {
+            SchrijfTekst("Straat", k.Straat);
+            SchrijfTekst("Huisnr", k.Huisnummer);
+            SchrijfTekst("Toevoeg", k.Toevoeging);
+        }
+        if (c.PostcodeRegel != 0) {
+            SchrijfTekst("Postcode", k.Postcode);
+            SchrijfTekst("Plaats", k.Plaats);
+            if (c.PostcodeRegel == 2) SchrijfTekst("Land", k.Land);
+        }
+    }
+    EindeTag("rij");
+}
+
+bool TMigratieMapping::SchrijfDoos() {
+    ZorgVoorCodeTabel();
+    const bool partner = AantalPersonen() == 2;
+    BeginTag("Doos");
+    for (int slot = 1; slot <= CodeAantal; ++slot) {
+        if (!CodeTabel[static_cast<size_t>(slot)]) continue;
+        const TCode& c = *CodeTabel[static_cast<size_t>(slot)];
+        // The card code is the code itself unless the table names another.
+        if (c.Code.empty() || (!c.KoppelCode.empty() && c.KoppelCode != c.Code)) continue;
+        const auto kolommen = migDoosKolommen(c);
+        const AnsiString grid = "grid_" + c.Code;
+        bool begonnen = false;
+        for (const TKaartPositie& pos : Kaartenbak) {
+            const TKaart& k = pos.Kaart;
+            if (pos.Status == KaartVrij || k.KaartCode != c.Code) continue;
+            const int p = migEigenaar(k.Persoonsletter);
+            if (p == 1 && !partner) continue;
+            const auto pi = static_cast<size_t>(p < 0 ? 0 : p);
+            const AnsiString& l = k.Persoonsletter;
+            if ((l == "A" || l == "E") && migHeeftLetter(c, 'x') && IsBuitenlands[pi]) continue;
+            if ((l == "B" || l == "F") && !(migHeeftLetter(c, 'C') && IsCBiljet[pi])) continue;
+            if ((l == "C" || l == "G") && !(migHeeftLetter(c, 'M') && IsMBiljet[pi])) continue;
+            TMigTerugzetpunt terug(*this);
+            try {
+                if (!KaartGevuld(k, c)) continue;
+                if (!begonnen) {
+                    BeginTag(grid);
+                    begonnen = true;
+                    terug = TMigTerugzetpunt(*this);
+                }
+                schrijfDoosRij(k, c, kolommen);
+            } catch (...) {
+                terug.TerugZetten();
+                Meld("SchrijfDoos", c.Code + " " + FoutTekst(std::current_exception()));
+            }
+        }
+        if (begonnen) EindeTag(grid);
+    }
+    EindeTag("Doos");
+    return true;
+}
+
+bool TMigratieMapping::schrijfPriveKaarten(const char* Blok, int Van, int Tot, bool Desinvestering,
+                                           std::string_view Context) {
+    try {
+        BeginTag(Blok);
+        for (int p = 0; p < AantalPersonen(); ++p) {
+            BeginTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+            const auto& kaarten = PriveInvesteringen[static_cast<size_t>(p)];
+            for (int i = Van; i <= Tot && i < static_cast<int>(kaarten.size()); ++i)
+                schrijfPriveInvestering(kaarten[static_cast<size_t>(i)], Desinvestering);
+            EindeTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+        }
+        EindeTag(Blok);
+        return true;
+    } catch (...) {
+        Meld(Context, FoutTekst(std::current_exception()));
+        return false;
+    }
+}
+
+bool TMigratieMapping::SchrijfInvestafVJPersoonlijk() {
+    return schrijfPriveKaarten("InvesteringenVJpers", 251, 300, false, "SchrijfInvestafVJPersoonlijk");
+}
+
+bool TMigratieMapping::SchrijfDesInvest() {
+    return schrijfPriveKaarten("Desinvesteringen", 201, 250, true, "SchrijfDesInvest");
+}
+
+bool TMigratieMapping::SchrijfAangifteGrond() {
+    try {
+        BeginTag("Grond");
+        for (int i = 0; i < PercelenPerPersoon; ++i)
+            for (int p = 0; p < AantalPersonen(); ++p) {
+                const TPerceel& perceel = Percelenlijst[static_cast<size_t>(p)][static_cast<size_t>(i)];
+                if (!perceel.Gevuld()) continue;
+                BeginTag("perceel");
+                BeginTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+                schrijfPerceel(perceel);
+                EindeTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+                EindeTag("perceel");
+            }
+        EindeTag("Grond");
+        return true;
+    } catch (...) {
+        Meld("SchrijfAangifteGrond", FoutTekst(std::current_exception()));
+        return false;
+    }
+}
+
+// ---- enterprises and annual accounts
+
+namespace {
+
+// A block of one enterprise that failed: its name is what the section records.
+struct EMigBlok {
+    const char* Naam;
+};
+
+template <class F>
+void migBlok(const char* Naam, F Schrijf) {
+    try {
+        Schrijf();
+    } catch (const EMigBlok&) {
+        throw;
+    } catch (...) {
+        throw EMigBlok{Naam};
+    }
+}
+
+// The column names of the annual accounts' standard layouts (their calculation kinds): the asset layout
+// and the line layouts.
+constexpr const char* MigActivumKolommen[15] = {
+    "CommercieelEind", "FiscaalOpAfEind", "FiscDj",          "CommercieelBegin", "FiscaalOpAfBegin",
+    "FiscVj",          "Kostprijs",       "Restwaarde",      "Bodemwaarde",      "AfschrCommEind",
+    "AfschrOpAfEind",  "AfschrFiscEind",  "AfschrCommBegin", "AfschrOpAfBegin",  "AfschrFiscBegin"};
+constexpr const char* MigRegelKolommen[6] = {"FiscaalOpAfEind", "CommercieelBegin", "FiscaalOpAfBegin",
+                                             "CommercieelEind", "FiscDj",           "FiscVj"};
+
+std::vector<std::pair<int, AnsiString>> migJaarstukKolommen(const TCode& c) {
+    std::vector<std::pair<int, AnsiString>> r;
+    std::vector<AnsiString> namen;
+    const bool activum = c.Rekensoort == 67;
+    const bool regel = c.Rekensoort == 60 || c.Rekensoort == 61 || c.Rekensoort == 64 || c.Rekensoort == 66;
+    const bool balans = c.Code == "1201.00";
+    const bool ditjaar = c.Code == "2100.70" || c.Code == "2102.00" || c.Code == "2102.10";
+    for (int k = 1; k <= 18; ++k) {
+        const auto i = static_cast<size_t>(k);
+        if (c.Kolomwijdtes[i] == 0 || c.AlleenLezen[i] == 1) continue;
+        AnsiString naam;
+        if (balans && (k == 1 || k == 3)) naam = k == 1 ? "EindeJaar" : "BeginJaar";
+        else if (ditjaar && (k == 1 || k == 3)) naam = k == 1 ? "Ditjaar" : "Vorigjaar";
+        else if (activum && k <= 15) naam = MigActivumKolommen[k - 1];
+        else if (regel && k <= 6) naam = MigRegelKolommen[k - 1];
+        else {
+            naam = migDefinitieNaam(c.Koppen[i].waarde(), true);
+            const AnsiString klein = Kleineletters(naam);
+            if (klein == "waarde3112") naam = "WaardeEind";
+            else if (klein == "waarde11") naam = "WaardeBegin";
+            naam = migKolomNaam(naam, k, namen);
+        }
+        namen.push_back(naam);
+        r.emplace_back(k, naam);
+    }
+    return r;
+}
+
+// The real-estate records withdrawn from and brought into an enterprise, as the 030.00 and 032.00 pages keep
+// them in their 265-byte slots: texts (offset, length), amounts (Int32) and one-letter answers.
+struct TMigPandTekst {
+    const char* Naam;
+    size_t Plaats, Lengte;
+};
+
+}  // namespace
+
+void TMigratieMapping::schrijfOndernemingsInvestering(const TOndernemingsKaart& k) {
+    using OK = TOndernemingsKaart;
+    if (k.Omschrijving().empty() && k.Investeringsdatum().empty() && k.Ingevuld(OK::Bedrag) == 0 &&
+        k.Ingevuld(OK::Betaald) == 0)
+        return;
+    BeginTag("Investering");
+    SchrijfTekst("Omschr", k.Omschrijving());
+    SchrijfDatum("DatInvest", k.Investeringsdatum());
+    SchrijfInteger("InvestBedrag", k.Ingevuld(OK::Bedrag));
+    SchrijfDatum("DatIngebruik", k.InGebruikDatum());
+    SchrijfInteger("Betaald", k.Ingevuld(OK::Betaald));
+    SchrijfTekst("InvAftrekKeus", k.Tekst(OK::KiaVlag, 1));
+    SchrijfTekst("EMilieucategorieN", migMilieucategorie(TrimSpaties(k.Tekst(OK::Categorie, 1))));
+    SchrijfTekst("Meldingsnummer", k.Tekst(OK::Meldingsnummer, 10));
+    SchrijfTekst("Antillen", k.Tekst(OK::Caribisch, 1));
+    SchrijfInteger("DitInvestAftrek", k.Ingevuld(OK::AftrekDitJaar));
+    SchrijfInteger("VolgAftrek", k.Ingevuld(OK::AftrekVolgendJaar));
+    SchrijfInteger("EnergieAftrek", k.Ingevuld(OK::EiaDitJaar));
+    SchrijfInteger("TotAftrek", k.Ingevuld(OK::Aftrek));
+    SchrijfInteger("VoorAftrek", k.Ingevuld(OK::EerderAfgetrokken));
+    EindeTag("Investering");
+}
+
+void TMigratieMapping::schrijfJaarstukRij(const TKaart& k, const TCode& c,
+                                          const std::vector<std::pair<int, AnsiString>>& Kolommen) {
+    BeginTag("rij");
+    for (const auto& [kolom, naam] : Kolommen) SchrijfInteger(naam, k.Bedrag[static_cast<size_t>(kolom)]);
+    if (!c.CodeTekens.empty()) SchrijfTekst("Indic", k.Codeteken);
+    if (c.DoosSoort == 2 || c.OmschrijvingLengte > 40) {
+        SchrijfTekst("Omsch", k.Omschrijving);
+    } else {
+        if (c.OmschrijvingLengte > 0) SchrijfTekst("Omsch", k.Omschrijving);
+        if (c.TekstBLengte > 0) {
+            const AnsiString naam = migDefinitieNaam(c.TekstBKop, false);
+            SchrijfTekst(naam.empty() ? AnsiString("Omsch2") : naam, k.TekstB);
+        }
+        auto extra = [&](uint8_t Soort, const AnsiString& Kop, const char* Standaard, const AnsiString& Waarde) {
+            if (Soort == 0) return;
+            const AnsiString naam = Soort == 1 ? AnsiString() : migDefinitieNaam(Kop, false);
+            SchrijfTekst(naam.empty() ? AnsiString(Standaard) : naam, Waarde);
+        };
+        extra(c.VeldCSoort, c.VeldCKop, "datum2", k.VeldC);
+        extra(c.VeldASoort, c.VeldAKop, "datum", k.VeldA);
+    }
+    if (c.AdresRegel != 0) {
+        SchrijfTekst("Straat", k.Straat);
+        SchrijfTekst("Huisnr", k.Huisnummer);
+        SchrijfTekst("Toevoeg", k.Toevoeging);
+    }
+    if (c.PostcodeRegel != 0) {
+        SchrijfTekst("Postcode", k.Postcode);
+        SchrijfTekst("Plaats", k.Plaats);
+    }
+    EindeTag("rij");
+}
+
+void TMigratieMapping::schrijfOnderneming(TWbStream& o, const AnsiString& Naam) {
+    const TOndernemingsrecord& rec = o.Ondernemingsrecord;
+    migBlok("SchrijfOnderneming", [&] {
+        BeginTag("Algemene_Gegevens");
+        // Written also for the filer (0): the only value a required integer gives.
+        TXMLstrings::SchrijfInteger("VoorWie", rec.Eigenaar(), XmlInteger, true, false);
+        SchrijfTekst("BestandJS", NaamVanPad(o.JaarstukkenbestandNaam()));
+        SchrijfTekst("NaamOnderneming", Naam);
+        const AnsiString soort = rec.Rechtsvormcode();
+        SchrijfTekst("SoortOnderneming", soort == "CV" ? "CV" : soort == "SV" ? "Samenwerkingsverband" : "EenmansZaak");
+        static const TMigWoord sv[] = {{"1", "SvMetHerleiding"}, {"2", "BuitenvenBijSv"}, {"3", "Persoonlijk"},
+                                       {"4", "SvZonderHerleiding"}, {"5", "PersoonlijkBijSv"}};
+        SchrijfTekst("Samenwerkingsverband", migWoordVan(TrimSpaties(JaarstukTekst(wbtekst::Jaarstuksoort)), sv));
+        // The figures the annual accounts' recalculation keeps in the enterprise record, in its order: the
+        // capital at the start and the end, the other fiscal reserves at the end, the owner letter, the kind of
+        // investment deduction, assets and liabilities, the old-age reserve and the profit balance at the start
+        // and the end, the kind of annual accounts and the cessation mark.
+        SchrijfInteger("OndernemingsVerm0101", rec.Getal(240));
+        SchrijfInteger("OndernemingsVerm3112", rec.Getal(244));
+        SchrijfInteger("OverigeReserves3112", rec.Getal(248));
+        SchrijfTekst("Ond_VoorwieS1", rec.EigenaarLetter());
+        SchrijfTekst("Ond_SoortINVAF", rec.Soortcode());
+        SchrijfInteger("TotaalActiva0101", rec.ActivaBegin());
+        SchrijfInteger("TotaalActiva3112", rec.ActivaEind());
+        SchrijfInteger("TotaalPassiva0101", rec.PassivaBegin());
+        SchrijfInteger("TotaalPassiva3112", rec.PassivaEind());
+        SchrijfInteger("StandFor0101", rec.Getal(288));
+        SchrijfInteger("StandFor3112", rec.Getal(292));
+        SchrijfInteger("SaldoWinst0101", rec.Getal(296));
+        SchrijfInteger("SaldoWinst3112", rec.Getal(300));
+        SchrijfInteger("iSoortOndernemingN", rec.Getal(304));
+        SchrijfInteger("iEindeOnderneming", rec.Resultaat(0));
+        for (int p = 0; p < AantalPersonen(); ++p) {
+            BeginTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+            SchrijfTekst("CvIinSVPlusSchuld", p == 0 ? rec.Keuze1() : rec.Keuze2());
+            SchrijfInteger("ondVermDlZelf0101", rec.Beginvermogen(p));
+            SchrijfInteger("OndVermDlZelf3112", rec.Eindvermogen(p));
+            SchrijfDecimaal("AandeelPercentage", PersoonsPercentage(o, p));
+            EindeTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+        }
+        EindeTag("Algemene_Gegevens");
+    });
+    migBlok("SchrijfWinstRecs", [&] {
+        try {
+            BeginTag("WinstRec");
+            for (int p = 0; p < AantalPersonen(); ++p) {
+                BeginTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+                // The share lines of 010.10: capital per contract and other capital at the end and the start,
+                // then the four profit-share lines.
+                auto regel = [&](int Nr) { return WbRegelBedrag(EersteAandeelRegel + Nr, p + 1); };
+                SchrijfInteger("KapitaalOndernemerVolgensContractBeginJaar", regel(1));
+                SchrijfInteger("OverigAandeelKapitaalOndernemerBeginJaar", regel(3));
+                SchrijfInteger("KapitaalOndernemerVolgensContractEindJaar", regel(0));
+                SchrijfInteger("OverigAandeelKapitaalOndernemerEindJaar", regel(2));
+                SchrijfInteger("DeelHiervanOverigeFiscaleReserves", rec.Partnertabel(p, 1));
+                SchrijfInteger("DeelHiervanOudedagsReserve", rec.Partnertabel(p, 0));
+                SchrijfInteger("VergoedingArbeidOndernemer", regel(4));
+                SchrijfInteger("OverigeVergoedingWinstOndernemer", regel(5));
+                SchrijfInteger("DeelOndernemerVanRestantWinst", regel(6));
+                SchrijfInteger("IdemIvmFiscaleCorrecties", regel(7));
+                SchrijfDecimaal("InvesteringsaftrekAandeel",
+                                static_cast<long double>(WbRegelBedrag(AandeelRegel, p + 1)) / 100);
+                static const TMigWoord mede[] = {{"A", "Anders"}, {"N", "NietVanToepassing"}, {"S", "Schuldvordering"}};
+                SchrijfTekst("MedegerechtigdIvm", migWoordVan(Hoofdletters(p == 0 ? rec.Keuze1() : rec.Keuze2()), mede));
+                EindeTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+            }
+            EindeTag("WinstRec");
+        } catch (...) {
+            Meld("SchrijfWinstRecs", FoutTekst(std::current_exception()));
+            throw;
+        }
+    });
+    migBlok("SchrijfWBomsch", [&] {
+        try {
+            BeginTag("Teksten");
+            for (int i = 16001; i <= 16060; ++i) {
+                const AnsiString& t = JaarstukTekst(i - 16001);
+                if (i == 16002 || i == 16003 || i == 16034) {
+                    SchrijfDatum(MigWbTekstNamen[i], t);
+                } else if (i == 16007) {
+                    static const TMigWoord periode[] = {{"J", "Jaar"}, {"K", "Kwartaal"}, {"M", "Maand"}};
+                    SchrijfTekst(MigWbTekstNamen[i], migWoordVan(Hoofdletters(TrimSpaties(t)), periode));
+                } else {
+                    SchrijfTekst(MigWbTekstNamen[i], t);
+                }
+            }
+            EindeTag("Teksten");
+        } catch (...) {
+            Meld("SchrijfWbOmsch", FoutTekst(std::current_exception()));
+            throw;
+        }
+    });
+    migBlok("SchrijfBtw ", [&] {
+        BeginTag("controleBtw");
+        for (int r = EersteBtwRegel; r <= LaatsteBtwRegel; ++r) {
+            if (r >= 512 && r <= 520) {
+                // The turnover lines' descriptions are enterprise texts: 16013, 16029, then 16015-16021.
+                const int tekst = r == 512 ? 16013 : r == 513 ? 16029 : 16015 + (r - 514);
+                BeginTag(MigBtwNamen[r]);
+                SchrijfTekst("Omschrijving", JaarstukTekst(tekst - 16001));
+                SchrijfDecimaal("Percentage", BtwTarief(r - 511));
+                SchrijfInteger("Omzet", BtwControle(r, 2));
+                SchrijfInteger("Btw", BtwControle(r, 3));
+                EindeTag(MigBtwNamen[r]);
+            } else if (r >= 532 && r <= 544) {
+                BeginTag(MigBtwNamen[r]);
+                SchrijfInteger("Verschuldigd", BtwControle(r, 1));
+                SchrijfInteger("Voorbelasting", BtwControle(r, 2));
+                SchrijfInteger("KOR", BtwControle(r, 3));
+                EindeTag(MigBtwNamen[r]);
+            } else {
+                SchrijfInteger(MigBtwNamen[r], BtwControle(r, 1));
+            }
+        }
+        EindeTag("controleBtw");
+    });
+    migBlok("SchrijfJaarstukKaart ", [&] {
+        BeginTag("Doos");
+        for (const TCode* cp : JaarstukRubrieken) {
+            if (!cp || cp->Code.empty()) continue;
+            const TCode& c = *cp;
+            const auto kolommen = migJaarstukKolommen(c);
+            const AnsiString grid = "js_grid_" + c.Code.substr(0, 15);
+            bool begonnen = false;
+            for (const TKaartPositie& pos : Jaarstukkaarten) {
+                if (pos.Status == KaartVrij || pos.Kaart.KaartCode != c.Code) continue;
+                if (!begonnen) {
+                    BeginTag(grid);
+                    begonnen = true;
+                }
+                TMigTerugzetpunt terug(*this);
+                try {
+                    schrijfJaarstukRij(pos.Kaart, c, kolommen);
+                } catch (...) {
+                    terug.TerugZetten();
+                    Meld("SchrijfJaarstukKaart", pos.Kaart.KaartCode + "+ " + FoutTekst(std::current_exception()));
+                }
+            }
+            if (begonnen) EindeTag(grid);
+        }
+        EindeTag("Doos");
+    });
+    migBlok("SchrijfWB ", [&] {
+        try {
+            BeginTag("Wb_NomAr");
+            for (int r = 0; r < AantalWbRegels; ++r) {
+                if (WbRegelBedrag(r, 1) == 0 && WbRegelBedrag(r, 2) == 0 && WbRegelBedrag(r, 3) == 0 &&
+                    WbRegelSysteem(r).empty())
+                    continue;
+                const AnsiString& naam = MigWbActivaNaam(r);
+                BeginTag(naam);
+                SchrijfInteger("Nom", WbRegelBedrag(r, 1));
+                SchrijfInteger("RestWaarde", WbRegelBedrag(r, 2));
+                SchrijfInteger("Bodemwaarde", WbRegelBedrag(r, 3));
+                SchrijfTekst("Systeem", WbRegelSysteem(r));
+                EindeTag(naam);
+            }
+            EindeTag("Wb_NomAr");
+        } catch (...) {
+            Meld("SchrijfWB", FoutTekst(std::current_exception()));
+            throw;
+        }
+    });
+    migBlok("SchrijfJaarstukGrond", [&] {
+        for (const TJaarstukSlotA& slot : JaarstuklijstA) {
+            if (!slot.Gevuld()) continue;
+            TPerceel perceel;
+            perceel.Bytes = slot.Bytes;
+            schrijfPerceel(perceel);
+        }
+    });
+    // The real estate of 030.00 and 032.00 in its 265-byte slots (the layout of those pages).
+    static const TMigPandTekst adres[] = {{"OStraatnaam", 0, 40}, {"OHuisnummer", 123, 4}, {"OToevoeg", 128, 4},
+                                          {"Opostcode", 133, 9},  {"OPlaatsnaam", 82, 40}, {"OLand", 164, 3}};
+    auto panden = [&](const auto& Lijst, const char* Naam, bool Onttrokken) {
+        for (const TJaarstukSlotBC& slot : Lijst) {
+            if (!slot.Gevuld()) continue;
+            const uint8_t* b = slot.Bytes.data();
+            auto tekst = [&](size_t Plaats, size_t Lengte) { return rt::bytes::getShortString(b + Plaats, Lengte); };
+            BeginTag(Naam);
+            for (const TMigPandTekst& t : adres) SchrijfTekst(t.Naam, tekst(t.Plaats, t.Lengte));
+            SchrijfInteger("OWaardeEconomischverkeer", rt::bytes::getI32(b + 243));
+            if (Onttrokken) {
+                SchrijfInteger("OBoekwaarde", rt::bytes::getI32(b + 247));
+                SchrijfInteger("OBoekresultaat", rt::bytes::getI32(b + 251));
+                SchrijfTekst("OverdrachtAanDerde", tekst(205, 1));
+                SchrijfTekst("OverdrachtStaking", tekst(203, 1));
+            }
+            SchrijfTekst("OTaxateurnaam", tekst(41, 40));
+            EindeTag(Naam);
+        }
+    };
+    migBlok("SchrijfOnroerend", [&] { panden(JaarstuklijstB, "OnttrekkingOnroerendeZaak", true); });
+    migBlok("SchrijfOnroerendInbreng", [&] { panden(JaarstuklijstC, "InbrengOnroerendeZaak", false); });
+    auto investeringen = [&](const char* Blok, int Van, int Tot) {
+        BeginTag(Blok);
+        for (int i = Van; i <= Tot && i < static_cast<int>(OndernemingsInvesteringen.size()); ++i) {
+            try {
+                schrijfOndernemingsInvestering(OndernemingsInvesteringen[static_cast<size_t>(i)]);
+            } catch (...) {
+                Meld("SchrijfInvesteringen cnt = " + std::to_string(i), FoutTekst(std::current_exception()));
+                throw;
+            }
+        }
+        EindeTag(Blok);
+    };
+    migBlok("SchrijfInvestOnderneming", [&] { investeringen("Investeringen", 1, 100); });
+    migBlok("SchrijfInvestVoorgaandJaarOndernemingen", [&] { investeringen("InvesteringenVoorgaandJaar", 301, 350); });
+    migBlok("SchrijfInvestBVO", [&] {
+        try {
+            BeginTag("InvesteringenBVO");
+            for (int p = 0; p < AantalPersonen(); ++p) {
+                BeginTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+                for (const TPriveKaart& k : o.Bijzondere[static_cast<size_t>(p)]) schrijfPriveInvestering(k, false);
+                EindeTag(MigPersoonBlokken[static_cast<size_t>(p)]);
+            }
+            EindeTag("InvesteringenBVO");
+        } catch (...) {
+            Meld("SchrijfInvBijlBVO", FoutTekst(std::current_exception()));
+            throw;
+        }
+    });
+}
+
+bool TMigratieMapping::SchrijfJaarstukken() {
+    const int diepte = OpenElementen.count();
+    bool gelukt = true;
+    BeginTag("Ondernemingen");
+    for (Int32 i = 0; i < Ondernemingen.Count() && gelukt; ++i) {
+        TWbStream& o = Ondernemingen.GetOnderneming(i);
+        if (o.Bestandsstatus >= BestandAlleenLezen || !o.HeeftJaarstukken()) continue;
+        if (!Ondernemingen.WisselOnderneming(i)) {
+            Meld("SchrijfJaarstukken", "Jaarstukkenbestand niet gevonden");
+            gelukt = false;
+            break;
+        }
+        const AnsiString naam =
+            o.Ondernemingsrecord.Naam() + "  " + ZonderExtensie(NaamVanPad(o.JaarstukkenbestandNaam()));
+        BeginTag("Onderneming", "name=\"" + CodeerXmlTekst(naam, true) + "\"");
+        try {
+            schrijfOnderneming(o, naam);
+        } catch (const EMigBlok& e) {
+            Meld("SchrijfJaarstukken", e.Naam);
+            gelukt = false;
+        }
+        // Whatever failed inside, the enterprise and the list are closed.
+        while (OpenElementen.count() > diepte + 2) EindeTag(OpenElementen[OpenElementen.count() - 1]);
+        EindeTag("Onderneming");
+    }
+    EindeTag("Ondernemingen");
+    return gelukt;
+}
 
 // ---- notities and averaging
 
@@ -740,6 +1418,7 @@ bool TMigratieMapping::Migreer(TMigratieHoofdform& H, const AnsiString& Map, con
                 Programma = H.Programma();
                 Versienummer = H.Versienummer();
                 Aanmaakmoment = H.Nu();
+                JaarstukRubrieken = H.JaarstukRubrieken();
                 if (SchrijfAangifte()) {
                     insert(0, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>");
                     OutFile = MetBackslash(ZipMap) + TrimSpaties(Naam) + ".SaaS.xml";

@@ -4,10 +4,17 @@
 // The service reads the document byte for byte, so names, nesting, order and value formats are binding.
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/rt/DateTime.h"
 #include "platform/rt/StringList.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/Investeringen.h"
+#include "returndata/KaartRecords.h"
 #include "xbrl/XMLbasis.h"
+
+class TWbStream;
 
 // What the migration needs of the main form to open and close a return, as the user's commands do.
 class TMigratieHoofdform {
@@ -32,6 +39,8 @@ public:
     virtual AnsiString Programma() = 0;
     virtual AnsiString Versienummer() = 0;
     virtual rt::TDateTime Nu() = 0;
+    // The annual accounts' rubric table, in its order.
+    virtual std::vector<const TCode*> JaarstukRubrieken() { return {}; }
 };
 
 class TMigratieMapping : public TXMLstrings {
@@ -49,6 +58,10 @@ public:
     rt::TDateTime Aanmaakmoment = 0;
     AnsiString Bestandskenmerk = "1";
     AnsiString Code = "000";
+
+    // The annual accounts' rubric table, in its order; it belongs to the annual-accounts screen, so the caller
+    // hands it in (TMigratieHoofdform::JaarstukRubrieken in a run). Without it no annual-accounts cards go out.
+    std::vector<const TCode*> JaarstukRubrieken;
 
     // The recorded messages, "context;message" per line; created at the first message.
     std::unique_ptr<rt::StringList> Meldingen;
@@ -89,9 +102,15 @@ public:
     static int AantalPersonen();
 
 private:
+    void schrijfPriveInvestering(const TPriveKaart& Kaart, bool Desinvestering);
+    bool schrijfPriveKaarten(const char* Blok, int Van, int Tot, bool Desinvestering, std::string_view Context);
+    void schrijfPerceel(const TPerceel& Perceel);
+    void schrijfOndernemingsInvestering(const TOndernemingsKaart& Kaart);
+    void schrijfJaarstukRij(const TKaart& Kaart, const TCode& Code, const std::vector<std::pair<int, AnsiString>>& Kolommen);
+    void schrijfOnderneming(TWbStream& Onderneming, const AnsiString& Naam);
+    void schrijfDoosRij(const TKaart& Kaart, const TCode& Code, const std::vector<std::pair<int, AnsiString>>& Kolommen);
     void schrijfPersoonsTeksten(int Persoon);
     void schrijfPersoonsCodes(int Persoon);
-    bool nogNietBeschikbaar(std::string_view Sectie);
 };
 
 // The value converters of the migration document: a stored code to its word, empty for anything else.

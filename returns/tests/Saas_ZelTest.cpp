@@ -9,6 +9,7 @@
 
 #include "calculation/AbRegel.h"
 #include "calculation/Herberekening.h"
+#include "calculation/Jaartabellen.h"
 #include "calculation/LeningRegel.h"
 #include "calculation/Rekenstaat.h"
 #include "calculation/StudieRegel.h"
@@ -19,6 +20,10 @@
 #include "platform/rt/TestPaths.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/AangifteTabellen.h"
+#include "returndata/CodeTabel.h"
+#include "returndata/Investeringen.h"
+#include "returndata/Jaarstukken.h"
+#include "returndata/Ondernemingen.h"
 #include "returndata/Middeling.h"
 #include "returndata/Persoonsgegevens.h"
 
@@ -28,6 +33,16 @@ std::string migRegels(const rt::StringList& l) {
     std::string s;
     for (int i = 0; i < l.count(); ++i) s += l[i] + "\n";
     return s;
+}
+
+// Whether the lines, under the declaration, parse as XML (libxml2 judges).
+bool migGoedGevormd(const rt::StringList& l) {
+    std::string doc = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n";
+    for (int i = 0; i < l.count(); ++i) doc += l[i] + "\r\n";
+    xmlDocPtr d = xmlReadMemory(doc.data(), static_cast<int>(doc.size()), "migratie.xml", nullptr,
+                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (d) xmlFreeDoc(d);
+    return d != nullptr;
 }
 
 // A clean return: no person data, codes, answers, figures or rent entries.
@@ -326,6 +341,9 @@ TEST_F(MigratieTest, NumbersWithoutAPartner) {
     PersoonsItem(1, 6615) = 300;
     PersoonsItem(1, 6618) = 400;
     AndereTariefpercentages[0][0] = 0.5L;
+    InkomensverliesTabel[0][0][1] = 11;  // the first income loss
+    InkomensverliesTabel[0][2][1] = 33;  // the third
+    InkomensverliesTabel[0][1][0] = 99;  // not an income loss
     Inhaalruimtetabel[0][2015 - 2012][4] = 10;  // value 5 only: no year
     Inhaalruimtetabel[0][2016 - 2012][12] = 5;  // value 13
     Inhaalruimtetabel[0][2016 - 2012][17] = 7;  // value 18
@@ -351,6 +369,7 @@ TEST_F(MigratieTest, NumbersWithoutAPartner) {
         l.ZetTekst(TLeningRegel::Vorm, 1, "r");
         l.ZetBedrag(TLeningRegel::StandEinde, 1000);
         l.ZetRente(2.5L);
+        l.ZetTekst(TLeningRegel::TweedeTotalen, 1, "j");
         TLeningRegel vrij{Leningenlijst[0][1]};
         vrij.ZetTekst(TLeningRegel::Naam, TLeningRegel::NaamLengte, "Niet in gebruik");
     }
@@ -369,6 +388,8 @@ TEST_F(MigratieTest, NumbersWithoutAPartner) {
               "        <b_econWaarde1>100</b_econWaarde1>\n"
               "        <TOT_bedrag>-7</TOT_bedrag>\n"
               "        <AndertariefPerc0>0.5</AndertariefPerc0>\n"
+              "        <V_inkomenVerlies1>11</V_inkomenVerlies1>\n"
+              "        <V_inkomenVerlies3>33</V_inkomenVerlies3>\n"
               "      </Aang>\n"
               "      <Echt>\n"
               "        <b_Toetsinkomenzorg>300</b_Toetsinkomenzorg>\n"
@@ -425,6 +446,7 @@ TEST_F(MigratieTest, NumbersWithoutAPartner) {
               "          <LD_Vorm>O</LD_Vorm>\n"
               "          <LD_Rentepercentage>2.5</LD_Rentepercentage>\n"
               "          <LD_StandEindJaar>1000</LD_StandEindJaar>\n"
+              "          <LD_BijEigenBV>j</LD_BijEigenBV>\n"
               "        </LeningDerden>\n"
               "      </Aang>\n"
               "    </LeningDerden>\n"
@@ -479,6 +501,636 @@ TEST_F(MigratieTest, NumbersWithAPartnerHaveTwoPersonBlocks) {
               "      </Echt>\n"
               "    </Wereldinkomen>\n"
               "  </getallen>\n");
+}
+
+// ---- rubric cards, personal investments and land
+
+// A return with its card table, the return's rubric table and the person investment cards.
+class MigratieDoosTest : public MigratieTest {
+protected:
+    void SetUp() override {
+        MigratieTest::SetUp();
+        ZorgVoorCodeTabel();
+        MaakKaartenbak();
+        InitPriveInvesteringen();
+        IsBuitenlands = {};
+        IsCBiljet = {};
+        IsMBiljet = {};
+        PartnerAanwezig = 0;
+    }
+    void TearDown() override {
+        // A rubric added by a test goes again.
+        BouwCodeTabel();
+        VrijKaartenbak();
+        GeefPriveKaartenVrij();
+        IsBuitenlands = {};
+        IsCBiljet = {};
+        IsMBiljet = {};
+    }
+    TKaart& Kaart(const char* Code, const char* Letter) {
+        TKaartPositie& pos = KaartOp(volgende++);
+        pos.Status = KaartInGebruik;
+        pos.Kaart.KaartCode = Code;
+        pos.Kaart.Persoonsletter = Letter;
+        return pos.Kaart;
+    }
+    Int32 volgende = 1;
+};
+
+TEST_F(MigratieDoosTest, CardRowsByTheirRubricsRules) {
+    IsCBiljet[0] = true;     // the filer's C flag: "A" becomes "D" where the rubric has variant letters
+    IsBuitenlands[0] = true;  // the filer's x flag: "A" cards of an "x" rubric are left out
+    // A rubric of our own for the column names: after the last point, renamed, taken twice, a digit first.
+    TCode& eigen = NieuweCode();
+    eigen.Code = "9999.00";
+    eigen.OmschrijvingLengte = 0;
+    eigen.VeldASoort = 2;
+    eigen.VeldCSoort = 2;
+    eigen.VeldCLengte = 9;
+    const char* koppen[] = {"", "Bedrag.3112", "Saldo.waarde3112", "Stand.Bedrag", "Ander.Bedrag", "1e termijn",
+                            "Berekend", "Stand.WAARDE11"};
+    for (int k = 1; k <= 7; ++k) {
+        eigen.Kolomwijdtes[static_cast<size_t>(k)] = 9;
+        eigen.Koppen[static_cast<size_t>(k)].zet(koppen[k]);
+    }
+    eigen.AlleenLezen[6] = 1;  // computed by the card calculation: not written
+
+    TKaart& pand = Kaart("0330.00", "A");  // columns 2 and 3 follow the period "01/01" and "31/12"
+    pand.Bedrag[2] = 1000;
+    pand.Bedrag[3] = 1200;
+    pand.Codeteken = "J";
+    pand.Omschrijving = "Pand";
+    Kaart("0330.00", "E").Bedrag[2] = 5;  // the partner's card without a partner
+    TKaart& schip = Kaart("0941.00", "A");
+    schip.Bedrag[1] = 500;
+    schip.Bedrag[2] = 1000;
+    schip.Bedrag[3] = 77;  // computed column
+    schip.Codeteken = "x";
+    schip.VeldA = "0101-3006";
+    Kaart("0801.00", "A").Omschrijving = "Standpunt X";  // box kind 2
+    TKaart& woning = Kaart("1110.00", "A");
+    woning.Bedrag[1] = 300000;
+    woning.Bedrag[2] = 100;
+    woning.Bedrag[4] = 290000;
+    woning.Omschrijving = "Woning";
+    woning.TekstB = "0363-0001";
+    woning.VeldA = "0101-3112";
+    woning.VeldC = "T";
+    woning.Straat = "Dorpsstraat";
+    woning.Huisnummer = "12";
+    woning.Toevoeging = "a";
+    woning.Postcode = "1234AB";
+    woning.Plaats = "Ede";
+    woning.Land = "NLD";
+    Kaart("1110.00", "B").Bedrag[1] = 1;  // foreign period under the C flag: written
+    Kaart("1110.00", "C").Bedrag[1] = 2;  // Dutch period without the M flag: left out
+    Kaart("0111.50", "A").Bedrag[3] = 3;  // "x" rubric while the filer's x flag is set
+    TKaart& eigenKaart = Kaart("9999.00", "A");
+    for (int k = 1; k <= 7; ++k) eigenKaart.Bedrag[static_cast<size_t>(k)] = k;
+    eigenKaart.VeldA = "0101-3006";
+    eigenKaart.VeldC = "0107-3112";
+    TKaart& geenPeriode = Kaart("9999.00", "A");
+    geenPeriode.Bedrag[1] = 9;
+    geenPeriode.VeldA = "abc";
+    KaartOp(volgende++).Kaart.KaartCode = "0330.00";  // a free card: never written
+
+    ASSERT_TRUE(w.SchrijfDoos());
+    EXPECT_EQ(migRegels(w),
+              "  <Doos>\n"
+              "    <grid_0330.00>\n"
+              "      <rij>\n"
+              "        <Kenmerk>A</Kenmerk>\n"
+              "        <begin>1000</begin>\n"
+              "        <einde>1200</einde>\n"
+              "        <Indic>J</Indic>\n"
+              "        <Omschrijving>Pand</Omschrijving>\n"
+              "      </rij>\n"
+              "    </grid_0330.00>\n"
+              "    <grid_0801.00>\n"
+              "      <rij>\n"
+              "        <Kenmerk>A</Kenmerk>\n"
+              "        <Omschrijving>Standpunt X</Omschrijving>\n"
+              "      </rij>\n"
+              "    </grid_0801.00>\n"
+              "    <grid_0941.00>\n"
+              "      <rij>\n"
+              "        <Kenmerk>A</Kenmerk>\n"
+              "        <Aandeel>500</Aandeel>\n"
+              "        <Nettotonnage>1000</Nettotonnage>\n"
+              "        <Indic>j</Indic>\n"
+              "        <BeginDatum>01012020</BeginDatum>\n"
+              "        <EindDatum>30062020</EindDatum>\n"
+              "      </rij>\n"
+              "    </grid_0941.00>\n"
+              "    <grid_1110.00>\n"
+              "      <rij>\n"
+              "        <Kenmerk>D</Kenmerk>\n"
+              "        <WOZwaarde>300000</WOZwaarde>\n"
+              "        <Gb>100</Gb>\n"
+              "        <WOZvrvorigjaar>290000</WOZvrvorigjaar>\n"
+              "        <Omschrijving>Woning</Omschrijving>\n"
+              "        <Omsch2>03630001</Omsch2>\n"
+              "        <BeginDatum>01012020</BeginDatum>\n"
+              "        <EindDatum>31122020</EindDatum>\n"
+              "        <TijdelijkLeeg>T</TijdelijkLeeg>\n"
+              "        <Straat>Dorpsstraat</Straat>\n"
+              "        <Huisnr>12</Huisnr>\n"
+              "        <Toevoeg>a</Toevoeg>\n"
+              "        <Postcode>1234AB</Postcode>\n"
+              "        <Plaats>Ede</Plaats>\n"
+              "        <Land>NLD</Land>\n"
+              "      </rij>\n"
+              "      <rij>\n"
+              "        <Kenmerk>B</Kenmerk>\n"
+              "        <WOZwaarde>1</WOZwaarde>\n"
+              "      </rij>\n"
+              "    </grid_1110.00>\n"
+              "    <grid_9999.00>\n"
+              "      <rij>\n"
+              "        <Kenmerk>A</Kenmerk>\n"
+              "        <einde>1</einde>\n"
+              "        <WaardeEind>2</WaardeEind>\n"
+              "        <Bedrag>3</Bedrag>\n"
+              "        <column_4>4</column_4>\n"
+              "        <column_5>5</column_5>\n"
+              "        <WaardeBegin>7</WaardeBegin>\n"
+              "        <BeginDatum>01012020</BeginDatum>\n"
+              "        <EindDatum>30062020</EindDatum>\n"
+              "        <BeginDatum2>01072020</BeginDatum2>\n"
+              "        <EindDatum2>31122020</EindDatum2>\n"
+              "      </rij>\n"
+              "      <rij>\n"
+              "        <Kenmerk>A</Kenmerk>\n"
+              "        <einde>9</einde>\n"
+              "      </rij>\n"
+              "    </grid_9999.00>\n"
+              "  </Doos>\n");
+    EXPECT_EQ(Meldingen(), "");
+    EXPECT_TRUE(migGoedGevormd(w));
+}
+
+TEST_F(MigratieDoosTest, PartnerCardsWithAPartnerAndNoCardsNoDoos) {
+    ASSERT_TRUE(w.SchrijfDoos());
+    EXPECT_EQ(migRegels(w), "");  // without card rows no Doos at all
+    PartnerAanwezig = 1;
+    IsCBiljet[1] = true;
+    Kaart("0330.00", "E").Bedrag[2] = 5;
+    Kaart("1110.00", "E").Bedrag[1] = 6;  // "E" as "H" under the partner's C flag
+    TMigratieMapping m;
+    m.Inspringen = true;
+    ASSERT_TRUE(m.SchrijfDoos());
+    EXPECT_EQ(migRegels(m),
+              "  <Doos>\n"
+              "    <grid_0330.00>\n"
+              "      <rij>\n"
+              "        <Kenmerk>E</Kenmerk>\n"
+              "        <begin>5</begin>\n"
+              "      </rij>\n"
+              "    </grid_0330.00>\n"
+              "    <grid_1110.00>\n"
+              "      <rij>\n"
+              "        <Kenmerk>H</Kenmerk>\n"
+              "        <WOZwaarde>6</WOZwaarde>\n"
+              "      </rij>\n"
+              "    </grid_1110.00>\n"
+              "  </Doos>\n");
+}
+
+TEST_F(MigratieDoosTest, PersonalInvestmentsDisinvestmentsAndLand) {
+    using PK = TPriveKaart;
+    TPriveKaart& vj = PriveKaart(0, 251);
+    vj.ZetOmschrijving("Machine");
+    vj.ZetTekst(34, 8, "01032020");  // date of use
+    vj.ZetTekst(25, 8, "15012019");  // investment date
+    vj.ZetGetal(PK::Bedrag, 5000);
+    vj.ZetReeel(PK::MiaPercentage, 0, 36);
+    vj.ZetTekst(PK::Soortcode, 1, "a");
+    vj.ZetTekst(PK::Categorie, 1, "4");
+    PriveKaart(0, 300).ZetTekst(PK::Categorie, 1, "9");  // a category alone does not make a card
+    TPriveKaart& des = PriveKaart(0, 201);
+    des.ZetOmschrijving("Auto");
+    des.ZetTekst(25, 8, "onbekend");  // not a date: kept as typed
+    des.ZetGetal(PK::Bedrag, 100);
+    PriveKaart(1, 202).ZetOmschrijving("Partner zonder partner");
+    {
+        TNaamBedragRegel r;
+        r.Tekst = {"Ede", "A 123", "", "01052020"};
+        r.Bedrag[3] = 20000;
+        r.Bedrag[1] = 15000;
+        r.Code = "j";
+        r.InGebruik = true;
+        SchrijfNaamBedragRegel(r, Percelenlijst[0][2]);
+        rt::bytes::putShortString(Percelenlijst[0][2].Bytes.data() + 144, 1, "j");  // the lessee's answer
+        r.Tekst = {"Partner", "", "", ""};
+        SchrijfNaamBedragRegel(r, Percelenlijst[1][0]);
+    }
+    ASSERT_TRUE(w.SchrijfInvestafVJPersoonlijk());
+    ASSERT_TRUE(w.SchrijfDesInvest());
+    ASSERT_TRUE(w.SchrijfAangifteGrond());
+    EXPECT_EQ(migRegels(w),
+              "  <InvesteringenVJpers>\n"
+              "    <Aang>\n"
+              "      <Investering>\n"
+              "        <Omschr>Machine</Omschr>\n"
+              "        <DatIngebruik>01032020</DatIngebruik>\n"
+              "        <DatInvest>15012019</DatInvest>\n"
+              "        <InvestBedrag>5000</InvestBedrag>\n"
+              "        <PercMilieuAftrek>36</PercMilieuAftrek>\n"
+              "        <Anders>1</Anders>\n"
+              "        <EMilieucategorieN>Energie</EMilieucategorieN>\n"
+              "      </Investering>\n"
+              "    </Aang>\n"
+              "  </InvesteringenVJpers>\n"
+              "  <Desinvesteringen>\n"
+              "    <Aang>\n"
+              "      <Investering>\n"
+              "        <Omschr>Auto</Omschr>\n"
+              "        <DatInvest>onbekend</DatInvest>\n"
+              "        <InvestBedrag>100</InvestBedrag>\n"
+              "      </Investering>\n"
+              "    </Aang>\n"
+              "  </Desinvesteringen>\n"
+              "  <Grond>\n"
+              "    <perceel>\n"
+              "      <Aang>\n"
+              "        <AgrarischeGrond>\n"
+              "          <GGemeente>Ede</GGemeente>\n"
+              "          <GSectieEnNummer>A 123</GSectieEnNummer>\n"
+              "          <GDatumAanOfverkoop>01052020</GDatumAanOfverkoop>\n"
+              "          <GPrijSverkoop>20000</GPrijSverkoop>\n"
+              "          <GBoekWaarde>15000</GBoekWaarde>\n"
+              "          <GStakingJanee>j</GStakingJanee>\n"
+              "          <Pachter>j</Pachter>\n"
+              "        </AgrarischeGrond>\n"
+              "      </Aang>\n"
+              "    </perceel>\n"
+              "  </Grond>\n");
+    EXPECT_EQ(Meldingen(), "");
+}
+
+// ---- enterprises and annual accounts
+
+// The annual accounts' rubrics as the annual-accounts screen builds them (its table lives with that
+// screen): a balance line, an asset, a line of the line layout, a note and a rubric with extra fields.
+std::vector<TCode> MigJaarstukRubrieken() {
+    std::vector<TCode> r(5);
+    auto kolom = [](TCode& c, int k, const char* kop, uint8_t breedte, bool berekend) {
+        c.Kolomwijdtes[static_cast<size_t>(k)] = breedte;
+        c.Koppen[static_cast<size_t>(k)].zet(kop);
+        c.AlleenLezen[static_cast<size_t>(k)] = berekend ? 1 : 0;
+    };
+    for (TCode& c : r) {
+        InitCode(c);
+        c.DoosSoort = 1;
+        c.OmschrijvingLengte = 39;
+    }
+    r[0].Code = "1201.00";
+    kolom(r[0], 1, "Eind", 9, false);
+    kolom(r[0], 3, "Begin", 9, false);
+    r[1].Code = "1100.10";  // the asset layout: fifteen columns, the fiscal ones computed
+    r[1].DoosSoort = 3;
+    r[1].Rekensoort = 'C';
+    for (int k = 1; k <= 15; ++k) kolom(r[1], k, "+/- fisc.", 9, k % 3 == 0 && k != 9);
+    r[2].Code = "2300.00";  // the line layout: the two fiscal columns have no column of their own
+    r[2].Rekensoort = '<';
+    for (int k = 1; k <= 6; ++k) kolom(r[2], k, "+/- fisc.", k <= 4 ? 9 : 0, false);
+    r[3].Code = "2400.00";
+    r[3].DoosSoort = 2;
+    r[3].CodeTekens = "JN";
+    r[3].TekstBLengte = 10;
+    r[4].Code = "2500.00";
+    kolom(r[4], 1, "Saldo.Bedrag", 9, false);
+    r[4].TekstBLengte = 10;
+    r[4].VeldASoort = 1;
+    r[4].VeldAKop = "Datum.Aankoop";
+    r[4].VeldCSoort = 4;
+    r[4].VeldCKop = "Kenmerk";
+    return r;
+}
+
+class MigratieOndernemingTest : public MigratieTest {
+protected:
+    void SetUp() override {
+        MigratieTest::SetUp();
+        Ondernemingen.WisAlles();
+        WisJaarstukken();
+        MaakJaarstukKaarten();
+        LeegWbKaartenbak();
+        InitOndernemingsInvesteringen();
+        rubrieken = MigJaarstukRubrieken();
+        for (const TCode& c : rubrieken) w.JaarstukRubrieken.push_back(&c);
+    }
+    void TearDown() override {
+        Ondernemingen.WisAlles();
+        WisJaarstukken();
+        GeefOndernemingsKaartenVrij();
+    }
+    TWbStream& Onderneming(const char* Naam, const char* Bestand, uint8_t Status) {
+        TOndernemingsrecord r;
+        r.ZetNaam(Naam);
+        r.ZetBestandsnaam(Bestand);
+        r.ZetPadOpgeslagen(1);
+        r.ZetPad("/data/jaarstukken");
+        TWbStream& o = Ondernemingen.GetOnderneming(Ondernemingen.VoegToe(r));
+        o.Bestandsstatus = Status;
+        return o;
+    }
+    void Kaart(const char* Code, std::initializer_list<std::pair<int, Int32>> Bedragen, const char* Omschrijving) {
+        TKaartPositie& pos = JaarstukKaartOp(volgende++);
+        pos.Status = KaartInGebruik;
+        pos.Kaart.KaartCode = Code;
+        for (const auto& [k, b] : Bedragen) pos.Kaart.Bedrag[static_cast<size_t>(k)] = b;
+        pos.Kaart.Omschrijving = Omschrijving;
+    }
+    std::vector<TCode> rubrieken;
+    Int32 volgende = 1;
+};
+
+TEST_F(MigratieOndernemingTest, AnEnterpriseWithItsAnnualAccounts) {
+    TWbStream& o = Onderneming("Smit & Zn", "Smit.a21w", BestandGeladen);
+    Onderneming("Niet geladen", "Leeg.a21w", GeenBestand);
+    Onderneming("Alleen lezen", "Lezen.a21w", BestandAlleenLezen);
+    Ondernemingen.Huidig = 0;
+    TOndernemingsrecord& r = o.Ondernemingsrecord;
+    r.ZetRechtsvormcode("SV");
+    r.ZetKeuze1("s");
+    r.ZetEigenaarLetter("a");
+    r.ZetSoortcode("1");
+    // The figures the annual accounts' recalculation keeps in the record.
+    r.ZetGetal(240, 1000);  // capital at the start
+    r.ZetGetal(244, 1100);  // and at the end
+    r.ZetGetal(248, 60);    // other fiscal reserves at the end
+    r.ZetGetal(272, 5000);  // the fiscal total of the assets at the start of the year
+    r.ZetGetal(288, 70);    // the old-age reserve at the start
+    r.ZetGetal(300, 250);   // the profit balance at the end
+    r.ZetGetal(304, 3);     // the kind of annual accounts
+    r.ZetResultaat(0, 1);   // cessation
+    r.ZetBeginvermogen(0, 300);
+    r.ZetEindvermogen(0, 400);
+    r.ZetPartnertabel(0, 0, 7);  // the old-age reserve
+    Post(21035, 6) = 999;  // the post itself is not read: the record holds what the recalculation took
+    JaarstukTekst(1) = "01-01-2020";
+    JaarstukTekst(6) = "k";
+    JaarstukTekst(12) = "Omzet hoog";
+    JaarstukTekst(13) = "2";
+    JaarstukTekst(28) = "Laag";
+    JaarstukTekst(33) = "310299";  // not a date
+    ZetBtwControle(505, 1, 1000);
+    ZetBtwControle(512, 1, 77);  // a turnover line's first number is not written
+    ZetBtwControle(512, 2, 10000);
+    ZetBtwControle(512, 3, 2100);
+    ZetBtwTarief(1, 21);
+    ZetBtwControle(532, 1, 2100);
+    ZetBtwControle(532, 2, 300);
+    ZetWbRegelBedrag(9, 1, 100);
+    ZetWbRegelSysteem(9, "L");
+    ZetWbRegelBedrag(AandeelRegel, 1, 5050);  // 50.50 percent
+    ZetWbRegelBedrag(EersteAandeelRegel, 1, 600);      // capital per contract at the end
+    ZetWbRegelBedrag(EersteAandeelRegel + 1, 1, 500);  // and at the start
+    ZetWbRegelBedrag(EersteAandeelRegel + 4, 1, 40);   // the first profit-share line
+    Kaart("1201.00", {{1, 800}, {3, 700}}, "Kas");
+    Kaart("1100.10", {{1, 10000}, {3, 9000}, {7, 20000}, {9, 500}}, "Pand");
+    Kaart("2300.00", {{1, 5}, {2, 6}, {4, 7}, {5, 99}}, "Huur");
+    Kaart("2400.00", {}, "Toelichting");
+    JaarstukKaartOp(volgende - 1).Kaart.Codeteken = "J";
+    JaarstukKaartOp(volgende - 1).Kaart.TekstB = "x";  // a note has its description only
+    Kaart("2500.00", {{1, 1}}, "");
+    JaarstukKaartOp(volgende - 1).Kaart.TekstB = "extra";
+    JaarstukKaartOp(volgende - 1).Kaart.VeldA = "01022020";
+    JaarstukKaartOp(volgende - 1).Kaart.VeldC = "K1";
+    Kaart("1201.00", {{1, 1}}, "Vrij");
+    JaarstukKaartOp(volgende - 1).Status = KaartVrij;
+    {
+        uint8_t* b = JaarstuklijstA[0].Bytes.data();
+        rt::bytes::putShortString(b, 40, "Ede");
+        rt::bytes::putShortString(b + 41, 40, "B 7");
+        rt::bytes::putShortString(b + 82, 40, "1.2 ha");
+        rt::bytes::putShortString(b + 123, 8, "01062020");
+        rt::bytes::putShortString(b + 148, 1, "n");
+        rt::bytes::putShortString(b + 150, 1, "j");
+        rt::bytes::putI32(b + 172, 10000);
+        rt::bytes::putI32(b + 180, 30000);
+        JaarstuklijstA[0].ZetGevuld(true);
+        rt::bytes::putShortString(JaarstuklijstA[1].Bytes.data(), 40, "Niet in gebruik");
+    }
+    {
+        uint8_t* b = JaarstuklijstB[0].Bytes.data();
+        rt::bytes::putShortString(b, 40, "Kerkstraat");
+        rt::bytes::putShortString(b + 41, 40, "Jansen");
+        rt::bytes::putShortString(b + 82, 40, "Ede");
+        rt::bytes::putShortString(b + 123, 4, "3");
+        rt::bytes::putShortString(b + 133, 9, "1234AB");
+        rt::bytes::putShortString(b + 164, 3, "NLD");
+        rt::bytes::putShortString(b + 203, 1, "j");
+        rt::bytes::putShortString(b + 205, 1, "n");
+        rt::bytes::putI32(b + 243, 250000);
+        rt::bytes::putI32(b + 247, 200000);
+        rt::bytes::putI32(b + 251, 50000);
+        JaarstuklijstB[0].ZetGevuld(true);
+        uint8_t* c = JaarstuklijstC[0].Bytes.data();
+        rt::bytes::putShortString(c, 40, "Dorpsweg");
+        rt::bytes::putI32(c + 243, 90000);
+        rt::bytes::putI32(c + 247, 5);  // a book value belongs to withdrawals only
+        JaarstuklijstC[0].ZetGevuld(true);
+    }
+    {
+        using OK = TOndernemingsKaart;
+        TOndernemingsKaart& bus = OndernemingsKaart(1);
+        bus.ZetOmschrijving("Bus");
+        bus.ZetTekst(25, 8, "01022020");
+        bus.ZetGetal(OK::Bedrag, 2, 30000);
+        bus.ZetGetal(OK::Betaald, 2, 30000);
+        bus.ZetGetal(OK::AftrekDitJaar, 2, 8000);
+        bus.ZetTekst(OK::Categorie, 1, "2");
+        OndernemingsKaart(0).ZetOmschrijving("Kaart nul");  // not an investment card
+        TOndernemingsKaart& kraan = OndernemingsKaart(301);
+        kraan.ZetOmschrijving("Oude kraan");
+        kraan.ZetGetal(OK::Bedrag, 2, 4000);
+        o.Bijzondere[0][0].ZetOmschrijving("Zonnepanelen");
+        o.Bijzondere[0][0].ZetGetal(TPriveKaart::Bedrag, 12000);
+    }
+
+    ASSERT_TRUE(w.SchrijfJaarstukken());
+    EXPECT_EQ(migRegels(w),
+              "  <Ondernemingen>\n"
+              "    <Onderneming name=\"Smit &amp; Zn  Smit\">\n"
+              "      <Algemene_Gegevens>\n"
+              "        <VoorWie>0</VoorWie>\n"
+              "        <BestandJS>Smit.a21w</BestandJS>\n"
+              "        <NaamOnderneming>Smit &amp; Zn  Smit</NaamOnderneming>\n"
+              "        <SoortOnderneming>Samenwerkingsverband</SoortOnderneming>\n"
+              "        <Samenwerkingsverband>BuitenvenBijSv</Samenwerkingsverband>\n"
+              "        <OndernemingsVerm0101>1000</OndernemingsVerm0101>\n"
+              "        <OndernemingsVerm3112>1100</OndernemingsVerm3112>\n"
+              "        <OverigeReserves3112>60</OverigeReserves3112>\n"
+              "        <Ond_VoorwieS1>a</Ond_VoorwieS1>\n"
+              "        <Ond_SoortINVAF>1</Ond_SoortINVAF>\n"
+              "        <TotaalActiva0101>5000</TotaalActiva0101>\n"
+              "        <StandFor0101>70</StandFor0101>\n"
+              "        <SaldoWinst3112>250</SaldoWinst3112>\n"
+              "        <iSoortOndernemingN>3</iSoortOndernemingN>\n"
+              "        <iEindeOnderneming>1</iEindeOnderneming>\n"
+              "        <Aang>\n"
+              "          <CvIinSVPlusSchuld>s</CvIinSVPlusSchuld>\n"
+              "          <ondVermDlZelf0101>300</ondVermDlZelf0101>\n"
+              "          <OndVermDlZelf3112>400</OndVermDlZelf3112>\n"
+              "          <AandeelPercentage>100</AandeelPercentage>\n"
+              "        </Aang>\n"
+              "      </Algemene_Gegevens>\n"
+              "      <WinstRec>\n"
+              "        <Aang>\n"
+              "          <KapitaalOndernemerVolgensContractBeginJaar>500</KapitaalOndernemerVolgensContractBeginJaar>\n"
+              "          <KapitaalOndernemerVolgensContractEindJaar>600</KapitaalOndernemerVolgensContractEindJaar>\n"
+              "          <DeelHiervanOudedagsReserve>7</DeelHiervanOudedagsReserve>\n"
+              "          <VergoedingArbeidOndernemer>40</VergoedingArbeidOndernemer>\n"
+              "          <InvesteringsaftrekAandeel>50.5</InvesteringsaftrekAandeel>\n"
+              "          <MedegerechtigdIvm>Schuldvordering</MedegerechtigdIvm>\n"
+              "        </Aang>\n"
+              "      </WinstRec>\n"
+              "      <Teksten>\n"
+              "        <wbSituatieN>1</wbSituatieN>\n"  // the defaults of fresh annual accounts
+              "        <wbBeginboekjaar>01012020</wbBeginboekjaar>\n"
+              "        <wbEindeboekjaar>31122020</wbEindeboekjaar>\n"
+              "        <wbKwartaal>Kwartaal</wbKwartaal>\n"
+              "        <wbBtw>Omzet hoog</wbBtw>\n"
+              "        <WbJaarstukvorm>2</WbJaarstukvorm>\n"
+              "        <wbBtw2>Laag</wbBtw2>\n"
+              "      </Teksten>\n"
+              "      <controleBtw>\n"
+              "        <ObEerderJaar>1000</ObEerderJaar>\n"
+              "        <BTWAdmin1>\n"
+              "          <Omschrijving>Omzet hoog</Omschrijving>\n"
+              "          <Percentage>21</Percentage>\n"
+              "          <Omzet>10000</Omzet>\n"
+              "          <Btw>2100</Btw>\n"
+              "        </BTWAdmin1>\n"
+              "        <BTWAdmin2>\n"
+              "          <Omschrijving>Laag</Omschrijving>\n"
+              "        </BTWAdmin2>\n"
+              "        <BtwAangifte1>\n"
+              "          <Verschuldigd>2100</Verschuldigd>\n"
+              "          <Voorbelasting>300</Voorbelasting>\n"
+              "        </BtwAangifte1>\n"
+              "      </controleBtw>\n"
+              "      <Doos>\n"
+              "        <js_grid_1201.00>\n"
+              "          <rij>\n"
+              "            <EindeJaar>800</EindeJaar>\n"
+              "            <BeginJaar>700</BeginJaar>\n"
+              "            <Omsch>Kas</Omsch>\n"
+              "          </rij>\n"
+              "        </js_grid_1201.00>\n"
+              "        <js_grid_1100.10>\n"
+              "          <rij>\n"
+              "            <CommercieelEind>10000</CommercieelEind>\n"
+              "            <Kostprijs>20000</Kostprijs>\n"
+              "            <Bodemwaarde>500</Bodemwaarde>\n"
+              "            <Omsch>Pand</Omsch>\n"
+              "          </rij>\n"
+              "        </js_grid_1100.10>\n"
+              "        <js_grid_2300.00>\n"
+              "          <rij>\n"
+              "            <FiscaalOpAfEind>5</FiscaalOpAfEind>\n"
+              "            <CommercieelBegin>6</CommercieelBegin>\n"
+              "            <CommercieelEind>7</CommercieelEind>\n"
+              "            <Omsch>Huur</Omsch>\n"
+              "          </rij>\n"
+              "        </js_grid_2300.00>\n"
+              "        <js_grid_2400.00>\n"
+              "          <rij>\n"
+              "            <Indic>J</Indic>\n"
+              "            <Omsch>Toelichting</Omsch>\n"
+              "          </rij>\n"
+              "        </js_grid_2400.00>\n"
+              "        <js_grid_2500.00>\n"
+              "          <rij>\n"
+              "            <Bedrag>1</Bedrag>\n"
+              "            <Omsch2>extra</Omsch2>\n"
+              "            <Kenmerk>K1</Kenmerk>\n"
+              "            <datum>01022020</datum>\n"
+              "          </rij>\n"
+              "        </js_grid_2500.00>\n"
+              "      </Doos>\n"
+              "      <Wb_NomAr>\n"
+              "        <Wb_NomAr_9>\n"
+              "          <Nom>100</Nom>\n"
+              "          <Systeem>L</Systeem>\n"
+              "        </Wb_NomAr_9>\n"
+              "        <Wb_NomAr_90>\n"
+              "          <Nom>5050</Nom>\n"
+              "        </Wb_NomAr_90>\n"
+              "        <Wb_NomAr_91>\n"
+              "          <Nom>600</Nom>\n"
+              "        </Wb_NomAr_91>\n"
+              "        <Wb_NomAr_92>\n"
+              "          <Nom>500</Nom>\n"
+              "        </Wb_NomAr_92>\n"
+              "        <Wb_NomAr_95>\n"
+              "          <Nom>40</Nom>\n"
+              "        </Wb_NomAr_95>\n"
+              "      </Wb_NomAr>\n"
+              "      <AgrarischeGrond>\n"
+              "        <GGemeente>Ede</GGemeente>\n"
+              "        <GSectieEnNummer>B 7</GSectieEnNummer>\n"
+              "        <GKadastraleMaatN>1.2 ha</GKadastraleMaatN>\n"
+              "        <GDatumAanOfverkoop>01062020</GDatumAanOfverkoop>\n"
+              "        <GPrijSverkoop>30000</GPrijSverkoop>\n"
+              "        <GBoekWaarde>10000</GBoekWaarde>\n"
+              "        <AanAgrarier>n</AanAgrarier>\n"
+              "        <Gesloopt>j</Gesloopt>\n"
+              "      </AgrarischeGrond>\n"
+              "      <OnttrekkingOnroerendeZaak>\n"
+              "        <OStraatnaam>Kerkstraat</OStraatnaam>\n"
+              "        <OHuisnummer>3</OHuisnummer>\n"
+              "        <Opostcode>1234AB</Opostcode>\n"
+              "        <OPlaatsnaam>Ede</OPlaatsnaam>\n"
+              "        <OLand>NLD</OLand>\n"
+              "        <OWaardeEconomischverkeer>250000</OWaardeEconomischverkeer>\n"
+              "        <OBoekwaarde>200000</OBoekwaarde>\n"
+              "        <OBoekresultaat>50000</OBoekresultaat>\n"
+              "        <OverdrachtAanDerde>n</OverdrachtAanDerde>\n"
+              "        <OverdrachtStaking>j</OverdrachtStaking>\n"
+              "        <OTaxateurnaam>Jansen</OTaxateurnaam>\n"
+              "      </OnttrekkingOnroerendeZaak>\n"
+              "      <InbrengOnroerendeZaak>\n"
+              "        <OStraatnaam>Dorpsweg</OStraatnaam>\n"
+              "        <OWaardeEconomischverkeer>90000</OWaardeEconomischverkeer>\n"
+              "      </InbrengOnroerendeZaak>\n"
+              "      <Investeringen>\n"
+              "        <Investering>\n"
+              "          <Omschr>Bus</Omschr>\n"
+              "          <DatInvest>01022020</DatInvest>\n"
+              "          <InvestBedrag>30000</InvestBedrag>\n"
+              "          <Betaald>30000</Betaald>\n"
+              "          <EMilieucategorieN>Cat2</EMilieucategorieN>\n"
+              "          <DitInvestAftrek>8000</DitInvestAftrek>\n"
+              "        </Investering>\n"
+              "      </Investeringen>\n"
+              "      <InvesteringenVoorgaandJaar>\n"
+              "        <Investering>\n"
+              "          <Omschr>Oude kraan</Omschr>\n"
+              "          <InvestBedrag>4000</InvestBedrag>\n"
+              "        </Investering>\n"
+              "      </InvesteringenVoorgaandJaar>\n"
+              "      <InvesteringenBVO>\n"
+              "        <Aang>\n"
+              "          <Investering>\n"
+              "            <Omschr>Zonnepanelen</Omschr>\n"
+              "            <InvestBedrag>12000</InvestBedrag>\n"
+              "          </Investering>\n"
+              "        </Aang>\n"
+              "      </InvesteringenBVO>\n"
+              "    </Onderneming>\n"
+              "  </Ondernemingen>\n");
+    EXPECT_EQ(Meldingen(), ";foutieve datum in Wbdatumstaken : 310299\n");
+    EXPECT_TRUE(migGoedGevormd(w));
+}
+
+TEST_F(MigratieOndernemingTest, NoLoadedAnnualAccountsNoEnterprises) {
+    Onderneming("Zonder bestand", "", GeenBestand);
+    Onderneming("Weg", "Weg.a21w", BestandNietGevonden);
+    ASSERT_TRUE(w.SchrijfJaarstukken());
+    EXPECT_EQ(migRegels(w), "");
 }
 
 // ---- notities and averaging
@@ -548,6 +1200,24 @@ TEST_F(MigratieTest, NotesWithTheirWarnings) {
               "      <waarschuwingType>7</waarschuwingType>\n"
               "    </notitie>\n"
               "  </notities>\n");
+}
+
+TEST_F(MigratieTest, ANoteOfTenThousandLinesIsWrittenWhole) {
+    MigNotitieNep nep;
+    std::vector<std::string> regels;
+    for (int i = 0; i < 10000; ++i) regels.push_back("Regel " + std::to_string(i + 1) + (i % 2 ? " <a & b>" : ""));
+    nep.paginas = {{"Persoon", "Algemeen", {}, false, "", 0}};
+    for (const std::string& r : regels) nep.paginas[0].regels.push_back(r.c_str());
+    RegistreerNotitieHooks(&nep);
+    const bool ok = w.SchrijfNotities();
+    RegistreerNotitieHooks(nullptr);
+    ASSERT_TRUE(ok);
+    // notities, notitie, tabnaam, paginanaam, regels, the lines, and the four end tags.
+    ASSERT_EQ(w.count(), 5 + 10000 + 3);
+    EXPECT_EQ(w[5], "        <regel>Regel 1</regel>");
+    EXPECT_EQ(w[6], "        <regel>Regel 2 &lt;a &amp; b&gt;</regel>");
+    EXPECT_EQ(w[5 + 9999], "        <regel>Regel 10000 &lt;a &amp; b&gt;</regel>");
+    EXPECT_TRUE(w.Foutenlijst.empty());
 }
 
 TEST_F(MigratieTest, AveragingGroupsPerYearInOnePersonBlock) {
@@ -689,31 +1359,152 @@ TEST_F(MigreerTest, TheOpenReturnIsUsedWithoutReadingAndStaysOpen) {
 
 // ---- the frame
 
-TEST_F(MigratieTest, TheFrameWritesItsHeaderAndStopsAtASectionThatFails) {
-    PersoonsTekst(0, 10080) = "01052021";
-    w.Programma = "ZelWin2021 Classic";
-    w.Versienummer = "1.0.0";
-    w.Aanmaakmoment = 0.5;  // noon of the day the day numbers count from
-    w.Bestandskenmerk = "3";
-    // The enterprise and card sections are not built yet: the document fails there, without a box.
+// The whole document: a return with an entry in each section, in the order of the sections.
+class MigratieDocumentTest : public MigratieDoosTest {
+protected:
+    void SetUp() override {
+        MigratieDoosTest::SetUp();
+        Ondernemingen.WisAlles();
+        WisJaarstukken();
+        MaakJaarstukKaarten();
+        LeegWbKaartenbak();
+        InitOndernemingsInvesteringen();
+        PersoonsTekst(0, 10080) = "01052021";
+        w.Programma = "ZelWin2021 Classic";
+        w.Versienummer = "1.0.0";
+        w.Aanmaakmoment = 0.5;  // noon of the day the day numbers count from
+        w.Bestandskenmerk = "3";
+    }
+    void TearDown() override {
+        Ondernemingen.WisAlles();
+        WisJaarstukken();
+        GeefOndernemingsKaartenVrij();
+        MigratieDoosTest::TearDown();
+    }
+    TWbStream& Onderneming(const char* Naam, uint8_t Status) {
+        TOndernemingsrecord r;
+        r.ZetNaam(Naam);
+        r.ZetBestandsnaam(std::string(Naam) + ".a21w");
+        r.ZetPadOpgeslagen(1);
+        r.ZetPad("/data");
+        TWbStream& o = Ondernemingen.GetOnderneming(Ondernemingen.VoegToe(r));
+        o.Bestandsstatus = Status;
+        return o;
+    }
+    static constexpr const char* kKop =
+        "  <export>\n"
+        "    <programma>ZelWin2021 Classic</programma>\n"
+        "    <versienummer>1.0.0</versienummer>\n"
+        "    <aanmaakdatum>30-12-1899 12:00:00</aanmaakdatum>\n"
+        "    <bestandskenmerk>3</bestandskenmerk>\n"
+        "    <AangifteVerzondenAangever>01052021</AangifteVerzondenAangever>\n"
+        "    <code>000</code>\n"
+        "    <teksten>\n"
+        "      <JN_FiscPartner>N</JN_FiscPartner>\n"
+        "      <Aang>\n"
+        "        <p_DatumAfmeldenUitstel>01052021</p_DatumAfmeldenUitstel>\n"
+        "      </Aang>\n"
+        "    </teksten>\n";
+};
+
+TEST_F(MigratieDocumentTest, TheFrameWritesItsHeaderAndTheSectionsInOrder) {
+    PersoonsItem(0, 6001) = 5;
+    Kaart("0801.00", "A").Omschrijving = "Standpunt";
+    PriveKaart(0, 251).ZetOmschrijving("Machine");
+    PriveKaart(0, 201).ZetOmschrijving("Auto");
+    {
+        TNaamBedragRegel r;
+        r.Tekst = {"Ede", "", "", ""};
+        r.InGebruik = true;
+        SchrijfNaamBedragRegel(r, Percelenlijst[0][0]);
+    }
+    Onderneming("Bakker", BestandGeladen);
+    Ondernemingen.Huidig = 0;
+    JaarstukTekst(0).clear();
+    JaarstukTekst(1).clear();
+    JaarstukTekst(2).clear();
+    JaarstukTekst(3) = "Bakkerij";
+    MiddelingsElement(2017, 0, 1) = 1000;
+    ASSERT_TRUE(w.SchrijfAangifte());
+    EXPECT_EQ(migRegels(w), std::string(kKop) +
+                                "    <getallen>\n"
+                                "      <Bedrag>\n"
+                                "        <Aang>\n"
+                                "          <b_econWaarde1>5</b_econWaarde1>\n"
+                                "        </Aang>\n"
+                                "      </Bedrag>\n"
+                                "    </getallen>\n"
+                                "    <Doos>\n"
+                                "      <grid_0801.00>\n"
+                                "        <rij>\n"
+                                "          <Kenmerk>A</Kenmerk>\n"
+                                "          <Omschrijving>Standpunt</Omschrijving>\n"
+                                "        </rij>\n"
+                                "      </grid_0801.00>\n"
+                                "    </Doos>\n"
+                                "    <InvesteringenVJpers>\n"
+                                "      <Aang>\n"
+                                "        <Investering>\n"
+                                "          <Omschr>Machine</Omschr>\n"
+                                "        </Investering>\n"
+                                "      </Aang>\n"
+                                "    </InvesteringenVJpers>\n"
+                                "    <Desinvesteringen>\n"
+                                "      <Aang>\n"
+                                "        <Investering>\n"
+                                "          <Omschr>Auto</Omschr>\n"
+                                "        </Investering>\n"
+                                "      </Aang>\n"
+                                "    </Desinvesteringen>\n"
+                                "    <Grond>\n"
+                                "      <perceel>\n"
+                                "        <Aang>\n"
+                                "          <AgrarischeGrond>\n"
+                                "            <GGemeente>Ede</GGemeente>\n"
+                                "          </AgrarischeGrond>\n"
+                                "        </Aang>\n"
+                                "      </perceel>\n"
+                                "    </Grond>\n"
+                                "    <Ondernemingen>\n"
+                                "      <Onderneming name=\"Bakker  Bakker\">\n"
+                                "        <Algemene_Gegevens>\n"
+                                "          <VoorWie>0</VoorWie>\n"
+                                "          <BestandJS>Bakker.a21w</BestandJS>\n"
+                                "          <NaamOnderneming>Bakker  Bakker</NaamOnderneming>\n"
+                                "          <SoortOnderneming>EenmansZaak</SoortOnderneming>\n"
+                                "          <Aang>\n"
+                                "            <AandeelPercentage>100</AandeelPercentage>\n"
+                                "          </Aang>\n"
+                                "        </Algemene_Gegevens>\n"
+                                "        <Teksten>\n"
+                                "          <wbNaamOnderneming>Bakkerij</wbNaamOnderneming>\n"
+                                "        </Teksten>\n"
+                                "      </Onderneming>\n"
+                                "    </Ondernemingen>\n"
+                                "    <Aang>\n"
+                                "      <middeling_7001>2017</middeling_7001>\n"
+                                "      <middeling_7002>1000</middeling_7002>\n"
+                                "    </Aang>\n"
+                                "  </export>\n");
+    EXPECT_EQ(Meldingen(), "");
+    EXPECT_TRUE(migGoedGevormd(w));
+}
+
+TEST_F(MigratieDocumentTest, ASectionThatFailsStopsTheDocumentWithoutABox) {
+    Onderneming("Bakker", BestandGeladen);
+    Onderneming("Weg", BestandGeladen);  // its annual accounts cannot be read any more
+    Ondernemingen.Huidig = 0;
+    TMeldingenVasthouden vast;
     EXPECT_FALSE(w.SchrijfAangifte());
-    EXPECT_EQ(migRegels(w),
-              "  <export>\n"
-              "    <programma>ZelWin2021 Classic</programma>\n"
-              "    <versienummer>1.0.0</versienummer>\n"
-              "    <aanmaakdatum>30-12-1899 12:00:00</aanmaakdatum>\n"
-              "    <bestandskenmerk>3</bestandskenmerk>\n"
-              "    <AangifteVerzondenAangever>01052021</AangifteVerzondenAangever>\n"
-              "    <code>000</code>\n"
-              "    <teksten>\n"
-              "      <JN_FiscPartner>N</JN_FiscPartner>\n"
-              "      <Aang>\n"
-              "        <p_DatumAfmeldenUitstel>01052021</p_DatumAfmeldenUitstel>\n"
-              "      </Aang>\n"
-              "    </teksten>\n");
+    const std::string regels = migRegels(w);
+    EXPECT_EQ(regels.substr(0, std::string(kKop).size()), kKop);
+    EXPECT_EQ(regels.find("</export>"), std::string::npos);
     EXPECT_EQ(Meldingen(),
-              "SchrijfDoos;Migratie van dit onderdeel is nog niet beschikbaar.\n"
-              "SchrijfAangifte;Fout bij migratie naar SaaS: SchrijfDoos\n");
+              "SchrijfJaarstukken;Jaarstukkenbestand niet gevonden\n"
+              "SchrijfAangifte;Fout bij migratie naar SaaS: SchrijfJaarstukken\n");
+    // The switch's own error waited for nobody; the document's failure is logged only.
+    EXPECT_NE(migRegels(vast.Teksten).find("Fout bij wisselen onderneming"), std::string::npos);
+    EXPECT_EQ(migRegels(vast.Teksten).find("Fout bij migratie naar SaaS"), std::string::npos);
 }
 
 TEST_F(MigratieTest, FaultyValuesAreRecordedForTheDocument) {

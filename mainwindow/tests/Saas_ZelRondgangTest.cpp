@@ -1,0 +1,340 @@
+// The migration of returns the way the migration tool runs it: the product's main form started as the
+// tool's slave, driven through the command server with the test client, four returns on disk written by
+// the program, the zip opened with 7-Zip and the password, and the files and locks left afterwards.
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+
+#include "calculation/Herberekening.h"
+#include "framework/MigrationSlave.h"
+#include "mainwindow/PersoonGegevens.h"
+#include "mainwindow/ZelHoofdFormActies.h"
+#include "mainwindow/tests/ZelHoofdFormTest.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/tests/CommandClient.h"
+#include "platform/rt/Files.h"
+#include "platform/rt/Process.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/Jaarstukken.h"
+#include "returndata/Ondernemingen.h"
+#include "returndata/Persoonsgegevens.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A person of a return written for the run: surname and birth date.
+struct TRondgangPersoon {
+    const char* Achternaam;
+    const char* Geboortedatum;
+};
+
+struct RondgangTest : ZelHoofdFormTest {
+    fs::path Aangiften, ZipMap;
+    AnsiString Zip;
+
+    void SetUp() override {
+        ZelHoofdFormTest::SetUp();
+        // The migration of one return is the product's action, which another test may have cleared.
+        RegistreerHoofdActies();
+        Aangiften = root / "IB2020";
+        ZipMap = root / "uit";
+        fs::create_directories(Aangiften);
+        fs::create_directories(ZipMap);
+        Zip = pad(ZipMap / "export.zip");
+    }
+    void TearDown() override {
+        for (const auto& B : fs::directory_iterator(Aangiften)) rt::files::setReadOnly(B.path().string(), false);
+        ZelHoofdFormTest::TearDown();
+    }
+
+    // A saved return as the program writes it: the filer (and partner), the partner situation and a card.
+    AnsiString RondgangAangifte(const char* Naam, TRondgangPersoon Aangever, std::optional<TRondgangPersoon> Partner,
+                                const char* Situatie, const char* Onderneming = nullptr) {
+        const AnsiString Bestand = pad(Aangiften / Naam);
+        InitAangifteGegevens();
+        WisAangifteGegevens();
+        PersoonsTekst(0, 10021) = Aangever.Achternaam;
+        PersoonsTekst(0, 10027) = Aangever.Geboortedatum;
+        if (Partner) {
+            PersoonsTekst(1, 10021) = Partner->Achternaam;
+            PersoonsTekst(1, 10027) = Partner->Geboortedatum;
+        }
+        AlgemeneCode(11036) = Situatie;
+        TKaartPositie& Kaart = KaartOp(1);
+        Kaart.Status = KaartInGebruik;
+        Kaart.Kaart.KaartCode = "0801.00";
+        Kaart.Kaart.Persoonsletter = "A";
+        Kaart.Kaart.Omschrijving = "Standpunt";
+        if (Onderneming) {
+            // An enterprise of the filer with its annual accounts saved beside the return.
+            const Int32 Index = Ondernemingen.NieuweOnderneming();
+            TWbStream& O = Ondernemingen.GetOnderneming(Index);
+            O.Ondernemingsrecord.ZetNaam(Onderneming);
+            O.Ondernemingsrecord.ZetBestandsnaam("Bakker.a21w");
+            // Its folder stored with it: the return's writer saves the annual accounts there as well.
+            O.Ondernemingsrecord.ZetPadOpgeslagen(1);
+            O.Ondernemingsrecord.ZetPad(pad(Aangiften));
+            O.Bestandsstatus = BestandGeladen;
+            // The annual accounts' own name of the enterprise, which the recalculation gives the record.
+            JaarstukTekst(3) = Onderneming;
+            EXPECT_TRUE(O.SchrijfStream());
+            std::ofstream(Aangiften / "Bakker.a21w", std::ios::binary)
+                .write(reinterpret_cast<const char*>(O.data()), static_cast<std::streamsize>(O.size()));
+        }
+        SchrijfAangifteBestand(Bestand + ".A21a");
+        // The annual accounts are on disk already; clearing must not save them again elsewhere.
+        Ondernemingen.WisAlles();
+        WisAangifteGegevens();
+        return Bestand;
+    }
+
+    // The tool's name of a return in the zip and the log: its path without the extension, with "~" for
+    // every folder sign and "#" for a colon.
+    static std::string PlatteNaam(const AnsiString& Bestand) {
+        std::string N = Bestand;
+        for (char& C : N) {
+            if (C == '/' || C == '\\') C = '~';
+            if (C == ':') C = '#';
+        }
+        return N;
+    }
+
+    std::optional<std::int32_t> Opdracht(std::int32_t Modus, const std::string& Tekst = {}) {
+        const std::string P = Zel->MigrationSlave->ServerPad();
+        return commandclient::whileWindowsRun([P, Modus, Tekst] { return commandclient::command(P, Modus, Tekst); });
+    }
+
+    static std::string ZevenZip() {
+        const char* Pad = std::getenv("PATH");
+        std::string Rest = Pad ? Pad : "";
+        while (!Rest.empty()) {
+            const std::size_t Eind = Rest.find(':');
+            const std::string Map = Rest.substr(0, Eind);
+            for (const char* Naam : {"7z", "7zz", "7za"})
+                if (!Map.empty() && fs::exists(fs::path(Map) / Naam)) return (fs::path(Map) / Naam).string();
+            if (Eind == std::string::npos) break;
+            Rest = Rest.substr(Eind + 1);
+        }
+        return {};
+    }
+};
+
+TEST_F(RondgangTest, FourReturnsThroughTheSlaveGiveTwoDocumentsTwoLinesAndNoLocks) {
+    // The tool's command line: signature, version, the zip (blanks as "~").
+    // The returns' folder is this year's storage area, where annual accounts may lie.
+    ZetDitJaar("IB2020");
+    Parameters({AnsiString(MigratieSignatuur) + ";002;" + Zip + ";a;b;"});
+    TZelHoofdForm& H = StartZel();
+    H.show();
+    QEvent Activering(QEvent::WindowActivate);
+    QApplication::sendEvent(&H, &Activering);
+    vq::processMessages();
+    ASSERT_TRUE(H.MigrationSlave);
+
+    const AnsiString Jansen = RondgangAangifte("Jansen", {"Jansen", "01011970"}, TRondgangPersoon{"de Vries", "01011972"},
+                                               "1", "Bakker & Zn");
+    const AnsiString Pieters = RondgangAangifte("Pieters", {"Pieters", "15061980"}, std::nullopt, "4");
+    // Married for part of the year without the answer that goes with it: the situation is incomplete.
+    const AnsiString Klaas = RondgangAangifte("Klaas", {"Klaas", "01011990"}, std::nullopt, "2");
+    const AnsiString Bos = RondgangAangifte("Bos", {"Bos", "01011960"}, std::nullopt, "4");
+    // Bos is open with another user.
+    { std::ofstream(rt::cp1252::toUtf8(Bos + ".A21$")) << "collega"; }
+
+    EXPECT_EQ(Opdracht(1010), 1);
+    EXPECT_EQ(Opdracht(1050), 1);
+    std::string Lijst;
+    for (const AnsiString& B : {Jansen, Pieters, Klaas, Bos}) Lijst += B + ".A21a\r\n";
+    EXPECT_EQ(Opdracht(1020, Lijst), 1);
+
+    // The run log: one X line for each return that was not migrated, then the zip.
+    const std::string Log = lees(ZipMap / "export.log");
+    EXPECT_EQ(Log, "X " + PlatteNaam(Klaas) +
+                       ": Migratie niet mogelijk;Geboortedatum(s) en/of partnersituatie niet (goed) ingevuld\r\n"
+                       "X " + PlatteNaam(Bos) +
+                       ": Kon te migreren bestand niet openen;Dit bestand wordt momenteel bewerkt door een andere "
+                       "gebruiker\r\n"
+                       "O zipbestand " + Zip + " is aangemaakt.\r\n");
+    EXPECT_EQ(lees(ZipMap / "Klaas.A21a.SaaS.log"),
+              "Migratie niet mogelijk;Geboortedatum(s) en/of partnersituatie niet (goed) ingevuld\r\n");
+    EXPECT_EQ(lees(ZipMap / "Bos.A21a.SaaS.log"),
+              "Kon te migreren bestand niet openen;Dit bestand wordt momenteel bewerkt door een andere gebruiker\r\n");
+
+    // No lock of the run is left; the one of the other user is untouched. The migrated returns are read-only.
+    for (const AnsiString& B : {Jansen, Pieters, Klaas}) EXPECT_FALSE(fs::exists(rt::cp1252::toUtf8(B + ".A21$"))) << B;
+    EXPECT_EQ(lees(fs::path(rt::cp1252::toUtf8(Bos + ".A21$"))), "collega");
+    for (const auto& B : fs::directory_iterator(Aangiften)) {
+        const std::string N = B.path().filename().string();
+        EXPECT_TRUE(N.back() != '$' || N == "Bos.A21$") << N;
+    }
+    EXPECT_TRUE(rt::files::isReadOnly(Jansen + ".A21a"));
+    EXPECT_TRUE(rt::files::isReadOnly(Pieters + ".A21a"));
+    EXPECT_FALSE(rt::files::isReadOnly(Klaas + ".A21a"));
+    EXPECT_FALSE(rt::files::isReadOnly(Bos + ".A21a"));
+
+    // The zip opens with the password, given as one argument (it holds characters a shell would take).
+    const std::string Z7 = ZevenZip();
+    ASSERT_FALSE(Z7.empty()) << "7-Zip (7z, 7zz or 7za) is not on PATH";
+    const fs::path Terug = root / "terug";
+    const auto Uit = rt::process::runAndCapture(
+        rt::process::CommandLine{Z7, {"x", "-y", AnsiString("-p") + MigratieWachtwoord, "-o" + Terug.string(), Zip}});
+    ASSERT_EQ(Uit.exitCode, 0) << Uit.output;
+    std::set<std::string> Inhoud;
+    for (const auto& B : fs::directory_iterator(Terug)) Inhoud.insert(B.path().filename().string());
+    EXPECT_EQ(Inhoud, (std::set<std::string>{PlatteNaam(Jansen) + ".SaaS.xml", PlatteNaam(Pieters) + ".SaaS.xml",
+                                             "meta.txt"}));
+
+    // The documents: the declaration, the header with the test clock, and each return's own people.
+    const std::string Kop =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n"
+        "  <export>\r\n"
+        "    <programma>" + H.Inibestand().ProductTitel + "</programma>\r\n"
+        "    <versienummer>" + H.Inibestand().pc_Versienummer + "</versienummer>\r\n"
+        "    <aanmaakdatum>15-03-2023 12:00:00</aanmaakdatum>\r\n"
+        "    <bestandskenmerk>1</bestandskenmerk>\r\n"
+        "    <code>000</code>\r\n"
+        "    <teksten>\r\n";
+    const std::string J = lees(Terug / (PlatteNaam(Jansen) + ".SaaS.xml"));
+    const std::string P = lees(Terug / (PlatteNaam(Pieters) + ".SaaS.xml"));
+    for (const std::string* D : {&J, &P}) {
+        EXPECT_EQ(D->substr(0, Kop.size()), Kop);
+        EXPECT_EQ(D->substr(D->size() - 13), "  </export>\r\n");
+        EXPECT_NE(D->find("      <grid_0801.00>\r\n        <rij>\r\n          <Kenmerk>A</Kenmerk>\r\n"
+                          "          <Omschrijving>Standpunt</Omschrijving>\r\n        </rij>\r\n      </grid_0801.00>\r\n"),
+                  std::string::npos);
+    }
+    EXPECT_NE(J.find("      <Aang>\r\n        <P_Achternaam>Jansen</P_Achternaam>\r\n        <P_Dat_Geb>01011970</P_Dat_Geb>\r\n"),
+              std::string::npos);
+    EXPECT_NE(J.find("      <Echt>\r\n        <P_Achternaam>de Vries</P_Achternaam>\r\n        <P_Dat_Geb>01011972</P_Dat_Geb>\r\n"),
+              std::string::npos);
+    EXPECT_NE(J.find("<BA_KeusHuwSamenAnders>HeelHetJaarGetrouwd</BA_KeusHuwSamenAnders>"), std::string::npos);
+    // The enterprise with its annual accounts, named by its name and its file.
+    EXPECT_NE(J.find("    <Ondernemingen>\r\n      <Onderneming name=\"Bakker &amp; Zn  Bakker\">\r\n"
+                     "        <Algemene_Gegevens>\r\n          <VoorWie>0</VoorWie>\r\n"
+                     "          <BestandJS>Bakker.a21w</BestandJS>\r\n"
+                     "          <NaamOnderneming>Bakker &amp; Zn  Bakker</NaamOnderneming>\r\n"),
+              std::string::npos);
+    EXPECT_NE(J.find("<wbNaamOnderneming>Bakker &amp; Zn</wbNaamOnderneming>"), std::string::npos);
+    EXPECT_EQ(P.find("<Ondernemingen>"), std::string::npos);
+    EXPECT_NE(P.find("      <Aang>\r\n        <P_Achternaam>Pieters</P_Achternaam>\r\n        <P_Dat_Geb>15061980</P_Dat_Geb>\r\n"),
+              std::string::npos);
+    EXPECT_EQ(P.find("<P_Achternaam>de Vries</P_Achternaam>"), std::string::npos);
+    EXPECT_NE(P.find("<BA_KeusHuwSamenAnders>Anders</BA_KeusHuwSamenAnders>"), std::string::npos);
+    const std::string Meta = lees(Terug / "meta.txt");
+    EXPECT_NE(Meta.find("<migrationtype>zel</migrationtype>"), std::string::npos) << Meta;
+
+    // No message box showed during the run.
+    for (const auto& M : Meldingen) ADD_FAILURE() << "a message box showed: " << M.Tekst;
+    EXPECT_TRUE(HuidigBestand.empty());
+}
+
+TEST_F(RondgangTest, BadReturnsGiveOneEntryEachAndTheRunGoesOn) {
+    Parameters({AnsiString(MigratieSignatuur) + ";002;" + Zip + ";a;b;"});
+    TZelHoofdForm& H = StartZel();
+    H.show();
+    QEvent Activering(QEvent::WindowActivate);
+    QApplication::sendEvent(&H, &Activering);
+    vq::processMessages();
+
+    // A good return in a folder whose name holds a colon and a backslash, with a surname of 40 characters
+    // that holds control characters and an entity.
+    const fs::path Vreemd = Aangiften / "C:x\\y";
+    fs::create_directories(Vreemd);
+    const std::string Lang = std::string("A\x01&lt;B") + std::string(33, 'x');
+    ASSERT_EQ(Lang.size(), 40u);
+    const AnsiString Goed = RondgangAangifte("Goed", {"Goed", "15061980"}, std::nullopt, "4");
+    const AnsiString Vreemde = pad(Vreemd / "Vreemd");
+    {
+        InitAangifteGegevens();
+        WisAangifteGegevens();
+        PersoonsTekst(0, 10021) = Lang;
+        PersoonsTekst(0, 10027) = "15061980";
+        AlgemeneCode(11036) = "4";
+        SchrijfAangifteBestand(Vreemde + ".A21a");
+        WisAangifteGegevens();
+    }
+    // An empty file, one of noise and one cut off halfway; and a return in a folder that is not there.
+    { std::ofstream(rt::cp1252::toUtf8(pad(Aangiften / "Leeg.A21a")), std::ios::binary); }
+    {
+        std::ofstream F(rt::cp1252::toUtf8(pad(Aangiften / "Ruis.A21a")), std::ios::binary);
+        for (int I = 0; I < 5000; ++I) F.put(static_cast<char>((I * 7919) % 251));
+    }
+    {
+        const std::string Heel = lees(fs::path(rt::cp1252::toUtf8(Goed + ".A21a")));
+        std::ofstream(rt::cp1252::toUtf8(pad(Aangiften / "Half.A21a")), std::ios::binary) << Heel.substr(0, Heel.size() / 2);
+    }
+    const std::vector<AnsiString> Slecht = {pad(Aangiften / "Leeg"), pad(Aangiften / "Ruis"), pad(Aangiften / "Half"),
+                                            pad(root / "nergens" / "Weg")};
+
+    EXPECT_EQ(Opdracht(1010), 1);
+    EXPECT_EQ(Opdracht(1050), 1);
+    std::string Lijst = Goed + ".A21a\r\n";
+    for (const AnsiString& B : Slecht) Lijst += B + ".A21a\r\n";
+    Lijst += Vreemde + ".A21a\r\n";
+    EXPECT_EQ(Opdracht(1020, Lijst), 1);
+
+    // One X entry for each bad return, in the order of the list (the reader's message may add a line of
+    // its own), and the zip.
+    const std::string Log = lees(ZipMap / "export.log");
+    std::vector<std::string> Regels;
+    for (std::size_t B = 0, E; B < Log.size(); B = E + 2) {
+        E = Log.find("\r\n", B);
+        if (E == std::string::npos) break;
+        Regels.push_back(Log.substr(B, E - B));
+    }
+    std::vector<std::string> XRegels;
+    for (const std::string& R : Regels)
+        if (R.rfind("X ", 0) == 0) XRegels.push_back(R);
+    ASSERT_EQ(XRegels.size(), Slecht.size()) << Log;
+    for (std::size_t I = 0; I < Slecht.size(); ++I) {
+        const std::string Begin = "X " + PlatteNaam(Slecht[I]) + ": Kon te migreren bestand niet openen;";
+        EXPECT_EQ(XRegels[I].substr(0, Begin.size()), Begin) << XRegels[I];
+    }
+    ASSERT_FALSE(Regels.empty());
+    EXPECT_EQ(Regels.back(), "O zipbestand " + Zip + " is aangemaakt.");
+    for (const AnsiString& B : Slecht) EXPECT_FALSE(fs::exists(rt::cp1252::toUtf8(B + ".A21$"))) << B;
+
+    // The odd folder's return: its flat name, and its surname without the control character, its entity kept.
+    const std::string Z7 = ZevenZip();
+    ASSERT_FALSE(Z7.empty());
+    const fs::path Terug = root / "terug";
+    const auto Uit = rt::process::runAndCapture(
+        rt::process::CommandLine{Z7, {"x", "-y", AnsiString("-p") + MigratieWachtwoord, "-o" + Terug.string(), Zip}});
+    ASSERT_EQ(Uit.exitCode, 0) << Uit.output;
+    EXPECT_NE(PlatteNaam(Vreemde).find("C#x~y~Vreemd"), std::string::npos);
+    const std::string V = lees(Terug / (PlatteNaam(Vreemde) + ".SaaS.xml"));
+    EXPECT_NE(V.find("<P_Achternaam>A&lt;B" + std::string(33, 'x') + "</P_Achternaam>"), std::string::npos);
+    for (const auto& M : Meldingen) ADD_FAILURE() << "a message box showed: " << M.Tekst;
+}
+
+// An enterprise whose annual accounts are gone is not loaded: the return goes without it, and the reader's
+// message stays with the return's messages beside the zip.
+TEST_F(RondgangTest, AReturnWhoseAnnualAccountsVanishedIsWrittenWithoutThemAndSaysWhy) {
+    ZetDitJaar("IB2020");
+    Parameters({AnsiString(MigratieSignatuur) + ";002;" + Zip + ";a;b;"});
+    TZelHoofdForm& H = StartZel();
+    H.show();
+    QEvent Activering(QEvent::WindowActivate);
+    QApplication::sendEvent(&H, &Activering);
+    vq::processMessages();
+    const AnsiString Jansen = RondgangAangifte("Jansen", {"Jansen", "01011970"}, std::nullopt, "4", "Bakker");
+    fs::remove(Aangiften / "Bakker.a21w");
+    EXPECT_EQ(Opdracht(1020, Jansen + ".A21a\r\n"), 1);
+    EXPECT_EQ(lees(ZipMap / "export.log"), "O zipbestand " + Zip + " is aangemaakt.\r\n");
+    const std::string Melding = lees(ZipMap / "Jansen.A21a.SaaS.log");
+    EXPECT_EQ(Melding.substr(0, 34), ";Jaarstukkenbestand niet gevonden:") << Melding;
+    EXPECT_NE(Melding.find(pad(Aangiften / "Bakker.a21w")), std::string::npos) << Melding;
+    const std::string Z7 = ZevenZip();
+    ASSERT_FALSE(Z7.empty());
+    const fs::path Terug = root / "terug";
+    const auto Uit = rt::process::runAndCapture(
+        rt::process::CommandLine{Z7, {"x", "-y", AnsiString("-p") + MigratieWachtwoord, "-o" + Terug.string(), Zip}});
+    ASSERT_EQ(Uit.exitCode, 0) << Uit.output;
+    const std::string J = lees(Terug / (PlatteNaam(Jansen) + ".SaaS.xml"));
+    EXPECT_NE(J.find("<P_Achternaam>Jansen</P_Achternaam>"), std::string::npos);
+    EXPECT_EQ(J.find("<Ondernemingen>"), std::string::npos);
+    for (const auto& M : Meldingen) ADD_FAILURE() << "a message box showed: " << M.Tekst;
+}
+
+}  // namespace

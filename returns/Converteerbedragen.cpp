@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calculation/AangeverPartner.h"
 #include "calculation/AbRegel.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/RekenAllesDoor.h"
@@ -19,6 +20,7 @@
 #include "returndata/Persoonsgegevens.h"
 #include "returndata/Specificaties.h"
 #include "returndata/VolgendJaarData.h"
+#include "returns/ConverteerJaarstukken.h"
 
 bool ConversiePartner = false;
 std::array<Int32, 2> VoorgaandeInvesteringenAantal{300, 300};
@@ -502,4 +504,22 @@ void ConverteerPriveInvesteringen() {
         for (int i = volgende; i <= 300; ++i) wis(i);
         VoorgaandeInvesteringenAantal[static_cast<std::size_t>(p)] = volgende - 1;
     }
+}
+
+void ConverteerVorigJaar(int L) {
+    // 1
+    ConverteerAangifteVariabelen(L);
+    if (L > 0) {
+        // 2
+        ConverteerPriveInvesteringen();
+        ConverteerJaarstukken(L);
+        VerwijderOverledenen();
+    } else {
+        // 3
+        ConverteerJaarstukken(0);
+    }
+    // 4
+    if (!ConversiePartner) WisPartnerGegevens(false);
+    // 5
+    WisVolgendJaarBlokken();
 }

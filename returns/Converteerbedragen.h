@@ -25,6 +25,12 @@ extern bool ConversiePartner;
 // levels 1 and 2.
 void ConverteerPriveInvesteringen();
 
+// The conversion of last year's return read into the tables, at the level: the values
+// (ConverteerAangifteVariabelen); at levels 1 and 2 the carried investment cards, the annual accounts and
+// the persons who died before the year; at level 0 the annual accounts; the partner's data when the return
+// has no partner; and the averaging data, which is never carried into the new year.
+void ConverteerVorigJaar(int SoortConversie);
+
 // Per person the last slot of the carried investment cards in use (250 when none), as the roll-over left
 // it; the annual accounts' conversion appends behind it while it is 250-299. 300 until a roll-over ran, so
 // that nothing is appended to cards that were not rolled over.

@@ -17,6 +17,7 @@
 #include "returndata/Persoonsgegevens.h"
 #include "returndata/VolgendJaarData.h"
 #include "returndata/ZelStream.h"
+#include "returndata/ZelVjStream.h"
 #include "returns/tests/BeheerTestHulp.h"
 #include "returns/tests/VorigJaarSchrijver.h"
 
@@ -438,6 +439,50 @@ TEST_F(ConversieTest, BadLevelsAndVariantsRaise) {
     a.W(0, 0, 3) = 17;   // variant 7
     LeesVorigJaar(a);
     EXPECT_THROW(ConverteerAangifteVariabelen(1), rt::Exception);
+}
+
+TEST_F(ConversieTest, PersonsWhoDiedBeforeTheYearLeaveTheReturn) {
+    struct Geval {
+        int L;
+        int overleden;   // -1 nobody, 0 the filer, 1 the partner
+        const char* aangever;
+        const char* partner;
+        Int32 partnerAanwezig;
+    } gevallen[] = {
+        {1, -1, "Jansen", "Pietersen", 2},
+        {1, 0, "Pietersen", "", 0},     // the partner becomes the filer
+        {2, 1, "Jansen", "", 0},
+        {0, 0, "Jansen", "Pietersen", 2},  // level 0 skips the rule
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << g.L << " " << g.overleden);
+        vj::TAangifte a = Voorbeeld();
+        a.T(1, 10021) = "Pietersen";
+        if (g.overleden >= 0) a.T(g.overleden, 10020) = "31122019";
+        LeesVorigJaar(a);
+        // Averaging data of last year are never carried.
+        vj::TMiddeling m;
+        m.Indicatie0 = 5;
+        vj::SchrijfBytes((Map / "Jansen.A20v").string(), m.Bytes());
+        ASSERT_TRUE(LeesMiddelingsbestand(Pad("Jansen.A20v"), true));
+        ASSERT_EQ(IndPersoon[0][0], 5);
+        ConverteerVorigJaar(g.L);
+        EXPECT_EQ(PersoonsTekst(0, 10021), g.aangever);
+        EXPECT_EQ(PersoonsTekst(1, 10021), g.partner);
+        EXPECT_EQ(PartnerAanwezig, g.partnerAanwezig);
+        EXPECT_EQ(IndPersoon[0][0], 0);
+    }
+}
+
+TEST_F(ConversieTest, AReturnWithoutPartnerLosesThePartnersData) {
+    vj::TAangifte a = Voorbeeld();
+    a.Kop[3] = "0";
+    a.T(1, 10021) = "Pietersen";
+    LeesVorigJaar(a);
+    ConverteerVorigJaar(2);
+    EXPECT_EQ(PersoonsTekst(1, 10021), "");
+    EXPECT_EQ(PersoonsItem(1, 6598), 0);   // 900 from 6082 at level 2, then cleared with the partner
+    EXPECT_EQ(PersoonsItem(0, 6598), 900);
 }
 
 TEST(ConversieOvernameTest, LevelOneKeepsAFewRubrics) {

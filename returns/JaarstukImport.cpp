@@ -170,15 +170,23 @@ void TJaarstukImport::VoegCodeToe(const AnsiString& KaartCode, const AnsiString&
     M.Omschrijving = Omschrijving;
     M.Waarde = Waarde;
     Codes.push_back(std::move(M));
+    gesorteerd_ = false;
 }
 
 void TJaarstukImport::Sorteer() {
     std::stable_sort(Codes.begin(), Codes.end(), [](const TWinstMap& A, const TWinstMap& B) {
         return rt::compareText(A.ImportCode, B.ImportCode) < 0;
     });
+    gesorteerd_ = true;
 }
 
 TWinstMap* TJaarstukImport::Zoek(std::string_view ImportCode) {
+    if (gesorteerd_) {
+        const auto I = std::lower_bound(Codes.begin(), Codes.end(), ImportCode, [](const TWinstMap& M, std::string_view C) {
+            return rt::compareText(M.ImportCode, C) < 0;
+        });
+        return I != Codes.end() && rt::compareText(I->ImportCode, ImportCode) == 0 ? &*I : nullptr;
+    }
     for (TWinstMap& M : Codes)
         if (rt::compareText(M.ImportCode, ImportCode) == 0) return &M;
     return nullptr;

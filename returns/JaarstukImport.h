@@ -80,5 +80,6 @@ public:
     bool LeesXmlTekst(std::string_view Bytes);
 
 private:
+    bool gesorteerd_ = false;
     void VoegToe(TWinstMap& Code, const AnsiString& Omschrijving, int64_t Bedrag, int64_t BedragVJ);
 };

@@ -12,6 +12,7 @@
 #include "platform/rt/Files.h"
 #include "returndata/Opslaggebieden.h"
 #include "returndata/Persoonsgegevens.h"
+#include "returns/qt/Bestandsvenster.h"
 #include "returns/qt/CVSImpDlg.h"
 #include "returns/qt/Conversie.h"
 #include "returns/tests/VorigJaarSchrijver.h"
@@ -148,6 +149,19 @@ TEST_F(ConversieDriverTest, UnreadableReturnsAndOtherKindsFail) {
     EXPECT_FALSE(V.ConverteerAangifte(VorigMap(), Opslaggebied, "Kapot", 0, Staat, Resultaat));
     EXPECT_EQ(Resultaat, " FOUT - Document is niet leesbaar");
     EXPECT_FALSE(fs::exists(root / "IB2020" / "Kapot.A21a"));
+    // A variant outside 0-2 in last year's figures ends that return with its error.
+    vj::TAangifte Variant;
+    Variant.W(0, 0, 3) = 17;
+    vj::SchrijfBytes((Vorig() / "Variant.A20A").string(), Variant.Bytes());
+    EXPECT_FALSE(V.ConverteerAangifte(VorigMap(), Opslaggebied, "Variant", 0, Staat, Resultaat));
+    EXPECT_EQ(Resultaat.substr(0, 8), " FOUT - ");
+    // A broken averaging file is reported and the return converts all the same.
+    SchrijfVorig("Middel", "Middel");
+    schrijf(Vorig() / "Middel.A20v", "kapot");
+    Meldingen.clear();
+    EXPECT_TRUE(V.ConverteerAangifte(VorigMap(), Opslaggebied, "Middel", 0, Staat, Resultaat));
+    EXPECT_EQ(Resultaat, " geconverteerd");
+    EXPECT_TRUE(Getoond("Fout bij lezen middelingsbestand"));
     // Only last year's returns of this program convert: another kind leaves the open return alone.
     const AnsiString Open = NieuweAangifte(H, "Open");
     SchrijfVorig("Ander", "Ander");
@@ -209,6 +223,60 @@ TEST_F(ConversieDriverTest, TheChoiceShowsOneButtonThatOpensTheConversionList) {
     TdlgKiesConversie* K = D.get();
     QTimer::singleShot(0, K, [K] { K->sbZelVJ_CL->click(); });
     EXPECT_EQ(K->showModal(), 105);
+}
+
+// The user's road: "Converteren..." in the file window of last year's returns, Start in the conversion window,
+// the results listed, and the return with its averaging and annual-accounts files in this year's folder.
+TEST_F(ConversieDriverTest, TheFileWindowConvertsTheSelectedReturnWithItsFiles) {
+    ZetDitJaar("IB2020");
+    vj::TAangifte A;
+    A.Kop = {"Jansen", "", "", "0", "", ""};
+    A.T(0, 10021) = "Jansen";
+    vj::TOnderneming O;
+    O.Bestandsnaam = "*";
+    A.Ondernemingen = {O};
+    fs::create_directories(Vorig());
+    vj::SchrijfBytes((Vorig() / "Jansen.A20A").string(), A.Bytes());
+    vj::SchrijfBytes((Vorig() / "Jansen.A20v").string(), vj::TMiddeling{}.Bytes());
+    vj::TJaarstukken J;
+    J.Teksten[2] = "31122019";
+    J.Teksten[3] = "Eigen zaak";
+    vj::SchrijfBytes((Vorig() / "Jansen.a20w").string(), J.Bytes());
+    SchrijfLokaal("[ZelWin2021Classic]\r\nDir_DitJaar=" + pad(root / "IB2020") + "\r\nDir_ZelVrgJaar=" + VorigMap() +
+                  "\r\n");
+    TZelHoofdForm& H = Start();
+    auto Gedaan = std::make_shared<bool>(false);
+    BijModaal([Gedaan](QWidget* W) {
+        if (auto* C = dynamic_cast<TfrmConversie*>(W)) {
+            QTimer::singleShot(0, C, [C] { C->bbStart->click(); });
+            return true;
+        }
+        auto* F = dynamic_cast<TfrmFile*>(W);
+        if (!F || *Gedaan) return false;
+        *Gedaan = true;
+        QTimer::singleShot(0, F, [F] {
+            F->SelecteerRijen(0, 0);
+            F->sbConverteer->click();
+            if (F->inModalRun()) F->setModalResult(vq::mr::Cancel);
+        });
+        return true;
+    });
+    Resultaten.clear();
+    H.BestandsbeheerClassic(0, 1);
+    vq::processMessages();
+    ASSERT_EQ(Resultaten.size(), 1u);
+    EXPECT_EQ(Resultaten[0].first, "Resultaten conversie");
+    // The window's lines: its column heads, then one line per return.
+    const std::vector<AnsiString>& Regels = Resultaten[0].second;
+    EXPECT_EQ(std::count_if(Regels.begin(), Regels.end(),
+                            [](const AnsiString& R) {
+                                return R.find("jansen") != AnsiString::npos &&
+                                       R.find(" geconverteerd") != AnsiString::npos;
+                            }),
+              1)
+        << ::testing::PrintToString(Regels);
+    for (const char* Ext : {".A21a", ".a21v", ".a21w"})
+        EXPECT_TRUE(fs::exists(root / "IB2020" / (std::string("Jansen") + Ext))) << Ext;
 }
 
 // Last year's notes come along only when the window's check box says so.

@@ -125,6 +125,8 @@ inline constexpr auto& NaamRegel = AdresRegel;   // (person, out text): street, 
 inline constexpr auto& ControleerAfrondingsgrens = ZetKeuzeCode40;
 inline constexpr auto& BerekenVerhuurderheffing = BerekenTienMaalGemiddelde;      // (person)
 inline constexpr auto& DeactiveerNLPeriodeKaarten = WisNLPeriodeKaarten;
+// The conversion's name for the pass that makes the "M" cards of the whole-year owners inactive.
+inline constexpr auto& DeactiveerMigratieKaarten = WisKaartenMetPeriodeM;
 inline constexpr auto& BerekenKapitaalsvergelijking = BerekenKapitaalvergelijking;  // (person)
 // The checks before sending call the business-profit check by this name: its findings are the flags.
 inline constexpr auto& ControleerWinstAansluiting = ControleerOndernemingen;  // (person)

@@ -55,12 +55,12 @@ bool IsEenVan(std::string_view s, std::initializer_list<std::string_view> lijst)
 }
 
 // A converted card's first text: at most its first 70 characters, only 32-126 kept, cut to the
-// rubric's width (at most 79).
+// rubric's width (at most 79; a long-description rubric keeps what its card takes).
 void SchoonConversieTekst(TKaart& kaart) {
     AnsiString t;
     for (unsigned char c : std::string_view(kaart.Omschrijving).substr(0, std::min<std::size_t>(kaart.Omschrijving.size(), 70)))
         if (c >= 32 && c <= 126) t += static_cast<char>(c);
-    const std::size_t lengte = std::min<std::size_t>(HuidigeCode.Kolom1Lengte(), LangeOmschrijvingMax);
+    const std::size_t lengte = std::min<std::size_t>(EersteTekstLengte(HuidigeCode, false), LangeOmschrijvingMax);
     if (t.size() > lengte) t.resize(lengte);
     kaart.Omschrijving = t;
 }
@@ -177,4 +177,18 @@ void WisKaartenMetPeriodeM() {
         if (IsEenVan(Present_Kaart.Persoonsletter, {"A", "B", "E"}) && ZoekRubriek(Present_Kaart) && HeeftKenmerk('M'))
             pos.Status = KaartVrij;
     });
+}
+
+void VerplaatsBuitenlandKaarten() {
+    VoorElkePositie([](TKaartPositie& pos) {
+        TKaart& k = Present_Kaart;
+        if (ZoekRubriek(k) && KaartGevuld(k, HuidigeCode)) {
+            if (k.Persoonsletter == "B") k.Persoonsletter = "A";
+            else if (k.Persoonsletter == "F") k.Persoonsletter = "E";
+        } else {
+            ZetVrijTenzijNieuw(pos);
+        }
+    });
+    // The person screen offers the move into the Dutch period once, while this count is 0.
+    for (int p = 0; p < 2; ++p) PersoonsItem(p, 6709) = 0;
 }

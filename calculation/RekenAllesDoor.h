@@ -17,5 +17,8 @@ void VerplaatsKaartenNaarNLPeriode(int persoon);
 void ZetKaartenTerugNaarPersoon();
 void WisNLPeriodeKaarten();
 void WisKaartenMetPeriodeM();
+// Foreign-period cards to the whole year (a filled card of a known rubric: owner "B" becomes "A", "F"
+// becomes "E"); every other card becomes inactive unless locked. The move's once-only count is cleared.
+void VerplaatsBuitenlandKaarten();
 // The totals row of an owner letter: A 0, E 1, B 2, F 3, C 4, G 5, anything else 0.
 int KaarttotaalRij(std::string_view Letter);

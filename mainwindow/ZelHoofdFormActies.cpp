@@ -44,6 +44,8 @@
 #include "returns/Saas_Zel.h"
 #include "mainwindow/jaarstukken/JaarstukCodes.h"
 #include "returns/qt/Bestandsvenster.h"
+#include "returns/qt/CVSImpDlg.h"
+#include "returns/qt/Conversie.h"
 #include "returns/qt/NieuwBestand.h"
 #include "returns/qt/Zoeken.h"
 #include "tools/qt/DlgAnnuiteit.h"
@@ -379,8 +381,8 @@ void RegistreerHoofdActies() {
     RegistreerDialoog("TfBelastingPlan2019", Runner(DlgKlasse<TfBelastingPlan2019>()));
     RegistreerJaarstukkenScherm();
     // The file window of "Bestandsbeheer", "Serie afdrukken..." and the conversion choice, with what it asks of
-    // the main form. The series-print dialog and the conversion window are not built yet: their hooks stay
-    // empty and the window's commands say so.
+    // the main form. The series-print dialog is not built yet: its hook stays empty and the window's command
+    // says so.
     TBestandsvensterHooks Bestandsvenster;
     Bestandsvenster.SetHuidigePersoon = [](std::uint8_t Persoon) {
         if (ZelHoofdform()) ZelHoofdform()->SetHuidigePersoon(Persoon);
@@ -388,7 +390,55 @@ void RegistreerHoofdActies() {
     Bestandsvenster.ToonRtfDocumenten = [](int Modus, bool Extern) {
         if (ZelActieHooks().ToonRtfDocumenten) ZelActieHooks().ToonRtfDocumenten(Modus, Extern);
     };
+    // The conversion of last year's returns: the choice, the window of the file window's run, the reading of
+    // last year's files and the re-conversion of the open return.
+    Bestandsvenster.MaakConversieVenster = []() -> std::unique_ptr<TConversieVenster> {
+        if (!ZelHoofdform()) return nullptr;
+        return std::make_unique<TConversieVensterAdapter>(*ZelHoofdform());
+    };
+    TConversieHooks Conversie;
+    Conversie.SetHuidigePersoon = [](std::uint8_t Persoon) {
+        if (ZelHoofdform()) ZelHoofdform()->SetHuidigePersoon(Persoon);
+    };
+    Conversie.LeesVorigJaar = [](const AnsiString& Bestand) {
+        if (!ZelHoofdform()) throw EVitFouten("Document is niet leesbaar");
+        ZelHoofdform()->LeesVorigJaar(Bestand);
+    };
+    RegistreerConversieHooks(std::move(Conversie));
+    RegistreerDialoog("TdlgKiesConversie", Runner(DlgKlasse<TdlgKiesConversie>()));
+    ZelActieHooks().ConverteerAangifte = [](TZelHoofdForm& H, const AnsiString& VorigJaarMap,
+                                            const AnsiString& VorigJaarNaam, const AnsiString& Map,
+                                            const AnsiString& Naam, int Soort, AnsiString& Resultaat) {
+        Resultaat.clear();
+        TfrmConversie Venster(H, &H);
+        if (!Venster.Toon()) return false;
+        int Overschrijven = 2;
+        return Venster.ConverteerAangifteVan(VorigJaarMap, VorigJaarNaam, Map, Naam, Soort, Overschrijven, Resultaat);
+    };
     RegistreerBestandsvensterHooks(std::move(Bestandsvenster));
+    // The import of a bookkeeping export on the Jaarstukken screen: the dialog's three callbacks are the
+    // screen's code list, its question before the amounts and its record of amounts.
+    JaarstukImportDialoog() = [](TJaarstukImportOntvanger& Ontvanger, TImportUitkomst& Uitkomst) {
+        TCVSImpDlg Dialoog(ZelHoofdform());
+        Dialoog.SetCallbacks(
+            [&Ontvanger](const TCVSImpDlg::TVoegCodeToe& Voeg) {
+                for (const TImportCode& C : Ontvanger.CodeLijst()) Voeg(C.Code, C.Vraag, C.Titel, 0);
+            },
+            [&Ontvanger](bool MetBeginsaldo, const TCVSImpDlg::TLezer& Lezer) {
+                const TWinstMap* Code = nullptr;
+                while (Lezer(Code)) {
+                    if (Code->Regels.empty()) continue;
+                    TImportRecord Record{Code->KaartCode, Code->ImportCode, {}};
+                    for (const TEntryData& E : Code->Regels) Record.Regels.push_back({E.Omschrijving, E.Bedrag, E.BedragVJ});
+                    Ontvanger.Bedragen(Record, MetBeginsaldo);
+                }
+            });
+        Dialoog.Bevestiging = [&Ontvanger](bool MetBeginsaldo) { return Ontvanger.VoorBedragen(MetBeginsaldo); };
+        if (!Dialoog.Execute()) return false;
+        Uitkomst.OndernemingNaam = Dialoog.Import.Kopteksten[0];
+        Uitkomst.Bestand = Dialoog.GeefBestandsnaam();
+        return true;
+    };
     RegistreerDialoog("TfrmFile", [](TVitHoofdForm& H, std::intptr_t Data) {
         const auto* Keuze = reinterpret_cast<const TBeheerKeuze*>(Data);
         return ToonBestandsvenster(H, BestandsvensterHooks(), Keuze ? Keuze->Soort : 0, Keuze ? Keuze->Modus : 0);
@@ -644,7 +694,9 @@ void TZelHoofdForm::axOpnieuwConverterenExecute() {
         }
         // 4
         AnsiString Resultaat;
-        if (ZelActieHooks().ConverteerAangifte(*this, MapVanPad(Gekozen.front()), MapVanPad(Bestand),
+        // The pick is the source, also under another name than the open return's.
+        if (ZelActieHooks().ConverteerAangifte(*this, MapVanPad(Gekozen.front()),
+                                               ZonderExtensie(NaamVanPad(Gekozen.front())), MapVanPad(Bestand),
                                                NaamVanPad(Bestand), 0, Resultaat))
             SchrijfGegevens();
         // 5

@@ -40,9 +40,10 @@ struct TZelActieHooks {
     std::function<void(int Modus, bool Extern)> ToonRtfDocumenten;
     std::function<void(const AnsiString& Bestand)> OpenOfDrukDocument;
     std::function<void()> ZetUitvoerRtf;
-    // The conversion of a previous-year return into the open one; the result text.
-    std::function<bool(TZelHoofdForm&, const AnsiString& VorigJaarMap, const AnsiString& Map, const AnsiString& Naam,
-                       int Soort, AnsiString& Resultaat)>
+    // The conversion of a previous-year return (folder and name without extension) into the open one (folder
+    // and name); the result text.
+    std::function<bool(TZelHoofdForm&, const AnsiString& VorigJaarMap, const AnsiString& VorigJaarNaam,
+                       const AnsiString& Map, const AnsiString& Naam, int Soort, AnsiString& Resultaat)>
         ConverteerAangifte;
     std::function<void(TZelHoofdForm&)> WijzigingNaAanslagMelding;
     // The migration writer: the return's folder, the target folder, the message kind and the file name.

@@ -22,6 +22,10 @@ bool IsLangeOmschrijvingCode(std::string_view code, bool jaarstukken) {
     return BevatTekst(code, jaarstukken ? LangeCodesJaarstukken : LangeCodesAangifte);
 }
 
+std::size_t EersteTekstLengte(const TCode& c, bool jaarstukken) {
+    return IsLangeOmschrijvingCode(c.Code, jaarstukken) ? LangeOmschrijvingMax : c.Kolom1Lengte();
+}
+
 bool Extra2InPlaatsveld(const TCode& c) { return c.Extra2Soort() != 0 && c.Extra2Lengte() > 9; }
 
 void SchrijfKaart(const TKaart& k, uint8_t* p) {

@@ -180,6 +180,9 @@ bool Extra2InPlaatsveld(const TCode& code);
 // The code is one of the long-description rubrics of the return (or of the annual accounts): the first
 // text of their cards holds up to LangeOmschrijvingMax characters.
 bool IsLangeOmschrijvingCode(std::string_view code, bool jaarstukken);
+// How many characters of a card's first text the definition takes: up to LangeOmschrijvingMax for the
+// long-description rubrics (as the card box lets them be typed), else its Kolom1Lengte.
+std::size_t EersteTekstLengte(const TCode& code, bool jaarstukken);
 
 // ToonCode and two blanks, cut to 9 characters, then the title.
 rt::AnsiString CodeOmschrijving(const TCode& code);

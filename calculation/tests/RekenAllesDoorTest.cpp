@@ -153,3 +153,34 @@ TEST_F(RekenAllesDoorTest, CardMovesBetweenOwnerColumns) {
     WisKaartenMetPeriodeM();
     EXPECT_EQ(partner.Status, KaartVrij);
 }
+
+// The conversion's moves of foreign-period cards. "0410.00" uses amount 3; "9999.00" is no rubric.
+TEST_F(RekenAllesDoorTest, ForeignPeriodCardsMoveToTheWholeYear) {
+    struct Geval {
+        const char* code;
+        const char* letter;
+        Int32 bedrag;
+        int16_t status;
+        const char* letterNa;
+        int16_t statusNa;
+    } gevallen[] = {
+        {"0410.00", "B", 5, KaartInGebruik, "A", KaartInGebruik},
+        {"0410.00", "F", 5, KaartInGebruik, "E", KaartInGebruik},
+        {"0410.00", "A", 5, KaartInGebruik, "A", KaartInGebruik},
+        {"0410.00", "F", 0, KaartInGebruik, "F", KaartVrij},      // not filled: inactive
+        {"0410.00", "F", 0, KaartNieuw, "F", KaartNieuw},         // not filled but locked: kept
+        {"9999.00", "B", 5, KaartInGebruik, "B", KaartVrij},      // unknown rubric
+        {"9999.00", "B", 5, KaartNieuw, "B", KaartNieuw},
+    };
+    std::vector<TKaartPositie*> kaarten;
+    for (const Geval& g : gevallen) kaarten.push_back(&NieuweKaart(g.code, g.letter, 3, g.bedrag, g.status));
+    PersoonsItem(0, 6709) = 1;
+    PersoonsItem(1, 6709) = 2;
+    VerplaatsBuitenlandKaarten();
+    for (std::size_t i = 0; i < kaarten.size(); ++i) {
+        EXPECT_EQ(kaarten[i]->Kaart.Persoonsletter, gevallen[i].letterNa) << i;
+        EXPECT_EQ(kaarten[i]->Status, gevallen[i].statusNa) << i;
+    }
+    EXPECT_EQ(PersoonsItem(0, 6709), 0);
+    EXPECT_EQ(PersoonsItem(1, 6709), 0);
+}

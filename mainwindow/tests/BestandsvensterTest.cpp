@@ -419,6 +419,10 @@ TEST_F(BestandsvensterTest, ConversionWithoutItsWindowOrSelection) {
     SchrijfLokaal("[ZelWin2021Classic]\r\nDir_DitJaar=" + pad(root / "IB2020") + "\r\nDir_ZelVrgJaar=" +
                   pad(root / "IB2019") + "\r\n");
     StartZel();
+    // Without the conversion window registered.
+    TBestandsvensterHooks Hooks = BestandsvensterHooks();
+    Hooks.MaakConversieVenster = nullptr;
+    RegistreerBestandsvensterHooks(Hooks);
     InVenster(1, [&](TfrmFile& F) {
         F.SelecteerRijen(0, 0);
         Meldingen.clear();

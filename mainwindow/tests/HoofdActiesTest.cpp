@@ -241,8 +241,6 @@ struct TOnbebouwd {
 };
 
 const TOnbebouwd OnbebouwdeActies[] = {
-    {"axConverteren", nullptr, "Converteren is nog niet beschikbaar.", "TdlgKiesConversie"},
-    {"axOpnieuwConverteren", nullptr, "Deze aangifte opnieuw converteren is nog niet beschikbaar.", nullptr},
     {"axOverzichtBiljet", nullptr, "Overzicht biljet is nog niet beschikbaar.", "TfrmBiljet"},
     {"axOpslagQTR", "axOpslagQTRItem", "Opslaggebieden Communicatie Module is nog niet beschikbaar.",
      "TfrmBapiOpslaggebieden"},

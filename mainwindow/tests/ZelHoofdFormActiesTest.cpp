@@ -175,7 +175,7 @@ TEST_F(ActiesTest, ACancelledReconversionReadsTheReturnAgainWithItsLock) {
     // The conversion as a stand-in: the file choice is cancelled before it would run.
     int Geconverteerd = 0;
     ZelActieHooks().ConverteerAangifte = [&Geconverteerd](TZelHoofdForm&, const AnsiString&, const AnsiString&,
-                                                          const AnsiString&, int, AnsiString&) {
+                                                          const AnsiString&, const AnsiString&, int, AnsiString&) {
         ++Geconverteerd;
         return true;
     };

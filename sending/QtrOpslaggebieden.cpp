@@ -91,7 +91,7 @@ bool HaalQTRdirsUitINI(AnsiString& Fout) {
                 Bapi_DIR_PROG = Ini->ReadDirectory(OpslagSectieBapi, "Bapi_DIR_PROG");
                 In_Dir = Ini->ReadDirectory(OpslagSectieBapi, "In_Dir");
                 Uit_dir = Ini->ReadDirectory(OpslagSectieBapi, "Uit_dir");
-                Dir_Verzendverslag = Ini->ReadDirectory(OpslagSectieBapi, "Dir_Verzendverslag");
+                Dir_VerzendverslagQTR = Ini->ReadDirectory(OpslagSectieBapi, "Dir_Verzendverslag");
                 Web_dir = Ini->ReadDirectory(OpslagSectieBapi, "Web_dir");
                 TEMP_dir = Ini->ReadDirectory(OpslagSectieBapi, "TEMP_dir");
                 LocalSettingsBapiDir = Ini->readBool(OpslagSectieBapi, "LocalSettingsBapiDir", false);
@@ -117,7 +117,7 @@ bool HaalQTRdirsUitINI(AnsiString& Fout) {
                 {"Bapi_DIR", &Bapi_DIR, &UitNetwerk.Bapi_DIR},
                 {"Bapi_DIR_PROG", &Bapi_DIR_PROG, &UitNetwerk.Bapi_DIR_PROG},
                 {"In_Dir", &In_Dir, &UitNetwerk.In_Dir},
-                {"Dir_Verzendverslag", &Dir_Verzendverslag, &UitNetwerk.Dir_Verzendverslag},
+                {"Dir_Verzendverslag", &Dir_VerzendverslagQTR, &UitNetwerk.Dir_Verzendverslag},
                 {"Web_dir", &Web_dir, &UitNetwerk.Web_dir},
                 {"Uit_dir", &Uit_dir, &UitNetwerk.Uit_dir},
             }};
@@ -218,8 +218,8 @@ AnsiString GeefVerzendMap() {
 }
 AnsiString GeefVerzendMapWeb() { return WebMapIngesteld() ? MetBackslash(Web_dir) : GeefVerzendMap(); }
 AnsiString GeefVerzendverslagMap() {
-    return Dir_Verzendverslag.empty() ? opslagSubmap(GeefQTRGegevensMap(), "Verzendverslagen")
-                                      : MetBackslash(Dir_Verzendverslag);
+    return Dir_VerzendverslagQTR.empty() ? opslagSubmap(GeefQTRGegevensMap(), "Verzendverslagen")
+                                      : MetBackslash(Dir_VerzendverslagQTR);
 }
 AnsiString GeefWachtlijstNaam() {
     if (UitMapIngesteld()) return GeefUitMap() + "Waiting2.bpi";
@@ -332,11 +332,11 @@ void ZetInMap(const AnsiString& Invoer, bool VoorNetwerk) {
 }
 
 void ZetVerzendverslagMap(const AnsiString& Invoer, bool VoorNetwerk) {
-    Dir_Verzendverslag = UNCPadZonderSlash(Invoer);
-    if (!Dir_Verzendverslag.empty() &&
-        ZelfdePad(Dir_Verzendverslag, opslagSubmap(GeefQTRGegevensMap(), "Verzendverslagen")))
-        Dir_Verzendverslag.clear();
-    ZetOpslaggebiedInIni(Dir_Verzendverslag, "Dir_Verzendverslag", VoorNetwerk);
+    Dir_VerzendverslagQTR = UNCPadZonderSlash(Invoer);
+    if (!Dir_VerzendverslagQTR.empty() &&
+        ZelfdePad(Dir_VerzendverslagQTR, opslagSubmap(GeefQTRGegevensMap(), "Verzendverslagen")))
+        Dir_VerzendverslagQTR.clear();
+    ZetOpslaggebiedInIni(Dir_VerzendverslagQTR, "Dir_Verzendverslag", VoorNetwerk);
 }
 
 void ZetQtrMapKiezer(QtrMapKiezer Kiezer) { opslagMapKiezer() = std::move(Kiezer); }

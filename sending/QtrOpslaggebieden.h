@@ -11,8 +11,9 @@
 
 using rt::AnsiString;
 
-// The state, one copy per process; every HaalQTRdirsUitINI rewrites it.
-inline AnsiString Bapi_DIR, Bapi_DIR_PROG, In_Dir, Uit_dir, Dir_Verzendverslag, Web_dir, TEMP_dir;
+// The state, one copy per process; every HaalQTRdirsUitINI rewrites it. The send-report folder (key
+// "Dir_Verzendverslag") carries "QTR" in its name: the program's own report folder has the plain name.
+inline AnsiString Bapi_DIR, Bapi_DIR_PROG, In_Dir, Uit_dir, Dir_VerzendverslagQTR, Web_dir, TEMP_dir;
 inline bool LocalSettingsBapiDir = false;
 inline bool StartQTR = true;
 inline AnsiString QtrMode, QTRVersie;

@@ -19,7 +19,7 @@ struct QtrOpslagTest : omgeving::Omgeving {
         In_Dir.clear();
         Uit_dir.clear();
         Web_dir.clear();
-        Dir_Verzendverslag.clear();
+        Dir_VerzendverslagQTR.clear();
         QtrMode.clear();
         QTRVersie.clear();
         QTRDatabaseModus = false;

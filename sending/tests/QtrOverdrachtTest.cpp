@@ -16,7 +16,7 @@ struct QtrOverdrachtTest : omgeving::Omgeving {
         Omgeving::SetUp();
         Uit_dir.clear();
         Web_dir.clear();
-        Dir_Verzendverslag.clear();
+        Dir_VerzendverslagQTR.clear();
         schrijf(root / "qtr/prog/QtrClassic.exe", "");
         QtrIni("Classic");
         schrijf(lokaal(), "[Bapi]\r\nBapi_DIR=" + std::string(pad("qtr/data")) + "\r\nBapi_DIR_PROG=" +

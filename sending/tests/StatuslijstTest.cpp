@@ -53,7 +53,7 @@ public:
         Bapi_DIR = Map.path();
         Uit_dir.clear();
         Web_dir.clear();
-        Dir_Verzendverslag.clear();
+        Dir_VerzendverslagQTR.clear();
         std::filesystem::create_directories(Map / "Status");
         ZetWachtFunctie([this](Int32 Ms) { Wachttijden.push_back(Ms); });
         ZetMeldingPresenter([this](const AnsiString& T, TMsgDlgType, TMsgDlgButtons, Int32) {

@@ -60,9 +60,12 @@ rt::StringList KlaarstaandeAangiftenRegels(const TStatuslijst& Lijst) {
 void ToonKlaarstaandeAangiften() {
     TStatuslijst Lijst;
     try {
-        Lijst.SetFileNaam(GeefWachtlijstNaam());
-        // A list that cannot be read shows empty.
-        if (!Lijst.ReadLijst(2, false)) Lijst.Leegmaken();
+        // Naming a list checks (and makes) its folder: a missing list shows empty without that. A list that
+        // cannot be read shows empty as well.
+        if (rt::files::fileExists(GeefWachtlijstNaam())) {
+            Lijst.SetFileNaam(GeefWachtlijstNaam());
+            if (!Lijst.ReadLijst(2, false)) Lijst.Leegmaken();
+        }
     } catch (const std::exception& e) {
         ToonFout(AnsiString("Fout in ToonKlaarstaandeAangiften: ") + e.what(), true);
         Lijst.Leegmaken();

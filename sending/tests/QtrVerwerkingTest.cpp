@@ -187,10 +187,11 @@ TEST_F(QtrVerwerkingTest, TheWaitingListReport) {
     EXPECT_EQ(Regels[3], "IB 2020    K. Klant0                100000009 3   16-03-2021x");
     // The waiting list was read without its lock.
     EXPECT_FALSE(rt::files::fileExists(Data / "Status/Waiting.inf"));
-    // A missing list shows the header alone.
-    std::filesystem::remove(Data / "Status/Waiting.bpi");
+    // A missing list shows the header alone, and no folder is made for it.
+    std::filesystem::remove_all(Data / "Status");
     ToonKlaarstaandeAangiften();
     EXPECT_EQ(Regels.count(), 2);
+    EXPECT_FALSE(std::filesystem::exists(Data / "Status"));
 }
 
 }  // namespace

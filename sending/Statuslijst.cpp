@@ -120,48 +120,47 @@ bool TStatuslijst::GetHeeftRechten() const {
 
 AnsiString TStatuslijst::LockNaam() const { return ZonderExtensie(FileNaam) + ".inf"; }
 
-TStatuslijst::TLockInhoud TStatuslijst::LeesLock() {
+TStatuslijst::TLockInhoud TStatuslijst::LeesLockBytes() {
     TLockInhoud Inhoud;
     const AnsiString Naam = LockNaam();
     if (!rt::files::fileExists(Naam)) return Inhoud;
-    try {
-        for (int Poging = 0;; ++Poging) {
-            const int64_t Grootte = rt::files::fileSize(Naam);
-            if (Grootte < 0) {
-                if (!rt::files::fileExists(Naam)) return Inhoud;  // given up in the meantime
-                throw rt::EInOutError("Kan " + Naam + " niet openen", rt::lastError());
-            }
-            if (Grootte != StatusLockGrootte) {
-                if (Grootte == 0 && Poging < StatuslijstPogingen) {
-                    Wacht(200);
-                    continue;
-                }
-                return Inhoud;
-            }
-            const auto Bytes = rt::files::readFileBytes(Naam, StatusLockGrootte);
-            if (!Bytes || Bytes->size() != StatusLockGrootte) {
-                if (Poging < StatuslijstPogingen) {
-                    Wacht(200);
-                    continue;
-                }
-                throw rt::EInOutError("Kan " + Naam + " niet lezen", rt::lastError());
-            }
-            Inhoud.InGebruik = (*Bytes)[0];
-            Inhoud.Schrijfteller = rt::bytes::getI32(Bytes->data() + 1);
-            if (Inhoud.InGebruik != 0) {
-                const auto Tijd = rt::files::fileAgeSeconds(Naam);
-                if (Tijd && std::llabs(static_cast<long long>(std::time(nullptr)) - *Tijd) > StatuslockOud)
-                    Inhoud.InGebruik = 0;
+    for (int Poging = 0;; ++Poging) {
+        const int64_t Grootte = rt::files::fileSize(Naam);
+        if (Grootte < 0) {
+            if (!rt::files::fileExists(Naam)) return Inhoud;  // given up in the meantime
+            throw rt::EInOutError("Kan " + Naam + " niet openen", rt::lastError());
+        }
+        if (Grootte != StatusLockGrootte) {
+            if (Grootte == 0 && Poging < StatuslijstPogingen) {
+                Wacht(200);
+                continue;
             }
             return Inhoud;
         }
-    } catch (const std::exception& e) {
-        const Int32 Antwoord = ErrorMessage(AnsiString("Fout bij lezen lockbestand:\r\n") + e.what(), mtError,
-                                            mbOK | mbIgnore, 0, false);
-        Inhoud = {};
-        if (Antwoord != mrIgnore) Inhoud.InGebruik = 1;
+        const auto Bytes = rt::files::readFileBytes(Naam, StatusLockGrootte);
+        if (!Bytes || Bytes->size() != StatusLockGrootte) {
+            if (Poging < StatuslijstPogingen) {
+                Wacht(200);
+                continue;
+            }
+            throw rt::EInOutError("Kan " + Naam + " niet lezen", rt::lastError());
+        }
+        Inhoud.InGebruik = (*Bytes)[0];
+        Inhoud.Schrijfteller = rt::bytes::getI32(Bytes->data() + 1);
+        if (Inhoud.InGebruik != 0) {
+            const auto Tijd = rt::files::fileAgeSeconds(Naam);
+            if (Tijd && std::llabs(static_cast<long long>(std::time(nullptr)) - *Tijd) > StatuslockOud)
+                Inhoud.InGebruik = 0;
+        }
         return Inhoud;
     }
+}
+
+TStatuslijst::TLockInhoud TStatuslijst::LeesfoutAntwoord(const AnsiString& Tekst) {
+    TLockInhoud Inhoud;
+    if (ErrorMessage("Fout bij lezen lockbestand:\r\n" + Tekst, mtError, mbOK | mbIgnore, 0, false) != mrIgnore)
+        Inhoud.InGebruik = 1;
+    return Inhoud;
 }
 
 void TStatuslijst::SchrijfLock() {
@@ -178,9 +177,28 @@ void TStatuslijst::SchrijfLock() {
 bool TStatuslijst::BestandsToegang() {
     BezigMetToegang = true;
     try {
-        rt::files::PathLock Slot;
-        statuslijstNeemSlot(Slot, FileNaam, LockNaam());
-        const TLockInhoud Lock = LeesLock();
+        TLockInhoud Lock;
+        AnsiString Leesfout;
+        {
+            rt::files::PathLock Slot;
+            statuslijstNeemSlot(Slot, FileNaam, LockNaam());
+            try {
+                Lock = LeesLockBytes();
+            } catch (const std::exception& e) {
+                Leesfout = e.what();
+            }
+            if (Leesfout.empty()) {
+                if (Lock.InGebruik != 0) return false;
+                InGebruik = 1;
+                Schrijfteller = Lock.Schrijfteller;
+                SchrijfLock();
+                BezigMetToegang = false;
+                return true;
+            }
+        }
+        // The question waits for the user: meanwhile the folder is not held, so that our other
+        // workstations are not kept waiting on it.
+        Lock = LeesfoutAntwoord(Leesfout);
         if (Lock.InGebruik != 0) return false;
         InGebruik = 1;
         Schrijfteller = Lock.Schrijfteller;

@@ -132,7 +132,10 @@ private:
         uint8_t InGebruik = 0;
         Int32 Schrijfteller = 0;
     };
-    TLockInhoud LeesLock();
+    // Raises when the lock file cannot be read.
+    TLockInhoud LeesLockBytes();
+    // The user's answer to a lock file that could not be read: Ignore counts it free, OK in use.
+    static TLockInhoud LeesfoutAntwoord(const AnsiString& Tekst);
     void SchrijfLock();
     bool ControleerRechten();
     void LeesRecords();

@@ -17,6 +17,15 @@ struct HoofdvensterHooks {
     std::function<rt::AnsiString(const rt::AnsiString& Sectie, const rt::AnsiString& Sleutel,
                                  const rt::AnsiString& Standaard)>
         LeesDirectory;
+    // The main window's settings: the network settings first, then the settings object.
+    std::function<rt::AnsiString(const rt::AnsiString& Sectie, const rt::AnsiString& Sleutel,
+                                 const rt::AnsiString& Standaard)>
+        LeesInstelling;
+    std::function<bool(const rt::AnsiString& Sectie, const rt::AnsiString& Sleutel, const rt::AnsiString& Waarde)>
+        SchrijfInstelling;
+    std::function<bool(const rt::AnsiString& Sectie, const rt::AnsiString& Sleutel)> InstellingBestaat;
+    // A line of the start-up trace.
+    std::function<void(const rt::AnsiString& Stap)> LogOpstartStap;
 };
 
 void RegistreerHoofdvenster(HoofdvensterHooks Hooks);

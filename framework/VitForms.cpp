@@ -277,6 +277,14 @@ void TVitHoofdForm::RegistreerBijLagen() {
     H.LeesDirectory = [this](const AnsiString& S, const AnsiString& K, const AnsiString& D) {
         return LeesDirectory(S, K, D);
     };
+    H.LeesInstelling = [this](const AnsiString& S, const AnsiString& K, const AnsiString& D) {
+        return LeesInstelling(S, K, D);
+    };
+    H.SchrijfInstelling = [this](const AnsiString& S, const AnsiString& K, const AnsiString& W) {
+        return SchrijfInstelling(S, K, W);
+    };
+    H.InstellingBestaat = [this](const AnsiString& S, const AnsiString& K) { return InstellingBestaat(S, K); };
+    H.LogOpstartStap = [this](const AnsiString& Stap) { LogOpstartStap(Stap); };
     RegistreerHoofdvenster(std::move(H));
     RegistreerJaarstukHooks(jaarstukHooks_.get());
     RegistreerNotitieHooks(notitieHooks_.get());

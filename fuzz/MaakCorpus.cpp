@@ -25,6 +25,7 @@
 #include "returndata/Middeling.h"
 #include "returndata/VolgendJaarData.h"
 #include "returndata/ZelVjStream.h"
+#include "sending/tests/QtrGolden.h"
 #include "tools/tests/EalSchrijver.h"
 
 namespace fs = std::filesystem;
@@ -368,6 +369,22 @@ void Almanakken() {
     for (const auto& [naam, bytes] : zaden) Schrijf("fuzz_eal", naam, std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }
 
+// Status lists: the golden processed record, two records with a partial one after them, and a record whose
+// length bytes all say 255.
+void Statuslijsten() {
+    const std::string een = qtrgolden::VerwerktIB2020();
+    std::string lang = een;
+    for (int offset : {0, 41, 82, 92, 262, 271, 285, 545, 568, 603, 612, 640, 659, 687, 697})
+        lang[static_cast<std::size_t>(offset)] = static_cast<char>(0xFF);
+    const std::vector<std::pair<std::string, std::string>> zaden = {
+        {"verwerkt.bpi", een},
+        {"twee-en-deel.bpi", een + een + std::string(247, 'x')},
+        {"lengtes-255.bpi", lang},
+    };
+    for (const auto& [naam, bytes] : zaden)
+        Schrijf("fuzz_statuslijst", naam, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -391,5 +408,6 @@ int main(int argc, char** argv) {
     Datums();
     XmlWaarden();
     Almanakken();
+    Statuslijsten();
     return 0;
 }

@@ -32,6 +32,12 @@
 #include "returndata/AangifteHooks.h"
 #include "returndata/Ondernemingen.h"
 #include "sending/UitstelKoppeling.h"
+#include "foundation/ui/DirDialg.h"
+#include "foundation/ui/bbResults.h"
+#include "mainwindow/VitHoofdFrame.h"
+#include "sending/QtrFormDLL.h"
+#include "sending/QtrOpslaggebieden.h"
+#include "sending/QtrVerwerking.h"
 #include "tools/qt/AlmanakVenstersQt.h"
 
 void RegistreerDiensten() {
@@ -71,6 +77,20 @@ void RegistreerDiensten() {
     // Before the frame makes the almanac component, which keeps the windows it is given.
     RegistreerQtAlmanakVensters();
     RegistreerUpdateEnNieuws();
+    // The link with the sending program: its storage areas, its library, the processing after sending (one
+    // routine for the frame and the Persoon screen) and the windows its Qt-free part shows.
+    VerzendKoppelingDiensten().HaalQTRdirsUitINI = [] {
+        AnsiString Fout;
+        return HaalQTRdirsUitINI(Fout);
+    };
+    VerzendKoppelingDiensten().WerkUitstelbestandBij = [] { UitstelClient().WerkUitstelbestandBij(); };
+    VerzendKoppelingDiensten().MaakQtrFormDLL = [] { return std::make_unique<TQtrFormBibliotheek>(); };
+    ZetKlaarstaandeAangiftenVenster([](const rt::StringList& Regels, const AnsiString& Titel) {
+        ToonResultaat(Regels, Titel);
+    });
+    ZetQtrMapKiezer([](const AnsiString& Titel, AnsiString& Map, const AnsiString& Standaard) {
+        return VraagDir(Titel, Map, Standaard);
+    });
 }
 
 std::unique_ptr<TZelHoofdForm> StartHoofdvenster(const std::function<std::unique_ptr<TZelHoofdForm>()>& Maak) {

@@ -10,6 +10,7 @@
 #include "mainwindow/VitColorMap.h"
 #include "platform/rt/Cp1252.h"
 #include "platform/rt/StringList.h"
+#include "sending/QtrFormDLL.h"
 #include "tools/VitAlmanak.h"
 
 class QAction;
@@ -27,16 +28,6 @@ class TVitPanel;
 class TZelHoofdForm;
 
 using rt::AnsiString;
-
-// The sending program's module. Until it is built the stand-in never loads and reports version 0.0.
-class TQtrFormDLL {
-public:
-    virtual ~TQtrFormDLL() = default;
-    virtual bool LaadQTRModuleDll() { return false; }
-    virtual long double GeefVersie() { return 0.0L; }
-    virtual void ToonQTR() {}
-    virtual void SluitQTR() {}
-};
 
 // The update checker; until it is built each of its commands says that it is not available yet.
 class TVitUpdate {

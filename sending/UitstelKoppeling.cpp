@@ -12,6 +12,9 @@
 #include "returndata/AangifteHooks.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Persoonsgegevens.h"
+#include "platform/rt/Files.h"
+#include "sending/QtrOpslaggebieden.h"
+#include "sending/QtrVerwerking.h"
 #include "sending/RecordLocks.h"
 
 namespace {
@@ -489,4 +492,17 @@ bool TUitstelKoppeling::MeldUitstelAfKern(int P, const AnsiString& DatumIn) {
                 ToonFout("Onbekende fout (" + std::to_string(Status) + ")");
             return false;
     }
+}
+
+void TUitstelKoppeling::ToonKlaarstaandeAangiften() { ::ToonKlaarstaandeAangiften(); }
+
+bool TUitstelKoppeling::WerkUitstelbestandBij() {
+    // A register object of its own: the persons' claims keep theirs.
+    TUitstelbestand Verwerking;
+    return ::WerkUitstelbestandBij(Verwerking);
+}
+
+AnsiString TUitstelKoppeling::GeefStatuslijstNaam() {
+    const AnsiString Naam = ::GeefStatuslijstNaam();
+    return rt::files::fileExists(Naam) ? Naam : AnsiString();
 }

@@ -31,6 +31,10 @@ public:
     void OntkoppelUitstelbestand(int P) override;
     void ZetDatumVerzonden(int P) override;
     bool MeldUitstelAf(int P, const AnsiString& Datum) override;
+    // The sending program's lists: the waiting list shown, the processed list carried into the register.
+    void ToonKlaarstaandeAangiften() override;
+    bool WerkUitstelbestandBij() override;
+    AnsiString GeefStatuslijstNaam() override;
 
     // The record number in the open register (see TUitstelbestand::ZoekRecordOpBSN).
     Int32 ZoekUitstelRecordOpBSN(const AnsiString& Bsn) { return Register.ZoekRecordOpBSN(Bsn); }

@@ -31,6 +31,8 @@
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Belastingkantoren.h"
 #include "returndata/Persoonsgegevens.h"
+#include "sending/QtrOpslaggebieden.h"
+#include "sending/tests/QtrGolden.h"
 #include "sending/tests/UitstelPeerProces.h"
 #include "sending/tests/UitstelTestHulp.h"
 #include "returndata/Specificaties.h"
@@ -589,6 +591,61 @@ TEST_F(PersoonTest, APeerHoldsTheFilersRecordUntilCheckUseClaimsIt) {
     std::string Dump;
     ASSERT_EQ(ut::TPeerProces::Draai({Register, "dump"}, &Dump), 0);
     EXPECT_NE(Dump.find("\nlijst 2\n"), std::string::npos) << Dump;
+}
+
+// The sending program processed two returns: "Bijwerken verzenddata" carries its processed list into the
+// register (the date the return was reported sent). The open return's filer is claimed by this program, so
+// the register refuses that record's update and its status record waits for a later run; the other
+// client's is done and leaves the list.
+TEST_F(PersoonTest, UpdatingTheSendDataCarriesTheProcessedListIntoTheRegister) {
+    namespace ut = uitsteltest;
+    std::filesystem::create_directories(root / "uitstel");
+    const std::string Register = (root / "uitstel" / "UitSchat.20").string();
+    ASSERT_EQ(ut::TPeerProces::Draai({Register, "create", "3"}), 0);
+    std::filesystem::create_directories(root / "IB2020");
+    std::filesystem::create_directories(root / "qtr" / "data" / "Status");
+    schrijf(root / "qtr" / "prog" / "QtrClassic.exe", "");
+    schrijf(root / "qtr" / "prog" / "QTR.INI", "[QTR]\r\nVersie=13.0\r\nQtrMode=Classic\r\n");
+    // The golden record for the filer (peer record 0), and the same for peer record 1's BSN.
+    std::string Ander = qtrgolden::VerwerktIB2020();
+    const std::string Bsn1 = ut::GeldigeBsn(1);
+    std::copy(Bsn1.begin(), Bsn1.end(), Ander.begin() + 83);
+    const std::string Filer = qtrgolden::VerwerktIB2020();
+    schrijf(root / "qtr" / "data" / "Status" / "Processing.bpi", Filer + Ander);
+    SchrijfLokaal("[ZelWin2021Classic]\r\nDir_DitJaar=" + pad(root / "IB2020") +
+                  "\r\n[PumWin2021Classic]\r\nDir_Uitstel=" + pad(root / "uitstel") + "\r\n[Bapi]\r\nBapi_DIR=" +
+                  pad(root / "qtr" / "data") + "\r\nBapi_DIR_PROG=" + pad(root / "qtr" / "prog") + "\r\n");
+    VerzendKoppelingDiensten().HaalQTRdirsUitINI = [] {
+        AnsiString Fout;
+        return HaalQTRdirsUitINI(Fout);
+    };
+    const AnsiString Naam = pad(root / "IB2020" / "Jansen");
+    InitAangifteGegevens();
+    WisAangifteGegevens();
+    Alleenstaand();
+    PersoonsTekst(0, 10028) = qtrgolden::GoldenBsn;
+    PersoonsCode(0, 12042) = "j";  // saved linked
+    SchrijfAangifteBestand(Naam + ".A21a");
+    WisAangifteGegevens();
+    Parameters({Naam + ".A21a"});
+    TZelHoofdForm& H = StartZel();
+    H.show();
+    vq::processMessages();
+    PersoonsgegevensCompleet = true;
+    ASSERT_TRUE(Naar(6));
+    EXPECT_EQ(Uitstelvlag1, 1);
+    QPushButton* Knop = Scherm().Knop("bbUpdateAfmeldenUitstel");
+    EXPECT_TRUE(Knop->isEnabled());
+    EXPECT_TRUE(Knop->isVisible());
+    Knop->click();
+    vq::processMessages();
+    EXPECT_EQ(Aantal("Data verzending uit QTR verwerkt in ZelWin2021"), 1);
+    EXPECT_EQ(lees(root / "qtr" / "data" / "Status" / "Processing.bpi"), Filer);
+    EXPECT_EQ(ut::TekstOp(ut::LeesRecord(Register, 2), 2327), "16032021");
+    // Nothing left to carry over for the others: a second run changes nothing.
+    Knop->click();
+    vq::processMessages();
+    EXPECT_EQ(Aantal("Geen data verzending uit QTR voor ZelWin2021 aanwezig."), 1);
 }
 
 TEST_F(PersoonTest, OpeningClaimsALockedReturnOnlyRereadsAndAJoinDoesNeither) {

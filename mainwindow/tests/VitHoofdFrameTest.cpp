@@ -13,6 +13,7 @@
 #include "mainwindow/VitActionPanel.h"
 #include "platform/rt/TestPaths.h"
 #include "returns/qt/Zoeken.h"
+#include "sending/QtrOpslaggebieden.h"
 #include "tools/qt/AlmElaDlg.h"
 #include "tools/qt/AlmanakVenstersQt.h"
 
@@ -177,6 +178,29 @@ TEST_F(FrameTest, AnOutdatedSendingProgramWarnsButStaysLinked) {
     EXPECT_EQ(H.VitHoofdFrame1->QTRVersie, 12.6L);
     H.Actie("axStartQTR")->trigger();
     EXPECT_EQ(Getoond, 1);
+}
+
+// The real library wrapper with the test form of the sending program's library, version 13.0 in "QTR.INI".
+TEST_F(FrameTest, TheSendingProgramsLibraryIsLinkedWithItsVersion) {
+    fs::create_directories(root / "qtr" / "data" / "Status");
+    schrijf(root / "qtr" / "prog" / "QtrClassic.exe", "");
+    schrijf(root / "qtr" / "prog" / "QTR.INI", "[QTR]\r\nVersie=13.0\r\nQtrMode=Classic\r\n");
+    fs::copy_file(std::string(rt::testpaths::BuildDir()) + "/sending/libqtr_test_compleet.so",
+                  root / "qtr" / "prog" / "QTR2002.dll");
+    SchrijfLokaal("[Bapi]\r\nBapi_DIR=" + std::string(pad(root / "qtr" / "data")) + "\r\nBapi_DIR_PROG=" +
+                  std::string(pad(root / "qtr" / "prog")) + "\r\n");
+    VerzendKoppelingDiensten().HaalQTRdirsUitINI = [] {
+        AnsiString Fout;
+        return HaalQTRdirsUitINI(Fout);
+    };
+    VerzendKoppelingDiensten().MaakQtrFormDLL = [] { return std::make_unique<TQtrFormBibliotheek>(); };
+    TZelHoofdForm& H = StartZel();
+    EXPECT_TRUE(H.VitHoofdFrame1->QTRGekoppeld);
+    EXPECT_EQ(H.VitHoofdFrame1->QTRVersie, 13.0L);
+    EXPECT_EQ(Aantal("verouderde versie"), 0);
+    EXPECT_EQ(Aantal("Fout bij opstarten"), 0);
+    H.VitHoofdFrame1->OntkoppelQTR();
+    EXPECT_FALSE(H.VitHoofdFrame1->QTRGekoppeld);
 }
 
 TEST_F(FrameTest, TheReadMeFileIsShownOrReportedMissing) {

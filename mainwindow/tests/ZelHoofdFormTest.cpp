@@ -24,7 +24,9 @@ void ZelHoofdFormTest::SetUp() {
     ZelHoofdFormHooks() = {};
     // The frame's parts stay the stand-ins here, as in the other tests of the main window.
     FrameOnderdelen() = {};
-    // The sending program's storage areas are found: the start asks nothing about them.
+    // The sending program's link keeps its stand-ins here, whatever the program registers; its storage areas
+    // are found: the start asks nothing about them.
+    VerzendKoppelingDiensten() = {};
     VerzendKoppelingDiensten().HaalQTRdirsUitINI = [] { return true; };
     modaalTimer_ = new QTimer();
     modaalTimer_->setInterval(10);

@@ -3,12 +3,16 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <system_error>
+
+#include "platform/rt/Cp1252.h"
+#include "platform/rt/WinError.h"
 
 namespace rt::folders {
 namespace {
@@ -145,6 +149,11 @@ AnsiString currentFolder() {
     std::error_code ec;
     const std::filesystem::path cwd = std::filesystem::current_path(ec);
     return ec ? AnsiString() : toAnsi(cwd.string());
+}
+
+bool setCurrentFolder(std::string_view folder) {
+    if (::chdir(cp1252::toUtf8(folder).c_str()) == 0) return true;
+    return failForPath(errno, cp1252::toUtf8(folder));
 }
 
 }  // namespace rt::folders

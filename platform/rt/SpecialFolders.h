@@ -44,6 +44,8 @@ AnsiString tempFolder();
 // are named after it.
 AnsiString programPath();
 AnsiString currentFolder();
+// Makes the folder the process's current folder; false (last error set) when it cannot be.
+bool setCurrentFolder(std::string_view folder);
 // The user's home folder in UTF-8 ($HOME, else the password database), for this layer's own use.
 std::string homeFolderUtf8();
 

@@ -1,0 +1,139 @@
+#include "sending/QtrOverdracht.h"
+
+#include <exception>
+#include <string>
+
+#include "foundation/LogFile.h"
+#include "foundation/Datums.h"
+#include "foundation/Starten.h"
+#include "foundation/VitSHFolder.h"
+#include "platform/rt/Exceptions.h"
+#include "sending/Aangiftesoorten.h"
+#include "sending/QtrOpslaggebieden.h"
+#include "sending/Statuslijst.h"
+
+namespace {
+
+AnsiString overdrachtTweeCijfers(Int32 Getal) {
+    AnsiString T = std::to_string(Getal);
+    if (T.size() < 2) T.insert(0, 2 - T.size(), '0');
+    return T;
+}
+
+AnsiString overdrachtBelastingNummer(const TVerzendOpdracht& O) {
+    switch (O.NummerVorm) {
+        case 0:
+        case 1:
+        case 10:
+        case 11:
+            return O.FiNummer;
+        case 2:
+            return O.FiNummer + "L" + overdrachtTweeCijfers(O.Volgnummer);
+        case 3:
+        case 5:
+            return O.FiNummer + "B" + overdrachtTweeCijfers(O.Volgnummer);
+        case 4:
+            return O.FiNummer + "V";
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+bool IsGeldigBerichtID(std::string_view Tekst) {
+    for (const char C : Tekst) {
+        const bool Goed = C == '-' || C == '_' || (C >= '0' && C <= '9') || (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z');
+        if (!Goed) return false;
+    }
+    return true;
+}
+
+bool CheckQTR(AnsiString& Melding) {
+    Melding.clear();
+    try {
+        if (HaalQTRdirsUitINI(Melding)) return true;
+        if (rt::trim(GeefVerzendMap()).empty()) {
+            if (Melding.empty()) Melding = "Opslaggebied te verzenden bestanden niet opgegeven";
+            return false;
+        }
+        return EnsureDir(GeefVerzendMap(), Melding);
+    } catch (const std::exception& e) {
+        Melding = AnsiString("Fout in CheckQTR:\r\n") + e.what();
+        return false;
+    }
+}
+
+bool ZetInQTR(TVerzendOpdracht Opdracht, const rt::StringList& Verzendbestand, const rt::MemoryStream* Verzendverslag,
+              AnsiString& Melding) {
+    try {
+        // 1
+        Melding.clear();
+        if (rt::trim(Verzendbestand.text()).empty()) throw rt::Exception("Verzendbestand niet gevuld");
+        // 2
+        if (!CheckQTR(Melding)) {
+            if (Melding.empty()) Melding = "Check QTR faalt";
+            return false;
+        }
+        // 3: the callers discard a note on success, so it is logged.
+        if (Opdracht.VerzendStatus != VerzendStatusWachtOpAkkoord && Opdracht.VerzendStatus != VerzendStatusVerzenden) {
+            ToonFout("foutieve verzendStatus " + std::to_string(Opdracht.VerzendStatus), true);
+            Opdracht.VerzendStatus = VerzendStatusVerzenden;
+        }
+        // 4: the identifier becomes a file name; one with a folder in it would land outside the send folder.
+        if (!IsGeldigBerichtID(Opdracht.BerichtID)) {
+            Melding = "Bericht identificatie niet Ok (" + Opdracht.BerichtID + ")";
+            return false;
+        }
+        // 5
+        if (Opdracht.NummerVorm == 0) {
+            if (IsLoonSoort(Opdracht.ProgramID)) Opdracht.NummerVorm = 2;
+            else if (IsOBSUPSoort(Opdracht.ProgramID)) Opdracht.NummerVorm = 9;
+            else if (IsICPSoort(Opdracht.ProgramID)) Opdracht.NummerVorm = 5;
+            else if (IsOBSoort(Opdracht.ProgramID)) Opdracht.NummerVorm = 3;
+        }
+        // 6, 7
+        using namespace StatusVeld;
+        TStatusRec Rec;
+        Rec.ZetTekst(BerichtID, Opdracht.BerichtID);
+        Rec.ZetTekst(Naam, Opdracht.Naam);
+        Rec.ZetTekst(Achternaam, Opdracht.Achternaam);
+        Rec.ZetTekst(FiNummer, Opdracht.FiNummer);
+        Rec.ZetGetal(NummerVorm, Opdracht.NummerVorm);
+        Rec.ZetGetal(Jaar, Opdracht.Jaar);
+        Rec.ZetGetal(Periode, Opdracht.Periode);
+        Rec.ZetGetal(Volgnummer, Opdracht.Volgnummer);
+        Rec.ZetGetal(KlantAkkoordVia, Opdracht.KlantAkkoordVia);
+        Rec.ZetGetal(StatusVeld::ProgramID, Opdracht.ProgramID);
+        Rec.ZetGetal(Runnummer, Opdracht.Runnummer);
+        Rec.ZetTekst(VerzendMedium, Opdracht.VerzendMedium.substr(0, 1));
+        Rec.ZetTekst(GebruikPin, Opdracht.GebruikPin.substr(0, 1));
+        Rec.ZetTekst(ExtraKenmerk, Opdracht.ExtraKenmerk);
+        Rec.ZetTekst(Bestandsnaam, Opdracht.Bestandsnaam);
+        Rec.ZetTekst(StatusDatum, Vandaag());
+        Rec.ZetTekst(AanmaakDatum, Vandaag());
+        Rec.ZetTekst(StatusTijd, TijdNu());
+        Rec.ZetTekst(AanmaakTijd, TijdNu());
+        Rec.ZetStatus(1);
+        Rec.ZetTekst(BelastingNummer, overdrachtBelastingNummer(Opdracht));
+        // 8
+        if (!SaveLijstnaarBestand(Verzendbestand, GeefVerzendMap(), Opdracht.BerichtID)) {
+            Melding = "Kon verzendbestand " + Opdracht.BerichtID + " niet opslaan in: " + GeefVerzendMap();
+            return false;
+        }
+        // 9: a report that cannot be saved does not stop the hand-over.
+        if (Verzendverslag && Verzendverslag->size() > 0)
+            SaveDocumentnaarBestand(Verzendverslag, GeefVerzendverslagMap(), Opdracht.BerichtID);
+        // 10
+        if (Opdracht.VerzendStatus == VerzendStatusWachtOpAkkoord && QTRDatabaseModus) {
+            SchrijfStatusbestand(Rec, Opdracht.BerichtIDPartner);
+            return true;
+        }
+        if (StatusRecInStatusLijstZetten(Rec)) return true;
+        Melding = "Kon Statusrec niet in Statuslijst zetten";
+        return false;
+    } catch (const std::exception& e) {
+        Melding = AnsiString("Fout bij plaatsen in QTR:\r\n") + e.what();
+        return false;
+    }
+}

@@ -1,0 +1,432 @@
+#include "sending/Statuslijst.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <exception>
+#include <string>
+
+#include "foundation/Bestanden.h"
+#include "foundation/Controles.h"
+#include "foundation/ExtFunc.h"
+#include "foundation/LogFile.h"
+#include "foundation/Meldingen.h"
+#include "foundation/VitSHFolder.h"
+#include "foundation/VitUtils.h"
+#include "platform/rt/Bytes.h"
+#include "platform/rt/Exceptions.h"
+#include "platform/rt/Files.h"
+#include "platform/rt/IniFile.h"
+#include "platform/rt/PathLock.h"
+#include "platform/rt/SharedFile.h"
+#include "platform/rt/WinError.h"
+#include "sending/Aangiftesoorten.h"
+#include "sending/QtrOpslaggebieden.h"
+
+namespace {
+
+constexpr int StatuslijstPogingen = 5;     // retries of 200 ms for a file another program is writing
+constexpr long long StatuslockOud = 7200;  // seconds after which a held lock counts as left behind
+
+AnsiString statuslijstLinksAangevuld(AnsiString Tekst, size_t Breedte, char Teken) {
+    if (Tekst.size() < Breedte) Tekst.insert(0, Breedte - Tekst.size(), Teken);
+    return Tekst;
+}
+
+AnsiString statuslijstGetal(Int32 Getal, size_t Cijfers) {
+    // A negative number keeps its sign in front, as the formatting of "at least n digits" does.
+    if (Getal < 0) return "-" + statuslijstLinksAangevuld(std::to_string(-static_cast<long long>(Getal)), Cijfers, '0');
+    return statuslijstLinksAangevuld(std::to_string(Getal), Cijfers, '0');
+}
+
+// Holds the advisory lock across the lock file's read-test-write, so that two of our processes never both
+// find it free. The folder is locked, since the lock file is truncated and deleted by the protocol; where
+// the folder cannot be opened, the lock file itself, checked to be still the file under its name.
+void statuslijstNeemSlot(rt::files::PathLock& Slot, const AnsiString& Lijst, const AnsiString& Lock) {
+    const AnsiString Map = MapVanPad(Lijst);
+    if (Slot.lock(Map.empty() ? AnsiString(".") : Map)) return;
+    for (int Poging = 0; Poging < StatuslijstPogingen; ++Poging) {
+        // Never make an empty lock file to lock it: other programs read 0 bytes as "being written".
+        if (!rt::files::fileExists(Lock) || !Slot.lock(Lock)) return;
+        if (Slot.stillNames(Lock)) return;
+        Slot.release();
+    }
+}
+
+}  // namespace
+
+// ---- the record
+
+AnsiString TStatusRec::Tekst(TStatusTekstveld Veld) const {
+    return rt::bytes::getShortString(Bytes.data() + Veld.Offset, static_cast<size_t>(Veld.Lengte));
+}
+
+void TStatusRec::ZetTekst(TStatusTekstveld Veld, std::string_view Waarde) {
+    rt::bytes::putShortString(Bytes.data() + Veld.Offset, static_cast<size_t>(Veld.Lengte), Waarde);
+}
+
+Int32 TStatusRec::Getal(Int32 Offset) const { return rt::bytes::getI32(Bytes.data() + Offset); }
+void TStatusRec::ZetGetal(Int32 Offset, Int32 Waarde) { rt::bytes::putI32(Bytes.data() + Offset, Waarde); }
+
+bool ZelfdeAangifte(const TStatusRec& A, const TStatusRec& B) {
+    using namespace StatusVeld;
+    if (IsICPSoort(A.ProgramID()) && !std::equal(A.Bytes.begin() + BerichtID.Offset + 1,
+                                                 A.Bytes.begin() + BerichtID.Offset + 13,
+                                                 B.Bytes.begin() + BerichtID.Offset + 1))
+        return false;
+    // Length byte and characters, as they stand.
+    if (!std::equal(A.Bytes.begin() + FiNummer.Offset, A.Bytes.begin() + FiNummer.Offset + FiNummer.Lengte + 1,
+                    B.Bytes.begin() + FiNummer.Offset))
+        return false;
+    return A.ProgramID() == B.ProgramID() && (A.Getal(Volgnummer) == 0 || A.Getal(Volgnummer) == B.Getal(Volgnummer)) &&
+           A.Getal(Periode) == B.Getal(Periode) && A.Getal(Jaar) == B.Getal(Jaar);
+}
+
+AnsiString VerzendbestandBasisnaam(const TStatusRec& Rec) {
+    using namespace StatusVeld;
+    const Int32 Id = Rec.ProgramID();
+    const AnsiString Fi = Rec.Tekst(FiNummer);
+    const Int32 Run = Rec.Getal(Runnummer);
+    if (HeeftBerichtIDNaam(Id)) return Rec.Tekst(BerichtID);
+    switch (Id) {
+        case 3:
+        case 7:
+        case 13:
+            return statuslijstLinksAangevuld(Fi, 6, '0') + "-" + statuslijstGetal(Run, 5) + "-" + JaarCijfer(Id);
+        case 14:
+        case 15:
+            return Fi + "B" + statuslijstGetal(Rec.Getal(Jaar), 2) + Rec.Tekst(AanmaakDatum) + "R" +
+                   statuslijstGetal(Run, 2);
+        case 16:
+            return Fi + "L" + statuslijstGetal(Rec.Getal(Jaar), 2) + Rec.Tekst(AanmaakDatum).substr(0, 2) + "R" +
+                   statuslijstGetal(Run, 2);
+        default:
+            return BsnVolgnummerKenmerk(Fi, Run, JaarCijfer(Id));
+    }
+}
+
+// ---- the list
+
+void TStatuslijst::SetFileNaam(const AnsiString& Naam) {
+    if (Naam.empty()) throw rt::Exception("SetFileNaam: Lege AnsiString");
+    FileNaam = Naam;
+    const AnsiString Map = MapVanPad(Naam);
+    HeeftRechten = Map.empty() || IsSchrijfbareMap(Map);
+}
+
+bool TStatuslijst::GetHeeftRechten() const {
+    if (FileNaam.empty()) throw rt::Exception("GetHeeftRechten: setfilenaam niet uitgevoerd");
+    return HeeftRechten;
+}
+
+AnsiString TStatuslijst::LockNaam() const { return ZonderExtensie(FileNaam) + ".inf"; }
+
+TStatuslijst::TLockInhoud TStatuslijst::LeesLockBytes() {
+    TLockInhoud Inhoud;
+    const AnsiString Naam = LockNaam();
+    if (!rt::files::fileExists(Naam)) return Inhoud;
+    for (int Poging = 0;; ++Poging) {
+        const int64_t Grootte = rt::files::fileSize(Naam);
+        if (Grootte < 0) {
+            if (!rt::files::fileExists(Naam)) return Inhoud;  // given up in the meantime
+            throw rt::EInOutError("Kan " + Naam + " niet openen", rt::lastError());
+        }
+        if (Grootte != StatusLockGrootte) {
+            if (Grootte == 0 && Poging < StatuslijstPogingen) {
+                Wacht(200);
+                continue;
+            }
+            return Inhoud;
+        }
+        const auto Bytes = rt::files::readFileBytes(Naam, StatusLockGrootte);
+        if (!Bytes || Bytes->size() != StatusLockGrootte) {
+            if (Poging < StatuslijstPogingen) {
+                Wacht(200);
+                continue;
+            }
+            throw rt::EInOutError("Kan " + Naam + " niet lezen", rt::lastError());
+        }
+        Inhoud.InGebruik = (*Bytes)[0];
+        Inhoud.Schrijfteller = rt::bytes::getI32(Bytes->data() + 1);
+        if (Inhoud.InGebruik != 0) {
+            const auto Tijd = rt::files::fileAgeSeconds(Naam);
+            if (Tijd && std::llabs(static_cast<long long>(std::time(nullptr)) - *Tijd) > StatuslockOud)
+                Inhoud.InGebruik = 0;
+        }
+        return Inhoud;
+    }
+}
+
+TStatuslijst::TLockInhoud TStatuslijst::LeesfoutAntwoord(const AnsiString& Tekst) {
+    TLockInhoud Inhoud;
+    if (ErrorMessage("Fout bij lezen lockbestand:\r\n" + Tekst, mtError, mbOK | mbIgnore, 0, false) != mrIgnore)
+        Inhoud.InGebruik = 1;
+    return Inhoud;
+}
+
+void TStatuslijst::SchrijfLock() {
+    // Truncated in place, not made anew: the file stays the one that others hold open.
+    uint8_t Bytes[StatusLockGrootte];
+    Bytes[0] = InGebruik;
+    rt::bytes::putI32(Bytes + 1, Schrijfteller);
+    rt::files::SharedFile Bestand;
+    if (!Bestand.openOrCreate(LockNaam()) || !Bestand.truncate(0) || !Bestand.writeAt(0, Bytes, sizeof Bytes))
+        throw rt::EInOutError("Kan " + LockNaam() + " niet schrijven", rt::lastError());
+    Bestand.close();
+}
+
+bool TStatuslijst::BestandsToegang() {
+    BezigMetToegang = true;
+    try {
+        TLockInhoud Lock;
+        AnsiString Leesfout;
+        {
+            rt::files::PathLock Slot;
+            statuslijstNeemSlot(Slot, FileNaam, LockNaam());
+            try {
+                Lock = LeesLockBytes();
+            } catch (const std::exception& e) {
+                Leesfout = e.what();
+            }
+            if (Leesfout.empty()) {
+                if (Lock.InGebruik != 0) return false;
+                InGebruik = 1;
+                Schrijfteller = Lock.Schrijfteller;
+                SchrijfLock();
+                BezigMetToegang = false;
+                return true;
+            }
+        }
+        // The question waits for the user: meanwhile the folder is not held, so that our other
+        // workstations are not kept waiting on it.
+        Lock = LeesfoutAntwoord(Leesfout);
+        if (Lock.InGebruik != 0) return false;
+        InGebruik = 1;
+        Schrijfteller = Lock.Schrijfteller;
+        SchrijfLock();
+        BezigMetToegang = false;
+        return true;
+    } catch (const std::exception& e) {
+        InGebruik = 0;
+        ErrorMessage("BestandsToegang( " + LockNaam() + "): " + e.what(), mtError, mbOK, 0, false);
+        return false;
+    }
+}
+
+void TStatuslijst::BestandVrijgeven() {
+    try {
+        InGebruik = 0;
+        SchrijfLock();
+    } catch (const std::exception& e) {
+        ErrorMessage("BestandVrijgeven (" + LockNaam() + "): " + e.what(), mtError, mbOK, 0, false);
+    }
+}
+
+bool TStatuslijst::ControleerRechten() {
+    if (!HeeftRechten) {
+        ToonFout("Geen rechten op opslaggebied \r\n" + MapVanPad(FileNaam));
+        return false;
+    }
+    for (const AnsiString& Naam : {FileNaam, LockNaam()})
+        if (rt::files::fileExists(Naam) && rt::files::isReadOnly(Naam) && !rt::files::setReadOnly(Naam, false))
+            return false;
+    return true;
+}
+
+void TStatuslijst::LeesRecords() {
+    Leegmaken();
+    for (int Poging = 0;; ++Poging) {
+        const int64_t Grootte = rt::files::fileSize(FileNaam);
+        if (Grootte > static_cast<int64_t>(MaxStatusRecords) * StatusRecGrootte + StatusRecGrootte)
+            throw rt::Exception("Statuslijst " + FileNaam + " is te groot");
+        const auto Bytes = Grootte < 0 ? std::nullopt : rt::files::readFileBytes(FileNaam);
+        if (!Bytes) {
+            if (Poging < StatuslijstPogingen) {
+                Wacht(200);
+                continue;
+            }
+            throw rt::EInOutError("Kan " + FileNaam + " niet openen", rt::lastError());
+        }
+        if (Bytes->empty()) {
+            // Another program may have just truncated it to write it out.
+            const auto Tijd = rt::files::fileAgeSeconds(FileNaam);
+            if (Tijd && std::llabs(static_cast<long long>(std::time(nullptr)) - *Tijd) <= 2 &&
+                Poging < StatuslijstPogingen) {
+                Wacht(200);
+                continue;
+            }
+            return;
+        }
+        const size_t Aantal = Bytes->size() / StatusRecGrootte;
+        Records_.reserve(Aantal);
+        for (size_t i = 0; i < Aantal; ++i) {
+            TStatusRec Rec;
+            std::copy_n(Bytes->data() + i * StatusRecGrootte, StatusRecGrootte, Rec.Bytes.begin());
+            if (Rec.ProgramID() > 0 || Rec.Status() != 0) VoegToe(Rec);
+        }
+        return;
+    }
+}
+
+bool TStatuslijst::ReadLijst(Int32 Modus, bool NietVragen) {
+    // 1
+    if (HoudtLock()) {
+        WriteLijst();
+        ToonFout("Lijst " + FileNaam + " zit in geheugen ", true);
+    }
+    // 2
+    Lijstgelezen = false;
+    try {
+        // 3, 4: the lock is taken the same way when the list is missing, so that two workstations placing
+        // the season's first records do not both write it.
+        if (Modus == 1) {
+            if (!ControleerRechten()) return false;
+            int Poging = 0;
+            bool Toegang = BestandsToegang();
+            while (!Toegang && Poging < 3) {
+                ++Poging;
+                VerwerkBerichten();
+                Wacht(500);
+                Toegang = BestandsToegang();
+            }
+            while (!Toegang) {
+                if (NietVragen) return false;
+                const Int32 Antwoord = ToonMelding(
+                    "Het bestand (" + FileNaam + ")" + "\r\n" + "is momenteel in gebruik door een andere applicatie." +
+                        "\r\n" + "\r\n" + "Afbreken " + "\t" + " Verwerken van dit bestand overslaan" + "\r\n" +
+                        "Opnieuw " + "\t" + " Nogmaals proberen dit bestand te verwerken" + "\r\n" + "Negeren " +
+                        "\t" + " Geeft het bestand vrij",
+                    mtWarning, mbAbort | mbRetry | mbIgnore);
+                if (Antwoord == mrAbort) return false;
+                if (Antwoord == mrRetry) Wacht(2000);
+                else if (Antwoord == mrIgnore) BestandVrijgeven();
+                Toegang = BestandsToegang();
+            }
+        } else {
+            // 5
+            InGebruik = 0;
+            Schrijfteller = 0;
+        }
+        // 6
+        Leegmaken();
+        if (rt::files::fileExists(FileNaam)) LeesRecords();
+        // 7
+        Lijstgelezen = true;
+        return true;
+    } catch (const std::exception& e) {
+        if (HoudtLock()) BestandVrijgeven();
+        ErrorMessage("ReadLijst(" + FileNaam + "): " + e.what(), mtError, mbOK, 0, false);
+        return false;
+    }
+}
+
+void TStatuslijst::SchrijfRecords() {
+    std::string Bytes;
+    Bytes.reserve(Records_.size() * StatusRecGrootte);
+    for (const TStatusRec& R : Records_) Bytes.append(reinterpret_cast<const char*>(R.Bytes.data()), R.Bytes.size());
+    // A whole new list or the old one, never half of other programs' records.
+    if (rt::files::atomicSave(FileNaam, Bytes)) return;
+    // A share that lets us write the list but not make a file beside it: in place, as the others do.
+    if (rt::lastError() != rt::winerr::kAccessDenied)
+        throw rt::EInOutError("Kan " + FileNaam + " niet schrijven", rt::lastError());
+    for (int Poging = 0;; ++Poging) {
+        rt::files::SharedFile Bestand;
+        if (Bestand.openOrCreate(FileNaam) && Bestand.truncate(0) &&
+            (Bytes.empty() || Bestand.writeAt(0, Bytes.data(), Bytes.size())) && Bestand.close())
+            return;
+        if (Poging >= StatuslijstPogingen) throw rt::EInOutError("Kan " + FileNaam + " niet aanmaken", rt::lastError());
+        Wacht(200);
+    }
+}
+
+void TStatuslijst::WriteLijst() {
+    try {
+        if (!Lijstgelezen) throw rt::Exception("Lijstgelezen = FALSE");
+        if (InGebruik == 0) throw rt::Exception("InGebruik = FALSE");
+        SchrijfRecords();
+        ++Schrijfteller;
+    } catch (const std::exception& e) {
+        BestandVrijgeven();
+        ToonFout(AnsiString("WriteLijst: ") + e.what());
+        return;
+    }
+    BestandVrijgeven();
+}
+
+void TStatuslijst::VerwijderBestanden() {
+    VerwijderBestand(FileNaam);
+    VerwijderBestand(LockNaam());
+}
+
+Int32 TStatuslijst::VoegToe(const TStatusRec& Rec) {
+    Records_.push_back(Rec);
+    TStatusRec& Kopie = Records_.back();
+    if (Kopie.Tekst(StatusVeld::VerzendMedium).empty())
+        Kopie.ZetTekst(StatusVeld::VerzendMedium, Kopie.Tekst(StatusVeld::GebruikPin) == "j" ? "n" : "e");
+    return static_cast<Int32>(Records_.size()) - 1;
+}
+
+bool TStatuslijst::VerwijderOudere(const TStatusRec& Rec) {
+    bool Verwijderd = false;
+    for (Int32 i = Aantal() - 1; i >= 0; --i) {
+        const TStatusRec& R = Records_[static_cast<size_t>(i)];
+        if (!ZelfdeAangifte(Rec, R)) continue;
+        if (R.Getal(StatusVeld::Runnummer) != Rec.Getal(StatusVeld::Runnummer)) {
+            const AnsiString Basis = VerzendbestandBasisnaam(R);
+            AnsiString Pad;
+            if (ZoekVerzendbestand(Basis, Pad)) VerwijderBestand(Pad);
+            if (ZoekVerzendverslag(Basis, Pad)) VerwijderBestand(Pad);
+        }
+        Verwijder(i);
+        Verwijderd = true;
+    }
+    return Verwijderd;
+}
+
+// ---- unit operations
+
+bool StatusRecInStatusLijstZetten(const TStatusRec& Rec) {
+    try {
+        TStatuslijst Lijst;
+        Lijst.SetFileNaam(GeefWachtlijstNaam());
+        if (!Lijst.ReadLijst(1, false)) return false;
+        try {
+            if (Rec.Getal(StatusVeld::NummerVorm) != 0 && HeeftBerichtIDNaam(Rec.ProgramID())) Lijst.VerwijderOudere(Rec);
+            Lijst.VoegToe(Rec);
+        } catch (...) {
+            Lijst.WriteLijst();
+            throw;
+        }
+        Lijst.WriteLijst();
+        return true;
+    } catch (const std::exception& e) {
+        ToonFout(AnsiString("Fout in StatusRecInStatusLijstZetten: \r\n") + e.what());
+        return false;
+    }
+}
+
+void SchrijfStatusbestand(const TStatusRec& Rec, const AnsiString& BerichtIDPartner) {
+    using namespace StatusVeld;
+    const AnsiString Bestand = GeefVerzendMap() + Rec.Tekst(BerichtID) + ".sts";
+    rt::IniFile Ini(Bestand);
+    const auto Schrijf = [&](const char* Sleutel, const AnsiString& Waarde) {
+        if (!Ini.writeString("QtrStatus", Sleutel, Waarde))
+            throw rt::EInOutError("Kan " + Bestand + " niet schrijven", rt::lastError());
+    };
+    const auto Getal = [&](Int32 Offset) { return AnsiString(std::to_string(Rec.Getal(Offset))); };
+    Schrijf("BerichtID", Rec.Tekst(BerichtID));
+    Schrijf("Naam", Rec.Tekst(Naam));
+    Schrijf("Achternaam", Rec.Tekst(Achternaam));
+    Schrijf("FiNummer", Rec.Tekst(FiNummer));
+    Schrijf("Bestandsnaam", Rec.Tekst(Bestandsnaam));
+    Schrijf("AanmaakDatum", Rec.Tekst(AanmaakDatum));
+    Schrijf("AanmaakTijd", Rec.Tekst(AanmaakTijd));
+    Schrijf("Jaar", Getal(Jaar));
+    Schrijf("Periode", Getal(Periode));
+    Schrijf("BelastingNummer", Rec.Tekst(BelastingNummer));
+    Schrijf("ProgramID", Getal(StatusVeld::ProgramID));
+    Schrijf("Runnummer", Getal(Runnummer));
+    Schrijf("GebruikPin", Rec.Tekst(GebruikPin));
+    Schrijf("VerzendMedium", Rec.Tekst(VerzendMedium));
+    Schrijf("KlantAkkoordVia", Getal(KlantAkkoordVia));
+    Schrijf("BerichtIDPartner", BerichtIDPartner);
+}

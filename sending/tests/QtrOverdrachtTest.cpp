@@ -1,0 +1,158 @@
+#include "sending/QtrOverdracht.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/Datums.h"
+#include "foundation/tests/Omgeving.h"
+#include "platform/rt/Files.h"
+#include "sending/QtrOpslaggebieden.h"
+#include "sending/Statuslijst.h"
+#include "sending/tests/QtrGolden.h"
+
+namespace {
+
+struct QtrOverdrachtTest : omgeving::Omgeving {
+    void SetUp() override {
+        Omgeving::SetUp();
+        Uit_dir.clear();
+        Web_dir.clear();
+        Dir_VerzendverslagQTR.clear();
+        schrijf(root / "qtr/prog/QtrClassic.exe", "");
+        QtrIni("Classic");
+        schrijf(lokaal(), "[Bapi]\r\nBapi_DIR=" + std::string(pad("qtr/data")) + "\r\nBapi_DIR_PROG=" +
+                              std::string(pad("qtr/prog")) + "\r\n");
+        omgeving::fs::create_directories(root / "qtr/data/Status");
+        Bestand.add("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+        Bestand.add("<xbrl xmlns=\"http://www.xbrl.org/2003/instance\">");
+        Bestand.add("</xbrl>");
+        O.BerichtID = "100000009I03-20";
+        O.FiNummer = "100000009";
+        O.Jaar = 2020;
+        O.NummerVorm = 1;
+        O.Periode = 40;
+        O.Runnummer = 3;
+        O.VerzendMedium = "d";
+        O.Achternaam = "Klant0";
+        O.Naam = "K. Klant0";
+        O.Bestandsnaam = "Klant0.z20";
+        O.ProgramID = 192;
+        O.VerzendStatus = 100;
+    }
+    void QtrIni(const std::string& Modus) {
+        schrijf(root / "qtr/prog/QTR.INI", "[QTR]\r\nVersie=13.0\r\nQtrMode=" + Modus + "\r\n");
+    }
+    std::string Wachtlijst() { return lees(root / "qtr/data/Status/Waiting.bpi"); }
+    TStatusRec Record(int Nr = 0) {
+        TStatusRec R;
+        const std::string B = Wachtlijst();
+        std::copy_n(B.begin() + Nr * 753, 753, R.Bytes.begin());
+        return R;
+    }
+    rt::StringList Bestand;
+    TVerzendOpdracht O;
+};
+
+TEST_F(QtrOverdrachtTest, TheSendFileAndItsRecordArePlaced) {
+    rt::MemoryStream Verslag;
+    Verslag.write("%PDF-1.4\n", 9);
+    AnsiString Melding;
+    ASSERT_TRUE(ZetInQTR(O, Bestand, &Verslag, Melding)) << Melding;
+    EXPECT_EQ(lees(root / "qtr/data/Verzenden/EDIfact/100000009I03-20.xbrl"), std::string(Bestand.text()));
+    EXPECT_TRUE(rt::files::fileExists(pad("qtr/data/Verzendverslagen/100000009I03-20.pdf")));
+    ASSERT_EQ(Wachtlijst().size(), 753u);
+    // The golden record with the hand-over's own values: Status 1, today's date and time, no processing date.
+    TStatusRec Verwacht;
+    std::string G = qtrgolden::VerwerktIB2020();
+    std::copy(G.begin(), G.end(), Verwacht.Bytes.begin());
+    Verwacht.ZetStatus(1);
+    Verwacht.ZetTekst(StatusVeld::VerwerkDatum, "");
+    const TStatusRec R = Record();
+    Verwacht.ZetTekst(StatusVeld::StatusDatum, R.Tekst(StatusVeld::StatusDatum));
+    Verwacht.ZetTekst(StatusVeld::StatusTijd, R.Tekst(StatusVeld::StatusTijd));
+    Verwacht.ZetTekst(StatusVeld::AanmaakDatum, R.Tekst(StatusVeld::AanmaakDatum));
+    Verwacht.ZetTekst(StatusVeld::AanmaakTijd, R.Tekst(StatusVeld::AanmaakTijd));
+    EXPECT_EQ(R.Bytes, Verwacht.Bytes);
+    EXPECT_EQ(R.Tekst(StatusVeld::AanmaakDatum), Vandaag());
+    EXPECT_EQ(R.Tekst(StatusVeld::AanmaakTijd).size(), 4u);
+}
+
+TEST_F(QtrOverdrachtTest, RequestsAndWhatBecomesOfThem) {
+    struct Geval {
+        const char* Naam;
+        std::function<void(TVerzendOpdracht&)> Wijzig;
+        const char* Modus;
+        bool Verwacht;
+        const char* Melding;
+        int Records;  // in the waiting list
+        const char* Belastingnummer;
+    } const Gevallen[] = {
+        {"send status 7", [](TVerzendOpdracht& O) { O.VerzendStatus = 7; }, "Classic", true, "", 1, "100000009"},
+        {"awaiting approval, classic", [](TVerzendOpdracht& O) { O.VerzendStatus = 10; }, "Classic", true, "", 1,
+         "100000009"},
+        {"awaiting approval, database", [](TVerzendOpdracht& O) { O.VerzendStatus = 10; }, "db", true, "", 0, ""},
+        {"payroll kind", [](TVerzendOpdracht& O) {
+             O.NummerVorm = 0;
+             O.ProgramID = 198;
+             O.Volgnummer = 1;
+         }, "Classic", true, "", 1, "100000009L01"},
+        {"identifier with a folder", [](TVerzendOpdracht& O) { O.BerichtID = "../x"; }, "Classic", false,
+         "Bericht identificatie niet Ok (../x)", 0, ""},
+        {"identifier of slashes", [](TVerzendOpdracht& O) { O.BerichtID = std::string(22, '/'); }, "Classic", false,
+         "Bericht identificatie niet Ok (//////////////////////)", 0, ""},
+    };
+    for (const Geval& G : Gevallen) {
+        omgeving::fs::remove_all(root / "qtr/data");
+        omgeving::fs::create_directories(root / "qtr/data/Status");
+        QtrIni(G.Modus);
+        TVerzendOpdracht Opdracht = O;
+        G.Wijzig(Opdracht);
+        AnsiString Melding;
+        EXPECT_EQ(ZetInQTR(Opdracht, Bestand, nullptr, Melding), G.Verwacht) << G.Naam;
+        if (!G.Verwacht) EXPECT_EQ(Melding, G.Melding) << G.Naam;
+        EXPECT_EQ(Wachtlijst().size(), 753u * G.Records) << G.Naam;
+        if (G.Records) EXPECT_EQ(Record().Tekst(StatusVeld::BelastingNummer), G.Belastingnummer) << G.Naam;
+        // A refused identifier leaves nothing anywhere.
+        if (!G.Verwacht) EXPECT_FALSE(omgeving::fs::exists(root / "qtr/data/Verzenden")) << G.Naam;
+        // The database edition's status file, in the waiting list's place.
+        EXPECT_EQ(omgeving::fs::exists(root / "qtr/data/Verzenden/EDIfact/100000009I03-20.sts"),
+                  std::string(G.Modus) == "db")
+            << G.Naam;
+    }
+}
+
+TEST_F(QtrOverdrachtTest, BlankSendFileAndEmptyReport) {
+    rt::StringList Leeg;
+    Leeg.add("   ");
+    Leeg.add("");
+    AnsiString Melding;
+    EXPECT_FALSE(ZetInQTR(O, Leeg, nullptr, Melding));
+    EXPECT_EQ(Melding, "Fout bij plaatsen in QTR:\r\nVerzendbestand niet gevuld");
+    rt::MemoryStream Verslag;
+    ASSERT_TRUE(ZetInQTR(O, Bestand, &Verslag, Melding)) << Melding;
+    EXPECT_FALSE(omgeving::fs::exists(root / "qtr/data/Verzendverslagen"));
+}
+
+TEST_F(QtrOverdrachtTest, UnreadableAreasButAWritableSendFolder) {
+    // No program file: the areas fail, but the data area is known and the send folder can be made.
+    omgeving::fs::remove(root / "qtr/prog/QtrClassic.exe");
+    AnsiString Melding;
+    EXPECT_TRUE(CheckQTR(Melding));
+    EXPECT_TRUE(ZetInQTR(O, Bestand, nullptr, Melding));
+    EXPECT_EQ(Wachtlijst().size(), 753u);
+    // Without any data area there is no send folder.
+    schrijf(lokaal(), "");
+    EXPECT_FALSE(CheckQTR(Melding));
+    EXPECT_FALSE(ZetInQTR(O, Bestand, nullptr, Melding));
+    EXPECT_EQ(Melding.substr(0, 26), "Quatrellon is niet gevonde");
+}
+
+TEST_F(QtrOverdrachtTest, ValidIdentifiers) {
+    struct Geval {
+        const char* Tekst;
+        bool Goed;
+    } const Gevallen[] = {{"", true}, {"100000009I03-20", true}, {"a_B-9", true}, {"a b", false}, {"a/b", false},
+                          {"a.b", false}, {"\xe9", false}};
+    for (const Geval& G : Gevallen) EXPECT_EQ(IsGeldigBerichtID(G.Tekst), G.Goed) << G.Tekst;
+}
+
+}  // namespace

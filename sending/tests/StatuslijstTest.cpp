@@ -1,0 +1,484 @@
+#include "sending/Statuslijst.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cerrno>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <thread>
+
+#include "foundation/Meldingen.h"
+#include "foundation/VitUtils.h"
+#include "platform/rt/Files.h"
+#include "platform/rt/PathLock.h"
+#include "platform/rt/tests/TestFolder.h"
+#include "sending/QtrOpslaggebieden.h"
+#include "sending/tests/QtrGolden.h"
+
+namespace {
+
+namespace qg = qtrgolden;
+
+std::string lijstBytes(const std::string& Pad) {
+    std::ifstream In(Pad, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+}
+
+TStatusRec lijstRecUit(const std::string& Bytes) {
+    TStatusRec R;
+    std::copy_n(Bytes.begin(), StatusRecGrootte, R.Bytes.begin());
+    return R;
+}
+
+std::string lijstBytesVan(const TStatusRec& R) { return std::string(R.Bytes.begin(), R.Bytes.end()); }
+
+// A record of another program: every reserved byte patterned, so that a byte this program loses shows.
+std::string lijstPatroonRecord(int Nr) {
+    std::string R(StatusRecGrootte, '\0');
+    for (int i = 0; i < StatusRecGrootte; ++i) R[static_cast<size_t>(i)] = static_cast<char>((i * 7 + Nr * 13 + 1) & 0xff);
+    // ProgramID 196 ("OB 2021") with a medium filled in, so that reading changes nothing.
+    R.replace(541, 4, qg::UitHex("C4 00 00 00"));
+    R.replace(687, 2, qg::UitHex("01 65"));
+    return R;
+}
+
+class StatuslijstTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        for (const char* V : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) ::setenv(V, Thuis.path().c_str(), 1);
+        Bapi_DIR = Map.path();
+        Uit_dir.clear();
+        Web_dir.clear();
+        Dir_VerzendverslagQTR.clear();
+        std::filesystem::create_directories(Map / "Status");
+        ZetWachtFunctie([this](Int32 Ms) { Wachttijden.push_back(Ms); });
+        ZetMeldingPresenter([this](const AnsiString& T, TMsgDlgType, TMsgDlgButtons, Int32) {
+            Meldingen.push_back(T);
+            return Antwoord;
+        });
+    }
+    void TearDown() override {
+        ZetWachtFunctie(nullptr);
+        ZetMeldingPresenter(nullptr);
+        rt::files::setAtomicSaveFaultForTesting(0);
+        Bapi_DIR.clear();
+    }
+    std::string Lijst() const { return Map / "Status/Waiting.bpi"; }
+    std::string Lock() const { return Map / "Status/Waiting.inf"; }
+
+    rt::testing::TempFolder Thuis, Map;
+    std::vector<Int32> Wachttijden;
+    std::vector<AnsiString> Meldingen;
+    Int32 Antwoord = mrOk;
+};
+
+TEST_F(StatuslijstTest, GoldenRecordReadsAndWritesFieldByField) {
+    const TStatusRec R = lijstRecUit(qg::VerwerktIB2020());
+    using namespace StatusVeld;
+    EXPECT_EQ(R.Tekst(Naam), "K. Klant0");
+    EXPECT_EQ(R.Tekst(FiNummer), "100000009");
+    EXPECT_EQ(R.Status(), 8);
+    EXPECT_EQ(R.Getal(Runnummer), 3);
+    EXPECT_EQ(R.ProgramID(), 192);
+    EXPECT_EQ(R.Getal(Jaar), 2020);
+    EXPECT_EQ(R.Getal(Periode), 40);
+    EXPECT_EQ(R.Tekst(BerichtID), "100000009I03-20");
+    EXPECT_EQ(R.Tekst(VerwerkDatum), "16032021 1102");
+
+    // The same record built through the fields gives the typed bytes.
+    TStatusRec B;
+    B.ZetTekst(Naam, "K. Klant0");
+    B.ZetTekst(Achternaam, "Klant0");
+    B.ZetTekst(FiNummer, "100000009");
+    B.ZetTekst(Bestandsnaam, "Klant0.z20");
+    B.ZetTekst(StatusDatum, "16032021");
+    B.ZetTekst(StatusTijd, "1102");
+    B.ZetStatus(8);
+    B.ZetGetal(Runnummer, 3);
+    B.ZetGetal(ProgramID, 192);
+    B.ZetTekst(BelastingNummer, "100000009");
+    B.ZetTekst(AanmaakTijd, "0930");
+    B.ZetGetal(Jaar, 2020);
+    B.ZetGetal(Periode, 40);
+    B.ZetGetal(NummerVorm, 1);
+    B.ZetTekst(AanmaakDatum, "01032021");
+    B.ZetTekst(BerichtID, "100000009I03-20");
+    B.ZetTekst(VerzendMedium, "d");
+    B.ZetTekst(VerwerkDatum, "16032021 1102");
+    EXPECT_EQ(lijstBytesVan(B), qg::VerwerktIB2020());
+}
+
+TEST_F(StatuslijstTest, TextsAreCutZeroFilledAndClamped) {
+    TStatusRec R;
+    R.ZetTekst(StatusVeld::Naam, std::string(40, 'x'));
+    R.ZetTekst(StatusVeld::Naam, "ab");
+    // Length 2, then "ab", then zeros to the end of the 41 bytes; byte 41 (the next field) untouched.
+    EXPECT_EQ(R.Bytes[0], 2);
+    for (int i = 3; i < 41; ++i) EXPECT_EQ(R.Bytes[static_cast<size_t>(i)], 0) << i;
+    R.ZetTekst(StatusVeld::FiNummer, "1234567890123");
+    EXPECT_EQ(R.Tekst(StatusVeld::FiNummer), "123456789");
+    EXPECT_EQ(R.Bytes[92], 0);  // the cut text stops at the field's end
+    // A length byte of 255 in a 9-character field reads as the whole field.
+    R.Bytes[82] = 255;
+    EXPECT_EQ(R.Tekst(StatusVeld::FiNummer), "123456789");
+}
+
+TEST_F(StatuslijstTest, LockAndListRoundTripTheGoldenBytes) {
+    std::ofstream(Lock(), std::ios::binary) << qg::LockVrij42();
+    TStatuslijst L;
+    L.SetFileNaam(Lijst());
+    ASSERT_TRUE(L.ReadLijst(1, true));
+    EXPECT_EQ(lijstBytes(Lock()), qg::LockBezet42());
+    EXPECT_EQ(L.Schrijfteller, 42);
+    L.VoegToe(lijstRecUit(qg::VerwerktIB2020()));
+    L.WriteLijst();
+    // Written once more: 43 writes, free.
+    EXPECT_EQ(lijstBytes(Lock()), qg::UitHex("00 2B 00 00 00"));
+    EXPECT_EQ(lijstBytes(Lijst()), qg::VerwerktIB2020());
+
+    TStatuslijst Terug;
+    Terug.SetFileNaam(Lijst());
+    ASSERT_TRUE(Terug.ReadLijst(2, true));
+    ASSERT_EQ(Terug.Aantal(), 1);
+    EXPECT_EQ(lijstBytesVan(Terug.GeefRecord(0)), qg::VerwerktIB2020());
+    EXPECT_TRUE(Wachttijden.empty());
+}
+
+TEST_F(StatuslijstTest, OtherProgramsRecordsKeepEveryByte) {
+    const std::string Oud = lijstPatroonRecord(1) + lijstPatroonRecord(2);
+    std::ofstream(Lijst(), std::ios::binary) << Oud;
+    TStatuslijst L;
+    L.SetFileNaam(Lijst());
+    ASSERT_TRUE(L.ReadLijst(1, true));
+    ASSERT_EQ(L.Aantal(), 2);
+    const TStatusRec Nieuw = lijstRecUit(qg::VerwerktIB2020());
+    EXPECT_FALSE(L.VerwijderOudere(Nieuw));
+    L.VoegToe(Nieuw);
+    L.WriteLijst();
+    EXPECT_EQ(lijstBytes(Lijst()), Oud + qg::VerwerktIB2020());
+}
+
+TEST_F(StatuslijstTest, ReadingKeepsWholeRecordsThatCarryData) {
+    struct Geval {
+        const char* Naam;
+        std::string Inhoud;
+        int Aantal;
+    } const Gevallen[] = {
+        // 1,000 bytes: one record, the other 247 bytes are ignored.
+        {"partial", qg::VerwerktIB2020() + std::string(247, 'x'), 1},
+        {"empty record dropped", std::string(753, '\0') + qg::VerwerktIB2020(), 1},
+        // ProgramID -1 with Status 0: dropped; ProgramID 0 with Status 1: kept.
+        {"kind -1 status 0", qg::MaakRecord({{541, "FF FF FF FF"}}), 0},
+        {"kind 0 status 1", qg::MaakRecord({{276, "01"}}), 1},
+        {"less than a record", std::string(100, 'x'), 0},
+    };
+    for (const Geval& G : Gevallen) {
+        std::ofstream(Lijst(), std::ios::binary | std::ios::trunc) << G.Inhoud;
+        TStatuslijst L;
+        L.SetFileNaam(Lijst());
+        ASSERT_TRUE(L.ReadLijst(2, true)) << G.Naam;
+        EXPECT_EQ(L.Aantal(), G.Aantal) << G.Naam;
+    }
+}
+
+TEST_F(StatuslijstTest, AnOldEmptyListReadsAtOnce) {
+    std::ofstream(Lijst(), std::ios::binary);
+    ASSERT_TRUE(rt::files::setFileAgeSeconds(Lijst(), std::time(nullptr) - 60));
+    TStatuslijst L;
+    L.SetFileNaam(Lijst());
+    ASSERT_TRUE(L.ReadLijst(2, true));
+    EXPECT_EQ(L.Aantal(), 0);
+    EXPECT_TRUE(Wachttijden.empty());
+}
+
+TEST_F(StatuslijstTest, AddedRecordGetsItsMedium) {
+    struct Geval {
+        const char* Pin;
+        const char* Medium;
+        const char* Verwacht;
+    } const Gevallen[] = {{"j", "", "n"}, {"", "", "e"}, {"j", "d", "d"}};
+    for (const Geval& G : Gevallen) {
+        TStatuslijst L;
+        TStatusRec R;
+        R.ZetTekst(StatusVeld::GebruikPin, G.Pin);
+        R.ZetTekst(StatusVeld::VerzendMedium, G.Medium);
+        EXPECT_EQ(L.GeefRecord(L.VoegToe(R)).Tekst(StatusVeld::VerzendMedium), G.Verwacht) << G.Pin << G.Medium;
+    }
+}
+
+TEST_F(StatuslijstTest, NamesAndRightsAreAskedInOrder) {
+    TStatuslijst L;
+    EXPECT_THROW(L.GetHeeftRechten(), rt::Exception);
+    EXPECT_THROW(L.SetFileNaam(""), rt::Exception);
+    L.SetFileNaam(Lijst());
+    EXPECT_TRUE(L.GetHeeftRechten());
+    EXPECT_EQ(L.LockNaam(), Lock());
+}
+
+// ---- the lock
+
+TEST_F(StatuslijstTest, AHeldLockOnAMissingListIsRespected) {
+    std::ofstream(Lock(), std::ios::binary) << qg::LockBezet42();
+    TStatuslijst L;
+    L.SetFileNaam(Lijst());
+    EXPECT_FALSE(L.ReadLijst(1, true));
+    // Four attempts with three waits of 500 ms between them, no question.
+    EXPECT_EQ(Wachttijden, (std::vector<Int32>{500, 500, 500}));
+    EXPECT_TRUE(Meldingen.empty());
+    EXPECT_EQ(lijstBytes(Lock()), qg::LockBezet42());
+    EXPECT_FALSE(rt::files::fileExists(Lijst()));
+}
+
+TEST_F(StatuslijstTest, LockFilesThatCountAsFree) {
+    struct Geval {
+        const char* Naam;
+        std::string Inhoud;
+        long long Leeftijd;  // seconds
+        std::vector<Int32> Wachten;
+    } const Gevallen[] = {
+        {"held three hours ago", qg::LockBezet42(), 3 * 3600, {}},
+        {"3 bytes", qg::UitHex("01 00 00"), 0, {}},
+        {"9 bytes", qg::UitHex("01 00 00 00 00 00 00 00 00"), 0, {}},
+        // Being written by another program: five waits of 200 ms, then free.
+        {"0 bytes", "", 0, {200, 200, 200, 200, 200}},
+    };
+    for (const Geval& G : Gevallen) {
+        Wachttijden.clear();
+        std::filesystem::remove(Lijst());
+        std::ofstream(Lock(), std::ios::binary | std::ios::trunc) << G.Inhoud;
+        ASSERT_TRUE(rt::files::setFileAgeSeconds(Lock(), std::time(nullptr) - G.Leeftijd));
+        TStatuslijst L;
+        L.SetFileNaam(Lijst());
+        ASSERT_TRUE(L.ReadLijst(1, true)) << G.Naam;
+        EXPECT_EQ(Wachttijden, G.Wachten) << G.Naam;
+        EXPECT_EQ(lijstBytes(Lock())[0], 1) << G.Naam;
+        L.WriteLijst();
+        EXPECT_EQ(lijstBytes(Lock())[0], 0) << G.Naam;
+    }
+    EXPECT_TRUE(Meldingen.empty());
+}
+
+TEST_F(StatuslijstTest, TheInUseQuestionAnswers) {
+    struct Geval {
+        Int32 Antwoord;
+        bool Gelezen;
+        std::vector<Int32> Wachten;
+    } const Gevallen[] = {
+        {mrAbort, false, {500, 500, 500}},
+        // Ignore forces the lock free and takes it, although the other program still works.
+        {mrIgnore, true, {500, 500, 500}},
+    };
+    for (const Geval& G : Gevallen) {
+        Wachttijden.clear();
+        Meldingen.clear();
+        std::ofstream(Lock(), std::ios::binary | std::ios::trunc) << qg::LockBezet42();
+        Antwoord = G.Antwoord;
+        TStatuslijst L;
+        L.SetFileNaam(Lijst());
+        EXPECT_EQ(L.ReadLijst(1, false), G.Gelezen);
+        EXPECT_EQ(Wachttijden, G.Wachten);
+        ASSERT_EQ(Meldingen.size(), 1u);
+        EXPECT_EQ(Meldingen[0], "Het bestand (" + Lijst() +
+                                    ")\r\nis momenteel in gebruik door een andere applicatie.\r\n\r\nAfbreken \t "
+                                    "Verwerken van dit bestand overslaan\r\nOpnieuw \t Nogmaals proberen dit bestand "
+                                    "te verwerken\r\nNegeren \t Geeft het bestand vrij");
+        if (G.Gelezen) {
+            // Freed with this object's count, which is 0 before it ever held the lock.
+            EXPECT_EQ(lijstBytes(Lock()), qg::UitHex("01 00 00 00 00"));
+            L.WriteLijst();
+        }
+    }
+}
+
+TEST_F(StatuslijstTest, AnInterruptedWriteLeavesTheOldListWhole) {
+    const std::string Oud = lijstPatroonRecord(1);
+    std::ofstream(Lijst(), std::ios::binary) << Oud;
+    TStatuslijst L;
+    L.SetFileNaam(Lijst());
+    ASSERT_TRUE(L.ReadLijst(1, true));
+    L.VoegToe(lijstRecUit(qg::VerwerktIB2020()));
+    rt::files::setAtomicSaveFaultForTesting(EIO);
+    L.WriteLijst();
+    rt::files::setAtomicSaveFaultForTesting(0);
+    EXPECT_EQ(lijstBytes(Lijst()), Oud);
+    // The lock is given up all the same, its count unchanged.
+    EXPECT_EQ(lijstBytes(Lock()), qg::UitHex("00 00 00 00 00"));
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].substr(0, 12), "WriteLijst: ");
+}
+
+TEST_F(StatuslijstTest, ALockFileMadeAgainStillExcludesTheSecondTaker) {
+    // The first taker is inside its read-test-write (it holds the folder); meanwhile the lock file is deleted
+    // and made again, held. The second taker, waiting on the folder, reads the new file and stays out.
+    std::ofstream(Lock(), std::ios::binary) << qg::LockVrij42();
+    rt::files::PathLock Eerste;
+    ASSERT_TRUE(Eerste.lock(Map / "Status/"));
+    bool Tweede = true;
+    std::thread Taker([&] {
+        TStatuslijst L;
+        L.SetFileNaam(Lijst());
+        Tweede = L.BestandsToegang();
+    });
+    std::filesystem::remove(Lock());
+    std::ofstream(Lock(), std::ios::binary) << qg::LockBezet42();
+    Eerste.release();
+    Taker.join();
+    EXPECT_FALSE(Tweede);
+    EXPECT_EQ(lijstBytes(Lock()), qg::LockBezet42());
+}
+
+TEST_F(StatuslijstTest, AnEarlierRunsRecordGoesWithItsFiles) {
+    std::filesystem::create_directories(Map / "Verzenden/EDIfact");
+    std::filesystem::create_directories(Map / "Verzendverslagen");
+    auto Record = [](const char* BerichtID, Int32 Run) {
+        TStatusRec R;
+        R.ZetTekst(StatusVeld::FiNummer, "100000009");
+        R.ZetGetal(StatusVeld::ProgramID, 192);
+        R.ZetGetal(StatusVeld::Jaar, 2020);
+        R.ZetGetal(StatusVeld::Periode, 40);
+        R.ZetGetal(StatusVeld::NummerVorm, 1);
+        R.ZetGetal(StatusVeld::Runnummer, Run);
+        R.ZetTekst(StatusVeld::BerichtID, BerichtID);
+        R.ZetStatus(1);
+        return R;
+    };
+    for (const char* N : {"Verzenden/EDIfact/100000009I01-20.xbrl", "Verzendverslagen/100000009I01-20.pdf",
+                          "Verzenden/EDIfact/100000009I02-20.xbrl", "Verzendverslagen/100000009I02-20.pdf"})
+        Map.write(N, "x");
+    TStatuslijst L;
+    L.VoegToe(Record("100000009I01-20", 1));
+    L.VoegToe(Record("100000009I02-20", 2));
+    TStatusRec Ander = Record("100000017I02-20", 2);
+    Ander.ZetTekst(StatusVeld::FiNummer, "100000017");
+    L.VoegToe(Ander);
+    EXPECT_TRUE(L.VerwijderOudere(Record("100000009I02-20", 2)));
+    ASSERT_EQ(L.Aantal(), 1);
+    EXPECT_EQ(L.GeefRecord(0).Tekst(StatusVeld::FiNummer), "100000017");
+    // Run 1's files went, run 2's (the same run) stay.
+    EXPECT_FALSE(rt::files::fileExists(Map / "Verzenden/EDIfact/100000009I01-20.xbrl"));
+    EXPECT_FALSE(rt::files::fileExists(Map / "Verzendverslagen/100000009I01-20.pdf"));
+    EXPECT_TRUE(rt::files::fileExists(Map / "Verzenden/EDIfact/100000009I02-20.xbrl"));
+    EXPECT_TRUE(rt::files::fileExists(Map / "Verzendverslagen/100000009I02-20.pdf"));
+}
+
+TEST_F(StatuslijstTest, SameReturnRule) {
+    TStatusRec A;
+    A.ZetTekst(StatusVeld::FiNummer, "100000009");
+    A.ZetGetal(StatusVeld::ProgramID, 192);
+    A.ZetGetal(StatusVeld::Jaar, 2020);
+    A.ZetGetal(StatusVeld::Periode, 40);
+    A.ZetTekst(StatusVeld::BerichtID, "AAAAAAAAAAAA-1");
+    struct Geval {
+        const char* Naam;
+        std::function<void(TStatusRec& A, TStatusRec& B)> Wijzig;
+        bool Verwacht;
+    } const Gevallen[] = {
+        {"equal", [](TStatusRec&, TStatusRec&) {}, true},
+        {"other run and message", [](TStatusRec&, TStatusRec& B) {
+             B.ZetGetal(StatusVeld::Runnummer, 9);
+             B.ZetTekst(StatusVeld::BerichtID, "x");
+         }, true},
+        {"other BSN", [](TStatusRec&, TStatusRec& B) { B.ZetTekst(StatusVeld::FiNummer, "100000017"); }, false},
+        {"other kind", [](TStatusRec&, TStatusRec& B) { B.ZetGetal(StatusVeld::ProgramID, 180); }, false},
+        {"other period", [](TStatusRec&, TStatusRec& B) { B.ZetGetal(StatusVeld::Periode, 41); }, false},
+        {"other year", [](TStatusRec&, TStatusRec& B) { B.ZetGetal(StatusVeld::Jaar, 2019); }, false},
+        {"A sub-number 0", [](TStatusRec&, TStatusRec& B) { B.ZetGetal(StatusVeld::Volgnummer, 3); }, true},
+        {"sub-numbers differ", [](TStatusRec& A, TStatusRec& B) {
+             A.ZetGetal(StatusVeld::Volgnummer, 2);
+             B.ZetGetal(StatusVeld::Volgnummer, 3);
+         }, false},
+        // ICP: the first twelve characters of the message identifier count as well.
+        {"ICP same 12", [](TStatusRec& A, TStatusRec& B) {
+             A.ZetGetal(StatusVeld::ProgramID, 197);
+             B.ZetGetal(StatusVeld::ProgramID, 197);
+             B.ZetTekst(StatusVeld::BerichtID, "AAAAAAAAAAAA-2");
+         }, true},
+        {"ICP other 12", [](TStatusRec& A, TStatusRec& B) {
+             A.ZetGetal(StatusVeld::ProgramID, 197);
+             B.ZetGetal(StatusVeld::ProgramID, 197);
+             B.ZetTekst(StatusVeld::BerichtID, "AAAAAAAAAAAB-1");
+         }, false},
+    };
+    for (const Geval& G : Gevallen) {
+        TStatusRec X = A, Y = A;
+        G.Wijzig(X, Y);
+        EXPECT_EQ(ZelfdeAangifte(X, Y), G.Verwacht) << G.Naam;
+    }
+}
+
+TEST_F(StatuslijstTest, SendFileBaseNames) {
+    struct Geval {
+        Int32 Id;
+        const char* Fi;
+        Int32 Run, Jaar;
+        const char* Datum;
+        const char* Verwacht;
+    } const Gevallen[] = {
+        {192, "100000009", 3, 2020, "01032021", "BERICHT"},
+        {8, "1", 3, 0, "", "BERICHT"},
+        {-1, "1", 3, 0, "", "BERICHT"},
+        // 4 ("IB 2002") is filed in 2003 by the general rule: year digit 3.
+        {4, "12345678", 3, 2002, "", "012345678-03-3"},
+        {3, "1234", 7, 0, "", "001234-00007-3"},
+        {14, "123456789", 4, 4, "01032005", "123456789B0401032005R04"},
+        {16, "123456789", 12, 2004, "01032005", "123456789L200401R12"},
+    };
+    for (const Geval& G : Gevallen) {
+        TStatusRec R;
+        R.ZetGetal(StatusVeld::ProgramID, G.Id);
+        R.ZetTekst(StatusVeld::FiNummer, G.Fi);
+        R.ZetGetal(StatusVeld::Runnummer, G.Run);
+        R.ZetGetal(StatusVeld::Jaar, G.Jaar);
+        R.ZetTekst(StatusVeld::AanmaakDatum, G.Datum);
+        R.ZetTekst(StatusVeld::BerichtID, "BERICHT");
+        EXPECT_EQ(VerzendbestandBasisnaam(R), G.Verwacht) << G.Id;
+    }
+}
+
+TEST_F(StatuslijstTest, TheWaitingListTakesTheRecord) {
+    // An earlier record of the same return from run 1 is replaced.
+    TStatusRec R = lijstRecUit(qg::VerwerktIB2020());
+    R.ZetStatus(1);
+    R.ZetGetal(StatusVeld::Runnummer, 1);
+    std::ofstream(Lijst(), std::ios::binary) << lijstPatroonRecord(5) + lijstBytesVan(R);
+    TStatusRec Nieuw = lijstRecUit(qg::VerwerktIB2020());
+    Nieuw.ZetStatus(1);
+    ASSERT_TRUE(StatusRecInStatusLijstZetten(Nieuw));
+    EXPECT_EQ(lijstBytes(Lijst()), lijstPatroonRecord(5) + lijstBytesVan(Nieuw));
+    EXPECT_EQ(lijstBytes(Lock()), qg::UitHex("00 01 00 00 00"));
+}
+
+TEST_F(StatuslijstTest, StatusFileKeysInOrder) {
+    std::filesystem::create_directories(Map / "Verzenden/EDIfact");
+    SchrijfStatusbestand(lijstRecUit(qg::VerwerktIB2020()), "100000017I03-20");
+    EXPECT_EQ(lijstBytes(Map / "Verzenden/EDIfact/100000009I03-20.sts"),
+              "[QtrStatus]\r\nBerichtID=100000009I03-20\r\nNaam=K. Klant0\r\nAchternaam=Klant0\r\nFiNummer=100000009\r\n"
+              "Bestandsnaam=Klant0.z20\r\nAanmaakDatum=01032021\r\nAanmaakTijd=0930\r\nJaar=2020\r\nPeriode=40\r\n"
+              "BelastingNummer=100000009\r\nProgramID=192\r\nRunnummer=3\r\nGebruikPin=\r\nVerzendMedium=d\r\n"
+              "KlantAkkoordVia=0\r\nBerichtIDPartner=100000017I03-20\r\n");
+}
+
+TEST_F(StatuslijstTest, RandomListsReadWithoutHarm) {
+    std::mt19937 Gen(66);
+    for (int Ronde = 0; Ronde < 40; ++Ronde) {
+        std::string Inhoud(static_cast<size_t>(Gen() % 5000), '\0');
+        for (char& C : Inhoud) C = static_cast<char>(Ronde % 2 ? 0xFF : Gen() & 0xFF);
+        std::ofstream(Lijst(), std::ios::binary | std::ios::trunc) << Inhoud;
+        TStatuslijst L;
+        L.SetFileNaam(Lijst());
+        ASSERT_TRUE(L.ReadLijst(1, true));
+        for (Int32 i = 0; i < L.Aantal(); ++i) {
+            EXPECT_LE(L.GeefRecord(i).Tekst(StatusVeld::Foutmelding).size(), 255u);
+            EXPECT_LE(L.GeefRecord(i).Tekst(StatusVeld::Naam).size(), 40u);
+            VerzendbestandBasisnaam(L.GeefRecord(i));
+        }
+        L.WriteLijst();
+        EXPECT_EQ(lijstBytes(Lijst()).size(), static_cast<size_t>(L.Aantal()) * 753u);
+    }
+}
+
+}  // namespace

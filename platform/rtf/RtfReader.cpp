@@ -1,5 +1,6 @@
 #include "platform/rtf/RtfReader.h"
 
+#include <QImage>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -33,6 +34,8 @@ struct RtfCharState {
 
 struct RtfParaState {
     Qt::Alignment align = Qt::AlignLeft;
+    int background = 0;  // \cbpat
+    std::string words;   // paragraph words kept as they stand
     int left = 0, right = 0, first = 0, before = 0, after = 0, line = 0;
     bool lineMultiple = false;
     QList<QTextOption::Tab> tabs;
@@ -40,6 +43,7 @@ struct RtfParaState {
 };
 
 struct RtfGroupState {
+    size_t start = 0;  // where its "{" stands
     RtfCharState c;
     RtfParaState p;
     int uc = 1;
@@ -50,7 +54,177 @@ struct RtfGroupState {
 struct RtfField {
     QString instruction;
     bool resultShown = false;
+    size_t start = 0;
+    int parent = -1;  // the field whose instruction or result holds this one
+    const void* sink = nullptr;
+    int paragraphs = 0;  // of that destination when the field began
 };
+
+// What a kept group shows.
+enum class RtfKeep { None, Invisible, Picture, ShapePicture, PictureFallback, Shape, Object };
+
+// The groups office word processors write before the text: left out, and named in the document's list.
+constexpr std::string_view kRtfDroppedGroups[] = {
+    "info", "stylesheet", "generator", "rsidtbl", "latentstyles", "xmlnstbl", "themedata", "colorschememapping",
+    "datastore", "filetbl", "revtbl", "pgdsctbl", "defchp", "defpap", "mmathPr", "userprops", "docvar",
+    "wgrffmtfilter", "ftnsep", "ftnsepc", "aftnsep", "aftnsepc", "pnseclvl", "fchars", "lchars", "protusertbl",
+    "listpicture", "operator", "company", "title", "author"};
+
+// Paragraph words kept on the paragraph as they stand; the borders' own words join them below.
+constexpr std::string_view kRtfKeptParagraphWords[] = {
+    "keepn", "keep", "pagebb", "widctlpar", "nowidctlpar", "hyphpar", "noline", "outlinelevel", "shading", "cfpat",
+    "contextualspace", "bghoriz", "bgvert", "bgfdiag", "bgbdiag", "bgcross", "bgdcross", "bgdkhoriz", "bgdkvert",
+    "bgdkfdiag", "bgdkbdiag", "bgdkcross", "bgdkdcross"};
+
+// A kept group as the writer writes it: 8-bit bytes as \'hh, \bin data as hexadecimal, an open end
+// closed. It means what it meant.
+std::string keptRtf(std::string_view raw) {
+    static const char hex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(raw.size() + 16);
+    int depth = 0;
+    size_t i = 0;
+    auto byte = [&](unsigned char c) {
+        if (c >= 0x80) {
+            out += "\\'";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    };
+    while (i < raw.size()) {
+        const char c = raw[i];
+        if (c == '{') {
+            ++depth;
+            out += c;
+            ++i;
+        } else if (c == '}') {
+            if (depth > 0) --depth, out += c;
+            ++i;
+        } else if (c == '\\') {
+            if (i + 1 >= raw.size()) break;  // a lone "\" at the end
+            const char n = raw[i + 1];
+            if (!std::isalpha(static_cast<unsigned char>(n))) {
+                out += c;
+                byte(static_cast<unsigned char>(n));
+                i += 2;
+                continue;
+            }
+            size_t j = i + 1;
+            while (j < raw.size() && std::isalpha(static_cast<unsigned char>(raw[j]))) ++j;
+            const std::string_view word = raw.substr(i + 1, j - i - 1);
+            size_t k = j;
+            if (k < raw.size() && raw[k] == '-') ++k;
+            int64_t count = 0;
+            while (k < raw.size() && std::isdigit(static_cast<unsigned char>(raw[k]))) {
+                if (count < INT32_MAX) count = count * 10 + (raw[k] - '0');
+                ++k;
+            }
+            if (word == "bin" && k > j && raw[j] != '-') {
+                // Binary data as the hexadecimal it stands for, never beyond the data.
+                if (k < raw.size() && raw[k] == ' ') ++k;
+                const size_t n = std::min<size_t>(static_cast<size_t>(count), raw.size() - k);
+                out += ' ';
+                for (size_t b = 0; b < n; ++b) {
+                    const auto v = static_cast<unsigned char>(raw[k + b]);
+                    out += hex[v >> 4];
+                    out += hex[v & 15];
+                }
+                i = k + n;
+                continue;
+            }
+            out.append(raw.substr(i, k - i));
+            i = k;
+        } else if (static_cast<unsigned char>(c) >= 0x80) {
+            byte(static_cast<unsigned char>(c));
+            ++i;
+        } else {
+            // Plain text and picture data in one piece.
+            size_t j = i + 1;
+            while (j < raw.size() && raw[j] != '{' && raw[j] != '}' && raw[j] != '\\' &&
+                   static_cast<unsigned char>(raw[j]) < 0x80)
+                ++j;
+            out.append(raw.substr(i, j - i));
+            i = j;
+        }
+    }
+    out.append(static_cast<size_t>(depth), '}');
+    return out;
+}
+
+// A \pict group: its kind, sizes and data.
+struct RtfPicture {
+    std::string kind;
+    int picw = 0, pich = 0, goalw = 0, goalh = 0, scalex = 100, scaley = 100;
+    QByteArray data;
+};
+
+RtfPicture parseRtfPicture(std::string_view g) {
+    RtfPicture p;
+    int depth = 0;
+    int nibble = -1;
+    bool decode = false;  // only what shows is decoded
+    for (size_t i = 0; i < g.size(); ++i) {
+        const char c = g[i];
+        if (c == '{') {
+            ++depth;
+        } else if (c == '}') {
+            if (--depth <= 0) break;
+        } else if (c == '\\') {
+            if (i + 1 >= g.size()) break;
+            if (!std::isalpha(static_cast<unsigned char>(g[i + 1]))) {
+                ++i;
+                continue;
+            }
+            size_t j = i + 1;
+            while (j < g.size() && std::isalpha(static_cast<unsigned char>(g[j]))) ++j;
+            const std::string_view word = g.substr(i + 1, j - i - 1);
+            bool negative = false;
+            if (j < g.size() && g[j] == '-') negative = true, ++j;
+            int64_t v = 0;
+            while (j < g.size() && std::isdigit(static_cast<unsigned char>(g[j]))) {
+                if (v < INT32_MAX) v = v * 10 + (g[j] - '0');
+                ++j;
+            }
+            if (j < g.size() && g[j] == ' ') ++j;
+            const int value = static_cast<int>(std::min<int64_t>(v, INT32_MAX)) * (negative ? -1 : 1);
+            i = j - 1;
+            if (depth != 1) continue;
+            if (word == "pngblip" || word == "jpegblip" || word == "emfblip" || word == "wmetafile" ||
+                word == "macpict" || word == "dibitmap" || word == "wbitmap" || word == "pmmetafile")
+                p.kind = std::string(word), decode = word == "pngblip" || word == "jpegblip";
+            else if (word == "picw") p.picw = value;
+            else if (word == "pich") p.pich = value;
+            else if (word == "picwgoal") p.goalw = value;
+            else if (word == "pichgoal") p.goalh = value;
+            else if (word == "picscalex") p.scalex = value;
+            else if (word == "picscaley") p.scaley = value;
+        } else if (depth == 1 && decode && std::isxdigit(static_cast<unsigned char>(c))) {
+            const int h = std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10;
+            if (nibble < 0) {
+                nibble = h;
+            } else {
+                p.data.append(static_cast<char>(nibble * 16 + h));
+                nibble = -1;
+            }
+        }
+    }
+    return p;
+}
+
+// The first "{\pict" group after "from" in a kept group; empty when there is none.
+std::string_view findRtfPicture(std::string_view g, size_t from = 0) {
+    const size_t at = g.find("{\\pict", from);
+    if (at == std::string_view::npos) return {};
+    int depth = 0;
+    for (size_t i = at; i < g.size(); ++i) {
+        if (g[i] == '\\') ++i;
+        else if (g[i] == '{') ++depth;
+        else if (g[i] == '}' && --depth == 0) return g.substr(at, i + 1 - at);
+    }
+    return g.substr(at);
+}
 
 // One destination's paragraphs on their way into a text document.
 struct RtfSink {
@@ -59,9 +233,15 @@ struct RtfSink {
     bool first = true;
     bool pageBreak = false;
     bool used = false;
-    QList<std::pair<QString, QTextCharFormat>> runs;
+    struct Run {
+        QString text;
+        QTextCharFormat format;
+        int field = -1;
+    };
+    QList<Run> runs;
     QString text;
     RtfCharState textState;
+    int paragraphs = 0;
 };
 
 double twipsToPoints(int twips) { return twips / 20.0; }
@@ -100,7 +280,13 @@ public:
                 byteText(static_cast<unsigned char>(ch));
             }
         }
-        // A document that ends without its braces: what was read counts.
+        // A document that ends without its braces: what was read counts, a group being kept is closed.
+        atEnd_ = true;
+        if (skipDepth_ > 0 && keep_ != RtfKeep::None) {
+            skipDepth_ = 0;
+            finishKeep(data_.substr(keepStart_));
+        }
+        skipDepth_ = 0;
         while (stack_.size() > 1) closeGroup();
         for (RtfSink& s : sinks_) endDestination(s, st().p);
         doc_.hasHeader = sinks_[1].used;
@@ -137,6 +323,7 @@ private:
         }
         RtfGroupState copy = st();
         copy.star = false;
+        copy.start = pos_ - 1;
         stack_.push_back(std::move(copy));
     }
 
@@ -144,7 +331,7 @@ private:
         skipChars_ = 0;
         // The skipped group left the stack when the skipping began.
         if (skipDepth_ > 0) {
-            --skipDepth_;
+            if (--skipDepth_ == 0 && keep_ != RtfKeep::None) finishKeep(data_.substr(keepStart_, pos_ - keepStart_));
             return;
         }
         if (overflow_ > 0) {
@@ -152,6 +339,8 @@ private:
             return;
         }
         if (stack_.size() <= 1) return;  // a "}" too many
+        // Nor does a "}" too many in the body end the document's own group: the text goes on in its formats.
+        if (!atEnd_ && stack_.size() <= rtfDepth_) return;
         RtfSink* before = sink();
         const RtfDest dest = st().dest;
         const int field = fieldOfGroup_.empty() ? -1 : fieldOfGroup_.back().second;
@@ -161,6 +350,7 @@ private:
         stack_.pop_back();
         if (endsField) {
             fieldOfGroup_.pop_back();
+            keepField(field);
             // A page-number field without a shown result still shows its number.
             RtfField& f = fields_[field];
             const QString word = f.instruction.trimmed().section(' ', 0, 0).toUpper();
@@ -233,7 +423,11 @@ private:
 
     void controlSymbol(char c) {
         if (skipDepth_ > 0) {
-            if (c == '\'' && pos_ + 2 <= data_.size()) pos_ += 2;
+            // As in the text: up to two hexadecimal digits, so that a brace after "\'" stays a brace.
+            for (int digits = 0; c == '\'' && digits < 2 && pos_ < data_.size() &&
+                                 std::isxdigit(static_cast<unsigned char>(data_[pos_]));
+                 ++digits)
+                ++pos_;
             return;
         }
         if (c == '\'') {
@@ -308,6 +502,7 @@ private:
                 fields_[fieldOfGroup_.back().second].instruction += s;
             return;
         }
+        lastPicture_ = nullptr;
         if (k->textState != st().c) flushRun(*k);
         k->textState = st().c;
         k->text += s;
@@ -341,7 +536,7 @@ private:
 
     void flushRun(RtfSink& k) {
         if (k.text.isEmpty()) return;
-        k.runs.append({k.text, charFormat(k.textState)});
+        k.runs.append({k.text, charFormat(k.textState), k.textState.field});
         k.text.clear();
     }
 
@@ -359,6 +554,9 @@ private:
             else f.setLineHeight(twipsToPoints(-p.line), QTextBlockFormat::FixedHeight);
         }
         if (!p.tabs.isEmpty()) f.setTabPositions(p.tabs);
+        if (p.background > 0 && p.background < static_cast<int>(doc_.colors.size()) && doc_.colors[p.background].isValid())
+            f.setBackground(doc_.colors[p.background]);
+        if (!p.words.empty()) f.setProperty(ParagraphWords, QString::fromLatin1(p.words.data(), static_cast<qsizetype>(p.words.size())));
         return f;
     }
 
@@ -377,8 +575,10 @@ private:
         else k.cursor->insertBlock(f, QTextCharFormat());
         k.first = false;
         k.used = true;
-        for (const auto& [text, format] : k.runs) k.cursor->insertText(text, format);
+        ++k.paragraphs;
+        for (const RtfSink::Run& r : k.runs) k.cursor->insertText(r.text, r.format);
         k.runs.clear();
+        lastPicture_ = nullptr;
     }
 
     void endDestination(RtfSink& k, const RtfParaState& para) {
@@ -412,6 +612,166 @@ private:
         if (RtfSink* k = sink()) k->used = true;
     }
 
+    // ---- what is kept or left out
+
+    void drop(std::string_view name) {
+        if (std::find(doc_.dropped.begin(), doc_.dropped.end(), name) == doc_.dropped.end())
+            doc_.dropped.emplace_back(name);
+        if (stack_.size() > 1 && name != "later sections' settings") skipGroup();
+    }
+
+    static void keepWord(RtfParaState& p, std::string_view w, bool hasParam, int param) {
+        if (p.words.size() > 4096) return;
+        p.words += '\\';
+        p.words += w;
+        if (hasParam) p.words += std::to_string(param);
+    }
+
+    // The group is skipped and kept; at its end it joins the text as what it shows.
+    void keep(RtfKeep kind) {
+        if (!sink() || stack_.size() <= 1) return skipGroup();
+        if (kind != RtfKeep::PictureFallback) lastPicture_ = nullptr;
+        keepStart_ = st().start;
+        keep_ = kind;
+        skipGroup();
+    }
+
+    int nextGroupNumber() { return ++groupNumber_; }
+
+    void addRun(RtfSink& k, const QString& text, const QTextCharFormat& format) {
+        flushRun(k);
+        k.runs.append({text, format, st().c.field});
+    }
+
+    void invisibleObject(RtfSink& k, const std::string& rtf) {
+        QTextCharFormat f;
+        f.setObjectType(RawObjectType);
+        f.setProperty(RawObject, QString::fromLatin1(rtf.data(), static_cast<qsizetype>(rtf.size())));
+        addRun(k, QString(QChar::ObjectReplacementCharacter), f);
+    }
+
+    // A picture shown; other kinds than PNG and JPEG (and pictures that do not decode) as a frame of their size.
+    bool picture(RtfSink& k, std::string_view pict, const std::string& rtf) {
+        if (pict.empty()) return false;
+        const RtfPicture p = parseRtfPicture(pict);
+        QImage image;
+        if (p.kind == "pngblip" || p.kind == "jpegblip")
+            image = QImage::fromData(p.data, p.kind == "pngblip" ? "PNG" : "JPEG");
+        double w = 0, h = 0;  // points
+        if (p.goalw > 0 && p.goalh > 0) {
+            w = p.goalw / 20.0, h = p.goalh / 20.0;
+        } else if (!image.isNull()) {
+            w = image.width() * 72.0 / 96.0, h = image.height() * 72.0 / 96.0;
+        } else if (p.picw > 0 && p.pich > 0) {
+            // Metafiles give hundredths of millimetres, bitmaps pixels.
+            const bool metafile = p.kind == "wmetafile" || p.kind == "emfblip" || p.kind == "pmmetafile";
+            w = metafile ? p.picw * 72.0 / 2540.0 : p.picw * 72.0 / 96.0;
+            h = metafile ? p.pich * 72.0 / 2540.0 : p.pich * 72.0 / 96.0;
+        } else {
+            w = h = 72;
+        }
+        w = std::clamp(w * std::clamp(p.scalex, 1, 1000) / 100.0, 1.0, 2000.0);
+        h = std::clamp(h * std::clamp(p.scaley, 1, 1000) / 100.0, 1.0, 2000.0);
+        if (image.isNull()) {
+            image = QImage(std::max(1, static_cast<int>(w * 96 / 72)), std::max(1, static_cast<int>(h * 96 / 72)),
+                           QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            for (int x = 0; x < image.width(); ++x) image.setPixel(x, 0, 0xFF808080), image.setPixel(x, image.height() - 1, 0xFF808080);
+            for (int y = 0; y < image.height(); ++y) image.setPixel(0, y, 0xFF808080), image.setPixel(image.width() - 1, y, 0xFF808080);
+        }
+        const QString name = QStringLiteral("rtfpict:%1").arg(++pictures_);
+        k.doc->addResource(QTextDocument::ImageResource, QUrl(name), image);
+        QTextImageFormat f;
+        f.setName(name);
+        f.setWidth(w);
+        f.setHeight(h);
+        f.setProperty(RawObject, QString::fromLatin1(rtf.data(), static_cast<qsizetype>(rtf.size())));
+        addRun(k, QString(QChar::ObjectReplacementCharacter), f);
+        return true;
+    }
+
+    void finishKeep(std::string_view raw) {
+        const RtfKeep kind = keep_;
+        keep_ = RtfKeep::None;
+        RtfSink* k = sink();
+        if (!k) return;
+        const std::string rtf = keptRtf(raw);
+        const std::string_view g = rtf;
+        switch (kind) {
+        case RtfKeep::Picture:
+            if (!picture(*k, g, rtf)) invisibleObject(*k, rtf);
+            return;
+        case RtfKeep::ShapePicture:
+            if (!picture(*k, findRtfPicture(g), rtf)) return invisibleObject(*k, rtf);
+            lastPicture_ = k;
+            return;
+        case RtfKeep::PictureFallback:
+            // Kept with the picture it stands in for, and written after it.
+            if (lastPicture_ == k && !k->runs.isEmpty() && k->runs.back().format.isImageFormat()) {
+                QTextCharFormat& f = k->runs.back().format;
+                f.setProperty(RawObject, f.stringProperty(RawObject) + QString::fromLatin1(g.data(), static_cast<qsizetype>(g.size())));
+            } else {
+                invisibleObject(*k, rtf);
+            }
+            lastPicture_ = nullptr;
+            return;
+        case RtfKeep::Shape: {
+            // A shape shows the picture of its "pib" property; its place on the page is not shown.
+            const size_t pib = g.find("pib}");
+            if (pib == std::string_view::npos || !picture(*k, findRtfPicture(g, pib), rtf)) invisibleObject(*k, rtf);
+            return;
+        }
+        case RtfKeep::Object: {
+            const size_t result = g.find("\\result");
+            if (result == std::string_view::npos || !picture(*k, findRtfPicture(g, result), rtf)) invisibleObject(*k, rtf);
+            return;
+        }
+        default: invisibleObject(*k, rtf); return;
+        }
+    }
+
+    // A field other than the page numbers is written back whole: its result's runs carry it.
+    void keepField(int field) {
+        const RtfField& f = fields_[field];
+        if (f.parent >= 0) return;
+        const QString word = f.instruction.trimmed().section(' ', 0, 0).toUpper();
+        if (word == "PAGE" || word == "NUMPAGES") return;
+        RtfSink* k = sink();
+        // A result over more than one paragraph is written as a field of its own again.
+        if (!k || k != f.sink || k->paragraphs != f.paragraphs) return;
+        flushRun(*k);
+        const std::string rtf = keptRtf(data_.substr(f.start, pos_ - f.start));
+        const QString text = QString::fromLatin1(rtf.data(), static_cast<qsizetype>(rtf.size()));
+        const int number = nextGroupNumber();
+        auto ofField = [&](const RtfSink::Run& r) {
+            int top = r.field;
+            while (top >= 0 && fields_[top].parent >= 0) top = fields_[top].parent;
+            return top == field;
+        };
+        QString result;
+        for (const RtfSink::Run& r : k->runs)
+            if (ofField(r)) result += r.text;
+        if (result.isEmpty()) return invisibleObject(*k, rtf);
+        for (RtfSink::Run& r : k->runs) {
+            if (!ofField(r)) continue;
+            r.format.setProperty(RawObject, text);
+            r.format.setProperty(RawGroupNumber, number);
+            r.format.setProperty(RawGroupText, result);
+        }
+    }
+
+    // The footnote's number in the text, counted here.
+    void footnoteMark() {
+        RtfSink* k = sink();
+        if (!k) return;
+        QTextCharFormat f = charFormat(st().c);
+        f.setProperty(RawObject, QStringLiteral("\\chftn "));
+        f.setProperty(RawGroupNumber, nextGroupNumber());
+        const QString number = QString::number(++footnoteMarks_);
+        f.setProperty(RawGroupText, number);
+        addRun(*k, number, f);
+    }
+
     void handleWord(std::string_view w, bool hasParam, int param) {
         RtfGroupState& s = st();
         const bool star = s.star;
@@ -419,12 +779,17 @@ private:
         // Destinations.
         if (w == "fonttbl") return destination(RtfDest::FontTable);
         if (w == "colortbl") return destination(RtfDest::ColorTable);
-        if (w == "header" || w == "headerl" || w == "headerr") return destination(RtfDest::Header);
+        if (w == "header" || w == "headerr") return destination(RtfDest::Header);
         if (w == "headerf") return destination(RtfDest::FirstHeader);
-        if (w == "footer" || w == "footerl" || w == "footerr") return destination(RtfDest::Footer);
+        if (w == "footer" || w == "footerr") return destination(RtfDest::Footer);
         if (w == "footerf") return destination(RtfDest::FirstFooter);
         if (w == "field") {
-            fields_.push_back({});
+            RtfField f;
+            f.start = s.start;
+            f.parent = fieldOfGroup_.empty() ? -1 : fieldOfGroup_.back().second;
+            f.sink = sink();
+            f.paragraphs = sink() ? sink()->paragraphs : 0;
+            fields_.push_back(f);
             fieldOfGroup_.push_back({stack_.size(), static_cast<int>(fields_.size()) - 1});
             return;
         }
@@ -437,13 +802,24 @@ private:
             if (!fieldOfGroup_.empty()) s.c.field = fieldOfGroup_.back().second;
             return;
         }
-        if (star) return skipGroup();
-        static constexpr std::string_view skipped[] = {
-            "info", "stylesheet", "pict", "object", "listtable", "listoverridetable", "revtbl", "rsidtbl",
-            "filetbl", "xmlnstbl", "themedata", "colorschememapping", "latentstyles", "datastore", "shp",
-            "shppict", "nonshppict", "generator", "pgdsctbl", "footnote", "annotation", "bkmkstart", "bkmkend",
-            "txe", "xe", "tc", "pn", "pntext", "listtext", "objdata", "result"};
+        if (std::find(std::begin(kRtfDroppedGroups), std::end(kRtfDroppedGroups), w) != std::end(kRtfDroppedGroups))
+            return drop(w);
+        // The visible fallback of a list, and what belongs to another group.
+        static constexpr std::string_view skipped[] = {"listtable", "listoverridetable", "pn", "pntext", "listtext",
+                                                       "objdata", "result"};
         if (std::find(std::begin(skipped), std::end(skipped), w) != std::end(skipped)) return skipGroup();
+        if (w == "pict") return keep(RtfKeep::Picture);
+        if (w == "shppict") return keep(RtfKeep::ShapePicture);
+        if (w == "nonshppict") return keep(RtfKeep::PictureFallback);
+        if (w == "shp" || w == "shpgrp") return keep(RtfKeep::Shape);
+        if (w == "object") return keep(RtfKeep::Object);
+        static constexpr std::string_view invisible[] = {"footnote", "annotation", "bkmkstart", "bkmkend", "txe",
+                                                         "xe", "tc", "headerl", "footerl", "do", "atrfstart",
+                                                         "atrfend", "atnid", "atnauthor"};
+        if (std::find(std::begin(invisible), std::end(invisible), w) != std::end(invisible))
+            return keep(RtfKeep::Invisible);
+        // Any other \* destination: kept where text can stand, skipped elsewhere.
+        if (star) return keep(RtfKeep::Invisible);
 
         if (s.dest == RtfDest::FontTable) {
             if (w == "f") {
@@ -471,8 +847,37 @@ private:
         RtfCharState& c = s.c;
         RtfParaState& p = s.p;
         const bool on = !hasParam || param != 0;
+        // Paragraph words kept as they stand: borders (the words after \brdrt and its kin, not those after a
+        // cell's, a row's or a character's border), shading patterns and the like.
+        if (w.starts_with("clbrdr")) {
+            borderOf_ = RtfBorderOf::Cell;
+            return;
+        }
+        if (w.starts_with("trbrdr") || w.starts_with("pgbrdr") || w == "chbrdr") {
+            borderOf_ = RtfBorderOf::Other;
+            return;
+        }
+        if (w == "brdrt" || w == "brdrb" || w == "brdrl" || w == "brdrr" || w == "brdrbtw" || w == "brdrbar" ||
+            w == "box") {
+            borderOf_ = RtfBorderOf::Paragraph;
+            return keepWord(p, w, hasParam, param);
+        }
+        if (w.starts_with("brdr") || w == "brsp") {
+            if (borderOf_ == RtfBorderOf::Paragraph) keepWord(p, w, hasParam, param);
+            return;
+        }
+        if (std::find(std::begin(kRtfKeptParagraphWords), std::end(kRtfKeptParagraphWords), w) !=
+            std::end(kRtfKeptParagraphWords))
+            return keepWord(p, w, hasParam, param);
+        if (w == "cbpat") {
+            p.background = param;
+            return;
+        }
+        if (w == "chftn") return footnoteMark();
         // Document and page.
-        if (w == "deff") doc_.defaultFont = param;
+        if (w == "rtf") {
+            if (rtfDepth_ == 0) rtfDepth_ = stack_.size();
+        } else if (w == "deff") doc_.defaultFont = param;
         else if (w == "deftab") doc_.defaultTab = param > 0 ? param : 720;
         else if (w == "deflang") doc_.defaultLanguage = param;
         else if (w == "sect") {
@@ -480,7 +885,7 @@ private:
             pageBreak();
         } else if (w == "paperw" || w == "paperh" || w == "margl" || w == "margr" || w == "margt" || w == "margb" ||
                    w == "headery" || w == "footery" || w == "landscape" || w == "titlepg") {
-            if (sectionEnded_) return;
+            if (sectionEnded_) return drop("later sections' settings");
             PageSetup& g = doc_.page;
             if (w == "landscape") g.landscape = true;
             else if (w == "titlepg") g.titlePage = true;
@@ -530,7 +935,7 @@ private:
         else if (w == "cf") c.foreground = param;
         else if (w == "cb" || w == "highlight") c.background = param;
         // Paragraphs.
-        else if (w == "pard") p = RtfParaState{};
+        else if (w == "pard") p = RtfParaState{}, borderOf_ = RtfBorderOf::Other;
         else if (w == "ql") p.align = Qt::AlignLeft;
         else if (w == "qr") p.align = Qt::AlignRight;
         else if (w == "qc") p.align = Qt::AlignHCenter;
@@ -568,6 +973,15 @@ private:
     int red_ = 0, green_ = 0, blue_ = 0;
     bool colorSet_ = false;
     std::vector<RtfField> fields_;
+    enum class RtfBorderOf { Other, Paragraph, Cell } borderOf_ = RtfBorderOf::Other;
+    RtfKeep keep_ = RtfKeep::None;
+    size_t keepStart_ = 0;
+    RtfSink* lastPicture_ = nullptr;  // a picture just kept, which a \nonshppict may follow
+    int groupNumber_ = 0;
+    int pictures_ = 0;
+    int footnoteMarks_ = 0;
+    size_t rtfDepth_ = 0;  // the stack's size in the document's own group
+    bool atEnd_ = false;
     // The group depth at which a field began, and the field.
     std::vector<std::pair<size_t, int>> fieldOfGroup_;
 };

@@ -1,5 +1,7 @@
 #include "platform/rtf/RtfWriter.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -197,7 +199,74 @@ private:
             else if (t.type == QTextOption::DelimiterTab) w += "\\tqdec";
             w += "\\tx" + std::to_string(pointsToTwips(t.position));
         }
+        if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
+            w += "\\cbpat" + std::to_string(colorIndex(f.background().color()));
+        if (f.hasProperty(ParagraphWords)) w += f.stringProperty(ParagraphWords).toLatin1().toStdString();
         return w;
+    }
+
+    void run(std::string& line, const QTextCharFormat& cf, const QString& frag) {
+        bool symbol = false;
+        const std::string words = charWords(cf, symbol);
+        std::string text;
+        appendText(text, frag, symbol);
+        if (cf.hasProperty(FieldInstruction)) {
+            line += "{\\field{\\*\\fldinst {";
+            appendText(line, " " + cf.stringProperty(FieldInstruction) + " ", false);
+            line += "}}{\\fldrslt {" + words + " " + text + "}}}";
+        } else if (words.empty()) {
+            line += text;
+        } else {
+            line += "{" + words + " " + text + "}";
+        }
+    }
+
+    // The runs of one kept group in a row: the group as read, and text typed before or after its result.
+    QTextBlock::iterator keptGroup(std::string& line, QTextBlock::iterator it) {
+        const QTextCharFormat first = it.fragment().charFormat();
+        const int number = first.intProperty(RawGroupNumber);
+        QString shown;
+        QTextCharFormat last = first;
+        while (!it.atEnd() && it.fragment().charFormat().intProperty(RawGroupNumber) == number) {
+            shown += it.fragment().text();
+            last = it.fragment().charFormat();
+            ++it;
+        }
+        const QString result = first.stringProperty(RawGroupText);
+        auto plain = [](QTextCharFormat f) {
+            for (int p : {int(RawObject), int(RawGroupNumber), int(RawGroupText), int(FieldInstruction)}) f.clearProperty(p);
+            return f;
+        };
+        QString before, after;
+        if (!result.isEmpty() && shown != result) {
+            if (shown.startsWith(result)) after = shown.mid(result.size());
+            else if (shown.endsWith(result)) before = shown.left(shown.size() - result.size());
+        }
+        if (!before.isEmpty()) run(line, plain(first), before);
+        bool symbol = false;
+        const std::string words = charWords(plain(first), symbol);
+        const std::string rtf = first.stringProperty(RawObject).toLatin1().toStdString();
+        line += words.empty() ? rtf : "{" + words + " " + rtf + "}";
+        if (!after.isEmpty()) run(line, plain(last), after);
+        return it;
+    }
+
+    // A picture the reader did not read (the editor's): as PNG.
+    static std::string pictureOf(const QTextDocument& d, const QTextImageFormat& f) {
+        const QImage image = d.resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
+        if (image.isNull()) return {};
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        const double w = f.width() > 0 ? f.width() : image.width() * 72.0 / 96.0;
+        const double h = f.height() > 0 ? f.height() : image.height() * 72.0 / 96.0;
+        std::string out = "{\\pict\\pngblip\\picw" + std::to_string(image.width()) + "\\pich" +
+                          std::to_string(image.height()) + "\\picwgoal" + std::to_string(pointsToTwips(w)) +
+                          "\\pichgoal" + std::to_string(pointsToTwips(h)) + "\r\n";
+        out += png.toHex().toStdString();
+        out += "}";
+        return out;
     }
 
     std::vector<std::string> paragraphs(const QTextDocument& d) {
@@ -213,26 +282,36 @@ private:
             }
             line += paraWords(bf);
             line += ' ';
-            for (auto it = b.begin(); !it.atEnd(); ++it) {
+            QTextBlock::iterator it = b.begin();
+            while (!it.atEnd()) {
                 const QTextFragment frag = it.fragment();
                 const QTextCharFormat cf = frag.charFormat();
-                if (cf.objectType() == RawObjectType) {
-                    for (int i = 0; i < frag.length(); ++i) line += cf.stringProperty(RawObject).toStdString();
+                if (cf.hasProperty(RawGroupNumber)) {
+                    it = keptGroup(line, it);
                     continue;
                 }
-                bool symbol = false;
-                const std::string words = charWords(cf, symbol);
-                std::string text;
-                appendText(text, frag.text(), symbol);
-                if (cf.hasProperty(FieldInstruction)) {
-                    line += "{\\field{\\*\\fldinst {";
-                    appendText(line, " " + cf.stringProperty(FieldInstruction) + " ", false);
-                    line += "}}{\\fldrslt {" + words + " " + text + "}}}";
-                } else if (words.empty()) {
-                    line += text;
-                } else {
-                    line += "{" + words + " " + text + "}";
+                ++it;
+                const QString text = frag.text();
+                if (cf.objectType() == RawObjectType || cf.isImageFormat()) {
+                    // The object for each replacement character; text typed with its format as text.
+                    QTextCharFormat plain = cf;
+                    plain.setObjectType(0);
+                    plain.clearProperty(RawObject);
+                    for (qsizetype i = 0; i < text.size(); ++i) {
+                        if (text[i] != QChar::ObjectReplacementCharacter) {
+                            qsizetype j = i;
+                            while (j < text.size() && text[j] != QChar::ObjectReplacementCharacter) ++j;
+                            run(line, plain, text.mid(i, j - i));
+                            i = j - 1;
+                        } else if (cf.hasProperty(RawObject)) {
+                            line += cf.stringProperty(RawObject).toLatin1().toStdString();
+                        } else if (cf.isImageFormat()) {
+                            line += pictureOf(d, cf.toImageFormat());
+                        }
+                    }
+                    continue;
                 }
+                run(line, cf, text);
             }
             line += "\\par";
             lines.push_back(std::move(line));

@@ -19,7 +19,9 @@ inline std::string describeTextDocument(const QTextDocument& d) {
           << " ri=" << std::lround(f.rightMargin() * 20) << " fi=" << std::lround(f.textIndent() * 20)
           << " sb=" << std::lround(f.topMargin() * 20) << " sa=" << std::lround(f.bottomMargin() * 20)
           << " sl=" << f.lineHeightType() << "/" << std::lround(f.lineHeight() * 20)
-          << " break=" << int(f.pageBreakPolicy()) << " tabs=";
+          << " break=" << int(f.pageBreakPolicy())
+          << " bg=" << (f.hasProperty(QTextFormat::BackgroundBrush) ? f.background().color().name().toStdString() : "")
+          << " words=" << f.stringProperty(ParagraphWords).toStdString() << " tabs=";
         for (const QTextOption::Tab& t : f.tabPositions()) o << t.type << ":" << std::lround(t.position * 20) << ",";
         o << "\n";
         for (auto it = b.begin(); !it.atEnd(); ++it) {
@@ -32,7 +34,13 @@ inline std::string describeTextDocument(const QTextDocument& d) {
               << " v=" << c.verticalAlignment()
               << " fg=" << (c.hasProperty(QTextFormat::ForegroundBrush) ? c.foreground().color().name().toStdString() : "")
               << " bg=" << (c.hasProperty(QTextFormat::BackgroundBrush) ? c.background().color().name().toStdString() : "")
-              << " field=" << c.stringProperty(FieldInstruction).toStdString() << "\n";
+              << " field=" << c.stringProperty(FieldInstruction).toStdString();
+            if (c.hasProperty(RawObject)) o << " kept=" << c.stringProperty(RawObject).toStdString();
+            if (c.objectType() == RawObjectType) o << " object";
+            if (c.isImageFormat())
+                o << " image=" << std::lround(c.toImageFormat().width() * 20) << "x"
+                  << std::lround(c.toImageFormat().height() * 20);
+            o << "\n";
         }
     }
     return o.str();

@@ -40,6 +40,9 @@ enum Property : int {
     // QString on a block format: paragraph control words this reader does not model (borders, shading
     // patterns, \keepn, ...), written after the paragraph's own.
     ParagraphWords,
+    // int on a table cell's format: its right edge (\cellx) in twips as read; the column widths of the
+    // table's format hold the first row's.
+    CellRight,
 };
 inline constexpr int RawObjectType = QTextFormat::UserObject + 0x52;
 

@@ -5,6 +5,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextOption>
+#include <QTextTable>
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -35,6 +36,7 @@ struct RtfCharState {
 struct RtfParaState {
     Qt::Alignment align = Qt::AlignLeft;
     int background = 0;  // \cbpat
+    bool inTable = false;
     std::string words;   // paragraph words kept as they stand
     int left = 0, right = 0, first = 0, before = 0, after = 0, line = 0;
     bool lineMultiple = false;
@@ -226,6 +228,28 @@ std::string_view findRtfPicture(std::string_view g, size_t from = 0) {
     return g.substr(at);
 }
 
+// A table row's cells as the row definition gives them.
+struct RtfCellDef {
+    int right = 0;
+    std::array<int, 4> border{};  // top, left, bottom, right in twips; -1: given without a width
+    int mergeH = 0, mergeV = 0;  // 1 first of the merge, 2 merged into the one before (left or above)
+    int background = 0;
+};
+struct RtfRowDef {
+    int gap = 0, left = 0;
+    std::vector<RtfCellDef> cells;
+    RtfCellDef pending;
+    int side = 0;
+};
+// Tables are as wide as this; more cells join the last.
+constexpr int kRtfMaxColumns = 63;
+
+struct RtfRun {
+    QString text;
+    QTextCharFormat format;
+    int field = -1;
+};
+
 // One destination's paragraphs on their way into a text document.
 struct RtfSink {
     QTextDocument* doc = nullptr;
@@ -233,12 +257,11 @@ struct RtfSink {
     bool first = true;
     bool pageBreak = false;
     bool used = false;
-    struct Run {
-        QString text;
-        QTextCharFormat format;
-        int field = -1;
-    };
+    using Run = RtfRun;
     QList<Run> runs;
+    // The cells of the table row being read, each its paragraphs; the table the rows go into.
+    std::vector<std::vector<std::pair<QTextBlockFormat, QList<Run>>>> cells;
+    QTextTable* table = nullptr;
     QString text;
     RtfCharState textState;
     int paragraphs = 0;
@@ -565,15 +588,161 @@ private:
         RtfSink* k = sink();
         if (!k) return;
         flushRun(*k);
+        if (st().p.inTable) return cellParagraph(*k);
         writeParagraph(*k, blockFormat(st().p));
+    }
+
+    // ---- tables
+
+    void cellParagraph(RtfSink& k) {
+        flushRun(k);
+        if (k.cells.empty()) k.cells.emplace_back();
+        k.cells.back().push_back({blockFormat(st().p), k.runs});
+        k.runs.clear();
+        lastPicture_ = nullptr;
+    }
+
+    void endCell() {
+        RtfSink* k = sink();
+        if (!k) return;
+        cellParagraph(*k);
+        if (static_cast<int>(k->cells.size()) < kRtfMaxColumns) k->cells.emplace_back();
+    }
+
+    void cellDefinitionWord(std::string_view w, bool hasParam, int param) {
+        RtfCellDef& c = row_.pending;
+        if (w == "trowd") row_ = RtfRowDef{}, borderOf_ = RtfBorderOf::Other;
+        else if (w == "trgaph") row_.gap = std::clamp(param, 0, 10000);
+        else if (w == "trleft") row_.left = std::clamp(param, -100000, 100000);
+        else if (w == "clmgf") c.mergeH = 1;
+        else if (w == "clmrg") c.mergeH = 2;
+        else if (w == "clvmgf") c.mergeV = 1;
+        else if (w == "clvmrg") c.mergeV = 2;
+        else if (w == "clcbpat") c.background = param;
+        else if (w == "cellx") {
+            c.right = std::clamp(param, -100000, 100000);
+            if (static_cast<int>(row_.cells.size()) < kRtfMaxColumns) row_.cells.push_back(c);
+            c = RtfCellDef{};
+        } else if (w.starts_with("clbrdr") && w.size() == 7) {
+            borderOf_ = RtfBorderOf::Cell;
+            row_.side = std::string_view("tlbr").find(w[6]);
+            if (row_.side > 3) row_.side = 0;
+            c.border[row_.side] = -1;
+        } else if (borderOf_ == RtfBorderOf::Cell) {
+            if (w == "brdrw" && hasParam) c.border[row_.side] = std::clamp(param, 1, 1000);
+            else if (w == "brdrnone") c.border[row_.side] = 0;
+        }
+    }
+
+    QColor tableColor(int i) const {
+        return i > 0 && i < static_cast<int>(doc_.colors.size()) ? doc_.colors[i] : QColor();
+    }
+
+    // The row read joins the table (which it begins when the text before it was no table).
+    void endRow(RtfSink* k = nullptr) {
+        if (!k) k = sink();
+        if (!k) return;
+        flushRun(*k);
+        if (!k->runs.isEmpty()) cellParagraph(*k);
+        if (!k->cells.empty() && k->cells.back().empty()) k->cells.pop_back();
+        if (k->cells.empty()) return;
+        const std::vector<RtfCellDef>& defs = row_.cells;
+        const int cells = static_cast<int>(k->cells.size());
+        const int columns = std::min(kRtfMaxColumns, std::max(cells, static_cast<int>(defs.size())));
+        if (!k->table) {
+            QTextTableFormat tf;
+            tf.setBorder(0);
+            tf.setCellSpacing(0);
+            tf.setBorderCollapse(true);
+            tf.setCellPadding(row_.gap / 20.0);
+            if (row_.left != 0) tf.setLeftMargin(row_.left / 20.0);
+            QList<QTextLength> widths;
+            int before = row_.left;
+            for (int i = 0; i < columns; ++i) {
+                if (i < static_cast<int>(defs.size()) && defs[i].right > before) {
+                    widths.append(QTextLength(QTextLength::FixedLength, (defs[i].right - before) / 20.0));
+                    before = defs[i].right;
+                } else {
+                    widths.append(QTextLength(QTextLength::VariableLength, 0));
+                }
+            }
+            tf.setColumnWidthConstraints(widths);
+            if (k->pageBreak && k->doc == &doc_.body()) {
+                // The page break goes before the paragraph that stands before the table.
+                QTextBlockFormat bf = k->cursor->blockFormat();
+                bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                k->cursor->setBlockFormat(bf);
+                k->pageBreak = false;
+            }
+            k->table = k->cursor->insertTable(1, columns, tf);
+            k->used = true;
+        } else {
+            if (k->table->columns() < columns) k->table->appendColumns(columns - k->table->columns());
+            k->table->appendRows(1);
+        }
+        QTextTable& t = *k->table;
+        const int r = t.rows() - 1;
+        auto def = [&](int i) -> const RtfCellDef* { return i < static_cast<int>(defs.size()) ? &defs[i] : nullptr; };
+        for (int i = 0; i < cells && i < t.columns(); ++i) {
+            QTextTableCell cell = t.cellAt(r, i);
+            QTextTableCellFormat cf = cell.format().toTableCellFormat();
+            if (const RtfCellDef* d = def(i)) {
+                auto width = [](int b) { return b < 0 ? 0.5 : b / 20.0; };
+                if (d->border[0]) cf.setTopBorder(width(d->border[0])), cf.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                if (d->border[1]) cf.setLeftBorder(width(d->border[1])), cf.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                if (d->border[2]) cf.setBottomBorder(width(d->border[2])), cf.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                if (d->border[3]) cf.setRightBorder(width(d->border[3])), cf.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                if (const QColor bg = tableColor(d->background); bg.isValid()) cf.setBackground(bg);
+                cf.setProperty(CellRight, d->right);
+                // What merges into another cell shows nothing of its own.
+                if (d->mergeH == 2 || (d->mergeV == 2 && r > 0)) {
+                    cell.setFormat(cf);
+                    continue;
+                }
+            }
+            cell.setFormat(cf);
+            QTextCursor c = cell.firstCursorPosition();
+            bool first = true;
+            for (const auto& [bf, runs] : k->cells[i]) {
+                if (first) c.setBlockFormat(bf);
+                else c.insertBlock(bf, QTextCharFormat());
+                first = false;
+                for (const RtfRun& run : runs) c.insertText(run.text, run.format);
+            }
+        }
+        // Merged cells, best effort: across from the first of a merge, down from the cell above.
+        for (int i = 0; i < cells && i < t.columns(); ++i) {
+            const RtfCellDef* d = def(i);
+            if (d && d->mergeV == 2 && r > 0) {
+                const QTextTableCell above = t.cellAt(r - 1, i);
+                if (above.column() == i) t.mergeCells(above.row(), i, r - above.row() + 1, above.columnSpan());
+                continue;
+            }
+            if (!d || d->mergeH == 2) continue;
+            int span = 1;
+            while (i + span < t.columns() && def(i + span) && def(i + span)->mergeH == 2) ++span;
+            if (i == cells - 1) span = t.columns() - i;  // a row with fewer cells: its last spans the rest
+            if (span > 1) {
+                t.mergeCells(r, i, 1, span);
+                QTextTableCell cell = t.cellAt(r, i);
+                QTextTableCellFormat cf = cell.format().toTableCellFormat();
+                if (const RtfCellDef* e = def(i + span - 1)) cf.setProperty(CellRight, e->right);
+                cell.setFormat(cf);
+            }
+        }
+        k->cells.clear();
+        k->cursor->setPosition(t.lastPosition() + 1);
+        lastPicture_ = nullptr;
     }
 
     void writeParagraph(RtfSink& k, QTextBlockFormat f) {
         if (k.pageBreak && k.doc == &doc_.body()) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         k.pageBreak = false;
-        if (k.first) k.cursor->setBlockFormat(f);
+        // The paragraph after a table goes into the block that follows the table.
+        if (k.first || k.table) k.cursor->setBlockFormat(f);
         else k.cursor->insertBlock(f, QTextCharFormat());
         k.first = false;
+        k.table = nullptr;
         k.used = true;
         ++k.paragraphs;
         for (const RtfSink::Run& r : k.runs) k.cursor->insertText(r.text, r.format);
@@ -583,6 +752,7 @@ private:
 
     void endDestination(RtfSink& k, const RtfParaState& para) {
         flushRun(k);
+        if (!k.cells.empty()) endRow(&k);
         if (!k.runs.isEmpty()) writeParagraph(k, blockFormat(para));
         // A page break at the very end of the body starts no empty page.
         k.pageBreak = false;
@@ -806,7 +976,7 @@ private:
             return drop(w);
         // The visible fallback of a list, and what belongs to another group.
         static constexpr std::string_view skipped[] = {"listtable", "listoverridetable", "pn", "pntext", "listtext",
-                                                       "objdata", "result"};
+                                                       "objdata", "result", "nonesttables"};
         if (std::find(std::begin(skipped), std::end(skipped), w) != std::end(skipped)) return skipGroup();
         if (w == "pict") return keep(RtfKeep::Picture);
         if (w == "shppict") return keep(RtfKeep::ShapePicture);
@@ -849,10 +1019,7 @@ private:
         const bool on = !hasParam || param != 0;
         // Paragraph words kept as they stand: borders (the words after \brdrt and its kin, not those after a
         // cell's, a row's or a character's border), shading patterns and the like.
-        if (w.starts_with("clbrdr")) {
-            borderOf_ = RtfBorderOf::Cell;
-            return;
-        }
+        if (w.starts_with("clbrdr")) return cellDefinitionWord(w, hasParam, param);
         if (w.starts_with("trbrdr") || w.starts_with("pgbrdr") || w == "chbrdr") {
             borderOf_ = RtfBorderOf::Other;
             return;
@@ -864,6 +1031,7 @@ private:
         }
         if (w.starts_with("brdr") || w == "brsp") {
             if (borderOf_ == RtfBorderOf::Paragraph) keepWord(p, w, hasParam, param);
+            else if (borderOf_ == RtfBorderOf::Cell) cellDefinitionWord(w, hasParam, param);
             return;
         }
         if (std::find(std::begin(kRtfKeptParagraphWords), std::end(kRtfKeptParagraphWords), w) !=
@@ -901,6 +1069,13 @@ private:
         }
         // Text.
         else if (w == "par") paragraph();
+        else if (w == "cell" || w == "nestcell") endCell();
+        else if (w == "row") endRow();
+        else if (w == "intbl") p.inTable = true;
+        else if (w == "itap") p.inTable = param > 0;
+        else if (w == "trowd" || w == "trgaph" || w == "trleft" || w == "cellx" || w.starts_with("clmgf") ||
+                 w == "clmrg" || w == "clvmgf" || w == "clvmrg" || w == "clcbpat")
+            cellDefinitionWord(w, hasParam, param);
         else if (w == "page") pageBreak();
         else if (w == "tab") appendText(QStringLiteral("\t"));
         else if (w == "line") appendText(QString(QChar(0x2028)));
@@ -974,6 +1149,7 @@ private:
     bool colorSet_ = false;
     std::vector<RtfField> fields_;
     enum class RtfBorderOf { Other, Paragraph, Cell } borderOf_ = RtfBorderOf::Other;
+    RtfRowDef row_;
     RtfKeep keep_ = RtfKeep::None;
     size_t keepStart_ = 0;
     RtfSink* lastPicture_ = nullptr;  // a picture just kept, which a \nonshppict may follow

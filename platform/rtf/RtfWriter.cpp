@@ -6,6 +6,8 @@
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextFragment>
+#include <QTextFrame>
+#include <QTextTable>
 #include <cmath>
 
 #include "platform/rt/Cp1252.h"
@@ -170,8 +172,8 @@ private:
         return nullptr;
     }
 
-    std::string paraWords(const QTextBlockFormat& f) {
-        std::string w = "\\pard\\plain";
+    std::string paraWords(const QTextBlockFormat& f, bool inTable) {
+        std::string w = inTable ? "\\pard\\plain\\intbl" : "\\pard\\plain";
         const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
         if (a & Qt::AlignRight) w += "\\qr";
         else if (a & Qt::AlignHCenter) w += "\\qc";
@@ -271,16 +273,111 @@ private:
 
     std::vector<std::string> paragraphs(const QTextDocument& d) {
         std::vector<std::string> lines;
-        for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        const QTextFrame* root = d.rootFrame();
+        for (QTextFrame::iterator it = root->begin(); !it.atEnd(); ++it) {
+            if (const QTextFrame* f = it.currentFrame()) {
+                frame(lines, d, *f, false);
+                continue;
+            }
+            const QTextBlock b = it.currentBlock();
+            // A text document that begins with a table has an empty paragraph before it, which RTF has not.
+            if (b == d.begin() && b.length() == 1) {
+                QTextFrame::iterator next = it;
+                ++next;
+                if (!next.atEnd() && next.currentFrame()) continue;
+            }
+            lines.push_back(paragraph(d, b, false, false));
+        }
+        return lines;
+    }
+
+    // A frame: a table as RTF's rows; inside a cell, or any other frame, its paragraphs only.
+    void frame(std::vector<std::string>& lines, const QTextDocument& d, const QTextFrame& f, bool inTable) {
+        if (const auto* t = qobject_cast<const QTextTable*>(&f); t && !inTable) return table(lines, d, *t);
+        for (QTextFrame::iterator it = f.begin(); !it.atEnd(); ++it) {
+            if (const QTextFrame* inner = it.currentFrame()) frame(lines, d, *inner, inTable);
+            else lines.push_back(paragraph(d, it.currentBlock(), inTable, false));
+        }
+    }
+
+    void table(std::vector<std::string>& lines, const QTextDocument& d, const QTextTable& t) {
+        const QTextTableFormat tf = t.format();
+        const int gap = pointsToTwips(tf.cellPadding());
+        const int left = pointsToTwips(tf.leftMargin());
+        // Column edges: the widths as read, or the text width shared out.
+        const QList<QTextLength> widths = tf.columnWidthConstraints();
+        const int textWidth = std::max(1440, doc_.page.paperWidth - doc_.page.marginLeft - doc_.page.marginRight);
+        std::vector<int> edge;
+        int x = left;
+        for (int c = 0; c < t.columns(); ++c) {
+            if (c < widths.size() && widths[c].type() == QTextLength::FixedLength) x += pointsToTwips(widths[c].rawValue());
+            else if (c < widths.size() && widths[c].type() == QTextLength::PercentageLength)
+                x += static_cast<int>(textWidth * widths[c].rawValue() / 100);
+            else x += textWidth / std::max(1, t.columns());
+            edge.push_back(x);
+        }
+        for (int r = 0; r < t.rows(); ++r) {
+            std::string def = "\\trowd\\trgaph" + std::to_string(gap) + "\\trleft" + std::to_string(left);
+            std::vector<std::pair<QTextTableCell, bool>> cells;  // and whether it is merged into another
+            for (int c = 0; c < t.columns();) {
+                const QTextTableCell cell = t.cellAt(r, c);
+                const int span = std::max(1, cell.columnSpan());
+                const QTextTableCellFormat cf = cell.format().toTableCellFormat();
+                const bool below = cell.row() != r;
+                const int right = cf.hasProperty(CellRight) ? cf.intProperty(CellRight)
+                                                             : edge[std::min<size_t>(c + span - 1, edge.size() - 1)];
+                // A cell over more columns in RTF's merge form: the first, then those merged into it.
+                for (int j = 0; j < span; ++j) {
+                    if (below) def += "\\clvmrg";
+                    else if (cell.rowSpan() > 1) def += "\\clvmgf";
+                    if (span > 1) def += j == 0 ? "\\clmgf" : "\\clmrg";
+                    const std::pair<const char*, double> sides[] = {
+                        {"t", cf.topBorder()}, {"l", cf.leftBorder()}, {"b", cf.bottomBorder()}, {"r", cf.rightBorder()}};
+                    for (const auto& [side, width] : sides)
+                        if (width > 0)
+                            def += std::string("\\clbrdr") + side + "\\brdrs\\brdrw" +
+                                   std::to_string(std::max(1, pointsToTwips(width)));
+                    if (cf.hasProperty(QTextFormat::BackgroundBrush) && cf.background().style() != Qt::NoBrush)
+                        def += "\\clcbpat" + std::to_string(colorIndex(cf.background().color()));
+                    def += "\\cellx" + std::to_string(j == span - 1 ? right : edge[std::min<size_t>(c + j, edge.size() - 1)]);
+                    cells.push_back({cell, below || j > 0});
+                }
+                c += span;
+            }
+            lines.push_back(std::move(def));
+            for (const auto& [cell, below] : cells) {
+                if (below) {
+                    lines.push_back("\\pard\\plain\\intbl \\cell");
+                    continue;
+                }
+                std::vector<QTextBlock> blocks;
+                collectBlocks(cell.begin(), blocks);
+                if (blocks.empty()) lines.push_back("\\pard\\plain\\intbl \\cell");
+                for (size_t i = 0; i < blocks.size(); ++i)
+                    lines.push_back(paragraph(d, blocks[i], true, i + 1 == blocks.size()));
+            }
+            lines.push_back("\\row");
+        }
+    }
+
+    // The paragraphs of a cell; those of a table inside it among them, as paragraphs of the cell.
+    static void collectBlocks(QTextFrame::iterator it, std::vector<QTextBlock>& blocks) {
+        for (; !it.atEnd(); ++it) {
+            if (const QTextFrame* f = it.currentFrame()) collectBlocks(f->begin(), blocks);
+            else blocks.push_back(it.currentBlock());
+        }
+    }
+
+    std::string paragraph(const QTextDocument& d, const QTextBlock& b, bool inTable, bool lastInCell) {
+        {
             const QTextBlockFormat bf = b.blockFormat();
             std::string line;
             if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) line += "\\page ";
             if (bf.hasProperty(RawParagraph)) {
                 line += bf.stringProperty(RawParagraph).toStdString();
-                lines.push_back(std::move(line));
-                continue;
+                return line;
             }
-            line += paraWords(bf);
+            line += paraWords(bf, inTable);
             line += ' ';
             QTextBlock::iterator it = b.begin();
             while (!it.atEnd()) {
@@ -313,10 +410,9 @@ private:
                 }
                 run(line, cf, text);
             }
-            line += "\\par";
-            lines.push_back(std::move(line));
+            line += lastInCell ? "\\cell" : "\\par";
+            return line;
         }
-        return lines;
     }
 
     const RtfDocument& doc_;

@@ -2,6 +2,8 @@
 // The structure of an RtfDocument as text, one line per block and per run: what a round trip must keep.
 // Tests compare two documents by their structures, so that a failure shows the first difference.
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextTable>
 #include <QTextFragment>
 #include <cmath>
 #include <sstream>
@@ -23,6 +25,16 @@ inline std::string describeTextDocument(const QTextDocument& d) {
           << " bg=" << (f.hasProperty(QTextFormat::BackgroundBrush) ? f.background().color().name().toStdString() : "")
           << " words=" << f.stringProperty(ParagraphWords).toStdString() << " tabs=";
         for (const QTextOption::Tab& t : f.tabPositions()) o << t.type << ":" << std::lround(t.position * 20) << ",";
+        if (const QTextTable* t = QTextCursor(b).currentTable()) {
+            const QTextTableCell cell = t->cellAt(b.position());
+            const QTextTableCellFormat cf = cell.format().toTableCellFormat();
+            o << " cell=" << cell.row() << "," << cell.column() << " span=" << cell.rowSpan() << "x" << cell.columnSpan()
+              << " of " << t->rows() << "x" << t->columns() << " right=" << cf.intProperty(CellRight)
+              << " borders=" << std::lround(cf.topBorder() * 20) << "," << std::lround(cf.leftBorder() * 20) << ","
+              << std::lround(cf.bottomBorder() * 20) << "," << std::lround(cf.rightBorder() * 20)
+              << " pad=" << std::lround(t->format().cellPadding() * 20) << " widths=";
+            for (const QTextLength& l : t->format().columnWidthConstraints()) o << std::lround(l.rawValue() * 20) << ",";
+        }
         o << "\n";
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fr = it.fragment();

@@ -25,6 +25,7 @@ class QTextDocument;
 namespace rtf {
 
 class RtfDocument;
+struct RtfRowBox;
 
 class RtfPrinter {
 public:
@@ -60,6 +61,7 @@ private:
     void paintLines(QPainter& painter, const QTextDocument& doc, int firstBlock, int lastBlock, double top,
                     double bottom) const;
     void paintPart(QPainter& painter, const QTextDocument& part, double y, int page);
+    void paintCells(QPainter& painter, const RtfRowBox& box) const;
     void paintDoubleStrikes(QPainter& painter, const QTextDocument& doc, int firstBlock, int lastBlock,
                             const QRectF& clip) const;
 

@@ -43,6 +43,9 @@ enum Property : int {
     // int on a table cell's format: its right edge (\cellx) in twips as read; the column widths of the
     // table's format hold the first row's.
     CellRight,
+    // int on a list's format: the RTF list (\ls) its paragraphs belong to; its levels are lists of their own
+    // with that number and their indent (level + 1).
+    ListNumber,
 };
 inline constexpr int RawObjectType = QTextFormat::UserObject + 0x52;
 

@@ -13,6 +13,7 @@
 #include <QTextFragment>
 #include <QTextImageFormat>
 #include <QTextLayout>
+#include <QTextList>
 #include <QTextTable>
 #include <algorithm>
 #include <stdexcept>
@@ -416,8 +417,38 @@ void RtfPrinter::paintLines(QPainter& painter, const QTextDocument& doc, int fir
         for (int i = 0; i < tl->lineCount(); ++i) {
             const QTextLine line = tl->lineAt(i);
             const double y = origin.y() + line.y();
-            if (y >= top - 0.01 && y < bottom - 0.01) line.draw(&painter, origin);
+            if (y >= top - 0.01 && y < bottom - 0.01) {
+                line.draw(&painter, origin);
+                if (i == 0 && b.textList()) paintListMarker(painter, doc, b, QPointF(origin.x() + line.x(), y), line);
+            }
         }
+    }
+    painter.restore();
+}
+
+void RtfPrinter::paintListMarker(QPainter& painter, const QTextDocument& doc, const QTextBlock& b, QPointF at,
+                                 const QTextLine& line) const {
+    // The bullet or number stands before the first line, as a text document's own layout puts it.
+    const QTextList* list = b.textList();
+    QTextCharFormat cf = b.charFormat();
+    if (b.begin() != b.end()) cf = b.begin().fragment().charFormat();
+    const QFont font = cf.font().resolve(doc.defaultFont());
+    const QFontMetricsF fm(font, device_);
+    const QTextListFormat::Style style = list->format().style();
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    if (style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle || style == QTextListFormat::ListSquare) {
+        const double size = fm.ascent() / 3;
+        const QRectF r(at.x() - fm.horizontalAdvance(QLatin1Char(' ')) * 2 - size, at.y() + line.ascent() - fm.ascent() / 2 - size / 2, size, size);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (style == QTextListFormat::ListSquare) painter.fillRect(r, Qt::black);
+        else if (style == QTextListFormat::ListCircle) painter.drawEllipse(r);
+        else painter.setBrush(Qt::black), painter.drawEllipse(r);
+    } else {
+        const QString text = list->itemText(b);
+        const double width = fm.horizontalAdvance(text) + fm.horizontalAdvance(QLatin1Char(' '));
+        painter.drawText(QPointF(at.x() - width, at.y() + line.ascent()), text);
     }
     painter.restore();
 }

@@ -5,7 +5,9 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextOption>
+#include <QTextList>
 #include <QTextTable>
+#include <map>
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -21,7 +23,24 @@ namespace rtf {
 namespace {
 
 // Where the text of a group goes.
-enum class RtfDest { Body, Header, FirstHeader, Footer, FirstFooter, FontTable, ColorTable, FieldInstruction, Skip };
+enum class RtfDest {
+    Body, Header, FirstHeader, Footer, FirstFooter, FontTable, ColorTable, FieldInstruction, ListTable, ListOverrides,
+    LevelText, OldList, Skip
+};
+
+// A list level of the list table, and the old paragraph numbering (\pn) in the same terms.
+struct RtfListLevel {
+    int nfc = 23;  // 0 decimal, 1 upper roman, 2 lower roman, 3 upper letter, 4 lower letter, 23 bullet
+    QString text;  // \leveltext: its length, then text with the level numbers as characters 0-8
+};
+struct RtfListDef {
+    int id = 0;
+    std::vector<RtfListLevel> levels;
+};
+
+// Block properties that carry a paragraph's list from the reader's state to its block, and no further.
+constexpr int kRtfListKey = QTextFormat::UserProperty + 0x5290;
+constexpr int kRtfListLevel = kRtfListKey + 1;
 
 struct RtfCharState {
     int font = -1;  // -1: the document's default face
@@ -37,6 +56,8 @@ struct RtfParaState {
     Qt::Alignment align = Qt::AlignLeft;
     int background = 0;  // \cbpat
     bool inTable = false;
+    int list = 0;     // \ls; an old-style list: below 0
+    int level = 0;
     std::string words;   // paragraph words kept as they stand
     int left = 0, right = 0, first = 0, before = 0, after = 0, line = 0;
     bool lineMultiple = false;
@@ -262,6 +283,8 @@ struct RtfSink {
     // The cells of the table row being read, each its paragraphs; the table the rows go into.
     std::vector<std::vector<std::pair<QTextBlockFormat, QList<Run>>>> cells;
     QTextTable* table = nullptr;
+    // The list of each RTF list and level, so that numbering goes on over other paragraphs.
+    std::map<std::pair<int, int>, QTextList*> lists;
     QString text;
     RtfCharState textState;
     int paragraphs = 0;
@@ -369,8 +392,14 @@ private:
         const int field = fieldOfGroup_.empty() ? -1 : fieldOfGroup_.back().second;
         const bool endsField = !fieldOfGroup_.empty() && fieldOfGroup_.back().first == stack_.size();
         if (dest == RtfDest::FontTable) finishFont();
+        const bool oldListEnds = dest == RtfDest::OldList && stack_.size() >= 2 && stack_[stack_.size() - 2].dest != RtfDest::OldList;
         const RtfParaState para = st().p;
         stack_.pop_back();
+        if (oldListEnds) {
+            st().p.list = -(1 + oldList_.nfc * 16 + oldList_.level);
+            st().p.level = oldList_.level;
+            oldList_ = {};
+        }
         if (endsField) {
             fieldOfGroup_.pop_back();
             keepField(field);
@@ -504,6 +533,12 @@ private:
             }
             return;
         }
+        if (d == RtfDest::LevelText) {
+            if (!listDefs_.empty() && !listDefs_.back().levels.empty() && b != ';')
+                listDefs_.back().levels.back().text += QChar(rt::cp1252::toUnicode(b));
+            return;
+        }
+        if (d == RtfDest::ListTable || d == RtfDest::ListOverrides || d == RtfDest::OldList) return;
         if (d == RtfDest::FieldInstruction) {
             if (!fieldOfGroup_.empty()) fields_[fieldOfGroup_.back().second].instruction += QChar(rt::cp1252::toUnicode(b));
             return;
@@ -521,6 +556,8 @@ private:
     void appendText(const QString& s) {
         RtfSink* k = sink();
         if (!k) {
+            if (st().dest == RtfDest::LevelText && !listDefs_.empty() && !listDefs_.back().levels.empty())
+                listDefs_.back().levels.back().text += s;
             if (st().dest == RtfDest::FieldInstruction && !fieldOfGroup_.empty())
                 fields_[fieldOfGroup_.back().second].instruction += s;
             return;
@@ -579,6 +616,12 @@ private:
         if (!p.tabs.isEmpty()) f.setTabPositions(p.tabs);
         if (p.background > 0 && p.background < static_cast<int>(doc_.colors.size()) && doc_.colors[p.background].isValid())
             f.setBackground(doc_.colors[p.background]);
+        if (p.list != 0) {
+            f.setProperty(kRtfListKey, p.list);
+            f.setProperty(kRtfListLevel, std::clamp(p.level, 0, 8));
+            // The list's own indent is the level's; the margin is what the paragraph has beyond it.
+            f.setLeftMargin(twipsToPoints(p.left) - (std::clamp(p.level, 0, 8) + 1) * doc_.body().indentWidth() * 0.75);
+        }
         if (!p.words.empty()) f.setProperty(ParagraphWords, QString::fromLatin1(p.words.data(), static_cast<qsizetype>(p.words.size())));
         return f;
     }
@@ -590,6 +633,87 @@ private:
         flushRun(*k);
         if (st().p.inTable) return cellParagraph(*k);
         writeParagraph(*k, blockFormat(st().p));
+    }
+
+    // ---- lists
+
+    QTextListFormat listFormat(int key, int level) const {
+        RtfListLevel l;
+        if (key < 0) {
+            // Old-style numbering: the kind in the key.
+            l.nfc = (-key - 1) / 16;
+        } else if (auto o = overrides_.find(key); o != overrides_.end()) {
+            for (const RtfListDef& d : listDefs_)
+                if (d.id == o->second && level < static_cast<int>(d.levels.size())) l = d.levels[level];
+        }
+        QTextListFormat f;
+        switch (l.nfc) {
+        case 0: case 22: f.setStyle(QTextListFormat::ListDecimal); break;
+        case 1: f.setStyle(QTextListFormat::ListUpperRoman); break;
+        case 2: f.setStyle(QTextListFormat::ListLowerRoman); break;
+        case 3: f.setStyle(QTextListFormat::ListUpperAlpha); break;
+        case 4: f.setStyle(QTextListFormat::ListLowerAlpha); break;
+        default: {
+            // Bullets: a circle for "o", a square for the Wingdings square, else a disc.
+            const QString t = l.text.mid(1).trimmed();
+            if (t == "o") f.setStyle(QTextListFormat::ListCircle);
+            else if (t == QString(QChar(0xF0A7)) || t == QString(QChar(0xA7)) || t == QString(QChar(0x25AA)))
+                f.setStyle(QTextListFormat::ListSquare);
+            else f.setStyle(QTextListFormat::ListDisc);
+        }
+        }
+        if (f.style() <= QTextListFormat::ListDecimal) {
+            // The text around the number: "%1." gives no prefix and ".".
+            QString prefix, suffix = ".";
+            if (l.text.size() > 1) {
+                const QString t = l.text.mid(1);
+                qsizetype first = -1, last = -1;
+                for (qsizetype i = 0; i < t.size(); ++i)
+                    if (t[i].unicode() < 9) {
+                        if (first < 0) first = i;
+                        last = i;
+                    }
+                if (first >= 0) prefix = t.left(first), suffix = t.mid(last + 1);
+            }
+            f.setNumberPrefix(prefix);
+            f.setNumberSuffix(suffix);
+        }
+        f.setIndent(level + 1);
+        if (key > 0) f.setProperty(ListNumber, key);
+        return f;
+    }
+
+    void applyList(RtfSink& k, QTextCursor& c) {
+        QTextBlockFormat bf = c.blockFormat();
+        if (!bf.hasProperty(kRtfListKey)) return;
+        const int key = bf.intProperty(kRtfListKey), level = bf.intProperty(kRtfListLevel);
+        bf.clearProperty(kRtfListKey);
+        bf.clearProperty(kRtfListLevel);
+        c.setBlockFormat(bf);
+        QTextList*& list = k.lists[{key, level}];
+        if (list) list->add(c.block());
+        else list = c.createList(listFormat(key, level));
+    }
+
+    void listWord(std::string_view w, int param) {
+        if (w == "list" && listDefs_.size() < 4096) listDefs_.emplace_back();
+        else if (listDefs_.empty()) return;
+        RtfListDef& d = listDefs_.back();
+        if (w == "listlevel" && d.levels.size() < 9) d.levels.emplace_back();
+        else if (w == "listid") d.id = param;
+        else if ((w == "levelnfc" || w == "levelnfcn") && !d.levels.empty()) d.levels.back().nfc = param;
+    }
+
+    void oldListWord(std::string_view w, int param) {
+        // Kept in the paragraph state of the group around \pn when it closes.
+        if (w == "pnlvlblt") oldList_.nfc = 23, oldList_.level = 0;
+        else if (w == "pnlvlbody") oldList_.nfc = oldList_.nfc == 23 ? 0 : oldList_.nfc, oldList_.level = 0;
+        else if (w == "pnlvl") oldList_.level = std::clamp(param - 1, 0, 8);
+        else if (w == "pndec") oldList_.nfc = 0;
+        else if (w == "pnucrm") oldList_.nfc = 1;
+        else if (w == "pnlcrm") oldList_.nfc = 2;
+        else if (w == "pnucltr") oldList_.nfc = 3;
+        else if (w == "pnlcltr") oldList_.nfc = 4;
     }
 
     // ---- tables
@@ -706,6 +830,7 @@ private:
             for (const auto& [bf, runs] : k->cells[i]) {
                 if (first) c.setBlockFormat(bf);
                 else c.insertBlock(bf, QTextCharFormat());
+                applyList(*k, c);
                 first = false;
                 for (const RtfRun& run : runs) c.insertText(run.text, run.format);
             }
@@ -745,6 +870,7 @@ private:
         k.table = nullptr;
         k.used = true;
         ++k.paragraphs;
+        applyList(k, *k.cursor);
         for (const RtfSink::Run& r : k.runs) k.cursor->insertText(r.text, r.format);
         k.runs.clear();
         lastPicture_ = nullptr;
@@ -948,6 +1074,35 @@ private:
         s.star = false;
         // Destinations.
         if (w == "fonttbl") return destination(RtfDest::FontTable);
+        if (w == "listtable") return destination(RtfDest::ListTable);
+        if (w == "listoverridetable") return destination(RtfDest::ListOverrides);
+        if (w == "pn" && sink()) {
+            oldList_ = {};
+            return destination(RtfDest::OldList);
+        }
+        if (s.dest == RtfDest::ListTable) {
+            if (w == "leveltext") return destination(RtfDest::LevelText);
+            if (star || w == "levelnumbers" || w == "listname") return skipGroup();
+            return listWord(w, param);
+        }
+        if (s.dest == RtfDest::ListOverrides) {
+            if (w == "listid") overrideList_ = param;
+            else if (w == "ls") overrides_[param] = overrideList_;
+            else if (star || w == "lfolevel") return skipGroup();
+            return;
+        }
+        if (s.dest == RtfDest::OldList) {
+            if (w == "pntxta" || w == "pntxtb" || star) return skipGroup();
+            return oldListWord(w, param);
+        }
+        if (s.dest == RtfDest::LevelText) {
+            if (w == "u") {
+                const char16_t u = static_cast<char16_t>(param < 0 ? param + 65536 : param);
+                appendText(QString(QChar(u)));
+                skipChars_ = s.uc;
+            }
+            return;
+        }
         if (w == "colortbl") return destination(RtfDest::ColorTable);
         if (w == "header" || w == "headerr") return destination(RtfDest::Header);
         if (w == "headerf") return destination(RtfDest::FirstHeader);
@@ -1072,6 +1227,8 @@ private:
         else if (w == "cell" || w == "nestcell") endCell();
         else if (w == "row") endRow();
         else if (w == "intbl") p.inTable = true;
+        else if (w == "ls") p.list = std::max(1, param);
+        else if (w == "ilvl") p.level = std::clamp(param, 0, 8);
         else if (w == "itap") p.inTable = param > 0;
         else if (w == "trowd" || w == "trgaph" || w == "trleft" || w == "cellx" || w.starts_with("clmgf") ||
                  w == "clmrg" || w == "clvmgf" || w == "clvmrg" || w == "clcbpat")
@@ -1150,6 +1307,12 @@ private:
     std::vector<RtfField> fields_;
     enum class RtfBorderOf { Other, Paragraph, Cell } borderOf_ = RtfBorderOf::Other;
     RtfRowDef row_;
+    std::vector<RtfListDef> listDefs_;
+    std::map<int, int> overrides_;  // \ls to \listid
+    int overrideList_ = 0;
+    struct RtfOldList {
+        int nfc = 23, level = 0;
+    } oldList_;
     RtfKeep keep_ = RtfKeep::None;
     size_t keepStart_ = 0;
     RtfSink* lastPicture_ = nullptr;  // a picture just kept, which a \nonshppict may follow

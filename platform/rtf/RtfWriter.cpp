@@ -7,7 +7,10 @@
 #include <QTextCharFormat>
 #include <QTextFragment>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
+#include <array>
+#include <map>
 #include <cmath>
 
 #include "platform/rt/Cp1252.h"
@@ -26,6 +29,8 @@ public:
     }
 
     rt::StringList write() {
+        for (const QTextDocument* d : {&doc_.header(), &doc_.firstHeader(), &doc_.footer(), &doc_.firstFooter(), &doc_.body()})
+            numberLists(*d);
         std::vector<std::string> groups;
         auto part = [&](const char* word, bool has, const QTextDocument& d) {
             if (!has) return;
@@ -60,6 +65,18 @@ public:
             colors += ";";
         }
         out.add(colors + "}");
+        if (!listLevels_.empty()) {
+            std::string table = "{\\*\\listtable";
+            std::string overrides = "{\\*\\listoverridetable";
+            for (const auto& [ls, levels] : listLevels_) {
+                table += "{\\list\\listtemplateid" + std::to_string(ls) + "\\listsimple0";
+                for (int level = 0; level < 9; ++level) table += listLevel(levels[level], level);
+                table += "{\\listname ;}\\listid" + std::to_string(ls) + "}";
+                overrides += "{\\listoverride\\listid" + std::to_string(ls) + "\\listoverridecount0\\ls" + std::to_string(ls) + "}";
+            }
+            out.add(table + "}");
+            out.add(overrides + "}");
+        }
         const PageSetup& p = doc_.page;
         std::string page = "\\paperw" + std::to_string(p.paperWidth) + "\\paperh" + std::to_string(p.paperHeight);
         if (p.landscape) page += "\\landscape";
@@ -172,6 +189,65 @@ private:
         return nullptr;
     }
 
+    // Every list its \ls number: the lists of one RTF list keep theirs, the others get one each.
+    void numberLists(const QTextDocument& d) {
+        for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+            const QTextList* l = b.textList();
+            if (!l || listNumbers_.count(l)) continue;
+            const QTextListFormat f = l->format();
+            int ls = f.intProperty(ListNumber);
+            if (ls <= 0) {
+                ls = 1;
+                while (listLevels_.count(ls) || usedListNumber(d, ls)) ++ls;
+            }
+            listNumbers_[l] = ls;
+            auto& levels = listLevels_[ls];
+            const int level = std::clamp(f.indent() - 1, 0, 8);
+            if (levels[level].style() == QTextListFormat::ListStyleUndefined) levels[level] = f;
+        }
+    }
+
+    // A number read from a document's own lists stays theirs.
+    bool usedListNumber(const QTextDocument& d, int ls) const {
+        for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
+            if (const QTextList* l = b.textList(); l && l->format().intProperty(ListNumber) == ls) return true;
+        return false;
+    }
+
+    static std::string listLevel(const QTextListFormat& f, int level) {
+        const QTextListFormat::Style style =
+            f.style() == QTextListFormat::ListStyleUndefined ? QTextListFormat::ListDisc : f.style();
+        int nfc = 23;
+        switch (style) {
+        case QTextListFormat::ListDecimal: nfc = 0; break;
+        case QTextListFormat::ListUpperRoman: nfc = 1; break;
+        case QTextListFormat::ListLowerRoman: nfc = 2; break;
+        case QTextListFormat::ListUpperAlpha: nfc = 3; break;
+        case QTextListFormat::ListLowerAlpha: nfc = 4; break;
+        default: break;
+        }
+        std::string text;
+        std::string numbers;
+        if (nfc == 23) {
+            const char* bullet = style == QTextListFormat::ListCircle ? "o" : style == QTextListFormat::ListSquare ? "\\u9642 ?" : "\\u8226 ?";
+            text = std::string("\\'01") + bullet;
+        } else {
+            std::string prefix, suffix;
+            appendText(prefix, f.numberPrefix(), false);
+            appendText(suffix, f.hasProperty(QTextFormat::ListNumberSuffix) ? f.numberSuffix() : QStringLiteral("."), false);
+            const int length = static_cast<int>(f.numberPrefix().size() + 1 +
+                                                 (f.hasProperty(QTextFormat::ListNumberSuffix) ? f.numberSuffix().size() : 1));
+            static const char hex[] = "0123456789abcdef";
+            text = std::string("\\'") + hex[(length >> 4) & 15] + hex[length & 15] + prefix + "\\'0" +
+                   static_cast<char>('0' + level) + suffix;
+            numbers = "\\'" + std::string(1, hex[(f.numberPrefix().size() + 1) >> 4 & 15]) + hex[(f.numberPrefix().size() + 1) & 15];
+        }
+        const int li = 360 * (level + 2);
+        return "{\\listlevel\\levelnfc" + std::to_string(nfc) + "\\levelnfcn" + std::to_string(nfc) +
+               "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1\\levelspace0\\levelindent0{\\leveltext" + text +
+               ";}{\\levelnumbers" + numbers + ";}\\fi-360\\li" + std::to_string(li) + "\\lin" + std::to_string(li) + " }";
+    }
+
     std::string paraWords(const QTextBlockFormat& f, bool inTable) {
         std::string w = inTable ? "\\pard\\plain\\intbl" : "\\pard\\plain";
         const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
@@ -181,7 +257,13 @@ private:
         auto length = [&](const char* word, double points) {
             if (const int t = pointsToTwips(points); t != 0) w += std::string("\\") + word + std::to_string(t);
         };
-        length("li", f.leftMargin());
+        if (listOf_) {
+            // The list's own indent (its level) and the paragraph's margin beyond it.
+            const double indent = listOf_->format().indent() * listIndentWidth_ * 0.75;
+            w += "\\li" + std::to_string(pointsToTwips(f.leftMargin() + indent));
+        } else {
+            length("li", f.leftMargin());
+        }
         length("ri", f.rightMargin());
         length("fi", f.textIndent());
         length("sb", f.topMargin());
@@ -203,6 +285,8 @@ private:
         }
         if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
             w += "\\cbpat" + std::to_string(colorIndex(f.background().color()));
+        if (listOf_)
+            w += "\\ls" + std::to_string(listNumbers_[listOf_]) + "\\ilvl" + std::to_string(std::clamp(listOf_->format().indent() - 1, 0, 8));
         if (f.hasProperty(ParagraphWords)) w += f.stringProperty(ParagraphWords).toLatin1().toStdString();
         return w;
     }
@@ -377,7 +461,10 @@ private:
                 line += bf.stringProperty(RawParagraph).toStdString();
                 return line;
             }
+            listOf_ = b.textList();
+            listIndentWidth_ = d.indentWidth();
             line += paraWords(bf, inTable);
+            listOf_ = nullptr;
             line += ' ';
             QTextBlock::iterator it = b.begin();
             while (!it.atEnd()) {
@@ -416,6 +503,10 @@ private:
     }
 
     const RtfDocument& doc_;
+    std::map<const QTextList*, int> listNumbers_;
+    std::map<int, std::array<QTextListFormat, 9>> listLevels_;
+    const QTextList* listOf_ = nullptr;
+    double listIndentWidth_ = 40;
     std::vector<FontEntry> fonts_;
     std::vector<QColor> colors_;
 };

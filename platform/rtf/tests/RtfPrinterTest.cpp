@@ -308,4 +308,15 @@ TEST(RtfPrinter, PicturesAndParagraphShadingShow) {
     EXPECT_GT(grey, 5);
 }
 
+TEST(RtfPrinter, NumberedListsShowTheirNumbers) {
+    RtfDocument d;
+    d.load(std::string(R"({\rtf1{\*\listtable{\list{\listlevel\levelnfc0{\leveltext\'02\'00.;}}\listid7}}
+{\*\listoverridetable{\listoverride\listid7\ls1}}\fs24
+\pard\fi-360\li720\ls1 Aangifte\par\pard\fi-360\li720\ls1 Aanslag\par})"));
+    PrinterPdf pdf;
+    pdf.print(d);
+    const QString page = printerPdfPage(pdf.path, 1);
+    EXPECT_TRUE(page.contains(QRegularExpression("1\\.\\s+Aangifte\\s*\\n(.*\\n)*\\s*2\\.\\s+Aanslag"))) << page.toStdString();
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // Tests compare two documents by their structures, so that a failure shows the first difference.
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextList>
 #include <QTextTable>
 #include <QTextFragment>
 #include <cmath>
@@ -25,6 +26,9 @@ inline std::string describeTextDocument(const QTextDocument& d) {
           << " bg=" << (f.hasProperty(QTextFormat::BackgroundBrush) ? f.background().color().name().toStdString() : "")
           << " words=" << f.stringProperty(ParagraphWords).toStdString() << " tabs=";
         for (const QTextOption::Tab& t : f.tabPositions()) o << t.type << ":" << std::lround(t.position * 20) << ",";
+        if (const QTextList* l = b.textList())
+            o << " list=" << l->format().style() << "/" << l->format().indent() << " item=" << l->itemNumber(b)
+              << " marker=" << l->itemText(b).toStdString();
         if (const QTextTable* t = QTextCursor(b).currentTable()) {
             const QTextTableCell cell = t->cellAt(b.position());
             const QTextTableCellFormat cf = cell.format().toTableCellFormat();

@@ -635,6 +635,39 @@ private:
         writeParagraph(*k, blockFormat(st().p));
     }
 
+    // ---- the page
+
+    // The document's page set-up and the first section's, which wins where both give a setting.
+    void pageWord(std::string_view w, bool hasParam, int param) {
+        static constexpr std::pair<std::string_view, std::string_view> kinds[] = {
+            {"paperw", "pgwsxn"}, {"paperh", "pghsxn"}, {"landscape", "lndscpsxn"}, {"margl", "marglsxn"},
+            {"margr", "margrsxn"}, {"margt", "margtsxn"}, {"margb", "margbsxn"}};
+        PageSetup& g = doc_.page;
+        if (w == "titlepg") {
+            g.titlePage = true;
+            return;
+        }
+        if (w == "headery" || w == "footery") {
+            if (hasParam && param >= 0) (w == "headery" ? g.headerY : g.footerY) = param;
+            return;
+        }
+        for (size_t i = 0; i < std::size(kinds); ++i) {
+            const bool section = w == kinds[i].second;
+            if (w != kinds[i].first && !section) continue;
+            if (!section && fromSection_[i]) return;
+            fromSection_[i] = fromSection_[i] || section;
+            if (i == 2) {
+                g.landscape = true;
+                return;
+            }
+            if (!hasParam || param < 0) return;
+            int* const fields[] = {&g.paperWidth, &g.paperHeight, nullptr, &g.marginLeft, &g.marginRight, &g.marginTop,
+                                   &g.marginBottom};
+            *fields[i] = param;
+            return;
+        }
+    }
+
     // ---- lists
 
     QTextListFormat listFormat(int key, int level) const {
@@ -1207,20 +1240,11 @@ private:
             sectionEnded_ = true;
             pageBreak();
         } else if (w == "paperw" || w == "paperh" || w == "margl" || w == "margr" || w == "margt" || w == "margb" ||
-                   w == "headery" || w == "footery" || w == "landscape" || w == "titlepg") {
+                   w == "headery" || w == "footery" || w == "landscape" || w == "titlepg" || w == "pgwsxn" ||
+                   w == "pghsxn" || w == "lndscpsxn" || w == "marglsxn" || w == "margrsxn" || w == "margtsxn" ||
+                   w == "margbsxn") {
             if (sectionEnded_) return drop("later sections' settings");
-            PageSetup& g = doc_.page;
-            if (w == "landscape") g.landscape = true;
-            else if (w == "titlepg") g.titlePage = true;
-            else if (!hasParam || param < 0) return;
-            else if (w == "paperw") g.paperWidth = param;
-            else if (w == "paperh") g.paperHeight = param;
-            else if (w == "margl") g.marginLeft = param;
-            else if (w == "margr") g.marginRight = param;
-            else if (w == "margt") g.marginTop = param;
-            else if (w == "margb") g.marginBottom = param;
-            else if (w == "headery") g.headerY = param;
-            else if (w == "footery") g.footerY = param;
+            pageWord(w, hasParam, param);
         }
         // Text.
         else if (w == "par") paragraph();
@@ -1299,6 +1323,7 @@ private:
     int skipChars_ = 0;
     int overflow_ = 0;
     bool sectionEnded_ = false;
+    std::array<bool, 7> fromSection_{};
     FontEntry font_;
     std::string fontName_;
     bool fontOpen_ = false;

@@ -44,7 +44,14 @@ inline std::string kantoorFixture() {
 {\colortbl;\red0\green0\blue0;\red255\green0\blue0;\red221\green221\blue221;}
 {\*\generator Handwerk 1.0;}{\info{\title Sjabloon}{\author Kantoor}}{\*\rsidtbl \rsid123}
 {\stylesheet{\ql \f0\fs24 Normal;}{\s1\b\fs32 heading 1;}}
+{\*\listtable{\list\listtemplateid5{\listlevel\levelnfc23\levelnfcn23{\leveltext\'01\u-3913 ?;}{\levelnumbers;}\f2\fi-360\li720}\listid55}}
+{\*\listoverridetable{\listoverride\listid55\listoverridecount0\ls1}}
 \paperw12240\paperh15840\margl1800\margr1800\margt1440\margb1440
+\sectd\pgwsxn11906\pghsxn16838\marglsxn1418\margrsxn1134\margtsxn851\margbsxn851\headery709\footery567\titlepg
+{\headerr \pard\plain\f1\fs20 Kop alle pagina's\par}
+{\headerf \pard\plain\f1\fs20 Kop eerste pagina\par}
+{\footerr \pard\plain\f1\fs16 Blad {\field{\*\fldinst { PAGE }}{\fldrslt {1}}}\par}
+{\footerf \pard\plain\f1\fs16 Eerste voet\par}
 {\headerl \pard\plain Linkerkop\par}
 \pard\plain\f0\fs24 Geachte )";
     rtf += kantoorField();
@@ -55,6 +62,8 @@ inline std::string kantoorFixture() {
 \pard\plain Logo )" + kantoorPicture() + R"(\par
 \pard\plain Vorm )" + kantoorShape() + R"(\par
 \pard\plain Oud )" + kantoorMetafile() + R"(\par
+{\listtext\pard\plain\f2 \'b7\tab}\pard\plain\fi-360\li720\ls1 Nieuw punt\par
+{\pntext\pard\plain\f2 \'b7\tab}\pard\plain\fi-360\li720{\*\pn \pnlvlblt\pnf2\pnindent360{\pntxtb \'b7}}Oud punt\par
 \pard\plain Slot\par
 })";
     return rtf;

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QTextList>
 
 #include "platform/rtf/RtfDocument.h"
 #include "platform/rtf/tests/RtfKantoorFixture.h"
@@ -69,6 +70,18 @@ TEST(RtfKantoor, WhatShowsOfTheKeptGroups) {
         }
     }
     EXPECT_EQ(images[0].charFormat().stringProperty(rtf::RawObject).toStdString(), rtf::test::kantoorPicture());
+    // The first section's page, the header kinds; each bullet once.
+    EXPECT_EQ(d.page, (rtf::PageSetup{11906, 16838, false, 1418, 1134, 851, 851, 709, 567, true}));
+    EXPECT_EQ(d.header().toPlainText(), "Kop alle pagina's");
+    EXPECT_EQ(d.firstHeader().toPlainText(), "Kop eerste pagina");
+    EXPECT_EQ(d.footer().toPlainText(), "Blad 1");
+    EXPECT_EQ(d.firstFooter().toPlainText(), "Eerste voet");
+    const QTextBlock nieuw = kantoorBlock(body, "Nieuw punt"), oud = kantoorBlock(body, "Oud punt");
+    ASSERT_TRUE(nieuw.textList() && oud.textList());
+    EXPECT_EQ(nieuw.text(), "Nieuw punt");
+    EXPECT_EQ(oud.text(), "Oud punt");
+    EXPECT_EQ(nieuw.textList()->format().style(), QTextListFormat::ListDisc);
+    EXPECT_EQ(oud.textList()->format().style(), QTextListFormat::ListDisc);
     // What stays out is named.
     for (const char* name : {"generator", "info", "rsidtbl", "stylesheet"})
         EXPECT_NE(std::find(d.dropped.begin(), d.dropped.end(), name), d.dropped.end()) << name;

@@ -56,6 +56,7 @@ struct RtfParaState {
     Qt::Alignment align = Qt::AlignLeft;
     int background = 0;  // \cbpat
     bool inTable = false;
+    bool pageBreakBefore = false;  // \pagebb
     int list = 0;     // \ls; an old-style list: below 0
     int level = 0;
     std::string words;   // paragraph words kept as they stand
@@ -95,7 +96,7 @@ constexpr std::string_view kRtfDroppedGroups[] = {
 
 // Paragraph words kept on the paragraph as they stand; the borders' own words join them below.
 constexpr std::string_view kRtfKeptParagraphWords[] = {
-    "keepn", "keep", "pagebb", "widctlpar", "nowidctlpar", "hyphpar", "noline", "outlinelevel", "shading", "cfpat",
+    "keepn", "keep", "widctlpar", "nowidctlpar", "hyphpar", "noline", "outlinelevel", "shading", "cfpat",
     "contextualspace", "bghoriz", "bgvert", "bgfdiag", "bgbdiag", "bgcross", "bgdcross", "bgdkhoriz", "bgdkvert",
     "bgdkfdiag", "bgdkbdiag", "bgdkcross", "bgdkdcross"};
 
@@ -616,6 +617,7 @@ private:
         if (!p.tabs.isEmpty()) f.setTabPositions(p.tabs);
         if (p.background > 0 && p.background < static_cast<int>(doc_.colors.size()) && doc_.colors[p.background].isValid())
             f.setBackground(doc_.colors[p.background]);
+        if (p.pageBreakBefore) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         if (p.list != 0) {
             f.setProperty(kRtfListKey, p.list);
             f.setProperty(kRtfListLevel, std::clamp(p.level, 0, 8));
@@ -689,7 +691,7 @@ private:
         default: {
             // Bullets: a circle for "o", a square for the Wingdings square, else a disc.
             const QString t = l.text.mid(1).trimmed();
-            if (t == "o") f.setStyle(QTextListFormat::ListCircle);
+            if (t == "o" || t == QString(QChar(0x25E6))) f.setStyle(QTextListFormat::ListCircle);
             else if (t == QString(QChar(0xF0A7)) || t == QString(QChar(0xA7)) || t == QString(QChar(0x25AA)))
                 f.setStyle(QTextListFormat::ListSquare);
             else f.setStyle(QTextListFormat::ListDisc);
@@ -1251,6 +1253,7 @@ private:
         else if (w == "cell" || w == "nestcell") endCell();
         else if (w == "row") endRow();
         else if (w == "intbl") p.inTable = true;
+        else if (w == "pagebb") p.pageBreakBefore = on;
         else if (w == "ls") p.list = std::max(1, param);
         else if (w == "ilvl") p.level = std::clamp(param, 0, 8);
         else if (w == "itap") p.inTable = param > 0;

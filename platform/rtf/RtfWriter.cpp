@@ -299,7 +299,7 @@ private:
         if (cf.hasProperty(FieldInstruction)) {
             line += "{\\field{\\*\\fldinst {";
             appendText(line, " " + cf.stringProperty(FieldInstruction) + " ", false);
-            line += "}}{\\fldrslt {" + words + " " + text + "}}}";
+            line += "}}{\\fldrslt {" + (words.empty() ? text : words + " " + text) + "}}}";
         } else if (words.empty()) {
             line += text;
         } else {

@@ -225,7 +225,7 @@ RtfPicture parseRtfPicture(std::string_view g) {
             else if (word == "picscalex") p.scalex = value;
             else if (word == "picscaley") p.scaley = value;
         } else if (depth == 1 && decode && std::isxdigit(static_cast<unsigned char>(c))) {
-            const int h = std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10;
+            const int h = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
             if (nibble < 0) {
                 nibble = h;
             } else {
@@ -551,6 +551,13 @@ private:
         }
         if (b < 0x20) return;
         const char32_t u = isSymbolFont(st().c.font) ? symbolToUnicode(b) : rt::cp1252::toUnicode(b);
+        // The common case without a string of its own.
+        RtfSink* k = sink();
+        if (u <= 0xFFFF && k && k->textState == st().c && st().c.field < 0) {
+            lastPicture_ = nullptr;
+            k->text += QChar(static_cast<char16_t>(u));
+            return;
+        }
         appendText(QString::fromUcs4(&u, 1));
     }
 

@@ -3,6 +3,8 @@
 // word processor's converter, and a cover letter made as PDF.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <QTextBlock>
 #include <QTextFragment>
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <regex>
 #include <sstream>
 
+#include "foundation/LogFile.h"
 #include "platform/rt/Process.h"
 #include "platform/rtf/RtfDocument.h"
 #include "platform/rtf/tests/RtfStructure.h"
@@ -351,6 +354,60 @@ TEST_F(RtfWeergever, ACoverLetterBecomesAPdfWithTheMergedName) {
     for (const auto& d : fs::directory_iterator(map / "teksten")) namen.push_back(d.path().filename().string());
     EXPECT_EQ(namen, std::vector<std::string>{"Jansen 2020 Aanbiedingsbrief.pdf"});
     EXPECT_TRUE(TijdelijkBrief.empty());
+    EditorModus = false;
+    RegistreerBriefToetsHooks({});
+}
+
+TEST_F(RtfWeergever, AnOfficeCoverLetterKeepsItsTableLogoAndHeaderInThePdf) {
+    fs::create_directories(map / "brieven");
+    Dir_Teksten = Pad("teksten");
+    Dir_Brieven = Pad("brieven");
+    TBriefToetsHooks h;
+    h.MoetZorgtoeslagAfdrukken = [](int, int&, int&) { return false; };
+    h.MoetKgbAfdrukken = [](int, std::string_view) { return false; };
+    h.MoetHuurtoeslagAfdrukken = [](int, std::string_view) { return false; };
+    RegistreerBriefToetsHooks(std::move(h));
+    RegistreerBrieven();
+    PersoonsTekst(0, 10114) = "J.";
+    PersoonsTekst(0, 10021) = "Jansen";
+    // A logo of 60 x 30 pixels.
+    QImage logo(60, 30, QImage::Format_RGB32);
+    logo.fill(QColor(0, 0, 200));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "PNG");
+    // A template as an office word processor writes one: its metadata, a header with the page number,
+    // the logo, a 2 x 3 table with borders, and a merge field.
+    std::ofstream(map / "brieven" / "Aanbiedingsbrief.rtf", std::ios::binary)
+        << "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}{\\*\\generator Tekstverwerker 7;}{\\info{\\title Brief}}\n"
+           "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1400\\margb1134\\sectd\\headery500\n"
+           "{\\header\\pard\\plain\\f0\\fs18 Kantoor De Boer {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}\n"
+           "\\pard\\plain\\f0\\fs20 {\\*\\shppict{\\pict\\pngblip\\picw60\\pich30\\picwgoal1800\\pichgoal900\n"
+        << png.toHex().toStdString()
+        << "}}{\\nonshppict{\\pict\\wmetafile8\\picw1588\\pich794 0100090000030000}}\\par\n"
+           "\\pard\\plain\\f0\\fs20 Geachte [naam],\\par\n"
+           "\\trowd\\trgaph70\\clbrdrb\\brdrs\\brdrw10\\cellx3000\\clbrdrb\\brdrs\\brdrw10\\cellx6000"
+           "\\clbrdrb\\brdrs\\brdrw10\\cellx9000\n"
+           "\\pard\\plain\\intbl\\f0\\fs20 Onderdeel\\cell Bedrag\\cell Termijn\\cell\\row\n"
+           "\\trowd\\trgaph70\\cellx3000\\cellx6000\\cellx9000\n"
+           "\\pard\\plain\\intbl\\f0\\fs20 Aangifte\\cell 350\\cell Mei\\cell\\row\n"
+           "\\pard\\plain\\f0\\fs20 Met vriendelijke groet,\\par\n}";
+    e->Uitvoersoort = usPdf;
+    DrukAfdrukOnderdeel(0, 12);
+    EXPECT_TRUE(meldingen.empty()) << meldingen[0].Tekst;
+    const fs::path pdf = map / "teksten" / "Jansen 2020 Aanbiedingsbrief.pdf";
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string tekst = WeergeverBlad(pdf, 1);
+    EXPECT_TRUE(std::regex_search(tekst, std::regex("Kantoor De Boer 1[\\s\\S]*Geachte J\\. Jansen,[\\s\\S]*Onderdeel +Bedrag +Termijn *\n"
+                                                    "[\\s\\S]*Aangifte +350 +Mei *\n[\\s\\S]*Met vriendelijke groet,")))
+        << tekst;
+    const std::string beelden = WeergeverUitvoer("pdfimages -list '" + pdf.string() + "'");
+    EXPECT_TRUE(std::regex_search(beelden, std::regex("\\n +1 +[0-9]+ +image +60 +30 "))) << beelden;
+    // What the letter left out is in the log.
+    std::ifstream log{std::string(LogBestandsNaam())};
+    const std::string regels((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(regels.find("niet overgenomen: generator, info"), std::string::npos) << regels;
     EditorModus = false;
     RegistreerBriefToetsHooks({});
 }

@@ -92,7 +92,9 @@ constexpr std::string_view kRtfDroppedGroups[] = {
     "info", "stylesheet", "generator", "rsidtbl", "latentstyles", "xmlnstbl", "themedata", "colorschememapping",
     "datastore", "filetbl", "revtbl", "pgdsctbl", "defchp", "defpap", "mmathPr", "userprops", "docvar",
     "wgrffmtfilter", "ftnsep", "ftnsepc", "aftnsep", "aftnsepc", "pnseclvl", "fchars", "lchars", "protusertbl",
-    "listpicture", "operator", "company", "title", "author"};
+    "listpicture", "operator", "company", "title", "author",
+    // A table inside a table cell is read as paragraphs of that cell; its own rows' settings are left out.
+    "nesttableprops"};
 
 // Paragraph words kept on the paragraph as they stand; the borders' own words join them below.
 constexpr std::string_view kRtfKeptParagraphWords[] = {

@@ -146,4 +146,40 @@ TEST(RtfKantoor, AFiftyMegabytePictureIsKept) {
     EXPECT_GT(out.size(), 50u << 20);
 }
 
+TEST(RtfKantoor, APictureTheEditorInsertedIsWrittenAsPng) {
+    RtfDocument d;
+    QImage image(6, 3, QImage::Format_RGB32);
+    image.fill(QColor(0, 128, 0));
+    d.body().addResource(QTextDocument::ImageResource, QUrl("ingevoegd.png"), image);
+    QTextImageFormat f;
+    f.setName("ingevoegd.png");
+    f.setWidth(45);
+    f.setHeight(22.5);
+    QTextCursor c(&d.body());
+    c.insertText("Logo ");
+    c.insertImage(f);
+    const std::string out = d.save();
+    EXPECT_NE(out.find("Logo {\\pict\\pngblip\\picw6\\pich3\\picwgoal900\\pichgoal450\r\n89504e47"), std::string::npos) << out;
+    RtfDocument again;
+    again.load(out);
+    const QList<QTextFragment> images =
+        kantoorFragments(again.body(), [](const QTextCharFormat& g) { return g.isImageFormat(); });
+    ASSERT_EQ(images.size(), 1);
+    const QTextImageFormat g = images[0].charFormat().toImageFormat();
+    EXPECT_DOUBLE_EQ(g.width(), 45);
+    const QImage back = again.body().resource(QTextDocument::ImageResource, QUrl(g.name())).value<QImage>();
+    EXPECT_EQ(back.size(), QSize(6, 3));
+    EXPECT_EQ(back.pixelColor(5, 2), QColor(0, 128, 0));
+}
+
+TEST(RtfKantoor, ATableInsideACellIsReadAsItsParagraphs) {
+    RtfDocument d;
+    d.load(std::string(R"({\rtf1\trowd\cellx4000\cellx8000
+\pard\intbl buiten\cell\pard\intbl\itap2 binnen a\nestcell binnen b\nestcell{\*\nesttableprops\trowd\cellx2000\cellx4000\nestrow}{\nonesttables\par}
+\pard\intbl\itap1 rest\cell\row})"));
+    EXPECT_EQ(d.body().toPlainText().remove(QChar::ObjectReplacementCharacter),
+              QString("\nbuiten\nbinnen a\nbinnen b\nrest\n"));
+    EXPECT_NE(std::find(d.dropped.begin(), d.dropped.end(), "nesttableprops"), d.dropped.end());
+}
+
 }  // namespace

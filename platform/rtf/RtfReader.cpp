@@ -93,7 +93,6 @@ constexpr std::string_view kRtfDroppedGroups[] = {
     "datastore", "filetbl", "revtbl", "pgdsctbl", "defchp", "defpap", "mmathPr", "userprops", "docvar",
     "wgrffmtfilter", "ftnsep", "ftnsepc", "aftnsep", "aftnsepc", "pnseclvl", "fchars", "lchars", "protusertbl",
     "listpicture", "operator", "company", "title", "author",
-    // A table inside a table cell is read as paragraphs of that cell; its own rows' settings are left out.
     "nesttableprops"};
 
 // Paragraph words kept on the paragraph as they stand; the borders' own words join them below.
@@ -331,6 +330,7 @@ public:
         }
         // A document that ends without its braces: what was read counts, a group being kept is closed.
         atEnd_ = true;
+        if (nest_) endNest(data_.size());
         if (skipDepth_ > 0 && keep_ != RtfKeep::None) {
             skipDepth_ = 0;
             finishKeep(data_.substr(keepStart_));
@@ -350,6 +350,8 @@ private:
     RtfGroupState& st() { return stack_.back(); }
 
     RtfSink* sink() {
+        // A table inside a table cell is being kept: its text goes nowhere else.
+        if (nest_) return nullptr;
         switch (st().dest) {
         case RtfDest::Body: return &sinks_[0];
         case RtfDest::Header: return &sinks_[1];
@@ -430,6 +432,7 @@ private:
     // ---- control words
 
     void controlWord() {
+        const size_t start = pos_ - 1;
         if (pos_ >= data_.size()) return;
         const char c = data_[pos_];
         if (!std::isalpha(static_cast<unsigned char>(c))) {
@@ -473,6 +476,7 @@ private:
             --skipChars_;
             return;
         }
+        wordStart_ = start;
         handleWord(word, hasParam, param);
     }
 
@@ -762,6 +766,33 @@ private:
 
     // ---- tables
 
+    // A table inside a table cell (\itap 2 and more) is kept whole, from its first paragraph to where the
+    // outer cell's paragraphs go on, as an object of the outer cell; it shows nothing.
+    void paragraphEnd() {
+        paragraphStart_ = std::string_view::npos;
+        paragraphEndAt_ = pos_;
+    }
+
+    void beginNest() {
+        if (RtfSink* k = sink()) {
+            // What the paragraph read so far is the inner table's.
+            k->text.clear();
+            k->runs.clear();
+        }
+        nest_ = true;
+        nestStart_ = paragraphStart_ != std::string_view::npos ? paragraphStart_ : paragraphEndAt_;
+        nestEnd_ = std::string_view::npos;
+    }
+
+    void endNest(size_t end) {
+        nest_ = false;
+        end = std::max(end, nestStart_);
+        // The outer cell's paragraph settings again after it, so that what follows is the outer table's.
+        const std::string rtf = keptRtf(data_.substr(nestStart_, end - nestStart_)) + "\\pard\\intbl\\itap1 ";
+        if (RtfSink* k = sink()) invisibleObject(*k, rtf);
+        paragraphStart_ = end;
+    }
+
     void cellParagraph(RtfSink& k) {
         flushRun(k);
         if (k.cells.empty()) k.cells.emplace_back();
@@ -955,6 +986,7 @@ private:
     // ---- what is kept or left out
 
     void drop(std::string_view name) {
+        if (nest_) return skipGroup();  // part of the table being kept
         if (std::find(doc_.dropped.begin(), doc_.dropped.end(), name) == doc_.dropped.end())
             doc_.dropped.emplace_back(name);
         if (stack_.size() > 1 && name != "later sections' settings") skipGroup();
@@ -1258,14 +1290,26 @@ private:
             pageWord(w, hasParam, param);
         }
         // Text.
-        else if (w == "par") paragraph();
-        else if (w == "cell" || w == "nestcell") endCell();
-        else if (w == "row") endRow();
+        else if (w == "par") paragraph(), paragraphEnd();
+        else if (w == "cell" || w == "row") {
+            if (nest_) endNest(nestEnd_ != std::string_view::npos ? nestEnd_ : wordStart_);
+            if (w == "cell") endCell();
+            else endRow();
+            paragraphEnd();
+        } else if (w == "nestcell") {
+            if (nest_) nestEnd_ = std::string_view::npos;
+            endCell();
+        }
         else if (w == "intbl") p.inTable = true;
         else if (w == "pagebb") p.pageBreakBefore = on;
         else if (w == "ls") p.list = std::max(1, param);
         else if (w == "ilvl") p.level = std::clamp(param, 0, 8);
-        else if (w == "itap") p.inTable = param > 0;
+        else if (w == "itap") {
+            p.inTable = param > 0;
+            if (param >= 2 && nest_) nestEnd_ = std::string_view::npos;  // its "\pard" was the inner table's
+            if (param >= 2 && !nest_) beginNest();
+            else if (param < 2 && nest_) endNest(nestEnd_ != std::string_view::npos ? nestEnd_ : wordStart_);
+        }
         else if (w == "trowd" || w == "trgaph" || w == "trleft" || w == "cellx" || w.starts_with("clmgf") ||
                  w == "clmrg" || w == "clvmgf" || w == "clvmrg" || w == "clcbpat")
             cellDefinitionWord(w, hasParam, param);
@@ -1303,7 +1347,11 @@ private:
         else if (w == "cf") c.foreground = param;
         else if (w == "cb" || w == "highlight") c.background = param;
         // Paragraphs.
-        else if (w == "pard") p = RtfParaState{}, borderOf_ = RtfBorderOf::Other;
+        else if (w == "pard") {
+            p = RtfParaState{}, borderOf_ = RtfBorderOf::Other;
+            if (nest_) nestEnd_ = wordStart_;
+            else paragraphStart_ = wordStart_;
+        }
         else if (w == "ql") p.align = Qt::AlignLeft;
         else if (w == "qr") p.align = Qt::AlignRight;
         else if (w == "qc") p.align = Qt::AlignHCenter;
@@ -1358,6 +1406,11 @@ private:
     int footnoteMarks_ = 0;
     size_t rtfDepth_ = 0;  // the stack's size in the document's own group
     bool atEnd_ = false;
+    size_t wordStart_ = 0;                                // where the control word being handled stands
+    size_t paragraphStart_ = std::string_view::npos;      // the last \pard of the paragraph being read
+    size_t paragraphEndAt_ = 0;                           // where the last paragraph ended
+    bool nest_ = false;
+    size_t nestStart_ = 0, nestEnd_ = std::string_view::npos;
     // The group depth at which a field began, and the field.
     std::vector<std::pair<size_t, int>> fieldOfGroup_;
 };

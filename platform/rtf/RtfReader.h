@@ -1,7 +1,7 @@
 #pragma once
 // Reads RTF into an RtfDocument: groups on a state stack, direct formatting only (a style's own formats
 // are not applied), unknown control words ignored, \bin taken by its count. Tables become text tables
-// (a table inside a cell: paragraphs of the cell), the list table and \pn numbering text lists, PNG and
+// (a table inside a cell is kept whole as an object of the cell), the list table and \pn numbering text lists, PNG and
 // JPEG pictures images. What cannot be shown is kept and written back as read: fields other than the
 // page numbers, footnotes, bookmarks, shapes, objects, metafiles and other \* destinations in the text
 // (as objects or on what shows them), and unknown paragraph words such as borders (on the paragraph).

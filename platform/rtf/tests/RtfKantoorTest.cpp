@@ -172,14 +172,22 @@ TEST(RtfKantoor, APictureTheEditorInsertedIsWrittenAsPng) {
     EXPECT_EQ(back.pixelColor(5, 2), QColor(0, 128, 0));
 }
 
-TEST(RtfKantoor, ATableInsideACellIsReadAsItsParagraphs) {
+TEST(RtfKantoor, ATableInsideACellIsKeptWhole) {
+    const std::string binnen = R"(\pard\intbl\itap2 binnen a\nestcell{\b binnen b}\nestcell{\*\nesttableprops\trowd)"
+                               R"(\cellx2000\cellx4000\nestrow}{\nonesttables\par})";
     RtfDocument d;
-    d.load(std::string(R"({\rtf1\trowd\cellx4000\cellx8000
-\pard\intbl buiten\cell\pard\intbl\itap2 binnen a\nestcell binnen b\nestcell{\*\nesttableprops\trowd\cellx2000\cellx4000\nestrow}{\nonesttables\par}
-\pard\intbl\itap1 rest\cell\row})"));
-    EXPECT_EQ(d.body().toPlainText().remove(QChar::ObjectReplacementCharacter),
-              QString("\nbuiten\nbinnen a\nbinnen b\nrest\n"));
-    EXPECT_NE(std::find(d.dropped.begin(), d.dropped.end(), "nesttableprops"), d.dropped.end());
+    d.load(R"({\rtf1\trowd\cellx4000\cellx8000
+\pard\intbl buiten\cell\pard\intbl voor\par)" + binnen + R"(\pard\intbl\itap1 rest\cell\row
+\pard na\par})");
+    // The outer table as read, the inner one an object of the second cell that shows nothing.
+    EXPECT_EQ(d.body().toPlainText().remove(QChar::ObjectReplacementCharacter), QString("\nbuiten\nvoor\nrest\nna"));
+    const std::string out = d.save();
+    EXPECT_NE(out.find(binnen + "\\pard\\intbl\\itap1 rest\\cell"), std::string::npos) << out;
+    RtfDocument again;
+    again.load(out);
+    EXPECT_EQ(rtf::test::describeRtfDocument(again), rtf::test::describeRtfDocument(d));
+    EXPECT_EQ(again.save(), out);
+    EXPECT_TRUE(d.dropped.empty());
 }
 
 }  // namespace

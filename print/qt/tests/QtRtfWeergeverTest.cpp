@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextFragment>
 #include <algorithm>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "foundation/LogFile.h"
 #include "platform/rt/Process.h"
 #include "platform/rtf/RtfDocument.h"
+#include "platform/rtf/tests/RtfKantoorFixture.h"
 #include "platform/rtf/tests/RtfStructure.h"
 #include "print/Briefveldcodes.h"
 #include "print/Brieven.h"
@@ -410,6 +412,39 @@ TEST_F(RtfWeergever, AnOfficeCoverLetterKeepsItsTableLogoAndHeaderInThePdf) {
     EXPECT_NE(regels.find("niet overgenomen: generator, info"), std::string::npos) << regels;
     EditorModus = false;
     RegistreerBriefToetsHooks({});
+}
+
+TEST_F(RtfWeergever, AnOfficeTemplateEditedByAWordKeepsWhatItHeldThroughSaving) {
+    // As the editor does: the template's lines into a document, one word changed through the document,
+    // its lines back into the document info and saved as a file.
+    rt::StringList regels;
+    {
+        std::istringstream s(rtf::test::kantoorFixture());
+        for (std::string r; std::getline(s, r);) regels.add(r);
+    }
+    rtf::RtfDocument d;
+    d.load(regels);
+    QTextCursor c = d.body().find("Slot");
+    ASSERT_FALSE(c.isNull());
+    c.insertText("Einde");
+    TRTFDocInfo& info = rtf->NieuwDocument("Sjabloon");
+    info.Regels = d.saveLines();
+    info.Bestandsnaam = Pad("sjabloon.rtf");
+    info.BewaarInBestand();
+    ASSERT_FALSE(info.ZonderBestand);
+    std::ifstream f(map / "sjabloon.rtf", std::ios::binary);
+    const std::string bestand((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    // The logo, the header, the border, the shading, the field and the footnote, as they stood.
+    for (const std::string& stuk : {rtf::test::kantoorPicture().substr(0, 60), std::string("{\\headerl \\pard\\plain Linkerkop\\par}"),
+                                    std::string("\\brdrb\\brdrs\\brdrw10\\brsp20"), std::string("\\cbpat3\\shading10000"),
+                                    rtf::test::kantoorField(), rtf::test::kantoorFootnote(), rtf::test::kantoorShape().substr(0, 60),
+                                    std::string("Kop alle pagina's"), std::string("Einde")})
+        EXPECT_NE(bestand.find(stuk), std::string::npos) << stuk << "\n" << bestand;
+    // Loaded back as the program loads a file, it is the same document.
+    info.LaadUitBestand(Pad("sjabloon.rtf"));
+    rtf::RtfDocument weer;
+    weer.load(info.Regels);
+    EXPECT_EQ(rtf::test::describeRtfDocument(weer), rtf::test::describeRtfDocument(d));
 }
 
 }  // namespace

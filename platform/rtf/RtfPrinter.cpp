@@ -454,9 +454,11 @@ void RtfPrinter::paintListMarker(QPainter& painter, const QTextDocument& doc, co
 }
 
 void RtfPrinter::paintCells(QPainter& painter, const RtfRowBox& box) const {
+    // The shading of all cells first, so that no cell covers its neighbour's border.
+    for (const auto& [cell, rect] : box.cells)
+        if (const QBrush b = cell.format().background(); b.style() != Qt::NoBrush) painter.fillRect(rect, b);
     for (const auto& [cell, rect] : box.cells) {
         const QTextTableCellFormat f = cell.format().toTableCellFormat();
-        if (f.background().style() != Qt::NoBrush) painter.fillRect(rect, f.background());
         painter.save();
         auto side = [&](double width, QPointF a, QPointF z) {
             if (width <= 0) return;

@@ -92,7 +92,7 @@ constexpr std::string_view kRtfDroppedGroups[] = {
     "info", "stylesheet", "generator", "rsidtbl", "latentstyles", "xmlnstbl", "themedata", "colorschememapping",
     "datastore", "filetbl", "revtbl", "pgdsctbl", "defchp", "defpap", "mmathPr", "userprops", "docvar",
     "wgrffmtfilter", "ftnsep", "ftnsepc", "aftnsep", "aftnsepc", "pnseclvl", "fchars", "lchars", "protusertbl",
-    "listpicture", "operator", "company", "title", "author",
+    "listpicture", "operator", "company", "title", "author", "pgptbl",
     "nesttableprops"};
 
 // Paragraph words kept on the paragraph as they stand; the borders' own words join them below.
@@ -1207,7 +1207,7 @@ private:
             return drop(w);
         // The visible fallback of a list, and what belongs to another group.
         static constexpr std::string_view skipped[] = {"listtable", "listoverridetable", "pn", "pntext", "listtext",
-                                                       "objdata", "result", "nonesttables"};
+                                                       "objdata", "result", "nonesttables", "ud"};
         if (std::find(std::begin(skipped), std::end(skipped), w) != std::end(skipped)) return skipGroup();
         if (w == "pict") return keep(RtfKeep::Picture);
         if (w == "shppict") return keep(RtfKeep::ShapePicture);

@@ -1045,7 +1045,8 @@ private:
         w = std::clamp(w * std::clamp(p.scalex, 1, 1000) / 100.0, 1.0, 2000.0);
         h = std::clamp(h * std::clamp(p.scaley, 1, 1000) / 100.0, 1.0, 2000.0);
         if (image.isNull()) {
-            image = QImage(std::max(1, static_cast<int>(w * 96 / 72)), std::max(1, static_cast<int>(h * 96 / 72)),
+            // A small frame, stretched to the picture's size when shown: many large metafiles cost no memory.
+            image = QImage(std::clamp(static_cast<int>(w * 96 / 72), 2, 256), std::clamp(static_cast<int>(h * 96 / 72), 2, 256),
                            QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
             for (int x = 0; x < image.width(); ++x) image.setPixel(x, 0, 0xFF808080), image.setPixel(x, image.height() - 1, 0xFF808080);

@@ -985,11 +985,16 @@ private:
 
     // ---- what is kept or left out
 
+    // A group left out, and named.
     void drop(std::string_view name) {
         if (nest_) return skipGroup();  // part of the table being kept
+        noteDropped(name);
+        skipGroup();
+    }
+
+    void noteDropped(std::string_view name) {
         if (std::find(doc_.dropped.begin(), doc_.dropped.end(), name) == doc_.dropped.end())
             doc_.dropped.emplace_back(name);
-        if (stack_.size() > 1 && name != "later sections' settings") skipGroup();
     }
 
     static void keepWord(RtfParaState& p, std::string_view w, bool hasParam, int param) {
@@ -1274,6 +1279,8 @@ private:
             return;
         }
         if (w == "chftn") return footnoteMark();
+        // Left and right pages of their own: the left pages' header is kept, but all pages show the right's.
+        if (w == "facingp" || w == "margmirror" || w == "gutter") return noteDropped(w);
         // Document and page.
         if (w == "rtf") {
             if (rtfDepth_ == 0) rtfDepth_ = stack_.size();
@@ -1287,7 +1294,7 @@ private:
                    w == "headery" || w == "footery" || w == "landscape" || w == "titlepg" || w == "pgwsxn" ||
                    w == "pghsxn" || w == "lndscpsxn" || w == "marglsxn" || w == "margrsxn" || w == "margtsxn" ||
                    w == "margbsxn") {
-            if (sectionEnded_) return drop("later sections' settings");
+            if (sectionEnded_) return noteDropped("later sections' settings");
             pageWord(w, hasParam, param);
         }
         // Text.

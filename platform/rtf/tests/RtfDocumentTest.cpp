@@ -93,7 +93,7 @@ TEST(RtfKantoor, WhatShowsOfTheKeptGroups) {
     EXPECT_EQ(nieuw.textList()->format().style(), QTextListFormat::ListDisc);
     EXPECT_EQ(oud.textList()->format().style(), QTextListFormat::ListDisc);
     // What stays out is named.
-    for (const char* name : {"generator", "info", "rsidtbl", "stylesheet"})
+    for (const char* name : {"generator", "info", "rsidtbl", "stylesheet", "facingp"})
         EXPECT_NE(std::find(d.dropped.begin(), d.dropped.end(), name), d.dropped.end()) << name;
 }
 

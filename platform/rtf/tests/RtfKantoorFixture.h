@@ -46,7 +46,7 @@ inline std::string kantoorFixture() {
 {\stylesheet{\ql \f0\fs24 Normal;}{\s1\b\fs32 heading 1;}}
 {\*\listtable{\list\listtemplateid5{\listlevel\levelnfc23\levelnfcn23{\leveltext\'01\u-3913 ?;}{\levelnumbers;}\f2\fi-360\li720}\listid55}}
 {\*\listoverridetable{\listoverride\listid55\listoverridecount0\ls1}}
-\paperw12240\paperh15840\margl1800\margr1800\margt1440\margb1440
+\paperw12240\paperh15840\margl1800\margr1800\margt1440\margb1440\facingp
 \sectd\pgwsxn11906\pghsxn16838\marglsxn1418\margrsxn1134\margtsxn851\margbsxn851\headery709\footery567\titlepg
 {\headerr \pard\plain\f1\fs20 Kop alle pagina's\par}
 {\headerf \pard\plain\f1\fs20 Kop eerste pagina\par}

@@ -1,9 +1,11 @@
 // The RTF layer on an engine document of 100 pages (about 6,000 paragraphs): reading (the aim: under
 // 150 ms), writing (under 50 ms), printing to a PDF file (under 1 s), paginating again after a
 // one-character edit at the end (under 30 ms), and reading 2 and 20 MB, which should take time in
-// proportion.
+// proportion; and a letter template of an office word processor, read and written.
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -113,5 +115,61 @@ void BM_RtfLezenGroot(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(tekst.size()));
 }
 BENCHMARK(BM_RtfLezenGroot)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A letter template of 2 MB from an office word processor: 20 pictures (PNG in \shppict with a metafile
+// fallback), a table, a list and a field between paragraphs of text. Reading and writing: each under
+// 100 ms.
+const std::string& RtfBenchSjabloon() {
+    static std::string tekst;
+    if (!tekst.empty()) return tekst;
+    QImage ruis(110, 110, QImage::Format_RGB32);
+    uint32_t r = 12345;
+    for (int y = 0; y < ruis.height(); ++y)
+        for (int x = 0; x < ruis.width(); ++x) ruis.setPixel(x, y, (r = r * 1103515245u + 12345u) | 0xFF000000u);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ruis.save(&buffer, "PNG");
+    const std::string hex = png.toHex().toStdString();
+    tekst = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fcharset2 Symbol;}}"
+            "{\\colortbl;\\red0\\green0\\blue0;\\red221\\green221\\blue221;}"
+            "{\\*\\listtable{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3913 ?;}\\fi-360\\li720}\\listid1}}"
+            "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}\\paperw11906\\paperh16838\r\n"
+            "{\\header\\pard\\plain\\f0\\fs20 Kantoor {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}\r\n";
+    for (int i = 0; i < 20; ++i) {
+        tekst += "\\pard\\plain\\f0\\fs24 Geachte {\\field{\\*\\fldinst MERGEFIELD Naam}{\\fldrslt \\'abNaam\\'bb}},\\par\r\n";
+        tekst += "\\pard\\plain\\cbpat2\\shading10000 {\\*\\shppict{\\pict\\pngblip\\picw110\\pich110\\picwgoal1650\\pichgoal1650\r\n";
+        for (size_t p = 0; p < hex.size(); p += 128) tekst += hex.substr(p, 128) + "\r\n";
+        tekst += "}}{\\nonshppict{\\pict\\wmetafile8\\picw2910\\pich2910 0100090000030000}}\\par\r\n";
+        tekst += "\\trowd\\trgaph108\\clbrdrb\\brdrs\\brdrw10\\cellx3000\\cellx6000\\cellx9000\\pard\\intbl Naam\\cell Bedrag\\cell "
+                 "Toelichting\\cell\\row\r\n";
+        tekst += "{\\listtext\\f1 \\'b7\\tab}\\pard\\fi-360\\li720\\ls1 Punt\\par\r\n";
+        while (tekst.size() < (static_cast<size_t>(i) + 1) * 106000)
+            tekst += "\\pard\\plain\\f0\\fs24 Wij zenden u hierbij de aangifte inkomstenbelasting over 2020 ter "
+                     "ondertekening; {\\b graag} ontvangen wij haar binnen twee weken retour.\\par\r\n";
+    }
+    tekst += "}";
+    return tekst;
+}
+
+void BM_RtfSjabloonLezen(benchmark::State& state) {
+    ZorgVoorApplicatie();
+    const std::string& tekst = RtfBenchSjabloon();
+    for (auto _ : state) {
+        rtf::RtfDocument d;
+        d.load(tekst);
+        benchmark::DoNotOptimize(d.body().blockCount());
+    }
+    state.counters["MB"] = static_cast<double>(tekst.size()) / (1 << 20);
+}
+BENCHMARK(BM_RtfSjabloonLezen)->Unit(benchmark::kMillisecond);
+
+void BM_RtfSjabloonSchrijven(benchmark::State& state) {
+    ZorgVoorApplicatie();
+    rtf::RtfDocument d;
+    d.load(RtfBenchSjabloon());
+    for (auto _ : state) benchmark::DoNotOptimize(d.save());
+}
+BENCHMARK(BM_RtfSjabloonSchrijven)->Unit(benchmark::kMillisecond);
 
 }  // namespace

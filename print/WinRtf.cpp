@@ -26,11 +26,6 @@ AnsiString RtfGetal(long long n) { return std::to_string(n); }
 
 bool Bevat(const AnsiString& Tekst, std::string_view Stuk) { return Tekst.find(Stuk) != AnsiString::npos; }
 
-void VervangAlle(AnsiString& s, std::string_view Van, std::string_view Naar) {
-    for (size_t p = s.find(Van); p != AnsiString::npos; p = s.find(Van, p + Naar.size()))
-        s.replace(p, Van.size(), Naar);
-}
-
 // "\b", "\i" and "\ul" as the three switches of a heading kind say.
 AnsiString Stijlen(Int32 Vet, Int32 Cursief, Int32 Onderstreept) {
     AnsiString s;
@@ -49,12 +44,34 @@ AnsiString KopCode(Int32 Grootte, Int32 Vet, Int32 Cursief, Int32 Onderstreept) 
 // ---- colour codes and escaping
 
 void RtfKleurCodesOmzetten(rt::StringList& Regels, TRtfKleurRichting Richting) {
+    // Whole control words only: "\cbpat3", the shading of a paragraph, stays as it is, and an escaped
+    // backslash before "cb" is text.
     const std::string_view van = Richting == TRtfKleurRichting::NaarBestand ? "\\cb" : "\\highlight";
     const std::string_view naar = Richting == TRtfKleurRichting::NaarBestand ? "\\highlight" : "\\cb";
     for (int i = 0; i < Regels.count(); ++i) {
-        if (!Bevat(Regels[i], van)) continue;
-        AnsiString r = Regels[i];
-        VervangAlle(r, van, naar);
+        const AnsiString& regel = Regels[i];
+        if (!Bevat(regel, van)) continue;
+        AnsiString r;
+        r.reserve(regel.size() + 16);
+        for (size_t p = 0; p < regel.size(); ++p) {
+            if (regel[p] != '\\') {
+                r += regel[p];
+                continue;
+            }
+            if (regel.compare(p, van.size(), van) == 0) {
+                const size_t na = p + van.size();
+                const char c = na < regel.size() ? regel[na] : ' ';
+                if ((c >= '0' && c <= '9') || c == '-' || c == ' ' || c == '\\' || c == '{' || c == '}' ||
+                    c == '\r' || c == '\n') {
+                    r += naar;
+                    p = na - 1;
+                    continue;
+                }
+            }
+            // Any other control word or symbol, "\\" among them, is copied as a whole pair.
+            r += regel[p];
+            if (p + 1 < regel.size()) r += regel[++p];
+        }
         Regels.setString(i, std::move(r));
     }
 }

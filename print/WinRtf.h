@@ -26,7 +26,8 @@ class TTekstbestand;
 
 // The colour codes of a document: the files' highlighting or the editor's background colour.
 enum class TRtfKleurRichting { NaarBestand, NaarEditor };
-// NaarBestand: every "\cb" becomes "\highlight"; NaarEditor: every "\highlight" becomes "\cb".
+// NaarBestand: every control word "\cb" becomes "\highlight"; NaarEditor: every "\highlight" becomes "\cb".
+// Longer words ("\cbpat") and escaped text are left alone.
 void RtfKleurCodesOmzetten(rt::StringList& Regels, TRtfKleurRichting Richting);
 
 // Text for an RTF paragraph: "\", "{" and "}" escaped, bytes 128-255 as \'hh; the page-number field

@@ -1,9 +1,12 @@
 // The open return: crash recovery, the lock kept while a return stays open, new returns, the placeholder
 // screens' rules and the caption.
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QTest>
 
 #include <algorithm>
+#include <regex>
 
 #include "calculation/Herberekening.h"
 #include "calculation/RekenAllesDoor.h"
@@ -740,8 +743,25 @@ TEST_F(AangifteTest, ACoverLetterBecomesAPdfThroughThePrintDialog) {
     ASSERT_FALSE(Dir_Brieven.empty());
     ASSERT_FALSE(Dir_Teksten.empty());
     fs::create_directories(vq::qs(Dir_Brieven).toStdString());
+    // The template as an office word processor writes one: a header, a PNG logo (with its metafile
+    // fallback) and a 2 x 3 table.
+    QImage Logo(48, 24, QImage::Format_RGB32);
+    Logo.fill(QColor(0, 0, 160));
+    QByteArray Png;
+    QBuffer Buffer(&Png);
+    Buffer.open(QIODevice::WriteOnly);
+    Logo.save(&Buffer, "PNG");
     schrijf(fs::path(vq::qs(Dir_Brieven).toStdString()) / "Aanbiedingsbrief1.rtf",
-            "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs20 Geachte [naam],\\par}");
+            "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}{\\*\\generator Tekstverwerker;}\\paperw11906\\paperh16838"
+            "\\sectd\\marglsxn1134\\margtsxn1400\\headery500\r\n{\\header\\pard\\plain\\f0\\fs18 Kantoor De Boer\\par}\r\n"
+            "\\pard\\plain {\\*\\shppict{\\pict\\pngblip\\picw48\\pich24\\picwgoal1440\\pichgoal720 " +
+                Png.toHex().toStdString() +
+                "}}{\\nonshppict{\\pict\\wmetafile8\\picw1270\\pich635 0100090000030000}}\\par\r\n"
+                "\\pard\\plain\\f0\\fs20 Geachte [naam],\\par\r\n"
+                "\\trowd\\trgaph70\\clbrdrb\\brdrs\\brdrw10\\cellx3000\\clbrdrb\\brdrs\\brdrw10\\cellx6000\\clbrdrb\\brdrs"
+                "\\brdrw10\\cellx9000\r\n\\pard\\plain\\intbl\\f0\\fs20 Onderdeel\\cell Bedrag\\cell Termijn\\cell\\row\r\n"
+                "\\trowd\\trgaph70\\cellx3000\\cellx6000\\cellx9000\r\n"
+                "\\pard\\plain\\intbl\\f0\\fs20 Aangifte\\cell 350\\cell Mei\\cell\\row\r\n}");
     Meldingen.clear();
     BijModaal([](QWidget* W) {
         auto* A = dynamic_cast<TfrmAfdruk*>(W);
@@ -780,4 +800,13 @@ TEST_F(AangifteTest, ACoverLetterBecomesAPdfThroughThePrintDialog) {
     const std::string Tekst =
         rt::process::runAndCapture(rt::process::CommandLine{"pdftotext", {Pdf.string(), "-"}}).output;
     EXPECT_NE(Tekst.find("Jansen"), std::string::npos) << Tekst;
+    // The header, the table's words in order row by row, and the logo.
+    const std::string Opgemaakt =
+        rt::process::runAndCapture(rt::process::CommandLine{"pdftotext", {"-layout", Pdf.string(), "-"}}).output;
+    EXPECT_TRUE(std::regex_search(Opgemaakt, std::regex("Kantoor De Boer[\\s\\S]*Geachte[^\\n]*Jansen,[\\s\\S]*"
+                                                        "Onderdeel +Bedrag +Termijn *\n[\\s\\S]*Aangifte +350 +Mei")))
+        << Opgemaakt;
+    const std::string Beelden =
+        rt::process::runAndCapture(rt::process::CommandLine{"pdfimages", {"-list", Pdf.string()}}).output;
+    EXPECT_TRUE(std::regex_search(Beelden, std::regex("\\n +1 +[0-9]+ +image +48 +24 "))) << Beelden;
 }

@@ -88,6 +88,7 @@ void RtfDocument::clear() {
     defaultFont = 0;
     defaultTab = 720;
     defaultLanguage = 1033;
+    dropped.clear();
     setDefaultFont("Times New Roman", 12);
 }
 

@@ -3,9 +3,10 @@
 // read. Lengths in the text documents are points (twips / 20); the printer converts them to its device.
 // The RTF keeps its own face names (FontName); layout uses their stand-ins (vq::mappedFamily).
 //
-// Two slots carry what this reader does not model, so that a richer reader adds no change here: a
-// paragraph kept as RTF text (RawParagraph on the block) and an inline object kept as RTF text (a
-// character of RawObjectType with RawObject). The writer writes both as they stand.
+// Two slots carry what this reader does not model: a paragraph kept as RTF text (RawParagraph on the
+// block) and an inline object kept as RTF text (a character of RawObjectType with RawObject). The writer
+// writes both as they stand. Groups the reader keeps but shows (fields, pictures, shapes) carry their RTF
+// text on what shows them; unknown paragraph words ride on the block (ParagraphWords).
 #include <QColor>
 #include <QTextDocument>
 #include <QTextFormat>
@@ -28,8 +29,23 @@ enum Property : int {
     FieldInstruction,
     // QString on a block format: the whole paragraph as RTF text, written instead of the block.
     RawParagraph,
-    // QString on a character of RawObjectType: the object as RTF text.
+    // QString on a character of RawObjectType: the object as RTF text. On a picture (an image format) and
+    // on the runs of a kept group's shown result: the RTF text written instead of them.
     RawObject,
+    // int on runs that show a kept group (a field, a footnote's mark): the runs of one number in a row are
+    // written once, as their RawObject.
+    RawGroupNumber,
+    // QString on those runs: the shown result as read. Text typed before or after it is written as text.
+    RawGroupText,
+    // QString on a block format: paragraph control words this reader does not model (borders, shading
+    // patterns, \keepn, ...), written after the paragraph's own.
+    ParagraphWords,
+    // int on a table cell's format: its right edge (\cellx) in twips as read; the column widths of the
+    // table's format hold the first row's.
+    CellRight,
+    // int on a list's format: the RTF list (\ls) its paragraphs belong to; its levels are lists of their own
+    // with that number and their indent (level + 1).
+    ListNumber,
 };
 inline constexpr int RawObjectType = QTextFormat::UserObject + 0x52;
 
@@ -89,6 +105,8 @@ public:
     int defaultFont = 0;
     int defaultTab = 720;
     int defaultLanguage = 1033;
+    // What the reader left out, by name, once each: document metadata, the style sheet, later sections.
+    std::vector<std::string> dropped;
 
     // The font of text that gives no face or size of its own: a face (Windows-1252) and points.
     void setDefaultFont(const std::string& face, double pointSize);

@@ -11,13 +11,22 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFragment>
+#include <QTextImageFormat>
 #include <QTextLayout>
+#include <QTextList>
+#include <QTextTable>
 #include <algorithm>
 #include <stdexcept>
 
 #include "platform/rtf/RtfDocument.h"
 
 namespace rtf {
+
+// A table row's cells on the page: their rectangles, and the row's top and bottom.
+struct RtfRowBox {
+    double top = 0, bottom = 0;
+    std::vector<std::pair<QTextTableCell, QRectF>> cells;
+};
 
 namespace {
 
@@ -46,6 +55,44 @@ QTextBlockFormat scaledBlockFormat(QTextBlockFormat f, double k) {
     if (f.hasProperty(QTextFormat::BlockRightMargin)) f.setRightMargin(f.rightMargin() * k);
     if (f.hasProperty(QTextFormat::TextIndent)) f.setTextIndent(f.textIndent() * k);
     return f;
+}
+
+// Where a block's lines stand in the document: blocks in table cells are laid out from their cell.
+QPointF rtfBlockOrigin(const QTextDocument& doc, const QTextBlock& b) {
+    if (b.blockFormat().objectIndex() < 0 && !QTextCursor(b).currentTable()) return b.layout()->position();
+    return doc.documentLayout()->blockBoundingRect(b).topLeft();
+}
+
+RtfRowBox rtfRowBox(const QTextDocument& doc, const QTextTable& t, int row, double scale) {
+    RtfRowBox box;
+    const double pad = t.format().cellPadding() * scale;
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    bool first = true;
+    for (int c = 0; c < t.columns();) {
+        const QTextTableCell cell = t.cellAt(row, c);
+        const QTextBlock a = doc.findBlock(cell.firstPosition());
+        const QTextBlock z = doc.findBlock(cell.lastPosition());
+        const QRectF ra = layout->blockBoundingRect(a);
+        const QRectF rz = layout->blockBoundingRect(z);
+        const double top = ra.top() - pad, bottom = rz.bottom() + pad;
+        if (cell.row() == row) {
+            box.top = first ? top : std::min(box.top, top);
+            box.bottom = first ? bottom : std::max(box.bottom, bottom);
+            first = false;
+        }
+        box.cells.push_back({cell, QRectF(ra.left() - pad, top, 0, bottom - top)});
+        c += std::max(1, cell.columnSpan());
+    }
+    // A cell reaches to where the next one begins; the last as far as its content, padding included.
+    for (size_t i = 0; i < box.cells.size(); ++i) {
+        QRectF& r = box.cells[i].second;
+        const double right = i + 1 < box.cells.size() ? box.cells[i + 1].second.left()
+                                                      : layout->frameBoundingRect(const_cast<QTextTable*>(&t)).right();
+        r.setRight(std::max(r.left() + 1, right));
+        r.setTop(box.top);
+        r.setBottom(box.bottom);
+    }
+    return box;
 }
 
 }  // namespace
@@ -107,6 +154,31 @@ std::unique_ptr<QTextDocument> RtfPrinter::prepare(const QTextDocument& source) 
     for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
         cursor.setPosition(b.position());
         cursor.setBlockFormat(scaledBlockFormat(b.blockFormat(), scale_));
+        // Pictures are sized in points; Qt takes an image's size in pixels of a 96-dpi screen.
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (!f.charFormat().isImageFormat()) continue;
+            QTextImageFormat image = f.charFormat().toImageFormat();
+            if (image.width() > 0) image.setWidth(image.width() * kScreenPixelsPerPoint);
+            if (image.height() > 0) image.setHeight(image.height() * kScreenPixelsPerPoint);
+            QTextCursor c(d.get());
+            c.setPosition(f.position());
+            c.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
+            c.setCharFormat(image);
+        }
+    }
+    // Tables likewise: widths, padding and borders in points become 96-dpi pixels.
+    for (QTextFrame* f : d->rootFrame()->childFrames()) {
+        auto* t = qobject_cast<QTextTable*>(f);
+        if (!t) continue;
+        QTextTableFormat tf = t->format();
+        QList<QTextLength> widths;
+        for (const QTextLength& l : tf.columnWidthConstraints())
+            widths.append(l.type() == QTextLength::FixedLength ? QTextLength(QTextLength::FixedLength, l.rawValue() * kScreenPixelsPerPoint) : l);
+        tf.setColumnWidthConstraints(widths);
+        tf.setCellPadding(tf.cellPadding() * kScreenPixelsPerPoint);
+        tf.setLeftMargin(tf.leftMargin() * kScreenPixelsPerPoint);
+        t->setFormat(tf);
     }
     d->documentLayout()->setPaintDevice(device_);
     d->setTextWidth(width_);
@@ -161,24 +233,41 @@ void RtfPrinter::paginate() {
     auto limit = [&] { return bodyBottom(static_cast<int>(pages_.size()) + 1) - bodyTop(static_cast<int>(pages_.size()) + 1); };
     double height = limit();
     int blockNumber = 0;
+    auto place = [&](double top, double bottom, bool breakBefore, int block) {
+        if (!empty && (breakBefore || bottom - current.start > height + 0.01)) {
+            current.end = lastBottom;
+            pages_.push_back(current);
+            current = Page{top, 0, block, block};
+            height = limit();
+        }
+        if (empty) current.start = top, current.firstBlock = block;
+        empty = false;
+        lastBottom = std::max(lastBottom, bottom);
+        current.lastBlock = block;
+    };
+    const QTextTable* rowTable = nullptr;
+    int row = -1;
     for (QTextBlock b = body_->begin(); b.isValid(); b = b.next(), ++blockNumber) {
         const QTextLayout* tl = b.layout();
-        const double y = tl->position().y();
         const bool breakBefore = b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+        // A table row goes on one page as a whole.
+        if (const QTextTable* t = QTextCursor(b).currentTable()) {
+            const int r = t->cellAt(b.position()).row();
+            if (t == rowTable && r == row) {
+                current.lastBlock = blockNumber;
+                continue;
+            }
+            rowTable = t, row = r;
+            const RtfRowBox box = rtfRowBox(*body_, *t, r, scale_ * 72.0 / 96.0);
+            place(box.top, box.bottom, false, blockNumber);
+            continue;
+        }
+        rowTable = nullptr;
+        const double y = rtfBlockOrigin(*body_, b).y();
         for (int i = 0; i < tl->lineCount(); ++i) {
             const QTextLine line = tl->lineAt(i);
             const double top = y + line.y();
-            const double bottom = top + line.height();
-            if (!empty && ((i == 0 && breakBefore) || bottom - current.start > height + 0.01)) {
-                current.end = lastBottom;
-                pages_.push_back(current);
-                current = Page{top, 0, blockNumber, blockNumber};
-                height = limit();
-            }
-            if (empty) current.start = top, current.firstBlock = blockNumber;
-            empty = false;
-            lastBottom = bottom;
-            current.lastBlock = blockNumber;
+            place(top, top + line.height(), i == 0 && breakBefore, blockNumber);
         }
     }
     current.end = lastBottom;
@@ -216,7 +305,7 @@ int RtfPrinter::pageOfPosition(int position) const {
     if (!b.isValid()) return pageCount();
     const QTextLayout* tl = b.layout();
     const QTextLine line = tl->lineForTextPosition(position - b.position());
-    const double y = tl->position().y() + (line.isValid() ? line.y() : 0);
+    const double y = rtfBlockOrigin(*body_, b).y() + (line.isValid() ? line.y() : 0);
     int page = 1;
     for (size_t i = 1; i < pages_.size(); ++i)
         if (pages_[i].start <= y + 0.01) page = static_cast<int>(i) + 1;
@@ -227,7 +316,7 @@ void RtfPrinter::paintDoubleStrikes(QPainter& painter, const QTextDocument& doc,
                                     const QRectF& clip) const {
     for (QTextBlock b = doc.findBlockByNumber(firstBlock); b.isValid() && b.blockNumber() <= lastBlock; b = b.next()) {
         const QTextLayout* tl = b.layout();
-        const QPointF origin = tl->position();
+        const QPointF origin = rtfBlockOrigin(doc, b);
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment frag = it.fragment();
             const QTextCharFormat cf = frag.charFormat();
@@ -300,16 +389,88 @@ void RtfPrinter::paintLines(QPainter& painter, const QTextDocument& doc, int fir
     // also from the PDF's text.
     painter.save();
     painter.setPen(Qt::black);
+    const QTextTable* rowTable = nullptr;
+    int row = -1;
     for (QTextBlock b = doc.findBlockByNumber(firstBlock); b.isValid() && b.blockNumber() <= lastBlock; b = b.next()) {
         const QTextLayout* tl = b.layout();
-        const QPointF origin = tl->position();
+        const QPointF origin = rtfBlockOrigin(doc, b);
+        // A table row's cell shading and borders, before its text.
+        if (const QTextTable* t = QTextCursor(b).currentTable()) {
+            const int r = t->cellAt(b.position()).row();
+            if (t != rowTable || r != row) {
+                rowTable = t, row = r;
+                const RtfRowBox box = rtfRowBox(doc, *t, r, scale_ * 72.0 / 96.0);
+                if (box.top >= top - 0.01 && box.top < bottom - 0.01) paintCells(painter, box);
+            }
+        } else {
+            rowTable = nullptr;
+        }
+        // A paragraph's shading behind each of its lines.
+        if (const QBrush shade = b.blockFormat().background(); shade.style() != Qt::NoBrush && !rowTable) {
+            const QRectF r = doc.documentLayout()->blockBoundingRect(b);
+            for (int i = 0; i < tl->lineCount(); ++i) {
+                const QTextLine line = tl->lineAt(i);
+                const double y = origin.y() + line.y();
+                if (y >= top - 0.01 && y < bottom - 0.01) painter.fillRect(QRectF(r.left(), y, r.width(), line.height()), shade);
+            }
+        }
         for (int i = 0; i < tl->lineCount(); ++i) {
             const QTextLine line = tl->lineAt(i);
             const double y = origin.y() + line.y();
-            if (y >= top - 0.01 && y < bottom - 0.01) line.draw(&painter, origin);
+            if (y >= top - 0.01 && y < bottom - 0.01) {
+                line.draw(&painter, origin);
+                if (i == 0 && b.textList()) paintListMarker(painter, doc, b, QPointF(origin.x() + line.x(), y), line);
+            }
         }
     }
     painter.restore();
+}
+
+void RtfPrinter::paintListMarker(QPainter& painter, const QTextDocument& doc, const QTextBlock& b, QPointF at,
+                                 const QTextLine& line) const {
+    // The bullet or number stands before the first line, as a text document's own layout puts it.
+    const QTextList* list = b.textList();
+    QTextCharFormat cf = b.charFormat();
+    if (b.begin() != b.end()) cf = b.begin().fragment().charFormat();
+    const QFont font = cf.font().resolve(doc.defaultFont());
+    const QFontMetricsF fm(font, device_);
+    const QTextListFormat::Style style = list->format().style();
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    if (style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle || style == QTextListFormat::ListSquare) {
+        const double size = fm.ascent() / 3;
+        const QRectF r(at.x() - fm.horizontalAdvance(QLatin1Char(' ')) * 2 - size, at.y() + line.ascent() - fm.ascent() / 2 - size / 2, size, size);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (style == QTextListFormat::ListSquare) painter.fillRect(r, Qt::black);
+        else if (style == QTextListFormat::ListCircle) painter.drawEllipse(r);
+        else painter.setBrush(Qt::black), painter.drawEllipse(r);
+    } else {
+        const QString text = list->itemText(b);
+        const double width = fm.horizontalAdvance(text) + fm.horizontalAdvance(QLatin1Char(' '));
+        painter.drawText(QPointF(at.x() - width, at.y() + line.ascent()), text);
+    }
+    painter.restore();
+}
+
+void RtfPrinter::paintCells(QPainter& painter, const RtfRowBox& box) const {
+    // The shading of all cells first, so that no cell covers its neighbour's border.
+    for (const auto& [cell, rect] : box.cells)
+        if (const QBrush b = cell.format().background(); b.style() != Qt::NoBrush) painter.fillRect(rect, b);
+    for (const auto& [cell, rect] : box.cells) {
+        const QTextTableCellFormat f = cell.format().toTableCellFormat();
+        painter.save();
+        auto side = [&](double width, QPointF a, QPointF z) {
+            if (width <= 0) return;
+            painter.setPen(QPen(Qt::black, std::max(1.0, width * scale_), Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(a, z);
+        };
+        side(f.topBorder(), rect.topLeft(), rect.topRight());
+        side(f.leftBorder(), rect.topLeft(), rect.bottomLeft());
+        side(f.bottomBorder(), rect.bottomLeft(), rect.bottomRight());
+        side(f.rightBorder(), rect.topRight(), rect.bottomRight());
+        painter.restore();
+    }
 }
 
 void RtfPrinter::paintPage(QPainter& painter, int page) {

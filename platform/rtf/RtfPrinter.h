@@ -11,6 +11,7 @@
 // invalidate() after a change of the headers, footers or page set-up.
 #include <QObject>
 #include <QPointer>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <memory>
@@ -20,11 +21,14 @@ class QPaintDevice;
 class QPainter;
 class QPagedPaintDevice;
 class QPrinter;
+class QTextBlock;
 class QTextDocument;
+class QTextLine;
 
 namespace rtf {
 
 class RtfDocument;
+struct RtfRowBox;
 
 class RtfPrinter {
 public:
@@ -60,6 +64,9 @@ private:
     void paintLines(QPainter& painter, const QTextDocument& doc, int firstBlock, int lastBlock, double top,
                     double bottom) const;
     void paintPart(QPainter& painter, const QTextDocument& part, double y, int page);
+    void paintCells(QPainter& painter, const RtfRowBox& box) const;
+    void paintListMarker(QPainter& painter, const QTextDocument& doc, const QTextBlock& b, QPointF at,
+                         const QTextLine& line) const;
     void paintDoubleStrikes(QPainter& painter, const QTextDocument& doc, int firstBlock, int lastBlock,
                             const QRectF& clip) const;
 

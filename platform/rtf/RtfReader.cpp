@@ -1,9 +1,13 @@
 #include "platform/rtf/RtfReader.h"
 
+#include <QImage>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextOption>
+#include <QTextList>
+#include <QTextTable>
+#include <map>
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -19,7 +23,24 @@ namespace rtf {
 namespace {
 
 // Where the text of a group goes.
-enum class RtfDest { Body, Header, FirstHeader, Footer, FirstFooter, FontTable, ColorTable, FieldInstruction, Skip };
+enum class RtfDest {
+    Body, Header, FirstHeader, Footer, FirstFooter, FontTable, ColorTable, FieldInstruction, ListTable, ListOverrides,
+    LevelText, OldList, Skip
+};
+
+// A list level of the list table, and the old paragraph numbering (\pn) in the same terms.
+struct RtfListLevel {
+    int nfc = 23;  // 0 decimal, 1 upper roman, 2 lower roman, 3 upper letter, 4 lower letter, 23 bullet
+    QString text;  // \leveltext: its length, then text with the level numbers as characters 0-8
+};
+struct RtfListDef {
+    int id = 0;
+    std::vector<RtfListLevel> levels;
+};
+
+// Block properties that carry a paragraph's list from the reader's state to its block, and no further.
+constexpr int kRtfListKey = QTextFormat::UserProperty + 0x5290;
+constexpr int kRtfListLevel = kRtfListKey + 1;
 
 struct RtfCharState {
     int font = -1;  // -1: the document's default face
@@ -33,6 +54,12 @@ struct RtfCharState {
 
 struct RtfParaState {
     Qt::Alignment align = Qt::AlignLeft;
+    int background = 0;  // \cbpat
+    bool inTable = false;
+    bool pageBreakBefore = false;  // \pagebb
+    int list = 0;     // \ls; an old-style list: below 0
+    int level = 0;
+    std::string words;   // paragraph words kept as they stand
     int left = 0, right = 0, first = 0, before = 0, after = 0, line = 0;
     bool lineMultiple = false;
     QList<QTextOption::Tab> tabs;
@@ -40,6 +67,7 @@ struct RtfParaState {
 };
 
 struct RtfGroupState {
+    size_t start = 0;  // where its "{" stands
     RtfCharState c;
     RtfParaState p;
     int uc = 1;
@@ -50,6 +78,199 @@ struct RtfGroupState {
 struct RtfField {
     QString instruction;
     bool resultShown = false;
+    size_t start = 0;
+    int parent = -1;  // the field whose instruction or result holds this one
+    const void* sink = nullptr;
+    int paragraphs = 0;  // of that destination when the field began
+};
+
+// What a kept group shows.
+enum class RtfKeep { None, Invisible, Picture, ShapePicture, PictureFallback, Shape, Object };
+
+// The groups office word processors write before the text: left out, and named in the document's list.
+constexpr std::string_view kRtfDroppedGroups[] = {
+    "info", "stylesheet", "generator", "rsidtbl", "latentstyles", "xmlnstbl", "themedata", "colorschememapping",
+    "datastore", "filetbl", "revtbl", "pgdsctbl", "defchp", "defpap", "mmathPr", "userprops", "docvar",
+    "wgrffmtfilter", "ftnsep", "ftnsepc", "aftnsep", "aftnsepc", "pnseclvl", "fchars", "lchars", "protusertbl",
+    "listpicture", "operator", "company", "title", "author", "pgptbl",
+    "nesttableprops"};
+
+// Paragraph words kept on the paragraph as they stand; the borders' own words join them below.
+constexpr std::string_view kRtfKeptParagraphWords[] = {
+    "keepn", "keep", "widctlpar", "nowidctlpar", "hyphpar", "noline", "outlinelevel", "shading", "cfpat",
+    "contextualspace", "bghoriz", "bgvert", "bgfdiag", "bgbdiag", "bgcross", "bgdcross", "bgdkhoriz", "bgdkvert",
+    "bgdkfdiag", "bgdkbdiag", "bgdkcross", "bgdkdcross"};
+
+// A kept group as the writer writes it: 8-bit bytes as \'hh, \bin data as hexadecimal, an open end
+// closed. It means what it meant.
+std::string keptRtf(std::string_view raw) {
+    static const char hex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(raw.size() + 16);
+    int depth = 0;
+    size_t i = 0;
+    auto byte = [&](unsigned char c) {
+        if (c >= 0x80) {
+            out += "\\'";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    };
+    while (i < raw.size()) {
+        const char c = raw[i];
+        if (c == '{') {
+            ++depth;
+            out += c;
+            ++i;
+        } else if (c == '}') {
+            if (depth > 0) --depth, out += c;
+            ++i;
+        } else if (c == '\\') {
+            if (i + 1 >= raw.size()) break;  // a lone "\" at the end
+            const char n = raw[i + 1];
+            if (!std::isalpha(static_cast<unsigned char>(n))) {
+                out += c;
+                byte(static_cast<unsigned char>(n));
+                i += 2;
+                continue;
+            }
+            size_t j = i + 1;
+            while (j < raw.size() && std::isalpha(static_cast<unsigned char>(raw[j]))) ++j;
+            const std::string_view word = raw.substr(i + 1, j - i - 1);
+            size_t k = j;
+            if (k < raw.size() && raw[k] == '-') ++k;
+            int64_t count = 0;
+            while (k < raw.size() && std::isdigit(static_cast<unsigned char>(raw[k]))) {
+                if (count < INT32_MAX) count = count * 10 + (raw[k] - '0');
+                ++k;
+            }
+            if (word == "bin" && k > j && raw[j] != '-') {
+                // Binary data as the hexadecimal it stands for, never beyond the data.
+                if (k < raw.size() && raw[k] == ' ') ++k;
+                const size_t n = std::min<size_t>(static_cast<size_t>(count), raw.size() - k);
+                out += ' ';
+                for (size_t b = 0; b < n; ++b) {
+                    const auto v = static_cast<unsigned char>(raw[k + b]);
+                    out += hex[v >> 4];
+                    out += hex[v & 15];
+                }
+                i = k + n;
+                continue;
+            }
+            out.append(raw.substr(i, k - i));
+            i = k;
+        } else if (static_cast<unsigned char>(c) >= 0x80) {
+            byte(static_cast<unsigned char>(c));
+            ++i;
+        } else {
+            // Plain text and picture data in one piece.
+            size_t j = i + 1;
+            while (j < raw.size() && raw[j] != '{' && raw[j] != '}' && raw[j] != '\\' &&
+                   static_cast<unsigned char>(raw[j]) < 0x80)
+                ++j;
+            out.append(raw.substr(i, j - i));
+            i = j;
+        }
+    }
+    out.append(static_cast<size_t>(depth), '}');
+    return out;
+}
+
+// A \pict group: its kind, sizes and data.
+struct RtfPicture {
+    std::string kind;
+    int picw = 0, pich = 0, goalw = 0, goalh = 0, scalex = 100, scaley = 100;
+    QByteArray data;
+};
+
+RtfPicture parseRtfPicture(std::string_view g) {
+    RtfPicture p;
+    int depth = 0;
+    int nibble = -1;
+    bool decode = false;  // only what shows is decoded
+    for (size_t i = 0; i < g.size(); ++i) {
+        const char c = g[i];
+        if (c == '{') {
+            ++depth;
+        } else if (c == '}') {
+            if (--depth <= 0) break;
+        } else if (c == '\\') {
+            if (i + 1 >= g.size()) break;
+            if (!std::isalpha(static_cast<unsigned char>(g[i + 1]))) {
+                ++i;
+                continue;
+            }
+            size_t j = i + 1;
+            while (j < g.size() && std::isalpha(static_cast<unsigned char>(g[j]))) ++j;
+            const std::string_view word = g.substr(i + 1, j - i - 1);
+            bool negative = false;
+            if (j < g.size() && g[j] == '-') negative = true, ++j;
+            int64_t v = 0;
+            while (j < g.size() && std::isdigit(static_cast<unsigned char>(g[j]))) {
+                if (v < INT32_MAX) v = v * 10 + (g[j] - '0');
+                ++j;
+            }
+            if (j < g.size() && g[j] == ' ') ++j;
+            const int value = static_cast<int>(std::min<int64_t>(v, INT32_MAX)) * (negative ? -1 : 1);
+            i = j - 1;
+            if (depth != 1) continue;
+            if (word == "pngblip" || word == "jpegblip" || word == "emfblip" || word == "wmetafile" ||
+                word == "macpict" || word == "dibitmap" || word == "wbitmap" || word == "pmmetafile")
+                p.kind = std::string(word), decode = word == "pngblip" || word == "jpegblip";
+            else if (word == "picw") p.picw = value;
+            else if (word == "pich") p.pich = value;
+            else if (word == "picwgoal") p.goalw = value;
+            else if (word == "pichgoal") p.goalh = value;
+            else if (word == "picscalex") p.scalex = value;
+            else if (word == "picscaley") p.scaley = value;
+        } else if (depth == 1 && decode && std::isxdigit(static_cast<unsigned char>(c))) {
+            const int h = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+            if (nibble < 0) {
+                nibble = h;
+            } else {
+                p.data.append(static_cast<char>(nibble * 16 + h));
+                nibble = -1;
+            }
+        }
+    }
+    return p;
+}
+
+// The first "{\pict" group after "from" in a kept group; empty when there is none.
+std::string_view findRtfPicture(std::string_view g, size_t from = 0) {
+    const size_t at = g.find("{\\pict", from);
+    if (at == std::string_view::npos) return {};
+    int depth = 0;
+    for (size_t i = at; i < g.size(); ++i) {
+        if (g[i] == '\\') ++i;
+        else if (g[i] == '{') ++depth;
+        else if (g[i] == '}' && --depth == 0) return g.substr(at, i + 1 - at);
+    }
+    return g.substr(at);
+}
+
+// A table row's cells as the row definition gives them.
+struct RtfCellDef {
+    int right = 0;
+    std::array<int, 4> border{};  // top, left, bottom, right in twips; -1: given without a width
+    int mergeH = 0, mergeV = 0;  // 1 first of the merge, 2 merged into the one before (left or above)
+    int background = 0;
+};
+struct RtfRowDef {
+    int gap = 0, left = 0;
+    std::vector<RtfCellDef> cells;
+    RtfCellDef pending;
+    int side = 0;
+};
+// Tables are as wide as this; more cells join the last.
+constexpr int kRtfMaxColumns = 63;
+
+struct RtfRun {
+    QString text;
+    QTextCharFormat format;
+    int field = -1;
 };
 
 // One destination's paragraphs on their way into a text document.
@@ -59,9 +280,16 @@ struct RtfSink {
     bool first = true;
     bool pageBreak = false;
     bool used = false;
-    QList<std::pair<QString, QTextCharFormat>> runs;
+    using Run = RtfRun;
+    QList<Run> runs;
+    // The cells of the table row being read, each its paragraphs; the table the rows go into.
+    std::vector<std::vector<std::pair<QTextBlockFormat, QList<Run>>>> cells;
+    QTextTable* table = nullptr;
+    // The list of each RTF list and level, so that numbering goes on over other paragraphs.
+    std::map<std::pair<int, int>, QTextList*> lists;
     QString text;
     RtfCharState textState;
+    int paragraphs = 0;
 };
 
 double twipsToPoints(int twips) { return twips / 20.0; }
@@ -100,7 +328,14 @@ public:
                 byteText(static_cast<unsigned char>(ch));
             }
         }
-        // A document that ends without its braces: what was read counts.
+        // A document that ends without its braces: what was read counts, a group being kept is closed.
+        atEnd_ = true;
+        if (nest_) endNest(data_.size());
+        if (skipDepth_ > 0 && keep_ != RtfKeep::None) {
+            skipDepth_ = 0;
+            finishKeep(data_.substr(keepStart_));
+        }
+        skipDepth_ = 0;
         while (stack_.size() > 1) closeGroup();
         for (RtfSink& s : sinks_) endDestination(s, st().p);
         doc_.hasHeader = sinks_[1].used;
@@ -115,6 +350,8 @@ private:
     RtfGroupState& st() { return stack_.back(); }
 
     RtfSink* sink() {
+        // A table inside a table cell is being kept: its text goes nowhere else.
+        if (nest_) return nullptr;
         switch (st().dest) {
         case RtfDest::Body: return &sinks_[0];
         case RtfDest::Header: return &sinks_[1];
@@ -137,6 +374,7 @@ private:
         }
         RtfGroupState copy = st();
         copy.star = false;
+        copy.start = pos_ - 1;
         stack_.push_back(std::move(copy));
     }
 
@@ -144,7 +382,7 @@ private:
         skipChars_ = 0;
         // The skipped group left the stack when the skipping began.
         if (skipDepth_ > 0) {
-            --skipDepth_;
+            if (--skipDepth_ == 0 && keep_ != RtfKeep::None) finishKeep(data_.substr(keepStart_, pos_ - keepStart_));
             return;
         }
         if (overflow_ > 0) {
@@ -152,15 +390,24 @@ private:
             return;
         }
         if (stack_.size() <= 1) return;  // a "}" too many
+        // Nor does a "}" too many in the body end the document's own group: the text goes on in its formats.
+        if (!atEnd_ && stack_.size() <= rtfDepth_) return;
         RtfSink* before = sink();
         const RtfDest dest = st().dest;
         const int field = fieldOfGroup_.empty() ? -1 : fieldOfGroup_.back().second;
         const bool endsField = !fieldOfGroup_.empty() && fieldOfGroup_.back().first == stack_.size();
         if (dest == RtfDest::FontTable) finishFont();
+        const bool oldListEnds = dest == RtfDest::OldList && stack_.size() >= 2 && stack_[stack_.size() - 2].dest != RtfDest::OldList;
         const RtfParaState para = st().p;
         stack_.pop_back();
+        if (oldListEnds) {
+            st().p.list = -(1 + oldList_.nfc * 16 + oldList_.level);
+            st().p.level = oldList_.level;
+            oldList_ = {};
+        }
         if (endsField) {
             fieldOfGroup_.pop_back();
+            keepField(field);
             // A page-number field without a shown result still shows its number.
             RtfField& f = fields_[field];
             const QString word = f.instruction.trimmed().section(' ', 0, 0).toUpper();
@@ -185,6 +432,7 @@ private:
     // ---- control words
 
     void controlWord() {
+        const size_t start = pos_ - 1;
         if (pos_ >= data_.size()) return;
         const char c = data_[pos_];
         if (!std::isalpha(static_cast<unsigned char>(c))) {
@@ -228,12 +476,17 @@ private:
             --skipChars_;
             return;
         }
+        wordStart_ = start;
         handleWord(word, hasParam, param);
     }
 
     void controlSymbol(char c) {
         if (skipDepth_ > 0) {
-            if (c == '\'' && pos_ + 2 <= data_.size()) pos_ += 2;
+            // As in the text: up to two hexadecimal digits, so that a brace after "\'" stays a brace.
+            for (int digits = 0; c == '\'' && digits < 2 && pos_ < data_.size() &&
+                                 std::isxdigit(static_cast<unsigned char>(data_[pos_]));
+                 ++digits)
+                ++pos_;
             return;
         }
         if (c == '\'') {
@@ -287,6 +540,12 @@ private:
             }
             return;
         }
+        if (d == RtfDest::LevelText) {
+            if (!listDefs_.empty() && !listDefs_.back().levels.empty() && b != ';')
+                listDefs_.back().levels.back().text += QChar(rt::cp1252::toUnicode(b));
+            return;
+        }
+        if (d == RtfDest::ListTable || d == RtfDest::ListOverrides || d == RtfDest::OldList) return;
         if (d == RtfDest::FieldInstruction) {
             if (!fieldOfGroup_.empty()) fields_[fieldOfGroup_.back().second].instruction += QChar(rt::cp1252::toUnicode(b));
             return;
@@ -298,16 +557,26 @@ private:
         }
         if (b < 0x20) return;
         const char32_t u = isSymbolFont(st().c.font) ? symbolToUnicode(b) : rt::cp1252::toUnicode(b);
+        // The common case without a string of its own.
+        RtfSink* k = sink();
+        if (u <= 0xFFFF && k && k->textState == st().c && st().c.field < 0) {
+            lastPicture_ = nullptr;
+            k->text += QChar(static_cast<char16_t>(u));
+            return;
+        }
         appendText(QString::fromUcs4(&u, 1));
     }
 
     void appendText(const QString& s) {
         RtfSink* k = sink();
         if (!k) {
+            if (st().dest == RtfDest::LevelText && !listDefs_.empty() && !listDefs_.back().levels.empty())
+                listDefs_.back().levels.back().text += s;
             if (st().dest == RtfDest::FieldInstruction && !fieldOfGroup_.empty())
                 fields_[fieldOfGroup_.back().second].instruction += s;
             return;
         }
+        lastPicture_ = nullptr;
         if (k->textState != st().c) flushRun(*k);
         k->textState = st().c;
         k->text += s;
@@ -341,7 +610,7 @@ private:
 
     void flushRun(RtfSink& k) {
         if (k.text.isEmpty()) return;
-        k.runs.append({k.text, charFormat(k.textState)});
+        k.runs.append({k.text, charFormat(k.textState), k.textState.field});
         k.text.clear();
     }
 
@@ -359,6 +628,16 @@ private:
             else f.setLineHeight(twipsToPoints(-p.line), QTextBlockFormat::FixedHeight);
         }
         if (!p.tabs.isEmpty()) f.setTabPositions(p.tabs);
+        if (p.background > 0 && p.background < static_cast<int>(doc_.colors.size()) && doc_.colors[p.background].isValid())
+            f.setBackground(doc_.colors[p.background]);
+        if (p.pageBreakBefore) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        if (p.list != 0) {
+            f.setProperty(kRtfListKey, p.list);
+            f.setProperty(kRtfListLevel, std::clamp(p.level, 0, 8));
+            // The list's own indent is the level's; the margin is what the paragraph has beyond it.
+            f.setLeftMargin(twipsToPoints(p.left) - (std::clamp(p.level, 0, 8) + 1) * doc_.body().indentWidth() * 0.75);
+        }
+        if (!p.words.empty()) f.setProperty(ParagraphWords, QString::fromLatin1(p.words.data(), static_cast<qsizetype>(p.words.size())));
         return f;
     }
 
@@ -367,22 +646,314 @@ private:
         RtfSink* k = sink();
         if (!k) return;
         flushRun(*k);
+        if (st().p.inTable) return cellParagraph(*k);
         writeParagraph(*k, blockFormat(st().p));
+    }
+
+    // ---- the page
+
+    // The document's page set-up and the first section's, which wins where both give a setting.
+    void pageWord(std::string_view w, bool hasParam, int param) {
+        static constexpr std::pair<std::string_view, std::string_view> kinds[] = {
+            {"paperw", "pgwsxn"}, {"paperh", "pghsxn"}, {"landscape", "lndscpsxn"}, {"margl", "marglsxn"},
+            {"margr", "margrsxn"}, {"margt", "margtsxn"}, {"margb", "margbsxn"}};
+        PageSetup& g = doc_.page;
+        if (w == "titlepg") {
+            g.titlePage = true;
+            return;
+        }
+        if (w == "headery" || w == "footery") {
+            if (hasParam && param >= 0) (w == "headery" ? g.headerY : g.footerY) = param;
+            return;
+        }
+        for (size_t i = 0; i < std::size(kinds); ++i) {
+            const bool section = w == kinds[i].second;
+            if (w != kinds[i].first && !section) continue;
+            if (!section && fromSection_[i]) return;
+            fromSection_[i] = fromSection_[i] || section;
+            if (i == 2) {
+                g.landscape = true;
+                return;
+            }
+            if (!hasParam || param < 0) return;
+            int* const fields[] = {&g.paperWidth, &g.paperHeight, nullptr, &g.marginLeft, &g.marginRight, &g.marginTop,
+                                   &g.marginBottom};
+            *fields[i] = param;
+            return;
+        }
+    }
+
+    // ---- lists
+
+    QTextListFormat listFormat(int key, int level) const {
+        RtfListLevel l;
+        if (key < 0) {
+            // Old-style numbering: the kind in the key.
+            l.nfc = (-key - 1) / 16;
+        } else if (auto o = overrides_.find(key); o != overrides_.end()) {
+            for (const RtfListDef& d : listDefs_)
+                if (d.id == o->second && level < static_cast<int>(d.levels.size())) l = d.levels[level];
+        }
+        QTextListFormat f;
+        switch (l.nfc) {
+        case 0: case 22: f.setStyle(QTextListFormat::ListDecimal); break;
+        case 1: f.setStyle(QTextListFormat::ListUpperRoman); break;
+        case 2: f.setStyle(QTextListFormat::ListLowerRoman); break;
+        case 3: f.setStyle(QTextListFormat::ListUpperAlpha); break;
+        case 4: f.setStyle(QTextListFormat::ListLowerAlpha); break;
+        default: {
+            // Bullets: a circle for "o", a square for the Wingdings square, else a disc.
+            const QString t = l.text.mid(1).trimmed();
+            if (t == "o" || t == QString(QChar(0x25E6))) f.setStyle(QTextListFormat::ListCircle);
+            else if (t == QString(QChar(0xF0A7)) || t == QString(QChar(0xA7)) || t == QString(QChar(0x25AA)))
+                f.setStyle(QTextListFormat::ListSquare);
+            else f.setStyle(QTextListFormat::ListDisc);
+        }
+        }
+        if (f.style() <= QTextListFormat::ListDecimal) {
+            // The text around the number: "%1." gives no prefix and ".".
+            QString prefix, suffix = ".";
+            if (l.text.size() > 1) {
+                const QString t = l.text.mid(1);
+                qsizetype first = -1, last = -1;
+                for (qsizetype i = 0; i < t.size(); ++i)
+                    if (t[i].unicode() < 9) {
+                        if (first < 0) first = i;
+                        last = i;
+                    }
+                if (first >= 0) prefix = t.left(first), suffix = t.mid(last + 1);
+            }
+            f.setNumberPrefix(prefix);
+            f.setNumberSuffix(suffix);
+        }
+        f.setIndent(level + 1);
+        if (key > 0) f.setProperty(ListNumber, key);
+        return f;
+    }
+
+    void applyList(RtfSink& k, QTextCursor& c) {
+        QTextBlockFormat bf = c.blockFormat();
+        if (!bf.hasProperty(kRtfListKey)) return;
+        const int key = bf.intProperty(kRtfListKey), level = bf.intProperty(kRtfListLevel);
+        bf.clearProperty(kRtfListKey);
+        bf.clearProperty(kRtfListLevel);
+        c.setBlockFormat(bf);
+        QTextList*& list = k.lists[{key, level}];
+        if (list) list->add(c.block());
+        else list = c.createList(listFormat(key, level));
+    }
+
+    void listWord(std::string_view w, int param) {
+        if (w == "list" && listDefs_.size() < 4096) listDefs_.emplace_back();
+        else if (listDefs_.empty()) return;
+        RtfListDef& d = listDefs_.back();
+        if (w == "listlevel" && d.levels.size() < 9) d.levels.emplace_back();
+        else if (w == "listid") d.id = param;
+        else if ((w == "levelnfc" || w == "levelnfcn") && !d.levels.empty()) d.levels.back().nfc = param;
+    }
+
+    void oldListWord(std::string_view w, int param) {
+        // Kept in the paragraph state of the group around \pn when it closes.
+        if (w == "pnlvlblt") oldList_.nfc = 23, oldList_.level = 0;
+        else if (w == "pnlvlbody") oldList_.nfc = oldList_.nfc == 23 ? 0 : oldList_.nfc, oldList_.level = 0;
+        else if (w == "pnlvl") oldList_.level = std::clamp(param - 1, 0, 8);
+        else if (w == "pndec") oldList_.nfc = 0;
+        else if (w == "pnucrm") oldList_.nfc = 1;
+        else if (w == "pnlcrm") oldList_.nfc = 2;
+        else if (w == "pnucltr") oldList_.nfc = 3;
+        else if (w == "pnlcltr") oldList_.nfc = 4;
+    }
+
+    // ---- tables
+
+    // A table inside a table cell (\itap 2 and more) is kept whole, from its first paragraph to where the
+    // outer cell's paragraphs go on, as an object of the outer cell; it shows nothing.
+    void paragraphEnd() {
+        paragraphStart_ = std::string_view::npos;
+        paragraphEndAt_ = pos_;
+    }
+
+    void beginNest() {
+        if (RtfSink* k = sink()) {
+            // What the paragraph read so far is the inner table's.
+            k->text.clear();
+            k->runs.clear();
+        }
+        nest_ = true;
+        nestStart_ = paragraphStart_ != std::string_view::npos ? paragraphStart_ : paragraphEndAt_;
+        nestEnd_ = std::string_view::npos;
+    }
+
+    void endNest(size_t end) {
+        nest_ = false;
+        end = std::max(end, nestStart_);
+        // The outer cell's paragraph settings again after it, so that what follows is the outer table's.
+        const std::string rtf = keptRtf(data_.substr(nestStart_, end - nestStart_)) + "\\pard\\intbl\\itap1 ";
+        if (RtfSink* k = sink()) invisibleObject(*k, rtf);
+        paragraphStart_ = end;
+    }
+
+    void cellParagraph(RtfSink& k) {
+        flushRun(k);
+        if (k.cells.empty()) k.cells.emplace_back();
+        k.cells.back().push_back({blockFormat(st().p), k.runs});
+        k.runs.clear();
+        lastPicture_ = nullptr;
+    }
+
+    void endCell() {
+        RtfSink* k = sink();
+        if (!k) return;
+        cellParagraph(*k);
+        if (static_cast<int>(k->cells.size()) < kRtfMaxColumns) k->cells.emplace_back();
+    }
+
+    void cellDefinitionWord(std::string_view w, bool hasParam, int param) {
+        RtfCellDef& c = row_.pending;
+        if (w == "trowd") row_ = RtfRowDef{}, borderOf_ = RtfBorderOf::Other;
+        else if (w == "trgaph") row_.gap = std::clamp(param, 0, 10000);
+        else if (w == "trleft") row_.left = std::clamp(param, -100000, 100000);
+        else if (w == "clmgf") c.mergeH = 1;
+        else if (w == "clmrg") c.mergeH = 2;
+        else if (w == "clvmgf") c.mergeV = 1;
+        else if (w == "clvmrg") c.mergeV = 2;
+        else if (w == "clcbpat") c.background = param;
+        else if (w == "cellx") {
+            c.right = std::clamp(param, -100000, 100000);
+            if (static_cast<int>(row_.cells.size()) < kRtfMaxColumns) row_.cells.push_back(c);
+            c = RtfCellDef{};
+        } else if (w.starts_with("clbrdr") && w.size() == 7) {
+            borderOf_ = RtfBorderOf::Cell;
+            row_.side = std::string_view("tlbr").find(w[6]);
+            if (row_.side > 3) row_.side = 0;
+            c.border[row_.side] = -1;
+        } else if (borderOf_ == RtfBorderOf::Cell) {
+            if (w == "brdrw" && hasParam) c.border[row_.side] = std::clamp(param, 1, 1000);
+            else if (w == "brdrnone") c.border[row_.side] = 0;
+        }
+    }
+
+    QColor tableColor(int i) const {
+        return i > 0 && i < static_cast<int>(doc_.colors.size()) ? doc_.colors[i] : QColor();
+    }
+
+    // The row read joins the table (which it begins when the text before it was no table).
+    void endRow(RtfSink* k = nullptr) {
+        if (!k) k = sink();
+        if (!k) return;
+        flushRun(*k);
+        if (!k->runs.isEmpty()) cellParagraph(*k);
+        if (!k->cells.empty() && k->cells.back().empty()) k->cells.pop_back();
+        if (k->cells.empty()) return;
+        const std::vector<RtfCellDef>& defs = row_.cells;
+        const int cells = static_cast<int>(k->cells.size());
+        const int columns = std::min(kRtfMaxColumns, std::max(cells, static_cast<int>(defs.size())));
+        if (!k->table) {
+            QTextTableFormat tf;
+            tf.setBorder(0);
+            tf.setCellSpacing(0);
+            tf.setBorderCollapse(true);
+            tf.setCellPadding(row_.gap / 20.0);
+            if (row_.left != 0) tf.setLeftMargin(row_.left / 20.0);
+            QList<QTextLength> widths;
+            int before = row_.left;
+            for (int i = 0; i < columns; ++i) {
+                if (i < static_cast<int>(defs.size()) && defs[i].right > before) {
+                    widths.append(QTextLength(QTextLength::FixedLength, (defs[i].right - before) / 20.0));
+                    before = defs[i].right;
+                } else {
+                    widths.append(QTextLength(QTextLength::VariableLength, 0));
+                }
+            }
+            tf.setColumnWidthConstraints(widths);
+            if (k->pageBreak && k->doc == &doc_.body()) {
+                // The page break goes before the paragraph that stands before the table.
+                QTextBlockFormat bf = k->cursor->blockFormat();
+                bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                k->cursor->setBlockFormat(bf);
+                k->pageBreak = false;
+            }
+            k->table = k->cursor->insertTable(1, columns, tf);
+            k->used = true;
+        } else {
+            if (k->table->columns() < columns) k->table->appendColumns(columns - k->table->columns());
+            k->table->appendRows(1);
+        }
+        QTextTable& t = *k->table;
+        const int r = t.rows() - 1;
+        auto def = [&](int i) -> const RtfCellDef* { return i < static_cast<int>(defs.size()) ? &defs[i] : nullptr; };
+        for (int i = 0; i < cells && i < t.columns(); ++i) {
+            QTextTableCell cell = t.cellAt(r, i);
+            QTextTableCellFormat cf = cell.format().toTableCellFormat();
+            if (const RtfCellDef* d = def(i)) {
+                auto width = [](int b) { return b < 0 ? 0.5 : b / 20.0; };
+                if (d->border[0]) cf.setTopBorder(width(d->border[0])), cf.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                if (d->border[1]) cf.setLeftBorder(width(d->border[1])), cf.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                if (d->border[2]) cf.setBottomBorder(width(d->border[2])), cf.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                if (d->border[3]) cf.setRightBorder(width(d->border[3])), cf.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                if (const QColor bg = tableColor(d->background); bg.isValid()) cf.setBackground(bg);
+                cf.setProperty(CellRight, d->right);
+                // What merges into another cell shows nothing of its own.
+                if (d->mergeH == 2 || (d->mergeV == 2 && r > 0)) {
+                    cell.setFormat(cf);
+                    continue;
+                }
+            }
+            cell.setFormat(cf);
+            QTextCursor c = cell.firstCursorPosition();
+            bool first = true;
+            for (const auto& [bf, runs] : k->cells[i]) {
+                if (first) c.setBlockFormat(bf);
+                else c.insertBlock(bf, QTextCharFormat());
+                applyList(*k, c);
+                first = false;
+                for (const RtfRun& run : runs) c.insertText(run.text, run.format);
+            }
+        }
+        // Merged cells, best effort: across from the first of a merge, down from the cell above.
+        for (int i = 0; i < cells && i < t.columns(); ++i) {
+            const RtfCellDef* d = def(i);
+            if (d && d->mergeV == 2 && r > 0) {
+                const QTextTableCell above = t.cellAt(r - 1, i);
+                if (above.column() == i) t.mergeCells(above.row(), i, r - above.row() + 1, above.columnSpan());
+                continue;
+            }
+            if (!d || d->mergeH == 2) continue;
+            int span = 1;
+            while (i + span < t.columns() && def(i + span) && def(i + span)->mergeH == 2) ++span;
+            if (i == cells - 1) span = t.columns() - i;  // a row with fewer cells: its last spans the rest
+            if (span > 1) {
+                t.mergeCells(r, i, 1, span);
+                QTextTableCell cell = t.cellAt(r, i);
+                QTextTableCellFormat cf = cell.format().toTableCellFormat();
+                if (const RtfCellDef* e = def(i + span - 1)) cf.setProperty(CellRight, e->right);
+                cell.setFormat(cf);
+            }
+        }
+        k->cells.clear();
+        k->cursor->setPosition(t.lastPosition() + 1);
+        lastPicture_ = nullptr;
     }
 
     void writeParagraph(RtfSink& k, QTextBlockFormat f) {
         if (k.pageBreak && k.doc == &doc_.body()) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         k.pageBreak = false;
-        if (k.first) k.cursor->setBlockFormat(f);
+        // The paragraph after a table goes into the block that follows the table.
+        if (k.first || k.table) k.cursor->setBlockFormat(f);
         else k.cursor->insertBlock(f, QTextCharFormat());
         k.first = false;
+        k.table = nullptr;
         k.used = true;
-        for (const auto& [text, format] : k.runs) k.cursor->insertText(text, format);
+        ++k.paragraphs;
+        applyList(k, *k.cursor);
+        for (const RtfSink::Run& r : k.runs) k.cursor->insertText(r.text, r.format);
         k.runs.clear();
+        lastPicture_ = nullptr;
     }
 
     void endDestination(RtfSink& k, const RtfParaState& para) {
         flushRun(k);
+        if (!k.cells.empty()) endRow(&k);
         if (!k.runs.isEmpty()) writeParagraph(k, blockFormat(para));
         // A page break at the very end of the body starts no empty page.
         k.pageBreak = false;
@@ -412,19 +983,220 @@ private:
         if (RtfSink* k = sink()) k->used = true;
     }
 
+    // ---- what is kept or left out
+
+    // A group left out, and named.
+    void drop(std::string_view name) {
+        if (nest_) return skipGroup();  // part of the table being kept
+        noteDropped(name);
+        skipGroup();
+    }
+
+    void noteDropped(std::string_view name) {
+        if (std::find(doc_.dropped.begin(), doc_.dropped.end(), name) == doc_.dropped.end())
+            doc_.dropped.emplace_back(name);
+    }
+
+    static void keepWord(RtfParaState& p, std::string_view w, bool hasParam, int param) {
+        if (p.words.size() > 4096) return;
+        p.words += '\\';
+        p.words += w;
+        if (hasParam) p.words += std::to_string(param);
+    }
+
+    // The group is skipped and kept; at its end it joins the text as what it shows.
+    void keep(RtfKeep kind) {
+        if (!sink() || stack_.size() <= 1) return skipGroup();
+        if (kind != RtfKeep::PictureFallback) lastPicture_ = nullptr;
+        keepStart_ = st().start;
+        keep_ = kind;
+        skipGroup();
+    }
+
+    int nextGroupNumber() { return ++groupNumber_; }
+
+    void addRun(RtfSink& k, const QString& text, const QTextCharFormat& format) {
+        flushRun(k);
+        k.runs.append({text, format, st().c.field});
+    }
+
+    void invisibleObject(RtfSink& k, const std::string& rtf) {
+        QTextCharFormat f;
+        f.setObjectType(RawObjectType);
+        f.setProperty(RawObject, QString::fromLatin1(rtf.data(), static_cast<qsizetype>(rtf.size())));
+        addRun(k, QString(QChar::ObjectReplacementCharacter), f);
+    }
+
+    // A picture shown; other kinds than PNG and JPEG (and pictures that do not decode) as a frame of their size.
+    bool picture(RtfSink& k, std::string_view pict, const std::string& rtf) {
+        if (pict.empty()) return false;
+        const RtfPicture p = parseRtfPicture(pict);
+        QImage image;
+        if (p.kind == "pngblip" || p.kind == "jpegblip")
+            image = QImage::fromData(p.data, p.kind == "pngblip" ? "PNG" : "JPEG");
+        double w = 0, h = 0;  // points
+        if (p.goalw > 0 && p.goalh > 0) {
+            w = p.goalw / 20.0, h = p.goalh / 20.0;
+        } else if (!image.isNull()) {
+            w = image.width() * 72.0 / 96.0, h = image.height() * 72.0 / 96.0;
+        } else if (p.picw > 0 && p.pich > 0) {
+            // Metafiles give hundredths of millimetres, bitmaps pixels.
+            const bool metafile = p.kind == "wmetafile" || p.kind == "emfblip" || p.kind == "pmmetafile";
+            w = metafile ? p.picw * 72.0 / 2540.0 : p.picw * 72.0 / 96.0;
+            h = metafile ? p.pich * 72.0 / 2540.0 : p.pich * 72.0 / 96.0;
+        } else {
+            w = h = 72;
+        }
+        w = std::clamp(w * std::clamp(p.scalex, 1, 1000) / 100.0, 1.0, 2000.0);
+        h = std::clamp(h * std::clamp(p.scaley, 1, 1000) / 100.0, 1.0, 2000.0);
+        if (image.isNull()) {
+            // A small frame, stretched to the picture's size when shown: many large metafiles cost no memory.
+            image = QImage(std::clamp(static_cast<int>(w * 96 / 72), 2, 256), std::clamp(static_cast<int>(h * 96 / 72), 2, 256),
+                           QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            for (int x = 0; x < image.width(); ++x) image.setPixel(x, 0, 0xFF808080), image.setPixel(x, image.height() - 1, 0xFF808080);
+            for (int y = 0; y < image.height(); ++y) image.setPixel(0, y, 0xFF808080), image.setPixel(image.width() - 1, y, 0xFF808080);
+        }
+        const QString name = QStringLiteral("rtfpict:%1").arg(++pictures_);
+        k.doc->addResource(QTextDocument::ImageResource, QUrl(name), image);
+        QTextImageFormat f;
+        f.setName(name);
+        f.setWidth(w);
+        f.setHeight(h);
+        f.setProperty(RawObject, QString::fromLatin1(rtf.data(), static_cast<qsizetype>(rtf.size())));
+        addRun(k, QString(QChar::ObjectReplacementCharacter), f);
+        return true;
+    }
+
+    void finishKeep(std::string_view raw) {
+        const RtfKeep kind = keep_;
+        keep_ = RtfKeep::None;
+        RtfSink* k = sink();
+        if (!k) return;
+        const std::string rtf = keptRtf(raw);
+        const std::string_view g = rtf;
+        switch (kind) {
+        case RtfKeep::Picture:
+            if (!picture(*k, g, rtf)) invisibleObject(*k, rtf);
+            return;
+        case RtfKeep::ShapePicture:
+            if (!picture(*k, findRtfPicture(g), rtf)) return invisibleObject(*k, rtf);
+            lastPicture_ = k;
+            return;
+        case RtfKeep::PictureFallback:
+            // Kept with the picture it stands in for, and written after it.
+            if (lastPicture_ == k && !k->runs.isEmpty() && k->runs.back().format.isImageFormat()) {
+                QTextCharFormat& f = k->runs.back().format;
+                f.setProperty(RawObject, f.stringProperty(RawObject) + QString::fromLatin1(g.data(), static_cast<qsizetype>(g.size())));
+            } else {
+                invisibleObject(*k, rtf);
+            }
+            lastPicture_ = nullptr;
+            return;
+        case RtfKeep::Shape: {
+            // A shape shows the picture of its "pib" property; its place on the page is not shown.
+            const size_t pib = g.find("pib}");
+            if (pib == std::string_view::npos || !picture(*k, findRtfPicture(g, pib), rtf)) invisibleObject(*k, rtf);
+            return;
+        }
+        case RtfKeep::Object: {
+            const size_t result = g.find("\\result");
+            if (result == std::string_view::npos || !picture(*k, findRtfPicture(g, result), rtf)) invisibleObject(*k, rtf);
+            return;
+        }
+        default: invisibleObject(*k, rtf); return;
+        }
+    }
+
+    // A field other than the page numbers is written back whole: its result's runs carry it.
+    void keepField(int field) {
+        const RtfField& f = fields_[field];
+        if (f.parent >= 0) return;
+        const QString word = f.instruction.trimmed().section(' ', 0, 0).toUpper();
+        if (word == "PAGE" || word == "NUMPAGES") return;
+        RtfSink* k = sink();
+        // A result over more than one paragraph is written as a field of its own again.
+        if (!k || k != f.sink || k->paragraphs != f.paragraphs) return;
+        flushRun(*k);
+        const std::string rtf = keptRtf(data_.substr(f.start, pos_ - f.start));
+        const QString text = QString::fromLatin1(rtf.data(), static_cast<qsizetype>(rtf.size()));
+        const int number = nextGroupNumber();
+        auto ofField = [&](const RtfSink::Run& r) {
+            int top = r.field;
+            while (top >= 0 && fields_[top].parent >= 0) top = fields_[top].parent;
+            return top == field;
+        };
+        QString result;
+        for (const RtfSink::Run& r : k->runs)
+            if (ofField(r)) result += r.text;
+        if (result.isEmpty()) return invisibleObject(*k, rtf);
+        for (RtfSink::Run& r : k->runs) {
+            if (!ofField(r)) continue;
+            r.format.setProperty(RawObject, text);
+            r.format.setProperty(RawGroupNumber, number);
+            r.format.setProperty(RawGroupText, result);
+        }
+    }
+
+    // The footnote's number in the text, counted here.
+    void footnoteMark() {
+        RtfSink* k = sink();
+        if (!k) return;
+        QTextCharFormat f = charFormat(st().c);
+        f.setProperty(RawObject, QStringLiteral("\\chftn "));
+        f.setProperty(RawGroupNumber, nextGroupNumber());
+        const QString number = QString::number(++footnoteMarks_);
+        f.setProperty(RawGroupText, number);
+        addRun(*k, number, f);
+    }
+
     void handleWord(std::string_view w, bool hasParam, int param) {
         RtfGroupState& s = st();
         const bool star = s.star;
         s.star = false;
         // Destinations.
         if (w == "fonttbl") return destination(RtfDest::FontTable);
+        if (w == "listtable") return destination(RtfDest::ListTable);
+        if (w == "listoverridetable") return destination(RtfDest::ListOverrides);
+        if (w == "pn" && sink()) {
+            oldList_ = {};
+            return destination(RtfDest::OldList);
+        }
+        if (s.dest == RtfDest::ListTable) {
+            if (w == "leveltext") return destination(RtfDest::LevelText);
+            if (star || w == "levelnumbers" || w == "listname") return skipGroup();
+            return listWord(w, param);
+        }
+        if (s.dest == RtfDest::ListOverrides) {
+            if (w == "listid") overrideList_ = param;
+            else if (w == "ls") overrides_[param] = overrideList_;
+            else if (star || w == "lfolevel") return skipGroup();
+            return;
+        }
+        if (s.dest == RtfDest::OldList) {
+            if (w == "pntxta" || w == "pntxtb" || star) return skipGroup();
+            return oldListWord(w, param);
+        }
+        if (s.dest == RtfDest::LevelText) {
+            if (w == "u") {
+                const char16_t u = static_cast<char16_t>(param < 0 ? param + 65536 : param);
+                appendText(QString(QChar(u)));
+                skipChars_ = s.uc;
+            }
+            return;
+        }
         if (w == "colortbl") return destination(RtfDest::ColorTable);
-        if (w == "header" || w == "headerl" || w == "headerr") return destination(RtfDest::Header);
+        if (w == "header" || w == "headerr") return destination(RtfDest::Header);
         if (w == "headerf") return destination(RtfDest::FirstHeader);
-        if (w == "footer" || w == "footerl" || w == "footerr") return destination(RtfDest::Footer);
+        if (w == "footer" || w == "footerr") return destination(RtfDest::Footer);
         if (w == "footerf") return destination(RtfDest::FirstFooter);
         if (w == "field") {
-            fields_.push_back({});
+            RtfField f;
+            f.start = s.start;
+            f.parent = fieldOfGroup_.empty() ? -1 : fieldOfGroup_.back().second;
+            f.sink = sink();
+            f.paragraphs = sink() ? sink()->paragraphs : 0;
+            fields_.push_back(f);
             fieldOfGroup_.push_back({stack_.size(), static_cast<int>(fields_.size()) - 1});
             return;
         }
@@ -437,13 +1209,24 @@ private:
             if (!fieldOfGroup_.empty()) s.c.field = fieldOfGroup_.back().second;
             return;
         }
-        if (star) return skipGroup();
-        static constexpr std::string_view skipped[] = {
-            "info", "stylesheet", "pict", "object", "listtable", "listoverridetable", "revtbl", "rsidtbl",
-            "filetbl", "xmlnstbl", "themedata", "colorschememapping", "latentstyles", "datastore", "shp",
-            "shppict", "nonshppict", "generator", "pgdsctbl", "footnote", "annotation", "bkmkstart", "bkmkend",
-            "txe", "xe", "tc", "pn", "pntext", "listtext", "objdata", "result"};
+        if (std::find(std::begin(kRtfDroppedGroups), std::end(kRtfDroppedGroups), w) != std::end(kRtfDroppedGroups))
+            return drop(w);
+        // The visible fallback of a list, and what belongs to another group.
+        static constexpr std::string_view skipped[] = {"listtable", "listoverridetable", "pn", "pntext", "listtext",
+                                                       "objdata", "result", "nonesttables", "ud"};
         if (std::find(std::begin(skipped), std::end(skipped), w) != std::end(skipped)) return skipGroup();
+        if (w == "pict") return keep(RtfKeep::Picture);
+        if (w == "shppict") return keep(RtfKeep::ShapePicture);
+        if (w == "nonshppict") return keep(RtfKeep::PictureFallback);
+        if (w == "shp" || w == "shpgrp") return keep(RtfKeep::Shape);
+        if (w == "object") return keep(RtfKeep::Object);
+        static constexpr std::string_view invisible[] = {"footnote", "annotation", "bkmkstart", "bkmkend", "txe",
+                                                         "xe", "tc", "headerl", "footerl", "do", "atrfstart",
+                                                         "atrfend", "atnid", "atnauthor"};
+        if (std::find(std::begin(invisible), std::end(invisible), w) != std::end(invisible))
+            return keep(RtfKeep::Invisible);
+        // Any other \* destination: kept where text can stand, skipped elsewhere.
+        if (star) return keep(RtfKeep::Invisible);
 
         if (s.dest == RtfDest::FontTable) {
             if (w == "f") {
@@ -471,31 +1254,73 @@ private:
         RtfCharState& c = s.c;
         RtfParaState& p = s.p;
         const bool on = !hasParam || param != 0;
+        // Paragraph words kept as they stand: borders (the words after \brdrt and its kin, not those after a
+        // cell's, a row's or a character's border), shading patterns and the like.
+        if (w.starts_with("clbrdr")) return cellDefinitionWord(w, hasParam, param);
+        if (w.starts_with("trbrdr") || w.starts_with("pgbrdr") || w == "chbrdr") {
+            borderOf_ = RtfBorderOf::Other;
+            return;
+        }
+        if (w == "brdrt" || w == "brdrb" || w == "brdrl" || w == "brdrr" || w == "brdrbtw" || w == "brdrbar" ||
+            w == "box") {
+            borderOf_ = RtfBorderOf::Paragraph;
+            return keepWord(p, w, hasParam, param);
+        }
+        if (w.starts_with("brdr") || w == "brsp") {
+            if (borderOf_ == RtfBorderOf::Paragraph) keepWord(p, w, hasParam, param);
+            else if (borderOf_ == RtfBorderOf::Cell) cellDefinitionWord(w, hasParam, param);
+            return;
+        }
+        if (std::find(std::begin(kRtfKeptParagraphWords), std::end(kRtfKeptParagraphWords), w) !=
+            std::end(kRtfKeptParagraphWords))
+            return keepWord(p, w, hasParam, param);
+        if (w == "cbpat") {
+            p.background = param;
+            return;
+        }
+        if (w == "chftn") return footnoteMark();
+        // Left and right pages of their own: the left pages' header is kept, but all pages show the right's.
+        if (w == "facingp" || w == "margmirror" || w == "gutter") return noteDropped(w);
         // Document and page.
-        if (w == "deff") doc_.defaultFont = param;
+        if (w == "rtf") {
+            if (rtfDepth_ == 0) rtfDepth_ = stack_.size();
+        } else if (w == "deff") doc_.defaultFont = param;
         else if (w == "deftab") doc_.defaultTab = param > 0 ? param : 720;
         else if (w == "deflang") doc_.defaultLanguage = param;
         else if (w == "sect") {
             sectionEnded_ = true;
             pageBreak();
         } else if (w == "paperw" || w == "paperh" || w == "margl" || w == "margr" || w == "margt" || w == "margb" ||
-                   w == "headery" || w == "footery" || w == "landscape" || w == "titlepg") {
-            if (sectionEnded_) return;
-            PageSetup& g = doc_.page;
-            if (w == "landscape") g.landscape = true;
-            else if (w == "titlepg") g.titlePage = true;
-            else if (!hasParam || param < 0) return;
-            else if (w == "paperw") g.paperWidth = param;
-            else if (w == "paperh") g.paperHeight = param;
-            else if (w == "margl") g.marginLeft = param;
-            else if (w == "margr") g.marginRight = param;
-            else if (w == "margt") g.marginTop = param;
-            else if (w == "margb") g.marginBottom = param;
-            else if (w == "headery") g.headerY = param;
-            else if (w == "footery") g.footerY = param;
+                   w == "headery" || w == "footery" || w == "landscape" || w == "titlepg" || w == "pgwsxn" ||
+                   w == "pghsxn" || w == "lndscpsxn" || w == "marglsxn" || w == "margrsxn" || w == "margtsxn" ||
+                   w == "margbsxn") {
+            if (sectionEnded_) return noteDropped("later sections' settings");
+            pageWord(w, hasParam, param);
         }
         // Text.
-        else if (w == "par") paragraph();
+        else if (w == "par") paragraph(), paragraphEnd();
+        else if (w == "cell" || w == "row") {
+            if (nest_) endNest(nestEnd_ != std::string_view::npos ? nestEnd_ : wordStart_);
+            if (w == "cell") endCell();
+            else endRow();
+            paragraphEnd();
+        } else if (w == "nestcell") {
+            if (nest_) nestEnd_ = std::string_view::npos;
+            endCell();
+        }
+        else if (w == "intbl") p.inTable = true;
+        else if (w == "pagebb") p.pageBreakBefore = on;
+        else if (w == "ls") p.list = std::max(1, param);
+        else if (w == "ilvl") p.level = std::clamp(param, 0, 8);
+        else if (w == "itap") {
+            p.inTable = param > 0;
+            if (param >= 2 && nest_) nestEnd_ = std::string_view::npos;  // its "\pard" was the inner table's
+            if (param >= 2 && !nest_) beginNest();
+            else if (param < 2 && nest_) endNest(nestEnd_ != std::string_view::npos ? nestEnd_ : wordStart_);
+        }
+        else if (w == "trowd" || w == "trgaph" || w == "trleft" || w == "cellx" || w.starts_with("clmgf") ||
+                 w == "clmrg" || w == "clvmgf" || w == "clvmrg" || w == "clcbpat")
+            cellDefinitionWord(w, hasParam, param);
         else if (w == "page") pageBreak();
         else if (w == "tab") appendText(QStringLiteral("\t"));
         else if (w == "line") appendText(QString(QChar(0x2028)));
@@ -530,7 +1355,11 @@ private:
         else if (w == "cf") c.foreground = param;
         else if (w == "cb" || w == "highlight") c.background = param;
         // Paragraphs.
-        else if (w == "pard") p = RtfParaState{};
+        else if (w == "pard") {
+            p = RtfParaState{}, borderOf_ = RtfBorderOf::Other;
+            if (nest_) nestEnd_ = wordStart_;
+            else paragraphStart_ = wordStart_;
+        }
         else if (w == "ql") p.align = Qt::AlignLeft;
         else if (w == "qr") p.align = Qt::AlignRight;
         else if (w == "qc") p.align = Qt::AlignHCenter;
@@ -562,12 +1391,34 @@ private:
     int skipChars_ = 0;
     int overflow_ = 0;
     bool sectionEnded_ = false;
+    std::array<bool, 7> fromSection_{};
     FontEntry font_;
     std::string fontName_;
     bool fontOpen_ = false;
     int red_ = 0, green_ = 0, blue_ = 0;
     bool colorSet_ = false;
     std::vector<RtfField> fields_;
+    enum class RtfBorderOf { Other, Paragraph, Cell } borderOf_ = RtfBorderOf::Other;
+    RtfRowDef row_;
+    std::vector<RtfListDef> listDefs_;
+    std::map<int, int> overrides_;  // \ls to \listid
+    int overrideList_ = 0;
+    struct RtfOldList {
+        int nfc = 23, level = 0;
+    } oldList_;
+    RtfKeep keep_ = RtfKeep::None;
+    size_t keepStart_ = 0;
+    RtfSink* lastPicture_ = nullptr;  // a picture just kept, which a \nonshppict may follow
+    int groupNumber_ = 0;
+    int pictures_ = 0;
+    int footnoteMarks_ = 0;
+    size_t rtfDepth_ = 0;  // the stack's size in the document's own group
+    bool atEnd_ = false;
+    size_t wordStart_ = 0;                                // where the control word being handled stands
+    size_t paragraphStart_ = std::string_view::npos;      // the last \pard of the paragraph being read
+    size_t paragraphEndAt_ = 0;                           // where the last paragraph ended
+    bool nest_ = false;
+    size_t nestStart_ = 0, nestEnd_ = std::string_view::npos;
     // The group depth at which a field began, and the field.
     std::vector<std::pair<size_t, int>> fieldOfGroup_;
 };

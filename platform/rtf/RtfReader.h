@@ -1,9 +1,15 @@
 #pragma once
 // Reads RTF into an RtfDocument: groups on a state stack, direct formatting only (a style's own formats
-// are not applied), unknown control words ignored, unknown \* destinations and \info skipped, \bin
-// skipped by its count. A \sect is a page break; only the first section's page set-up counts. Other
-// code pages are read as Windows-1252 (\u wins where both are given); the Symbol face's bytes become
-// Unicode. A broken document gives what could be read.
+// are not applied), unknown control words ignored, \bin taken by its count. Tables become text tables
+// (a table inside a cell is kept whole as an object of the cell), the list table and \pn numbering text lists, PNG and
+// JPEG pictures images. What cannot be shown is kept and written back as read: fields other than the
+// page numbers, footnotes, bookmarks, shapes, objects, metafiles and other \* destinations in the text
+// (as objects or on what shows them), and unknown paragraph words such as borders (on the paragraph).
+// Document metadata, the style sheet and the settings of later sections are left out and named in the
+// document's list; a \sect is a page break. The first section's page settings override the document's.
+// Other code pages are read as Windows-1252 (\u wins where both are given); the Symbol face's bytes
+// become Unicode. A broken document gives what could be read: a "}" too many in the body is ignored, a
+// missing one closes the open groups.
 #include <string_view>
 
 namespace rtf {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "foundation/ExtFunc.h"
+#include "foundation/LogFile.h"
 #include "platform/qt/Printer.h"
 #include "platform/rtf/RtfDocument.h"
 #include "platform/rtf/RtfPrinter.h"
@@ -12,6 +13,12 @@
 void TQtRtfWeergever::DrukAf(const rt::StringList& Rtf, int Paginasoort, const rt::AnsiString& PdfBestand) {
     rtf::RtfDocument document;
     document.load(Rtf);
+    // What a template from a word processor held that the layer leaves out, in the log only.
+    if (!document.dropped.empty()) {
+        rt::AnsiString weg;
+        for (const std::string& d : document.dropped) weg += (weg.empty() ? "" : ", ") + d;
+        ToonFout("RTF-document \"" + NaamVanPad(PdfBestand) + "\": niet overgenomen: " + weg, true);
+    }
     if (Paginasoort == 1 || Paginasoort == 2) {
         // For text without a face or size of its own.
         document.setDefaultFont("Courier new", 9);

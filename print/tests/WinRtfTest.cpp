@@ -412,6 +412,46 @@ TEST_F(WinRtfTest, ColourCodesForFilesAndTheEditor) {
     EXPECT_EQ(r[0], "{\\highlight3\\highlight3 x\\highlight0}");
 }
 
+TEST_F(WinRtfTest, ColourCodesAreWholeControlWordsOnly) {
+    struct KleurGeval {
+        const char* regel;
+        const char* naarBestand;
+    };
+    const KleurGeval gevallen[] = {
+        {"\\pard\\cbpat3\\shading10000 x\\par", "\\pard\\cbpat3\\shading10000 x\\par"},
+        {"{\\cb2 y}", "{\\highlight2 y}"},
+        {"\\cb-1\\cb\\b{\\cb}\\cb", "\\highlight-1\\highlight\\b{\\highlight}\\highlight"},
+        {"{\\cb{x}}\\cbx", "{\\highlight{x}}\\cbx"},
+        {"tekst \\\\cb2 blijft", "tekst \\\\cb2 blijft"},
+        {"\\'5ccb2 \\cb2", "\\'5ccb2 \\highlight2"},
+    };
+    for (const KleurGeval& g : gevallen) {
+        rt::StringList r;
+        r.add(g.regel);
+        RtfKleurCodesOmzetten(r, TRtfKleurRichting::NaarBestand);
+        EXPECT_EQ(r[0], g.naarBestand) << g.regel;
+        RtfKleurCodesOmzetten(r, TRtfKleurRichting::NaarEditor);
+        EXPECT_EQ(r[0], g.regel) << g.regel;
+    }
+    rt::StringList h;
+    h.add("\\highlightpat2\\highlight2 z");
+    RtfKleurCodesOmzetten(h, TRtfKleurRichting::NaarEditor);
+    EXPECT_EQ(h[0], "\\highlightpat2\\cb2 z");
+}
+
+TEST_F(WinRtfTest, ParagraphShadingSurvivesSavingAndLoading) {
+    TRTFDocInfo& d = rtf->NieuwDocument("Brief");
+    d.Regels.add("{\\rtf1{\\colortbl;\\red0\\green0\\blue0;\\red224\\green224\\blue224;}");
+    d.Regels.add("\\pard\\cbpat2\\shading10000 grijs {\\cb2 x}\\par}");
+    d.Bestandsnaam = Pad("arcering.rtf");
+    d.BewaarInBestand();
+    EXPECT_EQ(Lees(map / "arcering.rtf"),
+              "{\\rtf1{\\colortbl;\\red0\\green0\\blue0;\\red224\\green224\\blue224;}\r\n"
+              "\\pard\\cbpat2\\shading10000 grijs {\\highlight2 x}\\par}\r\n");
+    d.LaadUitBestand(Pad("arcering.rtf"));
+    EXPECT_EQ(d.Regels[1], "\\pard\\cbpat2\\shading10000 grijs {\\cb2 x}\\par}");
+}
+
 struct NepEditor : TRtfEditor {
     bool* alleenLezen;
     explicit NepEditor(bool* a) : alleenLezen(a) {}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -236,6 +237,86 @@ TEST(RtfPrinter, StruckTabRunsShowOneOrTwoLines) {
         EXPECT_EQ(printerDarkRuns(image, 48 + 240, 48, 48 + 24), c.lines) << c.word;
         EXPECT_EQ(printerDarkRuns(image, 48 + 480 + 20, 48, 48 + 24), 0) << c.word;
     }
+}
+
+// ---- tables, pictures and shading
+
+TEST(RtfPrinter, ATableShowsItsWordsInOrderRowByRow) {
+    RtfDocument d;
+    d.load(std::string(R"({\rtf1\paperw11909\paperh16834\margl1200\margr1200\margt1440\margb1440\fs24 Voor\par
+\trowd\trgaph108\clbrdrt\brdrs\brdrw10\clbrdrb\brdrs\brdrw10\cellx2500\clbrdrb\brdrs\brdrw10\cellx5000\cellx7500
+\pard\intbl Naam\cell Bedrag\cell Toelichting\cell\row
+\trowd\trgaph108\cellx2500\cellx5000\cellx7500
+\pard\intbl Jansen\cell 1.234\cell Over twee\par regels\cell\row
+\pard Na\par})"));
+    PrinterPdf pdf;
+    pdf.print(d);
+    ASSERT_EQ(printerPdfPages(pdf.path), 1);
+    const QString page = printerPdfPage(pdf.path, 1);
+    EXPECT_TRUE(page.contains(QRegularExpression("Voor\\s*\\n(.*\\n)*\\s*Naam\\s+Bedrag\\s+Toelichting\\s*\\n(.*\\n)*"
+                                                 "\\s*Jansen\\s+1\\.234\\s+Over twee\\s*\\n(.*\\n)*\\s+regels\\s*\\n(.*\\n)*\\s*Na\\s*\\n")))
+        << page.toStdString();
+}
+
+TEST(RtfPrinter, ALongTableGoesOnByWholeRows) {
+    std::string rtf = R"({\rtf1\paperw11909\paperh8000\margl1200\margr1200\margt1440\margb1440\fs24 )";
+    for (int i = 1; i <= 60; ++i)
+        rtf += "\\trowd\\cellx3000\\cellx6000\\pard\\intbl Rij " + std::to_string(i) + "\\cell Waarde " +
+               std::to_string(i) + "\\cell\\row\n";
+    RtfDocument d;
+    d.load(rtf + "}");
+    PrinterPdf pdf;
+    pdf.print(d);
+    const int pages = printerPdfPages(pdf.path);
+    ASSERT_GE(pages, 2);
+    QString all;
+    for (int p = 1; p <= pages; ++p) all += printerPdfPage(pdf.path, p);
+    for (int i = 1; i <= 60; ++i)
+        EXPECT_EQ(all.count(QRegularExpression(QStringLiteral("Rij %1\\s+Waarde %1\\n").arg(i))), 1) << i << all.toStdString();
+}
+
+TEST(RtfPrinter, PicturesAndParagraphShadingShow) {
+    // A red PNG of 40 x 20 pixels shown 1 x 0.5 inch, and a grey paragraph.
+    QImage red(40, 20, QImage::Format_RGB32);
+    red.fill(QColor(255, 0, 0));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    RtfDocument d;
+    d.load("{\\rtf1{\\colortbl;\\red128\\green128\\blue128;}\\paperw12240\\paperh15840\\margl1440\\margr1440\\margt1440"
+           "\\margb1440 {\\pict\\pngblip\\picwgoal1440\\pichgoal720 " + png.toHex().toStdString() +
+           "}\\par\\pard\\cbpat1\\shading10000 grijs\\par}");
+    // 72 dpi: a point a pixel.
+    QImage page(612, 792, QImage::Format_RGB32);
+    page.setDotsPerMeterX(2835);
+    page.setDotsPerMeterY(2835);
+    page.fill(Qt::white);
+    RtfPrinter p(d);
+    p.layout(page);
+    QPainter painter(&page);
+    p.paintPage(painter, 1);
+    painter.end();
+    // The picture from the margin (72, 72), 72 x 36 points.
+    EXPECT_EQ(page.pixelColor(74, 74), QColor(255, 0, 0));
+    EXPECT_EQ(page.pixelColor(142, 100), QColor(255, 0, 0));
+    EXPECT_EQ(page.pixelColor(150, 90), QColor(Qt::white));
+    // The shaded paragraph under it, over the text width.
+    int grey = 0;
+    for (int y = 108; y < 140; ++y)
+        if (page.pixelColor(500, y) == QColor(128, 128, 128)) ++grey;
+    EXPECT_GT(grey, 5);
+}
+
+TEST(RtfPrinter, NumberedListsShowTheirNumbers) {
+    RtfDocument d;
+    d.load(std::string(R"({\rtf1{\*\listtable{\list{\listlevel\levelnfc0{\leveltext\'02\'00.;}}\listid7}}
+{\*\listoverridetable{\listoverride\listid7\ls1}}\fs24
+\pard\fi-360\li720\ls1 Aangifte\par\pard\fi-360\li720\ls1 Aanslag\par})"));
+    PrinterPdf pdf;
+    pdf.print(d);
+    const QString page = printerPdfPage(pdf.path, 1);
+    EXPECT_TRUE(page.contains(QRegularExpression("1\\.\\s+Aangifte\\s*\\n(.*\\n)*\\s*2\\.\\s+Aanslag"))) << page.toStdString();
 }
 
 }  // namespace

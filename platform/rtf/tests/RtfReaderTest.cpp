@@ -47,8 +47,10 @@ TEST(RtfReader, TokensAndEscapesReadAsText) {
         {"negative unicode", R"({\rtf1\uc1\u-3913?\par})", QString(QChar(0xF0B7))},
         {"bin over braces", "{\\rtf1 a\\bin3 {}}b\\par}", "ab"},
         {"bin longer than the data", "{\\rtf1 a\\bin99999 xyz", "a"},
-        {"nested star destinations", R"({\rtf1 {\*\unknown {\*\deeper x} y}z\par})", "z"},
+        // Kept whole as one object in the text, shown as nothing.
+        {"nested star destinations", R"({\rtf1 {\*\unknown {\*\deeper x} y}z\par})", QString(QChar(0xFFFC)) + "z"},
         {"info skipped", R"({\rtf1{\info{\title Titel}{\author Jan}}Tekst\par})", "Tekst"},
+        {"text with its Unicode twin once", R"({\rtf1 {\upr{caf\'e9}{\*\ud{caf\u233?}}}\par})", QString::fromUtf8("café")},
         {"unknown words ignored", R"({\rtf1\foo\bar12 a\baz-3 b\par})", "ab"},
         {"escaped braces and backslash", R"({\rtf1 \{a\}\\b\par})", "{a}\\b"},
         {"symbols", R"({\rtf1 a\endash b\emdash c\bullet\tab d\line e\~f\par})",

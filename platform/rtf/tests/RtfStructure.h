@@ -2,6 +2,9 @@
 // The structure of an RtfDocument as text, one line per block and per run: what a round trip must keep.
 // Tests compare two documents by their structures, so that a failure shows the first difference.
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextList>
+#include <QTextTable>
 #include <QTextFragment>
 #include <cmath>
 #include <sstream>
@@ -19,8 +22,23 @@ inline std::string describeTextDocument(const QTextDocument& d) {
           << " ri=" << std::lround(f.rightMargin() * 20) << " fi=" << std::lround(f.textIndent() * 20)
           << " sb=" << std::lround(f.topMargin() * 20) << " sa=" << std::lround(f.bottomMargin() * 20)
           << " sl=" << f.lineHeightType() << "/" << std::lround(f.lineHeight() * 20)
-          << " break=" << int(f.pageBreakPolicy()) << " tabs=";
+          << " break=" << int(f.pageBreakPolicy())
+          << " bg=" << (f.hasProperty(QTextFormat::BackgroundBrush) ? f.background().color().name().toStdString() : "")
+          << " words=" << f.stringProperty(ParagraphWords).toStdString() << " tabs=";
         for (const QTextOption::Tab& t : f.tabPositions()) o << t.type << ":" << std::lround(t.position * 20) << ",";
+        if (const QTextList* l = b.textList())
+            o << " list=" << l->format().style() << "/" << l->format().indent() << " item=" << l->itemNumber(b)
+              << " marker=" << l->itemText(b).toStdString();
+        if (const QTextTable* t = QTextCursor(b).currentTable()) {
+            const QTextTableCell cell = t->cellAt(b.position());
+            const QTextTableCellFormat cf = cell.format().toTableCellFormat();
+            o << " cell=" << cell.row() << "," << cell.column() << " span=" << cell.rowSpan() << "x" << cell.columnSpan()
+              << " of " << t->rows() << "x" << t->columns() << " right=" << cf.intProperty(CellRight)
+              << " borders=" << std::lround(cf.topBorder() * 20) << "," << std::lround(cf.leftBorder() * 20) << ","
+              << std::lround(cf.bottomBorder() * 20) << "," << std::lround(cf.rightBorder() * 20)
+              << " pad=" << std::lround(t->format().cellPadding() * 20) << " widths=";
+            for (const QTextLength& l : t->format().columnWidthConstraints()) o << std::lround(l.rawValue() * 20) << ",";
+        }
         o << "\n";
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fr = it.fragment();
@@ -32,7 +50,13 @@ inline std::string describeTextDocument(const QTextDocument& d) {
               << " v=" << c.verticalAlignment()
               << " fg=" << (c.hasProperty(QTextFormat::ForegroundBrush) ? c.foreground().color().name().toStdString() : "")
               << " bg=" << (c.hasProperty(QTextFormat::BackgroundBrush) ? c.background().color().name().toStdString() : "")
-              << " field=" << c.stringProperty(FieldInstruction).toStdString() << "\n";
+              << " field=" << c.stringProperty(FieldInstruction).toStdString();
+            if (c.hasProperty(RawObject)) o << " kept=" << c.stringProperty(RawObject).toStdString();
+            if (c.objectType() == RawObjectType) o << " object";
+            if (c.isImageFormat())
+                o << " image=" << std::lround(c.toImageFormat().width() * 20) << "x"
+                  << std::lround(c.toImageFormat().height() * 20);
+            o << "\n";
         }
     }
     return o.str();

@@ -3,7 +3,10 @@
 // word processor's converter, and a cover letter made as PDF.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextFragment>
 #include <algorithm>
 #include <cstdlib>
@@ -12,9 +15,12 @@
 #include <regex>
 #include <sstream>
 
+#include "foundation/LogFile.h"
 #include "platform/rt/Process.h"
 #include "platform/rtf/RtfDocument.h"
+#include "platform/rtf/tests/RtfKantoorFixture.h"
 #include "platform/rtf/tests/RtfStructure.h"
+#include "print/Briefsjabloon.h"
 #include "print/Briefveldcodes.h"
 #include "print/Brieven.h"
 #include "print/Printregelcodes.h"
@@ -353,6 +359,147 @@ TEST_F(RtfWeergever, ACoverLetterBecomesAPdfWithTheMergedName) {
     EXPECT_TRUE(TijdelijkBrief.empty());
     EditorModus = false;
     RegistreerBriefToetsHooks({});
+}
+
+TEST_F(RtfWeergever, AnOfficeCoverLetterKeepsItsTableLogoAndHeaderInThePdf) {
+    fs::create_directories(map / "brieven");
+    Dir_Teksten = Pad("teksten");
+    Dir_Brieven = Pad("brieven");
+    TBriefToetsHooks h;
+    h.MoetZorgtoeslagAfdrukken = [](int, int&, int&) { return false; };
+    h.MoetKgbAfdrukken = [](int, std::string_view) { return false; };
+    h.MoetHuurtoeslagAfdrukken = [](int, std::string_view) { return false; };
+    RegistreerBriefToetsHooks(std::move(h));
+    RegistreerBrieven();
+    PersoonsTekst(0, 10114) = "J.";
+    PersoonsTekst(0, 10021) = "Jansen";
+    // A logo of 60 x 30 pixels.
+    QImage logo(60, 30, QImage::Format_RGB32);
+    logo.fill(QColor(0, 0, 200));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "PNG");
+    // A template as an office word processor writes one: its metadata, a header with the page number,
+    // the logo, a 2 x 3 table with borders, and a merge field.
+    std::ofstream(map / "brieven" / "Aanbiedingsbrief.rtf", std::ios::binary)
+        << "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}{\\*\\generator Tekstverwerker 7;}{\\info{\\title Brief}}\n"
+           "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1400\\margb1134\\sectd\\headery500\n"
+           "{\\header\\pard\\plain\\f0\\fs18 Kantoor De Boer {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}\n"
+           "\\pard\\plain\\f0\\fs20 {\\*\\shppict{\\pict\\pngblip\\picw60\\pich30\\picwgoal1800\\pichgoal900\n"
+        << png.toHex().toStdString()
+        << "}}{\\nonshppict{\\pict\\wmetafile8\\picw1588\\pich794 0100090000030000}}\\par\n"
+           "\\pard\\plain\\f0\\fs20 Geachte [naam],\\par\n"
+           "\\trowd\\trgaph70\\clbrdrb\\brdrs\\brdrw10\\cellx3000\\clbrdrb\\brdrs\\brdrw10\\cellx6000"
+           "\\clbrdrb\\brdrs\\brdrw10\\cellx9000\n"
+           "\\pard\\plain\\intbl\\f0\\fs20 Onderdeel\\cell Bedrag\\cell Termijn\\cell\\row\n"
+           "\\trowd\\trgaph70\\cellx3000\\cellx6000\\cellx9000\n"
+           "\\pard\\plain\\intbl\\f0\\fs20 Aangifte\\cell 350\\cell Mei\\cell\\row\n"
+           "\\pard\\plain\\f0\\fs20 Met vriendelijke groet,\\par\n}";
+    e->Uitvoersoort = usPdf;
+    DrukAfdrukOnderdeel(0, 12);
+    EXPECT_TRUE(meldingen.empty()) << meldingen[0].Tekst;
+    const fs::path pdf = map / "teksten" / "Jansen 2020 Aanbiedingsbrief.pdf";
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string tekst = WeergeverBlad(pdf, 1);
+    EXPECT_TRUE(std::regex_search(tekst, std::regex("Kantoor De Boer 1[\\s\\S]*Geachte J\\. Jansen,[\\s\\S]*Onderdeel +Bedrag +Termijn *\n"
+                                                    "[\\s\\S]*Aangifte +350 +Mei *\n[\\s\\S]*Met vriendelijke groet,")))
+        << tekst;
+    const std::string beelden = WeergeverUitvoer("pdfimages -list '" + pdf.string() + "'");
+    EXPECT_TRUE(std::regex_search(beelden, std::regex("\\n +1 +[0-9]+ +image +60 +30 "))) << beelden;
+    // What the letter left out is in the log.
+    std::ifstream log{std::string(LogBestandsNaam())};
+    const std::string regels((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(regels.find("niet overgenomen: generator, info"), std::string::npos) << regels;
+    EditorModus = false;
+    RegistreerBriefToetsHooks({});
+}
+
+TEST_F(RtfWeergever, AnOfficeTemplateEditedByAWordKeepsWhatItHeldThroughSaving) {
+    // As the editor does: the template's lines into a document, one word changed through the document,
+    // its lines back into the document info and saved as a file.
+    rt::StringList regels;
+    {
+        std::istringstream s(rtf::test::kantoorFixture());
+        for (std::string r; std::getline(s, r);) regels.add(r);
+    }
+    rtf::RtfDocument d;
+    d.load(regels);
+    QTextCursor c = d.body().find("Slot");
+    ASSERT_FALSE(c.isNull());
+    c.insertText("Einde");
+    TRTFDocInfo& info = rtf->NieuwDocument("Sjabloon");
+    info.Regels = d.saveLines();
+    info.Bestandsnaam = Pad("sjabloon.rtf");
+    info.BewaarInBestand();
+    ASSERT_FALSE(info.ZonderBestand);
+    std::ifstream f(map / "sjabloon.rtf", std::ios::binary);
+    const std::string bestand((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    // The logo, the header, the border, the shading, the field and the footnote, as they stood.
+    for (const std::string& stuk : {rtf::test::kantoorPicture().substr(0, 60), std::string("{\\headerl \\pard\\plain Linkerkop\\par}"),
+                                    std::string("\\brdrb\\brdrs\\brdrw10\\brsp20"), std::string("\\cbpat3\\shading10000"),
+                                    rtf::test::kantoorField(), rtf::test::kantoorFootnote(), rtf::test::kantoorShape().substr(0, 60),
+                                    std::string("Kop alle pagina's"), std::string("Einde")})
+        EXPECT_NE(bestand.find(stuk), std::string::npos) << stuk << "\n" << bestand;
+    // Loaded back as the program loads a file, it is the same document.
+    info.LaadUitBestand(Pad("sjabloon.rtf"));
+    rtf::RtfDocument weer;
+    weer.load(info.Regels);
+    EXPECT_EQ(rtf::test::describeRtfDocument(weer), rtf::test::describeRtfDocument(d));
+}
+
+// Merged letters whose braces no longer balance: a conditional part switched off took a "{" or a "}"
+// with it. The RTF layer reads them as far as they go and writes them balanced.
+AnsiString OnevenwichtigSamenvoegen(std::string_view Sjabloon) {
+    return VerwerkSjabloon(Sjabloon, [](std::string_view Code) -> AnsiString {
+        if (Code == "uit") return AnsiString(BriefUit);
+        if (Code == "aan") return AnsiString(BriefAan);
+        return "Jansen";
+    });
+}
+
+bool OnevenwichtigGebalanceerd(const std::string& Rtf) {
+    int diepte = 0;
+    for (size_t i = 0; i < Rtf.size(); ++i) {
+        if (Rtf[i] == '\\') ++i;
+        else if (Rtf[i] == '{') ++diepte;
+        else if (Rtf[i] == '}' && --diepte < 0) return false;
+    }
+    return diepte == 0;
+}
+
+struct OnevenwichtigGeval {
+    const char* naam;
+    const char* sjabloon;
+    const char* brief;  // the merge
+    const char* tekst;  // what the letter shows
+    bool vetSlot;       // whether "slot" is bold
+};
+
+TEST(BriefOnevenwichtig, ASwitchedOffPartThatTookABraceReadsAndWritesBalanced) {
+    const OnevenwichtigGeval gevallen[] = {
+        // The part opens a bold group and the group closes after it: a "}" too many.
+        {"een } te veel", R"({\rtf1\ansi Beste [naam], [uit]deel {\b vet[aan] en verder} slot\par})",
+         R"({\rtf1\ansi Beste Jansen,  en verder} slot\par})", "Beste Jansen,  en verder slot", false},
+        // The part closes a group opened before it: the "}" is missing at the end.
+        {"een } te weinig", R"({\rtf1\ansi {\b Beste [naam] [uit]deel} gewoon[aan] slot\par})",
+         R"({\rtf1\ansi {\b Beste Jansen  slot\par})", "Beste Jansen  slot", true},
+    };
+    for (const OnevenwichtigGeval& g : gevallen) {
+        const AnsiString brief = OnevenwichtigSamenvoegen(g.sjabloon);
+        EXPECT_EQ(brief, g.brief) << g.naam;
+        rtf::RtfDocument d;
+        d.load(brief);
+        EXPECT_EQ(d.body().toPlainText().toStdString(), g.tekst) << g.naam;
+        QTextCursor c = d.body().find("slot");
+        ASSERT_FALSE(c.isNull()) << g.naam;
+        EXPECT_EQ(c.charFormat().fontWeight() >= QFont::Bold, g.vetSlot) << g.naam;
+        const std::string uit = d.save();
+        EXPECT_TRUE(OnevenwichtigGebalanceerd(uit)) << g.naam << "\n" << uit;
+        rtf::RtfDocument weer;
+        weer.load(uit);
+        EXPECT_EQ(weer.body().toPlainText().toStdString(), g.tekst) << g.naam;
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/qt/Component.h"
 #include "platform/qt/Keys.h"
 #include "platform/qt/Tekst.h"
+#include "print/AfdrukEngine.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
 
@@ -225,6 +226,16 @@ void TFrmTussenJaarstukken::esbPrintenClick() {
     const TLopendeOpdracht Opdracht(nullptr, "Overzicht rechtstreeks printen");
     const auto& Druk = DrukTweejaarsoverzichtUitHook();
     if (!Beschikbaar(static_cast<bool>(Druk))) return;
-    Druk();
+    // Straight to the printer, whatever output the print dialogs chose last: a PDF run left behind would
+    // write the overview over that run's last file while the window says it was printed.
+    TAfdrukEngine& E = AfdrukEngine();
+    const uint8_t Vorige = std::exchange(E.Uitvoersoort, usPrinter);
+    try {
+        Druk();
+    } catch (...) {
+        E.Uitvoersoort = Vorige;
+        throw;
+    }
+    E.Uitvoersoort = Vorige;
     ToonMelding("Overzicht gestuurd naar de standaardprinter", mtInformation, mbOK);
 }

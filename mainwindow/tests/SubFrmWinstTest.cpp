@@ -32,6 +32,7 @@
 #include "mainwindow/jaarstukken/JaarstukCodes.h"
 #include "mainwindow/tests/InvoerRondgang.h"
 #include "mainwindow/tests/ZelHoofdFormTest.h"
+#include "print/AfdrukEngine.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Tekst.h"
 #include "platform/rt/Bytes.h"
@@ -1633,7 +1634,13 @@ TEST_F(TussenTest, PrintingCallsTheHookOnceAndOneEnterpriseHidesTheArrows) {
     Begin();
     Nieuw("Bakkerij", "Bakkerij");
     int Gedrukt = 0;
-    DrukTweejaarsoverzichtUitHook() = [&Gedrukt] { ++Gedrukt; };
+    // The print dialogs' last choice was PDF: the overview goes to the printer all the same.
+    AfdrukEngine().Uitvoersoort = usPdf;
+    uint8_t Uitvoer = usPdf;
+    DrukTweejaarsoverzichtUitHook() = [&Gedrukt, &Uitvoer] {
+        ++Gedrukt;
+        Uitvoer = AfdrukEngine().Uitvoersoort;
+    };
     bool Pijlen = true, Combo = true;
     Open([&](TFrmTussenJaarstukken& D) {
         Pijlen = D.spbVolgende->isVisible();
@@ -1642,6 +1649,9 @@ TEST_F(TussenTest, PrintingCallsTheHookOnceAndOneEnterpriseHidesTheArrows) {
         vq::processMessages();
     });
     EXPECT_EQ(Gedrukt, 1);
+    EXPECT_EQ(Uitvoer, usPrinter);
+    EXPECT_EQ(AfdrukEngine().Uitvoersoort, usPdf);
+    AfdrukEngine().Uitvoersoort = usPrinter;
     EXPECT_FALSE(Pijlen);
     EXPECT_FALSE(Combo);
     EXPECT_TRUE(Gemeld("Overzicht gestuurd naar de standaardprinter"));

@@ -3,11 +3,8 @@
 // the totals. A full card table: 1599 cards over every card-box rubric.
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
+#include "bench/BenchJaarstukKaarten.h"
 #include "foundation/Meldingen.h"
-#include "mainwindow/jaarstukken/JaarstukBerekening.h"
-#include "mainwindow/jaarstukken/JaarstukCodes.h"
 #include "mainwindow/jaarstukken/JaarstukTotalen.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
@@ -15,28 +12,8 @@
 namespace {
 
 void VulKaarten() {
-    RegistreerJaarstukBerekening();
     ZetMeldingPresenter([](const AnsiString&, TMsgDlgType, TMsgDlgButtons, Int32) { return mrOk; });
-    Ondernemingen.WisAlles();
-    if (JaarstukKaartAantal == 0) MaakJaarstukKaarten();
-    LeegWbKaartenbak();
-    WisJaarstukken();
-    Ondernemingen.NieuweOnderneming();
-    std::vector<const TCode*> rubrieken;
-    for (Int32 n = 1; n <= AantalJaarstukCodes; ++n)
-        if (JaarstukCodeOp(n).Paginasoort == 100) rubrieken.push_back(&JaarstukCodeOp(n));
-    // Cards of one rubric stand together, as the card box adds them.
-    const Int32 aantal = JaarstukKaartAantal - 1;
-    for (Int32 n = 1; n <= aantal; ++n) {
-        const TCode& c = *rubrieken[static_cast<std::size_t>((n - 1) * static_cast<Int32>(rubrieken.size()) / aantal)];
-        TKaartPositie& k = JaarstukKaartOp(n);
-        k.Status = KaartInGebruik;
-        k.Kaart.KaartCode = c.Code;
-        k.Kaart.Persoonsletter = "A";
-        k.Kaart.Omschrijving = "Regel " + std::to_string(n);
-        for (int kolom = 1; kolom <= 15; ++kolom) k.Kaart.Bedrag[static_cast<std::size_t>(kolom)] = (n * 7 + kolom * 13) % 1000;
-    }
-    JaarstukKaartVulteller = aantal + 1;
+    VulJaarstukKaarten();
 }
 
 void BM_TelWbKaartenOpEnBerekenJaarstukken(benchmark::State& state) {

@@ -3,37 +3,22 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <string>
+#include <vector>
 
-#include "calculation/Herberekening.h"
+#include "bench/BenchVolleAangifte.h"
 #include "calculation/RekenAllesDoor.h"
-#include "calculation/Rekenstaat.h"
 #include "documents/Prrappor.h"
 #include "foundation/Meldingen.h"
 #include "print/AfdrukEngine.h"
 #include "print/state/AfdrukStatus.h"
-#include "returndata/AangifteTabellen.h"
-#include "returndata/CodeTabel.h"
-#include "returndata/FiscDat.h"
 #include "returndata/Ondernemingen.h"
 #include "returndata/Persoonsgegevens.h"
 
 namespace {
 
 void VulRapportAangifte() {
-    FiscDatInitialisatie();
-    RegistreerRekenstaat();
-    RegistreerHerberekening();
-    NieuweAangifte();
-    MaakKaartenbak();
-    LeegKaartenbak();
-    KaartVulteller = 1;
-    BouwCodeTabel();
-    AlgemeneCode(11036) = "1";
-    const char* geboren[] = {"15031970", "02021972"};
+    NieuweAangifteMetPartner();
     for (int p = 0; p <= 1; ++p) {
-        PersoonsTekst(p, 10021) = p == 0 ? "Jansen" : "de Vries";
-        PersoonsTekst(p, 10027) = geboren[p];
         PersoonsCode(p, 12010) = "w";
         PersoonsCode(p, 12018) = "j";
         PersoonsCode(p, 12019) = "j";
@@ -52,25 +37,11 @@ void VulRapportAangifte() {
         }
         Ondernemingen.GetOnderneming(Ondernemingen.VoegToe(r)).Bestandsstatus = BestandGeladen;
     }
-    std::vector<const TCode*> lijsten;
-    for (Int32 slot = 1; slot <= CodeAantal; ++slot) {
-        const TCode& c = CodeOp(slot);
-        if (c.Paginasoort != 100 || c.ToonCode != c.Code || c.OmschrijvingLengte == 0) continue;
-        lijsten.push_back(&c);
-    }
+    const std::vector<const TCode*> lijsten = Kaartlijstrubrieken();
     const char* letters[] = {"A", "E"};
     // At most 99 cards of one rubric: the report's collections take no more.
-    for (Int32 n = 1; n < KaartenbakCapaciteit; ++n) {
-        const TCode& c = *lijsten[static_cast<size_t>(n) % lijsten.size()];
-        TKaartPositie& pos = KaartOp(KaartVulteller++);
-        pos.Status = KaartInGebruik;
-        pos.Kaart = {};
-        pos.Kaart.KaartCode = c.Code;
-        pos.Kaart.Persoonsletter = letters[n % 2];
-        pos.Kaart.Omschrijving = "Omschrijving van kaart " + std::to_string(n);
-        for (int k = 1; k <= 18; ++k)
-            if (c.Kolomwijdtes[static_cast<size_t>(k)] != 0) pos.Kaart.Bedrag[static_cast<size_t>(k)] = 100 + n % 997;
-    }
+    VulKaartenbak([&](Int32 n) -> const TCode& { return *lijsten[static_cast<size_t>(n) % lijsten.size()]; },
+                  [&](Int32 n) { return letters[n % 2]; });
     RekenAllesDoor();
 }
 

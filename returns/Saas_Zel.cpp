@@ -74,6 +74,19 @@ bool migIn(int Item, std::initializer_list<std::pair<int, int>> Reeksen) {
     return false;
 }
 
+// A step of the migration: it catches its own failure and records it under its context, so that the
+// steps after it still run.
+template <class F>
+bool migStap(TMigratieMapping& W, std::string_view Context, F Stap) {
+    try {
+        Stap();
+        return true;
+    } catch (...) {
+        W.Meld(Context, FoutTekst(std::current_exception()));
+        return false;
+    }
+}
+
 }  // namespace
 
 // ---- converters
@@ -327,7 +340,7 @@ void TMigratieMapping::schrijfPersoonsCodes(int Persoon) {
 }
 
 bool TMigratieMapping::SchrijfTeksten() {
-    try {
+    return migStap(*this, "SchrijfTeksten", [&] {
         BeginTag("teksten");
         AnsiString& a11035 = AlgemeneCode(11035);
         if (!IsJaNee(a11035)) a11035 = "n";
@@ -380,28 +393,12 @@ bool TMigratieMapping::SchrijfTeksten() {
         }
         EindeTag("KGB");
         EindeTag("teksten");
-        return true;
-    } catch (...) {
-        Meld("SchrijfTeksten", FoutTekst(std::current_exception()));
-        return false;
-    }
+    });
 }
 
 // ---- getallen
 
 namespace {
-
-// The steps of the numbers section: each catches its own failure and records it under its context.
-template <class F>
-bool migStap(TMigratieMapping& W, std::string_view Context, F Stap) {
-    try {
-        Stap();
-        return true;
-    } catch (...) {
-        W.Meld(Context, FoutTekst(std::current_exception()));
-        return false;
-    }
-}
 
 AnsiString migKinderopvangSoort(std::string_view Code) {
     static const TMigWoord t[] = {{"B", "Buitenschools"}, {"D", "Dagopvang"}, {"G", "GastouderD"}, {"H", "GastouderB"}};
@@ -885,7 +882,7 @@ bool TMigratieMapping::SchrijfDesInvest() {
 }
 
 bool TMigratieMapping::SchrijfAangifteGrond() {
-    try {
+    return migStap(*this, "SchrijfAangifteGrond", [&] {
         BeginTag("Grond");
         for (int i = 0; i < PercelenPerPersoon; ++i)
             for (int p = 0; p < AantalPersonen(); ++p) {
@@ -898,11 +895,7 @@ bool TMigratieMapping::SchrijfAangifteGrond() {
                 EindeTag("perceel");
             }
         EindeTag("Grond");
-        return true;
-    } catch (...) {
-        Meld("SchrijfAangifteGrond", FoutTekst(std::current_exception()));
-        return false;
-    }
+    });
 }
 
 // ---- enterprises and annual accounts
@@ -1283,7 +1276,7 @@ bool TMigratieMapping::SchrijfJaarstukken() {
 // ---- notities and averaging
 
 bool TMigratieMapping::SchrijfNotities() {
-    try {
+    return migStap(*this, "SchrijfNotities", [&] {
         BeginTag("notities");
         NotitieHooks().VoorAlleMigratieNotities([&](TNotitieHooks::TMigratieNotitie& n) {
             bool leeg = true;  // the note's text holds nothing but blanks and line ends
@@ -1316,15 +1309,11 @@ bool TMigratieMapping::SchrijfNotities() {
             EindeTag("notitie");
         });
         EindeTag("notities");
-        return true;
-    } catch (...) {
-        Meld("SchrijfNotities", FoutTekst(std::current_exception()));
-        return false;
-    }
+    });
 }
 
 bool TMigratieMapping::SchrijfMiddeling() {
-    try {
+    return migStap(*this, "SchrijfMiddeling", [&] {
         for (int p = 0; p < AantalPersonen(); ++p) {
             BeginTag(MigPersoonBlokken[static_cast<size_t>(p)]);
             for (int jaar = MiddelingEersteJaar; jaar <= MiddelingLaatsteJaar; ++jaar) {
@@ -1335,11 +1324,7 @@ bool TMigratieMapping::SchrijfMiddeling() {
             }
             EindeTag(MigPersoonBlokken[static_cast<size_t>(p)]);
         }
-        return true;
-    } catch (...) {
-        Meld("SchrijfMiddeling", FoutTekst(std::current_exception()));
-        return false;
-    }
+    });
 }
 
 // ---- one return of a run

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <limits>
+#include <utility>
 
 #include "calculation/Namenkaart.h"
 #include "documents/Documentafdrukken.h"
@@ -61,6 +63,10 @@ protected:
     }
     static bool Bevat(const AanslagLijst& r, const std::string& stuk) {
         return std::any_of(r.begin(), r.end(), [&](const std::string& x) { return x.find(stuk) != std::string::npos; });
+    }
+    // Results of person p in column k, item by item in the order given.
+    static void Zet(int p, int k, std::initializer_list<std::pair<int, Int32>> Items) {
+        for (const auto& [n, w] : Items) T(p, k, n) = w;
     }
 };
 
@@ -124,25 +130,9 @@ TEST_F(AanslagTest, Box1ProfitLine) {
 }
 
 TEST_F(AanslagTest, Box1DutchInOrder) {
-    T(0, 0, 41) = 42000;
-    T(0, 0, 92) = 8000;
-    T(0, 0, 42) = 7000;
-    T(0, 0, 94) = 300;
-    T(0, 0, 103) = 40;
-    T(0, 0, 104) = 50;
-    T(0, 0, 106) = 60;
-    T(0, 0, 107) = 50390;
-    T(0, 0, 108) = 390;
-    T(0, 0, 55) = 390;
-    T(0, 0, 109) = 50000;
-    T(0, 0, 139) = -3000;
-    T(0, 0, 148) = 100;
-    T(0, 0, 421) = 46900;
-    T(0, 0, 424) = 900;
-    T(0, 0, 392) = 500;
-    T(0, 0, 399) = 400;
-    T(0, 0, 426) = 250;
-    T(0, 0, 430) = 46000;
+    Zet(0, 0, {{41, 42000}, {92, 8000}, {42, 7000}, {94, 300}, {103, 40}, {104, 50}, {106, 60}, {107, 50390},
+               {108, 390}, {55, 390}, {109, 50000}, {139, -3000}, {148, 100}, {421, 46900}, {424, 900}, {392, 500},
+               {399, 400}, {426, 250}, {430, 46000}});
     const AanslagLijst verwacht = {
         "Belastbaar inkomen box 1",
         "Loon of ziektewetuitkering 42.000@4",
@@ -208,17 +198,8 @@ TEST_F(AanslagTest, Box1DutchInOrder) {
 }
 
 TEST_F(AanslagTest, Box1GermanLines) {
-    T(0, 0, 92) = 8000;
-    T(0, 0, 42) = 7000;
-    T(0, 0, 94) = 300;
-    T(0, 0, 103) = 40;
-    T(0, 0, 104) = 50;
-    T(0, 0, 106) = 60;
-    T(0, 0, 101) = 11;
-    T(0, 0, 102) = 22;
-    T(0, 0, 424) = 900;
-    T(0, 0, 399) = 400;
-    T(0, 0, 430) = 0;
+    Zet(0, 0, {{92, 8000}, {42, 7000}, {94, 300}, {103, 40}, {104, 50}, {106, 60}, {101, 11}, {102, 22}, {424, 900},
+               {399, 400}, {430, 0}});
     const AanslagLijst r = NL([] { DrukBox1Duits(0, 0); });
     const AanslagLijst verwacht = {
         "Einkommen Box 1",
@@ -250,11 +231,7 @@ TEST_F(AanslagTest, Box1GermanLines) {
 }
 
 TEST_F(AanslagTest, Box1ExemptIncomeAndLosses) {
-    T(0, 0, 524) = 1000;
-    T(0, 0, 427) = 30000;
-    T(0, 0, 401) = 2000;
-    T(0, 0, 423) = 0;
-    T(0, 0, 430) = 27000;
+    Zet(0, 0, {{524, 1000}, {427, 30000}, {401, 2000}, {423, 0}, {430, 27000}});
     const AanslagLijst nl = NL([] { DrukBox1(0, 0); });
     const AanslagLijst verwacht = {
         "Belastbaar inkomen box 1",
@@ -462,10 +439,7 @@ TEST_F(AanslagBelastingTest, EnglishAndGermanInOneBlock) {
 }
 
 TEST_F(AanslagBelastingTest, BoxTwoAndThreeAndTheCombinedLevy) {
-    T(0, 0, 611) = 10000;
-    T(0, 0, 612) = 2625;
-    T(0, 0, 559) = 100;
-    T(0, 0, 625) = 17465;
+    Zet(0, 0, {{611, 10000}, {612, 2625}, {559, 100}, {625, 17465}});
     AanslagLijst r = NL([] { DrukBelastingEnPremie(0, 0); });
     const size_t box2 = Waar(r, "Inkomen en belasting box 2 (26,25%) 10.000@3 2.625@4");
     ASSERT_LT(box2 + 3, r.size());
@@ -551,14 +525,7 @@ TEST_F(AanslagBelastingTest, LabourRebateWithWorkIncome) {
 }
 
 TEST_F(AanslagBelastingTest, PrepaidTaxesProvisionalFiguresAndARefund) {
-    T(0, 0, 580) = 9000;
-    T(0, 0, 581) = 9000;
-    T(0, 0, 587) = 1440;
-    T(0, 0, 653) = 500;
-    T(0, 0, 656) = 1940;
-    T(0, 0, 657) = 1940;
-    T(0, 0, 652) = 3140;
-    T(0, 0, 660) = -1200;
+    Zet(0, 0, {{580, 9000}, {581, 9000}, {587, 1440}, {653, 500}, {656, 1940}, {657, 1940}, {652, 3140}, {660, -1200}});
     const AanslagLijst r = NL([] { DrukBelastingEnPremie(0, 0); });
     const size_t begin = Waar(r, "Ingehouden loonheffing 9.000@3");
     ASSERT_LT(begin, r.size());
@@ -656,17 +623,8 @@ protected:
 
 TEST_F(AanslagVervolgTest, IncreaseOfTheLevyRebate) {
     // Item 502 differs from item 507: the increase is explained.
-    T(0, 0, 450) = 1;
-    T(0, 0, 502) = 100;
-    T(0, 0, 507) = 800;
-    T(0, 0, 496) = 1000;
-    T(0, 0, 498) = 1;
-    T(0, 0, 481) = 12345;
-    T(0, 0, 501) = 1500;
-    T(0, 0, 513) = 300;
-    T(0, 0, 482) = 2000;
-    T(0, 0, 503) = 1300;
-    T(0, 0, 497) = 800;
+    Zet(0, 0, {{450, 1}, {502, 100}, {507, 800}, {496, 1000}, {498, 1}, {481, 12345}, {501, 1500}, {513, 300},
+               {482, 2000}, {503, 1300}, {497, 800}});
     EXPECT_EQ(Vervolg(0, atNederlands),
               (AanslagLijst{"Berekening verhoging heffingskorting bij minstverdienende partner",
                             "Algemene heffingskorting (20,00% van \x80 12.345) 1.000@4",
@@ -690,10 +648,7 @@ TEST_F(AanslagVervolgTest, IncreaseOfTheLevyRebate) {
     T(0, 0, 689) = 1;
     T(0, 0, 682) = 1;
     T(0, 4, 501) = 600;
-    T(0, 0, 697) = 50;
-    T(0, 0, 506) = 100;
-    T(0, 0, 549) = 50;
-    T(0, 0, 567) = 50;
+    Zet(0, 0, {{697, 50}, {506, 100}, {549, 50}, {567, 50}});
     EXPECT_EQ(
         Vervolg(0, atNederlands),
         (AanslagLijst{"Berekening verhoging heffingskorting bij minstverdienende partner",
@@ -719,10 +674,7 @@ TEST_F(AanslagVervolgTest, PreservedIncome) {
 TEST_F(AanslagVervolgTest, CareCostRefundAloneOrJoint) {
     T(0, 0, 773) = 150;
     T(0, 3, 773) = 1;
-    T(0, 2, 774) = 400;
-    T(0, 2, 775) = 300;
-    T(0, 2, 776) = 100;
-    T(0, 2, 773) = 300;
+    Zet(0, 2, {{774, 400}, {775, 300}, {776, 100}, {773, 300}});
     EXPECT_EQ(Vervolg(0, atNederlands, true),
               (AanslagLijst{"Tegemoetkoming uitgaven specifieke zorgkosten (verzilveringsregeling)", "",
                             "Gezamenlijke berekening", "Inkomensheffing zonder aftrek specifieke zorgkosten 400@3",
@@ -775,12 +727,7 @@ TEST_F(AanslagVervolgTest, RateAdjustmentWithDifferingHomeCosts) {
 }
 
 TEST_F(AanslagVervolgTest, ExpiringLossDeviatingRateAndPremiumParts) {
-    T(0, 0, 606) = 500;
-    T(0, 0, 605) = 500;
-    T(0, 0, 194) = 3000;
-    T(0, 0, 610) = 787;
-    T(0, 0, 615) = 1095;
-    T(0, 0, 600) = 287;
+    Zet(0, 0, {{606, 500}, {605, 500}, {194, 3000}, {610, 787}, {615, 1095}, {600, 287}});
     EXPECT_EQ(Vervolg(0, atNederlands),
               (AanslagLijst{"Verrekening aflopend AB-verlies", "Aflopend verlies uit aanmerkelijk belang 3.000@3",
                             "Belastingkorting van 26,25% 787@3", "In deze aangifte maximaal verrekenbaar 500@3",
@@ -792,10 +739,7 @@ TEST_F(AanslagVervolgTest, ExpiringLossDeviatingRateAndPremiumParts) {
     EXPECT_TRUE(Vervolg(0, atNederlands).empty());
     T(0, 0, 606) = 0;
     // The deviating rate, without a heading.
-    T(0, 0, 509) = 200;
-    T(0, 0, 518) = 10000;
-    T(0, 0, 508) = 3735;
-    T(0, 0, 520) = 3535;
+    Zet(0, 0, {{509, 200}, {518, 10000}, {508, 3735}, {520, 3535}});
     EXPECT_EQ(
         Vervolg(0, atNederlands),
         (AanslagLijst{"Inkomsten belast met afwijkend tarief 10.000@2", "Belastingdruk hierover 3.735@3",
@@ -898,11 +842,7 @@ TEST_F(AanslagPremieTest, DeviatingWlzPeriodAndCorrections) {
     Periodeblok[0].Periode2 = "0101-3006";
     Periodeblok[0].DagenTotaal = 365;
     Periodeblok[0].DagenVoorAow = 0;
-    T(0, 0, 683) = 2;
-    T(0, 0, 681) = 1000;
-    T(0, 0, 677) = 31000;
-    T(0, 0, 699) = 17356;
-    T(0, 0, 675) = 15000;
+    Zet(0, 0, {{683, 2}, {681, 1000}, {677, 31000}, {699, 17356}, {675, 15000}});
     const AanslagLijst verwacht = {
         "Berekening premie-inkomen/percentages bij afwijkende premieplicht",
         "Aantal dagen Aow/Anw-plicht : 360 (0101-3112)",
@@ -1070,10 +1010,7 @@ TEST_F(AanslagZvwTest, DutchEnglishAndGerman) {
               "nfte ohne einbehaltene einkommensabh\xE4ngiger");
     EXPECT_EQ(de[4], "Krankenversicherungsbeitrag 4.000@4");
     // Tips and the lump sum of an annuity: apart in Dutch, added in English and German.
-    T(0, 0, 43) = 500;
-    T(0, 0, 92) = 2000;
-    T(0, 0, 42) = 1800;
-    T(0, 0, 94) = 100;
+    Zet(0, 0, {{43, 500}, {92, 2000}, {42, 1800}, {94, 100}});
     const AanslagLijst nl2 = NL([] { DrukZvwBijdrage(1, 0); });
     EXPECT_TRUE(Heeft(nl2, "Loon uit dienstbetrekking 30.000@3"));
     EXPECT_TRUE(Heeft(nl2, "Fooien e.d. 500@3"));
@@ -1166,12 +1103,7 @@ TEST_F(AanslagTest, TotalOfTheAssessments) {
 }
 
 TEST_F(AanslagTest, ExcessZvwWithholding) {
-    T(0, 0, 725) = 60000;
-    T(0, 0, 722) = 3270;
-    T(0, 0, 720) = 57232;
-    T(0, 0, 727) = 3119;
-    T(0, 0, 724) = 2000;
-    T(0, 0, 728) = 0;
+    Zet(0, 0, {{725, 60000}, {722, 3270}, {720, 57232}, {727, 3119}, {724, 2000}, {728, 0}});
     PersoonsCode(0, 12044) = "j";
     EXPECT_TRUE(NL([] { DrukTeVeelZvw(0, 0); }).empty());
     // "a" prints also when nothing was withheld too much.
@@ -1183,10 +1115,7 @@ TEST_F(AanslagTest, ExcessZvwWithholding) {
                             "Inkomen waarover Zvw kan worden ingehouden 57.232@3 3.119@4", AanslagMin + "@4",
                             "Te hoge inhouding Zvw 0@4", AanslagStreep + "@4"}));
     // Not below the maximum: the one line with what may be withheld.
-    T(0, 0, 720) = 60000;
-    T(0, 0, 728) = 151;
-    T(0, 0, 729) = 100;
-    T(0, 0, 731) = 51;
+    Zet(0, 0, {{720, 60000}, {728, 151}, {729, 100}, {731, 51}});
     PersoonsCode(0, 12044) = "j";
     EXPECT_EQ(EN([] { DrukTeVeelZvwEngels(0, 0); }),
               (AanslagLijst{"Contributions HI exceeding maximum", "Income@3 Contrib.@4",

@@ -7,43 +7,19 @@
 #include "calculation/Namenkaart.h"
 #include "documents/Documentnamen.h"
 #include "documents/PrBiljet.h"
-#include "documents/tests/KorteRegels.h"
+#include "documents/tests/BiljetVraagFixture.h"
 #include "print/tests/InvoerTestHulp.h"
 
 namespace {
 
 using namespace invoertest;
 
-class AanmerkelijkVraag : public InvoerTest {
+class AanmerkelijkVraag : public BiljetVraagFixture {
 protected:
-    void SetUp() override {
-        InvoerTest::SetUp();
-        e->ValutaAfdruk = false;
-        e->NulBlanco = false;
-        Wis();
-    }
-    void TearDown() override {
-        Wis();
-        InvoerTest::TearDown();
-    }
-    static void Wis() {
-        for (auto& v : Vraagvlaggen)
-            for (auto& en : v) en.fill(false);
-        IsMBiljet = IsCBiljet = IsBuitenlands = {false, false, false};
+    void WisEigen() override {
         for (auto& p : AanmerkelijkBelangLijst) p.fill({});
         for (auto& r : Totaaltabel) r.fill(0);
-        for (auto& p : Periodetabel)
-            for (int i = 0; i < 3; ++i) p[static_cast<size_t>(i)] = {0, 0, i * 4};
-        TaalEngels = false;
-    }
-    static std::vector<std::string> Kort(const std::function<void()>& Routine) {
-        return KorteRegels(Routine, TRegelweergave::MetDubbel);
-    }
-    static std::vector<std::string> Met(const std::vector<std::string>& R, std::string_view Woord) {
-        std::vector<std::string> k;
-        for (const std::string& r : R)
-            if (r.find(Woord) != std::string::npos) k.push_back(r);
-        return k;
+        WisPeriodes();
     }
     static void Holding(int p, int n, const char* Naam, const char* Aantal, const char* Soort, const char* Bezit,
                         bool Gevuld) {

@@ -5,34 +5,17 @@
 #include "calculation/Namenkaart.h"
 #include "documents/Documentnamen.h"
 #include "documents/PrBiljet.h"
-#include "documents/tests/KorteRegels.h"
+#include "documents/tests/BiljetVraagFixture.h"
 #include "print/tests/InvoerTestHulp.h"
 
 namespace {
 
 using namespace invoertest;
 
-class AftrekVraag : public InvoerTest {
+class AftrekVraag : public BiljetVraagFixture {
 protected:
-    void SetUp() override {
-        InvoerTest::SetUp();
-        e->ValutaAfdruk = false;
-        e->NulBlanco = false;
-        Wis();
-    }
-    void TearDown() override {
-        Wis();
-        InvoerTest::TearDown();
-    }
-    static void Wis() {
-        for (auto& v : Vraagvlaggen)
-            for (auto& en : v) en.fill(false);
-        IsMBiljet = IsCBiljet = IsBuitenlands = {false, false, false};
+    void WisEigen() override {
         for (auto& p : AfdrukAdresRecords) p.fill({});
-        TaalEngels = false;
-    }
-    static std::vector<std::string> Kort(const std::function<void()>& Routine) {
-        return KorteRegels(Routine, TRegelweergave::MetDubbel);
     }
 };
 

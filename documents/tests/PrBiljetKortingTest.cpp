@@ -5,40 +5,17 @@
 #include "calculation/Namenkaart.h"
 #include "documents/Documentnamen.h"
 #include "documents/PrBiljet.h"
-#include "documents/tests/KorteRegels.h"
+#include "documents/tests/BiljetVraagFixture.h"
 #include "print/tests/InvoerTestHulp.h"
 
 namespace {
 
 using namespace invoertest;
 
-class KortingVraag : public InvoerTest {
+class KortingVraag : public BiljetVraagFixture {
 protected:
-    void SetUp() override {
-        InvoerTest::SetUp();
-        e->ValutaAfdruk = false;
-        e->NulBlanco = false;
-        Wis();
-    }
-    void TearDown() override {
-        Wis();
-        InvoerTest::TearDown();
-    }
-    static void Wis() {
-        for (auto& v : Vraagvlaggen)
-            for (auto& en : v) en.fill(false);
+    void WisEigen() override {
         for (auto& p : Persoonsteksten) p.fill({});
-        BerekeningsVariant = {0, 0};
-        TaalEngels = false;
-    }
-    static std::vector<std::string> Kort(const std::function<void()>& Routine) {
-        return KorteRegels(Routine, TRegelweergave::MetDubbel);
-    }
-    static std::vector<std::string> Engels(const std::function<void()>& Routine) {
-        EngelsAan();
-        auto r = Kort(Routine);
-        EngelsUit();
-        return r;
     }
     static void Vlag(int v, int n) { Vraagvlaggen[static_cast<size_t>(v)][0][static_cast<size_t>(n)] = true; }
 };

@@ -14,37 +14,19 @@
 #include "documents/Documentafdrukken.h"
 #include "documents/Vraagnummers.h"
 #include "print/Regelbouwers.h"
-#include "documents/tests/KorteRegels.h"
+#include "documents/tests/BiljetVraagFixture.h"
 #include "print/tests/InvoerTestHulp.h"
 
 namespace {
 
 using namespace invoertest;
 
-class BiljetTest : public InvoerTest {
+class BiljetTest : public BiljetVraagFixture {
 protected:
-    void SetUp() override {
-        InvoerTest::SetUp();
-        e->ValutaAfdruk = false;
-        e->NulBlanco = false;
-        Wis();
-    }
-    void TearDown() override {
-        Wis();
-        InvoerTest::TearDown();
-    }
-    static void Wis() {
-        for (auto& v : Vraagvlaggen)
-            for (auto& en : v) en.fill(false);
-        IsMBiljet = IsCBiljet = IsBuitenlands = {false, false, false};
+    void WisEigen() override {
         for (auto& p : Persoonsteksten) p.fill({});
-        BerekeningsVariant = {0, 0};
         UitNederlandTekst.clear();
         Rapportsoort = 0;
-        TaalEngels = false;
-    }
-    std::vector<std::string> Kort(const std::function<void()>& Routine) {
-        return KorteRegels(Routine, TRegelweergave::MetDubbel);
     }
     // The same, of what stays in the block buffer only.
     std::vector<std::string> Achter(const std::function<void()>& Routine) {
@@ -58,17 +40,8 @@ protected:
         }
         return uit;
     }
-    std::vector<std::string> Engels(const std::function<void()>& Routine) {
-        EngelsAan();
-        auto r = Kort(Routine);
-        EngelsUit();
-        return r;
-    }
     static std::vector<std::string> Koppen(const std::vector<std::string>& Regels, std::string_view Woord) {
-        std::vector<std::string> k;
-        for (const std::string& r : Regels)
-            if (r.find(Woord) != std::string::npos) k.push_back(r);
-        return k;
+        return Met(Regels, Woord);
     }
 };
 

@@ -9,48 +9,18 @@
 #include "calculation/Namenkaart.h"
 #include "documents/Documentnamen.h"
 #include "documents/PrBiljet.h"
-#include "documents/tests/KorteRegels.h"
+#include "documents/tests/BiljetVraagFixture.h"
 #include "print/tests/InvoerTestHulp.h"
 
 namespace {
 
 using namespace invoertest;
 
-class VerdragVraag : public InvoerTest {
+class VerdragVraag : public BiljetVraagFixture {
 protected:
-    void SetUp() override {
-        InvoerTest::SetUp();
-        e->ValutaAfdruk = false;
-        e->NulBlanco = false;
-        Wis();
-    }
-    void TearDown() override {
-        Wis();
-        InvoerTest::TearDown();
-    }
-    static void Wis() {
-        for (auto& v : Vraagvlaggen)
-            for (auto& en : v) en.fill(false);
-        IsMBiljet = IsCBiljet = IsBuitenlands = {false, false, false};
+    void WisEigen() override {
         for (auto& p : KopVlaggen) p.fill({});
-        BerekeningsVariant = {0, 0};
         VerlaagdeTarieven = {};
-        TaalEngels = false;
-    }
-    static std::vector<std::string> Kort(const std::function<void()>& Routine) {
-        return KorteRegels(Routine, TRegelweergave::MetDubbel);
-    }
-    static std::vector<std::string> Engels(const std::function<void()>& Routine) {
-        EngelsAan();
-        auto r = Kort(Routine);
-        EngelsUit();
-        return r;
-    }
-    static std::vector<std::string> Met(const std::vector<std::string>& R, std::string_view Woord) {
-        std::vector<std::string> k;
-        for (const std::string& r : R)
-            if (r.find(Woord) != std::string::npos) k.push_back(r);
-        return k;
     }
 };
 

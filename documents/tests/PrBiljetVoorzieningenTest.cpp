@@ -7,42 +7,19 @@
 #include "calculation/Namenkaart.h"
 #include "documents/Documentnamen.h"
 #include "documents/PrBiljet.h"
-#include "documents/tests/KorteRegels.h"
+#include "documents/tests/BiljetVraagFixture.h"
 #include "print/tests/InvoerTestHulp.h"
 
 namespace {
 
 using namespace invoertest;
 
-class VoorzieningVraag : public InvoerTest {
+class VoorzieningVraag : public BiljetVraagFixture {
 protected:
-    void SetUp() override {
-        InvoerTest::SetUp();
-        e->ValutaAfdruk = false;
-        e->NulBlanco = false;
-        Wis();
-    }
-    void TearDown() override {
-        Wis();
-        InvoerTest::TearDown();
-    }
-    static void Wis() {
-        for (auto& v : Vraagvlaggen)
-            for (auto& en : v) en.fill(false);
-        IsMBiljet = IsCBiljet = IsBuitenlands = {false, false, false};
+    void WisEigen() override {
         for (auto& r : Totaaltabel) r.fill(0);
         EmigratieVlag = false;
         ZelfdeNLDPeriode = false;
-        TaalEngels = false;
-    }
-    static std::vector<std::string> Kort(const std::function<void()>& Routine) {
-        return KorteRegels(Routine, TRegelweergave::MetDubbel);
-    }
-    static std::vector<std::string> Engels(const std::function<void()>& Routine) {
-        EngelsAan();
-        auto r = Kort(Routine);
-        EngelsUit();
-        return r;
     }
     static std::vector<std::string> Letters(const std::vector<std::string>& R) {
         std::vector<std::string> l;

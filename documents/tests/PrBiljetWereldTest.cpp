@@ -5,41 +5,20 @@
 #include "calculation/Namenkaart.h"
 #include "documents/Documentnamen.h"
 #include "documents/PrBiljet.h"
-#include "documents/tests/KorteRegels.h"
+#include "documents/tests/BiljetVraagFixture.h"
 #include "print/tests/InvoerTestHulp.h"
 
 namespace {
 
 using namespace invoertest;
 
-class WereldSpecificatie : public InvoerTest {
+class WereldSpecificatie : public BiljetVraagFixture {
 protected:
-    void SetUp() override {
-        InvoerTest::SetUp();
-        e->ValutaAfdruk = false;
-        e->NulBlanco = false;
-        Wis();
-    }
-    void TearDown() override {
-        Wis();
-        InvoerTest::TearDown();
-    }
-    static void Wis() {
-        IsMBiljet = IsCBiljet = IsBuitenlands = {false, false, false};
+    void WisEigen() override {
         IsKwalificerend = {false, false};
         WereldinkomenVlag = {false, false};
         KorteWaardetabel = {};
         PartnerStatus = 0;
-        TaalEngels = false;
-    }
-    static std::vector<std::string> Kort(const std::function<void()>& Routine) {
-        return KorteRegels(Routine, TRegelweergave::MetDubbel);
-    }
-    static std::vector<std::string> Met(const std::vector<std::string>& R, std::string_view Woord) {
-        std::vector<std::string> k;
-        for (const std::string& r : R)
-            if (r.find(Woord) != std::string::npos) k.push_back(r);
-        return k;
     }
     // A C person with wages, travel deduction and box-3 assets.
     static void CPersoon(int p) {

@@ -10,42 +10,26 @@
 #include "documents/PrBiljet.h"
 #include "documents/Prrappor.h"
 #include "platform/rt/Bytes.h"
-#include "documents/tests/KorteRegels.h"
+#include "documents/tests/BiljetVraagFixture.h"
 #include "print/tests/InvoerTestHulp.h"
 
 namespace {
 
 using namespace invoertest;
 
-class WoningTest : public InvoerTest {
+class WoningTest : public BiljetVraagFixture {
 protected:
     void SetUp() override {
-        InvoerTest::SetUp();
-        e->ValutaAfdruk = false;
-        e->NulBlanco = false;
-        Wis();
+        BiljetVraagFixture::SetUp();
         Rapportsoort = 5;
     }
-    void TearDown() override {
-        Wis();
-        InvoerTest::TearDown();
-    }
-    static void Wis() {
-        for (auto& v : Vraagvlaggen)
-            for (auto& en : v) en.fill(false);
-        IsMBiljet = IsCBiljet = IsBuitenlands = {false, false, false};
-        BerekeningsVariant = {0, 0};
+    void WisEigen() override {
         for (auto& p : Leningenlijst) p.fill({});
         Rapportsoort = 0;
     }
-    std::vector<std::string> Kort(const std::function<void()>& Routine) {
+    // The loan lists draw their rules as characters.
+    static std::vector<std::string> Kort(const std::function<void()>& Routine) {
         return KorteRegels(Routine, TRegelweergave::AlsTeken);
-    }
-    static std::vector<std::string> Met(const std::vector<std::string>& R, std::string_view Woord) {
-        std::vector<std::string> k;
-        for (const std::string& r : R)
-            if (r.find(Woord) != std::string::npos) k.push_back(r);
-        return k;
     }
     // A loan of a person as the loan page stores it.
     static void Lening(int p, int n, Int32 Status, const char* Omschrijving, Int32 Schuld, Int32 Rente,

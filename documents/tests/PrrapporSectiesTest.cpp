@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <limits>
+#include <utility>
 
 #include "calculation/Namenkaart.h"
 #include "calculation/Jaartabellen.h"
@@ -46,6 +48,13 @@ protected:
     }
     static Int32& W(int n) { return T(0, 0, n); }
     static Int32& PI(int n) { return PersoonsItem(0, n); }
+    // Results and person items of the first person, item by item in the order given.
+    static void ZetW(std::initializer_list<std::pair<int, Int32>> Items) {
+        for (const auto& [n, w] : Items) W(n) = w;
+    }
+    static void ZetPI(std::initializer_list<std::pair<int, Int32>> Items) {
+        for (const auto& [n, w] : Items) PI(n) = w;
+    }
 };
 
 // ---- line routines
@@ -88,20 +97,8 @@ TEST_F(RapportSecties, CarTexts) {
 // ---- box 1
 
 TEST_F(RapportSecties, WorkAndHomeOverview) {
-    W(41) = 30000;
-    W(43) = 500;
-    W(55) = 200;
-    W(61) = 1000;
-    W(64) = 1500;
-    W(65) = 500;
-    W(62) = 2000;
-    W(66) = 2500;
-    W(60) = 500;
-    W(139) = 1000;
-    W(148) = 300;
-    W(421) = 34000;
-    W(427) = 34000;
-    W(430) = 34000;
+    ZetW({{41, 30000}, {43, 500}, {55, 200}, {61, 1000}, {64, 1500}, {65, 500}, {62, 2000}, {66, 2500}, {60, 500},
+          {139, 1000}, {148, 300}, {421, 34000}, {427, 34000}, {430, 34000}});
     const RapportRegels verwacht = {
         "Inkomen uit werk en woning",
         "Overzicht",
@@ -138,13 +135,7 @@ TEST_F(RapportSecties, WorkAndHomeEdges) {
     r = Als(2, [] { DrukWerkEnWoning(0, 0); });
     EXPECT_TRUE(std::find(r.begin(), r.end(), "Winst uit onderneming 0") != r.end()) << ::testing::PrintToString(r);
     // Deductions and losses in their three steps.
-    W(424) = 40;
-    W(524) = 10;
-    W(428) = 5;
-    W(423) = 50;
-    W(430) = 45;
-    W(426) = 7;
-    W(429) = 8;
+    ZetW({{424, 40}, {524, 10}, {428, 5}, {423, 50}, {430, 45}, {426, 7}, {429, 8}});
     r = Als(2, [] { DrukWerkEnWoning(0, 0); });
     const RapportRegels staart = {"Inkomen uit werk en woning voor persoonsgebonden aftrek 100",
                            "Persoonsgebonden aftrek 40",
@@ -332,18 +323,8 @@ class RapportWinst : public RapportSecties {
 protected:
     void SetUp() override {
         RapportSecties::SetUp();
-        PI(6254) = 1;
-        PI(6366) = 60000;
-        PI(6368) = 60000;
-        PI(6367) = 48000;
-        PI(6369) = 48000;
-        PI(6244) = 12000;
-        PI(6259) = -600;
-        PI(6266) = 11400;
-        PI(6059) = 7030;
-        PI(6269) = 7030;
-        PI(6607) = 4370;
-        PI(6608) = 612;
+        ZetPI({{6254, 1}, {6366, 60000}, {6368, 60000}, {6367, 48000}, {6369, 48000}, {6244, 12000}, {6259, -600},
+               {6266, 11400}, {6059, 7030}, {6269, 7030}, {6607, 4370}, {6608, 612}});
         W(11) = 3758;
         auto& jaren = ZelfstandigenaftrekJaren[0];
         for (int r = 0; r < 9; ++r) jaren[static_cast<size_t>(r)][ZaJaar] = 2011 + r;
@@ -381,6 +362,17 @@ protected:
         for (size_t i = 0; i < Pagina.size(); ++i)
             if (!Pagina[i].empty()) return {Pagina[i], i > 0 && Pagina[i - 1].empty()};
         return {"", false};
+    }
+    // Filled so that the block under Kop starts page 2: it opens, after an empty line, with the line the
+    // block follows, which still stands on page 1.
+    static void BlokOpNieuwePagina(int Vul, const std::string& Herhaald, const std::string& Kop) {
+        const auto paginas = Paginas(Vul);
+        ASSERT_EQ(paginas.size(), 2u);
+        const auto [eerste, leegErvoor] = EersteRegel(paginas[1]);
+        EXPECT_EQ(eerste, Herhaald);
+        EXPECT_TRUE(leegErvoor);
+        EXPECT_TRUE(afdrukgolden::Heeft(paginas[1], Kop));
+        EXPECT_TRUE(afdrukgolden::Heeft(paginas[0], Herhaald));
     }
 };
 
@@ -452,23 +444,11 @@ TEST_F(RapportWinst, CorrectionsBlockThatFitsHasNoRepeatedBalance) {
 }
 
 TEST_F(RapportWinst, CorrectionsBlockOnANewPageStartsWithTheBalance) {
-    const auto paginas = Paginas(12);
-    ASSERT_EQ(paginas.size(), 2u);
-    const auto [eerste, leegErvoor] = EersteRegel(paginas[1]);
-    EXPECT_EQ(eerste, "Saldo fiscale winstberekening 12.000");
-    EXPECT_TRUE(leegErvoor);
-    EXPECT_TRUE(afdrukgolden::Heeft(paginas[1], "Fiscale correcties"));
-    EXPECT_TRUE(afdrukgolden::Heeft(paginas[0], "Saldo fiscale winstberekening 12.000"));
+    BlokOpNieuwePagina(12, "Saldo fiscale winstberekening 12.000", "Fiscale correcties");
 }
 
 TEST_F(RapportWinst, DeductionBlockOnANewPageStartsWithTheFiscalProfit) {
-    const auto paginas = Paginas(5);
-    ASSERT_EQ(paginas.size(), 2u);
-    const auto [eerste, leegErvoor] = EersteRegel(paginas[1]);
-    EXPECT_EQ(eerste, "Fiscale winst uit onderneming 11.400");
-    EXPECT_TRUE(leegErvoor);
-    EXPECT_TRUE(afdrukgolden::Heeft(paginas[1], "Ondernemersaftrek"));
-    EXPECT_TRUE(afdrukgolden::Heeft(paginas[0], "Fiscale winst uit onderneming 11.400"));
+    BlokOpNieuwePagina(5, "Fiscale winst uit onderneming 11.400", "Ondernemersaftrek");
 }
 
 TEST_F(RapportWinst, ShareTableOfTheEnterprisesOfEachPerson) {
@@ -738,12 +718,7 @@ TEST_F(RapportSecties, LandToPrivateSkipsRecordsNotInUse) {
 }
 
 TEST_F(RapportSecties, InvestmentSchemesWithSubtotalsAndExemptionQuestions) {
-    PI(6253) = 2000;
-    PI(6249) = 2500;
-    PI(6250) = 2000;
-    PI(6219) = 500;
-    PI(6326) = 500;
-    PI(6252) = 1000;
+    ZetPI({{6253, 2000}, {6249, 2500}, {6250, 2000}, {6219, 500}, {6326, 500}, {6252, 1000}});
     PersoonsCode(0, 12122) = "j";
     PersoonsCode(0, 12123) = "n";
     EXPECT_EQ(Als(2, [] { DrukInvesteringsregelingen(0); }),

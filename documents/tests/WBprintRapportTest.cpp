@@ -2,6 +2,7 @@
 // period, the two-year overview, and the five parts through the print dispatch.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <limits>
 #include <sstream>
 
@@ -37,14 +38,16 @@ protected:
         ZetPost(21001, {1000, 0, 1000, 900, 0, 900});
         ZetPost(21020, {1000, 0, 1000, 900, 0, 900});
         Balans(17320, 11000, 0, 10000, 0);
-        ZetPost(21012, {11000, 0, 11000, 10000, 0, 10000});
-        ZetPost(21022, {11000, 0, 11000, 10000, 0, 10000});
-        ZetPost(21053, {11000, 0, 11000, 10000, 0, 10000});
-        ZetPost(21067, {11000, 0, 11000, 10000, 0, 10000});
-        ZetPost(21071, {11000, 0, 11000, 10000, 0, 10000});
-        ZetPost(21074, {11000, 0, 11000, 10000, 0, 10000});
-        ZetPost(21072, {11000, 0, 11000, 10000, 0, 10000});
-        ZetPost(21088, {11000, 0, 11000, 10000, 0, 10000});
+        for (int post : {21012, 21022, 21053, 21067, 21071, 21074, 21072, 21088})
+            ZetPost(post, {11000, 0, 11000, 10000, 0, 10000});
+    }
+    // VAT check cells: row, column, amount.
+    struct BtwCel {
+        int Rij, Kolom;
+        Int32 Bedrag;
+    };
+    static void ZetControles(std::initializer_list<BtwCel> Cellen) {
+        for (const BtwCel& c : Cellen) ZetBtwControle(c.Rij, c.Kolom, c.Bedrag);
     }
     // Turnover of 10.000 at 21 % and 1.000 at 9 %, with 1.500 input tax.
     static void Btw(const char* Periode) {
@@ -52,24 +55,12 @@ protected:
         JaarstukTekst(28) = "Laag tarief";
         ZetBtwTarief(1, 21.0L);
         ZetBtwTarief(2, 9.0L);
-        ZetBtwControle(512, 2, 10000);
-        ZetBtwControle(512, 3, 2100);
-        ZetBtwControle(513, 2, 1000);
-        ZetBtwControle(513, 3, 90);
-        ZetBtwControle(520, 3, 2190);
-        ZetBtwControle(522, 1, 1500);
-        ZetBtwControle(523, 1, 690);
-        ZetBtwControle(525, 1, 690);
+        ZetControles({{512, 2, 10000}, {512, 3, 2100}, {513, 2, 1000}, {513, 3, 90}, {520, 3, 2190}, {522, 1, 1500},
+                      {523, 1, 690}, {525, 1, 690}});
         JaarstukTekst(wbtekst::Aangifteperiode) = Periode;
         for (int i = 0; i < 12; ++i) ZetBtwControle(532 + i, 4, 0);
-        ZetBtwControle(532, 4, 100);
-        ZetBtwControle(533, 4, 200);
-        ZetBtwControle(534, 4, 150);
-        ZetBtwControle(535, 4, 140);
-        ZetBtwControle(544, 4, 590);
-        ZetBtwControle(526, 1, 100);
-        ZetBtwControle(527, 1, 140);
-        ZetBtwControle(530, 1, 240);
+        ZetControles({{532, 4, 100}, {533, 4, 200}, {534, 4, 150}, {535, 4, 140}, {544, 4, 590}, {526, 1, 100},
+                      {527, 1, 140}, {530, 1, 240}});
     }
 };
 

@@ -32,3 +32,213 @@ AnsiString MakeXBRLDate(std::string_view Date);
 // to four decimals, then cut, not rounded, to two.
 AnsiString XbrlPercentageTekst(long double Value);
 AnsiString XbrlDecimaalTekst(long double Value);
+
+#include <memory>
+#include <vector>
+
+#include "platform/rt/StringList.h"
+#include "xbrl/XbrlVerifier.h"
+
+// The settings of the build: where the taxonomy is published and the tax authority's host of the
+// identifier scheme. Namespace URIs are compared byte for byte, so they stay http.
+struct TXbrlInstellingen {
+    AnsiString NlCd = "http://www.nltaxonomie.nl/nt15/sbr/20200301/dictionary/nl-common-data";
+    AnsiString BdI = "http://www.nltaxonomie.nl/nt15/bd/20201209/dictionary/bd-data";
+    AnsiString BdT = "http://www.nltaxonomie.nl/nt15/bd/20201209/dictionary/bd-tuples";
+    AnsiString BdDimMem = "http://www.nltaxonomie.nl/nt15/bd/20201209/dictionary/bd-domain-members";
+    AnsiString BdDimDom = "http://www.nltaxonomie.nl/nt15/bd/20201209/validation/bd-domains";
+    AnsiString BdDimDim = "http://www.nltaxonomie.nl/nt15/bd/20201209/validation/bd-axes";
+    AnsiString SchemaRef = "http://www.nltaxonomie.nl/nt15/bd/20201209/entrypoints/bd-rpt-ihz-aangifte-2020.xsd";
+    AnsiString XbrldiSchema = "http://www.xbrl.org/2006/xbrldi-2006.xsd";
+    AnsiString Belastingdienst = "www.belastingdienst.nl";
+    AnsiString Leverancierscode = "ONBEKEND";
+    AnsiString Leveranciersnummer = "00000000";
+};
+
+// The parameters of one report.
+class TXParams {
+public:
+    explicit TXParams(std::uint8_t Kind) : Soort(Kind) {}
+
+    std::uint8_t Soort;
+    AnsiString DeclarantNummer;
+    AnsiString PartnerNummer;  // empty without a partner
+    AnsiString Valuta;         // a second currency for amounts; empty in this system
+    AnsiString Start, Eind;    // 'yyyy-mm-dd'
+    AnsiString VorigStart, VorigEind;
+    AnsiString DitJaar, VolgJaar;
+    std::int32_t Generatie = 0;
+
+    // The identification number and the party of a cube letter; an unknown letter raises rt::Exception.
+    AnsiString GiveFinum(char Cube) const;
+    int GiveParty(char Cube) const;
+};
+
+class TTaxData;
+class TXBuilderCust;
+
+// One context of a tuple set; twenty per tax data.
+class TXContext {
+public:
+    TXContext(TTaxData* TaxData, std::string_view Suffix, bool Instant, bool VorigJaar, std::uint8_t Residence,
+              std::uint8_t Earnings, std::uint8_t Taxpayer);
+
+    AnsiString Prefix;
+    AnsiString Suffix;
+    TTaxData* TaxData;
+    bool Instant;
+    bool VorigJaar;
+    TXContext* Next = nullptr;  // the earlier equal context this one duplicates
+    AnsiString Identifier;
+    AnsiString Start, Eind;
+    std::uint8_t Party = 0;
+    bool Geschreven = false;
+    std::int32_t Gebruik = 0;
+    bool EigenPeriode = false;
+    std::uint8_t Residence;  // 0 none, 1 Netherlands, 2 abroad
+    std::uint8_t Earnings;   // 0 none, 1 national, 2 world
+    std::uint8_t Taxpayer;   // 0 none, 1 foreign, 2 domestic
+
+    AnsiString GetNameStr() const;
+    AnsiString GetPartyStr() const;
+    AnsiString GetTimeStr() const;
+    AnsiString InstantDatum() const;
+    bool IsGelijk(const TXContext& Other) const;
+    // The end of the chain of equal contexts: the one written and named in contextRef.
+    TXContext* Einde();
+    // The context's lines joined with CR LF; empty when no fact uses it.
+    AnsiString WriteXML(bool ZonderScenario, const TXbrlInstellingen& Instellingen) const;
+};
+
+struct TXUnit {
+    AnsiString Id;
+    AnsiString Measure;
+    std::int32_t Gebruik = 0;
+};
+
+// A node of a tuple set's fact tree: the root stands for the tuple set, tuples are inner nodes, facts leaves.
+class TXTree {
+public:
+    TXTree(TXTree* Parent, TTaxData* TaxData) : Parent(Parent), TaxData(TaxData) {}
+
+    TXTree* Parent;
+    TTaxData* TaxData;
+    std::uint16_t Element = 0;
+    AnsiString Value;
+    std::int32_t Volgnummer = 0;
+    bool VorigJaar = false;
+    TXContext* Context = nullptr;
+    AnsiString Key;
+    AnsiString Valuta;  // the original currency when the fact was added; empty for euro
+    std::vector<std::unique_ptr<TXTree>> Kinderen;
+
+    void Clear() { Kinderen.clear(); }
+    TXTree* AddChild(std::uint16_t Element, std::string_view Value, bool VorigJaar);
+    bool IsLeeg() const;
+    void Opruimen();
+    int Diepte() const;
+    void PrepareKey(std::int32_t Generatie);
+    void SortTree(std::int32_t Generatie);
+    bool WriteXML(rt::StringList& Lines, int Indent) const;
+};
+
+// The tax data of one tuple set: turns the values a tuple set hands it into facts of its tree and owns the
+// tuple set's twenty contexts. The element accessors are bound to the element table by a subclass.
+class TTaxData : public TXbrlMeldingOntvanger {
+public:
+    TTaxData();
+    ~TTaxData() override;
+
+    virtual std::uint16_t GetNumber(int Element) const = 0;
+    virtual AnsiString GetName(int Element) const = 0;
+    virtual AnsiString GetLabel(int Element) const = 0;
+    virtual std::uint16_t GetKind(int Element) const = 0;
+    virtual std::uint16_t GetDataKind(int Element) const = 0;
+    virtual TDataTypeRec GetDataType(int Nummer) const = 0;
+    virtual bool IsInstant(int Element) const = 0;
+    virtual bool IsRequired(int Element) const = 0;
+    virtual std::uint16_t GetParent(int Element) const = 0;
+    virtual AnsiString GetCubes(int Element) const = 0;
+    virtual std::uint16_t GetMaxOccurs(int Element) const = 0;
+    virtual std::uint16_t GetOrdinal(int Element) const = 0;
+
+    bool WriteText(std::string_view Value, bool Cond, std::uint16_t Element, bool Force);
+    bool WriteJN(std::string_view Value, bool Cond, std::uint16_t Element, bool Force);
+    bool WriteDate(std::string_view Value, bool Cond, std::uint16_t Element);
+    bool WriteInt(bool Cond, std::uint16_t Element, std::int64_t Value, bool Force);
+    bool WriteIntVJ(bool Cond, std::uint16_t Element, std::int64_t Value, bool Force);
+    bool WriteIntCtx(bool Cond, std::uint16_t Element, std::int64_t Value, bool Force, bool VorigJaar);
+    bool WritePerc(bool Cond, std::uint16_t Element, long double Value, bool Force);
+    bool WriteDecimal(bool Cond, std::uint16_t Element, long double Value, bool Force);
+
+    bool Push(std::uint16_t Element, std::string_view Key);
+    bool Pull(std::uint16_t Element);
+    bool AddFact(std::uint16_t Element, std::string_view Text, bool Required, bool Force, bool VorigJaar);
+    void AddMessage(std::uint8_t Level, const AnsiString& Text) override;
+    bool Verify(std::uint16_t Element, std::string_view Text);
+
+    void SetContextPrefix(std::string_view Prefix) { ContextPrefix = Prefix; }
+    const AnsiString& GetContextPrefix() const { return ContextPrefix; }
+    void Bind(void* Holder, char Cube) { this->Holder = Holder, this->Cube = Cube; }
+    TXBuilderCust* Builder() const { return Bouwer; }
+    bool IsEmpty() const { return Root->Kinderen.empty(); }
+    bool WriteXML(rt::StringList& Lines) const;
+
+    // The twenty contexts from the parameters, in the order of the table.
+    void PrepareContexts(const TXParams& Params);
+    // The context of a fact of Element by the cube letter.
+    TXContext* KiesContext(std::uint16_t Element, bool VorigJaar);
+    // Sets every context's use count to the number of facts of the cleaned tree that point to it.
+    void TelContextGebruik();
+
+    std::unique_ptr<TXTree> Root;
+    TXBuilderCust* Bouwer = nullptr;
+    TXTree* ActiveNode = nullptr;
+    AnsiString Identifier;
+    std::int32_t SerialNumber = -1;
+    void* Holder = nullptr;
+    char Cube = 'A';
+    AnsiString ContextPrefix;
+    std::array<std::unique_ptr<TXContext>, 20> Contexts;
+
+private:
+    void MarkeerXbrlBase(std::uint16_t Element);
+};
+
+struct TXbrlMelding {
+    AnsiString Tekst;
+    std::uint8_t Level;
+};
+
+// The builder of one instance: the lists the tax data share, the units and the contexts of the build.
+class TXBuilderCust {
+public:
+    explicit TXBuilderCust(TXbrlInstellingen Instellingen = {});
+    virtual ~TXBuilderCust() = default;
+
+    TXbrlInstellingen Instellingen;
+    const TXParams* Params = nullptr;
+    std::vector<std::unique_ptr<TXUnit>> Units;       // "EUR" and "pure"
+    std::vector<std::unique_ptr<TXUnit>> ExtraUnits;  // original currencies
+    std::vector<AnsiString> Markers;
+    std::vector<TXbrlMelding> Meldingen;
+    std::vector<TTaxData*> TaxDatas;  // in order of the tuple sets
+    std::vector<TXContext*> Contexts;
+    std::int32_t NodeTeller = 0;
+    AnsiString OrigineleValuta;
+
+    void AddMessage(std::uint8_t Level, std::string_view Text) { Meldingen.push_back({AnsiString(Text), Level}); }
+    bool RegisterTaxData(TTaxData& TaxData, std::string_view Identifier, std::int32_t SerialNumber);
+    void AddUnit(std::string_view Id, std::string_view Measure);
+    // The unit id of an original currency, its use count raised; "EUR" for the euro.
+    AnsiString UnitVoorValuta(std::string_view Valuta);
+    // Every tax data without prefix gets "P" + its position; all contexts prepared, listed and merged.
+    bool PrepareContexts();
+    // The used contexts, each as one entry, the use counts taken over the cleaned trees.
+    void WriteContexts(rt::StringList& Lines);
+    // The used units, standard ones first, each as one entry.
+    void WriteUnits(rt::StringList& Lines) const;
+};
+
+// The attributes of one fact: contextRef, unitRef and decimals as its kind asks.
+AnsiString MakeAttribute(const TXTree& Node);

@@ -366,6 +366,8 @@ bool TTaxData::AddFact(std::uint16_t Element, std::string_view Text, bool Requir
     (void)Required, (void)Force;
     const AnsiString tekst = rt::trim(Text);
     TXTree* ouder = ActiveNode ? ActiveNode : Root.get();
+    // An amount in a currency without a valid code would carry a unit the document cannot have.
+    if (Bouwer && Bouwer->ValutaGeweigerd && GetKind(Element) == 2) return true;
     if (!Verify(Element, tekst)) return false;
     TXTree* node = ouder->AddChild(Element, tekst, VorigJaar);
     if (Bouwer) node->Valuta = Bouwer->OrigineleValuta;
@@ -410,17 +412,11 @@ bool TTaxData::WriteJN(std::string_view Value, bool Cond, std::uint16_t Element,
 
 bool TTaxData::WriteDate(std::string_view Value, bool Cond, std::uint16_t Element) {
     if (!Cond) return true;
-    const AnsiString waarde = rt::trim(Value);
-    if (waarde == XbrlDatumMarker) {
+    const AnsiString tekst = rt::trim(Value);
+    if (tekst == XbrlDatumMarker) {
         MarkeerXbrlBase(Element);
         return true;
     }
-    // A date that is no date is an error for the user to mend, not a fact with an impossible value.
-    if (waarde.size() == 8 && !IsGeldigeDatum(waarde)) {
-        AddMessage(0, GetLabel(Element) + " bevat ongeldige datum " + DatumMetScheiding(waarde, '-'));
-        return true;
-    }
-    const AnsiString tekst = MakeXBRLDate(waarde);
     const bool verplicht = IsRequired(Element);
     if (verplicht || !tekst.empty()) return AddFact(Element, tekst, verplicht, false, false);
     return true;
@@ -515,6 +511,19 @@ void TXBuilderCust::AddUnit(std::string_view Id, std::string_view Measure) {
     u->Id = AnsiString(Id);
     u->Measure = AnsiString(Measure);
     Units.push_back(std::move(u));
+}
+
+bool TXBuilderCust::AddTuple(std::unique_ptr<THolder> Holder, std::string_view Identifier,
+                             std::int32_t SerialNumber) {
+    Holder->Builder = this;
+    TTaxData* t = Holder->TaxData();
+    Holders.push_back(std::move(Holder));
+    return RegisterTaxData(*t, Identifier, SerialNumber);
+}
+
+void THolder::AddMessage(std::uint8_t Level, std::string_view Text) {
+    const AnsiString tekst = rt::trim(Text);
+    if (!tekst.empty() && Builder) Builder->AddMessage(Level, tekst);
 }
 
 AnsiString TXBuilderCust::UnitVoorValuta(std::string_view Valuta) {

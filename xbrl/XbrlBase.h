@@ -25,7 +25,7 @@ inline constexpr std::int64_t XbrlGetalMarker = 2147483644;
 AnsiString CleanText(std::string_view Value);
 
 // 'ddmmyyyy' as 'yyyy-mm-dd'; an empty text and the date marker unchanged. The date itself is not tested
-// here (the date writer does that); any other length raises rt::Exception.
+// here (the holder's date writer does that); any other length raises rt::Exception.
 AnsiString MakeXBRLDate(std::string_view Date);
 
 // The value texts of percentages (at least six characters: 005.50) and decimals (3.14): the absolute value
@@ -205,6 +205,26 @@ private:
     void MarkeerXbrlBase(std::uint16_t Element);
 };
 
+// One tuple set of the message: owns its tax data; the builder owns the holders and calls their fill.
+class THolder {
+public:
+    THolder() = default;
+    virtual ~THolder() = default;
+
+    // Fills the tuple set's facts; false stops the build.
+    virtual bool Fill() = 0;
+
+    // The trimmed text, when not empty, into the builder's message list.
+    void AddMessage(std::uint8_t Level, std::string_view Text);
+    std::int32_t SerialNumber() const { return TaxData_ ? TaxData_->SerialNumber : 0; }
+    TTaxData* TaxData() const { return TaxData_.get(); }
+
+    std::unique_ptr<TTaxData> TaxData_;
+    TXBuilderCust* Builder = nullptr;
+    bool SkipChecks = false;
+    bool SeveralTuples = true;
+};
+
 struct TXbrlMelding {
     AnsiString Tekst;
     std::uint8_t Level;
@@ -222,13 +242,17 @@ public:
     std::vector<std::unique_ptr<TXUnit>> ExtraUnits;  // original currencies
     std::vector<AnsiString> Markers;
     std::vector<TXbrlMelding> Meldingen;
-    std::vector<TTaxData*> TaxDatas;  // in order of the tuple sets
+    std::vector<std::unique_ptr<THolder>> Holders;  // in order of addition
+    std::vector<TTaxData*> TaxDatas;                // in order of the tuple sets
     std::vector<TXContext*> Contexts;
     std::int32_t NodeTeller = 0;
     AnsiString OrigineleValuta;
+    bool ValutaGeweigerd = false;  // an unknown original currency is open: its amounts are left out
 
     void AddMessage(std::uint8_t Level, std::string_view Text) { Meldingen.push_back({AnsiString(Text), Level}); }
     bool RegisterTaxData(TTaxData& TaxData, std::string_view Identifier, std::int32_t SerialNumber);
+    // The builder owns the holder from now on.
+    bool AddTuple(std::unique_ptr<THolder> Holder, std::string_view Identifier, std::int32_t SerialNumber);
     void AddUnit(std::string_view Id, std::string_view Measure);
     // The unit id of an original currency, its use count raised; "EUR" for the euro.
     AnsiString UnitVoorValuta(std::string_view Valuta);

@@ -119,7 +119,7 @@ TEST_F(BurgCustomTest, EenFeitVanElkeSoortMetZijnContextEnUnit) {
     EXPECT_TRUE(decl.WriteIntVJ(true, BurgBedragInstant, 500, false));
     EXPECT_TRUE(decl.WriteText("Caf\xE9 & Co", true, BurgVereniging, false));
     EXPECT_TRUE(decl.WriteJN("j", true, BurgTaxateur, false));
-    EXPECT_TRUE(decl.WriteDate("31122020", true, BurgDatum));
+    EXPECT_TRUE(decl.WriteDate("2020-12-31", true, BurgDatum));
     EXPECT_TRUE(decl.WritePerc(true, BurgPercentage, 5.5L, false));
     EXPECT_TRUE(decl.WriteDecimal(true, BurgDecimaal, 3.14159L, false));
     EXPECT_TRUE(decl.WriteInt(true, BurgDagen, 4, false));
@@ -227,7 +227,7 @@ TEST_F(BurgCustomTest, VreemdeValutaAlleenGeeftGeenEuroUnit) {
 
 TEST_F(BurgCustomTest, AlleenTekstEnDatumGeeftGeenUnit) {
     EXPECT_TRUE(decl.WriteText("Vereniging", true, BurgVereniging, false));
-    EXPECT_TRUE(decl.WriteDate("01012020", true, BurgDatum));
+    EXPECT_TRUE(decl.WriteDate("2020-01-01", true, BurgDatum));
     schrijf();
     EXPECT_EQ(feiten.count(), 2);
     EXPECT_EQ(units.count(), 0);
@@ -238,7 +238,7 @@ TEST_F(BurgCustomTest, TuplesHoudenVolgordeLedenAlfabetisch) {
     EXPECT_TRUE(decl.WriteInt(true, BurgBloembollen, 10, false));
     EXPECT_TRUE(decl.Pull(BurgAgrarisch));
     EXPECT_TRUE(decl.Push(BurgWoonWerk, ""));
-    EXPECT_TRUE(decl.WriteDate("01012020", true, BurgBegin));
+    EXPECT_TRUE(decl.WriteDate("2020-01-01", true, BurgBegin));
     EXPECT_TRUE(decl.WriteText("Utrecht", true, BurgPlaats, false));
     EXPECT_TRUE(decl.WriteInt(true, BurgDagen, 5, false));
     EXPECT_TRUE(decl.Pull(BurgWoonWerk));
@@ -277,7 +277,6 @@ TEST_F(BurgCustomTest, SchrijversGrensgevallen) {
          [](TTaxData& t) { return t.WriteInt(true, BurgBedragInstant, XbrlGetalMarker, true); }},
         {"percentagemarker", true, 0,
          [](TTaxData& t) { return t.WritePerc(true, BurgDecimaal, XbrlGetalMarker, true); }},
-        {"ongeldige datum", true, 0, [](TTaxData& t) { return t.WriteDate("31022020", true, BurgDatum); }},
         {"lege datum", true, 0, [](TTaxData& t) { return t.WriteDate("", true, BurgDatum); }},
         {"tuple als feit", false, 0, [](TTaxData& t) { return t.WriteText("x", true, BurgWoonWerk, true); }},
     };
@@ -294,17 +293,9 @@ TEST_F(BurgCustomTest, SchrijversGrensgevallen) {
 TEST_F(BurgCustomTest, MeldingenEnMarkers) {
     EXPECT_FALSE(decl.WriteJN("J", true, BurgTaxateur, false));
     EXPECT_TRUE(heeftMeldingBurgTest(bouwer, 1, "TXbrlBase.WriteJN met waarde = [J]"));
-    EXPECT_TRUE(decl.WriteDate("31022020", true, BurgDatum));
-    EXPECT_TRUE(heeftMeldingBurgTest(bouwer, 0, XbrlLabel(BurgDatum) + " bevat ongeldige datum 31-02-2020"));
     EXPECT_TRUE(decl.WriteText(XbrlTekstMarker, true, BurgPlaats, true));
     EXPECT_TRUE(decl.WriteInt(true, BurgBedragInstant, XbrlGetalMarker, false));
     EXPECT_EQ(bouwer.Markers, (std::vector<AnsiString>{naamBurgTest(BurgPlaats), naamBurgTest(BurgBedragInstant)}));
-    try {
-        decl.WriteDate("2020-12-31", true, BurgDatum);
-        FAIL();
-    } catch (const rt::Exception& e) {
-        EXPECT_STREQ(e.what(), "MakeXBRLDate: Fout VitDatum format niet ddmmyyyy maar 2020-12-31");
-    }
 }
 
 TEST_F(BurgCustomTest, PullFouten) {

@@ -513,6 +513,96 @@ void TXBuilderCust::AddUnit(std::string_view Id, std::string_view Measure) {
     Units.push_back(std::move(u));
 }
 
+bool TXBuilderCust::Start(rt::StringList& Lines, const TXParams& Params) {
+    this->Lines = &Lines;
+    this->Params = &Params;
+    Building = true;
+    if (rt::trim(Params.DitJaar).size() != 4)
+        throw rt::Exception("TXBuilderCust.Start: Foutieve DitJaar " + Params.DitJaar);
+    if (rt::trim(Params.VolgJaar).size() != 4)
+        throw rt::Exception("TXBuilderCust.Start: Foutieve VolgJaar " + Params.VolgJaar);
+    switch (Params.Soort) {
+    case 1: SchemaFile = "bd-rpt-vpb-aangifte-" + Params.DitJaar + ".xsd"; break;
+    case 2: SchemaFile = "bd-rpt-ihz-aangifte-" + Params.DitJaar + ".xsd"; break;
+    case 3: throw rt::Exception("TXBuilderCust.Start. Report Loon is nog niet gedefinieerd");
+    case 4: SchemaFile = "bd-rpt-ob-aangifte-" + Params.VolgJaar + ".xsd"; break;
+    case 5: SchemaFile = "bd-rpt-ob-suppletie-" + Params.VolgJaar + ".xsd"; break;
+    case 6: SchemaFile = "bd-rpt-icp-opgaaf-" + Params.VolgJaar + ".xsd"; break;
+    case 7: SchemaFile = "bd-rpt-ihz-verzoekwijzigingva-" + Params.VolgJaar + ".xsd"; break;
+    case 8: SchemaFile = "bd-rpt-vpb-verzoekwijzigingva-" + Params.VolgJaar + ".xsd"; break;
+    case 9: SchemaFile = "rpt-bd-ih-sba-" + Params.DitJaar + ".xsd"; break;
+    case 10: SchemaFile = "rpt-bd-vpb-sba-" + Params.DitJaar + ".xsd"; break;
+    case 11: SchemaFile = "rpt-bd-zvw-sba-" + Params.DitJaar + ".xsd"; break;
+    case 13: SchemaFile = "rpt-kvk-fiscaal-publicatiestukken-" + Params.DitJaar + ".xsd"; break;
+    case 14: SchemaFile = "rpt-kvk-kleine-rechtspersoon-publicatiestukken-" + Params.DitJaar + ".xsd"; break;
+    case 15: SchemaFile = "rpt-bd-ihz-vpb-uitstel-" + Params.DitJaar + ".xsd"; break;
+    case 16: SchemaFile = "rpt-bd-ihz-vpb-aanwijsposten-" + Params.DitJaar + ".xsd"; break;
+    case 17: SchemaFile = "bd-rpt-tsl-" + Params.DitJaar + ".xsd"; break;
+    case 18: SchemaFile = "bd-rpt-uzgb.xsd"; break;
+    case 19: SchemaFile = "bd-rpt-schenk-aangifte-" + Params.DitJaar + ".xsd"; break;
+    case 20: SchemaFile = "bd-rpt-erf-aangifte-" + Params.DitJaar + ".xsd"; break;
+    default: throw rt::Exception("TXBuilderCust.Start(): Aangiftesoort onbekend");
+    }
+    Clear();
+    AddUnit("EUR", "iso4217:EUR");
+    AddUnit("pure", "xbrli:pure");
+    if (!Params.Valuta.empty()) AddUnit(Params.Valuta, "iso4217:" + Params.Valuta);
+    return true;
+}
+
+void TXBuilderCust::Clear() {
+    TaxDatas.clear();
+    Contexts.clear();
+    Holders.clear();
+    Units.clear();
+    ExtraUnits.clear();
+}
+
+bool TXBuilderCust::Build() {
+    if (!PrepareContexts()) return false;
+    if (!FillTuples()) return false;
+    if (!WriteXML()) return false;
+    Building = false;
+    return true;
+}
+
+bool TXBuilderCust::FillTuples() {
+    for (auto& h : Holders) {
+        if (!h->Fill()) return false;
+        h->TaxData()->Root->Opruimen();
+    }
+    return true;
+}
+
+void TXBuilderCust::AddLine(std::string_view Text) {
+    const AnsiString t = rt::trim(Text);
+    if (!t.empty()) Lines->add(t);
+}
+
+void TXBuilderCust::WriteRoot() { throw rt::Exception("TXBuilderCust.WriteXML(): Onbekend fAangifteSoort"); }
+
+bool TXBuilderCust::WriteXML() {
+    rt::StringList feiten;
+    for (TTaxData* t : TaxDatas) {
+        t->Root->PrepareKey(Params->Generatie);
+        t->Root->SortTree(Params->Generatie);
+        if (!t->WriteXML(feiten)) return false;
+    }
+    rt::StringList contexten, units;
+    WriteContexts(contexten);
+    WriteUnits(units);
+    AddLine("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
+    WriteRoot();
+    for (int i = 0; i < contexten.count(); ++i) AddLine(contexten[i]);
+    for (int i = 0; i < units.count(); ++i) AddLine(units[i]);
+    // One entry for all facts, each line ended, so that an empty line precedes the closing tag.
+    AnsiString f;
+    for (int i = 0; i < feiten.count(); ++i) f += feiten[i] + CrLfXbrlBase;
+    Lines->add(f);
+    AddLine("</xbrli:xbrl>");
+    return true;
+}
+
 bool TXBuilderCust::AddTuple(std::unique_ptr<THolder> Holder, std::string_view Identifier,
                              std::int32_t SerialNumber) {
     Holder->Builder = this;

@@ -181,6 +181,7 @@ public:
     const AnsiString& GetContextPrefix() const { return ContextPrefix; }
     void Bind(void* Holder, char Cube) { this->Holder = Holder, this->Cube = Cube; }
     TXBuilderCust* Builder() const { return Bouwer; }
+    void ClearTree() { Root->Clear(), ActiveNode = nullptr; }
     bool IsEmpty() const { return Root->Kinderen.empty(); }
     bool WriteXML(rt::StringList& Lines) const;
 
@@ -249,6 +250,20 @@ public:
     AnsiString OrigineleValuta;
     bool ValutaGeweigerd = false;  // an unknown original currency is open: its amounts are left out
 
+    rt::StringList* Lines = nullptr;  // the caller's list that receives the document
+    bool Building = false;
+    AnsiString SchemaFile;
+
+    // Keeps the lines and parameters, chooses the schema file and starts with the standard units.
+    bool Start(rt::StringList& Lines, const TXParams& Params);
+    // Contexts, fills, the document; false as soon as a holder's fill fails.
+    bool Build();
+    bool FillTuples();
+    // The document: facts are rendered first, since units and contexts count their uses while they are.
+    bool WriteXML();
+    void AddLine(std::string_view Text);
+    void Clear();
+
     void AddMessage(std::uint8_t Level, std::string_view Text) { Meldingen.push_back({AnsiString(Text), Level}); }
     bool RegisterTaxData(TTaxData& TaxData, std::string_view Identifier, std::int32_t SerialNumber);
     // The builder owns the holder from now on.
@@ -262,6 +277,10 @@ public:
     void WriteContexts(rt::StringList& Lines);
     // The used units, standard ones first, each as one entry.
     void WriteUnits(rt::StringList& Lines) const;
+
+protected:
+    // The root start tag and the schema reference of the report kind.
+    virtual void WriteRoot();
 };
 
 // The attributes of one fact: contextRef, unitRef and decimals as its kind asks.

@@ -1,0 +1,189 @@
+// The instance builder: whole documents written out by hand from the message layout, and the checker.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "xbrl/Burg_Custom.h"
+#include "xbrl/XBRL_Custom.h"
+#include "xbrl/XBuilder2021.h"
+#include "xbrl/tests/XbrlInstantieControle.h"
+
+namespace {
+
+class ProefHolderXBuilder : public TXBRL_Custom {
+public:
+    ProefHolderXBuilder(char Cube, std::function<bool(ProefHolderXBuilder&)> Vul) : TXBRL_Custom(Cube), Vul(std::move(Vul)) {
+        MaakAf();
+        TaxData()->SetContextPrefix("IDecl");
+    }
+    bool Fill() override { return Vul(*this); }
+
+protected:
+    void DefineTaxData() override { TaxData_ = std::make_unique<TBurg_Custom>(); }
+
+private:
+    std::function<bool(ProefHolderXBuilder&)> Vul;
+};
+
+TXParams paramsXBuilderTest() {
+    TXParams p(2);
+    p.DeclarantNummer = "123456782";
+    p.Start = p.VorigStart = "2020-01-01";
+    p.Eind = p.VorigEind = "2020-12-31";
+    p.DitJaar = "2020";
+    p.VolgJaar = "2021";
+    return p;
+}
+
+std::string documentXBuilderTest(const rt::StringList& l) {
+    std::string s;
+    for (int i = 0; i < l.count(); ++i) s += (i ? "\r\n" : "") + l[i];
+    return s;
+}
+
+const std::string XBuilderKop =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+    "<xbrli:xbrl xml:lang=\"nl\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+    "xsi:schemaLocation=\"http://xbrl.org/2006/xbrldi http://www.xbrl.org/2006/xbrldi-2006.xsd\" "
+    "xmlns:link=\"http://www.xbrl.org/2003/linkbase\" "
+    "xmlns:nl-cd=\"http://www.nltaxonomie.nl/nt15/sbr/20200301/dictionary/nl-common-data\"  "
+    "xmlns:bd-i=\"http://www.nltaxonomie.nl/nt15/bd/20201209/dictionary/bd-data\"  "
+    "xmlns:bd-t=\"http://www.nltaxonomie.nl/nt15/bd/20201209/dictionary/bd-tuples\"  "
+    "xmlns:bd-dim-mem=\"http://www.nltaxonomie.nl/nt15/bd/20201209/dictionary/bd-domain-members\"  "
+    "xmlns:bd-dim-dom=\"http://www.nltaxonomie.nl/nt15/bd/20201209/validation/bd-domains\"  "
+    "xmlns:bd-dim-dim=\"http://www.nltaxonomie.nl/nt15/bd/20201209/validation/bd-axes\" "
+    "xmlns:xbrldi=\"http://xbrl.org/2006/xbrldi\" xmlns:xbrli=\"http://www.xbrl.org/2003/instance\" "
+    "xmlns:iso4217=\"http://www.xbrl.org/2003/iso4217\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">\r\n"
+    "<link:schemaRef xlink:type=\"simple\" "
+    "xlink:href=\"http://www.nltaxonomie.nl/nt15/bd/20201209/entrypoints/bd-rpt-ihz-aangifte-2020.xsd\"/>\r\n";
+
+xbrltest::InstantieUitslag controleerXBuilderTest(const std::string& doc) {
+    xbrltest::InstantieInstellingen inst;
+    inst.namespaces = xbrltest::InstantieNamespaces("http://www.nltaxonomie.nl");
+    return xbrltest::ControleerInstantie(doc, inst);
+}
+
+TEST(XBuilder2021, ZonderFeiten) {
+    const TXParams p = paramsXBuilderTest();
+    TZelXBuilder b(0);
+    rt::StringList regels;
+    ASSERT_TRUE(b.Start(regels, p));
+    b.AddTuple(std::make_unique<ProefHolderXBuilder>('A', [](ProefHolderXBuilder&) { return true; }), "", -1);
+    ASSERT_TRUE(b.Build());
+    EXPECT_FALSE(b.Building);
+    const std::string doc = documentXBuilderTest(regels);
+    EXPECT_EQ(doc, XBuilderKop + "\r\n</xbrli:xbrl>");
+    const auto uitslag = controleerXBuilderTest(doc);
+    EXPECT_TRUE(uitslag.goed()) << uitslag.tekst();
+}
+
+TEST(XBuilder2021, FeitenContextenEnUnits) {
+    const TXParams p = paramsXBuilderTest();
+    TZelXBuilder b(0);
+    rt::StringList regels;
+    ASSERT_TRUE(b.Start(regels, p));
+    b.AddTuple(std::make_unique<ProefHolderXBuilder>('A',
+                                                     [](ProefHolderXBuilder& h) {
+                                                         return h.WriteInt(true, XbrlEl::AssetsTotalAmountFiscal, 1234.5L, false) &&
+                                                                h.WriteDate("31122020", true, XbrlEl::DeceasedDate) &&
+                                                                h.WriteText("", true, XbrlEl::AccommodationCostsFiscal, false);
+                                                     }),
+               "", -1);
+    ASSERT_TRUE(b.Build());
+    const std::string doc = documentXBuilderTest(regels);
+    const std::string partij =
+        "    <xbrldi:explicitMember dimension=\"bd-dim-dim:PartyDimension\">bd-dim-mem:Declarant</xbrldi:explicitMember>\r\n";
+    const std::string begin = "<xbrli:context id=\"";
+    const std::string entiteit =
+        "\">\r\n  <xbrli:entity>\r\n    <xbrli:identifier scheme=\"www.belastingdienst.nl/identificatie\">123456782"
+        "</xbrli:identifier>\r\n  </xbrli:entity>\r\n  <xbrli:period>\r\n";
+    EXPECT_EQ(doc, XBuilderKop + begin + "IDecl" + entiteit +
+                       "    <xbrli:startDate>2020-01-01</xbrli:startDate>\r\n    <xbrli:endDate>2020-12-31</xbrli:endDate>\r\n"
+                       "  </xbrli:period>\r\n  <xbrli:scenario>\r\n" + partij +
+                       "  </xbrli:scenario>\r\n</xbrli:context>\r\n" + begin + "IDeclDJI" + entiteit +
+                       "    <xbrli:instant>2020-12-31</xbrli:instant>\r\n  </xbrli:period>\r\n  <xbrli:scenario>\r\n" +
+                       partij +
+                       "    <xbrldi:explicitMember dimension=\"bd-dim-dim:TimeDimension\">bd-dim-mem:End</xbrldi:explicitMember>\r\n"
+                       "  </xbrli:scenario>\r\n</xbrli:context>\r\n"
+                       "<xbrli:unit id=\"EUR\">\r\n<xbrli:measure>iso4217:EUR</xbrli:measure>\r\n</xbrli:unit>\r\n"
+                       "<bd-i:AssetsTotalAmountFiscal contextRef=\"IDeclDJI\" unitRef=\"EUR\" decimals=\"INF\">1234"
+                       "</bd-i:AssetsTotalAmountFiscal>\r\n"
+                       "<bd-i:DeceasedDate contextRef=\"IDecl\">2020-12-31</bd-i:DeceasedDate>\r\n"
+                       "\r\n</xbrli:xbrl>");
+    const auto uitslag = controleerXBuilderTest(doc);
+    EXPECT_TRUE(uitslag.goed()) << uitslag.tekst();
+}
+
+TEST(XBuilder2021, AlleenTekstGeenUnit) {
+    const TXParams p = paramsXBuilderTest();
+    TZelXBuilder b(0);
+    rt::StringList regels;
+    ASSERT_TRUE(b.Start(regels, p));
+    b.AddTuple(std::make_unique<ProefHolderXBuilder>('A', [](ProefHolderXBuilder& h) {
+                   return h.WriteDate("01012020", true, XbrlEl::DeceasedDate);
+               }),
+               "", -1);
+    ASSERT_TRUE(b.Build());
+    const std::string doc = documentXBuilderTest(regels);
+    EXPECT_EQ(doc.find("xbrli:unit"), std::string::npos);
+    const auto uitslag = controleerXBuilderTest(doc);
+    EXPECT_TRUE(uitslag.goed()) << uitslag.tekst();
+}
+
+TEST(XBuilder2021, MislukteVullingStoptDeBouw) {
+    const TXParams p = paramsXBuilderTest();
+    TZelXBuilder b(1);
+    rt::StringList regels;
+    ASSERT_TRUE(b.Start(regels, p));
+    bool tweedeGevuld = false;
+    b.AddTuple(std::make_unique<ProefHolderXBuilder>('A', [](ProefHolderXBuilder& h) {
+                   return h.WriteJN("J", true, XbrlEl::ImmovablePropertyContributionSpecification_ImmovablePropertyContributionEstimationValuer, false);
+               }),
+               "", -1);
+    b.AddTuple(std::make_unique<ProefHolderXBuilder>('A', [&tweedeGevuld](ProefHolderXBuilder&) { return tweedeGevuld = true; }), "", -1);
+    EXPECT_FALSE(b.Build());
+    EXPECT_FALSE(tweedeGevuld);
+    EXPECT_TRUE(b.Building);
+    EXPECT_EQ(regels.count(), 0);
+    ASSERT_EQ(b.Meldingen.size(), 1u);
+    EXPECT_EQ(b.Meldingen[0].Tekst, "TXbrlBase.WriteJN met waarde = [J]");
+    EXPECT_EQ(b.Person, 1);
+}
+
+TEST(XBuilder2021, StartWeigert) {
+    struct Geval {
+        int soort;
+        const char* dit;
+        const char* volg;
+        const char* fout;
+    };
+    const Geval gevallen[] = {
+        {2, "20", "2021", "TXBuilderCust.Start: Foutieve DitJaar 20"},
+        {2, "2020", "", "TXBuilderCust.Start: Foutieve VolgJaar "},
+        {3, "2020", "2021", "TXBuilderCust.Start. Report Loon is nog niet gedefinieerd"},
+        {12, "2020", "2021", "TXBuilderCust.Start(): Aangiftesoort onbekend"},
+    };
+    for (const auto& g : gevallen) {
+        TXParams p = paramsXBuilderTest();
+        p.Soort = static_cast<std::uint8_t>(g.soort);
+        p.DitJaar = g.dit;
+        p.VolgJaar = g.volg;
+        TZelXBuilder b(0);
+        rt::StringList regels;
+        try {
+            b.Start(regels, p);
+            ADD_FAILURE() << g.fout;
+        } catch (const rt::Exception& e) {
+            EXPECT_STREQ(e.what(), g.fout);
+        }
+    }
+    TXParams p = paramsXBuilderTest();
+    TZelXBuilder b(0);
+    rt::StringList regels;
+    ASSERT_TRUE(b.Start(regels, p));
+    EXPECT_EQ(b.SchemaFile, "bd-rpt-ihz-aangifte-2020.xsd");
+}
+
+}  // namespace

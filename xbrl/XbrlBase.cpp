@@ -8,6 +8,7 @@
 
 #include "foundation/Datums.h"
 #include "foundation/ExtFunc.h"
+#include "xbrl/XbrlInstellingenBouw.h"
 
 namespace {
 
@@ -106,6 +107,22 @@ AnsiString XbrlPercentageTekst(long double Value) {
 AnsiString XbrlDecimaalTekst(long double Value) {
     const AnsiString s = tweeDecimalenXbrlBase(Value);
     return Value < 0 ? "-" + s : s;
+}
+
+TXbrlInstellingen XbrlBouwInstellingen() {
+    TXbrlInstellingen s;
+    s.NlCd = VIT_XBRL_NL_CD;
+    s.BdI = VIT_XBRL_BD_I;
+    s.BdT = VIT_XBRL_BD_T;
+    s.BdDimMem = VIT_XBRL_BD_DIM_MEM;
+    s.BdDimDom = VIT_XBRL_BD_DIM_DOM;
+    s.BdDimDim = VIT_XBRL_BD_DIM_DIM;
+    s.SchemaRef = VIT_XBRL_SCHEMA_REF;
+    s.XbrldiSchema = VIT_XBRL_XBRLDI_SCHEMA;
+    s.Belastingdienst = VIT_XBRL_BELASTINGDIENST;
+    s.Leverancierscode = VIT_XBRL_LEVERANCIERSCODE;
+    s.Leveranciersnummer = VIT_XBRL_LEVERANCIERSNUMMER;
+    return s;
 }
 
 // ---- Parameters and contexts

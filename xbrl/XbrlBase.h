@@ -55,6 +55,9 @@ struct TXbrlInstellingen {
     AnsiString Leveranciersnummer = "00000000";
 };
 
+// The settings this build was configured with (the CMake cache); the defaults above are NT15's.
+TXbrlInstellingen XbrlBouwInstellingen();
+
 // The parameters of one report.
 class TXParams {
 public:

@@ -187,3 +187,20 @@ TEST(XBuilder2021, StartWeigert) {
 }
 
 }  // namespace
+
+namespace {
+
+// An unconfigured build keeps NT15's locations and the placeholders of the software identity.
+TEST(XBuilder2021, InstellingenVanDezeBouw) {
+    const TXbrlInstellingen bouw = XbrlBouwInstellingen();
+    const TXbrlInstellingen nt15;
+    EXPECT_EQ(bouw.NlCd, nt15.NlCd);
+    EXPECT_EQ(bouw.BdI, nt15.BdI);
+    EXPECT_EQ(bouw.BdDimDim, nt15.BdDimDim);
+    EXPECT_EQ(bouw.SchemaRef, nt15.SchemaRef);
+    EXPECT_EQ(bouw.Belastingdienst, "www.belastingdienst.nl");
+    EXPECT_EQ(bouw.Leverancierscode, "ONBEKEND");
+    EXPECT_EQ(bouw.Leveranciersnummer, "00000000");
+}
+
+}  // namespace

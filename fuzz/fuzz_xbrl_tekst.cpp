@@ -1,0 +1,80 @@
+// Any bytes as text facts of the return message: whatever is cleaned and written, the instance is well
+// formed for libxml2 and holds only the bytes the message allows (32..126, CR and LF). The input is cut at
+// zero bytes into values; each value's first byte picks the writer's Force flag.
+#include <libxml/parser.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "xbrl/Burg_Custom.h"
+#include "xbrl/XBRL_Custom.h"
+#include "xbrl/XBuilder2021.h"
+
+namespace {
+
+class FuzzHolderXbrlTekst : public TXBRL_Custom {
+public:
+    explicit FuzzHolderXbrlTekst(std::vector<std::string> Waarden) : TXBRL_Custom('A'), Waarden(std::move(Waarden)) {
+        MaakAf();
+        TaxData()->SetContextPrefix("IDecl");
+    }
+    bool Fill() override {
+        for (const auto& w : Waarden) {
+            const bool force = !w.empty() && (static_cast<unsigned char>(w[0]) & 1) != 0;
+            const std::string waarde = w.empty() ? w : w.substr(1);
+            if (!WriteText(waarde, true,
+                           XbrlEl::ProfessionalAssociationForTaxServiceProvidersSpecification_ProfessionalAssociationForTaxServiceProvidersName,
+                           force))
+                return false;
+        }
+        return true;
+    }
+
+protected:
+    void DefineTaxData() override { TaxData_ = std::make_unique<TBurg_Custom>(); }
+
+private:
+    std::vector<std::string> Waarden;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::vector<std::string> waarden;
+    size_t i = 0;
+    while (i < size) {
+        size_t eind = i;
+        while (eind < size && data[eind] != 0) ++eind;
+        waarden.emplace_back(reinterpret_cast<const char*>(data + i), eind - i);
+        i = eind + 1;
+    }
+    TXParams p(2);
+    p.DeclarantNummer = "123456782";
+    p.Start = p.VorigStart = "2020-01-01";
+    p.Eind = p.VorigEind = "2020-12-31";
+    p.DitJaar = "2020";
+    p.VolgJaar = "2021";
+    TZelXBuilder b(0);
+    rt::StringList regels;
+    b.Start(regels, p);
+    b.AddTuple(std::make_unique<FuzzHolderXbrlTekst>(std::move(waarden)), "", -1);
+    if (!b.Build()) return 0;
+    std::string doc;
+    for (int r = 0; r < regels.count(); ++r) doc += (r ? "\r\n" : "") + regels[r];
+    for (char c : doc) {
+        const auto u = static_cast<unsigned char>(c);
+        if (!(u == 13 || u == 10 || (u >= 32 && u <= 126))) std::abort();
+    }
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    xmlDocPtr d = xmlCtxtReadMemory(ctxt, doc.data(), static_cast<int>(doc.size()), "fuzz.xbrl", nullptr,
+                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE);
+    const bool goed = d != nullptr && ctxt->wellFormed && ctxt->nsWellFormed;
+    xmlFreeDoc(d);
+    xmlFreeParserCtxt(ctxt);
+    if (!goed) std::abort();
+    return 0;
+}

@@ -613,9 +613,12 @@ bool TXBuilderCust::WriteXML() {
     for (int i = 0; i < contexten.count(); ++i) AddLine(contexten[i]);
     for (int i = 0; i < units.count(); ++i) AddLine(units[i]);
     // One entry for all facts, each line ended, so that an empty line precedes the closing tag.
+    size_t lengte = 0;
+    for (int i = 0; i < feiten.count(); ++i) lengte += feiten[i].size() + 2;
     AnsiString f;
-    for (int i = 0; i < feiten.count(); ++i) f += feiten[i] + CrLfXbrlBase;
-    Lines->add(f);
+    f.reserve(lengte);
+    for (int i = 0; i < feiten.count(); ++i) f.append(feiten[i]).append(CrLfXbrlBase);
+    Lines->add(std::move(f));
     AddLine("</xbrli:xbrl>");
     return true;
 }

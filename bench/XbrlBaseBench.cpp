@@ -42,7 +42,7 @@ void xbrlTekstFeiten(benchmark::State& state) {
     p.DitJaar = "2020";
     p.VolgJaar = "2021";
     for (auto _ : state) {
-        TZelXBuilder b(0);
+        TZelXBuilder b(0, TXbrlInstellingen{});
         rt::StringList regels;
         b.Start(regels, p);
         b.AddTuple(std::make_unique<BenchHolderXbrlBase>(static_cast<int>(state.range(0))), "", -1);

@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     p.Eind = p.VorigEind = "2020-12-31";
     p.DitJaar = "2020";
     p.VolgJaar = "2021";
-    TZelXBuilder b(0);
+    TZelXBuilder b(0, TXbrlInstellingen{});
     rt::StringList regels;
     b.Start(regels, p);
     b.AddTuple(std::make_unique<FuzzHolderXbrlTekst>(std::move(waarden)), "", -1);

@@ -11,10 +11,10 @@ protected:
     void WriteRoot() override;
 };
 
-// The message of one person: 0 the declarant, 1 the partner.
+// The message of one person: 0 the declarant, 1 the partner. Unless given, the settings of this build.
 class TZelXBuilder : public TXBuilder {
 public:
-    explicit TZelXBuilder(std::uint8_t Person, TXbrlInstellingen Instellingen = {})
+    explicit TZelXBuilder(std::uint8_t Person, TXbrlInstellingen Instellingen = XbrlBouwInstellingen())
         : TXBuilder(std::move(Instellingen)), Person(Person) {}
 
     std::uint8_t Person;

@@ -9,22 +9,21 @@
 
 namespace {
 
-namespace El = XbrlEl;
-constexpr auto BurgBedragDuur = El::AccommodationCostsFiscal;  // amount, duration, report level
-constexpr auto BurgBedragInstant = El::AssetsTotalAmountFiscal;
-constexpr auto BurgDatum = El::DeceasedDate;
-constexpr auto BurgWoonWerk = El::CommutingExpensesTaxDeductionSpecification;
-constexpr auto BurgDagen = El::CommutingExpensesTaxDeductionSpecification_CommutingExpensesDaysPerWeekCount;
-constexpr auto BurgPlaats = El::CommutingExpensesTaxDeductionSpecification_CommutingExpensesLocationOfActivities;
-constexpr auto BurgBegin = El::CommutingExpensesTaxDeductionSpecification_CommutingExpensesTaxDeductionPeriodStart;
-constexpr auto BurgAgrarisch = El::AgriculturalActivitiesSpecification;
-constexpr auto BurgBloembollen = El::AgriculturalActivitiesSpecification_FlowerBulbsFiscal;
-constexpr auto BurgTaxateur = El::ImmovablePropertyContributionSpecification_ImmovablePropertyContributionEstimationValuer;
-constexpr auto BurgDecimaal = El::ImmovablePropertyNetherlandsSpecification_ImmovablePropertyInterestDomesticTaxpayer;
+constexpr auto BurgBedragDuur = XbrlEl::AccommodationCostsFiscal;  // amount, duration, report level
+constexpr auto BurgBedragInstant = XbrlEl::AssetsTotalAmountFiscal;
+constexpr auto BurgDatum = XbrlEl::DeceasedDate;
+constexpr auto BurgWoonWerk = XbrlEl::CommutingExpensesTaxDeductionSpecification;
+constexpr auto BurgDagen = XbrlEl::CommutingExpensesTaxDeductionSpecification_CommutingExpensesDaysPerWeekCount;
+constexpr auto BurgPlaats = XbrlEl::CommutingExpensesTaxDeductionSpecification_CommutingExpensesLocationOfActivities;
+constexpr auto BurgBegin = XbrlEl::CommutingExpensesTaxDeductionSpecification_CommutingExpensesTaxDeductionPeriodStart;
+constexpr auto BurgAgrarisch = XbrlEl::AgriculturalActivitiesSpecification;
+constexpr auto BurgBloembollen = XbrlEl::AgriculturalActivitiesSpecification_FlowerBulbsFiscal;
+constexpr auto BurgTaxateur = XbrlEl::ImmovablePropertyContributionSpecification_ImmovablePropertyContributionEstimationValuer;
+constexpr auto BurgDecimaal = XbrlEl::ImmovablePropertyNetherlandsSpecification_ImmovablePropertyInterestDomesticTaxpayer;
 constexpr auto BurgPercentage =  // required
-    El::TaxationElsewhereLimitedRateForeignTaxpayerSpecification_TaxationElsewhereLimitedRatePercentage;
+    XbrlEl::TaxationElsewhereLimitedRateForeignTaxpayerSpecification_TaxationElsewhereLimitedRatePercentage;
 constexpr auto BurgVereniging =  // required
-    El::ProfessionalAssociationForTaxServiceProvidersSpecification_ProfessionalAssociationForTaxServiceProvidersName;
+    XbrlEl::ProfessionalAssociationForTaxServiceProvidersSpecification_ProfessionalAssociationForTaxServiceProvidersName;
 
 std::string naamBurgTest(int e) { return XbrlNaam(e); }
 

@@ -67,7 +67,7 @@ xbrltest::InstantieUitslag controleerXBuilderTest(const std::string& doc) {
 
 TEST(XBuilder2021, ZonderFeiten) {
     const TXParams p = paramsXBuilderTest();
-    TZelXBuilder b(0);
+    TZelXBuilder b(0, TXbrlInstellingen{});
     rt::StringList regels;
     ASSERT_TRUE(b.Start(regels, p));
     b.AddTuple(std::make_unique<ProefHolderXBuilder>('A', [](ProefHolderXBuilder&) { return true; }), "", -1);
@@ -81,7 +81,7 @@ TEST(XBuilder2021, ZonderFeiten) {
 
 TEST(XBuilder2021, FeitenContextenEnUnits) {
     const TXParams p = paramsXBuilderTest();
-    TZelXBuilder b(0);
+    TZelXBuilder b(0, TXbrlInstellingen{});
     rt::StringList regels;
     ASSERT_TRUE(b.Start(regels, p));
     b.AddTuple(std::make_unique<ProefHolderXBuilder>('A',
@@ -118,7 +118,7 @@ TEST(XBuilder2021, FeitenContextenEnUnits) {
 
 TEST(XBuilder2021, AlleenTekstGeenUnit) {
     const TXParams p = paramsXBuilderTest();
-    TZelXBuilder b(0);
+    TZelXBuilder b(0, TXbrlInstellingen{});
     rt::StringList regels;
     ASSERT_TRUE(b.Start(regels, p));
     b.AddTuple(std::make_unique<ProefHolderXBuilder>('A', [](ProefHolderXBuilder& h) {
@@ -134,7 +134,7 @@ TEST(XBuilder2021, AlleenTekstGeenUnit) {
 
 TEST(XBuilder2021, MislukteVullingStoptDeBouw) {
     const TXParams p = paramsXBuilderTest();
-    TZelXBuilder b(1);
+    TZelXBuilder b(1, TXbrlInstellingen{});
     rt::StringList regels;
     ASSERT_TRUE(b.Start(regels, p));
     bool tweedeGevuld = false;
@@ -170,7 +170,7 @@ TEST(XBuilder2021, StartWeigert) {
         p.Soort = static_cast<std::uint8_t>(g.soort);
         p.DitJaar = g.dit;
         p.VolgJaar = g.volg;
-        TZelXBuilder b(0);
+        TZelXBuilder b(0, TXbrlInstellingen{});
         rt::StringList regels;
         try {
             b.Start(regels, p);
@@ -180,7 +180,7 @@ TEST(XBuilder2021, StartWeigert) {
         }
     }
     TXParams p = paramsXBuilderTest();
-    TZelXBuilder b(0);
+    TZelXBuilder b(0, TXbrlInstellingen{});
     rt::StringList regels;
     ASSERT_TRUE(b.Start(regels, p));
     EXPECT_EQ(b.SchemaFile, "bd-rpt-ihz-aangifte-2020.xsd");

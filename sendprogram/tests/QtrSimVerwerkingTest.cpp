@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "foundation/Meldingen.h"
+#include "foundation/VitUtils.h"
+#include "platform/rt/Files.h"
+#include "platform/rt/tests/TestFolder.h"
+#include "sending/QtrOpslaggebieden.h"
+#include "sending/RecordLocks.h"
+#include "sending/Statuslijst.h"
+#include "sending/tests/QtrGolden.h"
+#include "sendprogram/QtrSimVerwerking.h"
+
+namespace {
+
+namespace simqg = qtrgolden;
+
+constexpr const char* SimGoedeInstantie =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<xbrli:xbrl xmlns:xbrli=\"http://www.xbrl.org/2003/instance\"><xbrli:unit "
+    "id=\"EUR\"/></xbrli:xbrl>\n";
+
+std::string simBytes(const std::string& Pad) {
+    std::ifstream In(Pad, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+}
+
+// A waiting record as the hand-over leaves it: the golden record with status 1 and no processing fields.
+TStatusRec simWachtend(const std::string& BerichtID, rt::Int32 Run) {
+    TStatusRec R;
+    const std::string G = simqg::VerwerktIB2020();
+    std::copy(G.begin(), G.end(), R.Bytes.begin());
+    R.ZetStatus(1);
+    R.ZetTekst(StatusVeld::VerwerkDatum, "");
+    R.ZetTekst(StatusVeld::BerichtID, BerichtID);
+    R.ZetGetal(StatusVeld::Runnummer, Run);
+    return R;
+}
+
+std::string simLijstBytes(const std::vector<TStatusRec>& Recs) {
+    std::string B;
+    for (const TStatusRec& R : Recs) B.append(R.Bytes.begin(), R.Bytes.end());
+    return B;
+}
+
+std::vector<TStatusRec> simLeesLijst(const std::string& Pad) {
+    const std::string B = simBytes(Pad);
+    std::vector<TStatusRec> Recs(B.size() / StatusRecGrootte);
+    for (size_t i = 0; i < Recs.size(); ++i)
+        std::copy_n(B.data() + i * StatusRecGrootte, StatusRecGrootte, Recs[i].Bytes.begin());
+    return Recs;
+}
+
+// 16 March 2021 11:02 local time.
+std::time_t simNu() {
+    std::tm T{};
+    T.tm_year = 121;
+    T.tm_mon = 2;
+    T.tm_mday = 16;
+    T.tm_hour = 11;
+    T.tm_min = 2;
+    T.tm_isdst = -1;
+    return std::mktime(&T);
+}
+
+class QtrSimVerwerkingTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        for (const char* V : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) ::setenv(V, Thuis.path().c_str(), 1);
+        Bapi_DIR = Data.path();
+        Uit_dir.clear();
+        Web_dir.clear();
+        std::filesystem::create_directories(Data / "Status");
+        std::filesystem::create_directories(Data / "Verzenden/EDIfact");
+        ZetLockWachtVoorTest([](rt::Int32) {});
+        ZetWachtFunctie([](rt::Int32) {});
+        ZetMeldingPresenter([this](const AnsiString& T, TMsgDlgType, TMsgDlgButtons, rt::Int32) {
+            Meldingen.push_back(T);
+            return mrOk;
+        });
+    }
+    void TearDown() override {
+        ZetMeldingPresenter(nullptr);
+        ZetWachtFunctie(nullptr);
+        ZetLockWachtVoorTest(nullptr);
+        Bapi_DIR.clear();
+    }
+    std::string Wachtlijst() const { return Data / "Status/Waiting.bpi"; }
+    std::string Verwerktlijst() const { return Data / "Status/Processing.bpi"; }
+    std::string Verzendmap() const { return Data / "Verzenden/EDIfact/"; }
+
+    rt::testing::TempFolder Thuis, Data;
+    std::vector<AnsiString> Meldingen;
+};
+
+TEST_F(QtrSimVerwerkingTest, GoodFileIsDeliveredAndLeavesTheWaitingList) {
+    Data.write("Verzenden/EDIfact/100000009I03-20.xbrl", SimGoedeInstantie);
+    Data.write("Status/Waiting.bpi", simLijstBytes({simWachtend("100000009I03-20", 3)}));
+    const TQtrSimRonde R = QtrSimVerwerkingsronde(simNu());
+    EXPECT_EQ(R.Gelezen, 1);
+    EXPECT_EQ(R.Toegevoegd, 1);
+    EXPECT_EQ(R.Verplaatst, 1);
+    EXPECT_EQ(R.Verwijderd, 1);
+    const auto Verwerkt = simLeesLijst(Verwerktlijst());
+    ASSERT_EQ(Verwerkt.size(), 1u);
+    // Every byte as the golden processed record: status 8, dates of the pass, no error.
+    EXPECT_EQ(std::string(Verwerkt[0].Bytes.begin(), Verwerkt[0].Bytes.end()), simqg::VerwerktIB2020());
+    EXPECT_TRUE(simLeesLijst(Wachtlijst()).empty());
+    EXPECT_TRUE(rt::files::fileExists(Data / "Afgeleverd/100000009I03-20.xbrl"));
+    EXPECT_FALSE(rt::files::fileExists(Verzendmap() + "100000009I03-20.xbrl"));
+    EXPECT_TRUE(Meldingen.empty());
+}
+
+struct SimFoutGeval {
+    const char* Naam;
+    const char* Inhoud;  // nullptr: no file
+    rt::Int32 Code;
+    const char* Melding;
+};
+
+class QtrSimFoutTest : public QtrSimVerwerkingTest, public ::testing::WithParamInterface<SimFoutGeval> {};
+
+TEST_P(QtrSimFoutTest, BadOrMissingFileIsRefusedWithItsCode) {
+    const SimFoutGeval& G = GetParam();
+    if (G.Inhoud) Data.write(std::string("Verzenden/EDIfact/100000009I03-20") + ".xbrl", G.Inhoud);
+    Data.write("Status/Waiting.bpi", simLijstBytes({simWachtend("100000009I03-20", 3)}));
+    QtrSimVerwerkingsronde(simNu());
+    const auto Verwerkt = simLeesLijst(Verwerktlijst());
+    ASSERT_EQ(Verwerkt.size(), 1u);
+    EXPECT_EQ(Verwerkt[0].Status(), 12);
+    EXPECT_EQ(Verwerkt[0].Getal(StatusVeld::Foutcode), G.Code);
+    EXPECT_EQ(Verwerkt[0].Tekst(StatusVeld::Foutmelding), G.Melding);
+    EXPECT_EQ(Verwerkt[0].Tekst(StatusVeld::VerwerkDatum), "16032021 1102");
+    EXPECT_TRUE(simLeesLijst(Wachtlijst()).empty());
+    EXPECT_EQ(rt::files::fileExists(Data / "Geweigerd/100000009I03-20.xbrl"), G.Inhoud != nullptr);
+}
+
+// A cut-off instance, a page of HTML and random bytes stand for what a broken hand-over or a wrong file leaves.
+constexpr const char* SimAfgebroken =
+    "<?xml version=\"1.0\"?>\n<xbrli:xbrl xmlns:xbrli=\"http://www.xbrl.org/2003/instance\"><xbrli:unit";
+constexpr const char* SimHtml = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body>fout</body></html>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, QtrSimFoutTest,
+    ::testing::Values(SimFoutGeval{"Ontbreekt", nullptr, 1, "Verzendbestand niet gevonden"},
+                      SimFoutGeval{"Leeg", "", 2, "Verzendbestand is leeg"},
+                      SimFoutGeval{"Afgebroken", SimAfgebroken, 2, "Verzendbestand is geen geldig XML-bestand"},
+                      SimFoutGeval{"Html", SimHtml, 2, "Verzendbestand is geen XBRL-instantie"},
+                      SimFoutGeval{"Willekeurig", "\x01\xff\x13garbage\x80", 2,
+                                   "Verzendbestand is geen geldig XML-bestand"}),
+    [](const ::testing::TestParamInfo<SimFoutGeval>& I) { return std::string(I.param.Naam); });
+
+TEST_F(QtrSimVerwerkingTest, LockedProcessedListLeavesEverythingInPlace) {
+    Data.write("Verzenden/EDIfact/100000009I03-20.xbrl", SimGoedeInstantie);
+    const std::string Wacht = simLijstBytes({simWachtend("100000009I03-20", 3)});
+    Data.write("Status/Waiting.bpi", Wacht);
+    Data.write("Status/Processing.inf", simqg::LockBezet42());
+    const TQtrSimRonde R = QtrSimVerwerkingsronde(simNu());
+    EXPECT_TRUE(R.VerwerktGeweigerd);
+    EXPECT_EQ(simBytes(Wachtlijst()), Wacht);
+    EXPECT_FALSE(rt::files::fileExists(Verwerktlijst()));
+    EXPECT_TRUE(rt::files::fileExists(Verzendmap() + "100000009I03-20.xbrl"));
+    EXPECT_EQ(simBytes(Data / "Status/Processing.inf"), simqg::LockBezet42());
+}
+
+TEST_F(QtrSimVerwerkingTest, RecordOfAnEarlierBrokenPassIsOnlyRemoved) {
+    // The earlier pass appended and moved, then lost the waiting list's lock.
+    std::filesystem::create_directories(Data / "Afgeleverd");
+    Data.write("Afgeleverd/100000009I03-20.xbrl", SimGoedeInstantie);
+    Data.write("Status/Processing.bpi", simqg::VerwerktIB2020());
+    Data.write("Status/Waiting.bpi",
+               simLijstBytes({simWachtend("100000009I03-20", 3), simWachtend("100000009I04-20", 4)}));
+    Data.write("Verzenden/EDIfact/100000009I04-20.xbrl", SimGoedeInstantie);
+    const TQtrSimRonde R = QtrSimVerwerkingsronde(simNu());
+    EXPECT_EQ(R.Toegevoegd, 1);
+    EXPECT_EQ(R.Verwijderd, 2);
+    const auto Verwerkt = simLeesLijst(Verwerktlijst());
+    ASSERT_EQ(Verwerkt.size(), 2u);
+    EXPECT_EQ(std::string(Verwerkt[0].Bytes.begin(), Verwerkt[0].Bytes.end()), simqg::VerwerktIB2020());
+    EXPECT_EQ(Verwerkt[1].Tekst(StatusVeld::BerichtID), "100000009I04-20");
+    EXPECT_EQ(Verwerkt[1].Status(), 8);
+    EXPECT_TRUE(rt::files::fileExists(Data / "Afgeleverd/100000009I03-20.xbrl"));
+    EXPECT_TRUE(rt::files::fileExists(Data / "Afgeleverd/100000009I04-20.xbrl"));
+    EXPECT_TRUE(simLeesLijst(Wachtlijst()).empty());
+}
+
+TEST_F(QtrSimVerwerkingTest, IdentifierLeadingOutOfTheFolderCountsAsMissing) {
+    // A file that the name would reach must stay untouched.
+    Data.write("Verzenden/geheim.xbrl", SimGoedeInstantie);
+    Data.write("Status/Waiting.bpi", simLijstBytes({simWachtend("../geheim", 3)}));
+    QtrSimVerwerkingsronde(simNu());
+    const auto Verwerkt = simLeesLijst(Verwerktlijst());
+    ASSERT_EQ(Verwerkt.size(), 1u);
+    EXPECT_EQ(Verwerkt[0].Status(), 12);
+    EXPECT_EQ(Verwerkt[0].Getal(StatusVeld::Foutcode), 1);
+    EXPECT_TRUE(rt::files::fileExists(Data / "Verzenden/geheim.xbrl"));
+}
+
+TEST_F(QtrSimVerwerkingTest, OutgoingFolderHoldsTheListsAndFiles) {
+    rt::testing::TempFolder Uit;
+    Uit_dir = Uit.path();
+    Uit.write("100000009I03-20.xbrl", SimGoedeInstantie);
+    Uit.write("Waiting2.bpi", simLijstBytes({simWachtend("100000009I03-20", 3)}));
+    QtrSimVerwerkingsronde(simNu());
+    Uit_dir.clear();
+    const auto Verwerkt = simLeesLijst(Uit / "Processing.bpi");
+    ASSERT_EQ(Verwerkt.size(), 1u);
+    EXPECT_EQ(Verwerkt[0].Status(), 8);
+    EXPECT_TRUE(simLeesLijst(Uit / "Waiting2.bpi").empty());
+    EXPECT_TRUE(rt::files::fileExists(Data / "Afgeleverd/100000009I03-20.xbrl"));
+}
+
+TEST_F(QtrSimVerwerkingTest, DamagedWaitingListDoesNotCrash) {
+    std::string Rommel(StatusRecGrootte * 2 + 100, '\0');
+    for (size_t i = 0; i < Rommel.size(); ++i) Rommel[i] = static_cast<char>((i * 131 + 7) % 256);
+    Data.write("Status/Waiting.bpi", Rommel);
+    const TQtrSimRonde R = QtrSimVerwerkingsronde(simNu());
+    EXPECT_EQ(R.Gelezen, 2);
+    for (const TStatusRec& V : simLeesLijst(Verwerktlijst())) EXPECT_EQ(V.Status(), 12);
+}
+
+}  // namespace

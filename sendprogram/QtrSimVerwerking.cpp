@@ -165,7 +165,7 @@ TQtrSimRonde QtrSimVerwerkingsronde(std::time_t Nu) {
         const AnsiString Doel = Map + qtrSimBestandsnaam(B.Pad);
         if (Doel == B.Pad) continue;
         rt::files::forceDirectories(Map);
-        if (rt::files::fileExists(Doel)) std::remove(Doel.c_str());
+        if (rt::files::fileExists(Doel)) rt::files::deleteFile(Doel);
         if (rt::files::renameFile(B.Pad, Doel)) ++Ronde.Verplaatst;
     }
     // 4: the handled records out of the waiting list.

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "foundation/Meldingen.h"
 #include "foundation/VitUtils.h"
@@ -144,15 +147,15 @@ constexpr const char* SimAfgebroken =
     "<?xml version=\"1.0\"?>\n<xbrli:xbrl xmlns:xbrli=\"http://www.xbrl.org/2003/instance\"><xbrli:unit";
 constexpr const char* SimHtml = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body>fout</body></html>";
 
-INSTANTIATE_TEST_SUITE_P(
-    Gevallen, QtrSimFoutTest,
-    ::testing::Values(SimFoutGeval{"Ontbreekt", nullptr, 1, "Verzendbestand niet gevonden"},
-                      SimFoutGeval{"Leeg", "", 2, "Verzendbestand is leeg"},
-                      SimFoutGeval{"Afgebroken", SimAfgebroken, 2, "Verzendbestand is geen geldig XML-bestand"},
-                      SimFoutGeval{"Html", SimHtml, 2, "Verzendbestand is geen XBRL-instantie"},
-                      SimFoutGeval{"Willekeurig", "\x01\xff\x13garbage\x80", 2,
-                                   "Verzendbestand is geen geldig XML-bestand"}),
-    [](const ::testing::TestParamInfo<SimFoutGeval>& I) { return std::string(I.param.Naam); });
+INSTANTIATE_TEST_SUITE_P(Gevallen, QtrSimFoutTest,
+                         ::testing::Values(SimFoutGeval{"Ontbreekt", nullptr, 1, "Verzendbestand niet gevonden"},
+                                           SimFoutGeval{"Leeg", "", 2, "Verzendbestand is leeg"},
+                                           SimFoutGeval{"Afgebroken", SimAfgebroken, 2,
+                                                        "Verzendbestand is geen geldig XML-bestand"},
+                                           SimFoutGeval{"Html", SimHtml, 2, "Verzendbestand is geen XBRL-instantie"},
+                                           SimFoutGeval{"Willekeurig", "\x01\xff\x13garbage\x80", 2,
+                                                        "Verzendbestand is geen geldig XML-bestand"}),
+                         [](const ::testing::TestParamInfo<SimFoutGeval>& I) { return std::string(I.param.Naam); });
 
 TEST_F(QtrSimVerwerkingTest, LockedProcessedListLeavesEverythingInPlace) {
     Data.write("Verzenden/EDIfact/100000009I03-20.xbrl", SimGoedeInstantie);
@@ -221,6 +224,61 @@ TEST_F(QtrSimVerwerkingTest, DamagedWaitingListDoesNotCrash) {
     const TQtrSimRonde R = QtrSimVerwerkingsronde(simNu());
     EXPECT_EQ(R.Gelezen, 2);
     for (const TStatusRec& V : simLeesLijst(Verwerktlijst())) EXPECT_EQ(V.Status(), 12);
+}
+
+// Several processes place records while passes run: every record is processed once and every file
+// delivered, whatever the interleaving of the two lists' locks.
+TEST_F(QtrSimVerwerkingTest, RecordsPlacedByOtherProcessesAreNeitherLostNorDoubled) {
+    constexpr int SimProcessen = 4, SimPerProces = 50;
+    std::vector<pid_t> Kinderen;
+    for (int P = 0; P < SimProcessen; ++P) {
+        const pid_t Pid = ::fork();
+        if (Pid == 0) {
+            // A taken list is asked about again after a short wait, never shown.
+            ZetWachtFunctie([](rt::Int32 Ms) { ::usleep(static_cast<useconds_t>(Ms) * 250); });
+            ZetMeldingPresenter([](const AnsiString&, TMsgDlgType, TMsgDlgButtons, rt::Int32) { return mrRetry; });
+            int Fout = 0;
+            for (int i = 0; i < SimPerProces; ++i) {
+                char Bsn[16];
+                std::snprintf(Bsn, sizeof Bsn, "9%d%07d", P, i);
+                TStatusRec Rec = simWachtend(std::string(Bsn) + "I01-20", 1);
+                Rec.ZetTekst(StatusVeld::FiNummer, Bsn);
+                Rec.ZetGetal(StatusVeld::NummerVorm, 0);
+                std::ofstream(Verzendmap() + Bsn + "I01-20.xbrl", std::ios::binary) << SimGoedeInstantie;
+                if (!StatusRecInStatusLijstZetten(Rec)) ++Fout;
+            }
+            ::_exit(Fout == 0 ? 0 : 1);
+        }
+        ASSERT_GT(Pid, 0);
+        Kinderen.push_back(Pid);
+    }
+    // The passes wait as the children do: a lock file caught while its holder rewrites it reads as 0 bytes
+    // and is read again after the wait.
+    ZetWachtFunctie([](rt::Int32 Ms) { ::usleep(static_cast<useconds_t>(Ms) * 250); });
+    int Lopend = SimProcessen;
+    for (int Ronde = 0; Ronde < 100000; ++Ronde) {
+        for (pid_t& Pid : Kinderen) {
+            int Status = 0;
+            if (Pid > 0 && ::waitpid(Pid, &Status, WNOHANG) == Pid) {
+                EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0);
+                Pid = 0;
+                --Lopend;
+            }
+        }
+        QtrSimVerwerkingsronde(simNu());
+        if (Lopend == 0 && simLeesLijst(Wachtlijst()).empty()) break;
+        ::usleep(2000);
+    }
+    EXPECT_TRUE(simLeesLijst(Wachtlijst()).empty());
+    std::set<std::string> Berichten;
+    for (const TStatusRec& R : simLeesLijst(Verwerktlijst())) {
+        EXPECT_EQ(R.Status(), 8) << R.Tekst(StatusVeld::BerichtID);
+        EXPECT_TRUE(Berichten.insert(R.Tekst(StatusVeld::BerichtID)).second) << R.Tekst(StatusVeld::BerichtID);
+    }
+    EXPECT_EQ(Berichten.size(), static_cast<size_t>(SimProcessen * SimPerProces));
+    for (const std::string& B : Berichten)
+        EXPECT_TRUE(rt::files::fileExists(Data / ("Afgeleverd/" + B + ".xbrl"))) << B;
+    EXPECT_TRUE(std::filesystem::is_empty(Verzendmap()));
 }
 
 }  // namespace

@@ -237,6 +237,8 @@ TEST_F(QtrSimVerwerkingTest, RecordsPlacedByOtherProcessesAreNeitherLostNorDoubl
             // A taken list is asked about again after a short wait, never shown.
             ZetWachtFunctie([](rt::Int32 Ms) { ::usleep(static_cast<useconds_t>(Ms) * 250); });
             ZetMeldingPresenter([](const AnsiString&, TMsgDlgType, TMsgDlgButtons, rt::Int32) { return mrRetry; });
+            // A forked child inherits the parent's random state; separate programs each draw their own names.
+            rt::files::setRandomSeed(static_cast<uint64_t>(::getpid()) * 7919u + static_cast<uint64_t>(P));
             int Fout = 0;
             for (int i = 0; i < SimPerProces; ++i) {
                 char Bsn[16];

@@ -2,7 +2,10 @@
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/xmlerror.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -57,6 +60,24 @@ bool qtrSimZelfdeBericht(const TStatusRec& A, const TStatusRec& B) {
            A.Getal(StatusVeld::Runnummer) == B.Getal(StatusVeld::Runnummer);
 }
 
+// What the stream of events told of the root element.
+struct TQtrSimWortel {
+    bool Gezien = false;
+    bool Instantie = false;
+};
+
+void qtrSimStartElement(void* Context, const xmlChar* Naam, const xmlChar*, const xmlChar* Uri, int, const xmlChar**,
+                        int, int, const xmlChar**) {
+    auto* Wortel = static_cast<TQtrSimWortel*>(Context);
+    if (Wortel->Gezien) return;
+    Wortel->Gezien = true;
+    Wortel->Instantie = Naam && Uri && std::strcmp(reinterpret_cast<const char*>(Naam), "xbrl") == 0 &&
+                        std::strcmp(reinterpret_cast<const char*>(Uri), QtrSimInstantieNs) == 0;
+}
+
+// The file's faults are the message of its record, not lines on standard error.
+void qtrSimStil(void*, xmlErrorPtr) {}
+
 struct TQtrSimBehandeld {
     TStatusRec Verwerkt;
     AnsiString Pad;
@@ -82,18 +103,22 @@ Int32 QtrSimControleerBestand(const AnsiString& Pad, AnsiString& Melding) {
         Melding = "Verzendbestand is leeg";
         return QtrSimFoutGeenInstantie;
     }
-    // libxml2 judges well-formedness strictly, where a lenient reader would accept a cut-off file.
-    xmlDocPtr Doc = xmlReadMemory(reinterpret_cast<const char*>(Bytes->data()), static_cast<int>(Bytes->size()),
-                                  nullptr, nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (!Doc) {
+    // libxml2 judges well-formedness strictly, where a lenient reader would accept a cut-off file. Read as a
+    // stream of events: no tree is built for a file of several MB, only its root element is looked at.
+    xmlSAXHandler Handler{};
+    Handler.initialized = XML_SAX2_MAGIC;
+    Handler.startElementNs = qtrSimStartElement;
+    Handler.serror = qtrSimStil;
+    Handler.warning = nullptr;
+    Handler.error = nullptr;
+    TQtrSimWortel Wortel;
+    const int Fout = xmlSAXUserParseMemory(&Handler, &Wortel, reinterpret_cast<const char*>(Bytes->data()),
+                                           static_cast<int>(std::min<size_t>(Bytes->size(), INT32_MAX)));
+    if (Fout != 0 || Bytes->size() > static_cast<size_t>(INT32_MAX)) {
         Melding = "Verzendbestand is geen geldig XML-bestand";
         return QtrSimFoutGeenInstantie;
     }
-    const xmlNode* Wortel = xmlDocGetRootElement(Doc);
-    const bool Instantie =
-        Wortel && Wortel->name && std::strcmp(reinterpret_cast<const char*>(Wortel->name), "xbrl") == 0 && Wortel->ns &&
-        Wortel->ns->href && std::strcmp(reinterpret_cast<const char*>(Wortel->ns->href), QtrSimInstantieNs) == 0;
-    xmlFreeDoc(Doc);
+    const bool Instantie = Wortel.Instantie;
     if (!Instantie) {
         Melding = "Verzendbestand is geen XBRL-instantie";
         return QtrSimFoutGeenInstantie;

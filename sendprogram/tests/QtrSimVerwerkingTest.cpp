@@ -226,6 +226,31 @@ TEST_F(QtrSimVerwerkingTest, DamagedWaitingListDoesNotCrash) {
     for (const TStatusRec& V : simLeesLijst(Verwerktlijst())) EXPECT_EQ(V.Status(), 12);
 }
 
+TEST_F(QtrSimVerwerkingTest, LargeFilesAreCheckedWhole) {
+    // Several MB of random bytes, and an instance of several MB that is cut off only at its very end.
+    std::string Rommel(6 * 1024 * 1024, '\0');
+    for (size_t i = 0; i < Rommel.size(); ++i) Rommel[i] = static_cast<char>((i * 2654435761u) >> 13);
+    std::string Groot = "<?xml version=\"1.0\"?>\n<xbrli:xbrl xmlns:xbrli=\"http://www.xbrl.org/2003/instance\">";
+    while (Groot.size() < 5 * 1024 * 1024) Groot += "<xbrli:unit id=\"U" + std::to_string(Groot.size()) + "\"/>\n";
+    const std::string Heel = Groot + "</xbrli:xbrl>\n";
+    Data.write("Verzenden/EDIfact/100000009I01-20.xbrl", Rommel);
+    Data.write("Verzenden/EDIfact/100000009I02-20.xbrl", Groot + "</xbrli:xbr");
+    Data.write("Verzenden/EDIfact/100000009I03-20.xbrl", Heel);
+    Data.write("Status/Waiting.bpi",
+               simLijstBytes({simWachtend("100000009I01-20", 1), simWachtend("100000009I02-20", 2),
+                              simWachtend("100000009I03-20", 3)}));
+    QtrSimVerwerkingsronde(simNu());
+    const auto Verwerkt = simLeesLijst(Verwerktlijst());
+    ASSERT_EQ(Verwerkt.size(), 3u);
+    EXPECT_EQ(Verwerkt[0].Status(), 12);
+    EXPECT_EQ(Verwerkt[0].Getal(StatusVeld::Foutcode), 2);
+    EXPECT_EQ(Verwerkt[1].Status(), 12);
+    EXPECT_EQ(Verwerkt[1].Getal(StatusVeld::Foutcode), 2);
+    EXPECT_EQ(Verwerkt[2].Status(), 8);
+    EXPECT_EQ(simBytes(Data / "Afgeleverd/100000009I03-20.xbrl"), Heel);
+    EXPECT_TRUE(rt::files::fileExists(Data / "Geweigerd/100000009I01-20.xbrl"));
+}
+
 // Several processes place records while passes run: every record is processed once and every file
 // delivered, whatever the interleaving of the two lists' locks.
 TEST_F(QtrSimVerwerkingTest, RecordsPlacedByOtherProcessesAreNeitherLostNorDoubled) {

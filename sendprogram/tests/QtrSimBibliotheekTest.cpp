@@ -5,7 +5,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "platform/rt/Files.h"
 #include "platform/rt/Library.h"
@@ -109,6 +112,16 @@ TEST_F(QtrSimBibliotheekTest, RefreshShowsRecordsPlacedAfterOpening) {
         if (K->text() == "Vernieuwen") K->click();
     ASSERT_EQ(Wacht->topLevelItemCount(), 1);
     EXPECT_EQ(Wacht->topLevelItem(0)->text(0), "100000009I05-20");
+}
+
+TEST_F(QtrSimBibliotheekTest, WithoutAnApplicationObjectThereIsNoInstance) {
+    const std::string Opdracht =
+        std::string("\"") + QTRSIM_LADER + "\" \"" + Prog / QtrBibliotheekNaam + "\" > \"" + Thuis / "lader.txt" + "\"";
+    ASSERT_EQ(std::system(Opdracht.c_str()), 0);
+    std::ifstream In(Thuis / "lader.txt");
+    std::string Regel;
+    std::getline(In, Regel);
+    EXPECT_EQ(Regel, "0");
 }
 
 }  // namespace

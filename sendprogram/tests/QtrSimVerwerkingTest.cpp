@@ -170,6 +170,27 @@ TEST_F(QtrSimVerwerkingTest, LockedProcessedListLeavesEverythingInPlace) {
     EXPECT_EQ(simBytes(Data / "Status/Processing.inf"), simqg::LockBezet42());
 }
 
+TEST_F(QtrSimVerwerkingTest, LockedWaitingListKeepsItsRecordsForTheNextPass) {
+    Data.write("Verzenden/EDIfact/100000009I03-20.xbrl", SimGoedeInstantie);
+    const std::string Wacht = simLijstBytes({simWachtend("100000009I03-20", 3)});
+    Data.write("Status/Waiting.bpi", Wacht);
+    Data.write("Status/Waiting.inf", simqg::LockBezet42());
+    const TQtrSimRonde Eerste = QtrSimVerwerkingsronde(simNu());
+    EXPECT_TRUE(Eerste.WachtlijstGeweigerd);
+    EXPECT_EQ(simBytes(Wachtlijst()), Wacht);
+    EXPECT_EQ(simLeesLijst(Verwerktlijst()).size(), 1u);
+    EXPECT_TRUE(rt::files::fileExists(Data / "Afgeleverd/100000009I03-20.xbrl"));
+    // Freed: the next pass finds the file among the delivered ones and removes the record, adding nothing.
+    Data.write("Status/Waiting.inf", simqg::LockVrij42());
+    const TQtrSimRonde Tweede = QtrSimVerwerkingsronde(simNu());
+    EXPECT_EQ(Tweede.Toegevoegd, 0);
+    EXPECT_EQ(Tweede.Verwijderd, 1);
+    EXPECT_TRUE(simLeesLijst(Wachtlijst()).empty());
+    const auto Verwerkt = simLeesLijst(Verwerktlijst());
+    ASSERT_EQ(Verwerkt.size(), 1u);
+    EXPECT_EQ(std::string(Verwerkt[0].Bytes.begin(), Verwerkt[0].Bytes.end()), simqg::VerwerktIB2020());
+}
+
 TEST_F(QtrSimVerwerkingTest, RecordOfAnEarlierBrokenPassIsOnlyRemoved) {
     // The earlier pass appended and moved, then lost the waiting list's lock.
     std::filesystem::create_directories(Data / "Afgeleverd");

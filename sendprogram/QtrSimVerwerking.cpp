@@ -1,0 +1,213 @@
+#include "sendprogram/QtrSimVerwerking.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/rt/Files.h"
+#include "sending/QtrOpslaggebieden.h"
+
+namespace {
+
+using rt::AnsiString;
+using rt::Int32;
+
+constexpr const char* QtrSimInstantieNs = "http://www.xbrl.org/2003/instance";
+
+// The endings the hand-over gives a send file, in the lookup's order.
+constexpr const char* QtrSimEindes[] = {".xbrl", ".xml", "", ".edi"};
+
+// A name taken from a record must stay a plain file name in the folder it is looked up in.
+bool qtrSimVeiligeNaam(const AnsiString& Naam) {
+    if (Naam.empty() || Naam == "." || Naam == "..") return false;
+    for (char C : Naam)
+        if (C == '/' || C == '\\' || C == '\0') return false;
+    return true;
+}
+
+bool qtrSimZoekIn(const AnsiString& Map, const AnsiString& Naam, AnsiString& Pad) {
+    for (const char* Einde : QtrSimEindes) {
+        const AnsiString Kandidaat = Map + Naam + Einde;
+        if (rt::files::fileExists(Kandidaat)) {
+            Pad = Kandidaat;
+            return true;
+        }
+    }
+    return false;
+}
+
+AnsiString qtrSimBestandsnaam(const AnsiString& Pad) {
+    const size_t Slash = Pad.find_last_of('/');
+    return Slash == AnsiString::npos ? Pad : Pad.substr(Slash + 1);
+}
+
+AnsiString qtrSimTijdTekst(std::time_t Nu, const char* Opmaak) {
+    std::tm Tijd{};
+    ::localtime_r(&Nu, &Tijd);
+    char Buf[32] = {};
+    std::strftime(Buf, sizeof Buf, Opmaak, &Tijd);
+    return Buf;
+}
+
+bool qtrSimZelfdeBericht(const TStatusRec& A, const TStatusRec& B) {
+    return A.Tekst(StatusVeld::BerichtID) == B.Tekst(StatusVeld::BerichtID) &&
+           A.Getal(StatusVeld::Runnummer) == B.Getal(StatusVeld::Runnummer);
+}
+
+// What the stream of events told of the root element.
+struct TQtrSimWortel {
+    bool Gezien = false;
+    bool Instantie = false;
+};
+
+void qtrSimStartElement(void* Context, const xmlChar* Naam, const xmlChar*, const xmlChar* Uri, int, const xmlChar**,
+                        int, int, const xmlChar**) {
+    auto* Wortel = static_cast<TQtrSimWortel*>(Context);
+    if (Wortel->Gezien) return;
+    Wortel->Gezien = true;
+    Wortel->Instantie = Naam && Uri && std::strcmp(reinterpret_cast<const char*>(Naam), "xbrl") == 0 &&
+                        std::strcmp(reinterpret_cast<const char*>(Uri), QtrSimInstantieNs) == 0;
+}
+
+// The file's faults are the message of its record, not lines on standard error.
+void qtrSimStil(void*, xmlErrorPtr) {}
+
+struct TQtrSimBehandeld {
+    TStatusRec Verwerkt;
+    AnsiString Pad;
+};
+
+}  // namespace
+
+AnsiString QtrSimAfgeleverdMap() { return GeefQTRGegevensMap() + "Afgeleverd/"; }
+AnsiString QtrSimGeweigerdMap() { return GeefQTRGegevensMap() + "Geweigerd/"; }
+
+Int32 QtrSimControleerBestand(const AnsiString& Pad, AnsiString& Melding) {
+    Melding.clear();
+    if (Pad.empty() || !rt::files::fileExists(Pad)) {
+        Melding = "Verzendbestand niet gevonden";
+        return QtrSimFoutOntbreekt;
+    }
+    const auto Bytes = rt::files::readFileBytes(Pad);
+    if (!Bytes) {
+        Melding = "Verzendbestand kan niet worden gelezen";
+        return QtrSimFoutOntbreekt;
+    }
+    if (Bytes->empty()) {
+        Melding = "Verzendbestand is leeg";
+        return QtrSimFoutGeenInstantie;
+    }
+    // libxml2 judges well-formedness strictly, where a lenient reader would accept a cut-off file. Read as a
+    // stream of events: no tree is built for a file of several MB, only its root element is looked at.
+    xmlSAXHandler Handler{};
+    Handler.initialized = XML_SAX2_MAGIC;
+    Handler.startElementNs = qtrSimStartElement;
+    Handler.serror = qtrSimStil;
+    Handler.warning = nullptr;
+    Handler.error = nullptr;
+    TQtrSimWortel Wortel;
+    const int Fout = xmlSAXUserParseMemory(&Handler, &Wortel, reinterpret_cast<const char*>(Bytes->data()),
+                                           static_cast<int>(std::min<size_t>(Bytes->size(), INT32_MAX)));
+    if (Fout != 0 || Bytes->size() > static_cast<size_t>(INT32_MAX)) {
+        Melding = "Verzendbestand is geen geldig XML-bestand";
+        return QtrSimFoutGeenInstantie;
+    }
+    const bool Instantie = Wortel.Instantie;
+    if (!Instantie) {
+        Melding = "Verzendbestand is geen XBRL-instantie";
+        return QtrSimFoutGeenInstantie;
+    }
+    return 0;
+}
+
+bool QtrSimZoekBestand(const TStatusRec& Rec, AnsiString& Pad) {
+    Pad.clear();
+    const AnsiString Naam = VerzendbestandBasisnaam(Rec);
+    if (!qtrSimVeiligeNaam(Naam)) return false;
+    return ZoekVerzendbestand(Naam, Pad) || qtrSimZoekIn(QtrSimAfgeleverdMap(), Naam, Pad) ||
+           qtrSimZoekIn(QtrSimGeweigerdMap(), Naam, Pad);
+}
+
+TStatusRec QtrSimVerwerkRecord(const TStatusRec& Wachtend, const AnsiString& Pad, std::time_t Nu) {
+    TStatusRec Rec = Wachtend;
+    AnsiString Melding;
+    const Int32 Code = QtrSimControleerBestand(Pad, Melding);
+    Rec.ZetStatus(Code == 0 ? QtrSimStatusVerzonden : QtrSimStatusGeweigerd);
+    Rec.ZetGetal(StatusVeld::Foutcode, Code);
+    Rec.ZetTekst(StatusVeld::Foutmelding, Melding);
+    Rec.ZetTekst(StatusVeld::StatusDatum, qtrSimTijdTekst(Nu, "%d%m%Y"));
+    Rec.ZetTekst(StatusVeld::StatusTijd, qtrSimTijdTekst(Nu, "%H%M"));
+    Rec.ZetTekst(StatusVeld::VerwerkDatum, qtrSimTijdTekst(Nu, "%d%m%Y %H%M"));
+    return Rec;
+}
+
+TQtrSimRonde QtrSimVerwerkingsronde(std::time_t Nu) {
+    TQtrSimRonde Ronde;
+    // 1: the waiting list without its lock.
+    std::vector<TQtrSimBehandeld> Behandeld;
+    {
+        TStatuslijst Wacht;
+        Wacht.SetFileNaam(GeefWachtlijstNaam());
+        if (!Wacht.ReadLijst(2, true)) return Ronde;
+        Ronde.Gelezen = Wacht.Aantal();
+        for (Int32 i = 0; i < Wacht.Aantal(); ++i) {
+            TQtrSimBehandeld B;
+            if (!QtrSimZoekBestand(Wacht.GeefRecord(i), B.Pad)) B.Pad.clear();
+            B.Verwerkt = QtrSimVerwerkRecord(Wacht.GeefRecord(i), B.Pad, Nu);
+            Behandeld.push_back(std::move(B));
+        }
+    }
+    if (Behandeld.empty()) return Ronde;
+    // 2: the processed list; a record it already holds (an earlier pass broken off) is not added again.
+    {
+        TStatuslijst Verwerkt;
+        Verwerkt.SetFileNaam(GeefStatuslijstNaam());
+        if (!Verwerkt.ReadLijst(1, true)) {
+            Ronde.VerwerktGeweigerd = true;
+            return Ronde;
+        }
+        for (const TQtrSimBehandeld& B : Behandeld) {
+            bool Aanwezig = false;
+            for (Int32 i = 0; i < Verwerkt.Aantal() && !Aanwezig; ++i)
+                Aanwezig = qtrSimZelfdeBericht(Verwerkt.GeefRecord(i), B.Verwerkt);
+            if (Aanwezig) continue;
+            Verwerkt.VoegToe(B.Verwerkt);
+            ++Ronde.Toegevoegd;
+        }
+        Verwerkt.WriteLijst();
+    }
+    // 3: the files to their folder, unless they are there already.
+    for (const TQtrSimBehandeld& B : Behandeld) {
+        if (B.Pad.empty()) continue;
+        const AnsiString Map =
+            B.Verwerkt.Status() == QtrSimStatusVerzonden ? QtrSimAfgeleverdMap() : QtrSimGeweigerdMap();
+        const AnsiString Doel = Map + qtrSimBestandsnaam(B.Pad);
+        if (Doel == B.Pad) continue;
+        rt::files::forceDirectories(Map);
+        if (rt::files::fileExists(Doel)) rt::files::deleteFile(Doel);
+        if (rt::files::renameFile(B.Pad, Doel)) ++Ronde.Verplaatst;
+    }
+    // 4: the handled records out of the waiting list.
+    TStatuslijst Wacht;
+    Wacht.SetFileNaam(GeefWachtlijstNaam());
+    if (!Wacht.ReadLijst(1, true)) {
+        Ronde.WachtlijstGeweigerd = true;
+        return Ronde;
+    }
+    for (Int32 i = Wacht.Aantal() - 1; i >= 0; --i) {
+        for (const TQtrSimBehandeld& B : Behandeld) {
+            if (!qtrSimZelfdeBericht(Wacht.GeefRecord(i), B.Verwerkt)) continue;
+            Wacht.Verwijder(i);
+            ++Ronde.Verwijderd;
+            break;
+        }
+    }
+    Wacht.WriteLijst();
+    return Ronde;
+}

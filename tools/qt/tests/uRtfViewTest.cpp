@@ -1,0 +1,181 @@
+#include "tools/qt/uRtfView.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QProcess>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTimer>
+#include <cstdio>
+#include <string>
+
+#include "foundation/Meldingen.h"
+#include "platform/qt/Printer.h"
+#include "platform/rtf/RtfEditor.h"
+#include "print/AfdrukEngine.h"
+
+namespace {
+
+TWinRtf& rtfViewLijst() {
+    if (!dynamic_cast<TWinRtf*>(AfdrukEngine().Rtf.get()))
+        AfdrukEngine().Rtf = std::make_unique<TWinRtf>(AfdrukEngine());
+    WinRtf().WisDocumenten();
+    return WinRtf();
+}
+
+// Ten paragraphs a page by page breaks, then the rest on the last page.
+void rtfViewVul(TRTFDocInfo& d, int paragraphs, const std::string& woord = "Regel") {
+    d.Regels.add(R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Arial;}}\paperw11909\paperh16834\margl1200\margr1200)");
+    d.Regels.add("\\pard\\plain\\f0\\fs24 ");
+    for (int i = 1; i <= paragraphs; ++i)
+        d.Regels.add(std::string(i > 1 && i % 10 == 1 ? "\\page " : "") + woord + " " + std::to_string(i) + "\\par");
+    d.Regels.add("}");
+}
+
+struct RtfViewLijstOpruimen {
+    ~RtfViewLijstOpruimen() { WinRtf().WisDocumenten(); }
+};
+
+TEST(RTFView, OneTabPerDocumentInListOrderWithTheCaption) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Brief"), 2);
+    TRTFDocInfo& zonderTitel = lijst.NieuwDocument("");
+    rtfViewVul(zonderTitel, 1);
+    zonderTitel.Bestandsnaam = "/tmp/teksten/Notitie.rtf";
+    zonderTitel.ZonderBestand = false;
+    lijst.NieuwDocument("");  // neither lines nor title: left out
+    TRTFDocInfo& naamloos = lijst.NieuwDocument("");
+    rtfViewVul(naamloos, 1);
+
+    TRTFView venster(lijst);
+    venster.show();
+    ASSERT_EQ(lijst.AantalDocumenten(), 3);
+    ASSERT_EQ(venster.Tabs().count(), 3);
+    const char* tabs[] = {"Brief", "Notitie", "nieuwe tekst"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(venster.Tabs().tabText(i), tabs[i]);
+    EXPECT_EQ(venster.Tabs().shape(), QTabBar::RoundedSouth);
+    EXPECT_EQ(venster.windowTitle(), "Tekstverwerker  -  Brief");
+    EXPECT_EQ(venster.HuidigeTitel(), "Brief");
+    EXPECT_EQ(venster.HuidigeEditor()->document()->begin().text(), "Regel 1");
+
+    venster.KiesDocument(1);
+    EXPECT_EQ(venster.windowTitle(), "Tekstverwerker  -  /tmp/teksten/Notitie.rtf");
+    EXPECT_EQ(venster.HuidigeTitel(), "Notitie");
+    lijst.Document(1).SetAlleenLezen(true);
+    EXPECT_TRUE(venster.HuidigeEditor()->isReadOnly());
+    venster.KiesDocument(0);
+    venster.KiesDocument(1);
+    EXPECT_EQ(venster.windowTitle(), "Tekstverwerker  -  Notitie (alleen-lezen)");
+}
+
+TEST(RTFView, TheStatusBarShowsPageLineAndColumn) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Lang"), 25);
+    TRTFView venster(lijst);
+    venster.show();
+    EXPECT_EQ(venster.StatusTekst(0), "Pag:1");
+    EXPECT_EQ(venster.StatusTekst(1), "Reg:1");
+    EXPECT_EQ(venster.StatusTekst(2), "Kol:1");
+    rtf::RtfEditor& e = *venster.HuidigeEditor();
+    QTextCursor c(e.document()->findBlockByNumber(24));
+    c.setPosition(c.position() + 3);
+    e.setTextCursor(c);
+    EXPECT_EQ(venster.StatusTekst(0), "Pag:3");
+    EXPECT_EQ(venster.StatusTekst(1), "Reg:5");
+    EXPECT_EQ(venster.StatusTekst(2), "Kol:4");
+}
+
+TEST(RTFView, ModeThreeShowsEveryDocumentReadOnly) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Een"), 1);
+    rtfViewVul(lijst.NieuwDocument("Twee"), 1);
+    int gezien = 0;
+    QString titel;
+    QTimer::singleShot(0, [&] {
+        auto* venster = qobject_cast<TRTFView*>(QApplication::activeModalWidget());
+        if (!venster) return;
+        titel = venster->windowTitle();
+        for (int i = 0; i < venster->Tabs().count(); ++i) {
+            venster->KiesDocument(i);
+            if (venster->HuidigeEditor()->isReadOnly()) ++gezien;
+        }
+        venster->reject();
+    });
+    ToonRtfDocumenten(3, false);
+    EXPECT_EQ(gezien, 2);
+    EXPECT_EQ(titel, "Tekstverwerker  -  Een (alleen-lezen)");
+    EXPECT_TRUE(lijst.Document(1).AlleenLezen);
+    EXPECT_FALSE(lijst.Document(0).Editor);  // the window's editors are gone with it
+}
+
+TEST(RTFView, ModeTwoPrintsWithoutTheWindow) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Een"), 12, "Alfa");
+    QTemporaryDir dir;
+    const std::string pdf = dir.path().toStdString() + "/uit.pdf";
+    vq::printer::setPdfFile(pdf);
+    bool getoond = false;
+    QTimer::singleShot(0, [&] {
+        if (QApplication::activeModalWidget()) getoond = true, QApplication::activeModalWidget()->close();
+    });
+    ToonRtfDocumenten(2, false);
+    vq::printer::setPdfFile({});
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(getoond);
+    QProcess p;
+    p.start("pdfinfo", {QString::fromStdString(pdf)});
+    p.waitForFinished(-1);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+2\\b")));
+    QProcess t;
+    t.start("pdftotext", {QString::fromStdString(pdf), "-"});
+    t.waitForFinished(-1);
+    const QString tekst = QString::fromUtf8(t.readAllStandardOutput());
+    EXPECT_TRUE(tekst.contains("Alfa 12"));
+}
+
+TEST(RTFView, ModeZeroWarnsAboutAnEditorFileMadeBefore) {
+    QTemporaryDir dir;
+    const std::string bestand = dir.path().toStdString() + "/Aangifte.rtf";
+    {
+        std::FILE* f = std::fopen(bestand.c_str(), "w");
+        ASSERT_TRUE(f);
+        std::fclose(f);
+    }
+    struct Geval {
+        Int32 antwoord;
+        bool getoond, alleenLezen;
+    } gevallen[] = {{mrCancel, false, false}, {mrOk, true, true}};
+    for (const Geval& g : gevallen) {
+        TWinRtf& lijst = rtfViewLijst();
+        RtfViewLijstOpruimen opruimen;
+        TRTFDocInfo& d = lijst.NieuwDocument("Aangifte");
+        rtfViewVul(d, 1);
+        d.Bestandsnaam = bestand;
+        std::string melding;
+        ZetMeldingPresenter([&](const AnsiString& Tekst, TMsgDlgType, TMsgDlgButtons Knoppen, Int32) {
+            melding = Tekst;
+            EXPECT_EQ(Knoppen, mbOKCancel);
+            return g.antwoord;
+        });
+        bool getoond = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* w = QApplication::activeModalWidget()) getoond = true, w->close();
+        });
+        ToonRtfDocumenten(0, false);
+        ZetMeldingPresenter(nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(melding, "Het editor-bestand " + bestand + " is al eerder gemaakt.\r\n"
+                           "Na \"opslaan als...\" kunt u het editorbestand bewerken");
+        EXPECT_EQ(getoond, g.getoond);
+        EXPECT_EQ(d.AlleenLezen, g.alleenLezen);
+    }
+}
+
+}  // namespace

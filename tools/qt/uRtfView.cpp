@@ -1,6 +1,9 @@
 #include "tools/qt/uRtfView.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QMenuBar>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPrinter>
@@ -13,7 +16,11 @@
 #include <exception>
 #include <filesystem>
 
+#include "foundation/Bestanden.h"
+#include "foundation/ExtFunc.h"
 #include "foundation/Meldingen.h"
+#include "foundation/VitSHFolder.h"
+#include "print/VitPdfWriter.h"
 #include "platform/qt/Printer.h"
 #include "platform/qt/Tekst.h"
 #include "platform/rt/Files.h"
@@ -35,6 +42,9 @@ TRTFView::TRTFView(TWinRtf& Documenten, QWidget* parent) : QDialog(parent), docu
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    laatsteMap_ = MetBackslash(GetHuidigeMap());
+    auto* menu = new QMenuBar(this);
+    layout->setMenuBar(menu);
     stapel_ = new QStackedWidget(this);
     layout->addWidget(stapel_, 1);
     tabs_ = new QTabBar(this);
@@ -61,7 +71,169 @@ TRTFView::TRTFView(TWinRtf& Documenten, QWidget* parent) : QDialog(parent), docu
         tabs_->addTab(vq::qs(RtfViewTabTitel(d)));
     }
     connect(tabs_, &QTabBar::currentChanged, this, [this](int Index) { TabSet1Change(Index); });
-    if (!editors_.empty()) TabSet1Change(0);
+    MaakMenu();
+    if (editors_.empty()) NieuwDocument();
+    else TabSet1Change(0);
+}
+
+void TRTFView::MaakMenu() {
+    // Only the commands that are built; the others follow.
+    auto* bestand = static_cast<QMenuBar*>(layout()->menuBar())->addMenu("&Bestand");
+    bestand->addAction("Opslaan", QKeySequence("Ctrl+S"), this, [this] { SaveDoc1Click(false); });
+    bestand->addAction("Opslaan als...", this, [this] { SaveDoc1Click(true); });
+    bestand->addAction("Sluit document", QKeySequence("Ctrl+F4"), this, [this] { CloseDoc1Click(); });
+    bestand->addSeparator();
+    bestand->addAction("Afsluiten", this, [this] { close(); });
+    auto* bewerken = static_cast<QMenuBar*>(layout()->menuBar())->addMenu("B&ewerken");
+    auto opEditor = [this](void (QTextEdit::*Actie)()) {
+        return [this, Actie] {
+            if (rtf::RtfEditor* e = HuidigeEditor()) (e->*Actie)();
+        };
+    };
+    bewerken->addAction("Knippen", QKeySequence("Ctrl+X"), this, opEditor(&QTextEdit::cut));
+    bewerken->addAction("Plakken", QKeySequence("Ctrl+V"), this, opEditor(&QTextEdit::paste));
+    bewerken->addAction("Kopi\u00EBren", QKeySequence("Ctrl+C"), this, opEditor(&QTextEdit::copy));
+    bewerken->addAction("Ongedaan maken", QKeySequence("Ctrl+Z"), this, opEditor(&QTextEdit::undo));
+    bewerken->addAction("Alles selecteren", QKeySequence("Ctrl+A"), this, opEditor(&QTextEdit::selectAll));
+}
+
+void TRTFView::NieuwDocument() {
+    TRTFDocInfo& d = documenten_.NieuwDocument("nieuwe tekst");
+    d.Bestandsnaam = "Naamloos.rtf";
+    GeefEditor(d);
+    tabs_->addTab(vq::qs(d.Titel));
+    tabs_->setCurrentIndex(tabs_->count() - 1);
+    TabSet1Change(tabs_->currentIndex());
+}
+
+bool TRTFView::SaveDoc1Click(bool AlsNaam) {
+    const int i = HuidigDocument();
+    if (i < 0 || i >= documenten_.AantalDocumenten()) return false;
+    TRTFDocInfo& d = documenten_.Document(i);
+    rtf::RtfEditor& editor = GeefEditor(d);
+    bool alsPdf = false;
+    std::string pdfNaam;
+    if (AlsNaam || d.ZonderBestand || d.AlleenLezen) {
+        const std::filesystem::path pad(d.Bestandsnaam);
+        const std::string map = pad.has_parent_path() ? pad.parent_path().string() : laatsteMap_;
+        std::string naam = pad.filename().string();
+        if (naam.empty()) {
+            TTekenSet tekens;
+            for (int c = ' '; c <= '~'; ++c)
+                if (std::string_view("\"*./:<>?\\|").find(static_cast<char>(c)) == std::string_view::npos)
+                    tekens.Voeg(static_cast<unsigned char>(c));
+            naam = AlleenTekens(d.Titel, tekens);
+        }
+        const QString rtfFilter = "Rich Text File (*.rtf)";
+        const QString pdfFilter = "Portable Document Format (*.pdf)";
+        const bool pdfAangeboden =
+            KanPdfPrinten() && QString::fromLatin1(naam.c_str()).toLower().startsWith("aanbiedingsbrief") == false;
+        QFileDialog dialoog(this, vq::qs("Opslaan " + d.Titel), vq::qs(map));
+        dialoog.setOption(QFileDialog::DontUseNativeDialog);
+        dialoog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialoog.setAcceptMode(QFileDialog::AcceptSave);
+        dialoog.setNameFilters(pdfAangeboden ? QStringList{rtfFilter, pdfFilter} : QStringList{rtfFilter});
+        dialoog.setDefaultSuffix("rtf");
+        if (pdfAangeboden && alsPdfOpslaan_) {
+            dialoog.selectNameFilter(pdfFilter);
+            dialoog.setDefaultSuffix("pdf");
+            naam = ForceerExtensie(naam, ".pdf");
+        }
+        dialoog.selectFile(vq::qs(naam));
+        std::string gekozen;
+        for (;;) {
+            if (dialoog.exec() != QDialog::Accepted || dialoog.selectedFiles().isEmpty()) return false;
+            gekozen = vq::ansi(dialoog.selectedFiles().front());
+            alsPdf = pdfAangeboden && dialoog.selectedNameFilter() == pdfFilter;
+            const std::string doel = ForceerExtensie(gekozen, alsPdf ? ".pdf" : ".rtf");
+            if (!rt::files::fileExists(doel)) break;
+            if (ToonMelding("Het bestand " + doel + " is al aanwezig.\r\nWilt u dit overschrijven?", mtWarning,
+                            mbYesNo) == mrYes)
+                break;
+        }
+        alsPdfOpslaan_ = alsPdf;
+        const std::string rtfNaam = ForceerExtensie(gekozen, ".rtf");
+        pdfNaam = ForceerExtensie(gekozen, ".pdf");
+        laatsteMap_ = MetBackslash(std::filesystem::path(rtfNaam).parent_path().string());
+        d.Titel = std::filesystem::path(rtfNaam).stem().string();
+        d.Bestandsnaam = rtfNaam;
+        d.ZonderBestand = false;
+        d.AlleenLezen = false;
+        editor.setReadOnly(false);
+        tabs_->setTabText(i, vq::qs(RtfViewTabTitel(d)));
+        huidigeTitel_ = RtfViewTabTitel(d);
+        ToonTitel();
+    }
+    d.Regels = editor.saveLines();
+    bool bewaard = false;
+    if (alsPdf) {
+        if (VitPdfWriter().StartPdfPrinter(pdfNaam, d.Titel)) {
+            bool gedrukt = true;
+            try {
+                DrukDocumentAf(d, pdfNaam);
+            } catch (const std::exception& e) {
+                gedrukt = false;
+                ToonMelding(std::string("Fout bij afdrukken:\r\n") + e.what(), mtWarning, mbOK);
+            }
+            bewaard = VitPdfWriter().FinishPdfPrinter() && gedrukt;
+        }
+    } else {
+        d.BewaarInBestand();
+        bewaard = !d.ZonderBestand;
+    }
+    // A save that failed keeps the mark, so that closing still asks.
+    if (bewaard) editor.setModified(false);
+    return bewaard;
+}
+
+bool TRTFView::CloseDoc1Click() {
+    const int i = HuidigDocument();
+    if (i < 0 || i >= documenten_.AantalDocumenten()) return false;
+    rtf::RtfEditor* editor = editors_[static_cast<size_t>(i)];
+    if (editor->isModified() &&
+        ToonMelding(vq::ansi(tabs_->tabText(i)) + " is gewijzigd. Eerst opslaan?", mtConfirmation, mbYesNo) == mrYes &&
+        !SaveDoc1Click(false))
+        return false;
+    documenten_.Document(i).Editor.reset();
+    documenten_.VerwijderDocument(&documenten_.Document(i));
+    editors_.erase(editors_.begin() + i);
+    {
+        const QSignalBlocker stil(tabs_);
+        tabs_->removeTab(i);
+    }
+    stapel_->removeWidget(editor);
+    editor->deleteLater();
+    if (editors_.empty()) NieuwDocument();
+    else TabSet1Change(tabs_->currentIndex());
+    return true;
+}
+
+bool TRTFView::FormCloseQuery() {
+    bool allemaal = false;
+    for (int i = 0; i < documenten_.AantalDocumenten() && i < static_cast<int>(editors_.size()); ++i) {
+        if (!editors_[static_cast<size_t>(i)]->isModified()) continue;
+        tabs_->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        Int32 antwoord = mrYes;
+        if (!allemaal) {
+            const TMsgDlgButtons knoppen = documenten_.AantalDocumenten() > 1 ? mbYesNoCancel | mbYesToAll : mbYesNoCancel;
+            antwoord = ToonMelding(vq::ansi(tabs_->tabText(i)) + " is gewijzigd. Eerst opslaan?", mtConfirmation, knoppen);
+        }
+        if (antwoord == mrCancel) return false;
+        if (antwoord == mrYesToAll) allemaal = true;
+        // A save that did not happen stops the closing, as Cancel does.
+        if ((antwoord == mrYes || antwoord == mrYesToAll) && !SaveDoc1Click(false)) return false;
+    }
+    return true;
+}
+
+void TRTFView::closeEvent(QCloseEvent* Event) {
+    if (FormCloseQuery()) Event->accept();
+    else Event->ignore();
+}
+
+void TRTFView::reject() {
+    if (FormCloseQuery()) QDialog::reject();
 }
 
 TRTFView::~TRTFView() {
@@ -124,10 +296,16 @@ void TRTFView::RTFXYPosChanged() {
 
 QString TRTFView::StatusTekst(int Paneel) const { return panelen_.at(static_cast<size_t>(Paneel))->text(); }
 
-void TRTFView::DrukDocumentAf(TRTFDocInfo& Document) {
+void TRTFView::DrukDocumentAf(TRTFDocInfo& Document, const std::string& PdfBestand) {
     rtf::RtfEditor& editor = GeefEditor(Document);
     const std::string titel = RtfViewTabTitel(Document);
-    std::unique_ptr<QPrinter> printer = vq::printer::open(titel);
+    std::unique_ptr<QPrinter> printer;
+    if (PdfBestand.empty()) printer = vq::printer::open(titel);
+    else {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(vq::qs(PdfBestand));
+    }
     editor.print(*printer, 1, 0, vq::qs(titel));
 }
 

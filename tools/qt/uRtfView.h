@@ -37,14 +37,33 @@ public:
     rtf::RtfEditor* HuidigeEditor();
     int HuidigDocument() const;
     void KiesDocument(int Index);
-    // Prints that document on the current printer; raises a failure when it cannot be printed.
-    void DrukDocumentAf(TRTFDocInfo& Document);
+    // Prints that document on the current printer, or into that PDF file; raises a failure when it
+    // cannot be printed.
+    void DrukDocumentAf(TRTFDocInfo& Document, const std::string& PdfBestand = {});
+
+    // Save and save as: true when the document ended saved (as RTF or PDF).
+    bool SaveDoc1Click(bool AlsNaam);
+    // Closes the current document, after asking to save it when it was modified; a save that did not
+    // happen keeps it. False when it was kept.
+    bool CloseDoc1Click();
+    // Asks for every modified document; false keeps the window open.
+    bool FormCloseQuery();
+    const std::string& LaatsteMap() const { return laatsteMap_; }
+    bool AlsPdfOpslaan() const { return alsPdfOpslaan_; }
 
     QTabBar& Tabs() { return *tabs_; }
     QString StatusTekst(int Paneel) const;
     const std::string& HuidigeTitel() const { return huidigeTitel_; }
 
+    // Escape closes the window as the close button does.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+
 private:
+    void MaakMenu();
+    void NieuwDocument();
     void ToonTitel();
     void RTFXYPosChanged();
     void TabSet1Change(int Index);
@@ -55,6 +74,8 @@ private:
     std::vector<QLabel*> panelen_;
     std::vector<rtf::RtfEditor*> editors_;
     std::string huidigeTitel_;
+    std::string laatsteMap_;
+    bool alsPdfOpslaan_ = false;
 };
 
 // The tab caption of a document: its title, else its file name without folder and extension, else

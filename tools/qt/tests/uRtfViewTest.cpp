@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QTest>
 #include <QProcess>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -10,10 +12,13 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <cstdio>
+#include <deque>
+#include <vector>
 #include <string>
 
 #include "foundation/Meldingen.h"
 #include "platform/qt/Printer.h"
+#include "platform/rt/Files.h"
 #include "platform/rtf/RtfEditor.h"
 #include "print/AfdrukEngine.h"
 
@@ -176,6 +181,133 @@ TEST(RTFView, ModeZeroWarnsAboutAnEditorFileMadeBefore) {
         EXPECT_EQ(getoond, g.getoond);
         EXPECT_EQ(d.AlleenLezen, g.alleenLezen);
     }
+}
+
+// Answers the next file dialog: what it proposed, then the name (empty cancels) under that filter.
+struct RtfViewDialoog {
+    QString voorgesteld, filter, titel;
+    void antwoord(const QString& Naam, const QString& Filter = {}, int Pogingen = 200) {
+        QTimer::singleShot(Pogingen == 200 ? 0 : 5, [this, Naam, Filter, Pogingen] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            // Events processed before the dialog opens come here first.
+            if (!d) {
+                if (Pogingen > 0) antwoord(Naam, Filter, Pogingen - 1);
+                return;
+            }
+            voorgesteld = d->selectedFiles().isEmpty() ? QString() : QFileInfo(d->selectedFiles().front()).fileName();
+            filter = d->selectedNameFilter();
+            titel = d->windowTitle();
+            if (Naam.isEmpty()) return d->reject();
+            if (!Filter.isEmpty()) d->selectNameFilter(Filter);
+            d->selectFile(Naam);
+            static_cast<QDialog*>(d)->accept();
+        });
+    }
+};
+
+TEST(RTFView, SavingAsPdfWritesThePdfOnlyAndTheNextDialogOffersPdf) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Brief: 1/2*?"), 3, "Alfa");
+    TRTFView venster(lijst);
+    venster.show();
+    rtf::RtfEditor& e = *venster.HuidigeEditor();
+    e.moveCursor(QTextCursor::End);
+    e.textCursor().insertText("Bravo");
+    ASSERT_TRUE(e.isModified());
+    QTemporaryDir dir;
+    RtfViewDialoog dialoog;
+    dialoog.antwoord(dir.path() + "/brief", "Portable Document Format (*.pdf)");
+    std::string melding;
+    ZetMeldingPresenter([&](const AnsiString& Tekst, TMsgDlgType, TMsgDlgButtons, Int32) {
+        melding += Tekst;
+        return mrOk;
+    });
+    const bool bewaard = venster.SaveDoc1Click(false);
+    ZetMeldingPresenter(nullptr);
+    ASSERT_TRUE(bewaard) << melding << " " << dialoog.titel.toStdString();
+    EXPECT_EQ(dialoog.voorgesteld, "Brief 12.rtf");  // only the allowed characters of the title
+    EXPECT_EQ(dialoog.filter, "Rich Text File (*.rtf)");
+    EXPECT_EQ(dialoog.titel, "Opslaan Brief: 1/2*?");
+    const std::string pdf = dir.path().toStdString() + "/brief.pdf";
+    EXPECT_TRUE(rt::files::fileExists(pdf));
+    EXPECT_FALSE(rt::files::fileExists(dir.path().toStdString() + "/brief.rtf"));
+    QProcess t;
+    t.start("pdftotext", {QString::fromStdString(pdf), "-"});
+    t.waitForFinished(-1);
+    const QString tekst = QString::fromUtf8(t.readAllStandardOutput());
+    EXPECT_TRUE(tekst.contains("Alfa 3Bravo")) << tekst.toStdString();
+    EXPECT_FALSE(e.isModified());
+    EXPECT_TRUE(venster.AlsPdfOpslaan());
+    EXPECT_EQ(venster.LaatsteMap(), dir.path().toStdString() + "/");
+    EXPECT_EQ(venster.HuidigeTitel(), "brief");
+    EXPECT_EQ(venster.Tabs().tabText(0), "brief");
+
+    // Save as again: PDF comes first, with the name's extension.
+    dialoog.antwoord({});
+    EXPECT_FALSE(venster.SaveDoc1Click(true));
+    EXPECT_EQ(dialoog.filter, "Portable Document Format (*.pdf)");
+    EXPECT_EQ(dialoog.voorgesteld, "brief.pdf");
+}
+
+TEST(RTFView, ASaveThatDidNotHappenKeepsTheDocumentAndItsMark) {
+    QTemporaryDir dir;
+    const QString bestand = dir.path() + "/bestand";
+    {
+        std::FILE* f = std::fopen(bestand.toStdString().c_str(), "w");
+        ASSERT_TRUE(f);
+        std::fclose(f);
+    }
+    std::vector<std::string> meldingen;
+    std::deque<Int32> antwoorden;
+    ZetMeldingPresenter([&](const AnsiString& Tekst, TMsgDlgType, TMsgDlgButtons, Int32) {
+        meldingen.push_back(Tekst);
+        if (antwoorden.empty()) return mrOk;
+        const Int32 a = antwoorden.front();
+        antwoorden.pop_front();
+        return a;
+    });
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Een"), 1);
+    rtfViewVul(lijst.NieuwDocument("Twee"), 1);
+    TRTFView venster(lijst);
+    venster.show();
+    venster.HuidigeEditor()->textCursor().insertText("x");
+    RtfViewDialoog dialoog;
+
+    // Yes, then the save dialog cancelled: the document stays, and so does the window.
+    antwoorden = {mrYes};
+    dialoog.antwoord({});
+    EXPECT_FALSE(venster.CloseDoc1Click());
+    EXPECT_EQ(venster.Tabs().count(), 2);
+    EXPECT_EQ(lijst.AantalDocumenten(), 2);
+    EXPECT_TRUE(venster.HuidigeEditor()->isModified());
+    antwoorden = {mrYes};
+    dialoog.antwoord({});
+    EXPECT_FALSE(venster.FormCloseQuery());
+
+    // A write under a regular file fails: still modified, and closing asks again.
+    meldingen.clear();
+    antwoorden = {mrOk};
+    dialoog.antwoord(bestand + "/brief.rtf");
+    EXPECT_FALSE(venster.SaveDoc1Click(false));
+    EXPECT_TRUE(venster.HuidigeEditor()->isModified());
+    EXPECT_EQ(meldingen.size(), 1u);
+    meldingen.clear();
+    antwoorden = {mrNo};
+    EXPECT_TRUE(venster.FormCloseQuery());
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0], "brief is gewijzigd. Eerst opslaan?");
+
+    // No closes the document without saving; the last one closed leaves a new one.
+    antwoorden = {mrNo};
+    EXPECT_TRUE(venster.CloseDoc1Click());
+    EXPECT_TRUE(venster.CloseDoc1Click());
+    ASSERT_EQ(venster.Tabs().count(), 1);
+    EXPECT_EQ(venster.Tabs().tabText(0), "nieuwe tekst");
+    EXPECT_EQ(lijst.Document(0).Bestandsnaam, "Naamloos.rtf");
+    ZetMeldingPresenter(nullptr);
 }
 
 }  // namespace

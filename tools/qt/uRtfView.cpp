@@ -79,6 +79,7 @@ TRTFView::TRTFView(TWinRtf& Documenten, QWidget* parent) : QDialog(parent), docu
 void TRTFView::MaakMenu() {
     // Only the commands that are built; the others follow.
     auto* bestand = static_cast<QMenuBar*>(layout()->menuBar())->addMenu("&Bestand");
+    bestand->addAction("Nieuw", this, [this] { NieuwDocument(); });
     bestand->addAction("Opslaan", QKeySequence("Ctrl+S"), this, [this] { SaveDoc1Click(false); });
     bestand->addAction("Opslaan als...", this, [this] { SaveDoc1Click(true); });
     bestand->addAction("Sluit document", QKeySequence("Ctrl+F4"), this, [this] { CloseDoc1Click(); });
@@ -95,6 +96,19 @@ void TRTFView::MaakMenu() {
     bewerken->addAction("Kopi\u00EBren", QKeySequence("Ctrl+C"), this, opEditor(&QTextEdit::copy));
     bewerken->addAction("Ongedaan maken", QKeySequence("Ctrl+Z"), this, opEditor(&QTextEdit::undo));
     bewerken->addAction("Alles selecteren", QKeySequence("Ctrl+A"), this, opEditor(&QTextEdit::selectAll));
+    bewerken->addSeparator();
+    QAction* verborgen = bewerken->addAction("Verborgen tekens");
+    verborgen->setCheckable(true);
+    connect(verborgen, &QAction::toggled, this, [this](bool Aan) {
+        verborgenTekensAan_ = Aan;
+        if (rtf::RtfEditor* e = HuidigeEditor()) e->setShowHiddenCharacters(Aan);
+    });
+}
+
+QAction* TRTFView::MenuActie(const QString& Tekst) {
+    for (QAction* a : findChildren<QAction*>())
+        if (a->text() == Tekst) return a;
+    return nullptr;
 }
 
 void TRTFView::NieuwDocument() {
@@ -270,6 +284,8 @@ void TRTFView::KiesDocument(int Index) { tabs_->setCurrentIndex(Index); }
 void TRTFView::TabSet1Change(int Index) {
     if (Index < 0 || Index >= static_cast<int>(editors_.size())) return;
     rtf::RtfEditor* editor = editors_[static_cast<size_t>(Index)];
+    // The new editor gets the window's view options.
+    editor->setShowHiddenCharacters(verborgenTekensAan_);
     stapel_->setCurrentWidget(editor);
     editor->setFocus();
     huidigeTitel_ = RtfViewTabTitel(documenten_.Document(Index));

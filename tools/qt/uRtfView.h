@@ -48,6 +48,8 @@ public:
     bool CloseDoc1Click();
     // Asks for every modified document; false keeps the window open.
     bool FormCloseQuery();
+    // The main menu's action with that caption (for the menus' own tests and callers).
+    QAction* MenuActie(const QString& Tekst);
     const std::string& LaatsteMap() const { return laatsteMap_; }
     bool AlsPdfOpslaan() const { return alsPdfOpslaan_; }
 
@@ -76,6 +78,7 @@ private:
     std::string huidigeTitel_;
     std::string laatsteMap_;
     bool alsPdfOpslaan_ = false;
+    bool verborgenTekensAan_ = false;
 };
 
 // The tab caption of a document: its title, else its file name without folder and extension, else

@@ -310,4 +310,29 @@ TEST(RTFView, ASaveThatDidNotHappenKeepsTheDocumentAndItsMark) {
     ZetMeldingPresenter(nullptr);
 }
 
+TEST(RTFView, NewDocumentAndHiddenCharactersFromTheMenu) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Een"), 1);
+    TRTFView venster(lijst);
+    venster.show();
+    ASSERT_TRUE(venster.MenuActie("Verborgen tekens"));
+    venster.MenuActie("Verborgen tekens")->trigger();
+    auto zichtbaar = [&] {
+        return venster.HuidigeEditor()->document()->defaultTextOption().flags().testFlag(QTextOption::ShowTabsAndSpaces);
+    };
+    EXPECT_TRUE(zichtbaar());
+    ASSERT_TRUE(venster.MenuActie("Nieuw"));
+    venster.MenuActie("Nieuw")->trigger();
+    ASSERT_EQ(venster.Tabs().count(), 2);
+    EXPECT_EQ(venster.HuidigDocument(), 1);
+    EXPECT_EQ(venster.Tabs().tabText(1), "nieuwe tekst");
+    EXPECT_EQ(lijst.Document(1).Bestandsnaam, "Naamloos.rtf");
+    EXPECT_TRUE(zichtbaar());  // the new editor shows them too
+    venster.MenuActie("Verborgen tekens")->trigger();
+    EXPECT_FALSE(zichtbaar());
+    venster.KiesDocument(0);
+    EXPECT_FALSE(zichtbaar());
+}
+
 }  // namespace

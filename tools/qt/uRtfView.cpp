@@ -5,7 +5,11 @@
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QPrinter>
 #include <QScreen>
 #include <QStackedWidget>
@@ -25,6 +29,35 @@
 #include "platform/qt/Tekst.h"
 #include "platform/rt/Files.h"
 #include "platform/rtf/RtfEditor.h"
+
+TdlgAfdrukken::TdlgAfdrukken(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Afdrukken");
+    auto* layout = new QVBoxLayout(this);
+    auto* groep = new QGroupBox("Afdrukken van", this);
+    auto* keuzes = new QVBoxLayout(groep);
+    for (const char* tekst : {"Huidige pagina", "Document", "Alle documenten"}) {
+        keuzes_.push_back(new QRadioButton(tekst, groep));
+        keuzes->addWidget(keuzes_.back());
+    }
+    keuzes_[0]->setChecked(true);
+    layout->addWidget(groep);
+    auto* knoppen = new QDialogButtonBox(this);
+    knoppen->addButton(QDialogButtonBox::Ok);
+    knoppen->addButton("Annuleren", QDialogButtonBox::RejectRole);
+    QPushButton* instellingen = knoppen->addButton("Printer instellingen", QDialogButtonBox::ActionRole);
+    connect(instellingen, &QPushButton::clicked, this, [this] { vq::printer::setupDialog(this); });
+    connect(knoppen, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(knoppen);
+}
+
+int TdlgAfdrukken::Keuze() const {
+    for (size_t i = 0; i < keuzes_.size(); ++i)
+        if (keuzes_[i]->isChecked()) return static_cast<int>(i);
+    return 0;
+}
+
+void TdlgAfdrukken::ZetKeuze(int Keuze) { keuzes_.at(static_cast<size_t>(Keuze))->setChecked(true); }
 
 void TRtfViewEditor::ZetAlleenLezen(bool AlleenLezen) { editor_.setReadOnly(AlleenLezen); }
 
@@ -82,6 +115,7 @@ void TRTFView::MaakMenu() {
     bestand->addAction("Nieuw", this, [this] { NieuwDocument(); });
     bestand->addAction("Opslaan", QKeySequence("Ctrl+S"), this, [this] { SaveDoc1Click(false); });
     bestand->addAction("Opslaan als...", this, [this] { SaveDoc1Click(true); });
+    bestand->addAction("Afdrukken...", this, [this] { StartPrintenClick(); });
     bestand->addAction("Sluit document", QKeySequence("Ctrl+F4"), this, [this] { CloseDoc1Click(); });
     bestand->addSeparator();
     bestand->addAction("Afsluiten", this, [this] { close(); });
@@ -118,6 +152,30 @@ void TRTFView::NieuwDocument() {
     tabs_->addTab(vq::qs(d.Titel));
     tabs_->setCurrentIndex(tabs_->count() - 1);
     TabSet1Change(tabs_->currentIndex());
+}
+
+void TRTFView::StartPrintenClick() {
+    rtf::RtfEditor* editor = HuidigeEditor();
+    if (!editor) return;
+    TdlgAfdrukken keuze(this);
+    if (keuze.exec() != QDialog::Accepted) return;
+    try {
+        if (keuze.Keuze() == 2) {
+            for (int i = 0; i < documenten_.AantalDocumenten(); ++i) {
+                try {
+                    DrukDocumentAf(documenten_.Document(i));
+                } catch (const std::exception& e) {
+                    ToonMelding(std::string("Fout bij afdrukken:\r\n") + e.what(), mtWarning, mbOK);
+                }
+            }
+            return;
+        }
+        std::unique_ptr<QPrinter> printer = vq::printer::open(huidigeTitel_);
+        const int pagina = keuze.Keuze() == 0 ? editor->cursorPage() : 0;
+        editor->print(*printer, keuze.Keuze() == 0 ? pagina : 1, pagina, vq::qs(huidigeTitel_));
+    } catch (const std::exception& e) {
+        ToonMelding(std::string("Fout bij afdrukken:\r\n") + e.what(), mtWarning, mbOK);
+    }
 }
 
 bool TRTFView::SaveDoc1Click(bool AlsNaam) {

@@ -15,6 +15,18 @@ namespace rtf {
 class RtfEditor;
 }
 
+// The print choice: "Huidige pagina" (0), "Document" (1) or "Alle documenten" (2).
+class TdlgAfdrukken : public QDialog {
+    Q_OBJECT
+public:
+    explicit TdlgAfdrukken(QWidget* parent = nullptr);
+    int Keuze() const;
+    void ZetKeuze(int Keuze);
+
+private:
+    std::vector<class QRadioButton*> keuzes_;
+};
+
 // The document's hold on its editor in the window.
 class TRtfViewEditor : public TRtfEditor {
 public:
@@ -41,6 +53,8 @@ public:
     // cannot be printed.
     void DrukDocumentAf(TRTFDocInfo& Document, const std::string& PdfBestand = {});
 
+    // The print choice, then that part printed with HuidigeTitel as the job's title.
+    void StartPrintenClick();
     // Save and save as: true when the document ended saved (as RTF or PDF).
     bool SaveDoc1Click(bool AlsNaam);
     // Closes the current document, after asking to save it when it was modified; a save that did not

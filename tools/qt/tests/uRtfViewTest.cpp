@@ -335,4 +335,45 @@ TEST(RTFView, NewDocumentAndHiddenCharactersFromTheMenu) {
     EXPECT_FALSE(zichtbaar());
 }
 
+TEST(RTFView, PrintsTheCurrentPageOrTheWholeDocument) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Lang"), 25, "Alfa");
+    TRTFView venster(lijst);
+    venster.show();
+    rtf::RtfEditor& e = *venster.HuidigeEditor();
+    e.setTextCursor(QTextCursor(e.document()->findBlockByNumber(14)));  // on page 2
+    QTemporaryDir dir;
+    struct Geval {
+        int keuze, paginas;
+        const char* tekst;
+    } gevallen[] = {{0, 1, "Alfa 15"}, {1, 3, "Alfa 25"}};
+    for (const Geval& g : gevallen) {
+        const std::string pdf = dir.path().toStdString() + "/keuze" + std::to_string(g.keuze) + ".pdf";
+        vq::printer::setPdfFile(pdf);
+        QString titel;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<TdlgAfdrukken*>(QApplication::activeModalWidget());
+            if (!d) return;
+            titel = d->windowTitle();
+            EXPECT_EQ(d->Keuze(), 0);
+            d->ZetKeuze(g.keuze);
+            d->accept();
+        });
+        venster.MenuActie("Afdrukken...")->trigger();
+        vq::printer::setPdfFile({});
+        EXPECT_EQ(titel, "Afdrukken");
+        QProcess p;
+        p.start("pdfinfo", {QString::fromStdString(pdf)});
+        p.waitForFinished(-1);
+        const QString info = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+" + QString::number(g.paginas) + "\\b"))) << g.keuze;
+        EXPECT_TRUE(info.contains(QRegularExpression("Title:\\s+Lang"))) << info.toStdString();
+        QProcess t;
+        t.start("pdftotext", {QString::fromStdString(pdf), "-"});
+        t.waitForFinished(-1);
+        EXPECT_TRUE(QString::fromUtf8(t.readAllStandardOutput()).contains(g.tekst)) << g.keuze;
+    }
+}
+
 }  // namespace

@@ -113,6 +113,7 @@ void TRTFView::MaakMenu() {
     // Only the commands that are built; the others follow.
     auto* bestand = static_cast<QMenuBar*>(layout()->menuBar())->addMenu("&Bestand");
     bestand->addAction("Nieuw", this, [this] { NieuwDocument(); });
+    bestand->addAction("Openen", QKeySequence("Ctrl+O"), this, [this] { OpenDoc1Click(); });
     bestand->addAction("Opslaan", QKeySequence("Ctrl+S"), this, [this] { SaveDoc1Click(false); });
     bestand->addAction("Opslaan als...", this, [this] { SaveDoc1Click(true); });
     bestand->addAction("Afdrukken...", this, [this] { StartPrintenClick(); });
@@ -148,10 +149,34 @@ QAction* TRTFView::MenuActie(const QString& Tekst) {
 void TRTFView::NieuwDocument() {
     TRTFDocInfo& d = documenten_.NieuwDocument("nieuwe tekst");
     d.Bestandsnaam = "Naamloos.rtf";
-    GeefEditor(d);
-    tabs_->addTab(vq::qs(d.Titel));
+    VoegTabToe(d);
+}
+
+void TRTFView::VoegTabToe(TRTFDocInfo& Document) {
+    GeefEditor(Document);
+    tabs_->addTab(vq::qs(RtfViewTabTitel(Document)));
     tabs_->setCurrentIndex(tabs_->count() - 1);
     TabSet1Change(tabs_->currentIndex());
+}
+
+void TRTFView::OpenDoc1Click() {
+    QFileDialog dialoog(this, "Openen", vq::qs(laatsteMap_), "Rich Text File (*.rtf *.RTF)");
+    dialoog.setOption(QFileDialog::DontUseNativeDialog);
+    dialoog.setFileMode(QFileDialog::ExistingFiles);
+    dialoog.setDefaultSuffix("rtf");
+    if (dialoog.exec() != QDialog::Accepted) return;
+    const QStringList gekozen = dialoog.selectedFiles();
+    for (const QString& q : gekozen) {
+        const std::string bestand = vq::ansi(q);
+        TRTFDocInfo& d = documenten_.NieuwDocument(std::filesystem::path(bestand).stem().string());
+        // Read-only comes from the file's permission; the dialog has no box for it here.
+        const bool alleenLezen = rt::files::isReadOnly(bestand);
+        d.LaadUitBestand(bestand);
+        if (alleenLezen) d.SetAlleenLezen(true);
+        VoegTabToe(d);
+    }
+    if (!gekozen.isEmpty())
+        laatsteMap_ = MetBackslash(std::filesystem::path(vq::ansi(gekozen.front())).parent_path().string());
 }
 
 void TRTFView::StartPrintenClick() {

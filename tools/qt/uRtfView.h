@@ -53,6 +53,8 @@ public:
     // cannot be printed.
     void DrukDocumentAf(TRTFDocInfo& Document, const std::string& PdfBestand = {});
 
+    // Opens the chosen files, each as a document of its own, read-only when its file is.
+    void OpenDoc1Click();
     // The print choice, then that part printed with HuidigeTitel as the job's title.
     void StartPrintenClick();
     // Save and save as: true when the document ended saved (as RTF or PDF).
@@ -80,6 +82,7 @@ protected:
 private:
     void MaakMenu();
     void NieuwDocument();
+    void VoegTabToe(TRTFDocInfo& Document);
     void ToonTitel();
     void RTFXYPosChanged();
     void TabSet1Change(int Index);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QTest>
 #include <QProcess>
@@ -374,6 +375,53 @@ TEST(RTFView, PrintsTheCurrentPageOrTheWholeDocument) {
         t.waitForFinished(-1);
         EXPECT_TRUE(QString::fromUtf8(t.readAllStandardOutput()).contains(g.tekst)) << g.keuze;
     }
+}
+
+TEST(RTFView, OpensEachChosenFileAsADocument) {
+    QTemporaryDir dir;
+    const std::string map = dir.path().toStdString();
+    for (const char* naam : {"brief", "notitie"}) {
+        std::FILE* f = std::fopen((map + "/" + naam + ".rtf").c_str(), "w");
+        ASSERT_TRUE(f);
+        std::fprintf(f, "{\\rtf1\\ansi {\\fonttbl{\\f0 Arial;}}\\f0 Tekst van %s\\par}\n", naam);
+        std::fclose(f);
+    }
+    ASSERT_TRUE(rt::files::setReadOnly(map + "/notitie.rtf", true));
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Een"), 1);
+    // The dialog starts in the folder the program runs in.
+    const QString werkmap = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    TRTFView venster(lijst);
+    venster.show();
+    QString titel;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        titel = d->windowTitle();
+        d->selectFile("\"brief.rtf\" \"notitie.rtf\"");
+        static_cast<QDialog*>(d)->accept();
+        // A dialog that did not take the names must not stay open.
+        QTimer::singleShot(0, [] {
+            if (auto* open = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) open->reject();
+        });
+    });
+    venster.MenuActie("Openen")->trigger();
+    QDir::setCurrent(werkmap);
+    EXPECT_EQ(titel, "Openen");
+    ASSERT_EQ(venster.Tabs().count(), 3);
+    EXPECT_EQ(venster.Tabs().tabText(1), "brief");
+    EXPECT_EQ(venster.Tabs().tabText(2), "notitie");
+    EXPECT_EQ(venster.HuidigDocument(), 2);
+    EXPECT_EQ(venster.HuidigeEditor()->document()->begin().text(), "Tekst van notitie");
+    EXPECT_TRUE(venster.HuidigeEditor()->isReadOnly());
+    EXPECT_EQ(venster.windowTitle(), "Tekstverwerker  -  notitie (alleen-lezen)");
+    venster.KiesDocument(1);
+    EXPECT_FALSE(venster.HuidigeEditor()->isReadOnly());
+    EXPECT_EQ(venster.windowTitle(), QString::fromStdString("Tekstverwerker  -  " + map + "/brief.rtf"));
+    EXPECT_EQ(venster.LaatsteMap(), map + "/");
+    rt::files::setReadOnly(map + "/notitie.rtf", false);
 }
 
 }  // namespace

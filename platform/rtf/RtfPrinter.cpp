@@ -312,6 +312,30 @@ int RtfPrinter::pageOfPosition(int position) const {
     return page;
 }
 
+int RtfPrinter::lineOnPage(int position) const {
+    if (!body_ || pages_.empty()) return 1;
+    const QTextBlock at = body_->findBlock(position);
+    if (!at.isValid()) return 1;
+    const Page& page = pages_[static_cast<size_t>(pageOfPosition(position) - 1)];
+    const QTextLine atLine = at.layout()->lineForTextPosition(position - at.position());
+    const double atY = rtfBlockOrigin(*body_, at).y() + (atLine.isValid() ? atLine.y() : 0);
+    // The lines that start on this page above the position's line; table cells count as their own lines.
+    int count = 1;
+    for (QTextBlock b = body_->findBlockByNumber(page.firstBlock); b.isValid() && b != at; b = b.next()) {
+        const QTextLayout* tl = b.layout();
+        const double top = rtfBlockOrigin(*body_, b).y();
+        for (int i = 0; i < tl->lineCount(); ++i) {
+            const double y = top + tl->lineAt(i).y();
+            if (y >= page.start - 0.01 && y < atY - 0.01) ++count;
+        }
+    }
+    for (int i = 0; atLine.isValid() && i < atLine.lineNumber(); ++i) {
+        const double y = rtfBlockOrigin(*body_, at).y() + at.layout()->lineAt(i).y();
+        if (y >= page.start - 0.01) ++count;
+    }
+    return count;
+}
+
 void RtfPrinter::paintDoubleStrikes(QPainter& painter, const QTextDocument& doc, int firstBlock, int lastBlock,
                                     const QRectF& clip) const {
     for (QTextBlock b = doc.findBlockByNumber(firstBlock); b.isValid() && b.blockNumber() <= lastBlock; b = b.next()) {

@@ -43,6 +43,8 @@ public:
     int pageCount() const { return static_cast<int>(pages_.size()); }
     // The page (from 1) on which that position of the body stands.
     int pageOfPosition(int position) const;
+    // The line (from 1) on its printed page on which that position of the body stands.
+    int lineOnPage(int position) const;
     // Pages from..to (from 1; 0 is the last page) on the printer, as one job with that title. Raises
     // std::runtime_error when the printer cannot start.
     void print(QPrinter& printer, int fromPage = 1, int toPage = 0, const QString& title = {});

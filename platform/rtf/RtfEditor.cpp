@@ -1,0 +1,150 @@
+#include "platform/rtf/RtfEditor.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+#include <istream>
+#include <ostream>
+
+#include "platform/rtf/RtfDocument.h"
+#include "platform/rtf/RtfPrinter.h"
+
+namespace rtf {
+
+namespace {
+
+// One layout unit a point: the body's own lengths.
+constexpr double kEditorDotsPerMeter = 72.0 / 0.0254;
+
+}  // namespace
+
+RtfEditor::RtfEditor(QWidget* parent)
+    : QTextEdit(parent), doc_(std::make_unique<RtfDocument>()), printer_(std::make_unique<RtfPrinter>(*doc_)) {
+    screenDevice_ = std::make_unique<QImage>(1, 1, QImage::Format_RGB32);
+    screenDevice_->setDotsPerMeterX(qRound(kEditorDotsPerMeter));
+    screenDevice_->setDotsPerMeterY(qRound(kEditorDotsPerMeter));
+    setAcceptRichText(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    attachBody();
+}
+
+RtfEditor::~RtfEditor() {
+    // The body belongs to the document: the text edit lets go of it first.
+    setDocument(new QTextDocument(this));
+}
+
+void RtfEditor::attachBody() {
+    QTextDocument& body = doc_->body();
+    body.documentLayout()->setPaintDevice(screenDevice_.get());
+    QTextOption option = body.defaultTextOption();
+    option.setTabStopDistance(doc_->defaultTab / 20.0);
+    body.setDefaultTextOption(option);
+    setDocument(&body);
+    setShowHiddenCharacters(showHidden_);
+    applyPageWidth();
+    laidOut_ = false;
+    printer_->invalidate();
+    moveCursor(QTextCursor::Start);
+}
+
+void RtfEditor::applyPageWidth() {
+    const PageSetup& p = doc_->page;
+    const int paperWidth = p.landscape && p.paperWidth < p.paperHeight ? p.paperHeight : p.paperWidth;
+    const double points = std::max(72.0, (paperWidth - p.marginLeft - p.marginRight) / 20.0);
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
+    setLineWrapColumnOrWidth(qRound(points + 2 * doc_->body().documentMargin()));
+}
+
+void RtfEditor::loadRtf(std::string_view rtf) {
+    // The document makes a new body: the old one must not stay in the text edit meanwhile.
+    setDocument(new QTextDocument(this));
+    doc_->load(rtf);
+    attachBody();
+    setModified(false);
+}
+
+void RtfEditor::loadRtf(std::istream& in) {
+    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    loadRtf(all);
+}
+
+void RtfEditor::loadLines(const rt::StringList& lines) {
+    std::string all;
+    for (int i = 0; i < lines.count(); ++i) {
+        all += lines[i];
+        all += '\n';
+    }
+    loadRtf(all);
+}
+
+std::string RtfEditor::saveRtf() const { return doc_->save(); }
+void RtfEditor::saveRtf(std::ostream& out) const { doc_->save(out); }
+rt::StringList RtfEditor::saveLines() const { return doc_->saveLines(); }
+
+bool RtfEditor::isModified() const { return doc_->body().isModified(); }
+void RtfEditor::setModified(bool modified) { doc_->body().setModified(modified); }
+
+void RtfEditor::ensureLayout() {
+    if (!layoutDevice_) {
+        layoutDevice_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        layoutDevice_->setOutputFormat(QPrinter::PdfFormat);
+        laidOut_ = false;
+    }
+    if (!laidOut_) printer_->setUpPage(*layoutDevice_);
+    printer_->layout(*layoutDevice_);
+    laidOut_ = true;
+}
+
+int RtfEditor::cursorPage() {
+    ensureLayout();
+    return printer_->pageOfPosition(textCursor().position());
+}
+
+int RtfEditor::cursorLine() {
+    ensureLayout();
+    return printer_->lineOnPage(textCursor().position());
+}
+
+int RtfEditor::cursorColumn() const { return textCursor().positionInBlock() + 1; }
+
+int RtfEditor::pageCount() {
+    ensureLayout();
+    return printer_->pageCount();
+}
+
+void RtfEditor::print(QPrinter& printer, int fromPage, int toPage, const QString& title) {
+    printer_->setUpPage(printer);
+    printer_->print(printer, fromPage, toPage, title);
+    // The layout is now the printer's: the status bar's is made again when asked for.
+    laidOut_ = false;
+}
+
+void RtfEditor::setHeaderOnEveryPage(bool everyPage) {
+    if (doc_->page.titlePage == !everyPage) return;
+    doc_->page.titlePage = !everyPage;
+    pageChanged();
+}
+
+bool RtfEditor::headerOnEveryPage() const { return !doc_->page.titlePage; }
+
+void RtfEditor::setShowHiddenCharacters(bool show) {
+    showHidden_ = show;
+    QTextDocument& body = doc_->body();
+    QTextOption option = body.defaultTextOption();
+    QTextOption::Flags flags = option.flags();
+    flags.setFlag(QTextOption::ShowTabsAndSpaces, show);
+    flags.setFlag(QTextOption::ShowLineAndParagraphSeparators, show);
+    option.setFlags(flags);
+    body.setDefaultTextOption(option);
+}
+
+void RtfEditor::pageChanged() {
+    applyPageWidth();
+    printer_->invalidate();
+    laidOut_ = false;
+}
+
+}  // namespace rtf

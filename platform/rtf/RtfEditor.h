@@ -1,0 +1,77 @@
+#pragma once
+// The editor of one RtfDocument: a QTextEdit on the document's body. The body's lengths are points, so it
+// is laid out on a 72-dpi device, where fonts and tab stops agree. The text is laid out at the page's
+// body width (the paper less its margins), so that an amount on a right tab never wraps in a narrower
+// window; the window scrolls sideways instead. The cursor's page and line on its page
+// come from the printer's pagination, made when asked for and followed by the printer after edits.
+#include <QTextEdit>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/rt/StringList.h"
+
+class QImage;
+class QPrinter;
+
+namespace rtf {
+
+class RtfDocument;
+class RtfPrinter;
+
+class RtfEditor : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit RtfEditor(QWidget* parent = nullptr);
+    ~RtfEditor() override;
+
+    RtfDocument& rtfDocument() { return *doc_; }
+    const RtfDocument& rtfDocument() const { return *doc_; }
+
+    // Load replaces the whole document and leaves it not modified, with the cursor at its start.
+    void loadRtf(std::string_view rtf);
+    void loadRtf(std::istream& in);
+    void loadLines(const rt::StringList& lines);
+    std::string saveRtf() const;
+    void saveRtf(std::ostream& out) const;
+    rt::StringList saveLines() const;
+
+    bool isModified() const;
+    void setModified(bool modified);
+
+    // The cursor's place, each from 1: the printed page, the line on that page, the column in its line.
+    int cursorPage();
+    int cursorLine();
+    int cursorColumn() const;
+    int pageCount();
+
+    // Pages from..to (from 1; 0 is the last) as one job with that title; throws std::runtime_error when
+    // the printer cannot start.
+    void print(QPrinter& printer, int fromPage = 1, int toPage = 0, const QString& title = {});
+
+    // The all-pages header is printed on page 1 too, or page 1 shows only its first-page header.
+    void setHeaderOnEveryPage(bool everyPage);
+    bool headerOnEveryPage() const;
+
+    // Tabs, spaces and paragraph ends shown as marks.
+    void setShowHiddenCharacters(bool show);
+    bool showsHiddenCharacters() const { return showHidden_; }
+
+    // The document's header, footer or page set-up was changed: pagination and layout width follow.
+    void pageChanged();
+
+private:
+    void attachBody();
+    void applyPageWidth();
+    void ensureLayout();
+
+    std::unique_ptr<RtfDocument> doc_;
+    std::unique_ptr<RtfPrinter> printer_;
+    std::unique_ptr<QPrinter> layoutDevice_;
+    std::unique_ptr<QImage> screenDevice_;
+    bool laidOut_ = false;
+    bool showHidden_ = false;
+};
+
+}  // namespace rtf

@@ -1,0 +1,171 @@
+#include "platform/rtf/RtfEditor.h"
+
+#include <gtest/gtest.h>
+
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+#include <sstream>
+
+#include "platform/rtf/RtfDocument.h"
+
+namespace {
+
+using rtf::RtfEditor;
+
+// An engine printout: A4, amounts on a right tab at 9000 twips, 24-point lines (29 to a page).
+std::string editorEngineRtf(int paragraphs) {
+    std::string rtf = R"({\rtf1\ansi\deff0{\fonttbl{\f0\fmodern Courier New;}}\paperw11909\paperh16834\margl1200\margr1200\margt1440\margb1200)";
+    rtf += "\\pard\\plain\\tqr\\tx9000\\f0\\fs24\\sl-480\\slmult0 ";
+    for (int i = 1; i <= paragraphs; ++i) rtf += "Regel " + std::to_string(i) + "\\tab 12.345\\par\n";
+    return rtf + "}";
+}
+
+// Ten paragraphs a page by page breaks, then the rest on the last page.
+std::string editorPagedRtf(int paragraphs) {
+    std::string rtf = R"({\rtf1\ansi\deff0{\fonttbl{\f0\fmodern Courier New;}}\paperw11909\paperh16834\margl1200\margr1200)";
+    rtf += "\\pard\\plain\\f0\\fs24 ";
+    for (int i = 1; i <= paragraphs; ++i) {
+        if (i > 1 && i % 10 == 1) rtf += "\\page ";
+        rtf += "Regel " + std::to_string(i) + "\\par\n";
+    }
+    return rtf + "}";
+}
+
+int editorPdfPages(const QString& pdf) {
+    QProcess p;
+    p.start("pdfinfo", {pdf});
+    p.waitForFinished(-1);
+    const QRegularExpressionMatch m =
+        QRegularExpression("Pages:\\s+(\\d+)").match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+void editorCursorTo(RtfEditor& e, int paragraph, int column) {
+    QTextCursor c(e.document()->findBlockByNumber(paragraph - 1));
+    c.setPosition(c.position() + column - 1);
+    e.setTextCursor(c);
+}
+
+TEST(RtfEditor, LoadsSavesAndKeepsTheTabStops) {
+    RtfEditor e;
+    e.loadRtf(editorEngineRtf(2));
+    EXPECT_EQ(e.document()->blockCount(), 2);
+    EXPECT_EQ(e.document()->findBlockByNumber(0).text(), "Regel 1\t12.345");
+    EXPECT_FALSE(e.isModified());
+    const std::string saved = e.saveRtf();
+    EXPECT_NE(saved.find("\\tqr\\tx9000"), std::string::npos);
+    EXPECT_NE(saved.find("\\paperw11909"), std::string::npos);
+
+    // Through streams, and back into a second editor.
+    std::ostringstream out;
+    e.saveRtf(out);
+    std::istringstream in(out.str());
+    RtfEditor f;
+    f.loadRtf(in);
+    EXPECT_EQ(f.toPlainText(), e.toPlainText());
+    EXPECT_EQ(f.saveLines().count(), e.saveLines().count());
+}
+
+TEST(RtfEditor, TypingMarksModifiedAndReadOnlyRefusesIt) {
+    RtfEditor e;
+    e.loadRtf(editorEngineRtf(1));
+    e.show();
+    e.setFocus();
+    e.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&e, "ab");
+    EXPECT_TRUE(e.isModified());
+    EXPECT_NE(e.toPlainText().indexOf("ab"), -1);
+    e.setModified(false);
+    EXPECT_FALSE(e.isModified());
+
+    e.setReadOnly(true);
+    const QString before = e.toPlainText();
+    QTest::keyClicks(&e, "cd");
+    EXPECT_EQ(e.toPlainText(), before);
+    EXPECT_FALSE(e.isModified());
+
+    // A new load starts unmodified again.
+    e.setReadOnly(false);
+    QTest::keyClicks(&e, "x");
+    e.loadRtf(editorEngineRtf(1));
+    EXPECT_FALSE(e.isModified());
+}
+
+TEST(RtfEditor, CursorPageLineAndColumnCountFromOne) {
+    RtfEditor e;
+    e.loadRtf(editorPagedRtf(25));  // pages of 10, 10 and 5 lines
+    EXPECT_EQ(e.pageCount(), 3);
+    struct Case {
+        int paragraph, column, page, line;
+    } cases[] = {{1, 1, 1, 1}, {5, 3, 1, 5}, {10, 1, 1, 10}, {11, 2, 2, 1}, {21, 1, 3, 1}, {25, 8, 3, 5}};
+    for (const Case& c : cases) {
+        editorCursorTo(e, c.paragraph, c.column);
+        EXPECT_EQ(e.cursorPage(), c.page) << c.paragraph;
+        EXPECT_EQ(e.cursorLine(), c.line) << c.paragraph;
+        EXPECT_EQ(e.cursorColumn(), c.column) << c.paragraph;
+    }
+    // An edit adds a page; the pagination follows it.
+    e.moveCursor(QTextCursor::End);
+    for (int i = 0; i < 60; ++i) e.textCursor().insertBlock();
+    EXPECT_EQ(e.pageCount(), 4);
+    EXPECT_EQ(e.cursorPage(), 4);
+}
+
+TEST(RtfEditor, ANarrowWindowScrollsInsteadOfWrappingAmounts) {
+    RtfEditor e;
+    e.loadRtf(editorEngineRtf(3));
+    e.resize(250, 200);
+    e.show();
+    QCoreApplication::processEvents();
+    for (QTextBlock b = e.document()->begin(); b.isValid(); b = b.next()) {
+        if (!b.text().isEmpty()) EXPECT_EQ(b.layout()->lineCount(), 1) << b.text().toStdString();
+    }
+    EXPECT_GT(e.horizontalScrollBar()->maximum(), 0);
+}
+
+TEST(RtfEditor, PrintsAPageRangeOrTheWholeDocument) {
+    RtfEditor e;
+    e.loadRtf(editorPagedRtf(25));
+    QTemporaryDir dir;
+    struct Case {
+        int from, to, pages;
+    } cases[] = {{2, 2, 1}, {1, 0, 3}, {2, 3, 2}};
+    for (const Case& c : cases) {
+        const QString path = dir.path() + QString("/uit%1-%2.pdf").arg(c.from).arg(c.to);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        e.print(printer, c.from, c.to, "Proef");
+        EXPECT_EQ(editorPdfPages(path), c.pages) << c.from << "-" << c.to;
+    }
+    // The status bar's pagination is made again afterwards.
+    editorCursorTo(e, 25, 1);
+    EXPECT_EQ(e.cursorPage(), 3);
+}
+
+TEST(RtfEditor, HeaderOnEveryPageAndHiddenCharacters) {
+    RtfEditor e;
+    e.loadRtf(editorEngineRtf(1));
+    EXPECT_TRUE(e.headerOnEveryPage());
+    e.setHeaderOnEveryPage(false);
+    EXPECT_NE(e.saveRtf().find("\\titlepg"), std::string::npos);
+    e.setHeaderOnEveryPage(true);
+    EXPECT_EQ(e.saveRtf().find("\\titlepg"), std::string::npos);
+
+    e.setShowHiddenCharacters(true);
+    EXPECT_TRUE(e.document()->defaultTextOption().flags().testFlag(QTextOption::ShowTabsAndSpaces));
+    // It stays on for a document loaded next.
+    e.loadRtf(editorEngineRtf(2));
+    EXPECT_TRUE(e.document()->defaultTextOption().flags().testFlag(QTextOption::ShowTabsAndSpaces));
+    e.setShowHiddenCharacters(false);
+    EXPECT_FALSE(e.document()->defaultTextOption().flags().testFlag(QTextOption::ShowLineAndParagraphSeparators));
+}
+
+}  // namespace

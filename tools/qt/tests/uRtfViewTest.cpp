@@ -1,0 +1,427 @@
+#include "tools/qt/uRtfView.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QTest>
+#include <QProcess>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTimer>
+#include <cstdio>
+#include <deque>
+#include <vector>
+#include <string>
+
+#include "foundation/Meldingen.h"
+#include "platform/qt/Printer.h"
+#include "platform/rt/Files.h"
+#include "platform/rtf/RtfEditor.h"
+#include "print/AfdrukEngine.h"
+
+namespace {
+
+TWinRtf& rtfViewLijst() {
+    if (!dynamic_cast<TWinRtf*>(AfdrukEngine().Rtf.get()))
+        AfdrukEngine().Rtf = std::make_unique<TWinRtf>(AfdrukEngine());
+    WinRtf().WisDocumenten();
+    return WinRtf();
+}
+
+// Ten paragraphs a page by page breaks, then the rest on the last page.
+void rtfViewVul(TRTFDocInfo& d, int paragraphs, const std::string& woord = "Regel") {
+    d.Regels.add(R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Arial;}}\paperw11909\paperh16834\margl1200\margr1200)");
+    d.Regels.add("\\pard\\plain\\f0\\fs24 ");
+    for (int i = 1; i <= paragraphs; ++i)
+        d.Regels.add(std::string(i > 1 && i % 10 == 1 ? "\\page " : "") + woord + " " + std::to_string(i) + "\\par");
+    d.Regels.add("}");
+}
+
+struct RtfViewLijstOpruimen {
+    ~RtfViewLijstOpruimen() { WinRtf().WisDocumenten(); }
+};
+
+TEST(RTFView, OneTabPerDocumentInListOrderWithTheCaption) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Brief"), 2);
+    TRTFDocInfo& zonderTitel = lijst.NieuwDocument("");
+    rtfViewVul(zonderTitel, 1);
+    zonderTitel.Bestandsnaam = "/tmp/teksten/Notitie.rtf";
+    zonderTitel.ZonderBestand = false;
+    lijst.NieuwDocument("");  // neither lines nor title: left out
+    TRTFDocInfo& naamloos = lijst.NieuwDocument("");
+    rtfViewVul(naamloos, 1);
+
+    TRTFView venster(lijst);
+    venster.show();
+    ASSERT_EQ(lijst.AantalDocumenten(), 3);
+    ASSERT_EQ(venster.Tabs().count(), 3);
+    const char* tabs[] = {"Brief", "Notitie", "nieuwe tekst"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(venster.Tabs().tabText(i), tabs[i]);
+    EXPECT_EQ(venster.Tabs().shape(), QTabBar::RoundedSouth);
+    EXPECT_EQ(venster.windowTitle(), "Tekstverwerker  -  Brief");
+    EXPECT_EQ(venster.HuidigeTitel(), "Brief");
+    EXPECT_EQ(venster.HuidigeEditor()->document()->begin().text(), "Regel 1");
+
+    venster.KiesDocument(1);
+    EXPECT_EQ(venster.windowTitle(), "Tekstverwerker  -  /tmp/teksten/Notitie.rtf");
+    EXPECT_EQ(venster.HuidigeTitel(), "Notitie");
+    lijst.Document(1).SetAlleenLezen(true);
+    EXPECT_TRUE(venster.HuidigeEditor()->isReadOnly());
+    venster.KiesDocument(0);
+    venster.KiesDocument(1);
+    EXPECT_EQ(venster.windowTitle(), "Tekstverwerker  -  Notitie (alleen-lezen)");
+}
+
+TEST(RTFView, TheStatusBarShowsPageLineAndColumn) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Lang"), 25);
+    TRTFView venster(lijst);
+    venster.show();
+    EXPECT_EQ(venster.StatusTekst(0), "Pag:1");
+    EXPECT_EQ(venster.StatusTekst(1), "Reg:1");
+    EXPECT_EQ(venster.StatusTekst(2), "Kol:1");
+    rtf::RtfEditor& e = *venster.HuidigeEditor();
+    QTextCursor c(e.document()->findBlockByNumber(24));
+    c.setPosition(c.position() + 3);
+    e.setTextCursor(c);
+    EXPECT_EQ(venster.StatusTekst(0), "Pag:3");
+    EXPECT_EQ(venster.StatusTekst(1), "Reg:5");
+    EXPECT_EQ(venster.StatusTekst(2), "Kol:4");
+}
+
+TEST(RTFView, ModeThreeShowsEveryDocumentReadOnly) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Een"), 1);
+    rtfViewVul(lijst.NieuwDocument("Twee"), 1);
+    int gezien = 0;
+    QString titel;
+    QTimer::singleShot(0, [&] {
+        auto* venster = qobject_cast<TRTFView*>(QApplication::activeModalWidget());
+        if (!venster) return;
+        titel = venster->windowTitle();
+        for (int i = 0; i < venster->Tabs().count(); ++i) {
+            venster->KiesDocument(i);
+            if (venster->HuidigeEditor()->isReadOnly()) ++gezien;
+        }
+        venster->reject();
+    });
+    ToonRtfDocumenten(3, false);
+    EXPECT_EQ(gezien, 2);
+    EXPECT_EQ(titel, "Tekstverwerker  -  Een (alleen-lezen)");
+    EXPECT_TRUE(lijst.Document(1).AlleenLezen);
+    EXPECT_FALSE(lijst.Document(0).Editor);  // the window's editors are gone with it
+}
+
+TEST(RTFView, ModeTwoPrintsWithoutTheWindow) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Een"), 12, "Alfa");
+    QTemporaryDir dir;
+    const std::string pdf = dir.path().toStdString() + "/uit.pdf";
+    vq::printer::setPdfFile(pdf);
+    bool getoond = false;
+    QTimer::singleShot(0, [&] {
+        if (QApplication::activeModalWidget()) getoond = true, QApplication::activeModalWidget()->close();
+    });
+    ToonRtfDocumenten(2, false);
+    vq::printer::setPdfFile({});
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(getoond);
+    QProcess p;
+    p.start("pdfinfo", {QString::fromStdString(pdf)});
+    p.waitForFinished(-1);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+2\\b")));
+    QProcess t;
+    t.start("pdftotext", {QString::fromStdString(pdf), "-"});
+    t.waitForFinished(-1);
+    const QString tekst = QString::fromUtf8(t.readAllStandardOutput());
+    EXPECT_TRUE(tekst.contains("Alfa 12"));
+}
+
+TEST(RTFView, ModeZeroWarnsAboutAnEditorFileMadeBefore) {
+    QTemporaryDir dir;
+    const std::string bestand = dir.path().toStdString() + "/Aangifte.rtf";
+    {
+        std::FILE* f = std::fopen(bestand.c_str(), "w");
+        ASSERT_TRUE(f);
+        std::fclose(f);
+    }
+    struct Geval {
+        Int32 antwoord;
+        bool getoond, alleenLezen;
+    } gevallen[] = {{mrCancel, false, false}, {mrOk, true, true}};
+    for (const Geval& g : gevallen) {
+        TWinRtf& lijst = rtfViewLijst();
+        RtfViewLijstOpruimen opruimen;
+        TRTFDocInfo& d = lijst.NieuwDocument("Aangifte");
+        rtfViewVul(d, 1);
+        d.Bestandsnaam = bestand;
+        std::string melding;
+        ZetMeldingPresenter([&](const AnsiString& Tekst, TMsgDlgType, TMsgDlgButtons Knoppen, Int32) {
+            melding = Tekst;
+            EXPECT_EQ(Knoppen, mbOKCancel);
+            return g.antwoord;
+        });
+        bool getoond = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* w = QApplication::activeModalWidget()) getoond = true, w->close();
+        });
+        ToonRtfDocumenten(0, false);
+        ZetMeldingPresenter(nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(melding, "Het editor-bestand " + bestand + " is al eerder gemaakt.\r\n"
+                           "Na \"opslaan als...\" kunt u het editorbestand bewerken");
+        EXPECT_EQ(getoond, g.getoond);
+        EXPECT_EQ(d.AlleenLezen, g.alleenLezen);
+    }
+}
+
+// Answers the next file dialog: what it proposed, then the name (empty cancels) under that filter.
+struct RtfViewDialoog {
+    QString voorgesteld, filter, titel;
+    void antwoord(const QString& Naam, const QString& Filter = {}, int Pogingen = 200) {
+        QTimer::singleShot(Pogingen == 200 ? 0 : 5, [this, Naam, Filter, Pogingen] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            // Events processed before the dialog opens come here first.
+            if (!d) {
+                if (Pogingen > 0) antwoord(Naam, Filter, Pogingen - 1);
+                return;
+            }
+            voorgesteld = d->selectedFiles().isEmpty() ? QString() : QFileInfo(d->selectedFiles().front()).fileName();
+            filter = d->selectedNameFilter();
+            titel = d->windowTitle();
+            if (Naam.isEmpty()) return d->reject();
+            if (!Filter.isEmpty()) d->selectNameFilter(Filter);
+            d->selectFile(Naam);
+            static_cast<QDialog*>(d)->accept();
+        });
+    }
+};
+
+TEST(RTFView, SavingAsPdfWritesThePdfOnlyAndTheNextDialogOffersPdf) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Brief: 1/2*?"), 3, "Alfa");
+    TRTFView venster(lijst);
+    venster.show();
+    rtf::RtfEditor& e = *venster.HuidigeEditor();
+    e.moveCursor(QTextCursor::End);
+    e.textCursor().insertText("Bravo");
+    ASSERT_TRUE(e.isModified());
+    QTemporaryDir dir;
+    RtfViewDialoog dialoog;
+    dialoog.antwoord(dir.path() + "/brief", "Portable Document Format (*.pdf)");
+    std::string melding;
+    ZetMeldingPresenter([&](const AnsiString& Tekst, TMsgDlgType, TMsgDlgButtons, Int32) {
+        melding += Tekst;
+        return mrOk;
+    });
+    const bool bewaard = venster.SaveDoc1Click(false);
+    ZetMeldingPresenter(nullptr);
+    ASSERT_TRUE(bewaard) << melding << " " << dialoog.titel.toStdString();
+    EXPECT_EQ(dialoog.voorgesteld, "Brief 12.rtf");  // only the allowed characters of the title
+    EXPECT_EQ(dialoog.filter, "Rich Text File (*.rtf)");
+    EXPECT_EQ(dialoog.titel, "Opslaan Brief: 1/2*?");
+    const std::string pdf = dir.path().toStdString() + "/brief.pdf";
+    EXPECT_TRUE(rt::files::fileExists(pdf));
+    EXPECT_FALSE(rt::files::fileExists(dir.path().toStdString() + "/brief.rtf"));
+    QProcess t;
+    t.start("pdftotext", {QString::fromStdString(pdf), "-"});
+    t.waitForFinished(-1);
+    const QString tekst = QString::fromUtf8(t.readAllStandardOutput());
+    EXPECT_TRUE(tekst.contains("Alfa 3Bravo")) << tekst.toStdString();
+    EXPECT_FALSE(e.isModified());
+    EXPECT_TRUE(venster.AlsPdfOpslaan());
+    EXPECT_EQ(venster.LaatsteMap(), dir.path().toStdString() + "/");
+    EXPECT_EQ(venster.HuidigeTitel(), "brief");
+    EXPECT_EQ(venster.Tabs().tabText(0), "brief");
+
+    // Save as again: PDF comes first, with the name's extension.
+    dialoog.antwoord({});
+    EXPECT_FALSE(venster.SaveDoc1Click(true));
+    EXPECT_EQ(dialoog.filter, "Portable Document Format (*.pdf)");
+    EXPECT_EQ(dialoog.voorgesteld, "brief.pdf");
+}
+
+TEST(RTFView, ASaveThatDidNotHappenKeepsTheDocumentAndItsMark) {
+    QTemporaryDir dir;
+    const QString bestand = dir.path() + "/bestand";
+    {
+        std::FILE* f = std::fopen(bestand.toStdString().c_str(), "w");
+        ASSERT_TRUE(f);
+        std::fclose(f);
+    }
+    std::vector<std::string> meldingen;
+    std::deque<Int32> antwoorden;
+    ZetMeldingPresenter([&](const AnsiString& Tekst, TMsgDlgType, TMsgDlgButtons, Int32) {
+        meldingen.push_back(Tekst);
+        if (antwoorden.empty()) return mrOk;
+        const Int32 a = antwoorden.front();
+        antwoorden.pop_front();
+        return a;
+    });
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Een"), 1);
+    rtfViewVul(lijst.NieuwDocument("Twee"), 1);
+    TRTFView venster(lijst);
+    venster.show();
+    venster.HuidigeEditor()->textCursor().insertText("x");
+    RtfViewDialoog dialoog;
+
+    // Yes, then the save dialog cancelled: the document stays, and so does the window.
+    antwoorden = {mrYes};
+    dialoog.antwoord({});
+    EXPECT_FALSE(venster.CloseDoc1Click());
+    EXPECT_EQ(venster.Tabs().count(), 2);
+    EXPECT_EQ(lijst.AantalDocumenten(), 2);
+    EXPECT_TRUE(venster.HuidigeEditor()->isModified());
+    antwoorden = {mrYes};
+    dialoog.antwoord({});
+    EXPECT_FALSE(venster.FormCloseQuery());
+
+    // A write under a regular file fails: still modified, and closing asks again.
+    meldingen.clear();
+    antwoorden = {mrOk};
+    dialoog.antwoord(bestand + "/brief.rtf");
+    EXPECT_FALSE(venster.SaveDoc1Click(false));
+    EXPECT_TRUE(venster.HuidigeEditor()->isModified());
+    EXPECT_EQ(meldingen.size(), 1u);
+    meldingen.clear();
+    antwoorden = {mrNo};
+    EXPECT_TRUE(venster.FormCloseQuery());
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0], "brief is gewijzigd. Eerst opslaan?");
+
+    // No closes the document without saving; the last one closed leaves a new one.
+    antwoorden = {mrNo};
+    EXPECT_TRUE(venster.CloseDoc1Click());
+    EXPECT_TRUE(venster.CloseDoc1Click());
+    ASSERT_EQ(venster.Tabs().count(), 1);
+    EXPECT_EQ(venster.Tabs().tabText(0), "nieuwe tekst");
+    EXPECT_EQ(lijst.Document(0).Bestandsnaam, "Naamloos.rtf");
+    ZetMeldingPresenter(nullptr);
+}
+
+TEST(RTFView, NewDocumentAndHiddenCharactersFromTheMenu) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Een"), 1);
+    TRTFView venster(lijst);
+    venster.show();
+    ASSERT_TRUE(venster.MenuActie("Verborgen tekens"));
+    venster.MenuActie("Verborgen tekens")->trigger();
+    auto zichtbaar = [&] {
+        return venster.HuidigeEditor()->document()->defaultTextOption().flags().testFlag(QTextOption::ShowTabsAndSpaces);
+    };
+    EXPECT_TRUE(zichtbaar());
+    ASSERT_TRUE(venster.MenuActie("Nieuw"));
+    venster.MenuActie("Nieuw")->trigger();
+    ASSERT_EQ(venster.Tabs().count(), 2);
+    EXPECT_EQ(venster.HuidigDocument(), 1);
+    EXPECT_EQ(venster.Tabs().tabText(1), "nieuwe tekst");
+    EXPECT_EQ(lijst.Document(1).Bestandsnaam, "Naamloos.rtf");
+    EXPECT_TRUE(zichtbaar());  // the new editor shows them too
+    venster.MenuActie("Verborgen tekens")->trigger();
+    EXPECT_FALSE(zichtbaar());
+    venster.KiesDocument(0);
+    EXPECT_FALSE(zichtbaar());
+}
+
+TEST(RTFView, PrintsTheCurrentPageOrTheWholeDocument) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Lang"), 25, "Alfa");
+    TRTFView venster(lijst);
+    venster.show();
+    rtf::RtfEditor& e = *venster.HuidigeEditor();
+    e.setTextCursor(QTextCursor(e.document()->findBlockByNumber(14)));  // on page 2
+    QTemporaryDir dir;
+    struct Geval {
+        int keuze, paginas;
+        const char* tekst;
+    } gevallen[] = {{0, 1, "Alfa 15"}, {1, 3, "Alfa 25"}};
+    for (const Geval& g : gevallen) {
+        const std::string pdf = dir.path().toStdString() + "/keuze" + std::to_string(g.keuze) + ".pdf";
+        vq::printer::setPdfFile(pdf);
+        QString titel;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<TdlgAfdrukken*>(QApplication::activeModalWidget());
+            if (!d) return;
+            titel = d->windowTitle();
+            EXPECT_EQ(d->Keuze(), 0);
+            d->ZetKeuze(g.keuze);
+            d->accept();
+        });
+        venster.MenuActie("Afdrukken...")->trigger();
+        vq::printer::setPdfFile({});
+        EXPECT_EQ(titel, "Afdrukken");
+        QProcess p;
+        p.start("pdfinfo", {QString::fromStdString(pdf)});
+        p.waitForFinished(-1);
+        const QString info = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+" + QString::number(g.paginas) + "\\b"))) << g.keuze;
+        EXPECT_TRUE(info.contains(QRegularExpression("Title:\\s+Lang"))) << info.toStdString();
+        QProcess t;
+        t.start("pdftotext", {QString::fromStdString(pdf), "-"});
+        t.waitForFinished(-1);
+        EXPECT_TRUE(QString::fromUtf8(t.readAllStandardOutput()).contains(g.tekst)) << g.keuze;
+    }
+}
+
+TEST(RTFView, OpensEachChosenFileAsADocument) {
+    QTemporaryDir dir;
+    const std::string map = dir.path().toStdString();
+    for (const char* naam : {"brief", "notitie"}) {
+        std::FILE* f = std::fopen((map + "/" + naam + ".rtf").c_str(), "w");
+        ASSERT_TRUE(f);
+        std::fprintf(f, "{\\rtf1\\ansi {\\fonttbl{\\f0 Arial;}}\\f0 Tekst van %s\\par}\n", naam);
+        std::fclose(f);
+    }
+    ASSERT_TRUE(rt::files::setReadOnly(map + "/notitie.rtf", true));
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Een"), 1);
+    // The dialog starts in the folder the program runs in.
+    const QString werkmap = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    TRTFView venster(lijst);
+    venster.show();
+    QString titel;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        titel = d->windowTitle();
+        d->selectFile("\"brief.rtf\" \"notitie.rtf\"");
+        static_cast<QDialog*>(d)->accept();
+        // A dialog that did not take the names must not stay open.
+        QTimer::singleShot(0, [] {
+            if (auto* open = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) open->reject();
+        });
+    });
+    venster.MenuActie("Openen")->trigger();
+    QDir::setCurrent(werkmap);
+    EXPECT_EQ(titel, "Openen");
+    ASSERT_EQ(venster.Tabs().count(), 3);
+    EXPECT_EQ(venster.Tabs().tabText(1), "brief");
+    EXPECT_EQ(venster.Tabs().tabText(2), "notitie");
+    EXPECT_EQ(venster.HuidigDocument(), 2);
+    EXPECT_EQ(venster.HuidigeEditor()->document()->begin().text(), "Tekst van notitie");
+    EXPECT_TRUE(venster.HuidigeEditor()->isReadOnly());
+    EXPECT_EQ(venster.windowTitle(), "Tekstverwerker  -  notitie (alleen-lezen)");
+    venster.KiesDocument(1);
+    EXPECT_FALSE(venster.HuidigeEditor()->isReadOnly());
+    EXPECT_EQ(venster.windowTitle(), QString::fromStdString("Tekstverwerker  -  " + map + "/brief.rtf"));
+    EXPECT_EQ(venster.LaatsteMap(), map + "/");
+    rt::files::setReadOnly(map + "/notitie.rtf", false);
+}
+
+}  // namespace

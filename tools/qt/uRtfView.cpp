@@ -1,0 +1,451 @@
+#include "tools/qt/uRtfView.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QPrinter>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QThread>
+#include <QVBoxLayout>
+#include <exception>
+#include <filesystem>
+
+#include "foundation/Bestanden.h"
+#include "foundation/ExtFunc.h"
+#include "foundation/Meldingen.h"
+#include "foundation/VitSHFolder.h"
+#include "print/VitPdfWriter.h"
+#include "platform/qt/Printer.h"
+#include "platform/qt/Tekst.h"
+#include "platform/rt/Files.h"
+#include "platform/rtf/RtfEditor.h"
+
+TdlgAfdrukken::TdlgAfdrukken(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Afdrukken");
+    auto* layout = new QVBoxLayout(this);
+    auto* groep = new QGroupBox("Afdrukken van", this);
+    auto* keuzes = new QVBoxLayout(groep);
+    for (const char* tekst : {"Huidige pagina", "Document", "Alle documenten"}) {
+        keuzes_.push_back(new QRadioButton(tekst, groep));
+        keuzes->addWidget(keuzes_.back());
+    }
+    keuzes_[0]->setChecked(true);
+    layout->addWidget(groep);
+    auto* knoppen = new QDialogButtonBox(this);
+    knoppen->addButton(QDialogButtonBox::Ok);
+    knoppen->addButton("Annuleren", QDialogButtonBox::RejectRole);
+    QPushButton* instellingen = knoppen->addButton("Printer instellingen", QDialogButtonBox::ActionRole);
+    connect(instellingen, &QPushButton::clicked, this, [this] { vq::printer::setupDialog(this); });
+    connect(knoppen, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(knoppen);
+}
+
+int TdlgAfdrukken::Keuze() const {
+    for (size_t i = 0; i < keuzes_.size(); ++i)
+        if (keuzes_[i]->isChecked()) return static_cast<int>(i);
+    return 0;
+}
+
+void TdlgAfdrukken::ZetKeuze(int Keuze) { keuzes_.at(static_cast<size_t>(Keuze))->setChecked(true); }
+
+void TRtfViewEditor::ZetAlleenLezen(bool AlleenLezen) { editor_.setReadOnly(AlleenLezen); }
+
+std::string RtfViewTabTitel(const TRTFDocInfo& Document) {
+    if (!Document.Titel.empty()) return Document.Titel;
+    const std::string naam = std::filesystem::path(Document.Bestandsnaam).stem().string();
+    return naam.empty() ? std::string("nieuwe tekst") : naam;
+}
+
+TRTFView::TRTFView(TWinRtf& Documenten, QWidget* parent) : QDialog(parent), documenten_(Documenten) {
+    setWindowTitle("Tekstverwerker");
+    QFont f("Arial");
+    f.setPointSize(8);
+    setFont(f);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    laatsteMap_ = MetBackslash(GetHuidigeMap());
+    auto* menu = new QMenuBar(this);
+    layout->setMenuBar(menu);
+    stapel_ = new QStackedWidget(this);
+    layout->addWidget(stapel_, 1);
+    tabs_ = new QTabBar(this);
+    tabs_->setShape(QTabBar::RoundedSouth);
+    tabs_->setExpanding(false);
+    layout->addWidget(tabs_);
+    auto* status = new QStatusBar(this);
+    status->setSizeGripEnabled(false);
+    for (int i = 0; i < 4; ++i) {
+        auto* paneel = new QLabel(status);
+        paneel->setFixedWidth(50);
+        status->addWidget(paneel);
+        panelen_.push_back(paneel);
+    }
+    layout->addWidget(status);
+    const QSize scherm = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableSize()
+                                                          : QSize(800, 500);
+    resize(std::min(800, scherm.width()), std::min(500, scherm.height()));
+
+    documenten_.VerwijderLegeDocumenten();
+    for (int i = 0; i < documenten_.AantalDocumenten(); ++i) {
+        TRTFDocInfo& d = documenten_.Document(i);
+        GeefEditor(d);
+        tabs_->addTab(vq::qs(RtfViewTabTitel(d)));
+    }
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int Index) { TabSet1Change(Index); });
+    MaakMenu();
+    if (editors_.empty()) NieuwDocument();
+    else TabSet1Change(0);
+}
+
+void TRTFView::MaakMenu() {
+    // Only the commands that are built; the others follow.
+    auto* bestand = static_cast<QMenuBar*>(layout()->menuBar())->addMenu("&Bestand");
+    bestand->addAction("Nieuw", this, [this] { NieuwDocument(); });
+    bestand->addAction("Openen", QKeySequence("Ctrl+O"), this, [this] { OpenDoc1Click(); });
+    bestand->addAction("Opslaan", QKeySequence("Ctrl+S"), this, [this] { SaveDoc1Click(false); });
+    bestand->addAction("Opslaan als...", this, [this] { SaveDoc1Click(true); });
+    bestand->addAction("Afdrukken...", this, [this] { StartPrintenClick(); });
+    bestand->addAction("Sluit document", QKeySequence("Ctrl+F4"), this, [this] { CloseDoc1Click(); });
+    bestand->addSeparator();
+    bestand->addAction("Afsluiten", this, [this] { close(); });
+    auto* bewerken = static_cast<QMenuBar*>(layout()->menuBar())->addMenu("B&ewerken");
+    auto opEditor = [this](void (QTextEdit::*Actie)()) {
+        return [this, Actie] {
+            if (rtf::RtfEditor* e = HuidigeEditor()) (e->*Actie)();
+        };
+    };
+    bewerken->addAction("Knippen", QKeySequence("Ctrl+X"), this, opEditor(&QTextEdit::cut));
+    bewerken->addAction("Plakken", QKeySequence("Ctrl+V"), this, opEditor(&QTextEdit::paste));
+    bewerken->addAction("Kopi\u00EBren", QKeySequence("Ctrl+C"), this, opEditor(&QTextEdit::copy));
+    bewerken->addAction("Ongedaan maken", QKeySequence("Ctrl+Z"), this, opEditor(&QTextEdit::undo));
+    bewerken->addAction("Alles selecteren", QKeySequence("Ctrl+A"), this, opEditor(&QTextEdit::selectAll));
+    bewerken->addSeparator();
+    QAction* verborgen = bewerken->addAction("Verborgen tekens");
+    verborgen->setCheckable(true);
+    connect(verborgen, &QAction::toggled, this, [this](bool Aan) {
+        verborgenTekensAan_ = Aan;
+        if (rtf::RtfEditor* e = HuidigeEditor()) e->setShowHiddenCharacters(Aan);
+    });
+}
+
+QAction* TRTFView::MenuActie(const QString& Tekst) {
+    for (QAction* a : findChildren<QAction*>())
+        if (a->text() == Tekst) return a;
+    return nullptr;
+}
+
+void TRTFView::NieuwDocument() {
+    TRTFDocInfo& d = documenten_.NieuwDocument("nieuwe tekst");
+    d.Bestandsnaam = "Naamloos.rtf";
+    VoegTabToe(d);
+}
+
+void TRTFView::VoegTabToe(TRTFDocInfo& Document) {
+    GeefEditor(Document);
+    tabs_->addTab(vq::qs(RtfViewTabTitel(Document)));
+    tabs_->setCurrentIndex(tabs_->count() - 1);
+    TabSet1Change(tabs_->currentIndex());
+}
+
+void TRTFView::OpenDoc1Click() {
+    QFileDialog dialoog(this, "Openen", vq::qs(laatsteMap_), "Rich Text File (*.rtf *.RTF)");
+    dialoog.setOption(QFileDialog::DontUseNativeDialog);
+    dialoog.setFileMode(QFileDialog::ExistingFiles);
+    dialoog.setDefaultSuffix("rtf");
+    if (dialoog.exec() != QDialog::Accepted) return;
+    const QStringList gekozen = dialoog.selectedFiles();
+    for (const QString& q : gekozen) {
+        const std::string bestand = vq::ansi(q);
+        TRTFDocInfo& d = documenten_.NieuwDocument(std::filesystem::path(bestand).stem().string());
+        // Read-only comes from the file's permission; the dialog has no box for it here.
+        const bool alleenLezen = rt::files::isReadOnly(bestand);
+        d.LaadUitBestand(bestand);
+        if (alleenLezen) d.SetAlleenLezen(true);
+        VoegTabToe(d);
+    }
+    if (!gekozen.isEmpty())
+        laatsteMap_ = MetBackslash(std::filesystem::path(vq::ansi(gekozen.front())).parent_path().string());
+}
+
+void TRTFView::StartPrintenClick() {
+    rtf::RtfEditor* editor = HuidigeEditor();
+    if (!editor) return;
+    TdlgAfdrukken keuze(this);
+    if (keuze.exec() != QDialog::Accepted) return;
+    try {
+        if (keuze.Keuze() == 2) {
+            for (int i = 0; i < documenten_.AantalDocumenten(); ++i) {
+                try {
+                    DrukDocumentAf(documenten_.Document(i));
+                } catch (const std::exception& e) {
+                    ToonMelding(std::string("Fout bij afdrukken:\r\n") + e.what(), mtWarning, mbOK);
+                }
+            }
+            return;
+        }
+        std::unique_ptr<QPrinter> printer = vq::printer::open(huidigeTitel_);
+        const int pagina = keuze.Keuze() == 0 ? editor->cursorPage() : 0;
+        editor->print(*printer, keuze.Keuze() == 0 ? pagina : 1, pagina, vq::qs(huidigeTitel_));
+    } catch (const std::exception& e) {
+        ToonMelding(std::string("Fout bij afdrukken:\r\n") + e.what(), mtWarning, mbOK);
+    }
+}
+
+bool TRTFView::SaveDoc1Click(bool AlsNaam) {
+    const int i = HuidigDocument();
+    if (i < 0 || i >= documenten_.AantalDocumenten()) return false;
+    TRTFDocInfo& d = documenten_.Document(i);
+    rtf::RtfEditor& editor = GeefEditor(d);
+    bool alsPdf = false;
+    std::string pdfNaam;
+    if (AlsNaam || d.ZonderBestand || d.AlleenLezen) {
+        const std::filesystem::path pad(d.Bestandsnaam);
+        const std::string map = pad.has_parent_path() ? pad.parent_path().string() : laatsteMap_;
+        std::string naam = pad.filename().string();
+        if (naam.empty()) {
+            TTekenSet tekens;
+            for (int c = ' '; c <= '~'; ++c)
+                if (std::string_view("\"*./:<>?\\|").find(static_cast<char>(c)) == std::string_view::npos)
+                    tekens.Voeg(static_cast<unsigned char>(c));
+            naam = AlleenTekens(d.Titel, tekens);
+        }
+        const QString rtfFilter = "Rich Text File (*.rtf)";
+        const QString pdfFilter = "Portable Document Format (*.pdf)";
+        const bool pdfAangeboden =
+            KanPdfPrinten() && QString::fromLatin1(naam.c_str()).toLower().startsWith("aanbiedingsbrief") == false;
+        QFileDialog dialoog(this, vq::qs("Opslaan " + d.Titel), vq::qs(map));
+        dialoog.setOption(QFileDialog::DontUseNativeDialog);
+        dialoog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialoog.setAcceptMode(QFileDialog::AcceptSave);
+        dialoog.setNameFilters(pdfAangeboden ? QStringList{rtfFilter, pdfFilter} : QStringList{rtfFilter});
+        dialoog.setDefaultSuffix("rtf");
+        if (pdfAangeboden && alsPdfOpslaan_) {
+            dialoog.selectNameFilter(pdfFilter);
+            dialoog.setDefaultSuffix("pdf");
+            naam = ForceerExtensie(naam, ".pdf");
+        }
+        dialoog.selectFile(vq::qs(naam));
+        std::string gekozen;
+        for (;;) {
+            if (dialoog.exec() != QDialog::Accepted || dialoog.selectedFiles().isEmpty()) return false;
+            gekozen = vq::ansi(dialoog.selectedFiles().front());
+            alsPdf = pdfAangeboden && dialoog.selectedNameFilter() == pdfFilter;
+            const std::string doel = ForceerExtensie(gekozen, alsPdf ? ".pdf" : ".rtf");
+            if (!rt::files::fileExists(doel)) break;
+            if (ToonMelding("Het bestand " + doel + " is al aanwezig.\r\nWilt u dit overschrijven?", mtWarning,
+                            mbYesNo) == mrYes)
+                break;
+        }
+        alsPdfOpslaan_ = alsPdf;
+        const std::string rtfNaam = ForceerExtensie(gekozen, ".rtf");
+        pdfNaam = ForceerExtensie(gekozen, ".pdf");
+        laatsteMap_ = MetBackslash(std::filesystem::path(rtfNaam).parent_path().string());
+        d.Titel = std::filesystem::path(rtfNaam).stem().string();
+        d.Bestandsnaam = rtfNaam;
+        d.ZonderBestand = false;
+        d.AlleenLezen = false;
+        editor.setReadOnly(false);
+        tabs_->setTabText(i, vq::qs(RtfViewTabTitel(d)));
+        huidigeTitel_ = RtfViewTabTitel(d);
+        ToonTitel();
+    }
+    d.Regels = editor.saveLines();
+    bool bewaard = false;
+    if (alsPdf) {
+        if (VitPdfWriter().StartPdfPrinter(pdfNaam, d.Titel)) {
+            bool gedrukt = true;
+            try {
+                DrukDocumentAf(d, pdfNaam);
+            } catch (const std::exception& e) {
+                gedrukt = false;
+                ToonMelding(std::string("Fout bij afdrukken:\r\n") + e.what(), mtWarning, mbOK);
+            }
+            bewaard = VitPdfWriter().FinishPdfPrinter() && gedrukt;
+        }
+    } else {
+        d.BewaarInBestand();
+        bewaard = !d.ZonderBestand;
+    }
+    // A save that failed keeps the mark, so that closing still asks.
+    if (bewaard) editor.setModified(false);
+    return bewaard;
+}
+
+bool TRTFView::CloseDoc1Click() {
+    const int i = HuidigDocument();
+    if (i < 0 || i >= documenten_.AantalDocumenten()) return false;
+    rtf::RtfEditor* editor = editors_[static_cast<size_t>(i)];
+    if (editor->isModified() &&
+        ToonMelding(vq::ansi(tabs_->tabText(i)) + " is gewijzigd. Eerst opslaan?", mtConfirmation, mbYesNo) == mrYes &&
+        !SaveDoc1Click(false))
+        return false;
+    documenten_.Document(i).Editor.reset();
+    documenten_.VerwijderDocument(&documenten_.Document(i));
+    editors_.erase(editors_.begin() + i);
+    {
+        const QSignalBlocker stil(tabs_);
+        tabs_->removeTab(i);
+    }
+    stapel_->removeWidget(editor);
+    editor->deleteLater();
+    if (editors_.empty()) NieuwDocument();
+    else TabSet1Change(tabs_->currentIndex());
+    return true;
+}
+
+bool TRTFView::FormCloseQuery() {
+    bool allemaal = false;
+    for (int i = 0; i < documenten_.AantalDocumenten() && i < static_cast<int>(editors_.size()); ++i) {
+        if (!editors_[static_cast<size_t>(i)]->isModified()) continue;
+        tabs_->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        Int32 antwoord = mrYes;
+        if (!allemaal) {
+            const TMsgDlgButtons knoppen = documenten_.AantalDocumenten() > 1 ? mbYesNoCancel | mbYesToAll : mbYesNoCancel;
+            antwoord = ToonMelding(vq::ansi(tabs_->tabText(i)) + " is gewijzigd. Eerst opslaan?", mtConfirmation, knoppen);
+        }
+        if (antwoord == mrCancel) return false;
+        if (antwoord == mrYesToAll) allemaal = true;
+        // A save that did not happen stops the closing, as Cancel does.
+        if ((antwoord == mrYes || antwoord == mrYesToAll) && !SaveDoc1Click(false)) return false;
+    }
+    return true;
+}
+
+void TRTFView::closeEvent(QCloseEvent* Event) {
+    if (FormCloseQuery()) Event->accept();
+    else Event->ignore();
+}
+
+void TRTFView::reject() {
+    if (FormCloseQuery()) QDialog::reject();
+}
+
+TRTFView::~TRTFView() {
+    // The documents outlive the window: their hold on its editors goes first.
+    for (int i = 0; i < documenten_.AantalDocumenten(); ++i) documenten_.Document(i).Editor.reset();
+}
+
+rtf::RtfEditor& TRTFView::GeefEditor(TRTFDocInfo& Document) {
+    if (auto* hold = dynamic_cast<TRtfViewEditor*>(Document.Editor.get())) return hold->Editor();
+    auto* editor = new rtf::RtfEditor(stapel_);
+    editor->loadLines(Document.Regels);
+    editor->setReadOnly(Document.AlleenLezen);
+    // A document without a header on page 1 keeps that; one with its own first page keeps its own.
+    if (!Document.KoptekstOpElkePagina) editor->setHeaderOnEveryPage(false);
+    editor->setModified(false);
+    connect(editor, &QTextEdit::cursorPositionChanged, this, [this, editor] {
+        if (editor == HuidigeEditor()) RTFXYPosChanged();
+    });
+    stapel_->addWidget(editor);
+    editors_.push_back(editor);
+    Document.Editor = std::make_unique<TRtfViewEditor>(*editor);
+    return *editor;
+}
+
+int TRTFView::HuidigDocument() const { return tabs_->currentIndex(); }
+
+rtf::RtfEditor* TRTFView::HuidigeEditor() {
+    const int i = HuidigDocument();
+    return i >= 0 && i < static_cast<int>(editors_.size()) ? editors_[static_cast<size_t>(i)] : nullptr;
+}
+
+void TRTFView::KiesDocument(int Index) { tabs_->setCurrentIndex(Index); }
+
+void TRTFView::TabSet1Change(int Index) {
+    if (Index < 0 || Index >= static_cast<int>(editors_.size())) return;
+    rtf::RtfEditor* editor = editors_[static_cast<size_t>(Index)];
+    // The new editor gets the window's view options.
+    editor->setShowHiddenCharacters(verborgenTekensAan_);
+    stapel_->setCurrentWidget(editor);
+    editor->setFocus();
+    huidigeTitel_ = RtfViewTabTitel(documenten_.Document(Index));
+    ToonTitel();
+    RTFXYPosChanged();
+}
+
+void TRTFView::ToonTitel() {
+    const int i = HuidigDocument();
+    if (i < 0 || i >= documenten_.AantalDocumenten()) return;
+    const TRTFDocInfo& d = documenten_.Document(i);
+    std::string titel = "Tekstverwerker  -  " + (d.ZonderBestand ? RtfViewTabTitel(d) : d.Bestandsnaam);
+    if (d.AlleenLezen) titel += " (alleen-lezen)";
+    setWindowTitle(vq::qs(titel));
+}
+
+void TRTFView::RTFXYPosChanged() {
+    rtf::RtfEditor* editor = HuidigeEditor();
+    if (!editor) return;
+    panelen_[0]->setText("Pag:" + QString::number(editor->cursorPage()));
+    panelen_[1]->setText("Reg:" + QString::number(editor->cursorLine()));
+    panelen_[2]->setText("Kol:" + QString::number(editor->cursorColumn()));
+}
+
+QString TRTFView::StatusTekst(int Paneel) const { return panelen_.at(static_cast<size_t>(Paneel))->text(); }
+
+void TRTFView::DrukDocumentAf(TRTFDocInfo& Document, const std::string& PdfBestand) {
+    rtf::RtfEditor& editor = GeefEditor(Document);
+    const std::string titel = RtfViewTabTitel(Document);
+    std::unique_ptr<QPrinter> printer;
+    if (PdfBestand.empty()) printer = vq::printer::open(titel);
+    else {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(vq::qs(PdfBestand));
+    }
+    editor.print(*printer, 1, 0, vq::qs(titel));
+}
+
+void ToonRtfDocumenten(int Modus, bool Extern) {
+    TWinRtf& lijst = WinRtf();
+    if (!lijst.VerwijderLegeDocumenten()) return;
+    if (Extern) {
+        lijst.OpenInTekstverwerker(Modus);
+        return;
+    }
+    // The warnings and read-only marks come first, so that the window opens with them.
+    if (Modus == 0) {
+        for (int i = 0; i < lijst.AantalDocumenten(); ++i) {
+            TRTFDocInfo& d = lijst.Document(i);
+            if (d.Bestandsnaam.empty() || !rt::files::fileExists(d.Bestandsnaam)) continue;
+            if (ToonMelding("Het editor-bestand " + d.Bestandsnaam + " is al eerder gemaakt.\r\n"
+                            "Na \"opslaan als...\" kunt u het editorbestand bewerken",
+                            mtWarning, mbOKCancel) != mrOk)
+                return;
+            d.SetAlleenLezen(true);
+        }
+    }
+    if (Modus == 3)
+        for (int i = 0; i < lijst.AantalDocumenten(); ++i) lijst.Document(i).SetAlleenLezen(true);
+    try {
+        TRTFView venster(lijst, QApplication::activeWindow());
+        if (Modus == 2) {
+            for (int i = 0; i < lijst.AantalDocumenten(); ++i) {
+                // The printer is given a moment between the jobs.
+                QThread::msleep(200);
+                QCoreApplication::processEvents();
+                try {
+                    venster.DrukDocumentAf(lijst.Document(i));
+                } catch (const std::exception& e) {
+                    ToonMelding(std::string("Fout bij afdrukken:\r\n") + e.what(), mtError, mbOK);
+                }
+            }
+            return;
+        }
+        venster.exec();
+    } catch (const std::exception& e) {
+        ToonMelding(std::string("Kon Editor niet opstarten wegens:\n\r") + e.what(), mtError, mbOK);
+    }
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The text editor window "Tekstverwerker": one tab and one RtfEditor per document of the RTF document
+// list, in list order, and the entry ToonRtfDocumenten that shows, prints or hands the list over.
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "print/WinRtf.h"
+
+class QLabel;
+class QStackedWidget;
+class QTabBar;
+
+namespace rtf {
+class RtfEditor;
+}
+
+// The print choice: "Huidige pagina" (0), "Document" (1) or "Alle documenten" (2).
+class TdlgAfdrukken : public QDialog {
+    Q_OBJECT
+public:
+    explicit TdlgAfdrukken(QWidget* parent = nullptr);
+    int Keuze() const;
+    void ZetKeuze(int Keuze);
+
+private:
+    std::vector<class QRadioButton*> keuzes_;
+};
+
+// The document's hold on its editor in the window.
+class TRtfViewEditor : public TRtfEditor {
+public:
+    explicit TRtfViewEditor(rtf::RtfEditor& Editor) : editor_(Editor) {}
+    void ZetAlleenLezen(bool AlleenLezen) override;
+    rtf::RtfEditor& Editor() { return editor_; }
+
+private:
+    rtf::RtfEditor& editor_;
+};
+
+class TRTFView : public QDialog {
+    Q_OBJECT
+public:
+    explicit TRTFView(TWinRtf& Documenten, QWidget* parent = nullptr);
+    ~TRTFView() override;
+
+    // The editor of that document, made and loaded from its lines when it has none yet.
+    rtf::RtfEditor& GeefEditor(TRTFDocInfo& Document);
+    rtf::RtfEditor* HuidigeEditor();
+    int HuidigDocument() const;
+    void KiesDocument(int Index);
+    // Prints that document on the current printer, or into that PDF file; raises a failure when it
+    // cannot be printed.
+    void DrukDocumentAf(TRTFDocInfo& Document, const std::string& PdfBestand = {});
+
+    // Opens the chosen files, each as a document of its own, read-only when its file is.
+    void OpenDoc1Click();
+    // The print choice, then that part printed with HuidigeTitel as the job's title.
+    void StartPrintenClick();
+    // Save and save as: true when the document ended saved (as RTF or PDF).
+    bool SaveDoc1Click(bool AlsNaam);
+    // Closes the current document, after asking to save it when it was modified; a save that did not
+    // happen keeps it. False when it was kept.
+    bool CloseDoc1Click();
+    // Asks for every modified document; false keeps the window open.
+    bool FormCloseQuery();
+    // The main menu's action with that caption (for the menus' own tests and callers).
+    QAction* MenuActie(const QString& Tekst);
+    const std::string& LaatsteMap() const { return laatsteMap_; }
+    bool AlsPdfOpslaan() const { return alsPdfOpslaan_; }
+
+    QTabBar& Tabs() { return *tabs_; }
+    QString StatusTekst(int Paneel) const;
+    const std::string& HuidigeTitel() const { return huidigeTitel_; }
+
+    // Escape closes the window as the close button does.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+
+private:
+    void MaakMenu();
+    void NieuwDocument();
+    void VoegTabToe(TRTFDocInfo& Document);
+    void ToonTitel();
+    void RTFXYPosChanged();
+    void TabSet1Change(int Index);
+
+    TWinRtf& documenten_;
+    QStackedWidget* stapel_ = nullptr;
+    QTabBar* tabs_ = nullptr;
+    std::vector<QLabel*> panelen_;
+    std::vector<rtf::RtfEditor*> editors_;
+    std::string huidigeTitel_;
+    std::string laatsteMap_;
+    bool alsPdfOpslaan_ = false;
+    bool verborgenTekensAan_ = false;
+};
+
+// The tab caption of a document: its title, else its file name without folder and extension, else
+// "nieuwe tekst", so that tabs and documents correspond by position.
+std::string RtfViewTabTitel(const TRTFDocInfo& Document);
+
+// Shows the documents of the list in mode 0-3, or hands them to the desktop's word processor.
+void ToonRtfDocumenten(int Modus, bool Extern);

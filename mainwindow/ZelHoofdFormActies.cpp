@@ -57,6 +57,7 @@
 #include "mainwindow/SubFrmWinst.h"
 #include "print/qt/DlgKlantRapportage.h"
 #include "print/qt/FrmAfdrukJaarstukken.h"
+#include "mainwindow/AfdrukSamenvoegen.h"
 
 namespace {
 
@@ -480,6 +481,8 @@ void RegistreerHoofdActies() {
         if (ZelHoofdform()) ZelHoofdform()->SchrijfRapportageInstellingen();
     };
     RegistreerAfdrukDialoogHooks(std::move(Afdruk));
+    // The merge-print choice after the print dialog.
+    RegistreerDialoog("TfrmAfdrukSamenvoegen", Runner(DlgKlasse<TfrmAfdrukSamenvoegen>()));
 }
 
 // ---- screens and simple actions

@@ -285,7 +285,7 @@ void TZelHoofdForm::ZetStandaardVerzendKeuzes(const TVerzendInstellingen& I) {
 
 void TZelHoofdForm::ZetStandaardKeuzes() {
     TVerzendInstellingen Verzend;
-    if (UitstelClient().LeesVerzendInstellingen(Verzend)) ZetStandaardVerzendKeuzes(Verzend);
+    if (LeesVerzendInstellingen(Verzend)) ZetStandaardVerzendKeuzes(Verzend);
     // The five report settings, then the filer's report choices and the partner's from the filer's.
     ZetStandaardRapportKeuzes(Inibestand());
     // The two room choices the report settings dialog saves as defaults.
@@ -299,7 +299,7 @@ void RegistreerZelRapportageHooks() {
     };
     Hooks.LeesVerzendInstellingen = [](TVerzendStandaarden& S) {
         TVerzendInstellingen I;
-        if (!UitstelClient().LeesVerzendInstellingen(I)) return false;
+        if (!LeesVerzendInstellingen(I)) return false;
         S.MetAanslag = I.MetAanslag;
         S.MetAanslagGB = I.MetAanslagGB;
         S.MetAanslagDE = I.MetAanslagDE;
@@ -308,6 +308,19 @@ void RegistreerZelRapportageHooks() {
         S.HoeSpecPrint = I.HoeSpecPrint;
         S.HoeJaarstukkenprint = I.HoeJaarstukkenprint;
         return true;
+    };
+    // "Gebruiken als standaardwaarden": the seven report fields change, the office's other settings stay.
+    Hooks.SchrijfVerzendInstellingen = [](const TVerzendStandaarden& S) {
+        TVerzendInstellingen I;
+        LeesVerzendInstellingen(I);
+        I.MetAanslag = S.MetAanslag;
+        I.MetAanslagGB = S.MetAanslagGB;
+        I.MetAanslagDE = S.MetAanslagDE;
+        I.VVbestandsformaat = S.VVbestandsformaat;
+        I.HoeBiljetPrint = S.HoeBiljetPrint;
+        I.HoeSpecPrint = S.HoeSpecPrint;
+        I.HoeJaarstukkenprint = S.HoeJaarstukkenprint;
+        SchrijfVerzendInstellingen(I);
     };
     RegistreerRapportageHooks(std::move(Hooks));
 }

@@ -57,6 +57,8 @@
 #include "mainwindow/SubFrmWinst.h"
 #include "print/qt/DlgKlantRapportage.h"
 #include "print/qt/FrmAfdrukJaarstukken.h"
+#include "mainwindow/AfdrukSamenvoegen.h"
+#include "sending/qt/Verzenddialogen.h"
 
 namespace {
 
@@ -480,6 +482,17 @@ void RegistreerHoofdActies() {
         if (ZelHoofdform()) ZelHoofdform()->SchrijfRapportageInstellingen();
     };
     RegistreerAfdrukDialoogHooks(std::move(Afdruk));
+    // The merge-print choice after the print dialog.
+    RegistreerDialoog("TfrmAfdrukSamenvoegen", Runner(DlgKlasse<TfrmAfdrukSamenvoegen>()));
+    // The office's sending settings; the send-report folder may have changed in it.
+    RegistreerDialoog("TdlgVerzendInstellingen", Runner(DlgKlasse<TdlgVerzendInstellingen>()));
+    RegistreerActieHandler("axVerzendInstellingen", [](TVitHoofdForm& Hf) {
+        auto* H = dynamic_cast<TZelHoofdForm*>(&Hf);
+        if (!H || !VerlaatVeld(*H)) return;
+        HerstelAanEind Tenslotte{*H};
+        ::DoeModaleDialoog(*H, "TdlgVerzendInstellingen");
+        Dir_Verzendverslag = GetVerzendVerslagDir();
+    });
 }
 
 // ---- screens and simple actions

@@ -3,13 +3,11 @@
 // the return's persons are claimed while the return is edited, re-read when it is read-only, and released
 // when it is left. One object serves the program (UitstelClient()): the program block registers its own
 // (TUitstelKoppeling, UitstelKoppeling.h). Until one is registered, and in tests, a stand-in with the link
-// switched off answers: nothing is claimed, every release succeeds and there are no sending settings.
+// switched off answers: nothing is claimed, and every release succeeds.
 #include <functional>
 #include <memory>
 
 #include "platform/rt/Cp1252.h"
-
-struct TVerzendInstellingen;
 
 class TUitstelClient {
 public:
@@ -32,8 +30,6 @@ public:
     virtual void ClaimUitstelRecords() {}
     // Re-reads the records of filer and partner without claiming them.
     virtual void LeesUitstelRecords() {}
-    // The office's sending settings; false when there are none.
-    virtual bool LeesVerzendInstellingen(TVerzendInstellingen& /*Instellingen*/) { return false; }
     // The list of returns ready to send.
     virtual void ToonKlaarstaandeAangiften() {}
     // Processes the sending program's status list into the register; whether anything was processed.

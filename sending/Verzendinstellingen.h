@@ -1,6 +1,6 @@
 #pragma once
 // The office's sending settings: the defaults a return's sending and print choices take while they are
-// still empty or invalid. Read from the sending program's settings by the deferment client; six integers,
+// still empty or invalid. Kept in the section "VerzendInstellingen" of the settings files; six integers,
 // then eight one-character texts, each with its default.
 #include "platform/rt/Checked.h"
 #include "platform/rt/Cp1252.h"
@@ -21,3 +21,14 @@ struct TVerzendInstellingen {
     rt::AnsiString HoeAkkoordKlant;            // "h" signature service, "e" e-mail, "a" otherwise
     rt::AnsiString HoeElektronisch = "r";      // "w" the web service, "r" Digipoort
 };
+
+// The settings section of the record.
+inline constexpr const char* VerzendInstellingenSectie = "VerzendInstellingen";
+
+// Reads the record through the main window's setting access (the network settings file first). An integer
+// that is no number reads as its default; an empty or missing text reads as its default, and only a stored
+// text's first character counts. False without a main window, or after a failure (reported), with the
+// fields read so far.
+bool LeesVerzendInstellingen(TVerzendInstellingen& Instellingen);
+// Writes every field, the integers as decimal text; a failure is reported.
+void SchrijfVerzendInstellingen(const TVerzendInstellingen& Instellingen);

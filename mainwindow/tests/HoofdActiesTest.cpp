@@ -246,7 +246,6 @@ const TOnbebouwd OnbebouwdeActies[] = {
      "TfrmBapiOpslaggebieden"},
     {"axVerzendbestandMaken", nullptr, "Verzendbestanden aanmaken is nog niet beschikbaar.", nullptr},
     {"axTerugkoppelingKlant", nullptr, "Akkoord klant (en verzenden) is nog niet beschikbaar.", nullptr},
-    {"axVerzendInstellingen", nullptr, "Instellingen voor verzenden is nog niet beschikbaar.", nullptr},
     {"axVerzendverslag", nullptr, "Toon verzendverslag(en) is nog niet beschikbaar.", nullptr},
     {"axAfmeldenUitstelAang", nullptr, "Uitstel: Aangifte verzonden (aangever) is nog niet beschikbaar.", nullptr},
     {"axAfmeldenUitstelPart", nullptr, "Uitstel: Aangifte verzonden (partner) is nog niet beschikbaar.", nullptr},
@@ -302,7 +301,7 @@ TEST_F(HoofdActiesTest, TheSameActionsReachTheirWorkOnceItIsRegistered) {
         if (O.Dialoog) Neem(O.Dialoog);
         else RegistreerActieHandler(O.Actie, [&Handlers, Naam = AnsiString(O.Actie)](TVitHoofdForm&) { ++Handlers[Naam]; });
     }
-    for (const char* Naam : {"axVerzendbestandMaken", "axTerugkoppelingKlant", "axVerzendInstellingen", "axVerzendverslag",
+    for (const char* Naam : {"axVerzendbestandMaken", "axTerugkoppelingKlant", "axVerzendverslag",
                              "axAfmeldenUitstelAang", "axAfmeldenUitstelPart"}) {
         Meldingen.clear();
         H.Actie(Naam)->setEnabled(true);

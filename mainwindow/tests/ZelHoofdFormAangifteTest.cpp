@@ -810,3 +810,36 @@ TEST_F(AangifteTest, ACoverLetterBecomesAPdfThroughThePrintDialog) {
         rt::process::runAndCapture(rt::process::CommandLine{"pdfimages", {"-list", Pdf.string()}}).output;
     EXPECT_TRUE(std::regex_search(Beelden, std::regex("\\n +1 +[0-9]+ +image +48 +24 "))) << Beelden;
 }
+
+TEST_F(AangifteTest, TheOfficeSendingSettingsReachANewReturnAndTheReportDialogKeepsTheOthers) {
+    SchrijfLokaal("[VerzendInstellingen]\r\nVVbestandsformaat=p\r\nWachtOpAkkoord=a\r\nMetVerzendVerslag=0\r\n");
+    TZelHoofdForm& H = StartZel();
+    RegistreerZelRapportageHooks();
+    for (int C : {11014, 11015, 11020, 11026, 11027, 11034}) AlgemeneCode(C).clear();
+    H.ZetStandaardKeuzes();
+    EXPECT_EQ(AlgemeneCode(11020), "p");
+    EXPECT_EQ(AlgemeneCode(11034), "n");
+    EXPECT_EQ(AlgemeneCode(11026), "g");
+    EXPECT_EQ(AlgemeneCode(11014), "n");
+    // "Gebruiken als standaardwaarden": the seven fields the report dialog carries change, the rest stays.
+    TVerzendStandaarden S;
+    S.MetAanslagGB = 1;
+    S.VVbestandsformaat = "r";
+    S.HoeBiljetPrint = "e";
+    S.HoeSpecPrint = "g";
+    S.HoeJaarstukkenprint = "c";
+    SchrijfVerzendStandaarden(S);
+    struct Geval {
+        const char* Sleutel;
+        const char* Waarde;
+    } Gevallen[] = {{"MetAanslag", "0"},         {"MetAanslagGB", "1"},      {"MetAanslagDE", "0"},
+                    {"VVbestandsformaat", "r"},  {"HoeBiljetPrint", "e"},    {"HoeSpecPrint", "g"},
+                    {"HoeJaarstukkenprint", "c"}, {"WachtOpAkkoord", "a"},   {"MetVerzendVerslag", "0"},
+                    {"Vergrendelen", "1"},        {"HoeElektronisch", "r"}};
+    for (const Geval& G : Gevallen)
+        EXPECT_EQ(H.LeesInstelling("VerzendInstellingen", G.Sleutel, "?"), G.Waarde) << G.Sleutel;
+    TVerzendStandaarden Terug;
+    ASSERT_TRUE(LeesVerzendStandaarden(Terug));
+    EXPECT_EQ(Terug.HoeSpecPrint, "g");
+    RegistreerRapportageHooks({});
+}

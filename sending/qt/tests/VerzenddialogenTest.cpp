@@ -1,0 +1,178 @@
+// The sending settings dialog on the framework's test main form, with the settings in the user's settings
+// file: what it shows when it opens, what OK writes, the refused combination of "Altijd" without a send
+// report (never written, and no button closes), and the send-report folder written at once.
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "foundation/ui/DirDialg.h"
+#include "framework/VitComps.h"
+#include "framework/VitLabel.h"
+#include "framework/VitRBgrp.h"
+#include "framework/tests/TestHoofdForm.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/Tekst.h"
+#include "platform/rt/IniFile.h"
+#include "sending/qt/Verzenddialogen.h"
+
+namespace {
+
+int VerzenddialoogRonde = 0;
+
+// Runs Actie once the settings dialog is up and active; a dialog Actie leaves open is cancelled.
+void TijdensVerzenddialoog(std::function<void(TdlgVerzendInstellingen&)> Actie, int Pogingen = 1000, int R = -1) {
+    if (R < 0) R = VerzenddialoogRonde;
+    QTimer::singleShot(5, [Actie = std::move(Actie), Pogingen, R]() mutable {
+        if (R != VerzenddialoogRonde) return;
+        QPointer<TdlgVerzendInstellingen> D = dynamic_cast<TdlgVerzendInstellingen*>(QApplication::activeModalWidget());
+        if (!D || !D->inModalRun()) {
+            if (Pogingen > 0) TijdensVerzenddialoog(std::move(Actie), Pogingen - 1, R);
+            return;
+        }
+        D->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(D));
+        QTest::qWait(20);
+        vq::processMessages();
+        if (D) Actie(*D);
+        if (D && D->inModalRun() && D->modalResult() == 0) D->setModalResult(vq::mr::Cancel);
+    });
+}
+
+struct VerzenddialoogTest : HoofdFormTest {
+    void TearDown() override {
+        ++VerzenddialoogRonde;
+        HoofdFormTest::TearDown();
+    }
+    TTestHoofdForm& StartHoofdform() {
+        TTestHoofdForm& H = Start();
+        H.show();
+        H.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&H));
+        vq::processMessages();
+        return H;
+    }
+    int Toon(std::function<void(TdlgVerzendInstellingen&)> Actie) {
+        TijdensVerzenddialoog(std::move(Actie));
+        TVitDlgForm* D = nullptr;
+        return Hoofdform->DoeModaleDialoog(D, DlgKlasse<TdlgVerzendInstellingen>());
+    }
+    static void Kies(TVitRadioGroup& G, int Item) {
+        G.Knop(Item)->click();
+        vq::processMessages();
+    }
+    AnsiString Lees(const char* Sleutel) {
+        const rt::IniFile Ini(pad(lokaal()));
+        return Ini.readString("VerzendInstellingen", Sleutel, "-");
+    }
+};
+
+TEST_F(VerzenddialoogTest, EmptySettingsShowTheDefaults) {
+    StartHoofdform();
+    const int Resultaat = Toon([](TdlgVerzendInstellingen& D) {
+        EXPECT_EQ(D.windowTitle(), "Instellingen voor verzenden");
+        EXPECT_EQ(D.ergAanslag->SelectedCh(), "g");
+        EXPECT_EQ(D.ergBestandsformaat->SelectedCh(), "r");
+        EXPECT_TRUE(D.cbxMaakVerzendverslag->isChecked());
+        EXPECT_EQ(D.ergWachtOpAkkoord->SelectedCh(), "v");
+        EXPECT_EQ(D.ergHoeAkkoordKlant->ItemIndex(), -1);
+        EXPECT_TRUE(D.cbxVergrendelen->isChecked());
+        EXPECT_EQ(D.ergHoeInzenden->SelectedCh(), "e");
+        ASSERT_EQ(D.ergHoeElektronisch->Items().size(), 2u);
+        EXPECT_EQ(D.ergHoeElektronisch->Items()[0], "&Webservice");
+        EXPECT_EQ(D.ergHoeElektronisch->Items()[1], "Digipoo&rt");
+        EXPECT_EQ(D.ergHoeElektronisch->ItemIndex(), 1);
+        EXPECT_FALSE(D.cbxStatusWaarschuwingen->isVisible());
+        EXPECT_FALSE(D.cbxAlleenDatabase->isVisible());
+        // Digipoort: no web-service folder.
+        EXPECT_FALSE(D.LWebMap->isVisible());
+        Kies(*D.ergHoeElektronisch, 0);
+        EXPECT_TRUE(D.LWebMap->isVisible());
+        EXPECT_EQ(D.LWebMap->text(), "(Opslaggebied niet opgegeven)");
+        D.bbAnnuleren->click();
+    });
+    EXPECT_EQ(Resultaat, vq::mr::Cancel);
+    // Annuleren wrote nothing.
+    EXPECT_EQ(Lees("HoeElektronisch"), "-");
+}
+
+TEST_F(VerzenddialoogTest, OkWritesOneAssessmentLanguageAndKeepsAnUnknownLetter) {
+    SchrijfLokaal("[VerzendInstellingen]\r\nMetAanslag=1\r\nMetAanslagGB=1\r\nHoeElektronisch=c\r\nVergrendelen=x\r\n");
+    StartHoofdform();
+    const int Resultaat = Toon([](TdlgVerzendInstellingen& D) {
+        EXPECT_EQ(D.ergAanslag->SelectedCh(), "n");
+        EXPECT_EQ(D.ergHoeElektronisch->ItemIndex(), -1);
+        EXPECT_TRUE(D.cbxVergrendelen->isChecked());
+        Kies(*D.ergBestandsformaat, 0);
+        D.bbOK->click();
+    });
+    EXPECT_EQ(Resultaat, vq::mr::Ok);
+    EXPECT_EQ(Lees("MetAanslag"), "1");
+    EXPECT_EQ(Lees("MetAanslagGB"), "0");
+    EXPECT_EQ(Lees("MetAanslagDE"), "0");
+    EXPECT_EQ(Lees("VVbestandsformaat"), "p");
+    EXPECT_EQ(Lees("HoeElektronisch"), "c");
+    EXPECT_EQ(Lees("Vergrendelen"), "1");
+    EXPECT_TRUE(Meldingen.empty());
+}
+
+TEST_F(VerzenddialoogTest, AlwaysWaitingWithoutASendReportIsNeverWrittenAndNoButtonCloses) {
+    StartHoofdform();
+    const char* Waarschuwing = "Bij akkoordverklaring dient een verzendverslag gemaakt te worden";
+    int Stap = 0;
+    const int Resultaat = Toon([&](TdlgVerzendInstellingen& D) {
+        Kies(*D.ergWachtOpAkkoord, 1);
+        D.cbxMaakVerzendverslag->click();
+        vq::processMessages();
+        // OK checks before it writes: it refuses at once.
+        D.bbOK->click();
+        ASSERT_EQ(Meldingen.size(), 1u);
+        EXPECT_EQ(Meldingen[0].Tekst, Waarschuwing);
+        EXPECT_TRUE(D.inModalRun());
+        EXPECT_EQ(D.modalResult(), 0);
+        // Nothing of it was stored, not even by OK.
+        EXPECT_EQ(Lees("WachtOpAkkoord"), "-");
+        EXPECT_EQ(Lees("MetVerzendVerslag"), "-");
+        // Annuleren: the closing check runs once the click is handled; the dialog stays open.
+        QPointer<TdlgVerzendInstellingen> P(&D);
+        QTimer::singleShot(50, [&, P] {
+            Stap = 1;
+            if (!P) return;
+            EXPECT_TRUE(P->inModalRun());
+            ASSERT_EQ(Meldingen.size(), 2u);
+            EXPECT_EQ(Meldingen[1].Tekst, Waarschuwing);
+            // Changing one of the two lets Annuleren close.
+            Kies(*P->ergWachtOpAkkoord, 2);
+            Stap = 2;
+            P->bbAnnuleren->click();
+        });
+        D.bbAnnuleren->click();
+    });
+    EXPECT_EQ(Stap, 2);
+    EXPECT_EQ(Resultaat, vq::mr::Cancel);
+    EXPECT_EQ(Meldingen.size(), 2u);
+    EXPECT_EQ(Lees("WachtOpAkkoord"), "-");
+}
+
+TEST_F(VerzenddialoogTest, TheSendReportFolderIsWrittenAtOnceWhateverButtonCloses) {
+    StartHoofdform();
+    const AnsiString Nieuw = pad("verslagen");
+    omgeving::fs::create_directories(root / "verslagen");
+    const int Resultaat = Toon([&](TdlgVerzendInstellingen& D) {
+        QTimer::singleShot(0, [Nieuw] {
+            ASSERT_NE(DirDlg(), nullptr);
+            EXPECT_EQ(DirDlg()->windowTitle(), "Opslaggebied verzendverslag");
+            DirDlg()->ZetMap(Nieuw);
+            DirDlg()->bbOK->click();
+        });
+        D.btnVerzendverslagMap->click();
+        EXPECT_EQ(D.VerzendverslagMap, Nieuw);
+        EXPECT_EQ(D.LVerzendverslagMap->Caption(), Nieuw);
+        D.bbAnnuleren->click();
+    });
+    EXPECT_EQ(Resultaat, vq::mr::Cancel);
+    EXPECT_EQ(Hoofdform->LeesDirectory(Hoofdform->Sectie(), "Dir_Verzendverslag", ""), Nieuw + "/");
+}
+
+}  // namespace

@@ -128,6 +128,12 @@ void DrukProRataBelgie(int Persoon);
 void SchrijfProRataRegel(std::string_view Label, int Persoon, int Regel);
 void SchrijfProRataRegelNegatief(std::string_view Label, int Persoon, int Regel);
 
+// Premiums for income provisions and the amounts received back that were deducted earlier.
+bool HeeftPremiesInkomensvoorzieningen(int Persoon);
+void DrukPremiesInkomensvoorzieningen(int Persoon);
+void DrukNegatieveUitgavenInkomensvoorzieningen(int Persoon);
+void DrukNegatievePersoonsgebondenAftrek(int Persoon);
+
 // Sections whose printing follows: they print nothing yet.
 void DrukBijzondereSituaties(int Variant, int Persoon);
 void DrukPersoonsgebondenAftrek(int Variant, int Persoon);
@@ -135,11 +141,7 @@ void DrukEigenWoning(int Variant, int Persoon);
 void DrukZorgkosten(int Persoon);
 void DrukOnderhoudsverplichtingen(int Variant, int Persoon, int Index);
 void DrukJaarEnReserveringsruimte(int Persoon);
-void DrukPremiesInkomensvoorzieningen(int Persoon);
 void DrukBijleenregeling(int Variant, int Persoon);
-bool HeeftPremiesInkomensvoorzieningen(int Persoon);
-void DrukNegatieveUitgavenInkomensvoorzieningen(int Persoon);
-void DrukNegatievePersoonsgebondenAftrek(int Persoon);
 void DrukStudiekosten(int Soort, int Persoon);
 void DrukGiften(int Variant, int Persoon);
 void DrukInkomenAanmerkelijkBelang(int Variant, int Persoon);

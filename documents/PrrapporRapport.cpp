@@ -231,11 +231,7 @@ void DrukEigenWoning(int, int) {}
 void DrukZorgkosten(int) {}
 void DrukOnderhoudsverplichtingen(int, int, int) {}
 void DrukJaarEnReserveringsruimte(int) {}
-void DrukPremiesInkomensvoorzieningen(int) {}
 void DrukBijleenregeling(int, int) {}
-bool HeeftPremiesInkomensvoorzieningen(int) { return false; }
-void DrukNegatieveUitgavenInkomensvoorzieningen(int) {}
-void DrukNegatievePersoonsgebondenAftrek(int) {}
 void DrukStudiekosten(int, int) {}
 void DrukGiften(int, int) {}
 void DrukInkomenAanmerkelijkBelang(int, int) {}

@@ -981,3 +981,125 @@ TEST_F(RapportBox3, UndescribedSpecificationsAndAddressesAlone) {
 }
 
 }  // namespace
+
+// ---- income provisions and negative deductions
+
+TEST_F(RapportSecties, IncomeProvisionHeadingTest) {
+    const struct {
+        Int32 I116, I102, P6362, P6363;
+        const char *C12025, *C12103;
+        bool Verwacht;
+    } gevallen[] = {
+        {0, 0, 0, 0, "", "", false},     {500, 0, 0, 0, "", "", true},    {0, 0, 0, 0, "j", "", true},
+        {0, 0, 100, 0, "j", "", false},  {0, 0, 0, 0, "", "j", true},     {0, 0, 0, 100, "", "j", false},
+        {0, 300, 100, 100, "j", "j", true},
+    };
+    for (const auto& g : gevallen) {
+        ZetW({{116, g.I116}, {102, g.I102}});
+        ZetPI({{6362, g.P6362}, {6363, g.P6363}});
+        PersoonsCode(0, 12025) = g.C12025;
+        PersoonsCode(0, 12103) = g.C12103;
+        EXPECT_EQ(HeeftPremiesInkomensvoorzieningen(0), g.Verwacht) << g.I116 << " " << g.I102 << " " << g.C12025 << g.C12103;
+    }
+}
+
+TEST_F(RapportSecties, IncomeProvisionPremiums) {
+    ZetW({{118, 2000}, {119, 1500}, {122, 800}, {116, 4300}});
+    const RapportRegels verwacht = {"Premies voor inkomensvoorzieningen",
+                                    "Premies lijfrenten bij gebruik van de jaarruimte 2.000",
+                                    "Premies lijfrenten bij gebruik van de reserveringsruimte 1.500",
+                                    "Premies voor periodieke uitkeringen bij invaliditeit,",
+                                    "ziekte of ongeval 800",
+                                    "+ ---------",
+                                    "Premies voor inkomensvoorzieningen 4.300",
+                                    "~~~~~~~~~~~"};
+    EXPECT_EQ(Als(2, [] { DrukPremiesInkomensvoorzieningen(0); }), verwacht);
+    EXPECT_EQ(Als(1, [] { DrukPremiesInkomensvoorzieningen(0); }), verwacht);
+    // Never in the input printout.
+    EXPECT_TRUE(Als(4, [] { DrukPremiesInkomensvoorzieningen(0); }).empty());
+    // One kind only: the box 1 overview shows the total.
+    ZetW({{119, 0}, {122, 0}, {116, 2000}});
+    EXPECT_TRUE(Als(2, [] { DrukPremiesInkomensvoorzieningen(0); }).empty());
+    // The other kinds, in the section's order.
+    ZetW({{118, 0}, {99, 100}, {98, 200}, {100, 300}, {121, 400}, {116, 1000}});
+    const RapportRegels andere = {"Premies voor inkomensvoorzieningen",
+                                  "Premies lijfrenten bij afneming oudedagsreserve (niet bij staking) 100",
+                                  "Premies lijfrenten bij afneming oudedagsreserve (bij staking) 200",
+                                  "Premies lijfrenten i.v.m. stakingswinst (niet oudedagsreserve) 300",
+                                  "Premies lijfrenten meerderjarige invalide kinderen 400",
+                                  "+ ---------",
+                                  "Premies voor inkomensvoorzieningen 1.000",
+                                  "~~~~~~~~~~~"};
+    EXPECT_EQ(Als(2, [] { DrukPremiesInkomensvoorzieningen(0); }), andere);
+    W(116) = 0;
+    EXPECT_TRUE(Als(2, [] { DrukPremiesInkomensvoorzieningen(0); }).empty());
+}
+
+TEST_F(RapportSecties, IncomeProvisionsReadTheVariantInForce) {
+    T(2, 0, 118) = 2000;
+    T(2, 0, 119) = 1500;
+    T(2, 0, 116) = 3500;
+    EXPECT_TRUE(Als(2, [] { DrukPremiesInkomensvoorzieningen(0); }).empty());
+    Persoonsvariant[0] = 2;
+    const RapportRegels r = Als(2, [] { DrukPremiesInkomensvoorzieningen(0); });
+    Persoonsvariant[0] = 0;
+    EXPECT_TRUE(afdrukgolden::Heeft(r, "Premies voor inkomensvoorzieningen 3.500"));
+}
+
+TEST_F(RapportSecties, NegativeExpensesForIncomeProvisions) {
+    ZetW({{102, 1200}, {129, 700}, {127, 500}});
+    const RapportRegels verwacht = {"Negatieve uitgaven voor inkomensvoorzieningen",
+                                    "Afkoopsommen van lijfrenten die niet onder de loonheffing vielen",
+                                    "en andere negatieve uitgaven voor inkomensvoorzieningen 700",
+                                    "Terugontvangen premies voor lijfrenten of",
+                                    "particuliere arbeidsongeschiktheidsverzekering 500",
+                                    "+ ---------",
+                                    "Negatieve uitgaven voor inkomensvoorzieningen 1.200",
+                                    "~~~~~~~~~~~"};
+    EXPECT_EQ(Als(2, [] { DrukNegatieveUitgavenInkomensvoorzieningen(0); }), verwacht);
+    for (int n : {102, 129, 127}) {
+        const Int32 oud = W(n);
+        W(n) = 0;
+        EXPECT_TRUE(Als(2, [] { DrukNegatieveUitgavenInkomensvoorzieningen(0); }).empty()) << n;
+        W(n) = oud;
+    }
+}
+
+TEST_F(RapportSecties, NegativePersonalDeduction) {
+    W(101) = 900;
+    TotaalItem(0, 1102) = 600;
+    TotaalItem(0, 1109) = 300;
+    const RapportRegels verwacht = {"Negatieve persoonsgebonden aftrek",
+                                    "Terugontvangen bedrag onderhoudsverplichtingen 600",
+                                    "Terugontvangen bedrag giften 300",
+                                    "+ ---------",
+                                    "Negatieve persoonsgebonden aftrek 900",
+                                    "~~~~~~~~~~~"};
+    EXPECT_EQ(Als(2, [] { DrukNegatievePersoonsgebondenAftrek(0); }), verwacht);
+    // Gifts received back count only when positive, yet print when the section prints.
+    TotaalItem(0, 1109) = -300;
+    EXPECT_TRUE(Als(2, [] { DrukNegatievePersoonsgebondenAftrek(0); }).empty());
+    TotaalItem(0, 1102) = 0;
+    TotaalItem(0, 1103) = 100;
+    TotaalItem(0, 1104) = 200;
+    TotaalItem(0, 1106) = 300;
+    TotaalItem(0, 1105) = 400;
+    W(101) = 700;
+    const RapportRegels alle = {"Negatieve persoonsgebonden aftrek",
+                                "Terugontvangen bedrag kwijtschelding durfkapitaal 100",
+                                "Terugontvangen bedrag uitgaven monumentenpanden 200",
+                                "Terugontvangen bedrag buitengewone uitgaven/zorgkosten 300",
+                                "Terugontvangen bedrag studie/scholing 400",
+                                "Terugontvangen bedrag giften -300",
+                                "+ ---------",
+                                "Negatieve persoonsgebonden aftrek 700",
+                                "~~~~~~~~~~~"};
+    EXPECT_EQ(Als(2, [] { DrukNegatievePersoonsgebondenAftrek(0); }), alle);
+    // Never for a C or M form, nor without the deduction.
+    IsCofMBiljet[0] = true;
+    const RapportRegels cofm = Als(2, [] { DrukNegatievePersoonsgebondenAftrek(0); });
+    IsCofMBiljet[0] = false;
+    EXPECT_TRUE(cofm.empty());
+    W(101) = 0;
+    EXPECT_TRUE(Als(2, [] { DrukNegatievePersoonsgebondenAftrek(0); }).empty());
+}

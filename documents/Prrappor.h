@@ -128,6 +128,11 @@ void DrukProRataBelgie(int Persoon);
 void SchrijfProRataRegel(std::string_view Label, int Persoon, int Regel);
 void SchrijfProRataRegelNegatief(std::string_view Label, int Persoon, int Regel);
 
+// Special situations; the annuity surcharge is part of them in the report only.
+void DrukBijzondereSituaties(int Variant, int Persoon);
+void DrukRevisierente(int Persoon);
+void DrukBijzonderePremieplicht(int Persoon);
+
 // Premiums for income provisions and the amounts received back that were deducted earlier.
 bool HeeftPremiesInkomensvoorzieningen(int Persoon);
 void DrukPremiesInkomensvoorzieningen(int Persoon);
@@ -135,7 +140,6 @@ void DrukNegatieveUitgavenInkomensvoorzieningen(int Persoon);
 void DrukNegatievePersoonsgebondenAftrek(int Persoon);
 
 // Sections whose printing follows: they print nothing yet.
-void DrukBijzondereSituaties(int Variant, int Persoon);
 void DrukPersoonsgebondenAftrek(int Variant, int Persoon);
 void DrukEigenWoning(int Variant, int Persoon);
 void DrukZorgkosten(int Persoon);

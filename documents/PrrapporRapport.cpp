@@ -225,7 +225,6 @@ void DrukRapport(int Persoon, int Soort) {
 }
 
 // ---- the sections whose printing follows
-void DrukBijzondereSituaties(int, int) {}
 void DrukPersoonsgebondenAftrek(int, int) {}
 void DrukEigenWoning(int, int) {}
 void DrukZorgkosten(int) {}

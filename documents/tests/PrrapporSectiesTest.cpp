@@ -11,9 +11,11 @@
 #include "calculation/Jaartabellen.h"
 #include "calculation/Winst.h"
 #include "documents/Documentafdrukken.h"
+#include "documents/Documentnamen.h"
 #include "documents/Prrappor.h"
 #include "documents/tests/AangifteFixtures.h"
 #include "documents/tests/KorteRegels.h"
+#include "print/InvoerAangifte.h"
 #include "print/Vermogensvergelijking.h"
 #include "print/capture/AfdrukOpvang.h"
 #include "returndata/CodeTabel.h"
@@ -1102,4 +1104,162 @@ TEST_F(RapportSecties, NegativePersonalDeduction) {
     EXPECT_TRUE(cofm.empty());
     W(101) = 0;
     EXPECT_TRUE(Als(2, [] { DrukNegatievePersoonsgebondenAftrek(0); }).empty());
+}
+
+// ---- special situations and premium duty
+
+class RapportBijzonder : public RapportSecties {
+protected:
+    void TearDown() override {
+        for (auto& v : Vraagvlaggen)
+            for (auto& p : v) p.fill(false);
+        for (auto& p : KopVlaggen) p.fill({});
+        Premieplichtrecord = {};
+        IsCofMBiljet[0] = false;
+        WoonlandfactorWlz(0) = 0;
+        AfdrukPersoon = 0;
+        RapportSecties::TearDown();
+    }
+};
+
+TEST_F(RapportBijzonder, SeparatedPrivateFund) {
+    Vraagvlaggen[0][0][52] = true;
+    KopVlag(0, 4) = "j";
+    auto& trust = Kaart("3805.00", "A", {{10, 1}}, "Trust Jersey");
+    trust.VeldA = "JEY";
+    trust.TekstB = "Trust";
+    trust.Codeteken = "j";
+    Kaart("3805.00", "A", {{10, 0}}, "Stichting Familie").VeldA = "NLD";
+    Kaart("3805.00", "A", {{10, 1}}, "");
+    ZetW({{178, 1780}, {201, 2010}});
+    const RapportRegels verwacht = {"Bijzondere situaties",
+                                    "Afgezonderd particulier vermogen",
+                                    "Had u, uw fiscale partner of minderjarige kinderen",
+                                    "vermogen ondergebracht in een afgezonderd particulier vermogen? Ja",
+                                    "Naam van het APV Trust Jersey",
+                                    "Rechtsvorm Trust",
+                                    "Land van vestiging van het APV JEY",
+                                    "Betaalt het APV ten minste 10% belasting over de winst? Ja",
+                                    "Naam van het APV Stichting Familie",
+                                    "Land van vestiging van het APV NLD",
+                                    "Betaalt het APV ten minste 10% belasting over de winst? Nee",
+                                    "Het vermogen in het APV",
+                                    "Box 1: inkomen uit werk en woning 1.780",
+                                    "Waarde courante bezittingen op 1 januari 2020 2.010"};
+    EXPECT_EQ(Als(1, [] { DrukBijzondereSituaties(0, 0); }), verwacht);
+    // The fund's rubrics are walked under kind 2; the section leaves the kind it was called with.
+    Rapportsoort = 1;
+    (void)KorteRegels([] { DrukBijzondereSituaties(0, 0); });
+    EXPECT_EQ(Rapportsoort, 1);
+    KopVlag(0, 4) = "n";
+    EXPECT_TRUE(afdrukgolden::Heeft(Als(1, [] { DrukBijzondereSituaties(0, 0); }),
+                                    "vermogen ondergebracht in een afgezonderd particulier vermogen? Nee"));
+}
+
+TEST_F(RapportBijzonder, DeviatingPremiumDuty) {
+    Vraagvlaggen[0][0][61] = true;
+    Premieplichtrecord[0].Periode1 = "0101-3006";
+    ZetW({{683, 2}, {684, 1}, {681, 500}, {680, 300}, {608, 400}});
+    const RapportRegels kop = {"Bijzondere situaties", "Afwijkende premieplicht", "Periode verzekerd voor AOW/Anw 0101 t/m 3006",
+                               "Heel 2020 niet verzekerd voor WLZ/Zvw"};
+    RapportRegels verwacht = kop;
+    verwacht.insert(verwacht.end(), {"Inkomen over de periode dat u wel verzekerd was voor",
+                                     "de volksverzekeringen, maar waarover in Nederland",
+                                     "geen premie verschuldigd is (correctie premie-inkomen) 500",
+                                     "Inkomen over de periode dat u niet verzekerd was",
+                                     "voor de volksverzekeringen (vermindering premie-inkomen) 300",
+                                     "Vrijgesteld inkomen internationale organisatie waarover premies",
+                                     "volksverzekeringen verschuldigd is 400"});
+    EXPECT_EQ(Als(2, [] { DrukBijzondereSituaties(0, 0); }), verwacht);
+    // Item 682 = 1 suppresses the income lines.
+    W(682) = 1;
+    EXPECT_EQ(Als(2, [] { DrukBijzondereSituaties(0, 0); }), kop);
+    // Other values than 1 and 2 print no period line; the WLZ period follows the same pattern.
+    Premieplichtrecord[0].Periode2 = "0107-3112";
+    ZetW({{683, 3}, {684, 2}});
+    EXPECT_EQ(Als(2, [] { DrukBijzondereSituaties(0, 0); }),
+              (RapportRegels{"Bijzondere situaties", "Afwijkende premieplicht", "Periode verzekerd voor WLZ/Zvw 0107 t/m 3112"}));
+}
+
+TEST_F(RapportBijzonder, EmploymentInBelgiumAndATitleAlone) {
+    Vraagvlaggen[0][0][57] = true;
+    KopVlag(0, 1) = "j";
+    KopVlag(0, 15) = "j";
+    W(589) = -1500;
+    const RapportRegels verwacht = {"Bijzondere situaties",
+                                    "Als u in Belgie in loondienst werkte",
+                                    "In aanmerking algemene compensatieregeling? Ja",
+                                    "In aanmerking bijzondere compensatieregeling? Nee",
+                                    "Veranderd van werkgever in Belgie? Ja",
+                                    "Saldo personenbelasting en bedrijfsvoorheffing -1.500"};
+    EXPECT_EQ(Als(2, [] { DrukBijzondereSituaties(0, 0); }), verwacht);
+    // The flag of another variant prints nothing.
+    EXPECT_TRUE(Als(2, [] { DrukBijzondereSituaties(1, 0); }).empty());
+    // Item 401 alone gives a title that is discarded.
+    Vraagvlaggen[0][0][57] = false;
+    W(401) = 1;
+    EXPECT_TRUE(Als(2, [] { DrukBijzondereSituaties(0, 0); }).empty());
+}
+
+TEST_F(RapportBijzonder, AnnuitySurchargeInTheReportOnly) {
+    Vraagvlaggen[0][0][54] = true;
+    W(401) = 1;
+    ZetPI({{6568, 900}, {6562, 5000}, {6565, 500}, {6549, 2000}, {6577, 400}, {6573, 7000}});
+    PersoonsTekst(0, 10141) = "Polis A";
+    PersoonsTekst(0, 10144) = "010115";
+    PersoonsTekst(0, 10147) = "15062020";
+    TotaalItem(0, 1123) = 1500;
+    TotaalItem(0, 1124) = 300;
+    ZetW({{790, 8500}, {791, 1200}});
+    const RapportRegels verwacht = {"Bijzondere situaties",
+                                    "Revisierente",
+                                    "Uitkeringen binnen 10 jaar",
+                                    "Uitkering Polisdatum Uitkeerdatum Bedrag Rente",
+                                    "Polis A 01-01-15 15-06-2020 5.000 500",
+                                    "Overige revisierente 2.000 400",
+                                    "+ ---------",
+                                    "+ ---------",
+                                    "7.000 900",
+                                    "Uitkeringen met 20% revisierente",
+                                    "Uitkering Rente",
+                                    "Afkoopsommen lijfrenten onder loonbelasting 1.500 300",
+                                    "+ ---------",
+                                    "+ ---------",
+                                    "8.500 1.200",
+                                    "~~~~~~~~~~~"};
+    EXPECT_EQ(Als(2, [] { DrukBijzondereSituaties(0, 0); }), verwacht);
+    EXPECT_TRUE(Als(1, [] { DrukBijzondereSituaties(0, 0); }).empty());
+    // One kind of payout has no grand total.
+    TotaalItem(0, 1123) = TotaalItem(0, 1124) = 0;
+    const RapportRegels een = Als(2, [] { DrukRevisierente(0); });
+    EXPECT_EQ(een.back(), "~~~~~~~~~~~");
+    EXPECT_EQ(een.at(een.size() - 2), "7.000 900");
+}
+
+TEST_F(RapportBijzonder, SpecialPremiumDutyThroughItsCode) {
+    EXPECT_TRUE(Als(2, [] { DrukBijzonderePremieplicht(0); }).empty());
+    PI(6116) = 1200;
+    PersoonsTekst(0, 10109) = "0101-3006";
+    const RapportRegels verwacht = {"Bijzondere premieplicht", "Premievrij inkomen tijdens geen premieplicht 1.200",
+                                    "Periode AOW/Anw-Plicht 0101-3006", "Periode WLZ/Zvw-Plicht",
+                                    "Periode vrijstelling Zvw als militair"};
+    EXPECT_EQ(Als(2, [] { DrukBijzonderePremieplicht(0); }), verwacht);
+    EXPECT_EQ(Als(2, [] { RubriekDispatcher(117); }), verwacht);
+    // The WLZ residence factor of a C or M form, when above 0.001.
+    IsCofMBiljet[0] = true;
+    for (const auto& [f, regel] : {std::pair<long double, const char*>{0.25L, "Woonlandfactor WLZ0,250"},
+                                   {0.001L, nullptr},
+                                   {std::numeric_limits<long double>::quiet_NaN(), nullptr}}) {
+        WoonlandfactorWlz(0) = f;
+        const RapportRegels r = Als(2, [] { DrukBijzonderePremieplicht(0); });
+        if (regel)
+            EXPECT_EQ(r.back(), regel);
+        else
+            EXPECT_EQ(r.back(), "Periode vrijstelling Zvw als militair") << static_cast<double>(f);
+    }
+    // Total 1193 = 1 prints the section without amounts.
+    PI(6116) = 0;
+    IsCofMBiljet[0] = false;
+    TotaalItem(0, 1193) = 1;
+    EXPECT_EQ(Als(2, [] { DrukBijzonderePremieplicht(0); }).front(), "Bijzondere premieplicht");
 }

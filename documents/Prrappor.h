@@ -133,6 +133,14 @@ void DrukBijzondereSituaties(int Variant, int Persoon);
 void DrukRevisierente(int Persoon);
 void DrukBijzonderePremieplicht(int Persoon);
 
+// The annual room and the reservation room for annuity premiums.
+void DrukRuimteberekeningLijfrente(int Persoon);
+void DrukJaarEnReserveringsruimte(int Persoon);
+void DrukSpecificatieJaarruimte(int Persoon);
+void DrukJaarruimte2020(int Persoon);
+void DrukReserveringsruimte(int Persoon);
+void DrukJaarruimte2021(int Persoon);
+
 // Premiums for income provisions and the amounts received back that were deducted earlier.
 bool HeeftPremiesInkomensvoorzieningen(int Persoon);
 void DrukPremiesInkomensvoorzieningen(int Persoon);
@@ -144,7 +152,6 @@ void DrukPersoonsgebondenAftrek(int Variant, int Persoon);
 void DrukEigenWoning(int Variant, int Persoon);
 void DrukZorgkosten(int Persoon);
 void DrukOnderhoudsverplichtingen(int Variant, int Persoon, int Index);
-void DrukJaarEnReserveringsruimte(int Persoon);
 void DrukBijleenregeling(int Variant, int Persoon);
 void DrukStudiekosten(int Soort, int Persoon);
 void DrukGiften(int Variant, int Persoon);

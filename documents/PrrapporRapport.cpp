@@ -229,7 +229,6 @@ void DrukPersoonsgebondenAftrek(int, int) {}
 void DrukEigenWoning(int, int) {}
 void DrukZorgkosten(int) {}
 void DrukOnderhoudsverplichtingen(int, int, int) {}
-void DrukJaarEnReserveringsruimte(int) {}
 void DrukBijleenregeling(int, int) {}
 void DrukStudiekosten(int, int) {}
 void DrukGiften(int, int) {}

@@ -1263,3 +1263,223 @@ TEST_F(RapportBijzonder, SpecialPremiumDutyThroughItsCode) {
     TotaalItem(0, 1193) = 1;
     EXPECT_EQ(Als(2, [] { DrukBijzonderePremieplicht(0); }).front(), "Bijzondere premieplicht");
 }
+
+// ---- annual room and reservation room
+
+class RapportLijfrente : public RapportSecties {
+protected:
+    void TearDown() override {
+        Inhaalruimtetabel = {};
+        RapportSecties::TearDown();
+    }
+    // Field f of the first person's year record of the year.
+    static Int32& Jr(int Jaar, int Veld) {
+        return Inhaalruimtetabel[0][static_cast<size_t>(Jaar - 2012)][static_cast<size_t>(Veld)];
+    }
+    static void ZetJaar(int Jaar, std::initializer_list<std::pair<int, Int32>> Velden) {
+        for (const auto& [f, w] : Velden) Jr(Jaar, f) = w;
+    }
+};
+
+TEST_F(RapportLijfrente, ReservationRoomWithTheYearlyComputations) {
+    PersoonsCode(0, 12103) = "j";
+    ZetJaar(2012, {{0, 30000}, {1, 1000}, {2, -300}});
+    ZetJaar(2013, {{0, 31000}, {3, 400}, {4, 12000}, {5, 18000}, {6, 3060}, {7, 7500}, {8, 1000}, {10, 500}, {11, 1500}, {13, 2000}});
+    ZetJaar(2014, {{4, 12000}, {5, 15000}, {6, 2325}, {7, 7200}, {8, 900}, {9, 900}, {12, 200}, {13, 1000}, {11, 1000}, {18, 50}});
+    ZetJaar(2015, {{16, 1}, {13, 700}, {11, 700}});
+    ZetPI({{6372, 3700}, {6371, 3700}});
+    const RapportRegels verwacht = {
+        "Berekening reserveringsruimte",
+        "Niet benut Benut Restant",
+        "Jaarruimte 2013 2.000 500 1.500",
+        "Jaarruimte 2014 1.000 0 1.000",
+        "Jaarruimte 2015 700 0 700",
+        "+ --------- + --------- + ---------",
+        "3.700 500 3.200",
+        "Reserveringsruimte 3.700",
+        "~~~~~~~~~~~",
+        "Berekening jaarruimte 2013",
+        "Inkomen in 2012 30.000",
+        "AOW-franchise 12.000",
+        "- ---------",
+        "Premiegrondslag over 2013 18.000",
+        "Vermenigvuldig met 0,17 0,17",
+        "x ---------",
+        "3.060",
+        "Pensioenaangroei in 2012 1.000",
+        "Vermenigvuldig met 7,5 7,5",
+        "x ---------",
+        "7.500",
+        "Toename - afname oudedagsreserve 2012 0",
+        "In 2013 afgetrokken lijfrentepremies 400",
+        "+ ---------",
+        "1.000",
+        "- ---------",
+        "Niet-benutte jaarruimte 2013 2.000",
+        // 2014: the base is limited (15000 < 31000 - 12000); the year's own percentage and factor.
+        "Berekening jaarruimte 2014",
+        "Inkomen in 2013 31.000",
+        "AOW-franchise 12.000",
+        "- ---------",
+        "Premiegrondslag over 2014 (gemaximeerd) 15.000",
+        "Vermenigvuldig met 0,155 0,155",
+        "x ---------",
+        "2.325",
+        "Pensioenaangroei in 2013 0",
+        "Vermenigvuldig met 7,2 7,2",
+        "x ---------",
+        "7.200",
+        "Toename - afname oudedagsreserve 2013 0",
+        "Gedeeld door netto pensioenfactor 50",
+        "In 2014 afgetrokken lijfrentepremies 0",
+        "+ ---------",
+        "900",
+        "- ---------",
+        "Niet-benutte jaarruimte 900",
+        "Eerder benutte reserveringsruimte 200",
+        "- ---------",
+        "Niet-benutte jaarruimte 2014 1.000",
+    };
+    EXPECT_EQ(Als(2, [] { DrukReserveringsruimte(0); }), verwacht);
+    // Code 12103 "d" prints no yearly computation; without reservation room deducted it prints nothing.
+    PersoonsCode(0, 12103) = "d";
+    EXPECT_TRUE(Als(2, [] { DrukReserveringsruimte(0); }).empty());
+    PI(6363) = 1000;
+    const RapportRegels d = Als(2, [] { DrukReserveringsruimte(0); });
+    EXPECT_EQ(d, RapportRegels(verwacht.begin(), verwacht.begin() + 9));
+    // A positive override of the remainder skips the year.
+    PersoonsCode(0, 12103) = "j";
+    Jr(2013, 14) = 1;
+    EXPECT_FALSE(afdrukgolden::Heeft(Als(2, [] { DrukReserveringsruimte(0); }), "Berekening jaarruimte 2013"));
+    // No year with unused room: nothing.
+    for (int j : {2013, 2014, 2015}) Jr(j, 13) = 0;
+    EXPECT_TRUE(Als(2, [] { DrukReserveringsruimte(0); }).empty());
+    PersoonsCode(0, 12103) = "n";
+    Jr(2013, 13) = 2000;
+    EXPECT_TRUE(Als(2, [] { DrukReserveringsruimte(0); }).empty());
+}
+
+TEST_F(RapportLijfrente, LimitedReservationRoomNote) {
+    PersoonsCode(0, 12103) = "j";
+    ZetJaar(2019, {{13, 9000}, {11, 9000}});
+    Jr(2013, 16) = 1;
+    const struct {
+        Int32 Ruimte;
+        const char* Regel;
+    } gevallen[] = {
+        {7371, "(Reserveringsruimte gemaximeerd op het maximum van 7.371)"},
+        {14552, "(Reserveringsruimte gemaximeerd op het maximum van 14.552)"},
+        {5000, "(Reserveringsruimte gemaximeerd op 17% van de premiegrondslag 2020 van 6.145)"},
+    };
+    for (const auto& g : gevallen) {
+        ZetPI({{6371, 9000}, {6372, g.Ruimte}, {6145, 6145}});
+        EXPECT_EQ(Als(2, [] { DrukReserveringsruimte(0); }).back(), g.Regel) << g.Ruimte;
+    }
+    PI(6371) = 5000;
+    EXPECT_EQ(Als(2, [] { DrukReserveringsruimte(0); }).back(), "~~~~~~~~~~~");
+}
+
+TEST_F(RapportLijfrente, AnnualRoomOf2020And2021) {
+    PI(6362) = 1500;
+    ZetPI({{6144, 40000}, {6131, 12000}, {6373, 28000}, {6141, 3724}, {6378, 500}, {6140, 3135}, {6143, 589}, {6386, 589}});
+    const RapportRegels verwacht = {"Berekening jaarruimte 2020",
+                                    "Inkomen 2019 40.000",
+                                    "AOW-franchise 12.000",
+                                    "- ---------",
+                                    "Premiegrondslag 28.000",
+                                    "Vermenigvuldig met 0,133 0,133",
+                                    "x ---------",
+                                    "3.724",
+                                    "Pensioenaangroei in 2019 500",
+                                    "Vermenigvuldig met 6,27 6,27",
+                                    "x ---------",
+                                    "3.135",
+                                    "+ ---------",
+                                    "589",
+                                    "- ---------",
+                                    "Jaarruimte in 2020 589",
+                                    "~~~~~~~~~~~"};
+    EXPECT_EQ(Als(2, [] { DrukJaarruimte2020(0); }), verwacht);
+    PersoonsCode(0, 12036) = "x";
+    EXPECT_TRUE(Als(2, [] { DrukJaarruimte2020(0); }).empty());
+    PersoonsCode(0, 12036) = "";
+    ZetPI({{6385, 800}, {6365, 50000}, {6316, 12672}, {6317, 37328}, {6313, 4964}, {6312, 5016}, {6085, 300}, {6087, 500},
+           {6314, 4964}, {6315, 0}});
+    const RapportRegels r2021 = {"Berekening mogelijke jaarruimte 2021",
+                                 "Inkomen 2020 50.000",
+                                 "AOW-franchise 12.672",
+                                 "- ---------",
+                                 "Premiegrondslag 37.328",
+                                 "Vermenigvuldig met 0,133 0,133",
+                                 "x ---------",
+                                 "4.964",
+                                 "Pensioenaangroei in 2020 800",
+                                 "Vermenigvuldig met 6,27 6,27",
+                                 "x ---------",
+                                 "5.016",
+                                 "+ ---------",
+                                 "4.964",
+                                 "- ---------",
+                                 "Mogelijke jaarruimte in 2021 0",
+                                 "~~~~~~~~~~~"};
+    EXPECT_EQ(Als(2, [] { DrukJaarruimte2021(0); }), r2021);
+    PersoonsCode(0, 12053) = "j";
+    EXPECT_TRUE(Als(2, [] { DrukJaarruimte2021(0); }).empty());
+}
+
+TEST_F(RapportLijfrente, ShortSpecificationOutsideTheReport) {
+    ZetW({{118, 1000}});
+    ZetPI({{6373, 28000}, {6386, 3000}, {6378, 500}, {6372, 2500}});
+    Jr(2019, 13) = 2500;
+    const RapportRegels verwacht = {"Specificatie jaar- en reserveringsruimte",
+                                    "Premiegrondslag 28.000",
+                                    "Jaarruimte in 2020 3.000",
+                                    "Pensioenaangroei 500",
+                                    "Niet benutte jaarruimte 2013 0",
+                                    "Niet benutte jaarruimte 2014 0",
+                                    "Niet benutte jaarruimte 2015 0",
+                                    "Niet benutte jaarruimte 2016 0",
+                                    "Niet benutte jaarruimte 2017 0",
+                                    "Niet benutte jaarruimte 2018 0",
+                                    "Niet benutte jaarruimte 2019 2.500",
+                                    "Opgebouwde reserveringsruimte 2.500"};
+    EXPECT_EQ(Als(1, [] { DrukJaarEnReserveringsruimte(0); }), verwacht);
+    IsCBiljet[0] = true;
+    IsKwalificerend[0] = false;
+    const RapportRegels c = Als(1, [] { DrukJaarEnReserveringsruimte(0); });
+    IsKwalificerend[0] = true;
+    const RapportRegels q = Als(1, [] { DrukJaarEnReserveringsruimte(0); });
+    IsCBiljet[0] = false;
+    IsKwalificerend[0] = false;
+    EXPECT_TRUE(c.empty());
+    EXPECT_EQ(q, verwacht);
+}
+
+TEST_F(RapportLijfrente, OverallRoomComputationThroughItsCode) {
+    EXPECT_TRUE(Als(2, [] { RubriekDispatcher(109); }).empty());
+    PersoonsCode(0, 12036) = "x";
+    ZetPI({{6386, 3000}, {6362, 2000}, {6372, 1000}, {6363, 0}, {6387, 4000}, {6130, 2000}, {6382, 2500}, {6384, 2000},
+           {6376, 1000}, {6377, 1000}});
+    const RapportRegels r = Als(2, [] { RubriekDispatcher(109); });
+    const RapportRegels kop = {"Ruimteberekening aftrek premies lijfrenten",
+                               "Jaarruimte en aftrek 3.000 2.000",
+                               "Reserveringsruimte en aftrek 1.000 0",
+                               "+ ---------",
+                               "+ ---------",
+                               "Totale ruimte en aftrek 4.000 2.000",
+                               "Gespecificeerde premies 2.500",
+                               "- ---------",
+                               "Verschil -500",
+                               "Geen berekening toegepast",
+                               "Niet benutte ruimte 2.000",
+                               "Eventueel volgend jaar te benutten reserveringsruime 1.000",
+                               "Ingevoerde cijfers t.b.v. jaar- en reserveringsruimte",
+                               "2012 2013 2014 2015"};
+    ASSERT_GE(r.size(), kop.size());
+    EXPECT_EQ(RapportRegels(r.begin(), r.begin() + static_cast<long>(kop.size())), kop);
+    EXPECT_EQ(r.at(kop.size()), "Inkomen 0 0 0 0");
+    EXPECT_TRUE(afdrukgolden::Heeft(r, "Restant reserveringsruimte 0 0 0"));
+    EXPECT_EQ(r.back(), "Rest reserveringsruimte 0 0 0 0");
+    PI(6377) = 900;
+    EXPECT_TRUE(afdrukgolden::Heeft(Als(2, [] { RubriekDispatcher(109); }), "Eventueel volgend jaar te benutten (gemaximeerd) 900"));
+}

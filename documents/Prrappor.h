@@ -133,6 +133,10 @@ void DrukBijzondereSituaties(int Variant, int Persoon);
 void DrukRevisierente(int Persoon);
 void DrukBijzonderePremieplicht(int Persoon);
 
+// The owner-occupied home and the borrowing rule.
+void DrukEigenWoning(int Variant, int Persoon);
+void DrukBijleenregeling(int Variant, int Persoon);
+
 // The annual room and the reservation room for annuity premiums.
 void DrukRuimteberekeningLijfrente(int Persoon);
 void DrukJaarEnReserveringsruimte(int Persoon);
@@ -149,10 +153,8 @@ void DrukNegatievePersoonsgebondenAftrek(int Persoon);
 
 // Sections whose printing follows: they print nothing yet.
 void DrukPersoonsgebondenAftrek(int Variant, int Persoon);
-void DrukEigenWoning(int Variant, int Persoon);
 void DrukZorgkosten(int Persoon);
 void DrukOnderhoudsverplichtingen(int Variant, int Persoon, int Index);
-void DrukBijleenregeling(int Variant, int Persoon);
 void DrukStudiekosten(int Soort, int Persoon);
 void DrukGiften(int Variant, int Persoon);
 void DrukInkomenAanmerkelijkBelang(int Variant, int Persoon);

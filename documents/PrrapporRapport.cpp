@@ -226,10 +226,8 @@ void DrukRapport(int Persoon, int Soort) {
 
 // ---- the sections whose printing follows
 void DrukPersoonsgebondenAftrek(int, int) {}
-void DrukEigenWoning(int, int) {}
 void DrukZorgkosten(int) {}
 void DrukOnderhoudsverplichtingen(int, int, int) {}
-void DrukBijleenregeling(int, int) {}
 void DrukStudiekosten(int, int) {}
 void DrukGiften(int, int) {}
 void DrukInkomenAanmerkelijkBelang(int, int) {}

@@ -1483,3 +1483,95 @@ TEST_F(RapportLijfrente, OverallRoomComputationThroughItsCode) {
     PI(6377) = 900;
     EXPECT_TRUE(afdrukgolden::Heeft(Als(2, [] { RubriekDispatcher(109); }), "Eventueel volgend jaar te benutten (gemaximeerd) 900"));
 }
+
+// ---- own home and the borrowing rule
+
+TEST_F(RapportSecties, OwnHomeInTheQualifyingVariantSplitsBetweenPartners) {
+    EXPECT_TRUE(Als(2, [] { DrukEigenWoning(1, 0); }).empty());
+    for (const auto& [n, w] : {std::pair<int, Int32>{131, 1000}, {150, 3000}, {134, 1000}, {138, 3000}, {139, -2000}})
+        T(1, 2, n) = w;
+    T(1, 0, 139) = -1200;
+    T(1, 1, 139) = -800;
+    T(1, 0, 134) = 600;
+    T(1, 0, 138) = 1800;
+    const RapportRegels verwacht = {"Eigen woning",
+                                    "Overzicht inkomsten uit eigen woning",
+                                    "Eigenwoningforfait 1.000",
+                                    "Aftrekbare rente eigenwoningschuld bij Nederlandse bank e.d. -3.000",
+                                    "+ ---------",
+                                    "-2.000",
+                                    "Deel partner -800",
+                                    "- ---------",
+                                    "Totaal inkomsten uit eigen woning -1.200",
+                                    "~~~~~~~~~~~",
+                                    "Deel inkomsten dat u toerekent aan uzelf 600",
+                                    "Deel aftrekposten dat u toerekent aan uzelf 1.800"};
+    EXPECT_EQ(Als(2, [] { DrukEigenWoning(1, 0); }), verwacht);
+    // Income and deductions that cancel out skip the overview lines; the titles still print.
+    T(1, 2, 134) = -3000;
+    EXPECT_EQ(Als(2, [] { DrukEigenWoning(1, 0); }), (RapportRegels{"Eigen woning", "Overzicht inkomsten uit eigen woning"}));
+    // The person's own total must be filled, unless the filer answered code 12092 with "j".
+    T(1, 0, 139) = 0;
+    EXPECT_TRUE(Als(2, [] { DrukEigenWoning(1, 0); }).empty());
+    PersoonsCode(0, 12092) = "j";
+    EXPECT_FALSE(Als(2, [] { DrukEigenWoning(1, 0); }).empty());
+    PersoonsCode(0, 12092) = "";
+}
+
+TEST_F(RapportSecties, SmallDebtDeductionIsExplainedWhenTheValueExceedsTheDeductions) {
+    ZetW({{131, 1500}, {138, 1000}, {139, 500}, {330, 500}, {148, 500}});
+    const RapportRegels r = Als(2, [] { DrukEigenWoning(0, 0); });
+    const RapportRegels staart = {"Aftrek wegens geen of kleine eigenwoningschuld",
+                                  "Eigenwoningforfait 1.500",
+                                  "Aftrekposten eigen woning 1.000",
+                                  "- ---------",
+                                  "Verschil 500",
+                                  "Aftrek wegens geen of kleine eigenwoningschuld 500",
+                                  "~~~~~~~~~~~"};
+    ASSERT_GE(r.size(), staart.size());
+    EXPECT_EQ(RapportRegels(r.end() - static_cast<long>(staart.size()), r.end()), staart);
+    W(138) = 1500;
+    EXPECT_FALSE(afdrukgolden::Heeft(Als(2, [] { DrukEigenWoning(0, 0); }), "Verschil 500"));
+}
+
+TEST_F(RapportSecties, BorrowingRuleWithAHomeSoldInAnEarlierYear) {
+    EXPECT_TRUE(Als(2, [] { DrukBijleenregeling(0, 0); }).empty());
+    ZetW({{156, 300000}, {157, 5000}, {158, 200000}, {175, 95000}, {167, 95000}, {160, 350000}, {162, 255000}, {174, 2019}});
+    const RapportRegels verkocht = {"De woning is verkocht in 2019 en hoeft niet in de aangifte van dit jaar",
+                                    "te worden vermeld."};
+    RapportRegels verwacht = {"Bijleenregeling",
+                              "Verkoopprijs van de verkochte woning 300.000",
+                              "Verkoopkosten van de verkochte woning -5.000",
+                              "Eigenwoningschuld van de verkochte woning -200.000",
+                              "+ ---------",
+                              "Overwaarde van de verkochte woning 95.000",
+                              "Eigenwoningreserve op 1 januari 2020 0",
+                              "+ ---------",
+                              "Vervreemdingssaldo eigen woning 95.000",
+                              "Aankoopprijs van de gekochte woning 350.000",
+                              "Eigenwoningschuld van de gekochte woning op 31 december 2020 255.000",
+                              "Eigenwoningreserve op 31 december 2020 0",
+                              "~~~~~~~~~~~"};
+    const RapportRegels in2020 = verwacht;
+    verwacht.insert(verwacht.begin() + 1, verkocht.begin(), verkocht.end());
+    EXPECT_EQ(Als(2, [] { DrukBijleenregeling(0, 0); }), verwacht);
+    // Sold earlier: the sale figures stand one column to the left of the purchase figures.
+    const auto eindkolom = [](const std::string& Label) {
+        const TAfdrukOpname op = VangInhoud([] { DrukBijleenregeling(0, 0); });
+        for (const auto& pagina : op.Paginas)
+            for (const auto& regel : pagina.Regels) {
+                const std::string t = afdrukgolden::ZonderCodes(regel);
+                if (t.find(Label) != std::string::npos) return t.find_last_not_of(' ');
+            }
+        for (const auto& regel : op.Achtergebleven) {
+            const std::string t = afdrukgolden::ZonderCodes(regel);
+            if (t.find(Label) != std::string::npos) return t.find_last_not_of(' ');
+        }
+        return std::string::npos;
+    };
+    Rapportsoort = 2;
+    EXPECT_EQ(eindkolom("Verkoopprijs") + 12, eindkolom("Aankoopprijs"));
+    W(174) = 2020;
+    EXPECT_EQ(eindkolom("Verkoopprijs"), eindkolom("Aankoopprijs"));
+    EXPECT_EQ(Als(2, [] { DrukBijleenregeling(0, 0); }), in2020);
+}

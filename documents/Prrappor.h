@@ -133,6 +133,12 @@ void DrukBijzondereSituaties(int Variant, int Persoon);
 void DrukRevisierente(int Persoon);
 void DrukBijzonderePremieplicht(int Persoon);
 
+// The personal deductions and the maintenance obligations.
+void DrukPersoonsgebondenAftrek(int Variant, int Persoon);
+void DrukAftrekPerPeriode(std::string_view Label, int Variant, int Persoon, int Item);
+void DrukOnderhoudsverplichtingen(int Variant, int Persoon, int Index);
+void DrukAlimentatieOntvangers(int Persoon);
+
 // The owner-occupied home and the borrowing rule.
 void DrukEigenWoning(int Variant, int Persoon);
 void DrukBijleenregeling(int Variant, int Persoon);
@@ -152,9 +158,7 @@ void DrukNegatieveUitgavenInkomensvoorzieningen(int Persoon);
 void DrukNegatievePersoonsgebondenAftrek(int Persoon);
 
 // Sections whose printing follows: they print nothing yet.
-void DrukPersoonsgebondenAftrek(int Variant, int Persoon);
 void DrukZorgkosten(int Persoon);
-void DrukOnderhoudsverplichtingen(int Variant, int Persoon, int Index);
 void DrukStudiekosten(int Soort, int Persoon);
 void DrukGiften(int Variant, int Persoon);
 void DrukInkomenAanmerkelijkBelang(int Variant, int Persoon);

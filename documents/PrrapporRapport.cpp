@@ -225,9 +225,7 @@ void DrukRapport(int Persoon, int Soort) {
 }
 
 // ---- the sections whose printing follows
-void DrukPersoonsgebondenAftrek(int, int) {}
 void DrukZorgkosten(int) {}
-void DrukOnderhoudsverplichtingen(int, int, int) {}
 void DrukStudiekosten(int, int) {}
 void DrukGiften(int, int) {}
 void DrukInkomenAanmerkelijkBelang(int, int) {}

@@ -1575,3 +1575,86 @@ TEST_F(RapportSecties, BorrowingRuleWithAHomeSoldInAnEarlierYear) {
     EXPECT_EQ(eindkolom("Verkoopprijs"), eindkolom("Aankoopprijs"));
     EXPECT_EQ(Als(2, [] { DrukBijleenregeling(0, 0); }), in2020);
 }
+
+// ---- personal deductions and maintenance obligations
+
+TEST_F(RapportSecties, PersonalDeductionsInOneColumnAndPerPeriod) {
+    EXPECT_TRUE(Als(2, [] { DrukPersoonsgebondenAftrek(0, 0); }).empty());
+    ZetW({{397, 1200}, {392, 300}, {424, 1500}});
+    EXPECT_EQ(Als(2, [] { DrukPersoonsgebondenAftrek(0, 0); }),
+              (RapportRegels{"Persoonsgebonden aftrek", "Persoonsgebonden aftrek", "Onderhoudsverplichtingen 1.200", "Giften 300",
+                             "+ ---------", "Persoonsgebonden aftrek 1.500", "~~~~~~~~~~~"}));
+    // A person with a Dutch period: the Dutch and the foreign period and the year; the note only in variant 2.
+    IsMBiljet[0] = true;
+    for (int v : {0, 2}) {
+        T(v, 4, 397) = 800;
+        T(v, 8, 397) = 400;
+        T(v, 0, 397) = 1200;
+        T(v, 0, 392) = 0;
+        T(v, 0, 424) = 1200;
+    }
+    const RapportRegels perioden = {"Persoonsgebonden aftrek", "Persoonsgebonden aftrek", "Nederlandse Buitenl. Jaar-",
+                                    "periode periode totaal",  "Onderhoudsverplichtingen 800 400 1.200",
+                                    "+ ---------",             "Persoonsgebonden aftrek 1.200", "~~~~~~~~~~~"};
+    const RapportRegels v0 = Als(2, [] { DrukPersoonsgebondenAftrek(0, 0); });
+    RapportRegels v2 = Als(2, [] { DrukPersoonsgebondenAftrek(2, 0); });
+    IsMBiljet[0] = false;
+    EXPECT_EQ(v0, perioden);
+    RapportRegels metNoot = perioden;
+    metNoot.insert(metNoot.end(), {"Aftrek over de buitenlandse periode is zonder kwalificeren als",
+                                   "binnenlandse belastingplichtige veelal niet mogelijk."});
+    EXPECT_EQ(v2, metNoot);
+}
+
+TEST_F(RapportSecties, MaintenanceObligationsWithThePayeeAndTheBreakdown) {
+    ZorgVoorCodeTabel();
+    const int scherm = ZoekCode("1410.00");
+    ASSERT_GT(scherm, 0);
+    Kaart("1410.00", "A", {{2, 2400}}, "Alimentatie ex-partner");
+    W(397) = 1200;
+    TotaalItem(0, 1253) = 1000;
+    TotaalItem(0, 1161) = 200;
+    TAdresblok& a = AfdrukAdresRecords[0][0];
+    a.Naam = "P. de Vries";
+    a.Adresregel1 = "Dorpsstraat";
+    a.Adresregel2 = "12";
+    a.Adresregel3 = "a";
+    a.Postcode = "3511 AB";
+    a.Plaats = "Utrecht";
+    a.Geboortedatum = "01021975";
+    a.Bsn = "12345678";
+    a.Gevuld = true;
+    // Without the question flag nothing, not even the related screens.
+    EXPECT_TRUE(Als(2, [scherm] { DrukOnderhoudsverplichtingen(0, 0, scherm); }).empty());
+    Vraagvlaggen[0][0][36] = true;
+    const RapportRegels verwacht = {"Gegevens van degene aan wie alimentatie e.d. is betaald",
+                                    "Voorletters(s) en naam P. de Vries",
+                                    "Straat en huisnummer Dorpsstraat 12 a",
+                                    "Postcode en plaats 3511 AB Utrecht",
+                                    "Geboortedatum 01-02-1975",
+                                    "Burgerservicenummer 0123.45.678",
+                                    "Onderhoudsverplichtingen",
+                                    "Alimentatie betaald aan vroegere echtgenoot 1.000",
+                                    "Doorberekende bijstand 200",
+                                    "+ ---------",
+                                    "Onderhoudsverplichtingen 1.200",
+                                    "~~~~~~~~~~~"};
+    const RapportRegels r = Als(2, [scherm] { DrukOnderhoudsverplichtingen(0, 0, scherm); });
+    const RapportRegels s = Als(1, [scherm] { DrukOnderhoudsverplichtingen(0, 0, scherm); });
+    // The last screen of the table has no six screens after it.
+    const RapportRegels laatste = Als(1, [] { DrukOnderhoudsverplichtingen(0, 0, CodeAantal); });
+    Vraagvlaggen[0][0][36] = false;
+    a = {};
+    ASSERT_GE(r.size(), verwacht.size());
+    EXPECT_EQ(RapportRegels(r.begin(), r.begin() + static_cast<long>(verwacht.size())), verwacht);
+    // The related screens follow; in the specifications only they print.
+    const auto heeftKaart = [](const RapportRegels& Regels) {
+        return std::any_of(Regels.begin(), Regels.end(),
+                           [](const std::string& t) { return t.find("Alimentatie ex-partner") != std::string::npos; });
+    };
+    EXPECT_TRUE(heeftKaart(RapportRegels(r.begin() + static_cast<long>(verwacht.size()), r.end())));
+    EXPECT_TRUE(heeftKaart(s));
+    EXPECT_FALSE(afdrukgolden::Heeft(s, "Burgerservicenummer 0123.45.678"));
+    EXPECT_FALSE(afdrukgolden::Heeft(s, "Doorberekende bijstand 200"));
+    EXPECT_TRUE(laatste.empty());
+}

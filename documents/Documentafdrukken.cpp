@@ -24,6 +24,7 @@ void RegistreerDocumentAfdrukken() {
     RegistreerRubriekPrinter(118, [](int Persoon) { DrukAutoVanDeZaak(Persoon); });
     RegistreerRubriekPrinter(124, [](int Persoon) { DrukToelaatbareReserves(Persoon); });
     // The report sections that the generic screen-field printer calls by code.
+    RegistreerRubriekPrinter(103, [](int Persoon) { DrukDrempelZorgkosten(Persoon); });
     RegistreerRubriekPrinter(109, [](int Persoon) { DrukRuimteberekeningLijfrente(Persoon); });
     RegistreerRubriekPrinter(114, [](int Persoon) { DrukPremiesInkomensvoorzieningen(Persoon); });
     RegistreerRubriekPrinter(117, [](int Persoon) { DrukBijzonderePremieplicht(Persoon); });

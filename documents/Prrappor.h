@@ -139,6 +139,13 @@ void DrukAftrekPerPeriode(std::string_view Label, int Variant, int Persoon, int 
 void DrukOnderhoudsverplichtingen(int Variant, int Persoon, int Index);
 void DrukAlimentatieOntvangers(int Persoon);
 
+// The specific care costs and the temporary stay at home; the thresholds alone for the input printout.
+void DrukZorgkosten(int Persoon);
+void DrukSpecifiekeZorgkosten(int Variant, int Persoon, int Entiteit);
+void DrukVerblijfThuisGehandicapten(int Variant, int Persoon, int Entiteit);
+rt::AnsiString DrempelGezinshulpTekst(int Variant, int Entiteit);
+void DrukDrempelZorgkosten(int Persoon);
+
 // The owner-occupied home and the borrowing rule.
 void DrukEigenWoning(int Variant, int Persoon);
 void DrukBijleenregeling(int Variant, int Persoon);
@@ -158,7 +165,6 @@ void DrukNegatieveUitgavenInkomensvoorzieningen(int Persoon);
 void DrukNegatievePersoonsgebondenAftrek(int Persoon);
 
 // Sections whose printing follows: they print nothing yet.
-void DrukZorgkosten(int Persoon);
 void DrukStudiekosten(int Soort, int Persoon);
 void DrukGiften(int Variant, int Persoon);
 void DrukInkomenAanmerkelijkBelang(int Variant, int Persoon);

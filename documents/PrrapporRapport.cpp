@@ -225,7 +225,6 @@ void DrukRapport(int Persoon, int Soort) {
 }
 
 // ---- the sections whose printing follows
-void DrukZorgkosten(int) {}
 void DrukStudiekosten(int, int) {}
 void DrukGiften(int, int) {}
 void DrukInkomenAanmerkelijkBelang(int, int) {}

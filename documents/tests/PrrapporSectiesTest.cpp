@@ -1658,3 +1658,71 @@ TEST_F(RapportSecties, MaintenanceObligationsWithThePayeeAndTheBreakdown) {
     EXPECT_FALSE(afdrukgolden::Heeft(s, "Doorberekende bijstand 200"));
     EXPECT_TRUE(laatste.empty());
 }
+
+// ---- specific care costs
+
+TEST_F(RapportBijzonder, SpecificCareCosts) {
+    ZetW({{357, 5000}, {340, 1000}, {344, 3000}, {350, 1000}, {351, 2000}, {347, 1000}, {358, 4000}, {361, 4000},
+          {420, 40000}, {362, 660}, {363, 3340}});
+    RapportRegels verwacht = {"Aftrek specifieke zorgkosten",
+                              "Voorgeschreven medicijnen 1.000",
+                              "Totaal uitgaven voor extra gezinshulp 3.000",
+                              "Drempel (1% van drempelinkomen) -1.000",
+                              "- ---------",
+                              "Uitgaven voor extra gezinshulp 2.000",
+                              "Genees- en heelkundige hulp 1.000",
+                              "+ ---------",
+                              "Specifieke zorgkosten 4.000",
+                              "Verhoging specifieke zorgkosten NIHIL",
+                              "+ ---------",
+                              "Totaal specifieke zorgkosten 4.000",
+                              "Drempelinkomen uitgaven zorgkosten 40.000",
+                              "Drempel (1,65% van drempelinkomen) 660",
+                              "- ---------",
+                              "Aftrek specifieke zorgkosten 3.340",
+                              "~~~~~~~~~~~"};
+    EXPECT_EQ(Als(2, [] { DrukZorgkosten(0); }), verwacht);
+    verwacht.pop_back();
+    EXPECT_EQ(Als(1, [] { DrukZorgkosten(0); }), verwacht);
+    // An increase base without medical help or visiting travel has no subtotal.
+    ZetW({{347, 0}, {360, 200}, {359, 3500}});
+    const RapportRegels r = Als(2, [] { DrukZorgkosten(0); });
+    EXPECT_TRUE(afdrukgolden::Heeft(r, "Grondslag verhoging specifieke zorgkosten 3.500"));
+    EXPECT_TRUE(afdrukgolden::Heeft(r, "Verhoging specifieke zorgkosten 200"));
+    EXPECT_FALSE(afdrukgolden::Heeft(r, "Specifieke zorgkosten 4.000"));
+}
+
+TEST_F(RapportBijzonder, CareCostsOfTheDutchPeriodVariantReadVariantZero) {
+    ZetW({{357, 5000}, {340, 5000}, {358, 5000}, {361, 5000}, {420, 40000}, {362, 660}, {363, 4340}});
+    T(2, 0, 363) = 1000;
+    IsMBiljet[0] = true;
+    Persoonsvariant[0] = 2;
+    const RapportRegels r = Als(2, [] { DrukZorgkosten(0); });
+    const RapportRegels s = Als(1, [] { DrukZorgkosten(0); });
+    Persoonsvariant[0] = 0;
+    IsMBiljet[0] = false;
+    EXPECT_EQ(r.front(), "Aftrek specifieke zorgkosten");
+    EXPECT_TRUE(afdrukgolden::Heeft(r, "Voorgeschreven medicijnen 5.000"));
+    const RapportRegels staart = {"Totaal 4.340", "Over Nederlandse periode:", "Aftrek specifieke zorgkosten 1.000", "~~~~~~~~~~~"};
+    ASSERT_GE(r.size(), staart.size());
+    EXPECT_EQ(RapportRegels(r.end() - static_cast<long>(staart.size()), r.end()), staart);
+    EXPECT_TRUE(s.empty());
+}
+
+TEST_F(RapportBijzonder, CareCostThresholdsThroughTheirCode) {
+    ZetW({{420, 40000}, {362, 660}, {357, 5000}});
+    EXPECT_EQ(Als(2, [] { RubriekDispatcher(103); }),
+              (RapportRegels{"Specifieke zorgkosten", "Drempelinkomen specifieke zorgkosten/giften 40.000",
+                             "Drempel specifieke zorgkosten 660", "Specifieke uitgaven totaal 5.000"}));
+    // Not the care section itself.
+    EXPECT_FALSE(afdrukgolden::Heeft(Als(2, [] { RubriekDispatcher(103); }), "Aftrek specifieke zorgkosten"));
+    // Nothing for the partner of a return without one.
+    const Int32 partner = PartnerAanwezig;
+    PartnerAanwezig = 0;
+    const RapportRegels zonder = Als(2, [] {
+        AfdrukPersoon = 1;
+        RubriekDispatcher(103);
+    });
+    PartnerAanwezig = partner;
+    EXPECT_TRUE(zonder.empty());
+}

@@ -146,6 +146,10 @@ void DrukVerblijfThuisGehandicapten(int Variant, int Persoon, int Entiteit);
 rt::AnsiString DrempelGezinshulpTekst(int Variant, int Entiteit);
 void DrukDrempelZorgkosten(int Persoon);
 
+// The study costs of the person and, in the qualifying variant, of the partner.
+void DrukStudiekosten(int Soort, int Persoon);
+void DrukStudiekostenPersoon(int Variant, int Wie, int Persoon, int Soort);
+
 // The owner-occupied home and the borrowing rule.
 void DrukEigenWoning(int Variant, int Persoon);
 void DrukBijleenregeling(int Variant, int Persoon);
@@ -165,7 +169,6 @@ void DrukNegatieveUitgavenInkomensvoorzieningen(int Persoon);
 void DrukNegatievePersoonsgebondenAftrek(int Persoon);
 
 // Sections whose printing follows: they print nothing yet.
-void DrukStudiekosten(int Soort, int Persoon);
 void DrukGiften(int Variant, int Persoon);
 void DrukInkomenAanmerkelijkBelang(int Variant, int Persoon);
 void DrukAandelenAanmerkelijkBelang(int Persoon, int Modus);

@@ -225,7 +225,6 @@ void DrukRapport(int Persoon, int Soort) {
 }
 
 // ---- the sections whose printing follows
-void DrukStudiekosten(int, int) {}
 void DrukGiften(int, int) {}
 void DrukInkomenAanmerkelijkBelang(int, int) {}
 void DrukAandelenAanmerkelijkBelang(int, int) {}

@@ -9,6 +9,7 @@
 
 #include "calculation/Namenkaart.h"
 #include "calculation/Jaartabellen.h"
+#include "calculation/StudieRegel.h"
 #include "calculation/Winst.h"
 #include "documents/Documentafdrukken.h"
 #include "documents/Documentnamen.h"
@@ -1725,4 +1726,84 @@ TEST_F(RapportBijzonder, CareCostThresholdsThroughTheirCode) {
     });
     PartnerAanwezig = partner;
     EXPECT_TRUE(zonder.empty());
+}
+
+// ---- study costs
+
+TEST_F(RapportSecties, StudyCostsWithTheThreshold) {
+    ZetW({{804, 3000}, {805, 500}, {382, 2500}, {381, 250}, {384, 2250}});
+    const RapportRegels verwacht = {"Aftrek studiekosten en scholingsuitgaven",
+                                    "Werkelijke kosten zonder studiefinanciering 3.000",
+                                    "Vergoeding scholingsuitgaven, niet studiefinanciering -500",
+                                    "+ ---------",
+                                    "2.500",
+                                    "Drempel 250",
+                                    "- ---------",
+                                    "Aftrekbaar bedrag studiekosten 2.250",
+                                    "~~~~~~~~~~~"};
+    EXPECT_EQ(Als(2, [] { DrukStudiekosten(2, 0); }), verwacht);
+    PersoonsCode(0, 12112) = "j";
+    EXPECT_EQ(Als(2, [] { DrukStudiekosten(2, 0); }).back(), "N.B. Maximering aangezet");
+    PersoonsCode(0, 12112) = "";
+    // Below the threshold: in the report only.
+    ZetW({{384, 0}, {383, 100}});
+    EXPECT_EQ(Als(2, [] { DrukStudiekosten(2, 0); }).size(), verwacht.size());
+    EXPECT_TRUE(Als(1, [] { DrukStudiekosten(1, 0); }).empty());
+}
+
+TEST_F(RapportSecties, StudyCostsWithTheGrantAndTheLoanYears) {
+    ZetW({{809, 900}, {382, 900}, {381, 250}, {384, 650}, {811, 1200}});
+    TStudieRij rij;
+    rij.Code = "H";
+    rij.Begindatum = "01092015";
+    rij.Einddatum = "31082019";
+    rij.Bedrag = 1200;
+    ZetStudiePeriode(0, 0, rij);
+    TStudiejaarTotaal jaar;
+    jaar.JaarTekst = "2015/2016";
+    jaar.SomBedragen = 1200;
+    jaar.SomIngevuld = 900;
+    jaar.Kleinste = 900;
+    ZetStudieJaar(0, 0, jaar);
+    const RapportRegels r = Als(2, [] { DrukStudiekosten(2, 0); });
+    ZetStudiePeriode(0, 0, TStudieRij{});
+    ZetStudieJaar(0, 0, TStudiejaarTotaal{});
+    const RapportRegels verwacht = {"Aftrek studiekosten en scholingsuitgaven",
+                                    "Prestatiebeurs die definitief niet wordt omgezet in een gift 900",
+                                    "+ ---------",
+                                    "900",
+                                    "Drempel 250",
+                                    "- ---------",
+                                    "Aftrekbaar bedrag studiekosten 650",
+                                    "~~~~~~~~~~~",
+                                    "Opgave prestatiebeurs die definitief niet wordt omgezet in een gift",
+                                    "01-09-2015 31-08-2019 HBO/WO 1.200",
+                                    "+ ---------",
+                                    "1.200",
+                                    "Gegevens per studiejaar definitieve lening",
+                                    "Forfait Lening Aftrekbaar",
+                                    "2015/2016 1.200 900 900",
+                                    "+ ---------",
+                                    "900",
+                                    "~~~~~~~~~~~"};
+    EXPECT_EQ(r, verwacht);
+}
+
+TEST_F(RapportSecties, StudyCostsOfThePartnerInTheQualifyingVariant) {
+    Persoonsvariant[0] = 1;
+    ZetW({{384, 1500}});
+    T(1, 0, 384) = 1500;
+    T(0, 1, 384) = 1000;
+    T(1, 1, 384) = 750;
+    T(1, 2, 384) = 2250;
+    const RapportRegels r = Als(2, [] { DrukStudiekosten(2, 0); });
+    Persoonsvariant[0] = 0;
+    EXPECT_TRUE(afdrukgolden::Heeft(r, "Aftrek studiekosten en scholingsuitgaven voor uw partner"));
+    EXPECT_TRUE(afdrukgolden::Heeft(r, "Aftrekbaar bedrag studiekosten voor uw partner 1.000"));
+    const RapportRegels staart = {"Verdeling aftrek studiekosten fiscale jaarpartners", "Totaal gezamenlijke aftrek studiekosten 2.250",
+                                  "Toegerekend aan partner 750", "- ---------", "Aftrek studiekosten 1.500", "~~~~~~~~~~~"};
+    ASSERT_GE(r.size(), staart.size());
+    EXPECT_EQ(RapportRegels(r.end() - static_cast<long>(staart.size()), r.end()), staart);
+    // Outside the qualifying variant the partner is not printed.
+    EXPECT_FALSE(afdrukgolden::Heeft(Als(2, [] { DrukStudiekosten(2, 0); }), "Aftrekbaar bedrag studiekosten voor uw partner 1.000"));
 }

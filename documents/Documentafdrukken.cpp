@@ -23,6 +23,11 @@ void RegistreerDocumentAfdrukken() {
     });
     RegistreerRubriekPrinter(118, [](int Persoon) { DrukAutoVanDeZaak(Persoon); });
     RegistreerRubriekPrinter(124, [](int Persoon) { DrukToelaatbareReserves(Persoon); });
+    // The report sections that the generic screen-field printer calls by code.
+    RegistreerRubriekPrinter(103, [](int Persoon) { DrukDrempelZorgkosten(Persoon); });
+    RegistreerRubriekPrinter(109, [](int Persoon) { DrukRuimteberekeningLijfrente(Persoon); });
+    RegistreerRubriekPrinter(114, [](int Persoon) { DrukPremiesInkomensvoorzieningen(Persoon); });
+    RegistreerRubriekPrinter(117, [](int Persoon) { DrukBijzonderePremieplicht(Persoon); });
     // The tax computation in Dutch, English and German, each with the standard job; the English content
     // switches English on and off itself.
     RegistreerAfdrukOnderdeel(9, DrukAanslagen);

@@ -128,19 +128,47 @@ void DrukProRataBelgie(int Persoon);
 void SchrijfProRataRegel(std::string_view Label, int Persoon, int Regel);
 void SchrijfProRataRegelNegatief(std::string_view Label, int Persoon, int Regel);
 
-// Sections whose printing follows: they print nothing yet.
+// Special situations; the annuity surcharge is part of them in the report only.
 void DrukBijzondereSituaties(int Variant, int Persoon);
+void DrukRevisierente(int Persoon);
+void DrukBijzonderePremieplicht(int Persoon);
+
+// The personal deductions and the maintenance obligations.
 void DrukPersoonsgebondenAftrek(int Variant, int Persoon);
-void DrukEigenWoning(int Variant, int Persoon);
-void DrukZorgkosten(int Persoon);
+void DrukAftrekPerPeriode(std::string_view Label, int Variant, int Persoon, int Item);
 void DrukOnderhoudsverplichtingen(int Variant, int Persoon, int Index);
-void DrukJaarEnReserveringsruimte(int Persoon);
-void DrukPremiesInkomensvoorzieningen(int Persoon);
+void DrukAlimentatieOntvangers(int Persoon);
+
+// The specific care costs and the temporary stay at home; the thresholds alone for the input printout.
+void DrukZorgkosten(int Persoon);
+void DrukSpecifiekeZorgkosten(int Variant, int Persoon, int Entiteit);
+void DrukVerblijfThuisGehandicapten(int Variant, int Persoon, int Entiteit);
+rt::AnsiString DrempelGezinshulpTekst(int Variant, int Entiteit);
+void DrukDrempelZorgkosten(int Persoon);
+
+// The study costs of the person and, in the qualifying variant, of the partner.
+void DrukStudiekosten(int Soort, int Persoon);
+void DrukStudiekostenPersoon(int Variant, int Wie, int Persoon, int Soort);
+
+// The owner-occupied home and the borrowing rule.
+void DrukEigenWoning(int Variant, int Persoon);
 void DrukBijleenregeling(int Variant, int Persoon);
+
+// The annual room and the reservation room for annuity premiums.
+void DrukRuimteberekeningLijfrente(int Persoon);
+void DrukJaarEnReserveringsruimte(int Persoon);
+void DrukSpecificatieJaarruimte(int Persoon);
+void DrukJaarruimte2020(int Persoon);
+void DrukReserveringsruimte(int Persoon);
+void DrukJaarruimte2021(int Persoon);
+
+// Premiums for income provisions and the amounts received back that were deducted earlier.
 bool HeeftPremiesInkomensvoorzieningen(int Persoon);
+void DrukPremiesInkomensvoorzieningen(int Persoon);
 void DrukNegatieveUitgavenInkomensvoorzieningen(int Persoon);
 void DrukNegatievePersoonsgebondenAftrek(int Persoon);
-void DrukStudiekosten(int Soort, int Persoon);
+
+// Sections whose printing follows: they print nothing yet.
 void DrukGiften(int Variant, int Persoon);
 void DrukInkomenAanmerkelijkBelang(int Variant, int Persoon);
 void DrukAandelenAanmerkelijkBelang(int Persoon, int Modus);

@@ -225,18 +225,6 @@ void DrukRapport(int Persoon, int Soort) {
 }
 
 // ---- the sections whose printing follows
-void DrukBijzondereSituaties(int, int) {}
-void DrukPersoonsgebondenAftrek(int, int) {}
-void DrukEigenWoning(int, int) {}
-void DrukZorgkosten(int) {}
-void DrukOnderhoudsverplichtingen(int, int, int) {}
-void DrukJaarEnReserveringsruimte(int) {}
-void DrukPremiesInkomensvoorzieningen(int) {}
-void DrukBijleenregeling(int, int) {}
-bool HeeftPremiesInkomensvoorzieningen(int) { return false; }
-void DrukNegatieveUitgavenInkomensvoorzieningen(int) {}
-void DrukNegatievePersoonsgebondenAftrek(int) {}
-void DrukStudiekosten(int, int) {}
 void DrukGiften(int, int) {}
 void DrukInkomenAanmerkelijkBelang(int, int) {}
 void DrukAandelenAanmerkelijkBelang(int, int) {}

@@ -10,9 +10,11 @@
 #include "mainwindow/jaarstukken/JaarstukCodes.h"
 #include "platform/rt/Checked.h"
 #include "print/AfdrukEngine.h"
+#include "print/AfdrukOnderdelen.h"
 #include "print/Paginakop.h"
 #include "print/Rapportageinstellingen.h"
 #include "print/Regelbouwers.h"
+#include "print/state/AfdrukStatus.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
 

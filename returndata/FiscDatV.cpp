@@ -494,8 +494,8 @@ Int32 BerekenJaarruimte2021(Int32 Leeftijd, Int32 Inkomen1, Int32 Inkomen2, Int3
                             Int32& BrutoRuimte, Int32& TotaalVerminderingen) {
     FactorAVermindering = BrutoRuimte = TotaalVerminderingen = 0;
     if (Leeftijd >= 65) return 0;
-    FactorAVermindering = ck::trunc(FactorA * 6.27L);
-    BrutoRuimte = truncNudge(Premiegrondslag2021(ck::add(ck::add(Inkomen1, Inkomen2), Inkomen3)) * 0.133L, 0.5L);
+    FactorAVermindering = ck::trunc(FactorA * JaarruimteFactorAMaal2021);
+    BrutoRuimte = truncNudge(Premiegrondslag2021(ck::add(ck::add(Inkomen1, Inkomen2), Inkomen3)) * JaarruimtePercentage2021, 0.5L);
     TotaalVerminderingen = ck::add(ck::add(NietNegatief(Vermindering1), Vermindering2), FactorAVermindering);
     return NietNegatief(ck::sub(BrutoRuimte, TotaalVerminderingen));
 }

@@ -24,6 +24,9 @@ extern Int32 FranchiseBedrag2021;                 // 12672
 extern Int32 MaximumPremiegrondslag2021;          // 99517 (112189 minus the franchise)
 extern Int32 InhaalruimteMaximum2021;             // 7489
 extern Int32 InhaalruimteMaximumOuderen2021;      // 14785: from ten years before state-pension age
+// The annual room of 2021: percentage of the premium base and multiplier of the pension accrual.
+inline constexpr long double JaarruimtePercentage2021 = 0.133L;
+inline constexpr long double JaarruimteFactorAMaal2021 = 6.27L;
 extern Int32 DrempelverminderingPerPersoon2021;   // 139
 extern Int32 GrensZorgkostenDrempel2021;          // 42434: between the 1.65% and the 5.75% part
 extern Int32 VerhogingspercentageNormaal2021;     // 40

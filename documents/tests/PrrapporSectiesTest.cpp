@@ -9,11 +9,14 @@
 
 #include "calculation/Namenkaart.h"
 #include "calculation/Jaartabellen.h"
+#include "calculation/StudieRegel.h"
 #include "calculation/Winst.h"
 #include "documents/Documentafdrukken.h"
+#include "documents/Documentnamen.h"
 #include "documents/Prrappor.h"
 #include "documents/tests/AangifteFixtures.h"
 #include "documents/tests/KorteRegels.h"
+#include "print/InvoerAangifte.h"
 #include "print/Vermogensvergelijking.h"
 #include "print/capture/AfdrukOpvang.h"
 #include "returndata/CodeTabel.h"
@@ -981,3 +984,826 @@ TEST_F(RapportBox3, UndescribedSpecificationsAndAddressesAlone) {
 }
 
 }  // namespace
+
+// ---- income provisions and negative deductions
+
+TEST_F(RapportSecties, IncomeProvisionHeadingTest) {
+    const struct {
+        Int32 I116, I102, P6362, P6363;
+        const char *C12025, *C12103;
+        bool Verwacht;
+    } gevallen[] = {
+        {0, 0, 0, 0, "", "", false},     {500, 0, 0, 0, "", "", true},    {0, 0, 0, 0, "j", "", true},
+        {0, 0, 100, 0, "j", "", false},  {0, 0, 0, 0, "", "j", true},     {0, 0, 0, 100, "", "j", false},
+        {0, 300, 100, 100, "j", "j", true},
+    };
+    for (const auto& g : gevallen) {
+        ZetW({{116, g.I116}, {102, g.I102}});
+        ZetPI({{6362, g.P6362}, {6363, g.P6363}});
+        PersoonsCode(0, 12025) = g.C12025;
+        PersoonsCode(0, 12103) = g.C12103;
+        EXPECT_EQ(HeeftPremiesInkomensvoorzieningen(0), g.Verwacht) << g.I116 << " " << g.I102 << " " << g.C12025 << g.C12103;
+    }
+}
+
+TEST_F(RapportSecties, IncomeProvisionPremiums) {
+    ZetW({{118, 2000}, {119, 1500}, {122, 800}, {116, 4300}});
+    const RapportRegels verwacht = {"Premies voor inkomensvoorzieningen",
+                                    "Premies lijfrenten bij gebruik van de jaarruimte 2.000",
+                                    "Premies lijfrenten bij gebruik van de reserveringsruimte 1.500",
+                                    "Premies voor periodieke uitkeringen bij invaliditeit,",
+                                    "ziekte of ongeval 800",
+                                    "+ ---------",
+                                    "Premies voor inkomensvoorzieningen 4.300",
+                                    "~~~~~~~~~~~"};
+    EXPECT_EQ(Als(2, [] { DrukPremiesInkomensvoorzieningen(0); }), verwacht);
+    EXPECT_EQ(Als(1, [] { DrukPremiesInkomensvoorzieningen(0); }), verwacht);
+    // Never in the input printout.
+    EXPECT_TRUE(Als(4, [] { DrukPremiesInkomensvoorzieningen(0); }).empty());
+    // One kind only: the box 1 overview shows the total.
+    ZetW({{119, 0}, {122, 0}, {116, 2000}});
+    EXPECT_TRUE(Als(2, [] { DrukPremiesInkomensvoorzieningen(0); }).empty());
+    // The other kinds, in the section's order.
+    ZetW({{118, 0}, {99, 100}, {98, 200}, {100, 300}, {121, 400}, {116, 1000}});
+    const RapportRegels andere = {"Premies voor inkomensvoorzieningen",
+                                  "Premies lijfrenten bij afneming oudedagsreserve (niet bij staking) 100",
+                                  "Premies lijfrenten bij afneming oudedagsreserve (bij staking) 200",
+                                  "Premies lijfrenten i.v.m. stakingswinst (niet oudedagsreserve) 300",
+                                  "Premies lijfrenten meerderjarige invalide kinderen 400",
+                                  "+ ---------",
+                                  "Premies voor inkomensvoorzieningen 1.000",
+                                  "~~~~~~~~~~~"};
+    EXPECT_EQ(Als(2, [] { DrukPremiesInkomensvoorzieningen(0); }), andere);
+    W(116) = 0;
+    EXPECT_TRUE(Als(2, [] { DrukPremiesInkomensvoorzieningen(0); }).empty());
+}
+
+TEST_F(RapportSecties, IncomeProvisionsReadTheVariantInForce) {
+    T(2, 0, 118) = 2000;
+    T(2, 0, 119) = 1500;
+    T(2, 0, 116) = 3500;
+    EXPECT_TRUE(Als(2, [] { DrukPremiesInkomensvoorzieningen(0); }).empty());
+    Persoonsvariant[0] = 2;
+    const RapportRegels r = Als(2, [] { DrukPremiesInkomensvoorzieningen(0); });
+    Persoonsvariant[0] = 0;
+    EXPECT_TRUE(afdrukgolden::Heeft(r, "Premies voor inkomensvoorzieningen 3.500"));
+}
+
+TEST_F(RapportSecties, NegativeExpensesForIncomeProvisions) {
+    ZetW({{102, 1200}, {129, 700}, {127, 500}});
+    const RapportRegels verwacht = {"Negatieve uitgaven voor inkomensvoorzieningen",
+                                    "Afkoopsommen van lijfrenten die niet onder de loonheffing vielen",
+                                    "en andere negatieve uitgaven voor inkomensvoorzieningen 700",
+                                    "Terugontvangen premies voor lijfrenten of",
+                                    "particuliere arbeidsongeschiktheidsverzekering 500",
+                                    "+ ---------",
+                                    "Negatieve uitgaven voor inkomensvoorzieningen 1.200",
+                                    "~~~~~~~~~~~"};
+    EXPECT_EQ(Als(2, [] { DrukNegatieveUitgavenInkomensvoorzieningen(0); }), verwacht);
+    for (int n : {102, 129, 127}) {
+        const Int32 oud = W(n);
+        W(n) = 0;
+        EXPECT_TRUE(Als(2, [] { DrukNegatieveUitgavenInkomensvoorzieningen(0); }).empty()) << n;
+        W(n) = oud;
+    }
+}
+
+TEST_F(RapportSecties, NegativePersonalDeduction) {
+    W(101) = 900;
+    TotaalItem(0, 1102) = 600;
+    TotaalItem(0, 1109) = 300;
+    const RapportRegels verwacht = {"Negatieve persoonsgebonden aftrek",
+                                    "Terugontvangen bedrag onderhoudsverplichtingen 600",
+                                    "Terugontvangen bedrag giften 300",
+                                    "+ ---------",
+                                    "Negatieve persoonsgebonden aftrek 900",
+                                    "~~~~~~~~~~~"};
+    EXPECT_EQ(Als(2, [] { DrukNegatievePersoonsgebondenAftrek(0); }), verwacht);
+    // Gifts received back count only when positive, yet print when the section prints.
+    TotaalItem(0, 1109) = -300;
+    EXPECT_TRUE(Als(2, [] { DrukNegatievePersoonsgebondenAftrek(0); }).empty());
+    TotaalItem(0, 1102) = 0;
+    TotaalItem(0, 1103) = 100;
+    TotaalItem(0, 1104) = 200;
+    TotaalItem(0, 1106) = 300;
+    TotaalItem(0, 1105) = 400;
+    W(101) = 700;
+    const RapportRegels alle = {"Negatieve persoonsgebonden aftrek",
+                                "Terugontvangen bedrag kwijtschelding durfkapitaal 100",
+                                "Terugontvangen bedrag uitgaven monumentenpanden 200",
+                                "Terugontvangen bedrag buitengewone uitgaven/zorgkosten 300",
+                                "Terugontvangen bedrag studie/scholing 400",
+                                "Terugontvangen bedrag giften -300",
+                                "+ ---------",
+                                "Negatieve persoonsgebonden aftrek 700",
+                                "~~~~~~~~~~~"};
+    EXPECT_EQ(Als(2, [] { DrukNegatievePersoonsgebondenAftrek(0); }), alle);
+    // Never for a C or M form, nor without the deduction.
+    IsCofMBiljet[0] = true;
+    const RapportRegels cofm = Als(2, [] { DrukNegatievePersoonsgebondenAftrek(0); });
+    IsCofMBiljet[0] = false;
+    EXPECT_TRUE(cofm.empty());
+    W(101) = 0;
+    EXPECT_TRUE(Als(2, [] { DrukNegatievePersoonsgebondenAftrek(0); }).empty());
+}
+
+// ---- special situations and premium duty
+
+class RapportBijzonder : public RapportSecties {
+protected:
+    void TearDown() override {
+        for (auto& v : Vraagvlaggen)
+            for (auto& p : v) p.fill(false);
+        for (auto& p : KopVlaggen) p.fill({});
+        Premieplichtrecord = {};
+        IsCofMBiljet[0] = false;
+        WoonlandfactorWlz(0) = 0;
+        AfdrukPersoon = 0;
+        RapportSecties::TearDown();
+    }
+};
+
+TEST_F(RapportBijzonder, SeparatedPrivateFund) {
+    Vraagvlaggen[0][0][52] = true;
+    KopVlag(0, 4) = "j";
+    auto& trust = Kaart("3805.00", "A", {{10, 1}}, "Trust Jersey");
+    trust.VeldA = "JEY";
+    trust.TekstB = "Trust";
+    trust.Codeteken = "j";
+    Kaart("3805.00", "A", {{10, 0}}, "Stichting Familie").VeldA = "NLD";
+    Kaart("3805.00", "A", {{10, 1}}, "");
+    ZetW({{178, 1780}, {201, 2010}});
+    const RapportRegels verwacht = {"Bijzondere situaties",
+                                    "Afgezonderd particulier vermogen",
+                                    "Had u, uw fiscale partner of minderjarige kinderen",
+                                    "vermogen ondergebracht in een afgezonderd particulier vermogen? Ja",
+                                    "Naam van het APV Trust Jersey",
+                                    "Rechtsvorm Trust",
+                                    "Land van vestiging van het APV JEY",
+                                    "Betaalt het APV ten minste 10% belasting over de winst? Ja",
+                                    "Naam van het APV Stichting Familie",
+                                    "Land van vestiging van het APV NLD",
+                                    "Betaalt het APV ten minste 10% belasting over de winst? Nee",
+                                    "Het vermogen in het APV",
+                                    "Box 1: inkomen uit werk en woning 1.780",
+                                    "Waarde courante bezittingen op 1 januari 2020 2.010"};
+    EXPECT_EQ(Als(1, [] { DrukBijzondereSituaties(0, 0); }), verwacht);
+    // The fund's rubrics are walked under kind 2; the section leaves the kind it was called with.
+    Rapportsoort = 1;
+    (void)KorteRegels([] { DrukBijzondereSituaties(0, 0); });
+    EXPECT_EQ(Rapportsoort, 1);
+    KopVlag(0, 4) = "n";
+    EXPECT_TRUE(afdrukgolden::Heeft(Als(1, [] { DrukBijzondereSituaties(0, 0); }),
+                                    "vermogen ondergebracht in een afgezonderd particulier vermogen? Nee"));
+}
+
+TEST_F(RapportBijzonder, DeviatingPremiumDuty) {
+    Vraagvlaggen[0][0][61] = true;
+    Premieplichtrecord[0].Periode1 = "0101-3006";
+    ZetW({{683, 2}, {684, 1}, {681, 500}, {680, 300}, {608, 400}});
+    const RapportRegels kop = {"Bijzondere situaties", "Afwijkende premieplicht", "Periode verzekerd voor AOW/Anw 0101 t/m 3006",
+                               "Heel 2020 niet verzekerd voor WLZ/Zvw"};
+    RapportRegels verwacht = kop;
+    verwacht.insert(verwacht.end(), {"Inkomen over de periode dat u wel verzekerd was voor",
+                                     "de volksverzekeringen, maar waarover in Nederland",
+                                     "geen premie verschuldigd is (correctie premie-inkomen) 500",
+                                     "Inkomen over de periode dat u niet verzekerd was",
+                                     "voor de volksverzekeringen (vermindering premie-inkomen) 300",
+                                     "Vrijgesteld inkomen internationale organisatie waarover premies",
+                                     "volksverzekeringen verschuldigd is 400"});
+    EXPECT_EQ(Als(2, [] { DrukBijzondereSituaties(0, 0); }), verwacht);
+    // Item 682 = 1 suppresses the income lines.
+    W(682) = 1;
+    EXPECT_EQ(Als(2, [] { DrukBijzondereSituaties(0, 0); }), kop);
+    // Other values than 1 and 2 print no period line; the WLZ period follows the same pattern.
+    Premieplichtrecord[0].Periode2 = "0107-3112";
+    ZetW({{683, 3}, {684, 2}});
+    EXPECT_EQ(Als(2, [] { DrukBijzondereSituaties(0, 0); }),
+              (RapportRegels{"Bijzondere situaties", "Afwijkende premieplicht", "Periode verzekerd voor WLZ/Zvw 0107 t/m 3112"}));
+}
+
+TEST_F(RapportBijzonder, EmploymentInBelgiumAndATitleAlone) {
+    Vraagvlaggen[0][0][57] = true;
+    KopVlag(0, 1) = "j";
+    KopVlag(0, 15) = "j";
+    W(589) = -1500;
+    const RapportRegels verwacht = {"Bijzondere situaties",
+                                    "Als u in Belgie in loondienst werkte",
+                                    "In aanmerking algemene compensatieregeling? Ja",
+                                    "In aanmerking bijzondere compensatieregeling? Nee",
+                                    "Veranderd van werkgever in Belgie? Ja",
+                                    "Saldo personenbelasting en bedrijfsvoorheffing -1.500"};
+    EXPECT_EQ(Als(2, [] { DrukBijzondereSituaties(0, 0); }), verwacht);
+    // The flag of another variant prints nothing.
+    EXPECT_TRUE(Als(2, [] { DrukBijzondereSituaties(1, 0); }).empty());
+    // Item 401 alone gives a title that is discarded.
+    Vraagvlaggen[0][0][57] = false;
+    W(401) = 1;
+    EXPECT_TRUE(Als(2, [] { DrukBijzondereSituaties(0, 0); }).empty());
+}
+
+TEST_F(RapportBijzonder, AnnuitySurchargeInTheReportOnly) {
+    Vraagvlaggen[0][0][54] = true;
+    W(401) = 1;
+    ZetPI({{6568, 900}, {6562, 5000}, {6565, 500}, {6549, 2000}, {6577, 400}, {6573, 7000}});
+    PersoonsTekst(0, 10141) = "Polis A";
+    PersoonsTekst(0, 10144) = "010115";
+    PersoonsTekst(0, 10147) = "15062020";
+    TotaalItem(0, 1123) = 1500;
+    TotaalItem(0, 1124) = 300;
+    ZetW({{790, 8500}, {791, 1200}});
+    const RapportRegels verwacht = {"Bijzondere situaties",
+                                    "Revisierente",
+                                    "Uitkeringen binnen 10 jaar",
+                                    "Uitkering Polisdatum Uitkeerdatum Bedrag Rente",
+                                    "Polis A 01-01-15 15-06-2020 5.000 500",
+                                    "Overige revisierente 2.000 400",
+                                    "+ ---------",
+                                    "+ ---------",
+                                    "7.000 900",
+                                    "Uitkeringen met 20% revisierente",
+                                    "Uitkering Rente",
+                                    "Afkoopsommen lijfrenten onder loonbelasting 1.500 300",
+                                    "+ ---------",
+                                    "+ ---------",
+                                    "8.500 1.200",
+                                    "~~~~~~~~~~~"};
+    EXPECT_EQ(Als(2, [] { DrukBijzondereSituaties(0, 0); }), verwacht);
+    EXPECT_TRUE(Als(1, [] { DrukBijzondereSituaties(0, 0); }).empty());
+    // One kind of payout has no grand total.
+    TotaalItem(0, 1123) = TotaalItem(0, 1124) = 0;
+    const RapportRegels een = Als(2, [] { DrukRevisierente(0); });
+    EXPECT_EQ(een.back(), "~~~~~~~~~~~");
+    EXPECT_EQ(een.at(een.size() - 2), "7.000 900");
+}
+
+TEST_F(RapportBijzonder, SpecialPremiumDutyThroughItsCode) {
+    EXPECT_TRUE(Als(2, [] { DrukBijzonderePremieplicht(0); }).empty());
+    PI(6116) = 1200;
+    PersoonsTekst(0, 10109) = "0101-3006";
+    const RapportRegels verwacht = {"Bijzondere premieplicht", "Premievrij inkomen tijdens geen premieplicht 1.200",
+                                    "Periode AOW/Anw-Plicht 0101-3006", "Periode WLZ/Zvw-Plicht",
+                                    "Periode vrijstelling Zvw als militair"};
+    EXPECT_EQ(Als(2, [] { DrukBijzonderePremieplicht(0); }), verwacht);
+    EXPECT_EQ(Als(2, [] { RubriekDispatcher(117); }), verwacht);
+    // The WLZ residence factor of a C or M form, when above 0.001.
+    IsCofMBiljet[0] = true;
+    for (const auto& [f, regel] : {std::pair<long double, const char*>{0.25L, "Woonlandfactor WLZ0,250"},
+                                   {0.001L, nullptr},
+                                   {std::numeric_limits<long double>::quiet_NaN(), nullptr}}) {
+        WoonlandfactorWlz(0) = f;
+        const RapportRegels r = Als(2, [] { DrukBijzonderePremieplicht(0); });
+        if (regel)
+            EXPECT_EQ(r.back(), regel);
+        else
+            EXPECT_EQ(r.back(), "Periode vrijstelling Zvw als militair") << static_cast<double>(f);
+    }
+    // Total 1193 = 1 prints the section without amounts.
+    PI(6116) = 0;
+    IsCofMBiljet[0] = false;
+    TotaalItem(0, 1193) = 1;
+    EXPECT_EQ(Als(2, [] { DrukBijzonderePremieplicht(0); }).front(), "Bijzondere premieplicht");
+}
+
+// ---- annual room and reservation room
+
+class RapportLijfrente : public RapportSecties {
+protected:
+    void TearDown() override {
+        Inhaalruimtetabel = {};
+        RapportSecties::TearDown();
+    }
+    // Field f of the first person's year record of the year.
+    static Int32& Jr(int Jaar, int Veld) {
+        return Inhaalruimtetabel[0][static_cast<size_t>(Jaar - 2012)][static_cast<size_t>(Veld)];
+    }
+    static void ZetJaar(int Jaar, std::initializer_list<std::pair<int, Int32>> Velden) {
+        for (const auto& [f, w] : Velden) Jr(Jaar, f) = w;
+    }
+};
+
+TEST_F(RapportLijfrente, ReservationRoomWithTheYearlyComputations) {
+    PersoonsCode(0, 12103) = "j";
+    ZetJaar(2012, {{0, 30000}, {1, 1000}, {2, -300}});
+    ZetJaar(2013, {{0, 31000}, {3, 400}, {4, 12000}, {5, 18000}, {6, 3060}, {7, 7500}, {8, 1000}, {10, 500}, {11, 1500}, {13, 2000}});
+    ZetJaar(2014, {{4, 12000}, {5, 15000}, {6, 2325}, {7, 7200}, {8, 900}, {9, 900}, {12, 200}, {13, 1000}, {11, 1000}, {18, 50}});
+    ZetJaar(2015, {{16, 1}, {13, 700}, {11, 700}});
+    ZetPI({{6372, 3700}, {6371, 3700}});
+    const RapportRegels verwacht = {
+        "Berekening reserveringsruimte",
+        "Niet benut Benut Restant",
+        "Jaarruimte 2013 2.000 500 1.500",
+        "Jaarruimte 2014 1.000 0 1.000",
+        "Jaarruimte 2015 700 0 700",
+        "+ --------- + --------- + ---------",
+        "3.700 500 3.200",
+        "Reserveringsruimte 3.700",
+        "~~~~~~~~~~~",
+        "Berekening jaarruimte 2013",
+        "Inkomen in 2012 30.000",
+        "AOW-franchise 12.000",
+        "- ---------",
+        "Premiegrondslag over 2013 18.000",
+        "Vermenigvuldig met 0,17 0,17",
+        "x ---------",
+        "3.060",
+        "Pensioenaangroei in 2012 1.000",
+        "Vermenigvuldig met 7,5 7,5",
+        "x ---------",
+        "7.500",
+        "Toename - afname oudedagsreserve 2012 0",
+        "In 2013 afgetrokken lijfrentepremies 400",
+        "+ ---------",
+        "1.000",
+        "- ---------",
+        "Niet-benutte jaarruimte 2013 2.000",
+        // 2014: the base is limited (15000 < 31000 - 12000); the year's own percentage and factor.
+        "Berekening jaarruimte 2014",
+        "Inkomen in 2013 31.000",
+        "AOW-franchise 12.000",
+        "- ---------",
+        "Premiegrondslag over 2014 (gemaximeerd) 15.000",
+        "Vermenigvuldig met 0,155 0,155",
+        "x ---------",
+        "2.325",
+        "Pensioenaangroei in 2013 0",
+        "Vermenigvuldig met 7,2 7,2",
+        "x ---------",
+        "7.200",
+        "Toename - afname oudedagsreserve 2013 0",
+        "Gedeeld door netto pensioenfactor 50",
+        "In 2014 afgetrokken lijfrentepremies 0",
+        "+ ---------",
+        "900",
+        "- ---------",
+        "Niet-benutte jaarruimte 900",
+        "Eerder benutte reserveringsruimte 200",
+        "- ---------",
+        "Niet-benutte jaarruimte 2014 1.000",
+    };
+    EXPECT_EQ(Als(2, [] { DrukReserveringsruimte(0); }), verwacht);
+    // Code 12103 "d" prints no yearly computation; without reservation room deducted it prints nothing.
+    PersoonsCode(0, 12103) = "d";
+    EXPECT_TRUE(Als(2, [] { DrukReserveringsruimte(0); }).empty());
+    PI(6363) = 1000;
+    const RapportRegels d = Als(2, [] { DrukReserveringsruimte(0); });
+    EXPECT_EQ(d, RapportRegels(verwacht.begin(), verwacht.begin() + 9));
+    // A positive override of the remainder skips the year.
+    PersoonsCode(0, 12103) = "j";
+    Jr(2013, 14) = 1;
+    EXPECT_FALSE(afdrukgolden::Heeft(Als(2, [] { DrukReserveringsruimte(0); }), "Berekening jaarruimte 2013"));
+    // No year with unused room: nothing.
+    for (int j : {2013, 2014, 2015}) Jr(j, 13) = 0;
+    EXPECT_TRUE(Als(2, [] { DrukReserveringsruimte(0); }).empty());
+    PersoonsCode(0, 12103) = "n";
+    Jr(2013, 13) = 2000;
+    EXPECT_TRUE(Als(2, [] { DrukReserveringsruimte(0); }).empty());
+}
+
+TEST_F(RapportLijfrente, LimitedReservationRoomNote) {
+    PersoonsCode(0, 12103) = "j";
+    ZetJaar(2019, {{13, 9000}, {11, 9000}});
+    Jr(2013, 16) = 1;
+    const struct {
+        Int32 Ruimte;
+        const char* Regel;
+    } gevallen[] = {
+        {7371, "(Reserveringsruimte gemaximeerd op het maximum van 7.371)"},
+        {14552, "(Reserveringsruimte gemaximeerd op het maximum van 14.552)"},
+        {5000, "(Reserveringsruimte gemaximeerd op 17% van de premiegrondslag 2020 van 6.145)"},
+    };
+    for (const auto& g : gevallen) {
+        ZetPI({{6371, 9000}, {6372, g.Ruimte}, {6145, 6145}});
+        EXPECT_EQ(Als(2, [] { DrukReserveringsruimte(0); }).back(), g.Regel) << g.Ruimte;
+    }
+    PI(6371) = 5000;
+    EXPECT_EQ(Als(2, [] { DrukReserveringsruimte(0); }).back(), "~~~~~~~~~~~");
+}
+
+TEST_F(RapportLijfrente, AnnualRoomOf2020And2021) {
+    PI(6362) = 1500;
+    ZetPI({{6144, 40000}, {6131, 12000}, {6373, 28000}, {6141, 3724}, {6378, 500}, {6140, 3135}, {6143, 589}, {6386, 589}});
+    const RapportRegels verwacht = {"Berekening jaarruimte 2020",
+                                    "Inkomen 2019 40.000",
+                                    "AOW-franchise 12.000",
+                                    "- ---------",
+                                    "Premiegrondslag 28.000",
+                                    "Vermenigvuldig met 0,133 0,133",
+                                    "x ---------",
+                                    "3.724",
+                                    "Pensioenaangroei in 2019 500",
+                                    "Vermenigvuldig met 6,27 6,27",
+                                    "x ---------",
+                                    "3.135",
+                                    "+ ---------",
+                                    "589",
+                                    "- ---------",
+                                    "Jaarruimte in 2020 589",
+                                    "~~~~~~~~~~~"};
+    EXPECT_EQ(Als(2, [] { DrukJaarruimte2020(0); }), verwacht);
+    PersoonsCode(0, 12036) = "x";
+    EXPECT_TRUE(Als(2, [] { DrukJaarruimte2020(0); }).empty());
+    PersoonsCode(0, 12036) = "";
+    ZetPI({{6385, 800}, {6365, 50000}, {6316, 12672}, {6317, 37328}, {6313, 4964}, {6312, 5016}, {6085, 300}, {6087, 500},
+           {6314, 4964}, {6315, 0}});
+    const RapportRegels r2021 = {"Berekening mogelijke jaarruimte 2021",
+                                 "Inkomen 2020 50.000",
+                                 "AOW-franchise 12.672",
+                                 "- ---------",
+                                 "Premiegrondslag 37.328",
+                                 "Vermenigvuldig met 0,133 0,133",
+                                 "x ---------",
+                                 "4.964",
+                                 "Pensioenaangroei in 2020 800",
+                                 "Vermenigvuldig met 6,27 6,27",
+                                 "x ---------",
+                                 "5.016",
+                                 "+ ---------",
+                                 "4.964",
+                                 "- ---------",
+                                 "Mogelijke jaarruimte in 2021 0",
+                                 "~~~~~~~~~~~"};
+    EXPECT_EQ(Als(2, [] { DrukJaarruimte2021(0); }), r2021);
+    PersoonsCode(0, 12053) = "j";
+    EXPECT_TRUE(Als(2, [] { DrukJaarruimte2021(0); }).empty());
+}
+
+TEST_F(RapportLijfrente, ShortSpecificationOutsideTheReport) {
+    ZetW({{118, 1000}});
+    ZetPI({{6373, 28000}, {6386, 3000}, {6378, 500}, {6372, 2500}});
+    Jr(2019, 13) = 2500;
+    const RapportRegels verwacht = {"Specificatie jaar- en reserveringsruimte",
+                                    "Premiegrondslag 28.000",
+                                    "Jaarruimte in 2020 3.000",
+                                    "Pensioenaangroei 500",
+                                    "Niet benutte jaarruimte 2013 0",
+                                    "Niet benutte jaarruimte 2014 0",
+                                    "Niet benutte jaarruimte 2015 0",
+                                    "Niet benutte jaarruimte 2016 0",
+                                    "Niet benutte jaarruimte 2017 0",
+                                    "Niet benutte jaarruimte 2018 0",
+                                    "Niet benutte jaarruimte 2019 2.500",
+                                    "Opgebouwde reserveringsruimte 2.500"};
+    EXPECT_EQ(Als(1, [] { DrukJaarEnReserveringsruimte(0); }), verwacht);
+    IsCBiljet[0] = true;
+    IsKwalificerend[0] = false;
+    const RapportRegels c = Als(1, [] { DrukJaarEnReserveringsruimte(0); });
+    IsKwalificerend[0] = true;
+    const RapportRegels q = Als(1, [] { DrukJaarEnReserveringsruimte(0); });
+    IsCBiljet[0] = false;
+    IsKwalificerend[0] = false;
+    EXPECT_TRUE(c.empty());
+    EXPECT_EQ(q, verwacht);
+}
+
+TEST_F(RapportLijfrente, OverallRoomComputationThroughItsCode) {
+    EXPECT_TRUE(Als(2, [] { RubriekDispatcher(109); }).empty());
+    PersoonsCode(0, 12036) = "x";
+    ZetPI({{6386, 3000}, {6362, 2000}, {6372, 1000}, {6363, 0}, {6387, 4000}, {6130, 2000}, {6382, 2500}, {6384, 2000},
+           {6376, 1000}, {6377, 1000}});
+    const RapportRegels r = Als(2, [] { RubriekDispatcher(109); });
+    const RapportRegels kop = {"Ruimteberekening aftrek premies lijfrenten",
+                               "Jaarruimte en aftrek 3.000 2.000",
+                               "Reserveringsruimte en aftrek 1.000 0",
+                               "+ ---------",
+                               "+ ---------",
+                               "Totale ruimte en aftrek 4.000 2.000",
+                               "Gespecificeerde premies 2.500",
+                               "- ---------",
+                               "Verschil -500",
+                               "Geen berekening toegepast",
+                               "Niet benutte ruimte 2.000",
+                               "Eventueel volgend jaar te benutten reserveringsruime 1.000",
+                               "Ingevoerde cijfers t.b.v. jaar- en reserveringsruimte",
+                               "2012 2013 2014 2015"};
+    ASSERT_GE(r.size(), kop.size());
+    EXPECT_EQ(RapportRegels(r.begin(), r.begin() + static_cast<long>(kop.size())), kop);
+    EXPECT_EQ(r.at(kop.size()), "Inkomen 0 0 0 0");
+    EXPECT_TRUE(afdrukgolden::Heeft(r, "Restant reserveringsruimte 0 0 0"));
+    EXPECT_EQ(r.back(), "Rest reserveringsruimte 0 0 0 0");
+    PI(6377) = 900;
+    EXPECT_TRUE(afdrukgolden::Heeft(Als(2, [] { RubriekDispatcher(109); }), "Eventueel volgend jaar te benutten (gemaximeerd) 900"));
+}
+
+// ---- own home and the borrowing rule
+
+TEST_F(RapportSecties, OwnHomeInTheQualifyingVariantSplitsBetweenPartners) {
+    EXPECT_TRUE(Als(2, [] { DrukEigenWoning(1, 0); }).empty());
+    for (const auto& [n, w] : {std::pair<int, Int32>{131, 1000}, {150, 3000}, {134, 1000}, {138, 3000}, {139, -2000}})
+        T(1, 2, n) = w;
+    T(1, 0, 139) = -1200;
+    T(1, 1, 139) = -800;
+    T(1, 0, 134) = 600;
+    T(1, 0, 138) = 1800;
+    const RapportRegels verwacht = {"Eigen woning",
+                                    "Overzicht inkomsten uit eigen woning",
+                                    "Eigenwoningforfait 1.000",
+                                    "Aftrekbare rente eigenwoningschuld bij Nederlandse bank e.d. -3.000",
+                                    "+ ---------",
+                                    "-2.000",
+                                    "Deel partner -800",
+                                    "- ---------",
+                                    "Totaal inkomsten uit eigen woning -1.200",
+                                    "~~~~~~~~~~~",
+                                    "Deel inkomsten dat u toerekent aan uzelf 600",
+                                    "Deel aftrekposten dat u toerekent aan uzelf 1.800"};
+    EXPECT_EQ(Als(2, [] { DrukEigenWoning(1, 0); }), verwacht);
+    // Income and deductions that cancel out skip the overview lines; the titles still print.
+    T(1, 2, 134) = -3000;
+    EXPECT_EQ(Als(2, [] { DrukEigenWoning(1, 0); }), (RapportRegels{"Eigen woning", "Overzicht inkomsten uit eigen woning"}));
+    // The person's own total must be filled, unless the filer answered code 12092 with "j".
+    T(1, 0, 139) = 0;
+    EXPECT_TRUE(Als(2, [] { DrukEigenWoning(1, 0); }).empty());
+    PersoonsCode(0, 12092) = "j";
+    EXPECT_FALSE(Als(2, [] { DrukEigenWoning(1, 0); }).empty());
+    PersoonsCode(0, 12092) = "";
+}
+
+TEST_F(RapportSecties, SmallDebtDeductionIsExplainedWhenTheValueExceedsTheDeductions) {
+    ZetW({{131, 1500}, {138, 1000}, {139, 500}, {330, 500}, {148, 500}});
+    const RapportRegels r = Als(2, [] { DrukEigenWoning(0, 0); });
+    const RapportRegels staart = {"Aftrek wegens geen of kleine eigenwoningschuld",
+                                  "Eigenwoningforfait 1.500",
+                                  "Aftrekposten eigen woning 1.000",
+                                  "- ---------",
+                                  "Verschil 500",
+                                  "Aftrek wegens geen of kleine eigenwoningschuld 500",
+                                  "~~~~~~~~~~~"};
+    ASSERT_GE(r.size(), staart.size());
+    EXPECT_EQ(RapportRegels(r.end() - static_cast<long>(staart.size()), r.end()), staart);
+    W(138) = 1500;
+    EXPECT_FALSE(afdrukgolden::Heeft(Als(2, [] { DrukEigenWoning(0, 0); }), "Verschil 500"));
+}
+
+TEST_F(RapportSecties, BorrowingRuleWithAHomeSoldInAnEarlierYear) {
+    EXPECT_TRUE(Als(2, [] { DrukBijleenregeling(0, 0); }).empty());
+    ZetW({{156, 300000}, {157, 5000}, {158, 200000}, {175, 95000}, {167, 95000}, {160, 350000}, {162, 255000}, {174, 2019}});
+    const RapportRegels verkocht = {"De woning is verkocht in 2019 en hoeft niet in de aangifte van dit jaar",
+                                    "te worden vermeld."};
+    RapportRegels verwacht = {"Bijleenregeling",
+                              "Verkoopprijs van de verkochte woning 300.000",
+                              "Verkoopkosten van de verkochte woning -5.000",
+                              "Eigenwoningschuld van de verkochte woning -200.000",
+                              "+ ---------",
+                              "Overwaarde van de verkochte woning 95.000",
+                              "Eigenwoningreserve op 1 januari 2020 0",
+                              "+ ---------",
+                              "Vervreemdingssaldo eigen woning 95.000",
+                              "Aankoopprijs van de gekochte woning 350.000",
+                              "Eigenwoningschuld van de gekochte woning op 31 december 2020 255.000",
+                              "Eigenwoningreserve op 31 december 2020 0",
+                              "~~~~~~~~~~~"};
+    const RapportRegels in2020 = verwacht;
+    verwacht.insert(verwacht.begin() + 1, verkocht.begin(), verkocht.end());
+    EXPECT_EQ(Als(2, [] { DrukBijleenregeling(0, 0); }), verwacht);
+    // Sold earlier: the sale figures stand one column to the left of the purchase figures.
+    const auto eindkolom = [](const std::string& Label) {
+        const TAfdrukOpname op = VangInhoud([] { DrukBijleenregeling(0, 0); });
+        for (const auto& pagina : op.Paginas)
+            for (const auto& regel : pagina.Regels) {
+                const std::string t = afdrukgolden::ZonderCodes(regel);
+                if (t.find(Label) != std::string::npos) return t.find_last_not_of(' ');
+            }
+        for (const auto& regel : op.Achtergebleven) {
+            const std::string t = afdrukgolden::ZonderCodes(regel);
+            if (t.find(Label) != std::string::npos) return t.find_last_not_of(' ');
+        }
+        return std::string::npos;
+    };
+    Rapportsoort = 2;
+    EXPECT_EQ(eindkolom("Verkoopprijs") + 12, eindkolom("Aankoopprijs"));
+    W(174) = 2020;
+    EXPECT_EQ(eindkolom("Verkoopprijs"), eindkolom("Aankoopprijs"));
+    EXPECT_EQ(Als(2, [] { DrukBijleenregeling(0, 0); }), in2020);
+}
+
+// ---- personal deductions and maintenance obligations
+
+TEST_F(RapportSecties, PersonalDeductionsInOneColumnAndPerPeriod) {
+    EXPECT_TRUE(Als(2, [] { DrukPersoonsgebondenAftrek(0, 0); }).empty());
+    ZetW({{397, 1200}, {392, 300}, {424, 1500}});
+    EXPECT_EQ(Als(2, [] { DrukPersoonsgebondenAftrek(0, 0); }),
+              (RapportRegels{"Persoonsgebonden aftrek", "Persoonsgebonden aftrek", "Onderhoudsverplichtingen 1.200", "Giften 300",
+                             "+ ---------", "Persoonsgebonden aftrek 1.500", "~~~~~~~~~~~"}));
+    // A person with a Dutch period: the Dutch and the foreign period and the year; the note only in variant 2.
+    IsMBiljet[0] = true;
+    for (int v : {0, 2}) {
+        T(v, 4, 397) = 800;
+        T(v, 8, 397) = 400;
+        T(v, 0, 397) = 1200;
+        T(v, 0, 392) = 0;
+        T(v, 0, 424) = 1200;
+    }
+    const RapportRegels perioden = {"Persoonsgebonden aftrek", "Persoonsgebonden aftrek", "Nederlandse Buitenl. Jaar-",
+                                    "periode periode totaal",  "Onderhoudsverplichtingen 800 400 1.200",
+                                    "+ ---------",             "Persoonsgebonden aftrek 1.200", "~~~~~~~~~~~"};
+    const RapportRegels v0 = Als(2, [] { DrukPersoonsgebondenAftrek(0, 0); });
+    RapportRegels v2 = Als(2, [] { DrukPersoonsgebondenAftrek(2, 0); });
+    IsMBiljet[0] = false;
+    EXPECT_EQ(v0, perioden);
+    RapportRegels metNoot = perioden;
+    metNoot.insert(metNoot.end(), {"Aftrek over de buitenlandse periode is zonder kwalificeren als",
+                                   "binnenlandse belastingplichtige veelal niet mogelijk."});
+    EXPECT_EQ(v2, metNoot);
+}
+
+TEST_F(RapportSecties, MaintenanceObligationsWithThePayeeAndTheBreakdown) {
+    ZorgVoorCodeTabel();
+    const int scherm = ZoekCode("1410.00");
+    ASSERT_GT(scherm, 0);
+    Kaart("1410.00", "A", {{2, 2400}}, "Alimentatie ex-partner");
+    W(397) = 1200;
+    TotaalItem(0, 1253) = 1000;
+    TotaalItem(0, 1161) = 200;
+    TAdresblok& a = AfdrukAdresRecords[0][0];
+    a.Naam = "P. de Vries";
+    a.Adresregel1 = "Dorpsstraat";
+    a.Adresregel2 = "12";
+    a.Adresregel3 = "a";
+    a.Postcode = "3511 AB";
+    a.Plaats = "Utrecht";
+    a.Geboortedatum = "01021975";
+    a.Bsn = "12345678";
+    a.Gevuld = true;
+    // Without the question flag nothing, not even the related screens.
+    EXPECT_TRUE(Als(2, [scherm] { DrukOnderhoudsverplichtingen(0, 0, scherm); }).empty());
+    Vraagvlaggen[0][0][36] = true;
+    const RapportRegels verwacht = {"Gegevens van degene aan wie alimentatie e.d. is betaald",
+                                    "Voorletters(s) en naam P. de Vries",
+                                    "Straat en huisnummer Dorpsstraat 12 a",
+                                    "Postcode en plaats 3511 AB Utrecht",
+                                    "Geboortedatum 01-02-1975",
+                                    "Burgerservicenummer 0123.45.678",
+                                    "Onderhoudsverplichtingen",
+                                    "Alimentatie betaald aan vroegere echtgenoot 1.000",
+                                    "Doorberekende bijstand 200",
+                                    "+ ---------",
+                                    "Onderhoudsverplichtingen 1.200",
+                                    "~~~~~~~~~~~"};
+    const RapportRegels r = Als(2, [scherm] { DrukOnderhoudsverplichtingen(0, 0, scherm); });
+    const RapportRegels s = Als(1, [scherm] { DrukOnderhoudsverplichtingen(0, 0, scherm); });
+    // The last screen of the table has no six screens after it.
+    const RapportRegels laatste = Als(1, [] { DrukOnderhoudsverplichtingen(0, 0, CodeAantal); });
+    Vraagvlaggen[0][0][36] = false;
+    a = {};
+    ASSERT_GE(r.size(), verwacht.size());
+    EXPECT_EQ(RapportRegels(r.begin(), r.begin() + static_cast<long>(verwacht.size())), verwacht);
+    // The related screens follow; in the specifications only they print.
+    const auto heeftKaart = [](const RapportRegels& Regels) {
+        return std::any_of(Regels.begin(), Regels.end(),
+                           [](const std::string& t) { return t.find("Alimentatie ex-partner") != std::string::npos; });
+    };
+    EXPECT_TRUE(heeftKaart(RapportRegels(r.begin() + static_cast<long>(verwacht.size()), r.end())));
+    EXPECT_TRUE(heeftKaart(s));
+    EXPECT_FALSE(afdrukgolden::Heeft(s, "Burgerservicenummer 0123.45.678"));
+    EXPECT_FALSE(afdrukgolden::Heeft(s, "Doorberekende bijstand 200"));
+    EXPECT_TRUE(laatste.empty());
+}
+
+// ---- specific care costs
+
+TEST_F(RapportBijzonder, SpecificCareCosts) {
+    ZetW({{357, 5000}, {340, 1000}, {344, 3000}, {350, 1000}, {351, 2000}, {347, 1000}, {358, 4000}, {361, 4000},
+          {420, 40000}, {362, 660}, {363, 3340}});
+    RapportRegels verwacht = {"Aftrek specifieke zorgkosten",
+                              "Voorgeschreven medicijnen 1.000",
+                              "Totaal uitgaven voor extra gezinshulp 3.000",
+                              "Drempel (1% van drempelinkomen) -1.000",
+                              "- ---------",
+                              "Uitgaven voor extra gezinshulp 2.000",
+                              "Genees- en heelkundige hulp 1.000",
+                              "+ ---------",
+                              "Specifieke zorgkosten 4.000",
+                              "Verhoging specifieke zorgkosten NIHIL",
+                              "+ ---------",
+                              "Totaal specifieke zorgkosten 4.000",
+                              "Drempelinkomen uitgaven zorgkosten 40.000",
+                              "Drempel (1,65% van drempelinkomen) 660",
+                              "- ---------",
+                              "Aftrek specifieke zorgkosten 3.340",
+                              "~~~~~~~~~~~"};
+    EXPECT_EQ(Als(2, [] { DrukZorgkosten(0); }), verwacht);
+    verwacht.pop_back();
+    EXPECT_EQ(Als(1, [] { DrukZorgkosten(0); }), verwacht);
+    // An increase base without medical help or visiting travel has no subtotal.
+    ZetW({{347, 0}, {360, 200}, {359, 3500}});
+    const RapportRegels r = Als(2, [] { DrukZorgkosten(0); });
+    EXPECT_TRUE(afdrukgolden::Heeft(r, "Grondslag verhoging specifieke zorgkosten 3.500"));
+    EXPECT_TRUE(afdrukgolden::Heeft(r, "Verhoging specifieke zorgkosten 200"));
+    EXPECT_FALSE(afdrukgolden::Heeft(r, "Specifieke zorgkosten 4.000"));
+}
+
+TEST_F(RapportBijzonder, CareCostsOfTheDutchPeriodVariantReadVariantZero) {
+    ZetW({{357, 5000}, {340, 5000}, {358, 5000}, {361, 5000}, {420, 40000}, {362, 660}, {363, 4340}});
+    T(2, 0, 363) = 1000;
+    IsMBiljet[0] = true;
+    Persoonsvariant[0] = 2;
+    const RapportRegels r = Als(2, [] { DrukZorgkosten(0); });
+    const RapportRegels s = Als(1, [] { DrukZorgkosten(0); });
+    Persoonsvariant[0] = 0;
+    IsMBiljet[0] = false;
+    EXPECT_EQ(r.front(), "Aftrek specifieke zorgkosten");
+    EXPECT_TRUE(afdrukgolden::Heeft(r, "Voorgeschreven medicijnen 5.000"));
+    const RapportRegels staart = {"Totaal 4.340", "Over Nederlandse periode:", "Aftrek specifieke zorgkosten 1.000", "~~~~~~~~~~~"};
+    ASSERT_GE(r.size(), staart.size());
+    EXPECT_EQ(RapportRegels(r.end() - static_cast<long>(staart.size()), r.end()), staart);
+    EXPECT_TRUE(s.empty());
+}
+
+TEST_F(RapportBijzonder, CareCostThresholdsThroughTheirCode) {
+    ZetW({{420, 40000}, {362, 660}, {357, 5000}});
+    EXPECT_EQ(Als(2, [] { RubriekDispatcher(103); }),
+              (RapportRegels{"Specifieke zorgkosten", "Drempelinkomen specifieke zorgkosten/giften 40.000",
+                             "Drempel specifieke zorgkosten 660", "Specifieke uitgaven totaal 5.000"}));
+    // Not the care section itself.
+    EXPECT_FALSE(afdrukgolden::Heeft(Als(2, [] { RubriekDispatcher(103); }), "Aftrek specifieke zorgkosten"));
+    // Nothing for the partner of a return without one.
+    const Int32 partner = PartnerAanwezig;
+    PartnerAanwezig = 0;
+    const RapportRegels zonder = Als(2, [] {
+        AfdrukPersoon = 1;
+        RubriekDispatcher(103);
+    });
+    PartnerAanwezig = partner;
+    EXPECT_TRUE(zonder.empty());
+}
+
+// ---- study costs
+
+TEST_F(RapportSecties, StudyCostsWithTheThreshold) {
+    ZetW({{804, 3000}, {805, 500}, {382, 2500}, {381, 250}, {384, 2250}});
+    const RapportRegels verwacht = {"Aftrek studiekosten en scholingsuitgaven",
+                                    "Werkelijke kosten zonder studiefinanciering 3.000",
+                                    "Vergoeding scholingsuitgaven, niet studiefinanciering -500",
+                                    "+ ---------",
+                                    "2.500",
+                                    "Drempel 250",
+                                    "- ---------",
+                                    "Aftrekbaar bedrag studiekosten 2.250",
+                                    "~~~~~~~~~~~"};
+    EXPECT_EQ(Als(2, [] { DrukStudiekosten(2, 0); }), verwacht);
+    PersoonsCode(0, 12112) = "j";
+    EXPECT_EQ(Als(2, [] { DrukStudiekosten(2, 0); }).back(), "N.B. Maximering aangezet");
+    PersoonsCode(0, 12112) = "";
+    // Below the threshold: in the report only.
+    ZetW({{384, 0}, {383, 100}});
+    EXPECT_EQ(Als(2, [] { DrukStudiekosten(2, 0); }).size(), verwacht.size());
+    EXPECT_TRUE(Als(1, [] { DrukStudiekosten(1, 0); }).empty());
+}
+
+TEST_F(RapportSecties, StudyCostsWithTheGrantAndTheLoanYears) {
+    ZetW({{809, 900}, {382, 900}, {381, 250}, {384, 650}, {811, 1200}});
+    TStudieRij rij;
+    rij.Code = "H";
+    rij.Begindatum = "01092015";
+    rij.Einddatum = "31082019";
+    rij.Bedrag = 1200;
+    ZetStudiePeriode(0, 0, rij);
+    TStudiejaarTotaal jaar;
+    jaar.JaarTekst = "2015/2016";
+    jaar.SomBedragen = 1200;
+    jaar.SomIngevuld = 900;
+    jaar.Kleinste = 900;
+    ZetStudieJaar(0, 0, jaar);
+    const RapportRegels r = Als(2, [] { DrukStudiekosten(2, 0); });
+    ZetStudiePeriode(0, 0, TStudieRij{});
+    ZetStudieJaar(0, 0, TStudiejaarTotaal{});
+    const RapportRegels verwacht = {"Aftrek studiekosten en scholingsuitgaven",
+                                    "Prestatiebeurs die definitief niet wordt omgezet in een gift 900",
+                                    "+ ---------",
+                                    "900",
+                                    "Drempel 250",
+                                    "- ---------",
+                                    "Aftrekbaar bedrag studiekosten 650",
+                                    "~~~~~~~~~~~",
+                                    "Opgave prestatiebeurs die definitief niet wordt omgezet in een gift",
+                                    "01-09-2015 31-08-2019 HBO/WO 1.200",
+                                    "+ ---------",
+                                    "1.200",
+                                    "Gegevens per studiejaar definitieve lening",
+                                    "Forfait Lening Aftrekbaar",
+                                    "2015/2016 1.200 900 900",
+                                    "+ ---------",
+                                    "900",
+                                    "~~~~~~~~~~~"};
+    EXPECT_EQ(r, verwacht);
+}
+
+TEST_F(RapportSecties, StudyCostsOfThePartnerInTheQualifyingVariant) {
+    Persoonsvariant[0] = 1;
+    ZetW({{384, 1500}});
+    T(1, 0, 384) = 1500;
+    T(0, 1, 384) = 1000;
+    T(1, 1, 384) = 750;
+    T(1, 2, 384) = 2250;
+    const RapportRegels r = Als(2, [] { DrukStudiekosten(2, 0); });
+    Persoonsvariant[0] = 0;
+    EXPECT_TRUE(afdrukgolden::Heeft(r, "Aftrek studiekosten en scholingsuitgaven voor uw partner"));
+    EXPECT_TRUE(afdrukgolden::Heeft(r, "Aftrekbaar bedrag studiekosten voor uw partner 1.000"));
+    const RapportRegels staart = {"Verdeling aftrek studiekosten fiscale jaarpartners", "Totaal gezamenlijke aftrek studiekosten 2.250",
+                                  "Toegerekend aan partner 750", "- ---------", "Aftrek studiekosten 1.500", "~~~~~~~~~~~"};
+    ASSERT_GE(r.size(), staart.size());
+    EXPECT_EQ(RapportRegels(r.end() - static_cast<long>(staart.size()), r.end()), staart);
+    // Outside the qualifying variant the partner is not printed.
+    EXPECT_FALSE(afdrukgolden::Heeft(Als(2, [] { DrukStudiekosten(2, 0); }), "Aftrekbaar bedrag studiekosten voor uw partner 1.000"));
+}

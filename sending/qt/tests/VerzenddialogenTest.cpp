@@ -15,34 +15,14 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/Tekst.h"
 #include "platform/rt/IniFile.h"
+#include "print/qt/tests/ModaalHulp.h"
 #include "sending/qt/Verzenddialogen.h"
 
 namespace {
 
-int VerzenddialoogRonde = 0;
-
-// Runs Actie once the settings dialog is up and active; a dialog Actie leaves open is cancelled.
-void TijdensVerzenddialoog(std::function<void(TdlgVerzendInstellingen&)> Actie, int Pogingen = 1000, int R = -1) {
-    if (R < 0) R = VerzenddialoogRonde;
-    QTimer::singleShot(5, [Actie = std::move(Actie), Pogingen, R]() mutable {
-        if (R != VerzenddialoogRonde) return;
-        QPointer<TdlgVerzendInstellingen> D = dynamic_cast<TdlgVerzendInstellingen*>(QApplication::activeModalWidget());
-        if (!D || !D->inModalRun()) {
-            if (Pogingen > 0) TijdensVerzenddialoog(std::move(Actie), Pogingen - 1, R);
-            return;
-        }
-        D->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(D));
-        QTest::qWait(20);
-        vq::processMessages();
-        if (D) Actie(*D);
-        if (D && D->inModalRun() && D->modalResult() == 0) D->setModalResult(vq::mr::Cancel);
-    });
-}
-
 struct VerzenddialoogTest : HoofdFormTest {
     void TearDown() override {
-        ++VerzenddialoogRonde;
+        ++modaaltest::Ronde;
         HoofdFormTest::TearDown();
     }
     TTestHoofdForm& StartHoofdform() {
@@ -54,7 +34,7 @@ struct VerzenddialoogTest : HoofdFormTest {
         return H;
     }
     int Toon(std::function<void(TdlgVerzendInstellingen&)> Actie) {
-        TijdensVerzenddialoog(std::move(Actie));
+        modaaltest::Tijdens<TdlgVerzendInstellingen>(std::move(Actie));
         TVitDlgForm* D = nullptr;
         return Hoofdform->DoeModaleDialoog(D, DlgKlasse<TdlgVerzendInstellingen>());
     }

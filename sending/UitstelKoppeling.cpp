@@ -164,6 +164,15 @@ void TUitstelKoppeling::Claimt(int P, Int32 RecordNr) {
     uitstelstaat(P) = 1;
 }
 
+bool TUitstelKoppeling::NeemRecordOver(int P, Int32 Nr, const TUitstelRecord& Gevonden) {
+    // Read again once locked: what the sibling changed since the search is not written over.
+    const bool Gelukt = Register.LockEnLeesUitfileRecord(Nr);
+    UitstelKopie[P] = Gelukt ? Register.UitstelBuffer : Gevonden;
+    KopieerUitstelRecordNaarAangifte(P);
+    if (Gelukt) Claimt(P, Nr);
+    return Gelukt;
+}
+
 void TUitstelKoppeling::KopieerAangifteNaarUitstelRecord(int P) {
     TUitstelRecord& K = UitstelKopie[P];
     const int AdresPersoon = GeldigPersoonNr(P);
@@ -216,14 +225,7 @@ bool TUitstelKoppeling::ClaimUitstelRecordsKern() {
             PersoonsItem(P, KoppelItem) = 1;
             if (uitstelstaat(P) == 1) continue;
             const TUitstelRecord Gevonden = Register.UitstelBuffer;
-            // Read again once locked: what the sibling changed since the search is not written over.
-            if (Register.LockEnLeesUitfileRecord(Nr)) {
-                UitstelKopie[P] = Register.UitstelBuffer;
-                KopieerUitstelRecordNaarAangifte(P);
-                Claimt(P, Nr);
-            } else {
-                UitstelKopie[P] = Gevonden;
-                KopieerUitstelRecordNaarAangifte(P);
+            if (!NeemRecordOver(P, Nr, Gevonden)) {
                 uitstelWaarschuwing(naamVan(P) + " wordt in PumWin" + "2021" + " verwerkt door iemand anders.");
                 ZetStaat(P, 2);
             }
@@ -299,13 +301,7 @@ void TUitstelKoppeling::HaalUitstelRecordKern(int P, bool Claim) {
     }
     PersoonsCode(P, KoppelCode) = "j";
     PersoonsItem(P, KoppelItem) = 1;
-    if (Register.LockEnLeesUitfileRecord(Nr)) {
-        UitstelKopie[P] = Register.UitstelBuffer;
-        KopieerUitstelRecordNaarAangifte(P);
-        Claimt(P, Nr);
-    } else {
-        UitstelKopie[P] = Gevonden;
-        KopieerUitstelRecordNaarAangifte(P);
+    if (!NeemRecordOver(P, Nr, Gevonden)) {
         if (uitstelstaat(P) != 2) uitstelWaarschuwing("Klant wordt in PumWin2021 verwerkt door iemand anders");
         ZetStaat(P, 2);
     }

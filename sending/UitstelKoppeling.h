@@ -58,6 +58,9 @@ private:
     // Leaves state 1 without writing back: the record's lock goes with it.
     void ZetStaat(int P, uint8_t Staat);
     void Claimt(int P, Int32 RecordNr);
+    // Locks record Nr for person P and takes it over as read under the lock; refused, P gets Gevonden, the
+    // record as the search read it. True when P now holds the record.
+    bool NeemRecordOver(int P, Int32 Nr, const TUitstelRecord& Gevonden);
     AnsiString Aangiftebestand() const;
 
     bool RegisterAanwezig_ = false;

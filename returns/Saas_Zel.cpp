@@ -49,13 +49,6 @@ AnsiString migZonderStuurtekens(std::string_view s) {
     return r;
 }
 
-AnsiString migAlleenCijfers(std::string_view s) {
-    AnsiString r;
-    for (char c : s)
-        if (c >= '0' && c <= '9') r += c;
-    return r;
-}
-
 // A code's word from a small table; empty for a code it does not hold.
 struct TMigWoord {
     const char* Code;
@@ -159,7 +152,7 @@ void TMigratieMapping::SchrijfElement(std::string_view Naam, std::string_view Wa
 }
 
 void TMigratieMapping::SchrijfDatum(std::string_view Naam, std::string_view Waarde) {
-    const AnsiString cijfers = migAlleenCijfers(Waarde);
+    const AnsiString cijfers = AlleenCijfers(Waarde);
     if (cijfers.empty()) return;
     if (IsGeldigeDatum(cijfers)) SchrijfTekst(Naam, cijfers);
     else Meld("", "foutieve datum in " + AnsiString(Naam) + " : " + cijfers);
@@ -763,7 +756,7 @@ void TMigratieMapping::schrijfDoosRij(const TKaart& k, const TCode& c,
     if (c.TekstBLengte > 0) {
         const AnsiString naam = migDefinitieNaam(c.TekstBKop, false);
         SchrijfTekst(naam.empty() ? AnsiString("Omsch2") : naam,
-                     c.Code == "1110.00" || c.Code == "3040.00" ? migAlleenCijfers(k.TekstB) : k.TekstB);
+                     c.Code == "1110.00" || c.Code == "3040.00" ? AlleenCijfers(k.TekstB) : k.TekstB);
     }
     if (c.VeldASoort != 0 && !k.VeldA.empty()) {
         if (c.VeldASoort == 2) {

@@ -5,6 +5,7 @@
 
 #include "foundation/LogFile.h"
 #include "foundation/Datums.h"
+#include "foundation/ExtFunc.h"
 #include "foundation/Starten.h"
 #include "foundation/VitSHFolder.h"
 #include "platform/rt/Exceptions.h"
@@ -14,12 +15,6 @@
 
 namespace {
 
-AnsiString overdrachtTweeCijfers(Int32 Getal) {
-    AnsiString T = std::to_string(Getal);
-    if (T.size() < 2) T.insert(0, 2 - T.size(), '0');
-    return T;
-}
-
 AnsiString overdrachtBelastingNummer(const TVerzendOpdracht& O) {
     switch (O.NummerVorm) {
         case 0:
@@ -28,10 +23,10 @@ AnsiString overdrachtBelastingNummer(const TVerzendOpdracht& O) {
         case 11:
             return O.FiNummer;
         case 2:
-            return O.FiNummer + "L" + overdrachtTweeCijfers(O.Volgnummer);
+            return O.FiNummer + "L" + VulLinksAan(std::to_string(O.Volgnummer), '0', 2);
         case 3:
         case 5:
-            return O.FiNummer + "B" + overdrachtTweeCijfers(O.Volgnummer);
+            return O.FiNummer + "B" + VulLinksAan(std::to_string(O.Volgnummer), '0', 2);
         case 4:
             return O.FiNummer + "V";
         default:

@@ -1,10 +1,10 @@
 #include "xbrl/XMLbasis.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "foundation/Datums.h"
+#include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
 
 namespace {
@@ -30,12 +30,6 @@ bool xmlGetal(std::string_view s, long& n) {
     }
     if (s[0] == '-') n = -n;
     return true;
-}
-
-AnsiString tweeCijfers(long n) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02ld", n);
-    return buf;
 }
 
 // 'ddmmyyyy' -> 'yyyy-mm-dd' (characters 5-8, 3-4, 1-2).
@@ -102,12 +96,12 @@ AnsiString TXMLstrings::ZetWaardeOm(const AnsiString& Waarde, std::uint32_t Type
         case XmlDag: {
             long n = 0;
             if (!xmlGetal(Waarde, n) || n >= 32) throw EXmlWaardeFout("Foutieve dag: " + Waarde);
-            return "---" + tweeCijfers(n);
+            return "---" + VulLinksAan(std::to_string(n), '0', 2);
         }
         case XmlMaand: {
             long n = 0;
             if (!xmlGetal(Waarde, n) || n >= 13) throw EXmlWaardeFout("Foutieve maand: " + Waarde);
-            return "--" + tweeCijfers(n);
+            return "--" + VulLinksAan(std::to_string(n), '0', 2);
         }
         default:
             return Waarde;

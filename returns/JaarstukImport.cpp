@@ -79,11 +79,9 @@ std::vector<std::string_view> ImportRegels(std::string_view Tekst) {
     return Regels;
 }
 
-bool ImportZelfdeNaam(std::string_view A, std::string_view B) { return rt::lowerCase(A) == rt::lowerCase(B); }
-
 pugi::xml_node ImportKind(pugi::xml_node Ouder, std::string_view Naam) {
     for (pugi::xml_node K = Ouder.first_child(); K; K = K.next_sibling())
-        if (K.type() == pugi::node_element && ImportZelfdeNaam(K.name(), Naam)) return K;
+        if (K.type() == pugi::node_element && rt::sameText(K.name(), Naam)) return K;
     return {};
 }
 

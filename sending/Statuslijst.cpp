@@ -202,7 +202,7 @@ bool TStatuslijst::BestandsToegang() {
         if (Lock.InGebruik != 0) return false;
         InGebruik = 1;
         Schrijfteller = Lock.Schrijfteller;
-        SchrijfLock();
+        SchrijfLockOnderSlot();
         BezigMetToegang = false;
         return true;
     } catch (const std::exception& e) {
@@ -212,10 +212,18 @@ bool TStatuslijst::BestandsToegang() {
     }
 }
 
+void TStatuslijst::SchrijfLockOnderSlot() {
+    // The lock file is rewritten in place; another workstation reading it half-way would find it empty, take
+    // it as free and claim the list, after which our late bytes would free it under its hands.
+    rt::files::PathLock Slot;
+    statuslijstNeemSlot(Slot, FileNaam, LockNaam());
+    SchrijfLock();
+}
+
 void TStatuslijst::BestandVrijgeven() {
     try {
         InGebruik = 0;
-        SchrijfLock();
+        SchrijfLockOnderSlot();
     } catch (const std::exception& e) {
         ErrorMessage("BestandVrijgeven (" + LockNaam() + "): " + e.what(), mtError, mbOK, 0, false);
     }

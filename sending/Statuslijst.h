@@ -137,6 +137,8 @@ private:
     // The user's answer to a lock file that could not be read: Ignore counts it free, OK in use.
     static TLockInhoud LeesfoutAntwoord(const AnsiString& Tekst);
     void SchrijfLock();
+    // The same, holding the folder as the readers of the lock file do.
+    void SchrijfLockOnderSlot();
     bool ControleerRechten();
     void LeesRecords();
     void SchrijfRecords();

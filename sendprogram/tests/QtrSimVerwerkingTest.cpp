@@ -280,8 +280,9 @@ TEST_F(QtrSimVerwerkingTest, RecordsPlacedByOtherProcessesAreNeitherLostNorDoubl
     for (int P = 0; P < SimProcessen; ++P) {
         const pid_t Pid = ::fork();
         if (Pid == 0) {
-            // A taken list is asked about again after a short wait, never shown.
-            ZetWachtFunctie([](rt::Int32 Ms) { ::usleep(static_cast<useconds_t>(Ms) * 250); });
+            // A taken list is asked about again at once, never shown: without waits a lock file caught
+            // half-written would be read as free.
+            ZetWachtFunctie([](rt::Int32) {});
             ZetMeldingPresenter([](const AnsiString&, TMsgDlgType, TMsgDlgButtons, rt::Int32) { return mrRetry; });
             // A forked child inherits the parent's random state; separate programs each draw their own names.
             rt::files::setRandomSeed(static_cast<uint64_t>(::getpid()) * 7919u + static_cast<uint64_t>(P));
@@ -300,9 +301,7 @@ TEST_F(QtrSimVerwerkingTest, RecordsPlacedByOtherProcessesAreNeitherLostNorDoubl
         ASSERT_GT(Pid, 0);
         Kinderen.push_back(Pid);
     }
-    // The passes wait as the children do: a lock file caught while its holder rewrites it reads as 0 bytes
-    // and is read again after the wait.
-    ZetWachtFunctie([](rt::Int32 Ms) { ::usleep(static_cast<useconds_t>(Ms) * 250); });
+    ZetWachtFunctie([](rt::Int32) {});
     int Lopend = SimProcessen;
     for (int Ronde = 0; Ronde < 100000; ++Ronde) {
         for (pid_t& Pid : Kinderen) {

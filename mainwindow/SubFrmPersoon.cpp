@@ -1223,19 +1223,19 @@ void TsubFrmPersoon::ToonDossier() {
             return K ? AnsiString(Kop) + AnsiString(Adres) + "  " + AnsiString(Postcode) + " " + AnsiString(Plaats)
                      : AnsiString();
         };
-        Label(("LAdres" + S).c_str())
-            ->setText(vq::qs(K ? Regel("Adres: ", K->Bezoekadres, K->BezoekPostcode, K->Bezoekplaats) : ""));
-        Label(("LPostbus" + S).c_str())
-            ->setText(vq::qs(K ? Regel("Postbus: ", K->Postbus1, K->Postcode1, K->Postplaats) : ""));
-        Label(("LAntwoord" + S).c_str())
-            ->setText(vq::qs(K ? Regel("Antwoordnr: ", K->Postbus2, K->Postcode2, K->Postplaats) : ""));
+        // Through the caption, so that the labels, made empty, take the width of their text.
+        ZetLabelTekst(Label(("LAdres" + S).c_str()),
+                      K ? Regel("Adres: ", K->Bezoekadres, K->BezoekPostcode, K->Bezoekplaats) : AnsiString());
+        ZetLabelTekst(Label(("LPostbus" + S).c_str()),
+                      K ? Regel("Postbus: ", K->Postbus1, K->Postcode1, K->Postplaats) : AnsiString());
+        ZetLabelTekst(Label(("LAntwoord" + S).c_str()),
+                      K ? Regel("Antwoordnr: ", K->Postbus2, K->Postcode2, K->Postplaats) : AnsiString());
         // The landed office table carries the office's kind where the region would stand.
         ZetLabelTekst(Label(("LRegio" + S).c_str()), K ? "Regio: " + AnsiString(K->Soort) : AnsiString());
     }
     AnsiString Uren, Minuten;
     MsNaarUrenMinuten(PersoonsItem(0, 6364), Uren, Minuten);
-    Label("LTijdgebruik")
-        ->setText(vq::qs("Tijdgebruik gegevensinvoer " + Uren + " uur " + Minuten + " minuten"));
+    ZetLabelTekst(Label("LTijdgebruik"), "Tijdgebruik gegevensinvoer " + Uren + " uur " + Minuten + " minuten");
     QPushButton* B = Knop("bbUpdateAfmeldenUitstel");
     B->setEnabled(!UitstelClient().GeefStatuslijstNaam().empty());
     B->setVisible(PersoonsItem(0, UitstelKoppelItem) == 1);

@@ -781,6 +781,23 @@ TEST_F(PersoonTest, TheTextsTheScreenSetsShowWhole) {
     EXPECT_GE(Opmerking->height(), Opmerking->sizeHint().height());
 }
 
+// The dossier page's lines are made empty and filled when the page shows: the time spent and the chosen
+// office's address show whole, not as their first letter.
+TEST_F(PersoonTest, TheDossierPagesTimeAndOfficeLinesShowWhole) {
+    TsubFrmPersoon& S = Open(Alleenstaand);
+    PersoonsgegevensCompleet = true;
+    PersoonsItem(0, 6364) = 3 * 3600 * 1000 + 25 * 60 * 1000;
+    PersoonsTekst(0, 10053) = KantoorTekst(ZoekBelastingkantoor(4)).substr(0, 20);
+    if (!Naar(6)) GTEST_SKIP() << "the dossier page needs complete personal data";
+    for (const char* Naam : {"LTijdgebruik", "LAdres0", "LPostbus0"}) {
+        QLabel* L = S.Label(Naam);
+        ASSERT_NE(L, nullptr) << Naam;
+        EXPECT_GT(L->text().size(), 10) << Naam;
+        EXPECT_GE(L->width(), L->sizeHint().width()) << Naam;
+    }
+    EXPECT_EQ(vq::ansi(S.Label("LTijdgebruik")->text()), "Tijdgebruik gegevensinvoer 3 uur 25 minuten");
+}
+
 // ---- the choice dialog
 
 TEST_F(PersoonTest, TheChoiceDialogReturnsTheChoiceAndCancelLeavesTheRecord) {

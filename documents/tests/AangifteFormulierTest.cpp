@@ -120,6 +120,132 @@ TEST_F(AangifteFormulier, WGoldensOfBothPersons) {
                                   map);
 }
 
+// Where the W forms of both persons break their pages, counted by hand block by block. A block holds its
+// visible lines, its blank lines (one per heading among them) and three small blank lines per heading, so
+// n = visible + blank + 3 x headings buffer lines with k = 3 x headings small ones. On a page of 60 usable
+// lines, with the top margin of 4 and no header on page 1: the block stays when n <= 60 - used + 2k/3 and
+// then uses n - 2k/3; otherwise it opens the next page under the margin and the two header lines and uses
+// all n lines there, as the page break resets the count of small lines before the block is emitted (every
+// block that runs over has text in its overflowing lines, so none stays by dropping them). In the
+// printout the second header line ("Blad: " / "Page: ") of page b stands after the visible lines of pages
+// 1 to b - 1 and two header lines for each of the pages 2 to b.
+struct TWBladBlok {
+    const char* Vraag;
+    int Blad;
+    int Nl;
+    int En;
+    int Leeg;
+    int Koppen;
+};
+
+const TWBladBlok WBladenAangever[] = {
+    {"voorblad",        1, 13, 13, 4, 2},
+    {"1",               1,  9,  9, 2, 1},
+    {"6",               1, 10, 10, 1, 1},
+    {"7",               1, 11, 11, 1, 1},
+    {"9",               2,  2,  2, 1, 1},
+    {"10 en 11",        2, 18, 18, 2, 2},
+    {"13",              2, 13, 13, 1, 1},
+    {"22",              3, 21, 21, 4, 1},
+    {"23",              3, 19, 19, 3, 1},
+    {"24",              4, 18, 18, 1, 1},
+    {"lening ouders",   4, 12, 12, 3, 1},
+    {"lening oom",      5, 14, 14, 3, 1},
+    {"lening zus",      5, 12, 12, 3, 1},
+    {"totaal leningen", 5,  1,  1, 1, 0},
+    {"31",              5,  9,  9, 3, 1},
+    {"32",              6,  3,  3, 1, 1},
+    {"33",              6, 14, 16, 2, 1},
+    {"34",              6,  7,  7, 1, 1},
+    {"37",              7, 18, 18, 4, 1},
+    {"56",              7, 17, 17, 3, 1},
+    {"57",              7,  3,  3, 1, 1},
+    {"58",              8,  3,  3, 1, 1},
+    {"59",              8,  9, 11, 1, 1},
+};
+
+const TWBladBlok WBladenPartner[] = {
+    {"voorblad",        1, 13, 13, 4, 2},
+    {"1",               1,  9,  9, 2, 1},
+    {"7",               1, 11, 11, 1, 1},
+    {"9",               1,  2,  2, 1, 1},
+    {"11",              1,  4,  4, 1, 1},
+    {"12",              2, 10, 10, 2, 1},
+    {"22",              2, 21, 21, 4, 1},
+    {"23",              3, 19, 19, 3, 1},
+    {"24",              3, 18, 18, 1, 1},
+    {"lening zus",      4, 12, 12, 3, 1},
+    {"lening ouders",   4, 12, 12, 3, 1},
+    {"lening oom",      4, 14, 14, 3, 1},
+    {"totaal leningen", 4,  1,  1, 1, 0},
+    {"37",              5, 18, 18, 4, 1},
+    {"56",              5, 17, 17, 3, 1},
+    {"59",              6,  9, 11, 1, 1},
+};
+
+// The line numbers (from 1) of the page-number header lines, from the table, checking on the way that
+// every block stands on the page the table gives it.
+std::vector<size_t> WBladKoppen(const std::vector<TWBladBlok>& Blokken, bool Engels) {
+    std::vector<size_t> koppen;
+    int blad = 1, gebruikt = 4;
+    size_t zichtbaar = 0;
+    for (const TWBladBlok& b : Blokken) {
+        const int v = Engels ? b.En : b.Nl;
+        const int n = v + b.Leeg + 3 * b.Koppen, k = 3 * b.Koppen;
+        if (b.Blad == blad) {
+            EXPECT_LE(n, 60 - gebruikt + 2 * k / 3) << b.Vraag;
+            gebruikt += n - 2 * k / 3;
+        } else {
+            EXPECT_EQ(b.Blad, blad + 1) << b.Vraag;
+            EXPECT_GT(n, 60 - gebruikt + 2 * k / 3) << b.Vraag;
+            blad = b.Blad;
+            gebruikt = 4 + 2 + n;
+            zichtbaar += 2;
+            koppen.push_back(zichtbaar);
+        }
+        EXPECT_LE(gebruikt, 60) << b.Vraag;
+        zichtbaar += static_cast<size_t>(v);
+    }
+    return koppen;
+}
+
+std::vector<size_t> WBladRegelnummers(const std::vector<std::string>& Regels) {
+    std::vector<size_t> nummers;
+    for (size_t i = 0; i < Regels.size(); ++i)
+        if (Regels[i].rfind("Blad: ", 0) == 0 || Regels[i].rfind("Page: ", 0) == 0) nummers.push_back(i + 1);
+    return nummers;
+}
+
+TEST_F(AangifteFormulier, WPagesBreakWhereTheNextBlockNoLongerFits) {
+    BouwWVolledig();
+    const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
+    const std::vector<TWBladBlok> aangever(std::begin(WBladenAangever), std::end(WBladenAangever));
+    const std::vector<TWBladBlok> partner(std::begin(WBladenPartner), std::end(WBladenPartner));
+    const struct {
+        const char* Golden;
+        int Persoon;
+        uint8_t Soort;
+        const std::vector<TWBladBlok>& Blokken;
+        std::vector<size_t> Koppen;
+    } gevallen[] = {
+        {"aangifte_W", 0, 4, aangever,
+         {43 + 2, 45 + 33 + 2, 80 + 40 + 2, 122 + 30 + 2, 154 + 36 + 2, 192 + 24 + 2, 218 + 38 + 2}},
+        {"aangifte_W_engels", 0, 6, aangever,
+         {43 + 2, 45 + 33 + 2, 80 + 40 + 2, 122 + 30 + 2, 154 + 36 + 2, 192 + 26 + 2, 220 + 38 + 2}},
+        {"aangifte_W_partner", 1, 4, partner, {39 + 2, 41 + 31 + 2, 74 + 37 + 2, 113 + 39 + 2, 154 + 35 + 2}},
+        {"aangifte_W_partner_engels", 1, 6, partner, {39 + 2, 41 + 31 + 2, 74 + 37 + 2, 113 + 39 + 2, 154 + 35 + 2}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.Golden);
+        EXPECT_EQ(WBladKoppen(g.Blokken, g.Soort == 6), g.Koppen);
+        EXPECT_EQ(WBladRegelnummers(Formulier(g.Persoon, g.Soort)), g.Koppen);
+        std::ifstream in(map / (std::string(g.Golden) + ".txt"), std::ios::binary);
+        std::vector<std::string> golden;
+        for (std::string r; std::getline(in, r);) golden.push_back(r);
+        EXPECT_EQ(WBladRegelnummers(golden), g.Koppen);
+    }
+}
+
 TEST_F(AangifteFormulier, MGolden) {
     BouwMVolledig();
     const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";

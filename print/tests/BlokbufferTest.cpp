@@ -233,6 +233,41 @@ TEST_F(Blokbuffer, SmallBlankLinesCountAThird) {
     EXPECT_EQ(ZichtbareCodes(e->SchermRegels[12]), "[]");
 }
 
+// A heading's three small blank lines let its block fit where its buffer count alone would not; a block
+// that runs over counts them whole on its new page, because the page break resets the small-line count
+// before the block's lines are emitted.
+TEST_F(Blokbuffer, SmallBlankLinesOfABlockThatRunsOverCountWholeOnTheNewPage) {
+    VoegKopRegelToe("Kop");
+    VoegKopRegelToe("Blad ###");
+    auto blokMetKop = [](int Tekstregels) {
+        SchrijfLegeRegel();
+        SchrijfKleineWitregel();
+        SchrijfKleineWitregel();
+        SchrijfRegel("kop");
+        SchrijfKleineWitregel();
+        Regels(Tekstregels);
+    };
+    VoerAfdrukUit([&] {
+        // Page 1 carries its header too: 4 + 2 + 46 = 52 used, 8 free.
+        Regels(46);
+        EindeBlok();
+        EXPECT_EQ(e->RegelsGebruikt, 52);
+        // 5 + 5 = 10 buffer lines, 3 small: 60 - 52 + (3 x 2) div 3 = 10 free, so the block stays and
+        // uses 10 - 2 lines.
+        blokMetKop(5);
+        EXPECT_EQ(RestOpPagina(), 10);
+        EindeBlok();
+        EXPECT_EQ(Paginas().size(), 1u);
+        EXPECT_EQ(e->RegelsGebruikt, 60);
+        // 5 + 1 = 6 buffer lines with 2 free: the block runs over and uses 4 + 2 + 6 lines, not 4 + 2 + 4.
+        blokMetKop(1);
+        EindeBlok();
+        EXPECT_EQ(Paginas().size(), 2u);
+        EXPECT_EQ(e->RegelsGebruikt, 12);
+        EXPECT_EQ(e->KleineRegels, 0);
+    });
+}
+
 TEST_F(Blokbuffer, AnEighthHeaderLineIsARangeError) {
     for (int i = 0; i < 7; ++i) VoegKopRegelToe("kop");
     EXPECT_THROW(VoegKopRegelToe("acht"), rt::ERangeError);

@@ -40,28 +40,5 @@
 #include "calculation/Winst.h"
 #include "documents/Toeslagvergelijking.h"
 
-inline Int32& Partnersituatie = SituatieNummer;
-inline AnsiString& Woonadrescode = PeriodeAntwoord;
-inline AnsiString& Voorwaardencode = SamenwoonAntwoord;
-inline std::array<bool, 2>& IsKwalificerend = Kwalificeert;
-// Entity 2 of the qualifying flags: both persons qualify.
-inline bool IsKwalificerendPaar() { return Kwalificeert[0] && Kwalificeert[1]; }
-inline Int32& ProRataTabel(int e, int k, int n) { return K(e, k, n); }
-inline auto& PremieOverHeelInkomen = Box1Berekend;
-inline auto& Premiepercentages = PremiePercentages;
-inline auto& Geboortegroep = Leeftijd;
-inline auto& Pensioenverhouding = VerhoudingDeel;
-inline bool& GezamenlijkeBox2Belasting = Verdeeld542;
-inline bool& GezamenlijkeBronbelasting = Verdeeld543;
-inline auto& Alimentatieontvangers = AfdrukAdresRecords;
-inline auto& OnderhoudsOntvangers = AfdrukAdresRecords;
-inline auto& VerlaagdeTarieven = AndereTariefpercentages;
-inline auto& JaarruimteTabel = Inhaalruimtetabel;
-inline long double& WoonlandfactorWlz(int p) { return Tariefpercentages[static_cast<size_t>(Pers(p))][1]; }
-inline auto& GrondNaarPriveLijst = NaamBedragRegels;
-inline auto& VerliezenBox2Lijst = AbJarenTabel;
-#include "calculation/Wereldinkomen.h"
-// WereldinkomenVlag[p] (the world income is to be specified) is calculation/Wereldinkomen.h's flag.
-inline std::array<bool, 2>& WereldinkomenVlag = WereldinkomenSpecificeren;
-// AanmerkelijkBelangLijst[p] is the person's holdings, read field by field through TAbRegel.
-inline auto& AanmerkelijkBelangLijst = ABlijst;
+// The readings above are defined in calculation/, where the return message reads them too.
+#include "calculation/Dienstnamen.h"

@@ -12,8 +12,8 @@
 #include "calculation/Toeslagen.h"
 #include "returndata/AangifteTabellen.h"
 
-// The calculation's partner state under the name these tests use: 0 none, 1 part of the year, 2 all year.
-inline Int32& Partnerperiode = PartnerAanwezig;
+// The calculation's partner state under the name these tests use (Partnerperiode).
+#include "calculation/Dienstnamen.h"
 // The allowance page's setting that the filer has an allowance partner without a fiscal partner.
 inline bool& Toeslagpartnervlag = ToeslagPartner;
 // The child-budget value of the cover letter; no step of the assessment sets it yet, so it stays 0.

@@ -1,0 +1,205 @@
+#include "xbrl/tests/XbrlFixtures.h"
+
+#include <unistd.h>
+
+#include "calculation/AangeverPartner.h"
+#include "calculation/Herberekening.h"
+#include "calculation/RekenAllesDoor.h"
+#include "calculation/Rekenstaat.h"
+#include "foundation/Meldingen.h"
+#include "returndata/AangifteHooks.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/FiscDat.h"
+#include "returndata/Jaarstukken.h"
+#include "returndata/Ondernemingen.h"
+#include "returndata/Persoonsgegevens.h"
+
+namespace xbrlfixtures {
+
+namespace {
+
+int xbrlFixtureTeller = 0;
+
+// An enterprise as the new-annual-accounts dialog leaves it: its record with the owner, kind and name,
+// linked to its own file beside the return, and its annual accounts' general data. The share screen's
+// capital and profit follow per owner.
+TOndernemingsrecord& XbrlOnderneming(const std::string& pad, Int32 eigenaar, const char* letter, const char* soort,
+                                     const AnsiString& naam, bool agrarisch) {
+    const Int32 i = Ondernemingen.NieuweOnderneming();
+    TWbStream& w = Ondernemingen.GetOnderneming(i);
+    TOndernemingsrecord& r = w.Ondernemingsrecord;
+    r.ZetEigenaar(eigenaar);
+    r.ZetEigenaarLetter(letter);
+    r.ZetSoortcode(soort);
+    r.ZetNaam(naam);
+    ZetJaarstukkenbestand(pad, r);
+    w.Bestandsstatus = BestandGeladen;
+    JaarstukTekst(wbtekst::Rechtsvorm) = soort;
+    JaarstukTekst(wbtekst::Boekjaarbegin) = "01012020";
+    JaarstukTekst(wbtekst::Boekjaareinde) = "31122020";
+    JaarstukTekst(wbtekst::Naam) = naam;
+    JaarstukTekst(wbtekst::Agrarisch) = agrarisch ? "j" : "n";
+    return r;
+}
+
+}  // namespace
+
+TKaart& XbrlKaart(const char* code, const char* letter, std::initializer_list<std::pair<int, Int32>> bedragen,
+                  const char* omschrijving) {
+    TKaartPositie& pos = KaartOp(KaartVulteller++);
+    pos.Status = KaartInGebruik;
+    pos.Kaart = {};
+    pos.Kaart.KaartCode = code;
+    pos.Kaart.Persoonsletter = letter;
+    pos.Kaart.Omschrijving = omschrijving;
+    for (const auto& [kolom, bedrag] : bedragen) pos.Kaart.Bedrag[static_cast<size_t>(kolom)] = bedrag;
+    return pos.Kaart;
+}
+
+void XbrlPersoon(int p, const char* voorletters, const AnsiString& naam, const char* geboren, const char* bsn) {
+    PersoonsTekst(p, 10114) = voorletters;
+    PersoonsTekst(p, 10021) = naam;
+    PersoonsTekst(p, 10027) = geboren;
+    PersoonsTekst(p, 10028) = bsn;
+    PersoonsTekst(p, 10022) = "Dorpsstraat";
+    PersoonsTekst(p, 10119) = "12";
+    PersoonsTekst(p, 10026) = "3511 AB";
+    PersoonsTekst(p, 10023) = "Utrecht";
+    PersoonsTekst(p, 10024) = "030-1234567";
+    PersoonsCode(p, 12007) = p == 0 ? "m" : "v";
+    PersoonsCode(p, 12008) = "t";
+    PersoonsCode(p, 12010) = "p";
+}
+
+void XbrlFixture::SetUp() {
+    map_ = std::filesystem::temp_directory_path() /
+           ("xbrlfixture-" + std::to_string(::getpid()) + "-" + std::to_string(++xbrlFixtureTeller));
+    std::filesystem::remove_all(map_);
+    std::filesystem::create_directories(map_);
+    stub_.aangifte = (map_ / "Jansen.A21a").string();
+    RegistreerJaarstukHooks(&stub_);
+    ZetMeldingPresenter([this](const AnsiString& tekst, TMsgDlgType, TMsgDlgButtons, Int32) {
+        meldingen.push_back(tekst);
+        return mrNo;
+    });
+    FiscDatInitialisatie();
+    MaakAangifteWaarden();
+    WisAangifteWaarden();
+    RegistreerRekenstaat();
+    RegistreerHerberekening();
+    NieuweAangifte();
+    MaakKaartenbak();
+    LeegKaartenbak();
+    KaartVulteller = 1;
+    Ondernemingen.WisAlles();
+    WisJaarstukken();
+}
+
+void XbrlFixture::TearDown() {
+    Ondernemingen.WisAlles();
+    WisJaarstukken();
+    LeegKaartenbak();
+    KaartVulteller = 1;
+    NieuweAangifte();
+    RegistreerRekenHooks(nullptr);
+    HerberekenAangifteHook = nullptr;
+    HerberekenNaPersoonswissel = nullptr;
+    // The calculation state a return of a test left behind.
+    IsMBiljet = IsCBiljet = IsBuitenlands = {false, false, false};
+    BerekeningsVariant = {0, 0};
+    PartnerAanwezig = 0;
+    PartnerStatus = 0;
+    ZetMeldingPresenter(nullptr);
+    RegistreerJaarstukHooks(nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(map_, ec);
+}
+
+std::string XbrlFixture::JaarstukkenPad(int i) const {
+    const auto& r = Ondernemingen.GetOnderneming(i).Ondernemingsrecord;
+    return (map_ / r.Bestandsnaam()).string();
+}
+
+Int32 XbrlFixture::W(int p, int n) { return T(BerekeningsVariant[Pers(p)], p, n); }
+
+void XbrlFixture::BouwAlleenstaande() {
+    XbrlPersoon(0, "J.", "Jansen", "01011980", "123456782");
+    AlgemeneCode(11036) = "4";
+    XbrlKaart("0110.00", "A", {{3, 40000}}, "Bouwbedrijf De Vries");
+    XbrlKaart("3010.00", "A", {{2, 80000}}, "Spaarrekening");
+    RekenAllesDoor();
+}
+
+void XbrlFixture::BouwPartners() {
+    XbrlPersoon(0, "J.", "Jansen", "01011970", "123456782");
+    XbrlPersoon(1, "A.", Celik, "01011972", "111222333");
+    AlgemeneCode(11036) = "1";
+    XbrlKaart("0110.00", "A", {{3, 60000}}, "Gemeente Utrecht");
+    XbrlKaart("0110.00", "E", {{3, 20000}}, "Stichting Zorg");
+    TKaart& woning = XbrlKaart("1110.00", "A", {{1, 250000}, {2, 100}}, "Dorpsstraat 12");
+    woning.VeldA = "0101-3112";
+    TKaart& lening = XbrlKaart("1150.00", "A", {{3, 9000}}, "Bank");
+    lening.TekstB = "L-1";
+    XbrlKaart("3010.00", "A", {{2, 80000}}, "Spaarrekening");
+    XbrlKaart("3010.00", "E", {{2, 40000}}, "Spaarrekening partner");
+    RekenAllesDoor();
+}
+
+void XbrlFixture::BouwOndernemers() {
+    XbrlPersoon(0, "J.", "Jansen", "01011970", "123456782");
+    XbrlPersoon(1, "A.", Celik, "01011972", "111222333");
+    PersoonsCode(0, 12010) = "w";
+    PersoonsCode(1, 12010) = "w";
+    AlgemeneCode(11036) = "1";
+    // The filer's own business, with the agrarian answer.
+    TOndernemingsrecord& eigen =
+        XbrlOnderneming((map_ / "JansenZn.a21w").string(), 0, "a", "1", JansenEnZn, true);
+    eigen.ZetEindvermogen(0, 50000);
+    eigen.ZetBeginvermogen(0, 40000);
+    eigen.ZetWinstaandeel(0, 30000);
+    // The partner's own business.
+    TOndernemingsrecord& partner =
+        XbrlOnderneming((map_ / "Celik.a21w").string(), 1, "p", "1", Celik + " Ontwerp", false);
+    partner.ZetEindvermogen(1, 20000);
+    partner.ZetBeginvermogen(1, 15000);
+    partner.ZetWinstaandeel(1, 12000);
+    // A partnership of both.
+    TOndernemingsrecord& samen =
+        XbrlOnderneming((map_ / "Maatschap.a21w").string(), 2, "b", "3", "Maatschap Jansen en " + Celik, false);
+    samen.ZetEindvermogen(0, 10000);
+    samen.ZetBeginvermogen(0, 8000);
+    samen.ZetWinstaandeel(0, 4000);
+    samen.ZetEindvermogen(1, 9000);
+    samen.ZetBeginvermogen(1, 7000);
+    samen.ZetWinstaandeel(1, 3000);
+    // Written to their files and loaded from them, as when the return is opened again.
+    Ondernemingen.HuidigeOnderneming().SchrijfStream();
+    for (Int32 i = 0; i < Ondernemingen.Count(); ++i) Ondernemingen.GetOnderneming(i).SlaJaarstukkenOp();
+    WisJaarstukken();
+    for (Int32 i = 0; i < Ondernemingen.Count(); ++i) {
+        TWbStream& w = Ondernemingen.GetOnderneming(i);
+        w.Clear();
+        w.Bestandsstatus = GeenBestand;
+        w.KoppelJaarstukken();
+    }
+    Ondernemingen.Huidig = -1;
+    Ondernemingen.WisselOnderneming(OndernemingAangever);
+    RekenAllesDoor();
+}
+
+void XbrlFixture::BouwMigrant() {
+    XbrlPersoon(0, "E.", Celik, "01011985", "123456782");
+    PersoonsCode(0, 12010) = "m";
+    AlgemeneCode(11036) = "4";
+    // Emigrated on 15 March 2020.
+    PersoonsCode(0, 12080) = "e";
+    PersoonsTekst(0, 10155) = "15032020";
+    PersoonsTekst(0, 10151) = "DEU";
+    PersoonsTekst(0, 10159) = "1603-3112";
+    PersoonsTekst(0, 10156) = "NLD";
+    // Wages of the Dutch period.
+    XbrlKaart("0110.00", "C", {{3, 12000}}, "Bakkerij Jansen & Zn");
+    RekenAllesDoor();
+}
+
+}  // namespace xbrlfixtures

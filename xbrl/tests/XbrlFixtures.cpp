@@ -125,7 +125,7 @@ Int32 XbrlFixture::W(int p, int n) { return T(BerekeningsVariant[Pers(p)], p, n)
 void XbrlFixture::BouwAlleenstaande() {
     XbrlPersoon(0, "J.", "Jansen", "01011980", "123456782");
     AlgemeneCode(11036) = "4";
-    XbrlKaart("0110.00", "A", {{3, 40000}}, "Bouwbedrijf De Vries");
+    XbrlKaart("0110.00", "A", {{3, 40000}, {2, 9000}}, "Bouwbedrijf De Vries");
     XbrlKaart("3010.00", "A", {{2, 80000}}, "Spaarrekening");
     RekenAllesDoor();
 }

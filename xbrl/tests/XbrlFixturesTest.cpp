@@ -29,7 +29,10 @@ TEST_F(XbrlFixture, SingleFilerOnAPForm) {
     // 2711 - 5.672 % of (40000 - 20711), earned-income credit 3819 - 6 % of (40000 - 34954).
     EXPECT_EQ(W(0, 625), 3367 + 1975 + 9597 + 263);
     EXPECT_EQ(W(0, 504), (2711 - 1094) + (3819 - 302));
-    EXPECT_EQ(W(0, 658), 15202 - 5134);
+    // The wage levy withheld is paid in advance: it comes off the tax to pay.
+    EXPECT_EQ(W(0, 48), 9000);
+    EXPECT_EQ(W(0, 580), 9000);
+    EXPECT_EQ(W(0, 658), 15202 - 5134 - 9000);
     EXPECT_EQ(PersoonsTekst(0, 10021), "Jansen");
 }
 

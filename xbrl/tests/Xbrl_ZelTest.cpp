@@ -2,6 +2,7 @@
 // serial numbers and book years, the instance of a recalculated return, and the current enterprise.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,68 @@ TEST_F(XbrlZelTest, HuidigeOndernemingBlijftOokNaEenFout) {
     EXPECT_EQ(Ondernemingen.Huidig, 2);
     EXPECT_EQ(fout.Tekst, "");
     EXPECT_EQ(meldingen.size(), 1u);
+}
+
+// An enterprise set with one duration and one instant amount, its book year set as the assembly sets it.
+// A duration fact's context "DJ" equals the one without suffix and merges into it, so the fact names
+// IComp01; the instant keeps IComp01DJI. Both carry the company and the serial number.
+class ProefCompXbrlZel : public TXBRL_ICust {
+public:
+    ProefCompXbrlZel() : TXBRL_ICust('E') { TaxData()->SetContextPrefix("IComp"); }
+    bool Fill() override {
+        return WriteInt(true, XbrlEl::AccommodationCostsFiscal, 100, false) &&
+               WriteInt(true, XbrlEl::AssetsTotalAmountFiscal, 200, false);
+    }
+};
+
+TEST_F(XbrlZelTest, OndernemingsContextenMetBoekjaarEnVolgnummer) {
+    const TXParams p = Params();
+    TZelXBuilder b(0, TXbrlInstellingen{});
+    rt::StringList regels;
+    b.Start(regels, p);
+    auto set = std::make_unique<ProefCompXbrlZel>();
+    TTaxData& t = *set->TaxData();
+    b.AddTuple(std::move(set), "", 1);
+    for (int c : {0, 1, 2, 4}) {
+        t.Contexts[static_cast<size_t>(c)]->Start = "2019-07-01";
+        t.Contexts[static_cast<size_t>(c)]->Eind = "2020-06-30";
+        t.Contexts[static_cast<size_t>(c)]->EigenPeriode = true;
+    }
+    ASSERT_TRUE(b.Build());
+    std::string doc;
+    for (int i = 0; i < regels.count(); ++i) doc += (i ? "\r\n" : "") + regels[i];
+    const std::string entiteit =
+        "  <xbrli:entity>\r\n    <xbrli:identifier scheme=\"www.belastingdienst.nl/identificatie\">123456782"
+        "</xbrli:identifier>\r\n  </xbrli:entity>\r\n";
+    const std::string bedrijf =
+        "    <xbrldi:explicitMember dimension=\"bd-dim-dim:PartyDimension\">bd-dim-mem:Company</xbrldi:explicitMember>\r\n";
+    const std::string volgnummer =
+        "    <xbrldi:typedMember dimension=\"bd-dim-dim:CompanySerialNumberDimension\">\r\n"
+        "    <bd-dim-dom:CompanySerialNumberDomain>1</bd-dim-dom:CompanySerialNumberDomain>\r\n"
+        "    </xbrldi:typedMember>\r\n";
+    const std::string verwacht =
+        "<xbrli:context id=\"IComp01\">\r\n" + entiteit +
+        "  <xbrli:period>\r\n    <xbrli:startDate>2019-07-01</xbrli:startDate>\r\n"
+        "    <xbrli:endDate>2020-06-30</xbrli:endDate>\r\n  </xbrli:period>\r\n  <xbrli:scenario>\r\n" +
+        bedrijf + volgnummer + "  </xbrli:scenario>\r\n</xbrli:context>\r\n"
+        "<xbrli:context id=\"IComp01DJI\">\r\n" + entiteit +
+        "  <xbrli:period>\r\n    <xbrli:instant>2020-06-30</xbrli:instant>\r\n  </xbrli:period>\r\n"
+        "  <xbrli:scenario>\r\n" + bedrijf +
+        "    <xbrldi:explicitMember dimension=\"bd-dim-dim:TimeDimension\">bd-dim-mem:End</xbrldi:explicitMember>\r\n" +
+        volgnummer + "  </xbrli:scenario>\r\n</xbrli:context>\r\n"
+        "<xbrli:unit id=\"EUR\">\r\n<xbrli:measure>iso4217:EUR</xbrli:measure>\r\n</xbrli:unit>\r\n"
+        "<bd-i:AccommodationCostsFiscal contextRef=\"IComp01\" unitRef=\"EUR\" decimals=\"INF\">100"
+        "</bd-i:AccommodationCostsFiscal>\r\n"
+        "<bd-i:AssetsTotalAmountFiscal contextRef=\"IComp01DJI\" unitRef=\"EUR\" decimals=\"INF\">200"
+        "</bd-i:AssetsTotalAmountFiscal>\r\n"
+        "\r\n</xbrli:xbrl>";
+    const auto schemaRef = doc.find("xsd\"/>\r\n");
+    ASSERT_NE(schemaRef, std::string::npos);
+    EXPECT_EQ(doc.substr(schemaRef + 8), verwacht);
+    xbrltest::InstantieInstellingen inst;
+    inst.namespaces = xbrltest::InstantieNamespaces("http://www.nltaxonomie.nl");
+    const auto uitslag = xbrltest::ControleerInstantie(doc, inst);
+    EXPECT_TRUE(uitslag.goed()) << uitslag.tekst();
 }
 
 }  // namespace

@@ -237,6 +237,32 @@ TEST_F(XbrlZelTest, HuidigeOndernemingBlijftOokNaEenFout) {
     EXPECT_EQ(meldingen.size(), 1u);
 }
 
+// The environment list walks the person's enterprises with such figures, each made current in turn, and
+// leaves the enterprise that was current before current again.
+class ProefMilieuXbrlZel : public TXBRL_ICust {
+public:
+    ProefMilieuXbrlZel() : TXBRL_ICust('A') { TaxData()->SetContextPrefix("IDecl"); }
+    bool Fill() override { return true; }
+};
+
+TEST_F(XbrlZelTest, MilieuSpecificatiesZettenDeHuidigeOndernemingTerug) {
+    Onderneming(0, true, "01012020", "31122020");
+    Onderneming(1, true, "01012020", "31122020");
+    Onderneming(0, true, "01012020", "31122020");
+    for (Int32 i : {0, 1, 2}) Ondernemingen.GetOnderneming(i).Ondernemingsrecord.ZetResultaatcijfer(i == 1 ? 1 : 0, 20, 3000);
+    ASSERT_TRUE(Ondernemingen.WisselOnderneming(1));
+    PersoonsItem(0, 6217) = 6000;
+    TZelXBuilder b(0, TXbrlInstellingen{});
+    auto set = std::make_unique<ProefMilieuXbrlZel>();
+    ProefMilieuXbrlZel& s = *set;
+    b.AddTuple(std::move(set), "", -1);
+    SpecAantal = 7;
+    EXPECT_EQ(s.VulMilieuSpecificaties(), 0);  // no investment cards in these enterprises
+    EXPECT_TRUE(s.MilieuSpecificatie);
+    EXPECT_EQ(Ondernemingen.Huidig, 1);
+    PersoonsItem(0, 6217) = 0;
+}
+
 // An enterprise set with one duration and one instant amount, its book year set as the assembly sets it.
 // A duration fact's context "DJ" equals the one without suffix and merges into it, so the fact names
 // IComp01; the instant keeps IComp01DJI. Both carry the company and the serial number.

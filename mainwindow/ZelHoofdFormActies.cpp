@@ -21,6 +21,7 @@
 #include "mainwindow/VitHoofdFrame.h"
 #include "mainwindow/ZelHoofdForm.h"
 #include "mainwindow/ZelHoofdFormActies.h"
+#include "mainwindow/VerzendbestandMaken.h"
 #include "mainwindow/SubFrmDoos.h"
 #include "mainwindow/SubfrmAanslagen.h"
 #include "mainwindow/dialogen/InstellingenDialogen.h"
@@ -493,6 +494,8 @@ void RegistreerHoofdActies() {
         ::DoeModaleDialoog(*H, "TdlgVerzendInstellingen");
         Dir_Verzendverslag = GetVerzendVerslagDir();
     });
+    // The send files, until the sending program's own step takes this action over.
+    RegistreerVerzendbestandMaken();
 }
 
 // ---- screens and simple actions

@@ -1,12 +1,22 @@
 #include "xbrl/XBRL_ICust.h"
 
+#include "calculation/Kaarttotalen.h"
 #include "calculation/Rekenstaat.h"
+#include "foundation/Controles.h"
+#include "foundation/Datums.h"
 #include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
 #include "platform/rt/Checked.h"
+#include "platform/rt/Bytes.h"
+#include "returndata/AangifteTabellen.h"
 #include "returndata/CodeTabel.h"
 #include "returndata/FiscDatLanden.h"
+#include "returndata/Jaarstukken.h"
+#include "returndata/Ondernemingen.h"
+#include "returndata/Persoonsgegevens.h"
 #include "returndata/Specificaties.h"
+#include "xbrl/Burg_Custom.h"
+#include "xbrl/XBuilder2021.h"
 
 TXbrlAdres XbrlAdres;
 
@@ -57,4 +67,175 @@ bool CodeZonderGemarkeerdeKaart(std::string_view Code, std::string_view Personen
 bool PersoonZonderGemarkeerdeKaart(bool Doen, std::string_view Code, int Persoon) {
     if (!Doen) return false;
     return CodeZonderGemarkeerdeKaart(Code, PersoonLetter(Persoon));
+}
+
+// ---- The tuple base
+
+namespace {
+
+// The enterprise current when the guard was made is current again when it ends, also on an exception.
+class TOndernemingTerugICust {
+public:
+    TOndernemingTerugICust() : huidig_(Ondernemingen.Huidig) {}
+    ~TOndernemingTerugICust() {
+        try {
+            if (huidig_ >= 0 && huidig_ < Ondernemingen.Count() && Ondernemingen.Huidig != huidig_)
+                Ondernemingen.WisselOnderneming(huidig_);
+        } catch (...) {
+            // The switch reports its own failures; the first exception is the one that counts.
+        }
+    }
+    TOndernemingTerugICust(const TOndernemingTerugICust&) = delete;
+    TOndernemingTerugICust& operator=(const TOndernemingTerugICust&) = delete;
+
+private:
+    Int32 huidig_;
+};
+
+// A parcel line of the specification table from a 192-byte parcel record.
+void perceelRegelICust(const uint8_t* r) {
+    TSpecificatie& e = Specificatietabel.at(static_cast<size_t>(++SpecAantal));
+    for (int t = 0; t < 4; ++t) e.Tekst[static_cast<size_t>(t + 1)] = rt::bytes::getShortString(r + 41 * t, 40);
+    e.Bedrag[1] = rt::bytes::getI32(r + 180);
+    e.Bedrag[2] = rt::bytes::getI32(r + 172);
+}
+
+}  // namespace
+
+TXBRL_ICust::TXBRL_ICust(char Cube) : TXBRL_Custom(Cube) { MaakAf(); }
+
+void TXBRL_ICust::DefineTaxData() {
+    if (AnsiString("ABCDEMNXYZ1234RrTtUuVvWw").find(Cube) == AnsiString::npos)
+        throw rt::Exception("TXBRL_ICust.DefineTaxData: Cube is onbekend =[" + AnsiString(1, Cube) + "].");
+    TaxData_ = std::make_unique<TBurg_Custom>();
+}
+
+int TXBRL_ICust::Persoon() const {
+    const auto* b = dynamic_cast<const TZelXBuilder*>(Builder);
+    if (!b) throw rt::Exception("TXBRL_ICust.Persoon: geen bouwer van een persoon");
+    return IsPartnerTuple ? AnderePersoon(b->Person) : Pers(b->Person);
+}
+
+AnsiString TXBRL_ICust::Telefoonnummer(std::string_view S) {
+    AnsiString r;
+    for (char c : S)
+        if (c >= '0' && c <= '9' && r.size() < 14) r += c;
+    return r;
+}
+
+AnsiString TXBRL_ICust::CodeJaNee(int Item) const { return JaNee(PersoonsCode(Persoon(), Item) == "j"); }
+
+std::int32_t TXBRL_ICust::KorteWaardeNummer(std::int32_t n) const {
+    const int i = rt::checked::index(n, 0, 3 * 70 - 1);
+    return KorteWaardetabel[static_cast<size_t>(Persoon())][static_cast<size_t>(i / 70)][static_cast<size_t>(i % 70)];
+}
+
+std::int32_t TXBRL_ICust::KortWaarde(int Item) const {
+    return KorteWaardeNummer(rt::checked::index(Item, 101, 170) + 39);
+}
+
+std::int32_t TXBRL_ICust::Waarde(int Item, int Extra) const {
+    const int p = Persoon();
+    return T(BerekeningsVariant[static_cast<size_t>(p)], rt::checked::index(p + Extra, 0, 11), Item);
+}
+
+std::int32_t TXBRL_ICust::WaardeEntiteit(int Entiteit, int Item) const {
+    return T(BerekeningsVariant[static_cast<size_t>(Persoon())], Entiteit, Item);
+}
+
+std::int32_t TXBRL_ICust::WaardeVariant0(int Item) const { return T(0, Persoon(), Item); }
+
+std::int32_t TXBRL_ICust::WaardeGezamenlijk(int Item) const {
+    const int p = Persoon();
+    const int v = BerekeningsVariant[static_cast<size_t>(p)];
+    return T(v, v == 1 ? 2 : p, Item);
+}
+
+std::int32_t TXBRL_ICust::PersoonsItem(int Item) const { return ::PersoonsItem(Persoon(), Item); }
+
+std::int32_t TXBRL_ICust::TotaalItem(int Item) const {
+    return ::TotaalItem(RijEigen + Persoon(), rt::checked::index(Item, 1000, 1800));
+}
+
+std::int32_t TXBRL_ICust::TotaalItemKolom(int Item) const {
+    const int p = Persoon();
+    return ::TotaalItem((IsMBiljet[static_cast<size_t>(p)] ? RijNederland : RijEigen) + p,
+                        rt::checked::index(Item, 1000, 1800));
+}
+
+std::int32_t TXBRL_ICust::JaarstukWaarde(int Item, bool Begin) {
+    if (Item < 21000) return JaarstukItem(Begin ? NrFiscBegin(Item) : NrFiscEind(Item));
+    return Post(rt::checked::index(Item, EerstePost, LaatstePost), Begin ? 6 : 3);
+}
+
+bool TXBRL_ICust::MeldNegatieveBedragen(int Kolom, std::uint16_t Element, std::string_view Melding) {
+    const int k = rt::checked::index(Kolom, 1, 18);
+    bool negatief = false;
+    for (int i = 1; i <= SpecAantal && !negatief; ++i)
+        negatief = Specificatietabel.at(static_cast<size_t>(i)).Bedrag[static_cast<size_t>(k)] < 0;
+    if (negatief)
+        AddMessage(1, !Melding.empty() ? AnsiString(Melding)
+                                       : XbrlLabel(Element) +
+                                             " bevat negatief bedrag (en wordt niet verstuurd). Het totaalbedrag "
+                                             "wordt wel verstuurd.");
+    return negatief;
+}
+
+void TXBRL_ICust::ControleerDatum(std::string_view Datum, std::uint16_t Element, AnsiString& Resultaat) {
+    Resultaat = AnsiString(Datum);
+    if (Datum.empty() || IsGeldigeDatum(Datum)) return;
+    AddMessage(0, XbrlLabel(Element) + " bevat ongeldige datum " + DatumMetScheiding(Datum, '-'));
+    Resultaat.clear();
+}
+
+void TXBRL_ICust::VulTariefSpecificaties() {
+    const int p = Persoon();
+    WisSpecificaties();
+    const auto regel = [p](int Item, int Tekst1, int Tekst2, int Index) {
+        if (::PersoonsItem(p, Item) == 0) return;
+        TSpecificatie& e = Specificatietabel.at(static_cast<size_t>(++SpecOmschreven));
+        e.Tekst[1] = PersoonsTekst(p, Tekst1);
+        e.Tekst[2] = PersoonsTekst(p, Tekst2);
+        e.Bedrag[2] = ::PersoonsItem(p, Item);
+        e.Percentage1 = AndereTariefpercentages[static_cast<size_t>(p)][static_cast<size_t>(Index)];
+    };
+    regel(6045, 10163, 10165, 0);
+    regel(6046, 10164, 10166, 1);
+}
+
+std::int32_t TXBRL_ICust::VulMilieuSpecificaties() {
+    const int p = Persoon();
+    // The person's energy and environment investments and their deduction, over all enterprises.
+    if (::PersoonsItem(p, 6217) == 0 && ::PersoonsItem(p, 6216) == 0) return SpecAantal;
+    WisSpecificaties();
+    MilieuSpecificatie = true;
+    TOndernemingTerugICust terug;
+    Int32 teller = 0;
+    for (Int32 i = 0; i < Ondernemingen.Count(); ++i) {
+        const TWbStream& o = Ondernemingen.GetOnderneming(i);
+        const Int32 eigenaar = o.Ondernemingsrecord.Eigenaar();
+        if (eigenaar != p && eigenaar != 2) continue;
+        if (!o.HeeftJaarstukken()) continue;
+        if (o.Ondernemingsrecord.Resultaatcijfer(p, 20) == 0 && o.Ondernemingsrecord.DerdeRij(p) == 0) continue;
+        if (!Ondernemingen.WisselOnderneming(i)) continue;
+        VerzamelMilieuInvesteringen(p, teller);
+    }
+    return SpecAantal;
+}
+
+std::int32_t TXBRL_ICust::VulPercelenJaarstuk() {
+    WisSpecificaties();
+    // Byte 191 of an annual-accounts parcel is its "complete" mark.
+    for (const TJaarstukSlotA& r : JaarstuklijstA)
+        if (r.Bytes[191] != 0) perceelRegelICust(r.Bytes.data());
+    return SpecAantal;
+}
+
+std::int32_t TXBRL_ICust::VulPercelenPersoon() const {
+    const int p = Persoon();
+    WisSpecificaties();
+    if (TotaalItem(1074) == 0) return 0;
+    for (const TPerceel& r : Percelenlijst[static_cast<size_t>(p)])
+        if (r.Gevuld()) perceelRegelICust(r.Bytes.data());
+    return SpecAantal;
 }

@@ -1,9 +1,11 @@
 #pragma once
-// What the tuple sets of the income-tax return share: the address record and the code routines.
+// What the tuple sets of the income-tax return share: the tuple base with its data accessors, the
+// address record and the code routines.
 #include <cstdint>
 #include <string_view>
 
 #include "platform/rt/Cp1252.h"
+#include "xbrl/XBRL_Custom.h"
 
 using rt::AnsiString;
 
@@ -41,3 +43,50 @@ bool IsSoort3(int Code);
 // error. The cards are walked through the current-card buffer.
 bool CodeZonderGemarkeerdeKaart(std::string_view Code, std::string_view Personen);
 bool PersoonZonderGemarkeerdeKaart(bool Doen, std::string_view Code, int Persoon);
+
+// The base of every income-tax tuple set: the person it describes and the accessors that turn the
+// return's tables and the specification table into element values and messages.
+class TXBRL_ICust : public TXBRL_Custom {
+public:
+    // A cube letter the income-tax return does not know raises rt::Exception.
+    explicit TXBRL_ICust(char Cube);
+
+    // True: the set describes the other person than its builder's.
+    bool IsPartnerTuple = false;
+    bool MilieuSpecificatie = false;
+
+    // The builder's person, or the other one for a partner set. Needs a person's builder.
+    int Persoon() const;
+
+    static AnsiString JaNee(bool Vlag) { return Vlag ? "j" : "n"; }
+    static AnsiString JaOfLeeg(bool Vlag) { return Vlag ? "j" : ""; }
+    static AnsiString Telefoonnummer(std::string_view S);
+    AnsiString CodeJaNee(int Item) const;
+
+    // Entry n (0..209) of the person's short-value record: column n div 70, element n mod 70. Item i of
+    // the total column is entry i + 39.
+    std::int32_t KorteWaardeNummer(std::int32_t n) const;
+    std::int32_t KortWaarde(int Item) const;
+    std::int32_t Waarde(int Item, int Extra) const;
+    std::int32_t WaardeEntiteit(int Entiteit, int Item) const;
+    std::int32_t WaardeVariant0(int Item) const;
+    std::int32_t WaardeGezamenlijk(int Item) const;
+    std::int32_t PersoonsItem(int Item) const;
+    std::int32_t TotaalItem(int Item) const;
+    // On an M return the person's Dutch-period row of the totals.
+    std::int32_t TotaalItemKolom(int Item) const;
+    // The fiscal start (Begin) or end column of the current enterprise's balance entry, or of a
+    // specification post (21001..21200): column 6 or 3.
+    static std::int32_t JaarstukWaarde(int Item, bool Begin);
+
+    bool MeldNegatieveBedragen(int Kolom, std::uint16_t Element, std::string_view Melding);
+    void ControleerDatum(std::string_view Datum, std::uint16_t Element, AnsiString& Resultaat);
+    void VulTariefSpecificaties();
+    // The enterprise current on entry is current again on every way out.
+    std::int32_t VulMilieuSpecificaties();
+    static std::int32_t VulPercelenJaarstuk();
+    std::int32_t VulPercelenPersoon() const;
+
+protected:
+    void DefineTaxData() override;
+};

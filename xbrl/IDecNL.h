@@ -1,0 +1,10 @@
+#pragma once
+// The tuple set of the declarant's Dutch income in the income-tax return message. Its facts are not written yet: the set
+// stays empty and its fill succeeds.
+#include "xbrl/XBRL_ICust.h"
+
+class TIDecNL : public TXBRL_ICust {
+public:
+    TIDecNL();
+    bool Fill() override;
+};

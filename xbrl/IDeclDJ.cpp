@@ -1,0 +1,5 @@
+#include "xbrl/IDeclDJ.h"
+
+TIDeclDJ::TIDeclDJ() : TXBRL_ICust('A') { TaxData()->SetContextPrefix("IDecl"); }
+
+bool TIDeclDJ::Fill() { return true; }

@@ -1,0 +1,10 @@
+#pragma once
+// The tuple set of the declarant's domestic liability in the Netherlands in the income-tax return message. Its facts are not written yet: the set
+// stays empty and its fill succeeds.
+#include "xbrl/XBRL_ICust.h"
+
+class TIDeclDomNL : public TXBRL_ICust {
+public:
+    TIDeclDomNL();
+    bool Fill() override;
+};

@@ -1,0 +1,10 @@
+#pragma once
+// The tuple set of the declarant as a foreign taxpayer in the income-tax return message. Its facts are not written yet: the set
+// stays empty and its fill succeeds.
+#include "xbrl/XBRL_ICust.h"
+
+class TIDeclFor : public TXBRL_ICust {
+public:
+    TIDeclFor();
+    bool Fill() override;
+};

@@ -1,0 +1,5 @@
+#include "xbrl/IPartForNL.h"
+
+TIPartForNL::TIPartForNL() : TXBRL_ICust('v') { TaxData()->SetContextPrefix("IPartForNL"); }
+
+bool TIPartForNL::Fill() { return true; }

@@ -1,0 +1,328 @@
+// The assembly of a person's return message: the tuple sets in their order, the enterprises with their
+// serial numbers and book years, the instance of a recalculated return, and the current enterprise.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calculation/Herberekening.h"
+#include "calculation/Namenkaart.h"
+#include "calculation/RekenAllesDoor.h"
+#include "calculation/Rekenstaat.h"
+#include "returndata/AangifteHooks.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/CodeTabel.h"
+#include "returndata/FiscDat.h"
+#include "returndata/Jaarstukken.h"
+#include "returndata/Ondernemingen.h"
+#include "returndata/Persoonsgegevens.h"
+#include "xbrl/Xbrl_Zel.h"
+#include "xbrl/tests/XbrlInstantieControle.h"
+
+namespace {
+
+class XbrlZelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FiscDatInitialisatie();
+        RegistreerRekenstaat();
+        RegistreerHerberekening();
+        NieuweAangifte();
+        MaakKaartenbak();
+        LeegKaartenbak();
+        KaartVulteller = 1;
+        BouwCodeTabel();
+        Ondernemingen.WisAlles();
+    }
+    void TearDown() override {
+        Ondernemingen.WisAlles();
+        RegistreerRekenHooks(nullptr);
+        HerberekenAangifteHook = nullptr;
+        LeegKaartenbak();
+        KaartVulteller = 1;
+        NieuweAangifte();
+        BouwCodeTabel();
+        IsMBiljet = IsCBiljet = IsBuitenlands = {false, false, false};
+        BerekeningsVariant = {0, 0};
+    }
+    static TKaart& Kaart(const char* code, const char* letter, int kolom, Int32 bedrag, const char* omschrijving) {
+        TKaartPositie& pos = KaartOp(KaartVulteller++);
+        pos.Status = KaartInGebruik;
+        pos.Kaart = {};
+        pos.Kaart.KaartCode = code;
+        pos.Kaart.Persoonsletter = letter;
+        pos.Kaart.Omschrijving = omschrijving;
+        pos.Kaart.Bedrag[static_cast<size_t>(kolom)] = bedrag;
+        return pos.Kaart;
+    }
+    static void Persoon(int p, const char* naam, const char* bsn, const char* biljet) {
+        PersoonsTekst(p, 10021) = naam;
+        PersoonsTekst(p, 10114) = "J.";
+        PersoonsTekst(p, 10027) = "01021970";
+        PersoonsTekst(p, 10028) = bsn;
+        PersoonsTekst(p, 10022) = "Dorpsstraat";
+        PersoonsTekst(p, 10119) = "12";
+        PersoonsTekst(p, 10026) = "3511 AB";
+        PersoonsTekst(p, 10023) = "Utrecht";
+        PersoonsCode(p, 12007) = p == 0 ? "m" : "v";
+        PersoonsCode(p, 12010) = biljet;
+    }
+    // An enterprise as the enterprise screen leaves it, with the book year among its annual-accounts texts.
+    static void Onderneming(Int32 Eigenaar, bool Geladen, const char* Begin, const char* Eind) {
+        TWbStream& o = Ondernemingen.GetOnderneming(Ondernemingen.NieuweOnderneming());
+        o.Ondernemingsrecord.ZetEigenaar(Eigenaar);
+        o.Ondernemingsrecord.ZetEigenaarLetter(Eigenaar == 0 ? "a" : Eigenaar == 1 ? "e" : "b");
+        o.Bestandsstatus = Geladen ? BestandGeladen : GeenBestand;
+        // The owners' profit shares as the share screen stores them: a profit return.
+        for (int p = 0; p < 2; ++p)
+            if (Eigenaar == p || Eigenaar == 2) o.Ondernemingsrecord.ZetWinstaandeel(p, 10000);
+        JaarstukTekst(1) = Begin;
+        JaarstukTekst(2) = Eind;
+    }
+    static TXParams Params() {
+        TXParams p(2);
+        p.DeclarantNummer = "123456782";
+        p.PartnerNummer = "111222333";
+        p.Start = p.VorigStart = "2020-01-01";
+        p.Eind = p.VorigEind = "2020-12-31";
+        p.DitJaar = "2020";
+        p.VolgJaar = "2021";
+        return p;
+    }
+    struct Set {
+        char cube;
+        std::string prefix;
+        std::int32_t volgnummer;
+        bool operator==(const Set&) const = default;
+    };
+    static std::vector<Set> Sets(const TZelXBuilder& b) {
+        std::vector<Set> r;
+        for (const auto& h : b.Holders)
+            r.push_back({h->TaxData()->Cube, h->TaxData()->GetContextPrefix(), h->TaxData()->SerialNumber});
+        return r;
+    }
+};
+
+const std::vector<std::pair<char, const char*>> AangeverSetsXbrlZel = {
+    {'A', "IDecl"},   {'X', "IDeclNed"},   {'Y', "IDeclBuit"},   {'W', "IDeclDom"}, {'1', "IDecNL"},
+    {'2', "IDecWorld"}, {'U', "IDeclDomNL"}, {'R', "IDeclDomAbr"}, {'w', "IDeclFor"}, {'u', "IDeclForNL"}};
+const std::vector<std::pair<char, const char*>> PartnerSetsXbrlZel = {
+    {'C', "IPart"},      {'3', "IPartNL"},      {'4', "IPartWorld"}, {'T', "IPartDom"},
+    {'V', "IPartDomNL"}, {'r', "IPartDomAbr"}, {'t', "IPartFor"},   {'v', "IPartForNL"}};
+
+TEST_F(XbrlZelTest, TienOfAchttienSets) {
+    for (bool partner : {false, true}) {
+        FiscaalPartnerschap = partner ? 2 : 0;
+        const TXParams p = Params();
+        TZelXBuilder b(0, TXbrlInstellingen{});
+        rt::StringList regels;
+        b.Start(regels, p);
+        VoegAangifteSetsToe(b, 0);
+        std::vector<Set> verwacht;
+        for (const auto& [c, v] : AangeverSetsXbrlZel) verwacht.push_back({c, v, -1});
+        if (partner)
+            for (const auto& [c, v] : PartnerSetsXbrlZel) verwacht.push_back({c, v, -1});
+        EXPECT_EQ(Sets(b), verwacht) << partner;
+        ASSERT_TRUE(b.Build());
+    }
+    FiscaalPartnerschap = 0;
+}
+
+// The instance of a recalculated return without a partner: every set is still empty, so the message is
+// the declaration, the root with its namespaces and schema reference, and the closing tag.
+TEST_F(XbrlZelTest, InstantieVanEenDoorgerekendeAangifte) {
+    Persoon(0, "Jansen", "12345678-2", "p");
+    Kaart("0410.00", "A", 3, 6000, "Alimentatie van ex-partner");
+    RekenAllesDoor();
+    TXbrl_Zel z;
+    std::vector<TXbrlMelding> meldingen;
+    ASSERT_TRUE(MaakXbrlAangifte(z, 0, &meldingen, TXbrlInstellingen{}));
+    EXPECT_TRUE(meldingen.empty());
+    const std::string verwacht =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+        "<xbrli:xbrl xml:lang=\"nl\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+        "xsi:schemaLocation=\"http://xbrl.org/2006/xbrldi http://www.xbrl.org/2006/xbrldi-2006.xsd\" "
+        "xmlns:link=\"http://www.xbrl.org/2003/linkbase\" "
+        "xmlns:nl-cd=\"http://www.nltaxonomie.nl/nt15/sbr/20200301/dictionary/nl-common-data\"  "
+        "xmlns:bd-i=\"http://www.nltaxonomie.nl/nt15/bd/20201209/dictionary/bd-data\"  "
+        "xmlns:bd-t=\"http://www.nltaxonomie.nl/nt15/bd/20201209/dictionary/bd-tuples\"  "
+        "xmlns:bd-dim-mem=\"http://www.nltaxonomie.nl/nt15/bd/20201209/dictionary/bd-domain-members\"  "
+        "xmlns:bd-dim-dom=\"http://www.nltaxonomie.nl/nt15/bd/20201209/validation/bd-domains\"  "
+        "xmlns:bd-dim-dim=\"http://www.nltaxonomie.nl/nt15/bd/20201209/validation/bd-axes\" "
+        "xmlns:xbrldi=\"http://xbrl.org/2006/xbrldi\" xmlns:xbrli=\"http://www.xbrl.org/2003/instance\" "
+        "xmlns:iso4217=\"http://www.xbrl.org/2003/iso4217\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">\r\n"
+        "<link:schemaRef xlink:type=\"simple\" "
+        "xlink:href=\"http://www.nltaxonomie.nl/nt15/bd/20201209/entrypoints/bd-rpt-ihz-aangifte-2020.xsd\"/>\r\n"
+        "\r\n"
+        "</xbrli:xbrl>";
+    EXPECT_EQ(z.Tekst, verwacht);
+    xbrltest::InstantieInstellingen inst;
+    inst.namespaces = xbrltest::InstantieNamespaces("http://www.nltaxonomie.nl");
+    const auto uitslag = xbrltest::ControleerInstantie(z.Tekst, inst);
+    EXPECT_TRUE(uitslag.goed()) << uitslag.tekst();
+}
+
+// A profit return: the enterprises of the person and of both with annual accounts, numbered by their
+// position; the book year on the contexts without suffix, "DJ", "DJI" and "VJI".
+TEST_F(XbrlZelTest, OndernemingenMetVolgnummersEnBoekjaar) {
+    Persoon(0, "Jansen", "123456782", "w");
+    Persoon(1, "de Vries", "111222333", "w");
+    AlgemeneCode(11036) = "1";  // partners all year
+    Onderneming(0, true, "01012020", "31122020");   // 1
+    Onderneming(1, true, "01012020", "31122020");   // 2
+    Onderneming(2, true, "01072019", "30062020");   // 3: both persons
+    Onderneming(0, false, "01012020", "31122020");  // 4: no annual accounts
+    Onderneming(0, true, "01012020", "31122020");   // 5
+    RekenAllesDoor();
+    ASSERT_TRUE(IsWinstaangifte(0));
+    ASSERT_TRUE(IsWinstaangifte(1));
+    struct Geval {
+        int persoon;
+        std::vector<std::int32_t> volgnummers;
+    };
+    for (const Geval& g : {Geval{0, {1, 3, 5}}, Geval{1, {2, 3}}}) {
+        const TXParams p = Params();
+        TZelXBuilder b(static_cast<std::uint8_t>(g.persoon), TXbrlInstellingen{});
+        rt::StringList regels;
+        b.Start(regels, p);
+        VoegAangifteSetsToe(b, g.persoon);
+        const std::vector<Set> sets = Sets(b);
+        ASSERT_EQ(sets.size(), 10 + g.volgnummers.size() + (FiscaalPartnerschap != 0 ? 8 : 0));
+        std::vector<std::int32_t> volgnummers;
+        for (const Set& s : sets)
+            if (s.cube == 'E') {
+                EXPECT_EQ(s.prefix, "IComp");
+                volgnummers.push_back(s.volgnummer);
+            }
+        EXPECT_EQ(volgnummers, g.volgnummers) << g.persoon;
+        for (const auto& h : b.Holders) {
+            const TTaxData& t = *h->TaxData();
+            if (t.SerialNumber != 3) continue;
+            for (int c : {0, 1, 2, 4}) {
+                EXPECT_EQ(t.Contexts[static_cast<size_t>(c)]->Start, "2019-07-01") << c;
+                EXPECT_EQ(t.Contexts[static_cast<size_t>(c)]->Eind, "2020-06-30") << c;
+                EXPECT_TRUE(t.Contexts[static_cast<size_t>(c)]->EigenPeriode) << c;
+            }
+            EXPECT_FALSE(t.Contexts[3]->EigenPeriode);
+        }
+        ASSERT_TRUE(b.Build());
+        const TTaxData& comp = *b.Holders[10 + (FiscaalPartnerschap != 0 ? 8 : 0)]->TaxData();
+        EXPECT_EQ(comp.Contexts[1]->GetNameStr(), "IComp0" + std::to_string(g.volgnummers[0]) + "DJ");
+        EXPECT_EQ(comp.Contexts[3]->Start, "2020-01-01");  // "VJ" keeps the parameters' dates
+    }
+}
+
+TEST_F(XbrlZelTest, HuidigeOndernemingBlijftOokNaEenFout) {
+    Persoon(0, "Jansen", "123456782", "w");
+    Onderneming(0, true, "01012020", "31122020");
+    Onderneming(0, true, "01012020", "31122020");
+    Onderneming(1, true, "01012020", "31122020");
+    RekenAllesDoor();
+    ASSERT_TRUE(Ondernemingen.WisselOnderneming(2));
+    TXbrl_Zel z;
+    ASSERT_TRUE(MaakXbrlAangifte(z, 0, nullptr, TXbrlInstellingen{}));
+    EXPECT_EQ(Ondernemingen.Huidig, 2);
+    EXPECT_EQ(z.Tekst.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n", 0), 0u);
+    EXPECT_EQ(z.Tekst.substr(z.Tekst.size() - 13), "</xbrli:xbrl>");
+    // A book year that is no date text stops the build with an exception; the messages still arrive.
+    ASSERT_TRUE(Ondernemingen.WisselOnderneming(1));
+    JaarstukTekst(1) = "1234";
+    ASSERT_TRUE(Ondernemingen.WisselOnderneming(2));
+    TXbrl_Zel fout;
+    std::vector<TXbrlMelding> meldingen{{"eerder", 1}};
+    EXPECT_THROW(MaakXbrlAangifte(fout, 0, &meldingen, TXbrlInstellingen{}), rt::Exception);
+    EXPECT_EQ(Ondernemingen.Huidig, 2);
+    EXPECT_EQ(fout.Tekst, "");
+    EXPECT_EQ(meldingen.size(), 1u);
+}
+
+// The environment list walks the person's enterprises with such figures, each made current in turn, and
+// leaves the enterprise that was current before current again.
+class ProefMilieuXbrlZel : public TXBRL_ICust {
+public:
+    ProefMilieuXbrlZel() : TXBRL_ICust('A') { TaxData()->SetContextPrefix("IDecl"); }
+    bool Fill() override { return true; }
+};
+
+TEST_F(XbrlZelTest, MilieuSpecificatiesZettenDeHuidigeOndernemingTerug) {
+    Onderneming(0, true, "01012020", "31122020");
+    Onderneming(1, true, "01012020", "31122020");
+    Onderneming(0, true, "01012020", "31122020");
+    for (Int32 i : {0, 1, 2}) Ondernemingen.GetOnderneming(i).Ondernemingsrecord.ZetResultaatcijfer(i == 1 ? 1 : 0, 20, 3000);
+    ASSERT_TRUE(Ondernemingen.WisselOnderneming(1));
+    PersoonsItem(0, 6217) = 6000;
+    TZelXBuilder b(0, TXbrlInstellingen{});
+    auto set = std::make_unique<ProefMilieuXbrlZel>();
+    ProefMilieuXbrlZel& s = *set;
+    b.AddTuple(std::move(set), "", -1);
+    SpecAantal = 7;
+    EXPECT_EQ(s.VulMilieuSpecificaties(), 0);  // no investment cards in these enterprises
+    EXPECT_TRUE(s.MilieuSpecificatie);
+    EXPECT_EQ(Ondernemingen.Huidig, 1);
+    PersoonsItem(0, 6217) = 0;
+}
+
+// An enterprise set with one duration and one instant amount, its book year set as the assembly sets it.
+// A duration fact's context "DJ" equals the one without suffix and merges into it, so the fact names
+// IComp01; the instant keeps IComp01DJI. Both carry the company and the serial number.
+class ProefCompXbrlZel : public TXBRL_ICust {
+public:
+    ProefCompXbrlZel() : TXBRL_ICust('E') { TaxData()->SetContextPrefix("IComp"); }
+    bool Fill() override {
+        return WriteInt(true, XbrlEl::AccommodationCostsFiscal, 100, false) &&
+               WriteInt(true, XbrlEl::AssetsTotalAmountFiscal, 200, false);
+    }
+};
+
+TEST_F(XbrlZelTest, OndernemingsContextenMetBoekjaarEnVolgnummer) {
+    const TXParams p = Params();
+    TZelXBuilder b(0, TXbrlInstellingen{});
+    rt::StringList regels;
+    b.Start(regels, p);
+    auto set = std::make_unique<ProefCompXbrlZel>();
+    TTaxData& t = *set->TaxData();
+    b.AddTuple(std::move(set), "", 1);
+    for (int c : {0, 1, 2, 4}) {
+        t.Contexts[static_cast<size_t>(c)]->Start = "2019-07-01";
+        t.Contexts[static_cast<size_t>(c)]->Eind = "2020-06-30";
+        t.Contexts[static_cast<size_t>(c)]->EigenPeriode = true;
+    }
+    ASSERT_TRUE(b.Build());
+    std::string doc;
+    for (int i = 0; i < regels.count(); ++i) doc += (i ? "\r\n" : "") + regels[i];
+    const std::string entiteit =
+        "  <xbrli:entity>\r\n    <xbrli:identifier scheme=\"www.belastingdienst.nl/identificatie\">123456782"
+        "</xbrli:identifier>\r\n  </xbrli:entity>\r\n";
+    const std::string bedrijf =
+        "    <xbrldi:explicitMember dimension=\"bd-dim-dim:PartyDimension\">bd-dim-mem:Company</xbrldi:explicitMember>\r\n";
+    const std::string volgnummer =
+        "    <xbrldi:typedMember dimension=\"bd-dim-dim:CompanySerialNumberDimension\">\r\n"
+        "    <bd-dim-dom:CompanySerialNumberDomain>1</bd-dim-dom:CompanySerialNumberDomain>\r\n"
+        "    </xbrldi:typedMember>\r\n";
+    const std::string verwacht =
+        "<xbrli:context id=\"IComp01\">\r\n" + entiteit +
+        "  <xbrli:period>\r\n    <xbrli:startDate>2019-07-01</xbrli:startDate>\r\n"
+        "    <xbrli:endDate>2020-06-30</xbrli:endDate>\r\n  </xbrli:period>\r\n  <xbrli:scenario>\r\n" +
+        bedrijf + volgnummer + "  </xbrli:scenario>\r\n</xbrli:context>\r\n"
+        "<xbrli:context id=\"IComp01DJI\">\r\n" + entiteit +
+        "  <xbrli:period>\r\n    <xbrli:instant>2020-06-30</xbrli:instant>\r\n  </xbrli:period>\r\n"
+        "  <xbrli:scenario>\r\n" + bedrijf +
+        "    <xbrldi:explicitMember dimension=\"bd-dim-dim:TimeDimension\">bd-dim-mem:End</xbrldi:explicitMember>\r\n" +
+        volgnummer + "  </xbrli:scenario>\r\n</xbrli:context>\r\n"
+        "<xbrli:unit id=\"EUR\">\r\n<xbrli:measure>iso4217:EUR</xbrli:measure>\r\n</xbrli:unit>\r\n"
+        "<bd-i:AccommodationCostsFiscal contextRef=\"IComp01\" unitRef=\"EUR\" decimals=\"INF\">100"
+        "</bd-i:AccommodationCostsFiscal>\r\n"
+        "<bd-i:AssetsTotalAmountFiscal contextRef=\"IComp01DJI\" unitRef=\"EUR\" decimals=\"INF\">200"
+        "</bd-i:AssetsTotalAmountFiscal>\r\n"
+        "\r\n</xbrli:xbrl>";
+    const auto schemaRef = doc.find("xsd\"/>\r\n");
+    ASSERT_NE(schemaRef, std::string::npos);
+    EXPECT_EQ(doc.substr(schemaRef + 8), verwacht);
+    xbrltest::InstantieInstellingen inst;
+    inst.namespaces = xbrltest::InstantieNamespaces("http://www.nltaxonomie.nl");
+    const auto uitslag = xbrltest::ControleerInstantie(doc, inst);
+    EXPECT_TRUE(uitslag.goed()) << uitslag.tekst();
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "calculation/Herberekening.h"
 #include "calculation/RekenAllesDoor.h"
 #include "calculation/tests/SituatieTestHulp.h"
+#include "foundation/UsrData.h"
 #include "returndata/Kantoor.h"
 #include "sending/Verzendcontrole.h"
 
@@ -60,7 +61,7 @@ private:
 };
 
 class VerzendcontroleTest : public SituatieTest {
-protected:
+public:
     TWarningList Lijst;
     TTestToc Toc;
     TVerzendControleBron Bron;

@@ -276,3 +276,133 @@ TEST_F(VerzendcontroleTest, WindowsVersionOnlyInSendingMode) {
 }
 
 }  // namespace
+
+namespace {
+
+// The check's only writes: the conversion flag and the validated country codes. The return is not marked
+// changed by them.
+TEST_F(VerzendcontroleTest, WritesOnlyTheFlagAndTheCountryCodes) {
+    Tekst(1, 10020) = "15032020";  // died in March: item 6022 is 3
+    Tekst(0, 10139) = "bel";
+    Herbereken();
+    Gewijzigd = false;
+    Controleer(false);
+    EXPECT_EQ(Tekst(0, 10139), "BEL");
+    EXPECT_EQ(Aantal("Geen correct land bij vertegenwoordiger overledene ingevuld"), 0) << Alles();
+    EXPECT_FALSE(Gewijzigd);
+}
+
+// The person block in its own numbering: the month of death is item 6022, the annuity premiums 6151 and
+// 6152, the income at the first deviating rate 6045; the items seven lower mean other things.
+TEST_F(VerzendcontroleTest, PersonBlockItems) {
+    PersoonsItem(0, 6015) = 3;
+    Herbereken();
+    Controleer(false);
+    EXPECT_EQ(Aantal("Aangever - Is overleden. "), 0) << Alles();
+    Tekst(0, 10020) = "15032020";
+    Herbereken();
+    ASSERT_EQ(PersoonsItem(0, 6022), 3);
+    Controleer(false);
+    EXPECT_EQ(Aantal("Aangever - Is overleden. "), 1) << Alles();
+
+    Tekst(0, 10020).clear();
+    const std::string Lijfrente = "Aangever - Wereld/Premie-inkomen 4/4 premies lijfrente FOR hoger dan in wereldinkomen";
+    const std::string Land = "Aangever - Vul een correcte landcode in van een verdragsland bij afwijkend tarief";
+    Code(0, 12010) = "c";
+    PersoonsItem(0, 6144) = 100;
+    PersoonsItem(0, 6038) = 100;
+    Tekst(0, 10165) = "XYZ";
+    Herbereken();
+    ASSERT_TRUE(IsBuitenlands[0]);
+    Controleer(false);
+    EXPECT_EQ(Aantal(Lijfrente), 0) << Alles();
+    EXPECT_EQ(Aantal(Land), 0) << Alles();
+    // 60 + 50 above a world income of 100.
+    PersoonsItem(0, 6151) = 60;
+    PersoonsItem(0, 6152) = 50;
+    Wereld = {{0, 54}};
+    WereldWaarden = {100};
+    PersoonsItem(0, 6045) = 100;
+    Herbereken();
+    Controleer(false);
+    EXPECT_EQ(Aantal(Lijfrente), 1) << Alles();
+    EXPECT_EQ(Aantal(Land), 1) << Alles();
+    WereldWaarden = {110};
+    Controleer(false);
+    EXPECT_EQ(Aantal(Lijfrente), 0) << Alles();
+}
+
+// The status queries behind rows of the foreign situation, on a C-form filer without a qualifying claim.
+TEST_F(VerzendcontroleTest, QueriesOfTheForeignSituation) {
+    const std::string Rij7 =
+        "Aangever - Gekozen voor woonachtig in Belgie/Suriname/Aruba, maar woonland niet in  BEL/SUR/ABW";
+    const std::string Rij9 =
+        "Aangever - Non-discriminatieregel voor Belgi\xeb (d.w.z. inkomen uit Nederland) \xe9n niet "
+        "belastingplichtig (d.w.z inkomen/bezit) in Nederland ?";
+    Code(0, 12010) = "c";
+    Tekst(0, 10151) = "BEL";
+    Code(0, 12077) = "j";
+    Herbereken();
+    ASSERT_EQ(T(2, 0, 691), 3);
+    Controleer(false);
+    EXPECT_EQ(Aantal(Rij9), 1) << Alles();
+    EXPECT_EQ(Aantal(Rij7), 0) << Alles();
+
+    Tekst(0, 10151) = "DEU";
+    Herbereken();
+    Controleer(false);
+    EXPECT_EQ(Aantal(Rij9), 0) << Alles();
+    EXPECT_EQ(Aantal(Rij7), 1) << Alles();
+
+    Tekst(1, 10183) = "Notitie";
+    Controleer(false);
+    EXPECT_EQ(Aantal("Aangifte met aantekeningen"), 1) << Alles();
+}
+
+// Dates and numbers that are not what they should be behave as invalid values and crash nothing.
+TEST_F(VerzendcontroleTest, BadInput) {
+    Tekst(0, 10037) = "j";
+    Tekst(0, 10038) = "ab0c2020";
+    Tekst(0, 10028) = std::string(40, '9');
+    Tekst(0, 10080) = "ab0c2020";
+    Tekst(0, 10138) = "ab0c2019";
+    AlgemeneCode(11030) = "j";
+    Tekst(1, 10021) = std::string("\x01\x02\x7f\x1b", 4);
+    Code(0, 12010) = "c";
+    Tekst(0, 10156) = "ABCDEF";
+    Tekst(0, 10151) = "BE";
+    Herbereken();
+    Bron.Vandaag = "xx";
+    Controleer(true);
+    EXPECT_EQ(Aantal("Ingevuld jongste kind niet 6 maanden in huishouding: ouder kind invullen  OF  kind niet invullen"), 0);
+    EXPECT_EQ(Aantal("Aangever - BSN is fout"), 1) << Alles();
+    // Filled is all the row asks.
+    EXPECT_EQ(Aantal("Aangever - Aangifte is reeds verzonden op ab-0c-2020"), 1) << Alles();
+    EXPECT_EQ(Aantal("Aangever - Geen gezamenlijk adres en echtscheiding v\xf3\xf3r 2020, kies dan niet voor gehuwd"), 0);
+    EXPECT_EQ(Aantal("Aangever - Nationaliteit: Vul een correcte landcode in "), 1) << Alles();
+    EXPECT_EQ(Aantal("Aangever - Vul een correcte landcode van het WOONLAND in "), 1) << Alles();
+    // A partner indicator without a partner record.
+    PartnerAanwezig = 2;
+    WisPersoonsgegevens();
+    Controleer(false);
+    EXPECT_EQ(Aantal("Echtgenoot - Achternaam invullen"), 1) << Alles();
+}
+
+// The youngest child: born on 1 July stays quiet, a day later blocks whatever the medium.
+TEST_F(VerzendcontroleTest, YoungestChildBoundary) {
+    Tekst(0, 10037) = "j";
+    Herbereken();
+    Code(0, 12031) = Code(1, 12031) = "p";
+    const std::string Melding =
+        "Ingevuld jongste kind niet 6 maanden in huishouding: ouder kind invullen  OF  kind niet invullen";
+    Tekst(0, 10038) = "01072020";
+    Controleer(true);
+    EXPECT_EQ(Aantal(Melding), 0);
+    Tekst(0, 10038) = "02072020";
+    Controleer(true);
+    ASSERT_EQ(Aantal(Melding), 1);
+    EXPECT_EQ(Zoek(Melding)->Soort, 9);
+    EXPECT_FALSE(Lijst.MagDoorgaan);
+}
+
+}  // namespace

@@ -253,6 +253,14 @@ TEST_F(VerzendcontroleCatalogusTest, EveryFindingOnTheQuietCouple) {
          "",
          "Echtgenoot - Bij inkomen eigen woning in Nederland tijdens buitenlandse periode geldt \"in Nederland "
          "belastingplichtig\", vul Ja in"},
+        {"M6", [](VC&) { Migrant(0); NieuweKaart("4580.00", "A", 1, 1000); }, VcatNiets, false, 9, 0, VcatGeen,
+         "4580.00", "",
+         "Aangever - Vul bij te conserveren inkomen box 1 velden compleet in: omschrijving, type (a/b/c/d/e/f) en "
+         "polisnummer"},
+        {"M7", [](VC&) { Migrant(0); NieuweKaart("4590.00", "A", 1, 1000); }, VcatNiets, false, 9, 0, VcatGeen,
+         "4590.00", "", "Aangever - Vul bij te conserveren inkomen box 2 ook type (g/h)in"},
+        {"B35", [](VC&) { NieuweKaart("4560.00", "E", 3, 500); }, VcatNiets, false, 8, 1, VcatGeen, "4500.00", "",
+         "Echtgenoot - Geen C/M-biljet gekozen maar wel bijzondere aftrek buitenlander?"},
         {"M8", [](VC&) { Migrant(0); Code(0, 12076) = "n"; }, [](VC&) { T(2, 8, 109) = 100; }, false, 9, 0, 3, "",
          "",
          "Aangever - Bij inkomen in Nederland tijdens buitenlandse periode geldt \"in Nederland "

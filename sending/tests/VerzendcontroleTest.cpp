@@ -406,3 +406,43 @@ TEST_F(VerzendcontroleTest, YoungestChildBoundary) {
 }
 
 }  // namespace
+
+namespace {
+
+// Boundaries of the rows on initials, refund accounts and the office's BECON number.
+TEST_F(VerzendcontroleTest, BoundariesOfInitialsAccountsAndBecon) {
+    Herbereken();
+    const std::string Voorletters = "Aangever - Voorletters bij elektronische verzending ingekort tot 10 karakters ";
+    const std::string Rekening = "Aangever - Rekeningnummer teruggaaf niet correct";
+    struct Geval {
+        const char* Voorletters;
+        const char* Rekening;
+        int MetVoorletters, MetRekening;
+    };
+    const Geval Gevallen[] = {
+        {"A.B.C.D.E.", "", 0, 0},          // ten characters
+        {"A.B.C.D.E.F", "12", 1, 1},       // eleven; two digits are no account
+        {"J.", "123456782", 0, 1},         // nine digits failing the eleven test: 9+16+...+16+2 = 158
+        {"J.", "123456789", 0, 0},         // nine digits passing it: 165 = 15 x 11
+        {"J.", "1234567890", 0, 0},        // ten or more characters are never reported
+        {"J.", "NL00BANK0123456789", 0, 0},
+    };
+    for (const Geval& G : Gevallen) {
+        Tekst(0, 10114) = G.Voorletters;
+        Tekst(0, 10060) = G.Rekening;
+        Controleer(false);
+        EXPECT_EQ(Aantal(Voorletters), G.MetVoorletters) << G.Voorletters;
+        EXPECT_EQ(Aantal(Rekening), G.MetRekening) << G.Rekening;
+    }
+    Kantoorgegevens.KantoorBecon.clear();
+    Controleer(false);
+    EXPECT_EQ(Aantal("Beconnummer is niet ingevuld"), 1);
+    EXPECT_EQ(Aantal("Beconnummer is niet correct"), 0);
+    // A sending BECON number of blanks only is not checked.
+    Kantoorgegevens.KantoorBecon = "123456";
+    Kantoorgegevens.VerzendBecon = "   ";
+    Controleer(false);
+    EXPECT_EQ(Lijst.Count(), 0) << Alles();
+}
+
+}  // namespace

@@ -446,3 +446,37 @@ TEST_F(VerzendcontroleTest, BoundariesOfInitialsAccountsAndBecon) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VerzendcontroleTest, PersonalDataRubricPaths) {
+    struct Geval {
+        int Wie, Nummer;
+        const char* Pad;
+    };
+    const Geval Gevallen[] = {
+        {0, 1, "\\Persoon\\Aangever"}, {0, 2, "\\Persoon\\Partner"},  {0, 3, "\\Persoon\\Aangever"},
+        {0, 4, "\\Persoon\\Situatie"}, {0, 5, "\\Persoon\\Aangever"}, {1, 1, "\\Persoon\\Partner"},
+        {1, 2, "\\Persoon\\Aangever"}, {1, 3, "\\Persoon\\Partner"},  {1, 4, "\\Persoon\\Situatie"},
+        {1, 5, "\\Persoon\\Partner"},
+    };
+    for (const Geval& G : Gevallen) EXPECT_EQ(PersoonsRubriekPad(G.Wie, G.Nummer), G.Pad) << G.Wie << G.Nummer;
+}
+
+// A migrant's total adds the cards of the Dutch period, and says so when that part is positive.
+TEST_F(VerzendcontroleTest, TotalWithTheDutchPeriod) {
+    Code(0, 12010) = "m";
+    Code(0, 12080) = "e";
+    Tekst(0, 10155) = "15062020";
+    NieuweKaart("0611.00", "A", 3, 300);
+    NieuweKaart("0611.00", "C", 3, 200);
+    Herbereken();
+    ASSERT_TRUE(IsMBiljet[0]);
+    AnsiString Kenmerk = "x";
+    EXPECT_EQ(TotaalMetNLPeriode(0, 1169, Kenmerk), 500);
+    EXPECT_EQ(Kenmerk, "Nederl.periode");
+    EXPECT_EQ(TotaalMetNLPeriode(1, 1169, Kenmerk), 0);
+    EXPECT_EQ(Kenmerk, "");
+}
+
+}  // namespace

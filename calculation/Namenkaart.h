@@ -181,3 +181,8 @@ inline void BerekenZorgkostenReeks() {
     for (int p = 0; p < 2; ++p) BerekenZorgkosten(0, p);
     BerekenZorgkosten(1, 2);
 }
+
+// The checks before sending name the status query of a chosen residence in Belgium, Suriname or Aruba
+// without one of those countries among the residences by this name.
+#include "calculation/Statusvragen.h"
+inline constexpr auto& WoonlandBelSurAbwFout = GeenVerdragsland;   // (person)

@@ -60,6 +60,7 @@
 #include "print/qt/FrmAfdrukJaarstukken.h"
 #include "mainwindow/AfdrukSamenvoegen.h"
 #include "sending/qt/Verzenddialogen.h"
+#include "sending/Verzendcontrole.h"
 
 namespace {
 
@@ -299,10 +300,30 @@ private:
     vq::Cursor vorigeCursor_ = vq::Cursor::Default;
 };
 
+// The check before sending looks its rubrics up in the main form's table of contents.
+class TVerzendControleToc : public TTocZoeker {
+public:
+    explicit TVerzendControleToc(const TVitHoofdForm& H) : H_(H) {}
+    bool ZoekOpSleutel(const AnsiString& Tekst, Int32& Index) const override {
+        return H_.ZoekTocRecOpSleutel(Tekst, Index);
+    }
+    bool ZoekOpTekst(const AnsiString& Tekst, Int32& Index) const override { return H_.ZoekTocRecOpTekst(Tekst, Index); }
+
+private:
+    const TVitHoofdForm& H_;
+};
+
 }  // namespace
 
 void RegistreerHoofdActies() {
     TZelHoofdFormHooks& Hooks = ZelHoofdFormHooks();
+    // The product's warnings are the check before sending in review mode; it writes its verdict into the
+    // list's flag, which the producer sets first.
+    Hooks.VerzamelProductWaarschuwingen = [](TZelHoofdForm& H) {
+        const TVerzendControleToc Toc(H);
+        H.Waarschuwingen.MagDoorgaan = true;
+        ControleerVoorVerzending(H.Waarschuwingen, false, StandaardVerzendControleBron(H.GeefHuidigBestand(), &Toc));
+    };
     // The element names of the migration document are fixed once, before any run.
     MigNaamTabellenVullen();
     ZelActieHooks().Migreer = [](const AnsiString& Map, const AnsiString& Doel, int, const AnsiString& Naam,

@@ -168,11 +168,16 @@ void DrukPremiesInkomensvoorzieningen(int Persoon);
 void DrukNegatieveUitgavenInkomensvoorzieningen(int Persoon);
 void DrukNegatievePersoonsgebondenAftrek(int Persoon);
 
-// Sections whose printing follows: they print nothing yet.
-void DrukGiften(int Variant, int Persoon);
+// Box 2: the income, the shares (Modus 1: of the fiscal partner), their table for the capital comparison,
+// the assets made available to the own company with the debts to it, and the losses to be set off.
 void DrukInkomenAanmerkelijkBelang(int Variant, int Persoon);
 void DrukAandelenAanmerkelijkBelang(int Persoon, int Modus);
+void DrukAandelenAanmerkelijkBelangTabel(int Persoon);
 void DrukTerBeschikkingEigenBV(int Persoon, int Modus);
+void DrukVerliezenAanmerkelijkBelang(int Persoon);
+
+// Sections whose printing follows: they print nothing yet.
+void DrukGiften(int Variant, int Persoon);
 void DrukSparenEnBeleggen(int Variant, int Persoon);
 void DrukToerekeningBronbelasting(int Persoon);
 void DrukToerekeningBox2EldersBelast(int Persoon);

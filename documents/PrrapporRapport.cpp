@@ -226,9 +226,6 @@ void DrukRapport(int Persoon, int Soort) {
 
 // ---- the sections whose printing follows
 void DrukGiften(int, int) {}
-void DrukInkomenAanmerkelijkBelang(int, int) {}
-void DrukAandelenAanmerkelijkBelang(int, int) {}
-void DrukTerBeschikkingEigenBV(int, int) {}
 void DrukSparenEnBeleggen(int, int) {}
 void DrukToerekeningBronbelasting(int) {}
 void DrukToerekeningBox2EldersBelast(int) {}

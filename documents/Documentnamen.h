@@ -65,3 +65,7 @@ inline auto& VerliezenBox2Lijst = AbJarenTabel;
 inline std::array<bool, 2>& WereldinkomenVlag = WereldinkomenSpecificeren;
 // AanmerkelijkBelangLijst[p] is the person's holdings, read field by field through TAbRegel.
 inline auto& AanmerkelijkBelangLijst = ABlijst;
+// GezamenlijkBox2EldersBelast (the box-2 income taxed elsewhere, item 556, split between the partners)
+// is Verdeeld542 too: the calculation splits items 556 and 542 by the same factor in one step and keeps
+// one flag for both.
+inline bool& GezamenlijkBox2EldersBelast = Verdeeld542;

@@ -176,8 +176,16 @@ void DrukAandelenAanmerkelijkBelangTabel(int Persoon);
 void DrukTerBeschikkingEigenBV(int Persoon, int Modus);
 void DrukVerliezenAanmerkelijkBelang(int Persoon);
 
-// Sections whose printing follows: they print nothing yet.
-void DrukGiften(int Variant, int Persoon);
+// Box 3: the overview of assets and debts (Apart: the person's own, 1 January only), the same per period
+// kind (0 whole year, 4 Dutch, 8 foreign period), the benefit with its bracket lines, and the
+// attributions between partners in the qualifying variant.
 void DrukSparenEnBeleggen(int Variant, int Persoon);
+void DrukBox3Overzicht(int Variant, int Persoon, bool Apart);
+void DrukBox3Periode(int Variant, int Persoon, int Soort, bool Partner);
+void DrukVoordeelSparenBeleggen(int Variant, int Persoon, int Soort);
+void DrukRendementPerSchijf(int Variant, int Entiteit);
 void DrukToerekeningBronbelasting(int Persoon);
 void DrukToerekeningBox2EldersBelast(int Persoon);
+
+// Sections whose printing follows: they print nothing yet.
+void DrukGiften(int Variant, int Persoon);

@@ -226,6 +226,3 @@ void DrukRapport(int Persoon, int Soort) {
 
 // ---- the sections whose printing follows
 void DrukGiften(int, int) {}
-void DrukSparenEnBeleggen(int, int) {}
-void DrukToerekeningBronbelasting(int) {}
-void DrukToerekeningBox2EldersBelast(int) {}

@@ -187,5 +187,10 @@ void DrukRendementPerSchijf(int Variant, int Entiteit);
 void DrukToerekeningBronbelasting(int Persoon);
 void DrukToerekeningBox2EldersBelast(int Persoon);
 
-// Sections whose printing follows: they print nothing yet.
+// The gifts: the deduction, per period for a person with a Dutch period, and the lists of the gifts.
 void DrukGiften(int Variant, int Persoon);
+void DrukGiftenPerPeriode(int Variant, int Persoon);
+void DrukGiftenSpecificaties(int Variant, int Entiteit);
+void DrukGiftPerPeriode(std::string_view Label, int Variant, int Entiteit, int Item);
+// The line of Bedragitem, only when Item of the entity is not 0.
+void DrukGiftPerPeriodeAls(std::string_view Label, int Variant, int Entiteit, int Item, int Bedragitem);

@@ -223,6 +223,3 @@ void DrukRapport(int Persoon, int Soort) {
     if (!m) loop("4200.00", "4200.00");
     DrukProRataBelgie(p);
 }
-
-// ---- the sections whose printing follows
-void DrukGiften(int, int) {}

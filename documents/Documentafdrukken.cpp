@@ -28,6 +28,9 @@ void RegistreerDocumentAfdrukken() {
     RegistreerRubriekPrinter(109, [](int Persoon) { DrukRuimteberekeningLijfrente(Persoon); });
     RegistreerRubriekPrinter(114, [](int Persoon) { DrukPremiesInkomensvoorzieningen(Persoon); });
     RegistreerRubriekPrinter(117, [](int Persoon) { DrukBijzonderePremieplicht(Persoon); });
+    // The document "Specificaties" and the own-home loans of the input printout.
+    RegistreerAfdrukOnderdeel(5, [](uint8_t Persoon) { DrukSpecificatiesOnderdeel(Persoon); }, SpecificatiesInhoud);
+    RegistreerRubriekPrinter(146, [](int Persoon) { DrukLeningenEigenWoning(Persoon); });
     // Box 2: the losses still to be set off and the person's own shares.
     RegistreerRubriekPrinter(104, [](int Persoon) { DrukVerliezenAanmerkelijkBelang(Persoon); });
     RegistreerRubriekPrinter(147, [](int Persoon) { DrukAandelenAanmerkelijkBelang(Persoon, 0); });

@@ -2,8 +2,10 @@
 // Routines of the report and the specifications that the other printed documents share: the heading of
 // a sub-section, the entries of one screen as a block, the test for profit data, and the printers of the
 // own-home loans from lenders without administration obligation.
+#include <cstdint>
 #include <string_view>
 
+#include "platform/rt/Checked.h"
 #include "platform/rt/Cp1252.h"
 
 // A sub-section heading: a level-1 heading, or in the input printout (report kind 4) the bold line with
@@ -26,6 +28,23 @@ void DrukLeningenEigenWoning(int Persoon);
 void DrukLeningenEigenWoningMetTotaal(int Persoon);
 // "a" annuity, "l" linear, "r" the rest; only the first character counts, anything else is empty.
 rt::AnsiString AflossingsvormTekst(std::string_view Code);
+
+// ---- the document "Specificaties" (part type 5): the job, its content (for AfdrukPersoon, report kind
+// reset to 0 on every way out), the driver and its sections.
+void DrukSpecificatiesOnderdeel(uint8_t Persoon);
+void SpecificatiesInhoud();
+void DrukSpecificaties(int Persoon, int Soort);
+void DrukEigenWoningRubrieken(int Soort, int Persoon);
+void DrukIngehoudenDividendbelasting(int Persoon);
+void DrukBezittingenSchulden(int Persoon);
+// The collected specifications as one list: Soort 0 description and second text, 131-133 real estate
+// with address lines, 138 other assets and debts; Kolom the amount, Kolom2 the full value.
+void DrukBox3Specificaties(std::string_view Titel, int Breedte, int Kolom, int Soort, rt::Int32 Aantal, int Kolom2);
+// The value B at Kolom4, with the full value A and the share when they differ; a partner's share
+// (Percentage2 > 0) is marked "p".
+void SchrijfWaardeMetPercentage(std::string_view Label, rt::Int32 A, rt::Int32 B, long double Percentage1,
+                                long double Percentage2);
+void DrukOverigeTeVerzenden(int Persoon);
 
 // ---- the report "Rapport" (part type 8): the walker over the code table, the driver and its sections.
 // Report kinds: 1 specifications, 2 report, 4 input printout, 5 return form (Rapportsoort).

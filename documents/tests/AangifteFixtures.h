@@ -12,6 +12,7 @@
 // M: emigrated 1 August 2020.
 // PBox3 (the report): P with a card on every kind of box-3 table.
 // WRapport, CProRata (the report): W with the profit sections' data; C for the Belgian pro-rata aid.
+// WSpecificaties, CSpecificaties, MSpecificaties (the "Specificaties"): the box-3 lists of each kind.
 #include <tuple>
 
 #include "calculation/LeningRegel.h"
@@ -531,6 +532,41 @@ protected:
             ZetBtwControle(532 + q, 2, 1000);
         }
         Ondernemingen.GetOnderneming(1).SchrijfStream();
+    }
+
+    // ---- the document "Specificaties"
+    // W with the box-3 lists of every kind (bank accounts, a home in the Netherlands owned for half, a
+    // home abroad, other assets with equal and unequal values, a personal debt) and a youngest child.
+    void BouwWSpecificaties() {
+        Kaart("3010.00", "A", {{2, 15000}}, "NL91ABNA0417164300").TekstB = "ABN AMRO";
+        Kaart("3010.00", "A", {{2, 2500}}, "NL20INGB0001234567").TekstB = "ING";
+        Box3Pand("3040.00", "Vakantiewoning", {{6, 180000}, {7, 90000}}).TekstB = "0344000567";
+        TKaart& spanje = Kaart("3050.00", "A", {{6, 120000}}, "Appartement Marbella");
+        spanje.Straat = "Calle Mayor";
+        spanje.Huisnummer = "3";
+        spanje.Postcode = "29600";
+        spanje.Plaats = "Marbella";
+        Kaart("3080.00", "A", {{6, 8000}}, "Schilderij");
+        Kaart("3080.00", "A", {{6, 10000}, {7, 5000}}, "Zeilboot").TekstB = "Samen met broer";
+        Kaart("3140.00", "A", {{6, 4000}}, "Lening familie");
+        PersoonsCode(0, 12065) = "j";
+        PersoonsTekst(0, 10037) = "A.B.";
+        PersoonsTekst(0, 10038) = "12032015";
+        BouwW();
+    }
+    // C with the lists a C return leaves out (a bank account, a debt abroad) beside the home it keeps.
+    void BouwCSpecificaties() {
+        Kaart("3010.00", "A", {{2, 5000}}, "Spaarrekening");
+        Box3Pand("3040.00", "Woning Maastricht", {{6, 150000}}).TekstB = "0935000123";
+        Kaart("3140.00", "A", {{6, 2000}}, "Lening");
+        BouwC();
+    }
+    // M with a home of the Dutch period sold on 1 August.
+    void BouwMSpecificaties() {
+        TKaart& huis = Box3Pand("3040.00", "Woning Utrecht", {{4, 1}, {6, 250000}});
+        huis.VeldA = "01082020";
+        huis.TekstB = "0344000999";
+        BouwM();
     }
 };
 

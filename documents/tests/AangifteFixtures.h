@@ -11,7 +11,8 @@
 // C: a resident of Belgium, married.
 // M: emigrated 1 August 2020.
 // PBox3 (the report): P with a card on every kind of box-3 table.
-// WRapport, CProRata (the report): W with the profit sections' data; C for the Belgian pro-rata aid.
+// WRapport, CProRata (the report): W with the profit sections' data, gifts, a substantial interest and
+//    savings; C for the Belgian pro-rata aid.
 // WSpecificaties, CSpecificaties, MSpecificaties (the "Specificaties"): the box-3 lists of each kind.
 #include <tuple>
 
@@ -350,6 +351,22 @@ protected:
         bus.ZetTekst(OK::Categorie, 1, "5");
         winkel.SchrijfStream();
         PersoonsCode(0, 12104) = "j";
+        // Gifts with a valid and an invalid RSIN and ordinary gifts of two kinds, a sale of shares of a
+        // holding of the filer, and a savings account.
+        TKaart& museum = Kaart("1470.00", "A", {{3, 1200}}, "Rijksmuseum");
+        museum.TekstB = "T-2020-1";
+        museum.VeldA = "123456782";
+        Kaart("1470.50", "A", {{3, 600}}, "Parochie").VeldA = "123456789";
+        Kaart("1471.00", "A", {{2, 300}}, "Concertgebouw").Codeteken = "j";
+        Kaart("1471.00", "A", {{2, 500}}, "Voedselbank");
+        Kaart("2030.00", "A", {{1, 10000}, {2, 25000}, {3, 15000}}, "Verkoop aandelen");
+        Holding(0, 0, "Jansen Beleggingsmaatschappij Utrecht BV", "300", true);
+        {
+            TAbRegel h{ABlijst[0][0]};
+            for (const auto& [k, b] : {std::pair{0, 15000}, std::pair{1, 40000}, std::pair{2, 42000}, std::pair{3, 10000}})
+                h.ZetBedrag(k, b);
+        }
+        Kaart("3010.00", "A", {{2, 60000}}, "Spaarrekening").TekstB = "ING";
         RekenAllesDoor();
     }
     // C without the qualifying answer (variant 2, item 691 = 3): the wage in the Netherlands and, on the

@@ -159,10 +159,65 @@ TEST_F(RapportSpecificaties, LoansOfTheInputPrintout) {
     EXPECT_EQ(verzending, 2) << ::testing::PrintToString(r);
     EXPECT_TRUE(Bevat(r, "Vul de postcode in"));
     EXPECT_TRUE(Bevat(r, "Hoofdsom in USD 24.000"));
+    // For the print person 1 the partner's own loan.
+    TOpvangOpties opties;
+    opties.Persoon = 1;
+    const auto partner = afdrukgolden::Lijst(VangInhoud(
+        [] {
+            Rapportsoort = 4;
+            RubriekDispatcher(146);
+        },
+        opties));
+    EXPECT_FALSE(afdrukgolden::Heeft(partner, "Omschrijving Lening ouders"));
+    EXPECT_TRUE(afdrukgolden::Heeft(partner, "Omschrijving Lening zus")) << ::testing::PrintToString(partner);
     // In the specifications the loan at -1 is left out.
     const SpecRegels s = Als(1, [] { DrukLeningenEigenWoningMetTotaal(0); });
     EXPECT_FALSE(Bevat(s, "Omschrijving Lening vriend")) << ::testing::PrintToString(s);
     EXPECT_TRUE(Bevat(s, "Omschrijving Lening ouders"));
+}
+
+// ---- the dividend tax and the further data
+
+TEST_F(RapportSpecificaties, DividendTaxWithheld) {
+    Kaart("2020.00", "A", {{1, 150}}, "Dividend Philips");
+    Kaart("2020.00", "A", {{1, 50}}, "Dividend Shell");
+    BouwP();
+    ASSERT_GT(T(0, 0, 584), 0);
+    EXPECT_EQ(Als(1, [] { DrukIngehoudenDividendbelasting(0); }),
+              (SpecRegels{"Specificatie ingehouden Nederlandse dividend- en kansspelbelasting", "Dividend Philips 150",
+                          "Dividend Shell 50", "+ ---------", "200"}));
+    // Not for an M return.
+    IsMBiljet[0] = true;
+    EXPECT_TRUE(Als(1, [] { DrukIngehoudenDividendbelasting(0); }).empty());
+    IsMBiljet[0] = false;
+}
+
+TEST_F(RapportSpecificaties, FurtherDataOfThePair) {
+    BouwW();
+    const int v = Persoonsvariant[0];
+    ASSERT_EQ(v, 1);
+    const Int32 partnerschap = FiscaalPartnerschap;
+    FiscaalPartnerschap = 1;
+    PersoonsTekst(0, 10016) = "0104-3112";
+    T(v, 0, 417) = 43000;
+    T(v, 0, 444) = 43100;
+    T(v, 0, 469) = 1;
+    PersoonsTekst(0, 10038) = "12032015";
+    T(v, 0, 397) = 300;
+    T(v, 2, 397) = 1200;
+    T(v, 0, 399) = 0;
+    T(v, 2, 399) = 500;
+    const SpecRegels r = Als(1, [] { DrukOverigeTeVerzenden(0); });
+    EXPECT_TRUE(Bevat(r, "Periode huwelijk / samenwonen in 2020 0104-3112")) << ::testing::PrintToString(r);
+    EXPECT_TRUE(Bevat(r, "Verzamelinkomen voor heffingskortingen 43.000"));
+    // The child without initials: the birth date alone.
+    EXPECT_TRUE(Bevat(r, "Geboortedatum kind 12-03-2015"));
+    EXPECT_FALSE(afdrukgolden::Heeft(r, "Voorletters kind"));
+    // The joint amounts only where the person's own item is positive.
+    EXPECT_TRUE(Bevat(r, "Gezamenlijk bedrag betaalde alimentatie 1.200"));
+    EXPECT_FALSE(afdrukgolden::Heeft(r, "Gezamenlijk bedrag restant persoonsgebonden aftrek"));
+    EXPECT_EQ(r.back(), "Gezamenlijk bedrag betaalde alimentatie 1.200");
+    FiscaalPartnerschap = partnerschap;
 }
 
 // ---- the part

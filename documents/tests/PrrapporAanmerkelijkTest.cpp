@@ -15,7 +15,9 @@
 #include "documents/tests/KorteRegels.h"
 #include "print/Documentblokken.h"
 #include "print/InvoerAangifte.h"
+#include "print/Vermogensvergelijking.h"
 #include "print/state/AfdrukStatus.h"
+#include "returndata/Investeringen.h"
 
 namespace {
 
@@ -227,6 +229,20 @@ TEST_F(RapportAanmerkelijk, ShareTableSplitsALongNameAndTotals) {
     EXPECT_EQ(een, (AbRegels{"Aandelen aanmerkelijk belang", "Naam Waarde 1/1 31/12 Schuld 1/1 31/12",
                              "Beleggingsmaatschappij", "Noordoost BV 20.000 25.000 5.000 4.000",
                              "~~~~~~~~~~~ ~~~~~~~~~~~ ~~~~~~~~~~~ ~~~~~~~~~~~"}));
+}
+
+// The capital comparison prints the table of the W report's holding, its long name over two lines (the
+// part leaves a zero debt blank).
+TEST_F(RapportAanmerkelijk, CapitalComparisonPrintsTheShareTable) {
+    BouwWRapport();
+    PersoonsCode(0, 12114) = "j";
+    const auto r = afdrukgolden::Lijst(VangTaak([] { DrukVermogensvergelijkingOnderdeel(0); }));
+    const AbRegels tabel = {"Aandelen aanmerkelijk belang", "Naam Waarde 1/1 31/12 Schuld 1/1 31/12",
+                            "Jansen Beleggingsmaatschappij", "Utrecht BV 40.000 42.000 10.000", "[=]"};
+    EXPECT_NE(std::search(r.begin(), r.end(), tabel.begin(), tabel.end()), r.end());
+    InitPriveInvesteringen();
+    InitOndernemingsInvesteringen();
+    WisInvesteringsTotalen();
 }
 
 // A damaged real prints no figure; texts with control bytes keep the line.

@@ -69,3 +69,6 @@ inline auto& AanmerkelijkBelangLijst = ABlijst;
 // is Verdeeld542 too: the calculation splits items 556 and 542 by the same factor in one step and keeps
 // one flag for both.
 inline bool& GezamenlijkBox2EldersBelast = Verdeeld542;
+// The collectors the Specificaties name Totaal0980_2030, Totaal3010 and Totaal3022_3024 are
+// TotaalInkomsten (rubrics 0980.00 to 3024.00, column 5 the sum of columns 3, 1 and 4), Totaal3010_00 and
+// Totaal3022 (both rubrics in one table) of returndata/Specificaties.h.

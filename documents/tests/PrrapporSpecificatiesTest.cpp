@@ -176,6 +176,18 @@ TEST_F(RapportSpecificaties, LoansOfTheInputPrintout) {
     EXPECT_TRUE(Bevat(s, "Omschrijving Lening ouders"));
 }
 
+// One loan of the person: no total line; in euros no second pair of principal and balance.
+TEST_F(RapportSpecificaties, OneLoanHasNoTotal) {
+    Lening(0, 1, "Lening ouders", 40000, 800, "EUR");
+    BouwP();
+    const SpecRegels r = Als(1, [] { DrukLeningenEigenWoningMetTotaal(0); });
+    EXPECT_TRUE(Bevat(r, "Eigenwoningschuld en betaalde rente 40.000 800")) << ::testing::PrintToString(r);
+    for (const std::string& regel : r) {
+        EXPECT_EQ(regel.rfind("Totaal schuld", 0), std::string::npos) << regel;
+        EXPECT_EQ(regel.rfind("Hoofdsom in EUR", 0), std::string::npos) << regel;
+    }
+}
+
 // ---- the dividend tax and the further data
 
 TEST_F(RapportSpecificaties, DividendTaxWithheld) {

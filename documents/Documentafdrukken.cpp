@@ -28,6 +28,12 @@ void RegistreerDocumentAfdrukken() {
     RegistreerRubriekPrinter(109, [](int Persoon) { DrukRuimteberekeningLijfrente(Persoon); });
     RegistreerRubriekPrinter(114, [](int Persoon) { DrukPremiesInkomensvoorzieningen(Persoon); });
     RegistreerRubriekPrinter(117, [](int Persoon) { DrukBijzonderePremieplicht(Persoon); });
+    // The document "Specificaties" and the own-home loans of the input printout.
+    RegistreerAfdrukOnderdeel(5, [](uint8_t Persoon) { DrukSpecificatiesOnderdeel(Persoon); }, SpecificatiesInhoud);
+    RegistreerRubriekPrinter(146, [](int Persoon) { DrukLeningenEigenWoning(Persoon); });
+    // Box 2: the losses still to be set off and the person's own shares.
+    RegistreerRubriekPrinter(104, [](int Persoon) { DrukVerliezenAanmerkelijkBelang(Persoon); });
+    RegistreerRubriekPrinter(147, [](int Persoon) { DrukAandelenAanmerkelijkBelang(Persoon, 0); });
     // The tax computation in Dutch, English and German, each with the standard job; the English content
     // switches English on and off itself.
     RegistreerAfdrukOnderdeel(9, DrukAanslagen);
@@ -39,6 +45,8 @@ void RegistreerDocumentAfdrukken() {
     TDocumentblokHooks Blokken;
     // The box-3 tables of the capital comparison.
     Blokken.DrukBox3Bezittingen = [](int, int Persoon, int) { DrukBox3Tabellen(0, Persoon, false); };
+    // The share table of the capital comparison.
+    Blokken.DrukAanmerkelijkBelangBezit = [](int Persoon) { DrukAandelenAanmerkelijkBelangTabel(Persoon); };
     // The allowance comparisons of the tax computation, which the checklist prints too.
     Blokken.DrukZorgtoeslagVergelijking = [](int Persoon, std::string_view Keuze) { DrukZorgtoeslag(Persoon, Keuze); };
     Blokken.DrukKgbVergelijking = [](int Persoon, std::string_view Keuze) { DrukKindgebondenBudget(Persoon, Keuze); };

@@ -42,3 +42,6 @@
 
 // The readings above are defined in calculation/, where the return message reads them too.
 #include "calculation/Dienstnamen.h"
+// The collectors the Specificaties name Totaal0980_2030, Totaal3010 and Totaal3022_3024 are
+// TotaalInkomsten (rubrics 0980.00 to 3024.00, column 5 the sum of columns 3, 1 and 4), Totaal3010_00 and
+// Totaal3022 (both rubrics in one table) of returndata/Specificaties.h.

@@ -116,6 +116,11 @@ void DrukLeningEigenWoning(int Persoon, int Nummer) {
                           L.Bedrag(R::BetaaldeRente));
     // 7.
     if (Rapportsoort == 4) {
+        // The calculation's two notes on the loan, then whether it goes with the return.
+        const rt::AnsiString hint = LeningTekst(L, R::Hint, R::HintLengte);
+        const rt::AnsiString periodehint = LeningTekst(L, R::Periodehint, R::PeriodehintLengte);
+        if (!hint.empty()) SchrijfRegel(hint);
+        if (!periodehint.empty()) SchrijfRegel(periodehint);
         if (L.Verzendstatus() == 1) SchrijfRegel("In verzending");
     } else if (Rapportsoort == 2) {
         SchrijfStreep(K3());

@@ -2,8 +2,10 @@
 // Routines of the report and the specifications that the other printed documents share: the heading of
 // a sub-section, the entries of one screen as a block, the test for profit data, and the printers of the
 // own-home loans from lenders without administration obligation.
+#include <cstdint>
 #include <string_view>
 
+#include "platform/rt/Checked.h"
 #include "platform/rt/Cp1252.h"
 
 // A sub-section heading: a level-1 heading, or in the input printout (report kind 4) the bold line with
@@ -26,6 +28,23 @@ void DrukLeningenEigenWoning(int Persoon);
 void DrukLeningenEigenWoningMetTotaal(int Persoon);
 // "a" annuity, "l" linear, "r" the rest; only the first character counts, anything else is empty.
 rt::AnsiString AflossingsvormTekst(std::string_view Code);
+
+// ---- the document "Specificaties" (part type 5): the job, its content (for AfdrukPersoon, report kind
+// reset to 0 on every way out), the driver and its sections.
+void DrukSpecificatiesOnderdeel(uint8_t Persoon);
+void SpecificatiesInhoud();
+void DrukSpecificaties(int Persoon, int Soort);
+void DrukEigenWoningRubrieken(int Soort, int Persoon);
+void DrukIngehoudenDividendbelasting(int Persoon);
+void DrukBezittingenSchulden(int Persoon);
+// The collected specifications as one list: Soort 0 description and second text, 131-133 real estate
+// with address lines, 138 other assets and debts; Kolom the amount, Kolom2 the full value.
+void DrukBox3Specificaties(std::string_view Titel, int Breedte, int Kolom, int Soort, rt::Int32 Aantal, int Kolom2);
+// The value B at Kolom4, with the full value A and the share when they differ; a partner's share
+// (Percentage2 > 0) is marked "p".
+void SchrijfWaardeMetPercentage(std::string_view Label, rt::Int32 A, rt::Int32 B, long double Percentage1,
+                                long double Percentage2);
+void DrukOverigeTeVerzenden(int Persoon);
 
 // ---- the report "Rapport" (part type 8): the walker over the code table, the driver and its sections.
 // Report kinds: 1 specifications, 2 report, 4 input printout, 5 return form (Rapportsoort).
@@ -168,11 +187,29 @@ void DrukPremiesInkomensvoorzieningen(int Persoon);
 void DrukNegatieveUitgavenInkomensvoorzieningen(int Persoon);
 void DrukNegatievePersoonsgebondenAftrek(int Persoon);
 
-// Sections whose printing follows: they print nothing yet.
-void DrukGiften(int Variant, int Persoon);
+// Box 2: the income, the shares (Modus 1: of the fiscal partner), their table for the capital comparison,
+// the assets made available to the own company with the debts to it, and the losses to be set off.
 void DrukInkomenAanmerkelijkBelang(int Variant, int Persoon);
 void DrukAandelenAanmerkelijkBelang(int Persoon, int Modus);
+void DrukAandelenAanmerkelijkBelangTabel(int Persoon);
 void DrukTerBeschikkingEigenBV(int Persoon, int Modus);
+void DrukVerliezenAanmerkelijkBelang(int Persoon);
+
+// Box 3: the overview of assets and debts (Apart: the person's own, 1 January only), the same per period
+// kind (0 whole year, 4 Dutch, 8 foreign period), the benefit with its bracket lines, and the
+// attributions between partners in the qualifying variant.
 void DrukSparenEnBeleggen(int Variant, int Persoon);
+void DrukBox3Overzicht(int Variant, int Persoon, bool Apart);
+void DrukBox3Periode(int Variant, int Persoon, int Soort, bool Partner);
+void DrukVoordeelSparenBeleggen(int Variant, int Persoon, int Soort);
+void DrukRendementPerSchijf(int Variant, int Entiteit);
 void DrukToerekeningBronbelasting(int Persoon);
 void DrukToerekeningBox2EldersBelast(int Persoon);
+
+// The gifts: the deduction, per period for a person with a Dutch period, and the lists of the gifts.
+void DrukGiften(int Variant, int Persoon);
+void DrukGiftenPerPeriode(int Variant, int Persoon);
+void DrukGiftenSpecificaties(int Variant, int Entiteit);
+void DrukGiftPerPeriode(std::string_view Label, int Variant, int Entiteit, int Item);
+// The line of Bedragitem, only when Item of the entity is not 0.
+void DrukGiftPerPeriodeAls(std::string_view Label, int Variant, int Entiteit, int Item, int Bedragitem);

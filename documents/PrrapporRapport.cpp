@@ -223,12 +223,3 @@ void DrukRapport(int Persoon, int Soort) {
     if (!m) loop("4200.00", "4200.00");
     DrukProRataBelgie(p);
 }
-
-// ---- the sections whose printing follows
-void DrukGiften(int, int) {}
-void DrukInkomenAanmerkelijkBelang(int, int) {}
-void DrukAandelenAanmerkelijkBelang(int, int) {}
-void DrukTerBeschikkingEigenBV(int, int) {}
-void DrukSparenEnBeleggen(int, int) {}
-void DrukToerekeningBronbelasting(int) {}
-void DrukToerekeningBox2EldersBelast(int) {}

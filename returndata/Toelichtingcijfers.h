@@ -14,3 +14,13 @@ inline constexpr int ZorgtoeslagVermogensgrens = 85767;
 inline constexpr long double NormpremiePercentagePaar = 4.14L;
 inline constexpr long double NormpremiePercentageAlleen = 1.83L;
 inline constexpr long double NormpremiePercentageBovenDrempel = 13.55L;
+
+// The bracket lines of the box-3 yield that the report prints: the share of each bracket taken at the
+// savings and at the investment return (in per cent), and the two return percentages of 2020.
+inline constexpr int Box3Schijf1DeelSparen = 67;
+inline constexpr int Box3Schijf1DeelBeleggen = 33;
+inline constexpr int Box3Schijf2DeelSparen = 21;
+inline constexpr int Box3Schijf2DeelBeleggen = 79;
+inline constexpr int Box3Schijf3DeelBeleggen = 100;
+inline constexpr long double Box3RendementSparen = 0.07L;
+inline constexpr long double Box3RendementBeleggen = 5.28L;

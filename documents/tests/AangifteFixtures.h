@@ -11,7 +11,9 @@
 // C: a resident of Belgium, married.
 // M: emigrated 1 August 2020.
 // PBox3 (the report): P with a card on every kind of box-3 table.
-// WRapport, CProRata (the report): W with the profit sections' data; C for the Belgian pro-rata aid.
+// WRapport, CProRata (the report): W with the profit sections' data, gifts, a substantial interest and
+//    savings; C for the Belgian pro-rata aid.
+// WSpecificaties, CSpecificaties, MSpecificaties (the "Specificaties"): the box-3 lists of each kind.
 #include <tuple>
 
 #include "calculation/LeningRegel.h"
@@ -349,6 +351,22 @@ protected:
         bus.ZetTekst(OK::Categorie, 1, "5");
         winkel.SchrijfStream();
         PersoonsCode(0, 12104) = "j";
+        // Gifts with a valid and an invalid RSIN and ordinary gifts of two kinds, a sale of shares of a
+        // holding of the filer, and a savings account.
+        TKaart& museum = Kaart("1470.00", "A", {{3, 1200}}, "Rijksmuseum");
+        museum.TekstB = "T-2020-1";
+        museum.VeldA = "123456782";
+        Kaart("1470.50", "A", {{3, 600}}, "Parochie").VeldA = "123456789";
+        Kaart("1471.00", "A", {{2, 300}}, "Concertgebouw").Codeteken = "j";
+        Kaart("1471.00", "A", {{2, 500}}, "Voedselbank");
+        Kaart("2030.00", "A", {{1, 10000}, {2, 25000}, {3, 15000}}, "Verkoop aandelen");
+        Holding(0, 0, "Jansen Beleggingsmaatschappij Utrecht BV", "300", true);
+        {
+            TAbRegel h{ABlijst[0][0]};
+            for (const auto& [k, b] : {std::pair{0, 15000}, std::pair{1, 40000}, std::pair{2, 42000}, std::pair{3, 10000}})
+                h.ZetBedrag(k, b);
+        }
+        Kaart("3010.00", "A", {{2, 60000}}, "Spaarrekening").TekstB = "ING";
         RekenAllesDoor();
     }
     // C without the qualifying answer (variant 2, item 691 = 3): the wage in the Netherlands and, on the
@@ -531,6 +549,41 @@ protected:
             ZetBtwControle(532 + q, 2, 1000);
         }
         Ondernemingen.GetOnderneming(1).SchrijfStream();
+    }
+
+    // ---- the document "Specificaties"
+    // W with the box-3 lists of every kind (bank accounts, a home in the Netherlands owned for half, a
+    // home abroad, other assets with equal and unequal values, a personal debt) and a youngest child.
+    void BouwWSpecificaties() {
+        Kaart("3010.00", "A", {{2, 15000}}, "NL91ABNA0417164300").TekstB = "ABN AMRO";
+        Kaart("3010.00", "A", {{2, 2500}}, "NL20INGB0001234567").TekstB = "ING";
+        Box3Pand("3040.00", "Vakantiewoning", {{6, 180000}, {7, 90000}}).TekstB = "0344000567";
+        TKaart& spanje = Kaart("3050.00", "A", {{6, 120000}}, "Appartement Marbella");
+        spanje.Straat = "Calle Mayor";
+        spanje.Huisnummer = "3";
+        spanje.Postcode = "29600";
+        spanje.Plaats = "Marbella";
+        Kaart("3080.00", "A", {{6, 8000}}, "Schilderij");
+        Kaart("3080.00", "A", {{6, 10000}, {7, 5000}}, "Zeilboot").TekstB = "Samen met broer";
+        Kaart("3140.00", "A", {{6, 4000}}, "Lening familie");
+        PersoonsCode(0, 12065) = "j";
+        PersoonsTekst(0, 10037) = "A.B.";
+        PersoonsTekst(0, 10038) = "12032015";
+        BouwW();
+    }
+    // C with the lists a C return leaves out (a bank account, a debt abroad) beside the home it keeps.
+    void BouwCSpecificaties() {
+        Kaart("3010.00", "A", {{2, 5000}}, "Spaarrekening");
+        Box3Pand("3040.00", "Woning Maastricht", {{6, 150000}}).TekstB = "0935000123";
+        Kaart("3140.00", "A", {{6, 2000}}, "Lening");
+        BouwC();
+    }
+    // M with a home of the Dutch period sold on 1 August.
+    void BouwMSpecificaties() {
+        TKaart& huis = Box3Pand("3040.00", "Woning Utrecht", {{4, 1}, {6, 250000}});
+        huis.VeldA = "01082020";
+        huis.TekstB = "0344000999";
+        BouwM();
     }
 };
 

@@ -1,0 +1,193 @@
+// The report's gifts section, printed alone from figures set as the recalculation leaves them and from
+// gift cards entered as the card box enters them: the lines worked out by hand from the section's
+// description (blanks run together, empty lines left out).
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+
+#include "calculation/Namenkaart.h"
+#include "documents/Documentafdrukken.h"
+#include "documents/Documentnamen.h"
+#include "documents/Prrappor.h"
+#include "documents/tests/AangifteFixtures.h"
+#include "documents/tests/KorteRegels.h"
+#include "print/state/AfdrukStatus.h"
+
+namespace {
+
+using namespace aangiftefixtures;
+using GiftRegels = std::vector<std::string>;
+
+class RapportGiften : public AangifteFixture {
+protected:
+    void SetUp() override {
+        AangifteFixture::SetUp();
+        e->ValutaAfdruk = false;
+        e->NulBlanco = false;
+        RegistreerDocumentAfdrukken();
+        Persoon(0, "J.", "Jansen", "01021970", "123456782");
+    }
+    void TearDown() override {
+        Rapportsoort = 0;
+        IsMBiljet[0] = false;
+        AangifteFixture::TearDown();
+    }
+    static GiftRegels Als(int Soort, const std::function<void()>& Routine) {
+        return KorteRegels([&] {
+            Rapportsoort = Soort;
+            Routine();
+        });
+    }
+    static void Zet(int v, int e, std::initializer_list<std::pair<int, Int32>> Items) {
+        for (const auto& [n, w] : Items) T(v, e, n) = w;
+    }
+    static TKaart& Gift(const char* Code, const char* Omschrijving, Int32 Bedrag, const char* Transactie,
+                        const char* Nummer, bool Tin) {
+        TKaart& k = Kaart(Code, "A", {{3, Bedrag}}, Omschrijving);
+        k.TekstB = Transactie;
+        k.VeldA = Nummer;
+        k.Codeteken = Tin ? "j" : "n";
+        return k;
+    }
+};
+
+TEST_F(RapportGiften, DeductionWithTheThreshold) {
+    Zet(0, 0, {{394, 1}, {365, 1000}, {371, 250}, {366, 500}, {391, 1750}, {367, 200}, {372, 50}, {368, 300},
+               {369, 100}, {390, 650}, {420, 40000}, {388, 400}, {389, 250}, {375, 250}, {392, 2000}});
+    const GiftRegels verwacht = {
+        "Giften",
+        "Periodieke giften aan culturele instellingen 1.000",
+        "Verhoging aftrek periodieke giften culturele instellingen 250",
+        "Periodieke giften aan niet-culturele instellingen 500",
+        "+ ---------",
+        "Totaal aftrekbare periodieke giften 1.750",
+        "Gewone giften aan culturele instellingen 200",
+        "Verhoging aftrek gewone giften culturele instellingen 50",
+        "Gewone giften aan SBBI-instellingen 300",
+        "Gewone giften, geen culturele of SBBI-instellingen 100",
+        "+ ---------",
+        "Totaal gewone giften 650",
+        "Drempel giften 1% van 40.000 400",
+        "- ---------",
+        "Aftrekbaar bedrag gewone giften 250",
+        "+ ---------",
+        "Aftrekbaar bedrag giften 2.000",
+        "~~~~~~~~~~~",
+    };
+    EXPECT_EQ(Als(2, [] { DrukGiften(0, 0); }), verwacht);
+}
+
+// The threshold at its minimum carries the minimum; the maximum lines only when the maximum limits.
+TEST_F(RapportGiften, MinimumThresholdAndMaximum) {
+    Zet(0, 0, {{394, 1}, {367, 400}, {372, 100}, {390, 500}, {420, 3000}, {388, 60}, {389, 440}, {373, 300},
+               {375, 300}, {392, 300}});
+    const GiftRegels verwacht = {
+        "Giften",
+        "Gewone giften aan culturele instellingen 400",
+        "Verhoging aftrek gewone giften culturele instellingen 100",
+        "+ ---------",
+        "Totaal gewone giften 500",
+        "Drempel giften 1% van 3.000 (minimaal 60) 60",
+        "- ---------",
+        "Aftrekbaar na toepassing drempel 440",
+        "Maximaal 10% van inkomen 300",
+        "Inclusief verhoging cultuurgiften 100",
+        "Aftrekbaar bedrag gewone giften 300",
+        "~~~~~~~~~~~",
+    };
+    EXPECT_EQ(Als(2, [] { DrukGiften(0, 0); }), verwacht);
+    // A threshold above the minimum has no minimum text; no maximum lines when it does not limit.
+    Zet(0, 0, {{420, 8000}, {388, 80}, {389, 420}, {375, 420}});
+    const GiftRegels r = Als(2, [] { DrukGiften(0, 0); });
+    EXPECT_NE(std::find(r.begin(), r.end(), "Drempel giften 1% van 8.000 80"), r.end()) << ::testing::PrintToString(r);
+    EXPECT_EQ(std::find(r.begin(), r.end(), "Aftrekbaar na toepassing drempel 420"), r.end());
+}
+
+TEST_F(RapportGiften, WhenTheSectionPrintsNothing) {
+    const struct {
+        const char* Geval;
+        int Soort, Variant;
+        Int32 Aftrek, Vlag;  // item 392 of the person in the variant, item 394
+        bool Leeg;
+    } gevallen[] = {
+        {"report, variant 0", 2, 0, 0, 1, false},
+        {"report without item 394", 2, 0, 500, 0, true},
+        {"report, variant 2 without deduction", 2, 2, 0, 1, true},
+        {"specifications without deduction", 1, 0, 0, 1, true},
+        {"specifications with deduction", 1, 0, 500, 1, false},
+    };
+    for (const auto& g : gevallen) {
+        for (int v = 0; v <= 2; ++v) Zet(v, 0, {{392, 0}, {394, 0}, {366, 0}, {375, 0}});
+        const int w = g.Variant == 2 ? 0 : g.Variant;
+        Zet(g.Variant, 0, {{392, g.Aftrek}});
+        Zet(w, 0, {{394, g.Vlag}, {366, 500}});
+        EXPECT_EQ(Als(g.Soort, [&] { DrukGiften(g.Variant, 0); }).empty(), g.Leeg) << g.Geval;
+    }
+}
+
+TEST_F(RapportGiften, PartnerShareInTheQualifyingVariant) {
+    Zet(1, 2, {{394, 1}, {366, 2000}, {391, 2000}, {392, 2000}});
+    Zet(1, 0, {{392, 1200}});
+    Zet(1, 1, {{392, 800}});
+    EXPECT_EQ(Als(2, [] { DrukGiften(1, 0); }),
+              (GiftRegels{"Giften", "Periodieke giften aan niet-culturele instellingen 2.000", "Deel partner 800",
+                          "- ---------", "Aftrek giften 1.200", "~~~~~~~~~~~"}));
+}
+
+TEST_F(RapportGiften, PerPeriodOfAnMReturn) {
+    IsMBiljet[0] = true;
+    for (const auto& [e, bedrag] : {std::pair{4, 300}, std::pair{8, 100}, std::pair{0, 400}})
+        Zet(0, e, {{365, bedrag}, {391, bedrag}, {392, bedrag}});
+    EXPECT_EQ(Als(2, [] { DrukGiftenPerPeriode(0, 0); }),
+              (GiftRegels{"Berekening aftrek giften per periode", "Nederlandse Buitenl. Jaar-", "periode periode totaal",
+                          "Periodiek aan culturele instellingen 300 100 400", "+ --------- + --------- + ---------",
+                          "Periodieke giften 300 100 400"}));
+    IsMBiljet[0] = false;
+    EXPECT_TRUE(Als(2, [] { DrukGiftenPerPeriode(0, 0); }).empty());
+}
+
+// A row with a TIN never gets the mark, nor a row with a valid RSIN; an invalid or empty RSIN does.
+TEST_F(RapportGiften, PeriodicGiftListsWithTheirMarks) {
+    Gift("1470.00", "Museum", 600, "T-001", "123456782", false);
+    Gift("1470.00", "Stichting Buitenland", 400, "T-002", "DE123", true);
+    Gift("1470.00", "Theater", 200, "", "123456789", false);
+    Gift("1470.50", "Kerk", 300, "T-009", "123456782", false);
+    const GiftRegels verwacht = {
+        "Periodieke giften aan culturele instellingen",
+        "Omschrijving Transactienr RSIN",
+        "Museum T-001 123456782 600",
+        "Stichting Buitenland T-002 400",
+        "TIN DE123",
+        "Theater 123456789 * 200",
+        "+ ---------",
+        "1.200",
+        "~~~~~~~~~~~",
+        "* = onjuist RSIN/TIN",
+        "Overige periodieke giften",
+        "Omschrijving Transactienr RSIN",
+        "Kerk T-009 123456782 300",
+        "~~~~~~~~~~~",
+    };
+    EXPECT_EQ(Als(2, [] { DrukGiftenSpecificaties(0, 0); }), verwacht);
+    // The second list's footnote names the RSIN only.
+    Gift("1470.50", "Vereniging", 100, "", "", false);
+    const GiftRegels r = Als(2, [] { DrukGiftenSpecificaties(0, 0); });
+    EXPECT_EQ(r.back(), "* = onjuist RSIN");
+}
+
+// The ordinary gifts per kind of institution, only kinds with a positive total.
+TEST_F(RapportGiften, OrdinaryGiftListsPerKind) {
+    Kaart("1471.00", "A", {{3, 150}}, "Rijksmuseum");
+    Kaart("1471.00", "A", {{3, 50}, {5, 75}}, "Concertgebouw");
+    Kaart("1471.00", "A", {{4, -20}}, "Terugbetaald");
+    EXPECT_EQ(Als(2, [] { DrukGiftenSpecificaties(0, 0); }),
+              (GiftRegels{"Gewone giften aan culturele instellingen", "Rijksmuseum 150", "Concertgebouw 50", "+ ---------",
+                          "200", "~~~~~~~~~~~", "Overige gewone giften", "Concertgebouw 75", "~~~~~~~~~~~"}));
+    // In the specifications the lists wait for a deduction of ordinary gifts.
+    EXPECT_TRUE(Als(1, [] { DrukGiftenSpecificaties(0, 0); }).empty());
+    T(0, 0, 375) = 1;
+    EXPECT_EQ(Als(1, [] { DrukGiftenSpecificaties(0, 0); }).size(), 7u);
+}
+
+}  // namespace

@@ -49,6 +49,23 @@ constexpr TAdresLedenAangever ErfgenamenAdresAangever = {
     X::TaxpayerHeirsRepresentativePresentation_AddressPresentation_StreetNameNL,
 };
 
+// clang-format off
+constexpr TAdresLedenAangever HoofdverblijfAdresAangever = {
+    X::OwnHousePrincipalResidenceObjectSpecification_AddressAbroadPresentation, X::OwnHousePrincipalResidenceObjectSpecification_AddressAbroadPresentation_StreetNameAbroad, X::OwnHousePrincipalResidenceObjectSpecification_AddressAbroadPresentation_HouseNumberAbroad,
+    X::OwnHousePrincipalResidenceObjectSpecification_AddressAbroadPresentation_PostalCodeAbroad, X::OwnHousePrincipalResidenceObjectSpecification_AddressAbroadPresentation_PlaceOfResidenceAbroad, X::OwnHousePrincipalResidenceObjectSpecification_AddressAbroadPresentation_CountryCodeISO,
+    X::OwnHousePrincipalResidenceObjectSpecification_AddressPresentation, X::OwnHousePrincipalResidenceObjectSpecification_AddressPresentation_HouseLetterNL, X::OwnHousePrincipalResidenceObjectSpecification_AddressPresentation_HouseNumberAddition, X::OwnHousePrincipalResidenceObjectSpecification_AddressPresentation_HouseNumberNL,
+    X::OwnHousePrincipalResidenceObjectSpecification_AddressPresentation_PlaceOfResidenceNL, X::OwnHousePrincipalResidenceObjectSpecification_AddressPresentation_PostalCodeNL, X::OwnHousePrincipalResidenceObjectSpecification_AddressPresentation_StreetNameNL,
+};
+
+constexpr TAdresLedenAangever PriveWoningAdresAangever = {
+    X::PrivateUseHouseAdditionSpecification_AddressAbroadPresentation, X::PrivateUseHouseAdditionSpecification_AddressAbroadPresentation_StreetNameAbroad, X::PrivateUseHouseAdditionSpecification_AddressAbroadPresentation_HouseNumberAbroad,
+    X::PrivateUseHouseAdditionSpecification_AddressAbroadPresentation_PostalCodeAbroad, X::PrivateUseHouseAdditionSpecification_AddressAbroadPresentation_PlaceOfResidenceAbroad, X::PrivateUseHouseAdditionSpecification_AddressAbroadPresentation_CountryCodeISO,
+    X::PrivateUseHouseAdditionSpecification_AddressPresentation, X::PrivateUseHouseAdditionSpecification_AddressPresentation_HouseLetterNL, X::PrivateUseHouseAdditionSpecification_AddressPresentation_HouseNumberAddition, X::PrivateUseHouseAdditionSpecification_AddressPresentation_HouseNumberNL,
+    X::PrivateUseHouseAdditionSpecification_AddressPresentation_PlaceOfResidenceNL, X::PrivateUseHouseAdditionSpecification_AddressPresentation_PostalCodeNL, X::PrivateUseHouseAdditionSpecification_AddressPresentation_StreetNameNL,
+};
+
+// clang-format on
+
 // The address record (VulXbrlAdres) into the address tuple that matches it.
 bool schrijfAdresAangever(TAangeverSchrijver& w, const TAdresLedenAangever& a) {
     const TXbrlAdres& r = XbrlAdres;
@@ -680,6 +697,11 @@ bool TIDeclDJ::SchrijfRij(int Rij, std::uint16_t Tuple) {
     for (const TRijVormAangever& v : RijVormenAangever)
         if (v.Tuple == Tuple) return schrijfVormRijAangever(w, v, r);
     const auto b = [&r](int k) { return static_cast<long double>(r.Bedrag[static_cast<std::size_t>(k)]); };
+    // The box-3 rows of a foreign taxpayer carry the partner's share and the foreign part.
+    const auto buitenlandsDeel = [this, &r] {
+        const std::size_t p = static_cast<std::size_t>(Persoon());
+        return IsCBiljet.at(p) || (IsMBiljet.at(p) && r.Bedrag[3] == 1);
+    };
     switch (Tuple) {
     case X::ImmovablePropertyInConnectionWithResultFromActivitiesSpecification: {
         constexpr auto t = X::ImmovablePropertyInConnectionWithResultFromActivitiesSpecification;
@@ -769,6 +791,305 @@ bool TIDeclDJ::SchrijfRij(int Rij, std::uint16_t Tuple) {
                w.Tekst(X::PremiumsPrivateInsurancePoliciesSpecification_PremiumsPrivateInsurancePolicyNumberAccountNumber,
                        r.Tekst[2]) &&
                w.Pull(Tuple);
+    case X::CapitalInsuranceNotExemptedPartSpecification:
+        return w.Push(Tuple) &&
+               w.Tekst(X::CapitalInsuranceNotExemptedPartSpecification_CapitalInsuranceNotExemptedPartCapitalInsurancePolicyNumber, r.Tekst[2]) &&
+               w.Bedrag(X::CapitalInsuranceNotExemptedPartSpecification_CapitalInsuranceNotExemptedPartCapitalInsuranceValue, b(2)) &&
+               w.Tekst(X::CapitalInsuranceNotExemptedPartSpecification_CapitalInsuranceNotExemptedPartLifeInsuranceSocietyName, r.Tekst[1]) &&
+               w.Pull(Tuple);
+    case X::AssetsOtherSpecification: {
+        if (!w.Push(Tuple) || !w.Tekst(X::AssetsOtherSpecification_AssetsOtherDescription, r.Tekst[1]) ||
+            !w.Bedrag(X::AssetsOtherSpecification_AssetsOtherValue, b(1)))
+            return false;
+        const bool ok = buitenlandsDeel()
+                            ? w.Perc(X::AssetsOtherSpecification_AssetsOtherInterestPartnerForeignTaxpayer, r.Percentage2) &&
+                                  w.Perc(X::AssetsOtherSpecification_AssetsOtherInterestForeignTaxpayer, r.Percentage1, true) &&
+                                  w.Bedrag(X::AssetsOtherSpecification_AssetsOtherValueForeignTaxpayer, b(2))
+                            : w.Perc(X::AssetsOtherSpecification_AssetsOtherInterestDomesticTaxpayer, r.Percentage1) &&
+                                  w.Bedrag(X::AssetsOtherSpecification_AssetsOtherValueDomesticTaxpayer, b(2));
+        return ok && w.Pull(Tuple);
+    }
+    case X::DebtsOtherPropertySpecification: {
+        if (!w.Push(Tuple) || !w.Tekst(X::DebtsOtherPropertySpecification_DebtOtherPropertyDescription, r.Tekst[1]) ||
+            !w.Tekst(X::DebtsOtherPropertySpecification_DebtOtherPropertyIdentificationNumber, r.Tekst[2]) ||
+            !w.Bedrag(X::DebtsOtherPropertySpecification_DebtOtherPropertyNominal, b(1)))
+            return false;
+        const bool ok = buitenlandsDeel()
+                            ? w.Perc(X::DebtsOtherPropertySpecification_DebtOtherPropertyInterestForeignTaxpayer, r.Percentage1, true) &&
+                                  w.Bedrag(X::DebtsOtherPropertySpecification_DebtOtherPropertyForeignTaxpayer, b(2)) &&
+                                  w.Perc(X::DebtsOtherPropertySpecification_DebtOtherPropertyInterestPartnerForeignTaxpayer, r.Percentage2)
+                            : w.Perc(X::DebtsOtherPropertySpecification_DebtOtherPropertyInterestDomesticTaxpayer, r.Percentage1) &&
+                                  w.Bedrag(X::DebtsOtherPropertySpecification_DebtOtherPropertyDomesticTaxpayer, b(2));
+        return ok && w.Pull(Tuple);
+    }
+    case X::OwnHouseDebtSpecification:
+        return w.Push(Tuple) && w.Tekst(X::OwnHouseDebtSpecification_OwnHouseDebtAccountNumber, r.Tekst[2]) &&
+               w.Bedrag(X::OwnHouseDebtSpecification_OwnHouseDebtBankAccountBalance, XbrlGetalMarker) &&
+               w.Bedrag(X::OwnHouseDebtSpecification_OwnHouseDebtBankAccountBalancePartyShare, XbrlGetalMarker) &&
+               w.Bedrag(X::OwnHouseDebtSpecification_OwnHouseDebtCostMoneyLoansDeductible, b(2)) &&
+               w.Tekst(X::OwnHouseDebtSpecification_OwnHouseDebtDescription, r.Tekst[1]) &&
+               w.Bedrag(X::OwnHouseDebtSpecification_OwnHouseDebtInterestDeductible, b(3)) &&
+               w.Tekst(X::OwnHouseDebtSpecification_OwnHouseDebtProductID, XbrlTekstMarker) &&
+               w.Bedrag(X::OwnHouseDebtSpecification_OwnHouseDebtReportedPeriod, b(1)) && w.Pull(Tuple);
+    case X::OwnHouseDisposedRestDebtSpecification:
+        return w.Push(Tuple) &&
+               w.Tekst(X::OwnHouseDisposedRestDebtSpecification_OwnHouseDisposedRestDebtAccountNumber, r.Tekst[2]) &&
+               w.Bedrag(X::OwnHouseDisposedRestDebtSpecification_OwnHouseDisposedRestDebtDeductibleInterestRestDebtCost, b(3)) &&
+               w.Tekst(X::OwnHouseDisposedRestDebtSpecification_OwnHouseDisposedRestDebtDescription, r.Tekst[1]) &&
+               w.Bedrag(X::OwnHouseDisposedRestDebtSpecification_OwnHouseDisposedRestEndTaxYear, b(1)) &&
+               w.Bedrag(X::OwnHouseDisposedRestDebtSpecification_OwnHouseDisposedRestDebtAccountBalance, XbrlGetalMarker) &&
+               w.Bedrag(X::OwnHouseDisposedRestDebtSpecification_OwnHouseDisposedRestDebtAccountBalancePartyShare, XbrlGetalMarker) &&
+               w.Tekst(X::OwnHouseDisposedRestDebtSpecification_OwnHouseDisposedRestDebtProductID, XbrlTekstMarker) &&
+               w.Pull(Tuple);
+    case X::OwnHousePrincipalResidenceObjectSpecification: {
+        if (!w.Push(Tuple)) return false;
+        if (r.Bedrag[1] != 0 && !r.Tekst[2].empty()) {
+            const int P = Persoon();
+            const bool buitenland = IsBuitenlands.at(static_cast<std::size_t>(P)) ||
+                                    IsBuitenlands.at(static_cast<std::size_t>(AnderePersoon(P)));
+            VulXbrlAdres(r.Tekst[1], r.Tekst[6], r.Tekst[7], r.Tekst[8], r.Tekst[9],
+                         buitenland ? r.Tekst[10] : AnsiString());
+            AnsiString begin;
+            ControleerDatum(PeriodeBeginMetJaar(r.Tekst[2], AangeverJaar),
+                            X::OwnHousePrincipalResidenceObjectSpecification_OwnHousePrincipalResidencePeriodStart, begin);
+            if (!schrijfAdresAangever(w, HoofdverblijfAdresAangever) ||
+                !w.Datum(X::OwnHousePrincipalResidenceObjectSpecification_OwnHousePrincipalResidencePeriodStart, begin) ||
+                !w.Datum(X::OwnHousePrincipalResidenceObjectSpecification_OwnHousePrincipalResidencePeriodEnd,
+                         PeriodeEindeMetJaar(r.Tekst[2], AangeverJaar)) ||
+                !w.Bedrag(X::OwnHousePrincipalResidenceObjectSpecification_OwnHousePrincipalResidenceImmovablePropertyLawObjectNumber,
+                          static_cast<long double>(GeheelDeelInt64(AlleenCijfers(r.Tekst[3])))) ||
+                !w.Bedrag(X::OwnHousePrincipalResidenceObjectSpecification_OwnHousePrincipalResidenceImmovablePropertyLawValue, b(1)) ||
+                (r.Bedrag[2] != 100 &&
+                 !w.Bedrag(X::OwnHousePrincipalResidenceObjectSpecification_OwnHousePrincipalResidencePercentageEntitlement, b(2))) ||
+                !w.Bedrag(X::OwnHousePrincipalResidenceObjectSpecification_OwnHousePrincipalResidenceImmovablePropertyLawAppurtenanceObjectNumber,
+                          XbrlGetalMarker) ||
+                !w.Tekst(X::OwnHousePrincipalResidenceObjectSpecification_OwnHousePrincipalResidenceUsageSpecialSituationIndication,
+                         XbrlTekstMarker))
+                return false;
+        }
+        return w.Pull(Tuple);
+    }
+    case X::PreservedIncomeCapitalInsuranceOwnHouseEmigrationSpecification:
+        if (!w.Push(Tuple)) return false;
+        if (r.Tekst[3] == "d" &&
+            (!w.Bedrag(X::PreservedIncomeCapitalInsuranceOwnHouseEmigrationSpecification_PreservedIncomeCapitalInsuranceOwnHouseEmigration, b(1)) ||
+             !w.JN(X::PreservedIncomeCapitalInsuranceOwnHouseEmigrationSpecification_PreservedIncomeCapitalInsuranceOwnHouseEmigrationFairValue,
+                   JaNee(r.Bedrag[3] == 2)) ||
+             !w.JN(X::PreservedIncomeCapitalInsuranceOwnHouseEmigrationSpecification_PreservedIncomeCapitalInsuranceOwnHouseEmigrationInOwnManagement,
+                   JaNee(r.Bedrag[3] == 1)) ||
+             !w.Tekst(X::PreservedIncomeCapitalInsuranceOwnHouseEmigrationSpecification_PreservedIncomeCapitalInsuranceOwnHouseEmigrationInsuranceCompanyName,
+                      r.Tekst[1]) ||
+             !w.Tekst(X::PreservedIncomeCapitalInsuranceOwnHouseEmigrationSpecification_PreservedIncomeCapitalInsuranceOwnHouseEmigrationPolicyNumber,
+                      r.Tekst[2]) ||
+             !w.JN(X::PreservedIncomeCapitalInsuranceOwnHouseEmigrationSpecification_PreservedIncomeCapitalInsuranceOwnHouseEmigrationPremiumsPaid,
+                   JaNee(r.Bedrag[3] == 3))))
+            return false;
+        return w.Pull(Tuple);
+    case X::PreservedIncomeProvisionsClaimSpecification:
+        if (!w.Push(Tuple)) return false;
+        if (r.Tekst[3] == "b" &&
+            (!w.Bedrag(X::PreservedIncomeProvisionsClaimSpecification_PreservedIncomeProvisionsClaimEmigration, b(1)) ||
+             !w.JN(X::PreservedIncomeProvisionsClaimSpecification_PreservedIncomeProvisionsClaimFairValue, JaNee(r.Bedrag[3] == 2)) ||
+             !w.JN(X::PreservedIncomeProvisionsClaimSpecification_PreservedIncomeProvisionsClaimInOwnManagement, JaNee(r.Bedrag[3] == 1)) ||
+             !w.Tekst(X::PreservedIncomeProvisionsClaimSpecification_PreservedIncomeProvisionsClaimInsuranceCompanyNameEmigration, r.Tekst[1]) ||
+             !w.Tekst(X::PreservedIncomeProvisionsClaimSpecification_PreservedIncomeProvisionsClaimPolicyNumberEmigration, r.Tekst[2]) ||
+             !w.JN(X::PreservedIncomeProvisionsClaimSpecification_PreservedIncomeProvisionsClaimPremiumsPaid, JaNee(r.Bedrag[3] == 3))))
+            return false;
+        return w.Pull(Tuple);
+    case X::PreservedIncomeSpecification:
+        return w.Push(Tuple) && w.Tekst(X::PreservedIncomeSpecification_PreservedIncomeDescription, r.Tekst[1]) &&
+               w.Bedrag(X::PreservedIncomeSpecification_PreservedIncomeAmount,
+                        IsCBiljet.at(static_cast<std::size_t>(Persoon())) ? b(1) : b(1) + b(2)) &&
+               w.Pull(Tuple);
+    case X::SharesSubstantialInterestSpecification:
+        return w.Push(Tuple) &&
+               w.Tekst(X::SharesSubstantialInterestSpecification_SharesSubstantialInterestAndSuchDescription,
+                       r.Tekst[1] + " " + r.Tekst[3]) &&
+               w.Bedrag(X::SharesSubstantialInterestSpecification_SharesSubstantialInterestCount,
+                        static_cast<long double>(GeheelDeelInt64(r.Tekst[2]))) &&
+               w.Pull(Tuple);
+    case X::StockSpecification:
+        return w.Push(Tuple) && w.Tekst(X::StockSpecification_AssetsOnStockAccountsBalanceType, XbrlTekstMarker) &&
+               w.Tekst(X::StockSpecification_StockDescription, r.Tekst[1]) &&
+               w.Tekst(X::StockSpecification_StockAccountNumberCountryCode, r.Tekst[2]) &&
+               w.Bedrag(X::StockSpecification_StockValue, b(2)) &&
+               w.Tekst(X::StockSpecification_StockAccountNumber, XbrlTekstMarker) &&
+               w.Bedrag(X::StockSpecification_StockValueUndividedValue, XbrlGetalMarker) &&
+               w.Tekst(X::StockSpecification_StockProductID, XbrlTekstMarker) && w.Pull(Tuple);
+    case X::TaxationElsewhereBox1IncomeWageAndPensionSpecification:
+        return w.Push(Tuple) &&
+               w.Tekst(X::TaxationElsewhereBox1IncomeWageAndPensionSpecification_TaxationElsewhereBox1IncomeWageAndPensionCountryCode, r.Tekst[2]) &&
+               w.Tekst(X::TaxationElsewhereBox1IncomeWageAndPensionSpecification_TaxationElsewhereBox1IncomeWageAndPensionDescription, r.Tekst[1]) &&
+               w.Bedrag(X::TaxationElsewhereBox1IncomeWageAndPensionSpecification_TaxationElsewhereBox1IncomeWageAndPensionIncomeAmount, b(2), true) &&
+               w.Bedrag(X::TaxationElsewhereBox1IncomeWageAndPensionSpecification_TaxationElsewhereBox1IncomeWageAndPensionTaxAmount, b(5)) &&
+               w.Pull(Tuple);
+    case X::TaxationElsewhereBox1IncomeSportsmenAndArtistsSpecification:
+        if (!w.Push(Tuple)) return false;
+        if (r.Bedrag[1] + static_cast<std::int64_t>(r.Bedrag[2]) != 0 &&
+            (!w.Bedrag(X::TaxationElsewhereBox1IncomeSportsmenAndArtistsSpecification_TaxationElsewhereBox1IncomeSportsmenAndArtistsIncomeAmount, b(2), true) ||
+             !w.Tekst(X::TaxationElsewhereBox1IncomeSportsmenAndArtistsSpecification_TaxationElsewhereBox1IncomeSportsmenAndArtistsIncomeCountryCode, r.Tekst[2]) ||
+             !w.Tekst(X::TaxationElsewhereBox1IncomeSportsmenAndArtistsSpecification_TaxationElsewhereBox1IncomeSportsmenAndArtistsIncomeDescription, r.Tekst[1]) ||
+             !w.Bedrag(X::TaxationElsewhereBox1IncomeSportsmenAndArtistsSpecification_TaxationElsewhereBox1IncomeSportsmenAndArtistsIncomeTaxAmount, b(1))))
+            return false;
+        return w.Pull(Tuple);
+    case X::TaxationElsewhereBox1IncomeDividendInterestAndRoyaltiesSpecification:
+        return w.Push(Tuple) &&
+               w.Tekst(X::TaxationElsewhereBox1IncomeDividendInterestAndRoyaltiesSpecification_TaxationElsewhereBox1IncomeDividendInterestAndRoyaltiesCountryCode, r.Tekst[2]) &&
+               w.Tekst(X::TaxationElsewhereBox1IncomeDividendInterestAndRoyaltiesSpecification_TaxationElsewhereBox1IncomeDividendInterestAndRoyaltiesDescription, r.Tekst[1]) &&
+               w.Bedrag(X::TaxationElsewhereBox1IncomeDividendInterestAndRoyaltiesSpecification_TaxationElsewhereBox1IncomeDividendInterestAndRoyaltiesIncomeAmount, b(2)) &&
+               w.Bedrag(X::TaxationElsewhereBox1IncomeDividendInterestAndRoyaltiesSpecification_TaxationElsewhereBox1IncomeDividendInterestAndRoyaltiesTaxAmount, b(3)) &&
+               w.Pull(Tuple);
+    case X::TaxationElsewhereBox1IncomeOtherExemptionMethodSpecification:
+        return w.Push(Tuple) &&
+               w.Bedrag(X::TaxationElsewhereBox1IncomeOtherExemptionMethodSpecification_TaxationElsewhereBox1IncomeOtherAmountExemptionMethod, b(2)) &&
+               w.Tekst(X::TaxationElsewhereBox1IncomeOtherExemptionMethodSpecification_TaxationElsewhereBox1IncomeOtherCountryCodeExemptionMethod, r.Tekst[2]) &&
+               w.Tekst(X::TaxationElsewhereBox1IncomeOtherExemptionMethodSpecification_TaxationElsewhereBox1IncomeOtherDescriptionExemptionMethod, r.Tekst[1]) &&
+               w.Pull(Tuple);
+    case X::TaxationElsewhereBox2IncomeSpecification:
+        return w.Push(Tuple) &&
+               w.Bedrag(X::TaxationElsewhereBox2IncomeSpecification_TaxationElsewhereBox2IncomeAmount, b(2)) &&
+               w.Tekst(X::TaxationElsewhereBox2IncomeSpecification_TaxationElsewhereBox2IncomeCountryCode, r.Tekst[2]) &&
+               w.Tekst(X::TaxationElsewhereBox2IncomeSpecification_TaxationElsewhereBox2IncomeDescription, r.Tekst[1]) &&
+               w.Bedrag(X::TaxationElsewhereBox2IncomeSpecification_TaxationElsewhereBox2IncomeTaxAmount, b(1)) && w.Pull(Tuple);
+    case X::TaxationElsewhereBox3SetoffSpecification:
+        if (!w.Push(Tuple)) return false;
+        if (r.Bedrag[2] + static_cast<std::int64_t>(r.Bedrag[3]) != 0 &&
+            (!w.Bedrag(X::TaxationElsewhereBox3SetoffSpecification_TaxationElsewhereBox3SetoffAmount, b(2), true) ||
+             !w.Tekst(X::TaxationElsewhereBox3SetoffSpecification_TaxationElsewhereBox3SetoffCountryCode, r.Tekst[2]) ||
+             !w.Tekst(X::TaxationElsewhereBox3SetoffSpecification_TaxationElsewhereBox3SetoffDescription, r.Tekst[1]) ||
+             !w.Bedrag(X::TaxationElsewhereBox3SetoffSpecification_TaxationElsewhereBox3SetoffTaxAmount, b(3))))
+            return false;
+        return w.Pull(Tuple);
+    case X::TaxationElsewhereBox3ImmovablePropertyDeductionSpecification:
+        if (!w.Push(Tuple)) return false;
+        if (r.Bedrag[6] != 0 &&
+            (!w.Bedrag(X::TaxationElsewhereBox3ImmovablePropertyDeductionSpecification_TaxationElsewhereBox3ImmovablePropertyDeductionAssets, b(6)) ||
+             !w.Tekst(X::TaxationElsewhereBox3ImmovablePropertyDeductionSpecification_TaxationElsewhereBox3ImmovablePropertyDeductionCountryCode, r.Tekst[2]) ||
+             !w.Tekst(X::TaxationElsewhereBox3ImmovablePropertyDeductionSpecification_TaxationElsewhereBox3ImmovablePropertyDeductionDescripton, r.Tekst[1]) ||
+             !w.Bedrag(X::TaxationElsewhereBox3ImmovablePropertyDeductionSpecification_TaxationElsewhereBox3ImmovablePropertyDeductionValue, b(8)) ||
+             !w.Bedrag(X::TaxationElsewhereBox3ImmovablePropertyDeductionSpecification_TaxationElsewhereBox3ReductionAssetImmovablePropertyDebt, b(7))))
+            return false;
+        return w.Pull(Tuple);
+    case X::TrustCapitalSpecification:
+        if (!w.Push(Tuple)) return false;
+        if (!r.Tekst[1].empty() &&
+            (!w.Tekst(X::TrustCapitalSpecification_TrustCapitalName, r.Tekst[1]) ||
+             !w.Tekst(X::TrustCapitalSpecification_TrustCapitalLegalForm, r.Tekst[4]) ||
+             !w.Tekst(X::TrustCapitalSpecification_TrustCapitalCountry, r.Tekst[2]) ||
+             !w.Tekst(X::TrustCapitalSpecification_TrustCapitalBusinessActivitiesDescription, r.Tekst[5]) ||
+             !w.JN(X::TrustCapitalSpecification_TrustCapitalOwnBusiness, JaNee(r.Bedrag[10] == 1)) ||
+             (r.Bedrag[10] == 1 && !w.JN(X::TrustCapitalSpecification_TrustCapitalSubjectToTaxation, JaNee(r.Tekst[3] == "j")))))
+            return false;
+        return w.Pull(Tuple);
+    case X::WeekendExpensesDisabledPersonsSpecification:
+        return w.Push(Tuple) &&
+               w.Tekst(X::WeekendExpensesDisabledPersonsSpecification_WeekendExpensesDisabledPersonInitials, r.Tekst[1]) &&
+               w.Datum(X::WeekendExpensesDisabledPersonsSpecification_WeekendExpensesDisabledPersonDateOfBirth, r.Tekst[2]) &&
+               w.Bedrag(X::WeekendExpensesDisabledPersonsSpecification_WeekendExpensesDaysCount, b(1)) &&
+               w.Bedrag(X::WeekendExpensesDisabledPersonsSpecification_WeekendExpensesKilometresTravelled, b(2)) &&
+               w.Bedrag(X::WeekendExpensesDisabledPersonsSpecification_WeekendExpensesAmount, b(3)) && w.Pull(Tuple);
+    case X::AgriculturalLandPrivateWithdrawalSpecification:
+        return w.Push(Tuple) &&
+               w.Tekst(X::AgriculturalLandPrivateWithdrawalSpecification_LandRegistryDetailsMunicipality, r.Tekst[1]) &&
+               w.Tekst(X::AgriculturalLandPrivateWithdrawalSpecification_LandRegistryDetailsSectionNumber, r.Tekst[2]) &&
+               w.Bedrag(X::AgriculturalLandPrivateWithdrawalSpecification_WithdrawingDueToTransferLandToPrivateAmount, b(1)) &&
+               w.Datum(X::AgriculturalLandPrivateWithdrawalSpecification_WithdrawalDate, r.Tekst[4]) &&
+               w.Bedrag(X::AgriculturalLandPrivateWithdrawalSpecification_PlotOfLandBookValue, b(2)) && w.Pull(Tuple);
+    case X::LandDisposalSpecification:
+        return w.Push(Tuple) && w.Tekst(X::LandDisposalSpecification_LandRegistryDetailsMunicipality, r.Tekst[1]) &&
+               w.Tekst(X::LandDisposalSpecification_LandRegistryDetailsSectionNumber, r.Tekst[2]) &&
+               w.Tekst(X::LandDisposalSpecification_LandRegistryDetailsArea, r.Tekst[3]) &&
+               w.Bedrag(X::LandDisposalSpecification_SectionSoldBookValue, b(2), true) &&
+               w.Bedrag(X::LandDisposalSpecification_ParcelDisposedSalesPrice, b(1), true) &&
+               w.Datum(X::LandDisposalSpecification_LandDisposalDate, r.Tekst[4]) && w.Pull(Tuple);
+    case X::BusinessAssetEnvironmentalEnergyInvestmentSpecification:
+        if (!w.Push(Tuple) ||
+            !w.Tekst(X::BusinessAssetEnvironmentalEnergyInvestmentSpecification_BusinessAssetEnvironmentalEnergyInvestmentDescription, r.Tekst[1]) ||
+            !w.Bedrag(X::BusinessAssetEnvironmentalEnergyInvestmentSpecification_BusinessAssetEnvironmentalEnergyInvestmentFinancialYearAmount, b(1)) ||
+            !w.Bedrag(X::BusinessAssetEnvironmentalEnergyInvestmentSpecification_BusinessAssetEnvironmentalEnergyInvestmentPaidThisFinancialYear, b(2)))
+            return false;
+        if (MeldingsnummerAfwijkend(r.Tekst[3], 'E') && MeldingsnummerAfwijkend(r.Tekst[3], 'M'))
+            AddMessage(0, "(Foutief meldingsnummer bij investering: " + r.Tekst[1] +
+                              "). Moet zijn E of M met 9 cijfers, is nu: " + r.Tekst[3]);
+        return w.Tekst(X::BusinessAssetEnvironmentalEnergyInvestmentSpecification_BusinessAssetEnvironmentalEnergyInvestmentNotificationNumber, r.Tekst[3]) &&
+               w.Decimaal(X::BusinessAssetEnvironmentalEnergyInvestmentSpecification_BusinessAssetEnvironmentalEnergyInvestmentPercentage, r.Percentage1) &&
+               w.Bedrag(X::BusinessAssetEnvironmentalEnergyInvestmentSpecification_BusinessAssetEnvironmentalEnergyInvestmentAllowancePerInvestmentAmount, b(3)) &&
+               w.Bedrag(X::BusinessAssetEnvironmentalEnergyInvestmentSpecification_BusinessAssetEnvironmentalEnergyInvestmentAllowanceThisFinancialYear, b(4)) &&
+               w.Datum(X::BusinessAssetEnvironmentalEnergyInvestmentSpecification_BusinessAssetEnvironmentalEnergyInvestmentInitialStartingDate, r.Tekst[2]) &&
+               w.Pull(Tuple);
+    case X::CarPrivateUseSpecification: {
+        if (!w.Push(Tuple)) return false;
+        if (r.Bedrag[11] == 0 && r.Bedrag[6] > 0) {
+            AnsiString eind, begin, kenteken;
+            ControleerDatum(r.Tekst[3], X::CarPrivateUseSpecification_CarPrivateUsePeriodEndDate, eind);
+            ControleerDatum(r.Tekst[2], X::CarPrivateUseSpecification_CarPrivateUsePeriodStartDate, begin);
+            for (char c : r.Tekst[4])
+                if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) kenteken += c;
+            if (!w.Bedrag(X::CarPrivateUseSpecification_CarPrivateUseCalculated, b(9), true) ||
+                !w.Bedrag(X::CarPrivateUseSpecification_CarPrivateUseCataloguePrice, b(1)) ||
+                !w.Bedrag(X::CarPrivateUseSpecification_CarPrivateUseExpensesChargesTaxpayersOwnExpense, b(3)) ||
+                !w.JN(X::CarPrivateUseSpecification_CarPrivateUseKilometreRecordsExists, r.Tekst[5]) ||
+                !w.Datum(X::CarPrivateUseSpecification_CarPrivateUsePeriodEndDate, eind) ||
+                !w.Datum(X::CarPrivateUseSpecification_CarPrivateUsePeriodStartDate, begin) ||
+                !w.Tekst(X::CarPrivateUseSpecification_CarPrivateUseRegistration, kenteken))
+                return false;
+        }
+        return w.Pull(Tuple);
+    }
+    case X::DoubleTaxationAvoidanceSetoffMethodSpecification:
+        return w.Push(Tuple) &&
+               w.Tekst(X::DoubleTaxationAvoidanceSetoffMethodSpecification_DoubleTaxationAvoidanceSetoffMethodCountry, r.Tekst[1]) &&
+               w.Bedrag(X::DoubleTaxationAvoidanceSetoffMethodSpecification_DoubleTaxationAvoidanceSetoffMethodGrossDividend, b(4)) &&
+               w.Bedrag(X::DoubleTaxationAvoidanceSetoffMethodSpecification_DoubleTaxationAvoidanceSetoffMethodGrossInterest, b(5)) &&
+               w.Bedrag(X::DoubleTaxationAvoidanceSetoffMethodSpecification_DoubleTaxationAvoidanceSetoffMethodGrossRoyalties, b(6)) &&
+               w.Bedrag(X::DoubleTaxationAvoidanceSetoffMethodSpecification_DoubleTaxationAvoidanceSetoffMethodOtherGrossAmounts, b(7)) &&
+               w.Bedrag(X::DoubleTaxationAvoidanceSetoffMethodSpecification_DoubleTaxationAvoidanceSetoffMethodDeductibleCosts, b(1)) &&
+               w.Bedrag(X::DoubleTaxationAvoidanceSetoffMethodSpecification_DoubleTaxationAvoidanceSetoffMethodForeignTaxThisFinancialYear, b(2)) &&
+               w.Bedrag(X::DoubleTaxationAvoidanceSetoffMethodSpecification_DoubleTaxationAvoidanceSetoffMethodCarryForwardAmount, b(3)) &&
+               w.Pull(Tuple);
+    case X::ForeignTaxExemptionMethodProfitSpecification:
+        return w.Push(Tuple) && w.Tekst(X::ForeignTaxExemptionMethodProfitSpecification_ExemptionMethodCountry, r.Tekst[2]) &&
+               w.Tekst(X::ForeignTaxExemptionMethodProfitSpecification_ExemptionMethodProfitComponent, r.Tekst[1]) &&
+               w.Bedrag(X::ForeignTaxExemptionMethodProfitSpecification_ExemptionMethodProfitNationalCurrency, b(1)) &&
+               w.Tekst(X::ForeignTaxExemptionMethodProfitSpecification_ExchangeRateExemptionMethod, r.Tekst[3]) &&
+               w.Bedrag(X::ForeignTaxExemptionMethodProfitSpecification_ProfitEuroExemptionMethod, b(2)) &&
+               w.Bedrag(X::ForeignTaxExemptionMethodProfitSpecification_ExemptionMethodForwardedProfitOrLossToOvertake, b(3), true) &&
+               w.Pull(Tuple);
+    case X::PrivateUseHouseAdditionSpecification: {
+        if (!w.Push(Tuple)) return false;
+        if (r.Bedrag[1] != 0) {
+            VulXbrlAdres(r.Tekst[1], r.Tekst[6], r.Tekst[7], r.Tekst[8], r.Tekst[9], r.Tekst[10]);
+            AnsiString begin;
+            ControleerDatum(PeriodeBeginMetJaar(r.Tekst[2], r.Tekst[3]),
+                            X::PrivateUseHouseAdditionSpecification_PrivateUseHouseAdditionPeriodStart, begin);
+            if (!schrijfAdresAangever(w, PriveWoningAdresAangever) ||
+                !w.Datum(X::PrivateUseHouseAdditionSpecification_PrivateUseHouseAdditionPeriodStart, begin) ||
+                !w.Datum(X::PrivateUseHouseAdditionSpecification_PrivateUseHouseAdditionPeriodEnd,
+                         PeriodeEindeMetJaar(r.Tekst[2], r.Tekst[3])) ||
+                !w.Bedrag(X::PrivateUseHouseAdditionSpecification_PrivateUseHouseAdditionImmovablePropertyLawValue, b(5), true) ||
+                !w.Decimaal(X::PrivateUseHouseAdditionSpecification_PrivateUseHouseAdditionRightsPercentage, b(2), true) ||
+                !w.Bedrag(X::PrivateUseHouseAdditionSpecification_PrivateUseHouseAdditionWithdrawal, b(3), true) ||
+                !w.Bedrag(X::PrivateUseHouseAdditionSpecification_PrivateUseHouseAdditionOwnHouseValue, b(4), true))
+                return false;
+        }
+        return w.Pull(Tuple);
+    }
+    case X::PrivateWithdrawalInKindGoodsSpecification:
+        return w.Push(Tuple) &&
+               w.Tekst(X::PrivateWithdrawalInKindGoodsSpecification_PrivateWithdrawalKindGoodsDescription, r.Tekst[1]) &&
+               w.Bedrag(X::PrivateWithdrawalInKindGoodsSpecification_PrivateWithdrawalKindGoodsBookValue, b(1)) &&
+               w.Bedrag(X::PrivateWithdrawalInKindGoodsSpecification_PrivateWithdrawalKindGoodsTransferPrice, b(2)) &&
+               w.Tekst(X::PrivateWithdrawalInKindGoodsSpecification_MethodCalculatingTransferPriceKindGoods, XbrlTekstMarker) &&
+               w.Pull(Tuple);
+    case X::SeafaringProfitSpecification:
+        return w.Push(Tuple) && w.Bedrag(X::SeafaringProfitSpecification_NetTonnageShip, b(2)) &&
+               w.Tekst(X::SeafaringProfitSpecification_ProfitRatePerShipPerDay,
+                       FloatNaarKommaStr(4, 2, static_cast<double>(r.Percentage2))) &&
+               w.Bedrag(X::SeafaringProfitSpecification_SeafaringProfitShipTonnage, b(3)) &&
+               w.Bedrag(X::SeafaringProfitSpecification_ShipExploitationDaysCount, b(4)) &&
+               w.Tekst(X::SeafaringProfitSpecification_ShipName, r.Tekst[1]) &&
+               w.Perc(X::SeafaringProfitSpecification_ShipParticipatingInterestPercentage, r.Percentage1) &&
+               w.Tekst(X::SeafaringProfitSpecification_TravelFlagCountry, r.Tekst[2]) && w.Pull(Tuple);
     case X::GiftsCulturalCentrePeriodicSpecification: return schrijfGiftAangever(w, GiftenCultureelAangever, r);
     case X::GiftsOtherPeriodicSpecification: return schrijfGiftAangever(w, GiftenOverigAangever, r);
     default: break;

@@ -653,6 +653,131 @@ TEST_F(IDeclDJTest, GiftMetFouteElfproefVerliestAlleenHetNummer) {
     }
 }
 
+// A row with every text "T<k>" (the description "Omschrijving") and every amount column k holding 100 k.
+void volleRijIDeclTest() {
+    WisSpecificaties();
+    SpecAantal = 1;
+    TSpecificatie& r = Specificatietabel[1];
+    r = TSpecificatie{};
+    r.Tekst[1] = "Omschrijving";
+    for (int k = 2; k <= 10; ++k) r.Tekst[static_cast<std::size_t>(k)] = "T" + std::to_string(k);
+    for (int k = 1; k <= 18; ++k) r.Bedrag[static_cast<std::size_t>(k)] = 100 * k;
+    r.Percentage1 = 12.5L;
+    r.Percentage2 = 50;
+}
+
+TEST_F(IDeclDJTest, RijenMetEigenLedenOpEenVolleRij) {
+    struct Geval {
+        std::uint16_t tuple;
+        bool cBiljet;
+        std::vector<std::string> verwacht;
+    };
+    const Geval gevallen[] = {
+        {X::AssetsOtherSpecification, false,
+         {"<AssetsOtherSpecification", "AssetsOtherDescription=Omschrijving", "AssetsOtherValue=100",
+          "AssetsOtherInterestDomesticTaxpayer=012.50", "AssetsOtherValueDomesticTaxpayer=200", ">"}},
+        {X::AssetsOtherSpecification, true,
+         {"<AssetsOtherSpecification", "AssetsOtherDescription=Omschrijving", "AssetsOtherValue=100",
+          "AssetsOtherInterestPartnerForeignTaxpayer=050.00", "AssetsOtherInterestForeignTaxpayer=012.50",
+          "AssetsOtherValueForeignTaxpayer=200", ">"}},
+        {X::SharesSubstantialInterestSpecification, false,
+         {"<SharesSubstantialInterestSpecification", "SharesSubstantialInterestAndSuchDescription=Omschrijving T3",
+          "SharesSubstantialInterestCount=2", ">"}},
+        {X::PreservedIncomeSpecification, false,
+         {"<PreservedIncomeSpecification", "PreservedIncomeDescription=Omschrijving", "PreservedIncomeAmount=300", ">"}},
+        {X::PreservedIncomeSpecification, true,
+         {"<PreservedIncomeSpecification", "PreservedIncomeDescription=Omschrijving", "PreservedIncomeAmount=100", ">"}},
+        {X::TaxationElsewhereBox3SetoffSpecification, false,
+         {"<TaxationElsewhereBox3SetoffSpecification", "TaxationElsewhereBox3SetoffAmount=200",
+          "TaxationElsewhereBox3SetoffCountryCode=T2", "TaxationElsewhereBox3SetoffDescription=Omschrijving",
+          "TaxationElsewhereBox3SetoffTaxAmount=300", ">"}},
+        {X::TrustCapitalSpecification, false,
+         {"<TrustCapitalSpecification", "TrustCapitalName=Omschrijving", "TrustCapitalLegalForm=T4",
+          "TrustCapitalCountry=T2", "TrustCapitalBusinessActivitiesDescription=T5", "TrustCapitalOwnBusiness=false",
+          ">"}},
+        {X::StockSpecification, false,
+         {"<StockSpecification", "StockDescription=Omschrijving", "StockAccountNumberCountryCode=T2", "StockValue=200",
+          ">"}},
+        {X::SeafaringProfitSpecification, false,
+         {"<SeafaringProfitSpecification", "NetTonnageShip=200", "ProfitRatePerShipPerDay=50,00",
+          "SeafaringProfitShipTonnage=300", "ShipExploitationDaysCount=400", "ShipName=Omschrijving",
+          "ShipParticipatingInterestPercentage=012.50", "TravelFlagCountry=T2", ">"}},
+        // Column 11 is filled: the car row is an empty tuple.
+        {X::CarPrivateUseSpecification, false, {"<CarPrivateUseSpecification", ">"}},
+        {X::PreservedIncomeProvisionsClaimSpecification, false, {"<PreservedIncomeProvisionsClaimSpecification", ">"}},
+    };
+    for (const Geval& g : gevallen) {
+        IsCBiljet[0] = IsBuitenlands[0] = g.cBiljet;
+        TIDeclDJ& s = Maak(0);
+        volleRijIDeclTest();
+        ASSERT_TRUE(s.SchrijfRij(1, g.tuple)) << XbrlNaam(g.tuple);
+        EXPECT_EQ(Feiten(), g.verwacht) << XbrlNaam(g.tuple) << " " << g.cBiljet;
+    }
+}
+
+TEST_F(IDeclDJTest, AutoEnInvesteringEnPriveWoning) {
+    TIDeclDJ& s = Maak(0);
+    volleRijIDeclTest();
+    TSpecificatie& r = Specificatietabel[1];
+    r.Bedrag[11] = 0;
+    r.Tekst[2] = "01012020";
+    r.Tekst[3] = "31022020";  // no such day: a message and no end date
+    r.Tekst[4] = "12-ab-34";
+    r.Tekst[5] = "j";
+    ASSERT_TRUE(s.SchrijfRij(1, X::CarPrivateUseSpecification));
+    EXPECT_EQ(Feiten(), (std::vector<std::string>{"<CarPrivateUseSpecification", "CarPrivateUseCalculated=900",
+                                                  "CarPrivateUseCataloguePrice=100",
+                                                  "CarPrivateUseExpensesChargesTaxpayersOwnExpense=300",
+                                                  "CarPrivateUseKilometreRecordsExists=true",
+                                                  "CarPrivateUsePeriodStartDate=2020-01-01",
+                                                  "CarPrivateUseRegistration=12ab34", ">"}));
+    EXPECT_EQ(Meldingen(0, " bevat ongeldige datum 31-02-2020"), 1);
+
+    // A notification number of eight digits: the message, and the number all the same.
+    TIDeclDJ& t = Maak(0);
+    volleRijIDeclTest();
+    Specificatietabel[1].Tekst[2] = "01032020";
+    Specificatietabel[1].Tekst[3] = "E12345678";
+    ASSERT_TRUE(t.SchrijfRij(1, X::BusinessAssetEnvironmentalEnergyInvestmentSpecification));
+    EXPECT_EQ(Feiten(),
+              (std::vector<std::string>{"<BusinessAssetEnvironmentalEnergyInvestmentSpecification",
+                                        "BusinessAssetEnvironmentalEnergyInvestmentDescription=Omschrijving",
+                                        "BusinessAssetEnvironmentalEnergyInvestmentFinancialYearAmount=100",
+                                        "BusinessAssetEnvironmentalEnergyInvestmentPaidThisFinancialYear=200",
+                                        "BusinessAssetEnvironmentalEnergyInvestmentNotificationNumber=E12345678",
+                                        "BusinessAssetEnvironmentalEnergyInvestmentPercentage=12.50",
+                                        "BusinessAssetEnvironmentalEnergyInvestmentAllowancePerInvestmentAmount=300",
+                                        "BusinessAssetEnvironmentalEnergyInvestmentAllowanceThisFinancialYear=400",
+                                        "BusinessAssetEnvironmentalEnergyInvestmentInitialStartingDate=2020-03-01", ">"}));
+    EXPECT_EQ(Meldingen(0, "(Foutief meldingsnummer bij investering: Omschrijving). Moet zijn E of M met 9 cijfers, "
+                           "is nu: E12345678"),
+              1);
+
+    // A house in the Netherlands, in use part of the year.
+    TIDeclDJ& u = Maak(0);
+    volleRijIDeclTest();
+    TSpecificatie& h = Specificatietabel[1];
+    h.Tekst[1] = "Dorpsstraat";
+    h.Tekst[2] = "0101-3006";
+    h.Tekst[3] = "2020";
+    h.Tekst[6] = "12";
+    h.Tekst[7] = "a";
+    h.Tekst[8] = "3511 AB";
+    h.Tekst[9] = "Utrecht";
+    h.Tekst[10] = "";
+    ASSERT_TRUE(u.SchrijfRij(1, X::PrivateUseHouseAdditionSpecification));
+    EXPECT_EQ(Feiten(), (std::vector<std::string>{"<PrivateUseHouseAdditionSpecification", "<AddressPresentation",
+                                                  "HouseNumberAddition=a", "HouseNumberNL=12",
+                                                  "PlaceOfResidenceNL=Utrecht", "PostalCodeNL=3511AB",
+                                                  "StreetNameNL=Dorpsstraat", ">",
+                                                  "PrivateUseHouseAdditionPeriodStart=2020-01-01",
+                                                  "PrivateUseHouseAdditionPeriodEnd=2020-06-30",
+                                                  "PrivateUseHouseAdditionImmovablePropertyLawValue=500",
+                                                  "PrivateUseHouseAdditionRightsPercentage=200.00",
+                                                  "PrivateUseHouseAdditionWithdrawal=300",
+                                                  "PrivateUseHouseAdditionOwnHouseValue=400", ">"}));
+}
+
 // ---- Whole returns
 
 TEST_F(IDeclDJTest, AlleenstaandeLoonInDeAangeverscontexten) {

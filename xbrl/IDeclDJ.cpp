@@ -9,6 +9,8 @@
 #include "calculation/Namenkaart.h"
 #include "calculation/Rekenstaat.h"
 #include "calculation/Rekentabbladen.h"
+#include "calculation/LeningRegel.h"
+#include "calculation/StudieRegel.h"
 #include "foundation/Datums.h"
 #include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
@@ -64,6 +66,15 @@ constexpr TAdresLedenAangever PriveWoningAdresAangever = {
     X::PrivateUseHouseAdditionSpecification_AddressPresentation_PlaceOfResidenceNL, X::PrivateUseHouseAdditionSpecification_AddressPresentation_PostalCodeNL, X::PrivateUseHouseAdditionSpecification_AddressPresentation_StreetNameNL,
 };
 
+// clang-format on
+
+// clang-format off
+constexpr TAdresLedenAangever LeningAdresAangever = {
+    X::OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification_AddressAbroadPresentation, X::OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification_AddressAbroadPresentation_StreetNameAbroad, X::OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification_AddressAbroadPresentation_HouseNumberAbroad,
+    X::OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification_AddressAbroadPresentation_PostalCodeAbroad, X::OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification_AddressAbroadPresentation_PlaceOfResidenceAbroad, X::OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification_AddressAbroadPresentation_CountryCodeISO,
+    X::OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification_AddressPresentation, X::OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification_AddressPresentation_HouseLetterNL, X::OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification_AddressPresentation_HouseNumberAddition, X::OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification_AddressPresentation_HouseNumberNL,
+    X::OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification_AddressPresentation_PlaceOfResidenceNL, X::OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification_AddressPresentation_PostalCodeNL, X::OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification_AddressPresentation_StreetNameNL,
+};
 // clang-format on
 
 // The address record (VulXbrlAdres) into the address tuple that matches it.
@@ -1095,4 +1106,96 @@ bool TIDeclDJ::SchrijfRij(int Rij, std::uint16_t Tuple) {
     default: break;
     }
     throw rt::Exception("TIDeclDJ.SchrijfRij: geen rijschrijver voor " + XbrlNaam(Tuple));
+}
+
+bool TIDeclDJ::SchrijfLening(int k, int Wie) {
+    namespace L = XbrlEl;
+    constexpr std::uint16_t t = L::OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification;
+#define VIT_LENING_EL(n) L::OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification_OwnHouseDebtDeductibleInterestOtherThanTaxAdministration##n
+    const int p = rt::checked::index(Wie, 0, 1);
+    TLeningRegel r{Leningenlijst[static_cast<std::size_t>(p)].at(static_cast<std::size_t>(rt::checked::index(k, 1, LeningenPerPersoon) - 1))};
+    bool mislukt = false;
+    TAangeverSchrijver w(*this, mislukt);
+    using R = TLeningRegel;
+    if (!w.Push(t) || !w.Bedrag(VIT_LENING_EL(LoanBenefit), XbrlGetalMarker) ||
+        !w.Tekst(VIT_LENING_EL(LoanDescription), r.Tekst(R::Omschrijving, R::OmschrijvingLengte)) ||
+        !w.Decimaal(VIT_LENING_EL(LoanInterestRate), r.Rente(), true) ||
+        !w.Tekst(VIT_LENING_EL(LoanNumber), r.Tekst(R::Nummer, R::NummerLengte)) ||
+        !w.Datum(VIT_LENING_EL(LoanPeriodEndDate), r.Tekst(R::Einddatum, R::DatumLengte)) ||
+        !w.Datum(VIT_LENING_EL(LoanPeriodStartDate), r.Tekst(R::Begindatum, R::DatumLengte)))
+        return false;
+    const AnsiString land = r.Tekst(R::Land, R::CodeLengte);
+    const bool nederland = land.empty() || rt::upperCase(land) == "NLD";
+    if (!(nederland ? w.Tekst(VIT_LENING_EL(LoanProviderIdentificationNumber), r.Tekst(R::Bsn, R::BsnLengte))
+                    : w.Tekst(VIT_LENING_EL(LoanProviderTINAbroad), r.Tekst(R::Tin, R::TinLengte))))
+        return false;
+    // The loan keeps one address line: the house number and its addition have no field of their own.
+    VulXbrlAdres(r.Tekst(R::Adres, R::AdresLengte), "", "", r.Tekst(R::Postcode, R::PostcodeLengte),
+                 r.Tekst(R::Plaats, R::PlaatsLengte), land);
+    if (!schrijfAdresAangever(w, LeningAdresAangever) ||
+        !w.Tekst(VIT_LENING_EL(LoanProviderInitials), r.Tekst(R::Voorletters, R::VoorlettersLengte)) ||
+        !w.Tekst(VIT_LENING_EL(LoanProviderSurname), r.Tekst(R::Naam, R::NaamLengte)))
+        return false;
+    const AnsiString vorm = r.Tekst(R::Vorm, 1);
+    if ((vorm == "a" && !w.JN(VIT_LENING_EL(LoanRedemptionInstalment), "j")) ||
+        (vorm == "l" && !w.JN(VIT_LENING_EL(LoanRedemptionLinear), "j")) ||
+        (vorm == "r" && !w.JN(VIT_LENING_EL(LoanRedemptionOther), "j", true)))
+        return false;
+    const long double schuld = p != Persoon() && HeeftItem2() ? 0 : r.Bedrag(R::Eigenwoningschuld);
+    if (!w.Bedrag(VIT_LENING_EL(LoanSum), r.Bedrag(R::Hoofdsom)) ||
+        !w.Bedrag(VIT_LENING_EL(LoanSumBalance), r.Bedrag(R::StandEinde), true) ||
+        !w.Bedrag(VIT_LENING_EL(OwnHouseDebt), schuld, true) ||
+        !w.Bedrag(VIT_LENING_EL(OwnHouseDebtDeductibleInterest), r.Bedrag(R::BetaaldeRente), true))
+        return false;
+    const AnsiString munt = rt::upperCase(rt::trim(r.Tekst(R::Munt, R::CodeLengte)));
+    if (!munt.empty() && munt != "EUR") {
+        OriginalCurrencyStart(munt);
+        const bool ok = w.Bedrag(VIT_LENING_EL(LoanSumBalanceOriginalCurrency), r.Bedrag(R::StandMunt)) &&
+                        w.Bedrag(VIT_LENING_EL(LoanSumOriginalCurrency), r.Bedrag(R::HoofdsomMunt));
+        OriginalCurrencyEnd();
+        if (!ok) return false;
+    }
+#undef VIT_LENING_EL
+    return w.Pull(t);
+}
+
+bool TIDeclDJ::SchrijfStudiejaar(int k) {
+    constexpr std::uint16_t t = X::LoanFinalStudyYearDataSpecification;
+    const int P = Persoon();
+    const TStudiejaarTotaal j = LeesStudieJaar(P, rt::checked::index(k, 1, StudieJarenPerPersoon) - 1);
+    bool mislukt = false;
+    TAangeverSchrijver w(*this, mislukt);
+    if (!w.Push(t)) return false;
+    if (j.Kleinste > 0) {
+        if (!w.Bedrag(X::LoanFinalStudyYearDataSpecification_LoanFinalStudyYearDataDeductableAmount, j.Kleinste) ||
+            !w.Bedrag(X::LoanFinalStudyYearDataSpecification_LoanFinalStudyYearDataForfaitAmountTotal, j.SomBedragen) ||
+            !w.Bedrag(X::LoanFinalStudyYearDataSpecification_LoanFinalStudyYearDataLoanFinalAmount, j.SomIngevuld) ||
+            !w.Tekst(X::LoanFinalStudyYearDataSpecification_LoanFinalStudyYearDataStudyYear, j.JaarTekst))
+            return false;
+        for (int i = 1; i <= StudiePeriodenPerPersoon; ++i)
+            if (LeesStudiePeriode(P, i - 1).Studiejaar == j.Jaar && !SchrijfStudieperiode(i)) return false;
+    }
+    return w.Pull(t);
+}
+
+bool TIDeclDJ::SchrijfStudieperiode(int i) {
+    constexpr std::uint16_t t = X::LoanFinalStudyYearDataSpecification_LoanFinalStudyYearPeriodSpecification;
+    const TStudieRij r = LeesStudiePeriode(Persoon(), rt::checked::index(i, 1, StudiePeriodenPerPersoon) - 1);
+    bool mislukt = false;
+    TAangeverSchrijver w(*this, mislukt);
+    if (!w.Push(t)) return false;
+    if (r.Bedrag > 0) {
+        AnsiString opleiding;
+        OpleidingTekst(r.Code, opleiding);
+        if (!w.Datum(X::LoanFinalStudyYearDataSpecification_LoanFinalStudyYearPeriodSpecification_LoanFinalStudyYearPeriodEndDate,
+                     r.Einddatum) ||
+            !w.Bedrag(X::LoanFinalStudyYearDataSpecification_LoanFinalStudyYearPeriodSpecification_LoanFinalStudyYearPeriodForfaitAmount,
+                      r.Bedrag) ||
+            !w.Datum(X::LoanFinalStudyYearDataSpecification_LoanFinalStudyYearPeriodSpecification_LoanFinalStudyYearPeriodStartDate,
+                     r.Begindatum) ||
+            !w.Tekst(X::LoanFinalStudyYearDataSpecification_LoanFinalStudyYearPeriodSpecification_LoanFinalStudyYearPeriodTrainingType,
+                     opleiding))
+            return false;
+    }
+    return w.Pull(t);
 }

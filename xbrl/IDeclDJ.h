@@ -61,6 +61,11 @@ public:
     // The row writer of a specification row tuple: row Rij (1-based) of the specification table into
     // Tuple. A tuple without a row writer raises rt::Exception.
     bool SchrijfRij(int Rij, std::uint16_t Tuple);
+    // Private own-home loan k (1..20) of Persoon, study year k (1..10) of the person with its periods, and
+    // study period i (1..10) inside the open study-year tuple.
+    bool SchrijfLening(int k, int Persoon);
+    bool SchrijfStudiejaar(int k);
+    bool SchrijfStudieperiode(int i);
     // The person's foreign country of residence k (0..3), nothing when its country text is empty.
     bool SchrijfWoonland(int k);
     // 0 both below 2500, 23 both at least 2500, 3 only B, 2 only A.

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "calculation/Dienstnamen.h"
+#include "calculation/LeningRegel.h"
+#include "calculation/StudieRegel.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/Rekenstaat.h"
 #include "returndata/AangifteTabellen.h"
@@ -35,7 +37,8 @@ void feitenIDeclTest(const TXTree& n, std::vector<std::string>& uit) {
             feitenIDeclTest(*k, uit);
             uit.push_back(">");
         } else {
-            uit.push_back(naam + (k->VorigJaar ? "[VJ]" : "") + "=" + k->Value);
+            uit.push_back(naam + (k->VorigJaar ? "[VJ]" : "") + (k->Valuta.empty() ? "" : "{" + k->Valuta + "}") + "=" +
+                          k->Value);
         }
     }
 }
@@ -776,6 +779,123 @@ TEST_F(IDeclDJTest, AutoEnInvesteringEnPriveWoning) {
                                                   "PrivateUseHouseAdditionRightsPercentage=200.00",
                                                   "PrivateUseHouseAdditionWithdrawal=300",
                                                   "PrivateUseHouseAdditionOwnHouseValue=400", ">"}));
+}
+
+TEST_F(IDeclDJTest, PriveLeningInVreemdeMuntEnDaarnaInEuro) {
+    TLeningRegel r{Leningenlijst[0][0]};
+    using R = TLeningRegel;
+    r.ZetTekst(R::Omschrijving, R::OmschrijvingLengte, "Lening ouders");
+    r.ZetTekst(R::Nummer, R::NummerLengte, "L-1");
+    r.ZetTekst(R::Naam, R::NaamLengte, "Jansen & Zn");
+    r.ZetTekst(R::Voorletters, R::VoorlettersLengte, "K.");
+    r.ZetTekst(R::Adres, R::AdresLengte, "Bahnhofstrasse 1");
+    r.ZetTekst(R::Plaats, R::PlaatsLengte, "Zurich");
+    r.ZetTekst(R::Postcode, R::PostcodeLengte, "8001");
+    r.ZetTekst(R::Land, R::CodeLengte, "CHE");
+    r.ZetTekst(R::Tin, R::TinLengte, "CHE-1");
+    r.ZetTekst(R::Begindatum, R::DatumLengte, "01012020");
+    r.ZetTekst(R::Munt, R::CodeLengte, "chf");
+    r.ZetTekst(R::Vorm, 1, "r");
+    r.ZetRente(2.5L);
+    for (int k = 1; k <= 7; ++k) r.ZetBedrag(k, 1000 * k);
+    TIDeclDJ& s = Maak(0);
+    ASSERT_TRUE(s.SchrijfLening(1, 0));
+    ASSERT_TRUE(s.WriteInt(true, X::OverallIncome, 5, false));  // after the loan: in euros again
+    const std::vector<std::string> verwacht = {
+        "<OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification",
+        "OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationLoanDescription=Lening ouders",
+        "OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationLoanInterestRate=2.50",
+        "OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationLoanNumber=L-1",
+        "OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationLoanPeriodStartDate=2020-01-01",
+        "OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationLoanProviderTINAbroad=CHE-1",
+        "<AddressAbroadPresentation", "StreetNameAbroad=Bahnhofstrasse 1", "PostalCodeAbroad=8001",
+        "PlaceOfResidenceAbroad=Zurich", "CountryCodeISO=CHE", ">",
+        "OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationLoanProviderInitials=K.",
+        // Text cleaning drops the ampersand and the double blank it leaves.
+        "OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationLoanProviderSurname=Jansen Zn",
+        "OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationLoanRedemptionOther=true",
+        "OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationLoanSum=4000",
+        "OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationLoanSumBalance=3000",
+        "OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationOwnHouseDebt=6000",
+        "OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationOwnHouseDebtDeductibleInterest=7000",
+        "OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationLoanSumBalanceOriginalCurrency{CHF}=2000",
+        "OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationLoanSumOriginalCurrency{CHF}=1000",
+        ">",
+        "OverallIncome=5"};
+    EXPECT_EQ(Feiten(), verwacht);
+
+    // In euros, in the Netherlands: the lender's citizen service number, no original-currency amounts.
+    r.ZetTekst(R::Munt, R::CodeLengte, "EUR");
+    r.ZetTekst(R::Land, R::CodeLengte, "");
+    r.ZetTekst(R::Bsn, R::BsnLengte, "123456782");
+    r.ZetTekst(R::Vorm, 1, "l");
+    TIDeclDJ& t = Maak(0);
+    ASSERT_TRUE(t.SchrijfLening(1, 0));
+    const std::vector<std::string> f = Feiten();
+    EXPECT_EQ(std::count(f.begin(), f.end(),
+                         "OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationLoanProviderIdentificationNumber=123456782"),
+              1);
+    EXPECT_EQ(std::count(f.begin(), f.end(), "OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationLoanRedemptionLinear=true"),
+              1);
+    for (const std::string& e : f) EXPECT_EQ(e.find("OriginalCurrency"), std::string::npos) << e;
+
+    // An unknown currency: the message, and its amounts left out.
+    r.ZetTekst(R::Munt, R::CodeLengte, "XQZ");
+    TIDeclDJ& u = Maak(0);
+    ASSERT_TRUE(u.SchrijfLening(1, 0));
+    EXPECT_EQ(Meldingen(0, "Onbekende valutacode [XQZ]"), 1);
+    for (const std::string& e : Feiten()) EXPECT_EQ(e.find("OriginalCurrency"), std::string::npos) << e;
+    Leningenlijst[0][0] = TLening{};
+}
+
+TEST_F(IDeclDJTest, StudiejaarMetZijnPerioden) {
+    TStudiejaarTotaal j;
+    j.JaarTekst = "2019/2020";
+    j.Jaar = 2019;
+    j.SomBedragen = 3000;
+    j.SomIngevuld = 2500;
+    j.Kleinste = 2500;
+    ZetStudieJaar(0, 0, j);
+    TStudieRij a;
+    a.Code = "m";
+    a.Studiejaar = 2019;
+    a.Begindatum = "01092019";
+    a.Einddatum = "31122019";
+    a.Bedrag = 1000;
+    ZetStudiePeriode(0, 0, a);
+    TStudieRij b = a;
+    b.Studiejaar = 2018;  // another study year: not under this one
+    ZetStudiePeriode(0, 1, b);
+    TStudieRij c = a;
+    c.Code = "h";
+    c.Begindatum = "01012020";
+    c.Einddatum = "31082020";
+    c.Bedrag = 0;  // no forfait: an empty period tuple
+    ZetStudiePeriode(0, 2, c);
+    TIDeclDJ& s = Maak(0);
+    ASSERT_TRUE(s.SchrijfStudiejaar(1));
+    EXPECT_EQ(Feiten(), (std::vector<std::string>{"<LoanFinalStudyYearDataSpecification",
+                                                  "LoanFinalStudyYearDataDeductableAmount=2500",
+                                                  "LoanFinalStudyYearDataForfaitAmountTotal=3000",
+                                                  "LoanFinalStudyYearDataLoanFinalAmount=2500",
+                                                  "LoanFinalStudyYearDataStudyYear=2019/2020",
+                                                  "<LoanFinalStudyYearPeriodSpecification",
+                                                  "LoanFinalStudyYearPeriodEndDate=2019-12-31",
+                                                  "LoanFinalStudyYearPeriodForfaitAmount=1000",
+                                                  "LoanFinalStudyYearPeriodStartDate=2019-09-01",
+                                                  "LoanFinalStudyYearPeriodTrainingType=MBO",
+                                                  ">",
+                                                  "<LoanFinalStudyYearPeriodSpecification",
+                                                  ">",
+                                                  ">"}));
+    // A year without a deductible amount: an empty tuple.
+    j.Kleinste = 0;
+    ZetStudieJaar(0, 0, j);
+    TIDeclDJ& t = Maak(0);
+    ASSERT_TRUE(t.SchrijfStudiejaar(1));
+    EXPECT_EQ(Feiten(), (std::vector<std::string>{"<LoanFinalStudyYearDataSpecification", ">"}));
+    for (int i = 0; i < 3; ++i) ZetStudiePeriode(0, i, TStudieRij{});
+    ZetStudieJaar(0, 0, TStudiejaarTotaal{});
 }
 
 // ---- Whole returns

@@ -17,6 +17,8 @@
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
 #include "returndata/Persoonsgegevens.h"
+#include "returndata/Specificaties.h"
+#include "xbrl/XBRL_ICust.h"
 #include "xbrl/Xbrl_Zel.h"
 #include "xbrl/tests/XbrlInstantieControle.h"
 

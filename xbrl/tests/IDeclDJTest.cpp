@@ -898,6 +898,63 @@ TEST_F(IDeclDJTest, StudiejaarMetZijnPerioden) {
     ZetStudieJaar(0, 0, TStudiejaarTotaal{});
 }
 
+TEST_F(IDeclDJTest, VertegenwoordigerVanDeErfgenamen) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011940", "123456782");
+    SituatieNummer = 4;
+    PersoonsTekst(0, 10121) = "K.L.M.N.O.P.";
+    PersoonsTekst(0, 10122) = "de";
+    PersoonsTekst(0, 10123) = "Vries";
+    PersoonsCode(0, 12108) = "w";
+    PersoonsTekst(0, 10127) = "(020) 555 12 34";
+    PersoonsTekst(0, 10131) = "Kerkstraat";
+    PersoonsTekst(0, 10132) = "7";
+    PersoonsTekst(0, 10133) = "bis";
+    PersoonsTekst(0, 10134) = "1234 ab";
+    PersoonsTekst(0, 10135) = "Amsterdam";
+    const std::vector<std::string> verwacht = {
+        "<TaxpayerHeirsRepresentativePresentation", "TaxpayerHeirsRepresentativeInitials=K.L.M.N.O.",
+        "TaxpayerHeirsRepresentativePrefix=de", "TaxpayerHeirsRepresentativeSurname=Vries",
+        "TaxpayerHeirsRepresentativeTelephoneNumber=0205551234", "<AddressPresentation", "HouseNumberAddition=bis",
+        "HouseNumberNL=7", "PlaceOfResidenceNL=Amsterdam", "PostalCodeNL=1234AB", "StreetNameNL=Kerkstraat", ">", ">"};
+    // Only for a deceased's return (F form, item 674 = 5) or with item 2.
+    for (Int32 biljet : {3, 5}) {
+        T(0, 0, 674) = biljet;
+        ASSERT_TRUE(Maak(0).Fill());
+        const std::vector<std::string> f = Feiten();
+        const auto t = std::find(f.begin(), f.end(), "<TaxpayerHeirsRepresentativePresentation");
+        if (biljet == 3) {
+            EXPECT_EQ(t, f.end());
+            continue;
+        }
+        ASSERT_NE(t, f.end());
+        EXPECT_EQ(std::vector<std::string>(t, t + static_cast<long>(verwacht.size())), verwacht);
+    }
+}
+
+TEST_F(IDeclDJTest, HonderdsteKaartBreektDeVullingAf) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011980", "123456782");
+    for (int i = 0; i < 100; ++i) xbrlfixtures::XbrlKaart("0110.00", "A", {{3, 100}}, "Werkgever");
+    try {
+        Maak(0).Fill();
+        ADD_FAILURE() << "no exception";
+    } catch (const rt::Exception& e) {
+        EXPECT_EQ(std::string(e.what()), "0110.00: Niet meer dan 99 specificaties toegestaan");
+    }
+}
+
+TEST_F(IDeclDJTest, TekstenVanVeertigEnNegenenzeventigTekens) {
+    const std::string veertig(40, 'a'), negenenzeventig(79, 'b');
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011980", "123456782");
+    PersoonsTekst(0, 10021) = veertig;
+    TIDeclDJ& s = Maak(0);
+    ASSERT_TRUE(s.Fill());
+    EXPECT_EQ(Alleen({"Surname"}), std::vector<std::string>{"Surname=" + veertig});
+    Rij(negenenzeventig.c_str(), {{3, 10}});
+    ASSERT_TRUE(s.SchrijfRij(1, X::AlimonyReceivedSpecification));
+    const std::vector<std::string> f = Feiten();
+    EXPECT_EQ(std::count(f.begin(), f.end(), "AlimonyReceivedDescription=" + negenenzeventig), 1);
+}
+
 // ---- Whole returns
 
 TEST_F(IDeclDJTest, AlleenstaandeLoonInDeAangeverscontexten) {

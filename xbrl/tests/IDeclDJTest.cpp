@@ -136,6 +136,7 @@ TEST_F(IDeclDJTest, EersteMislukteSchrijfactieBeeindigtDeVulling) {
     EXPECT_EQ(f.back(), "ForeignerPartTaxYearSocialInsuranceContributionsPayableExists=true");
     EXPECT_EQ(Alleen({"IncomeThresholdTaxpayer"}), std::vector<std::string>{});
     EXPECT_EQ(Meldingen(1, "WriteJN met waarde = [x]"), 1);
+    EXPECT_FALSE(Maak(0).Fill() || bouwer->Build());  // the message is not built
 
     // The same return with a proper answer runs to the closing Pull.
     PersoonsCode(0, 12081) = "n";
@@ -417,6 +418,30 @@ TEST_F(IDeclDJTest, PartnersituatieTabel) {
         PersoonsCode(0, 12077) = g.code12077P ? "j" : "n";
         ASSERT_TRUE(Maak(0).Fill()) << g.naam;
         EXPECT_EQ(Alleen(namen), g.verwacht) << g.naam;
+    }
+}
+
+// Married from 1 July, partners all year at their request (general code 11035 "j"), as the recalculation
+// decides it.
+TEST_F(IDeclDJTest, DeelJaarPartnersOpVerzoekHeelJaar) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011970", "123456782");
+    xbrlfixtures::XbrlPersoon(1, "A.", xbrlfixtures::Celik, "01011972", "111222333");
+    AlgemeneCode(11036) = "2";
+    PersoonsTekst(0, 10016) = "0107-3112";
+    xbrlfixtures::XbrlKaart("0110.00", "A", {{3, 30000}}, "Werkgever");
+    const std::vector<std::string> namen = {"CohabitationPeriodTaxYearStart", "CohabitationPeriodTaxYearEnd",
+                                            "RequestEntireYearPartnerTaxPurposes"};
+    for (const char* verzoek : {"j", "n"}) {
+        AlgemeneCode(11035) = verzoek;
+        RekenAllesDoor();
+        ASSERT_EQ(Partnerperiode, 1);
+        EXPECT_EQ(FiscaalPartnerschapStatus(), std::string(verzoek) == "j" ? 3 : 1);
+        ASSERT_TRUE(Maak(0).Fill());
+        EXPECT_EQ(Alleen(namen), (std::vector<std::string>{"CohabitationPeriodTaxYearStart=2020-07-01",
+                                                           "CohabitationPeriodTaxYearEnd=2020-12-31",
+                                                           std::string("RequestEntireYearPartnerTaxPurposes=") +
+                                                               (std::string(verzoek) == "j" ? "true" : "false")}))
+            << verzoek;
     }
 }
 

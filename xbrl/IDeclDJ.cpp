@@ -22,6 +22,7 @@
 #include "returndata/Persoonsgegevens.h"
 #include "returndata/Specificaties.h"
 #include "xbrl/XbrlDefs_Burg.h"
+#include "xbrl/Xbrl_Zel.h"
 
 namespace {
 
@@ -441,8 +442,18 @@ bool TIDeclDJ::VulPartnersituatie(TAangeverVulStaat& S, TAangeverSchrijver& w) {
     bool merk = false;
     if (IsBuitenlands.at(p) && BuitenlandsePeriodeVlag(P)) {
         if (!w.JN(X::BothQualifiedForeignTaxpayerOrQualificationNonDiscrimination, "j")) return false;
-        // The particulars hold no partner answer of their own for this question: it counts as not given,
-        // so the marriage answers of this branch are not written.
+        // The particulars' partner answer is the message's partner marker: the person has a fiscal partner.
+        if (XbrlHeeftPartner(P)) {
+            if (!SchrijfHuwelijk(w)) return false;
+            if (!periode16.empty() && Partnerperiode == 1 && Partnersituatie == 2) {
+                AnsiString begin;
+                ControleerDatum(PeriodeBeginMetJaar(periode16, AangeverJaar), X::MarriedForeignerPeriodPartOfYearStart,
+                                begin);
+                if (!w.Datum(X::MarriedForeignerPeriodPartOfYearStart, begin) ||
+                    !w.Datum(X::MarriedForeignerPeriodPartOfYearEnd, PeriodeEindeMetJaar(periode16, AangeverJaar)))
+                    return false;
+            }
+        }
         merk = true;
     } else if (IsBuitenlands.at(p)) {
         if (!w.JN(X::BothQualifiedForeignTaxpayerOrQualificationNonDiscrimination, "n")) return false;

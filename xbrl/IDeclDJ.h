@@ -1,10 +1,90 @@
 #pragma once
-// The tuple set of the declarant in the income-tax return message. Its facts are not written yet: the set
-// stays empty and its fill succeeds.
+// The tuple set of the declarant in the income-tax return message: message type, identification,
+// residence and partner situation, box-1 income and the specification row tuples of every group. The
+// fill runs in stretches that share one fill state; the first write that fails ends the whole fill.
+#include <cstdint>
+#include <string_view>
+
 #include "xbrl/XBRL_ICust.h"
+
+// What the stretches of one declarant fill share, handed from one stretch to the next.
+struct TAangeverVulStaat {
+    int P = 0;
+    int E = 0;  // the joint entity: 2 when P's variant is 1, else P
+    int Periodeteken = 0;
+    std::int32_t Herzieningsrijen = 0;   // rows of "0111.10": they force the revision interest
+    long double Specificatiefactor = 1;  // set by the foreign-income stretch
+    bool Mislukt = false;                // a write returned false: nothing more runs
+    bool Afgesloten = false;             // the closing Pull of the tuple ran
+};
+
+class TIDeclDJ;
+
+// Every write of a fill goes through this guard: once one write has returned false, each further call
+// writes nothing and returns false, so a stretch that forgets to stop still adds nothing.
+class TAangeverSchrijver {
+public:
+    TAangeverSchrijver(TIDeclDJ& Tuple, bool& Mislukt) : t_(Tuple), mislukt_(Mislukt) {}
+
+    bool Tekst(std::uint16_t Element, std::string_view Waarde, bool Force = false);
+    bool JN(std::uint16_t Element, std::string_view Waarde, bool Force = false);
+    bool Datum(std::uint16_t Element, std::string_view Waarde);
+    bool Bedrag(std::uint16_t Element, long double Waarde, bool Force = false, bool Cond = true);
+    bool BedragVJ(std::uint16_t Element, long double Waarde, bool Force = false, bool Cond = true);
+    bool Perc(std::uint16_t Element, long double Waarde, bool Force = false);
+    bool Decimaal(std::uint16_t Element, long double Waarde, bool Force = false);
+    bool Push(std::uint16_t Element);
+    bool Pull(std::uint16_t Element);
+    // Row Rij of the specification table through the tuple's row writer.
+    bool Rij(int Rij, std::uint16_t Tuple);
+    bool Goed() const { return !mislukt_; }
+
+private:
+    bool Uitslag(bool Ok);
+
+    TIDeclDJ& t_;
+    bool& mislukt_;
+};
 
 class TIDeclDJ : public TXBRL_ICust {
 public:
     TIDeclDJ();
     bool Fill() override;
+
+    // The fill body: Push of Tuple, the stretches in order, the closing Pull.
+    bool VulAangever(std::uint16_t Tuple);
+    // The state of the last fill.
+    TAangeverVulStaat Staat;
+
+    // The message type by the return kind (item 674) and the profit of the person.
+    AnsiString BerichtSoort() const;
+    // The row writer of a specification row tuple: row Rij (1-based) of the specification table into
+    // Tuple. A tuple without a row writer raises rt::Exception.
+    bool SchrijfRij(int Rij, std::uint16_t Tuple);
+    // Private own-home loan k (1..20) of Persoon, study year k (1..10) of the person with its periods, and
+    // study period i (1..10) inside the open study-year tuple.
+    bool SchrijfLening(int k, int Persoon);
+    bool SchrijfStudiejaar(int k);
+    bool SchrijfStudieperiode(int i);
+    // The person's foreign country of residence k (0..3), nothing when its country text is empty.
+    bool SchrijfWoonland(int k);
+    // 0 both below 2500, 23 both at least 2500, 3 only B, 2 only A.
+    static int KolomKeuze(std::int32_t A, std::int32_t B);
+
+    // The telephone number the person screen chose to send (code 12008: home, work, mobile, none).
+    static AnsiString VerzondenTelefoon(int Persoon);
+
+private:
+    bool VulOpening(TAangeverVulStaat& S);
+    bool VulBox1(TAangeverVulStaat& S);
+    bool VulWoningBox2Box3(TAangeverVulStaat& S);
+    bool VulAftrekKortingen(TAangeverVulStaat& S);
+    bool VulBuitenlandWinst(TAangeverVulStaat& S);
+
+    bool VulPartnersituatie(TAangeverVulStaat& S, TAangeverSchrijver& w);
+    bool SchrijfHuwelijk(TAangeverSchrijver& w);
+    // Rows of a rubric collected and written through the tuple's row writer; Aantal receives the count.
+    bool Rijen(TAangeverVulStaat& S, TAangeverSchrijver& w, std::string_view Rubriek, int Soort, int Periode,
+               std::uint16_t Tuple, bool Genummerd = false, int Tekstkeuze = 0, std::int32_t* Aantal = nullptr);
+    bool Vraagvlag(const TAangeverVulStaat& S, int k) const;
 };

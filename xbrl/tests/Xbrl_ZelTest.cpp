@@ -17,6 +17,8 @@
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
 #include "returndata/Persoonsgegevens.h"
+#include "returndata/Specificaties.h"
+#include "xbrl/XBRL_ICust.h"
 #include "xbrl/Xbrl_Zel.h"
 #include "xbrl/tests/XbrlInstantieControle.h"
 
@@ -129,8 +131,10 @@ TEST_F(XbrlZelTest, TienOfAchttienSets) {
     FiscaalPartnerschap = 0;
 }
 
-// The instance of a recalculated return without a partner: every set is still empty, so the message is
-// the declaration, the root with its namespaces and schema reference, and the closing tag.
+// The instance of a recalculated return without a partner: the declaration, the root with its namespaces
+// and schema reference, the declarant's context and unit, its facts in the order written (the members of
+// a row tuple sorted), and the closing tag. The other sets are empty. The only income is alimony of 6000,
+// which is also the box-1 and overall income; no partner situation is chosen, so it is not 4 ("n").
 TEST_F(XbrlZelTest, InstantieVanEenDoorgerekendeAangifte) {
     Persoon(0, "Jansen", "12345678-2", "p");
     Kaart("0410.00", "A", 3, 6000, "Alimentatie van ex-partner");
@@ -154,6 +158,43 @@ TEST_F(XbrlZelTest, InstantieVanEenDoorgerekendeAangifte) {
         "xmlns:iso4217=\"http://www.xbrl.org/2003/iso4217\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">\r\n"
         "<link:schemaRef xlink:type=\"simple\" "
         "xlink:href=\"http://www.nltaxonomie.nl/nt15/bd/20201209/entrypoints/bd-rpt-ihz-aangifte-2020.xsd\"/>\r\n"
+        "<xbrli:context id=\"IDecl\">\r\n"
+        "  <xbrli:entity>\r\n"
+        "    <xbrli:identifier scheme=\"www.belastingdienst.nl/identificatie\">123456782</xbrli:identifier>\r\n"
+        "  </xbrli:entity>\r\n"
+        "  <xbrli:period>\r\n"
+        "    <xbrli:startDate>2020-01-01</xbrli:startDate>\r\n"
+        "    <xbrli:endDate>2020-12-31</xbrli:endDate>\r\n"
+        "  </xbrli:period>\r\n"
+        "  <xbrli:scenario>\r\n"
+        "    <xbrldi:explicitMember dimension=\"bd-dim-dim:PartyDimension\">bd-dim-mem:Declarant</xbrldi:explicitMember>\r\n"
+        "  </xbrli:scenario>\r\n"
+        "</xbrli:context>\r\n"
+        "<xbrli:unit id=\"EUR\">\r\n<xbrli:measure>iso4217:EUR</xbrli:measure>\r\n</xbrli:unit>\r\n"
+        "<bd-i:TaxReturnMessageType contextRef=\"IDecl\">62</bd-i:TaxReturnMessageType>\r\n"
+        "<bd-i:SoftwareSupplierCode contextRef=\"IDecl\">ONBEKEND</bd-i:SoftwareSupplierCode>\r\n"
+        "<bd-i:SoftwareVendorAccountNumber contextRef=\"IDecl\">00000000</bd-i:SoftwareVendorAccountNumber>\r\n"
+        "<bd-i:DateOfBirth contextRef=\"IDecl\">1970-02-01</bd-i:DateOfBirth>\r\n"
+        "<bd-i:Initials contextRef=\"IDecl\">J.</bd-i:Initials>\r\n"
+        "<bd-i:Surname contextRef=\"IDecl\">Jansen</bd-i:Surname>\r\n"
+        "<bd-i:LivingTogetherSpousesExists contextRef=\"IDecl\">true</bd-i:LivingTogetherSpousesExists>\r\n"
+        "<bd-i:IncomeThresholdTaxpayer contextRef=\"IDecl\" unitRef=\"EUR\" decimals=\"INF\">6000"
+        "</bd-i:IncomeThresholdTaxpayer>\r\n"
+        "<bd-i:OverallIncome contextRef=\"IDecl\" unitRef=\"EUR\" decimals=\"INF\">6000</bd-i:OverallIncome>\r\n"
+        "<bd-i:IncomeBeforePersonAttachedDeductionBox1 contextRef=\"IDecl\" unitRef=\"EUR\" decimals=\"INF\">6000"
+        "</bd-i:IncomeBeforePersonAttachedDeductionBox1>\r\n"
+        "<bd-i:IncomeAfterPersonAttachedDeductionBox1 contextRef=\"IDecl\" unitRef=\"EUR\" decimals=\"INF\">6000"
+        "</bd-i:IncomeAfterPersonAttachedDeductionBox1>\r\n"
+        "<bd-i:AlimonyReceivedTotalAmount contextRef=\"IDecl\" unitRef=\"EUR\" decimals=\"INF\">6000"
+        "</bd-i:AlimonyReceivedTotalAmount>\r\n"
+        "<bd-i:PeriodicPaymentsAlimonyProvisionsTotal contextRef=\"IDecl\" unitRef=\"EUR\" decimals=\"INF\">6000"
+        "</bd-i:PeriodicPaymentsAlimonyProvisionsTotal>\r\n"
+        "<bd-t:AlimonyReceivedSpecification>\r\n"
+        "  <bd-i:AlimonyReceivedAmount contextRef=\"IDecl\" unitRef=\"EUR\" decimals=\"INF\">6000"
+        "</bd-i:AlimonyReceivedAmount>\r\n"
+        "  <bd-i:AlimonyReceivedDescription contextRef=\"IDecl\">Alimentatie van ex-partner"
+        "</bd-i:AlimonyReceivedDescription>\r\n"
+        "</bd-t:AlimonyReceivedSpecification>\r\n"
         "\r\n"
         "</xbrli:xbrl>";
     EXPECT_EQ(z.Tekst, verwacht);

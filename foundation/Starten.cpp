@@ -337,7 +337,11 @@ std::int32_t OpenMetShell(const rt::AnsiString& Bestand) {
 
 bool OpenLink(const rt::AnsiString& Link) {
     if (Link.size() < 5) return false;
-    return openMetDesktop(Link, {}) > 32;
+    // The shell says itself why it could not open a link (no mail program, no browser); so does the desktop
+    // opener's stand-in here, or the command would end without a word.
+    const int res = openMetDesktop(Link, {});
+    if (res <= 32) ToonMelding(ShellFoutTekst(res), mtError, mbOK);
+    return res > 32;
 }
 
 // ---- Choosing a file ----

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "foundation/ui/VitControlBoom.h"
 #include "framework/VitComps.h"
@@ -97,6 +98,8 @@ bool TInfoBar::eventFilter(QObject* O, QEvent* E) {
         OnMeldingKlik();
         return true;
     }
+    // A label sizes itself to its caption.
+    if (E->type() == QEvent::Resize && O->parent() == this && dynamic_cast<TInfoLabel*>(O)) BepaalNodigeBreedte();
     return TInfoPanel::eventFilter(O, E);
 }
 
@@ -146,14 +149,27 @@ void TInfoBar::SetAantal(Int32 N) {
         L->SetCaption("");
         L->move(labelLeft_, labelTop_);
         L->show();
+        L->installEventFilter(this);
         labels_.push_back(L);
     }
     LegLabelsNeer();
+    BepaalNodigeBreedte();
 }
 
 void TInfoBar::SetLabelLeft(Int32 X) {
     labelLeft_ = X;
     LegLabelsNeer();
+    BepaalNodigeBreedte();
+}
+
+void TInfoBar::BepaalNodigeBreedte() {
+    // Hidden labels count too: a screen that shows one later should not make the window jump.
+    Int32 Breedst = 0;
+    for (TInfoLabel* L : labels_) Breedst = std::max({Breedst, L->width(), L->sizeHint().width()});
+    const Int32 Nodig = labels_.empty() ? 0 : labelLeft_ + static_cast<Int32>(labels_.size()) * Breedst;
+    if (Nodig == nodigeBreedte_) return;
+    nodigeBreedte_ = Nodig;
+    if (OnNodigeBreedte) OnNodigeBreedte();
 }
 
 void TInfoBar::SetLabelTop(Int32 Y) {

@@ -62,6 +62,11 @@ public:
     TVitPanel* MeldingPaneel() const { return meldingPaneel_; }
     // A click on the ordinary message.
     std::function<void()> OnMeldingKlik;
+    // The width at which every label still fits its share of the bar: LabelLeft plus the count times the
+    // widest caption. Below it the labels would overlap; the main window keeps itself at least this wide.
+    Int32 NodigeBreedte() const { return nodigeBreedte_; }
+    // Runs when that width changed (a caption, the count or LabelLeft changed).
+    std::function<void()> OnNodigeBreedte;
 
 protected:
     void resizeEvent(QResizeEvent* E) override;
@@ -71,6 +76,7 @@ private:
     // An inner panel shows its text filling the bar; without text it is zero wide and unaligned.
     void ZetPaneel(TVitPanel* Paneel, bool& Vult, const AnsiString& Tekst);
     void LegLabelsNeer();
+    void BepaalNodigeBreedte();
     Int32 aantal_ = 0;
     Int32 labelLeft_ = 5;
     Int32 labelTop_ = -2;
@@ -80,4 +86,5 @@ private:
     TVitPanel* speciaalPaneel_ = nullptr;
     TVitPanel* meldingPaneel_ = nullptr;
     bool speciaalVult_ = false, meldingVult_ = false;
+    Int32 nodigeBreedte_ = 0;
 };

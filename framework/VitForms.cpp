@@ -226,6 +226,7 @@ TVitHoofdForm::~TVitHoofdForm() {
     // The handlers found at construction are in force again: none may call a form that is gone.
     vq::setOnActivate(std::move(OudeOnActivate));
     vq::setOnDeactivate(std::move(OudeOnDeactivate));
+    if (auto* Balk = dynamic_cast<TInfoBar*>(InfoBalk.data())) Balk->OnNodigeBreedte = nullptr;
 }
 
 void TVitHoofdForm::Construeer() {
@@ -357,6 +358,7 @@ void TVitHoofdForm::BouwVit() {
     // 6
     ActieBalk = ZoekControlVanKlasse<TVitActionToolBar>(this);
     InfoBalk = ZoekControlVanKlasse<TInfoBar>(this);
+    if (auto* Balk = dynamic_cast<TInfoBar*>(InfoBalk.data())) Balk->OnNodigeBreedte = [this] { BepaalMinimumBreedte(); };
     if (auto* Kop = ZoekControlVanKlasse<TVitHeader>(this)) {
         Header = Kop;
         Kop->OnTabClick = [this, Kop](const AnsiString& Tab) {
@@ -573,13 +575,16 @@ bool TVitHoofdForm::event(QEvent* E) {
     return R;
 }
 
-// Qt cannot refuse a new width: the window's minimum width keeps the screen container at its minimum.
+// Qt cannot refuse a new width: the window's minimum width keeps the screen container at its minimum, and
+// the information bar wide enough that its labels do not run into each other.
 void TVitHoofdForm::BepaalMinimumBreedte() {
     if (BezigMetSchalen || isMaximized() || !FormulierContainer) {
         setMinimumWidth(0);
         return;
     }
-    const int Minimum = width() - FormulierContainer->width() + FormulierContainer->minimumWidth();
+    int Minimum = width() - FormulierContainer->width() + FormulierContainer->minimumWidth();
+    if (auto* Balk = dynamic_cast<TInfoBar*>(InfoBalk.data()); Balk && Balk->NodigeBreedte() > 0)
+        Minimum = std::max(Minimum, width() - Balk->width() + Balk->NodigeBreedte());
     setMinimumWidth(std::max(0, std::min(Minimum, width())));
 }
 

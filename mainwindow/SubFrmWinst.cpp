@@ -197,8 +197,8 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
     nbWinst->setObjectName("nbWinst");
     Indeling->addWidget(nbWinst);
 
-    // "Overzicht"
-    QWidget* Overzicht = nbWinst->VoegPaginaToe("Overzicht");
+    // "Overzicht", on a page that scrolls as the other screens' pages do when the window is narrow.
+    QWidget* Overzicht = nbWinst->VoegScrollPaginaToe("Overzicht");
     LAangever = Label(this, Overzicht, "LAangever", "Aangever", loKleineKop, 208, 8);
     LPartner = Label(this, Overzicht, "LPartner", "Partner", loKleineKop, 408, 8);
     lvOndernemingen = vq::create<QTableWidget>(this, Overzicht);
@@ -227,6 +227,7 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
     bbOntkoppel = Knop(this, Overzicht, "bbOntkoppel", "Ontkoppelen", 8, 280);
     bbOntgrendelen = Knop(this, Overzicht, "bbOntgrendelen", "Ontgrendelen", 8, 310);
     bbImport = Knop(this, Overzicht, "bbImport", "&Importeren uit extern bestand...", 8, 340, 240);
+    nbWinst->PasVlakkenAan();
 
     // "Doos"
     QWidget* DoosPagina = nbWinst->VoegPaginaToe("Doos");

@@ -141,6 +141,8 @@ TVitHoofdFrame::TVitHoofdFrame(TZelHoofdForm& Form) : QWidget(&Form) {
         const QString Tekst = QApplication::clipboard()->text();
         klembordTekst_ = !Tekst.isEmpty();
         klembordFout_ = false;
+        // Pasting is offered as soon as there is text to paste, not only at the next page change.
+        if (QAction* Plakken = ActieLijst ? Actie("axPlakken") : nullptr) Plakken->setEnabled(klembordTekst_);
     });
 }
 

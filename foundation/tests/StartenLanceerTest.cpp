@@ -195,6 +195,14 @@ TEST_F(Lancering, LinksAndShellOpen) {
     EXPECT_TRUE(OpenLink("https://example.org/pagina"));
     EXPECT_NE(log().find("xdg-open ["), std::string::npos);
     EXPECT_NE(log().find("] https://example.org/pagina\n"), std::string::npos);
+    EXPECT_TRUE(getoond.empty());
+    // A link the opener cannot open says why, as the shell does: a missing file, no opener at all.
+    EXPECT_FALSE(OpenLink(doc("weg.pdf")));
+    EXPECT_EQ(getoond, (std::vector<AnsiString>{"Bestand niet gevonden"}));
+    ::setenv("PATH", "/nergens", 1);
+    EXPECT_FALSE(OpenLink("mailto:helpdesk@example.org"));
+    ::setenv("PATH", ((tmp / "bin").string() + ":" + oudPad).c_str(), 1);
+    EXPECT_EQ(getoond, (std::vector<AnsiString>{"Bestand niet gevonden", "Er is geen programmma verbonden met bestand"}));
 
     EXPECT_EQ(OpenMetShell(doc("brief.pdf")), 0);
     EXPECT_EQ(OpenMetShell(doc("weg.pdf")), 2);

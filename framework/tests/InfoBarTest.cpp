@@ -78,6 +78,44 @@ TEST_F(Balk, TheLabelsAreSpreadEvenly) {
     venster->resize(300, 200);  // a resize without labels
 }
 
+TEST_F(Balk, TheNeededWidthGivesEveryLabelRoomForItsCaption) {
+    int Gemeld = 0;
+    bar->OnNodigeBreedte = [&] { ++Gemeld; };
+    bar->SetAantal(4);
+    const char* Teksten[] = {"F3 = zoeken", "Alt+F1 = overzicht", "F11 = alle rubrieken", "F7 = waarschuwingen"};
+    for (Int32 I = 0; I < 4; ++I) bar->Label(I)->SetCaption(Teksten[I]);
+    vq::processMessages();
+    int Breedst = 0;
+    for (Int32 I = 0; I < 4; ++I) Breedst = std::max(Breedst, bar->Label(I)->sizeHint().width());
+    ASSERT_GT(Breedst, 0);
+    // LabelLeft and four shares of the widest caption.
+    EXPECT_EQ(bar->NodigeBreedte(), 5 + 4 * Breedst);
+    EXPECT_GT(Gemeld, 0);
+    const auto Botsen = [this] {
+        for (Int32 I = 0; I < 4; ++I) {
+            const int Rechts = bar->Label(I)->x() + bar->Label(I)->width();
+            if (Rechts > (I < 3 ? bar->Label(I + 1)->x() : bar->width())) return true;
+        }
+        return false;
+    };
+    // At that width no label runs into the next or beyond the bar; one pixel less per share and one does.
+    venster->resize(bar->NodigeBreedte(), 200);
+    EXPECT_FALSE(Botsen());
+    venster->resize(bar->NodigeBreedte() - 4, 200);
+    EXPECT_TRUE(Botsen());
+    // A longer caption and a new LabelLeft raise it and say so.
+    Gemeld = 0;
+    bar->Label(0)->SetCaption("F3 = zoeken in de aangifte en de jaarstukken");
+    vq::processMessages();
+    EXPECT_EQ(bar->NodigeBreedte(), 5 + 4 * bar->Label(0)->sizeHint().width());
+    bar->SetLabelLeft(25);
+    EXPECT_EQ(bar->NodigeBreedte(), 25 + 4 * bar->Label(0)->sizeHint().width());
+    EXPECT_EQ(Gemeld, 2);
+    // Without labels nothing is needed.
+    bar->SetAantal(0);
+    EXPECT_EQ(bar->NodigeBreedte(), 0);
+}
+
 TEST_F(Balk, AMessageFillsTheBarAndAnEmptyOneHidesIt) {
     TVitPanel* M = bar->MeldingPaneel();
     TVitPanel* S = bar->SpeciaalPaneel();

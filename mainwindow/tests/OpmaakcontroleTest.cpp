@@ -34,42 +34,14 @@ const TOpmaakUitzondering OpmaakUitzonderingen[] = {
     {"*", "pRolgordijnS1", "*", "a curtain covers the joint columns of the split grids"},
 };
 
-// Faults the check found outside the print dialogs that are not mended yet (the info bar's panes and the
-// Jaarstukken overview at the main window's minimum width), by window (as the check names
-// it, up to the first "/") and control (the last part of its path). Every entry must still occur: a mended
-// one is taken off the list.
+// Faults the check found that are not mended yet, by window (as the check names it, up to the first "/")
+// and control (the last part of its path). Every entry must still occur: a mended one is taken off the
+// list. None is open now.
 struct TOpenOpmaakfout {
     const char* Venster;
     const char* Control;
 };
-const std::vector<TOpenOpmaakfout> NogOpen = {
-    {"hoofdvenster Investeringen", "List0"},
-    {"hoofdvenster Investeringen", "List1"},
-    {"hoofdvenster Investeringen", "List3"},
-    {"hoofdvenster Jaarstukken", "LNietsGekoppeld"},
-    {"hoofdvenster Jaarstukken", "List0"},
-    {"hoofdvenster Jaarstukken", "List1"},
-    {"hoofdvenster Jaarstukken", "List2"},
-    {"hoofdvenster Jaarstukken", "List3"},
-    {"hoofdvenster Jaarstukken", "bbImport"},
-    {"hoofdvenster Middeling IB", "List0"},
-    {"hoofdvenster Middeling IB", "List1"},
-    {"hoofdvenster Middeling IB", "List3"},
-    {"hoofdvenster Persoon", "List3"},
-    // With the personal data complete, the info bar shows all its panes on every screen.
-    {"hoofdvenster Persoon", "List0"},
-    {"hoofdvenster Persoon", "List1"},
-    {"hoofdvenster Aangifte", "List0"},
-    {"hoofdvenster Aangifte", "List1"},
-    {"hoofdvenster Aangifte", "List2"},
-    {"hoofdvenster Aangifte", "List3"},
-    {"hoofdvenster Aanslagen", "List0"},
-    {"hoofdvenster Aanslagen", "List1"},
-    {"hoofdvenster Aanslagen", "List3"},
-    {"hoofdvenster Volgend jaar 2021", "List0"},
-    {"hoofdvenster Volgend jaar 2021", "List1"},
-    {"hoofdvenster Volgend jaar 2021", "List3"},
-};
+const std::vector<TOpenOpmaakfout> NogOpen = {};
 
 // The control a fault is about: the last part of the first path in it.
 std::string FoutControl(const std::string& Fout) {

@@ -484,10 +484,11 @@ void TfrmAfdruk::sbBestandClick(bool Pdf) {
         }
     } Terug{Rtf, RtfWasNaarBestand};
     rt::StringList Lijst;
-    bool Klaar = false;
+    bool Klaar = false, Aangevinkt = false;
     for (int Persoon = 0; Persoon <= 1 && !Klaar; ++Persoon)
         for (int S = 0; S < AantalSoorten && !Klaar; ++S) {
             if (!Bruikbaar(Persoon, S) || Keuzes[static_cast<size_t>(Persoon)][static_cast<size_t>(S)] != "j") continue;
+            Aangevinkt = true;
             const AnsiString Pad = UitvoerPad(static_cast<uint8_t>(Persoon), static_cast<uint8_t>(S));
             E.Uitvoerbestand = Pad;
             try {
@@ -498,6 +499,8 @@ void TfrmAfdruk::sbBestandClick(bool Pdf) {
                 Klaar = true;
             }
         }
+    // Without a ticked box the button would end without a word: it says so as the other outputs do.
+    if (!Aangevinkt) ToonMelding("Geen onderdelen voor afdruk naar bestand gemarkeerd.", mtInformation, mbOK, 0);
     if (Lijst.count() == 0) return;
     Lijst.add("");
     Lijst.add("Opslaggebied tekstbestanden: " + Dir_Teksten);

@@ -229,6 +229,9 @@ void TfrmSchermPrtStrList::doShow() {
         else QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
         return;
     }
+    // A request whose parts started no job finds the previous request's pages still in the lists: the
+    // preview shows only what this request printed.
+    if (E.NaarSchermLijst && E.NieuwScherm) E.WisSchermLijsten();
     Portret();
     HuidigePagina = 1;
     HuidigDocument = 1;

@@ -286,9 +286,14 @@ TEST_F(Afdruk, NothingTickedIsToldPerOutput) {
         D.sbPrinter->click();
         D.sbVoorbeeld->click();
         D.sbEditor->click();
+        D.sbBestand->click();
+        D.sbPdf->click();
     });
     for (const char* Wat : {"afdrukken", "het afdrukvoorbeeld", "Editor"})
         EXPECT_TRUE(Getoond(AnsiString("Geen onderdelen voor ") + Wat + " gemarkeerd.")) << Wat;
+    // The two file buttons, each once.
+    EXPECT_EQ(Aantal("Geen onderdelen voor afdruk naar bestand gemarkeerd."), 2);
+    EXPECT_TRUE(Resultaten.empty());
     EXPECT_TRUE(Gedrukt.empty());
 }
 

@@ -205,6 +205,24 @@ TEST_F(Voorbeeld, WithoutLinesThePreviewSaysSoAndCloses) {
     EXPECT_FALSE(Open);
 }
 
+TEST_F(Voorbeeld, APartThatPrintsNothingShowsNoPagesOfTheRequestBefore) {
+    // Part 10 starts no job at all: nothing of it reaches the preview lists.
+    RegistreerAfdrukOnderdeel(10, [](uint8_t) {}, [] {});
+    TTestHoofdForm& H = Start();
+    Toon(H, {1u << 8, 0}, [&](TfrmZelSchermAf& D) { EXPECT_EQ(D.LaatstePagina, 3); });
+    // Printed together with part 9: only part 9's two pages, none of the request before.
+    Toon(H, {(1u << 9) | (1u << 10), 0}, [&](TfrmZelSchermAf& D) {
+        EXPECT_EQ(D.LaatstePagina, 2);
+        EXPECT_TRUE(D.spbVorigFormulier->isHidden());
+    });
+    EXPECT_FALSE(Getoond("Er zijn geen gegevens om te tonen"));
+    // Alone: the preview says there is nothing and does not open.
+    bool Open = false;
+    Toon(H, {1u << 10, 0}, [&](TfrmZelSchermAf&) { Open = true; });
+    EXPECT_TRUE(Getoond("Er zijn geen gegevens om te tonen"));
+    EXPECT_FALSE(Open);
+}
+
 TEST_F(Voorbeeld, PrintingSendsOnlyTheShownDocumentInPortrait) {
     TTestHoofdForm& H = Start();
     Toon(H, {(1u << 8) | (1u << 9), 0}, [&](TfrmZelSchermAf& D) {

@@ -59,6 +59,7 @@
 #include "print/qt/FrmAfdrukJaarstukken.h"
 #include "mainwindow/AfdrukSamenvoegen.h"
 #include "sending/qt/Verzenddialogen.h"
+#include "sending/qt/BapiOpslaggebieden.h"
 
 namespace {
 
@@ -493,6 +494,8 @@ void RegistreerHoofdActies() {
         ::DoeModaleDialoog(*H, "TdlgVerzendInstellingen");
         Dir_Verzendverslag = GetVerzendVerslagDir();
     });
+    // The sending program's storage areas; the frame passes the start box as a bool*.
+    RegistreerDialoog("TfrmBapiOpslaggebieden", Runner(DlgKlasse<TfrmBapiOpslaggebieden>()));
 }
 
 // ---- screens and simple actions

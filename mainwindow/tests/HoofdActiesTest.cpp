@@ -242,8 +242,6 @@ struct TOnbebouwd {
 
 const TOnbebouwd OnbebouwdeActies[] = {
     {"axOverzichtBiljet", nullptr, "Overzicht biljet is nog niet beschikbaar.", "TfrmBiljet"},
-    {"axOpslagQTR", "axOpslagQTRItem", "Opslaggebieden Communicatie Module is nog niet beschikbaar.",
-     "TfrmBapiOpslaggebieden"},
     {"axVerzendbestandMaken", nullptr, "Verzendbestanden aanmaken is nog niet beschikbaar.", nullptr},
     {"axTerugkoppelingKlant", nullptr, "Akkoord klant (en verzenden) is nog niet beschikbaar.", nullptr},
     {"axVerzendverslag", nullptr, "Toon verzendverslag(en) is nog niet beschikbaar.", nullptr},

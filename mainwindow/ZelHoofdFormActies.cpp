@@ -60,6 +60,7 @@
 #include "mainwindow/AfdrukSamenvoegen.h"
 #include "sending/qt/Verzenddialogen.h"
 #include "sending/qt/BapiOpslaggebieden.h"
+#include "sending/qt/Biljetoverzicht.h"
 
 namespace {
 
@@ -496,6 +497,13 @@ void RegistreerHoofdActies() {
     });
     // The sending program's storage areas; the frame passes the start box as a bool*.
     RegistreerDialoog("TfrmBapiOpslaggebieden", Runner(DlgKlasse<TfrmBapiOpslaggebieden>()));
+    // The form overview starts with the person the main window shows.
+    RegistreerDialoog("TfrmBiljet", [](TVitHoofdForm& H, std::intptr_t) {
+        const auto* Z = dynamic_cast<TZelHoofdForm*>(&H);
+        Int32 Persoon = Z ? Z->HuidigePersoon : 0;
+        TVitDlgForm* Dialoog = nullptr;
+        return H.DoeModaleDialoog(Dialoog, DlgKlasse<TfrmBiljet>(), reinterpret_cast<std::intptr_t>(&Persoon));
+    });
 }
 
 // ---- screens and simple actions

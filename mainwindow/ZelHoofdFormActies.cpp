@@ -61,6 +61,7 @@
 #include "sending/qt/Verzenddialogen.h"
 #include "sending/qt/BapiOpslaggebieden.h"
 #include "sending/qt/Biljetoverzicht.h"
+#include "sending/qt/SeriePrint.h"
 
 namespace {
 
@@ -385,9 +386,18 @@ void RegistreerHoofdActies() {
     RegistreerDialoog("TfBelastingPlan2019", Runner(DlgKlasse<TfBelastingPlan2019>()));
     RegistreerJaarstukkenScherm();
     // The file window of "Bestandsbeheer", "Serie afdrukken..." and the conversion choice, with what it asks of
-    // the main form. The series-print dialog is not built yet: its hook stays empty and the window's command
-    // says so.
+    // the main form.
     TBestandsvensterHooks Bestandsvenster;
+    // The series print's choices, read after "Start printen".
+    Bestandsvenster.SerieAfdrukDialoog = [](QWidget* Eigenaar, TSerieAfdrukKeuze& Keuze) {
+        TdlgSerieAfdruk Dialoog(Eigenaar);
+        if (Dialoog.showModal() != vq::mr::Ok) return false;
+        Keuze.Onderdelen = Dialoog.Afdrukonderdelen;
+        Keuze.Teksten = Dialoog.Teksten;
+        Keuze.Datum = Dialoog.Datum();
+        Keuze.Plaats = Dialoog.Plaats();
+        return true;
+    };
     Bestandsvenster.SetHuidigePersoon = [](std::uint8_t Persoon) {
         if (ZelHoofdform()) ZelHoofdform()->SetHuidigePersoon(Persoon);
     };

@@ -78,7 +78,10 @@ bool BapiIsSchijfRoot(const AnsiString& Map) {
     return M && rt::paths::excludeTrailingSeparator(M->mountPoint) == Utf8;
 }
 
-AnsiString BapiSubmap(const AnsiString& Map, const char* Naam) { return MetBackslash(Map + Naam); }
+// A folder under an area; none under no area (it would otherwise land in the root).
+AnsiString BapiSubmap(const AnsiString& Map, const char* Naam) {
+    return Map.empty() ? AnsiString() : MetBackslash(Map + Naam);
+}
 
 }  // namespace
 
@@ -207,7 +210,9 @@ void TfrmBapiOpslaggebieden::EersteKeerTonen(std::intptr_t Parameter) {
         ZetGebied(gUit, GeefVerzendMap());
         ZetGebied(gWeb, GeefVerzendMapWeb());
         ZetGebied(gIn, GeefInMap());
-        ZetGebied(gVerslag, GeefVerzendverslagMap());
+        // Without a data area the default report folder would be a bare relative name: none is shown.
+        ZetGebied(gVerslag, Dir_VerzendverslagQTR.empty() && GeefQTRGegevensMap().empty() ? AnsiString()
+                                                                                           : GeefVerzendverslagMap());
         geopend_ = true;
         Ververs();
     } catch (...) {

@@ -247,6 +247,14 @@ TEST_F(BapiOpslagTest, ZoekenFindsTheStandInsDataAndProgramAreas) {
         ASSERT_GE(Meldingen.size(), 1u);
         EXPECT_EQ(Meldingen[0].Tekst.rfind("Fout bij ophalen opslaggebieden QTR\r\n", 0), 0u) << Meldingen[0].Tekst;
         EXPECT_TRUE(D.Rijen[G::gGegevens].Waarde.empty());
+        // No data area: no default report folder either, and no reason shown for one.
+        EXPECT_TRUE(D.Rijen[G::gVerslag].Waarde.empty());
+        EXPECT_EQ(D.Rijen[G::gVerslag].Map->Caption(), "");
+        // Nor a default send folder when the separate one is switched off again.
+        D.cbxApartUit->click();
+        D.cbxApartUit->click();
+        EXPECT_TRUE(D.Rijen[G::gUit].Waarde.empty());
+        EXPECT_FALSE(omgeving::fs::exists("/Verzenden"));
         const auto Zoek = [&](QPushButton* Knop, const char* Titel, const AnsiString& Verwacht) {
             QTimer::singleShot(0, [&, Titel, Verwacht] {
                 auto* Z = dynamic_cast<TfrmZoekDirs*>(QApplication::activeModalWidget());
@@ -425,6 +433,24 @@ TEST_F(BapiOpslagTest, BadFoldersShowTheirReasonAndNeverCrash) {
         D.bbAnnuleren->click();
     });
     EXPECT_EQ(Resultaat, vq::mr::Cancel);
+}
+
+TEST_F(BapiOpslagTest, ANetworkSettingsFileThatCannotBeReadLeavesTheUsersOwnAreas) {
+    Installeer();
+    Koppel();
+    // A folder where the network settings file should be.
+    omgeving::fs::create_directories(Netwerk());
+    schrijf(root / "bin" / "zelwin.ini", "[Algemeen]\r\nKorvalinNetwerk.ini=" + Netwerk().string() + "\r\n");
+    StartHoofdform();
+    const int Resultaat = Toon([&](G& D) {
+        EXPECT_EQ(D.Rijen[G::gGegevens].Waarde, Data());
+        EXPECT_EQ(D.Rijen[G::gProgramma].Waarde, Prog());
+        for (const auto& R : D.Rijen) EXPECT_FALSE(R.AlleGebruikers->isChecked());
+        D.bbOK->click();
+    });
+    EXPECT_EQ(Resultaat, vq::mr::Ok);
+    EXPECT_EQ(LeesLokaal("Bapi", "Bapi_DIR"), pad(root / "qtr" / "data"));
+    EXPECT_TRUE(omgeving::fs::is_directory(Netwerk()));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@
 
 namespace {
 
-using Gebied = TfrmBapiOpslaggebieden::Gebied;
+using BapiGebied = TfrmBapiOpslaggebieden::Gebied;
 
 struct BapiGebiedTekst {
     const char* Naam;  // object names: "L" + Naam, "btn" + Naam, "cbx" + Naam
@@ -44,7 +44,7 @@ const char* const BapiSectie = "Bapi";
 const char* const BapiZoekHint = "Het opslaggebied waarin de aangiften staan laten opzoeken door het programma";
 
 // Whether the area's value came from the network settings file.
-bool BapiUitNetwerk(Gebied G) {
+bool BapiUitNetwerk(BapiGebied G) {
     switch (G) {
         case TfrmBapiOpslaggebieden::gGegevens: return UitNetwerk.Bapi_DIR;
         case TfrmBapiOpslaggebieden::gUit: return UitNetwerk.Uit_dir;
@@ -57,7 +57,7 @@ bool BapiUitNetwerk(Gebied G) {
 }
 
 // The folder the area's folder dialog offers as its default.
-AnsiString BapiStandaardMap(Gebied G) {
+AnsiString BapiStandaardMap(BapiGebied G) {
     switch (G) {
         case TfrmBapiOpslaggebieden::gGegevens: return GeefQTRGegevensMap();
         case TfrmBapiOpslaggebieden::gUit: return GeefVerzendMap();

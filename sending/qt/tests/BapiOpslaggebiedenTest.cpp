@@ -28,7 +28,7 @@
 
 namespace {
 
-using G = TfrmBapiOpslaggebieden;
+using BapiDlg = TfrmBapiOpslaggebieden;
 
 AnsiString BapiZonderSlash(const AnsiString& Map) { return rt::paths::excludeTrailingSeparator(Map); }
 
@@ -73,14 +73,14 @@ struct BapiOpslagTest : HoofdFormTest {
         vq::processMessages();
         return H;
     }
-    int Toon(std::function<void(G&)> Actie) {
+    int Toon(std::function<void(BapiDlg&)> Actie) {
         bool Gedaan = false;
-        modaaltest::Tijdens<G>([&](G& D) {
+        modaaltest::Tijdens<BapiDlg>([&](BapiDlg& D) {
             Gedaan = true;
             Actie(D);
         });
         TVitDlgForm* D = nullptr;
-        const int Resultaat = Hoofdform->DoeModaleDialoog(D, DlgKlasse<G>(), reinterpret_cast<std::intptr_t>(&StartVak));
+        const int Resultaat = Hoofdform->DoeModaleDialoog(D, DlgKlasse<BapiDlg>(), reinterpret_cast<std::intptr_t>(&StartVak));
         EXPECT_TRUE(Gedaan);
         return Resultaat;
     }
@@ -110,24 +110,24 @@ TEST_F(BapiOpslagTest, OpensWithTheInstalledAreasAndOkWritesThemWithTheStartBox)
     Installeer();
     Koppel();
     StartHoofdform();
-    const int Resultaat = Toon([&](G& D) {
+    const int Resultaat = Toon([&](BapiDlg& D) {
         EXPECT_EQ(D.windowTitle(), "Opslaggebieden Quatrellon");
-        EXPECT_EQ(D.Rijen[G::gGegevens].Waarde, Data());
-        EXPECT_EQ(D.Rijen[G::gProgramma].Waarde, Prog());
-        EXPECT_EQ(D.Rijen[G::gUit].Waarde, Data() + "Verzenden/EDIfact/");
-        EXPECT_EQ(D.Rijen[G::gWeb].Waarde, Data() + "Verzenden/EDIfact/");
-        EXPECT_EQ(D.Rijen[G::gIn].Waarde, Data() + "EKA/");
-        EXPECT_EQ(D.Rijen[G::gVerslag].Waarde, Data() + "Verzendverslagen/");
+        EXPECT_EQ(D.Rijen[BapiDlg::gGegevens].Waarde, Data());
+        EXPECT_EQ(D.Rijen[BapiDlg::gProgramma].Waarde, Prog());
+        EXPECT_EQ(D.Rijen[BapiDlg::gUit].Waarde, Data() + "Verzenden/EDIfact/");
+        EXPECT_EQ(D.Rijen[BapiDlg::gWeb].Waarde, Data() + "Verzenden/EDIfact/");
+        EXPECT_EQ(D.Rijen[BapiDlg::gIn].Waarde, Data() + "EKA/");
+        EXPECT_EQ(D.Rijen[BapiDlg::gVerslag].Waarde, Data() + "Verzendverslagen/");
         // The folder label: the folder and a blank, in the information style.
-        EXPECT_EQ(D.Rijen[G::gGegevens].Map->Caption(), pad(root / "qtr" / "data") + " ");
-        EXPECT_EQ(D.Rijen[G::gGegevens].Map->LabelOpmaak(), loInfo);
+        EXPECT_EQ(D.Rijen[BapiDlg::gGegevens].Map->Caption(), pad(root / "qtr" / "data") + " ");
+        EXPECT_EQ(D.Rijen[BapiDlg::gGegevens].Map->LabelOpmaak(), loInfo);
         // The caller's start box; no network file: no boxes for all users.
         EXPECT_FALSE(D.cbxStartQTR->isChecked());
-        EXPECT_FALSE(D.Rijen[G::gGegevens].AlleGebruikers->isVisible());
+        EXPECT_FALSE(D.Rijen[BapiDlg::gGegevens].AlleGebruikers->isVisible());
         EXPECT_FALSE(D.cbxAlleenHuidigeGebruiker->isVisible());
         // The send files follow the data area until their own box is ticked.
         EXPECT_FALSE(D.cbxApartUit->isChecked());
-        EXPECT_FALSE(D.Rijen[G::gUit].Wijzigen->isEnabled());
+        EXPECT_FALSE(D.Rijen[BapiDlg::gUit].Wijzigen->isEnabled());
         EXPECT_TRUE(D.btnZoekGegevens->isVisible());
         D.cbxStartQTR->click();
         D.bbOK->click();
@@ -149,25 +149,25 @@ TEST_F(BapiOpslagTest, TheAreasAtTheirDefaultPlacesFollowTheDataAreaAndAnnuleren
     omgeving::fs::create_directories(root / "apart");
     const AnsiString Ander = pad(root / "ander") + "/";
     StartHoofdform();
-    const int Resultaat = Toon([&](G& D) {
+    const int Resultaat = Toon([&](BapiDlg& D) {
         // A send-files area of its own stays where it is. With it the data area is changed only while the
         // sending program may be started from here.
         D.cbxApartUit->click();
-        EXPECT_FALSE(D.Rijen[G::gGegevens].Wijzigen->isEnabled());
+        EXPECT_FALSE(D.Rijen[BapiDlg::gGegevens].Wijzigen->isEnabled());
         D.cbxStartQTR->click();
-        EXPECT_TRUE(D.Rijen[G::gGegevens].Wijzigen->isEnabled());
-        D.ZetGebied(G::gUit, pad(root / "apart"));
+        EXPECT_TRUE(D.Rijen[BapiDlg::gGegevens].Wijzigen->isEnabled());
+        D.ZetGebied(BapiDlg::gUit, pad(root / "apart"));
         AnsiString Titel;
-        KiesMap(D.Rijen[G::gGegevens].Wijzigen, pad(root / "ander"), &Titel);
+        KiesMap(D.Rijen[BapiDlg::gGegevens].Wijzigen, pad(root / "ander"), &Titel);
         EXPECT_EQ(Titel, "Opslaggebied Quatrellon");
-        EXPECT_EQ(D.Rijen[G::gGegevens].Waarde, Ander);
-        EXPECT_EQ(D.Rijen[G::gUit].Waarde, pad(root / "apart") + "/");
-        EXPECT_EQ(D.Rijen[G::gIn].Waarde, Ander + "EKA/");
-        EXPECT_EQ(D.Rijen[G::gVerslag].Waarde, Ander + "Verzendverslagen/");
+        EXPECT_EQ(D.Rijen[BapiDlg::gGegevens].Waarde, Ander);
+        EXPECT_EQ(D.Rijen[BapiDlg::gUit].Waarde, pad(root / "apart") + "/");
+        EXPECT_EQ(D.Rijen[BapiDlg::gIn].Waarde, Ander + "EKA/");
+        EXPECT_EQ(D.Rijen[BapiDlg::gVerslag].Waarde, Ander + "Verzendverslagen/");
         // Cleared, the send-files box takes the data area's default back.
         D.cbxApartUit->click();
-        EXPECT_EQ(D.Rijen[G::gUit].Waarde, Ander + "Verzenden/EDIfact/");
-        EXPECT_EQ(D.Rijen[G::gWeb].Waarde, Ander + "Verzenden/EDIfact/");
+        EXPECT_EQ(D.Rijen[BapiDlg::gUit].Waarde, Ander + "Verzenden/EDIfact/");
+        EXPECT_EQ(D.Rijen[BapiDlg::gWeb].Waarde, Ander + "Verzenden/EDIfact/");
         // A folder chosen: Annuleren asks; No stays.
         Antwoorden.push_back(mrNo);
         D.bbAnnuleren->click();
@@ -187,7 +187,7 @@ TEST_F(BapiOpslagTest, AnnulerenAfterOnlyBoxChangesClosesWithoutTheQuestion) {
     Installeer();
     Koppel();
     StartHoofdform();
-    const int Resultaat = Toon([](G& D) {
+    const int Resultaat = Toon([](BapiDlg& D) {
         D.cbxApartWeb->click();
         D.cbxStartQTR->click();
         D.bbAnnuleren->click();
@@ -202,21 +202,21 @@ TEST_F(BapiOpslagTest, TheRootAndAProgramFolderWithoutTheProgramFileAreRefused) 
     Koppel();
     omgeving::fs::create_directories(root / "leeg");
     struct Geval {
-        G::Gebied Gebied;
+        BapiDlg::Gebied Gebied;
         AnsiString Map;
         AnsiString Melding;
         const char* Titel;
     };
     const Geval Gevallen[] = {
-        {G::gUit, "/", "U kunt niet de root kiezen als opslaggebied", "Opslaggebied met QTR te verzenden bestanden"},
-        {G::gIn, "/", "U kunt niet de root kiezen als opslaggebied", "Opslaggebied met QTR ontvangen bestanden"},
-        {G::gWeb, "/", "U kunt niet de root kiezen als opslaggebied", "Opslaggebied verzenden bestanden via Webservice"},
-        {G::gVerslag, "/", "U kunt niet de root kiezen als opslaggebied", "Opslaggebied verzendverslagen tbv QTR"},
-        {G::gProgramma, pad(root / "leeg"), "Bestand niet gevonden:\r\n" + pad(root / "leeg") + "/QtrClassic.exe",
+        {BapiDlg::gUit, "/", "U kunt niet de root kiezen als opslaggebied", "Opslaggebied met QTR te verzenden bestanden"},
+        {BapiDlg::gIn, "/", "U kunt niet de root kiezen als opslaggebied", "Opslaggebied met QTR ontvangen bestanden"},
+        {BapiDlg::gWeb, "/", "U kunt niet de root kiezen als opslaggebied", "Opslaggebied verzenden bestanden via Webservice"},
+        {BapiDlg::gVerslag, "/", "U kunt niet de root kiezen als opslaggebied", "Opslaggebied verzendverslagen tbv QTR"},
+        {BapiDlg::gProgramma, pad(root / "leeg"), "Bestand niet gevonden:\r\n" + pad(root / "leeg") + "/QtrClassic.exe",
          "Opslaggebied programmabestanden QTR"},
     };
     StartHoofdform();
-    Toon([&](G& D) {
+    Toon([&](BapiDlg& D) {
         D.cbxApartUit->click();
         D.cbxApartWeb->click();
         for (const Geval& C : Gevallen) {
@@ -232,9 +232,9 @@ TEST_F(BapiOpslagTest, TheRootAndAProgramFolderWithoutTheProgramFileAreRefused) 
         }
         // A program folder that holds the program file is taken.
         Meldingen.clear();
-        KiesMap(D.Rijen[G::gProgramma].Wijzigen, Prog());
+        KiesMap(D.Rijen[BapiDlg::gProgramma].Wijzigen, Prog());
         EXPECT_TRUE(Meldingen.empty());
-        EXPECT_EQ(D.Rijen[G::gProgramma].Waarde, Prog());
+        EXPECT_EQ(D.Rijen[BapiDlg::gProgramma].Waarde, Prog());
     });
 }
 
@@ -242,18 +242,18 @@ TEST_F(BapiOpslagTest, ZoekenFindsTheStandInsDataAndProgramAreas) {
     Installeer();
     StartHoofdform();
     StartVak = true;
-    const int Resultaat = Toon([&](G& D) {
+    const int Resultaat = Toon([&](BapiDlg& D) {
         // Nothing set yet: the reading failed and said so.
         ASSERT_GE(Meldingen.size(), 1u);
         EXPECT_EQ(Meldingen[0].Tekst.rfind("Fout bij ophalen opslaggebieden QTR\r\n", 0), 0u) << Meldingen[0].Tekst;
-        EXPECT_TRUE(D.Rijen[G::gGegevens].Waarde.empty());
+        EXPECT_TRUE(D.Rijen[BapiDlg::gGegevens].Waarde.empty());
         // No data area: no default report folder either, and no reason shown for one.
-        EXPECT_TRUE(D.Rijen[G::gVerslag].Waarde.empty());
-        EXPECT_EQ(D.Rijen[G::gVerslag].Map->Caption(), "");
+        EXPECT_TRUE(D.Rijen[BapiDlg::gVerslag].Waarde.empty());
+        EXPECT_EQ(D.Rijen[BapiDlg::gVerslag].Map->Caption(), "");
         // Nor a default send folder when the separate one is switched off again.
         D.cbxApartUit->click();
         D.cbxApartUit->click();
-        EXPECT_TRUE(D.Rijen[G::gUit].Waarde.empty());
+        EXPECT_TRUE(D.Rijen[BapiDlg::gUit].Waarde.empty());
         EXPECT_FALSE(omgeving::fs::exists("/Verzenden"));
         const auto Zoek = [&](QPushButton* Knop, const char* Titel, const AnsiString& Verwacht) {
             QTimer::singleShot(0, [&, Titel, Verwacht] {
@@ -271,10 +271,10 @@ TEST_F(BapiOpslagTest, ZoekenFindsTheStandInsDataAndProgramAreas) {
             vq::processMessages();
         };
         Zoek(D.btnZoekGegevens, "Zoeken instantie Quatrellon (Classic)", Data() + "Status");
-        EXPECT_EQ(D.Rijen[G::gGegevens].Waarde, Data());
-        EXPECT_EQ(D.Rijen[G::gIn].Waarde, Data() + "EKA/");
+        EXPECT_EQ(D.Rijen[BapiDlg::gGegevens].Waarde, Data());
+        EXPECT_EQ(D.Rijen[BapiDlg::gIn].Waarde, Data() + "EKA/");
         Zoek(D.btnZoekProgramma, "Zoeken programmabestanden Quatrellon", pad(root / "qtr" / "prog"));
-        EXPECT_EQ(D.Rijen[G::gProgramma].Waarde, Prog());
+        EXPECT_EQ(D.Rijen[BapiDlg::gProgramma].Waarde, Prog());
         Meldingen.clear();
         D.bbOK->click();
         EXPECT_TRUE(Meldingen.empty()) << (Meldingen.empty() ? "" : Meldingen[0].Tekst.c_str());
@@ -295,7 +295,7 @@ TEST_F(BapiOpslagTest, TheDatabaseEditionOffersItsInstancesWithTheCurrentOnePres
     Koppel("[QtrInstanties]\r\ninst00=" + std::string(pad(root / "tweede")) + "\r\ninst01=\r\ninst02=" +
            std::string(pad(root / "qtr" / "data")) + "\r\n");
     StartHoofdform();
-    Toon([&](G& D) {
+    Toon([&](BapiDlg& D) {
         EXPECT_TRUE(QTRDatabaseModus);
         EXPECT_FALSE(D.btnZoekGegevens->isVisible());
         std::vector<AnsiString> Lijst;
@@ -310,13 +310,13 @@ TEST_F(BapiOpslagTest, TheDatabaseEditionOffersItsInstancesWithTheCurrentOnePres
             K->ComboBox1->setCurrentIndex(0);
             K->bbOK->click();
         });
-        D.Rijen[G::gGegevens].Wijzigen->click();
+        D.Rijen[BapiDlg::gGegevens].Wijzigen->click();
         vq::processMessages();
         ASSERT_EQ(Lijst.size(), 2u);
         EXPECT_EQ(BapiZonderSlash(Lijst[0]), pad(root / "tweede"));
         EXPECT_EQ(BapiZonderSlash(Lijst[1]), pad(root / "qtr" / "data"));
         EXPECT_EQ(Voorgekozen, 1);
-        EXPECT_EQ(D.Rijen[G::gGegevens].Waarde, pad(root / "tweede") + "/");
+        EXPECT_EQ(D.Rijen[BapiDlg::gGegevens].Waarde, pad(root / "tweede") + "/");
         // Nothing chosen: the area stays.
         QTimer::singleShot(0, [] {
             auto* K = dynamic_cast<TdlgComboKeuze*>(QApplication::activeModalWidget());
@@ -324,9 +324,9 @@ TEST_F(BapiOpslagTest, TheDatabaseEditionOffersItsInstancesWithTheCurrentOnePres
             K->ComboBox1->setCurrentIndex(-1);
             K->bbOK->click();
         });
-        D.Rijen[G::gGegevens].Wijzigen->click();
+        D.Rijen[BapiDlg::gGegevens].Wijzigen->click();
         vq::processMessages();
-        EXPECT_EQ(D.Rijen[G::gGegevens].Waarde, pad(root / "tweede") + "/");
+        EXPECT_EQ(D.Rijen[BapiDlg::gGegevens].Waarde, pad(root / "tweede") + "/");
     });
 }
 
@@ -341,19 +341,19 @@ TEST_F(BapiOpslagTest, AReadOnlyNetworkFileLocksItsAreasAndOkWritesOnlyTheOthers
     MaakNetwerk(Inhoud);
     rt::files::setReadOnly(pad(Netwerk()), true);
     StartHoofdform();
-    const int Resultaat = Toon([&](G& D) {
+    const int Resultaat = Toon([&](BapiDlg& D) {
         EXPECT_TRUE(D.NetwerkBestaat);
         EXPECT_FALSE(D.NetwerkSchrijfbaar);
         EXPECT_TRUE(D.LGeenRechten->isVisible());
         EXPECT_EQ(D.LGeenRechten->Caption(), "Geen rechten op KorvalinNetwerk.ini");
-        const auto& Prg = D.Rijen[G::gProgramma];
+        const auto& Prg = D.Rijen[BapiDlg::gProgramma];
         EXPECT_EQ(Prg.Waarde, pad(root / "kantoor" / "prog") + "/");
         EXPECT_TRUE(Prg.AlleGebruikers->isVisible());
         EXPECT_TRUE(Prg.AlleGebruikers->isChecked());
         EXPECT_FALSE(Prg.Wijzigen->isEnabled());
         for (const auto& R : D.Rijen) EXPECT_FALSE(R.AlleGebruikers->isEnabled());
-        EXPECT_TRUE(D.Rijen[G::gIn].Wijzigen->isEnabled());
-        KiesMap(D.Rijen[G::gIn].Wijzigen, pad(root / "ontvangen"));
+        EXPECT_TRUE(D.Rijen[BapiDlg::gIn].Wijzigen->isEnabled());
+        KiesMap(D.Rijen[BapiDlg::gIn].Wijzigen, pad(root / "ontvangen"));
         D.bbOK->click();
     });
     rt::files::setReadOnly(pad(Netwerk()), false);
@@ -367,28 +367,28 @@ TEST_F(BapiOpslagTest, AReadOnlyNetworkFileLocksItsAreasAndOkWritesOnlyTheOthers
 TEST_F(BapiOpslagTest, OkChecksEveryAreaBeforeItWritesAny) {
     struct Geval {
         const char* Naam;
-        std::function<void(G&)> Zet;
+        std::function<void(BapiDlg&)> Zet;
         const char* Melding;
     };
     const Geval Gevallen[] = {
         {"no program area with the start box",
-         [](G& D) {
+         [](BapiDlg& D) {
              D.cbxStartQTR->setChecked(true);
-             D.ZetGebied(G::gProgramma, "");
+             D.ZetGebied(BapiDlg::gProgramma, "");
          },
          "Opslaggebied programmabestanden QTR niet opgegeven"},
-        {"no data area", [](G& D) { D.ZetGebied(G::gGegevens, ""); }, "Opslaggebied gegevens Quatrellon niet opgegeven"},
-        {"no received files", [](G& D) { D.ZetGebied(G::gIn, ""); }, "Opslaggebied ontvangen bestanden niet opgegeven"},
+        {"no data area", [](BapiDlg& D) { D.ZetGebied(BapiDlg::gGegevens, ""); }, "Opslaggebied gegevens Quatrellon niet opgegeven"},
+        {"no received files", [](BapiDlg& D) { D.ZetGebied(BapiDlg::gIn, ""); }, "Opslaggebied ontvangen bestanden niet opgegeven"},
         {"a separate send folder left empty",
-         [](G& D) {
+         [](BapiDlg& D) {
              D.cbxApartUit->click();
-             D.ZetGebied(G::gUit, "");
+             D.ZetGebied(BapiDlg::gUit, "");
          },
          "Opslaggebied te verzenden bestanden niet opgegeven"},
         {"a separate web folder left empty",
-         [](G& D) {
+         [](BapiDlg& D) {
              D.cbxApartWeb->click();
-             D.ZetGebied(G::gWeb, "");
+             D.ZetGebied(BapiDlg::gWeb, "");
          },
          "Opslaggebied te verzenden bestanden niet opgegeven"},
     };
@@ -398,7 +398,7 @@ TEST_F(BapiOpslagTest, OkChecksEveryAreaBeforeItWritesAny) {
     const std::string Voor = lees(lokaal());
     for (const Geval& C : Gevallen) {
         Meldingen.clear();
-        const int Resultaat = Toon([&](G& D) {
+        const int Resultaat = Toon([&](BapiDlg& D) {
             C.Zet(D);
             Meldingen.clear();
             D.bbOK->click();
@@ -416,20 +416,20 @@ TEST_F(BapiOpslagTest, BadFoldersShowTheirReasonAndNeverCrash) {
     // Garbage and an overlong value in the settings read as no folder.
     SchrijfLokaal("[Bapi]\r\nBapi_DIR=\x01\x02garbage*?\r\nBapi_DIR_PROG=" + std::string(300, 'x') + "\r\nIn_Dir=<>|\r\n");
     StartHoofdform();
-    const int Resultaat = Toon([&](G& D) {
-        EXPECT_TRUE(D.Rijen[G::gGegevens].Waarde.empty());
-        EXPECT_TRUE(D.Rijen[G::gProgramma].Waarde.empty());
+    const int Resultaat = Toon([&](BapiDlg& D) {
+        EXPECT_TRUE(D.Rijen[BapiDlg::gGegevens].Waarde.empty());
+        EXPECT_TRUE(D.Rijen[BapiDlg::gProgramma].Waarde.empty());
         // An invalid folder: the area stays empty and the label gives the reason in the attention style.
-        D.ZetGebied(G::gIn, "/nergens/a*b");
-        EXPECT_TRUE(D.Rijen[G::gIn].Waarde.empty());
-        EXPECT_EQ(D.Rijen[G::gIn].Map->Caption(), "Het opslaggebied (/nergens/a*b) is ongeldig");
-        EXPECT_EQ(D.Rijen[G::gIn].Map->LabelOpmaak(), loAttentie);
+        D.ZetGebied(BapiDlg::gIn, "/nergens/a*b");
+        EXPECT_TRUE(D.Rijen[BapiDlg::gIn].Waarde.empty());
+        EXPECT_EQ(D.Rijen[BapiDlg::gIn].Map->Caption(), "Het opslaggebied (/nergens/a*b) is ongeldig");
+        EXPECT_EQ(D.Rijen[BapiDlg::gIn].Map->LabelOpmaak(), loAttentie);
         // A folder that cannot be made (a file stands in the way).
         schrijf(root / "bestand", "x");
-        D.ZetGebied(G::gVerslag, pad(root / "bestand" / "onder"));
-        EXPECT_TRUE(D.Rijen[G::gVerslag].Waarde.empty());
-        EXPECT_EQ(D.Rijen[G::gVerslag].Map->LabelOpmaak(), loAttentie);
-        EXPECT_FALSE(D.Rijen[G::gVerslag].Map->Caption().empty());
+        D.ZetGebied(BapiDlg::gVerslag, pad(root / "bestand" / "onder"));
+        EXPECT_TRUE(D.Rijen[BapiDlg::gVerslag].Waarde.empty());
+        EXPECT_EQ(D.Rijen[BapiDlg::gVerslag].Map->LabelOpmaak(), loAttentie);
+        EXPECT_FALSE(D.Rijen[BapiDlg::gVerslag].Map->Caption().empty());
         D.bbAnnuleren->click();
     });
     EXPECT_EQ(Resultaat, vq::mr::Cancel);
@@ -442,9 +442,9 @@ TEST_F(BapiOpslagTest, ANetworkSettingsFileThatCannotBeReadLeavesTheUsersOwnArea
     omgeving::fs::create_directories(Netwerk());
     schrijf(root / "bin" / "zelwin.ini", "[Algemeen]\r\nKorvalinNetwerk.ini=" + Netwerk().string() + "\r\n");
     StartHoofdform();
-    const int Resultaat = Toon([&](G& D) {
-        EXPECT_EQ(D.Rijen[G::gGegevens].Waarde, Data());
-        EXPECT_EQ(D.Rijen[G::gProgramma].Waarde, Prog());
+    const int Resultaat = Toon([&](BapiDlg& D) {
+        EXPECT_EQ(D.Rijen[BapiDlg::gGegevens].Waarde, Data());
+        EXPECT_EQ(D.Rijen[BapiDlg::gProgramma].Waarde, Prog());
         for (const auto& R : D.Rijen) EXPECT_FALSE(R.AlleGebruikers->isChecked());
         D.bbOK->click();
     });

@@ -61,6 +61,9 @@
 #include "mainwindow/AfdrukSamenvoegen.h"
 #include "sending/qt/Verzenddialogen.h"
 #include "sending/Verzendcontrole.h"
+#include "sending/qt/BapiOpslaggebieden.h"
+#include "sending/qt/Biljetoverzicht.h"
+#include "sending/qt/SeriePrint.h"
 
 namespace {
 
@@ -405,9 +408,18 @@ void RegistreerHoofdActies() {
     RegistreerDialoog("TfBelastingPlan2019", Runner(DlgKlasse<TfBelastingPlan2019>()));
     RegistreerJaarstukkenScherm();
     // The file window of "Bestandsbeheer", "Serie afdrukken..." and the conversion choice, with what it asks of
-    // the main form. The series-print dialog is not built yet: its hook stays empty and the window's command
-    // says so.
+    // the main form.
     TBestandsvensterHooks Bestandsvenster;
+    // The series print's choices, read after "Start printen".
+    Bestandsvenster.SerieAfdrukDialoog = [](QWidget* Eigenaar, TSerieAfdrukKeuze& Keuze) {
+        TdlgSerieAfdruk Dialoog(Eigenaar);
+        if (Dialoog.showModal() != vq::mr::Ok) return false;
+        Keuze.Onderdelen = Dialoog.Afdrukonderdelen;
+        Keuze.Teksten = Dialoog.Teksten;
+        Keuze.Datum = Dialoog.Datum();
+        Keuze.Plaats = Dialoog.Plaats();
+        return true;
+    };
     Bestandsvenster.SetHuidigePersoon = [](std::uint8_t Persoon) {
         if (ZelHoofdform()) ZelHoofdform()->SetHuidigePersoon(Persoon);
     };
@@ -517,6 +529,15 @@ void RegistreerHoofdActies() {
     });
     // The send files, until the sending program's own step takes this action over.
     RegistreerVerzendbestandMaken();
+    // The sending program's storage areas; the frame passes the start box as a bool*.
+    RegistreerDialoog("TfrmBapiOpslaggebieden", Runner(DlgKlasse<TfrmBapiOpslaggebieden>()));
+    // The form overview starts with the person the main window shows.
+    RegistreerDialoog("TfrmBiljet", [](TVitHoofdForm& H, std::intptr_t) {
+        const auto* Z = dynamic_cast<TZelHoofdForm*>(&H);
+        Int32 Persoon = Z ? Z->HuidigePersoon : 0;
+        TVitDlgForm* Dialoog = nullptr;
+        return H.DoeModaleDialoog(Dialoog, DlgKlasse<TfrmBiljet>(), reinterpret_cast<std::intptr_t>(&Persoon));
+    });
 }
 
 // ---- screens and simple actions

@@ -21,6 +21,7 @@
 #include "print/state/AfdrukStatus.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Opslaggebieden.h"
+#include "sending/qt/SeriePrint.h"
 #include "returndata/Persoonsgegevens.h"
 #include "returns/qt/Bestandsvenster.h"
 #include "returns/qt/Rename.h"
@@ -324,6 +325,9 @@ TEST_F(BestandsvensterTest, WithoutItsDialogSeriesPrintSaysItIsNotAvailable) {
     ZetDitJaar("IB2020");
     SchrijfAangifte("IB2020", "a", "Aa");
     StartZel();
+    TBestandsvensterHooks Hooks = BestandsvensterHooks();
+    Hooks.SerieAfdrukDialoog = nullptr;
+    RegistreerBestandsvensterHooks(Hooks);
     InVenster(3, [&](TfrmFile& F) {
         F.SelecteerRijen(0, 0);
         Meldingen.clear();
@@ -331,6 +335,32 @@ TEST_F(BestandsvensterTest, WithoutItsDialogSeriesPrintSaysItIsNotAvailable) {
         ASSERT_EQ(Meldingen.size(), 1u);
         EXPECT_EQ(Meldingen[0].Tekst, "Serie afdrukken is nog niet beschikbaar.");
     });
+}
+
+// The program's own series-print dialog: "Annuleren" prints nothing and opens no return.
+TEST_F(BestandsvensterTest, SeriesPrintAsksItsChoicesInItsDialog) {
+    ZetDitJaar("IB2020");
+    SchrijfAangifte("IB2020", "a", "Aa");
+    StartZel();
+    AnsiString Titel;
+    BijModaal([&](QWidget* M) {
+        auto* D = dynamic_cast<TdlgSerieAfdruk*>(M);
+        if (!D) return false;
+        QTimer::singleShot(0, D, [&, D] {
+            Titel = vq::ansi(D->windowTitle());
+            D->bbAnnuleren->click();
+        });
+        return true;
+    });
+    InVenster(3, [&](TfrmFile& F) {
+        F.SelecteerRijen(0, 0);
+        Meldingen.clear();
+        F.sbAfdrukken->click();
+        EXPECT_TRUE(Meldingen.empty());
+    });
+    EXPECT_EQ(Titel, "Afdrukken van");
+    EXPECT_FALSE(SerieAfdrukBezig);
+    EXPECT_EQ(Inhoud("IB2020"), (std::vector<std::string>{"a.A21a"}));
 }
 
 TEST_F(BestandsvensterTest, HeaderClicksSortAndEscapeClosesWithItsOwnResult) {

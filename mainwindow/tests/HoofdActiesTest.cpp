@@ -249,9 +249,6 @@ struct TOnbebouwd {
 };
 
 const TOnbebouwd OnbebouwdeActies[] = {
-    {"axOverzichtBiljet", nullptr, "Overzicht biljet is nog niet beschikbaar.", "TfrmBiljet"},
-    {"axOpslagQTR", "axOpslagQTRItem", "Opslaggebieden Communicatie Module is nog niet beschikbaar.",
-     "TfrmBapiOpslaggebieden"},
     {"axTerugkoppelingKlant", nullptr, "Akkoord klant (en verzenden) is nog niet beschikbaar.", nullptr},
     {"axVerzendverslag", nullptr, "Toon verzendverslag(en) is nog niet beschikbaar.", nullptr},
     {"axAfmeldenUitstelAang", nullptr, "Uitstel: Aangifte verzonden (aangever) is nog niet beschikbaar.", nullptr},
@@ -340,7 +337,7 @@ TEST_F(HoofdActiesTest, TheSameActionsReachTheirWorkOnceItIsRegistered) {
 // dialog there names no action.
 TEST_F(HoofdActiesTest, OutsideAnActionTheLineNamesWhatTheCodeRuns) {
     TZelHoofdForm& H = Start();
-    EXPECT_EQ(DoeModaleDialoog(H, "TfrmBiljet"), 0);
+    EXPECT_EQ(DoeModaleDialoog(H, "TfrmNogNietGebouwd"), 0);
     {
         const TLopendeOpdracht Opdracht(nullptr, "Openen in de editor");
         EXPECT_FALSE(Beschikbaar(false));

@@ -14,6 +14,7 @@
 #include "platform/rt/TestPaths.h"
 #include "returns/qt/Zoeken.h"
 #include "sending/QtrOpslaggebieden.h"
+#include "sending/qt/BapiOpslaggebieden.h"
 #include "tools/qt/AlmElaDlg.h"
 #include "tools/qt/AlmanakVenstersQt.h"
 
@@ -157,6 +158,7 @@ TEST_F(FrameTest, AFreshStartAsksForTheSendingProgramOnceAndNoSwitchesItOff) {
 // the setting stays on for the start at which it can be answered.
 TEST_F(FrameTest, WithoutItsStorageAreasDialogTheStartAsksNothingAndKeepsTheSetting) {
     VerzendKoppelingDiensten() = {};
+    WisDialoogRegister();
     for (int Start = 0; Start < 2; ++Start) {
         StartZel();
         StopZel();
@@ -167,6 +169,75 @@ TEST_F(FrameTest, WithoutItsStorageAreasDialogTheStartAsksNothingAndKeepsTheSett
     Neem("TfrmBapiOpslaggebieden");
     StartZel();
     EXPECT_EQ(Aantal("Opslaggebied Quatrellon niet gevonden.\r\nWilt u dit opslaggebied nu instellen?"), 1);
+}
+
+// Answered "Ja", the start-up question opens the storage areas; set there with the start box ticked, the
+// sending program is linked at once and "Start Quatrellon" shows it.
+TEST_F(FrameTest, TheStartQuestionAnsweredYesOpensTheStorageAreasAndTheirStartBoxLinksTheProgram) {
+    fs::create_directories(root / "qtr" / "data" / "Status");
+    schrijf(root / "qtr" / "prog" / "QtrClassic.exe", "");
+    schrijf(root / "qtr" / "prog" / "QTR.INI", "[QTR]\r\nVersie=13.0\r\nQtrMode=Classic\r\n");
+    int Getoond = 0;
+    VerzendKoppelingDiensten().HaalQTRdirsUitINI = [] {
+        AnsiString Fout;
+        return HaalQTRdirsUitINI(Fout);
+    };
+    VerzendKoppelingDiensten().MaakQtrFormDLL = [&] { return std::make_unique<TestQtr>(13.0L, &Getoond); };
+    Antwoorden.push_back(mrYes);
+    AnsiString Titel;
+    bool StartVakBijOpenen = true;
+    BijModaal([&](QWidget* M) {
+        auto* D = dynamic_cast<TfrmBapiOpslaggebieden*>(M);
+        if (!D) return false;
+        QTimer::singleShot(0, D, [&, D] {
+            Titel = vq::ansi(D->windowTitle());
+            StartVakBijOpenen = D->GetStartQTR();
+            D->ZetGebied(TfrmBapiOpslaggebieden::gGegevens, pad(root / "qtr" / "data"));
+            D->ZetGebied(TfrmBapiOpslaggebieden::gProgramma, pad(root / "qtr" / "prog"));
+            D->SetStartQTR(true);
+            D->bbOK->click();
+        });
+        return true;
+    });
+    TZelHoofdForm& H = StartZel();
+    EXPECT_EQ(Aantal("Opslaggebied Quatrellon niet gevonden.\r\nWilt u dit opslaggebied nu instellen?"), 1);
+    EXPECT_EQ(Titel, "Opslaggebieden Quatrellon");
+    // Not linked yet when the dialog opened.
+    EXPECT_FALSE(StartVakBijOpenen);
+    EXPECT_EQ(Aantal("Quatrellon is geactiveerd"), 1);
+    EXPECT_TRUE(H.VitHoofdFrame1->QTRGekoppeld);
+    EXPECT_EQ(Lees("StartQTR"), "1");
+    H.Actie("axStartQTR")->trigger();
+    EXPECT_EQ(Getoond, 1);
+    // Set up, the next start asks nothing.
+    StopZel();
+    Meldingen.clear();
+    StartZel();
+    EXPECT_EQ(Aantal("Opslaggebied Quatrellon niet gevonden."), 0);
+}
+
+// The menu item opens the dialog itself; Annuleren leaves the link as it was.
+TEST_F(FrameTest, TheStorageAreasMenuItemOpensTheDialog) {
+    TZelHoofdForm& H = Start();
+    AnsiString Titel;
+    BijModaal([&](QWidget* M) {
+        auto* D = dynamic_cast<TfrmBapiOpslaggebieden*>(M);
+        if (!D) return false;
+        QTimer::singleShot(0, D, [&, D] {
+            Titel = vq::ansi(D->windowTitle());
+            D->bbAnnuleren->click();
+        });
+        return true;
+    });
+    Meldingen.clear();
+    QAction* Item = H.findChild<QAction*>("axOpslagQTRItem");
+    ASSERT_NE(Item, nullptr);
+    Item->trigger();
+    vq::processMessages();
+    EXPECT_EQ(Titel, "Opslaggebieden Quatrellon");
+    EXPECT_EQ(Aantal("is nog niet beschikbaar."), 0);
+    EXPECT_EQ(Aantal("Quatrellon is geactiveerd"), 0);
+    EXPECT_FALSE(H.VitHoofdFrame1->QTRGekoppeld);
 }
 
 TEST_F(FrameTest, AnOutdatedSendingProgramWarnsButStaysLinked) {

@@ -19,6 +19,8 @@
 namespace {
 
 const char* const VerzenddialoogGeenMap = "(Opslaggebied niet opgegeven)";
+// The room between a radio group's focus frame and its buttons.
+constexpr int VerzenddialoogKaderRuimte = 4;
 
 AnsiString VerzenddialoogMapTekst(const AnsiString& Map) { return Map.empty() ? AnsiString(VerzenddialoogGeenMap) : Map; }
 
@@ -39,8 +41,11 @@ TdlgVerzendInstellingen::TdlgVerzendInstellingen(QWidget* Parent) : TVitDlgForm(
     const auto groep = [this](const char* Naam, std::initializer_list<const char*> Items, int X, int Y) {
         TVitRadioGroup* G = vq::create<TVitRadioGroup>(this, this);
         G->setObjectName(QString::fromLatin1(Naam));
+        // The group draws its focus frame on its own edge: a few pixels of room keep the frame off the
+        // first button, and the group stands that much further left so its buttons keep their place.
+        G->SetGapHorz(VerzenddialoogKaderRuimte + 1);
         G->SetItems(std::vector<AnsiString>(Items.begin(), Items.end()));
-        G->move(X, Y);
+        G->move(X - VerzenddialoogKaderRuimte, Y);
         return G;
     };
     const auto vink = [this](const char* Naam, const char* Tekst, int X, int Y) {

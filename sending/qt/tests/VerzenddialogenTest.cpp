@@ -77,6 +77,28 @@ TEST_F(VerzenddialoogTest, EmptySettingsShowTheDefaults) {
     EXPECT_EQ(Lees("HoeElektronisch"), "-");
 }
 
+// A group draws its focus frame on its own edge; the frame keeps off every button, and the buttons stand in
+// line with the captions above them.
+TEST_F(VerzenddialoogTest, TheRadioGroupsFocusFrameKeepsOffTheirButtons) {
+    StartHoofdform();
+    Toon([](TdlgVerzendInstellingen& D) {
+        for (TVitRadioGroup* G : {D.ergAanslag, D.ergBestandsformaat, D.ergWachtOpAkkoord, D.ergHoeAkkoordKlant,
+                                  D.ergHoeInzenden, D.ergHoeElektronisch}) {
+            G->setFocus();
+            vq::processMessages();
+            ASSERT_GT(G->AantalKnoppen(), 0) << G->objectName().toStdString();
+            for (int i = 0; i < G->AantalKnoppen(); ++i) {
+                const QRect K = G->Knop(i)->geometry();
+                EXPECT_GE(K.left(), 4) << G->objectName().toStdString() << " " << i;
+                EXPECT_LE(K.right(), G->width() - 2) << G->objectName().toStdString() << " " << i;
+            }
+            // The first button stands where the group's caption starts.
+            EXPECT_EQ(G->x() + G->Knop(0)->x(), 25) << G->objectName().toStdString();
+        }
+        D.bbAnnuleren->click();
+    });
+}
+
 TEST_F(VerzenddialoogTest, OkWritesOneAssessmentLanguageAndKeepsAnUnknownLetter) {
     SchrijfLokaal("[VerzendInstellingen]\r\nMetAanslag=1\r\nMetAanslagGB=1\r\nHoeElektronisch=c\r\nVergrendelen=x\r\n");
     StartHoofdform();

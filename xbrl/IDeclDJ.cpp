@@ -706,9 +706,201 @@ bool TIDeclDJ::VulBox1(TAangeverVulStaat& S) {
     return true;
 }
 
-// Own home, box 2 and box 3; deductions, credits and premium bases; foreign income and profit data: these
-// stretches write nothing yet.
-bool TIDeclDJ::VulWoningBox2Box3(TAangeverVulStaat& S) { return !S.Mislukt; }
+bool TIDeclDJ::RijenVan(TAangeverVulStaat& S, TAangeverSchrijver& w, int Entiteit, std::string_view Rubriek,
+                        int Soort, std::uint16_t Tuple, bool Genummerd, int Tekstkeuze) {
+    if (!w.Goed()) return false;
+    const std::int32_t n =
+        VerzamelSpecificaties(Entiteit, Tekstkeuze, Soort, S.Periodeteken, false, false, 0, 99, Rubriek);
+    if (Genummerd) NummerDubbeleSpecificaties();
+    for (int i = 1; i <= n; ++i)
+        if (!w.Rij(i, Tuple)) return false;
+    return true;
+}
+
+bool TIDeclDJ::RijenBeiden(TAangeverVulStaat& S, TAangeverSchrijver& w, std::string_view Rubriek, int SoortP,
+                           int SoortO, std::uint16_t Tuple) {
+    if (!w.Goed()) return false;
+    std::int32_t n = 0;
+    if (S.E == 2 && HeeftItem2()) {
+        // Both persons' cards in one numbered table: the filer's kind first, the other's kept after it.
+        WisSpecificaties();
+        n = VerzamelSpecificaties(S.P, 2, SoortP, S.Periodeteken, false, true, 0, 99, Rubriek);
+        n += VerzamelSpecificaties(AnderePersoon(S.P), 2, SoortO, S.Periodeteken, false, true, 0, 99, Rubriek);
+    } else {
+        n = VerzamelSpecificaties(S.E, 2, SoortP, S.Periodeteken, false, false, 0, 99, Rubriek);
+    }
+    NummerDubbeleSpecificaties();
+    for (int i = 1; i <= n; ++i)
+        if (!w.Rij(i, Tuple)) return false;
+    return true;
+}
+
+bool TIDeclDJ::VulWoningBox2Box3(TAangeverVulStaat& S) {
+    if (S.Mislukt) return false;
+    TAangeverSchrijver w(*this, S.Mislukt);
+    const int P = S.P;
+    const int O = AnderePersoon(P);
+    const std::size_t p = static_cast<std::size_t>(P);
+    const auto item = [this](int n) { return static_cast<long double>(Waarde(n, 0)); };
+    const auto samen = [this](int n) { return static_cast<long double>(WaardeGezamenlijk(n)); };
+
+    // 1. Own home.
+    if (Vraagvlag(S, 24)) {
+        S.Periodeteken = MaandenBinnenland(S.E);
+        if (!w.Bedrag(X::OwnHousePrincipalResidenceRentalValueTotal, samen(131), true) ||
+            !w.Bedrag(X::OwnHouseTemporaryLetIncomeTotal, samen(133)) ||
+            !w.Bedrag(X::OwnHouseTaxableBenefitCapitalInsuranceSavingsAccountParticipatingInterestAccount, samen(132)) ||
+            !w.Bedrag(X::OwnHouseInterestLoan, samen(833)) || !w.Bedrag(X::OwnHouseCostLoan, samen(151)) ||
+            !w.Bedrag(X::OwnHouseGroundLeaseBuildingPeriodicPayments, samen(137)) ||
+            !w.Bedrag(X::OwnHouseDisposedRestDebtInterest, samen(136)) ||
+            !w.Bedrag(X::OwnHouseDebtInterestLoanRefundRemainder, samen(884)) ||
+            !w.Bedrag(X::OwnHouseIncomeSharePartyFilingTaxReturn, item(139), true) ||
+            !w.Bedrag(X::OwnHouseBenefitsPartyFilingTaxReturnPart, item(134), true) ||
+            !w.Bedrag(X::OwnHouseDeductibleCostsPartyFilingTaxReturnPart, item(138), true))
+            return false;
+        long double vrijstelling = samen(142);
+        if ((BerekeningsVariant.at(p) == 1 || BeideNLDPeriode(P)) &&
+            (isJAangever(PersoonsCode(P, 12119)) || isJAangever(PersoonsCode(O, 12119)))) {
+            if (!w.Tekst(X::OwnHouseCapitalBenefitsHalfAscribedFiscalPartner, PersoonsCode(P, 12119)) ||
+                !w.Tekst(X::OwnHouseCapitalBenefitsHalfAscribedToYourself, PersoonsCode(O, 12119)))
+                return false;
+            vrijstelling = item(142);
+        }
+        if (!w.Bedrag(X::OwnHouseExemptionAmountCapitalInsuranceSavingsAccountParticipatingInterestAccount,
+                      vrijstelling))
+            return false;
+        if (WaardeGezamenlijk(148) != 0 &&
+            (!w.Bedrag(X::OwnHouseDeductibleNonOrMinorAcquisitionDebtTotal, samen(330)) ||
+             !w.Bedrag(X::OwnHouseDeductibleNonOrMinorAcquisitionDebtPartyFilingTaxReturnPartAmount, item(330))))
+            return false;
+        // The filer's own figures when only the variant-0 item 2 is set, else the joint ones.
+        const bool eigen = T(0, P, 2) != 0;
+        const std::int32_t schuld = eigen ? T(0, P, 836) : WaardeGezamenlijk(836);
+        const std::int32_t rest = eigen ? T(0, P, 144) : WaardeGezamenlijk(144);
+        if (!w.Bedrag(X::OwnHouseAcquisitionDebtTotal, NietNegatief(schuld)) ||
+            !w.Bedrag(X::OwnHouseDisposedRestDebt, NietNegatief(rest)))
+            return false;
+        if (!RijenVan(S, w, S.E, "1110.00", 114, X::OwnHousePrincipalResidenceObjectSpecification, true) ||
+            !RijenVan(S, w, S.E, "1130.00", 3, X::OwnHouseTemporaryLetSpecification, true) ||
+            !RijenBeiden(S, w, "1150.00", 134, 23, X::OwnHouseDebtSpecification))
+            return false;
+        // The loans sent are those with amounts and no hint; in variant 1 the other person's follow.
+        for (const int wie : {P, O}) {
+            if (wie == O && BerekeningsVariant.at(p) != 1) break;
+            for (int k = 1; k <= LeningenPerPersoon; ++k) {
+                TLeningRegel r{Leningenlijst[static_cast<std::size_t>(wie)].at(static_cast<std::size_t>(k - 1))};
+                if (r.Verzendstatus() == 1 && !SchrijfLening(k, wie)) {
+                    S.Mislukt = true;
+                    return false;
+                }
+            }
+        }
+        if (!RijenVan(S, w, S.E, "1160.00", 2, X::OwnHouseGroundLeaseBuildingPeriodicPaymentsSpecification, true) ||
+            !RijenBeiden(S, w, "1162.00", 13, 3, X::OwnHouseDisposedRestDebtSpecification))
+            return false;
+    }
+
+    // 2. House sold and bought.
+    if (Vraagvlag(S, 23)) {
+        const int e = S.E == 2 && WaardeGezamenlijk(173) != 1 ? 2 : P;
+        const auto van = [this, e](int n) { return static_cast<long double>(WaardeEntiteit(e, n)); };
+        const std::int32_t jaar = WaardeEntiteit(e, 174);
+        if ((jaar == 0 || jaar == 2020) && (!w.Bedrag(X::OwnHouseDebtSoldOwnHouse, van(158)) ||
+                                            !w.Bedrag(X::OwnHouseSellingPriceWithoutCosts, van(153))))
+            return false;
+        if (!w.Bedrag(X::OwnHousePurchasePriceIncludingCosts, van(154)) ||
+            !w.Bedrag(X::OwnHouseRenovationMaintenanceCosts, van(163)))
+            return false;
+    }
+
+    // 3. Preserved box-2 income.
+    if (IsCBiljet.at(p) && !w.Bedrag(X::PreservedIncomeFromSubstantialInterestTotal, TotaalItem(1173))) return false;
+    if (!IsCBiljet.at(p) && IsMBiljet.at(p) &&
+        !w.Bedrag(X::PreservedIncomeFromSubstantialInterestTotal, TotaalItem(1154)))
+        return false;
+
+    // 4. Box 2.
+    if (Vraagvlag(S, 31)) {
+        if (!w.Bedrag(X::SubstantialInterestRegularBenefitsGrossTotal, samen(187)) ||
+            !w.Bedrag(X::SubstantialInterestRegularBenefitsDeductibleCostsTotal, samen(188)) ||
+            !w.Bedrag(X::SubstantialInterestAcquisitionPrice, samen(191)) ||
+            !w.Bedrag(X::SubstantialInterestTransferPriceTotal, samen(190), WaardeGezamenlijk(191) != 0) ||
+            !w.Bedrag(X::SubstantialInterestBenefitsSharePartyFilingTaxReturn, item(193), true) ||
+            !w.JN(X::InheritanceDonationSubstantialInterestNoAbalienationRequest, JaOfLeeg(Waarde(292, 0) != 0)))
+            return false;
+        if (Waarde(292, 0) != 0 &&
+            !w.JN(X::InheritanceDonationSubstantialInterestBusinessInvestmentCapital, JaOfLeeg(Waarde(295, 0) != 0)))
+            return false;
+        std::int32_t n = 0;
+        VulSpecificatiesUitLijst(P, n);
+        NummerDubbeleSpecificaties();
+        for (int i = 1; i <= n; ++i)
+            if (!w.Rij(i, X::SharesSubstantialInterestSpecification)) return false;
+        if (!RijenVan(S, w, S.E, "2020.00", 3, X::SubstantialInterestRegularBenefitsSpecification, true) ||
+            !RijenVan(S, w, S.E, "2020.00", 2, X::SubstantialInterestRegularBenefitsDeductibleCostsSpecification, true) ||
+            !RijenVan(S, w, S.E, "2030.00", 2, X::SubstantialInterestTransferPriceSpecification, true))
+            return false;
+    }
+
+    // 5. Box 3.
+    return SchrijfBox3(S);
+}
+
+bool TIDeclDJ::SchrijfBox3(TAangeverVulStaat& S) {
+    if (S.Mislukt) return false;
+    TAangeverSchrijver w(*this, S.Mislukt);
+    const int P = S.P;
+    const std::size_t p = static_cast<std::size_t>(P);
+    const bool m = IsMBiljet.at(p);
+    const int c = m ? 4 : 0;
+    // An M-form person's flags are those of the domestic or the foreign part of the year, either one.
+    const auto vlag = [&](std::size_t k) {
+        const auto& v = Vraagvlaggen.at(static_cast<std::size_t>(BerekeningsVariant.at(p)));
+        return m ? v.at(p + 4).at(k) || v.at(p + 8).at(k) : v.at(p).at(k);
+    };
+    const auto periode = [P, c](int n) { return static_cast<long double>(WaardeVoorPeriode(P, n, c)); };
+    const auto rijen = [&w](std::int32_t n, std::uint16_t Tuple) {
+        for (int i = 1; i <= n; ++i)
+            if (!w.Rij(i, Tuple)) return false;
+        return true;
+    };
+    if (!vlag(32)) return true;
+    if (!w.Bedrag(X::AssetsAndLiabilitiesPrivateTaxFreeAllowance, periode(274))) return false;
+    std::int32_t n = 0;
+    Totaal3080(P, n);
+    NummerDubbeleSpecificaties();
+    if (!rijen(n, X::AssetsOtherSpecification)) return false;
+    if (!IsCBiljet.at(p)) {
+        if (!w.Bedrag(X::StockTotal, periode(285)) || !w.Bedrag(X::CashValueTotal, periode(233)) ||
+            !w.Bedrag(X::MoneyLendReceivablesOtherTotal, periode(234)) ||
+            !w.Bedrag(X::CapitalInsuranceNonExemptedPartTotal, periode(237)) ||
+            !w.Bedrag(X::PeriodicPaymentsRightsValue, periode(238)) ||
+            !w.Bedrag(X::TaxableIncomeNetAnnuityRetirement, periode(287)))
+            return false;
+        Totaal3031(P, n);
+        if (n > 0) {
+            NummerDubbeleSpecificaties();
+            if (!rijen(n, X::MoneyLendReceivablesOtherSpecification)) return false;
+        }
+        Totaal3022(P, n);
+        if (n > 0) {
+            // The exempt green investments join the stock rows as a row of their own.
+            VoegGroeneBeleggingenToe(P);
+            NummerDubbeleSpecificaties();
+            if (!rijen(SpecAantal, X::StockSpecification)) return false;
+        }
+        Totaal3060(P, n);
+        NummerDubbeleSpecificaties();
+        if (!MeldNegatieveBedragen(2, X::CapitalInsuranceNotExemptedPartSpecification, "") &&
+            !rijen(n, X::CapitalInsuranceNotExemptedPartSpecification))
+            return false;
+    }
+    if (!vlag(33)) return true;
+    Totaal3130(P, n);
+    NummerDubbeleSpecificaties();
+    return rijen(n, X::DebtsOtherPropertySpecification);
+}
+
 bool TIDeclDJ::VulAftrekKortingen(TAangeverVulStaat& S) { return !S.Mislukt; }
 bool TIDeclDJ::VulBuitenlandWinst(TAangeverVulStaat& S) { return !S.Mislukt; }
 

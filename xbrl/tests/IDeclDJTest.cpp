@@ -1007,3 +1007,153 @@ TEST_F(IDeclDJTest, AlleenstaandeLoonInDeAangeverscontexten) {
 }
 
 }  // namespace
+
+// ---- Own home, box 2 and box 3
+
+namespace {
+
+// Loan k (1..20) of person p with a description, sent when Status is 1.
+void leningWoningTest(int p, int k, const char* Omschrijving, Int32 Status) {
+    TLeningRegel r{Leningenlijst[static_cast<std::size_t>(p)][static_cast<std::size_t>(k - 1)]};
+    r.ZetTekst(TLeningRegel::Omschrijving, TLeningRegel::OmschrijvingLengte, Omschrijving);
+    rt::bytes::putI32(r.at(TLeningRegel::Status), Status);
+}
+
+}  // namespace
+
+TEST_F(IDeclDJTest, GezamenlijkeWoningEnLeningenVanBeiden) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011970", "123456782");
+    xbrlfixtures::XbrlPersoon(1, "A.", "Bakker", "01011972", "111222333");
+    BerekeningsVariant = {1, 1};
+    BiljetOnderdelen[1][0][24] = true;
+    T(1, 2, 131) = 2000;  // joint
+    T(1, 0, 131) = 700;   // the filer's own: not sent
+    T(1, 2, 833) = 2300;
+    T(1, 0, 139) = -300;
+    leningWoningTest(0, 1, "Niet verzonden", 0);
+    leningWoningTest(0, 2, "Lening ouders", 1);
+    leningWoningTest(1, 1, "Lening broer", 1);
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen({"OwnHousePrincipalResidenceRentalValueTotal", "OwnHouseInterestLoan",
+                      "OwnHouseIncomeSharePartyFilingTaxReturn", "OwnHouseBenefitsPartyFilingTaxReturnPart",
+                      "OwnHouseDeductibleCostsPartyFilingTaxReturnPart"}),
+              (std::vector<std::string>{"OwnHousePrincipalResidenceRentalValueTotal=2000", "OwnHouseInterestLoan=2300",
+                                        "OwnHouseIncomeSharePartyFilingTaxReturn=-300",
+                                        "OwnHouseBenefitsPartyFilingTaxReturnPart=0",
+                                        "OwnHouseDeductibleCostsPartyFilingTaxReturnPart=0"}));
+    EXPECT_EQ(Alleen({"OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationLoanDescription"}),
+              (std::vector<std::string>{
+                  "OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationLoanDescription=Lening ouders",
+                  "OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationLoanDescription=Lening broer"}));
+    // In variant 0 the filer's own figures, and only the filer's loans.
+    BerekeningsVariant = {0, 0};
+    BiljetOnderdelen[0][0][24] = true;
+    T(0, 0, 131) = 700;
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen({"OwnHousePrincipalResidenceRentalValueTotal"}),
+              std::vector<std::string>{"OwnHousePrincipalResidenceRentalValueTotal=700"});
+    EXPECT_EQ(Alleen({"OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationLoanDescription"}),
+              std::vector<std::string>{
+                  "OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationLoanDescription=Lening ouders"});
+}
+
+TEST_F(IDeclDJTest, VervreemdingsprijsAlleenGedwongenBijVerkrijgingsprijs) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011970", "123456782");
+    BiljetOnderdelen[0][0][31] = true;
+    const std::vector<std::string> namen = {"SubstantialInterestAcquisitionPrice", "SubstantialInterestTransferPriceTotal",
+                                            "SubstantialInterestBenefitsSharePartyFilingTaxReturn"};
+    struct Geval {
+        Int32 Item191, Item190;
+        std::vector<std::string> Verwacht;
+    };
+    const Geval gevallen[] = {
+        {0, 0, {"SubstantialInterestBenefitsSharePartyFilingTaxReturn=0"}},
+        {5000, 0,
+         {"SubstantialInterestAcquisitionPrice=5000", "SubstantialInterestTransferPriceTotal=0",
+          "SubstantialInterestBenefitsSharePartyFilingTaxReturn=0"}},
+        {0, 800, {"SubstantialInterestTransferPriceTotal=800", "SubstantialInterestBenefitsSharePartyFilingTaxReturn=0"}},
+    };
+    for (const Geval& g : gevallen) {
+        T(0, 0, 191) = g.Item191;
+        T(0, 0, 190) = g.Item190;
+        ASSERT_TRUE(Maak(0).Fill());
+        EXPECT_EQ(Alleen(namen), g.Verwacht) << g.Item191 << " " << g.Item190;
+    }
+}
+
+TEST_F(IDeclDJTest, VerkochteWoningNaarJaarVanVerkoop) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011970", "123456782");
+    BiljetOnderdelen[0][0][23] = true;
+    T(0, 0, 158) = 100;
+    T(0, 0, 153) = 200;
+    T(0, 0, 154) = 300;
+    T(0, 0, 163) = 400;
+    const std::vector<std::string> namen = {"OwnHouseDebtSoldOwnHouse", "OwnHouseSellingPriceWithoutCosts",
+                                            "OwnHousePurchasePriceIncludingCosts", "OwnHouseRenovationMaintenanceCosts"};
+    const std::vector<std::string> alles = {"OwnHouseDebtSoldOwnHouse=100", "OwnHouseSellingPriceWithoutCosts=200",
+                                            "OwnHousePurchasePriceIncludingCosts=300",
+                                            "OwnHouseRenovationMaintenanceCosts=400"};
+    for (const Int32 jaar : {0, 2020}) {
+        T(0, 0, 174) = jaar;
+        ASSERT_TRUE(Maak(0).Fill());
+        EXPECT_EQ(Alleen(namen), alles) << jaar;
+    }
+    T(0, 0, 174) = 2019;
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen(namen), (std::vector<std::string>{"OwnHousePurchasePriceIncludingCosts=300",
+                                                       "OwnHouseRenovationMaintenanceCosts=400"}));
+}
+
+TEST_F(IDeclDJTest, GroeneRijAlleenBijEenAandelenkaart) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011970", "123456782");
+    BiljetOnderdelen[0][0][32] = true;
+    T(0, 0, 274) = 30846;
+    // The exempt green investments, in the item the collector's green row reads and in item 242.
+    T(0, 0, 241) = T(0, 0, 242) = 1500;
+    ASSERT_TRUE(Maak(0).Fill());
+    std::vector<std::string> f = Feiten();
+    EXPECT_EQ(std::count(f.begin(), f.end(), "<StockSpecification"), 0);
+    EXPECT_EQ(Alleen({"AssetsAndLiabilitiesPrivateTaxFreeAllowance"}),
+              std::vector<std::string>{"AssetsAndLiabilitiesPrivateTaxFreeAllowance=30846"});
+    xbrlfixtures::XbrlKaart("3022.00", "A", {{2, 10000}}, "Aandelen X");
+    ASSERT_TRUE(Maak(0).Fill());
+    f = Feiten();
+    EXPECT_EQ(std::count(f.begin(), f.end(), "<StockSpecification"), 2);
+    EXPECT_EQ(Alleen({"StockDescription"}),
+              (std::vector<std::string>{"StockDescription=Aandelen X",
+                                        "StockDescription=Vrijgestelde groene beleggingen"}));
+    EXPECT_EQ(Alleen({"StockValue"}), (std::vector<std::string>{"StockValue=10000", "StockValue=-1500"}));
+}
+
+TEST_F(IDeclDJTest, CBiljetBox3AlleenVrijstellingOverigeBezittingenEnSchulden) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011970", "123456782");
+    IsBuitenlands[0] = IsCBiljet[0] = true;
+    PersoonsCode(0, 12081) = "n";
+    BiljetOnderdelen[0][0][32] = BiljetOnderdelen[0][0][33] = true;
+    T(0, 0, 274) = 30846;
+    T(0, 0, 285) = 10000;
+    T(0, 0, 233) = 500;
+    // A foreign taxpayer's other assets and debts are those of the Dutch-property rubrics.
+    xbrlfixtures::XbrlKaart("3080.50", "A", {{3, 90000}, {8, 90000}}, "Vakantiewoning");
+    xbrlfixtures::XbrlKaart("3150.00", "A", {{3, 20000}, {8, 20000}}, "Hypotheek vakantiewoning");
+    xbrlfixtures::XbrlKaart("3080.00", "A", {{5, 90000}, {8, 90000}}, "Zeilboot");
+    xbrlfixtures::XbrlKaart("3022.00", "A", {{2, 10000}}, "Aandelen X");
+    ASSERT_TRUE(Maak(0).Fill());
+    const std::vector<std::string> f = Feiten();
+    EXPECT_EQ(Alleen({"AssetsAndLiabilitiesPrivateTaxFreeAllowance", "StockTotal", "CashValueTotal"}),
+              std::vector<std::string>{"AssetsAndLiabilitiesPrivateTaxFreeAllowance=30846"});
+    EXPECT_EQ(Alleen({"AssetsOtherDescription"}), std::vector<std::string>{"AssetsOtherDescription=Vakantiewoning"});
+    EXPECT_EQ(std::count(f.begin(), f.end(), "<StockSpecification"), 0);
+    EXPECT_EQ(std::count(f.begin(), f.end(), "<DebtsOtherPropertySpecification"), 1);
+    // A resident writes the stock and cash totals; without the debts flag no debt rows.
+    IsBuitenlands[0] = IsCBiljet[0] = false;
+    BiljetOnderdelen[0][0][33] = false;
+    ASSERT_TRUE(Maak(0).Fill());
+    const std::vector<std::string> g = Feiten();
+    EXPECT_EQ(Alleen({"AssetsAndLiabilitiesPrivateTaxFreeAllowance", "StockTotal", "CashValueTotal"}),
+              (std::vector<std::string>{"AssetsAndLiabilitiesPrivateTaxFreeAllowance=30846", "StockTotal=10000",
+                                        "CashValueTotal=500"}));
+    EXPECT_EQ(std::count(g.begin(), g.end(), "<StockSpecification"), 1);
+    EXPECT_EQ(Alleen({"AssetsOtherDescription"}), std::vector<std::string>{"AssetsOtherDescription=Zeilboot"});
+    EXPECT_EQ(std::count(g.begin(), g.end(), "<DebtsOtherPropertySpecification"), 0);
+}

@@ -1157,3 +1157,218 @@ TEST_F(IDeclDJTest, CBiljetBox3AlleenVrijstellingOverigeBezittingenEnSchulden) {
     EXPECT_EQ(Alleen({"AssetsOtherDescription"}), std::vector<std::string>{"AssetsOtherDescription=Zeilboot"});
     EXPECT_EQ(std::count(g.begin(), g.end(), "<DebtsOtherPropertySpecification"), 0);
 }
+
+// ---- Deductions, credits and premium bases
+
+TEST_F(IDeclDJTest, MBiljetInNederlandseVariantAlleenGedwongenTotalen) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011980", "123456782");
+    for (const int k : {37, 38, 39, 42}) BiljetOnderdelen[2][0][k] = BiljetOnderdelen[0][0][k] = true;
+    for (const int v : {0, 2}) {
+        T(v, 0, 363) = 900;   // health costs deductible
+        T(v, 0, 345) = 300;   // diet
+        T(v, 0, 338) = 400;   // weekend expenses deductible
+        T(v, 0, 336) = 500;
+        T(v, 0, 384) = 1000;  // training expenses deductible
+        T(v, 0, 382) = 1250;
+        T(v, 0, 392) = 600;   // gifts deductible
+        T(v, 0, 365) = 700;
+    }
+    const std::vector<std::string> namen = {
+        "ExtraordinaryExpenditureHealthDeductibleTotalAmount",
+        "ExtraordinaryExpenditureHealthDeductibleAmountPartyFilingTaxReturnPart",
+        "DietExpenses",
+        "WeekendExpensesDisabledPersonsDeductibleTotalAmount",
+        "WeekendExpensesDisabledPersonsPartyFilingTaxReturnAmount",
+        "WeekendExpensesDisabledPersonsTotal",
+        "TrainingExpensesDeductionPartyFilingTaxReturnPart",
+        "TrainingExpensesTaxReturnDeductionTotal",
+        "TrainingExpensesDeductibleAmount",
+        "TrainingExpensesThreshold",
+        "TrainingExpensesTotal",
+        "LoanFinalStudyYearDeductableAmountTotal",
+        "GiftsBalanceDeductibleTotalPartyFilingTaxReturn",
+        "GiftsBalanceDeductibleTotal",
+        "GiftsCulturalCentrePeriodicTotal"};
+    const std::vector<std::string> gedwongen = {
+        "ExtraordinaryExpenditureHealthDeductibleTotalAmount=900",
+        "ExtraordinaryExpenditureHealthDeductibleAmountPartyFilingTaxReturnPart=900",
+        "WeekendExpensesDisabledPersonsDeductibleTotalAmount=400",
+        "WeekendExpensesDisabledPersonsPartyFilingTaxReturnAmount=400",
+        "TrainingExpensesDeductionPartyFilingTaxReturnPart=1000",
+        "TrainingExpensesTaxReturnDeductionTotal=1000",
+        "GiftsBalanceDeductibleTotalPartyFilingTaxReturn=600",
+        "GiftsBalanceDeductibleTotal=600"};
+    IsBuitenlands[0] = IsMBiljet[0] = true;
+    BerekeningsVariant = {2, 0};
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen(namen), gedwongen);
+    // A resident writes the detail too; the training threshold is at least 250.
+    IsBuitenlands[0] = IsMBiljet[0] = false;
+    BerekeningsVariant = {0, 0};
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen(namen), (std::vector<std::string>{
+                                 "ExtraordinaryExpenditureHealthDeductibleTotalAmount=900",
+                                 "ExtraordinaryExpenditureHealthDeductibleAmountPartyFilingTaxReturnPart=900",
+                                 "DietExpenses=300",
+                                 "WeekendExpensesDisabledPersonsDeductibleTotalAmount=400",
+                                 "WeekendExpensesDisabledPersonsPartyFilingTaxReturnAmount=400",
+                                 "WeekendExpensesDisabledPersonsTotal=500",
+                                 "TrainingExpensesDeductionPartyFilingTaxReturnPart=1000",
+                                 "TrainingExpensesTaxReturnDeductionTotal=1000",
+                                 "TrainingExpensesDeductibleAmount=1000",
+                                 "TrainingExpensesThreshold=250",
+                                 "TrainingExpensesTotal=1250",
+                                 "GiftsBalanceDeductibleTotalPartyFilingTaxReturn=600",
+                                 "GiftsBalanceDeductibleTotal=600",
+                                 "GiftsCulturalCentrePeriodicTotal=700"}));
+}
+
+TEST_F(IDeclDJTest, ScholingsdrempelEnTienStudiejaren) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011980", "123456782");
+    BiljetOnderdelen[0][0][39] = true;
+    T(0, 0, 384) = 1000;
+    T(0, 0, 809) = 2500;
+    T(0, 0, 811) = 3000;
+    struct Geval {
+        Int32 Item385;
+        const char* Drempel;
+    };
+    for (const Geval& g : {Geval{0, "TrainingExpensesThreshold=250"}, Geval{249, "TrainingExpensesThreshold=250"},
+                           Geval{400, "TrainingExpensesThreshold=400"}}) {
+        T(0, 0, 385) = g.Item385;
+        ASSERT_TRUE(Maak(0).Fill());
+        EXPECT_EQ(Alleen({"TrainingExpensesThreshold"}), std::vector<std::string>{g.Drempel});
+    }
+    // Ten study-year tuples, whatever is filled, then the forfait total.
+    const std::vector<std::string> f = Feiten();
+    EXPECT_EQ(std::count(f.begin(), f.end(), "<LoanFinalStudyYearDataSpecification"), 10);
+    EXPECT_EQ(Alleen({"LoanFinalStudyYearDeductableAmountTotal", "LoanFinalStudyYearForfaitAmountTotal"}),
+              (std::vector<std::string>{"LoanFinalStudyYearDeductableAmountTotal=2500",
+                                        "LoanFinalStudyYearForfaitAmountTotal=3000"}));
+    T(0, 0, 809) = 0;
+    ASSERT_TRUE(Maak(0).Fill());
+    const std::vector<std::string> g = Feiten();
+    EXPECT_EQ(std::count(g.begin(), g.end(), "<LoanFinalStudyYearDataSpecification"), 0);
+    EXPECT_EQ(Alleen({"LoanFinalStudyYearForfaitAmountTotal"}), std::vector<std::string>{});
+}
+
+TEST_F(IDeclDJTest, GiftenInDrieTuplesOverDezelfdeRijen) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011980", "123456782");
+    BiljetOnderdelen[0][0][42] = true;
+    T(0, 0, 375) = 5000;
+    xbrlfixtures::XbrlKaart("1471.00", "A", {{3, 100}, {4, 200}, {5, 300}}, "Museum");
+    xbrlfixtures::XbrlKaart("1471.00", "A", {{3, 10}, {4, 20}, {5, 30}}, "Kerk");
+    ASSERT_TRUE(Maak(0).Fill());
+    std::vector<std::string> tuples;
+    for (const std::string& f : Feiten())
+        if (f == "<GiftsOtherCulturalCentreSpecification" || f == "<GiftAidSBBISpecification" ||
+            f == "<GiftsOtherRemainingSpecification")
+            tuples.push_back(f);
+    EXPECT_EQ(tuples, (std::vector<std::string>{"<GiftsOtherCulturalCentreSpecification",
+                                                "<GiftsOtherCulturalCentreSpecification", "<GiftAidSBBISpecification",
+                                                "<GiftAidSBBISpecification", "<GiftsOtherRemainingSpecification",
+                                                "<GiftsOtherRemainingSpecification"}));
+    EXPECT_EQ(Alleen({"GiftsOtherMaximumDeductibleAmount"}),
+              std::vector<std::string>{"GiftsOtherMaximumDeductibleAmount=5000"});
+    // Without a maximum no other-gift rows.
+    T(0, 0, 375) = 0;
+    ASSERT_TRUE(Maak(0).Fill());
+    const std::vector<std::string> g = Feiten();
+    EXPECT_EQ(std::count(g.begin(), g.end(), "<GiftAidSBBISpecification"), 0);
+}
+
+TEST_F(IDeclDJTest, KortingsrechtenAlleenAlsJ) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011980", "123456782");
+    const std::vector<std::string> namen = {"GeneralTaxCreditPaymentRight", "IncomeDependentCombinationTaxCreditExists",
+                                            "SupplementaryElderlyPersonsTaxCreditRight",
+                                            "YoungDisabledPersonsTaxCreditRightExists", "SpecialIncreaseTaxCreditRight"};
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen(namen), std::vector<std::string>{});
+    T(0, 0, 664) = 300;
+    T(0, 0, 484) = 1;
+    T(0, 0, 489) = 1;
+    T(0, 0, 490) = -1;  // not above 0
+    T(0, 0, 689) = 2;   // only 1 counts
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen(namen), (std::vector<std::string>{"GeneralTaxCreditPaymentRight=true",
+                                                       "IncomeDependentCombinationTaxCreditExists=true",
+                                                       "SupplementaryElderlyPersonsTaxCreditRight=true"}));
+    T(0, 0, 490) = 1;
+    T(0, 0, 689) = 1;
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen(namen).size(), 5u);
+}
+
+TEST_F(IDeclDJTest, HerzieningsrenteGedwongenNaLijfrenteRijen) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011980", "123456782");
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen({"RevisionInterestCalculatedAmount"}), std::vector<std::string>{});
+    xbrlfixtures::XbrlKaart("0111.10", "A", {{1, 1000}, {2, 100}}, "Afkoop lijfrente");
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen({"RevisionInterestCalculatedAmount"}),
+              std::vector<std::string>{"RevisionInterestCalculatedAmount=0"});
+}
+
+TEST_F(IDeclDJTest, VierOmschrijvingenVanDePremiegrondslag) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011980", "123456782");
+    T(0, 0, 683) = 2;
+    T(0, 0, 680) = 1500;
+    xbrlfixtures::XbrlKaart("4020.00", "A", {{2, 100}}, "Eerste");
+    xbrlfixtures::XbrlKaart("4020.00", "A", {{2, 100}}, "Tweede  deel");
+    xbrlfixtures::XbrlKaart("4020.00", "A", {{2, 100}}, "Derde");
+    xbrlfixtures::XbrlKaart("4020.00", "A", {{2, 100}}, "Vierde");
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen({"ReductionContributionBaseTotalAmount", "SocialInsuranceObligationAndTaxationObligationDescription"}),
+              (std::vector<std::string>{"ReductionContributionBaseTotalAmount=1500",
+                                        "SocialInsuranceObligationAndTaxationObligationDescription=Eerste Tweede deel "
+                                        "Derde Vierde"}));
+    // Insured all year under both: no reduction.
+    T(0, 0, 683) = T(0, 0, 684) = 1;
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen({"ReductionContributionBaseTotalAmount"}), std::vector<std::string>{});
+}
+
+TEST_F(IDeclDJTest, AfwijkendePremieperiodeEnOnderhoudsontvanger) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011980", "123456782");
+    BiljetOnderdelen[0][0][61] = true;
+    T(0, 0, 683) = 2;
+    T(0, 0, 684) = 1;
+    PersoonsTekst(0, 10109) = "0101-3006";
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen({"SocialInsuranceAowAnwDeviatingPeriodStartDate", "SocialInsuranceAowAnwDeviatingPeriodEndDate",
+                      "SocialInsuranceLongTermCareLawHealthInsuranceLawWholeYearNotInsured"}),
+              (std::vector<std::string>{"SocialInsuranceAowAnwDeviatingPeriodStartDate=2020-01-01",
+                                        "SocialInsuranceAowAnwDeviatingPeriodEndDate=2020-06-30",
+                                        "SocialInsuranceLongTermCareLawHealthInsuranceLawWholeYearNotInsured=true"}));
+    // The maintenance recipients: the first filled, the second empty.
+    BiljetOnderdelen[0][0][36] = true;
+    TAdresblok& a = OnderhoudsOntvangers[0][0];
+    a.Voorletters = "K.";
+    a.Achternaam = "Jansen";
+    a.Geboortedatum = "01011990";
+    a.Adresregel1 = "Kerkstraat";
+    a.Adresregel2 = "5";
+    a.Postcode = "1234AB";
+    a.Plaats = "Zeist";
+    a.Gevuld = true;
+    OnderhoudsOntvangers[0][1] = TAdresblok{};
+    ASSERT_TRUE(Maak(0).Fill());
+    const std::vector<std::string> f = Feiten();
+    const auto t = std::find(f.begin(), f.end(), "<MaintenanceObligationPaidPersonSpecification");
+    ASSERT_NE(t, f.end());
+    // The recipient's tuple keeps the write order: the person, then the address.
+    EXPECT_EQ(std::vector<std::string>(t, t + 13),
+              (std::vector<std::string>{"<MaintenanceObligationPaidPersonSpecification",
+                                        "MaintenanceObligationPaidPersonDateOfBirth=1990-01-01",
+                                        "MaintenanceObligationPaidPersonInitials=K.",
+                                        "MaintenanceObligationPaidPersonSurname=Jansen", "<AddressPresentation",
+                                        "HouseNumberNL=5", "PlaceOfResidenceNL=Zeist", "PostalCodeNL=1234AB",
+                                        "StreetNameNL=Kerkstraat", ">", ">",
+                                        "<MaintenanceObligationPaidPersonSpecification", ">"}));
+    EXPECT_EQ(Alleen({"MaintenanceObligationsPeriodicPaymentsPartyFilingTaxReturnPart",
+                      "MaintenanceObligationsPeriodicPaymentsTotal"}),
+              (std::vector<std::string>{"MaintenanceObligationsPeriodicPaymentsPartyFilingTaxReturnPart=0",
+                                        "MaintenanceObligationsPeriodicPaymentsTotal=0"}));
+    EXPECT_LT(std::find(f.begin(), f.end(), "MaintenanceObligationsPeriodicPaymentsTotal=0"), t);
+    OnderhoudsOntvangers[0][0] = TAdresblok{};
+}

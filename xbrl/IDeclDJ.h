@@ -68,6 +68,8 @@ public:
     bool SchrijfStudieperiode(int i);
     // Maintenance recipient k (0..1) of the person: an empty tuple when the record is not filled.
     bool SchrijfOntvanger(int k);
+    // The agricultural data of the current enterprise's annual accounts.
+    bool SchrijfLandbouw();
     // The person's foreign country of residence k (0..3), nothing when its country text is empty.
     bool SchrijfWoonland(int k);
     // 0 both below 2500, 23 both at least 2500, 3 only B, 2 only A.

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "calculation/Dienstnamen.h"
+#include "calculation/KopRecords.h"
 #include "calculation/LeningRegel.h"
 #include "calculation/StudieRegel.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/Rekenstaat.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Kantoor.h"
+#include "returndata/Ondernemingen.h"
 #include "returndata/Persoonsgegevens.h"
 #include "returndata/Specificaties.h"
 #include "xbrl/IDeclDJ.h"
@@ -1371,4 +1373,120 @@ TEST_F(IDeclDJTest, AfwijkendePremieperiodeEnOnderhoudsontvanger) {
                                         "MaintenanceObligationsPeriodicPaymentsTotal=0"}));
     EXPECT_LT(std::find(f.begin(), f.end(), "MaintenanceObligationsPeriodicPaymentsTotal=0"), t);
     OnderhoudsOntvangers[0][0] = TAdresblok{};
+}
+
+// ---- Foreign income and profit data
+
+TEST_F(IDeclDJTest, ZonderWinstEindigtNaDeZvwGegevens) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011980", "123456782");
+    BiljetOnderdelen[0][0][67] = true;
+    T(0, 0, 736) = 1200;
+    TIDeclDJ& s = Maak(0);
+    ASSERT_TRUE(s.Fill());
+    EXPECT_TRUE(s.Staat.Afgesloten);
+    const std::vector<std::string> f = Feiten();
+    ASSERT_GE(f.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(f.end() - 2, f.end()),
+              (std::vector<std::string>{"WagesHealthInsuranceLawMaximumContribution=false",
+                                        "ForeignWagesCalculationHealthInsuranceLaw=1200"}));
+    // The maximum contribution withheld: the answer only.
+    T(0, 0, 721) = 1;
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Feiten().back(), "WagesHealthInsuranceLawMaximumContribution=true");
+}
+
+TEST_F(IDeclDJTest, OnmogelijkeMilitaireDatumGeeftMeldingEnGeenFeit) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011980", "123456782");
+    BiljetOnderdelen[0][0][67] = true;
+    PersoonsTekst(0, 10112) = "3102-3112";
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen({"ActiveMilitaryPeriodStartDate", "ActiveMilitaryPeriodEndDate"}),
+              std::vector<std::string>{"ActiveMilitaryPeriodEndDate=2020-12-31"});
+    EXPECT_EQ(Meldingen(0, " bevat ongeldige datum 31-02-2020"), 1);
+    EXPECT_TRUE(bouwer->Build());
+    PersoonsTekst(0, 10112) = "0101-3006";
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen({"ActiveMilitaryPeriodStartDate", "ActiveMilitaryPeriodEndDate"}),
+              (std::vector<std::string>{"ActiveMilitaryPeriodStartDate=2020-01-01",
+                                        "ActiveMilitaryPeriodEndDate=2020-06-30"}));
+}
+
+TEST_F(IDeclDJTest, VerrekeningBox3NaarAandeelEnFactorTerugOpEen) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011970", "123456782");
+    xbrlfixtures::XbrlPersoon(1, "A.", "Bakker", "01011972", "111222333");
+    BerekeningsVariant = {1, 1};
+    BiljetOnderdelen[1][0][56] = BiljetOnderdelen[1][1][56] = true;
+    GezamenlijkeBronbelasting = true;
+    T(1, 0, 279) = 250;
+    T(1, 2, 279) = 1000;
+    TKaart& k = xbrlfixtures::XbrlKaart("4130.00", "A", {{2, 1000}, {3, 100}}, "Bronheffing");
+    k.TekstB = "BEL";
+    struct Geval {
+        int P;
+        std::vector<std::string> Verwacht;
+    };
+    const Geval gevallen[] = {
+        {0, {"TaxationElsewhereBox3SetoffAmount=250", "TaxationElsewhereBox3SetoffTaxAmount=25"}},
+        {1, {"TaxationElsewhereBox3SetoffAmount=750", "TaxationElsewhereBox3SetoffTaxAmount=75"}},
+    };
+    for (const Geval& g : gevallen) {
+        TIDeclDJ& s = Maak(g.P);
+        ASSERT_TRUE(s.Fill());
+        EXPECT_EQ(Alleen({"TaxationElsewhereBox3SetoffAmount", "TaxationElsewhereBox3SetoffTaxAmount"}), g.Verwacht)
+            << g.P;
+        EXPECT_EQ(SpecFactor, 1.0L);
+        EXPECT_EQ(s.Staat.Specificatiefactor, 1.0L);
+    }
+    // A zero joint base gives the factor 0, never a division fault.
+    T(1, 2, 279) = 0;
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen({"TaxationElsewhereBox3SetoffAmount"}), std::vector<std::string>{});
+    EXPECT_EQ(SpecFactor, 1.0L);
+    GezamenlijkeBronbelasting = false;
+}
+
+TEST_F(IDeclDJTest, CompensatieregelingenMetDeVraagvlag) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011980", "123456782");
+    PersoonsCode(0, 12073) = "j";
+    PersoonsCode(0, 12074) = "j";
+    KopVlag(0, 15) = "j";
+    T(0, 0, 589) = 400;
+    const std::vector<std::string> namen = {"GeneralCompensatorySchemeApplicable", "BelgianIndividualIncomeTaxAdvanceLevyAmount",
+                                            "SpecialCompensatorySchemeApplicable", "EmployerChange"};
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen(namen), std::vector<std::string>{});
+    BiljetOnderdelen[0][0][57] = true;
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen(namen), (std::vector<std::string>{"GeneralCompensatorySchemeApplicable=true",
+                                                       "BelgianIndividualIncomeTaxAdvanceLevyAmount=400",
+                                                       "SpecialCompensatorySchemeApplicable=true", "EmployerChange=true"}));
+    KopVlag(0, 15).clear();
+}
+
+TEST_F(IDeclDJTest, LandbouwAlleenVanEigenOndernemingen) {
+    BouwOndernemers();
+    const auto landbouw = [this] {
+        const std::vector<std::string> f = Feiten();
+        return std::count(f.begin(), f.end(), "<AgriculturalActivitiesSpecification");
+    };
+    // The partner's own enterprise is the second; the first stays current.
+    ASSERT_TRUE(Maak(1).Fill());
+    EXPECT_EQ(landbouw(), 0);
+    EXPECT_EQ(Ondernemingen.Huidig, xbrlfixtures::OndernemingAangever);
+    Ondernemingen.WisselOnderneming(xbrlfixtures::OndernemingSamen);
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(landbouw(), 1);
+    EXPECT_EQ(Ondernemingen.Huidig, xbrlfixtures::OndernemingSamen);
+    // A farm of both: in neither message.
+    Ondernemingen.GetOnderneming(xbrlfixtures::OndernemingAangever).Ondernemingsrecord.ZetEigenaar(2);
+    for (const int p : {0, 1}) {
+        ASSERT_TRUE(Maak(p).Fill());
+        EXPECT_EQ(landbouw(), 0) << p;
+    }
+    // An enterprise whose annual-accounts file was not found is skipped.
+    Ondernemingen.GetOnderneming(xbrlfixtures::OndernemingAangever).Ondernemingsrecord.ZetEigenaar(0);
+    Ondernemingen.GetOnderneming(xbrlfixtures::OndernemingAangever).Bestandsstatus = GeenBestand;
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(landbouw(), 0);
+    EXPECT_EQ(Ondernemingen.Huidig, xbrlfixtures::OndernemingSamen);
 }

@@ -1285,7 +1285,6 @@ bool TIDeclDJ::SchrijfLandbouw() {
     }
     // The purchase and residual-value fields of the four asset groups have no place in the annual
     // accounts: they are not sent.
-    (void)huidig;
     return jaar(X::AgriculturalActivitiesSpecification_ProductionRightsFiscal, 17030) &&
            jaar(X::AgriculturalActivitiesSpecification_AnimalsFiscal, 17078) &&
            jaar(X::AgriculturalActivitiesSpecification_PlantsAndSeedsAndStandsFiscal, 17084) &&

@@ -1490,3 +1490,50 @@ TEST_F(IDeclDJTest, LandbouwAlleenVanEigenOndernemingen) {
     EXPECT_EQ(landbouw(), 0);
     EXPECT_EQ(Ondernemingen.Huidig, xbrlfixtures::OndernemingSamen);
 }
+
+TEST_F(IDeclDJTest, SchuldenVanBeidenMetItem2EnVerkrijgingsschuld) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011970", "123456782");
+    xbrlfixtures::XbrlPersoon(1, "A.", "Bakker", "01011972", "111222333");
+    BerekeningsVariant = {1, 1};
+    BiljetOnderdelen[1][0][24] = true;
+    T(1, 2, 836) = 90000;  // joint
+    T(0, 0, 836) = 70000;  // the filer's own in variant 0
+    T(0, 0, 144) = -5;     // never negative
+    xbrlfixtures::XbrlKaart("1150.00", "A", {{3, 900}}, "Bank filer");
+    xbrlfixtures::XbrlKaart("1150.00", "E", {{2, 50}, {3, 500}}, "Bank partner");
+    const std::vector<std::string> namen = {"OwnHouseAcquisitionDebtTotal", "OwnHouseDisposedRestDebt",
+                                            "OwnHouseDebtDescription"};
+    // Without item 2 the joint figures and the joint entity's cards.
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen(namen), (std::vector<std::string>{"OwnHouseAcquisitionDebtTotal=90000",
+                                                       "OwnHouseDebtDescription=Bank filer",
+                                                       "OwnHouseDebtDescription=Bank partner"}));
+    // With item 2 of the filer in variant 0: the filer's own figures, and both persons' cards.
+    T(0, 0, 2) = 1;
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen(namen), (std::vector<std::string>{"OwnHouseAcquisitionDebtTotal=70000",
+                                                       "OwnHouseDebtDescription=Bank filer",
+                                                       "OwnHouseDebtDescription=Bank partner"}));
+    EXPECT_EQ(Alleen({"OwnHouseDebtCostMoneyLoansDeductible"}),
+              std::vector<std::string>{"OwnHouseDebtCostMoneyLoansDeductible=50"});
+}
+
+TEST_F(IDeclDJTest, Box2EldersBelastNaarAandeelEnNulBijNulGezamenlijk) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011970", "123456782");
+    xbrlfixtures::XbrlPersoon(1, "A.", "Bakker", "01011972", "111222333");
+    BerekeningsVariant = {1, 1};
+    BiljetOnderdelen[1][0][56] = true;
+    GezamenlijkeBox2Belasting = true;
+    T(1, 0, 193) = 300;
+    T(1, 2, 193) = 1200;
+    xbrlfixtures::XbrlKaart("4120.00", "A", {{1, 400}, {2, 4000}}, "Dividend");
+    ASSERT_TRUE(Maak(0).Fill());
+    const std::vector<std::string> f = Feiten();
+    EXPECT_EQ(std::count(f.begin(), f.end(), "<TaxationElsewhereBox2IncomeSpecification"), 1);
+    EXPECT_EQ(SpecFactor, 1.0L);
+    // Item 193 zero: the factor 0, no division fault.
+    T(1, 2, 193) = 0;
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(SpecFactor, 1.0L);
+    GezamenlijkeBox2Belasting = false;
+}

@@ -1234,13 +1234,10 @@ private:
     Int32 huidig_;
 };
 
-// Whether an agrarian rubric of the current annual accounts holds data.
-bool agrarischeRubriekAangever(std::string_view Code) {
-    BepaalAgrarischGebruik();
-    for (const TAgrarischeCode& c : AgrarischeJaarstukCodes)
-        if (c.Code == Code) return c.Gebruikt;
-    return false;
-}
+// The current annual accounts' answers to the agricultural-standards deviation (101.00) and the land
+// sold (102.00): their status items.
+bool normenAfwijkingAangever() { return JaarstukItem(17626) != 0; }
+bool grondVerkochtAangever() { return JaarstukItem(17627) != 0; }
 
 AnsiString omschrijvingenWinst(std::int32_t n, std::string_view Voor) {
     AnsiString r;
@@ -1261,8 +1258,8 @@ bool TIDeclDJ::SchrijfLandbouw() {
         return w.Bedrag(El, static_cast<long double>(JaarstukWaarde(n, false))) &&
                w.BedragVJ(El, static_cast<long double>(JaarstukWaarde(n, true)));
     };
-    const bool normen = agrarischeRubriekAangever("101.00");
-    const bool grond = agrarischeRubriekAangever("102.00");
+    const bool normen = normenAfwijkingAangever();
+    const bool grond = grondVerkochtAangever();
     if (!w.Push(t) ||
         !w.Tekst(X::AgriculturalActivitiesSpecification_AgriculturalActivitiesBusinessName, JaarstukTekst(wbtekst::Naam)) ||
         !w.Tekst(X::AgriculturalActivitiesSpecification_AgriculturalEnterpriseType,
@@ -1538,7 +1535,7 @@ bool TIDeclDJ::VulBuitenlandWinst(TAangeverVulStaat& S) {
         if (!Ondernemingen.WisselOnderneming(i)) continue;
         // The enterprise record has no agricultural figure: the annual accounts' answer decides.
         if (JaarstukTekst(wbtekst::Agrarisch) != "j") continue;
-        if (agrarischeRubriekAangever("101.00") &&
+        if (normenAfwijkingAangever() &&
             !rijen(VerzamelJaarstukSpecificaties(0, 3, "101.00", 0, 99), X::NationalAgriculturalStandardsDeviationSpecification))
             return false;
         if (!rijen(VulPercelenJaarstuk(), X::LandDisposalSpecification)) return false;

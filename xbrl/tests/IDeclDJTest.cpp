@@ -14,6 +14,7 @@
 #include "calculation/Namenkaart.h"
 #include "calculation/Rekenstaat.h"
 #include "returndata/AangifteTabellen.h"
+#include "returndata/Jaarstukken.h"
 #include "returndata/Kantoor.h"
 #include "returndata/Ondernemingen.h"
 #include "returndata/Persoonsgegevens.h"
@@ -1536,4 +1537,29 @@ TEST_F(IDeclDJTest, Box2EldersBelastNaarAandeelEnNulBijNulGezamenlijk) {
     ASSERT_TRUE(Maak(0).Fill());
     EXPECT_EQ(SpecFactor, 1.0L);
     GezamenlijkeBox2Belasting = false;
+}
+
+TEST_F(IDeclDJTest, LandbouwtupleMetVerkochteGrond) {
+    BouwOndernemers();
+    JaarstukItem(17627) = 1;  // land sold
+    JaarstukTekst(wbtekst::GrondVervanging) = "j";
+    JaarstukTekst(wbtekst::GrondAanAgrarier) = "j";
+    JaarstukTekst(wbtekst::GrondGesloopt) = "n";
+    JaarstukTekst(wbtekst::BoerBelgieDuitsland) = "j";
+    JaarstukTekst(wbtekst::Sectortekst1) = "Akkerbouw";
+    JaarstukTekst(wbtekst::Sectortekst2) = "Veeteelt";
+    ASSERT_TRUE(Maak(0).SchrijfLandbouw());
+    // In write order: the answers, then those of the land sold.
+    EXPECT_EQ(Feiten(), (std::vector<std::string>{
+                            "<AgriculturalActivitiesSpecification",
+                            "AgriculturalActivitiesBusinessName=Jansen Zn",
+                            "AgriculturalEnterpriseType=Akkerbouw Veeteelt",
+                            "NationalAgriculturalStandardsDeviationExists=false",
+                            "SoilBelgiumOrGemanyExists=true",
+                            "DisposalLandInConnectionWithAgriculturalActivitiesExists=true",
+                            "DisposalPropertiesExists=false",
+                            "DisposalPropertiesFiscalReserveWriteOffExists=true",
+                            "DisposalLandToFarmerExists=true",
+                            "DemolitionInConnectionWithPurchaseOrDisposalLandToFarmerExists=false",
+                            ">"}));
 }

@@ -1490,12 +1490,13 @@ bool TIDeclDJ::VulBuitenlandWinst(TAangeverVulStaat& S) {
     };
     for (const auto& [el, k] : investeringen)
         if (!w.Bedrag(el, blok(k))) return false;
-    // The investment collector leaves the table as it is when the person has no investments.
     if (!w.JN(X::InvestmentDeductionCalculationReinvestementReserveAddition, PersoonsCode(P, 12121)) ||
         !w.JN(X::InvestmentDeductionCompanyTakeOverLegacy, PersoonsCode(P, 12123)) ||
-        !w.JN(X::InvestmentDeductionConcernObligationsNextOfKin, PersoonsCode(P, 12122)) ||
-        !(WisSpecificaties(), rijen(VulMilieuSpecificaties(), X::BusinessAssetEnvironmentalEnergyInvestmentSpecification)))
+        !w.JN(X::InvestmentDeductionConcernObligationsNextOfKin, PersoonsCode(P, 12122)))
         return false;
+    // The investment collector leaves the table as it is when the person has no investments.
+    WisSpecificaties();
+    if (!rijen(VulMilieuSpecificaties(), X::BusinessAssetEnvironmentalEnergyInvestmentSpecification)) return false;
     static constexpr std::pair<std::uint16_t, int> reserves[] = {
         {X::ReservesBalanceChange, 6259},       {X::ReservesWithdrawalTotal, 6257},
         {X::ReservesAdditionTotal, 6258},       {X::EqualizationReserveCostAddition, 6260},

@@ -1563,3 +1563,27 @@ TEST_F(IDeclDJTest, LandbouwtupleMetVerkochteGrond) {
                             "DemolitionInConnectionWithPurchaseOrDisposalLandToFarmerExists=false",
                             ">"}));
 }
+
+TEST_F(IDeclDJTest, HonderdsteNormafwijkingBreektAfMetDeOndernemingHuidig) {
+    BouwOndernemers();
+    ASSERT_EQ(Ondernemingen.Huidig, xbrlfixtures::OndernemingAangever);
+    if (JaarstukKaartAantal == 0) MaakJaarstukKaarten();
+    JaarstukItem(17626) = 1;  // the agricultural-standards deviation answered
+    for (Int32 n = 1; n <= 100; ++n) {
+        TKaartPositie& k = JaarstukKaartOp(n);
+        k.Status = KaartInGebruik;
+        k.Kaart = {};
+        k.Kaart.KaartCode = "101.00";
+        k.Kaart.Persoonsletter = "A";
+        k.Kaart.Omschrijving = "Afwijking " + std::to_string(n);
+        k.Kaart.Bedrag[3] = 10;
+    }
+    JaarstukKaartVulteller = 101;
+    EXPECT_THROW(Maak(0).Fill(), rt::Exception);
+    EXPECT_EQ(Ondernemingen.Huidig, xbrlfixtures::OndernemingAangever);
+    // With 99 deviations the rows are written.
+    JaarstukKaartOp(100).Status = 0;
+    ASSERT_TRUE(Maak(0).Fill());
+    const std::vector<std::string> f = Feiten();
+    EXPECT_EQ(std::count(f.begin(), f.end(), "<NationalAgriculturalStandardsDeviationSpecification"), 99);
+}

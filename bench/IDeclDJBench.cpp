@@ -1,5 +1,6 @@
 // The declarant's tuple set of the partners' return (wages, own home, savings of both) with 99 cards in
-// each of its large rubrics: the fill alone, from the message type to its last row tuple.
+// each of its large rubrics, those of box 1 and the own-home loans, stocks and maintenance of the later
+// stretches: the fill alone, from the message type to its last fact.
 // Aim: under 20 ms.
 #include <benchmark/benchmark.h>
 
@@ -47,6 +48,12 @@ void vulPartnersIDeclBench() {
     // The filer's large rubrics, 99 cards each: wages, earlier work, alimony, other work and its costs.
     constexpr std::array<std::pair<const char*, int>, 5> rubrieken = {
         {{"0110.00", 3}, {"0111.00", 2}, {"0410.00", 3}, {"0310.00", 3}, {"0430.00", 3}}};
+    // The later stretches: own-home loans, stocks and maintenance payments, 98 cards each (with the
+    // home's loan above, 99 loans: the most a rubric takes).
+    constexpr std::array<std::pair<const char*, int>, 3> latere = {{{"1150.00", 3}, {"3022.00", 2}, {"1410.00", 2}}};
+    for (const auto& [code, kolom] : latere)
+        for (int i = 1; i <= 98; ++i)
+            kaartIDeclBench(code, "A", kolom, 100 + i, std::string(code) + " regel " + std::to_string(i));
     for (const auto& [code, kolom] : rubrieken)
         for (int i = 1; i <= 99; ++i)
             kaartIDeclBench(code, "A", kolom, 100 + i, std::string(code) + " regel " + std::to_string(i));

@@ -5,6 +5,8 @@
 #include "calculation/Belastingplicht.h"
 #include "calculation/Biljetsoort.h"
 #include "calculation/Dienstnamen.h"
+#include "calculation/Kolommen.h"
+#include "calculation/KopRecords.h"
 #include "calculation/Lijfrente.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/Rekenstaat.h"
@@ -18,7 +20,9 @@
 #include "platform/rt/Checked.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/FiscDat.h"
+#include "returndata/Jaarstukken.h"
 #include "returndata/Kantoor.h"
+#include "returndata/Ondernemingen.h"
 #include "returndata/Persoonsgegevens.h"
 #include "returndata/Specificaties.h"
 #include "xbrl/XbrlDefs_Burg.h"
@@ -75,6 +79,15 @@ constexpr TAdresLedenAangever LeningAdresAangever = {
     X::OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification_AddressAbroadPresentation_PostalCodeAbroad, X::OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification_AddressAbroadPresentation_PlaceOfResidenceAbroad, X::OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification_AddressAbroadPresentation_CountryCodeISO,
     X::OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification_AddressPresentation, X::OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification_AddressPresentation_HouseLetterNL, X::OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification_AddressPresentation_HouseNumberAddition, X::OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification_AddressPresentation_HouseNumberNL,
     X::OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification_AddressPresentation_PlaceOfResidenceNL, X::OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification_AddressPresentation_PostalCodeNL, X::OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification_AddressPresentation_StreetNameNL,
+};
+// clang-format on
+
+// clang-format off
+constexpr TAdresLedenAangever OntvangerAdresAangever = {
+    X::MaintenanceObligationPaidPersonSpecification_AddressAbroadPresentation, X::MaintenanceObligationPaidPersonSpecification_AddressAbroadPresentation_StreetNameAbroad, X::MaintenanceObligationPaidPersonSpecification_AddressAbroadPresentation_HouseNumberAbroad,
+    X::MaintenanceObligationPaidPersonSpecification_AddressAbroadPresentation_PostalCodeAbroad, X::MaintenanceObligationPaidPersonSpecification_AddressAbroadPresentation_PlaceOfResidenceAbroad, X::MaintenanceObligationPaidPersonSpecification_AddressAbroadPresentation_CountryCodeISO,
+    X::MaintenanceObligationPaidPersonSpecification_AddressPresentation, X::MaintenanceObligationPaidPersonSpecification_AddressPresentation_HouseLetterNL, X::MaintenanceObligationPaidPersonSpecification_AddressPresentation_HouseNumberAddition, X::MaintenanceObligationPaidPersonSpecification_AddressPresentation_HouseNumberNL,
+    X::MaintenanceObligationPaidPersonSpecification_AddressPresentation_PlaceOfResidenceNL, X::MaintenanceObligationPaidPersonSpecification_AddressPresentation_PostalCodeNL, X::MaintenanceObligationPaidPersonSpecification_AddressPresentation_StreetNameNL,
 };
 // clang-format on
 
@@ -706,11 +719,834 @@ bool TIDeclDJ::VulBox1(TAangeverVulStaat& S) {
     return true;
 }
 
-// Own home, box 2 and box 3; deductions, credits and premium bases; foreign income and profit data: these
-// stretches write nothing yet.
-bool TIDeclDJ::VulWoningBox2Box3(TAangeverVulStaat& S) { return !S.Mislukt; }
-bool TIDeclDJ::VulAftrekKortingen(TAangeverVulStaat& S) { return !S.Mislukt; }
-bool TIDeclDJ::VulBuitenlandWinst(TAangeverVulStaat& S) { return !S.Mislukt; }
+bool TIDeclDJ::RijenVan(TAangeverVulStaat& S, TAangeverSchrijver& w, int Entiteit, std::string_view Rubriek,
+                        int Soort, std::uint16_t Tuple, bool Genummerd, int Tekstkeuze) {
+    if (!w.Goed()) return false;
+    const std::int32_t n =
+        VerzamelSpecificaties(Entiteit, Tekstkeuze, Soort, S.Periodeteken, false, false, 0, 99, Rubriek);
+    if (Genummerd) NummerDubbeleSpecificaties();
+    for (int i = 1; i <= n; ++i)
+        if (!w.Rij(i, Tuple)) return false;
+    return true;
+}
+
+bool TIDeclDJ::RijenBeiden(TAangeverVulStaat& S, TAangeverSchrijver& w, std::string_view Rubriek, int SoortP,
+                           int SoortO, std::uint16_t Tuple) {
+    if (!w.Goed()) return false;
+    std::int32_t n = 0;
+    if (S.E == 2 && HeeftItem2()) {
+        // Both persons' cards in one numbered table: the filer's kind first, the other's kept after it.
+        WisSpecificaties();
+        n = VerzamelSpecificaties(S.P, 2, SoortP, S.Periodeteken, false, true, 0, 99, Rubriek);
+        n += VerzamelSpecificaties(AnderePersoon(S.P), 2, SoortO, S.Periodeteken, false, true, 0, 99, Rubriek);
+    } else {
+        n = VerzamelSpecificaties(S.E, 2, SoortP, S.Periodeteken, false, false, 0, 99, Rubriek);
+    }
+    NummerDubbeleSpecificaties();
+    for (int i = 1; i <= n; ++i)
+        if (!w.Rij(i, Tuple)) return false;
+    return true;
+}
+
+bool TIDeclDJ::VulWoningBox2Box3(TAangeverVulStaat& S) {
+    if (S.Mislukt) return false;
+    TAangeverSchrijver w(*this, S.Mislukt);
+    const int P = S.P;
+    const int O = AnderePersoon(P);
+    const std::size_t p = static_cast<std::size_t>(P);
+    const auto item = [this](int n) { return static_cast<long double>(Waarde(n, 0)); };
+    const auto samen = [this](int n) { return static_cast<long double>(WaardeGezamenlijk(n)); };
+
+    // 1. Own home.
+    if (Vraagvlag(S, 24)) {
+        S.Periodeteken = MaandenBinnenland(S.E);
+        if (!w.Bedrag(X::OwnHousePrincipalResidenceRentalValueTotal, samen(131), true) ||
+            !w.Bedrag(X::OwnHouseTemporaryLetIncomeTotal, samen(133)) ||
+            !w.Bedrag(X::OwnHouseTaxableBenefitCapitalInsuranceSavingsAccountParticipatingInterestAccount, samen(132)) ||
+            !w.Bedrag(X::OwnHouseInterestLoan, samen(833)) || !w.Bedrag(X::OwnHouseCostLoan, samen(151)) ||
+            !w.Bedrag(X::OwnHouseGroundLeaseBuildingPeriodicPayments, samen(137)) ||
+            !w.Bedrag(X::OwnHouseDisposedRestDebtInterest, samen(136)) ||
+            !w.Bedrag(X::OwnHouseDebtInterestLoanRefundRemainder, samen(884)) ||
+            !w.Bedrag(X::OwnHouseIncomeSharePartyFilingTaxReturn, item(139), true) ||
+            !w.Bedrag(X::OwnHouseBenefitsPartyFilingTaxReturnPart, item(134), true) ||
+            !w.Bedrag(X::OwnHouseDeductibleCostsPartyFilingTaxReturnPart, item(138), true))
+            return false;
+        long double vrijstelling = samen(142);
+        if ((BerekeningsVariant.at(p) == 1 || BeideNLDPeriode(P)) &&
+            (isJAangever(PersoonsCode(P, 12119)) || isJAangever(PersoonsCode(O, 12119)))) {
+            if (!w.Tekst(X::OwnHouseCapitalBenefitsHalfAscribedFiscalPartner, PersoonsCode(P, 12119)) ||
+                !w.Tekst(X::OwnHouseCapitalBenefitsHalfAscribedToYourself, PersoonsCode(O, 12119)))
+                return false;
+            vrijstelling = item(142);
+        }
+        if (!w.Bedrag(X::OwnHouseExemptionAmountCapitalInsuranceSavingsAccountParticipatingInterestAccount,
+                      vrijstelling))
+            return false;
+        if (WaardeGezamenlijk(148) != 0 &&
+            (!w.Bedrag(X::OwnHouseDeductibleNonOrMinorAcquisitionDebtTotal, samen(330)) ||
+             !w.Bedrag(X::OwnHouseDeductibleNonOrMinorAcquisitionDebtPartyFilingTaxReturnPartAmount, item(330))))
+            return false;
+        // The filer's own figures when only the variant-0 item 2 is set, else the joint ones.
+        const bool eigen = T(0, P, 2) != 0;
+        const std::int32_t schuld = eigen ? T(0, P, 836) : WaardeGezamenlijk(836);
+        const std::int32_t rest = eigen ? T(0, P, 144) : WaardeGezamenlijk(144);
+        if (!w.Bedrag(X::OwnHouseAcquisitionDebtTotal, NietNegatief(schuld)) ||
+            !w.Bedrag(X::OwnHouseDisposedRestDebt, NietNegatief(rest)))
+            return false;
+        if (!RijenVan(S, w, S.E, "1110.00", 114, X::OwnHousePrincipalResidenceObjectSpecification, true) ||
+            !RijenVan(S, w, S.E, "1130.00", 3, X::OwnHouseTemporaryLetSpecification, true) ||
+            !RijenBeiden(S, w, "1150.00", 134, 23, X::OwnHouseDebtSpecification))
+            return false;
+        // The loans sent are those with amounts and no hint; in variant 1 the other person's follow.
+        for (const int wie : {P, O}) {
+            if (wie == O && BerekeningsVariant.at(p) != 1) break;
+            for (int k = 1; k <= LeningenPerPersoon; ++k) {
+                TLeningRegel r{Leningenlijst[static_cast<std::size_t>(wie)].at(static_cast<std::size_t>(k - 1))};
+                if (r.Verzendstatus() == 1 && !SchrijfLening(k, wie)) {
+                    S.Mislukt = true;
+                    return false;
+                }
+            }
+        }
+        if (!RijenVan(S, w, S.E, "1160.00", 2, X::OwnHouseGroundLeaseBuildingPeriodicPaymentsSpecification, true) ||
+            !RijenBeiden(S, w, "1162.00", 13, 3, X::OwnHouseDisposedRestDebtSpecification))
+            return false;
+    }
+
+    // 2. House sold and bought.
+    if (Vraagvlag(S, 23)) {
+        const int e = S.E == 2 && WaardeGezamenlijk(173) != 1 ? 2 : P;
+        const auto van = [this, e](int n) { return static_cast<long double>(WaardeEntiteit(e, n)); };
+        const std::int32_t jaar = WaardeEntiteit(e, 174);
+        if ((jaar == 0 || jaar == 2020) && (!w.Bedrag(X::OwnHouseDebtSoldOwnHouse, van(158)) ||
+                                            !w.Bedrag(X::OwnHouseSellingPriceWithoutCosts, van(153))))
+            return false;
+        if (!w.Bedrag(X::OwnHousePurchasePriceIncludingCosts, van(154)) ||
+            !w.Bedrag(X::OwnHouseRenovationMaintenanceCosts, van(163)))
+            return false;
+    }
+
+    // 3. Preserved box-2 income.
+    if (IsCBiljet.at(p) && !w.Bedrag(X::PreservedIncomeFromSubstantialInterestTotal, TotaalItem(1173))) return false;
+    if (!IsCBiljet.at(p) && IsMBiljet.at(p) &&
+        !w.Bedrag(X::PreservedIncomeFromSubstantialInterestTotal, TotaalItem(1154)))
+        return false;
+
+    // 4. Box 2.
+    if (Vraagvlag(S, 31)) {
+        if (!w.Bedrag(X::SubstantialInterestRegularBenefitsGrossTotal, samen(187)) ||
+            !w.Bedrag(X::SubstantialInterestRegularBenefitsDeductibleCostsTotal, samen(188)) ||
+            !w.Bedrag(X::SubstantialInterestAcquisitionPrice, samen(191)) ||
+            !w.Bedrag(X::SubstantialInterestTransferPriceTotal, samen(190), WaardeGezamenlijk(191) != 0) ||
+            !w.Bedrag(X::SubstantialInterestBenefitsSharePartyFilingTaxReturn, item(193), true) ||
+            !w.JN(X::InheritanceDonationSubstantialInterestNoAbalienationRequest, JaOfLeeg(Waarde(292, 0) != 0)))
+            return false;
+        if (Waarde(292, 0) != 0 &&
+            !w.JN(X::InheritanceDonationSubstantialInterestBusinessInvestmentCapital, JaOfLeeg(Waarde(295, 0) != 0)))
+            return false;
+        std::int32_t n = 0;
+        VulSpecificatiesUitLijst(P, n);
+        NummerDubbeleSpecificaties();
+        for (int i = 1; i <= n; ++i)
+            if (!w.Rij(i, X::SharesSubstantialInterestSpecification)) return false;
+        if (!RijenVan(S, w, S.E, "2020.00", 3, X::SubstantialInterestRegularBenefitsSpecification, true) ||
+            !RijenVan(S, w, S.E, "2020.00", 2, X::SubstantialInterestRegularBenefitsDeductibleCostsSpecification, true) ||
+            !RijenVan(S, w, S.E, "2030.00", 2, X::SubstantialInterestTransferPriceSpecification, true))
+            return false;
+    }
+
+    // 5. Box 3.
+    return SchrijfBox3(S);
+}
+
+bool TIDeclDJ::SchrijfBox3(TAangeverVulStaat& S) {
+    if (S.Mislukt) return false;
+    TAangeverSchrijver w(*this, S.Mislukt);
+    const int P = S.P;
+    const std::size_t p = static_cast<std::size_t>(P);
+    const bool m = IsMBiljet.at(p);
+    const int c = m ? 4 : 0;
+    // An M-form person's flags are those of the domestic or the foreign part of the year, either one.
+    const auto vlag = [&](std::size_t k) {
+        const auto& v = Vraagvlaggen.at(static_cast<std::size_t>(BerekeningsVariant.at(p)));
+        return m ? v.at(p + 4).at(k) || v.at(p + 8).at(k) : v.at(p).at(k);
+    };
+    const auto periode = [P, c](int n) { return static_cast<long double>(WaardeVoorPeriode(P, n, c)); };
+    const auto rijen = [&w](std::int32_t n, std::uint16_t Tuple) {
+        for (int i = 1; i <= n; ++i)
+            if (!w.Rij(i, Tuple)) return false;
+        return true;
+    };
+    if (!vlag(32)) return true;
+    if (!w.Bedrag(X::AssetsAndLiabilitiesPrivateTaxFreeAllowance, periode(274))) return false;
+    std::int32_t n = 0;
+    Totaal3080(P, n);
+    NummerDubbeleSpecificaties();
+    if (!rijen(n, X::AssetsOtherSpecification)) return false;
+    if (!IsCBiljet.at(p)) {
+        if (!w.Bedrag(X::StockTotal, periode(285)) || !w.Bedrag(X::CashValueTotal, periode(233)) ||
+            !w.Bedrag(X::MoneyLendReceivablesOtherTotal, periode(234)) ||
+            !w.Bedrag(X::CapitalInsuranceNonExemptedPartTotal, periode(237)) ||
+            !w.Bedrag(X::PeriodicPaymentsRightsValue, periode(238)) ||
+            !w.Bedrag(X::TaxableIncomeNetAnnuityRetirement, periode(287)))
+            return false;
+        Totaal3031(P, n);
+        if (n > 0) {
+            NummerDubbeleSpecificaties();
+            if (!rijen(n, X::MoneyLendReceivablesOtherSpecification)) return false;
+        }
+        Totaal3022(P, n);
+        if (n > 0) {
+            // The exempt green investments join the stock rows as a row of their own.
+            VoegGroeneBeleggingenToe(P);
+            NummerDubbeleSpecificaties();
+            if (!rijen(SpecAantal, X::StockSpecification)) return false;
+        }
+        Totaal3060(P, n);
+        NummerDubbeleSpecificaties();
+        if (!MeldNegatieveBedragen(2, X::CapitalInsuranceNotExemptedPartSpecification, "") &&
+            !rijen(n, X::CapitalInsuranceNotExemptedPartSpecification))
+            return false;
+    }
+    if (!vlag(33)) return true;
+    Totaal3130(P, n);
+    NummerDubbeleSpecificaties();
+    return rijen(n, X::DebtsOtherPropertySpecification);
+}
+
+namespace {
+
+// The descriptions of rows 1..n, each after one blank: the text writer trims and collapses the blanks.
+AnsiString omschrijvingenAftrek(std::int32_t n) {
+    AnsiString r;
+    for (int i = 1; i <= n; ++i) r += " " + rijAangever(i).Tekst[1];
+    return r;
+}
+
+}  // namespace
+
+bool TIDeclDJ::SchrijfOntvanger(int k) {
+    constexpr std::uint16_t t = X::MaintenanceObligationPaidPersonSpecification;
+    const TAdresblok& a = OnderhoudsOntvangers.at(static_cast<std::size_t>(Persoon()))
+                              .at(static_cast<std::size_t>(rt::checked::index(k, 0, 1)));
+    bool mislukt = false;
+    TAangeverSchrijver w(*this, mislukt);
+    if (!w.Push(t)) return false;
+    if (!a.Gevuld) return w.Pull(t);
+    if (!w.Datum(X::MaintenanceObligationPaidPersonSpecification_MaintenanceObligationPaidPersonDateOfBirth,
+                 a.Geboortedatum) ||
+        !w.Tekst(X::MaintenanceObligationPaidPersonSpecification_MaintenanceObligationPaidPersonInitials,
+                 TrimEnKap(a.Voorletters, 10)) ||
+        !w.Tekst(X::MaintenanceObligationPaidPersonSpecification_MaintenanceObligationPaidPersonPrefix,
+                 TrimEnKap(a.Tussenvoegsel, 10)) ||
+        !w.Tekst(X::MaintenanceObligationPaidPersonSpecification_MaintenanceObligationPaidPersonSurname, a.Achternaam) ||
+        !w.Tekst(X::MaintenanceObligationPaidPersonSpecification_MaintenanceObligationPaidPersonIdentificationNumber,
+                 a.Bsn))
+        return false;
+    // The recipient's address lines are street, house number and addition.
+    VulXbrlAdres(a.Adresregel1, a.Adresregel2, a.Adresregel3, a.Postcode, a.Plaats, a.Landcode);
+    return schrijfAdresAangever(w, OntvangerAdresAangever) && w.Pull(t);
+}
+
+bool TIDeclDJ::VulAftrekKortingen(TAangeverVulStaat& S) {
+    if (S.Mislukt) return false;
+    TAangeverSchrijver w(*this, S.Mislukt);
+    const int P = S.P;
+    const std::size_t p = static_cast<std::size_t>(P);
+    const int variant = BerekeningsVariant.at(p);
+    const auto item = [this](int n) { return static_cast<long double>(Waarde(n, 0)); };
+    const auto samen = [this](int n) { return static_cast<long double>(WaardeGezamenlijk(n)); };
+    const auto v0 = [this](int n) { return static_cast<long double>(WaardeVariant0(n)); };
+    const auto rijen = [&w](std::int32_t n, std::uint16_t Tuple) {
+        for (int i = 1; i <= n; ++i)
+            if (!w.Rij(i, Tuple)) return false;
+        return true;
+    };
+    // The detail of a group is written outside the Dutch-period variant of an M form only.
+    const bool buiten = !(IsMBiljet.at(p) && variant == 2);
+
+    // 1. Maintenance obligations.
+    if (Vraagvlag(S, 36)) {
+        if (!w.Bedrag(X::MaintenanceObligationsPeriodicPaymentsPartyFilingTaxReturnPart, item(397), true) ||
+            !w.Bedrag(X::MaintenanceObligationsPeriodicPaymentsTotal, samen(397), true))
+            return false;
+        S.Periodeteken = MaandenBinnenland(S.E);
+        const AnsiString letters = PersoonLetters(S.E, S.Periodeteken, true).substr(0, 15);
+        const auto kolommen = [&letters](int n) { return static_cast<long double>(TotaalVanKolommen(letters, n)); };
+        if (!VerschiltPerVariant(P, variant, 397) &&
+            (!w.Bedrag(X::MaintenanceRelativesPeriodicPaymentsPaidTotal, kolommen(1253)) ||
+             !w.Bedrag(X::MaintenanceRelativesRedemptionSumPaidTotal, kolommen(1254)) ||
+             !w.Bedrag(X::MaintenanceObligationsMortgagesTotal, kolommen(1258)) ||
+             !w.Bedrag(X::MaintenanceObligationsLivingEnjoymentTotal, kolommen(1257)) ||
+             !w.Bedrag(X::MaintenanceRelativesPensionPremiumPaidTotal, kolommen(1256)) ||
+             !w.Bedrag(X::SocialAssistanceBenefitMaintenancePassedOnTotal, kolommen(1161)) ||
+             !w.Bedrag(X::MaintenanceObligationsOtherTotal, kolommen(1255)) ||
+             !RijenVan(S, w, S.E, "1410.00", 2, X::MaintenanceRelativesPeriodicPaymentsSpecification) ||
+             !RijenVan(S, w, S.E, "1410.05", 2, X::MaintenanceObligationsLivingEnjoymentSpecification) ||
+             !RijenVan(S, w, S.E, "1410.08", 2, X::MaintenanceObligationsMortgagesSpecification) ||
+             !RijenVan(S, w, S.E, "1410.10", 2, X::MaintenanceRelativesRedemptionSumSpecification) ||
+             !RijenVan(S, w, S.E, "1415.00", 2, X::MaintenanceRelativesPensionPremiumSpecification) ||
+             !RijenVan(S, w, S.E, "1412.00", 2, X::SocialAssistanceBenefitMaintenancePassedOnSpecification) ||
+             !RijenVan(S, w, S.E, "1411.00", 2, X::MaintenanceObligationOtherSpecification)))
+            return false;
+        for (int k = 0; k <= 1; ++k)
+            if (!w.Goed() || !SchrijfOntvanger(k)) {
+                S.Mislukt = true;
+                return false;
+            }
+    }
+
+    // 2. Specific health costs.
+    if (Vraagvlag(S, 37)) {
+        if (!w.Bedrag(X::ExtraordinaryExpenditureHealthDeductibleTotalAmount, samen(363), true) ||
+            !w.Bedrag(X::ExtraordinaryExpenditureHealthDeductibleAmountPartyFilingTaxReturnPart, item(363), true))
+            return false;
+        static constexpr std::pair<std::uint16_t, int> zorg[] = {
+            {X::DietExpenses, 345},
+            {X::HealthTreatmentExpenditure, 347},
+            {X::TravelingExpensesRegardingVisitingSickRelatives, 348},
+            {X::MedicinalProductsExpenses, 340},
+            {X::HealthAuxiliaryMeansExpenditure, 341},
+            {X::TransportRegardingHealthExpenditure, 343},
+            {X::ClothingBedLinenSupplementaryExpenses, 346},
+            {X::ExpenditureSupplementaryHomeHelpNetTotal, 351},
+            {X::ExpenditureSupplementaryHomeHelpGrossTotal, 344},
+            {X::ExpenditureSupplementaryHomeHelpThreshold, 350},
+            {X::ExtraordinaryExpenditurePrivateSpecificIncreaseBaseAmount, 359},
+            {X::ExtraordinaryExpenditurePrivateSpecificIncreaseAmount, 360},
+            {X::ExtraordinaryExpenditurePrivateSpecificBeforeIncreaseAmount, 358},
+            {X::ExtraordinaryExpenditurePrivateHealthTotal, 361},
+            {X::ExtraordinaryExpenditurePrivateHealthThresholdAmount, 362},
+        };
+        if (buiten)
+            for (const auto& [el, n] : zorg)
+                if (!w.Bedrag(el, samen(n))) return false;
+    }
+
+    // 3. Weekend expenses of disabled persons.
+    if (Vraagvlag(S, 38)) {
+        if (!w.Bedrag(X::WeekendExpensesDisabledPersonsDeductibleTotalAmount, samen(338), true) ||
+            !w.Bedrag(X::WeekendExpensesDisabledPersonsPartyFilingTaxReturnAmount, item(338), true))
+            return false;
+        S.Periodeteken = MaandenBinnenland(S.E);
+        if (buiten && (!w.Bedrag(X::WeekendExpensesDisabledPersonsTotal, samen(336)) ||
+                       !w.Bedrag(X::CompensationWeekendExpensesDisabledPersons, samen(337)) ||
+                       !RijenVan(S, w, S.E, "1433.00", 119, X::WeekendExpensesDisabledPersonsSpecification)))
+            return false;
+    }
+
+    // 4. Training expenses.
+    if (Vraagvlag(S, 39)) {
+        if (!w.Bedrag(X::TrainingExpensesDeductionPartyFilingTaxReturnPart, item(384), true) ||
+            !w.Bedrag(X::TrainingExpensesTaxReturnDeductionTotal, samen(384), true))
+            return false;
+        if (buiten) {
+            if (!w.Bedrag(X::TrainingExpensesDeductibleAmount, v0(384), true)) return false;
+            if (WaardeVariant0(384) >= 1) {
+                if (!w.Bedrag(X::TrainingExpensesThreshold,
+                              static_cast<long double>(Grootste(WaardeVariant0(385), DrempelScholingsuitgaven()))) ||
+                    !w.Bedrag(X::TrainingExpensesTotal, v0(382)))
+                    return false;
+                if (static_cast<std::int64_t>(WaardeVariant0(804)) + WaardeVariant0(805) != 0 &&
+                    (!w.Bedrag(X::TrainingExpensesNoStudyFundingTotal, v0(804)) ||
+                     !rijen(VerzamelSpecificaties(P, 0, 2, 0, false, false, 0, 99, "1440.30"),
+                            X::TrainingExpensesNoStudyFundingSpecification) ||
+                     !w.Bedrag(X::TrainingExpensesNoStudyFundingCompensation, v0(805))))
+                    return false;
+                if (!w.Bedrag(X::LoanFinalStudyYearDeductableAmountTotal, v0(809))) return false;
+                if (WaardeVariant0(809) >= 1) {
+                    // Always the ten study years: the row writer leaves out an empty one.
+                    for (int k = 1; k <= 10; ++k)
+                        if (!w.Goed() || !SchrijfStudiejaar(k)) {
+                            S.Mislukt = true;
+                            return false;
+                        }
+                    if (!w.Bedrag(X::LoanFinalStudyYearForfaitAmountTotal, v0(811))) return false;
+                }
+            }
+        }
+    }
+
+    // 5. Gifts.
+    if (Vraagvlag(S, 42)) {
+        S.Periodeteken = MaandenBinnenland(S.E);
+        if (!w.Bedrag(X::GiftsBalanceDeductibleTotalPartyFilingTaxReturn, item(392), true) ||
+            !w.Bedrag(X::GiftsBalanceDeductibleTotal, samen(392), true))
+            return false;
+        if (buiten) {
+            if (WaardeGezamenlijk(375) != 0) {
+                if (!w.Bedrag(X::GiftsOtherMaximumDeductibleAmount, samen(375)) ||
+                    !w.Bedrag(X::GiftsOtherThreshold, samen(388)) || !w.Bedrag(X::GiftsOtherTotalAmount, samen(390)) ||
+                    !w.Bedrag(X::GiftsOtherCulturalCentreTotal, samen(367)) ||
+                    !w.Bedrag(X::GiftsOtherCulturalCentreDeductionIncrease, samen(372)) ||
+                    !w.Bedrag(X::GiftsAidSBBITotal, samen(368)) || !w.Bedrag(X::GiftsOtherRemainingTotal, samen(369)))
+                    return false;
+                // One collection, written into three tuples that each take their own columns.
+                const std::int32_t n =
+                    VerzamelSpecificaties(S.E, 0, 128, S.Periodeteken, false, false, 0, 99, "1471.00");
+                NummerDubbeleSpecificaties();
+                if (!rijen(n, X::GiftsOtherCulturalCentreSpecification) || !rijen(n, X::GiftAidSBBISpecification) ||
+                    !rijen(n, X::GiftsOtherRemainingSpecification))
+                    return false;
+            }
+            if (!w.Bedrag(X::GiftsCulturalCentrePeriodicTotal, samen(365)) ||
+                !w.Bedrag(X::GiftsCulturalCentrePeriodicDeductionIncrease, samen(371)) ||
+                !w.Bedrag(X::GiftsOtherPeriodicTotal, samen(366)) ||
+                !RijenVan(S, w, S.E, "1470.00", 136, X::GiftsCulturalCentrePeriodicSpecification, true) ||
+                !RijenVan(S, w, S.E, "1470.50", 136, X::GiftsOtherPeriodicSpecification, true))
+                return false;
+        }
+    }
+
+    // 6. Remainder of personal deductions.
+    if (Vraagvlag(S, 43) && (!w.Bedrag(X::PersonDependentDeductionRemainderPreviousYears, item(399), true) ||
+                             !w.Bedrag(X::PersonDependentDeductionRemainderTotal, samen(399), true)))
+        return false;
+
+    // 7. Credits: a right is sent as "j" or not at all.
+    if (!w.Bedrag(X::LifecycleLeaveReduction, item(491)) ||
+        !w.JN(X::GeneralTaxCreditPaymentRight, JaOfLeeg(Waarde(664, 0) != 0)) ||
+        !w.JN(X::IncomeDependentCombinationTaxCreditExists, JaOfLeeg(Waarde(484, 0) != 0)) ||
+        !w.JN(X::SupplementaryElderlyPersonsTaxCreditRight, JaOfLeeg(Waarde(489, 0) != 0)) ||
+        !w.JN(X::YoungDisabledPersonsTaxCreditRightExists, JaOfLeeg(Waarde(490, 0) > 0)) ||
+        !w.JN(X::SpecialIncreaseTaxCreditRight, JaOfLeeg(Waarde(689, 0) == 1)))
+        return false;
+
+    // 8. Green investments.
+    if (Vraagvlag(S, 51) && !w.Bedrag(X::GreenInvestmentExemption, item(243))) return false;
+
+    // 9. Social-insurance periods.
+    const auto& vlaggen0 = Vraagvlaggen.at(0).at(p);
+    const bool verzekerd = Waarde(683, 0) != 1 || Waarde(684, 0) != 1;
+    if (vlaggen0.at(61) || (vlaggen0.at(67) && WaardeVariant0(717) != 0)) {
+        const auto periode = [&](int Tekst, std::uint16_t Begin, std::uint16_t Einde) {
+            const AnsiString& t = PersoonsTekst(P, Tekst);
+            AnsiString begin, einde;
+            ControleerDatum(PeriodeBeginMetJaar(t, AangeverJaar), Begin, begin);
+            ControleerDatum(PeriodeEindeMetJaar(t, AangeverJaar), Einde, einde);
+            return w.Datum(Begin, begin) && w.Datum(Einde, einde);
+        };
+        const std::int32_t a = WaardeVariant0(683), wl = WaardeVariant0(684);
+        if (a == 2 && !periode(10109, X::SocialInsuranceAowAnwDeviatingPeriodStartDate,
+                               X::SocialInsuranceAowAnwDeviatingPeriodEndDate))
+            return false;
+        if (a == 1 && !w.JN(X::SocialInsuranceAowAnwWholeYearNotInsured, "j")) return false;
+        if (wl == 2 &&
+            !periode(10110, X::SocialInsuranceObligationLongTermCareLawHealthInsuranceLawDeviatingPeriodStartDate,
+                     X::SocialInsuranceObligationLongTermCareLawHealthInsuranceLawDeviatingPeriodEndDate))
+            return false;
+        if (wl == 1 && !w.JN(X::SocialInsuranceLongTermCareLawHealthInsuranceLawWholeYearNotInsured, "j")) return false;
+        if (verzekerd && !w.Bedrag(X::ExemptedWagesInternationalOrganisationSocialInsuranceObligationAmount, item(608)))
+            return false;
+    }
+
+    // 10. Reduction of the premium base.
+    if (verzekerd) {
+        if (!w.Bedrag(X::ReductionContributionBaseTotalAmount, item(680))) return false;
+        const std::int32_t n = VerzamelSpecificaties(P, 0, 0, 0, false, false, 0, 99, "4020.00");
+        if (n > 0 && !w.Tekst(X::SocialInsuranceObligationAndTaxationObligationDescription, omschrijvingenAftrek(n)))
+            return false;
+    }
+
+    // 11. Contribution bases of a foreign taxpayer.
+    if (IsCofMBiljet.at(p) && WaardeVariant0(683) != 1 && WaardeVariant0(684) != 1) {
+        if (!IsKwalificerend.at(p) && !w.Bedrag(X::ContributionBaseWageTax, item(579))) return false;
+        static constexpr std::pair<std::uint16_t, int> grondslagen[] = {
+            {X::ContributionBaseProfit, 101},
+            {X::ContributionBaseIncomeOtherActivities, 108},
+            {X::ContributionBaseIncomeFictitiousActivities, 109},
+            {X::ContributionBaseIncomePeriodicPayments, 111},
+            {X::ContributionbaseIncomeFromMaintenanceRelatives, 110},
+            {X::ContributionBaseIncomeCapitalBenefitsWideRevaluation, 112},
+            {X::ContributionBaseCompensationRefund, 122},
+            {X::NegativeExpendituresIncomeProvisionsContributionBaseIncome, 123},
+            {X::ContributionBaseIncomeOwnHouse, 125},
+            {X::ContributionBaseIncomeRelatedPremiumsContributions, 124},
+            {X::ContributionBasePersonDependentDeduction, 139},
+            {X::ContributionBaseTravelDeduction, 113},
+            {X::ContributionBaseOwnHouseNoneMinorDebtDeduction, 126},
+        };
+        for (const auto& [el, n] : grondslagen)
+            if (!w.Bedrag(el, static_cast<long double>(Periodegegevens(P, n)))) return false;
+    }
+
+    // 12. Separated private capital: the person's header answer.
+    if (KopVlag(P, 4) == "j") {
+        if (!w.JN(X::TrustCapitalInvolvementExists, "j") ||
+            !w.Bedrag(X::IncomeFromWorkAndOwnHouseRelatedToTrustCapital, samen(178), true) ||
+            !w.Bedrag(X::SubstantialInterestBenefitRelatedToTrustCapital, samen(179), true) ||
+            !w.Bedrag(X::SubstantialInterestCommercialValueRelatedToTrustCapital, samen(180), true) ||
+            !w.Bedrag(X::AssetsMinusDebtsBox3RelatedToTrustCapital, samen(181), true) ||
+            !w.Bedrag(X::TrustCapitalEquityValue, samen(182), true) ||
+            !w.Bedrag(X::TrustCapitalMarketableAssetsValue, samen(201), true) ||
+            !w.Bedrag(X::TrustCapitalUnMarketableAssetsValue, samen(183), true) ||
+            !rijen(VerzamelSpecificaties(S.E, 0, 137, 0, false, false, 0, 99, "3805.00"), X::TrustCapitalSpecification))
+            return false;
+        const std::int32_t n = VerzamelSpecificaties(S.E, 0, 0, S.Periodeteken, false, false, 0, 99, "3810.00");
+        if (n > 0 && !w.Tekst(X::TrustCapitalDescription, omschrijvingenAftrek(n))) return false;
+        if (!RijenVan(S, w, S.E, "3815.00", 3, X::TrustCapitalTransactionSpecification)) return false;
+    }
+
+    // 13. Revision interest and preserved income.
+    const long double behouden = IsCBiljet.at(p)   ? static_cast<long double>(TotaalItem(1168))
+                                 : IsMBiljet.at(p) ? static_cast<long double>(TotaalItem(1152))
+                                                   : item(678);
+    if (!w.Bedrag(X::RevisionInterestCalculatedAmount, item(791), S.Herzieningsrijen != 0) ||
+        !w.Bedrag(X::PreservedIncomeTotal, behouden))
+        return false;
+    if (IsMBiljet.at(p)) {
+        const std::int32_t n = VerzamelSpecificaties(P, 0, 2, 0, true, false, 0, 99, "4580.00");
+        return rijen(n, X::PreservedIncomeCapitalInsuranceOwnHouseEmigrationSpecification) &&
+               rijen(n, X::PreservedIncomeProvisionsClaimSpecification);
+    }
+    return rijen(VerzamelSpecificatiesOmschreven(P, 0, 12, 0, 0, 99, "4200.00"), X::PreservedIncomeSpecification);
+}
+namespace {
+
+// The specification factor is 1 again on every way out of the foreign-income groups.
+class TSpecFactorTerugAangever {
+public:
+    explicit TSpecFactorTerugAangever(TAangeverVulStaat& S) : s_(S) {}
+    ~TSpecFactorTerugAangever() { SpecFactor = s_.Specificatiefactor = 1; }
+    TSpecFactorTerugAangever(const TSpecFactorTerugAangever&) = delete;
+    TSpecFactorTerugAangever& operator=(const TSpecFactorTerugAangever&) = delete;
+
+private:
+    TAangeverVulStaat& s_;
+};
+
+// The enterprise current when the loop began is current again when it ends, also on an exception.
+class TOndernemingTerugAangever {
+public:
+    TOndernemingTerugAangever() : huidig_(Ondernemingen.Huidig) {}
+    ~TOndernemingTerugAangever() {
+        try {
+            if (huidig_ >= 0 && huidig_ < Ondernemingen.Count() && Ondernemingen.Huidig != huidig_)
+                Ondernemingen.WisselOnderneming(huidig_);
+        } catch (...) {
+            // The switch reports its own failures; the first exception is the one that counts.
+        }
+    }
+    TOndernemingTerugAangever(const TOndernemingTerugAangever&) = delete;
+    TOndernemingTerugAangever& operator=(const TOndernemingTerugAangever&) = delete;
+
+private:
+    Int32 huidig_;
+};
+
+// The current annual accounts' answers to the agricultural-standards deviation (101.00) and the land
+// sold (102.00): their status items.
+bool normenAfwijkingAangever() { return JaarstukItem(17626) != 0; }
+bool grondVerkochtAangever() { return JaarstukItem(17627) != 0; }
+
+AnsiString omschrijvingenWinst(std::int32_t n, std::string_view Voor) {
+    AnsiString r;
+    for (int i = 1; i <= n; ++i) r += AnsiString(Voor) + rijAangever(i).Tekst[1];
+    return r;
+}
+
+}  // namespace
+
+bool TIDeclDJ::SchrijfLandbouw() {
+    constexpr std::uint16_t t = X::AgriculturalActivitiesSpecification;
+    bool mislukt = false;
+    TAangeverSchrijver w(*this, mislukt);
+    const auto j = [](int k) { return JaarstukTekst(k) == "j"; };
+    const auto huidig = [](int n) { return static_cast<long double>(JaarstukWaarde(n, false)); };
+    // The current-year amount and the previous year's.
+    const auto jaar = [&w](std::uint16_t El, int n) {
+        return w.Bedrag(El, static_cast<long double>(JaarstukWaarde(n, false))) &&
+               w.BedragVJ(El, static_cast<long double>(JaarstukWaarde(n, true)));
+    };
+    const bool normen = normenAfwijkingAangever();
+    const bool grond = grondVerkochtAangever();
+    if (!w.Push(t) ||
+        !w.Tekst(X::AgriculturalActivitiesSpecification_AgriculturalActivitiesBusinessName, JaarstukTekst(wbtekst::Naam)) ||
+        !w.Tekst(X::AgriculturalActivitiesSpecification_AgriculturalEnterpriseType,
+                 JaarstukTekst(wbtekst::Sectortekst1) + " " + JaarstukTekst(wbtekst::Sectortekst2)) ||
+        !w.JN(X::AgriculturalActivitiesSpecification_NationalAgriculturalStandardsDeviationExists, JaNee(normen)) ||
+        !w.JN(X::AgriculturalActivitiesSpecification_SoilBelgiumOrGemanyExists, JaNee(j(wbtekst::BoerBelgieDuitsland))) ||
+        !w.JN(X::AgriculturalActivitiesSpecification_DisposalLandInConnectionWithAgriculturalActivitiesExists,
+              JaNee(grond)))
+        return false;
+    if (grond) {
+        if (!w.JN(X::AgriculturalActivitiesSpecification_DisposalPropertiesExists, JaNee(j(wbtekst::GrondPachter))) ||
+            !w.JN(X::AgriculturalActivitiesSpecification_DisposalPropertiesFiscalReserveWriteOffExists,
+                  JaNee(j(wbtekst::GrondVervanging))) ||
+            !w.JN(X::AgriculturalActivitiesSpecification_DisposalLandToFarmerExists, JaNee(j(wbtekst::GrondAanAgrarier))))
+            return false;
+        if (j(wbtekst::GrondAanAgrarier) &&
+            !w.JN(X::AgriculturalActivitiesSpecification_DemolitionInConnectionWithPurchaseOrDisposalLandToFarmerExists,
+                  JaNee(j(wbtekst::GrondGesloopt))))
+            return false;
+    }
+    // The purchase and residual-value fields of the four asset groups have no place in the annual
+    // accounts: they are not sent.
+    return jaar(X::AgriculturalActivitiesSpecification_ProductionRightsFiscal, 17030) &&
+           jaar(X::AgriculturalActivitiesSpecification_AnimalsFiscal, 17078) &&
+           jaar(X::AgriculturalActivitiesSpecification_PlantsAndSeedsAndStandsFiscal, 17084) &&
+           jaar(X::AgriculturalActivitiesSpecification_AgriculturalAssetsOtherFiscal, 17090) &&
+           jaar(X::AgriculturalActivitiesSpecification_StockAnimalsFiscal, 17724) &&
+           jaar(X::AgriculturalActivitiesSpecification_FlowerBulbsFiscal, 17730) &&
+           jaar(X::AgriculturalActivitiesSpecification_MushroomsFiscal, 17736) &&
+           jaar(X::AgriculturalActivitiesSpecification_FieldEquipmentFiscal, 17742) &&
+           jaar(X::AgriculturalActivitiesSpecification_AgriculturalStockOtherFiscal, 17748) &&
+           w.Bedrag(X::AgriculturalActivitiesSpecification_AgrarianNatureManagementSubsidyFiscal, huidig(17338)) &&
+           w.Bedrag(X::AgriculturalActivitiesSpecification_WorkThirdPartiesFiscal, huidig(17344)) &&
+           w.Bedrag(X::AgriculturalActivitiesSpecification_CartageFiscal, huidig(17350)) &&
+           w.Bedrag(X::AgriculturalActivitiesSpecification_ProductionRightsDepreciationFiscal, huidig(17492)) &&
+           w.Pull(t);
+}
+
+bool TIDeclDJ::VulBuitenlandWinst(TAangeverVulStaat& S) {
+    if (S.Mislukt) return false;
+    TAangeverSchrijver w(*this, S.Mislukt);
+    const int P = S.P;
+    const std::size_t p = static_cast<std::size_t>(P);
+    const int variant = BerekeningsVariant.at(p);
+    const auto item = [this](int n) { return static_cast<long double>(Waarde(n, 0)); };
+    const auto v0 = [this](int n) { return static_cast<long double>(WaardeVariant0(n)); };
+    const auto blok = [this](int n) { return static_cast<long double>(PersoonsItem(n)); };
+    const auto totaal = [this](int n) { return static_cast<long double>(TotaalItem(n)); };
+    const auto rijen = [&w](std::int32_t n, std::uint16_t Tuple) {
+        for (int i = 1; i <= n; ++i)
+            if (!w.Rij(i, Tuple)) return false;
+        return true;
+    };
+    // Rows of P's cards, text 2 and period 0 unless said otherwise.
+    const auto rijenP = [&](std::string_view Rubriek, int Soort, std::uint16_t Tuple, bool Genummerd = false,
+                            int Tekstkeuze = 2) {
+        if (!w.Goed()) return false;
+        const std::int32_t n = VerzamelSpecificaties(P, Tekstkeuze, Soort, 0, false, false, 0, 99, Rubriek);
+        if (Genummerd) NummerDubbeleSpecificaties();
+        return rijen(n, Tuple);
+    };
+
+    // 1. Compensatory schemes.
+    if (Vraagvlag(S, 57)) {
+        if (isJAangever(PersoonsCode(P, 12073)) &&
+            (!w.JN(X::GeneralCompensatorySchemeApplicable, "j") ||
+             !w.Bedrag(X::BelgianIndividualIncomeTaxAdvanceLevyAmount, item(589))))
+            return false;
+        if (isJAangever(PersoonsCode(P, 12074)) &&
+            (!w.JN(X::SpecialCompensatorySchemeApplicable, "j") ||
+             (isJAangever(KopVlag(P, 15)) && !w.JN(X::EmployerChange, "j"))))
+            return false;
+    }
+
+    // 2. Germany.
+    if (IsCofMBiljet.at(p) && !w.Bedrag(X::CompanyPensionTransitionalArrangementConventionGermany, blok(6012)))
+        return false;
+    if (!IsCBiljet.at(p)) {
+        if (!w.JN(X::CompensationSettlementGermanyExists, PersoonsCode(P, 12062))) return false;
+        if (isJAangever(PersoonsCode(P, 12062)) && !w.Bedrag(X::CompensationSettlementGermanyTax, blok(6014)))
+            return false;
+    }
+
+    // 3. Income taxed elsewhere.
+    if (!IsCBiljet.at(p) && Vraagvlag(S, 56)) {
+        if (!w.JN(X::CollectiveIncomeReceivedFromOtherCountryMoreThanNinetyPercent, KopVlag(P, 9)) ||
+            !w.JN(X::DeductionBenefitInOtherCountryForPersonAttachedDeductionExists, KopVlag(P, 17)) ||
+            !w.Bedrag(X::IncomeWorkAbroadHouseForwarded, item(633)) ||
+            !rijenP("4110.05", 25, X::TaxationElsewhereBox1IncomeWageAndPensionSpecification) ||
+            !rijenP("4110.10", 12, X::TaxationElsewhereBox1IncomeSportsmenAndArtistsSpecification) ||
+            !rijenP("4110.20", 23, X::TaxationElsewhereBox1IncomeDividendInterestAndRoyaltiesSpecification) ||
+            !rijenP("4110.30", 2, X::TaxationElsewhereBox1IncomeOtherExemptionMethodSpecification, true) ||
+            !rijenP("4110.00", 2, X::TaxationElsewhereBox1IncomeOtherExemptionMethodSpecification, true))
+            return false;
+        const TSpecFactorTerugAangever factorTerug(S);
+        // Box 2: the joint rows scaled to the person's share when the joint tax was divided.
+        SpecFactor = S.Specificatiefactor = 1;
+        std::int32_t n = 0;
+        if (variant == 1 && GezamenlijkeBox2Belasting) {
+            SpecFactor = S.Specificatiefactor = Verhouding(Waarde(193, 0), WaardeGezamenlijk(193));
+            n = VerzamelSpecificaties(S.E, 2, 121, 0, false, false, 0, 99, "4120.00");
+        } else {
+            n = VerzamelSpecificaties(P, 2, 12, 0, false, false, 0, 99, "4120.00");
+        }
+        if (!rijen(n, X::TaxationElsewhereBox2IncomeSpecification)) return false;
+        // Box 3 set-off: the filer's share of the joint base, the partner the rest.
+        SpecFactor = S.Specificatiefactor = 1;
+        if (variant == 1 && GezamenlijkeBronbelasting) {
+            const long double deel = Verhouding(T(1, 0, 279), T(1, 2, 279));
+            SpecFactor = S.Specificatiefactor = P == 0 ? deel : 1 - deel;
+            n = VerzamelSpecificaties(S.E, 2, 122, 0, false, false, 0, 99, "4130.00");
+        } else {
+            n = VerzamelSpecificaties(P, 2, 23, 0, false, false, 0, 99, "4130.00");
+        }
+        if (!rijen(n, X::TaxationElsewhereBox3SetoffSpecification)) return false;
+        SpecFactor = S.Specificatiefactor = 1;
+        const int e = KiesEntiteit(variant, P);
+        n = VerzamelSpecificaties(e, 2, 129, 0, false, false, 0, 99, "4131.00");
+        if (WaardeEntiteit(e, 533) != 0 &&
+            (WaardeEntiteit(e, 279) > 0 || (IsMBiljet.at(p) && WaardeEntiteit(e + 4, 279) > 0)) &&
+            !rijen(n, X::TaxationElsewhereBox3ImmovablePropertyDeductionSpecification))
+            return false;
+    }
+
+    // 4. Income ratios of a qualifying foreign taxpayer.
+    if (IsCofMBiljet.at(p) && IsKwalificerend.at(p)) {
+        if (!w.Decimaal(X::IncomeRatioNetherlandsWorld, static_cast<long double>(Periodegegevens(P, 136)))) return false;
+        const int fp = FiscaalPartnerschapStatus();
+        if (fp >= 1 && fp <= 3 &&
+            !w.Decimaal(X::IncomeRatioJoinedNetherlandsWorld, static_cast<long double>(Periodegegevens(2, 136))))
+            return false;
+    }
+
+    // 5. Health insurance.
+    if (Vraagvlaggen.at(0).at(p).at(67)) {
+        if (!w.JN(X::WagesHealthInsuranceLawMaximumContribution, JaNee(WaardeVariant0(721) == 1))) return false;
+        if (WaardeVariant0(721) == 0) {
+            // The military period's dates go to the date writer unchecked: an impossible one is its message.
+            const AnsiString& militair = PersoonsTekst(P, 10112);
+            if (!PeriodeBeginMetJaar(militair, AangeverJaar).empty() &&
+                (!w.Datum(X::ActiveMilitaryPeriodStartDate, PeriodeBeginMetJaar(militair, AangeverJaar)) ||
+                 !w.Datum(X::ActiveMilitaryPeriodEndDate, PeriodeEindeMetJaar(militair, AangeverJaar))))
+                return false;
+            static constexpr std::pair<std::uint16_t, int> zvw[] = {
+                {X::ForeignWagesCalculationHealthInsuranceLaw, 736},
+                {X::HealthInsuranceLawReductionContribution, 717},
+                {X::CompulsoryHealthInsuranceContributionAdjustmentAmount, 716},
+                {X::ProfitFisherman, 757},
+                {X::WagesPartProfit, 723},
+                {X::OldAgeReserveContinuationBusinessTransferredToAnnuity, 78},
+                {X::OldAgeReserveDiscontinuationBusinessTransferredToAnnuity, 79},
+            };
+            for (const auto& [el, n] : zvw)
+                if (!w.Bedrag(el, v0(n))) return false;
+        }
+    }
+
+    // 6. Profit data.
+    if (!IsWBiljetOfWinst(P)) return true;
+    std::int32_t n = VerzamelSpecificaties(P, 0, 0, 0, false, false, 0, 99, "0801.00");
+    if (!w.JN(X::RequestExplicitDecisionTaxAdministrationExists, JaNee(TotaalItem(1269) != 0)) ||
+        (n > 0 && !w.Tekst(X::RequestExplicitDecisionTaxAdministrationDescription, omschrijvingenWinst(n, "  "))))
+        return false;
+    if (!w.Bedrag(X::BusinessCapitalTotalEndFinancialYearForComparisonMethod, blok(6366), true) ||
+        !w.Bedrag(X::CapitalChangesAndWithdrawalsTotal, blok(6370)) ||
+        !w.Bedrag(X::FinalAssetsAndCapitalWithdrawalsTotal, blok(6368)) ||
+        !w.Bedrag(X::BusinessCapitalTotalStartFinancialYearForComparisonMethod, blok(6367), true) ||
+        !w.Bedrag(X::CapitalContributionsTotal, totaal(1235)) ||
+        !w.Bedrag(X::InitialCapitalAndCapitalContributionsTotal, blok(6369)) ||
+        !w.Bedrag(X::BalanceProfitComparisonMethod, blok(6244)) ||
+        !w.Bedrag(X::PrivateWithdrawalCashTotal, totaal(1236)) ||
+        !rijenP("0816.00", 12, X::PrivateWithdrawalInKindGoodsSpecification, false, 0) ||
+        !rijenP("0820.40", 115, X::PrivateUseHouseAdditionSpecification, false, 0))
+        return false;
+    if (isJAangever(PersoonsCode(P, 12018))) {
+        if (!w.JN(X::CarBusinessFinancialYearExists, "j") || !w.JN(X::CarPrivateUseExists, PersoonsCode(P, 12019), true))
+            return false;
+        if (isJAangever(PersoonsCode(P, 12019)) &&
+            (!rijenP("0820.10", 127, X::CarPrivateUseSpecification, false, PersoonsItem(6113)) ||
+             !rijenP("0820.20", 3, X::CarPrivateUseSpecialSituationsSpecification, false, 0)))
+            return false;
+    }
+    if (!rijenP("0814.50", 2, X::PrivateWithdrawalsOtherSpecification, false, 0) ||
+        !rijen(VulPercelenPersoon(), X::AgriculturalLandPrivateWithdrawalSpecification) ||
+        !w.Bedrag(X::JointEntitlementProfitClaimAmount, v0(14), true))
+        return false;
+    if (PersoonsItem(6439) != 0 || PersoonsItem(6446) != 0) {
+        static constexpr std::pair<std::uint16_t, int> voorziening[] = {
+            {X::MaximumLossProvisionAddition, 6446},
+            {X::MaximumLossProvisionAdditionPreviousYear, 6439},
+            {X::ReferenceCapital, 6445},
+            {X::ReferenceCaptitalEndPreviousYear, 6442},
+            {X::ReferenceBalance, 6447},
+            {X::ReferenceBalancePreviousYears, 6440},
+            {X::ReferenceBalancesSumPreviousYearsAndThisYear, 6441},
+            {X::MaximumLossProvisionContributions, 6443},
+            {X::MaximumLossProvisionWithdrawals, 6444},
+            {X::ReferenceCapitalSumEndThisYearAndReferenceBalancesLastYearAndThisYear, 6418},
+        };
+        for (const auto& [el, k] : voorziening)
+            if (!w.Bedrag(el, blok(k))) return false;
+    }
+    if (!w.Bedrag(X::ExemptedProfitComponentsTotal, blok(6255)) ||
+        !w.Bedrag(X::ExemptionForIncomeFromForestryActivitiesAgriculturalActivities, totaal(1416)) ||
+        !w.Bedrag(X::ProfitExemptionAmountDueToDebtRemission, totaal(1418)) ||
+        !w.Bedrag(X::ExemptedProfitComponentsOther, totaal(1420)) ||
+        !w.Bedrag(X::CostsAndWagesAndPenaltiesNonDeductibleOrSubjectToRestrictedDeductionTotal, blok(6256)) ||
+        !rijenP("0931.00", 3, X::PenaltiesNonDeductibleSpecification, false, 0) ||
+        !rijenP("0930.00", 3, X::CostsWagesNonDeductibleOrLimitedExemptedSpecification, false, 0) ||
+        (PersoonsItem(6117) != 0 &&
+         !rijenP("0935.00", 3, X::CostsWagesNonDeductibleOrLimitedExemptedSpecification, false, 0)))
+        return false;
+    if (static_cast<std::int64_t>(WaardeVariant0(13)) + WaardeVariant0(332) != 0 &&
+        (!w.Bedrag(X::SeafaringProfitFinancialStatementExchange, v0(332), true) ||
+         !w.Bedrag(X::SeafaringProfitTonnage, v0(333), true) ||
+         !w.Bedrag(X::SeafaringProfitFinancialStatementMinusProfitTonnage, v0(13), true) ||
+         !rijenP("0941.00", 116, X::SeafaringProfitSpecification, false, 0)))
+        return false;
+    static constexpr std::pair<std::uint16_t, int> investeringen[] = {
+        {X::InvestmentSchemesTotal, 6253},
+        {X::ResearchAndDevelopmentDeduction, 6326},
+        {X::InvestmentAllowanceSmallScaleNetherlandsThisFinancialYear, 6250},
+        {X::InvestmentAllowanceSmallScaleCaribeanKingdomOfTheNetherlandsThisFinancialYear, 6251},
+        {X::InvestmentAllowanceThisFinancialYearTotal, 6249},
+        {X::DisinvestmentAdditionAmount, 6252},
+        {X::InvestmentAllowancesPreviousYearsTotal, 6219},
+        {X::InvestmentAllowanceEnvironmentalAndEnergyThisFinancialYearTotal, 6229},
+    };
+    for (const auto& [el, k] : investeringen)
+        if (!w.Bedrag(el, blok(k))) return false;
+    if (!w.JN(X::InvestmentDeductionCalculationReinvestementReserveAddition, PersoonsCode(P, 12121)) ||
+        !w.JN(X::InvestmentDeductionCompanyTakeOverLegacy, PersoonsCode(P, 12123)) ||
+        !w.JN(X::InvestmentDeductionConcernObligationsNextOfKin, PersoonsCode(P, 12122)))
+        return false;
+    // The investment collector leaves the table as it is when the person has no investments.
+    WisSpecificaties();
+    if (!rijen(VulMilieuSpecificaties(), X::BusinessAssetEnvironmentalEnergyInvestmentSpecification)) return false;
+    static constexpr std::pair<std::uint16_t, int> reserves[] = {
+        {X::ReservesBalanceChange, 6259},       {X::ReservesWithdrawalTotal, 6257},
+        {X::ReservesAdditionTotal, 6258},       {X::EqualizationReserveCostAddition, 6260},
+        {X::EqualizationReserveWithdrawalCost, 6261}, {X::ReinvestmentReserveAddition, 6264},
+        {X::ReinvestmentReserveWithdrawal, 6265},     {X::OldAgeTaxAllowanceAddition, 6085},
+        {X::OldAgeTaxAllowanceWithdrawal, 6087},
+    };
+    for (const auto& [el, k] : reserves)
+        if (!w.Bedrag(el, blok(k))) return false;
+    if (!w.Bedrag(X::BusinessIncome, blok(6056), true) || !w.Bedrag(X::ProfitCessation, blok(6395)) ||
+        !w.Bedrag(X::EntrepeneurStartingDeductionOccupationalDisability, blok(6606)) ||
+        !w.Bedrag(X::BeginningEntrepeneurDeductionAmount, v0(22)) ||
+        !w.Bedrag(X::SelfEmployedPersonsAllowanceNotRealizedAmount, v0(23)) ||
+        !w.Bedrag(X::SelfEmployedPersonsAllowanceAmount, v0(21)) ||
+        !w.Bedrag(X::SelfEmployedPersonsAllowanceAmountPreviousYears, v0(32)) ||
+        !w.Bedrag(X::ResearchAndDevelopmentDeductionTotalAmount, v0(25)) ||
+        !w.Bedrag(X::CoWorkingPartnersDeduction, v0(26)) ||
+        !w.Bedrag(X::DiscontinuationDeduction, v0(28), isJAangever(PersoonsCode(P, 12051))) ||
+        !w.Bedrag(X::ProfitExemptionAmountSmallMediumSizedCompanies, blok(6608)) ||
+        !w.Bedrag(X::TaxableProfit, v0(11), true) || !w.Bedrag(X::WageTaxOnWagesInBusinesIncome, v0(33)))
+        return false;
+    n = VerzamelSpecificaties(P, 0, 0, 0, false, false, 0, 99, "0813.00");
+    if (n > 0 && !w.Tekst(X::CapitalComparisonExplanationDescription, omschrijvingenWinst(n, " "))) return false;
+    if (!w.JN(X::CostsDeductionForeignTaxInsteadOfOffset, CodeJaNee(12011)) ||
+        !w.JN(X::DoubleTaxationAvoidanceSetoffMethodWaiveJointMethod, CodeJaNee(12013)) ||
+        !w.Bedrag(X::DoubleTaxationAvoidanceSetoffMethodNonRecoverableTaxTotal, totaal(1275)) ||
+        !w.Bedrag(X::DoubleTaxationAvoidanceSetoffMethodCarryForwardTotal, totaal(1273)) ||
+        !rijenP("0992.00", 117, X::ForeignTaxExemptionMethodProfitSpecification) ||
+        !rijenP("0996.00", 118, X::DoubleTaxationAvoidanceSetoffMethodSpecification, false, 0))
+        return false;
+
+    // The agricultural data of each of the person's own enterprises; a joint one (owner 2) is not taken.
+    const TOndernemingTerugAangever terug;
+    for (Int32 i = 0; i < Ondernemingen.Count(); ++i) {
+        const TWbStream& o = Ondernemingen.GetOnderneming(i);
+        if (o.Ondernemingsrecord.Eigenaar() != P || !o.HeeftJaarstukken()) continue;
+        if (!Ondernemingen.WisselOnderneming(i)) continue;
+        // The enterprise record has no agricultural figure: the annual accounts' answer decides.
+        if (JaarstukTekst(wbtekst::Agrarisch) != "j") continue;
+        if (normenAfwijkingAangever() &&
+            !rijen(VerzamelJaarstukSpecificaties(0, 3, "101.00", 0, 99), X::NationalAgriculturalStandardsDeviationSpecification))
+            return false;
+        if (!rijen(VulPercelenJaarstuk(), X::LandDisposalSpecification)) return false;
+        if (!w.Goed() || !SchrijfLandbouw()) {
+            S.Mislukt = true;
+            return false;
+        }
+    }
+    return true;
+}
 
 bool TIDeclDJ::SchrijfRij(int Rij, std::uint16_t Tuple) {
     bool mislukt = false;

@@ -66,6 +66,10 @@ public:
     bool SchrijfLening(int k, int Persoon);
     bool SchrijfStudiejaar(int k);
     bool SchrijfStudieperiode(int i);
+    // Maintenance recipient k (0..1) of the person: an empty tuple when the record is not filled.
+    bool SchrijfOntvanger(int k);
+    // The agricultural data of the current enterprise's annual accounts.
+    bool SchrijfLandbouw();
     // The person's foreign country of residence k (0..3), nothing when its country text is empty.
     bool SchrijfWoonland(int k);
     // 0 both below 2500, 23 both at least 2500, 3 only B, 2 only A.
@@ -87,4 +91,13 @@ private:
     bool Rijen(TAangeverVulStaat& S, TAangeverSchrijver& w, std::string_view Rubriek, int Soort, int Periode,
                std::uint16_t Tuple, bool Genummerd = false, int Tekstkeuze = 0, std::int32_t* Aantal = nullptr);
     bool Vraagvlag(const TAangeverVulStaat& S, int k) const;
+    // Rows of an entity's cards at the state's period sign.
+    bool RijenVan(TAangeverVulStaat& S, TAangeverSchrijver& w, int Entiteit, std::string_view Rubriek, int Soort,
+                  std::uint16_t Tuple, bool Genummerd = false, int Tekstkeuze = 0);
+    // Numbered text-2 rows of the joint entity: with item 2 set both persons' cards (the filer's of
+    // SoortP, the other's of SoortO), else the cards of E of SoortP.
+    bool RijenBeiden(TAangeverVulStaat& S, TAangeverSchrijver& w, std::string_view Rubriek, int SoortP, int SoortO,
+                     std::uint16_t Tuple);
+    // The box-3 part of the own-home stretch; false at the first failing write.
+    bool SchrijfBox3(TAangeverVulStaat& S);
 };

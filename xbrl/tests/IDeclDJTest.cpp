@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "calculation/Dienstnamen.h"
+#include "calculation/KopRecords.h"
 #include "calculation/LeningRegel.h"
 #include "calculation/StudieRegel.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/Rekenstaat.h"
 #include "returndata/AangifteTabellen.h"
+#include "returndata/Jaarstukken.h"
 #include "returndata/Kantoor.h"
+#include "returndata/Ondernemingen.h"
 #include "returndata/Persoonsgegevens.h"
 #include "returndata/Specificaties.h"
 #include "xbrl/IDeclDJ.h"
@@ -1007,3 +1010,580 @@ TEST_F(IDeclDJTest, AlleenstaandeLoonInDeAangeverscontexten) {
 }
 
 }  // namespace
+
+// ---- Own home, box 2 and box 3
+
+namespace {
+
+// Loan k (1..20) of person p with a description, sent when Status is 1.
+void leningWoningTest(int p, int k, const char* Omschrijving, Int32 Status) {
+    TLeningRegel r{Leningenlijst[static_cast<std::size_t>(p)][static_cast<std::size_t>(k - 1)]};
+    r.ZetTekst(TLeningRegel::Omschrijving, TLeningRegel::OmschrijvingLengte, Omschrijving);
+    rt::bytes::putI32(r.at(TLeningRegel::Status), Status);
+}
+
+}  // namespace
+
+TEST_F(IDeclDJTest, GezamenlijkeWoningEnLeningenVanBeiden) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011970", "123456782");
+    xbrlfixtures::XbrlPersoon(1, "A.", "Bakker", "01011972", "111222333");
+    BerekeningsVariant = {1, 1};
+    BiljetOnderdelen[1][0][24] = true;
+    T(1, 2, 131) = 2000;  // joint
+    T(1, 0, 131) = 700;   // the filer's own: not sent
+    T(1, 2, 833) = 2300;
+    T(1, 0, 139) = -300;
+    leningWoningTest(0, 1, "Niet verzonden", 0);
+    leningWoningTest(0, 2, "Lening ouders", 1);
+    leningWoningTest(1, 1, "Lening broer", 1);
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen({"OwnHousePrincipalResidenceRentalValueTotal", "OwnHouseInterestLoan",
+                      "OwnHouseIncomeSharePartyFilingTaxReturn", "OwnHouseBenefitsPartyFilingTaxReturnPart",
+                      "OwnHouseDeductibleCostsPartyFilingTaxReturnPart"}),
+              (std::vector<std::string>{"OwnHousePrincipalResidenceRentalValueTotal=2000", "OwnHouseInterestLoan=2300",
+                                        "OwnHouseIncomeSharePartyFilingTaxReturn=-300",
+                                        "OwnHouseBenefitsPartyFilingTaxReturnPart=0",
+                                        "OwnHouseDeductibleCostsPartyFilingTaxReturnPart=0"}));
+    EXPECT_EQ(Alleen({"OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationLoanDescription"}),
+              (std::vector<std::string>{
+                  "OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationLoanDescription=Lening ouders",
+                  "OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationLoanDescription=Lening broer"}));
+    // In variant 0 the filer's own figures, and only the filer's loans.
+    BerekeningsVariant = {0, 0};
+    BiljetOnderdelen[0][0][24] = true;
+    T(0, 0, 131) = 700;
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen({"OwnHousePrincipalResidenceRentalValueTotal"}),
+              std::vector<std::string>{"OwnHousePrincipalResidenceRentalValueTotal=700"});
+    EXPECT_EQ(Alleen({"OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationLoanDescription"}),
+              std::vector<std::string>{
+                  "OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationLoanDescription=Lening ouders"});
+}
+
+TEST_F(IDeclDJTest, VervreemdingsprijsAlleenGedwongenBijVerkrijgingsprijs) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011970", "123456782");
+    BiljetOnderdelen[0][0][31] = true;
+    const std::vector<std::string> namen = {"SubstantialInterestAcquisitionPrice", "SubstantialInterestTransferPriceTotal",
+                                            "SubstantialInterestBenefitsSharePartyFilingTaxReturn"};
+    struct Geval {
+        Int32 Item191, Item190;
+        std::vector<std::string> Verwacht;
+    };
+    const Geval gevallen[] = {
+        {0, 0, {"SubstantialInterestBenefitsSharePartyFilingTaxReturn=0"}},
+        {5000, 0,
+         {"SubstantialInterestAcquisitionPrice=5000", "SubstantialInterestTransferPriceTotal=0",
+          "SubstantialInterestBenefitsSharePartyFilingTaxReturn=0"}},
+        {0, 800, {"SubstantialInterestTransferPriceTotal=800", "SubstantialInterestBenefitsSharePartyFilingTaxReturn=0"}},
+    };
+    for (const Geval& g : gevallen) {
+        T(0, 0, 191) = g.Item191;
+        T(0, 0, 190) = g.Item190;
+        ASSERT_TRUE(Maak(0).Fill());
+        EXPECT_EQ(Alleen(namen), g.Verwacht) << g.Item191 << " " << g.Item190;
+    }
+}
+
+TEST_F(IDeclDJTest, VerkochteWoningNaarJaarVanVerkoop) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011970", "123456782");
+    BiljetOnderdelen[0][0][23] = true;
+    T(0, 0, 158) = 100;
+    T(0, 0, 153) = 200;
+    T(0, 0, 154) = 300;
+    T(0, 0, 163) = 400;
+    const std::vector<std::string> namen = {"OwnHouseDebtSoldOwnHouse", "OwnHouseSellingPriceWithoutCosts",
+                                            "OwnHousePurchasePriceIncludingCosts", "OwnHouseRenovationMaintenanceCosts"};
+    const std::vector<std::string> alles = {"OwnHouseDebtSoldOwnHouse=100", "OwnHouseSellingPriceWithoutCosts=200",
+                                            "OwnHousePurchasePriceIncludingCosts=300",
+                                            "OwnHouseRenovationMaintenanceCosts=400"};
+    for (const Int32 jaar : {0, 2020}) {
+        T(0, 0, 174) = jaar;
+        ASSERT_TRUE(Maak(0).Fill());
+        EXPECT_EQ(Alleen(namen), alles) << jaar;
+    }
+    T(0, 0, 174) = 2019;
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen(namen), (std::vector<std::string>{"OwnHousePurchasePriceIncludingCosts=300",
+                                                       "OwnHouseRenovationMaintenanceCosts=400"}));
+}
+
+TEST_F(IDeclDJTest, GroeneRijAlleenBijEenAandelenkaart) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011970", "123456782");
+    BiljetOnderdelen[0][0][32] = true;
+    T(0, 0, 274) = 30846;
+    // The exempt green investments, in the item the collector's green row reads and in item 242.
+    T(0, 0, 241) = T(0, 0, 242) = 1500;
+    ASSERT_TRUE(Maak(0).Fill());
+    std::vector<std::string> f = Feiten();
+    EXPECT_EQ(std::count(f.begin(), f.end(), "<StockSpecification"), 0);
+    EXPECT_EQ(Alleen({"AssetsAndLiabilitiesPrivateTaxFreeAllowance"}),
+              std::vector<std::string>{"AssetsAndLiabilitiesPrivateTaxFreeAllowance=30846"});
+    xbrlfixtures::XbrlKaart("3022.00", "A", {{2, 10000}}, "Aandelen X");
+    ASSERT_TRUE(Maak(0).Fill());
+    f = Feiten();
+    EXPECT_EQ(std::count(f.begin(), f.end(), "<StockSpecification"), 2);
+    EXPECT_EQ(Alleen({"StockDescription"}),
+              (std::vector<std::string>{"StockDescription=Aandelen X",
+                                        "StockDescription=Vrijgestelde groene beleggingen"}));
+    EXPECT_EQ(Alleen({"StockValue"}), (std::vector<std::string>{"StockValue=10000", "StockValue=-1500"}));
+}
+
+TEST_F(IDeclDJTest, CBiljetBox3AlleenVrijstellingOverigeBezittingenEnSchulden) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011970", "123456782");
+    IsBuitenlands[0] = IsCBiljet[0] = true;
+    PersoonsCode(0, 12081) = "n";
+    BiljetOnderdelen[0][0][32] = BiljetOnderdelen[0][0][33] = true;
+    T(0, 0, 274) = 30846;
+    T(0, 0, 285) = 10000;
+    T(0, 0, 233) = 500;
+    // A foreign taxpayer's other assets and debts are those of the Dutch-property rubrics.
+    xbrlfixtures::XbrlKaart("3080.50", "A", {{3, 90000}, {8, 90000}}, "Vakantiewoning");
+    xbrlfixtures::XbrlKaart("3150.00", "A", {{3, 20000}, {8, 20000}}, "Hypotheek vakantiewoning");
+    xbrlfixtures::XbrlKaart("3080.00", "A", {{5, 90000}, {8, 90000}}, "Zeilboot");
+    xbrlfixtures::XbrlKaart("3022.00", "A", {{2, 10000}}, "Aandelen X");
+    ASSERT_TRUE(Maak(0).Fill());
+    const std::vector<std::string> f = Feiten();
+    EXPECT_EQ(Alleen({"AssetsAndLiabilitiesPrivateTaxFreeAllowance", "StockTotal", "CashValueTotal"}),
+              std::vector<std::string>{"AssetsAndLiabilitiesPrivateTaxFreeAllowance=30846"});
+    EXPECT_EQ(Alleen({"AssetsOtherDescription"}), std::vector<std::string>{"AssetsOtherDescription=Vakantiewoning"});
+    EXPECT_EQ(std::count(f.begin(), f.end(), "<StockSpecification"), 0);
+    EXPECT_EQ(std::count(f.begin(), f.end(), "<DebtsOtherPropertySpecification"), 1);
+    // A resident writes the stock and cash totals; without the debts flag no debt rows.
+    IsBuitenlands[0] = IsCBiljet[0] = false;
+    BiljetOnderdelen[0][0][33] = false;
+    ASSERT_TRUE(Maak(0).Fill());
+    const std::vector<std::string> g = Feiten();
+    EXPECT_EQ(Alleen({"AssetsAndLiabilitiesPrivateTaxFreeAllowance", "StockTotal", "CashValueTotal"}),
+              (std::vector<std::string>{"AssetsAndLiabilitiesPrivateTaxFreeAllowance=30846", "StockTotal=10000",
+                                        "CashValueTotal=500"}));
+    EXPECT_EQ(std::count(g.begin(), g.end(), "<StockSpecification"), 1);
+    EXPECT_EQ(Alleen({"AssetsOtherDescription"}), std::vector<std::string>{"AssetsOtherDescription=Zeilboot"});
+    EXPECT_EQ(std::count(g.begin(), g.end(), "<DebtsOtherPropertySpecification"), 0);
+}
+
+// ---- Deductions, credits and premium bases
+
+TEST_F(IDeclDJTest, MBiljetInNederlandseVariantAlleenGedwongenTotalen) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011980", "123456782");
+    for (const int k : {37, 38, 39, 42}) BiljetOnderdelen[2][0][k] = BiljetOnderdelen[0][0][k] = true;
+    for (const int v : {0, 2}) {
+        T(v, 0, 363) = 900;   // health costs deductible
+        T(v, 0, 345) = 300;   // diet
+        T(v, 0, 338) = 400;   // weekend expenses deductible
+        T(v, 0, 336) = 500;
+        T(v, 0, 384) = 1000;  // training expenses deductible
+        T(v, 0, 382) = 1250;
+        T(v, 0, 392) = 600;   // gifts deductible
+        T(v, 0, 365) = 700;
+    }
+    const std::vector<std::string> namen = {
+        "ExtraordinaryExpenditureHealthDeductibleTotalAmount",
+        "ExtraordinaryExpenditureHealthDeductibleAmountPartyFilingTaxReturnPart",
+        "DietExpenses",
+        "WeekendExpensesDisabledPersonsDeductibleTotalAmount",
+        "WeekendExpensesDisabledPersonsPartyFilingTaxReturnAmount",
+        "WeekendExpensesDisabledPersonsTotal",
+        "TrainingExpensesDeductionPartyFilingTaxReturnPart",
+        "TrainingExpensesTaxReturnDeductionTotal",
+        "TrainingExpensesDeductibleAmount",
+        "TrainingExpensesThreshold",
+        "TrainingExpensesTotal",
+        "LoanFinalStudyYearDeductableAmountTotal",
+        "GiftsBalanceDeductibleTotalPartyFilingTaxReturn",
+        "GiftsBalanceDeductibleTotal",
+        "GiftsCulturalCentrePeriodicTotal"};
+    const std::vector<std::string> gedwongen = {
+        "ExtraordinaryExpenditureHealthDeductibleTotalAmount=900",
+        "ExtraordinaryExpenditureHealthDeductibleAmountPartyFilingTaxReturnPart=900",
+        "WeekendExpensesDisabledPersonsDeductibleTotalAmount=400",
+        "WeekendExpensesDisabledPersonsPartyFilingTaxReturnAmount=400",
+        "TrainingExpensesDeductionPartyFilingTaxReturnPart=1000",
+        "TrainingExpensesTaxReturnDeductionTotal=1000",
+        "GiftsBalanceDeductibleTotalPartyFilingTaxReturn=600",
+        "GiftsBalanceDeductibleTotal=600"};
+    IsBuitenlands[0] = IsMBiljet[0] = true;
+    BerekeningsVariant = {2, 0};
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen(namen), gedwongen);
+    // A resident writes the detail too; the training threshold is at least 250.
+    IsBuitenlands[0] = IsMBiljet[0] = false;
+    BerekeningsVariant = {0, 0};
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen(namen), (std::vector<std::string>{
+                                 "ExtraordinaryExpenditureHealthDeductibleTotalAmount=900",
+                                 "ExtraordinaryExpenditureHealthDeductibleAmountPartyFilingTaxReturnPart=900",
+                                 "DietExpenses=300",
+                                 "WeekendExpensesDisabledPersonsDeductibleTotalAmount=400",
+                                 "WeekendExpensesDisabledPersonsPartyFilingTaxReturnAmount=400",
+                                 "WeekendExpensesDisabledPersonsTotal=500",
+                                 "TrainingExpensesDeductionPartyFilingTaxReturnPart=1000",
+                                 "TrainingExpensesTaxReturnDeductionTotal=1000",
+                                 "TrainingExpensesDeductibleAmount=1000",
+                                 "TrainingExpensesThreshold=250",
+                                 "TrainingExpensesTotal=1250",
+                                 "GiftsBalanceDeductibleTotalPartyFilingTaxReturn=600",
+                                 "GiftsBalanceDeductibleTotal=600",
+                                 "GiftsCulturalCentrePeriodicTotal=700"}));
+}
+
+TEST_F(IDeclDJTest, ScholingsdrempelEnTienStudiejaren) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011980", "123456782");
+    BiljetOnderdelen[0][0][39] = true;
+    T(0, 0, 384) = 1000;
+    T(0, 0, 809) = 2500;
+    T(0, 0, 811) = 3000;
+    struct Geval {
+        Int32 Item385;
+        const char* Drempel;
+    };
+    for (const Geval& g : {Geval{0, "TrainingExpensesThreshold=250"}, Geval{249, "TrainingExpensesThreshold=250"},
+                           Geval{400, "TrainingExpensesThreshold=400"}}) {
+        T(0, 0, 385) = g.Item385;
+        ASSERT_TRUE(Maak(0).Fill());
+        EXPECT_EQ(Alleen({"TrainingExpensesThreshold"}), std::vector<std::string>{g.Drempel});
+    }
+    // Ten study-year tuples, whatever is filled, then the forfait total.
+    const std::vector<std::string> f = Feiten();
+    EXPECT_EQ(std::count(f.begin(), f.end(), "<LoanFinalStudyYearDataSpecification"), 10);
+    EXPECT_EQ(Alleen({"LoanFinalStudyYearDeductableAmountTotal", "LoanFinalStudyYearForfaitAmountTotal"}),
+              (std::vector<std::string>{"LoanFinalStudyYearDeductableAmountTotal=2500",
+                                        "LoanFinalStudyYearForfaitAmountTotal=3000"}));
+    T(0, 0, 809) = 0;
+    ASSERT_TRUE(Maak(0).Fill());
+    const std::vector<std::string> g = Feiten();
+    EXPECT_EQ(std::count(g.begin(), g.end(), "<LoanFinalStudyYearDataSpecification"), 0);
+    EXPECT_EQ(Alleen({"LoanFinalStudyYearForfaitAmountTotal"}), std::vector<std::string>{});
+}
+
+TEST_F(IDeclDJTest, GiftenInDrieTuplesOverDezelfdeRijen) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011980", "123456782");
+    BiljetOnderdelen[0][0][42] = true;
+    T(0, 0, 375) = 5000;
+    xbrlfixtures::XbrlKaart("1471.00", "A", {{3, 100}, {4, 200}, {5, 300}}, "Museum");
+    xbrlfixtures::XbrlKaart("1471.00", "A", {{3, 10}, {4, 20}, {5, 30}}, "Kerk");
+    ASSERT_TRUE(Maak(0).Fill());
+    std::vector<std::string> tuples;
+    for (const std::string& f : Feiten())
+        if (f == "<GiftsOtherCulturalCentreSpecification" || f == "<GiftAidSBBISpecification" ||
+            f == "<GiftsOtherRemainingSpecification")
+            tuples.push_back(f);
+    EXPECT_EQ(tuples, (std::vector<std::string>{"<GiftsOtherCulturalCentreSpecification",
+                                                "<GiftsOtherCulturalCentreSpecification", "<GiftAidSBBISpecification",
+                                                "<GiftAidSBBISpecification", "<GiftsOtherRemainingSpecification",
+                                                "<GiftsOtherRemainingSpecification"}));
+    EXPECT_EQ(Alleen({"GiftsOtherMaximumDeductibleAmount"}),
+              std::vector<std::string>{"GiftsOtherMaximumDeductibleAmount=5000"});
+    // Without a maximum no other-gift rows.
+    T(0, 0, 375) = 0;
+    ASSERT_TRUE(Maak(0).Fill());
+    const std::vector<std::string> g = Feiten();
+    EXPECT_EQ(std::count(g.begin(), g.end(), "<GiftAidSBBISpecification"), 0);
+}
+
+TEST_F(IDeclDJTest, KortingsrechtenAlleenAlsJ) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011980", "123456782");
+    const std::vector<std::string> namen = {"GeneralTaxCreditPaymentRight", "IncomeDependentCombinationTaxCreditExists",
+                                            "SupplementaryElderlyPersonsTaxCreditRight",
+                                            "YoungDisabledPersonsTaxCreditRightExists", "SpecialIncreaseTaxCreditRight"};
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen(namen), std::vector<std::string>{});
+    T(0, 0, 664) = 300;
+    T(0, 0, 484) = 1;
+    T(0, 0, 489) = 1;
+    T(0, 0, 490) = -1;  // not above 0
+    T(0, 0, 689) = 2;   // only 1 counts
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen(namen), (std::vector<std::string>{"GeneralTaxCreditPaymentRight=true",
+                                                       "IncomeDependentCombinationTaxCreditExists=true",
+                                                       "SupplementaryElderlyPersonsTaxCreditRight=true"}));
+    T(0, 0, 490) = 1;
+    T(0, 0, 689) = 1;
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen(namen).size(), 5u);
+}
+
+TEST_F(IDeclDJTest, HerzieningsrenteGedwongenNaLijfrenteRijen) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011980", "123456782");
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen({"RevisionInterestCalculatedAmount"}), std::vector<std::string>{});
+    xbrlfixtures::XbrlKaart("0111.10", "A", {{1, 1000}, {2, 100}}, "Afkoop lijfrente");
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen({"RevisionInterestCalculatedAmount"}),
+              std::vector<std::string>{"RevisionInterestCalculatedAmount=0"});
+}
+
+TEST_F(IDeclDJTest, VierOmschrijvingenVanDePremiegrondslag) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011980", "123456782");
+    T(0, 0, 683) = 2;
+    T(0, 0, 680) = 1500;
+    xbrlfixtures::XbrlKaart("4020.00", "A", {{2, 100}}, "Eerste");
+    xbrlfixtures::XbrlKaart("4020.00", "A", {{2, 100}}, "Tweede  deel");
+    xbrlfixtures::XbrlKaart("4020.00", "A", {{2, 100}}, "Derde");
+    xbrlfixtures::XbrlKaart("4020.00", "A", {{2, 100}}, "Vierde");
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen({"ReductionContributionBaseTotalAmount", "SocialInsuranceObligationAndTaxationObligationDescription"}),
+              (std::vector<std::string>{"ReductionContributionBaseTotalAmount=1500",
+                                        "SocialInsuranceObligationAndTaxationObligationDescription=Eerste Tweede deel "
+                                        "Derde Vierde"}));
+    // Insured all year under both: no reduction.
+    T(0, 0, 683) = T(0, 0, 684) = 1;
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen({"ReductionContributionBaseTotalAmount"}), std::vector<std::string>{});
+}
+
+TEST_F(IDeclDJTest, AfwijkendePremieperiodeEnOnderhoudsontvanger) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011980", "123456782");
+    BiljetOnderdelen[0][0][61] = true;
+    T(0, 0, 683) = 2;
+    T(0, 0, 684) = 1;
+    PersoonsTekst(0, 10109) = "0101-3006";
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen({"SocialInsuranceAowAnwDeviatingPeriodStartDate", "SocialInsuranceAowAnwDeviatingPeriodEndDate",
+                      "SocialInsuranceLongTermCareLawHealthInsuranceLawWholeYearNotInsured"}),
+              (std::vector<std::string>{"SocialInsuranceAowAnwDeviatingPeriodStartDate=2020-01-01",
+                                        "SocialInsuranceAowAnwDeviatingPeriodEndDate=2020-06-30",
+                                        "SocialInsuranceLongTermCareLawHealthInsuranceLawWholeYearNotInsured=true"}));
+    // The maintenance recipients: the first filled, the second empty.
+    BiljetOnderdelen[0][0][36] = true;
+    TAdresblok& a = OnderhoudsOntvangers[0][0];
+    a.Voorletters = "K.";
+    a.Achternaam = "Jansen";
+    a.Geboortedatum = "01011990";
+    a.Adresregel1 = "Kerkstraat";
+    a.Adresregel2 = "5";
+    a.Postcode = "1234AB";
+    a.Plaats = "Zeist";
+    a.Gevuld = true;
+    OnderhoudsOntvangers[0][1] = TAdresblok{};
+    ASSERT_TRUE(Maak(0).Fill());
+    const std::vector<std::string> f = Feiten();
+    const auto t = std::find(f.begin(), f.end(), "<MaintenanceObligationPaidPersonSpecification");
+    ASSERT_NE(t, f.end());
+    // The recipient's tuple keeps the write order: the person, then the address.
+    EXPECT_EQ(std::vector<std::string>(t, t + 13),
+              (std::vector<std::string>{"<MaintenanceObligationPaidPersonSpecification",
+                                        "MaintenanceObligationPaidPersonDateOfBirth=1990-01-01",
+                                        "MaintenanceObligationPaidPersonInitials=K.",
+                                        "MaintenanceObligationPaidPersonSurname=Jansen", "<AddressPresentation",
+                                        "HouseNumberNL=5", "PlaceOfResidenceNL=Zeist", "PostalCodeNL=1234AB",
+                                        "StreetNameNL=Kerkstraat", ">", ">",
+                                        "<MaintenanceObligationPaidPersonSpecification", ">"}));
+    EXPECT_EQ(Alleen({"MaintenanceObligationsPeriodicPaymentsPartyFilingTaxReturnPart",
+                      "MaintenanceObligationsPeriodicPaymentsTotal"}),
+              (std::vector<std::string>{"MaintenanceObligationsPeriodicPaymentsPartyFilingTaxReturnPart=0",
+                                        "MaintenanceObligationsPeriodicPaymentsTotal=0"}));
+    EXPECT_LT(std::find(f.begin(), f.end(), "MaintenanceObligationsPeriodicPaymentsTotal=0"), t);
+    OnderhoudsOntvangers[0][0] = TAdresblok{};
+}
+
+// ---- Foreign income and profit data
+
+TEST_F(IDeclDJTest, ZonderWinstEindigtNaDeZvwGegevens) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011980", "123456782");
+    BiljetOnderdelen[0][0][67] = true;
+    T(0, 0, 736) = 1200;
+    TIDeclDJ& s = Maak(0);
+    ASSERT_TRUE(s.Fill());
+    EXPECT_TRUE(s.Staat.Afgesloten);
+    const std::vector<std::string> f = Feiten();
+    ASSERT_GE(f.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(f.end() - 2, f.end()),
+              (std::vector<std::string>{"WagesHealthInsuranceLawMaximumContribution=false",
+                                        "ForeignWagesCalculationHealthInsuranceLaw=1200"}));
+    // The maximum contribution withheld: the answer only.
+    T(0, 0, 721) = 1;
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Feiten().back(), "WagesHealthInsuranceLawMaximumContribution=true");
+}
+
+TEST_F(IDeclDJTest, OnmogelijkeMilitaireDatumGeeftMeldingEnGeenFeit) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011980", "123456782");
+    BiljetOnderdelen[0][0][67] = true;
+    PersoonsTekst(0, 10112) = "3102-3112";
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen({"ActiveMilitaryPeriodStartDate", "ActiveMilitaryPeriodEndDate"}),
+              std::vector<std::string>{"ActiveMilitaryPeriodEndDate=2020-12-31"});
+    EXPECT_EQ(Meldingen(0, " bevat ongeldige datum 31-02-2020"), 1);
+    EXPECT_TRUE(bouwer->Build());
+    PersoonsTekst(0, 10112) = "0101-3006";
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen({"ActiveMilitaryPeriodStartDate", "ActiveMilitaryPeriodEndDate"}),
+              (std::vector<std::string>{"ActiveMilitaryPeriodStartDate=2020-01-01",
+                                        "ActiveMilitaryPeriodEndDate=2020-06-30"}));
+}
+
+TEST_F(IDeclDJTest, VerrekeningBox3NaarAandeelEnFactorTerugOpEen) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011970", "123456782");
+    xbrlfixtures::XbrlPersoon(1, "A.", "Bakker", "01011972", "111222333");
+    BerekeningsVariant = {1, 1};
+    BiljetOnderdelen[1][0][56] = BiljetOnderdelen[1][1][56] = true;
+    GezamenlijkeBronbelasting = true;
+    T(1, 0, 279) = 250;
+    T(1, 2, 279) = 1000;
+    TKaart& k = xbrlfixtures::XbrlKaart("4130.00", "A", {{2, 1000}, {3, 100}}, "Bronheffing");
+    k.TekstB = "BEL";
+    struct Geval {
+        int P;
+        std::vector<std::string> Verwacht;
+    };
+    const Geval gevallen[] = {
+        {0, {"TaxationElsewhereBox3SetoffAmount=250", "TaxationElsewhereBox3SetoffTaxAmount=25"}},
+        {1, {"TaxationElsewhereBox3SetoffAmount=750", "TaxationElsewhereBox3SetoffTaxAmount=75"}},
+    };
+    for (const Geval& g : gevallen) {
+        TIDeclDJ& s = Maak(g.P);
+        ASSERT_TRUE(s.Fill());
+        EXPECT_EQ(Alleen({"TaxationElsewhereBox3SetoffAmount", "TaxationElsewhereBox3SetoffTaxAmount"}), g.Verwacht)
+            << g.P;
+        EXPECT_EQ(SpecFactor, 1.0L);
+        EXPECT_EQ(s.Staat.Specificatiefactor, 1.0L);
+    }
+    // A zero joint base gives the factor 0, never a division fault.
+    T(1, 2, 279) = 0;
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen({"TaxationElsewhereBox3SetoffAmount"}), std::vector<std::string>{});
+    EXPECT_EQ(SpecFactor, 1.0L);
+    GezamenlijkeBronbelasting = false;
+}
+
+TEST_F(IDeclDJTest, CompensatieregelingenMetDeVraagvlag) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011980", "123456782");
+    PersoonsCode(0, 12073) = "j";
+    PersoonsCode(0, 12074) = "j";
+    KopVlag(0, 15) = "j";
+    T(0, 0, 589) = 400;
+    const std::vector<std::string> namen = {"GeneralCompensatorySchemeApplicable", "BelgianIndividualIncomeTaxAdvanceLevyAmount",
+                                            "SpecialCompensatorySchemeApplicable", "EmployerChange"};
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen(namen), std::vector<std::string>{});
+    BiljetOnderdelen[0][0][57] = true;
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen(namen), (std::vector<std::string>{"GeneralCompensatorySchemeApplicable=true",
+                                                       "BelgianIndividualIncomeTaxAdvanceLevyAmount=400",
+                                                       "SpecialCompensatorySchemeApplicable=true", "EmployerChange=true"}));
+    KopVlag(0, 15).clear();
+}
+
+TEST_F(IDeclDJTest, LandbouwAlleenVanEigenOndernemingen) {
+    BouwOndernemers();
+    const auto landbouw = [this] {
+        const std::vector<std::string> f = Feiten();
+        return std::count(f.begin(), f.end(), "<AgriculturalActivitiesSpecification");
+    };
+    // The partner's own enterprise is the second; the first stays current.
+    ASSERT_TRUE(Maak(1).Fill());
+    EXPECT_EQ(landbouw(), 0);
+    EXPECT_EQ(Ondernemingen.Huidig, xbrlfixtures::OndernemingAangever);
+    Ondernemingen.WisselOnderneming(xbrlfixtures::OndernemingSamen);
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(landbouw(), 1);
+    EXPECT_EQ(Ondernemingen.Huidig, xbrlfixtures::OndernemingSamen);
+    // A farm of both: in neither message.
+    Ondernemingen.GetOnderneming(xbrlfixtures::OndernemingAangever).Ondernemingsrecord.ZetEigenaar(2);
+    for (const int p : {0, 1}) {
+        ASSERT_TRUE(Maak(p).Fill());
+        EXPECT_EQ(landbouw(), 0) << p;
+    }
+    // An enterprise whose annual-accounts file was not found is skipped.
+    Ondernemingen.GetOnderneming(xbrlfixtures::OndernemingAangever).Ondernemingsrecord.ZetEigenaar(0);
+    Ondernemingen.GetOnderneming(xbrlfixtures::OndernemingAangever).Bestandsstatus = GeenBestand;
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(landbouw(), 0);
+    EXPECT_EQ(Ondernemingen.Huidig, xbrlfixtures::OndernemingSamen);
+}
+
+TEST_F(IDeclDJTest, SchuldenVanBeidenMetItem2EnVerkrijgingsschuld) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011970", "123456782");
+    xbrlfixtures::XbrlPersoon(1, "A.", "Bakker", "01011972", "111222333");
+    BerekeningsVariant = {1, 1};
+    BiljetOnderdelen[1][0][24] = true;
+    T(1, 2, 836) = 90000;  // joint
+    T(0, 0, 836) = 70000;  // the filer's own in variant 0
+    T(0, 0, 144) = -5;     // never negative
+    xbrlfixtures::XbrlKaart("1150.00", "A", {{3, 900}}, "Bank filer");
+    xbrlfixtures::XbrlKaart("1150.00", "E", {{2, 50}, {3, 500}}, "Bank partner");
+    const std::vector<std::string> namen = {"OwnHouseAcquisitionDebtTotal", "OwnHouseDisposedRestDebt",
+                                            "OwnHouseDebtDescription"};
+    // Without item 2 the joint figures and the joint entity's cards.
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen(namen), (std::vector<std::string>{"OwnHouseAcquisitionDebtTotal=90000",
+                                                       "OwnHouseDebtDescription=Bank filer",
+                                                       "OwnHouseDebtDescription=Bank partner"}));
+    // With item 2 of the filer in variant 0: the filer's own figures, and both persons' cards.
+    T(0, 0, 2) = 1;
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen(namen), (std::vector<std::string>{"OwnHouseAcquisitionDebtTotal=70000",
+                                                       "OwnHouseDebtDescription=Bank filer",
+                                                       "OwnHouseDebtDescription=Bank partner"}));
+    EXPECT_EQ(Alleen({"OwnHouseDebtCostMoneyLoansDeductible"}),
+              std::vector<std::string>{"OwnHouseDebtCostMoneyLoansDeductible=50"});
+}
+
+TEST_F(IDeclDJTest, Box2EldersBelastNaarAandeelEnNulBijNulGezamenlijk) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011970", "123456782");
+    xbrlfixtures::XbrlPersoon(1, "A.", "Bakker", "01011972", "111222333");
+    BerekeningsVariant = {1, 1};
+    BiljetOnderdelen[1][0][56] = true;
+    GezamenlijkeBox2Belasting = true;
+    T(1, 0, 193) = 300;
+    T(1, 2, 193) = 1200;
+    xbrlfixtures::XbrlKaart("4120.00", "A", {{1, 400}, {2, 4000}}, "Dividend");
+    ASSERT_TRUE(Maak(0).Fill());
+    const std::vector<std::string> f = Feiten();
+    EXPECT_EQ(std::count(f.begin(), f.end(), "<TaxationElsewhereBox2IncomeSpecification"), 1);
+    EXPECT_EQ(SpecFactor, 1.0L);
+    // Item 193 zero: the factor 0, no division fault.
+    T(1, 2, 193) = 0;
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(SpecFactor, 1.0L);
+    GezamenlijkeBox2Belasting = false;
+}
+
+TEST_F(IDeclDJTest, LandbouwtupleMetVerkochteGrond) {
+    BouwOndernemers();
+    JaarstukItem(17627) = 1;  // land sold
+    JaarstukTekst(wbtekst::GrondVervanging) = "j";
+    JaarstukTekst(wbtekst::GrondAanAgrarier) = "j";
+    JaarstukTekst(wbtekst::GrondGesloopt) = "n";
+    JaarstukTekst(wbtekst::BoerBelgieDuitsland) = "j";
+    JaarstukTekst(wbtekst::Sectortekst1) = "Akkerbouw";
+    JaarstukTekst(wbtekst::Sectortekst2) = "Veeteelt";
+    ASSERT_TRUE(Maak(0).SchrijfLandbouw());
+    // In write order: the answers, then those of the land sold.
+    EXPECT_EQ(Feiten(), (std::vector<std::string>{
+                            "<AgriculturalActivitiesSpecification",
+                            "AgriculturalActivitiesBusinessName=Jansen Zn",
+                            "AgriculturalEnterpriseType=Akkerbouw Veeteelt",
+                            "NationalAgriculturalStandardsDeviationExists=false",
+                            "SoilBelgiumOrGemanyExists=true",
+                            "DisposalLandInConnectionWithAgriculturalActivitiesExists=true",
+                            "DisposalPropertiesExists=false",
+                            "DisposalPropertiesFiscalReserveWriteOffExists=true",
+                            "DisposalLandToFarmerExists=true",
+                            "DemolitionInConnectionWithPurchaseOrDisposalLandToFarmerExists=false",
+                            ">"}));
+}
+
+TEST_F(IDeclDJTest, HonderdsteNormafwijkingBreektAfMetDeOndernemingHuidig) {
+    BouwOndernemers();
+    ASSERT_EQ(Ondernemingen.Huidig, xbrlfixtures::OndernemingAangever);
+    if (JaarstukKaartAantal == 0) MaakJaarstukKaarten();
+    JaarstukItem(17626) = 1;  // the agricultural-standards deviation answered
+    for (Int32 n = 1; n <= 100; ++n) {
+        TKaartPositie& k = JaarstukKaartOp(n);
+        k.Status = KaartInGebruik;
+        k.Kaart = {};
+        k.Kaart.KaartCode = "101.00";
+        k.Kaart.Persoonsletter = "A";
+        k.Kaart.Omschrijving = "Afwijking " + std::to_string(n);
+        k.Kaart.Bedrag[3] = 10;
+    }
+    JaarstukKaartVulteller = 101;
+    EXPECT_THROW(Maak(0).Fill(), rt::Exception);
+    EXPECT_EQ(Ondernemingen.Huidig, xbrlfixtures::OndernemingAangever);
+    // With 99 deviations the rows are written.
+    JaarstukKaartOp(100).Status = 0;
+    ASSERT_TRUE(Maak(0).Fill());
+    const std::vector<std::string> f = Feiten();
+    EXPECT_EQ(std::count(f.begin(), f.end(), "<NationalAgriculturalStandardsDeviationSpecification"), 99);
+}

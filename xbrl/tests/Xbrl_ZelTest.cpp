@@ -134,7 +134,9 @@ TEST_F(XbrlZelTest, TienOfAchttienSets) {
 // The instance of a recalculated return without a partner: the declaration, the root with its namespaces
 // and schema reference, the declarant's context and unit, its facts in the order written (the members of
 // a row tuple sorted), and the closing tag. The other sets are empty. The only income is alimony of 6000,
-// which is also the box-1 and overall income; no partner situation is chosen, so it is not 4 ("n").
+// which is also the box-1 and overall income; no partner situation is chosen, so it is not 4 ("n"). Alimony
+// owes the income-related Zvw contribution and no maximum was withheld on wages: the health-insurance answer
+// is false.
 TEST_F(XbrlZelTest, InstantieVanEenDoorgerekendeAangifte) {
     Persoon(0, "Jansen", "12345678-2", "p");
     Kaart("0410.00", "A", 3, 6000, "Alimentatie van ex-partner");
@@ -195,6 +197,8 @@ TEST_F(XbrlZelTest, InstantieVanEenDoorgerekendeAangifte) {
         "  <bd-i:AlimonyReceivedDescription contextRef=\"IDecl\">Alimentatie van ex-partner"
         "</bd-i:AlimonyReceivedDescription>\r\n"
         "</bd-t:AlimonyReceivedSpecification>\r\n"
+        "<bd-i:WagesHealthInsuranceLawMaximumContribution contextRef=\"IDecl\">false"
+        "</bd-i:WagesHealthInsuranceLawMaximumContribution>\r\n"
         "\r\n"
         "</xbrli:xbrl>";
     EXPECT_EQ(z.Tekst, verwacht);

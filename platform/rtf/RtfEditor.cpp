@@ -32,7 +32,9 @@ RtfEditor::RtfEditor(QWidget* parent)
 }
 
 RtfEditor::~RtfEditor() {
-    // The body belongs to the document: the text edit lets go of it first.
+    // The body belongs to the document: the text edit lets go of it first. The swap moves the cursor, and
+    // whoever follows the cursor may be half destroyed by now: it hears nothing of it.
+    blockSignals(true);
     setDocument(new QTextDocument(this));
 }
 

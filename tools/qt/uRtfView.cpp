@@ -25,6 +25,7 @@
 #include "foundation/Meldingen.h"
 #include "foundation/VitSHFolder.h"
 #include "print/VitPdfWriter.h"
+#include "platform/qt/FileDialogs.h"
 #include "platform/qt/Printer.h"
 #include "platform/qt/Tekst.h"
 #include "platform/rt/Files.h"
@@ -160,14 +161,17 @@ void TRTFView::VoegTabToe(TRTFDocInfo& Document) {
 }
 
 void TRTFView::OpenDoc1Click() {
-    QFileDialog dialoog(this, "Openen", vq::qs(laatsteMap_), "Rich Text File (*.rtf *.RTF)");
-    dialoog.setOption(QFileDialog::DontUseNativeDialog);
-    dialoog.setFileMode(QFileDialog::ExistingFiles);
-    dialoog.setDefaultSuffix("rtf");
-    if (dialoog.exec() != QDialog::Accepted) return;
-    const QStringList gekozen = dialoog.selectedFiles();
-    for (const QString& q : gekozen) {
-        const std::string bestand = vq::ansi(q);
+    vq::FileDialogOptions opties;
+    opties.title = "Openen";
+    // Names on Linux are case-sensitive: the lower-case extension is listed beside the upper-case one.
+    opties.filter = "Rich Text File (*.rtf)|*.rtf;*.RTF";
+    opties.defaultExt = "rtf";
+    opties.initialDir = laatsteMap_;
+    opties.multiSelect = true;
+    opties.fileMustExist = true;
+    std::vector<std::string> gekozen;
+    if (!vq::openFileDialog(opties, gekozen)) return;
+    for (const std::string& bestand : gekozen) {
         TRTFDocInfo& d = documenten_.NieuwDocument(std::filesystem::path(bestand).stem().string());
         // Read-only comes from the file's permission; the dialog has no box for it here.
         const bool alleenLezen = rt::files::isReadOnly(bestand);
@@ -175,8 +179,8 @@ void TRTFView::OpenDoc1Click() {
         if (alleenLezen) d.SetAlleenLezen(true);
         VoegTabToe(d);
     }
-    if (!gekozen.isEmpty())
-        laatsteMap_ = MetBackslash(std::filesystem::path(vq::ansi(gekozen.front())).parent_path().string());
+    if (!gekozen.empty())
+        laatsteMap_ = MetBackslash(std::filesystem::path(gekozen.front()).parent_path().string());
 }
 
 void TRTFView::StartPrintenClick() {
@@ -334,8 +338,14 @@ void TRTFView::reject() {
 }
 
 TRTFView::~TRTFView() {
-    // The documents outlive the window: their hold on its editors goes first.
+    // The documents outlive the window: their hold on its editors goes first. The editors go while the
+    // window is still whole, not later among its children, when the lists they report to are gone.
     for (int i = 0; i < documenten_.AantalDocumenten(); ++i) documenten_.Document(i).Editor.reset();
+    for (rtf::RtfEditor* editor : editors_) {
+        disconnect(editor, nullptr, this, nullptr);
+        delete editor;
+    }
+    editors_.clear();
 }
 
 rtf::RtfEditor& TRTFView::GeefEditor(TRTFDocInfo& Document) {

@@ -377,9 +377,7 @@ TEST(RTFView, PrintsTheCurrentPageOrTheWholeDocument) {
     }
 }
 
-// Off until the cause is found: about one run in five crashes inside the file dialog when many run at once,
-// before any assertion. The window is not yet reachable from the program.
-TEST(RTFView, DISABLED_OpensEachChosenFileAsADocument) {
+TEST(RTFView, OpensEachChosenFileAsADocument) {
     QTemporaryDir dir;
     const std::string map = dir.path().toStdString();
     for (const char* naam : {"brief", "notitie"}) {

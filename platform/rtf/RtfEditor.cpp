@@ -18,6 +18,24 @@ namespace {
 
 // One layout unit a point: the body's own lengths.
 constexpr double kEditorDotsPerMeter = 72.0 / 0.0254;
+// Qt takes tab stops in pixels of a 96-dpi screen, counted from where the line starts, and scales them to
+// the layout's device itself; RTF gives them in points from the margin.
+constexpr double kEditorScreenPerPoint = 96.0 / 72.0;
+
+// The paragraph's tab stops as the screen's layout reads them; the RTF ones ride along for writing and
+// printing. A hanging indent has its implicit stop where the other lines start.
+QTextBlockFormat editorScreenTabs(QTextBlockFormat f) {
+    const QList<QTextOption::Tab> rtfTabs = rtfTabPositions(f);
+    if (!f.hasProperty(RtfTabPositions)) f.setProperty(RtfTabPositions, f.property(QTextFormat::TabPositions));
+    const double start = f.leftMargin() + f.textIndent();
+    QList<QTextOption::Tab> tabs;
+    for (const QTextOption::Tab& t : rtfTabs)
+        if (t.position > start) tabs.append(QTextOption::Tab((t.position - start) * kEditorScreenPerPoint, t.type, t.delimiter));
+    if (f.textIndent() < 0 && (tabs.isEmpty() || tabs.front().position > -f.textIndent() * kEditorScreenPerPoint))
+        tabs.prepend(QTextOption::Tab(-f.textIndent() * kEditorScreenPerPoint, QTextOption::LeftTab));
+    f.setTabPositions(tabs);
+    return f;
+}
 
 }  // namespace
 
@@ -42,8 +60,13 @@ void RtfEditor::attachBody() {
     QTextDocument& body = doc_->body();
     body.documentLayout()->setPaintDevice(screenDevice_.get());
     QTextOption option = body.defaultTextOption();
-    option.setTabStopDistance(doc_->defaultTab / 20.0);
+    option.setTabStopDistance(doc_->defaultTab / 20.0 * kEditorScreenPerPoint);
     body.setDefaultTextOption(option);
+    // The screen's tab stops are no edit of the user's: nothing to undo.
+    const bool undo = body.isUndoRedoEnabled();
+    body.setUndoRedoEnabled(false);
+    for (QTextBlock b = body.begin(); b.isValid(); b = b.next()) QTextCursor(b).setBlockFormat(editorScreenTabs(b.blockFormat()));
+    body.setUndoRedoEnabled(undo);
     setDocument(&body);
     setShowHiddenCharacters(showHidden_);
     applyPageWidth();

@@ -46,11 +46,12 @@ QTextBlockFormat scaledBlockFormat(QTextBlockFormat f, double k) {
     // start. A hanging indent has its implicit stop where the other lines start.
     const double start = f.leftMargin() + f.textIndent();
     QList<QTextOption::Tab> tabs;
-    for (const QTextOption::Tab& t : f.tabPositions())
+    for (const QTextOption::Tab& t : rtfTabPositions(f))
         if (t.position > start) tabs.append(QTextOption::Tab((t.position - start) * s, t.type, t.delimiter));
     if (f.textIndent() < 0 && (tabs.isEmpty() || tabs.front().position > -f.textIndent() * s))
         tabs.prepend(QTextOption::Tab(-f.textIndent() * s, QTextOption::LeftTab));
     if (!tabs.isEmpty() || f.hasProperty(QTextFormat::TabPositions)) f.setTabPositions(tabs);
+    f.clearProperty(RtfTabPositions);
     if (f.hasProperty(QTextFormat::BlockLeftMargin)) f.setLeftMargin(f.leftMargin() * k);
     if (f.hasProperty(QTextFormat::BlockRightMargin)) f.setRightMargin(f.rightMargin() * k);
     if (f.hasProperty(QTextFormat::TextIndent)) f.setTextIndent(f.textIndent() * k);

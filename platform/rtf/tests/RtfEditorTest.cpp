@@ -73,6 +73,41 @@ TEST(RtfEditor, LoadsSavesAndKeepsTheTabStops) {
     EXPECT_EQ(f.saveLines().count(), e.saveLines().count());
 }
 
+// On screen a tab stop stands as far from the margin as RTF puts it: one layout unit a point, from the
+// margin also in an indented paragraph and at a hanging indent; the saved RTF keeps the stops as read.
+TEST(RtfEditor, TabStopsStandOnScreenWhereTheRtfPutsThem) {
+    RtfEditor e;
+    e.loadRtf(R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Arial;}}\paperw11909\margl1200\margr1200\pard\plain\f0\fs20 Kantlijn\par)"
+              R"(\pard\li1440\tx2880 A\tab B\par)"
+              R"(\pard\tqr\tx9000 Regel\tab 12.345\par)"
+              R"(\pard\fi-720\li720 1.\tab Tekst\par})");
+    e.resize(800, 300);
+    e.show();
+    QCoreApplication::processEvents();
+    auto x = [&](int paragraph, int column) {
+        QTextCursor c(e.document()->findBlockByNumber(paragraph - 1));
+        c.setPosition(c.position() + column - 1);
+        return e.cursorRect(c).x();
+    };
+    const int margin = x(1, 1);
+    struct Geval {
+        int paragraph, column, points;
+    } gevallen[] = {
+        {2, 1, 72},   // \li1440
+        {2, 3, 144},  // \tx2880, after "A" and the tab
+        {3, 13, 450}, // the amount's end on the right tab \tx9000
+        {4, 1, 0},    // \fi-720 from \li720
+        {4, 4, 36},   // the hanging indent's own stop
+    };
+    for (const Geval& g : gevallen) EXPECT_NEAR(x(g.paragraph, g.column) - margin, g.points, 1) << g.paragraph << ":" << g.column;
+    const std::string saved = e.saveRtf();
+    EXPECT_NE(saved.find("\\li1440\\tx2880 "), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\\tqr\\tx9000 "), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("\\tx720"), std::string::npos) << saved;
+    e.undo();
+    EXPECT_EQ(e.toPlainText().count('\t'), 3);  // the screen's stops are nothing to undo
+}
+
 TEST(RtfEditor, TypingMarksModifiedAndReadOnlyRefusesIt) {
     RtfEditor e;
     e.loadRtf(editorEngineRtf(1));

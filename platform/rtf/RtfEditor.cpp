@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <istream>
 #include <ostream>
@@ -62,17 +63,59 @@ void RtfEditor::attachBody() {
     QTextOption option = body.defaultTextOption();
     option.setTabStopDistance(doc_->defaultTab / 20.0 * kEditorScreenPerPoint);
     body.setDefaultTextOption(option);
-    // The screen's tab stops are no edit of the user's: nothing to undo.
-    const bool undo = body.isUndoRedoEnabled();
-    body.setUndoRedoEnabled(false);
-    for (QTextBlock b = body.begin(); b.isValid(); b = b.next()) QTextCursor(b).setBlockFormat(editorScreenTabs(b.blockFormat()));
-    body.setUndoRedoEnabled(undo);
+    showTabsOnScreen();
     setDocument(&body);
     setShowHiddenCharacters(showHidden_);
     applyPageWidth();
     laidOut_ = false;
     printer_->invalidate();
     moveCursor(QTextCursor::Start);
+}
+
+void RtfEditor::showTabsOnScreen() {
+    // The screen's tab stops are no edit of the user's: nothing to undo.
+    QTextDocument& body = doc_->body();
+    const bool undo = body.isUndoRedoEnabled();
+    body.setUndoRedoEnabled(false);
+    for (QTextBlock b = body.begin(); b.isValid(); b = b.next()) QTextCursor(b).setBlockFormat(editorScreenTabs(b.blockFormat()));
+    body.setUndoRedoEnabled(undo);
+}
+
+void RtfEditor::editHeaderOf(RtfEditor& document) {
+    const RtfDocument& from = document.rtfDocument();
+    setDocument(new QTextDocument(this));
+    doc_->clear();
+    doc_->page = from.page;
+    doc_->fonts = from.fonts;
+    doc_->colors = from.colors;
+    doc_->defaultTab = from.defaultTab;
+    doc_->setDefaultFont(from.defaultFace(), from.defaultPointSize());
+    QTextDocument& body = doc_->body();
+    body.setUndoRedoEnabled(false);
+    QTextCursor c(&body);
+    if (from.hasHeader) {
+        c.select(QTextCursor::Document);
+        c.insertFragment(QTextDocumentFragment(&from.header()));
+    } else {
+        QTextCharFormat f;
+        f.setFont(body.defaultFont());
+        f.setProperty(FontName, QString::fromLatin1(from.defaultFace().c_str()));
+        c.setBlockCharFormat(f);
+        c.setCharFormat(f);
+    }
+    body.setUndoRedoEnabled(true);
+    attachBody();
+    setModified(false);
+}
+
+void RtfEditor::applyHeaderTo(RtfEditor& document) const {
+    RtfDocument& to = document.rtfDocument();
+    QTextCursor c(&to.header());
+    c.select(QTextCursor::Document);
+    c.insertFragment(QTextDocumentFragment(&doc_->body()));
+    to.hasHeader = true;
+    document.pageChanged();
+    document.setModified(true);
 }
 
 void RtfEditor::applyPageWidth() {

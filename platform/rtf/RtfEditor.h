@@ -58,6 +58,13 @@ public:
     void setShowHiddenCharacters(bool show);
     bool showsHiddenCharacters() const { return showHidden_; }
 
+    // Header editing: this editor takes the other's all-pages header (a document without one gets one empty
+    // paragraph in its default font) and its page width, not modified, with the cursor at its start.
+    void editHeaderOf(RtfEditor& document);
+    // This editor's text becomes the other's all-pages header; the other is marked modified. The first-page
+    // header and the footers stay as they are.
+    void applyHeaderTo(RtfEditor& document) const;
+
     // The document's header, footer or page set-up was changed: pagination and layout width follow.
     void pageChanged();
 
@@ -65,6 +72,7 @@ private:
     void attachBody();
     void applyPageWidth();
     void ensureLayout();
+    void showTabsOnScreen();
 
     std::unique_ptr<RtfDocument> doc_;
     std::unique_ptr<RtfPrinter> printer_;

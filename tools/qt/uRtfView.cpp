@@ -79,6 +79,14 @@ TRTFView::TRTFView(TWinRtf& Documenten, QWidget* parent) : QDialog(parent), docu
     laatsteMap_ = MetBackslash(GetHuidigeMap());
     auto* menu = new QMenuBar(this);
     layout->setMenuBar(menu);
+    // One header editor for the window, shown instead of the document while its header is edited.
+    koptekst_ = new rtf::RtfEditor(this);
+    koptekst_->setMinimumHeight(200);
+    koptekst_->hide();
+    connect(koptekst_, &QTextEdit::cursorPositionChanged, this, [this] {
+        if (koptekstModus_) RTFXYPosChanged();
+    });
+    layout->addWidget(koptekst_, 1);
     stapel_ = new QStackedWidget(this);
     layout->addWidget(stapel_, 1);
     tabs_ = new QTabBar(this);
@@ -117,7 +125,7 @@ void TRTFView::MaakMenu() {
     bestand->addAction("Openen", QKeySequence("Ctrl+O"), this, [this] { OpenDoc1Click(); });
     bestand->addAction("Opslaan", QKeySequence("Ctrl+S"), this, [this] { SaveDoc1Click(false); });
     bestand->addAction("Opslaan als...", this, [this] { SaveDoc1Click(true); });
-    bestand->addAction("Afdrukken...", this, [this] { StartPrintenClick(); });
+    afdrukActie_ = bestand->addAction("Afdrukken...", this, [this] { StartPrintenClick(); });
     bestand->addAction("Sluit document", QKeySequence("Ctrl+F4"), this, [this] { CloseDoc1Click(); });
     bestand->addSeparator();
     bestand->addAction("Afsluiten", this, [this] { close(); });
@@ -133,11 +141,14 @@ void TRTFView::MaakMenu() {
     bewerken->addAction("Ongedaan maken", QKeySequence("Ctrl+Z"), this, opEditor(&QTextEdit::undo));
     bewerken->addAction("Alles selecteren", QKeySequence("Ctrl+A"), this, opEditor(&QTextEdit::selectAll));
     bewerken->addSeparator();
+    koptekstActie_ = bewerken->addAction("Koptekst bewerken", this, [this] { EditHeader1Click(); });
     QAction* verborgen = bewerken->addAction("Verborgen tekens");
     verborgen->setCheckable(true);
     connect(verborgen, &QAction::toggled, this, [this](bool Aan) {
         verborgenTekensAan_ = Aan;
-        if (rtf::RtfEditor* e = HuidigeEditor()) e->setShowHiddenCharacters(Aan);
+        const int i = HuidigDocument();
+        if (i >= 0 && i < static_cast<int>(editors_.size())) editors_[static_cast<size_t>(i)]->setShowHiddenCharacters(Aan);
+        koptekst_->setShowHiddenCharacters(Aan);
     });
 }
 
@@ -185,7 +196,7 @@ void TRTFView::OpenDoc1Click() {
 
 void TRTFView::StartPrintenClick() {
     rtf::RtfEditor* editor = HuidigeEditor();
-    if (!editor) return;
+    if (!editor || koptekstModus_) return;
     TdlgAfdrukken keuze(this);
     if (keuze.exec() != QDialog::Accepted) return;
     try {
@@ -288,6 +299,7 @@ bool TRTFView::SaveDoc1Click(bool AlsNaam) {
 }
 
 bool TRTFView::CloseDoc1Click() {
+    if (koptekstModus_) EindeKoptekst();
     const int i = HuidigDocument();
     if (i < 0 || i >= documenten_.AantalDocumenten()) return false;
     rtf::RtfEditor* editor = editors_[static_cast<size_t>(i)];
@@ -310,6 +322,7 @@ bool TRTFView::CloseDoc1Click() {
 }
 
 bool TRTFView::FormCloseQuery() {
+    if (koptekstModus_) EindeKoptekst();
     bool allemaal = false;
     for (int i = 0; i < documenten_.AantalDocumenten() && i < static_cast<int>(editors_.size()); ++i) {
         if (!editors_[static_cast<size_t>(i)]->isModified()) continue;
@@ -346,6 +359,8 @@ TRTFView::~TRTFView() {
         delete editor;
     }
     editors_.clear();
+    disconnect(koptekst_, nullptr, this, nullptr);
+    delete koptekst_;
 }
 
 rtf::RtfEditor& TRTFView::GeefEditor(TRTFDocInfo& Document) {
@@ -368,6 +383,7 @@ rtf::RtfEditor& TRTFView::GeefEditor(TRTFDocInfo& Document) {
 int TRTFView::HuidigDocument() const { return tabs_->currentIndex(); }
 
 rtf::RtfEditor* TRTFView::HuidigeEditor() {
+    if (koptekstModus_) return koptekst_;
     const int i = HuidigDocument();
     return i >= 0 && i < static_cast<int>(editors_.size()) ? editors_[static_cast<size_t>(i)] : nullptr;
 }
@@ -376,6 +392,8 @@ void TRTFView::KiesDocument(int Index) { tabs_->setCurrentIndex(Index); }
 
 void TRTFView::TabSet1Change(int Index) {
     if (Index < 0 || Index >= static_cast<int>(editors_.size())) return;
+    // The header being edited goes into the document left, before the new one is shown.
+    if (koptekstModus_) EindeKoptekst();
     rtf::RtfEditor* editor = editors_[static_cast<size_t>(Index)];
     // The new editor gets the window's view options.
     editor->setShowHiddenCharacters(verborgenTekensAan_);
@@ -393,6 +411,41 @@ void TRTFView::ToonTitel() {
     std::string titel = "Tekstverwerker  -  " + (d.ZonderBestand ? RtfViewTabTitel(d) : d.Bestandsnaam);
     if (d.AlleenLezen) titel += " (alleen-lezen)";
     setWindowTitle(vq::qs(titel));
+    if (koptekstActie_) koptekstActie_->setEnabled(!d.AlleenLezen);
+}
+
+void TRTFView::EditHeader1Click() {
+    if (koptekstModus_) {
+        EindeKoptekst();
+        return;
+    }
+    const int i = HuidigDocument();
+    if (i < 0 || i >= static_cast<int>(editors_.size()) || documenten_.Document(i).AlleenLezen) return;
+    koptekstVan_ = editors_[static_cast<size_t>(i)];
+    koptekst_->editHeaderOf(*koptekstVan_);
+    koptekst_->setShowHiddenCharacters(verborgenTekensAan_);
+    koptekstModus_ = true;
+    koptekstActie_->setText("Document bewerken");
+    afdrukActie_->setEnabled(false);
+    stapel_->hide();
+    koptekst_->show();
+    koptekst_->moveCursor(QTextCursor::Start);
+    koptekst_->setFocus();
+    koptekst_->setModified(false);
+    RTFXYPosChanged();
+}
+
+void TRTFView::EindeKoptekst() {
+    koptekstModus_ = false;
+    koptekstActie_->setText("Koptekst bewerken");
+    afdrukActie_->setEnabled(true);
+    koptekst_->hide();
+    stapel_->show();
+    // Only a header typed in replaces the document's own.
+    if (koptekstVan_ && koptekst_->isModified()) koptekst_->applyHeaderTo(*koptekstVan_);
+    koptekstVan_ = nullptr;
+    if (rtf::RtfEditor* e = HuidigeEditor()) e->setFocus();
+    RTFXYPosChanged();
 }
 
 void TRTFView::RTFXYPosChanged() {

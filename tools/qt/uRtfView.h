@@ -64,6 +64,11 @@ public:
     bool CloseDoc1Click();
     // Asks for every modified document; false keeps the window open.
     bool FormCloseQuery();
+    // Header editing on or off: the current document's all-pages header in the window's header editor;
+    // leaving applies it to that document when it was typed in.
+    void EditHeader1Click();
+    bool KoptekstModus() const { return koptekstModus_; }
+    rtf::RtfEditor& KoptekstEditor() { return *koptekst_; }
     // The main menu's action with that caption (for the menus' own tests and callers).
     QAction* MenuActie(const QString& Tekst);
     const std::string& LaatsteMap() const { return laatsteMap_; }
@@ -86,12 +91,19 @@ private:
     void ToonTitel();
     void RTFXYPosChanged();
     void TabSet1Change(int Index);
+    void EindeKoptekst();
 
     TWinRtf& documenten_;
     QStackedWidget* stapel_ = nullptr;
     QTabBar* tabs_ = nullptr;
     std::vector<QLabel*> panelen_;
     std::vector<rtf::RtfEditor*> editors_;
+    rtf::RtfEditor* koptekst_ = nullptr;
+    rtf::RtfEditor* koptekstVan_ = nullptr;  // the document editor whose header is edited
+    bool koptekstModus_ = false;
+    QAction* koptekstActie_ = nullptr;
+    QAction* afdrukActie_ = nullptr;
+    int huidigeTab_ = -1;
     std::string huidigeTitel_;
     std::string laatsteMap_;
     bool alsPdfOpslaan_ = false;

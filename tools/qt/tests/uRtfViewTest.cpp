@@ -425,3 +425,103 @@ TEST(RTFView, OpensEachChosenFileAsADocument) {
 }
 
 }  // namespace
+
+namespace {
+
+// A letter as an office word processor writes one: its own first page, a header on the others, a footer.
+void rtfViewBrief(TRTFDocInfo& d, const std::string& koptekst) {
+    d.Regels.add(R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Arial;}}\paperw11906\paperh16838\titlepg)");
+    if (!koptekst.empty()) d.Regels.add("{\\header\\pard\\plain\\f0\\fs18 " + koptekst + "\\par}");
+    d.Regels.add(R"({\headerf\pard\plain\f0\fs18 Eerste pagina\par})");
+    d.Regels.add(R"({\footer\pard\plain\f0\fs16 Voet\par})");
+    d.Regels.add(R"(\pard\plain\f0\fs20 Geachte heer,\par})");
+}
+
+std::string rtfViewLees(const std::string& pad) {
+    std::FILE* f = std::fopen(pad.c_str(), "rb");
+    if (!f) return {};
+    std::string s;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
+    std::fclose(f);
+    return s;
+}
+
+// On and off without a key typed: the header editor showed the document's header (or one empty paragraph),
+// and the document is as it was, header and modified state alike.
+TEST(RTFView, HeaderModeOnAndOffWithoutTypingChangesNothing) {
+    struct Geval {
+        const char* koptekst;
+        bool gewijzigd;
+    } gevallen[] = {{"Kantoor De Boer", false}, {"", false}, {"Kantoor De Boer", true}};
+    for (const Geval& g : gevallen) {
+        TWinRtf& lijst = rtfViewLijst();
+        RtfViewLijstOpruimen opruimen;
+        rtfViewBrief(lijst.NieuwDocument("Brief"), g.koptekst);
+        TRTFView venster(lijst);
+        venster.show();
+        rtf::RtfEditor& e = *venster.HuidigeEditor();
+        if (g.gewijzigd) e.textCursor().insertText("x");
+        const std::string voor = e.saveRtf();
+        QAction* actie = venster.MenuActie("Koptekst bewerken");
+        ASSERT_TRUE(actie);
+        actie->trigger();
+        EXPECT_TRUE(venster.KoptekstModus());
+        EXPECT_EQ(venster.HuidigeEditor(), &venster.KoptekstEditor());
+        EXPECT_EQ(venster.KoptekstEditor().toPlainText().toStdString(), g.koptekst);
+        EXPECT_EQ(venster.MenuActie("Document bewerken"), actie);
+        EXPECT_FALSE(venster.MenuActie("Afdrukken...")->isEnabled());
+        actie->trigger();
+        EXPECT_FALSE(venster.KoptekstModus());
+        EXPECT_EQ(venster.HuidigeEditor(), &e);
+        EXPECT_EQ(actie->text(), "Koptekst bewerken");
+        EXPECT_TRUE(venster.MenuActie("Afdrukken...")->isEnabled());
+        EXPECT_EQ(e.saveRtf(), voor) << g.koptekst;
+        EXPECT_EQ(e.isModified(), g.gewijzigd) << g.koptekst;
+    }
+}
+
+// A header typed, then another tab chosen: the header goes into the document left and only there; its
+// saved file keeps the first page's header, the footer and \titlepg.
+TEST(RTFView, ATypedHeaderGoesIntoTheDocumentLeftOnly) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    QTemporaryDir dir;
+    TRTFDocInfo& brief = lijst.NieuwDocument("Brief");
+    rtfViewBrief(brief, "Kantoor De Boer");
+    brief.Bestandsnaam = dir.path().toStdString() + "/Brief.rtf";
+    brief.ZonderBestand = false;
+    rtfViewBrief(lijst.NieuwDocument("Ander"), "Ander kantoor");
+    TRTFView venster(lijst);
+    venster.show();
+    const std::string ander = (venster.KiesDocument(1), venster.HuidigeEditor()->saveRtf());
+    venster.KiesDocument(0);
+    venster.EditHeader1Click();
+    ASSERT_TRUE(venster.KoptekstModus());
+    QTest::keyClicks(&venster.KoptekstEditor(), "Fiscaal ");
+    EXPECT_EQ(venster.StatusTekst(2), "Kol:9");
+    venster.KiesDocument(1);
+    EXPECT_FALSE(venster.KoptekstModus());
+    EXPECT_FALSE(venster.HuidigeEditor()->isModified());
+    EXPECT_EQ(venster.HuidigeEditor()->saveRtf(), ander);
+    venster.KiesDocument(0);
+    EXPECT_TRUE(venster.HuidigeEditor()->isModified());
+    ASSERT_TRUE(venster.SaveDoc1Click(false));
+    const std::string rtf = rtfViewLees(brief.Bestandsnaam);
+    EXPECT_NE(rtf.find("{\\header "), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("{\\f0\\fs18 Fiscaal Kantoor De Boer}\\par}"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("{\\headerf "), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("Eerste pagina"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("{\\footer "), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("Voet"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\titlepg"), std::string::npos) << rtf;
+    EXPECT_EQ(rtf.find("Ander kantoor"), std::string::npos) << rtf;
+    EXPECT_FALSE(venster.HuidigeEditor()->isModified());
+
+    // A read-only document's header is not edited.
+    lijst.Document(1).SetAlleenLezen(true);
+    venster.KiesDocument(1);
+    EXPECT_FALSE(venster.MenuActie("Koptekst bewerken")->isEnabled());
+}
+
+}  // namespace

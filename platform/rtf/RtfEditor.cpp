@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
+#include <QMimeData>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -10,6 +11,7 @@
 #include <istream>
 #include <ostream>
 
+#include "platform/qt/Canvas.h"
 #include "platform/rtf/RtfDocument.h"
 #include "platform/rtf/RtfPrinter.h"
 
@@ -81,7 +83,7 @@ void RtfEditor::showTabsOnScreen() {
     body.setUndoRedoEnabled(undo);
 }
 
-void RtfEditor::editHeaderOf(RtfEditor& document) {
+void RtfEditor::editHeaderOf(RtfEditor& document, const std::string& emptyFace, double emptyPointSize) {
     const RtfDocument& from = document.rtfDocument();
     setDocument(new QTextDocument(this));
     doc_->clear();
@@ -98,8 +100,9 @@ void RtfEditor::editHeaderOf(RtfEditor& document) {
         c.insertFragment(QTextDocumentFragment(&from.header()));
     } else {
         QTextCharFormat f;
-        f.setFont(body.defaultFont());
-        f.setProperty(FontName, QString::fromLatin1(from.defaultFace().c_str()));
+        f.setFontFamilies({vq::mappedFamily(emptyFace)});
+        f.setFontPointSize(emptyPointSize);
+        f.setProperty(FontName, QString::fromLatin1(emptyFace.c_str()));
         c.setBlockCharFormat(f);
         c.setCharFormat(f);
     }
@@ -116,6 +119,79 @@ void RtfEditor::applyHeaderTo(RtfEditor& document) const {
     to.hasHeader = true;
     document.pageChanged();
     document.setModified(true);
+}
+
+namespace {
+
+// The clipboard's names of RTF: the desktop's word processors offer the first.
+constexpr const char* kEditorRtfTypes[] = {"text/rtf", "application/rtf", "text/richtext"};
+
+}  // namespace
+
+QMimeData* RtfEditor::createMimeDataFromSelection() const {
+    auto* data = new QMimeData;
+    const QTextCursor c = textCursor();
+    QString plain = c.selectedText();
+    plain.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
+    data->setText(plain);
+    RtfDocument part;
+    part.page = doc_->page;
+    part.fonts = doc_->fonts;
+    part.colors = doc_->colors;
+    part.defaultFont = doc_->defaultFont;
+    part.defaultTab = doc_->defaultTab;
+    part.setDefaultFont(doc_->defaultFace(), doc_->defaultPointSize());
+    QTextCursor(&part.body()).insertFragment(c.selection());
+    const std::string rtf = part.save();
+    const QByteArray bytes(rtf.data(), static_cast<qsizetype>(rtf.size()));
+    for (const char* type : {kEditorRtfTypes[0], kEditorRtfTypes[1]}) data->setData(type, bytes);
+    return data;
+}
+
+bool RtfEditor::canInsertFromMimeData(const QMimeData* source) const {
+    for (const char* type : kEditorRtfTypes)
+        if (source->hasFormat(type)) return true;
+    return source->hasText();
+}
+
+void RtfEditor::insertFromMimeData(const QMimeData* source) {
+    if (isReadOnly()) return;
+    for (const char* type : kEditorRtfTypes) {
+        if (!source->hasFormat(type)) continue;
+        const QByteArray bytes = source->data(type);
+        RtfDocument part;
+        part.load(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+        QTextDocument& body = part.body();
+        body.setUndoRedoEnabled(false);
+        for (QTextBlock b = body.begin(); b.isValid(); b = b.next()) QTextCursor(b).setBlockFormat(editorScreenTabs(b.blockFormat()));
+        // Every paragraph of RTF ends in \par: the last one's end is no paragraph of the text.
+        QTextCursor all(&body);
+        QTextBlock last = body.lastBlock();
+        if (body.blockCount() > 1 && last.length() == 1) {
+            last = last.previous();
+            all.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+        } else {
+            all.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        }
+        // A pasted paragraph that starts or ends a paragraph here brings its format (its tab stops above
+        // all); pasted into the middle of one, the text takes that paragraph's.
+        QTextCursor c = textCursor();
+        c.beginEditBlock();
+        const bool atStart = c.atBlockStart() || (c.hasSelection() && document()->findBlock(c.selectionStart()).position() == c.selectionStart());
+        QTextBlock first = document()->findBlock(c.selectionStart());
+        const int firstNumber = first.blockNumber();
+        c.insertFragment(all.selection());
+        if (atStart) QTextCursor(document()->findBlockByNumber(firstNumber)).setBlockFormat(body.begin().blockFormat());
+        if (c.atBlockEnd()) c.setBlockFormat(last.blockFormat());
+        c.endEditBlock();
+        setTextCursor(c);
+        ensureCursorVisible();
+        return;
+    }
+    if (source->hasText()) {
+        textCursor().insertText(source->text());
+        ensureCursorVisible();
+    }
 }
 
 void RtfEditor::applyPageWidth() {

@@ -13,6 +13,7 @@
 #include "platform/rt/StringList.h"
 
 class QImage;
+class QMimeData;
 class QPrinter;
 
 namespace rtf {
@@ -59,14 +60,21 @@ public:
     bool showsHiddenCharacters() const { return showHidden_; }
 
     // Header editing: this editor takes the other's all-pages header (a document without one gets one empty
-    // paragraph in its default font) and its page width, not modified, with the cursor at its start.
-    void editHeaderOf(RtfEditor& document);
+    // paragraph in that face and size) and its page width, not modified, with the cursor at its start.
+    void editHeaderOf(RtfEditor& document, const std::string& emptyFace, double emptyPointSize);
     // This editor's text becomes the other's all-pages header; the other is marked modified. The first-page
     // header and the footers stay as they are.
     void applyHeaderTo(RtfEditor& document) const;
 
     // The document's header, footer or page set-up was changed: pagination and layout width follow.
     void pageChanged();
+
+protected:
+    // A copy puts the selection as RTF beside its plain text; a paste takes RTF first (tab stops and fonts
+    // come along), else the plain text in the cursor's format.
+    QMimeData* createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void attachBody();

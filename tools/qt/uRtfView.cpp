@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMenuBar>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -125,6 +126,7 @@ void TRTFView::MaakMenu() {
     bestand->addAction("Openen", QKeySequence("Ctrl+O"), this, [this] { OpenDoc1Click(); });
     bestand->addAction("Opslaan", QKeySequence("Ctrl+S"), this, [this] { SaveDoc1Click(false); });
     bestand->addAction("Opslaan als...", this, [this] { SaveDoc1Click(true); });
+    bestand->addAction("Bestand invoegen...", this, [this] { Bestandinvoegen1Click(); });
     afdrukActie_ = bestand->addAction("Afdrukken...", this, [this] { StartPrintenClick(); });
     bestand->addAction("Sluit document", QKeySequence("Ctrl+F4"), this, [this] { CloseDoc1Click(); });
     bestand->addSeparator();
@@ -142,6 +144,15 @@ void TRTFView::MaakMenu() {
     bewerken->addAction("Alles selecteren", QKeySequence("Ctrl+A"), this, opEditor(&QTextEdit::selectAll));
     bewerken->addSeparator();
     koptekstActie_ = bewerken->addAction("Koptekst bewerken", this, [this] { EditHeader1Click(); });
+    popup_ = new QMenu(this);
+    popKopieren_ = popup_->addAction("Kopi\u00EBren", QKeySequence("Ctrl+C"), this, opEditor(&QTextEdit::copy));
+    popKnippen_ = popup_->addAction("Knippen", QKeySequence("Ctrl+X"), this, opEditor(&QTextEdit::cut));
+    popPlakken_ = popup_->addAction("Plakken", QKeySequence("Ctrl+V"), this, opEditor(&QTextEdit::paste));
+    popup_->addSeparator();
+    popup_->addAction("Alles selecteren", QKeySequence("Ctrl+A"), this, opEditor(&QTextEdit::selectAll));
+    popup_->addAction("Ongedaan maken", QKeySequence("Ctrl+Z"), this, opEditor(&QTextEdit::undo));
+    for (rtf::RtfEditor* editor : editors_) MetPopup(*editor);
+    MetPopup(*koptekst_);
     QAction* verborgen = bewerken->addAction("Verborgen tekens");
     verborgen->setCheckable(true);
     connect(verborgen, &QAction::toggled, this, [this](bool Aan) {
@@ -150,6 +161,47 @@ void TRTFView::MaakMenu() {
         if (i >= 0 && i < static_cast<int>(editors_.size())) editors_[static_cast<size_t>(i)]->setShowHiddenCharacters(Aan);
         koptekst_->setShowHiddenCharacters(Aan);
     });
+}
+
+void TRTFView::MetPopup(rtf::RtfEditor& Editor) {
+    Editor.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&Editor, &QWidget::customContextMenuRequested, this, [this, e = &Editor](const QPoint& Plek) {
+        PopupMenu1Popup();
+        popup_->popup(e->viewport()->mapToGlobal(Plek));
+    });
+}
+
+void TRTFView::PopupMenu1Popup() {
+    rtf::RtfEditor* e = HuidigeEditor();
+    const bool selectie = e && e->textCursor().hasSelection();
+    popKopieren_->setEnabled(selectie);
+    popKnippen_->setEnabled(selectie);
+    popPlakken_->setEnabled(vq::hasClipboardText());
+}
+
+void TRTFView::Bestandinvoegen1Click() {
+    rtf::RtfEditor* doel = HuidigeEditor();
+    if (!doel) return;
+    vq::FileDialogOptions opties;
+    opties.title = "Invoegen bestand";
+    opties.filter = "Rich Text File (*.rtf)|*.rtf;*.RTF";
+    opties.defaultExt = "rtf";
+    opties.initialDir = laatsteMap_;
+    opties.fileMustExist = true;
+    std::vector<std::string> gekozen;
+    if (!vq::openFileDialog(opties, gekozen) || gekozen.empty()) return;
+    // Outside the list, so without a tab; a file that cannot be read has said so.
+    TRTFDocInfo tijdelijk;
+    tijdelijk.LaadUitBestand(gekozen.front());
+    if (tijdelijk.ZonderBestand) return;
+    {
+        rtf::RtfEditor bron;
+        bron.loadLines(tijdelijk.Regels);
+        bron.selectAll();
+        if (!bron.textCursor().hasSelection()) return;
+        bron.copy();
+    }
+    doel->paste();
 }
 
 QAction* TRTFView::MenuActie(const QString& Tekst) {
@@ -376,6 +428,7 @@ rtf::RtfEditor& TRTFView::GeefEditor(TRTFDocInfo& Document) {
     });
     stapel_->addWidget(editor);
     editors_.push_back(editor);
+    if (popup_) MetPopup(*editor);
     Document.Editor = std::make_unique<TRtfViewEditor>(*editor);
     return *editor;
 }
@@ -422,7 +475,8 @@ void TRTFView::EditHeader1Click() {
     const int i = HuidigDocument();
     if (i < 0 || i >= static_cast<int>(editors_.size()) || documenten_.Document(i).AlleenLezen) return;
     koptekstVan_ = editors_[static_cast<size_t>(i)];
-    koptekst_->editHeaderOf(*koptekstVan_);
+    // A document without a header starts from the header editor's own start font.
+    koptekst_->editHeaderOf(*koptekstVan_, "Bookman Old Style", 10);
     koptekst_->setShowHiddenCharacters(verborgenTekensAan_);
     koptekstModus_ = true;
     koptekstActie_->setText("Document bewerken");

@@ -8,6 +8,7 @@
 #include "print/WinRtf.h"
 
 class QLabel;
+class QMenu;
 class QStackedWidget;
 class QTabBar;
 
@@ -69,6 +70,11 @@ public:
     void EditHeader1Click();
     bool KoptekstModus() const { return koptekstModus_; }
     rtf::RtfEditor& KoptekstEditor() { return *koptekst_; }
+    // Inserts a chosen file at the cursor through the clipboard, which keeps it afterwards.
+    void Bestandinvoegen1Click();
+    // The editors' popup menu, its items enabled for the current editor and the clipboard.
+    QMenu& PopupMenu1() { return *popup_; }
+    void PopupMenu1Popup();
     // The main menu's action with that caption (for the menus' own tests and callers).
     QAction* MenuActie(const QString& Tekst);
     const std::string& LaatsteMap() const { return laatsteMap_; }
@@ -92,6 +98,7 @@ private:
     void RTFXYPosChanged();
     void TabSet1Change(int Index);
     void EindeKoptekst();
+    void MetPopup(rtf::RtfEditor& Editor);
 
     TWinRtf& documenten_;
     QStackedWidget* stapel_ = nullptr;
@@ -103,6 +110,10 @@ private:
     bool koptekstModus_ = false;
     QAction* koptekstActie_ = nullptr;
     QAction* afdrukActie_ = nullptr;
+    QMenu* popup_ = nullptr;
+    QAction* popKopieren_ = nullptr;
+    QAction* popKnippen_ = nullptr;
+    QAction* popPlakken_ = nullptr;
     int huidigeTab_ = -1;
     std::string huidigeTitel_;
     std::string laatsteMap_;

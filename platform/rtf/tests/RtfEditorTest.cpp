@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -106,6 +109,48 @@ TEST(RtfEditor, TabStopsStandOnScreenWhereTheRtfPutsThem) {
     EXPECT_EQ(saved.find("\\tx720"), std::string::npos) << saved;
     e.undo();
     EXPECT_EQ(e.toPlainText().count('\t'), 3);  // the screen's stops are nothing to undo
+}
+
+// A copy gives RTF beside the plain text; a paste takes the RTF, so the tab stops come along, from this
+// editor or from a word processor; plain text alone comes in as text.
+TEST(RtfEditor, CopyAndPasteCarryRtfWithItsTabStops) {
+    RtfEditor e;
+    e.loadRtf(editorEngineRtf(2));
+    e.selectAll();
+    e.copy();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->text(), "Regel 1\t12.345\nRegel 2\t12.345");
+    ASSERT_TRUE(data->hasFormat("text/rtf"));
+    EXPECT_TRUE(data->data("text/rtf").contains("\\tqr\\tx9000"));
+
+    struct Geval {
+        const char* naam;
+        QByteArray rtf;
+        QString tekst, tab;
+    } gevallen[] = {
+        {"eigen", data->data("text/rtf"), "Regel 1\t12.345\nRegel 2\t12.345", "\\tqr\\tx9000"},
+        {"tekstverwerker",
+         R"({\rtf1\ansi{\fonttbl{\f0\froman Liberation Serif;}}\pard\plain\tqc\tx4000\f0\fs24 Naam\tab Bedrag\par})",
+         "Naam\tBedrag", "\\tqc\\tx4000"},
+    };
+    for (const Geval& g : gevallen) {
+        auto* mime = new QMimeData;
+        mime->setData("text/rtf", g.rtf);
+        mime->setText("zonder opmaak");
+        QGuiApplication::clipboard()->setMimeData(mime);
+        RtfEditor f;
+        f.loadRtf(editorEngineRtf(0));
+        f.paste();
+        EXPECT_EQ(f.toPlainText(), g.tekst) << g.naam;
+        EXPECT_NE(f.saveRtf().find(g.tab.toStdString()), std::string::npos) << g.naam << "\n" << f.saveRtf();
+    }
+
+    QGuiApplication::clipboard()->setText("Alfa\tBeta");
+    RtfEditor f;
+    f.loadRtf(editorEngineRtf(0));
+    f.paste();
+    EXPECT_EQ(f.toPlainText(), "Alfa\tBeta");
 }
 
 TEST(RtfEditor, TypingMarksModifiedAndReadOnlyRefusesIt) {

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
 #include <QDir>
 #include <QFileDialog>
 #include <QTest>
+#include <QPointer>
 #include <QProcess>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -402,9 +407,9 @@ TEST(RTFView, OpensEachChosenFileAsADocument) {
         titel = d->windowTitle();
         d->selectFile("\"brief.rtf\" \"notitie.rtf\"");
         static_cast<QDialog*>(d)->accept();
-        // A dialog that did not take the names must not stay open.
-        QTimer::singleShot(0, [] {
-            if (auto* open = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) open->reject();
+        // A dialog that did not take the names must not stay open; a later test's dialog is not this one.
+        QTimer::singleShot(0, [open = QPointer<QFileDialog>(d)] {
+            if (open && open->isVisible()) open->reject();
         });
     });
     venster.MenuActie("Openen")->trigger();
@@ -469,6 +474,8 @@ TEST(RTFView, HeaderModeOnAndOffWithoutTypingChangesNothing) {
         EXPECT_TRUE(venster.KoptekstModus());
         EXPECT_EQ(venster.HuidigeEditor(), &venster.KoptekstEditor());
         EXPECT_EQ(venster.KoptekstEditor().toPlainText().toStdString(), g.koptekst);
+        const QTextCharFormat letter = venster.KoptekstEditor().textCursor().charFormat();
+        EXPECT_EQ(letter.fontPointSize(), *g.koptekst ? 9 : 10) << g.koptekst;  // \fs18, or the start font's
         EXPECT_EQ(venster.MenuActie("Document bewerken"), actie);
         EXPECT_FALSE(venster.MenuActie("Afdrukken...")->isEnabled());
         actie->trigger();
@@ -522,6 +529,83 @@ TEST(RTFView, ATypedHeaderGoesIntoTheDocumentLeftOnly) {
     lijst.Document(1).SetAlleenLezen(true);
     venster.KiesDocument(1);
     EXPECT_FALSE(venster.MenuActie("Koptekst bewerken")->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// Copy and cut need a selection of at least one character, paste needs plain text on the clipboard.
+TEST(RTFView, ThePopupMenuFollowsTheSelectionAndTheClipboard) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Een"), 2);
+    TRTFView venster(lijst);
+    venster.show();
+    QStringList items;
+    for (QAction* a : venster.PopupMenu1().actions())
+        if (!a->isSeparator()) items << a->text();
+    EXPECT_EQ(items, (QStringList{"Kopi\u00EBren", "Knippen", "Plakken", "Alles selecteren", "Ongedaan maken"}));
+    auto aan = [&](int i) { return venster.PopupMenu1().actions().at(i)->isEnabled(); };
+    struct Geval {
+        int selectie;
+        const char* klembord;  // nullptr: only a picture
+        bool kopieren, plakken;
+    } gevallen[] = {{0, "tekst", false, true}, {1, nullptr, true, false}, {7, nullptr, true, false}, {3, "x", true, true}};
+    for (const Geval& g : gevallen) {
+        QTextCursor c = venster.HuidigeEditor()->textCursor();
+        c.setPosition(0);
+        c.setPosition(g.selectie, QTextCursor::KeepAnchor);
+        venster.HuidigeEditor()->setTextCursor(c);
+        if (g.klembord) QGuiApplication::clipboard()->setText(g.klembord);
+        else QGuiApplication::clipboard()->setImage(QImage(4, 4, QImage::Format_RGB32));
+        venster.PopupMenu1Popup();
+        EXPECT_EQ(aan(0), g.kopieren) << g.selectie;
+        EXPECT_EQ(aan(1), g.kopieren) << g.selectie;
+        EXPECT_EQ(aan(2), g.plakken) << g.selectie;
+    }
+    // The popup's copy acts on the current editor.
+    venster.PopupMenu1().actions().at(0)->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Reg");
+}
+
+// "Bestand invoegen...": the file's text with its tab stops at the cursor, and on the clipboard afterwards.
+TEST(RTFView, AnInsertedFileKeepsItsTabStopsAndStaysOnTheClipboard) {
+    QTemporaryDir dir;
+    const std::string bestand = dir.path().toStdString() + "/bedragen.rtf";
+    {
+        std::FILE* f = std::fopen(bestand.c_str(), "w");
+        ASSERT_TRUE(f);
+        std::fputs("{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}\\paperw11909\\margl1200\\margr1200"
+                   "\\pard\\plain\\tqr\\tx9000\\f0\\fs20 Loon\\tab 30.000\\par}\n", f);
+        std::fclose(f);
+    }
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    TRTFDocInfo& d = lijst.NieuwDocument("Brief");
+    d.Regels.add(R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Arial;}}\paperw11909\margl1200\margr1200)");
+    d.Regels.add(R"(\pard\plain\f0\fs20 Geachte heer,\par\pard\plain\f0\fs20 \par})");
+    TRTFView venster(lijst);
+    venster.show();
+    rtf::RtfEditor& e = *venster.HuidigeEditor();
+    e.moveCursor(QTextCursor::End);
+    QGuiApplication::clipboard()->setText("oud");
+    RtfViewDialoog dialoog;
+    dialoog.antwoord(QString::fromStdString(bestand));
+    ASSERT_TRUE(venster.MenuActie("Bestand invoegen..."));
+    venster.MenuActie("Bestand invoegen...")->trigger();
+    EXPECT_EQ(dialoog.titel, "Invoegen bestand");
+    EXPECT_EQ(e.toPlainText(), "Geachte heer,\nLoon\t30.000");
+    EXPECT_TRUE(e.isModified());
+    EXPECT_NE(e.saveRtf().find("\\tqr\\tx9000"), std::string::npos) << e.saveRtf();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Loon\t30.000");
+    EXPECT_EQ(venster.Tabs().count(), 1);
+    EXPECT_EQ(lijst.AantalDocumenten(), 1);
+
+    // Cancelled: nothing changes.
+    dialoog.antwoord({});
+    venster.MenuActie("Bestand invoegen...")->trigger();
+    EXPECT_EQ(e.toPlainText(), "Geachte heer,\nLoon\t30.000");
 }
 
 }  // namespace

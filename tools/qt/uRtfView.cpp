@@ -3,7 +3,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QCheckBox>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPrintPreviewWidget>
 #include <QMenuBar>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -26,10 +31,12 @@
 #include "foundation/Meldingen.h"
 #include "foundation/VitSHFolder.h"
 #include "print/VitPdfWriter.h"
+#include "platform/qt/Application.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/Printer.h"
 #include "platform/qt/Tekst.h"
 #include "platform/rt/Files.h"
+#include "platform/rtf/RtfDocument.h"
 #include "platform/rtf/RtfEditor.h"
 
 TdlgAfdrukken::TdlgAfdrukken(QWidget* parent) : QDialog(parent) {
@@ -128,10 +135,14 @@ void TRTFView::MaakMenu() {
     bestand->addAction("Opslaan als...", this, [this] { SaveDoc1Click(true); });
     bestand->addAction("Bestand invoegen...", this, [this] { Bestandinvoegen1Click(); });
     afdrukActie_ = bestand->addAction("Afdrukken...", this, [this] { StartPrintenClick(); });
+    voorbeeldActie_ = bestand->addAction("Afdrukvoorbeeld", this, [this] { AfdrukvoorbeeldClick(); });
     bestand->addAction("Sluit document", QKeySequence("Ctrl+F4"), this, [this] { CloseDoc1Click(); });
     bestand->addSeparator();
     bestand->addAction("Afsluiten", this, [this] { close(); });
     auto* bewerken = static_cast<QMenuBar*>(layout()->menuBar())->addMenu("B&ewerken");
+    auto* help = static_cast<QMenuBar*>(layout()->menuBar())->addMenu("&Help");
+    help->addAction("Help", QKeySequence("F1"), this, [this] { Help2Click(); });
+    help->addAction("Info", this, [this] { Info1Click(); });
     auto opEditor = [this](void (QTextEdit::*Actie)()) {
         return [this, Actie] {
             if (rtf::RtfEditor* e = HuidigeEditor()) (e->*Actie)();
@@ -144,6 +155,9 @@ void TRTFView::MaakMenu() {
     bewerken->addAction("Alles selecteren", QKeySequence("Ctrl+A"), this, opEditor(&QTextEdit::selectAll));
     bewerken->addSeparator();
     koptekstActie_ = bewerken->addAction("Koptekst bewerken", this, [this] { EditHeader1Click(); });
+    bewerken->addAction("Lettertype...", this, [this] { Lettertype1Click(); });
+    bewerken->addAction("Zoeken...", QKeySequence("Ctrl+F"), this, [this] { Zoeken1Click(); });
+    bewerken->addAction("Vervangen...", QKeySequence("Ctrl+H"), this, [this] { Vervangen1Click(); });
     popup_ = new QMenu(this);
     popKopieren_ = popup_->addAction("Kopi\u00EBren", QKeySequence("Ctrl+C"), this, opEditor(&QTextEdit::copy));
     popKnippen_ = popup_->addAction("Knippen", QKeySequence("Ctrl+X"), this, opEditor(&QTextEdit::cut));
@@ -202,6 +216,150 @@ void TRTFView::Bestandinvoegen1Click() {
         bron.copy();
     }
     doel->paste();
+}
+
+void TRTFView::AfdrukvoorbeeldClick() {
+    rtf::RtfEditor* editor = HuidigeEditor();
+    if (!editor || koptekstModus_) return;
+    QDialog dialoog(this);
+    dialoog.setWindowTitle("Print-Preview");
+    auto* layout = new QVBoxLayout(&dialoog);
+    QPrinter printer(QPrinter::ScreenResolution);
+    auto* voorbeeld = new QPrintPreviewWidget(&printer, &dialoog);
+    voorbeeld->setObjectName("Voorbeeld");
+    voorbeeld->setZoomMode(QPrintPreviewWidget::CustomZoom);
+    voorbeeld->setZoomFactor(1.0);
+    connect(voorbeeld, &QPrintPreviewWidget::paintRequested, &dialoog, [editor, this](QPrinter* p) {
+        try {
+            editor->print(*p, 1, 0, vq::qs(huidigeTitel_));
+        } catch (const std::exception& e) {
+            ToonMelding(std::string("Fout bij afdrukken:\r\n") + e.what(), mtWarning, mbOK);
+        }
+    });
+    layout->addWidget(voorbeeld, 1);
+    auto* knoppen = new QDialogButtonBox(&dialoog);
+    knoppen->addButton("Sluiten", QDialogButtonBox::RejectRole);
+    connect(knoppen, &QDialogButtonBox::rejected, &dialoog, &QDialog::reject);
+    layout->addWidget(knoppen);
+    dialoog.resize(size());
+    dialoog.exec();
+}
+
+void TRTFView::Lettertype1Click() {
+    rtf::RtfEditor* editor = HuidigeEditor();
+    if (!editor || editor->isReadOnly()) return;
+    const QTextCharFormat huidig = editor->textCursor().charFormat();
+    QFontDialog dialoog(huidig.font(), this);
+    dialoog.setWindowTitle("Lettertype");
+    dialoog.setOption(QFontDialog::DontUseNativeDialog);
+    if (dialoog.exec() != QDialog::Accepted) return;
+    const QFont f = dialoog.selectedFont();
+    QTextCharFormat nieuw;
+    // The Windows faces stand in by other families: an unchanged choice keeps the face's own name.
+    if (f.family() != huidig.font().family()) {
+        nieuw.setFontFamilies({f.family()});
+        nieuw.setProperty(rtf::FontName, f.family());
+    }
+    nieuw.setFontPointSize(f.pointSizeF());
+    nieuw.setFontWeight(f.bold() ? QFont::Bold : QFont::Normal);
+    nieuw.setFontItalic(f.italic());
+    nieuw.setFontUnderline(f.underline());
+    nieuw.setFontStrikeOut(f.strikeOut());
+    editor->mergeCurrentCharFormat(nieuw);
+}
+
+void TRTFView::Zoeken1Click() {
+    if (rtf::RtfEditor* editor = HuidigeEditor()) {
+        TRtfViewZoeken dialoog(*editor, false, this);
+        dialoog.exec();
+    }
+}
+
+void TRTFView::Vervangen1Click() {
+    rtf::RtfEditor* editor = HuidigeEditor();
+    if (!editor || editor->isReadOnly()) return;
+    TRtfViewZoeken dialoog(*editor, true, this);
+    dialoog.exec();
+}
+
+void TRTFView::Help2Click() {
+    if (vq::helpFile().empty()) ToonMelding("Geen hulp beschikbaar", mtInformation, mbOK);
+    else vq::helpJump("Tekstverwerker");
+}
+
+void TRTFView::Info1Click() {
+    ToonMelding("Tekstverwerker\r\n\r\nBewerkt brieven, eigen teksten en afdrukken in RTF, slaat ze op als RTF of PDF "
+                "en drukt ze af.",
+                mtInformation, mbOK);
+}
+
+TRtfViewZoeken::TRtfViewZoeken(rtf::RtfEditor& Editor, bool Vervangen, QWidget* parent)
+    : QDialog(parent), editor_(Editor) {
+    setWindowTitle(Vervangen ? "Vervangen" : "Zoeken");
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(new QLabel("Zoeken naar:", this), 0, 0);
+    zoek_ = new QLineEdit(this);
+    zoek_->setText(Editor.textCursor().selectedText());
+    layout->addWidget(zoek_, 0, 1);
+    if (Vervangen) {
+        layout->addWidget(new QLabel("Vervangen door:", this), 1, 0);
+        vervang_ = new QLineEdit(this);
+        layout->addWidget(vervang_, 1, 1);
+    }
+    hoofdletters_ = new QCheckBox("Identieke hoofdletters/kleine letters", this);
+    layout->addWidget(hoofdletters_, 2, 0, 1, 2);
+    auto* knoppen = new QDialogButtonBox(Qt::Vertical, this);
+    QPushButton* volgende = knoppen->addButton("Volgende zoeken", QDialogButtonBox::ActionRole);
+    volgende->setDefault(true);
+    connect(volgende, &QPushButton::clicked, this, [this] { VolgendeZoeken(); });
+    if (Vervangen) {
+        connect(knoppen->addButton("Vervangen", QDialogButtonBox::ActionRole), &QPushButton::clicked, this,
+                [this] { Vervang(); });
+        connect(knoppen->addButton("Alles vervangen", QDialogButtonBox::ActionRole), &QPushButton::clicked, this,
+                [this] { AllesVervangen(); });
+    }
+    knoppen->addButton("Annuleren", QDialogButtonBox::RejectRole);
+    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(knoppen, 0, 2, 3, 1);
+}
+
+QTextDocument::FindFlags TRtfViewZoeken::Vlaggen() const {
+    return hoofdletters_->isChecked() ? QTextDocument::FindCaseSensitively : QTextDocument::FindFlags();
+}
+
+bool TRtfViewZoeken::VolgendeZoeken() {
+    const QString tekst = zoek_->text();
+    if (tekst.isEmpty()) return false;
+    const QTextCursor gevonden = editor_.document()->find(tekst, editor_.textCursor(), Vlaggen());
+    if (gevonden.isNull()) {
+        ToonMelding("\"" + vq::ansi(tekst) + "\" is niet gevonden.", mtInformation, mbOK);
+        return false;
+    }
+    editor_.setTextCursor(gevonden);
+    return true;
+}
+
+bool TRtfViewZoeken::Vervang() {
+    QTextCursor c = editor_.textCursor();
+    const Qt::CaseSensitivity hoofd = hoofdletters_->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    if (c.hasSelection() && c.selectedText().compare(zoek_->text(), hoofd) == 0) c.insertText(vervang_->text());
+    return VolgendeZoeken();
+}
+
+int TRtfViewZoeken::AllesVervangen() {
+    const QString tekst = zoek_->text();
+    if (tekst.isEmpty()) return 0;
+    int aantal = 0;
+    QTextCursor c(editor_.document());
+    c.beginEditBlock();
+    for (QTextCursor g = editor_.document()->find(tekst, 0, Vlaggen()); !g.isNull();
+         g = editor_.document()->find(tekst, g, Vlaggen())) {
+        g.insertText(vervang_->text());
+        ++aantal;
+    }
+    c.endEditBlock();
+    ToonMelding(std::to_string(aantal) + " keer vervangen.", mtInformation, mbOK);
+    return aantal;
 }
 
 QAction* TRTFView::MenuActie(const QString& Tekst) {
@@ -481,6 +639,7 @@ void TRTFView::EditHeader1Click() {
     koptekstModus_ = true;
     koptekstActie_->setText("Document bewerken");
     afdrukActie_->setEnabled(false);
+    voorbeeldActie_->setEnabled(false);
     stapel_->hide();
     koptekst_->show();
     koptekst_->moveCursor(QTextCursor::Start);
@@ -493,6 +652,7 @@ void TRTFView::EindeKoptekst() {
     koptekstModus_ = false;
     koptekstActie_->setText("Koptekst bewerken");
     afdrukActie_->setEnabled(true);
+    voorbeeldActie_->setEnabled(true);
     koptekst_->hide();
     stapel_->show();
     // Only a header typed in replaces the document's own.

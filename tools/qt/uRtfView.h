@@ -2,6 +2,7 @@
 // The text editor window "Tekstverwerker": one tab and one RtfEditor per document of the RTF document
 // list, in list order, and the entry ToonRtfDocumenten that shows, prints or hands the list over.
 #include <QDialog>
+#include <QTextDocument>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,15 @@ public:
     // The editors' popup menu, its items enabled for the current editor and the clipboard.
     QMenu& PopupMenu1() { return *popup_; }
     void PopupMenu1Popup();
+    // "Print-Preview" of the current document at 100 %, without print, save or load.
+    void AfdrukvoorbeeldClick();
+    // The font dialog on the current editor's selection (or the text typed next).
+    void Lettertype1Click();
+    // The find and replace dialogs of the current editor.
+    void Zoeken1Click();
+    void Vervangen1Click();
+    void Help2Click();
+    void Info1Click();
     // The main menu's action with that caption (for the menus' own tests and callers).
     QAction* MenuActie(const QString& Tekst);
     const std::string& LaatsteMap() const { return laatsteMap_; }
@@ -110,6 +120,7 @@ private:
     bool koptekstModus_ = false;
     QAction* koptekstActie_ = nullptr;
     QAction* afdrukActie_ = nullptr;
+    QAction* voorbeeldActie_ = nullptr;
     QMenu* popup_ = nullptr;
     QAction* popKopieren_ = nullptr;
     QAction* popKnippen_ = nullptr;
@@ -119,6 +130,29 @@ private:
     std::string laatsteMap_;
     bool alsPdfOpslaan_ = false;
     bool verborgenTekensAan_ = false;
+};
+
+// Find and, with a replacement box, replace in an editor: from the cursor on, the found text selected.
+class TRtfViewZoeken : public QDialog {
+    Q_OBJECT
+public:
+    TRtfViewZoeken(rtf::RtfEditor& Editor, bool Vervangen, QWidget* parent = nullptr);
+    // False when the text is not (any more) found; that is said once.
+    bool VolgendeZoeken();
+    // Replaces the selection when it is the text sought, then finds the next.
+    bool Vervang();
+    // The number of places replaced.
+    int AllesVervangen();
+    class QLineEdit* ZoekVak() { return zoek_; }
+    class QLineEdit* VervangVak() { return vervang_; }
+    class QCheckBox* Hoofdletters() { return hoofdletters_; }
+
+private:
+    QTextDocument::FindFlags Vlaggen() const;
+    rtf::RtfEditor& editor_;
+    class QLineEdit* zoek_ = nullptr;
+    class QLineEdit* vervang_ = nullptr;
+    class QCheckBox* hoofdletters_ = nullptr;
 };
 
 // The tab caption of a document: its title, else its file name without folder and extension, else

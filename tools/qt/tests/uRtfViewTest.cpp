@@ -7,6 +7,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
+#include <QFontDialog>
+#include <QLineEdit>
+#include <QCheckBox>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include "platform/qt/Application.h"
 #include <QDir>
 #include <QFileDialog>
 #include <QTest>
@@ -606,6 +612,164 @@ TEST(RTFView, AnInsertedFileKeepsItsTabStopsAndStaysOnTheClipboard) {
     dialoog.antwoord({});
     venster.MenuActie("Bestand invoegen...")->trigger();
     EXPECT_EQ(e.toPlainText(), "Geachte heer,\nLoon\t30.000");
+}
+
+}  // namespace
+
+namespace {
+
+// Runs the step on the next modal window of that kind, then closes what is still open of it.
+template <typename Venster>
+void rtfViewBijModaal(std::function<void(Venster&)> Stap, int Pogingen = 200) {
+    QTimer::singleShot(Pogingen == 200 ? 0 : 5, [Stap, Pogingen] {
+        auto* v = dynamic_cast<Venster*>(QApplication::activeModalWidget());
+        if (!v) {
+            if (Pogingen > 0) rtfViewBijModaal<Venster>(Stap, Pogingen - 1);
+            return;
+        }
+        Stap(*v);
+    });
+}
+
+TEST(RTFView, FindAndReplaceFromTheCursorOn) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Een"), 3);
+    TRTFView venster(lijst);
+    venster.show();
+    rtf::RtfEditor& e = *venster.HuidigeEditor();
+    std::vector<std::string> meldingen;
+    ZetMeldingPresenter([&](const AnsiString& Tekst, TMsgDlgType, TMsgDlgButtons, Int32) {
+        meldingen.push_back(Tekst);
+        return mrOk;
+    });
+    {
+        TRtfViewZoeken zoeken(e, false, &venster);
+        EXPECT_EQ(zoeken.windowTitle(), "Zoeken");
+        EXPECT_FALSE(zoeken.VervangVak());
+        struct Geval {
+            const char* tekst;
+            bool hoofdletters, gevonden;
+            const char* selectie;
+        } gevallen[] = {{"regel 2", false, true, "Regel 2"}, {"regel", true, false, "Regel 2"}, {"Regel", true, true, "Regel"}};
+        for (const Geval& g : gevallen) {
+            zoeken.ZoekVak()->setText(g.tekst);
+            zoeken.Hoofdletters()->setChecked(g.hoofdletters);
+            EXPECT_EQ(zoeken.VolgendeZoeken(), g.gevonden) << g.tekst;
+            EXPECT_EQ(e.textCursor().selectedText(), g.selectie) << g.tekst;
+        }
+        EXPECT_EQ(e.textCursor().block().blockNumber(), 2);  // from the cursor on: the third paragraph
+        ASSERT_EQ(meldingen.size(), 1u);
+        EXPECT_EQ(meldingen[0], "\"regel\" is niet gevonden.");
+    }
+    e.moveCursor(QTextCursor::Start);
+    meldingen.clear();
+    {
+        TRtfViewZoeken vervangen(e, true, &venster);
+        vervangen.ZoekVak()->setText("Regel");
+        vervangen.VervangVak()->setText("Lijn");
+        EXPECT_TRUE(vervangen.VolgendeZoeken());
+        EXPECT_TRUE(vervangen.Vervang());  // the first replaced, the second found
+        EXPECT_EQ(e.document()->begin().text(), "Lijn 1");
+        EXPECT_EQ(e.textCursor().selectedText(), "Regel");
+        EXPECT_EQ(vervangen.AllesVervangen(), 2);
+        EXPECT_EQ(e.toPlainText(), "Lijn 1\nLijn 2\nLijn 3");
+        EXPECT_EQ(meldingen.back(), "2 keer vervangen.");
+    }
+    e.undo();  // all at once
+    EXPECT_EQ(e.toPlainText(), "Lijn 1\nRegel 2\nRegel 3");
+
+    // From the menu: the dialogs under their titles.
+    QString titel;
+    rtfViewBijModaal<TRtfViewZoeken>([&](TRtfViewZoeken& d) {
+        titel = d.windowTitle();
+        d.reject();
+    });
+    venster.MenuActie("Vervangen...")->trigger();
+    EXPECT_EQ(titel, "Vervangen");
+    ZetMeldingPresenter(nullptr);
+}
+
+// The preview shows every page of the current document at 100 %, and only closes.
+TEST(RTFView, ThePreviewShowsThePagesAtFullSize) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Lang"), 25);
+    TRTFView venster(lijst);
+    venster.show();
+    QString titel;
+    int paginas = -1;
+    double zoom = 0;
+    QStringList knoppen;
+    rtfViewBijModaal<QDialog>([&](QDialog& d) {
+        titel = d.windowTitle();
+        if (auto* v = d.findChild<QPrintPreviewWidget*>()) {
+            v->updatePreview();
+            paginas = v->pageCount();
+            zoom = v->zoomFactor();
+        }
+        for (QPushButton* b : d.findChildren<QPushButton*>()) knoppen << b->text();
+        d.reject();
+    });
+    venster.MenuActie("Afdrukvoorbeeld")->trigger();
+    EXPECT_EQ(titel, "Print-Preview");
+    EXPECT_EQ(paginas, 3);
+    EXPECT_DOUBLE_EQ(zoom, 1.0);
+    EXPECT_EQ(knoppen, QStringList{"Sluiten"});
+    // Not while the header is edited.
+    venster.EditHeader1Click();
+    EXPECT_FALSE(venster.MenuActie("Afdrukvoorbeeld")->isEnabled());
+}
+
+TEST(RTFView, TheFontDialogSetsSizeAndStyleOfTheSelection) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Een"), 1);
+    TRTFView venster(lijst);
+    venster.show();
+    rtf::RtfEditor& e = *venster.HuidigeEditor();
+    QTextCursor c(e.document());
+    c.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+    e.setTextCursor(c);
+    QString titel;
+    rtfViewBijModaal<QFontDialog>([&](QFontDialog& d) {
+        titel = d.windowTitle();
+        d.setCurrentFont(QFont(d.currentFont().family(), 14, QFont::Bold));
+        d.accept();
+    });
+    venster.MenuActie("Lettertype...")->trigger();
+    EXPECT_EQ(titel, "Lettertype");
+    const std::string rtf = e.saveRtf();
+    EXPECT_NE(rtf.find("{\\f0\\fs28\\b Regel}"), std::string::npos) << rtf;
+    EXPECT_TRUE(e.isModified());
+}
+
+TEST(RTFView, HelpOpensItsTopicOrSaysThereIsNone) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Een"), 1);
+    TRTFView venster(lijst);
+    std::vector<std::string> meldingen;
+    ZetMeldingPresenter([&](const AnsiString& Tekst, TMsgDlgType Soort, TMsgDlgButtons, Int32) {
+        meldingen.push_back(Tekst);
+        EXPECT_EQ(Soort, mtInformation);
+        return mrOk;
+    });
+    std::vector<std::string> onderwerpen;
+    const vq::HelpViewer oud = vq::setHelpViewer([&](const vq::HelpRequest& r) { onderwerpen.push_back(r.topic); });
+    const std::string oudBestand = vq::helpFile();
+    vq::setHelpFile("");
+    venster.MenuActie("Help")->trigger();
+    vq::setHelpFile("zel.chm");
+    venster.MenuActie("Help")->trigger();
+    venster.MenuActie("Info")->trigger();
+    vq::setHelpFile(oudBestand);
+    vq::setHelpViewer(oud);
+    ZetMeldingPresenter(nullptr);
+    ASSERT_EQ(meldingen.size(), 2u);
+    EXPECT_EQ(meldingen[0], "Geen hulp beschikbaar");
+    EXPECT_EQ(meldingen[1].rfind("Tekstverwerker", 0), 0u);
+    EXPECT_EQ(onderwerpen, std::vector<std::string>{"Tekstverwerker"});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
+#include <algorithm>
 #include <istream>
 #include <ostream>
 
@@ -49,6 +50,8 @@ RtfEditor::RtfEditor(QWidget* parent)
     screenDevice_->setDotsPerMeterY(qRound(kEditorDotsPerMeter));
     setAcceptRichText(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The text starts 20 pixels in, so that the ruler's selector stands left of it.
+    setViewportMargins(20, 0, 0, 0);
     attachBody();
 }
 
@@ -81,6 +84,42 @@ void RtfEditor::showTabsOnScreen() {
     body.setUndoRedoEnabled(false);
     for (QTextBlock b = body.begin(); b.isValid(); b = b.next()) QTextCursor(b).setBlockFormat(editorScreenTabs(b.blockFormat()));
     body.setUndoRedoEnabled(undo);
+}
+
+QList<QTextOption::Tab> RtfEditor::paragraphTabs() const { return rtfTabPositions(textCursor().blockFormat()); }
+
+namespace {
+
+// Every paragraph the cursor's selection touches gets the change, as one edit.
+template <typename Change>
+void editorEachParagraph(QTextCursor c, Change change) {
+    const int end = c.selectionEnd();
+    c.beginEditBlock();
+    for (QTextBlock b = c.document()->findBlock(c.selectionStart()); b.isValid() && b.position() <= end; b = b.next()) {
+        QTextBlockFormat f = b.blockFormat();
+        change(f);
+        QTextCursor(b).setBlockFormat(editorScreenTabs(f));
+    }
+    c.endEditBlock();
+}
+
+}  // namespace
+
+void RtfEditor::setParagraphTabs(const QList<QTextOption::Tab>& tabs) {
+    QList<QTextOption::Tab> sorted = tabs;
+    std::sort(sorted.begin(), sorted.end(), [](const QTextOption::Tab& a, const QTextOption::Tab& b) { return a.position < b.position; });
+    QTextBlockFormat kept;
+    kept.setTabPositions(sorted);
+    const QVariant rtfTabs = kept.property(QTextFormat::TabPositions);
+    editorEachParagraph(textCursor(), [&](QTextBlockFormat& f) { f.setProperty(RtfTabPositions, rtfTabs); });
+}
+
+void RtfEditor::setParagraphIndents(double left, double firstLine, double right) {
+    editorEachParagraph(textCursor(), [&](QTextBlockFormat& f) {
+        f.setLeftMargin(left);
+        f.setTextIndent(firstLine);
+        f.setRightMargin(right);
+    });
 }
 
 void RtfEditor::editHeaderOf(RtfEditor& document, const std::string& emptyFace, double emptyPointSize) {

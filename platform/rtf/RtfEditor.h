@@ -5,6 +5,7 @@
 // window; the window scrolls sideways instead. The cursor's page and line on its page
 // come from the printer's pagination, made when asked for and followed by the printer after edits.
 #include <QTextEdit>
+#include <QTextOption>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -58,6 +59,12 @@ public:
     // Tabs, spaces and paragraph ends shown as marks.
     void setShowHiddenCharacters(bool show);
     bool showsHiddenCharacters() const { return showHidden_; }
+
+    // The current paragraph's tab stops and indents in points, tab stops from the margin as RTF counts
+    // them; setting them acts on every paragraph of the selection, as one edit.
+    QList<QTextOption::Tab> paragraphTabs() const;
+    void setParagraphTabs(const QList<QTextOption::Tab>& tabs);
+    void setParagraphIndents(double left, double firstLine, double right);
 
     // Header editing: this editor takes the other's all-pages header (a document without one gets one empty
     // paragraph in that face and size) and its page width, not modified, with the cursor at its start.

@@ -38,6 +38,7 @@
 #include "platform/rt/Files.h"
 #include "platform/rtf/RtfDocument.h"
 #include "platform/rtf/RtfEditor.h"
+#include "platform/rtf/RtfRuler.h"
 
 TdlgAfdrukken::TdlgAfdrukken(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Afdrukken");
@@ -87,6 +88,9 @@ TRTFView::TRTFView(TWinRtf& Documenten, QWidget* parent) : QDialog(parent), docu
     laatsteMap_ = MetBackslash(GetHuidigeMap());
     auto* menu = new QMenuBar(this);
     layout->setMenuBar(menu);
+    // The ruler of the editor in use.
+    liniaal_ = new rtf::RtfRuler(this);
+    layout->addWidget(liniaal_);
     // One header editor for the window, shown instead of the document while its header is edited.
     koptekst_ = new rtf::RtfEditor(this);
     koptekst_->setMinimumHeight(200);
@@ -609,6 +613,7 @@ void TRTFView::TabSet1Change(int Index) {
     // The new editor gets the window's view options.
     editor->setShowHiddenCharacters(verborgenTekensAan_);
     stapel_->setCurrentWidget(editor);
+    liniaal_->setEditor(editor);
     editor->setFocus();
     huidigeTitel_ = RtfViewTabTitel(documenten_.Document(Index));
     ToonTitel();
@@ -642,6 +647,7 @@ void TRTFView::EditHeader1Click() {
     voorbeeldActie_->setEnabled(false);
     stapel_->hide();
     koptekst_->show();
+    liniaal_->setEditor(koptekst_);
     koptekst_->moveCursor(QTextCursor::Start);
     koptekst_->setFocus();
     koptekst_->setModified(false);
@@ -658,7 +664,10 @@ void TRTFView::EindeKoptekst() {
     // Only a header typed in replaces the document's own.
     if (koptekstVan_ && koptekst_->isModified()) koptekst_->applyHeaderTo(*koptekstVan_);
     koptekstVan_ = nullptr;
-    if (rtf::RtfEditor* e = HuidigeEditor()) e->setFocus();
+    if (rtf::RtfEditor* e = HuidigeEditor()) {
+        liniaal_->setEditor(e);
+        e->setFocus();
+    }
     RTFXYPosChanged();
 }
 

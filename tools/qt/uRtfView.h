@@ -15,6 +15,7 @@ class QTabBar;
 
 namespace rtf {
 class RtfEditor;
+class RtfRuler;
 }
 
 // The print choice: "Huidige pagina" (0), "Document" (1) or "Alle documenten" (2).
@@ -71,6 +72,7 @@ public:
     void EditHeader1Click();
     bool KoptekstModus() const { return koptekstModus_; }
     rtf::RtfEditor& KoptekstEditor() { return *koptekst_; }
+    rtf::RtfRuler& Liniaal() { return *liniaal_; }
     // Inserts a chosen file at the cursor through the clipboard, which keeps it afterwards.
     void Bestandinvoegen1Click();
     // The editors' popup menu, its items enabled for the current editor and the clipboard.
@@ -116,6 +118,7 @@ private:
     std::vector<QLabel*> panelen_;
     std::vector<rtf::RtfEditor*> editors_;
     rtf::RtfEditor* koptekst_ = nullptr;
+    rtf::RtfRuler* liniaal_ = nullptr;
     rtf::RtfEditor* koptekstVan_ = nullptr;  // the document editor whose header is edited
     bool koptekstModus_ = false;
     QAction* koptekstActie_ = nullptr;

@@ -32,6 +32,7 @@
 #include "platform/qt/Printer.h"
 #include "platform/rt/Files.h"
 #include "platform/rtf/RtfEditor.h"
+#include "platform/rtf/RtfRuler.h"
 #include "print/AfdrukEngine.h"
 
 namespace {
@@ -770,6 +771,35 @@ TEST(RTFView, HelpOpensItsTopicOrSaysThereIsNone) {
     EXPECT_EQ(meldingen[0], "Geen hulp beschikbaar");
     EXPECT_EQ(meldingen[1].rfind("Tekstverwerker", 0), 0u);
     EXPECT_EQ(onderwerpen, std::vector<std::string>{"Tekstverwerker"});
+}
+
+}  // namespace
+
+namespace {
+
+// The ruler serves the editor in use: the document on the selected tab, or the header editor.
+TEST(RTFView, TheRulerFollowsTheEditorInUse) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Een"), 1);
+    rtfViewVul(lijst.NieuwDocument("Twee"), 1);
+    TRTFView venster(lijst);
+    venster.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(venster.Liniaal().editor(), venster.HuidigeEditor());
+    venster.KiesDocument(1);
+    rtf::RtfEditor* twee = venster.HuidigeEditor();
+    EXPECT_EQ(venster.Liniaal().editor(), twee);
+    // A click at 5 cm puts a left tab stop there in the second document only (2835 twips).
+    QTest::mouseClick(&venster.Liniaal(), Qt::LeftButton, {},
+                      QPoint(venster.Liniaal().xOfPoints(5 * 72 / 2.54), venster.Liniaal().height() - 3));
+    EXPECT_NE(twee->saveRtf().find("\\tx2835 "), std::string::npos) << twee->saveRtf();
+    venster.KiesDocument(0);
+    EXPECT_EQ(venster.HuidigeEditor()->saveRtf().find("\\tx2835"), std::string::npos);
+    venster.EditHeader1Click();
+    EXPECT_EQ(venster.Liniaal().editor(), &venster.KoptekstEditor());
+    venster.EditHeader1Click();
+    EXPECT_EQ(venster.Liniaal().editor(), venster.HuidigeEditor());
 }
 
 }  // namespace

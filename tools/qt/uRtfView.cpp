@@ -4,6 +4,15 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPixmap>
+#include <QToolBar>
+#include <tuple>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -88,6 +97,18 @@ TRTFView::TRTFView(TWinRtf& Documenten, QWidget* parent) : QDialog(parent), docu
     laatsteMap_ = MetBackslash(GetHuidigeMap());
     auto* menu = new QMenuBar(this);
     layout->setMenuBar(menu);
+    // The bars above the ruler, made with the menu.
+    panel2_ = new QToolBar(this);
+    bewerkenBalk_ = new QToolBar(this);
+    opmaakBalk_ = new QToolBar(this);
+    extraBalk_ = new QToolBar(this);
+    extraBalk_->hide();
+    auto* panel1 = new QHBoxLayout;
+    panel1->setSpacing(0);
+    for (QToolBar* balk : {panel2_, bewerkenBalk_, opmaakBalk_}) panel1->addWidget(balk);
+    panel1->addStretch(1);
+    layout->addLayout(panel1);
+    layout->addWidget(extraBalk_);
     // The ruler of the editor in use.
     liniaal_ = new rtf::RtfRuler(this);
     layout->addWidget(liniaal_);
@@ -171,9 +192,12 @@ void TRTFView::MaakMenu() {
     popup_->addAction("Ongedaan maken", QKeySequence("Ctrl+Z"), this, opEditor(&QTextEdit::undo));
     for (rtf::RtfEditor* editor : editors_) MetPopup(*editor);
     MetPopup(*koptekst_);
+    MaakWerkbalken();
     QAction* verborgen = bewerken->addAction("Verborgen tekens");
+    verborgenActie_ = verborgen;
     verborgen->setCheckable(true);
     connect(verborgen, &QAction::toggled, this, [this](bool Aan) {
+        if (verborgenKnop_) verborgenKnop_->setChecked(Aan);
         verborgenTekensAan_ = Aan;
         const int i = HuidigDocument();
         if (i >= 0 && i < static_cast<int>(editors_.size())) editors_[static_cast<size_t>(i)]->setShowHiddenCharacters(Aan);
@@ -364,6 +388,166 @@ int TRtfViewZoeken::AllesVervangen() {
     c.endEditBlock();
     ToonMelding(std::to_string(aantal) + " keer vervangen.", mtInformation, mbOK);
     return aantal;
+}
+
+void TRTFView::MaakWerkbalken() {
+    auto knop = [this](QToolBar* Balk, const QString& Tekst, const QString& Hint, auto Werk) {
+        QAction* a = Balk->addAction(Tekst, this, Werk);
+        a->setToolTip(Hint);
+        return a;
+    };
+    auto opEditor = [this](void (QTextEdit::*Actie)()) {
+        return [this, Actie] {
+            if (rtf::RtfEditor* e = HuidigeEditor()) (e->*Actie)();
+        };
+    };
+    knop(panel2_, "N", "Nieuw", [this] { NieuwDocument(); });
+    knop(panel2_, "O", "Openen", [this] { OpenDoc1Click(); });
+    knop(panel2_, "S", "Opslaan", [this] { SaveDoc1Click(false); });
+    knop(panel2_, "X", "Sluit huidige document", [this] { CloseDoc1Click(); });
+    QAction* afdrukken = knop(panel2_, "P", "Afdrukken ", [this] { StartPrintenClick(); });
+    QAction* voorbeeld = knop(panel2_, "V", "Afdrukvoorbeeld", [this] { AfdrukvoorbeeldClick(); });
+    // The buttons follow their menu items' state (off while the header is edited).
+    connect(afdrukActie_, &QAction::enabledChanged, afdrukken, &QAction::setEnabled);
+    connect(voorbeeldActie_, &QAction::enabledChanged, voorbeeld, &QAction::setEnabled);
+    koptekstKnop_ = knop(panel2_, "K", "Kopteksten bewerken", [this] { EditHeader1Click(); });
+    koptekstKnop_->setCheckable(true);
+    verborgenKnop_ = knop(panel2_, "\u00B6", "Onzichtbare tekens laten zien", [this] {
+        verborgenActie_->setChecked(!verborgenTekensAan_);
+    });
+    verborgenKnop_->setCheckable(true);
+
+    knop(bewerkenBalk_, "Kop", "Kopieren", opEditor(&QTextEdit::copy));
+    knop(bewerkenBalk_, "Kn", "Knippen", opEditor(&QTextEdit::cut));
+    knop(bewerkenBalk_, "Pl", "Plak", opEditor(&QTextEdit::paste));
+
+    lettertypen_ = new QFontComboBox(opmaakBalk_);
+    lettertypen_->setToolTip("Lettertype");
+    lettertypen_->setWritingSystem(QFontDatabase::Latin);
+    opmaakBalk_->addWidget(lettertypen_);
+    connect(lettertypen_, &QFontComboBox::textActivated, this, [this](const QString& Familie) {
+        QTextCharFormat f;
+        f.setFontFamilies({Familie});
+        f.setProperty(rtf::FontName, Familie);
+        Opmaak(f);
+    });
+    punten_ = new QComboBox(opmaakBalk_);
+    punten_->setToolTip("Punten");
+    punten_->setEditable(true);
+    for (int p : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72}) punten_->addItem(QString::number(p));
+    opmaakBalk_->addWidget(punten_);
+    connect(punten_, &QComboBox::textActivated, this, [this](const QString& Tekst) {
+        bool goed = false;
+        const double p = Tekst.toDouble(&goed);
+        if (!goed || p <= 0) return;
+        QTextCharFormat f;
+        f.setFontPointSize(p);
+        Opmaak(f);
+    });
+    vet_ = knop(opmaakBalk_, "V", "Vet", [this] {
+        QTextCharFormat f;
+        f.setFontWeight(vet_->isChecked() ? QFont::Bold : QFont::Normal);
+        Opmaak(f);
+    });
+    cursief_ = knop(opmaakBalk_, "C", "Cursief", [this] {
+        QTextCharFormat f;
+        f.setFontItalic(cursief_->isChecked());
+        Opmaak(f);
+    });
+    onderstrepen_ = knop(opmaakBalk_, "O", "Onderstrepen", [this] {
+        QTextCharFormat f;
+        f.setFontUnderline(onderstrepen_->isChecked());
+        Opmaak(f);
+    });
+    for (QAction* a : {vet_, cursief_, onderstrepen_}) a->setCheckable(true);
+    struct Uitlijning {
+        const char* tekst;
+        const char* hint;
+        Qt::Alignment waarde;
+    };
+    for (const Uitlijning& u : {Uitlijning{"L", "Links uitlijnen", Qt::AlignLeft}, Uitlijning{"R", "Rechts uitlijnen", Qt::AlignRight},
+                                Uitlijning{"U", "Uitvullen", Qt::AlignJustify}, Uitlijning{"M", "Centeren", Qt::AlignHCenter}})
+        knop(opmaakBalk_, u.tekst, u.hint, [this, waarde = u.waarde] {
+            if (rtf::RtfEditor* e = HuidigeEditor(); e && !e->isReadOnly()) e->setAlignment(waarde);
+        });
+    knop(opmaakBalk_, "?", "Help", [this] { Help2Click(); });
+    QAction* overig = knop(opmaakBalk_, "+", "Overige mogelijkheden", [this] {});
+    overig->setCheckable(true);
+    connect(overig, &QAction::toggled, extraBalk_, &QWidget::setVisible);
+
+    auto kleur = [this, knop](QToolBar* Balk, const QString& Tekst, const QString& Hint, bool Alinea, bool Achter) {
+        knop(Balk, Tekst, Hint, [this, Alinea, Achter] {
+            rtf::RtfEditor* e = HuidigeEditor();
+            if (!e || e->isReadOnly()) return;
+            const QColor c = QColorDialog::getColor(Qt::black, this, "Kleur");
+            if (!c.isValid()) return;
+            if (Alinea) {
+                QTextBlockFormat b;
+                b.setBackground(c);
+                e->textCursor().mergeBlockFormat(b);
+                return;
+            }
+            QTextCharFormat f;
+            if (Achter) f.setBackground(c);
+            else f.setForeground(c);
+            Opmaak(f);
+        });
+    };
+    kleur(extraBalk_, "A", "Letterkleuren", false, false);
+    kleur(extraBalk_, "Ac", "Achtergrondkleur", false, true);
+    kleur(extraBalk_, "P", "Paragraaf markeren", true, false);
+    knop(extraBalk_, "S", "Doorhalen", [this] {
+        rtf::RtfEditor* e = HuidigeEditor();
+        if (!e) return;
+        QTextCharFormat f;
+        f.setFontStrikeOut(!e->currentCharFormat().fontStrikeOut());
+        Opmaak(f);
+    });
+    for (const auto& [tekst, hint, stand] : {std::tuple{"x\u00B2", "Superscript", QTextCharFormat::AlignSuperScript},
+                                             std::tuple{"x\u2082", "Subscript", QTextCharFormat::AlignSubScript}})
+        knop(extraBalk_, tekst, hint, [this, stand = stand] {
+            rtf::RtfEditor* e = HuidigeEditor();
+            if (!e) return;
+            QTextCharFormat f;
+            f.setVerticalAlignment(e->currentCharFormat().verticalAlignment() == stand ? QTextCharFormat::AlignNormal : stand);
+            Opmaak(f);
+        });
+    knop(extraBalk_, "Alles", "Alles selecteren", opEditor(&QTextEdit::selectAll));
+    knop(extraBalk_, "Zoek", "Zoek", [this] { Zoeken1Click(); });
+    // Replace has no hint: a button without text, so that its tip stays empty.
+    QPixmap vervangBeeld(28, 16);
+    vervangBeeld.fill(Qt::transparent);
+    {
+        QPainter p(&vervangBeeld);
+        p.drawText(vervangBeeld.rect(), Qt::AlignCenter, "Verv");
+    }
+    knop(extraBalk_, "", "", [this] { Vervangen1Click(); })->setIcon(QIcon(vervangBeeld));
+}
+
+void TRTFView::Opmaak(const QTextCharFormat& Format) {
+    rtf::RtfEditor* e = HuidigeEditor();
+    if (!e || e->isReadOnly()) return;
+    e->mergeCurrentCharFormat(Format);
+    e->setFocus();
+    ToonOpmaak();
+}
+
+void TRTFView::ToonOpmaak() {
+    rtf::RtfEditor* e = HuidigeEditor();
+    if (!e || !vet_) return;
+    const QTextCharFormat f = e->currentCharFormat();
+    vet_->setChecked(f.fontWeight() >= QFont::Bold);
+    cursief_->setChecked(f.fontItalic());
+    onderstrepen_->setChecked(f.fontUnderline());
+    const QSignalBlocker stil1(lettertypen_), stil2(punten_);
+    lettertypen_->setCurrentFont(f.font());
+    punten_->setEditText(QString::number(f.fontPointSize() > 0 ? f.fontPointSize() : e->document()->defaultFont().pointSizeF()));
+}
+
+QAction* TRTFView::Knop(QToolBar& Balk, const QString& Hint) {
+    for (QAction* a : Balk.actions())
+        if (a->toolTip() == Hint) return a;
+    return nullptr;
 }
 
 QAction* TRTFView::MenuActie(const QString& Tekst) {
@@ -628,6 +812,9 @@ void TRTFView::ToonTitel() {
     if (d.AlleenLezen) titel += " (alleen-lezen)";
     setWindowTitle(vq::qs(titel));
     if (koptekstActie_) koptekstActie_->setEnabled(!d.AlleenLezen);
+    if (koptekstKnop_) koptekstKnop_->setEnabled(!d.AlleenLezen);
+    if (opmaakBalk_) opmaakBalk_->setEnabled(!d.AlleenLezen);
+    if (bewerkenBalk_) bewerkenBalk_->setEnabled(!d.AlleenLezen);
 }
 
 void TRTFView::EditHeader1Click() {
@@ -643,6 +830,7 @@ void TRTFView::EditHeader1Click() {
     koptekst_->setShowHiddenCharacters(verborgenTekensAan_);
     koptekstModus_ = true;
     koptekstActie_->setText("Document bewerken");
+    koptekstKnop_->setChecked(true);
     afdrukActie_->setEnabled(false);
     voorbeeldActie_->setEnabled(false);
     stapel_->hide();
@@ -657,6 +845,7 @@ void TRTFView::EditHeader1Click() {
 void TRTFView::EindeKoptekst() {
     koptekstModus_ = false;
     koptekstActie_->setText("Koptekst bewerken");
+    koptekstKnop_->setChecked(false);
     afdrukActie_->setEnabled(true);
     voorbeeldActie_->setEnabled(true);
     koptekst_->hide();
@@ -674,6 +863,7 @@ void TRTFView::EindeKoptekst() {
 void TRTFView::RTFXYPosChanged() {
     rtf::RtfEditor* editor = HuidigeEditor();
     if (!editor) return;
+    ToonOpmaak();
     panelen_[0]->setText("Pag:" + QString::number(editor->cursorPage()));
     panelen_[1]->setText("Reg:" + QString::number(editor->cursorLine()));
     panelen_[2]->setText("Kol:" + QString::number(editor->cursorColumn()));

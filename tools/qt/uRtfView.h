@@ -2,14 +2,18 @@
 // The text editor window "Tekstverwerker": one tab and one RtfEditor per document of the RTF document
 // list, in list order, and the entry ToonRtfDocumenten that shows, prints or hands the list over.
 #include <QDialog>
+#include <QTextCharFormat>
 #include <QTextDocument>
 #include <string>
 #include <vector>
 
 #include "print/WinRtf.h"
 
+class QComboBox;
+class QFontComboBox;
 class QLabel;
 class QMenu;
+class QToolBar;
 class QStackedWidget;
 class QTabBar;
 
@@ -73,6 +77,15 @@ public:
     bool KoptekstModus() const { return koptekstModus_; }
     rtf::RtfEditor& KoptekstEditor() { return *koptekst_; }
     rtf::RtfRuler& Liniaal() { return *liniaal_; }
+    // The button panel and the three formatting bars; their buttons carry the hints as tool tips.
+    QToolBar& Panel2() { return *panel2_; }
+    QToolBar& WPToolBarBewerken() { return *bewerkenBalk_; }
+    QToolBar& WPToolBarOpmaak() { return *opmaakBalk_; }
+    QToolBar& WPToolBarExtra() { return *extraBalk_; }
+    QFontComboBox& Lettertypen() { return *lettertypen_; }
+    QComboBox& Punten() { return *punten_; }
+    // The button of that bar with that tool tip.
+    QAction* Knop(QToolBar& Balk, const QString& Hint);
     // Inserts a chosen file at the cursor through the clipboard, which keeps it afterwards.
     void Bestandinvoegen1Click();
     // The editors' popup menu, its items enabled for the current editor and the clipboard.
@@ -111,6 +124,9 @@ private:
     void TabSet1Change(int Index);
     void EindeKoptekst();
     void MetPopup(rtf::RtfEditor& Editor);
+    void MaakWerkbalken();
+    void ToonOpmaak();
+    void Opmaak(const QTextCharFormat& Format);
 
     TWinRtf& documenten_;
     QStackedWidget* stapel_ = nullptr;
@@ -125,6 +141,18 @@ private:
     QAction* afdrukActie_ = nullptr;
     QAction* voorbeeldActie_ = nullptr;
     QMenu* popup_ = nullptr;
+    QToolBar* panel2_ = nullptr;
+    QToolBar* bewerkenBalk_ = nullptr;
+    QToolBar* opmaakBalk_ = nullptr;
+    QToolBar* extraBalk_ = nullptr;
+    QFontComboBox* lettertypen_ = nullptr;
+    QComboBox* punten_ = nullptr;
+    QAction* vet_ = nullptr;
+    QAction* cursief_ = nullptr;
+    QAction* onderstrepen_ = nullptr;
+    QAction* koptekstKnop_ = nullptr;
+    QAction* verborgenKnop_ = nullptr;
+    QAction* verborgenActie_ = nullptr;
     QAction* popKopieren_ = nullptr;
     QAction* popKnippen_ = nullptr;
     QAction* popPlakken_ = nullptr;

@@ -8,6 +8,9 @@
 #include <QImage>
 #include <QMenu>
 #include <QFontDialog>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QToolBar>
 #include <QLineEdit>
 #include <QCheckBox>
 #include <QPrintPreviewWidget>
@@ -800,6 +803,57 @@ TEST(RTFView, TheRulerFollowsTheEditorInUse) {
     EXPECT_EQ(venster.Liniaal().editor(), &venster.KoptekstEditor());
     venster.EditHeader1Click();
     EXPECT_EQ(venster.Liniaal().editor(), venster.HuidigeEditor());
+}
+
+}  // namespace
+
+namespace {
+
+// The bars' hints as the window translates them; the formatting buttons act on the selection.
+TEST(RTFView, TheToolBarsFormatTheSelection) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Een"), 2);
+    TRTFView venster(lijst);
+    venster.show();
+    const std::pair<QToolBar*, QStringList> hints[] = {
+        {&venster.WPToolBarBewerken(), {"Kopieren", "Knippen", "Plak"}},
+        {&venster.WPToolBarOpmaak(),
+         {"Vet", "Cursief", "Onderstrepen", "Links uitlijnen", "Rechts uitlijnen", "Uitvullen", "Centeren", "Help",
+          "Overige mogelijkheden"}},
+        {&venster.WPToolBarExtra(), {"Letterkleuren", "Paragraaf markeren", "Zoek", ""}},
+        {&venster.Panel2(), {"Nieuw", "Openen", "Opslaan", "Sluit huidige document", "Afdrukken ", "Afdrukvoorbeeld",
+                             "Kopteksten bewerken", "Onzichtbare tekens laten zien"}},
+    };
+    for (const auto& [balk, lijstHints] : hints)
+        for (const QString& h : lijstHints) EXPECT_TRUE(venster.Knop(*balk, h)) << h.toStdString();
+    EXPECT_EQ(venster.Lettertypen().toolTip(), "Lettertype");
+    EXPECT_EQ(venster.Punten().toolTip(), "Punten");
+
+    rtf::RtfEditor& e = *venster.HuidigeEditor();
+    QTextCursor c(e.document());
+    c.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+    e.setTextCursor(c);
+    venster.Knop(venster.WPToolBarOpmaak(), "Vet")->trigger();
+    venster.Punten().setEditText("14");
+    emit venster.Punten().textActivated("14");
+    venster.Knop(venster.WPToolBarOpmaak(), "Rechts uitlijnen")->trigger();
+    const std::string rtf = e.saveRtf();
+    EXPECT_NE(rtf.find("\\qr"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\fs28\\b Regel}"), std::string::npos) << rtf;
+    EXPECT_TRUE(venster.Knop(venster.WPToolBarOpmaak(), "Vet")->isChecked());
+
+    // The more-options button shows the extra bar; a read-only document's bars are off.
+    EXPECT_FALSE(venster.WPToolBarExtra().isVisible());
+    venster.Knop(venster.WPToolBarOpmaak(), "Overige mogelijkheden")->trigger();
+    EXPECT_TRUE(venster.WPToolBarExtra().isVisible());
+    lijst.Document(0).SetAlleenLezen(true);
+    venster.MenuActie("Nieuw")->trigger();
+    EXPECT_TRUE(venster.WPToolBarOpmaak().isEnabled());
+    venster.KiesDocument(0);
+    EXPECT_FALSE(venster.WPToolBarOpmaak().isEnabled());
+    EXPECT_FALSE(venster.WPToolBarBewerken().isEnabled());
+    EXPECT_FALSE(venster.Knop(venster.Panel2(), "Kopteksten bewerken")->isEnabled());
 }
 
 }  // namespace

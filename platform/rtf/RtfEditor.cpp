@@ -82,7 +82,11 @@ void RtfEditor::showTabsOnScreen() {
     QTextDocument& body = doc_->body();
     const bool undo = body.isUndoRedoEnabled();
     body.setUndoRedoEnabled(false);
+    // One edit, laid out once.
+    QTextCursor edit(&body);
+    edit.beginEditBlock();
     for (QTextBlock b = body.begin(); b.isValid(); b = b.next()) QTextCursor(b).setBlockFormat(editorScreenTabs(b.blockFormat()));
+    edit.endEditBlock();
     body.setUndoRedoEnabled(undo);
 }
 
@@ -202,7 +206,10 @@ void RtfEditor::insertFromMimeData(const QMimeData* source) {
         part.load(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
         QTextDocument& body = part.body();
         body.setUndoRedoEnabled(false);
+        QTextCursor edit(&body);
+        edit.beginEditBlock();
         for (QTextBlock b = body.begin(); b.isValid(); b = b.next()) QTextCursor(b).setBlockFormat(editorScreenTabs(b.blockFormat()));
+        edit.endEditBlock();
         // Every paragraph of RTF ends in \par: the last one's end is no paragraph of the text.
         QTextCursor all(&body);
         QTextBlock last = body.lastBlock();

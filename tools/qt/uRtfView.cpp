@@ -915,7 +915,7 @@ void ToonRtfDocumenten(int Modus, bool Extern) {
                 try {
                     venster.DrukDocumentAf(lijst.Document(i));
                 } catch (const std::exception& e) {
-                    ToonMelding(std::string("Fout bij afdrukken:\r\n") + e.what(), mtError, mbOK);
+                    ToonMelding(std::string("Fout bij afdrukken:\r\n") + e.what(), mtWarning, mbOK);
                 }
             }
             return;

@@ -857,3 +857,80 @@ TEST(RTFView, TheToolBarsFormatTheSelection) {
 }
 
 }  // namespace
+
+namespace {
+
+// Closing with two modified documents: "Yes to all" at the first saves both, with one question only.
+TEST(RTFView, YesToAllSavesEveryModifiedDocumentWithOneQuestion) {
+    QTemporaryDir dir;
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    for (const char* naam : {"een", "twee"}) {
+        TRTFDocInfo& d = lijst.NieuwDocument(naam);
+        rtfViewVul(d, 1);
+        d.Bestandsnaam = dir.path().toStdString() + "/" + naam + ".rtf";
+        d.ZonderBestand = false;
+    }
+    TRTFView venster(lijst);
+    venster.show();
+    for (int i : {0, 1}) {
+        venster.KiesDocument(i);
+        venster.HuidigeEditor()->textCursor().insertText(i ? "Tweede " : "Eerste ");
+    }
+    std::vector<std::pair<std::string, TMsgDlgButtons>> vragen;
+    ZetMeldingPresenter([&](const AnsiString& Tekst, TMsgDlgType, TMsgDlgButtons Knoppen, Int32) {
+        vragen.emplace_back(Tekst, Knoppen);
+        return mrYesToAll;
+    });
+    EXPECT_TRUE(venster.FormCloseQuery());
+    ZetMeldingPresenter(nullptr);
+    ASSERT_EQ(vragen.size(), 1u);
+    EXPECT_EQ(vragen[0].first, "een is gewijzigd. Eerst opslaan?");
+    EXPECT_EQ(vragen[0].second, mbYesNoCancel | mbYesToAll);
+    EXPECT_NE(rtfViewLees(dir.path().toStdString() + "/een.rtf").find("Eerste Regel 1"), std::string::npos);
+    EXPECT_NE(rtfViewLees(dir.path().toStdString() + "/twee.rtf").find("Tweede Regel 1"), std::string::npos);
+}
+
+// No to the overwrite question shows the save dialog again with the same choices; Yes then writes.
+TEST(RTFView, NoToOverwritingAsksForTheNameAgain) {
+    QTemporaryDir dir;
+    const std::string bestaand = dir.path().toStdString() + "/brief.rtf";
+    {
+        std::FILE* f = std::fopen(bestaand.c_str(), "w");
+        ASSERT_TRUE(f);
+        std::fputs("oud", f);
+        std::fclose(f);
+    }
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Brief"), 1);
+    TRTFView venster(lijst);
+    venster.show();
+    std::vector<std::string> vragen;
+    std::deque<Int32> antwoorden = {mrNo, mrYes};
+    ZetMeldingPresenter([&](const AnsiString& Tekst, TMsgDlgType, TMsgDlgButtons, Int32) {
+        vragen.push_back(Tekst);
+        const Int32 a = antwoorden.front();
+        antwoorden.pop_front();
+        return a;
+    });
+    int dialogen = 0;
+    std::function<void()> beantwoord = [&] {
+        rtfViewBijModaal<QFileDialog>([&](QFileDialog& d) {
+            ++dialogen;
+            EXPECT_EQ(d.windowTitle(), "Opslaan Brief");
+            if (dialogen < 2) beantwoord();
+            d.selectFile(QString::fromStdString(bestaand));
+            static_cast<QDialog&>(d).accept();
+        });
+    };
+    beantwoord();
+    EXPECT_TRUE(venster.SaveDoc1Click(false));
+    ZetMeldingPresenter(nullptr);
+    EXPECT_EQ(dialogen, 2);
+    ASSERT_EQ(vragen.size(), 2u);
+    EXPECT_EQ(vragen[0], "Het bestand " + bestaand + " is al aanwezig.\r\nWilt u dit overschrijven?");
+    EXPECT_NE(rtfViewLees(bestaand).find("Regel 1"), std::string::npos);
+}
+
+}  // namespace

@@ -300,6 +300,14 @@ int RtfEditor::cursorLine() {
 
 int RtfEditor::cursorColumn() const { return textCursor().positionInBlock() + 1; }
 
+void RtfEditor::goToPage(int page) {
+    ensureLayout();
+    QTextCursor c = textCursor();
+    c.setPosition(printer_->pageStart(std::clamp(page, 1, printer_->pageCount())));
+    setTextCursor(c);
+    ensureCursorVisible();
+}
+
 int RtfEditor::pageCount() {
     ensureLayout();
     return printer_->pageCount();

@@ -47,6 +47,8 @@ public:
     int cursorLine();
     int cursorColumn() const;
     int pageCount();
+    // The cursor to the start of that printed page (from 1; kept within the document's pages).
+    void goToPage(int page);
 
     // Pages from..to (from 1; 0 is the last) as one job with that title; throws std::runtime_error when
     // the printer cannot start.

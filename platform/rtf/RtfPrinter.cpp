@@ -313,6 +313,19 @@ int RtfPrinter::pageOfPosition(int position) const {
     return page;
 }
 
+int RtfPrinter::pageStart(int page) const {
+    if (!body_ || pages_.empty()) return 0;
+    const Page& p = pages_[static_cast<size_t>(std::clamp(page, 1, pageCount()) - 1)];
+    const QTextBlock b = body_->findBlockByNumber(p.firstBlock);
+    if (!b.isValid()) return 0;
+    // The page may begin within the block: its first line that starts on the page.
+    const double top = rtfBlockOrigin(*body_, b).y();
+    const QTextLayout* tl = b.layout();
+    for (int i = 0; i < tl->lineCount(); ++i)
+        if (top + tl->lineAt(i).y() >= p.start - 0.01) return b.position() + tl->lineAt(i).textStart();
+    return b.position();
+}
+
 int RtfPrinter::lineOnPage(int position) const {
     if (!body_ || pages_.empty()) return 1;
     const QTextBlock at = body_->findBlock(position);

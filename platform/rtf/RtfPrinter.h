@@ -43,6 +43,8 @@ public:
     int pageCount() const { return static_cast<int>(pages_.size()); }
     // The page (from 1) on which that position of the body stands.
     int pageOfPosition(int position) const;
+    // The body's position where that page (from 1) begins.
+    int pageStart(int page) const;
     // The line (from 1) on its printed page on which that position of the body stands.
     int lineOnPage(int position) const;
     // Pages from..to (from 1; 0 is the last page) on the printer, as one job with that title. Raises

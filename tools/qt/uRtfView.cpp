@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPixmap>
+#include <QTextList>
 #include <QToolBar>
 #include <tuple>
 #include <QFontDialog>
@@ -512,7 +513,51 @@ void TRTFView::MaakWerkbalken() {
             f.setVerticalAlignment(e->currentCharFormat().verticalAlignment() == stand ? QTextCharFormat::AlignNormal : stand);
             Opmaak(f);
         });
+    knop(extraBalk_, ">", "Volgende pagina", [this] {
+        if (rtf::RtfEditor* e = HuidigeEditor()) e->goToPage(e->cursorPage() + 1);
+    });
+    knop(extraBalk_, "<", "Vorige pagina", [this] {
+        if (rtf::RtfEditor* e = HuidigeEditor()) e->goToPage(e->cursorPage() - 1);
+    });
     knop(extraBalk_, "Alles", "Alles selecteren", opEditor(&QTextEdit::selectAll));
+    // Bullets and numbering switch the selected paragraphs into a list of that kind or out of it; the
+    // levels move them one deeper or higher.
+    for (const auto& [tekst, hint, stijl] : {std::tuple{"\u2022", "Opsommingstekens", QTextListFormat::ListDisc},
+                                             std::tuple{"1.", "Nummering", QTextListFormat::ListDecimal}})
+        knop(extraBalk_, tekst, hint, [this, stijl = stijl] {
+            rtf::RtfEditor* e = HuidigeEditor();
+            if (!e || e->isReadOnly()) return;
+            QTextCursor c = e->textCursor();
+            c.beginEditBlock();
+            if (QTextList* l = c.currentList(); l && l->format().style() == stijl) {
+                const int eind = c.selectionEnd();
+                for (QTextBlock b = e->document()->findBlock(c.selectionStart()); b.isValid() && b.position() <= eind; b = b.next())
+                    if (QTextList* bl = b.textList()) {
+                        bl->remove(b);
+                        QTextBlockFormat f = b.blockFormat();
+                        f.setIndent(0);
+                        QTextCursor(b).setBlockFormat(f);
+                    }
+            } else {
+                QTextListFormat f;
+                f.setStyle(stijl);
+                f.setIndent(c.currentList() ? c.currentList()->format().indent() : 1);
+                c.createList(f);
+            }
+            c.endEditBlock();
+        });
+    for (const auto& [tekst, hint, stap] : {std::tuple{"\u2192", "Volgend niveau", 1}, std::tuple{"\u2190", "Vorig niveau", -1}})
+        knop(extraBalk_, tekst, hint, [this, stap = stap] {
+            rtf::RtfEditor* e = HuidigeEditor();
+            if (!e || e->isReadOnly()) return;
+            QTextCursor c = e->textCursor();
+            QTextList* l = c.currentList();
+            if (!l) return;
+            QTextListFormat f = l->format();
+            f.setIndent(std::clamp(f.indent() + stap, 1, 9));
+            f.clearProperty(rtf::ListNumber);
+            c.createList(f);
+        });
     knop(extraBalk_, "Zoek", "Zoek", [this] { Zoeken1Click(); });
     // Replace has no hint: a button without text, so that its tip stays empty.
     QPixmap vervangBeeld(28, 16);

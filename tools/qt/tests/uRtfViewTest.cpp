@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QToolBar>
+#include <QTextList>
 #include <QLineEdit>
 #include <QCheckBox>
 #include <QPrintPreviewWidget>
@@ -931,6 +932,51 @@ TEST(RTFView, NoToOverwritingAsksForTheNameAgain) {
     ASSERT_EQ(vragen.size(), 2u);
     EXPECT_EQ(vragen[0], "Het bestand " + bestaand + " is al aanwezig.\r\nWilt u dit overschrijven?");
     EXPECT_NE(rtfViewLees(bestaand).find("Regel 1"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The extra bar: to the next and previous printed page, and lists that the saved RTF keeps.
+TEST(RTFView, TheExtraBarMovesByPagesAndMakesLists) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Lang"), 25);
+    TRTFView venster(lijst);
+    venster.show();
+    rtf::RtfEditor& e = *venster.HuidigeEditor();
+    QToolBar& extra = venster.WPToolBarExtra();
+    venster.Knop(extra, "Volgende pagina")->trigger();
+    EXPECT_EQ(venster.StatusTekst(0), "Pag:2");
+    EXPECT_EQ(e.textCursor().block().text(), "Regel 11");
+    venster.Knop(extra, "Volgende pagina")->trigger();
+    venster.Knop(extra, "Volgende pagina")->trigger();  // there is no fourth
+    EXPECT_EQ(venster.StatusTekst(0), "Pag:3");
+    venster.Knop(extra, "Vorige pagina")->trigger();
+    EXPECT_EQ(venster.StatusTekst(0), "Pag:2");
+
+    QTextCursor c(e.document());
+    c.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    e.setTextCursor(c);
+    venster.Knop(extra, "Opsommingstekens")->trigger();
+    e.setTextCursor(QTextCursor(e.document()->findBlockByNumber(2)));
+    venster.Knop(extra, "Nummering")->trigger();
+    venster.Knop(extra, "Volgend niveau")->trigger();
+    rtf::RtfEditor terug;
+    terug.loadRtf(e.saveRtf());
+    const QTextBlock b0 = terug.document()->findBlockByNumber(0), b1 = b0.next(), b2 = b1.next(), b3 = b2.next();
+    ASSERT_TRUE(b0.textList() && b1.textList() && b2.textList()) << e.saveRtf();
+    EXPECT_EQ(b0.textList(), b1.textList());
+    EXPECT_EQ(b0.textList()->format().style(), QTextListFormat::ListDisc);
+    EXPECT_EQ(b2.textList()->format().style(), QTextListFormat::ListDecimal);
+    EXPECT_EQ(b2.textList()->format().indent(), 2);
+    EXPECT_FALSE(b3.textList());
+    // Bullets again on a bulleted paragraph take it out of the list.
+    e.setTextCursor(QTextCursor(e.document()->findBlockByNumber(0)));
+    venster.Knop(extra, "Opsommingstekens")->trigger();
+    EXPECT_FALSE(e.document()->findBlockByNumber(0).textList());
+    EXPECT_TRUE(e.document()->findBlockByNumber(1).textList());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTextList>
+#include <QTextTable>
 #include <QToolBar>
 #include <tuple>
 #include <QFontDialog>
@@ -520,6 +521,58 @@ void TRTFView::MaakWerkbalken() {
         if (rtf::RtfEditor* e = HuidigeEditor()) e->goToPage(e->cursorPage() - 1);
     });
     knop(extraBalk_, "Alles", "Alles selecteren", opEditor(&QTextEdit::selectAll));
+    // Tables: a new one of two rows by three columns over the text's width, with thin cell borders; the
+    // row and column of the cursor selected, a row added below it or the row removed.
+    knop(extraBalk_, "T", "Tabel invoegen", [this] {
+        rtf::RtfEditor* e = HuidigeEditor();
+        if (!e || e->isReadOnly()) return;
+        const rtf::PageSetup& p = e->rtfDocument().page;
+        const double breedte = (p.paperWidth - p.marginLeft - p.marginRight) / 20.0;
+        QTextTableFormat f;
+        f.setCellPadding(5.4);
+        f.setBorder(0);
+        f.setColumnWidthConstraints(QList<QTextLength>(3, QTextLength(QTextLength::FixedLength, breedte / 3)));
+        QTextCursor c = e->textCursor();
+        c.beginEditBlock();
+        QTextTable* t = c.insertTable(2, 3, f);
+        for (int r = 0; r < t->rows(); ++r)
+            for (int k = 0; k < t->columns(); ++k) {
+                QTextTableCell cel = t->cellAt(r, k);
+                QTextTableCellFormat cf = cel.format().toTableCellFormat();
+                cf.setBorder(0.5);
+                cf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                cel.setFormat(cf);
+            }
+        c.endEditBlock();
+        e->setTextCursor(t->cellAt(0, 0).firstCursorPosition());
+    });
+    auto metTabel = [this](auto Werk) {
+        return [this, Werk] {
+            rtf::RtfEditor* e = HuidigeEditor();
+            if (!e) return;
+            QTextCursor c = e->textCursor();
+            QTextTable* t = c.currentTable();
+            if (!t) return;
+            const QTextTableCell cel = t->cellAt(c);
+            Werk(*e, *t, cel.row(), cel.column());
+        };
+    };
+    knop(extraBalk_, "Rij", "Rij selecteren", metTabel([](rtf::RtfEditor& E, QTextTable& T, int Rij, int) {
+        QTextCursor c = T.cellAt(Rij, 0).firstCursorPosition();
+        c.setPosition(T.cellAt(Rij, T.columns() - 1).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        E.setTextCursor(c);
+    }));
+    knop(extraBalk_, "+Rij", "Rij invoegen", metTabel([](rtf::RtfEditor& E, QTextTable& T, int Rij, int) {
+        if (!E.isReadOnly()) T.insertRows(Rij + 1, 1);
+    }));
+    knop(extraBalk_, "-Rij", "Rij verwijderen", metTabel([](rtf::RtfEditor& E, QTextTable& T, int Rij, int) {
+        if (!E.isReadOnly()) T.removeRows(Rij, 1);
+    }));
+    knop(extraBalk_, "Kol", "Kolom selecteren", metTabel([](rtf::RtfEditor& E, QTextTable& T, int, int Kolom) {
+        QTextCursor c = T.cellAt(0, Kolom).firstCursorPosition();
+        c.setPosition(T.cellAt(T.rows() - 1, Kolom).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        E.setTextCursor(c);
+    }));
     // Bullets and numbering switch the selected paragraphs into a list of that kind or out of it; the
     // levels move them one deeper or higher.
     for (const auto& [tekst, hint, stijl] : {std::tuple{"\u2022", "Opsommingstekens", QTextListFormat::ListDisc},

@@ -12,6 +12,7 @@
 #include <QFontComboBox>
 #include <QToolBar>
 #include <QTextList>
+#include <QTextTable>
 #include <QLineEdit>
 #include <QCheckBox>
 #include <QPrintPreviewWidget>
@@ -977,6 +978,55 @@ TEST(RTFView, TheExtraBarMovesByPagesAndMakesLists) {
     venster.Knop(extra, "Opsommingstekens")->trigger();
     EXPECT_FALSE(e.document()->findBlockByNumber(0).textList());
     EXPECT_TRUE(e.document()->findBlockByNumber(1).textList());
+}
+
+}  // namespace
+
+namespace {
+
+// A table made on the extra bar, its rows added and removed, is saved and read back as a table.
+TEST(RTFView, TheExtraBarMakesATableThatTheRtfKeeps) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Een"), 1);
+    TRTFView venster(lijst);
+    venster.show();
+    rtf::RtfEditor& e = *venster.HuidigeEditor();
+    QToolBar& extra = venster.WPToolBarExtra();
+    e.moveCursor(QTextCursor::End);
+    venster.Knop(extra, "Tabel invoegen")->trigger();
+    QTextTable* t = e.textCursor().currentTable();
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->rows(), 2);
+    EXPECT_EQ(t->columns(), 3);
+    e.textCursor().insertText("Loon");
+    venster.Knop(extra, "Rij invoegen")->trigger();
+    venster.Knop(extra, "Rij invoegen")->trigger();
+    EXPECT_EQ(t->rows(), 4);
+    e.setTextCursor(t->cellAt(3, 1).firstCursorPosition());
+    venster.Knop(extra, "Rij verwijderen")->trigger();
+    EXPECT_EQ(t->rows(), 3);
+    e.setTextCursor(t->cellAt(0, 0).firstCursorPosition());
+    venster.Knop(extra, "Rij selecteren")->trigger();
+    int eersteRij = 0, rijen = 0, eersteKolom = 0, kolommen = 0;
+    e.textCursor().selectedTableCells(&eersteRij, &rijen, &eersteKolom, &kolommen);
+    EXPECT_EQ(rijen, 1);
+    EXPECT_EQ(kolommen, 3);
+    venster.Knop(extra, "Kolom selecteren")->trigger();
+    e.textCursor().selectedTableCells(&eersteRij, &rijen, &eersteKolom, &kolommen);
+    EXPECT_EQ(rijen, 3);
+    EXPECT_EQ(kolommen, 1);
+
+    const std::string rtf = e.saveRtf();
+    rtf::RtfEditor terug;
+    terug.loadRtf(rtf);
+    QTextTable* gelezen = nullptr;
+    for (QTextBlock b = terug.document()->begin(); b.isValid() && !gelezen; b = b.next())
+        gelezen = QTextCursor(b).currentTable();
+    ASSERT_TRUE(gelezen) << rtf;
+    EXPECT_EQ(gelezen->rows(), 3);
+    EXPECT_EQ(gelezen->columns(), 3);
+    EXPECT_EQ(gelezen->cellAt(0, 0).firstCursorPosition().block().text(), "Loon");
 }
 
 }  // namespace

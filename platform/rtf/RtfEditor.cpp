@@ -300,6 +300,8 @@ int RtfEditor::cursorLine() {
 
 int RtfEditor::cursorColumn() const { return textCursor().positionInBlock() + 1; }
 
+bool RtfEditor::pagesCurrent() const { return !laidOut_ || printer_->paginated(); }
+
 void RtfEditor::goToPage(int page) {
     ensureLayout();
     QTextCursor c = textCursor();

@@ -47,6 +47,9 @@ public:
     int cursorLine();
     int cursorColumn() const;
     int pageCount();
+    // False after an edit until the pages are counted again (which asking the page or line does): a caller
+    // that follows every key may wait for a pause instead.
+    bool pagesCurrent() const;
     // The cursor to the start of that printed page (from 1; kept within the document's pages).
     void goToPage(int page);
 

@@ -33,6 +33,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
 #include <filesystem>
@@ -137,6 +138,15 @@ TRTFView::TRTFView(TWinRtf& Documenten, QWidget* parent) : QDialog(parent), docu
         panelen_.push_back(paneel);
     }
     layout->addWidget(status);
+    statusKlok_ = new QTimer(this);
+    statusKlok_->setSingleShot(true);
+    statusKlok_->setInterval(300);
+    connect(statusKlok_, &QTimer::timeout, this, [this] {
+        rtf::RtfEditor* e = HuidigeEditor();
+        if (!e) return;
+        panelen_[0]->setText("Pag:" + QString::number(e->cursorPage()));
+        panelen_[1]->setText("Reg:" + QString::number(e->cursorLine()));
+    });
     const QSize scherm = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableSize()
                                                           : QSize(800, 500);
     resize(std::min(800, scherm.width()), std::min(500, scherm.height()));
@@ -962,6 +972,11 @@ void TRTFView::RTFXYPosChanged() {
     rtf::RtfEditor* editor = HuidigeEditor();
     if (!editor) return;
     ToonOpmaak();
+    if (!editor->pagesCurrent()) {
+        panelen_[2]->setText("Kol:" + QString::number(editor->cursorColumn()));
+        statusKlok_->start();
+        return;
+    }
     panelen_[0]->setText("Pag:" + QString::number(editor->cursorPage()));
     panelen_[1]->setText("Reg:" + QString::number(editor->cursorLine()));
     panelen_[2]->setText("Kol:" + QString::number(editor->cursorColumn()));

@@ -132,6 +132,8 @@ private:
     QStackedWidget* stapel_ = nullptr;
     QTabBar* tabs_ = nullptr;
     std::vector<QLabel*> panelen_;
+    // After an edit the page and line follow when the typing pauses, not at every key.
+    class QTimer* statusKlok_ = nullptr;
     std::vector<rtf::RtfEditor*> editors_;
     rtf::RtfEditor* koptekst_ = nullptr;
     rtf::RtfRuler* liniaal_ = nullptr;

@@ -1030,3 +1030,26 @@ TEST(RTFView, TheExtraBarMakesATableThatTheRtfKeeps) {
 }
 
 }  // namespace
+
+namespace {
+
+// Typing does not count the pages at every key: the column follows at once, page and line once the
+// typing pauses.
+TEST(RTFView, AfterAnEditPageAndLineFollowWhenTheTypingPauses) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Lang"), 25);
+    TRTFView venster(lijst);
+    venster.show();
+    rtf::RtfEditor& e = *venster.HuidigeEditor();
+    e.setTextCursor(QTextCursor(e.document()->findBlockByNumber(9)));
+    EXPECT_EQ(venster.StatusTekst(1), "Reg:10");
+    QTest::keyClick(&e, Qt::Key_Return);
+    QTest::keyClick(&e, Qt::Key_Right);
+    EXPECT_EQ(venster.StatusTekst(2), "Kol:2");
+    EXPECT_EQ(venster.StatusTekst(1), "Reg:10");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return venster.StatusTekst(1) == "Reg:11"; }, 5000));
+    EXPECT_EQ(venster.StatusTekst(0), "Pag:1");
+}
+
+}  // namespace

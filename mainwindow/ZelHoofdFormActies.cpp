@@ -59,6 +59,8 @@
 #include "print/qt/DlgKlantRapportage.h"
 #include "print/qt/FrmAfdrukJaarstukken.h"
 #include "mainwindow/AfdrukSamenvoegen.h"
+#include "foundation/Starten.h"
+#include "tools/qt/uRtfView.h"
 #include "sending/qt/Verzenddialogen.h"
 #include "sending/Verzendcontrole.h"
 #include "sending/qt/BapiOpslaggebieden.h"
@@ -516,6 +518,10 @@ void RegistreerHoofdActies() {
         if (ZelHoofdform()) ZelHoofdform()->SchrijfRapportageInstellingen();
     };
     RegistreerAfdrukDialoogHooks(std::move(Afdruk));
+    // The text window for every caller of the RTF document list (the print dialogs forward to it), and the
+    // desktop's word processor for an own text under the external preference.
+    ZelActieHooks().ToonRtfDocumenten = [](int Modus, bool Extern) { ::ToonRtfDocumenten(Modus, Extern); };
+    ZelActieHooks().OpenOfDrukDocument = [](const AnsiString& Bestand) { ::OpenOfDrukDocument(true, Bestand); };
     // The merge-print choice after the print dialog.
     RegistreerDialoog("TfrmAfdrukSamenvoegen", Runner(DlgKlasse<TfrmAfdrukSamenvoegen>()));
     // The office's sending settings; the send-report folder may have changed in it.

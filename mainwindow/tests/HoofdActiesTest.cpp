@@ -253,12 +253,6 @@ const TOnbebouwd OnbebouwdeActies[] = {
     {"axVerzendverslag", nullptr, "Toon verzendverslag(en) is nog niet beschikbaar.", nullptr},
     {"axAfmeldenUitstelAang", nullptr, "Uitstel: Aangifte verzonden (aangever) is nog niet beschikbaar.", nullptr},
     {"axAfmeldenUitstelPart", nullptr, "Uitstel: Aangifte verzonden (partner) is nog niet beschikbaar.", nullptr},
-    {"axEigenTekst", nullptr, "Eigen tekst is nog niet beschikbaar.", nullptr},
-    {"axTekstverwerker", nullptr, "Tekstverwerker is nog niet beschikbaar.", nullptr},
-    {"axBrievenBewerken", nullptr, "Brieven bewerken is nog niet beschikbaar.", nullptr},
-    {"axAfdrukSamenvoegenAangever", "axAfdrukSamenvoegenAangeverItem",
-     "Afdruk samenvoegen (aangever) is nog niet beschikbaar.", nullptr},
-    {"axAfdrukSamenvoegenPartner", nullptr, "Afdruk samenvoegen (partner) is nog niet beschikbaar.", nullptr},
     {"axWWWRombelnet", nullptr, "Rombelnet - Professional is nog niet beschikbaar.", nullptr},
     {"axOnlineUpdateCheck", nullptr, "Online updatecheck is nog niet beschikbaar.", nullptr},
     {"axEmailAlertService", nullptr, "E-mail alertservice is nog niet beschikbaar.", nullptr},
@@ -291,7 +285,6 @@ TEST_F(HoofdActiesTest, EveryUnbuiltCommandSaysSoOnceBeforeItAsksAnything) {
         EXPECT_EQ(HuidigBestand, Naam) << O.Actie;
         EXPECT_TRUE(H.LockGehouden()) << O.Actie;
     }
-    EXPECT_FALSE(fs::exists(fs::path(Dir_Teksten) / "Jansen Eigen tekst.rtf"));
     Gewijzigd = false;
 }
 

@@ -47,6 +47,13 @@ std::unique_ptr<QTextDocument> newRtfTextDocument() {
 
 }  // namespace
 
+QList<QTextOption::Tab> rtfTabPositions(const QTextBlockFormat& format) {
+    if (!format.hasProperty(RtfTabPositions)) return format.tabPositions();
+    QTextBlockFormat kept;
+    kept.setProperty(QTextFormat::TabPositions, format.property(RtfTabPositions));
+    return kept.tabPositions();
+}
+
 char32_t symbolToUnicode(unsigned char c) {
     for (const RtfSymbolChar& s : kSymbolChars)
         if (s.byte == c) return s.unicode;

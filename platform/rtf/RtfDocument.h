@@ -46,6 +46,9 @@ enum Property : int {
     // int on a list's format: the RTF list (\ls) its paragraphs belong to; its levels are lists of their own
     // with that number and their indent (level + 1).
     ListNumber,
+    // On a block format while an editor shows it: the paragraph's tab stops as RTF gives them (points from
+    // the margin), kept as Qt keeps TabPositions; the block's own tab positions then hold the screen's.
+    RtfTabPositions,
 };
 inline constexpr int RawObjectType = QTextFormat::UserObject + 0x52;
 
@@ -73,6 +76,9 @@ struct FontEntry {
     int pitch = -1;
     bool operator==(const FontEntry&) const = default;
 };
+
+// The paragraph's tab stops in points from the margin, also while an editor shows other ones.
+QList<QTextOption::Tab> rtfTabPositions(const QTextBlockFormat& format);
 
 // Text of the Symbol face (charset 2): its bytes as Unicode, and back (false when it has no byte).
 char32_t symbolToUnicode(unsigned char c);

@@ -2,13 +2,17 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
+#include <QMimeData>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
+#include <algorithm>
 #include <istream>
 #include <ostream>
 
+#include "platform/qt/Canvas.h"
 #include "platform/rtf/RtfDocument.h"
 #include "platform/rtf/RtfPrinter.h"
 
@@ -18,6 +22,24 @@ namespace {
 
 // One layout unit a point: the body's own lengths.
 constexpr double kEditorDotsPerMeter = 72.0 / 0.0254;
+// Qt takes tab stops in pixels of a 96-dpi screen, counted from where the line starts, and scales them to
+// the layout's device itself; RTF gives them in points from the margin.
+constexpr double kEditorScreenPerPoint = 96.0 / 72.0;
+
+// The paragraph's tab stops as the screen's layout reads them; the RTF ones ride along for writing and
+// printing. A hanging indent has its implicit stop where the other lines start.
+QTextBlockFormat editorScreenTabs(QTextBlockFormat f) {
+    const QList<QTextOption::Tab> rtfTabs = rtfTabPositions(f);
+    if (!f.hasProperty(RtfTabPositions)) f.setProperty(RtfTabPositions, f.property(QTextFormat::TabPositions));
+    const double start = f.leftMargin() + f.textIndent();
+    QList<QTextOption::Tab> tabs;
+    for (const QTextOption::Tab& t : rtfTabs)
+        if (t.position > start) tabs.append(QTextOption::Tab((t.position - start) * kEditorScreenPerPoint, t.type, t.delimiter));
+    if (f.textIndent() < 0 && (tabs.isEmpty() || tabs.front().position > -f.textIndent() * kEditorScreenPerPoint))
+        tabs.prepend(QTextOption::Tab(-f.textIndent() * kEditorScreenPerPoint, QTextOption::LeftTab));
+    f.setTabPositions(tabs);
+    return f;
+}
 
 }  // namespace
 
@@ -28,11 +50,15 @@ RtfEditor::RtfEditor(QWidget* parent)
     screenDevice_->setDotsPerMeterY(qRound(kEditorDotsPerMeter));
     setAcceptRichText(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The text starts 20 pixels in, so that the ruler's selector stands left of it.
+    setViewportMargins(20, 0, 0, 0);
     attachBody();
 }
 
 RtfEditor::~RtfEditor() {
-    // The body belongs to the document: the text edit lets go of it first.
+    // The body belongs to the document: the text edit lets go of it first. The swap moves the cursor, and
+    // whoever follows the cursor may be half destroyed by now: it hears nothing of it.
+    blockSignals(true);
     setDocument(new QTextDocument(this));
 }
 
@@ -40,14 +66,178 @@ void RtfEditor::attachBody() {
     QTextDocument& body = doc_->body();
     body.documentLayout()->setPaintDevice(screenDevice_.get());
     QTextOption option = body.defaultTextOption();
-    option.setTabStopDistance(doc_->defaultTab / 20.0);
+    option.setTabStopDistance(doc_->defaultTab / 20.0 * kEditorScreenPerPoint);
     body.setDefaultTextOption(option);
+    showTabsOnScreen();
     setDocument(&body);
     setShowHiddenCharacters(showHidden_);
     applyPageWidth();
     laidOut_ = false;
     printer_->invalidate();
     moveCursor(QTextCursor::Start);
+}
+
+void RtfEditor::showTabsOnScreen() {
+    // The screen's tab stops are no edit of the user's: nothing to undo.
+    QTextDocument& body = doc_->body();
+    const bool undo = body.isUndoRedoEnabled();
+    body.setUndoRedoEnabled(false);
+    // One edit, laid out once.
+    QTextCursor edit(&body);
+    edit.beginEditBlock();
+    for (QTextBlock b = body.begin(); b.isValid(); b = b.next()) QTextCursor(b).setBlockFormat(editorScreenTabs(b.blockFormat()));
+    edit.endEditBlock();
+    body.setUndoRedoEnabled(undo);
+}
+
+QList<QTextOption::Tab> RtfEditor::paragraphTabs() const { return rtfTabPositions(textCursor().blockFormat()); }
+
+namespace {
+
+// Every paragraph the cursor's selection touches gets the change, as one edit.
+template <typename Change>
+void editorEachParagraph(QTextCursor c, Change change) {
+    const int end = c.selectionEnd();
+    c.beginEditBlock();
+    for (QTextBlock b = c.document()->findBlock(c.selectionStart()); b.isValid() && b.position() <= end; b = b.next()) {
+        QTextBlockFormat f = b.blockFormat();
+        change(f);
+        QTextCursor(b).setBlockFormat(editorScreenTabs(f));
+    }
+    c.endEditBlock();
+}
+
+}  // namespace
+
+void RtfEditor::setParagraphTabs(const QList<QTextOption::Tab>& tabs) {
+    QList<QTextOption::Tab> sorted = tabs;
+    std::sort(sorted.begin(), sorted.end(), [](const QTextOption::Tab& a, const QTextOption::Tab& b) { return a.position < b.position; });
+    QTextBlockFormat kept;
+    kept.setTabPositions(sorted);
+    const QVariant rtfTabs = kept.property(QTextFormat::TabPositions);
+    editorEachParagraph(textCursor(), [&](QTextBlockFormat& f) { f.setProperty(RtfTabPositions, rtfTabs); });
+}
+
+void RtfEditor::setParagraphIndents(double left, double firstLine, double right) {
+    editorEachParagraph(textCursor(), [&](QTextBlockFormat& f) {
+        f.setLeftMargin(left);
+        f.setTextIndent(firstLine);
+        f.setRightMargin(right);
+    });
+}
+
+void RtfEditor::editHeaderOf(RtfEditor& document, const std::string& emptyFace, double emptyPointSize) {
+    const RtfDocument& from = document.rtfDocument();
+    setDocument(new QTextDocument(this));
+    doc_->clear();
+    doc_->page = from.page;
+    doc_->fonts = from.fonts;
+    doc_->colors = from.colors;
+    doc_->defaultTab = from.defaultTab;
+    doc_->setDefaultFont(from.defaultFace(), from.defaultPointSize());
+    QTextDocument& body = doc_->body();
+    body.setUndoRedoEnabled(false);
+    QTextCursor c(&body);
+    if (from.hasHeader) {
+        c.select(QTextCursor::Document);
+        c.insertFragment(QTextDocumentFragment(&from.header()));
+    } else {
+        QTextCharFormat f;
+        f.setFontFamilies({vq::mappedFamily(emptyFace)});
+        f.setFontPointSize(emptyPointSize);
+        f.setProperty(FontName, QString::fromLatin1(emptyFace.c_str()));
+        c.setBlockCharFormat(f);
+        c.setCharFormat(f);
+    }
+    body.setUndoRedoEnabled(true);
+    attachBody();
+    setModified(false);
+}
+
+void RtfEditor::applyHeaderTo(RtfEditor& document) const {
+    RtfDocument& to = document.rtfDocument();
+    QTextCursor c(&to.header());
+    c.select(QTextCursor::Document);
+    c.insertFragment(QTextDocumentFragment(&doc_->body()));
+    to.hasHeader = true;
+    document.pageChanged();
+    document.setModified(true);
+}
+
+namespace {
+
+// The clipboard's names of RTF: the desktop's word processors offer the first.
+constexpr const char* kEditorRtfTypes[] = {"text/rtf", "application/rtf", "text/richtext"};
+
+}  // namespace
+
+QMimeData* RtfEditor::createMimeDataFromSelection() const {
+    auto* data = new QMimeData;
+    const QTextCursor c = textCursor();
+    QString plain = c.selectedText();
+    plain.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
+    data->setText(plain);
+    RtfDocument part;
+    part.page = doc_->page;
+    part.fonts = doc_->fonts;
+    part.colors = doc_->colors;
+    part.defaultFont = doc_->defaultFont;
+    part.defaultTab = doc_->defaultTab;
+    part.setDefaultFont(doc_->defaultFace(), doc_->defaultPointSize());
+    QTextCursor(&part.body()).insertFragment(c.selection());
+    const std::string rtf = part.save();
+    const QByteArray bytes(rtf.data(), static_cast<qsizetype>(rtf.size()));
+    for (const char* type : {kEditorRtfTypes[0], kEditorRtfTypes[1]}) data->setData(type, bytes);
+    return data;
+}
+
+bool RtfEditor::canInsertFromMimeData(const QMimeData* source) const {
+    for (const char* type : kEditorRtfTypes)
+        if (source->hasFormat(type)) return true;
+    return source->hasText();
+}
+
+void RtfEditor::insertFromMimeData(const QMimeData* source) {
+    if (isReadOnly()) return;
+    for (const char* type : kEditorRtfTypes) {
+        if (!source->hasFormat(type)) continue;
+        const QByteArray bytes = source->data(type);
+        RtfDocument part;
+        part.load(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+        QTextDocument& body = part.body();
+        body.setUndoRedoEnabled(false);
+        QTextCursor edit(&body);
+        edit.beginEditBlock();
+        for (QTextBlock b = body.begin(); b.isValid(); b = b.next()) QTextCursor(b).setBlockFormat(editorScreenTabs(b.blockFormat()));
+        edit.endEditBlock();
+        // Every paragraph of RTF ends in \par: the last one's end is no paragraph of the text.
+        QTextCursor all(&body);
+        QTextBlock last = body.lastBlock();
+        if (body.blockCount() > 1 && last.length() == 1) {
+            last = last.previous();
+            all.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+        } else {
+            all.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        }
+        // A pasted paragraph that starts or ends a paragraph here brings its format (its tab stops above
+        // all); pasted into the middle of one, the text takes that paragraph's.
+        QTextCursor c = textCursor();
+        c.beginEditBlock();
+        const bool atStart = c.atBlockStart() || (c.hasSelection() && document()->findBlock(c.selectionStart()).position() == c.selectionStart());
+        QTextBlock first = document()->findBlock(c.selectionStart());
+        const int firstNumber = first.blockNumber();
+        c.insertFragment(all.selection());
+        if (atStart) QTextCursor(document()->findBlockByNumber(firstNumber)).setBlockFormat(body.begin().blockFormat());
+        if (c.atBlockEnd()) c.setBlockFormat(last.blockFormat());
+        c.endEditBlock();
+        setTextCursor(c);
+        ensureCursorVisible();
+        return;
+    }
+    if (source->hasText()) {
+        textCursor().insertText(source->text());
+        ensureCursorVisible();
+    }
 }
 
 void RtfEditor::applyPageWidth() {
@@ -109,6 +299,16 @@ int RtfEditor::cursorLine() {
 }
 
 int RtfEditor::cursorColumn() const { return textCursor().positionInBlock() + 1; }
+
+bool RtfEditor::pagesCurrent() const { return !laidOut_ || printer_->paginated(); }
+
+void RtfEditor::goToPage(int page) {
+    ensureLayout();
+    QTextCursor c = textCursor();
+    c.setPosition(printer_->pageStart(std::clamp(page, 1, printer_->pageCount())));
+    setTextCursor(c);
+    ensureCursorVisible();
+}
 
 int RtfEditor::pageCount() {
     ensureLayout();

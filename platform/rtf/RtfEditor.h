@@ -5,6 +5,7 @@
 // window; the window scrolls sideways instead. The cursor's page and line on its page
 // come from the printer's pagination, made when asked for and followed by the printer after edits.
 #include <QTextEdit>
+#include <QTextOption>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/rt/StringList.h"
 
 class QImage;
+class QMimeData;
 class QPrinter;
 
 namespace rtf {
@@ -45,6 +47,11 @@ public:
     int cursorLine();
     int cursorColumn() const;
     int pageCount();
+    // False after an edit until the pages are counted again (which asking the page or line does): a caller
+    // that follows every key may wait for a pause instead.
+    bool pagesCurrent() const;
+    // The cursor to the start of that printed page (from 1; kept within the document's pages).
+    void goToPage(int page);
 
     // Pages from..to (from 1; 0 is the last) as one job with that title; throws std::runtime_error when
     // the printer cannot start.
@@ -58,13 +65,34 @@ public:
     void setShowHiddenCharacters(bool show);
     bool showsHiddenCharacters() const { return showHidden_; }
 
+    // The current paragraph's tab stops and indents in points, tab stops from the margin as RTF counts
+    // them; setting them acts on every paragraph of the selection, as one edit.
+    QList<QTextOption::Tab> paragraphTabs() const;
+    void setParagraphTabs(const QList<QTextOption::Tab>& tabs);
+    void setParagraphIndents(double left, double firstLine, double right);
+
+    // Header editing: this editor takes the other's all-pages header (a document without one gets one empty
+    // paragraph in that face and size) and its page width, not modified, with the cursor at its start.
+    void editHeaderOf(RtfEditor& document, const std::string& emptyFace, double emptyPointSize);
+    // This editor's text becomes the other's all-pages header; the other is marked modified. The first-page
+    // header and the footers stay as they are.
+    void applyHeaderTo(RtfEditor& document) const;
+
     // The document's header, footer or page set-up was changed: pagination and layout width follow.
     void pageChanged();
+
+protected:
+    // A copy puts the selection as RTF beside its plain text; a paste takes RTF first (tab stops and fonts
+    // come along), else the plain text in the cursor's format.
+    QMimeData* createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void attachBody();
     void applyPageWidth();
     void ensureLayout();
+    void showTabsOnScreen();
 
     std::unique_ptr<RtfDocument> doc_;
     std::unique_ptr<RtfPrinter> printer_;

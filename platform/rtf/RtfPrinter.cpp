@@ -46,11 +46,12 @@ QTextBlockFormat scaledBlockFormat(QTextBlockFormat f, double k) {
     // start. A hanging indent has its implicit stop where the other lines start.
     const double start = f.leftMargin() + f.textIndent();
     QList<QTextOption::Tab> tabs;
-    for (const QTextOption::Tab& t : f.tabPositions())
+    for (const QTextOption::Tab& t : rtfTabPositions(f))
         if (t.position > start) tabs.append(QTextOption::Tab((t.position - start) * s, t.type, t.delimiter));
     if (f.textIndent() < 0 && (tabs.isEmpty() || tabs.front().position > -f.textIndent() * s))
         tabs.prepend(QTextOption::Tab(-f.textIndent() * s, QTextOption::LeftTab));
     if (!tabs.isEmpty() || f.hasProperty(QTextFormat::TabPositions)) f.setTabPositions(tabs);
+    f.clearProperty(RtfTabPositions);
     if (f.hasProperty(QTextFormat::BlockLeftMargin)) f.setLeftMargin(f.leftMargin() * k);
     if (f.hasProperty(QTextFormat::BlockRightMargin)) f.setRightMargin(f.rightMargin() * k);
     if (f.hasProperty(QTextFormat::TextIndent)) f.setTextIndent(f.textIndent() * k);
@@ -310,6 +311,19 @@ int RtfPrinter::pageOfPosition(int position) const {
     for (size_t i = 1; i < pages_.size(); ++i)
         if (pages_[i].start <= y + 0.01) page = static_cast<int>(i) + 1;
     return page;
+}
+
+int RtfPrinter::pageStart(int page) const {
+    if (!body_ || pages_.empty()) return 0;
+    const Page& p = pages_[static_cast<size_t>(std::clamp(page, 1, pageCount()) - 1)];
+    const QTextBlock b = body_->findBlockByNumber(p.firstBlock);
+    if (!b.isValid()) return 0;
+    // The page may begin within the block: its first line that starts on the page.
+    const double top = rtfBlockOrigin(*body_, b).y();
+    const QTextLayout* tl = b.layout();
+    for (int i = 0; i < tl->lineCount(); ++i)
+        if (top + tl->lineAt(i).y() >= p.start - 0.01) return b.position() + tl->lineAt(i).textStart();
+    return b.position();
 }
 
 int RtfPrinter::lineOnPage(int position) const {

@@ -41,8 +41,12 @@ public:
     void layout(QPaintDevice& device);
     void invalidate();
     int pageCount() const { return static_cast<int>(pages_.size()); }
+    // False after an edit, until the pages are counted again.
+    bool paginated() const { return !pages_.empty(); }
     // The page (from 1) on which that position of the body stands.
     int pageOfPosition(int position) const;
+    // The body's position where that page (from 1) begins.
+    int pageStart(int page) const;
     // The line (from 1) on its printed page on which that position of the body stands.
     int lineOnPage(int position) const;
     // Pages from..to (from 1; 0 is the last page) on the printer, as one job with that title. Raises

@@ -277,7 +277,7 @@ private:
             break;
         default: break;
         }
-        for (const QTextOption::Tab& t : f.tabPositions()) {
+        for (const QTextOption::Tab& t : rtfTabPositions(f)) {
             if (t.type == QTextOption::RightTab) w += "\\tqr";
             else if (t.type == QTextOption::CenterTab) w += "\\tqc";
             else if (t.type == QTextOption::DelimiterTab) w += "\\tqdec";

@@ -3,6 +3,23 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPixmap>
+#include <QTextList>
+#include <QTextTable>
+#include <QToolBar>
+#include <tuple>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrintPreviewWidget>
 #include <QMenuBar>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -16,6 +33,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
 #include <filesystem>
@@ -25,10 +43,14 @@
 #include "foundation/Meldingen.h"
 #include "foundation/VitSHFolder.h"
 #include "print/VitPdfWriter.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/FileDialogs.h"
 #include "platform/qt/Printer.h"
 #include "platform/qt/Tekst.h"
 #include "platform/rt/Files.h"
+#include "platform/rtf/RtfDocument.h"
 #include "platform/rtf/RtfEditor.h"
+#include "platform/rtf/RtfRuler.h"
 
 TdlgAfdrukken::TdlgAfdrukken(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Afdrukken");
@@ -78,6 +100,29 @@ TRTFView::TRTFView(TWinRtf& Documenten, QWidget* parent) : QDialog(parent), docu
     laatsteMap_ = MetBackslash(GetHuidigeMap());
     auto* menu = new QMenuBar(this);
     layout->setMenuBar(menu);
+    // The bars above the ruler, made with the menu.
+    panel2_ = new QToolBar(this);
+    bewerkenBalk_ = new QToolBar(this);
+    opmaakBalk_ = new QToolBar(this);
+    extraBalk_ = new QToolBar(this);
+    extraBalk_->hide();
+    auto* panel1 = new QHBoxLayout;
+    panel1->setSpacing(0);
+    for (QToolBar* balk : {panel2_, bewerkenBalk_, opmaakBalk_}) panel1->addWidget(balk);
+    panel1->addStretch(1);
+    layout->addLayout(panel1);
+    layout->addWidget(extraBalk_);
+    // The ruler of the editor in use.
+    liniaal_ = new rtf::RtfRuler(this);
+    layout->addWidget(liniaal_);
+    // One header editor for the window, shown instead of the document while its header is edited.
+    koptekst_ = new rtf::RtfEditor(this);
+    koptekst_->setMinimumHeight(200);
+    koptekst_->hide();
+    connect(koptekst_, &QTextEdit::cursorPositionChanged, this, [this] {
+        if (koptekstModus_) RTFXYPosChanged();
+    });
+    layout->addWidget(koptekst_, 1);
     stapel_ = new QStackedWidget(this);
     layout->addWidget(stapel_, 1);
     tabs_ = new QTabBar(this);
@@ -93,6 +138,15 @@ TRTFView::TRTFView(TWinRtf& Documenten, QWidget* parent) : QDialog(parent), docu
         panelen_.push_back(paneel);
     }
     layout->addWidget(status);
+    statusKlok_ = new QTimer(this);
+    statusKlok_->setSingleShot(true);
+    statusKlok_->setInterval(300);
+    connect(statusKlok_, &QTimer::timeout, this, [this] {
+        rtf::RtfEditor* e = HuidigeEditor();
+        if (!e) return;
+        panelen_[0]->setText("Pag:" + QString::number(e->cursorPage()));
+        panelen_[1]->setText("Reg:" + QString::number(e->cursorLine()));
+    });
     const QSize scherm = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableSize()
                                                           : QSize(800, 500);
     resize(std::min(800, scherm.width()), std::min(500, scherm.height()));
@@ -116,11 +170,16 @@ void TRTFView::MaakMenu() {
     bestand->addAction("Openen", QKeySequence("Ctrl+O"), this, [this] { OpenDoc1Click(); });
     bestand->addAction("Opslaan", QKeySequence("Ctrl+S"), this, [this] { SaveDoc1Click(false); });
     bestand->addAction("Opslaan als...", this, [this] { SaveDoc1Click(true); });
-    bestand->addAction("Afdrukken...", this, [this] { StartPrintenClick(); });
+    bestand->addAction("Bestand invoegen...", this, [this] { Bestandinvoegen1Click(); });
+    afdrukActie_ = bestand->addAction("Afdrukken...", this, [this] { StartPrintenClick(); });
+    voorbeeldActie_ = bestand->addAction("Afdrukvoorbeeld", this, [this] { AfdrukvoorbeeldClick(); });
     bestand->addAction("Sluit document", QKeySequence("Ctrl+F4"), this, [this] { CloseDoc1Click(); });
     bestand->addSeparator();
     bestand->addAction("Afsluiten", this, [this] { close(); });
     auto* bewerken = static_cast<QMenuBar*>(layout()->menuBar())->addMenu("B&ewerken");
+    auto* help = static_cast<QMenuBar*>(layout()->menuBar())->addMenu("&Help");
+    help->addAction("Help", QKeySequence("F1"), this, [this] { Help2Click(); });
+    help->addAction("Info", this, [this] { Info1Click(); });
     auto opEditor = [this](void (QTextEdit::*Actie)()) {
         return [this, Actie] {
             if (rtf::RtfEditor* e = HuidigeEditor()) (e->*Actie)();
@@ -132,12 +191,471 @@ void TRTFView::MaakMenu() {
     bewerken->addAction("Ongedaan maken", QKeySequence("Ctrl+Z"), this, opEditor(&QTextEdit::undo));
     bewerken->addAction("Alles selecteren", QKeySequence("Ctrl+A"), this, opEditor(&QTextEdit::selectAll));
     bewerken->addSeparator();
+    koptekstActie_ = bewerken->addAction("Koptekst bewerken", this, [this] { EditHeader1Click(); });
+    bewerken->addAction("Lettertype...", this, [this] { Lettertype1Click(); });
+    bewerken->addAction("Zoeken...", QKeySequence("Ctrl+F"), this, [this] { Zoeken1Click(); });
+    bewerken->addAction("Vervangen...", QKeySequence("Ctrl+H"), this, [this] { Vervangen1Click(); });
+    popup_ = new QMenu(this);
+    popKopieren_ = popup_->addAction("Kopi\u00EBren", QKeySequence("Ctrl+C"), this, opEditor(&QTextEdit::copy));
+    popKnippen_ = popup_->addAction("Knippen", QKeySequence("Ctrl+X"), this, opEditor(&QTextEdit::cut));
+    popPlakken_ = popup_->addAction("Plakken", QKeySequence("Ctrl+V"), this, opEditor(&QTextEdit::paste));
+    popup_->addSeparator();
+    popup_->addAction("Alles selecteren", QKeySequence("Ctrl+A"), this, opEditor(&QTextEdit::selectAll));
+    popup_->addAction("Ongedaan maken", QKeySequence("Ctrl+Z"), this, opEditor(&QTextEdit::undo));
+    for (rtf::RtfEditor* editor : editors_) MetPopup(*editor);
+    MetPopup(*koptekst_);
+    MaakWerkbalken();
     QAction* verborgen = bewerken->addAction("Verborgen tekens");
+    verborgenActie_ = verborgen;
     verborgen->setCheckable(true);
     connect(verborgen, &QAction::toggled, this, [this](bool Aan) {
+        if (verborgenKnop_) verborgenKnop_->setChecked(Aan);
         verborgenTekensAan_ = Aan;
-        if (rtf::RtfEditor* e = HuidigeEditor()) e->setShowHiddenCharacters(Aan);
+        const int i = HuidigDocument();
+        if (i >= 0 && i < static_cast<int>(editors_.size())) editors_[static_cast<size_t>(i)]->setShowHiddenCharacters(Aan);
+        koptekst_->setShowHiddenCharacters(Aan);
     });
+}
+
+void TRTFView::MetPopup(rtf::RtfEditor& Editor) {
+    Editor.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&Editor, &QWidget::customContextMenuRequested, this, [this, e = &Editor](const QPoint& Plek) {
+        PopupMenu1Popup();
+        popup_->popup(e->viewport()->mapToGlobal(Plek));
+    });
+}
+
+void TRTFView::PopupMenu1Popup() {
+    rtf::RtfEditor* e = HuidigeEditor();
+    const bool selectie = e && e->textCursor().hasSelection();
+    popKopieren_->setEnabled(selectie);
+    popKnippen_->setEnabled(selectie);
+    popPlakken_->setEnabled(vq::hasClipboardText());
+}
+
+void TRTFView::Bestandinvoegen1Click() {
+    rtf::RtfEditor* doel = HuidigeEditor();
+    if (!doel) return;
+    vq::FileDialogOptions opties;
+    opties.title = "Invoegen bestand";
+    opties.filter = "Rich Text File (*.rtf)|*.rtf;*.RTF";
+    opties.defaultExt = "rtf";
+    opties.initialDir = laatsteMap_;
+    opties.fileMustExist = true;
+    std::vector<std::string> gekozen;
+    if (!vq::openFileDialog(opties, gekozen) || gekozen.empty()) return;
+    // Outside the list, so without a tab; a file that cannot be read has said so.
+    TRTFDocInfo tijdelijk;
+    tijdelijk.LaadUitBestand(gekozen.front());
+    if (tijdelijk.ZonderBestand) return;
+    {
+        rtf::RtfEditor bron;
+        bron.loadLines(tijdelijk.Regels);
+        bron.selectAll();
+        if (!bron.textCursor().hasSelection()) return;
+        bron.copy();
+    }
+    doel->paste();
+}
+
+void TRTFView::AfdrukvoorbeeldClick() {
+    rtf::RtfEditor* editor = HuidigeEditor();
+    if (!editor || koptekstModus_) return;
+    QDialog dialoog(this);
+    dialoog.setWindowTitle("Print-Preview");
+    auto* layout = new QVBoxLayout(&dialoog);
+    QPrinter printer(QPrinter::ScreenResolution);
+    auto* voorbeeld = new QPrintPreviewWidget(&printer, &dialoog);
+    voorbeeld->setObjectName("Voorbeeld");
+    voorbeeld->setZoomMode(QPrintPreviewWidget::CustomZoom);
+    voorbeeld->setZoomFactor(1.0);
+    connect(voorbeeld, &QPrintPreviewWidget::paintRequested, &dialoog, [editor, this](QPrinter* p) {
+        try {
+            editor->print(*p, 1, 0, vq::qs(huidigeTitel_));
+        } catch (const std::exception& e) {
+            ToonMelding(std::string("Fout bij afdrukken:\r\n") + e.what(), mtWarning, mbOK);
+        }
+    });
+    layout->addWidget(voorbeeld, 1);
+    auto* knoppen = new QDialogButtonBox(&dialoog);
+    knoppen->addButton("Sluiten", QDialogButtonBox::RejectRole);
+    connect(knoppen, &QDialogButtonBox::rejected, &dialoog, &QDialog::reject);
+    layout->addWidget(knoppen);
+    dialoog.resize(size());
+    dialoog.exec();
+}
+
+void TRTFView::Lettertype1Click() {
+    rtf::RtfEditor* editor = HuidigeEditor();
+    if (!editor || editor->isReadOnly()) return;
+    const QTextCharFormat huidig = editor->textCursor().charFormat();
+    QFontDialog dialoog(huidig.font(), this);
+    dialoog.setWindowTitle("Lettertype");
+    dialoog.setOption(QFontDialog::DontUseNativeDialog);
+    if (dialoog.exec() != QDialog::Accepted) return;
+    const QFont f = dialoog.selectedFont();
+    QTextCharFormat nieuw;
+    // The Windows faces stand in by other families: an unchanged choice keeps the face's own name.
+    if (f.family() != huidig.font().family()) {
+        nieuw.setFontFamilies({f.family()});
+        nieuw.setProperty(rtf::FontName, f.family());
+    }
+    nieuw.setFontPointSize(f.pointSizeF());
+    nieuw.setFontWeight(f.bold() ? QFont::Bold : QFont::Normal);
+    nieuw.setFontItalic(f.italic());
+    nieuw.setFontUnderline(f.underline());
+    nieuw.setFontStrikeOut(f.strikeOut());
+    editor->mergeCurrentCharFormat(nieuw);
+}
+
+void TRTFView::Zoeken1Click() {
+    if (rtf::RtfEditor* editor = HuidigeEditor()) {
+        TRtfViewZoeken dialoog(*editor, false, this);
+        dialoog.exec();
+    }
+}
+
+void TRTFView::Vervangen1Click() {
+    rtf::RtfEditor* editor = HuidigeEditor();
+    if (!editor || editor->isReadOnly()) return;
+    TRtfViewZoeken dialoog(*editor, true, this);
+    dialoog.exec();
+}
+
+void TRTFView::Help2Click() {
+    if (vq::helpFile().empty()) ToonMelding("Geen hulp beschikbaar", mtInformation, mbOK);
+    else vq::helpJump("Tekstverwerker");
+}
+
+void TRTFView::Info1Click() {
+    ToonMelding("Tekstverwerker\r\n\r\nBewerkt brieven, eigen teksten en afdrukken in RTF, slaat ze op als RTF of PDF "
+                "en drukt ze af.",
+                mtInformation, mbOK);
+}
+
+TRtfViewZoeken::TRtfViewZoeken(rtf::RtfEditor& Editor, bool Vervangen, QWidget* parent)
+    : QDialog(parent), editor_(Editor) {
+    setWindowTitle(Vervangen ? "Vervangen" : "Zoeken");
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(new QLabel("Zoeken naar:", this), 0, 0);
+    zoek_ = new QLineEdit(this);
+    zoek_->setText(Editor.textCursor().selectedText());
+    layout->addWidget(zoek_, 0, 1);
+    if (Vervangen) {
+        layout->addWidget(new QLabel("Vervangen door:", this), 1, 0);
+        vervang_ = new QLineEdit(this);
+        layout->addWidget(vervang_, 1, 1);
+    }
+    hoofdletters_ = new QCheckBox("Identieke hoofdletters/kleine letters", this);
+    layout->addWidget(hoofdletters_, 2, 0, 1, 2);
+    auto* knoppen = new QDialogButtonBox(Qt::Vertical, this);
+    QPushButton* volgende = knoppen->addButton("Volgende zoeken", QDialogButtonBox::ActionRole);
+    volgende->setDefault(true);
+    connect(volgende, &QPushButton::clicked, this, [this] { VolgendeZoeken(); });
+    if (Vervangen) {
+        connect(knoppen->addButton("Vervangen", QDialogButtonBox::ActionRole), &QPushButton::clicked, this,
+                [this] { Vervang(); });
+        connect(knoppen->addButton("Alles vervangen", QDialogButtonBox::ActionRole), &QPushButton::clicked, this,
+                [this] { AllesVervangen(); });
+    }
+    knoppen->addButton("Annuleren", QDialogButtonBox::RejectRole);
+    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(knoppen, 0, 2, 3, 1);
+}
+
+QTextDocument::FindFlags TRtfViewZoeken::Vlaggen() const {
+    return hoofdletters_->isChecked() ? QTextDocument::FindCaseSensitively : QTextDocument::FindFlags();
+}
+
+bool TRtfViewZoeken::VolgendeZoeken() {
+    const QString tekst = zoek_->text();
+    if (tekst.isEmpty()) return false;
+    const QTextCursor gevonden = editor_.document()->find(tekst, editor_.textCursor(), Vlaggen());
+    if (gevonden.isNull()) {
+        ToonMelding("\"" + vq::ansi(tekst) + "\" is niet gevonden.", mtInformation, mbOK);
+        return false;
+    }
+    editor_.setTextCursor(gevonden);
+    return true;
+}
+
+bool TRtfViewZoeken::Vervang() {
+    QTextCursor c = editor_.textCursor();
+    const Qt::CaseSensitivity hoofd = hoofdletters_->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    if (c.hasSelection() && c.selectedText().compare(zoek_->text(), hoofd) == 0) c.insertText(vervang_->text());
+    return VolgendeZoeken();
+}
+
+int TRtfViewZoeken::AllesVervangen() {
+    const QString tekst = zoek_->text();
+    if (tekst.isEmpty()) return 0;
+    int aantal = 0;
+    QTextCursor c(editor_.document());
+    c.beginEditBlock();
+    for (QTextCursor g = editor_.document()->find(tekst, 0, Vlaggen()); !g.isNull();
+         g = editor_.document()->find(tekst, g, Vlaggen())) {
+        g.insertText(vervang_->text());
+        ++aantal;
+    }
+    c.endEditBlock();
+    ToonMelding(std::to_string(aantal) + " keer vervangen.", mtInformation, mbOK);
+    return aantal;
+}
+
+void TRTFView::MaakWerkbalken() {
+    auto knop = [this](QToolBar* Balk, const QString& Tekst, const QString& Hint, auto Werk) {
+        QAction* a = Balk->addAction(Tekst, this, Werk);
+        a->setToolTip(Hint);
+        return a;
+    };
+    auto opEditor = [this](void (QTextEdit::*Actie)()) {
+        return [this, Actie] {
+            if (rtf::RtfEditor* e = HuidigeEditor()) (e->*Actie)();
+        };
+    };
+    knop(panel2_, "N", "Nieuw", [this] { NieuwDocument(); });
+    knop(panel2_, "O", "Openen", [this] { OpenDoc1Click(); });
+    knop(panel2_, "S", "Opslaan", [this] { SaveDoc1Click(false); });
+    knop(panel2_, "X", "Sluit huidige document", [this] { CloseDoc1Click(); });
+    QAction* afdrukken = knop(panel2_, "P", "Afdrukken ", [this] { StartPrintenClick(); });
+    QAction* voorbeeld = knop(panel2_, "V", "Afdrukvoorbeeld", [this] { AfdrukvoorbeeldClick(); });
+    // The buttons follow their menu items' state (off while the header is edited).
+    connect(afdrukActie_, &QAction::enabledChanged, afdrukken, &QAction::setEnabled);
+    connect(voorbeeldActie_, &QAction::enabledChanged, voorbeeld, &QAction::setEnabled);
+    koptekstKnop_ = knop(panel2_, "K", "Kopteksten bewerken", [this] { EditHeader1Click(); });
+    koptekstKnop_->setCheckable(true);
+    verborgenKnop_ = knop(panel2_, "\u00B6", "Onzichtbare tekens laten zien", [this] {
+        verborgenActie_->setChecked(!verborgenTekensAan_);
+    });
+    verborgenKnop_->setCheckable(true);
+
+    knop(bewerkenBalk_, "Kop", "Kopieren", opEditor(&QTextEdit::copy));
+    knop(bewerkenBalk_, "Kn", "Knippen", opEditor(&QTextEdit::cut));
+    knop(bewerkenBalk_, "Pl", "Plak", opEditor(&QTextEdit::paste));
+
+    lettertypen_ = new QFontComboBox(opmaakBalk_);
+    lettertypen_->setToolTip("Lettertype");
+    lettertypen_->setWritingSystem(QFontDatabase::Latin);
+    opmaakBalk_->addWidget(lettertypen_);
+    connect(lettertypen_, &QFontComboBox::textActivated, this, [this](const QString& Familie) {
+        QTextCharFormat f;
+        f.setFontFamilies({Familie});
+        f.setProperty(rtf::FontName, Familie);
+        Opmaak(f);
+    });
+    punten_ = new QComboBox(opmaakBalk_);
+    punten_->setToolTip("Punten");
+    punten_->setEditable(true);
+    for (int p : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72}) punten_->addItem(QString::number(p));
+    opmaakBalk_->addWidget(punten_);
+    connect(punten_, &QComboBox::textActivated, this, [this](const QString& Tekst) {
+        bool goed = false;
+        const double p = Tekst.toDouble(&goed);
+        if (!goed || p <= 0) return;
+        QTextCharFormat f;
+        f.setFontPointSize(p);
+        Opmaak(f);
+    });
+    vet_ = knop(opmaakBalk_, "V", "Vet", [this] {
+        QTextCharFormat f;
+        f.setFontWeight(vet_->isChecked() ? QFont::Bold : QFont::Normal);
+        Opmaak(f);
+    });
+    cursief_ = knop(opmaakBalk_, "C", "Cursief", [this] {
+        QTextCharFormat f;
+        f.setFontItalic(cursief_->isChecked());
+        Opmaak(f);
+    });
+    onderstrepen_ = knop(opmaakBalk_, "O", "Onderstrepen", [this] {
+        QTextCharFormat f;
+        f.setFontUnderline(onderstrepen_->isChecked());
+        Opmaak(f);
+    });
+    for (QAction* a : {vet_, cursief_, onderstrepen_}) a->setCheckable(true);
+    struct Uitlijning {
+        const char* tekst;
+        const char* hint;
+        Qt::Alignment waarde;
+    };
+    for (const Uitlijning& u : {Uitlijning{"L", "Links uitlijnen", Qt::AlignLeft}, Uitlijning{"R", "Rechts uitlijnen", Qt::AlignRight},
+                                Uitlijning{"U", "Uitvullen", Qt::AlignJustify}, Uitlijning{"M", "Centeren", Qt::AlignHCenter}})
+        knop(opmaakBalk_, u.tekst, u.hint, [this, waarde = u.waarde] {
+            if (rtf::RtfEditor* e = HuidigeEditor(); e && !e->isReadOnly()) e->setAlignment(waarde);
+        });
+    knop(opmaakBalk_, "?", "Help", [this] { Help2Click(); });
+    QAction* overig = knop(opmaakBalk_, "+", "Overige mogelijkheden", [this] {});
+    overig->setCheckable(true);
+    connect(overig, &QAction::toggled, extraBalk_, &QWidget::setVisible);
+
+    auto kleur = [this, knop](QToolBar* Balk, const QString& Tekst, const QString& Hint, bool Alinea, bool Achter) {
+        knop(Balk, Tekst, Hint, [this, Alinea, Achter] {
+            rtf::RtfEditor* e = HuidigeEditor();
+            if (!e || e->isReadOnly()) return;
+            const QColor c = QColorDialog::getColor(Qt::black, this, "Kleur");
+            if (!c.isValid()) return;
+            if (Alinea) {
+                QTextBlockFormat b;
+                b.setBackground(c);
+                e->textCursor().mergeBlockFormat(b);
+                return;
+            }
+            QTextCharFormat f;
+            if (Achter) f.setBackground(c);
+            else f.setForeground(c);
+            Opmaak(f);
+        });
+    };
+    kleur(extraBalk_, "A", "Letterkleuren", false, false);
+    kleur(extraBalk_, "Ac", "Achtergrondkleur", false, true);
+    kleur(extraBalk_, "P", "Paragraaf markeren", true, false);
+    knop(extraBalk_, "S", "Doorhalen", [this] {
+        rtf::RtfEditor* e = HuidigeEditor();
+        if (!e) return;
+        QTextCharFormat f;
+        f.setFontStrikeOut(!e->currentCharFormat().fontStrikeOut());
+        Opmaak(f);
+    });
+    for (const auto& [tekst, hint, stand] : {std::tuple{"x\u00B2", "Superscript", QTextCharFormat::AlignSuperScript},
+                                             std::tuple{"x\u2082", "Subscript", QTextCharFormat::AlignSubScript}})
+        knop(extraBalk_, tekst, hint, [this, stand = stand] {
+            rtf::RtfEditor* e = HuidigeEditor();
+            if (!e) return;
+            QTextCharFormat f;
+            f.setVerticalAlignment(e->currentCharFormat().verticalAlignment() == stand ? QTextCharFormat::AlignNormal : stand);
+            Opmaak(f);
+        });
+    knop(extraBalk_, ">", "Volgende pagina", [this] {
+        if (rtf::RtfEditor* e = HuidigeEditor()) e->goToPage(e->cursorPage() + 1);
+    });
+    knop(extraBalk_, "<", "Vorige pagina", [this] {
+        if (rtf::RtfEditor* e = HuidigeEditor()) e->goToPage(e->cursorPage() - 1);
+    });
+    knop(extraBalk_, "Alles", "Alles selecteren", opEditor(&QTextEdit::selectAll));
+    // Tables: a new one of two rows by three columns over the text's width, with thin cell borders; the
+    // row and column of the cursor selected, a row added below it or the row removed.
+    knop(extraBalk_, "T", "Tabel invoegen", [this] {
+        rtf::RtfEditor* e = HuidigeEditor();
+        if (!e || e->isReadOnly()) return;
+        const rtf::PageSetup& p = e->rtfDocument().page;
+        const double breedte = (p.paperWidth - p.marginLeft - p.marginRight) / 20.0;
+        QTextTableFormat f;
+        f.setCellPadding(5.4);
+        f.setBorder(0);
+        f.setColumnWidthConstraints(QList<QTextLength>(3, QTextLength(QTextLength::FixedLength, breedte / 3)));
+        QTextCursor c = e->textCursor();
+        c.beginEditBlock();
+        QTextTable* t = c.insertTable(2, 3, f);
+        for (int r = 0; r < t->rows(); ++r)
+            for (int k = 0; k < t->columns(); ++k) {
+                QTextTableCell cel = t->cellAt(r, k);
+                QTextTableCellFormat cf = cel.format().toTableCellFormat();
+                cf.setBorder(0.5);
+                cf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                cel.setFormat(cf);
+            }
+        c.endEditBlock();
+        e->setTextCursor(t->cellAt(0, 0).firstCursorPosition());
+    });
+    auto metTabel = [this](auto Werk) {
+        return [this, Werk] {
+            rtf::RtfEditor* e = HuidigeEditor();
+            if (!e) return;
+            QTextCursor c = e->textCursor();
+            QTextTable* t = c.currentTable();
+            if (!t) return;
+            const QTextTableCell cel = t->cellAt(c);
+            Werk(*e, *t, cel.row(), cel.column());
+        };
+    };
+    knop(extraBalk_, "Rij", "Rij selecteren", metTabel([](rtf::RtfEditor& E, QTextTable& T, int Rij, int) {
+        QTextCursor c = T.cellAt(Rij, 0).firstCursorPosition();
+        c.setPosition(T.cellAt(Rij, T.columns() - 1).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        E.setTextCursor(c);
+    }));
+    knop(extraBalk_, "+Rij", "Rij invoegen", metTabel([](rtf::RtfEditor& E, QTextTable& T, int Rij, int) {
+        if (!E.isReadOnly()) T.insertRows(Rij + 1, 1);
+    }));
+    knop(extraBalk_, "-Rij", "Rij verwijderen", metTabel([](rtf::RtfEditor& E, QTextTable& T, int Rij, int) {
+        if (!E.isReadOnly()) T.removeRows(Rij, 1);
+    }));
+    knop(extraBalk_, "Kol", "Kolom selecteren", metTabel([](rtf::RtfEditor& E, QTextTable& T, int, int Kolom) {
+        QTextCursor c = T.cellAt(0, Kolom).firstCursorPosition();
+        c.setPosition(T.cellAt(T.rows() - 1, Kolom).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        E.setTextCursor(c);
+    }));
+    // Bullets and numbering switch the selected paragraphs into a list of that kind or out of it; the
+    // levels move them one deeper or higher.
+    for (const auto& [tekst, hint, stijl] : {std::tuple{"\u2022", "Opsommingstekens", QTextListFormat::ListDisc},
+                                             std::tuple{"1.", "Nummering", QTextListFormat::ListDecimal}})
+        knop(extraBalk_, tekst, hint, [this, stijl = stijl] {
+            rtf::RtfEditor* e = HuidigeEditor();
+            if (!e || e->isReadOnly()) return;
+            QTextCursor c = e->textCursor();
+            c.beginEditBlock();
+            if (QTextList* l = c.currentList(); l && l->format().style() == stijl) {
+                const int eind = c.selectionEnd();
+                for (QTextBlock b = e->document()->findBlock(c.selectionStart()); b.isValid() && b.position() <= eind; b = b.next())
+                    if (QTextList* bl = b.textList()) {
+                        bl->remove(b);
+                        QTextBlockFormat f = b.blockFormat();
+                        f.setIndent(0);
+                        QTextCursor(b).setBlockFormat(f);
+                    }
+            } else {
+                QTextListFormat f;
+                f.setStyle(stijl);
+                f.setIndent(c.currentList() ? c.currentList()->format().indent() : 1);
+                c.createList(f);
+            }
+            c.endEditBlock();
+        });
+    for (const auto& [tekst, hint, stap] : {std::tuple{"\u2192", "Volgend niveau", 1}, std::tuple{"\u2190", "Vorig niveau", -1}})
+        knop(extraBalk_, tekst, hint, [this, stap = stap] {
+            rtf::RtfEditor* e = HuidigeEditor();
+            if (!e || e->isReadOnly()) return;
+            QTextCursor c = e->textCursor();
+            QTextList* l = c.currentList();
+            if (!l) return;
+            QTextListFormat f = l->format();
+            f.setIndent(std::clamp(f.indent() + stap, 1, 9));
+            f.clearProperty(rtf::ListNumber);
+            c.createList(f);
+        });
+    knop(extraBalk_, "Zoek", "Zoek", [this] { Zoeken1Click(); });
+    // Replace has no hint: a button without text, so that its tip stays empty.
+    QPixmap vervangBeeld(28, 16);
+    vervangBeeld.fill(Qt::transparent);
+    {
+        QPainter p(&vervangBeeld);
+        p.drawText(vervangBeeld.rect(), Qt::AlignCenter, "Verv");
+    }
+    knop(extraBalk_, "", "", [this] { Vervangen1Click(); })->setIcon(QIcon(vervangBeeld));
+}
+
+void TRTFView::Opmaak(const QTextCharFormat& Format) {
+    rtf::RtfEditor* e = HuidigeEditor();
+    if (!e || e->isReadOnly()) return;
+    e->mergeCurrentCharFormat(Format);
+    e->setFocus();
+    ToonOpmaak();
+}
+
+void TRTFView::ToonOpmaak() {
+    rtf::RtfEditor* e = HuidigeEditor();
+    if (!e || !vet_) return;
+    const QTextCharFormat f = e->currentCharFormat();
+    vet_->setChecked(f.fontWeight() >= QFont::Bold);
+    cursief_->setChecked(f.fontItalic());
+    onderstrepen_->setChecked(f.fontUnderline());
+    const QSignalBlocker stil1(lettertypen_), stil2(punten_);
+    lettertypen_->setCurrentFont(f.font());
+    punten_->setEditText(QString::number(f.fontPointSize() > 0 ? f.fontPointSize() : e->document()->defaultFont().pointSizeF()));
+}
+
+QAction* TRTFView::Knop(QToolBar& Balk, const QString& Hint) {
+    for (QAction* a : Balk.actions())
+        if (a->toolTip() == Hint) return a;
+    return nullptr;
 }
 
 QAction* TRTFView::MenuActie(const QString& Tekst) {
@@ -160,14 +678,17 @@ void TRTFView::VoegTabToe(TRTFDocInfo& Document) {
 }
 
 void TRTFView::OpenDoc1Click() {
-    QFileDialog dialoog(this, "Openen", vq::qs(laatsteMap_), "Rich Text File (*.rtf *.RTF)");
-    dialoog.setOption(QFileDialog::DontUseNativeDialog);
-    dialoog.setFileMode(QFileDialog::ExistingFiles);
-    dialoog.setDefaultSuffix("rtf");
-    if (dialoog.exec() != QDialog::Accepted) return;
-    const QStringList gekozen = dialoog.selectedFiles();
-    for (const QString& q : gekozen) {
-        const std::string bestand = vq::ansi(q);
+    vq::FileDialogOptions opties;
+    opties.title = "Openen";
+    // Names on Linux are case-sensitive: the lower-case extension is listed beside the upper-case one.
+    opties.filter = "Rich Text File (*.rtf)|*.rtf;*.RTF";
+    opties.defaultExt = "rtf";
+    opties.initialDir = laatsteMap_;
+    opties.multiSelect = true;
+    opties.fileMustExist = true;
+    std::vector<std::string> gekozen;
+    if (!vq::openFileDialog(opties, gekozen)) return;
+    for (const std::string& bestand : gekozen) {
         TRTFDocInfo& d = documenten_.NieuwDocument(std::filesystem::path(bestand).stem().string());
         // Read-only comes from the file's permission; the dialog has no box for it here.
         const bool alleenLezen = rt::files::isReadOnly(bestand);
@@ -175,13 +696,13 @@ void TRTFView::OpenDoc1Click() {
         if (alleenLezen) d.SetAlleenLezen(true);
         VoegTabToe(d);
     }
-    if (!gekozen.isEmpty())
-        laatsteMap_ = MetBackslash(std::filesystem::path(vq::ansi(gekozen.front())).parent_path().string());
+    if (!gekozen.empty())
+        laatsteMap_ = MetBackslash(std::filesystem::path(gekozen.front()).parent_path().string());
 }
 
 void TRTFView::StartPrintenClick() {
     rtf::RtfEditor* editor = HuidigeEditor();
-    if (!editor) return;
+    if (!editor || koptekstModus_) return;
     TdlgAfdrukken keuze(this);
     if (keuze.exec() != QDialog::Accepted) return;
     try {
@@ -284,6 +805,7 @@ bool TRTFView::SaveDoc1Click(bool AlsNaam) {
 }
 
 bool TRTFView::CloseDoc1Click() {
+    if (koptekstModus_) EindeKoptekst();
     const int i = HuidigDocument();
     if (i < 0 || i >= documenten_.AantalDocumenten()) return false;
     rtf::RtfEditor* editor = editors_[static_cast<size_t>(i)];
@@ -306,6 +828,7 @@ bool TRTFView::CloseDoc1Click() {
 }
 
 bool TRTFView::FormCloseQuery() {
+    if (koptekstModus_) EindeKoptekst();
     bool allemaal = false;
     for (int i = 0; i < documenten_.AantalDocumenten() && i < static_cast<int>(editors_.size()); ++i) {
         if (!editors_[static_cast<size_t>(i)]->isModified()) continue;
@@ -334,8 +857,16 @@ void TRTFView::reject() {
 }
 
 TRTFView::~TRTFView() {
-    // The documents outlive the window: their hold on its editors goes first.
+    // The documents outlive the window: their hold on its editors goes first. The editors go while the
+    // window is still whole, not later among its children, when the lists they report to are gone.
     for (int i = 0; i < documenten_.AantalDocumenten(); ++i) documenten_.Document(i).Editor.reset();
+    for (rtf::RtfEditor* editor : editors_) {
+        disconnect(editor, nullptr, this, nullptr);
+        delete editor;
+    }
+    editors_.clear();
+    disconnect(koptekst_, nullptr, this, nullptr);
+    delete koptekst_;
 }
 
 rtf::RtfEditor& TRTFView::GeefEditor(TRTFDocInfo& Document) {
@@ -351,6 +882,7 @@ rtf::RtfEditor& TRTFView::GeefEditor(TRTFDocInfo& Document) {
     });
     stapel_->addWidget(editor);
     editors_.push_back(editor);
+    if (popup_) MetPopup(*editor);
     Document.Editor = std::make_unique<TRtfViewEditor>(*editor);
     return *editor;
 }
@@ -358,6 +890,7 @@ rtf::RtfEditor& TRTFView::GeefEditor(TRTFDocInfo& Document) {
 int TRTFView::HuidigDocument() const { return tabs_->currentIndex(); }
 
 rtf::RtfEditor* TRTFView::HuidigeEditor() {
+    if (koptekstModus_) return koptekst_;
     const int i = HuidigDocument();
     return i >= 0 && i < static_cast<int>(editors_.size()) ? editors_[static_cast<size_t>(i)] : nullptr;
 }
@@ -366,10 +899,13 @@ void TRTFView::KiesDocument(int Index) { tabs_->setCurrentIndex(Index); }
 
 void TRTFView::TabSet1Change(int Index) {
     if (Index < 0 || Index >= static_cast<int>(editors_.size())) return;
+    // The header being edited goes into the document left, before the new one is shown.
+    if (koptekstModus_) EindeKoptekst();
     rtf::RtfEditor* editor = editors_[static_cast<size_t>(Index)];
     // The new editor gets the window's view options.
     editor->setShowHiddenCharacters(verborgenTekensAan_);
     stapel_->setCurrentWidget(editor);
+    liniaal_->setEditor(editor);
     editor->setFocus();
     huidigeTitel_ = RtfViewTabTitel(documenten_.Document(Index));
     ToonTitel();
@@ -383,11 +919,64 @@ void TRTFView::ToonTitel() {
     std::string titel = "Tekstverwerker  -  " + (d.ZonderBestand ? RtfViewTabTitel(d) : d.Bestandsnaam);
     if (d.AlleenLezen) titel += " (alleen-lezen)";
     setWindowTitle(vq::qs(titel));
+    if (koptekstActie_) koptekstActie_->setEnabled(!d.AlleenLezen);
+    if (koptekstKnop_) koptekstKnop_->setEnabled(!d.AlleenLezen);
+    if (opmaakBalk_) opmaakBalk_->setEnabled(!d.AlleenLezen);
+    if (bewerkenBalk_) bewerkenBalk_->setEnabled(!d.AlleenLezen);
+}
+
+void TRTFView::EditHeader1Click() {
+    if (koptekstModus_) {
+        EindeKoptekst();
+        return;
+    }
+    const int i = HuidigDocument();
+    if (i < 0 || i >= static_cast<int>(editors_.size()) || documenten_.Document(i).AlleenLezen) return;
+    koptekstVan_ = editors_[static_cast<size_t>(i)];
+    // A document without a header starts from the header editor's own start font.
+    koptekst_->editHeaderOf(*koptekstVan_, "Bookman Old Style", 10);
+    koptekst_->setShowHiddenCharacters(verborgenTekensAan_);
+    koptekstModus_ = true;
+    koptekstActie_->setText("Document bewerken");
+    koptekstKnop_->setChecked(true);
+    afdrukActie_->setEnabled(false);
+    voorbeeldActie_->setEnabled(false);
+    stapel_->hide();
+    koptekst_->show();
+    liniaal_->setEditor(koptekst_);
+    koptekst_->moveCursor(QTextCursor::Start);
+    koptekst_->setFocus();
+    koptekst_->setModified(false);
+    RTFXYPosChanged();
+}
+
+void TRTFView::EindeKoptekst() {
+    koptekstModus_ = false;
+    koptekstActie_->setText("Koptekst bewerken");
+    koptekstKnop_->setChecked(false);
+    afdrukActie_->setEnabled(true);
+    voorbeeldActie_->setEnabled(true);
+    koptekst_->hide();
+    stapel_->show();
+    // Only a header typed in replaces the document's own.
+    if (koptekstVan_ && koptekst_->isModified()) koptekst_->applyHeaderTo(*koptekstVan_);
+    koptekstVan_ = nullptr;
+    if (rtf::RtfEditor* e = HuidigeEditor()) {
+        liniaal_->setEditor(e);
+        e->setFocus();
+    }
+    RTFXYPosChanged();
 }
 
 void TRTFView::RTFXYPosChanged() {
     rtf::RtfEditor* editor = HuidigeEditor();
     if (!editor) return;
+    ToonOpmaak();
+    if (!editor->pagesCurrent()) {
+        panelen_[2]->setText("Kol:" + QString::number(editor->cursorColumn()));
+        statusKlok_->start();
+        return;
+    }
     panelen_[0]->setText("Pag:" + QString::number(editor->cursorPage()));
     panelen_[1]->setText("Reg:" + QString::number(editor->cursorLine()));
     panelen_[2]->setText("Kol:" + QString::number(editor->cursorColumn()));
@@ -439,7 +1028,7 @@ void ToonRtfDocumenten(int Modus, bool Extern) {
                 try {
                     venster.DrukDocumentAf(lijst.Document(i));
                 } catch (const std::exception& e) {
-                    ToonMelding(std::string("Fout bij afdrukken:\r\n") + e.what(), mtError, mbOK);
+                    ToonMelding(std::string("Fout bij afdrukken:\r\n") + e.what(), mtWarning, mbOK);
                 }
             }
             return;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -71,6 +74,83 @@ TEST(RtfEditor, LoadsSavesAndKeepsTheTabStops) {
     f.loadRtf(in);
     EXPECT_EQ(f.toPlainText(), e.toPlainText());
     EXPECT_EQ(f.saveLines().count(), e.saveLines().count());
+}
+
+// On screen a tab stop stands as far from the margin as RTF puts it: one layout unit a point, from the
+// margin also in an indented paragraph and at a hanging indent; the saved RTF keeps the stops as read.
+TEST(RtfEditor, TabStopsStandOnScreenWhereTheRtfPutsThem) {
+    RtfEditor e;
+    e.loadRtf(R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Arial;}}\paperw11909\margl1200\margr1200\pard\plain\f0\fs20 Kantlijn\par)"
+              R"(\pard\li1440\tx2880 A\tab B\par)"
+              R"(\pard\tqr\tx9000 Regel\tab 12.345\par)"
+              R"(\pard\fi-720\li720 1.\tab Tekst\par})");
+    e.resize(800, 300);
+    e.show();
+    QCoreApplication::processEvents();
+    auto x = [&](int paragraph, int column) {
+        QTextCursor c(e.document()->findBlockByNumber(paragraph - 1));
+        c.setPosition(c.position() + column - 1);
+        return e.cursorRect(c).x();
+    };
+    const int margin = x(1, 1);
+    struct Geval {
+        int paragraph, column, points;
+    } gevallen[] = {
+        {2, 1, 72},   // \li1440
+        {2, 3, 144},  // \tx2880, after "A" and the tab
+        {3, 13, 450}, // the amount's end on the right tab \tx9000
+        {4, 1, 0},    // \fi-720 from \li720
+        {4, 4, 36},   // the hanging indent's own stop
+    };
+    for (const Geval& g : gevallen) EXPECT_NEAR(x(g.paragraph, g.column) - margin, g.points, 1) << g.paragraph << ":" << g.column;
+    const std::string saved = e.saveRtf();
+    EXPECT_NE(saved.find("\\li1440\\tx2880 "), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\\tqr\\tx9000 "), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("\\tx720"), std::string::npos) << saved;
+    e.undo();
+    EXPECT_EQ(e.toPlainText().count('\t'), 3);  // the screen's stops are nothing to undo
+}
+
+// A copy gives RTF beside the plain text; a paste takes the RTF, so the tab stops come along, from this
+// editor or from a word processor; plain text alone comes in as text.
+TEST(RtfEditor, CopyAndPasteCarryRtfWithItsTabStops) {
+    RtfEditor e;
+    e.loadRtf(editorEngineRtf(2));
+    e.selectAll();
+    e.copy();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->text(), "Regel 1\t12.345\nRegel 2\t12.345");
+    ASSERT_TRUE(data->hasFormat("text/rtf"));
+    EXPECT_TRUE(data->data("text/rtf").contains("\\tqr\\tx9000"));
+
+    struct Geval {
+        const char* naam;
+        QByteArray rtf;
+        QString tekst, tab;
+    } gevallen[] = {
+        {"eigen", data->data("text/rtf"), "Regel 1\t12.345\nRegel 2\t12.345", "\\tqr\\tx9000"},
+        {"tekstverwerker",
+         R"({\rtf1\ansi{\fonttbl{\f0\froman Liberation Serif;}}\pard\plain\tqc\tx4000\f0\fs24 Naam\tab Bedrag\par})",
+         "Naam\tBedrag", "\\tqc\\tx4000"},
+    };
+    for (const Geval& g : gevallen) {
+        auto* mime = new QMimeData;
+        mime->setData("text/rtf", g.rtf);
+        mime->setText("zonder opmaak");
+        QGuiApplication::clipboard()->setMimeData(mime);
+        RtfEditor f;
+        f.loadRtf(editorEngineRtf(0));
+        f.paste();
+        EXPECT_EQ(f.toPlainText(), g.tekst) << g.naam;
+        EXPECT_NE(f.saveRtf().find(g.tab.toStdString()), std::string::npos) << g.naam << "\n" << f.saveRtf();
+    }
+
+    QGuiApplication::clipboard()->setText("Alfa\tBeta");
+    RtfEditor f;
+    f.loadRtf(editorEngineRtf(0));
+    f.paste();
+    EXPECT_EQ(f.toPlainText(), "Alfa\tBeta");
 }
 
 TEST(RtfEditor, TypingMarksModifiedAndReadOnlyRefusesIt) {

@@ -3,9 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QFontDialog>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QToolBar>
+#include <QTextList>
+#include <QTextTable>
+#include <QLineEdit>
+#include <QCheckBox>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include "platform/qt/Application.h"
 #include <QDir>
 #include <QFileDialog>
 #include <QTest>
+#include <QPointer>
 #include <QProcess>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -21,6 +37,7 @@
 #include "platform/qt/Printer.h"
 #include "platform/rt/Files.h"
 #include "platform/rtf/RtfEditor.h"
+#include "platform/rtf/RtfRuler.h"
 #include "print/AfdrukEngine.h"
 
 namespace {
@@ -377,9 +394,7 @@ TEST(RTFView, PrintsTheCurrentPageOrTheWholeDocument) {
     }
 }
 
-// Off until the cause is found: about one run in five crashes inside the file dialog when many run at once,
-// before any assertion. The window is not yet reachable from the program.
-TEST(RTFView, DISABLED_OpensEachChosenFileAsADocument) {
+TEST(RTFView, OpensEachChosenFileAsADocument) {
     QTemporaryDir dir;
     const std::string map = dir.path().toStdString();
     for (const char* naam : {"brief", "notitie"}) {
@@ -404,9 +419,9 @@ TEST(RTFView, DISABLED_OpensEachChosenFileAsADocument) {
         titel = d->windowTitle();
         d->selectFile("\"brief.rtf\" \"notitie.rtf\"");
         static_cast<QDialog*>(d)->accept();
-        // A dialog that did not take the names must not stay open.
-        QTimer::singleShot(0, [] {
-            if (auto* open = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) open->reject();
+        // A dialog that did not take the names must not stay open; a later test's dialog is not this one.
+        QTimer::singleShot(0, [open = QPointer<QFileDialog>(d)] {
+            if (open && open->isVisible()) open->reject();
         });
     });
     venster.MenuActie("Openen")->trigger();
@@ -424,6 +439,617 @@ TEST(RTFView, DISABLED_OpensEachChosenFileAsADocument) {
     EXPECT_EQ(venster.windowTitle(), QString::fromStdString("Tekstverwerker  -  " + map + "/brief.rtf"));
     EXPECT_EQ(venster.LaatsteMap(), map + "/");
     rt::files::setReadOnly(map + "/notitie.rtf", false);
+}
+
+}  // namespace
+
+namespace {
+
+// A letter as an office word processor writes one: its own first page, a header on the others, a footer.
+void rtfViewBrief(TRTFDocInfo& d, const std::string& koptekst) {
+    d.Regels.add(R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Arial;}}\paperw11906\paperh16838\titlepg)");
+    if (!koptekst.empty()) d.Regels.add("{\\header\\pard\\plain\\f0\\fs18 " + koptekst + "\\par}");
+    d.Regels.add(R"({\headerf\pard\plain\f0\fs18 Eerste pagina\par})");
+    d.Regels.add(R"({\footer\pard\plain\f0\fs16 Voet\par})");
+    d.Regels.add(R"(\pard\plain\f0\fs20 Geachte heer,\par})");
+}
+
+std::string rtfViewLees(const std::string& pad) {
+    std::FILE* f = std::fopen(pad.c_str(), "rb");
+    if (!f) return {};
+    std::string s;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
+    std::fclose(f);
+    return s;
+}
+
+// On and off without a key typed: the header editor showed the document's header (or one empty paragraph),
+// and the document is as it was, header and modified state alike.
+TEST(RTFView, HeaderModeOnAndOffWithoutTypingChangesNothing) {
+    struct Geval {
+        const char* koptekst;
+        bool gewijzigd;
+    } gevallen[] = {{"Kantoor De Boer", false}, {"", false}, {"Kantoor De Boer", true}};
+    for (const Geval& g : gevallen) {
+        TWinRtf& lijst = rtfViewLijst();
+        RtfViewLijstOpruimen opruimen;
+        rtfViewBrief(lijst.NieuwDocument("Brief"), g.koptekst);
+        TRTFView venster(lijst);
+        venster.show();
+        rtf::RtfEditor& e = *venster.HuidigeEditor();
+        if (g.gewijzigd) e.textCursor().insertText("x");
+        const std::string voor = e.saveRtf();
+        QAction* actie = venster.MenuActie("Koptekst bewerken");
+        ASSERT_TRUE(actie);
+        actie->trigger();
+        EXPECT_TRUE(venster.KoptekstModus());
+        EXPECT_EQ(venster.HuidigeEditor(), &venster.KoptekstEditor());
+        EXPECT_EQ(venster.KoptekstEditor().toPlainText().toStdString(), g.koptekst);
+        const QTextCharFormat letter = venster.KoptekstEditor().textCursor().charFormat();
+        EXPECT_EQ(letter.fontPointSize(), *g.koptekst ? 9 : 10) << g.koptekst;  // \fs18, or the start font's
+        EXPECT_EQ(venster.MenuActie("Document bewerken"), actie);
+        EXPECT_FALSE(venster.MenuActie("Afdrukken...")->isEnabled());
+        actie->trigger();
+        EXPECT_FALSE(venster.KoptekstModus());
+        EXPECT_EQ(venster.HuidigeEditor(), &e);
+        EXPECT_EQ(actie->text(), "Koptekst bewerken");
+        EXPECT_TRUE(venster.MenuActie("Afdrukken...")->isEnabled());
+        EXPECT_EQ(e.saveRtf(), voor) << g.koptekst;
+        EXPECT_EQ(e.isModified(), g.gewijzigd) << g.koptekst;
+    }
+}
+
+// A header typed, then another tab chosen: the header goes into the document left and only there; its
+// saved file keeps the first page's header, the footer and \titlepg.
+TEST(RTFView, ATypedHeaderGoesIntoTheDocumentLeftOnly) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    QTemporaryDir dir;
+    TRTFDocInfo& brief = lijst.NieuwDocument("Brief");
+    rtfViewBrief(brief, "Kantoor De Boer");
+    brief.Bestandsnaam = dir.path().toStdString() + "/Brief.rtf";
+    brief.ZonderBestand = false;
+    rtfViewBrief(lijst.NieuwDocument("Ander"), "Ander kantoor");
+    TRTFView venster(lijst);
+    venster.show();
+    const std::string ander = (venster.KiesDocument(1), venster.HuidigeEditor()->saveRtf());
+    venster.KiesDocument(0);
+    venster.EditHeader1Click();
+    ASSERT_TRUE(venster.KoptekstModus());
+    QTest::keyClicks(&venster.KoptekstEditor(), "Fiscaal ");
+    EXPECT_EQ(venster.StatusTekst(2), "Kol:9");
+    venster.KiesDocument(1);
+    EXPECT_FALSE(venster.KoptekstModus());
+    EXPECT_FALSE(venster.HuidigeEditor()->isModified());
+    EXPECT_EQ(venster.HuidigeEditor()->saveRtf(), ander);
+    venster.KiesDocument(0);
+    EXPECT_TRUE(venster.HuidigeEditor()->isModified());
+    ASSERT_TRUE(venster.SaveDoc1Click(false));
+    const std::string rtf = rtfViewLees(brief.Bestandsnaam);
+    EXPECT_NE(rtf.find("{\\header "), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("{\\f0\\fs18 Fiscaal Kantoor De Boer}\\par}"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("{\\headerf "), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("Eerste pagina"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("{\\footer "), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("Voet"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\titlepg"), std::string::npos) << rtf;
+    EXPECT_EQ(rtf.find("Ander kantoor"), std::string::npos) << rtf;
+    EXPECT_FALSE(venster.HuidigeEditor()->isModified());
+
+    // A read-only document's header is not edited.
+    lijst.Document(1).SetAlleenLezen(true);
+    venster.KiesDocument(1);
+    EXPECT_FALSE(venster.MenuActie("Koptekst bewerken")->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// Copy and cut need a selection of at least one character, paste needs plain text on the clipboard.
+TEST(RTFView, ThePopupMenuFollowsTheSelectionAndTheClipboard) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Een"), 2);
+    TRTFView venster(lijst);
+    venster.show();
+    QStringList items;
+    for (QAction* a : venster.PopupMenu1().actions())
+        if (!a->isSeparator()) items << a->text();
+    EXPECT_EQ(items, (QStringList{"Kopi\u00EBren", "Knippen", "Plakken", "Alles selecteren", "Ongedaan maken"}));
+    auto aan = [&](int i) { return venster.PopupMenu1().actions().at(i)->isEnabled(); };
+    struct Geval {
+        int selectie;
+        const char* klembord;  // nullptr: only a picture
+        bool kopieren, plakken;
+    } gevallen[] = {{0, "tekst", false, true}, {1, nullptr, true, false}, {7, nullptr, true, false}, {3, "x", true, true}};
+    for (const Geval& g : gevallen) {
+        QTextCursor c = venster.HuidigeEditor()->textCursor();
+        c.setPosition(0);
+        c.setPosition(g.selectie, QTextCursor::KeepAnchor);
+        venster.HuidigeEditor()->setTextCursor(c);
+        if (g.klembord) QGuiApplication::clipboard()->setText(g.klembord);
+        else QGuiApplication::clipboard()->setImage(QImage(4, 4, QImage::Format_RGB32));
+        venster.PopupMenu1Popup();
+        EXPECT_EQ(aan(0), g.kopieren) << g.selectie;
+        EXPECT_EQ(aan(1), g.kopieren) << g.selectie;
+        EXPECT_EQ(aan(2), g.plakken) << g.selectie;
+    }
+    // The popup's copy acts on the current editor.
+    venster.PopupMenu1().actions().at(0)->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Reg");
+}
+
+// "Bestand invoegen...": the file's text with its tab stops at the cursor, and on the clipboard afterwards.
+TEST(RTFView, AnInsertedFileKeepsItsTabStopsAndStaysOnTheClipboard) {
+    QTemporaryDir dir;
+    const std::string bestand = dir.path().toStdString() + "/bedragen.rtf";
+    {
+        std::FILE* f = std::fopen(bestand.c_str(), "w");
+        ASSERT_TRUE(f);
+        std::fputs("{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}\\paperw11909\\margl1200\\margr1200"
+                   "\\pard\\plain\\tqr\\tx9000\\f0\\fs20 Loon\\tab 30.000\\par}\n", f);
+        std::fclose(f);
+    }
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    TRTFDocInfo& d = lijst.NieuwDocument("Brief");
+    d.Regels.add(R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Arial;}}\paperw11909\margl1200\margr1200)");
+    d.Regels.add(R"(\pard\plain\f0\fs20 Geachte heer,\par\pard\plain\f0\fs20 \par})");
+    TRTFView venster(lijst);
+    venster.show();
+    rtf::RtfEditor& e = *venster.HuidigeEditor();
+    e.moveCursor(QTextCursor::End);
+    QGuiApplication::clipboard()->setText("oud");
+    RtfViewDialoog dialoog;
+    dialoog.antwoord(QString::fromStdString(bestand));
+    ASSERT_TRUE(venster.MenuActie("Bestand invoegen..."));
+    venster.MenuActie("Bestand invoegen...")->trigger();
+    EXPECT_EQ(dialoog.titel, "Invoegen bestand");
+    EXPECT_EQ(e.toPlainText(), "Geachte heer,\nLoon\t30.000");
+    EXPECT_TRUE(e.isModified());
+    EXPECT_NE(e.saveRtf().find("\\tqr\\tx9000"), std::string::npos) << e.saveRtf();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Loon\t30.000");
+    EXPECT_EQ(venster.Tabs().count(), 1);
+    EXPECT_EQ(lijst.AantalDocumenten(), 1);
+
+    // Cancelled: nothing changes.
+    dialoog.antwoord({});
+    venster.MenuActie("Bestand invoegen...")->trigger();
+    EXPECT_EQ(e.toPlainText(), "Geachte heer,\nLoon\t30.000");
+}
+
+}  // namespace
+
+namespace {
+
+// Runs the step on the next modal window of that kind, then closes what is still open of it.
+template <typename Venster>
+void rtfViewBijModaal(std::function<void(Venster&)> Stap, int Pogingen = 200) {
+    QTimer::singleShot(Pogingen == 200 ? 0 : 5, [Stap, Pogingen] {
+        auto* v = dynamic_cast<Venster*>(QApplication::activeModalWidget());
+        if (!v) {
+            if (Pogingen > 0) rtfViewBijModaal<Venster>(Stap, Pogingen - 1);
+            return;
+        }
+        Stap(*v);
+    });
+}
+
+TEST(RTFView, FindAndReplaceFromTheCursorOn) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Een"), 3);
+    TRTFView venster(lijst);
+    venster.show();
+    rtf::RtfEditor& e = *venster.HuidigeEditor();
+    std::vector<std::string> meldingen;
+    ZetMeldingPresenter([&](const AnsiString& Tekst, TMsgDlgType, TMsgDlgButtons, Int32) {
+        meldingen.push_back(Tekst);
+        return mrOk;
+    });
+    {
+        TRtfViewZoeken zoeken(e, false, &venster);
+        EXPECT_EQ(zoeken.windowTitle(), "Zoeken");
+        EXPECT_FALSE(zoeken.VervangVak());
+        struct Geval {
+            const char* tekst;
+            bool hoofdletters, gevonden;
+            const char* selectie;
+        } gevallen[] = {{"regel 2", false, true, "Regel 2"}, {"regel", true, false, "Regel 2"}, {"Regel", true, true, "Regel"}};
+        for (const Geval& g : gevallen) {
+            zoeken.ZoekVak()->setText(g.tekst);
+            zoeken.Hoofdletters()->setChecked(g.hoofdletters);
+            EXPECT_EQ(zoeken.VolgendeZoeken(), g.gevonden) << g.tekst;
+            EXPECT_EQ(e.textCursor().selectedText(), g.selectie) << g.tekst;
+        }
+        EXPECT_EQ(e.textCursor().block().blockNumber(), 2);  // from the cursor on: the third paragraph
+        ASSERT_EQ(meldingen.size(), 1u);
+        EXPECT_EQ(meldingen[0], "\"regel\" is niet gevonden.");
+    }
+    e.moveCursor(QTextCursor::Start);
+    meldingen.clear();
+    {
+        TRtfViewZoeken vervangen(e, true, &venster);
+        vervangen.ZoekVak()->setText("Regel");
+        vervangen.VervangVak()->setText("Lijn");
+        EXPECT_TRUE(vervangen.VolgendeZoeken());
+        EXPECT_TRUE(vervangen.Vervang());  // the first replaced, the second found
+        EXPECT_EQ(e.document()->begin().text(), "Lijn 1");
+        EXPECT_EQ(e.textCursor().selectedText(), "Regel");
+        EXPECT_EQ(vervangen.AllesVervangen(), 2);
+        EXPECT_EQ(e.toPlainText(), "Lijn 1\nLijn 2\nLijn 3");
+        EXPECT_EQ(meldingen.back(), "2 keer vervangen.");
+    }
+    e.undo();  // all at once
+    EXPECT_EQ(e.toPlainText(), "Lijn 1\nRegel 2\nRegel 3");
+
+    // From the menu: the dialogs under their titles.
+    QString titel;
+    rtfViewBijModaal<TRtfViewZoeken>([&](TRtfViewZoeken& d) {
+        titel = d.windowTitle();
+        d.reject();
+    });
+    venster.MenuActie("Vervangen...")->trigger();
+    EXPECT_EQ(titel, "Vervangen");
+    ZetMeldingPresenter(nullptr);
+}
+
+// The preview shows every page of the current document at 100 %, and only closes.
+TEST(RTFView, ThePreviewShowsThePagesAtFullSize) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Lang"), 25);
+    TRTFView venster(lijst);
+    venster.show();
+    QString titel;
+    int paginas = -1;
+    double zoom = 0;
+    QStringList knoppen;
+    rtfViewBijModaal<QDialog>([&](QDialog& d) {
+        titel = d.windowTitle();
+        if (auto* v = d.findChild<QPrintPreviewWidget*>()) {
+            v->updatePreview();
+            paginas = v->pageCount();
+            zoom = v->zoomFactor();
+        }
+        for (QPushButton* b : d.findChildren<QPushButton*>()) knoppen << b->text();
+        d.reject();
+    });
+    venster.MenuActie("Afdrukvoorbeeld")->trigger();
+    EXPECT_EQ(titel, "Print-Preview");
+    EXPECT_EQ(paginas, 3);
+    EXPECT_DOUBLE_EQ(zoom, 1.0);
+    EXPECT_EQ(knoppen, QStringList{"Sluiten"});
+    // Not while the header is edited.
+    venster.EditHeader1Click();
+    EXPECT_FALSE(venster.MenuActie("Afdrukvoorbeeld")->isEnabled());
+}
+
+TEST(RTFView, TheFontDialogSetsSizeAndStyleOfTheSelection) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Een"), 1);
+    TRTFView venster(lijst);
+    venster.show();
+    rtf::RtfEditor& e = *venster.HuidigeEditor();
+    QTextCursor c(e.document());
+    c.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+    e.setTextCursor(c);
+    QString titel;
+    rtfViewBijModaal<QFontDialog>([&](QFontDialog& d) {
+        titel = d.windowTitle();
+        d.setCurrentFont(QFont(d.currentFont().family(), 14, QFont::Bold));
+        d.accept();
+    });
+    venster.MenuActie("Lettertype...")->trigger();
+    EXPECT_EQ(titel, "Lettertype");
+    const std::string rtf = e.saveRtf();
+    EXPECT_NE(rtf.find("{\\f0\\fs28\\b Regel}"), std::string::npos) << rtf;
+    EXPECT_TRUE(e.isModified());
+}
+
+TEST(RTFView, HelpOpensItsTopicOrSaysThereIsNone) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Een"), 1);
+    TRTFView venster(lijst);
+    std::vector<std::string> meldingen;
+    ZetMeldingPresenter([&](const AnsiString& Tekst, TMsgDlgType Soort, TMsgDlgButtons, Int32) {
+        meldingen.push_back(Tekst);
+        EXPECT_EQ(Soort, mtInformation);
+        return mrOk;
+    });
+    std::vector<std::string> onderwerpen;
+    const vq::HelpViewer oud = vq::setHelpViewer([&](const vq::HelpRequest& r) { onderwerpen.push_back(r.topic); });
+    const std::string oudBestand = vq::helpFile();
+    vq::setHelpFile("");
+    venster.MenuActie("Help")->trigger();
+    vq::setHelpFile("zel.chm");
+    venster.MenuActie("Help")->trigger();
+    venster.MenuActie("Info")->trigger();
+    vq::setHelpFile(oudBestand);
+    vq::setHelpViewer(oud);
+    ZetMeldingPresenter(nullptr);
+    ASSERT_EQ(meldingen.size(), 2u);
+    EXPECT_EQ(meldingen[0], "Geen hulp beschikbaar");
+    EXPECT_EQ(meldingen[1].rfind("Tekstverwerker", 0), 0u);
+    EXPECT_EQ(onderwerpen, std::vector<std::string>{"Tekstverwerker"});
+}
+
+}  // namespace
+
+namespace {
+
+// The ruler serves the editor in use: the document on the selected tab, or the header editor.
+TEST(RTFView, TheRulerFollowsTheEditorInUse) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Een"), 1);
+    rtfViewVul(lijst.NieuwDocument("Twee"), 1);
+    TRTFView venster(lijst);
+    venster.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(venster.Liniaal().editor(), venster.HuidigeEditor());
+    venster.KiesDocument(1);
+    rtf::RtfEditor* twee = venster.HuidigeEditor();
+    EXPECT_EQ(venster.Liniaal().editor(), twee);
+    // A click at 5 cm puts a left tab stop there in the second document only (2835 twips).
+    QTest::mouseClick(&venster.Liniaal(), Qt::LeftButton, {},
+                      QPoint(venster.Liniaal().xOfPoints(5 * 72 / 2.54), venster.Liniaal().height() - 3));
+    EXPECT_NE(twee->saveRtf().find("\\tx2835 "), std::string::npos) << twee->saveRtf();
+    venster.KiesDocument(0);
+    EXPECT_EQ(venster.HuidigeEditor()->saveRtf().find("\\tx2835"), std::string::npos);
+    venster.EditHeader1Click();
+    EXPECT_EQ(venster.Liniaal().editor(), &venster.KoptekstEditor());
+    venster.EditHeader1Click();
+    EXPECT_EQ(venster.Liniaal().editor(), venster.HuidigeEditor());
+}
+
+}  // namespace
+
+namespace {
+
+// The bars' hints as the window translates them; the formatting buttons act on the selection.
+TEST(RTFView, TheToolBarsFormatTheSelection) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Een"), 2);
+    TRTFView venster(lijst);
+    venster.show();
+    const std::pair<QToolBar*, QStringList> hints[] = {
+        {&venster.WPToolBarBewerken(), {"Kopieren", "Knippen", "Plak"}},
+        {&venster.WPToolBarOpmaak(),
+         {"Vet", "Cursief", "Onderstrepen", "Links uitlijnen", "Rechts uitlijnen", "Uitvullen", "Centeren", "Help",
+          "Overige mogelijkheden"}},
+        {&venster.WPToolBarExtra(), {"Letterkleuren", "Paragraaf markeren", "Zoek", ""}},
+        {&venster.Panel2(), {"Nieuw", "Openen", "Opslaan", "Sluit huidige document", "Afdrukken ", "Afdrukvoorbeeld",
+                             "Kopteksten bewerken", "Onzichtbare tekens laten zien"}},
+    };
+    for (const auto& [balk, lijstHints] : hints)
+        for (const QString& h : lijstHints) EXPECT_TRUE(venster.Knop(*balk, h)) << h.toStdString();
+    EXPECT_EQ(venster.Lettertypen().toolTip(), "Lettertype");
+    EXPECT_EQ(venster.Punten().toolTip(), "Punten");
+
+    rtf::RtfEditor& e = *venster.HuidigeEditor();
+    QTextCursor c(e.document());
+    c.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+    e.setTextCursor(c);
+    venster.Knop(venster.WPToolBarOpmaak(), "Vet")->trigger();
+    venster.Punten().setEditText("14");
+    emit venster.Punten().textActivated("14");
+    venster.Knop(venster.WPToolBarOpmaak(), "Rechts uitlijnen")->trigger();
+    const std::string rtf = e.saveRtf();
+    EXPECT_NE(rtf.find("\\qr"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\fs28\\b Regel}"), std::string::npos) << rtf;
+    EXPECT_TRUE(venster.Knop(venster.WPToolBarOpmaak(), "Vet")->isChecked());
+
+    // The more-options button shows the extra bar; a read-only document's bars are off.
+    EXPECT_FALSE(venster.WPToolBarExtra().isVisible());
+    venster.Knop(venster.WPToolBarOpmaak(), "Overige mogelijkheden")->trigger();
+    EXPECT_TRUE(venster.WPToolBarExtra().isVisible());
+    lijst.Document(0).SetAlleenLezen(true);
+    venster.MenuActie("Nieuw")->trigger();
+    EXPECT_TRUE(venster.WPToolBarOpmaak().isEnabled());
+    venster.KiesDocument(0);
+    EXPECT_FALSE(venster.WPToolBarOpmaak().isEnabled());
+    EXPECT_FALSE(venster.WPToolBarBewerken().isEnabled());
+    EXPECT_FALSE(venster.Knop(venster.Panel2(), "Kopteksten bewerken")->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// Closing with two modified documents: "Yes to all" at the first saves both, with one question only.
+TEST(RTFView, YesToAllSavesEveryModifiedDocumentWithOneQuestion) {
+    QTemporaryDir dir;
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    for (const char* naam : {"een", "twee"}) {
+        TRTFDocInfo& d = lijst.NieuwDocument(naam);
+        rtfViewVul(d, 1);
+        d.Bestandsnaam = dir.path().toStdString() + "/" + naam + ".rtf";
+        d.ZonderBestand = false;
+    }
+    TRTFView venster(lijst);
+    venster.show();
+    for (int i : {0, 1}) {
+        venster.KiesDocument(i);
+        venster.HuidigeEditor()->textCursor().insertText(i ? "Tweede " : "Eerste ");
+    }
+    std::vector<std::pair<std::string, TMsgDlgButtons>> vragen;
+    ZetMeldingPresenter([&](const AnsiString& Tekst, TMsgDlgType, TMsgDlgButtons Knoppen, Int32) {
+        vragen.emplace_back(Tekst, Knoppen);
+        return mrYesToAll;
+    });
+    EXPECT_TRUE(venster.FormCloseQuery());
+    ZetMeldingPresenter(nullptr);
+    ASSERT_EQ(vragen.size(), 1u);
+    EXPECT_EQ(vragen[0].first, "een is gewijzigd. Eerst opslaan?");
+    EXPECT_EQ(vragen[0].second, mbYesNoCancel | mbYesToAll);
+    EXPECT_NE(rtfViewLees(dir.path().toStdString() + "/een.rtf").find("Eerste Regel 1"), std::string::npos);
+    EXPECT_NE(rtfViewLees(dir.path().toStdString() + "/twee.rtf").find("Tweede Regel 1"), std::string::npos);
+}
+
+// No to the overwrite question shows the save dialog again with the same choices; Yes then writes.
+TEST(RTFView, NoToOverwritingAsksForTheNameAgain) {
+    QTemporaryDir dir;
+    const std::string bestaand = dir.path().toStdString() + "/brief.rtf";
+    {
+        std::FILE* f = std::fopen(bestaand.c_str(), "w");
+        ASSERT_TRUE(f);
+        std::fputs("oud", f);
+        std::fclose(f);
+    }
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Brief"), 1);
+    TRTFView venster(lijst);
+    venster.show();
+    std::vector<std::string> vragen;
+    std::deque<Int32> antwoorden = {mrNo, mrYes};
+    ZetMeldingPresenter([&](const AnsiString& Tekst, TMsgDlgType, TMsgDlgButtons, Int32) {
+        vragen.push_back(Tekst);
+        const Int32 a = antwoorden.front();
+        antwoorden.pop_front();
+        return a;
+    });
+    int dialogen = 0;
+    std::function<void()> beantwoord = [&] {
+        rtfViewBijModaal<QFileDialog>([&](QFileDialog& d) {
+            ++dialogen;
+            EXPECT_EQ(d.windowTitle(), "Opslaan Brief");
+            if (dialogen < 2) beantwoord();
+            d.selectFile(QString::fromStdString(bestaand));
+            static_cast<QDialog&>(d).accept();
+        });
+    };
+    beantwoord();
+    EXPECT_TRUE(venster.SaveDoc1Click(false));
+    ZetMeldingPresenter(nullptr);
+    EXPECT_EQ(dialogen, 2);
+    ASSERT_EQ(vragen.size(), 2u);
+    EXPECT_EQ(vragen[0], "Het bestand " + bestaand + " is al aanwezig.\r\nWilt u dit overschrijven?");
+    EXPECT_NE(rtfViewLees(bestaand).find("Regel 1"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The extra bar: to the next and previous printed page, and lists that the saved RTF keeps.
+TEST(RTFView, TheExtraBarMovesByPagesAndMakesLists) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Lang"), 25);
+    TRTFView venster(lijst);
+    venster.show();
+    rtf::RtfEditor& e = *venster.HuidigeEditor();
+    QToolBar& extra = venster.WPToolBarExtra();
+    venster.Knop(extra, "Volgende pagina")->trigger();
+    EXPECT_EQ(venster.StatusTekst(0), "Pag:2");
+    EXPECT_EQ(e.textCursor().block().text(), "Regel 11");
+    venster.Knop(extra, "Volgende pagina")->trigger();
+    venster.Knop(extra, "Volgende pagina")->trigger();  // there is no fourth
+    EXPECT_EQ(venster.StatusTekst(0), "Pag:3");
+    venster.Knop(extra, "Vorige pagina")->trigger();
+    EXPECT_EQ(venster.StatusTekst(0), "Pag:2");
+
+    QTextCursor c(e.document());
+    c.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    e.setTextCursor(c);
+    venster.Knop(extra, "Opsommingstekens")->trigger();
+    e.setTextCursor(QTextCursor(e.document()->findBlockByNumber(2)));
+    venster.Knop(extra, "Nummering")->trigger();
+    venster.Knop(extra, "Volgend niveau")->trigger();
+    rtf::RtfEditor terug;
+    terug.loadRtf(e.saveRtf());
+    const QTextBlock b0 = terug.document()->findBlockByNumber(0), b1 = b0.next(), b2 = b1.next(), b3 = b2.next();
+    ASSERT_TRUE(b0.textList() && b1.textList() && b2.textList()) << e.saveRtf();
+    EXPECT_EQ(b0.textList(), b1.textList());
+    EXPECT_EQ(b0.textList()->format().style(), QTextListFormat::ListDisc);
+    EXPECT_EQ(b2.textList()->format().style(), QTextListFormat::ListDecimal);
+    EXPECT_EQ(b2.textList()->format().indent(), 2);
+    EXPECT_FALSE(b3.textList());
+    // Bullets again on a bulleted paragraph take it out of the list.
+    e.setTextCursor(QTextCursor(e.document()->findBlockByNumber(0)));
+    venster.Knop(extra, "Opsommingstekens")->trigger();
+    EXPECT_FALSE(e.document()->findBlockByNumber(0).textList());
+    EXPECT_TRUE(e.document()->findBlockByNumber(1).textList());
+}
+
+}  // namespace
+
+namespace {
+
+// A table made on the extra bar, its rows added and removed, is saved and read back as a table.
+TEST(RTFView, TheExtraBarMakesATableThatTheRtfKeeps) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Een"), 1);
+    TRTFView venster(lijst);
+    venster.show();
+    rtf::RtfEditor& e = *venster.HuidigeEditor();
+    QToolBar& extra = venster.WPToolBarExtra();
+    e.moveCursor(QTextCursor::End);
+    venster.Knop(extra, "Tabel invoegen")->trigger();
+    QTextTable* t = e.textCursor().currentTable();
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->rows(), 2);
+    EXPECT_EQ(t->columns(), 3);
+    e.textCursor().insertText("Loon");
+    venster.Knop(extra, "Rij invoegen")->trigger();
+    venster.Knop(extra, "Rij invoegen")->trigger();
+    EXPECT_EQ(t->rows(), 4);
+    e.setTextCursor(t->cellAt(3, 1).firstCursorPosition());
+    venster.Knop(extra, "Rij verwijderen")->trigger();
+    EXPECT_EQ(t->rows(), 3);
+    e.setTextCursor(t->cellAt(0, 0).firstCursorPosition());
+    venster.Knop(extra, "Rij selecteren")->trigger();
+    int eersteRij = 0, rijen = 0, eersteKolom = 0, kolommen = 0;
+    e.textCursor().selectedTableCells(&eersteRij, &rijen, &eersteKolom, &kolommen);
+    EXPECT_EQ(rijen, 1);
+    EXPECT_EQ(kolommen, 3);
+    venster.Knop(extra, "Kolom selecteren")->trigger();
+    e.textCursor().selectedTableCells(&eersteRij, &rijen, &eersteKolom, &kolommen);
+    EXPECT_EQ(rijen, 3);
+    EXPECT_EQ(kolommen, 1);
+
+    const std::string rtf = e.saveRtf();
+    rtf::RtfEditor terug;
+    terug.loadRtf(rtf);
+    QTextTable* gelezen = nullptr;
+    for (QTextBlock b = terug.document()->begin(); b.isValid() && !gelezen; b = b.next())
+        gelezen = QTextCursor(b).currentTable();
+    ASSERT_TRUE(gelezen) << rtf;
+    EXPECT_EQ(gelezen->rows(), 3);
+    EXPECT_EQ(gelezen->columns(), 3);
+    EXPECT_EQ(gelezen->cellAt(0, 0).firstCursorPosition().block().text(), "Loon");
+}
+
+}  // namespace
+
+namespace {
+
+// Typing does not count the pages at every key: the column follows at once, page and line once the
+// typing pauses.
+TEST(RTFView, AfterAnEditPageAndLineFollowWhenTheTypingPauses) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Lang"), 25);
+    TRTFView venster(lijst);
+    venster.show();
+    rtf::RtfEditor& e = *venster.HuidigeEditor();
+    e.setTextCursor(QTextCursor(e.document()->findBlockByNumber(9)));
+    EXPECT_EQ(venster.StatusTekst(1), "Reg:10");
+    QTest::keyClick(&e, Qt::Key_Return);
+    QTest::keyClick(&e, Qt::Key_Right);
+    EXPECT_EQ(venster.StatusTekst(2), "Kol:2");
+    EXPECT_EQ(venster.StatusTekst(1), "Reg:10");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return venster.StatusTekst(1) == "Reg:11"; }, 5000));
+    EXPECT_EQ(venster.StatusTekst(0), "Pag:1");
 }
 
 }  // namespace

@@ -11,7 +11,12 @@
 #include "foundation/Controles.h"
 #include "foundation/Datums.h"
 #include "foundation/Starten.h"
+#include "calculation/LeningRegel.h"
+#include "foundation/Getallen.h"
 #include "returndata/AangifteTabellen.h"
+#include "returndata/FiscDat.h"
+#include "returndata/KaartRecords.h"
+#include "returndata/Specificaties.h"
 #include "returndata/FiscDatLanden.h"
 #include "returndata/Kantoor.h"
 #include "returndata/Persoonsgegevens.h"
@@ -207,6 +212,159 @@ constexpr std::array<TVcWereldRij, 9> VcWereldRijen{{
     {126, 4, "Aftrek geen/kleine woningschuld"},
 }};
 
+// Annuities.
+constexpr const char* VcLijfrentenNegatief = "Lijfrenten e.d. mogen geen negatieve bedragen bevatten";
+constexpr const char* VcJaarruimteNietVerzonden = "Berekening jaar/reserveringsruimte wordt niet verzonden";
+constexpr const char* VcPremiesBovenFor = "Lijfrentepremies voor afname FOR hoger dan stand FOR";
+constexpr const char* VcPolisAo =
+    "Vul Verzekeraar \xe9n Polisnummer in bij lijfrentepremies voor arbeidsongeschiktheidsverzekering";
+constexpr const char* VcPolisRuimte =
+    "Vul Verzekeraar \xe9n Polisnummer in bij lijfrentepremies voor jaar- en reserveringsruimte";
+constexpr const char* VcZieRapport = " zie ook afdruk Rapport";
+// Own home.
+constexpr const char* VcForfait = "Eigenwoningforfait ";
+constexpr const char* VcGeenWoz = ": Geen WOZ-waarde ingevuld";
+constexpr const char* VcGeenPeriode = ": Geen periode ingevuld; vul periode in en kies LEEG als geen forfait geldt";
+constexpr const char* VcHypotheekRekening = "Vul een rekeningnummer in bij elke hypotheekschuld";
+constexpr const char* VcRestschuldRekening = "Vul een rekeningnummer in bij de restschuld";
+constexpr const char* VcLeningAndere = "Onjuiste of incomplete gegevens bij lening andere aanbieders:\r\n";
+// Capital-insurance payouts.
+constexpr const char* VcHelftBeiden =
+    "Het verzoek om de helft van een uitkering kapitaalverzekering eigen woning aan partner toe te rekenen kan "
+    "niet door beide partners worden gedaan";
+constexpr const char* VcHelftAanPartner =
+    "Verzoek om de helft van een uitkering kapitaalverzekering eigen woning aan partner toe te rekenen maar geen "
+    "vrijstelling bij partner ingevuld ";
+constexpr const char* VcHelftVanPartner =
+    "Verzoek om de helft van een uitkering kapitaalverzekering eigen woning van partner aan aangever toe te "
+    "rekenen maar geen vrijstelling bij aangever ingevuld ";
+constexpr const char* VcHelftAndersBeiden =
+    "Het verzoek om de helft van een uitkering kapitaalverzekering anders dan eigen woning aan partner toe te "
+    "rekenen kan niet door beide partners worden gedaan";
+// Care at home.
+constexpr const char* VcZorgGeboortedatum =
+    "Rubriek 1433.00 (Tijdelijk verblijf thuis ernstig gehandicapten): geen geboortedatum ingevuld?";
+constexpr const char* VcZorgDagen = "Rubriek 1433.00 (Tijdelijk verblijf thuis ernstig gehandicapten): meer dan 300 dagen?";
+// Revision interest, negative totals, study costs, gifts, study grant.
+constexpr const char* VcTegenbewijsStart = "Revisierente tegenbewijs startdatum ";
+constexpr const char* VcTegenbewijsStart2 = " kan niet voor 1 januari ";
+constexpr const char* VcTegenbewijsStart3 = " liggen ivm 10-jaarstermijn";
+constexpr const char* VcTegenbewijsEind = "Revisierente tegenbewijs einddatum ";
+constexpr const char* VcTegenbewijsEind2 = " niet 31 december ";
+constexpr const char* VcRevisieGeenInkomen =
+    "Revisierente ingevuld maar geen inkomsten: afkoopsom lijfrente, (buitenlandse) uitkeringen?";
+constexpr const char* VcRevisieMogelijk = "Let op, mogelijk revisierente bij afkoopsom lijfrente zonder loonbelasting";
+constexpr const char* VcRevisieGeen = "Geen Revisierente bij afkoopsom lijfrente onder loonbelasting?";
+constexpr const char* VcRevisieAanslag = "Revisierente in aanslag opnemen?";
+constexpr const char* VcBoven30 = "Boven 30 jaar is altijd buiten standaardstudieperiode";
+constexpr const char* VcGiftCultTransactie = "Geen transactienummer bij periodieke giften aan culturele instellingen ";
+constexpr const char* VcGiftCultRsin = "Geen correct RSIN (of TIN) bij periodieke giften aan culturele instellingen ";
+constexpr const char* VcGiftCultRsinPartner = "Geen correct RSIN bij periodieke giften aan culturele instellingen ";
+constexpr const char* VcGiftOvTransactie = "Geen transactienummer bij overige periodieke giften ";
+constexpr const char* VcGiftOvRsin = "Geen correct RSIN (of TIN) bij overige periodieke giften ";
+constexpr const char* VcGiftOvRsinPartner = "Geen correct RSIN bij overige periodieke giften ";
+constexpr const char* VcZieRsins = "\r\nZie rapport voor de onjuiste RSINs";
+constexpr std::array<const char*, 4> VcPrestatiebeurs = {
+    "Begin periode prestatiebeurs niet juist m.b.t. jaar en/of studie",
+    "Einde periode prestatiebeurs niet juist m.b.t. jaar en/of studie",
+    "Begin periode prestatiebeurs niet juist m.b.t. jaar (voor 2009)",
+    "Einde periode prestatiebeurs niet juist m.b.t. jaar (na 2015)?"};
+struct TVcNegatiefRij {
+    int Item;
+    const char* Rubriek;
+    const char* Tekst;
+    bool Gezamenlijk;  // read from the joint entity when the person's variant is 1
+};
+constexpr std::array<TVcNegatiefRij, 10> VcNegatieveTotalen{{
+    {106, "0500.00", "Overige inkomsten mag niet negatief zijn", false},
+    {101, "0500.00", "Negatieve persoonsgebonden aftrek mag niet negatief zijn", false},
+    {111, "0410.00", "Totaal ontvangen alimentatie mag niet negatief zijn (vul betaalde alimentatie in bij 1400.00)",
+     false},
+    {89, "0410.00", "Totaal kosten bij ontvangen alimentatie mag niet negatief zijn", false},
+    {83, "0420.00", "Periodieke uitkering woning mag niet negatief zijn", false},
+    {82, "0430.00", "Periodieke uitkering invaliditeit mag niet negatief zijn", false},
+    {81, "0440.00", "Periodieke uitkering lijfrente mag niet negatief zijn", false},
+    {151, "1150.00", "Geen negatief totaal bij kosten hypotheek", true},
+    {137, "1160.00", "Geen negatief totaal bij periodieke betalingen erfpacht", true},
+    {136, "1162.00", "Geen negatief totaal rente restschuld vroegere eigen woning, vul in bij rubriek 1150.00", true},
+}};
+// Cards, withholding taxes, box 3 and substantial interest.
+constexpr const char* VcLandcode1 = "Landcode (";
+constexpr const char* VcLandcode2 = ") bij ";
+constexpr const char* VcLandcode3 = " niet OK";
+constexpr const char* VcVerdragsland = "Landcode (moet verdragsland zijn) bij ";
+constexpr const char* VcElkeRegel = ", niet bij elke ingevulde regel goed ingevuld";
+constexpr const char* VcBronlandAangever = "Landcode van land met bronbelast bij ";
+constexpr const char* VcBronlandPartner = "Landcode van land met bronbelasting bij ";
+constexpr const char* VcBronbelastingInkomen = "Aftrekbare bronbelasting vereist ook inkomen. ";
+constexpr const char* VcBronbelastingStalling = "Aftrekbare bronbelasting vereist ook inkomen. Vul stalling in bij 4150.00.";
+constexpr const char* VcGeringeVerdeling =
+    "Bij geringe verdeling van box 3 kan het zinvol zijn om de bronbelasting niet mee te verdelen";
+constexpr const char* VcGeenAftrekElders = "Wel buitenlands inkomen ingevuld, maar nog geen aftrek elders belast";
+constexpr const char* VcOmschrijvingBij = "Omschrijving bij ";
+constexpr const char* VcOmschrijvingBij2 = " niet bij elke regel ingevuld";
+constexpr const char* VcGroeneBronbelasting =
+    "Vul buitenlandse bronbelasting op groene aandelen in bij Aftrek elders belast, niet bij Nederlands dividend";
+constexpr const char* VcAandelenBronbelasting =
+    "Vul buitenlandse bronbelasting op aandelen in bij Aftrek elders belast, niet bij Nederlands dividend";
+constexpr const char* VcPartieel = "Parti\xeble buitenlandse belastingplicht gemarkeerd.";
+constexpr const char* VcBox3Negatief1 = "Negatieve totalen bij box 3 (";
+constexpr const char* VcBox3Negatief2 = ") niet toegestaan ";
+constexpr const char* VcAbZonderLoon = "Inkomsten uit aanmerkelijk belang, maar geen looninkomsten ingevuld";
+constexpr const char* VcAbVerlies = "Verlies AB en inkomen AB vorig jaar niet logisch";
+constexpr const char* VcAbAflopend = "Aflopend aanmerkelijk belang en vorig jaar inkomsten uit AB gaat niet samen";
+constexpr const char* VcAbVerzoek = "Doe zelf het verzoek om aflopend aanmerkelijk belang met belasting in box 1 te verrekenen";
+constexpr const char* VcAbAflopendVerlies = "Aflopend verlies en inkomen AB dit jaar niet logisch";
+// Later rubrics.
+constexpr const char* VcRubBijleen = "\\Aangifte\\Eigen woning - overzicht\\Bijleenregeling";
+constexpr const char* VcTipOnderhoud = "Tip: Mogelijk kunt u kosten onderhoud beter onderbrengen bij Aankoopprijs woning";
+constexpr const char* VcVerkoopToekomst = "U heeft een datum verkoop woning ingevuld in de toekomst";
+constexpr const char* VcHogeZvw =
+    "Bijdrage Zvw-controle, u heeft bij Pensioen en andere bronnen de hoge Zvw-bijdrage ingevuld, die u (nog) niet "
+    "heeft gemarkeerd met Ja";
+constexpr const char* VcFooienAangever = "Fooien e.d is negatief";
+constexpr const char* VcFooienPartner = "Fooien e.d is negatief ";
+constexpr const char* VcAfgezonderdAB =
+    "Bij afgezonderd particulier vermogen voordeel uit AB ingevuld, maar geen regulier voordeel in aangifte";
+constexpr const char* VcArbeidskortingLeeg = "Arbeidskorting in loonheffing niet ingevuld";
+constexpr const char* VcArbeidskortingHoog = "Arbeidskorting correct ingevuld?";
+constexpr const char* VcLoonheffingHoog = "Klopt hoogte loonheffing icm opgegeven loon?";
+constexpr const char* VcRegels0110 = "Regels zijn niet allemaal volledig (dwz Werkgever en Loon) ingevuld ?";
+constexpr const char* VcRegels0111 = "Regels zijn niet allemaal volledig (dwz Uitkerende instantie en Uitkering) ingevuld ?";
+constexpr const char* VcRegels0111Partner = "\r\n(indien betaling en terugbetaling elkaar opheffen: vermeld beide op aparte regel))";
+constexpr const char* VcArbeidskortingAftopping = "Arbeidskorting is lager dan bij loonheffing i.v.m. aftopping";
+constexpr const char* VcAfkoop011110 =
+    "Afkoopsom lijfrente (0111.10) niet geheel correct ingevuld (mist naam uitkerende instantie?)";
+constexpr const char* VcUitkering0116 =
+    "Uitkering uit buitenland (0116.00) niet geheel correct ingevuld (mist naam uitkerende instantie?)";
+constexpr const char* VcHoogArbeidsinkomen1 = "Hoog arbeidskinkomen (";
+constexpr const char* VcHoogArbeidsinkomen2 = ") i.c.m. zelfstandigenaftrek?";
+constexpr const char* VcDividendbelasting = "Klopt hoogte dividendbelasting icm opgegeven dividend ";
+constexpr const char* VcCompBelgie = "Compensatieregeling maar geen Belgisch inkomen gemarkeerd";
+constexpr const char* VcCompDuitsland = "Compensatieregeling Duitsland maar geen Duits inkomen gemarkeerd";
+constexpr const char* VcCompDuitslandC = "Compensatieregeling Duitsland niet bij C-biljet";
+constexpr const char* VcCompBeide =
+    "Zowel compensatieregeling Belgi\xeb als Duitsland. Controleer afdruk aanslag of claim zinvol is";
+constexpr const char* VcExPartner1 = "Onjuiste gegevens bij ex-partner 1 ";
+constexpr const char* VcExPartner2 = "Onjuiste gegevens bij ex-partner 2  ";
+
+AnsiString VcExPartnerTekst(Int32 Code) {
+    const char* T = nullptr;
+    switch (Code) {
+    case 1: T = "Als landcode is ingevuld moet deze legaal zijn (Ctrl + L)"; break;
+    case 2: T = "Als BSN gevuld is dan moet dit correct zijn"; break;
+    case 3: case 4: case 7: T = "Als BSN niet gevuld is dan moet straat + huisnummer + plaats worden ingevuld"; break;
+    case 5: T = "Als BSN niet gevuld is dan moet een postcode worden ingevuld"; break;
+    case 6: T = "Als BSN niet gevuld is en het adres in NLD ligt dan moet een correcte postcode worden ingevuld"; break;
+    case 13: T = "Vul de achternaam van de ex-partner in"; break;
+    case 14: T = "Vul de voorletter van de ex-partner op"; break;
+    case 15: T = "Vul correcte geboortedatum van de ex-partner in"; break;
+    case 16: T = "Vul gegevens van de ex-partner in"; break;
+    default: return "";
+    }
+    return AnsiString("\n\r") + T;
+}
+
 // Person-block items, in the numbering of the block itself.
 constexpr int VcMaandOverlijden = 6022;
 constexpr int VcLijfrentenForNietVoor = 6151;
@@ -302,25 +460,38 @@ private:
     void GebiedSysteemdatum();
     void GebiedVerzonden();
     void GebiedConversie();
-    void GebiedLijfrenten() {}
-    void GebiedEigenWoning() {}
-    void GebiedKapitaalverzekeringen() {}
-    void GebiedZorgThuis() {}
-    void GebiedAftrekposten() {}
+    void GebiedLijfrenten();
+    void GebiedEigenWoning();
+    void GebiedKapitaalverzekeringen();
+    void GebiedZorgThuis();
+    void GebiedAftrekposten();
     void GebiedPersoonsgegevens();
     void GebiedVerliesverrekening() {}
-    void GebiedKaartenBox3() {}
+    void GebiedKaartenBox3();
     void GebiedBiljetEnNamen();
     void GebiedBuitenland();
     void GebiedKwalificatieKantoor();
     void GebiedOndernemingen() {}
     void GebiedJaarstukken() {}
-    void GebiedTipsEnToeslagbasis() {}
+    void GebiedTipsEnToeslagbasis();
     void GebiedToeslagen() {}
     void GebiedPerPersoon();
     void GebiedAantekeningen();
 
     void BuitenlandPersoon(int p);
+    void AftrekpostenPersoon(int p);
+    void LooninkomenPersoon(int p);
+    void KaartScan(char Scan);
+
+    // The second card-total table: 6 for the filer, 7 for the partner.
+    static Int32 Tt(int p, int n) { return TotaalItem(6 + (p == 0 ? 0 : 1), n); }
+    // Each card of the rubric with the person's letters, in the card table's order.
+    template <class F>
+    static void VcPerKaart(int p, std::string_view Code, F Doe) {
+        const AnsiString Letters = PersoonLetters(Pers(p), 0, true);
+        Int32 Positie = 0;
+        while (VolgendeKaart(Positie, Letters, Code) == 1) Doe(static_cast<const TKaart&>(HuidigeKaart));
+    }
     void PremieplichtPersoon(int p);
     void DubbeleTuples(int p);
 };
@@ -430,6 +601,309 @@ void TVerzendControleRun::GebiedConversie() {
         Waarschuw(6, Voor + VcConversie + Pos.Kaart.KaartCode + ")", Pos.Kaart.KaartCode, VanPartner ? 1 : 0);
         return;
     }
+}
+
+// ---- area 4
+
+void TVerzendControleRun::GebiedLijfrenten() {
+    for (int p = 0; p < Personen(); ++p) {
+        const AnsiString& Pr = Pre_[p];
+        if (HeeftNegatiefBox3(p)) Waarschuw(B_[p], Pr + VcLijfrentenNegatief, "0600.00", p);
+        AnsiString Premietekst;
+        if (!LijfrenteBovenRuimte(p, Premietekst)) Waarschuw(8, Pr + Premietekst, "0601.00", p);
+        if (HeeftLijfrenteUitkering(p)) Waarschuw(8, Pr + VcJaarruimteNietVerzonden, "0601.00", p);
+        if (P(p, 6122) >= 1) Waarschuw(8, Pr + VcPremiesBovenFor, "0610.40", p);
+        if (Tt(p, 1191) >= 1) Waarschuw(B_[p], Pr + VcPolisAo, "0620.00", p);
+        if (Tt(p, 1188) >= 1) Waarschuw(B_[p], Pr + VcPolisRuimte, "0610.20", p);
+        if (P(p, 6380) == 1 && static_cast<long long>(P(p, 6382)) - P(p, 6130) >= 1) {
+            const AnsiString Hint = Bron_.LijfrenteHint ? Bron_.LijfrenteHint(p) : AnsiString();
+            Waarschuw(8, Pr + Hint + VcZieRapport, "0601.00", p, "Persoonlijke_premies#ZeventienProcent");
+        }
+    }
+}
+
+// ---- area 5
+
+void TVerzendControleRun::GebiedEigenWoning() {
+    for (int p = 0; p < Personen(); ++p) {
+        const AnsiString& Pr = Pre_[p];
+        // The period is the card's first extra column; the object number stands before it.
+        VcPerKaart(p, "1110.00", [&](const TKaart& K) {
+            if (K.Bedrag[1] == 0 && VcGevuld(K.VeldA) && VcGevuld(K.TekstB))
+                Waarschuw(8, Pr + VcForfait + K.Omschrijving + VcGeenWoz, "1110.00", p);
+            if (K.VeldA.empty() && K.Bedrag[1] != 0)
+                Waarschuw(8, Pr + VcForfait + K.Omschrijving + VcGeenPeriode, "1110.00", p);
+        });
+        if (V(p, 146) >= 1) Waarschuw(8, Pr + VcHypotheekRekening, "1150.00", p);
+        if (V(p, 147) >= 1) Waarschuw(8, Pr + VcRestschuldRekening, "1162.00", p);
+        for (TLening& Slot : Leningenlijst[static_cast<std::size_t>(p)]) {
+            TLeningVelden Lening;
+            Lening.Lees(Slot);
+            if (Lening.Status == -1) Waarschuw(9, Pr + VcLeningAndere + Lening.Naam, "1180.00", p);
+        }
+    }
+}
+
+// ---- area 6
+
+void TVerzendControleRun::GebiedKapitaalverzekeringen() {
+    if (!Partner() || (BerekeningsVariant[0] != 1 && !BeideNLDPeriode(0))) return;
+    if (Kj(0, 12119) && Kj(1, 12119)) Waarschuw(Bj_, VcHelftBeiden, "1100.00", 0);
+    if (Kj(0, 12119) && V0(1, 142) == 0) Waarschuw(8, VcHelftAanPartner, "1120.00", 1);
+    if (Kj(1, 12119) && V0(0, 142) == 0) Waarschuw(8, VcHelftVanPartner, "1120.00", 0);
+    if (Kj(0, 12120) && Kj(1, 12120)) Waarschuw(Bj_, VcHelftAndersBeiden, "0500.00", 0);
+}
+
+// ---- area 7
+
+void TVerzendControleRun::GebiedZorgThuis() {
+    for (int p = 0; p < Personen(); ++p)
+        VcPerKaart(p, "1433.00", [&](const TKaart& K) {
+            if (K.VeldA.empty() && K.Bedrag[4] != 0) Waarschuw(8, VcZorgGeboortedatum, "1433.00", p);
+            if (VcGevuld(K.VeldA) && K.Bedrag[1] > 300) Waarschuw(8, VcZorgDagen, "1433.00", p);
+        });
+}
+
+// ---- area 8
+
+void TVerzendControleRun::GebiedAftrekposten() {
+    const AnsiString& Pr = Pre_[0];
+    for (int i = 0; i <= 2; ++i) {
+        const AnsiString& Start = X(0, 10144 + i);
+        const AnsiString& Eind = X(0, 10147 + i);
+        if (!IsGeldigeDatum(Start) || !IsGeldigeDatum(Eind)) continue;
+        if (VcDagnummer(Start) < VcDagnummer("01012010"))
+            Waarschuw(8, Pr + VcTegenbewijsStart + Start + VcTegenbewijsStart2 + "2010" + VcTegenbewijsStart3,
+                      "3860.00", 0);
+        if (Eind != "31122020") Waarschuw(8, Pr + VcTegenbewijsEind + Eind + VcTegenbewijsEind2 + "2020" + "?", "3860.00", 0);
+    }
+    AftrekpostenPersoon(0);
+    const Int32 Beurs = P(0, 6734);
+    if (Beurs >= 1 && Beurs <= 4)
+        Waarschuw(8, Pr + VcPrestatiebeurs[static_cast<std::size_t>(Beurs - 1)], "1440.40", 0);
+    if (Partner()) AftrekpostenPersoon(1);
+}
+
+void TVerzendControleRun::AftrekpostenPersoon(int p) {
+    const AnsiString& Pr = Pre_[p];
+    const bool GeenRevisie = V(p, 791) == 0;
+    const auto Rij21 = [&] {
+        if (V(p, 791) >= 1 && static_cast<long long>(V(p, 129)) + V(p, 46) + V(p, 92) + V(p, 94) == 0)
+            Waarschuw(8, Pr + VcRevisieGeenInkomen, "3860.00", p);
+    };
+    const auto Rij22 = [&] {
+        if (GeenRevisie && V(p, 129) >= 1) Waarschuw(8, Pr + VcRevisieMogelijk, "0642.00", p);
+    };
+    const auto Rij23 = [&] {
+        if (GeenRevisie && V(p, 94) >= 1) Waarschuw(8, Pr + VcRevisieGeen, "3860.00", p);
+    };
+    const auto Rij24 = [&] {
+        if (V(p, 798) < V(p, 791)) Waarschuw(8, Pr + VcRevisieAanslag, "3860.00", p);
+    };
+    // The partner's turn takes the revision-interest rows in its own order.
+    Rij21();
+    Rij22();
+    if (p == 0) {
+        Rij23();
+        Rij24();
+    } else {
+        Rij24();
+        Rij23();
+    }
+    const int Variant = BerekeningsVariant[Pers(p)];
+    for (const TVcNegatiefRij& Rij : VcNegatieveTotalen) {
+        const bool Negatief = Rij.Gezamenlijk ? IsNegatief(p, Rij.Item) : T(Variant, p, Rij.Item) < 0;
+        if (Negatief) Waarschuw(B_[p], Pr + Rij.Tekst, Rij.Rubriek, p);
+    }
+    if (V0(p, 384) > MaximumScholingsuitgaven() && Leeftijd[Pers(p)] >= 30) Waarschuw(B_[p], Pr + VcBoven30, "1440.00", p);
+    const Int32 Gift = p == 0 ? 8 : B_[p];
+    AnsiString Kenmerk;
+    if (TotaalMetNLPeriode(p, 1125, Kenmerk) >= 1) Waarschuw(Gift, Pr + VcGiftCultTransactie + Kenmerk, "1470.00", p);
+    if (TotaalMetNLPeriode(p, 1126, Kenmerk) >= 1)
+        Waarschuw(Gift, Pr + (p == 0 ? VcGiftCultRsin : VcGiftCultRsinPartner) + Kenmerk + VcZieRsins, "1470.00", p);
+    if (TotaalMetNLPeriode(p, 1239, Kenmerk) >= 1) Waarschuw(Gift, Pr + VcGiftOvTransactie + Kenmerk, "1470.50", p);
+    if (TotaalMetNLPeriode(p, 1240, Kenmerk) >= 1)
+        Waarschuw(Gift, Pr + (p == 0 ? VcGiftOvRsin : VcGiftOvRsinPartner) + Kenmerk + VcZieRsins, "1470.50", p);
+}
+
+// ---- area 11
+
+void TVerzendControleRun::KaartScan(char Scan) {
+    static constexpr std::array<std::string_view, 15> LandRubrieken = {
+        "4110.00", "4110.10", "4110.20", "4110.30", "4120.00", "4130.00", "4131.00", "3805.00",
+        "3010.10", "3022.00", "3024.00", "3050.00", "3120.00", "0992.00", "4530.10"};
+    static constexpr std::array<std::string_view, 4> OmschrijvingRubrieken = {"3010.10", "3130.00", "3150.00",
+                                                                              "4130.00"};
+    const auto In = [](const auto& Lijst, std::string_view Code) {
+        return std::find(Lijst.begin(), Lijst.end(), Code) != Lijst.end();
+    };
+    std::array<AnsiString, 2> Code, Land;
+    std::array<bool, 2> Fout{false, false};
+    const Int32 Laatste = std::min<Int32>(KaartVulteller - 1, static_cast<Int32>(Kaartenbak.size()));
+    for (Int32 N = 1; N <= Laatste; ++N) {
+        TKaartPositie& Pos = Kaartenbak[static_cast<std::size_t>(N - 1)];
+        if (Pos.Status != KaartInGebruik) continue;
+        TKaart& K = Pos.Kaart;
+        const std::string_view R = K.KaartCode;
+        const std::size_t q = K.Persoonsletter == "A" || K.Persoonsletter == "C" || K.Persoonsletter == "B" ? 0 : 1;
+        // The country is the first six characters of its column, upper-cased in place.
+        const auto Toets = [&](AnsiString& Kolom, bool NLD, bool Leeg, bool Volledig) {
+            AnsiString Land6 = Kolom.substr(0, 6);
+            const bool Goed = LandcodeGoed(Land6, NLD, Leeg, Volledig);
+            Kolom.replace(0, std::min<std::size_t>(6, Kolom.size()), Land6.substr(0, 6));
+            if (!Goed) {
+                Fout[q] = true;
+                Code[q] = K.KaartCode;
+                Land[q] = Land6.substr(0, 3);
+            }
+        };
+        if (Scan == 'A') {
+            if (In(LandRubrieken, R)) {
+                const bool Kenmerk = R == "3805.00" || R == "3120.00";
+                const bool NLD = R == "3805.00" || R == "4530.10" || R == "3022.00" || R == "3024.00";
+                const bool Leeg = R == "3022.00" || R == "3024.00" || R == "4530.10";
+                Toets(Kenmerk ? K.VeldA : K.TekstB, NLD, Leeg, true);
+            } else if (R == "0996.00") {
+                Toets(K.Omschrijving, false, false, true);
+            }
+        } else if (Scan == 'B' && R == "4530.00") {
+            Toets(K.TekstB, false, false, false);
+        } else if (Scan == 'C' && R == "4110.05") {
+            Toets(K.TekstB, false, false, true);
+        } else if (Scan == 'D' && In(OmschrijvingRubrieken, R) && K.Omschrijving.empty()) {
+            Fout[q] = true;
+            Code[q] = K.KaartCode;
+        }
+    }
+    for (int p = 0; p < Personen(); ++p) {
+        const std::size_t q = static_cast<std::size_t>(p);
+        if (!Fout[q]) continue;
+        const AnsiString& Pr = Pre_[p];
+        const AnsiString Notitie = LandNotitie(Land[q]);
+        switch (Scan) {
+        case 'A': Waarschuw(Bj_, Pr + VcLandcode1 + Land[q] + VcLandcode2 + Code[q] + VcLandcode3 + Notitie, Code[q], p); break;
+        case 'B': Waarschuw(Bj_, Pr + VcVerdragsland + Code[q] + VcElkeRegel + Notitie, Code[q], p); break;
+        case 'C':
+            Waarschuw(Bj_, Pr + (p == 0 ? VcBronlandAangever : VcBronlandPartner) + Code[q] + VcElkeRegel + Notitie,
+                      Code[q], p);
+            break;
+        default: Waarschuw(Bj_, Pr + VcOmschrijvingBij + Code[q] + VcOmschrijvingBij2, Code[q], p); break;
+        }
+    }
+}
+
+void TVerzendControleRun::GebiedKaartenBox3() {
+    KaartScan('A');
+    KaartScan('B');
+    KaartScan('C');
+    for (int p = 0; p < Personen(); ++p)
+        if (Tk(p, 1098) >= 1) Waarschuw(8, Pre_[p] + VcBronbelastingInkomen, "4110.05", p);
+    const auto Rij40tot43 = [&](int p, bool Met41) {
+        const AnsiString& Pr = Pre_[p];
+        if (Tk(p, 1131) >= 1) Waarschuw(8, Pr + VcBronbelastingStalling, "4110.20", p);
+        if (Met41 && Bron_.Box3Verdeeld && (Bron_.Box3Verhouding > 0.98L || Bron_.Box3Verhouding < 0.02L))
+            Waarschuw(2, Pr + VcGeringeVerdeling, "4100.00", 0);
+        if (Tk(p, 1132) >= 1) Waarschuw(8, Pr + VcBronbelastingStalling, "4130.00", p);
+        if (V(p, 44) >= 1 && static_cast<long long>(V(p, 531)) + V(p, 555) == 0)
+            Waarschuw(8, Pr + VcGeenAftrekElders, "4100.00", p);
+    };
+    Rij40tot43(0, true);
+    if (Partner()) Rij40tot43(1, false);
+    KaartScan('D');
+    for (int p = 0; p < Personen(); ++p)
+        if (Tk(p, 1439) >= 1) Waarschuw(8, Pre_[p] + VcGroeneBronbelasting, "3022.00", p);
+    for (int p = 0; p < Personen(); ++p)
+        if (Tk(p, 1440) >= 1) Waarschuw(8, Pre_[p] + VcAandelenBronbelasting, "3024.00", p);
+    for (int p = 0; p < Personen(); ++p)
+        if (Kj(p, 12059)) Waarschuw(7, Pre_[p] + VcPartieel, "3800.00", p);
+    for (int p = 0; p < Personen(); ++p) {
+        AnsiString Categorieen;
+        if (NegatieveBox3Categorieen(p, Categorieen))
+            Waarschuw(B_[p], Pre_[p] + VcBox3Negatief1 + Categorieen + VcBox3Negatief2, "3000.00", p);
+    }
+    for (int p = 0; p < Personen(); ++p)
+        if (TotaalZonder1001(p)) Waarschuw(7, Pre_[p] + VcAbZonderLoon, "0110.00", p);
+    for (int p = 0; p < Personen(); ++p)
+        if (P(p, 6402) >= 1 && P(p, 6744) >= 1) Waarschuw(8, Pre_[p] + VcAbVerlies, "2040.00", p);
+    for (int p = 0; p < Personen(); ++p)
+        if (Kj(p, 12117) && P(p, 6402) != 0) Waarschuw(7, Pre_[p] + VcAbAflopend, "2040.00", p);
+    std::array<bool, 2> Verzoek{false, false};
+    for (int p = 0; p < Personen(); ++p) {
+        const bool Aflopend = Kj(p, 12117) || Kc(p, 12117) == "w";
+        Verzoek[static_cast<std::size_t>(p)] = Aflopend && P(p, 6744) >= 1;
+        if (Verzoek[static_cast<std::size_t>(p)]) Waarschuw(7, Pre_[p] + VcAbVerzoek, "2040.00", p);
+    }
+    for (int p = 0; p < Personen(); ++p) {
+        const bool Aflopend = Kj(p, 12117) || Kc(p, 12117) == "w";
+        if (p == 1 && !Verzoek[1]) continue;
+        if (Aflopend && V0(p, 193) != 0) Waarschuw(8, Pre_[p] + VcAbAflopendVerlies, "2040.00", p);
+    }
+}
+
+// ---- area 17
+
+void TVerzendControleRun::GebiedTipsEnToeslagbasis() {
+    for (int p = 0; p < Personen(); ++p)
+        if (V0(p, 160) >= 1 && V0(p, 163) >= 1) Waarschuw(2, VcTipOnderhoud, VcRubBijleen, p, "Bijleenregeling");
+    for (int p = 0; p < Personen(); ++p)
+        if (P(p, 6604) >= 2021) Waarschuw(8, Pre_[p] + VcVerkoopToekomst, VcRubBijleen, p);
+    for (int p = 0; p < Personen(); ++p)
+        if (V0(p, 731) >= 1 && Tk(p, 1086) >= 1) Waarschuw(8, Pre_[p] + VcHogeZvw, "0111.00", p);
+    for (int p = 0; p < Personen(); ++p)
+        if (Tk(p, 1101) < 0) Waarschuw(8, Pre_[p] + (p == 0 ? VcFooienAangever : VcFooienPartner), "0110.10", p);
+    if (BerekeningsVariant[0] != 1) {
+        for (int p = 0; p < Personen(); ++p)
+            if (V(p, 179) >= 1 && V(p, 187) == 0) Waarschuw(8, Pre_[p] + VcAfgezonderdAB, "2000.00", p);
+    } else if (T(1, 2, 179) >= 1 && T(1, 2, 187) == 0) {
+        Waarschuw(8, VcAfgezonderdAB, "2000.00", 0);
+    }
+    for (int p = 0; p < Personen(); ++p) LooninkomenPersoon(p);
+    for (int p = 0; p < Personen(); ++p) {
+        AnsiString Tekst;
+        if (BelegOverschot(p, "Groenbeleg", Tekst))
+            Waarschuw(7, Pre_[p] + VcDividendbelasting + Tekst + " groene beleggingen?", "3022.00", p);
+    }
+    for (int p = 0; p < Personen(); ++p) {
+        AnsiString Tekst;
+        if (BelegOverschot(p, "Effect", Tekst)) Waarschuw(7, Pre_[p] + VcDividendbelasting + Tekst + " effecten?", "3024.00", p);
+    }
+    for (int p = 0; p < Personen(); ++p) {
+        const AnsiString& Pr = Pre_[p];
+        if (GeenTotalenBijKeuzeA(p)) Waarschuw(7, Pr + VcCompBelgie, "4170.00", p);
+        if (GeenTotalenBijKeuzeB(p)) Waarschuw(7, Pr + VcCompDuitsland, "4180.00", p);
+        if (KeuzeBMetVlag(p)) Waarschuw(B_[p], Pr + VcCompDuitslandC, "4180.00", p);
+        if (BeideKeuzes(p)) Waarschuw(7, Pr + VcCompBeide + (p == 0 ? "" : "."), "4180.00", p);
+    }
+    for (int p = 0; p < Personen(); ++p) {
+        Int32 Eerste = 0, Tweede = 0;
+        if (PeriodeStatus(p, Eerste, Tweede)) continue;
+        if (Eerste != 0) Waarschuw(B_[p], Pre_[p] + VcExPartner1 + VcExPartnerTekst(Eerste), "1400.00", 0);
+        if (Tweede != 0) Waarschuw(B_[p], Pre_[p] + VcExPartner2 + VcExPartnerTekst(Tweede), "1400.00", 0);
+    }
+}
+
+void TVerzendControleRun::LooninkomenPersoon(int p) {
+    const AnsiString& Pr = Pre_[p];
+    constexpr Int32 MaxArbeidskorting = 3819;
+    if (V(p, 47) == 0 && V(p, 41) != 0 && V(p, 482) != 0 && V(p, 41) < ArbeidskortingAfbouwgrens() &&
+        V(p, 482) < MaxArbeidskorting)
+        Waarschuw(7, Pr + VcArbeidskortingLeeg, "0110.00", p);
+    if (V(p, 47) > MaxArbeidskorting) Waarschuw(7, Pr + VcArbeidskortingHoog, "0110.00", p);
+    if (V(p, 41) != 0 && static_cast<long double>(V(p, 48)) >= 49.5L / 100 * V(p, 41))
+        Waarschuw(7, Pr + VcLoonheffingHoog, "0110.00", p);
+    const AnsiString Spatie = p == 0 ? "" : " ";
+    if (!KaartenCompleet0110(p, "0110.00")) Waarschuw(9, Pr + Spatie + VcRegels0110, "0110.00", p);
+    if (!KaartenCompleet0110(p, "0111.00"))
+        Waarschuw(9, Pr + Spatie + VcRegels0111 + (p == 0 ? "" : VcRegels0111Partner), "0111.00", p);
+    if (V(p, 482) < V(p, 47))
+        Waarschuw(2, Pr + VcArbeidskortingAftopping, "\\Aanslagen\\Heffingskortingen", 0,
+                  "Heffingskortingen#ARBEIDSKORTINGHEFF");
+    if (!KaartenCompleet011110(p)) Waarschuw(9, Pr + VcAfkoop011110, "0111.10", p);
+    if (!KaartenCompleet0116(p)) Waarschuw(9, Pr + VcUitkering0116, "0116.00", p);
+    const Int32 Arbeid = InkomenUitWerk(p);
+    if (Arbeid >= 40001)
+        Waarschuw(7, Pr + VcHoogArbeidsinkomen1 + IntMetPunten(Arbeid, 12) + VcHoogArbeidsinkomen2,
+                  "0970.00  Ondernemersaftrek", p);
 }
 
 // ---- area 9

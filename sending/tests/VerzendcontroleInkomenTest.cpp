@@ -1,0 +1,430 @@
+// Every finding about income, deductions and box 3, each on the quiet couple with one change, and the
+// order, the card scans and the edges of those rows.
+#include "calculation/LeningRegel.h"
+#include "calculation/Statusvragen.h"
+#include "foundation/Getallen.h"
+#include "returndata/AangifteTabellen.h"
+#include "sending/tests/VerzendcontroleHulp.h"
+
+namespace {
+
+constexpr Int32 VinkGeen = -1;
+
+class VerzendcontroleInkomenTest : public VerzendcontroleTest {
+public:
+    static void V(int p, int n, Int32 w) { T(BerekeningsVariant[Pers(p)], p, n) = w; }
+    static void V0(int p, int n, Int32 w) { T(0, p, n) = w; }
+    static void Pb(int p, int n, Int32 w) { PersoonsItem(p, n) = w; }
+    static void Tot(int p, int n, Int32 w) { TotaalItem(p, n) = w; }
+    static void Tot2(int p, int n, Int32 w) { TotaalItem(6 + p, n) = w; }
+    static TKaart& Kaart(const char* Code, const char* Letter, int Kolom, Int32 Bedrag) {
+        return NieuweKaart(Code, Letter, Kolom, Bedrag).Kaart;
+    }
+    static void Lening(int p, int Nr, const char* Naam, Int32 Status) {
+        TLening& Slot = Leningenlijst[static_cast<std::size_t>(p)][static_cast<std::size_t>(Nr)];
+        TLeningVelden L;
+        L.Lees(Slot);
+        L.Naam = Naam;
+        L.Schrijf(Slot);
+        rt::bytes::putI32(Slot.Bytes.data() + TLeningRegel::Status, Status);
+    }
+    // One fresh quiet couple, the change, the recalculation and the figures it leaves.
+    template <class I, class S>
+    void Voer(I Invoer, S Stand, bool BijVerzenden = false) {
+        SituatieTest::SetUp();
+        Stel();
+        Bron.Vandaag = "15032021";
+        Bron.LijfrenteHint = nullptr;
+        Bron.Box3Verdeeld = false;
+        Bron.Box3Verhouding = 0;
+        Toc = TTestToc();
+        Leningenlijst = {};
+        Invoer(*this);
+        Herbereken();
+        Stand(*this);
+        Controleer(BijVerzenden);
+    }
+    int Index(const std::string& Melding) const {
+        for (int I = 0; I < Lijst.Count(); ++I)
+            if (Lijst.GetWaarschuwing(I).Melding == Melding) return I;
+        return -1;
+    }
+};
+
+using VI = VerzendcontroleInkomenTest;
+
+struct TVinkRij {
+    const char* Naam;
+    std::function<void(VI&)> Invoer;
+    std::function<void(VI&)> Stand;
+    Int32 Soort;
+    Int32 Persoon;
+    const char* Rubriek;
+    const char* Anker;
+    std::string Melding;
+};
+
+const auto VinkNiets = [](VI&) {};
+const std::string VinkA = "Aangever - ";
+const std::string VinkE = "Echtgenoot - ";
+
+TEST_F(VerzendcontroleInkomenTest, EveryFindingOnTheQuietCouple) {
+    std::vector<TVinkRij> Rijen{
+        // Annuities.
+        {"1", VinkNiets, [](VI&) { V0(0, 127, -5); }, 9, 0, "0600.00", "",
+         VinkA + "Lijfrenten e.d. mogen geen negatieve bedragen bevatten"},
+        {"2 ruimte", VinkNiets, [](VI&) { Pb(0, 6130, 500); Pb(0, 6387, 300); }, 8, 0, "0601.00", "",
+         VinkA + "Afgetrokken premies lijfrente (500) hoger dan ruimte (300)"},
+        {"2 betaald", VinkNiets, [](VI&) { Pb(1, 6382, 200); Pb(1, 6387, 300); }, 8, 1, "0601.00", "",
+         VinkE + "Betaalde premies lijfrente (200) worden niet in aftrek gebracht"},
+        {"2 deel", VinkNiets, [](VI&) { Pb(0, 6130, 100); Pb(0, 6382, 250); Pb(0, 6387, 1000); }, 8, 0, "0601.00",
+         "", VinkA + "Deel van betaalde premies lijfrente (150) worden niet in aftrek gebracht"},
+        {"3", [](VI&) { Code(0, 12036) = "x"; }, [](VI&) { V(0, 119, 10); }, 8, 0, "0601.00", "",
+         VinkA + "Berekening jaar/reserveringsruimte wordt niet verzonden"},
+        {"4", VinkNiets, [](VI&) { Pb(0, 6122, 1); }, 8, 0, "0610.40", "",
+         VinkA + "Lijfrentepremies voor afname FOR hoger dan stand FOR"},
+        {"5", VinkNiets, [](VI&) { Tot2(1, 1191, 1); }, 9, 1, "0620.00", "",
+         VinkE + "Vul Verzekeraar \xe9n Polisnummer in bij lijfrentepremies voor arbeidsongeschiktheidsverzekering"},
+        {"6", VinkNiets, [](VI&) { Tot2(0, 1188, 1); }, 9, 0, "0610.20", "",
+         VinkA + "Vul Verzekeraar \xe9n Polisnummer in bij lijfrentepremies voor jaar- en reserveringsruimte"},
+        {"7", [](VI& t) { t.Bron.LijfrenteHint = [](int) { return AnsiString("Ruimte benut"); }; },
+         [](VI&) { Pb(0, 6380, 1); Pb(0, 6382, 500); Pb(0, 6130, 499); Pb(0, 6387, 600); }, 8, 0, "0601.00",
+         "Persoonlijke_premies#ZeventienProcent", VinkA + "Ruimte benut zie ook afdruk Rapport"},
+        // Own home.
+        {"8", [](VI&) { TKaart& K = Kaart("1110.00", "A", 3, 0); K.Omschrijving = "Hoofdweg 1";
+                        K.VeldA = "0101-3112"; K.TekstB = "0363"; },
+         VinkNiets, 8, 0, "1110.00", "", VinkA + "Eigenwoningforfait Hoofdweg 1: Geen WOZ-waarde ingevuld"},
+        {"9", [](VI&) { TKaart& K = Kaart("1110.00", "E", 1, 300000); K.Omschrijving = "Kade 2"; }, VinkNiets, 8, 1,
+         "1110.00", "",
+         VinkE + "Eigenwoningforfait Kade 2: Geen periode ingevuld; vul periode in en kies LEEG als geen forfait geldt"},
+        {"10", VinkNiets, [](VI&) { V(0, 146, 1); }, 8, 0, "1150.00", "",
+         VinkA + "Vul een rekeningnummer in bij elke hypotheekschuld"},
+        {"11", VinkNiets, [](VI&) { V(1, 147, 1); }, 8, 1, "1162.00", "",
+         VinkE + "Vul een rekeningnummer in bij de restschuld"},
+        {"12", VinkNiets, [](VI&) { Lening(1, 3, "Oom Piet", -1); }, 9, 1, "1180.00", "",
+         VinkE + "Onjuiste of incomplete gegevens bij lening andere aanbieders:\r\nOom Piet"},
+        // Halves of capital-insurance payouts: the filer in the qualifying variant.
+        {"13", [](VI&) { Code(0, 12119) = "j"; Code(1, 12119) = "j"; }, [](VI&) { BerekeningsVariant[0] = 1; }, 9,
+         0, "1100.00", "",
+         "Het verzoek om de helft van een uitkering kapitaalverzekering eigen woning aan partner toe te rekenen kan "
+         "niet door beide partners worden gedaan"},
+        {"14", [](VI&) { Code(0, 12119) = "j"; }, [](VI&) { BerekeningsVariant[0] = 1; }, 8, 1, "1120.00", "",
+         "Verzoek om de helft van een uitkering kapitaalverzekering eigen woning aan partner toe te rekenen maar "
+         "geen vrijstelling bij partner ingevuld "},
+        {"15", [](VI&) { Code(1, 12119) = "j"; }, [](VI&) { BerekeningsVariant[0] = 1; }, 8, 0, "1120.00", "",
+         "Verzoek om de helft van een uitkering kapitaalverzekering eigen woning van partner aan aangever toe te "
+         "rekenen maar geen vrijstelling bij aangever ingevuld "},
+        {"16", [](VI&) { Code(0, 12120) = "j"; Code(1, 12120) = "j"; }, [](VI&) { BerekeningsVariant[0] = 1; }, 9,
+         0, "0500.00", "",
+         "Het verzoek om de helft van een uitkering kapitaalverzekering anders dan eigen woning aan partner toe te "
+         "rekenen kan niet door beide partners worden gedaan"},
+        // Care at home.
+        {"17", [](VI&) { Kaart("1433.00", "A", 4, 100); }, VinkNiets, 8, 0, "1433.00", "",
+         "Rubriek 1433.00 (Tijdelijk verblijf thuis ernstig gehandicapten): geen geboortedatum ingevuld?"},
+        {"18", [](VI&) { Kaart("1433.00", "E", 1, 301).VeldA = "01011990"; }, VinkNiets, 8, 1, "1433.00", "",
+         "Rubriek 1433.00 (Tijdelijk verblijf thuis ernstig gehandicapten): meer dan 300 dagen?"},
+        // Revision interest, negative totals, study costs, gifts, study grant.
+        {"19", [](VI&) { Tekst(0, 10145) = "01012009"; Tekst(0, 10148) = "31122020"; }, VinkNiets, 8, 0, "3860.00",
+         "", VinkA + "Revisierente tegenbewijs startdatum 01012009 kan niet voor 1 januari 2010 liggen ivm 10-jaarstermijn"},
+        {"20", [](VI&) { Tekst(0, 10146) = "01012015"; Tekst(0, 10149) = "30122020"; }, VinkNiets, 8, 0, "3860.00",
+         "", VinkA + "Revisierente tegenbewijs einddatum 30122020 niet 31 december 2020?"},
+        {"21", VinkNiets, [](VI&) { V(1, 791, 100); V(1, 798, 100); }, 8, 1, "3860.00", "",
+         VinkE + "Revisierente ingevuld maar geen inkomsten: afkoopsom lijfrente, (buitenlandse) uitkeringen?"},
+        {"22", VinkNiets, [](VI&) { V(1, 129, 100); }, 8, 1, "0642.00", "",
+         VinkE + "Let op, mogelijk revisierente bij afkoopsom lijfrente zonder loonbelasting"},
+        {"23", VinkNiets, [](VI&) { V(0, 94, 100); }, 8, 0, "3860.00", "",
+         VinkA + "Geen Revisierente bij afkoopsom lijfrente onder loonbelasting?"},
+        {"24", VinkNiets, [](VI&) { V(0, 791, 100); V(0, 94, 1); }, 8, 0, "3860.00", "",
+         VinkA + "Revisierente in aanslag opnemen?"},
+        {"26", VinkNiets, [](VI&) { V0(1, 384, 15001); Leeftijd[1] = 30; }, 9, 1, "1440.00", "",
+         VinkE + "Boven 30 jaar is altijd buiten standaardstudieperiode"},
+        {"27", VinkNiets, [](VI&) { Tot(0, 1125, 1); }, 8, 0, "1470.00", "",
+         VinkA + "Geen transactienummer bij periodieke giften aan culturele instellingen "},
+        {"27 partner", VinkNiets, [](VI&) { Tot(1, 1125, 1); }, 9, 1, "1470.00", "",
+         VinkE + "Geen transactienummer bij periodieke giften aan culturele instellingen "},
+        {"28", VinkNiets, [](VI&) { Tot(0, 1126, 1); }, 8, 0, "1470.00", "",
+         VinkA + "Geen correct RSIN (of TIN) bij periodieke giften aan culturele instellingen \r\nZie rapport voor "
+                 "de onjuiste RSINs"},
+        {"28 partner", VinkNiets, [](VI&) { Tot(1, 1126, 1); }, 9, 1, "1470.00", "",
+         VinkE + "Geen correct RSIN bij periodieke giften aan culturele instellingen \r\nZie rapport voor de "
+                 "onjuiste RSINs"},
+        {"29", VinkNiets, [](VI&) { Tot(0, 1239, 1); }, 8, 0, "1470.50", "",
+         VinkA + "Geen transactienummer bij overige periodieke giften "},
+        {"29 partner", VinkNiets, [](VI&) { Tot(1, 1239, 1); }, 9, 1, "1470.50", "",
+         VinkE + "Geen transactienummer bij overige periodieke giften "},
+        {"30", VinkNiets, [](VI&) { Tot(0, 1240, 1); }, 8, 0, "1470.50", "",
+         VinkA + "Geen correct RSIN (of TIN) bij overige periodieke giften \r\nZie rapport voor de onjuiste RSINs"},
+        {"30 partner", VinkNiets, [](VI&) { Tot(1, 1240, 1); }, 9, 1, "1470.50", "",
+         VinkE + "Geen correct RSIN bij overige periodieke giften \r\nZie rapport voor de onjuiste RSINs"},
+        {"32", VinkNiets, [](VI&) { Pb(0, 6734, 1); }, 8, 0, "1440.40", "",
+         VinkA + "Begin periode prestatiebeurs niet juist m.b.t. jaar en/of studie"},
+        {"33", VinkNiets, [](VI&) { Pb(0, 6734, 2); }, 8, 0, "1440.40", "",
+         VinkA + "Einde periode prestatiebeurs niet juist m.b.t. jaar en/of studie"},
+        {"34", VinkNiets, [](VI&) { Pb(0, 6734, 3); }, 8, 0, "1440.40", "",
+         VinkA + "Begin periode prestatiebeurs niet juist m.b.t. jaar (voor 2009)"},
+        {"35", VinkNiets, [](VI&) { Pb(0, 6734, 4); }, 8, 0, "1440.40", "",
+         VinkA + "Einde periode prestatiebeurs niet juist m.b.t. jaar (na 2015)?"},
+        // Cards, withholding taxes, box 3 and substantial interest.
+        {"36", [](VI&) { Kaart("4110.00", "A", 1, 100).TekstB = "xyz"; }, VinkNiets, 9, 0, "4110.00", "",
+         VinkA + "Landcode (XYZ) bij 4110.00 niet OK"},
+        {"36 partner", [](VI&) { Kaart("3805.00", "E", 1, 100).VeldA = "XXX"; }, VinkNiets, 9, 1, "3805.00", "",
+         VinkE + "Landcode (XXX) bij 3805.00 niet OK (XXX is digitaal niet toegestaan)"},
+        {"37", [](VI&) { Kaart("4530.00", "E", 1, 100).TekstB = "NLD"; }, VinkNiets, 9, 1, "4530.00", "",
+         VinkE + "Landcode (moet verdragsland zijn) bij 4530.00, niet bij elke ingevulde regel goed ingevuld"},
+        {"38", [](VI&) { Kaart("4110.05", "A", 1, 100).TekstB = "NLD"; }, VinkNiets, 9, 0, "4110.05", "",
+         VinkA + "Landcode van land met bronbelast bij 4110.05, niet bij elke ingevulde regel goed ingevuld"},
+        {"38 partner", [](VI&) { Kaart("4110.05", "E", 1, 100); }, VinkNiets, 9, 1, "4110.05", "",
+         VinkE + "Landcode van land met bronbelasting bij 4110.05, niet bij elke ingevulde regel goed ingevuld"},
+        {"39", VinkNiets, [](VI&) { Tot(1, 1098, 1); }, 8, 1, "4110.05", "",
+         VinkE + "Aftrekbare bronbelasting vereist ook inkomen. "},
+        {"40", VinkNiets, [](VI&) { Tot(0, 1131, 1); }, 8, 0, "4110.20", "",
+         VinkA + "Aftrekbare bronbelasting vereist ook inkomen. Vul stalling in bij 4150.00."},
+        {"41", [](VI& t) { t.Bron.Box3Verdeeld = true; t.Bron.Box3Verhouding = 0.981L; }, VinkNiets, 2, 0,
+         "4100.00", "",
+         VinkA + "Bij geringe verdeling van box 3 kan het zinvol zijn om de bronbelasting niet mee te verdelen"},
+        {"42", VinkNiets, [](VI&) { Tot(0, 1132, 1); }, 8, 0, "4130.00", "",
+         VinkA + "Aftrekbare bronbelasting vereist ook inkomen. Vul stalling in bij 4150.00."},
+        {"43", VinkNiets, [](VI&) { V(0, 44, 1); }, 8, 0, "4100.00", "",
+         VinkA + "Wel buitenlands inkomen ingevuld, maar nog geen aftrek elders belast"},
+        {"44 40", VinkNiets, [](VI&) { Tot(1, 1131, 1); }, 8, 1, "4110.20", "",
+         VinkE + "Aftrekbare bronbelasting vereist ook inkomen. Vul stalling in bij 4150.00."},
+        {"44 42", VinkNiets, [](VI&) { Tot(1, 1132, 1); }, 8, 1, "4130.00", "",
+         VinkE + "Aftrekbare bronbelasting vereist ook inkomen. Vul stalling in bij 4150.00."},
+        {"44 43", VinkNiets, [](VI&) { V(1, 44, 1); }, 8, 1, "4100.00", "",
+         VinkE + "Wel buitenlands inkomen ingevuld, maar nog geen aftrek elders belast"},
+        {"45", [](VI&) { Kaart("3130.00", "E", 6, 100); }, VinkNiets, 9, 1, "3130.00", "",
+         VinkE + "Omschrijving bij 3130.00 niet bij elke regel ingevuld"},
+        {"46", VinkNiets, [](VI&) { Tot(0, 1439, 1); }, 8, 0, "3022.00", "",
+         VinkA + "Vul buitenlandse bronbelasting op groene aandelen in bij Aftrek elders belast, niet bij Nederlands "
+                 "dividend"},
+        {"47", VinkNiets, [](VI&) { Tot(1, 1440, 1); }, 8, 1, "3024.00", "",
+         VinkE + "Vul buitenlandse bronbelasting op aandelen in bij Aftrek elders belast, niet bij Nederlands dividend"},
+        {"48", [](VI&) { Code(1, 12059) = "j"; }, VinkNiets, 7, 1, "3800.00", "",
+         VinkE + "Parti\xeble buitenlandse belastingplicht gemarkeerd."},
+        {"49", VinkNiets, [](VI&) { T(1, 2, 230) = -1; T(1, 2, 239) = -2; }, 9, 0, "3000.00", "",
+         VinkA + "Negatieve totalen bij box 3 (Bankrekeningen buitenland-Overig bezit-) niet toegestaan "},
+        {"50", VinkNiets, [](VI&) { Tot(0, 1366, 5); }, 7, 0, "0110.00", "",
+         VinkA + "Inkomsten uit aanmerkelijk belang, maar geen looninkomsten ingevuld"},
+        {"51", VinkNiets, [](VI&) { Pb(1, 6402, 1); Pb(1, 6744, 1); }, 8, 1, "2040.00", "",
+         VinkE + "Verlies AB en inkomen AB vorig jaar niet logisch"},
+        {"52", [](VI&) { Code(0, 12117) = "j"; }, [](VI&) { Pb(0, 6402, -3); }, 7, 0, "2040.00", "",
+         VinkA + "Aflopend aanmerkelijk belang en vorig jaar inkomsten uit AB gaat niet samen"},
+        {"53", [](VI&) { Code(0, 12117) = "w"; }, [](VI&) { Pb(0, 6744, 1); }, 7, 0, "2040.00", "",
+         VinkA + "Doe zelf het verzoek om aflopend aanmerkelijk belang met belasting in box 1 te verrekenen"},
+        {"54", [](VI&) { Code(0, 12117) = "j"; }, [](VI&) { V0(0, 193, 5); }, 8, 0, "2040.00", "",
+         VinkA + "Aflopend verlies en inkomen AB dit jaar niet logisch"},
+        {"54 partner", [](VI&) { Code(1, 12117) = "w"; }, [](VI&) { V0(1, 193, 5); Pb(1, 6744, 1); }, 8, 1,
+         "2040.00", "", VinkE + "Aflopend verlies en inkomen AB dit jaar niet logisch"},
+        // Later rubrics.
+        {"55", VinkNiets, [](VI&) { V0(1, 160, 1); V0(1, 163, 1); }, 2, 1,
+         "\\Aangifte\\Eigen woning - overzicht\\Bijleenregeling", "Bijleenregeling",
+         "Tip: Mogelijk kunt u kosten onderhoud beter onderbrengen bij Aankoopprijs woning"},
+        {"56", VinkNiets, [](VI&) { Pb(0, 6604, 2021); }, 8, 0, "\\Aangifte\\Eigen woning - overzicht\\Bijleenregeling",
+         "", VinkA + "U heeft een datum verkoop woning ingevuld in de toekomst"},
+        {"57", VinkNiets, [](VI&) { V0(0, 731, 1); Tot(0, 1086, 1); }, 8, 0, "0111.00", "",
+         VinkA + "Bijdrage Zvw-controle, u heeft bij Pensioen en andere bronnen de hoge Zvw-bijdrage ingevuld, die "
+                 "u (nog) niet heeft gemarkeerd met Ja"},
+        {"58", VinkNiets, [](VI&) { Tot(0, 1101, -1); }, 8, 0, "0110.10", "", VinkA + "Fooien e.d is negatief"},
+        {"58 partner", VinkNiets, [](VI&) { Tot(1, 1101, -1); }, 8, 1, "0110.10", "", VinkE + "Fooien e.d is negatief "},
+        {"59", VinkNiets, [](VI&) { BerekeningsVariant = {0, 0}; V(1, 179, 1); }, 8, 1, "2000.00", "",
+         VinkE + "Bij afgezonderd particulier vermogen voordeel uit AB ingevuld, maar geen regulier voordeel in "
+                 "aangifte"},
+        {"60", VinkNiets, [](VI&) { BerekeningsVariant[0] = 1; T(1, 2, 179) = 1; }, 8, 0, "2000.00", "",
+         "Bij afgezonderd particulier vermogen voordeel uit AB ingevuld, maar geen regulier voordeel in aangifte"},
+        {"61", VinkNiets, [](VI&) { V(0, 41, 20000); V(0, 482, 1000); V(0, 47, 0); }, 7, 0, "0110.00", "",
+         VinkA + "Arbeidskorting in loonheffing niet ingevuld"},
+        {"62", VinkNiets, [](VI&) { V(1, 47, 3820); V(1, 482, 3820); }, 7, 1, "0110.00", "",
+         VinkE + "Arbeidskorting correct ingevuld?"},
+        {"63", VinkNiets, [](VI&) { V(0, 41, 30000); V(0, 48, 14850); }, 7, 0, "0110.00", "",
+         VinkA + "Klopt hoogte loonheffing icm opgegeven loon?"},
+        {"64", [](VI&) { Kaart("0110.00", "A", 1, 100).Omschrijving = "Werkgever BV"; }, VinkNiets, 9, 0, "0110.00",
+         "", VinkA + "Regels zijn niet allemaal volledig (dwz Werkgever en Loon) ingevuld ?"},
+        {"64 partner", [](VI&) { Kaart("0110.00", "E", 3, 100); }, VinkNiets, 9, 1, "0110.00", "",
+         VinkE + " Regels zijn niet allemaal volledig (dwz Werkgever en Loon) ingevuld ?"},
+        {"65", [](VI&) { Kaart("0111.00", "A", 2, 100); }, VinkNiets, 9, 0, "0111.00", "",
+         VinkA + "Regels zijn niet allemaal volledig (dwz Uitkerende instantie en Uitkering) ingevuld ?"},
+        {"65 partner", [](VI&) { Kaart("0111.00", "E", 1, 100).Omschrijving = "UWV"; }, VinkNiets, 9, 1, "0111.00", "",
+         VinkE + " Regels zijn niet allemaal volledig (dwz Uitkerende instantie en Uitkering) ingevuld ?\r\n(indien "
+                 "betaling en terugbetaling elkaar opheffen: vermeld beide op aparte regel))"},
+        {"66", VinkNiets, [](VI&) { V(1, 482, 100); V(1, 47, 200); }, 2, 0, "\\Aanslagen\\Heffingskortingen",
+         "Heffingskortingen#ARBEIDSKORTINGHEFF", VinkE + "Arbeidskorting is lager dan bij loonheffing i.v.m. aftopping"},
+        {"67", [](VI&) { Kaart("0111.10", "A", 2, 100); }, VinkNiets, 9, 0, "0111.10", "",
+         VinkA + "Afkoopsom lijfrente (0111.10) niet geheel correct ingevuld (mist naam uitkerende instantie?)"},
+        {"68", [](VI&) { Kaart("0116.00", "E", 3, 100); }, VinkNiets, 9, 1, "0116.00", "",
+         VinkE + "Uitkering uit buitenland (0116.00) niet geheel correct ingevuld (mist naam uitkerende instantie?)"},
+        {"69", [](VI&) { Code(0, 12050) = "j"; }, [](VI&) { V(0, 41, 30000); V(0, 61, 10001); }, 7, 0,
+         "0970.00  Ondernemersaftrek", "", VinkA + "Hoog arbeidskinkomen (      40.001) i.c.m. zelfstandigenaftrek?"},
+        {"70", VinkNiets, [](VI&) { Tot(0, 1436, 1000); Tot(0, 1435, 171); }, 7, 0, "3022.00", "",
+         VinkA + "Klopt hoogte dividendbelasting icm opgegeven dividend (171 is meer dan 15% over 1000) groene "
+                 "beleggingen?"},
+        {"71", VinkNiets, [](VI&) { Tot(1, 1444, 1000); Tot(1, 1443, 171); }, 7, 1, "3024.00", "",
+         VinkE + "Klopt hoogte dividendbelasting icm opgegeven dividend (171 is meer dan 15% over 1000) effecten?"},
+        {"72", VinkNiets, [](VI&) { Code(0, 12074) = "j"; }, 7, 0, "4170.00", "",
+         VinkA + "Compensatieregeling maar geen Belgisch inkomen gemarkeerd"},
+        {"73", VinkNiets, [](VI&) { Code(1, 12062) = "j"; }, 7, 1, "4180.00", "",
+         VinkE + "Compensatieregeling Duitsland maar geen Duits inkomen gemarkeerd"},
+        {"74", VinkNiets, [](VI&) { Code(0, 12062) = "j"; IsCBiljet[0] = true; }, 9, 0, "4180.00", "",
+         VinkA + "Compensatieregeling Duitsland niet bij C-biljet"},
+        {"75", VinkNiets, [](VI&) { Code(0, 12062) = "j"; Code(0, 12073) = "j"; }, 7, 0, "4180.00", "",
+         VinkA + "Zowel compensatieregeling Belgi\xeb als Duitsland. Controleer afdruk aanslag of claim zinvol is"},
+        {"75 partner", VinkNiets, [](VI&) { Code(1, 12062) = "j"; Code(1, 12073) = "j"; }, 7, 1, "4180.00", "",
+         VinkE + "Zowel compensatieregeling Belgi\xeb als Duitsland. Controleer afdruk aanslag of claim zinvol is."},
+        {"76", VinkNiets,
+         [](VI&) { auto& B = AdresblokkenAangifte[0][0]; B.Gevuld = true; B.Geldig = false; B.Foutcode = 13; }, 9, 0,
+         "1400.00", "", VinkA + "Onjuiste gegevens bij ex-partner 1 \n\rVul de achternaam van de ex-partner in"},
+        {"77", VinkNiets,
+         [](VI&) {
+             auto& B = AdresblokkenAangifte[1];
+             B[0].Gevuld = B[0].Geldig = true;
+             B[1].Gevuld = true;
+             B[1].Foutcode = 2;
+         },
+         9, 0, "1400.00", "", VinkE + "Onjuiste gegevens bij ex-partner 2  \n\rAls BSN gevuld is dan moet dit correct zijn"},
+    };
+    // Row 25: each total that may not be negative.
+    const std::array<std::pair<int, const char*>, 10> Negatief{{
+        {106, "0500.00"}, {101, "0500.00"}, {111, "0410.00"}, {89, "0410.00"}, {83, "0420.00"},
+        {82, "0430.00"}, {81, "0440.00"}, {151, "1150.00"}, {137, "1160.00"}, {136, "1162.00"}}};
+    const std::array<const char*, 10> NegatiefTekst{
+        "Overige inkomsten mag niet negatief zijn",
+        "Negatieve persoonsgebonden aftrek mag niet negatief zijn",
+        "Totaal ontvangen alimentatie mag niet negatief zijn (vul betaalde alimentatie in bij 1400.00)",
+        "Totaal kosten bij ontvangen alimentatie mag niet negatief zijn",
+        "Periodieke uitkering woning mag niet negatief zijn",
+        "Periodieke uitkering invaliditeit mag niet negatief zijn",
+        "Periodieke uitkering lijfrente mag niet negatief zijn",
+        "Geen negatief totaal bij kosten hypotheek",
+        "Geen negatief totaal bij periodieke betalingen erfpacht",
+        "Geen negatief totaal rente restschuld vroegere eigen woning, vul in bij rubriek 1150.00"};
+    for (std::size_t I = 0; I < Negatief.size(); ++I) {
+        const int Item = Negatief[I].first;
+        const int p = static_cast<int>(I % 2);
+        // The last three are read from the joint entity in the couple's variant 1.
+        const bool Gezamenlijk = I >= 7;
+        Rijen.push_back({"25", VinkNiets,
+                         [Item, p, Gezamenlijk](VI&) {
+                             if (Gezamenlijk) T(1, 2, Item) = -1;
+                             else V(p, Item, -1);
+                         },
+                         9, p, Negatief[I].second, "",
+                         (p == 0 ? VinkA : VinkE) + NegatiefTekst[I]});
+    }
+    for (const TVinkRij& R : Rijen) {
+        SCOPED_TRACE(std::string(R.Naam) + " " + R.Melding);
+        Voer(R.Invoer, R.Stand);
+        ASSERT_EQ(Aantal(R.Melding), 1) << Alles();
+        const TWaarschuwing& W = *Zoek(R.Melding);
+        EXPECT_EQ(W.Soort, R.Soort);
+        EXPECT_EQ(W.Waarde, R.Persoon);
+        EXPECT_EQ(W.PaginaIndex, VinkGeen);
+        EXPECT_EQ(W.Rubriek, R.Rubriek);
+        EXPECT_EQ(W.Extra, R.Anker);
+        EXPECT_FALSE(W.Vlag);
+        Leeftijd = {40, 40, 0};
+        IsCBiljet = {false, false, false};
+        BerekeningsVariant = {0, 0};
+    }
+}
+
+TEST_F(VerzendcontroleInkomenTest, CardScansReportTheLastFailingCardPerPerson) {
+    Voer(
+        [](VI&) {
+            Kaart("4110.00", "A", 1, 100).TekstB = "abc";
+            Kaart("4120.00", "C", 1, 100).TekstB = "def";
+            Kaart("3805.00", "A", 1, 100).VeldA = "nld";
+            Kaart("4110.10", "E", 1, 100).TekstB = "NLD";
+            Kaart("4530.10", "A", 1, 100);
+        },
+        VinkNiets);
+    EXPECT_EQ(Aantal(VinkA + "Landcode (DEF) bij 4120.00 niet OK"), 1) << Alles();
+    EXPECT_EQ(Aantal(VinkA + "Landcode (ABC) bij 4110.00 niet OK"), 0);
+    const TWaarschuwing* Partner = Zoek(VinkE + "Landcode (NLD) bij 4110.10 niet OK");
+    ASSERT_NE(Partner, nullptr) << Alles();
+    EXPECT_EQ(Partner->Waarde, 1);
+    // The country is upper-cased in place; "NLD" passes on "3805.00", an empty country on "4530.10".
+    EXPECT_EQ(Kaartenbak[0].Kaart.TekstB, "ABC");
+    EXPECT_EQ(Kaartenbak[2].Kaart.VeldA, "NLD");
+    int Landcodes = 0;
+    for (const auto& M : Meldingen()) Landcodes += M.find("Landcode (") != std::string::npos;
+    EXPECT_EQ(Landcodes, 2);
+}
+
+TEST_F(VerzendcontroleInkomenTest, ThePartnersRowsRunInTheirOwnOrder) {
+    // Rows 23 and 24 of the revision interest: the filer 23 then 24, the partner 24 then 23.
+    Voer(VinkNiets, [](VI&) {
+        for (int p = 0; p <= 1; ++p) {
+            V(p, 94, 100);
+            V(p, 798, -1);
+        }
+    });
+    const int A23 = Index(VinkA + "Geen Revisierente bij afkoopsom lijfrente onder loonbelasting?");
+    const int A24 = Index(VinkA + "Revisierente in aanslag opnemen?");
+    const int E23 = Index(VinkE + "Geen Revisierente bij afkoopsom lijfrente onder loonbelasting?");
+    const int E24 = Index(VinkE + "Revisierente in aanslag opnemen?");
+    ASSERT_TRUE(A23 >= 0 && A24 >= 0 && E23 >= 0 && E24 >= 0) << Alles();
+    EXPECT_LT(A23, A24);
+    EXPECT_LT(A24, E24);
+    EXPECT_LT(E24, E23);
+
+    // Rows 61 to 69 are a block per person: the filer's row 66 before the partner's row 62.
+    Voer(VinkNiets, [](VI&) {
+        V(0, 482, 100);
+        V(0, 47, 200);
+        V(1, 47, 3820);
+        V(1, 482, 3820);
+        Tot(0, 1436, 1000);
+        Tot(0, 1435, 171);
+    });
+    const int A66 = Index(VinkA + "Arbeidskorting is lager dan bij loonheffing i.v.m. aftopping");
+    const int E62 = Index(VinkE + "Arbeidskorting correct ingevuld?");
+    const int A70 = Index(VinkA + "Klopt hoogte dividendbelasting icm opgegeven dividend (171 is meer dan 15% over 1000) "
+                                  "groene beleggingen?");
+    ASSERT_TRUE(A66 >= 0 && E62 >= 0 && A70 >= 0) << Alles();
+    EXPECT_LT(A66, E62);
+    EXPECT_LT(E62, A70);
+}
+
+TEST_F(VerzendcontroleInkomenTest, EdgesOfTheIncomeRows) {
+    // Nothing deducted and nothing paid: no premium text.
+    Voer(VinkNiets, [](VI&) { Pb(0, 6387, 100); });
+    for (const auto& M : Meldingen()) EXPECT_EQ(M.find("premies lijfrente"), std::string::npos) << M;
+    // A counter-proof ending on 31 December 2020 and starting in 2009 gives the start row only.
+    Voer([](VI&) { Tekst(0, 10144) = "01012009"; Tekst(0, 10147) = "31122020"; }, VinkNiets);
+    EXPECT_EQ(Aantal(VinkA + "Revisierente tegenbewijs startdatum 01012009 kan niet voor 1 januari 2010 liggen ivm "
+                             "10-jaarstermijn"),
+              1);
+    for (const auto& M : Meldingen()) EXPECT_EQ(M.find("einddatum"), std::string::npos) << M;
+    // Three wrong loans give three findings; a loan without amounts gives none.
+    Voer(VinkNiets, [](VI&) {
+        Lening(0, 0, "A", -1);
+        Lening(0, 1, "B", -1);
+        Lening(0, 2, "C", 0);
+        Lening(0, 3, "D", -1);
+    });
+    int Leningen = 0;
+    for (const auto& M : Meldingen()) Leningen += M.find("lening andere aanbieders") != std::string::npos;
+    EXPECT_EQ(Leningen, 3);
+    // The box-3 split: 0.98 is not above 0.98, 0.02 not below 0.02.
+    const std::string Gering =
+        VinkA + "Bij geringe verdeling van box 3 kan het zinvol zijn om de bronbelasting niet mee te verdelen";
+    for (long double Verhouding : {0.98L, 0.02L, 0.5L}) {
+        Voer([Verhouding](VI& t) { t.Bron.Box3Verdeeld = true; t.Bron.Box3Verhouding = Verhouding; }, VinkNiets);
+        EXPECT_EQ(Aantal(Gering), 0);
+    }
+    Voer([](VI& t) { t.Bron.Box3Verdeeld = true; t.Bron.Box3Verhouding = 0.019L; }, VinkNiets);
+    EXPECT_EQ(Aantal(Gering), 1);
+    // 49.5 % of the wage: the withholding row; one euro less does not.
+    Voer(VinkNiets, [](VI&) { V(0, 41, 30000); V(0, 48, 14849); });
+    EXPECT_EQ(Aantal(VinkA + "Klopt hoogte loonheffing icm opgegeven loon?"), 0);
+    // A wage card with both name and amount, or neither, is complete.
+    Voer([](VI&) {
+        Kaart("0110.00", "A", 3, 100).Omschrijving = "Werkgever BV";
+        Kaart("0110.00", "A", 1, 0);
+    }, VinkNiets);
+    for (const auto& M : Meldingen()) EXPECT_EQ(M.find("Regels zijn niet"), std::string::npos) << M;
+    // The dividend rows compare at 17 %: 170 of 1000 is one short.
+    Voer(VinkNiets, [](VI&) { Tot(1, 1444, 1000); Tot(1, 1443, 170); });
+    for (const auto& M : Meldingen()) EXPECT_EQ(M.find("dividendbelasting"), std::string::npos) << M;
+}
+
+}  // namespace

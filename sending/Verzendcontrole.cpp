@@ -12,6 +12,8 @@
 #include "foundation/Datums.h"
 #include "foundation/Starten.h"
 #include "calculation/LeningRegel.h"
+#include "calculation/Rekentabbladen.h"
+#include "calculation/Toeslagen.h"
 #include "foundation/Getallen.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/FiscDat.h"
@@ -365,6 +367,40 @@ AnsiString VcExPartnerTekst(Int32 Code) {
     return AnsiString("\n\r") + T;
 }
 
+// Losses, assessments, tax credits, allowances and the partner split.
+constexpr const char* VcRubVerlies = "\\Aanslagen\\Verliesverrekening";
+constexpr const char* VcRubBelastbaar = "Aanslagen\\Belastbaar";
+constexpr const char* VcRubAanslagen = "\\Aanslagen\\Aanslagen";
+constexpr const char* VcRubKortingen = "\\Aanslagen\\Heffingskortingen";
+constexpr const char* VcRubHuurtoeslag = "\\Aanslagen\\Huurtoeslag";
+constexpr const char* VcRubZorgtoeslag = "\\Aanslagen\\Zorgtoeslag";
+constexpr const char* VcRubKinderopvang = "\\Aanslagen\\Kinderopvangtoeslag";
+constexpr const char* VcVerliesInkomenAangever = "Verlies (bij Aangifte Verliezen) en inkomen (bij Aanslagen/Carry back)?";
+constexpr const char* VcVerliesInkomenPartner = "Verlies en inkomen in zelfde jaar?";
+constexpr const char* VcVerliesVerrekend = "In de aangifte is een verlies verrekend van ";
+constexpr const char* VcAanslagAfgezet = "Vaststellen (verplichte) aanslag afgezet (art. 9.4.3)";
+constexpr const char* VcCombinatie1 = "De inkomsten uit tegenwoordige arbeid (";
+constexpr const char* VcCombinatie2Aangever = ") zijn lager dan nodig voor combinatiekorting";
+constexpr const char* VcCombinatie2Partner = ")zijn lager dan nodig voor combinatiekorting";
+constexpr const char* VcOuderenMogelijk = "Heeft mogelijk recht op alleenstaande ouderenkorting";
+constexpr const char* VcOuderenGeen = "Heeft waarschijnlijk geen recht op alleenstaande ouderenkorting";
+constexpr const char* VcGeenAow = "Geen AOW of pensioen ingevuld";
+constexpr const char* VcApvBedragen = "APV geen bedragen invullen bij APV onderneming/winstbelasting";
+constexpr const char* VcZorgtoeslagRecht =
+    "Bij deze aangiftecijfers (inkomen en vermogen) is er mogelijk recht op zorgtoeslag\r\nVul voor correcte "
+    "afdruk van brief en aanslag de vraag in Is zorgtoeslag tijdig aangevraagd?";
+constexpr const char* VcZorgtoeslagVolgendJaar = "Bij dit inkomen en vermogen is er volgend jaar mogelijk recht op zorgtoeslag";
+constexpr const char* VcZorgtoeslagNietGekoppeld =
+    "Af te drukken berekening zorgtoeslag is niet gekoppeld aan cijfers uit aangifte";
+constexpr const char* VcHuurtoeslagOverlijden = "Berekening huurtoeslag houdt geen rekening met overlijden";
+constexpr const char* VcKinderopvangOverlijden = "Berekening kinderopvangtoeslag houdt geen rekening met overlijden";
+constexpr const char* VcKinderopvangUren1 = "Berekening kinderopvangtoeslag gekoppeld aan gewerkte uren per maand: ";
+constexpr const char* VcKinderopvangUren2 = "\n\rBij toeslagpartners het laagste aantal van de twee";
+constexpr const char* VcIbPh = " IB/Ph ";
+constexpr const char* VcZvwTeVeel = "Te veel zvw-bijdrage afgedragen?";
+constexpr const char* VcGeenOptimalisatie = "Geen automatische optimalisatie uitgevoerd";
+constexpr const char* VcAanslaggrensOptimalisatie = "Precies tot aanslaggrens geoptimaliseerd";
+
 // Person-block items, in the numbering of the block itself.
 constexpr int VcMaandOverlijden = 6022;
 constexpr int VcLijfrentenForNietVoor = 6151;
@@ -466,7 +502,7 @@ private:
     void GebiedZorgThuis();
     void GebiedAftrekposten();
     void GebiedPersoonsgegevens();
-    void GebiedVerliesverrekening() {}
+    void GebiedVerliesverrekening();
     void GebiedKaartenBox3();
     void GebiedBiljetEnNamen();
     void GebiedBuitenland();
@@ -474,13 +510,22 @@ private:
     void GebiedOndernemingen() {}
     void GebiedJaarstukken() {}
     void GebiedTipsEnToeslagbasis();
-    void GebiedToeslagen() {}
+    void GebiedToeslagen();
     void GebiedPerPersoon();
     void GebiedAantekeningen();
 
     void BuitenlandPersoon(int p);
     void AftrekpostenPersoon(int p);
     void LooninkomenPersoon(int p);
+    void AanslagAfgezet();
+    void Combinatiekorting();
+    void OuderenEnApv();
+    void AanslagPersoon(int p);
+    static AnsiString Valuta() {
+        AnsiString Teken;
+        ValutaTeken(Teken);
+        return Teken;
+    }
     void KaartScan(char Scan);
 
     // The second card-total table: 6 for the filer, 7 for the partner.
@@ -849,8 +894,11 @@ void TVerzendControleRun::GebiedTipsEnToeslagbasis() {
         if (P(p, 6604) >= 2021) Waarschuw(8, Pre_[p] + VcVerkoopToekomst, VcRubBijleen, p);
     for (int p = 0; p < Personen(); ++p)
         if (V0(p, 731) >= 1 && Tk(p, 1086) >= 1) Waarschuw(8, Pre_[p] + VcHogeZvw, "0111.00", p);
+    AanslagAfgezet();
     for (int p = 0; p < Personen(); ++p)
         if (Tk(p, 1101) < 0) Waarschuw(8, Pre_[p] + (p == 0 ? VcFooienAangever : VcFooienPartner), "0110.10", p);
+    Combinatiekorting();
+    OuderenEnApv();
     if (BerekeningsVariant[0] != 1) {
         for (int p = 0; p < Personen(); ++p)
             if (V(p, 179) >= 1 && V(p, 187) == 0) Waarschuw(8, Pre_[p] + VcAfgezonderdAB, "2000.00", p);
@@ -904,6 +952,76 @@ void TVerzendControleRun::LooninkomenPersoon(int p) {
     if (Arbeid >= 40001)
         Waarschuw(7, Pr + VcHoogArbeidsinkomen1 + IntMetPunten(Arbeid, 12) + VcHoogArbeidsinkomen2,
                   "0970.00  Ondernemersaftrek", p);
+}
+
+// ---- area 10
+
+void TVerzendControleRun::GebiedVerliesverrekening() {
+    if (HeeftInkomensverlies(0)) Waarschuw(8, Pre_[0] + VcVerliesInkomenAangever, VcRubVerlies, 0);
+    // The filer's amount carries no prefix.
+    if (V(0, 428) >= 1) Waarschuw(7, VcVerliesVerrekend + Valuta() + IntMetPunten(V(0, 428), 12), VcRubBelastbaar, 0);
+    if (!Partner()) return;
+    if (HeeftInkomensverlies(1)) Waarschuw(8, Pre_[1] + VcVerliesInkomenPartner, "3850.00", 1);
+    if (V(1, 428) >= 1)
+        Waarschuw(7, Pre_[1] + VcVerliesVerrekend + Valuta() + IntMetPunten(V(1, 428), 12), VcRubBelastbaar, 0);
+}
+
+// ---- area 17, the assessment and credit rows between the income rows
+
+void TVerzendControleRun::AanslagAfgezet() {
+    for (int p = 0; p < Personen(); ++p)
+        if (Kj(p, 12020)) Waarschuw(7, Pre_[p] + VcAanslagAfgezet + (p == 0 ? "" : " "), VcRubAanslagen, p);
+}
+
+void TVerzendControleRun::Combinatiekorting() {
+    for (int p = 0; p < Personen(); ++p)
+        if (V(p, 469) != 0 && V(p, 484) == 0 && V(p, 637) >= 1)
+            Waarschuw(2, Pre_[p] + VcCombinatie1 + IntMetPunten(V(p, 637), 12) +
+                             (p == 0 ? VcCombinatie2Aangever : VcCombinatie2Partner),
+                      VcRubKortingen, 0, "Heffingskortingen#Combinatiekorting");
+}
+
+void TVerzendControleRun::OuderenEnApv() {
+    // A whole year of partnership is the calculation's partner indicator 2.
+    const bool HeelJaar = PartnerAanwezig == 2;
+    for (int p = 0; p < Personen(); ++p) {
+        if (AowLeeftijd[Pers(p)] < 64) continue;
+        const AnsiString& Alleenstaand = Kc(p, 12066);
+        if (!HeelJaar && Alleenstaand.empty()) Waarschuw(7, Pre_[p] + VcOuderenMogelijk, VcRubKortingen, p);
+        if (HeelJaar && Alleenstaand == "j") Waarschuw(8, Pre_[p] + VcOuderenGeen, VcRubKortingen, p);
+        if (V(p, 42) == 0) Waarschuw(8, Pre_[p] + VcGeenAow, "0111.00", p);
+    }
+    for (int p = 0; p < Personen(); ++p)
+        if (Tk(p, 1118) >= 1) Waarschuw(9, Pre_[p] + VcApvBedragen, "3805.00", p);
+}
+
+// ---- area 18
+
+void TVerzendControleRun::GebiedToeslagen() {
+    if (!Bron_.HuurtoeslagMelding.empty()) Waarschuw(2, Bron_.HuurtoeslagMelding, VcRubHuurtoeslag, 0);
+    const bool Gekoppeld = G(19) == "j";
+    if (Gekoppeld && !IsBuitenlands[0] && Bron_.ZorgtoeslagBerekend) {
+        const int Variant = BerekeningsVariant[0];
+        const int Entiteit = Variant == 1 ? 2 : 0;
+        if (T(Variant, Entiteit, 704) >= 1 && T(Variant, Entiteit, 705) == 0 && G(4).empty())
+            Waarschuw(8, VcZorgtoeslagRecht, VcRubZorgtoeslag, 0);
+        if (P(0, 6617) >= 1) Waarschuw(2, VcZorgtoeslagVolgendJaar, VcRubZorgtoeslag, 0);
+    }
+    if (!Gekoppeld && (Kj(0, 12048) || Kc(0, 12048) == "a")) Waarschuw(2, VcZorgtoeslagNietGekoppeld, VcRubZorgtoeslag, 0);
+    const bool Overlijden = static_cast<long long>(V0(0, 2)) + V0(1, 2) != 0;
+    if (Gekoppeld && Bron_.HuurtoeslagBedrag > 0 && Overlijden) Waarschuw(8, VcHuurtoeslagOverlijden, VcRubHuurtoeslag, 0);
+    if (Gekoppeld && P(0, 6467) >= 1 && Overlijden) Waarschuw(8, VcKinderopvangOverlijden, VcRubKinderopvang, 0);
+    if (P(0, 6656) >= 1 && (P(0, 6635) == 0 || (G(8) == "j" && P(1, 6635) == 0)))
+        Waarschuw(8, VcKinderopvangUren1 + IntNaarStr(P(0, 6657)) + VcKinderopvangUren2, VcRubKinderopvang, 0);
+}
+
+// ---- area 19, the expected assessment
+
+void TVerzendControleRun::AanslagPersoon(int p) {
+    AnsiString Status;
+    AanslagStatusTekst(V(p, 655), Status);
+    Waarschuw(2, Pre_[p] + Status + VcIbPh + Valuta() + IntMetPunten(V(p, 658), 10), VcRubAanslagen, p);
+    if (V0(p, 731) != 0) Waarschuw(2, Pre_[p] + VcZvwTeVeel, "\\Aanslagen\\Zvw (2)", p);
 }
 
 // ---- area 9
@@ -1136,7 +1254,8 @@ void TVerzendControleRun::GebiedKwalificatieKantoor() {
 
 void TVerzendControleRun::GebiedPerPersoon() {
     for (int p = 0; p < Personen(); ++p) {
-        // The assessment summary, Zvw and the foreign general credit come first; not built yet.
+        AanslagPersoon(p);
+        // The foreign general credit follows here; not built yet.
         PremieplichtPersoon(p);
         if (BijVerzenden_ && IsElektronischMedium(p)) DubbeleTuples(p);
     }
@@ -1172,7 +1291,11 @@ void TVerzendControleRun::DubbeleTuples(int p) {
 
 void TVerzendControleRun::GebiedAantekeningen() {
     if (HeeftAdresHistorie()) Waarschuw(2, VcAantekeningen, "\\Persoon\\Dossier", 0);
-    // The optimisation of the partner split follows here; not built yet.
+    if (BerekeningsVariant[0] != 1 || !HeeftVerdeelbaarBijKwalificeren()) return;
+    if (G(47).empty()) Waarschuw(7, VcGeenOptimalisatie, "\\Aanslagen\\Verdeling box 1 en 2", 0);
+    const auto Verschil = [](int p) { return static_cast<long long>(V1(p, 656)) - V1(p, 657); };
+    if (Verschil(0) == Aanslaggrens() || Verschil(1) == Aanslaggrens())
+        Waarschuw(7, VcAanslaggrensOptimalisatie, VcRubAanslagen, 0);
 }
 
 }  // namespace
@@ -1184,6 +1307,7 @@ TVerzendControleBron StandaardVerzendControleBron(const AnsiString& Bestandsnaam
     Bron.Windowsversie = Windowsversie();
     Bron.Vandaag = VcVandaag();
     Bron.ConversieVlag = &KaartenNietGezienNaConversie;
+    Bron.HuurtoeslagBedrag = static_cast<Int32>(HuurtoeslagRecord[11]);
     return Bron;
 }
 

@@ -66,6 +66,11 @@ struct TVerzendControleBron {
     std::function<AnsiString(int Wie)> LijfrenteHint;
     bool Box3Verdeeld = false;
     long double Box3Verhouding = 0;
+    // The allowance results of the last recalculation: the rent-allowance message and amount, and whether the
+    // health-care allowance was calculated.
+    AnsiString HuurtoeslagMelding;
+    Int32 HuurtoeslagBedrag = 0;
+    bool ZorgtoeslagBerekend = false;
 };
 
 // The view as the running program fills it: the return is open when it has a file name; today's date,

@@ -127,7 +127,24 @@ public:
         Kantoorgegevens.Straat2 = "Postbus";
     }
     void Herbereken() { RekenAllesDoor(); }
-    void Controleer(bool BijVerzenden) { ControleerVoorVerzending(Lijst, BijVerzenden, Bron); }
+    // Every run ends each person's turn with the expected assessment; tests of other findings leave those
+    // lines out unless they ask for them.
+    bool MetAanslagregels = false;
+    void Controleer(bool BijVerzenden) {
+        ControleerVoorVerzending(Lijst, BijVerzenden, Bron);
+        if (MetAanslagregels) return;
+        std::vector<TWaarschuwing> Rest;
+        for (int I = 0; I < Lijst.Count(); ++I)
+            if (!IsAanslagregel(Lijst.GetWaarschuwing(I))) Rest.push_back(Lijst.GetWaarschuwing(I));
+        const bool Mag = Lijst.MagDoorgaan;
+        Lijst.Leegmaken();
+        for (const TWaarschuwing& W : Rest)
+            Lijst.Toevoegen(W.Soort, W.Melding, W.Extra, W.Vlag, W.Waarde, W.Rubriek, W.PaginaIndex);
+        Lijst.MagDoorgaan = Mag;
+    }
+    static bool IsAanslagregel(const TWaarschuwing& W) {
+        return W.Soort == 2 && W.Rubriek == "\\Aanslagen\\Aanslagen" && W.Melding.find(" IB/Ph ") != std::string::npos;
+    }
 
     std::vector<std::string> Meldingen() const {
         std::vector<std::string> M;

@@ -3,6 +3,7 @@
 #include "calculation/LeningRegel.h"
 #include "calculation/Statusvragen.h"
 #include "foundation/Getallen.h"
+#include "returndata/Persoonsgegevens.h"
 #include "returndata/AangifteTabellen.h"
 #include "sending/tests/VerzendcontroleHulp.h"
 
@@ -37,6 +38,9 @@ public:
         Bron.LijfrenteHint = nullptr;
         Bron.Box3Verdeeld = false;
         Bron.Box3Verhouding = 0;
+        Bron.HuurtoeslagMelding.clear();
+        Bron.HuurtoeslagBedrag = 0;
+        Bron.ZorgtoeslagBerekend = false;
         Toc = TTestToc();
         Leningenlijst = {};
         Invoer(*this);
@@ -425,6 +429,206 @@ TEST_F(VerzendcontroleInkomenTest, EdgesOfTheIncomeRows) {
     // The dividend rows compare at 17 %: 170 of 1000 is one short.
     Voer(VinkNiets, [](VI&) { Tot(1, 1444, 1000); Tot(1, 1443, 170); });
     for (const auto& M : Meldingen()) EXPECT_EQ(M.find("dividendbelasting"), std::string::npos) << M;
+}
+
+TEST_F(VerzendcontroleInkomenTest, EveryAssessmentFindingOnTheQuietCouple) {
+    MetAanslagregels = true;
+    AnsiString E;
+    ValutaTeken(E);
+    const std::string Valuta = E;
+    const std::string Kop = "\\Aanslagen\\Heffingskortingen";
+    const std::vector<TVinkRij> Rijen{
+        // Loss offsetting.
+        {"L1", VinkNiets, [](VI&) { Pb(0, 6717, 1); InkomensverliesTabel[0][0][1] = 1; }, 8, 0,
+         "\\Aanslagen\\Verliesverrekening", "",
+         VinkA + "Verlies (bij Aangifte Verliezen) en inkomen (bij Aanslagen/Carry back)?"},
+        {"L2", VinkNiets, [](VI&) { V(0, 428, 1); }, 7, 0, "Aanslagen\\Belastbaar", "",
+         "In de aangifte is een verlies verrekend van " + Valuta + "           1"},
+        {"L3", VinkNiets, [](VI&) { Pb(1, 6718, 1); InkomensverliesTabel[1][1][1] = 1; }, 8, 1, "3850.00", "",
+         VinkE + "Verlies en inkomen in zelfde jaar?"},
+        {"L4", VinkNiets, [](VI&) { V(1, 428, 12345); }, 7, 0, "Aanslagen\\Belastbaar", "",
+         VinkE + "In de aangifte is een verlies verrekend van " + Valuta + "      12.345"},
+        // Assessments and tax credits.
+        {"C1", VinkNiets, [](VI&) { Code(0, 12020) = "j"; }, 7, 0, "\\Aanslagen\\Aanslagen", "",
+         VinkA + "Vaststellen (verplichte) aanslag afgezet (art. 9.4.3)"},
+        {"C1 partner", VinkNiets, [](VI&) { Code(1, 12020) = "j"; }, 7, 1, "\\Aanslagen\\Aanslagen", "",
+         VinkE + "Vaststellen (verplichte) aanslag afgezet (art. 9.4.3) "},
+        {"C2", VinkNiets, [](VI&) { V(0, 469, 1); V(0, 484, 0); V(0, 637, 5000); }, 2, 0, Kop.c_str(),
+         "Heffingskortingen#Combinatiekorting",
+         VinkA + "De inkomsten uit tegenwoordige arbeid (       5.000) zijn lager dan nodig voor combinatiekorting"},
+        {"C2 partner", VinkNiets, [](VI&) { V(1, 469, 1); V(1, 484, 0); V(1, 637, 5000); }, 2, 0, Kop.c_str(),
+         "Heffingskortingen#Combinatiekorting",
+         VinkE + "De inkomsten uit tegenwoordige arbeid (       5.000)zijn lager dan nodig voor combinatiekorting"},
+        {"C3", VinkNiets, [](VI&) { AowLeeftijd[0] = 66; PartnerAanwezig = 1; }, 7, 0, Kop.c_str(), "",
+         VinkA + "Heeft mogelijk recht op alleenstaande ouderenkorting"},
+        {"C4", VinkNiets, [](VI&) { AowLeeftijd[1] = 66; Code(1, 12066) = "j"; }, 8, 1, Kop.c_str(), "",
+         VinkE + "Heeft waarschijnlijk geen recht op alleenstaande ouderenkorting"},
+        {"C5", VinkNiets, [](VI&) { AowLeeftijd[0] = 64; }, 8, 0, "0111.00", "", VinkA + "Geen AOW of pensioen ingevuld"},
+        {"C6", VinkNiets, [](VI&) { Tot(1, 1118, 1); }, 9, 1, "3805.00", "",
+         VinkE + "APV geen bedragen invullen bij APV onderneming/winstbelasting"},
+        // Allowances.
+        {"T1", [](VI& t) { t.Bron.HuurtoeslagMelding = "Huurtoeslag 1.234 per jaar"; }, VinkNiets, 2, 0,
+         "\\Aanslagen\\Huurtoeslag", "", "Huurtoeslag 1.234 per jaar"},
+        {"T2", [](VI& t) { t.Bron.ZorgtoeslagBerekend = true; },
+         [](VI&) { Algemeen(19) = "j"; T(1, 2, 704) = 1; T(1, 2, 705) = 0; }, 8, 0, "\\Aanslagen\\Zorgtoeslag", "",
+         "Bij deze aangiftecijfers (inkomen en vermogen) is er mogelijk recht op zorgtoeslag\r\nVul voor correcte "
+         "afdruk van brief en aanslag de vraag in Is zorgtoeslag tijdig aangevraagd?"},
+        {"T3", [](VI& t) { t.Bron.ZorgtoeslagBerekend = true; }, [](VI&) { Algemeen(19) = "j"; Pb(0, 6617, 1); }, 2,
+         0, "\\Aanslagen\\Zorgtoeslag", "", "Bij dit inkomen en vermogen is er volgend jaar mogelijk recht op zorgtoeslag"},
+        {"T4", VinkNiets, [](VI&) { Algemeen(19) = "n"; Code(0, 12048) = "a"; }, 2, 0, "\\Aanslagen\\Zorgtoeslag", "",
+         "Af te drukken berekening zorgtoeslag is niet gekoppeld aan cijfers uit aangifte"},
+        {"T5", [](VI& t) { t.Bron.HuurtoeslagBedrag = 100; }, [](VI&) { Algemeen(19) = "j"; V0(0, 2, 1); }, 8, 0,
+         "\\Aanslagen\\Huurtoeslag", "", "Berekening huurtoeslag houdt geen rekening met overlijden"},
+        {"T6", VinkNiets, [](VI&) { Algemeen(19) = "j"; Pb(0, 6467, 1); V0(1, 2, 1); }, 8, 0,
+         "\\Aanslagen\\Kinderopvangtoeslag", "", "Berekening kinderopvangtoeslag houdt geen rekening met overlijden"},
+        {"T7", VinkNiets, [](VI&) { Pb(0, 6656, 1); Pb(0, 6657, 120); }, 8, 0, "\\Aanslagen\\Kinderopvangtoeslag", "",
+         "Berekening kinderopvangtoeslag gekoppeld aan gewerkte uren per maand: 120\n\rBij toeslagpartners het "
+         "laagste aantal van de twee"},
+        // The expected assessment and Zvw.
+        {"S1", VinkNiets, [](VI&) { V(0, 655, 5); V(0, 658, 12345); }, 2, 0, "\\Aanslagen\\Aanslagen", "",
+         VinkA + "Aanslag (belasting boven grens) IB/Ph " + Valuta + "    12.345"},
+        {"S1 partner", VinkNiets, [](VI&) { V(1, 655, 9); V(1, 658, -5); }, 2, 1, "\\Aanslagen\\Aanslagen", "",
+         VinkE + " IB/Ph " + Valuta + "        -5"},
+        {"S2", VinkNiets, [](VI&) { V0(1, 731, 5); }, 2, 1, "\\Aanslagen\\Zvw (2)", "",
+         VinkE + "Te veel zvw-bijdrage afgedragen?"},
+        // The partner split.
+        {"O1", VinkNiets, [](VI&) { BerekeningsVariant[0] = 1; T(1, 2, 193) = 10; }, 7, 0,
+         "\\Aanslagen\\Verdeling box 1 en 2", "", "Geen automatische optimalisatie uitgevoerd"},
+        {"O2", VinkNiets,
+         [](VI&) { BerekeningsVariant[0] = 1; T(1, 0, 424) = 10; Algemeen(47) = "j"; T(1, 1, 656) = 100; T(1, 1, 657) = 53; },
+         7, 0, "\\Aanslagen\\Aanslagen", "", "Precies tot aanslaggrens geoptimaliseerd"},
+    };
+    for (const TVinkRij& R : Rijen) {
+        SCOPED_TRACE(std::string(R.Naam) + " " + R.Melding);
+        Voer(R.Invoer, R.Stand);
+        ASSERT_EQ(Aantal(R.Melding), 1) << Alles();
+        const TWaarschuwing& W = *Zoek(R.Melding);
+        EXPECT_EQ(W.Soort, R.Soort);
+        EXPECT_EQ(W.Waarde, R.Persoon);
+        EXPECT_EQ(W.PaginaIndex, VinkGeen);
+        EXPECT_EQ(W.Rubriek, R.Rubriek);
+        EXPECT_EQ(W.Extra, R.Anker);
+        InkomensverliesTabel = {};
+        AlgemeneCodes = {};
+    }
+}
+
+TEST_F(VerzendcontroleInkomenTest, AssessmentRowsSitBetweenTheIncomeRows) {
+    MetAanslagregels = true;
+    Voer(VinkNiets, [](VI&) {
+        BerekeningsVariant = {0, 0};
+        V0(0, 731, 1);
+        Tot(0, 1086, 1);
+        Code(0, 12020) = "j";
+        Tot(0, 1101, -1);
+        V(0, 469, 1);
+        V(0, 637, 5000);
+        AowLeeftijd[0] = 64;
+        V(0, 179, 1);
+        V(0, 608, 1);
+    });
+    const std::vector<std::string> Volgorde{
+        VinkA + "Bijdrage Zvw-controle, u heeft bij Pensioen en andere bronnen de hoge Zvw-bijdrage ingevuld, die u "
+                "(nog) niet heeft gemarkeerd met Ja",
+        VinkA + "Vaststellen (verplichte) aanslag afgezet (art. 9.4.3)",
+        VinkA + "Fooien e.d is negatief",
+        VinkA + "De inkomsten uit tegenwoordige arbeid (       5.000) zijn lager dan nodig voor combinatiekorting",
+        VinkA + "Geen AOW of pensioen ingevuld",
+        VinkA + "Bij afgezonderd particulier vermogen voordeel uit AB ingevuld, maar geen regulier voordeel in "
+                "aangifte",
+        VinkA + "Te veel zvw-bijdrage afgedragen?",
+        VinkA + "Vrijgesteld inkomen met premieplicht vereist vrijgesteld inkomen bij internationale organisatie ",
+    };
+    int Vorige = -1;
+    for (const std::string& M : Volgorde) {
+        const int I = Index(M);
+        EXPECT_GT(I, Vorige) << M << "\n" << Alles();
+        Vorige = I;
+    }
+    // The expected assessment opens the person's turn, before the premium rows.
+    const int S1 = Index(VinkA + "Geen aanslag (belasting onder aanslaggrens) IB/Ph e          0");
+    EXPECT_TRUE(S1 > Index(Volgorde[5]) && S1 < Index(Volgorde[6])) << Alles();
+}
+
+TEST_F(VerzendcontroleInkomenTest, EdgesOfTheAssessmentRows) {
+    MetAanslagregels = true;
+    // Without a partner: the filer's loss rows and assessment only.
+    Voer([](VI&) { Algemeen(36).clear(); Algemeen(49).clear(); },
+         [](VI&) {
+             PartnerAanwezig = 0;
+             V(0, 428, 5);
+             V(1, 428, 5);
+             Pb(1, 6718, 1);
+             InkomensverliesTabel[1][1][1] = 1;
+             AowLeeftijd[1] = 70;
+         });
+    int IbPh = 0;
+    for (const auto& M : Meldingen()) {
+        IbPh += M.find(" IB/Ph ") != std::string::npos;
+        EXPECT_EQ(M.find("zelfde jaar"), std::string::npos) << M;
+        EXPECT_EQ(M.find("ouderenkorting"), std::string::npos) << M;
+    }
+    EXPECT_EQ(IbPh, 1) << Alles();
+    AnsiString Valuta;
+    ValutaTeken(Valuta);
+    EXPECT_EQ(Aantal("In de aangifte is een verlies verrekend van " + Valuta + "           5"), 1) << Alles();
+    InkomensverliesTabel = {};
+
+    // 63 gives none of the elderly rows; partners part of the year and no answer: the possible credit.
+    Voer(VinkNiets, [](VI&) { AowLeeftijd[0] = 63; });
+    for (const auto& M : Meldingen()) EXPECT_EQ(M.find("ouderenkorting"), std::string::npos) << M;
+    EXPECT_EQ(Aantal(VinkA + "Geen AOW of pensioen ingevuld"), 0);
+    Voer(VinkNiets, [](VI&) { AowLeeftijd[0] = 64; PartnerAanwezig = 1; V(0, 42, 100); });
+    EXPECT_EQ(Aantal(VinkA + "Heeft mogelijk recht op alleenstaande ouderenkorting"), 1) << Alles();
+    EXPECT_EQ(Aantal(VinkA + "Heeft waarschijnlijk geen recht op alleenstaande ouderenkorting"), 0);
+    EXPECT_EQ(Aantal(VinkA + "Geen AOW of pensioen ingevuld"), 0);
+
+    // Child care: hours entered for the filer and allowance partners without the partner's hours.
+    const std::string T7 = "Berekening kinderopvangtoeslag gekoppeld aan gewerkte uren per maand: 0\n\rBij "
+                           "toeslagpartners het laagste aantal van de twee";
+    Voer(VinkNiets, [](VI&) { Pb(0, 6656, 5); Pb(0, 6635, 120); });
+    EXPECT_EQ(Aantal(T7), 0);
+    Voer(VinkNiets, [](VI&) { Pb(0, 6656, 5); Pb(0, 6635, 120); Algemeen(8) = "j"; });
+    EXPECT_EQ(Aantal(T7), 1) << Alles();
+
+    // Not linked to the return: no health-care or death rows, but the printed calculation's note.
+    Voer([](VI& t) { t.Bron.ZorgtoeslagBerekend = true; t.Bron.HuurtoeslagBedrag = 100; },
+         [](VI&) {
+             Algemeen(19) = "n";
+             T(1, 2, 704) = 1;
+             Pb(0, 6617, 1);
+             V0(0, 2, 1);
+             Pb(0, 6467, 1);
+         });
+    for (const auto& M : Meldingen()) {
+        EXPECT_EQ(M.find("zorgtoeslag"), std::string::npos) << M;
+        EXPECT_EQ(M.find("overlijden"), std::string::npos) << M;
+    }
+
+    // The split exactly at the assessment threshold is one finding when both persons meet it; 46 is none.
+    const std::string O2 = "Precies tot aanslaggrens geoptimaliseerd";
+    Voer(VinkNiets, [](VI&) {
+        BerekeningsVariant[0] = 1;
+        T(1, 2, 193) = 10;
+        Algemeen(47) = "j";
+        for (int p = 0; p <= 1; ++p) {
+            T(1, p, 656) = 147;
+            T(1, p, 657) = 100;
+        }
+    });
+    EXPECT_EQ(Aantal(O2), 1) << Alles();
+    Voer(VinkNiets, [](VI&) {
+        BerekeningsVariant[0] = 1;
+        T(1, 2, 193) = 10;
+        Algemeen(47) = "j";
+        T(1, 0, 656) = 146;
+    });
+    EXPECT_EQ(Aantal(O2), 0);
+    // Nothing to split: neither O row.
+    Voer(VinkNiets, [](VI&) { BerekeningsVariant[0] = 1; T(1, 0, 656) = 47; });
+    EXPECT_EQ(Aantal(O2), 0);
+    EXPECT_EQ(Aantal("Geen automatische optimalisatie uitgevoerd"), 0);
+    AlgemeneCodes = {};
 }
 
 }  // namespace

@@ -10,6 +10,17 @@ TEST_F(VerzendcontroleTest, QuietCoupleHasNoFindingInEitherMode) {
         EXPECT_EQ(Lijst.Count(), 0) << BijVerzenden << "\n" << Alles();
         EXPECT_TRUE(Lijst.MagDoorgaan);
     }
+    // Only each person's expected assessment, always.
+    MetAanslagregels = true;
+    AnsiString Valuta;
+    ValutaTeken(Valuta);
+    Controleer(false);
+    const std::vector<std::string> Verwacht{
+        "Aangever - Geen aanslag (belasting onder aanslaggrens) IB/Ph " + Valuta + "         0",
+        "Echtgenoot - Geen aanslag (belasting onder aanslaggrens) IB/Ph " + Valuta + "         0"};
+    EXPECT_EQ(Meldingen(), Verwacht) << Alles();
+    EXPECT_EQ(Lijst.GetWaarschuwing(1).Waarde, 1);
+    EXPECT_TRUE(Lijst.MagDoorgaan);
 }
 
 }  // namespace

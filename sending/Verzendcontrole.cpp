@@ -14,9 +14,13 @@
 #include "calculation/LeningRegel.h"
 #include "calculation/Rekentabbladen.h"
 #include "calculation/Toeslagen.h"
+#include "calculation/Biljetsoort.h"
+#include "calculation/WinstOndernemingen.h"
 #include "foundation/Getallen.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/FiscDat.h"
+#include "returndata/Investeringen.h"
+#include "returndata/Ondernemingen.h"
 #include "returndata/KaartRecords.h"
 #include "returndata/Specificaties.h"
 #include "returndata/FiscDatLanden.h"
@@ -401,6 +405,77 @@ constexpr const char* VcZvwTeVeel = "Te veel zvw-bijdrage afgedragen?";
 constexpr const char* VcGeenOptimalisatie = "Geen automatische optimalisatie uitgevoerd";
 constexpr const char* VcAanslaggrensOptimalisatie = "Precies tot aanslaggrens geoptimaliseerd";
 
+// Enterprises and annual accounts.
+constexpr const char* VcAutoIncompleet = "Auto onderneming incompleet (kenteken, periode, cat-waarde)";
+constexpr const char* VcAutoNegatief = "Bijzondere situatie auto negatief en groter dan bijtelling";
+constexpr const char* VcArbeidsbeloning = "Arbeidsbeloning onder grens is niet aftrekbaar ";
+constexpr const char* VcRubOudedags = "1111.00  Oudedags";
+constexpr const char* VcDotatieJaarstuk = "Dotatie FOR in aangifte hoger dan in jaarstuk(ken)";
+constexpr const char* VcDotatieMaximum = "Dotatie FOR hoger dan jaarmaximum, dit is ongebruikelijk";
+constexpr const char* VcPensioenFor = "Pensioenleeftijd bereikt en geen complete afname FOR, dit is ongebruikelijk";
+constexpr const char* VcOnttrekkingFor = "Onttrekking FOR in aangifte hoger dan in jaarstuk(ken)";
+constexpr const char* VcStakingsaftrek = "Meer stakingsaftrek dan stakingswinst vermeld in jaarstuk";
+constexpr const char* VcWinstNLPeriode = "Geef eventueel aan hoeveel winst in de Nederlandse periode valt";
+constexpr const char* VcOmschrijvingAuto = "Omschrijving verplicht bij bijz. situatie auto onderneming";
+constexpr const char* VcPriveStorting = "Prive-storting is negatief ";
+constexpr const char* VcKwijtschelding = "Kwijtscheldingswinst en negatieve belastbare winst?";
+constexpr const char* VcKwijtscheldingNegatief = "Kwijtscheldingsvrijstelling mag niet negatief zijn";
+constexpr const char* VcForAfname = "FOR-afname bij staking alleen als ondernemingsvermogen 31-12 lager dan FOR-stand";
+constexpr const char* VcRubOndernemersaftrek = "0970.00  Ondernemersaftrek";
+constexpr const char* VcUrencriteriumLeeg = "Wel winstaangifte maar urencriterium niet ingevuld ";
+constexpr const char* VcUrencriteriumZonderWinst =
+    " Urencriterium = ja, zonder winst als echte ondernemer (tbv ondernemersaftrek)? ";
+constexpr const char* VcUrencriteriumGeenW = " Urencriterium = ja, zonder winst en geen W-biljet gekozen!";
+constexpr const char* VcGeenZelfstandigenaftrek =
+    " Dit jaar geen zelfstandigenaftrek dan formeel geen verrekening van niet verrekende zelfstandigenaftrek "
+    "voorgaande jaren";
+constexpr const char* VcStartersaftrek =
+    " Dit jaar startersaftrek en een vorig jaar nog niet-gerealiseerde zelfstandigenaftrek ??";
+constexpr const char* VcSamenwerking =
+    "Bij samenwerkingsverband/meer dan een onderneming speciale manier van invullen nodig ";
+constexpr const char* VcMedegerechtigde = "Winst als medegerechtigde (CV) dient ook uit kapitaalsvergelijking te volgen ";
+constexpr const char* VcGeenCv =
+    "Geen jaarstuk gemarkeerd als CV-scheepvaart of (op aandeel-scherm jaarstukken) als Commanditair vennoot";
+constexpr const char* VcCvNietGenoemd =
+    "Jaarstuk gemarkeerd als CV-scheepvaart of SV+Commanditair vennoot, maar winst niet nogmaals gemoemd";
+constexpr const char* VcMedeNietGenoemd =
+    "Jaarstukwinst gemarkeerd met medegerechtigde winst, maar winst niet nogmaals gemoemd";
+constexpr const char* VcBij0850 = " bij 0850.00";
+constexpr const char* VcMeewerkaftrek = "Meewerkaftrek maar geen fiscale partner";
+constexpr const char* VcRubZeescheepvaart =
+    "\\Aangifte\\Correcties op de winst uit onderneming\\Forfaitaire winstbepaling zeescheepvaart";
+constexpr const char* VcZeeLand1 = "Winst zeescheepvaart: Landcode scheepsvlag (";
+constexpr const char* VcZeeLand2 = ") niet correct";
+constexpr const char* VcZeeNaam = "Winst zeescheepvaart: Naam schip niet ingevuld";
+constexpr const char* VcZeeTonnage = "Winst zeescheepvaart: Netto tonnage niet ingevuld";
+constexpr const char* VcZeePeriode = "Winst zeescheepvaart: Periode niet ingevuld";
+constexpr const char* VcRubBedrijfsgegevens = "010.00  Bedrijfsgegevens";
+constexpr const char* VcSep = "\n\r";
+constexpr const char* VcInGebruik = "Jaarstukken in gebruik bij ";
+constexpr const char* VcUitgenomen = "Jaarstukken uitgenomen door ";
+constexpr const char* VcGeenPartnerGekoppeld = "Gekoppeld aan partner terwijl er geen partner is";
+constexpr const char* VcPassivaEind = "op 31/12 totaal passiva ongelijk aan totaal activa";
+constexpr const char* VcPassivaBegin = "op 01/01 totaal passiva ongelijk aan totaal activa";
+constexpr const char* VcBestand = "Bestand ";
+constexpr const char* VcNietGevonden = " niet gevonden";
+constexpr const char* VcBalansBegin = "Balans begin jaar wordt ook verstuurd";
+constexpr const char* VcGeenJaarstuk = "Winstaangifte maar geen jaarstuk gekoppeld";
+constexpr const char* VcWinstaangifteDoor = "Winstaangifte t.g.v. invullen van bijv. ondernemerspost of lijfrenten ondernemer";
+constexpr const char* VcInvesteringen = "Er worden 99 investeringen (is maximum) verzonden";
+struct TVcWinstBevinding {
+    int Nummer;
+    const char* Tekst;
+    const char* Rubriek;
+};
+constexpr std::array<TVcWinstBevinding, 6> VcWinstBevindingen{{
+    {7, "Geen aansluiting kap.verg/resultatenrekening", "0805.00"},
+    {9, "Activa/passiva einde jaar niet gelijk", "AltF7"},
+    {10, "Activa/passiva begin jaar niet gelijk", "AltF7"},
+    {11, "Negatief bedrag bij onttrekkingen in contanten", "0814.00"},
+    {12, "Negatief bedrag bij onttrekkingen in natura", "0816.00"},
+    {13, "Negatief bedrag bij andere onttrekkingen", "0814.50"},
+}};
+
 // Person-block items, in the numbering of the block itself.
 constexpr int VcMaandOverlijden = 6022;
 constexpr int VcLijfrentenForNietVoor = 6151;
@@ -507,8 +582,8 @@ private:
     void GebiedBiljetEnNamen();
     void GebiedBuitenland();
     void GebiedKwalificatieKantoor();
-    void GebiedOndernemingen() {}
-    void GebiedJaarstukken() {}
+    void GebiedOndernemingen();
+    void GebiedJaarstukken();
     void GebiedTipsEnToeslagbasis();
     void GebiedToeslagen();
     void GebiedPerPersoon();
@@ -521,6 +596,8 @@ private:
     void Combinatiekorting();
     void OuderenEnApv();
     void AanslagPersoon(int p);
+    void Zeescheepvaart(int p);
+    void Onderneming(TWbStream& O);
     static AnsiString Valuta() {
         AnsiString Teken;
         ValutaTeken(Teken);
@@ -1022,6 +1099,149 @@ void TVerzendControleRun::AanslagPersoon(int p) {
     AanslagStatusTekst(V(p, 655), Status);
     Waarschuw(2, Pre_[p] + Status + VcIbPh + Valuta() + IntMetPunten(V(p, 658), 10), VcRubAanslagen, p);
     if (V0(p, 731) != 0) Waarschuw(2, Pre_[p] + VcZvwTeVeel, "\\Aanslagen\\Zvw (2)", p);
+}
+
+// ---- area 15
+
+void TVerzendControleRun::GebiedOndernemingen() {
+    const int N = Personen();
+    for (int p = 0; p < N; ++p)
+        if (Tk(p, 1030) >= 1) Waarschuw(B_[p], Pre_[p] + VcAutoIncompleet, "0820.10", p);
+    for (int p = 0; p < N; ++p)
+        if (NegatiefResultaat(p)) Waarschuw(B_[p], Pre_[p] + VcAutoNegatief, p == 0 ? "0820.20" : "0820.00", p);
+    for (int p = 0; p < N; ++p)
+        if (KleinResultaat(p)) Waarschuw(B_[p], Pre_[p] + VcArbeidsbeloning, "0935.00", p);
+    for (int p = 0; p < N; ++p) {
+        const AnsiString& Pr = Pre_[p];
+        if (!DekkingA(p)) Waarschuw(8, Pr + VcDotatieJaarstuk, VcRubOudedags, p);
+        if (P(p, 6085) > MaxDotatieOudedagsreserve()) Waarschuw(8, Pr + VcDotatieMaximum, "0965.00", p);
+        if (OuderMetBedragen(p)) Waarschuw(8, Pr + VcPensioenFor, "0966.00", p);
+        if (!DekkingB(p)) Waarschuw(8, Pr + VcOnttrekkingFor, VcRubOudedags, p);
+        if (!DekkingC(p)) Waarschuw(7, Pr + VcStakingsaftrek, "060.00  Specificatie", p);
+        if (NLDPeriodeZonderBuitenland(p)) Waarschuw(8, Pr + VcWinstNLPeriode, "0800.00  Winst", p);
+    }
+    for (int p = 0; p < N; ++p) {
+        if (Tk(p, 1021) == 0) continue;
+        bool Omschreven = false;
+        VcPerKaart(p, "0820.20", [&](const TKaart& K) { Omschreven = Omschreven || VcGevuld(K.Omschrijving); });
+        if (!Omschreven) Waarschuw(B_[p], Pre_[p] + VcOmschrijvingAuto, "0820.20", p);
+    }
+    for (int p = 0; p < N; ++p)
+        if (Tk(p, 1235) < 0) Waarschuw(8, Pre_[p] + VcPriveStorting, "0817.00", p);
+    for (int p = 0; p < N; ++p)
+        if (Tk(p, 1418) >= 1 && P(p, 6267) < 0) Waarschuw(8, Pre_[p] + VcKwijtschelding, "0922.00", p);
+    for (int p = 0; p < N; ++p)
+        if (Tk(p, 1418) < 0) Waarschuw(8, Pre_[p] + VcKwijtscheldingNegatief, "0922.00", p);
+    for (int p = 0; p < N; ++p)
+        if (RuimteOverschreden(p)) Waarschuw(7, Pre_[p] + VcForAfname, "0966.00  Afnames", p);
+    for (int p = 0; p < N; ++p) {
+        const AnsiString& Pr = Pre_[p];
+        const AnsiString& Uren = Kc(p, 12050);
+        if (Uren.empty() && (IsWBiljetOfWinst(p) || P(p, 6056) > 0))
+            Waarschuw(8, Pr + VcUrencriteriumLeeg, VcRubOndernemersaftrek, p);
+        if (Uren == "j" && P(p, 6056) == 0) {
+            // The form kind is read in the filer's variant, the partner's too.
+            if (Tk(p, 1037) != 0)
+                Waarschuw(8, Pr + VcUrencriteriumZonderWinst, VcRubOndernemersaftrek, p, "Winstaangifte_Medegerechtigde");
+            else if (V(p, 673) > 0 || T(BerekeningsVariant[Pers(0)], p, 5) > 4)
+                Waarschuw(8, Pr + VcUrencriteriumGeenW, VcRubOndernemersaftrek, p);
+        }
+    }
+    for (int p = 0; p < N; ++p)
+        if (GeenVermindering(p))
+            Waarschuw(8, Pre_[p] + VcGeenZelfstandigenaftrek, VcRubOndernemersaftrek, p, "Winstaangifte_Ondernemersaftrek_");
+    for (int p = 0; p < N; ++p)
+        if (HeeftNietGerealiseerdeAftrek(p))
+            Waarschuw(8, Pre_[p] + VcStartersaftrek, VcRubOndernemersaftrek, p, "Winstaangifte_Ondernemersaftrek_");
+    for (int p = 0; p < N; ++p)
+        if (OnvolledigeGegevens(p))
+            Waarschuw(7, Pre_[p] + VcSamenwerking, "0950.00  Investeringsregelingen", p, "Investeringsaftrek");
+    for (int p = 0; p < N; ++p) {
+        const AnsiString& Pr = Pre_[p];
+        constexpr const char* Anker = "Winstaangifte_Medegerechtigde";
+        const AnsiString Bij = p == 0 ? VcBij0850 : "";
+        const bool Winst = Tk(p, 1037) != 0;
+        if (Winst && P(p, 6244) == 0) Waarschuw(7, Pr + VcMedegerechtigde, "0805.00  Kapitaalsvergelijking", 0, Anker);
+        if (Winst && static_cast<long long>(P(p, 6701)) + P(p, 6702) == 0)
+            Waarschuw(8, Pr + VcGeenCv, "0805.00  Kapitaalsvergelijking", 0, Anker);
+        if (!Winst && P(p, 6702) != 0) Waarschuw(8, Pr + VcCvNietGenoemd + Bij, "0850.00  Winst", 0, Anker);
+        if (!Winst && P(p, 6701) != 0) Waarschuw(8, Pr + VcMedeNietGenoemd + Bij, "0850.00  Winst", 0, Anker);
+    }
+    for (int p = 0; p < N; ++p)
+        if (!VoldoendeUren(p)) Waarschuw(8, Pre_[p] + VcMeewerkaftrek, VcRubOndernemersaftrek, p);
+}
+
+// ---- area 16
+
+void TVerzendControleRun::Zeescheepvaart(int p) {
+    const AnsiString& Pr = Pre_[p];
+    const AnsiString Letters = PersoonLetters(Pers(p), 0, true);
+    const Int32 Laatste = std::min<Int32>(KaartVulteller - 1, static_cast<Int32>(Kaartenbak.size()));
+    for (Int32 N = 1; N <= Laatste; ++N) {
+        TKaartPositie& Pos = Kaartenbak[static_cast<std::size_t>(N - 1)];
+        TKaart& K = Pos.Kaart;
+        if (Pos.Status != KaartInGebruik || K.KaartCode != "0941.00") continue;
+        if (K.Persoonsletter.empty() || Letters.find(K.Persoonsletter) == AnsiString::npos) continue;
+        if (K.Omschrijving.empty() && K.Bedrag[3] == 0) continue;
+        if (!LandcodeGoed(K.Land, true, false, true))
+            Waarschuw(9, Pr + VcZeeLand1 + K.Land + VcZeeLand2, VcRubZeescheepvaart, p);
+        if (K.Omschrijving.empty()) Waarschuw(9, Pr + VcZeeNaam, VcRubZeescheepvaart, p);
+        if (K.Bedrag[2] == 0) Waarschuw(9, Pr + VcZeeTonnage, VcRubZeescheepvaart, p);
+        if (K.Bedrag[4] == 0) Waarschuw(9, Pr + VcZeePeriode, VcRubZeescheepvaart, p);
+    }
+}
+
+void TVerzendControleRun::GebiedJaarstukken() {
+    const int N = Personen();
+    for (int p = 0; p < N; ++p)
+        if (Tk(p, 1423) != 0) Zeescheepvaart(p);
+    bool Winst = false;
+    long long Vergelijking = 0;
+    for (int p = 0; p < N; ++p) {
+        Winst = Winst || IsWBiljetOfWinst(p);
+        for (int Item : {6366, 6367, 6374, 6244}) Vergelijking += P(p, Item);
+    }
+    if (!Winst && Vergelijking == 0) return;
+    for (Int32 I = 0; I < Ondernemingen.Count(); ++I) Onderneming(Ondernemingen.GetOnderneming(I));
+    for (int p = 0; p < N; ++p)
+        if (Tk(p, 1267) != 0) Waarschuw(2, Pre_[p] + VcBalansBegin, "0805.00", p);
+    for (int p = 0; p < N; ++p) {
+        if (!IsWBiljetOfWinst(p)) continue;
+        const AnsiString& Pr = Pre_[p];
+        if (!ControleerOndernemingen(p))
+            for (const TVcWinstBevinding& Bevinding : VcWinstBevindingen)
+                if (OndernemingControles[static_cast<std::size_t>(Pers(p))][static_cast<std::size_t>(Bevinding.Nummer - 1)])
+                    Waarschuw(B_[p], Pr + Bevinding.Tekst, Bevinding.Rubriek, 0);
+        if (P(p, 6708) == 0) {
+            Waarschuw(B_[p], Pr + VcGeenJaarstuk, "\\Jaarstukken\\Bedrijf", 0);
+            if (V0(p, 5) == 3 && HeeftWinstUitOnderneming(p)) Waarschuw(2, Pr + VcWinstaangifteDoor, "", 0);
+        }
+    }
+    int Gevuld = 0;
+    if (OndernemingsInvesteringen.size() > 100)
+        for (int I = 1; I <= 100; ++I) Gevuld += OndernemingsKaartGevuld(I) ? 1 : 0;
+    for (int p = 0; p < N; ++p)
+        if (IsWBiljetOfWinst(p) && Gevuld >= 100) Waarschuw(8, VcInvesteringen, "", p);
+}
+
+void TVerzendControleRun::Onderneming(TWbStream& O) {
+    const TOndernemingsrecord& R = O.Ondernemingsrecord;
+    const int p = R.Eigenaar() == 1 ? 1 : 0;
+    const Int32 Bx = B_[p];
+    const AnsiString Naam = O.OndernemingNaam();
+    // A linked file that is not found would let the return go without the enterprise's figures.
+    if (O.Bestandsstatus == BestandNietGevonden) {
+        Waarschuw(9, Naam + VcSep + VcBestand + O.JaarstukkenbestandNaam() + VcNietGevonden, VcRubBedrijfsgegevens, p);
+        return;
+    }
+    if (!O.HeeftJaarstukken()) return;
+    // This edition keeps no name of the user who holds the file.
+    if (BijVerzenden_ && O.Bestandsstatus == 2) Waarschuw(9, Naam + VcSep + VcInGebruik, VcRubBedrijfsgegevens, p);
+    if (BijVerzenden_ && O.Bestandsstatus == 4) Waarschuw(9, Naam + VcSep + VcUitgenomen, VcRubBedrijfsgegevens, p);
+    if (!Partner() && R.Eigenaar() != 0)
+        Waarschuw(9, Naam + VcSep + VcGeenPartnerGekoppeld, VcRubBedrijfsgegevens, p);
+    if (R.PassivaEind() != R.ActivaEind()) Waarschuw(Bx, Naam + VcSep + VcPassivaEind, "200.00  Balans", p);
+    if (R.PassivaBegin() != R.ActivaBegin()) Waarschuw(8, Naam + VcSep + VcPassivaBegin, "200.00  Balans", p);
 }
 
 // ---- area 9

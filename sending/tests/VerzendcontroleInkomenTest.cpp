@@ -1,10 +1,12 @@
 // Every finding about income, deductions and box 3, each on the quiet couple with one change, and the
 // order, the card scans and the edges of those rows.
+#include "calculation/Biljetsoort.h"
 #include "calculation/LeningRegel.h"
 #include "calculation/Statusvragen.h"
 #include "foundation/Getallen.h"
 #include "returndata/Persoonsgegevens.h"
 #include "returndata/AangifteTabellen.h"
+#include "returndata/Ondernemingen.h"
 #include "sending/tests/VerzendcontroleHulp.h"
 
 namespace {
@@ -629,6 +631,238 @@ TEST_F(VerzendcontroleInkomenTest, EdgesOfTheAssessmentRows) {
     EXPECT_EQ(Aantal(O2), 0);
     EXPECT_EQ(Aantal("Geen automatische optimalisatie uitgevoerd"), 0);
     AlgemeneCodes = {};
+}
+
+// An enterprise of the list with its name, owner and file state; the file name without a path.
+TWbStream& VinkOnderneming(const char* Naam, Int32 Eigenaar, uint8_t Status) {
+    TOndernemingsrecord R;
+    R.ZetNaam(Naam);
+    R.ZetEigenaar(Eigenaar);
+    R.ZetBestandsnaam(std::string(Naam) + ".a20w");
+    TWbStream& O = Ondernemingen.GetOnderneming(Ondernemingen.VoegToe(R));
+    O.Bestandsstatus = Status;
+    return O;
+}
+
+TEST_F(VerzendcontroleInkomenTest, EveryEnterpriseFindingOnTheQuietCouple) {
+    const char* Ondaftrek = "0970.00  Ondernemersaftrek";
+    const char* Medeger = "Winstaangifte_Medegerechtigde";
+    const char* Zee = "\\Aangifte\\Correcties op de winst uit onderneming\\Forfaitaire winstbepaling zeescheepvaart";
+    const auto W = [](int p) { T(BerekeningsVariant[Pers(p)], p, 674) = BiljetW; };
+    struct TRij {
+        const char* Naam;
+        std::function<void(VI&)> Invoer, Stand;
+        bool BijVerzenden;
+        Int32 Soort, Persoon;
+        const char* Rubriek;
+        const char* Anker;
+        std::string Melding;
+    };
+    const std::vector<TRij> Rijen{
+        {"1", VinkNiets, [](VI&) { Tot(0, 1030, 1); }, false, 9, 0, "0820.10", "",
+         VinkA + "Auto onderneming incompleet (kenteken, periode, cat-waarde)"},
+        {"2", VinkNiets, [](VI&) { Pb(1, 6114, -100); }, false, 9, 1, "0820.00", "",
+         VinkE + "Bijzondere situatie auto negatief en groter dan bijtelling"},
+        {"2 filer", VinkNiets, [](VI&) { Pb(0, 6114, -100); }, true, 9, 0, "0820.20", "",
+         VinkA + "Bijzondere situatie auto negatief en groter dan bijtelling"},
+        {"3", VinkNiets, [](VI&) { Pb(0, 6535, 100); }, false, 9, 0, "0935.00", "",
+         VinkA + "Arbeidsbeloning onder grens is niet aftrekbaar "},
+        {"4", VinkNiets, [](VI&) { Pb(0, 6085, 100); }, false, 8, 0, "1111.00  Oudedags", "",
+         VinkA + "Dotatie FOR in aangifte hoger dan in jaarstuk(ken)"},
+        {"5", VinkNiets, [](VI&) { Pb(1, 6085, 9219); Pb(1, 6550, 9219); }, false, 8, 1, "0965.00", "",
+         VinkE + "Dotatie FOR hoger dan jaarmaximum, dit is ongebruikelijk"},
+        {"6", VinkNiets, [](VI&) { AowLeeftijd[0] = 65; Pb(0, 6082, 1); Pb(0, 6593, 1); }, false, 8, 0, "0966.00", "",
+         VinkA + "Pensioenleeftijd bereikt en geen complete afname FOR, dit is ongebruikelijk"},
+        {"7", VinkNiets, [](VI&) { Pb(0, 6087, 1); }, false, 8, 0, "1111.00  Oudedags", "",
+         VinkA + "Onttrekking FOR in aangifte hoger dan in jaarstuk(ken)"},
+        {"8", VinkNiets, [](VI&) { Pb(1, 6268, 1); }, false, 7, 1, "060.00  Specificatie", "",
+         VinkE + "Meer stakingsaftrek dan stakingswinst vermeld in jaarstuk"},
+        {"9", VinkNiets, [](VI&) { IsMBiljet[0] = true; V(0, 11, 100); }, false, 8, 0, "0800.00  Winst", "",
+         VinkA + "Geef eventueel aan hoeveel winst in de Nederlandse periode valt"},
+        {"10", VinkNiets, [](VI&) { Tot(0, 1021, 1); }, false, 9, 0, "0820.20", "",
+         VinkA + "Omschrijving verplicht bij bijz. situatie auto onderneming"},
+        {"11", VinkNiets, [](VI&) { Tot(1, 1235, -1); }, false, 8, 1, "0817.00", "", VinkE + "Prive-storting is negatief "},
+        {"12", VinkNiets, [](VI&) { Tot(0, 1418, 1); Pb(0, 6267, -1); }, false, 8, 0, "0922.00", "",
+         VinkA + "Kwijtscheldingswinst en negatieve belastbare winst?"},
+        {"13", VinkNiets, [](VI&) { Tot(0, 1418, -1); }, false, 8, 0, "0922.00", "",
+         VinkA + "Kwijtscheldingsvrijstelling mag niet negatief zijn"},
+        {"14", VinkNiets, [](VI&) { Code(0, 12049) = "j"; Pb(0, 6600, 1); }, false, 7, 0, "0966.00  Afnames", "",
+         VinkA + "FOR-afname bij staking alleen als ondernemingsvermogen 31-12 lager dan FOR-stand"},
+        {"15", VinkNiets, [](VI&) { Pb(0, 6056, 1); }, false, 8, 0, Ondaftrek, "",
+         VinkA + "Wel winstaangifte maar urencriterium niet ingevuld "},
+        {"16", VinkNiets, [](VI&) { Code(0, 12050) = "j"; Tot(0, 1037, 1); }, false, 8, 0, Ondaftrek, Medeger,
+         VinkA + " Urencriterium = ja, zonder winst als echte ondernemer (tbv ondernemersaftrek)? "},
+        {"17", VinkNiets, [](VI&) { Code(1, 12050) = "j"; T(BerekeningsVariant[0], 1, 5) = 5; }, false, 8, 1, Ondaftrek,
+         "", VinkE + " Urencriterium = ja, zonder winst en geen W-biljet gekozen!"},
+        {"18", VinkNiets, [](VI&) { Pb(0, 6093, 1); }, false, 8, 0, Ondaftrek, "Winstaangifte_Ondernemersaftrek_",
+         VinkA + " Dit jaar geen zelfstandigenaftrek dan formeel geen verrekening van niet verrekende "
+                 "zelfstandigenaftrek voorgaande jaren"},
+        {"19", VinkNiets, [](VI&) { Code(1, 12021) = "j"; NietGerZATabel[1][7][1] = 1; }, false, 8, 1, Ondaftrek,
+         "Winstaangifte_Ondernemersaftrek_",
+         VinkE + " Dit jaar startersaftrek en een vorig jaar nog niet-gerealiseerde zelfstandigenaftrek ??"},
+        {"20", VinkNiets, [](VI&) { Pb(0, 6250, 1); Pb(0, 6700, 2); Pb(0, 6204, 0); Code(0, 12071) = "n"; }, false, 7, 0, "0950.00  Investeringsregelingen",
+         "Investeringsaftrek",
+         VinkA + "Bij samenwerkingsverband/meer dan een onderneming speciale manier van invullen nodig "},
+        {"21", VinkNiets, [](VI&) { Tot(1, 1037, 1); }, false, 7, 0, "0805.00  Kapitaalsvergelijking", Medeger,
+         VinkE + "Winst als medegerechtigde (CV) dient ook uit kapitaalsvergelijking te volgen "},
+        {"22", VinkNiets, [](VI&) { Tot(0, 1037, 1); }, false, 8, 0, "0805.00  Kapitaalsvergelijking", Medeger,
+         VinkA + "Geen jaarstuk gemarkeerd als CV-scheepvaart of (op aandeel-scherm jaarstukken) als Commanditair "
+                 "vennoot"},
+        {"23", VinkNiets, [](VI&) { Pb(0, 6702, 1); }, false, 8, 0, "0850.00  Winst", Medeger,
+         VinkA + "Jaarstuk gemarkeerd als CV-scheepvaart of SV+Commanditair vennoot, maar winst niet nogmaals "
+                 "gemoemd bij 0850.00"},
+        {"23 partner", VinkNiets, [](VI&) { Pb(1, 6702, 1); }, false, 8, 0, "0850.00  Winst", Medeger,
+         VinkE + "Jaarstuk gemarkeerd als CV-scheepvaart of SV+Commanditair vennoot, maar winst niet nogmaals gemoemd"},
+        {"24", VinkNiets, [](VI&) { Pb(0, 6701, 1); }, false, 8, 0, "0850.00  Winst", Medeger,
+         VinkA + "Jaarstukwinst gemarkeerd met medegerechtigde winst, maar winst niet nogmaals gemoemd bij 0850.00"},
+        {"24 partner", VinkNiets, [](VI&) { Pb(1, 6701, 1); }, false, 8, 0, "0850.00  Winst", Medeger,
+         VinkE + "Jaarstukwinst gemarkeerd met medegerechtigde winst, maar winst niet nogmaals gemoemd"},
+        {"25", VinkNiets, [](VI&) { Pb(0, 6061, 1); T(0, 0, 466) = 1; }, false, 8, 0, Ondaftrek, "",
+         VinkA + "Meewerkaftrek maar geen fiscale partner"},
+        // Sea shipping.
+        {"Z land", [](VI&) { TKaart& K = Kaart("0941.00", "A", 3, 5); K.Omschrijving = "Zeemeeuw"; K.Land = "xyz"; },
+         [](VI&) { Tot(0, 1423, 1); }, false, 9, 0, Zee, "", VinkA + "Winst zeescheepvaart: Landcode scheepsvlag (XYZ) niet correct"},
+        {"Z naam", VinkNiets, [](VI&) { Kaart("0941.00", "E", 3, 5).Land = "NLD"; Tot(1, 1423, 1); }, false, 9, 1,
+         Zee, "", VinkE + "Winst zeescheepvaart: Naam schip niet ingevuld"},
+        {"Z tonnage", [](VI&) { TKaart& K = Kaart("0941.00", "A", 3, 5); K.Omschrijving = "Zeemeeuw"; K.Land = "NLD"; },
+         [](VI&) { Tot(0, 1423, 1); }, false, 9, 0, Zee, "", VinkA + "Winst zeescheepvaart: Netto tonnage niet ingevuld"},
+        {"Z periode", [](VI&) { TKaart& K = Kaart("0941.00", "A", 2, 5); K.Omschrijving = "Zeemeeuw"; K.Land = "NLD"; },
+         [](VI&) { Tot(0, 1423, 1); }, false, 9, 0, Zee, "", VinkA + "Winst zeescheepvaart: Periode niet ingevuld"},
+        // Enterprises, with a profit return of the filer.
+        {"E2", VinkNiets, [W](VI&) { W(0); VinkOnderneming("Bakkerij", 0, 2); }, true, 9, 0, "010.00  Bedrijfsgegevens",
+         "", "Bakkerij\n\rJaarstukken in gebruik bij "},
+        {"E3", VinkNiets, [W](VI&) { W(0); VinkOnderneming("Bakkerij", 1, 4); }, true, 9, 1, "010.00  Bedrijfsgegevens",
+         "", "Bakkerij\n\rJaarstukken uitgenomen door "},
+        {"E10", VinkNiets,
+         [W](VI&) {
+             W(0);
+             VinkOnderneming("Bakkerij", 1, 1).Ondernemingsrecord.ZetGetal(276, 5);
+         },
+         false, 9, 1, "200.00  Balans", "", "Bakkerij\n\rop 31/12 totaal passiva ongelijk aan totaal activa"},
+        {"E11", VinkNiets,
+         [W](VI&) {
+             W(0);
+             VinkOnderneming("Bakkerij", 2, 3).Ondernemingsrecord.ZetGetal(280, 5);
+         },
+         false, 8, 0, "200.00  Balans", "", "Bakkerij\n\rop 01/01 totaal passiva ongelijk aan totaal activa"},
+        {"niet gevonden", VinkNiets, [W](VI&) { W(1); VinkOnderneming("Smederij", 1, BestandNietGevonden); }, false, 9, 1,
+         "010.00  Bedrijfsgegevens", "", "Smederij\n\rBestand Smederij.a20w niet gevonden"},
+        {"balans begin", VinkNiets, [](VI&) { Pb(0, 6366, 1); Tot(1, 1267, 1); }, false, 2, 1, "0805.00", "",
+         VinkE + "Balans begin jaar wordt ook verstuurd"},
+        {"winst 7", VinkNiets, [W](VI&) { W(1); Pb(1, 6396, 1); }, false, 9, 0, "0805.00", "",
+         VinkE + "Geen aansluiting kap.verg/resultatenrekening"},
+        {"winst 9", VinkNiets, [W](VI&) { W(0); VinkOnderneming("Bakkerij", 0, 1).Ondernemingsrecord.ZetGetal(276, 5); },
+         false, 9, 0, "AltF7", "", VinkA + "Activa/passiva einde jaar niet gelijk"},
+        {"winst 10", VinkNiets, [W](VI&) { W(0); VinkOnderneming("Bakkerij", 0, 1).Ondernemingsrecord.ZetGetal(280, 5); },
+         false, 9, 0, "AltF7", "", VinkA + "Activa/passiva begin jaar niet gelijk"},
+        {"winst 11", VinkNiets, [W](VI&) { W(0); Tot(0, 1236, -1); }, false, 9, 0, "0814.00", "",
+         VinkA + "Negatief bedrag bij onttrekkingen in contanten"},
+        {"winst 12", VinkNiets, [W](VI&) { W(0); Tot(0, 1242, -1); }, false, 9, 0, "0816.00", "",
+         VinkA + "Negatief bedrag bij onttrekkingen in natura"},
+        {"winst 13", VinkNiets, [W](VI&) { W(1); Tot(1, 1245, -1); }, false, 9, 0, "0814.50", "",
+         VinkE + "Negatief bedrag bij andere onttrekkingen"},
+        {"geen jaarstuk", VinkNiets, [W](VI&) { W(0); }, false, 9, 0, "\\Jaarstukken\\Bedrijf", "",
+         VinkA + "Winstaangifte maar geen jaarstuk gekoppeld"},
+        {"door ondernemerspost", VinkNiets, [](VI&) { T(BerekeningsVariant[Pers(1)], 1, 120) = 1; T(0, 1, 5) = 3; },
+         false, 2, 0, "", "", VinkE + "Winstaangifte t.g.v. invullen van bijv. ondernemerspost of lijfrenten ondernemer"},
+    };
+    for (const TRij& R : Rijen) {
+        SCOPED_TRACE(std::string(R.Naam) + " " + R.Melding);
+        Ondernemingen.WisAlles();
+        Voer(R.Invoer, R.Stand, R.BijVerzenden);
+        ASSERT_EQ(Aantal(R.Melding), 1) << Alles();
+        const TWaarschuwing& G = *Zoek(R.Melding);
+        EXPECT_EQ(G.Soort, R.Soort);
+        EXPECT_EQ(G.Waarde, R.Persoon);
+        // The enterprise's base page is found through its display text in the table of contents.
+        const bool Basis = std::string(R.Rubriek) == "010.00  Bedrijfsgegevens";
+        EXPECT_EQ(G.PaginaIndex, Basis ? 4 : VinkGeen);
+        EXPECT_EQ(G.Rubriek, Basis ? "" : R.Rubriek);
+        EXPECT_EQ(G.Extra, R.Anker);
+        AowLeeftijd = {40, 40};
+        IsMBiljet = {false, false, false};
+        NietGerZATabel = {};
+    }
+    Ondernemingen.WisAlles();
+}
+
+TEST_F(VerzendcontroleInkomenTest, EnterprisesByStateModeAndGate) {
+    const std::string InGebruik = "Bakkerij\n\rJaarstukken in gebruik bij ";
+    const std::string Uitgenomen = "Smederij\n\rJaarstukken uitgenomen door ";
+    const std::string NietGevonden = "Kapsalon\n\rBestand Kapsalon.a20w niet gevonden";
+    const auto Lijst3 = [](VI&) {
+        T(BerekeningsVariant[Pers(0)], 0, 674) = BiljetW;
+        VinkOnderneming("Bakkerij", 0, 2);
+        VinkOnderneming("Smederij", 0, 4);
+        VinkOnderneming("Kapsalon", 0, BestandNietGevonden);
+    };
+    // Review mode: only the file that is not found; sending mode: the held files too, in list order.
+    Ondernemingen.WisAlles();
+    Voer(VinkNiets, Lijst3, false);
+    EXPECT_EQ(Aantal(InGebruik), 0);
+    EXPECT_EQ(Aantal(Uitgenomen), 0);
+    EXPECT_EQ(Aantal(NietGevonden), 1) << Alles();
+    EXPECT_FALSE(Lijst.MagDoorgaan);
+    Ondernemingen.WisAlles();
+    Voer(VinkNiets, Lijst3, true);
+    const int A = Index(InGebruik), B = Index(Uitgenomen), C = Index(NietGevonden);
+    EXPECT_TRUE(A >= 0 && A < B && B < C) << Alles();
+
+    // A partner's enterprise in a return without a partner: person 1.
+    Ondernemingen.WisAlles();
+    Voer([](VI&) { Algemeen(36).clear(); Algemeen(49).clear(); },
+         [](VI&) {
+             PartnerAanwezig = 0;
+             T(BerekeningsVariant[Pers(0)], 0, 674) = BiljetW;
+             VinkOnderneming("Bakkerij", 1, 1);
+         });
+    const TWaarschuwing* E4 = Zoek("Bakkerij\n\rGekoppeld aan partner terwijl er geen partner is");
+    ASSERT_NE(E4, nullptr) << Alles();
+    EXPECT_EQ(E4->Waarde, 1);
+    EXPECT_EQ(E4->Soort, 9);
+
+    // The gate closed: no enterprise or profit-return finding, but the sea-shipping cards are checked.
+    Ondernemingen.WisAlles();
+    Voer(VinkNiets, [](VI&) {
+        VinkOnderneming("Bakkerij", 1, 2);
+        VinkOnderneming("Kapsalon", 0, BestandNietGevonden);
+        Tot(0, 1267, 1);
+        Tot(0, 1423, 1);
+        TKaart& K = Kaart("0941.00", "A", 3, 5);
+        K.Omschrijving = "Zeemeeuw";
+        K.Land = "NLD";
+        K.Bedrag[2] = 100;
+    });
+    EXPECT_EQ(Aantal(VinkA + "Winst zeescheepvaart: Periode niet ingevuld"), 1) << Alles();
+    for (const auto& M : Meldingen()) {
+        EXPECT_EQ(M.find("Kapsalon"), std::string::npos) << M;
+        EXPECT_EQ(M.find("Balans begin"), std::string::npos) << M;
+        EXPECT_EQ(M.find("jaarstuk gekoppeld"), std::string::npos) << M;
+    }
+    Ondernemingen.WisAlles();
+
+    // A sole trader with a linked annual account: no "geen jaarstuk gekoppeld"; the block's 6701 is not read.
+    Voer(VinkNiets, [](VI&) {
+        T(BerekeningsVariant[Pers(0)], 0, 674) = BiljetW;
+        Pb(0, 6708, 1);
+        Pb(0, 6701, 0);
+    });
+    EXPECT_EQ(Aantal(VinkA + "Winstaangifte maar geen jaarstuk gekoppeld"), 0) << Alles();
+
+    // An addition to the reserve of exactly the year's maximum is no finding.
+    Voer(VinkNiets, [](VI&) { Pb(0, 6085, 9218); Pb(0, 6550, 9218); });
+    EXPECT_EQ(Aantal(VinkA + "Dotatie FOR hoger dan jaarmaximum, dit is ongebruikelijk"), 0);
+
+    // Rows 4 to 9 are a block per person: the filer's row 8 before the partner's row 4.
+    Voer(VinkNiets, [](VI&) {
+        Pb(0, 6268, 1);
+        Pb(1, 6085, 1);
+        Tot(0, 1021, 1);
+    });
+    const int A8 = Index(VinkA + "Meer stakingsaftrek dan stakingswinst vermeld in jaarstuk");
+    const int E4r = Index(VinkE + "Dotatie FOR in aangifte hoger dan in jaarstuk(ken)");
+    const int A10 = Index(VinkA + "Omschrijving verplicht bij bijz. situatie auto onderneming");
+    EXPECT_TRUE(A8 >= 0 && A8 < E4r && E4r < A10) << Alles();
 }
 
 }  // namespace

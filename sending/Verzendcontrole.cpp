@@ -17,6 +17,7 @@
 #include "calculation/Biljetsoort.h"
 #include "calculation/WinstOndernemingen.h"
 #include "foundation/Getallen.h"
+#include "foundation/Meldingen.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/FiscDat.h"
 #include "returndata/Investeringen.h"
@@ -476,6 +477,45 @@ constexpr std::array<TVcWinstBevinding, 6> VcWinstBevindingen{{
     {13, "Negatief bedrag bij andere onttrekkingen", "0814.50"},
 }};
 
+// The send medium and the submission.
+struct TVcMediumTekst {
+    char Letter;
+    bool MetDatum;  // the text that applies when the person's sending date is filled
+    Int32 Soort;
+    const char* Tekst;
+};
+constexpr std::array<TVcMediumTekst, 13> VcMediumTeksten{{
+    {'a', true, 2, "Aangifte eerder verstuurd ("},
+    {'a', false, 8, "Aangifte eerder verstuurd (datum verzending onbekend)"},
+    {'d', false, 2, "Elektronische aangifte via DigiPoort in XBRL-formaat "},
+    {'e', false, 2, "Elektronische aangifte met QTR (certificaten)"},
+    {'g', true, 8, "Keuze voor \"Geen aangifte doen\" is niet meer mogelijk, want de aangifte is verzonden op "},
+    {'g', false, 7, "Geen aangifte doen"},
+    {'i', false, 2, "Elektronische aangifte via DigiD"},
+    {'n', false, 2, "Elektronische aangifte met QTR (pincode - wellicht niet meer toegestaan in de loop van 2012)"},
+    {'p', false, 2, "Aangifte afdrukken op papier (Pdf-biljet)"},
+    {'q', false, 7, "Aangifte overschrijven op uitgereikte biljet"},
+    {'v', false, 2, "Elektronische aangifte via verzend service"},
+    {'w', false, 2, "Elektronische aangifte via Web service"},
+    {'z', false, 2, "Klant stuurt de aangifte zelf naar de Belastingdienst"},
+}};
+constexpr const char* VcGeenMedium = "Geen aangiftemedium gekozen (zie hieronder)";
+constexpr const char* VcGeenBiljet = "Geen aangiftebiljet - toch in verzending?";
+constexpr const char* VcInzender1 = "Bij verzending naar Digipoort wordt de naam van de inzender ";
+constexpr const char* VcInzender2 = " alleen meegestuurd als ook een voorletter is ingevuld";
+constexpr const char* VcTerugTeOntvangen = "Terug te ontvangen E ";
+constexpr const char* VcWinstDigiD = "Winstaangifte via DigiD niet mogelijk";
+constexpr const char* VcWinstElektronisch = "Winstaangifte mag alleen elektronisch ingestuurd worden";
+constexpr const char* VcOndernemer = " ondernemer";
+constexpr const char* VcViaDigiD = " via DigiD niet mogelijk";
+constexpr const char* VcBuitenvennootschappelijk =
+    "Jaarstuk buitenvennootschappelijk vereist \xf3\xf3k jaarstuk Samenwerkingsverband met herleiden";
+constexpr const char* VcVerdichting =
+    "Persoonlijk jaarstuk met verdichting vereist \xf3\xf3k jaarstuk Samenwerkingsverband zonder herleiden";
+constexpr const char* VcQtrVersie1 = "ZelWin2021 vereist minimaal versie ";
+constexpr const char* VcQtrVersie2 = " van de Quatrellon";
+constexpr long double VcMinimaleQtrVersie = 12.7L;
+
 // Person-block items, in the numbering of the block itself.
 constexpr int VcMaandOverlijden = 6022;
 constexpr int VcLijfrentenForNietVoor = 6151;
@@ -597,6 +637,9 @@ private:
     void OuderenEnApv();
     void AanslagPersoon(int p);
     void Zeescheepvaart(int p);
+    void Verzendmedium();
+    void MediumTekst(int p, const AnsiString& Voor);
+    static bool GeenBiljetMaarVerzending(int p) { return Aangiftemedium(p) != "g" && Kc(p, 12010) == "g"; }
     void Onderneming(TWbStream& O);
     static AnsiString Valuta() {
         AnsiString Teken;
@@ -701,10 +744,77 @@ void TVerzendControleRun::GebiedVerzonden() {
             if (VcGevuld(X(p, 10080))) Waarschuw(2, Pre_[p] + VcVerzondenOp + VcDatumMetStreepjes(X(p, 10080)), "", p);
         return;
     }
-    // The send medium and the declarant are checked here first; those findings are not built yet.
+    Verzendmedium();
     if (VcGevuld(X(0, 10080)))
         Waarschuw(8, Pre_[0] + VcReedsVerzondenOp + VcDatumMetStreepjes(X(0, 10080)), "", 0);
     if (Bron_.Windowsversie < 11) Waarschuw(8, VcWindows, "", 0);
+}
+
+// ---- area 2, sending mode: the send medium and the submission
+
+void TVerzendControleRun::MediumTekst(int p, const AnsiString& Voor) {
+    const AnsiString& Medium = Aangiftemedium(p);
+    if (Medium.empty()) {
+        Waarschuw(9, Voor + VcGeenMedium, "", p);
+        return;
+    }
+    const bool Verzonden = VcGevuld(X(p, 10080));
+    for (const TVcMediumTekst& Rij : VcMediumTeksten) {
+        if (Medium[0] != Rij.Letter) continue;
+        const bool MetDatum = Rij.Letter == 'a' || Rij.Letter == 'g';
+        if (MetDatum && Rij.MetDatum != Verzonden) continue;
+        AnsiString Tekst = Voor + Rij.Tekst;
+        if (Rij.Letter == 'a' && Verzonden) Tekst += DatumVoluit(X(p, 10080)) + ")";
+        if (Rij.Letter == 'g' && Verzonden) Tekst += DatumVoluit(X(p, 10080));
+        Waarschuw(Rij.Soort, Tekst, "", p);
+        break;
+    }
+    if (GeenBiljetMaarVerzending(p)) Waarschuw(2, Voor + VcGeenBiljet, "", p);
+}
+
+void TVerzendControleRun::Verzendmedium() {
+    const bool Twee = Partner() && (Aangiftemedium(0) != Aangiftemedium(1) || GeenBiljetMaarVerzending(0) ||
+                                    GeenBiljetMaarVerzending(1));
+    if (Twee) {
+        MediumTekst(0, Pre_[0]);
+        MediumTekst(1, Pre_[1]);
+    } else {
+        MediumTekst(0, "");
+    }
+    const TKantoorgegevens& Kantoor = Kantoorgegevens;
+    if (Kantoor.VerzendVoorletters.empty() && VcGevuld(Kantoor.VerzendAchternaam))
+        Waarschuw(2, VcInzender1 + Kantoor.VerzendAchternaam + VcInzender2, "", 0);
+    for (int p = 0; p < Personen(); ++p) {
+        if (Aangiftemedium(p) != "g") continue;
+        const Int32 Status = V(p, 655);
+        if (Status == 3)
+            Waarschuw(7, Pre_[p] + VcTerugTeOntvangen + IntNaarStr(rt::checked::sub(Int32{0}, V(p, 659))), VcRubAanslagen, p);
+        else if (Status >= 4 && Status <= 7) {
+            AnsiString Tekst;
+            AanslagStatusTekst(Status, Tekst);
+            Waarschuw(8, Pre_[p] + Tekst, VcRubAanslagen, p);
+        }
+    }
+    for (int p = 0; p < Personen(); ++p) {
+        const AnsiString& Medium = Aangiftemedium(p);
+        if (Medium.empty()) continue;
+        const Int32 Soort = V(p, 674);
+        const AnsiString Rub = PersoonsRubriekPad(p, 3);
+        if (Soort == BiljetW && Medium == "i") Waarschuw(9, Pre_[p] + VcWinstDigiD, Rub, p);
+        if (Soort == BiljetW && Medium == "q") Waarschuw(8, Pre_[p] + VcWinstElektronisch, Rub, p);
+        const bool Winst = HeeftWinstUitOnderneming(p);
+        const bool Uitgesloten = Soort == BiljetP || Soort == BiljetW || (Soort == BiljetC && !Winst);
+        if (!Uitgesloten && Medium == "i")
+            Waarschuw(9, Pre_[p] + BiljetsoortLetter(Soort) + (Soort > BiljetW && Winst ? VcOndernemer : "") + VcViaDigiD,
+                      Rub, p);
+    }
+    for (int p = 0; p < Personen(); ++p) {
+        if (P(p, 6704) > 0 && P(p, 6703) == 0) Waarschuw(8, Pre_[p] + VcBuitenvennootschappelijk, "Bedrijfsgegevens", 0);
+        if (P(p, 6707) > 0 && P(p, 6706) == 0) Waarschuw(8, Pre_[p] + VcVerdichting, "Bedrijfsgegevens", 0);
+    }
+    // A version not read yet is 0.
+    if (VerzendingViaQTR() && Bron_.QtrGekoppeld && Bron_.QtrVersie < VcMinimaleQtrVersie - 1e-9L)
+        Waarschuw(9, VcQtrVersie1 + VersieTekst(VcMinimaleQtrVersie) + VcQtrVersie2, "", 0);
 }
 
 // ---- area 3

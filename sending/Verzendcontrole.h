@@ -71,6 +71,9 @@ struct TVerzendControleBron {
     AnsiString HuurtoeslagMelding;
     Int32 HuurtoeslagBedrag = 0;
     bool ZorgtoeslagBerekend = false;
+    // The sending program: whether its library was loaded, and its version (0 until read).
+    bool QtrGekoppeld = false;
+    long double QtrVersie = 0;
 };
 
 // The view as the running program fills it: the return is open when it has a file name; today's date,

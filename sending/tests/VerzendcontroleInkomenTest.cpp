@@ -434,7 +434,7 @@ TEST_F(VerzendcontroleInkomenTest, EdgesOfTheIncomeRows) {
 }
 
 TEST_F(VerzendcontroleInkomenTest, EveryAssessmentFindingOnTheQuietCouple) {
-    MetAanslagregels = true;
+    MetVasteRegels = true;
     AnsiString E;
     ValutaTeken(E);
     const std::string Valuta = E;
@@ -516,7 +516,7 @@ TEST_F(VerzendcontroleInkomenTest, EveryAssessmentFindingOnTheQuietCouple) {
 }
 
 TEST_F(VerzendcontroleInkomenTest, AssessmentRowsSitBetweenTheIncomeRows) {
-    MetAanslagregels = true;
+    MetVasteRegels = true;
     Voer(VinkNiets, [](VI&) {
         BerekeningsVariant = {0, 0};
         V0(0, 731, 1);
@@ -553,7 +553,7 @@ TEST_F(VerzendcontroleInkomenTest, AssessmentRowsSitBetweenTheIncomeRows) {
 }
 
 TEST_F(VerzendcontroleInkomenTest, EdgesOfTheAssessmentRows) {
-    MetAanslagregels = true;
+    MetVasteRegels = true;
     // Without a partner: the filer's loss rows and assessment only.
     Voer([](VI&) { Algemeen(36).clear(); Algemeen(49).clear(); },
          [](VI&) {
@@ -863,6 +863,147 @@ TEST_F(VerzendcontroleInkomenTest, EnterprisesByStateModeAndGate) {
     const int E4r = Index(VinkE + "Dotatie FOR in aangifte hoger dan in jaarstuk(ken)");
     const int A10 = Index(VinkA + "Omschrijving verplicht bij bijz. situatie auto onderneming");
     EXPECT_TRUE(A8 >= 0 && A8 < E4r && E4r < A10) << Alles();
+}
+
+TEST_F(VerzendcontroleInkomenTest, EveryMediumFindingInSendingMode) {
+    MetVasteRegels = true;
+    const auto Media = [](const char* A, const char* E) {
+        return [A, E](VI&) {
+            Code(0, 12031) = A;
+            Code(1, 12031) = E;
+        };
+    };
+    const std::vector<TVinkRij> Rijen{
+        {"geen", Media("", "d"), VinkNiets, 9, 0, "", "", VinkA + "Geen aangiftemedium gekozen (zie hieronder)"},
+        {"a datum", [](VI&) { Code(1, 12031) = "a"; Tekst(1, 10080) = "05032021"; }, VinkNiets, 2, 1, "", "",
+         VinkE + "Aangifte eerder verstuurd (5 maart 2021)"},
+        {"a", Media("d", "a"), VinkNiets, 8, 1, "", "", VinkE + "Aangifte eerder verstuurd (datum verzending onbekend)"},
+        {"d", Media("d", "p"), VinkNiets, 2, 0, "", "", VinkA + "Elektronische aangifte via DigiPoort in XBRL-formaat "},
+        {"e", Media("e", "e"), VinkNiets, 2, 0, "", "", "Elektronische aangifte met QTR (certificaten)"},
+        {"g datum", [](VI&) { Code(0, 12031) = "g"; Tekst(0, 10080) = "05032021"; }, VinkNiets, 8, 0, "", "",
+         VinkA + "Keuze voor \"Geen aangifte doen\" is niet meer mogelijk, want de aangifte is verzonden op 5 maart "
+                 "2021"},
+        {"g", Media("g", "g"), VinkNiets, 7, 0, "", "", "Geen aangifte doen"},
+        {"i", Media("i", "i"), VinkNiets, 2, 0, "", "", "Elektronische aangifte via DigiD"},
+        {"n", Media("n", "n"), VinkNiets, 2, 0, "", "",
+         "Elektronische aangifte met QTR (pincode - wellicht niet meer toegestaan in de loop van 2012)"},
+        {"p", Media("d", "p"), VinkNiets, 2, 1, "", "", VinkE + "Aangifte afdrukken op papier (Pdf-biljet)"},
+        {"q", Media("q", "q"), VinkNiets, 7, 0, "", "", "Aangifte overschrijven op uitgereikte biljet"},
+        {"v", Media("v", "v"), VinkNiets, 2, 0, "", "", "Elektronische aangifte via verzend service"},
+        {"w", Media("w", "w"), VinkNiets, 2, 0, "", "", "Elektronische aangifte via Web service"},
+        {"z", Media("z", "z"), VinkNiets, 2, 0, "", "", "Klant stuurt de aangifte zelf naar de Belastingdienst"},
+        {"geen biljet", [](VI&) { Code(1, 12010) = "g"; }, VinkNiets, 2, 1, "", "",
+         VinkE + "Geen aangiftebiljet - toch in verzending?"},
+        {"inzender", [](VI&) { Kantoorgegevens.VerzendAchternaam = "Pieters"; }, VinkNiets, 2, 0, "", "",
+         "Bij verzending naar Digipoort wordt de naam van de inzender Pieters alleen meegestuurd als ook een voorletter "
+         "is ingevuld"},
+        {"g 3", Media("g", "g"), [](VI&) { V(0, 655, 3); V(0, 659, -250); }, 7, 0, "\\Aanslagen\\Aanslagen", "",
+         VinkA + "Terug te ontvangen E 250"},
+        {"g 4", Media("g", "g"), [](VI&) { V(1, 655, 4); }, 8, 1, "\\Aanslagen\\Aanslagen", "",
+         VinkE + "Aanslag (belasting vlak boven grens)"},
+        {"g 5", Media("g", "g"), [](VI&) { V(0, 655, 5); }, 8, 0, "\\Aanslagen\\Aanslagen", "",
+         VinkA + "Aanslag (belasting boven grens)"},
+        {"g 6", Media("g", "g"), [](VI&) { V(0, 655, 6); }, 8, 0, "\\Aanslagen\\Aanslagen", "",
+         VinkA + "Aanslag (voorlopige teruggaaf wegens aftrekposten)"},
+        {"g 7", Media("g", "g"), [](VI&) { V(0, 655, 7); }, 8, 0, "\\Aanslagen\\Aanslagen", "",
+         VinkA + "Aanslag (voorlopige teruggaaf foutief/te hoog)"},
+        {"W i", Media("i", "d"), [](VI&) { V(0, 674, 4); }, 9, 0, "\\Persoon\\Aangever", "",
+         VinkA + "Winstaangifte via DigiD niet mogelijk"},
+        {"W q", Media("d", "q"), [](VI&) { V(1, 674, 4); }, 8, 1, "\\Persoon\\Partner", "",
+         VinkE + "Winstaangifte mag alleen elektronisch ingestuurd worden"},
+        {"C winst i", Media("i", "d"), [](VI&) { V(0, 674, 6); V(0, 120, 1); }, 9, 0, "\\Persoon\\Aangever", "",
+         VinkA + "C ondernemer via DigiD niet mogelijk"},
+        {"F i", Media("d", "i"), [](VI&) { V(1, 674, 5); }, 9, 1, "\\Persoon\\Partner", "",
+         VinkE + "F via DigiD niet mogelijk"},
+        {"V1", VinkNiets, [](VI&) { Pb(1, 6704, 1); }, 8, 0, "Bedrijfsgegevens", "",
+         VinkE + "Jaarstuk buitenvennootschappelijk vereist \xf3\xf3k jaarstuk Samenwerkingsverband met herleiden"},
+        {"V2", VinkNiets, [](VI&) { Pb(0, 6707, 1); }, 8, 0, "Bedrijfsgegevens", "",
+         VinkA + "Persoonlijk jaarstuk met verdichting vereist \xf3\xf3k jaarstuk Samenwerkingsverband zonder herleiden"},
+        {"versie", [](VI& t) { t.Bron.QtrGekoppeld = true; t.Bron.QtrVersie = 12.6L; }, VinkNiets, 9, 0, "", "",
+         "ZelWin2021 vereist minimaal versie 12.7 van de Quatrellon"},
+    };
+    for (const TVinkRij& R : Rijen) {
+        SCOPED_TRACE(std::string(R.Naam) + " " + R.Melding);
+        Bron.QtrGekoppeld = false;
+        Bron.QtrVersie = 0;
+        Voer(R.Invoer, R.Stand, true);
+        ASSERT_EQ(Aantal(R.Melding), 1) << Alles();
+        const TWaarschuwing& W = *Zoek(R.Melding);
+        EXPECT_EQ(W.Soort, R.Soort);
+        EXPECT_EQ(W.Waarde, R.Persoon);
+        // The person pages are found by key, the enterprise's base page by its display text.
+        const bool Bedrijf = std::string(R.Rubriek) == "Bedrijfsgegevens";
+        const bool Gevonden = Bedrijf || std::string(R.Rubriek).rfind("\\Persoon\\", 0) == 0;
+        EXPECT_EQ(W.PaginaIndex, Bedrijf ? 4 : Gevonden ? (R.Persoon == 0 ? 0 : 1) : VinkGeen);
+        EXPECT_EQ(W.Rubriek, Gevonden ? "" : R.Rubriek);
+        EXPECT_EQ(W.Extra, R.Anker);
+        // Review mode checks none of this.
+        Controleer(false);
+        EXPECT_EQ(Aantal(R.Melding), 0);
+    }
+    Bron.QtrGekoppeld = false;
+}
+
+TEST_F(VerzendcontroleInkomenTest, MediumBlockOrderPairsAndVersion) {
+    MetVasteRegels = true;
+    // The medium block opens area 2, before the finding that the return was sent.
+    Voer([](VI&) { Code(1, 12031) = "p"; Tekst(0, 10080) = "01042021"; Kantoorgegevens.VerzendAchternaam = "Pieters"; },
+         VinkNiets, true);
+    const int Medium = Index(VinkE + "Aangifte afdrukken op papier (Pdf-biljet)");
+    const int Inzender = Index("Bij verzending naar Digipoort wordt de naam van de inzender Pieters alleen meegestuurd "
+                               "als ook een voorletter is ingevuld");
+    const int Verzonden = Index(VinkA + "Aangifte is reeds verzonden op 01-04-2021");
+    EXPECT_TRUE(Medium >= 0 && Medium < Inzender && Inzender < Verzonden) << Alles();
+
+    // Same media: one text without prefix under person 0, also for a letter outside the table (none).
+    Voer(VinkNiets, VinkNiets, true);
+    EXPECT_EQ(Aantal("Elektronische aangifte via DigiPoort in XBRL-formaat "), 1);
+    EXPECT_EQ(Aantal(VinkE + "Elektronische aangifte via DigiPoort in XBRL-formaat "), 0);
+    Voer([](VI&) { Code(0, 12031) = "x"; Code(1, 12031) = "x"; }, VinkNiets, true);
+    for (const auto& M : Meldingen()) EXPECT_EQ(M.find("aangifte"), std::string::npos) << M;
+    // No form issued for the filer while both send: two texts, the filer's note after the filer's text.
+    Voer([](VI&) { Code(0, 12010) = "g"; }, VinkNiets, true);
+    const int Tekst0 = Index(VinkA + "Elektronische aangifte via DigiPoort in XBRL-formaat ");
+    const int Biljet0 = Index(VinkA + "Geen aangiftebiljet - toch in verzending?");
+    const int Tekst1 = Index(VinkE + "Elektronische aangifte via DigiPoort in XBRL-formaat ");
+    EXPECT_TRUE(Tekst0 >= 0 && Tekst0 < Biljet0 && Biljet0 < Tekst1) << Alles();
+
+    // The version: below 12.7 with the library loaded and a person through the sending program.
+    const std::string Versie = "ZelWin2021 vereist minimaal versie 12.7 van de Quatrellon";
+    struct TGeval {
+        long double Versie;
+        bool Geladen;
+        const char* Medium;
+        int Verwacht;
+    };
+    for (const TGeval& G : {TGeval{12.6L, true, "d", 1}, TGeval{12.7L, true, "d", 0}, TGeval{0, true, "d", 1},
+                            TGeval{12.6L, false, "d", 0}, TGeval{12.6L, true, "p", 0}, TGeval{13, true, "w", 0}}) {
+        Voer(
+            [&G](VI& t) {
+                t.Bron.QtrGekoppeld = G.Geladen;
+                t.Bron.QtrVersie = G.Versie;
+                Code(0, 12031) = G.Medium;
+                Code(1, 12031) = G.Medium;
+            },
+            VinkNiets, true);
+        EXPECT_EQ(Aantal(Versie), G.Verwacht) << static_cast<double>(G.Versie) << G.Geladen << G.Medium;
+    }
+    Bron.QtrGekoppeld = false;
+    Bron.QtrVersie = 0;
+
+    // A P form may go through DigiD, a W form through the sending program, a C form without profit.
+    Voer([](VI&) { Code(0, 12031) = "i"; Code(1, 12031) = "d"; },
+         [](VI&) {
+             V(0, 674, 6);
+             V(1, 674, 4);
+         },
+         true);
+    for (const auto& M : Meldingen()) EXPECT_EQ(M.find("DigiD niet"), std::string::npos) << M;
+    EXPECT_EQ(Aantal(VinkE + "Winstaangifte via DigiD niet mogelijk"), 0);
+    EXPECT_EQ(Aantal(VinkE + "Winstaangifte mag alleen elektronisch ingestuurd worden"), 0);
+    // Review mode: nothing of the block.
+    Voer([](VI&) { Code(0, 12031).clear(); }, VinkNiets, false);
+    EXPECT_EQ(Aantal("Geen aangiftemedium gekozen (zie hieronder)"), 0);
 }
 
 }  // namespace

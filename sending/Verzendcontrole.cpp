@@ -944,7 +944,7 @@ void TVerzendControleRun::AftrekpostenPersoon(int p) {
     }
     const int Variant = BerekeningsVariant[Pers(p)];
     for (const TVcNegatiefRij& Rij : VcNegatieveTotalen) {
-        const bool Negatief = Rij.Gezamenlijk ? IsNegatief(p, Rij.Item) : T(Variant, p, Rij.Item) < 0;
+        const bool Negatief = Rij.Gezamenlijk ? IsNegatiefBedrag(p, Rij.Item) : T(Variant, p, Rij.Item) < 0;
         if (Negatief) Waarschuw(B_[p], Pr + Rij.Tekst, Rij.Rubriek, p);
     }
     if (V0(p, 384) > MaximumScholingsuitgaven() && Leeftijd[Pers(p)] >= 30) Waarschuw(B_[p], Pr + VcBoven30, "1440.00", p);
@@ -1050,7 +1050,7 @@ void TVerzendControleRun::GebiedKaartenBox3() {
         if (Kj(p, 12059)) Waarschuw(7, Pre_[p] + VcPartieel, "3800.00", p);
     for (int p = 0; p < Personen(); ++p) {
         AnsiString Categorieen;
-        if (NegatieveBox3Categorieen(p, Categorieen))
+        if (NegatieveBox3Totalen(p, Categorieen))
             Waarschuw(B_[p], Pre_[p] + VcBox3Negatief1 + Categorieen + VcBox3Negatief2, "3000.00", p);
     }
     for (int p = 0; p < Personen(); ++p)
@@ -1111,7 +1111,7 @@ void TVerzendControleRun::GebiedTipsEnToeslagbasis() {
     }
     for (int p = 0; p < Personen(); ++p) {
         Int32 Eerste = 0, Tweede = 0;
-        if (PeriodeStatus(p, Eerste, Tweede)) continue;
+        if (ControleerExPartners(p, Eerste, Tweede)) continue;
         if (Eerste != 0) Waarschuw(B_[p], Pre_[p] + VcExPartner1 + VcExPartnerTekst(Eerste), "1400.00", 0);
         if (Tweede != 0) Waarschuw(B_[p], Pre_[p] + VcExPartner2 + VcExPartnerTekst(Tweede), "1400.00", 0);
     }
@@ -1144,11 +1144,11 @@ void TVerzendControleRun::LooninkomenPersoon(int p) {
 // ---- area 10
 
 void TVerzendControleRun::GebiedVerliesverrekening() {
-    if (HeeftInkomensverlies(0)) Waarschuw(8, Pre_[0] + VcVerliesInkomenAangever, VcRubVerlies, 0);
+    if (VerliesEnInkomenZelfdeJaar(0)) Waarschuw(8, Pre_[0] + VcVerliesInkomenAangever, VcRubVerlies, 0);
     // The filer's amount carries no prefix.
     if (V(0, 428) >= 1) Waarschuw(7, VcVerliesVerrekend + Valuta() + IntMetPunten(V(0, 428), 12), VcRubBelastbaar, 0);
     if (!Partner()) return;
-    if (HeeftInkomensverlies(1)) Waarschuw(8, Pre_[1] + VcVerliesInkomenPartner, "3850.00", 1);
+    if (VerliesEnInkomenZelfdeJaar(1)) Waarschuw(8, Pre_[1] + VcVerliesInkomenPartner, "3850.00", 1);
     if (V(1, 428) >= 1)
         Waarschuw(7, Pre_[1] + VcVerliesVerrekend + Valuta() + IntMetPunten(V(1, 428), 12), VcRubBelastbaar, 0);
 }
@@ -1261,10 +1261,10 @@ void TVerzendControleRun::GebiedOndernemingen() {
         if (GeenVermindering(p))
             Waarschuw(8, Pre_[p] + VcGeenZelfstandigenaftrek, VcRubOndernemersaftrek, p, "Winstaangifte_Ondernemersaftrek_");
     for (int p = 0; p < N; ++p)
-        if (HeeftNietGerealiseerdeAftrek(p))
+        if (NietGerealiseerdeZelfstandigenaftrek(p))
             Waarschuw(8, Pre_[p] + VcStartersaftrek, VcRubOndernemersaftrek, p, "Winstaangifte_Ondernemersaftrek_");
     for (int p = 0; p < N; ++p)
-        if (OnvolledigeGegevens(p))
+        if (InvesteringsregelingBijzonder(p))
             Waarschuw(7, Pre_[p] + VcSamenwerking, "0950.00  Investeringsregelingen", p, "Investeringsaftrek");
     for (int p = 0; p < N; ++p) {
         const AnsiString& Pr = Pre_[p];
@@ -1318,7 +1318,7 @@ void TVerzendControleRun::GebiedJaarstukken() {
     for (int p = 0; p < N; ++p) {
         if (!IsWBiljetOfWinst(p)) continue;
         const AnsiString& Pr = Pre_[p];
-        if (!ControleerOndernemingen(p))
+        if (!ControleerWinstAansluiting(p))
             for (const TVcWinstBevinding& Bevinding : VcWinstBevindingen)
                 if (OndernemingControles[static_cast<std::size_t>(Pers(p))][static_cast<std::size_t>(Bevinding.Nummer - 1)])
                     Waarschuw(B_[p], Pr + Bevinding.Tekst, Bevinding.Rubriek, 0);
@@ -1621,7 +1621,7 @@ void TVerzendControleRun::DubbeleTuples(int p) {
 
 void TVerzendControleRun::GebiedAantekeningen() {
     if (HeeftAdresHistorie()) Waarschuw(2, VcAantekeningen, "\\Persoon\\Dossier", 0);
-    if (BerekeningsVariant[0] != 1 || !HeeftVerdeelbaarBijKwalificeren()) return;
+    if (BerekeningsVariant[0] != 1 || !ErIsTeVerdelen()) return;
     if (G(47).empty()) Waarschuw(7, VcGeenOptimalisatie, "\\Aanslagen\\Verdeling box 1 en 2", 0);
     const auto Verschil = [](int p) { return static_cast<long long>(V1(p, 656)) - V1(p, 657); };
     if (Verschil(0) == Aanslaggrens() || Verschil(1) == Aanslaggrens())

@@ -1006,4 +1006,51 @@ TEST_F(VerzendcontroleInkomenTest, MediumBlockOrderPairsAndVersion) {
     EXPECT_EQ(Aantal("Geen aangiftemedium gekozen (zie hieronder)"), 0);
 }
 
+TEST_F(VerzendcontroleInkomenTest, ExPartnersAndBadInput) {
+    // A wrong BSN and an empty surname in the first ex-partner's block: the last failing check, 13.
+    Voer([](VI&) {
+        Tekst(0, 10092) = "123";
+        Tekst(0, 10101) = "Kerkstraat 3";
+        Tekst(0, 10103) = "Utrecht";
+        Tekst(0, 10099) = "01011970";
+        Tekst(0, 10105) = "P.";
+    },
+         VinkNiets);
+    EXPECT_EQ(Aantal(VinkA + "Onjuiste gegevens bij ex-partner 1 \n\rVul de achternaam van de ex-partner in"), 1)
+        << Alles();
+
+    // Bad input: enterprise owners of -1 and a million, countries empty or of 40 characters, a medium outside
+    // the table, amounts at the edge of 32 bits: no crash.
+    Ondernemingen.WisAlles();
+    Voer([](VI&) {
+        Code(0, 12031) = "#";
+        Kaart("3805.00", "A", 1, 100).VeldA.clear();
+        Kaart("4110.05", "E", 1, 100).TekstB.clear();
+        Kaart("4110.00", "A", 1, 100).TekstB = std::string(40, 'x');
+    },
+         [](VI&) {
+             T(BerekeningsVariant[Pers(0)], 0, 674) = BiljetW;
+             VinkOnderneming("Min", -1, 1);
+             VinkOnderneming("Veel", 1000000, 1);
+             V(0, 129, 2147483647);
+             V(0, 46, 2147483647);
+             V(0, 791, 1);
+             V(0, 428, -2147483647);
+             Pb(0, 6382, 2147483647);
+             Pb(0, 6130, -2147483647);
+         });
+    EXPECT_EQ(Aantal(VinkA + "Landcode (XXX) bij 4110.00 niet OK (XXX is digitaal niet toegestaan)"), 1) << Alles();
+
+    EXPECT_EQ(Aantal(VinkE + "Landcode van land met bronbelasting bij 4110.05, niet bij elke ingevulde regel goed "
+                             "ingevuld"),
+              1);
+    Controleer(true);
+    EXPECT_EQ(Aantal(VinkA + "Geen aangiftemedium gekozen (zie hieronder)"), 0);
+
+    // The check itself upper-cases the six characters it reads as the country, and only those.
+    Ondernemingen.WisAlles();
+    Voer(VinkNiets, [](VI&) { Kaart("4120.00", "A", 1, 100).TekstB = "nldabcdef"; });
+    EXPECT_EQ(Kaartenbak[static_cast<std::size_t>(KaartVulteller - 2)].Kaart.TekstB, "NLDABCdef");
+}
+
 }  // namespace

@@ -186,3 +186,12 @@ inline void BerekenZorgkostenReeks() {
 // without one of those countries among the residences by this name.
 #include "calculation/Statusvragen.h"
 inline constexpr auto& WoonlandBelSurAbwFout = GeenVerdragsland;   // (person)
+
+// The checks before sending name these status queries by these names.
+inline constexpr auto& IsNegatiefBedrag = IsNegatief;                                   // (person, item)
+inline constexpr auto& NegatieveBox3Totalen = NegatieveBox3Categorieen;                 // (person, text)
+inline constexpr auto& VerliesEnInkomenZelfdeJaar = HeeftInkomensverlies;               // (person)
+inline constexpr auto& NietGerealiseerdeZelfstandigenaftrek = HeeftNietGerealiseerdeAftrek;  // (person)
+inline constexpr auto& InvesteringsregelingBijzonder = OnvolledigeGegevens;             // (person)
+inline constexpr auto& ControleerExPartners = PeriodeStatus;                            // (person, first, second)
+inline constexpr auto& ErIsTeVerdelen = HeeftVerdeelbaarBijKwalificeren;

@@ -642,9 +642,10 @@ const TRubriekInhoud Inhoud[] = {
      .Paginasoort = 116, .Afdruksoort = 510, .Niveau = 2, .Rapporten = R23,
      .Kolommen = {{3, 1194, 0, 0, ""}}},
     // 145 (inferred: free text in A and code column from kind 46; the enterprise's activity as a long text
-    // in C, which the card view keeps in the place field that kind 46, printing and migration read)
+    // in C, which the card view keeps in the place field that kind 46, printing and migration read). A holds
+    // the country of the separated assets: kind 46 upper-cases it and the check before sending validates it.
     {.Code = "3805.00", .Titel = "Afgezonderd particulier vermogen", .Ouder = "3800.00", .DoosSoort = 3,
-     .Rekensoort = 46, .VeldASoort = 4, .VeldAKop = "Kenmerk", .VeldALengte = 9, .VeldCSoort = 4,
+     .Rekensoort = 46, .VeldASoort = 4, .VeldAKop = "Land", .VeldALengte = 9, .VeldCSoort = 4,
      .VeldCKop = "Activiteiten onderneming", .VeldCLengte = 35, .CodeTekens = "JjNn ", .CodeKop = "j/n",
      .Kolommen = {{1, 1113, 9, 0, ""}, {2, 1114, 9, 0, ""}, {3, 1117, 0, 0, ""},
                    {4, 1115, 9, 0, ""}, {5, 1116, 9, 0, ""}, {6, 1118, 0, 0, ""},

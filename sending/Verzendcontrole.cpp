@@ -11,7 +11,19 @@
 #include "foundation/Controles.h"
 #include "foundation/Datums.h"
 #include "foundation/Starten.h"
+#include "calculation/LeningRegel.h"
+#include "calculation/Rekentabbladen.h"
+#include "calculation/Toeslagen.h"
+#include "calculation/Biljetsoort.h"
+#include "calculation/WinstOndernemingen.h"
+#include "foundation/Getallen.h"
+#include "foundation/Meldingen.h"
 #include "returndata/AangifteTabellen.h"
+#include "returndata/FiscDat.h"
+#include "returndata/Investeringen.h"
+#include "returndata/Ondernemingen.h"
+#include "returndata/KaartRecords.h"
+#include "returndata/Specificaties.h"
 #include "returndata/FiscDatLanden.h"
 #include "returndata/Kantoor.h"
 #include "returndata/Persoonsgegevens.h"
@@ -207,6 +219,303 @@ constexpr std::array<TVcWereldRij, 9> VcWereldRijen{{
     {126, 4, "Aftrek geen/kleine woningschuld"},
 }};
 
+// Annuities.
+constexpr const char* VcLijfrentenNegatief = "Lijfrenten e.d. mogen geen negatieve bedragen bevatten";
+constexpr const char* VcJaarruimteNietVerzonden = "Berekening jaar/reserveringsruimte wordt niet verzonden";
+constexpr const char* VcPremiesBovenFor = "Lijfrentepremies voor afname FOR hoger dan stand FOR";
+constexpr const char* VcPolisAo =
+    "Vul Verzekeraar \xe9n Polisnummer in bij lijfrentepremies voor arbeidsongeschiktheidsverzekering";
+constexpr const char* VcPolisRuimte =
+    "Vul Verzekeraar \xe9n Polisnummer in bij lijfrentepremies voor jaar- en reserveringsruimte";
+constexpr const char* VcZieRapport = " zie ook afdruk Rapport";
+// Own home.
+constexpr const char* VcForfait = "Eigenwoningforfait ";
+constexpr const char* VcGeenWoz = ": Geen WOZ-waarde ingevuld";
+constexpr const char* VcGeenPeriode = ": Geen periode ingevuld; vul periode in en kies LEEG als geen forfait geldt";
+constexpr const char* VcHypotheekRekening = "Vul een rekeningnummer in bij elke hypotheekschuld";
+constexpr const char* VcRestschuldRekening = "Vul een rekeningnummer in bij de restschuld";
+constexpr const char* VcLeningAndere = "Onjuiste of incomplete gegevens bij lening andere aanbieders:\r\n";
+// Capital-insurance payouts.
+constexpr const char* VcHelftBeiden =
+    "Het verzoek om de helft van een uitkering kapitaalverzekering eigen woning aan partner toe te rekenen kan "
+    "niet door beide partners worden gedaan";
+constexpr const char* VcHelftAanPartner =
+    "Verzoek om de helft van een uitkering kapitaalverzekering eigen woning aan partner toe te rekenen maar geen "
+    "vrijstelling bij partner ingevuld ";
+constexpr const char* VcHelftVanPartner =
+    "Verzoek om de helft van een uitkering kapitaalverzekering eigen woning van partner aan aangever toe te "
+    "rekenen maar geen vrijstelling bij aangever ingevuld ";
+constexpr const char* VcHelftAndersBeiden =
+    "Het verzoek om de helft van een uitkering kapitaalverzekering anders dan eigen woning aan partner toe te "
+    "rekenen kan niet door beide partners worden gedaan";
+// Care at home.
+constexpr const char* VcZorgGeboortedatum =
+    "Rubriek 1433.00 (Tijdelijk verblijf thuis ernstig gehandicapten): geen geboortedatum ingevuld?";
+constexpr const char* VcZorgDagen = "Rubriek 1433.00 (Tijdelijk verblijf thuis ernstig gehandicapten): meer dan 300 dagen?";
+// Revision interest, negative totals, study costs, gifts, study grant.
+constexpr const char* VcTegenbewijsStart = "Revisierente tegenbewijs startdatum ";
+constexpr const char* VcTegenbewijsStart2 = " kan niet voor 1 januari ";
+constexpr const char* VcTegenbewijsStart3 = " liggen ivm 10-jaarstermijn";
+constexpr const char* VcTegenbewijsEind = "Revisierente tegenbewijs einddatum ";
+constexpr const char* VcTegenbewijsEind2 = " niet 31 december ";
+constexpr const char* VcRevisieGeenInkomen =
+    "Revisierente ingevuld maar geen inkomsten: afkoopsom lijfrente, (buitenlandse) uitkeringen?";
+constexpr const char* VcRevisieMogelijk = "Let op, mogelijk revisierente bij afkoopsom lijfrente zonder loonbelasting";
+constexpr const char* VcRevisieGeen = "Geen Revisierente bij afkoopsom lijfrente onder loonbelasting?";
+constexpr const char* VcRevisieAanslag = "Revisierente in aanslag opnemen?";
+constexpr const char* VcBoven30 = "Boven 30 jaar is altijd buiten standaardstudieperiode";
+constexpr const char* VcGiftCultTransactie = "Geen transactienummer bij periodieke giften aan culturele instellingen ";
+constexpr const char* VcGiftCultRsin = "Geen correct RSIN (of TIN) bij periodieke giften aan culturele instellingen ";
+constexpr const char* VcGiftCultRsinPartner = "Geen correct RSIN bij periodieke giften aan culturele instellingen ";
+constexpr const char* VcGiftOvTransactie = "Geen transactienummer bij overige periodieke giften ";
+constexpr const char* VcGiftOvRsin = "Geen correct RSIN (of TIN) bij overige periodieke giften ";
+constexpr const char* VcGiftOvRsinPartner = "Geen correct RSIN bij overige periodieke giften ";
+constexpr const char* VcZieRsins = "\r\nZie rapport voor de onjuiste RSINs";
+constexpr std::array<const char*, 4> VcPrestatiebeurs = {
+    "Begin periode prestatiebeurs niet juist m.b.t. jaar en/of studie",
+    "Einde periode prestatiebeurs niet juist m.b.t. jaar en/of studie",
+    "Begin periode prestatiebeurs niet juist m.b.t. jaar (voor 2009)",
+    "Einde periode prestatiebeurs niet juist m.b.t. jaar (na 2015)?"};
+struct TVcNegatiefRij {
+    int Item;
+    const char* Rubriek;
+    const char* Tekst;
+    bool Gezamenlijk;  // read from the joint entity when the person's variant is 1
+};
+constexpr std::array<TVcNegatiefRij, 10> VcNegatieveTotalen{{
+    {106, "0500.00", "Overige inkomsten mag niet negatief zijn", false},
+    {101, "0500.00", "Negatieve persoonsgebonden aftrek mag niet negatief zijn", false},
+    {111, "0410.00", "Totaal ontvangen alimentatie mag niet negatief zijn (vul betaalde alimentatie in bij 1400.00)",
+     false},
+    {89, "0410.00", "Totaal kosten bij ontvangen alimentatie mag niet negatief zijn", false},
+    {83, "0420.00", "Periodieke uitkering woning mag niet negatief zijn", false},
+    {82, "0430.00", "Periodieke uitkering invaliditeit mag niet negatief zijn", false},
+    {81, "0440.00", "Periodieke uitkering lijfrente mag niet negatief zijn", false},
+    {151, "1150.00", "Geen negatief totaal bij kosten hypotheek", true},
+    {137, "1160.00", "Geen negatief totaal bij periodieke betalingen erfpacht", true},
+    {136, "1162.00", "Geen negatief totaal rente restschuld vroegere eigen woning, vul in bij rubriek 1150.00", true},
+}};
+// Cards, withholding taxes, box 3 and substantial interest.
+constexpr const char* VcLandcode1 = "Landcode (";
+constexpr const char* VcLandcode2 = ") bij ";
+constexpr const char* VcLandcode3 = " niet OK";
+constexpr const char* VcVerdragsland = "Landcode (moet verdragsland zijn) bij ";
+constexpr const char* VcElkeRegel = ", niet bij elke ingevulde regel goed ingevuld";
+constexpr const char* VcBronlandAangever = "Landcode van land met bronbelast bij ";
+constexpr const char* VcBronlandPartner = "Landcode van land met bronbelasting bij ";
+constexpr const char* VcBronbelastingInkomen = "Aftrekbare bronbelasting vereist ook inkomen. ";
+constexpr const char* VcBronbelastingStalling = "Aftrekbare bronbelasting vereist ook inkomen. Vul stalling in bij 4150.00.";
+constexpr const char* VcGeringeVerdeling =
+    "Bij geringe verdeling van box 3 kan het zinvol zijn om de bronbelasting niet mee te verdelen";
+constexpr const char* VcGeenAftrekElders = "Wel buitenlands inkomen ingevuld, maar nog geen aftrek elders belast";
+constexpr const char* VcOmschrijvingBij = "Omschrijving bij ";
+constexpr const char* VcOmschrijvingBij2 = " niet bij elke regel ingevuld";
+constexpr const char* VcGroeneBronbelasting =
+    "Vul buitenlandse bronbelasting op groene aandelen in bij Aftrek elders belast, niet bij Nederlands dividend";
+constexpr const char* VcAandelenBronbelasting =
+    "Vul buitenlandse bronbelasting op aandelen in bij Aftrek elders belast, niet bij Nederlands dividend";
+constexpr const char* VcPartieel = "Parti\xeble buitenlandse belastingplicht gemarkeerd.";
+constexpr const char* VcBox3Negatief1 = "Negatieve totalen bij box 3 (";
+constexpr const char* VcBox3Negatief2 = ") niet toegestaan ";
+constexpr const char* VcAbZonderLoon = "Inkomsten uit aanmerkelijk belang, maar geen looninkomsten ingevuld";
+constexpr const char* VcAbVerlies = "Verlies AB en inkomen AB vorig jaar niet logisch";
+constexpr const char* VcAbAflopend = "Aflopend aanmerkelijk belang en vorig jaar inkomsten uit AB gaat niet samen";
+constexpr const char* VcAbVerzoek = "Doe zelf het verzoek om aflopend aanmerkelijk belang met belasting in box 1 te verrekenen";
+constexpr const char* VcAbAflopendVerlies = "Aflopend verlies en inkomen AB dit jaar niet logisch";
+// Later rubrics.
+constexpr const char* VcRubBijleen = "\\Aangifte\\Eigen woning - overzicht\\Bijleenregeling";
+constexpr const char* VcTipOnderhoud = "Tip: Mogelijk kunt u kosten onderhoud beter onderbrengen bij Aankoopprijs woning";
+constexpr const char* VcVerkoopToekomst = "U heeft een datum verkoop woning ingevuld in de toekomst";
+constexpr const char* VcHogeZvw =
+    "Bijdrage Zvw-controle, u heeft bij Pensioen en andere bronnen de hoge Zvw-bijdrage ingevuld, die u (nog) niet "
+    "heeft gemarkeerd met Ja";
+constexpr const char* VcFooienAangever = "Fooien e.d is negatief";
+constexpr const char* VcFooienPartner = "Fooien e.d is negatief ";
+constexpr const char* VcAfgezonderdAB =
+    "Bij afgezonderd particulier vermogen voordeel uit AB ingevuld, maar geen regulier voordeel in aangifte";
+constexpr const char* VcArbeidskortingLeeg = "Arbeidskorting in loonheffing niet ingevuld";
+constexpr const char* VcArbeidskortingHoog = "Arbeidskorting correct ingevuld?";
+constexpr const char* VcLoonheffingHoog = "Klopt hoogte loonheffing icm opgegeven loon?";
+constexpr const char* VcRegels0110 = "Regels zijn niet allemaal volledig (dwz Werkgever en Loon) ingevuld ?";
+constexpr const char* VcRegels0111 = "Regels zijn niet allemaal volledig (dwz Uitkerende instantie en Uitkering) ingevuld ?";
+constexpr const char* VcRegels0111Partner = "\r\n(indien betaling en terugbetaling elkaar opheffen: vermeld beide op aparte regel))";
+constexpr const char* VcArbeidskortingAftopping = "Arbeidskorting is lager dan bij loonheffing i.v.m. aftopping";
+constexpr const char* VcAfkoop011110 =
+    "Afkoopsom lijfrente (0111.10) niet geheel correct ingevuld (mist naam uitkerende instantie?)";
+constexpr const char* VcUitkering0116 =
+    "Uitkering uit buitenland (0116.00) niet geheel correct ingevuld (mist naam uitkerende instantie?)";
+constexpr const char* VcHoogArbeidsinkomen1 = "Hoog arbeidskinkomen (";
+constexpr const char* VcHoogArbeidsinkomen2 = ") i.c.m. zelfstandigenaftrek?";
+constexpr const char* VcDividendbelasting = "Klopt hoogte dividendbelasting icm opgegeven dividend ";
+constexpr const char* VcCompBelgie = "Compensatieregeling maar geen Belgisch inkomen gemarkeerd";
+constexpr const char* VcCompDuitsland = "Compensatieregeling Duitsland maar geen Duits inkomen gemarkeerd";
+constexpr const char* VcCompDuitslandC = "Compensatieregeling Duitsland niet bij C-biljet";
+constexpr const char* VcCompBeide =
+    "Zowel compensatieregeling Belgi\xeb als Duitsland. Controleer afdruk aanslag of claim zinvol is";
+constexpr const char* VcExPartner1 = "Onjuiste gegevens bij ex-partner 1 ";
+constexpr const char* VcExPartner2 = "Onjuiste gegevens bij ex-partner 2  ";
+
+AnsiString VcExPartnerTekst(Int32 Code) {
+    const char* T = nullptr;
+    switch (Code) {
+    case 1: T = "Als landcode is ingevuld moet deze legaal zijn (Ctrl + L)"; break;
+    case 2: T = "Als BSN gevuld is dan moet dit correct zijn"; break;
+    case 3: case 4: case 7: T = "Als BSN niet gevuld is dan moet straat + huisnummer + plaats worden ingevuld"; break;
+    case 5: T = "Als BSN niet gevuld is dan moet een postcode worden ingevuld"; break;
+    case 6: T = "Als BSN niet gevuld is en het adres in NLD ligt dan moet een correcte postcode worden ingevuld"; break;
+    case 13: T = "Vul de achternaam van de ex-partner in"; break;
+    case 14: T = "Vul de voorletter van de ex-partner op"; break;
+    case 15: T = "Vul correcte geboortedatum van de ex-partner in"; break;
+    case 16: T = "Vul gegevens van de ex-partner in"; break;
+    default: return "";
+    }
+    return AnsiString("\n\r") + T;
+}
+
+// Losses, assessments, tax credits, allowances and the partner split.
+constexpr const char* VcRubVerlies = "\\Aanslagen\\Verliesverrekening";
+constexpr const char* VcRubBelastbaar = "Aanslagen\\Belastbaar";
+constexpr const char* VcRubAanslagen = "\\Aanslagen\\Aanslagen";
+constexpr const char* VcRubKortingen = "\\Aanslagen\\Heffingskortingen";
+constexpr const char* VcRubHuurtoeslag = "\\Aanslagen\\Huurtoeslag";
+constexpr const char* VcRubZorgtoeslag = "\\Aanslagen\\Zorgtoeslag";
+constexpr const char* VcRubKinderopvang = "\\Aanslagen\\Kinderopvangtoeslag";
+constexpr const char* VcVerliesInkomenAangever = "Verlies (bij Aangifte Verliezen) en inkomen (bij Aanslagen/Carry back)?";
+constexpr const char* VcVerliesInkomenPartner = "Verlies en inkomen in zelfde jaar?";
+constexpr const char* VcVerliesVerrekend = "In de aangifte is een verlies verrekend van ";
+constexpr const char* VcAanslagAfgezet = "Vaststellen (verplichte) aanslag afgezet (art. 9.4.3)";
+constexpr const char* VcCombinatie1 = "De inkomsten uit tegenwoordige arbeid (";
+constexpr const char* VcCombinatie2Aangever = ") zijn lager dan nodig voor combinatiekorting";
+constexpr const char* VcCombinatie2Partner = ")zijn lager dan nodig voor combinatiekorting";
+constexpr const char* VcOuderenMogelijk = "Heeft mogelijk recht op alleenstaande ouderenkorting";
+constexpr const char* VcOuderenGeen = "Heeft waarschijnlijk geen recht op alleenstaande ouderenkorting";
+constexpr const char* VcGeenAow = "Geen AOW of pensioen ingevuld";
+constexpr const char* VcApvBedragen = "APV geen bedragen invullen bij APV onderneming/winstbelasting";
+constexpr const char* VcZorgtoeslagRecht =
+    "Bij deze aangiftecijfers (inkomen en vermogen) is er mogelijk recht op zorgtoeslag\r\nVul voor correcte "
+    "afdruk van brief en aanslag de vraag in Is zorgtoeslag tijdig aangevraagd?";
+constexpr const char* VcZorgtoeslagVolgendJaar = "Bij dit inkomen en vermogen is er volgend jaar mogelijk recht op zorgtoeslag";
+constexpr const char* VcZorgtoeslagNietGekoppeld =
+    "Af te drukken berekening zorgtoeslag is niet gekoppeld aan cijfers uit aangifte";
+constexpr const char* VcHuurtoeslagOverlijden = "Berekening huurtoeslag houdt geen rekening met overlijden";
+constexpr const char* VcKinderopvangOverlijden = "Berekening kinderopvangtoeslag houdt geen rekening met overlijden";
+constexpr const char* VcKinderopvangUren1 = "Berekening kinderopvangtoeslag gekoppeld aan gewerkte uren per maand: ";
+constexpr const char* VcKinderopvangUren2 = "\n\rBij toeslagpartners het laagste aantal van de twee";
+constexpr const char* VcIbPh = " IB/Ph ";
+constexpr const char* VcZvwTeVeel = "Te veel zvw-bijdrage afgedragen?";
+constexpr const char* VcGeenOptimalisatie = "Geen automatische optimalisatie uitgevoerd";
+constexpr const char* VcAanslaggrensOptimalisatie = "Precies tot aanslaggrens geoptimaliseerd";
+
+// Enterprises and annual accounts.
+constexpr const char* VcAutoIncompleet = "Auto onderneming incompleet (kenteken, periode, cat-waarde)";
+constexpr const char* VcAutoNegatief = "Bijzondere situatie auto negatief en groter dan bijtelling";
+constexpr const char* VcArbeidsbeloning = "Arbeidsbeloning onder grens is niet aftrekbaar ";
+constexpr const char* VcRubOudedags = "1111.00  Oudedags";
+constexpr const char* VcDotatieJaarstuk = "Dotatie FOR in aangifte hoger dan in jaarstuk(ken)";
+constexpr const char* VcDotatieMaximum = "Dotatie FOR hoger dan jaarmaximum, dit is ongebruikelijk";
+constexpr const char* VcPensioenFor = "Pensioenleeftijd bereikt en geen complete afname FOR, dit is ongebruikelijk";
+constexpr const char* VcOnttrekkingFor = "Onttrekking FOR in aangifte hoger dan in jaarstuk(ken)";
+constexpr const char* VcStakingsaftrek = "Meer stakingsaftrek dan stakingswinst vermeld in jaarstuk";
+constexpr const char* VcWinstNLPeriode = "Geef eventueel aan hoeveel winst in de Nederlandse periode valt";
+constexpr const char* VcOmschrijvingAuto = "Omschrijving verplicht bij bijz. situatie auto onderneming";
+constexpr const char* VcPriveStorting = "Prive-storting is negatief ";
+constexpr const char* VcKwijtschelding = "Kwijtscheldingswinst en negatieve belastbare winst?";
+constexpr const char* VcKwijtscheldingNegatief = "Kwijtscheldingsvrijstelling mag niet negatief zijn";
+constexpr const char* VcForAfname = "FOR-afname bij staking alleen als ondernemingsvermogen 31-12 lager dan FOR-stand";
+constexpr const char* VcRubOndernemersaftrek = "0970.00  Ondernemersaftrek";
+constexpr const char* VcUrencriteriumLeeg = "Wel winstaangifte maar urencriterium niet ingevuld ";
+constexpr const char* VcUrencriteriumZonderWinst =
+    " Urencriterium = ja, zonder winst als echte ondernemer (tbv ondernemersaftrek)? ";
+constexpr const char* VcUrencriteriumGeenW = " Urencriterium = ja, zonder winst en geen W-biljet gekozen!";
+constexpr const char* VcGeenZelfstandigenaftrek =
+    " Dit jaar geen zelfstandigenaftrek dan formeel geen verrekening van niet verrekende zelfstandigenaftrek "
+    "voorgaande jaren";
+constexpr const char* VcStartersaftrek =
+    " Dit jaar startersaftrek en een vorig jaar nog niet-gerealiseerde zelfstandigenaftrek ??";
+constexpr const char* VcSamenwerking =
+    "Bij samenwerkingsverband/meer dan een onderneming speciale manier van invullen nodig ";
+constexpr const char* VcMedegerechtigde = "Winst als medegerechtigde (CV) dient ook uit kapitaalsvergelijking te volgen ";
+constexpr const char* VcGeenCv =
+    "Geen jaarstuk gemarkeerd als CV-scheepvaart of (op aandeel-scherm jaarstukken) als Commanditair vennoot";
+constexpr const char* VcCvNietGenoemd =
+    "Jaarstuk gemarkeerd als CV-scheepvaart of SV+Commanditair vennoot, maar winst niet nogmaals gemoemd";
+constexpr const char* VcMedeNietGenoemd =
+    "Jaarstukwinst gemarkeerd met medegerechtigde winst, maar winst niet nogmaals gemoemd";
+constexpr const char* VcBij0850 = " bij 0850.00";
+constexpr const char* VcMeewerkaftrek = "Meewerkaftrek maar geen fiscale partner";
+constexpr const char* VcRubZeescheepvaart =
+    "\\Aangifte\\Correcties op de winst uit onderneming\\Forfaitaire winstbepaling zeescheepvaart";
+constexpr const char* VcZeeLand1 = "Winst zeescheepvaart: Landcode scheepsvlag (";
+constexpr const char* VcZeeLand2 = ") niet correct";
+constexpr const char* VcZeeNaam = "Winst zeescheepvaart: Naam schip niet ingevuld";
+constexpr const char* VcZeeTonnage = "Winst zeescheepvaart: Netto tonnage niet ingevuld";
+constexpr const char* VcZeePeriode = "Winst zeescheepvaart: Periode niet ingevuld";
+constexpr const char* VcRubBedrijfsgegevens = "010.00  Bedrijfsgegevens";
+constexpr const char* VcSep = "\n\r";
+constexpr const char* VcInGebruik = "Jaarstukken in gebruik bij ";
+constexpr const char* VcUitgenomen = "Jaarstukken uitgenomen door ";
+constexpr const char* VcGeenPartnerGekoppeld = "Gekoppeld aan partner terwijl er geen partner is";
+constexpr const char* VcPassivaEind = "op 31/12 totaal passiva ongelijk aan totaal activa";
+constexpr const char* VcPassivaBegin = "op 01/01 totaal passiva ongelijk aan totaal activa";
+constexpr const char* VcBestand = "Bestand ";
+constexpr const char* VcNietGevonden = " niet gevonden";
+constexpr const char* VcBalansBegin = "Balans begin jaar wordt ook verstuurd";
+constexpr const char* VcGeenJaarstuk = "Winstaangifte maar geen jaarstuk gekoppeld";
+constexpr const char* VcWinstaangifteDoor = "Winstaangifte t.g.v. invullen van bijv. ondernemerspost of lijfrenten ondernemer";
+constexpr const char* VcInvesteringen = "Er worden 99 investeringen (is maximum) verzonden";
+struct TVcWinstBevinding {
+    int Nummer;
+    const char* Tekst;
+    const char* Rubriek;
+};
+constexpr std::array<TVcWinstBevinding, 6> VcWinstBevindingen{{
+    {7, "Geen aansluiting kap.verg/resultatenrekening", "0805.00"},
+    {9, "Activa/passiva einde jaar niet gelijk", "AltF7"},
+    {10, "Activa/passiva begin jaar niet gelijk", "AltF7"},
+    {11, "Negatief bedrag bij onttrekkingen in contanten", "0814.00"},
+    {12, "Negatief bedrag bij onttrekkingen in natura", "0816.00"},
+    {13, "Negatief bedrag bij andere onttrekkingen", "0814.50"},
+}};
+
+// The send medium and the submission.
+struct TVcMediumTekst {
+    char Letter;
+    bool MetDatum;  // the text that applies when the person's sending date is filled
+    Int32 Soort;
+    const char* Tekst;
+};
+constexpr std::array<TVcMediumTekst, 13> VcMediumTeksten{{
+    {'a', true, 2, "Aangifte eerder verstuurd ("},
+    {'a', false, 8, "Aangifte eerder verstuurd (datum verzending onbekend)"},
+    {'d', false, 2, "Elektronische aangifte via DigiPoort in XBRL-formaat "},
+    {'e', false, 2, "Elektronische aangifte met QTR (certificaten)"},
+    {'g', true, 8, "Keuze voor \"Geen aangifte doen\" is niet meer mogelijk, want de aangifte is verzonden op "},
+    {'g', false, 7, "Geen aangifte doen"},
+    {'i', false, 2, "Elektronische aangifte via DigiD"},
+    {'n', false, 2, "Elektronische aangifte met QTR (pincode - wellicht niet meer toegestaan in de loop van 2012)"},
+    {'p', false, 2, "Aangifte afdrukken op papier (Pdf-biljet)"},
+    {'q', false, 7, "Aangifte overschrijven op uitgereikte biljet"},
+    {'v', false, 2, "Elektronische aangifte via verzend service"},
+    {'w', false, 2, "Elektronische aangifte via Web service"},
+    {'z', false, 2, "Klant stuurt de aangifte zelf naar de Belastingdienst"},
+}};
+constexpr const char* VcGeenMedium = "Geen aangiftemedium gekozen (zie hieronder)";
+constexpr const char* VcGeenBiljet = "Geen aangiftebiljet - toch in verzending?";
+constexpr const char* VcInzender1 = "Bij verzending naar Digipoort wordt de naam van de inzender ";
+constexpr const char* VcInzender2 = " alleen meegestuurd als ook een voorletter is ingevuld";
+constexpr const char* VcTerugTeOntvangen = "Terug te ontvangen E ";
+constexpr const char* VcWinstDigiD = "Winstaangifte via DigiD niet mogelijk";
+constexpr const char* VcWinstElektronisch = "Winstaangifte mag alleen elektronisch ingestuurd worden";
+constexpr const char* VcOndernemer = " ondernemer";
+constexpr const char* VcViaDigiD = " via DigiD niet mogelijk";
+constexpr const char* VcBuitenvennootschappelijk =
+    "Jaarstuk buitenvennootschappelijk vereist \xf3\xf3k jaarstuk Samenwerkingsverband met herleiden";
+constexpr const char* VcVerdichting =
+    "Persoonlijk jaarstuk met verdichting vereist \xf3\xf3k jaarstuk Samenwerkingsverband zonder herleiden";
+constexpr const char* VcQtrVersie1 = "ZelWin2021 vereist minimaal versie ";
+constexpr const char* VcQtrVersie2 = " van de Quatrellon";
+constexpr long double VcMinimaleQtrVersie = 12.7L;
+
 // Person-block items, in the numbering of the block itself.
 constexpr int VcMaandOverlijden = 6022;
 constexpr int VcLijfrentenForNietVoor = 6151;
@@ -302,25 +611,52 @@ private:
     void GebiedSysteemdatum();
     void GebiedVerzonden();
     void GebiedConversie();
-    void GebiedLijfrenten() {}
-    void GebiedEigenWoning() {}
-    void GebiedKapitaalverzekeringen() {}
-    void GebiedZorgThuis() {}
-    void GebiedAftrekposten() {}
+    void GebiedLijfrenten();
+    void GebiedEigenWoning();
+    void GebiedKapitaalverzekeringen();
+    void GebiedZorgThuis();
+    void GebiedAftrekposten();
     void GebiedPersoonsgegevens();
-    void GebiedVerliesverrekening() {}
-    void GebiedKaartenBox3() {}
+    void GebiedVerliesverrekening();
+    void GebiedKaartenBox3();
     void GebiedBiljetEnNamen();
     void GebiedBuitenland();
     void GebiedKwalificatieKantoor();
-    void GebiedOndernemingen() {}
-    void GebiedJaarstukken() {}
-    void GebiedTipsEnToeslagbasis() {}
-    void GebiedToeslagen() {}
+    void GebiedOndernemingen();
+    void GebiedJaarstukken();
+    void GebiedTipsEnToeslagbasis();
+    void GebiedToeslagen();
     void GebiedPerPersoon();
     void GebiedAantekeningen();
 
     void BuitenlandPersoon(int p);
+    void AftrekpostenPersoon(int p);
+    void LooninkomenPersoon(int p);
+    void AanslagAfgezet();
+    void Combinatiekorting();
+    void OuderenEnApv();
+    void AanslagPersoon(int p);
+    void Zeescheepvaart(int p);
+    void Verzendmedium();
+    void MediumTekst(int p, const AnsiString& Voor);
+    static bool GeenBiljetMaarVerzending(int p) { return Aangiftemedium(p) != "g" && Kc(p, 12010) == "g"; }
+    void Onderneming(TWbStream& O);
+    static AnsiString Valuta() {
+        AnsiString Teken;
+        ValutaTeken(Teken);
+        return Teken;
+    }
+    void KaartScan(char Scan);
+
+    // The second card-total table: 6 for the filer, 7 for the partner.
+    static Int32 Tt(int p, int n) { return TotaalItem(6 + (p == 0 ? 0 : 1), n); }
+    // Each card of the rubric with the person's letters, in the card table's order.
+    template <class F>
+    static void VcPerKaart(int p, std::string_view Code, F Doe) {
+        const AnsiString Letters = PersoonLetters(Pers(p), 0, true);
+        Int32 Positie = 0;
+        while (VolgendeKaart(Positie, Letters, Code) == 1) Doe(static_cast<const TKaart&>(HuidigeKaart));
+    }
     void PremieplichtPersoon(int p);
     void DubbeleTuples(int p);
 };
@@ -408,10 +744,77 @@ void TVerzendControleRun::GebiedVerzonden() {
             if (VcGevuld(X(p, 10080))) Waarschuw(2, Pre_[p] + VcVerzondenOp + VcDatumMetStreepjes(X(p, 10080)), "", p);
         return;
     }
-    // The send medium and the declarant are checked here first; those findings are not built yet.
+    Verzendmedium();
     if (VcGevuld(X(0, 10080)))
         Waarschuw(8, Pre_[0] + VcReedsVerzondenOp + VcDatumMetStreepjes(X(0, 10080)), "", 0);
     if (Bron_.Windowsversie < 11) Waarschuw(8, VcWindows, "", 0);
+}
+
+// ---- area 2, sending mode: the send medium and the submission
+
+void TVerzendControleRun::MediumTekst(int p, const AnsiString& Voor) {
+    const AnsiString& Medium = Aangiftemedium(p);
+    if (Medium.empty()) {
+        Waarschuw(9, Voor + VcGeenMedium, "", p);
+        return;
+    }
+    const bool Verzonden = VcGevuld(X(p, 10080));
+    for (const TVcMediumTekst& Rij : VcMediumTeksten) {
+        if (Medium[0] != Rij.Letter) continue;
+        const bool MetDatum = Rij.Letter == 'a' || Rij.Letter == 'g';
+        if (MetDatum && Rij.MetDatum != Verzonden) continue;
+        AnsiString Tekst = Voor + Rij.Tekst;
+        if (Rij.Letter == 'a' && Verzonden) Tekst += DatumVoluit(X(p, 10080)) + ")";
+        if (Rij.Letter == 'g' && Verzonden) Tekst += DatumVoluit(X(p, 10080));
+        Waarschuw(Rij.Soort, Tekst, "", p);
+        break;
+    }
+    if (GeenBiljetMaarVerzending(p)) Waarschuw(2, Voor + VcGeenBiljet, "", p);
+}
+
+void TVerzendControleRun::Verzendmedium() {
+    const bool Twee = Partner() && (Aangiftemedium(0) != Aangiftemedium(1) || GeenBiljetMaarVerzending(0) ||
+                                    GeenBiljetMaarVerzending(1));
+    if (Twee) {
+        MediumTekst(0, Pre_[0]);
+        MediumTekst(1, Pre_[1]);
+    } else {
+        MediumTekst(0, "");
+    }
+    const TKantoorgegevens& Kantoor = Kantoorgegevens;
+    if (Kantoor.VerzendVoorletters.empty() && VcGevuld(Kantoor.VerzendAchternaam))
+        Waarschuw(2, VcInzender1 + Kantoor.VerzendAchternaam + VcInzender2, "", 0);
+    for (int p = 0; p < Personen(); ++p) {
+        if (Aangiftemedium(p) != "g") continue;
+        const Int32 Status = V(p, 655);
+        if (Status == 3)
+            Waarschuw(7, Pre_[p] + VcTerugTeOntvangen + IntNaarStr(rt::checked::sub(Int32{0}, V(p, 659))), VcRubAanslagen, p);
+        else if (Status >= 4 && Status <= 7) {
+            AnsiString Tekst;
+            AanslagStatusTekst(Status, Tekst);
+            Waarschuw(8, Pre_[p] + Tekst, VcRubAanslagen, p);
+        }
+    }
+    for (int p = 0; p < Personen(); ++p) {
+        const AnsiString& Medium = Aangiftemedium(p);
+        if (Medium.empty()) continue;
+        const Int32 Soort = V(p, 674);
+        const AnsiString Rub = PersoonsRubriekPad(p, 3);
+        if (Soort == BiljetW && Medium == "i") Waarschuw(9, Pre_[p] + VcWinstDigiD, Rub, p);
+        if (Soort == BiljetW && Medium == "q") Waarschuw(8, Pre_[p] + VcWinstElektronisch, Rub, p);
+        const bool Winst = HeeftWinstUitOnderneming(p);
+        const bool Uitgesloten = Soort == BiljetP || Soort == BiljetW || (Soort == BiljetC && !Winst);
+        if (!Uitgesloten && Medium == "i")
+            Waarschuw(9, Pre_[p] + BiljetsoortLetter(Soort) + (Soort > BiljetW && Winst ? VcOndernemer : "") + VcViaDigiD,
+                      Rub, p);
+    }
+    for (int p = 0; p < Personen(); ++p) {
+        if (P(p, 6704) > 0 && P(p, 6703) == 0) Waarschuw(8, Pre_[p] + VcBuitenvennootschappelijk, "Bedrijfsgegevens", 0);
+        if (P(p, 6707) > 0 && P(p, 6706) == 0) Waarschuw(8, Pre_[p] + VcVerdichting, "Bedrijfsgegevens", 0);
+    }
+    // A version not read yet is 0.
+    if (VerzendingViaQTR() && Bron_.QtrGekoppeld && Bron_.QtrVersie < VcMinimaleQtrVersie - 1e-9L)
+        Waarschuw(9, VcQtrVersie1 + VersieTekst(VcMinimaleQtrVersie) + VcQtrVersie2, "", 0);
 }
 
 // ---- area 3
@@ -430,6 +833,525 @@ void TVerzendControleRun::GebiedConversie() {
         Waarschuw(6, Voor + VcConversie + Pos.Kaart.KaartCode + ")", Pos.Kaart.KaartCode, VanPartner ? 1 : 0);
         return;
     }
+}
+
+// ---- area 4
+
+void TVerzendControleRun::GebiedLijfrenten() {
+    for (int p = 0; p < Personen(); ++p) {
+        const AnsiString& Pr = Pre_[p];
+        if (HeeftNegatiefBox3(p)) Waarschuw(B_[p], Pr + VcLijfrentenNegatief, "0600.00", p);
+        AnsiString Premietekst;
+        if (!LijfrenteBovenRuimte(p, Premietekst)) Waarschuw(8, Pr + Premietekst, "0601.00", p);
+        if (HeeftLijfrenteUitkering(p)) Waarschuw(8, Pr + VcJaarruimteNietVerzonden, "0601.00", p);
+        if (P(p, 6122) >= 1) Waarschuw(8, Pr + VcPremiesBovenFor, "0610.40", p);
+        if (Tt(p, 1191) >= 1) Waarschuw(B_[p], Pr + VcPolisAo, "0620.00", p);
+        if (Tt(p, 1188) >= 1) Waarschuw(B_[p], Pr + VcPolisRuimte, "0610.20", p);
+        if (P(p, 6380) == 1 && static_cast<long long>(P(p, 6382)) - P(p, 6130) >= 1) {
+            const AnsiString Hint = Bron_.LijfrenteHint ? Bron_.LijfrenteHint(p) : AnsiString();
+            Waarschuw(8, Pr + Hint + VcZieRapport, "0601.00", p, "Persoonlijke_premies#ZeventienProcent");
+        }
+    }
+}
+
+// ---- area 5
+
+void TVerzendControleRun::GebiedEigenWoning() {
+    for (int p = 0; p < Personen(); ++p) {
+        const AnsiString& Pr = Pre_[p];
+        // The period is the card's first extra column; the object number stands before it.
+        VcPerKaart(p, "1110.00", [&](const TKaart& K) {
+            if (K.Bedrag[1] == 0 && VcGevuld(K.VeldA) && VcGevuld(K.TekstB))
+                Waarschuw(8, Pr + VcForfait + K.Omschrijving + VcGeenWoz, "1110.00", p);
+            if (K.VeldA.empty() && K.Bedrag[1] != 0)
+                Waarschuw(8, Pr + VcForfait + K.Omschrijving + VcGeenPeriode, "1110.00", p);
+        });
+        if (V(p, 146) >= 1) Waarschuw(8, Pr + VcHypotheekRekening, "1150.00", p);
+        if (V(p, 147) >= 1) Waarschuw(8, Pr + VcRestschuldRekening, "1162.00", p);
+        for (TLening& Slot : Leningenlijst[static_cast<std::size_t>(p)]) {
+            TLeningVelden Lening;
+            Lening.Lees(Slot);
+            if (Lening.Status == -1) Waarschuw(9, Pr + VcLeningAndere + Lening.Naam, "1180.00", p);
+        }
+    }
+}
+
+// ---- area 6
+
+void TVerzendControleRun::GebiedKapitaalverzekeringen() {
+    if (!Partner() || (BerekeningsVariant[0] != 1 && !BeideNLDPeriode(0))) return;
+    if (Kj(0, 12119) && Kj(1, 12119)) Waarschuw(Bj_, VcHelftBeiden, "1100.00", 0);
+    if (Kj(0, 12119) && V0(1, 142) == 0) Waarschuw(8, VcHelftAanPartner, "1120.00", 1);
+    if (Kj(1, 12119) && V0(0, 142) == 0) Waarschuw(8, VcHelftVanPartner, "1120.00", 0);
+    if (Kj(0, 12120) && Kj(1, 12120)) Waarschuw(Bj_, VcHelftAndersBeiden, "0500.00", 0);
+}
+
+// ---- area 7
+
+void TVerzendControleRun::GebiedZorgThuis() {
+    for (int p = 0; p < Personen(); ++p)
+        VcPerKaart(p, "1433.00", [&](const TKaart& K) {
+            if (K.VeldA.empty() && K.Bedrag[4] != 0) Waarschuw(8, VcZorgGeboortedatum, "1433.00", p);
+            if (VcGevuld(K.VeldA) && K.Bedrag[1] > 300) Waarschuw(8, VcZorgDagen, "1433.00", p);
+        });
+}
+
+// ---- area 8
+
+void TVerzendControleRun::GebiedAftrekposten() {
+    const AnsiString& Pr = Pre_[0];
+    for (int i = 0; i <= 2; ++i) {
+        const AnsiString& Start = X(0, 10144 + i);
+        const AnsiString& Eind = X(0, 10147 + i);
+        if (!IsGeldigeDatum(Start) || !IsGeldigeDatum(Eind)) continue;
+        if (VcDagnummer(Start) < VcDagnummer("01012010"))
+            Waarschuw(8, Pr + VcTegenbewijsStart + Start + VcTegenbewijsStart2 + "2010" + VcTegenbewijsStart3,
+                      "3860.00", 0);
+        if (Eind != "31122020") Waarschuw(8, Pr + VcTegenbewijsEind + Eind + VcTegenbewijsEind2 + "2020" + "?", "3860.00", 0);
+    }
+    AftrekpostenPersoon(0);
+    const Int32 Beurs = P(0, 6734);
+    if (Beurs >= 1 && Beurs <= 4)
+        Waarschuw(8, Pr + VcPrestatiebeurs[static_cast<std::size_t>(Beurs - 1)], "1440.40", 0);
+    if (Partner()) AftrekpostenPersoon(1);
+}
+
+void TVerzendControleRun::AftrekpostenPersoon(int p) {
+    const AnsiString& Pr = Pre_[p];
+    const bool GeenRevisie = V(p, 791) == 0;
+    const auto Rij21 = [&] {
+        if (V(p, 791) >= 1 && static_cast<long long>(V(p, 129)) + V(p, 46) + V(p, 92) + V(p, 94) == 0)
+            Waarschuw(8, Pr + VcRevisieGeenInkomen, "3860.00", p);
+    };
+    const auto Rij22 = [&] {
+        if (GeenRevisie && V(p, 129) >= 1) Waarschuw(8, Pr + VcRevisieMogelijk, "0642.00", p);
+    };
+    const auto Rij23 = [&] {
+        if (GeenRevisie && V(p, 94) >= 1) Waarschuw(8, Pr + VcRevisieGeen, "3860.00", p);
+    };
+    const auto Rij24 = [&] {
+        if (V(p, 798) < V(p, 791)) Waarschuw(8, Pr + VcRevisieAanslag, "3860.00", p);
+    };
+    // The partner's turn takes the revision-interest rows in its own order.
+    Rij21();
+    Rij22();
+    if (p == 0) {
+        Rij23();
+        Rij24();
+    } else {
+        Rij24();
+        Rij23();
+    }
+    const int Variant = BerekeningsVariant[Pers(p)];
+    for (const TVcNegatiefRij& Rij : VcNegatieveTotalen) {
+        const bool Negatief = Rij.Gezamenlijk ? IsNegatiefBedrag(p, Rij.Item) : T(Variant, p, Rij.Item) < 0;
+        if (Negatief) Waarschuw(B_[p], Pr + Rij.Tekst, Rij.Rubriek, p);
+    }
+    if (V0(p, 384) > MaximumScholingsuitgaven() && Leeftijd[Pers(p)] >= 30) Waarschuw(B_[p], Pr + VcBoven30, "1440.00", p);
+    const Int32 Gift = p == 0 ? 8 : B_[p];
+    AnsiString Kenmerk;
+    if (TotaalMetNLPeriode(p, 1125, Kenmerk) >= 1) Waarschuw(Gift, Pr + VcGiftCultTransactie + Kenmerk, "1470.00", p);
+    if (TotaalMetNLPeriode(p, 1126, Kenmerk) >= 1)
+        Waarschuw(Gift, Pr + (p == 0 ? VcGiftCultRsin : VcGiftCultRsinPartner) + Kenmerk + VcZieRsins, "1470.00", p);
+    if (TotaalMetNLPeriode(p, 1239, Kenmerk) >= 1) Waarschuw(Gift, Pr + VcGiftOvTransactie + Kenmerk, "1470.50", p);
+    if (TotaalMetNLPeriode(p, 1240, Kenmerk) >= 1)
+        Waarschuw(Gift, Pr + (p == 0 ? VcGiftOvRsin : VcGiftOvRsinPartner) + Kenmerk + VcZieRsins, "1470.50", p);
+}
+
+// ---- area 11
+
+void TVerzendControleRun::KaartScan(char Scan) {
+    static constexpr std::array<std::string_view, 15> LandRubrieken = {
+        "4110.00", "4110.10", "4110.20", "4110.30", "4120.00", "4130.00", "4131.00", "3805.00",
+        "3010.10", "3022.00", "3024.00", "3050.00", "3120.00", "0992.00", "4530.10"};
+    static constexpr std::array<std::string_view, 4> OmschrijvingRubrieken = {"3010.10", "3130.00", "3150.00",
+                                                                              "4130.00"};
+    const auto In = [](const auto& Lijst, std::string_view Code) {
+        return std::find(Lijst.begin(), Lijst.end(), Code) != Lijst.end();
+    };
+    std::array<AnsiString, 2> Code, Land;
+    std::array<bool, 2> Fout{false, false};
+    const Int32 Laatste = std::min<Int32>(KaartVulteller - 1, static_cast<Int32>(Kaartenbak.size()));
+    for (Int32 N = 1; N <= Laatste; ++N) {
+        TKaartPositie& Pos = Kaartenbak[static_cast<std::size_t>(N - 1)];
+        if (Pos.Status != KaartInGebruik) continue;
+        TKaart& K = Pos.Kaart;
+        const std::string_view R = K.KaartCode;
+        const std::size_t q = K.Persoonsletter == "A" || K.Persoonsletter == "C" || K.Persoonsletter == "B" ? 0 : 1;
+        // The country is the first six characters of its column, upper-cased in place.
+        const auto Toets = [&](AnsiString& Kolom, bool NLD, bool Leeg, bool Volledig) {
+            AnsiString Land6 = Kolom.substr(0, 6);
+            const bool Goed = LandcodeGoed(Land6, NLD, Leeg, Volledig);
+            Kolom.replace(0, std::min<std::size_t>(6, Kolom.size()), Land6.substr(0, 6));
+            if (!Goed) {
+                Fout[q] = true;
+                Code[q] = K.KaartCode;
+                Land[q] = Land6.substr(0, 3);
+            }
+        };
+        if (Scan == 'A') {
+            if (In(LandRubrieken, R)) {
+                const bool Kenmerk = R == "3805.00" || R == "3120.00";
+                const bool NLD = R == "3805.00" || R == "4530.10" || R == "3022.00" || R == "3024.00";
+                const bool Leeg = R == "3022.00" || R == "3024.00" || R == "4530.10";
+                Toets(Kenmerk ? K.VeldA : K.TekstB, NLD, Leeg, true);
+            } else if (R == "0996.00") {
+                Toets(K.Omschrijving, false, false, true);
+            }
+        } else if (Scan == 'B' && R == "4530.00") {
+            Toets(K.TekstB, false, false, false);
+        } else if (Scan == 'C' && R == "4110.05") {
+            Toets(K.TekstB, false, false, true);
+        } else if (Scan == 'D' && In(OmschrijvingRubrieken, R) && K.Omschrijving.empty()) {
+            Fout[q] = true;
+            Code[q] = K.KaartCode;
+        }
+    }
+    for (int p = 0; p < Personen(); ++p) {
+        const std::size_t q = static_cast<std::size_t>(p);
+        if (!Fout[q]) continue;
+        const AnsiString& Pr = Pre_[p];
+        const AnsiString Notitie = LandNotitie(Land[q]);
+        switch (Scan) {
+        case 'A': Waarschuw(Bj_, Pr + VcLandcode1 + Land[q] + VcLandcode2 + Code[q] + VcLandcode3 + Notitie, Code[q], p); break;
+        case 'B': Waarschuw(Bj_, Pr + VcVerdragsland + Code[q] + VcElkeRegel + Notitie, Code[q], p); break;
+        case 'C':
+            Waarschuw(Bj_, Pr + (p == 0 ? VcBronlandAangever : VcBronlandPartner) + Code[q] + VcElkeRegel + Notitie,
+                      Code[q], p);
+            break;
+        default: Waarschuw(Bj_, Pr + VcOmschrijvingBij + Code[q] + VcOmschrijvingBij2, Code[q], p); break;
+        }
+    }
+}
+
+void TVerzendControleRun::GebiedKaartenBox3() {
+    KaartScan('A');
+    KaartScan('B');
+    KaartScan('C');
+    for (int p = 0; p < Personen(); ++p)
+        if (Tk(p, 1098) >= 1) Waarschuw(8, Pre_[p] + VcBronbelastingInkomen, "4110.05", p);
+    const auto Rij40tot43 = [&](int p, bool Met41) {
+        const AnsiString& Pr = Pre_[p];
+        if (Tk(p, 1131) >= 1) Waarschuw(8, Pr + VcBronbelastingStalling, "4110.20", p);
+        if (Met41 && Bron_.Box3Verdeeld && (Bron_.Box3Verhouding > 0.98L || Bron_.Box3Verhouding < 0.02L))
+            Waarschuw(2, Pr + VcGeringeVerdeling, "4100.00", 0);
+        if (Tk(p, 1132) >= 1) Waarschuw(8, Pr + VcBronbelastingStalling, "4130.00", p);
+        if (V(p, 44) >= 1 && static_cast<long long>(V(p, 531)) + V(p, 555) == 0)
+            Waarschuw(8, Pr + VcGeenAftrekElders, "4100.00", p);
+    };
+    Rij40tot43(0, true);
+    if (Partner()) Rij40tot43(1, false);
+    KaartScan('D');
+    for (int p = 0; p < Personen(); ++p)
+        if (Tk(p, 1439) >= 1) Waarschuw(8, Pre_[p] + VcGroeneBronbelasting, "3022.00", p);
+    for (int p = 0; p < Personen(); ++p)
+        if (Tk(p, 1440) >= 1) Waarschuw(8, Pre_[p] + VcAandelenBronbelasting, "3024.00", p);
+    for (int p = 0; p < Personen(); ++p)
+        if (Kj(p, 12059)) Waarschuw(7, Pre_[p] + VcPartieel, "3800.00", p);
+    for (int p = 0; p < Personen(); ++p) {
+        AnsiString Categorieen;
+        if (NegatieveBox3Totalen(p, Categorieen))
+            Waarschuw(B_[p], Pre_[p] + VcBox3Negatief1 + Categorieen + VcBox3Negatief2, "3000.00", p);
+    }
+    for (int p = 0; p < Personen(); ++p)
+        if (TotaalZonder1001(p)) Waarschuw(7, Pre_[p] + VcAbZonderLoon, "0110.00", p);
+    for (int p = 0; p < Personen(); ++p)
+        if (P(p, 6402) >= 1 && P(p, 6744) >= 1) Waarschuw(8, Pre_[p] + VcAbVerlies, "2040.00", p);
+    for (int p = 0; p < Personen(); ++p)
+        if (Kj(p, 12117) && P(p, 6402) != 0) Waarschuw(7, Pre_[p] + VcAbAflopend, "2040.00", p);
+    std::array<bool, 2> Verzoek{false, false};
+    for (int p = 0; p < Personen(); ++p) {
+        const bool Aflopend = Kj(p, 12117) || Kc(p, 12117) == "w";
+        Verzoek[static_cast<std::size_t>(p)] = Aflopend && P(p, 6744) >= 1;
+        if (Verzoek[static_cast<std::size_t>(p)]) Waarschuw(7, Pre_[p] + VcAbVerzoek, "2040.00", p);
+    }
+    for (int p = 0; p < Personen(); ++p) {
+        const bool Aflopend = Kj(p, 12117) || Kc(p, 12117) == "w";
+        if (p == 1 && !Verzoek[1]) continue;
+        if (Aflopend && V0(p, 193) != 0) Waarschuw(8, Pre_[p] + VcAbAflopendVerlies, "2040.00", p);
+    }
+}
+
+// ---- area 17
+
+void TVerzendControleRun::GebiedTipsEnToeslagbasis() {
+    for (int p = 0; p < Personen(); ++p)
+        if (V0(p, 160) >= 1 && V0(p, 163) >= 1) Waarschuw(2, VcTipOnderhoud, VcRubBijleen, p, "Bijleenregeling");
+    for (int p = 0; p < Personen(); ++p)
+        if (P(p, 6604) >= 2021) Waarschuw(8, Pre_[p] + VcVerkoopToekomst, VcRubBijleen, p);
+    for (int p = 0; p < Personen(); ++p)
+        if (V0(p, 731) >= 1 && Tk(p, 1086) >= 1) Waarschuw(8, Pre_[p] + VcHogeZvw, "0111.00", p);
+    AanslagAfgezet();
+    for (int p = 0; p < Personen(); ++p)
+        if (Tk(p, 1101) < 0) Waarschuw(8, Pre_[p] + (p == 0 ? VcFooienAangever : VcFooienPartner), "0110.10", p);
+    Combinatiekorting();
+    OuderenEnApv();
+    if (BerekeningsVariant[0] != 1) {
+        for (int p = 0; p < Personen(); ++p)
+            if (V(p, 179) >= 1 && V(p, 187) == 0) Waarschuw(8, Pre_[p] + VcAfgezonderdAB, "2000.00", p);
+    } else if (T(1, 2, 179) >= 1 && T(1, 2, 187) == 0) {
+        Waarschuw(8, VcAfgezonderdAB, "2000.00", 0);
+    }
+    for (int p = 0; p < Personen(); ++p) LooninkomenPersoon(p);
+    for (int p = 0; p < Personen(); ++p) {
+        AnsiString Tekst;
+        if (BelegOverschot(p, "Groenbeleg", Tekst))
+            Waarschuw(7, Pre_[p] + VcDividendbelasting + Tekst + " groene beleggingen?", "3022.00", p);
+    }
+    for (int p = 0; p < Personen(); ++p) {
+        AnsiString Tekst;
+        if (BelegOverschot(p, "Effect", Tekst)) Waarschuw(7, Pre_[p] + VcDividendbelasting + Tekst + " effecten?", "3024.00", p);
+    }
+    for (int p = 0; p < Personen(); ++p) {
+        const AnsiString& Pr = Pre_[p];
+        if (GeenTotalenBijKeuzeA(p)) Waarschuw(7, Pr + VcCompBelgie, "4170.00", p);
+        if (GeenTotalenBijKeuzeB(p)) Waarschuw(7, Pr + VcCompDuitsland, "4180.00", p);
+        if (KeuzeBMetVlag(p)) Waarschuw(B_[p], Pr + VcCompDuitslandC, "4180.00", p);
+        if (BeideKeuzes(p)) Waarschuw(7, Pr + VcCompBeide + (p == 0 ? "" : "."), "4180.00", p);
+    }
+    for (int p = 0; p < Personen(); ++p) {
+        Int32 Eerste = 0, Tweede = 0;
+        if (ControleerExPartners(p, Eerste, Tweede)) continue;
+        if (Eerste != 0) Waarschuw(B_[p], Pre_[p] + VcExPartner1 + VcExPartnerTekst(Eerste), "1400.00", 0);
+        if (Tweede != 0) Waarschuw(B_[p], Pre_[p] + VcExPartner2 + VcExPartnerTekst(Tweede), "1400.00", 0);
+    }
+}
+
+void TVerzendControleRun::LooninkomenPersoon(int p) {
+    const AnsiString& Pr = Pre_[p];
+    constexpr Int32 MaxArbeidskorting = 3819;
+    if (V(p, 47) == 0 && V(p, 41) != 0 && V(p, 482) != 0 && V(p, 41) < ArbeidskortingAfbouwgrens() &&
+        V(p, 482) < MaxArbeidskorting)
+        Waarschuw(7, Pr + VcArbeidskortingLeeg, "0110.00", p);
+    if (V(p, 47) > MaxArbeidskorting) Waarschuw(7, Pr + VcArbeidskortingHoog, "0110.00", p);
+    if (V(p, 41) != 0 && static_cast<long double>(V(p, 48)) >= 49.5L / 100 * V(p, 41))
+        Waarschuw(7, Pr + VcLoonheffingHoog, "0110.00", p);
+    const AnsiString Spatie = p == 0 ? "" : " ";
+    if (!KaartenCompleet0110(p, "0110.00")) Waarschuw(9, Pr + Spatie + VcRegels0110, "0110.00", p);
+    if (!KaartenCompleet0110(p, "0111.00"))
+        Waarschuw(9, Pr + Spatie + VcRegels0111 + (p == 0 ? "" : VcRegels0111Partner), "0111.00", p);
+    if (V(p, 482) < V(p, 47))
+        Waarschuw(2, Pr + VcArbeidskortingAftopping, "\\Aanslagen\\Heffingskortingen", 0,
+                  "Heffingskortingen#ARBEIDSKORTINGHEFF");
+    if (!KaartenCompleet011110(p)) Waarschuw(9, Pr + VcAfkoop011110, "0111.10", p);
+    if (!KaartenCompleet0116(p)) Waarschuw(9, Pr + VcUitkering0116, "0116.00", p);
+    const Int32 Arbeid = InkomenUitWerk(p);
+    if (Arbeid >= 40001)
+        Waarschuw(7, Pr + VcHoogArbeidsinkomen1 + IntMetPunten(Arbeid, 12) + VcHoogArbeidsinkomen2,
+                  "0970.00  Ondernemersaftrek", p);
+}
+
+// ---- area 10
+
+void TVerzendControleRun::GebiedVerliesverrekening() {
+    if (VerliesEnInkomenZelfdeJaar(0)) Waarschuw(8, Pre_[0] + VcVerliesInkomenAangever, VcRubVerlies, 0);
+    // The filer's amount carries no prefix.
+    if (V(0, 428) >= 1) Waarschuw(7, VcVerliesVerrekend + Valuta() + IntMetPunten(V(0, 428), 12), VcRubBelastbaar, 0);
+    if (!Partner()) return;
+    if (VerliesEnInkomenZelfdeJaar(1)) Waarschuw(8, Pre_[1] + VcVerliesInkomenPartner, "3850.00", 1);
+    if (V(1, 428) >= 1)
+        Waarschuw(7, Pre_[1] + VcVerliesVerrekend + Valuta() + IntMetPunten(V(1, 428), 12), VcRubBelastbaar, 0);
+}
+
+// ---- area 17, the assessment and credit rows between the income rows
+
+void TVerzendControleRun::AanslagAfgezet() {
+    for (int p = 0; p < Personen(); ++p)
+        if (Kj(p, 12020)) Waarschuw(7, Pre_[p] + VcAanslagAfgezet + (p == 0 ? "" : " "), VcRubAanslagen, p);
+}
+
+void TVerzendControleRun::Combinatiekorting() {
+    for (int p = 0; p < Personen(); ++p)
+        if (V(p, 469) != 0 && V(p, 484) == 0 && V(p, 637) >= 1)
+            Waarschuw(2, Pre_[p] + VcCombinatie1 + IntMetPunten(V(p, 637), 12) +
+                             (p == 0 ? VcCombinatie2Aangever : VcCombinatie2Partner),
+                      VcRubKortingen, 0, "Heffingskortingen#Combinatiekorting");
+}
+
+void TVerzendControleRun::OuderenEnApv() {
+    // A whole year of partnership is the calculation's partner indicator 2.
+    const bool HeelJaar = PartnerAanwezig == 2;
+    for (int p = 0; p < Personen(); ++p) {
+        if (AowLeeftijd[Pers(p)] < 64) continue;
+        const AnsiString& Alleenstaand = Kc(p, 12066);
+        if (!HeelJaar && Alleenstaand.empty()) Waarschuw(7, Pre_[p] + VcOuderenMogelijk, VcRubKortingen, p);
+        if (HeelJaar && Alleenstaand == "j") Waarschuw(8, Pre_[p] + VcOuderenGeen, VcRubKortingen, p);
+        if (V(p, 42) == 0) Waarschuw(8, Pre_[p] + VcGeenAow, "0111.00", p);
+    }
+    for (int p = 0; p < Personen(); ++p)
+        if (Tk(p, 1118) >= 1) Waarschuw(9, Pre_[p] + VcApvBedragen, "3805.00", p);
+}
+
+// ---- area 18
+
+void TVerzendControleRun::GebiedToeslagen() {
+    if (!Bron_.HuurtoeslagMelding.empty()) Waarschuw(2, Bron_.HuurtoeslagMelding, VcRubHuurtoeslag, 0);
+    const bool Gekoppeld = G(19) == "j";
+    if (Gekoppeld && !IsBuitenlands[0] && Bron_.ZorgtoeslagBerekend) {
+        const int Variant = BerekeningsVariant[0];
+        const int Entiteit = Variant == 1 ? 2 : 0;
+        if (T(Variant, Entiteit, 704) >= 1 && T(Variant, Entiteit, 705) == 0 && G(4).empty())
+            Waarschuw(8, VcZorgtoeslagRecht, VcRubZorgtoeslag, 0);
+        if (P(0, 6617) >= 1) Waarschuw(2, VcZorgtoeslagVolgendJaar, VcRubZorgtoeslag, 0);
+    }
+    if (!Gekoppeld && (Kj(0, 12048) || Kc(0, 12048) == "a")) Waarschuw(2, VcZorgtoeslagNietGekoppeld, VcRubZorgtoeslag, 0);
+    const bool Overlijden = static_cast<long long>(V0(0, 2)) + V0(1, 2) != 0;
+    if (Gekoppeld && Bron_.HuurtoeslagBedrag > 0 && Overlijden) Waarschuw(8, VcHuurtoeslagOverlijden, VcRubHuurtoeslag, 0);
+    if (Gekoppeld && P(0, 6467) >= 1 && Overlijden) Waarschuw(8, VcKinderopvangOverlijden, VcRubKinderopvang, 0);
+    if (P(0, 6656) >= 1 && (P(0, 6635) == 0 || (G(8) == "j" && P(1, 6635) == 0)))
+        Waarschuw(8, VcKinderopvangUren1 + IntNaarStr(P(0, 6657)) + VcKinderopvangUren2, VcRubKinderopvang, 0);
+}
+
+// ---- area 19, the expected assessment
+
+void TVerzendControleRun::AanslagPersoon(int p) {
+    AnsiString Status;
+    AanslagStatusTekst(V(p, 655), Status);
+    Waarschuw(2, Pre_[p] + Status + VcIbPh + Valuta() + IntMetPunten(V(p, 658), 10), VcRubAanslagen, p);
+    if (V0(p, 731) != 0) Waarschuw(2, Pre_[p] + VcZvwTeVeel, "\\Aanslagen\\Zvw (2)", p);
+}
+
+// ---- area 15
+
+void TVerzendControleRun::GebiedOndernemingen() {
+    const int N = Personen();
+    for (int p = 0; p < N; ++p)
+        if (Tk(p, 1030) >= 1) Waarschuw(B_[p], Pre_[p] + VcAutoIncompleet, "0820.10", p);
+    for (int p = 0; p < N; ++p)
+        if (NegatiefResultaat(p)) Waarschuw(B_[p], Pre_[p] + VcAutoNegatief, p == 0 ? "0820.20" : "0820.00", p);
+    for (int p = 0; p < N; ++p)
+        if (KleinResultaat(p)) Waarschuw(B_[p], Pre_[p] + VcArbeidsbeloning, "0935.00", p);
+    for (int p = 0; p < N; ++p) {
+        const AnsiString& Pr = Pre_[p];
+        if (!DekkingA(p)) Waarschuw(8, Pr + VcDotatieJaarstuk, VcRubOudedags, p);
+        if (P(p, 6085) > MaxDotatieOudedagsreserve()) Waarschuw(8, Pr + VcDotatieMaximum, "0965.00", p);
+        if (OuderMetBedragen(p)) Waarschuw(8, Pr + VcPensioenFor, "0966.00", p);
+        if (!DekkingB(p)) Waarschuw(8, Pr + VcOnttrekkingFor, VcRubOudedags, p);
+        if (!DekkingC(p)) Waarschuw(7, Pr + VcStakingsaftrek, "060.00  Specificatie", p);
+        if (NLDPeriodeZonderBuitenland(p)) Waarschuw(8, Pr + VcWinstNLPeriode, "0800.00  Winst", p);
+    }
+    for (int p = 0; p < N; ++p) {
+        if (Tk(p, 1021) == 0) continue;
+        bool Omschreven = false;
+        VcPerKaart(p, "0820.20", [&](const TKaart& K) { Omschreven = Omschreven || VcGevuld(K.Omschrijving); });
+        if (!Omschreven) Waarschuw(B_[p], Pre_[p] + VcOmschrijvingAuto, "0820.20", p);
+    }
+    for (int p = 0; p < N; ++p)
+        if (Tk(p, 1235) < 0) Waarschuw(8, Pre_[p] + VcPriveStorting, "0817.00", p);
+    for (int p = 0; p < N; ++p)
+        if (Tk(p, 1418) >= 1 && P(p, 6267) < 0) Waarschuw(8, Pre_[p] + VcKwijtschelding, "0922.00", p);
+    for (int p = 0; p < N; ++p)
+        if (Tk(p, 1418) < 0) Waarschuw(8, Pre_[p] + VcKwijtscheldingNegatief, "0922.00", p);
+    for (int p = 0; p < N; ++p)
+        if (RuimteOverschreden(p)) Waarschuw(7, Pre_[p] + VcForAfname, "0966.00  Afnames", p);
+    for (int p = 0; p < N; ++p) {
+        const AnsiString& Pr = Pre_[p];
+        const AnsiString& Uren = Kc(p, 12050);
+        if (Uren.empty() && (IsWBiljetOfWinst(p) || P(p, 6056) > 0))
+            Waarschuw(8, Pr + VcUrencriteriumLeeg, VcRubOndernemersaftrek, p);
+        if (Uren == "j" && P(p, 6056) == 0) {
+            // The form kind is read in the filer's variant, the partner's too.
+            if (Tk(p, 1037) != 0)
+                Waarschuw(8, Pr + VcUrencriteriumZonderWinst, VcRubOndernemersaftrek, p, "Winstaangifte_Medegerechtigde");
+            else if (V(p, 673) > 0 || T(BerekeningsVariant[Pers(0)], p, 5) > 4)
+                Waarschuw(8, Pr + VcUrencriteriumGeenW, VcRubOndernemersaftrek, p);
+        }
+    }
+    for (int p = 0; p < N; ++p)
+        if (GeenVermindering(p))
+            Waarschuw(8, Pre_[p] + VcGeenZelfstandigenaftrek, VcRubOndernemersaftrek, p, "Winstaangifte_Ondernemersaftrek_");
+    for (int p = 0; p < N; ++p)
+        if (NietGerealiseerdeZelfstandigenaftrek(p))
+            Waarschuw(8, Pre_[p] + VcStartersaftrek, VcRubOndernemersaftrek, p, "Winstaangifte_Ondernemersaftrek_");
+    for (int p = 0; p < N; ++p)
+        if (InvesteringsregelingBijzonder(p))
+            Waarschuw(7, Pre_[p] + VcSamenwerking, "0950.00  Investeringsregelingen", p, "Investeringsaftrek");
+    for (int p = 0; p < N; ++p) {
+        const AnsiString& Pr = Pre_[p];
+        constexpr const char* Anker = "Winstaangifte_Medegerechtigde";
+        const AnsiString Bij = p == 0 ? VcBij0850 : "";
+        const bool Winst = Tk(p, 1037) != 0;
+        if (Winst && P(p, 6244) == 0) Waarschuw(7, Pr + VcMedegerechtigde, "0805.00  Kapitaalsvergelijking", 0, Anker);
+        if (Winst && static_cast<long long>(P(p, 6701)) + P(p, 6702) == 0)
+            Waarschuw(8, Pr + VcGeenCv, "0805.00  Kapitaalsvergelijking", 0, Anker);
+        if (!Winst && P(p, 6702) != 0) Waarschuw(8, Pr + VcCvNietGenoemd + Bij, "0850.00  Winst", 0, Anker);
+        if (!Winst && P(p, 6701) != 0) Waarschuw(8, Pr + VcMedeNietGenoemd + Bij, "0850.00  Winst", 0, Anker);
+    }
+    for (int p = 0; p < N; ++p)
+        if (!VoldoendeUren(p)) Waarschuw(8, Pre_[p] + VcMeewerkaftrek, VcRubOndernemersaftrek, p);
+}
+
+// ---- area 16
+
+void TVerzendControleRun::Zeescheepvaart(int p) {
+    const AnsiString& Pr = Pre_[p];
+    const AnsiString Letters = PersoonLetters(Pers(p), 0, true);
+    const Int32 Laatste = std::min<Int32>(KaartVulteller - 1, static_cast<Int32>(Kaartenbak.size()));
+    for (Int32 N = 1; N <= Laatste; ++N) {
+        TKaartPositie& Pos = Kaartenbak[static_cast<std::size_t>(N - 1)];
+        TKaart& K = Pos.Kaart;
+        if (Pos.Status != KaartInGebruik || K.KaartCode != "0941.00") continue;
+        if (K.Persoonsletter.empty() || Letters.find(K.Persoonsletter) == AnsiString::npos) continue;
+        if (K.Omschrijving.empty() && K.Bedrag[3] == 0) continue;
+        if (!LandcodeGoed(K.Land, true, false, true))
+            Waarschuw(9, Pr + VcZeeLand1 + K.Land + VcZeeLand2, VcRubZeescheepvaart, p);
+        if (K.Omschrijving.empty()) Waarschuw(9, Pr + VcZeeNaam, VcRubZeescheepvaart, p);
+        if (K.Bedrag[2] == 0) Waarschuw(9, Pr + VcZeeTonnage, VcRubZeescheepvaart, p);
+        if (K.Bedrag[4] == 0) Waarschuw(9, Pr + VcZeePeriode, VcRubZeescheepvaart, p);
+    }
+}
+
+void TVerzendControleRun::GebiedJaarstukken() {
+    const int N = Personen();
+    for (int p = 0; p < N; ++p)
+        if (Tk(p, 1423) != 0) Zeescheepvaart(p);
+    bool Winst = false;
+    long long Vergelijking = 0;
+    for (int p = 0; p < N; ++p) {
+        Winst = Winst || IsWBiljetOfWinst(p);
+        for (int Item : {6366, 6367, 6374, 6244}) Vergelijking += P(p, Item);
+    }
+    if (!Winst && Vergelijking == 0) return;
+    for (Int32 I = 0; I < Ondernemingen.Count(); ++I) Onderneming(Ondernemingen.GetOnderneming(I));
+    for (int p = 0; p < N; ++p)
+        if (Tk(p, 1267) != 0) Waarschuw(2, Pre_[p] + VcBalansBegin, "0805.00", p);
+    for (int p = 0; p < N; ++p) {
+        if (!IsWBiljetOfWinst(p)) continue;
+        const AnsiString& Pr = Pre_[p];
+        if (!ControleerWinstAansluiting(p))
+            for (const TVcWinstBevinding& Bevinding : VcWinstBevindingen)
+                if (OndernemingControles[static_cast<std::size_t>(Pers(p))][static_cast<std::size_t>(Bevinding.Nummer - 1)])
+                    Waarschuw(B_[p], Pr + Bevinding.Tekst, Bevinding.Rubriek, 0);
+        if (P(p, 6708) == 0) {
+            Waarschuw(B_[p], Pr + VcGeenJaarstuk, "\\Jaarstukken\\Bedrijf", 0);
+            if (V0(p, 5) == 3 && HeeftWinstUitOnderneming(p)) Waarschuw(2, Pr + VcWinstaangifteDoor, "", 0);
+        }
+    }
+    int Gevuld = 0;
+    if (OndernemingsInvesteringen.size() > 100)
+        for (int I = 1; I <= 100; ++I) Gevuld += OndernemingsKaartGevuld(I) ? 1 : 0;
+    for (int p = 0; p < N; ++p)
+        if (IsWBiljetOfWinst(p) && Gevuld >= 100) Waarschuw(8, VcInvesteringen, "", p);
+}
+
+void TVerzendControleRun::Onderneming(TWbStream& O) {
+    const TOndernemingsrecord& R = O.Ondernemingsrecord;
+    const int p = R.Eigenaar() == 1 ? 1 : 0;
+    const Int32 Bx = B_[p];
+    const AnsiString Naam = O.OndernemingNaam();
+    // A linked file that is not found would let the return go without the enterprise's figures.
+    if (O.Bestandsstatus == BestandNietGevonden) {
+        Waarschuw(9, Naam + VcSep + VcBestand + O.JaarstukkenbestandNaam() + VcNietGevonden, VcRubBedrijfsgegevens, p);
+        return;
+    }
+    if (!O.HeeftJaarstukken()) return;
+    // This edition keeps no name of the user who holds the file.
+    if (BijVerzenden_ && O.Bestandsstatus == 2) Waarschuw(9, Naam + VcSep + VcInGebruik, VcRubBedrijfsgegevens, p);
+    if (BijVerzenden_ && O.Bestandsstatus == 4) Waarschuw(9, Naam + VcSep + VcUitgenomen, VcRubBedrijfsgegevens, p);
+    if (!Partner() && R.Eigenaar() != 0)
+        Waarschuw(9, Naam + VcSep + VcGeenPartnerGekoppeld, VcRubBedrijfsgegevens, p);
+    if (R.PassivaEind() != R.ActivaEind()) Waarschuw(Bx, Naam + VcSep + VcPassivaEind, "200.00  Balans", p);
+    if (R.PassivaBegin() != R.ActivaBegin()) Waarschuw(8, Naam + VcSep + VcPassivaBegin, "200.00  Balans", p);
 }
 
 // ---- area 9
@@ -662,7 +1584,8 @@ void TVerzendControleRun::GebiedKwalificatieKantoor() {
 
 void TVerzendControleRun::GebiedPerPersoon() {
     for (int p = 0; p < Personen(); ++p) {
-        // The assessment summary, Zvw and the foreign general credit come first; not built yet.
+        AanslagPersoon(p);
+        // The foreign general credit follows here; not built yet.
         PremieplichtPersoon(p);
         if (BijVerzenden_ && IsElektronischMedium(p)) DubbeleTuples(p);
     }
@@ -698,7 +1621,11 @@ void TVerzendControleRun::DubbeleTuples(int p) {
 
 void TVerzendControleRun::GebiedAantekeningen() {
     if (HeeftAdresHistorie()) Waarschuw(2, VcAantekeningen, "\\Persoon\\Dossier", 0);
-    // The optimisation of the partner split follows here; not built yet.
+    if (BerekeningsVariant[0] != 1 || !ErIsTeVerdelen()) return;
+    if (G(47).empty()) Waarschuw(7, VcGeenOptimalisatie, "\\Aanslagen\\Verdeling box 1 en 2", 0);
+    const auto Verschil = [](int p) { return static_cast<long long>(V1(p, 656)) - V1(p, 657); };
+    if (Verschil(0) == Aanslaggrens() || Verschil(1) == Aanslaggrens())
+        Waarschuw(7, VcAanslaggrensOptimalisatie, VcRubAanslagen, 0);
 }
 
 }  // namespace
@@ -710,6 +1637,7 @@ TVerzendControleBron StandaardVerzendControleBron(const AnsiString& Bestandsnaam
     Bron.Windowsversie = Windowsversie();
     Bron.Vandaag = VcVandaag();
     Bron.ConversieVlag = &KaartenNietGezienNaConversie;
+    Bron.HuurtoeslagBedrag = static_cast<Int32>(HuurtoeslagRecord[11]);
     return Bron;
 }
 

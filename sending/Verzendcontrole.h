@@ -61,6 +61,19 @@ struct TVerzendControleBron {
     std::function<Int32(int Wie, int Item)> Wereldinkomen;
     // Whether the return holds cards converted from last year that were not looked at yet.
     bool* ConversieVlag = nullptr;
+    // The recalculation's annuity-room hint text per person and the partner split of box 3 (on, and the
+    // filer's share); this edition keeps none of them, so they read empty and off unless a caller supplies them.
+    std::function<AnsiString(int Wie)> LijfrenteHint;
+    bool Box3Verdeeld = false;
+    long double Box3Verhouding = 0;
+    // The allowance results of the last recalculation: the rent-allowance message and amount, and whether the
+    // health-care allowance was calculated.
+    AnsiString HuurtoeslagMelding;
+    Int32 HuurtoeslagBedrag = 0;
+    bool ZorgtoeslagBerekend = false;
+    // The sending program: whether its library was loaded, and its version (0 until read).
+    bool QtrGekoppeld = false;
+    long double QtrVersie = 0;
 };
 
 // The view as the running program fills it: the return is open when it has a file name; today's date,

@@ -127,7 +127,26 @@ public:
         Kantoorgegevens.Straat2 = "Postbus";
     }
     void Herbereken() { RekenAllesDoor(); }
-    void Controleer(bool BijVerzenden) { ControleerVoorVerzending(Lijst, BijVerzenden, Bron); }
+    // Every run gives each person's expected assessment, and in sending mode the couple's medium text; tests
+    // of other findings leave those lines out unless they ask for them.
+    bool MetVasteRegels = false;
+    void Controleer(bool BijVerzenden) {
+        ControleerVoorVerzending(Lijst, BijVerzenden, Bron);
+        if (MetVasteRegels) return;
+        std::vector<TWaarschuwing> Rest;
+        for (int I = 0; I < Lijst.Count(); ++I)
+            if (!IsVasteRegel(Lijst.GetWaarschuwing(I))) Rest.push_back(Lijst.GetWaarschuwing(I));
+        const bool Mag = Lijst.MagDoorgaan;
+        Lijst.Leegmaken();
+        for (const TWaarschuwing& W : Rest)
+            Lijst.Toevoegen(W.Soort, W.Melding, W.Extra, W.Vlag, W.Waarde, W.Rubriek, W.PaginaIndex);
+        Lijst.MagDoorgaan = Mag;
+    }
+    static bool IsVasteRegel(const TWaarschuwing& W) {
+        if (W.Soort != 2) return false;
+        if (W.Rubriek == "\\Aanslagen\\Aanslagen" && W.Melding.find(" IB/Ph ") != std::string::npos) return true;
+        return W.Rubriek.empty() && W.Melding == "Elektronische aangifte via DigiPoort in XBRL-formaat ";
+    }
 
     std::vector<std::string> Meldingen() const {
         std::vector<std::string> M;

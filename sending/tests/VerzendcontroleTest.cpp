@@ -10,6 +10,25 @@ TEST_F(VerzendcontroleTest, QuietCoupleHasNoFindingInEitherMode) {
         EXPECT_EQ(Lijst.Count(), 0) << BijVerzenden << "\n" << Alles();
         EXPECT_TRUE(Lijst.MagDoorgaan);
     }
+    // Only each person's expected assessment, always.
+    MetVasteRegels = true;
+    AnsiString Valuta;
+    ValutaTeken(Valuta);
+    Controleer(false);
+    const std::vector<std::string> Verwacht{
+        "Aangever - Geen aanslag (belasting onder aanslaggrens) IB/Ph " + Valuta + "         0",
+        "Echtgenoot - Geen aanslag (belasting onder aanslaggrens) IB/Ph " + Valuta + "         0"};
+    EXPECT_EQ(Meldingen(), Verwacht) << Alles();
+    EXPECT_EQ(Lijst.GetWaarschuwing(1).Waarde, 1);
+    EXPECT_TRUE(Lijst.MagDoorgaan);
+    // Sending mode adds the couple's one medium text, without prefix, first.
+    Controleer(true);
+    std::vector<std::string> MetMedium{"Elektronische aangifte via DigiPoort in XBRL-formaat "};
+    MetMedium.insert(MetMedium.end(), Verwacht.begin(), Verwacht.end());
+    EXPECT_EQ(Meldingen(), MetMedium) << Alles();
+    EXPECT_EQ(Lijst.GetWaarschuwing(0).Waarde, 0);
+    EXPECT_EQ(Lijst.GetWaarschuwing(0).Soort, 2);
+    EXPECT_TRUE(Lijst.MagDoorgaan);
 }
 
 }  // namespace
@@ -237,12 +256,14 @@ TEST_F(VerzendcontroleTest, DuplicateTuplesOfElectronicPersonsInSendingMode) {
     DubbelRegels = {{"Regel", Int32{3}}};
     Code(1, 12031) = "p";
     Controleer(true);
-    ASSERT_EQ(Lijst.Count(), 2) << Alles();
-    EXPECT_EQ(Lijst.GetWaarschuwing(0).Melding, "XBRL dubbel controle is uitgeschakeld");
-    EXPECT_EQ(Lijst.GetWaarschuwing(0).Soort, 2);
-    EXPECT_EQ(Lijst.GetWaarschuwing(0).Rubriek, "4000.00");
-    EXPECT_EQ(Lijst.GetWaarschuwing(1).Melding, "Regel");
-    EXPECT_EQ(Lijst.GetWaarschuwing(1).Soort, 8);
+    // The two media differ, so each person's medium text comes first.
+    ASSERT_EQ(Lijst.Count(), 4) << Alles();
+    EXPECT_EQ(Lijst.GetWaarschuwing(1).Melding, "Echtgenoot - Aangifte afdrukken op papier (Pdf-biljet)");
+    EXPECT_EQ(Lijst.GetWaarschuwing(2).Melding, "XBRL dubbel controle is uitgeschakeld");
+    EXPECT_EQ(Lijst.GetWaarschuwing(2).Soort, 2);
+    EXPECT_EQ(Lijst.GetWaarschuwing(2).Rubriek, "4000.00");
+    EXPECT_EQ(Lijst.GetWaarschuwing(3).Melding, "Regel");
+    EXPECT_EQ(Lijst.GetWaarschuwing(3).Soort, 8);
     EXPECT_TRUE(Lijst.MagDoorgaan);
 
     // Review mode, or nobody electronic: no checker.

@@ -50,7 +50,15 @@ std::int32_t InkomensdeelNL(int Persoon, int k, bool Wereld) {
     return periodeGetalNL(Persoon, Wereld ? 101 + k + 39 : k);
 }
 
+std::int32_t PeriodeGetal(int Persoon, int n) { return periodeGetalNL(Persoon, n); }
+
 std::int32_t PeriodeEntry(int Persoon, int e) { return periodeGetalNL(Persoon, e + 39); }
+
+bool SchrijfPeriodeEntries(TXBRL_ICust& Set, int Persoon, std::initializer_list<std::pair<std::uint16_t, int>> Entries) {
+    for (const auto& [element, e] : Entries)
+        if (!Set.WriteInt(true, element, PeriodeEntry(Persoon, e), false)) return false;
+    return true;
+}
 
 bool SchrijfInkomensdelen(TXBRL_ICust& Set, int Persoon, bool Wereld, std::initializer_list<int> Delen,
                           std::int32_t Elders1, std::int32_t Elders2) {

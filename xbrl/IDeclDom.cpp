@@ -74,6 +74,14 @@ bool schrijfAanmerkelijkBelangDom(TXBRL_ICust& Set, int Rij, std::uint16_t Tuple
 
 }  // namespace
 
+bool SchrijfLijfrenteDeel(TXBRL_ICust& Set, int Rij, std::uint16_t Tuple, const char* Soort) {
+    return schrijfLijfrenteDom(Set, Rij, Tuple, Soort);
+}
+
+bool SchrijfAanmerkelijkBelangDeel(TXBRL_ICust& Set, int Rij, std::uint16_t Tuple, const char* Soort) {
+    return schrijfAanmerkelijkBelangDom(Set, Rij, Tuple, Soort);
+}
+
 bool SchrijfMigratiejaarTotalen(TXBRL_ICust& Set, int k) {
     const int P = Set.Persoon();
     if (IsMBiljetMetWinst(P) && !Set.WriteInt(true, X::TaxableProfitMigrationYear, Set.Waarde(11, k), false)) return false;

@@ -20,3 +20,7 @@ public:
 
 // The migration-year totals of entity P + k (4 the domestic part, 8 the foreign part) in their order.
 bool SchrijfMigratiejaarTotalen(TXBRL_ICust& Set, int k);
+// A "4580.00" annuity row or a "4590.00" substantial-interest row for the part of the year whose text 3
+// is Soort; another row gives an empty tuple.
+bool SchrijfLijfrenteDeel(TXBRL_ICust& Set, int Rij, std::uint16_t Tuple, const char* Soort);
+bool SchrijfAanmerkelijkBelangDeel(TXBRL_ICust& Set, int Rij, std::uint16_t Tuple, const char* Soort);

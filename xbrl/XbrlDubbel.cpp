@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include <pugixml.hpp>
@@ -78,6 +79,14 @@ bool TXbrlDubbelCust::ControleerDubbel() {
     }
 
     std::uint32_t gedaan = 0;
+    // The text of a parent, once per parent: rows at report level share the root, whose text is long.
+    std::unordered_map<std::size_t, std::string> oudertekst;
+    const auto ouderTekst = [&oudertekst](const pugi::xml_node& k) -> const std::string& {
+        const pugi::xml_node o = k.parent();
+        auto it = oudertekst.find(o.hash_value());
+        if (it == oudertekst.end()) it = oudertekst.emplace(o.hash_value(), tekstVanDubbel(o)).first;
+        return it->second;
+    };
     for (const TGedekt& g : gedekt) {
         // Every (XML, parent text) pair seen for this name: a key repeated under another parent is kept.
         std::set<std::pair<std::string, std::string>> sleutels;
@@ -96,7 +105,7 @@ bool TXbrlDubbelCust::ControleerDubbel() {
             const pugi::xml_node& k = lijst[n];
             std::ostringstream xml;
             k.print(xml, "", pugi::format_raw);
-            if (!sleutels.emplace(xml.str(), tekstVanDubbel(k.parent())).second) {
+            if (!sleutels.emplace(xml.str(), ouderTekst(k)).second) {
                 Meldingen.push_back({"Meerdere regels met dezelfde inhoud (" + tekstVanDubbel(k) + ") in " + g.Label,
                                      std::nullopt});
                 break;

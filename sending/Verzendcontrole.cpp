@@ -28,6 +28,7 @@
 #include "returndata/Kantoor.h"
 #include "returndata/Persoonsgegevens.h"
 #include "sending/Verzendmedium.h"
+#include "xbrl/XbrlDblZel.h"
 
 bool KaartenNietGezienNaConversie = false;
 
@@ -1630,8 +1631,30 @@ void TVerzendControleRun::GebiedAantekeningen() {
 
 }  // namespace
 
+namespace {
+
+// The duplicate check of the return message behind the check's interface: the builder's messages keep
+// their level, a level of 0 counting as none.
+class TXbrlDubbelVerzendControle : public TDubbeleTupleControle {
+public:
+    bool ControleerDubbeleTuples(int Wie) override {
+        const bool ok = Controle_.ControleerDubbeleTuples(Wie);
+        Regels_.clear();
+        for (const TXbrlDubbelRegel& r : Controle_.Meldingen) Regels_.push_back({r.Tekst, r.Niveau});
+        return ok;
+    }
+    const std::vector<TDubbelRegel>& Resultaten() const override { return Regels_; }
+
+private:
+    TXbrlDblZEL Controle_;
+    std::vector<TDubbelRegel> Regels_;
+};
+
+}  // namespace
+
 TVerzendControleBron StandaardVerzendControleBron(const AnsiString& Bestandsnaam, const TTocZoeker* Toc) {
     TVerzendControleBron Bron;
+    Bron.MaakDubbelControle = [] { return std::unique_ptr<TDubbeleTupleControle>(new TXbrlDubbelVerzendControle); };
     Bron.AangifteOpen = !Bestandsnaam.empty();
     Bron.Toc = Toc;
     Bron.Windowsversie = Windowsversie();

@@ -77,7 +77,7 @@ struct TVerzendControleBron {
 };
 
 // The view as the running program fills it: the return is open when it has a file name; today's date,
-// the run-time layer's Windows version and a checker that does not run.
+// the run-time layer's Windows version and the duplicate check of the return message.
 TVerzendControleBron StandaardVerzendControleBron(const AnsiString& Bestandsnaam, const TTocZoeker* Toc);
 
 // The return's flag of converted cards not yet seen, cleared and set by the check.

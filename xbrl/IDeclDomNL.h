@@ -1,10 +1,13 @@
 #pragma once
-// The tuple set of the declarant's domestic liability in the Netherlands in the income-tax return message. Its facts are not written yet: the set
-// stays empty and its fill succeeds.
+// The tuple set of the domestic liability of the person in the Netherlands: the box-3 figures of a
+// qualifying M return, the immovable-property totals and the period reductions.
+#include <cstdint>
+
 #include "xbrl/XBRL_ICust.h"
 
 class TIDeclDomNL : public TXBRL_ICust {
 public:
     TIDeclDomNL();
     bool Fill() override;
+    bool VulBinnenlandNL(std::uint16_t Tuple);
 };

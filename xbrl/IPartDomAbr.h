@@ -1,10 +1,12 @@
 #pragma once
-// The tuple set of the partner's domestic liability abroad in the income-tax return message. Its facts are not written yet: the set
-// stays empty and its fill succeeds.
+// The tuple set of the partner's domestic liability abroad: immovable property in box 3 and the yield base.
+#include <cstdint>
+
 #include "xbrl/XBRL_ICust.h"
 
 class TIPartDomAbr : public TXBRL_ICust {
 public:
     TIPartDomAbr();
     bool Fill() override;
+    bool VulPartnerBinnenlandBuitenland(std::uint16_t Tuple);
 };

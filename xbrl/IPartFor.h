@@ -1,10 +1,12 @@
 #pragma once
-// The tuple set of the partner as a foreign taxpayer in the income-tax return message. Its facts are not written yet: the set
-// stays empty and its fill succeeds.
+// The tuple set of the partner's foreign liability: deductions, own home and the box-3 benefits.
+#include <cstdint>
+
 #include "xbrl/XBRL_ICust.h"
 
 class TIPartFor : public TXBRL_ICust {
 public:
     TIPartFor();
     bool Fill() override;
+    bool VulPartnerBuitenlands(std::uint16_t Tuple);
 };

@@ -1,10 +1,13 @@
 #pragma once
-// The tuple set of the partner's Dutch income in the income-tax return message. Its facts are not written yet: the set
-// stays empty and its fill succeeds.
+// The tuple set of the partner's income components taxed in the Netherlands, for a qualifying person
+// with a C or M return and a fiscal partner.
+#include <cstdint>
+
 #include "xbrl/XBRL_ICust.h"
 
 class TIPartNL : public TXBRL_ICust {
 public:
     TIPartNL();
     bool Fill() override;
+    bool VulPartnerNL(std::uint16_t Tuple);
 };

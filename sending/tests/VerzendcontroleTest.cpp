@@ -501,3 +501,14 @@ TEST_F(VerzendcontroleTest, TotalWithTheDutchPeriod) {
 }
 
 }  // namespace
+
+// The running program's view checks the return message for duplicate rows; a person other than the
+// filer and the partner is not checked.
+TEST(VerzendcontroleDubbel, StandaardBronControleertHetBericht) {
+    const TVerzendControleBron Bron = StandaardVerzendControleBron("x", nullptr);
+    ASSERT_TRUE(Bron.MaakDubbelControle);
+    const auto Controle = Bron.MaakDubbelControle();
+    ASSERT_TRUE(Controle);
+    EXPECT_FALSE(Controle->ControleerDubbeleTuples(2));
+    EXPECT_TRUE(Controle->Resultaten().empty());
+}

@@ -22,7 +22,8 @@ TEST(XbrlAangeverLijsten, TellingRowsHaveTheClassAndPeriodOfTheirWriter) {
     using namespace XbrlEl;
     const AangeverRij rijen[] = {
         {TaxReturnMessageType, "bd-i:TaxReturnMessageType", 0, 1, false, 1},
-        {DateOfBirth, "bd-i:DateOfBirth", 0, 6, false, 1},
+        // Written once by the declarant set and once by the partner set.
+        {DateOfBirth, "bd-i:DateOfBirth", 0, 6, false, 2},
         {LivingTogetherSpousesExists, "bd-i:LivingTogetherSpousesExists", 0, 4, false, 1},
         {IncomeAfterPersonAttachedDeductionBox1, "bd-i:IncomeAfterPersonAttachedDeductionBox1", 0, 2, false, 1},
         {YoungestChildDateOfBirth, "bd-i:YoungestChildDateOfBirth", 0, 6, false, 1},

@@ -100,10 +100,11 @@ TEST(XbrlDefs_Burg, TellingRows) {
         int maxOccurs;
     };
     const Geval gevallen[] = {
+        // Both written by every enterprise set of the message.
         {XbrlEl::AccommodationCostsFiscal, "bd-i:AccommodationCostsFiscal", "monetaryNoDecimals20ItemType", 2, "e",
-         false, 1},
+         false, 99},
         {XbrlEl::AssetsTotalAmountFiscal, "bd-i:AssetsTotalAmountFiscal", "monetaryNoDecimals20ItemType", 2, "EF",
-         true, 1},
+         true, 99},
         {XbrlEl::DeceasedDate, "bd-i:DeceasedDate", "dateItemType", 6, "c", false, 1},
         {XbrlEl::AgriculturalActivitiesSpecification_FlowerBulbsFiscal, "bd-i:FlowerBulbsFiscal",
          "monetaryNoDecimals20ItemType", 2, "AB", true, 2},

@@ -154,6 +154,10 @@ void XbrlFixture::BouwOndernemers() {
     // The filer's own business, with the agrarian answer.
     TOndernemingsrecord& eigen =
         XbrlOnderneming((map_ / "JansenZn.a21w").string(), 0, "a", "1", JansenEnZn, true);
+    // Its activities and balance-sheet totals for the enterprise set.
+    JaarstukTekst(wbtekst::Activiteit) = "Bouw";
+    Post(21020, 3) = 50000;
+    Post(21021, 3) = 50000;
     eigen.ZetEindvermogen(0, 50000);
     eigen.ZetBeginvermogen(0, 40000);
     eigen.ZetWinstaandeel(0, 30000);
@@ -166,6 +170,10 @@ void XbrlFixture::BouwOndernemers() {
     // A partnership of both.
     TOndernemingsrecord& samen =
         XbrlOnderneming((map_ / "Maatschap.a21w").string(), 2, "b", "3", "Maatschap Jansen en " + Celik, false);
+    // Annual accounts of the partnership itself; the filer shares in the profit, the partner has a claim.
+    JaarstukTekst(wbtekst::Jaarstuksoort) = "4";
+    samen.ZetKeuze1("a");
+    samen.ZetKeuze2("s");
     samen.ZetEindvermogen(0, 10000);
     samen.ZetBeginvermogen(0, 8000);
     samen.ZetWinstaandeel(0, 4000);

@@ -88,7 +88,10 @@ protected:
             if (h->TaxData()->IsEmpty()) continue;
             rt::StringList feiten;
             h->TaxData()->WriteXML(feiten);
-            r.emplace_back(h->TaxData()->GetContextPrefix(), lijstVerwachtTest(feiten));
+            // An enterprise set is known by its serial number too, as its contexts are.
+            std::string naam = h->TaxData()->GetContextPrefix();
+            if (const auto n = h->SerialNumber(); n > 0) naam += (n < 10 ? "0" : "") + std::to_string(n);
+            r.emplace_back(naam, lijstVerwachtTest(feiten));
         }
         return r;
     }

@@ -1,0 +1,10 @@
+#pragma once
+// The duplicate check on a person's own income-tax return message, built afresh.
+#include "xbrl/XbrlDubbel.h"
+
+class TXbrlDblZEL : public TXbrlDubbelCust {
+public:
+    // Person 0 (filer) or 1 (partner); another person is false. The builder's messages come first in
+    // Meldingen, with their levels. False when the message could not be built or checked.
+    bool ControleerDubbeleTuples(int Persoon);
+};

@@ -1,0 +1,136 @@
+// The duplicate-tuple check on hand-written instances and on a built return message.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "xbrl/XbrlDblZel.h"
+#include "xbrl/XbrlDubbel.h"
+#include "xbrl/tests/XbrlFixtures.h"
+
+namespace {
+
+const std::string BankLabelDubbel = "Vermogen op bankrekeningen, spaarbewijzen etc, specificatie";
+
+std::string bankRijDubbel(const std::string& nummer, const std::string& waarde) {
+    return "<bd-t:AssetBankAccountSavingsCertificateEtcSpecification>"
+           "<bd-i:AssetBankAccountSavingsAccountnumberBox3 contextRef=\"IDeclNed\">" + nummer +
+           "</bd-i:AssetBankAccountSavingsAccountnumberBox3>"
+           "<bd-i:AssetBankAccountSavingsCertificateEtcValue contextRef=\"IDeclNed\" unitRef=\"EUR\" decimals=\"INF\">" +
+           waarde + "</bd-i:AssetBankAccountSavingsCertificateEtcValue>"
+           "</bd-t:AssetBankAccountSavingsCertificateEtcSpecification>";
+}
+
+std::string pensioenRijDubbel(const std::string& naam) {
+    return "<bd-t:PreservedIncomePensionClaimSpecification><bd-i:PreservedIncomePensionClaimInsuranceCompanyName "
+           "contextRef=\"IDeclNed\">" + naam + "</bd-i:PreservedIncomePensionClaimInsuranceCompanyName>"
+           "</bd-t:PreservedIncomePensionClaimSpecification>";
+}
+
+std::string instantieDubbel(const std::string& inhoud) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<xbrli:xbrl xmlns:xbrli=\"http://www.xbrl.org/2003/instance\">\r\n" +
+           inhoud + "\r\n</xbrli:xbrl>";
+}
+
+std::vector<std::string> teksten(const TXbrlDubbelCust& c) {
+    std::vector<std::string> r;
+    for (const auto& m : c.Meldingen) r.push_back(m.Tekst);
+    return r;
+}
+
+TEST(XbrlDubbel, GevallenVanRijen) {
+    const std::string a = bankRijDubbel("NL01", "100"), b = bankRijDubbel("NL02", "200");
+    const std::string regel = "Meerdere regels met dezelfde inhoud (NL01100) in " + BankLabelDubbel;
+    const std::string pensioen = "Meerdere regels met dezelfde inhoud (Verz) in PreservedIncomePensionClaimSpecification";
+    struct Geval {
+        const char* naam;
+        std::string inhoud;
+        std::vector<std::string> verwacht;
+    };
+    const std::vector<Geval> gevallen = {
+        {"twee gelijke", a + a, {regel}},
+        {"drie gelijke", a + b + a + a, {regel}},
+        {"twee namen", a + pensioenRijDubbel("Verz") + a + pensioenRijDubbel("Verz"), {regel, pensioen}},
+        {"een rij", a, {}},
+        {"verschillend", a + b, {}},
+    };
+    for (const Geval& g : gevallen) {
+        TXbrlDubbelCust c;
+        ASSERT_TRUE(c.LaadXml(instantieDubbel(g.inhoud))) << g.naam;
+        EXPECT_TRUE(c.ControleerDubbel()) << g.naam;
+        EXPECT_EQ(teksten(c), g.verwacht) << g.naam;
+        for (const auto& m : c.Meldingen) EXPECT_FALSE(m.Niveau.has_value());
+    }
+}
+
+TEST(XbrlDubbel, OudertekstteltMee) {
+    // The same address under parents A, B and B: only the second B is a duplicate.
+    const auto adres = std::string("<bd-t:AddressPresentation><nl-cd:StreetNameNL contextRef=\"c\">Kerkstraat"
+                                   "</nl-cd:StreetNameNL></bd-t:AddressPresentation>");
+    const auto ouder = [&](const std::string& t) {
+        return "<bd-t:ImmovablePropertyNetherlandsSpecification>" + adres +
+               "<bd-i:ImmovablePropertyValueNetherlands contextRef=\"c\">" + t +
+               "</bd-i:ImmovablePropertyValueNetherlands></bd-t:ImmovablePropertyNetherlandsSpecification>";
+    };
+    TXbrlDubbelCust c;
+    ASSERT_TRUE(c.LaadXml(instantieDubbel(ouder("1") + ouder("2") + ouder("2"))));
+    EXPECT_TRUE(c.ControleerDubbel());
+    // The identical parent rows are one line, their identical addresses another (in table order).
+    EXPECT_EQ(teksten(c), (std::vector<std::string>{
+                              "Meerdere regels met dezelfde inhoud (Kerkstraat) in AddressPresentation",
+                              "Meerdere regels met dezelfde inhoud (Kerkstraat2) in ImmovablePropertyNetherlandsSpecification"}));
+    TXbrlDubbelCust d;
+    ASSERT_TRUE(d.LaadXml(instantieDubbel(ouder("1") + ouder("2"))));
+    EXPECT_TRUE(d.ControleerDubbel());
+    EXPECT_TRUE(d.Meldingen.empty());
+}
+
+TEST(XbrlDubbel, SlechteInvoer) {
+    const std::string a = bankRijDubbel("NL01", "100");
+    for (const std::string& tekst : {std::string(), std::string("<a><b></a>"), instantieDubbel(a) + "<tweede/>",
+                                     std::string(50 * 1024 * 1024, 'x')}) {
+        TXbrlDubbelCust c;
+        if (c.LaadXml(tekst)) c.ControleerDubbel();
+        EXPECT_TRUE(c.Meldingen.empty());
+    }
+    TXbrlDubbelCust c;
+    EXPECT_FALSE(c.LaadXml("<a><b></a>"));
+    EXPECT_FALSE(c.ControleerDubbel());
+}
+
+TEST(XbrlDubbel, StoppenEnVoortgang) {
+    std::string rijen;
+    for (int i = 0; i < 25; ++i) rijen += bankRijDubbel("NL" + std::to_string(i), "1");
+    TXbrlDubbelCust c;
+    ASSERT_TRUE(c.LaadXml(instantieDubbel(rijen)));
+    std::vector<std::pair<int, int>> stappen;
+    c.OnVoortgang = [&](bool& Stop, std::uint16_t Total, std::uint16_t Done) {
+        stappen.emplace_back(Total, Done);
+        Stop = Done >= 20;
+    };
+    EXPECT_FALSE(c.ControleerDubbel());
+    EXPECT_EQ(stappen, (std::vector<std::pair<int, int>>{{25, 10}, {25, 20}}));
+    EXPECT_EQ(teksten(c), std::vector<std::string>{"Check op dubbele tuples is gestopt."});
+}
+
+class XbrlDblZelTest : public xbrlfixtures::XbrlFixture {};
+
+TEST_F(XbrlDblZelTest, EigenBerichtEnPersonen) {
+    BouwPartners();
+    TXbrlDblZEL c;
+    EXPECT_FALSE(c.ControleerDubbeleTuples(2));
+    // Two identical wage cards: the declarant's wage rows repeat.
+    xbrlfixtures::XbrlKaart("0110.00", "A", {{3, 60000}}, "Gemeente Utrecht");
+    EXPECT_TRUE(c.ControleerDubbeleTuples(0));
+    std::vector<std::string> dubbel;
+    for (const auto& m : c.Meldingen)
+        if (!m.Niveau) dubbel.push_back(m.Tekst);
+    ASSERT_EQ(dubbel.size(), 1u);
+    EXPECT_EQ(dubbel[0].rfind("Meerdere regels met dezelfde inhoud (Gemeente Utrecht60000", 0), 0u) << dubbel[0];
+    // Two identical savings cards are numbered before they are written: no line.
+    xbrlfixtures::XbrlKaart("3010.00", "A", {{2, 80000}}, "Spaarrekening");
+    EXPECT_TRUE(c.ControleerDubbeleTuples(1));
+    for (const auto& m : c.Meldingen) EXPECT_TRUE(m.Niveau.has_value()) << m.Tekst;
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/rt/Cp1252.h"
+#include "platform/rt/TestPaths.h"
 #include "returndata/Persoonsgegevens.h"
 #include "xbrl/Xbrl_Zel.h"
 #include "xbrl/tests/XbrlFixtures.h"
@@ -47,7 +48,7 @@ std::vector<std::string> lijstVerwachtTest(const rt::StringList& regels) {
 }
 
 std::vector<std::string> leesVerwachtTest(const std::string& naam) {
-    const std::filesystem::path pad = std::filesystem::path(__FILE__).parent_path() / "data" / naam;
+    const std::filesystem::path pad = std::filesystem::path(rt::testpaths::SourceDir()) / "xbrl" / "tests" / "data" / naam;
     std::ifstream in(pad);
     EXPECT_TRUE(in.good()) << pad;
     std::vector<std::string> r;

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QMimeData>
+#include <QPalette>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -339,6 +340,21 @@ void RtfEditor::setShowHiddenCharacters(bool show) {
     flags.setFlag(QTextOption::ShowLineAndParagraphSeparators, show);
     option.setFlags(flags);
     body.setDefaultTextOption(option);
+}
+
+void RtfEditor::setHideSelection(bool hide) {
+    if (hide == hideSelection_) return;
+    hideSelection_ = hide;
+    // Hidden, the highlight takes the colours of the text around it; shown, it gets its own back.
+    QPalette colours = palette();
+    if (hide) shownHighlight_ = colours;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        colours.setColor(group, QPalette::Highlight, hide ? colours.color(group, QPalette::Base) : shownHighlight_.color(group, QPalette::Highlight));
+        colours.setColor(group, QPalette::HighlightedText,
+                         hide ? colours.color(group, QPalette::Text) : shownHighlight_.color(group, QPalette::HighlightedText));
+    }
+    setPalette(colours);
+    viewport()->update();
 }
 
 void RtfEditor::pageChanged() {

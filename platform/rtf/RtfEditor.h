@@ -4,6 +4,7 @@
 // body width (the paper less its margins), so that an amount on a right tab never wraps in a narrower
 // window; the window scrolls sideways instead. The cursor's page and line on its page
 // come from the printer's pagination, made when asked for and followed by the printer after edits.
+#include <QPalette>
 #include <QTextEdit>
 #include <QTextOption>
 #include <iosfwd>
@@ -65,6 +66,10 @@ public:
     void setShowHiddenCharacters(bool show);
     bool showsHiddenCharacters() const { return showHidden_; }
 
+    // The selection is kept (copy and the formatting commands still act on it) but drawn as plain text.
+    void setHideSelection(bool hide);
+    bool hidesSelection() const { return hideSelection_; }
+
     // The current paragraph's tab stops and indents in points, tab stops from the margin as RTF counts
     // them; setting them acts on every paragraph of the selection, as one edit.
     QList<QTextOption::Tab> paragraphTabs() const;
@@ -100,6 +105,8 @@ private:
     std::unique_ptr<QImage> screenDevice_;
     bool laidOut_ = false;
     bool showHidden_ = false;
+    bool hideSelection_ = false;
+    QPalette shownHighlight_;
 };
 
 }  // namespace rtf

@@ -249,3 +249,51 @@ TEST(RtfEditor, HeaderOnEveryPageAndHiddenCharacters) {
 }
 
 }  // namespace
+
+namespace {
+
+// How many pixels of the editor's viewport show the highlight's colour.
+int editorHighlightPixels(RtfEditor& e) {
+    const QImage shot = e.viewport()->grab().toImage();
+    const QRgb highlight = e.palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    int n = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) n += shot.pixel(x, y) == highlight;
+    return n;
+}
+
+// Hidden, the selection stays what it was but shows as plain text; shown again, it is highlighted again.
+TEST(RtfEditor, AHiddenSelectionStaysButIsNotDrawn) {
+    RtfEditor e;
+    e.resize(500, 300);
+    e.loadRtf(editorEngineRtf(3));
+    const QColor shownColour = e.palette().color(QPalette::Active, QPalette::Highlight);
+    ASSERT_NE(shownColour, e.palette().color(QPalette::Active, QPalette::Base));
+    QTextCursor c(e.document());
+    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    e.setTextCursor(c);
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    EXPECT_GT(editorHighlightPixels(e), 100);
+
+    e.setHideSelection(true);
+    EXPECT_TRUE(e.hidesSelection());
+    EXPECT_EQ(e.textCursor().selectedText(), QString("Regel 1\t12.345"));
+    EXPECT_EQ(e.palette().color(QPalette::Inactive, QPalette::Highlight), e.palette().color(QPalette::Inactive, QPalette::Base));
+    const QImage hidden = e.viewport()->grab().toImage();
+    // The first line's text is drawn as in the lines below it: no highlight colour anywhere.
+    const QRgb shown = shownColour.rgb();
+    int highlighted = 0;
+    for (int y = 0; y < hidden.height(); ++y)
+        for (int x = 0; x < hidden.width(); ++x) highlighted += hidden.pixel(x, y) == shown;
+    EXPECT_EQ(highlighted, 0);
+    e.copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("Regel 1\t12.345"));
+
+    e.setHideSelection(false);
+    EXPECT_FALSE(e.hidesSelection());
+    EXPECT_EQ(e.palette().color(QPalette::Active, QPalette::Highlight), shownColour);
+    EXPECT_GT(editorHighlightPixels(e), 100);
+}
+
+}  // namespace

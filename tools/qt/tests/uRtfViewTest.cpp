@@ -1053,3 +1053,56 @@ TEST(RTFView, AfterAnEditPageAndLineFollowWhenTheTypingPauses) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Selectie verbergen" hides the selection of every editor of the window, the header editor's too, also
+// of a document made current while it is down; up again, they show it again.
+TEST(RTFView, HidingTheSelectionHoldsForEveryEditorOfTheWindow) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Een"), 3);
+    rtfViewVul(lijst.NieuwDocument("Twee"), 3);
+    TRTFView venster(lijst);
+    venster.show();
+    rtf::RtfEditor& een = *venster.HuidigeEditor();
+    een.selectAll();
+    QAction* verberg = venster.Knop(venster.WPToolBarExtra(), "Selectie verbergen");
+    ASSERT_TRUE(verberg);
+    EXPECT_TRUE(verberg->isCheckable());
+    verberg->trigger();
+    EXPECT_TRUE(een.hidesSelection());
+    EXPECT_TRUE(een.textCursor().hasSelection());
+    EXPECT_TRUE(venster.KoptekstEditor().hidesSelection());
+    venster.KiesDocument(1);
+    EXPECT_TRUE(venster.HuidigeEditor()->hidesSelection());
+    verberg->trigger();
+    EXPECT_FALSE(venster.HuidigeEditor()->hidesSelection());
+    EXPECT_FALSE(een.hidesSelection());
+    EXPECT_FALSE(venster.KoptekstEditor().hidesSelection());
+}
+
+// Zooming in and out have their buttons under their hints and say they are not there yet.
+TEST(RTFView, ZoomingSaysItIsNotAvailableYet) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Een"), 3);
+    TRTFView venster(lijst);
+    venster.show();
+    const std::string voor = venster.HuidigeEditor()->saveRtf();
+    for (const char* hint : {"Inzoomen", "Uitzoomen"}) {
+        QAction* knop = venster.Knop(venster.WPToolBarExtra(), hint);
+        ASSERT_TRUE(knop) << hint;
+        std::string melding;
+        ZetMeldingPresenter([&](const AnsiString& Tekst, TMsgDlgType, TMsgDlgButtons, Int32) {
+            melding += Tekst;
+            return mrOk;
+        });
+        knop->trigger();
+        ZetMeldingPresenter(nullptr);
+        EXPECT_EQ(melding, std::string(hint) + " is nog niet beschikbaar.");
+    }
+    EXPECT_EQ(venster.HuidigeEditor()->saveRtf(), voor);
+}
+
+}  // namespace

@@ -524,10 +524,11 @@ void TRTFView::MaakWerkbalken() {
             f.setVerticalAlignment(e->currentCharFormat().verticalAlignment() == stand ? QTextCharFormat::AlignNormal : stand);
             Opmaak(f);
         });
-    // The editor lays its text out at the page's width one point a pixel; other scales it does not offer yet.
-    for (const char* zoom : {"Inzoomen", "Uitzoomen"})
-        knop(extraBalk_, zoom[0] == 'I' ? "+" : "-", zoom,
-             [zoom] { ToonMelding(std::string(zoom) + " is nog niet beschikbaar.", mtInformation, mbOK); });
+    // Ten per cent a step, between the editor's bounds; the editor in use only.
+    for (const auto& [tekst, hint, stap] : {std::tuple{"+", "Inzoomen", 10}, std::tuple{"-", "Uitzoomen", -10}})
+        knop(extraBalk_, tekst, hint, [this, stap = stap] {
+            if (rtf::RtfEditor* e = HuidigeEditor()) e->setZoom(e->zoom() + stap);
+        });
     knop(extraBalk_, ">", "Volgende pagina", [this] {
         if (rtf::RtfEditor* e = HuidigeEditor()) e->goToPage(e->cursorPage() + 1);
     });

@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTimer>
 #include <cstdio>
 #include <deque>
@@ -1082,27 +1083,42 @@ TEST(RTFView, HidingTheSelectionHoldsForEveryEditorOfTheWindow) {
     EXPECT_FALSE(venster.KoptekstEditor().hidesSelection());
 }
 
-// Zooming in and out have their buttons under their hints and say they are not there yet.
-TEST(RTFView, ZoomingSaysItIsNotAvailableYet) {
+// "Inzoomen" and "Uitzoomen" scale the editor in use by ten per cent a step between 50 and 200 %: the
+// ruler's centimetres with it, an amount's line never wraps, the other document keeps its scale and the
+// saved text is byte for byte the same.
+TEST(RTFView, ZoomingScalesTheEditorInUseAndItsRuler) {
     TWinRtf& lijst = rtfViewLijst();
     RtfViewLijstOpruimen opruimen;
-    rtfViewVul(lijst.NieuwDocument("Een"), 3);
+    TRTFDocInfo& een = lijst.NieuwDocument("Een");
+    een.Regels.add(R"({\rtf1\ansi\deff0{\fonttbl{\f0\fmodern Courier New;}}\paperw11909\paperh16834\margl1200\margr1200)");
+    een.Regels.add("\\pard\\plain\\tqr\\tx9000\\f0\\fs24 Bedrag\\tab 1.234.567\\par}");
+    rtfViewVul(lijst.NieuwDocument("Twee"), 3);
     TRTFView venster(lijst);
     venster.show();
-    const std::string voor = venster.HuidigeEditor()->saveRtf();
-    for (const char* hint : {"Inzoomen", "Uitzoomen"}) {
-        QAction* knop = venster.Knop(venster.WPToolBarExtra(), hint);
-        ASSERT_TRUE(knop) << hint;
-        std::string melding;
-        ZetMeldingPresenter([&](const AnsiString& Tekst, TMsgDlgType, TMsgDlgButtons, Int32) {
-            melding += Tekst;
-            return mrOk;
-        });
-        knop->trigger();
-        ZetMeldingPresenter(nullptr);
-        EXPECT_EQ(melding, std::string(hint) + " is nog niet beschikbaar.");
+    QCoreApplication::processEvents();
+    rtf::RtfEditor& e = *venster.HuidigeEditor();
+    const std::string voor = e.saveRtf();
+    QAction* in = venster.Knop(venster.WPToolBarExtra(), "Inzoomen");
+    QAction* uit = venster.Knop(venster.WPToolBarExtra(), "Uitzoomen");
+    ASSERT_TRUE(in && uit);
+    const double cm = 72 / 2.54;
+    struct Stap {
+        QAction* knop;
+        int keer, zoom;
+    };
+    for (const Stap& stap : {Stap{in, 1, 110}, Stap{in, 4, 150}, Stap{in, 10, 200}, Stap{uit, 3, 170}, Stap{uit, 20, 50}}) {
+        for (int i = 0; i < stap.keer; ++i) stap.knop->trigger();
+        EXPECT_EQ(e.zoom(), stap.zoom);
+        EXPECT_NEAR(venster.Liniaal().xOfPoints(10 * cm) - venster.Liniaal().xOfPoints(0), 10 * cm * stap.zoom / 100, 1) << stap.zoom;
+        EXPECT_EQ(e.document()->begin().layout()->lineCount(), 1) << stap.zoom;
     }
-    EXPECT_EQ(venster.HuidigeEditor()->saveRtf(), voor);
+    EXPECT_EQ(e.saveRtf(), voor);
+    EXPECT_FALSE(e.isModified());
+    venster.KiesDocument(1);
+    EXPECT_EQ(venster.HuidigeEditor()->zoom(), 100);
+    EXPECT_NEAR(venster.Liniaal().xOfPoints(10 * cm) - venster.Liniaal().xOfPoints(0), 10 * cm, 1);
+    venster.KiesDocument(0);
+    EXPECT_EQ(venster.HuidigeEditor()->zoom(), 50);
 }
 
 }  // namespace

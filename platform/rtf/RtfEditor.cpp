@@ -431,18 +431,21 @@ void RtfEditor::paintEvent(QPaintEvent* event) {
     document()->documentLayout()->draw(&painter, context);
 }
 
+QPointF RtfEditor::zoomedPlace(QPointF at) const {
+    // The text edit adds the scrolling to a place in the viewport: the place given is such that the sum is
+    // the unscaled one.
+    const QPointF scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    return (at + scrolled) / zoomFactor() - scrolled;
+}
+
 template <typename Handler>
 void RtfEditor::zoomedMouse(QMouseEvent* event, Handler handler) {
     if (zoom_ == 100) {
         handler(event);
         return;
     }
-    // The text edit adds the scrolling to the mouse's place: the place given is such that the sum is
-    // the unscaled one.
-    const QPointF scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    const QPointF at = (event->position() + scrolled) / zoomFactor() - scrolled;
-    QMouseEvent scaled(event->type(), at, event->scenePosition(), event->globalPosition(), event->button(), event->buttons(),
-                       event->modifiers(), event->pointingDevice());
+    QMouseEvent scaled(event->type(), zoomedPlace(event->position()), event->scenePosition(), event->globalPosition(),
+                       event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
     handler(&scaled);
     event->setAccepted(scaled.isAccepted());
     viewport()->update();

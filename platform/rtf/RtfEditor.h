@@ -122,6 +122,7 @@ private:
     void zoomScrollRanges();
     template <typename Handler>
     void zoomedMouse(QMouseEvent* event, Handler handler);
+    QPointF zoomedPlace(QPointF at) const;
 
     std::unique_ptr<RtfDocument> doc_;
     std::unique_ptr<RtfPrinter> printer_;

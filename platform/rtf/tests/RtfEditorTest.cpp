@@ -320,8 +320,10 @@ int editorZoomAmountEnd(RtfEditor& e, int rows) {
 // the scaled width; the RTF stays byte for byte what it was.
 TEST(RtfEditor, ZoomingScalesTheDrawingOnlyWithinItsBounds) {
     RtfEditor e;
-    e.loadRtf(editorEngineRtf(3));
+    e.loadRtf(editorEngineRtf(40));
     const std::string voor = e.saveRtf();
+    const int pages = e.pageCount();
+    ASSERT_EQ(pages, 2);  // 29 lines of 24 points a page
     e.resize(1100, 300);
     e.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
@@ -350,6 +352,29 @@ TEST(RtfEditor, ZoomingScalesTheDrawingOnlyWithinItsBounds) {
     EXPECT_EQ(RtfEditor::kZoomMin, 50);
     EXPECT_EQ(e.saveRtf(), voor);
     EXPECT_FALSE(e.isModified());
+    EXPECT_EQ(e.pageCount(), pages);
+}
+
+// Keys move the view along at the scale: the cursor sent to the end of a long document is drawn inside.
+TEST(RtfEditor, AtAScaleTheCursorStaysInView) {
+    RtfEditor e;
+    e.loadRtf(editorEngineRtf(40));
+    e.resize(400, 150);
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    e.setZoom(200);
+    e.setFocus();
+    QTest::keyClick(&e, Qt::Key_End, Qt::ControlModifier);
+    auto inView = [&e] {
+        const QPoint scrolled(e.horizontalScrollBar()->value(), e.verticalScrollBar()->value());
+        const QRect unscaled = e.cursorRect().translated(scrolled);
+        return unscaled.top() * 2 - scrolled.y() >= 0 && unscaled.bottom() * 2 - scrolled.y() <= e.viewport()->height();
+    };
+    EXPECT_GT(e.verticalScrollBar()->value(), 40 * 14);  // past most of the lines, each at least 14 pixels
+    EXPECT_TRUE(inView());
+    QTest::keyClick(&e, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_LT(e.verticalScrollBar()->value(), 24);
+    EXPECT_TRUE(inView());
 }
 
 // A click lands on the text drawn under it: at 200 % the amount of the second line, drawn at twice its place.

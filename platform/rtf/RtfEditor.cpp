@@ -3,11 +3,16 @@
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QMimeData>
+#include <QPalette>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
+#include <QtMath>
 #include <algorithm>
 #include <istream>
 #include <ostream>
@@ -52,6 +57,9 @@ RtfEditor::RtfEditor(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The text starts 20 pixels in, so that the ruler's selector stands left of it.
     setViewportMargins(20, 0, 0, 0);
+    // The scroll bars are set for the unscaled text first: at another scale they are set again after.
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, &RtfEditor::zoomScrollRanges);
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &RtfEditor::zoomScrollRanges);
     attachBody();
 }
 
@@ -231,12 +239,12 @@ void RtfEditor::insertFromMimeData(const QMimeData* source) {
         if (c.atBlockEnd()) c.setBlockFormat(last.blockFormat());
         c.endEditBlock();
         setTextCursor(c);
-        ensureCursorVisible();
+        showCursor();
         return;
     }
     if (source->hasText()) {
         textCursor().insertText(source->text());
-        ensureCursorVisible();
+        showCursor();
     }
 }
 
@@ -307,7 +315,7 @@ void RtfEditor::goToPage(int page) {
     QTextCursor c = textCursor();
     c.setPosition(printer_->pageStart(std::clamp(page, 1, printer_->pageCount())));
     setTextCursor(c);
-    ensureCursorVisible();
+    showCursor();
 }
 
 int RtfEditor::pageCount() {
@@ -339,6 +347,121 @@ void RtfEditor::setShowHiddenCharacters(bool show) {
     flags.setFlag(QTextOption::ShowLineAndParagraphSeparators, show);
     option.setFlags(flags);
     body.setDefaultTextOption(option);
+}
+
+void RtfEditor::setHideSelection(bool hide) {
+    if (hide == hideSelection_) return;
+    hideSelection_ = hide;
+    // Hidden, the highlight takes the colours of the text around it; shown, it gets its own back.
+    QPalette colours = palette();
+    if (hide) shownHighlight_ = colours;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        colours.setColor(group, QPalette::Highlight, hide ? colours.color(group, QPalette::Base) : shownHighlight_.color(group, QPalette::Highlight));
+        colours.setColor(group, QPalette::HighlightedText,
+                         hide ? colours.color(group, QPalette::Text) : shownHighlight_.color(group, QPalette::HighlightedText));
+    }
+    setPalette(colours);
+    viewport()->update();
+}
+
+void RtfEditor::setZoom(int percent) {
+    percent = std::clamp(percent, kZoomMin, kZoomMax);
+    if (percent == zoom_) return;
+    zoom_ = percent;
+    zoomScrollRanges();
+    showCursor();
+    viewport()->update();
+    emit zoomChanged(zoom_);
+}
+
+void RtfEditor::zoomScrollRanges() {
+    if (zoomingRanges_) return;
+    zoomingRanges_ = true;
+    const QSizeF size = document()->documentLayout()->documentSize() * zoomFactor();
+    const QSize view = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, qCeil(size.width()) - view.width()));
+    horizontalScrollBar()->setPageStep(view.width());
+    verticalScrollBar()->setRange(0, std::max(0, qCeil(size.height()) - view.height()));
+    verticalScrollBar()->setPageStep(view.height());
+    zoomingRanges_ = false;
+}
+
+void RtfEditor::showCursor() {
+    if (zoom_ == 100) {
+        ensureCursorVisible();
+        return;
+    }
+    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    // The text edit gives the cursor's place unscaled, less the (scaled) scrolling.
+    const QRectF at = QRectF(cursorRect().translated(scrolled));
+    const QRect shown(qFloor(at.x() * zoomFactor()), qFloor(at.y() * zoomFactor()), qCeil(at.width() * zoomFactor()) + 1,
+                      qCeil(at.height() * zoomFactor()) + 1);
+    const QSize view = viewport()->size();
+    if (shown.left() < scrolled.x()) horizontalScrollBar()->setValue(shown.left());
+    else if (shown.right() > scrolled.x() + view.width()) horizontalScrollBar()->setValue(shown.right() - view.width());
+    if (shown.top() < scrolled.y()) verticalScrollBar()->setValue(shown.top());
+    else if (shown.bottom() > scrolled.y() + view.height()) verticalScrollBar()->setValue(shown.bottom() - view.height());
+}
+
+void RtfEditor::paintEvent(QPaintEvent* event) {
+    if (zoom_ == 100) {
+        QTextEdit::paintEvent(event);
+        return;
+    }
+    // The text edit asks for unscaled areas to be drawn again: draw all of it then.
+    if (event->rect() != viewport()->rect()) viewport()->update();
+    QPainter painter(viewport());
+    const QPointF scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    painter.translate(-scrolled);
+    painter.scale(zoomFactor(), zoomFactor());
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = palette();
+    context.clip = QRectF(QRectF(viewport()->rect()).translated(scrolled).topLeft() / zoomFactor(),
+                          QSizeF(viewport()->size()) / zoomFactor());
+    if (hasFocus() && !isReadOnly()) context.cursorPosition = textCursor().position();
+    for (const ExtraSelection& extra : extraSelections()) context.selections.append({extra.cursor, extra.format});
+    if (textCursor().hasSelection()) {
+        QAbstractTextDocumentLayout::Selection selection;
+        selection.cursor = textCursor();
+        selection.format.setBackground(palette().brush(QPalette::Highlight));
+        selection.format.setForeground(palette().brush(QPalette::HighlightedText));
+        context.selections.append(selection);
+    }
+    painter.setClipRect(context.clip);
+    document()->documentLayout()->draw(&painter, context);
+}
+
+QPointF RtfEditor::zoomedPlace(QPointF at) const {
+    // The text edit adds the scrolling to a place in the viewport: the place given is such that the sum is
+    // the unscaled one.
+    const QPointF scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    return (at + scrolled) / zoomFactor() - scrolled;
+}
+
+template <typename Handler>
+void RtfEditor::zoomedMouse(QMouseEvent* event, Handler handler) {
+    if (zoom_ == 100) {
+        handler(event);
+        return;
+    }
+    QMouseEvent scaled(event->type(), zoomedPlace(event->position()), event->scenePosition(), event->globalPosition(),
+                       event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
+    handler(&scaled);
+    event->setAccepted(scaled.isAccepted());
+    viewport()->update();
+}
+
+void RtfEditor::mousePressEvent(QMouseEvent* event) { zoomedMouse(event, [this](QMouseEvent* e) { QTextEdit::mousePressEvent(e); }); }
+void RtfEditor::mouseMoveEvent(QMouseEvent* event) { zoomedMouse(event, [this](QMouseEvent* e) { QTextEdit::mouseMoveEvent(e); }); }
+void RtfEditor::mouseReleaseEvent(QMouseEvent* event) { zoomedMouse(event, [this](QMouseEvent* e) { QTextEdit::mouseReleaseEvent(e); }); }
+void RtfEditor::mouseDoubleClickEvent(QMouseEvent* event) { zoomedMouse(event, [this](QMouseEvent* e) { QTextEdit::mouseDoubleClickEvent(e); }); }
+
+void RtfEditor::keyPressEvent(QKeyEvent* event) {
+    QTextEdit::keyPressEvent(event);
+    if (zoom_ != 100) {
+        showCursor();
+        viewport()->update();
+    }
 }
 
 void RtfEditor::pageChanged() {

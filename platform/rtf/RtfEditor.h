@@ -4,6 +4,7 @@
 // body width (the paper less its margins), so that an amount on a right tab never wraps in a narrower
 // window; the window scrolls sideways instead. The cursor's page and line on its page
 // come from the printer's pagination, made when asked for and followed by the printer after edits.
+#include <QPalette>
 #include <QTextEdit>
 #include <QTextOption>
 #include <iosfwd>
@@ -65,6 +66,21 @@ public:
     void setShowHiddenCharacters(bool show);
     bool showsHiddenCharacters() const { return showHidden_; }
 
+    // The scale the text is shown at, in per cent of one point a pixel, within kZoomMin..kZoomMax. The
+    // text is laid out alike at every scale (a right tab never wraps) and only drawn larger or smaller;
+    // saving and printing do not see it.
+    static constexpr int kZoomMin = 50;
+    static constexpr int kZoomMax = 200;
+    void setZoom(int percent);
+    int zoom() const { return zoom_; }
+    double zoomFactor() const { return zoom_ / 100.0; }
+    // The cursor scrolled into view at the current scale.
+    void showCursor();
+
+    // The selection is kept (copy and the formatting commands still act on it) but drawn as plain text.
+    void setHideSelection(bool hide);
+    bool hidesSelection() const { return hideSelection_; }
+
     // The current paragraph's tab stops and indents in points, tab stops from the margin as RTF counts
     // them; setting them acts on every paragraph of the selection, as one edit.
     QList<QTextOption::Tab> paragraphTabs() const;
@@ -81,7 +97,17 @@ public:
     // The document's header, footer or page set-up was changed: pagination and layout width follow.
     void pageChanged();
 
+signals:
+    void zoomChanged(int percent);
+
 protected:
+    // At a scale other than 100 % the text is drawn scaled and the mouse's places are scaled back.
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // A copy puts the selection as RTF beside its plain text; a paste takes RTF first (tab stops and fonts
     // come along), else the plain text in the cursor's format.
     QMimeData* createMimeDataFromSelection() const override;
@@ -93,6 +119,10 @@ private:
     void applyPageWidth();
     void ensureLayout();
     void showTabsOnScreen();
+    void zoomScrollRanges();
+    template <typename Handler>
+    void zoomedMouse(QMouseEvent* event, Handler handler);
+    QPointF zoomedPlace(QPointF at) const;
 
     std::unique_ptr<RtfDocument> doc_;
     std::unique_ptr<RtfPrinter> printer_;
@@ -100,6 +130,10 @@ private:
     std::unique_ptr<QImage> screenDevice_;
     bool laidOut_ = false;
     bool showHidden_ = false;
+    bool hideSelection_ = false;
+    int zoom_ = 100;
+    bool zoomingRanges_ = false;
+    QPalette shownHighlight_;
 };
 
 }  // namespace rtf

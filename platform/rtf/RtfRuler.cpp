@@ -32,20 +32,23 @@ void RtfRuler::setEditor(RtfEditor* editor) {
     if (editor_) {
         connect(editor_, &QTextEdit::cursorPositionChanged, this, qOverload<>(&QWidget::update));
         connect(editor_->horizontalScrollBar(), &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+        connect(editor_, &RtfEditor::zoomChanged, this, qOverload<>(&QWidget::update));
     }
     update();
 }
 
 int RtfRuler::xOfPoints(double points) const {
     if (!editor_) return 0;
-    // The editor lays out one unit a point, shown one pixel a unit.
-    const int origin = editor_->viewport()->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x() +
-                       qRound(editor_->document()->documentMargin()) - editor_->horizontalScrollBar()->value();
-    return origin + qRound(points);
+    // The editor lays out one unit a point, shown one pixel a unit at 100 %.
+    const double scale = editor_->zoomFactor();
+    const int origin = editor_->viewport()->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x() -
+                       editor_->horizontalScrollBar()->value();
+    return origin + qRound((editor_->document()->documentMargin() + points) * scale);
 }
 
 double RtfRuler::pointsOfX(int x) const {
-    const double points = x - xOfPoints(0);
+    if (!editor_) return 0;
+    const double points = (x - xOfPoints(0)) / editor_->zoomFactor();
     return std::round(points / kRulerPointsPerMm) * kRulerPointsPerMm;
 }
 

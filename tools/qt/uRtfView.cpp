@@ -524,6 +524,11 @@ void TRTFView::MaakWerkbalken() {
             f.setVerticalAlignment(e->currentCharFormat().verticalAlignment() == stand ? QTextCharFormat::AlignNormal : stand);
             Opmaak(f);
         });
+    // Ten per cent a step, between the editor's bounds; the editor in use only.
+    for (const auto& [tekst, hint, stap] : {std::tuple{"+", "Inzoomen", 10}, std::tuple{"-", "Uitzoomen", -10}})
+        knop(extraBalk_, tekst, hint, [this, stap = stap] {
+            if (rtf::RtfEditor* e = HuidigeEditor()) e->setZoom(e->zoom() + stap);
+        });
     knop(extraBalk_, ">", "Volgende pagina", [this] {
         if (rtf::RtfEditor* e = HuidigeEditor()) e->goToPage(e->cursorPage() + 1);
     });
@@ -531,6 +536,14 @@ void TRTFView::MaakWerkbalken() {
         if (rtf::RtfEditor* e = HuidigeEditor()) e->goToPage(e->cursorPage() - 1);
     });
     knop(extraBalk_, "Alles", "Alles selecteren", opEditor(&QTextEdit::selectAll));
+    // While down, no editor of the window draws its selection; the selection itself stays.
+    QAction* verbergSelectie = knop(extraBalk_, "V", "Selectie verbergen", [] {});
+    verbergSelectie->setCheckable(true);
+    connect(verbergSelectie, &QAction::toggled, this, [this](bool Aan) {
+        selectieVerborgen_ = Aan;
+        for (rtf::RtfEditor* e : editors_) e->setHideSelection(Aan);
+        koptekst_->setHideSelection(Aan);
+    });
     // Tables: a new one of two rows by three columns over the text's width, with thin cell borders; the
     // row and column of the cursor selected, a row added below it or the row removed.
     knop(extraBalk_, "T", "Tabel invoegen", [this] {
@@ -904,6 +917,7 @@ void TRTFView::TabSet1Change(int Index) {
     rtf::RtfEditor* editor = editors_[static_cast<size_t>(Index)];
     // The new editor gets the window's view options.
     editor->setShowHiddenCharacters(verborgenTekensAan_);
+    editor->setHideSelection(selectieVerborgen_);
     stapel_->setCurrentWidget(editor);
     liniaal_->setEditor(editor);
     editor->setFocus();

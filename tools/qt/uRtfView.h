@@ -163,6 +163,7 @@ private:
     std::string laatsteMap_;
     bool alsPdfOpslaan_ = false;
     bool verborgenTekensAan_ = false;
+    bool selectieVerborgen_ = false;
 };
 
 // Find and, with a replacement box, replace in an editor: from the cursor on, the found text selected.

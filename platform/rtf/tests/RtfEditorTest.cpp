@@ -13,7 +13,11 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
 #include <QTextLayout>
+#include <QtMath>
+#include <algorithm>
 #include <sstream>
 
 #include "platform/rtf/RtfDocument.h"
@@ -246,6 +250,151 @@ TEST(RtfEditor, HeaderOnEveryPageAndHiddenCharacters) {
     EXPECT_TRUE(e.document()->defaultTextOption().flags().testFlag(QTextOption::ShowTabsAndSpaces));
     e.setShowHiddenCharacters(false);
     EXPECT_FALSE(e.document()->defaultTextOption().flags().testFlag(QTextOption::ShowLineAndParagraphSeparators));
+}
+
+}  // namespace
+
+namespace {
+
+// How many pixels of the editor's viewport show the highlight's colour.
+int editorHighlightPixels(RtfEditor& e) {
+    const QImage shot = e.viewport()->grab().toImage();
+    const QRgb highlight = e.palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    int n = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) n += shot.pixel(x, y) == highlight;
+    return n;
+}
+
+// Hidden, the selection stays what it was but shows as plain text; shown again, it is highlighted again.
+TEST(RtfEditor, AHiddenSelectionStaysButIsNotDrawn) {
+    RtfEditor e;
+    e.resize(500, 300);
+    e.loadRtf(editorEngineRtf(3));
+    const QColor shownColour = e.palette().color(QPalette::Active, QPalette::Highlight);
+    ASSERT_NE(shownColour, e.palette().color(QPalette::Active, QPalette::Base));
+    QTextCursor c(e.document());
+    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    e.setTextCursor(c);
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    EXPECT_GT(editorHighlightPixels(e), 100);
+
+    e.setHideSelection(true);
+    EXPECT_TRUE(e.hidesSelection());
+    EXPECT_EQ(e.textCursor().selectedText(), QString("Regel 1\t12.345"));
+    EXPECT_EQ(e.palette().color(QPalette::Inactive, QPalette::Highlight), e.palette().color(QPalette::Inactive, QPalette::Base));
+    const QImage hidden = e.viewport()->grab().toImage();
+    // The first line's text is drawn as in the lines below it: no highlight colour anywhere.
+    const QRgb shown = shownColour.rgb();
+    int highlighted = 0;
+    for (int y = 0; y < hidden.height(); ++y)
+        for (int x = 0; x < hidden.width(); ++x) highlighted += hidden.pixel(x, y) == shown;
+    EXPECT_EQ(highlighted, 0);
+    e.copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("Regel 1\t12.345"));
+
+    e.setHideSelection(false);
+    EXPECT_FALSE(e.hidesSelection());
+    EXPECT_EQ(e.palette().color(QPalette::Active, QPalette::Highlight), shownColour);
+    EXPECT_GT(editorHighlightPixels(e), 100);
+}
+
+}  // namespace
+
+namespace {
+
+// The rightmost pixel of the first line that is not the background: where the amount on the right tab ends.
+int editorZoomAmountEnd(RtfEditor& e, int rows) {
+    const QImage shot = e.viewport()->grab().toImage();
+    const QRgb base = e.palette().color(QPalette::Active, QPalette::Base).rgb();
+    int end = -1;
+    for (int y = 0; y < std::min(rows, shot.height()); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (qGray(shot.pixel(x, y)) < qGray(base) - 60) end = std::max(end, x);
+    return end;
+}
+
+// The text is laid out alike at every scale and drawn scaled: the amount on the right tab at 450 points
+// ends at 450 points (the body has no document margin) times the scale; no amount line wraps; the scroll bar spans
+// the scaled width; the RTF stays byte for byte what it was.
+TEST(RtfEditor, ZoomingScalesTheDrawingOnlyWithinItsBounds) {
+    RtfEditor e;
+    e.loadRtf(editorEngineRtf(40));
+    const std::string voor = e.saveRtf();
+    const int pages = e.pageCount();
+    ASSERT_EQ(pages, 2);  // 29 lines of 24 points a page
+    e.resize(1100, 300);
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    const double margin = e.document()->documentMargin();
+    ASSERT_EQ(margin, 0);
+    const double width = e.document()->documentLayout()->documentSize().width();  // 475.45 points of body + margins
+    for (const int percent : {100, 50, 150, 200}) {
+        e.setZoom(percent);
+        EXPECT_EQ(e.zoom(), percent);
+        const double scale = percent / 100.0;
+        QCoreApplication::processEvents();
+        EXPECT_NEAR(editorZoomAmountEnd(e, qRound(20 * scale)), (margin + 450) * scale, 3) << percent;
+        for (QTextBlock b = e.document()->begin(); b.isValid(); b = b.next())
+            if (!b.text().isEmpty()) EXPECT_EQ(b.layout()->lineCount(), 1) << percent;
+        e.resize(300, 300);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(e.horizontalScrollBar()->maximum(), std::max(0, qCeil(width * scale) - e.viewport()->width())) << percent;
+        e.resize(1100, 300);
+        QCoreApplication::processEvents();
+    }
+    e.setZoom(300);
+    EXPECT_EQ(e.zoom(), RtfEditor::kZoomMax);
+    EXPECT_EQ(RtfEditor::kZoomMax, 200);
+    e.setZoom(10);
+    EXPECT_EQ(e.zoom(), RtfEditor::kZoomMin);
+    EXPECT_EQ(RtfEditor::kZoomMin, 50);
+    EXPECT_EQ(e.saveRtf(), voor);
+    EXPECT_FALSE(e.isModified());
+    EXPECT_EQ(e.pageCount(), pages);
+}
+
+// Keys move the view along at the scale: the cursor sent to the end of a long document is drawn inside.
+TEST(RtfEditor, AtAScaleTheCursorStaysInView) {
+    RtfEditor e;
+    e.loadRtf(editorEngineRtf(40));
+    e.resize(400, 150);
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    e.setZoom(200);
+    e.setFocus();
+    QTest::keyClick(&e, Qt::Key_End, Qt::ControlModifier);
+    auto inView = [&e] {
+        const QPoint scrolled(e.horizontalScrollBar()->value(), e.verticalScrollBar()->value());
+        const QRect unscaled = e.cursorRect().translated(scrolled);
+        return unscaled.top() * 2 - scrolled.y() >= 0 && unscaled.bottom() * 2 - scrolled.y() <= e.viewport()->height();
+    };
+    EXPECT_GT(e.verticalScrollBar()->value(), 40 * 14);  // past most of the lines, each at least 14 pixels
+    EXPECT_TRUE(inView());
+    QTest::keyClick(&e, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_LT(e.verticalScrollBar()->value(), 24);
+    EXPECT_TRUE(inView());
+}
+
+// A click lands on the text drawn under it: at 200 % the amount of the second line, drawn at twice its place.
+TEST(RtfEditor, AClickAtAScaleFindsTheTextDrawnThere) {
+    RtfEditor e;
+    e.loadRtf(editorEngineRtf(3));
+    e.resize(1100, 300);
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    e.setZoom(200);
+    // The lines' middles where the unscaled layout has them, drawn at twice their place.
+    auto middle = [&](int block) {
+        return e.document()->documentLayout()->blockBoundingRect(e.document()->findBlockByNumber(block)).center().y() * 2;
+    };
+    QTest::mouseClick(e.viewport(), Qt::LeftButton, {}, QPoint(1, qRound(middle(2))));
+    EXPECT_EQ(e.textCursor().blockNumber(), 2);
+    EXPECT_EQ(e.cursorColumn(), 1);
+    QTest::mouseClick(e.viewport(), Qt::LeftButton, {}, QPoint(qRound(449 * 2.0), qRound(middle(1))));
+    EXPECT_EQ(e.textCursor().blockNumber(), 1);
+    EXPECT_GE(e.cursorColumn(), static_cast<int>(QString("Regel 2\t12.34").size()));
 }
 
 }  // namespace

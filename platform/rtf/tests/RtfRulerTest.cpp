@@ -71,3 +71,31 @@ TEST(RtfRuler, DraggingTheLeftIndentKeepsTheFirstLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ruler's centimetres follow the editor's scale, and a click on it still means the same place.
+TEST(RtfRuler, TheScaleFollowsTheEditorsZoom) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* ruler = new rtf::RtfRuler;
+    auto* editor = new rtf::RtfEditor;
+    layout->addWidget(ruler);
+    layout->addWidget(editor);
+    ruler->setEditor(editor);
+    window.resize(900, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const int percent : {50, 100, 200}) {
+        editor->setZoom(percent);
+        // 2 cm is 56.69 points.
+        EXPECT_NEAR(ruler->xOfPoints(72 / 2.54 * 2) - ruler->xOfPoints(0), 72 / 2.54 * 2 * percent / 100, 1) << percent;
+        EXPECT_NEAR(ruler->pointsOfX(ruler->xOfPoints(72 / 2.54 * 3)), 72 / 2.54 * 3, 0.01) << percent;
+    }
+    editor->setZoom(200);
+    QTest::mouseClick(ruler, Qt::LeftButton, {}, QPoint(ruler->xOfPoints(72 / 2.54 * 4), ruler->height() - 3));
+    // 4 cm: 2268 twips.
+    EXPECT_NE(editor->saveRtf().find("\\tx2268 "), std::string::npos) << editor->saveRtf();
+}
+
+}  // namespace

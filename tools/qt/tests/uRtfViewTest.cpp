@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTimer>
 #include <cstdio>
 #include <deque>
@@ -1050,6 +1051,74 @@ TEST(RTFView, AfterAnEditPageAndLineFollowWhenTheTypingPauses) {
     EXPECT_EQ(venster.StatusTekst(1), "Reg:10");
     EXPECT_TRUE(QTest::qWaitFor([&] { return venster.StatusTekst(1) == "Reg:11"; }, 5000));
     EXPECT_EQ(venster.StatusTekst(0), "Pag:1");
+}
+
+}  // namespace
+
+namespace {
+
+// "Selectie verbergen" hides the selection of every editor of the window, the header editor's too, also
+// of a document made current while it is down; up again, they show it again.
+TEST(RTFView, HidingTheSelectionHoldsForEveryEditorOfTheWindow) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Een"), 3);
+    rtfViewVul(lijst.NieuwDocument("Twee"), 3);
+    TRTFView venster(lijst);
+    venster.show();
+    rtf::RtfEditor& een = *venster.HuidigeEditor();
+    een.selectAll();
+    QAction* verberg = venster.Knop(venster.WPToolBarExtra(), "Selectie verbergen");
+    ASSERT_TRUE(verberg);
+    EXPECT_TRUE(verberg->isCheckable());
+    verberg->trigger();
+    EXPECT_TRUE(een.hidesSelection());
+    EXPECT_TRUE(een.textCursor().hasSelection());
+    EXPECT_TRUE(venster.KoptekstEditor().hidesSelection());
+    venster.KiesDocument(1);
+    EXPECT_TRUE(venster.HuidigeEditor()->hidesSelection());
+    verberg->trigger();
+    EXPECT_FALSE(venster.HuidigeEditor()->hidesSelection());
+    EXPECT_FALSE(een.hidesSelection());
+    EXPECT_FALSE(venster.KoptekstEditor().hidesSelection());
+}
+
+// "Inzoomen" and "Uitzoomen" scale the editor in use by ten per cent a step between 50 and 200 %: the
+// ruler's centimetres with it, an amount's line never wraps, the other document keeps its scale and the
+// saved text is byte for byte the same.
+TEST(RTFView, ZoomingScalesTheEditorInUseAndItsRuler) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    TRTFDocInfo& een = lijst.NieuwDocument("Een");
+    een.Regels.add(R"({\rtf1\ansi\deff0{\fonttbl{\f0\fmodern Courier New;}}\paperw11909\paperh16834\margl1200\margr1200)");
+    een.Regels.add("\\pard\\plain\\tqr\\tx9000\\f0\\fs24 Bedrag\\tab 1.234.567\\par}");
+    rtfViewVul(lijst.NieuwDocument("Twee"), 3);
+    TRTFView venster(lijst);
+    venster.show();
+    QCoreApplication::processEvents();
+    rtf::RtfEditor& e = *venster.HuidigeEditor();
+    const std::string voor = e.saveRtf();
+    QAction* in = venster.Knop(venster.WPToolBarExtra(), "Inzoomen");
+    QAction* uit = venster.Knop(venster.WPToolBarExtra(), "Uitzoomen");
+    ASSERT_TRUE(in && uit);
+    const double cm = 72 / 2.54;
+    struct Stap {
+        QAction* knop;
+        int keer, zoom;
+    };
+    for (const Stap& stap : {Stap{in, 1, 110}, Stap{in, 4, 150}, Stap{in, 10, 200}, Stap{uit, 3, 170}, Stap{uit, 20, 50}}) {
+        for (int i = 0; i < stap.keer; ++i) stap.knop->trigger();
+        EXPECT_EQ(e.zoom(), stap.zoom);
+        EXPECT_NEAR(venster.Liniaal().xOfPoints(10 * cm) - venster.Liniaal().xOfPoints(0), 10 * cm * stap.zoom / 100, 1) << stap.zoom;
+        EXPECT_EQ(e.document()->begin().layout()->lineCount(), 1) << stap.zoom;
+    }
+    EXPECT_EQ(e.saveRtf(), voor);
+    EXPECT_FALSE(e.isModified());
+    venster.KiesDocument(1);
+    EXPECT_EQ(venster.HuidigeEditor()->zoom(), 100);
+    EXPECT_NEAR(venster.Liniaal().xOfPoints(10 * cm) - venster.Liniaal().xOfPoints(0), 10 * cm, 1);
+    venster.KiesDocument(0);
+    EXPECT_EQ(venster.HuidigeEditor()->zoom(), 50);
 }
 
 }  // namespace

@@ -198,7 +198,8 @@ void TVitHoofdForm::SetHelpBestand() {
         }
         vq::setHelpFile(Help);
         if (!Help.empty()) {
-            vq::installLocalHelp(Help);
+            // A screen without a help page, or no browser to show it, still answers F1.
+            vq::installLocalHelp(Help, [] { ToonMelding("Geen help beschikbaar", mtInformation, mbOK); });
             vq::loadHelpContextMap(MetBackslash(Help) + HelpContextBestand);
         }
     } catch (...) {

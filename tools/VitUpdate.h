@@ -9,10 +9,10 @@
 using rt::AnsiString;
 using rt::Int32;
 
-// The maker's website and the professional site of its knowledge service; empty until the office's own
-// addresses are known, so that nothing opens. Tests set them.
-inline AnsiString VitWebsiteAdres;
-inline AnsiString RombelnetProfessionalAdres;
+// The maker's website (no trailing "/") and the professional site of its knowledge service. Reserved names
+// until the maker's own are known, so that no stranger's site is ever opened.
+inline AnsiString VitWebsiteAdres = "https://www.korvalin.example";
+inline AnsiString RombelnetProfessionalAdres = "https://rombelnet.korvalin.example/professional";
 
 // The product's identification as the update component holds it.
 struct TVitUpdateProduct {

@@ -234,7 +234,9 @@ void TVitBasisForm::ToonHelp() {
         }
         return;
     }
-    if (IHelpKnop* K = ZoekHelpKnop(this); K && K->HelpContext() != 0) vq::helpContext(K->HelpContext());
+    // Without a context the help's own answer for context 0 comes (its start page, or that there is no help).
+    IHelpKnop* K = ZoekHelpKnop(this);
+    vq::helpContext(K ? K->HelpContext() : 0);
 }
 
 IHelpKnop* ZoekHelpKnop(const QObject* Form) {

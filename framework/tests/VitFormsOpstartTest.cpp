@@ -352,9 +352,23 @@ TEST_F(Starten, TheHelpFolderBesideTheProgramIsTheHelp) {
     ASSERT_EQ(Geopend.size(), 1u);
     EXPECT_EQ(Geopend[0].fileName(), "inkomen.htm");
     EXPECT_EQ(Geopend[0].fragment(), "box1");
-    vq::helpContext(13);  // not mapped: nothing
+    EXPECT_FALSE(Getoond("Geen help beschikbaar"));
+    vq::helpContext(13);  // not mapped: nothing opens, and the user is told
     EXPECT_EQ(Geopend.size(), 1u);
+    EXPECT_TRUE(Getoond("Geen help beschikbaar"));
     vq::setUrlOpener(Vorige);
+}
+
+// A page that exists but no browser to show it (the opener fails): the user is told as well.
+TEST_F(Starten, HelpWithoutABrowserSaysNoHelpIsAvailable) {
+    Start();
+    Meldingen.clear();
+    auto Vorige = vq::setUrlOpener([](const QUrl&) { return false; });
+    vq::helpContext(12);
+    vq::setUrlOpener(Vorige);
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst, "Geen help beschikbaar");
+    EXPECT_EQ(Meldingen[0].Soort, mtInformation);
 }
 
 TEST_F(Starten, ScreenHelpGoesThroughTheActiveScreen) {

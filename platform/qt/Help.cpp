@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <map>
+#include <utility>
 
 #include "platform/qt/Application.h"
 #include "platform/rt/Cp1252.h"
@@ -77,8 +78,8 @@ std::string helpContextPage(int context) {
 
 UrlOpener setUrlOpener(UrlOpener o) { return std::exchange(opener(), std::move(o)); }
 
-void installLocalHelp(const std::string& helpFolder) {
-    setHelpViewer([helpFolder](const HelpRequest& r) {
+void installLocalHelp(const std::string& helpFolder, std::function<void()> noHelp) {
+    setHelpViewer([helpFolder, noHelp = std::move(noHelp)](const HelpRequest& r) {
         std::string page;
         switch (r.kind) {
             case HelpRequest::Page: {
@@ -94,7 +95,8 @@ void installLocalHelp(const std::string& helpFolder) {
             }
         }
         const QUrl url = helpUrl(helpFolder, page);
-        if (!url.isEmpty() && opener()) opener()(url);
+        const bool shown = !url.isEmpty() && opener() && opener()(url);
+        if (!shown && noHelp) noHelp();
     });
 }
 

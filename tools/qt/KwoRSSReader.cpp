@@ -60,6 +60,8 @@ void TKwoRSSReader::Vraag(const AnsiString& Trefwoorden, const AnsiString& Produ
 void TKwoRSSReader::StartVerzoek(const Verzoek& V) {
     loopt_ = true;
     const AnsiString Programma = DownloadProgramma(), Adres = NieuwsFeedAdres;
+    // The main window names the feed's address when it says the feed could not be fetched.
+    NieuwsServer = Adres;
     const std::chrono::milliseconds Limiet = Tijdslimiet();
     StartWerker([this, V, Programma, Adres, Limiet](const std::atomic<bool>& Gestopt) {
         TRSSFeed Feed;
@@ -86,7 +88,14 @@ void TKwoRSSReader::StartVerzoek(const Verzoek& V) {
                 Bericht = "DownloadRSS() \r\nKwoRssReader (" + Programma + ") niet gevonden \r\ntbv de RSS van " + Adres;
             }
             if (Gestopt.load()) return;
-            Modus = Feed.ProcessFeed(RSSUitvoerAlsFeed(Uitvoer));
+            const std::string Tekst = RSSUitvoerAlsFeed(Uitvoer);
+            Modus = Feed.ProcessFeed(Tekst);
+            // A fetch the user asked for that brought no feed (no connection, or no feed at the address) is
+            // said by the main window, which also offers the feed's page; an empty but whole feed is no failure.
+            if (!V.Automatisch && Modus == 0 && Bericht.empty()) {
+                TRSSFeed Proef;
+                if (Uitvoer.empty() || !Proef.ParseFeed(Tekst)) Modus = RSSGeenVerbinding;
+            }
         } catch (const std::exception& E) {
             // The report still comes (mode 0), so that the next request can run.
             Fout = AnsiString("Fout bij ophalen RSS: ") + E.what();

@@ -9,6 +9,10 @@
 #include "framework/RSSReader.h"
 #include "tools/RSSFeed.h"
 
+// The mode reported for a fetch the user asked for that brought no feed: the main window says it could not
+// connect and opens the feed's page.
+inline constexpr int RSSGeenVerbinding = 4;
+
 class TKwoRSSReader : public TRSSReader {
 public:
     TKwoRSSReader(StopVlag Stop, Terugmelding Melding, QObject* Eigenaar);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "foundation/KorvalinIni.h"
 #include "foundation/Meldingen.h"
 #include "foundation/tests/Omgeving.h"
@@ -51,10 +53,10 @@ TEST(VitUpdate, TildeGroups) {
 }
 
 TEST(VitUpdate, BlankWebsiteRestoresTheMakersAddress) {
-    VitWebsiteAdres = "https://www.maker.example";
+    const AnsiString Vorig = std::exchange(VitWebsiteAdres, "https://www.maker.example");
     EXPECT_EQ(ZetWebsite("   "), "https://www.maker.example");
     EXPECT_EQ(ZetWebsite("https://elders.example"), "https://elders.example");
-    VitWebsiteAdres.clear();
+    VitWebsiteAdres = Vorig;
 }
 
 struct UpdateMelding : omgeving::Omgeving {};

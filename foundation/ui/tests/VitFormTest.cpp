@@ -236,7 +236,7 @@ public:
     int HelpContext() const override { return context; }
 };
 
-TEST(Help, ThreeRoutesAndNothingWithoutATopic) {
+TEST(Help, ThreeRoutesAndContextZeroWithoutATopic) {
     std::vector<std::string> shown;
     vq::setHelpViewer([&](const vq::HelpRequest& r) {
         shown.push_back(r.kind == vq::HelpRequest::Page ? "page " + r.file
@@ -250,13 +250,14 @@ TEST(Help, ThreeRoutesAndNothingWithoutATopic) {
     HelpOnderwerp = "Vermogen";
     dlg->ToonHelp();
     HelpOnderwerp.clear();
-    dlg->ToonHelp();  // no topic, no help button: nothing
+    dlg->ToonHelp();  // no topic, no help button: the help answers context 0
     auto* knop = vq::create<HelpKnop>(dlg.get(), dlg.get());
-    dlg->ToonHelp();  // a help button without a context: nothing
+    dlg->ToonHelp();  // a help button without a context: the same
     knop->context = 205;
     dlg->ToonHelp();
     vq::setHelpViewer({});
-    EXPECT_EQ(shown, (std::vector<std::string>{"page ZelWin.chm::/aangifte.htm#box3", "topic Vermogen", "context 205"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"page ZelWin.chm::/aangifte.htm#box3", "topic Vermogen", "context 0",
+                                               "context 0", "context 205"}));
 }
 
 // A grid stand-in that can take the focus.

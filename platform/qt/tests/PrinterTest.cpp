@@ -99,4 +99,44 @@ TEST(Help, PagesOpenInTheInstalledHelpFolderAndNothingWithoutATopic) {
     mapHelpContext(12, "");
 }
 
+TEST(Help, ARequestThatOpensNothingRunsTheNoHelpAnswer) {
+    QTemporaryDir dir;
+    QFile page(dir.path() + "/inkomen.htm");
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    struct Case {
+        const char* what;
+        bool folderThere;
+        std::string topic;
+        bool browserStarts;
+        int opened, noHelp;
+    };
+    const Case cases[] = {
+        {"page shown", true, "inkomen", true, 1, 0},
+        {"no browser", true, "inkomen", false, 1, 1},
+        {"missing page", true, "ontbreekt", true, 0, 1},
+        {"no topic", true, "", true, 0, 1},
+        {"no help folder", false, "inkomen", true, 0, 1},
+    };
+    for (const Case& c : cases) {
+        int opened = 0, noHelp = 0;
+        auto old = setUrlOpener([&](const QUrl&) {
+            ++opened;
+            return c.browserStarts;
+        });
+        installLocalHelp((c.folderThere ? dir.path() : dir.path() + "/geen").toStdString(), [&] { ++noHelp; });
+        helpJump(c.topic);
+        setUrlOpener(old);
+        setHelpViewer({});
+        EXPECT_EQ(opened, c.opened) << c.what;
+        EXPECT_EQ(noHelp, c.noHelp) << c.what;
+    }
+    // An unmapped context answers the same way.
+    int noHelp = 0;
+    installLocalHelp(dir.path().toStdString(), [&] { ++noHelp; });
+    helpContext(4711);
+    setHelpViewer({});
+    EXPECT_EQ(noHelp, 1);
+}
+
 }  // namespace

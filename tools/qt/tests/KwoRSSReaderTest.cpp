@@ -91,8 +91,10 @@ TEST_F(NieuwsLezer, OutputIsTakenAsTheProgramWroteIt) {
     };
     const Geval Gevallen[] = {
         {"#!/bin/sh\nprintf x; cat \"${1#file:}\"\n", 2},  // the first character that is not "<" goes
-        {"#!/bin/sh\necho 'geen xml'\n", 0},
-        {"#!/bin/sh\nexit 1\n", 0},
+        // Asked for by the user, a fetch that brings no feed is reported as no connection.
+        {"#!/bin/sh\necho 'geen xml'\n", RSSGeenVerbinding},
+        {"#!/bin/sh\nexit 1\n", RSSGeenVerbinding},
+        {"#!/bin/sh\necho '<rss><channel></channel></rss>'\n", 0},  // a whole feed without news
     };
     for (const Geval& G : Gevallen) {
         Programma(G.Script);
@@ -106,6 +108,25 @@ TEST_F(NieuwsLezer, OutputIsTakenAsTheProgramWroteIt) {
     }
 }
 
+// The start-up fetch that fails stays silent; the same failure asked for by the user is reported, and the
+// main window can name the feed's address.
+TEST_F(NieuwsLezer, AFailedFetchIsReportedOnlyWhenTheUserAskedForIt) {
+    Programma("#!/bin/sh\nexit 6\n");  // as the shipped program ends when the host is not found
+    NieuwsServer.clear();
+    for (const bool Automatisch : {true, false}) {
+        Meldingen.clear();
+        Stop = std::make_shared<std::atomic<bool>>(false);
+        auto L = Lezer();
+        L->ZetAutomatisch(Automatisch);
+        L->Start();
+        WachtOp(1);
+        ASSERT_EQ(Meldingen.size(), 1u) << Automatisch;
+        EXPECT_EQ(Meldingen[0].Modus, Automatisch ? 0 : RSSGeenVerbinding) << Automatisch;
+    }
+    EXPECT_EQ(NieuwsServer, NieuwsFeedAdres);
+    NieuwsServer.clear();
+}
+
 TEST_F(NieuwsLezer, HungProgramIsKilledAtTheLimit) {
     Programma("#!/bin/sh\nsleep 60\n");
     TKwoRSSReader::Tijdslimiet() = std::chrono::milliseconds(1000);
@@ -113,7 +134,7 @@ TEST_F(NieuwsLezer, HungProgramIsKilledAtTheLimit) {
     L->Start();
     WachtOp(1);
     ASSERT_EQ(Meldingen.size(), 1u);
-    EXPECT_EQ(Meldingen[0].Modus, 0);
+    EXPECT_EQ(Meldingen[0].Modus, RSSGeenVerbinding);  // asked for, and no feed came
     for (int I = 0; I < 1000 && RSSDownloadBezig(); ++I) QThread::msleep(5);
     EXPECT_FALSE(RSSDownloadBezig());
 }

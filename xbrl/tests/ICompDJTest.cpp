@@ -30,15 +30,7 @@ namespace {
 class ICompDJTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FiscDatInitialisatie();
-        RegistreerRekenstaat();
-        RegistreerHerberekening();
-        NieuweAangifte();
-        MaakKaartenbak();
-        LeegKaartenbak();
-        KaartVulteller = 1;
-        BouwCodeTabel();
-        Ondernemingen.WisAlles();
+        xbrlfixtures::XbrlLegeAangifte();
         WisJaarstukken();
         PersoonsTekst(0, 10021) = "Jansen";
         PersoonsTekst(0, 10114) = "J.";

@@ -1,5 +1,12 @@
 #include "xbrl/tests/XbrlSetHulp.h"
 
+#include "calculation/Herberekening.h"
+#include "calculation/Rekenstaat.h"
+#include "returndata/AangifteHooks.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/CodeTabel.h"
+#include "returndata/FiscDat.h"
+#include "returndata/Ondernemingen.h"
 #include "xbrl/tests/XbrlInstantieControle.h"
 
 namespace xbrlfixtures {
@@ -85,6 +92,18 @@ std::vector<std::string> XbrlSetFeiten(const TZelXBuilder& b, XbrlLijstVorm vorm
         if (vorm.alleenEerste) break;
     }
     return r;
+}
+
+void XbrlLegeAangifte() {
+    FiscDatInitialisatie();
+    RegistreerRekenstaat();
+    RegistreerHerberekening();
+    NieuweAangifte();
+    MaakKaartenbak();
+    LeegKaartenbak();
+    KaartVulteller = 1;
+    BouwCodeTabel();
+    Ondernemingen.WisAlles();
 }
 
 std::vector<std::string> XbrlMet(const std::vector<std::string>& f, const std::string& deel) {

@@ -53,6 +53,10 @@ struct XbrlLijstVorm {
 };
 std::vector<std::string> XbrlSetFeiten(const TZelXBuilder& b, XbrlLijstVorm vorm = {});
 
+// A new return with the recalculation registered, an empty card table with its code table and no
+// enterprises.
+void XbrlLegeAangifte();
+
 // The lines of f that contain deel.
 std::vector<std::string> XbrlMet(const std::vector<std::string>& f, const std::string& deel);
 

@@ -21,21 +21,14 @@
 #include "xbrl/XBRL_ICust.h"
 #include "xbrl/Xbrl_Zel.h"
 #include "xbrl/tests/XbrlInstantieControle.h"
+#include "xbrl/tests/XbrlSetHulp.h"
 
 namespace {
 
 class XbrlZelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FiscDatInitialisatie();
-        RegistreerRekenstaat();
-        RegistreerHerberekening();
-        NieuweAangifte();
-        MaakKaartenbak();
-        LeegKaartenbak();
-        KaartVulteller = 1;
-        BouwCodeTabel();
-        Ondernemingen.WisAlles();
+        xbrlfixtures::XbrlLegeAangifte();
     }
     void TearDown() override {
         Ondernemingen.WisAlles();

@@ -52,12 +52,7 @@ protected:
     void TearDown() override {
         Ondernemingen.WisAlles();
         WisJaarstukken();
-        RegistreerRekenHooks(nullptr);
-        HerberekenAangifteHook = nullptr;
-        LeegKaartenbak();
-        KaartVulteller = 1;
-        NieuweAangifte();
-        BouwCodeTabel();
+        xbrlfixtures::XbrlRuimAangifteOp();
     }
     static TOndernemingsrecord& Record() { return Ondernemingen.HuidigeOnderneming().Ondernemingsrecord; }
     static void Kaart(const char* code, std::initializer_list<std::pair<int, Int32>> bedragen, const char* omschrijving,

@@ -1,6 +1,7 @@
 #include "xbrl/tests/XbrlSetHulp.h"
 
 #include "calculation/Herberekening.h"
+#include "calculation/RekenAllesDoor.h"
 #include "calculation/Rekenstaat.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/AangifteTabellen.h"
@@ -94,16 +95,29 @@ std::vector<std::string> XbrlSetFeiten(const TZelXBuilder& b, XbrlLijstVorm vorm
     return r;
 }
 
-void XbrlLegeAangifte() {
-    FiscDatInitialisatie();
+void XbrlNieuweKaartenbak() {
     RegistreerRekenstaat();
     RegistreerHerberekening();
     NieuweAangifte();
     MaakKaartenbak();
     LeegKaartenbak();
     KaartVulteller = 1;
+}
+
+void XbrlLegeAangifte() {
+    FiscDatInitialisatie();
+    XbrlNieuweKaartenbak();
     BouwCodeTabel();
     Ondernemingen.WisAlles();
+}
+
+void XbrlRuimAangifteOp() {
+    RegistreerRekenHooks(nullptr);
+    HerberekenAangifteHook = nullptr;
+    LeegKaartenbak();
+    KaartVulteller = 1;
+    NieuweAangifte();
+    BouwCodeTabel();
 }
 
 std::vector<std::string> XbrlMet(const std::vector<std::string>& f, const std::string& deel) {

@@ -71,9 +71,13 @@ struct XbrlLijstVorm {
 };
 std::vector<std::string> XbrlSetFeiten(const TZelXBuilder& b, XbrlLijstVorm vorm = {});
 
-// A new return with the recalculation registered, an empty card table with its code table and no
-// enterprises.
+// The recalculation registered and a new return with an empty card table.
+void XbrlNieuweKaartenbak();
+// The fiscal data initialised, a new return with the recalculation registered, an empty card table with
+// its code table and no enterprises.
 void XbrlLegeAangifte();
+// The recalculation's hooks unregistered and a new return with an empty card table and its code table.
+void XbrlRuimAangifteOp();
 
 // The lines of f that contain deel.
 std::vector<std::string> XbrlMet(const std::vector<std::string>& f, const std::string& deel);

@@ -20,6 +20,7 @@
 #include "returndata/Specificaties.h"
 #include "xbrl/XBRL_ICust.h"
 #include "xbrl/Xbrl_Zel.h"
+#include "xbrl/tests/XbrlFixtures.h"
 #include "xbrl/tests/XbrlInstantieControle.h"
 #include "xbrl/tests/XbrlSetHulp.h"
 
@@ -32,24 +33,12 @@ protected:
     }
     void TearDown() override {
         Ondernemingen.WisAlles();
-        RegistreerRekenHooks(nullptr);
-        HerberekenAangifteHook = nullptr;
-        LeegKaartenbak();
-        KaartVulteller = 1;
-        NieuweAangifte();
-        BouwCodeTabel();
+        xbrlfixtures::XbrlRuimAangifteOp();
         IsMBiljet = IsCBiljet = IsBuitenlands = {false, false, false};
         BerekeningsVariant = {0, 0};
     }
     static TKaart& Kaart(const char* code, const char* letter, int kolom, Int32 bedrag, const char* omschrijving) {
-        TKaartPositie& pos = KaartOp(KaartVulteller++);
-        pos.Status = KaartInGebruik;
-        pos.Kaart = {};
-        pos.Kaart.KaartCode = code;
-        pos.Kaart.Persoonsletter = letter;
-        pos.Kaart.Omschrijving = omschrijving;
-        pos.Kaart.Bedrag[static_cast<size_t>(kolom)] = bedrag;
-        return pos.Kaart;
+        return xbrlfixtures::XbrlKaart(code, letter, {{kolom, bedrag}}, omschrijving);
     }
     static void Persoon(int p, const char* naam, const char* bsn, const char* biljet) {
         PersoonsTekst(p, 10021) = naam;

@@ -89,7 +89,8 @@ bool SchrijfBewaardeInkomens(TXBRL_ICust& Set, const char* Lijfrente, const char
         if (!schrijfLijfrenteDom(Set, i, X::PreservedIncomeAnnuityClaimSpecification, Lijfrente)) return false;
     n = VerzamelSpecificaties(P, 0, 0, 0, true, false, 0, 99, "4590.00");
     for (int i = 1; i <= n; ++i)
-        if (!schrijfAanmerkelijkBelangDom(Set, i, X::PreservedIncomeFromSubstantialInterestSpecification, AanmerkelijkBelang))
+        if (!schrijfAanmerkelijkBelangDom(Set, i, X::PreservedIncomeFromSubstantialInterestSpecification,
+                                          AanmerkelijkBelang))
             return false;
     return true;
 }

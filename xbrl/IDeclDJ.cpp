@@ -1,6 +1,7 @@
 #include "xbrl/IDeclDJ.h"
 
 #include <array>
+#include <span>
 
 #include "calculation/Belastingplicht.h"
 #include "calculation/Biljetsoort.h"
@@ -1307,6 +1308,12 @@ bool TIDeclDJ::VulBuitenlandWinst(TAangeverVulStaat& S) {
     const auto item = [this](int n) { return static_cast<long double>(Waarde(n, 0)); };
     const auto v0 = [this](int n) { return static_cast<long double>(WaardeVariant0(n)); };
     const auto blok = [this](int n) { return static_cast<long double>(PersoonsItem(n)); };
+    // Each element with the amount of the person's item it names.
+    const auto blokken = [&w, &blok](std::span<const std::pair<std::uint16_t, int>> Tabel) {
+        for (const auto& [el, k] : Tabel)
+            if (!w.Bedrag(el, blok(k))) return false;
+        return true;
+    };
     const auto totaal = [this](int n) { return static_cast<long double>(TotaalItem(n)); };
     const auto rijen = [&w](std::int32_t n, std::uint16_t Tuple) {
         for (int i = 1; i <= n; ++i)
@@ -1459,8 +1466,7 @@ bool TIDeclDJ::VulBuitenlandWinst(TAangeverVulStaat& S) {
             {X::MaximumLossProvisionWithdrawals, 6444},
             {X::ReferenceCapitalSumEndThisYearAndReferenceBalancesLastYearAndThisYear, 6418},
         };
-        for (const auto& [el, k] : voorziening)
-            if (!w.Bedrag(el, blok(k))) return false;
+        if (!blokken(voorziening)) return false;
     }
     if (!w.Bedrag(X::ExemptedProfitComponentsTotal, blok(6255)) ||
         !w.Bedrag(X::ExemptionForIncomeFromForestryActivitiesAgriculturalActivities, totaal(1416)) ||
@@ -1488,8 +1494,7 @@ bool TIDeclDJ::VulBuitenlandWinst(TAangeverVulStaat& S) {
         {X::InvestmentAllowancesPreviousYearsTotal, 6219},
         {X::InvestmentAllowanceEnvironmentalAndEnergyThisFinancialYearTotal, 6229},
     };
-    for (const auto& [el, k] : investeringen)
-        if (!w.Bedrag(el, blok(k))) return false;
+    if (!blokken(investeringen)) return false;
     if (!w.JN(X::InvestmentDeductionCalculationReinvestementReserveAddition, PersoonsCode(P, 12121)) ||
         !w.JN(X::InvestmentDeductionCompanyTakeOverLegacy, PersoonsCode(P, 12123)) ||
         !w.JN(X::InvestmentDeductionConcernObligationsNextOfKin, PersoonsCode(P, 12122)))
@@ -1504,8 +1509,7 @@ bool TIDeclDJ::VulBuitenlandWinst(TAangeverVulStaat& S) {
         {X::ReinvestmentReserveWithdrawal, 6265},     {X::OldAgeTaxAllowanceAddition, 6085},
         {X::OldAgeTaxAllowanceWithdrawal, 6087},
     };
-    for (const auto& [el, k] : reserves)
-        if (!w.Bedrag(el, blok(k))) return false;
+    if (!blokken(reserves)) return false;
     if (!w.Bedrag(X::BusinessIncome, blok(6056), true) || !w.Bedrag(X::ProfitCessation, blok(6395)) ||
         !w.Bedrag(X::EntrepeneurStartingDeductionOccupationalDisability, blok(6606)) ||
         !w.Bedrag(X::BeginningEntrepeneurDeductionAmount, v0(22)) ||

@@ -82,6 +82,19 @@ bool SchrijfAanmerkelijkBelangDeel(TXBRL_ICust& Set, int Rij, std::uint16_t Tupl
     return schrijfAanmerkelijkBelangDom(Set, Rij, Tuple, Soort);
 }
 
+bool SchrijfBewaardeInkomens(TXBRL_ICust& Set, const char* Lijfrente, const char* AanmerkelijkBelang) {
+    const int P = Set.Persoon();
+    Int32 n = VerzamelSpecificaties(P, 0, 2, 0, true, false, 0, 99, "4580.00");
+    for (int i = 1; i <= n; ++i)
+        if (!schrijfLijfrenteDom(Set, i, X::PreservedIncomeAnnuityClaimSpecification, Lijfrente)) return false;
+    n = VerzamelSpecificaties(P, 0, 0, 0, true, false, 0, 99, "4590.00");
+    for (int i = 1; i <= n; ++i)
+        if (!schrijfAanmerkelijkBelangDom(Set, i, X::PreservedIncomeFromSubstantialInterestSpecification,
+                                          AanmerkelijkBelang))
+            return false;
+    return true;
+}
+
 bool SchrijfMigratiejaarTotalen(TXBRL_ICust& Set, int k) {
     const int P = Set.Persoon();
     if (IsMBiljetMetWinst(P) && !Set.WriteInt(true, X::TaxableProfitMigrationYear, Set.Waarde(11, k), false)) return false;
@@ -149,12 +162,7 @@ bool TIDeclDom::VulBinnenland(std::uint16_t Tuple) {
     }
     // 5. Preserved incomes of the domestic part.
     if (m) {
-        n = VerzamelSpecificaties(P, 0, 2, 0, true, false, 0, 99, "4580.00");
-        for (int i = 1; i <= n; ++i)
-            if (!SchrijfLijfrente(i, X::PreservedIncomeAnnuityClaimSpecification)) return false;
-        n = VerzamelSpecificaties(P, 0, 0, 0, true, false, 0, 99, "4590.00");
-        for (int i = 1; i <= n; ++i)
-            if (!SchrijfAanmerkelijkBelang(i, X::PreservedIncomeFromSubstantialInterestSpecification)) return false;
+        if (!SchrijfBewaardeInkomens(*this, "e", "g")) return false;
     }
     return Pull(Tuple);
 }

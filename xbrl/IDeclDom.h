@@ -24,3 +24,6 @@ bool SchrijfMigratiejaarTotalen(TXBRL_ICust& Set, int k);
 // is Soort; another row gives an empty tuple.
 bool SchrijfLijfrenteDeel(TXBRL_ICust& Set, int Rij, std::uint16_t Tuple, const char* Soort);
 bool SchrijfAanmerkelijkBelangDeel(TXBRL_ICust& Set, int Rij, std::uint16_t Tuple, const char* Soort);
+// Every preserved annuity and substantial-interest row of the set's person, each as its tuple; a row of
+// another part of the year than the given text 3 gives an empty tuple.
+bool SchrijfBewaardeInkomens(TXBRL_ICust& Set, const char* Lijfrente, const char* AanmerkelijkBelang);

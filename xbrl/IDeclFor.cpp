@@ -84,12 +84,7 @@ bool TIDeclFor::VulBuitenlands(std::uint16_t Tuple) {
     }
     // 4. Preserved incomes of the foreign part.
     if (m) {
-        n = VerzamelSpecificaties(P, 0, 2, 0, true, false, 0, 99, "4580.00");
-        for (int i = 1; i <= n; ++i)
-            if (!SchrijfLijfrente(i, X::PreservedIncomeAnnuityClaimSpecification)) return false;
-        n = VerzamelSpecificaties(P, 0, 0, 0, true, false, 0, 99, "4590.00");
-        for (int i = 1; i <= n; ++i)
-            if (!SchrijfAanmerkelijkBelang(i, X::PreservedIncomeFromSubstantialInterestSpecification)) return false;
+        if (!SchrijfBewaardeInkomens(*this, "f", "h")) return false;
     }
     return Pull(Tuple);
 }

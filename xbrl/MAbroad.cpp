@@ -41,11 +41,7 @@ bool TMAbroad::VulBuitenland(std::uint16_t Tuple) {
              !WriteInt(true, X::OwnerOccupiesHouseDeductibleNonOrMinorAcquisitionDebt, PeriodeEntry(P, 56), false)))
             return false;
     }
-    if (IsMBiljet.at(p)) {
-        n = VerzamelSpecificaties(P, 0, 2, 0, true, false, 0, 99, "4580.00");
-        for (int i = 1; i <= n; ++i)
-            if (!SchrijfPensioenaanspraak(i, X::PreservedIncomePensionClaimSpecification)) return false;
-    }
+    if (IsMBiljet.at(p) && !SchrijfPensioenaanspraken(*this, "c")) return false;
     return Pull(Tuple);
 }
 

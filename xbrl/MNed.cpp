@@ -65,11 +65,7 @@ bool TMNed::VulNederland(std::uint16_t Tuple) {
         (!WriteInt(true, X::ContributionBaseIncomePresentEmployment, PeriodeEntry(P, 147), false) ||
          !WriteInt(true, X::ContributionBaseIncomePreviousEmployment, PeriodeEntry(P, 148), false)))
         return false;
-    if (IsMBiljet.at(p)) {
-        n = VerzamelSpecificaties(P, 0, 2, 0, true, false, 0, 99, "4580.00");
-        for (int i = 1; i <= n; ++i)
-            if (!SchrijfPensioenaanspraak(i, X::PreservedIncomePensionClaimSpecification)) return false;
-    }
+    if (IsMBiljet.at(p) && !SchrijfPensioenaanspraken(*this, "a")) return false;
     return Pull(Tuple);
 }
 
@@ -166,6 +162,13 @@ bool SchrijfPensioenaanspraakPeriode(TXBRL_ICust& Set, int Rij, std::uint16_t Tu
     }
 #undef VIT_PERIODE_PENSIOEN
     return Set.Pull(Tuple);
+}
+
+bool SchrijfPensioenaanspraken(TXBRL_ICust& Set, const char* Soort) {
+    const Int32 n = VerzamelSpecificaties(Set.Persoon(), 0, 2, 0, true, false, 0, 99, "4580.00");
+    for (int i = 1; i <= n; ++i)
+        if (!SchrijfPensioenaanspraakPeriode(Set, i, X::PreservedIncomePensionClaimSpecification, Soort)) return false;
+    return true;
 }
 
 bool TMNed::SchrijfPensioenaanspraak(int Rij, std::uint16_t Tuple) {

@@ -24,3 +24,5 @@ public:
 // A pension-claim row of rubric "4580.00" for the period whose text 3 is Soort ("a" Dutch, "c" foreign);
 // another row gives an empty tuple.
 bool SchrijfPensioenaanspraakPeriode(TXBRL_ICust& Set, int Rij, std::uint16_t Tuple, const char* Soort);
+// Every pension-claim row of the set's person, each as its tuple.
+bool SchrijfPensioenaanspraken(TXBRL_ICust& Set, const char* Soort);

@@ -23,22 +23,14 @@
 #include "xbrl/ICompDJ.h"
 #include "xbrl/XbrlDefs_Burg.h"
 #include "xbrl/Xbrl_Zel.h"
-#include "xbrl/tests/XbrlInstantieControle.h"
+#include "xbrl/tests/XbrlSetHulp.h"
 
 namespace {
 
 class ICompDJTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FiscDatInitialisatie();
-        RegistreerRekenstaat();
-        RegistreerHerberekening();
-        NieuweAangifte();
-        MaakKaartenbak();
-        LeegKaartenbak();
-        KaartVulteller = 1;
-        BouwCodeTabel();
-        Ondernemingen.WisAlles();
+        xbrlfixtures::XbrlLegeAangifte();
         WisJaarstukken();
         PersoonsTekst(0, 10021) = "Jansen";
         PersoonsTekst(0, 10114) = "J.";
@@ -60,12 +52,7 @@ protected:
     void TearDown() override {
         Ondernemingen.WisAlles();
         WisJaarstukken();
-        RegistreerRekenHooks(nullptr);
-        HerberekenAangifteHook = nullptr;
-        LeegKaartenbak();
-        KaartVulteller = 1;
-        NieuweAangifte();
-        BouwCodeTabel();
+        xbrlfixtures::XbrlRuimAangifteOp();
     }
     static TOndernemingsrecord& Record() { return Ondernemingen.HuidigeOnderneming().Ondernemingsrecord; }
     static void Kaart(const char* code, std::initializer_list<std::pair<int, Int32>> bedragen, const char* omschrijving,
@@ -98,47 +85,19 @@ protected:
     // The enterprise set's facts as "name context value", tuples as "<name" and ">". Exceptions of the
     // fill pass through.
     std::vector<std::string> Feiten(bool* Goed = nullptr) {
-        TZelXBuilder b(0, TXbrlInstellingen{});
-        TXParams p(2);
-        p.DeclarantNummer = "123456782";
-        p.Start = p.VorigStart = "2020-01-01";
-        p.Eind = p.VorigEind = "2020-12-31";
-        p.DitJaar = "2020";
-        p.VolgJaar = "2021";
-        rt::StringList regels;
-        b.Start(regels, p);
-        b.AddTuple(std::make_unique<TICompDJ>(), "", 1);
-        const bool goed = b.Build();
+        xbrlfixtures::XbrlSetBouw s(false);
+        s.b.AddTuple(std::make_unique<TICompDJ>(), "", 1);
+        const bool goed = s.Bouw(false);
         if (Goed) *Goed = goed;
-        std::string doc;
-        for (int i = 0; i < regels.count(); ++i) doc += (i ? "\r\n" : "") + regels[i];
-        if (goed) {
-            xbrltest::InstantieInstellingen inst;
-            inst.namespaces = xbrltest::InstantieNamespaces("http://www.nltaxonomie.nl");
-            const auto uitslag = xbrltest::ControleerInstantie(doc, inst);
-            EXPECT_TRUE(uitslag.goed()) << uitslag.tekst();
-        }
         rt::StringList feiten;
-        b.Holders.front()->TaxData()->WriteXML(feiten);
+        s.b.Holders.front()->TaxData()->WriteXML(feiten);
         std::vector<std::string> r;
         for (int i = 0; i < feiten.count(); ++i) {
-            std::string l = feiten[i];
-            l.erase(0, l.find_first_not_of(' '));
-            if (l.empty()) continue;
-            if (l.rfind("</", 0) == 0) {
-                r.push_back(">");
-                continue;
-            }
-            const auto eind = l.find_first_of(" >");
-            const std::string naam = l.substr(1, eind - 1);
-            if (l[eind] == '>' && l.find("</", eind) == std::string::npos) {
-                r.push_back("<" + naam);
-                continue;
-            }
-            const auto c = l.find("contextRef=\"") + 12;
-            const std::string ctx = l.substr(c, l.find('"', c) - c);
-            const auto w = l.find('>') + 1;
-            r.push_back(naam + " " + ctx + " " + l.substr(w, l.rfind("</") - w));
+            const auto l = xbrlfixtures::XbrlLeesRegel(feiten[i]);
+            if (l.soort == xbrlfixtures::XbrlRegel::Soort::Sluit) r.push_back(">");
+            if (l.soort == xbrlfixtures::XbrlRegel::Soort::Open) r.push_back("<" + l.naam);
+            if (l.soort == xbrlfixtures::XbrlRegel::Soort::Feit)
+                r.push_back(l.naam + " " + l.Attribuut("contextRef") + " " + l.waarde);
         }
         return r;
     }
@@ -146,10 +105,7 @@ protected:
         return std::find(f.begin(), f.end(), regel) != f.end();
     }
     static std::vector<std::string> Met(const std::vector<std::string>& f, const std::string& deel) {
-        std::vector<std::string> r;
-        for (const auto& l : f)
-            if (l.find(deel) != std::string::npos) r.push_back(l);
-        return r;
+        return xbrlfixtures::XbrlMet(f, deel);
     }
     static std::ptrdiff_t Plek(const std::vector<std::string>& f, const std::string& regel) {
         const auto it = std::find(f.begin(), f.end(), regel);

@@ -17,7 +17,7 @@
 #include "xbrl/IPartWorld.h"
 #include "xbrl/Xbrl_Zel.h"
 #include "xbrl/tests/XbrlFixtures.h"
-#include "xbrl/tests/XbrlInstantieControle.h"
+#include "xbrl/tests/XbrlSetHulp.h"
 
 namespace {
 
@@ -33,40 +33,13 @@ protected:
     }
     // Person 0's four sets in the assembly's order, each as "prefix name value".
     std::vector<std::string> Feiten() {
-        TZelXBuilder b(0, TXbrlInstellingen{});
-        TXParams p(2);
-        p.DeclarantNummer = "123456782";
-        p.PartnerNummer = "111222333";
-        p.Start = p.VorigStart = "2020-01-01";
-        p.Eind = p.VorigEind = "2020-12-31";
-        p.DitJaar = "2020";
-        p.VolgJaar = "2021";
-        rt::StringList regels;
-        b.Start(regels, p);
-        b.AddTuple(std::make_unique<TIDecNL>(), "", -1);
-        b.AddTuple(std::make_unique<TIDecWorld>(), "", -1);
-        b.AddTuple(std::make_unique<TIPartNL>(), "", -1);
-        b.AddTuple(std::make_unique<TIPartWorld>(), "", -1);
-        EXPECT_TRUE(b.Build());
-        std::string doc;
-        for (int i = 0; i < regels.count(); ++i) doc += (i ? "\r\n" : "") + regels[i];
-        xbrltest::InstantieInstellingen inst;
-        inst.namespaces = xbrltest::InstantieNamespaces("http://www.nltaxonomie.nl");
-        const auto uitslag = xbrltest::ControleerInstantie(doc, inst);
-        EXPECT_TRUE(uitslag.goed()) << uitslag.tekst();
-        std::vector<std::string> r;
-        for (const auto& h : b.Holders) {
-            rt::StringList feiten;
-            h->TaxData()->WriteXML(feiten);
-            for (int i = 0; i < feiten.count(); ++i) {
-                std::string l = feiten[i];
-                l.erase(0, l.find_first_not_of(' '));
-                const auto w = l.find('>') + 1;
-                r.push_back(h->TaxData()->GetContextPrefix() + " " + l.substr(1, l.find(' ') - 1) + " " +
-                            l.substr(w, l.rfind("</") - w));
-            }
-        }
-        return r;
+        xbrlfixtures::XbrlSetBouw s(true);
+        s.b.AddTuple(std::make_unique<TIDecNL>(), "", -1);
+        s.b.AddTuple(std::make_unique<TIDecWorld>(), "", -1);
+        s.b.AddTuple(std::make_unique<TIPartNL>(), "", -1);
+        s.b.AddTuple(std::make_unique<TIPartWorld>(), "", -1);
+        EXPECT_TRUE(s.Bouw());
+        return xbrlfixtures::XbrlSetFeiten(s.b, {.prefix = true});
     }
     // The recalculation's period records cleared, so that only the components a test sets are there.
     static void Leeg() { KorteWaardetabel = {}; }

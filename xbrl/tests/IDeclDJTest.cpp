@@ -52,16 +52,17 @@ protected:
         XbrlFixture::SetUp();
         bewaardKantoor = Kantoorgegevens;
         Kantoorgegevens = TKantoorgegevens{};
-        SituatieNummer = 0;
-        PeriodeAntwoord.clear();
-        SamenwoonAntwoord.clear();
-        Kwalificeert = {false, false};
-        BeideCode12077 = false;
-        ZelfdeNLDPeriode = false;
-        Emigratie = false;
+        WisSituatie();
     }
     void TearDown() override {
         Kantoorgegevens = bewaardKantoor;
+        WisSituatie();
+        for (auto& v : BiljetOnderdelen)
+            for (auto& e : v) e.fill(false);
+        XbrlFixture::TearDown();
+    }
+    // The answers of the situation questions and the flags they set, as a new return has them.
+    static void WisSituatie() {
         SituatieNummer = 0;
         PeriodeAntwoord.clear();
         SamenwoonAntwoord.clear();
@@ -69,9 +70,6 @@ protected:
         BeideCode12077 = false;
         ZelfdeNLDPeriode = false;
         Emigratie = false;
-        for (auto& v : BiljetOnderdelen)
-            for (auto& e : v) e.fill(false);
-        XbrlFixture::TearDown();
     }
 
     // A builder of person p's message holding only the declarant set.

@@ -13,7 +13,7 @@
 #include "xbrl/IDeclFor.h"
 #include "xbrl/Xbrl_Zel.h"
 #include "xbrl/tests/XbrlFixtures.h"
-#include "xbrl/tests/XbrlInstantieControle.h"
+#include "xbrl/tests/XbrlSetHulp.h"
 
 namespace {
 
@@ -22,51 +22,15 @@ protected:
     // Both liability sets of person 0 as "prefix name value", tuples as "prefix <name"; the builder's
     // messages in Meldingen.
     std::vector<std::string> Feiten() {
-        TZelXBuilder b(0, TXbrlInstellingen{});
-        TXParams p(2);
-        p.DeclarantNummer = "123456782";
-        p.Start = p.VorigStart = "2020-01-01";
-        p.Eind = p.VorigEind = "2020-12-31";
-        p.DitJaar = "2020";
-        p.VolgJaar = "2021";
-        rt::StringList regels;
-        b.Start(regels, p);
-        b.AddTuple(std::make_unique<TIDeclDom>(), "", -1);
-        b.AddTuple(std::make_unique<TIDeclFor>(), "", -1);
-        EXPECT_TRUE(b.Build());
-        std::string doc;
-        for (int i = 0; i < regels.count(); ++i) doc += (i ? "\r\n" : "") + regels[i];
-        xbrltest::InstantieInstellingen inst;
-        inst.namespaces = xbrltest::InstantieNamespaces("http://www.nltaxonomie.nl");
-        const auto uitslag = xbrltest::ControleerInstantie(doc, inst);
-        EXPECT_TRUE(uitslag.goed()) << uitslag.tekst();
-        Meldingen.clear();
-        for (const auto& m : b.Meldingen) Meldingen.push_back(m.Tekst);
-        std::vector<std::string> r;
-        for (const auto& h : b.Holders) {
-            rt::StringList feiten;
-            h->TaxData()->WriteXML(feiten);
-            for (int i = 0; i < feiten.count(); ++i) {
-                std::string l = feiten[i];
-                l.erase(0, l.find_first_not_of(' '));
-                if (l.rfind("</", 0) == 0) continue;
-                const auto eind = l.find_first_of(" >");
-                const std::string pre = h->TaxData()->GetContextPrefix() + " ";
-                if (l[eind] == '>' && l.find("</", eind) == std::string::npos) {
-                    r.push_back(pre + "<" + l.substr(1, eind - 1));
-                    continue;
-                }
-                const auto w = l.find('>') + 1;
-                r.push_back(pre + l.substr(1, eind - 1) + " " + l.substr(w, l.rfind("</") - w));
-            }
-        }
-        return r;
+        xbrlfixtures::XbrlSetBouw s(false);
+        s.b.AddTuple(std::make_unique<TIDeclDom>(), "", -1);
+        s.b.AddTuple(std::make_unique<TIDeclFor>(), "", -1);
+        EXPECT_TRUE(s.Bouw());
+        Meldingen = s.Meldingen();
+        return xbrlfixtures::XbrlSetFeiten(s.b, {.prefix = true, .sluiten = false});
     }
     static std::vector<std::string> Met(const std::vector<std::string>& f, const std::string& deel) {
-        std::vector<std::string> r;
-        for (const auto& l : f)
-            if (l.find(deel) != std::string::npos) r.push_back(l);
-        return r;
+        return xbrlfixtures::XbrlMet(f, deel);
     }
     std::vector<std::string> Meldingen;
 };

@@ -15,7 +15,7 @@
 #include "xbrl/IPartDJ.h"
 #include "xbrl/Xbrl_Zel.h"
 #include "xbrl/tests/XbrlFixtures.h"
-#include "xbrl/tests/XbrlInstantieControle.h"
+#include "xbrl/tests/XbrlSetHulp.h"
 
 namespace {
 
@@ -30,51 +30,13 @@ protected:
     }
     // The filer's partner set as "name value", tuples as "<name" and ">"; the instance passes the checker.
     std::vector<std::string> Feiten() {
-        TZelXBuilder b(0, TXbrlInstellingen{});
-        TXParams p(2);
-        p.DeclarantNummer = "123456782";
-        p.PartnerNummer = "111222333";
-        p.Start = p.VorigStart = "2020-01-01";
-        p.Eind = p.VorigEind = "2020-12-31";
-        p.DitJaar = "2020";
-        p.VolgJaar = "2021";
-        rt::StringList regels;
-        b.Start(regels, p);
-        b.AddTuple(std::make_unique<TIPartDJ>(), "", -1);
-        EXPECT_TRUE(b.Build());
-        std::string doc;
-        for (int i = 0; i < regels.count(); ++i) doc += (i ? "\r\n" : "") + regels[i];
-        xbrltest::InstantieInstellingen inst;
-        inst.namespaces = xbrltest::InstantieNamespaces("http://www.nltaxonomie.nl");
-        const auto uitslag = xbrltest::ControleerInstantie(doc, inst);
-        EXPECT_TRUE(uitslag.goed()) << uitslag.tekst();
-        rt::StringList feiten;
-        b.Holders.front()->TaxData()->WriteXML(feiten);
-        std::vector<std::string> r;
-        for (int i = 0; i < feiten.count(); ++i) {
-            std::string l = feiten[i];
-            l.erase(0, l.find_first_not_of(' '));
-            if (l.empty()) continue;
-            if (l.rfind("</", 0) == 0) {
-                r.push_back(">");
-                continue;
-            }
-            const auto eind = l.find_first_of(" >");
-            const std::string naam = l.substr(1, eind - 1);
-            if (l[eind] == '>' && l.find("</", eind) == std::string::npos) {
-                r.push_back("<" + naam);
-                continue;
-            }
-            const auto w = l.find('>') + 1;
-            r.push_back(naam + " " + l.substr(w, l.rfind("</") - w));
-        }
-        return r;
+        xbrlfixtures::XbrlSetBouw s(true);
+        s.b.AddTuple(std::make_unique<TIPartDJ>(), "", -1);
+        EXPECT_TRUE(s.Bouw());
+        return xbrlfixtures::XbrlSetFeiten(s.b, {.alleenEerste = true});
     }
     static std::vector<std::string> Met(const std::vector<std::string>& f, const std::string& deel) {
-        std::vector<std::string> r;
-        for (const auto& l : f)
-            if (l.find(deel) != std::string::npos) r.push_back(l);
-        return r;
+        return xbrlfixtures::XbrlMet(f, deel);
     }
     // The partner's training expenses in the first variant, with the filer's deduction in the joint one.
     static void Studiekosten() {

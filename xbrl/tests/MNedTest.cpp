@@ -11,7 +11,7 @@
 #include "xbrl/MNed.h"
 #include "xbrl/Xbrl_Zel.h"
 #include "xbrl/tests/XbrlFixtures.h"
-#include "xbrl/tests/XbrlInstantieControle.h"
+#include "xbrl/tests/XbrlSetHulp.h"
 
 namespace {
 
@@ -23,46 +23,12 @@ protected:
     }
     // Both period sets of person 0 as "prefix name value"; the whole instance as Doc.
     std::vector<std::string> Feiten() {
-        TZelXBuilder b(0, TXbrlInstellingen{});
-        TXParams p(2);
-        p.DeclarantNummer = "123456782";
-        p.Start = p.VorigStart = "2020-01-01";
-        p.Eind = p.VorigEind = "2020-12-31";
-        p.DitJaar = "2020";
-        p.VolgJaar = "2021";
-        rt::StringList regels;
-        b.Start(regels, p);
-        b.AddTuple(std::make_unique<TMNed>(), "", -1);
-        b.AddTuple(std::make_unique<TMAbroad>(), "", -1);
-        EXPECT_TRUE(b.Build());
-        Doc.clear();
-        for (int i = 0; i < regels.count(); ++i) Doc += (i ? "\r\n" : "") + regels[i];
-        xbrltest::InstantieInstellingen inst;
-        inst.namespaces = xbrltest::InstantieNamespaces("http://www.nltaxonomie.nl");
-        const auto uitslag = xbrltest::ControleerInstantie(Doc, inst);
-        EXPECT_TRUE(uitslag.goed()) << uitslag.tekst();
-        std::vector<std::string> r;
-        for (const auto& h : b.Holders) {
-            rt::StringList feiten;
-            h->TaxData()->WriteXML(feiten);
-            for (int i = 0; i < feiten.count(); ++i) {
-                std::string l = feiten[i];
-                l.erase(0, l.find_first_not_of(' '));
-                if (l.rfind("</", 0) == 0) {
-                    r.push_back(">");
-                    continue;
-                }
-                const auto eind = l.find_first_of(" >");
-                if (l[eind] == '>' && l.find("</", eind) == std::string::npos) {
-                    r.push_back(h->TaxData()->GetContextPrefix() + " <" + l.substr(1, eind - 1));
-                    continue;
-                }
-                const auto w = l.find('>') + 1;
-                r.push_back(h->TaxData()->GetContextPrefix() + " " + l.substr(1, eind - 1) + " " +
-                            l.substr(w, l.rfind("</") - w));
-            }
-        }
-        return r;
+        xbrlfixtures::XbrlSetBouw s(false);
+        s.b.AddTuple(std::make_unique<TMNed>(), "", -1);
+        s.b.AddTuple(std::make_unique<TMAbroad>(), "", -1);
+        EXPECT_TRUE(s.Bouw());
+        Doc = s.doc;
+        return xbrlfixtures::XbrlSetFeiten(s.b, {.prefix = true});
     }
     std::string Doc;
 };

@@ -9,6 +9,7 @@
 #include "xbrl/XBRL_Custom.h"
 #include "xbrl/XBuilder2021.h"
 #include "xbrl/tests/XbrlInstantieControle.h"
+#include "xbrl/tests/XbrlSetHulp.h"
 
 namespace {
 
@@ -43,21 +44,7 @@ std::string documentXBuilderTest(const rt::StringList& l) {
     return s;
 }
 
-const std::string XBuilderKop =
-    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
-    "<xbrli:xbrl xml:lang=\"nl\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-    "xsi:schemaLocation=\"http://xbrl.org/2006/xbrldi http://www.xbrl.org/2006/xbrldi-2006.xsd\" "
-    "xmlns:link=\"http://www.xbrl.org/2003/linkbase\" "
-    "xmlns:nl-cd=\"http://www.nltaxonomie.nl/nt15/sbr/20200301/dictionary/nl-common-data\"  "
-    "xmlns:bd-i=\"http://www.nltaxonomie.nl/nt15/bd/20201209/dictionary/bd-data\"  "
-    "xmlns:bd-t=\"http://www.nltaxonomie.nl/nt15/bd/20201209/dictionary/bd-tuples\"  "
-    "xmlns:bd-dim-mem=\"http://www.nltaxonomie.nl/nt15/bd/20201209/dictionary/bd-domain-members\"  "
-    "xmlns:bd-dim-dom=\"http://www.nltaxonomie.nl/nt15/bd/20201209/validation/bd-domains\"  "
-    "xmlns:bd-dim-dim=\"http://www.nltaxonomie.nl/nt15/bd/20201209/validation/bd-axes\" "
-    "xmlns:xbrldi=\"http://xbrl.org/2006/xbrldi\" xmlns:xbrli=\"http://www.xbrl.org/2003/instance\" "
-    "xmlns:iso4217=\"http://www.xbrl.org/2003/iso4217\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">\r\n"
-    "<link:schemaRef xlink:type=\"simple\" "
-    "xlink:href=\"http://www.nltaxonomie.nl/nt15/bd/20201209/entrypoints/bd-rpt-ihz-aangifte-2020.xsd\"/>\r\n";
+const std::string& XBuilderKop = xbrlfixtures::XbrlDocumentKop;
 
 xbrltest::InstantieUitslag controleerXBuilderTest(const std::string& doc) {
     xbrltest::InstantieInstellingen inst;

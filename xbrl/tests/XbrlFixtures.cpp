@@ -13,6 +13,7 @@
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
 #include "returndata/Persoonsgegevens.h"
+#include "xbrl/tests/XbrlSetHulp.h"
 
 namespace xbrlfixtures {
 
@@ -85,12 +86,7 @@ void XbrlFixture::SetUp() {
     FiscDatInitialisatie();
     MaakAangifteWaarden();
     WisAangifteWaarden();
-    RegistreerRekenstaat();
-    RegistreerHerberekening();
-    NieuweAangifte();
-    MaakKaartenbak();
-    LeegKaartenbak();
-    KaartVulteller = 1;
+    xbrlfixtures::XbrlNieuweKaartenbak();
     Ondernemingen.WisAlles();
     WisJaarstukken();
 }

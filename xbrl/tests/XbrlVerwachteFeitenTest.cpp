@@ -12,7 +12,7 @@
 #include "returndata/Persoonsgegevens.h"
 #include "xbrl/Xbrl_Zel.h"
 #include "xbrl/tests/XbrlFixtures.h"
-#include "xbrl/tests/XbrlInstantieControle.h"
+#include "xbrl/tests/XbrlSetHulp.h"
 
 namespace {
 
@@ -21,28 +21,11 @@ namespace {
 std::vector<std::string> lijstVerwachtTest(const rt::StringList& regels) {
     std::vector<std::string> r;
     for (int i = 0; i < regels.count(); ++i) {
-        std::string l = regels[i];
-        l.erase(0, l.find_first_not_of(' '));
-        if (l.empty()) continue;
-        if (l.rfind("</", 0) == 0) {
-            r.push_back(">");
-            continue;
-        }
-        const auto eindNaam = l.find_first_of(" >");
-        const std::string naam = l.substr(1, eindNaam - 1);
-        if (l[eindNaam] == '>' && l.find("</", eindNaam) == std::string::npos) {
-            r.push_back("<" + naam);
-            continue;
-        }
-        const auto attribuut = [&l](const std::string& a) {
-            const auto p = l.find(a + "=\"");
-            if (p == std::string::npos) return std::string("-");
-            const auto b = p + a.size() + 2;
-            return l.substr(b, l.find('"', b) - b);
-        };
-        const auto begin = l.find('>') + 1;
-        const std::string waarde = l.substr(begin, l.rfind("</") - begin);
-        r.push_back(naam + "\t" + attribuut("contextRef") + "\t" + attribuut("unitRef") + "\t" + waarde);
+        const auto l = xbrlfixtures::XbrlLeesRegel(regels[i]);
+        if (l.soort == xbrlfixtures::XbrlRegel::Soort::Sluit) r.push_back(">");
+        if (l.soort == xbrlfixtures::XbrlRegel::Soort::Open) r.push_back("<" + l.naam);
+        if (l.soort == xbrlfixtures::XbrlRegel::Soort::Feit)
+            r.push_back(l.naam + "\t" + l.Attribuut("contextRef") + "\t" + l.Attribuut("unitRef") + "\t" + l.waarde);
     }
     return r;
 }
@@ -66,24 +49,11 @@ protected:
     // Person p's message built as the assembly builds it; the instance passes the checker. Returns the
     // listing of each set that has facts, by its context prefix.
     std::vector<std::pair<std::string, std::vector<std::string>>> Bouw(int p) {
-        TZelXBuilder b(static_cast<std::uint8_t>(p), TXbrlInstellingen{});
-        TXParams params(2);
-        params.DeclarantNummer = PersoonsTekst(p, 10028);
-        if (XbrlHeeftPartner(p)) params.PartnerNummer = PersoonsTekst(1 - p, 10028);
-        params.Start = params.VorigStart = "2020-01-01";
-        params.Eind = params.VorigEind = "2020-12-31";
-        params.DitJaar = "2020";
-        params.VolgJaar = "2021";
-        rt::StringList regels;
-        b.Start(regels, params);
+        xbrlfixtures::XbrlSetBouw s(static_cast<std::uint8_t>(p), PersoonsTekst(p, 10028),
+                                    XbrlHeeftPartner(p) ? PersoonsTekst(1 - p, 10028) : rt::AnsiString());
+        TZelXBuilder& b = s.b;
         VoegAangifteSetsToe(b, p);
-        EXPECT_TRUE(b.Build());
-        std::string doc;
-        for (int i = 0; i < regels.count(); ++i) doc += (i ? "\r\n" : "") + regels[i];
-        xbrltest::InstantieInstellingen inst;
-        inst.namespaces = xbrltest::InstantieNamespaces("http://www.nltaxonomie.nl");
-        const auto uitslag = xbrltest::ControleerInstantie(doc, inst);
-        EXPECT_TRUE(uitslag.goed()) << uitslag.tekst();
+        EXPECT_TRUE(s.Bouw());
         std::vector<std::pair<std::string, std::vector<std::string>>> r;
         for (const auto& h : b.Holders) {
             if (h->TaxData()->IsEmpty()) continue;

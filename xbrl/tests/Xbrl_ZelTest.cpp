@@ -20,43 +20,25 @@
 #include "returndata/Specificaties.h"
 #include "xbrl/XBRL_ICust.h"
 #include "xbrl/Xbrl_Zel.h"
+#include "xbrl/tests/XbrlFixtures.h"
 #include "xbrl/tests/XbrlInstantieControle.h"
+#include "xbrl/tests/XbrlSetHulp.h"
 
 namespace {
 
 class XbrlZelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FiscDatInitialisatie();
-        RegistreerRekenstaat();
-        RegistreerHerberekening();
-        NieuweAangifte();
-        MaakKaartenbak();
-        LeegKaartenbak();
-        KaartVulteller = 1;
-        BouwCodeTabel();
-        Ondernemingen.WisAlles();
+        xbrlfixtures::XbrlLegeAangifte();
     }
     void TearDown() override {
         Ondernemingen.WisAlles();
-        RegistreerRekenHooks(nullptr);
-        HerberekenAangifteHook = nullptr;
-        LeegKaartenbak();
-        KaartVulteller = 1;
-        NieuweAangifte();
-        BouwCodeTabel();
+        xbrlfixtures::XbrlRuimAangifteOp();
         IsMBiljet = IsCBiljet = IsBuitenlands = {false, false, false};
         BerekeningsVariant = {0, 0};
     }
     static TKaart& Kaart(const char* code, const char* letter, int kolom, Int32 bedrag, const char* omschrijving) {
-        TKaartPositie& pos = KaartOp(KaartVulteller++);
-        pos.Status = KaartInGebruik;
-        pos.Kaart = {};
-        pos.Kaart.KaartCode = code;
-        pos.Kaart.Persoonsletter = letter;
-        pos.Kaart.Omschrijving = omschrijving;
-        pos.Kaart.Bedrag[static_cast<size_t>(kolom)] = bedrag;
-        return pos.Kaart;
+        return xbrlfixtures::XbrlKaart(code, letter, {{kolom, bedrag}}, omschrijving);
     }
     static void Persoon(int p, const char* naam, const char* bsn, const char* biljet) {
         PersoonsTekst(p, 10021) = naam;
@@ -146,20 +128,7 @@ TEST_F(XbrlZelTest, InstantieVanEenDoorgerekendeAangifte) {
     ASSERT_TRUE(MaakXbrlAangifte(z, 0, &meldingen, TXbrlInstellingen{}));
     EXPECT_TRUE(meldingen.empty());
     const std::string verwacht =
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
-        "<xbrli:xbrl xml:lang=\"nl\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-        "xsi:schemaLocation=\"http://xbrl.org/2006/xbrldi http://www.xbrl.org/2006/xbrldi-2006.xsd\" "
-        "xmlns:link=\"http://www.xbrl.org/2003/linkbase\" "
-        "xmlns:nl-cd=\"http://www.nltaxonomie.nl/nt15/sbr/20200301/dictionary/nl-common-data\"  "
-        "xmlns:bd-i=\"http://www.nltaxonomie.nl/nt15/bd/20201209/dictionary/bd-data\"  "
-        "xmlns:bd-t=\"http://www.nltaxonomie.nl/nt15/bd/20201209/dictionary/bd-tuples\"  "
-        "xmlns:bd-dim-mem=\"http://www.nltaxonomie.nl/nt15/bd/20201209/dictionary/bd-domain-members\"  "
-        "xmlns:bd-dim-dom=\"http://www.nltaxonomie.nl/nt15/bd/20201209/validation/bd-domains\"  "
-        "xmlns:bd-dim-dim=\"http://www.nltaxonomie.nl/nt15/bd/20201209/validation/bd-axes\" "
-        "xmlns:xbrldi=\"http://xbrl.org/2006/xbrldi\" xmlns:xbrli=\"http://www.xbrl.org/2003/instance\" "
-        "xmlns:iso4217=\"http://www.xbrl.org/2003/iso4217\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">\r\n"
-        "<link:schemaRef xlink:type=\"simple\" "
-        "xlink:href=\"http://www.nltaxonomie.nl/nt15/bd/20201209/entrypoints/bd-rpt-ihz-aangifte-2020.xsd\"/>\r\n"
+        xbrlfixtures::XbrlDocumentKop +
         "<xbrli:context id=\"IDecl\">\r\n"
         "  <xbrli:entity>\r\n"
         "    <xbrli:identifier scheme=\"www.belastingdienst.nl/identificatie\">123456782</xbrli:identifier>\r\n"

@@ -249,6 +249,24 @@ TEST_F(XbrlZelTest, HuidigeOndernemingBlijftOokNaEenFout) {
     EXPECT_EQ(Ondernemingen.Huidig, 2);
     EXPECT_EQ(fout.Tekst, "");
     EXPECT_EQ(meldingen.size(), 1u);
+    // A fill that fails (a foreign filer's premium answer that is neither "j" nor "n") ends the build
+    // with false and its message; the enterprise that was current stays current.
+    ASSERT_TRUE(Ondernemingen.WisselOnderneming(1));
+    JaarstukTekst(1) = "01012020";
+    ASSERT_TRUE(Ondernemingen.WisselOnderneming(2));
+    IsBuitenlands[0] = IsCBiljet[0] = true;
+    PersoonsCode(0, 12081) = "x";
+    TXbrl_Zel mislukt;
+    std::vector<TXbrlMelding> redenen;
+    EXPECT_FALSE(MaakXbrlAangifte(mislukt, 0, &redenen, TXbrlInstellingen{}));
+    IsBuitenlands[0] = IsCBiljet[0] = false;
+    PersoonsCode(0, 12081) = "";
+    EXPECT_EQ(Ondernemingen.Huidig, 2);
+    EXPECT_EQ(mislukt.Tekst, "");
+    bool MetReden = false;
+    for (const TXbrlMelding& m : redenen)
+        MetReden = MetReden || m.Tekst.find("WriteJN met waarde = [x]") != std::string::npos;
+    EXPECT_TRUE(MetReden);
 }
 
 // The environment list walks the person's enterprises with such figures, each made current in turn, and

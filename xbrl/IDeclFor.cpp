@@ -67,6 +67,10 @@ bool TIDeclFor::VulBuitenlands(std::uint16_t Tuple) {
             for (int i = 1; i <= n; ++i)
                 if (!SchrijfEldersBelastBox2(i, X::TaxationElsewhereBox2IncomeForeignTaxpayerIncomeSpecification)) return false;
         }
+        // 2.5 The incomes taxed elsewhere at a limited rate, from the person's own record.
+        n = VerzamelPersoonsRegels();
+        for (int i = 1; i <= n; ++i)
+            if (!SchrijfBeperktTarief(i, X::TaxationElsewhereLimitedRateForeignTaxpayerSpecification)) return false;
     }
     // 3. Dividend and gambling tax of a C return; the warning names the domestic tuple.
     if (IsCBiljet.at(p) && Waarde(584, 0) != 0) {
@@ -103,6 +107,19 @@ bool TIDeclFor::SchrijfEldersBelastBox2(int Rij, std::uint16_t Tuple) {
            WriteInt(true, X::TaxationElsewhereBox2IncomeForeignTaxpayerIncomeSpecification_TaxationElsewhereBox2IncomeAmount, r.Bedrag[3], false) &&
            WriteText(r.Tekst[1], true, X::TaxationElsewhereBox2IncomeForeignTaxpayerIncomeSpecification_TaxationElsewhereBox2IncomeDescription, false) &&
            Pull(Tuple);
+}
+
+bool TIDeclFor::SchrijfBeperktTarief(int Rij, std::uint16_t Tuple) {
+    const TSpecificatie& r = rijFor(Rij);
+#define VIT_FOR_BEPERKT(veld) X::TaxationElsewhereLimitedRateForeignTaxpayerSpecification_##veld
+    const bool goed = Push(Tuple, "") &&
+                      WriteText(r.Tekst[2], true, VIT_FOR_BEPERKT(TaxationElsewhereLimitedRateCountryCode), false) &&
+                      WriteInt(true, VIT_FOR_BEPERKT(TaxationElsewhereLimitedRateIncomeAmount), r.Bedrag[2], false) &&
+                      WriteText(r.Tekst[1], true, VIT_FOR_BEPERKT(TaxationElsewhereLimitedRateIncomeDescription), false) &&
+                      WriteDecimal(true, VIT_FOR_BEPERKT(TaxationElsewhereLimitedRatePercentage), r.Percentage1, false) &&
+                      Pull(Tuple);
+#undef VIT_FOR_BEPERKT
+    return goed;
 }
 
 bool TIDeclFor::SchrijfDividendbelasting(int Rij, std::uint16_t Tuple) {

@@ -203,6 +203,11 @@ void TXBRL_ICust::VulTariefSpecificaties() {
     regel(6046, 10164, 10166, 1);
 }
 
+std::int32_t TXBRL_ICust::VerzamelPersoonsRegels() {
+    VulTariefSpecificaties();
+    return SpecOmschreven;
+}
+
 std::int32_t TXBRL_ICust::VulMilieuSpecificaties() {
     const int p = Persoon();
     // The person's energy and environment investments and their deduction, over all enterprises.

@@ -82,6 +82,9 @@ public:
     bool MeldNegatieveBedragen(int Kolom, std::uint16_t Element, std::string_view Melding);
     void ControleerDatum(std::string_view Datum, std::uint16_t Element, AnsiString& Resultaat);
     void VulTariefSpecificaties();
+    // The person's incomes taxed elsewhere at a limited rate, as VulTariefSpecificaties collects them;
+    // the number of rows (0 to 2), counted in SpecOmschreven only.
+    std::int32_t VerzamelPersoonsRegels();
     // The enterprise current on entry is current again on every way out.
     std::int32_t VulMilieuSpecificaties();
     static std::int32_t VulPercelenJaarstuk();

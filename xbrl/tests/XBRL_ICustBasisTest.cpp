@@ -214,6 +214,12 @@ TEST_F(ICustBasisTest, TariefSpecificaties) {
     EXPECT_EQ(Specificatietabel[1].Tekst[1], "Eerste");
     EXPECT_EQ(Specificatietabel[1].Percentage1, 10.5L);
     EXPECT_EQ(Specificatietabel[2].Bedrag[2], 1200);
+    // The limited-rate rows of the liability set: the same collection, with its row count.
+    EXPECT_EQ(s.VerzamelPersoonsRegels(), 2);
+    EXPECT_EQ(Specificatietabel[2].Tekst[2], "Bijzonder");
+    PersoonsItem(1, 6045) = 0;
+    PersoonsItem(1, 6046) = 0;
+    EXPECT_EQ(s.VerzamelPersoonsRegels(), 0);
     AndereTariefpercentages = {};
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/rt/Cp1252.h"
 #include "platform/rt/TestPaths.h"
+#include "returndata/AangifteTabellen.h"
 #include "returndata/Persoonsgegevens.h"
 #include "xbrl/Xbrl_Zel.h"
 #include "xbrl/tests/XbrlFixtures.h"
@@ -95,6 +96,26 @@ TEST_F(XbrlVerwachteFeitenTest, Ondernemers) {
 TEST_F(XbrlVerwachteFeitenTest, Migrant) {
     BouwMigrant();
     Vergelijk("migrant", 0);
+}
+
+// The migrant with two incomes taxed elsewhere at a limited rate: the foreign-liability set against its file.
+TEST_F(XbrlVerwachteFeitenTest, MigrantBeperktTarief) {
+    PersoonsTekst(0, 10163) = "Dividend Duitsland";
+    PersoonsTekst(0, 10165) = "deu";
+    PersoonsItem(0, 6045) = 2500;
+    PersoonsTekst(0, 10164) = "Royalty";
+    PersoonsTekst(0, 10166) = "BEL";
+    PersoonsItem(0, 6046) = 1200;
+    AndereTariefpercentages[0] = {12.5L, 0};
+    BouwMigrant();
+    bool gevonden = false;
+    for (const auto& [prefix, lijst] : Bouw(0))
+        if (prefix == "IDeclFor") {
+            gevonden = true;
+            EXPECT_EQ(lijst, leesVerwachtTest("migrant-beperkt-0-IDeclFor.txt"));
+        }
+    EXPECT_TRUE(gevonden);
+    AndereTariefpercentages = {};
 }
 
 }  // namespace

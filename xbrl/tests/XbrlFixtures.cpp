@@ -21,56 +21,7 @@ namespace {
 
 int xbrlFixtureTeller = 0;
 
-// An enterprise as the new-annual-accounts dialog leaves it: its record with the owner, kind and name,
-// linked to its own file beside the return, and its annual accounts' general data. The share screen's
-// capital and profit follow per owner.
-TOndernemingsrecord& XbrlOnderneming(const std::string& pad, Int32 eigenaar, const char* letter, const char* soort,
-                                     const AnsiString& naam, bool agrarisch) {
-    const Int32 i = Ondernemingen.NieuweOnderneming();
-    TWbStream& w = Ondernemingen.GetOnderneming(i);
-    TOndernemingsrecord& r = w.Ondernemingsrecord;
-    r.ZetEigenaar(eigenaar);
-    r.ZetEigenaarLetter(letter);
-    r.ZetSoortcode(soort);
-    r.ZetNaam(naam);
-    ZetJaarstukkenbestand(pad, r);
-    w.Bestandsstatus = BestandGeladen;
-    JaarstukTekst(wbtekst::Rechtsvorm) = soort;
-    JaarstukTekst(wbtekst::Boekjaarbegin) = "01012020";
-    JaarstukTekst(wbtekst::Boekjaareinde) = "31122020";
-    JaarstukTekst(wbtekst::Naam) = naam;
-    JaarstukTekst(wbtekst::Agrarisch) = agrarisch ? "j" : "n";
-    return r;
-}
-
 }  // namespace
-
-TKaart& XbrlKaart(const char* code, const char* letter, std::initializer_list<std::pair<int, Int32>> bedragen,
-                  const char* omschrijving) {
-    TKaartPositie& pos = KaartOp(KaartVulteller++);
-    pos.Status = KaartInGebruik;
-    pos.Kaart = {};
-    pos.Kaart.KaartCode = code;
-    pos.Kaart.Persoonsletter = letter;
-    pos.Kaart.Omschrijving = omschrijving;
-    for (const auto& [kolom, bedrag] : bedragen) pos.Kaart.Bedrag[static_cast<size_t>(kolom)] = bedrag;
-    return pos.Kaart;
-}
-
-void XbrlPersoon(int p, const char* voorletters, const AnsiString& naam, const char* geboren, const char* bsn) {
-    PersoonsTekst(p, 10114) = voorletters;
-    PersoonsTekst(p, 10021) = naam;
-    PersoonsTekst(p, 10027) = geboren;
-    PersoonsTekst(p, 10028) = bsn;
-    PersoonsTekst(p, 10022) = "Dorpsstraat";
-    PersoonsTekst(p, 10119) = "12";
-    PersoonsTekst(p, 10026) = "3511 AB";
-    PersoonsTekst(p, 10023) = "Utrecht";
-    PersoonsTekst(p, 10024) = "030-1234567";
-    PersoonsCode(p, 12007) = p == 0 ? "m" : "v";
-    PersoonsCode(p, 12008) = "t";
-    PersoonsCode(p, 12010) = "p";
-}
 
 void XbrlFixture::SetUp() {
     map_ = std::filesystem::temp_directory_path() /
@@ -141,55 +92,7 @@ void XbrlFixture::BouwPartners() {
     RekenAllesDoor();
 }
 
-void XbrlFixture::BouwOndernemers() {
-    XbrlPersoon(0, "J.", "Jansen", "01011970", "123456782");
-    XbrlPersoon(1, "A.", Celik, "01011972", "111222333");
-    PersoonsCode(0, 12010) = "w";
-    PersoonsCode(1, 12010) = "w";
-    AlgemeneCode(11036) = "1";
-    // The filer's own business, with the agrarian answer.
-    TOndernemingsrecord& eigen =
-        XbrlOnderneming((map_ / "JansenZn.a21w").string(), 0, "a", "1", JansenEnZn, true);
-    // Its activities and balance-sheet totals for the enterprise set.
-    JaarstukTekst(wbtekst::Activiteit) = "Bouw";
-    Post(21020, 3) = 50000;
-    Post(21021, 3) = 50000;
-    eigen.ZetEindvermogen(0, 50000);
-    eigen.ZetBeginvermogen(0, 40000);
-    eigen.ZetWinstaandeel(0, 30000);
-    // The partner's own business.
-    TOndernemingsrecord& partner =
-        XbrlOnderneming((map_ / "Celik.a21w").string(), 1, "p", "1", Celik + " Ontwerp", false);
-    partner.ZetEindvermogen(1, 20000);
-    partner.ZetBeginvermogen(1, 15000);
-    partner.ZetWinstaandeel(1, 12000);
-    // A partnership of both.
-    TOndernemingsrecord& samen =
-        XbrlOnderneming((map_ / "Maatschap.a21w").string(), 2, "b", "3", "Maatschap Jansen en " + Celik, false);
-    // Annual accounts of the partnership itself; the filer shares in the profit, the partner has a claim.
-    JaarstukTekst(wbtekst::Jaarstuksoort) = "4";
-    samen.ZetKeuze1("a");
-    samen.ZetKeuze2("s");
-    samen.ZetEindvermogen(0, 10000);
-    samen.ZetBeginvermogen(0, 8000);
-    samen.ZetWinstaandeel(0, 4000);
-    samen.ZetEindvermogen(1, 9000);
-    samen.ZetBeginvermogen(1, 7000);
-    samen.ZetWinstaandeel(1, 3000);
-    // Written to their files and loaded from them, as when the return is opened again.
-    Ondernemingen.HuidigeOnderneming().SchrijfStream();
-    for (Int32 i = 0; i < Ondernemingen.Count(); ++i) Ondernemingen.GetOnderneming(i).SlaJaarstukkenOp();
-    WisJaarstukken();
-    for (Int32 i = 0; i < Ondernemingen.Count(); ++i) {
-        TWbStream& w = Ondernemingen.GetOnderneming(i);
-        w.Clear();
-        w.Bestandsstatus = GeenBestand;
-        w.KoppelJaarstukken();
-    }
-    Ondernemingen.Huidig = -1;
-    Ondernemingen.WisselOnderneming(OndernemingAangever);
-    RekenAllesDoor();
-}
+void XbrlFixture::BouwOndernemers() { XbrlBouwOndernemers(map_); }
 
 void XbrlFixture::BouwMigrant() {
     XbrlPersoon(0, "E.", Celik, "01011985", "123456782");

@@ -16,25 +16,9 @@
 #include <vector>
 
 #include "platform/rt/Cp1252.h"
-#include "returndata/JaarstukHooks.h"
-#include "returndata/KaartRecords.h"
+#include "xbrl/tests/XbrlAangifteBouw.h"
 
 namespace xbrlfixtures {
-
-// "Çelik" in the program's single-byte texts.
-inline const rt::AnsiString Celik = "\xC7" "elik";
-inline const rt::AnsiString JansenEnZn = "Jansen & Zn";
-
-// The three enterprises of the entrepreneurs' return, in the order they are entered.
-inline constexpr int OndernemingAangever = 0;
-inline constexpr int OndernemingPartner = 1;
-inline constexpr int OndernemingSamen = 2;
-
-// The return's file beside which the annual-accounts files lie.
-struct XbrlJaarstukStub : TJaarstukHooks {
-    rt::AnsiString aangifte;
-    rt::AnsiString AangifteBestand() override { return aangifte; }
-};
 
 class XbrlFixture : public ::testing::Test {
 protected:
@@ -58,11 +42,5 @@ private:
     std::filesystem::path map_;
     XbrlJaarstukStub stub_;
 };
-
-// A card at the next place of the card table, as the card box enters it.
-TKaart& XbrlKaart(const char* code, const char* letter, std::initializer_list<std::pair<int, rt::Int32>> bedragen,
-                  const char* omschrijving = "");
-// The person screen's particulars: initials, surname, date of birth, citizen service number, address.
-void XbrlPersoon(int p, const char* voorletters, const rt::AnsiString& naam, const char* geboren, const char* bsn);
 
 }  // namespace xbrlfixtures

@@ -1,0 +1,42 @@
+#pragma once
+// The building of the returns the return message is measured and tested on, without a test framework:
+// the card box's cards, the person screen's particulars and the entrepreneurs' return with its three
+// enterprises, whose annual-accounts files are written beside the return and loaded again.
+#include <filesystem>
+#include <initializer_list>
+#include <utility>
+
+#include "platform/rt/Cp1252.h"
+#include "returndata/JaarstukHooks.h"
+#include "returndata/KaartRecords.h"
+
+namespace xbrlfixtures {
+
+// "Çelik" in the program's single-byte texts.
+inline const rt::AnsiString Celik = "\xC7" "elik";
+inline const rt::AnsiString JansenEnZn = "Jansen & Zn";
+
+// The three enterprises of the entrepreneurs' return, in the order they are entered.
+inline constexpr int OndernemingAangever = 0;
+inline constexpr int OndernemingPartner = 1;
+inline constexpr int OndernemingSamen = 2;
+
+// The return's file beside which the annual-accounts files lie.
+struct XbrlJaarstukStub : TJaarstukHooks {
+    rt::AnsiString aangifte;
+    rt::AnsiString AangifteBestand() override { return aangifte; }
+};
+
+// A card at the next place of the card table, as the card box enters it.
+TKaart& XbrlKaart(const char* code, const char* letter, std::initializer_list<std::pair<int, rt::Int32>> bedragen,
+                  const char* omschrijving = "");
+// The person screen's particulars: initials, surname, date of birth, citizen service number, address.
+void XbrlPersoon(int p, const char* voorletters, const rt::AnsiString& naam, const char* geboren, const char* bsn);
+
+// The entrepreneurs' return entered into a new, empty return whose file lies in map: a couple on W forms
+// with the filer's "Jansen & Zn" (an agrarian enterprise), the partner's enterprise and a partnership of
+// both (owner 2), their annual accounts written to their files in map and loaded from them, the filer's
+// enterprise current and the return recalculated once.
+void XbrlBouwOndernemers(const std::filesystem::path& map);
+
+}  // namespace xbrlfixtures

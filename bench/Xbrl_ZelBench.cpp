@@ -92,7 +92,8 @@ void BM_Xbrl_ZelOndernemers(benchmark::State& state) {
     const auto persoon = static_cast<std::uint8_t>(state.range(0));
     // Once untimed: the message must hold the enterprises' sets, or the return measured is not this one.
     TXbrl_Zel proef;
-    if (!MaakXbrlAangifte(proef, persoon, nullptr) || proef.Tekst.find("<xbrli:context id=\"IComp") == std::string::npos) {
+    if (!MaakXbrlAangifte(proef, persoon, nullptr) ||
+        proef.Tekst.find("<xbrli:context id=\"IComp") == std::string::npos) {
         state.SkipWithError("the message holds no enterprise set");
         return;
     }

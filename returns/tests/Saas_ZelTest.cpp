@@ -1292,7 +1292,9 @@ protected:
     void SetUp() override {
         MigratieTest::SetUp();
         namespace fs = std::filesystem;
-        map = fs::path(rt::testpaths::BuildDir()) / "returns" / "migreer";
+        // A folder of its own per test: ctest runs the tests of this fixture side by side.
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        map = fs::path(rt::testpaths::BuildDir()) / "returns" / ("migreer-" + std::string(info->name()));
         fs::remove_all(map);
         fs::create_directories(map / "IB2020");
         fs::create_directories(map / "zip");

@@ -456,6 +456,62 @@ constexpr const char* VcSep = "\n\r";
 constexpr const char* VcInGebruik = "Jaarstukken in gebruik bij ";
 constexpr const char* VcUitgenomen = "Jaarstukken uitgenomen door ";
 constexpr const char* VcGeenPartnerGekoppeld = "Gekoppeld aan partner terwijl er geen partner is";
+constexpr const char* VcPersoonlijkBeide = "Persoonlijk jaarstuk gekoppeld aan zowel aangever als partner";
+constexpr const char* VcCvOudedags = "Bij jaarstukvariant = CV mag geen fiscale ouderdagsreserve op balans";
+constexpr const char* VcSvVariant = "Jaarstukvariant bij samenwerkingsverband niet aangegeven";
+constexpr const char* VcBoekjaar = "Boekjaar moet eindigen in 2020 en beginnen in 2020 of 2019";
+constexpr const char* VcRsin = "Fout RSIN bij samenwerkingsverband (niet verplioht)";
+constexpr const char* VcWinstdeelAangever = "Winstdeel in jaarstuk aangever is nihil ";
+constexpr const char* VcWinstdeelPartner = "Winstdeel in jaarstuk partner is nihil ";
+constexpr const char* VcSchermAandeel = "(scherm aandeel ondernemer)";
+constexpr const char* VcNegatiefJaarstuk = ": jaarstuk bevat niet toegestaan negatief bedrag";
+constexpr const char* VcNegatief = " negatief ";
+constexpr const char* VcRubOb = "Jaarstukken\\Balans\\Schulden\\Specificatie schuld omzetbelasting";
+constexpr const char* VcRubHir = "1110.50  Herinvesterings";
+// The negative-amount counts of the enterprise record, by result slot, in the order they are reported.
+struct TVcNegatiefPost {
+    int Slot;
+    const char* Rubriek;
+    const char* Tekst;
+};
+constexpr std::array<TVcNegatiefPost, 15> VcNegatievePosten{{
+    {14, "300.00  Immater", "immateriele vaste activa"},
+    {36, "400.00  Mater", "materiele vaste activa"},
+    {46, "600.00  Voorraden", "som overige voorraden "},
+    {45, "1603.00  Geactiv", "geactiveerde productie "},
+    {15, "700.00  Vorder", "vorderingen (ex ob) "},
+    {16, "1306.00  Overige", "overige voorzieningen "},
+    {40, "1400.00  Schulden", "langlopende schulden"},
+    {37, "1600.00  Opbrengsten", "omzet of overige opbrengsten"},
+    {38, "1806.00  Ontvangen", "subsidies "},
+    {17, "2100.50  Boekwinst", "boekwinst activa"},
+    {12, "2102.20  Boekverlies", "boekverlies activa"},
+    {18, "1900.00  Afschrijvingen", "afschrijving"},
+    {39, "2050.00  Finan", "financi\xeb" "le baten"},
+    {19, "2101.00  Overige buitengewone", "overige buitengewone baten"},
+    {20, "2102.30  Overige buitengewone", "buitengewone lasten"},
+}};
+// Text of the rows on the record's own checks: its result slot and the value that reports it.
+struct TVcRecordRij {
+    int Slot;
+    Int32 Waarde;
+    bool Bx;  // the owner's severity, else the fixed one
+    Int32 Soort;
+    const char* Rubriek;
+    const char* Tekst;
+};
+constexpr std::array<TVcRecordRij, 10> VcRecordRijen{{
+    {3, -1, false, 8, "401.20  Bedrijfs", " Bedrijfsgebouwen in eigen gebruik ingevuld, maar geen bodemwaarde "},
+    {4, 1, false, 8, "401.25  Bedrijfs", " Bedrijfsgebouwen ter beschikking gesteld ingevuld, maar geen bodemwaarde "},
+    {11, 1, false, 8, "400.00  Materiele", " Bedrijfsgebouwen zonder afschrijving ingevuld, maar geen aangschafwaarde "},
+    {34, 1, true, 0, VcRubHir, " Eindstand Herinvesteringsreserve wijkt af van  \n\rde specificatie (boekwinst)"},
+    {35, -1, true, 0, VcRubHir, " Jaar of omschrijving ontbreekt bij Herinvesteringsreserve "},
+    {23, 1, false, 8, VcRubOb, " Specificatie OB in jaarstuk \n\ris niet ingevuld/gezien"},
+    {23, 2, false, 2, VcRubOb, " Specificatie OB in jaarstuk \n\rgezien"},
+    {8, 1, true, 0, "1301.00  Garantievoorziening", " Geen tekst bij garantievoorziening"},
+    {9, 1, true, 0, "1306.00  Overige voorzieningen", " Geen tekst bij overige voorzieningen"},
+    {22, 1, true, 0, "050.00  Staken", " Datum staking niet ingevuld in jaarstuk"},
+}};
 constexpr const char* VcPassivaEind = "op 31/12 totaal passiva ongelijk aan totaal activa";
 constexpr const char* VcPassivaBegin = "op 01/01 totaal passiva ongelijk aan totaal activa";
 constexpr const char* VcBestand = "Bestand ";
@@ -1351,8 +1407,40 @@ void TVerzendControleRun::Onderneming(TWbStream& O) {
     if (BijVerzenden_ && O.Bestandsstatus == 4) Waarschuw(9, Naam + VcSep + VcUitgenomen, VcRubBedrijfsgegevens, p);
     if (!Partner() && R.Eigenaar() != 0)
         Waarschuw(9, Naam + VcSep + VcGeenPartnerGekoppeld, VcRubBedrijfsgegevens, p);
+    // The accounts variant (1 personal, 2 share screen, 3 other) and the legal-form kind (2 limited
+    // partnership, 30 a partnership whose kind of accounts is not chosen) as the recalculation stored them.
+    const Int32 Variant = R.Getal(304);
+    const Int32 Eigenaar = R.Eigenaar();
+    if (Variant == 1 && Eigenaar == 2) Waarschuw(9, Naam + VcSep + VcPersoonlijkBeide, VcRubBedrijfsgegevens, p);
+    if (R.Resultaat(13) != 0 && R.Rechtsvormsoort() == 2)
+        Waarschuw(9, Naam + VcSep + VcCvOudedags, VcRubBedrijfsgegevens, p);
+    if (R.Rechtsvormsoort() == 30) Waarschuw(9, Naam + VcSep + VcSvVariant, VcRubBedrijfsgegevens, p);
+    if (R.Resultaat(56) >= 1) Waarschuw(9, Naam + VcSep + VcBoekjaar, VcRubBedrijfsgegevens, p);
+    if (R.Resultaat(10) == 1) Waarschuw(9, Naam + VcSep + VcRsin, VcRubBedrijfsgegevens, p);
     if (R.PassivaEind() != R.ActivaEind()) Waarschuw(Bx, Naam + VcSep + VcPassivaEind, "200.00  Balans", p);
     if (R.PassivaBegin() != R.ActivaBegin()) Waarschuw(8, Naam + VcSep + VcPassivaBegin, "200.00  Balans", p);
+    if (Variant == 2) {
+        if ((Eigenaar == 0 || Eigenaar == 2) && R.Winstaandeel(0) == 0)
+            Waarschuw(7, Naam + VcSep + VcWinstdeelAangever + VcSchermAandeel, "010.10  Aandeel", p);
+        if ((Eigenaar == 1 || Eigenaar == 2) && R.Winstaandeel(1) == 0)
+            Waarschuw(7, Naam + VcSep + VcWinstdeelPartner + VcSchermAandeel, "010.10  Aandeel", p);
+    }
+    if (R.Resultaat(21) >= 1) {
+        Waarschuw(Bx, Naam + VcNegatiefJaarstuk, "", p, "Veelgestelde_vragen_winstaangifte#NegatieveBedragen");
+        for (const TVcNegatiefPost& Post : VcNegatievePosten)
+            if (R.Resultaat(Post.Slot) != 0) Waarschuw(Bx, Naam + VcNegatief + Post.Tekst, Post.Rubriek, p);
+    }
+    for (const TVcRecordRij& Rij : VcRecordRijen) {
+        const Int32 W = R.Resultaat(Rij.Slot);
+        // A negative value stands for a count: any count above 0 reports.
+        if (Rij.Waarde < 0 ? W >= 1 : W == Rij.Waarde)
+            Waarschuw(Rij.Bx ? Bx : Rij.Soort, Naam + Rij.Tekst, Rij.Rubriek, p);
+    }
+    if (R.Resultaat(22) == 3)
+        Waarschuw(Bx, Naam + " Bedrag ingevuld bij stakingsresultaat onroerende zaken, maar specificatie niet gemarkeerd "
+                         "met ja (of niet compleet ingevuld)", "030.00  Onttrek", p);
+    if (R.Resultaat(22) == 2)
+        Waarschuw(2, Naam + " Datum staking ingevuld maar geen bedragen bij specificatie in jaarstuk", "060.00  Specif", p);
 }
 
 // ---- area 9

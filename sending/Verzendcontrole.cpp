@@ -21,6 +21,7 @@
 #include "returndata/AangifteTabellen.h"
 #include "returndata/FiscDat.h"
 #include "returndata/Investeringen.h"
+#include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
 #include "returndata/KaartRecords.h"
 #include "returndata/Specificaties.h"
@@ -508,10 +509,15 @@ constexpr std::array<TVcRecordRij, 10> VcRecordRijen{{
     {35, -1, true, 0, VcRubHir, " Jaar of omschrijving ontbreekt bij Herinvesteringsreserve "},
     {23, 1, false, 8, VcRubOb, " Specificatie OB in jaarstuk \n\ris niet ingevuld/gezien"},
     {23, 2, false, 2, VcRubOb, " Specificatie OB in jaarstuk \n\rgezien"},
+    // The agrarian check comes here.
     {8, 1, true, 0, "1301.00  Garantievoorziening", " Geen tekst bij garantievoorziening"},
     {9, 1, true, 0, "1306.00  Overige voorzieningen", " Geen tekst bij overige voorzieningen"},
     {22, 1, true, 0, "050.00  Staken", " Datum staking niet ingevuld in jaarstuk"},
 }};
+// The record rows before the agrarian check.
+constexpr std::size_t VcRijenVoorLandbouw = 7;
+constexpr const char* VcLandbouw =
+    " Landbouwgegevens ingevuld (zie afdruk invoer jaarstuk) \n\rmaar niet (correct) voor agrarische onderneming gekozen";
 constexpr const char* VcPassivaEind = "op 31/12 totaal passiva ongelijk aan totaal activa";
 constexpr const char* VcPassivaBegin = "op 01/01 totaal passiva ongelijk aan totaal activa";
 constexpr const char* VcBestand = "Bestand ";
@@ -697,7 +703,8 @@ private:
     void Verzendmedium();
     void MediumTekst(int p, const AnsiString& Voor);
     static bool GeenBiljetMaarVerzending(int p) { return Aangiftemedium(p) != "g" && Kc(p, 12010) == "g"; }
-    void Onderneming(TWbStream& O);
+    void Onderneming(Int32 I);
+    static bool LandbouwZonderKeuze(Int32 I);
     static AnsiString Valuta() {
         AnsiString Teken;
         ValutaTeken(Teken);
@@ -1369,7 +1376,7 @@ void TVerzendControleRun::GebiedJaarstukken() {
         for (int Item : {6366, 6367, 6374, 6244}) Vergelijking += P(p, Item);
     }
     if (!Winst && Vergelijking == 0) return;
-    for (Int32 I = 0; I < Ondernemingen.Count(); ++I) Onderneming(Ondernemingen.GetOnderneming(I));
+    for (Int32 I = 0; I < Ondernemingen.Count(); ++I) Onderneming(I);
     for (int p = 0; p < N; ++p)
         if (Tk(p, 1267) != 0) Waarschuw(2, Pre_[p] + VcBalansBegin, "0805.00", p);
     for (int p = 0; p < N; ++p) {
@@ -1391,8 +1398,27 @@ void TVerzendControleRun::GebiedJaarstukken() {
         if (IsWBiljetOfWinst(p) && Gevuld >= 100) Waarschuw(8, VcInvesteringen, "", p);
 }
 
-void TVerzendControleRun::Onderneming(TWbStream& O) {
-    const TOndernemingsrecord& R = O.Ondernemingsrecord;
+// Whether agrarian rubrics hold data while the agrarian enterprise is not chosen. Only the loaded accounts
+// tell, and they are at hand for the current enterprise alone: the enterprise is made current for the
+// question, and the one current before is current again on every way out.
+bool TVerzendControleRun::LandbouwZonderKeuze(Int32 I) {
+    struct TVcHerstelOnderneming {
+        Int32 Index;
+        ~TVcHerstelOnderneming() {
+            if (Index >= 0 && Index < Ondernemingen.Count() && Ondernemingen.Huidig != Index)
+                Ondernemingen.WisselOnderneming(Index);
+        }
+    } Herstel{Ondernemingen.Huidig};
+    if (!Ondernemingen.WisselOnderneming(I)) return false;
+    bool Fout = false;
+    ZetTabbladVlaggen(Fout);
+    return Fout;
+}
+
+void TVerzendControleRun::Onderneming(Int32 I) {
+    TWbStream& O = Ondernemingen.GetOnderneming(I);
+    // A copy: the agrarian check reloads the enterprise, and every row reads the record as it stood.
+    const TOndernemingsrecord R = O.Ondernemingsrecord;
     const int p = R.Eigenaar() == 1 ? 1 : 0;
     const Int32 Bx = B_[p];
     const AnsiString Naam = O.OndernemingNaam();
@@ -1430,7 +1456,11 @@ void TVerzendControleRun::Onderneming(TWbStream& O) {
         for (const TVcNegatiefPost& Post : VcNegatievePosten)
             if (R.Resultaat(Post.Slot) != 0) Waarschuw(Bx, Naam + VcNegatief + Post.Tekst, Post.Rubriek, p);
     }
-    for (const TVcRecordRij& Rij : VcRecordRijen) {
+    for (std::size_t K = 0; K < VcRecordRijen.size(); ++K) {
+        if (K == VcRijenVoorLandbouw && LandbouwZonderKeuze(I))
+            Waarschuw(Bx, Naam + VcLandbouw, "100.00  Agrarische onderneming", p,
+                      "Jaarstukken_agrarisch#FoutmeldingAgrarisch");
+        const TVcRecordRij& Rij = VcRecordRijen[K];
         const Int32 W = R.Resultaat(Rij.Slot);
         // A negative value stands for a count: any count above 0 reports.
         if (Rij.Waarde < 0 ? W >= 1 : W == Rij.Waarde)

@@ -6,6 +6,7 @@
 #include "foundation/Getallen.h"
 #include "returndata/Persoonsgegevens.h"
 #include "returndata/AangifteTabellen.h"
+#include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
 #include "sending/tests/VerzendcontroleHulp.h"
 
@@ -647,6 +648,21 @@ TWbStream& VinkOnderneming(const char* Naam, Int32 Eigenaar, uint8_t Status) {
 // The filer's enterprise with loaded accounts, whose record the row then fills as the recalculation would.
 TOndernemingsrecord& VinkRecord(Int32 Eigenaar) { return VinkOnderneming("Bakkerij", Eigenaar, 1).Ondernemingsrecord; }
 
+// A new, current enterprise with loaded accounts; with Landbouw an agrarian rubric (101.00) holds data
+// while the agrarian enterprise (100.00) is not chosen.
+TWbStream& VinkGeladen(const char* Naam, Int32 Eigenaar, bool Landbouw) {
+    TWbStream& O = Ondernemingen.GetOnderneming(Ondernemingen.NieuweOnderneming());
+    O.Ondernemingsrecord.ZetNaam(Naam);
+    O.Ondernemingsrecord.ZetEigenaar(Eigenaar);
+    O.Ondernemingsrecord.ZetBestandsnaam(std::string(Naam) + ".a20w");
+    O.Bestandsstatus = BestandGeladen;
+    JaarstukTekst(wbtekst::Naam) = Naam;
+    AgrarischeJaarstukCodes[0].Code = "100.00";
+    AgrarischeJaarstukCodes[1].Code = "101.00";
+    JaarstukItem(17626) = Landbouw ? 1 : 0;
+    return O;
+}
+
 TEST_F(VerzendcontroleInkomenTest, EveryEnterpriseFindingOnTheQuietCouple) {
     const char* Ondaftrek = "0970.00  Ondernemersaftrek";
     const char* Medeger = "Winstaangifte_Medegerechtigde";
@@ -809,6 +825,10 @@ TEST_F(VerzendcontroleInkomenTest, EveryEnterpriseFindingOnTheQuietCouple) {
          "Bakkerij Specificatie OB in jaarstuk \n\ris niet ingevuld/gezien"},
         {"E23", VinkNiets, [W](VI&) { W(0); VinkRecord(1).ZetResultaat(23, 2); }, false, 2, 1, Ob, "",
          "Bakkerij Specificatie OB in jaarstuk \n\rgezien"},
+        {"E24", VinkNiets, [W](VI&) { W(0); VinkGeladen("Boerderij", 1, true); }, false, 9, 1,
+         "100.00  Agrarische onderneming", "Jaarstukken_agrarisch#FoutmeldingAgrarisch",
+         "Boerderij Landbouwgegevens ingevuld (zie afdruk invoer jaarstuk) \n\rmaar niet (correct) voor agrarische "
+         "onderneming gekozen"},
         {"E25", VinkNiets, [W](VI&) { W(0); VinkRecord(0).ZetResultaat(8, 1); }, false, 9, 0, "1301.00  Garantievoorziening", "",
          "Bakkerij Geen tekst bij garantievoorziening"},
         {"E26", VinkNiets, [W](VI&) { W(0); VinkRecord(1).ZetResultaat(9, 1); }, false, 9, 1, "1306.00  Overige voorzieningen", "",
@@ -858,6 +878,8 @@ TEST_F(VerzendcontroleInkomenTest, EveryEnterpriseFindingOnTheQuietCouple) {
         NietGerZATabel = {};
     }
     Ondernemingen.WisAlles();
+    WisJaarstukken();
+    AgrarischeJaarstukCodes = {};
 }
 
 TEST_F(VerzendcontroleInkomenTest, EnterprisesByStateModeAndGate) {
@@ -1010,6 +1032,33 @@ TEST_F(VerzendcontroleInkomenTest, EnterpriseRecordChecksInTheirOrder) {
         EXPECT_EQ(M.find("Jaarstukvariant"), std::string::npos) << M;
     }
     Ondernemingen.WisAlles();
+}
+
+TEST_F(VerzendcontroleInkomenTest, TheAgrarianCheckLeavesTheCurrentEnterpriseCurrent) {
+    const auto W = [](VI&) { T(BerekeningsVariant[Pers(0)], 0, 674) = BiljetW; };
+    // The other enterprise is loaded for the question; the current one is current again afterwards, with
+    // its own accounts.
+    Ondernemingen.WisAlles();
+    Voer(VinkNiets, [W](VI& I) {
+        W(I);
+        VinkGeladen("Boerderij", 0, false);
+        VinkGeladen("Smederij", 0, false);
+        Ondernemingen.WisselOnderneming(0);
+    });
+    EXPECT_EQ(Ondernemingen.Huidig, 0);
+    EXPECT_EQ(JaarstukTekst(wbtekst::Naam), "Boerderij");
+    EXPECT_EQ(Ondernemingen.HuidigeOnderneming().OndernemingNaam(), "Boerderij");
+    // The agrarian enterprise chosen: no finding.
+    Ondernemingen.WisAlles();
+    Voer(VinkNiets, [W](VI& I) {
+        W(I);
+        VinkGeladen("Boerderij", 0, true);
+        JaarstukItem(17631) = 1;
+    });
+    for (const auto& M : Meldingen()) EXPECT_EQ(M.find("Landbouwgegevens"), std::string::npos) << M;
+    Ondernemingen.WisAlles();
+    WisJaarstukken();
+    AgrarischeJaarstukCodes = {};
 }
 
 TEST_F(VerzendcontroleInkomenTest, EveryMediumFindingInSendingMode) {

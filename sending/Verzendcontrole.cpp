@@ -462,6 +462,8 @@ constexpr const char* VcCvOudedags = "Bij jaarstukvariant = CV mag geen fiscale 
 constexpr const char* VcSvVariant = "Jaarstukvariant bij samenwerkingsverband niet aangegeven";
 constexpr const char* VcBoekjaar = "Boekjaar moet eindigen in 2020 en beginnen in 2020 of 2019";
 constexpr const char* VcRsin = "Fout RSIN bij samenwerkingsverband (niet verplioht)";
+constexpr const char* VcVermogenAangever = "Ondernemingsvermogen in jaarstuk aangever op 31/12 is nihil ";
+constexpr const char* VcVermogenPartner = "Ondernemingsvermogen in jaarstuk partner op 31/12 is nihl ";
 constexpr const char* VcWinstdeelAangever = "Winstdeel in jaarstuk aangever is nihil ";
 constexpr const char* VcWinstdeelPartner = "Winstdeel in jaarstuk partner is nihil ";
 constexpr const char* VcSchermAandeel = "(scherm aandeel ondernemer)";
@@ -1445,7 +1447,15 @@ void TVerzendControleRun::Onderneming(Int32 I) {
     if (R.Resultaat(10) == 1) Waarschuw(9, Naam + VcSep + VcRsin, VcRubBedrijfsgegevens, p);
     if (R.PassivaEind() != R.ActivaEind()) Waarschuw(Bx, Naam + VcSep + VcPassivaEind, "200.00  Balans", p);
     if (R.PassivaBegin() != R.ActivaBegin()) Waarschuw(8, Naam + VcSep + VcPassivaBegin, "200.00  Balans", p);
-    if (Variant == 2) {
+    // On the share screen each person's capital, otherwise the enterprise's capital (post 21035, fiscal end).
+    const bool Aandeel = Variant == 2;
+    const AnsiString Extra = Aandeel ? VcSchermAandeel : "";
+    const char* RubVermogen = Aandeel ? "010.10  Aandeel" : "1100.00  Fiscaal";
+    if ((Eigenaar == 0 || Eigenaar == 2) && (Aandeel ? R.Eindvermogen(0) : R.Getal(244)) == 0)
+        Waarschuw(7, Naam + VcSep + VcVermogenAangever + Extra, RubVermogen, p);
+    if ((Eigenaar == 1 || Eigenaar == 2) && (Aandeel ? R.Eindvermogen(1) : R.Getal(244)) == 0)
+        Waarschuw(7, Naam + VcSep + VcVermogenPartner + Extra, RubVermogen, p);
+    if (Aandeel) {
         if ((Eigenaar == 0 || Eigenaar == 2) && R.Winstaandeel(0) == 0)
             Waarschuw(7, Naam + VcSep + VcWinstdeelAangever + VcSchermAandeel, "010.10  Aandeel", p);
         if ((Eigenaar == 1 || Eigenaar == 2) && R.Winstaandeel(1) == 0)

@@ -775,6 +775,16 @@ TEST_F(VerzendcontroleInkomenTest, EveryEnterpriseFindingOnTheQuietCouple) {
              VinkOnderneming("Bakkerij", 2, 3).Ondernemingsrecord.ZetGetal(280, 5);
          },
          false, 8, 0, "200.00  Balans", "", "Bakkerij\n\rop 01/01 totaal passiva ongelijk aan totaal activa"},
+        {"E12", VinkNiets, [W](VI&) { W(0); VinkRecord(0); }, false, 7, 0, "1100.00  Fiscaal", "",
+         "Bakkerij\n\rOndernemingsvermogen in jaarstuk aangever op 31/12 is nihil "},
+        {"E12 share", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(2); R.ZetGetal(304, 2); R.ZetEindvermogen(1, 5); },
+         false, 7, 0, "010.10  Aandeel", "",
+         "Bakkerij\n\rOndernemingsvermogen in jaarstuk aangever op 31/12 is nihil (scherm aandeel ondernemer)"},
+        {"E13", VinkNiets, [W](VI&) { W(0); VinkRecord(1); }, false, 7, 1, "1100.00  Fiscaal", "",
+         "Bakkerij\n\rOndernemingsvermogen in jaarstuk partner op 31/12 is nihl "},
+        {"E13 share", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(2); R.ZetGetal(304, 2); R.ZetEindvermogen(0, 5); },
+         false, 7, 0, "010.10  Aandeel", "",
+         "Bakkerij\n\rOndernemingsvermogen in jaarstuk partner op 31/12 is nihl (scherm aandeel ondernemer)"},
         {"E14", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(2); R.ZetGetal(304, 2); R.ZetWinstaandeel(1, 5); }, false, 7, 0, "010.10  Aandeel", "",
          "Bakkerij\n\rWinstdeel in jaarstuk aangever is nihil (scherm aandeel ondernemer)"},
         {"E15", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(1); R.ZetGetal(304, 2); }, false, 7, 1, "010.10  Aandeel", "",
@@ -1004,12 +1014,17 @@ TEST_F(VerzendcontroleInkomenTest, EnterpriseRecordChecksInTheirOrder) {
         Ondernemingen.WisAlles();
         Voer(VinkNiets, [W, Variant](VI& I) {
             W(I);
-            VinkRecord(0).ZetGetal(304, Variant);
-            VinkOnderneming("Smederij", 1, 1).Ondernemingsrecord.ZetGetal(304, Variant);
+            TOndernemingsrecord& A = VinkRecord(0);
+            A.ZetGetal(304, Variant);
+            A.ZetGetal(244, 100);
+            TOndernemingsrecord& B = VinkOnderneming("Smederij", 1, 1).Ondernemingsrecord;
+            B.ZetGetal(304, Variant);
+            B.ZetGetal(244, -1);
         });
         for (const auto& M : Meldingen()) {
             EXPECT_EQ(M.find("Winstdeel"), std::string::npos) << M;
             EXPECT_EQ(M.find("Persoonlijk jaarstuk"), std::string::npos) << M;
+            EXPECT_EQ(M.find("Ondernemingsvermogen"), std::string::npos) << M;
             EXPECT_EQ(M.find("Boekjaar"), std::string::npos) << M;
             EXPECT_EQ(M.find("Jaarstukvariant"), std::string::npos) << M;
         }
@@ -1023,12 +1038,15 @@ TEST_F(VerzendcontroleInkomenTest, EnterpriseRecordChecksInTheirOrder) {
         R.ZetGetal(304, 2);
         R.ZetWinstaandeel(0, 1);
         R.ZetWinstaandeel(1, -1);
+        R.ZetEindvermogen(0, 1);
+        R.ZetEindvermogen(1, 1);
         R.ZetResultaat(13, 1);
         R.ZetResultaat(58, 31);
     });
     for (const auto& M : Meldingen()) {
         EXPECT_EQ(M.find("Winstdeel"), std::string::npos) << M;
         EXPECT_EQ(M.find("ouderdagsreserve"), std::string::npos) << M;
+        EXPECT_EQ(M.find("Ondernemingsvermogen"), std::string::npos) << M;
         EXPECT_EQ(M.find("Jaarstukvariant"), std::string::npos) << M;
     }
     Ondernemingen.WisAlles();

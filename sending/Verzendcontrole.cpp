@@ -21,6 +21,7 @@
 #include "returndata/AangifteTabellen.h"
 #include "returndata/FiscDat.h"
 #include "returndata/Investeringen.h"
+#include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
 #include "returndata/KaartRecords.h"
 #include "returndata/Specificaties.h"
@@ -456,6 +457,69 @@ constexpr const char* VcSep = "\n\r";
 constexpr const char* VcInGebruik = "Jaarstukken in gebruik bij ";
 constexpr const char* VcUitgenomen = "Jaarstukken uitgenomen door ";
 constexpr const char* VcGeenPartnerGekoppeld = "Gekoppeld aan partner terwijl er geen partner is";
+constexpr const char* VcPersoonlijkBeide = "Persoonlijk jaarstuk gekoppeld aan zowel aangever als partner";
+constexpr const char* VcCvOudedags = "Bij jaarstukvariant = CV mag geen fiscale ouderdagsreserve op balans";
+constexpr const char* VcSvVariant = "Jaarstukvariant bij samenwerkingsverband niet aangegeven";
+constexpr const char* VcBoekjaar = "Boekjaar moet eindigen in 2020 en beginnen in 2020 of 2019";
+constexpr const char* VcRsin = "Fout RSIN bij samenwerkingsverband (niet verplioht)";
+constexpr const char* VcVermogenAangever = "Ondernemingsvermogen in jaarstuk aangever op 31/12 is nihil ";
+constexpr const char* VcVermogenPartner = "Ondernemingsvermogen in jaarstuk partner op 31/12 is nihl ";
+constexpr const char* VcWinstdeelAangever = "Winstdeel in jaarstuk aangever is nihil ";
+constexpr const char* VcWinstdeelPartner = "Winstdeel in jaarstuk partner is nihil ";
+constexpr const char* VcSchermAandeel = "(scherm aandeel ondernemer)";
+constexpr const char* VcNegatiefJaarstuk = ": jaarstuk bevat niet toegestaan negatief bedrag";
+constexpr const char* VcNegatief = " negatief ";
+constexpr const char* VcRubOb = "Jaarstukken\\Balans\\Schulden\\Specificatie schuld omzetbelasting";
+constexpr const char* VcRubHir = "1110.50  Herinvesterings";
+// The negative-amount counts of the enterprise record, by result slot, in the order they are reported.
+struct TVcNegatiefPost {
+    int Slot;
+    const char* Rubriek;
+    const char* Tekst;
+};
+constexpr std::array<TVcNegatiefPost, 15> VcNegatievePosten{{
+    {14, "300.00  Immater", "immateriele vaste activa"},
+    {36, "400.00  Mater", "materiele vaste activa"},
+    {46, "600.00  Voorraden", "som overige voorraden "},
+    {45, "1603.00  Geactiv", "geactiveerde productie "},
+    {15, "700.00  Vorder", "vorderingen (ex ob) "},
+    {16, "1306.00  Overige", "overige voorzieningen "},
+    {40, "1400.00  Schulden", "langlopende schulden"},
+    {37, "1600.00  Opbrengsten", "omzet of overige opbrengsten"},
+    {38, "1806.00  Ontvangen", "subsidies "},
+    {17, "2100.50  Boekwinst", "boekwinst activa"},
+    {12, "2102.20  Boekverlies", "boekverlies activa"},
+    {18, "1900.00  Afschrijvingen", "afschrijving"},
+    {39, "2050.00  Finan", "financi\xeb" "le baten"},
+    {19, "2101.00  Overige buitengewone", "overige buitengewone baten"},
+    {20, "2102.30  Overige buitengewone", "buitengewone lasten"},
+}};
+// Text of the rows on the record's own checks: its result slot and the value that reports it.
+struct TVcRecordRij {
+    int Slot;
+    Int32 Waarde;
+    bool Bx;  // the owner's severity, else the fixed one
+    Int32 Soort;
+    const char* Rubriek;
+    const char* Tekst;
+};
+constexpr std::array<TVcRecordRij, 10> VcRecordRijen{{
+    {3, -1, false, 8, "401.20  Bedrijfs", " Bedrijfsgebouwen in eigen gebruik ingevuld, maar geen bodemwaarde "},
+    {4, 1, false, 8, "401.25  Bedrijfs", " Bedrijfsgebouwen ter beschikking gesteld ingevuld, maar geen bodemwaarde "},
+    {11, 1, false, 8, "400.00  Materiele", " Bedrijfsgebouwen zonder afschrijving ingevuld, maar geen aangschafwaarde "},
+    {34, 1, true, 0, VcRubHir, " Eindstand Herinvesteringsreserve wijkt af van  \n\rde specificatie (boekwinst)"},
+    {35, -1, true, 0, VcRubHir, " Jaar of omschrijving ontbreekt bij Herinvesteringsreserve "},
+    {23, 1, false, 8, VcRubOb, " Specificatie OB in jaarstuk \n\ris niet ingevuld/gezien"},
+    {23, 2, false, 2, VcRubOb, " Specificatie OB in jaarstuk \n\rgezien"},
+    // The agrarian check comes here.
+    {8, 1, true, 0, "1301.00  Garantievoorziening", " Geen tekst bij garantievoorziening"},
+    {9, 1, true, 0, "1306.00  Overige voorzieningen", " Geen tekst bij overige voorzieningen"},
+    {22, 1, true, 0, "050.00  Staken", " Datum staking niet ingevuld in jaarstuk"},
+}};
+// The record rows before the agrarian check.
+constexpr std::size_t VcRijenVoorLandbouw = 7;
+constexpr const char* VcLandbouw =
+    " Landbouwgegevens ingevuld (zie afdruk invoer jaarstuk) \n\rmaar niet (correct) voor agrarische onderneming gekozen";
 constexpr const char* VcPassivaEind = "op 31/12 totaal passiva ongelijk aan totaal activa";
 constexpr const char* VcPassivaBegin = "op 01/01 totaal passiva ongelijk aan totaal activa";
 constexpr const char* VcBestand = "Bestand ";
@@ -641,7 +705,8 @@ private:
     void Verzendmedium();
     void MediumTekst(int p, const AnsiString& Voor);
     static bool GeenBiljetMaarVerzending(int p) { return Aangiftemedium(p) != "g" && Kc(p, 12010) == "g"; }
-    void Onderneming(TWbStream& O);
+    void Onderneming(Int32 I);
+    static bool LandbouwZonderKeuze(Int32 I);
     static AnsiString Valuta() {
         AnsiString Teken;
         ValutaTeken(Teken);
@@ -1313,7 +1378,7 @@ void TVerzendControleRun::GebiedJaarstukken() {
         for (int Item : {6366, 6367, 6374, 6244}) Vergelijking += P(p, Item);
     }
     if (!Winst && Vergelijking == 0) return;
-    for (Int32 I = 0; I < Ondernemingen.Count(); ++I) Onderneming(Ondernemingen.GetOnderneming(I));
+    for (Int32 I = 0; I < Ondernemingen.Count(); ++I) Onderneming(I);
     for (int p = 0; p < N; ++p)
         if (Tk(p, 1267) != 0) Waarschuw(2, Pre_[p] + VcBalansBegin, "0805.00", p);
     for (int p = 0; p < N; ++p) {
@@ -1335,8 +1400,27 @@ void TVerzendControleRun::GebiedJaarstukken() {
         if (IsWBiljetOfWinst(p) && Gevuld >= 100) Waarschuw(8, VcInvesteringen, "", p);
 }
 
-void TVerzendControleRun::Onderneming(TWbStream& O) {
-    const TOndernemingsrecord& R = O.Ondernemingsrecord;
+// Whether agrarian rubrics hold data while the agrarian enterprise is not chosen. Only the loaded accounts
+// tell, and they are at hand for the current enterprise alone: the enterprise is made current for the
+// question, and the one current before is current again on every way out.
+bool TVerzendControleRun::LandbouwZonderKeuze(Int32 I) {
+    struct TVcHerstelOnderneming {
+        Int32 Index;
+        ~TVcHerstelOnderneming() {
+            if (Index >= 0 && Index < Ondernemingen.Count() && Ondernemingen.Huidig != Index)
+                Ondernemingen.WisselOnderneming(Index);
+        }
+    } Herstel{Ondernemingen.Huidig};
+    if (!Ondernemingen.WisselOnderneming(I)) return false;
+    bool Fout = false;
+    ZetTabbladVlaggen(Fout);
+    return Fout;
+}
+
+void TVerzendControleRun::Onderneming(Int32 I) {
+    TWbStream& O = Ondernemingen.GetOnderneming(I);
+    // A copy: the agrarian check reloads the enterprise, and every row reads the record as it stood.
+    const TOndernemingsrecord R = O.Ondernemingsrecord;
     const int p = R.Eigenaar() == 1 ? 1 : 0;
     const Int32 Bx = B_[p];
     const AnsiString Naam = O.OndernemingNaam();
@@ -1351,8 +1435,52 @@ void TVerzendControleRun::Onderneming(TWbStream& O) {
     if (BijVerzenden_ && O.Bestandsstatus == 4) Waarschuw(9, Naam + VcSep + VcUitgenomen, VcRubBedrijfsgegevens, p);
     if (!Partner() && R.Eigenaar() != 0)
         Waarschuw(9, Naam + VcSep + VcGeenPartnerGekoppeld, VcRubBedrijfsgegevens, p);
+    // The accounts variant (1 personal, 2 share screen, 3 other) and the legal-form kind (2 limited
+    // partnership, 30 a partnership whose kind of accounts is not chosen) as the recalculation stored them.
+    const Int32 Variant = R.Getal(304);
+    const Int32 Eigenaar = R.Eigenaar();
+    if (Variant == 1 && Eigenaar == 2) Waarschuw(9, Naam + VcSep + VcPersoonlijkBeide, VcRubBedrijfsgegevens, p);
+    if (R.Resultaat(13) != 0 && R.Rechtsvormsoort() == 2)
+        Waarschuw(9, Naam + VcSep + VcCvOudedags, VcRubBedrijfsgegevens, p);
+    if (R.Rechtsvormsoort() == 30) Waarschuw(9, Naam + VcSep + VcSvVariant, VcRubBedrijfsgegevens, p);
+    if (R.Resultaat(56) >= 1) Waarschuw(9, Naam + VcSep + VcBoekjaar, VcRubBedrijfsgegevens, p);
+    if (R.Resultaat(10) == 1) Waarschuw(9, Naam + VcSep + VcRsin, VcRubBedrijfsgegevens, p);
     if (R.PassivaEind() != R.ActivaEind()) Waarschuw(Bx, Naam + VcSep + VcPassivaEind, "200.00  Balans", p);
     if (R.PassivaBegin() != R.ActivaBegin()) Waarschuw(8, Naam + VcSep + VcPassivaBegin, "200.00  Balans", p);
+    // On the share screen each person's capital, otherwise the enterprise's capital (post 21035, fiscal end).
+    const bool Aandeel = Variant == 2;
+    const AnsiString Extra = Aandeel ? VcSchermAandeel : "";
+    const char* RubVermogen = Aandeel ? "010.10  Aandeel" : "1100.00  Fiscaal";
+    if ((Eigenaar == 0 || Eigenaar == 2) && (Aandeel ? R.Eindvermogen(0) : R.Getal(244)) == 0)
+        Waarschuw(7, Naam + VcSep + VcVermogenAangever + Extra, RubVermogen, p);
+    if ((Eigenaar == 1 || Eigenaar == 2) && (Aandeel ? R.Eindvermogen(1) : R.Getal(244)) == 0)
+        Waarschuw(7, Naam + VcSep + VcVermogenPartner + Extra, RubVermogen, p);
+    if (Aandeel) {
+        if ((Eigenaar == 0 || Eigenaar == 2) && R.Winstaandeel(0) == 0)
+            Waarschuw(7, Naam + VcSep + VcWinstdeelAangever + VcSchermAandeel, "010.10  Aandeel", p);
+        if ((Eigenaar == 1 || Eigenaar == 2) && R.Winstaandeel(1) == 0)
+            Waarschuw(7, Naam + VcSep + VcWinstdeelPartner + VcSchermAandeel, "010.10  Aandeel", p);
+    }
+    if (R.Resultaat(21) >= 1) {
+        Waarschuw(Bx, Naam + VcNegatiefJaarstuk, "", p, "Veelgestelde_vragen_winstaangifte#NegatieveBedragen");
+        for (const TVcNegatiefPost& Post : VcNegatievePosten)
+            if (R.Resultaat(Post.Slot) != 0) Waarschuw(Bx, Naam + VcNegatief + Post.Tekst, Post.Rubriek, p);
+    }
+    for (std::size_t K = 0; K < VcRecordRijen.size(); ++K) {
+        if (K == VcRijenVoorLandbouw && LandbouwZonderKeuze(I))
+            Waarschuw(Bx, Naam + VcLandbouw, "100.00  Agrarische onderneming", p,
+                      "Jaarstukken_agrarisch#FoutmeldingAgrarisch");
+        const TVcRecordRij& Rij = VcRecordRijen[K];
+        const Int32 W = R.Resultaat(Rij.Slot);
+        // A negative value stands for a count: any count above 0 reports.
+        if (Rij.Waarde < 0 ? W >= 1 : W == Rij.Waarde)
+            Waarschuw(Rij.Bx ? Bx : Rij.Soort, Naam + Rij.Tekst, Rij.Rubriek, p);
+    }
+    if (R.Resultaat(22) == 3)
+        Waarschuw(Bx, Naam + " Bedrag ingevuld bij stakingsresultaat onroerende zaken, maar specificatie niet gemarkeerd "
+                         "met ja (of niet compleet ingevuld)", "030.00  Onttrek", p);
+    if (R.Resultaat(22) == 2)
+        Waarschuw(2, Naam + " Datum staking ingevuld maar geen bedragen bij specificatie in jaarstuk", "060.00  Specif", p);
 }
 
 // ---- area 9

@@ -6,6 +6,7 @@
 #include "foundation/Getallen.h"
 #include "returndata/Persoonsgegevens.h"
 #include "returndata/AangifteTabellen.h"
+#include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
 #include "sending/tests/VerzendcontroleHulp.h"
 
@@ -644,9 +645,28 @@ TWbStream& VinkOnderneming(const char* Naam, Int32 Eigenaar, uint8_t Status) {
     return O;
 }
 
+// The filer's enterprise with loaded accounts, whose record the row then fills as the recalculation would.
+TOndernemingsrecord& VinkRecord(Int32 Eigenaar) { return VinkOnderneming("Bakkerij", Eigenaar, 1).Ondernemingsrecord; }
+
+// A new, current enterprise with loaded accounts; with Landbouw an agrarian rubric (101.00) holds data
+// while the agrarian enterprise (100.00) is not chosen.
+TWbStream& VinkGeladen(const char* Naam, Int32 Eigenaar, bool Landbouw) {
+    TWbStream& O = Ondernemingen.GetOnderneming(Ondernemingen.NieuweOnderneming());
+    O.Ondernemingsrecord.ZetNaam(Naam);
+    O.Ondernemingsrecord.ZetEigenaar(Eigenaar);
+    O.Ondernemingsrecord.ZetBestandsnaam(std::string(Naam) + ".a20w");
+    O.Bestandsstatus = BestandGeladen;
+    JaarstukTekst(wbtekst::Naam) = Naam;
+    AgrarischeJaarstukCodes[0].Code = "100.00";
+    AgrarischeJaarstukCodes[1].Code = "101.00";
+    JaarstukItem(17626) = Landbouw ? 1 : 0;
+    return O;
+}
+
 TEST_F(VerzendcontroleInkomenTest, EveryEnterpriseFindingOnTheQuietCouple) {
     const char* Ondaftrek = "0970.00  Ondernemersaftrek";
     const char* Medeger = "Winstaangifte_Medegerechtigde";
+    const char* Ob = "Jaarstukken\\Balans\\Schulden\\Specificatie schuld omzetbelasting";
     const char* Zee = "\\Aangifte\\Correcties op de winst uit onderneming\\Forfaitaire winstbepaling zeescheepvaart";
     const auto W = [](int p) { T(BerekeningsVariant[Pers(p)], p, 674) = BiljetW; };
     struct TRij {
@@ -733,6 +753,16 @@ TEST_F(VerzendcontroleInkomenTest, EveryEnterpriseFindingOnTheQuietCouple) {
          "", "Bakkerij\n\rJaarstukken in gebruik bij "},
         {"E3", VinkNiets, [W](VI&) { W(0); VinkOnderneming("Bakkerij", 1, 4); }, true, 9, 1, "010.00  Bedrijfsgegevens",
          "", "Bakkerij\n\rJaarstukken uitgenomen door "},
+        {"E5", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(2); R.ZetGetal(304, 1); }, false, 9, 0, "010.00  Bedrijfsgegevens", "",
+         "Bakkerij\n\rPersoonlijk jaarstuk gekoppeld aan zowel aangever als partner"},
+        {"E6", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(1); R.ZetResultaat(13, 1); R.ZetResultaat(58, 2); }, false, 9, 1, "010.00  Bedrijfsgegevens", "",
+         "Bakkerij\n\rBij jaarstukvariant = CV mag geen fiscale ouderdagsreserve op balans"},
+        {"E7", VinkNiets, [W](VI&) { W(0); VinkRecord(0).ZetResultaat(58, 30); }, false, 9, 0, "010.00  Bedrijfsgegevens", "",
+         "Bakkerij\n\rJaarstukvariant bij samenwerkingsverband niet aangegeven"},
+        {"E8", VinkNiets, [W](VI&) { W(0); VinkRecord(0).ZetResultaat(56, 100); }, false, 9, 0, "010.00  Bedrijfsgegevens", "",
+         "Bakkerij\n\rBoekjaar moet eindigen in 2020 en beginnen in 2020 of 2019"},
+        {"E9", VinkNiets, [W](VI&) { W(0); VinkRecord(1).ZetResultaat(10, 1); }, false, 9, 1, "010.00  Bedrijfsgegevens", "",
+         "Bakkerij\n\rFout RSIN bij samenwerkingsverband (niet verplioht)"},
         {"E10", VinkNiets,
          [W](VI&) {
              W(0);
@@ -745,6 +775,80 @@ TEST_F(VerzendcontroleInkomenTest, EveryEnterpriseFindingOnTheQuietCouple) {
              VinkOnderneming("Bakkerij", 2, 3).Ondernemingsrecord.ZetGetal(280, 5);
          },
          false, 8, 0, "200.00  Balans", "", "Bakkerij\n\rop 01/01 totaal passiva ongelijk aan totaal activa"},
+        {"E12", VinkNiets, [W](VI&) { W(0); VinkRecord(0); }, false, 7, 0, "1100.00  Fiscaal", "",
+         "Bakkerij\n\rOndernemingsvermogen in jaarstuk aangever op 31/12 is nihil "},
+        {"E12 share", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(2); R.ZetGetal(304, 2); R.ZetEindvermogen(1, 5); },
+         false, 7, 0, "010.10  Aandeel", "",
+         "Bakkerij\n\rOndernemingsvermogen in jaarstuk aangever op 31/12 is nihil (scherm aandeel ondernemer)"},
+        {"E13", VinkNiets, [W](VI&) { W(0); VinkRecord(1); }, false, 7, 1, "1100.00  Fiscaal", "",
+         "Bakkerij\n\rOndernemingsvermogen in jaarstuk partner op 31/12 is nihl "},
+        {"E13 share", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(2); R.ZetGetal(304, 2); R.ZetEindvermogen(0, 5); },
+         false, 7, 0, "010.10  Aandeel", "",
+         "Bakkerij\n\rOndernemingsvermogen in jaarstuk partner op 31/12 is nihl (scherm aandeel ondernemer)"},
+        {"E14", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(2); R.ZetGetal(304, 2); R.ZetWinstaandeel(1, 5); }, false, 7, 0, "010.10  Aandeel", "",
+         "Bakkerij\n\rWinstdeel in jaarstuk aangever is nihil (scherm aandeel ondernemer)"},
+        {"E15", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(1); R.ZetGetal(304, 2); }, false, 7, 1, "010.10  Aandeel", "",
+         "Bakkerij\n\rWinstdeel in jaarstuk partner is nihil (scherm aandeel ondernemer)"},
+        {"E16", VinkNiets, [W](VI&) { W(0); VinkRecord(1).ZetResultaat(21, 1); }, false, 9, 1, "", "Veelgestelde_vragen_winstaangifte#NegatieveBedragen",
+         "Bakkerij: jaarstuk bevat niet toegestaan negatief bedrag"},
+        {"E16 14", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(0); R.ZetResultaat(21, 1); R.ZetResultaat(14, 1); }, false, 9, 0, "300.00  Immater", "",
+         "Bakkerij negatief immateriele vaste activa"},
+        {"E16 36", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(0); R.ZetResultaat(21, 1); R.ZetResultaat(36, 1); }, false, 9, 0, "400.00  Mater", "",
+         "Bakkerij negatief materiele vaste activa"},
+        {"E16 46", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(0); R.ZetResultaat(21, 1); R.ZetResultaat(46, 1); }, false, 9, 0, "600.00  Voorraden", "",
+         "Bakkerij negatief som overige voorraden "},
+        {"E16 45", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(0); R.ZetResultaat(21, 1); R.ZetResultaat(45, 1); }, false, 9, 0, "1603.00  Geactiv", "",
+         "Bakkerij negatief geactiveerde productie "},
+        {"E16 15", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(0); R.ZetResultaat(21, 1); R.ZetResultaat(15, 1); }, false, 9, 0, "700.00  Vorder", "",
+         "Bakkerij negatief vorderingen (ex ob) "},
+        {"E16 16", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(0); R.ZetResultaat(21, 1); R.ZetResultaat(16, 1); }, false, 9, 0, "1306.00  Overige", "",
+         "Bakkerij negatief overige voorzieningen "},
+        {"E16 40", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(0); R.ZetResultaat(21, 1); R.ZetResultaat(40, 1); }, false, 9, 0, "1400.00  Schulden", "",
+         "Bakkerij negatief langlopende schulden"},
+        {"E16 37", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(0); R.ZetResultaat(21, 1); R.ZetResultaat(37, 1); }, false, 9, 0, "1600.00  Opbrengsten", "",
+         "Bakkerij negatief omzet of overige opbrengsten"},
+        {"E16 38", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(0); R.ZetResultaat(21, 1); R.ZetResultaat(38, 1); }, false, 9, 0, "1806.00  Ontvangen", "",
+         "Bakkerij negatief subsidies "},
+        {"E16 17", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(0); R.ZetResultaat(21, 1); R.ZetResultaat(17, 1); }, false, 9, 0, "2100.50  Boekwinst", "",
+         "Bakkerij negatief boekwinst activa"},
+        {"E16 12", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(0); R.ZetResultaat(21, 1); R.ZetResultaat(12, 1); }, false, 9, 0, "2102.20  Boekverlies", "",
+         "Bakkerij negatief boekverlies activa"},
+        {"E16 18", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(0); R.ZetResultaat(21, 1); R.ZetResultaat(18, 1); }, false, 9, 0, "1900.00  Afschrijvingen", "",
+         "Bakkerij negatief afschrijving"},
+        {"E16 39", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(0); R.ZetResultaat(21, 1); R.ZetResultaat(39, 1); }, false, 9, 0, "2050.00  Finan", "",
+         "Bakkerij negatief financi\xeb" "le baten"},
+        {"E16 19", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(0); R.ZetResultaat(21, 1); R.ZetResultaat(19, 1); }, false, 9, 0, "2101.00  Overige buitengewone", "",
+         "Bakkerij negatief overige buitengewone baten"},
+        {"E16 20", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(0); R.ZetResultaat(21, 1); R.ZetResultaat(20, 1); }, false, 9, 0, "2102.30  Overige buitengewone", "",
+         "Bakkerij negatief buitengewone lasten"},
+        {"E17", VinkNiets, [W](VI&) { W(0); VinkRecord(0).ZetResultaat(3, 2); }, false, 8, 0, "401.20  Bedrijfs", "",
+         "Bakkerij Bedrijfsgebouwen in eigen gebruik ingevuld, maar geen bodemwaarde "},
+        {"E18", VinkNiets, [W](VI&) { W(0); VinkRecord(1).ZetResultaat(4, 1); }, false, 8, 1, "401.25  Bedrijfs", "",
+         "Bakkerij Bedrijfsgebouwen ter beschikking gesteld ingevuld, maar geen bodemwaarde "},
+        {"E19", VinkNiets, [W](VI&) { W(0); VinkRecord(0).ZetResultaat(11, 1); }, false, 8, 0, "400.00  Materiele", "",
+         "Bakkerij Bedrijfsgebouwen zonder afschrijving ingevuld, maar geen aangschafwaarde "},
+        {"E20", VinkNiets, [W](VI&) { W(0); VinkRecord(1).ZetResultaat(34, 1); }, false, 9, 1, "1110.50  Herinvesterings", "",
+         "Bakkerij Eindstand Herinvesteringsreserve wijkt af van  \n\rde specificatie (boekwinst)"},
+        {"E21", VinkNiets, [W](VI&) { W(0); VinkRecord(0).ZetResultaat(35, 3); }, false, 9, 0, "1110.50  Herinvesterings", "",
+         "Bakkerij Jaar of omschrijving ontbreekt bij Herinvesteringsreserve "},
+        {"E22", VinkNiets, [W](VI&) { W(0); VinkRecord(0).ZetResultaat(23, 1); }, false, 8, 0, Ob, "",
+         "Bakkerij Specificatie OB in jaarstuk \n\ris niet ingevuld/gezien"},
+        {"E23", VinkNiets, [W](VI&) { W(0); VinkRecord(1).ZetResultaat(23, 2); }, false, 2, 1, Ob, "",
+         "Bakkerij Specificatie OB in jaarstuk \n\rgezien"},
+        {"E24", VinkNiets, [W](VI&) { W(0); VinkGeladen("Boerderij", 1, true); }, false, 9, 1,
+         "100.00  Agrarische onderneming", "Jaarstukken_agrarisch#FoutmeldingAgrarisch",
+         "Boerderij Landbouwgegevens ingevuld (zie afdruk invoer jaarstuk) \n\rmaar niet (correct) voor agrarische "
+         "onderneming gekozen"},
+        {"E25", VinkNiets, [W](VI&) { W(0); VinkRecord(0).ZetResultaat(8, 1); }, false, 9, 0, "1301.00  Garantievoorziening", "",
+         "Bakkerij Geen tekst bij garantievoorziening"},
+        {"E26", VinkNiets, [W](VI&) { W(0); VinkRecord(1).ZetResultaat(9, 1); }, false, 9, 1, "1306.00  Overige voorzieningen", "",
+         "Bakkerij Geen tekst bij overige voorzieningen"},
+        {"E27", VinkNiets, [W](VI&) { W(0); VinkRecord(0).ZetResultaat(22, 1); }, false, 9, 0, "050.00  Staken", "",
+         "Bakkerij Datum staking niet ingevuld in jaarstuk"},
+        {"E28", VinkNiets, [W](VI&) { W(0); VinkRecord(0).ZetResultaat(22, 3); }, false, 9, 0, "030.00  Onttrek", "",
+         "Bakkerij Bedrag ingevuld bij stakingsresultaat onroerende zaken, maar specificatie niet gemarkeerd met ja (of niet compleet ingevuld)"},
+        {"E29", VinkNiets, [W](VI&) { W(0); VinkRecord(1).ZetResultaat(22, 2); }, false, 2, 1, "060.00  Specif", "",
+         "Bakkerij Datum staking ingevuld maar geen bedragen bij specificatie in jaarstuk"},
         {"niet gevonden", VinkNiets, [W](VI&) { W(1); VinkOnderneming("Smederij", 1, BestandNietGevonden); }, false, 9, 1,
          "010.00  Bedrijfsgegevens", "", "Smederij\n\rBestand Smederij.a20w niet gevonden"},
         {"balans begin", VinkNiets, [](VI&) { Pb(0, 6366, 1); Tot(1, 1267, 1); }, false, 2, 1, "0805.00", "",
@@ -784,6 +888,8 @@ TEST_F(VerzendcontroleInkomenTest, EveryEnterpriseFindingOnTheQuietCouple) {
         NietGerZATabel = {};
     }
     Ondernemingen.WisAlles();
+    WisJaarstukken();
+    AgrarischeJaarstukCodes = {};
 }
 
 TEST_F(VerzendcontroleInkomenTest, EnterprisesByStateModeAndGate) {
@@ -863,6 +969,114 @@ TEST_F(VerzendcontroleInkomenTest, EnterprisesByStateModeAndGate) {
     const int E4r = Index(VinkE + "Dotatie FOR in aangifte hoger dan in jaarstuk(ken)");
     const int A10 = Index(VinkA + "Omschrijving verplicht bij bijz. situatie auto onderneming");
     EXPECT_TRUE(A8 >= 0 && A8 < E4r && E4r < A10) << Alles();
+}
+
+TEST_F(VerzendcontroleInkomenTest, EnterpriseRecordChecksInTheirOrder) {
+    const auto W = [](VI&) { T(BerekeningsVariant[Pers(0)], 0, 674) = BiljetW; };
+    // Three negative items set against the order of the list: the count's finding, then the items in
+    // the list's order; the other rows of the record before and after them.
+    Ondernemingen.WisAlles();
+    Voer(VinkNiets, [W](VI& I) {
+        W(I);
+        TOndernemingsrecord& R = VinkRecord(0);
+        R.ZetResultaat(58, 30);
+        R.ZetResultaat(56, 10);
+        R.ZetResultaat(10, 1);
+        R.ZetGetal(276, 5);
+        R.ZetResultaat(21, 3);
+        for (int Slot : {20, 46, 14}) R.ZetResultaat(Slot, 1);
+        R.ZetResultaat(22, 2);
+    });
+    const std::vector<std::string> Volgorde{
+        "Bakkerij\n\rJaarstukvariant bij samenwerkingsverband niet aangegeven",
+        "Bakkerij\n\rBoekjaar moet eindigen in 2020 en beginnen in 2020 of 2019",
+        "Bakkerij\n\rFout RSIN bij samenwerkingsverband (niet verplioht)",
+        "Bakkerij\n\rop 31/12 totaal passiva ongelijk aan totaal activa",
+        "Bakkerij: jaarstuk bevat niet toegestaan negatief bedrag",
+        "Bakkerij negatief immateriele vaste activa",
+        "Bakkerij negatief som overige voorraden ",
+        "Bakkerij negatief buitengewone lasten",
+        "Bakkerij Datum staking ingevuld maar geen bedragen bij specificatie in jaarstuk",
+    };
+    int Vorige = -1;
+    for (const std::string& M : Volgorde) {
+        EXPECT_EQ(Aantal(M), 1) << M << Alles();
+        EXPECT_GT(Index(M), Vorige) << M << Alles();
+        Vorige = Index(M);
+    }
+    int Negatief = 0;
+    for (const auto& M : Meldingen()) Negatief += M.rfind("Bakkerij negatief ", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(Negatief, 3) << Alles();
+
+    // Outside the share screen no profit share is asked for, and personal accounts of one owner are
+    // fine; without a kind of partnership or a book-year flag nothing is said.
+    for (Int32 Variant : {1, 3}) {
+        Ondernemingen.WisAlles();
+        Voer(VinkNiets, [W, Variant](VI& I) {
+            W(I);
+            TOndernemingsrecord& A = VinkRecord(0);
+            A.ZetGetal(304, Variant);
+            A.ZetGetal(244, 100);
+            TOndernemingsrecord& B = VinkOnderneming("Smederij", 1, 1).Ondernemingsrecord;
+            B.ZetGetal(304, Variant);
+            B.ZetGetal(244, -1);
+        });
+        for (const auto& M : Meldingen()) {
+            EXPECT_EQ(M.find("Winstdeel"), std::string::npos) << M;
+            EXPECT_EQ(M.find("Persoonlijk jaarstuk"), std::string::npos) << M;
+            EXPECT_EQ(M.find("Ondernemingsvermogen"), std::string::npos) << M;
+            EXPECT_EQ(M.find("Boekjaar"), std::string::npos) << M;
+            EXPECT_EQ(M.find("Jaarstukvariant"), std::string::npos) << M;
+        }
+    }
+    // The share screen with both shares filled: no finding; a reserve for old age outside a limited
+    // partnership: none either.
+    Ondernemingen.WisAlles();
+    Voer(VinkNiets, [W](VI& I) {
+        W(I);
+        TOndernemingsrecord& R = VinkRecord(2);
+        R.ZetGetal(304, 2);
+        R.ZetWinstaandeel(0, 1);
+        R.ZetWinstaandeel(1, -1);
+        R.ZetEindvermogen(0, 1);
+        R.ZetEindvermogen(1, 1);
+        R.ZetResultaat(13, 1);
+        R.ZetResultaat(58, 31);
+    });
+    for (const auto& M : Meldingen()) {
+        EXPECT_EQ(M.find("Winstdeel"), std::string::npos) << M;
+        EXPECT_EQ(M.find("ouderdagsreserve"), std::string::npos) << M;
+        EXPECT_EQ(M.find("Ondernemingsvermogen"), std::string::npos) << M;
+        EXPECT_EQ(M.find("Jaarstukvariant"), std::string::npos) << M;
+    }
+    Ondernemingen.WisAlles();
+}
+
+TEST_F(VerzendcontroleInkomenTest, TheAgrarianCheckLeavesTheCurrentEnterpriseCurrent) {
+    const auto W = [](VI&) { T(BerekeningsVariant[Pers(0)], 0, 674) = BiljetW; };
+    // The other enterprise is loaded for the question; the current one is current again afterwards, with
+    // its own accounts.
+    Ondernemingen.WisAlles();
+    Voer(VinkNiets, [W](VI& I) {
+        W(I);
+        VinkGeladen("Boerderij", 0, false);
+        VinkGeladen("Smederij", 0, false);
+        Ondernemingen.WisselOnderneming(0);
+    });
+    EXPECT_EQ(Ondernemingen.Huidig, 0);
+    EXPECT_EQ(JaarstukTekst(wbtekst::Naam), "Boerderij");
+    EXPECT_EQ(Ondernemingen.HuidigeOnderneming().OndernemingNaam(), "Boerderij");
+    // The agrarian enterprise chosen: no finding.
+    Ondernemingen.WisAlles();
+    Voer(VinkNiets, [W](VI& I) {
+        W(I);
+        VinkGeladen("Boerderij", 0, true);
+        JaarstukItem(17631) = 1;
+    });
+    for (const auto& M : Meldingen()) EXPECT_EQ(M.find("Landbouwgegevens"), std::string::npos) << M;
+    Ondernemingen.WisAlles();
+    WisJaarstukken();
+    AgrarischeJaarstukCodes = {};
 }
 
 TEST_F(VerzendcontroleInkomenTest, EveryMediumFindingInSendingMode) {

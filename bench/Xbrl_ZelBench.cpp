@@ -56,24 +56,7 @@ public:
     }
     OndernemersZelBench(const OndernemersZelBench&) = delete;
     OndernemersZelBench& operator=(const OndernemersZelBench&) = delete;
-    ~OndernemersZelBench() {
-        Ondernemingen.WisAlles();
-        WisJaarstukken();
-        LeegKaartenbak();
-        KaartVulteller = 1;
-        NieuweAangifte();
-        RegistreerRekenHooks(nullptr);
-        HerberekenAangifteHook = nullptr;
-        HerberekenNaPersoonswissel = nullptr;
-        IsMBiljet = IsCBiljet = IsBuitenlands = {false, false, false};
-        BerekeningsVariant = {0, 0};
-        PartnerAanwezig = 0;
-        PartnerStatus = 0;
-        ZetMeldingPresenter(nullptr);
-        RegistreerJaarstukHooks(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(map_, ec);
-    }
+    ~OndernemersZelBench() { xbrlfixtures::XbrlRuimAangifteEnMapOp(map_); }
 
     // The message boxes the entry raised (none is expected).
     std::vector<AnsiString> meldingen;

@@ -2,7 +2,12 @@
 
 #include <string>
 
+#include "calculation/AangeverPartner.h"
+#include "calculation/Herberekening.h"
 #include "calculation/RekenAllesDoor.h"
+#include "calculation/Rekenstaat.h"
+#include "foundation/Meldingen.h"
+#include "returndata/AangifteHooks.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
@@ -111,6 +116,26 @@ void XbrlBouwOndernemers(const std::filesystem::path& map) {
     Ondernemingen.Huidig = -1;
     Ondernemingen.WisselOnderneming(OndernemingAangever);
     RekenAllesDoor();
+}
+
+void XbrlRuimAangifteEnMapOp(const std::filesystem::path& map) {
+    Ondernemingen.WisAlles();
+    WisJaarstukken();
+    LeegKaartenbak();
+    KaartVulteller = 1;
+    NieuweAangifte();
+    RegistreerRekenHooks(nullptr);
+    HerberekenAangifteHook = nullptr;
+    HerberekenNaPersoonswissel = nullptr;
+    // The calculation state a return left behind.
+    IsMBiljet = IsCBiljet = IsBuitenlands = {false, false, false};
+    BerekeningsVariant = {0, 0};
+    PartnerAanwezig = 0;
+    PartnerStatus = 0;
+    ZetMeldingPresenter(nullptr);
+    RegistreerJaarstukHooks(nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(map, ec);
 }
 
 }  // namespace xbrlfixtures

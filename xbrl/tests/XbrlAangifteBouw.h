@@ -38,5 +38,8 @@ void XbrlPersoon(int p, const char* voorletters, const rt::AnsiString& naam, con
 // both (owner 2), their annual accounts written to their files in map and loaded from them, the filer's
 // enterprise current and the return recalculated once.
 void XbrlBouwOndernemers(const std::filesystem::path& map);
+// Clears what building a return left behind (cards, enterprises, annual accounts, the calculation's
+// state, the hooks and the message presenter) and removes the folder of its annual-accounts files.
+void XbrlRuimAangifteEnMapOp(const std::filesystem::path& map);
 
 }  // namespace xbrlfixtures

@@ -42,25 +42,7 @@ void XbrlFixture::SetUp() {
     WisJaarstukken();
 }
 
-void XbrlFixture::TearDown() {
-    Ondernemingen.WisAlles();
-    WisJaarstukken();
-    LeegKaartenbak();
-    KaartVulteller = 1;
-    NieuweAangifte();
-    RegistreerRekenHooks(nullptr);
-    HerberekenAangifteHook = nullptr;
-    HerberekenNaPersoonswissel = nullptr;
-    // The calculation state a return of a test left behind.
-    IsMBiljet = IsCBiljet = IsBuitenlands = {false, false, false};
-    BerekeningsVariant = {0, 0};
-    PartnerAanwezig = 0;
-    PartnerStatus = 0;
-    ZetMeldingPresenter(nullptr);
-    RegistreerJaarstukHooks(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(map_, ec);
-}
+void XbrlFixture::TearDown() { XbrlRuimAangifteEnMapOp(map_); }
 
 std::string XbrlFixture::JaarstukkenPad(int i) const {
     const auto& r = Ondernemingen.GetOnderneming(i).Ondernemingsrecord;

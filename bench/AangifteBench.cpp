@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/BenchLegeAangifte.h"
+#include "bench/BenchTekstafdruk.h"
 #include "calculation/Herberekening.h"
 #include "calculation/LeningRegel.h"
 #include "calculation/RekenAllesDoor.h"
@@ -154,19 +155,8 @@ void VulCAangifte() {
 
 // The form of one person, printed state.iterations() times to a text file.
 void DrukFormulierNaarTekst(benchmark::State& state, uint8_t Persoon, const char* Naam) {
-    const auto bestand = std::filesystem::temp_directory_path() / Naam;
-    ZetMeldingPresenter([](const AnsiString&, TMsgDlgType, TMsgDlgButtons, Int32) { return mrYes; });
-    for (auto _ : state) {
-        TAfdrukEngine& e = NieuweAfdrukEngine();
-        e.Uitvoersoort = usTekst;
-        e.Uitvoerbestand = bestand.string();
-        AfdrukPersoon = Persoon;
-        VoerAfdrukUit(DrukAangifte);
-    }
+    TijdAfdrukNaarTekstbestand(state, Naam, DrukAangifte, [Persoon] { AfdrukPersoon = Persoon; });
     AfdrukPersoon = 0;
-    ZetMeldingPresenter(nullptr);
-    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(bestand));
-    std::filesystem::remove(bestand);
 }
 
 void BM_AangifteMNaarTekstbestand(benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include "returndata/AangifteTabellen.h"
 #include "returndata/CodeTabel.h"
 #include "returndata/FiscDat.h"
+#include "returndata/Ondernemingen.h"
 #include "returndata/Persoonsgegevens.h"
 
 // A new return of Jansen, born 15-03-1970, and his partner de Vries, born 02-02-1972.
@@ -55,4 +56,34 @@ inline void VulKaartenbak(const std::function<const TCode&(Int32)>& Rubriek,
         for (int k = 1; k <= 18; ++k)
             if (c.Kolomwijdtes[static_cast<size_t>(k)] != 0) pos.Kaart.Bedrag[static_cast<size_t>(k)] = 100 + n % 997;
     }
+}
+
+// The couple on W forms with two enterprises whose annual accounts count as loaded (the filer's own and
+// a partnership of both) and the card table filled over the card-list rubrics for filer and partner in
+// turn. Not yet recalculated.
+inline void NieuweWAangifteMetOndernemingen() {
+    NieuweAangifteMetPartner();
+    for (int p = 0; p <= 1; ++p) {
+        PersoonsCode(p, 12010) = "w";
+        PersoonsCode(p, 12018) = "j";
+        PersoonsCode(p, 12019) = "j";
+    }
+    Ondernemingen.WisAlles();
+    for (const auto& [eigenaar, naam] : {std::pair{0, "Eigen zaak"}, std::pair{2, "Maatschap"}}) {
+        TOndernemingsrecord r;
+        r.ZetNaam(naam);
+        r.ZetEigenaar(eigenaar);
+        r.ZetEigenaarLetter(eigenaar == 2 ? "b" : "a");
+        for (int p = 0; p < 2; ++p) {
+            r.ZetEindvermogen(p, 50000);
+            r.ZetBeginvermogen(p, 40000);
+            r.ZetWinstaandeel(p, 10000);
+        }
+        Ondernemingen.GetOnderneming(Ondernemingen.VoegToe(r)).Bestandsstatus = BestandGeladen;
+    }
+    const std::vector<const TCode*> lijsten = Kaartlijstrubrieken();
+    const char* letters[] = {"A", "E"};
+    // At most 99 cards of one rubric: the documents' collections take no more.
+    VulKaartenbak([&](Int32 n) -> const TCode& { return *lijsten[static_cast<size_t>(n) % lijsten.size()]; },
+                  [&](Int32 n) { return letters[n % 2]; });
 }

@@ -3,13 +3,11 @@
 // too (the aim: under 100 ms).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <vector>
 
+#include "bench/BenchTekstafdruk.h"
 #include "bench/BenchVolleAangifte.h"
 #include "calculation/RekenAllesDoor.h"
-#include "foundation/Meldingen.h"
-#include "print/AfdrukEngine.h"
 #include "print/InvoerAangifte.h"
 #include "returndata/Persoonsgegevens.h"
 
@@ -41,17 +39,7 @@ void VulAangifte() {
 
 void BM_InvoerAangifteNaarTekstbestand(benchmark::State& state) {
     VulAangifte();
-    const auto bestand = std::filesystem::temp_directory_path() / "vitbench-invoer.txt";
-    ZetMeldingPresenter([](const AnsiString&, TMsgDlgType, TMsgDlgButtons, Int32) { return mrYes; });
-    for (auto _ : state) {
-        TAfdrukEngine& e = NieuweAfdrukEngine();
-        e.Uitvoersoort = usTekst;
-        e.Uitvoerbestand = bestand.string();
-        VoerAfdrukUit(PrintWholeReturn);
-    }
-    ZetMeldingPresenter(nullptr);
-    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(bestand));
-    std::filesystem::remove(bestand);
+    TijdAfdrukNaarTekstbestand(state, "vitbench-invoer.txt", PrintWholeReturn);
 }
 BENCHMARK(BM_InvoerAangifteNaarTekstbestand)->Unit(benchmark::kMillisecond);
 

@@ -37,3 +37,14 @@ inline void DrukRtfBenchDeel(int Regels, int Blok) {
         }
     });
 }
+
+// The RTF lines of the part with 44 lines a page and a sub-total after every 11, made once.
+inline const rt::StringList& RtfBenchDocument() {
+    static rt::StringList regels;
+    if (regels.count() > 0) return regels;
+    NieuweRtfEngine();
+    DrukRtfBenchDeel(44, 11);
+    regels = WinRtf().HuidigDocument().Regels;
+    NieuweAfdrukEngine();
+    return regels;
+}

@@ -19,16 +19,6 @@
 
 namespace {
 
-const rt::StringList& RtfBenchDocument() {
-    static rt::StringList regels;
-    if (regels.count() > 0) return regels;
-    NieuweRtfEngine();
-    DrukRtfBenchDeel(44, 11);
-    regels = WinRtf().HuidigDocument().Regels;
-    NieuweAfdrukEngine();
-    return regels;
-}
-
 std::string RtfBenchTekst(const rt::StringList& regels) {
     std::string s;
     for (int i = 0; i < regels.count(); ++i) s += regels[i] + "\r\n";

@@ -15,19 +15,9 @@
 
 namespace {
 
-const rt::StringList& RtfViewBenchDocument() {
-    static rt::StringList regels;
-    if (regels.count() > 0) return regels;
-    NieuweRtfEngine();
-    DrukRtfBenchDeel(44, 11);
-    regels = WinRtf().HuidigDocument().Regels;
-    NieuweAfdrukEngine();
-    return regels;
-}
-
 // The list holds that many copies of the document.
 TWinRtf& RtfViewBenchLijst(int Aantal) {
-    const rt::StringList& regels = RtfViewBenchDocument();
+    const rt::StringList& regels = RtfBenchDocument();
     NieuweRtfEngine();
     TWinRtf& lijst = WinRtf();
     lijst.WisDocumenten();

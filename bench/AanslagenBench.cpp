@@ -17,17 +17,6 @@
 
 namespace {
 
-void AanslagKaart(const char* Code, const char* Letter, std::initializer_list<std::pair<int, Int32>> Bedragen,
-                  const char* Omschrijving) {
-    TKaartPositie& pos = KaartOp(KaartVulteller++);
-    pos.Status = KaartInGebruik;
-    pos.Kaart = {};
-    pos.Kaart.KaartCode = Code;
-    pos.Kaart.Persoonsletter = Letter;
-    pos.Kaart.Omschrijving = Omschrijving;
-    for (const auto& [kolom, bedrag] : Bedragen) pos.Kaart.Bedrag[static_cast<size_t>(kolom)] = bedrag;
-}
-
 void AanslagPersoon(int p, const char* Voorletters, const char* Naam, const char* Geboren, const char* Bsn) {
     PersoonsTekst(p, 10114) = Voorletters;
     PersoonsTekst(p, 10021) = Naam;
@@ -56,10 +45,10 @@ void BouwAanslagenPaar() {
     o.Ondernemingsrecord.ZetEindvermogen(0, 50000);
     o.Ondernemingsrecord.ZetBeginvermogen(0, 40000);
     o.Ondernemingsrecord.ZetWinstaandeel(0, 10000);
-    AanslagKaart("0110.00", "E", {{3, 25000}, {2, 7000}}, "Gemeente Utrecht");
-    AanslagKaart("1110.00", "A", {{1, 300000}, {2, 50}}, "Dorpsstraat 12");
-    AanslagKaart("1150.00", "A", {{1, 200000}, {3, 5000}}, "Hypotheek");
-    AanslagKaart("3010.00", "A", {{2, 80000}}, "Spaarrekening");
+    BenchKaart("0110.00", "E", {{3, 25000}, {2, 7000}}, "Gemeente Utrecht");
+    BenchKaart("1110.00", "A", {{1, 300000}, {2, 50}}, "Dorpsstraat 12");
+    BenchKaart("1150.00", "A", {{1, 200000}, {3, 5000}}, "Hypotheek");
+    BenchKaart("3010.00", "A", {{2, 80000}}, "Spaarrekening");
     RekenAllesDoor();
 }
 

@@ -18,17 +18,6 @@
 
 namespace {
 
-TKaart& kaartIDeclBench(const char* Code, const char* Letter, int Kolom, Int32 Bedrag, const std::string& Omschrijving) {
-    TKaartPositie& pos = KaartOp(KaartVulteller++);
-    pos.Status = KaartInGebruik;
-    pos.Kaart = {};
-    pos.Kaart.KaartCode = Code;
-    pos.Kaart.Persoonsletter = Letter;
-    pos.Kaart.Omschrijving = Omschrijving;
-    pos.Kaart.Bedrag[static_cast<std::size_t>(Kolom)] = Bedrag;
-    return pos.Kaart;
-}
-
 void vulPartnersIDeclBench() {
     NieuweLegeAangifte();
     KaartVulteller = 1;
@@ -40,11 +29,11 @@ void vulPartnersIDeclBench() {
         PersoonsCode(p, 12010) = "p";
     }
     AlgemeneCode(11036) = "1";
-    TKaart& woning = kaartIDeclBench("1110.00", "A", 1, 250000, "Dorpsstraat 12");
+    TKaart& woning = BenchKaart("1110.00", "A", {{1, 250000}}, "Dorpsstraat 12");
     woning.VeldA = "0101-3112";
-    kaartIDeclBench("1150.00", "A", 3, 9000, "Bank");
-    kaartIDeclBench("3010.00", "A", 2, 80000, "Spaarrekening");
-    kaartIDeclBench("3010.00", "E", 2, 40000, "Spaarrekening partner");
+    BenchKaart("1150.00", "A", {{3, 9000}}, "Bank");
+    BenchKaart("3010.00", "A", {{2, 80000}}, "Spaarrekening");
+    BenchKaart("3010.00", "E", {{2, 40000}}, "Spaarrekening partner");
     // The filer's large rubrics, 99 cards each: wages, earlier work, alimony, other work and its costs.
     constexpr std::array<std::pair<const char*, int>, 5> rubrieken = {
         {{"0110.00", 3}, {"0111.00", 2}, {"0410.00", 3}, {"0310.00", 3}, {"0430.00", 3}}};
@@ -53,10 +42,10 @@ void vulPartnersIDeclBench() {
     constexpr std::array<std::pair<const char*, int>, 3> latere = {{{"1150.00", 3}, {"3022.00", 2}, {"1410.00", 2}}};
     for (const auto& [code, kolom] : latere)
         for (int i = 1; i <= 98; ++i)
-            kaartIDeclBench(code, "A", kolom, 100 + i, std::string(code) + " regel " + std::to_string(i));
+            BenchKaart(code, "A", {{kolom, 100 + i}}, std::string(code) + " regel " + std::to_string(i));
     for (const auto& [code, kolom] : rubrieken)
         for (int i = 1; i <= 99; ++i)
-            kaartIDeclBench(code, "A", kolom, 100 + i, std::string(code) + " regel " + std::to_string(i));
+            BenchKaart(code, "A", {{kolom, 100 + i}}, std::string(code) + " regel " + std::to_string(i));
     RekenAllesDoor();
 }
 

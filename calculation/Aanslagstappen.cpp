@@ -318,6 +318,7 @@ void BerekenAanslag() {
     T(1, 2, 705) = plus(P(0, 6609), P(1, 6609));
     T(1, 2, 706) = minus(T(1, 2, 704), T(1, 2, 705));
     BerekenZorgtoeslagIndicatie();
+    ZorgtoeslagBerekend = true;
 }
 
 void BerekenZorgtoeslagIndicatie() {

@@ -1,5 +1,6 @@
 #include "calculation/Rekenstaat.h"
 
+#include "calculation/Lijfrente.h"
 #include "calculation/PartnerSituatie.h"
 #include "calculation/Rekentabbladen.h"
 #include "calculation/Toeslagen.h"
@@ -156,6 +157,10 @@ void WisRekenBlokken() {
     Box1Berekend = {};
     PercentageTekst = {};
     PartnerKerncijfers = {};
+    // What the check before sending reads of the last recalculation: a run that stops early leaves
+    // no hint or allowance flag of the run before.
+    ReserveringsruimteTekst = {};
+    ZorgtoeslagBerekend = false;
 }
 
 void WisAangifteWaarden() {
@@ -185,6 +190,9 @@ public:
         NieuweAangifteVlag = 1;
         WisBewaardeVerdeling();
         WisToeslagInvoer();
+        // The split factors of the last return's box 3 (the check before sending reads them).
+        FactorItem193 = FactorItem279 = 1;
+        FactorItem193Gezet = FactorItem279Gezet = false;
     }
     void WisIndicatieVolgendJaar() override { ::WisIndicatieVolgendJaar(); }
     // The partner answer that the recalculation took from the last return's partner questions.

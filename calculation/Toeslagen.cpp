@@ -10,6 +10,7 @@ using namespace rekenhulp;
 
 bool ToeslagPartner = false;
 std::array<long double, 28> HuurtoeslagRecord{};
+bool ZorgtoeslagBerekend = false;
 std::array<long double, 2> Woonlandfactor{1.0L, 1.0L};
 std::array<TKinderopvangRecord, 5> KinderopvangTabel{};
 

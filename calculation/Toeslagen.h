@@ -15,6 +15,10 @@ extern bool ToeslagPartner;
 // indication per month for 2021.
 extern std::array<long double, 28> HuurtoeslagRecord;
 
+// The healthcare allowance was calculated by the last recalculation (items 700-711 and the filer's
+// 2021 indication); cleared at the start of every recalculation and for a new or another return.
+extern bool ZorgtoeslagBerekend;
+
 // The residence-country factor of each person for the healthcare allowance (a treaty-entitled person
 // gets this share of the standard premium), entered on the allowance page; 1 until it is entered.
 extern std::array<long double, 2> Woonlandfactor;

@@ -12,6 +12,7 @@
 #include "foundation/Datums.h"
 #include "foundation/Starten.h"
 #include "calculation/LeningRegel.h"
+#include "calculation/Lijfrente.h"
 #include "calculation/Rekentabbladen.h"
 #include "calculation/Toeslagen.h"
 #include "calculation/Biljetsoort.h"
@@ -1788,7 +1789,13 @@ TVerzendControleBron StandaardVerzendControleBron(const AnsiString& Bestandsnaam
     Bron.Windowsversie = Windowsversie();
     Bron.Vandaag = VcVandaag();
     Bron.ConversieVlag = &KaartenNietGezienNaConversie;
+    // The last recalculation's annuity-room text, box-3 split and allowance results. It keeps no message
+    // of the rent allowance, so that one stays empty.
+    Bron.LijfrenteHint = [](int Wie) { return ReserveringsruimteTekst[static_cast<std::size_t>(Pers(Wie))]; };
+    Bron.Box3Verdeeld = FactorItem279Gezet;
+    Bron.Box3Verhouding = FactorItem279;
     Bron.HuurtoeslagBedrag = static_cast<Int32>(HuurtoeslagRecord[11]);
+    Bron.ZorgtoeslagBerekend = ZorgtoeslagBerekend;
     return Bron;
 }
 

@@ -62,12 +62,13 @@ struct TVerzendControleBron {
     // Whether the return holds cards converted from last year that were not looked at yet.
     bool* ConversieVlag = nullptr;
     // The recalculation's annuity-room hint text per person and the partner split of box 3 (on, and the
-    // filer's share); this edition keeps none of them, so they read empty and off unless a caller supplies them.
+    // filer's share as a fraction).
     std::function<AnsiString(int Wie)> LijfrenteHint;
     bool Box3Verdeeld = false;
     long double Box3Verhouding = 0;
     // The allowance results of the last recalculation: the rent-allowance message and amount, and whether the
-    // health-care allowance was calculated.
+    // health-care allowance was calculated. The recalculation makes no rent-allowance message, so the running
+    // program leaves it empty.
     AnsiString HuurtoeslagMelding;
     Int32 HuurtoeslagBedrag = 0;
     bool ZorgtoeslagBerekend = false;
@@ -77,7 +78,8 @@ struct TVerzendControleBron {
 };
 
 // The view as the running program fills it: the return is open when it has a file name; today's date,
-// the run-time layer's Windows version and the duplicate check of the return message.
+// the run-time layer's Windows version, the duplicate check of the return message and what the last
+// recalculation keeps for the check.
 TVerzendControleBron StandaardVerzendControleBron(const AnsiString& Bestandsnaam, const TTocZoeker* Toc);
 
 // The return's flag of converted cards not yet seen, cleared and set by the check.

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "calculation/AangeverPartner.h"
+#include "calculation/Lijfrente.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/Toeslagen.h"
 #include "calculation/Totalen.h"
@@ -129,6 +130,35 @@ TEST_F(HerberekeningTest, AssessmentScreenRecalculationAddsTheChildCareAllowance
     EXPECT_TRUE(KinderopvangTabel[0].TypeOpvang.empty());
     EXPECT_FALSE(ToeslagPartner);
     EXPECT_EQ(HuurtoeslagRecord[1], 0);
+}
+
+// What the check before sending reads of the last recalculation: the annuity-room text (premium base
+// 13472 - 12472 = 1000, its 17 % below the room of 1000 left of 2015), the box-3 split (the couple's
+// base all with the filer) and the health-care allowance. A new recalculation starts without them, and
+// a new return holds none of them.
+TEST_F(HerberekeningTest, TheStateTheCheckBeforeSendingReadsIsClearedForANewReturn) {
+    Partners();
+    LijfrentePremieRecord[0][0] = 13472;
+    TJaarruimteRij r = LeesJaarruimte(0, 3);
+    r.IngevuldeBeschikbareRuimte = 1000;
+    SchrijfJaarruimte(0, 3, r);
+    Bereken();
+    EXPECT_EQ(ReserveringsruimteTekst[0], "Reserveringsruimte = maximaal 17% van premiegrondslag (1000) voor 2020");
+    EXPECT_EQ(ReserveringsruimteTekst[1], "");
+    EXPECT_TRUE(FactorItem279Gezet);
+    EXPECT_EQ(FactorItem279, 1.0L);
+    EXPECT_TRUE(ZorgtoeslagBerekend);
+    WisAangifteWaarden();
+    EXPECT_EQ(ReserveringsruimteTekst[0], "");
+    EXPECT_FALSE(ZorgtoeslagBerekend);
+    Bereken();
+    NieuweAangifte();
+    EXPECT_EQ(ReserveringsruimteTekst[0], "");
+    EXPECT_FALSE(ZorgtoeslagBerekend);
+    EXPECT_FALSE(FactorItem279Gezet);
+    EXPECT_EQ(FactorItem279, 1.0L);
+    LijfrentePremieRecord = {};
+    Inhaalruimtetabel = {};
 }
 
 TEST_F(HerberekeningTest, SingleFilerWithWages) {

@@ -1,0 +1,142 @@
+// The findings that rest on what the recalculation keeps (the annuity-room text, the box-3 split, the
+// health-care allowance), on returns entered as the program enters them and checked through the view
+// the running program fills.
+#include "calculation/Lijfrente.h"
+#include "calculation/Toeslagen.h"
+#include "returndata/AangifteTabellen.h"
+#include "sending/tests/VerzendcontroleHulp.h"
+
+namespace {
+
+class VerzendcontroleRekenstandTest : public VerzendcontroleTest {
+public:
+    // One fresh quiet couple, the entries, the full recalculation and the check in review mode.
+    template <class I>
+    void Voer(I Invoer) {
+        SituatieTest::SetUp();
+        Stel();
+        LijfrentePremieRecord = {};
+        Inhaalruimtetabel = {};
+        WisToeslagInvoer();
+        Invoer();
+        RekenAllesDoor();
+        Bron = StandaardVerzendControleBron("Jansen", &Toc);
+        Controleer(false);
+    }
+    // The person's premium-screen income and the room left of 2015 (the year records run from 2012).
+    static void Premieruimte(int p, Int32 Inkomen, Int32 Ruimte2015) {
+        LijfrentePremieRecord[static_cast<std::size_t>(p)][0] = Inkomen;
+        TJaarruimteRij R = LeesJaarruimte(p, 3);
+        R.IngevuldeBeschikbareRuimte = Ruimte2015;
+        SchrijfJaarruimte(p, 3, R);
+    }
+    void VerwachtEen(const std::string& Melding, Int32 Soort, Int32 Persoon, const char* Rubriek, const char* Anker) {
+        ASSERT_EQ(Aantal(Melding), 1) << Alles();
+        const TWaarschuwing& W = *Zoek(Melding);
+        EXPECT_EQ(W.Soort, Soort);
+        EXPECT_EQ(W.Waarde, Persoon);
+        EXPECT_EQ(W.Rubriek, Rubriek);
+        EXPECT_EQ(W.Extra, Anker);
+    }
+};
+
+// Premium-screen income 13472 less the franchise 12472 is a premium base of 1000; 17 % of it, 170, is
+// below the 1000 of room left, so the carry-forward room is capped at 17 % (status 1). Of premiums of
+// 1000 at most 170 + 13.3 % of 1000 can be deducted, so paid premiums stay above the deduction; premiums
+// of 100 fit in the carry-forward room and give no finding.
+TEST_F(VerzendcontroleRekenstandTest, AnnuityRoomTextOfTheRecalculation) {
+    const std::string Tekst =
+        "Reserveringsruimte = maximaal 17% van premiegrondslag (1000) voor 2020 zie ook afdruk Rapport";
+    struct Geval {
+        int Persoon;
+        const char* Letter;
+        Int32 Premie;
+        std::string Melding;
+    } Gevallen[] = {
+        {0, "A", 1000, "Aangever - " + Tekst},
+        {1, "E", 1000, "Echtgenoot - " + Tekst},
+        {0, "A", 100, ""},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(std::string(G.Letter) + " " + std::to_string(G.Premie));
+        Voer([&G] {
+            Premieruimte(G.Persoon, 13472, 1000);
+            NieuweKaart("0610.20", G.Letter, 3, G.Premie);
+        });
+        if (G.Melding.empty()) {
+            for (const auto& M : Meldingen()) EXPECT_EQ(M.find("Reserveringsruimte"), std::string::npos) << M;
+            continue;
+        }
+        VerwachtEen(G.Melding, 8, G.Persoon, "0601.00", "Persoonlijke_premies#ZeventienProcent");
+    }
+}
+
+// Savings of 80000 give the couple a box-3 base of 80000 - 2 x 30846 = 18308. Without an allocation it
+// all stays with the filer (share 1); 9154 to the partner is half; 18000 leaves the filer 308 / 18308,
+// below 0.02. The quiet couple has no box-3 base and so no split.
+TEST_F(VerzendcontroleRekenstandTest, Box3SplitOfTheRecalculation) {
+    const std::string Gering =
+        "Aangever - Bij geringe verdeling van box 3 kan het zinvol zijn om de bronbelasting niet mee te verdelen";
+    struct Geval {
+        Int32 Spaargeld;
+        Int32 NaarPartner;
+        bool Melding;
+    } Gevallen[] = {{80000, 0, true}, {80000, 9154, false}, {80000, 18000, true}, {0, 0, false}};
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(std::to_string(G.Spaargeld) + " " + std::to_string(G.NaarPartner));
+        Voer([&G] {
+            if (G.Spaargeld != 0) NieuweKaart("3010.00", "A", 2, G.Spaargeld);
+            PersoonsItem(0, 6327) = G.NaarPartner;
+        });
+        if (G.Spaargeld != 0) ASSERT_EQ(T(1, 2, 279), 18308);
+        if (G.Melding)
+            VerwachtEen(Gering, 2, 0, "4100.00", "");
+        else
+            EXPECT_EQ(Aantal(Gering), 0) << Alles();
+    }
+}
+
+// The quiet couple has neither income nor assets: the couple's health-care allowance of 2020 and the
+// indication for 2021 are both above 0, and nothing was received (item 705 is 0). An answered question
+// "Is zorgtoeslag tijdig aangevraagd?" silences only the first finding; allowance checks switched off
+// silence both; a wage of 100000 leaves no allowance in either year.
+TEST_F(VerzendcontroleRekenstandTest, HealthCareAllowanceOfTheRecalculation) {
+    const std::string Recht = "Bij deze aangiftecijfers (inkomen en vermogen) is er mogelijk recht op zorgtoeslag\r\n"
+                              "Vul voor correcte afdruk van brief en aanslag de vraag in Is zorgtoeslag tijdig "
+                              "aangevraagd?";
+    const std::string VolgendJaar = "Bij dit inkomen en vermogen is er volgend jaar mogelijk recht op zorgtoeslag";
+    struct Geval {
+        const char* Naam;
+        std::function<void()> Invoer;
+        bool MetRecht, MetVolgendJaar;
+    } Gevallen[] = {
+        {"stil", [] {}, true, true},
+        {"aangevraagd", [] { Algemeen(4) = "j"; }, false, true},
+        {"niet gekoppeld", [] { Algemeen(19) = "n"; }, false, false},
+        {"loon", [] { NieuweKaart("0110.00", "A", 3, 100000).Kaart.Omschrijving = "Werkgever"; }, false, false},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Naam);
+        Voer(G.Invoer);
+        EXPECT_TRUE(ZorgtoeslagBerekend);
+        if (G.MetRecht)
+            VerwachtEen(Recht, 8, 0, "\\Aanslagen\\Zorgtoeslag", "");
+        else
+            EXPECT_EQ(Aantal(Recht), 0) << Alles();
+        if (G.MetVolgendJaar)
+            VerwachtEen(VolgendJaar, 2, 0, "\\Aanslagen\\Zorgtoeslag", "");
+        else
+            EXPECT_EQ(Aantal(VolgendJaar), 0) << Alles();
+    }
+}
+
+// The recalculation makes no message of the rent allowance: a rent that gives an allowance adds none.
+TEST_F(VerzendcontroleRekenstandTest, NoRentAllowanceMessage) {
+    Voer([] { HuurtoeslagRecord[1] = 600; });
+    EXPECT_GT(HuurtoeslagRecord[11], 0);
+    EXPECT_TRUE(Bron.HuurtoeslagMelding.empty());
+    for (int I = 0; I < Lijst.Count(); ++I)
+        EXPECT_NE(Lijst.GetWaarschuwing(I).Rubriek, "\\Aanslagen\\Huurtoeslag") << Lijst.GetWaarschuwing(I).Melding;
+}
+
+}  // namespace

@@ -1,8 +1,10 @@
 // The check before sending in review mode, as every warnings refresh of the main window runs it: filer and
-// partner, a full card table with the last card converted and not yet seen, two enterprises.
+// partner, a full card table with the last card converted and not yet seen, two enterprises. And the check
+// in sending mode, as the send dialog runs it, on the couple on W forms with two enterprises.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchLegeAangifte.h"
+#include "bench/BenchVolleAangifte.h"
 
 #include "calculation/Herberekening.h"
 #include "calculation/RekenAllesDoor.h"
@@ -64,5 +66,19 @@ void BM_ControleerVoorVerzending(benchmark::State& state) {
     Ondernemingen.WisAlles();
 }
 BENCHMARK(BM_ControleerVoorVerzending)->Unit(benchmark::kMicrosecond);
+
+void BM_ControleerVoorVerzendingBijVerzenden(benchmark::State& state) {
+    NieuweWAangifteMetOndernemingen();
+    RekenAllesDoor();
+    TWarningList Lijst;
+    const TVerzendControleBron Bron = StandaardVerzendControleBron("Jansen", nullptr);
+    for (auto _ : state) {
+        ControleerVoorVerzending(Lijst, true, Bron);
+        benchmark::DoNotOptimize(Lijst.Count());
+    }
+    state.counters["bevindingen"] = Lijst.Count();
+    Ondernemingen.WisAlles();
+}
+BENCHMARK(BM_ControleerVoorVerzendingBijVerzenden)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -1794,7 +1795,8 @@ TVerzendControleBron StandaardVerzendControleBron(const AnsiString& Bestandsnaam
     Bron.LijfrenteHint = [](int Wie) { return ReserveringsruimteTekst[static_cast<std::size_t>(Pers(Wie))]; };
     Bron.Box3Verdeeld = FactorItem279Gezet;
     Bron.Box3Verhouding = FactorItem279;
-    Bron.HuurtoeslagBedrag = static_cast<Int32>(HuurtoeslagRecord[11]);
+    // The monthly allowance has cents; a part of a euro is still an allowance.
+    Bron.HuurtoeslagBedrag = static_cast<Int32>(std::ceil(HuurtoeslagRecord[11]));
     Bron.ZorgtoeslagBerekend = ZorgtoeslagBerekend;
     return Bron;
 }

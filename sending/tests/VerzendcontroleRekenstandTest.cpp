@@ -139,4 +139,15 @@ TEST_F(VerzendcontroleRekenstandTest, NoRentAllowanceMessage) {
         EXPECT_NE(Lijst.GetWaarschuwing(I).Rubriek, "\\Aanslagen\\Huurtoeslag") << Lijst.GetWaarschuwing(I).Melding;
 }
 
+// The view's rent-allowance amount is above 0 for any allowance, also one of less than a euro a month.
+TEST_F(VerzendcontroleRekenstandTest, RentAllowanceOfLessThanAEuroCounts) {
+    const long double Bedragen[] = {0, 0.01L, 0.65L, 243.5L};
+    const Int32 Verwacht[] = {0, 1, 1, 244};
+    for (std::size_t I = 0; I < 4; ++I) {
+        HuurtoeslagRecord[11] = Bedragen[I];
+        EXPECT_EQ(StandaardVerzendControleBron("Jansen", &Toc).HuurtoeslagBedrag, Verwacht[I]);
+    }
+    HuurtoeslagRecord = {};
+}
+
 }  // namespace

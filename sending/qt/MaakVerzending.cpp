@@ -498,6 +498,11 @@ bool TdlgMaakVerzending::ControleerMedia() {
     return true;
 }
 
+void TdlgMaakVerzending::Terug() {
+    if (!InvoerAkkoord()) return;
+    Sluit(vq::mr::No);
+}
+
 void TdlgMaakVerzending::Sluit(int Resultaat) {
     if (inModalRun()) setModalResult(Resultaat);
     else close();

@@ -72,6 +72,8 @@ public:
     void Bereken() override;
     void ToonToestand() override;
     void ZetHelpOnderwerp() override;
+    // Escape closes as "&Sluiten" does: no link was followed.
+    void Terug() override;
 
     void InitDialoog();
     void VulWaarschuwingen();

@@ -505,15 +505,17 @@ TEST_F(MaakVerzendingTest, WithoutTheRegistryTheDialogButtonsAreNotAvailableYet)
     StartHoofdform();
     MvMedium(0) = "d";
     Beantwoord();
-    Toon([&](TdlgMaakVerzending& D) {
+    const int Resultaat = Toon([&](TdlgMaakVerzending& D) {
         Klik(D.bbInstellingenWijzigen);
         Klik(D.bbVerzendverslag);
         ASSERT_EQ(Meldingen.size(), 2u);
         EXPECT_EQ(Meldingen[0].Tekst, "Standaardinstellingen wijzigen is nog niet beschikbaar.");
         EXPECT_EQ(Meldingen[1].Tekst, "Verzendverslag samenstellen is nog niet beschikbaar.");
         EXPECT_EQ(MvMedium(0), "d");
-        Klik(D.bbSluiten);
+        // Escape closes as "&Sluiten" does.
+        D.Terug();
     });
+    EXPECT_EQ(Resultaat, vq::mr::No);
 }
 
 }  // namespace

@@ -163,7 +163,8 @@ TdlgMaakVerzending::TdlgMaakVerzending(QWidget* Parent) : TVitDlgForm(Parent) {
     bbInstellingenToepassen =
         knop(pVragen, "bbInstellingenToepassen", "Standaardinstellingen toepassen", 250, y, 230);
     y += 40;
-    bbMaakVerzending = knop(pVragen, "bbMaakVerzending", "Verzendbestanden aanmaken", MaakVerzendingBreedte - 392, y, 200);
+    bbMaakVerzending =
+        knop(pVragen, "bbMaakVerzending", "Verzendbestanden aanmaken", MaakVerzendingBreedte - 392, y, 200);
     bbHelp = knop(pVragen, "bbHelp", "Help", MaakVerzendingBreedte - 184, y, 80);
     bbSluiten = knop(pVragen, "bbSluiten", "&Sluiten", MaakVerzendingBreedte - 96, y, 84);
     y += 38;
@@ -198,7 +199,8 @@ TdlgMaakVerzending::TdlgMaakVerzending(QWidget* Parent) : TVitDlgForm(Parent) {
 void TdlgMaakVerzending::ZetHelpOnderwerp() { HelpOnderwerp = "Verzendbestanden_aanmaken"; }
 
 void TdlgMaakVerzending::EersteKeerTonen(std::intptr_t Parameter) {
-    if (MaakVerzendingCode(MaakVerzendingHoeAkkoord) == "d") MaakVerzendingZet(MaakVerzendingCode(MaakVerzendingHoeAkkoord), "h");
+    AnsiString& Hoe = MaakVerzendingCode(MaakVerzendingHoeAkkoord);
+    if (Hoe == "d") MaakVerzendingZet(Hoe, "h");
     MaakVitImages();
     VitCheckList1->Images = &dmVitImages->imlWaarschuwingen;
     InitDialoog();
@@ -209,7 +211,7 @@ void TdlgMaakVerzending::EersteKeerTonen(std::intptr_t Parameter) {
 void TdlgMaakVerzending::InitDialoog() {
     LeesVerzendInstellingen(Instellingen);
     StandaardMedium();
-    if (MaakVerzendingDiensten().ZetStandaardVerzendKeuzes) MaakVerzendingDiensten().ZetStandaardVerzendKeuzes(Instellingen);
+    if (const auto& Zet = MaakVerzendingDiensten().ZetStandaardVerzendKeuzes) Zet(Instellingen);
     StandaardWachten();
     StandaardHoeAkkoord();
     StandaardVergrendelen();
@@ -276,7 +278,8 @@ void TdlgMaakVerzending::ToonToestand() {
     LUitroepteken->setVisible((Instellingen.WachtOpAkkoord == "a" && Wacht != "j") ||
                               (Instellingen.WachtOpAkkoord == "n" && Wacht != "n"));
     const bool Partner = MaakVerzendingPartner();
-    for (QWidget* W : std::initializer_list<QWidget*>{LPartner, LHoeVerzendEcht, bbHoeVerzendEcht}) W->setVisible(Partner);
+    for (QWidget* W : std::initializer_list<QWidget*>{LPartner, LHoeVerzendEcht, bbHoeVerzendEcht})
+        W->setVisible(Partner);
     LHoeVerzendAang->SetCaption(VerzendwijzeTekst(Aangiftemedium(0)));
     LHoeVerzendAang->adjustSize();
     LHoeVerzendEcht->SetCaption(VerzendwijzeTekst(Aangiftemedium(1)));
@@ -478,9 +481,9 @@ bool TdlgMaakVerzending::ControleerMedia() {
         return false;
     }
     if (Aangever == "a" && (!MetPartner || Partner == "a")) {
-        ToonMelding("Aangiftemedium \"Eerder verstuurd\" wordt gebruikt in het geval dat\r\nvoor \xE9\xE9n van de partners "
-                    "de aangifte opnieuw moet worden opgestuurd. \r\nKies in dat geval voor de andere partner als "
-                    "aangiftemedium \"Eerder verstuurd\"",
+        ToonMelding("Aangiftemedium \"Eerder verstuurd\" wordt gebruikt in het geval dat\r\nvoor \xE9\xE9n van de "
+                    "partners de aangifte opnieuw moet worden opgestuurd. \r\nKies in dat geval voor de andere "
+                    "partner als aangiftemedium \"Eerder verstuurd\"",
                     mtInformation, mbOK);
         return false;
     }

@@ -213,9 +213,9 @@ TEST_F(MaakVerzendingTest, AChosenMediumStaysAndAlwaysWaitingFillsTheApprovalWay
 
 // The media the dialog accepts and refuses when "Verzendbestanden aanmaken" is pressed.
 TEST_F(MaakVerzendingTest, TheMediaOfFilerAndPartnerMustFitTogether) {
-    const char* EerderVerstuurd = "Aangiftemedium \"Eerder verstuurd\" wordt gebruikt in het geval dat\r\nvoor \xE9\xE9n "
-                                  "van de partners de aangifte opnieuw moet worden opgestuurd. \r\nKies in dat geval "
-                                  "voor de andere partner als aangiftemedium \"Eerder verstuurd\"";
+    const char* EerderVerstuurd = "Aangiftemedium \"Eerder verstuurd\" wordt gebruikt in het geval dat\r\nvoor "
+                                  "\xE9\xE9n van de partners de aangifte opnieuw moet worden opgestuurd. \r\nKies "
+                                  "in dat geval voor de andere partner als aangiftemedium \"Eerder verstuurd\"";
     const char* Verschillend = "Elektronische aangiftemedia zijn verschillend voor aangever en partner";
     struct Geval {
         bool MetPartner;
@@ -273,8 +273,8 @@ TEST_F(MaakVerzendingTest, TheMediaOfFilerAndPartnerMustFitTogether) {
 
 // The questions: unanswered ones, waiting by e-mail without a report, and the two confirmations.
 TEST_F(MaakVerzendingTest, TheAnswersMustBeCompleteAndFitTheOfficesSettings) {
-    const char* Verslagnodig = "Voor het accorderen van de aangifte door de klant via email of via \r\neen handtekening "
-                               "service provider is het verzendverslag noodzakelijk.";
+    const char* Verslagnodig = "Voor het accorderen van de aangifte door de klant via email of via \r\neen "
+                               "handtekening service provider is het verzendverslag noodzakelijk.";
     const char* NietAccorderen = "Weet u zeker dat u deze aangifte NIET \r\nwil laten accorderen door de klant?";
     const char* GeenVerslag = "Weet u zeker dat u voor deze aangifte \r\nGEEN verzendverslag wil aanmaken?";
     struct Geval {
@@ -301,8 +301,10 @@ TEST_F(MaakVerzendingTest, TheAnswersMustBeCompleteAndFitTheOfficesSettings) {
         {"MetVerzendVerslag=0\r\n", "n", "j", "h", "n", {}, {Verslagnodig}, false, true, false},
         {"MetVerzendVerslag=0\r\n", "n", "j", "a", "n", {}, {}, true, true, false},
         // "Altijd" in the office and "Nee" here: asked, and marked as a deviation.
-        {"WachtOpAkkoord=a\r\nHoeAkkoordKlant=a\r\n", "j", "n", "", "n", {vq::mr::No}, {NietAccorderen}, false, false, true},
-        {"WachtOpAkkoord=a\r\nHoeAkkoordKlant=a\r\n", "j", "n", "", "n", {vq::mr::Yes}, {NietAccorderen}, true, false, true},
+        {"WachtOpAkkoord=a\r\nHoeAkkoordKlant=a\r\n", "j", "n", "", "n", {vq::mr::No}, {NietAccorderen}, false, false,
+         true},
+        {"WachtOpAkkoord=a\r\nHoeAkkoordKlant=a\r\n", "j", "n", "", "n", {vq::mr::Yes}, {NietAccorderen}, true, false,
+         true},
         {"WachtOpAkkoord=n\r\n", "j", "j", "a", "n", {}, {}, true, false, true},
         // Waiting without the report the office makes.
         {"", "n", "j", "a", "n", {vq::mr::No}, {GeenVerslag}, false, true, false},

@@ -195,10 +195,10 @@ TEST_F(TerugkoppelingKlantTest, TheConsequenceLinesFollowTheMedia) {
             Kies(*D.rgNieuweStatus, 0);
             EXPECT_EQ(Regels(D), G.Regels) << Naam;
             Kies(*D.rgNieuweStatus, 1);
-            EXPECT_EQ(Regels(D), (std::vector<AnsiString>{"De klant gaat NIET akkoord met het inzenden van de aangiften ",
-                                                          "Na een klik op Ok worden de verzendbestanden verwijderd ",
-                                                          "en de aangifte ontgrendeld.  "}))
-                << Naam;
+            const std::vector<AnsiString> NietAkkoord = {
+                "De klant gaat NIET akkoord met het inzenden van de aangiften ",
+                "Na een klik op Ok worden de verzendbestanden verwijderd ", "en de aangifte ontgrendeld.  "};
+            EXPECT_EQ(Regels(D), NietAkkoord) << Naam;
             EXPECT_GT(D.eeAkkoord->height(), 0);
             ++Getoond;
             Klik(D.bbAnnuleren);

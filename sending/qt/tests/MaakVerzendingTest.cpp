@@ -520,4 +520,36 @@ TEST_F(MaakVerzendingTest, WithoutTheRegistryTheDialogButtonsAreNotAvailableYet)
     EXPECT_EQ(Resultaat, vq::mr::No);
 }
 
+// The dialog grows with its findings up to the screen's work area and never below its minimum; the window is
+// centred on the work area's height.
+TEST_F(MaakVerzendingTest, TheHeightFollowsTheFindingsWithinTheWorkArea) {
+    StartHoofdform();
+    MvMedium(0) = "d";
+    Beantwoord();
+    Toon([&](TdlgMaakVerzending& D) {
+        const QRect Werk = vq::monitorWorkArea(&D);
+        const int Rand = 2 * D.VitCheckList1->frameWidth();
+        // None: the minimum.
+        EXPECT_EQ(D.VitCheckList1->Count(), 0);
+        EXPECT_EQ(D.height(), D.minimumHeight());
+        // A few: the list shows all of them, no more.
+        Bevindingen = {{7, "een"}, {7, "twee"}, {7, "drie"}, {7, "vier"}, {7, "vijf"}, {7, "zes"}};
+        Kies(*D.ergWachten, 0);
+        ASSERT_EQ(D.VitCheckList1->Count(), 6);
+        EXPECT_GT(D.height(), D.minimumHeight());
+        EXPECT_LT(D.height(), Werk.height());
+        EXPECT_EQ(D.VitCheckList1->height(), D.VitCheckList1->TotaleHoogte() + Rand);
+        EXPECT_EQ(D.y(), Werk.top() + (Werk.height() - D.height()) / 2);
+        // Many: the work area's height, the list scrolls.
+        Bevindingen.assign(120, MvBevinding{7, "nog een bevinding"});
+        Kies(*D.ergWachten, 1);
+        EXPECT_EQ(D.height(), Werk.height());
+        EXPECT_LT(D.VitCheckList1->height(), D.VitCheckList1->TotaleHoogte());
+        EXPECT_EQ(D.y(), Werk.top());
+        // The questions stay at the foot, inside the window.
+        EXPECT_EQ(D.pVragen->y() + D.pVragen->height(), D.height());
+        Klik(D.bbSluiten);
+    });
+}
+
 }  // namespace

@@ -66,6 +66,8 @@
 #include "sending/qt/BapiOpslaggebieden.h"
 #include "sending/qt/Biljetoverzicht.h"
 #include "sending/qt/SeriePrint.h"
+#include "sending/qt/MaakVerzending.h"
+#include "sending/qt/TerugkoppelingKlant.h"
 
 namespace {
 
@@ -526,6 +528,35 @@ void RegistreerHoofdActies() {
     RegistreerDialoog("TfrmAfdrukSamenvoegen", Runner(DlgKlasse<TfrmAfdrukSamenvoegen>()));
     // The office's sending settings; the send-report folder may have changed in it.
     RegistreerDialoog("TdlgVerzendInstellingen", Runner(DlgKlasse<TdlgVerzendInstellingen>()));
+    // The send dialog and the client's approval. The send dialog reaches the main window through its services:
+    // the check before sending with the main window's view of the return, the return's report and assessment
+    // defaults, and the registry's dialogs.
+    RegistreerDialoog("TdlgMaakVerzending", Runner(DlgKlasse<TdlgMaakVerzending>()));
+    RegistreerDialoog("TdlgTerugkoppelingKlant", Runner(DlgKlasse<TdlgTerugkoppelingKlant>()));
+    {
+        TMaakVerzendingDiensten Diensten;
+        Diensten.ControleerVoorVerzending = [](TWarningList& Lijst) {
+            TZelHoofdForm* H = ZelHoofdform();
+            if (!H) {
+                ControleerVoorVerzending(Lijst, true, StandaardVerzendControleBron(HuidigBestand, nullptr));
+                return;
+            }
+            const TVerzendControleToc Toc(*H);
+            TVerzendControleBron Bron = StandaardVerzendControleBron(H->GeefHuidigBestand(), &Toc);
+            if (H->VitHoofdFrame1) {
+                Bron.QtrGekoppeld = H->VitHoofdFrame1->QTRGekoppeld;
+                Bron.QtrVersie = H->VitHoofdFrame1->QTRVersie;
+            }
+            ControleerVoorVerzending(Lijst, true, Bron);
+        };
+        Diensten.ZetStandaardVerzendKeuzes = [](const TVerzendInstellingen& Instellingen) {
+            if (TZelHoofdForm* H = ZelHoofdform()) H->ZetStandaardVerzendKeuzes(Instellingen);
+        };
+        Diensten.ToonDialoog = [](const AnsiString& KlasseNaam) {
+            return VitHoofdform ? ::DoeModaleDialoog(*VitHoofdform, KlasseNaam) : 0;
+        };
+        RegistreerMaakVerzendingDiensten(std::move(Diensten));
+    }
     RegistreerActieHandler("axVerzendInstellingen", [](TVitHoofdForm& Hf) {
         auto* H = dynamic_cast<TZelHoofdForm*>(&Hf);
         if (!H || !VerlaatVeld(*H)) return;

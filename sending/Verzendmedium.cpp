@@ -1,6 +1,8 @@
 #include "sending/Verzendmedium.h"
 
+#include "calculation/Biljetsoort.h"
 #include "calculation/Namenkaart.h"
+#include "calculation/Rekenstaat.h"
 #include "returndata/AangifteTabellen.h"
 
 namespace {
@@ -24,3 +26,13 @@ bool IsElektronischMedium(int Wie) { return MediumInVerzendmediumSet(Aangiftemed
 bool VerzendingViaQTR() { return HeeftMedium(MediaViaQTR); }
 
 bool VerzendingOpPapier() { return HeeftMedium(MediaOpPapier); }
+
+rt::AnsiString BepaalAangiftemedium(int Wie, const rt::AnsiString& Keuze, const rt::AnsiString& Web) {
+    const rt::AnsiString Elektronisch = Web == "w" ? "w" : "d";
+    // Item 672: the form kind the data call for, in the person's own variant.
+    if (T(BerekeningsVariant[Pers(Wie)], Wie, 672) == BiljetW) return Elektronisch;
+    if (PersoonsCode(Wie, 12010) == "g") return "g";
+    if (Keuze == "k") return "z";
+    if (Keuze == "o") return "q";
+    return Elektronisch;
+}

@@ -30,3 +30,9 @@ bool HeeftMedium(std::string_view Letters);
 bool IsElektronischMedium(int Wie);
 bool VerzendingViaQTR();
 bool VerzendingOpPapier();
+
+// The medium a person's return goes by when none was chosen, from the office's way of filing (Keuze: "e"
+// electronically, "o" on the issued form, "k" by the client) and its electronic road (Web: "w" the web
+// service, else Digipoort). A profit return (W form called for by the data) always goes electronically;
+// a person who makes no return sends none.
+rt::AnsiString BepaalAangiftemedium(int Wie, const rt::AnsiString& Keuze, const rt::AnsiString& Web);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calculation/Namenkaart.h"
+#include "calculation/Rekenstaat.h"
 #include "returndata/AangifteTabellen.h"
 
 namespace {
@@ -15,6 +16,11 @@ protected:
         PersoonsCode(0, 12031).clear();
         PersoonsCode(1, 12031).clear();
         FiscaalPartnerschap = 0;
+        for (int Wie : {0, 1}) {
+            PersoonsCode(Wie, 12010).clear();
+            for (int V = 0; V < 3; ++V) T(V, Wie, 672) = 0;
+        }
+        BerekeningsVariant = {0, 0};
     }
 };
 
@@ -59,6 +65,47 @@ TEST_F(VerzendmediumTest, PartnersMediumCountsOnlyWithFiscalPartner) {
     EXPECT_TRUE(VerzendingOpPapier());
     FiscaalPartnerschap = 0;
     EXPECT_FALSE(VerzendingOpPapier());
+}
+
+// The default medium: a W form the data call for goes electronically whatever the office's way; a person
+// who makes no return sends none; else the client's own filing or the issued form, else electronically by
+// the office's road.
+TEST_F(VerzendmediumTest, TheDefaultMediumFollowsTheFormTheDataCallForThenTheOfficesWay) {
+    struct Geval {
+        Int32 Biljet;        // item 672 in the person's own variant
+        const char* Code10;  // person code 10
+        const char* Keuze;
+        const char* Web;
+        const char* Medium;
+    };
+    const Geval Gevallen[] = {
+        // A W form (4): electronically even for "k", "o" and a person marked as making no return.
+        {4, "", "e", "r", "d"}, {4, "", "e", "w", "w"}, {4, "g", "k", "w", "w"}, {4, "", "o", "r", "d"},
+        // Another form: no return first, then the office's way.
+        {3, "g", "e", "w", "g"}, {0, "g", "k", "r", "g"}, {3, "", "k", "w", "z"}, {3, "", "o", "w", "q"},
+        {3, "p", "e", "w", "w"}, {3, "", "e", "r", "d"}, {7, "", "e", "", "d"},
+        // An unknown way and a capital web letter: electronically through Digipoort.
+        {3, "", "x", "W", "d"}, {5, "", "", "w", "w"},
+    };
+    for (const Geval& G : Gevallen) {
+        T(0, 0, 672) = G.Biljet;
+        PersoonsCode(0, 12010) = G.Code10;
+        EXPECT_EQ(BepaalAangiftemedium(0, G.Keuze, G.Web), G.Medium)
+            << G.Biljet << " " << G.Code10 << " " << G.Keuze << " " << G.Web;
+    }
+}
+
+// Item 672 is read in the person's own current variant and entity, not in another person's or variant.
+TEST_F(VerzendmediumTest, TheFormIsReadInThePersonsOwnVariant) {
+    BerekeningsVariant = {0, 2};
+    T(0, 1, 672) = 4;  // the partner's variant 0: not the partner's current one
+    T(2, 0, 672) = 4;  // the filer's variant 2: not the filer's current one
+    EXPECT_EQ(BepaalAangiftemedium(1, "k", "r"), "z");
+    EXPECT_EQ(BepaalAangiftemedium(0, "k", "r"), "z");
+    T(2, 1, 672) = 4;
+    EXPECT_EQ(BepaalAangiftemedium(1, "k", "r"), "d");
+    BerekeningsVariant = {2, 2};
+    EXPECT_EQ(BepaalAangiftemedium(0, "o", "w"), "w");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // once or after the client's approval, rolled back on an error, recorded as sent on paper; the notice about
 // amended returns; the deferment notification. The two send dialogs are played by fakes under their class
 // names, which set the choices the real ones would.
+#include <QTimer>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +18,9 @@
 #include "mainwindow/VerzendbestandMaken.h"
 #include "mainwindow/tests/HoofdActiesTest.h"
 #include "platform/rt/Files.h"
+#include "print/AfdrukEngine.h"
+#include "print/AfdrukOnderdelen.h"
+#include "print/qt/SchermPrtStrList.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Opslaggebieden.h"
 #include "returndata/Persoonsgegevens.h"
@@ -684,4 +689,143 @@ TEST_F(VerzendTest, TheDefermentNotificationChecksTheBsnAndTheRegister) {
     EXPECT_EQ(Meldingen[0].Tekst,
               "Kon uitstelbestand niet vinden.\r\nGa na of Halvert Desktop PUM Programma correct is ge\xEFnstalleerd.");
     EXPECT_EQ(Meldingen[0].Soort, mtError);
+}
+
+// ---- questions before making, locking afterwards
+
+// Made before: the question; No stops before the dialog. Locking afterwards leaves the return read-only; a
+// read-only return is unlocked after its question and then made again.
+TEST_F(VerzendTest, MadeBeforeAndReadOnlyAskFirstAndLockingFollowsTheMaking) {
+    InstalleerQtr();
+    TZelHoofdForm& H = Aangifte(false);
+    MediumA = "g";
+    AlgemeneCode(11050) = "j";
+    Antwoorden = {mrNo};
+    Meldingen.clear();
+    Maak(H);
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst,
+              "De verzendbestand(en) zijn al eerder gemaakt.\r\nWilt u de verzendbestanden nogmaals aanmaken?");
+    EXPECT_EQ(Meldingen[0].Soort, mtConfirmation);
+    EXPECT_EQ(Gestart("TdlgMaakVerzending"), 0);
+
+    // Yes: made, then locked.
+    Vergrendelen = "j";
+    Antwoorden = {mrYes};
+    Maak(H);
+    EXPECT_EQ(Gestart("TdlgMaakVerzending"), 1);
+    EXPECT_EQ(PersoonsItem(0, RunnummerItem), 1);
+    EXPECT_TRUE(H.AlleenLezen);
+
+    // Read-only: the unlock question; No stops, Yes reopens it editable and makes the files again.
+    Antwoorden = {mrNo};
+    Meldingen.clear();
+    Maak(H);
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst, "De aangifte is alleen-lezen.\r\nOm de aangifte te verzenden moet de aangifte worden "
+                                  "ontgrendeld om verzendinformatie in op te kunnen nemen\r\n\r\nWilt u de aangifte "
+                                  "ontgrendelen? ");
+    EXPECT_EQ(Gestart("TdlgMaakVerzending"), 1);
+    EXPECT_TRUE(H.AlleenLezen);
+    Vergrendelen.clear();
+    Antwoorden = {mrYes};
+    Maak(H);
+    EXPECT_EQ(Gestart("TdlgMaakVerzending"), 2);
+    EXPECT_FALSE(H.AlleenLezen);
+    EXPECT_EQ(PersoonsItem(0, RunnummerItem), 2);
+}
+
+// ---- send reports
+
+// With send reports: one per person in the report folder, its bytes handed over with the send file, and the
+// made-files message names them.
+TEST_F(VerzendTest, SendReportsAreWrittenAndNamedInTheMessage) {
+    InstalleerQtr();
+    TZelHoofdForm& H = Aangifte();
+    fs::create_directories(root / "verslagen");
+    H.SchrijfDirectory(H.Sectie(), "Dir_Verzendverslag", pad(root / "verslagen"));
+    Dir_Verzendverslag = MetBackslash(pad(root / "verslagen"));
+    Verslagen = "j";
+    Wachten = "j";
+    Meldingen.clear();
+    Maak(H);
+    const AnsiString NaamA = PersoonsTekst(0, 10031), NaamE = PersoonsTekst(1, 10031);
+    ASSERT_FALSE(Meldingen.empty());
+    EXPECT_EQ(Meldingen.back().Tekst, "De verzendbestanden en verzendverslagen zijn aangemaakt\n\r\n\rVerzendverslag "
+                                      "aangever: \t" + NaamA + ".RTF\n\rVerzendverslag partner:  \t" + NaamE +
+                                          ".RTF\n\rOpslaggebied: \t" + Dir_Verzendverslag +
+                                          "\n\r\n\rNadat de klant akkoord heeft gegeven wordt de aangifte \n\rin de "
+                                          "Communicatie Module geplaatst");
+    for (const AnsiString& Naam : {NaamA, NaamE}) {
+        const fs::path Verslag = root / "verslagen" / (Naam + ".RTF");
+        ASSERT_TRUE(fs::exists(Verslag)) << Naam;
+        EXPECT_EQ(VerzendLees(Verslag).rfind("{\\rtf", 0), 0u);
+    }
+    EXPECT_GT(H.VerzendStreams[0].size(), 0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(H.VerzendStreams[0].data()),
+                          static_cast<std::size_t>(H.VerzendStreams[0].size())),
+              VerzendLees(root / "verslagen" / (NaamA + ".RTF")));
+}
+
+// ---- the send reports' preview
+
+TEST_F(VerzendTest, TheSendReportPreviewShowsTheReportOfBothPersons) {
+    TZelHoofdForm& H = Aangifte();
+    HoeBiljetPrint() = "n";  // the report holds the return form
+    int Getoond = 0;
+    std::array<uint32_t, 2> Keuze{};
+    BijModaal([&](QWidget* W) {
+        auto* F = dynamic_cast<TfrmZelSchermAf*>(W);
+        if (!F) return false;
+        ++Getoond;
+        Keuze = AfdrukKeuze;
+        QTimer::singleShot(0, F, [F] { F->close(); });
+        return true;
+    });
+    Meldingen.clear();
+    H.Actie("axVerzendverslag")->setEnabled(true);
+    H.Actie("axVerzendverslag")->trigger();
+    vq::processMessages();
+    EXPECT_EQ(Getoond, 1);
+    EXPECT_EQ(Keuze[0], 1u << 7);
+    EXPECT_EQ(Keuze[1], 1u << 7);
+    EXPECT_EQ(AfdrukKeuzeSoort, 7);
+    EXPECT_EQ(AfdrukEngine().Uitvoersoort, usScherm);
+    EXPECT_EQ(Aantal("is nog niet beschikbaar."), 0);
+}
+
+// ---- the deferment notification through the register
+
+TEST_F(VerzendTest, TheDefermentNotificationRecordsTheDateAndAsksBeforeDoingItAgain) {
+    namespace ut = uitsteltest;
+    fs::create_directories(root / "uitstel");
+    const std::string Register = (root / "uitstel" / "UitSchat.20").string();
+    ASSERT_EQ(ut::TPeerProces::Draai({Register, "create", "3"}), 0);
+    InstalleerQtr("[PumWin2021Classic]\r\nDir_Uitstel=" + pad(root / "uitstel") + "\r\n");
+    TUitstelKoppeling Koppeling;
+    RegistreerUitstelClient(&Koppeling);
+    TZelHoofdForm& H = Aangifte(false);
+    ASSERT_TRUE(H.UitstelregisterAanwezig);
+    PersoonsTekst(0, 10028) = ut::GeldigeBsn(1);
+    Gewijzigd = false;
+    Meldingen.clear();
+    H.Actie("axAfmeldenUitstelAang")->setEnabled(true);
+    H.Actie("axAfmeldenUitstelAang")->trigger();
+    vq::processMessages();
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst,
+              "Datum aangifte verzonden " + VerzendNaamVan(0) + "\n\ris opgenomen in het uitstelbestand");
+    const AnsiString Datum = PersoonsTekst(0, 10080);
+    EXPECT_EQ(Datum.size(), 8u);
+    EXPECT_EQ(ut::TekstOp(ut::LeesRecord(Register, 2), 2327), Datum);
+    EXPECT_TRUE(Gewijzigd);
+    // Reported before: the question, and No leaves it.
+    Antwoorden = {mrNo};
+    Meldingen.clear();
+    H.Actie("axAfmeldenUitstelAang")->setEnabled(true);
+    H.Actie("axAfmeldenUitstelAang")->trigger();
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst, "De aangifte is reeds eerder gemeld als verzonden. Eerder opgenomen\r\n"
+                                  "aanslaggegevens worden overschreven.\r\n\r\nDoorgaan?");
+    RegistreerUitstelClient(nullptr);
 }

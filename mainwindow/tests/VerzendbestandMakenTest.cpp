@@ -15,6 +15,7 @@
 #include "calculation/Rekenstaat.h"
 #include "foundation/ExtFunc.h"
 #include "foundation/UsrData.h"
+#include "foundation/VitSHFolder.h"
 #include "mainwindow/VerzendbestandMaken.h"
 #include "mainwindow/tests/HoofdActiesTest.h"
 #include "platform/rt/Files.h"
@@ -419,6 +420,26 @@ TEST_F(VerzendTest, WaitingKeepsTheFilesUntilTheClientApproves) {
                            0),
               0u)
         << Regels;
+
+    // The filer's file gone as well and made again: placed, and marked as made at approval time; the
+    // partner's still missing.
+    fs::remove(Verzendmap() / (NaamA + ".xbrl"));
+    Binnen.erase("TdlgTerugkoppelingKlant");
+    PersoonsCode(0, 12034).clear();
+    PersoonsCode(1, 12034).clear();
+    Antwoorden = {mrYes, mrNo};
+    Meldingen.clear();
+    H.Actie("axTerugkoppelingKlant")->setEnabled(true);
+    H.Actie("axTerugkoppelingKlant")->trigger();
+    vq::processMessages();
+    EXPECT_TRUE(fs::exists(Verzendmap() / (NaamA + ".xbrl")));
+    EXPECT_EQ(PersoonsCode(0, 12034), "j");
+    EXPECT_EQ(PersoonsCode(1, 12034), "");
+    ASSERT_EQ(Meldingen.size(), 3u);
+    EXPECT_EQ(Meldingen[2].Tekst.rfind(VerzendNaamVan(0) + " - Aangifte ter verzending in QTR geplaatst\r\n" +
+                                           VerzendNaamVan(1) + " - FOUT: ",
+                                       0),
+              0u);
 }
 
 // The client does not agree: the reports get their mark, codes 33 and 50 are cleared, the return saved.
@@ -637,14 +658,18 @@ TEST_F(VerzendTest, BadInputIsReportedAndChangesNothing) {
     EXPECT_TRUE(VerzendXbrlBestanden(Verzendmap()).empty());
     PersoonsTekst(1, 10028) = VerzendPartnerBsn;
 
-    // A send-report folder under a file.
-    std::ofstream(root / "geenmap") << "x";
-    H.SchrijfDirectory(H.Sectie(), "Dir_Verzendverslag", pad(root / "geenmap" / "verslagen"));
+    // A send-report folder where no file can be made.
+    H.SchrijfDirectory(H.Sectie(), "Dir_Verzendverslag", "/proc/self");
+    ASSERT_EQ(GetVerzendVerslagDir(), "/proc/self/");
     Verslagen = "j";
     Meldingen.clear();
     Maak(H);
     ASSERT_FALSE(Meldingen.empty());
-    EXPECT_EQ(Meldingen.back().Tekst.rfind("Fout in axVerzendbestandMakenExecute:\r\n", 0), 0u) << Meldingen.back().Tekst;
+    const AnsiString& Fout = Meldingen.back().Tekst;
+    EXPECT_EQ(Fout.rfind("Fout in axVerzendbestandMakenExecute:\r\nProbleem opslaggebied verzendverslagen:\r\n", 0), 0u)
+        << Fout;
+    EXPECT_EQ(Fout.substr(Fout.size() - 13), "\r\n/proc/self/") << Fout;
+    EXPECT_FALSE(fs::exists("/proc/self/123456782-01-20.RTF"));
     EXPECT_EQ(PersoonsItem(0, RunnummerItem), 0);
     EXPECT_TRUE(VerzendXbrlBestanden(Verzendmap()).empty());
     Verslagen.clear();

@@ -1,48 +1,351 @@
 #include "mainwindow/VerzendbestandMaken.h"
 
-#include <vector>
+#include <algorithm>
+#include <exception>
 
+#include "calculation/Belastingplicht.h"
+#include "calculation/Biljetsoort.h"
+#include "calculation/Namenkaart.h"
+#include "foundation/Controles.h"
 #include "foundation/ExtFunc.h"
+#include "foundation/LogFile.h"
 #include "foundation/Meldingen.h"
-#include "mainwindow/HoofdActies.h"
-#include "mainwindow/ZelHoofdForm.h"
+#include "foundation/VitSHFolder.h"
+#include "foundation/VitUtils.h"
+#include "foundation/VoortgangVensters.h"
+#include "foundation/Verzendwijze.h"
+#include "platform/rt/DateTime.h"
 #include "platform/rt/Files.h"
+#include "print/Uitvoernamen.h"
+#include "print/Verzendverslagbestanden.h"
+#include "returndata/AangifteTabellen.h"
 #include "returndata/Opslaggebieden.h"
-#include "returndata/Specificaties.h"
+#include "returndata/Persoonsgegevens.h"
+#include "foundation/UsrData.h"
+#include "sending/QtrOpslaggebieden.h"
+#include "sending/UitstelClient.h"
+#include "sending/Verzendmedium.h"
 #include "xbrl/Xbrl_Zel.h"
 
-void RegistreerVerzendbestandMaken() {
-    RegistreerActieHandler("axVerzendbestandMaken", [](TVitHoofdForm& Hf) {
-        auto* H = dynamic_cast<TZelHoofdForm*>(&Hf);
-        if (!H || (H->HuidigeSubForm && !H->HuidigeSubForm->VerlaatVeld())) return;
-        struct Herstel {
-            TZelHoofdForm& H;
-            ~Herstel() {
-                if (H.HuidigeSubForm) H.HuidigeSubForm->HerstelStatus();
-            }
-        } Tenslotte{*H};
-        H->VerwerkOndernemingen();
-        AnsiString Paden;
-        const int Aantal = XbrlHeeftPartner(0) ? 2 : 1;
-        for (int p = 0; p < Aantal; ++p) {
-            TXbrl_Zel Bericht;
-            std::vector<TXbrlMelding> Meldingen;
-            const bool Gelukt = MaakXbrlAangifte(Bericht, static_cast<std::uint8_t>(p), &Meldingen);
-            const AnsiString Pad =
-                MetBackslash(Dir_Teksten) + NaamVanPad(HuidigBestand) + "-" + PersoonLetter(p) + ".xbrl";
-            if (!Gelukt) {
-                AnsiString Tekst = "Fout bij aanmaken verzendbestand: \r\n";
-                for (const TXbrlMelding& M : Meldingen) Tekst += M.Tekst + "\r\n";
-                ToonMelding(Tekst, mtError, mbOK);
-                return;
-            }
-            if (!rt::files::atomicSave(Pad, Bericht.Tekst)) {
-                ToonMelding("Kon " + Pad + " niet schrijven", mtError, mbOK);
-                return;
-            }
-            Paden += (Paden.empty() ? "" : "\r\n") + Pad;
+namespace {
+
+AnsiString& VerzendCode(int N) { return AlgemeneCode(11000 + N); }
+
+AnsiString VerzendVolleNaam(int Persoon) {
+    AnsiString Naam;
+    VolledigeNaam(Persoon, Naam);
+    return rt::trim(Naam);
+}
+
+bool VerzendMetPartner() { return FiscaalPartnerschap != 0; }
+
+// The approval kind of the request while the client's approval is awaited.
+rt::Int32 VerzendAkkoordSoort() {
+    if (VerzendCode(48) != "j") return 0;
+    const AnsiString& Hoe = VerzendCode(28);
+    if (Hoe == "d" || Hoe == "h") return 200;
+    if (Hoe == "e") return 120;
+    if (Hoe == "a") return 50;
+    return 100;
+}
+
+}  // namespace
+
+std::array<TVerzendOpdracht, 2>& VerzendStatusrecs() {
+    static std::array<TVerzendOpdracht, 2> Recs;
+    return Recs;
+}
+
+std::array<AnsiString, 2>& VerzendverslagBestanden() {
+    static std::array<AnsiString, 2> Namen;
+    return Namen;
+}
+
+TXbrlBouwer& VerzendXbrlBouwer() {
+    static TXbrlBouwer Bouwer;
+    return Bouwer;
+}
+
+AnsiString MaakVerzendNaam(int Persoon, const AnsiString& Bsn, rt::Int32 Run) {
+    const char* Soort = IsMBiljetMetWinst(Persoon) ? "Q"
+                        : HeeftNLDPeriode(Persoon)  ? "M"
+                        : IsWBiljetOfWinst(Persoon) ? "W"
+                                                    : "-";
+    const AnsiString Kop = (BsnNegenCijfers(Bsn) + Soort).substr(0, 16);
+    return Kop + VulLinksAan(std::to_string(Run), '0', 2) + "-20";
+}
+
+void NieuwRunnummer() {
+    rt::Int32 Run = PersoonsItem(0, RunnummerItem);
+    if (PersoonsItem(1, RunnummerItem) > 0) Run = std::max(Run, PersoonsItem(1, RunnummerItem));
+    ++Run;
+    if (Run > 999) throw EVitFouten("Runnummer > 999!");
+    const int Aantal = VerzendMetPartner() ? 2 : 1;
+    for (int P = 0; P < Aantal; ++P) {
+        PersoonsItem(P, RunnummerItem) = Run;
+        PersoonsTekst(P, VerzendNaamTekst) = MaakVerzendNaam(P, PersoonsTekst(P, 10028), Run).substr(0, TekstveldLengte);
+    }
+    Gewijzigd = true;
+}
+
+AnsiString VerzendbestandNaam(int Persoon) {
+    // Only the characters a file name may hold: a name edited in the file cannot point outside the folder.
+    const AnsiString Naam = TrimSpaties(AlleenNaamTekens(PersoonsTekst(Persoon, VerzendNaamTekst)));
+    if (Naam.empty() || Naam == "." || Naam == "..") return "*";
+    const AnsiString Map = Aangiftemedium(Persoon) == "w" && !QTRDatabaseModus ? GeefVerzendMapWeb() : GeefVerzendMap();
+    return Map + Naam + ".xbrl";
+}
+
+bool BewaarVerzendbestand(int Persoon) { return VerzendCode(48) == "j" || Aangiftemedium(Persoon) == "w"; }
+
+void VulStatusrec(const TVerzendWerk& Werk, int Persoon) {
+    TVerzendOpdracht O;
+    const AnsiString& Medium = Aangiftemedium(Persoon);
+    O.BerichtID = PersoonsTekst(Persoon, VerzendNaamTekst);
+    O.FiNummer = BsnNegenCijfers(PersoonsTekst(Persoon, 10028));
+    O.Jaar = 2020;
+    O.NummerVorm = 1;
+    O.Periode = 40;
+    O.Runnummer = PersoonsItem(Persoon, RunnummerItem);
+    O.VerzendMedium = Medium;
+    O.KlantAkkoordVia = VerzendAkkoordSoort();
+    const int Ander = 1 - Persoon;
+    const AnsiString& AnderMedium = Aangiftemedium(Ander);
+    if (VerzendMetPartner() && AnderMedium != "a" && AnderMedium != "g")
+        O.BerichtIDPartner = PersoonsTekst(Ander, VerzendNaamTekst);
+    O.Achternaam = PersoonsTekst(Persoon, 10021);
+    O.Naam = VerzendVolleNaam(Persoon).substr(0, 255);
+    O.Bestandsnaam = NaamVanPad(Werk.Aangiftebestand).substr(0, 255);
+    O.ProgramID = 192;
+    O.AanmaakMoment = rt::now();
+    O.VerzendStatus = VerzendCode(48) == "j" ? VerzendStatusWachtOpAkkoord : VerzendStatusVerzenden;
+    O.GebruikPin = Medium == "n" ? "j" : "";
+    VerzendStatusrecs()[static_cast<std::size_t>(Persoon)] = O;
+}
+
+void MaakVerzendbestand(TVerzendWerk& Werk, int Persoon) {
+    const auto P = static_cast<std::size_t>(Persoon);
+    // 1
+    Werk.Bestanden[P].clear();
+    Werk.Stromen[P].clear();
+    // 2, 3
+    const AnsiString Medium = Aangiftemedium(Persoon);
+    if (Medium == "a") return;
+    if (Medium.empty()) throw EVitFouten("Aangiftemedium niet ingevuld");
+    if (Medium == "i") throw EVitFouten("Verzending via DigiD vanaf IB2015 niet meer mogelijk");
+    // 4, 5
+    AnsiString& Bsn = PersoonsTekst(Persoon, 10028);
+    Bsn = BsnNegenCijfers(Bsn);
+    if (!IsGeldigBSN(Bsn)) {
+        if (IsElektronischMedium(Persoon))
+            throw EVitFouten(VerzendVolleNaam(Persoon) + "\r\nBSN niet correct (" + Bsn + ")");
+        return;
+    }
+    // 6
+    if (IsElektronischMedium(Persoon)) {
+        TXbrl_Zel Bericht;
+        std::vector<TXbrlMelding> Meldingen;
+        const std::uint8_t Wie = static_cast<std::uint8_t>(Persoon);
+        const bool Gelukt = VerzendXbrlBouwer() ? VerzendXbrlBouwer()(Bericht, Wie, &Meldingen)
+                                                : MaakXbrlAangifte(Bericht, Wie, &Meldingen);
+        if (!Gelukt) {
+            AnsiString Tekst;
+            for (const TXbrlMelding& M : Meldingen) Tekst += (Tekst.empty() ? "" : "\r\n") + M.Tekst;
+            throw EVitFouten("Fout bij aanmaken verzendbestand: \r\n" + Tekst);
         }
-        // Only where the files are: what they hold is not complete until every tuple set fills its facts.
-        ToonMelding(Paden, mtInformation, mbOK);
-    });
+        Werk.Bestanden[P].add(Bericht.Tekst);
+        if (BewaarVerzendbestand(Persoon)) {
+            const AnsiString Pad = VerzendbestandNaam(Persoon);
+            AnsiString Melding;
+            if (Pad == "*" || !EnsureDir(MapVanPad(Pad), Melding))
+                throw EVitFouten("Opslaggebied verzendbestanden niet in orde: \r\n" + Melding);
+            // Whole or not at all: a half file would be placed later as if it were the return.
+            if (!rt::files::atomicSave(Pad, Werk.Bestanden[P].text()))
+                throw EVitFouten("Kon verzendbestand niet opslaan: " + Pad);
+        }
+    }
+    // 7
+    if (VerzendCode(34) == "j")
+        MaakVerzendverslagBestand(static_cast<std::uint8_t>(Persoon), Werk.Stromen[P], VerzendverslagBestanden()[P], false);
+    // 8
+    PersoonsCode(Persoon, OpnieuwGemaaktCode).clear();
+    VulStatusrec(Werk, Persoon);
+}
+
+void WisVerzendbestand(TVerzendWerk& Werk, int Persoon) {
+    const auto P = static_cast<std::size_t>(Persoon);
+    Werk.Bestanden[P].clear();
+    Werk.Stromen[P].clear();
+    const AnsiString Pad = VerzendbestandNaam(Persoon);
+    if (Pad != "*" && rt::files::fileExists(Pad)) rt::files::deleteFile(Pad, true);
+    const AnsiString& Verslag = VerzendverslagBestanden()[P];
+    if (!Verslag.empty() && rt::files::fileExists(Verslag)) rt::files::deleteFile(Verslag, true);
+}
+
+bool WijzigingNaAanslagNodig() { return PersoonsItem(1, RunnummerItem) >= 1; }
+
+void ToonWijzigingNaAanslag() {
+    ToonMelding("Als u een gewijzigde aangifte instuurt \r\nnadat de AANSLAG voor dit belastingjaar al is "
+                "vastgesteld,\r\nzal de Belastingdienst deze wijziging als \"verzoek ambtshalve vermindering\" "
+                "behandelen.\r\n\r\nTegen een eventuele (gedeeltelijke) afwijzing daarvan kunt u bezwaar maken."
+                "\r\n\r\nAls u direct bezwaar wil maken voor dit belastingjaar moet u dat op de gebruikelijke "
+                "wijze doen;\r\nen GEEN wijziging insturen.",
+                mtInformation, mbOK);
+}
+
+void MaakVerzendbestanden(TVerzendWerk& Werk, bool Aangever, bool Partner) {
+    ToonBezigMet("Verzendbestanden aanmaken");
+    auto Afsluiten = [&Werk] {
+        if (Werk.Opslaan) Werk.Opslaan();
+        SluitBezigMet();
+    };
+    try {
+        // 1, 2
+        VerzendCode(50).clear();
+        VerzendCode(33).clear();
+        if (Aangever) WisVerzendbestand(Werk, 0);
+        if (Partner) WisVerzendbestand(Werk, 1);
+        // 3
+        const rt::Int32 RunAangever = PersoonsItem(0, RunnummerItem), RunPartner = PersoonsItem(1, RunnummerItem);
+        const AnsiString NaamAangever = PersoonsTekst(0, VerzendNaamTekst),
+                         NaamPartner = PersoonsTekst(1, VerzendNaamTekst);
+        // 4
+        if (Werk.WijzigingNaAanslag) Werk.WijzigingNaAanslag();
+        else if (WijzigingNaAanslagNodig()) ToonWijzigingNaAanslag();
+        // 5, 6
+        try {
+            NieuwRunnummer();
+            if (Aangever) MaakVerzendbestand(Werk, 0);
+            if (Partner) MaakVerzendbestand(Werk, 1);
+        } catch (...) {
+            if (Aangever) WisVerzendbestand(Werk, 0);
+            if (Partner) WisVerzendbestand(Werk, 1);
+            PersoonsItem(0, RunnummerItem) = RunAangever;
+            PersoonsItem(1, RunnummerItem) = RunPartner;
+            PersoonsTekst(0, VerzendNaamTekst) = NaamAangever;
+            PersoonsTekst(1, VerzendNaamTekst) = NaamPartner;
+            Gewijzigd = true;
+            throw;
+        }
+        // 7
+        if (VerzendCode(48) == "j") VerzendCode(50) = "j";
+    } catch (...) {
+        // The error of the making is the one to report; a failing save is logged.
+        try {
+            Afsluiten();
+        } catch (...) {
+            ToonFout(FoutTekst(std::current_exception()), true);
+        }
+        throw;
+    }
+    // 8
+    Afsluiten();
+}
+
+AnsiString PlaatsVerzendbestanden(TVerzendWerk& Werk) {
+    if (Werk.Zandloper) Werk.Zandloper(true);
+    auto Regel = [&Werk](int Persoon) -> AnsiString {
+        const AnsiString Naam = VerzendVolleNaam(Persoon);
+        const AnsiString Medium = Aangiftemedium(Persoon);
+        const auto P = static_cast<std::size_t>(Persoon);
+        if (Medium.empty()) return Naam + " - Fout: geen aangiftemedium gekozen";
+        if (Medium == "a") return Naam + " - Aangifte is eerder verzonden";
+        if (Medium == "d" || Medium == "v" || Medium == "w") {
+            AnsiString Melding;
+            if (ZetInQTR(VerzendStatusrecs()[P], Werk.Bestanden[P], &Werk.Stromen[P], Melding))
+                return Naam + " - Aangifte ter verzending in QTR geplaatst";
+            return Naam + " - FOUT: " + Melding;
+        }
+        if (Medium == "g") return Naam + " - Aangifte niet verzenden";
+        AnsiString Tekst;
+        if (Medium == "p") Tekst = Naam + " - Inzenden op papier (Pdf-biljet)";
+        else if (Medium == "q") Tekst = Naam + " - Overschrijven op uitgereikte biljet";
+        else if (Medium == "z") Tekst = Naam + " - Klant stuurt de aangifte zelf in.";
+        else return {};
+        UitstelClient().ZetDatumVerzonden(Persoon);
+        return Tekst;
+    };
+    AnsiString Tekst;
+    try {
+        Tekst = Regel(0);
+        if (VerzendMetPartner()) Tekst += "\r\n" + Regel(1);
+    } catch (...) {
+        if (Werk.Zandloper) Werk.Zandloper(false);
+        throw;
+    }
+    if (Werk.Zandloper) Werk.Zandloper(false);
+    VerzendCode(33).clear();
+    Gewijzigd = true;
+    ToonMelding(Tekst, mtInformation, mbOK);
+    if (VerzendingViaQTR() && Werk.Geplaatst) Werk.Geplaatst();
+    return Tekst;
+}
+
+bool LaadVerzendbestand(TVerzendWerk& Werk, int Persoon) {
+    const auto P = static_cast<std::size_t>(Persoon);
+    const AnsiString Pad = VerzendbestandNaam(Persoon);
+    if (Pad != "*" && rt::files::fileExists(Pad)) {
+        VulStatusrec(Werk, Persoon);
+        Werk.Bestanden[P].loadFromFile(Pad);
+    } else {
+        if (ToonMelding("Het verzendbestand is niet gevonden:\r\n" + Pad + "\r\nWilt u dit opnieuw aanmaken?",
+                        mtConfirmation, mbYesNo) != mrYes) {
+            // Nothing to place: the placement reports this person's error line.
+            Werk.Bestanden[P].clear();
+            Werk.Stromen[P].clear();
+            return false;
+        }
+        MaakVerzendbestand(Werk, Persoon);
+        PersoonsCode(Persoon, OpnieuwGemaaktCode) = "j";
+    }
+    VerzendStatusrecs()[P].KlantAkkoordVia = 0;
+    VerzendStatusrecs()[P].VerzendStatus = VerzendStatusVerzenden;
+    return true;
+}
+
+void MarkeerAfgekeurd(int Persoon) {
+    try {
+        AnsiString Bestand = VerzendverslagBestanden()[static_cast<std::size_t>(Persoon)];
+        // After a restart the name is not known: the report of the return's name in the report folder.
+        if (Bestand.empty() || !rt::files::fileExists(Bestand)) {
+            const AnsiString Basis = VerzendverslagBasis(static_cast<std::uint8_t>(Persoon));
+            Bestand = rt::files::fileExists(Basis + ".pdf") ? Basis + ".pdf" : Basis + ".RTF";
+        }
+        if (!rt::files::fileExists(Bestand)) return;
+        rt::files::setReadOnly(Bestand, false);
+        rt::files::renameFile(Bestand, MapVanPad(Bestand) + "AFGEKEURD-" + NaamVanPad(Bestand));
+    } catch (...) {
+        // Silent: a report that cannot be marked stays as it is.
+    }
+}
+
+AnsiString AangemaaktTekst(bool Aangever, bool Partner) {
+    const bool Verslagen = VerzendCode(34) == "j";
+    const AnsiString Map = Dir_Verzendverslag;
+    AnsiString Tekst;
+    if (Aangever && Partner) {
+        if (!Verslagen) {
+            Tekst = "De verzendbestanden zijn aangemaakt";
+        } else {
+            Tekst = "De verzendbestanden en verzendverslagen zijn aangemaakt";
+            Tekst += "\n\r";
+            Tekst += "\n\rVerzendverslag aangever: \t" + NaamVanPad(VerzendverslagBestanden()[0]);
+            Tekst += "\n\rVerzendverslag partner:  \t" + NaamVanPad(VerzendverslagBestanden()[1]);
+            Tekst += "\n\rOpslaggebied: \t" + Map;
+        }
+    } else if (!Verslagen) {
+        Tekst = "Het verzendbestand is aangemaakt";
+    } else {
+        Tekst = "Het verzendbestand en het verzendverslag zijn aangemaakt.";
+        Tekst += "\n\r";
+        for (int P = 0; P < 2; ++P)
+            if (P == 0 ? Aangever : Partner)
+                Tekst += "\n\rVerzendverslag: \t" + NaamVanPad(VerzendverslagBestanden()[static_cast<std::size_t>(P)]);
+        Tekst += "\n\rOpslaggebied: \t" + Map;
+    }
+    if (VerzendingViaQTR())
+        Tekst += "\n\r\n\rNadat de klant akkoord heeft gegeven wordt de aangifte \n\rin de Communicatie Module geplaatst";
+    else
+        Tekst += "\n\r\n\rWacht met inzenden tot akkoord klant";
+    return Tekst;
 }

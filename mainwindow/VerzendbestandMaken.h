@@ -1,4 +1,79 @@
 #pragma once
-// The main window's "Verzendbestanden aanmaken": the return message of the filer and, with a partner, of
-// the partner, each saved in the texts folder.
+// The send files of a return: one XBRL message per person (0 filer, 1 partner) under a new run number, kept
+// on disk while the client's approval is awaited, handed to the sending program with its send request, or
+// recorded as sent on paper. A failed making puts the run numbers and names back and removes what it wrote;
+// the return is saved in every case.
+//
+// Return values used: person code 31 the medium letter, 34 made again at approval time; texts 10028 BSN,
+// 10031 send-file name; person-block item 6495 the run number; general codes 21 lock afterwards, 28 the
+// approval way, 33 placing now, 34 with send reports, 48 wait for approval, 50 made and waiting.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/rt/Cp1252.h"
+#include "platform/rt/MemoryStream.h"
+#include "platform/rt/StringList.h"
+#include "sending/QtrOverdracht.h"
+
+class TXbrl_Zel;
+struct TXbrlMelding;
+
+using rt::AnsiString;
+
+inline constexpr int RunnummerItem = 6495;
+inline constexpr int VerzendNaamTekst = 10031;
+inline constexpr int OpnieuwGemaaktCode = 12034;
+
+// What the main form keeps per person for its send files, and what the steps ask of it.
+struct TVerzendWerk {
+    std::array<rt::StringList, 2>& Bestanden;
+    std::array<rt::MemoryStream, 2>& Stromen;
+    // The return's file (the request names it without folder).
+    AnsiString Aangiftebestand;
+    // Saves the return (the framework's save core).
+    std::function<void()> Opslaan;
+    // Tells the main form that files were placed with the sending program.
+    std::function<void()> Geplaatst;
+    // The notice about amended returns (the main form's hook); unset, the notice when it is due.
+    std::function<void()> WijzigingNaAanslag;
+    // The hourglass while the files are handed over.
+    std::function<void(bool Aan)> Zandloper;
+};
+
+// The send request and the send-report file of each person, kept between making and placing.
+std::array<TVerzendOpdracht, 2>& VerzendStatusrecs();
+std::array<AnsiString, 2>& VerzendverslagBestanden();
+
+// The builder of the XBRL message; unset, the return's own (tests put a failing one in its place).
+using TXbrlBouwer = std::function<bool(TXbrl_Zel& Bericht, std::uint8_t Persoon, std::vector<TXbrlMelding>* Meldingen)>;
+TXbrlBouwer& VerzendXbrlBouwer();
+
+// Nine-digit BSN + kind letter + run number (at least two digits) + "-20".
+AnsiString MaakVerzendNaam(int Persoon, const AnsiString& Bsn, rt::Int32 Run);
+// Raises "Runnummer > 999!".
+void NieuwRunnummer();
+// "*" without a send-file name; else the send folder (the web folder for "w" outside the database edition)
+// + name + ".xbrl".
+AnsiString VerzendbestandNaam(int Persoon);
+bool BewaarVerzendbestand(int Persoon);
+void VulStatusrec(const TVerzendWerk& Werk, int Persoon);
+void MaakVerzendbestand(TVerzendWerk& Werk, int Persoon);
+void WisVerzendbestand(TVerzendWerk& Werk, int Persoon);
+// Inside the busy window; an error passes on after the rollback, the return saved in any case.
+void MaakVerzendbestanden(TVerzendWerk& Werk, bool Aangever, bool Partner);
+// The lines shown; posts the placement notice when something went through the sending program.
+AnsiString PlaatsVerzendbestanden(TVerzendWerk& Werk);
+bool LaadVerzendbestand(TVerzendWerk& Werk, int Persoon);
+void MarkeerAfgekeurd(int Persoon);
+// The message after making the files while the client's approval is awaited.
+AnsiString AangemaaktTekst(bool Aangever, bool Partner);
+
+// The notice about amended returns after an assessment, when the partner's run number is 1 or more.
+bool WijzigingNaAanslagNodig();
+void ToonWijzigingNaAanslag();
+
+// The main window's send actions (making, approval, deferment notification, send-report preview) and the
+// notice hook of unlocking.
 void RegistreerVerzendbestandMaken();

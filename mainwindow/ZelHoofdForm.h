@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "framework/VitDbForms.h"
+#include "platform/rt/MemoryStream.h"
 
 struct TVerzendInstellingen;
 class QAction;
@@ -88,7 +89,7 @@ public:
     bool ZusterprogrammaAanwezig = false;
     AnsiString Zusterprogramma;        // "Programma_naam" of the sibling program
     std::array<rt::StringList, 2> Verzendbestanden;
-    std::array<std::string, 2> VerzendStreams;
+    std::array<rt::MemoryStream, 2> VerzendStreams;
     AnsiString Afdrukselectie;         // "Afdrukken"
     // The next screen start reopens its last page (read and cleared by the screen's start).
     bool TerugNaarLaatstePagina = false;

@@ -249,10 +249,6 @@ struct TOnbebouwd {
 };
 
 const TOnbebouwd OnbebouwdeActies[] = {
-    {"axTerugkoppelingKlant", nullptr, "Akkoord klant (en verzenden) is nog niet beschikbaar.", nullptr},
-    {"axVerzendverslag", nullptr, "Toon verzendverslag(en) is nog niet beschikbaar.", nullptr},
-    {"axAfmeldenUitstelAang", nullptr, "Uitstel: Aangifte verzonden (aangever) is nog niet beschikbaar.", nullptr},
-    {"axAfmeldenUitstelPart", nullptr, "Uitstel: Aangifte verzonden (partner) is nog niet beschikbaar.", nullptr},
     {"axWWWRombelnet", nullptr, "Rombelnet - Professional is nog niet beschikbaar.", nullptr},
     {"axOnlineUpdateCheck", nullptr, "Online updatecheck is nog niet beschikbaar.", nullptr},
     {"axEmailAlertService", nullptr, "E-mail alertservice is nog niet beschikbaar.", nullptr},
@@ -300,6 +296,7 @@ TEST_F(HoofdActiesTest, TheSameActionsReachTheirWorkOnceItIsRegistered) {
     }
     for (const char* Naam : {"axTerugkoppelingKlant", "axVerzendverslag",
                              "axAfmeldenUitstelAang", "axAfmeldenUitstelPart"}) {
+        RegistreerActieHandler(Naam, [&Handlers, Naam = AnsiString(Naam)](TVitHoofdForm&) { ++Handlers[Naam]; });
         Meldingen.clear();
         H.Actie(Naam)->setEnabled(true);
         H.Actie(Naam)->trigger();
@@ -360,62 +357,4 @@ TEST_F(HoofdActiesTest, NewOpenSaveAndCloseWorkFromTheirActions) {
     QTest::qWait(20);
     EXPECT_FALSE(H.isVisible());
     EXPECT_FALSE(fs::exists(Lockbestand(Naam)));
-}
-
-// "Verzendbestanden aanmaken" writes the filer's return message into the texts folder and names the file.
-TEST_F(HoofdActiesTest, SendFileActionWritesTheFilersMessage) {
-    ZetDitJaar("IB2020");
-    TZelHoofdForm& H = Start();
-    NieuweAangifte(H, "Jansen");
-    Meldingen.clear();
-    H.Actie("axVerzendbestandMaken")->setEnabled(true);
-    H.Actie("axVerzendbestandMaken")->trigger();
-    vq::processMessages();
-    const fs::path Bestand = fs::path(Dir_Teksten) / "Jansen-A.xbrl";
-    ASSERT_TRUE(fs::exists(Bestand));
-    std::ifstream In(Bestand, std::ios::binary);
-    const std::string Tekst((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(Tekst.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<xbrli:xbrl ", 0), 0u);
-    EXPECT_EQ(Tekst.substr(Tekst.size() - 15), "\r\n</xbrli:xbrl>");
-    ASSERT_EQ(Meldingen.size(), 1u);
-    EXPECT_EQ(Meldingen.front().Soort, mtInformation);
-    EXPECT_EQ(Meldingen.front().Tekst, MetBackslash(Dir_Teksten) + "Jansen-A.xbrl");
-    EXPECT_EQ(Aantal("is nog niet beschikbaar."), 0);
-}
-
-// With a partner all year the partner's message is written as well; a file that cannot be written is
-// reported and no success is shown.
-TEST_F(HoofdActiesTest, SendFileActionWritesThePartnersMessageAndReportsAFailedSave) {
-    ZetDitJaar("IB2020");
-    TZelHoofdForm& H = Start();
-    NieuweAangifte(H, "Jansen");
-    PersoonsTekst(0, 10027) = "01021970";
-    PersoonsTekst(0, 10028) = "123456782";
-    PersoonsTekst(1, 10021) = "de Vries";
-    PersoonsTekst(1, 10027) = "05051972";
-    PersoonsTekst(1, 10028) = "111222333";
-    AlgemeneCode(11036) = "1";  // married all year
-    Meldingen.clear();
-    H.Actie("axVerzendbestandMaken")->setEnabled(true);
-    H.Actie("axVerzendbestandMaken")->trigger();
-    vq::processMessages();
-    for (const char* Naam : {"Jansen-A.xbrl", "Jansen-E.xbrl"})
-        EXPECT_TRUE(fs::exists(fs::path(Dir_Teksten) / Naam)) << Naam;
-    ASSERT_EQ(Meldingen.size(), 1u);
-    EXPECT_EQ(Meldingen.front().Tekst,
-              MetBackslash(Dir_Teksten) + "Jansen-A.xbrl\r\n" + MetBackslash(Dir_Teksten) + "Jansen-E.xbrl");
-
-    fs::remove(fs::path(Dir_Teksten) / "Jansen-A.xbrl");
-    fs::remove(fs::path(Dir_Teksten) / "Jansen-E.xbrl");
-    Meldingen.clear();
-    rt::files::setAtomicSaveFaultForTesting(EACCES);
-    H.Actie("axVerzendbestandMaken")->setEnabled(true);
-    H.Actie("axVerzendbestandMaken")->trigger();
-    vq::processMessages();
-    rt::files::setAtomicSaveFaultForTesting(0);
-    EXPECT_FALSE(fs::exists(fs::path(Dir_Teksten) / "Jansen-A.xbrl"));
-    ASSERT_EQ(Meldingen.size(), 1u);
-    EXPECT_EQ(Meldingen.front().Soort, mtError);
-    EXPECT_EQ(Meldingen.front().Tekst, "Kon " + MetBackslash(Dir_Teksten) + "Jansen-A.xbrl niet schrijven");
-    AlgemeneCode(11036) = "";
 }

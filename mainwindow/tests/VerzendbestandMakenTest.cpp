@@ -1,0 +1,856 @@
+// The send files from the main window: made under a new run number, placed with the sending program at
+// once or after the client's approval, rolled back on an error, recorded as sent on paper; the notice about
+// amended returns; the deferment notification. The two send dialogs are played by fakes under their class
+// names, which set the choices the real ones would.
+#include <QTimer>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "calculation/Belastingplicht.h"
+#include "calculation/Biljetsoort.h"
+#include "calculation/Namenkaart.h"
+#include "calculation/Rekenstaat.h"
+#include "foundation/ExtFunc.h"
+#include "foundation/UsrData.h"
+#include "foundation/VitSHFolder.h"
+#include "mainwindow/VerzendbestandMaken.h"
+#include "mainwindow/tests/HoofdActiesTest.h"
+#include "platform/rt/Files.h"
+#include "print/AfdrukEngine.h"
+#include "print/AfdrukOnderdelen.h"
+#include "print/qt/SchermPrtStrList.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/Opslaggebieden.h"
+#include "returndata/Persoonsgegevens.h"
+#include "sending/QtrOpslaggebieden.h"
+#include "sending/Statuslijst.h"
+#include "sending/UitstelKoppeling.h"
+#include "sending/tests/UitstelPeerProces.h"
+#include "sending/tests/UitstelTestHulp.h"
+#include "xbrl/Xbrl_Zel.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* VerzendAangeverBsn = "123456782";
+constexpr const char* VerzendPartnerBsn = "111222333";
+constexpr const char* VerzendNotitie = "Als u een gewijzigde aangifte instuurt";
+
+std::string VerzendLees(const fs::path& Pad) {
+    std::ifstream In(Pad, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> VerzendXbrlBestanden(const fs::path& Map) {
+    std::vector<std::string> Namen;
+    if (!fs::exists(Map)) return Namen;
+    for (const auto& E : fs::directory_iterator(Map))
+        if (E.path().extension() == ".xbrl") Namen.push_back(E.path().filename().string());
+    std::sort(Namen.begin(), Namen.end());
+    return Namen;
+}
+
+AnsiString VerzendNaamVan(int P) {
+    AnsiString Naam;
+    VolledigeNaam(P, Naam);
+    return rt::trim(Naam);
+}
+
+}  // namespace
+
+struct VerzendTest : HoofdActiesTest {
+    int VerzendprogrammaGetoond = 0;
+    // The choices the send dialog makes: the media of filer and partner, waiting, reports, locking.
+    AnsiString MediumA = "d", MediumE = "d", Wachten, Verslagen, Vergrendelen;
+
+    void SetUp() override {
+        HoofdActiesTest::SetUp();
+        Neem("TdlgMaakVerzending");
+        Neem("TdlgTerugkoppelingKlant");
+        Antwoord["TdlgMaakVerzending"] = mrYes;
+        Binnen["TdlgMaakVerzending"] = [this](std::intptr_t) {
+            PersoonsCode(0, 12031) = MediumA;
+            PersoonsCode(1, 12031) = MediumE;
+            AlgemeneCode(11048) = Wachten;
+            AlgemeneCode(11034) = Verslagen;
+            AlgemeneCode(11021) = Vergrendelen;
+        };
+        ZelHoofdFormHooks().ToonVerzendprogramma = [this](TZelHoofdForm&) {
+            ++VerzendprogrammaGetoond;
+            return true;
+        };
+        VerzendXbrlBouwer() = {};
+    }
+    void TearDown() override {
+        VerzendXbrlBouwer() = {};
+        VerzendStatusrecs() = {};
+        VerzendverslagBestanden() = {};
+        Bapi_DIR.clear();
+        Bapi_DIR_PROG.clear();
+        Uit_dir.clear();
+        Web_dir.clear();
+        HoofdActiesTest::TearDown();
+    }
+
+    fs::path Data() const { return root / "qtr" / "data"; }
+    fs::path Verzendmap() const { return Data() / "Verzenden" / "EDIfact"; }
+
+    // The stand-in sending program installed (version 13.0) with its data area, and the settings that name
+    // both; extra settings after.
+    void InstalleerQtr(const std::string& Extra = "") {
+        fs::create_directories(root / "IB2020");
+        const std::string Installeer = "\"" QTRSIM_PROGRAMMA "\" --install \"" + (root / "qtr" / "prog").string() +
+                                       "\" \"" + Data().string() + "\" > /dev/null";
+        ASSERT_EQ(std::system(Installeer.c_str()), 0);
+        ASSERT_TRUE(fs::exists(root / "qtr" / "prog" / "QTR.INI"));
+        fs::create_directories(Data() / "Status");
+        SchrijfLokaal("[ZelWin2021Classic]\r\nDir_DitJaar=" + pad(root / "IB2020") + "\r\n[Bapi]\r\nBapi_DIR=" +
+                      pad(Data()) + "\r\nBapi_DIR_PROG=" + pad(root / "qtr" / "prog") + "\r\n" + Extra);
+    }
+
+    // A couple married all year, with valid BSNs; with Paar false the filer alone.
+    TZelHoofdForm& Aangifte(bool Paar = true) {
+        if (!fs::exists(root / "IB2020")) ZetDitJaar("IB2020");
+        TZelHoofdForm& H = Start();
+        NieuweAangifte(H, "Jansen");
+        PersoonsTekst(0, 10021) = "Jansen";
+        PersoonsTekst(0, 10027) = "01021970";
+        PersoonsTekst(0, 10028) = VerzendAangeverBsn;
+        if (Paar) {
+            PersoonsTekst(1, 10021) = "de Vries";
+            PersoonsTekst(1, 10027) = "05051972";
+            PersoonsTekst(1, 10028) = VerzendPartnerBsn;
+            AlgemeneCode(11036) = "1";
+        }
+        H.VerwerkOndernemingen();
+        return H;
+    }
+
+    void Maak(TZelHoofdForm& H) {
+        H.Actie("axVerzendbestandMaken")->setEnabled(true);
+        H.Actie("axVerzendbestandMaken")->trigger();
+        vq::processMessages();
+        vq::processMessages();
+    }
+
+    std::vector<TStatusRec> Wachtlijst() const {
+        std::vector<TStatusRec> Recs;
+        if (!fs::exists(Data() / "Status" / "Waiting.bpi")) return Recs;
+        TStatuslijst L;
+        L.SetFileNaam(GeefWachtlijstNaam());
+        if (!L.ReadLijst(2, true)) return Recs;
+        for (Int32 I = 0; I < L.Aantal(); ++I) Recs.push_back(L.GeefRecord(I));
+        return Recs;
+    }
+
+    int Index(const AnsiString& Deel) const {
+        for (std::size_t I = 0; I < Meldingen.size(); ++I)
+            if (Meldingen[I].Tekst.find(Deel) != std::string::npos) return static_cast<int>(I);
+        return -1;
+    }
+};
+
+// ---- the name and the run number
+
+TEST_F(VerzendTest, TheSendFileNameCarriesTheKindLetterAndTheRunInTwoDigits) {
+    struct Geval {
+        Int32 Biljet;
+        bool Winst;
+        bool NLDPeriode;
+        const char* Naam;
+    };
+    const Geval Gevallen[] = {
+        {BiljetM, true, false, "123456782Q01-20"},   // M form with profit
+        {BiljetP, false, true, "123456782M01-20"},   // a Dutch period
+        {BiljetW, false, false, "123456782W01-20"},  // W form
+        {BiljetP, false, false, "123456782-01-20"},  // anything else
+    };
+    const int V = BerekeningsVariant[0];
+    for (const Geval& G : Gevallen) {
+        T(V, 0, 674) = G.Biljet;
+        T(V, 0, 120) = G.Winst ? 1000 : 0;
+        T(0, 0, 723) = 0;
+        T(0, 0, 757) = 0;
+        IsMBiljet[0] = G.NLDPeriode;
+        EXPECT_EQ(MaakVerzendNaam(0, VerzendAangeverBsn, 1), G.Naam) << G.Naam;
+    }
+    // Short BSNs get their leading zeros; runs of three digits stay whole.
+    T(V, 0, 674) = BiljetW;
+    T(V, 0, 120) = 0;
+    IsMBiljet[0] = false;
+    EXPECT_EQ(MaakVerzendNaam(0, "12345678", 3), "012345678W03-20");
+    EXPECT_EQ(MaakVerzendNaam(0, VerzendAangeverBsn, 123), "123456782W123-20");
+    T(V, 0, 674) = 0;
+}
+
+TEST_F(VerzendTest, TheNewRunNumberIsOneAboveTheHighestOfBothAndStopsAbove999) {
+    struct Geval {
+        Int32 A, E, Partnerschap, NieuwA, NieuwE;
+    };
+    const Geval Gevallen[] = {
+        {0, 4, 2, 5, 5},  // the partner's run counts
+        {4, 0, 0, 5, 0},  // without a partner only the filer's
+        {7, 2, 2, 8, 8},
+    };
+    for (const Geval& G : Gevallen) {
+        PersoonsItem(0, RunnummerItem) = G.A;
+        PersoonsItem(1, RunnummerItem) = G.E;
+        FiscaalPartnerschap = G.Partnerschap;
+        PersoonsTekst(0, 10028) = VerzendAangeverBsn;
+        PersoonsTekst(1, 10028) = VerzendPartnerBsn;
+        PersoonsTekst(1, 10031).clear();
+        Gewijzigd = false;
+        NieuwRunnummer();
+        EXPECT_EQ(PersoonsItem(0, RunnummerItem), G.NieuwA);
+        EXPECT_EQ(PersoonsItem(1, RunnummerItem), G.NieuwE);
+        EXPECT_EQ(PersoonsTekst(0, 10031).substr(0, 9), VerzendAangeverBsn);
+        EXPECT_EQ(PersoonsTekst(1, 10031).empty(), G.Partnerschap == 0);
+        EXPECT_TRUE(Gewijzigd);
+    }
+    PersoonsItem(0, RunnummerItem) = 999;
+    FiscaalPartnerschap = 0;
+    try {
+        NieuwRunnummer();
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& E) {
+        EXPECT_STREQ(E.what(), "Runnummer > 999!");
+    }
+    EXPECT_EQ(PersoonsItem(0, RunnummerItem), 999);
+}
+
+// The send file's path: "*" without a name; the web folder for "w"; a name that would climb out of the
+// folder keeps to the file-name characters and stays in it.
+TEST_F(VerzendTest, TheSendFilePathStaysInItsFolder) {
+    Bapi_DIR = pad(Data());
+    Web_dir = pad(root / "web");
+    PersoonsTekst(0, 10031).clear();
+    EXPECT_EQ(VerzendbestandNaam(0), "*");
+    PersoonsTekst(0, 10031) = "123456782W01-20";
+    PersoonsCode(0, 12031) = "d";
+    EXPECT_EQ(VerzendbestandNaam(0), GeefVerzendMap() + "123456782W01-20.xbrl");
+    PersoonsCode(0, 12031) = "w";
+    EXPECT_EQ(VerzendbestandNaam(0), MetBackslash(pad(root / "web")) + "123456782W01-20.xbrl");
+    PersoonsCode(0, 12031) = "d";
+    const AnsiString Klimmer = "../../../../../../../../../../../etc/pwd";  // 40 characters
+    ASSERT_EQ(Klimmer.size(), 40u);
+    PersoonsTekst(0, 10031) = Klimmer;
+    const AnsiString Pad = VerzendbestandNaam(0);
+    EXPECT_EQ(MapVanPad(Pad), GeefVerzendMap());
+    EXPECT_EQ(Pad.find(".."), std::string::npos);
+    PersoonsCode(0, 12031).clear();
+}
+
+// The made-files message while the client's approval is awaited, for one and two persons, with and without
+// reports, through the sending program or not.
+TEST_F(VerzendTest, TheMadeFilesMessageNamesTheReportsAndWhatHappensNext) {
+    Dir_Verzendverslag = "/verslagen/";
+    VerzendverslagBestanden() = {"/verslagen/123456782W01-20.RTF", "/verslagen/111222333W01-20.RTF"};
+    FiscaalPartnerschap = 2;
+    const AnsiString Qtr = "\n\r\n\rNadat de klant akkoord heeft gegeven wordt de aangifte \n\rin de Communicatie Module geplaatst";
+    const AnsiString Papier = "\n\r\n\rWacht met inzenden tot akkoord klant";
+    struct Geval {
+        bool A, E;
+        const char* Verslag;
+        const char* Medium;
+        AnsiString Tekst;
+    };
+    const Geval Gevallen[] = {
+        {true, true, "", "d", "De verzendbestanden zijn aangemaakt" + Qtr},
+        {true, true, "j", "d",
+         "De verzendbestanden en verzendverslagen zijn aangemaakt\n\r\n\rVerzendverslag aangever: \t123456782W01-20.RTF"
+         "\n\rVerzendverslag partner:  \t111222333W01-20.RTF\n\rOpslaggebied: \t/verslagen/" + Qtr},
+        {true, false, "", "p", "Het verzendbestand is aangemaakt" + Papier},
+        {false, true, "j", "p",
+         "Het verzendbestand en het verzendverslag zijn aangemaakt.\n\r\n\rVerzendverslag: \t111222333W01-20.RTF"
+         "\n\rOpslaggebied: \t/verslagen/" + Papier},
+    };
+    for (const Geval& G : Gevallen) {
+        AlgemeneCode(11034) = G.Verslag;
+        PersoonsCode(0, 12031) = G.Medium;
+        PersoonsCode(1, 12031) = G.Medium;
+        EXPECT_EQ(AangemaaktTekst(G.A, G.E), G.Tekst);
+    }
+    PersoonsCode(0, 12031).clear();
+    PersoonsCode(1, 12031).clear();
+    AlgemeneCode(11034).clear();
+    FiscaalPartnerschap = 0;
+}
+
+// ---- the road through the sending program
+
+// A couple, both electronic through the sending program, without waiting: two send files placed with
+// their waiting records, two result lines, the sending program's window, the return saved.
+TEST_F(VerzendTest, ACoupleIsPlacedWithTheSendingProgramAtOnce) {
+    InstalleerQtr();
+    TZelHoofdForm& H = Aangifte();
+    const fs::path Bestand = std::string(H.GeefHuidigBestand()) + ".A21a";
+    ASSERT_TRUE(fs::exists(Bestand));
+    const auto Voor = fs::last_write_time(Bestand);
+    Meldingen.clear();
+    Maak(H);
+    ASSERT_EQ(Gestart("TdlgMaakVerzending"), 1);
+    EXPECT_EQ(PersoonsItem(0, RunnummerItem), 1);
+    EXPECT_EQ(PersoonsItem(1, RunnummerItem), 1);
+    const AnsiString NaamA = PersoonsTekst(0, 10031), NaamE = PersoonsTekst(1, 10031);
+    EXPECT_EQ(NaamA.substr(0, 9), VerzendAangeverBsn);
+    EXPECT_EQ(NaamA.substr(10), "01-20");
+    EXPECT_EQ(NaamE.substr(0, 9), VerzendPartnerBsn);
+    EXPECT_EQ(NaamE.substr(10), "01-20");
+    // The sending program's copies, named after the message identifiers (their extension is the one the
+    // content type gives).
+    std::vector<std::string> Verwacht{NaamA, NaamE};
+    std::sort(Verwacht.begin(), Verwacht.end());
+    std::vector<std::string> Geplaatst;
+    for (const auto& E : fs::directory_iterator(Verzendmap())) Geplaatst.push_back(E.path().stem().string());
+    std::sort(Geplaatst.begin(), Geplaatst.end());
+    EXPECT_EQ(Geplaatst, Verwacht);
+    for (const auto& E : fs::directory_iterator(Verzendmap()))
+        EXPECT_EQ(VerzendLees(E.path()).rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>", 0), 0u);
+    // The waiting records carry the request's fields.
+    const std::vector<TStatusRec> Recs = Wachtlijst();
+    ASSERT_EQ(Recs.size(), 2u);
+    const AnsiString Bsns[] = {VerzendAangeverBsn, VerzendPartnerBsn};
+    const AnsiString Namen[] = {NaamA, NaamE};
+    const AnsiString Achternamen[] = {"Jansen", "de Vries"};
+    for (int P = 0; P < 2; ++P) {
+        const TStatusRec& R = Recs[static_cast<std::size_t>(P)];
+        EXPECT_EQ(R.Tekst(StatusVeld::BerichtID), Namen[P]);
+        EXPECT_EQ(R.Tekst(StatusVeld::FiNummer), Bsns[P]);
+        EXPECT_EQ(R.Tekst(StatusVeld::Achternaam), Achternamen[P]);
+        EXPECT_EQ(R.Tekst(StatusVeld::Naam), VerzendNaamVan(P));
+        EXPECT_EQ(R.Tekst(StatusVeld::VerzendMedium), "d");
+        EXPECT_EQ(R.Tekst(StatusVeld::GebruikPin), "");
+        EXPECT_EQ(R.Tekst(StatusVeld::Bestandsnaam), NaamVanPad(H.GeefHuidigBestand()).substr(0, 40));
+        EXPECT_EQ(R.Getal(StatusVeld::Runnummer), 1);
+        EXPECT_EQ(R.Getal(StatusVeld::Jaar), 2020);
+        EXPECT_EQ(R.Getal(StatusVeld::Periode), 40);
+        EXPECT_EQ(R.Getal(StatusVeld::NummerVorm), 1);
+        EXPECT_EQ(R.Getal(StatusVeld::KlantAkkoordVia), 0);
+        EXPECT_EQ(R.ProgramID(), 192);
+    }
+    // The request itself: each names the other's file, to be sent.
+    EXPECT_EQ(VerzendStatusrecs()[0].BerichtIDPartner, NaamE);
+    EXPECT_EQ(VerzendStatusrecs()[1].BerichtIDPartner, NaamA);
+    EXPECT_EQ(VerzendStatusrecs()[0].VerzendStatus, 100);
+    // The lines, then the sending program's window; the return saved.
+    const int Regels = Index("Aangifte ter verzending in QTR geplaatst");
+    ASSERT_GE(Regels, 0);
+    EXPECT_EQ(Meldingen[static_cast<std::size_t>(Regels)].Tekst,
+              VerzendNaamVan(0) + " - Aangifte ter verzending in QTR geplaatst\r\n" + VerzendNaamVan(1) +
+                  " - Aangifte ter verzending in QTR geplaatst");
+    EXPECT_EQ(Index("Fout"), -1);
+    EXPECT_EQ(VerzendprogrammaGetoond, 1);
+    // Saved after the making; the placement marks the return changed again.
+    EXPECT_NE(fs::last_write_time(Bestand), Voor);
+    EXPECT_TRUE(Gewijzigd);
+    EXPECT_EQ(AlgemeneCode(11033), "");
+    EXPECT_EQ(AlgemeneCode(11050), "");
+    // One pass of the sending program processes both.
+    const std::string Ronde = "\"" + (root / "qtr" / "prog" / "QtrClassic.exe").string() + "\" --once > /dev/null";
+    ASSERT_EQ(std::system(Ronde.c_str()), 0);
+    const std::string Verwerkt = VerzendLees(Data() / "Status" / "Processing.bpi");
+    ASSERT_EQ(Verwerkt.size(), 2u * StatusRecGrootte);
+    EXPECT_EQ(static_cast<int>(static_cast<uint8_t>(Verwerkt[StatusVeld::Status])), 8);
+    EXPECT_EQ(static_cast<int>(static_cast<uint8_t>(Verwerkt[StatusRecGrootte + StatusVeld::Status])), 8);
+}
+
+// Waiting for the client: the files are kept, code 50 "j", the made-files message; the client's approval
+// places them; a missing file not made again gives that person's error line.
+TEST_F(VerzendTest, WaitingKeepsTheFilesUntilTheClientApproves) {
+    InstalleerQtr();
+    TZelHoofdForm& H = Aangifte();
+    Wachten = "j";
+    Meldingen.clear();
+    Maak(H);
+    const AnsiString NaamA = PersoonsTekst(0, 10031), NaamE = PersoonsTekst(1, 10031);
+    EXPECT_TRUE(fs::exists(Verzendmap() / (NaamA + ".xbrl")));
+    EXPECT_TRUE(fs::exists(Verzendmap() / (NaamE + ".xbrl")));
+    EXPECT_TRUE(Wachtlijst().empty());
+    EXPECT_EQ(AlgemeneCode(11050), "j");
+    EXPECT_EQ(VerzendStatusrecs()[0].VerzendStatus, 10);
+    EXPECT_EQ(VerzendStatusrecs()[0].KlantAkkoordVia, 100);  // general code 28 empty
+    ASSERT_FALSE(Meldingen.empty());
+    EXPECT_EQ(Meldingen.back().Tekst, "De verzendbestanden zijn aangemaakt\n\r\n\rNadat de klant akkoord heeft gegeven "
+                                      "wordt de aangifte \n\rin de Communicatie Module geplaatst");
+    EXPECT_EQ(VerzendprogrammaGetoond, 0);
+    EXPECT_FALSE(Gewijzigd);
+
+    // The client agrees: the approval dialog writes the answers; the files are placed from disk.
+    AnsiString TijdensPlaatsen;
+    Antwoord["TdlgTerugkoppelingKlant"] = mrYes;
+    Binnen["TdlgTerugkoppelingKlant"] = [](std::intptr_t) {
+        for (int P = 0; P < 2; ++P) {
+            PersoonsCode(P, 12034) = "j";
+            PersoonsTekst(P, 10136) = "15032023";
+        }
+        AlgemeneCode(11033) = "j";
+    };
+    Meldingen.clear();
+    H.Actie("axTerugkoppelingKlant")->setEnabled(true);
+    H.Actie("axTerugkoppelingKlant")->trigger();
+    vq::processMessages();
+    const std::vector<TStatusRec> Recs = Wachtlijst();
+    ASSERT_EQ(Recs.size(), 2u);
+    EXPECT_EQ(Recs[0].Getal(StatusVeld::KlantAkkoordVia), 0);
+    EXPECT_EQ(VerzendStatusrecs()[0].VerzendStatus, 100);
+    EXPECT_EQ(Index(VerzendNaamVan(0) + " - Aangifte ter verzending in QTR geplaatst\r\n" + VerzendNaamVan(1) +
+                    " - Aangifte ter verzending in QTR geplaatst"),
+              0);
+    EXPECT_EQ(AlgemeneCode(11033), "");
+    EXPECT_EQ(AlgemeneCode(11050), "j");
+    EXPECT_EQ(VerzendprogrammaGetoond, 1);
+
+    // Again, with the partner's file gone and not made again: the filer placed, the partner's error line.
+    fs::remove(Verzendmap() / (NaamE + ".xbrl"));
+    Antwoorden = {mrNo};
+    Meldingen.clear();
+    H.Actie("axTerugkoppelingKlant")->setEnabled(true);
+    H.Actie("axTerugkoppelingKlant")->trigger();
+    vq::processMessages();
+    ASSERT_EQ(Meldingen.size(), 2u);
+    EXPECT_EQ(Meldingen[0].Tekst, "Het verzendbestand is niet gevonden:\r\n" + GeefVerzendMap() + NaamE +
+                                      ".xbrl\r\nWilt u dit opnieuw aanmaken?");
+    const AnsiString& Regels = Meldingen[1].Tekst;
+    EXPECT_EQ(Regels.rfind(VerzendNaamVan(0) + " - Aangifte ter verzending in QTR geplaatst\r\n" + VerzendNaamVan(1) +
+                               " - FOUT: ",
+                           0),
+              0u)
+        << Regels;
+
+    // The filer's file gone as well and made again: placed, and marked as made at approval time; the
+    // partner's still missing.
+    fs::remove(Verzendmap() / (NaamA + ".xbrl"));
+    Binnen.erase("TdlgTerugkoppelingKlant");
+    PersoonsCode(0, 12034).clear();
+    PersoonsCode(1, 12034).clear();
+    Antwoorden = {mrYes, mrNo};
+    Meldingen.clear();
+    H.Actie("axTerugkoppelingKlant")->setEnabled(true);
+    H.Actie("axTerugkoppelingKlant")->trigger();
+    vq::processMessages();
+    EXPECT_TRUE(fs::exists(Verzendmap() / (NaamA + ".xbrl")));
+    EXPECT_EQ(PersoonsCode(0, 12034), "j");
+    EXPECT_EQ(PersoonsCode(1, 12034), "");
+    ASSERT_EQ(Meldingen.size(), 3u);
+    EXPECT_EQ(Meldingen[2].Tekst.rfind(VerzendNaamVan(0) + " - Aangifte ter verzending in QTR geplaatst\r\n" +
+                                           VerzendNaamVan(1) + " - FOUT: ",
+                                       0),
+              0u);
+}
+
+// The client does not agree: the reports get their mark, codes 33 and 50 are cleared, the return saved.
+TEST_F(VerzendTest, RejectionMarksTheReportsAndClearsTheWaiting) {
+    InstalleerQtr();
+    TZelHoofdForm& H = Aangifte();
+    fs::create_directories(root / "verslagen");
+    const fs::path VerslagA = root / "verslagen" / "123456782W01-20.RTF";
+    std::ofstream(VerslagA) << "{\\rtf1}";
+    rt::files::setReadOnly(pad(VerslagA), true);
+    VerzendverslagBestanden() = {pad(VerslagA), pad(root / "verslagen" / "weg.RTF")};
+    PersoonsCode(0, 12031) = "d";
+    PersoonsCode(1, 12031) = "a";
+    AlgemeneCode(11050) = "j";
+    Antwoord["TdlgTerugkoppelingKlant"] = mrNo;
+    Binnen["TdlgTerugkoppelingKlant"] = [](std::intptr_t) {
+        PersoonsCode(0, 12034) = "n";
+        PersoonsCode(1, 12034) = "n";
+    };
+    Meldingen.clear();
+    H.Actie("axTerugkoppelingKlant")->setEnabled(true);
+    H.Actie("axTerugkoppelingKlant")->trigger();
+    vq::processMessages();
+    EXPECT_FALSE(fs::exists(VerslagA));
+    EXPECT_TRUE(fs::exists(root / "verslagen" / "AFGEKEURD-123456782W01-20.RTF"));
+    EXPECT_EQ(AlgemeneCode(11050), "");
+    EXPECT_EQ(AlgemeneCode(11033), "");
+    EXPECT_EQ(PersoonsCode(0, 12034), "n");
+    EXPECT_FALSE(Gewijzigd);
+    EXPECT_TRUE(Meldingen.empty());
+}
+
+// ---- rollback
+
+// An error while making puts the run numbers and names back and removes the files written; the return is
+// saved all the same.
+TEST_F(VerzendTest, AFailedMakingRollsBack) {
+    InstalleerQtr();
+    struct Geval {
+        Int32 RunA;
+        bool PartnerFaalt;
+        const char* Fout;
+    };
+    const Geval Gevallen[] = {
+        {2, true, "Fout bij aanmaken verzendbestand: \r\nkapot: geen inkomen\r\nnog iets"},
+        {999, false, "Runnummer > 999!"},
+    };
+    TZelHoofdForm& H = Aangifte();
+    Wachten = "j";
+    VerzendXbrlBouwer() = [](TXbrl_Zel& B, std::uint8_t P, std::vector<TXbrlMelding>* M) {
+        if (P == 0) return MaakXbrlAangifte(B, P, M);
+        M->push_back({"kapot: geen inkomen", 2});
+        M->push_back({"nog iets", 1});
+        return false;
+    };
+    for (const Geval& G : Gevallen) {
+        PersoonsItem(0, RunnummerItem) = G.RunA;
+        PersoonsItem(1, RunnummerItem) = 2;
+        PersoonsTekst(0, 10031) = "OUDA";
+        PersoonsTekst(1, 10031) = "OUDE";
+        Meldingen.clear();
+        Maak(H);
+        EXPECT_EQ(PersoonsItem(0, RunnummerItem), G.RunA);
+        EXPECT_EQ(PersoonsItem(1, RunnummerItem), 2);
+        EXPECT_EQ(PersoonsTekst(0, 10031), "OUDA");
+        EXPECT_EQ(PersoonsTekst(1, 10031), "OUDE");
+        EXPECT_TRUE(VerzendXbrlBestanden(Verzendmap()).empty());
+        EXPECT_TRUE(Wachtlijst().empty());
+        EXPECT_EQ(AlgemeneCode(11050), "");
+        EXPECT_FALSE(Gewijzigd);
+        // The partner's earlier run: the notice comes first, the error last.
+        ASSERT_EQ(Meldingen.size(), 2u) << G.Fout;
+        EXPECT_EQ(Meldingen[0].Tekst.rfind(VerzendNotitie, 0), 0u);
+        EXPECT_EQ(Meldingen[1].Tekst, AnsiString("Fout in axVerzendbestandMakenExecute:\r\n") + G.Fout);
+        EXPECT_EQ(Meldingen[1].Soort, mtError);
+    }
+}
+
+// ---- paper and the deferment register
+
+// A filer on paper: no message file, the request filled, the paper line and the date in the register; a
+// BSN of letters stops the making quietly and finds no register record.
+TEST_F(VerzendTest, PaperRecordsTheSendDateInTheRegister) {
+    namespace ut = uitsteltest;
+    fs::create_directories(root / "uitstel");
+    const std::string Register = (root / "uitstel" / "UitSchat.20").string();
+    ASSERT_EQ(ut::TPeerProces::Draai({Register, "create", "3"}), 0);
+    InstalleerQtr("[PumWin2021Classic]\r\nDir_Uitstel=" + pad(root / "uitstel") + "\r\n");
+    TUitstelKoppeling Koppeling;
+    RegistreerUitstelClient(&Koppeling);
+    TZelHoofdForm& H = Aangifte(false);
+    ASSERT_TRUE(H.UitstelregisterAanwezig);
+    const std::vector<uint8_t> Ander = ut::LeesRecord(Register, 1);
+    PersoonsTekst(0, 10028) = ut::GeldigeBsn(1);
+    MediumA = "p";
+    Meldingen.clear();
+    Maak(H);
+    EXPECT_TRUE(VerzendXbrlBestanden(Verzendmap()).empty());
+    EXPECT_TRUE(H.Verzendbestanden[0].empty());
+    EXPECT_EQ(VerzendStatusrecs()[0].BerichtID, PersoonsTekst(0, 10031));
+    EXPECT_EQ(VerzendStatusrecs()[0].VerzendMedium, "p");
+    EXPECT_EQ(Index(VerzendNaamVan(0) + " - Inzenden op papier (Pdf-biljet)"), 0);
+    EXPECT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(VerzendprogrammaGetoond, 0);
+    const AnsiString Datum = PersoonsTekst(0, 10080);
+    EXPECT_EQ(Datum.size(), 8u);
+    EXPECT_EQ(ut::TekstOp(ut::LeesRecord(Register, 2), 2327), Datum);
+    EXPECT_EQ(ut::LeesRecord(Register, 1), Ander);
+
+    // Letters for a BSN: nothing made, no run number, and the register keeps every record.
+    const std::string Voor = VerzendLees(Register);
+    PersoonsTekst(0, 10028) = "abc";
+    PersoonsTekst(0, 10080).clear();
+    VerzendStatusrecs() = {};
+    Meldingen.clear();
+    Maak(H);
+    EXPECT_EQ(PersoonsItem(0, RunnummerItem), 2);
+    EXPECT_EQ(VerzendStatusrecs()[0].BerichtID, "");
+    EXPECT_EQ(Index(" - Inzenden op papier (Pdf-biljet)"), 0);
+    EXPECT_EQ(VerzendLees(Register), Voor);
+    RegistreerUitstelClient(nullptr);
+}
+
+// ---- refusals and edge cases
+
+TEST_F(VerzendTest, AnOldSendingProgramIsRefusedBeforeAnything) {
+    InstalleerQtr();
+    TZelHoofdForm& H = Aangifte();
+    H.VitHoofdFrame1->QTRGekoppeld = true;
+    H.VitHoofdFrame1->QTRVersie = 12.9L;
+    PersoonsItem(0, RunnummerItem) = 3;
+    Meldingen.clear();
+    Maak(H);
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst, "U heeft minimaal versie 13.0 van \r\nQuatrellon nodig. \r\nU heeft versie 12.9.\r\n"
+                                  "Er worden g\xE9\xE9n verzendbestanden aangemaakt.");
+    EXPECT_EQ(Meldingen[0].Soort, mtWarning);
+    EXPECT_EQ(Gestart("TdlgMaakVerzending"), 0);
+    EXPECT_EQ(PersoonsItem(0, RunnummerItem), 3);
+    EXPECT_TRUE(VerzendXbrlBestanden(Verzendmap()).empty());
+    // From version 13 on the dialog opens.
+    H.VitHoofdFrame1->QTRVersie = 13.0L;
+    Antwoord["TdlgMaakVerzending"] = mrNo;
+    Maak(H);
+    EXPECT_EQ(Gestart("TdlgMaakVerzending"), 1);
+    EXPECT_EQ(PersoonsItem(0, RunnummerItem), 3);
+}
+
+// Media the making refuses or passes by, and the run numbers they leave.
+TEST_F(VerzendTest, MediaThatMakeNothingOrFail) {
+    InstalleerQtr();
+    TZelHoofdForm& H = Aangifte();
+    const AnsiString GeenA = VerzendNaamVan(0) + " - Aangifte niet verzenden";
+    const AnsiString GeenE = VerzendNaamVan(1) + " - Aangifte niet verzenden";
+    struct Geval {
+        const char* A;
+        const char* E;
+        Int32 RunA, RunE;
+        Int32 NieuwA, NieuwE;
+        AnsiString Melding;  // the last message
+        bool Notitie;
+    };
+    const Geval Gevallen[] = {
+        {"a", "a", 2, 3, 2, 3,
+         "Bij \"wijze van verzenden\" is aangegeven dat beide aangiften eerder zijn verstuurd. \r\nEr worden geen "
+         "nieuwe verzendbestanden of -verslagen aangemaakt. ",
+         false},
+        {"i", "g", 1, 1, 1, 1,
+         "Fout in axVerzendbestandMakenExecute:\r\nVerzending via DigiD vanaf IB2015 niet meer mogelijk", true},
+        {"", "g", 1, 0, 1, 0, "Fout in axVerzendbestandMakenExecute:\r\nAangiftemedium niet ingevuld", false},
+        {"g", "g", 0, 4, 5, 5, GeenA + "\r\n" + GeenE, true},
+        {"x", "g", 0, 0, 1, 1, "\r\n" + GeenE, false},  // a letter outside the table: an empty line
+    };
+    for (const Geval& G : Gevallen) {
+        MediumA = G.A;
+        MediumE = G.E;
+        PersoonsItem(0, RunnummerItem) = G.RunA;
+        PersoonsItem(1, RunnummerItem) = G.RunE;
+        Meldingen.clear();
+        Maak(H);
+        EXPECT_EQ(PersoonsItem(0, RunnummerItem), G.NieuwA) << G.A;
+        EXPECT_EQ(PersoonsItem(1, RunnummerItem), G.NieuwE) << G.A;
+        EXPECT_EQ(Index(VerzendNotitie) >= 0, G.Notitie) << G.A;
+        ASSERT_FALSE(Meldingen.empty()) << G.A;
+        EXPECT_EQ(Meldingen.back().Tekst, G.Melding) << G.A;
+        EXPECT_TRUE(VerzendXbrlBestanden(Verzendmap()).empty()) << G.A;
+    }
+    // Without a partner: run 4 becomes 5 and no notice.
+    AlgemeneCode(11036).clear();
+    H.VerwerkOndernemingen();
+    ASSERT_EQ(FiscaalPartnerschap, 0);
+    MediumA = "g";
+    PersoonsItem(0, RunnummerItem) = 4;
+    PersoonsItem(1, RunnummerItem) = 0;
+    Meldingen.clear();
+    Maak(H);
+    EXPECT_EQ(PersoonsItem(0, RunnummerItem), 5);
+    EXPECT_EQ(Index(VerzendNotitie), -1);
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst, VerzendNaamVan(0) + " - Aangifte niet verzenden");
+}
+
+// Bad input: letters in an electronic person's BSN, a send-report folder that cannot be made, a send folder
+// that is gone. Nothing crashes, nothing is written outside its folder, the run numbers stay.
+TEST_F(VerzendTest, BadInputIsReportedAndChangesNothing) {
+    InstalleerQtr();
+    TZelHoofdForm& H = Aangifte();
+    // Letters in the BSN, electronic.
+    PersoonsTekst(1, 10028) = "12345678a";
+    Meldingen.clear();
+    Maak(H);
+    ASSERT_FALSE(Meldingen.empty());
+    EXPECT_EQ(Meldingen.back().Tekst, "Fout in axVerzendbestandMakenExecute:\r\n" + VerzendNaamVan(1) +
+                                          "\r\nBSN niet correct (012345678)");
+    EXPECT_EQ(PersoonsItem(0, RunnummerItem), 0);
+    EXPECT_TRUE(VerzendXbrlBestanden(Verzendmap()).empty());
+    PersoonsTekst(1, 10028) = VerzendPartnerBsn;
+
+    // A send-report folder where no file can be made.
+    H.SchrijfDirectory(H.Sectie(), "Dir_Verzendverslag", "/proc/self");
+    ASSERT_EQ(GetVerzendVerslagDir(), "/proc/self/");
+    Verslagen = "j";
+    Meldingen.clear();
+    Maak(H);
+    ASSERT_FALSE(Meldingen.empty());
+    const AnsiString& Fout = Meldingen.back().Tekst;
+    EXPECT_EQ(Fout.rfind("Fout in axVerzendbestandMakenExecute:\r\nProbleem opslaggebied verzendverslagen:\r\n", 0), 0u)
+        << Fout;
+    EXPECT_EQ(Fout.substr(Fout.size() - 13), "\r\n/proc/self/") << Fout;
+    EXPECT_FALSE(fs::exists("/proc/self/123456782-01-20.RTF"));
+    EXPECT_EQ(PersoonsItem(0, RunnummerItem), 0);
+    EXPECT_TRUE(VerzendXbrlBestanden(Verzendmap()).empty());
+    Verslagen.clear();
+
+    // The sending program's data area has gone (its mount point is a plain file now).
+    fs::remove_all(Data());
+    std::ofstream(Data()) << "";
+    Meldingen.clear();
+    Maak(H);
+    ASSERT_FALSE(Meldingen.empty());
+    EXPECT_EQ(Meldingen.back().Soort, mtError);
+    EXPECT_EQ(PersoonsItem(0, RunnummerItem), 0);
+}
+
+// ---- unlocking and the deferment notification
+
+TEST_F(VerzendTest, UnlockingShowsTheAmendedReturnNoticeOnlyAfterAPartnerRun) {
+    TZelHoofdForm& H = Aangifte();
+    for (const Int32 Run : {3, 0}) {
+        PersoonsItem(1, RunnummerItem) = Run;
+        Meldingen.clear();
+        H.Actie("axOntgrendel")->setEnabled(true);
+        H.Actie("axOntgrendel")->trigger();
+        vq::processMessages();
+        EXPECT_EQ(Index(VerzendNotitie) >= 0, Run == 3) << Run;
+    }
+}
+
+TEST_F(VerzendTest, TheDefermentNotificationChecksTheBsnAndTheRegister) {
+    TZelHoofdForm& H = Aangifte();
+    PersoonsTekst(1, 10028) = "abc";
+    Meldingen.clear();
+    H.Actie("axAfmeldenUitstelPart")->setEnabled(true);
+    H.Actie("axAfmeldenUitstelPart")->trigger();
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst, "BSN/Sofinummer niet correct");
+    H.UitstelregisterAanwezig = false;
+    Meldingen.clear();
+    H.Actie("axAfmeldenUitstelAang")->setEnabled(true);
+    H.Actie("axAfmeldenUitstelAang")->trigger();
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst,
+              "Kon uitstelbestand niet vinden.\r\nGa na of Halvert Desktop PUM Programma correct is ge\xEFnstalleerd.");
+    EXPECT_EQ(Meldingen[0].Soort, mtError);
+}
+
+// ---- questions before making, locking afterwards
+
+// Made before: the question; No stops before the dialog. Locking afterwards leaves the return read-only; a
+// read-only return is unlocked after its question and then made again.
+TEST_F(VerzendTest, MadeBeforeAndReadOnlyAskFirstAndLockingFollowsTheMaking) {
+    InstalleerQtr();
+    TZelHoofdForm& H = Aangifte(false);
+    MediumA = "g";
+    AlgemeneCode(11050) = "j";
+    Antwoorden = {mrNo};
+    Meldingen.clear();
+    Maak(H);
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst,
+              "De verzendbestand(en) zijn al eerder gemaakt.\r\nWilt u de verzendbestanden nogmaals aanmaken?");
+    EXPECT_EQ(Meldingen[0].Soort, mtConfirmation);
+    EXPECT_EQ(Gestart("TdlgMaakVerzending"), 0);
+
+    // Yes: made, then locked.
+    Vergrendelen = "j";
+    Antwoorden = {mrYes};
+    Maak(H);
+    EXPECT_EQ(Gestart("TdlgMaakVerzending"), 1);
+    EXPECT_EQ(PersoonsItem(0, RunnummerItem), 1);
+    EXPECT_TRUE(H.AlleenLezen);
+
+    // Read-only: the unlock question; No stops, Yes reopens it editable and makes the files again.
+    Antwoorden = {mrNo};
+    Meldingen.clear();
+    Maak(H);
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst, "De aangifte is alleen-lezen.\r\nOm de aangifte te verzenden moet de aangifte worden "
+                                  "ontgrendeld om verzendinformatie in op te kunnen nemen\r\n\r\nWilt u de aangifte "
+                                  "ontgrendelen? ");
+    EXPECT_EQ(Gestart("TdlgMaakVerzending"), 1);
+    EXPECT_TRUE(H.AlleenLezen);
+    Vergrendelen.clear();
+    Antwoorden = {mrYes};
+    Maak(H);
+    EXPECT_EQ(Gestart("TdlgMaakVerzending"), 2);
+    EXPECT_FALSE(H.AlleenLezen);
+    EXPECT_EQ(PersoonsItem(0, RunnummerItem), 2);
+}
+
+// ---- send reports
+
+// With send reports: one per person in the report folder, its bytes handed over with the send file, and the
+// made-files message names them.
+TEST_F(VerzendTest, SendReportsAreWrittenAndNamedInTheMessage) {
+    InstalleerQtr();
+    TZelHoofdForm& H = Aangifte();
+    fs::create_directories(root / "verslagen");
+    H.SchrijfDirectory(H.Sectie(), "Dir_Verzendverslag", pad(root / "verslagen"));
+    Dir_Verzendverslag = MetBackslash(pad(root / "verslagen"));
+    Verslagen = "j";
+    Wachten = "j";
+    Meldingen.clear();
+    Maak(H);
+    const AnsiString NaamA = PersoonsTekst(0, 10031), NaamE = PersoonsTekst(1, 10031);
+    ASSERT_FALSE(Meldingen.empty());
+    EXPECT_EQ(Meldingen.back().Tekst, "De verzendbestanden en verzendverslagen zijn aangemaakt\n\r\n\rVerzendverslag "
+                                      "aangever: \t" + NaamA + ".RTF\n\rVerzendverslag partner:  \t" + NaamE +
+                                          ".RTF\n\rOpslaggebied: \t" + Dir_Verzendverslag +
+                                          "\n\r\n\rNadat de klant akkoord heeft gegeven wordt de aangifte \n\rin de "
+                                          "Communicatie Module geplaatst");
+    for (const AnsiString& Naam : {NaamA, NaamE}) {
+        const fs::path Verslag = root / "verslagen" / (Naam + ".RTF");
+        ASSERT_TRUE(fs::exists(Verslag)) << Naam;
+        EXPECT_EQ(VerzendLees(Verslag).rfind("{\\rtf", 0), 0u);
+    }
+    EXPECT_GT(H.VerzendStreams[0].size(), 0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(H.VerzendStreams[0].data()),
+                          static_cast<std::size_t>(H.VerzendStreams[0].size())),
+              VerzendLees(root / "verslagen" / (NaamA + ".RTF")));
+}
+
+// ---- the send reports' preview
+
+TEST_F(VerzendTest, TheSendReportPreviewShowsTheReportOfBothPersons) {
+    TZelHoofdForm& H = Aangifte();
+    HoeBiljetPrint() = "n";  // the report holds the return form
+    int Getoond = 0;
+    std::array<uint32_t, 2> Keuze{};
+    BijModaal([&](QWidget* W) {
+        auto* F = dynamic_cast<TfrmZelSchermAf*>(W);
+        if (!F) return false;
+        ++Getoond;
+        Keuze = AfdrukKeuze;
+        QTimer::singleShot(0, F, [F] { F->close(); });
+        return true;
+    });
+    Meldingen.clear();
+    H.Actie("axVerzendverslag")->setEnabled(true);
+    H.Actie("axVerzendverslag")->trigger();
+    vq::processMessages();
+    EXPECT_EQ(Getoond, 1);
+    EXPECT_EQ(Keuze[0], 1u << 7);
+    EXPECT_EQ(Keuze[1], 1u << 7);
+    EXPECT_EQ(AfdrukKeuzeSoort, 7);
+    EXPECT_EQ(AfdrukEngine().Uitvoersoort, usScherm);
+    EXPECT_EQ(Aantal("is nog niet beschikbaar."), 0);
+}
+
+// ---- the deferment notification through the register
+
+TEST_F(VerzendTest, TheDefermentNotificationRecordsTheDateAndAsksBeforeDoingItAgain) {
+    namespace ut = uitsteltest;
+    fs::create_directories(root / "uitstel");
+    const std::string Register = (root / "uitstel" / "UitSchat.20").string();
+    ASSERT_EQ(ut::TPeerProces::Draai({Register, "create", "3"}), 0);
+    InstalleerQtr("[PumWin2021Classic]\r\nDir_Uitstel=" + pad(root / "uitstel") + "\r\n");
+    TUitstelKoppeling Koppeling;
+    RegistreerUitstelClient(&Koppeling);
+    TZelHoofdForm& H = Aangifte(false);
+    ASSERT_TRUE(H.UitstelregisterAanwezig);
+    PersoonsTekst(0, 10028) = ut::GeldigeBsn(1);
+    Gewijzigd = false;
+    Meldingen.clear();
+    H.Actie("axAfmeldenUitstelAang")->setEnabled(true);
+    H.Actie("axAfmeldenUitstelAang")->trigger();
+    vq::processMessages();
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst,
+              "Datum aangifte verzonden " + VerzendNaamVan(0) + "\n\ris opgenomen in het uitstelbestand");
+    const AnsiString Datum = PersoonsTekst(0, 10080);
+    EXPECT_EQ(Datum.size(), 8u);
+    EXPECT_EQ(ut::TekstOp(ut::LeesRecord(Register, 2), 2327), Datum);
+    EXPECT_TRUE(Gewijzigd);
+    // Reported before: the question, and No leaves it.
+    Antwoorden = {mrNo};
+    Meldingen.clear();
+    H.Actie("axAfmeldenUitstelAang")->setEnabled(true);
+    H.Actie("axAfmeldenUitstelAang")->trigger();
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst, "De aangifte is reeds eerder gemeld als verzonden. Eerder opgenomen\r\n"
+                                  "aanslaggegevens worden overschreven.\r\n\r\nDoorgaan?");
+    RegistreerUitstelClient(nullptr);
+}

@@ -28,12 +28,8 @@ bool begintMet(std::string_view tekst, std::string_view teken) {
     return tekst.size() >= teken.size() && rt::compareText(tekst.substr(0, teken.size()), teken) == 0;
 }
 
-bool isNaamTeken(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ':' ||
-           c == '_' || c == '-' || c == '.' || static_cast<unsigned char>(c) >= 0x80;
-}
-
-// The first element after the declaration, skipping comments and declarations that start with "<!".
+// The first element after the declaration, skipping comments and declarations that start with "<!", starts
+// with "xbrl": an instance whose root carries the usual prefix ("xbrli:xbrl") is XBRL too.
 bool isXbrl(std::string_view t) {
     size_t p = 4;  // from the fifth character on
     for (;;) {
@@ -43,7 +39,7 @@ bool isXbrl(std::string_view t) {
         p += 2;
     }
     const std::string_view naam = t.substr(p + 1);
-    return naam.substr(0, 4) == "xbrl" && (naam.size() == 4 || !isNaamTeken(naam[4]));
+    return naam.substr(0, 4) == "xbrl";
 }
 
 bool isPlatteTekst(std::string_view t) {

@@ -564,7 +564,7 @@ void RegistreerHoofdActies() {
         ::DoeModaleDialoog(*H, "TdlgVerzendInstellingen");
         Dir_Verzendverslag = GetVerzendVerslagDir();
     });
-    // The send files, until the sending program's own step takes this action over.
+    // The send files: making, approval, the deferment notification and the send reports.
     RegistreerVerzendbestandMaken();
     // The sending program's storage areas; the frame passes the start box as a bool*.
     RegistreerDialoog("TfrmBapiOpslaggebieden", Runner(DlgKlasse<TfrmBapiOpslaggebieden>()));

@@ -13,9 +13,10 @@ TEST(Starten, DocumentTypes) {
         {"", dtGeen},
         {"<?xml version=\"1.0\"?><root/>", dtXml},
         {"<?xml version=\"1.0\"?>\r\n<!-- commentaar --><xbrl xmlns=\"x\"></xbrl>", dtXbrl},
-        {"<?xml version=\"1.0\"?><!-- c --><xbrli:xbrl></xbrli:xbrl>", dtXml},  // a prefix before the name
+        {"<?xml version=\"1.0\"?><!-- c --><xbrli:xbrl></xbrli:xbrl>", dtXbrl},  // the return message's root
         {"<?xml version=\"1.0\"?><xbrl>", dtXbrl},
-        {"<?xml version=\"1.0\"?><xbrlx/>", dtXml},
+        {"<?xml version=\"1.0\"?><xbrlx/>", dtXbrl},  // only the first four letters count
+        {"<?xml version=\"1.0\"?><xbr/>", dtXml},
         {"<?XML version=\"1.0\"?><XBRL/>", dtXml},  // the element name is case significant
         {"<?xml", dtXml},                           // no further "<"
         {"<?xml <", dtXml},                         // "<" as the last character

@@ -300,16 +300,17 @@ TEST_F(VerzendTest, ACoupleIsPlacedWithTheSendingProgramAtOnce) {
     EXPECT_EQ(NaamA.substr(10), "01-20");
     EXPECT_EQ(NaamE.substr(0, 9), VerzendPartnerBsn);
     EXPECT_EQ(NaamE.substr(10), "01-20");
-    // The sending program's copies, named after the message identifiers (their extension is the one the
-    // content type gives).
+    // The sending program's copies, named after the message identifiers, as XBRL instances.
     std::vector<std::string> Verwacht{NaamA, NaamE};
     std::sort(Verwacht.begin(), Verwacht.end());
     std::vector<std::string> Geplaatst;
     for (const auto& E : fs::directory_iterator(Verzendmap())) Geplaatst.push_back(E.path().stem().string());
     std::sort(Geplaatst.begin(), Geplaatst.end());
     EXPECT_EQ(Geplaatst, Verwacht);
-    for (const auto& E : fs::directory_iterator(Verzendmap()))
+    for (const auto& E : fs::directory_iterator(Verzendmap())) {
+        EXPECT_EQ(E.path().extension(), ".xbrl");
         EXPECT_EQ(VerzendLees(E.path()).rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>", 0), 0u);
+    }
     // The waiting records carry the request's fields.
     const std::vector<TStatusRec> Recs = Wachtlijst();
     ASSERT_EQ(Recs.size(), 2u);

@@ -86,6 +86,8 @@ void ZelHoofdFormTest::TearDown() {
     delete toonFilter_;
     toonFilter_ = nullptr;
     Zel.reset();
+    // A dialog that filled a default marks the return modified: the next main form would ask to save it.
+    Gewijzigd = false;
     RegistreerUitstelClient(nullptr);
     vq::setSingleInstanceOptions({});
     ZelHoofdFormHooks() = {};

@@ -212,6 +212,15 @@ struct HoofdFormTest : omgeving::Omgeving {
     // Builds (and shows) the main form.
     TTestHoofdForm& Start(TTestInstellingen Instellingen = {});
     void Stop() { Hoofdform.reset(); }
+    // Builds the main form, shows it and waits until it is the active window, where a dialog finds its owner.
+    TTestHoofdForm& StartHoofdform() {
+        TTestHoofdForm& H = Start();
+        H.show();
+        H.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&H));
+        vq::processMessages();
+        return H;
+    }
 
     // The local settings file's program section.
     AnsiString Lees(const char* Sleutel, const char* Standaard = "");

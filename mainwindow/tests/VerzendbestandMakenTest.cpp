@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <iterator>
 
@@ -98,6 +99,18 @@ struct VerzendTest : HoofdActiesTest {
 
     fs::path Data() const { return root / "qtr" / "data"; }
     fs::path Verzendmap() const { return Data() / "Verzenden" / "EDIfact"; }
+    // A deferment register of three records and the sending program installed, with the settings naming both;
+    // the register's client is the program's own.
+    std::unique_ptr<TUitstelKoppeling> UitstelKoppeling;
+    std::string Uitstelregister() {
+        UitstelKoppeling = std::make_unique<TUitstelKoppeling>();
+        RegistreerUitstelClient(UitstelKoppeling.get());
+        fs::create_directories(root / "uitstel");
+        const std::string Register = (root / "uitstel" / "UitSchat.20").string();
+        EXPECT_EQ(uitsteltest::TPeerProces::Draai({Register, "create", "3"}), 0);
+        InstalleerQtr("[PumWin2021Classic]\r\nDir_Uitstel=" + pad(root / "uitstel") + "\r\n");
+        return Register;
+    }
 
     // The stand-in sending program installed (version 13.0) with its data area, and the settings that name
     // both; extra settings after.
@@ -525,12 +538,7 @@ TEST_F(VerzendTest, AFailedMakingRollsBack) {
 // BSN of letters stops the making quietly and finds no register record.
 TEST_F(VerzendTest, PaperRecordsTheSendDateInTheRegister) {
     namespace ut = uitsteltest;
-    fs::create_directories(root / "uitstel");
-    const std::string Register = (root / "uitstel" / "UitSchat.20").string();
-    ASSERT_EQ(ut::TPeerProces::Draai({Register, "create", "3"}), 0);
-    InstalleerQtr("[PumWin2021Classic]\r\nDir_Uitstel=" + pad(root / "uitstel") + "\r\n");
-    TUitstelKoppeling Koppeling;
-    RegistreerUitstelClient(&Koppeling);
+    const std::string Register = Uitstelregister();
     TZelHoofdForm& H = Aangifte(false);
     ASSERT_TRUE(H.UitstelregisterAanwezig);
     const std::vector<uint8_t> Ander = ut::LeesRecord(Register, 1);
@@ -824,12 +832,7 @@ TEST_F(VerzendTest, TheSendReportPreviewShowsTheReportOfBothPersons) {
 
 TEST_F(VerzendTest, TheDefermentNotificationRecordsTheDateAndAsksBeforeDoingItAgain) {
     namespace ut = uitsteltest;
-    fs::create_directories(root / "uitstel");
-    const std::string Register = (root / "uitstel" / "UitSchat.20").string();
-    ASSERT_EQ(ut::TPeerProces::Draai({Register, "create", "3"}), 0);
-    InstalleerQtr("[PumWin2021Classic]\r\nDir_Uitstel=" + pad(root / "uitstel") + "\r\n");
-    TUitstelKoppeling Koppeling;
-    RegistreerUitstelClient(&Koppeling);
+    const std::string Register = Uitstelregister();
     TZelHoofdForm& H = Aangifte(false);
     ASSERT_TRUE(H.UitstelregisterAanwezig);
     PersoonsTekst(0, 10028) = ut::GeldigeBsn(1);

@@ -22,6 +22,7 @@
 #include "returndata/Opslaggebieden.h"
 #include "sending/Verzendcontrole.h"
 #include "sending/Verzendmedium.h"
+#include "sending/qt/VerzendBesturing.h"
 
 namespace {
 
@@ -79,20 +80,10 @@ TdlgMaakVerzending::TdlgMaakVerzending(QWidget* Parent) : TVitDlgForm(Parent) {
     setWindowTitle(vq::qs("Aanmaken verzendbestanden"));
     const auto label = [this](QWidget* Ouder, const char* Naam, const char* Tekst, int X, int Y,
                               TLabelOpmaak Opmaak = loNormaal) {
-        TNewLabel* L = vq::create<TNewLabel>(this, Ouder);
-        L->setObjectName(QString::fromLatin1(Naam));
-        L->SetCaption(Tekst);
-        L->SetLabelOpmaak(Opmaak);
-        L->adjustSize();
-        L->move(X, Y);
-        return L;
+        return VerzendLabel(this, Ouder, Naam, Tekst, X, Y, Opmaak);
     };
     const auto knop = [this](QWidget* Ouder, const char* Naam, const char* Tekst, int X, int Y, int B) {
-        QPushButton* K = vq::create<QPushButton>(this, Ouder);
-        K->setObjectName(QString::fromLatin1(Naam));
-        K->setText(vq::qs(Tekst));
-        K->setGeometry(X, Y, B, 26);
-        return K;
+        return VerzendKnop(this, Ouder, Naam, Tekst, X, Y, B);
     };
     const auto groep = [this](const char* Naam, std::initializer_list<const char*> Items, const char* Tekens, int X,
                               int Y) {

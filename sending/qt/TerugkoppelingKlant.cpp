@@ -18,6 +18,7 @@
 #include "returndata/Persoonsgegevens.h"
 #include "sending/QtrOpslaggebieden.h"
 #include "sending/Verzendmedium.h"
+#include "sending/qt/VerzendBesturing.h"
 
 namespace {
 
@@ -33,20 +34,10 @@ TdlgTerugkoppelingKlant::TdlgTerugkoppelingKlant(QWidget* Parent) : TVitDlgForm(
     setObjectName("dlgTerugkoppelingKlant");
     setWindowTitle(vq::qs("Terugkoppeling klant"));
     const auto label = [this](const char* Naam, const char* Tekst, int X, int Y, TLabelOpmaak Opmaak = loNormaal) {
-        TNewLabel* L = vq::create<TNewLabel>(this, this);
-        L->setObjectName(QString::fromLatin1(Naam));
-        L->SetCaption(Tekst);
-        L->SetLabelOpmaak(Opmaak);
-        L->adjustSize();
-        L->move(X, Y);
-        return L;
+        return VerzendLabel(this, this, Naam, Tekst, X, Y, Opmaak);
     };
     const auto knop = [this](const char* Naam, const char* Tekst, int X, int Y, int B) {
-        QPushButton* K = vq::create<QPushButton>(this, this);
-        K->setObjectName(QString::fromLatin1(Naam));
-        K->setText(vq::qs(Tekst));
-        K->setGeometry(X, Y, B, 26);
-        return K;
+        return VerzendKnop(this, this, Naam, Tekst, X, Y, B);
     };
     int y = 12;
     LDatumKop = label("LDatumKop", "Datum", 12, y + 4);

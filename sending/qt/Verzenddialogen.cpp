@@ -15,6 +15,7 @@
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
 #include "sending/QtrOpslaggebieden.h"
+#include "sending/qt/VerzendBesturing.h"
 
 namespace {
 
@@ -30,13 +31,7 @@ TdlgVerzendInstellingen::TdlgVerzendInstellingen(QWidget* Parent) : TVitDlgForm(
     setObjectName("dlgVerzendInstellingen");
     setWindowTitle(vq::qs("Instellingen voor verzenden"));
     const auto kop = [this](const char* Naam, const char* Tekst, int X, int Y, TLabelOpmaak Opmaak) {
-        TNewLabel* L = vq::create<TNewLabel>(this, this);
-        L->setObjectName(QString::fromLatin1(Naam));
-        L->SetCaption(Tekst);
-        L->SetLabelOpmaak(Opmaak);
-        L->adjustSize();
-        L->move(X, Y);
-        return L;
+        return VerzendLabel(this, this, Naam, Tekst, X, Y, Opmaak);
     };
     const auto groep = [this](const char* Naam, std::initializer_list<const char*> Items, int X, int Y) {
         TVitRadioGroup* G = vq::create<TVitRadioGroup>(this, this);
@@ -56,11 +51,7 @@ TdlgVerzendInstellingen::TdlgVerzendInstellingen(QWidget* Parent) : TVitDlgForm(
         return C;
     };
     const auto knop = [this](const char* Naam, const char* Tekst, int X, int Y, int B) {
-        QPushButton* K = vq::create<QPushButton>(this, this);
-        K->setObjectName(QString::fromLatin1(Naam));
-        K->setText(vq::qs(Tekst));
-        K->setGeometry(X, Y, B, 26);
-        return K;
+        return VerzendKnop(this, this, Naam, Tekst, X, Y, B);
     };
     // Placed top down: each control below the one before it, the groups as high as their items make them.
     int y = 8;

@@ -45,14 +45,6 @@ struct Opslaggebieden : HoofdFormTest {
         SchrijfLokaal(ini);
     }
     AnsiString Map(const char* Naam) { return pad(root / "mappen" / Naam) + "/"; }
-    TTestHoofdForm& StartHoofdform() {
-        TTestHoofdForm& H = Start();
-        H.show();
-        H.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&H));
-        vq::processMessages();
-        return H;
-    }
     int Toon(std::function<void(TdlgOpslaggebieden&)> Actie) {
         modaaltest::Tijdens<TdlgOpslaggebieden>(std::move(Actie));
         TVitDlgForm* d = nullptr;

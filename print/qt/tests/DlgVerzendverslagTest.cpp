@@ -69,14 +69,6 @@ struct Rapportageinstellingen : HoofdFormTest {
         HoofdFormTest::TearDown();
         NieuweAfdrukEngine();
     }
-    TTestHoofdForm& StartHoofdform() {
-        TTestHoofdForm& H = Start();
-        H.show();
-        H.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&H));
-        vq::processMessages();
-        return H;
-    }
     void Toon(std::function<void(Tdlgverzendverslag&)> Actie) {
         modaaltest::Tijdens<Tdlgverzendverslag>(std::move(Actie));
         TVitDlgForm* d = nullptr;

@@ -65,14 +65,6 @@ struct BapiOpslagTest : HoofdFormTest {
         SchrijfLokaal("[Bapi]\r\nBapi_DIR=" + std::string(pad(root / "qtr" / "data")) + "\r\nBapi_DIR_PROG=" +
                       std::string(pad(root / "qtr" / "prog")) + "\r\n" + Verder);
     }
-    TTestHoofdForm& StartHoofdform() {
-        TTestHoofdForm& H = Start();
-        H.show();
-        H.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&H));
-        vq::processMessages();
-        return H;
-    }
     int Toon(std::function<void(BapiDlg&)> Actie) {
         bool Gedaan = false;
         modaaltest::Tijdens<BapiDlg>([&](BapiDlg& D) {

@@ -18,6 +18,7 @@
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Persoonsgegevens.h"
 #include "sending/qt/MaakVerzending.h"
+#include "sending/qt/tests/VerzendDialoogTest.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void MvWisAangifte() {
 // The person files a profit return: a W form in force.
 void MvWinst(int Wie) { T(0, Wie, 674) = 4; }
 
-struct MaakVerzendingTest : HoofdFormTest {
+struct MaakVerzendingTest : VerzendDialoogTest<TdlgMaakVerzending> {
     int Controles = 0;
     int Standaardkeuzes = 0;
     std::vector<MvBevinding> Bevindingen;
@@ -61,7 +62,7 @@ struct MaakVerzendingTest : HoofdFormTest {
     int DialoogResultaat = vq::mr::Cancel;
 
     void SetUp() override {
-        HoofdFormTest::SetUp();
+        VerzendDialoogTest::SetUp();
         MvWisAangifte();
         // The program's pick dialog for "Wijzigen", answered by the fixture.
         RegistreerKiesUitLijst();
@@ -85,28 +86,8 @@ struct MaakVerzendingTest : HoofdFormTest {
         ++modaaltest::Ronde;
         RegistreerMaakVerzendingDiensten({});
         ZetKiesUitLijstDialoog(nullptr);
-        HoofdFormTest::TearDown();
+        VerzendDialoogTest::TearDown();
         MvWisAangifte();
-    }
-    void StartHoofdform() {
-        TTestHoofdForm& H = Start();
-        H.show();
-        H.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&H));
-        vq::processMessages();
-    }
-    int Toon(std::function<void(TdlgMaakVerzending&)> Actie) {
-        modaaltest::Tijdens<TdlgMaakVerzending>(std::move(Actie));
-        TVitDlgForm* D = nullptr;
-        return Hoofdform->DoeModaleDialoog(D, DlgKlasse<TdlgMaakVerzending>());
-    }
-    static void Kies(TVitRadioGroup& G, int Item) {
-        G.Knop(Item)->click();
-        vq::processMessages();
-    }
-    static void Klik(QPushButton* K) {
-        K->click();
-        vq::processMessages();
     }
     // Every question answered so that only the media decide.
     static void Beantwoord() {

@@ -17,14 +17,6 @@
 namespace {
 
 struct SeriePrintTest : HoofdFormTest {
-    TTestHoofdForm& StartHoofdform() {
-        TTestHoofdForm& H = Start();
-        H.show();
-        H.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&H));
-        vq::processMessages();
-        return H;
-    }
     // Runs the dialog modally and Actie on it once it shows; its result.
     int Toon(TdlgSerieAfdruk& D, std::function<void()> Actie) {
         bool Gedaan = false;

@@ -17,6 +17,7 @@
 #include "returndata/Persoonsgegevens.h"
 #include "sending/QtrOpslaggebieden.h"
 #include "sending/qt/TerugkoppelingKlant.h"
+#include "sending/qt/tests/VerzendDialoogTest.h"
 
 namespace {
 
@@ -37,35 +38,15 @@ void TkWisAangifte() {
     Gewijzigd = false;
 }
 
-struct TerugkoppelingKlantTest : HoofdFormTest {
+struct TerugkoppelingKlantTest : VerzendDialoogTest<TdlgTerugkoppelingKlant> {
     void SetUp() override {
-        HoofdFormTest::SetUp();
+        VerzendDialoogTest::SetUp();
         TkWisAangifte();
     }
     void TearDown() override {
         ++modaaltest::Ronde;
-        HoofdFormTest::TearDown();
+        VerzendDialoogTest::TearDown();
         TkWisAangifte();
-    }
-    void StartHoofdform() {
-        TTestHoofdForm& H = Start();
-        H.show();
-        H.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&H));
-        vq::processMessages();
-    }
-    int Toon(std::function<void(TdlgTerugkoppelingKlant&)> Actie) {
-        modaaltest::Tijdens<TdlgTerugkoppelingKlant>(std::move(Actie));
-        TVitDlgForm* D = nullptr;
-        return Hoofdform->DoeModaleDialoog(D, DlgKlasse<TdlgTerugkoppelingKlant>());
-    }
-    static void Kies(TVitRadioGroup& G, int Item) {
-        G.Knop(Item)->click();
-        vq::processMessages();
-    }
-    static void Klik(QPushButton* K) {
-        K->click();
-        vq::processMessages();
     }
     static std::vector<AnsiString> Regels(const TdlgTerugkoppelingKlant& D) {
         std::vector<AnsiString> R;

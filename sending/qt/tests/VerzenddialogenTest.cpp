@@ -17,30 +17,14 @@
 #include "platform/rt/IniFile.h"
 #include "print/qt/tests/ModaalHulp.h"
 #include "sending/qt/Verzenddialogen.h"
+#include "sending/qt/tests/VerzendDialoogTest.h"
 
 namespace {
 
-struct VerzenddialoogTest : HoofdFormTest {
+struct VerzenddialoogTest : VerzendDialoogTest<TdlgVerzendInstellingen> {
     void TearDown() override {
         ++modaaltest::Ronde;
-        HoofdFormTest::TearDown();
-    }
-    TTestHoofdForm& StartHoofdform() {
-        TTestHoofdForm& H = Start();
-        H.show();
-        H.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&H));
-        vq::processMessages();
-        return H;
-    }
-    int Toon(std::function<void(TdlgVerzendInstellingen&)> Actie) {
-        modaaltest::Tijdens<TdlgVerzendInstellingen>(std::move(Actie));
-        TVitDlgForm* D = nullptr;
-        return Hoofdform->DoeModaleDialoog(D, DlgKlasse<TdlgVerzendInstellingen>());
-    }
-    static void Kies(TVitRadioGroup& G, int Item) {
-        G.Knop(Item)->click();
-        vq::processMessages();
+        VerzendDialoogTest::TearDown();
     }
     AnsiString Lees(const char* Sleutel) {
         const rt::IniFile Ini(pad(lokaal()));

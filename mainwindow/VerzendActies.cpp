@@ -131,6 +131,27 @@ void VerzendbestandMakenUitvoeren(TZelHoofdForm& H) {
     }
 }
 
+// A locked return is read again from its file to become editable. The client's answer that the approval
+// dialog wrote would go with that reading, so it is kept across it and written back.
+bool VerzendactieHeropenMetAkkoord(TZelHoofdForm& H) {
+    struct TAkkoord {
+        AnsiString Antwoord[2], Datum[2], Aangifte;
+    } Bewaard;
+    for (int P = 0; P < 2; ++P) {
+        Bewaard.Antwoord[P] = PersoonsCode(P, 12034);
+        Bewaard.Datum[P] = PersoonsTekst(P, 10136);
+    }
+    Bewaard.Aangifte = AlgemeneCode(11033);
+    const bool Gelukt = H.OpslaanEnHerlezen();
+    for (int P = 0; P < 2; ++P) {
+        PersoonsCode(P, 12034) = Bewaard.Antwoord[P];
+        PersoonsTekst(P, 10136) = Bewaard.Datum[P];
+    }
+    AlgemeneCode(11033) = Bewaard.Aangifte;
+    Gewijzigd = true;
+    return Gelukt;
+}
+
 void TerugkoppelingKlantUitvoeren(TZelHoofdForm& H) {
     if (!VerzendactieVerlaatVeld(H)) return;
     VerzendactieTenslotte Tenslotte{[&H] { VerzendactieHerstel(H); }};
@@ -138,12 +159,15 @@ void TerugkoppelingKlantUitvoeren(TZelHoofdForm& H) {
         const int Antwoord = ::DoeModaleDialoog(H, "TdlgTerugkoppelingKlant");
         if (Antwoord == mrYes) {
             VerzendactieTenslotte Verversen{[&H] { H.VerversSubForm(false); }};
+            // The answer is stored in a locked return too, which is saved and locked again after placing.
+            const bool Vergrendeld = H.AlleenLezen && VerzendactieHeropenMetAkkoord(H);
             TVerzendWerk Werk = VerzendactieWerk(H);
             LaadVerzendbestand(Werk, 0);
             if (VerzendactiePartner()) LaadVerzendbestand(Werk, 1);
             PlaatsVerzendbestanden(Werk);
+            if (Vergrendeld) H.OpslaanEnVrijgeven();
         } else if (Antwoord == mrNo) {
-            if (H.AlleenLezen) H.OpslaanEnHerlezen();
+            if (H.AlleenLezen) VerzendactieHeropenMetAkkoord(H);
             if (Aangiftemedium(0) != "a") MarkeerAfgekeurd(0);
             if (VerzendactiePartner() && Aangiftemedium(1) != "a") MarkeerAfgekeurd(1);
             AlgemeneCode(11050).clear();

@@ -456,6 +456,60 @@ TEST_F(VerzendTest, WaitingKeepsTheFilesUntilTheClientApproves) {
               0u);
 }
 
+// A return locked after making its files keeps the client's answer: agreeing stores it in the file and locks
+// the return again; not agreeing stores the refusal and leaves the return editable.
+TEST_F(VerzendTest, ALockedReturnStoresTheClientsAnswer) {
+    InstalleerQtr();
+    TZelHoofdForm& H = Aangifte();
+    Wachten = "j";
+    Vergrendelen = "j";
+    Maak(H);
+    ASSERT_TRUE(H.AlleenLezen);
+    const AnsiString Bestand = H.GeefHuidigBestand();
+    const fs::path Pad = std::string(Bestand) + ".A21a";
+    ASSERT_TRUE(fs::exists(Pad));
+    const auto Beantwoord = [&](int Uitslag, const char* Letter, const char* Datum) {
+        Antwoord["TdlgTerugkoppelingKlant"] = Uitslag;
+        Binnen["TdlgTerugkoppelingKlant"] = [=](std::intptr_t) {
+            for (int P = 0; P < 2; ++P) {
+                PersoonsCode(P, 12034) = Letter;
+                PersoonsTekst(P, 10136) = Datum;
+            }
+            AlgemeneCode(11033) = Uitslag == mrYes ? "j" : "";
+        };
+        H.Actie("axTerugkoppelingKlant")->setEnabled(true);
+        H.Actie("axTerugkoppelingKlant")->trigger();
+        vq::processMessages();
+    };
+    // What a copy of the file holds, read back into the return (the return's own file is ours while it is
+    // editable).
+    const auto LeesTerug = [&](const AnsiString& Naam, const char* Letter, const char* Datum) {
+        for (int P = 0; P < 2; ++P) {
+            PersoonsCode(P, 12034).clear();
+            PersoonsTekst(P, 10136).clear();
+        }
+        Gewijzigd = false;
+        ASSERT_TRUE(H.Leesgegevens(Naam)) << Naam;
+        for (int P = 0; P < 2; ++P) {
+            EXPECT_EQ(PersoonsCode(P, 12034), Letter) << P;
+            EXPECT_EQ(PersoonsTekst(P, 10136), Datum) << P;
+        }
+        EXPECT_EQ(AlgemeneCode(11033), "");
+    };
+    // Agreeing: placed, and the return locked again with the answer in its file.
+    Beantwoord(mrYes, "j", "15032021");
+    EXPECT_EQ(Wachtlijst().size(), 2u);
+    EXPECT_TRUE(H.AlleenLezen);
+    const fs::path Kopie = root / "IB2020" / "Akkoord.A21a";
+    fs::copy_file(Pad, Kopie);
+    // Not agreeing on the locked return: the refusal stored, the return editable.
+    Beantwoord(mrNo, "n", "16032021");
+    EXPECT_FALSE(H.AlleenLezen);
+    fs::copy_file(Pad, root / "IB2020" / "Afgekeurd.A21a");
+    LeesTerug((root / "IB2020" / "Afgekeurd").string(), "n", "16032021");
+    LeesTerug((root / "IB2020" / "Akkoord").string(), "j", "15032021");
+}
+
 // The client does not agree: the reports get their mark, codes 33 and 50 are cleared, the return saved.
 TEST_F(VerzendTest, RejectionMarksTheReportsAndClearsTheWaiting) {
     InstalleerQtr();

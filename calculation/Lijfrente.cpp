@@ -52,6 +52,17 @@ void BerekenPremieInkomen(int p) {
                        P(p, 6087));
 }
 
+void HaalLijfrentePremieTerug() {
+    for (int p = 0; p < 2; ++p) {
+        auto& premie = LijfrentePremieRecord[Pers(p)];
+        premie = {};
+        premie[0] = P(p, 6144);
+        premie[1] = P(p, 6378);
+        premie[2] = P(p, 6142);
+        premie[17] = P(p, 6035);
+    }
+}
+
 void BerekenJaarruimte2020(int p) {
     if (IsCode(p, 12036, "n")) Code(p, 12036) = "";
     P(p, 6131) = Franchise();

@@ -16,6 +16,9 @@ void SchrijfJaarruimte(int p, int r, const TJaarruimteRij& Rij);
 
 void BerekenPremieInkomen(int p);
 void BerekenJaarruimte2020(int p);
+// The premium screen's entries are kept in the items the annual-room step copies them to (6144, 6378,
+// 6142 and 6035): after a read the record is filled from them again.
+void HaalLijfrentePremieTerug();
 void BerekenReserveringsruimte(int p);
 void BerekenLijfrenteruimte(int p);
 Int32 ReserveringsruimteTekstMaken(int p);

@@ -190,6 +190,8 @@ public:
         NieuweAangifteVlag = 1;
         WisBewaardeVerdeling();
         WisToeslagInvoer();
+        // The premium screen's entries of the last return.
+        LijfrentePremieRecord = {};
         // The split factors of the last return's box 3 (the check before sending reads them).
         FactorItem193 = FactorItem279 = 1;
         FactorItem193Gezet = FactorItem279Gezet = false;
@@ -219,10 +221,16 @@ public:
 
 TRekenToestand rekenToestand;
 
+// What the calculation holds of the entries beside the stored tables, back after a read.
+void HaalInvoerTerugNaLezen() {
+    HaalToeslagInvoerTerug();
+    HaalLijfrentePremieTerug();
+}
+
 }  // namespace
 
 void RegistreerRekenstaat() {
     RegistreerRekenHooks(&rekenstaatHooks);
     RegistreerRekenToestandHooks(&rekenToestand);
-    ToeslagInvoerHooks() = {&BewaarToeslagInvoer, &HaalToeslagInvoerTerug};
+    ToeslagInvoerHooks() = {&BewaarToeslagInvoer, &HaalInvoerTerugNaLezen};
 }

@@ -412,6 +412,38 @@ TEST_F(HerberekeningTest, ReturnFileReadBackGivesTheSameFigures) {
     std::filesystem::remove_all(map);
 }
 
+// The premium screen's entries come back with the return they belong to, and a new return starts without
+// them.
+TEST_F(HerberekeningTest, TheAnnuityPremiumEntriesComeBackWithTheirReturnOnly) {
+    Partners();
+    LijfrentePremieRecord = {};
+    LijfrentePremieRecord[0][0] = 52472;
+    LijfrentePremieRecord[0][1] = 500;
+    LijfrentePremieRecord[1][2] = 1200;
+    RekenAllesDoor();
+    EXPECT_EQ(PersoonsItem(0, 6144), 52472);
+    const auto map = std::filesystem::temp_directory_path() / ("lijfrentepremie-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(map);
+    const AnsiString bestand = (map / "partners.z20").string();
+    ASSERT_TRUE(SlaAangifteOp(bestand));
+    NieuweAangifte();
+    EXPECT_EQ(LijfrentePremieRecord[0][0], 0);
+    EXPECT_EQ(LijfrentePremieRecord[1][2], 0);
+    // What another return's screen left: the read replaces it.
+    LijfrentePremieRecord[0][0] = 999;
+    LeegKaartenbak();
+    Tabel().w.fill(0);
+    ASSERT_TRUE(LeesAangifte(bestand));
+    EXPECT_EQ(LijfrentePremieRecord[0][0], 52472);
+    EXPECT_EQ(LijfrentePremieRecord[0][1], 500);
+    EXPECT_EQ(LijfrentePremieRecord[1][2], 1200);
+    RekenAllesDoor();
+    EXPECT_EQ(PersoonsItem(0, 6144), 52472);
+    EXPECT_EQ(PersoonsItem(0, 6378), 500);
+    EXPECT_EQ(PersoonsItem(1, 6142), 1200);
+    std::filesystem::remove_all(map);
+}
+
 TEST_F(HerberekeningTest, SwappingFilerAndPartnerTwice) {
     Partners();
     RekenAllesDoor();

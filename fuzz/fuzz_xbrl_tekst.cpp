@@ -1,8 +1,6 @@
 // Any bytes as text facts of the return message: whatever is cleaned and written, the instance is well
 // formed for libxml2 and holds only the bytes the message allows (32..126, CR and LF). The input is cut at
 // zero bytes into values; each value's first byte picks the writer's Force flag.
-#include <libxml/parser.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzXbrl.h"
 #include "xbrl/Burg_Custom.h"
 #include "xbrl/XBRL_Custom.h"
 #include "xbrl/XBuilder2021.h"
@@ -65,16 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!b.Build()) return 0;
     std::string doc;
     for (int r = 0; r < regels.count(); ++r) doc += (r ? "\r\n" : "") + regels[r];
-    for (char c : doc) {
-        const auto u = static_cast<unsigned char>(c);
-        if (!(u == 13 || u == 10 || (u >= 32 && u <= 126))) std::abort();
-    }
-    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
-    xmlDocPtr d = xmlCtxtReadMemory(ctxt, doc.data(), static_cast<int>(doc.size()), "fuzz.xbrl", nullptr,
-                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE);
-    const bool goed = d != nullptr && ctxt->wellFormed && ctxt->nsWellFormed;
-    xmlFreeDoc(d);
-    xmlFreeParserCtxt(ctxt);
-    if (!goed) std::abort();
+    fuzzhulp::ControleerXbrlBericht(doc);
     return 0;
 }

@@ -12,9 +12,9 @@
 
 enum class TRegelweergave { AlsTekst, AlsTeken, MetDubbel };
 
-inline std::vector<std::string> KorteRegels(const std::function<void()>& Routine,
+inline std::vector<std::string> KorteRegels(const std::function<void()>& Routine, const TOpvangOpties& Opties,
                                             TRegelweergave Lijnen = TRegelweergave::AlsTekst) {
-    const TAfdrukOpname op = VangInhoud(Routine);
+    const TAfdrukOpname op = VangInhoud(Routine, Opties);
     std::vector<AnsiString> alle;
     for (const auto& pagina : op.Paginas) alle.insert(alle.end(), pagina.Regels.begin(), pagina.Regels.end());
     alle.insert(alle.end(), op.Achtergebleven.begin(), op.Achtergebleven.end());
@@ -33,4 +33,9 @@ inline std::vector<std::string> KorteRegels(const std::function<void()>& Routine
         uit.push_back(t);
     }
     return uit;
+}
+
+inline std::vector<std::string> KorteRegels(const std::function<void()>& Routine,
+                                            TRegelweergave Lijnen = TRegelweergave::AlsTekst) {
+    return KorteRegels(Routine, TOpvangOpties{}, Lijnen);
 }

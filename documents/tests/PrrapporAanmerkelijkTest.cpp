@@ -12,6 +12,7 @@
 #include "documents/Documentnamen.h"
 #include "documents/Prrappor.h"
 #include "documents/tests/AangifteFixtures.h"
+#include "documents/tests/RapportFixture.h"
 #include "documents/tests/KorteRegels.h"
 #include "print/Documentblokken.h"
 #include "print/InvoerAangifte.h"
@@ -24,47 +25,22 @@ namespace {
 using namespace aangiftefixtures;
 using AbRegels = std::vector<std::string>;
 
-class RapportAanmerkelijk : public AangifteFixture {
+class RapportAanmerkelijk : public RapportFixture {
 protected:
     void SetUp() override {
-        AangifteFixture::SetUp();
-        e->ValutaAfdruk = false;
-        e->NulBlanco = false;
-        RegistreerDocumentAfdrukken();
+        RapportFixture::SetUp();
         Persoon(0, "J.", "Jansen", "01021970", "123456782");
     }
     void TearDown() override {
-        Rapportsoort = 0;
         AfdrukPersoon = 0;
-        AangifteFixture::TearDown();
+        RapportFixture::TearDown();
     }
-    static AbRegels Rapport(const std::function<void()>& Routine) {
-        return KorteRegels([&] {
-            Rapportsoort = 2;
-            Routine();
-        });
-    }
+    static AbRegels Rapport(const std::function<void()>& Routine) { return Als(2, Routine); }
     // The routine printed for a print person, shortened as KorteRegels does.
     static AbRegels VoorPersoon(uint8_t Persoon, const std::function<void()>& Routine) {
         TOpvangOpties opties;
         opties.Persoon = Persoon;
-        const TAfdrukOpname op = VangInhoud(
-            [&] {
-                Rapportsoort = 2;
-                Routine();
-            },
-            opties);
-        std::vector<AnsiString> alle;
-        for (const auto& pagina : op.Paginas) alle.insert(alle.end(), pagina.Regels.begin(), pagina.Regels.end());
-        alle.insert(alle.end(), op.Achtergebleven.begin(), op.Achtergebleven.end());
-        AbRegels uit;
-        for (const AnsiString& r : alle) {
-            std::istringstream in(afdrukgolden::ZonderCodes(r));
-            std::string t;
-            for (std::string w; in >> w;) t += (t.empty() ? "" : " ") + w;
-            if (!t.empty()) uit.push_back(t);
-        }
-        return uit;
+        return Als(2, Routine, opties);
     }
     // A holding with every field the sections print.
     struct TAbHolding {

@@ -11,6 +11,7 @@
 #include "documents/Documentnamen.h"
 #include "documents/Prrappor.h"
 #include "documents/tests/AangifteFixtures.h"
+#include "documents/tests/RapportFixture.h"
 #include "documents/tests/KorteRegels.h"
 #include "print/state/AfdrukStatus.h"
 
@@ -19,28 +20,15 @@ namespace {
 using namespace aangiftefixtures;
 using GiftRegels = std::vector<std::string>;
 
-class RapportGiften : public AangifteFixture {
+class RapportGiften : public RapportFixture {
 protected:
     void SetUp() override {
-        AangifteFixture::SetUp();
-        e->ValutaAfdruk = false;
-        e->NulBlanco = false;
-        RegistreerDocumentAfdrukken();
+        RapportFixture::SetUp();
         Persoon(0, "J.", "Jansen", "01021970", "123456782");
     }
     void TearDown() override {
-        Rapportsoort = 0;
         IsMBiljet[0] = false;
-        AangifteFixture::TearDown();
-    }
-    static GiftRegels Als(int Soort, const std::function<void()>& Routine) {
-        return KorteRegels([&] {
-            Rapportsoort = Soort;
-            Routine();
-        });
-    }
-    static void Zet(int v, int e, std::initializer_list<std::pair<int, Int32>> Items) {
-        for (const auto& [n, w] : Items) T(v, e, n) = w;
+        RapportFixture::TearDown();
     }
     static TKaart& Gift(const char* Code, const char* Omschrijving, Int32 Bedrag, const char* Transactie,
                         const char* Nummer, bool Tin) {

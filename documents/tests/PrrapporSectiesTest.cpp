@@ -15,6 +15,7 @@
 #include "documents/Documentnamen.h"
 #include "documents/Prrappor.h"
 #include "documents/tests/AangifteFixtures.h"
+#include "documents/tests/RapportFixture.h"
 #include "documents/tests/KorteRegels.h"
 #include "print/InvoerAangifte.h"
 #include "print/Vermogensvergelijking.h"
@@ -28,26 +29,15 @@ namespace {
 using namespace aangiftefixtures;
 using RapportRegels = std::vector<std::string>;
 
-class RapportSecties : public AangifteFixture {
+class RapportSecties : public RapportFixture {
 protected:
     void SetUp() override {
-        AangifteFixture::SetUp();
-        e->ValutaAfdruk = false;
-        e->NulBlanco = false;
-        RegistreerDocumentAfdrukken();
+        RapportFixture::SetUp();
         Persoon(0, "J.", "Jansen", "01021970", "123456782");
     }
     void TearDown() override {
-        Rapportsoort = 0;
         for (auto& p : ZelfstandigenaftrekJaren) p = {};
-        AangifteFixture::TearDown();
-    }
-    // The routine printed under a report kind.
-    static RapportRegels Als(int Soort, const std::function<void()>& Routine) {
-        return KorteRegels([&] {
-            Rapportsoort = Soort;
-            Routine();
-        });
+        RapportFixture::TearDown();
     }
     static Int32& W(int n) { return T(0, 0, n); }
     static Int32& PI(int n) { return PersoonsItem(0, n); }

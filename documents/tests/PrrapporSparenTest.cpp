@@ -11,6 +11,7 @@
 #include "documents/Documentnamen.h"
 #include "documents/Prrappor.h"
 #include "documents/tests/AangifteFixtures.h"
+#include "documents/tests/RapportFixture.h"
 #include "documents/tests/KorteRegels.h"
 #include "print/state/AfdrukStatus.h"
 
@@ -19,20 +20,16 @@ namespace {
 using namespace aangiftefixtures;
 using SparenRegels = std::vector<std::string>;
 
-class RapportSparen : public AangifteFixture {
+class RapportSparen : public RapportFixture {
 protected:
     void SetUp() override {
-        AangifteFixture::SetUp();
-        e->ValutaAfdruk = false;
-        e->NulBlanco = false;
-        RegistreerDocumentAfdrukken();
+        RapportFixture::SetUp();
         Persoon(0, "J.", "Jansen", "01021970", "123456782");
         for (int p = 0; p < 2; ++p) {
             for (size_t k = 0; k < 3; ++k) Periodetabel[static_cast<size_t>(p)][k] = {0, p, static_cast<Int32>(4 * k)};
         }
     }
     void TearDown() override {
-        Rapportsoort = 0;
         for (int p = 0; p < 2; ++p) {
             IsCBiljet[static_cast<size_t>(p)] = IsMBiljet[static_cast<size_t>(p)] = false;
             IsCofMBiljet[static_cast<size_t>(p)] = false;
@@ -42,17 +39,9 @@ protected:
         GezamenlijkeBronbelasting = false;
         FactorItem193Gezet = false;
         PartnerAanwezig = 0;
-        AangifteFixture::TearDown();
+        RapportFixture::TearDown();
     }
-    static SparenRegels Rapport(const std::function<void()>& Routine) {
-        return KorteRegels([&] {
-            Rapportsoort = 2;
-            Routine();
-        });
-    }
-    static void Zet(int v, int e, std::initializer_list<std::pair<int, Int32>> Items) {
-        for (const auto& [n, w] : Items) T(v, e, n) = w;
-    }
+    static SparenRegels Rapport(const std::function<void()>& Routine) { return Als(2, Routine); }
     static bool Heeft(const SparenRegels& R, const std::string& Regel) {
         return std::find(R.begin(), R.end(), Regel) != R.end();
     }

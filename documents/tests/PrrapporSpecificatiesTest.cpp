@@ -11,6 +11,7 @@
 #include "documents/Documentafdrukken.h"
 #include "documents/Prrappor.h"
 #include "documents/tests/AangifteFixtures.h"
+#include "documents/tests/RapportFixture.h"
 #include "documents/tests/KorteRegels.h"
 #include "platform/rt/Bytes.h"
 #include "print/AfdrukOnderdelen.h"
@@ -23,24 +24,14 @@ namespace {
 using namespace aangiftefixtures;
 using SpecRegels = std::vector<std::string>;
 
-class RapportSpecificaties : public AangifteFixture {
+class RapportSpecificaties : public RapportFixture {
 protected:
     void SetUp() override {
-        AangifteFixture::SetUp();
-        e->ValutaAfdruk = false;
-        e->NulBlanco = false;
-        RegistreerDocumentAfdrukken();
+        RapportFixture::SetUp();
     }
     void TearDown() override {
-        Rapportsoort = 0;
         WisSpecificaties();
-        AangifteFixture::TearDown();
-    }
-    static SpecRegels Als(int Soort, const std::function<void()>& Routine) {
-        return KorteRegels([&] {
-            Rapportsoort = Soort;
-            Routine();
-        });
+        RapportFixture::TearDown();
     }
     // A collected row as the box-3 collectors leave it.
     static TSpecificatie& Rij(std::initializer_list<std::pair<int, const char*>> Teksten,

@@ -118,26 +118,8 @@ struct MenuRondgangTest : ZelHoofdFormTest {
 };
 
 TEST_F(MenuRondgangTest, EveryMenuItemAndToolBarButtonAnswers) {
-    ZetDitJaar("IB2020");
-    TZelHoofdForm& H = StartZel();
-    H.show();
-    QApplication::setActiveWindow(&H);
-    vq::processMessages();
-    Nieuw.push_back([](TfrmNieuw& D) { TypNaam(D, "Jansen"); });
-    ASSERT_TRUE(H.NieuwBestand());
     // The personal data complete, so that every screen can be reached.
-    PersoonsTekst(0, 10114) = "J.";
-    PersoonsTekst(0, 10021) = "Jansen";
-    PersoonsTekst(0, 10027) = "01021970";
-    PersoonsTekst(0, 10028) = "123456782";
-    PersoonsTekst(0, 10022) = "Dorpsstraat";
-    PersoonsTekst(0, 10119) = "12";
-    PersoonsTekst(0, 10026) = "3511 AB";
-    PersoonsTekst(0, 10023) = "Utrecht";
-    PersoonsCode(0, 12007) = "m";
-    PersoonsCode(0, 12010) = "p";
-    AlgemeneCode(11036) = "4";
-    RekenAllesDoor();
+    TZelHoofdForm& H = StartMetCompletePersoon();
     ASSERT_TRUE(PersoonsgegevensCompleet);
     H.ActiveerSubForm("Aangifte", "", 0);
     vq::processMessages();

@@ -107,27 +107,9 @@ struct OpmaakcontroleTest : ZelHoofdFormTest {
 };
 
 TEST_F(OpmaakcontroleTest, EveryWindowKeepsItsControlsInsideVisibleAndUncut) {
-    ZetDitJaar("IB2020");
-    TZelHoofdForm& H = StartZel();
-    H.show();
-    QApplication::setActiveWindow(&H);
-    vq::processMessages();
-    Nieuw.push_back([](TfrmNieuw& D) { TypNaam(D, "Jansen"); });
-    ASSERT_TRUE(H.NieuwBestand());
     // The personal data complete, as entered on the Persoon screen: the Aangifte, Aanslagen and next-year
     // screens open only then.
-    PersoonsTekst(0, 10114) = "J.";
-    PersoonsTekst(0, 10021) = "Jansen";
-    PersoonsTekst(0, 10027) = "01021970";
-    PersoonsTekst(0, 10028) = "123456782";
-    PersoonsTekst(0, 10022) = "Dorpsstraat";
-    PersoonsTekst(0, 10119) = "12";
-    PersoonsTekst(0, 10026) = "3511 AB";
-    PersoonsTekst(0, 10023) = "Utrecht";
-    PersoonsCode(0, 12007) = "m";
-    PersoonsCode(0, 12010) = "p";
-    AlgemeneCode(11036) = "4";
-    RekenAllesDoor();
+    TZelHoofdForm& H = StartMetCompletePersoon();
     ASSERT_TRUE(PersoonsgegevensCompleet);
 
     // The main frame on each page of each entry screen.

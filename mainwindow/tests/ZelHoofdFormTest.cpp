@@ -1,9 +1,12 @@
 #include "mainwindow/tests/ZelHoofdFormTest.h"
 
+#include "calculation/Herberekening.h"
+#include "calculation/RekenAllesDoor.h"
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/Programma.h"
 #include "mainwindow/VitHoofdFrame.h"
 #include "platform/qt/Tekst.h"
+#include "returndata/AangifteTabellen.h"
 #include "returndata/Persoonsgegevens.h"
 #include "sending/UitstelClient.h"
 #include "platform/qt/SingleInstance.h"
@@ -98,6 +101,30 @@ void ZelHoofdFormTest::TearDown() {
 TZelHoofdForm& ZelHoofdFormTest::StartZel() {
     Zel = CreeerForm<TZelHoofdForm>();
     return *Zel;
+}
+
+TZelHoofdForm& ZelHoofdFormTest::StartMetCompletePersoon() {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = StartZel();
+    H.show();
+    QApplication::setActiveWindow(&H);
+    vq::processMessages();
+    Nieuw.push_back([](TfrmNieuw& D) { TypNaam(D, "Jansen"); });
+    EXPECT_TRUE(H.NieuwBestand());
+    PersoonsTekst(0, 10114) = "J.";
+    PersoonsTekst(0, 10021) = "Jansen";
+    PersoonsTekst(0, 10027) = "01021970";
+    PersoonsTekst(0, 10028) = "123456782";
+    PersoonsTekst(0, 10022) = "Dorpsstraat";
+    PersoonsTekst(0, 10119) = "12";
+    PersoonsTekst(0, 10026) = "3511 AB";
+    PersoonsTekst(0, 10023) = "Utrecht";
+    PersoonsCode(0, 12007) = "m";
+    PersoonsCode(0, 12010) = "p";
+    AlgemeneCode(11036) = "4";
+    RekenAllesDoor();
+    EXPECT_TRUE(PersoonsgegevensCompleet);
+    return H;
 }
 
 void ZelHoofdFormTest::ZetDitJaar(const std::string& Map) {

@@ -21,6 +21,7 @@
 #include "platform/rt/Paths.h"
 #include "returns/qt/ComboKeuze.h"
 #include "sending/QtrOpslaggebieden.h"
+#include "sending/qt/VerzendBesturing.h"
 
 namespace {
 
@@ -89,13 +90,7 @@ TfrmBapiOpslaggebieden::TfrmBapiOpslaggebieden(QWidget* Parent) : TVitDlgForm(Pa
     setObjectName("frmBapiOpslaggebieden");
     setWindowTitle(vq::qs("Opslaggebieden Quatrellon"));
     const auto label = [this](const QString& Naam, const char* Tekst, TLabelOpmaak Opmaak, int X, int Y) {
-        TNewLabel* L = vq::create<TNewLabel>(this, this);
-        L->setObjectName(Naam);
-        L->SetCaption(Tekst);
-        L->SetLabelOpmaak(Opmaak);
-        L->adjustSize();
-        L->move(X, Y);
-        return L;
+        return VerzendLabel(this, this, Naam, Tekst, X, Y, Opmaak);
     };
     const auto vink = [this](const QString& Naam, const char* Tekst, int X, int Y) {
         auto* C = vq::create<QCheckBox>(this, this);

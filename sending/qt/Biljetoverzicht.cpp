@@ -14,6 +14,7 @@
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
 #include "returndata/AangifteTabellen.h"
+#include "sending/qt/VerzendBesturing.h"
 
 namespace {
 
@@ -41,13 +42,7 @@ TfrmBiljet::TfrmBiljet(QWidget* Parent) : TVitDlgForm(Parent) {
     setObjectName("frmBiljet");
     setWindowTitle(vq::qs("Overzicht aangiftebiljet"));
     const auto label = [this](const QString& Naam, const char* Tekst, TLabelOpmaak Opmaak, int X, int Y) {
-        TNewLabel* L = vq::create<TNewLabel>(this, this);
-        L->setObjectName(Naam);
-        L->SetCaption(Tekst);
-        L->SetLabelOpmaak(Opmaak);
-        L->adjustSize();
-        L->move(X, Y);
-        return L;
+        return VerzendLabel(this, this, Naam, Tekst, X, Y, Opmaak);
     };
     const auto knop = [this](const char* Naam, const char* Tekst, int X, int Y) {
         auto* K = vq::create<QPushButton>(this, this);

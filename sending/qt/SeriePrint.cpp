@@ -17,6 +17,7 @@
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/Tekst.h"
 #include "print/Afdrukinstellingen.h"
+#include "sending/qt/VerzendBesturing.h"
 
 namespace {
 
@@ -40,13 +41,7 @@ TdlgSerieAfdruk::TdlgSerieAfdruk(QWidget* Parent) : vq::Form(Parent) {
         return C;
     };
     const auto label = [this](const char* Naam, const char* Tekst, TLabelOpmaak Opmaak, int X, int Y) {
-        TNewLabel* L = vq::create<TNewLabel>(this, this);
-        L->setObjectName(Naam);
-        L->SetCaption(Tekst);
-        L->SetLabelOpmaak(Opmaak);
-        L->adjustSize();
-        L->move(X, Y);
-        return L;
+        return VerzendLabel(this, this, Naam, Tekst, X, Y, Opmaak);
     };
     const auto knop = [this](const char* Naam, const char* Tekst, int X, int Y) {
         auto* K = vq::create<QPushButton>(this, this);

@@ -1,5 +1,5 @@
 #pragma once
-// The labels and buttons the send dialogs place by hand: created for their owner, named, captioned and
+// The labels and buttons the dialogs of sending place by hand: created for their owner, named, captioned and
 // placed in one step.
 #include <QPushButton>
 
@@ -7,10 +7,10 @@
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
 
-inline TNewLabel* VerzendLabel(QObject* Eigenaar, QWidget* Ouder, const char* Naam, const char* Tekst, int X, int Y,
-                               TLabelOpmaak Opmaak = loNormaal) {
+inline TNewLabel* VerzendLabel(QObject* Eigenaar, QWidget* Ouder, const QString& Naam, const char* Tekst, int X,
+                               int Y, TLabelOpmaak Opmaak = loNormaal) {
     TNewLabel* L = vq::create<TNewLabel>(Eigenaar, Ouder);
-    L->setObjectName(QString::fromLatin1(Naam));
+    L->setObjectName(Naam);
     L->SetCaption(Tekst);
     L->SetLabelOpmaak(Opmaak);
     L->adjustSize();

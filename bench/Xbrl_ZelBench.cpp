@@ -33,25 +33,7 @@ class OndernemersZelBench {
 public:
     OndernemersZelBench()
         : map_(std::filesystem::temp_directory_path() / ("xbrlzelbench-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(map_);
-        std::filesystem::create_directories(map_);
-        stub_.aangifte = (map_ / "Jansen.A21a").string();
-        RegistreerJaarstukHooks(&stub_);
-        ZetMeldingPresenter([this](const AnsiString& tekst, TMsgDlgType, TMsgDlgButtons, Int32) {
-            meldingen.push_back(tekst);
-            return mrNo;
-        });
-        FiscDatInitialisatie();
-        MaakAangifteWaarden();
-        WisAangifteWaarden();
-        RegistreerRekenstaat();
-        RegistreerHerberekening();
-        NieuweAangifte();
-        MaakKaartenbak();
-        LeegKaartenbak();
-        KaartVulteller = 1;
-        Ondernemingen.WisAlles();
-        WisJaarstukken();
+        xbrlfixtures::XbrlBeginAangifte(map_, stub_, meldingen);
         xbrlfixtures::XbrlBouwOndernemers(map_);
     }
     OndernemersZelBench(const OndernemersZelBench&) = delete;

@@ -9,6 +9,7 @@
 #include "foundation/Meldingen.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/AangifteTabellen.h"
+#include "returndata/FiscDat.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
 #include "returndata/Persoonsgegevens.h"
@@ -116,6 +117,32 @@ void XbrlBouwOndernemers(const std::filesystem::path& map) {
     Ondernemingen.Huidig = -1;
     Ondernemingen.WisselOnderneming(OndernemingAangever);
     RekenAllesDoor();
+}
+
+void XbrlNieuweKaartenbak() {
+    RegistreerRekenstaat();
+    RegistreerHerberekening();
+    NieuweAangifte();
+    MaakKaartenbak();
+    LeegKaartenbak();
+    KaartVulteller = 1;
+}
+
+void XbrlBeginAangifte(const std::filesystem::path& map, XbrlJaarstukStub& stub, std::vector<rt::AnsiString>& meldingen) {
+    std::filesystem::remove_all(map);
+    std::filesystem::create_directories(map);
+    stub.aangifte = (map / "Jansen.A21a").string();
+    RegistreerJaarstukHooks(&stub);
+    ZetMeldingPresenter([&meldingen](const AnsiString& tekst, TMsgDlgType, TMsgDlgButtons, Int32) {
+        meldingen.push_back(tekst);
+        return mrNo;
+    });
+    FiscDatInitialisatie();
+    MaakAangifteWaarden();
+    WisAangifteWaarden();
+    XbrlNieuweKaartenbak();
+    Ondernemingen.WisAlles();
+    WisJaarstukken();
 }
 
 void XbrlRuimAangifteEnMapOp(const std::filesystem::path& map) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "platform/rt/Cp1252.h"
 #include "returndata/JaarstukHooks.h"
@@ -32,6 +33,13 @@ TKaart& XbrlKaart(const char* code, const char* letter, std::initializer_list<st
                   const char* omschrijving = "");
 // The person screen's particulars: initials, surname, date of birth, citizen service number, address.
 void XbrlPersoon(int p, const char* voorletters, const rt::AnsiString& naam, const char* geboren, const char* bsn);
+
+// The recalculation registered and a new return with an empty card table.
+void XbrlNieuweKaartenbak();
+// A new, empty return whose file would lie in map (made afresh): the annual-accounts hook answers that
+// file, message boxes are recorded in meldingen and answered No, the fiscal data and value tables are
+// initialised, and no card, enterprise or annual accounts is left.
+void XbrlBeginAangifte(const std::filesystem::path& map, XbrlJaarstukStub& stub, std::vector<rt::AnsiString>& meldingen);
 
 // The entrepreneurs' return entered into a new, empty return whose file lies in map: a couple on W forms
 // with the filer's "Jansen & Zn" (an agrarian enterprise), the partner's enterprise and a partnership of

@@ -26,20 +26,7 @@ int xbrlFixtureTeller = 0;
 void XbrlFixture::SetUp() {
     map_ = std::filesystem::temp_directory_path() /
            ("xbrlfixture-" + std::to_string(::getpid()) + "-" + std::to_string(++xbrlFixtureTeller));
-    std::filesystem::remove_all(map_);
-    std::filesystem::create_directories(map_);
-    stub_.aangifte = (map_ / "Jansen.A21a").string();
-    RegistreerJaarstukHooks(&stub_);
-    ZetMeldingPresenter([this](const AnsiString& tekst, TMsgDlgType, TMsgDlgButtons, Int32) {
-        meldingen.push_back(tekst);
-        return mrNo;
-    });
-    FiscDatInitialisatie();
-    MaakAangifteWaarden();
-    WisAangifteWaarden();
-    xbrlfixtures::XbrlNieuweKaartenbak();
-    Ondernemingen.WisAlles();
-    WisJaarstukken();
+    XbrlBeginAangifte(map_, stub_, meldingen);
 }
 
 void XbrlFixture::TearDown() { XbrlRuimAangifteEnMapOp(map_); }

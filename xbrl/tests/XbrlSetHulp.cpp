@@ -9,6 +9,7 @@
 #include "returndata/FiscDat.h"
 #include "returndata/Ondernemingen.h"
 #include "xbrl/tests/XbrlInstantieControle.h"
+#include "xbrl/tests/XbrlAangifteBouw.h"
 
 namespace xbrlfixtures {
 
@@ -93,15 +94,6 @@ std::vector<std::string> XbrlSetFeiten(const TZelXBuilder& b, XbrlLijstVorm vorm
         if (vorm.alleenEerste) break;
     }
     return r;
-}
-
-void XbrlNieuweKaartenbak() {
-    RegistreerRekenstaat();
-    RegistreerHerberekening();
-    NieuweAangifte();
-    MaakKaartenbak();
-    LeegKaartenbak();
-    KaartVulteller = 1;
 }
 
 void XbrlLegeAangifte() {

@@ -71,8 +71,6 @@ struct XbrlLijstVorm {
 };
 std::vector<std::string> XbrlSetFeiten(const TZelXBuilder& b, XbrlLijstVorm vorm = {});
 
-// The recalculation registered and a new return with an empty card table.
-void XbrlNieuweKaartenbak();
 // The fiscal data initialised, a new return with the recalculation registered, an empty card table with
 // its code table and no enterprises.
 void XbrlLegeAangifte();

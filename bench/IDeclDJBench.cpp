@@ -15,6 +15,7 @@
 #include "returndata/Persoonsgegevens.h"
 #include "xbrl/IDeclDJ.h"
 #include "xbrl/XBuilder2021.h"
+#include "xbrl/tests/XbrlProefParams.h"
 
 namespace {
 
@@ -51,13 +52,7 @@ void vulPartnersIDeclBench() {
 
 void BM_IDeclDJVulling(benchmark::State& state) {
     vulPartnersIDeclBench();
-    TXParams p(2);
-    p.DeclarantNummer = "123456782";
-    p.PartnerNummer = "111222333";
-    p.Start = p.VorigStart = "2020-01-01";
-    p.Eind = p.VorigEind = "2020-12-31";
-    p.DitJaar = "2020";
-    p.VolgJaar = "2021";
+    const TXParams p = XbrlProefParams(true);
     std::size_t knopen = 0;
     for (auto _ : state) {
         state.PauseTiming();

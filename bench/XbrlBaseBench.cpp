@@ -8,6 +8,7 @@
 #include "xbrl/Burg_Custom.h"
 #include "xbrl/XBRL_Custom.h"
 #include "xbrl/XBuilder2021.h"
+#include "xbrl/tests/XbrlProefParams.h"
 
 namespace {
 
@@ -35,12 +36,7 @@ private:
 };
 
 void xbrlTekstFeiten(benchmark::State& state) {
-    TXParams p(2);
-    p.DeclarantNummer = "123456782";
-    p.Start = p.VorigStart = "2020-01-01";
-    p.Eind = p.VorigEind = "2020-12-31";
-    p.DitJaar = "2020";
-    p.VolgJaar = "2021";
+    const TXParams p = XbrlProefParams();
     for (auto _ : state) {
         TZelXBuilder b(0, TXbrlInstellingen{});
         rt::StringList regels;

@@ -12,6 +12,7 @@
 #include "xbrl/Burg_Custom.h"
 #include "xbrl/XBRL_Custom.h"
 #include "xbrl/XBuilder2021.h"
+#include "xbrl/tests/XbrlProefParams.h"
 
 namespace {
 
@@ -51,12 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         waarden.emplace_back(reinterpret_cast<const char*>(data + i), eind - i);
         i = eind + 1;
     }
-    TXParams p(2);
-    p.DeclarantNummer = "123456782";
-    p.Start = p.VorigStart = "2020-01-01";
-    p.Eind = p.VorigEind = "2020-12-31";
-    p.DitJaar = "2020";
-    p.VolgJaar = "2021";
+    const TXParams p = XbrlProefParams();
     TZelXBuilder b(0, TXbrlInstellingen{});
     rt::StringList regels;
     b.Start(regels, p);

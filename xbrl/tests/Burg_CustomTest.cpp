@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "xbrl/Burg_Custom.h"
+#include "xbrl/tests/XbrlProefParams.h"
 
 namespace {
 
@@ -35,13 +36,7 @@ std::string alleRegelsBurgTest(const rt::StringList& l) {
 
 class BurgCustomTest : public ::testing::Test {
 protected:
-    BurgCustomTest() : params(2) {
-        params.DeclarantNummer = "123456782";
-        params.PartnerNummer = "111222333";
-        params.Start = params.VorigStart = "2020-01-01";
-        params.Eind = params.VorigEind = "2020-12-31";
-        params.DitJaar = "2020";
-        params.VolgJaar = "2021";
+    BurgCustomTest() : params(XbrlProefParams(true)) {
         bouwer.Params = &params;
         decl.Bind(nullptr, 'A');
         decl.SetContextPrefix("IDecl");

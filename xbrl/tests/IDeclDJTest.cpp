@@ -23,6 +23,7 @@
 #include "xbrl/XBuilder2021.h"
 #include "xbrl/XbrlDefs_Burg.h"
 #include "xbrl/tests/XbrlFixtures.h"
+#include "xbrl/tests/XbrlProefParams.h"
 
 namespace {
 
@@ -74,11 +75,7 @@ protected:
 
     // A builder of person p's message holding only the declarant set.
     TIDeclDJ& Maak(int p) {
-        params.DeclarantNummer = "123456782";
-        params.Start = params.VorigStart = "2020-01-01";
-        params.Eind = params.VorigEind = "2020-12-31";
-        params.DitJaar = "2020";
-        params.VolgJaar = "2021";
+        params = XbrlProefParams();
         bouwer = std::make_unique<TZelXBuilder>(static_cast<std::uint8_t>(p), TXbrlInstellingen{});
         bouwer->Start(regels, params);
         auto s = std::make_unique<TIDeclDJ>();

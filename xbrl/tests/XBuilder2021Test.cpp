@@ -10,6 +10,7 @@
 #include "xbrl/XBuilder2021.h"
 #include "xbrl/tests/XbrlInstantieControle.h"
 #include "xbrl/tests/XbrlSetHulp.h"
+#include "xbrl/tests/XbrlProefParams.h"
 
 namespace {
 
@@ -28,15 +29,7 @@ private:
     std::function<bool(ProefHolderXBuilder&)> Vul;
 };
 
-TXParams paramsXBuilderTest() {
-    TXParams p(2);
-    p.DeclarantNummer = "123456782";
-    p.Start = p.VorigStart = "2020-01-01";
-    p.Eind = p.VorigEind = "2020-12-31";
-    p.DitJaar = "2020";
-    p.VolgJaar = "2021";
-    return p;
-}
+TXParams paramsXBuilderTest() { return XbrlProefParams(); }
 
 std::string documentXBuilderTest(const rt::StringList& l) {
     std::string s;

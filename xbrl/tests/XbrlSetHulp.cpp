@@ -8,8 +8,8 @@
 #include "returndata/CodeTabel.h"
 #include "returndata/FiscDat.h"
 #include "returndata/Ondernemingen.h"
-#include "xbrl/tests/XbrlInstantieControle.h"
 #include "xbrl/tests/XbrlAangifteBouw.h"
+#include "xbrl/tests/XbrlInstantieControle.h"
 
 namespace xbrlfixtures {
 

@@ -23,6 +23,7 @@
 #include "xbrl/tests/XbrlFixtures.h"
 #include "xbrl/tests/XbrlInstantieControle.h"
 #include "xbrl/tests/XbrlSetHulp.h"
+#include "xbrl/tests/XbrlProefParams.h"
 
 namespace {
 
@@ -64,16 +65,7 @@ protected:
         JaarstukTekst(1) = Begin;
         JaarstukTekst(2) = Eind;
     }
-    static TXParams Params() {
-        TXParams p(2);
-        p.DeclarantNummer = "123456782";
-        p.PartnerNummer = "111222333";
-        p.Start = p.VorigStart = "2020-01-01";
-        p.Eind = p.VorigEind = "2020-12-31";
-        p.DitJaar = "2020";
-        p.VolgJaar = "2021";
-        return p;
-    }
+    static TXParams Params() { return XbrlProefParams(true); }
     struct Set {
         char cube;
         std::string prefix;

@@ -75,6 +75,19 @@ const auto VinkNiets = [](VI&) {};
 const std::string VinkA = "Aangever - ";
 const std::string VinkE = "Echtgenoot - ";
 
+// The row's change on a fresh quiet couple gives its finding once, with its kind, person, rubric and anchor
+// and no page.
+void ControleerVinkRij(VI& F, const TVinkRij& R) {
+    F.Voer(R.Invoer, R.Stand);
+    ASSERT_EQ(F.Aantal(R.Melding), 1) << F.Alles();
+    const TWaarschuwing& W = *F.Zoek(R.Melding);
+    EXPECT_EQ(W.Soort, R.Soort);
+    EXPECT_EQ(W.Waarde, R.Persoon);
+    EXPECT_EQ(W.PaginaIndex, VinkGeen);
+    EXPECT_EQ(W.Rubriek, R.Rubriek);
+    EXPECT_EQ(W.Extra, R.Anker);
+}
+
 TEST_F(VerzendcontroleInkomenTest, EveryFindingOnTheQuietCouple) {
     std::vector<TVinkRij> Rijen{
         // Annuities.
@@ -318,15 +331,8 @@ TEST_F(VerzendcontroleInkomenTest, EveryFindingOnTheQuietCouple) {
     }
     for (const TVinkRij& R : Rijen) {
         SCOPED_TRACE(std::string(R.Naam) + " " + R.Melding);
-        Voer(R.Invoer, R.Stand);
-        ASSERT_EQ(Aantal(R.Melding), 1) << Alles();
-        const TWaarschuwing& W = *Zoek(R.Melding);
-        EXPECT_EQ(W.Soort, R.Soort);
-        EXPECT_EQ(W.Waarde, R.Persoon);
-        EXPECT_EQ(W.PaginaIndex, VinkGeen);
-        EXPECT_EQ(W.Rubriek, R.Rubriek);
-        EXPECT_EQ(W.Extra, R.Anker);
-        EXPECT_FALSE(W.Vlag);
+        ControleerVinkRij(*this, R);
+        if (Aantal(R.Melding) == 1) EXPECT_FALSE(Zoek(R.Melding)->Vlag);
         Leeftijd = {40, 40, 0};
         IsCBiljet = {false, false, false};
         BerekeningsVariant = {0, 0};
@@ -503,14 +509,7 @@ TEST_F(VerzendcontroleInkomenTest, EveryAssessmentFindingOnTheQuietCouple) {
     };
     for (const TVinkRij& R : Rijen) {
         SCOPED_TRACE(std::string(R.Naam) + " " + R.Melding);
-        Voer(R.Invoer, R.Stand);
-        ASSERT_EQ(Aantal(R.Melding), 1) << Alles();
-        const TWaarschuwing& W = *Zoek(R.Melding);
-        EXPECT_EQ(W.Soort, R.Soort);
-        EXPECT_EQ(W.Waarde, R.Persoon);
-        EXPECT_EQ(W.PaginaIndex, VinkGeen);
-        EXPECT_EQ(W.Rubriek, R.Rubriek);
-        EXPECT_EQ(W.Extra, R.Anker);
+        ControleerVinkRij(*this, R);
         InkomensverliesTabel = {};
         AlgemeneCodes = {};
     }

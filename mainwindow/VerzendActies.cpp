@@ -57,8 +57,6 @@ TVerzendWerk VerzendactieWerk(TZelHoofdForm& H) {
     return W;
 }
 
-bool VerzendactiePartner() { return FiscaalPartnerschap != 0; }
-
 void VerzendbestandMakenUitvoeren(TZelHoofdForm& H) {
     // 1
     if (!VerzendactieVerlaatVeld(H)) return;
@@ -101,9 +99,9 @@ void VerzendbestandMakenUitvoeren(TZelHoofdForm& H) {
         // 5
         H.VerwerkOndernemingen();
         const bool Aangever = Aangiftemedium(0) != "a";
-        const bool Partner = VerzendactiePartner() && Aangiftemedium(1) != "a";
+        const bool Partner = VerzendMetPartner() && Aangiftemedium(1) != "a";
         if (!Aangever && !Partner) {
-            ToonMelding(VerzendactiePartner()
+            ToonMelding(VerzendMetPartner()
                             ? "Bij \"wijze van verzenden\" is aangegeven dat beide aangiften eerder zijn verstuurd. "
                               "\r\nEr worden geen nieuwe verzendbestanden of -verslagen aangemaakt. "
                             : "Bij \"wijze van verzenden\" is aangegeven dat de aangifte eerder is verstuurd. \r\nEr "
@@ -163,13 +161,13 @@ void TerugkoppelingKlantUitvoeren(TZelHoofdForm& H) {
             const bool Vergrendeld = H.AlleenLezen && VerzendactieHeropenMetAkkoord(H);
             TVerzendWerk Werk = VerzendactieWerk(H);
             LaadVerzendbestand(Werk, 0);
-            if (VerzendactiePartner()) LaadVerzendbestand(Werk, 1);
+            if (VerzendMetPartner()) LaadVerzendbestand(Werk, 1);
             PlaatsVerzendbestanden(Werk);
             if (Vergrendeld) H.OpslaanEnVrijgeven();
         } else if (Antwoord == mrNo) {
             if (H.AlleenLezen) VerzendactieHeropenMetAkkoord(H);
             if (Aangiftemedium(0) != "a") MarkeerAfgekeurd(0);
-            if (VerzendactiePartner() && Aangiftemedium(1) != "a") MarkeerAfgekeurd(1);
+            if (VerzendMetPartner() && Aangiftemedium(1) != "a") MarkeerAfgekeurd(1);
             AlgemeneCode(11050).clear();
             H.SchrijfGegevens();
         }
@@ -213,8 +211,8 @@ void AfmeldenUitstelUitvoeren(TZelHoofdForm& H, int Persoon) {
 void VerzendverslagTonen(TZelHoofdForm& H) {
     if (!VerzendactieVerlaatVeld(H)) return;
     const std::uint32_t Verslag = 1u << 7;
-    AfdrukKeuze = {Verslag, VerzendactiePartner() ? Verslag : 0u};
-    AfdrukKeuzePersoon = VerzendactiePartner() ? 1 : 0;
+    AfdrukKeuze = {Verslag, VerzendMetPartner() ? Verslag : 0u};
+    AfdrukKeuzePersoon = VerzendMetPartner() ? 1 : 0;
     AfdrukKeuzeSoort = 7;
     TAfdrukEngine& E = AfdrukEngine();
     E.NaarSchermLijst = true;

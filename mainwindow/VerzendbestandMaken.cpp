@@ -37,8 +37,6 @@ AnsiString VerzendVolleNaam(int Persoon) {
     return rt::trim(Naam);
 }
 
-bool VerzendMetPartner() { return FiscaalPartnerschap != 0; }
-
 // The approval kind of the request while the client's approval is awaited.
 rt::Int32 VerzendAkkoordSoort() {
     if (VerzendCode(48) != "j") return 0;
@@ -95,6 +93,8 @@ AnsiString VerzendbestandNaam(int Persoon) {
     const AnsiString Map = Aangiftemedium(Persoon) == "w" && !QTRDatabaseModus ? GeefVerzendMapWeb() : GeefVerzendMap();
     return Map + Naam + ".xbrl";
 }
+
+bool VerzendMetPartner() { return FiscaalPartnerschap != 0; }
 
 bool BewaarVerzendbestand(int Persoon) { return VerzendCode(48) == "j" || Aangiftemedium(Persoon) == "w"; }
 

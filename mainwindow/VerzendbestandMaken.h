@@ -58,6 +58,8 @@ void NieuwRunnummer();
 // + name + ".xbrl".
 AnsiString VerzendbestandNaam(int Persoon);
 bool BewaarVerzendbestand(int Persoon);
+// The partner is sent for: the return has a fiscal partner.
+bool VerzendMetPartner();
 void VulStatusrec(const TVerzendWerk& Werk, int Persoon);
 void MaakVerzendbestand(TVerzendWerk& Werk, int Persoon);
 void WisVerzendbestand(TVerzendWerk& Werk, int Persoon);

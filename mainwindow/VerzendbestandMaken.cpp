@@ -243,7 +243,16 @@ void MaakVerzendbestanden(TVerzendWerk& Werk, bool Aangever, bool Partner) {
 }
 
 AnsiString PlaatsVerzendbestanden(TVerzendWerk& Werk) {
-    if (Werk.Zandloper) Werk.Zandloper(true);
+    // The hourglass while the lines are made, also when a line fails.
+    struct TZandloper {
+        TVerzendWerk& W;
+        explicit TZandloper(TVerzendWerk& Werk) : W(Werk) {
+            if (W.Zandloper) W.Zandloper(true);
+        }
+        ~TZandloper() {
+            if (W.Zandloper) W.Zandloper(false);
+        }
+    };
     auto Regel = [&Werk](int Persoon) -> AnsiString {
         const AnsiString Naam = VerzendVolleNaam(Persoon);
         const AnsiString Medium = Aangiftemedium(Persoon);
@@ -266,14 +275,11 @@ AnsiString PlaatsVerzendbestanden(TVerzendWerk& Werk) {
         return Tekst;
     };
     AnsiString Tekst;
-    try {
+    {
+        const TZandloper Zandloper(Werk);
         Tekst = Regel(0);
         if (VerzendMetPartner()) Tekst += "\r\n" + Regel(1);
-    } catch (...) {
-        if (Werk.Zandloper) Werk.Zandloper(false);
-        throw;
     }
-    if (Werk.Zandloper) Werk.Zandloper(false);
     VerzendCode(33).clear();
     Gewijzigd = true;
     ToonMelding(Tekst, mtInformation, mbOK);

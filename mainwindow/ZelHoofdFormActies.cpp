@@ -307,19 +307,6 @@ private:
     vq::Cursor vorigeCursor_ = vq::Cursor::Default;
 };
 
-// The check before sending looks its rubrics up in the main form's table of contents.
-class TVerzendControleToc : public TTocZoeker {
-public:
-    explicit TVerzendControleToc(const TVitHoofdForm& H) : H_(H) {}
-    bool ZoekOpSleutel(const AnsiString& Tekst, Int32& Index) const override {
-        return H_.ZoekTocRecOpSleutel(Tekst, Index);
-    }
-    bool ZoekOpTekst(const AnsiString& Tekst, Int32& Index) const override { return H_.ZoekTocRecOpTekst(Tekst, Index); }
-
-private:
-    const TVitHoofdForm& H_;
-};
-
 }  // namespace
 
 void RegistreerHoofdActies() {
@@ -327,7 +314,7 @@ void RegistreerHoofdActies() {
     // The product's warnings are the check before sending in review mode; it writes its verdict into the
     // list's flag, which the producer sets first.
     Hooks.VerzamelProductWaarschuwingen = [](TZelHoofdForm& H) {
-        const TVerzendControleToc Toc(H);
+        const THoofdformToc Toc(H);
         H.Waarschuwingen.MagDoorgaan = true;
         ControleerVoorVerzending(H.Waarschuwingen, false, StandaardVerzendControleBron(H.GeefHuidigBestand(), &Toc));
     };
@@ -541,7 +528,7 @@ void RegistreerHoofdActies() {
                 ControleerVoorVerzending(Lijst, true, StandaardVerzendControleBron(HuidigBestand, nullptr));
                 return;
             }
-            const TVerzendControleToc Toc(*H);
+            const THoofdformToc Toc(*H);
             TVerzendControleBron Bron = StandaardVerzendControleBron(H->GeefHuidigBestand(), &Toc);
             if (H->VitHoofdFrame1) {
                 Bron.QtrGekoppeld = H->VitHoofdFrame1->QTRGekoppeld;

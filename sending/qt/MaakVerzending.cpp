@@ -56,17 +56,6 @@ void MaakVerzendingZet(AnsiString& Keuze, const AnsiString& Waarde) {
 
 bool MaakVerzendingPartner() { return PartnerAanwezig != 0; }
 
-// The check's rubrics are looked up in the main form's table of contents.
-class TMaakVerzendingToc : public TTocZoeker {
-public:
-    bool ZoekOpSleutel(const AnsiString& Tekst, Int32& Index) const override {
-        return VitHoofdform && VitHoofdform->ZoekTocRecOpSleutel(Tekst, Index);
-    }
-    bool ZoekOpTekst(const AnsiString& Tekst, Int32& Index) const override {
-        return VitHoofdform && VitHoofdform->ZoekTocRecOpTekst(Tekst, Index);
-    }
-};
-
 }  // namespace
 
 void RegistreerMaakVerzendingDiensten(TMaakVerzendingDiensten Diensten) {
@@ -295,8 +284,12 @@ void TdlgMaakVerzending::VulWaarschuwingen() {
     if (MaakVerzendingDiensten().ControleerVoorVerzending) {
         MaakVerzendingDiensten().ControleerVoorVerzending(Lijst);
     } else {
-        const TMaakVerzendingToc Toc;
-        ::ControleerVoorVerzending(Lijst, true, StandaardVerzendControleBron(HuidigBestand, &Toc));
+        if (VitHoofdform) {
+            const THoofdformToc Toc(*VitHoofdform);
+            ::ControleerVoorVerzending(Lijst, true, StandaardVerzendControleBron(HuidigBestand, &Toc));
+        } else {
+            ::ControleerVoorVerzending(Lijst, true, StandaardVerzendControleBron(HuidigBestand, nullptr));
+        }
     }
     if (VitHoofdform) VitHoofdform->KopieerNotities(Lijst);
     // The blocking findings first, then the serious, the notes and the rest; kinds above 10 stay out.

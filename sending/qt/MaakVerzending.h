@@ -8,12 +8,28 @@
 
 #include "foundation/Waarschuwingen.h"
 #include "framework/VitForms.h"
+#include "sending/Verzendcontrole.h"
 #include "sending/Verzendinstellingen.h"
 
 class QPushButton;
 class TNewLabel;
 class TVitCheckList;
 class TVitRadioGroup;
+
+// The check's rubrics looked up in a main form's table of contents.
+class THoofdformToc : public TTocZoeker {
+public:
+    explicit THoofdformToc(const TVitHoofdForm& Hoofdform) : hoofdform_(Hoofdform) {}
+    bool ZoekOpSleutel(const AnsiString& Tekst, Int32& Index) const override {
+        return hoofdform_.ZoekTocRecOpSleutel(Tekst, Index);
+    }
+    bool ZoekOpTekst(const AnsiString& Tekst, Int32& Index) const override {
+        return hoofdform_.ZoekTocRecOpTekst(Tekst, Index);
+    }
+
+private:
+    const TVitHoofdForm& hoofdform_;
+};
 
 // What the send dialog needs of the main window, which sending cannot reach; the main window fills it when
 // it registers the dialog.

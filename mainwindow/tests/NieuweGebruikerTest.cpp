@@ -14,18 +14,7 @@
 
 namespace {
 
-struct NieuweGebruikerTest : ZelHoofdFormTest {
-    TZelHoofdForm& StartMetAangifte() {
-        ZetDitJaar("IB2020");
-        TZelHoofdForm& H = StartZel();
-        H.show();
-        QApplication::setActiveWindow(&H);
-        vq::processMessages();
-        Nieuw.push_back([](TfrmNieuw& D) { TypNaam(D, "Jansen"); });
-        EXPECT_TRUE(H.NieuwBestand());
-        return H;
-    }
-};
+struct NieuweGebruikerTest : ZelHoofdFormTest {};
 
 TEST_F(NieuweGebruikerTest, EveryScreensPagesGrowAndShrinkWithTheMainWindow) {
     TZelHoofdForm& H = StartMetAangifte();

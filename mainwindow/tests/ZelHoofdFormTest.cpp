@@ -103,7 +103,7 @@ TZelHoofdForm& ZelHoofdFormTest::StartZel() {
     return *Zel;
 }
 
-TZelHoofdForm& ZelHoofdFormTest::StartMetCompletePersoon() {
+TZelHoofdForm& ZelHoofdFormTest::StartMetAangifte() {
     ZetDitJaar("IB2020");
     TZelHoofdForm& H = StartZel();
     H.show();
@@ -111,6 +111,11 @@ TZelHoofdForm& ZelHoofdFormTest::StartMetCompletePersoon() {
     vq::processMessages();
     Nieuw.push_back([](TfrmNieuw& D) { TypNaam(D, "Jansen"); });
     EXPECT_TRUE(H.NieuwBestand());
+    return H;
+}
+
+TZelHoofdForm& ZelHoofdFormTest::StartMetCompletePersoon() {
+    TZelHoofdForm& H = StartMetAangifte();
     PersoonsTekst(0, 10114) = "J.";
     PersoonsTekst(0, 10021) = "Jansen";
     PersoonsTekst(0, 10027) = "01021970";

@@ -69,8 +69,10 @@ struct ZelHoofdFormTest : HoofdFormTest {
     AnsiString SchrijfAangifte(const std::string& Map, const std::string& Naam, const char* Achternaam,
                                const char* Bsn = "");
     std::string Lockbestand(const AnsiString& Naam) const { return Naam + ".A21$"; }
-    // The main form shown and active with a new return "Jansen" in this year's folder "IB2020", its filer's
-    // personal data complete as the Persoon screen enters them and recalculated: every screen opens.
+    // The main form shown and active with a new return "Jansen" in this year's folder "IB2020".
+    TZelHoofdForm& StartMetAangifte();
+    // The same with the filer's personal data complete as the Persoon screen enters them, recalculated:
+    // every screen opens.
     TZelHoofdForm& StartMetCompletePersoon();
 
 private:

@@ -39,10 +39,10 @@ std::string documentXBuilderTest(const rt::StringList& l) {
 
 const std::string& XBuilderKop = xbrlfixtures::XbrlDocumentKop;
 
-xbrltest::InstantieUitslag controleerXBuilderTest(const std::string& doc) {
-    xbrltest::InstantieInstellingen inst;
+InstantieUitslag controleerXBuilderTest(const std::string& doc) {
+    InstantieInstellingen inst;
     inst.namespaces = xbrltest::InstantieNamespaces("http://www.nltaxonomie.nl");
-    return xbrltest::ControleerInstantie(doc, inst);
+    return ControleerInstantie(doc, inst);
 }
 
 TEST(XBuilder2021, ZonderFeiten) {

@@ -11,12 +11,12 @@
 
 namespace {
 
-using xbrltest::InstantieRegel;
+
 
 const std::string kUitgeverInstTest = "http://uitgever.test";
 
-xbrltest::InstantieInstellingen instellingenInstTest() {
-    xbrltest::InstantieInstellingen i;
+InstantieInstellingen instellingenInstTest() {
+    InstantieInstellingen i;
     i.namespaces = xbrltest::InstantieNamespaces(kUitgeverInstTest);
     return i;
 }
@@ -45,8 +45,8 @@ std::string rootInstTest() {
            ns.at("iso4217") + "\" xmlns:xlink=\"" + ns.at("xlink") + "\">\r\n";
 }
 
-// A small valid instance: two report-level amounts (one instant), two different commuting tuples, a
-// property tuple with its address sub-tuple.
+// A small valid instance: two report-level amounts (one instant), a yes/no fact, two different commuting
+// tuples, a property tuple with its address sub-tuple.
 std::string geldigeInstantieInstTest() {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n" + rootInstTest() +
            "<link:schemaRef xlink:type=\"simple\" xlink:href=\"" + kUitgeverInstTest +
@@ -56,6 +56,7 @@ std::string geldigeInstantieInstTest() {
            "<xbrli:unit id=\"pure\">\r\n<xbrli:measure>xbrli:pure</xbrli:measure>\r\n</xbrli:unit>\r\n"
            "<bd-i:AccommodationCostsFiscal contextRef=\"IDeclDJ\" unitRef=\"EUR\" decimals=\"INF\">1200</bd-i:AccommodationCostsFiscal>\r\n"
            "<bd-i:AssetsTotalAmountFiscal contextRef=\"IDeclDJI\" unitRef=\"EUR\" decimals=\"INF\">5000</bd-i:AssetsTotalAmountFiscal>\r\n"
+           "<bd-i:AnnuityBalanceStatementObligationSpecialRateRequest contextRef=\"IDeclDJ\">true</bd-i:AnnuityBalanceStatementObligationSpecialRateRequest>\r\n"
            "<bd-t:CommutingExpensesTaxDeductionSpecification>\r\n"
            "  <bd-i:CommutingExpensesDistance contextRef=\"IDeclDJ\" unitRef=\"pure\" decimals=\"INF\">35</bd-i:CommutingExpensesDistance>\r\n"
            "  <bd-i:CommutingExpensesLocationOfActivities contextRef=\"IDeclDJ\">R&amp;D Utrecht</bd-i:CommutingExpensesLocationOfActivities>\r\n"
@@ -84,7 +85,7 @@ std::string vervangInstTest(std::string s, const std::string& oud, const std::st
 }  // namespace
 
 TEST(XbrlInstantieControle, ValidHandWrittenInstancePasses) {
-    const auto u = xbrltest::ControleerInstantie(geldigeInstantieInstTest(), instellingenInstTest());
+    const auto u = ControleerInstantie(geldigeInstantieInstTest(), instellingenInstTest());
     EXPECT_TRUE(u.goed()) << u.tekst();
 }
 
@@ -179,7 +180,7 @@ TEST(XbrlInstantieControle, EachRuleFailsAloneAndIsNamed) {
     };
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.wat);
-        const auto u = xbrltest::ControleerInstantie(geval.instantie, instellingenInstTest());
+        const auto u = ControleerInstantie(geval.instantie, instellingenInstTest());
         EXPECT_TRUE(u.breekt(geval.regel)) << u.tekst();
         const bool ookOngebruikt = geval.regel == InstantieRegel::Feiten &&
                                    std::string(geval.wat) == "instant element in a duration context";
@@ -191,6 +192,92 @@ TEST(XbrlInstantieControle, EachRuleFailsAloneAndIsNamed) {
     }
 }
 
+// What a receiver rejects and a well-formed document still holds: each case breaks only its rule, and the
+// finding names the element or context and what is wrong with it.
+TEST(XbrlInstantieControle, ReceiverRejectionsAreRefusedWithTheirRule) {
+    const std::string g = geldigeInstantieInstTest();
+    const std::string bedrag = "unitRef=\"EUR\" decimals=\"INF\">1200<";
+    const std::string afstand = "unitRef=\"pure\" decimals=\"INF\">35<";
+    const std::string start = ">2020-01-01</bd-i:CommutingExpensesTaxDeductionPeriodStart>";
+    const std::string ja = ">true</bd-i:AnnuityBalanceStatementObligationSpecialRateRequest>";
+    const std::string href = " xlink:href=\"" + kUitgeverInstTest + "/nt15/bd/20201209/entrypoints/bd-rpt-ihz-aangifte-2020.xsd\"";
+    const std::string scheme = " scheme=\"http://belasting.test/identificatie\"";
+    struct Geval {
+        const char* wat;
+        std::string instantie;
+        InstantieRegel regel;
+        const char* bevinding;
+    };
+    auto met = [&g](const std::string& oud, const std::string& nieuw) { return vervangInstTest(g, oud, nieuw); };
+    const Geval gevallen[] = {
+        {"amount in the pure unit", met(bedrag, "unitRef=\"pure\" decimals=\"INF\">1200<"), InstantieRegel::Feiten,
+         "bedrag bd-i:AccommodationCostsFiscal met unit \"pure\" zonder valuta"},
+        {"amount with cents", met(bedrag, "unitRef=\"EUR\" decimals=\"INF\">52340.75<"), InstantieRegel::Feiten,
+         "bd-i:AccommodationCostsFiscal (monetaryNoDecimals20ItemType): waarde \"52340.75\" is geen geheel getal"},
+        {"amount of letters", met(bedrag, "unitRef=\"EUR\" decimals=\"INF\">abc<"), InstantieRegel::Feiten,
+         "waarde \"abc\" is geen getal"},
+        {"amount with a comma", met(bedrag, "unitRef=\"EUR\" decimals=\"INF\">52,340<"), InstantieRegel::Feiten,
+         "waarde \"52,340\" is geen getal"},
+        {"amount of a minus only", met(bedrag, "unitRef=\"EUR\" decimals=\"INF\">-<"), InstantieRegel::Feiten,
+         "waarde \"-\" is geen getal"},
+        {"yes/no as yes", met(ja, ">yes</bd-i:AnnuityBalanceStatementObligationSpecialRateRequest>"), InstantieRegel::Feiten,
+         "bd-i:AnnuityBalanceStatementObligationSpecialRateRequest (booleanItemType): waarde \"yes\" is niet \"true\" of \"false\""},
+        {"date that does not exist", met(start, ">2020-02-31</bd-i:CommutingExpensesTaxDeductionPeriodStart>"),
+         InstantieRegel::Feiten, "waarde \"2020-02-31\" is geen geldige datum jjjj-mm-dd"},
+        {"date as ddmmyyyy", met(start, ">14071984</bd-i:CommutingExpensesTaxDeductionPeriodStart>"), InstantieRegel::Feiten,
+         "bd-i:CommutingExpensesTaxDeductionPeriodStart (dateItemType): waarde \"14071984\" is geen geldige datum"},
+        {"date with a time", met(start, ">2020-01-01T00:00:00</bd-i:CommutingExpensesTaxDeductionPeriodStart>"),
+         InstantieRegel::Feiten, "is geen geldige datum"},
+        {"negative in a non-negative type", met(afstand, "unitRef=\"pure\" decimals=\"INF\">-35<"), InstantieRegel::Feiten,
+         "bd-i:CommutingExpensesDistance (nonNegativeInteger3VItemType): waarde \"-35\" mag niet negatief zijn"},
+        {"integer with a fraction", met(afstand, "unitRef=\"pure\" decimals=\"INF\">3.5<"), InstantieRegel::Feiten,
+         "waarde \"3.5\" is geen geheel getal"},
+        {"integer beyond its total digits", met(afstand, "unitRef=\"pure\" decimals=\"INF\">1234<"), InstantieRegel::Feiten,
+         "waarde \"1234\" heeft meer dan 3 cijfers"},
+        {"count in a currency", met(afstand, "unitRef=\"EUR\" decimals=\"INF\">35<"), InstantieRegel::Feiten,
+         "bd-i:CommutingExpensesDistance met unit \"EUR\" in plaats van xbrli:pure"},
+        {"context that starts after it ends", met("<xbrli:startDate>2020-01-01", "<xbrli:startDate>2021-01-01"),
+         InstantieRegel::ContextenEnUnits, "context IDeclDJ: begindatum 2021-01-01 ligt na einddatum 2020-12-31"},
+        {"context date that does not exist", met("<xbrli:endDate>2020-12-31", "<xbrli:endDate>2020-13-45"),
+         InstantieRegel::ContextenEnUnits, "context IDeclDJ: xbrli:endDate \"2020-13-45\" is geen geldige datum"},
+        {"context with an empty start", met("<xbrli:startDate>2020-01-01", "<xbrli:startDate>"),
+         InstantieRegel::ContextenEnUnits, "context IDeclDJ: xbrli:startDate \"\" is geen geldige datum"},
+        {"context with an instant and an end",
+         met("<xbrli:instant>2020-12-31</xbrli:instant>",
+             "<xbrli:instant>2020-12-31</xbrli:instant><xbrli:endDate>2020-12-31</xbrli:endDate>"),
+         InstantieRegel::ContextenEnUnits, "context IDeclDJI: periode is geen instant en geen begin en einde"},
+        {"schema reference without href", met(href, ""), InstantieRegel::RootEnVerwijzingen, "link:schemaRef zonder xlink:href"},
+        {"identifier without scheme", met(scheme, ""), InstantieRegel::ContextenEnUnits,
+         "context IDeclDJ: identifier zonder scheme"},
+        {"identifier of eight digits", met(">123456782<", ">12345678<"), InstantieRegel::ContextenEnUnits,
+         "context IDeclDJ: identifier \"12345678\" is geen nummer van negen cijfers"},
+        {"identifier with letters", met(">123456782<", ">12345678A<"), InstantieRegel::ContextenEnUnits,
+         "identifier \"12345678A\" is geen nummer van negen cijfers"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        const auto u = ControleerInstantie(geval.instantie, instellingenInstTest());
+        EXPECT_TRUE(u.breektAlleen(geval.regel)) << u.tekst();
+        EXPECT_NE(u.tekst().find(geval.bevinding), std::string::npos) << u.tekst();
+    }
+}
+
+// The refusal the office sees names the receiver, the rule and the finding, a line each.
+TEST(XbrlInstantieControle, RefusalTextForTheSender) {
+    TXbrlInstellingen s;
+    s.NlCd = kUitgeverInstTest + "/nt15/sbr/20200301/dictionary/nl-common-data";
+    s.BdI = kUitgeverInstTest + "/nt15/bd/20201209/dictionary/bd-data";
+    s.BdT = kUitgeverInstTest + "/nt15/bd/20201209/dictionary/bd-tuples";
+    s.BdDimMem = kUitgeverInstTest + "/nt15/bd/20201209/dictionary/bd-domain-members";
+    s.BdDimDom = kUitgeverInstTest + "/nt15/bd/20201209/validation/bd-domains";
+    s.BdDimDim = kUitgeverInstTest + "/nt15/bd/20201209/validation/bd-axes";
+    const std::string g = geldigeInstantieInstTest();
+    EXPECT_EQ(XbrlBerichtAfkeuring(g, s), "");
+    EXPECT_EQ(XbrlBerichtAfkeuring(vervangInstTest(g, ">1200<", ">12.5<"), s),
+              "Het XBRL-bericht zou door de Belastingdienst worden geweigerd:\r\n"
+              "regel 4: bd-i:AccommodationCostsFiscal (monetaryNoDecimals20ItemType): waarde \"12.5\" is geen geheel getal");
+}
+
 TEST(XbrlInstantieControle, IdenticalSiblingTuplesMayBeAllowed) {
     const std::string tuple =
         "<bd-t:CommutingExpensesTaxDeductionSpecification>\r\n"
@@ -198,10 +285,10 @@ TEST(XbrlInstantieControle, IdenticalSiblingTuplesMayBeAllowed) {
         "</bd-t:CommutingExpensesTaxDeductionSpecification>\r\n";
     const std::string twee = vervangInstTest(geldigeInstantieInstTest(), "<bd-t:ImmovablePropertyNetherlandsSpecification>",
                                              tuple + "<bd-t:ImmovablePropertyNetherlandsSpecification>");
-    EXPECT_TRUE(xbrltest::ControleerInstantie(twee, instellingenInstTest()).breektAlleen(InstantieRegel::Feiten));
+    EXPECT_TRUE(ControleerInstantie(twee, instellingenInstTest()).breektAlleen(InstantieRegel::Feiten));
     auto inst = instellingenInstTest();
     inst.identiekeTuplesToegestaan = true;
-    const auto u = xbrltest::ControleerInstantie(twee, inst);
+    const auto u = ControleerInstantie(twee, inst);
     EXPECT_TRUE(u.goed()) << u.tekst();
 }
 
@@ -224,9 +311,9 @@ TEST(XbrlInstantieControle, InputsALenientParserTakesFailWellFormedness) {
     };
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.melding);
-        const auto u = xbrltest::ControleerInstantie(geval.instantie, instellingenInstTest());
+        const auto u = ControleerInstantie(geval.instantie, instellingenInstTest());
         EXPECT_TRUE(u.breekt(InstantieRegel::Welgevormd)) << u.tekst();
-        EXPECT_NE(u.tekst().find(std::string("rule 1: line ")), std::string::npos) << u.tekst();
+        EXPECT_NE(u.tekst().find(std::string("regel 1: tekstregel ")), std::string::npos) << u.tekst();
         EXPECT_NE(u.tekst().find(geval.melding), std::string::npos) << u.tekst();
     }
 }
@@ -245,7 +332,7 @@ TEST(XbrlInstantieControle, WriterDocumentsStayWellFormedForEveryType) {
         for (const auto& w : waarden) x.SchrijfTekst("e", w, t, false);
     x.EindeTag("lijst");
     const std::string doc = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<root>\r\n" + x.text() + "</root>\r\n";
-    const auto u = xbrltest::ControleerInstantie(doc, instellingenInstTest());
+    const auto u = ControleerInstantie(doc, instellingenInstTest());
     EXPECT_FALSE(u.breekt(InstantieRegel::Welgevormd)) << u.tekst();
     // "]]>" in a value is escaped to "]]&gt;": the document never holds it.
     EXPECT_EQ(doc.find("]]>"), std::string::npos);

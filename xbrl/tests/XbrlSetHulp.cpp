@@ -31,9 +31,9 @@ bool XbrlSetBouw::Bouw(bool ookBijFout) {
     doc.clear();
     for (int i = 0; i < regels.count(); ++i) doc += (i ? "\r\n" : "") + regels[i];
     if (goed || ookBijFout) {
-        xbrltest::InstantieInstellingen inst;
+        InstantieInstellingen inst;
         inst.namespaces = xbrltest::InstantieNamespaces("http://www.nltaxonomie.nl");
-        const auto uitslag = xbrltest::ControleerInstantie(doc, inst);
+        const auto uitslag = ControleerInstantie(doc, inst);
         EXPECT_TRUE(uitslag.goed()) << uitslag.tekst();
     }
     return goed;

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,12 +69,28 @@ protected:
         }
         return r;
     }
-    // Compares every set with its file "<fixture>-<person>-<prefix>.txt"; a set without a file fails.
+    // Compares the sets with the files "<fixture>-<person>-<prefix>.txt": every file's set must be built
+    // and equal to it, and every set built must have a file.
     void Vergelijk(const std::string& Fixture, int p) {
-        for (const auto& [prefix, lijst] : Bouw(p)) {
-            const std::string naam = Fixture + "-" + std::to_string(p) + "-" + prefix + ".txt";
-            EXPECT_EQ(lijst, leesVerwachtTest(naam)) << naam;
+        const std::string begin = Fixture + "-" + std::to_string(p) + "-";
+        std::map<std::string, std::vector<std::string>> gebouwd;
+        for (auto& [prefix, lijst] : Bouw(p)) gebouwd[begin + prefix + ".txt"] = std::move(lijst);
+        std::set<std::string> bestanden;
+        const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "xbrl" / "tests" / "data";
+        for (const auto& f : std::filesystem::directory_iterator(map)) {
+            const std::string naam = f.path().filename().string();
+            if (naam.rfind(begin, 0) == 0) bestanden.insert(naam);
         }
+        EXPECT_FALSE(bestanden.empty()) << begin;
+        for (const std::string& naam : bestanden) {
+            const auto it = gebouwd.find(naam);
+            if (it == gebouwd.end()) {
+                ADD_FAILURE() << "no set built for " << naam;
+                continue;
+            }
+            EXPECT_EQ(it->second, leesVerwachtTest(naam)) << naam;
+        }
+        for (const auto& [naam, lijst] : gebouwd) EXPECT_TRUE(bestanden.count(naam)) << "no file for the set of " << naam;
     }
 };
 

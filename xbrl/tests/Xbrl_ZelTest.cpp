@@ -163,9 +163,9 @@ TEST_F(XbrlZelTest, InstantieVanEenDoorgerekendeAangifte) {
         "\r\n"
         "</xbrli:xbrl>";
     EXPECT_EQ(z.Tekst, verwacht);
-    xbrltest::InstantieInstellingen inst;
+    InstantieInstellingen inst;
     inst.namespaces = xbrltest::InstantieNamespaces("http://www.nltaxonomie.nl");
-    const auto uitslag = xbrltest::ControleerInstantie(z.Tekst, inst);
+    const auto uitslag = ControleerInstantie(z.Tekst, inst);
     EXPECT_TRUE(uitslag.goed()) << uitslag.tekst();
 }
 
@@ -343,9 +343,9 @@ TEST_F(XbrlZelTest, OndernemingsContextenMetBoekjaarEnVolgnummer) {
     const auto schemaRef = doc.find("xsd\"/>\r\n");
     ASSERT_NE(schemaRef, std::string::npos);
     EXPECT_EQ(doc.substr(schemaRef + 8), verwacht);
-    xbrltest::InstantieInstellingen inst;
+    InstantieInstellingen inst;
     inst.namespaces = xbrltest::InstantieNamespaces("http://www.nltaxonomie.nl");
-    const auto uitslag = xbrltest::ControleerInstantie(doc, inst);
+    const auto uitslag = ControleerInstantie(doc, inst);
     EXPECT_TRUE(uitslag.goed()) << uitslag.tekst();
 }
 

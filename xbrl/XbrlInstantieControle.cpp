@@ -1,0 +1,568 @@
+#include "xbrl/XbrlInstantieControle.h"
+
+#include <libxml/catalog.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlschemas.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "xbrl/XbrlDefs_Burg.h"
+
+namespace {
+
+constexpr const char* kXbrliNs = "http://www.xbrl.org/2003/instance";
+constexpr const char* kLinkNs = "http://www.xbrl.org/2003/linkbase";
+constexpr const char* kXbrldiNs = "http://xbrl.org/2006/xbrldi";
+constexpr const char* kXsiNs = "http://www.w3.org/2001/XMLSchema-instance";
+constexpr const char* kXmlNs = "http://www.w3.org/XML/1998/namespace";
+constexpr const char* kXlinkNs = "http://www.w3.org/1999/xlink";
+
+struct Controle {
+    const InstantieInstellingen& inst;
+    InstantieUitslag uitslag;
+
+    void meld(InstantieRegel r, std::string tekst) { uitslag.bevindingen.push_back({r, std::move(tekst)}); }
+};
+
+std::string tekstVan(const xmlChar* s) { return s ? reinterpret_cast<const char*>(s) : ""; }
+
+std::string inhoud(const xmlNode* n) {
+    xmlChar* c = xmlNodeGetContent(n);
+    std::string r = tekstVan(c);
+    xmlFree(c);
+    return r;
+}
+
+std::string trimInst(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return "";
+    size_t e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+bool heeftAttr(const xmlNode* n, const char* naam, const char* ns = nullptr) {
+    return xmlHasNsProp(const_cast<xmlNode*>(n), reinterpret_cast<const xmlChar*>(naam),
+                        reinterpret_cast<const xmlChar*>(ns)) != nullptr;
+}
+
+std::string attr(const xmlNode* n, const char* naam, const char* ns = nullptr) {
+    xmlChar* v = xmlGetNsProp(const_cast<xmlNode*>(n), reinterpret_cast<const xmlChar*>(naam),
+                              reinterpret_cast<const xmlChar*>(ns));
+    std::string r = tekstVan(v);
+    xmlFree(v);
+    return r;
+}
+
+bool isElement(const xmlNode* n, const char* ns, const char* naam) {
+    return n && n->type == XML_ELEMENT_NODE && n->ns && tekstVan(n->ns->href) == ns && tekstVan(n->name) == naam;
+}
+
+std::vector<const xmlNode*> kinderen(const xmlNode* n) {
+    std::vector<const xmlNode*> r;
+    for (const xmlNode* c = n->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE) r.push_back(c);
+    return r;
+}
+
+std::string qnaam(const xmlNode* n) {
+    return (n->ns && n->ns->prefix ? tekstVan(n->ns->prefix) + ":" : std::string()) + tekstVan(n->name);
+}
+
+// The content of an element without its id, for comparing contexts and tuples.
+std::string vorm(const xmlNode* n) {
+    std::string r = "<" + (n->ns ? tekstVan(n->ns->href) + "|" : std::string()) + tekstVan(n->name);
+    std::vector<std::string> attrs;
+    for (const xmlAttr* a = n->properties; a; a = a->next) {
+        if (tekstVan(a->name) == "id" && !a->ns) continue;
+        attrs.push_back((a->ns ? tekstVan(a->ns->href) + "|" : std::string()) + tekstVan(a->name) + "=" +
+                        attr(n, reinterpret_cast<const char*>(a->name),
+                             a->ns ? reinterpret_cast<const char*>(a->ns->href) : nullptr));
+    }
+    std::sort(attrs.begin(), attrs.end());
+    for (const auto& a : attrs) r += " " + a;
+    r += ">";
+    const auto kids = kinderen(n);
+    if (kids.empty()) r += trimInst(inhoud(n));
+    for (const xmlNode* c : kids) r += vorm(c);
+    return r + "</>";
+}
+
+// A prefix used in a QName value must be declared where the value stands.
+void controleerQName(Controle& c, const xmlNode* n, const std::string& waarde, const std::string& waar) {
+    const size_t dp = waarde.find(':');
+    const std::string prefix = dp == std::string::npos ? "" : waarde.substr(0, dp);
+    if (prefix.empty() || !xmlSearchNs(n->doc, const_cast<xmlNode*>(n), reinterpret_cast<const xmlChar*>(prefix.c_str())))
+        c.meld(InstantieRegel::RootEnVerwijzingen, "prefix van \"" + waarde + "\" in " + waar + " is niet gedeclareerd");
+}
+
+void regelBytes(Controle& c, std::string_view b) {
+    if (b.size() >= 3 && b.substr(0, 3) == "\xEF\xBB\xBF") c.meld(InstantieRegel::Bytes, "byte order mark aan het begin");
+    if (b.find("<!DOCTYPE") != std::string_view::npos) c.meld(InstantieRegel::Bytes, "DOCTYPE");
+    if (b.find("]]>") != std::string_view::npos) c.meld(InstantieRegel::Bytes, "\"]]>\"");
+    for (size_t i = 0; i < b.size(); ++i) {
+        const auto ch = static_cast<unsigned char>(b[i]);
+        if (ch == '\r') {
+            if (i + 1 >= b.size() || b[i + 1] != '\n') {
+                c.meld(InstantieRegel::Bytes, "CR zonder LF op byte " + std::to_string(i));
+                return;
+            }
+            ++i;
+        } else if (ch == '\n') {
+            c.meld(InstantieRegel::Bytes, "LF zonder CR op byte " + std::to_string(i));
+            return;
+        } else if (ch >= 0x80) {
+            c.meld(InstantieRegel::Bytes, "byte " + std::to_string(ch) + " op " + std::to_string(i));
+            return;
+        } else if (ch < 32 || ch > 126) {
+            c.meld(InstantieRegel::Bytes, "teken " + std::to_string(ch) + " op " + std::to_string(i));
+            return;
+        }
+    }
+}
+
+void structuredFout(void* data, xmlErrorPtr e) {
+    auto* c = static_cast<Controle*>(data);
+    std::string m = e && e->message ? e->message : "?";
+    while (!m.empty() && m.back() == '\n') m.pop_back();
+    c->meld(InstantieRegel::Welgevormd, "tekstregel " + std::to_string(e ? e->line : 0) + ": " + m);
+}
+
+void regelRoot(Controle& c, const xmlNode* root) {
+    if (!isElement(root, kXbrliNs, "xbrl") || qnaam(root) != "xbrli:xbrl")
+        c.meld(InstantieRegel::RootEnVerwijzingen, "root is " + qnaam(root) + ", niet xbrli:xbrl");
+    if (!heeftAttr(root, "lang", kXmlNs)) c.meld(InstantieRegel::RootEnVerwijzingen, "root zonder xml:lang");
+    std::map<std::string, std::string> gedeclareerd;
+    for (const xmlNs* ns = root->nsDef; ns; ns = ns->next) gedeclareerd[tekstVan(ns->prefix)] = tekstVan(ns->href);
+    for (const auto& [prefix, uri] : c.inst.namespaces) {
+        auto it = gedeclareerd.find(prefix);
+        if (it == gedeclareerd.end()) c.meld(InstantieRegel::RootEnVerwijzingen, "namespace " + prefix + " niet gedeclareerd op de root");
+        else if (it->second != uri)
+            c.meld(InstantieRegel::RootEnVerwijzingen, "namespace " + prefix + " is \"" + it->second + "\", niet \"" + uri + "\"");
+    }
+    int schemaRefs = 0;
+    for (const xmlNode* k : kinderen(root))
+        if (isElement(k, kLinkNs, "schemaRef")) {
+            ++schemaRefs;
+            // Without the reference the receiver cannot know the taxonomy the facts belong to.
+            if (trimInst(attr(k, "href", kXlinkNs)).empty())
+                c.meld(InstantieRegel::RootEnVerwijzingen, "link:schemaRef zonder xlink:href");
+            if (attr(k, "type", kXlinkNs) != "simple")
+                c.meld(InstantieRegel::RootEnVerwijzingen, "link:schemaRef zonder xlink:type=\"simple\"");
+        }
+    if (schemaRefs != 1)
+        c.meld(InstantieRegel::RootEnVerwijzingen, std::to_string(schemaRefs) + " link:schemaRef-elementen in plaats van een");
+}
+
+// Every element below the root, depth first.
+void alleElementen(const xmlNode* n, std::vector<const xmlNode*>& uit) {
+    for (const xmlNode* k : kinderen(n)) {
+        uit.push_back(k);
+        alleElementen(k, uit);
+    }
+}
+
+bool alleenCijfers(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+// An xs:date without a time zone, as the message writes it: yyyy-mm-dd and a day of the calendar.
+bool isGeldigeDatum(const std::string& d) {
+    if (d.size() != 10 || d[4] != '-' || d[7] != '-') return false;
+    const std::string j = d.substr(0, 4), m = d.substr(5, 2), dg = d.substr(8, 2);
+    if (!alleenCijfers(j) || !alleenCijfers(m) || !alleenCijfers(dg)) return false;
+    const int jaar = std::stoi(j), maand = std::stoi(m), dag = std::stoi(dg);
+    if (jaar < 1 || maand < 1 || maand > 12 || dag < 1) return false;
+    static const int dagen[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool schrikkel = (jaar % 4 == 0 && jaar % 100 != 0) || jaar % 400 == 0;
+    return dag <= dagen[maand - 1] + (maand == 2 && schrikkel ? 1 : 0);
+}
+
+// A decimal as XML Schema writes it: an optional minus, digits, optionally a point and digits. The parts
+// before and after the point are returned.
+bool leesDecimaal(const std::string& w, bool& negatief, std::string& geheel, std::string& fractie) {
+    std::string_view v = w;
+    negatief = !v.empty() && v[0] == '-';
+    if (negatief || (!v.empty() && v[0] == '+')) v.remove_prefix(1);
+    const size_t punt = v.find('.');
+    geheel = std::string(v.substr(0, punt));
+    fractie = punt == std::string_view::npos ? "" : std::string(v.substr(punt + 1));
+    if (geheel.empty() && fractie.empty()) return false;
+    if (!geheel.empty() && !alleenCijfers(geheel)) return false;
+    if (punt != std::string_view::npos && !fractie.empty() && !alleenCijfers(fractie)) return false;
+    return punt == std::string_view::npos || !fractie.empty() || !geheel.empty();
+}
+
+bool bevat(const char* tekst, const char* deel) { return tekst && std::string_view(tekst).find(deel) != std::string_view::npos; }
+
+// The pattern facet of a data type, compiled once; none when the type has none or the table holds a
+// stand-in text in its place.
+const std::regex* patroonVan(int dataType) {
+    static std::map<int, std::unique_ptr<std::regex>> cache;
+    auto it = cache.find(dataType);
+    if (it == cache.end()) {
+        std::unique_ptr<std::regex> r;
+        const TDataTypeRec t = XbrlDataType(dataType);
+        if (t.Patroon && *t.Patroon && !bevat(t.Patroon, "Te lang")) {
+            try {
+                r = std::make_unique<std::regex>(t.Patroon, std::regex::ECMAScript);
+            } catch (const std::regex_error&) {
+                r.reset();  // a pattern this engine cannot read is left to the schema step
+            }
+        }
+        it = cache.emplace(dataType, std::move(r)).first;
+    }
+    return it->second.get();
+}
+
+// The value of a fact against its element's data type: the lexical form of its class, the sign of the
+// non-negative types, the integral amounts, the length and pattern facets. Empty when it passes.
+std::string waardeFout(const TXbrlRecord& rec, const std::string& w) {
+    const TDataTypeRec t = XbrlDataType(rec.DataType);
+    const bool nietNegatief = bevat(t.Naam, "nonNegative") || bevat(t.BasisType, "nonNegative");
+    switch (rec.Soort) {
+        case 2: case 3: case 5: case 7: {
+            bool negatief = false;
+            std::string geheel, fractie;
+            if (!leesDecimaal(w, negatief, geheel, fractie)) return "is geen getal";
+            const bool geheelGetal = rec.Soort == 3 || bevat(t.Naam, "NoDecimals") || bevat(t.BasisType, "nonNegativeInteger");
+            if (geheelGetal && w.find('.') != std::string::npos) return "is geen geheel getal";
+            if (negatief && nietNegatief) return "mag niet negatief zijn";
+            if (t.FractieCijfers && fractie.size() > t.FractieCijfers)
+                return "heeft meer dan " + std::to_string(t.FractieCijfers) + " decimalen";
+            const size_t eerste = geheel.find_first_not_of('0');
+            const size_t cijfers = (eerste == std::string::npos ? 0 : geheel.size() - eerste) + fractie.size();
+            if (t.TotaalCijfers && cijfers > t.TotaalCijfers)
+                return "heeft meer dan " + std::to_string(t.TotaalCijfers) + " cijfers";
+            break;
+        }
+        case 4:
+            if (w != "true" && w != "false") return "is niet \"true\" of \"false\"";
+            break;
+        case 6:
+            if (!isGeldigeDatum(w)) return "is geen geldige datum jjjj-mm-dd";
+            break;
+        default: {
+            const size_t lengte = w.size();
+            if (t.VasteLengte && lengte != t.VasteLengte) return "is niet " + std::to_string(t.VasteLengte) + " tekens lang";
+            if (t.MinLengte && lengte < t.MinLengte) return "is korter dan " + std::to_string(t.MinLengte) + " tekens";
+            if (t.MaxLengte && lengte > t.MaxLengte) return "is langer dan " + std::to_string(t.MaxLengte) + " tekens";
+            break;
+        }
+    }
+    if (const std::regex* p = patroonVan(rec.DataType); p && !std::regex_match(w, *p))
+        return std::string("past niet in het patroon ") + t.Patroon + " van " + t.Naam;
+    return {};
+}
+
+const std::map<std::pair<std::string, int>, int>& recordIndex() {
+    static const std::map<std::pair<std::string, int>, int> index = [] {
+        std::map<std::pair<std::string, int>, int> m;
+        for (int e = XbrlEersteElement; e <= XbrlLaatsteElement; ++e)
+            m[{XbrlRecord(e).Naam, XbrlRecord(e).Ouder}] = e;
+        return m;
+    }();
+    return index;
+}
+
+// The sort key of the fact tree: the local name padded on the left, two blanks at a time, to eight.
+std::string sorteerSleutel(const std::string& lokaal) {
+    std::string k = lokaal;
+    while (k.size() < 8) k = "  " + k;
+    for (char& ch : k) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return k;
+}
+
+struct FeitContext {
+    std::map<std::string, const xmlNode*> contexten;
+    std::map<std::string, const xmlNode*> units;
+    std::map<std::string, std::string> measureVanUnit;
+    std::set<std::string> gebruikteContexten, gebruikteUnits;
+};
+
+void controleerFeiten(Controle& c, const xmlNode* ouder, int ouderRecord, FeitContext& fc) {
+    std::map<int, int> aantal;
+    std::set<std::string> feiten;
+    std::map<std::string, int> tuples;
+    std::string vorigeSleutel;
+    for (const xmlNode* n : kinderen(ouder)) {
+        if (ouderRecord == 0 && n->ns &&
+            (tekstVan(n->ns->href) == kXbrliNs || tekstVan(n->ns->href) == kLinkNs))
+            continue;
+        const std::string naam = qnaam(n);
+        auto it = recordIndex().find({naam, ouderRecord});
+        if (it == recordIndex().end()) {
+            c.meld(InstantieRegel::Feiten, naam + " is geen element onder " +
+                                               (ouderRecord ? std::string(XbrlRecord(ouderRecord).Naam) : "de root"));
+            continue;
+        }
+        const TXbrlRecord& rec = XbrlRecord(it->second);
+        if (++aantal[it->second] == rec.MaxOccurs + 1)
+            c.meld(InstantieRegel::Feiten, naam + " meer dan " + std::to_string(rec.MaxOccurs) + " keer onder zijn ouder");
+        if (ouderRecord != 0) {
+            const std::string sleutel = sorteerSleutel(tekstVan(n->name));
+            if (sleutel < vorigeSleutel) c.meld(InstantieRegel::Feiten, naam + " niet op volgorde in zijn tuple");
+            vorigeSleutel = sleutel;
+        }
+        if (heeftAttr(n, "precision")) c.meld(InstantieRegel::Feiten, naam + " heeft precision");
+        if (heeftAttr(n, "nil", kXsiNs)) c.meld(InstantieRegel::Feiten, naam + " heeft xsi:nil");
+        if (rec.DataType == 0) {
+            if (kinderen(n).empty()) c.meld(InstantieRegel::Feiten, "lege tuple " + naam);
+            if (heeftAttr(n, "contextRef")) c.meld(InstantieRegel::Feiten, "tuple " + naam + " heeft een contextRef");
+            if (++tuples[vorm(n)] == 2 && !c.inst.identiekeTuplesToegestaan)
+                c.meld(InstantieRegel::Feiten, "gelijke tuples naast elkaar: " + naam);
+            controleerFeiten(c, n, it->second, fc);
+            continue;
+        }
+        if (!kinderen(n).empty()) c.meld(InstantieRegel::Feiten, "item " + naam + " heeft kindelementen");
+        if (trimInst(inhoud(n)).empty()) c.meld(InstantieRegel::Feiten, "leeg feit " + naam);
+        const std::string ctx = attr(n, "contextRef"), unit = attr(n, "unitRef");
+        auto ci = fc.contexten.find(ctx);
+        if (ci == fc.contexten.end()) {
+            c.meld(InstantieRegel::Feiten, naam + " contextRef \"" + ctx + "\" noemt geen context");
+        } else {
+            fc.gebruikteContexten.insert(ctx);
+            bool instant = false, duur = false;
+            for (const xmlNode* p : kinderen(ci->second))
+                if (isElement(p, kXbrliNs, "period")) {
+                    bool start = false, eind = false;
+                    for (const xmlNode* d : kinderen(p)) {
+                        instant |= isElement(d, kXbrliNs, "instant");
+                        start |= isElement(d, kXbrliNs, "startDate");
+                        eind |= isElement(d, kXbrliNs, "endDate");
+                    }
+                    duur = start && eind;
+                }
+            if (rec.Instant == 1 && !instant) c.meld(InstantieRegel::Feiten, "instant-element " + naam + " in een duur-context");
+            if (rec.Instant != 1 && !duur) c.meld(InstantieRegel::Feiten, "duur-element " + naam + " in een instant-context");
+        }
+        const bool numeriek = rec.Soort == 2 || rec.Soort == 3 || rec.Soort == 5 || rec.Soort == 7;
+        if (heeftAttr(n, "unitRef")) {
+            if (!fc.units.count(unit)) c.meld(InstantieRegel::Feiten, naam + " unitRef \"" + unit + "\" noemt geen unit");
+            else fc.gebruikteUnits.insert(unit);
+        }
+        if (numeriek && (!heeftAttr(n, "unitRef") || attr(n, "decimals") != "INF"))
+            c.meld(InstantieRegel::Feiten, "numeriek " + naam + " zonder unitRef en decimals=\"INF\"");
+        if (!numeriek && (heeftAttr(n, "unitRef") || heeftAttr(n, "decimals")))
+            c.meld(InstantieRegel::Feiten, "niet-numeriek " + naam + " met unitRef of decimals");
+        if (numeriek && fc.units.count(unit)) {
+            // An amount is in a currency; a count, a percentage or a ratio is pure.
+            const std::string& measure = fc.measureVanUnit[unit];
+            const bool valuta = measure.rfind("iso4217:", 0) == 0;
+            if (rec.Soort == 2 && !valuta)
+                c.meld(InstantieRegel::Feiten, "bedrag " + naam + " met unit \"" + unit + "\" zonder valuta");
+            if (rec.Soort != 2 && measure != "xbrli:pure")
+                c.meld(InstantieRegel::Feiten, naam + " met unit \"" + unit + "\" in plaats van xbrli:pure");
+        }
+        if (const std::string w = inhoud(n); !trimInst(w).empty()) {
+            // Numbers, yes/no and dates are collapsed by the receiver; texts count as written.
+            const std::string f = waardeFout(rec, rec.Soort == 1 ? w : trimInst(w));
+            if (!f.empty())
+                c.meld(InstantieRegel::Feiten, naam + " (" + XbrlDataType(rec.DataType).Naam + "): waarde \"" + w + "\" " + f);
+        }
+        if (!feiten.insert(naam + "|" + ctx + "|" + unit).second)
+            c.meld(InstantieRegel::Feiten, "dubbel feit " + naam + " in " + ctx);
+    }
+}
+
+// A context's entity and period as XBRL 2.1 has them, with the identifier the tax authority reads: a
+// scheme and a nine-digit number.
+void controleerContext(Controle& c, const xmlNode* k, const std::string& id) {
+    int entiteiten = 0, perioden = 0;
+    for (const xmlNode* e : kinderen(k)) {
+        if (isElement(e, kXbrliNs, "entity")) {
+            ++entiteiten;
+            int identifiers = 0;
+            for (const xmlNode* i : kinderen(e)) {
+                if (!isElement(i, kXbrliNs, "identifier")) continue;
+                ++identifiers;
+                const std::string nummer = trimInst(inhoud(i));
+                if (nummer.empty()) c.meld(InstantieRegel::ContextenEnUnits, "context " + id + " zonder identifier");
+                else if (nummer.size() != 9 || !alleenCijfers(nummer))
+                    c.meld(InstantieRegel::ContextenEnUnits, "context " + id + ": identifier \"" + nummer + "\" is geen nummer van negen cijfers");
+                if (trimInst(attr(i, "scheme")).empty())
+                    c.meld(InstantieRegel::ContextenEnUnits, "context " + id + ": identifier zonder scheme");
+            }
+            if (identifiers != 1) c.meld(InstantieRegel::ContextenEnUnits, "context " + id + " heeft " + std::to_string(identifiers) + " identifiers");
+        } else if (isElement(e, kXbrliNs, "period")) {
+            ++perioden;
+            std::map<std::string, std::string> datums;
+            for (const xmlNode* d : kinderen(e)) {
+                const std::string soort = tekstVan(d->name);
+                if (!d->ns || tekstVan(d->ns->href) != kXbrliNs ||
+                    (soort != "instant" && soort != "startDate" && soort != "endDate") || datums.count(soort)) {
+                    c.meld(InstantieRegel::ContextenEnUnits, "context " + id + ": onverwacht " + qnaam(d) + " in de periode");
+                    continue;
+                }
+                datums[soort] = trimInst(inhoud(d));
+                if (!isGeldigeDatum(datums[soort]))
+                    c.meld(InstantieRegel::ContextenEnUnits, "context " + id + ": " + qnaam(d) + " \"" + datums[soort] + "\" is geen geldige datum");
+            }
+            const bool instant = datums.count("instant"), start = datums.count("startDate"), eind = datums.count("endDate");
+            if (!(instant && !start && !eind) && !(!instant && start && eind))
+                c.meld(InstantieRegel::ContextenEnUnits, "context " + id + ": periode is geen instant en geen begin en einde");
+            else if (start && isGeldigeDatum(datums["startDate"]) && isGeldigeDatum(datums["endDate"]) &&
+                     datums["startDate"] > datums["endDate"])
+                c.meld(InstantieRegel::ContextenEnUnits, "context " + id + ": begindatum " + datums["startDate"] + " ligt na einddatum " + datums["endDate"]);
+        }
+    }
+    if (entiteiten != 1 || perioden != 1)
+        c.meld(InstantieRegel::ContextenEnUnits, "context " + id + " zonder een entity en een period");
+}
+
+void regelContextenEnFeiten(Controle& c, const xmlNode* root) {
+    FeitContext fc;
+    std::map<std::string, std::string> vormen;
+    std::map<std::string, std::string> measures;
+    for (const xmlNode* k : kinderen(root)) {
+        const bool isContext = isElement(k, kXbrliNs, "context"), isUnit = isElement(k, kXbrliNs, "unit");
+        if (!isContext && !isUnit) continue;
+        const std::string id = attr(k, "id");
+        if (xmlValidateNCName(reinterpret_cast<const xmlChar*>(id.c_str()), 0) != 0)
+            c.meld(InstantieRegel::ContextenEnUnits, "id \"" + id + "\" is geen NCName");
+        if (fc.contexten.count(id) || fc.units.count(id))
+            c.meld(InstantieRegel::ContextenEnUnits, "id \"" + id + "\" dubbel");
+        if (isContext) {
+            fc.contexten[id] = k;
+            const std::string v = vorm(k);
+            if (vormen.count(v)) c.meld(InstantieRegel::ContextenEnUnits, "contexten " + vormen[v] + " en " + id + " zijn gelijk");
+            vormen[v] = id;
+            controleerContext(c, k, id);
+        } else {
+            fc.units[id] = k;
+            std::string measure;
+            for (const xmlNode* m : kinderen(k))
+                if (isElement(m, kXbrliNs, "measure")) measure = trimInst(inhoud(m));
+            fc.measureVanUnit[id] = measure;
+            const bool valuta = measure.size() == 11 && measure.rfind("iso4217:", 0) == 0 &&
+                                std::all_of(measure.begin() + 8, measure.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
+            if (!valuta && measure != "xbrli:pure")
+                c.meld(InstantieRegel::ContextenEnUnits, "unit " + id + " heeft measure \"" + measure + "\"");
+            if (measures.count(measure)) c.meld(InstantieRegel::ContextenEnUnits, "units " + measures[measure] + " en " + id + " hebben dezelfde measure");
+            measures[measure] = id;
+        }
+    }
+    controleerFeiten(c, root, 0, fc);
+    for (const auto& [id, n] : fc.contexten)
+        if (!fc.gebruikteContexten.count(id)) c.meld(InstantieRegel::ContextenEnUnits, "context " + id + " niet gebruikt");
+    for (const auto& [id, n] : fc.units)
+        if (!fc.gebruikteUnits.count(id)) c.meld(InstantieRegel::ContextenEnUnits, "unit " + id + " niet gebruikt");
+}
+
+void regelQNames(Controle& c, const xmlNode* root) {
+    std::vector<const xmlNode*> alle;
+    alleElementen(root, alle);
+    for (const xmlNode* n : alle) {
+        if (isElement(n, kLinkNs, "linkbaseRef")) c.meld(InstantieRegel::RootEnVerwijzingen, "link:linkbaseRef");
+        if (isElement(n, kXbrliNs, "measure")) controleerQName(c, n, trimInst(inhoud(n)), "een measure");
+        if (isElement(n, kXbrldiNs, "explicitMember")) {
+            controleerQName(c, n, attr(n, "dimension"), "de dimensie van een explicitMember");
+            controleerQName(c, n, trimInst(inhoud(n)), "een explicitMember");
+        }
+        if (isElement(n, kXbrldiNs, "typedMember")) controleerQName(c, n, attr(n, "dimension"), "de dimensie van een typedMember");
+    }
+}
+
+// With a local copy of the taxonomy, the instance is validated against its entry point as xmllint --schema.
+void regelSchema(Controle& c, xmlDocPtr doc, const xmlNode* root) {
+    const char* map = std::getenv("VIT_NT15_DIR");
+    if (!map || !*map) return;
+    const std::string catalogus = std::string(map) + "/catalog.xml";
+    if (std::filesystem::exists(catalogus)) xmlLoadCatalog(catalogus.c_str());
+    std::string href;
+    for (const xmlNode* k : kinderen(root))
+        if (isElement(k, kLinkNs, "schemaRef")) href = attr(k, "href", kXlinkNs);
+    xmlChar* opgelost = xmlCatalogResolveURI(reinterpret_cast<const xmlChar*>(href.c_str()));
+    const std::string schema = opgelost ? tekstVan(opgelost) : href;
+    xmlFree(opgelost);
+    xmlSchemaParserCtxtPtr pc = xmlSchemaNewParserCtxt(schema.c_str());
+    xmlSchemaPtr s = pc ? xmlSchemaParse(pc) : nullptr;
+    if (!s) {
+        c.meld(InstantieRegel::Schema, "entrypoint " + schema + " niet leesbaar");
+    } else {
+        xmlSchemaValidCtxtPtr vc = xmlSchemaNewValidCtxt(s);
+        xmlSchemaSetValidStructuredErrors(vc, [](void* d, xmlErrorPtr e) {
+            static_cast<Controle*>(d)->meld(InstantieRegel::Schema, e && e->message ? e->message : "?");
+        }, &c);
+        if (xmlSchemaValidateDoc(vc, doc) != 0 && !c.uitslag.breekt(InstantieRegel::Schema))
+            c.meld(InstantieRegel::Schema, "niet geldig volgens " + schema);
+        xmlSchemaFreeValidCtxt(vc);
+        xmlSchemaFree(s);
+    }
+    if (pc) xmlSchemaFreeParserCtxt(pc);
+}
+
+}  // namespace
+
+InstantieInstellingen InstantieInstellingenVan(const TXbrlInstellingen& Instellingen) {
+    InstantieInstellingen i;
+    i.namespaces = {
+        {"xsi", kXsiNs},
+        {"link", kLinkNs},
+        {"nl-cd", Instellingen.NlCd},
+        {"bd-i", Instellingen.BdI},
+        {"bd-t", Instellingen.BdT},
+        {"bd-dim-mem", Instellingen.BdDimMem},
+        {"bd-dim-dom", Instellingen.BdDimDom},
+        {"bd-dim-dim", Instellingen.BdDimDim},
+        {"xbrldi", kXbrldiNs},
+        {"xbrli", kXbrliNs},
+        {"iso4217", "http://www.xbrl.org/2003/iso4217"},
+        {"xlink", kXlinkNs},
+    };
+    return i;
+}
+
+bool InstantieUitslag::breekt(InstantieRegel r) const {
+    return std::any_of(bevindingen.begin(), bevindingen.end(), [r](const auto& b) { return b.regel == r; });
+}
+
+bool InstantieUitslag::breektAlleen(InstantieRegel r) const {
+    return breekt(r) && std::all_of(bevindingen.begin(), bevindingen.end(), [r](const auto& b) { return b.regel == r; });
+}
+
+std::string InstantieUitslag::tekst() const {
+    std::ostringstream s;
+    for (const auto& b : bevindingen) s << "regel " << static_cast<int>(b.regel) << ": " << b.tekst << "\n";
+    return s.str();
+}
+
+InstantieUitslag ControleerInstantie(std::string_view bytes, const InstantieInstellingen& instellingen) {
+    Controle c{instellingen, {}};
+    regelBytes(c, bytes);
+
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    xmlSetStructuredErrorFunc(&c, structuredFout);
+    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, bytes.data(), static_cast<int>(bytes.size()), "instance.xbrl", nullptr,
+                                      XML_PARSE_NONET);
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
+    const bool welgevormd = doc && ctxt->wellFormed && ctxt->nsWellFormed;
+    if (!welgevormd && !c.uitslag.breekt(InstantieRegel::Welgevormd))
+        c.meld(InstantieRegel::Welgevormd, "niet welgevormd met namespaces");
+    if (welgevormd) {
+        const xmlNode* root = xmlDocGetRootElement(doc);
+        regelRoot(c, root);
+        regelQNames(c, root);
+        regelContextenEnFeiten(c, root);
+        regelSchema(c, doc, root);
+    }
+    xmlFreeDoc(doc);
+    xmlFreeParserCtxt(ctxt);
+    return c.uitslag;
+}
+
+
+AnsiString XbrlBerichtAfkeuring(std::string_view Bericht, const TXbrlInstellingen& Instellingen) {
+    const InstantieUitslag u = ControleerInstantie(Bericht, InstantieInstellingenVan(Instellingen));
+    if (u.goed()) return {};
+    AnsiString t = "Het XBRL-bericht zou door de Belastingdienst worden geweigerd:";
+    for (const auto& b : u.bevindingen) t += "\r\nregel " + std::to_string(static_cast<int>(b.regel)) + ": " + b.tekst;
+    return t;
+}

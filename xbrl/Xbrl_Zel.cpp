@@ -1,11 +1,13 @@
 #include "xbrl/Xbrl_Zel.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "calculation/Biljetsoort.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/Rekenstaat.h"
 #include "foundation/Controles.h"
+#include "foundation/Datums.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
 #include "returndata/Persoonsgegevens.h"
@@ -58,6 +60,27 @@ private:
     Int32 huidig_;
 };
 
+// A book-year date of an enterprise as the annual accounts hold it: eight digits 'ddmmyyyy' of a day of the
+// calendar. Empty when it is one; else the refusal that names the enterprise and the field.
+AnsiString BoekjaarFout(const TWbStream& Onderneming, const AnsiString& Datum, const char* Veld) {
+    const AnsiString voor = "Onderneming " + Onderneming.OndernemingNaam() + ": " + Veld;
+    if (Datum.empty()) return voor + " is niet ingevuld.";
+    const bool cijfers = std::all_of(Datum.begin(), Datum.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (Datum.size() != 8 || !cijfers || !IsGeldigeDatum(Datum))
+        return voor + " (" + Datum + ") is geen geldige datum ddmmjjjj.";
+    return {};
+}
+
+// The number of a person in the contexts: a message without it cannot be sent to anyone.
+bool BsnAanwezig(TZelXBuilder& Bouwer, const AnsiString& Nummer, int Persoon, const char* Wie) {
+    if (!Nummer.empty()) return true;
+    AnsiString naam;
+    VolledigeNaam(Persoon, naam);
+    Bouwer.AddMessage(0, AnsiString("Het burgerservicenummer van ") + Wie + (naam.empty() ? "" : " " + rt::trim(naam)) +
+                             " is niet ingevuld.");
+    return false;
+}
+
 }  // namespace
 
 bool XbrlHeeftPartner(int Person) {
@@ -65,7 +88,7 @@ bool XbrlHeeftPartner(int Person) {
     return FiscaalPartnerschap != 0;
 }
 
-void VoegAangifteSetsToe(TZelXBuilder& Bouwer, int Person) {
+bool VoegAangifteSetsToe(TZelXBuilder& Bouwer, int Person) {
     const int p = Pers(Person);
     const bool partner = XbrlHeeftPartner(p);
     Bouwer.AddTuple(std::make_unique<TIDeclDJ>(), "", -1);
@@ -98,8 +121,18 @@ void VoegAangifteSetsToe(TZelXBuilder& Bouwer, int Person) {
             // The serial number is the position in the list: a skipped enterprise leaves a gap.
             Bouwer.AddTuple(std::move(set), "", i + 1);
             Ondernemingen.WisselOnderneming(i);
-            const AnsiString begin = MakeXBRLDate(JaarstukTekst(1));
-            const AnsiString eind = MakeXBRLDate(JaarstukTekst(2));
+            const AnsiString beginTekst = rt::trim(JaarstukTekst(1)), eindTekst = rt::trim(JaarstukTekst(2));
+            AnsiString fout = BoekjaarFout(o, beginTekst, "het begin van het boekjaar");
+            if (fout.empty()) fout = BoekjaarFout(o, eindTekst, "het einde van het boekjaar");
+            if (fout.empty() && DatumEerder(eindTekst, beginTekst))
+                fout = "Onderneming " + o.OndernemingNaam() + ": het boekjaar begint (" + beginTekst + ") na het einde (" +
+                       eindTekst + ").";
+            if (!fout.empty()) {
+                Bouwer.AddMessage(0, fout);
+                return false;
+            }
+            const AnsiString begin = MakeXBRLDate(beginTekst);
+            const AnsiString eind = MakeXBRLDate(eindTekst);
             // The book year on the contexts without suffix, "DJ", "DJI" and "VJI"; "VJ" keeps the year's.
             for (int c : {0, 1, 2, 4}) {
                 t.Contexts[static_cast<size_t>(c)]->Start = begin;
@@ -108,6 +141,7 @@ void VoegAangifteSetsToe(TZelXBuilder& Bouwer, int Person) {
             }
         }
     }
+    return true;
 }
 
 bool MaakXbrlAangifte(TXbrl_Zel& Self, std::uint8_t Person, std::vector<TXbrlMelding>* Messages,
@@ -120,14 +154,16 @@ bool MaakXbrlAangifte(TXbrl_Zel& Self, std::uint8_t Person, std::vector<TXbrlMel
     params.DeclarantNummer = BsnNegenCijfers(PersoonsTekst(p, BsnVeldXbrlZel));
     const bool partner = XbrlHeeftPartner(p);
     if (partner) params.PartnerNummer = BsnNegenCijfers(PersoonsTekst(AnderePersoon(p), BsnVeldXbrlZel));
+    if (!BsnAanwezig(bouwer, params.DeclarantNummer, p, p == 0 ? "de aangever" : "de partner") ||
+        (partner && !BsnAanwezig(bouwer, params.PartnerNummer, AnderePersoon(p), p == 0 ? "de partner" : "de aangever")))
+        return false;
     params.Start = params.VorigStart = MakeXBRLDate("01012020");
     params.Eind = params.VorigEind = MakeXBRLDate("31122020");
     params.DitJaar = "2020";
     params.VolgJaar = "2021";
     bouwer.Start(regels, params);
 
-    VoegAangifteSetsToe(bouwer, p);
-    if (!bouwer.Build()) return false;
+    if (!VoegAangifteSetsToe(bouwer, p) || !bouwer.Build()) return false;
     AnsiString tekst;
     for (int i = 0; i < regels.count(); ++i) tekst += (i ? "\r\n" : "") + regels[i];
     Self.Tekst = rt::trim(tekst);

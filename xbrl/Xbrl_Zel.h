@@ -19,8 +19,9 @@ bool MaakXbrlAangifte(TXbrl_Zel& Self, std::uint8_t Person, std::vector<TXbrlMel
 
 // The tuple sets of the person's message in their fixed order, added to a started builder. An enterprise
 // set's serial number is the enterprise's position in the list; each enterprise it takes is made current
-// in turn to read its book year (the caller puts back the one that was current).
-void VoegAangifteSetsToe(TZelXBuilder& Bouwer, int Person);
+// in turn to read its book year (the caller puts back the one that was current). False, with the message
+// in the builder, when an enterprise's book year is not two valid dates in order.
+bool VoegAangifteSetsToe(TZelXBuilder& Bouwer, int Person);
 
 // The partner marker of the person: the return has a fiscal partner.
 bool XbrlHeeftPartner(int Person);

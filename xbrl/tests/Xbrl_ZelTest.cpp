@@ -231,16 +231,16 @@ TEST_F(XbrlZelTest, HuidigeOndernemingBlijftOokNaEenFout) {
     EXPECT_EQ(Ondernemingen.Huidig, 2);
     EXPECT_EQ(z.Tekst.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n", 0), 0u);
     EXPECT_EQ(z.Tekst.substr(z.Tekst.size() - 13), "</xbrli:xbrl>");
-    // A book year that is no date text stops the build with an exception; the messages still arrive.
+    // A book year that is no date text stops the build with its refusal; the earlier messages stay.
     ASSERT_TRUE(Ondernemingen.WisselOnderneming(1));
     JaarstukTekst(1) = "1234";
     ASSERT_TRUE(Ondernemingen.WisselOnderneming(2));
     TXbrl_Zel fout;
     std::vector<TXbrlMelding> meldingen{{"eerder", 1}};
-    EXPECT_THROW(MaakXbrlAangifte(fout, 0, &meldingen, TXbrlInstellingen{}), rt::Exception);
+    EXPECT_FALSE(MaakXbrlAangifte(fout, 0, &meldingen, TXbrlInstellingen{}));
     EXPECT_EQ(Ondernemingen.Huidig, 2);
     EXPECT_EQ(fout.Tekst, "");
-    EXPECT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen.size(), 2u);
     // A fill that fails (a foreign filer's premium answer that is neither "j" nor "n") ends the build
     // with false and its message; the enterprise that was current stays current.
     ASSERT_TRUE(Ondernemingen.WisselOnderneming(1));
@@ -259,6 +259,82 @@ TEST_F(XbrlZelTest, HuidigeOndernemingBlijftOokNaEenFout) {
     for (const TXbrlMelding& m : redenen)
         MetReden = MetReden || m.Tekst.find("WriteJN met waarde = [x]") != std::string::npos;
     EXPECT_TRUE(MetReden);
+}
+
+// A book year that the contexts cannot carry is refused before anything is built, with the enterprise and
+// the field named: an empty date, a day that does not exist, a character that would break the document, a
+// text of seven characters, an end before the start.
+TEST_F(XbrlZelTest, BoekjaarZonderGeldigeDatumsWordtGeweigerd) {
+    Persoon(0, "Jansen", "123456782", "w");
+    Onderneming(0, true, "01012020", "31122020");
+    Ondernemingen.GetOnderneming(0).Ondernemingsrecord.ZetNaam("Bakkerij Jansen");
+    RekenAllesDoor();
+    ASSERT_TRUE(IsWinstaangifte(0));
+    struct Geval {
+        const char* begin;
+        const char* eind;
+        const char* melding;
+    };
+    const Geval gevallen[] = {
+        {"", "31122020", "Onderneming Bakkerij Jansen: het begin van het boekjaar is niet ingevuld."},
+        {"31022020", "31122020", "Onderneming Bakkerij Jansen: het begin van het boekjaar (31022020) is geen geldige datum ddmmjjjj."},
+        {"01&12020", "31122020", "Onderneming Bakkerij Jansen: het begin van het boekjaar (01&12020) is geen geldige datum ddmmjjjj."},
+        {"0101202", "31122020", "Onderneming Bakkerij Jansen: het begin van het boekjaar (0101202) is geen geldige datum ddmmjjjj."},
+        {"01012020", "31132020", "Onderneming Bakkerij Jansen: het einde van het boekjaar (31132020) is geen geldige datum ddmmjjjj."},
+        {"01072020", "30062020", "Onderneming Bakkerij Jansen: het boekjaar begint (01072020) na het einde (30062020)."},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.begin + std::string(" ") + g.eind);
+        JaarstukTekst(1) = g.begin;
+        JaarstukTekst(2) = g.eind;
+        TXbrl_Zel z;
+        std::vector<TXbrlMelding> meldingen;
+        EXPECT_FALSE(MaakXbrlAangifte(z, 0, &meldingen, TXbrlInstellingen{}));
+        EXPECT_EQ(z.Tekst, "");
+        ASSERT_EQ(meldingen.size(), 1u);
+        EXPECT_EQ(meldingen[0].Tekst, g.melding);
+        EXPECT_EQ(meldingen[0].Level, 0);
+    }
+    // A book year of one day is a period still.
+    JaarstukTekst(1) = JaarstukTekst(2) = "31122020";
+    TXbrl_Zel z;
+    EXPECT_TRUE(MaakXbrlAangifte(z, 0, nullptr, TXbrlInstellingen{}));
+    EXPECT_NE(z.Tekst.find("<xbrli:startDate>2020-12-31</xbrli:startDate>"), std::string::npos);
+}
+
+// Every context carries a person's citizen service number: a declarant or a partner without one is refused
+// by name instead of giving empty identifiers.
+TEST_F(XbrlZelTest, ZonderBurgerservicenummerWordtGeweigerd) {
+    struct Geval {
+        const char* aangever;
+        const char* partner;  // nullptr: no partner
+        int persoon;
+        const char* melding;
+    };
+    const Geval gevallen[] = {
+        {"", nullptr, 0, "Het burgerservicenummer van de aangever J. Jansen is niet ingevuld."},
+        {"123456782", "", 0, "Het burgerservicenummer van de partner J. de Vries is niet ingevuld."},
+        {"", "111222333", 1, "Het burgerservicenummer van de aangever J. Jansen is niet ingevuld."},
+        {"abc", nullptr, 0, "Het burgerservicenummer van de aangever J. Jansen is niet ingevuld."},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.melding);
+        xbrlfixtures::XbrlRuimAangifteOp();
+        xbrlfixtures::XbrlLegeAangifte();
+        Persoon(0, "Jansen", g.aangever, "p");
+        if (g.partner) {
+            Persoon(1, "de Vries", g.partner, "p");
+            AlgemeneCode(11036) = "1";  // partners all year
+        }
+        RekenAllesDoor();
+        ASSERT_EQ(XbrlHeeftPartner(0), g.partner != nullptr);
+        TXbrl_Zel z;
+        std::vector<TXbrlMelding> meldingen;
+        EXPECT_FALSE(MaakXbrlAangifte(z, static_cast<std::uint8_t>(g.persoon), &meldingen, TXbrlInstellingen{}));
+        EXPECT_EQ(z.Tekst, "");
+        ASSERT_EQ(meldingen.size(), 1u);
+        EXPECT_EQ(meldingen[0].Tekst, g.melding);
+    }
 }
 
 // The environment list walks the person's enterprises with such figures, each made current in turn, and

@@ -25,6 +25,7 @@
 #include "sending/QtrOpslaggebieden.h"
 #include "sending/UitstelClient.h"
 #include "sending/Verzendmedium.h"
+#include "xbrl/XbrlInstantieControle.h"
 #include "xbrl/Xbrl_Zel.h"
 
 namespace {
@@ -153,6 +154,9 @@ void MaakVerzendbestand(TVerzendWerk& Werk, int Persoon) {
             for (const TXbrlMelding& M : Meldingen) Tekst += (Tekst.empty() ? "" : "\r\n") + M.Tekst;
             throw EVitFouten("Fout bij aanmaken verzendbestand: \r\n" + Tekst);
         }
+        // What the receiver would reject is refused here, before a file exists, with the rule and the element.
+        if (const AnsiString Afkeuring = XbrlBerichtAfkeuring(Bericht.Tekst); !Afkeuring.empty())
+            throw EVitFouten("Fout bij aanmaken verzendbestand: \r\n" + Afkeuring);
         Werk.Bestanden[P].add(Bericht.Tekst);
         if (BewaarVerzendbestand(Persoon)) {
             const AnsiString Pad = VerzendbestandNaam(Persoon);
@@ -293,6 +297,11 @@ bool LaadVerzendbestand(TVerzendWerk& Werk, int Persoon) {
     if (Pad != "*" && rt::files::fileExists(Pad)) {
         VulStatusrec(Werk, Persoon);
         Werk.Bestanden[P].loadFromFile(Pad);
+        // The saved file is input like any other: one changed since it was made is not placed.
+        if (const AnsiString Afkeuring = XbrlBerichtAfkeuring(Werk.Bestanden[P].text()); !Afkeuring.empty()) {
+            Werk.Bestanden[P].clear();
+            throw EVitFouten("Het verzendbestand " + Pad + " wordt niet geplaatst: \r\n" + Afkeuring);
+        }
     } else {
         if (ToonMelding("Het verzendbestand is niet gevonden:\r\n" + Pad + "\r\nWilt u dit opnieuw aanmaken?",
                         mtConfirmation, mbYesNo) != mrYes) {

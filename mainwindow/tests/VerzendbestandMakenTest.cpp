@@ -586,6 +586,65 @@ TEST_F(VerzendTest, AFailedMakingRollsBack) {
     }
 }
 
+// A message the receiver would reject is refused before a file is made, with the rule and the element or
+// context named; a saved file changed since it was made is not placed.
+TEST_F(VerzendTest, AMessageTheReceiverRejectsIsNeitherSavedNorPlaced) {
+    InstalleerQtr();
+    TZelHoofdForm& H = Aangifte();
+    Wachten = "j";
+    // The builder's own message with the filer's year starting after it ends.
+    VerzendXbrlBouwer() = [](TXbrl_Zel& B, std::uint8_t P, std::vector<TXbrlMelding>* M) {
+        const bool Gelukt = MaakXbrlAangifte(B, P, M);
+        if (P == 0) {
+            const std::size_t Pos = B.Tekst.find("<xbrli:startDate>2020-01-01");
+            if (Pos != std::string::npos) B.Tekst.replace(Pos, 27, "<xbrli:startDate>2021-01-01");
+        }
+        return Gelukt;
+    };
+    Meldingen.clear();
+    Maak(H);
+    EXPECT_TRUE(VerzendXbrlBestanden(Verzendmap()).empty());
+    ASSERT_FALSE(Meldingen.empty());
+    EXPECT_EQ(Meldingen.back().Tekst,
+              "Fout in axVerzendbestandMakenExecute:\r\nFout bij aanmaken verzendbestand: \r\n"
+              "Het XBRL-bericht zou door de Belastingdienst worden geweigerd:\r\n"
+              "regel 3: context IDecl: begindatum 2021-01-01 ligt na einddatum 2020-12-31");
+    EXPECT_EQ(Meldingen.back().Soort, mtError);
+
+    // Made as built and kept for the client; then the filer's file changed on disk before approval.
+    VerzendXbrlBouwer() = {};
+    Meldingen.clear();
+    Maak(H);
+    const AnsiString NaamA = PersoonsTekst(0, 10031);
+    const fs::path Bestand = Verzendmap() / (NaamA + ".xbrl");
+    ASSERT_TRUE(fs::exists(Bestand));
+    std::string Inhoud = VerzendLees(Bestand);
+    const std::size_t Pos = Inhoud.find(">123456782<");
+    ASSERT_NE(Pos, std::string::npos);
+    Inhoud.replace(Pos, 11, ">12345678<");
+    {
+        std::ofstream Uit(Bestand, std::ios::binary | std::ios::trunc);
+        Uit << Inhoud;
+    }
+    Antwoord["TdlgTerugkoppelingKlant"] = mrYes;
+    Binnen["TdlgTerugkoppelingKlant"] = [](std::intptr_t) {
+        for (int P = 0; P < 2; ++P) PersoonsCode(P, 12034) = "j";
+        AlgemeneCode(11033) = "j";
+    };
+    Meldingen.clear();
+    H.Actie("axTerugkoppelingKlant")->setEnabled(true);
+    H.Actie("axTerugkoppelingKlant")->trigger();
+    vq::processMessages();
+    EXPECT_TRUE(Wachtlijst().empty());
+    ASSERT_FALSE(Meldingen.empty());
+    const AnsiString& Fout = Meldingen.back().Tekst;
+    EXPECT_NE(Fout.find("Het verzendbestand " + GeefVerzendMap() + NaamA + ".xbrl wordt niet geplaatst: \r\n"
+                        "Het XBRL-bericht zou door de Belastingdienst worden geweigerd:\r\n"),
+              std::string::npos)
+        << Fout;
+    EXPECT_NE(Fout.find("identifier \"12345678\" is geen nummer van negen cijfers"), std::string::npos) << Fout;
+}
+
 // ---- paper and the deferment register
 
 // A filer on paper: no message file, the request filled, the paper line and the date in the register; a

@@ -31,6 +31,7 @@
 #include "returndata/Kantoor.h"
 #include "returndata/Persoonsgegevens.h"
 #include "sending/Verzendmedium.h"
+#include "xbrl/XbrlBase.h"
 #include "xbrl/XbrlDblZel.h"
 
 bool KaartenNietGezienNaConversie = false;
@@ -59,6 +60,8 @@ constexpr const char* VcJongsteKindOud =
 constexpr const char* VcVerzondenOp = "Aangifte is verzonden op ";
 constexpr const char* VcReedsVerzondenOp = "Aangifte is reeds verzonden op ";
 constexpr const char* VcWindows = "Digipoort vereist Windows 7 of hoger";
+constexpr const char* VcSoftwareIdentiteit =
+    "Deze uitgave heeft geen softwareleverancierscode en leveranciersnummer van de Belastingdienst (";
 // Converted cards.
 constexpr const char* VcConversie = "Nog niet alle kaarten gezien na conversie. (Aangifte ";
 // Personal data.
@@ -816,6 +819,11 @@ void TVerzendControleRun::GebiedVerzonden() {
     if (VcGevuld(X(0, 10080)))
         Waarschuw(8, Pre_[0] + VcReedsVerzondenOp + VcDatumMetStreepjes(X(0, 10080)), "", 0);
     if (Bron_.Windowsversie < 11) Waarschuw(8, VcWindows, "", 0);
+    // A build that was given no identity by the tax authority writes placeholders the receiver refuses.
+    const bool Elektronisch = IsElektronischMedium(0) || (Partner() && IsElektronischMedium(1));
+    if (Elektronisch && (Bron_.Leverancierscode == "ONBEKEND" || Bron_.Leveranciersnummer == "00000000"))
+        Waarschuw(8, AnsiString(VcSoftwareIdentiteit) + Bron_.Leverancierscode + " / " + Bron_.Leveranciersnummer + ")",
+                  "", 0);
 }
 
 // ---- area 2, sending mode: the send medium and the submission
@@ -1788,6 +1796,9 @@ TVerzendControleBron StandaardVerzendControleBron(const AnsiString& Bestandsnaam
     Bron.AangifteOpen = !Bestandsnaam.empty();
     Bron.Toc = Toc;
     Bron.Windowsversie = Windowsversie();
+    const TXbrlInstellingen Identiteit = XbrlBouwInstellingen();
+    Bron.Leverancierscode = Identiteit.Leverancierscode;
+    Bron.Leveranciersnummer = Identiteit.Leveranciersnummer;
     Bron.Vandaag = VcVandaag();
     Bron.ConversieVlag = &KaartenNietGezienNaConversie;
     // The last recalculation's annuity-room text, box-3 split and allowance results. It keeps no message

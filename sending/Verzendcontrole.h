@@ -55,6 +55,8 @@ struct TVerzendControleBron {
     const TTocZoeker* Toc = nullptr;
     std::function<std::unique_ptr<TDubbeleTupleControle>()> MaakDubbelControle;
     int Windowsversie = 0;
+    // The software identity this build writes in the message; a placeholder is flagged before sending.
+    AnsiString Leverancierscode, Leveranciersnummer;
     AnsiString Vandaag;  // ddmmyyyy
     // Entry n of the person's world-income table; this edition keeps none, so every entry reads 0 unless
     // a caller supplies the table.

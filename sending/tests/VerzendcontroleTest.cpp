@@ -1,4 +1,5 @@
 #include "sending/tests/VerzendcontroleHulp.h"
+#include "xbrl/XbrlBase.h"
 
 namespace {
 
@@ -294,6 +295,48 @@ TEST_F(VerzendcontroleTest, WindowsVersionOnlyInSendingMode) {
     Controleer(true);
     EXPECT_EQ(Lijst.Count(), 0);
     EXPECT_EQ(StandaardVerzendControleBron("x", nullptr).Windowsversie, 13);
+}
+
+// A placeholder software identity is flagged when sending electronically, not on a warnings refresh nor for
+// a return on paper; the running program's view carries the build's identity.
+TEST_F(VerzendcontroleTest, PlaceholderSoftwareIdentityIsFlaggedWhenSending) {
+    Herbereken();
+    Bron.Windowsversie = 11;
+    const AnsiString Melding = "Deze uitgave heeft geen softwareleverancierscode en leveranciersnummer van de "
+                               "Belastingdienst (ONBEKEND / 00000000)";
+    struct Geval {
+        const char* code;
+        const char* nummer;
+        bool bijVerzenden;
+        bool gemeld;
+    };
+    const Geval gevallen[] = {
+        {"ONBEKEND", "00000000", true, true},  {"AB123", "00000000", true, true},
+        {"ONBEKEND", "12345678", true, true},  {"AB123", "12345678", true, false},
+        {"ONBEKEND", "00000000", false, false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.code) + " " + g.nummer + (g.bijVerzenden ? " sending" : " refresh"));
+        Bron.Leverancierscode = g.code;
+        Bron.Leveranciersnummer = g.nummer;
+        Controleer(g.bijVerzenden);
+        ASSERT_EQ(Lijst.Count(), g.gemeld ? 1 : 0) << Alles();
+        if (g.gemeld) {
+            EXPECT_EQ(Lijst.GetWaarschuwing(0).Melding, "Deze uitgave heeft geen softwareleverancierscode en "
+                                                          "leveranciersnummer van de Belastingdienst (" +
+                                                              AnsiString(g.code) + " / " + g.nummer + ")");
+            EXPECT_EQ(Lijst.GetWaarschuwing(0).Soort, 8);
+        }
+    }
+    // On paper the message is not sent: nothing to flag.
+    Bron.Leverancierscode = "ONBEKEND";
+    Bron.Leveranciersnummer = "00000000";
+    PersoonsCode(0, 12031) = PersoonsCode(1, 12031) = "p";
+    Controleer(true);
+    EXPECT_EQ(Aantal(Melding), 0) << Alles();
+    const TXbrlInstellingen Bouw = XbrlBouwInstellingen();
+    EXPECT_EQ(StandaardVerzendControleBron("x", nullptr).Leverancierscode, Bouw.Leverancierscode);
+    EXPECT_EQ(StandaardVerzendControleBron("x", nullptr).Leveranciersnummer, Bouw.Leveranciersnummer);
 }
 
 }  // namespace

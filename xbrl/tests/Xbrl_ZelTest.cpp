@@ -14,6 +14,7 @@
 #include "returndata/AangifteTabellen.h"
 #include "returndata/CodeTabel.h"
 #include "returndata/FiscDat.h"
+#include "xbrl/XbrlInstellingenBouw.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
 #include "returndata/Persoonsgegevens.h"
@@ -167,6 +168,34 @@ TEST_F(XbrlZelTest, InstantieVanEenDoorgerekendeAangifte) {
     inst.namespaces = xbrltest::InstantieNamespaces("http://www.nltaxonomie.nl");
     const auto uitslag = ControleerInstantie(z.Tekst, inst);
     EXPECT_TRUE(uitslag.goed()) << uitslag.tekst();
+}
+
+// The software identity opens the declarant's facts: the package and version the main window sets at start,
+// then the supplier code and vendor identifier of the build's settings, each as written.
+TEST_F(XbrlZelTest, SoftwareIdentiteitInHetBericht) {
+    Persoon(0, "Jansen", "123456782", "p");
+    Kaart("0410.00", "A", 3, 6000, "Alimentatie van ex-partner");
+    RekenAllesDoor();
+    ZetSoftwareIdentificatie("ZAVA", "21.1.0", "W", "XBZEL", "21.1.0");
+    TXbrlInstellingen inst;
+    inst.Leverancierscode = "AB123";
+    inst.Leveranciersnummer = "12345678";
+    TXbrl_Zel z;
+    const bool gebouwd = MaakXbrlAangifte(z, 0, nullptr, inst);
+    ZetSoftwareIdentificatie("", "", "", "", "");
+    ASSERT_TRUE(gebouwd);
+    EXPECT_NE(z.Tekst.find("<bd-i:TaxReturnMessageType contextRef=\"IDecl\">62</bd-i:TaxReturnMessageType>\r\n"
+                           "<bd-i:SoftwarePackageName contextRef=\"IDecl\">ZAVA</bd-i:SoftwarePackageName>\r\n"
+                           "<bd-i:SoftwarePackageVersion contextRef=\"IDecl\">21.1.0</bd-i:SoftwarePackageVersion>\r\n"
+                           "<bd-i:SoftwareSupplierCode contextRef=\"IDecl\">AB123</bd-i:SoftwareSupplierCode>\r\n"
+                           "<bd-i:SoftwareVendorAccountNumber contextRef=\"IDecl\">12345678</bd-i:SoftwareVendorAccountNumber>\r\n"),
+              std::string::npos)
+        << z.Tekst;
+    EXPECT_EQ(XbrlBerichtAfkeuring(z.Tekst, TXbrlInstellingen{}), "");
+    // The build's settings: this build's own identity, the placeholder when it was given none.
+    const TXbrlInstellingen bouw = XbrlBouwInstellingen();
+    EXPECT_EQ(bouw.Leverancierscode, VIT_XBRL_LEVERANCIERSCODE);
+    EXPECT_EQ(bouw.Leveranciersnummer, VIT_XBRL_LEVERANCIERSNUMMER);
 }
 
 // A profit return: the enterprises of the person and of both with annual accounts, numbered by their

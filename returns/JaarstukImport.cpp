@@ -103,9 +103,15 @@ std::string ImportXmlCodering(std::string_view Bytes) {
 
 bool LeesImportBedrag(std::string_view Veld, int64_t& Bedrag) {
     Bedrag = 0;
-    const bool Haakje = !Veld.empty() && Veld.front() == '(';
+    // The bracket is read on the trimmed text: "; (500)" is as negative as ";(500)". A bracket that does
+    // not enclose the whole amount, or a minus inside one, makes the sign a guess: no amount.
     const AnsiString Getrimd = rt::trim(Veld);
     if (Getrimd.empty()) return true;
+    const bool Haakje = Getrimd.front() == '(';
+    if (Haakje != (Getrimd.back() == ')') || (Haakje && Getrimd.size() < 2)) return false;
+    const std::string_view Binnen = Haakje ? std::string_view(Getrimd).substr(1, Getrimd.size() - 2) : std::string_view(Getrimd);
+    if (Binnen.find_first_of("()") != std::string_view::npos || (Haakje && Binnen.find('-') != std::string_view::npos))
+        return false;
     std::string Bewaard;
     for (char C : Getrimd)
         if ((C >= '0' && C <= '9') || C == '-' || C == ',' || C == '.') Bewaard += C;

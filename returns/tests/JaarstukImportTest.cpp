@@ -23,6 +23,11 @@ TEST(JaarstukImportBedragTest, MarksDecimalsRoundingAndSigns) {
         {"EUR 1.250,00", true, 1250}, {",5", true, 1},
         {"abc", false, 0},       {"1-2", false, 0},        {"99999999999999999999", false, 0},
         {".", false, 0},
+        // A bracket after blanks is still a negative amount; one that does not enclose the amount, or a
+        // minus inside brackets, leaves the sign unknown.
+        {" (500)", true, -500},  {"  (1.234,56) ", true, -1235}, {"( 500 )", true, -500},
+        {"(500", false, 0},      {"500)", false, 0},        {"(-500)", false, 0},
+        {"(5(00))", false, 0},   {"()", false, 0},          {"(", false, 0},
     };
     for (const Geval& g : gevallen) {
         int64_t b = 77;
@@ -96,6 +101,24 @@ TEST_F(JaarstukImportTest, ACodeFileFillsTheCodes) {
     EXPECT_FALSE(Code("0023").Gebruikt);
     EXPECT_EQ(imp.Waarschuwingen, (std::vector<AnsiString>{"Onbekende code op regel 8. \"9998\"",
                                                            "Fout op regel 9: ongeldig waarde [\"1-2]"}));
+}
+
+// Fields separated by a semicolon and a blank, as spreadsheets write them: the bracket still gives the
+// sign; a half bracket is reported and counts as 0 instead of importing as positive.
+TEST_F(JaarstukImportTest, BlanksBeforeABracketKeepTheSign) {
+    const std::string bestand =
+        "WA2020;;\r\n"
+        "Bakkerij de Korenschoof\r\n"
+        "Boekjaar 2020\r\n"
+        "0110; 1.234,56; (500); Pand\r\n"
+        "0500; (750 ; 20; Omzet\r\n";
+    ASSERT_TRUE(imp.LeesCodetekst(bestand, "x.txt"));
+    // 1.234,56 rounds to 1235; (500) is -500.
+    EXPECT_EQ(Code("0110").Totaal, 1235);
+    EXPECT_EQ(Code("0110").TotaalVJ, -500);
+    EXPECT_EQ(Code("0500").Totaal, 0);
+    EXPECT_EQ(Code("0500").TotaalVJ, 20);
+    EXPECT_EQ(imp.Waarschuwingen, (std::vector<AnsiString>{"Fout op regel 5: ongeldig waarde [\" (750 ]"}));
 }
 
 TEST_F(JaarstukImportTest, AnotherYearAsksWhetherToGoOn) {

@@ -475,7 +475,9 @@ void regelSchema(Controle& c, xmlDocPtr doc, const xmlNode* root) {
     const char* map = std::getenv("VIT_NT15_DIR");
     if (!map || !*map) return;
     const std::string catalogus = std::string(map) + "/catalog.xml";
-    if (std::filesystem::exists(catalogus)) xmlLoadCatalog(catalogus.c_str());
+    // The catalog is global to libxml2: loaded once per folder, not at every message.
+    static std::set<std::string> geladen;
+    if (std::filesystem::exists(catalogus) && geladen.insert(catalogus).second) xmlLoadCatalog(catalogus.c_str());
     std::string href;
     for (const xmlNode* k : kinderen(root))
         if (isElement(k, kLinkNs, "schemaRef")) href = attr(k, "href", kXlinkNs);

@@ -311,6 +311,44 @@ TEST_F(HerberekeningTest, EntrepreneurWithAnEnterprise) {
     Aanslag(0);
 }
 
+// The private-use additions (a car of the business, living in the business premises) are withdrawals of
+// the capital comparison: the first run already counts them in the profit.
+TEST_F(HerberekeningTest, TheFirstRunCountsThePrivateUseAdditionsInTheProfit) {
+    AlgemeneCode(11036) = "4";
+    Persoon(0, "01011975");
+    PersoonsCode(0, 12050) = "j";
+    PersoonsCode(0, 12018) = "j";
+    PersoonsCode(0, 12019) = "j";
+    PersoonsItem(0, 6051) = 1400;
+    NieuweKaart("0814.00", "A", 2, 10000);  // withdrawals in cash
+    TKaart& wagen = NieuweKaart("0820.10", "A", 1, 30000).Kaart;  // list price, emission group 2, all year
+    wagen.Omschrijving = "Bestelbus";
+    wagen.Bedrag[4] = 2;
+    wagen.VeldA = "XY-99-ZZ";
+    wagen.VeldC = "0101-3112";
+    wagen.TekstB = "n";
+    wagen.Codeteken = "4";
+    TKaart& pand = NieuweKaart("0820.40", "A", 1, 200000).Kaart;  // WOZ value, used for 100 %
+    pand.Omschrijving = "Bovenwoning";
+    pand.Bedrag[2] = 100;
+    pand.VeldA = "0101-3112";
+    pand.Codeteken = "n";
+    TOndernemingsrecord r;
+    r.ZetEigenaar(0);
+    r.ZetNaam("Bakkerij");
+    Ondernemingen.VoegToe(r);
+    Bereken();
+    EXPECT_EQ(TotaalItem(0, 1026), 6600);        // 22 % of 30000
+    EXPECT_EQ(TotaalItem(0, 1192), 3100);        // 1.55 % of 200000
+    EXPECT_EQ(PersoonsItem(0, 6119), 6600 + 3100);
+    EXPECT_EQ(PersoonsItem(0, 6370), 9700 + 10000);  // the withdrawals with both additions
+    EXPECT_EQ(PersoonsItem(0, 6244), 19700);         // no capital: the profit is the withdrawals
+    EXPECT_EQ(PersoonsItem(0, 6056), 19700);
+    EXPECT_EQ(PersoonsItem(0, 6059), 7030);          // self-employed deduction
+    EXPECT_EQ(PersoonsItem(0, 6608), 1774);          // 14 % of 19700 - 7030 = 12670: 1773.80
+    EXPECT_EQ(W(0, 444), 19700 - 7030 - 1774);
+}
+
 TEST_F(HerberekeningTest, EmigrantDuring2020) {
     AlgemeneCode(11036) = "4";
     Persoon(0, "01011985");

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "bench/BenchLegeAangifte.h"
+#include "calculation/tests/Proefaangiften.h"
 #include "calculation/RekenAllesDoor.h"
 #include "documents/PrAanslag.h"
 #include "foundation/Meldingen.h"
@@ -17,40 +17,7 @@
 
 namespace {
 
-void AanslagPersoon(int p, const char* Voorletters, const char* Naam, const char* Geboren, const char* Bsn) {
-    PersoonsTekst(p, 10114) = Voorletters;
-    PersoonsTekst(p, 10021) = Naam;
-    PersoonsTekst(p, 10027) = Geboren;
-    PersoonsTekst(p, 10028) = Bsn;
-    PersoonsTekst(p, 10023) = "Utrecht";
-    PersoonsCode(p, 12007) = p == 0 ? "m" : "v";
-    PersoonsCode(p, 12008) = "t";
-}
-
-// A couple all year on a W return: the filer's own business, the partner's wages, a home with its loan.
-void BouwAanslagenPaar() {
-    NieuweLegeAangifte();
-    KaartVulteller = 1;
-    AanslagPersoon(0, "J.", "Jansen", "01021970", "123456782");
-    AanslagPersoon(1, "M.", "de Vries", "05051972", "111222333");
-    PersoonsCode(0, 12010) = "w";
-    PersoonsCode(1, 12010) = "p";
-    AlgemeneCode(11036) = "1";
-    PersoonsCode(0, 12050) = "j";
-    TWbStream& o = Ondernemingen.GetOnderneming(Ondernemingen.VoegToe(TOndernemingsrecord{}));
-    o.Bestandsstatus = BestandGeladen;
-    o.Ondernemingsrecord.ZetEigenaarLetter("a");
-    o.Ondernemingsrecord.ZetSoortcode("1");
-    o.Ondernemingsrecord.ZetNaam("Jansen Advies");
-    o.Ondernemingsrecord.ZetEindvermogen(0, 50000);
-    o.Ondernemingsrecord.ZetBeginvermogen(0, 40000);
-    o.Ondernemingsrecord.ZetWinstaandeel(0, 10000);
-    BenchKaart("0110.00", "E", {{3, 25000}, {2, 7000}}, "Gemeente Utrecht");
-    BenchKaart("1110.00", "A", {{1, 300000}, {2, 50}}, "Dorpsstraat 12");
-    BenchKaart("1150.00", "A", {{1, 200000}, {3, 5000}}, "Hypotheek");
-    BenchKaart("3010.00", "A", {{2, 80000}}, "Spaarrekening");
-    RekenAllesDoor();
-}
+using namespace proefaangiften;
 
 void BM_AanslagenDrieTalenTweePersonen(benchmark::State& state) {
     BouwAanslagenPaar();

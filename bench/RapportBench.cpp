@@ -3,13 +3,15 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchTekstafdruk.h"
-#include "bench/BenchVolleAangifte.h"
+#include "calculation/tests/Proefaangiften.h"
 #include "calculation/RekenAllesDoor.h"
 #include "documents/Prrappor.h"
 #include "print/state/AfdrukStatus.h"
 #include "returndata/Ondernemingen.h"
 
 namespace {
+
+using namespace proefaangiften;
 
 void BM_RapportNaarTekstbestand(benchmark::State& state) {
     NieuweWAangifteMetOndernemingen();

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 
-#include "bench/BenchLegeAangifte.h"
+#include "calculation/tests/Proefaangiften.h"
 
 #include "bench/BenchApplicatie.h"
 #include "calculation/Aanslagstappen.h"
@@ -23,26 +23,7 @@
 
 namespace {
 
-// A couple married all year with wages, care costs, gifts, an own home and savings on cards of both.
-void VulPartnerAangifte() {
-    NieuweLegeAangifte();
-    Ondernemingen.WisAlles();
-    AlgemeneCode(11036) = "1";
-    PersoonsTekst(0, 10027) = "01011970";
-    PersoonsTekst(1, 10027) = "01011972";
-    constexpr std::array<const char*, 7> Rubrieken = {"0110.00", "0410.00", "0340.00", "0111.00",
-                                                      "1430.10", "1471.00", "1110.00"};
-    for (Int32 n = 1; n < 40; ++n) {
-        TKaartPositie& pos = KaartOp(n);
-        pos.Status = KaartInGebruik;
-        pos.Kaart.KaartCode = Rubrieken[static_cast<std::size_t>(n) % Rubrieken.size()];
-        pos.Kaart.Persoonsletter = n % 2 ? "A" : "E";
-        pos.Kaart.Omschrijving = "Kaart " + std::to_string(n);
-        for (int k = 1; k <= 3; ++k) pos.Kaart.Bedrag[static_cast<std::size_t>(k)] = 1000 + 37 * n;
-    }
-    KaartVulteller = 40;
-    RekenAllesDoor();
-}
+using namespace proefaangiften;
 
 void BM_HerberekenNaVerdeling(benchmark::State& State) {
     VulPartnerAangifte();

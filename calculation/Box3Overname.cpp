@@ -119,8 +119,12 @@ void NeemBox3AlgemeenOver() {
 void TelPosten582() {
     ZetGezamenlijkVariant01(585);
     ZetGezamenlijkVariant01(586);
+    // Dividend tax withheld is credited in every box: item 582 keeps box 1's (its card totals), item 583
+    // takes box 2's (585) and box 3's (586, only what may be credited: nothing on the C form, the Dutch
+    // period's part on the M form), and the assessment adds 582 + 583 (item 584) to the prepayments.
+    // Item 582 is not formed here from 584: that is the assessment's total of 582 and 583.
     for (int v = 0; v < AantalVarianten; ++v)
-        for (int e : {0, 1, 2, 4, 5, 6, 8, 9, 10}) T(v, e, 582) = plus(T(v, e, 584), T(v, e, 585));
+        for (int e : {0, 1, 2, 4, 5, 6, 8, 9, 10}) T(v, e, 583) = plus(T(v, e, 585), T(v, e, 586));
     ZetGezamenlijkVariant01(583);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The box-3 card totals into the value table, with the rule of their own for non-resident and
-// migration-form persons, item 586 per period, the return-wide parts, item 582 and the card groups.
+// migration-form persons, item 586 per period, the return-wide parts, items 582 and 583 and the card groups.
 #include <array>
 #include <vector>
 

@@ -23,6 +23,9 @@ void HerberekenAangifte() {
     PartnerTonen = PartnerAanwezig != 0;
     HerberekenWinstOndernemingen();
     for (int p = 0; p <= 1; ++p) VerwerkNaamBedragRegels(p);
+    // The capital comparison counts the private-use additions among the withdrawals; made from the cards
+    // before it, so that one run gives the profit with them and a second run changes nothing.
+    for (int p = 0; p <= 1; ++p) BerekenBijtellingen(p);
     for (int p = 0; p <= 1; ++p) BerekenKapitaalvergelijking(p);
     for (int p = 0; p <= 1; ++p) BepaalPeriodeAntwoorden(p);
     BerekenBoxen();

@@ -1,6 +1,8 @@
 #include "calculation/RekenAllesDoor.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 #include "calculation/PartnerSituatie.h"
 #include "calculation/Rekenhulp.h"
@@ -8,6 +10,7 @@
 #include "foundation/ExtFunc.h"
 #include "returndata/CodeTabel.h"
 #include "returndata/RekenKaart.h"
+#include "returndata/RekenToestand.h"
 #include "returndata/Specificaties.h"
 
 using namespace rekenhulp;
@@ -129,10 +132,45 @@ void TelKaartenOp() {
     AfdrukPersoonNul();
 }
 
+namespace {
+
+// What the card calculation reads of the last recalculation: per person the form kinds and the months
+// of the foreign period (variant 2, entity 8 + person, item 204), with the direction of the migration,
+// by which the sale of a home in the year of migration is corrected.
+struct TKaartToestand {
+    std::array<bool, 2> Buitenlands{}, MBiljet{};
+    bool Emigratie = false;
+    std::array<Int32, 2> Maanden{};
+    bool operator==(const TKaartToestand&) const = default;
+};
+
+TKaartToestand KaartToestand() {
+    TKaartToestand k;
+    auto& t = RekenToestand();
+    for (int p = 0; p < 2; ++p) {
+        k.Buitenlands[static_cast<std::size_t>(p)] = t.IsBuitenlands(p);
+        k.MBiljet[static_cast<std::size_t>(p)] = t.IsMBiljet(p);
+        k.Maanden[static_cast<std::size_t>(p)] = Waardetabel ? (*Waardetabel)(2, 8 + p, 204) : 0;
+    }
+    k.Emigratie = t.Emigratie();
+    return k;
+}
+
+}  // namespace
+
 void RekenAllesDoor() {
-    DeactiveerOngeldigeKaarten();
-    TelKaartenOp();
-    if (HerberekenAangifteHook) HerberekenAangifteHook();
+    // The cards are counted before the recalculation, with the residence the last recalculation left.
+    // When this one changes it (the first run after a migration is entered), the cards are counted and
+    // the return recalculated again, so that one call gives the final figures; the residence depends on
+    // the person data, not on the cards, so a second round settles it.
+    for (int ronde = 0; ronde < 3; ++ronde) {
+        const TKaartToestand voor = KaartToestand();
+        DeactiveerOngeldigeKaarten();
+        TelKaartenOp();
+        if (!HerberekenAangifteHook) return;
+        HerberekenAangifteHook();
+        if (KaartToestand() == voor) return;
+    }
 }
 
 void VerplaatsKaartenNaarNLPeriode(int persoon) {

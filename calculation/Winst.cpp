@@ -43,6 +43,11 @@ void BepaalUrencriterium(int p) {
     Kt(p, 1202) = Code(p, 12017).empty() ? 0 : 1;
 }
 
+void BerekenBijtellingen(int p) {
+    BepaalUrencriterium(p);
+    P(p, 6119) = plus(P(p, 6111), Kt(p, 1192));
+}
+
 void BerekenWinstcorrecties(int p) {
     P(p, 6447) = P(p, 6438);
     P(p, 6441) = plus(P(p, 6440), P(p, 6447));
@@ -204,7 +209,7 @@ void BerekenOndernemersaftrek(int p) {
 }
 
 void BerekenWinstStappen(int p) {
-    BepaalUrencriterium(p);
+    BerekenBijtellingen(p);
     Kt(p, 1267) = IsCode(p, 12085, "j") ? 1 : 0;
     P(p, 6254) = P(p, 6244);
     BerekenWinstcorrecties(p);
@@ -235,7 +240,6 @@ void BerekenWinstStappen(int p) {
     V(p, 333) = Kt(p, 1423);
     V(p, 13) = P(p, 6460);
     P(p, 6118) = minus(P(p, 6256), P(p, 6460));
-    P(p, 6119) = plus(P(p, 6111), Kt(p, 1192));
     P(p, 6146) = plus(Kt(p, 1031), Kt(p, 1032));
 
     BerekenWinstPersoon(p);

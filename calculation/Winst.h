@@ -16,6 +16,9 @@ inline constexpr int ZaJaar = 0, ZaOpen = 1, ZaGebruikt = 2, ZaRest = 5;
 
 void BerekenWinstStappen(int p);
 void BepaalUrencriterium(int p);
+// The hours test and the private-use additions of a car of the business and of living in the business
+// premises (P6119), which the capital comparison counts among the withdrawals: read from the cards only.
+void BerekenBijtellingen(int p);
 void BerekenWinstPersoon(int p);
 void BerekenWinstcorrecties(int p);
 void BerekenOudedagsreserve(int p);

@@ -105,13 +105,19 @@ TEST_F(Box3OvernameTest, Item586ByFormKind) {
     }
 }
 
-TEST_F(Box3OvernameTest, Items582AndCardGroups) {
-    T(0, 0, 584) = 10;
+// Box 1's dividend tax (582) stays as the card totals gave it; boxes 2 (585) and 3 (586) make item 583.
+TEST_F(Box3OvernameTest, DividendTaxItemsAndCardGroups) {
+    T(0, 0, 582) = 10;
     T(0, 0, 585) = 5;
-    T(2, 9, 584) = 7;
+    T(0, 0, 586) = 20;
+    T(2, 9, 586) = 7;
     TelPosten582();
-    EXPECT_EQ(T(0, 0, 582), 15);
-    EXPECT_EQ(T(2, 9, 582), 7);
+    EXPECT_EQ(T(0, 0, 582), 10);
+    EXPECT_EQ(T(0, 0, 583), 5 + 20);
+    EXPECT_EQ(T(2, 9, 583), 7);
+    TelPosten582();  // a second run (the box-2 and the box-3 step both make it) adds nothing
+    EXPECT_EQ(T(0, 0, 582), 10);
+    EXPECT_EQ(T(0, 0, 583), 25);
     for (int n : {1532, 1535, 1538, 1411}) Kt(1, n) = 1;
     Kt(1, 1533) = 10;
     Kt(1, 1540) = 100;

@@ -13,6 +13,7 @@
 #include "calculation/Namenkaart.h"
 #include "calculation/Toeslagen.h"
 #include "calculation/Totalen.h"
+#include "calculation/tests/HerberekenBeeld.h"
 #include "calculation/tests/RekenTestHulp.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/Ondernemingen.h"
@@ -60,35 +61,14 @@ protected:
         lening.TekstB = "L-1";
     }
 
-    struct TBeeld {
-        std::vector<Int32> Waarden;
-        TPersoonsblok Blok;
-        TTotaaltabel Totalen;
-        bool operator==(const TBeeld&) const = default;
-    };
-    static TBeeld Beeld() { return {std::vector<Int32>(Tabel().w.begin(), Tabel().w.end()), Persoonsblok, Totaaltabel}; }
-
-    static void VergelijkBeelden(const TBeeld& a, const TBeeld& b) {
-        for (std::size_t i = 0; i < a.Waarden.size(); ++i)
-            if (a.Waarden[i] != b.Waarden[i])
-                ADD_FAILURE() << "value " << i / 12000 << "/" << i / 1000 % 12 << "/" << i % 1000 + 1 << ": "
-                              << a.Waarden[i] << " then " << b.Waarden[i];
-        for (int p = 0; p <= 1; ++p)
-            for (int i = 0; i < 800; ++i)
-                if (a.Blok[p][i] != b.Blok[p][i])
-                    ADD_FAILURE() << "person " << p << " item " << 6001 + i << ": " << a.Blok[p][i] << " then "
-                                  << b.Blok[p][i];
-        EXPECT_TRUE(a.Totalen == b.Totalen);
-    }
-
     // One recalculation from the card table, as after the user's last entry: it gives the final
     // figures, so a second one changes nothing (no item excepted). The figures asserted after it are
     // those of the first run.
     static void Bereken() {
         RekenAllesDoor();
-        const TBeeld eerste = Beeld();
+        const THerberekenBeeld eerste = HerberekenBeeld();
         RekenAllesDoor();
-        VergelijkBeelden(eerste, Beeld());
+        VergelijkHerberekenBeelden(eerste, HerberekenBeeld());
     }
     static void Aanslag(int p) {
         // The assessment: the balance, plus the interest rows, less the divided difference and the
@@ -311,6 +291,106 @@ TEST_F(HerberekeningTest, EntrepreneurWithAnEnterprise) {
     Aanslag(0);
 }
 
+// The private-use additions (a car of the business, living in the business premises) are withdrawals of
+// the capital comparison: the first run already counts them in the profit.
+TEST_F(HerberekeningTest, TheFirstRunCountsThePrivateUseAdditionsInTheProfit) {
+    AlgemeneCode(11036) = "4";
+    Persoon(0, "01011975");
+    PersoonsCode(0, 12050) = "j";
+    PersoonsCode(0, 12018) = "j";
+    PersoonsCode(0, 12019) = "j";
+    PersoonsItem(0, 6051) = 1400;
+    NieuweKaart("0814.00", "A", 2, 10000);  // withdrawals in cash
+    TKaart& wagen = NieuweKaart("0820.10", "A", 1, 30000).Kaart;  // list price, emission group 2, all year
+    wagen.Omschrijving = "Bestelbus";
+    wagen.Bedrag[4] = 2;
+    wagen.VeldA = "XY-99-ZZ";
+    wagen.VeldC = "0101-3112";
+    wagen.TekstB = "n";
+    wagen.Codeteken = "4";
+    TKaart& pand = NieuweKaart("0820.40", "A", 1, 200000).Kaart;  // WOZ value, used for 100 %
+    pand.Omschrijving = "Bovenwoning";
+    pand.Bedrag[2] = 100;
+    pand.VeldA = "0101-3112";
+    pand.Codeteken = "n";
+    TOndernemingsrecord r;
+    r.ZetEigenaar(0);
+    r.ZetNaam("Bakkerij");
+    Ondernemingen.VoegToe(r);
+    Bereken();
+    EXPECT_EQ(TotaalItem(0, 1026), 6600);        // 22 % of 30000
+    EXPECT_EQ(TotaalItem(0, 1192), 3100);        // 1.55 % of 200000
+    EXPECT_EQ(PersoonsItem(0, 6119), 6600 + 3100);
+    EXPECT_EQ(PersoonsItem(0, 6370), 9700 + 10000);  // the withdrawals with both additions
+    EXPECT_EQ(PersoonsItem(0, 6244), 19700);         // no capital: the profit is the withdrawals
+    EXPECT_EQ(PersoonsItem(0, 6056), 19700);
+    EXPECT_EQ(PersoonsItem(0, 6059), 7030);          // self-employed deduction
+    EXPECT_EQ(PersoonsItem(0, 6608), 1774);          // 14 % of 19700 - 7030 = 12670: 1773.80
+    EXPECT_EQ(W(0, 444), 19700 - 7030 - 1774);
+}
+
+// Dividend tax withheld is credited in every box: box 1's (0980.00 column 3) in item 582, box 2's (2020.00
+// column 1) and box 3's (3024.00 column 4) in item 583, together item 584, which item 580 (the prepayments)
+// takes in. A resident of Belgium on the C form has no box 3 in the Netherlands: its dividend tax there is
+// not credited.
+TEST_F(HerberekeningTest, DividendTaxOfEveryBoxIsCreditedWithThePrepayments) {
+    struct Geval {
+        const char* naam;
+        bool buitenland;
+        Int32 box23;
+    } gevallen[] = {{"binnenland", false, 300 + 150}, {"C-biljet", true, 300}};
+    for (const auto& g : gevallen) {
+        AlgemeneCode(11036) = "4";
+        Persoon(0, "01011970");
+        if (g.buitenland) {
+            PersoonsCode(0, 12010) = "c";
+            PersoonsTekst(0, 10151) = "BEL";
+            PersoonsTekst(0, 10159) = "0101-3112";
+            PersoonsCode(0, 12077) = "j";
+        }
+        TKaart& loon = NieuweKaart("0110.00", "A", 3, 40000).Kaart;
+        loon.Omschrijving = "Werkgever";
+        loon.Bedrag[2] = 9000;  // wage tax withheld
+        NieuweKaart("0980.00", "A", 3, 50).Kaart.Omschrijving = "Dividend op aandelen van de zaak";
+        TKaart& ab = NieuweKaart("2020.00", "A", 1, 300).Kaart;  // dividend tax on the regular benefit
+        ab.Omschrijving = "Jansen Holding BV";
+        ab.Bedrag[3] = 2000;
+        TKaart& aandelen = NieuweKaart("3024.00", "A", 2, 60000).Kaart;
+        aandelen.Omschrijving = "Aandelen Philips";
+        aandelen.Bedrag[1] = 1000;  // dividend
+        aandelen.Bedrag[3] = 62000;
+        aandelen.Bedrag[4] = 150;  // 15 % dividend tax withheld
+        aandelen.TekstB = "NLD";
+        Bereken();
+        EXPECT_EQ(W(0, 582), 50) << g.naam;
+        EXPECT_EQ(W(0, 583), g.box23) << g.naam;
+        EXPECT_EQ(W(0, 584), 50 + g.box23) << g.naam;
+        EXPECT_EQ(W(0, 580), 9000 + 50 + g.box23) << g.naam;  // wage tax plus dividend tax
+        EXPECT_EQ(W(0, 587), W(0, 636) - W(0, 580)) << g.naam;
+        TearDown();
+        SetUp();
+    }
+}
+
+// A home in the Netherlands sold in the year of emigration: its card is corrected by the months of the
+// foreign period, which the recalculation of the M form sets. The first recalculation after the entry
+// already counts the card with them.
+TEST_F(HerberekeningTest, AHomeSoldInTheYearOfEmigrationIsCorrectedInTheFirstRun) {
+    AlgemeneCode(11036) = "4";
+    Persoon(0, "01011970");
+    PersoonsCode(0, 12010) = "m";
+    PersoonsCode(0, 12080) = "e";
+    PersoonsTekst(0, 10155) = "01082020";  // emigrated on 1 August: a foreign period of 5 months
+    Loon("C", 21000);
+    TKaart& huis = NieuweKaart("3040.00", "A", 6, 250000).Kaart;
+    huis.Omschrijving = "Woning Utrecht";
+    huis.VeldA = "01082020";  // sold on 1 August
+    huis.TekstB = "0344000999";
+    Bereken();
+    // Month of sale 8, d = 5 months abroad, c = 8 + 5 - 13 = 0: 250000 x (5 - 0) / 5 = 250000.
+    EXPECT_EQ(TotaalItem(0, 1505), 250000);
+}
+
 TEST_F(HerberekeningTest, EmigrantDuring2020) {
     AlgemeneCode(11036) = "4";
     Persoon(0, "01011985");
@@ -402,13 +482,13 @@ TEST_F(HerberekeningTest, ReturnFileReadBackGivesTheSameFigures) {
     std::filesystem::create_directories(map);
     const AnsiString bestand = (map / "partners.z20").string();
     ASSERT_TRUE(SlaAangifteOp(bestand));  // stamps the program version into the person blocks
-    const TBeeld voor = Beeld();
+    const THerberekenBeeld voor = HerberekenBeeld();
     NieuweAangifte();
     LeegKaartenbak();
     Tabel().w.fill(0);
     ASSERT_TRUE(LeesAangifte(bestand));
     RekenAllesDoor();
-    VergelijkBeelden(voor, Beeld());
+    VergelijkHerberekenBeelden(voor, HerberekenBeeld());
     std::filesystem::remove_all(map);
 }
 
@@ -447,7 +527,7 @@ TEST_F(HerberekeningTest, TheAnnuityPremiumEntriesComeBackWithTheirReturnOnly) {
 TEST_F(HerberekeningTest, SwappingFilerAndPartnerTwice) {
     Partners();
     RekenAllesDoor();
-    const TBeeld voor = Beeld();
+    const THerberekenBeeld voor = HerberekenBeeld();
     WisselAangeverPartner(true);
     EXPECT_EQ(W(0, 444), 20000);
     EXPECT_EQ(W(1, 444), 60000 - 7500 + 1042);
@@ -455,7 +535,7 @@ TEST_F(HerberekeningTest, SwappingFilerAndPartnerTwice) {
     // The value table and the card totals come back; the household figures that the recalculation
     // writes into the filer's block only (rent allowance, joint capital comparison) keep a copy with
     // the partner, as derived figures do.
-    const TBeeld na = Beeld();
+    const THerberekenBeeld na = HerberekenBeeld();
     EXPECT_TRUE(na.Waarden == voor.Waarden);
     EXPECT_TRUE(na.Totalen == voor.Totalen);
     EXPECT_EQ(na.Blok[0], voor.Blok[0]);
@@ -486,9 +566,9 @@ TEST_F(HerberekeningTest, CareCostsGiveTheDividedDifference) {
     EXPECT_EQ(W(0, 658), -542);
     Aanslag(0);
     // Asked once per box run: a round called again on the same figures changes nothing.
-    const TBeeld na = Beeld();
+    const THerberekenBeeld na = HerberekenBeeld();
     HerberekenTweedeRonde();
-    VergelijkBeelden(na, Beeld());
+    VergelijkHerberekenBeelden(na, HerberekenBeeld());
 }
 
 TEST_F(HerberekeningTest, FullRecalculationSetsTheCompletePersonData) {
@@ -517,14 +597,14 @@ TEST_F(HerberekeningTest, BoxSectionAloneKeepsWhatOnlyTheFullRunWrites) {
     Partners();
     RekenAllesDoor();
     const auto teksten = RekenTeksten;
-    const TBeeld voor = Beeld();
+    const THerberekenBeeld voor = HerberekenBeeld();
     BerekenBoxen();
     EXPECT_EQ(RekenTeksten, teksten);
     for (int p = 0; p <= 1; ++p) {
         for (int i : {700, 701, 702, 704, 705, 706}) EXPECT_EQ(T(0, p, i), voor.Waarden[p * 1000 + i - 1]) << i;
         EXPECT_EQ(PersoonsItem(p, 6626), voor.Blok[p][6626 - 6001]);
     }
-    VergelijkBeelden(voor, Beeld());  // on an unchanged return the box section gives the same figures
+    VergelijkHerberekenBeelden(voor, HerberekenBeeld());  // on an unchanged return the box section gives the same figures
 }
 
 TEST_F(HerberekeningTest, OverflowEndsTheRunWithTheError) {

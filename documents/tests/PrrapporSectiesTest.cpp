@@ -559,6 +559,25 @@ TEST_F(RapportDividend, TotalsAgainstItem583) {
     }
 }
 
+// A resident's dividend tax of boxes 1, 2 and 3, entered and recalculated: the report credits all of it,
+// without a line for what a person living abroad may not credit, and the "Specificaties" list the same
+// amounts under the same total: box 2 300 + box 3 200 = 500 (item 583), with box 1 50: 550 (item 584).
+TEST_F(RapportSecties, AResidentsDividendTaxIsCreditedAsTheSpecificationsListIt) {
+    Kaart("0980.00", "A", {{3, 50}}, "Dividend zaak");
+    Kaart("2020.00", "A", {{1, 300}}, "Dividend Jansen BV");
+    Kaart("3024.00", "A", {{2, 8000}, {4, 200}}, "Aandelen Philips");
+    BouwP();
+    EXPECT_EQ(W(583), 500);
+    EXPECT_EQ(W(584), 550);
+    const auto rapport = Als(2, [] { DrukDividendbelasting(0, 0, 0); });
+    EXPECT_FALSE(afdrukgolden::Heeft(rapport, "Af: niet verrekenbaar"));
+    EXPECT_EQ(rapport, (RapportRegels{"Te verrekenen dividendbelasting", "Dividend Jansen BV 300", "Aandelen Philips 200",
+                                      "+ ---------", "500", "Dividend zaak 50", "+ ---------", "550", "~~~~~~~~~~~"}));
+    EXPECT_EQ(Als(1, [] { DrukIngehoudenDividendbelasting(0); }),
+              (RapportRegels{"Specificatie ingehouden Nederlandse dividend- en kansspelbelasting", "Dividend zaak 50",
+                             "Dividend Jansen BV 300", "Aandelen Philips 200", "+ ---------", "550"}));
+}
+
 TEST_F(RapportDividend, OneLineHasNoTotal) {
     LeegKaartenbak();
     KaartVulteller = 1;

@@ -312,6 +312,16 @@ TEST_F(RapportGoldens, P) {
     Vergelijk("rapport_P", 0);
 }
 
+// The filer's profit in rapport_W, worked from the entered data:
+//   withdrawals 16.500 (cars: 22 % of 45.000 = 9.900, of 30.000 = 6.600) + 3.875 (living in the premises:
+//   1,55 % of 250.000) + 6.000 in cash + 800 in kind = 27.175; with the closing capital 60.000: 87.175;
+//   less the opening capital 48.000: 39.175; + tonnage difference 20.124 - investment schemes 5.600 -
+//   reserves 600: fiscal profit 53.099; old-age reserve 9,44 % of it: 5.013 (no room, so -5.013);
+//   - entrepreneur's deduction 8.730 (7.030 + 1.700) = 44.369; SME exemption 14 %: 6.212; taxable profit
+//   38.157. Income before personal deductions 38.157 - 5.677 (home) = 32.480.
+//   Gifts: the threshold income of both grows by 38.157 - 20.634 = 17.523 to 74.200, 1 % = 742; ordinary
+//   gifts 875 - 742 = 133, with the periodic 2.100: 2.233, taken by the filer; taxable 32.480 - 2.233 =
+//   30.247. The partner's report shows the same gifts.
 TEST_F(RapportGoldens, WOfBothPersons) {
     BouwWRapport();
     Vergelijk("rapport_W", 0);

@@ -24,59 +24,6 @@ protected:
         InvoerTest::TearDown();
     }
 
-    // Fixture A: a filer alone with two employers (one description longer than its column), other
-    // assets in the tabbed form, a former partner, an explanatory text without amounts and a page note.
-    void AangifteA() {
-        AlgemeneCode(11036) = "4";
-        Persoon(0, "J.", "Jansen", "15031970", "123456782");
-        PersoonsTekst(0, 10055) = "K-1001";
-        PersoonsItem(0, 6364) = 9000000;  // two and a half hours
-        Kaart("0110.00", "A", {{2, 9000}, {3, 41250}}, "Bakkerij Jansen");
-        Kaart("0110.00", "A", {{2, 300}, {3, 5000}}, "Stichting Openbaar Onderwijs Zuidholland");
-        TKaart& bitcoin = Kaart("3080.00", "A", {{6, 12000}, {11, 15000}}, "Bitcoins");
-        bitcoin.Straat = "n.v.t.";
-        Kaart("0813.00", "A", {}, "Winst volgens bijgevoegde jaarrekening");
-        const std::pair<int, const char*> alimentatie[] = {{10105, "A.B."}, {10100, "Dijk"}, {10099, "12031972"},
-                                                           {10101, "Laan"}, {10093, "3"}, {10102, "1234 AB"},
-                                                           {10103, "Zeist"}, {10104, "Nederland"}};
-        for (const auto& [item, tekst] : alimentatie) PersoonsTekst(0, item) = tekst;
-        notities.notities[{"Aangifte", "0110.00"}] = {"Loonstroken 2020 nog opvragen bij de werkgever."};
-        RekenAllesDoor();
-    }
-
-    // Fixture B: return file "Jansen", filer and partner married all year; the filer emigrated (an M form:
-    // a foreign situation and a migration, so the "B" and "C" listings), partner cards, an enterprise
-    // whose file is stored as "*", notes in rows 1 and 16.
-    void AangifteB() {
-        AlgemeneCode(11036) = "1";
-        Persoon(0, "J.", "Jansen", "15031970", "123456782");
-        Persoon(1, "M.", "Jansen-de Vries", "02021972", "111222333");
-        PersoonsCode(0, 12010) = "m";
-        PersoonsCode(0, 12080) = "e";
-        PersoonsTekst(0, 10155) = "01072020";
-        PersoonsTekst(0, 10156) = "NLD";
-        PersoonsTekst(0, 10151) = "ESP";
-        PersoonsTekst(0, 10159) = "0207-3112";
-        PersoonsTekst(0, 10084) = "Eerste aantekening van de aangever";
-        PersoonsTekst(1, 10181) = "Aantekening in rij 16";
-        Kaart("0110.00", "C", {{2, 4000}, {3, 20000}}, "Bakkerij Jansen");
-        // The qualifying variant's cards belong in a rubric that allows them ("C" among its marks).
-        Kaart("0610.20", "B", {{3, 1500}}, "Lijfrentepremie Spanje").TekstB = "POL-9";
-        Kaart("0110.00", "E", {{2, 6000}, {3, 30000}}, "Ziekenhuis Utrecht");
-        Kaart("3010.00", "E", {{2, 25000}}, "Spaarrekening");
-        TOndernemingsrecord r;
-        r.ZetEigenaar(0);
-        r.ZetNaam("Bakkerij Jansen");
-        r.ZetBestandsnaam("*");
-        Ondernemingen.VoegToe(r);
-        notities.notities[{"Persoon", "Aangever"}] = {"Emigreert per 1 juli naar Spanje."};
-        notities.notities[{"Aangifte", "3010.00"}] = {"Afschrift bank ontvangen."};
-        RekenAllesDoor();
-        // The enterprise's annual-accounts file as the Jaarstukken screen links it.
-        Ondernemingen.GetOnderneming(0).Bestandsstatus = BestandGeladen;
-        Ondernemingen.Huidig = 0;
-    }
-
     TAfdrukOpname Onderdeel(uint8_t Soort) { return VangTaak([Soort] { DrukAfdrukOnderdeel(0, Soort); }); }
     // Every visible line of a part, margins and headers included.
     std::vector<AnsiString> Zichtbaar(uint8_t Soort) {

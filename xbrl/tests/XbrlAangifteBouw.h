@@ -41,6 +41,12 @@ void XbrlNieuweKaartenbak();
 // initialised, and no card, enterprise or annual accounts is left.
 void XbrlBeginAangifte(const std::filesystem::path& map, XbrlJaarstukStub& stub, std::vector<rt::AnsiString>& meldingen);
 
+// The other returns of the message's tests, each entered into a new, empty return and recalculated once:
+// a single filer on a P form with wages and savings; partners all year on P forms with an own home and
+// savings of each; an M form, emigrated on 15 March 2020, with wages of the Dutch period.
+void XbrlBouwAlleenstaande();
+void XbrlBouwPartners();
+void XbrlBouwMigrant();
 // The entrepreneurs' return entered into a new, empty return whose file lies in map: a couple on W forms
 // with the filer's "Jansen & Zn" (an agrarian enterprise), the partner's enterprise and a partnership of
 // both (owner 2), their annual accounts written to their files in map and loaded from them, the filer's

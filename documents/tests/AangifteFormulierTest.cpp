@@ -372,12 +372,12 @@ TEST_F(AangifteFormulier, MHasTheQuestionOnLivingAbroadAndTheFromTheNetherlandsH
     const auto r = Formulier(0, 4);
     EXPECT_TRUE(Heeft(r, "Aangifte M-biljet"));
     EXPECT_TRUE(Heeft(r, "1 Als u in 2020 buiten Nederland woonde"));
-    EXPECT_TRUE(Heeft(r, "Emigratiedatum 01-08-20"));
+    EXPECT_TRUE(Heeft(r, "Emigratiedatum 01-08-2020"));
     EXPECT_TRUE(Heeft(r, "2 Wel of geen fiscale partner"));
     EXPECT_TRUE(Heeft(r, "5 Loon en ziektewetuitkeringen uit Nederland"));
     const auto en = Formulier(0, 6);
     EXPECT_TRUE(Heeft(en, "5 Salaries and statutory sick pay from the Netherlands"));
-    EXPECT_TRUE(Heeft(en, "Emigration date 01-08-20"));
+    EXPECT_TRUE(Heeft(en, "Emigration date 01-08-2020"));
 }
 
 TEST_F(AangifteFormulier, CPrintsItsOwnNumbers) {

@@ -124,7 +124,7 @@ TEST_F(ConserverenVraag, PreservedIncomeOfMWithPensionClaimsAndSubstantialIntere
     Persoon(0, "J.", "Jansen", "01021970", "123456782");
     PersoonsCode(0, 12010) = "m";
     PersoonsCode(0, 12080) = "e";
-    PersoonsTekst(0, 10155) = "010820";
+    PersoonsTekst(0, 10155) = "01082020";
     Kaart("0110.00", "C", {{3, 21000}, {2, 6000}}, "Bouwbedrijf De Vries");
     Kaart("4590.00", "A", {{1, 8000}}, "BV Een").Codeteken = "g";
     Kaart("4590.00", "A", {{1, 2000}}, "BV Twee").Codeteken = "h";

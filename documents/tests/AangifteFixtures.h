@@ -184,7 +184,9 @@ protected:
         Kaart("3010.00", "A", {{2, 90000}}, "Spaarrekening");
         Kaart("2020.00", "C", {{1, 300}}, "Dividend Nederlandse periode");
         Kaart("2020.00", "B", {{1, 200}}, "Dividend buitenlandse periode");
-        Kaart("4131.00", "A", {{6, 150000}, {8, 150000}}, "Huis Spanje").TekstB = "ESP";
+        // The property's value in column 6; the calculation sets its box-3 value (column 8). The rubric has
+        // no text column, so no country is entered.
+        Kaart("4131.00", "A", {{6, 150000}}, "Huis Spanje");
         BouwM();
     }
 

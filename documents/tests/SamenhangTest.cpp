@@ -40,7 +40,11 @@ struct TVindplaats {
     const char* RapportM = nullptr;
     bool Af = false;
     int Geheel = 0;
+    // The item is a card total of the person (items 1000-1800, the totals table), printed on the line of
+    // the rubric's card, whose description and country stand as the label.
+    bool Kaarttotaal = false;
 };
+constexpr bool Kaart_ = true;
 constexpr int G_B = 1, G_R = 2, G_BR = 3;
 
 // clang-format off
@@ -86,6 +90,14 @@ const TVindplaats Vindplaatsen[] = {
     {584, "Ingehouden dividendbelasting", "en te verrekenen Nederlandse kansspelbelasting", nullptr,
           "bd-i:AdvanceLeviedGamblingTaxAndDividendTaxPartyShare"},
     {580, "Totaal voorheffingen", nullptr, nullptr, nullptr},
+    // The foreign income of the double-tax relief, one card per rubric: the amount that stands last on its
+    // line under the form's "Inkomsten" (or "Waarde 1-1") and in the report's list of the rubric.
+    {1475, nullptr, "Loon Duitsland DEU", "Loon Duitsland DEU", nullptr, nullptr, nullptr, false, 0, Kaart_},
+    {1094, nullptr, "Dividend Apple USA", nullptr, nullptr, nullptr, nullptr, false, 0, Kaart_},
+    {1092, nullptr, nullptr, "Dividend Apple USA", nullptr, nullptr, nullptr, false, 0, Kaart_},
+    {1095, nullptr, "Huur Frankrijk FRA", "Huur Frankrijk FRA", nullptr, nullptr, nullptr, false, 0, Kaart_},
+    {1284, nullptr, "Dividend BV Belgie", "Dividend BV Belgie", nullptr, nullptr, nullptr, false, 0, Kaart_},
+    {1287, nullptr, "Huis Spanje", "Huis Spanje", nullptr, nullptr, nullptr, false, 0, Kaart_},
 };
 // clang-format on
 
@@ -201,16 +213,16 @@ protected:
     int ControleerOveral(const char* Naam, std::initializer_list<int> Personen) {
         getoetst = 0;
         for (int p : Personen) {
-            const std::map<const char*, std::vector<std::string>> uitvoer = {
+            const std::map<std::string, std::vector<std::string>> uitvoer = {
                 {"berekening", Onderdeel(p, 9)}, {"biljet", Onderdeel(p, 4)}, {"rapport", Onderdeel(p, 8)}};
             const std::string bericht = Bericht(p);
             const int v = BerekeningsVariant[static_cast<size_t>(Pers(p))];
             for (const TVindplaats& r : Vindplaatsen) {
-                const long long waarde = T(v, p, r.Item);
+                const long long waarde = r.Kaarttotaal ? TotaalItem(p, r.Item) : T(v, p, r.Item);
                 SCOPED_TRACE(std::string(Naam) + ", persoon " + std::to_string(p) + ", item " + std::to_string(r.Item) +
                              " = " + std::to_string(waarde));
                 const bool m = IsMBiljet[static_cast<size_t>(Pers(p))];
-                const long long geheel = T(v, v == 1 ? 2 : m ? 4 + p : p, r.Item);
+                const long long geheel = r.Kaarttotaal ? waarde : T(v, v == 1 ? 2 : m ? 4 + p : p, r.Item);
                 const struct {
                     const char* Waar;
                     const char* Label;

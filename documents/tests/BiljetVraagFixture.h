@@ -41,21 +41,9 @@ protected:
         EngelsUit();
         return r;
     }
-    // The printed lines with every blank in place (so that a field in the wrong column fails): codes and
-    // the margin taken out, trailing blanks cut.
+    // The printed lines with every blank in place (KorteRegels.h).
     std::vector<std::string> Kolomregels(const std::function<void()>& Routine) {
-        const TAfdrukOpname op = VangInhoud(Routine);
-        std::vector<AnsiString> alle;
-        for (const auto& pagina : op.Paginas) alle.insert(alle.end(), pagina.Regels.begin(), pagina.Regels.end());
-        alle.insert(alle.end(), op.Achtergebleven.begin(), op.Achtergebleven.end());
-        std::vector<std::string> uit;
-        for (const AnsiString& r : alle) {
-            std::string t = afdrukgolden::ZonderCodes(r);
-            if (t.rfind(e->MargeTekst, 0) == 0) t.erase(0, e->MargeTekst.size());
-            while (!t.empty() && t.back() == ' ') t.pop_back();
-            uit.push_back(t);
-        }
-        return uit;
+        return KolomRegels(Routine, e->MargeTekst);
     }
     // The lines holding a word.
     static std::vector<std::string> Met(const std::vector<std::string>& R, std::string_view Woord) {

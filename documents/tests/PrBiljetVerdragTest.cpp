@@ -10,6 +10,7 @@
 #include "calculation/Namenkaart.h"
 #include "documents/Documentnamen.h"
 #include "documents/PrBiljet.h"
+#include "documents/tests/AangifteFixtures.h"
 #include "documents/tests/BiljetVraagFixture.h"
 #include "print/tests/InvoerTestHulp.h"
 
@@ -25,25 +26,12 @@ protected:
     }
 };
 
-// A resident with a Dutch wage and foreign income of every list, entered as the screens enter it:
-// "4110.00" the wage in column 2 ("Inkomen"), "4110.20" the withheld tax in column 1 and the income in
-// column 2 with country and kind (the calculation sets column 3, the creditable tax), "4110.30" the income
-// in column 2, "4120.00" the withheld tax in 1 and the income in 2, "4131.00" the value in 6 and another's
-// part in 7 (the calculation sets column 8), and savings that take box 3 above the allowance.
-class DubbeleBelasting : public VerdragVraag {
+// The foreign-income return of the fixtures (a resident with a Dutch wage and one card on each foreign
+// list, entered as the screens enter them) and its return form's lines with every blank in place.
+class DubbeleBelasting : public aangiftefixtures::AangifteFixture {
 protected:
-    void BouwBuitenlandsInkomen() {
-        Persoon(0, "J.", "Jansen", "01021970", "123456782");
-        Kaart("0110.00", "A", {{3, 30000}, {2, 9000}}, "Bouwbedrijf De Vries");
-        Kaart("4110.00", "A", {{2, 20000}}, "Loon Duitsland").TekstB = "DEU";
-        TKaart& dividend = Kaart("4110.20", "A", {{1, 200}, {2, 1000}}, "Dividend Apple");
-        dividend.TekstB = "USA";
-        dividend.Codeteken = "d";
-        Kaart("4110.30", "A", {{2, 5000}}, "Huur Frankrijk").TekstB = "FRA";
-        Kaart("4120.00", "A", {{1, 300}, {2, 2000}}, "Dividend BV Belgie");
-        Kaart("4131.00", "A", {{6, 200000}, {7, 50000}}, "Huis Spanje");
-        Kaart("3010.00", "A", {{2, 80000}}, "Spaarrekening");
-        RekenAllesDoor();
+    std::vector<std::string> Kolomregels(const std::function<void()>& Routine) {
+        return KolomRegels(Routine, e->MargeTekst);
     }
 };
 
@@ -55,11 +43,18 @@ protected:
 // "4110.30" prints no withheld tax; "4120.00" and "4131.00" have no text B: the country field is empty.
 TEST_F(DubbeleBelasting, EveryListUnderItsHeadings) {
     BouwBuitenlandsInkomen();
+    e->ValutaAfdruk = false;
+    e->NulBlanco = false;
     ASSERT_TRUE(Vraagvlaggen[0][0][56]);
     ASSERT_EQ(TotaalItem(0, 1092), 150);
     ASSERT_EQ(TotaalItem(0, 1287), 150000);
     const auto r = Kolomregels([] { DrukVraagDubbeleBelasting(0, 3, 0); });
-    const auto lijn = [&r](std::string_view Woord) { return Met(r, Woord); };
+    const auto lijn = [&r](std::string_view Woord) {
+        std::vector<std::string> k;
+        for (const std::string& t : r)
+            if (t.find(Woord) != std::string::npos) k.push_back(t);
+        return k;
+    };
     using V = std::vector<std::string>;
     EXPECT_EQ(lijn("Loon Duitsland"), V{B(2) + L("Loon Duitsland", 43) + L("DEU", 9) + R("0", 11) + " " + R("20.000", 11)});
     EXPECT_EQ(lijn("Dividend Apple"), V{B(2) + L("Dividend Apple", 43) + L("USA", 9) + R("150", 11) + " " + R("1.000", 11)});

@@ -214,11 +214,11 @@ void DrukVraagTeConserverenInkomenM(int Persoon) {
         const rt::AnsiString letter = PersoonLetter(p);
         ConserverenRegel("g_Aanmerkelijk belang: Vervreemdingsvoordeel bij emigratie",
                          "g_Substantial interest: Alienation profit at emigration");
-        DrukVeldenMetOverig(p, "4590.00", letter, {3, 0, 0, K4(), 0, -103});
+        DrukVeldenMetOverig(p, "4590.00", letter, {3, 0, K4(), 0, 0, -103});
         SchrijfLegeRegel();
         ConserverenRegel("h_Aanmerkelijk belang: Inkomen tijdens wonen in buitenland",
                          "h_Substantial interest: Income while living abroad");
-        DrukVeldenMetOverig(p, "4590.00", letter, {3, 0, 0, K4(), 0, -104});
+        DrukVeldenMetOverig(p, "4590.00", letter, {3, 0, K4(), 0, 0, -104});
         SchrijfPlusStreep(K4());
         ConserverenBedrag(" _Totaal te conserveren in komen box 2", " _Total box 2 income to be preserved", box2);
     }

@@ -81,7 +81,7 @@ void DrukVraagDubbeleBelasting(int Variant, int Soort, int Persoon) {
                                 TaalTekst("Inkomsten", "Income"));
         const rt::AnsiString letter = PersoonLetter(b.Gezamenlijk ? f : p);
         for (std::string_view r : b.Rubrieken)
-            DrukVeldenMetOverig(p, r, letter, {3, K2() + 3, K4(), b.ZonderBronbelasting ? 0 : K3(), 0, 0});
+            DrukVeldenMetOverig(p, r, letter, {3, K2() + 3, b.ZonderBronbelasting ? 0 : K3(), K4(), 0, 0});
         SchrijfLegeRegel();
     }
     // 5.
@@ -91,7 +91,7 @@ void DrukVraagDubbeleBelasting(int Variant, int Soort, int Persoon) {
     const int eigen = Persoonsvariant[static_cast<size_t>(p)];
     if (T(eigen, E, 533) != 0 &&
         (T(eigen, E, 279) > 0 || (IsMBiljet[static_cast<size_t>(p)] && T(eigen, E + 4, 279) > 0)))
-        DrukVeldenMetOverig(p, "4131.00", PersoonLetter(E), {3, K2() - 5, K3(), K2(), K4(), 0});
+        DrukVeldenMetOverig(p, "4131.00", PersoonLetter(E), {3, K2() - 5, K2(), K3(), K4(), 0});
     SchrijfLegeRegel();
     // 6. Printed in Dutch on the English form as well.
     SchrijfRegel("j_Hebt u een 'Doorschuifbeschikking' over 2019 gekregen?");

@@ -114,6 +114,13 @@ void DrukLeningEigenWoning(int Persoon, int Nummer) {
     // 6.
     SchrijfLabel2Bedragen("Eigenwoningschuld en betaalde rente ", K2(), L.Bedrag(R::Eigenwoningschuld),
                           L.Bedrag(R::BetaaldeRente));
+    // An incomplete loan (the calculation's check state -1) counts in the totals as well: it is listed with
+    // the calculation's note, so that the list adds up to the total and shows why the return cannot be sent.
+    if (Rapportsoort != 4 && L.Verzendstatus() == -1) {
+        rt::AnsiString hint = LeningTekst(L, R::Hint, R::HintLengte);
+        if (hint.empty()) hint = LeningTekst(L, R::Periodehint, R::PeriodehintLengte);
+        SchrijfRegel("Onjuiste of incomplete gegevens: " + hint);
+    }
     // 7.
     if (Rapportsoort == 4) {
         // The calculation's two notes on the loan, then whether it goes with the return.
@@ -143,8 +150,9 @@ void DrukLeningenEigenWoningMetTotaal(int Persoon) {
     int gedrukt = 0;
     auto drukVan = [&gedrukt](int q) {
         for (int n = 1; n <= LeningenPerPersoon; ++n) {
+            // Every loan with amounts, complete (1) or not (-1): the totals below count them all.
             TLeningRegel L{Leningenlijst[static_cast<size_t>(q)][static_cast<size_t>(n - 1)]};
-            if (L.Verzendstatus() != 1) continue;
+            if (L.Verzendstatus() == 0) continue;
             DrukLeningEigenWoning(q, n);
             ++gedrukt;
         }

@@ -18,11 +18,13 @@ void DrukRubriekBlok(int Persoon, std::string_view Letters, std::string_view Cod
 // is not 0.
 bool HeeftWinstgegevens(int Persoon);
 
-// Loan n (1..20) of the person, as a block.
+// Loan n (1..20) of the person, as a block; outside the input printout an incomplete loan (check state -1)
+// carries the line "Onjuiste of incomplete gegevens: " with the calculation's note.
 void DrukLeningEigenWoning(int Persoon, int Nummer);
 // Every loan of the person with its filled mark set.
 void DrukLeningenEigenWoning(int Persoon);
-// The person's loans in use and, in the qualifying variant, the partner's, with the line of the total
+// The person's loans with amounts (complete or not: the totals count both) and, in the qualifying
+// variant, the partner's, with the line of the total
 // debt and interest when at least two were printed (and the pair's figures are not shared through
 // item 2).
 void DrukLeningenEigenWoningMetTotaal(int Persoon);

@@ -402,21 +402,18 @@ void DrukVeldenMetOverig(int Persoon, std::string_view CodeTekst, std::string_vi
         }
         if (!schrijven) continue;
         // 3.
-        // The fields by their columns, left to right: a caller may give an amount a column left of the
-        // one before it (the withheld tax before the income).
-        std::vector<std::pair<int, AnsiString>> velden;
+        // The fields in the order description, text, A, B, C, D, each at its column. The callers give
+        // the columns left to right; the fields are not sorted by column, so that a call whose amounts
+        // are swapped shows as a broken line instead of amounts quietly under each other's headings.
+        AnsiString regel;
         if (Kolommen.Omschrijving >= 1)
-            velden.emplace_back(Kolommen.Omschrijving,
-                                GearceerdVeld(AfdrukbareTekst(kaart.Omschrijving), code.OmschrijvingLengte));
+            OpKolom(regel, Kolommen.Omschrijving,
+                    GearceerdVeld(AfdrukbareTekst(kaart.Omschrijving), code.OmschrijvingLengte));
         if (Kolommen.TekstB > 0)
-            velden.emplace_back(Kolommen.TekstB, GearceerdVeld(AfdrukbareTekst(kaart.TekstB), code.TekstBLengte + 1));
+            OpKolom(regel, Kolommen.TekstB, GearceerdVeld(AfdrukbareTekst(kaart.TekstB), code.TekstBLengte + 1));
         const std::array<int, 4> kolom{Kolommen.BedragA, Kolommen.BedragB, Kolommen.BedragC, Kolommen.BedragD};
         for (size_t i = 0; i < 4; ++i)
-            if (kolom[i] > 0 && heeft[i]) velden.emplace_back(kolom[i], GearceerdBedragVeld(bedrag[i]));
-        std::stable_sort(velden.begin(), velden.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        AnsiString regel;
-        for (const auto& [k, veld] : velden) OpKolom(regel, k, veld);
+            if (kolom[i] > 0 && heeft[i]) OpKolom(regel, kolom[i], GearceerdBedragVeld(bedrag[i]));
         // 4.
         SchrijfRegel(regel);
     }

@@ -750,9 +750,10 @@ const TRubriekInhoud Inhoud[] = {
      .TekstBLengte = 20, .CodeTekens = "abcdefABCDEF ", .CodeKop = "Soort",
      .Kolommen = {{1, 1152, 9, 0, ""}, {2, 1153, 0, 0, ""}, {3, 0, 9, 0, ""},
                    {4, 1180, 0, 0, ""}}},
-    // 170 (inferred: code column required by kind 59, its characters as 4580.00)
+    // 170 (inferred: code column required by kind 59; its characters the letters g and h by which the
+    // return form's lines and the check before sending ("type (g/h)") select the entries)
     {.Code = "4590.00", .Titel = "Te conserveren inkomen box 2 bij M-biljet", .Rekensoort = 59,
-     .CodeTekens = "abcdefABCDEF ", .CodeKop = "Soort",
+     .CodeTekens = "ghGH ", .CodeKop = "Soort",
      .Kolommen = {{1, 1154, 9, 0, ""}, {4, 1181, 0, 0, ""}}},
     // 171
     {.Code = "5000.00", .Titel = "Overzicht voorlopige aanslagen", .Ouder = "Aanslagen\\Aanslagen",

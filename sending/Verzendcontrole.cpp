@@ -594,6 +594,20 @@ constexpr std::array<int, 2> VcInkomenAfwijkendTarief = {6045, 6046};
 
 bool VcGevuld(const AnsiString& T) { return !T.empty(); }
 
+// The loan a finding names, so that the adviser finds it among the person's twenty: its description,
+// the lender and the calculation's note ("Lening vriend (K. Pietersen): Postcode fout"); the lender alone
+// when the loan has no description.
+AnsiString VcLeningNaam(const TLeningVelden& L) {
+    AnsiString verstrekker = L.Voorletters;
+    if (VcGevuld(L.Naam)) verstrekker += (verstrekker.empty() ? "" : " ") + L.Naam;
+    AnsiString naam = L.Omschrijving;
+    if (naam.empty()) naam = verstrekker;
+    else if (VcGevuld(verstrekker)) naam += " (" + verstrekker + ")";
+    const AnsiString& hint = VcGevuld(L.Hint) ? L.Hint : L.Periodehint;
+    if (VcGevuld(hint)) naam += ": " + hint;
+    return naam;
+}
+
 // A date "ddmmyyyy" as a day number for comparing; 0 when it is no valid date.
 Int32 VcDagnummer(const AnsiString& Datum) {
     if (Datum.size() != 8 || !IsGeldigeDatum(Datum)) return 0;
@@ -947,7 +961,7 @@ void TVerzendControleRun::GebiedEigenWoning() {
         for (TLening& Slot : Leningenlijst[static_cast<std::size_t>(p)]) {
             TLeningVelden Lening;
             Lening.Lees(Slot);
-            if (Lening.Status == -1) Waarschuw(9, Pr + VcLeningAndere + Lening.Naam, "1180.00", p);
+            if (Lening.Status == -1) Waarschuw(9, Pr + VcLeningAndere + VcLeningNaam(Lening), "1180.00", p);
         }
     }
 }

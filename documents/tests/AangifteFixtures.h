@@ -14,6 +14,8 @@
 // WRapport, CProRata (the report): W with the profit sections' data, gifts, a substantial interest and
 //    savings; C for the Belgian pro-rata aid.
 // WSpecificaties, CSpecificaties, MSpecificaties (the "Specificaties"): the box-3 lists of each kind.
+// WerknemerMetWoning, Box2EnBox3, BuitenlandsInkomen (the consistency of every output): P with a home,
+//    with a substantial interest and dividend tax, with foreign income of every list.
 #include <tuple>
 
 #include "calculation/LeningRegel.h"
@@ -182,7 +184,9 @@ protected:
         Kaart("3010.00", "A", {{2, 90000}}, "Spaarrekening");
         Kaart("2020.00", "C", {{1, 300}}, "Dividend Nederlandse periode");
         Kaart("2020.00", "B", {{1, 200}}, "Dividend buitenlandse periode");
-        Kaart("4131.00", "A", {{6, 150000}, {8, 150000}}, "Huis Spanje").TekstB = "ESP";
+        // The property's value in column 6; the calculation sets its box-3 value (column 8). The rubric has
+        // no text column, so no country is entered.
+        Kaart("4131.00", "A", {{6, 150000}}, "Huis Spanje");
         BouwM();
     }
 
@@ -263,10 +267,48 @@ protected:
         Kind(0, "m");
         AlgemeneCode(11036) = "4";
         PersoonsCode(0, 12080) = "e";
-        PersoonsTekst(0, 10155) = "010820";
+        PersoonsTekst(0, 10155) = "01082020";
         // Wages of the Dutch period: the period letter of the filer.
         Kaart("0110.00", "C", {{3, 21000}, {2, 6000}}, "Bouwbedrijf De Vries");
         RekenAllesDoor();
+    }
+
+    // ---- the returns of the consistency test (figures the same in every printout and the message)
+    // A single employee with a home (WOZ 300.000 all year, a mortgage of 200.000 with 6.000 interest) and
+    // savings, on the P return of BouwP.
+    void BouwWerknemerMetWoning() {
+        auto& woz = Kaart("1110.00", "A", {{1, 300000}, {2, 100}}, "Dorpsstraat 12");
+        woz.VeldA = "0101-3112";
+        Kaart("1150.00", "A", {{1, 200000}, {3, 6000}}, "Hypotheek").TekstB = "H-2015-7";
+        BouwP();
+    }
+    // Box 2 and box 3 with dividend tax: the box-3 tables of BouwPBox3 (shares with 18 dividend tax) and a
+    // regular benefit from a substantial interest in the filer's holding.
+    void BouwBox2EnBox3() {
+        Holding(0, 0, "Jansen Holding BV", "18000", true);
+        Kaart("2020.00", "A", {{1, 750}, {3, 5000}}, "Jansen Holding BV");
+        BouwPBox3();
+    }
+    // A resident with a Dutch wage and foreign income of each list entered as the screens enter it, for the
+    // double-tax relief: a German wage in column 2 of "4110.00", a dividend from the United States with
+    // 200 withheld ("4110.20", kind d), other income from France ("4110.30"), a Belgian box-2 dividend with
+    // 300 withheld ("4120.00"), a home in Spain (value 200.000, another's part 50.000) and savings.
+    void BouwBuitenlandsInkomen() {
+        Kaart("4110.00", "A", {{2, 20000}}, "Loon Duitsland").TekstB = "DEU";
+        TKaart& dividend = Kaart("4110.20", "A", {{1, 200}, {2, 1000}}, "Dividend Apple");
+        dividend.TekstB = "USA";
+        dividend.Codeteken = "d";
+        Kaart("4110.30", "A", {{2, 5000}}, "Huur Frankrijk").TekstB = "FRA";
+        Kaart("4120.00", "A", {{1, 300}, {2, 2000}}, "Dividend BV Belgie");
+        // The home abroad is a box-3 asset ("3050.00") as well as the property the relief is asked for.
+        for (const char* Code : {"3050.00", "4131.00"}) {
+            TKaart& huis = Kaart(Code, "A", {{6, 200000}, {7, 50000}}, "Huis Spanje");
+            huis.Straat = "Calle Mayor";
+            huis.Huisnummer = "3";
+            huis.Postcode = "29600";
+            huis.Plaats = "Marbella";
+        }
+        BouwP();
     }
 
     // ---- the report "Rapport"

@@ -151,9 +151,10 @@ const TWBladBlok WBladenAangever[] = {
     {"24",              4, 18, 18, 1, 1},
     {"lening ouders",   4, 12, 12, 3, 1},
     {"lening oom",      5, 14, 14, 3, 1},
+    {"lening vriend",   5, 13, 13, 3, 1},
     {"lening zus",      5, 12, 12, 3, 1},
-    {"totaal leningen", 5,  1,  1, 1, 0},
-    {"31",              5,  9,  9, 3, 1},
+    {"totaal leningen", 6,  1,  1, 1, 0},
+    {"31",              6,  9,  9, 3, 1},
     {"32",              6,  3,  3, 1, 1},
     {"33",              6, 14, 16, 2, 1},
     {"34",              6,  7,  7, 1, 1},
@@ -177,9 +178,10 @@ const TWBladBlok WBladenPartner[] = {
     {"lening zus",      4, 12, 12, 3, 1},
     {"lening ouders",   4, 12, 12, 3, 1},
     {"lening oom",      4, 14, 14, 3, 1},
-    {"totaal leningen", 4,  1,  1, 1, 0},
+    {"lening vriend",   5, 13, 13, 3, 1},
+    {"totaal leningen", 5,  1,  1, 1, 0},
     {"37",              5, 18, 18, 4, 1},
-    {"56",              5, 17, 17, 3, 1},
+    {"56",              6, 17, 17, 3, 1},
     {"59",              6,  9, 11, 1, 1},
 };
 
@@ -229,11 +231,11 @@ TEST_F(AangifteFormulier, WPagesBreakWhereTheNextBlockNoLongerFits) {
         std::vector<size_t> Koppen;
     } gevallen[] = {
         {"aangifte_W", 0, 4, aangever,
-         {43 + 2, 45 + 33 + 2, 80 + 40 + 2, 122 + 30 + 2, 154 + 36 + 2, 192 + 24 + 2, 218 + 38 + 2}},
+         {43 + 2, 45 + 33 + 2, 80 + 40 + 2, 122 + 30 + 2, 154 + 39 + 2, 195 + 34 + 2, 231 + 38 + 2}},
         {"aangifte_W_engels", 0, 6, aangever,
-         {43 + 2, 45 + 33 + 2, 80 + 40 + 2, 122 + 30 + 2, 154 + 36 + 2, 192 + 26 + 2, 220 + 38 + 2}},
-        {"aangifte_W_partner", 1, 4, partner, {39 + 2, 41 + 31 + 2, 74 + 37 + 2, 113 + 39 + 2, 154 + 35 + 2}},
-        {"aangifte_W_partner_engels", 1, 6, partner, {39 + 2, 41 + 31 + 2, 74 + 37 + 2, 113 + 39 + 2, 154 + 35 + 2}},
+         {43 + 2, 45 + 33 + 2, 80 + 40 + 2, 122 + 30 + 2, 154 + 39 + 2, 195 + 36 + 2, 233 + 38 + 2}},
+        {"aangifte_W_partner", 1, 4, partner, {39 + 2, 41 + 31 + 2, 74 + 37 + 2, 113 + 38 + 2, 153 + 32 + 2}},
+        {"aangifte_W_partner_engels", 1, 6, partner, {39 + 2, 41 + 31 + 2, 74 + 37 + 2, 113 + 38 + 2, 153 + 32 + 2}},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.Golden);
@@ -345,8 +347,11 @@ TEST_F(AangifteFormulier, WLoansAndTheLoanLeftAtMinusOne) {
     std::vector<std::string> omschrijvingen;
     for (const std::string& regel : l)
         if (regel.rfind("Omschrijving", 0) == 0) omschrijvingen.push_back(regel);
+    // Every loan the total counts, the one at -1 marked with the calculation's note (no postcode): debts
+    // 40.000 + 20.000 + 5.000 + 10.000 = 75.000, interest 800 + 400 + 100 + 200 = 1.500.
     EXPECT_EQ(omschrijvingen, (std::vector<std::string>{"Omschrijving Lening ouders", "Omschrijving Lening oom",
-                                                        "Omschrijving Lening zus"}));
+                                                        "Omschrijving Lening vriend", "Omschrijving Lening zus"}));
+    EXPECT_TRUE(Heeft(l, "Onjuiste of incomplete gegevens: Postcode fout"));
     EXPECT_TRUE(Heeft(l, "Totaal schuld 31/12 en rente 75.000 1.500"));
 }
 
@@ -367,12 +372,12 @@ TEST_F(AangifteFormulier, MHasTheQuestionOnLivingAbroadAndTheFromTheNetherlandsH
     const auto r = Formulier(0, 4);
     EXPECT_TRUE(Heeft(r, "Aangifte M-biljet"));
     EXPECT_TRUE(Heeft(r, "1 Als u in 2020 buiten Nederland woonde"));
-    EXPECT_TRUE(Heeft(r, "Emigratiedatum 01-08-20"));
+    EXPECT_TRUE(Heeft(r, "Emigratiedatum 01-08-2020"));
     EXPECT_TRUE(Heeft(r, "2 Wel of geen fiscale partner"));
     EXPECT_TRUE(Heeft(r, "5 Loon en ziektewetuitkeringen uit Nederland"));
     const auto en = Formulier(0, 6);
     EXPECT_TRUE(Heeft(en, "5 Salaries and statutory sick pay from the Netherlands"));
-    EXPECT_TRUE(Heeft(en, "Emigration date 01-08-20"));
+    EXPECT_TRUE(Heeft(en, "Emigration date 01-08-2020"));
 }
 
 TEST_F(AangifteFormulier, CPrintsItsOwnNumbers) {

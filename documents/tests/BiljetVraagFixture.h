@@ -41,6 +41,10 @@ protected:
         EngelsUit();
         return r;
     }
+    // The printed lines with every blank in place (KorteRegels.h).
+    std::vector<std::string> Kolomregels(const std::function<void()>& Routine) {
+        return KolomRegels(Routine, e->MargeTekst);
+    }
     // The lines holding a word.
     static std::vector<std::string> Met(const std::vector<std::string>& R, std::string_view Woord) {
         std::vector<std::string> k;

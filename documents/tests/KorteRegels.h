@@ -5,6 +5,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "print/capture/AfdrukOpvang.h"
@@ -38,4 +39,21 @@ inline std::vector<std::string> KorteRegels(const std::function<void()>& Routine
 inline std::vector<std::string> KorteRegels(const std::function<void()>& Routine,
                                             TRegelweergave Lijnen = TRegelweergave::AlsTekst) {
     return KorteRegels(Routine, TOpvangOpties{}, Lijnen);
+}
+
+// What a routine printed with every blank in place, so that a field in the wrong column fails: codes and
+// the margin taken out, trailing blanks cut, empty lines kept.
+inline std::vector<std::string> KolomRegels(const std::function<void()>& Routine, std::string_view Marge) {
+    const TAfdrukOpname op = VangInhoud(Routine);
+    std::vector<AnsiString> alle;
+    for (const auto& pagina : op.Paginas) alle.insert(alle.end(), pagina.Regels.begin(), pagina.Regels.end());
+    alle.insert(alle.end(), op.Achtergebleven.begin(), op.Achtergebleven.end());
+    std::vector<std::string> uit;
+    for (const AnsiString& r : alle) {
+        std::string t = afdrukgolden::ZonderCodes(r);
+        if (t.rfind(Marge, 0) == 0) t.erase(0, Marge.size());
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        uit.push_back(t);
+    }
+    return uit;
 }

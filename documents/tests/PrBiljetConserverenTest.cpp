@@ -114,26 +114,45 @@ TEST_F(ConserverenVraag, PreservedIncomeOfC) {
               (std::vector<std::string>{"52 Te conserveren inkomen", "a Te conserveren inkomen 700"}));
 }
 
+// An emigrant (M return, left on 1 August 2020) as the screens enter one: pension claims on "4580.00"
+// (the value in column 1, the form E/W/P as 1-3 in column 3, the policy in text B, the kind a-f as the
+// choice character) and the box-2 income on "4590.00" (the amount in column 1, g for the alienation profit
+// at emigration, h for income while abroad), recalculated. Totals: box 1 30.000 + 5.000 = 35.000 (item
+// 1152), box 2 8.000 + 2.000 = 10.000 (item 1154). Each g/h entry prints its amount from column 67.
 TEST_F(ConserverenVraag, PreservedIncomeOfMWithPensionClaimsAndSubstantialInterest) {
     EXPECT_TRUE(Kort([] { DrukVraagTeConserverenInkomenM(0); }).empty());
+    Persoon(0, "J.", "Jansen", "01021970", "123456782");
+    PersoonsCode(0, 12010) = "m";
+    PersoonsCode(0, 12080) = "e";
+    PersoonsTekst(0, 10155) = "01082020";
+    Kaart("0110.00", "C", {{3, 21000}, {2, 6000}}, "Bouwbedrijf De Vries");
+    Kaart("4590.00", "A", {{1, 8000}}, "BV Een").Codeteken = "g";
+    Kaart("4590.00", "A", {{1, 2000}}, "BV Twee").Codeteken = "h";
+    RekenAllesDoor();
+    ASSERT_TRUE(IsMBiljet[0]);
+    ASSERT_EQ(TotaalItem(0, 1154), 10000);
+    ASSERT_EQ(TotaalItem(0, 1152), 0);
+    // Only box 2: only the g and h halves, each entry under its letter.
+    const auto box2 = Kort([] { DrukVraagTeConserverenInkomenM(0); });
+    EXPECT_EQ(box2, (std::vector<std::string>{"67 Te conserveren inkomen",
+                                              "g Aanmerkelijk belang: Vervreemdingsvoordeel bij emigratie",
+                                              "BV Een 8.000", "h Aanmerkelijk belang: Inkomen tijdens wonen in buitenland",
+                                              "BV Twee 2.000", "[+]", "Totaal te conserveren in komen box 2 10.000"}));
+    // The amount stands at 67, where the total stands: 2 blanks, the description's 39 places and the
+    // blanks up to 67, "8.000" right-aligned in 11; the total's label from 3 (after " _"), its amount at 67.
+    const auto regels = Kolomregels([] { DrukVraagTeConserverenInkomenM(0); });
+    EXPECT_EQ(Met(regels, "BV Een"), std::vector<std::string>{B(2) + L("BV Een", 64) + R("8.000", 11)});
+    EXPECT_EQ(Met(regels, "Totaal te conserveren in komen box 2"),
+              std::vector<std::string>{B(2) + L("Totaal te conserveren in komen box 2", 64) + R("10.000", 11)});
+    // Box 1 as well: the claims under their codes.
     auto& a = Kaart("4580.00", "A", {{1, 30000}, {3, 1}}, "Verzekeraar Een");
     a.TekstB = "P-1";
     a.Codeteken = "a";
     auto& c = Kaart("4580.00", "A", {{1, 5000}, {3, 3}}, "Verzekeraar Twee");
     c.TekstB = "P-2";
     c.Codeteken = "c";
-    Kaart("4590.00", "A", {{2, 800}}, "BV Een").Codeteken = "g";
-    Kaart("4590.00", "A", {{2, 200}}, "BV Twee").Codeteken = "h";
-    // Only box 2: only the g and h halves.
-    TotaalItem(0, 1154) = 1000;
-    const auto box2 = Kort([] { DrukVraagTeConserverenInkomenM(0); });
-    EXPECT_EQ(box2.front(), "67 Te conserveren inkomen");
-    EXPECT_EQ(box2[1], "g Aanmerkelijk belang: Vervreemdingsvoordeel bij emigratie");
-    EXPECT_EQ(box2.back(), "Totaal te conserveren in komen box 2 1.000");
-    EXPECT_EQ(Met(box2, "BV"), (std::vector<std::string>{"BV Een 800", "BV Twee 200"}));
-    EXPECT_TRUE(Met(box2, "Verzekeraar").empty());
-    // Box 1 as well: the claims under their codes.
-    TotaalItem(0, 1152) = 35000;
+    RekenAllesDoor();
+    ASSERT_EQ(TotaalItem(0, 1152), 35000);
     const auto r = Kort([] { DrukVraagTeConserverenInkomenM(0); });
     EXPECT_EQ((std::vector<std::string>(r.begin(), r.begin() + 6)),
               (std::vector<std::string>{
@@ -145,6 +164,7 @@ TEST_F(ConserverenVraag, PreservedIncomeOfMWithPensionClaimsAndSubstantialIntere
     EXPECT_EQ(Met(r, "Verzekeraar"), (std::vector<std::string>{"Verzekeraar Een P-1 E 30.000", "Verzekeraar Twee P-2 P 5.000"}));
     EXPECT_EQ(Met(r, "Totaal te conserveren inkomen box 1"),
               (std::vector<std::string>{"Totaal te conserveren inkomen box 1 35.000"}));
+    EXPECT_EQ(Met(r, "BV"), (std::vector<std::string>{"BV Een 8.000", "BV Twee 2.000"}));
     EXPECT_EQ(std::count(r.begin(), r.end(), "Naam verzekeraar Polisnummer"), 6);
     // English leaves out the E/W/P explanation.
     EXPECT_TRUE(Met(Engels([] { DrukVraagTeConserverenInkomenM(0); }), "(E)").empty());

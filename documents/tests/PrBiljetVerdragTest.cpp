@@ -1,6 +1,7 @@
 // The treaty questions of the return form: double-tax relief, income the Netherlands may not tax,
-// Belgium and Germany, against lines worked out by hand from the form's description, with the answers
-// and results put where the recalculation leaves them and the foreign income as cards of its screens.
+// Belgium and Germany, against lines worked out by hand from the form's description. The foreign income
+// is entered as its screens enter it (cards in the columns their rubrics have) and recalculated; the
+// lists are read with every blank in place, so that an amount under the wrong heading fails.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "calculation/Namenkaart.h"
 #include "documents/Documentnamen.h"
 #include "documents/PrBiljet.h"
+#include "documents/tests/AangifteFixtures.h"
 #include "documents/tests/BiljetVraagFixture.h"
 #include "print/tests/InvoerTestHulp.h"
 
@@ -24,10 +26,56 @@ protected:
     }
 };
 
+// The foreign-income return of the fixtures (a resident with a Dutch wage and one card on each foreign
+// list, entered as the screens enter them) and its return form's lines with every blank in place.
+class DubbeleBelasting : public aangiftefixtures::AangifteFixture {
+protected:
+    std::vector<std::string> Kolomregels(const std::function<void()>& Routine) {
+        return KolomRegels(Routine, e->MargeTekst);
+    }
+};
+
+// The calculation sets: "4110.20" column 3 = min(claimed 200, 1000 x 15 % (the treaty's dividend rate for
+// USA) = 150) = 150; "4131.00" column 8 = 200.000 - 50.000 = 150.000. Each list line: the description from
+// column 3 (39 places), the country from 46 (4 places), the withheld tax from 55 and the income from 67
+// (11 places each, right-aligned); the property line: the value from 43 ("Bezit"), another's part from 55
+// ("Schuld") and the box-3 value from 67 ("Waarde 1-1"). "4110.00" has no column 5: its withheld tax is 0.
+// "4110.30" prints no withheld tax; "4120.00" and "4131.00" have no text B: the country field is empty.
+TEST_F(DubbeleBelasting, EveryListUnderItsHeadings) {
+    BouwBuitenlandsInkomen();
+    e->ValutaAfdruk = false;
+    e->NulBlanco = false;
+    ASSERT_TRUE(Vraagvlaggen[0][0][56]);
+    ASSERT_EQ(TotaalItem(0, 1092), 150);
+    ASSERT_EQ(TotaalItem(0, 1287), 150000);
+    const auto r = Kolomregels([] { DrukVraagDubbeleBelasting(0, 3, 0); });
+    const auto lijn = [&r](std::string_view Woord) {
+        std::vector<std::string> k;
+        for (const std::string& t : r)
+            if (t.find(Woord) != std::string::npos) k.push_back(t);
+        return k;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(lijn("Loon Duitsland"), V{B(2) + L("Loon Duitsland", 43) + L("DEU", 9) + R("0", 11) + " " + R("20.000", 11)});
+    EXPECT_EQ(lijn("Dividend Apple"), V{B(2) + L("Dividend Apple", 43) + L("USA", 9) + R("150", 11) + " " + R("1.000", 11)});
+    EXPECT_EQ(lijn("Huur Frankrijk"), V{B(2) + L("Huur Frankrijk", 43) + L("FRA", 21) + R("5.000", 11)});
+    EXPECT_EQ(lijn("Dividend BV"), V{B(2) + L("Dividend BV Belgie", 52) + R("300", 11) + " " + R("2.000", 11)});
+    EXPECT_EQ(lijn("Huis Spanje"),
+              V{B(2) + L("Huis Spanje", 40) + R("200.000", 11) + " " + R("50.000", 11) + " " + R("150.000", 11)});
+    // The headings the amounts stand under: "Bronbelast." ends at 65 and "Inkomsten" at 77; "Bezit",
+    // "Schuld" and "Waarde 1-1" end at 53, 65 and 77.
+    const auto kop = lijn("c Loon, pensioen");
+    ASSERT_EQ(kop.size(), 1u);
+    EXPECT_EQ(kop[0].substr(54), R("Bronbelast.", 11) + " " + R("Inkomsten", 11));
+    const auto onroerend = lijn("i Onroerende zaken");
+    ASSERT_EQ(onroerend.size(), 1u);
+    EXPECT_EQ(onroerend[0].substr(42), R("Bezit", 11) + " " + R("Schuld", 11) + " " + R("Waarde 1-1", 11));
+}
+
 TEST_F(VerdragVraag, DoubleTaxReliefWithItsBlocks) {
     EXPECT_TRUE(Kort([] { DrukVraagDubbeleBelasting(0, 4, 0); }).empty());
     Vraagvlaggen[0][0][56] = true;
-    Kaart("4110.00", "A", {{5, 20000}, {2, 3000}}, "Loon Duitsland").TekstB = "DEU";
+    Kaart("4110.00", "A", {{2, 20000}}, "Loon Duitsland").TekstB = "DEU";
     T(0, 0, 633) = 444;
     const std::vector<std::string> verwacht = {
         "60 Aftrek om dubbele belasting te voorkomen",
@@ -37,7 +85,7 @@ TEST_F(VerdragVraag, DoubleTaxReliefWithItsBlocks) {
         "persoonsgebonden aftrek of uitgaven voor inkomensvoorzieningen?",
         "(en was vraag a niet van toepassing) Nee",
         "c Loon, pensioen of uitkeringen Landcode Bronbelast. Inkomsten",
-        "Loon Duitsland DEU 3.000 20.000",
+        "Loon Duitsland DEU 0 20.000",
         "d Inkomsten als artiest of beroepssporter Landcode Bronbelast. Inkomsten",
         "e Rente-inkomsten, dividend of royalty's Landcode Bronbelast. Inkomsten",
         "f Overige inkomsten Landcode Inkomsten",
@@ -84,16 +132,17 @@ TEST_F(VerdragVraag, NinetyPercentAndDeductionAnswers) {
               (std::vector<std::string>{"dan Nederland? Nee", "(en was vraag a niet van toepassing) Ja"}));
 }
 
+// The property list prints only with a foreign property base (item 533) and a positive box-3 basis
+// (item 279, or that of the Dutch period for a person with one). Value 200.000 at "Bezit", another's
+// part 50.000 at "Schuld", the box-3 value 150.000 at "Waarde 1-1".
 TEST_F(VerdragVraag, ImmovablePropertyOnlyWithABasis) {
     Vraagvlaggen[0][0][56] = true;
-    auto& huis = Kaart("4131.00", "A", {{6, 200000}, {7, 50000}, {8, 150000}}, "Huis Spanje");
-    huis.TekstB = "ESP";
+    Kaart("4131.00", "A", {{6, 200000}, {7, 50000}, {8, 150000}}, "Huis Spanje");
     T(0, 0, 533) = 150000;
     EXPECT_TRUE(Met(Kort([] { DrukVraagDubbeleBelasting(0, 4, 0); }), "Spanje").empty());
     T(0, 0, 279) = 1;
-    // The card's amounts 7, 6 and 8 stand at columns 43, 55 and 67.
     EXPECT_EQ(Met(Kort([] { DrukVraagDubbeleBelasting(0, 4, 0); }), "Spanje"),
-              (std::vector<std::string>{"Huis Spanje ESP 50.000 200.000 150.000"}));
+              (std::vector<std::string>{"Huis Spanje 200.000 50.000 150.000"}));
     // The Dutch period's basis counts for a person with one.
     T(0, 0, 279) = 0;
     T(0, 4, 279) = 1;
@@ -217,13 +266,14 @@ TEST_F(VerdragVraag, GermanyLettersShiftWithThePensionLine) {
 }
 
 // In the qualifying variant the box-2 list takes the pair's letters, so a partner's entry is listed on
-// the filer's form by the filer's share of item 193 (here 1 of 2: half; the card's amount 2 at 55, amount 1
-// at 67); the wage list keeps the person's letter.
+// the filer's form by the filer's share of item 193 (here 1 of 2: half; the withheld tax 400 in column 1
+// gives trunc(200.01) = 200 under "Bronbelast.", the income 1.000 in column 2 gives 500 under
+// "Inkomsten"); the wage list keeps the person's letter.
 TEST_F(VerdragVraag, QualifyingVariantListsThePairsBoxTwoEntries) {
     Vraagvlaggen[0][0][56] = Vraagvlaggen[1][0][56] = true;
     PartnerAanwezig = 2;
-    Kaart("4120.00", "E", {{1, 400}, {2, 1000}}, "Dividend BV partner").TekstB = "BEL";
-    Kaart("4110.00", "E", {{5, 5000}, {2, 500}}, "Loon partner").TekstB = "DEU";
+    Kaart("4120.00", "E", {{1, 400}, {2, 1000}}, "Dividend BV partner");
+    Kaart("4110.00", "E", {{2, 500}}, "Loon partner").TekstB = "DEU";
     FactorItem193Gezet = true;
     T(1, 0, 193) = 1;
     T(1, 2, 193) = 2;
@@ -231,7 +281,7 @@ TEST_F(VerdragVraag, QualifyingVariantListsThePairsBoxTwoEntries) {
     EXPECT_TRUE(Met(eigen, "partner").empty());
     const auto paar = Kort([] { DrukVraagDubbeleBelasting(1, 4, 0); });
     EXPECT_TRUE(Met(paar, "Loon partner").empty());
-    EXPECT_EQ(Met(paar, "Dividend BV partner"), (std::vector<std::string>{"Dividend BV partner BEL 500 200"}));
+    EXPECT_EQ(Met(paar, "Dividend BV partner"), (std::vector<std::string>{"Dividend BV partner 200 500"}));
     FactorItem193Gezet = false;
     PartnerAanwezig = 0;
 }

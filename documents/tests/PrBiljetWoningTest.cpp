@@ -87,20 +87,28 @@ TEST_F(WoningTest, OneLoanWithoutTotal) {
     EXPECT_EQ(r, verwacht);
 }
 
+// The loan at -1 (its note "Datums??") counts in the totals as the calculation makes them: debts 120.000 +
+// 40.000 + 10.000 = 170.000, interest 3.000 + 800 + 100 = 3.900; it is printed with the others and marked.
 TEST_F(WoningTest, ForeignCurrencyDateOfDeathAndTheTotal) {
     Lening(0, 1, 1, "Lening ouders", 120000, 3000);
     Lening(0, 2, 1, "Lening oom", 40000, 800, "a", "USD");
     Lening(0, 3, -1, "Lening vriend", 10000, 100);
+    {
+        TLeningRegel vriend{Leningenlijst[0][2]};
+        vriend.ZetTekst(TLeningRegel::Hint, TLeningRegel::HintLengte, "Datums??");
+    }
     PersoonsTekst(0, 10020) = "15062020";
-    T(0, 0, 826) = 160000;
-    T(0, 0, 831) = 3800;
+    T(0, 0, 826) = 170000;
+    T(0, 0, 831) = 3900;
     const auto r = Kort([] { DrukLeningenEigenWoningMetTotaal(0); });
     EXPECT_EQ(Met(r, "Stand"), (std::vector<std::string>{"Stand 15-06 in Euro's 120.000", "Stand 15-06 in Euro's 40.000",
-                                                        "Stand 15-06 in USD 130.000"}));
+                                                        "Stand 15-06 in USD 130.000", "Stand 15-06 in Euro's 10.000"}));
     EXPECT_EQ(Met(r, "Hoofdsom in USD"), (std::vector<std::string>{"Hoofdsom in USD 160.000"}));
-    // The loan at -1 is left out; two loans give the total.
-    EXPECT_TRUE(Met(r, "vriend").empty());
-    EXPECT_EQ(Met(r, "Totaal"), (std::vector<std::string>{"Totaal schuld 31/12 en rente 160.000 3.800"}));
+    EXPECT_EQ(Met(r, "Onjuiste"), (std::vector<std::string>{"Onjuiste of incomplete gegevens: Datums??"}));
+    EXPECT_EQ(Met(r, "Totaal"), (std::vector<std::string>{"Totaal schuld 31/12 en rente 170.000 3.900"}));
+    // In the input printout the calculation's notes stand as they are, without the mark.
+    Rapportsoort = 4;
+    EXPECT_TRUE(Met(Kort([] { DrukLeningEigenWoning(0, 3); }), "Onjuiste").empty());
 }
 
 TEST_F(WoningTest, ThePartnersLoansInTheQualifyingVariantGiveOneTotal) {

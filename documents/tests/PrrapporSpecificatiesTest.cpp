@@ -161,10 +161,22 @@ TEST_F(RapportSpecificaties, LoansOfTheInputPrintout) {
         opties));
     EXPECT_FALSE(afdrukgolden::Heeft(partner, "Omschrijving Lening ouders"));
     EXPECT_TRUE(afdrukgolden::Heeft(partner, "Omschrijving Lening zus")) << ::testing::PrintToString(partner);
-    // In the specifications the loan at -1 is left out.
+    // In the specifications the loan at -1 is listed too, marked with the calculation's note, so that
+    // the four loans add up to the total the calculation deducts: debts 40.000 + 20.000 + 5.000 (the
+    // incomplete one) + 10.000 (the partner's, qualifying variant) = 75.000, interest 800 + 400 + 100 +
+    // 200 = 1.500.
     const SpecRegels s = Als(1, [] { DrukLeningenEigenWoningMetTotaal(0); });
-    EXPECT_FALSE(Bevat(s, "Omschrijving Lening vriend")) << ::testing::PrintToString(s);
+    EXPECT_TRUE(Bevat(s, "Omschrijving Lening vriend")) << ::testing::PrintToString(s);
+    EXPECT_TRUE(Bevat(s, "Onjuiste of incomplete gegevens: Vul de postcode in"));
     EXPECT_TRUE(Bevat(s, "Omschrijving Lening ouders"));
+    EXPECT_TRUE(Bevat(s, "Totaal schuld 31/12 en rente 75.000 1.500"));
+    int leningen = 0;
+    for (const auto& regel : s) leningen += regel == "Eigenwoningschuld bij anderen dan administratieplichtigen";
+    EXPECT_EQ(leningen, 4);
+    // Only the incomplete loan is marked.
+    int gemarkeerd = 0;
+    for (const auto& regel : s) gemarkeerd += regel.rfind("Onjuiste of incomplete gegevens", 0) == 0;
+    EXPECT_EQ(gemarkeerd, 1);
 }
 
 // One loan of the person: no total line; in euros no second pair of principal and balance.

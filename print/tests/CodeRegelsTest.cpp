@@ -298,25 +298,35 @@ TEST_F(CodeRegelsTest, FormLinesOfTheBoxTwoGroupByTheRatio) {
     FactorItem193Gezet = false;
 }
 
-// An amount column left of the one before it: the fields still stand at their columns, left to right
-// (the withheld tax at 55 before the income at 67).
-TEST_F(CodeRegelsTest, FormLinesPlaceFieldsByColumnWhateverTheirOrder) {
-    Kaart("4110.00", "A", {{5, 20000}, {2, 3000}}, "Loon Duitsland");
-    const auto regels = BufferTekst([] { DrukVeldenMetOverig(0, "4110.00", "A", {3, 0, 67, 55, 0, 0}); });
-    EXPECT_EQ(regels, std::vector<AnsiString>{B(2) + L("Loon Duitsland", 52) + R("3.000", 11) + " " + R("20.000", 11)});
+// "4110.00" as its screen enters it: the country in text B, the income in column 2 ("Inkomen"); the
+// rubric has no column 5, so amount A is 0. The fields stand in the caller's order A, B: with A at 55
+// and B at 67 the income is under 67 (line: 2 blanks, the description's 39 places and 1 blank to 43,
+// 3 blanks to 46, the country's 4 places, 5 blanks to 55, "0" right-aligned in 11, 1 blank, "3.000" in
+// 11 from 67). Given right to left the fields are not sorted: B follows A at once, past column 67.
+TEST_F(CodeRegelsTest, FormLinesPlaceTheFieldsInTheCallersOrder) {
+    ASSERT_EQ(Rubriek("4110.00").Kolomwijdtes[5], 0);
+    Kaart("4110.00", "A", {{2, 3000}}, "Loon Duitsland").TekstB = "DEU";
+    RekenAllesDoor();
+    const auto regels = BufferTekst([] { DrukVeldenMetOverig(0, "4110.00", "A", {3, 46, 55, 67, 0, 0}); });
+    EXPECT_EQ(regels, std::vector<AnsiString>{B(2) + L("Loon Duitsland", 40) + B(3) + L("DEU", 9) + R("0", 11) + " " +
+                                              R("3.000", 11)});
+    const auto omgekeerd = BufferTekst([] { DrukVeldenMetOverig(0, "4110.00", "A", {3, 46, 67, 55, 0, 0}); });
+    EXPECT_EQ(omgekeerd, std::vector<AnsiString>{B(2) + L("Loon Duitsland", 40) + B(3) + L("DEU", 21) + R("0", 11) +
+                                                 R("3.000", 11)});
 }
 
-// "4590.00" with D = -103: only the entries whose choice character is "g" (code 103), amounts 1-4 at
-// A, B, C; the negative D places no field.
+// "4590.00" as its screen enters it: the amount in column 1, the choice character "g" or "h". With
+// D = -103 only the entries with "g" (code 103), amount 1 at A (67); the negative D places no field.
 TEST_F(CodeRegelsTest, FormLinesOfTheConservedIncomeByItsChoice) {
-    Kaart("4590.00", "A", {{1, 1200}, {2, 34}}, "Aandelen X BV").Codeteken = "g";
+    Kaart("4590.00", "A", {{1, 1200}}, "Aandelen X BV").Codeteken = "g";
     Kaart("4590.00", "A", {{1, 900}}, "Aandelen Y BV").Codeteken = "h";
-    const TVeldKolommen kolommen{3, 0, 0, 67, 0, -103};
+    RekenAllesDoor();
+    const TVeldKolommen kolommen{3, 0, 67, 0, 0, -103};
     const auto regels = BufferTekst([&] { DrukVeldenMetOverig(0, "4590.00", "A", kolommen); });
-    EXPECT_EQ(regels, std::vector<AnsiString>{B(2) + L("Aandelen X BV", 64) + R("34", 11)});
-    const auto h = BufferTekst([&] { DrukVeldenMetOverig(0, "4590.00", "A", {3, 0, 0, 67, 0, -104}); });
-    EXPECT_EQ(h, std::vector<AnsiString>{B(2) + L("Aandelen Y BV", 64) + R("0", 11)});
-    EXPECT_TRUE(BufferTekst([&] { DrukVeldenMetOverig(0, "4590.00", "A", {3, 0, 0, 67, 0, 0}); }).empty());
+    EXPECT_EQ(regels, std::vector<AnsiString>{B(2) + L("Aandelen X BV", 64) + R("1.200", 11)});
+    const auto h = BufferTekst([&] { DrukVeldenMetOverig(0, "4590.00", "A", {3, 0, 67, 0, 0, -104}); });
+    EXPECT_EQ(h, std::vector<AnsiString>{B(2) + L("Aandelen Y BV", 64) + R("900", 11)});
+    EXPECT_TRUE(BufferTekst([&] { DrukVeldenMetOverig(0, "4590.00", "A", {3, 0, 67, 0, 0, 0}); }).empty());
 }
 
 // Card texts with control bytes, underscores or 79 characters and a start column beyond the page never

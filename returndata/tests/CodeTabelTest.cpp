@@ -369,6 +369,8 @@ TEST_F(CodeTabelTest, FlagsLevelsAndRunningValues) {
     EXPECT_EQ(CodeOp(ZoekCode("0510.00")).Rekensoort, 45);
     EXPECT_EQ(CodeOp(ZoekCode("1120.00")).Rekensoort, 22);
     EXPECT_EQ(CodeOp(ZoekCode("4580.00")).CodeTekens, "abcdefABCDEF ");
+    // The box-2 entries of the M form are chosen by g (alienation profit) and h (income while abroad).
+    EXPECT_EQ(CodeOp(ZoekCode("4590.00")).CodeTekens, "ghGH ");
     EXPECT_EQ(CodeOp(ZoekCode("1110.00")).PostcodeRegel, 2);
     EXPECT_EQ(CodeOp(ZoekCode("3120.00")).AdresRegel, 1);
     for (const char* code : {"0801.00", "0813.00", "3810.00", "4020.00"}) EXPECT_EQ(CodeOp(ZoekCode(code)).DoosSoort, 2);

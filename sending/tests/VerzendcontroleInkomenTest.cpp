@@ -122,7 +122,7 @@ TEST_F(VerzendcontroleInkomenTest, EveryFindingOnTheQuietCouple) {
         {"11", VinkNiets, [](VI&) { V(1, 147, 1); }, 8, 1, "1162.00", "",
          VinkE + "Vul een rekeningnummer in bij de restschuld"},
         {"12", VinkNiets, [](VI&) { Lening(1, 3, "Oom Piet", -1); }, 9, 1, "1180.00", "",
-         VinkE + "Onjuiste of incomplete gegevens bij lening andere aanbieders:\r\nOom Piet"},
+         VinkE + "Onjuiste of incomplete gegevens bij lening andere aanbieders:\r\nOom Piet: Startdatum"},
         // Halves of capital-insurance payouts: the filer in the qualifying variant.
         {"13", [](VI&) { Code(0, 12119) = "j"; Code(1, 12119) = "j"; }, [](VI&) { BerekeningsVariant[0] = 1; }, 9,
          0, "1100.00", "",
@@ -395,6 +395,46 @@ TEST_F(VerzendcontroleInkomenTest, ThePartnersRowsRunInTheirOwnOrder) {
     ASSERT_TRUE(A66 >= 0 && E62 >= 0 && A70 >= 0) << Alles();
     EXPECT_LT(A66, E62);
     EXPECT_LT(E62, A70);
+}
+
+// A loan entered as the loan page enters it, complete but for the lender's postcode: the recalculation
+// leaves it at -1 with the note "Postcode fout", its amounts count in the deducted interest, and the check
+// names it (description, lender, note) in a finding that stops sending. The complete loan beside it gives
+// none.
+TEST_F(VerzendcontroleInkomenTest, AnIncompleteLoanIsNamedAndStopsSending) {
+    const auto lening = [](int Nr, const char* Omschrijving, const char* Postcode) {
+        TLening& Slot = Leningenlijst[0][static_cast<std::size_t>(Nr)];
+        TLeningVelden L;
+        L.Omschrijving = Omschrijving;
+        L.Naam = "Pietersen";
+        L.Voorletters = "K.";
+        L.Adres = "Kerkstraat 1";
+        L.Plaats = "Utrecht";
+        L.Postcode = Postcode;
+        L.Bsn = "100000009";
+        L.Begindatum = "01022020";
+        L.Einddatum = "01022050";
+        L.Vorm = "a";
+        L.Munt = "EUR";
+        L.Bedragen = {0, 0, 40000, 40000, 0, 40000, 800};
+        L.Schrijf(Slot);
+    };
+    Voer([&](VI&) {
+        lening(0, "Lening ouders", "3511AB");
+        lening(1, "Lening vriend", "");
+    },
+         VinkNiets, true);
+    EXPECT_EQ(TLeningRegel{Leningenlijst[0][0]}.Verzendstatus(), 1);
+    EXPECT_EQ(TLeningRegel{Leningenlijst[0][1]}.Verzendstatus(), -1);
+    // Both loans' interest counts: 800 + 800.
+    EXPECT_EQ(PersoonsItem(0, 6196), 1600);
+    const std::string Melding =
+        VinkA + "Onjuiste of incomplete gegevens bij lening andere aanbieders:\r\nLening vriend (K. Pietersen): Postcode fout";
+    ASSERT_EQ(Aantal(Melding), 1) << Alles();
+    EXPECT_EQ(Zoek(Melding)->Soort, 9);
+    EXPECT_EQ(Zoek(Melding)->Rubriek, "1180.00");
+    for (const auto& M : Meldingen()) EXPECT_EQ(M.find("Lening ouders"), std::string::npos) << M;
+    EXPECT_FALSE(Lijst.MagDoorgaan);
 }
 
 TEST_F(VerzendcontroleInkomenTest, EdgesOfTheIncomeRows) {

@@ -1,0 +1,277 @@
+// Every figure that leaves the program equals its source: for five realistic returns, each entered as the
+// program enters it and recalculated once, the tax computation, the return form and the report are
+// printed and the return message is built, and one table says where each item of the value table appears
+// (a printed line's label, an element of the message). Each appearance must carry the item's value; a
+// figure that is not zero must appear wherever the table places it. A figure under another label, or left
+// out, fails.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculation/Namenkaart.h"
+#include "documents/Documentafdrukken.h"
+#include "documents/tests/AangifteFixtures.h"
+#include "print/tests/AfdrukGolden.h"
+#include "xbrl/Xbrl_Zel.h"
+#include "xbrl/tests/XbrlInstantieControle.h"
+
+namespace {
+
+using namespace aangiftefixtures;
+
+// Where an item of the person's calculation variant appears: the label of its line in the tax
+// computation, on the return form and in the report (nullptr: the output does not carry it), the element of
+// the declarant's sets in the message, and where the M form and its report show it under a label of their
+// own (their time-proportional layout), that label. A deduction the tax computation prints as a negative
+// amount has Af set. Geheel says which of the form (G_B) and the report (G_R) show the figure of the home
+// or box 3 as a whole: the pair's (entity 2) in the qualifying variant, the Dutch period's (entity 4 +
+// person) for an M return; the tax computation and the message carry the person's own.
+struct TVindplaats {
+    int Item;
+    const char* Aanslag;
+    const char* Biljet;
+    const char* Rapport;
+    const char* Xbrl;
+    const char* BiljetM = nullptr;
+    const char* RapportM = nullptr;
+    bool Af = false;
+    int Geheel = 0;
+    // The item is a card total of the person (items 1000-1800, the totals table), printed on the line of
+    // the rubric's card, whose description and country stand as the label.
+    bool Kaarttotaal = false;
+};
+constexpr bool Kaart_ = true;
+constexpr int G_B = 1, G_R = 2, G_BR = 3;
+
+// clang-format off
+const TVindplaats Vindplaatsen[] = {
+    // Box 1.
+    {41,  "Loon of ziektewetuitkering", nullptr, "Loon of uitkering Ziektewet", nullptr},
+    {92,  "AOW, pensioen en andere uitkeringen", nullptr, "Pensioen en uitkeringen", nullptr},
+    {131, nullptr, "b Eigenwoningforfait", "Eigenwoningforfait", nullptr, nullptr, nullptr, false, G_B},
+    {139, "Totaal inkomsten uit eigen woning", "l Inkomsten en aftrekposten eigen woning die u zelf aangeeft",
+          "Totaal inkomsten uit eigen woning", nullptr},
+    {836, nullptr, "g Tel op. Totaal eigenwoningschuld op 31 december 2020", nullptr, nullptr, nullptr, nullptr, false,
+          G_B},
+    {430, "Box 1: uw belastbaar inkomen uit werk en woning", nullptr, "Belastbaar inkomen uit werk en woning", nullptr},
+    {449, nullptr, nullptr, nullptr, "bd-i:IncomeBeforePersonAttachedDeductionBox1"},
+    {427, nullptr, nullptr, nullptr, "bd-i:IncomeAfterPersonAttachedDeductionBox1"},
+    // Box 2.
+    {193, nullptr, "h Tel op: d plus g. Voordeel uit aanmerkelijk belang", nullptr,
+          "bd-i:IncomeBeforePersonAttachedDeductionBox2", nullptr, nullptr, false, G_B},
+    {435, nullptr, nullptr, nullptr, "bd-i:IncomeAfterPersonAttachedDeductionBox2"},
+    {439, "Box 2: uw belastbaar inkomen uit aanmerkelijk belang", nullptr,
+          "Box 2: uw belastbaar inkomen uit aanmerkelijk belang", nullptr},
+    // Box 3.
+    {271, nullptr, "a Waarde van de bezittingen", nullptr, nullptr, nullptr, nullptr, false, G_B},
+    {293, nullptr, nullptr, "Waarde van de bezittingen op 1 januari", nullptr, nullptr, nullptr, false, G_R},
+    {273, nullptr, "c Trek af: a min b. Rendementsgrondslag", "Rendementsgrondslag", nullptr, nullptr, nullptr, false,
+          G_BR},
+    {274, nullptr, "d Heffingvrij vermogen", "Heffingvrij vermogen", nullptr, nullptr, nullptr, false, G_BR},
+    {277, nullptr, "g Trek af: c min f", nullptr, nullptr, nullptr, nullptr, false, G_B},
+    {279, nullptr, nullptr, "Grondslag sparen en beleggen", nullptr, nullptr, nullptr, false, G_R},
+    {280, nullptr, "i Het voordeel uit sparen en beleggen", "Voordeel uit sparen en beleggen",
+          "bd-i:IncomeBeforePersonAttachedDeductionBox3",
+          "g Tel op: c plus f. Uw totale voordeel uit sparen en beleggen",
+          "Het voordeel uit sparen en beleggen voor deze periode"},
+    {443, "Box 3: uw belastbaar inkomen uit sparen en beleggen", nullptr, nullptr,
+          "bd-i:IncomeAfterPersonAttachedDeductionBox3"},
+    // Totals, tax and prepayments.
+    {444, "Verzamelinkomen", nullptr, nullptr, "bd-i:OverallIncome"},
+    {422, nullptr, nullptr, nullptr, "bd-i:IncomeThresholdTaxpayer"},
+    {546, "Aftrek wegens elders belast inkomen", nullptr, nullptr, nullptr, nullptr, nullptr, true},
+    {558, "Aftrek buitenlandse bronbelasting", nullptr, nullptr, nullptr, nullptr, nullptr, true},
+    {481, "Algemene heffingskorting", nullptr, nullptr, nullptr},
+    {581, "Ingehouden loonheffing", nullptr, nullptr, nullptr},
+    {584, "Ingehouden dividendbelasting", "en te verrekenen Nederlandse kansspelbelasting", nullptr,
+          "bd-i:AdvanceLeviedGamblingTaxAndDividendTaxPartyShare"},
+    {580, "Totaal voorheffingen", nullptr, nullptr, nullptr},
+    // The foreign income of the double-tax relief, one card per rubric: the amount that stands last on its
+    // line under the form's "Inkomsten" (or "Waarde 1-1") and in the report's list of the rubric.
+    {1475, nullptr, "Loon Duitsland DEU", "Loon Duitsland DEU", nullptr, nullptr, nullptr, false, 0, Kaart_},
+    {1094, nullptr, "Dividend Apple USA", nullptr, nullptr, nullptr, nullptr, false, 0, Kaart_},
+    {1092, nullptr, nullptr, "Dividend Apple USA", nullptr, nullptr, nullptr, false, 0, Kaart_},
+    {1095, nullptr, "Huur Frankrijk FRA", "Huur Frankrijk FRA", nullptr, nullptr, nullptr, false, 0, Kaart_},
+    {1284, nullptr, "Dividend BV Belgie", "Dividend BV Belgie", nullptr, nullptr, nullptr, false, 0, Kaart_},
+    {1287, nullptr, "Huis Spanje", "Huis Spanje", nullptr, nullptr, nullptr, false, 0, Kaart_},
+};
+// clang-format on
+
+// An amount as printed ("1.234", "-500", "Nihil") or as the message writes it ("1234"); false when the
+// word is no amount.
+bool LeesBedrag(std::string W, long long& Uit) {
+    if (W == "Nihil" || W == "nihil") {
+        Uit = 0;
+        return true;
+    }
+    bool negatief = false;
+    if (!W.empty() && W[0] == '-') {
+        negatief = true;
+        W.erase(0, 1);
+    }
+    std::string cijfers;
+    for (size_t i = 0; i < W.size(); ++i) {
+        if (std::isdigit(static_cast<unsigned char>(W[i]))) cijfers += W[i];
+        else if (W[i] != '.' || i == 0 || i + 4 > W.size()) return false;
+    }
+    if (cijfers.empty() || cijfers.size() > 12) return false;
+    Uit = std::stoll(cijfers) * (negatief ? -1 : 1);
+    return true;
+}
+
+// The amounts printed after the label on the lines that are the label followed by amounts only: the last
+// amount of each such line (the figure; a tax computation line may carry its base before it).
+std::vector<long long> BedragenNa(const std::vector<std::string>& Regels, std::string_view Label) {
+    std::vector<long long> r;
+    for (const std::string& regel : Regels) {
+        if (regel.size() <= Label.size() || regel.compare(0, Label.size(), Label) != 0 || regel[Label.size()] != ' ')
+            continue;
+        std::string rest = regel.substr(Label.size() + 1);
+        std::vector<long long> bedragen;
+        bool alleenBedragen = true;
+        for (size_t b = 0; b <= rest.size();) {
+            const size_t e = std::min(rest.find(' ', b), rest.size());
+            long long w = 0;
+            if (e > b) {
+                if (LeesBedrag(rest.substr(b, e - b), w)) bedragen.push_back(w);
+                else alleenBedragen = false;
+            }
+            b = e + 1;
+        }
+        if (alleenBedragen && !bedragen.empty()) r.push_back(bedragen.back());
+    }
+    return r;
+}
+
+// The values of the element's facts in the declarant's sets (contexts "IDecl", "IDeclDom", "IDeclNed",
+// "IDeclFor"); the elements of the table are totals, outside the sets' rows.
+std::vector<long long> XbrlFeiten(const std::string& Doc, std::string_view Element) {
+    std::vector<long long> r;
+    const std::string open = "<" + std::string(Element) + " contextRef=\"IDecl";
+    for (size_t p = Doc.find(open); p != std::string::npos; p = Doc.find(open, p + 1)) {
+        const size_t begin = Doc.find('>', p) + 1;
+        const size_t eind = Doc.find('<', begin);
+        long long w = 0;
+        if (LeesBedrag(Doc.substr(begin, eind - begin), w)) r.push_back(w);
+    }
+    return r;
+}
+
+class Samenhang : public AangifteFixture {
+protected:
+    void SetUp() override {
+        AangifteFixture::SetUp();
+        e->ValutaAfdruk = false;
+        RegistreerDocumentAfdrukken();
+    }
+    // A printed part of the person through the dispatch: its lines with blanks run together.
+    std::vector<std::string> Onderdeel(int Persoon, uint8_t Soort) {
+        const TAfdrukOpname op = VangTaak([&] { DrukAfdrukOnderdeel(static_cast<uint8_t>(Persoon), Soort); });
+        EXPECT_TRUE(op.Achtergebleven.empty());
+        return afdrukgolden::Lijst(op);
+    }
+    // The person's message as the send step builds it, checked as an instance.
+    static std::string Bericht(int Persoon) {
+        TXbrl_Zel x;
+        std::vector<TXbrlMelding> meldingen;
+        const bool goed = MaakXbrlAangifte(x, static_cast<uint8_t>(Persoon), &meldingen);
+        std::string alle;
+        for (const auto& m : meldingen) alle += m.Tekst + "\n";
+        EXPECT_TRUE(goed) << alle;
+        const std::string doc = x.Tekst;
+        xbrltest::InstantieInstellingen inst;
+        inst.namespaces = xbrltest::InstantieNamespaces("http://www.nltaxonomie.nl");
+        const auto uitslag = xbrltest::ControleerInstantie(doc, inst);
+        EXPECT_TRUE(uitslag.goed()) << uitslag.tekst();
+        return doc;
+    }
+    // The figure on the lines of the label: each line carries it, or (the M form's Dutch and foreign
+    // period) the lines add up to it; a figure that is not zero must be printed.
+    void ControleerRegels(const std::vector<std::string>& Regels, const char* Waar, const char* Label,
+                          long long Verwacht) {
+        const auto gevonden = BedragenNa(Regels, Label);
+        getoetst += static_cast<int>(gevonden.size());
+        if (Verwacht != 0) EXPECT_FALSE(gevonden.empty()) << Waar << ": \"" << Label << "\" ontbreekt";
+        if (gevonden.empty()) return;
+        long long som = 0;
+        bool elk = true;
+        for (long long g : gevonden) {
+            som += g;
+            elk = elk && g == Verwacht;
+        }
+        EXPECT_TRUE(elk || som == Verwacht)
+            << Waar << ": \"" << Label << "\" " << ::testing::PrintToString(gevonden) << ", verwacht " << Verwacht;
+    }
+    // The figures found and compared: a return whose outputs carried next to none would prove nothing.
+    int getoetst = 0;
+    // Every place of the table against the item, for each person of the return; returns the number of
+    // figures found and compared.
+    int ControleerOveral(const char* Naam, std::initializer_list<int> Personen) {
+        getoetst = 0;
+        for (int p : Personen) {
+            const std::map<std::string, std::vector<std::string>> uitvoer = {
+                {"berekening", Onderdeel(p, 9)}, {"biljet", Onderdeel(p, 4)}, {"rapport", Onderdeel(p, 8)}};
+            const std::string bericht = Bericht(p);
+            const int v = BerekeningsVariant[static_cast<size_t>(Pers(p))];
+            for (const TVindplaats& r : Vindplaatsen) {
+                const long long waarde = r.Kaarttotaal ? TotaalItem(p, r.Item) : T(v, p, r.Item);
+                SCOPED_TRACE(std::string(Naam) + ", persoon " + std::to_string(p) + ", item " + std::to_string(r.Item) +
+                             " = " + std::to_string(waarde));
+                const bool m = IsMBiljet[static_cast<size_t>(Pers(p))];
+                const long long geheel = r.Kaarttotaal ? waarde : T(v, v == 1 ? 2 : m ? 4 + p : p, r.Item);
+                const struct {
+                    const char* Waar;
+                    const char* Label;
+                    long long Verwacht;
+                } gedrukt[] = {{"berekening", r.Aanslag, r.Af ? -waarde : waarde},
+                               {"biljet", m && r.BiljetM ? r.BiljetM : r.Biljet, r.Geheel & G_B ? geheel : waarde},
+                               {"rapport", m && r.RapportM ? r.RapportM : r.Rapport, r.Geheel & G_R ? geheel : waarde}};
+                for (const auto& g : gedrukt) {
+                    if (!g.Label) continue;
+                    ControleerRegels(uitvoer.at(g.Waar), g.Waar, g.Label, g.Verwacht);
+                }
+                if (r.Xbrl) {
+                    const auto feiten = XbrlFeiten(bericht, r.Xbrl);
+                    getoetst += static_cast<int>(feiten.size());
+                    if (waarde != 0) EXPECT_FALSE(feiten.empty()) << "bericht: " << r.Xbrl << " ontbreekt";
+                    for (long long f : feiten) EXPECT_EQ(f, waarde) << "bericht: " << r.Xbrl;
+                }
+            }
+        }
+        return getoetst;
+    }
+};
+
+TEST_F(Samenhang, WerknemerMetWoningEnSpaargeld) {
+    BouwWerknemerMetWoning();
+    EXPECT_GE(ControleerOveral("werknemer", {0}), 25);
+}
+
+// The couple of the report's W return (the filer's business with two cars, a partnership of both, a
+// home) with the partner's savings besides, so that box 3 goes above the pair's allowances.
+TEST_F(Samenhang, PartnersMetOndernemingenEnAuto) {
+    Kaart("3010.00", "E", {{2, 80000}}, "Spaarrekening partner");
+    BouwWRapport();
+    EXPECT_GE(ControleerOveral("ondernemers", {0, 1}), 25);
+}
+
+TEST_F(Samenhang, AanmerkelijkBelangEnBox3MetDividendbelasting) {
+    BouwBox2EnBox3();
+    EXPECT_GE(ControleerOveral("box 2 en box 3", {0}), 25);
+}
+
+TEST_F(Samenhang, Emigrant) {
+    BouwMVolledig();
+    EXPECT_GE(ControleerOveral("emigrant", {0}), 25);
+}
+
+TEST_F(Samenhang, BuitenlandsInkomenMetAftrekDubbeleBelasting) {
+    BouwBuitenlandsInkomen();
+    EXPECT_GE(ControleerOveral("buitenland", {0}), 25);
+}
+
+}  // namespace

@@ -183,9 +183,9 @@ protected:
         for (const auto& m : meldingen) alle += m.Tekst + "\n";
         EXPECT_TRUE(goed) << alle;
         const std::string doc = x.Tekst;
-        xbrltest::InstantieInstellingen inst;
+        InstantieInstellingen inst;
         inst.namespaces = xbrltest::InstantieNamespaces("http://www.nltaxonomie.nl");
-        const auto uitslag = xbrltest::ControleerInstantie(doc, inst);
+        const auto uitslag = ControleerInstantie(doc, inst);
         EXPECT_TRUE(uitslag.goed()) << uitslag.tekst();
         return doc;
     }

@@ -32,18 +32,6 @@
 
 namespace {
 
-bool migBevat(std::string_view s, std::string_view deel) { return s.find(deel) != std::string_view::npos; }
-
-AnsiString migVervangAlle(std::string_view s, char c, std::string_view door) {
-    AnsiString r;
-    r.reserve(s.size());
-    for (char x : s) {
-        if (x == c) r += door;
-        else r += x;
-    }
-    return r;
-}
-
 AnsiString migZonderStuurtekens(std::string_view s) {
     AnsiString r;
     r.reserve(s.size());

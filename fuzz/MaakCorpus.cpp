@@ -1,7 +1,8 @@
 // Writes the seed corpora of the fuzz targets with the program's own writers: returns, next-year files,
 // annual-accounts files, the office file, a settings file, cards, print lines, typed input, command lines
 // and dates, each as the program saves or builds it, plus
-// a few altered forms that a reader must also take (optional blocks left out, the blocks of older files).
+// a few altered forms that a reader must also take (optional blocks left out, the blocks of older files),
+// text facts of the return message, and bookkeeping exports with the crafted forms their reader bounds.
 // Usage: vit_fuzz_corpus <folder>; the seeds go to <folder>/<target>/.
 #include <algorithm>
 #include <cstdio>
@@ -107,9 +108,10 @@ void Aangiften() {
 void AangiftenMetOndernemingen(const std::string& werk) {
     const std::vector<uint8_t> twee = fuzzhulp::SchrijfAangifteMetOndernemingen(werk, 6);
     const std::vector<uint8_t> klein = Zonder(twee, {1034, 1032});
-    for (const char* doel : {"fuzz_zelstream_ondernemingen", "fuzz_zelstream_vorig", "fuzz_herberekening"})
+    for (const char* doel : {"fuzz_zelstream_ondernemingen", "fuzz_zelstream_vorig", "fuzz_herberekening", "fuzz_xbrl_aangifte"})
         Schrijf(doel, "twee-ondernemingen.A21a", klein);
-    Schrijf("fuzz_herberekening", "veertig-kaarten.A21a", Zonder(fuzzhulp::SchrijfAangifteMetOndernemingen(werk, 40), {1034, 1032}));
+    const std::vector<uint8_t> veertig = Zonder(fuzzhulp::SchrijfAangifteMetOndernemingen(werk, 40), {1034, 1032});
+    for (const char* doel : {"fuzz_herberekening", "fuzz_xbrl_aangifte"}) Schrijf(doel, "veertig-kaarten.A21a", veertig);
     // The return with its enterprise records altered as a crafted return would: names and folders that
     // lead out of the return's folder to the files the target keeps beside it, and a name of another
     // extension. The target refuses the first ones and saves the last under a free name.
@@ -385,6 +387,60 @@ void Statuslijsten() {
         Schrijf("fuzz_statuslijst", naam, std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }
 
+// Text facts of the return message: values cut at zero bytes, each value's first byte its Force flag.
+void XbrlTeksten() {
+    const std::vector<std::pair<std::string, std::string>> zaden = {
+        {"naam", "\x01Nederlandse Orde van Belastingadviseurs"},
+        {"tekens", std::string(1, '\0') + "caf\xe9 & <zo> ]]>\t\r\n" + std::string(1, '\0') + "\x01\x7f\x01\x1f" + std::string(1, '\0')},
+        {"lang", "\x01" + std::string(600, 'x')},
+    };
+    for (const auto& [naam, bytes] : zaden) Schrijf("fuzz_xbrl_tekst", naam, Bytes(bytes));
+}
+
+// Bookkeeping exports: the code file and the XML of the import's tests, and the crafted forms the reader
+// must bound: many lines of an unknown code, a long amount, a deep and an entity-laden XML document.
+void JaarstukExports() {
+    const std::string code =
+        "WA2020;;\r\nBakkerij de Korenschoof; BV\r\n  Boekjaar 2020 \r\n0110;1.000;(500);Pand, Dorpsstraat\r\n\r\n"
+        "0110;250;0;Verbouwing;extra;meer\r\n9999;0;0;Onbekend zonder bedragen\r\n9998;5;0;Onbekend\r\n"
+        "0500;1-2;3;Omzet\r\n0023;0;0;Nul\r\n";
+    std::string onbekend = "WA2020\nA\nB\n";
+    for (int i = 0; i < 3000; ++i) onbekend += "Z;1\n";
+    const std::vector<std::pair<std::string, std::string>> codes = {
+        {"export.txt", code},
+        {"ander-jaar.txt", "WA2019\r\nA\r\nB\r\n0110;10;0;x\r\n"},
+        {"onbekende-regels.txt", onbekend},
+        {"lang-bedrag.txt", "WA2020\nA\nB\n0110;" + std::string(3000, '9') + ";( 5);x\n"},
+    };
+    for (const auto& [naam, bytes] : codes) Schrijf("fuzz_jaarstukimport_code", naam, Bytes(bytes));
+    std::string lol = "<?xml version=\"1.0\"?>\n<!DOCTYPE lolz [\n<!ENTITY lol \"lol\">\n";
+    for (int i = 1; i <= 4; ++i) {
+        lol += "<!ENTITY lol" + std::to_string(i) + " \"";
+        for (int k = 0; k < 10; ++k) lol += "&lol" + (i == 1 ? std::string() : std::to_string(i - 1)) + ";";
+        lol += "\">\n";
+    }
+    lol += "<!ENTITY ext SYSTEM \"file:///etc/passwd\">\n]>\n<xml><Root><a><code>0110</code><Bedrag>1</Bedrag>"
+           "<Omschrijving>&lol4;&ext;</Omschrijving></a></Root></xml>";
+    std::string diep = "<xml><Root>";
+    for (int i = 0; i < 2000; ++i) diep += "<a>";
+    diep += "<code>0110</code>";
+    for (int i = 0; i < 2000; ++i) diep += "</a>";
+    diep += "</Root></xml>";
+    const std::vector<std::pair<std::string, std::string>> xml = {
+        {"export.xml",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<XML><root>\n"
+         "  <regel><Code>0110</Code><Bedrag>1.234,56</Bedrag><Bedrag_VJ>(10)</Bedrag_VJ>"
+         "<Omschrijving>Caf\xE9 &amp; zo</Omschrijving></regel>\n  <x><code>0110</code><bedrag>0</bedrag></x>\n"
+         "  <y><code>9999</code></y>\n  <z><code>9998</code><Bedrag>3</Bedrag></z>\n  <zonder><Bedrag>3</Bedrag></zonder>\n"
+         "  tekst\n</root></XML>\n"},
+        {"utf8.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><xml><Root><a><code>0110</code>"
+                     "<Bedrag>1</Bedrag><Omschrijving>Caf\xC3\xA9</Omschrijving></a></Root></xml>"},
+        {"entiteiten.xml", lol},
+        {"diep.xml", diep},
+    };
+    for (const auto& [naam, bytes] : xml) Schrijf("fuzz_jaarstukimport_xml", naam, Bytes(bytes));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -409,5 +465,7 @@ int main(int argc, char** argv) {
     XmlWaarden();
     Almanakken();
     Statuslijsten();
+    XbrlTeksten();
+    JaarstukExports();
     return 0;
 }

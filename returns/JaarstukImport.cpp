@@ -10,7 +10,7 @@
 
 namespace {
 
-// A bookkeeping export larger than this is no export of one enterprise's figures.
+// An XML export larger than this is no export of one enterprise's figures.
 constexpr int64_t ImportMaxBestand = 256LL * 1024 * 1024;
 
 bool ImportGeldigeUtf8(std::string_view s) {
@@ -77,6 +77,11 @@ std::vector<std::string_view> ImportRegels(std::string_view Tekst) {
     // A final line break ends the last line; it begins no empty one.
     if (!Regels.empty() && Regels.back().empty() && !Tekst.empty() && Tekst.back() == '\n') Regels.pop_back();
     return Regels;
+}
+
+AnsiString ImportTeGroot(const AnsiString& Bestand) {
+    return "Bestand " + Bestand + " is te groot voor een export van een jaarstuk (meer dan " +
+           std::to_string(ImportMaxRegels) + " regels of " + std::to_string(ImportMaxCodebestand / (1024 * 1024)) + " MB).";
 }
 
 pugi::xml_node ImportKind(pugi::xml_node Ouder, std::string_view Naam) {
@@ -207,6 +212,16 @@ void TJaarstukImport::Reset() {
     Kopteksten = {};
 }
 
+void TJaarstukImport::Waarschuw(AnsiString Tekst) {
+    if (Waarschuwingen.size() < ImportMaxWaarschuwingen) Waarschuwingen.push_back(std::move(Tekst));
+    else ++weggelaten_;
+}
+
+void TJaarstukImport::SluitWaarschuwingen() {
+    if (weggelaten_ > 0) Waarschuwingen.push_back("En nog " + std::to_string(weggelaten_) + " waarschuwingen.");
+    weggelaten_ = 0;
+}
+
 void TJaarstukImport::VoegToe(TWinstMap& Code, const AnsiString& Omschrijving, int64_t Bedrag, int64_t BedragVJ) {
     // Totals beyond 64 bits cannot be meant; they stay at the bound.
     if (__builtin_add_overflow(Code.Totaal, Bedrag, &Code.Totaal))
@@ -229,7 +244,11 @@ bool TJaarstukImport::LeesCodebestand(const AnsiString& Bestand) {
         Waarschuwingen.push_back("Kan bestand " + Bestand + " niet vinden.");
         return false;
     }
-    const std::optional<std::string> Bytes = rt::files::readFile(Bestand, ImportMaxBestand);
+    if (rt::files::fileSize(Bestand) > ImportMaxCodebestand) {
+        Waarschuwingen.push_back(ImportTeGroot(Bestand));
+        return false;
+    }
+    const std::optional<std::string> Bytes = rt::files::readFile(Bestand, ImportMaxCodebestand);
     if (!Bytes) {
         Waarschuwingen.push_back("Kan bestand " + Bestand + " niet lezen.");
         return false;
@@ -242,6 +261,13 @@ bool TJaarstukImport::LeesCodetekst(std::string_view Bytes, const AnsiString& Be
         Waarschuwingen.push_back("Bestand " + Bestand + " is leeg.");
         return false;
     }
+    // Counted before anything is copied: a crafted file of millions of short lines costs no memory.
+    if (Bytes.size() > static_cast<std::size_t>(ImportMaxCodebestand) ||
+        static_cast<std::size_t>(std::count(Bytes.begin(), Bytes.end(), '\n')) > ImportMaxRegels) {
+        Waarschuwingen.push_back(ImportTeGroot(Bestand));
+        return false;
+    }
+    weggelaten_ = 0;
     const AnsiString Tekst = ImportTekstNaarCp1252(Bytes);
     const std::vector<std::string_view> Regels = ImportRegels(Tekst);
     if (Regels.size() <= 3) {
@@ -283,7 +309,7 @@ bool TJaarstukImport::LeesCodetekst(std::string_view Bytes, const AnsiString& Be
         for (int64_t& B : Bedragen) {
             const std::string_view Veld = ImportVolgendVeld(Rest, Teken, Klaar);
             if (!LeesImportBedrag(Veld, B)) {
-                Waarschuwingen.push_back("Fout op regel " + N + ": ongeldig waarde [\"" + AnsiString(Veld) + "]");
+                Waarschuw("Fout op regel " + N + ": ongeldig waarde [\"" + AnsiString(Veld) + "]");
                 B = 0;
             }
         }
@@ -291,12 +317,13 @@ bool TJaarstukImport::LeesCodetekst(std::string_view Bytes, const AnsiString& Be
         if (Bedragen[0] == 0 && Bedragen[1] == 0) continue;
         TWinstMap* M = Zoek(Code);
         if (!M) {
-            Waarschuwingen.push_back("Onbekende code op regel " + N + ". \"" + Code + "\"");
+            Waarschuw("Onbekende code op regel " + N + ". \"" + Code + "\"");
             continue;
         }
         M->Gebruikt = true;
         VoegToe(*M, Omschrijving, Bedragen[0], Bedragen[1]);
     }
+    SluitWaarschuwingen();
     return true;
 }
 
@@ -342,6 +369,7 @@ bool TJaarstukImport::LeesXmlTekst(std::string_view Bytes) {
     };
     const pugi::xml_node Root = ImportKind(ImportKind(Doc, "xml"), "Root");
     if (!Root) return false;
+    weggelaten_ = 0;
     int N = 0;
     for (pugi::xml_node E = Root.first_child(); E; E = E.next_sibling()) {
         if (VerwerkBerichten) VerwerkBerichten();
@@ -355,7 +383,7 @@ bool TJaarstukImport::LeesXmlTekst(std::string_view Bytes) {
         for (int K = 0; K < 2; ++K) {
             const AnsiString Veld = Tekst(ImportKind(E, Namen[K]).child_value());
             if (!LeesImportBedrag(Veld, Bedragen[K])) {
-                Waarschuwingen.push_back("Fout op regel " + std::to_string(N) + ": ongeldig waarde [\"" + Veld + "]");
+                Waarschuw("Fout op regel " + std::to_string(N) + ": ongeldig waarde [\"" + Veld + "]");
                 Bedragen[K] = 0;
             }
         }
@@ -363,7 +391,7 @@ bool TJaarstukImport::LeesXmlTekst(std::string_view Bytes) {
         const bool Nul = Bedragen[0] == 0 && Bedragen[1] == 0;
         TWinstMap* M = Zoek(Code);
         if (!M) {
-            if (!Nul) Waarschuwingen.push_back("Onbekende code gevonden: \"" + Code + "\"");
+            if (!Nul) Waarschuw("Onbekende code gevonden: \"" + Code + "\"");
             continue;
         }
         // A code is used once any of its elements holds an amount, as in the code file: a later element
@@ -371,5 +399,6 @@ bool TJaarstukImport::LeesXmlTekst(std::string_view Bytes) {
         if (!Nul) M->Gebruikt = true;
         VoegToe(*M, Omschrijving, Bedragen[0], Bedragen[1]);
     }
+    SluitWaarschuwingen();
     return true;
 }

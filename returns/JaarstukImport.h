@@ -52,11 +52,19 @@ char KiesScheidingsteken(std::string_view Regel1);
 // UTF-8 throughout, else Windows-1252 as it stands.
 AnsiString ImportTekstNaarCp1252(std::string_view Bytes);
 
+// What a code file of one enterprise can hold: one line per code of a chart of accounts is a few thousand
+// lines and well under a megabyte. A larger file, or one of more lines, is refused before it is read.
+inline constexpr int64_t ImportMaxCodebestand = 16LL * 1024 * 1024;
+inline constexpr std::size_t ImportMaxRegels = 100000;
+// The warnings kept of one file; the rest are counted in one closing line.
+inline constexpr std::size_t ImportMaxWaarschuwingen = 100;
+
 class TJaarstukImport {
 public:
     // The code list, sorted on the import code (without regard to case).
     std::vector<TWinstMap> Codes;
-    // The problems met while reading.
+    // The problems met while reading: at most ImportMaxWaarschuwingen, then one line with the count of
+    // the rest.
     std::vector<AnsiString> Waarschuwingen;
     // Lines 2 and 3 of a code file.
     std::array<AnsiString, 2> Kopteksten;
@@ -81,5 +89,8 @@ public:
 
 private:
     bool gesorteerd_ = false;
+    std::size_t weggelaten_ = 0;  // warnings beyond the limit since the last reading began
+    void Waarschuw(AnsiString Tekst);
+    void SluitWaarschuwingen();
     void VoegToe(TWinstMap& Code, const AnsiString& Omschrijving, int64_t Bedrag, int64_t BedragVJ);
 };

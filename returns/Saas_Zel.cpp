@@ -1,6 +1,9 @@
 #include "returns/Saas_Zel.h"
 
 #include <algorithm>
+#include <climits>
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
 #include <string>
 
 #include "calculation/AbRegel.h"
@@ -28,18 +31,6 @@
 #include "returns/MigNaamTabellen.h"
 
 namespace {
-
-bool migBevat(std::string_view s, std::string_view deel) { return s.find(deel) != std::string_view::npos; }
-
-AnsiString migVervangAlle(std::string_view s, char c, std::string_view door) {
-    AnsiString r;
-    r.reserve(s.size());
-    for (char x : s) {
-        if (x == c) r += door;
-        else r += x;
-    }
-    return r;
-}
 
 AnsiString migZonderStuurtekens(std::string_view s) {
     AnsiString r;
@@ -119,24 +110,33 @@ void TMigratieMapping::Meld(std::string_view Context, std::string_view Melding) 
 }
 
 AnsiString TMigratieMapping::Escape(std::string_view Tekst) {
-    AnsiString s(Tekst);
-    if (migBevat(s, "&") && !migBevat(s, "&amp;")) s = migVervangAlle(s, '&', "&amp;");
-    s = migVervangAlle(s, '<', "&lt;");
-    s = migVervangAlle(s, '>', "&gt;");
-    s = migVervangAlle(s, '\'', "&apos;");
-    if (migBevat(s, "\"")) {
-        const size_t p = s.find("name=\"");
-        if (p == AnsiString::npos) {
-            s = migVervangAlle(s, '"', "&quot;");
-        } else {
-            const AnsiString kop = s.substr(0, p + 5);
-            AnsiString waarde = s.substr(p + 5);
-            // The value loses the quotes around it; quotes inside it become entities.
-            waarde = waarde.size() >= 2 ? waarde.substr(1, waarde.size() - 2) : AnsiString();
-            s = kop + "\"" + migVervangAlle(waarde, '"', "&quot;") + "\"";
-        }
+    // As element values are: control characters out (XML 1.0 has no place for them), and each "&" that
+    // begins no entity escaped on its own, so that a literal "&amp;" elsewhere leaves no bare "&".
+    const AnsiString s = migZonderStuurtekens(Tekst);
+    const size_t p = s.find("name=\"");
+    if (p == AnsiString::npos) return CodeerXmlTekst(s, true);
+    // The value loses the quotes around it; quotes inside it become entities.
+    const AnsiString waarde = s.size() >= p + 7 ? s.substr(p + 6, s.size() - p - 7) : AnsiString();
+    return CodeerXmlTekst(s.substr(0, p + 5)) + "\"" + CodeerXmlTekst(waarde, true) + "\"";
+}
+
+bool MigGoedGevormd(const rt::StringList& Regels, AnsiString& Fout) {
+    std::string doc;
+    for (int i = 0; i < Regels.count(); ++i) doc += Regels[i] + "\r\n";
+    if (doc.size() > static_cast<size_t>(INT32_MAX)) {
+        Fout = "het document is te groot";
+        return false;
     }
-    return s;
+    xmlResetLastError();
+    xmlDocPtr d = xmlReadMemory(doc.data(), static_cast<int>(doc.size()), "migratie.xml", nullptr,
+                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (d) {
+        xmlFreeDoc(d);
+        return true;
+    }
+    const xmlError* e = xmlGetLastError();
+    Fout = e && e->message ? TrimSpaties(e->message) + " (regel " + std::to_string(e->line) + ")" : AnsiString("onbekende fout");
+    return false;
 }
 
 void TMigratieMapping::BeginTag(std::string_view Naam, std::string_view Attributen) {
@@ -1397,15 +1397,18 @@ bool TMigratieMapping::Migreer(TMigratieHoofdform& H, const AnsiString& Map, con
                 Versienummer = H.Versienummer();
                 Aanmaakmoment = H.Nu();
                 JaarstukRubrieken = H.JaarstukRubrieken();
-                if (SchrijfAangifte()) {
-                    insert(0, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>");
+                AnsiString xmlFout;
+                if (!SchrijfAangifte()) {
+                    Meld("Fout bij maken XMLbestand: ", "");
+                } else if (insert(0, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"); !MigGoedGevormd(*this, xmlFout)) {
+                    // Only a document a reader takes is written and counted.
+                    Meld("Fout bij maken XMLbestand: ", "geen geldige XML: " + xmlFout);
+                } else {
                     OutFile = MetBackslash(ZipMap) + TrimSpaties(Naam) + ".SaaS.xml";
                     migSchrijfRegels(OutFile, *this);
                     // A migrated return cannot be changed by accident; on Linux only the write bits go.
                     rt::files::setReadOnly(aangifte, true);
                     gelukt = true;
-                } else {
-                    Meld("Fout bij maken XMLbestand: ", "");
                 }
             }
         }

@@ -43,6 +43,10 @@ public:
     virtual std::vector<const TCode*> JaarstukRubrieken() { return {}; }
 };
 
+// Whether the document's lines parse as XML (libxml2 judges, loading nothing from outside); false with
+// libxml2's reason and line.
+bool MigGoedGevormd(const rt::StringList& Regels, AnsiString& Fout);
+
 class TMigratieMapping : public TXMLstrings {
 public:
     TMigratieMapping();
@@ -71,8 +75,8 @@ public:
     void SchrijfElement(std::string_view Naam, std::string_view Waarde, std::uint32_t Type, bool Verplicht,
                         bool LeegSchrijven) override;
 
-    // Element names and attribute texts: "&" only when no "&amp;" occurs, "<", ">", "'", and double quotes
-    // except the pair around a name= value.
+    // Element names and attribute texts: control characters removed, then "&" where it begins no entity,
+    // "<", ">", "'", and double quotes except the pair around a name= value, as entities.
     static AnsiString Escape(std::string_view Tekst);
 
     void SchrijfDatum(std::string_view Naam, std::string_view Waarde);

@@ -4,14 +4,29 @@
 
 namespace {
 
-void PdfVoegOverzichtToe(const QVector<Poppler::OutlineItem>& Items, int Niveau, std::vector<TPdfOverzichtItem>& Uit) {
-    for (const Poppler::OutlineItem& Item : Items) {
+// The outline walked with a stack of its own: a crafted file nests items as deep as it likes, and each
+// level walked costs one level of poppler's items, so only the levels and items the reader can show
+// are walked.
+void PdfVoegOverzichtToe(const QVector<Poppler::OutlineItem>& Top, std::vector<TPdfOverzichtItem>& Uit) {
+    struct TNiveau {
+        QVector<Poppler::OutlineItem> Items;
+        qsizetype Volgende = 0;
+    };
+    std::vector<TNiveau> Stapel;
+    Stapel.push_back({Top, 0});
+    while (!Stapel.empty() && Uit.size() < PdfMaxOverzichtItems) {
+        TNiveau& Niveau = Stapel.back();
+        if (Niveau.Volgende >= Niveau.Items.size()) {
+            Stapel.pop_back();
+            continue;
+        }
+        const Poppler::OutlineItem Item = Niveau.Items[Niveau.Volgende++];
         TPdfOverzichtItem I;
-        I.Niveau = Niveau;
+        I.Niveau = static_cast<int>(Stapel.size());
         I.Titel = Item.name();
         if (const QSharedPointer<const Poppler::LinkDestination> Doel = Item.destination()) I.Pagina = Doel->pageNumber();
         Uit.push_back(I);
-        if (Item.hasChildren()) PdfVoegOverzichtToe(Item.children(), Niveau + 1, Uit);
+        if (Item.hasChildren() && I.Niveau < PdfMaxOverzichtNiveau) Stapel.push_back({Item.children(), 0});
     }
 }
 
@@ -43,7 +58,7 @@ int TPdfDocument::BestemmingPagina(const QString& Naam) const {
 
 std::vector<TPdfOverzichtItem> TPdfDocument::Overzicht() const {
     std::vector<TPdfOverzichtItem> Uit;
-    if (doc_) PdfVoegOverzichtToe(doc_->outline(), 1, Uit);
+    if (doc_) PdfVoegOverzichtToe(doc_->outline(), Uit);
     return Uit;
 }
 

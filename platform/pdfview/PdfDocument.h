@@ -7,12 +7,18 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
 namespace Poppler {
 class Document;
 }
+
+// The outline the reader shows: no almanac nests its chapters anywhere near this deep or counts this many
+// items; a file that does is shown up to these limits.
+constexpr int PdfMaxOverzichtNiveau = 32;
+constexpr std::size_t PdfMaxOverzichtItems = 20000;
 
 struct TPdfOverzichtItem {
     int Niveau = 0;
@@ -45,6 +51,7 @@ public:
     int AantalPaginas() const;
     // The page of a named destination, 0 when the document has no such name.
     int BestemmingPagina(const QString& Naam) const;
+    // At most PdfMaxOverzichtItems items of at most PdfMaxOverzichtNiveau levels.
     std::vector<TPdfOverzichtItem> Overzicht() const;
     // The links of a page that lead into this document.
     std::vector<TPdfLink> Links(int Pagina) const;

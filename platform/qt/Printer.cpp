@@ -2,10 +2,12 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QPageRanges>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -24,6 +26,7 @@ struct State {
     std::function<std::vector<std::string>()> list;
     std::function<std::string()> defaultName;
     SetupDialogRunner setupRunner;
+    PrintDialogRunner printRunner;
 };
 State& state() {
     static State s;
@@ -173,6 +176,31 @@ bool setupDialog(QWidget* parent) {
 
 SetupDialogRunner setSetupDialogRunner(SetupDialogRunner runner) {
     return std::exchange(state().setupRunner, std::move(runner));
+}
+
+bool printDialog(QPrinter& printer, QWidget* parent, int pages) {
+    printer.setFromTo(0, 0);
+    printer.setPrintRange(QPrinter::AllPages);
+    if (state().printRunner) return state().printRunner(printer, parent, pages);
+    QPrintDialog d(&printer, parent);
+    d.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    d.setOption(QAbstractPrintDialog::PrintSelection, false);
+    d.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    d.setMinMax(1, std::max(1, pages));
+    return d.exec() == QDialog::Accepted;
+}
+
+std::vector<int> chosenPages(const QPrinter& printer, int pages) {
+    std::vector<int> out;
+    const QPageRanges ranges = printer.pageRanges();
+    const bool all = printer.printRange() != QPrinter::PageRange || ranges.isEmpty();
+    for (int p = 1; p <= pages; ++p)
+        if (all || ranges.contains(p)) out.push_back(p);
+    return out;
+}
+
+PrintDialogRunner setPrintDialogRunner(PrintDialogRunner runner) {
+    return std::exchange(state().printRunner, std::move(runner));
 }
 
 void setPrinterSource(std::function<std::vector<std::string>()> list, std::function<std::string()> defaultName) {

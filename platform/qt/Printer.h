@@ -55,6 +55,13 @@ void selectDefault();
 bool setupDialog(QWidget* parent);
 using SetupDialogRunner = std::function<bool(QWidget* parent)>;
 SetupDialogRunner setSetupDialogRunner(SetupDialogRunner runner);
+// The print dialog on a printer from open() for a document of that many pages, with a choice of pages;
+// false when cancelled. The pages to print are then chosenPages(printer, pages): every page, or those of
+// the range chosen, in order. Tests run their own dialog in its place (an empty runner restores Qt's).
+bool printDialog(QPrinter& printer, QWidget* parent, int pages);
+std::vector<int> chosenPages(const QPrinter& printer, int pages);
+using PrintDialogRunner = std::function<bool(QPrinter& printer, QWidget* parent, int pages)>;
+PrintDialogRunner setPrintDialogRunner(PrintDialogRunner runner);
 // The installed printers and the default one as tests declare them (empty functions: the system's).
 void setPrinterSource(std::function<std::vector<std::string>()> list, std::function<std::string()> defaultName);
 

@@ -221,7 +221,8 @@ std::optional<int> startAndWait(std::string_view commandLine, std::string_view w
 }
 
 CaptureResult runAndCapture(const CommandLine& command, std::string_view workingFolder,
-                            std::optional<std::chrono::milliseconds> timeLimit, const std::atomic<bool>* cancel) {
+                            std::optional<std::chrono::milliseconds> timeLimit, const std::atomic<bool>* cancel,
+                            std::size_t outputLimit) {
     CaptureResult result;
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
@@ -273,10 +274,16 @@ CaptureResult runAndCapture(const CommandLine& command, std::string_view working
             break;
         }
         if (r == 0) break;
+        if (outputLimit > 0 && result.output.size() + static_cast<size_t>(r) > outputLimit) {
+            result.output.append(buf, outputLimit - result.output.size());
+            result.tooLarge = true;
+            break;
+        }
         result.output.append(buf, static_cast<size_t>(r));
     }
+    // Killed before the pipe closes: a program still writing ends by the kill, not by a broken pipe.
+    if (result.timedOut || result.cancelled || result.tooLarge) ::kill(-child, SIGKILL);
     ::close(pipeFds[0]);
-    if (result.timedOut || result.cancelled) ::kill(-child, SIGKILL);
     result.exitCode = waitFor(child);
     if (result.timedOut) fail(winerr::kWaitTimeout);
     return result;

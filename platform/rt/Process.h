@@ -4,6 +4,7 @@
 // splits them; the parts go to the new program as UTF-8.
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,16 +51,18 @@ struct CaptureResult {
     bool started = false;
     bool timedOut = false;  // the time limit passed and the program (with its children) was killed
     bool cancelled = false; // the cancel flag was set and the program (with its children) was killed
+    bool tooLarge = false;  // the output passed the limit and the program (with its children) was killed
     int exitCode = -1;
     std::string output;     // standard output as the program wrote it (no conversion)
 };
 // Runs a program with standard input empty and collects its standard output; standard error is
 // passed through. Without a time limit it waits until the output ends, that is until the program
 // and any child it left running have closed it. A set cancel flag (looked at every 50 ms) ends the wait
-// the way the time limit does, so a caller that is closing never waits for a hung program.
+// the way the time limit does, so a caller that is closing never waits for a hung program. Output beyond
+// outputLimit bytes (0: no limit) ends it the same way: output holds the first outputLimit bytes.
 CaptureResult runAndCapture(const CommandLine& command, std::string_view workingFolder = {},
                             std::optional<std::chrono::milliseconds> timeLimit = std::nullopt,
-                            const std::atomic<bool>* cancel = nullptr);
+                            const std::atomic<bool>* cancel = nullptr, std::size_t outputLimit = 0);
 CaptureResult runAndCapture(std::string_view commandLine, std::string_view workingFolder = {},
                             std::optional<std::chrono::milliseconds> timeLimit = std::nullopt);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,56 @@ TEST_F(JaarstukImportTest, HostileInputDoesNotCrash) {
     diep += "</Root></xml>";
     imp.Reset();
     EXPECT_TRUE(imp.LeesXmlTekst(diep));
+}
+
+// A crafted code file of 12.6 million lines "Z;1" (48 MB) is refused before it is copied, as is one
+// under the size limit with more lines than any chart of accounts; the largest file taken keeps the
+// first 100 warnings and counts the rest.
+TEST_F(JaarstukImportTest, ACodeFileIsBoundedInSizeLinesAndWarnings) {
+    const auto Regels = [](std::size_t N) {
+        std::string S = "WA2020\nA\nB\n";
+        S.reserve(S.size() + 4 * N);
+        for (std::size_t I = 0; I < N; ++I) S += "Z;1\n";
+        return S;
+    };
+    const std::string Groot = Regels(12600000);
+    EXPECT_FALSE(imp.LeesCodetekst(Groot, "groot.txt"));
+    const std::string TeGroot = "Bestand groot.txt is te groot voor een export van een jaarstuk (meer dan 100000 regels of 16 MB).";
+    EXPECT_EQ(imp.Waarschuwingen, std::vector<AnsiString>{TeGroot});
+    // 3 lines of heading and 99,998 lines: 100,001 line breaks.
+    imp.Reset();
+    EXPECT_FALSE(imp.LeesCodetekst(Regels(ImportMaxRegels - 2), "groot.txt"));
+    EXPECT_EQ(imp.Waarschuwingen, std::vector<AnsiString>{TeGroot});
+    // 100,000 line breaks: 99,997 lines of an unknown code, 100 warnings kept and 99,897 counted.
+    imp.Reset();
+    EXPECT_TRUE(imp.LeesCodetekst(Regels(ImportMaxRegels - 3), "groot.txt"));
+    ASSERT_EQ(imp.Waarschuwingen.size(), ImportMaxWaarschuwingen + 1);
+    EXPECT_EQ(imp.Waarschuwingen[0], "Onbekende code op regel 4. \"Z\"");
+    EXPECT_EQ(imp.Waarschuwingen[99], "Onbekende code op regel 103. \"Z\"");
+    EXPECT_EQ(imp.Waarschuwingen[100], "En nog 99897 waarschuwingen.");
+    // A file on disk beyond the limit is not read at all.
+    const std::string Pad = ::testing::TempDir() + "jaarstukimport-groot.txt";
+    {
+        std::FILE* F = std::fopen(Pad.c_str(), "wb");
+        ASSERT_TRUE(F);
+        std::fwrite(Groot.data(), 1, Groot.size(), F);
+        std::fclose(F);
+    }
+    imp.Reset();
+    EXPECT_FALSE(imp.LeesCodebestand(Pad));
+    EXPECT_EQ(imp.Waarschuwingen.size(), 1u);
+    EXPECT_NE(imp.Waarschuwingen[0].find("te groot"), AnsiString::npos);
+    std::remove(Pad.c_str());
+}
+
+TEST_F(JaarstukImportTest, AnXmlExportKeepsTheFirstHundredWarningsAndCountsTheRest) {
+    std::string Xml = "<xml><Root>";
+    for (int I = 0; I < 5000; ++I) Xml += "<a><code>9998</code><Bedrag>1</Bedrag></a>";
+    Xml += "</Root></xml>";
+    ASSERT_TRUE(imp.LeesXmlTekst(Xml));
+    ASSERT_EQ(imp.Waarschuwingen.size(), 101u);
+    EXPECT_EQ(imp.Waarschuwingen[0], "Onbekende code gevonden: \"9998\"");
+    EXPECT_EQ(imp.Waarschuwingen[100], "En nog 4900 waarschuwingen.");
 }
 
 }  // namespace jaarstukimporttest

@@ -75,7 +75,10 @@ TEST(MigratieEscapeTest, NamesAndAttributes) {
     };
     const Geval gevallen[] = {
         {"A&B", "A&amp;B"},
-        {"A&amp;B & C", "A&amp;B & C"},  // "&amp;" somewhere: no ampersand changes
+        // Each "&" on its own: a literal "&amp;" elsewhere leaves no bare "&".
+        {"A&amp;B & C", "A&amp;B &amp; C"},
+        {"A\x01" "B\tC\x1f", "ABC"},
+        {"name=\"Smit &amp; Zn & Co\x02\"", "name=\"Smit &amp; Zn &amp; Co\""},
         {"a<b>c", "a&lt;b&gt;c"},
         {"l'eau", "l&apos;eau"},
         {"x\"y\"", "x&quot;y&quot;"},
@@ -1357,6 +1360,48 @@ TEST_F(MigreerTest, TheOpenReturnIsUsedWithoutReadingAndStaysOpen) {
     EXPECT_FALSE(w.Migreer(h, (map / "IB2020").string(), (map / "zip").string(), "Jansen.A21a", fout, uit));
     EXPECT_EQ(h.stappen, (std::vector<std::string>{"wacht", "reken", "klaar"}));
     EXPECT_EQ(h.open, (map / "IB2020" / "Jansen").string());
+}
+
+TEST_F(MigreerTest, AWrittenDocumentIsWellFormedAndItsFileIsWritten) {
+    AnsiString fout, uit;
+    EXPECT_TRUE(w.Migreer(h, (map / "IB2020").string(), (map / "zip").string(), "Jansen.A21a", fout, uit));
+    EXPECT_EQ(uit, (map / "zip").string() + "/Jansen.A21a.SaaS.xml");
+    AnsiString reden;
+    rt::StringList regels;
+    for (const char* r : {"<a>", "<b/>", "</a>"}) regels.add(r);
+    EXPECT_TRUE(MigGoedGevormd(regels, reden)) << reden;
+    regels.add("<c>");
+    EXPECT_FALSE(MigGoedGevormd(regels, reden));
+    EXPECT_NE(reden.find("(regel "), AnsiString::npos) << reden;
+}
+
+// A writer whose document is no XML (an attribute with a bare "&"): nothing is written nor counted.
+TEST_F(MigreerTest, ADocumentThatIsNoXmlIsNeitherWrittenNorCounted) {
+    class KapotteMapping : public TMigratieMapping {
+    public:
+        void BeginTag(std::string_view Naam, std::string_view Attributen) override {
+            if (Naam == "export") TXMLstrings::BeginTag(Naam, "a=\"Smit & Zn\"");
+            else TMigratieMapping::BeginTag(Naam, Attributen);
+        }
+    } m;
+    m.Inspringen = true;
+    AnsiString fout, uit;
+    EXPECT_FALSE(m.Migreer(h, (map / "IB2020").string(), (map / "zip").string(), "Jansen.A21a", fout, uit));
+    EXPECT_EQ(uit, "");
+    EXPECT_FALSE(std::filesystem::exists(map / "zip" / "Jansen.A21a.SaaS.xml"));
+    EXPECT_EQ(fout.substr(0, 45), "Fout bij maken XMLbestand: ;geen geldige XML:");
+    EXPECT_FALSE(rt::files::isReadOnly((map / "IB2020" / "Jansen.A21a").string()));
+}
+
+// An enterprise name with "&", a literal "&amp;" and a control character gives a well-formed attribute.
+TEST_F(MigratieTest, AnEnterpriseNameGivesAWellFormedAttribute) {
+    w.BeginTag("Ondernemingen");
+    w.BeginTag("Onderneming", "name=\"" + CodeerXmlTekst("Smit &amp; Zn & \"De Hoek\"\x01  Smit", true) + "\"");
+    w.SchrijfTekst("x", "1");
+    w.EindeTag("Onderneming");
+    w.EindeTag("Ondernemingen");
+    EXPECT_TRUE(migGoedGevormd(w)) << migRegels(w);
+    EXPECT_EQ(w[1], "    <Onderneming name=\"Smit &amp; Zn &amp; &quot;De Hoek&quot;  Smit\">");
 }
 
 // ---- the frame

@@ -81,9 +81,15 @@ void TKwoRSSReader::StartVerzoek(const Verzoek& V) {
             std::string Uitvoer;
             if (rt::files::fileExists(Programma)) {
                 // Without a shell, from the root folder; a hung program is killed at the limit or when closing.
-                const rt::process::CaptureResult R =
-                    rt::process::runAndCapture(rt::process::CommandLine{Programma, {Adres}}, "/", Limiet, &Gestopt);
-                if (!R.timedOut && !R.cancelled) Uitvoer = R.output;
+                const rt::process::CaptureResult R = rt::process::runAndCapture(
+                    rt::process::CommandLine{Programma, {Adres}}, "/", Limiet, &Gestopt, MaxUitvoer);
+                if (R.tooLarge) {
+                    if (!V.Automatisch)
+                        Bericht = "De nieuwsfeed van " + Adres + " is groter dan " +
+                                  std::to_string(MaxUitvoer / (1024 * 1024)) + " MB en is niet gelezen.";
+                } else if (!R.timedOut && !R.cancelled) {
+                    Uitvoer = R.output;
+                }
             } else {
                 Bericht = "DownloadRSS() \r\nKwoRssReader (" + Programma + ") niet gevonden \r\ntbv de RSS van " + Adres;
             }

@@ -29,6 +29,9 @@ public:
     static AnsiString DownloadProgramma();
     // How long the download program may run before it is killed and its output counts as empty.
     static std::chrono::milliseconds& Tijdslimiet();
+    // The most the download program may write: a news feed is a few hundred KB; beyond this the program is
+    // killed and its output not read.
+    static constexpr std::size_t MaxUitvoer = 8 * 1024 * 1024;
 
 private:
     struct Verzoek {

@@ -272,7 +272,8 @@ void TPDFReaderDlg::BouwInhoud() {
     TreeView1->setUpdatesEnabled(false);
     TreeView1->clear();
     InhoudTitels.clear();
-    const std::vector<TPdfOverzichtItem> Items = document_->Overzicht();
+    inhoud_ = document_->Overzicht();
+    const std::vector<TPdfOverzichtItem>& Items = inhoud_;
     if (!Items.empty()) {
         // Levels as the nodes' depths: the first item's children at 0; the first item gets no node.
         int Vorig = Items[0].Niveau - 2;
@@ -306,7 +307,7 @@ void TPDFReaderDlg::TreeView1Change() {
     if (Index < 0 || static_cast<std::size_t>(Index) >= InhoudTitels.size()) return;
     const QString& Ruw = InhoudTitels[static_cast<std::size_t>(Index)];
     // The first item after the first one with this title.
-    const std::vector<TPdfOverzichtItem> Items = document_->Overzicht();
+    const std::vector<TPdfOverzichtItem>& Items = inhoud_;
     for (std::size_t I = 1; I < Items.size(); ++I)
         if (Items[I].Titel == Ruw) {
             if (Items[I].Pagina > 0) Viewer->ZetPagina(Items[I].Pagina);
@@ -413,24 +414,31 @@ void TPDFReaderDlg::KopieerTekst() {
 void TPDFReaderDlg::sbAfdrukkenClick() {
     if (!document_->Geladen()) return;
     std::unique_ptr<QPrinter> Printer = vq::printer::open(vq::ansi(windowTitle()));
+    const int Aantal = document_->AantalPaginas();
+    if (!vq::printer::printDialog(*Printer, this, Aantal)) return;
+    const std::vector<int> Paginas = vq::printer::chosenPages(*Printer, Aantal);
+    if (Paginas.empty()) throw std::runtime_error("Er is geen pagina om af te drukken.");
     QPainter Pagina;
     if (!Pagina.begin(Printer.get())) throw std::runtime_error("Fout bij Afdrukken");
-    const int Aantal = document_->AantalPaginas();
-    const double Dpi = Printer->resolution();
-    for (int P = 1; P <= Aantal; ++P) {
-        StatusPaneel2->setText(QString::asprintf("Printing %d of %d", P, Aantal));
+    const int PrinterDpi = std::max(1, Printer->resolution());
+    const int Dpi = PdfAfdrukDpi(PrinterDpi);
+    const int Totaal = static_cast<int>(Paginas.size());
+    for (int I = 0; I < Totaal; ++I) {
+        StatusPaneel2->setText(QString::asprintf("Printing %d of %d", I + 1, Totaal));
         vq::processMessages();
-        if (P > 1) Printer->newPage();
-        const QImage Beeld = document_->TekenPagina(P, Dpi);
-        // The page at its own size, within the printable area.
+        if (I > 0) Printer->newPage();
+        const QImage Beeld = document_->TekenPagina(Paginas[static_cast<std::size_t>(I)], Dpi);
+        // The page at its own size in the printer's pixels, within the printable area.
         const QRect Vlak = Pagina.viewport();
-        QSize Maat = Beeld.size();
+        QSize Maat = Beeld.size() * (static_cast<double>(PrinterDpi) / Dpi);
         if (Maat.width() > Vlak.width() || Maat.height() > Vlak.height()) Maat.scale(Vlak.size(), Qt::KeepAspectRatio);
         Pagina.drawImage(QRect(QPoint(0, 0), Maat), Beeld);
     }
     Pagina.end();
     StatusPaneel2->clear();
 }
+
+int PdfAfdrukDpi(int PrinterDpi) { return std::clamp(PrinterDpi, 1, PdfAfdrukMaxDpi); }
 
 void TPDFReaderDlg::ViewerToets(char Teken) {
     switch (Teken) {

@@ -80,7 +80,7 @@ public:
     void PopupMenu1Popup();
     // The tree's font one point larger (up to 20) or smaller (down to 8).
     void WijzigLetter(int Stap);
-    // Every page at the printer's resolution, the progress in the status bar.
+    // The print dialog, then the pages chosen there drawn at PdfAfdrukDpi, the progress in the status bar.
     void sbAfdrukkenClick();
     const TPdfDocument& Document() const { return *document_; }
 
@@ -90,11 +90,19 @@ protected:
 
 private:
     std::unique_ptr<TPdfDocument> document_;
+    // The document's outline as the table of contents was built from it: a choice in the tree looks it up
+    // here instead of walking the document's outline again.
+    std::vector<TPdfOverzichtItem> inhoud_;
     // Where the last search stopped: its page and the occurrence on it.
     int zoekPagina_ = 0;
     int zoekIndex_ = -1;
     bool Zoek(bool VanafBegin);
 };
+
+// The resolution the almanac's pages are drawn at for a printer: its own, at most 300 dpi. A page drawn
+// at a printer's 1200 dpi costs 690 MB and seconds, and shows no more than at 300.
+constexpr int PdfAfdrukMaxDpi = 300;
+int PdfAfdrukDpi(int PrinterDpi);
 
 // The gradient of the title's image: each column from C1 at the left towards C2 at the right.
 QImage TekenVerloop(int Breedte, int Hoogte, QColor C1, QColor C2);

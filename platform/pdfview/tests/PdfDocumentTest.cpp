@@ -1,6 +1,7 @@
 // The PDF engine in the reader's conventions: pages from 1, named destinations, the flattened outline,
 // drawing, and damaged files.
 #include <QByteArray>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "platform/pdfview/PdfDocument.h"
@@ -84,4 +85,33 @@ TEST(PdfDocumentTest, TheLinkOnPageOneLeadsToPageThreeAndSearchFindsTextOnItsPag
     const QRectF R = D.Zoek(1, "Pagina").at(0);
     EXPECT_GT(R.left(), 0.1);
     EXPECT_LT(R.top(), 0.25);
+}
+
+// A crafted outline (100,000 items each nested in the one before, 14 MB; or 30,000 side by side) is
+// walked up to the levels and items the reader shows: the old recursive walk overflowed the stack.
+TEST(PdfDocumentTest, ACraftedOutlineIsReadUpToItsLimits) {
+    const struct {
+        int Diepte, Breedte;
+        std::size_t Items;
+        int DiepsteNiveau;
+    } Gevallen[] = {
+        {100000, 0, static_cast<std::size_t>(PdfMaxOverzichtNiveau), PdfMaxOverzichtNiveau},
+        // The chain's first 32 levels, then the items beside it until the count is reached.
+        {40, 30000, PdfMaxOverzichtItems, PdfMaxOverzichtNiveau},
+        {5, 3, 8, 5},
+    };
+    for (const auto& G : Gevallen) {
+        TPdfDocument D;
+        ASSERT_TRUE(D.Laad(PdfBytes(TestPdfMetOverzicht(G.Diepte, G.Breedte)))) << G.Diepte << " " << G.Breedte;
+        const std::vector<TPdfOverzichtItem> O = D.Overzicht();
+        EXPECT_EQ(O.size(), G.Items) << G.Diepte << " " << G.Breedte;
+        int Diepst = 0;
+        for (const TPdfOverzichtItem& I : O) Diepst = std::max(Diepst, I.Niveau);
+        EXPECT_EQ(Diepst, G.DiepsteNiveau) << G.Diepte << " " << G.Breedte;
+        ASSERT_FALSE(O.empty());
+        EXPECT_EQ(O.back().Pagina, 1);
+        // Document order: the chain first, level by level, then the items beside it.
+        if (G.Diepte > 0) EXPECT_EQ(O[1].Titel, QStringLiteral("Niveau 2"));
+        if (G.Breedte > 0) EXPECT_EQ(O[static_cast<std::size_t>(std::min(G.Diepte, PdfMaxOverzichtNiveau))].Titel, QStringLiteral("Naast 1"));
+    }
 }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPageRanges>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -10,6 +13,7 @@
 #include "platform/qt/Help.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/FileDialogs.h"
+#include "platform/qt/tests/ModalDriver.h"
 
 using namespace vq;
 
@@ -140,3 +144,46 @@ TEST(Help, ARequestThatOpensNothingRunsTheNoHelpAnswer) {
 }
 
 }  // namespace
+
+TEST(Printer, ThePrintDialogOffersTheDocumentsPagesAsARange) {
+    QTemporaryDir dir;
+    printer::setPdfFile((dir.path() + "/alm.pdf").toStdString());
+    auto p = printer::open("almanak");
+    int van = -1, tot = -1;
+    bool reeks = false;
+    vqtest::onNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<QPrintDialog*>(w);
+        ASSERT_TRUE(d);
+        van = d->minPage();
+        tot = d->maxPage();
+        reeks = d->testOption(QAbstractPrintDialog::PrintPageRange);
+        d->reject();
+    });
+    EXPECT_FALSE(printer::printDialog(*p, nullptr, 12));
+    EXPECT_EQ(van, 1);
+    EXPECT_EQ(tot, 12);
+    EXPECT_TRUE(reeks);
+    printer::setPdfFile({});
+}
+
+TEST(Printer, TheChosenPagesAreAllOrThoseOfTheRangeWithinTheDocument) {
+    const struct {
+        QPrinter::PrintRange soort;
+        std::vector<std::pair<int, int>> reeksen;
+        std::vector<int> pagina;
+    } gevallen[] = {
+        {QPrinter::AllPages, {}, {1, 2, 3, 4, 5}},
+        {QPrinter::PageRange, {{2, 3}}, {2, 3}},
+        {QPrinter::PageRange, {{1, 1}, {4, 9}}, {1, 4, 5}},
+        {QPrinter::PageRange, {}, {1, 2, 3, 4, 5}},
+        {QPrinter::PageRange, {{7, 9}}, {}},
+    };
+    for (const auto& g : gevallen) {
+        QPrinter p;
+        p.setPrintRange(g.soort);
+        QPageRanges r;
+        for (const auto& [a, b] : g.reeksen) r.addRange(a, b);
+        p.setPageRanges(r);
+        EXPECT_EQ(printer::chosenPages(p, 5), g.pagina) << r.toString().toStdString();
+    }
+}

@@ -109,6 +109,22 @@ TEST(Process, CancelFlagKillsTheProgramAndItsChildren) {
     EXPECT_EQ(direct.output, "");
 }
 
+// A program that writes without end (yes) is ended once its output passes the limit; without the limit
+// it would be collected until memory ran out.
+TEST(Process, OutputBeyondTheLimitEndsTheProgramAndKeepsTheFirstBytes) {
+    const CaptureResult r = runAndCapture(CommandLine{"/usr/bin/yes", {"regel"}}, {}, std::nullopt, nullptr, 100000);
+    EXPECT_TRUE(r.started);
+    EXPECT_TRUE(r.tooLarge);
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.exitCode, 128 + 9);
+    ASSERT_EQ(r.output.size(), 100000u);
+    EXPECT_EQ(r.output.substr(0, 12), "regel\nregel\n");
+    // Output within the limit is whole.
+    const CaptureResult klein = runAndCapture(CommandLine{"/bin/echo", {"hallo"}}, {}, std::nullopt, nullptr, 6);
+    EXPECT_FALSE(klein.tooLarge);
+    EXPECT_EQ(klein.output, "hallo\n");
+}
+
 TEST(Process, StartProgramDoesNotWait) {
     TempFolder t;
     int pid = 0;

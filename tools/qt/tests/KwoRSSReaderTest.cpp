@@ -139,6 +139,44 @@ TEST_F(NieuwsLezer, HungProgramIsKilledAtTheLimit) {
     EXPECT_FALSE(RSSDownloadBezig());
 }
 
+// A program that writes without end is killed at the limit; the user who asked is told, the start-up fetch
+// stays silent.
+TEST_F(NieuwsLezer, OutputBeyondTheLimitIsNotReadAndTheUserIsTold) {
+    Programma("#!/bin/sh\nexec yes '<item><title>x</title></item>'\n");
+    std::vector<AnsiString> Getoond;
+    ZetMeldingPresenter([&Getoond](const AnsiString& T, TMsgDlgType, TMsgDlgButtons, Int32) -> Int32 {
+        Getoond.push_back(T);
+        return mrOk;
+    });
+    for (const bool Automatisch : {true, false}) {
+        Meldingen.clear();
+        Getoond.clear();
+        Stop = std::make_shared<std::atomic<bool>>(false);
+        auto L = Lezer();
+        L->ZetAutomatisch(Automatisch);
+        L->Start();
+        WachtOp(1);
+        ASSERT_EQ(Meldingen.size(), 1u) << Automatisch;
+        EXPECT_EQ(Meldingen[0].Modus, 0) << Automatisch;
+        EXPECT_TRUE(L->Gegevens().empty());
+        if (Automatisch) EXPECT_TRUE(Getoond.empty());
+        else EXPECT_EQ(Getoond, std::vector<AnsiString>{"De nieuwsfeed van " + NieuwsFeedAdres + " is groter dan 8 MB en is niet gelezen."});
+    }
+    // The shipped program passes a 9 MB feed file on only as far as the limit and one byte beyond.
+    fs::remove(Map / "prog" / "KwoRssReader.exe");
+    GeleverdProgramma();
+    std::ofstream(Map / "feed.xml", std::ios::binary | std::ios::trunc) << std::string(9 * 1024 * 1024, ' ');
+    Meldingen.clear();
+    Getoond.clear();
+    Stop = std::make_shared<std::atomic<bool>>(false);
+    auto L = Lezer();
+    L->Start();
+    WachtOp(1);
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Getoond.size(), 1u);
+    ZetMeldingPresenter(nullptr);
+}
+
 TEST_F(NieuwsLezer, StopFlagEndsAHungProgramAndNoReportFollows) {
     Programma("#!/bin/sh\nsleep 60\n");
     {

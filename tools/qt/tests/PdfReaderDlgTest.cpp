@@ -4,10 +4,13 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageRanges>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -28,6 +31,7 @@ namespace {
 struct PdfReaderDlgTest : ::testing::Test {
     fs::path map;
     std::unique_ptr<TPDFReaderDlg> d;
+    int dialoogPaginas = 0;
 
     void SetUp() override {
         map = fs::temp_directory_path() / ("pdfreader-" + std::to_string(::getpid()));
@@ -38,17 +42,27 @@ struct PdfReaderDlgTest : ::testing::Test {
             << "[fisc2021]\nTitel=Fiscale Almanak\nDatabestand=" << (map / "alm.pdf").string() << "\n"
             << "[abcd]\nDatabestand=" << (map / "alm.pdf").string() << "\n";
         d = std::make_unique<TPDFReaderDlg>();
+        // The print dialog accepts what the reader set: every page.
+        vq::printer::setPrintDialogRunner([this](QPrinter&, QWidget*, int Paginas) {
+            dialoogPaginas = Paginas;
+            return true;
+        });
     }
     void TearDown() override {
         d.reset();
         ::unsetenv("VIT_DIR_COMMON_APPDATA");
         vq::printer::setPdfFile({});
+        vq::printer::setPrintDialogRunner({});
         fs::remove_all(map);
     }
     int Pagina() const { return d->Viewer->HuidigePagina(); }
     QTreeWidgetItem* Node(const char* Tekst) const {
         const QList<QTreeWidgetItem*> L = d->TreeView1->findItems(QString::fromLatin1(Tekst), Qt::MatchExactly | Qt::MatchRecursive);
         return L.isEmpty() ? nullptr : L.front();
+    }
+    std::string LeesAfdruk(const fs::path& Uit) const {
+        std::ifstream In(Uit, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
     }
 };
 
@@ -195,17 +209,75 @@ TEST_F(PdfReaderDlgTest, TheTreesFontGrowsToTwentyAndShrinksToEight) {
     EXPECT_LE(Begin, 20);
 }
 
-TEST_F(PdfReaderDlgTest, PrintingToThePdfPrinterGivesThreePages) {
+// The PDF printer's 1200 dpi would draw each 300 by 400 point page as 5000 by 6667 pixels; at 300 dpi
+// it is 300 * 300 / 72 = 1250 pixels wide, placed at its own size on the page.
+TEST_F(PdfReaderDlgTest, PrintingToThePdfPrinterGivesThreePagesDrawnAtThreeHundredDpi) {
     ASSERT_TRUE(d->ToonOnderwerp("fisc2021", "d1"));
     const fs::path Uit = map / "afdruk.pdf";
     vq::printer::setPdfFile(Uit.string());
     d->sbAfdrukken->click();
-    std::ifstream In(Uit, std::ios::binary);
-    const std::string Bytes((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(dialoogPaginas, 3);
+    const std::string Bytes = LeesAfdruk(Uit);
     TPdfDocument Afdruk;
     ASSERT_TRUE(Afdruk.Laad(QByteArray(Bytes.data(), static_cast<qsizetype>(Bytes.size()))));
     EXPECT_EQ(Afdruk.AantalPaginas(), 3);
+    EXPECT_NE(Bytes.find("/Width 1250"), std::string::npos);
+    EXPECT_EQ(Bytes.find("/Width 5000"), std::string::npos);
     EXPECT_TRUE(d->StatusPaneel2->text().isEmpty());
+    const std::pair<int, int> Resoluties[] = {{1200, 300}, {600, 300}, {300, 300}, {150, 150}, {0, 1}};
+    for (const auto& [Printer, Pagina] : Resoluties) EXPECT_EQ(PdfAfdrukDpi(Printer), Pagina) << Printer;
+}
+
+TEST_F(PdfReaderDlgTest, ThePagesChosenInThePrintDialogArePrintedAndACancelPrintsNothing) {
+    ASSERT_TRUE(d->ToonOnderwerp("fisc2021", "d1"));
+    const fs::path Uit = map / "afdruk.pdf";
+    vq::printer::setPdfFile(Uit.string());
+    vq::printer::setPrintDialogRunner([](QPrinter& P, QWidget*, int) {
+        P.setPrintRange(QPrinter::PageRange);
+        P.setPageRanges(QPageRanges::fromString("2-3"));
+        return true;
+    });
+    d->sbAfdrukken->click();
+    const std::string Bytes = LeesAfdruk(Uit);
+    TPdfDocument Afdruk;
+    ASSERT_TRUE(Afdruk.Laad(QByteArray(Bytes.data(), static_cast<qsizetype>(Bytes.size()))));
+    EXPECT_EQ(Afdruk.AantalPaginas(), 2);
+    // The first page printed is the almanac's second: its inked part ("Pagina 2 belasting") matches that
+    // of the second page better than that of the first.
+    const auto Inkt = [](const QImage& Beeld) {
+        const QImage G = Beeld.convertToFormat(QImage::Format_Grayscale8);
+        QRect Vak;
+        for (int Y = 0; Y < G.height(); ++Y)
+            for (int X = 0; X < G.width(); ++X)
+                if (qGray(G.pixel(X, Y)) < 128) Vak |= QRect(X, Y, 1, 1);
+        return G.copy(Vak).scaled(200, 20);
+    };
+    const QImage Gedrukt = Inkt(Afdruk.TekenPagina(1, 72));
+    const auto Verschil = [&](int Bron) {
+        const QImage B = Inkt(d->Document().TekenPagina(Bron, 72));
+        long Som = 0;
+        for (int Y = 0; Y < B.height(); ++Y)
+            for (int X = 0; X < B.width(); ++X) Som += std::abs(qGray(B.pixel(X, Y)) - qGray(Gedrukt.pixel(X, Y)));
+        return Som;
+    };
+    EXPECT_LT(Verschil(2), Verschil(1));
+    fs::remove(Uit);
+    vq::printer::setPrintDialogRunner([](QPrinter&, QWidget*, int) { return false; });
+    d->sbAfdrukken->click();
+    EXPECT_FALSE(fs::exists(Uit));
+}
+
+// A crafted outline nested 100,000 deep opens with a table of contents of the levels the reader shows.
+TEST_F(PdfReaderDlgTest, ADeeplyNestedOutlineGivesATableOfContentsOfThirtyTwoLevels) {
+    std::ofstream(map / "alm.pdf", std::ios::binary | std::ios::trunc) << TestPdfMetOverzicht(100000, 0);
+    ASSERT_TRUE(d->ToonOnderwerp("fisc2021", ""));
+    // The first item gets no node: 31 nodes, each the only child of the one before.
+    int Diepte = 0;
+    for (QTreeWidgetItem* N = d->TreeView1->topLevelItem(0); N; N = N->childCount() ? N->child(0) : nullptr) ++Diepte;
+    EXPECT_EQ(d->TreeView1->topLevelItemCount(), 1);
+    EXPECT_EQ(Diepte, PdfMaxOverzichtNiveau - 1);
+    d->TreeView1->setCurrentItem(Node("Niveau 32"));
+    EXPECT_EQ(Pagina(), 1);
 }
 
 TEST_F(PdfReaderDlgTest, TheQtWindowsOfTheAlmanacShowAPlainPdfAlmanacInTheReader) {

@@ -1,5 +1,6 @@
 #include "foundation/Bestanden.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "foundation/ExtFunc.h"
@@ -42,6 +43,14 @@ bool pasKenmerkenAan(std::string_view Bestand, std::span<const Int32> Kenmerken,
 
 }  // namespace
 
+bool IsEnkeleBestandsnaam(std::string_view Naam) {
+    if (Naam.empty() || Naam == "." || Naam == "..") return false;
+    return std::none_of(Naam.begin(), Naam.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 32 || u == 127 || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+    });
+}
+
 bool KopieerBestand(std::string_view Bron, std::string_view Doel) {
     const AnsiString bron(Bron);
     try {
@@ -68,7 +77,7 @@ AnsiString KopieerNieuwerBestand(std::string_view Bron, std::string_view Map) {
 bool VerwijderBestandMetMelding(std::string_view Naam, AnsiString& Melding) {
     Melding.clear();
     if (!rt::files::fileExists(Naam)) return true;
-    rt::files::setFileAttributes(Naam, rt::files::kAttrArchive);
+    // Deleted as it stands: a read-only flag cleared first would stay cleared when the delete fails.
     if (rt::files::deleteFile(Naam, true)) return true;
     Melding = foutTekst();
     return !rt::files::fileExists(Naam);

@@ -16,6 +16,10 @@
 using rt::AnsiString;
 using rt::Int32;
 
+// A name read from a file (a list, a record, a return) names one file in the folder it is looked up in: no
+// folder, drive or way up, and no character that a file name cannot hold.
+bool IsEnkeleBestandsnaam(std::string_view Naam);
+
 bool KopieerBestand(std::string_view Bron, std::string_view Doel);
 // Copies Bron into Map (the help folder when empty) when it is newer than the copy there; the copy's name.
 AnsiString KopieerNieuwerBestand(std::string_view Bron, std::string_view Map);

@@ -132,20 +132,6 @@ AnsiString ForceerExtensie(std::string_view Naam, std::string_view Ext) {
     return ZonderExtensie(Naam) + ext;
 }
 
-bool ForceRename(std::string_view OudeNaam, std::string_view NieuweNaam) {
-    if (OudeNaam.empty()) throw rt::Exception("ForceRename: OldName niet opgegeven");
-    if (NieuweNaam.empty()) throw rt::Exception("ForceRename: NewName niet opgegeven");
-    const AnsiString oud = NaarUNCPad(OudeNaam), nieuw = NaarUNCPad(NieuweNaam);
-    if (oud == nieuw || ZelfdePad(oud, nieuw)) return false;
-    if (!rt::files::fileExists(oud)) return false;
-    const AnsiString map = MapVanPad(nieuw);
-    if (!map.empty() && !rt::files::directoryExists(map)) rt::files::forceDirectories(map);
-    if (rt::files::fileExists(nieuw)) VerwijderBestand(nieuw);
-    if (!KopieerBestand(oud, nieuw)) return false;
-    VerwijderBestand(oud);
-    return true;
-}
-
 bool BestandHeeftGegevens(std::string_view Naam, AnsiString& Melding) {
     const int64_t size = rt::files::fileSize(Naam);
     if (size < 0) {

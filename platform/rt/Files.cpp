@@ -340,6 +340,13 @@ bool setFileAgeSeconds(std::string_view path, long long unixSeconds) {
     return true;
 }
 
+std::optional<FileIdentity> fileIdentity(std::string_view path) {
+    struct stat st {};
+    if (!lstatPath(path, st)) return std::nullopt;
+    return FileIdentity{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+                        static_cast<int64_t>(st.st_mtim.tv_sec), static_cast<int64_t>(st.st_mtim.tv_nsec)};
+}
+
 int fileAttributes(std::string_view path) {
     struct stat st {};
     if (!statPath(path, st)) return -1;

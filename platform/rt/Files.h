@@ -43,6 +43,16 @@ std::optional<TDateTime> fileAge(std::string_view path);
 std::optional<long long> fileAgeSeconds(std::string_view path);
 bool setFileAgeSeconds(std::string_view path, long long unixSeconds);
 
+// What tells a file from one that later took its name (a lock file deleted and made again, perhaps under the
+// same inode number): its device, inode and the time of its last change to the nanosecond.
+struct FileIdentity {
+    uint64_t device = 0, inode = 0;
+    int64_t seconds = 0, nanoseconds = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+// Of the name itself: a link is not followed. Empty when nothing stands under the name.
+std::optional<FileIdentity> fileIdentity(std::string_view path);
+
 // -1 on failure.
 int fileAttributes(std::string_view path);
 // Only the read-only bit has an effect. Changes the name itself: a symbolic link is refused (5) and the file

@@ -795,9 +795,9 @@ AtomicFile::AtomicFile(std::string_view path) : target_(utf8(path)) {
     }
     struct stat st {};
     const bool exists = ::lstat(target_.c_str(), &st) == 0;
-    // Only a regular file is replaced: a link may name any file of the user's (or of root), and a pipe or
-    // device is no document.
-    if (exists && (!S_ISREG(st.st_mode) || noWriteBits(st.st_mode))) {
+    // A link is never replaced nor followed: it may name any file of the user's (or of root). Anything else
+    // but a folder (a pipe left where a file should be) is replaced by the file.
+    if (exists && (S_ISLNK(st.st_mode) || S_ISDIR(st.st_mode) || noWriteBits(st.st_mode))) {
         failWith(winerr::kAccessDenied);
         return;
     }

@@ -174,9 +174,9 @@ AnsiString createTempFile(std::string_view folder, std::string_view prefix, std:
 // Writes a whole file so that the target is either the old file or the new one, never a mix:
 // a temporary file in the same folder is written, flushed to disk and renamed over the target, and the
 // folder is flushed after the rename; a failure of either flush fails the save. The target keeps its
-// permission bits and group; a new file is shared as shareWithFolderGroup says. A read-only target, and
-// anything but a regular file under the name (a symbolic link, a folder, a pipe), is refused (5) and stays
-// untouched, as does whatever a link names. Temporary files that earlier saves of the target left behind, and that
+// permission bits and group; a new file is shared as shareWithFolderGroup says. A read-only target, a
+// folder and a symbolic link under the name are refused (5) and stay untouched, as does whatever a link
+// names. Temporary files that earlier saves of the target left behind, and that
 // no save is writing any more, are removed first (removeStaleTempFiles).
 bool atomicSave(std::string_view path, std::string_view bytes);
 

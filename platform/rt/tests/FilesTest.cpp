@@ -372,7 +372,6 @@ TEST(Files, ChangesNeverGoThroughLinks) {
         {"setReadOnly", [&] { return setReadOnly(t / "deel/Waiting.bpi", false); }, false},
         {"setFileAttributes", [&] { return setFileAttributes(t / "deel/Waiting.bpi", kAttrArchive); }, false},
         {"atomicSave", [&] { return atomicSave(t / "deel/Waiting.bpi", ""); }, false},
-        {"atomicSave pipe", [&] { return atomicSave(t / "deel/Pijp.bpi", ""); }, false},
         {"readFileBytes refusing links", [&] { return readFileBytes(t / "deel/Waiting.bpi", -1, Links::Refuse).has_value(); }, false},
         {"copyFile", [&] { return copyFile(t.write("Bron", "nieuw"), t / "deel/Waiting.bpi", false); }, false},
         {"deleteFile", [&] { return deleteFile(t / "deel/Waiting.bpi", true); }, true},

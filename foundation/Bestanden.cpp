@@ -1,5 +1,6 @@
 #include "foundation/Bestanden.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "foundation/ExtFunc.h"
@@ -42,6 +43,14 @@ bool pasKenmerkenAan(std::string_view Bestand, std::span<const Int32> Kenmerken,
 
 }  // namespace
 
+bool IsEnkeleBestandsnaam(std::string_view Naam) {
+    if (Naam.empty() || Naam == "." || Naam == "..") return false;
+    return std::none_of(Naam.begin(), Naam.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 32 || u == 127 || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+    });
+}
+
 bool KopieerBestand(std::string_view Bron, std::string_view Doel) {
     const AnsiString bron(Bron);
     try {
@@ -68,7 +77,7 @@ AnsiString KopieerNieuwerBestand(std::string_view Bron, std::string_view Map) {
 bool VerwijderBestandMetMelding(std::string_view Naam, AnsiString& Melding) {
     Melding.clear();
     if (!rt::files::fileExists(Naam)) return true;
-    rt::files::setFileAttributes(Naam, rt::files::kAttrArchive);
+    // Deleted as it stands: a read-only flag cleared first would stay cleared when the delete fails.
     if (rt::files::deleteFile(Naam, true)) return true;
     Melding = foutTekst();
     return !rt::files::fileExists(Naam);
@@ -121,20 +130,6 @@ AnsiString ForceerExtensie(std::string_view Naam, std::string_view Ext) {
     const AnsiString huidig = "." + ExtensieZonderPunt(Naam);
     if (rt::compareText(std::string_view(huidig).substr(0, ext.size()), ext) == 0) return AnsiString(Naam);
     return ZonderExtensie(Naam) + ext;
-}
-
-bool ForceRename(std::string_view OudeNaam, std::string_view NieuweNaam) {
-    if (OudeNaam.empty()) throw rt::Exception("ForceRename: OldName niet opgegeven");
-    if (NieuweNaam.empty()) throw rt::Exception("ForceRename: NewName niet opgegeven");
-    const AnsiString oud = NaarUNCPad(OudeNaam), nieuw = NaarUNCPad(NieuweNaam);
-    if (oud == nieuw || ZelfdePad(oud, nieuw)) return false;
-    if (!rt::files::fileExists(oud)) return false;
-    const AnsiString map = MapVanPad(nieuw);
-    if (!map.empty() && !rt::files::directoryExists(map)) rt::files::forceDirectories(map);
-    if (rt::files::fileExists(nieuw)) VerwijderBestand(nieuw);
-    if (!KopieerBestand(oud, nieuw)) return false;
-    VerwijderBestand(oud);
-    return true;
 }
 
 bool BestandHeeftGegevens(std::string_view Naam, AnsiString& Melding) {

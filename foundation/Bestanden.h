@@ -1,6 +1,6 @@
 #pragma once
 // File routines for files in storage areas that other users and programs reach at the same time:
-// copying with the file date, copying only when newer, renaming by copying, deleting read-only files
+// copying with the file date, copying only when newer, deleting read-only files
 // and folder trees, attributes, searching folders with a mask, and waiting for a file that another
 // program is still writing. Failures are a false result with a Dutch message, or are logged and shown.
 #include <functional>
@@ -16,6 +16,10 @@
 using rt::AnsiString;
 using rt::Int32;
 
+// A name read from a file (a list, a record, a return) names one file in the folder it is looked up in: no
+// folder, drive or way up, and no character that a file name cannot hold.
+bool IsEnkeleBestandsnaam(std::string_view Naam);
+
 bool KopieerBestand(std::string_view Bron, std::string_view Doel);
 // Copies Bron into Map (the help folder when empty) when it is newer than the copy there; the copy's name.
 AnsiString KopieerNieuwerBestand(std::string_view Bron, std::string_view Map);
@@ -24,8 +28,6 @@ bool VerwijderBestand(std::string_view Naam);
 bool VerwijderMapBoom(std::string_view Map, AnsiString& Melding);
 bool VerwijderMapBoom(std::string_view Map);
 AnsiString ForceerExtensie(std::string_view Naam, std::string_view Ext);
-// Raises rt::Exception for an empty name; every other failure is false.
-bool ForceRename(std::string_view OudeNaam, std::string_view NieuweNaam);
 bool WaitForFile(std::string_view Naam, AnsiString& Melding, Int32 Pogingen);
 bool BestandHeeftGegevens(std::string_view Naam, AnsiString& Melding);
 void GetFileList(std::string_view Map, rt::StringList& Lijst, std::string_view Masker, bool Recursief);

@@ -38,7 +38,7 @@ bool KiesBijBezetBestand(TVitDbHoofdForm& H, bool& Overgenomen) {
             H.ZetAlleenLezen(true);
             return true;
         case 2:
-            // Taken over as it is, and deleted at the next release.
+            // Replaced by a lock of our own, which goes at the next release.
             Overgenomen = true;
             return true;
         default:
@@ -46,7 +46,19 @@ bool KiesBijBezetBestand(TVitDbHoofdForm& H, bool& Overgenomen) {
     }
 }
 
+// What a lock holds: read without following a link or blocking on a pipe; empty for what cannot be read.
+std::optional<std::string> lockInhoud(const AnsiString& Lock) { return rt::files::readFile(Lock, 4096, rt::files::Links::Refuse); }
+
+AnsiString lockNaam(TVitDbHoofdForm& H, const AnsiString& Naam) { return Naam + "." + H.LockExtensie(); }
+
 }  // namespace
+
+AnsiString LockIdentiteit(const AnsiString& Lock) {
+    const auto Id = rt::files::fileIdentity(Lock);
+    if (!Id) return {};
+    return std::to_string(Id->device) + ":" + std::to_string(Id->inode) + ":" + std::to_string(Id->seconds) + "." +
+           std::to_string(Id->nanoseconds);
+}
 
 void ZetNaLockControleVoorTest(std::function<void(const AnsiString&)> Hook) { naLockControle() = std::move(Hook); }
 
@@ -80,7 +92,7 @@ bool TVitDbHoofdForm::BestandsToegang(const AnsiString& Bestand) {
     auto Kies = [&] {
         bool Overgenomen = false;
         if (!KiesBijBezetBestand(*this, Overgenomen)) return false;
-        if (Overgenomen) NeemLockAan(Naam);
+        if (Overgenomen) NeemOver(Naam);
         return true;
     };
     if (rt::files::entryExists(Lock)) return Kies();
@@ -100,19 +112,56 @@ bool TVitDbHoofdForm::BestandsToegang(const AnsiString& Bestand) {
 }
 
 void TVitDbHoofdForm::HeropenBestand(const AnsiString& Bestand) {
-    // The last run's own lock is ours to release; a return it held read-only had none.
-    if (!Bestand.empty() && !VorigAlleenLezen && !JoinModus()) NeemLockAan(Bestand);
+    // The last run's own lock is ours to release, but only while it is the very file that run left: another
+    // user may have taken the return over since. Otherwise the claim shows the three choices. A return the
+    // last run held read-only had none.
+    if (!Bestand.empty() && !VorigAlleenLezen && !JoinModus()) {
+        const AnsiString Naam = ZonderAangifteExtensie(Bestand);
+        const AnsiString Vorige = HeeftInibestand() ? Inibestand().readString(Sectie(), LockIdentiteitSleutel, "") : "";
+        const AnsiString Lock = lockNaam(*this, Naam);
+        if (!Vorige.empty() && LockIdentiteit(Lock) == Vorige && lockInhoud(Lock) == Naam + "\r\n") NeemLockAan(Naam);
+    }
     TVitHoofdForm::HeropenBestand(Bestand);
 }
 
-void TVitDbHoofdForm::NeemLockAan(const AnsiString& Naam) {
-    if (!HoudtLock(Naam)) gehoudenLocks_.push_back(ZonderAangifteExtensie(Naam));
+void TVitDbHoofdForm::NeemLockAan(const AnsiString& Bestand) {
+    const AnsiString Naam = ZonderAangifteExtensie(Bestand);
+    const AnsiString Lock = lockNaam(*this, Naam);
+    TGehoudenLock Nieuw{Naam, LockIdentiteit(Lock), lockInhoud(Lock)};
+    const auto Oud = std::find_if(gehoudenLocks_.begin(), gehoudenLocks_.end(),
+                                  [&](const TGehoudenLock& L) { return L.Naam == Naam; });
+    if (Oud != gehoudenLocks_.end()) *Oud = std::move(Nieuw);
+    else gehoudenLocks_.push_back(std::move(Nieuw));
+    // Not written (the settings file refused it), the next run after an improper end cannot tell the lock as
+    // its own and shows the three choices: the safe side.
+    if (!Onbewaakt && HeeftInibestand()) (void)Inibestand().writeString(Sectie(), LockIdentiteitSleutel, LockIdentiteit(Lock));
+}
+
+void TVitDbHoofdForm::NeemOver(const AnsiString& Naam) {
+    const AnsiString Lock = lockNaam(*this, Naam);
+    // The other's lock goes (the name itself, never what a link names) and ours takes its place: the other
+    // program then sees that it no longer holds the return.
+    if (rt::files::deleteFile(Lock, rt::files::isRegularFile(Lock))) rt::files::createExclusive(Lock, Naam + "\r\n");
+    NeemLockAan(Naam);
+}
+
+bool TVitDbHoofdForm::IsEigenLock(const AnsiString& Naam) const {
+    const auto L = std::find_if(gehoudenLocks_.begin(), gehoudenLocks_.end(),
+                                [&](const TGehoudenLock& G) { return G.Naam == Naam; });
+    if (L == gehoudenLocks_.end()) return false;
+    const AnsiString Lock = Naam + "." + const_cast<TVitDbHoofdForm*>(this)->LockExtensie();
+    return !L->Identiteit.empty() && LockIdentiteit(Lock) == L->Identiteit && lockInhoud(Lock) == L->Inhoud;
 }
 
 bool TVitDbHoofdForm::HoudtLock(const AnsiString& Bestand) {
     if (Bestand.empty()) return false;
     const AnsiString Naam = ZonderAangifteExtensie(Bestand);
-    return std::find(gehoudenLocks_.begin(), gehoudenLocks_.end(), Naam) != gehoudenLocks_.end();
+    return std::any_of(gehoudenLocks_.begin(), gehoudenLocks_.end(), [&](const TGehoudenLock& L) { return L.Naam == Naam; });
+}
+
+bool TVitDbHoofdForm::LockOvergenomen(const AnsiString& Bestand) {
+    if (JoinModus() || !HoudtLock(Bestand)) return false;
+    return !IsEigenLock(ZonderAangifteExtensie(Bestand));
 }
 
 void TVitDbHoofdForm::BestandVrijgeven(const AnsiString& Bestand) {
@@ -120,15 +169,21 @@ void TVitDbHoofdForm::BestandVrijgeven(const AnsiString& Bestand) {
     if (Bestand.empty() || JoinModus() || !HoudtLock(Bestand)) return;
     const AnsiString Naam = ZonderAangifteExtensie(Bestand);
     const AnsiString Lock = Naam + "." + LockExtensie();
+    const auto Vergeet = [&] { std::erase_if(gehoudenLocks_, [&](const TGehoudenLock& L) { return L.Naam == Naam; }); };
+    // A lock that is no longer the one we hold is another user's, who took the return over: it stays.
+    if (rt::files::entryExists(Lock) && !IsEigenLock(Naam)) {
+        Vergeet();
+        return;
+    }
     // The name itself goes, never what it points to: a lock taken over may be a symbolic link, and its
     // target's write bits are not the lock's to change. Only a regular file's read-only flag is passed over.
     if (!rt::files::entryExists(Lock) || rt::files::deleteFile(Lock, rt::files::isRegularFile(Lock))) {
-        std::erase(gehoudenLocks_, Naam);
+        Vergeet();
         return;
     }
     const AnsiString Reden = rt::winErrorText(rt::lastError());
     if (!rt::files::entryExists(Lock)) {  // gone meanwhile: nothing left to release
-        std::erase(gehoudenLocks_, Naam);
+        Vergeet();
         return;
     }
     // A lock that cannot be deleted stays ours: a later release tries again.

@@ -5,8 +5,12 @@
 //
 // The lock file lies beside the return, named after it with the extension A21$, and holds one line with
 // the return's full path without extension. It lives from the claim until the release; the program
-// deletes only a lock file it created or took over, never one of a return it holds read-only.
+// deletes only a lock file it created or took over, never one of a return it holds read-only, and only
+// while it is still that file (another user may have taken the return over since). A take-over replaces the
+// other's lock by one of this program's own, so that the other program can tell.
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "framework/VitForms.h"
@@ -24,6 +28,7 @@ public:
     bool KiesBestand() override { return TVitHoofdForm::KiesBestand(); }
     bool VulHelpDeskGegevens(rt::StringList& /*Lijst*/) override { return true; }
     bool HoudtLock(const AnsiString& Bestand) override;
+    bool LockOvergenomen(const AnsiString& Bestand) override;
     // The reopen after an improper end: the last run's own lock is released, a read-only return reopens
     // read-only.
     void HeropenBestand(const AnsiString& Bestand) override;
@@ -31,11 +36,27 @@ public:
     bool LockGehouden() { return HoudtLock(HuidigBestand); }
 
 private:
+    // Records the lock as it stands now as this program's (and, for the open return, in the settings, so
+    // that the next run after an improper end can tell it from a lock made since).
     void NeemLockAan(const AnsiString& Naam);
-    // The returns (without extension) whose lock this program created or took over: the open return's,
-    // and during save-as also the new name's. Names are told apart exactly.
-    std::vector<AnsiString> gehoudenLocks_;
+    // Replaces another's lock by one of our own; one that cannot be replaced (a folder) is taken as it stands.
+    void NeemOver(const AnsiString& Naam);
+    // Whether the lock on disk is still the one recorded for Naam.
+    bool IsEigenLock(const AnsiString& Naam) const;
+    struct TGehoudenLock {
+        AnsiString Naam;  // the return without extension
+        AnsiString Identiteit;
+        std::optional<std::string> Inhoud;
+    };
+    // The returns whose lock this program created or took over: the open return's, and during save-as also
+    // the new name's. Names are told apart exactly.
+    std::vector<TGehoudenLock> gehoudenLocks_;
 };
+
+// The identity of the file under a lock's name as the settings keep it ("" when there is none).
+AnsiString LockIdentiteit(const AnsiString& Lock);
+// The settings key of the open return's lock identity.
+inline constexpr const char* LockIdentiteitSleutel = "Huidig_Lockbestand";
 
 // Test hook: runs between the check for another user's lock file and the creation of ours, so that a test
 // can play the user who claims the return just then (empty: nothing runs).

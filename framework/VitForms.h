@@ -687,6 +687,9 @@ public:
     // Whether this program holds the lock file of the return (the name with or without its extension):
     // only such a lock is ever released. The base claims no lock files.
     virtual bool HoudtLock(const AnsiString& /*Bestand*/) { return false; }
+    // Whether this program held the return's lock but another user has since taken the return over (the lock
+    // is gone or is another file): its changes are then no longer this program's to save. The base holds none.
+    virtual bool LockOvergenomen(const AnsiString& /*Bestand*/) { return false; }
 
     // ---- start-up
     // Appends a trace line; the line before it gets the milliseconds its step took (never raises).

@@ -14,6 +14,7 @@
 #include "framework/VitFormsHulp.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/FileDialogs.h"
+#include "platform/rt/Exceptions.h"
 #include "platform/rt/Files.h"
 
 using vitforms::TOpslaanTimerUit;
@@ -282,6 +283,14 @@ bool TVitHoofdForm::VraagOpslaan() {
     return Antwoord;
 }
 
+namespace {
+
+constexpr const char* OvergenomenMelding =
+    "Dit bestand is overgenomen door een andere gebruiker.\r\nUw wijzigingen kunnen niet in dit bestand worden "
+    "opgeslagen.";
+
+}  // namespace
+
 void TVitHoofdForm::SchrijfGegevens() {
     // 1
     TOpslaanTimerUit Timer(OpslaanTimer);
@@ -292,7 +301,8 @@ void TVitHoofdForm::SchrijfGegevens() {
         HuidigeSubForm->HerberekenScherm();
     }
     Calchoofdform();
-    // 3
+    // 3: a return another user took over is theirs: writing it would undo their saved changes
+    if (!DocumentIdVlag() && LockOvergenomen(HuidigBestand)) throw rt::Exception(OvergenomenMelding);
     SchrijfSubForms();
     // 4
     if (DocumentIdVlag()) {
@@ -317,6 +327,11 @@ bool TVitHoofdForm::Opslaan() {
         ToonMelding("Dit is een alleen-lezen bestand en kan niet worden opgeslagen", mtWarning, mbOK);
         return false;
     }
+    // 3b: taken over by another user meanwhile; the changes can still go under another name
+    if (!DocumentIdVlag() && LockOvergenomen(HuidigBestand))
+        return ToonMelding(AnsiString(OvergenomenMelding) + "\r\n\r\nWilt u uw wijzigingen onder een andere naam opslaan?",
+                           mtWarning, mbYes | mbNo) == mrYes &&
+               OpslaanAls();
     // 4
     try {
         SchrijfGegevens();
@@ -401,9 +416,12 @@ bool TVitHoofdForm::OpslaanAls() {
         if (!ControleerBestandsnaam(HuidigBestand)) continue;
         // Names are told apart exactly: another case is another file with its own lock.
         const bool NieuweNaam = HuidigBestand != OudBestand;
-        // The return's own name without its lock (opened read-only) is claimed as a new one would be: the
-        // file may be another user's saved return, which the stale copy must not write over.
-        if ((NieuweNaam || !HoudtLock(HuidigBestand)) && !ClaimOpslagNaam(*this, HuidigBestand)) continue;
+        // The return's own name without its lock (opened read-only, or taken over by another user since) is
+        // claimed as a new one would be: the file may be another user's saved return, which the stale copy must
+        // not write over.
+        if ((NieuweNaam || !HoudtLock(HuidigBestand) || LockOvergenomen(HuidigBestand)) &&
+            !ClaimOpslagNaam(*this, HuidigBestand))
+            continue;
         ZetAlleenLezen(false);
         try {
             SchrijfGegevens();

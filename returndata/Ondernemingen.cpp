@@ -73,15 +73,8 @@ bool IsStuurteken(char c) {
     return u < 32 || u == 127;
 }
 
-// A name in the return names one file in its folder: no folder, drive or way up, and no character that a
-// file name cannot hold ("*" stands for the return's own name).
-bool IsEnkeleBestandsnaam(std::string_view naam) {
-    if (naam == "*") return true;
-    if (naam.empty() || naam == "." || naam == "..") return false;
-    return std::none_of(naam.begin(), naam.end(), [](char c) {
-        return IsStuurteken(c) || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
-    });
-}
+// A name in the return names one file in its folder ("*" stands for the return's own name).
+bool IsNaamInAangiftemap(std::string_view naam) { return naam == "*" || IsEnkeleBestandsnaam(naam); }
 
 // A stored folder without a way up and without control characters: ".." after a link leads elsewhere
 // than the folder the text seems to name.
@@ -549,7 +542,7 @@ bool TWbStream::KoppelJaarstukken() {
         // What the return names elsewhere than in a storage area of the returns is not looked at: the
         // enterprise is missing, as for a file not found, and nothing is ever saved there.
         const TOndernemingsrecord& r = Ondernemingsrecord;
-        bool toegestaan = IsEnkeleBestandsnaam(r.Bestandsnaam()) && (r.PadOpgeslagen() != 1 || IsEenduidigeMap(r.Pad())) &&
+        bool toegestaan = IsNaamInAangiftemap(r.Bestandsnaam()) && (r.PadOpgeslagen() != 1 || IsEenduidigeMap(r.Pad())) &&
                           LigtInOpslaggebied(pad);
         if (toegestaan) {
             if (VorigeEditie && IsJaarstukExtensie(pad)) pad = MetVorigeExtensie(pad);

@@ -44,11 +44,15 @@ int OperatieFout(const AnsiString& Pad) {
     return -1;
 }
 
+// A lock file ("….A21$"): it says who has the return open, which is never true of a copy.
+bool IsSlotbestand(const AnsiString& Naam) { return !Naam.empty() && Naam.back() == '$'; }
+
 // Copies one return whole into Naar under a free name; on a failure the copies made are removed again.
-// The names of the files copied go into Kopien.
+// The names of the files copied go into Bronnen. A copy leaves the lock file out: the copy is nobody's.
 bool OperatieKopieer(const AnsiString& Van, const AnsiString& Stam, const AnsiString& Naar,
-                     const std::vector<AnsiString>& AndereNamen, std::vector<AnsiString>& Bronnen) {
-    const std::vector<AnsiString> Bestanden = BestandenVanAangifte(Van, Stam, AndereNamen);
+                     const std::vector<AnsiString>& AndereNamen, std::vector<AnsiString>& Bronnen, bool ZonderSlot) {
+    std::vector<AnsiString> Bestanden = BestandenVanAangifte(Van, Stam, AndereNamen);
+    if (ZonderSlot) std::erase_if(Bestanden, IsSlotbestand);
     const AnsiString Doelnaam = VrijeAangifteNaam(Naar, Stam);
     if (Doelnaam.empty()) {
         rt::setLastError(rt::winerr::kFilenameTooLong);
@@ -121,7 +125,7 @@ int BestandsOperatie(int Functie, const AnsiString& Van, const std::vector<AnsiS
             }
         } else {
             std::vector<AnsiString> Bronnen;
-            if (!OperatieKopieer(Van, Stam, Naar, AndereNamen, Bronnen)) Resultaat = -1;
+            if (!OperatieKopieer(Van, Stam, Naar, AndereNamen, Bronnen, Functie == OperatieKopieren)) Resultaat = -1;
             // A move takes its sources away only once every file of the return was copied.
             else if (Functie == OperatieVerplaatsen)
                 for (const AnsiString& B : Bronnen)

@@ -7,6 +7,7 @@
 #include "foundation/ExtFunc.h"
 #include "foundation/Hooks.h"
 #include "foundation/KorvalinIni.h"
+#include "foundation/Bestanden.h"
 #include "foundation/LogFile.h"
 #include "foundation/Meldingen.h"
 #include "foundation/Starten.h"
@@ -377,11 +378,17 @@ bool IsQTRInstantie(const AnsiString& Map) {
 
 namespace {
 
+// Only a regular file under a plain name counts: the name comes from a list on the share, and a link found
+// there would be read, moved or deleted in place of the file it names.
 bool opslagZoekIn(const AnsiString& Map, const AnsiString& Naam, std::initializer_list<const char*> Eindes,
                   AnsiString& Pad) {
+    if (!IsEnkeleBestandsnaam(Naam)) {
+        ToonFout("Ongeldige bestandsnaam overgeslagen: " + Naam, true);
+        return false;
+    }
     for (const char* Einde : Eindes) {
         const AnsiString Kandidaat = Map + Naam + Einde;
-        if (rt::files::fileExists(Kandidaat)) {
+        if (rt::files::isRegularFile(Kandidaat)) {
             Pad = Kandidaat;
             return true;
         }

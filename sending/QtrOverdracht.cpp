@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "foundation/Bestanden.h"
 #include "foundation/LogFile.h"
 #include "foundation/Datums.h"
 #include "foundation/ExtFunc.h"
@@ -125,6 +126,10 @@ bool ZetInQTR(TVerzendOpdracht Opdracht, const rt::StringList& Verzendbestand, c
             return true;
         }
         if (StatusRecInStatusLijstZetten(Rec)) return true;
+        // Without its record the send file would never be sent, nor cleared by a later run: it goes again.
+        AnsiString Pad;
+        if (ZoekVerzendbestand(Opdracht.BerichtID, Pad)) VerwijderBestand(Pad);
+        if (ZoekVerzendverslag(Opdracht.BerichtID, Pad)) VerwijderBestand(Pad);
         Melding = "Kon Statusrec niet in Statuslijst zetten";
         return false;
     } catch (const std::exception& e) {

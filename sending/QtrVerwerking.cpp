@@ -148,8 +148,7 @@ bool VerwerkVerzonden(TUitstelbestand& Register) {
             Lijst.WriteLijst();
             throw;
         }
-        Lijst.WriteLijst();
-        if (Lijst.Aantal() == 0) Lijst.VerwijderBestanden();
+        Lijst.WriteLijstOfVerwijder();
         return Resultaat;
     } catch (const std::exception& e) {
         ToonFout(AnsiString("Fout bij verwerken statuslijst:\n\r") + e.what());

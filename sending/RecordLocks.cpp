@@ -57,6 +57,10 @@ uint16_t OpenToegangsbestand(TLockBestanden& L) {
         }
         // A missing folder will not appear by waiting: the loop ends at once.
         if (R == rt::winerr::kPathNotFound) return static_cast<uint16_t>(R);
+        // Nor does a link or pipe under the guard's name become a file: never opened, and no "in use" either.
+        if (R == rt::winerr::kAccessDenied && rt::files::entryExists(L.Toegangsbestand) &&
+            !rt::files::isRegularFile(L.Toegangsbestand) && !rt::files::directoryExists(L.Toegangsbestand))
+            throw rt::EInOutError("Kan " + L.Toegangsbestand + " niet openen", R);
         if (R == rt::winerr::kAccessDenied) lockWacht(Poging * static_cast<Int32>(rt::files::randomNumber(500)));
         if (++Poging >= kLockPogingen) return static_cast<uint16_t>(R);
     }
@@ -69,6 +73,9 @@ uint16_t OpenLockLijst(TLockBestanden& L) {
         else if (R == rt::winerr::kFileNotFound) R = rt::lastError();
         if (R != 0) {
             L.Toegang.close();
+            if (rt::files::entryExists(L.Locklijst) && !rt::files::isRegularFile(L.Locklijst) &&
+                !rt::files::directoryExists(L.Locklijst))
+                throw rt::EInOutError("Kan " + L.Locklijst + " niet openen", R);
             return static_cast<uint16_t>(R);
         }
     }

@@ -123,11 +123,16 @@ AnsiString TStatuslijst::LockNaam() const { return ZonderExtensie(FileNaam) + ".
 TStatuslijst::TLockInhoud TStatuslijst::LeesLockBytes() {
     TLockInhoud Inhoud;
     const AnsiString Naam = LockNaam();
-    if (!rt::files::fileExists(Naam)) return Inhoud;
+    if (!rt::files::entryExists(Naam)) return Inhoud;
     for (int Poging = 0;; ++Poging) {
+        // A link or pipe under the lock's name is no lock of ours: never read through it, nor taken as free.
+        if (!rt::files::isRegularFile(Naam)) {
+            if (!rt::files::entryExists(Naam)) return Inhoud;  // given up in the meantime
+            throw rt::EInOutError("Kan " + Naam + " niet openen", rt::lastError());
+        }
         const int64_t Grootte = rt::files::fileSize(Naam);
         if (Grootte < 0) {
-            if (!rt::files::fileExists(Naam)) return Inhoud;  // given up in the meantime
+            if (!rt::files::entryExists(Naam)) return Inhoud;  // given up in the meantime
             throw rt::EInOutError("Kan " + Naam + " niet openen", rt::lastError());
         }
         if (Grootte != StatusLockGrootte) {
@@ -137,7 +142,7 @@ TStatuslijst::TLockInhoud TStatuslijst::LeesLockBytes() {
             }
             return Inhoud;
         }
-        const auto Bytes = rt::files::readFileBytes(Naam, StatusLockGrootte);
+        const auto Bytes = rt::files::readFileBytes(Naam, StatusLockGrootte, rt::files::Links::Refuse);
         if (!Bytes || Bytes->size() != StatusLockGrootte) {
             if (Poging < StatuslijstPogingen) {
                 Wacht(200);
@@ -244,9 +249,12 @@ void TStatuslijst::LeesRecords() {
     Leegmaken();
     for (int Poging = 0;; ++Poging) {
         const int64_t Grootte = rt::files::fileSize(FileNaam);
-        if (Grootte > static_cast<int64_t>(MaxStatusRecords) * StatusRecGrootte + StatusRecGrootte)
-            throw rt::Exception("Statuslijst " + FileNaam + " is te groot");
-        const auto Bytes = Grootte < 0 ? std::nullopt : rt::files::readFileBytes(FileNaam);
+        constexpr int64_t Grens = static_cast<int64_t>(MaxStatusRecords) * StatusRecGrootte + StatusRecGrootte;
+        if (Grootte > Grens) throw rt::Exception("Statuslijst " + FileNaam + " is te groot");
+        // The list under its own name only: one that is a link is refused, not read from elsewhere.
+        if (!rt::files::isRegularFile(FileNaam))
+            throw rt::EInOutError("Kan " + FileNaam + " niet openen", rt::winerr::kAccessDenied);
+        const auto Bytes = Grootte < 0 ? std::nullopt : rt::files::readFileBytes(FileNaam, Grens, rt::files::Links::Refuse);
         if (!Bytes) {
             if (Poging < StatuslijstPogingen) {
                 Wacht(200);
@@ -316,7 +324,7 @@ bool TStatuslijst::ReadLijst(Int32 Modus, bool NietVragen) {
         }
         // 6
         Leegmaken();
-        if (rt::files::fileExists(FileNaam)) LeesRecords();
+        if (rt::files::entryExists(FileNaam)) LeesRecords();
         // 7
         Lijstgelezen = true;
         return true;
@@ -346,7 +354,7 @@ void TStatuslijst::SchrijfRecords() {
     }
 }
 
-void TStatuslijst::WriteLijst() {
+bool TStatuslijst::WriteLijst() {
     try {
         if (!Lijstgelezen) throw rt::Exception("Lijstgelezen = FALSE");
         if (InGebruik == 0) throw rt::Exception("InGebruik = FALSE");
@@ -355,14 +363,30 @@ void TStatuslijst::WriteLijst() {
     } catch (const std::exception& e) {
         BestandVrijgeven();
         ToonFout(AnsiString("WriteLijst: ") + e.what());
-        return;
+        return false;
     }
     BestandVrijgeven();
+    return true;
 }
 
-void TStatuslijst::VerwijderBestanden() {
-    VerwijderBestand(FileNaam);
-    VerwijderBestand(LockNaam());
+bool TStatuslijst::WriteLijstOfVerwijder() {
+    if (Aantal() != 0 || !HoudtLock() || !Lijstgelezen) return WriteLijst();
+    try {
+        // The list goes first, then its lock, both while the lock still says "in use": a program that
+        // waits for the lock then finds no list and makes a new one, and loses none of its records.
+        rt::files::PathLock Slot;
+        statuslijstNeemSlot(Slot, FileNaam, LockNaam());
+        AnsiString Melding;
+        if (!VerwijderBestandMetMelding(FileNaam, Melding))
+            throw rt::Exception("Kan " + FileNaam + " niet verwijderen: " + Melding);
+        VerwijderBestandMetMelding(LockNaam(), Melding);
+        InGebruik = 0;
+        return true;
+    } catch (const std::exception& e) {
+        BestandVrijgeven();
+        ToonFout(AnsiString("WriteLijst: ") + e.what());
+        return false;
+    }
 }
 
 Int32 TStatuslijst::VoegToe(const TStatusRec& Rec) {
@@ -380,6 +404,12 @@ bool TStatuslijst::VerwijderOudere(const TStatusRec& Rec) {
         if (!ZelfdeAangifte(Rec, R)) continue;
         if (R.Getal(StatusVeld::Runnummer) != Rec.Getal(StatusVeld::Runnummer)) {
             const AnsiString Basis = VerzendbestandBasisnaam(R);
+            // A name from the list is input: one that would lead out of the send folders leaves the record
+            // and every file alone.
+            if (!IsEnkeleBestandsnaam(Basis)) {
+                ToonFout("Statuslijst " + FileNaam + ": record met ongeldige bestandsnaam overgeslagen: " + Basis, true);
+                continue;
+            }
             AnsiString Pad;
             if (ZoekVerzendbestand(Basis, Pad)) VerwijderBestand(Pad);
             if (ZoekVerzendverslag(Basis, Pad)) VerwijderBestand(Pad);
@@ -404,8 +434,7 @@ bool StatusRecInStatusLijstZetten(const TStatusRec& Rec) {
             Lijst.WriteLijst();
             throw;
         }
-        Lijst.WriteLijst();
-        return true;
+        return Lijst.WriteLijst();
     } catch (const std::exception& e) {
         ToonFout(AnsiString("Fout in StatusRecInStatusLijstZetten: \r\n") + e.what());
         return false;

@@ -109,8 +109,12 @@ public:
     // Modus 1 takes the lock for an update, Modus 2 reads without it. NietVragen: no question when the
     // lock stays taken.
     bool ReadLijst(Int32 Modus, bool NietVragen);
-    // Writes the list back and gives the lock up, on every road.
-    void WriteLijst();
+    // Writes the list back and gives the lock up, on every road; false (the failure shown) when the list
+    // could not be written.
+    bool WriteLijst();
+    // The same, but an empty list is deleted with its lock file while the lock is held (the processed list,
+    // once every record is handled).
+    bool WriteLijstOfVerwijder();
     bool BestandsToegang();
     void BestandVrijgeven();
     void VerwijderBestanden();
@@ -121,7 +125,8 @@ public:
     // Fills an empty VerzendMedium ("n" with a PIN code, else "e"); the index of the copy.
     Int32 VoegToe(const TStatusRec& Rec);
     void Verwijder(Int32 Index) { Records_.erase(Records_.begin() + Index); }
-    // Removes the earlier records of the same return, with the send files of other runs.
+    // Removes the earlier records of the same return, with the send files of other runs. A record whose file
+    // name is not one plain name is left in the list and logged.
     bool VerwijderOudere(const TStatusRec& Rec);
     void Leegmaken() { Records_.clear(); }
     // Whether this object holds the lock.
@@ -146,7 +151,7 @@ private:
     std::vector<TStatusRec> Records_;
 };
 
-// Puts a status record into the waiting list; false when the list could not be taken.
+// Puts a status record into the waiting list; false when the list could not be taken or written.
 bool StatusRecInStatusLijstZetten(const TStatusRec& Rec);
 // The database edition's ".sts" file beside the send file; raises on failure.
 void SchrijfStatusbestand(const TStatusRec& Rec, const AnsiString& BerichtIDPartner);

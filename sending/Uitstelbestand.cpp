@@ -61,10 +61,12 @@ AnsiString TUitstelbestand::UitstelBestandsnaam() const { return UitstelBestands
 
 void TUitstelbestand::VernieuwAantal() {
     const int64_t Grootte = Bestand_.size();
-    // A partial last record is no record: the next append covers it.
+    // A partial last record is no record: the next append covers it. A register on the share may be of any
+    // size (a sparse one of terabytes): one record past the cap is counted, so that a search stays within
+    // the cap and every write is refused as too large.
     Aantal_ = Grootte < 0 ? 0
                           : static_cast<Int32>(std::min<int64_t>(Grootte / UitstelRecordGrootte,
-                                                                 std::numeric_limits<Int32>::max()));
+                                                                 int64_t{MaxUitstelRecords} + 1));
 }
 
 Int32 TUitstelbestand::OpenUitstelbestand(Int32 Modus) {

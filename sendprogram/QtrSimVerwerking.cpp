@@ -10,7 +10,9 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/Bestanden.h"
 #include "platform/rt/Files.h"
+#include "platform/rt/WinError.h"
 #include "sending/QtrOpslaggebieden.h"
 
 namespace {
@@ -23,18 +25,13 @@ constexpr const char* QtrSimInstantieNs = "http://www.xbrl.org/2003/instance";
 // The endings the hand-over gives a send file, in the lookup's order.
 constexpr const char* QtrSimEindes[] = {".xbrl", ".xml", "", ".edi"};
 
-// A name taken from a record must stay a plain file name in the folder it is looked up in.
-bool qtrSimVeiligeNaam(const AnsiString& Naam) {
-    if (Naam.empty() || Naam == "." || Naam == "..") return false;
-    for (char C : Naam)
-        if (C == '/' || C == '\\' || C == '\0') return false;
-    return true;
-}
+// A send file of more than this is no return: it is refused unread, as the memory would not hold it.
+constexpr int64_t QtrSimMaxBestand = 256 * 1024 * 1024;
 
 bool qtrSimZoekIn(const AnsiString& Map, const AnsiString& Naam, AnsiString& Pad) {
     for (const char* Einde : QtrSimEindes) {
         const AnsiString Kandidaat = Map + Naam + Einde;
-        if (rt::files::fileExists(Kandidaat)) {
+        if (rt::files::isRegularFile(Kandidaat)) {
             Pad = Kandidaat;
             return true;
         }
@@ -94,7 +91,11 @@ Int32 QtrSimControleerBestand(const AnsiString& Pad, AnsiString& Melding) {
         Melding = "Verzendbestand niet gevonden";
         return QtrSimFoutOntbreekt;
     }
-    const auto Bytes = rt::files::readFileBytes(Pad);
+    const auto Bytes = rt::files::readFileBytes(Pad, QtrSimMaxBestand, rt::files::Links::Refuse);
+    if (!Bytes && rt::lastError() == rt::winerr::kFileTooLarge) {
+        Melding = "Verzendbestand is te groot";
+        return QtrSimFoutGeenInstantie;
+    }
     if (!Bytes) {
         Melding = "Verzendbestand kan niet worden gelezen";
         return QtrSimFoutOntbreekt;
@@ -129,7 +130,8 @@ Int32 QtrSimControleerBestand(const AnsiString& Pad, AnsiString& Melding) {
 bool QtrSimZoekBestand(const TStatusRec& Rec, AnsiString& Pad) {
     Pad.clear();
     const AnsiString Naam = VerzendbestandBasisnaam(Rec);
-    if (!qtrSimVeiligeNaam(Naam)) return false;
+    // A name taken from a record must stay a plain file name in the folder it is looked up in.
+    if (!IsEnkeleBestandsnaam(Naam)) return false;
     return ZoekVerzendbestand(Naam, Pad) || qtrSimZoekIn(QtrSimAfgeleverdMap(), Naam, Pad) ||
            qtrSimZoekIn(QtrSimGeweigerdMap(), Naam, Pad);
 }
@@ -180,7 +182,12 @@ TQtrSimRonde QtrSimVerwerkingsronde(std::time_t Nu) {
             Verwerkt.VoegToe(B.Verwerkt);
             ++Ronde.Toegevoegd;
         }
-        Verwerkt.WriteLijst();
+        // Records not written stay waiting with their files: the next pass handles them again.
+        if (!Verwerkt.WriteLijst()) {
+            Ronde.Toegevoegd = 0;
+            Ronde.VerwerktGeweigerd = true;
+            return Ronde;
+        }
     }
     // 3: the files to their folder, unless they are there already.
     for (const TQtrSimBehandeld& B : Behandeld) {

@@ -22,7 +22,7 @@ struct TQtrSimRonde {
     rt::Int32 Toegevoegd = 0;          // processed records appended
     rt::Int32 Verplaatst = 0;          // send files moved
     rt::Int32 Verwijderd = 0;          // records removed from the waiting list
-    bool VerwerktGeweigerd = false;    // the processed list's lock was refused: nothing was touched
+    bool VerwerktGeweigerd = false;    // the processed list was refused or not written: nothing was touched
     bool WachtlijstGeweigerd = false;  // the waiting list's lock was refused: the next pass finds them again
 };
 

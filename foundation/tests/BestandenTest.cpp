@@ -80,22 +80,6 @@ TEST_F(Bestanden, ForceerExtensie) {
     for (const auto& c : cases) EXPECT_EQ(ForceerExtensie(c.naam, c.ext), c.uit) << c.naam;
 }
 
-TEST_F(Bestanden, ForceRename) {
-    schrijf(root / "oud.txt", "nieuwe inhoud");
-    schrijf(root / "doel" / "nieuw.txt", "oud");
-    rt::files::setReadOnly(pad("doel/nieuw.txt"), true);
-    EXPECT_TRUE(ForceRename(pad("oud.txt"), pad("doel/nieuw.txt")));
-    EXPECT_EQ(lees(root / "doel" / "nieuw.txt"), "nieuwe inhoud");
-    EXPECT_FALSE(fs::exists(root / "oud.txt"));
-
-    EXPECT_TRUE(ForceRename(pad("doel/nieuw.txt"), pad("nieuwe/map/x.txt")));
-    EXPECT_TRUE(fs::exists(root / "nieuwe" / "map" / "x.txt"));
-    EXPECT_FALSE(ForceRename(pad("nieuwe/map/x.txt"), pad("nieuwe/./map/x.txt")));
-    EXPECT_FALSE(ForceRename(pad("weg.txt"), pad("y.txt")));
-    EXPECT_THROW(ForceRename("", pad("y.txt")), rt::Exception);
-    EXPECT_THROW(ForceRename(pad("y.txt"), ""), rt::Exception);
-}
-
 TEST_F(Bestanden, WaitForFile) {
     AnsiString melding;
     EXPECT_FALSE(WaitForFile(pad("komt.niet"), melding, 2));

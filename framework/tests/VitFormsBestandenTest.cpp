@@ -11,7 +11,9 @@
 #include "foundation/ExtFunc.h"
 #include "framework/HoofdFormHooks.h"
 #include "framework/MigrationSlave.h"
+#include "framework/VitDbForms.h"
 #include "framework/tests/SchermHulp.h"
+#include "platform/rt/Exceptions.h"
 #include "platform/rt/Files.h"
 #include "returndata/RecordHulp.h"
 #include "returndata/ZelStream.h"
@@ -215,7 +217,8 @@ TEST_F(Bestanden, AnotherUsersLockOffersThreeChoicesAndIsNeverWrittenOver) {
         EXPECT_EQ(Keuzevensters[0].Items, (std::vector<AnsiString>{"Bestand niet openen", "Bestand als Alleen-lezen openen",
                                                                     "Bestand vrijgeven en openen"}));
         EXPECT_FALSE(Keuzevensters[0].Annuleren);
-        EXPECT_EQ(Inhoud(Lock(Klant)), "//collega/d/klant\r\n");
+        // Taken over, the other's lock is replaced by ours, so that the other program can tell; otherwise it stays.
+        EXPECT_EQ(Inhoud(Lock(Klant)), G.Keuze == 2 ? Klant + "\r\n" : AnsiString("//collega/d/klant\r\n"));
         EXPECT_EQ(H.AlleenLezen, G.AlleenLezen);
         if (G.AlleenLezen) {
             EXPECT_EQ(H.BestandsStatus, 2);
@@ -240,7 +243,7 @@ TEST_F(Bestanden, ALockCreatedBetweenTheCheckAndTheCreateLeadsToTheChoices) {
         Keuzevensters.clear();
         EXPECT_EQ(H.Leesgegevens(Klant), Keuze != 0);
         EXPECT_EQ(Keuzevensters.size(), 1u);
-        EXPECT_EQ(Inhoud(Lock(Klant)), "ander\r\n");
+        EXPECT_EQ(Inhoud(Lock(Klant)), Keuze == 2 ? Klant + "\r\n" : AnsiString("ander\r\n"));
         EXPECT_EQ(H.AlleenLezen, Keuze == 1);
         ZetNaLockControleVoorTest({});
         Stop();
@@ -870,8 +873,9 @@ TEST_F(Bestanden, SaveAsOfAReturnOpenedReadOnlyNeverWritesOverTheOtherUsersRetur
         EXPECT_EQ(H.OpslaanAls(), G.Geschreven);
         // The choices are asked exactly when the name is another user's.
         EXPECT_EQ(Keuzevensters.size(), G.Keuze >= 0 ? 1u : 0u);
-        // The other user's lock stays as it was; only "Bestand vrijgeven en openen" makes it ours.
-        EXPECT_EQ(Inhoud(Lock(Klant)), "collega\r\n");
+        // The other user's lock stays as it was; only "Bestand vrijgeven en openen" makes it ours (then replaced by
+        // our own).
+        EXPECT_EQ(Inhoud(Lock(Klant)), G.Keuze == 2 ? Klant + "\r\n" : AnsiString("collega\r\n"));
         EXPECT_EQ(H.HoudtLock(Klant), G.ZelfdeNaam && G.Geschreven);
         EXPECT_EQ(WaardeIn(Klant), G.ZelfdeNaam && G.Geschreven ? 5 : 77);
         if (!G.ZelfdeNaam) {
@@ -994,6 +998,61 @@ TEST_F(Bestanden, AfterAnImproperEndOnlyOurOwnLockIsReleasedAndAReadOnlyReturnRe
         Stop();
         fs::remove_all(root / "d");
     }
+}
+
+// After an improper end the last run's lock is released only while it is the very file that run left. A
+// colleague who took the return over meanwhile made a lock of their own (another file, even with the same
+// line): the restart then shows the three choices, and "Bestand niet openen" leaves the colleague's lock.
+TEST_F(Bestanden, AfterAnImproperEndALockTakenOverSinceOffersTheChoices) {
+    const AnsiString Klant = Aangifte("klant", 5);
+    {
+        TTestHoofdForm& H = StartEcht();
+        ASSERT_TRUE(H.Leesgegevens(Klant));
+        Stop();  // without SluitAf: the program did not end properly
+    }
+    ASSERT_EQ(Lees(LockIdentiteitSleutel), LockIdentiteit(Lock(Klant)));
+    // The colleague's program: "Bestand vrijgeven en openen" replaced our lock by its own.
+    fs::remove(rt::cp1252::toUtf8(Lock(Klant)));
+    ASSERT_TRUE(rt::files::createExclusive(Lock(Klant), Klant + "\r\n"));
+    const AnsiString Collega = LockIdentiteit(Lock(Klant));
+    ASSERT_NE(Collega, Lees(LockIdentiteitSleutel));
+    Keuzevensters.clear();
+    Keuzes = {0};
+    TTestHoofdForm& H = StartNaVorigeRun();
+    EXPECT_TRUE(Getoond("werd niet correct afgesloten."));
+    ASSERT_EQ(Keuzevensters.size(), 1u);
+    EXPECT_EQ(Keuzevensters[0].Titel, "Wat wilt u doen");
+    EXPECT_FALSE(H.LockGehouden());
+    EXPECT_EQ(LockIdentiteit(Lock(Klant)), Collega);
+    EXPECT_EQ(Inhoud(Lock(Klant)), Klant + "\r\n");
+}
+
+// In daily use: a colleague takes the return over ("Bestand vrijgeven en openen": their own lock replaces
+// ours) and saves 77. Our later save refuses with the message that the return was taken over and offers
+// save-as (declined here), so the colleague's change stays; closing leaves the colleague's lock.
+TEST_F(Bestanden, ASaveAfterATakeOverRefusesAndTheReleaseLeavesTheColleaguesLock) {
+    const AnsiString Klant = Aangifte("klant", 5);
+    TTestHoofdForm& H = StartEcht();
+    ASSERT_TRUE(H.Leesgegevens(Klant));
+    TypWaarde("8");
+    fs::remove(rt::cp1252::toUtf8(Lock(Klant)));
+    ASSERT_TRUE(rt::files::createExclusive(Lock(Klant), "//collega/d/klant\r\n"));
+    Aangifte("klant", 77);
+    EXPECT_TRUE(H.LockOvergenomen(Klant));
+    Meldingen.clear();
+    Antwoorden = {mrNo};
+    EXPECT_FALSE(H.Opslaan());
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst, "Dit bestand is overgenomen door een andere gebruiker.\r\nUw wijzigingen kunnen niet "
+                                  "in dit bestand worden opgeslagen.\r\n\r\nWilt u uw wijzigingen onder een andere "
+                                  "naam opslaan?");
+    EXPECT_EQ(WaardeIn(Klant), 77);
+    // Every other road that writes the return refuses as well.
+    EXPECT_THROW(H.SchrijfGegevens(), rt::Exception);
+    EXPECT_EQ(WaardeIn(Klant), 77);
+    H.BestandVrijgeven(Klant);
+    EXPECT_EQ(Inhoud(Lock(Klant)), "//collega/d/klant\r\n");
+    EXPECT_FALSE(H.HoudtLock(Klant));
 }
 
 TEST_F(Bestanden, SluitAfWritesTheProperEndAndTheWindowSizeOnlyOutsideSlaveMode) {

@@ -15,6 +15,7 @@
 #include "print/Rapportageinstellingen.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitComps.h"
+#include "framework/VitDbForms.h"
 #include "print/qt/Afdruk.h"
 #include "print/qt/DlgVerzendverslag.h"
 #include "print/qt/SchermPrtStrList.h"
@@ -86,10 +87,14 @@ struct AangifteTest : ZelHoofdFormTest {
 
 TEST_F(AangifteTest, RecoveryYesReplacesTheCrashLockReadsTheReturnAndReleasesTheBsns) {
     const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen", "123456782");
-    schrijf(Lockbestand(Naam), "van de crash\r\n");
-    MetUitstelregister("[ZelWin2021Classic]\r\nCorrect_afgesloten=0\r\nHuidige_Bestand=" + Naam + "\r\n");
+    // The lock the crashed run left: its line, and its identity in the settings.
+    schrijf(Lockbestand(Naam), Naam + "\r\n");
+    const AnsiString Crash = LockIdentiteit(Lockbestand(Naam));
+    MetUitstelregister("[ZelWin2021Classic]\r\nCorrect_afgesloten=0\r\nHuidige_Bestand=" + Naam +
+                       "\r\nHuidig_Lockbestand=" + Crash + "\r\n");
     Antwoorden = {mrOk, mrYes};
     TZelHoofdForm& H = StartZel();
+    EXPECT_NE(LockIdentiteit(Lockbestand(Naam)), Crash);
     EXPECT_TRUE(Getoond("ZEL is bij het vorige gebruik niet goed afgesloten."));
     EXPECT_TRUE(Getoond("De gekoppelde records in het uitstelbestand worden vrijgegeven"));
     EXPECT_EQ(HuidigBestand, Naam);

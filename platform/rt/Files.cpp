@@ -54,6 +54,14 @@ bool statPath(std::string_view path, struct stat& st) {
 
 bool noWriteBits(mode_t mode) { return (mode & 0222) == 0; }
 
+// lstat, for the routines that act on the name itself and never on what a link names.
+bool lstatPath(std::string_view path, struct stat& st) {
+    const std::string u = utf8(path);
+    if (u.empty()) return fail(winerr::kPathNotFound);
+    if (::lstat(u.c_str(), &st) != 0) return failForPath(errno, u);
+    return true;
+}
+
 TDateTime toDateTime(const timespec& ts) {
     return fromUnixTime(ts.tv_sec, true) + static_cast<double>(ts.tv_nsec / 1000000) / 86400000.0;
 }
@@ -332,6 +340,13 @@ bool setFileAgeSeconds(std::string_view path, long long unixSeconds) {
     return true;
 }
 
+std::optional<FileIdentity> fileIdentity(std::string_view path) {
+    struct stat st {};
+    if (!lstatPath(path, st)) return std::nullopt;
+    return FileIdentity{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+                        static_cast<int64_t>(st.st_mtim.tv_sec), static_cast<int64_t>(st.st_mtim.tv_nsec)};
+}
+
 int fileAttributes(std::string_view path) {
     struct stat st {};
     if (!statPath(path, st)) return -1;
@@ -340,7 +355,8 @@ int fileAttributes(std::string_view path) {
 
 bool setFileAttributes(std::string_view path, int attributes) {
     struct stat st {};
-    if (!statPath(path, st)) return false;
+    if (!lstatPath(path, st)) return false;
+    if (S_ISLNK(st.st_mode)) return fail(winerr::kAccessDenied);
     if (noWriteBits(st.st_mode) == ((attributes & kAttrReadOnly) != 0)) return true;
     return setReadOnly(path, (attributes & kAttrReadOnly) != 0);
 }
@@ -351,11 +367,14 @@ bool isReadOnly(std::string_view path) {
 }
 
 bool setReadOnly(std::string_view path, bool readOnly) {
+    // The bits of the name itself: a link on a share may name any file of the user's.
     struct stat st {};
-    if (!statPath(path, st)) return false;
+    if (!lstatPath(path, st)) return false;
+    if (S_ISLNK(st.st_mode)) return fail(winerr::kAccessDenied);
     const mode_t mode = readOnly ? (st.st_mode & 07777 & ~mode_t(0222)) : ((st.st_mode & 07777) | S_IWUSR);
     const std::string u = utf8(path);
-    if (::chmod(u.c_str(), mode) != 0) return failForPath(errno, u);
+    if (::fchmodat(AT_FDCWD, u.c_str(), mode, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == EOPNOTSUPP ? fail(winerr::kAccessDenied) : failForPath(errno, u);
     return true;
 }
 
@@ -366,17 +385,18 @@ bool copyFile(std::string_view from, std::string_view to, bool failIfExists) {
     if (::stat(src.c_str(), &s) != 0) return failForPath(errno, src);
     if (S_ISDIR(s.st_mode)) return fail(winerr::kAccessDenied);
     struct stat d {};
-    const bool existed = ::stat(dst.c_str(), &d) == 0;
+    const bool existed = ::lstat(dst.c_str(), &d) == 0;
     if (existed) {
         if (d.st_dev == s.st_dev && d.st_ino == s.st_ino) return fail(winerr::kSharingViolation);
         if (failIfExists) return fail(winerr::kFileExists);
-        if (S_ISDIR(d.st_mode) || noWriteBits(d.st_mode)) return fail(winerr::kAccessDenied);
+        // The target is written under its own name only: a link there may name any file of the user's.
+        if (!S_ISREG(d.st_mode) || noWriteBits(d.st_mode)) return fail(winerr::kAccessDenied);
     }
     FileHandle in(::open(src.c_str(), O_RDONLY | O_CLOEXEC));
     if (!in.isOpen()) return failForPath(errno, src);
-    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (failIfExists ? O_EXCL : O_TRUNC);
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (failIfExists ? O_EXCL : O_TRUNC);
     FileHandle out(::open(dst.c_str(), flags, 0666));
-    if (!out.isOpen()) return failForPath(errno, dst);
+    if (!out.isOpen()) return errno == ELOOP ? fail(winerr::kAccessDenied) : failForPath(errno, dst);
 
     auto abandon = [&](int code) {
         out.close();
@@ -475,10 +495,25 @@ bool moveToTrash(std::string_view path, bool deleteWhenNoTrash) {
     return failFromErrno(err);
 }
 
+namespace {
+
+// A folder made by this program: shared with the group of the folder above it as a file is.
+bool makeFolderUtf8(const std::string& u) {
+    if (::mkdir(u.c_str(), 0777) != 0) return false;
+    const int fd = ::open(u.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) {
+        shareWithFolderGroup(fd, utf8Parent(u));
+        ::close(fd);
+    }
+    return true;
+}
+
+}  // namespace
+
 bool createDirectory(std::string_view path) {
     const std::string u = utf8(paths::excludeTrailingSeparator(path));
     if (u.empty()) return fail(winerr::kPathNotFound);
-    if (::mkdir(u.c_str(), 0777) != 0)
+    if (!makeFolderUtf8(u))
         return errno == ENOENT ? fail(winerr::kPathNotFound) : failFromErrno(errno, winerr::kAlreadyExists);
     return true;
 }
@@ -486,10 +521,32 @@ bool createDirectory(std::string_view path) {
 bool forceDirectories(std::string_view path) {
     const std::string u = utf8(paths::excludeTrailingSeparator(path));
     if (u.empty()) return fail(winerr::kPathNotFound);
-    std::error_code ec;
-    std::filesystem::create_directories(u, ec);
     if (isFolderUtf8(u)) return true;
-    return ec ? failFromErrno(ec.value(), winerr::kAlreadyExists) : fail(winerr::kAlreadyExists);
+    // Each missing folder from the top down, so that each is shared like the folder it is made in.
+    int e = 0;
+    for (size_t k = u.find('/', 1);; k = u.find('/', k + 1)) {
+        const std::string part = k == std::string::npos ? u : u.substr(0, k);
+        if (!part.empty() && !isFolderUtf8(part) && !makeFolderUtf8(part) && errno != EEXIST) e = errno;
+        if (k == std::string::npos) break;
+    }
+    if (isFolderUtf8(u)) return true;
+    return e ? failFromErrno(e, winerr::kAlreadyExists) : fail(winerr::kAlreadyExists);
+}
+
+void shareWithFolderGroup(int fd, const std::string& folder) {
+    struct stat dir {}, own {};
+    if (::stat(folder.c_str(), &dir) != 0 || (dir.st_mode & S_IWGRP) == 0 || ::fstat(fd, &own) != 0) return;
+    // Only a member of the folder's group (or root) may give it the file; otherwise the file stays as the umask
+    // made it, rather than open to the maker's own group.
+    if (own.st_gid != dir.st_gid && ::fchown(fd, static_cast<uid_t>(-1), dir.st_gid) != 0) return;
+    mode_t mode = own.st_mode & 07777;
+    if (mode & S_IRUSR) mode |= S_IRGRP;
+    if (mode & S_IWUSR) mode |= S_IWGRP;
+    if (S_ISDIR(own.st_mode)) {
+        if (mode & S_IXUSR) mode |= S_IXGRP;
+        mode |= dir.st_mode & S_ISGID;
+    }
+    if (mode != (own.st_mode & 07777)) (void)::fchmod(fd, mode);
 }
 
 namespace {
@@ -499,11 +556,12 @@ namespace {
 // damaged data file may name a pipe or a device, which would block or never end (opened without
 // blocking, so that a pipe cannot hold up the open itself).
 template <class Container>
-std::optional<Container> readInto(std::string_view path, int64_t maxSize) {
+std::optional<Container> readInto(std::string_view path, int64_t maxSize, Links links) {
     const std::string u = utf8(path);
-    FileHandle f(::open(u.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    FileHandle f(::open(u.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (links == Links::Refuse ? O_NOFOLLOW : 0)));
     if (!f.isOpen()) {
-        failForPath(errno, u);
+        if (errno == ELOOP && links == Links::Refuse) fail(winerr::kAccessDenied);
+        else failForPath(errno, u);
         return std::nullopt;
     }
     struct stat st {};
@@ -544,12 +602,12 @@ std::optional<Container> readInto(std::string_view path, int64_t maxSize) {
 
 }  // namespace
 
-std::optional<std::string> readFile(std::string_view path, int64_t maxSize) {
-    return readInto<std::string>(path, maxSize);
+std::optional<std::string> readFile(std::string_view path, int64_t maxSize, Links links) {
+    return readInto<std::string>(path, maxSize, links);
 }
 
-std::optional<std::vector<uint8_t>> readFileBytes(std::string_view path, int64_t maxSize) {
-    return readInto<std::vector<uint8_t>>(path, maxSize);
+std::optional<std::vector<uint8_t>> readFileBytes(std::string_view path, int64_t maxSize, Links links) {
+    return readInto<std::vector<uint8_t>>(path, maxSize, links);
 }
 
 bool matchesMask(std::string_view name, std::string_view mask) {
@@ -648,6 +706,7 @@ FileHandle createExclusive(std::string_view path) {
     }
     FileHandle h(::open(u.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!h.isOpen()) failForPath(errno, u, winerr::kFileExists);
+    else shareWithFolderGroup(h.fd(), utf8Parent(u));
     return h;
 }
 
@@ -735,19 +794,10 @@ AtomicFile::AtomicFile(std::string_view path) : target_(utf8(path)) {
         return;
     }
     struct stat st {};
-    bool exists = ::lstat(target_.c_str(), &st) == 0;
-    if (exists && S_ISLNK(st.st_mode)) {
-        // Replace the file the link names, not the link.
-        std::error_code ec;
-        std::filesystem::path real = std::filesystem::weakly_canonical(target_, ec);
-        if (ec) {
-            failWith(winErrorFromErrno(ec.value()));
-            return;
-        }
-        target_ = real.string();
-        exists = ::stat(target_.c_str(), &st) == 0;
-    }
-    if (exists && (S_ISDIR(st.st_mode) || noWriteBits(st.st_mode))) {
+    const bool exists = ::lstat(target_.c_str(), &st) == 0;
+    // A link is never replaced nor followed: it may name any file of the user's (or of root). Anything else
+    // but a folder (a pipe left where a file should be) is replaced by the file.
+    if (exists && (S_ISLNK(st.st_mode) || S_ISDIR(st.st_mode) || noWriteBits(st.st_mode))) {
         failWith(winerr::kAccessDenied);
         return;
     }
@@ -783,8 +833,12 @@ AtomicFile::AtomicFile(std::string_view path) : target_(utf8(path)) {
         return;
     }
     if (exists) {
-        if (::geteuid() == 0) (void)::fchown(file_.fd(), st.st_uid, st.st_gid);
+        // The replaced file's owner (only root may give it away) and group, so that the colleagues who could
+        // write the file still can.
+        (void)::fchown(file_.fd(), ::geteuid() == 0 ? st.st_uid : static_cast<uid_t>(-1), st.st_gid);
         (void)::fchmod(file_.fd(), st.st_mode & 07777);
+    } else {
+        shareWithFolderGroup(file_.fd(), folder);
     }
 }
 

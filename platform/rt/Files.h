@@ -43,17 +43,30 @@ std::optional<TDateTime> fileAge(std::string_view path);
 std::optional<long long> fileAgeSeconds(std::string_view path);
 bool setFileAgeSeconds(std::string_view path, long long unixSeconds);
 
+// What tells a file from one that later took its name (a lock file deleted and made again, perhaps under the
+// same inode number): its device, inode and the time of its last change to the nanosecond.
+struct FileIdentity {
+    uint64_t device = 0, inode = 0;
+    int64_t seconds = 0, nanoseconds = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+// Of the name itself: a link is not followed. Empty when nothing stands under the name.
+std::optional<FileIdentity> fileIdentity(std::string_view path);
+
 // -1 on failure.
 int fileAttributes(std::string_view path);
-// Only the read-only bit has an effect.
+// Only the read-only bit has an effect. Changes the name itself: a symbolic link is refused (5) and the file
+// it names keeps its bits.
 bool setFileAttributes(std::string_view path, int attributes);
-// Read-only: no write bit at all. Setting it clears every write bit, clearing it sets the owner's.
+// Read-only: no write bit at all. Setting it clears every write bit, clearing it sets the owner's. A symbolic
+// link is refused (5), as by setFileAttributes.
 bool isReadOnly(std::string_view path);
 bool setReadOnly(std::string_view path, bool readOnly);
 
 // Copies contents, permission bits and the modification time. Fails with 80 when the target exists
-// and failIfExists is set, with 5 when the target is read-only or is a folder, with 32 when source
-// and target are one file. A failed copy leaves no partial target behind.
+// and failIfExists is set, with 5 when the target is read-only or anything but a regular file (a folder,
+// a symbolic link: never followed), with 32 when source and target are one file. A failed copy leaves no
+// partial target behind.
 bool copyFile(std::string_view from, std::string_view to, bool failIfExists);
 // Renames or moves a file or folder; never replaces an existing target (183). A file moves to
 // another file system by copy and delete.
@@ -67,15 +80,28 @@ bool deleteTree(std::string_view path);
 // under $XDG_DATA_HOME/Trash, or .Trash-<uid> at the top of another file system). When that is not
 // possible, deletes it if deleteWhenNoTrash is set, else fails.
 bool moveToTrash(std::string_view path, bool deleteWhenNoTrash = false);
-// One folder; the parent must exist (3), the folder must not (183).
+// One folder; the parent must exist (3), the folder must not (183). Shared as shareWithFolderGroup says.
 bool createDirectory(std::string_view path);
-// The folder and every missing parent; true when it exists afterwards.
+// The folder and every missing parent; true when it exists afterwards. Each folder made is shared with the
+// group of the folder it is made in, as by createDirectory.
 bool forceDirectories(std::string_view path);
 
+// A file or folder this program just made (open as fd) in a folder (UTF-8) that its group may write into is
+// shared with that group: it takes the folder's group and the group may read and write it as its owner may;
+// a folder also takes the setgid bit. An office keeps its returns and the sending program's lists on one such
+// folder, and under the usual umask (022) a file only its maker could write would shut the colleagues out.
+// Where the maker is no member of the folder's group, the file stays as the umask made it. In a folder its
+// group cannot write into nothing changes.
+void shareWithFolderGroup(int fd, const std::string& utf8Folder);
+
+// Whether a name that is a symbolic link is followed or refused (5).
+enum class Links { Follow, Refuse };
 // The whole contents of a file, read straight into the result. With maxSize (0 or more), a file larger
-// than that is refused (223) before anything is read. A folder, pipe or device is refused (5).
-std::optional<std::string> readFile(std::string_view path, int64_t maxSize = -1);
-std::optional<std::vector<uint8_t>> readFileBytes(std::string_view path, int64_t maxSize = -1);
+// than that is refused (223) before anything is read. A folder, pipe or device is refused (5). The files
+// of a share that other programs write (lists, locks) are read with Links::Refuse.
+std::optional<std::string> readFile(std::string_view path, int64_t maxSize = -1, Links links = Links::Follow);
+std::optional<std::vector<uint8_t>> readFileBytes(std::string_view path, int64_t maxSize = -1,
+                                                  Links links = Links::Follow);
 
 // A file-name mask as the system's folder search takes it: "?" is one character, "*" any number,
 // letters match regardless of case (accented letters too). The extension follows the old rules:
@@ -123,7 +149,7 @@ private:
 
 // Creates a file that must not exist yet, in one step (lock files rely on it): fails with 80 when
 // anything stands under the name, a symbolic link included (never followed). The handle is open for
-// writing.
+// writing; the file is shared as shareWithFolderGroup says.
 FileHandle createExclusive(std::string_view path);
 // Same, writing the bytes; a failed write removes the file again.
 bool createExclusive(std::string_view path, std::string_view bytes);
@@ -148,8 +174,9 @@ AnsiString createTempFile(std::string_view folder, std::string_view prefix, std:
 // Writes a whole file so that the target is either the old file or the new one, never a mix:
 // a temporary file in the same folder is written, flushed to disk and renamed over the target, and the
 // folder is flushed after the rename; a failure of either flush fails the save. The target keeps its
-// permission bits; a symbolic link is followed and the file it names is replaced. A read-only target is
-// refused (5) and stays untouched. Temporary files that earlier saves of the target left behind, and that
+// permission bits and group; a new file is shared as shareWithFolderGroup says. A read-only target, a
+// folder and a symbolic link under the name are refused (5) and stay untouched, as does whatever a link
+// names. Temporary files that earlier saves of the target left behind, and that
 // no save is writing any more, are removed first (removeStaleTempFiles).
 bool atomicSave(std::string_view path, std::string_view bytes);
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/rt/Cp1252.h"
+#include "platform/rt/Files.h"
 #include "platform/rt/WinError.h"
 
 namespace rt::files {
@@ -17,20 +18,30 @@ namespace {
 
 constexpr int kSharedFileEof = 38;  // the system's "reached the end of the file"
 
-int sharedFileOpenFd(std::string_view path, int flags) {
+// Opens the name itself, never what a link names, and only a regular file: a list or lock on a share that is
+// a link would have its target written, and a pipe would block the open or the first read for ever. Opened
+// without blocking, so that a pipe cannot hold up the open itself; the flag is cleared again for a file.
+int sharedFileOpenFd(std::string_view path, int flags, bool* created = nullptr) {
     const std::string name = cp1252::toUtf8(path);
     int fd;
-    do fd = ::open(name.c_str(), flags | O_CLOEXEC, 0666);
+    do fd = ::open(name.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        failForPath(errno, name);
+        if (errno == ELOOP) fail(winerr::kAccessDenied);
+        else failForPath(errno, name);
         return -1;
     }
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         fail(winerr::kAccessDenied);
         return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (created) {
+        const size_t k = name.rfind('/');
+        shareWithFolderGroup(fd, k == std::string::npos ? std::string(".") : k == 0 ? std::string("/") : name.substr(0, k));
+        *created = true;
     }
     return fd;
 }
@@ -63,8 +74,16 @@ bool SharedFile::open(std::string_view path, Access access) {
 
 bool SharedFile::openOrCreate(std::string_view path) {
     close();
-    fd_ = sharedFileOpenFd(path, O_RDWR | O_CREAT);
-    return fd_ >= 0;
+    // Made here (then shared with the folder's group) or opened as another program left it; one that goes
+    // between the two tries is made again.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        bool created = false;
+        fd_ = sharedFileOpenFd(path, O_RDWR | O_CREAT | O_EXCL, &created);
+        if (fd_ >= 0 || lastError() != winerr::kFileExists) return fd_ >= 0;
+        fd_ = sharedFileOpenFd(path, O_RDWR);
+        if (fd_ >= 0 || lastError() != winerr::kFileNotFound) return fd_ >= 0;
+    }
+    return false;
 }
 
 int64_t SharedFile::size() const {

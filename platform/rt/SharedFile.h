@@ -22,11 +22,13 @@ public:
     SharedFile& operator=(const SharedFile&) = delete;
     ~SharedFile();
 
-    // Opens an existing file. A folder is refused (5), as the system refuses to open one as a file; so is
-    // writing to a read-only file (no write bit), which root could otherwise do.
+    // Opens an existing file. Only a regular file under the name itself is opened: a symbolic link (never
+    // followed), a folder, a pipe or a device is refused (5); so is writing to a read-only file (no write bit),
+    // which root could otherwise do.
     bool open(std::string_view path, Access access);
-    // Opens the file for reading and writing, creating it empty when it is missing; an existing file keeps
-    // its contents (another program may have made it in the meantime).
+    // Opens the file for reading and writing, creating it empty when it is missing (shared as
+    // shareWithFolderGroup says); an existing file keeps its contents (another program may have made it in the
+    // meantime). Refuses what open refuses.
     bool openOrCreate(std::string_view path);
     bool isOpen() const { return fd_ >= 0; }
     // -1 on failure.

@@ -62,6 +62,19 @@ TEST_F(BestandsOperatieTest, CopyIntoItsOwnFolderRenamesTheWholeReturn) {
     EXPECT_TRUE(Er("jansen (3).A21m"));
 }
 
+// A return a colleague has open is copied without the colleague's lock file: the copy is nobody's, and the
+// overview would otherwise show it "In gebruik". The original keeps its lock.
+TEST_F(BestandsOperatieTest, ACopyOfAReturnInUseLeavesTheLockBehind) {
+    Jansen();
+    Bestand("jansen.A21$", "Collega\r\n");
+    const fs::path Doel = Omgeving->root / "elders";
+    fs::create_directories(Doel);
+    EXPECT_EQ(BestandsOperatie(OperatieKopieren, MapTekst(), {"jansen"}, rt::cp1252::fromUtf8(Doel.string()), Lijst), 0);
+    EXPECT_EQ(Inhoud(Doel), (Namen{"jansen.A21a", "jansen.A21a.bak", "jansen.A21m", "jansen.A21v"}));
+    EXPECT_TRUE(Er("jansen.A21$"));
+    EXPECT_TRUE(Meldingen.empty());
+}
+
 TEST_F(BestandsOperatieTest, ACollisionOfAnyCaseRenamesTheCopy) {
     Jansen();
     const fs::path Doel = Omgeving->root / "elders";

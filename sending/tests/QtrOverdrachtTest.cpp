@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "foundation/Datums.h"
 #include "foundation/tests/Omgeving.h"
 #include "platform/rt/Files.h"
@@ -144,6 +146,23 @@ TEST_F(QtrOverdrachtTest, UnreadableAreasButAWritableSendFolder) {
     EXPECT_FALSE(CheckQTR(Melding));
     EXPECT_FALSE(ZetInQTR(O, Bestand, nullptr, Melding));
     EXPECT_EQ(Melding.substr(0, 26), "Quatrellon is niet gevonde");
+}
+
+// A waiting list that cannot be written (a full disk at its save) is the hand-over's failure: the send file and
+// report placed before it go again, and the list keeps what it had.
+TEST_F(QtrOverdrachtTest, AListThatCannotBeWrittenUndoesThePlacing) {
+    rt::MemoryStream Verslag;
+    Verslag.write("%PDF-1.4\n", 9);
+    AnsiString Melding;
+    // The send file's save and the report's succeed, the list's fails with "disk full".
+    rt::files::setAtomicSaveFaultForTesting(ENOSPC, 2);
+    const bool Geplaatst = ZetInQTR(O, Bestand, &Verslag, Melding);
+    rt::files::setAtomicSaveFaultForTesting(0);
+    EXPECT_FALSE(Geplaatst);
+    EXPECT_EQ(Melding, "Kon Statusrec niet in Statuslijst zetten");
+    EXPECT_FALSE(omgeving::fs::exists(root / "qtr/data/Verzenden/EDIfact/100000009I03-20.xbrl"));
+    EXPECT_FALSE(omgeving::fs::exists(root / "qtr/data/Verzendverslagen/100000009I03-20.pdf"));
+    EXPECT_FALSE(omgeving::fs::exists(root / "qtr/data/Status/Waiting.bpi"));
 }
 
 TEST_F(QtrOverdrachtTest, ValidIdentifiers) {

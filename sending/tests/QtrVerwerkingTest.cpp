@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -123,6 +125,34 @@ TEST_F(QtrVerwerkingTest, HandledRecordsLeaveTheRestAndAnEmptiedListGoes) {
     EXPECT_TRUE(WerkUitstelbestandBij(Reg));
     EXPECT_FALSE(rt::files::fileExists(Verwerkt()));
     EXPECT_FALSE(rt::files::fileExists(Data / "Status/Processing.inf"));
+}
+
+// The emptied processed list goes while its lock still says "in use": the sending program appends to the list
+// under that lock, so it can never write between a release and the delete and lose its records. The folder's
+// events show the order: the lock written once (taken), then the list deleted, then the lock deleted, with no
+// write of the lock (a release) before the list is gone.
+TEST_F(QtrVerwerkingTest, AnEmptiedListGoesWhileItsLockIsHeld) {
+    std::ofstream(Verwerkt(), std::ios::binary) << verwerkRecord(192, 8, 0);
+    const int Fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(Fd, 0);
+    ASSERT_GE(::inotify_add_watch(Fd, (Data / "Status").c_str(), IN_CLOSE_WRITE | IN_DELETE | IN_MOVED_TO), 0);
+    TUitstelbestand Reg;
+    EXPECT_TRUE(WerkUitstelbestandBij(Reg));
+    std::vector<std::string> Gebeurtenissen;
+    alignas(inotify_event) char Buf[8192];
+    for (ssize_t N; (N = ::read(Fd, Buf, sizeof Buf)) > 0;)
+        for (char* P = Buf; P < Buf + N;) {
+            const auto* E = reinterpret_cast<const inotify_event*>(P);
+            const std::string Naam = E->len ? E->name : "";
+            if (Naam == "Processing.bpi" || Naam == "Processing.inf")
+                Gebeurtenissen.push_back(std::string(E->mask & IN_DELETE ? "weg " : "schrijf ") + Naam);
+            P += sizeof(inotify_event) + E->len;
+        }
+    ::close(Fd);
+    EXPECT_EQ(Gebeurtenissen, (std::vector<std::string>{"schrijf Processing.inf", "weg Processing.bpi",
+                                                         "weg Processing.inf"}));
+    EXPECT_FALSE(rt::files::entryExists(Verwerkt()));
+    EXPECT_TRUE(Meldingen.empty());
 }
 
 TEST_F(QtrVerwerkingTest, ARecordHeldByTheSiblingStays) {

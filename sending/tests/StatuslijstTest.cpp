@@ -11,6 +11,7 @@
 #include <random>
 #include <thread>
 
+#include "foundation/LogFile.h"
 #include "foundation/Meldingen.h"
 #include "foundation/VitUtils.h"
 #include "platform/rt/Files.h"
@@ -363,6 +364,90 @@ TEST_F(StatuslijstTest, AnEarlierRunsRecordGoesWithItsFiles) {
     EXPECT_FALSE(rt::files::fileExists(Map / "Verzendverslagen/100000009I01-20.pdf"));
     EXPECT_TRUE(rt::files::fileExists(Map / "Verzenden/EDIfact/100000009I02-20.xbrl"));
     EXPECT_TRUE(rt::files::fileExists(Map / "Verzendverslagen/100000009I02-20.pdf"));
+}
+
+// The records of a list are input: a name that leads out of the send folders (a message ID of
+// "../../../<elsewhere>/Doc"), or a send file that is a link to a file elsewhere, never costs a file outside
+// the data area its bytes or its read-only flag. The record is left as it stands and the name logged.
+TEST_F(StatuslijstTest, NamesFromTheListStayInTheSendFolders) {
+    // The data area one level down, so that "elsewhere" is a folder beside it in the test's tree.
+    Bapi_DIR = Map / "data";
+    std::filesystem::create_directories(Map / "data/Status");
+    std::filesystem::create_directories(Map / "data/Verzenden/EDIfact");
+    std::filesystem::create_directories(Map / "v");
+    const std::string Doc = Map.write("v/Doc.xbrl", "van een ander");
+    const std::string Ander = Map.write("v/Ander.xbrl", "ook van een ander");
+    for (const std::string& P : {Doc, Ander}) ASSERT_TRUE(rt::files::setReadOnly(P, true));
+    std::filesystem::create_symlink(Ander, Map / "data/Verzenden/EDIfact/100000009I02-20.xbrl");
+    auto Record = [](const std::string& BerichtID, Int32 Run) {
+        TStatusRec R;
+        R.ZetTekst(StatusVeld::FiNummer, "100000009");
+        R.ZetGetal(StatusVeld::ProgramID, 192);
+        R.ZetGetal(StatusVeld::Jaar, 2020);
+        R.ZetGetal(StatusVeld::Periode, 40);
+        R.ZetGetal(StatusVeld::NummerVorm, 1);
+        R.ZetGetal(StatusVeld::Runnummer, Run);
+        R.ZetTekst(StatusVeld::BerichtID, BerichtID);
+        R.ZetStatus(1);
+        return R;
+    };
+    // From data/Verzenden/EDIfact/ three levels up is the top of the test's tree.
+    const std::string Uit = "../../../v/Doc";
+    const std::string Wachtlijst = Map / "data/Status/Waiting.bpi";
+    const std::string Log = rt::cp1252::toUtf8(LogBestandsNaam());
+    std::filesystem::create_directories(std::filesystem::path(Log).parent_path());
+    std::ofstream(Wachtlijst, std::ios::binary) << lijstBytesVan(Record(Uit, 1))
+                                                << lijstBytesVan(Record("100000009I02-20", 2));
+    ASSERT_TRUE(StatusRecInStatusLijstZetten(Record("100000009I03-20", 3)));
+    for (const std::string& P : {Doc, Ander}) EXPECT_TRUE(rt::files::isReadOnly(P)) << P;
+    EXPECT_EQ(lijstBytes(Doc), "van een ander");
+    EXPECT_EQ(lijstBytes(Ander), "ook van een ander");
+    // The record with the bad name stays; the one whose file was a link goes, the link with it untouched.
+    const std::string Na = lijstBytes(Wachtlijst);
+    ASSERT_EQ(Na.size(), 2u * StatusRecGrootte);
+    EXPECT_EQ(lijstRecUit(Na).Tekst(StatusVeld::BerichtID), Uit);
+    EXPECT_EQ(lijstRecUit(Na.substr(StatusRecGrootte)).Tekst(StatusVeld::BerichtID), "100000009I03-20");
+    EXPECT_TRUE(std::filesystem::is_symlink(Map / "data/Verzenden/EDIfact/100000009I02-20.xbrl"));
+    EXPECT_TRUE(Meldingen.empty());
+    EXPECT_NE(lijstBytes(Log).find("ongeldige bestandsnaam overgeslagen: " + Uit), std::string::npos) << lijstBytes(Log);
+}
+
+// A list or lock that is a link (to another user's file, or dangling) is refused: the file it names keeps its
+// bytes and bits, and no file is made where a dangling one points.
+TEST_F(StatuslijstTest, AListOrLockThatIsALinkIsRefused) {
+    rt::testing::TempFolder Buiten;
+    struct Geval {
+        const char* Naam;
+        bool Lijst;      // the link stands under the list's name, else under the lock's
+        bool Hangend;    // it names nothing
+    } const Gevallen[] = {
+        {"list", true, false},
+        {"lock", false, false},
+        {"dangling list", true, true},
+        {"dangling lock", false, true},
+    };
+    Antwoord = mrAbort;
+    for (const Geval& G : Gevallen) {
+        std::filesystem::remove(Lijst());
+        std::filesystem::remove(Lock());
+        const std::string Doel = Buiten / "Doel";
+        std::filesystem::remove(Doel);
+        if (!G.Hangend) {
+            Buiten.write("Doel", "van een ander");
+            ASSERT_TRUE(rt::files::setReadOnly(Doel, true));
+        }
+        std::filesystem::create_symlink(Doel, G.Lijst ? Lijst() : Lock());
+        TStatusRec R = lijstRecUit(qg::VerwerktIB2020());
+        EXPECT_FALSE(StatusRecInStatusLijstZetten(R)) << G.Naam;
+        if (G.Hangend) {
+            EXPECT_FALSE(std::filesystem::exists(Doel)) << G.Naam;
+        } else {
+            EXPECT_EQ(lijstBytes(Doel), "van een ander") << G.Naam;
+            EXPECT_TRUE(rt::files::isReadOnly(Doel)) << G.Naam;
+        }
+        EXPECT_TRUE(std::filesystem::is_symlink(G.Lijst ? Lijst() : Lock())) << G.Naam;
+        Meldingen.clear();
+    }
 }
 
 TEST_F(StatuslijstTest, SameReturnRule) {

@@ -7,7 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -15,6 +19,7 @@
 
 #include "foundation/Meldingen.h"
 #include "platform/rt/Exceptions.h"
+#include "platform/rt/WinError.h"
 #include "platform/rt/tests/TestFolder.h"
 #include "sending/RecordLocks.h"
 #include "sending/UitstelClient.h"
@@ -245,6 +250,40 @@ TEST_F(UitstelbestandTest, SizeLimitsOfTenThousandRecords) {
         EXPECT_EQ(M, "Het Uitstelbestand is te groot. Gegevens kunnen verloren zijn gegaan\r\nindien het probleem "
                      "zich blijft voordoen, neem contact op met onze helpdesk");
     EXPECT_EQ(Lijst(), std::string("\x11\x27\0\0\0\0\0\0", 8));
+}
+
+// A register on the share is input: a pipe under its name is refused at once (it would block the open for
+// ever), and a sparse one of 100 GB (some 2.5 million records by its size) is counted up to one past the
+// cap, so that a search reads at most 10,001 BSN fields and nothing is written.
+TEST_F(UitstelbestandTest, APipeOrAHugeRegisterIsRefusedOnReading) {
+    ASSERT_EQ(::mkfifo(Register().c_str(), 0666), 0);
+    auto Open = std::async(std::launch::async, [this] {
+        TUitstelbestand Pijp;
+        return Pijp.OpenUitstelbestand(1);
+    });
+    if (Open.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // Let the blocked open go, so that the test ends.
+        const int Fd = ::open(Register().c_str(), O_WRONLY | O_NONBLOCK);
+        Open.wait();
+        if (Fd >= 0) ::close(Fd);
+        FAIL() << "opening a register that is a pipe blocked";
+    }
+    EXPECT_EQ(Open.get(), -rt::winerr::kAccessDenied);
+    Int32 Nr = 0, Status = 0;
+    EXPECT_FALSE(U.ZoekEnLockOpBSN(ut::GeldigeBsn(1), Nr, Status));
+    EXPECT_TRUE(std::filesystem::is_fifo(Register()));
+    std::filesystem::remove(Register());
+    Meldingen.clear();
+
+    ASSERT_TRUE(ut::SchrijfRegister(Register(), {ut::PeerRecord(0)}));
+    std::filesystem::resize_file(Register(), int64_t{100} << 30);
+    ASSERT_EQ(U.OpenUitstelbestand(1), 0);
+    EXPECT_EQ(U.AantalRecords(), MaxUitstelRecords + 1);
+    EXPECT_EQ(U.ZoekRecordOpBSN(ut::GeldigeBsn(0)), 1);
+    EXPECT_EQ(U.ZoekRecordOpBSN(ut::GeldigeBsn(3)), 0);
+    EXPECT_EQ(U.VoegUitstelRecordToe(), 0);
+    U.SluitUitstelbestand(1);
+    EXPECT_EQ(std::filesystem::file_size(Register()), uintmax_t{100} << 30);
 }
 
 TEST_F(UitstelbestandTest, PositionsPastTheEndAreRefused) {

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -270,6 +271,45 @@ TEST_F(QtrSimVerwerkingTest, LargeFilesAreCheckedWhole) {
     EXPECT_EQ(Verwerkt[2].Status(), 8);
     EXPECT_EQ(simBytes(Data / "Afgeleverd/100000009I03-20.xbrl"), Heel);
     EXPECT_TRUE(rt::files::fileExists(Data / "Geweigerd/100000009I01-20.xbrl"));
+}
+
+// A send file on the share is input: a sparse one of 50 GB is refused unread (reading it would not fit in
+// memory), and a send file that is a link counts as missing, its target left where it is.
+TEST_F(QtrSimVerwerkingTest, AHugeOrLinkedSendFileIsRefused) {
+    rt::testing::TempFolder Buiten;
+    const std::string Elders = Buiten.write("Elders.xbrl", SimGoedeInstantie);
+    Data.write("Verzenden/EDIfact/100000009I01-20.xbrl", "");
+    std::filesystem::resize_file(Verzendmap() + "100000009I01-20.xbrl", uintmax_t{50} << 30);
+    std::filesystem::create_symlink(Elders, Verzendmap() + "100000009I02-20.xbrl");
+    Data.write("Status/Waiting.bpi",
+               simLijstBytes({simWachtend("100000009I01-20", 1), simWachtend("100000009I02-20", 2)}));
+    QtrSimVerwerkingsronde(simNu());
+    const auto Verwerkt = simLeesLijst(Verwerktlijst());
+    ASSERT_EQ(Verwerkt.size(), 2u);
+    EXPECT_EQ(Verwerkt[0].Status(), 12);
+    EXPECT_EQ(Verwerkt[0].Getal(StatusVeld::Foutcode), 2);
+    EXPECT_EQ(Verwerkt[0].Tekst(StatusVeld::Foutmelding), "Verzendbestand is te groot");
+    EXPECT_EQ(Verwerkt[1].Getal(StatusVeld::Foutcode), 1);
+    EXPECT_EQ(Verwerkt[1].Tekst(StatusVeld::Foutmelding), "Verzendbestand niet gevonden");
+    EXPECT_EQ(simBytes(Elders), SimGoedeInstantie);
+    EXPECT_TRUE(std::filesystem::is_symlink(Verzendmap() + "100000009I02-20.xbrl"));
+}
+
+// A processed list that cannot be written (a full disk) leaves the waiting records and their files for the
+// next pass: a pass that went on would take them out of the waiting list with nowhere to show them.
+TEST_F(QtrSimVerwerkingTest, AProcessedListThatCannotBeWrittenKeepsTheWaitingRecords) {
+    Data.write("Verzenden/EDIfact/100000009I03-20.xbrl", SimGoedeInstantie);
+    const std::string Wachtend = simLijstBytes({simWachtend("100000009I03-20", 3)});
+    Data.write("Status/Waiting.bpi", Wachtend);
+    rt::files::setAtomicSaveFaultForTesting(ENOSPC);
+    const TQtrSimRonde R = QtrSimVerwerkingsronde(simNu());
+    rt::files::setAtomicSaveFaultForTesting(0);
+    EXPECT_TRUE(R.VerwerktGeweigerd);
+    EXPECT_EQ(R.Verplaatst, 0);
+    EXPECT_EQ(R.Verwijderd, 0);
+    EXPECT_EQ(simBytes(Wachtlijst()), Wachtend);
+    EXPECT_TRUE(rt::files::fileExists(Verzendmap() + "100000009I03-20.xbrl"));
+    EXPECT_FALSE(rt::files::fileExists(Verwerktlijst()));
 }
 
 // Several processes place records while passes run: every record is processed once and every file

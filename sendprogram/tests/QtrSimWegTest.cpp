@@ -3,14 +3,19 @@
 // sibling program's deferment register.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 
 #include "foundation/Meldingen.h"
 #include "foundation/VitUtils.h"
@@ -26,6 +31,7 @@
 #include "sending/tests/UitstelPeerProces.h"
 #include "sending/tests/UitstelTestHulp.h"
 #include "sendprogram/QtrSimProgramma.h"
+#include "sendprogram/QtrSimVerwerking.h"
 
 namespace {
 
@@ -132,6 +138,169 @@ TEST_F(QtrSimWegTest, ARecordTheSiblingHoldsStaysForLater) {
     EXPECT_EQ(wegut::TekstOp(wegut::LeesRecord(Uitstel(), 2), UitstelVeld::DatumAfmeldenUitstel.Offset), Datum);
     Peer.Los();
     EXPECT_EQ(Peer.Wacht(), 0);
+}
+
+// The office's share with several users: two staff members (two uids with a common group, the umask of 022)
+// place 100 returns each into one data area, while the stand-in (a third uid) processes the waiting list and
+// the register update (the first user's other program) carries the processed records into the register. The
+// share is a setgid folder of the common group, as the README asks of an office. Every return gets its date
+// in the register, and a folder beside the share, which a link in the data area names, does not change.
+class QtrSimKantoorTest : public ::testing::Test {
+public:
+    static constexpr gid_t Groep = 4242;
+    static constexpr int PerGebruiker = 100;
+
+    void SetUp() override {
+        if (::geteuid() != 0) GTEST_SKIP() << "two users need root to take their uids";
+        OudMasker_ = ::umask(022);
+        ASSERT_EQ(::chmod(Boom.path().c_str(), 0755), 0);
+        std::filesystem::create_directories(Boom / "kantoor");
+        ASSERT_EQ(::chown((Boom / "kantoor").c_str(), 0, Groep), 0);
+        ASSERT_EQ(::chmod((Boom / "kantoor").c_str(), 02775), 0);
+        // The folders the office makes on the share are the group's as well.
+        ASSERT_TRUE(rt::files::forceDirectories(Boom / "kantoor/uitstel"));
+        std::vector<std::vector<uint8_t>> Records;
+        for (int K = 0; K < 2 * PerGebruiker; ++K) Records.push_back(wegut::PeerRecord(K));
+        ASSERT_TRUE(wegut::SchrijfRegister(Uitstel(), Records));
+        // The register was put on the share by the office: the group's.
+        ASSERT_EQ(::chmod(Uitstel().c_str(), 0664), 0);
+        // Beside the share, named by a link inside the data area.
+        std::filesystem::create_directories(Boom / "buiten");
+        Boom.write("buiten/Doc.xbrl", "van een ander");
+        ASSERT_EQ(::chmod((Boom / "buiten/Doc.xbrl").c_str(), 0444), 0);
+        ASSERT_TRUE(rt::files::forceDirectories(Boom / "kantoor/qtr/Verzenden/EDIfact"));
+        std::filesystem::create_symlink(Boom / "buiten/Doc.xbrl", Boom / "kantoor/qtr/Verzenden/EDIfact/Gelinkt.xbrl");
+        Bapi_DIR = Boom / "kantoor/qtr";
+        Uit_dir.clear();
+        Web_dir.clear();
+        Dir_Uitstel = Boom / "kantoor/uitstel";
+    }
+    void TearDown() override {
+        if (::geteuid() != 0) return;
+        ::umask(OudMasker_);
+        Bapi_DIR.clear();
+        Dir_Uitstel.clear();
+    }
+    std::string Uitstel() const { return Boom / "kantoor/uitstel/UitSchat.20"; }
+    std::string Stop() const { return Boom / "stop"; }
+
+    // Every entry under the folder: kind, bits and bytes (a link's target).
+    static std::map<std::string, std::string> Foto(const std::string& Map) {
+        std::map<std::string, std::string> R;
+        for (const auto& E : std::filesystem::recursive_directory_iterator(Map)) {
+            struct stat St {};
+            ::lstat(E.path().c_str(), &St);
+            std::string V = std::to_string(St.st_mode) + ":" + std::to_string(St.st_uid) + ":";
+            V += S_ISLNK(St.st_mode) ? std::filesystem::read_symlink(E.path()).string() : wegBytes(E.path());
+            R[E.path().string()] = V;
+        }
+        return R;
+    }
+
+    // A process of the given user: own home, the common group beside its own, the work, its exit code. A
+    // question is answered "again" a limited number of times, and the alarm ends a process that hangs.
+    pid_t Start(uid_t Gebruiker, const std::function<int()>& Werk) {
+        const std::string Thuis = Boom / ("thuis" + std::to_string(Gebruiker));
+        std::filesystem::create_directories(Thuis);
+        if (::chown(Thuis.c_str(), Gebruiker, Gebruiker) != 0) return -1;
+        const pid_t Pid = ::fork();
+        if (Pid != 0) return Pid;
+        ::alarm(60);
+        const gid_t Groepen[] = {Groep};
+        if (::setgroups(1, Groepen) != 0 || ::setresgid(Gebruiker, Gebruiker, Gebruiker) != 0 ||
+            ::setresuid(Gebruiker, Gebruiker, Gebruiker) != 0)
+            ::_exit(90);
+        for (const char* V : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) ::setenv(V, Thuis.c_str(), 1);
+        rt::files::setRandomSeed(static_cast<uint64_t>(::getpid()) * 7919u);
+        ZetLockWachtVoorTest([](rt::Int32) { ::usleep(1000); });
+        ZetWachtFunctie([](rt::Int32) { ::usleep(1000); });
+        static int Vragen = 0;
+        ZetMeldingPresenter([](const AnsiString&, TMsgDlgType, TMsgDlgButtons, rt::Int32) {
+            return ++Vragen < 2000 ? mrRetry : mrAbort;
+        });
+        ::_exit(Werk());
+    }
+
+    rt::testing::TempFolder Boom;
+
+private:
+    mode_t OudMasker_ = 022;
+};
+
+TEST_F(QtrSimKantoorTest, TwoUsersPlaceSendFilesSideBySide) {
+    const auto Buiten = Foto(Boom / "buiten");
+    auto Plaatser = [this](int Eerste) {
+        return [this, Eerste] {
+            int Fout = 0;
+            for (int K = Eerste; K < Eerste + PerGebruiker; ++K) {
+                TStatusRec Rec;
+                const std::string G = qtrgolden::VerwerktIB2020();
+                std::copy(G.begin(), G.end(), Rec.Bytes.begin());
+                Rec.ZetStatus(1);
+                Rec.ZetTekst(StatusVeld::VerwerkDatum, "");
+                Rec.ZetTekst(StatusVeld::FiNummer, wegut::GeldigeBsn(K));
+                Rec.ZetTekst(StatusVeld::BerichtID, wegut::GeldigeBsn(K) + "I03-20");
+                // As the hand-over does: the send file, then its record.
+                if (!rt::files::forceDirectories(GeefVerzendMap()) ||
+                    !rt::files::atomicSave(GeefVerzendMap() + wegut::GeldigeBsn(K) + "I03-20.xbrl",
+                                           "<xbrl xmlns=\"http://www.xbrl.org/2003/instance\"></xbrl>") ||
+                    !StatusRecInStatusLijstZetten(Rec))
+                    ++Fout;
+            }
+            return Fout == 0 ? 0 : 1;
+        };
+    };
+    // The stand-in and the register update run until the placers are done and their lists are empty.
+    auto Klaar = [this] {
+        if (!rt::files::fileExists(Stop())) return false;
+        TStatuslijst L;
+        L.SetFileNaam(GeefWachtlijstNaam());
+        return L.ReadLijst(2, true) && L.Aantal() == 0;
+    };
+    const pid_t A = Start(1001, Plaatser(0));
+    const pid_t B = Start(1002, Plaatser(PerGebruiker));
+    const pid_t Standin = Start(1003, [&] {
+        while (!Klaar()) {
+            QtrSimVerwerkingsronde(std::time(nullptr));
+            ::usleep(2000);
+        }
+        return 0;
+    });
+    const pid_t Register = Start(1001, [&] {
+        for (;;) {
+            const bool Laatste = Klaar();  // read before the pass: nothing can come after it
+            TUitstelbestand Reg;
+            WerkUitstelbestandBij(Reg);
+            if (Laatste && !rt::files::fileExists(GeefStatuslijstNaam())) return 0;
+            ::usleep(2000);
+        }
+    });
+    for (pid_t P : {A, B}) {
+        int Status = 0;
+        ASSERT_EQ(::waitpid(P, &Status, 0), P);
+        EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << "placer " << P << " status " << Status;
+    }
+    std::ofstream(Stop()) << "";
+    for (pid_t P : {Standin, Register}) {
+        int Status = 0;
+        ASSERT_EQ(::waitpid(P, &Status, 0), P);
+        EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << "stand-in/register " << P << " status " << Status;
+    }
+    std::string Datum;
+    int32_t Dagnummer = 0;
+    wegVandaag(Datum, Dagnummer);
+    int Zonder = 0;
+    for (int K = 0; K < 2 * PerGebruiker; ++K)
+        if (wegut::TekstOp(wegut::LeesRecord(Uitstel(), K + 1), UitstelVeld::DatumAfmeldenUitstel.Offset) != Datum)
+            ++Zonder;
+    EXPECT_EQ(Zonder, 0);
+    EXPECT_EQ(Foto(Boom / "buiten"), Buiten);
+    EXPECT_TRUE(std::filesystem::is_symlink(Boom / "kantoor/qtr/Verzenden/EDIfact/Gelinkt.xbrl"));
+    // Every file the users share is the group's to write.
+    struct stat St {};
+    ASSERT_EQ(::stat((Boom / "kantoor/qtr/Status/Waiting.inf").c_str(), &St), 0);
+    EXPECT_EQ(St.st_gid, Groep);
+    EXPECT_EQ(St.st_mode & 0660, 0660u);
 }
 
 }  // namespace

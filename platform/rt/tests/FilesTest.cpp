@@ -9,8 +9,10 @@
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 
 #include "TestFolder.h"
+#include "platform/rt/SharedFile.h"
 #include "platform/rt/WinError.h"
 
 using namespace rt;
@@ -337,17 +339,96 @@ TEST(Files, AtomicFileCommitsOrDiscards) {
         EXPECT_FALSE(a.commit());
     }
     EXPECT_EQ(slurp(f), "one two");
-    // Through a symbolic link the file is replaced, the link stays.
+    // A symbolic link is refused: neither it nor the file it names changes.
     fs::create_symlink(f, t / "link.a21");
-    EXPECT_TRUE(atomicSave(t / "link.a21", "via link"));
+    EXPECT_FALSE(atomicSave(t / "link.a21", "via link"));
+    EXPECT_EQ(lastError(), winerr::kAccessDenied);
     EXPECT_TRUE(fs::is_symlink(t / "link.a21"));
-    EXPECT_EQ(slurp(f), "via link");
+    EXPECT_EQ(slurp(f), "one two");
     // A new file in a missing folder fails at the start.
     AtomicFile missing(t / "no/folder/x");
     EXPECT_FALSE(missing.ok());
     EXPECT_EQ(missing.errorCode(), winerr::kPathNotFound);
     EXPECT_FALSE(missing.commit());
     EXPECT_EQ(findEntries(t.path(), "*").size(), 2u);
+}
+
+// A file of a share may be a link to any file of the user's, or a pipe: changing, saving or removing it
+// acts on the name itself, and what a link names keeps its bytes and bits.
+TEST(Files, ChangesNeverGoThroughLinks) {
+    TempFolder t;
+    fs::create_directory(t / "buiten");
+    const std::string doel = t.write("buiten/Doc", "van een ander");
+    ASSERT_TRUE(setReadOnly(doel, true));
+    fs::create_directory(t / "deel");
+    fs::create_symlink(doel, t / "deel/Waiting.bpi");
+    ASSERT_EQ(::mkfifo((t / "deel/Pijp.bpi").c_str(), 0666), 0);
+    const mode_t doelBits = modeOf(doel);
+    struct Geval {
+        const char* wat;
+        std::function<bool()> doe;
+        bool lukt;
+    } const gevallen[] = {
+        {"setReadOnly", [&] { return setReadOnly(t / "deel/Waiting.bpi", false); }, false},
+        {"setFileAttributes", [&] { return setFileAttributes(t / "deel/Waiting.bpi", kAttrArchive); }, false},
+        {"atomicSave", [&] { return atomicSave(t / "deel/Waiting.bpi", ""); }, false},
+        {"readFileBytes refusing links", [&] { return readFileBytes(t / "deel/Waiting.bpi", -1, Links::Refuse).has_value(); }, false},
+        {"copyFile", [&] { return copyFile(t.write("Bron", "nieuw"), t / "deel/Waiting.bpi", false); }, false},
+        {"deleteFile", [&] { return deleteFile(t / "deel/Waiting.bpi", true); }, true},
+    };
+    for (const Geval& g : gevallen) {
+        EXPECT_EQ(g.doe(), g.lukt) << g.wat;
+        if (!g.lukt) EXPECT_EQ(lastError(), winerr::kAccessDenied) << g.wat;
+        EXPECT_EQ(slurp(doel), "van een ander") << g.wat;
+        EXPECT_EQ(modeOf(doel), doelBits) << g.wat;
+    }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(t / "deel/Waiting.bpi")));
+    EXPECT_TRUE(fs::is_fifo(t / "deel/Pijp.bpi"));
+    EXPECT_EQ(findEntries(t / "deel", "*").size(), 1u);  // the pipe; no temporary file left
+}
+
+// In a folder its group may write into, what the program makes is the group's: with the umask of 022 the
+// colleagues could otherwise not write a new list, lock or return. In a private folder nothing changes.
+TEST(Files, NewFilesInAGroupFolderAreTheGroups) {
+    TempFolder t;
+    const mode_t oud = ::umask(022);
+    // As root the folder's group is any number; otherwise one of the user's own.
+    const gid_t groep = ::geteuid() == 0 ? 4242 : ::getegid();
+    fs::create_directory(t / "kantoor");
+    ASSERT_EQ(::chown((t / "kantoor").c_str(), static_cast<uid_t>(-1), groep), 0);
+    ASSERT_EQ(::chmod((t / "kantoor").c_str(), 0775), 0);  // group-writable, not setgid: the group is ours to give
+    fs::create_directory(t / "eigen");
+    ASSERT_EQ(::chmod((t / "eigen").c_str(), 0755), 0);
+    for (const std::string map : {"kantoor", "eigen"}) {
+        const bool gedeeld = map == "kantoor";
+        const std::string m = t / map;
+        ASSERT_TRUE(createExclusive(m + "/Jansen.A21$", "x"));
+        ASSERT_TRUE(atomicSave(m + "/Jansen.A21a", "aangifte"));
+        SharedFile lijst;
+        ASSERT_TRUE(lijst.openOrCreate(m + "/Waiting.inf"));
+        lijst.close();
+        ASSERT_TRUE(forceDirectories(m + "/Status/Sub"));
+        for (const char* naam : {"/Jansen.A21$", "/Jansen.A21a", "/Waiting.inf"}) {
+            struct stat st {};
+            ASSERT_EQ(::stat((m + naam).c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, gedeeld ? 0664u : 0644u) << m << naam;
+            if (gedeeld) EXPECT_EQ(st.st_gid, groep) << naam;
+        }
+        for (const char* naam : {"/Status", "/Status/Sub"}) {
+            struct stat st {};
+            ASSERT_EQ(::stat((m + naam).c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, gedeeld ? 0775u : 0755u) << m << naam;
+            if (gedeeld) EXPECT_EQ(st.st_gid, groep) << naam;
+        }
+    }
+    // A file saved again keeps its group and bits, also when they are not what a new one would get.
+    ASSERT_EQ(::chmod((t / "kantoor/Jansen.A21a").c_str(), 0660), 0);
+    ASSERT_TRUE(atomicSave(t / "kantoor/Jansen.A21a", "opnieuw"));
+    struct stat st {};
+    ASSERT_EQ(::stat((t / "kantoor/Jansen.A21a").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0660u);
+    EXPECT_EQ(st.st_gid, groep);
+    ::umask(oud);
 }
 
 TEST(Files, RenameNeverReplaces) {

@@ -1,6 +1,7 @@
 #include "platform/rt/SharedFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -31,6 +32,25 @@ TEST(SharedFileTest, OpenFailuresGiveTheSystemNumbers) {
         EXPECT_EQ(rt::lastError(), g.code) << g.pad;
         EXPECT_FALSE(f.isOpen());
     }
+}
+
+// A lock or list of a share that is a link, or a pipe, is refused without blocking and without touching what
+// the link names; a dangling link does not make the file it names.
+TEST(SharedFileTest, LinksAndPipesAreRefused) {
+    rt::testing::TempFolder dir;
+    const std::string doel = dir.write("Doc", "van een ander");
+    std::filesystem::create_symlink(doel, dir / "Waiting.inf");
+    std::filesystem::create_symlink(dir / "Nieuw", dir / "Los.inf");
+    ASSERT_EQ(::mkfifo((dir / "Pijp.inf").c_str(), 0666), 0);
+    for (const char* naam : {"Waiting.inf", "Los.inf", "Pijp.inf"}) {
+        SharedFile f;
+        EXPECT_FALSE(f.openOrCreate(dir / naam)) << naam;
+        EXPECT_EQ(rt::lastError(), rt::winerr::kAccessDenied) << naam;
+        EXPECT_FALSE(f.open(dir / naam, Access::Read)) << naam;
+        EXPECT_FALSE(f.open(dir / naam, Access::ReadWrite)) << naam;
+    }
+    EXPECT_EQ(rt::testing::slurp(doel), "van een ander");
+    EXPECT_FALSE(std::filesystem::exists(dir / "Nieuw"));
 }
 
 TEST(SharedFileTest, AReadOnlyFileIsOpenedForReadingOnly) {

@@ -43,6 +43,9 @@ public:
     Int32 KolomBasis() const { return kolomBasis_; }
     const AnsiString& KopRegel() const { return kopRegel_; }
     void SetKopRegel(std::string_view S) { kopRegel_ = AnsiString(S); }
+    // The long text that a short header stands for, shown as the header's tool tip (empty: none).
+    const AnsiString& KopUitleg() const { return kopUitleg_; }
+    void SetKopUitleg(std::string_view S) { kopUitleg_ = AnsiString(S); }
     std::int16_t MaxKars() const { return maxKars_; }
     void SetMaxKars(std::int16_t N);
     std::int16_t MaxIntikLengte() const { return maxIntikLengte_; }
@@ -77,6 +80,7 @@ private:
     bool displayNul_ = false;
     Int32 kolomBasis_ = 0;  // vertical numbering base; nothing sets it
     AnsiString kopRegel_;
+    AnsiString kopUitleg_;
     std::int16_t maxKars_ = 0;
     std::int16_t maxIntikLengte_ = 0;
     AnsiString maxValueStr_, minValueStr_;

@@ -362,6 +362,7 @@ void TDoos::BouwKolommen() {
             D.Soort = C.AlleenPositief[k] ? valPosInt : valInt;
             D.Breedte = C.BedragLengte()[k];
             D.Kop = C.BedragKop()[k].waarde();
+            D.KopUitleg = C.BedragKop()[k].uitleg;
             D.AlleenLezen = C.KolomAlleenLezen()[k] == 1;
             D.Valuta = C.ToonValuta()[k] != 0;
             D.ItemNr = C.ItemNrs()[k];
@@ -403,6 +404,7 @@ void TDoos::BouwKolommen() {
 void TDoos::ZetKolom(Int32 K, const TKolomDef& D) {
     Grid->ZetValidatie(K, D.Soort);
     Grid->ZetKopRegel(K, D.Kop);
+    Grid->ZetKopUitleg(K, D.KopUitleg);
     Grid->ZetKolomReadonly(K, D.AlleenLezen);
     Grid->ZetSpecStr(K, D.Tekens);
     Grid->ZetMaxKars(K, KolomBreedte(D.Breedte));

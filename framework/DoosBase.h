@@ -90,6 +90,7 @@ struct TKolomDef {
     Int32 Breedte = 0;
     Int32 ItemNr = 0;
     AnsiString Kop;
+    AnsiString KopUitleg;  // the long text of a short caption: its tool tip
     Int32 BedragIndex = -1;  // 1..18 for an amount column that feeds an item
     bool AlleenLezen = false;
     AnsiString Tekens;

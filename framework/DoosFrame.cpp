@@ -81,6 +81,7 @@ std::vector<TKolomDef> Velden(const TCode& C) {
         D.Soort = C.AlleenPositief[k] ? valPosInt : valInt;
         D.Breedte = C.BedragLengte()[k];
         D.Kop = C.BedragKop()[k].waarde();
+        D.KopUitleg = C.BedragKop()[k].uitleg;
         D.AlleenLezen = C.KolomAlleenLezen()[k] == 1;
         D.Valuta = C.ToonValuta()[k] != 0;
         D.Veld = TKolomDef::Bedrag;
@@ -235,6 +236,7 @@ void TFrameDoos::BouwVelden() {
         G->show();
         L->show();
         L->SetCaption(D.Kop);
+        L->setToolTip(vq::qs(D.KopUitleg));
         G->ZetValidatie(0, D.Soort);
         G->ZetKolomReadonly(0, D.AlleenLezen);
         G->ZetSpecStr(0, D.Tekens);

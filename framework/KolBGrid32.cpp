@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
@@ -703,8 +704,26 @@ void TVitCustomGrid::MoveCurrent(Int32 K, Int32 R, bool Tonen) {
     current_ = {K, R};
     if (!(options_ & goAlwaysShowEditor)) HideEditor();
     anchor_ = current_;
-    if (Tonen) ClampInView(current_);
+    if (Tonen) {
+        ClampInView(current_);
+        ToonCelInOmgeving();
+    }
     viewport()->update();
+}
+
+void TVitCustomGrid::ToonCelInOmgeving() {
+    if (!isVisible()) return;
+    // A grid wider than the page that holds it: the page scrolls, so that the cell the cursor went to is
+    // seen (a Tab into a column beyond the page's edge).
+    for (QWidget* O = parentWidget(); O; O = O->parentWidget()) {
+        auto* Gebied = qobject_cast<QScrollArea*>(O);
+        if (!Gebied || !Gebied->widget() || !Gebied->widget()->isAncestorOf(this)) continue;
+        const QRect Cel = CellRect(current_.X, current_.Y);
+        if (Cel.isEmpty()) return;
+        const QPoint Midden = viewport()->mapTo(Gebied->widget(), Cel.center());
+        Gebied->ensureVisible(Midden.x(), Midden.y(), Cel.width() / 2 + 10, Cel.height() / 2 + 10);
+        return;
+    }
 }
 
 void TVitCustomGrid::FocusCell(Int32 K, Int32 R) {

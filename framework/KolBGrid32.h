@@ -216,6 +216,8 @@ public:
     Int32 VisibleRowCount();
     // The scroll bars from the shown counts.
     void KiesScrollBars();
+    // Scrolls the page the grid lies on (the nearest scroll area around it) until the current cell shows.
+    void ToonCelInOmgeving();
     // The form's change of scale by M/D.
     virtual void ChangeScale(Int32 M, Int32 D);
 

@@ -1,8 +1,10 @@
 #include "framework/KolSGrid32.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QStyle>
+#include <QToolTip>
 #include <algorithm>
 #include <limits>
 
@@ -187,6 +189,29 @@ void TKolomGrid::ZetWaardeTekst(Int32 K, Int32 R, const AnsiString& Tekst) {
 // ---- column accessors
 
 void TKolomGrid::ZetKopRegel(Int32 K, const AnsiString& Tekst) { Kol(K).SetKopRegel(Tekst); }
+
+void TKolomGrid::ZetKopUitleg(Int32 K, const AnsiString& Tekst) { Kol(K).SetKopUitleg(Tekst); }
+
+AnsiString TKolomGrid::KopUitlegOp(Int32 X, Int32 Y) {
+    const TGridCoord Cel = MouseCoord(X, Y);
+    if (Cel.X < 0 || Cel.Y < 0 || Cel.Y >= FixedRows()) return {};
+    const TColObject* C = ColData.Kolom(Cel.X);
+    return C ? C->KopUitleg() : AnsiString();
+}
+
+bool TKolomGrid::viewportEvent(QEvent* E) {
+    if (E->type() == QEvent::ToolTip) {
+        // A short header shows what it stands for while the mouse rests on it.
+        auto* Hulp = static_cast<QHelpEvent*>(E);
+        const AnsiString Uitleg = KopUitlegOp(Hulp->pos().x(), Hulp->pos().y());
+        if (Uitleg.empty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(Hulp->globalPos(), vq::qs(Uitleg), viewport());
+        return true;
+    }
+    return TVitDrawGrid::viewportEvent(E);
+}
 
 void TKolomGrid::VervangTeksten(const std::function<AnsiString(const AnsiString&)>& Vervang) {
     for (Int32 K = 0; K < KolomCount(); ++K) {

@@ -127,6 +127,7 @@ public:
 
     // ---- column accessors
     void ZetKopRegel(Int32 Kolom, const AnsiString& Tekst);
+    void ZetKopUitleg(Int32 Kolom, const AnsiString& Tekst);
     // The non-empty column headers take part in the replacement of year codes.
     void VervangTeksten(const std::function<AnsiString(const AnsiString&)>& Vervang) override;
     void ZetMaxKars(Int32 Kolom, std::int16_t N);
@@ -244,8 +245,13 @@ public:
     bool HeeftAlleenLezen() const override { return true; }
     void BeeindigInvoer() override { BeeindigCel(); }
 
+    // The tool tip of the header cell at a point of the viewport: the long text of its column's header
+    // (empty outside the header row or for a header without one).
+    AnsiString KopUitlegOp(Int32 X, Int32 Y);
+
 protected:
     void contextMenuEvent(QContextMenuEvent* E) override;
+    bool viewportEvent(QEvent* E) override;
 
 private:
     struct TCel {

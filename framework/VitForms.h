@@ -128,11 +128,17 @@ public:
     QWidget* VoegScrollPaginaToe(const AnsiString& Naam);
     // Gives each scrolled surface the size of its fields (grids take their size only when they are bound).
     void PasVlakkenAan();
+    // Keeps the surfaces' sizes following a control that sizes itself to its contents (a card box, whose
+    // width follows the columns of the rubric shown).
+    void VolgMaat(QWidget* Control);
     Int32 PaginaAantal() const { return count(); }
     AnsiString PaginaNaam(Int32 Index) const;
     // Shows the page of that name (compared without regard to case); an unknown name changes nothing.
     void ZetActievePagina(const AnsiString& Naam);
     AnsiString ActievePagina() const;
+
+protected:
+    bool eventFilter(QObject* O, QEvent* E) override;
 
 private:
     std::vector<QPointer<QScrollArea>> scrollers_;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPrinter>
+#include <QEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -93,6 +94,12 @@ QWidget* TVitNb::VoegScrollPaginaToe(const AnsiString& Naam) {
             if (!Nieuw) return;
             for (const QPointer<QScrollArea>& S : scrollers_)
                 if (S && S->widget() && S->widget()->isAncestorOf(Nieuw)) {
+                    // In a grid (or its cell editor) the cell the cursor is on must show, not the grid's middle.
+                    for (QWidget* W = Nieuw; W && W != S->widget(); W = W->parentWidget())
+                        if (auto* Grid = dynamic_cast<TVitCustomGrid*>(W)) {
+                            Grid->ToonCelInOmgeving();
+                            return;
+                        }
                     S->ensureWidgetVisible(Nieuw, 10, 10);
                     return;
                 }
@@ -111,6 +118,15 @@ void TVitNb::PasVlakkenAan() {
         const QSize Maat(std::max(0, Alles.x() + Alles.width() + 12), std::max(0, Alles.y() + Alles.height() + 12));
         if (Vlak->minimumSize() != Maat) Vlak->setMinimumSize(Maat);
     }
+}
+
+void TVitNb::VolgMaat(QWidget* Control) {
+    if (Control) Control->installEventFilter(this);
+}
+
+bool TVitNb::eventFilter(QObject* O, QEvent* E) {
+    if (E->type() == QEvent::Resize || E->type() == QEvent::Move) PasVlakkenAan();
+    return QStackedWidget::eventFilter(O, E);
 }
 
 AnsiString TVitNb::PaginaNaam(Int32 Index) const {

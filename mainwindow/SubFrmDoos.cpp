@@ -282,7 +282,8 @@ TSubFrmDoos::TSubFrmDoos(QWidget* Parent) : TZelSubForm(Parent) {
     awbx->setObjectName("awbx");
     Indeling->addWidget(awbx);
 
-    DoosPagina = awbx->VoegPaginaToe("Doos");
+    // The card box is as wide as its rubric's columns: a page narrower than that scrolls.
+    DoosPagina = awbx->VoegScrollPaginaToe("Doos");
     const auto Label = [this](const char* Naam, const char* Tekst, TLabelOpmaak Opmaak, int X, int Y,
                               QWidget* Ouder) {
         auto* L = vq::create<TNewLabel>(this, Ouder);
@@ -308,6 +309,7 @@ TSubFrmDoos::TSubFrmDoos(QWidget* Parent) : TZelSubForm(Parent) {
     imNietVerzonden->hide();
     LOpmerking = Label("LOpmerking", "Opmerking", loAttentie, 0, 0, Doos);
     LOpmerking->hide();
+    awbx->VolgMaat(Doos);
 
     // The fixed pages scroll when they are taller than the panel.
     for (const TRubriekPagina& P : RubriekPaginas()) {

@@ -410,7 +410,11 @@ void TVitHoofdFrame::pKnoppenbalkResize() {
 
 bool TVitHoofdFrame::eventFilter(QObject* O, QEvent* E) {
     if (E->type() == QEvent::Resize) {
-        if (O == pFormulier) PlaatsIndicatoren();
+        if (O == pFormulier) {
+            PlaatsIndicatoren();
+            // The form panel widens with the window: the docked screens follow it.
+            if (Hoofdform) Hoofdform->PasSubFormGrootteAan();
+        }
         // The splitter settles its width in its own layout pass, after the frame's resize: divide again then.
         else if (O == cxSplitter1) PasBreedteAan();
         else if (O == pKnoppenbalk) pKnoppenbalkResize();
@@ -418,13 +422,16 @@ bool TVitHoofdFrame::eventFilter(QObject* O, QEvent* E) {
     return QWidget::eventFilter(O, E);
 }
 
-// The form panel keeps the main form's form width; the contents panel takes the rest.
+// The contents panel keeps its width and the form panel takes the rest: the entry screens get the room of a
+// wide window (the contents panel taking it left a card box's columns beyond the form panel's edge). The
+// form panel is still given the main form's form width first when the window is narrower than both.
 void TVitHoofdFrame::PasBreedteAan() {
     if (!VasteFormulierWijdte || !Hoofdform || TreeVerborgen) return;
     // Before the preferences set a form width the panel keeps the width it has.
     if (Hoofdform->FormulierWijdte <= 0) Hoofdform->FormulierWijdte = pFormulier->width();
     const int Beschikbaar = cxSplitter1->width() - cxSplitter1->handleWidth();
-    const int Boom = std::max(pTreeList->minimumWidth(), Beschikbaar - Hoofdform->FormulierWijdte);
+    const int Boom = std::max(pTreeList->minimumWidth(),
+                              std::min(BoomWijdte, Beschikbaar - Hoofdform->FormulierWijdte));
     cxSplitter1->setSizes({Boom, std::max(0, Beschikbaar - Boom)});
 }
 
@@ -444,8 +451,12 @@ void TVitHoofdFrame::resizeEvent(QResizeEvent* E) {
 
 void TVitHoofdFrame::cxSplitter1Moved() {
     if (!Hoofdform) return;
-    if (VasteFormulierWijdte) Hoofdform->FormulierWijdte = pFormulier->width();
-    else Hoofdform->PasSubFormGrootteAan();
+    if (VasteFormulierWijdte) {
+        Hoofdform->FormulierWijdte = pFormulier->width();
+        BoomWijdte = pTreeList->width();
+    } else {
+        Hoofdform->PasSubFormGrootteAan();
+    }
     Hoofdform->PasSubFormGrootteAan();
 }
 

@@ -93,6 +93,10 @@ public:
     std::unique_ptr<TVitAlmanak> Almanak;
     std::unique_ptr<TVitUpdate> Update;
     bool VasteFormulierWijdte = true;
+    // The contents panel's width: its default until the user drags the splitter. The form panel takes the
+    // rest of the window, so that a wider window gives the entry screens the room, not the contents.
+    static constexpr int StandaardBoomWijdte = 136;
+    int BoomWijdte = StandaardBoomWijdte;
     bool TreeVerborgen = false;
     bool QTRGekoppeld = false;
     TZelHoofdForm* Hoofdform = nullptr;

@@ -92,6 +92,7 @@ void VulRecord(TCode& c, const TRubriekInhoud& r) {
             c.Koppen[s].verwijs(&Eindperiode);
         else
             c.Koppen[s].zet(k.Kop);
+        c.Koppen[s].uitleg = k.Uitleg;
     }
 }
 

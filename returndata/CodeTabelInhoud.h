@@ -19,13 +19,15 @@ inline constexpr uint8_t R234 = 0x1C;
 inline constexpr uint8_t R14 = 0x12;
 
 // One amount slot: the item it feeds (0 none), the column width (0 = no column, the amount comes from
-// the card calculation), flags and caption (empty shows as "Bedrag").
+// the card calculation), flags, caption (empty shows as "Bedrag") and the long text that the caption
+// abbreviates (shown as the caption's tool tip).
 struct TKolomInhoud {
     int8_t Slot = -1;
     uint16_t Item = 0;
     uint8_t Breedte = 0;
     uint8_t Vlaggen = 0;
     const char* Kop = "";
+    const char* Uitleg = "";
 };
 
 struct TRubriekInhoud {

@@ -64,10 +64,12 @@ int32_t Getbedrag(int I);
 struct TKopTekst {
     const rt::AnsiString* verwijzing = nullptr;
     rt::AnsiString tekst;
+    // What the short caption stands for, in full: the caption's tool tip (empty: none).
+    rt::AnsiString uitleg;
 
     const rt::AnsiString& waarde() const { return verwijzing ? *verwijzing : tekst; }
     bool leeg() const { return waarde().empty(); }
-    void wis() { verwijzing = nullptr; tekst.clear(); }
+    void wis() { verwijzing = nullptr; tekst.clear(); uitleg.clear(); }
     void zet(rt::AnsiString t) { verwijzing = nullptr; tekst = std::move(t); }
     void verwijs(const rt::AnsiString* t) { verwijzing = t; tekst.clear(); }
 };

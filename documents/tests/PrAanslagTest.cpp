@@ -1392,14 +1392,18 @@ TEST_F(AanslagDispatch, ReportScreensInOrder) {
     RekenAllesDoor();
     EXPECT_TRUE(NL([] { DrukRapportRubrieken(0); }).empty());
     PersoonsCode(0, 12095) = "j";
+    // A rubric with two amount columns heads them with their captions; one of a single column does not.
     const AanslagLijst verwacht = {
         "Voorlopige aanslagen inkomstenbelasting 2020",
+        "Betaald Te betalen",
         "Scherm een 1.500@3 250@4",
         "Voorlopige teruggaaf inkomstenbelasting 2020",
         "Scherm twee 300@4",
         "Aanslagen Zvw en voorlopige aanslagen zorgverzekering",
+        "Betaald Te betalen",
         "Scherm drie 0@3 30@4",
         "Ontvangen voorschot inkomensafhankelijke bijdrage Zvw over 2020",
+        "Ontvangen Te ontvangen",
         "Scherm vier 0@3 40@4",
     };
     EXPECT_EQ(NL([] { DrukRapportRubrieken(0); }), verwacht);
@@ -1408,12 +1412,13 @@ TEST_F(AanslagDispatch, ReportScreensInOrder) {
     EXPECT_EQ(NL([] { DrukRapportRubrieken(0); }), verwacht);
     // Through the part, in the same order (a page may break between them).
     const AanslagLijst deel = Onderdeel(0, 9);
+    // Each line after the one before it: the caption lines repeat.
     size_t vorige = 0;
     for (const std::string& regel : verwacht) {
-        const size_t hier = Waar(deel, regel);
+        const auto van = deel.begin() + static_cast<std::ptrdiff_t>(vorige);
+        const size_t hier = static_cast<size_t>(std::find(van, deel.end(), regel) - deel.begin());
         ASSERT_LT(hier, deel.size()) << regel;
-        EXPECT_GE(hier, vorige) << regel;
-        vorige = hier;
+        vorige = hier + 1;
     }
 }
 

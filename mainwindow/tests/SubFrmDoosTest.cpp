@@ -3,6 +3,8 @@
 // pages and the contents dialog.
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -28,6 +30,7 @@
 #include "mainwindow/FrmDoosZoek.h"
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/SubFrmDoos.h"
+#include "mainwindow/VitHoofdFrame.h"
 #include "mainwindow/ZelSchermen.h"
 #include "mainwindow/tests/SubFrmDoosHulp.h"
 #include "platform/qt/Application.h"
@@ -842,4 +845,86 @@ TEST_F(SubFrmDoosTest, ARowAddedAfterTheScreenBoundMoreKeepsWhatIsTypedOrPastedI
         TDsGrid& Na = *F->Doos->Grid;
         EXPECT_EQ(rt::trim(Na.GetCel(0, (Plakken ? 6 : 5) + Na.FixedRows())), "nieuw");
     }
+}
+
+namespace {
+
+// The headers of a card box as the grid shows them (trimmed of the padding that right-aligns an amount's
+// header) and the tool tip of each.
+std::vector<std::pair<std::string, std::string>> Koppen(TKolomGrid& G) {
+    std::vector<std::pair<std::string, std::string>> K;
+    for (Int32 C = 0; C < G.KolomCount(); ++C) {
+        const QRect R = G.CellRect(C, 0);
+        K.emplace_back(rt::trim(G.GetCel(C, 0)), R.isEmpty() ? "?" : std::string(G.KopUitlegOp(R.center().x(), R.center().y())));
+    }
+    return K;
+}
+
+}  // namespace
+
+// Each amount column of the savings and the mortgage rubrics says what goes in it: the interest apart from
+// the balances, the mortgage interest apart from the costs, with the long text as the header's tool tip.
+TEST_F(SubFrmDoosTest, TheSavingsAndMortgageGridsHeadEveryAmountColumnWithWhatGoesInIt) {
+    TSubFrmDoos& F = Open("3010.00");
+    using P = std::pair<std::string, std::string>;
+    EXPECT_EQ(Koppen(*F.Doos->Grid), (std::vector<P>{{"Omschrijving", ""},
+                                                     {"Rente", "Ontvangen rente"},
+                                                     {"01/01", "Waarde op 1 januari"},
+                                                     {"31/12", "Waarde op 31 december"}}));
+    Ga("1150.00");
+    EXPECT_EQ(Koppen(*F.Doos->Grid), (std::vector<P>{{"Omschrijving", ""},
+                                                     {"Leningnummer", ""},
+                                                     {"01/01", "Eigenwoningschuld aan het begin van de periode"},
+                                                     {"31/12", "Eigenwoningschuld aan het eind van de periode"},
+                                                     {"Kosten", "Aftrekbare financieringskosten"},
+                                                     {"Rente", "Aftrekbare (hypotheek)rente"}}));
+    // The tool tip shows when the mouse rests on the header.
+    TKolomGrid& G = *F.Doos->Grid;
+    const QPoint Midden = G.CellRect(5, 0).center();
+    QHelpEvent Hulp(QEvent::ToolTip, Midden, G.viewport()->mapToGlobal(Midden));
+    QApplication::sendEvent(G.viewport(), &Hulp);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Aftrekbare (hypotheek)rente"));
+    QToolTip::hideText();
+}
+
+// At the window's default size the entry area has the room: the contents panel its default width, the card
+// box of the mortgage rubric on a page that scrolls when the box is wider, and every Tab through the first
+// row keeps the cell the cursor goes to in view, up to the interest column at the right.
+TEST_F(SubFrmDoosTest, AtTheDefaultWindowSizeEveryColumnOfTheMortgageGridIsReachableByTab) {
+    TSubFrmDoos& F = Open("1150.00");
+    vq::processMessages();
+    EXPECT_EQ(Zel->VitHoofdFrame1->pTreeList->width(), 136);
+    TDoos& D = *F.Doos;
+    TDsGrid& G = *D.Grid;
+    QScrollArea* Scroller = nullptr;
+    for (QWidget* O = D.parentWidget(); O && !Scroller; O = O->parentWidget()) Scroller = qobject_cast<QScrollArea*>(O);
+    ASSERT_NE(Scroller, nullptr);
+    // The scrolled surface holds the whole box, so that its right edge can be reached.
+    EXPECT_GE(Scroller->widget()->minimumWidth(), D.x() + D.width());
+    if (Scroller->viewport()->width() < D.x() + D.width()) {
+        EXPECT_TRUE(Scroller->horizontalScrollBar()->isVisible());
+        EXPECT_GT(Scroller->horizontalScrollBar()->maximum(), 0);
+    }
+    G.setFocus(Qt::OtherFocusReason);
+    vq::processMessages();
+    G.GaNaarCel(0, 0);
+    vq::processMessages();
+    const auto InBeeld = [&] {
+        const QRect Cel = G.CellRect(G.Kolom(), G.Rij());
+        const QRect OpScherm(G.viewport()->mapTo(Scroller->viewport(), Cel.topLeft()), Cel.size());
+        return !Cel.isEmpty() && Scroller->viewport()->rect().contains(OpScherm);
+    };
+    EXPECT_TRUE(InBeeld());
+    for (Int32 K = 1; K < G.KolomCount(); ++K) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        vq::processMessages();
+        ASSERT_EQ(G.Kolom(), K);
+        EXPECT_TRUE(InBeeld()) << "kolom " << K << " \"" << rt::trim(G.GetCel(K, 0)) << "\" cel "
+                               << G.CellRect(G.Kolom(), G.Rij()).x() << "+" << G.CellRect(G.Kolom(), G.Rij()).width()
+                               << " grid " << G.mapTo(Scroller->viewport(), QPoint(0, 0)).x() << "+" << G.width()
+                               << " viewport " << Scroller->viewport()->width() << " vlak "
+                               << Scroller->widget()->width() << " schuif " << Scroller->horizontalScrollBar()->value()
+                               << "/" << Scroller->horizontalScrollBar()->maximum() << " gridvp " << G.viewport()->width();
+    }
+    EXPECT_EQ(rt::trim(G.GetCel(G.Kolom(), 0)), "Rente");
 }

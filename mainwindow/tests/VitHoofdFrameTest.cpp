@@ -36,7 +36,8 @@ struct TestQtr : TQtrFormDLL {
 
 using FrameTest = HoofdActiesTest;
 
-TEST_F(FrameTest, TheFormPanelKeepsItsWidthWhenTheWindowWidens) {
+// A wider window gives the entry screens the room: the contents panel keeps its width.
+TEST_F(FrameTest, TheContentsPanelKeepsItsWidthAndTheFormPanelTakesTheRoomWhenTheWindowWidens) {
     TZelHoofdForm& H = Start();
     TVitHoofdFrame& F = *H.VitHoofdFrame1;
     F.ZetTreeZichtbaar(false);
@@ -44,36 +45,51 @@ TEST_F(FrameTest, TheFormPanelKeepsItsWidthWhenTheWindowWidens) {
     QApplication::processEvents();
     const int Formulier = F.pFormulier->width();
     const int Boom = F.pTreeList->width();
-        H.resize(1100, 600);
+    H.resize(1100, 600);
     QApplication::processEvents();
-    EXPECT_EQ(F.pFormulier->width(), Formulier);
-    EXPECT_EQ(F.pTreeList->width(), Boom + 200);
+    EXPECT_EQ(F.pFormulier->width(), Formulier + 200);
+    EXPECT_EQ(F.pTreeList->width(), Boom);
     EXPECT_EQ(H.FormulierContainer, F.pFormulier);
     EXPECT_EQ(H.TreeContainer, F.pTreeList);
 }
 
-// The splitter is divided again once it has its width: the form panel gets the form width, not the few pixels
-// left over while the window was still being laid out.
-TEST_F(FrameTest, AtStartUpTheFormPanelGetsTheFormWidthOnceTheSplitterIsWide) {
+// The splitter is divided again once it has its width: the contents panel gets its default width and the
+// form panel the rest, not the few pixels left over while the window was still being laid out.
+TEST_F(FrameTest, AtStartUpTheContentsPanelHasItsDefaultWidthAndTheFormPanelTheRest) {
     TZelHoofdForm& H = Start();
     TVitHoofdFrame& F = *H.VitHoofdFrame1;
     QApplication::processEvents();
     ASSERT_GT(H.FormulierWijdte, 100);
-    ASSERT_GT(F.cxSplitter1->width(), H.FormulierWijdte + F.pTreeList->minimumWidth() + F.cxSplitter1->handleWidth());
-    EXPECT_EQ(F.pFormulier->width(), H.FormulierWijdte);
-    EXPECT_EQ(F.pTreeList->width(), F.cxSplitter1->width() - F.cxSplitter1->handleWidth() - H.FormulierWijdte);
+    ASSERT_GT(F.cxSplitter1->width(), H.FormulierWijdte + 136 + F.cxSplitter1->handleWidth());
+    EXPECT_EQ(F.pTreeList->width(), 136);
+    EXPECT_EQ(F.pFormulier->width(), F.cxSplitter1->width() - F.cxSplitter1->handleWidth() - 136);
     ASSERT_NE(H.HuidigeSubForm, nullptr);
     EXPECT_TRUE(H.HuidigeSubForm->isVisible());
     EXPECT_EQ(H.HuidigeSubForm->width(), F.pFormulier->width());
 }
 
-TEST_F(FrameTest, AMovedSplitterSetsTheFormWidth) {
+// A window narrower than the contents panel and the form width together: the contents panel gives way,
+// down to its minimum, so that the form panel keeps the form width.
+TEST_F(FrameTest, ANarrowWindowNarrowsTheContentsPanelBeforeTheFormPanel) {
+    TZelHoofdForm& H = Start();
+    TVitHoofdFrame& F = *H.VitHoofdFrame1;
+    F.ZetTreeZichtbaar(false);
+    H.FormulierWijdte = 700;
+    H.resize(H.minimumWidth() > 0 ? std::max(H.minimumWidth(), 800) : 800, 600);
+    QApplication::processEvents();
+    const int Beschikbaar = F.cxSplitter1->width() - F.cxSplitter1->handleWidth();
+    ASSERT_LT(Beschikbaar - 700, 136);
+    EXPECT_EQ(F.pTreeList->width(), std::max(F.pTreeList->minimumWidth(), Beschikbaar - 700));
+}
+
+TEST_F(FrameTest, AMovedSplitterSetsTheFormWidthAndTheContentsPanelKeepsItsNewWidth) {
     TZelHoofdForm& H = Start();
     TVitHoofdFrame& F = *H.VitHoofdFrame1;
     F.ZetTreeZichtbaar(false);
     H.resize(1000, 600);
     QApplication::processEvents();
     const int Voor = F.pFormulier->width();
+    const int Boom = F.pTreeList->width();
     QWidget* Greep = F.cxSplitter1->handle(1);
     const QPoint Midden = Greep->rect().center();
     // The handle is dragged 40 pixels to the right: the press, a move with the button held, the release.
@@ -85,10 +101,12 @@ TEST_F(FrameTest, AMovedSplitterSetsTheFormWidth) {
     QApplication::processEvents();
     EXPECT_EQ(F.pFormulier->width(), Voor - 40);
     EXPECT_EQ(H.FormulierWijdte, Voor - 40);
-    // The next resize keeps the new width.
+    EXPECT_EQ(F.pTreeList->width(), Boom + 40);
+    // The next resize keeps the contents panel's new width; the form panel takes the 50 pixels.
     H.resize(1050, 600);
     QApplication::processEvents();
-    EXPECT_EQ(F.pFormulier->width(), Voor - 40);
+    EXPECT_EQ(F.pTreeList->width(), Boom + 40);
+    EXPECT_EQ(F.pFormulier->width(), Voor - 40 + 50);
 }
 
 TEST_F(FrameTest, TheColourSchemeReachesTheColourMapAndTheMenus) {

@@ -3,7 +3,10 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
+#include <algorithm>
 
+#include "foundation/UsrData.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/CodeTabel.h"
 #include "returndata/RekenKaart.h"
@@ -513,6 +516,84 @@ TEST_F(CodeTabelTest, LookupFollowsChangesOfTheTable) {
     BouwCodeTabel();
     EXPECT_EQ(ZoekCode("9999.99"), 0);
     EXPECT_EQ(ZoekCode("3060.50"), 134);
+}
+
+}  // namespace
+
+namespace {
+
+// Every column that a card box shows has a caption of its own that does not widen the column; a short
+// caption of an amount column carries its long text for the tool tip. A list column's caption may be as
+// long as the column shows its amounts, plus the blank the header keeps (a narrow column, such as one
+// digit for days a week, takes one short word of up to 6 characters); a tabbed card shows its captions
+// as labels of up to 20 characters beside the fields.
+TEST_F(CodeTabelTest, EveryShownColumnHasItsOwnCaptionThatFitsItsWidth) {
+    int kolommen = 0;
+    for (rt::Int32 slot = 1; slot <= CodeAantal; ++slot) {
+        const TCode& c = CodeOp(slot);
+        if (c.Paginasoort != 100) continue;
+        const std::string code = c.ToonCode;
+        std::vector<std::string> koppen;
+        auto kop = [&](const rt::AnsiString& k, const char* wat) {
+            EXPECT_FALSE(k.empty()) << code << " " << wat;
+            koppen.push_back(k);
+        };
+        if (c.OmschrijvingLengte > 0) kop(c.OmschrijvingKop, "omschrijving");
+        if (c.DoosSoort != 2) {
+            if (c.TekstBLengte > 0) kop(c.TekstBKop, "tekst B");
+            if (c.VeldASoort == 4) kop(c.VeldAKop, "veld A");
+            if (c.VeldCSoort == 4) kop(c.VeldCKop, "veld C");
+            if (!c.CodeTekens.empty()) kop(c.CodeKop, "codekolom");
+            for (std::size_t k = 1; k <= 18; ++k) {
+                if (c.Kolomwijdtes[k] == 0) continue;
+                ++kolommen;
+                const std::string k_ = c.Koppen[k].waarde();
+                const std::string wat = "kolom " + std::to_string(k) + " \"" + k_ + "\"";
+                kop(k_, wat.c_str());
+                EXPECT_NE(k_, "Bedrag") << code << " " << wat;
+                EXPECT_FALSE(c.Koppen[k].uitleg.empty()) << code << " " << wat << ": geen uitleg";
+                std::size_t ruimte = 20;
+                if (c.DoosSoort != 3) {
+                    const TvalType soort = c.AlleenPositief[k] ? valPosInt : valInt;
+                    const auto getoond = WeergaveLengte(soort, c.Valuta[k] ? vdNormaal : vdGeen, Valutasymbool,
+                                                        StandaardLengte(c.Kolomwijdtes[k], soort), 0);
+                    ruimte = std::max<std::size_t>(static_cast<std::size_t>(getoond) + 1, 6);
+                }
+                EXPECT_LE(k_.size(), ruimte) << code << " " << wat;
+            }
+        }
+        for (std::size_t i = 0; i < koppen.size(); ++i)
+            for (std::size_t j = i + 1; j < koppen.size(); ++j) {
+                // The fixed row of 3040.00 heads the other's share at both dates alike; the tabbed card
+                // sets them under their dates and their tool tips differ.
+                if (code == "3040.00" && koppen[i] == "Evt. deel ander") continue;
+                EXPECT_NE(koppen[i], koppen[j]) << code;
+            }
+    }
+    // Every amount column of every card box counted: the list is not empty by a slip of the loop.
+    EXPECT_GT(kolommen, 170);
+    const TCode& onroerend = CodeOp(ZoekCode("3040.00"));
+    EXPECT_NE(onroerend.Koppen[7].uitleg, onroerend.Koppen[12].uitleg);
+}
+
+// The captions that name what goes in: the interest apart from the balances of a bank account, the
+// mortgage interest apart from the financing costs, the debt at both ends of the period.
+TEST_F(CodeTabelTest, CaptionsOfSavingsAndOwnHomeDebt) {
+    const TCode& bank = CodeOp(ZoekCode("3010.00"));
+    EXPECT_EQ(bank.Koppen[1].waarde(), "Rente");
+    EXPECT_EQ(bank.Koppen[2].waarde(), "01/01");
+    EXPECT_EQ(bank.Koppen[3].waarde(), "31/12");
+    EXPECT_EQ(bank.Items[1], 1428);
+    EXPECT_EQ(bank.Items[2], 1429);
+    const TCode& hypotheek = CodeOp(ZoekCode("1150.00"));
+    EXPECT_EQ(hypotheek.Koppen[2].waarde(), "Kosten");
+    EXPECT_EQ(hypotheek.Koppen[2].uitleg, "Aftrekbare financieringskosten");
+    EXPECT_EQ(hypotheek.Koppen[3].waarde(), "Rente");
+    EXPECT_EQ(hypotheek.Koppen[3].uitleg, "Aftrekbare (hypotheek)rente");
+    // Item 1043 is carried into value item 150, the deductible interest; 1044 into 151, the costs.
+    EXPECT_EQ(hypotheek.Items[3], 1043);
+    EXPECT_EQ(hypotheek.Items[2], 1044);
+    EXPECT_EQ(hypotheek.Koppen[4].uitleg, "Eigenwoningschuld aan het begin van de periode");
 }
 
 }  // namespace

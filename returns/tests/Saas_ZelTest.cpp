@@ -618,7 +618,7 @@ TEST_F(MigratieDoosTest, CardRowsByTheirRubricsRules) {
               "    <grid_0941.00>\n"
               "      <rij>\n"
               "        <Kenmerk>A</Kenmerk>\n"
-              "        <Aandeel>500</Aandeel>\n"
+              "        <Deel>500</Deel>\n"
               "        <Nettotonnage>1000</Nettotonnage>\n"
               "        <Indic>j</Indic>\n"
               "        <BeginDatum>01012020</BeginDatum>\n"

@@ -186,7 +186,11 @@ void TKolomGrid::ZetWaardeTekst(Int32 K, Int32 R, const AnsiString& Tekst) {
 
 // ---- column accessors
 
-void TKolomGrid::ZetKopRegel(Int32 K, const AnsiString& Tekst) { Kol(K).SetKopRegel(Tekst); }
+void TKolomGrid::ZetKopRegel(Int32 K, const AnsiString& Tekst) {
+    Kol(K).SetKopRegel(Tekst);
+    // A caption that follows the data (the partner's word) shows at once, not at the next arrangement.
+    VulKoprij();
+}
 
 void TKolomGrid::VervangTeksten(const std::function<AnsiString(const AnsiString&)>& Vervang) {
     for (Int32 K = 0; K < KolomCount(); ++K) {

@@ -607,9 +607,12 @@ void TsubFrmPersoon::Bouw() {
                 if (F.Cijfers) G->ZetSpecStr(0, "0123456789");
             }
         }
-        NieuwLabel(Pagina, Partner ? "nlSofiOnjuistE" : "nlSofiOnjuist",
-                   Partner ? "Onjuist Sofi-nummer" : "Onjuist BSN/Sofinummer", 520)
-            ->hide();
+        TNewLabel* Onjuist = NieuwLabel(Pagina, Partner ? "nlSofiOnjuistE" : "nlSofiOnjuist",
+                                        Partner ? "Onjuist Sofi-nummer" : "Onjuist BSN/Sofinummer", 520);
+        // Beside the number it is about: below the page's last field it stood off the screen.
+        if (const QWidget* Bsn = Control(Partner ? "kgSofiE" : "kgSoFi"))
+            Onjuist->move(520, Bsn->y() + (Bsn->height() - Onjuist->height()) / 2);
+        Onjuist->hide();
         NieuwLabel(Pagina, Partner ? "LGebDatVraagE" : "LGebDatVraag", "Geboortedatum onbekend?", 520)->hide();
         NieuwLabel(Pagina, Partner ? "LGebDatPijlE" : "LGebDatPijl", " << ", 700)->hide();
         Y[static_cast<std::size_t>(Pagina)] += 20;

@@ -637,6 +637,10 @@ void TsubfrmAanslagen::BouwVerdeling(QWidget* B) {
         G->ZetKopRegel(0, "Samen");
         G->ZetKopRegel(2, "Aangever");
     }
+    // The top grid's header row names the amount columns of the three grids below each other; its
+    // amount row keeps its place beside its caption.
+    kgVerdBox1->SetFixedRows(1);
+    kgVerdBox1->move(kgVerdBox1->x(), kgVerdBox1->y() - 22);
     pRolgordijnE1 = Maak<QWidget>(this, B, "pRolgordijnE1", 520, 124);
     pRolgordijnE1->setAutoFillBackground(true);
     pRolgordijnS1 = Maak<QWidget>(this, B, "pRolgordijnS1", 300, 124);

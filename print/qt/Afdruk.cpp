@@ -130,7 +130,7 @@ TfrmAfdruk::TfrmAfdruk(QWidget* Parent) : TVitDlgForm(Parent) {
 
     // ---- return form kinds, signing, cover-letter numbers
     const int Onder = PartnerBoven + 6 * Rijstap;
-    NLBiljetaang = Label(this, this, "NLBiljetaang", "Aangever:", 8, Onder);
+    NLBiljetaang = Label(this, this, "NLBiljetaang", "Aangever: ", 8, Onder);
     LBiljetAang = Label(this, this, "LBiljetAang", "", 220, Onder);
     NLbiljetecht = Label(this, this, "NLbiljetecht", "Partner: ", 8, Onder + 20);
     LBiljetEcht = Label(this, this, "LBiljetEcht", "", 220, Onder + 20);
@@ -272,7 +272,8 @@ void TfrmAfdruk::activate() {
         Uitgebreider->adjustSize();
         Uitgebreider->setVisible(Meer);
     };
-    Biljet(0, NLBiljetaang, LBiljetAang, "Aangever:", "Uitgebreidere aangifte (");
+    // A space after the colon, as after "Partner:".
+    Biljet(0, NLBiljetaang, LBiljetAang, "Aangever: ", "Uitgebreidere aangifte (");
     Biljet(1, NLbiljetecht, LBiljetEcht, "Partner: ", "Uitgebreidere aangifte dan gekozen (");
     NLbiljetecht->setVisible(Partner);
     if (!Partner) LBiljetEcht->hide();

@@ -563,6 +563,16 @@ TEST_F(AfdrukBrieven, TheOwnTextAndTheCoverLetterBecomeA4PdfsThatAreListed) {
     EXPECT_FALSE(rt::files::fileExists(pad("teksten") + "/Jansen 2020 Jansen Eigen tekst.pdf"));
 }
 
+// The return form's kind follows its person after a space, for the filer as for the partner.
+TEST_F(Afdruk, TheReturnFormKindReadsAfterTheFilerWithASpace) {
+    TTestHoofdForm& H = StartMetAangifte();
+    Toon(H, [&](TfrmAfdruk& D) {
+        const AnsiString Tekst = D.NLBiljetaang->Caption();
+        EXPECT_EQ(Tekst.substr(0, 10), "Aangever: ") << Tekst;
+        EXPECT_NE(Tekst.substr(10, 1), " ") << Tekst;
+    });
+}
+
 // Without a printer "start printen" stops at the first part and says it once, without a routine's name.
 TEST_F(Afdruk, WithoutAPrinterTheRunStopsAtTheFirstPartAndSaysSoOnce) {
     TTestHoofdForm& H = StartMetAangifte();

@@ -8,6 +8,7 @@
 
 #include "framework/KolSGrid32.h"
 #include "framework/VitComps.h"
+#include "framework/VitLabel.h"
 #include "platform/qt/Tekst.h"
 #include "platform/rt/IniFile.h"
 #include "platform/qt/Printer.h"

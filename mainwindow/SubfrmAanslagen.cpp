@@ -509,6 +509,10 @@ TsubfrmAanslagen::TsubfrmAanslagen(QWidget* Parent) : TZelSubForm(Parent) {
     }
     // The questions and inputs beside the amount rows, under the page's own controls.
     std::vector<int> VrijeY(Bladen.size(), 470);
+    // Below every control the page has, its footnotes included: their captions come with the data.
+    for (std::size_t I = 0; I < Bladen.size(); ++I)
+        for (const QWidget* W : Bladen[I]->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            VrijeY[I] = std::max(VrijeY[I], W->y() + std::max(W->height(), 20) + 6);
     for (const TAanslagVraag& V : AanslagVragen()) {
         QWidget* Blad = Bladen[static_cast<std::size_t>(V.Pagina)];
         int& Y = VrijeY[static_cast<std::size_t>(V.Pagina)];

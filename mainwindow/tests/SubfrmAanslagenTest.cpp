@@ -467,6 +467,24 @@ TEST_F(AanslagenTest, EachPartnersValueLabelMakesThePartnerCurrentAndOpensItsRub
     EXPECT_EQ(Overzicht, 0);
 }
 
+// The assessment page's question stands below its footnotes, whose captions come with the calculation.
+TEST_F(AanslagenTest, TheAssessmentPagesQuestionStandsClearOfItsFootnotes) {
+    Echtpaar();
+    TsubfrmAanslagen& S = Toon(6);
+    vq::processMessages();
+    auto* Vraag = S.findChild<QWidget*>("ergVerwerpA");
+    ASSERT_NE(Vraag, nullptr);
+    QWidget* Blad = Vraag->parentWidget();
+    auto* Kop = Blad->findChild<QLabel*>("LergVerwerp");
+    ASSERT_NE(Kop, nullptr);
+    // A footnote holds one line ("* Aanslag (belasting boven grens)"), empty or not.
+    for (TNewLabel* Voetnoot : {S.lEenster, S.ltweester, S.Ldriester}) {
+        const int Onder = Voetnoot->y() + Voetnoot->fontMetrics().height();
+        EXPECT_GE(Vraag->y(), Onder) << vq::ansi(Voetnoot->objectName());
+        EXPECT_GE(Kop->y(), Onder) << vq::ansi(Voetnoot->objectName());
+    }
+}
+
 TEST_F(AanslagenTest, RechtsherstelGoesThroughItsHookAndTheNetPremiumLabelCarriesItsTag) {
     int Geroepen = 0;
     PlanBox3Hook() = [&] { ++Geroepen; };

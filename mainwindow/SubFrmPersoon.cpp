@@ -629,6 +629,18 @@ void TsubFrmPersoon::Bouw() {
         G->hide();
     }
 
+    {
+        // Until the situation is chosen the other tabs stay grey: the filer's page says where it is chosen.
+        TNewLabel* L = NieuwLabel(0, "NlKiesSituatieAangever",
+                                  "Kies hierna op de pagina \"Situatie\" de situatie; daarna zijn ook de andere "
+                                  "tabbladen te kiezen.",
+                                  520);
+        L->setWordWrap(true);
+        L->resize(230, L->heightForWidth(230));
+        if (const QWidget* Eerste = Control("kgVoorletters")) L->move(520, Eerste->y());
+        L->hide();
+    }
+
     // Page 1: the four situation labels select the situation.
     static const char* const Situaties[] = {"NlHeelJaarGEhuwd", "NlDeeljaarGehuwd", "NlSamenwonend", "Nlanders"};
     static const char* const SituatieTeksten[] = {
@@ -1067,6 +1079,7 @@ void TsubFrmPersoon::ToonToestand() {
 void TsubFrmPersoon::ToonPersonalia(Int32 P) {
     const bool E = P == 1;
     const auto N = [E](const char* A, const char* B) { return E ? B : A; };
+    if (!E) Label("NlKiesSituatieAangever")->setVisible(AlgemeneCode(11036).empty());
     const bool InGebruik = Koppelstaat(P) == 2;
     Label(N("LEsdLocked", "LEsdLockedE"))->setVisible(InGebruik);
     Knop(N("bESDLocked", "bESDLockedE"))->setVisible(InGebruik);

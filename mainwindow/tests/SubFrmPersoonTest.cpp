@@ -501,6 +501,22 @@ TEST_F(PersoonTest, ABsnTypedAsEightDigitsIsSavedAsNineAndReadBackWithEveryTable
     EXPECT_EQ(Persoonsblok, BlokVoor);
 }
 
+// Until the situation is chosen the filer's page says where: the other tabs stay grey till then.
+TEST_F(PersoonTest, TheFilersPageSaysWhereTheSituationIsChosen) {
+    TsubFrmPersoon& S = Open([] { PersoonsTekst(0, 10021) = "Jansen"; });
+    ASSERT_TRUE(Naar(0));
+    vq::processMessages();
+    QWidget* Hint = S.Control("NlKiesSituatieAangever");
+    ASSERT_TRUE(Hint);
+    EXPECT_TRUE(Hint->isVisible());
+    EXPECT_LE(Hint->x() + Hint->width(), Hint->parentWidget()->width());
+    EXPECT_GE(Hint->height(), Hint->heightForWidth(Hint->width()));
+    AlgemeneCode(11036) = "4";
+    S.Herbouw();
+    vq::processMessages();
+    EXPECT_FALSE(Hint->isVisible());
+}
+
 // A wrong number is told beside the number, on the page, not below the page's last field.
 TEST_F(PersoonTest, TheWrongBsnWarningStandsBesideTheNumber) {
     TsubFrmPersoon& S = Open([] { PersoonsTekst(0, 10021) = "Jansen"; });

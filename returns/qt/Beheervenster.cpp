@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFileSystemModel>
+#include <algorithm>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -58,7 +59,8 @@ AnsiString TBeheerModel::Tekst(int Rij, int Kolom) const {
     if (Rij < 0 || Rij >= overzicht_.Lijst.Count()) return {};
     const Toverzicht& R = overzicht_.Lijst.GetdataList(Rij);
     switch (Kolom) {
-        case 0: return R.Bestand;
+        // The name as it stands on disk; the lower-case key only sorts and compares.
+        case 0: return R.NaamOpSchijf;
         case 1: return R.Naam;
         case 2: return BsnOpmaak(R.FiscaalNummer);
         case 3: return R.Opmerking;
@@ -440,7 +442,8 @@ void TfrmBeheer::PlaatsKnoppen(const std::vector<QPushButton*>& Knoppen) {
     knoppen_ = Knoppen;
     for (QPushButton* K : Knoppen) K->show();
     // Room for the tree, the buttons, the sort group, "Stop" and "&Sluiten" at the window's smallest.
-    pnlLinks->setMinimumHeight(66 + static_cast<int>(Knoppen.size()) * (BeheerKnopHoogte + 3) + 3 + 128);
+    pnlLinks->setMinimumHeight(66 + static_cast<int>(Knoppen.size()) * (BeheerKnopHoogte + 3) + 3 + 62 +
+                               std::max(62, rgSorteren->sizeHint().height()) + 4);
     PlaatsLinks();
 }
 
@@ -449,8 +452,10 @@ void TfrmBeheer::PlaatsLinks() {
     const int H = pnlLinks->height();
     bbSluiten->setGeometry(6, H - 31, B, BeheerKnopHoogte);
     bbStop->setGeometry(6, H - 62, B, BeheerKnopHoogte);
-    const int SorteerTop = H - 62 - 66;
-    rgSorteren->setGeometry(6, SorteerTop, B, 62);
+    // The sort group as high as its two choices need with the desktop's font.
+    const int SorteerHoogte = std::max(62, rgSorteren->sizeHint().height());
+    const int SorteerTop = H - 62 - SorteerHoogte - 4;
+    rgSorteren->setGeometry(6, SorteerTop, B, SorteerHoogte);
     Gauge->setGeometry(6, SorteerTop + 30, B, 18);
     LBezig->setGeometry(6, SorteerTop + 6, B, 18);
     const int N = static_cast<int>(knoppen_.size());
@@ -521,7 +526,7 @@ bool TfrmBeheer::BevestigLijst(const AnsiString& Titel, const std::vector<int>& 
     rt::StringList Regels;
     for (int I : Rijen) {
         const Toverzicht& R = Overzicht.Lijst.GetdataList(I);
-        Regels.add(VulRechtsMetSpaties(R.Bestand, 20) + R.Naam);
+        Regels.add(VulRechtsMetSpaties(R.NaamOpSchijf, 20) + R.Naam);
     }
     Memo.ZetRegels(Regels);
     return Memo.showModal() == vq::mr::Ok;
@@ -600,8 +605,8 @@ void TfrmBeheer::sbRenameClick() {
         const std::vector<AnsiString> Alle = Overzicht.AlleNamen();
         for (int I : Rijen) {
             const Toverzicht Rij = Overzicht.Lijst.GetdataList(I);
-            Dialoog.setWindowTitle(vq::qs("Wijzigen naam " + Rij.Bestand));
-            Dialoog.ZetNaam(Rij.Bestand);
+            Dialoog.setWindowTitle(vq::qs("Wijzigen naam " + Rij.NaamOpSchijf));
+            Dialoog.ZetNaam(Rij.NaamOpSchijf);
             if (Dialoog.showModal() != vq::mr::Ok) break;
             const AnsiString Nieuw = TrimSpaties(Dialoog.Naam());
             if (rt::lowerCase(Nieuw) != rt::lowerCase(Rij.Bestand))

@@ -526,7 +526,7 @@ bool TfrmBeheer::BevestigLijst(const AnsiString& Titel, const std::vector<int>& 
     rt::StringList Regels;
     for (int I : Rijen) {
         const Toverzicht& R = Overzicht.Lijst.GetdataList(I);
-        Regels.add(VulRechtsMetSpaties(R.NaamOpSchijf, 20) + R.Naam);
+        Regels.add(VulRechtsMetSpaties(R.Bestand, 20) + R.Naam);
     }
     Memo.ZetRegels(Regels);
     return Memo.showModal() == vq::mr::Ok;
@@ -605,8 +605,8 @@ void TfrmBeheer::sbRenameClick() {
         const std::vector<AnsiString> Alle = Overzicht.AlleNamen();
         for (int I : Rijen) {
             const Toverzicht Rij = Overzicht.Lijst.GetdataList(I);
-            Dialoog.setWindowTitle(vq::qs("Wijzigen naam " + Rij.NaamOpSchijf));
-            Dialoog.ZetNaam(Rij.NaamOpSchijf);
+            Dialoog.setWindowTitle(vq::qs("Wijzigen naam " + Rij.Bestand));
+            Dialoog.ZetNaam(Rij.Bestand);
             if (Dialoog.showModal() != vq::mr::Ok) break;
             const AnsiString Nieuw = TrimSpaties(Dialoog.Naam());
             if (rt::lowerCase(Nieuw) != rt::lowerCase(Rij.Bestand))

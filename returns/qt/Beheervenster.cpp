@@ -179,6 +179,15 @@ TfrmBeheer::TfrmBeheer(QWidget* Owner) : vq::Form(Owner) {
         for (int K = 1; K < MappenModel->columnCount(); ++K) cxstvOpslaggebieden->hideColumn(K);
         cxstvOpslaggebieden->setHeaderHidden(true);
         cxstvOpslaggebieden->setRootIndex(MappenModel->index("/"));
+        // The folders are read in the background: when the folders on the way to the current one have been
+        // read, the tree brings the current folder into view (it opened at the top of the file system).
+        connect(MappenModel, &QFileSystemModel::directoryLoaded, this, [this](const QString& Geladen) {
+            const QModelIndex I = cxstvOpslaggebieden->currentIndex();
+            if (!I.isValid()) return;
+            const QString Huidig = MappenModel->filePath(I);
+            const QString Map = Geladen.endsWith('/') ? Geladen : Geladen + '/';
+            if (Huidig == Geladen || Huidig.startsWith(Map)) cxstvOpslaggebieden->scrollTo(I);
+        });
         connect(cxstvOpslaggebieden->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
             if (!mapWijzigt_) cxstvOpslaggebiedenChange();
         });

@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -156,6 +157,17 @@ TEST_F(BeheervensterTest, TheListShowsTheNameAsItStandsOnDisk) {
     for (int R = 0; R < 2; ++R) Getoond.push_back(vq::ansi(F->Model->index(R, 0).data().toString()));
     std::sort(Getoond.begin(), Getoond.end());
     EXPECT_EQ(Getoond, (std::vector<AnsiString>{"Jansen", "de Vries"}));
+}
+
+// The tree opens at the storage area: its folder is the current one and stands in view.
+TEST_F(BeheervensterTest, TheTreeOpensAtTheStorageArea) {
+    Aangifte("a.A21a", BeheerKop);
+    Open();
+    QTreeView* Boom = F->cxstvOpslaggebieden;
+    EXPECT_EQ(vq::ansi(static_cast<QFileSystemModel*>(Boom->model())->filePath(Boom->currentIndex())), MapTekst());
+    // The folders are read in the background; the tree brings its folder into view once they are.
+    QTest::qWaitFor([&] { return Boom->viewport()->rect().intersects(Boom->visualRect(Boom->currentIndex())); }, 10000);
+    EXPECT_TRUE(Boom->viewport()->rect().intersects(Boom->visualRect(Boom->currentIndex())));
 }
 
 // The sort group shows both its choices whole.

@@ -166,8 +166,8 @@ TEST_F(BeheervensterTest, TheTreeOpensAtTheStorageArea) {
     QTreeView* Boom = F->cxstvOpslaggebieden;
     EXPECT_EQ(vq::ansi(static_cast<QFileSystemModel*>(Boom->model())->filePath(Boom->currentIndex())), MapTekst());
     // The folders are read in the background; the tree brings its folder into view once they are.
-    QTest::qWaitFor([&] { return Boom->viewport()->rect().intersects(Boom->visualRect(Boom->currentIndex())); }, 10000);
-    EXPECT_TRUE(Boom->viewport()->rect().intersects(Boom->visualRect(Boom->currentIndex())));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return Boom->viewport()->rect().intersects(Boom->visualRect(Boom->currentIndex())); }, 10000));
 }
 
 // The sort group shows both its choices whole.

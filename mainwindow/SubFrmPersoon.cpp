@@ -609,9 +609,9 @@ void TsubFrmPersoon::Bouw() {
         }
         TNewLabel* Onjuist = NieuwLabel(Pagina, Partner ? "nlSofiOnjuistE" : "nlSofiOnjuist",
                                         Partner ? "Onjuist Sofi-nummer" : "Onjuist BSN/Sofinummer", 520);
-        // Beside the number it is about: below the page's last field it stood off the screen.
+        // Right beside the number it is about: below the page's last field it stood off the screen.
         if (const QWidget* Bsn = Control(Partner ? "kgSofiE" : "kgSoFi"))
-            Onjuist->move(520, Bsn->y() + (Bsn->height() - Onjuist->height()) / 2);
+            Onjuist->move(Bsn->x() + Bsn->width() + 12, Bsn->y() + (Bsn->height() - Onjuist->height()) / 2);
         Onjuist->hide();
         NieuwLabel(Pagina, Partner ? "LGebDatVraagE" : "LGebDatVraag", "Geboortedatum onbekend?", 520)->hide();
         NieuwLabel(Pagina, Partner ? "LGebDatPijlE" : "LGebDatPijl", " << ", 700)->hide();
@@ -630,14 +630,15 @@ void TsubFrmPersoon::Bouw() {
     }
 
     {
-        // Until the situation is chosen the other tabs stay grey: the filer's page says where it is chosen.
+        // Until the situation is chosen the other tabs stay grey: the filer's page says where it is chosen,
+        // above its first field, where the page has room at any window size.
         TNewLabel* L = NieuwLabel(0, "NlKiesSituatieAangever",
                                   "Kies hierna op de pagina \"Situatie\" de situatie; daarna zijn ook de andere "
                                   "tabbladen te kiezen.",
-                                  520);
+                                  10);
         L->setWordWrap(true);
-        L->resize(230, L->heightForWidth(230));
-        if (const QWidget* Eerste = Control("kgVoorletters")) L->move(520, Eerste->y());
+        L->resize(460, L->heightForWidth(460));
+        if (const QWidget* Eerste = Control("kgVoorletters")) L->move(10, std::max(0, Eerste->y() - L->height() - 8));
         L->hide();
     }
 

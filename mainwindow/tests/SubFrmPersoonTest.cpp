@@ -511,6 +511,10 @@ TEST_F(PersoonTest, TheFilersPageSaysWhereTheSituationIsChosen) {
     EXPECT_TRUE(Hint->isVisible());
     EXPECT_LE(Hint->x() + Hint->width(), Hint->parentWidget()->width());
     EXPECT_GE(Hint->height(), Hint->heightForWidth(Hint->width()));
+    // Above the first field, clear of every other control shown.
+    EXPECT_LT(Hint->y() + Hint->height(), S.Grid("kgVoorletters")->y());
+    for (QWidget* W : Hint->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (W != Hint && W->isVisible()) EXPECT_FALSE(W->geometry().intersects(Hint->geometry())) << W->objectName().toStdString();
     AlgemeneCode(11036) = "4";
     S.Herbouw();
     vq::processMessages();

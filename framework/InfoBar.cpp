@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "foundation/VitUtils.h"
 #include "foundation/ui/VitControlBoom.h"
 #include "framework/VitComps.h"
 #include "platform/qt/Canvas.h"
@@ -74,6 +75,15 @@ void ZetFontKleur(QWidget* W, TColor K) {
     W->setPalette(P);
 }
 
+// A caption the user can read: a light text on a light panel is drawn in black, a dark one on a dark
+// panel in white.
+TColor LeesbareKleur(TColor Tekst, TColor Achter) {
+    const TColor T = vq::resolveColor(Tekst), A = vq::resolveColor(Achter);
+    if (IsLichteKleur(T) && IsLichteKleur(A)) return 0x000000;
+    if (IsDonkereKleur(T) && IsDonkereKleur(A)) return 0xFFFFFF;
+    return Tekst;
+}
+
 }  // namespace
 
 TInfoBar::TInfoBar(QWidget* Parent) : TInfoPanel(Parent) {
@@ -105,6 +115,7 @@ bool TInfoBar::eventFilter(QObject* O, QEvent* E) {
 
 void TInfoBar::ZetPaneel(TVitPanel* Paneel, bool& Vult, const AnsiString& Tekst) {
     Paneel->Caption = Tekst;
+    ZetFontKleur(Paneel, LeesbareKleur(Paneel == meldingPaneel_ ? meldingKleur_ : speciaalKleur_, Paneel->Color()));
     Vult = !Tekst.empty();
     if (Vult) Paneel->setGeometry(rect());
     else Paneel->resize(0, Paneel->height());
@@ -129,12 +140,12 @@ void TInfoBar::SetSpeciaal(const AnsiString& Tekst) {
 
 void TInfoBar::SetMeldingKleur(TColor K) {
     meldingKleur_ = K;
-    ZetFontKleur(meldingPaneel_, K);
+    ZetFontKleur(meldingPaneel_, LeesbareKleur(K, meldingPaneel_->Color()));
 }
 
 void TInfoBar::SetSpeciaalKleur(TColor K) {
     speciaalKleur_ = K;
-    ZetFontKleur(speciaalPaneel_, K);
+    ZetFontKleur(speciaalPaneel_, LeesbareKleur(K, speciaalPaneel_->Color()));
 }
 
 void TInfoBar::SetAantal(Int32 N) {

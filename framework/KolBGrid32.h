@@ -99,6 +99,7 @@ protected:
 private:
     TVitCustomGrid* grid_;
     bool vullen_ = false;  // filling: the text change is not written back
+    bool klikBinnenkomst_ = false;  // the focus came with a click: its press keeps the entry's selection
 };
 
 // The frame control: one grid-line width up and left of the grid, behind it, on whose canvas the grid paints

@@ -332,7 +332,14 @@ void TVitInplaceEdit::mousePressEvent(QMouseEvent* E) {
         grid_->DblClick();
         return;
     }
+    const bool Binnenkomst = std::exchange(klikBinnenkomst_, false);
     QLineEdit::mousePressEvent(E);
+    // A click that enters the cell selects what Tab selects: a whole date typed over is replaced, where
+    // the caret the click placed would refuse every digit without a sound.
+    const auto Cel = grid_->EditorCel();
+    if (Binnenkomst && E->button() == Qt::LeftButton && !isModified() && !text().isEmpty() &&
+        grid_->SelecteerBijBinnenkomst(Cel.X, Cel.Y))
+        selectAll();
 }
 
 void TVitInplaceEdit::mouseDoubleClickEvent(QMouseEvent* E) {
@@ -351,6 +358,7 @@ void TVitInplaceEdit::focusInEvent(QFocusEvent* E) {
     // focus protocol does that through the host control).
     if (!grid_->Actief() || grid_->Geblokkeerd()) return;
     QLineEdit::focusInEvent(E);
+    klikBinnenkomst_ = E->reason() == Qt::MouseFocusReason;
     // Losing the focus took the selection of the fill away: the text nobody typed in yet is selected again.
     const auto Cel = grid_->EditorCel();
     if (!isModified() && !hasSelectedText() && !text().isEmpty() && grid_->SelecteerBijBinnenkomst(Cel.X, Cel.Y))

@@ -188,7 +188,11 @@ void TKolomGrid::ZetWaardeTekst(Int32 K, Int32 R, const AnsiString& Tekst) {
 
 // ---- column accessors
 
-void TKolomGrid::ZetKopRegel(Int32 K, const AnsiString& Tekst) { Kol(K).SetKopRegel(Tekst); }
+void TKolomGrid::ZetKopRegel(Int32 K, const AnsiString& Tekst) {
+    Kol(K).SetKopRegel(Tekst);
+    // A caption that follows the data (the partner's word) shows at once, not at the next arrangement.
+    VulKoprij();
+}
 
 void TKolomGrid::ZetKopUitleg(Int32 K, const AnsiString& Tekst) { Kol(K).SetKopUitleg(Tekst); }
 

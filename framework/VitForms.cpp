@@ -621,6 +621,11 @@ bool TVitHoofdForm::eventFilter(QObject* O, QEvent* E) {
                 }
             }
             break;
+        case QEvent::Resize:
+            // The screens follow their panels whenever those change size: a window maximised before it
+            // shows, or restored at its saved maximised size, lays its panels out after its own resize.
+            if (O == FormulierContainer.data() || O == TreeContainer.data()) PasSubFormGrootteAan();
+            break;
         case QEvent::ToolTip:
             // The window's hints are off: no tool tip of its controls shows.
             if (!showHint_)

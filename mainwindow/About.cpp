@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 #include "foundation/Hooks.h"
 #include "framework/Vitkrediet.h"
@@ -87,6 +89,13 @@ void TfrmAbout::FormActivate() {
     const QSize Maat = imBas->pixmap().size();
     imBas->setGeometry(0, 0, Maat.width(), Maat.height());
     setFixedSize(Maat);
+    // The texts take the width the desktop's font needs, within the picture's right edge.
+    for (QLabel* L : {Lversie, NewLabel1}) {
+        L->resize(std::max(L->width(), L->sizeHint().width()), L->height());
+        if (L->x() + L->width() > Maat.width() - 8) L->move(std::max(0, Maat.width() - 8 - L->width()), L->y());
+    }
+    // Centred on the screen: a frameless window is put wherever the desktop likes.
+    if (const QScreen* S = screen()) move(S->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 void TfrmAbout::keyPress(char& Key) {

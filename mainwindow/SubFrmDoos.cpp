@@ -850,13 +850,16 @@ void BouwGezamenlijk(TSubFrmDoos& F, QWidget* Pagina) {
     for (const TGezGrid& D : GezGrids()) {
         auto* G = vq::create<TKolomGrid>(&F, Pagina);
         G->setObjectName(D.Naam);
-        G->move(200, D.Y);
+        // A header row names the columns ("Samen", "Aangever", the partner); it stands above the first
+        // amount row, which keeps its place.
+        G->SetFixedRows(1);
+        G->move(200, D.Y - G->DefaultRowHeight() - G->GridLineWidth());
         F.*(D.Grid) = G;
     }
     F.eeNaVerdeling = vq::create<TVitEtiket>(&F, Pagina);
     F.eeNaVerdeling->setObjectName("eeNaVerdeling");
     F.eeNaVerdeling->ZetTekst("Na verdeling als fiscale partners ");
-    F.eeNaVerdeling->move(455, 40);
+    F.eeNaVerdeling->move(455, 20);
     F.eeNaVerdeling->hide();
 }
 

@@ -607,9 +607,12 @@ void TsubFrmPersoon::Bouw() {
                 if (F.Cijfers) G->ZetSpecStr(0, "0123456789");
             }
         }
-        NieuwLabel(Pagina, Partner ? "nlSofiOnjuistE" : "nlSofiOnjuist",
-                   Partner ? "Onjuist Sofi-nummer" : "Onjuist BSN/Sofinummer", 520)
-            ->hide();
+        TNewLabel* Onjuist = NieuwLabel(Pagina, Partner ? "nlSofiOnjuistE" : "nlSofiOnjuist",
+                                        Partner ? "Onjuist Sofi-nummer" : "Onjuist BSN/Sofinummer", 520);
+        // Right beside the number it is about: below the page's last field it stood off the screen.
+        if (const QWidget* Bsn = Control(Partner ? "kgSofiE" : "kgSoFi"))
+            Onjuist->move(Bsn->x() + Bsn->width() + 12, Bsn->y() + (Bsn->height() - Onjuist->height()) / 2);
+        Onjuist->hide();
         NieuwLabel(Pagina, Partner ? "LGebDatVraagE" : "LGebDatVraag", "Geboortedatum onbekend?", 520)->hide();
         NieuwLabel(Pagina, Partner ? "LGebDatPijlE" : "LGebDatPijl", " << ", 700)->hide();
         Y[static_cast<std::size_t>(Pagina)] += 20;
@@ -624,6 +627,19 @@ void TsubFrmPersoon::Bouw() {
         G->ZetValidatie(0, valTekst);
         G->ZetMaxKars(0, 20);
         G->hide();
+    }
+
+    {
+        // Until the situation is chosen the other tabs stay grey: the filer's page says where it is chosen,
+        // above its first field, where the page has room at any window size.
+        TNewLabel* L = NieuwLabel(0, "NlKiesSituatieAangever",
+                                  "Kies hierna op de pagina \"Situatie\" de situatie; daarna zijn ook de andere "
+                                  "tabbladen te kiezen.",
+                                  10);
+        L->setWordWrap(true);
+        L->resize(460, L->heightForWidth(460));
+        if (const QWidget* Eerste = Control("kgVoorletters")) L->move(10, std::max(0, Eerste->y() - L->height() - 8));
+        L->hide();
     }
 
     // Page 1: the four situation labels select the situation.
@@ -1064,6 +1080,7 @@ void TsubFrmPersoon::ToonToestand() {
 void TsubFrmPersoon::ToonPersonalia(Int32 P) {
     const bool E = P == 1;
     const auto N = [E](const char* A, const char* B) { return E ? B : A; };
+    if (!E) Label("NlKiesSituatieAangever")->setVisible(AlgemeneCode(11036).empty());
     const bool InGebruik = Koppelstaat(P) == 2;
     Label(N("LEsdLocked", "LEsdLockedE"))->setVisible(InGebruik);
     Knop(N("bESDLocked", "bESDLockedE"))->setVisible(InGebruik);

@@ -509,6 +509,10 @@ TsubfrmAanslagen::TsubfrmAanslagen(QWidget* Parent) : TZelSubForm(Parent) {
     }
     // The questions and inputs beside the amount rows, under the page's own controls.
     std::vector<int> VrijeY(Bladen.size(), 470);
+    // Below every control the page has, its footnotes included: their captions come with the data.
+    for (std::size_t I = 0; I < Bladen.size(); ++I)
+        for (const QWidget* W : Bladen[I]->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            VrijeY[I] = std::max(VrijeY[I], W->y() + std::max(W->height(), 20) + 6);
     for (const TAanslagVraag& V : AanslagVragen()) {
         QWidget* Blad = Bladen[static_cast<std::size_t>(V.Pagina)];
         int& Y = VrijeY[static_cast<std::size_t>(V.Pagina)];
@@ -637,6 +641,10 @@ void TsubfrmAanslagen::BouwVerdeling(QWidget* B) {
         G->ZetKopRegel(0, "Samen");
         G->ZetKopRegel(2, "Aangever");
     }
+    // The top grid's header row names the amount columns of the three grids below each other; its
+    // amount row keeps its place beside its caption.
+    kgVerdBox1->SetFixedRows(1);
+    kgVerdBox1->move(kgVerdBox1->x(), kgVerdBox1->y() - 22);
     pRolgordijnE1 = Maak<QWidget>(this, B, "pRolgordijnE1", 520, 124);
     pRolgordijnE1->setAutoFillBackground(true);
     pRolgordijnS1 = Maak<QWidget>(this, B, "pRolgordijnS1", 300, 124);

@@ -625,8 +625,9 @@ void TZelHoofdForm::axEigenTekstExecute() {
     if (!RtfDocumentenBeschikbaar(GebruikWord)) return;
     const AnsiString Bestand =
         rt::trim(MetBackslash(Dir_Teksten) + NaamVanPad(HuidigBestand) + " Eigen tekst.rtf");
+    // A new own text starts as an empty A4 document: an empty file would be read as US Letter paper.
     if (!rt::files::fileExists(Bestand)) {
-        if (!rt::files::createExclusive(Bestand, "")) {
+        if (!rt::files::createExclusive(Bestand, WinRtf().LeegDocument())) {
             ErrorMessage("Kon eigen tekstfile niet aanmaken:\n\r" + rt::winErrorText(rt::lastError()), mtError, mbOK,
                          0, false);
             return;
@@ -658,10 +659,15 @@ void TZelHoofdForm::VitHoofdFrame1axBrievenBewerkenExecute(bool Brieven) {
     }
     WinRtf().WisDocumenten();
     for (const auto& B : Bestanden) {
-        // A file that went between the choice and the loading is passed by.
-        if (!rt::files::fileExists(B)) continue;
         const AnsiString Naam = ZonderExtensie(NaamVanPad(B));
         TRTFDocInfo& D = WinRtf().NieuwDocument(Naam);
+        if (!rt::files::fileExists(B)) {
+            // A name typed that is no file yet: an empty document that saving makes under that name.
+            D.Regels.add(WinRtf().LeegDocument());
+            D.Bestandsnaam = B;
+            D.ZonderBestand = false;
+            continue;
+        }
         D.LaadUitBestand(B);
         // The open dialog has no read-only box; a read-only file opens read-only.
         D.SetAlleenLezen(rt::files::isReadOnly(B));

@@ -251,7 +251,12 @@ bool TAfdrukEngine::OpenPrinterOutput() {
         }
         OutputCanvas = nullptr;
         if (Melder) Melder->PrintenGeeindigd(MeldVenster, false);
-        ToonFout(AnsiString("Fout in OpenPrinterOutput: ") + e.what());
+        // The log keeps the routine for the office's support; the user reads what did not happen and why.
+        ToonFout(AnsiString("Fout in OpenPrinterOutput: ") + e.what(), true);
+        ToonMelding(AnsiString(Uitvoersoort == usPdf ? "Het pdf-bestand kan niet worden gemaakt."
+                                                     : "Er kan niet worden afgedrukt.") +
+                        "\r\n" + e.what(),
+                    mtError, mbOK, 0);
         return false;
     }
 }

@@ -111,14 +111,13 @@ void LaadEditorBestanden(uint8_t Persoon, const rt::StringList& Sjablonen, int S
     }
 }
 
-void BriefNaarUitvoer(uint8_t Persoon, const AnsiString& Sjabloon) {
+void BriefNaarUitvoer(uint8_t Persoon, const AnsiString& Sjabloon, const AnsiString& pad) {
     if (!rt::files::fileExists(Sjabloon)) BriefFout(2, Sjabloon, {});
     if (EditorModus) {
         if (const int code = VoegSamenInTijdelijkBrief(Persoon, Sjabloon); code != 0)
             BriefFout(code, Sjabloon, TijdelijkBrief);
         return;
     }
-    const AnsiString pad = MetBackslash(Dir_Teksten) + BriefNaam(Persoon, Sjabloon);
     if (rt::files::fileExists(pad) && !Overschrijven(pad)) return;
     if (AfdrukEngine().Uitvoersoort == usPdf) {
         ZetTijdelijkBriefBestand();
@@ -137,9 +136,18 @@ void BriefNaarUitvoer(uint8_t Persoon, const AnsiString& Sjabloon) {
     if (const int code = VoegBriefSamen(Persoon, Sjabloon, pad); code != 0) BriefFout(code, Sjabloon, pad);
 }
 
+AnsiString OnderdeelBestand(uint8_t Persoon, uint8_t Soort) {
+    if (Soort == 12)
+        return MetBackslash(Dir_Teksten) + BriefNaam(Persoon, AanbiedingsbriefSjabloon(PersoonsItem(Persoon, 6542)));
+    // The own text's template already carries the return's name: named after its template, the name would
+    // stand in the file twice ("Jansen 2020 Jansen Eigen tekst").
+    return UitvoerPad(Persoon, Soort);
+}
+
 void DrukBrief(uint8_t Persoon, uint8_t Soort) {
-    if (Soort == 12) BriefNaarUitvoer(Persoon, AanbiedingsbriefSjabloon(PersoonsItem(Persoon, 6542)));
-    else if (Soort == 13) BriefNaarUitvoer(Persoon, EigenTekstBestandsnaam());
+    if (Soort == 12)
+        BriefNaarUitvoer(Persoon, AanbiedingsbriefSjabloon(PersoonsItem(Persoon, 6542)), OnderdeelBestand(Persoon, 12));
+    else if (Soort == 13) BriefNaarUitvoer(Persoon, EigenTekstBestandsnaam(), OnderdeelBestand(Persoon, 13));
 }
 
 void RegistreerBrieven() { RegistreerAfdrukOnderdeelHooks({DrukBrief}); }

@@ -44,9 +44,12 @@ bool MaakBriefBestand(uint8_t Persoon, const AnsiString& Sjabloon, bool NaarTijd
 // Soort (made in the editor files' folder unless Soort is 0).
 void LaadEditorBestanden(uint8_t Persoon, const rt::StringList& Sjablonen, int Soort);
 // The letter parts' output: while the document list is built into TijdelijkBrief; in PDF mode through a
-// temporary letter converted to the PDF file; otherwise into the letter file in Dir_Teksten (an existing
-// one only when the user agrees).
-void BriefNaarUitvoer(uint8_t Persoon, const AnsiString& Sjabloon);
+// temporary letter converted to the PDF file Pad; otherwise into Pad (an existing file only when the user
+// agrees).
+void BriefNaarUitvoer(uint8_t Persoon, const AnsiString& Sjabloon, const AnsiString& Pad);
+// The file a part makes in the file modes: for the cover letter Dir_Teksten + BriefNaam of its template,
+// for every other part (the own text included) UitvoerPad.
+AnsiString OnderdeelBestand(uint8_t Persoon, uint8_t Soort);
 // Parts 12 and 13 for the person: the cover letter of the person's letter number from Dir_Brieven, or the
 // return's own text document.
 void DrukBrief(uint8_t Persoon, uint8_t Soort);

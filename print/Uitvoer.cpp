@@ -153,6 +153,9 @@ bool TAfdrukEngine::OpenUitvoer() {
         Tekstbestand.reset();
         Outputopen = false;
         OutputCanvas = nullptr;
+        // A printer that cannot be opened fails every part the same way: the print dialogs' runs stop at
+        // the first instead of telling it once per part.
+        if (Uitvoersoort == usPrinter) Afgebroken = true;
         return false;
     }
     maxOpPagina_ = std::max(RegelsPerPagina - std::max(OnderMarge, reserve), KopTeller + 1);

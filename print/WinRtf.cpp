@@ -216,6 +216,17 @@ void TWinRtf::StartDocument(TTekstbestand* Bestand) {
     SchrijfPaginaopmaak();
 }
 
+namespace {
+// A4 in twips as the word processors of the time had it.
+constexpr const char* A4Staand = "\\paperw11909\\paperh16834";
+constexpr const char* A4Liggend = "\\paperw16834\\paperh11909\\landscape";
+}  // namespace
+
+AnsiString TWinRtf::LeegDocument() const {
+    return "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss " + RtfTekst(instellingen_.HetFont) + ";}}" +
+           A4Staand + "\\pard\\plain\\f0\\fs" + RtfGetal(2LL * instellingen_.StandaardGr) + " \\par}";
+}
+
 void TWinRtf::SchrijfPaginaopmaak() {
     const TApparaatMaten& m = engine_.Maten;
     bool liggend = false;
@@ -226,8 +237,7 @@ void TWinRtf::SchrijfPaginaopmaak() {
     }
     const long long links = 1LL * instellingen_.LinkerM * m.RtfKolomBreedte + m.RtfOffsetX;
     const long long boven = 1LL * (std::clamp(engine_.KopTeller, 0, 7) + engine_.BovenMarge) * m.RtfRegelHoogte + m.RtfOffsetY;
-    // A4 in twips as the word processors of the time had it.
-    AnsiString s = liggend ? "\\paperw16834\\paperh11909\\landscape" : "\\paperw11909\\paperh16834";
+    AnsiString s = liggend ? A4Liggend : A4Staand;
     s += "\\margl" + RtfGetal(links) + "\\margr" + RtfGetal(std::min(links, 1800LL)) + "\\margt" + RtfGetal(boven) + "\\margb" +
          RtfGetal(m.RtfOffsetY) + "\\deflang1033\\pard\\plain\\f0\\fs" + RtfGetal(2LL * instellingen_.StandaardGr);
     Schrijf(s);

@@ -133,6 +133,10 @@ public:
     void KleinLettertypeAan() override;
     void KleinLettertypeUit() override;
 
+    // A new, empty document as the printed parts have it: A4 paper and the print settings' face and size.
+    // (A document without a page set-up of its own would be read with RTF's default, US Letter.)
+    AnsiString LeegDocument() const;
+
     // ---- saving
     // Saves every document and opens the saved files in the desktop's word processor; true when the
     // program was started. Kind 0 asks before overwriting, 1 and 3 overwrite, 2 writes read-only copies

@@ -154,6 +154,22 @@ TEST_F(Balk, AMessageFillsTheBarAndAnEmptyOneHidesIt) {
     EXPECT_GT(Rood, 0);
 }
 
+// The message stays legible: its white text on a light panel is drawn in black, on a dark one in white.
+TEST_F(Balk, TheMessagesTextStandsOutAgainstItsPanel) {
+    TVitPanel* M = bar->MeldingPaneel();
+    ASSERT_EQ(bar->MeldingKleur(), 0xFFFFFFu);
+    struct Geval {
+        TColor Achter;
+        TColor Tekst;
+    };
+    for (const Geval& G : {Geval{0xC0E0C0, 0x000000}, Geval{0xF0F0F0, 0x000000}, Geval{0x303030, 0xFFFFFF}}) {
+        M->SetColor(G.Achter);
+        bar->SetMelding("");
+        bar->SetMelding("Esc - sluit venster");
+        EXPECT_EQ(vq::fromQColor(M->palette().color(QPalette::WindowText)), G.Tekst) << std::hex << G.Achter;
+    }
+}
+
 TEST_F(Balk, AfterLoadingTheMessageIsBold) {
     TInfoBar* InForm = nullptr;
     auto Form = CreeerForm<TTestForm>([&](TTestForm& F) { InForm = F.Nieuw<TInfoBar>(); });

@@ -85,6 +85,33 @@ TEST_F(Editor, AFocusedCellThatTurnsReadOnlyStillShowsItsValue) {
     EXPECT_GT(Inkt, 5);
 }
 
+// A date cell entered with a mouse click is selected as on Tab: the date typed replaces it, also when
+// the click lands on the cell the grid's cursor already stands in while the focus was elsewhere.
+TEST_F(Editor, ADateCellClickedIsTypedOverAsOnTab) {
+    for (bool Daar : {false, true}) {
+        SCOPED_TRACE(Daar ? "in the current cell" : "from another cell");
+        Bouw(2, 2, valDatumEE);
+        TekstVar(1, 0) = "15061970";
+        form->Herbouw();
+        vq::processMessages();
+        if (Daar) {
+            Toets(Qt::Key_Tab);
+            ASSERT_EQ(Cel(*g), std::make_pair(1, 0));
+            ed()->clearFocus();
+            vq::processMessages();
+        }
+        const QRect Vak = g->CellRect(1, g->FixedRows());
+        QWidget* Doel = ed() && ed()->isVisible() && ed()->geometry().contains(Vak.center()) ? static_cast<QWidget*>(ed())
+                                                                                            : g->viewport();
+        QTest::mouseClick(Doel, Qt::LeftButton, {}, Doel == g->viewport() ? Vak.center() : ed()->rect().center());
+        vq::processMessages();
+        ASSERT_EQ(Cel(*g), std::make_pair(1, 0));
+        EXPECT_EQ(ed()->selectedText(), ed()->text());
+        Typ("01012000");
+        EXPECT_EQ(vq::ansi(ed()->text()), "01012000");
+    }
+}
+
 // An empty date cell opens with the caret, as any cell.
 TEST_F(Editor, AnEmptyDateCellOpensWithoutSelection) {
     Bouw(2, 2, valDatumEE);

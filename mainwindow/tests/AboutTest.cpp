@@ -1,5 +1,8 @@
 // The splash and about form: the version text, the credits panel and the ways to close it.
 #include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <cstdlib>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -50,5 +53,21 @@ TEST(AboutTest, EscapeOrAClickOnThePictureClosesTheAboutBox) {
         });
         QTimer::singleShot(2000, O, [O] { O->setModalResult(vq::mr::Ok); });  // a safety net, not the answer
         EXPECT_EQ(O->showModal(), vq::mr::Cancel) << Manier;
+    }
+}
+// The splash and the about box open centred on the screen, with their texts whole.
+TEST(AboutTest, TheFormOpensCentredWithItsTextsWhole) {
+    for (bool AboutRol : {false, true}) {
+        SCOPED_TRACE(AboutRol);
+        TfrmAbout Venster(nullptr, AboutRol);
+        Venster.show();
+        vq::processMessages();
+        const QRect Scherm = Venster.screen()->availableGeometry();
+        EXPECT_LE(std::abs(Venster.frameGeometry().center().x() - Scherm.center().x()), 1);
+        EXPECT_LE(std::abs(Venster.frameGeometry().center().y() - Scherm.center().y()), 1);
+        for (QLabel* L : {Venster.Lversie, Venster.NewLabel1}) {
+            EXPECT_GE(L->width(), L->sizeHint().width()) << vq::ansi(L->text());
+            EXPECT_LE(L->geometry().right(), Venster.width() - 1) << vq::ansi(L->text());
+        }
     }
 }

@@ -38,6 +38,28 @@ TEST_F(NieuweGebruikerTest, EveryScreensPagesGrowAndShrinkWithTheMainWindow) {
     EXPECT_GE(Schermen, 4);
 }
 
+// A window that changes size while hidden (maximised before it shows, restored at a saved maximised
+// size) lays its panels out only when it shows: the screen follows its panel all the same.
+TEST_F(NieuweGebruikerTest, TheScreenFillsItsPanelAfterTheWindowChangedSizeWhileHidden) {
+    TZelHoofdForm& H = StartMetAangifte();
+    ASSERT_TRUE(H.HuidigeSubForm);
+    for (bool Gemaximaliseerd : {false, true}) {
+        SCOPED_TRACE(Gemaximaliseerd);
+        H.hide();
+        vq::processMessages();
+        if (Gemaximaliseerd) {
+            H.showMaximized();
+        } else {
+            H.resize(H.width() + 300, H.height() + 250);
+            H.show();
+        }
+        vq::processMessages();
+        EXPECT_EQ(H.HuidigeSubForm->size(), H.FormulierContainer->size());
+        H.showNormal();
+        vq::processMessages();
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -635,10 +635,14 @@ TEST_F(SubFrmDoosTest, TheJointGridsFollowTheFiscalPartnerState) {
         vq::processMessages();
         for (TKolomGrid* Grid : {F.kgTotGez1, F.kgTotGez2, F.kgTotGez3}) {
             ASSERT_EQ(Grid->ColData.Count(), static_cast<Int32>(G.Koppen.size())) << G.Staat;
+            // The captions show in the grid's header row.
+            ASSERT_EQ(Grid->FixedRows(), 1);
             for (Int32 K = 0; K < static_cast<Int32>(G.Koppen.size()); ++K) {
                 EXPECT_EQ(Grid->Kol(K).KopRegel(), G.Koppen[static_cast<std::size_t>(K)]) << G.Staat << K;
+                EXPECT_EQ(rt::trim(Grid->GetCel(K, 0)), G.Koppen[static_cast<std::size_t>(K)]) << G.Staat << K;
                 EXPECT_TRUE(Grid->Kol(K).Readonly());
             }
+            EXPECT_FALSE(Grid->geometry().intersects(F.eeNaVerdeling->geometry())) << G.Staat;
             EXPECT_FALSE(Grid->BorderVisible());
         }
         EXPECT_EQ(F.eeNaVerdeling->isVisibleTo(F.eeNaVerdeling->parentWidget()), G.Noot);

@@ -501,6 +501,44 @@ TEST_F(PersoonTest, ABsnTypedAsEightDigitsIsSavedAsNineAndReadBackWithEveryTable
     EXPECT_EQ(Persoonsblok, BlokVoor);
 }
 
+// Until the situation is chosen the filer's page says where: the other tabs stay grey till then.
+TEST_F(PersoonTest, TheFilersPageSaysWhereTheSituationIsChosen) {
+    TsubFrmPersoon& S = Open([] { PersoonsTekst(0, 10021) = "Jansen"; });
+    ASSERT_TRUE(Naar(0));
+    vq::processMessages();
+    QWidget* Hint = S.Control("NlKiesSituatieAangever");
+    ASSERT_TRUE(Hint);
+    EXPECT_TRUE(Hint->isVisible());
+    EXPECT_LE(Hint->x() + Hint->width(), Hint->parentWidget()->width());
+    EXPECT_GE(Hint->height(), Hint->heightForWidth(Hint->width()));
+    // Above the first field, clear of every other control shown.
+    EXPECT_LT(Hint->y() + Hint->height(), S.Grid("kgVoorletters")->y());
+    for (QWidget* W : Hint->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (W != Hint && W->isVisible()) EXPECT_FALSE(W->geometry().intersects(Hint->geometry())) << W->objectName().toStdString();
+    AlgemeneCode(11036) = "4";
+    S.Herbouw();
+    vq::processMessages();
+    EXPECT_FALSE(Hint->isVisible());
+}
+
+// A wrong number is told beside the number, on the page, not below the page's last field.
+TEST_F(PersoonTest, TheWrongBsnWarningStandsBesideTheNumber) {
+    TsubFrmPersoon& S = Open([] { PersoonsTekst(0, 10021) = "Jansen"; });
+    ASSERT_TRUE(Naar(0));
+    TypIn(S.Grid("kgSoFi"), "123456789");
+    vq::processMessages();
+    QWidget* Bsn = S.Grid("kgSoFi");
+    QWidget* Melding = S.Control("nlSofiOnjuist");
+    ASSERT_TRUE(Melding);
+    EXPECT_TRUE(Melding->isVisible());
+    const int Midden = Melding->y() + Melding->height() / 2;
+    EXPECT_GE(Midden, Bsn->y());
+    EXPECT_LE(Midden, Bsn->y() + Bsn->height());
+    EXPECT_GT(Melding->x(), Bsn->x() + Bsn->width());
+    EXPECT_LE(Melding->x() + Melding->width(), Melding->parentWidget()->width());
+    EXPECT_LE(Melding->y() + Melding->height(), Melding->parentWidget()->height());
+}
+
 TEST_F(PersoonTest, AFailedWriteLeavesTheOldFileWholeAndIsReported) {
     TsubFrmPersoon& S = Open([] { PersoonsTekst(0, 10021) = "Jansen"; });
     const std::string Bestand = Zel->AangifteBestand();

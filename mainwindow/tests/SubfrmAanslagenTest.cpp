@@ -467,6 +467,24 @@ TEST_F(AanslagenTest, EachPartnersValueLabelMakesThePartnerCurrentAndOpensItsRub
     EXPECT_EQ(Overzicht, 0);
 }
 
+// The assessment page's question stands below its footnotes, whose captions come with the calculation.
+TEST_F(AanslagenTest, TheAssessmentPagesQuestionStandsClearOfItsFootnotes) {
+    Echtpaar();
+    TsubfrmAanslagen& S = Toon(6);
+    vq::processMessages();
+    auto* Vraag = S.findChild<QWidget*>("ergVerwerpA");
+    ASSERT_NE(Vraag, nullptr);
+    QWidget* Blad = Vraag->parentWidget();
+    auto* Kop = Blad->findChild<QLabel*>("LergVerwerp");
+    ASSERT_NE(Kop, nullptr);
+    // A footnote holds one line ("* Aanslag (belasting boven grens)"), empty or not.
+    for (TNewLabel* Voetnoot : {S.lEenster, S.ltweester, S.Ldriester}) {
+        const int Onder = Voetnoot->y() + Voetnoot->fontMetrics().height();
+        EXPECT_GE(Vraag->y(), Onder) << vq::ansi(Voetnoot->objectName());
+        EXPECT_GE(Kop->y(), Onder) << vq::ansi(Voetnoot->objectName());
+    }
+}
+
 TEST_F(AanslagenTest, RechtsherstelGoesThroughItsHookAndTheNetPremiumLabelCarriesItsTag) {
     int Geroepen = 0;
     PlanBox3Hook() = [&] { ++Geroepen; };
@@ -657,6 +675,24 @@ namespace {
 
 // In a window of the usual size the split page's captions do not run into each other and its lowest
 // controls, the optimiser's button among them, can be scrolled to.
+// The split's three amount columns are named in a header row above them, clear of the page's captions.
+TEST_F(AanslagenTest, TheSplitGridsHeaderRowNamesItsAmountColumns) {
+    Echtpaar();
+    TsubfrmAanslagen& S = ToonOpnieuw(0);
+    vq::processMessages();
+    ASSERT_EQ(S.kgVerdBox1->FixedRows(), 1);
+    AnsiString Woord;
+    PartnerOmschrijving(Woord);
+    EXPECT_EQ(rt::trim(S.kgVerdBox1->GetCel(0, 0)), "Samen");
+    EXPECT_EQ(rt::trim(S.kgVerdBox1->GetCel(2, 0)), "Aangever");
+    EXPECT_EQ(rt::trim(S.kgVerdBox1->GetCel(4, 0)), Woord);
+    QWidget* Vlak = S.kgVerdBox1->parentWidget();
+    const QRect Kop = S.kgVerdBox1->geometry();
+    for (QLabel* L : Vlak->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (L->isVisibleTo(Vlak) && !L->text().isEmpty())
+            EXPECT_FALSE(L->geometry().intersects(Kop)) << vq::ansi(L->text());
+}
+
 TEST_F(AanslagenTest, TheSplitPagesCaptionsStandApartAndItsButtonsCanBeScrolledTo) {
     Echtpaar();
     TsubfrmAanslagen& S = ToonOpnieuw(0);

@@ -116,6 +116,50 @@ TEST_F(HoofdActiesTest, TheOwnTextOpensInTheTextWindowAndIsSavedToItsFile) {
     const std::string Rtf = TekstverwerkerLees(Bestand);
     EXPECT_EQ(Rtf.rfind("{\\rtf1", 0), 0u) << Rtf;
     EXPECT_NE(Rtf.find("Afspraak op dinsdag"), std::string::npos) << Rtf;
+    // A4 as every printout, not the US Letter of a document without a page set-up.
+    EXPECT_NE(Rtf.find("\\paperw11909"), std::string::npos) << Rtf;
+    EXPECT_NE(Rtf.find("\\paperh16834"), std::string::npos) << Rtf;
+    EXPECT_TRUE(Meldingen.empty()) << Meldingen.front().Tekst;
+    WinRtf().WisDocumenten();
+}
+
+// The print dialog's "tekstverwerker" with a name typed that is no file yet: the window opens an empty
+// document under that name, and saving makes the file.
+TEST_F(HoofdActiesTest, TheWordProcessorButtonWithANewNameOpensAnEmptyDocument) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    NieuweAangifte(H, "Jansen");
+    Meldingen.clear();
+    const fs::path Bestand = fs::path(Dir_Teksten) / "Herinnering.rtf";
+    Bestandskeuzes.push_back(QString::fromStdString(Bestand.string()));
+    TekstverwerkerGezien Gezien;
+    TekstverwerkerBijModaal(*this, Gezien, [](TRTFView& V) {
+        rtf::RtfEditor* E = V.HuidigeEditor();
+        E->moveCursor(QTextCursor::End);
+        E->textCursor().insertText("Bel de klant terug");
+        V.MenuActie("Opslaan")->trigger();
+    });
+    BijModaal([](QWidget* W) {
+        auto* A = dynamic_cast<TfrmAfdruk*>(W);
+        if (!A) return false;
+        if (A->property("gedaan").toBool()) return true;
+        A->setProperty("gedaan", true);
+        QTimer::singleShot(0, A, [A] {
+            A->sbTekstverwerker->click();
+            A->bbTerug->click();
+        });
+        return true;
+    });
+    TVitDlgForm* Dialoog = nullptr;
+    H.DoeModaleDialoog(Dialoog, DlgKlasse<TfrmAfdruk>());
+    vq::processMessages();
+    EXPECT_EQ(Gezien.Vensters, 1);
+    EXPECT_EQ(Gezien.Tabs, QStringList{"Herinnering"});
+    EXPECT_EQ(Gezien.Titel.toStdString(), "Tekstverwerker  -  " + Bestand.string());
+    const std::string Rtf = TekstverwerkerLees(Bestand);
+    EXPECT_EQ(Rtf.rfind("{\\rtf1", 0), 0u) << Rtf;
+    EXPECT_NE(Rtf.find("Bel de klant terug"), std::string::npos) << Rtf;
+    EXPECT_NE(Rtf.find("\\paperw11909"), std::string::npos) << Rtf;
     EXPECT_TRUE(Meldingen.empty()) << Meldingen.front().Tekst;
     WinRtf().WisDocumenten();
 }

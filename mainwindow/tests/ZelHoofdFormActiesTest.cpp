@@ -538,7 +538,9 @@ TEST_F(ActiesTest, LinkingAnnualAccountsOfAnotherExtensionWarns) {
     EXPECT_EQ(Bestandsdialogen.front().Extensie, "a21w");
 }
 
-TEST_F(ActiesTest, ALetterThatVanishedAfterTheChoiceIsPassedBy) {
+// A name typed in the open dialog that is no file yet opens an empty A4 document under that name, which
+// saving makes; a file chosen opens as it is.
+TEST_F(ActiesTest, ANewFileNameOpensAnEmptyDocumentUnderThatName) {
     TZelHoofdForm& H = Start();
     schrijf(root / "brief.rtf", "{\\rtf1 Beste}");
     int Getoond = 0;
@@ -546,13 +548,24 @@ TEST_F(ActiesTest, ALetterThatVanishedAfterTheChoiceIsPassedBy) {
         EXPECT_EQ(Modus, 1);
         ++Getoond;
     };
-    Bestandskeuzes.push_back(QString::fromStdString(pad(root / "weg.rtf")));
-    H.Actie("axBrievenBewerken")->trigger();
-    EXPECT_EQ(WinRtf().AantalDocumenten(), 0);
+    const AnsiString Nieuw = pad(root / "nieuw.rtf");
+    Bestandskeuzes.push_back(QString::fromStdString(Nieuw));
+    H.Actie("axTekstverwerker")->trigger();
+    ASSERT_EQ(WinRtf().AantalDocumenten(), 1);
+    TRTFDocInfo& D = WinRtf().Document(0);
+    EXPECT_EQ(D.Titel, "nieuw");
+    EXPECT_EQ(D.Bestandsnaam, Nieuw);
+    EXPECT_FALSE(D.ZonderBestand);
+    EXPECT_FALSE(fs::exists(root / "nieuw.rtf"));
+    D.BewaarInBestand();
+    const std::string Bewaard = rt::files::readFile(Nieuw).value_or("");
+    EXPECT_EQ(Bewaard.rfind("{\\rtf1", 0), 0u) << Bewaard;
+    EXPECT_NE(Bewaard.find("\\paperw11909\\paperh16834"), std::string::npos) << Bewaard;
     Bestandskeuzes.push_back(QString::fromStdString(pad(root / "brief.rtf")));
     H.Actie("axBrievenBewerken")->trigger();
-    EXPECT_EQ(WinRtf().AantalDocumenten(), 1);
+    ASSERT_EQ(WinRtf().AantalDocumenten(), 1);
     EXPECT_EQ(WinRtf().Document(0).Titel, "brief");
+    EXPECT_EQ(WinRtf().Document(0).Regels.text(), "{\\rtf1 Beste}\r\n");
     EXPECT_EQ(Getoond, 2);
     ASSERT_EQ(Bestandsdialogen.size(), 2u);
     WinRtf().WisDocumenten();

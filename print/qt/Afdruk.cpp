@@ -23,6 +23,7 @@
 #include "print/AfdrukEngine.h"
 #include "print/AfdrukOnderdelen.h"
 #include "print/Afdrukinstellingen.h"
+#include "print/Brieven.h"
 #include "print/RtfDocumenten.h"
 #include "print/Uitvoernamen.h"
 #include "print/VitPdfWriter.h"
@@ -129,7 +130,7 @@ TfrmAfdruk::TfrmAfdruk(QWidget* Parent) : TVitDlgForm(Parent) {
 
     // ---- return form kinds, signing, cover-letter numbers
     const int Onder = PartnerBoven + 6 * Rijstap;
-    NLBiljetaang = Label(this, this, "NLBiljetaang", "Aangever:", 8, Onder);
+    NLBiljetaang = Label(this, this, "NLBiljetaang", "Aangever: ", 8, Onder);
     LBiljetAang = Label(this, this, "LBiljetAang", "", 220, Onder);
     NLbiljetecht = Label(this, this, "NLbiljetecht", "Partner: ", 8, Onder + 20);
     LBiljetEcht = Label(this, this, "LBiljetEcht", "", 220, Onder + 20);
@@ -271,7 +272,8 @@ void TfrmAfdruk::activate() {
         Uitgebreider->adjustSize();
         Uitgebreider->setVisible(Meer);
     };
-    Biljet(0, NLBiljetaang, LBiljetAang, "Aangever:", "Uitgebreidere aangifte (");
+    // A space after the colon, as after "Partner:".
+    Biljet(0, NLBiljetaang, LBiljetAang, "Aangever: ", "Uitgebreidere aangifte (");
     Biljet(1, NLbiljetecht, LBiljetEcht, "Partner: ", "Uitgebreidere aangifte dan gekozen (");
     NLbiljetecht->setVisible(Partner);
     if (!Partner) LBiljetEcht->hide();
@@ -489,13 +491,15 @@ void TfrmAfdruk::sbBestandClick(bool Pdf) {
         for (int S = 0; S < AantalSoorten && !Klaar; ++S) {
             if (!Bruikbaar(Persoon, S) || Keuzes[static_cast<size_t>(Persoon)][static_cast<size_t>(S)] != "j") continue;
             Aangevinkt = true;
-            const AnsiString Pad = UitvoerPad(static_cast<uint8_t>(Persoon), static_cast<uint8_t>(S));
+            const AnsiString Pad = OnderdeelBestand(static_cast<uint8_t>(Persoon), static_cast<uint8_t>(S));
             E.Uitvoerbestand = Pad;
             try {
                 DrukAfdrukOnderdeel(static_cast<uint8_t>(Persoon), static_cast<uint8_t>(S));
                 if (rt::files::fileExists(Pad)) Lijst.add(Pad);
-            } catch (const std::exception&) {
-                ToonMelding("Fout bij het maken van het " + Soort + "-bestand " + Pad, mtError, mbOK, 0);
+            } catch (const std::exception& e) {
+                // The cause goes with it: a missing letter template names itself and its folder.
+                ToonMelding("Fout bij het maken van het " + Soort + "-bestand " + Pad + "\r\n" + e.what(), mtError,
+                            mbOK, 0);
                 Klaar = true;
             }
         }

@@ -146,7 +146,7 @@ TEST_F(Apparaatmaten, WithoutAPrinterModeTwoFailsWithTheReason) {
     VoerAfdrukUit([&] { liep = true; });
     EXPECT_FALSE(liep);
     EXPECT_EQ(Teksten(), (std::vector<AnsiString>{
-                             "Fout in OpenPrinterOutput: There is no default printer currently selected"}));
+                             "Er kan niet worden afgedrukt.\r\nThere is no default printer currently selected"}));
     EXPECT_EQ(melder->Berichten, (std::vector<AnsiString>{"Geeindigd gestuurd"}));
 }
 
@@ -357,7 +357,7 @@ TEST_F(Apparaatmaten, APdfWriterThatCannotStartLeavesTheJobUnrun) {
     VoerAfdrukUit([&] { liep = true; });
     EXPECT_FALSE(liep);
     EXPECT_EQ(schrijver->Aanroepen.back(), "Finish");
-    EXPECT_EQ(Teksten().back(), "Fout in OpenPrinterOutput: schijf vol");
+    EXPECT_EQ(Teksten().back(), "Het pdf-bestand kan niet worden gemaakt.\r\nschijf vol");
 }
 
 }  // namespace

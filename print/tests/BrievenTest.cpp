@@ -112,7 +112,9 @@ TEST_F(Briefuitvoer, TheOwnTextIsMergedToo) {
     EXPECT_EQ(EigenTekstBestandsnaam(), Pad("teksten/Jansen Eigen tekst.rtf"));
     e->Uitvoersoort = usRtf;
     DrukAfdrukOnderdeel(0, 13);
-    EXPECT_EQ(Lees(map / "teksten" / "Jansen 2020 Jansen Eigen tekst.rtf"), "{\\rtf1 Notitie voor J. Jansen}");
+    // Named after the part, not after its template: the return's name stands in it once.
+    EXPECT_EQ(Lees(map / "teksten" / "Jansen 2020 Eigen tekst.rtf"), "{\\rtf1 Notitie voor J. Jansen}");
+    EXPECT_FALSE(fs::exists(map / "teksten" / "Jansen 2020 Jansen Eigen tekst.rtf"));
 }
 
 TEST_F(Briefuitvoer, OutputNamesKeepOnlyTheAllowedCharacters) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFileSystemModel>
+#include <algorithm>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -58,7 +59,8 @@ AnsiString TBeheerModel::Tekst(int Rij, int Kolom) const {
     if (Rij < 0 || Rij >= overzicht_.Lijst.Count()) return {};
     const Toverzicht& R = overzicht_.Lijst.GetdataList(Rij);
     switch (Kolom) {
-        case 0: return R.Bestand;
+        // The name as it stands on disk; the lower-case key only sorts and compares.
+        case 0: return R.NaamOpSchijf;
         case 1: return R.Naam;
         case 2: return BsnOpmaak(R.FiscaalNummer);
         case 3: return R.Opmerking;
@@ -177,6 +179,15 @@ TfrmBeheer::TfrmBeheer(QWidget* Owner) : vq::Form(Owner) {
         for (int K = 1; K < MappenModel->columnCount(); ++K) cxstvOpslaggebieden->hideColumn(K);
         cxstvOpslaggebieden->setHeaderHidden(true);
         cxstvOpslaggebieden->setRootIndex(MappenModel->index("/"));
+        // The folders are read in the background: when the folders on the way to the current one have been
+        // read, the tree brings the current folder into view (it opened at the top of the file system).
+        connect(MappenModel, &QFileSystemModel::directoryLoaded, this, [this](const QString& Geladen) {
+            const QModelIndex I = cxstvOpslaggebieden->currentIndex();
+            if (!I.isValid()) return;
+            const QString Huidig = MappenModel->filePath(I);
+            const QString Map = Geladen.endsWith('/') ? Geladen : Geladen + '/';
+            if (Huidig == Geladen || Huidig.startsWith(Map)) cxstvOpslaggebieden->scrollTo(I);
+        });
         connect(cxstvOpslaggebieden->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
             if (!mapWijzigt_) cxstvOpslaggebiedenChange();
         });
@@ -440,7 +451,8 @@ void TfrmBeheer::PlaatsKnoppen(const std::vector<QPushButton*>& Knoppen) {
     knoppen_ = Knoppen;
     for (QPushButton* K : Knoppen) K->show();
     // Room for the tree, the buttons, the sort group, "Stop" and "&Sluiten" at the window's smallest.
-    pnlLinks->setMinimumHeight(66 + static_cast<int>(Knoppen.size()) * (BeheerKnopHoogte + 3) + 3 + 128);
+    pnlLinks->setMinimumHeight(66 + static_cast<int>(Knoppen.size()) * (BeheerKnopHoogte + 3) + 3 + 62 +
+                               std::max(62, rgSorteren->sizeHint().height()) + 4);
     PlaatsLinks();
 }
 
@@ -449,8 +461,10 @@ void TfrmBeheer::PlaatsLinks() {
     const int H = pnlLinks->height();
     bbSluiten->setGeometry(6, H - 31, B, BeheerKnopHoogte);
     bbStop->setGeometry(6, H - 62, B, BeheerKnopHoogte);
-    const int SorteerTop = H - 62 - 66;
-    rgSorteren->setGeometry(6, SorteerTop, B, 62);
+    // The sort group as high as its two choices need with the desktop's font.
+    const int SorteerHoogte = std::max(62, rgSorteren->sizeHint().height());
+    const int SorteerTop = H - 62 - SorteerHoogte - 4;
+    rgSorteren->setGeometry(6, SorteerTop, B, SorteerHoogte);
     Gauge->setGeometry(6, SorteerTop + 30, B, 18);
     LBezig->setGeometry(6, SorteerTop + 6, B, 18);
     const int N = static_cast<int>(knoppen_.size());

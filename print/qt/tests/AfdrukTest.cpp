@@ -8,6 +8,7 @@
 
 #include "framework/KolSGrid32.h"
 #include "framework/VitComps.h"
+#include "framework/VitLabel.h"
 #include "platform/qt/Tekst.h"
 #include "platform/rt/IniFile.h"
 #include "platform/qt/Printer.h"
@@ -21,6 +22,7 @@
 #include "print/qt/QtRtfWeergever.h"
 #include "platform/rt/Process.h"
 #include "print/Uitvoernamen.h"
+#include "print/WinRtf.h"
 #include "returndata/Persoonsgegevens.h"
 
 namespace {
@@ -480,6 +482,116 @@ TEST_F(Afdruk, ACoverLetterNumberedInTheDialogBecomesAPdf) {
     EXPECT_NE(Tekst.find("Geachte J. Jansen,"), std::string::npos) << Tekst;
     RegistreerRtfWeergever(nullptr);
     RegistreerBriefToetsHooks({});
+}
+
+// Letters with the real merge and the real RTF renderer; the texts and letters folders of the fixture.
+struct AfdrukBrieven : Afdruk {
+    void SetUp() override {
+        Afdruk::SetUp();
+        omgeving::fs::create_directories(root / "brieven");
+        Dir_Brieven = pad("brieven") + "/";
+        TBriefToetsHooks Toetsen;
+        Toetsen.MoetZorgtoeslagAfdrukken = [](int, int&, int&) { return false; };
+        Toetsen.MoetKgbAfdrukken = [](int, std::string_view) { return false; };
+        Toetsen.MoetHuurtoeslagAfdrukken = [](int, std::string_view) { return false; };
+        RegistreerBriefToetsHooks(std::move(Toetsen));
+        RegistreerBrieven();
+        RegistreerQtRtfWeergever();
+        PersoonsTekst(0, 10114) = "J.";
+        PersoonsTekst(0, 10021) = "Jansen";
+    }
+    void TearDown() override {
+        RegistreerRtfWeergever(nullptr);
+        RegistreerBriefToetsHooks({});
+        Afdruk::TearDown();
+    }
+    // The cover letter's number typed in the dialog.
+    void TypNummer(TfrmAfdruk& D, const char* Nummer) {
+        D.KgNummerBriefa->setFocus();
+        vq::processMessages();
+        Selecteer();
+        Typ(Nummer);
+    }
+};
+
+// A fresh install has no templates: the message names the template it looked for and the folder.
+TEST_F(AfdrukBrieven, AMissingCoverLetterTemplateIsNamedWithItsFolder) {
+    TTestHoofdForm& H = StartMetAangifte();
+    Toon(H, [&](TfrmAfdruk& D) {
+        TypNummer(D, "1");
+        Vink(D, 0, 12);
+        D.sbPdf->click();
+        vq::processMessages();
+    });
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst, "Fout bij het maken van het pdf-bestand " + pad("teksten") +
+                                      "/Jansen 2020 Aanbiedingsbrief1.pdf\r\n" + pad("brieven") +
+                                      "/Aanbiedingsbrief1.rtf niet gevonden");
+    EXPECT_TRUE(Resultaten.empty());
+}
+
+// The own text as the program makes it new, and a cover letter: each becomes one PDF on A4, named once,
+// and both are listed.
+TEST_F(AfdrukBrieven, TheOwnTextAndTheCoverLetterBecomeA4PdfsThatAreListed) {
+    TTestHoofdForm& H = StartMetAangifte();
+    AnsiString Eigen = WinRtf().LeegDocument();
+    ASSERT_NE(Eigen.find(" \\par}"), AnsiString::npos);
+    Eigen.replace(Eigen.find(" \\par}"), 6, " Notitie voor [naam]\\par}");
+    rt::files::atomicSave(EigenTekstBestandsnaam(), Eigen);
+    rt::files::atomicSave(pad("brieven") + "/Aanbiedingsbrief2.rtf",
+                         "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\paperw11909\\paperh16834"
+                         "\\pard\\plain\\f0\\fs20 Geachte [naam],\\par}");
+    Toon(H, [&](TfrmAfdruk& D) {
+        TypNummer(D, "2");
+        Vink(D, 0, 12);
+        Vink(D, 0, 13);
+        D.sbPdf->click();
+        vq::processMessages();
+    });
+    EXPECT_TRUE(Meldingen.empty()) << (Meldingen.empty() ? "" : Meldingen[0].Tekst);
+    const AnsiString Brief = pad("teksten") + "/Jansen 2020 Aanbiedingsbrief2.pdf";
+    const AnsiString Tekst = pad("teksten") + "/Jansen 2020 Eigen tekst.pdf";
+    ASSERT_EQ(Resultaten.size(), 1u);
+    EXPECT_EQ(Resultaten[0].first, "Aangemaakte editorbestanden");
+    EXPECT_EQ(Resultaten[0].second, (std::vector<AnsiString>{Brief, Tekst, "", "Opslaggebied tekstbestanden: " + Dir_Teksten}));
+    for (const AnsiString& Pdf : {Brief, Tekst}) {
+        const std::string Info =
+            rt::process::runAndCapture(rt::process::CommandLine{"pdfinfo", {Pdf}}).output;
+        EXPECT_NE(Info.find("(A4)"), std::string::npos) << Pdf << "\n" << Info;
+    }
+    const std::string Inhoud = rt::process::runAndCapture(rt::process::CommandLine{"pdftotext", {Tekst, "-"}}).output;
+    EXPECT_NE(Inhoud.find("Notitie voor J. Jansen"), std::string::npos) << Inhoud;
+    EXPECT_FALSE(rt::files::fileExists(pad("teksten") + "/Jansen 2020 Jansen Eigen tekst.pdf"));
+}
+
+// The return form's kind follows its person after a space, for the filer as for the partner.
+TEST_F(Afdruk, TheReturnFormKindReadsAfterTheFilerWithASpace) {
+    TTestHoofdForm& H = StartMetAangifte();
+    Toon(H, [&](TfrmAfdruk& D) {
+        const AnsiString Tekst = D.NLBiljetaang->Caption();
+        EXPECT_EQ(Tekst.substr(0, 10), "Aangever: ") << Tekst;
+        EXPECT_NE(Tekst.substr(10, 1), " ") << Tekst;
+    });
+}
+
+// Without a printer "start printen" stops at the first part and says it once, without a routine's name.
+TEST_F(Afdruk, WithoutAPrinterTheRunStopsAtTheFirstPartAndSaysSoOnce) {
+    TTestHoofdForm& H = StartMetAangifte();
+    Printer->IsAanwezig = false;
+    Printer->GekozenNaam.clear();
+    Printer->Lijst.clear();
+    Printer->BeginFout = "Er is geen standaardprinter ingesteld.";
+    Toon(H, [&](TfrmAfdruk& D) {
+        Vink(D, 0, 8);
+        Vink(D, 0, 9);
+        D.sbPrinter->click();
+        vq::processMessages();
+        EXPECT_FALSE(D.sbPrinter->isHidden());
+        EXPECT_TRUE(D.sbStoppen->isHidden());
+    });
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst, "Er kan niet worden afgedrukt.\r\nEr is geen standaardprinter ingesteld.");
+    EXPECT_TRUE(Gedrukt.empty());
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ TEST_F(QtAfdruk, WithoutAPrinterModeTwoReportsTheServiceReason) {
     VoerAfdrukUit([&] { liep = true; });
     EXPECT_FALSE(liep);
     ASSERT_EQ(meldingen.size(), 1u);
-    EXPECT_EQ(meldingen[0], "Fout in OpenPrinterOutput: Er is geen standaardprinter ingesteld.");
+    EXPECT_EQ(meldingen[0], "Er kan niet worden afgedrukt.\r\nEr is geen standaardprinter ingesteld.");
 }
 
 TEST_F(QtAfdruk, MessagesToAWindowThatIsGoneAreDropped) {

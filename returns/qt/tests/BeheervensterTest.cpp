@@ -4,7 +4,10 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
+#include <QFileSystemModel>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -142,6 +145,39 @@ TEST_F(BeheervensterTest, CellsAreDrawnByStateKindRowAndSortColumn) {
                 Gevonden = QColor(Beeld.pixel(X, Y)) == G.Tekst;
         EXPECT_TRUE(Gevonden) << G.Tekst.name().toStdString();
     }
+}
+
+// The list shows a return's name as it stands on disk, capitals included.
+TEST_F(BeheervensterTest, TheListShowsTheNameAsItStandsOnDisk) {
+    Aangifte("Jansen.A21a", BeheerKop);
+    Aangifte("de Vries.A21a", BeheerKop);
+    Open();
+    ASSERT_EQ(F->Model->rowCount({}), 2);
+    std::vector<AnsiString> Getoond;
+    for (int R = 0; R < 2; ++R) Getoond.push_back(vq::ansi(F->Model->index(R, 0).data().toString()));
+    std::sort(Getoond.begin(), Getoond.end());
+    EXPECT_EQ(Getoond, (std::vector<AnsiString>{"Jansen", "de Vries"}));
+}
+
+// The tree opens at the storage area: its folder is the current one and stands in view.
+TEST_F(BeheervensterTest, TheTreeOpensAtTheStorageArea) {
+    Aangifte("a.A21a", BeheerKop);
+    Open();
+    QTreeView* Boom = F->cxstvOpslaggebieden;
+    EXPECT_EQ(vq::ansi(static_cast<QFileSystemModel*>(Boom->model())->filePath(Boom->currentIndex())), MapTekst());
+    // The folders are read in the background; the tree brings its folder into view once they are.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return Boom->viewport()->rect().intersects(Boom->visualRect(Boom->currentIndex())); }, 10000));
+}
+
+// The sort group shows both its choices whole.
+TEST_F(BeheervensterTest, TheSortGroupShowsBothChoicesWhole) {
+    Aangifte("a.A21a", BeheerKop);
+    Open();
+    ASSERT_TRUE(F->rgSorteren->isVisible());
+    EXPECT_GE(F->rgSorteren->height(), F->rgSorteren->sizeHint().height());
+    for (QWidget* Keuze : {static_cast<QWidget*>(F->rbVooraan), static_cast<QWidget*>(F->rbAchteraan)})
+        EXPECT_TRUE(F->rgSorteren->contentsRect().contains(Keuze->geometry())) << vq::ansi(Keuze->objectName());
 }
 
 TEST_F(BeheervensterTest, WerkgeverButtonStaysHidden) {

@@ -31,23 +31,33 @@ Int32 LaatstePositie() {
     return std::min(KaartVulteller, KaartAantal);
 }
 
-// The slot whose record HuidigeCode last received in the running pass (0: none); a pass starts with 0.
-Int32 GekopieerdeRubriek = 0;
+// The rubric of the running pass's current card. The passes read the code table's record in place
+// instead of copying it into HuidigeCode per card (a rubric is some hundred bytes of texts); HuidigeCode
+// receives the last rubric found once, when the pass ends, as it did when every card copied it.
+const TCode* Rubriek = nullptr;
+const TCode* LaatsteRubriek = nullptr;
 
-// The card's rubric copied into HuidigeCode; false when its code is not in the table. Consecutive
-// cards of one rubric share the copy, as long as nothing else has put another rubric in HuidigeCode.
+// The card's rubric made current; false when its code is not in the table.
 bool ZoekRubriek(const TKaart& kaart) {
     const Int32 slot = ZoekCode(kaart.KaartCode);
     if (slot == 0) return false;
-    const TCode& rubriek = CodeOp(slot);
-    if (slot != GekopieerdeRubriek || HuidigeCode.Code != rubriek.Code || HuidigeCode.Titel != rubriek.Titel) {
-        HuidigeCode = rubriek;
-        GekopieerdeRubriek = slot;
-    }
+    Rubriek = &CodeOp(slot);
+    LaatsteRubriek = Rubriek;
     return true;
 }
 
-bool HeeftKenmerk(char c) { return HuidigeCode.Kenmerken.find(c) != AnsiString::npos; }
+const TCode& HuidigeRubriek() { return *Rubriek; }
+
+// Starts a pass: no rubric found yet.
+void BeginPass() { Rubriek = LaatsteRubriek = nullptr; }
+
+// Ends a pass: HuidigeCode holds the last rubric the pass found.
+void EindPass() {
+    if (LaatsteRubriek) HuidigeCode = *LaatsteRubriek;
+    Rubriek = LaatsteRubriek = nullptr;
+}
+
+bool HeeftKenmerk(char c) { return HuidigeRubriek().Kenmerken.find(c) != AnsiString::npos; }
 
 void ZetVrijTenzijNieuw(TKaartPositie& pos) {
     if (pos.Status != KaartNieuw) pos.Status = KaartVrij;
@@ -63,22 +73,28 @@ void SchoonConversieTekst(TKaart& kaart) {
     AnsiString t;
     for (unsigned char c : std::string_view(kaart.Omschrijving).substr(0, std::min<std::size_t>(kaart.Omschrijving.size(), 70)))
         if (c >= 32 && c <= 126) t += static_cast<char>(c);
-    const std::size_t lengte = std::min<std::size_t>(EersteTekstLengte(HuidigeCode, false), LangeOmschrijvingMax);
+    const std::size_t lengte = std::min<std::size_t>(EersteTekstLengte(HuidigeRubriek(), false), LangeOmschrijvingMax);
     if (t.size() > lengte) t.resize(lengte);
     kaart.Omschrijving = t;
 }
 
-// Runs f on every position with the card copied into the current card, and copies it back after.
+// Runs f on every position with its card as the card in work, in place. The current card ends as a copy
+// of the last card, as when every card was copied through it.
 template <class F>
 void VoorElkePositie(F f) {
-    GekopieerdeRubriek = 0;
+    BeginPass();
     const Int32 laatste = LaatstePositie();
+    struct TTerug {
+        ~TTerug() { KaartInBewerking = &Present_Kaart; }
+    } terug;
     for (Int32 n = 1; n <= laatste; ++n) {
         TKaartPositie& pos = KaartOp(n);
-        Present_Kaart = pos.Kaart;
+        KaartInBewerking = &pos.Kaart;
         f(pos);
-        pos.Kaart = Present_Kaart;
     }
+    KaartInBewerking = &Present_Kaart;
+    if (laatste >= 1) Present_Kaart = KaartOp(laatste).Kaart;
+    EindPass();
 }
 
 }  // namespace
@@ -87,7 +103,7 @@ int KaarttotaalRij(std::string_view Letter) { return PersoonIndex(Letter); }
 
 void DeactiveerOngeldigeKaarten() {
     // Only reads the cards: no copy through the current card, which ends as the last card all the same.
-    GekopieerdeRubriek = 0;
+    BeginPass();
     const Int32 laatste = LaatstePositie();
     for (Int32 n = 1; n <= laatste; ++n) {
         TKaartPositie& pos = KaartOp(n);
@@ -95,6 +111,7 @@ void DeactiveerOngeldigeKaarten() {
             pos.Status = KaartVrij;
     }
     if (laatste >= 1) Present_Kaart = KaartOp(laatste).Kaart;
+    EindPass();
 }
 
 void TelKaartenOp() {
@@ -105,7 +122,7 @@ void TelKaartenOp() {
     TotaalItem(1, 1000) = 2147483647;
     AfdrukPersoonNul();
     VoorElkePositie([](TKaartPositie& pos) {
-        TKaart& k = Present_Kaart;
+        TKaart& k = *KaartInBewerking;
         if (IsEenVan(k.Persoonsletter, {"C", "G", "B", "F"}) &&
             IsEenVan(k.KaartCode, {"0330.00", "0340.00", "0350.00", "2010.00"}))
             pos.Status = KaartVrij;
@@ -113,17 +130,17 @@ void TelKaartenOp() {
         // totals do not depend on whether the card box has compacted the table yet.
         if (pos.Status == KaartVrij) return;
         if (!ZoekRubriek(k)) return;
-        if (!KaartGevuld(k, HuidigeCode)) {
+        if (!KaartGevuld(k, HuidigeRubriek())) {
             ZetVrijTenzijNieuw(pos);
             return;
         }
-        if (HuidigeCode.Extra1Soort() == 2) k.Bedrag[0] = KalenderdagenInPeriode(k.VeldA, "2020");
+        if (HuidigeRubriek().Extra1Soort() == 2) k.Bedrag[0] = KalenderdagenInPeriode(k.VeldA, "2020");
         if (k.Conversiemerk == "*") SchoonConversieTekst(k);
         k.Codeteken = Kleineletters(k.Codeteken);
-        RekenKaartDoor(HuidigeCode.Rekensoort);
+        RekenKaartDoor(HuidigeRubriek().Rekensoort);
         const int rij = KaarttotaalRij(k.Persoonsletter);
         for (int i = 0; i <= 18; ++i) {
-            const int item = HuidigeCode.ItemNrs()[static_cast<std::size_t>(i)];
+            const int item = HuidigeRubriek().ItemNrs()[static_cast<std::size_t>(i)];
             if (item == 0) continue;
             Int32& totaal = TotaalItem(rij, item);
             totaal = plus(totaal, Getbedrag(i));
@@ -176,9 +193,9 @@ void RekenAllesDoor() {
 void VerplaatsKaartenNaarNLPeriode(int persoon) {
     const int p = Pers(persoon);
     VoorElkePositie([p](TKaartPositie& pos) {
-        TKaart& k = Present_Kaart;
+        TKaart& k = *KaartInBewerking;
         if (!ZoekRubriek(k)) return;
-        if (!KaartGevuld(k, HuidigeCode)) {
+        if (!KaartGevuld(k, HuidigeRubriek())) {
             ZetVrijTenzijNieuw(pos);
             return;
         }
@@ -192,9 +209,9 @@ void VerplaatsKaartenNaarNLPeriode(int persoon) {
 
 void ZetKaartenTerugNaarPersoon() {
     VoorElkePositie([](TKaartPositie& pos) {
-        TKaart& k = Present_Kaart;
+        TKaart& k = *KaartInBewerking;
         if (!ZoekRubriek(k)) return;
-        if (!KaartGevuld(k, HuidigeCode)) {
+        if (!KaartGevuld(k, HuidigeRubriek())) {
             ZetVrijTenzijNieuw(pos);
             return;
         }
@@ -206,21 +223,21 @@ void ZetKaartenTerugNaarPersoon() {
 
 void WisNLPeriodeKaarten() {
     VoorElkePositie([](TKaartPositie& pos) {
-        if (IsEenVan(Present_Kaart.Persoonsletter, {"C", "G"})) pos.Status = KaartVrij;
+        if (IsEenVan(KaartInBewerking->Persoonsletter, {"C", "G"})) pos.Status = KaartVrij;
     });
 }
 
 void WisKaartenMetPeriodeM() {
     VoorElkePositie([](TKaartPositie& pos) {
-        if (IsEenVan(Present_Kaart.Persoonsletter, {"A", "B", "E"}) && ZoekRubriek(Present_Kaart) && HeeftKenmerk('M'))
+        if (IsEenVan(KaartInBewerking->Persoonsletter, {"A", "B", "E"}) && ZoekRubriek(*KaartInBewerking) && HeeftKenmerk('M'))
             pos.Status = KaartVrij;
     });
 }
 
 void VerplaatsBuitenlandKaarten() {
     VoorElkePositie([](TKaartPositie& pos) {
-        TKaart& k = Present_Kaart;
-        if (ZoekRubriek(k) && KaartGevuld(k, HuidigeCode)) {
+        TKaart& k = *KaartInBewerking;
+        if (ZoekRubriek(k) && KaartGevuld(k, HuidigeRubriek())) {
             if (k.Persoonsletter == "B") k.Persoonsletter = "A";
             else if (k.Persoonsletter == "F") k.Persoonsletter = "E";
         } else {

@@ -9,6 +9,7 @@
 namespace b = rt::bytes;
 
 TKaart Present_Kaart;
+TKaart* KaartInBewerking = &Present_Kaart;
 TCode HuidigeCode;
 
 namespace {
@@ -88,7 +89,7 @@ void LeegKaart(TKaart& kaart) { kaart = TKaart{}; }
 
 int32_t Getbedrag(int I) {
     if (I < 0 || I > 18) throw rt::Exception("Foutieve aanroep van Getbedrag: I = " + std::to_string(I));
-    return Present_Kaart.Bedrag[I];
+    return KaartInBewerking->Bedrag[I];
 }
 
 void InitCode(TCode& c) {

@@ -52,6 +52,10 @@ void LeegKaart(TKaart& kaart);
 extern TKaart Present_Kaart;
 // The card box's name for the same buffer.
 inline TKaart& HuidigeKaart = Present_Kaart;
+// The card the card calculation (RekenKaartDoor, Getbedrag) works on: the current card, except during a
+// pass over the card table, which points it at the table's own card instead of copying every card in
+// and out (a card is sixteen texts).
+extern TKaart* KaartInBewerking;
 
 // Amount I (0..18) of the current card; another I raises "Foutieve aanroep van Getbedrag: I = " + I.
 int32_t Getbedrag(int I);

@@ -20,7 +20,7 @@ namespace ck = rt::checked;
 
 namespace {
 
-TKaart& HuidigK() { return HuidigeKaart; }
+TKaart& HuidigK() { return *KaartInBewerking; }
 Int32& B(int n) { return HuidigK().Bedrag[static_cast<std::size_t>(n)]; }
 bool Code(const char* c) { return HuidigK().Codeteken == c; }
 Int32 Vlag(bool b) { return b ? 1 : 0; }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "foundation/Controles.h"
 #include "foundation/ExtFunc.h"
@@ -37,21 +38,47 @@ bool PartnerDeelActief = false;
 namespace {
 
 // Code -> first slot holding it, over slots 1..CodeAantal; rebuilt when the table's slots change.
+// Codes of up to seven characters ("0110.00") are packed into one number and found by a binary
+// search over numbers: every card of every pass looks its rubric up.
 struct TCodeIndex {
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<AnsiString, Int32, Hash, std::equal_to<>> Slots;
+    std::vector<std::pair<std::uint64_t, Int32>> Kort;
     Int32 Wijzigingen = -1;
     Int32 Aantal = -1;
 
+    // The code's bytes as one number, with its length, so that "0110.00" and "0110.0" differ.
+    static std::uint64_t Pak(std::string_view c) {
+        std::uint64_t k = c.size();
+        for (unsigned char b : c) k = (k << 8) | b;
+        return k;
+    }
+
     void ZorgVoorActueel() {
-        if (Wijzigingen == CodeTabelWijzigingen && Aantal == CodeAantal) return;
+        if (Wijzigingen == CodeTabelWijzigingen && Aantal == CodeAantal) [[likely]]
+            return;
         Slots.clear();
+        Kort.clear();
         for (Int32 i = 1; i <= CodeAantal; ++i) Slots.try_emplace(CodeTabel[static_cast<std::size_t>(i)]->Code, i);
+        for (const auto& [code, slot] : Slots)
+            if (code.size() <= 7) Kort.emplace_back(Pak(code), slot);
+        std::sort(Kort.begin(), Kort.end());
         Wijzigingen = CodeTabelWijzigingen;
         Aantal = CodeAantal;
+    }
+
+    // The first slot of the code by the index (0: not in it).
+    Int32 Zoek(std::string_view c) const {
+        if (c.size() <= 7) {
+            const std::uint64_t k = Pak(c);
+            const auto it = std::lower_bound(Kort.begin(), Kort.end(), std::pair<std::uint64_t, Int32>{k, 0});
+            return it != Kort.end() && it->first == k ? it->second : 0;
+        }
+        const auto it = Slots.find(c);
+        return it != Slots.end() ? it->second : 0;
     }
 };
 
@@ -71,8 +98,8 @@ Int32 ZoekCode(std::string_view Code) {
     CodeIndex.ZorgVoorActueel();
     // A record's code may still be written after its slot was filled: a hit is checked against the
     // record, and a miss falls back to the scan.
-    const auto it = CodeIndex.Slots.find(c);
-    if (it != CodeIndex.Slots.end() && CodeTabel[static_cast<std::size_t>(it->second)]->Code == c) return it->second;
+    const Int32 slot = CodeIndex.Zoek(c);
+    if (slot != 0 && CodeTabel[static_cast<std::size_t>(slot)]->Code == c) return slot;
     return ZoekCodeLineair(c);
 }
 

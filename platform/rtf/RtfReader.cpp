@@ -33,6 +33,9 @@ struct RtfListLevel {
     int nfc = 23;  // 0 decimal, 1 upper roman, 2 lower roman, 3 upper letter, 4 lower letter, 23 bullet
     QString text;  // \leveltext: its length, then text with the level numbers as characters 0-8
 };
+// The level kind of a level without number or bullet (an outline level of headings, say): its
+// paragraphs are no list items.
+constexpr int kRtfNoMarker = 255;
 struct RtfListDef {
     int id = 0;
     std::vector<RtfListLevel> levels;
@@ -46,6 +49,8 @@ struct RtfCharState {
     int font = -1;  // -1: the document's default face
     int size = 0;   // half points; 0: the default size
     bool bold = false, italic = false, underline = false, strike = false, doubleStrike = false;
+    bool hidden = false;  // \v
+    int capitals = 0;     // 1 \caps, 2 \scaps
     int vertical = 0;  // 1 superscript, 2 subscript
     int foreground = 0, background = 0;
     int field = -1;  // index of the field whose result this is
@@ -305,6 +310,9 @@ public:
         for (RtfSink& s : sinks_) {
             s.doc->setUndoRedoEnabled(false);
             s.cursor = std::make_unique<QTextCursor>(s.doc);
+            // One edit for the whole reading: outside an edit a cursor lays its block out after every
+            // insertion to know its place, which makes reading a paragraph quadratic in its runs.
+            s.cursor->beginEditBlock();
         }
         stack_.push_back({});
     }
@@ -342,7 +350,10 @@ public:
         doc_.hasFirstHeader = sinks_[2].used;
         doc_.hasFooter = sinks_[3].used;
         doc_.hasFirstFooter = sinks_[4].used;
-        for (RtfSink& s : sinks_) s.doc->setUndoRedoEnabled(true);
+        for (RtfSink& s : sinks_) {
+            s.cursor->endEditBlock();
+            s.doc->setUndoRedoEnabled(true);
+        }
         if (const FontEntry* f = doc_.font(doc_.defaultFont)) doc_.setDefaultFont(f->name, 12);
     }
 
@@ -596,6 +607,8 @@ private:
         if (c.italic) f.setFontItalic(true);
         if (c.underline) f.setFontUnderline(true);
         if (c.strike) f.setFontStrikeOut(true);
+        if (c.capitals == 1) f.setFontCapitalization(QFont::AllUppercase);
+        if (c.capitals == 2) f.setFontCapitalization(QFont::SmallCaps);
         if (c.doubleStrike) f.setProperty(DoubleStrike, true);
         if (c.vertical == 1) f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
         if (c.vertical == 2) f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
@@ -610,8 +623,61 @@ private:
 
     void flushRun(RtfSink& k) {
         if (k.text.isEmpty()) return;
-        k.runs.append({k.text, charFormat(k.textState), k.textState.field});
+        if (k.textState.hidden) {
+            // Hidden text is neither shown nor printed, but written back as it was.
+            QTextCharFormat f;
+            f.setObjectType(RawObjectType);
+            f.setProperty(RawObject, QString::fromLatin1(hiddenRtf(k.textState, k.text)));
+            k.runs.append({QString(QChar::ObjectReplacementCharacter), f, k.textState.field});
+        } else {
+            k.runs.append({k.text, charFormat(k.textState), k.textState.field});
+        }
         k.text.clear();
+    }
+
+    // A hidden run as RTF: its character words as read (the font and colour numbers stay the document's)
+    // and its text escaped.
+    static QByteArray hiddenRtf(const RtfCharState& c, const QString& text) {
+        QByteArray out = "{\\v";
+        auto word = [&](const char* w, int n = -1) {
+            out += '\\';
+            out += w;
+            if (n >= 0) out += QByteArray::number(n);
+        };
+        if (c.font >= 0) word("f", c.font);
+        if (c.size > 0) word("fs", c.size);
+        if (c.bold) word("b");
+        if (c.italic) word("i");
+        if (c.underline) word("ul");
+        if (c.strike) word("strike");
+        if (c.capitals) word(c.capitals == 1 ? "caps" : "scaps");
+        if (c.vertical) word(c.vertical == 1 ? "super" : "sub");
+        if (c.foreground > 0) word("cf", c.foreground);
+        if (c.background > 0) word("cb", c.background);
+        out += ' ';
+        static const char hex[] = "0123456789abcdef";
+        for (const QChar q : text) {
+            const char16_t u = q.unicode();
+            bool ok = false;
+            const unsigned char b = u < 0x80 ? static_cast<unsigned char>(u) : rt::cp1252::fromUnicode(u, &ok);
+            if (u < 0x80 && (b == '\\' || b == '{' || b == '}')) {
+                out += '\\';
+                out += static_cast<char>(b);
+            } else if (u == '\t') {
+                out += "\\tab ";
+            } else if (u < 0x20) {
+                continue;
+            } else if (u < 0x80) {
+                out += static_cast<char>(b);
+            } else if (ok) {
+                out += "\\'";
+                out += hex[b >> 4];
+                out += hex[b & 15];
+            } else {
+                out += "\\u" + QByteArray::number(static_cast<int16_t>(u)) + "?";
+            }
+        }
+        return out + "}";
     }
 
     QTextBlockFormat blockFormat(const RtfParaState& p) const {
@@ -631,7 +697,7 @@ private:
         if (p.background > 0 && p.background < static_cast<int>(doc_.colors.size()) && doc_.colors[p.background].isValid())
             f.setBackground(doc_.colors[p.background]);
         if (p.pageBreakBefore) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        if (p.list != 0) {
+        if (p.list != 0 && listLevel(p.list, p.level).nfc != kRtfNoMarker) {
             f.setProperty(kRtfListKey, p.list);
             f.setProperty(kRtfListLevel, std::clamp(p.level, 0, 8));
             // The list's own indent is the level's; the margin is what the paragraph has beyond it.
@@ -685,7 +751,7 @@ private:
 
     // ---- lists
 
-    QTextListFormat listFormat(int key, int level) const {
+    RtfListLevel listLevel(int key, int level) const {
         RtfListLevel l;
         if (key < 0) {
             // Old-style numbering: the kind in the key.
@@ -694,6 +760,11 @@ private:
             for (const RtfListDef& d : listDefs_)
                 if (d.id == o->second && level < static_cast<int>(d.levels.size())) l = d.levels[level];
         }
+        return l;
+    }
+
+    QTextListFormat listFormat(int key, int level) const {
+        const RtfListLevel l = listLevel(key, level);
         QTextListFormat f;
         switch (l.nfc) {
         case 0: case 22: f.setStyle(QTextListFormat::ListDecimal); break;
@@ -1348,6 +1419,10 @@ private:
         else if (w == "ul") c.underline = on;
         else if (w == "ulnone") c.underline = false;
         else if (w == "strike") c.strike = on;
+        else if (w == "v") c.hidden = on;
+        else if (w == "caps") c.capitals = on ? 1 : 0;
+        else if (w == "scaps") c.capitals = on ? 2 : 0;
+        else if (w == "chcbpat") c.background = param;
         else if (w == "striked") c.doubleStrike = on;
         else if (w == "super") c.vertical = 1;
         else if (w == "sub") c.vertical = 2;

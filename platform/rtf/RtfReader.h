@@ -4,7 +4,9 @@
 // (a table inside a cell is kept whole as an object of the cell), the list table and \pn numbering text lists, PNG and
 // JPEG pictures images. What cannot be shown is kept and written back as read: fields other than the
 // page numbers, footnotes, bookmarks, shapes, objects, metafiles and other \* destinations in the text
-// (as objects or on what shows them), and unknown paragraph words such as borders (on the paragraph).
+// (as objects or on what shows them), hidden text (\v, as an object that shows nothing), and unknown
+// paragraph words such as borders (on the paragraph). A list level without a number (kind 255) makes no
+// list item.
 // Document metadata, the style sheet and the settings of later sections are left out and named in the
 // document's list; a \sect is a page break. The first section's page settings override the document's.
 // Other code pages are read as Windows-1252 (\u wins where both are given); the Symbol face's bytes

@@ -174,6 +174,8 @@ private:
         if (f.fontUnderline()) w += "\\ul";
         if (f.fontStrikeOut()) w += "\\strike";
         if (f.boolProperty(DoubleStrike)) w += "\\striked1";
+        if (f.fontCapitalization() == QFont::AllUppercase) w += "\\caps";
+        else if (f.fontCapitalization() == QFont::SmallCaps) w += "\\scaps";
         if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript) w += "\\super";
         if (f.verticalAlignment() == QTextCharFormat::AlignSubScript) w += "\\sub";
         if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)

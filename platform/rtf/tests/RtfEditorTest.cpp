@@ -398,3 +398,77 @@ TEST(RtfEditor, AClickAtAScaleFindsTheTextDrawnThere) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pixels of the page-break line's colour on the row at that height of the viewport (unscaled, no scrolling).
+int editorBreakPixels(RtfEditor& e, int y) {
+    const QImage shot = e.viewport()->grab().toImage();
+    int n = 0;
+    for (int x = 0; x < shot.width() && y >= 0 && y < shot.height(); ++x)
+        n += shot.pixel(x, y) == RtfEditor::kPageBreakColour.rgb();
+    return n;
+}
+
+// Three pages of ten lines by page breaks: Enter at the end of page 2's first line, and at the start of
+// page 3's first line, then two typed lines. Only what was there begins a page: the saved file and its
+// printout still have 3 pages (lines 11 and 21 begin pages 2 and 3; the new lines stand within them).
+TEST(RtfEditor, EnterAfterAPageBreakMakesNoNewPage) {
+    RtfEditor e;
+    e.resize(600, 400);
+    e.loadRtf(editorPagedRtf(30));
+    e.show();
+    e.setFocus();
+    ASSERT_EQ(e.pageCount(), 3);
+    editorCursorTo(e, 11, 9);  // after "Regel 11"
+    QTest::keyClick(&e, Qt::Key_Return);
+    QTest::keyClicks(&e, "eerste");
+    QTest::keyClick(&e, Qt::Key_Enter);
+    QTest::keyClicks(&e, "tweede");
+    editorCursorTo(e, 23, 1);  // "Regel 21", the first line of page 3
+    QTest::keyClick(&e, Qt::Key_Return);
+    EXPECT_EQ(e.document()->findBlockByNumber(22).text(), QString());
+    EXPECT_EQ(e.cursorPage(), 3);
+    EXPECT_EQ(e.pageCount(), 3);
+
+    const std::string saved = e.saveRtf();
+    size_t breaks = 0;
+    for (size_t at = saved.find("\\page"); at != std::string::npos; at = saved.find("\\page", at + 1)) ++breaks;
+    EXPECT_EQ(breaks, 2u);
+    RtfEditor reopened;
+    reopened.loadRtf(saved);
+    EXPECT_EQ(reopened.pageCount(), 3);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.path() + "/drie.pdf");
+    reopened.print(printer);
+    EXPECT_EQ(editorPdfPages(dir.path() + "/drie.pdf"), 3);
+    // Undo takes the last Enter back as one step, with the break where it was.
+    const int blocks = e.document()->blockCount();
+    e.undo();
+    EXPECT_EQ(e.document()->blockCount(), blocks - 1);
+    const QTextBlock kept = e.document()->findBlockByNumber(22);
+    EXPECT_EQ(kept.text(), QString("Regel 21"));
+    EXPECT_TRUE(kept.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+}
+
+// The paragraph that begins a page has a dashed line above it on the screen, at every scale; the others
+// have none.
+TEST(RtfEditor, APageBreakIsShownAsALine) {
+    RtfEditor e;
+    e.resize(600, 800);
+    e.loadRtf(editorPagedRtf(12));
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    QAbstractTextDocumentLayout* layout = e.document()->documentLayout();
+    const int breakAt = qRound(layout->blockBoundingRect(e.document()->findBlockByNumber(10)).top());
+    const int plainAt = qRound(layout->blockBoundingRect(e.document()->findBlockByNumber(5)).top());
+    EXPECT_GT(editorBreakPixels(e, breakAt), 100);
+    EXPECT_EQ(editorBreakPixels(e, plainAt), 0);
+    e.setZoom(150);
+    QCoreApplication::processEvents();
+    EXPECT_GT(editorBreakPixels(e, qRound(breakAt * 1.5)), 100);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include <QTextBlock>
 #include <QTextFragment>
+#include <QTextList>
 
 #include "platform/rtf/RtfDocument.h"
 
@@ -183,6 +184,45 @@ TEST(RtfReader, CharacterFormats) {
     EXPECT_EQ(readerFormatAt(d, "p").verticalAlignment(), QTextCharFormat::AlignSuperScript);
     EXPECT_EQ(readerFormatAt(d, "o").verticalAlignment(), QTextCharFormat::AlignSubScript);
     EXPECT_EQ(readerFormatAt(d, "r").foreground().color(), QColor(255, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// Capitals, small capitals and character shading are formats of their own; hidden text is not shown
+// but written back as it was read, with its formats; written and read again, all stay as they were.
+TEST(RtfReader, CapitalsShadingAndHiddenTextAreKept) {
+    const std::string rtf = R"({\rtf1\ansi{\fonttbl{\f0\fswiss Arial;}{\f1\froman Times New Roman;}}{\colortbl;\red255\green255\blue0;}\pard\plain )"
+                            R"(A {\caps hoofd} {\scaps klein} {\chcbpat1 geel} {\v\f1\b verborgen \'e9\u322?}Z\par})";
+    RtfDocument d;
+    d.load(rtf);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(readerBlockTexts(d.body()).front().remove(QChar::ObjectReplacementCharacter), "A hoofd klein geel Z");
+        EXPECT_EQ(readerFormatAt(d, "hoofd").fontCapitalization(), QFont::AllUppercase);
+        EXPECT_EQ(readerFormatAt(d, "klein").fontCapitalization(), QFont::SmallCaps);
+        EXPECT_EQ(readerFormatAt(d, "geel").background().color(), QColor(255, 255, 0));
+        EXPECT_EQ(readerFormatAt(d, "A").fontCapitalization(), QFont::MixedCase);
+        const std::string saved = d.save();
+        EXPECT_NE(saved.find("{\\v\\f1\\b verborgen \\'e9\\u322?}"), std::string::npos) << saved;
+        d.load(saved);
+    }
+}
+
+// A list level with no number (kind 255, as headings in an outline list have) makes no list item: the
+// paragraph keeps its own indent and shows no bullet.
+TEST(RtfReader, AListLevelWithoutNumberIsNoListItem) {
+    RtfDocument d;
+    d.load(R"({\rtf1{\*\listtable{\list\listtemplateid1{\listlevel\levelnfc255\levelnfcn255{\leveltext\'00;}{\levelnumbers;}}{\listlevel\levelnfc0{\leveltext\'02\'01.;}{\levelnumbers\'01;}}\listid1}})"
+           R"({\*\listoverridetable{\listoverride\listid1\listoverridecount0\ls1}})"
+           R"(\pard\ls1\ilvl0\li360 Kopje\par\pard\ls1\ilvl1\li720 Punt\par})");
+    const QTextBlock kop = d.body().begin();
+    EXPECT_EQ(kop.text(), "Kopje");
+    EXPECT_EQ(kop.textList(), nullptr);
+    EXPECT_DOUBLE_EQ(kop.blockFormat().leftMargin(), 18);  // 360 twips
+    ASSERT_NE(kop.next().textList(), nullptr);
+    EXPECT_EQ(kop.next().textList()->format().style(), QTextListFormat::ListDecimal);
 }
 
 }  // namespace

@@ -232,7 +232,11 @@ void RtfPrinter::paginate() {
     Page current;
     bool empty = true;
     double lastBottom = 0;
-    auto limit = [&] { return bodyBottom(static_cast<int>(pages_.size()) + 1) - bodyTop(static_cast<int>(pages_.size()) + 1); };
+    // A body pushed away by a header or footer still takes an inch: never a page for every line.
+    auto limit = [&] {
+        const int page = static_cast<int>(pages_.size()) + 1;
+        return std::max(72.0 * scale_, bodyBottom(page) - bodyTop(page));
+    };
     double height = limit();
     int blockNumber = 0;
     auto place = [&](double top, double bottom, bool breakBefore, int block) {

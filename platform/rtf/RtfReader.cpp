@@ -355,14 +355,16 @@ public:
             s.doc->setUndoRedoEnabled(true);
         }
         if (const FontEntry* f = doc_.font(doc_.defaultFont)) doc_.setDefaultFont(f->name, 12);
+        boundPage();
     }
 
 private:
     RtfGroupState& st() { return stack_.back(); }
 
     RtfSink* sink() {
-        // A table inside a table cell is being kept: its text goes nowhere else.
-        if (nest_) return nullptr;
+        // A table inside a table cell is being kept: its text goes nowhere else. Beyond the bounds of a
+        // letter nothing more is taken in.
+        if (nest_ || full_) return nullptr;
         switch (st().dest) {
         case RtfDest::Body: return &sinks_[0];
         case RtfDest::Header: return &sinks_[1];
@@ -545,7 +547,8 @@ private:
         }
         if (d == RtfDest::ColorTable) {
             if (b == ';') {
-                doc_.colors.push_back(colorSet_ ? QColor(red_, green_, blue_) : QColor());
+                if (doc_.colors.size() < RtfReader::maxColors) doc_.colors.push_back(colorSet_ ? QColor(red_, green_, blue_) : QColor());
+                else noteLimit("meer dan 1.000 kleuren: de overige zijn weggelaten");
                 red_ = green_ = blue_ = 0;
                 colorSet_ = false;
             }
@@ -572,6 +575,7 @@ private:
         RtfSink* k = sink();
         if (u <= 0xFFFF && k && k->textState == st().c && st().c.field < 0) {
             lastPicture_ = nullptr;
+            if (++characters_ > RtfReader::maxCharacters) return tooLarge("meer dan 4.000.000 tekens: de rest is weggelaten");
             k->text += QChar(static_cast<char16_t>(u));
             return;
         }
@@ -588,7 +592,10 @@ private:
             return;
         }
         lastPicture_ = nullptr;
+        characters_ += s.size();
+        if (characters_ > RtfReader::maxCharacters) return tooLarge("meer dan 4.000.000 tekens: de rest is weggelaten");
         if (k->textState != st().c) flushRun(*k);
+        if (full_) return;
         k->textState = st().c;
         k->text += s;
         if (st().c.field >= 0) fields_[st().c.field].resultShown = true;
@@ -623,6 +630,11 @@ private:
 
     void flushRun(RtfSink& k) {
         if (k.text.isEmpty()) return;
+        if (++runs_ > RtfReader::maxRuns) return tooLarge("meer dan 250.000 opmaakwisselingen: de rest is weggelaten");
+        appendRun(k);
+    }
+
+    void appendRun(RtfSink& k) {
         if (k.textState.hidden) {
             // Hidden text is neither shown nor printed, but written back as it was.
             QTextCharFormat f;
@@ -866,6 +878,7 @@ private:
 
     void cellParagraph(RtfSink& k) {
         flushRun(k);
+        if (full_ || !countParagraph()) return;
         if (k.cells.empty()) k.cells.emplace_back();
         k.cells.back().push_back({blockFormat(st().p), k.runs});
         k.runs.clear();
@@ -911,7 +924,7 @@ private:
     // The row read joins the table (which it begins when the text before it was no table).
     void endRow(RtfSink* k = nullptr) {
         if (!k) k = sink();
-        if (!k) return;
+        if (!k || full_) return;
         flushRun(*k);
         if (!k->runs.isEmpty()) cellParagraph(*k);
         if (!k->cells.empty() && k->cells.back().empty()) k->cells.pop_back();
@@ -1006,7 +1019,12 @@ private:
         lastPicture_ = nullptr;
     }
 
-    void writeParagraph(RtfSink& k, QTextBlockFormat f) {
+    void writeParagraph(RtfSink& k, const QTextBlockFormat& f) {
+        if (full_ || !countParagraph()) return;
+        insertParagraph(k, f);
+    }
+
+    void insertParagraph(RtfSink& k, QTextBlockFormat f) {
         if (k.pageBreak && k.doc == &doc_.body()) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         k.pageBreak = false;
         // The paragraph after a table goes into the block that follows the table.
@@ -1045,7 +1063,8 @@ private:
         fontName_.clear();
         auto it = std::find_if(doc_.fonts.begin(), doc_.fonts.end(), [&](const FontEntry& e) { return e.number == font_.number; });
         if (it != doc_.fonts.end()) *it = font_;
-        else doc_.fonts.push_back(font_);
+        else if (doc_.fonts.size() < RtfReader::maxFonts) doc_.fonts.push_back(font_);
+        else noteLimit("meer dan 1.000 lettertypen: de overige zijn weggelaten");
     }
 
     void destination(RtfDest d) {
@@ -1061,6 +1080,52 @@ private:
         if (nest_) return skipGroup();  // part of the table being kept
         noteDropped(name);
         skipGroup();
+    }
+
+    // A bound of what any letter needs was passed: the user is told, once for each bound.
+    void noteLimit(std::string_view text) {
+        if (std::find(doc_.limited.begin(), doc_.limited.end(), text) == doc_.limited.end())
+            doc_.limited.emplace_back(text);
+    }
+
+    // The rest of the text is left out; what was read so far stays, the paragraph being read as the last
+    // (unless it is a table's: the row being read goes).
+    void tooLarge(std::string_view text) {
+        noteLimit(text);
+        if (full_) return;
+        for (RtfSink& k : sinks_) {
+            if (!k.text.isEmpty()) appendRun(k);
+            if (!k.runs.isEmpty() && k.cells.empty()) insertParagraph(k, blockFormat(st().p));
+            k.runs.clear();
+            k.cells.clear();
+        }
+        full_ = true;
+    }
+
+    bool countParagraph() {
+        if (++paragraphs_ <= RtfReader::maxParagraphs) return true;
+        // The paragraph beyond the bound goes too.
+        for (RtfSink& k : sinks_) k.text.clear(), k.runs.clear();
+        tooLarge("meer dan 50.000 alinea's: de rest is weggelaten");
+        return false;
+    }
+
+    // A page of at least two inches each way, with a body of at least an inch each way.
+    void boundPage() {
+        PageSetup& g = doc_.page;
+        const PageSetup read = g;
+        g.paperWidth = std::clamp(g.paperWidth, RtfReader::minPaper, RtfReader::maxPaper);
+        g.paperHeight = std::clamp(g.paperHeight, RtfReader::minPaper, RtfReader::maxPaper);
+        auto margins = [](int paper, int& a, int& b) {
+            a = std::min(a, paper), b = std::min(b, paper);
+            if (paper - a - b >= RtfReader::minBody) return;
+            a = b = (paper - RtfReader::minBody) / 2;
+        };
+        margins(g.paperWidth, g.marginLeft, g.marginRight);
+        margins(g.paperHeight, g.marginTop, g.marginBottom);
+        g.headerY = std::min(g.headerY, g.paperHeight / 2);
+        g.footerY = std::min(g.footerY, g.paperHeight / 2);
+        if (!(g == read)) noteLimit("papierformaat of marges buiten de grenzen: aangepast");
     }
 
     void noteDropped(std::string_view name) {
@@ -1144,6 +1209,8 @@ private:
         keep_ = RtfKeep::None;
         RtfSink* k = sink();
         if (!k) return;
+        keptBytes_ += raw.size();
+        if (keptBytes_ > RtfReader::maxKeptBytes) return noteLimit("afbeeldingen en objecten van meer dan 16 MB: weggelaten");
         const std::string rtf = keptRtf(raw);
         const std::string_view g = rtf;
         switch (kind) {
@@ -1240,7 +1307,7 @@ private:
         }
         if (s.dest == RtfDest::ListOverrides) {
             if (w == "listid") overrideList_ = param;
-            else if (w == "ls") overrides_[param] = overrideList_;
+            else if (w == "ls" && overrides_.size() < 4096) overrides_[param] = overrideList_;
             else if (star || w == "lfolevel") return skipGroup();
             return;
         }
@@ -1262,6 +1329,8 @@ private:
         if (w == "footer" || w == "footerr") return destination(RtfDest::Footer);
         if (w == "footerf") return destination(RtfDest::FirstFooter);
         if (w == "field") {
+            // A field beyond the bounds shows its result as text.
+            if (fields_.size() >= RtfReader::maxRuns) return;
             RtfField f;
             f.start = s.start;
             f.parent = fieldOfGroup_.empty() ? -1 : fieldOfGroup_.back().second;
@@ -1459,6 +1528,11 @@ private:
 
     std::string_view data_;
     size_t pos_ = 0;
+    // What was taken in, against the bounds of a letter.
+    bool full_ = false;
+    int paragraphs_ = 0, runs_ = 0;
+    qsizetype characters_ = 0;
+    size_t keptBytes_ = 0;
     RtfDocument& doc_;
     std::vector<RtfGroupState> stack_;
     std::array<RtfSink, 5> sinks_;

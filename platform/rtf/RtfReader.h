@@ -12,6 +12,8 @@
 // Other code pages are read as Windows-1252 (\u wins where both are given); the Symbol face's bytes
 // become Unicode. A broken document gives what could be read: a "}" too many in the body is ignored, a
 // missing one closes the open groups.
+#include <QtGlobal>
+#include <cstddef>
 #include <string_view>
 
 namespace rtf {
@@ -22,6 +24,19 @@ class RtfReader {
 public:
     // Deeper groups are read as if they were one level.
     static constexpr int maxDepth = 1024;
+    // Bounds far beyond any letter or printout (a printout of 100 pages has some 6,000 paragraphs): the
+    // text beyond them, and the fonts and colours beyond them, are left out and named in the document's
+    // list of what was cut. Kept pictures and objects beyond their bound are left out.
+    static constexpr int maxParagraphs = 50'000;
+    static constexpr qsizetype maxCharacters = 4'000'000;
+    static constexpr int maxRuns = 250'000;
+    static constexpr size_t maxFonts = 1'000;
+    static constexpr size_t maxColors = 1'000;
+    static constexpr size_t maxKeptBytes = 16u << 20;
+    // The paper in twips: 2 inches to 50 inches each way, the body within the margins at least an inch.
+    static constexpr int minPaper = 2'880;
+    static constexpr int maxPaper = 72'000;
+    static constexpr int minBody = 1'440;
     // The document is cleared first.
     static void read(std::string_view data, RtfDocument& document);
 };

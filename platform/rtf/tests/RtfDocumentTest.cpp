@@ -146,14 +146,21 @@ TEST(RtfKantoor, KeptGroupsAreSevenBitAndBalanced) {
     EXPECT_EQ(depth, 0);
 }
 
-TEST(RtfKantoor, AFiftyMegabytePictureIsKept) {
-    std::string rtf = "{\\rtf1 {\\pict\\wmetafile8\\picwgoal1440\\pichgoal720 ";
-    rtf.append(50u << 20, 'a');
-    rtf += "}\\par}";
+// Pictures and objects are kept up to 16 MB in all, which no letter's logo comes near: a picture of
+// 10 MB is kept, one of 50 MB after it is left out and said so; the text around them stays.
+TEST(RtfKantoor, PicturesAreKeptUpToTheirBound) {
+    std::string rtf = "{\\rtf1 Voor{\\pict\\wmetafile8\\picwgoal1440\\pichgoal720 ";
+    rtf.append(10u << 20, 'a');
+    rtf += "}\\par{\\pict\\wmetafile8\\picwgoal1440\\pichgoal720 ";
+    rtf.append(50u << 20, 'b');
+    rtf += "}Na\\par}";
     RtfDocument d;
     d.load(rtf);
+    EXPECT_EQ(d.body().toPlainText().remove(QChar::ObjectReplacementCharacter), "Voor\nNa");
+    EXPECT_EQ(d.limited, std::vector<std::string>{"afbeeldingen en objecten van meer dan 16 MB: weggelaten"});
     const std::string out = d.save();
-    EXPECT_GT(out.size(), 50u << 20);
+    EXPECT_GT(out.size(), 10u << 20);
+    EXPECT_LT(out.size(), 11u << 20);
 }
 
 TEST(RtfKantoor, APictureTheEditorInsertedIsWrittenAsPng) {

@@ -4,9 +4,12 @@
 
 #include <QTextBlock>
 #include <QTextFragment>
+#include <algorithm>
+#include <QPrinter>
 #include <QTextList>
 
 #include "platform/rtf/RtfDocument.h"
+#include "platform/rtf/RtfPrinter.h"
 
 namespace {
 
@@ -223,6 +226,77 @@ TEST(RtfReader, AListLevelWithoutNumberIsNoListItem) {
     EXPECT_DOUBLE_EQ(kop.blockFormat().leftMargin(), 18);  // 360 twips
     ASSERT_NE(kop.next().textList(), nullptr);
     EXPECT_EQ(kop.next().textList()->format().style(), QTextListFormat::ListDecimal);
+}
+
+}  // namespace
+
+namespace {
+
+std::string readerRepeat(const std::string& piece, int times) {
+    std::string out;
+    out.reserve(piece.size() * static_cast<size_t>(times));
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+bool readerCut(const RtfDocument& d, const std::string& text) {
+    return std::find(d.limited.begin(), d.limited.end(), text) != d.limited.end();
+}
+
+// Crafted documents, as a damaged share or an attacker gives them, are cut to the bounds of a letter and
+// say what was cut; a real letter is not cut at all.
+TEST(RtfReader, CraftedDocumentsAreCutToTheBoundsOfALetter) {
+    RtfDocument d;
+    // 2,000,000 paragraphs (10 MB): the first 50,000 are read.
+    d.load("{\\rtf1 " + readerRepeat("\\par ", 2'000'000) + "}");
+    EXPECT_EQ(d.body().blockCount(), rtf::RtfReader::maxParagraphs);
+    EXPECT_EQ(d.limited, std::vector<std::string>{"meer dan 50.000 alinea's: de rest is weggelaten"});
+
+    // One line of 50 MB: its first 4,000,000 characters are read, as its paragraph.
+    d.load("{\\rtf1 " + std::string(50'000'000, 'x') + "\\par}");
+    EXPECT_EQ(d.body().characterCount(), rtf::RtfReader::maxCharacters + 1);  // and the paragraph's end
+    EXPECT_TRUE(readerCut(d, "meer dan 4.000.000 tekens: de rest is weggelaten"));
+
+    // 1,000,000 runs of alternating bold and italic: the first 250,000 (and the one that passed the bound).
+    d.load("{\\rtf1 " + readerRepeat("{\\b x}{\\i y}", 500'000) + "\\par}");
+    EXPECT_EQ(d.body().characterCount(), rtf::RtfReader::maxRuns + 1 + 1);
+    EXPECT_TRUE(readerCut(d, "meer dan 250.000 opmaakwisselingen: de rest is weggelaten"));
+
+    // 100,000 fonts and 100,000 colours: the first 1,000 of each.
+    std::string fonts = "{\\rtf1{\\fonttbl";
+    for (int i = 0; i < 100'000; ++i) fonts += "{\\f" + std::to_string(i) + "\\fswiss Letter" + std::to_string(i) + ";}";
+    d.load(fonts + "}{\\colortbl;" + readerRepeat("\\red1\\green2\\blue3;", 100'000) + "}\\f99999 tekst\\par}");
+    EXPECT_EQ(d.fonts.size(), rtf::RtfReader::maxFonts);
+    EXPECT_EQ(d.colors.size(), rtf::RtfReader::maxColors);
+    EXPECT_TRUE(readerCut(d, "meer dan 1.000 lettertypen: de overige zijn weggelaten"));
+    EXPECT_TRUE(readerCut(d, "meer dan 1.000 kleuren: de overige zijn weggelaten"));
+    EXPECT_EQ(readerBlockTexts(d.body()), QStringList{"tekst"});
+
+    // A letter as the program writes one is read whole.
+    d.load(R"({\rtf1{\fonttbl{\f0\fswiss Arial;}}\paperw11906\paperh16838\margl1134\margr1134 Geachte heer,\par})");
+    EXPECT_TRUE(d.limited.empty());
+}
+
+// A page shorter than a line made a page for every line: the paper is at least 2 inches (2880 twips)
+// each way and the body within the margins at least an inch. \paperh20 with the default margins of
+// 1440 gives 2880 high with margins of (2880 - 1440) / 2 = 720; lines of exactly 24 points make three a
+// page of 72 points, so 1,000 lines print on 1000 / 3 = 333.3, so 334 pages.
+TEST(RtfReader, APageTooSmallIsEnlarged) {
+    RtfDocument d;
+    d.load("{\\rtf1\\paperh20\\margr20000 " + readerRepeat("\\pard\\sl-480\\slmult0 Regel\\par ", 1000) + "}");
+    EXPECT_EQ(d.page.paperHeight, 2880);
+    EXPECT_EQ(d.page.marginTop, 720);
+    EXPECT_EQ(d.page.marginBottom, 720);
+    // 12240 wide: the right margin of 20000 is more than the paper, so both become (12240 - 1440) / 2.
+    EXPECT_EQ(d.page.marginLeft, 5400);
+    EXPECT_EQ(d.page.marginRight, 5400);
+    EXPECT_EQ(d.limited, std::vector<std::string>{"papierformaat of marges buiten de grenzen: aangepast"});
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    rtf::RtfPrinter p(d);
+    p.setUpPage(printer);
+    p.layout(printer);
+    EXPECT_EQ(p.pageCount(), 334);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <QTextTable>
 #include <array>
 #include <map>
+#include <set>
+#include <climits>
 #include <cmath>
 
 #include "platform/rt/Cp1252.h"
@@ -147,8 +149,13 @@ private:
         const std::string ansi = rt::cp1252::fromUtf8(name.toStdString());
         for (const FontEntry& f : fonts_)
             if (f.name == ansi) return f.number;
+        // The number after the largest; a read table may hold the largest number there is, and then the
+        // lowest number no font has.
+        std::set<int> used;
+        for (const FontEntry& f : fonts_) used.insert(f.number);
         int next = 0;
-        for (const FontEntry& f : fonts_) next = std::max(next, f.number + 1);
+        if (!used.empty() && *used.rbegin() < INT_MAX) next = std::max(0, *used.rbegin() + 1);
+        while (used.count(next)) ++next;
         fonts_.push_back({next, ansi, {}, 0, -1});
         return next;
     }

@@ -8,6 +8,7 @@
 #include <QTextList>
 #include <QTextTable>
 #include <map>
+#include <unordered_map>
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -534,7 +535,7 @@ private:
     }
 
     bool isSymbolFont(int number) const {
-        const FontEntry* f = doc_.font(number < 0 ? doc_.defaultFont : number);
+        const FontEntry* f = fontOf(number < 0 ? doc_.defaultFont : number);
         return f && (f->charset == 2 || rt::sameText(f->name, "Symbol"));
     }
 
@@ -604,7 +605,7 @@ private:
     QTextCharFormat charFormat(const RtfCharState& c) const {
         QTextCharFormat f;
         if (c.font >= 0) {
-            if (const FontEntry* e = doc_.font(c.font)) {
+            if (const FontEntry* e = fontOf(c.font)) {
                 f.setProperty(FontName, QString::fromStdString(rt::cp1252::toUtf8(e->name)));
                 f.setFontFamilies(QStringList{vq::mappedFamily(e->name)});
             }
@@ -908,8 +909,9 @@ private:
             c = RtfCellDef{};
         } else if (w.starts_with("clbrdr") && w.size() == 7) {
             borderOf_ = RtfBorderOf::Cell;
-            row_.side = std::string_view("tlbr").find(w[6]);
-            if (row_.side > 3) row_.side = 0;
+            // An unknown side ("\\clbrdrx") counts as the top, as a misspelt one did before.
+            const size_t side = std::string_view("tlbr").find(w[6]);
+            row_.side = side == std::string_view::npos ? 0 : static_cast<int>(side);
             c.border[row_.side] = -1;
         } else if (borderOf_ == RtfBorderOf::Cell) {
             if (w == "brdrw" && hasParam) c.border[row_.side] = std::clamp(param, 1, 1000);
@@ -1056,15 +1058,25 @@ private:
         k->pageBreak = true;
     }
 
+    // The font of that number, looked up for every character and run: by number, not by a walk of the table.
+    const FontEntry* fontOf(int number) const {
+        const auto at = fontIndex_.find(number);
+        return at == fontIndex_.end() ? nullptr : &doc_.fonts[at->second];
+    }
+
     void finishFont() {
         if (!fontOpen_) return;
         fontOpen_ = false;
         font_.name = rt::trim(fontName_);
         fontName_.clear();
-        auto it = std::find_if(doc_.fonts.begin(), doc_.fonts.end(), [&](const FontEntry& e) { return e.number == font_.number; });
-        if (it != doc_.fonts.end()) *it = font_;
-        else if (doc_.fonts.size() < RtfReader::maxFonts) doc_.fonts.push_back(font_);
-        else noteLimit("meer dan 1.000 lettertypen: de overige zijn weggelaten");
+        if (auto at = fontIndex_.find(font_.number); at != fontIndex_.end()) {
+            doc_.fonts[at->second] = font_;
+        } else if (doc_.fonts.size() < RtfReader::maxFonts) {
+            fontIndex_[font_.number] = doc_.fonts.size();
+            doc_.fonts.push_back(font_);
+        } else {
+            noteLimit("meer dan 1.000 lettertypen: de overige zijn weggelaten");
+        }
     }
 
     void destination(RtfDest d) {
@@ -1543,6 +1555,7 @@ private:
     std::array<bool, 7> fromSection_{};
     FontEntry font_;
     std::string fontName_;
+    std::unordered_map<int, size_t> fontIndex_;  // font number to its place in the document's table
     bool fontOpen_ = false;
     int red_ = 0, green_ = 0, blue_ = 0;
     bool colorSet_ = false;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <QPrinter>
 #include <QTextList>
+#include <QTextTable>
 
 #include "platform/rtf/RtfDocument.h"
 #include "platform/rtf/RtfPrinter.h"
@@ -297,6 +298,21 @@ TEST(RtfReader, APageTooSmallIsEnlarged) {
     p.setUpPage(printer);
     p.layout(printer);
     EXPECT_EQ(p.pageCount(), 334);
+}
+
+}  // namespace
+
+namespace {
+
+// A cell border of a side that does not exist ("\clbrdrx") is read as the top's, never outside the sides.
+TEST(RtfReader, ACellBorderOfAnUnknownSide) {
+    RtfDocument d;
+    d.load(R"({\rtf1\trowd\clbrdrx\brdrs\brdrw30\cellx2000\pard\intbl Naam\cell\row})");
+    const QTextTable* table = qobject_cast<const QTextTable*>(d.body().rootFrame()->childFrames().value(0));
+    ASSERT_NE(table, nullptr);
+    const QTextTableCellFormat cf = table->cellAt(0, 0).format().toTableCellFormat();
+    EXPECT_DOUBLE_EQ(cf.topBorder(), 1.5);  // 30 twips
+    EXPECT_DOUBLE_EQ(cf.bottomBorder(), 0);
 }
 
 }  // namespace

@@ -243,7 +243,13 @@ void RtfEditor::insertFromMimeData(const QMimeData* source) {
         return;
     }
     if (source->hasText()) {
-        textCursor().insertText(source->text());
+        QTextCursor c = textCursor();
+        const int first = document()->findBlock(c.selectionStart()).blockNumber();
+        c.beginEditBlock();
+        c.insertText(source->text());
+        dropInheritedBreaks(first + 1, c.blockNumber());
+        c.endEditBlock();
+        setTextCursor(c);
         showCursor();
     }
 }
@@ -484,21 +490,26 @@ void RtfEditor::mouseDoubleClickEvent(QMouseEvent* event) { zoomedMouse(event, [
 void RtfEditor::keyPressEvent(QKeyEvent* event) {
     const int blocks = document()->blockCount();
     QTextEdit::keyPressEvent(event);
-    // Qt gives a new paragraph its predecessor's format, a page break before it included: the break stays
-    // where it was, before the first of the two.
     if (document()->blockCount() > blocks) {
         QTextCursor c = textCursor();
-        QTextBlockFormat f = c.blockFormat();
-        if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
-            f.setPageBreakPolicy(f.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
-            c.joinPreviousEditBlock();
-            c.setBlockFormat(f);
-            c.endEditBlock();
-        }
+        c.joinPreviousEditBlock();
+        dropInheritedBreaks(c.blockNumber(), c.blockNumber());
+        c.endEditBlock();
     }
     if (zoom_ != 100) {
         showCursor();
         viewport()->update();
+    }
+}
+
+void RtfEditor::dropInheritedBreaks(int firstBlock, int lastBlock) {
+    // Qt gives a new paragraph its predecessor's format, a page break before it included: the break stays
+    // where it was, before the first of them.
+    for (QTextBlock b = document()->findBlockByNumber(firstBlock); b.isValid() && b.blockNumber() <= lastBlock; b = b.next()) {
+        QTextBlockFormat f = b.blockFormat();
+        if (!(f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) continue;
+        f.setPageBreakPolicy(f.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(b).setBlockFormat(f);
     }
 }
 

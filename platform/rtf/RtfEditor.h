@@ -124,6 +124,8 @@ private:
     void ensureLayout();
     void showTabsOnScreen();
     void paintPageBreaks();
+    // The paragraphs firstBlock..lastBlock were made by splitting one: none begins a page of its own.
+    void dropInheritedBreaks(int firstBlock, int lastBlock);
     void zoomScrollRanges();
     template <typename Handler>
     void zoomedMouse(QMouseEvent* event, Handler handler);

@@ -472,3 +472,23 @@ TEST(RtfEditor, APageBreakIsShownAsALine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Plain text of three lines pasted into the paragraph that begins page 2 splits it into three: only the
+// first begins the page, so the document keeps its 3 pages and its 2 breaks.
+TEST(RtfEditor, PastedLinesAfterAPageBreakMakeNoNewPages) {
+    RtfEditor e;
+    e.loadRtf(editorPagedRtf(30));
+    editorCursorTo(e, 11, 9);
+    QGuiApplication::clipboard()->setText("een\ntwee\ndrie");
+    e.paste();
+    EXPECT_EQ(e.document()->findBlockByNumber(12).text(), QString("drie"));
+    EXPECT_EQ(e.pageCount(), 3);
+    const std::string saved = e.saveRtf();
+    size_t breaks = 0;
+    for (size_t at = saved.find("\\page"); at != std::string::npos; at = saved.find("\\page", at + 1)) ++breaks;
+    EXPECT_EQ(breaks, 2u) << saved;
+}
+
+}  // namespace

@@ -576,7 +576,9 @@ private:
         RtfSink* k = sink();
         if (u <= 0xFFFF && k && k->textState == st().c && st().c.field < 0) {
             lastPicture_ = nullptr;
-            if (++characters_ > RtfReader::maxCharacters) return tooLarge("meer dan 4.000.000 tekens: de rest is weggelaten");
+            if (++characters_ > RtfReader::maxCharacters) return tooLarge("meer dan 1.000.000 tekens: de rest is weggelaten");
+            if (++paragraphCharacters_ > RtfReader::maxParagraphCharacters)
+                return tooLarge("een alinea van meer dan 50.000 tekens: de rest is weggelaten");
             k->text += QChar(static_cast<char16_t>(u));
             return;
         }
@@ -594,7 +596,10 @@ private:
         }
         lastPicture_ = nullptr;
         characters_ += s.size();
-        if (characters_ > RtfReader::maxCharacters) return tooLarge("meer dan 4.000.000 tekens: de rest is weggelaten");
+        paragraphCharacters_ += s.size();
+        if (characters_ > RtfReader::maxCharacters) return tooLarge("meer dan 1.000.000 tekens: de rest is weggelaten");
+        if (paragraphCharacters_ > RtfReader::maxParagraphCharacters)
+            return tooLarge("een alinea van meer dan 50.000 tekens: de rest is weggelaten");
         if (k->textState != st().c) flushRun(*k);
         if (full_) return;
         k->textState = st().c;
@@ -1115,10 +1120,11 @@ private:
     }
 
     bool countParagraph() {
+        paragraphCharacters_ = 0;
         if (++paragraphs_ <= RtfReader::maxParagraphs) return true;
         // The paragraph beyond the bound goes too.
         for (RtfSink& k : sinks_) k.text.clear(), k.runs.clear();
-        tooLarge("meer dan 50.000 alinea's: de rest is weggelaten");
+        tooLarge("meer dan 20.000 alinea's: de rest is weggelaten");
         return false;
     }
 
@@ -1543,7 +1549,7 @@ private:
     // What was taken in, against the bounds of a letter.
     bool full_ = false;
     int paragraphs_ = 0, runs_ = 0;
-    qsizetype characters_ = 0;
+    qsizetype characters_ = 0, paragraphCharacters_ = 0;
     size_t keptBytes_ = 0;
     RtfDocument& doc_;
     std::vector<RtfGroupState> stack_;

@@ -24,11 +24,15 @@ class RtfReader {
 public:
     // Deeper groups are read as if they were one level.
     static constexpr int maxDepth = 1024;
-    // Bounds far beyond any letter or printout (a printout of 100 pages has some 6,000 paragraphs): the
+    // Bounds far beyond any letter or printout (a printout of 100 pages has some 6,000 paragraphs; the
+    // printer's layout at 1200 dpi stalls beyond 2^23 pixels, some 600 pages, which 20,000 lines of 12
+    // points stay below): the
     // text beyond them, and the fonts and colours beyond them, are left out and named in the document's
     // list of what was cut. Kept pictures and objects beyond their bound are left out.
-    static constexpr int maxParagraphs = 50'000;
-    static constexpr qsizetype maxCharacters = 4'000'000;
+    static constexpr int maxParagraphs = 20'000;
+    static constexpr qsizetype maxCharacters = 1'000'000;
+    // Laying out one paragraph takes time with the square of its length.
+    static constexpr qsizetype maxParagraphCharacters = 50'000;
     static constexpr int maxRuns = 250'000;
     static constexpr size_t maxFonts = 1'000;
     static constexpr size_t maxColors = 1'000;

@@ -21,6 +21,7 @@
 #include <sstream>
 
 #include "platform/rtf/RtfDocument.h"
+#include "platform/rtf/RtfReader.h"
 
 namespace {
 
@@ -489,6 +490,25 @@ TEST(RtfEditor, PastedLinesAfterAPageBreakMakeNoNewPages) {
     size_t breaks = 0;
     for (size_t at = saved.find("\\page"); at != std::string::npos; at = saved.find("\\page", at + 1)) ++breaks;
     EXPECT_EQ(breaks, 2u) << saved;
+}
+
+}  // namespace
+
+namespace {
+
+// Crafted documents open in the editor cut to their bounds and are counted into pages: 2,000,000
+// paragraphs (the printer's layout of 40,000 of them stalled), and one line of 50 MB.
+TEST(RtfEditor, CraftedDocumentsOpenCutToTheirBounds) {
+    RtfEditor e;
+    std::string paragraphs = "{\\rtf1 ";
+    for (int i = 0; i < 2'000'000; ++i) paragraphs += "\\par ";
+    e.loadRtf(paragraphs + "}");
+    EXPECT_EQ(e.document()->blockCount(), rtf::RtfReader::maxParagraphs);
+    EXPECT_GT(e.pageCount(), 1);
+    e.loadRtf("{\\rtf1 " + std::string(50'000'000, 'x') + "\\par}");
+    EXPECT_EQ(e.document()->characterCount(), rtf::RtfReader::maxParagraphCharacters + 1);
+    EXPECT_GT(e.pageCount(), 1);
+    EXPECT_FALSE(e.rtfDocument().limited.empty());
 }
 
 }  // namespace

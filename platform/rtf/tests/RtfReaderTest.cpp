@@ -248,20 +248,29 @@ bool readerCut(const RtfDocument& d, const std::string& text) {
 // say what was cut; a real letter is not cut at all.
 TEST(RtfReader, CraftedDocumentsAreCutToTheBoundsOfALetter) {
     RtfDocument d;
-    // 2,000,000 paragraphs (10 MB): the first 50,000 are read.
+    // 2,000,000 paragraphs (10 MB): the first 20,000 are read.
     d.load("{\\rtf1 " + readerRepeat("\\par ", 2'000'000) + "}");
     EXPECT_EQ(d.body().blockCount(), rtf::RtfReader::maxParagraphs);
-    EXPECT_EQ(d.limited, std::vector<std::string>{"meer dan 50.000 alinea's: de rest is weggelaten"});
+    EXPECT_EQ(d.limited, std::vector<std::string>{"meer dan 20.000 alinea's: de rest is weggelaten"});
 
-    // One line of 50 MB: its first 4,000,000 characters are read, as its paragraph.
+    // One line of 50 MB: its first 50,000 characters are read, as its paragraph.
     d.load("{\\rtf1 " + std::string(50'000'000, 'x') + "\\par}");
-    EXPECT_EQ(d.body().characterCount(), rtf::RtfReader::maxCharacters + 1);  // and the paragraph's end
-    EXPECT_TRUE(readerCut(d, "meer dan 4.000.000 tekens: de rest is weggelaten"));
+    EXPECT_EQ(d.body().characterCount(), rtf::RtfReader::maxParagraphCharacters + 1);  // and the paragraph's end
+    EXPECT_EQ(d.limited, std::vector<std::string>{"een alinea van meer dan 50.000 tekens: de rest is weggelaten"});
 
-    // 1,000,000 runs of alternating bold and italic: the first 250,000 (and the one that passed the bound).
-    d.load("{\\rtf1 " + readerRepeat("{\\b x}{\\i y}", 500'000) + "\\par}");
-    EXPECT_EQ(d.body().characterCount(), rtf::RtfReader::maxRuns + 1 + 1);
-    EXPECT_TRUE(readerCut(d, "meer dan 250.000 opmaakwisselingen: de rest is weggelaten"));
+    // 30 MB in 1,000 paragraphs of 30,000 characters: the first 1,000,000 characters, 33 paragraphs and
+    // 10,000 characters of the 34th (33 x 30,000 = 990,000).
+    d.load("{\\rtf1 " + readerRepeat(std::string(30'000, 'x') + "\\par ", 1000) + "}");
+    EXPECT_EQ(d.body().blockCount(), 34);
+    EXPECT_EQ(d.body().lastBlock().length(), 10'000 + 1);
+    EXPECT_EQ(d.limited, std::vector<std::string>{"meer dan 1.000.000 tekens: de rest is weggelaten"});
+
+    // 10,000 paragraphs of 40 runs of alternating bold and italic: runs 1 to 250,000 fill 6,250
+    // paragraphs; the run that passes the bound stays as the last paragraph.
+    d.load("{\\rtf1 " + readerRepeat(readerRepeat("{\\b x}{\\i y}", 20) + "\\par ", 10'000) + "}");
+    EXPECT_EQ(d.body().blockCount(), 6251);
+    EXPECT_EQ(d.body().lastBlock().text(), "x");
+    EXPECT_EQ(d.limited, std::vector<std::string>{"meer dan 250.000 opmaakwisselingen: de rest is weggelaten"});
 
     // 100,000 fonts and 100,000 colours: the first 1,000 of each.
     std::string fonts = "{\\rtf1{\\fonttbl";

@@ -109,10 +109,11 @@ void BM_RtfLezenGroot(benchmark::State& state) {
 }
 BENCHMARK(BM_RtfLezenGroot)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// One paragraph of that many runs, bold and italic by turns, of about ten characters each.
+// One paragraph of that many runs, bold and italic by turns, of two characters each (within the reader's
+// bounds of a paragraph: 4,096 runs, 50,000 characters).
 std::string RtfBenchLangeAlinea(int64_t runs) {
     std::string tekst = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs20 ";
-    for (int64_t i = 0; i < runs; ++i) tekst += i % 2 ? "{\\i cursief } " : "{\\b vet deel} ";
+    for (int64_t i = 0; i < runs; ++i) tekst += i % 2 ? "{\\i cu}" : "{\\b vt}";
     tekst += "\\par}";
     return tekst;
 }
@@ -127,7 +128,7 @@ void BM_RtfLezenRunsPerAlinea(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_RtfLezenRunsPerAlinea)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_RtfLezenRunsPerAlinea)->RangeMultiplier(2)->Range(1 << 9, 1 << 12)->Unit(benchmark::kMillisecond)->Complexity();
 
 // The same paragraph opened in the editor, laid out for the screen and counted into pages.
 void BM_RtfEditorRunsPerAlinea(benchmark::State& state) {
@@ -140,7 +141,7 @@ void BM_RtfEditorRunsPerAlinea(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_RtfEditorRunsPerAlinea)->RangeMultiplier(4)->Range(1 << 10, 1 << 14)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_RtfEditorRunsPerAlinea)->RangeMultiplier(2)->Range(1 << 9, 1 << 12)->Unit(benchmark::kMillisecond)->Complexity();
 
 // A letter template of 2 MB from an office word processor: 20 pictures (PNG in \shppict with a metafile
 // fallback), a table, a list and a field between paragraphs of text. Reading and writing: each under

@@ -637,6 +637,8 @@ private:
     void flushRun(RtfSink& k) {
         if (k.text.isEmpty()) return;
         if (++runs_ > RtfReader::maxRuns) return tooLarge("meer dan 250.000 opmaakwisselingen: de rest is weggelaten");
+        if (++paragraphRuns_ > RtfReader::maxParagraphRuns)
+            return tooLarge("een alinea met meer dan 4.096 opmaakwisselingen: de rest is weggelaten");
         appendRun(k);
     }
 
@@ -1121,6 +1123,7 @@ private:
 
     bool countParagraph() {
         paragraphCharacters_ = 0;
+        paragraphRuns_ = 0;
         if (++paragraphs_ <= RtfReader::maxParagraphs) return true;
         // The paragraph beyond the bound goes too.
         for (RtfSink& k : sinks_) k.text.clear(), k.runs.clear();
@@ -1548,7 +1551,7 @@ private:
     size_t pos_ = 0;
     // What was taken in, against the bounds of a letter.
     bool full_ = false;
-    int paragraphs_ = 0, runs_ = 0;
+    int paragraphs_ = 0, runs_ = 0, paragraphRuns_ = 0;
     qsizetype characters_ = 0, paragraphCharacters_ = 0;
     size_t keptBytes_ = 0;
     RtfDocument& doc_;

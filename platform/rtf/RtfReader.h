@@ -31,8 +31,9 @@ public:
     // list of what was cut. Kept pictures and objects beyond their bound are left out.
     static constexpr int maxParagraphs = 20'000;
     static constexpr qsizetype maxCharacters = 1'000'000;
-    // Laying out one paragraph takes time with the square of its length.
+    // Laying out one paragraph takes time with the square of its length and of its runs.
     static constexpr qsizetype maxParagraphCharacters = 50'000;
+    static constexpr int maxParagraphRuns = 4'096;
     static constexpr int maxRuns = 250'000;
     static constexpr size_t maxFonts = 1'000;
     static constexpr size_t maxColors = 1'000;

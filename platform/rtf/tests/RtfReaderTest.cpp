@@ -272,6 +272,11 @@ TEST(RtfReader, CraftedDocumentsAreCutToTheBoundsOfALetter) {
     EXPECT_EQ(d.body().lastBlock().text(), "x");
     EXPECT_EQ(d.limited, std::vector<std::string>{"meer dan 250.000 opmaakwisselingen: de rest is weggelaten"});
 
+    // One paragraph of 5,000 runs: its first 4,096 and the one that passed the bound.
+    d.load("{\\rtf1 " + readerRepeat("{\\b x}{\\i y}", 2'500) + "\\par}");
+    EXPECT_EQ(d.body().characterCount(), 4'096 + 1 + 1);
+    EXPECT_EQ(d.limited, std::vector<std::string>{"een alinea met meer dan 4.096 opmaakwisselingen: de rest is weggelaten"});
+
     // 100,000 fonts and 100,000 colours: the first 1,000 of each.
     std::string fonts = "{\\rtf1{\\fonttbl";
     for (int i = 0; i < 100'000; ++i) fonts += "{\\f" + std::to_string(i) + "\\fswiss Letter" + std::to_string(i) + ";}";

@@ -1,7 +1,9 @@
 // The RTF layer on an engine document of 100 pages (about 6,000 paragraphs): reading (the aim: under
 // 150 ms), writing (under 50 ms), printing to a PDF file (under 1 s), paginating again after a
 // one-character edit at the end (under 30 ms), and reading 2 and 20 MB, which should take time in
-// proportion; and a letter template of an office word processor, read and written.
+// proportion; one paragraph of that many runs of alternating bold and italic, read into a document and
+// into the editor (the time should grow with the runs, not their square); and a letter template of an
+// office word processor, read and written.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -14,6 +16,7 @@
 #include "bench/BenchApplicatie.h"
 #include "bench/BenchRtfDeel.h"
 #include "platform/rtf/RtfDocument.h"
+#include "platform/rtf/RtfEditor.h"
 #include "platform/rtf/RtfPrinter.h"
 #include "print/WinRtf.h"
 
@@ -105,6 +108,40 @@ void BM_RtfLezenGroot(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(tekst.size()));
 }
 BENCHMARK(BM_RtfLezenGroot)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One paragraph of that many runs, bold and italic by turns, of two characters each (within the reader's
+// bounds of a paragraph: 4,096 runs, 50,000 characters).
+std::string RtfBenchLangeAlinea(int64_t runs) {
+    std::string tekst = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs20 ";
+    for (int64_t i = 0; i < runs; ++i) tekst += i % 2 ? "{\\i cu}" : "{\\b vt}";
+    tekst += "\\par}";
+    return tekst;
+}
+
+void BM_RtfLezenRunsPerAlinea(benchmark::State& state) {
+    ZorgVoorApplicatie();
+    const std::string tekst = RtfBenchLangeAlinea(state.range(0));
+    for (auto _ : state) {
+        rtf::RtfDocument d;
+        d.load(tekst);
+        benchmark::DoNotOptimize(d.body().characterCount());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RtfLezenRunsPerAlinea)->RangeMultiplier(2)->Range(1 << 9, 1 << 12)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The same paragraph opened in the editor, laid out for the screen and counted into pages.
+void BM_RtfEditorRunsPerAlinea(benchmark::State& state) {
+    if (!HeeftWidgetApplicatie()) return state.SkipWithError("geen widget-applicatie");
+    const std::string tekst = RtfBenchLangeAlinea(state.range(0));
+    rtf::RtfEditor editor;
+    for (auto _ : state) {
+        editor.loadRtf(tekst);
+        benchmark::DoNotOptimize(editor.pageCount());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RtfEditorRunsPerAlinea)->RangeMultiplier(2)->Range(1 << 9, 1 << 12)->Unit(benchmark::kMillisecond)->Complexity();
 
 // A letter template of 2 MB from an office word processor: 20 pictures (PNG in \shppict with a metafile
 // fallback), a table, a list and a field between paragraphs of text. Reading and writing: each under

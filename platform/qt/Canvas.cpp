@@ -63,6 +63,12 @@ QString mappedFamily(const std::string& face) {
     return QStringLiteral("DejaVu Sans");
 }
 
+std::string windowsFace(const QString& family) {
+    for (const char* face : {"Arial", "Courier New", "Times New Roman"})
+        if (mappedFamily(face).compare(family, Qt::CaseInsensitive) == 0) return face;
+    return ansi(family);
+}
+
 void installFontSubstitutions() {
     for (const char* face : {"Arial", "Courier New", "Times New Roman", "Tahoma", "Verdana", "MS Sans Serif",
                              "Microsoft Sans Serif", "Bookman Old Style"})

@@ -32,6 +32,9 @@ TColor resolveColor(TColor c);
 // The family that stands in for a Windows face: the metric-compatible Liberation faces for Arial, Courier
 // New and Times New Roman, DejaVu Sans for every other face.
 QString mappedFamily(const std::string& face);
+// The Windows face that a family stands in for ("Liberation Sans": "Arial"), else the family itself; in
+// Windows-1252.
+std::string windowsFace(const QString& family);
 // Lets every font of the application that names a Windows face use its stand-in.
 void installFontSubstitutions();
 // A font from a Windows face (Windows-1252) and a size in points.

@@ -96,6 +96,7 @@ void RtfDocument::clear() {
     defaultTab = 720;
     defaultLanguage = 1033;
     dropped.clear();
+    limited.clear();
     setDefaultFont("Times New Roman", 12);
 }
 

@@ -113,6 +113,9 @@ public:
     int defaultLanguage = 1033;
     // What the reader left out, by name, once each: document metadata, the style sheet, later sections.
     std::vector<std::string> dropped;
+    // What the reader cut to the bounds of a letter, in words for the user (Dutch, Windows-1252), once
+    // each; empty when all was read.
+    std::vector<std::string> limited;
 
     // The font of text that gives no face or size of its own: a face (Windows-1252) and points.
     void setDefaultFont(const std::string& face, double pointSize);

@@ -243,7 +243,13 @@ void RtfEditor::insertFromMimeData(const QMimeData* source) {
         return;
     }
     if (source->hasText()) {
-        textCursor().insertText(source->text());
+        QTextCursor c = textCursor();
+        const int first = document()->findBlock(c.selectionStart()).blockNumber();
+        c.beginEditBlock();
+        c.insertText(source->text());
+        dropInheritedBreaks(first + 1, c.blockNumber());
+        c.endEditBlock();
+        setTextCursor(c);
         showCursor();
     }
 }
@@ -406,6 +412,7 @@ void RtfEditor::showCursor() {
 void RtfEditor::paintEvent(QPaintEvent* event) {
     if (zoom_ == 100) {
         QTextEdit::paintEvent(event);
+        paintPageBreaks();
         return;
     }
     // The text edit asks for unscaled areas to be drawn again: draw all of it then.
@@ -429,6 +436,30 @@ void RtfEditor::paintEvent(QPaintEvent* event) {
     }
     painter.setClipRect(context.clip);
     document()->documentLayout()->draw(&painter, context);
+    painter.end();
+    paintPageBreaks();
+}
+
+void RtfEditor::paintPageBreaks() {
+    // A dashed line across the text above each paragraph that begins a new printed page by itself.
+    QPainter painter(viewport());
+    const QPointF scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    painter.translate(-scrolled);
+    painter.scale(zoomFactor(), zoomFactor());
+    painter.setPen(QPen(kPageBreakColour, 0, Qt::DashLine));
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    const double width = layout->documentSize().width();
+    const double top = verticalScrollBar()->value() / zoomFactor();
+    const double bottom = top + viewport()->height() / zoomFactor();
+    // From the paragraph at the top of the view to the first one below it.
+    QTextBlock b = document()->findBlock(std::max(0, layout->hitTest(QPointF(0, top), Qt::FuzzyHit)));
+    if (b.isValid() && b.previous().isValid()) b = b.previous();
+    for (; b.isValid(); b = b.next()) {
+        const double y = layout->blockBoundingRect(b).top();
+        if (y > bottom + 1 && !QTextCursor(b).currentTable()) break;
+        if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore && y >= top - 1)
+            painter.drawLine(QPointF(0, y), QPointF(width, y));
+    }
 }
 
 QPointF RtfEditor::zoomedPlace(QPointF at) const {
@@ -457,10 +488,28 @@ void RtfEditor::mouseReleaseEvent(QMouseEvent* event) { zoomedMouse(event, [this
 void RtfEditor::mouseDoubleClickEvent(QMouseEvent* event) { zoomedMouse(event, [this](QMouseEvent* e) { QTextEdit::mouseDoubleClickEvent(e); }); }
 
 void RtfEditor::keyPressEvent(QKeyEvent* event) {
+    const int blocks = document()->blockCount();
     QTextEdit::keyPressEvent(event);
+    if (document()->blockCount() > blocks) {
+        QTextCursor c = textCursor();
+        c.joinPreviousEditBlock();
+        dropInheritedBreaks(c.blockNumber(), c.blockNumber());
+        c.endEditBlock();
+    }
     if (zoom_ != 100) {
         showCursor();
         viewport()->update();
+    }
+}
+
+void RtfEditor::dropInheritedBreaks(int firstBlock, int lastBlock) {
+    // Qt gives a new paragraph its predecessor's format, a page break before it included: the break stays
+    // where it was, before the first of them.
+    for (QTextBlock b = document()->findBlockByNumber(firstBlock); b.isValid() && b.blockNumber() <= lastBlock; b = b.next()) {
+        QTextBlockFormat f = b.blockFormat();
+        if (!(f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) continue;
+        f.setPageBreakPolicy(f.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(b).setBlockFormat(f);
     }
 }
 

@@ -4,6 +4,7 @@
 // body width (the paper less its margins), so that an amount on a right tab never wraps in a narrower
 // window; the window scrolls sideways instead. The cursor's page and line on its page
 // come from the printer's pagination, made when asked for and followed by the printer after edits.
+#include <QColor>
 #include <QPalette>
 #include <QTextEdit>
 #include <QTextOption>
@@ -62,6 +63,9 @@ public:
     void setHeaderOnEveryPage(bool everyPage);
     bool headerOnEveryPage() const;
 
+    // A paragraph that begins a printed page by itself has this dashed line above it on the screen.
+    static inline const QColor kPageBreakColour{0x80, 0x80, 0x80};
+
     // Tabs, spaces and paragraph ends shown as marks.
     void setShowHiddenCharacters(bool show);
     bool showsHiddenCharacters() const { return showHidden_; }
@@ -119,6 +123,9 @@ private:
     void applyPageWidth();
     void ensureLayout();
     void showTabsOnScreen();
+    void paintPageBreaks();
+    // The paragraphs firstBlock..lastBlock were made by splitting one: none begins a page of its own.
+    void dropInheritedBreaks(int firstBlock, int lastBlock);
     void zoomScrollRanges();
     template <typename Handler>
     void zoomedMouse(QMouseEvent* event, Handler handler);

@@ -16,6 +16,7 @@
 #include <QTextList>
 #include <QTextTable>
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/rtf/RtfDocument.h"
@@ -231,12 +232,18 @@ void RtfPrinter::paginate() {
     Page current;
     bool empty = true;
     double lastBottom = 0;
-    auto limit = [&] { return bodyBottom(static_cast<int>(pages_.size()) + 1) - bodyTop(static_cast<int>(pages_.size()) + 1); };
+    // A body pushed away by a header or footer still takes an inch: never a page for every line.
+    auto limit = [&] {
+        const int page = static_cast<int>(pages_.size()) + 1;
+        return std::max(72.0 * scale_, bodyBottom(page) - bodyTop(page));
+    };
     double height = limit();
     int blockNumber = 0;
     auto place = [&](double top, double bottom, bool breakBefore, int block) {
         if (!empty && (breakBefore || bottom - current.start > height + 0.01)) {
+            // The lines of a row's cells side by side may reach below where the next page begins.
             current.end = lastBottom;
+            current.next = top;
             pages_.push_back(current);
             current = Page{top, 0, block, block};
             height = limit();
@@ -251,16 +258,40 @@ void RtfPrinter::paginate() {
     for (QTextBlock b = body_->begin(); b.isValid(); b = b.next(), ++blockNumber) {
         const QTextLayout* tl = b.layout();
         const bool breakBefore = b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
-        // A table row goes on one page as a whole.
+        // A table row goes on one page as a whole, unless it is taller than a page: then its cells' lines
+        // go on from page to page, side by side as they stand.
         if (const QTextTable* t = QTextCursor(b).currentTable()) {
             const int r = t->cellAt(b.position()).row();
             if (t == rowTable && r == row) {
-                current.lastBlock = blockNumber;
+                current.lastBlock = std::max(current.lastBlock, blockNumber);
                 continue;
             }
             rowTable = t, row = r;
             const RtfRowBox box = rtfRowBox(*body_, *t, r, scale_ * 72.0 / 96.0);
-            place(box.top, box.bottom, false, blockNumber);
+            if (box.bottom - box.top <= limit() + 0.01) {
+                place(box.top, box.bottom, false, blockNumber);
+                continue;
+            }
+            std::vector<std::pair<double, double>> lines;
+            int lastBlock = blockNumber;
+            for (QTextBlock c = b; c.isValid(); c = c.next()) {
+                const QTextTable* ct = QTextCursor(c).currentTable();
+                if (ct != t || t->cellAt(c.position()).row() != r) break;
+                lastBlock = c.blockNumber();
+                const double y = rtfBlockOrigin(*body_, c).y();
+                for (int i = 0; i < c.layout()->lineCount(); ++i) {
+                    const QTextLine line = c.layout()->lineAt(i);
+                    lines.emplace_back(y + line.y(), y + line.y() + line.height());
+                }
+            }
+            std::sort(lines.begin(), lines.end());
+            if (lines.empty()) lines.emplace_back(box.top, box.bottom);
+            lines.front().first = box.top;
+            lines.back().second = std::max(lines.back().second, box.bottom);
+            for (const auto& [top, bottom] : lines) {
+                place(top, bottom, false, blockNumber);
+                current.lastBlock = lastBlock;
+            }
             continue;
         }
         rowTable = nullptr;
@@ -416,13 +447,13 @@ void RtfPrinter::paintPart(QPainter& painter, const QTextDocument& part, double 
     painter.save();
     painter.translate(left_ - offsetX_, y - offsetY_);
     const double height = d->documentLayout()->documentSize().height();
-    paintLines(painter, *d, 0, d->blockCount() - 1, 0, height + 1);
+    paintLines(painter, *d, 0, d->blockCount() - 1, 0, height + 1, height + 1);
     paintDoubleStrikes(painter, *d, 0, d->blockCount() - 1, QRectF(-left_, 0, paperWidth_, height + 1));
     painter.restore();
 }
 
 void RtfPrinter::paintLines(QPainter& painter, const QTextDocument& doc, int firstBlock, int lastBlock, double top,
-                            double bottom) const {
+                            double bottom, double boxBottom) const {
     // Line by line: a paragraph that goes on on the next page leaves its other lines out altogether,
     // also from the PDF's text.
     painter.save();
@@ -432,13 +463,13 @@ void RtfPrinter::paintLines(QPainter& painter, const QTextDocument& doc, int fir
     for (QTextBlock b = doc.findBlockByNumber(firstBlock); b.isValid() && b.blockNumber() <= lastBlock; b = b.next()) {
         const QTextLayout* tl = b.layout();
         const QPointF origin = rtfBlockOrigin(doc, b);
-        // A table row's cell shading and borders, before its text.
+        // A table row's cell shading and borders, before its text; of a row over more pages, this page's part.
         if (const QTextTable* t = QTextCursor(b).currentTable()) {
             const int r = t->cellAt(b.position()).row();
             if (t != rowTable || r != row) {
                 rowTable = t, row = r;
                 const RtfRowBox box = rtfRowBox(doc, *t, r, scale_ * 72.0 / 96.0);
-                if (box.top >= top - 0.01 && box.top < bottom - 0.01) paintCells(painter, box);
+                if (box.top < boxBottom - 0.01 && box.bottom > top + 0.01) paintCells(painter, box, top, boxBottom);
             }
         } else {
             rowTable = nullptr;
@@ -491,11 +522,22 @@ void RtfPrinter::paintListMarker(QPainter& painter, const QTextDocument& doc, co
     painter.restore();
 }
 
-void RtfPrinter::paintCells(QPainter& painter, const RtfRowBox& box) const {
+void RtfPrinter::paintCells(QPainter& painter, const RtfRowBox& box, double top, double bottom) const {
+    // A row over more pages is closed at its own top and bottom only.
+    const bool first = box.top >= top - 0.01, last = box.bottom <= bottom + 0.01;
+    std::vector<QRectF> rects;
+    for (const auto& cell : box.cells) {
+        QRectF r = cell.second;
+        r.setTop(std::max(r.top(), top));
+        r.setBottom(std::min(r.bottom(), bottom));
+        rects.push_back(r);
+    }
     // The shading of all cells first, so that no cell covers its neighbour's border.
-    for (const auto& [cell, rect] : box.cells)
-        if (const QBrush b = cell.format().background(); b.style() != Qt::NoBrush) painter.fillRect(rect, b);
-    for (const auto& [cell, rect] : box.cells) {
+    for (size_t i = 0; i < box.cells.size(); ++i)
+        if (const QBrush b = box.cells[i].first.format().background(); b.style() != Qt::NoBrush) painter.fillRect(rects[i], b);
+    for (size_t i = 0; i < box.cells.size(); ++i) {
+        const QTextTableCell& cell = box.cells[i].first;
+        const QRectF& rect = rects[i];
         const QTextTableCellFormat f = cell.format().toTableCellFormat();
         painter.save();
         auto side = [&](double width, QPointF a, QPointF z) {
@@ -503,9 +545,9 @@ void RtfPrinter::paintCells(QPainter& painter, const RtfRowBox& box) const {
             painter.setPen(QPen(Qt::black, std::max(1.0, width * scale_), Qt::SolidLine, Qt::FlatCap));
             painter.drawLine(a, z);
         };
-        side(f.topBorder(), rect.topLeft(), rect.topRight());
+        if (first) side(f.topBorder(), rect.topLeft(), rect.topRight());
         side(f.leftBorder(), rect.topLeft(), rect.bottomLeft());
-        side(f.bottomBorder(), rect.bottomLeft(), rect.bottomRight());
+        if (last) side(f.bottomBorder(), rect.bottomLeft(), rect.bottomRight());
         side(f.rightBorder(), rect.topRight(), rect.bottomRight());
         painter.restore();
     }
@@ -517,8 +559,9 @@ void RtfPrinter::paintPage(QPainter& painter, int page) {
     const Page& p = pages_[page - 1];
     painter.save();
     painter.translate(left_ - offsetX_, bodyTop(page) - offsetY_ - p.start);
-    const QRectF clip(-left_, p.start, paperWidth_, p.end - p.start);
-    paintLines(painter, *body_, p.firstBlock, p.lastBlock, p.start, p.end);
+    const double linesEnd = std::min(p.end, p.next);
+    const QRectF clip(-left_, p.start, paperWidth_, linesEnd - p.start);
+    paintLines(painter, *body_, p.firstBlock, p.lastBlock, p.start, linesEnd, p.end);
     paintDoubleStrikes(painter, *body_, p.firstBlock, p.lastBlock, clip);
     painter.restore();
     if (const QTextDocument* h = headerOf(page)) paintPart(painter, *h, twipsToPixels(doc_.page.headerY, scale_), page);

@@ -14,6 +14,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -59,6 +60,9 @@ private:
     struct Page {
         double start = 0, end = 0;
         int firstBlock = 0, lastBlock = 0;
+        // The next page's start: a row's cells side by side may have lines that reach below it, which
+        // are this page's, while those that start there are the next page's.
+        double next = std::numeric_limits<double>::max();
     };
     std::unique_ptr<QTextDocument> prepare(const QTextDocument& source) const;
     void paginate();
@@ -68,9 +72,9 @@ private:
     double bodyTop(int page) const;
     double bodyBottom(int page) const;
     void paintLines(QPainter& painter, const QTextDocument& doc, int firstBlock, int lastBlock, double top,
-                    double bottom) const;
+                    double bottom, double boxBottom) const;
     void paintPart(QPainter& painter, const QTextDocument& part, double y, int page);
-    void paintCells(QPainter& painter, const RtfRowBox& box) const;
+    void paintCells(QPainter& painter, const RtfRowBox& box, double top, double bottom) const;
     void paintListMarker(QPainter& painter, const QTextDocument& doc, const QTextBlock& b, QPointF at,
                          const QTextLine& line) const;
     void paintDoubleStrikes(QPainter& painter, const QTextDocument& doc, int firstBlock, int lastBlock,

@@ -8,6 +8,7 @@
 #include <QTextList>
 #include <QTextTable>
 #include <map>
+#include <unordered_map>
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -33,6 +34,9 @@ struct RtfListLevel {
     int nfc = 23;  // 0 decimal, 1 upper roman, 2 lower roman, 3 upper letter, 4 lower letter, 23 bullet
     QString text;  // \leveltext: its length, then text with the level numbers as characters 0-8
 };
+// The level kind of a level without number or bullet (an outline level of headings, say): its
+// paragraphs are no list items.
+constexpr int kRtfNoMarker = 255;
 struct RtfListDef {
     int id = 0;
     std::vector<RtfListLevel> levels;
@@ -46,6 +50,8 @@ struct RtfCharState {
     int font = -1;  // -1: the document's default face
     int size = 0;   // half points; 0: the default size
     bool bold = false, italic = false, underline = false, strike = false, doubleStrike = false;
+    bool hidden = false;  // \v
+    int capitals = 0;     // 1 \caps, 2 \scaps
     int vertical = 0;  // 1 superscript, 2 subscript
     int foreground = 0, background = 0;
     int field = -1;  // index of the field whose result this is
@@ -305,6 +311,9 @@ public:
         for (RtfSink& s : sinks_) {
             s.doc->setUndoRedoEnabled(false);
             s.cursor = std::make_unique<QTextCursor>(s.doc);
+            // One edit for the whole reading: outside an edit a cursor lays its block out after every
+            // insertion to know its place, which makes reading a paragraph quadratic in its runs.
+            s.cursor->beginEditBlock();
         }
         stack_.push_back({});
     }
@@ -342,16 +351,21 @@ public:
         doc_.hasFirstHeader = sinks_[2].used;
         doc_.hasFooter = sinks_[3].used;
         doc_.hasFirstFooter = sinks_[4].used;
-        for (RtfSink& s : sinks_) s.doc->setUndoRedoEnabled(true);
+        for (RtfSink& s : sinks_) {
+            s.cursor->endEditBlock();
+            s.doc->setUndoRedoEnabled(true);
+        }
         if (const FontEntry* f = doc_.font(doc_.defaultFont)) doc_.setDefaultFont(f->name, 12);
+        boundPage();
     }
 
 private:
     RtfGroupState& st() { return stack_.back(); }
 
     RtfSink* sink() {
-        // A table inside a table cell is being kept: its text goes nowhere else.
-        if (nest_) return nullptr;
+        // A table inside a table cell is being kept: its text goes nowhere else. Beyond the bounds of a
+        // letter nothing more is taken in.
+        if (nest_ || full_) return nullptr;
         switch (st().dest) {
         case RtfDest::Body: return &sinks_[0];
         case RtfDest::Header: return &sinks_[1];
@@ -521,7 +535,7 @@ private:
     }
 
     bool isSymbolFont(int number) const {
-        const FontEntry* f = doc_.font(number < 0 ? doc_.defaultFont : number);
+        const FontEntry* f = fontOf(number < 0 ? doc_.defaultFont : number);
         return f && (f->charset == 2 || rt::sameText(f->name, "Symbol"));
     }
 
@@ -534,7 +548,8 @@ private:
         }
         if (d == RtfDest::ColorTable) {
             if (b == ';') {
-                doc_.colors.push_back(colorSet_ ? QColor(red_, green_, blue_) : QColor());
+                if (doc_.colors.size() < RtfReader::maxColors) doc_.colors.push_back(colorSet_ ? QColor(red_, green_, blue_) : QColor());
+                else noteLimit("meer dan 1.000 kleuren: de overige zijn weggelaten");
                 red_ = green_ = blue_ = 0;
                 colorSet_ = false;
             }
@@ -561,6 +576,9 @@ private:
         RtfSink* k = sink();
         if (u <= 0xFFFF && k && k->textState == st().c && st().c.field < 0) {
             lastPicture_ = nullptr;
+            if (++characters_ > RtfReader::maxCharacters) return tooLarge("meer dan 1.000.000 tekens: de rest is weggelaten");
+            if (++paragraphCharacters_ > RtfReader::maxParagraphCharacters)
+                return tooLarge("een alinea van meer dan 50.000 tekens: de rest is weggelaten");
             k->text += QChar(static_cast<char16_t>(u));
             return;
         }
@@ -577,7 +595,13 @@ private:
             return;
         }
         lastPicture_ = nullptr;
+        characters_ += s.size();
+        paragraphCharacters_ += s.size();
+        if (characters_ > RtfReader::maxCharacters) return tooLarge("meer dan 1.000.000 tekens: de rest is weggelaten");
+        if (paragraphCharacters_ > RtfReader::maxParagraphCharacters)
+            return tooLarge("een alinea van meer dan 50.000 tekens: de rest is weggelaten");
         if (k->textState != st().c) flushRun(*k);
+        if (full_) return;
         k->textState = st().c;
         k->text += s;
         if (st().c.field >= 0) fields_[st().c.field].resultShown = true;
@@ -586,7 +610,7 @@ private:
     QTextCharFormat charFormat(const RtfCharState& c) const {
         QTextCharFormat f;
         if (c.font >= 0) {
-            if (const FontEntry* e = doc_.font(c.font)) {
+            if (const FontEntry* e = fontOf(c.font)) {
                 f.setProperty(FontName, QString::fromStdString(rt::cp1252::toUtf8(e->name)));
                 f.setFontFamilies(QStringList{vq::mappedFamily(e->name)});
             }
@@ -596,6 +620,8 @@ private:
         if (c.italic) f.setFontItalic(true);
         if (c.underline) f.setFontUnderline(true);
         if (c.strike) f.setFontStrikeOut(true);
+        if (c.capitals == 1) f.setFontCapitalization(QFont::AllUppercase);
+        if (c.capitals == 2) f.setFontCapitalization(QFont::SmallCaps);
         if (c.doubleStrike) f.setProperty(DoubleStrike, true);
         if (c.vertical == 1) f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
         if (c.vertical == 2) f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
@@ -610,8 +636,68 @@ private:
 
     void flushRun(RtfSink& k) {
         if (k.text.isEmpty()) return;
-        k.runs.append({k.text, charFormat(k.textState), k.textState.field});
+        if (++runs_ > RtfReader::maxRuns) return tooLarge("meer dan 250.000 opmaakwisselingen: de rest is weggelaten");
+        if (++paragraphRuns_ > RtfReader::maxParagraphRuns)
+            return tooLarge("een alinea met meer dan 4.096 opmaakwisselingen: de rest is weggelaten");
+        appendRun(k);
+    }
+
+    void appendRun(RtfSink& k) {
+        if (k.textState.hidden) {
+            // Hidden text is neither shown nor printed, but written back as it was.
+            QTextCharFormat f;
+            f.setObjectType(RawObjectType);
+            f.setProperty(RawObject, QString::fromLatin1(hiddenRtf(k.textState, k.text)));
+            k.runs.append({QString(QChar::ObjectReplacementCharacter), f, k.textState.field});
+        } else {
+            k.runs.append({k.text, charFormat(k.textState), k.textState.field});
+        }
         k.text.clear();
+    }
+
+    // A hidden run as RTF: its character words as read (the font and colour numbers stay the document's)
+    // and its text escaped.
+    static QByteArray hiddenRtf(const RtfCharState& c, const QString& text) {
+        QByteArray out = "{\\v";
+        auto word = [&](const char* w, int n = -1) {
+            out += '\\';
+            out += w;
+            if (n >= 0) out += QByteArray::number(n);
+        };
+        if (c.font >= 0) word("f", c.font);
+        if (c.size > 0) word("fs", c.size);
+        if (c.bold) word("b");
+        if (c.italic) word("i");
+        if (c.underline) word("ul");
+        if (c.strike) word("strike");
+        if (c.capitals) word(c.capitals == 1 ? "caps" : "scaps");
+        if (c.vertical) word(c.vertical == 1 ? "super" : "sub");
+        if (c.foreground > 0) word("cf", c.foreground);
+        if (c.background > 0) word("cb", c.background);
+        out += ' ';
+        static const char hex[] = "0123456789abcdef";
+        for (const QChar q : text) {
+            const char16_t u = q.unicode();
+            bool ok = false;
+            const unsigned char b = u < 0x80 ? static_cast<unsigned char>(u) : rt::cp1252::fromUnicode(u, &ok);
+            if (u < 0x80 && (b == '\\' || b == '{' || b == '}')) {
+                out += '\\';
+                out += static_cast<char>(b);
+            } else if (u == '\t') {
+                out += "\\tab ";
+            } else if (u < 0x20) {
+                continue;
+            } else if (u < 0x80) {
+                out += static_cast<char>(b);
+            } else if (ok) {
+                out += "\\'";
+                out += hex[b >> 4];
+                out += hex[b & 15];
+            } else {
+                out += "\\u" + QByteArray::number(static_cast<int16_t>(u)) + "?";
+            }
+        }
+        return out + "}";
     }
 
     QTextBlockFormat blockFormat(const RtfParaState& p) const {
@@ -631,7 +717,7 @@ private:
         if (p.background > 0 && p.background < static_cast<int>(doc_.colors.size()) && doc_.colors[p.background].isValid())
             f.setBackground(doc_.colors[p.background]);
         if (p.pageBreakBefore) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        if (p.list != 0) {
+        if (p.list != 0 && listLevel(p.list, p.level).nfc != kRtfNoMarker) {
             f.setProperty(kRtfListKey, p.list);
             f.setProperty(kRtfListLevel, std::clamp(p.level, 0, 8));
             // The list's own indent is the level's; the margin is what the paragraph has beyond it.
@@ -685,7 +771,7 @@ private:
 
     // ---- lists
 
-    QTextListFormat listFormat(int key, int level) const {
+    RtfListLevel listLevel(int key, int level) const {
         RtfListLevel l;
         if (key < 0) {
             // Old-style numbering: the kind in the key.
@@ -694,6 +780,11 @@ private:
             for (const RtfListDef& d : listDefs_)
                 if (d.id == o->second && level < static_cast<int>(d.levels.size())) l = d.levels[level];
         }
+        return l;
+    }
+
+    QTextListFormat listFormat(int key, int level) const {
+        const RtfListLevel l = listLevel(key, level);
         QTextListFormat f;
         switch (l.nfc) {
         case 0: case 22: f.setStyle(QTextListFormat::ListDecimal); break;
@@ -795,6 +886,7 @@ private:
 
     void cellParagraph(RtfSink& k) {
         flushRun(k);
+        if (full_ || !countParagraph()) return;
         if (k.cells.empty()) k.cells.emplace_back();
         k.cells.back().push_back({blockFormat(st().p), k.runs});
         k.runs.clear();
@@ -824,8 +916,9 @@ private:
             c = RtfCellDef{};
         } else if (w.starts_with("clbrdr") && w.size() == 7) {
             borderOf_ = RtfBorderOf::Cell;
-            row_.side = std::string_view("tlbr").find(w[6]);
-            if (row_.side > 3) row_.side = 0;
+            // An unknown side ("\\clbrdrx") counts as the top, as a misspelt one did before.
+            const size_t side = std::string_view("tlbr").find(w[6]);
+            row_.side = side == std::string_view::npos ? 0 : static_cast<int>(side);
             c.border[row_.side] = -1;
         } else if (borderOf_ == RtfBorderOf::Cell) {
             if (w == "brdrw" && hasParam) c.border[row_.side] = std::clamp(param, 1, 1000);
@@ -840,7 +933,7 @@ private:
     // The row read joins the table (which it begins when the text before it was no table).
     void endRow(RtfSink* k = nullptr) {
         if (!k) k = sink();
-        if (!k) return;
+        if (!k || full_) return;
         flushRun(*k);
         if (!k->runs.isEmpty()) cellParagraph(*k);
         if (!k->cells.empty() && k->cells.back().empty()) k->cells.pop_back();
@@ -935,7 +1028,12 @@ private:
         lastPicture_ = nullptr;
     }
 
-    void writeParagraph(RtfSink& k, QTextBlockFormat f) {
+    void writeParagraph(RtfSink& k, const QTextBlockFormat& f) {
+        if (full_ || !countParagraph()) return;
+        insertParagraph(k, f);
+    }
+
+    void insertParagraph(RtfSink& k, QTextBlockFormat f) {
         if (k.pageBreak && k.doc == &doc_.body()) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         k.pageBreak = false;
         // The paragraph after a table goes into the block that follows the table.
@@ -967,14 +1065,25 @@ private:
         k->pageBreak = true;
     }
 
+    // The font of that number, looked up for every character and run: by number, not by a walk of the table.
+    const FontEntry* fontOf(int number) const {
+        const auto at = fontIndex_.find(number);
+        return at == fontIndex_.end() ? nullptr : &doc_.fonts[at->second];
+    }
+
     void finishFont() {
         if (!fontOpen_) return;
         fontOpen_ = false;
         font_.name = rt::trim(fontName_);
         fontName_.clear();
-        auto it = std::find_if(doc_.fonts.begin(), doc_.fonts.end(), [&](const FontEntry& e) { return e.number == font_.number; });
-        if (it != doc_.fonts.end()) *it = font_;
-        else doc_.fonts.push_back(font_);
+        if (auto at = fontIndex_.find(font_.number); at != fontIndex_.end()) {
+            doc_.fonts[at->second] = font_;
+        } else if (doc_.fonts.size() < RtfReader::maxFonts) {
+            fontIndex_[font_.number] = doc_.fonts.size();
+            doc_.fonts.push_back(font_);
+        } else {
+            noteLimit("meer dan 1.000 lettertypen: de overige zijn weggelaten");
+        }
     }
 
     void destination(RtfDest d) {
@@ -990,6 +1099,54 @@ private:
         if (nest_) return skipGroup();  // part of the table being kept
         noteDropped(name);
         skipGroup();
+    }
+
+    // A bound of what any letter needs was passed: the user is told, once for each bound.
+    void noteLimit(std::string_view text) {
+        if (std::find(doc_.limited.begin(), doc_.limited.end(), text) == doc_.limited.end())
+            doc_.limited.emplace_back(text);
+    }
+
+    // The rest of the text is left out; what was read so far stays, the paragraph being read as the last
+    // (unless it is a table's: the row being read goes).
+    void tooLarge(std::string_view text) {
+        noteLimit(text);
+        if (full_) return;
+        for (RtfSink& k : sinks_) {
+            if (!k.text.isEmpty()) appendRun(k);
+            if (!k.runs.isEmpty() && k.cells.empty()) insertParagraph(k, blockFormat(st().p));
+            k.runs.clear();
+            k.cells.clear();
+        }
+        full_ = true;
+    }
+
+    bool countParagraph() {
+        paragraphCharacters_ = 0;
+        paragraphRuns_ = 0;
+        if (++paragraphs_ <= RtfReader::maxParagraphs) return true;
+        // The paragraph beyond the bound goes too.
+        for (RtfSink& k : sinks_) k.text.clear(), k.runs.clear();
+        tooLarge("meer dan 20.000 alinea's: de rest is weggelaten");
+        return false;
+    }
+
+    // A page of at least two inches each way, with a body of at least an inch each way.
+    void boundPage() {
+        PageSetup& g = doc_.page;
+        const PageSetup read = g;
+        g.paperWidth = std::clamp(g.paperWidth, RtfReader::minPaper, RtfReader::maxPaper);
+        g.paperHeight = std::clamp(g.paperHeight, RtfReader::minPaper, RtfReader::maxPaper);
+        auto margins = [](int paper, int& a, int& b) {
+            a = std::min(a, paper), b = std::min(b, paper);
+            if (paper - a - b >= RtfReader::minBody) return;
+            a = b = (paper - RtfReader::minBody) / 2;
+        };
+        margins(g.paperWidth, g.marginLeft, g.marginRight);
+        margins(g.paperHeight, g.marginTop, g.marginBottom);
+        g.headerY = std::min(g.headerY, g.paperHeight / 2);
+        g.footerY = std::min(g.footerY, g.paperHeight / 2);
+        if (!(g == read)) noteLimit("papierformaat of marges buiten de grenzen: aangepast");
     }
 
     void noteDropped(std::string_view name) {
@@ -1073,6 +1230,8 @@ private:
         keep_ = RtfKeep::None;
         RtfSink* k = sink();
         if (!k) return;
+        keptBytes_ += raw.size();
+        if (keptBytes_ > RtfReader::maxKeptBytes) return noteLimit("afbeeldingen en objecten van meer dan 16 MB: weggelaten");
         const std::string rtf = keptRtf(raw);
         const std::string_view g = rtf;
         switch (kind) {
@@ -1169,7 +1328,7 @@ private:
         }
         if (s.dest == RtfDest::ListOverrides) {
             if (w == "listid") overrideList_ = param;
-            else if (w == "ls") overrides_[param] = overrideList_;
+            else if (w == "ls" && overrides_.size() < 4096) overrides_[param] = overrideList_;
             else if (star || w == "lfolevel") return skipGroup();
             return;
         }
@@ -1191,6 +1350,8 @@ private:
         if (w == "footer" || w == "footerr") return destination(RtfDest::Footer);
         if (w == "footerf") return destination(RtfDest::FirstFooter);
         if (w == "field") {
+            // A field beyond the bounds shows its result as text.
+            if (fields_.size() >= RtfReader::maxRuns) return;
             RtfField f;
             f.start = s.start;
             f.parent = fieldOfGroup_.empty() ? -1 : fieldOfGroup_.back().second;
@@ -1348,6 +1509,10 @@ private:
         else if (w == "ul") c.underline = on;
         else if (w == "ulnone") c.underline = false;
         else if (w == "strike") c.strike = on;
+        else if (w == "v") c.hidden = on;
+        else if (w == "caps") c.capitals = on ? 1 : 0;
+        else if (w == "scaps") c.capitals = on ? 2 : 0;
+        else if (w == "chcbpat") c.background = param;
         else if (w == "striked") c.doubleStrike = on;
         else if (w == "super") c.vertical = 1;
         else if (w == "sub") c.vertical = 2;
@@ -1384,6 +1549,11 @@ private:
 
     std::string_view data_;
     size_t pos_ = 0;
+    // What was taken in, against the bounds of a letter.
+    bool full_ = false;
+    int paragraphs_ = 0, runs_ = 0, paragraphRuns_ = 0;
+    qsizetype characters_ = 0, paragraphCharacters_ = 0;
+    size_t keptBytes_ = 0;
     RtfDocument& doc_;
     std::vector<RtfGroupState> stack_;
     std::array<RtfSink, 5> sinks_;
@@ -1394,6 +1564,7 @@ private:
     std::array<bool, 7> fromSection_{};
     FontEntry font_;
     std::string fontName_;
+    std::unordered_map<int, size_t> fontIndex_;  // font number to its place in the document's table
     bool fontOpen_ = false;
     int red_ = 0, green_ = 0, blue_ = 0;
     bool colorSet_ = false;

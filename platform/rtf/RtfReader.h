@@ -4,12 +4,16 @@
 // (a table inside a cell is kept whole as an object of the cell), the list table and \pn numbering text lists, PNG and
 // JPEG pictures images. What cannot be shown is kept and written back as read: fields other than the
 // page numbers, footnotes, bookmarks, shapes, objects, metafiles and other \* destinations in the text
-// (as objects or on what shows them), and unknown paragraph words such as borders (on the paragraph).
+// (as objects or on what shows them), hidden text (\v, as an object that shows nothing), and unknown
+// paragraph words such as borders (on the paragraph). A list level without a number (kind 255) makes no
+// list item.
 // Document metadata, the style sheet and the settings of later sections are left out and named in the
 // document's list; a \sect is a page break. The first section's page settings override the document's.
 // Other code pages are read as Windows-1252 (\u wins where both are given); the Symbol face's bytes
 // become Unicode. A broken document gives what could be read: a "}" too many in the body is ignored, a
 // missing one closes the open groups.
+#include <QtGlobal>
+#include <cstddef>
 #include <string_view>
 
 namespace rtf {
@@ -20,6 +24,24 @@ class RtfReader {
 public:
     // Deeper groups are read as if they were one level.
     static constexpr int maxDepth = 1024;
+    // Bounds far beyond any letter or printout (a printout of 100 pages has some 6,000 paragraphs; the
+    // printer's layout at 1200 dpi stalls beyond 2^23 pixels, some 600 pages, which 20,000 lines of 12
+    // points stay below): the
+    // text beyond them, and the fonts and colours beyond them, are left out and named in the document's
+    // list of what was cut. Kept pictures and objects beyond their bound are left out.
+    static constexpr int maxParagraphs = 20'000;
+    static constexpr qsizetype maxCharacters = 1'000'000;
+    // Laying out one paragraph takes time with the square of its length and of its runs.
+    static constexpr qsizetype maxParagraphCharacters = 50'000;
+    static constexpr int maxParagraphRuns = 4'096;
+    static constexpr int maxRuns = 250'000;
+    static constexpr size_t maxFonts = 1'000;
+    static constexpr size_t maxColors = 1'000;
+    static constexpr size_t maxKeptBytes = 16u << 20;
+    // The paper in twips: 2 inches to 50 inches each way, the body within the margins at least an inch.
+    static constexpr int minPaper = 2'880;
+    static constexpr int maxPaper = 72'000;
+    static constexpr int minBody = 1'440;
     // The document is cleared first.
     static void read(std::string_view data, RtfDocument& document);
 };

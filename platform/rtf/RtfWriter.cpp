@@ -11,6 +11,9 @@
 #include <QTextTable>
 #include <array>
 #include <map>
+#include <set>
+#include <unordered_map>
+#include <climits>
 #include <cmath>
 
 #include "platform/rt/Cp1252.h"
@@ -144,19 +147,30 @@ private:
     }
 
     int fontNumber(const QString& name) {
+        // Asked for every run: the table's names once in a map.
+        if (fontByName_.empty())
+            for (auto f = fonts_.rbegin(); f != fonts_.rend(); ++f) fontByName_[f->name] = f->number;
         const std::string ansi = rt::cp1252::fromUtf8(name.toStdString());
-        for (const FontEntry& f : fonts_)
-            if (f.name == ansi) return f.number;
+        if (auto at = fontByName_.find(ansi); at != fontByName_.end()) return at->second;
+        // The number after the largest; a read table may hold the largest number there is, and then the
+        // lowest number no font has.
+        std::set<int> used;
+        for (const FontEntry& f : fonts_) used.insert(f.number);
         int next = 0;
-        for (const FontEntry& f : fonts_) next = std::max(next, f.number + 1);
+        if (!used.empty() && *used.rbegin() < INT_MAX) next = std::max(0, *used.rbegin() + 1);
+        while (used.count(next)) ++next;
         fonts_.push_back({next, ansi, {}, 0, -1});
+        fontByName_[ansi] = next;
         return next;
     }
 
     int colorIndex(const QColor& c) {
-        for (size_t i = 1; i < colors_.size(); ++i)
-            if (colors_[i].isValid() && colors_[i].rgb() == c.rgb()) return static_cast<int>(i);
+        if (colorByRgb_.empty())
+            for (size_t i = colors_.size() - 1; i >= 1; --i)
+                if (colors_[i].isValid()) colorByRgb_[colors_[i].rgb()] = static_cast<int>(i);
+        if (auto at = colorByRgb_.find(c.rgb()); at != colorByRgb_.end()) return at->second;
         colors_.push_back(c);
+        colorByRgb_[c.rgb()] = static_cast<int>(colors_.size()) - 1;
         return static_cast<int>(colors_.size()) - 1;
     }
 
@@ -174,6 +188,8 @@ private:
         if (f.fontUnderline()) w += "\\ul";
         if (f.fontStrikeOut()) w += "\\strike";
         if (f.boolProperty(DoubleStrike)) w += "\\striked1";
+        if (f.fontCapitalization() == QFont::AllUppercase) w += "\\caps";
+        else if (f.fontCapitalization() == QFont::SmallCaps) w += "\\scaps";
         if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript) w += "\\super";
         if (f.verticalAlignment() == QTextCharFormat::AlignSubScript) w += "\\sub";
         if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)
@@ -509,6 +525,9 @@ private:
     double listIndentWidth_ = 40;
     std::vector<FontEntry> fonts_;
     std::vector<QColor> colors_;
+    // The first font of each name and the first colour of each value, as the tables' walks found them.
+    std::unordered_map<std::string, int> fontByName_;
+    std::unordered_map<QRgb, int> colorByRgb_;
 };
 
 }  // namespace

@@ -47,6 +47,8 @@
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/Printer.h"
 #include "platform/qt/Tekst.h"
+#include "platform/qt/Canvas.h"
+#include "platform/rt/Cp1252.h"
 #include "platform/rt/Files.h"
 #include "platform/rtf/RtfDocument.h"
 #include "platform/rtf/RtfEditor.h"
@@ -82,6 +84,141 @@ int TdlgAfdrukken::Keuze() const {
 void TdlgAfdrukken::ZetKeuze(int Keuze) { keuzes_.at(static_cast<size_t>(Keuze))->setChecked(true); }
 
 void TRtfViewEditor::ZetAlleenLezen(bool AlleenLezen) { editor_.setReadOnly(AlleenLezen); }
+
+namespace {
+
+// The program's own picture of a standard action, for a desktop whose icon theme lacks it: drawn at 32
+// pixels in the palette's text colour.
+QIcon RtfViewEigenPictogram(const QString& Naam) {
+    QPixmap beeld(32, 32);
+    beeld.fill(Qt::transparent);
+    QPainter p(&beeld);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor inkt = QApplication::palette().color(QPalette::Active, QPalette::WindowText);
+    p.setPen(QPen(inkt, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    auto blad = [&](QRectF r) {
+        p.drawPolygon(QPolygonF{r.topLeft(), QPointF(r.right() - 6, r.top()), QPointF(r.right(), r.top() + 6), r.bottomRight(), r.bottomLeft()});
+    };
+    auto loep = [&](QPointF m, double straal) {
+        p.drawEllipse(m, straal, straal);
+        p.drawLine(m + QPointF(straal * 0.7, straal * 0.7), m + QPointF(straal * 1.8, straal * 1.8));
+    };
+    auto regels = [&](int Links, int Rechts, const std::vector<int>& Lengte) {
+        for (size_t i = 0; i < Lengte.size(); ++i) {
+            const double y = 7 + 6 * static_cast<double>(i);
+            const double l = Links ? 28 - Lengte[i] : (Rechts ? 4 : 16 - Lengte[i] / 2.0);
+            p.drawLine(QPointF(Links ? l : l, y), QPointF(l + Lengte[i], y));
+        }
+    };
+    auto letter = [&](const QString& Tekst, bool Vet, bool Cursief, bool Onder, bool Door) {
+        QFont f("DejaVu Sans");
+        f.setPixelSize(22);
+        f.setBold(Vet);
+        f.setItalic(Cursief);
+        f.setUnderline(Onder);
+        f.setStrikeOut(Door);
+        p.setFont(f);
+        p.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, Tekst);
+    };
+    if (Naam == "document-new") blad(QRectF(7, 3, 18, 26));
+    else if (Naam == "document-open") {
+        p.drawPolygon(QPolygonF{QPointF(3, 8), QPointF(12, 8), QPointF(15, 11), QPointF(29, 11), QPointF(29, 26), QPointF(3, 26)});
+    } else if (Naam == "document-save") {
+        p.drawRect(QRectF(4, 4, 24, 24));
+        p.drawRect(QRectF(9, 4, 14, 8));
+        p.drawRect(QRectF(8, 18, 16, 10));
+    } else if (Naam == "document-close") {
+        p.drawLine(QPointF(8, 8), QPointF(24, 24));
+        p.drawLine(QPointF(24, 8), QPointF(8, 24));
+    } else if (Naam == "document-print") {
+        p.drawRect(QRectF(9, 4, 14, 8));
+        p.drawRect(QRectF(3, 12, 26, 11));
+        p.drawRect(QRectF(9, 19, 14, 9));
+    } else if (Naam == "document-print-preview") {
+        blad(QRectF(4, 3, 18, 26));
+        loep(QPointF(18, 17), 5);
+    } else if (Naam == "edit-copy") {
+        p.drawRect(QRectF(4, 4, 15, 19));
+        p.drawRect(QRectF(13, 10, 15, 19));
+    } else if (Naam == "edit-cut") {
+        p.drawEllipse(QPointF(10, 24), 4, 4);
+        p.drawEllipse(QPointF(22, 24), 4, 4);
+        p.drawLine(QPointF(12, 20), QPointF(22, 4));
+        p.drawLine(QPointF(20, 20), QPointF(10, 4));
+    } else if (Naam == "edit-paste") {
+        p.drawRect(QRectF(6, 6, 20, 23));
+        p.drawRect(QRectF(11, 3, 10, 6));
+    } else if (Naam == "format-text-bold") letter("B", true, false, false, false);
+    else if (Naam == "format-text-italic") letter("I", false, true, false, false);
+    else if (Naam == "format-text-underline") letter("U", false, false, true, false);
+    else if (Naam == "format-text-strikethrough") letter("S", false, false, false, true);
+    else if (Naam == "format-justify-left") regels(0, 1, {24, 16, 24, 12});
+    else if (Naam == "format-justify-right") regels(1, 0, {24, 16, 24, 12});
+    else if (Naam == "format-justify-center") regels(0, 0, {24, 14, 20, 10});
+    else if (Naam == "format-justify-fill") regels(0, 0, {24, 24, 24, 24});
+    else if (Naam == "zoom-in" || Naam == "zoom-out") {
+        loep(QPointF(13, 13), 8);
+        p.drawLine(QPointF(9, 13), QPointF(17, 13));
+        if (Naam == "zoom-in") p.drawLine(QPointF(13, 9), QPointF(13, 17));
+    } else if (Naam == "go-next" || Naam == "go-previous") {
+        const double r = Naam == "go-next" ? 1 : -1;
+        p.drawLine(QPointF(16 - 10 * r, 16), QPointF(16 + 10 * r, 16));
+        p.drawPolyline(QPolygonF{QPointF(16 + 2 * r, 8), QPointF(16 + 10 * r, 16), QPointF(16 + 2 * r, 24)});
+    } else if (Naam == "edit-select-all") {
+        p.setPen(QPen(inkt, 2, Qt::DashLine));
+        p.drawRect(QRectF(4, 4, 24, 24));
+    } else if (Naam == "edit-find") loep(QPointF(13, 13), 8);
+    else if (Naam == "help-contents") {
+        p.drawEllipse(QPointF(16, 16), 13, 13);
+        letter("?", true, false, false, false);
+    } else if (Naam == "insert-table") {
+        p.drawRect(QRectF(4, 6, 24, 20));
+        p.drawLine(QPointF(4, 13), QPointF(28, 13));
+        p.drawLine(QPointF(4, 19), QPointF(28, 19));
+        p.drawLine(QPointF(12, 6), QPointF(12, 26));
+        p.drawLine(QPointF(20, 6), QPointF(20, 26));
+    } else if (Naam == "format-list-unordered" || Naam == "format-list-ordered") {
+        for (int i = 0; i < 3; ++i) {
+            const double y = 8 + 8 * i;
+            if (Naam == "format-list-unordered") p.drawEllipse(QPointF(6, y), 1.5, 1.5);
+            else p.drawLine(QPointF(6, y - 3), QPointF(6, y + 3));
+            p.drawLine(QPointF(12, y), QPointF(28, y));
+        }
+    } else if (Naam == "format-indent-more" || Naam == "format-indent-less") {
+        regels(1, 0, {16, 16, 16, 16});
+        const double r = Naam == "format-indent-more" ? 1 : -1;
+        p.drawPolyline(QPolygonF{QPointF(8 - 4 * r, 11), QPointF(8 + 4 * r, 16), QPointF(8 - 4 * r, 21)});
+    }
+    p.end();
+    return QIcon(beeld);
+}
+
+// The tool bars' buttons (by their hint) and the freedesktop icon theme's standard actions they show;
+// the program's own picture where the theme has none.
+struct RtfViewIcoon {
+    const char* hint;
+    const char* thema;
+};
+constexpr RtfViewIcoon kRtfViewIconen[] = {
+    {"Nieuw", "document-new"}, {"Openen", "document-open"}, {"Opslaan", "document-save"},
+    {"Sluit huidige document", "document-close"}, {"Afdrukken ", "document-print"},
+    {"Afdrukvoorbeeld", "document-print-preview"}, {"Kopieren", "edit-copy"}, {"Knippen", "edit-cut"},
+    {"Plak", "edit-paste"}, {"Vet", "format-text-bold"}, {"Cursief", "format-text-italic"},
+    {"Onderstrepen", "format-text-underline"}, {"Links uitlijnen", "format-justify-left"},
+    {"Rechts uitlijnen", "format-justify-right"}, {"Uitvullen", "format-justify-fill"},
+    {"Centeren", "format-justify-center"}, {"Help", "help-contents"}, {"Doorhalen", "format-text-strikethrough"},
+    {"Inzoomen", "zoom-in"}, {"Uitzoomen", "zoom-out"}, {"Volgende pagina", "go-next"},
+    {"Vorige pagina", "go-previous"}, {"Alles selecteren", "edit-select-all"}, {"Tabel invoegen", "insert-table"},
+    {"Opsommingstekens", "format-list-unordered"}, {"Nummering", "format-list-ordered"},
+    {"Volgend niveau", "format-indent-more"}, {"Vorig niveau", "format-indent-less"}, {"Zoek", "edit-find"},
+};
+
+}  // namespace
+
+QIcon RtfViewPictogram(const char* Thema) {
+    const QString naam = QString::fromLatin1(Thema);
+    return QIcon::fromTheme(naam, RtfViewEigenPictogram(naam));
+}
 
 std::string RtfViewTabTitel(const TRTFDocInfo& Document) {
     if (!Document.Titel.empty()) return Document.Titel;
@@ -437,11 +574,16 @@ void TRTFView::MaakWerkbalken() {
     lettertypen_->setToolTip("Lettertype");
     lettertypen_->setWritingSystem(QFontDatabase::Latin);
     opmaakBalk_->addWidget(lettertypen_);
+    // The box shows and writes the document's face ("Arial"), not the one that stands in for it here
+    // ("Liberation Sans"): a reader elsewhere has the first.
     connect(lettertypen_, &QFontComboBox::textActivated, this, [this](const QString& Familie) {
+        const std::string lettertype = vq::windowsFace(Familie);
         QTextCharFormat f;
-        f.setFontFamilies({Familie});
-        f.setProperty(rtf::FontName, Familie);
+        f.setFontFamilies({QFontDatabase::hasFamily(Familie) && lettertype == vq::ansi(Familie) ? Familie
+                                                                                                   : vq::mappedFamily(lettertype)});
+        f.setProperty(rtf::FontName, QString::fromStdString(rt::cp1252::toUtf8(lettertype)));
         Opmaak(f);
+        lettertypen_->setEditText(QString::fromStdString(rt::cp1252::toUtf8(lettertype)));
     });
     punten_ = new QComboBox(opmaakBalk_);
     punten_->setToolTip("Punten");
@@ -643,6 +785,9 @@ void TRTFView::MaakWerkbalken() {
         p.drawText(vervangBeeld.rect(), Qt::AlignCenter, "Verv");
     }
     knop(extraBalk_, "", "", [this] { Vervangen1Click(); })->setIcon(QIcon(vervangBeeld));
+    for (const RtfViewIcoon& i : kRtfViewIconen)
+        for (QToolBar* balk : {panel2_, bewerkenBalk_, opmaakBalk_, extraBalk_})
+            if (QAction* a = Knop(*balk, i.hint)) a->setIcon(RtfViewPictogram(i.thema));
 }
 
 void TRTFView::Opmaak(const QTextCharFormat& Format) {
@@ -661,7 +806,10 @@ void TRTFView::ToonOpmaak() {
     cursief_->setChecked(f.fontItalic());
     onderstrepen_->setChecked(f.fontUnderline());
     const QSignalBlocker stil1(lettertypen_), stil2(punten_);
-    lettertypen_->setCurrentFont(f.font());
+    const QString lettertype = f.hasProperty(rtf::FontName)
+                                   ? f.stringProperty(rtf::FontName)
+                                   : QString::fromStdString(rt::cp1252::toUtf8(e->rtfDocument().defaultFace()));
+    lettertypen_->setEditText(lettertype);
     punten_->setEditText(QString::number(f.fontPointSize() > 0 ? f.fontPointSize() : e->document()->defaultFont().pointSizeF()));
 }
 
@@ -886,6 +1034,16 @@ rtf::RtfEditor& TRTFView::GeefEditor(TRTFDocInfo& Document) {
     if (auto* hold = dynamic_cast<TRtfViewEditor*>(Document.Editor.get())) return hold->Editor();
     auto* editor = new rtf::RtfEditor(stapel_);
     editor->loadLines(Document.Regels);
+    // A document cut to the bounds of a letter is not the file any more: saving it over the file would lose
+    // the rest, so it opens read-only and saving asks for a new name.
+    if (const std::vector<std::string>& grenzen = editor->rtfDocument().limited; !grenzen.empty()) {
+        std::string tekst = "Het document \"" + RtfViewTabTitel(Document) + "\" gaat de grenzen van een brief te buiten:";
+        for (const std::string& grens : grenzen) tekst += "\r\n- " + grens;
+        tekst += "\r\nHet is alleen-lezen geopend, zodat het bestand zelf niet wordt overschreven.";
+        Document.AlleenLezen = true;
+        Document.ZonderBestand = true;
+        ToonMelding(tekst, mtWarning, mbOK);
+    }
     editor->setReadOnly(Document.AlleenLezen);
     // A document without a header on page 1 keeps that; one with its own first page keeps its own.
     if (!Document.KoptekstOpElkePagina) editor->setHeaderOnEveryPage(false);

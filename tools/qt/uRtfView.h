@@ -2,6 +2,7 @@
 // The text editor window "Tekstverwerker": one tab and one RtfEditor per document of the RTF document
 // list, in list order, and the entry ToonRtfDocumenten that shows, prints or hands the list over.
 #include <QDialog>
+#include <QIcon>
 #include <QTextCharFormat>
 #include <QTextDocument>
 #include <string>
@@ -21,6 +22,10 @@ namespace rtf {
 class RtfEditor;
 class RtfRuler;
 }
+
+// The icon of a standard action (a freedesktop icon theme's name): the desktop theme's, else the
+// program's own.
+QIcon RtfViewPictogram(const char* Thema);
 
 // The print choice: "Huidige pagina" (0), "Document" (1) or "Alle documenten" (2).
 class TdlgAfdrukken : public QDialog {

@@ -146,14 +146,21 @@ TEST(RtfKantoor, KeptGroupsAreSevenBitAndBalanced) {
     EXPECT_EQ(depth, 0);
 }
 
-TEST(RtfKantoor, AFiftyMegabytePictureIsKept) {
-    std::string rtf = "{\\rtf1 {\\pict\\wmetafile8\\picwgoal1440\\pichgoal720 ";
-    rtf.append(50u << 20, 'a');
-    rtf += "}\\par}";
+// Pictures and objects are kept up to 16 MB in all, which no letter's logo comes near: a picture of
+// 10 MB is kept, one of 50 MB after it is left out and said so; the text around them stays.
+TEST(RtfKantoor, PicturesAreKeptUpToTheirBound) {
+    std::string rtf = "{\\rtf1 Voor{\\pict\\wmetafile8\\picwgoal1440\\pichgoal720 ";
+    rtf.append(10u << 20, 'a');
+    rtf += "}\\par{\\pict\\wmetafile8\\picwgoal1440\\pichgoal720 ";
+    rtf.append(50u << 20, 'b');
+    rtf += "}Na\\par}";
     RtfDocument d;
     d.load(rtf);
+    EXPECT_EQ(d.body().toPlainText().remove(QChar::ObjectReplacementCharacter), "Voor\nNa");
+    EXPECT_EQ(d.limited, std::vector<std::string>{"afbeeldingen en objecten van meer dan 16 MB: weggelaten"});
     const std::string out = d.save();
-    EXPECT_GT(out.size(), 50u << 20);
+    EXPECT_GT(out.size(), 10u << 20);
+    EXPECT_LT(out.size(), 11u << 20);
 }
 
 TEST(RtfKantoor, APictureTheEditorInsertedIsWrittenAsPng) {
@@ -716,6 +723,100 @@ TEST(RtfLibreOffice, AnEditorMadeDocumentPrintsItsTableInOrder) {
     EXPECT_TRUE(page.contains(QRegularExpression("1\\.\\s+Stap een\\s*\\n(.*\\n)*\\s*a\\.\\s*Stap een a\\s*\\n(.*\\n)*\\s*2\\.\\s+Stap twee")))
         << page.toStdString();
     EXPECT_TRUE(page.contains("Gemarkeerd")) << page.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// A template as the word processor saves one: its own "Heading 1" (in its outline list, a level with no
+// number), small capitals, capitals, hidden text, yellow character shading, and a table row of 200
+// lines with a second cell beside it.
+QString libreOfficeTemplateFodt() {
+    QString rows;
+    for (int i = 1; i <= 200; ++i) rows += QString("<text:p>Regel %1</text:p>").arg(i);
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
+<office:styles><style:style style:name="Heading_20_1" style:display-name="Heading 1" style:family="paragraph" style:default-outline-level="1"/></office:styles>
+<office:automatic-styles>
+<style:style style:name="KK" style:family="text"><style:text-properties fo:font-variant="small-caps"/></style:style>
+<style:style style:name="HL" style:family="text"><style:text-properties fo:text-transform="uppercase"/></style:style>
+<style:style style:name="Weg" style:family="text"><style:text-properties text:display="none"/></style:style>
+<style:style style:name="Geel" style:family="text"><style:text-properties fo:background-color="#ffff00"/></style:style>
+</office:automatic-styles>
+<office:body><office:text>
+<text:h text:style-name="Heading_20_1" text:outline-level="1">Kopje</text:h>
+<text:p>Gewone tekst <text:span text:style-name="KK">kleine kapitalen</text:span> <text:span text:style-name="HL">hoofdletters</text:span> <text:span text:style-name="Weg">verborgen</text:span><text:span text:style-name="Geel">gearceerd</text:span>.</text:p>
+<table:table table:name="T"><table:table-column table:number-columns-repeated="2"/>
+<table:table-row><table:table-cell office:value-type="string">)" + rows + R"(</table:table-cell><table:table-cell office:value-type="string"><text:p>Rechts</text:p></table:table-cell></table:table-row>
+</table:table>
+<text:p>Na</text:p>
+</office:text></office:body></office:document>
+)";
+}
+
+// What the template shows, in our reading and after our writing.
+void libreOfficeTemplateRead(const RtfDocument& d, const char* when) {
+    const QTextDocument& body = d.body();
+    const QTextBlock kop = libreOfficeBlock(body, "Kopje");
+    ASSERT_TRUE(kop.isValid()) << when;
+    EXPECT_EQ(kop.textList(), nullptr) << when;  // a level without a number shows no bullet either
+    EXPECT_FALSE(body.toPlainText().contains("verborgen")) << when;
+    EXPECT_EQ(libreOfficeFormat(body, "kleine kapitalen").fontCapitalization(), QFont::SmallCaps) << when;
+    EXPECT_EQ(libreOfficeFormat(body, "hoofdletters").fontCapitalization(), QFont::AllUppercase) << when;
+    EXPECT_EQ(libreOfficeFormat(body, "gearceerd").background().color(), QColor(255, 255, 0)) << when;
+    int regels = 0;
+    for (QTextBlock b = body.begin(); b.isValid(); b = b.next()) regels += b.text().startsWith("Regel ");
+    EXPECT_EQ(regels, 200) << when;
+}
+
+// The "Regel n" lines of the pages, in order; and the pages' text.
+std::vector<int> libreOfficeRegels(const QString& pdf, QString& all) {
+    std::vector<int> order;
+    for (int p = 1, pages = libreOfficePages(pdf); p <= pages; ++p) {
+        const QString text = libreOfficePage(pdf, p);
+        all += text;
+        QRegularExpressionMatchIterator it = QRegularExpression("Regel (\\d+)").globalMatch(text);
+        while (it.hasNext()) order.push_back(it.next().captured(1).toInt());
+    }
+    return order;
+}
+
+TEST(RtfLibreOffice, ATemplateKeepsItsHeadingCapitalsHiddenTextAndTallRow) {
+    if (!libreOfficeAanwezig()) GTEST_SKIP() << "no libreoffice or the PDF tools";
+    QTemporaryDir dir;
+    QFile fodt(dir.path() + "/sjabloon.fodt");
+    ASSERT_TRUE(fodt.open(QIODevice::WriteOnly));
+    fodt.write(libreOfficeTemplateFodt().toUtf8());
+    fodt.close();
+    QFile rtfFile(libreOfficeConvert(dir, fodt.fileName(), "rtf"));
+    ASSERT_TRUE(rtfFile.open(QIODevice::ReadOnly));
+    const std::string theirs = rtfFile.readAll().toStdString();
+    ASSERT_NE(theirs.find("\\levelnfc255"), std::string::npos);  // the heading's outline level, as made
+    RtfDocument d;
+    d.load(theirs);
+    libreOfficeTemplateRead(d, "read");
+
+    // Ours, written, read again and printed by the word processor: no bullet, nothing hidden shown, the
+    // capitals as capitals, all 200 lines once and in order.
+    const std::string saved = d.save();
+    EXPECT_NE(saved.find("verborgen"), std::string::npos);
+    RtfDocument again;
+    again.load(saved);
+    libreOfficeTemplateRead(again, "written");
+    QFile ours(dir.path() + "/ons.rtf");
+    ASSERT_TRUE(ours.open(QIODevice::WriteOnly));
+    ours.write(QByteArray::fromStdString(saved));
+    ours.close();
+    QString all;
+    const std::vector<int> order = libreOfficeRegels(libreOfficeConvert(dir, ours.fileName(), "pdf"), all);
+    ASSERT_EQ(order.size(), 200u) << all.toStdString();
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(order[i], i + 1);
+    EXPECT_TRUE(all.contains(QRegularExpression("^\\s*Kopje", QRegularExpression::MultilineOption))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QChar(0x2022))) << all.toStdString();
+    EXPECT_FALSE(all.contains("verborgen")) << all.toStdString();
+    EXPECT_TRUE(all.contains("HOOFDLETTERS")) << all.toStdString();
+    EXPECT_TRUE(all.contains("Rechts")) << all.toStdString();
 }
 
 }  // namespace

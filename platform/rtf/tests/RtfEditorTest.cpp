@@ -21,6 +21,7 @@
 #include <sstream>
 
 #include "platform/rtf/RtfDocument.h"
+#include "platform/rtf/RtfReader.h"
 
 namespace {
 
@@ -395,6 +396,119 @@ TEST(RtfEditor, AClickAtAScaleFindsTheTextDrawnThere) {
     QTest::mouseClick(e.viewport(), Qt::LeftButton, {}, QPoint(qRound(449 * 2.0), qRound(middle(1))));
     EXPECT_EQ(e.textCursor().blockNumber(), 1);
     EXPECT_GE(e.cursorColumn(), static_cast<int>(QString("Regel 2\t12.34").size()));
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels of the page-break line's colour on the row at that height of the viewport (unscaled, no scrolling).
+int editorBreakPixels(RtfEditor& e, int y) {
+    const QImage shot = e.viewport()->grab().toImage();
+    int n = 0;
+    for (int x = 0; x < shot.width() && y >= 0 && y < shot.height(); ++x)
+        n += shot.pixel(x, y) == RtfEditor::kPageBreakColour.rgb();
+    return n;
+}
+
+// Three pages of ten lines by page breaks: Enter at the end of page 2's first line, and at the start of
+// page 3's first line, then two typed lines. Only what was there begins a page: the saved file and its
+// printout still have 3 pages (lines 11 and 21 begin pages 2 and 3; the new lines stand within them).
+TEST(RtfEditor, EnterAfterAPageBreakMakesNoNewPage) {
+    RtfEditor e;
+    e.resize(600, 400);
+    e.loadRtf(editorPagedRtf(30));
+    e.show();
+    e.setFocus();
+    ASSERT_EQ(e.pageCount(), 3);
+    editorCursorTo(e, 11, 9);  // after "Regel 11"
+    QTest::keyClick(&e, Qt::Key_Return);
+    QTest::keyClicks(&e, "eerste");
+    QTest::keyClick(&e, Qt::Key_Enter);
+    QTest::keyClicks(&e, "tweede");
+    editorCursorTo(e, 23, 1);  // "Regel 21", the first line of page 3
+    QTest::keyClick(&e, Qt::Key_Return);
+    EXPECT_EQ(e.document()->findBlockByNumber(22).text(), QString());
+    EXPECT_EQ(e.cursorPage(), 3);
+    EXPECT_EQ(e.pageCount(), 3);
+
+    const std::string saved = e.saveRtf();
+    size_t breaks = 0;
+    for (size_t at = saved.find("\\page"); at != std::string::npos; at = saved.find("\\page", at + 1)) ++breaks;
+    EXPECT_EQ(breaks, 2u);
+    RtfEditor reopened;
+    reopened.loadRtf(saved);
+    EXPECT_EQ(reopened.pageCount(), 3);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.path() + "/drie.pdf");
+    reopened.print(printer);
+    EXPECT_EQ(editorPdfPages(dir.path() + "/drie.pdf"), 3);
+    // Undo takes the last Enter back as one step, with the break where it was.
+    const int blocks = e.document()->blockCount();
+    e.undo();
+    EXPECT_EQ(e.document()->blockCount(), blocks - 1);
+    const QTextBlock kept = e.document()->findBlockByNumber(22);
+    EXPECT_EQ(kept.text(), QString("Regel 21"));
+    EXPECT_TRUE(kept.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+}
+
+// The paragraph that begins a page has a dashed line above it on the screen, at every scale; the others
+// have none.
+TEST(RtfEditor, APageBreakIsShownAsALine) {
+    RtfEditor e;
+    e.resize(600, 800);
+    e.loadRtf(editorPagedRtf(12));
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    QAbstractTextDocumentLayout* layout = e.document()->documentLayout();
+    const int breakAt = qRound(layout->blockBoundingRect(e.document()->findBlockByNumber(10)).top());
+    const int plainAt = qRound(layout->blockBoundingRect(e.document()->findBlockByNumber(5)).top());
+    EXPECT_GT(editorBreakPixels(e, breakAt), 100);
+    EXPECT_EQ(editorBreakPixels(e, plainAt), 0);
+    e.setZoom(150);
+    QCoreApplication::processEvents();
+    EXPECT_GT(editorBreakPixels(e, qRound(breakAt * 1.5)), 100);
+}
+
+}  // namespace
+
+namespace {
+
+// Plain text of three lines pasted into the paragraph that begins page 2 splits it into three: only the
+// first begins the page, so the document keeps its 3 pages and its 2 breaks.
+TEST(RtfEditor, PastedLinesAfterAPageBreakMakeNoNewPages) {
+    RtfEditor e;
+    e.loadRtf(editorPagedRtf(30));
+    editorCursorTo(e, 11, 9);
+    QGuiApplication::clipboard()->setText("een\ntwee\ndrie");
+    e.paste();
+    EXPECT_EQ(e.document()->findBlockByNumber(12).text(), QString("drie"));
+    EXPECT_EQ(e.pageCount(), 3);
+    const std::string saved = e.saveRtf();
+    size_t breaks = 0;
+    for (size_t at = saved.find("\\page"); at != std::string::npos; at = saved.find("\\page", at + 1)) ++breaks;
+    EXPECT_EQ(breaks, 2u) << saved;
+}
+
+}  // namespace
+
+namespace {
+
+// Crafted documents open in the editor cut to their bounds and are counted into pages: 2,000,000
+// paragraphs (the printer's layout of 40,000 of them stalled), and one line of 50 MB.
+TEST(RtfEditor, CraftedDocumentsOpenCutToTheirBounds) {
+    RtfEditor e;
+    std::string paragraphs = "{\\rtf1 ";
+    for (int i = 0; i < 2'000'000; ++i) paragraphs += "\\par ";
+    e.loadRtf(paragraphs + "}");
+    EXPECT_EQ(e.document()->blockCount(), rtf::RtfReader::maxParagraphs);
+    EXPECT_GT(e.pageCount(), 1);
+    e.loadRtf("{\\rtf1 " + std::string(50'000'000, 'x') + "\\par}");
+    EXPECT_EQ(e.document()->characterCount(), rtf::RtfReader::maxParagraphCharacters + 1);
+    EXPECT_GT(e.pageCount(), 1);
+    EXPECT_FALSE(e.rtfDocument().limited.empty());
 }
 
 }  // namespace

@@ -320,3 +320,37 @@ TEST(RtfPrinter, NumberedListsShowTheirNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row taller than a page goes on over the pages: its first cell's 200 lines of 24 points (29 to a page
+// of 697.7 points: A4's 16834 twips less 2 x 1440) all print, once each and in order, over at least
+// 200 / 29 = 6.9, so 7 pages; the second cell's three lines stand beside the first ones on page 1.
+TEST(RtfPrinter, ARowTallerThanAPageGoesOnOverThePages) {
+    std::string rtf = R"({\rtf1\paperw11909\paperh16834\margl1200\margr1200\margt1440\margb1440\pard\plain\fs24\sl-480\slmult0 Voor\par
+\trowd\trgaph108\clbrdrl\brdrs\brdrw10\clbrdrr\brdrs\brdrw10\cellx4000\cellx8000
+\pard\intbl\plain\fs24\sl-480\slmult0 )";
+    for (int i = 1; i <= 200; ++i) rtf += "Regel " + std::to_string(i) + (i < 200 ? "\\par\n" : "\\cell ");
+    rtf += "Rechts 1\\par Rechts 2\\par Rechts 3\\cell\\row\n\\pard\\plain\\fs24 Na\\par}";
+    RtfDocument d;
+    d.load(rtf);
+    PrinterPdf pdf;
+    pdf.print(d);
+    const int pages = printerPdfPages(pdf.path);
+    ASSERT_GE(pages, 7);
+    std::vector<int> order;
+    for (int p = 1; p <= pages; ++p) {
+        const QString text = printerPdfPage(pdf.path, p);
+        if (p == 1) {
+            EXPECT_TRUE(text.contains(QRegularExpression("Regel 1\\s+Rechts 1\\s*\\n"))) << text.toStdString();
+            EXPECT_TRUE(text.contains("Rechts 3")) << text.toStdString();
+        }
+        QRegularExpressionMatchIterator it = QRegularExpression("Regel (\\d+)").globalMatch(text);
+        while (it.hasNext()) order.push_back(it.next().captured(1).toInt());
+    }
+    ASSERT_EQ(order.size(), 200u);
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(order[i], i + 1);
+    EXPECT_TRUE(printerPdfPage(pdf.path, pages).contains("Na"));
+}
+
+}  // namespace

@@ -4,8 +4,13 @@
 
 #include <QTextBlock>
 #include <QTextFragment>
+#include <algorithm>
+#include <QPrinter>
+#include <QTextList>
+#include <QTextTable>
 
 #include "platform/rtf/RtfDocument.h"
+#include "platform/rtf/RtfPrinter.h"
 
 namespace {
 
@@ -183,6 +188,145 @@ TEST(RtfReader, CharacterFormats) {
     EXPECT_EQ(readerFormatAt(d, "p").verticalAlignment(), QTextCharFormat::AlignSuperScript);
     EXPECT_EQ(readerFormatAt(d, "o").verticalAlignment(), QTextCharFormat::AlignSubScript);
     EXPECT_EQ(readerFormatAt(d, "r").foreground().color(), QColor(255, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// Capitals, small capitals and character shading are formats of their own; hidden text is not shown
+// but written back as it was read, with its formats; written and read again, all stay as they were.
+TEST(RtfReader, CapitalsShadingAndHiddenTextAreKept) {
+    const std::string rtf = R"({\rtf1\ansi{\fonttbl{\f0\fswiss Arial;}{\f1\froman Times New Roman;}}{\colortbl;\red255\green255\blue0;}\pard\plain )"
+                            R"(A {\caps hoofd} {\scaps klein} {\chcbpat1 geel} {\v\f1\b verborgen \'e9\u322?}Z\par})";
+    RtfDocument d;
+    d.load(rtf);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(readerBlockTexts(d.body()).front().remove(QChar::ObjectReplacementCharacter), "A hoofd klein geel Z");
+        EXPECT_EQ(readerFormatAt(d, "hoofd").fontCapitalization(), QFont::AllUppercase);
+        EXPECT_EQ(readerFormatAt(d, "klein").fontCapitalization(), QFont::SmallCaps);
+        EXPECT_EQ(readerFormatAt(d, "geel").background().color(), QColor(255, 255, 0));
+        EXPECT_EQ(readerFormatAt(d, "A").fontCapitalization(), QFont::MixedCase);
+        const std::string saved = d.save();
+        EXPECT_NE(saved.find("{\\v\\f1\\b verborgen \\'e9\\u322?}"), std::string::npos) << saved;
+        d.load(saved);
+    }
+}
+
+// A list level with no number (kind 255, as headings in an outline list have) makes no list item: the
+// paragraph keeps its own indent and shows no bullet.
+TEST(RtfReader, AListLevelWithoutNumberIsNoListItem) {
+    RtfDocument d;
+    d.load(R"({\rtf1{\*\listtable{\list\listtemplateid1{\listlevel\levelnfc255\levelnfcn255{\leveltext\'00;}{\levelnumbers;}}{\listlevel\levelnfc0{\leveltext\'02\'01.;}{\levelnumbers\'01;}}\listid1}})"
+           R"({\*\listoverridetable{\listoverride\listid1\listoverridecount0\ls1}})"
+           R"(\pard\ls1\ilvl0\li360 Kopje\par\pard\ls1\ilvl1\li720 Punt\par})");
+    const QTextBlock kop = d.body().begin();
+    EXPECT_EQ(kop.text(), "Kopje");
+    EXPECT_EQ(kop.textList(), nullptr);
+    EXPECT_DOUBLE_EQ(kop.blockFormat().leftMargin(), 18);  // 360 twips
+    ASSERT_NE(kop.next().textList(), nullptr);
+    EXPECT_EQ(kop.next().textList()->format().style(), QTextListFormat::ListDecimal);
+}
+
+}  // namespace
+
+namespace {
+
+std::string readerRepeat(const std::string& piece, int times) {
+    std::string out;
+    out.reserve(piece.size() * static_cast<size_t>(times));
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+bool readerCut(const RtfDocument& d, const std::string& text) {
+    return std::find(d.limited.begin(), d.limited.end(), text) != d.limited.end();
+}
+
+// Crafted documents, as a damaged share or an attacker gives them, are cut to the bounds of a letter and
+// say what was cut; a real letter is not cut at all.
+TEST(RtfReader, CraftedDocumentsAreCutToTheBoundsOfALetter) {
+    RtfDocument d;
+    // 2,000,000 paragraphs (10 MB): the first 20,000 are read.
+    d.load("{\\rtf1 " + readerRepeat("\\par ", 2'000'000) + "}");
+    EXPECT_EQ(d.body().blockCount(), rtf::RtfReader::maxParagraphs);
+    EXPECT_EQ(d.limited, std::vector<std::string>{"meer dan 20.000 alinea's: de rest is weggelaten"});
+
+    // One line of 50 MB: its first 50,000 characters are read, as its paragraph.
+    d.load("{\\rtf1 " + std::string(50'000'000, 'x') + "\\par}");
+    EXPECT_EQ(d.body().characterCount(), rtf::RtfReader::maxParagraphCharacters + 1);  // and the paragraph's end
+    EXPECT_EQ(d.limited, std::vector<std::string>{"een alinea van meer dan 50.000 tekens: de rest is weggelaten"});
+
+    // 30 MB in 1,000 paragraphs of 30,000 characters: the first 1,000,000 characters, 33 paragraphs and
+    // 10,000 characters of the 34th (33 x 30,000 = 990,000).
+    d.load("{\\rtf1 " + readerRepeat(std::string(30'000, 'x') + "\\par ", 1000) + "}");
+    EXPECT_EQ(d.body().blockCount(), 34);
+    EXPECT_EQ(d.body().lastBlock().length(), 10'000 + 1);
+    EXPECT_EQ(d.limited, std::vector<std::string>{"meer dan 1.000.000 tekens: de rest is weggelaten"});
+
+    // 10,000 paragraphs of 40 runs of alternating bold and italic: runs 1 to 250,000 fill 6,250
+    // paragraphs; the run that passes the bound stays as the last paragraph.
+    d.load("{\\rtf1 " + readerRepeat(readerRepeat("{\\b x}{\\i y}", 20) + "\\par ", 10'000) + "}");
+    EXPECT_EQ(d.body().blockCount(), 6251);
+    EXPECT_EQ(d.body().lastBlock().text(), "x");
+    EXPECT_EQ(d.limited, std::vector<std::string>{"meer dan 250.000 opmaakwisselingen: de rest is weggelaten"});
+
+    // One paragraph of 5,000 runs: its first 4,096 and the one that passed the bound.
+    d.load("{\\rtf1 " + readerRepeat("{\\b x}{\\i y}", 2'500) + "\\par}");
+    EXPECT_EQ(d.body().characterCount(), 4'096 + 1 + 1);
+    EXPECT_EQ(d.limited, std::vector<std::string>{"een alinea met meer dan 4.096 opmaakwisselingen: de rest is weggelaten"});
+
+    // 100,000 fonts and 100,000 colours: the first 1,000 of each.
+    std::string fonts = "{\\rtf1{\\fonttbl";
+    for (int i = 0; i < 100'000; ++i) fonts += "{\\f" + std::to_string(i) + "\\fswiss Letter" + std::to_string(i) + ";}";
+    d.load(fonts + "}{\\colortbl;" + readerRepeat("\\red1\\green2\\blue3;", 100'000) + "}\\f99999 tekst\\par}");
+    EXPECT_EQ(d.fonts.size(), rtf::RtfReader::maxFonts);
+    EXPECT_EQ(d.colors.size(), rtf::RtfReader::maxColors);
+    EXPECT_TRUE(readerCut(d, "meer dan 1.000 lettertypen: de overige zijn weggelaten"));
+    EXPECT_TRUE(readerCut(d, "meer dan 1.000 kleuren: de overige zijn weggelaten"));
+    EXPECT_EQ(readerBlockTexts(d.body()), QStringList{"tekst"});
+
+    // A letter as the program writes one is read whole.
+    d.load(R"({\rtf1{\fonttbl{\f0\fswiss Arial;}}\paperw11906\paperh16838\margl1134\margr1134 Geachte heer,\par})");
+    EXPECT_TRUE(d.limited.empty());
+}
+
+// A page shorter than a line made a page for every line: the paper is at least 2 inches (2880 twips)
+// each way and the body within the margins at least an inch. \paperh20 with the default margins of
+// 1440 gives 2880 high with margins of (2880 - 1440) / 2 = 720; lines of exactly 24 points make three a
+// page of 72 points, so 1,000 lines print on 1000 / 3 = 333.3, so 334 pages.
+TEST(RtfReader, APageTooSmallIsEnlarged) {
+    RtfDocument d;
+    d.load("{\\rtf1\\paperh20\\margr20000 " + readerRepeat("\\pard\\sl-480\\slmult0 Regel\\par ", 1000) + "}");
+    EXPECT_EQ(d.page.paperHeight, 2880);
+    EXPECT_EQ(d.page.marginTop, 720);
+    EXPECT_EQ(d.page.marginBottom, 720);
+    // 12240 wide: the right margin of 20000 is more than the paper, so both become (12240 - 1440) / 2.
+    EXPECT_EQ(d.page.marginLeft, 5400);
+    EXPECT_EQ(d.page.marginRight, 5400);
+    EXPECT_EQ(d.limited, std::vector<std::string>{"papierformaat of marges buiten de grenzen: aangepast"});
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    rtf::RtfPrinter p(d);
+    p.setUpPage(printer);
+    p.layout(printer);
+    EXPECT_EQ(p.pageCount(), 334);
+}
+
+}  // namespace
+
+namespace {
+
+// A cell border of a side that does not exist ("\clbrdrx") is read as the top's, never outside the sides.
+TEST(RtfReader, ACellBorderOfAnUnknownSide) {
+    RtfDocument d;
+    d.load(R"({\rtf1\trowd\clbrdrx\brdrs\brdrw30\cellx2000\pard\intbl Naam\cell\row})");
+    const QTextTable* table = qobject_cast<const QTextTable*>(d.body().rootFrame()->childFrames().value(0));
+    ASSERT_NE(table, nullptr);
+    const QTextTableCellFormat cf = table->cellAt(0, 0).format().toTableCellFormat();
+    EXPECT_DOUBLE_EQ(cf.topBorder(), 1.5);  // 30 twips
+    EXPECT_DOUBLE_EQ(cf.bottomBorder(), 0);
 }
 
 }  // namespace

@@ -102,3 +102,23 @@ TEST(RtfDocument, StreamsRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+// A font table that holds the largest number there is: a new font takes the lowest free number instead
+// of one past it (which does not exist).
+TEST(RtfWriter, ANewFontBesideTheLargestFontNumber) {
+    RtfDocument d;
+    d.load(std::string(R"({\rtf1{\fonttbl{\f0\fswiss Arial;}{\f2147483647\froman Times New Roman;}}\f0 a\par})"));
+    QTextCursor c(&d.body());
+    c.movePosition(QTextCursor::End);
+    QTextCharFormat f;
+    f.setProperty(rtf::FontName, "Courier New");
+    c.insertText("b", f);
+    const std::string out = writerAll(d);
+    EXPECT_NE(out.find("{\\f1\\fnil\\fcharset0 Courier New;}"), std::string::npos) << out;
+    EXPECT_NE(out.find("{\\f1 b}"), std::string::npos) << out;
+    EXPECT_NE(out.find("{\\f2147483647\\froman\\fcharset0 Times New Roman;}"), std::string::npos) << out;
+}
+
+}  // namespace

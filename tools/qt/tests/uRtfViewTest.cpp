@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTextList>
 #include <QTextTable>
 #include <QLineEdit>
@@ -37,6 +38,7 @@
 #include "foundation/Meldingen.h"
 #include "platform/qt/Printer.h"
 #include "platform/rt/Files.h"
+#include "platform/rtf/RtfDocument.h"
 #include "platform/rtf/RtfEditor.h"
 #include "platform/rtf/RtfRuler.h"
 #include "print/AfdrukEngine.h"
@@ -1119,6 +1121,114 @@ TEST(RTFView, ZoomingScalesTheEditorInUseAndItsRuler) {
     EXPECT_NEAR(venster.Liniaal().xOfPoints(10 * cm) - venster.Liniaal().xOfPoints(0), 10 * cm, 1);
     venster.KiesDocument(0);
     EXPECT_EQ(venster.HuidigeEditor()->zoom(), 50);
+}
+
+}  // namespace
+
+namespace {
+
+// A file beyond the bounds of a letter (here 100,000 fonts) opens cut to them, says so, and is read-only
+// without its file, so that saving it cannot overwrite the file with what was left.
+TEST(RTFView, ADocumentCutToTheBoundsSaysSoAndKeepsItsFile) {
+    QTemporaryDir dir;
+    const std::string bestand = dir.path().toStdString() + "/Groot.rtf";
+    std::string rtf = "{\\rtf1{\\fonttbl";
+    for (int i = 0; i < 100'000; ++i) rtf += "{\\f" + std::to_string(i) + "\\fswiss Letter" + std::to_string(i) + ";}";
+    rtf += "}\\f0 Geachte heer,\\par}";
+    {
+        std::FILE* f = std::fopen(bestand.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(rtf.data(), 1, rtf.size(), f);
+        std::fclose(f);
+    }
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    TRTFDocInfo& d = lijst.NieuwDocument("Groot");
+    d.LaadUitBestand(bestand);
+    ASSERT_FALSE(d.ZonderBestand);
+    std::vector<std::string> meldingen;
+    ZetMeldingPresenter([&](const AnsiString& Tekst, TMsgDlgType Soort, TMsgDlgButtons, Int32) {
+        EXPECT_EQ(Soort, mtWarning);
+        meldingen.push_back(Tekst);
+        return mrOk;
+    });
+    TRTFView venster(lijst);
+    venster.show();
+    ZetMeldingPresenter(nullptr);
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0], "Het document \"Groot\" gaat de grenzen van een brief te buiten:\r\n"
+                            "- meer dan 1.000 lettertypen: de overige zijn weggelaten\r\n"
+                            "Het is alleen-lezen geopend, zodat het bestand zelf niet wordt overschreven.");
+    EXPECT_TRUE(venster.HuidigeEditor()->isReadOnly());
+    EXPECT_TRUE(d.ZonderBestand);
+    EXPECT_EQ(venster.windowTitle(), "Tekstverwerker  -  Groot (alleen-lezen)");
+    EXPECT_EQ(venster.HuidigeEditor()->document()->begin().text(), "Geachte heer,");
+    EXPECT_EQ(rt::files::fileSize(bestand), static_cast<int64_t>(rtf.size()));
+}
+
+}  // namespace
+
+namespace {
+
+// The font box shows the document's face, not the one that stands in for it on this desktop; a face
+// chosen by its stand-in is written as the face itself, so that a reader elsewhere has it.
+TEST(RTFView, TheFontBoxShowsAndWritesTheDocumentsFace) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Brief"), 2);  // in Arial
+    TRTFView venster(lijst);
+    venster.show();
+    rtf::RtfEditor& e = *venster.HuidigeEditor();
+    QTextCursor c(e.document());
+    c.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+    e.setTextCursor(c);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(venster.Lettertypen().currentText(), "Arial");
+    emit venster.Lettertypen().textActivated("Liberation Serif");
+    EXPECT_EQ(venster.Lettertypen().currentText(), "Times New Roman");
+    const std::string opgeslagen = e.saveRtf();
+    EXPECT_NE(opgeslagen.find(" Times New Roman;}"), std::string::npos) << opgeslagen;
+    EXPECT_EQ(opgeslagen.find("Liberation"), std::string::npos) << opgeslagen;
+    EXPECT_EQ(e.textCursor().charFormat().stringProperty(rtf::FontName), "Times New Roman");
+}
+
+// The buttons that showed letters show the icon theme's standard actions, or the program's own
+// pictures where the desktop has no theme; none is empty.
+TEST(RTFView, TheToolBarsShowIcons) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Een"), 1);
+    TRTFView venster(lijst);
+    venster.show();
+    const std::tuple<QToolBar*, const char*, const char*> knoppen[] = {
+        {&venster.Panel2(), "Nieuw", "document-new"},
+        {&venster.Panel2(), "Openen", "document-open"},
+        {&venster.Panel2(), "Opslaan", "document-save"},
+        {&venster.Panel2(), "Sluit huidige document", "document-close"},
+        {&venster.Panel2(), "Afdrukken ", "document-print"},
+        {&venster.WPToolBarOpmaak(), "Links uitlijnen", "format-justify-left"},
+        {&venster.WPToolBarOpmaak(), "Rechts uitlijnen", "format-justify-right"},
+        {&venster.WPToolBarOpmaak(), "Uitvullen", "format-justify-fill"},
+        {&venster.WPToolBarOpmaak(), "Centeren", "format-justify-center"},
+        {&venster.WPToolBarBewerken(), "Kopieren", "edit-copy"},
+    };
+    std::vector<QImage> beelden;
+    for (const auto& [balk, hint, thema] : knoppen) {
+        QAction* a = venster.Knop(*balk, hint);
+        ASSERT_NE(a, nullptr) << hint;
+        ASSERT_FALSE(a->icon().isNull()) << hint;
+        if (QIcon::hasThemeIcon(thema)) EXPECT_EQ(a->icon().name(), thema) << hint;
+        const QImage beeld = a->icon().pixmap(32, 32).toImage();
+        int inkt = 0;
+        for (int y = 0; y < beeld.height(); ++y)
+            for (int x = 0; x < beeld.width(); ++x) inkt += qAlpha(beeld.pixel(x, y)) > 128;
+        EXPECT_GT(inkt, 20) << hint;
+        for (const QImage& ander : beelden) EXPECT_NE(beeld, ander) << hint;
+        beelden.push_back(beeld);
+        auto* knop = qobject_cast<QToolButton*>(balk->widgetForAction(a));
+        ASSERT_NE(knop, nullptr) << hint;
+        EXPECT_EQ(knop->toolButtonStyle(), Qt::ToolButtonIconOnly) << hint;
+    }
 }
 
 }  // namespace

@@ -109,7 +109,16 @@ AnsiString CodeKaartRegel(const TCode& Code, int B, std::string_view S, const TK
         }
         regel = LinksUitlijnen(TrimRechts(AfdrukbareTekst(kaart.Omschrijving)), w) + dt.Datum + dt.Tekst;
     } else {
-        regel = LinksUitlijnen(omschrijving.substr(0, Code.OmschrijvingLengte), B - 1);
+        // A description as wide as the space before the first amount would run into it: it is split at a
+        // blank like a description beside a date or text column, its rest on the next line.
+        AnsiString kort = omschrijving.substr(0, Code.OmschrijvingLengte);
+        AnsiString eerste, rest;
+        if (B > 2 && SplitsOpSpatie(kort, B - 1, eerste, rest)) {
+            kaart.Omschrijving = eerste.substr(0, LangeOmschrijvingMax);
+            Vervolg = rest;
+            kort = TrimRechts(eerste);
+        }
+        regel = LinksUitlijnen(kort, B - 1);
     }
     if (const std::vector<int> cijfers = Cijfers(S); !cijfers.empty()) {
         for (int c : cijfers)

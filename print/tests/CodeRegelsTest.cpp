@@ -215,6 +215,21 @@ TEST_F(CodeRegelsTest, ALongDescriptionIsSplitAtABlank) {
     EXPECT_EQ(KaartOp(1).Kaart.Omschrijving, "Bakkerij en banketbakkerij Van der Heijden");
 }
 
+// "0110.00" keeps 35 characters of a description; at start column 31 the amounts begin in column 31, so a
+// description of 29 characters or more is split at a blank (the space before the amounts is 30 wide, one
+// blank at least before the amount) and its rest follows on a line of its own.
+TEST_F(CodeRegelsTest, ADescriptionIsSplitBeforeTheFirstAmountColumn) {
+    Kaart("0110.00", "A", {{3, 100}}, "Bakkerij en banketbakkerij Janssen");  // 34 characters
+    Kaart("0110.00", "A", {{3, 200}}, "Garage Pietersen");
+    const auto regels = BufferTekst([] { DrukCodeRegels(Rubriek("0110.00"), "A", "3", 31, 0); });
+    const std::vector<AnsiString> verwacht = {
+        L("Bakkerij en banketbakkerij", 30) + R("100", 11),
+        "Janssen",
+        L("Garage Pietersen", 30) + R("200", 11),
+    };
+    EXPECT_EQ(regels, verwacht);
+}
+
 TEST_F(CodeRegelsTest, CodeWithHeadingDisappearsWithoutEntries) {
     const auto leeg = VangInhoud([] { EXPECT_EQ(DrukCodeMetKop(2, "0110.00", "", "A", 43, "Loon"), 0); });
     EXPECT_TRUE(leeg.Paginas.empty());

@@ -130,6 +130,21 @@ TEST_F(CodeRegelsTest, EntriesWithHeadingsAndTotals) {
     EXPECT_EQ(regels, verwacht);
 }
 
+// Captions wider than the 11 columns of their amount go on two lines over their own column: at a blank
+// ("Loon bij" / "werkgever") or, in one long word, after ten letters with a hyphen ("Loonheffin-" /
+// "gskorting"); a caption that fits stays on the lower line, beside the amounts.
+TEST_F(CodeRegelsTest, CaptionsWiderThanTheirAmountWrapOverTheirColumn) {
+    TweeWerkgevers();
+    TCode& code = Rubriek("0110.00");
+    code.Koppen[2].zet("Loonheffingskorting");
+    code.Koppen[3].zet("Loon bij werkgever");
+    const auto regels = BufferTekst([] { DrukCodeRegels(Rubriek("0110.00"), "A", "", 43, 15); });
+    ASSERT_GE(regels.size(), 7u);
+    EXPECT_EQ(regels[5], B(42) + B(11) + " " + R("Loonheffin-", 11) + " " + R("Loon bij", 11));
+    EXPECT_EQ(regels[6], B(42) + "Arbeidskrt." + " " + R("gskorting", 11) + " " + R("werkgever", 11));
+    EXPECT_EQ(regels[7], L("Bakkerij Jansen", 42) + R("0", 11) + " " + R("1.500", 11) + " " + R("40.000", 11));
+}
+
 TEST_F(CodeRegelsTest, OneEntryHasNoTotalsAndOptionsLeaveOutHeadings) {
     Kaart("0110.00", "A", {{3, 40000}}, "Bakkerij Jansen");
     RekenAllesDoor();

@@ -246,8 +246,8 @@ void DrukAutoVanDeZaak(int Persoon) {
     if (PersoonsCode(p, 12018) != "j") return;
     const bool prive = PersoonsCode(p, 12019) == "j";
     SchrijfSectieKop("Specificatie priv\xE9gebruik auto onderneming");
-    SchrijfRegel("Waren er in het jaar waarover u aangifte doet \xE9\xE9n of meer (bestel)auto's in uw");
-    SchrijfLabelTekst("onderneming aanwezig? (bijvoorbeeld in eigendom, lease, huur)", "Ja ", K4());
+    SchrijfRegel("Waren er in het jaar waarover u aangifte doet \xE9\xE9n of meer (bestel)auto's in");
+    SchrijfLabelTekst("uw onderneming aanwezig? (bijvoorbeeld in eigendom, lease, huur)", "Ja ", K4());
     SchrijfLegeRegel();
     SchrijfRegel("Stonden deze (bestel)auto's in het jaar waarover u aangifte doet");
     SchrijfLabelTekst("ook voor priv\xE9ritten ter beschikking?", prive ? "Ja " : "Nee", K4());

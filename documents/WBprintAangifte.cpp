@@ -582,9 +582,13 @@ void DrukAgrarischeActiviteiten() {
             SchrijfLegeRegel();
             EindeBlok();
         }
-        const char* const Hebt = "Hebt u in dit boekjaar grond, erf of ondergrond van opstallen vervreemd/onttrokken,";
-        AangifteVraag(Hebt, "waarvan u bij eigendomsverkrijging huurder of pachter was?", AangifteJa(wbtekst::GrondPachter));
-        AangifteVraag(Hebt, "waarop vervangings-/herinvesteringsreserve is afgeboekt?", AangifteJa(wbtekst::GrondVervanging));
+        // The question is wider than the page: its first line is broken at a word.
+        const char* const Hebt = "Hebt u in dit boekjaar grond, erf of ondergrond van opstallen";
+        const char* const Vervreemd = "vervreemd/onttrokken,";
+        SchrijfRegel(Hebt);
+        AangifteVraag(Vervreemd, "waarvan u bij eigendomsverkrijging huurder of pachter was?", AangifteJa(wbtekst::GrondPachter));
+        SchrijfRegel(Hebt);
+        AangifteVraag(Vervreemd, "waarop vervangings-/herinvesteringsreserve is afgeboekt?", AangifteJa(wbtekst::GrondVervanging));
         AangifteVraag("Indien u grond hebt vervreemd, is de grond vervreemd ", "aan een agrari\xEBr?", AangifteJa(wbtekst::GrondAanAgrarier));
         AangifteVraag("Indien u grond hebt vervreemd aan een agrari\xEBr, zijn in verband met deze",
                       "vervreemding opstallen gesloopt?", AangifteJa(wbtekst::GrondGesloopt));

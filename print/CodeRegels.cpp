@@ -109,7 +109,16 @@ AnsiString CodeKaartRegel(const TCode& Code, int B, std::string_view S, const TK
         }
         regel = LinksUitlijnen(TrimRechts(AfdrukbareTekst(kaart.Omschrijving)), w) + dt.Datum + dt.Tekst;
     } else {
-        regel = LinksUitlijnen(omschrijving.substr(0, Code.OmschrijvingLengte), B - 1);
+        // A description as wide as the space before the first amount would run into it: it is split at a
+        // blank like a description beside a date or text column, its rest on the next line.
+        AnsiString kort = omschrijving.substr(0, Code.OmschrijvingLengte);
+        AnsiString eerste, rest;
+        if (B > 2 && SplitsOpSpatie(kort, B - 1, eerste, rest)) {
+            kaart.Omschrijving = eerste.substr(0, LangeOmschrijvingMax);
+            Vervolg = rest;
+            kort = TrimRechts(eerste);
+        }
+        regel = LinksUitlijnen(kort, B - 1);
     }
     if (const std::vector<int> cijfers = Cijfers(S); !cijfers.empty()) {
         for (int c : cijfers)
@@ -126,6 +135,26 @@ AnsiString CodeKaartRegel(const TCode& Code, int B, std::string_view S, const TK
     return TrimRechts(regel);
 }
 
+// A caption wider than Breedte split over two lines of at most Breedte: at the first blank that leaves both
+// parts within the width; else after the joining "s" of a compound word ("Stakings-" / "winst", or
+// "Overdrachts" / "prijs" when the hyphen does not fit); else within the word with a hyphen. What still
+// does not fit is cut.
+void KopOverTweeRegels(std::string_view Tekst, int Breedte, AnsiString& Eerste, AnsiString& Tweede) {
+    const size_t w = static_cast<size_t>(std::max(2, Breedte));
+    const auto splits = [&](size_t Lengte, size_t Verder, const char* Streep) {
+        Eerste = TrimRechts(Tekst.substr(0, Lengte)) + Streep;
+        Tweede = AnsiString(Tekst.substr(Verder, w));
+    };
+    for (size_t p = 1; p <= std::min(Tekst.size() - 1, w); ++p)
+        if (Tekst[p] == ' ' && Tekst.size() - p - 1 <= w) return splits(p, p + 1, "");
+    for (size_t p = std::min(Tekst.size() - 1, w); p > 2; --p) {
+        if (Tekst[p - 1] != 's' || Tekst.size() - p > w) continue;
+        if (p + 1 <= w) return splits(p, p, "-");
+        if (p == w) return splits(p, p, "");
+    }
+    splits(w - 1, w - 1, "-");
+}
+
 void CodeKolomKoppen(const TCode& Code, int B, std::string_view S, bool VanafTwee, const TKolomVlaggen& Weg) {
     const AnsiString omschrijvingKop = Bevat(S, 'z') ? AfdrukbareTekst(Code.OmschrijvingKop) : AnsiString();
     AnsiString regel;
@@ -136,8 +165,18 @@ void CodeKolomKoppen(const TCode& Code, int B, std::string_view S, bool VanafTwe
         regel = LinksUitlijnen(omschrijvingKop, B - 1);
     }
     int aantal = 0;
+    // A caption wider than its amount field goes on two lines over its own column: the upper line is
+    // printed only when a caption needs it.
+    const int w = E().BedragLengte;
+    AnsiString boven = Spaties(ZichtbareLengte(regel));
+    bool tweeRegels = false;
     const auto kop = [&](int k) {
-        regel += RechtsUitlijnen(AfdrukbareTekst(Code.Koppen[static_cast<size_t>(k)].waarde()), E().BedragLengte) + ' ';
+        const AnsiString tekst = AfdrukbareTekst(Code.Koppen[static_cast<size_t>(k)].waarde());
+        AnsiString eerste, tweede = tekst;
+        if (ZichtbareLengte(tekst) > w) KopOverTweeRegels(tekst, w, eerste, tweede);
+        tweeRegels = tweeRegels || !eerste.empty();
+        boven += RechtsUitlijnen(eerste, w) + ' ';
+        regel += RechtsUitlijnen(tweede, w) + ' ';
         ++aantal;
     };
     if (const std::vector<int> cijfers = Cijfers(S); !cijfers.empty()) {
@@ -150,6 +189,7 @@ void CodeKolomKoppen(const TCode& Code, int B, std::string_view S, bool VanafTwe
         }
     }
     if (VanafTwee && aantal < 2) return;
+    if (tweeRegels) SchrijfRegel(TrimRechts(boven));
     SchrijfRegel(TrimRechts(regel));
 }
 

@@ -174,8 +174,11 @@ void PersonaliaBlok(int p) {
     const AnsiString geboren = DrukTekst(p, 10027);
     Altijd("Geboortedatum", AfdrukDatum(geboren));
     // 2.
-    if (geboren.size() >= 8 && IsEersteJanuari(geboren) && PersoonsCode(p, 12032) == "j")
-        SchrijfTekstOpKolom(K1(), "Geboortedatum = onbekend, verzonden wordt 00-00-" + geboren.substr(4, 4));
+    // On two lines in the value column: on one it runs past the page.
+    if (geboren.size() >= 8 && IsEersteJanuari(geboren) && PersoonsCode(p, 12032) == "j") {
+        SchrijfTekstOpKolom(K1(), "Geboortedatum = onbekend,");
+        SchrijfTekstOpKolom(K1(), "verzonden wordt 00-00-" + geboren.substr(4, 4));
+    }
     // 3.
     MetTekens("Overleden", AfdrukDatum(DrukTekst(p, 10020)));
     Altijd("Burgerservicenummer", BsnOpmaak(DrukTekst(p, 10028)));

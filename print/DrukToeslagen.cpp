@@ -213,7 +213,9 @@ void KindgebondenBudget() {
     // 5.
     SchrijfLegeRegel();
     SchrijfRegel("Maandbedragen dit jaar/volgend jaar (vanaf)");
-    SchrijfRegel("Tussen haakjes aantal kinderen per leeftijdscategorie (tem 11 / 12-15 / 16 en 17)");
+    // Wider than the page on one line: broken at a word.
+    SchrijfRegel("Tussen haakjes aantal kinderen per leeftijdscategorie");
+    SchrijfRegel("(tem 11 / 12-15 / 16 en 17)");
     // 6. January, then every month whose amount of either year changes.
     SchrijfTekst5("Vanaf", "In 2020", "Kinderen", "In 2021", "Kinderen", 25, 15, 10, 15);
     for (int m = 1; m <= 12; ++m) {

@@ -2,6 +2,7 @@
 // and how one engine line reaches the canvas, the text file or the RTF back-end.
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "foundation/ExtFunc.h"
 #include "foundation/LogFile.h"
@@ -182,7 +183,13 @@ bool TAfdrukEngine::OpenSchermOutput() {
 
 bool TAfdrukEngine::OpenTekstOutput() {
     TekstModus = true;
-    MargeTekst.clear();
+    // The running header was built before the job with the printer's margin; a text file has none, so
+    // the header starts in the first column like the block lines.
+    const AnsiString marge = std::exchange(MargeTekst, AnsiString());
+    for (int i = 0; i < std::clamp(KopTeller, 0, static_cast<int>(KopArray.size())); ++i) {
+        AnsiString& kop = KopArray[static_cast<size_t>(i)];
+        if (!marge.empty() && kop.compare(0, marge.size(), marge) == 0) kop.erase(0, marge.size());
+    }
     RegelsPerPagina = 60;
     GetalStreepTeken = '=';
     return OpenTekstbestand("tekstbestand");

@@ -227,8 +227,8 @@ protected:
 
 const RapportRegels RapportAutoVragen = {
     "Specificatie priv\xE9gebruik auto onderneming",
-    "Waren er in het jaar waarover u aangifte doet \xE9\xE9n of meer (bestel)auto's in uw",
-    "onderneming aanwezig? (bijvoorbeeld in eigendom, lease, huur) Ja",
+    "Waren er in het jaar waarover u aangifte doet \xE9\xE9n of meer (bestel)auto's in",
+    "uw onderneming aanwezig? (bijvoorbeeld in eigendom, lease, huur) Ja",
     "Stonden deze (bestel)auto's in het jaar waarover u aangifte doet",
 };
 

@@ -354,8 +354,8 @@ TEST_F(RapportTest, InputPrintoutPrintsTheRegisteredKinds) {
     EXPECT_EQ(afdrukgolden::Vanaf(r, "0820.00 Specificatie priv\xE9gebruik", 6),
               (std::vector<std::string>{
                   "0820.00 Specificatie priv\xE9gebruik auto onderneming AANG",
-                  "Waren er in het jaar waarover u aangifte doet \xE9\xE9n of meer (bestel)auto's in uw",
-                  "onderneming aanwezig? (bijvoorbeeld in eigendom, lease, huur) Ja",
+                  "Waren er in het jaar waarover u aangifte doet \xE9\xE9n of meer (bestel)auto's in",
+                  "uw onderneming aanwezig? (bijvoorbeeld in eigendom, lease, huur) Ja",
                   "Stonden deze (bestel)auto's in het jaar waarover u aangifte doet",
                   "ook voor priv\xE9ritten ter beschikking? Ja",
                   "0820.10 Specificatie forfaitair priv\xE9-gebruik auto ondernemer AANG"}));

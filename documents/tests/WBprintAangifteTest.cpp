@@ -199,16 +199,16 @@ TEST_F(WbAangifteTest, AgrarianActivitiesWithTwoPlots) {
     EXPECT_TRUE(Bevat(r, "ondergrond van opstallen? Ja"));
     const auto grond = std::find(r.begin(), r.end(), "Vervreemding of onttrekking gronden");
     ASSERT_NE(grond, r.end());
-    EXPECT_EQ(Lijnen(grond, grond + 19),
+    EXPECT_EQ(Lijnen(grond, grond + 21),
               (Lijnen{"Vervreemding of onttrekking gronden", "Kadastrale gegevens gemeente Houten",
                       "Kadastrale gegevens sectie en nummer A 1234", "Kadastrale maat 2 ha",
                       "Datum vervreemding 01-03-2020", "Verkoopprijs vervreemd perceel 40.000",
                       "Boekwaarde vervreemd perceel 25.000", "Kadastrale gegevens gemeente Bunnik",
                       "Kadastrale gegevens sectie en nummer A 1234", "Kadastrale maat 2 ha",
                       "Datum vervreemding 01-06-2020", "Boekwaarde vervreemd perceel 12.000",
-                      "Hebt u in dit boekjaar grond, erf of ondergrond van opstallen vervreemd/onttrokken,",
+                      "Hebt u in dit boekjaar grond, erf of ondergrond van opstallen", "vervreemd/onttrokken,",
                       "waarvan u bij eigendomsverkrijging huurder of pachter was? Nee",
-                      "Hebt u in dit boekjaar grond, erf of ondergrond van opstallen vervreemd/onttrokken,",
+                      "Hebt u in dit boekjaar grond, erf of ondergrond van opstallen", "vervreemd/onttrokken,",
                       "waarop vervangings-/herinvesteringsreserve is afgeboekt? Nee",
                       "Indien u grond hebt vervreemd, is de grond vervreemd", "aan een agrari\xEBr? Ja",
                       "Indien u grond hebt vervreemd aan een agrari\xEBr, zijn in verband met deze"}));

@@ -8,6 +8,19 @@
 
 namespace {
 
+TBreedteMelder& Melder() {
+    static TBreedteMelder melder;
+    return melder;
+}
+
+// The columns a line takes after the margin, trailing blanks not counted.
+int Breedte(std::string_view Regel, std::string_view Marge) {
+    rt::AnsiString t = AlleenTekst(Regel);
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    if (!Marge.empty() && t.compare(0, Marge.size(), Marge) == 0) t.erase(0, Marge.size());
+    return static_cast<int>(t.size());
+}
+
 // Puts the capture's devices and mode into the engine for one run and gives the old ones back after.
 class TOpvangOpstelling {
 public:
@@ -70,8 +83,14 @@ TAfdrukOpname Verzamel(const TAfdrukEngine& E) {
         size_t eind = regels.size();
         if (p + 1 < paginas.size() && paginas[p + 1].Props)
             eind = static_cast<size_t>(paginas[p + 1].Props->EersteRegel);
-        for (size_t r = static_cast<size_t>(props->EersteRegel); r < eind && r < regels.size(); ++r)
+        for (size_t r = static_cast<size_t>(props->EersteRegel); r < eind && r < regels.size(); ++r) {
             pagina.Regels.push_back(ZichtbareCodes(regels[r]));
+            const int breedte = Breedte(regels[r], E.MargeTekst);
+            if (breedte > pagina.PaginaKolommen) {
+                opname.TeBreed.push_back(pagina.Regels.back());
+                if (Melder()) Melder()(breedte, pagina.PaginaKolommen, rt::cp1252::toUtf8(pagina.Regels.back()));
+            }
+        }
         while (!pagina.Regels.empty() && pagina.Regels.back().empty()) pagina.Regels.pop_back();
         opname.Paginas.push_back(std::move(pagina));
     }
@@ -92,6 +111,8 @@ TAfdrukOpname VangTaak(const std::function<void()>& Taak, const TOpvangOpties& O
 TAfdrukOpname VangInhoud(const std::function<void()>& Inhoud, const TOpvangOpties& Opties) {
     return VangTaak([&] { AfdrukEngine().VoerAfdrukUit(Inhoud); }, Opties);
 }
+
+void ZetBreedteMelder(TBreedteMelder Nieuw) { Melder() = std::move(Nieuw); }
 
 rt::AnsiString ZichtbareCodes(std::string_view Regel) {
     rt::AnsiString s;

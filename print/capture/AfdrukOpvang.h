@@ -10,6 +10,7 @@
 // <U+> <U-> underline, <FF> form feed, any other byte below 32 as <#n>.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct TOpgevangenPagina {
 struct TAfdrukOpname {
     std::vector<TOpgevangenPagina> Paginas;
     std::vector<rt::AnsiString> Achtergebleven;
+    // The lines whose text, after the margin, is wider than their page (as they would stand in a text file).
+    std::vector<rt::AnsiString> TeBreed;
 };
 
 struct TOpvangOpties {
@@ -41,6 +44,12 @@ TAfdrukOpname VangInhoud(const std::function<void()>& Inhoud, const TOpvangOptie
 // Runs a routine that sets its own header and runs its own job(s) (WisKoppen, VoegKopRegelToe,
 // VoerAfdrukUit).
 TAfdrukOpname VangTaak(const std::function<void()>& Taak, const TOpvangOpties& Opties = {});
+
+// Told of every captured line wider than its page: its width, the page's and the line (UTF-8, codes visible);
+// the test binaries that capture
+// printouts make it a test failure (print_capture_breedte), so that every printout the tests make is checked.
+using TBreedteMelder = std::function<void(int Breedte, int Kolommen, const std::string& Regel)>;
+void ZetBreedteMelder(TBreedteMelder Melder);
 
 rt::AnsiString ZichtbareCodes(std::string_view Regel);
 // Only the visible bytes of the line.

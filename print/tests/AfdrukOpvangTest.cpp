@@ -1,5 +1,6 @@
 #include "print/capture/AfdrukOpvang.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "print/Regelbouwers.h"
@@ -11,6 +12,22 @@ namespace {
 using afdruktest::AfdrukTest;
 
 class AfdrukOpvang : public AfdrukTest {};
+
+// Every captured printout is held against its page: a line of 78 columns after the margin on a page of 77
+// fails the test that printed it, a line of exactly 77 does not.
+TEST_F(AfdrukOpvang, ALineWiderThanThePageFailsTheTest) {
+    const AnsiString vol(77, 'x');
+    TAfdrukOpname op;
+    EXPECT_NONFATAL_FAILURE(op = VangInhoud([&] {
+        SchrijfRegel(vol);
+        SchrijfRegel(vol + "y");
+        EindeBlok();
+    }),
+                            "regel van 78 kolommen op een blad van 77");
+    ASSERT_EQ(op.Paginas.size(), 1u);
+    EXPECT_EQ(op.Paginas[0].PaginaKolommen, 77);
+    EXPECT_EQ(op.TeBreed, (std::vector<AnsiString>{"    <L>[" + vol + "y]"}));
+}
 
 TEST_F(AfdrukOpvang, PagesWithVisibleCodesAndTheLinesLeftBehind) {
     e->ValutaAfdruk = false;

@@ -130,6 +130,21 @@ TEST_F(CodeRegelsTest, EntriesWithHeadingsAndTotals) {
     EXPECT_EQ(regels, verwacht);
 }
 
+// Captions wider than the 11 columns of their amount go on two lines over their own column: at a blank
+// ("Loon bij" / "werkgever") or, in one long word, after ten letters with a hyphen ("Loonheffin-" /
+// "gskorting"); a caption that fits stays on the lower line, beside the amounts.
+TEST_F(CodeRegelsTest, CaptionsWiderThanTheirAmountWrapOverTheirColumn) {
+    TweeWerkgevers();
+    TCode& code = Rubriek("0110.00");
+    code.Koppen[2].zet("Loonheffingskorting");
+    code.Koppen[3].zet("Loon bij werkgever");
+    const auto regels = BufferTekst([] { DrukCodeRegels(Rubriek("0110.00"), "A", "", 43, 15); });
+    ASSERT_GE(regels.size(), 7u);
+    EXPECT_EQ(regels[5], B(42) + B(11) + " " + R("Loonheffin-", 11) + " " + R("Loon bij", 11));
+    EXPECT_EQ(regels[6], B(42) + "Arbeidskrt." + " " + R("gskorting", 11) + " " + R("werkgever", 11));
+    EXPECT_EQ(regels[7], L("Bakkerij Jansen", 42) + R("0", 11) + " " + R("1.500", 11) + " " + R("40.000", 11));
+}
+
 TEST_F(CodeRegelsTest, OneEntryHasNoTotalsAndOptionsLeaveOutHeadings) {
     Kaart("0110.00", "A", {{3, 40000}}, "Bakkerij Jansen");
     RekenAllesDoor();
@@ -213,6 +228,21 @@ TEST_F(CodeRegelsTest, ALongDescriptionIsSplitAtABlank) {
     EXPECT_EQ(regels, verwacht);
     // The current card keeps the shortened description; the card table keeps the whole one.
     EXPECT_EQ(KaartOp(1).Kaart.Omschrijving, "Bakkerij en banketbakkerij Van der Heijden");
+}
+
+// "0110.00" keeps 35 characters of a description; at start column 31 the amounts begin in column 31, so a
+// description of 29 characters or more is split at a blank (the space before the amounts is 30 wide, one
+// blank at least before the amount) and its rest follows on a line of its own.
+TEST_F(CodeRegelsTest, ADescriptionIsSplitBeforeTheFirstAmountColumn) {
+    Kaart("0110.00", "A", {{3, 100}}, "Bakkerij en banketbakkerij Janssen");  // 34 characters
+    Kaart("0110.00", "A", {{3, 200}}, "Garage Pietersen");
+    const auto regels = BufferTekst([] { DrukCodeRegels(Rubriek("0110.00"), "A", "3", 31, 0); });
+    const std::vector<AnsiString> verwacht = {
+        L("Bakkerij en banketbakkerij", 30) + R("100", 11),
+        "Janssen",
+        L("Garage Pietersen", 30) + R("200", 11),
+    };
+    EXPECT_EQ(regels, verwacht);
 }
 
 TEST_F(CodeRegelsTest, CodeWithHeadingDisappearsWithoutEntries) {

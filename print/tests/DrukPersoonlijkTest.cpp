@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "calculation/PartnerSituatie.h"
 #include "calculation/Rekentabbladen.h"
 #include "print/tests/InvoerTestHulp.h"
@@ -191,7 +193,14 @@ TEST_F(DrukPersoonlijkTest, UnknownBirthDateAndTheChildBlocks) {
     PersoonsTekst(0, 10038) = "05052012";
     PersoonsItem(0, 6020) = 7;
     const auto regels = Inhoud();
-    EXPECT_TRUE(Bevat(regels, "Geboortedatum = onbekend, verzonden wordt 00-00-1980"));
+    // The note stands on two lines in the value column (column 31), within the page.
+    const auto onbekend = std::find_if(regels.begin(), regels.end(), [](const AnsiString& r) {
+        return r.find("Geboortedatum = onbekend,") != AnsiString::npos;
+    });
+    ASSERT_NE(onbekend, regels.end());
+    ASSERT_NE(onbekend + 1, regels.end());
+    EXPECT_EQ(onbekend->find("Geboortedatum = onbekend,"), (onbekend + 1)->find("verzonden wordt 00-00-1980"));
+    EXPECT_EQ(onbekend->size(), onbekend->find("Geboortedatum") + 25);
     EXPECT_EQ(Waarde(regels, "Leeftijd op 1-1-2020"), "7");
     EXPECT_FALSE(Bevat(regels, "deeljaarpartner"));
     PartnerDeelJaar = true;

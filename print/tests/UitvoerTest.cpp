@@ -146,7 +146,7 @@ TEST_F(Uitvoer, TextFilePagesOfSixtyLinesWithFormFeeds) {
     }
 }
 
-TEST_F(Uitvoer, HeaderLinesKeepTheirMarginInATextFile) {
+TEST_F(Uitvoer, HeaderLinesLoseThePrinterMarginInATextFile) {
     VoegKopRegelToe("Kop");  // added with the margin of four blanks
     e->Uitvoersoort = usTekst;
     e->Uitvoerbestand = Pad("kop.txt");
@@ -154,7 +154,22 @@ TEST_F(Uitvoer, HeaderLinesKeepTheirMarginInATextFile) {
         SchrijfRegel("regel");
         EindeBlok();
     });
-    EXPECT_EQ(Lees(map / "kop.txt"), "\r\n\r\n\r\n\r\n    Kop\r\nregel\r\n");
+    // Header and block lines start in the same column.
+    EXPECT_EQ(Lees(map / "kop.txt"), "\r\n\r\n\r\n\r\nKop\r\nregel\r\n");
+}
+
+TEST_F(Uitvoer, APageWideHeaderBuiltWithANineBlankMarginFitsTheTextFilePage) {
+    // A printer margin of nine blanks (Courier New) when the header is built; 77 columns of header text.
+    e->MargeTekst = std::string(9, ' ');
+    const std::string kop = "Naam" + std::string(61, ' ') + "Blad:     1";  // 4 + 61 + 11 = 76
+    VoegKopRegelToe(kop + "x");
+    e->Uitvoersoort = usTekst;
+    e->Uitvoerbestand = Pad("breed.txt");
+    VoerAfdrukUit([] {
+        SchrijfRegel("regel");
+        EindeBlok();
+    });
+    EXPECT_EQ(Lees(map / "breed.txt"), "\r\n\r\n\r\n\r\n" + kop + "x\r\nregel\r\n");
 }
 
 TEST_F(Uitvoer, AnExistingTextFileAnsweredNoIsLeftAlone) {

@@ -1,0 +1,50 @@
+// Every printout a test captures is checked against its page: a line wider than the page fails the test
+// that made it. Linked as an object into the test binaries that capture printouts.
+//
+// The lines of bekend.txt are overruns known and not yet mended (each as its captured line with the codes
+// visible, without leading blanks); they are let through so that any new overrun fails. Mending one means
+// taking its line out of the list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "platform/rt/Cp1252.h"
+#include "platform/rt/TestPaths.h"
+#include "print/capture/AfdrukOpvang.h"
+
+namespace {
+
+std::string ZonderRandBlanks(std::string s) {
+    s.erase(0, s.find_first_not_of(' '));
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\r')) s.pop_back();
+    return s;
+}
+
+const std::set<std::string>& Bekend() {
+    static const std::set<std::string> bekend = [] {
+        std::set<std::string> regels;
+        std::ifstream in(std::filesystem::path(rt::testpaths::SourceDir()) / "print" / "capture" / "breedte" /
+                         "bekend.txt");
+        for (std::string r; std::getline(in, r);)
+            if (!r.empty()) regels.insert(ZonderRandBlanks(r));
+        return regels;
+    }();
+    return bekend;
+}
+
+const bool breedteControle = [] {
+    ZetBreedteMelder([](int Breedte, int Kolommen, const std::string& Regel) {
+        // Outside a test (a global set-up) there is no test to fail.
+        if (!::testing::UnitTest::GetInstance()->current_test_info()) return;
+        if (Bekend().count(ZonderRandBlanks(Regel))) return;
+        ADD_FAILURE() << "regel van " << Breedte << " kolommen op een blad van " << Kolommen << ":\n"
+                      << ZonderRandBlanks(Regel);
+    });
+    return true;
+}();
+
+}  // namespace

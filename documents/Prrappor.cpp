@@ -74,15 +74,21 @@ void DrukLeningEigenWoning(int Persoon, int Nummer) {
     // 2.
     SchrijfSectieKop("Eigenwoningschuld bij anderen dan administratieplichtigen");
     // 3. The record keeps the lender's name, address and place each in one text; the parts it has no
-    // field for stay empty.
+    // field for stay empty. A name or place put together from its parts is cut where the page ends.
+    const auto OpBlad = [](rt::AnsiString t) {
+        const int ruimte = AfdrukEngine().PaginaKolommen - (K1() - 1);
+        if (ruimte > 0 && static_cast<int>(t.size()) > ruimte) t.resize(static_cast<size_t>(ruimte));
+        return t;
+    };
     SchrijfLabelTekst("Verstrekker van de lening",
-                      SamengesteldeNaam(LeningTekst(L, R::Voorletters, R::VoorlettersLengte), "",
-                                        LeningTekst(L, R::Naam, R::NaamLengte)),
+                      OpBlad(SamengesteldeNaam(LeningTekst(L, R::Voorletters, R::VoorlettersLengte), "",
+                                               LeningTekst(L, R::Naam, R::NaamLengte))),
                       K1());
-    SchrijfLabelTekst("Adres", TrimSpaties(LeningTekst(L, R::Adres, R::AdresLengte)), K1());
+    SchrijfLabelTekst("Adres", OpBlad(TrimSpaties(LeningTekst(L, R::Adres, R::AdresLengte))), K1());
     SchrijfLabelTekst("Plaats",
-                      SamengesteldeNaam(LeningTekst(L, R::Postcode, R::PostcodeLengte),
-                                        LeningTekst(L, R::Plaats, R::PlaatsLengte), LeningTekst(L, R::Land, R::CodeLengte)),
+                      OpBlad(SamengesteldeNaam(LeningTekst(L, R::Postcode, R::PostcodeLengte),
+                                               LeningTekst(L, R::Plaats, R::PlaatsLengte),
+                                               LeningTekst(L, R::Land, R::CodeLengte))),
                       K1());
     const rt::AnsiString bsn = LeningTekst(L, R::Bsn, R::BsnLengte);
     if (!bsn.empty()) SchrijfLabelTekst("BSN/RSIN", BsnOpmaak(bsn), K1());

@@ -257,7 +257,7 @@ const TRubriekInhoud Inhoud[] = {
     {.Code = "0816.00", .Titel = "Priv\xE9-onttrekkingen in natura/goederen (o.a. bij staking)", .Rekensoort = 31,
      .Melding = "Totaal overdr.prijs niet negatief   Staking", .CodeTekens = "JjNn ", .CodeKop = "j/n",
      .Kolommen = {{1, 1241, 9, 0, "Boekwaarde", "Boekwaarde van het onttrokken goed"},
-                  {2, 1242, 9, 0, "Overdr.prijs", "Overdrachtsprijs (waarde in het economisch verkeer)"},
+                  {2, 1242, 9, 0, "Overdracht", "Overdrachtsprijs (waarde in het economisch verkeer)"},
                   {3, 1244, 9, KL, "Stakingswinst", "Stakingswinst: overdrachtsprijs min boekwaarde (bij code J)"}}},
     // 52
     {.Code = "0816.50", .Titel = "Onttrekking door overbrenging grond naar priv\xE9 (o.a. bij staking)",
@@ -586,7 +586,7 @@ const TRubriekInhoud Inhoud[] = {
     {.Code = "2030.00", .Titel = "Vervreemdingsvoordelen uit aanmerkelijk belang", .DoosSoort = 1,
      .Kenmerken = "M", .Rekensoort = 11,
      .Kolommen = {{1, 1361, 9, 0, "Verkr.prijs", "Verkrijgingsprijs"},
-                  {2, 1362, 9, 0, "Overdr.prijs", "Overdrachtsprijs"},
+                  {2, 1362, 9, 0, "Overdracht", "Overdrachtsprijs"},
                   {3, 1360, 9, KL, "Voordeel", "Vervreemdingsvoordeel: overdrachtsprijs min verkrijgingsprijs"},
                   {4, 1391, 9, 0, "Div.bel.", "Ingehouden dividendbelasting"}}},
     // 122
@@ -908,7 +908,7 @@ const TRubriekInhoud Inhoud[] = {
     {.Code = "5025.00", .Titel = "Ontvangen voorschot inkomensafhankelijke bijdrage Zvw over 2020",
      .InAangifte = 0,
      .Kolommen = {{2, 1373, 9, 0, "Ontvangen", "In 2020 ontvangen voorschot"},
-                  {3, 1374, 9, 0, "Te ontvangen", "Na 2020 nog te ontvangen voorschot"}}},
+                  {3, 1374, 9, 0, "Te ontv.", "Na 2020 nog te ontvangen voorschot"}}},
     // 176
     {.Code = "8000.00", .Titel = "Vermogensvergelijking - overzicht ingevoerde gegevens", .Paginasoort = 137,
      .Afdruksoort = 500, .Niveau = 2, .Rapporten = R23},

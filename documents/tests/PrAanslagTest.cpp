@@ -1403,7 +1403,7 @@ TEST_F(AanslagDispatch, ReportScreensInOrder) {
         "Betaald Te betalen",
         "Scherm drie 0@3 30@4",
         "Ontvangen voorschot inkomensafhankelijke bijdrage Zvw over 2020",
-        "Ontvangen Te ontvangen",
+        "Ontvangen Te ontv.",
         "Scherm vier 0@3 40@4",
     };
     EXPECT_EQ(NL([] { DrukRapportRubrieken(0); }), verwacht);

@@ -319,7 +319,10 @@ Uitvoer Genereer(const Invoerbestand& typesIn, const std::vector<Invoerbestand>&
             if (schrijver == "jn") x.type = "booleanItemType";
             else if (schrijver == "date") x.type = "dateItemType";
             else if (schrijver == "perc") x.type = "perc3_2ItemType";
-            else if (schrijver == "decimal") x.type = "perc2_3VItemType";
+            // A percentage written with decimals runs up to 100.00 (a share in a right); a ratio or a rate
+            // stays below 100.
+            else if (schrijver == "decimal")
+                x.type = eindigtOp(lokaal, "Percentage") ? "perc3_2ItemType" : "perc2_3VItemType";
             else if (schrijver == "text") x.type = x.naam == "nl-cd:PostalCodeNL" ? "nlzipItemType" : "stringItemType";
             else {
                 bool geheel = false;

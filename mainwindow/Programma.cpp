@@ -1,5 +1,9 @@
 #include "mainwindow/Programma.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -99,6 +103,24 @@ std::unique_ptr<TZelHoofdForm> StartHoofdvenster(const std::function<std::unique
     Splash->show();
     Splash->repaint();
     vq::processMessages();
+    // A question asked while the main window is built (the sending program's storage area, crash
+    // recovery) must not stand behind the centred splash: the splash steps aside for the first modal window.
+    struct TWijkVoorVraag : QObject {
+        QPointer<QWidget> Splash;  // null once the splash is freed
+        explicit TWijkVoorVraag(QWidget* S) : Splash(S) {}
+        bool eventFilter(QObject* O, QEvent* E) override {
+            if (Splash && E->type() == QEvent::Show && O != Splash && O->isWidgetType()) {
+                auto* W = static_cast<QWidget*>(O);
+                if (W->isWindow() && W->isModal() && Splash->isVisible()) Splash->hide();
+            }
+            return false;
+        }
+    } Wijk(Splash.get());
+    qApp->installEventFilter(&Wijk);
+    struct TFilterWeg {
+        QObject* F;
+        ~TFilterWeg() { qApp->removeEventFilter(F); }
+    } FilterWeg{&Wijk};
     // 4, 5: the splash goes on every way out
     try {
         auto Hoofdform = Maak ? Maak() : std::unique_ptr<TZelHoofdForm>(CreeerForm<TZelHoofdForm>().release());

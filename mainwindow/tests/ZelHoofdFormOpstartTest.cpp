@@ -1,6 +1,7 @@
 // The start-up: the screens, the hook order, the storage areas, the sibling program's settings, the
 // requests of message 0x5A1 and the program block's splash.
 #include <QApplication>
+#include <QDialog>
 
 #include "foundation/ui/DirDialg.h"
 #include "mainwindow/About.h"
@@ -195,6 +196,28 @@ TEST_F(OpstartTest, AConstructionErrorFreesTheSplashAndIsReported) {
     QApplication::processEvents();
     for (QWidget* W : QApplication::topLevelWidgets()) EXPECT_EQ(dynamic_cast<TfrmAbout*>(W), nullptr);
     EXPECT_TRUE(Getoond("kapot"));
+}
+
+// The centred splash and a start-up question stand in one place: a question asked while the main window is
+// built (the sending program's storage area) must not stand behind it.
+TEST_F(OpstartTest, AQuestionAskedDuringTheBuildIsNotHiddenByTheSplash) {
+    bool SplashVoor = false, SplashTijdensVraag = true;
+    auto Hoofdform = StartHoofdvenster([&]() -> std::unique_ptr<TZelHoofdForm> {
+        const auto SplashZichtbaar = [] {
+            for (QWidget* W : QApplication::topLevelWidgets())
+                if (dynamic_cast<TfrmAbout*>(W) && W->isVisible()) return true;
+            return false;
+        };
+        SplashVoor = SplashZichtbaar();
+        QDialog Vraag;
+        Vraag.setModal(true);
+        Vraag.show();
+        SplashTijdensVraag = SplashZichtbaar();
+        return nullptr;
+    });
+    EXPECT_EQ(Hoofdform, nullptr);
+    EXPECT_TRUE(SplashVoor);
+    EXPECT_FALSE(SplashTijdensVraag);
 }
 
 TEST_F(OpstartTest, TheGuardAsksOnceInAProcess) {

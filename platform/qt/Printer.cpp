@@ -167,9 +167,20 @@ void selectDefault() { state().chosen.clear(); }
 bool setupDialog(QWidget* parent) {
     if (state().setupRunner) return state().setupRunner(parent);
     QPrinter p;
-    if (const std::string name = current(); !name.empty() && state().pdf.empty()) p.setPrinterName(qs(name));
+    if (!state().pdf.empty()) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(qs(state().pdf));
+    } else if (const std::string name = current(); !name.empty()) {
+        p.setPrinterName(qs(name));
+    }
     QPrintDialog d(&p, parent);
     if (d.exec() != QDialog::Accepted) return false;
+    // The dialog's PDF printer has no name: its file becomes the printer, as a PDF file chosen elsewhere.
+    if (p.outputFormat() == QPrinter::PdfFormat && !p.outputFileName().isEmpty()) {
+        setPdfFile(ansi(p.outputFileName()));
+        return true;
+    }
+    setPdfFile({});
     if (!select(ansi(p.printerName()))) selectDefault();
     return true;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLineEdit>
 #include <QPageRanges>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -163,6 +164,31 @@ TEST(Printer, ThePrintDialogOffersTheDocumentsPagesAsARange) {
     EXPECT_EQ(van, 1);
     EXPECT_EQ(tot, 12);
     EXPECT_TRUE(reeks);
+    printer::setPdfFile({});
+}
+
+// The set-up dialog's PDF printer has no name: the file chosen there is where the next job goes, instead
+// of the default printer that is not there.
+TEST(Printer, APdfFileChosenInTheSetUpDialogIsWhereTheNextJobGoes) {
+    QTemporaryDir map;
+    const QString bestand = map.filePath("gekozen.pdf");
+    printer::setPdfFile({});
+    vqtest::onNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<QPrintDialog*>(w);
+        ASSERT_TRUE(d);
+        QLineEdit* naam = nullptr;
+        for (auto* e : d->findChildren<QLineEdit*>())
+            if (e->text().endsWith(".pdf")) naam = e;
+        ASSERT_TRUE(naam) << "no PDF file field in the dialog";
+        naam->setText(bestand);
+        d->accept();
+    });
+    ASSERT_TRUE(printer::setupDialog(nullptr));
+    EXPECT_EQ(printer::pdfFile(), bestand.toStdString());
+    EXPECT_EQ(printer::current(), bestand.toStdString());
+    auto p = printer::open("proef");
+    EXPECT_EQ(p->outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(p->outputFileName(), bestand);
     printer::setPdfFile({});
 }
 

@@ -85,6 +85,21 @@ struct TQtrSimBehandeld {
 AnsiString QtrSimAfgeleverdMap() { return GeefQTRGegevensMap() + "Afgeleverd/"; }
 AnsiString QtrSimGeweigerdMap() { return GeefQTRGegevensMap() + "Geweigerd/"; }
 
+AnsiString QtrSimStatusTekst(uint8_t Status) {
+    if (Status == 1) return "Klaar voor verzending";
+    if (Status >= 2 && Status <= 7) return "In behandeling";
+    if (Status == QtrSimStatusVerzonden || Status == 14) return "Verzonden";
+    if (Status >= 9 && Status <= 13) return "Geweigerd";
+    return "Onbekend (" + std::to_string(Status) + ")";
+}
+
+AnsiString QtrSimFoutcodeTekst(Int32 Foutcode) {
+    if (Foutcode == 0) return "Geen fout";
+    if (Foutcode == QtrSimFoutOntbreekt) return "Bestand ontbreekt";
+    if (Foutcode == QtrSimFoutGeenInstantie) return "Geen XBRL-instantie";
+    return "Onbekend (" + std::to_string(Foutcode) + ")";
+}
+
 Int32 QtrSimControleerBestand(const AnsiString& Pad, AnsiString& Melding) {
     Melding.clear();
     if (Pad.empty() || !rt::files::fileExists(Pad)) {

@@ -42,3 +42,8 @@ TStatusRec QtrSimVerwerkRecord(const TStatusRec& Wachtend, const rt::AnsiString&
 bool QtrSimZoekBestand(const TStatusRec& Rec, rt::AnsiString& Pad);
 
 TQtrSimRonde QtrSimVerwerkingsronde(std::time_t Nu);
+
+// A record's Status and Foutcode in the words the library's window shows: 1 handed over, 2-7 being processed, 8 and
+// 14 delivered, 9-13 refused (the states the program's deferment register tells apart).
+rt::AnsiString QtrSimStatusTekst(uint8_t Status);
+rt::AnsiString QtrSimFoutcodeTekst(rt::Int32 Foutcode);

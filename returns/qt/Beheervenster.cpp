@@ -141,15 +141,27 @@ void TBeheerCelTekenaar::paint(QPainter* P, const QStyleOptionViewItem& Optie, c
 void TBeheerPaneel::setText(const QString& Tekst) {
     tekst_ = Tekst;
     setToolTip(Tekst);
+    updateGeometry();
     update();
 }
 
-QSize TBeheerPaneel::sizeHint() const { return {50, fontMetrics().height() + 4}; }
+// 2 pixels of margin on either side of the text.
+constexpr int BeheerPaneelMarge = 2;
+
+QString TBeheerPaneel::ZichtbareTekst() const {
+    return fontMetrics().elidedText(tekst_, Qt::ElideMiddle, std::max(0, width() - 2 * BeheerPaneelMarge));
+}
+
+QSize TBeheerPaneel::sizeHint() const {
+    return {std::max(50, fontMetrics().horizontalAdvance(tekst_) + 2 * BeheerPaneelMarge + 1),
+            fontMetrics().height() + 4};
+}
 
 void TBeheerPaneel::paintEvent(QPaintEvent*) {
     QPainter P(this);
     P.setClipRect(rect());
-    P.drawText(rect().adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, tekst_);
+    P.drawText(rect().adjusted(BeheerPaneelMarge, 0, -BeheerPaneelMarge, 0), Qt::AlignVCenter | Qt::AlignLeft,
+               ZichtbareTekst());
 }
 
 // ---- the window
@@ -286,7 +298,8 @@ TfrmBeheer::TfrmBeheer(QWidget* Owner) : vq::Form(Owner) {
         for (int P = 0; P < 3; ++P) {
             Panelen[static_cast<std::size_t>(P)] = new TBeheerPaneel(StatusBar);
             Panelen[static_cast<std::size_t>(P)]->setMinimumWidth(PaneelBreedtes[P] / 4);
-            StatusBar->addWidget(Panelen[static_cast<std::size_t>(P)], PaneelBreedtes[P]);
+            // The storage area's panel takes the room its path needs before the others share what is left.
+            StatusBar->addWidget(Panelen[static_cast<std::size_t>(P)], P == 0 ? 0 : PaneelBreedtes[P]);
         }
         Hoofd->addWidget(StatusBar);
 

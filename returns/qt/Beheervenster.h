@@ -59,13 +59,16 @@ private:
     std::function<bool()> boomHeeftFocus_;
 };
 
-// A status-bar panel: its text cut off at its edge, as a status bar's panels show it.
+// A status-bar panel. It asks for the width of its text; given less, it leaves out the middle of the text
+// (a path keeps its start and its last folder), the whole text standing in its tool tip.
 class TBeheerPaneel : public QWidget {
 public:
     explicit TBeheerPaneel(QWidget* Parent) : QWidget(Parent) {}
     void setText(const QString& Tekst);
     void clear() { setText({}); }
     const QString& text() const { return tekst_; }
+    // The text as the panel draws it at its present width.
+    QString ZichtbareTekst() const;
     QSize sizeHint() const override;
 
 protected:

@@ -46,8 +46,8 @@ void qtrBibVulLijst(QTreeWidget* Boom, const rt::AnsiString& Naam) {
         auto* Item = new QTreeWidgetItem(Boom);
         Item->setText(0, qtrBibTekst(R.Tekst(StatusVeld::BerichtID)));
         Item->setText(1, qtrBibTekst(R.Tekst(StatusVeld::Naam)));
-        Item->setText(2, QString::number(R.Status()));
-        Item->setText(3, QString::number(R.Getal(StatusVeld::Foutcode)));
+        Item->setText(2, qtrBibTekst(QtrSimStatusTekst(R.Status())));
+        Item->setText(3, qtrBibTekst(QtrSimFoutcodeTekst(R.Getal(StatusVeld::Foutcode))));
         Item->setText(4, qtrBibTekst(R.Tekst(StatusVeld::Foutmelding)));
         Item->setText(5, qtrBibTekst(R.Tekst(StatusVeld::VerwerkDatum)));
     }

@@ -77,6 +77,9 @@ TEST_F(QtrSimBibliotheekTest, WindowListsTheWaitingRecordAndProcessesIt) {
     ASSERT_EQ(Wacht->topLevelItemCount(), 1);
     EXPECT_EQ(Wacht->topLevelItem(0)->text(0), "100000009I03-20");
     EXPECT_EQ(Wacht->topLevelItem(0)->text(1), "K. Klant0");
+    // Status and error code in words, not the record's raw numbers (1 and 0).
+    EXPECT_EQ(Wacht->topLevelItem(0)->text(2), "Klaar voor verzending");
+    EXPECT_EQ(Wacht->topLevelItem(0)->text(3), "Geen fout");
     EXPECT_EQ(Verwerkt->topLevelItemCount(), 0);
 
     QPushButton* Verwerken = nullptr;
@@ -86,11 +89,30 @@ TEST_F(QtrSimBibliotheekTest, WindowListsTheWaitingRecordAndProcessesIt) {
     Verwerken->click();
     EXPECT_EQ(Wacht->topLevelItemCount(), 0);
     ASSERT_EQ(Verwerkt->topLevelItemCount(), 1);
-    EXPECT_EQ(Verwerkt->topLevelItem(0)->text(2), "8");
+    EXPECT_EQ(Verwerkt->topLevelItem(0)->text(2), "Verzonden");
+    EXPECT_EQ(Verwerkt->topLevelItem(0)->text(3), "Geen fout");
     EXPECT_TRUE(rt::files::fileExists(Data / "Afgeleverd/100000009I03-20.xbrl"));
 
     Bib.function<TCloseQTRFunctie>("CloseQTR")(Instantie);
     EXPECT_FALSE(bibVenster());
+}
+
+TEST_F(QtrSimBibliotheekTest, RefusedRecordShowsItsStateAndErrorInWords) {
+    const int32_t Instantie = Bib.function<TCreateQTRFunctie>("CreateQTR")(QtrHoofdvensterToken);
+    ASSERT_NE(Instantie, 0);
+    std::filesystem::remove(Data / "Verzenden/EDIfact/100000009I03-20.xbrl");
+    Bib.function<TShowQTRFunctie>("ShowQTR")(Instantie);
+    QWidget* Venster = bibVenster();
+    ASSERT_TRUE(Venster);
+    auto* Verwerkt = Venster->findChild<QTreeWidget*>("QtrSimVerwerktlijst");
+    ASSERT_TRUE(Verwerkt);
+    for (auto* K : Venster->findChildren<QPushButton*>())
+        if (K->text() == "Verwerken") K->click();
+    // The send file is gone: status 12 with error code 1.
+    ASSERT_EQ(Verwerkt->topLevelItemCount(), 1);
+    EXPECT_EQ(Verwerkt->topLevelItem(0)->text(2), "Geweigerd");
+    EXPECT_EQ(Verwerkt->topLevelItem(0)->text(3), "Bestand ontbreekt");
+    EXPECT_EQ(Verwerkt->topLevelItem(0)->text(4), "Verzendbestand niet gevonden");
 }
 
 TEST_F(QtrSimBibliotheekTest, RefreshShowsRecordsPlacedAfterOpening) {

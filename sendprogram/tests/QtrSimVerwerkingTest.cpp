@@ -369,3 +369,17 @@ TEST_F(QtrSimVerwerkingTest, RecordsPlacedByOtherProcessesAreNeitherLostNorDoubl
 }
 
 }  // namespace
+
+TEST(QtrSimTekstTest, StatusAndErrorCodesReadAsWords) {
+    const std::pair<int, const char*> Staten[] = {
+        {1, "Klaar voor verzending"}, {2, "In behandeling"}, {7, "In behandeling"}, {8, "Verzonden"},
+        {14, "Verzonden"},           {9, "Geweigerd"},      {12, "Geweigerd"},      {13, "Geweigerd"},
+        {0, "Onbekend (0)"},         {15, "Onbekend (15)"},
+    };
+    for (const auto& [Code, Tekst] : Staten)
+        EXPECT_EQ(QtrSimStatusTekst(static_cast<uint8_t>(Code)), Tekst) << Code;
+    EXPECT_EQ(QtrSimFoutcodeTekst(0), "Geen fout");
+    EXPECT_EQ(QtrSimFoutcodeTekst(QtrSimFoutOntbreekt), "Bestand ontbreekt");
+    EXPECT_EQ(QtrSimFoutcodeTekst(QtrSimFoutGeenInstantie), "Geen XBRL-instantie");
+    EXPECT_EQ(QtrSimFoutcodeTekst(7), "Onbekend (7)");
+}

@@ -180,6 +180,34 @@ TEST_F(BeheervensterTest, TheSortGroupShowsBothChoicesWhole) {
         EXPECT_TRUE(F->rgSorteren->contentsRect().contains(Keuze->geometry())) << vq::ansi(Keuze->objectName());
 }
 
+// The status bar's storage area stands whole where the window leaves it room; where it does not, its start and
+// its last folder stay.
+TEST_F(BeheervensterTest, TheStatusBarShowsTheStorageAreaWhole) {
+    Map /= "Aangiften inkomstenbelasting 2020 van de klanten van het kantoor";
+    std::filesystem::create_directories(Map);
+    Aangifte("a.A21a", BeheerKop);
+    Open();
+    TBeheerPaneel* Pad = F->Panelen[0];
+    const QString Tekst = Pad->text();
+    ASSERT_TRUE(Tekst.endsWith("kantoor/")) << vq::ansi(Tekst);
+    // Room for the path beside the least widths of the two other panels (a quarter of 250 and of 500).
+    F->resize(Pad->fontMetrics().horizontalAdvance(Tekst) + 62 + 125 + 60, F->height());
+    vq::processMessages();
+    EXPECT_EQ(Pad->ZichtbareTekst(), Tekst);
+    EXPECT_GE(Pad->width(), Pad->fontMetrics().horizontalAdvance(Tekst));
+    // The kinds' counts keep a panel of their own beside it.
+    EXPECT_GE(F->Panelen[1]->x(), Pad->x() + Pad->width());
+    EXPECT_GE(F->Panelen[1]->width(), 62);
+
+    F->resize(721, F->height());
+    vq::processMessages();
+    ASSERT_LT(Pad->width(), Pad->fontMetrics().horizontalAdvance(Tekst));
+    const QString Kort = Pad->ZichtbareTekst();
+    EXPECT_TRUE(Kort.startsWith(Tekst.left(5))) << vq::ansi(Kort);
+    EXPECT_TRUE(Kort.endsWith("kantoor/")) << vq::ansi(Kort);
+    EXPECT_EQ(Pad->toolTip(), Tekst);
+}
+
 TEST_F(BeheervensterTest, WerkgeverButtonStaysHidden) {
     Open();
     ASSERT_NE(F->sbWerkgever, nullptr);

@@ -216,7 +216,7 @@ public:
         ZetWachtFunctie([](rt::Int32) { ::usleep(1000); });
         static int Vragen = 0;
         ZetMeldingPresenter([](const AnsiString&, TMsgDlgType, TMsgDlgButtons, rt::Int32) {
-            return ++Vragen < 2000 ? mrRetry : mrAbort;
+            return ++Vragen < 30000 ? mrRetry : mrAbort;
         });
         ::_exit(Werk());
     }

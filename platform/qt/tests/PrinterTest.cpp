@@ -175,13 +175,13 @@ TEST(Printer, APdfFileChosenInTheSetUpDialogIsWhereTheNextJobGoes) {
     printer::setPdfFile({});
     vqtest::onNextModal([&](QWidget* w) {
         auto* d = qobject_cast<QPrintDialog*>(w);
-        ASSERT_TRUE(d);
         QLineEdit* naam = nullptr;
-        for (auto* e : d->findChildren<QLineEdit*>())
-            if (e->text().endsWith(".pdf")) naam = e;
-        ASSERT_TRUE(naam) << "no PDF file field in the dialog";
-        naam->setText(bestand);
-        d->accept();
+        if (d)
+            naam = d->findChild<QLineEdit*>("filename");
+        if (naam) naam->setText(bestand);
+        else ADD_FAILURE() << "no PDF file field in the dialog " << (d ? "" : "(no print dialog)");
+        if (d) d->accept();
+        else w->close();
     });
     ASSERT_TRUE(printer::setupDialog(nullptr));
     EXPECT_EQ(printer::pdfFile(), bestand.toStdString());

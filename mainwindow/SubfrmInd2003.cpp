@@ -195,7 +195,10 @@ TsubfrmInd2003::TsubfrmInd2003(QWidget* Parent) : TZelSubForm(Parent) {
     LLeeftijdKind = B.Tekst("LLeeftijdKind", "", KolAang + 110, B.Y + 3);
     B.Y += RijHoogte + 8;
     // The dates are texts of the block: the grids bind them themselves.
-    for (auto [G, I] : {std::pair{kgDatGebaang, 0}, std::pair{kgDatGebEcht, 1}, std::pair{kgDatGebKind, 2}}) {
+    for (const auto& Paar : {std::pair{kgDatGebaang, 0}, std::pair{kgDatGebEcht, 1}, std::pair{kgDatGebKind, 2}}) {
+        // Named copies, not a structured binding: clang 14 (the fuzz build) cannot capture a binding.
+        auto* G = Paar.first;
+        const int I = Paar.second;
         G->ZetAfmetingen(1, 1, 1, 1);
         G->ZetValidatie(0, valDatumEE);
         G->ZetMaxKars(0, 8);

@@ -435,7 +435,7 @@ void BtwBerekeningInhoud() {
     const int k2 = e.Kolom2, k3 = e.Kolom3, k4 = e.Kolom4;
     const auto R = [](int Regel, int Kolom) { return BtwControle(Regel, Kolom); };
     // 1.
-    if (R(520, 3) == 0 && R(522, 1) == 0 && R(544, 1) == 0 && R(544, 2) == 0) return;
+    if (!HeeftBtwBerekening()) return;
     // 2.
     SchrijfSubKop("BTW-Berekening 2020");
     SchrijfLegeRegel();

@@ -11,6 +11,7 @@
 #include "print/Uitvoernamen.h"
 #include "print/state/AfdrukStatus.h"
 #include "returndata/AangifteTabellen.h"
+#include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
 #include "returndata/Persoonsgegevens.h"
 
@@ -40,7 +41,8 @@ void GeenOnderdeel(const char* Waar, uint8_t Soort) {
 // The job title between parts.
 const AnsiString StandaardTitel = "ZelWin2021";
 
-bool IsJaarstukSoort(uint8_t Soort) { return Soort == 19 || Soort == 20 || Soort == 22 || Soort == 23; }
+// The annual-accounts parts and the VAT computation belong to one enterprise each.
+bool IsJaarstukSoort(uint8_t Soort) { return Soort >= 19 && Soort <= 23; }
 
 // The content of a type in the running job; type 6 in English.
 void Inhoud(uint8_t Soort) {
@@ -190,6 +192,9 @@ void DrukJaarstukkenPerOnderneming(uint8_t Soort) {
         AnsiString r;
         RapportTitel(r);
         titel += r + " ";
+    } else if (Soort == 21) {
+        DocumentSoortNaam(Soort, true, titel);
+        titel += " 2020 ";
     }
     for (Int32 i = 0; i < Ondernemingen.Count(); ++i) {
         // An enterprise whose file was not found cannot become current (and is not printed).
@@ -198,6 +203,8 @@ void DrukJaarstukkenPerOnderneming(uint8_t Soort) {
         const TWbStream& o = Ondernemingen.HuidigeOnderneming();
         const Int32 eigenaar = o.Ondernemingsrecord.Eigenaar();
         if (!o.HeeftJaarstukken() || (eigenaar != 2 && eigenaar != AfdrukPersoon)) continue;
+        // An enterprise without VAT amounts would get a page with only its title.
+        if (Soort == 21 && !HeeftBtwBerekening()) continue;
         NieuwPart();
         SchrijfTitel(titel + o.OndernemingNaam());
         EindeBlok();

@@ -95,6 +95,10 @@ std::size_t BtwPlaats(int regel, int kolom) {
 Int32 BtwControle(int regel, int kolom) { return rt::bytes::getI32(&JaarstukblokB[BtwPlaats(regel, kolom)]); }
 void ZetBtwControle(int regel, int kolom, Int32 bedrag) { rt::bytes::putI32(&JaarstukblokB[BtwPlaats(regel, kolom)], bedrag); }
 
+bool HeeftBtwBerekening() {
+    return BtwControle(520, 3) != 0 || BtwControle(522, 1) != 0 || BtwControle(544, 1) != 0 || BtwControle(544, 2) != 0;
+}
+
 long double BtwTarief(int nummer) {
     return rt::bytes::getExtended(&JaarstukblokC[static_cast<std::size_t>(ck::index(nummer, 1, AantalBtwTarieven) - 1) * 10]);
 }

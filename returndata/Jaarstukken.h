@@ -169,6 +169,8 @@ inline constexpr int LaatsteBtwRegel = 560;
 static_assert((LaatsteBtwRegel - EersteBtwRegel + 1) * 4 * 4 == 960);
 Int32 BtwControle(int regel, int kolom);
 void ZetBtwControle(int regel, int kolom, Int32 bedrag);
+// Whether the current enterprise has a VAT computation to print: output tax, input tax or amounts declared.
+bool HeeftBtwBerekening();
 // Block C: the VAT rates, entries 1-30 of 10-byte extended reals (VAT line 512 + i uses entry i + 1).
 inline constexpr int AantalBtwTarieven = 30;
 static_assert(AantalBtwTarieven * 10 == 300);

@@ -1,5 +1,5 @@
 // The annual-accounts parts of the W return's two enterprises against their goldens: every part through
-// the client report for the filer (19, 20, 22 and 23 per enterprise, 21 once), the partner's report with
+// the client report for the filer (every part per enterprise), the partner's report with
 // every option in model E, model F alone, and the two-year overview. The goldens hold the printed lines
 // per page, blanks run together, euro signs and empty lines left out (checked against the layouts when
 // first written).
@@ -15,6 +15,7 @@
 #include "print/AfdrukOnderdelen.h"
 #include "print/Paginakop.h"
 #include "print/Rapportageinstellingen.h"
+#include "returndata/Jaarstukken.h"
 
 namespace {
 
@@ -73,14 +74,34 @@ TEST_F(WbGoldenTest, EveryPartOfTheFilersEnterprisesInTheClientReport) {
     for (int soort : {19, 20, 21, 22, 23}) Rapportkeuze.VoegToe("deel", soort);
     const auto r = Bladen(VangTaak([] { DrukAfdrukOnderdeel(0, 24); }));
     Golden("jaarstukken_W_aangever", r);
-    // 19, 20 and 22 under the enterprise's name for both enterprises, the VAT computation once.
+    // 19, 20 and 22 under the enterprise's name for both enterprises, the VAT computation too: a monthly
+    // one of 21 % on 120.000 and a quarterly one of 9 % on 90.000.
     EXPECT_EQ(Aantal(r, "Jaarstukken Jansen Advies"), 3);
     EXPECT_EQ(Aantal(r, "Jaarstukken Maatschap Jansen en De Vries"), 3);
-    EXPECT_EQ(Aantal(r, "BTW-berekening 2020"), 1);
+    EXPECT_EQ(Aantal(r, "BTW-berekening 2020 Jansen Advies"), 1);
+    EXPECT_EQ(Aantal(r, "BTW-berekening 2020 Maatschap Jansen en De Vries"), 1);
+    EXPECT_EQ(Aantal(r, "BTW-Berekening 2020"), 2);
     EXPECT_EQ(Aantal(r, "Gegevens onderneming"), 2);
     EXPECT_EQ(Aantal(r, "Controle fiscaal"), 2);
     EXPECT_EQ(e->PaginaKolommen, 77);
     EXPECT_FALSE(e->KleinLettertype);
+}
+
+TEST_F(WbGoldenTest, AnEnterpriseWithoutVatGetsNoVatPage) {
+    // Jansen Advies without any VAT amounts: only the partnership's computation, no page with a title alone.
+    ASSERT_TRUE(Ondernemingen.WisselOnderneming(0));
+    for (int regel = EersteBtwRegel; regel <= LaatsteBtwRegel; ++regel)
+        for (int kolom = 1; kolom <= 4; ++kolom) ZetBtwControle(regel, kolom, 0);
+    Ondernemingen.HuidigeOnderneming().SchrijfStream();
+    Rapportkeuze.VoegToe("BTW-berekening", 21);
+    const auto r = Bladen(VangTaak([] { DrukAfdrukOnderdeel(0, 24); }));
+    EXPECT_EQ(Aantal(r, "=== blad 1 (77) ==="), 1);
+    EXPECT_EQ(Aantal(r, "=== blad 2 (77) ==="), 0);
+    EXPECT_EQ(Aantal(r, "BTW-berekening 2020 Jansen Advies"), 0);
+    EXPECT_EQ(Aantal(r, "BTW-berekening 2020 Maatschap Jansen en De Vries"), 1);
+    // 9 % of 90.000 = 8.100; 8.100 - 4.000 input tax = 4.100 to pay.
+    EXPECT_EQ(Aantal(r, "9,0% 90.000 8.100"), 1);
+    EXPECT_EQ(Aantal(r, "Saldo te betalen 4.100"), 1);
 }
 
 TEST_F(WbGoldenTest, ThePartnersReportWithEveryOptionInModelE) {

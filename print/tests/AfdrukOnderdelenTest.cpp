@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "print/Regelbouwers.h"
+#include "returndata/Jaarstukken.h"
 #include "print/tests/KaderTestHulp.h"
 
 namespace {
@@ -241,17 +243,55 @@ protected:
 
 TEST_F(MetOndernemingen, TheAnnualReportOncePerEnterpriseOfThePerson) {
     Rapportkeuze.VoegToe("Jaarrapport", 23);
-    Rapportkeuze.VoegToe("BTW-berekening", 21);
     Ondernemingen.WisselOnderneming(0);
     const auto bladen = Preview([] { DrukAfdrukOnderdeel(0, 24); });
-    ASSERT_EQ(bladen.size(), 3u);
+    ASSERT_EQ(bladen.size(), 2u);
     EXPECT_NE(bladen[0].find("Jaarstukken Rapport jaarrekening 2020 Bakkerij|inhoud 23 Bakkerij"), AnsiString::npos)
         << bladen[0];
     EXPECT_NE(bladen[1].find("Jaarstukken Rapport jaarrekening 2020 Maatschap|inhoud 23 Maatschap"), AnsiString::npos)
         << bladen[1];
-    // The VAT computation once, for the current enterprise: the last of the list after the loop.
-    EXPECT_NE(bladen[2].find("BTW-berekening 2020|inhoud 21 Leeg"), AnsiString::npos) << bladen[2];
-    EXPECT_EQ(Ondernemingen.Huidig, 3);
+}
+
+// VAT output tax of an enterprise as the annual-accounts recalculation leaves it.
+void ZetBtw(Int32 Index, Int32 AfTeDragen) {
+    Ondernemingen.WisselOnderneming(Index);
+    ZetBtwControle(520, 3, AfTeDragen);
+    Ondernemingen.HuidigeOnderneming().SchrijfStream();
+}
+
+TEST_F(MetOndernemingen, TheVatComputationOncePerEnterpriseWithVatAmounts) {
+    Rapportkeuze.VoegToe("BTW-berekening", 21);
+    // The filer's two enterprises with VAT, the partner's too; "Leeg" (no file) never prints.
+    ZetBtw(0, 2100);
+    ZetBtw(1, 900);
+    ZetBtw(2, 500);
+    Ondernemingen.WisselOnderneming(3);
+    auto bladen = Preview([] { DrukAfdrukOnderdeel(0, 24); });
+    ASSERT_EQ(bladen.size(), 2u);
+    EXPECT_NE(bladen[0].find("BTW-berekening 2020 Bakkerij|inhoud 21 Bakkerij"), AnsiString::npos) << bladen[0];
+    EXPECT_NE(bladen[1].find("BTW-berekening 2020 Maatschap|inhoud 21 Maatschap"), AnsiString::npos) << bladen[1];
+    // An enterprise whose accounts hold no VAT gets no page, not even its title.
+    ZetBtw(0, 0);
+    bladen = Preview([] { DrukAfdrukOnderdeel(0, 24); });
+    ASSERT_EQ(bladen.size(), 1u);
+    EXPECT_EQ(bladen[0].find("Bakkerij"), AnsiString::npos) << bladen[0];
+    EXPECT_NE(bladen[0].find("BTW-berekening 2020 Maatschap|inhoud 21 Maatschap"), AnsiString::npos) << bladen[0];
+    // Input tax alone, or amounts already declared, are VAT data as well.
+    for (auto [regel, kolom] : {std::pair{522, 1}, {544, 1}, {544, 2}}) {
+        Ondernemingen.WisselOnderneming(0);
+        ZetBtwControle(regel, kolom, 300);
+        Ondernemingen.HuidigeOnderneming().SchrijfStream();
+        EXPECT_EQ(Preview([] { DrukAfdrukOnderdeel(0, 24); }).size(), 2u) << regel << "/" << kolom;
+        Ondernemingen.WisselOnderneming(0);
+        ZetBtwControle(regel, kolom, 0);
+        Ondernemingen.HuidigeOnderneming().SchrijfStream();
+    }
+    // The partner's printout: the shared enterprise and the partner's own.
+    bladen = Preview([] { DrukAfdrukOnderdeel(1, 24); });
+    ASSERT_EQ(bladen.size(), 2u);
+    EXPECT_NE(bladen[0].find("BTW-berekening 2020 Maatschap|inhoud 21 Maatschap"), AnsiString::npos) << bladen[0];
+    EXPECT_NE(bladen[1].find("BTW-berekening 2020 Van de partner|inhoud 21 Van de partner"), AnsiString::npos)
+        << bladen[1];
 }
 
 TEST_F(MetOndernemingen, ThePartnersAnnualAccounts) {

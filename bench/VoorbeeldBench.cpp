@@ -13,7 +13,7 @@ namespace {
 void VolleBladen() {
     for (int p = 1; p <= 2; ++p) {
         // A heading, then amount lines with shaded fields as the printouts write them.
-        SchrijfRegel("\x07Berekening " + std::to_string(p));
+        SchrijfRegel("\x07" "Berekening " + std::to_string(p));
         for (int i = 0; i < 50; ++i)
             SchrijfRegel("Inkomsten uit werk en woning\x10\x04\x0e" + std::to_string(1234567 + i) +
                          "\x0f\x11 \x04\x0e" + std::to_string(i * 1000) + "\x0f");

@@ -1624,7 +1624,8 @@ TEST_F(TussenTest, EveryLetterAndRowLabelOpensItsPage) {
         }
     }
     // The row labels of the totals: "Totaal activa" and "Saldo winstberekening".
-    for (const auto& [Rij, Pagina] : {std::pair<int, const char*>{7, "200.00"}, {22, "1500.00"}}) {
+    for (const auto& [RijNr, Pagina] : {std::pair<int, const char*>{7, "200.00"}, {22, "1500.00"}}) {
+        const int Rij = RijNr;  // a named copy: clang 14 cannot capture a binding
         Open([Rij](TFrmTussenJaarstukken& D) { D.Rijen[static_cast<std::size_t>(Rij)].Kop->OnClick(*D.Rijen[static_cast<std::size_t>(Rij)].Kop); });
         EXPECT_EQ(S->HuidigePaginaNaam(), Pagina);
     }

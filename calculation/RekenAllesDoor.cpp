@@ -35,26 +35,24 @@ Int32 LaatstePositie() {
 // instead of copying it into HuidigeCode per card (a rubric is some hundred bytes of texts); HuidigeCode
 // receives the last rubric found once, when the pass ends, as it did when every card copied it.
 const TCode* Rubriek = nullptr;
-const TCode* LaatsteRubriek = nullptr;
 
 // The card's rubric made current; false when its code is not in the table.
 bool ZoekRubriek(const TKaart& kaart) {
     const Int32 slot = ZoekCode(kaart.KaartCode);
     if (slot == 0) return false;
     Rubriek = &CodeOp(slot);
-    LaatsteRubriek = Rubriek;
     return true;
 }
 
 const TCode& HuidigeRubriek() { return *Rubriek; }
 
 // Starts a pass: no rubric found yet.
-void BeginPass() { Rubriek = LaatsteRubriek = nullptr; }
+void BeginPass() { Rubriek = nullptr; }
 
 // Ends a pass: HuidigeCode holds the last rubric the pass found.
 void EindPass() {
-    if (LaatsteRubriek) HuidigeCode = *LaatsteRubriek;
-    Rubriek = LaatsteRubriek = nullptr;
+    if (Rubriek) HuidigeCode = *Rubriek;
+    Rubriek = nullptr;
 }
 
 bool HeeftKenmerk(char c) { return HuidigeRubriek().Kenmerken.find(c) != AnsiString::npos; }

@@ -4,8 +4,13 @@
 #include <QEvent>
 #include <QPointer>
 
+#include <QAbstractEventDispatcher>
 #include <QGuiApplication>
+#include <QWindow>
+#include <sys/resource.h>
+
 #include <cstdio>
+#include <ctime>
 
 #include "calculation/Herberekening.h"
 #include "documents/Documentafdrukken.h"
@@ -133,6 +138,35 @@ std::unique_ptr<TZelHoofdForm> StartHoofdvenster(const std::function<std::unique
     }
 }
 
+namespace {
+
+// For scripts/startmeting: when VIT_STARTMETING names a file, the first moment the main window is on the
+// screen and the event queue is empty goes there, as the wall clock in nanoseconds and the process's CPU
+// milliseconds, so that a script can time the start of the real program from outside.
+void MeldEersteRust(QWidget* Hoofdvenster) {
+    const QByteArray Bestand = qgetenv("VIT_STARTMETING");
+    if (Bestand.isEmpty()) return;
+    auto* Verdeler = QAbstractEventDispatcher::instance();
+    auto Verbinding = std::make_shared<QMetaObject::Connection>();
+    *Verbinding = QObject::connect(Verdeler, &QAbstractEventDispatcher::aboutToBlock, Hoofdvenster,
+                                   [Hoofdvenster, Bestand, Verbinding] {
+        if (!Hoofdvenster->windowHandle() || !Hoofdvenster->windowHandle()->isExposed()) return;
+        QObject::disconnect(*Verbinding);
+        timespec Nu{};
+        clock_gettime(CLOCK_REALTIME, &Nu);
+        rusage Gebruik{};
+        getrusage(RUSAGE_SELF, &Gebruik);
+        const long long Cpu = (Gebruik.ru_utime.tv_sec + Gebruik.ru_stime.tv_sec) * 1000LL +
+                              (Gebruik.ru_utime.tv_usec + Gebruik.ru_stime.tv_usec) / 1000;
+        if (std::FILE* F = std::fopen(Bestand.constData(), "w")) {
+            std::fprintf(F, "%lld %lld\n", Nu.tv_sec * 1000000000LL + Nu.tv_nsec, Cpu);
+            std::fclose(F);
+        }
+    });
+}
+
+}  // namespace
+
 int VoerProgrammaUit(int argc, char** argv) {
     // Without a display the window system cannot start: one line instead of the toolkit's abort.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
@@ -154,6 +188,7 @@ int VoerProgrammaUit(int argc, char** argv) {
     if (!Hoofdform) return 1;
     if (vq::isTerminated()) return 0;
     Hoofdform->show();
+    MeldEersteRust(Hoofdform.get());
     vq::quitWhenClosed(Hoofdform.get());
     // 6
     const int Resultaat = App.run();

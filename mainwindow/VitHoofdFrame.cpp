@@ -484,8 +484,9 @@ void TVitHoofdFrame::ZetKleuren() {
     pKnoppenbalk->SetGradient(true);
     pKnoppenbalk->SetColorHigh(KleurHoog);
     pKnoppenbalk->SetColorLow(KleurLaag);
-    // 3: the splitter's grip in the scheme's colours
-    cxSplitter1->setStyleSheet(QString("QSplitter::handle { background: %1; }").arg(vq::toQColor(KleurAchtergrond).name()));
+    // 3: the splitter's grip in the scheme's colours; through the grip's own palette, as a style sheet on the
+    // splitter would restyle every control of every screen below it
+    for (int I = 0; I < cxSplitter1->count(); ++I) ZetVlakKleur(cxSplitter1->handle(I), KleurAchtergrond);
     // 4
     VitColorMap1.SetSysteem(SysteemKleuren());
     VitColorMap1.SetKleurschema(Hoofdform->KleurSchema);

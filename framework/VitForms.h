@@ -136,12 +136,21 @@ public:
     // Shows the page of that name (compared without regard to case); an unknown name changes nothing.
     void ZetActievePagina(const AnsiString& Naam);
     AnsiString ActievePagina() const;
+    // Makes the controls of the page at Index when the page is first shown or asked for (ZorgVoorPagina),
+    // not with the screen: a screen of many pages starts without the controls of the pages nobody opened.
+    // The screen that holds the notebook then gives them what its other controls got before (GeefPaginaDeStaat).
+    void ZetPaginaBouwer(Int32 Index, std::function<void()> Bouw);
+    // The page at Index with its controls made (nullptr outside the notebook).
+    QWidget* ZorgVoorPagina(Int32 Index);
+    void BouwAllePaginas();
+    bool PaginaGebouwd(Int32 Index) const;
 
 protected:
     bool eventFilter(QObject* O, QEvent* E) override;
 
 private:
     std::vector<QPointer<QScrollArea>> scrollers_;
+    std::vector<std::pair<const QWidget*, std::function<void()>>> bouwers_;  // pages still to be made
 };
 
 // An entry screen, docked in the main window's screen container: one or more named pages, moved between
@@ -235,6 +244,10 @@ public:
     AnsiString HuidigePaginaNaam() const;
     Int32 PaginaAantal() const { return Paginas.count(); }
     Int32 PaginaIndex(const AnsiString& Naam) const { return Paginas.indexOf(Naam); }
+    // A page of the notebook made after the screen (TVitNb::ZetPaginaBouwer) gets what the screen's other
+    // controls got: the after-loading step, the year codes, the window's font size, colours and font, the
+    // overwrite mode and the read-only state.
+    void GeefPaginaDeStaat(QWidget* Pagina);
     Int32 SubFormIndex();
     void ZetPaginaOmschrijving(Int32 Index, const AnsiString& Tekst);
     // The note of a page; false when the page has none (or the index is no page).

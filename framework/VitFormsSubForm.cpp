@@ -24,6 +24,7 @@
 #include "framework/VitLabel.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
+#include "platform/qt/Form.h"
 #include "platform/qt/Printer.h"
 #include "platform/qt/Tekst.h"
 
@@ -62,7 +63,18 @@ TVitChildForm::TVitChildForm(QWidget* Parent) : TVitBasisForm(Parent) {
 
 // ---- TVitNb
 
-TVitNb::TVitNb(QWidget* Parent) : QStackedWidget(Parent) {}
+TVitNb::TVitNb(QWidget* Parent) : QStackedWidget(Parent) {
+    // A page made current by another road than ZetActievePagina is made there, already in view: made while
+    // hidden, as controls made on a shown parent would stay hidden.
+    connect(this, &QStackedWidget::currentChanged, this, [this](int Index) {
+        if (PaginaGebouwd(Index)) return;
+        QWidget* Pagina = widget(Index);
+        const bool Zichtbaar = Pagina && Pagina->isVisible();
+        if (Zichtbaar) Pagina->hide();
+        ZorgVoorPagina(Index);
+        if (Zichtbaar) Pagina->show();
+    });
+}
 
 QWidget* TVitNb::VoegPaginaToe(const AnsiString& Naam) {
     auto* Pagina = new QWidget(this);  // a Qt child of the notebook
@@ -139,9 +151,40 @@ AnsiString TVitNb::PaginaNaam(Int32 Index) const {
 void TVitNb::ZetActievePagina(const AnsiString& Naam) {
     for (Int32 I = 0; I < PaginaAantal(); ++I)
         if (rt::sameText(PaginaNaam(I), Naam)) {
+            ZorgVoorPagina(I);
             setCurrentIndex(I);
             return;
         }
+}
+
+void TVitNb::ZetPaginaBouwer(Int32 Index, std::function<void()> Bouw) {
+    if (const QWidget* Pagina = widget(Index); Pagina && Bouw) bouwers_.emplace_back(Pagina, std::move(Bouw));
+}
+
+bool TVitNb::PaginaGebouwd(Int32 Index) const {
+    const QWidget* Pagina = widget(Index);
+    return std::none_of(bouwers_.begin(), bouwers_.end(), [Pagina](const auto& B) { return B.first == Pagina; });
+}
+
+QWidget* TVitNb::ZorgVoorPagina(Int32 Index) {
+    QWidget* Pagina = widget(Index);
+    const auto Bouwer = std::find_if(bouwers_.begin(), bouwers_.end(), [Pagina](const auto& B) { return B.first == Pagina; });
+    if (!Pagina || Bouwer == bouwers_.end()) return Pagina;
+    // Taken from the list before it runs: a builder that asks for its own page finds it made.
+    const std::function<void()> Bouw = std::move(Bouwer->second);
+    bouwers_.erase(Bouwer);
+    Bouw();
+    PasVlakkenAan();
+    for (QWidget* W = parentWidget(); W; W = W->parentWidget())
+        if (auto* Scherm = dynamic_cast<TVitSubForm*>(W)) {
+            Scherm->GeefPaginaDeStaat(Pagina);
+            break;
+        }
+    return Pagina;
+}
+
+void TVitNb::BouwAllePaginas() {
+    for (Int32 I = 0; I < PaginaAantal(); ++I) ZorgVoorPagina(I);
 }
 
 AnsiString TVitNb::ActievePagina() const { return PaginaNaam(currentIndex()); }
@@ -387,6 +430,22 @@ void TVitSubForm::ZetActieveTab() {
 
 void TVitSubForm::ZetTabRichting() {
     if (SubItem != 0) LaatsteVerlaatRichting = 1;
+}
+
+// ---- pages made late
+
+void TVitSubForm::GeefPaginaDeStaat(QWidget* Pagina) {
+    if (!Pagina) return;
+    // The after-loading step, as the form ran it for the controls made with it (it runs once per control).
+    for (QObject* C : vq::components(this)) vq::loaded(C);
+    for (QWidget* W : Pagina->findChildren<QWidget*>()) vq::loaded(W);
+    VervangJaarCodesInControls(Pagina);
+    // The screens were made at the font size 9; the window scales what it holds from there.
+    if (VitHoofdform && VitHoofdform->FontGrootte > 0 && VitHoofdform->FontGrootte != 9)
+        vq::scaleBy(Pagina, VitHoofdform->FontGrootte, 9);
+    PasKleurenToe(Pagina, SchermStijl().FontGrootte, SchermStijl().FontNaam);
+    if (VitHoofdform && VitHoofdform->OverwriteMode) ZetOverwriteMode(Pagina, true);
+    if (AlleenLezen) ZetControlsAlleenLezen(Pagina, true);
 }
 
 // ---- read-only state

@@ -311,11 +311,13 @@ TSubFrmDoos::TSubFrmDoos(QWidget* Parent) : TZelSubForm(Parent) {
     LOpmerking->hide();
     awbx->VolgMaat(Doos);
 
-    // The fixed pages scroll when they are taller than the panel.
+    // The fixed pages scroll when they are taller than the panel; each gets its controls when first shown.
     for (const TRubriekPagina& P : RubriekPaginas()) {
         QWidget* Vlak = awbx->VoegScrollPaginaToe(P.Code);
-        Label("LPaginaTitel", P.Titel, loKleineKop, 8, 4, Vlak);
-        if (P.Bouw) P.Bouw(*this, Vlak);
+        awbx->ZetPaginaBouwer(awbx->PaginaAantal() - 1, [this, &P, Vlak, Label] {
+            Label("LPaginaTitel", P.Titel, loKleineKop, 8, 4, Vlak);
+            if (P.Bouw) P.Bouw(*this, Vlak);
+        });
     }
     awbx->PasVlakkenAan();
     Rubrieken.assign(CodeTabelSlots, TRubriekStatus{});
@@ -333,7 +335,7 @@ TSubFrmDoos::~TSubFrmDoos() = default;
 QWidget* TSubFrmDoos::RubriekPagina(const AnsiString& Code) const {
     if (!awbx) return nullptr;
     for (Int32 I = 1; I < awbx->PaginaAantal(); ++I)
-        if (awbx->PaginaNaam(I) == Code) return awbx->widget(I);
+        if (awbx->PaginaNaam(I) == Code) return awbx->ZorgVoorPagina(I);
     return nullptr;
 }
 

@@ -58,6 +58,54 @@ TEST_F(Schermen, APageNameOfUnderscoresOnlyGetsNoContentsRecordAndNoCrash) {
     EXPECT_TRUE(Meldingen.empty());
 }
 
+// A page whose controls are made when it is first shown: nothing of it exists before, it is made once, and
+// its controls get what the screen's other controls got (year codes, read-only state) and show.
+TEST_F(Schermen, APageMadeWhenFirstShownGetsWhatTheScreensOtherControlsGotAndShows) {
+    class Laat : public TProefScherm {
+    public:
+        int Gebouwd = 0;
+        explicit Laat(QWidget* O) : TProefScherm(O) {
+            auto* Boek = vq::create<TVitNb>(this, this);
+            QWidget* Eerste = Boek->VoegPaginaToe("Eerste");
+            auto* Kop = vq::create<TNewLabel>(this, Eerste);
+            Kop->setObjectName("KopEerste");
+            Kop->SetCaption("Jaar ####");
+            vq::create<TKolomGrid>(this, Eerste)->setObjectName("GridEerste");
+            QWidget* Tweede = Boek->VoegScrollPaginaToe("Tweede");
+            Boek->ZetPaginaBouwer(1, [this, Tweede] {
+                ++Gebouwd;
+                auto* Laat = vq::create<TNewLabel>(this, Tweede);
+                Laat->setObjectName("KopTweede");
+                Laat->SetCaption("Jaar ####");
+                vq::create<TKolomGrid>(this, Tweede)->setObjectName("GridTweede");
+            });
+        }
+    };
+    TTestHoofdForm& H = StartSchermen({}, {{"Laat", SchermKlasse<Laat>()}});
+    auto& S = dynamic_cast<Laat&>(*H.GeefSubForm(0));
+    EXPECT_EQ(S.Gebouwd, 0);
+    EXPECT_EQ(S.findChild<TKolomGrid*>("GridTweede"), nullptr);
+    EXPECT_EQ(S.PaginaAantal(), 2);
+    S.ZetAlleenLezen(true);
+    ASSERT_TRUE(H.ActiveerSubForm("Laat", "Tweede", 1));
+    EXPECT_EQ(S.Gebouwd, 1);
+    auto* Grid = S.findChild<TKolomGrid*>("GridTweede");
+    ASSERT_NE(Grid, nullptr);
+    EXPECT_TRUE(Grid->isVisible());
+    EXPECT_TRUE(Grid->AlleenLezen());
+    EXPECT_TRUE(S.findChild<TKolomGrid*>("GridEerste")->AlleenLezen());
+    const AnsiString Jaar = S.findChild<TNewLabel*>("KopEerste")->Caption();
+    EXPECT_EQ(Jaar.find('#'), AnsiString::npos) << Jaar;
+    EXPECT_EQ(S.findChild<TNewLabel*>("KopTweede")->Caption(), Jaar);
+    // Shown again: made once.
+    ASSERT_TRUE(H.ActiveerSubForm("Laat", "Eerste", 0));
+    ASSERT_TRUE(H.ActiveerSubForm("Laat", "Tweede", 1));
+    EXPECT_EQ(S.Gebouwd, 1);
+    // Back to editable: the late page's grid follows the screen.
+    S.ZetAlleenLezen(false);
+    EXPECT_FALSE(Grid->AlleenLezen());
+}
+
 TEST_F(Schermen, TheStartShowsTheFirstScreenDockedInTheContainer) {
     TTestHoofdForm& H = StartSchermen();
     EXPECT_EQ(H.HuidigeSubForm, &Boek());
@@ -359,6 +407,24 @@ TEST_F(Schermen, AnotherErrorWhileAScreenReadsEndsTheConstruction) {
 }  // namespace
 
 namespace {
+
+// A page made current by the notebook's own call, already in view, is made there and its controls show.
+TEST(LaatGebouwdePagina, APageMadeCurrentDirectlyIsMadeAndItsControlsShow) {
+    QWidget Venster;
+    auto* Boek = new TVitNb(&Venster);
+    Boek->setGeometry(0, 0, 300, 200);
+    Boek->VoegPaginaToe("Eerste");
+    QWidget* Tweede = Boek->VoegPaginaToe("Tweede");
+    QLineEdit* Veld = nullptr;
+    Boek->ZetPaginaBouwer(1, [&] { Veld = new QLineEdit(Tweede); });
+    Venster.show();
+    vq::processMessages();
+    EXPECT_FALSE(Boek->PaginaGebouwd(1));
+    Boek->setCurrentIndex(1);
+    ASSERT_NE(Veld, nullptr);
+    EXPECT_TRUE(Boek->PaginaGebouwd(1));
+    EXPECT_TRUE(Veld->isVisible());
+}
 
 // A page taller than its panel: the fields stand on a surface of their own size, the page scrolls, and the
 // cursor moving to a field out of view brings it into view; the walks that replace year codes reach it.

@@ -548,6 +548,8 @@ namespace {
 // (the column captions, which the screen sets by name on every page, excepted).
 TEST_F(SubFrmDoosInkomenTest, EveryControlNameOfThesePagesIsUniqueOnTheScreen) {
     Open("0100.00");
+    // Every page with its controls, as the user meets them one after the other.
+    S->awbx->BouwAllePaginas();
     std::map<std::string, int> Keer;
     for (QWidget* W : S->findChildren<QWidget*>()) {
         const std::string N = vq::ansi(W->objectName());

@@ -632,7 +632,11 @@ void TsubFrmPersoon::Bouw() {
         Vraag->hide();
         Pijl->hide();
         Y[static_cast<std::size_t>(Pagina)] += 20;
-        NieuwLabel(Pagina, Partner ? "LLeeftijdE" : "LLeeftijd", "", 520);
+        TNewLabel* Leeftijd = NieuwLabel(Pagina, Partner ? "LLeeftijdE" : "LLeeftijd", "", 520);
+        // The age beside the birth date it follows from, as the child's; below the page's last field it was out
+        // of view.
+        if (const QWidget* Geboren = Control(Partner ? "kgDatGebE" : "kgGebDatum"))
+            Leeftijd->move(Geboren->x() + Geboren->width() + 12, Geboren->y() + 3);
         Y[static_cast<std::size_t>(Pagina)] += 20;
         NieuwLabel(Pagina, Partner ? "LFBiljetE" : "LFBiljet", "Alleen F-biljet bij overlijden in 2020", 520)
             ->hide();

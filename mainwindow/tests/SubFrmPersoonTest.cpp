@@ -1488,7 +1488,8 @@ TEST_F(PersoonTest, ThePeriodChoicesOfTheSituationPageShowWholeAtTheDefaultSize)
 }
 
 // A birth date on 1 January asks whether it is unknown: the question stands in front of its answer, on the
-// answer's row, and its mark right after the answer, inside the page's visible width.
+// answer's row, and its mark right after the answer, inside the page's visible width; the age stands beside
+// the birth date.
 TEST_F(PersoonTest, TheUnknownBirthDateQuestionStandsInFrontOfItsAnswer) {
     TsubFrmPersoon& S = Open([] {
         PersoonsTekst(0, 10021) = "Jansen";
@@ -1511,4 +1512,13 @@ TEST_F(PersoonTest, TheUnknownBirthDateQuestionStandsInFrontOfItsAnswer) {
     QScrollArea* Scroller = S.PaginaScroller(0);
     ASSERT_NE(Scroller, nullptr);
     EXPECT_LE(Pijl->mapTo(Scroller->viewport(), QPoint(Pijl->sizeHint().width(), 0)).x(), Scroller->viewport()->width());
+    // The age stands beside the birth date too, not below the page's last field.
+    QWidget* Datum = S.Grid("kgGebDatum");
+    QWidget* Leeftijd = S.Label("LLeeftijd");
+    ASSERT_TRUE(Datum && Leeftijd && Leeftijd->isVisible());
+    const int Rij = Leeftijd->y() + Leeftijd->height() / 2;
+    EXPECT_GE(Rij, Datum->y());
+    EXPECT_LE(Rij, Datum->y() + Datum->height());
+    EXPECT_GT(Leeftijd->x(), Datum->x() + Datum->width());
+    EXPECT_LE(Leeftijd->mapTo(Scroller->viewport(), QPoint(Leeftijd->width(), 0)).x(), Scroller->viewport()->width());
 }

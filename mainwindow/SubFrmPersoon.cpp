@@ -535,10 +535,12 @@ void TsubFrmPersoon::Bouw() {
         // size, and the last ones are cut.
         std::size_t Tekens = 0;
         for (const char* C = Items; *C; ++C) Tekens += *C != '|';
-        G->SetArrangement(Tekens > LangeKeuzes ? baTwoCols : baHorizontal);
+        const bool TweeRijen = Tekens > LangeKeuzes;
+        G->SetArrangement(TweeRijen ? baTwoCols : baHorizontal);
         G->ArrangeButtons(true);
         controls_[Naam] = G;
-        Plaats(Pagina, G, std::max(24, G->height()));
+        // The room of a row per line of choices: the group grows with the font the page gets later.
+        Plaats(Pagina, G, std::max(TweeRijen ? 48 : 24, G->height()));
         return G;
     };
     const auto NieuwLabel = [&](Int32 Pagina, const char* Naam, const char* Tekst, int X = 10) {

@@ -1485,6 +1485,10 @@ TEST_F(PersoonTest, ThePeriodChoicesOfTheSituationPageShowWholeAtTheDefaultSize)
     QWidget* Pijl = S.Label("NlVulPeriodeIn");
     EXPECT_LE(Pijl->x() + Pijl->sizeHint().width(), Rechts);
     EXPECT_GT(Pijl->x(), G->x() + G->width());
+    // The two lines of choices keep clear of the questions below them.
+    for (QWidget* W : G->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (W != G && W->isVisible() && !W->objectName().startsWith("BorderOf"))
+            EXPECT_FALSE(W->geometry().intersects(G->geometry())) << W->objectName().toStdString();
 }
 
 // A birth date on 1 January asks whether it is unknown: the question stands in front of its answer, on the

@@ -252,6 +252,20 @@ void TFrameDoos::BouwVelden() {
     PlaatsGrid->setVisible(definitie_.PlaatsVelden() != 0);
     NlLandcode->setVisible(definitie_.PlaatsVelden() == 2);
     KgLandCode->setVisible(definitie_.PlaatsVelden() == 2);
+    PasBreedteAan();
+}
+
+// The frame is as wide as the fields shown need (the address beside the right column is wider than the
+// frame's own 600 pixels), so that no field is cut at its right edge.
+void TFrameDoos::PasBreedteAan() {
+    int Breedte = 600;
+    for (QWidget* W : Paneel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!W->isHidden()) Breedte = std::max(Breedte, W->geometry().right() + 1 + LabelLinks);
+    if (Breedte == width()) return;
+    resize(Breedte, height());
+    Paneel->resize(Breedte, Paneel->height());
+    TabControl1->resize(Breedte - 40, TabHoogte);
+    sbVertikaal->move(Breedte - 30, sbVertikaal->y());
 }
 
 void TFrameDoos::KoppelKaart() {

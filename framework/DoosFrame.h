@@ -80,6 +80,7 @@ protected:
 private:
     std::vector<TKolomGrid*> AlleGrids() const;
     void PlaatsVelden();
+    void PasBreedteAan();
 
     TCode definitie_;
     TKaartTabel* tabel_ = nullptr;

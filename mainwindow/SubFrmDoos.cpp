@@ -270,6 +270,18 @@ AnsiString OpmerkingVoorCode(const AnsiString& Code, Int32 P) {
     return {};
 }
 
+AnsiString EigenWoningOpmerking(const AnsiString& Letter) {
+    const Int32 Laatste = std::min<Int32>(KaartVulteller - 1, static_cast<Int32>(Kaartenbak.size()));
+    for (Int32 N = 1; N <= Laatste; ++N) {
+        const TKaartPositie& Pos = Kaartenbak[static_cast<std::size_t>(N - 1)];
+        const TKaart& K = Pos.Kaart;
+        if (Pos.Status != KaartVrij && K.KaartCode == "1110.00" && K.Persoonsletter == Letter && K.Bedrag[1] != 0 &&
+            rt::trim(K.VeldA).empty())
+            return "Vul de periode in: zonder periode geen forfait (Ctrl+J geeft u direct 01/01-31/12)";
+    }
+    return {};
+}
+
 // ---------------------------------------------------------------------------------------------------
 // The screen
 
@@ -507,6 +519,11 @@ void TSubFrmDoos::RegistreerControls() {
     TZelSubForm::RegistreerControls();
     BepaalKenmerk();
     Doos->ZetCode(HuidigeRubriek, Kenmerk);
+    // The card frame stands beside the box and sizes itself to its fields: the scrolled page follows it too.
+    if (QWidget* Kaarten = Doos->KaartView(); Kaarten && awbx) {
+        awbx->VolgMaat(Kaarten);
+        awbx->PasVlakkenAan();
+    }
     LConversieWaarschuwing->setVisible(Doos->Conversie());
     if (HuidigeRubriek.Paginasoort == 100) return;
     // A counter read from a file may lie outside its range: no page binds a record that does not exist.
@@ -576,17 +593,29 @@ void TSubFrmDoos::ToonToestand() {
 void TSubFrmDoos::ZetOpmerking() {
     if (!LOpmerking) return;
     LOpmerking->SetCaption("");
-    LOpmerking->SetCaption(OpmerkingVoorCode(HuidigeRubriek.Code, HuidigePersoon()));
+    AnsiString Tekst = OpmerkingVoorCode(HuidigeRubriek.Code, HuidigePersoon());
+    if (HuidigeRubriek.Code == "1110.00") Tekst = EigenWoningOpmerking(Kenmerk);
+    LOpmerking->SetCaption(Tekst);
     LOpmerking->setVisible(!LOpmerking->Caption().empty());
     if (LOpmerking->isVisibleTo(Doos)) PlaatsOpmerking();
 }
 
 void TSubFrmDoos::PlaatsOpmerking() {
+    // The card frame stands beside the box, not in it: the remark under it goes beside the box too, where the
+    // box would clip it; under the list grid it is the box's own again.
+    const auto Ouder = [this](QWidget* Nieuw) {
+        if (!Nieuw || LOpmerking->parentWidget() == Nieuw) return;
+        LOpmerking->setParent(Nieuw);
+        LOpmerking->show();
+    };
     if (HuidigeRubriek.DoosSoort == 3 && Doos->KaartViewGetoond() && Doos->KaartView()) {
         const QWidget* Kaarten = Doos->KaartView();
+        Ouder(Kaarten->parentWidget());
         LOpmerking->move(Kaarten->x(), Kaarten->y() + Kaarten->height() + 1);
+        LOpmerking->raise();
         return;
     }
+    Ouder(Doos);
     TVitHoofdForm* H = HoofdForm();
     const Int32 Regel = H ? QFontMetrics(H->font()).height() : QFontMetrics(font()).height();
     if (Doos->Grid) LOpmerking->move(Doos->Grid->x(), Doos->Grid->y() + Doos->Grid->height() + 3 * Regel);

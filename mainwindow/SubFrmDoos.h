@@ -116,6 +116,9 @@ rt::StringList& InhoudAangifteLijst();
 
 // The remark line of a code for a person: rules 2 to 4 of the remark under the card box.
 AnsiString OpmerkingVoorCode(const AnsiString& Code, Int32 Persoon);
+// The remark of the own-home rubric for the cards of an owner letter: while a card has a WOZ value and no
+// period its forfait stays empty (it is worked out over the period only), and the user is told so.
+AnsiString EigenWoningOpmerking(const AnsiString& Letter);
 
 // ---- the screen
 

@@ -272,6 +272,10 @@ struct TVeldRij {
 
 constexpr Int32 kRijPersoon = -3;
 
+// The characters of a radio group's choices together beyond which one row does not fit beside the field
+// column (220) of a page at the window's default size.
+constexpr std::size_t LangeKeuzes = 50;
+
 std::vector<TVeldRij> AndereVelden() {
     std::vector<TVeldRij> R = {
         // page 1
@@ -527,10 +531,16 @@ void TsubFrmPersoon::Bouw() {
         G->SetSoortgroep(sgGeen);
         G->SetItems(Splits(Items));
         G->SetEnabledChars(Letters);
-        G->SetArrangement(baHorizontal);
+        // Long choices go in two columns: in one row they run past the page's edge at the window's default
+        // size, and the last ones are cut.
+        std::size_t Tekens = 0;
+        for (const char* C = Items; *C; ++C) Tekens += *C != '|';
+        const bool TweeRijen = Tekens > LangeKeuzes;
+        G->SetArrangement(TweeRijen ? baTwoCols : baHorizontal);
         G->ArrangeButtons(true);
         controls_[Naam] = G;
-        Plaats(Pagina, G, std::max(24, G->height()));
+        // The room of a row per line of choices: the group grows with the font the page gets later.
+        Plaats(Pagina, G, std::max(TweeRijen ? 48 : 24, G->height()));
         return G;
     };
     const auto NieuwLabel = [&](Int32 Pagina, const char* Naam, const char* Tekst, int X = 10) {
@@ -613,10 +623,22 @@ void TsubFrmPersoon::Bouw() {
         if (const QWidget* Bsn = Control(Partner ? "kgSofiE" : "kgSoFi"))
             Onjuist->move(Bsn->x() + Bsn->width() + 12, Bsn->y() + (Bsn->height() - Onjuist->height()) / 2);
         Onjuist->hide();
-        NieuwLabel(Pagina, Partner ? "LGebDatVraagE" : "LGebDatVraag", "Geboortedatum onbekend?", 520)->hide();
-        NieuwLabel(Pagina, Partner ? "LGebDatPijlE" : "LGebDatPijl", " << ", 700)->hide();
+        TNewLabel* Vraag = NieuwLabel(Pagina, Partner ? "LGebDatVraagE" : "LGebDatVraag", "Geboortedatum onbekend?", 520);
+        TNewLabel* Pijl = NieuwLabel(Pagina, Partner ? "LGebDatPijlE" : "LGebDatPijl", " << ", 700);
+        // The question stands in front of its answer, as every field's caption, and its mark right after it:
+        // below the page's last field they were off the screen while the answer showed without a question.
+        if (const QWidget* Antwoord = Control(Partner ? "ERGGeenGebDatumE" : "ErgGeenGEbDatumA")) {
+            Vraag->move(10, Antwoord->y() + 3);
+            Pijl->move(Antwoord->x() + Antwoord->width() + 4, Antwoord->y() + 3);
+        }
+        Vraag->hide();
+        Pijl->hide();
         Y[static_cast<std::size_t>(Pagina)] += 20;
-        NieuwLabel(Pagina, Partner ? "LLeeftijdE" : "LLeeftijd", "", 520);
+        TNewLabel* Leeftijd = NieuwLabel(Pagina, Partner ? "LLeeftijdE" : "LLeeftijd", "", 520);
+        // The age beside the birth date it follows from, as the child's; below the page's last field it was out
+        // of view.
+        if (const QWidget* Geboren = Control(Partner ? "kgDatGebE" : "kgGebDatum"))
+            Leeftijd->move(Geboren->x() + Geboren->width() + 12, Geboren->y() + 3);
         Y[static_cast<std::size_t>(Pagina)] += 20;
         NieuwLabel(Pagina, Partner ? "LFBiljetE" : "LFBiljet", "Alleen F-biljet bij overlijden in 2020", 520)
             ->hide();
@@ -1105,6 +1127,8 @@ void TsubFrmPersoon::ToonPersonalia(Int32 P) {
     Label(N("LGebDatVraag", "LGebDatVraagE"))->setVisible(Eerste);
     Groep(N("ErgGeenGEbDatumA", "ERGGeenGebDatumE"))->setVisible(Eerste);
     Label(N("LGebDatPijl", "LGebDatPijlE"))->setVisible(Eerste && PersoonsCode(P, 12032).empty());
+    if (const QWidget* Antwoord = Groep(N("ErgGeenGEbDatumA", "ERGGeenGebDatumE")))
+        Label(N("LGebDatPijl", "LGebDatPijlE"))->move(Antwoord->geometry().right() + 5, Antwoord->y() + 3);
     AnsiString Leeftijd;
     if (Geb.empty()) Leeftijd = " << invullen ";
     else {
@@ -1141,6 +1165,9 @@ void TsubFrmPersoon::ToonSituatie() {
     Toon({"NlEnOfGetrouwd"}, S == 2);
     // The period asked above: the recalculation's copy of the answer.
     Toon({"NlVulPeriodeIn"}, (S == 2 || S == 3) && PeriodeAntwoord.empty());
+    // Right after the choices, whose width follows the font the page has by now.
+    const QWidget* Keuzes = Control("ERGPeriodeInschrijf");
+    Control("NlVulPeriodeIn")->move(Keuzes->geometry().right() + 5, Keuzes->y() + 3);
     Toon({"ERGNotarisED", "nLVraagsamen", "ERgvorigjaarPartner", "NlVorigjaarPartner"}, S == 3);
     Toon({"ErgFiscaaljaar", "NlFiscaaljaar"}, FiscaalPartnerschap == 1 && SituatieIngevuld);
     Toon({"ErgVerzoekEchtscheiding", "NlvraagScheiding"}, S == 1 || S == 2);

@@ -229,8 +229,8 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
     bbImport = Knop(this, Overzicht, "bbImport", "&Importeren uit extern bestand...", 8, 340, 240);
     nbWinst->PasVlakkenAan();
 
-    // "Doos"
-    QWidget* DoosPagina = nbWinst->VoegPaginaToe("Doos");
+    // "Doos": the card box is as wide as its rubric's columns, so a page narrower than that scrolls.
+    QWidget* DoosPagina = nbWinst->VoegScrollPaginaToe("Doos");
     const TDoosDelen Delen = BouwDoosDelen(DoosPagina);
     LTitel = Delen.Titel;
     Ltoelichting = Delen.Toelichting;
@@ -240,6 +240,7 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
     // Just above the card box.
     LOpmerking = Label(this, DoosPagina, "LOpmerking", "", loAttentie, 8, Doos->y() - 20);
     LOpmerking->hide();
+    nbWinst->VolgMaat(Doos);
 
     // One page per rubric with a page of its own, named by its code.
     for (const TWinstPagina& P : WinstPaginaTabel()) {
@@ -545,6 +546,8 @@ void TSubFrmWinst::HerberekenScherm() {
 
 void TSubFrmWinst::NaUpdateControls() {
     if (HuidigePagina > 0 && Present_Code.Paginasoort == 100 && Doos) FocusDoel = Doos;
+    // The card box took the size of the rubric's columns: the scrolled page follows it.
+    if (nbWinst) nbWinst->PasVlakkenAan();
 }
 
 void TSubFrmWinst::ZetHelpOnderwerp() {

@@ -7,6 +7,7 @@
 #include <QToolTip>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -931,4 +932,75 @@ TEST_F(SubFrmDoosTest, AtTheDefaultWindowSizeEveryColumnOfTheMortgageGridIsReach
                                << "/" << Scroller->horizontalScrollBar()->maximum() << " gridvp " << G.viewport()->width();
     }
     EXPECT_EQ(rt::trim(G.GetCel(G.Kolom(), 0)), "Rente");
+}
+
+// The own home's forfait is worked out over the card's period only. A WOZ value typed without a period
+// leaves the forfait empty, and the page says so under the card until the period is typed; Ctrl+J in the
+// period gives the whole year: 350,000 is in the tier of 0.60%, so 350,000 x 0.60% = 2,100 over 366 of 366
+// days at 100% ownership.
+TEST_F(SubFrmDoosTest, AnOwnHomeWithAValueAndNoPeriodSaysWhyItsForfaitIsEmpty) {
+    TSubFrmDoos& F = Open("1110.00");
+    vq::processMessages();
+    TFrameDoos* V = F.Doos->KaartView();
+    ASSERT_TRUE(V && F.Doos->KaartViewGetoond());
+    // Slots: description, object number, period, Tijdelijk/Leeg, then amounts 1 (WOZ) to 5; 3 is the forfait.
+    ASSERT_EQ(V->NewLabels[2]->Caption(), "dd/mm-dd/mm");
+    ASSERT_EQ(rt::trim(V->NewLabels[4]->Caption()), "WOZ-waarde");
+    ASSERT_EQ(V->NewLabels[6]->Caption(), "Forfait");
+    const auto Typ = [](TKolomGrid* G, const char* Tekst) {
+        G->setFocus(Qt::OtherFocusReason);
+        G->GaNaarCel(0, 0);
+        vq::processMessages();
+        TypEnEnter(Tekst);
+    };
+    const auto Zichtbaar = [&F] {
+        // Shown on the screen, not only inside a parent that clips it.
+        return F.LOpmerking->isVisible() && !F.LOpmerking->visibleRegion().isEmpty();
+    };
+    EXPECT_FALSE(Zichtbaar());
+    Typ(V->KolomGrids[4], "350000");
+    const TKaart& K = F.Doos->Lijst().at(0)->Kaart;
+    ASSERT_EQ(K.Bedrag[1], 350000);
+    EXPECT_EQ(K.Bedrag[3], 0);
+    EXPECT_EQ(F.LOpmerking->Caption(), "Vul de periode in: zonder periode geen forfait (Ctrl+J geeft u direct 01/01-31/12)");
+    EXPECT_TRUE(Zichtbaar());
+    EXPECT_LE(F.LOpmerking->width(), F.LOpmerking->sizeHint().width() + 1);
+    V->KolomGrids[2]->setFocus(Qt::OtherFocusReason);
+    V->KolomGrids[2]->GaNaarCel(0, 0);
+    vq::processMessages();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_J, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    vq::processMessages();
+    const TKaart& Na = F.Doos->Lijst().at(0)->Kaart;
+    EXPECT_EQ(Na.VeldA, "0101-3112");
+    EXPECT_EQ(Na.Bedrag[3], 2100);
+    EXPECT_NE(V->KolomGrids[6]->GetCel(0, 0).find("2.100"), AnsiString::npos);
+    EXPECT_FALSE(F.LOpmerking->isVisible());
+    // Only the own home's cards count, and only those of the letter shown.
+    EXPECT_EQ(EigenWoningOpmerking("A"), "");
+    EXPECT_EQ(EigenWoningOpmerking("E"), "");
+}
+
+// The card frame of the own home is as wide as its address fields: at the window's default size the street,
+// house number, addition, postcode and place stand whole inside the frame, and the page scrolls to them.
+TEST_F(SubFrmDoosTest, TheOwnHomesAddressFieldsStandWholeInsideTheCardFrame) {
+    TSubFrmDoos& F = Open("1110.00");
+    vq::processMessages();
+    TFrameDoos* V = F.Doos->KaartView();
+    ASSERT_TRUE(V && F.Doos->KaartViewGetoond());
+    for (QWidget* W : std::initializer_list<QWidget*>{V->NlAdres, V->AdresGrid, V->NlPlaats, V->PlaatsGrid,
+                                                      V->NlLandcode, V->KgLandCode}) {
+        ASSERT_TRUE(W->isVisibleTo(V)) << W->objectName().toStdString();
+        EXPECT_LE(W->x() + W->width(), V->Paneel->width()) << W->objectName().toStdString();
+        EXPECT_LE(V->Paneel->x() + V->Paneel->width(), V->width());
+        if (auto* L = qobject_cast<QLabel*>(W)) EXPECT_GE(L->width(), L->sizeHint().width()) << W->objectName().toStdString();
+    }
+    // Every column of the address grids shows its whole width.
+    for (TKolomGrid* G : {V->AdresGrid, V->PlaatsGrid})
+        for (Int32 K = 0; K < G->KolomCount(); ++K)
+            EXPECT_LE(G->CellRect(K, 0).right(), G->viewport()->width()) << G->objectName().toStdString() << " " << K;
+    QScrollArea* Scroller = nullptr;
+    for (QWidget* O = V->parentWidget(); O && !Scroller; O = O->parentWidget()) Scroller = qobject_cast<QScrollArea*>(O);
+    ASSERT_NE(Scroller, nullptr);
+    EXPECT_GE(Scroller->widget()->minimumWidth(), V->x() + V->width());
 }

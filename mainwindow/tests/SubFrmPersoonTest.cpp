@@ -2,6 +2,7 @@
 // address, the tax office, the return file, the deferment link and the choice dialog.
 #include <QApplication>
 #include <QEnterEvent>
+#include <QAbstractButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -1457,4 +1458,71 @@ TEST_F(PersoonTest, AFilledBirthDateIsReplacedByTheDateTypedOverIt) {
     ASSERT_TRUE(Naar(0));
     TypIn(S.Grid("kgGebDatum"), "01022000");
     EXPECT_EQ(PersoonsTekst(0, 10027), "01022000");
+}
+
+// At the window's default size the choices of the period question stand whole inside the page's visible
+// width (two columns), as does the mark beside them: "C minder dan 6 maanden" and "D niet" were cut.
+TEST_F(PersoonTest, ThePeriodChoicesOfTheSituationPageShowWholeAtTheDefaultSize) {
+    TsubFrmPersoon& S = Open([] {
+        PersoonsTekst(0, 10021) = "Jansen";
+        PersoonsTekst(0, 10027) = "15061970";
+        AlgemeneCode(11036) = "3";
+    });
+    ASSERT_TRUE(Naar(1));
+    vq::processMessages();
+    TVitRadioGroup* G = S.Groep("ERGPeriodeInschrijf");
+    ASSERT_TRUE(G && G->isVisible());
+    QScrollArea* Scroller = S.PaginaScroller(1);
+    ASSERT_NE(Scroller, nullptr);
+    const int Rechts = Scroller->viewport()->width();
+    const QList<QAbstractButton*> Knoppen = G->findChildren<QAbstractButton*>();
+    ASSERT_EQ(Knoppen.size(), 4);
+    for (QAbstractButton* K : Knoppen) {
+        const std::string Tekst = K->text().toStdString();
+        EXPECT_GE(K->width(), K->sizeHint().width()) << Tekst;
+        EXPECT_LE(K->mapTo(Scroller->viewport(), QPoint(K->width(), 0)).x(), Rechts) << Tekst;
+    }
+    QWidget* Pijl = S.Label("NlVulPeriodeIn");
+    EXPECT_LE(Pijl->x() + Pijl->sizeHint().width(), Rechts);
+    EXPECT_GT(Pijl->x(), G->x() + G->width());
+    // The two lines of choices keep clear of the questions below them.
+    for (QWidget* W : G->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (W != G && W->isVisible() && !W->objectName().startsWith("BorderOf"))
+            EXPECT_FALSE(W->geometry().intersects(G->geometry())) << W->objectName().toStdString();
+}
+
+// A birth date on 1 January asks whether it is unknown: the question stands in front of its answer, on the
+// answer's row, and its mark right after the answer, inside the page's visible width; the age stands beside
+// the birth date.
+TEST_F(PersoonTest, TheUnknownBirthDateQuestionStandsInFrontOfItsAnswer) {
+    TsubFrmPersoon& S = Open([] {
+        PersoonsTekst(0, 10021) = "Jansen";
+        PersoonsTekst(0, 10027) = "01011970";
+    });
+    vq::processMessages();
+    ASSERT_EQ(S.HuidigePagina, 0);
+    QWidget* Antwoord = S.Groep("ErgGeenGEbDatumA");
+    QWidget* Vraag = S.Label("LGebDatVraag");
+    QWidget* Pijl = S.Label("LGebDatPijl");
+    ASSERT_TRUE(Antwoord && Vraag && Pijl);
+    ASSERT_TRUE(Antwoord->isVisible());
+    ASSERT_TRUE(Vraag->isVisible());
+    ASSERT_TRUE(Pijl->isVisible());
+    const int Midden = Vraag->y() + Vraag->height() / 2;
+    EXPECT_GE(Midden, Antwoord->y());
+    EXPECT_LE(Midden, Antwoord->y() + Antwoord->height());
+    EXPECT_LE(Vraag->x() + Vraag->sizeHint().width(), Antwoord->x());
+    EXPECT_GT(Pijl->x(), Antwoord->x() + Antwoord->width());
+    QScrollArea* Scroller = S.PaginaScroller(0);
+    ASSERT_NE(Scroller, nullptr);
+    EXPECT_LE(Pijl->mapTo(Scroller->viewport(), QPoint(Pijl->sizeHint().width(), 0)).x(), Scroller->viewport()->width());
+    // The age stands beside the birth date too, not below the page's last field.
+    QWidget* Datum = S.Grid("kgGebDatum");
+    QWidget* Leeftijd = S.Label("LLeeftijd");
+    ASSERT_TRUE(Datum && Leeftijd && Leeftijd->isVisible());
+    const int Rij = Leeftijd->y() + Leeftijd->height() / 2;
+    EXPECT_GE(Rij, Datum->y());
+    EXPECT_LE(Rij, Datum->y() + Datum->height());
+    EXPECT_GT(Leeftijd->x(), Datum->x() + Datum->width());
+    EXPECT_LE(Leeftijd->mapTo(Scroller->viewport(), QPoint(Leeftijd->width(), 0)).x(), Scroller->viewport()->width());
 }

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -14,6 +16,7 @@
 
 #include "calculation/Herberekening.h"
 #include "calculation/Namenkaart.h"
+#include "framework/DoosBase.h"
 #include "framework/HoofdFormHooks.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitComps.h"
@@ -694,6 +697,50 @@ TEST_F(WinstTest, AnEnteredCardShowsInItsSectionsTotalAndTheBalanceDifference) {
     };
     EXPECT_EQ(Label("ClTotaal21001_3"), "1.200");
     EXPECT_EQ(Label("ClTotaal21041_3"), "1.200");
+}
+
+// In a window narrower than the default the widest card boxes of the annual accounts are wider than the
+// panel: their page scrolls, and every Tab through the first row keeps the cell the cursor goes to in view,
+// up to the last column.
+TEST_F(WinstTest, InANarrowWindowEveryColumnOfAWideCardBoxIsReachableByTab) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    Zel->resize(std::max(Zel->minimumWidth(), 700), Zel->height());
+    vq::processMessages();
+    Ga("2102.30");
+    ASSERT_EQ(S->HuidigePaginaNaam(), "2102.30");
+    vq::processMessages();
+    TDoos& D = *S->Doos;
+    ASSERT_NE(D.Grid, nullptr);
+    TDsGrid& G = *D.Grid;
+    QScrollArea* Scroller = nullptr;
+    for (QWidget* O = D.parentWidget(); O && !Scroller; O = O->parentWidget()) Scroller = qobject_cast<QScrollArea*>(O);
+    ASSERT_NE(Scroller, nullptr);
+    // The box is wider than what the panel shows: without the scrolled page its right columns were cut.
+    ASSERT_GT(D.x() + D.width(), Scroller->viewport()->width());
+    EXPECT_GE(Scroller->widget()->minimumWidth(), D.x() + D.width());
+    EXPECT_TRUE(Scroller->horizontalScrollBar()->isVisible());
+    EXPECT_GT(Scroller->horizontalScrollBar()->maximum(), 0);
+    Zel->activateWindow();
+    (void)QTest::qWaitForWindowActive(Zel.get());
+    G.setFocus(Qt::OtherFocusReason);
+    vq::processMessages();
+    G.GaNaarCel(0, G.FixedRows());
+    vq::processMessages();
+    const auto InBeeld = [&] {
+        const QRect Cel = G.CellRect(G.Kolom(), G.Rij());
+        const QRect OpScherm(G.viewport()->mapTo(Scroller->viewport(), Cel.topLeft()), Cel.size());
+        return !Cel.isEmpty() && Scroller->viewport()->rect().contains(OpScherm);
+    };
+    EXPECT_TRUE(InBeeld());
+    for (Int32 K = 1; K < G.KolomCount(); ++K) {
+        QWidget* Focus = QApplication::focusWidget();
+        ASSERT_NE(Focus, nullptr);
+        QTest::keyClick(Focus, Qt::Key_Tab);
+        vq::processMessages();
+        ASSERT_EQ(G.Kolom(), K);
+        EXPECT_TRUE(InBeeld()) << "kolom " << K << " \"" << rt::trim(G.GetCel(K, 0)) << "\"";
+    }
 }
 
 TEST_F(WinstTest, ThePeriodAndKorAnswersChosenOn2800LayTheVatPageOut) {

@@ -2,9 +2,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "foundation/Meldingen.h"
 #include "platform/qt/Application.h"
@@ -86,7 +88,10 @@ TdlgZoeken::TdlgZoeken(QWidget* Parent) : TVitDlgForm(Parent) {
     Hooks.onKeyDown = [this](vq::KeyInfo& K) {
         if ((K.key == vq::vk::Return || K.key == vq::vk::Down) && K.shift == 0) {
             VitListBox1->setFocus();
-            if (VitListBox1->currentRow() < 0 && VitListBox1->count() > 0) VitListBox1->setCurrentRow(0);
+            // The row the list shows marked is the one OK takes: the list marks its first row when it gets the
+            // focus, and marked without being selected, OK closed the dialog without going anywhere.
+            if (VitListBox1->count() > 0 && VitListBox1->selectedItems().isEmpty())
+                VitListBox1->setCurrentRow(std::max(0, VitListBox1->currentRow()), QItemSelectionModel::ClearAndSelect);
             K.key = 0;
         }
     };

@@ -115,6 +115,23 @@ TEST_F(ZoekenTest, TheRememberedTextSearchesAtOnceAndTheChoiceIsWrittenBack) {
     EXPECT_EQ(Parameters.Zoektekst, "auto zaak");
 }
 
+// Down in the search field marks the first topic in the list, and OK goes to that topic: it is the one the list
+// shows marked.
+TEST_F(ZoekenTest, DownMarksTheFirstTopicAndOkChoosesIt) {
+    Parameters.Zoektekst = "auto zaak";
+    const int R = Draai([&](TdlgZoeken& Z) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Z.Wachtrij() == 0; }, 2000));
+        QTest::keyClick(Z.SearchKey1, Qt::Key_Down);
+        ASSERT_TRUE(Z.VitListBox1->currentItem());
+        EXPECT_TRUE(Z.VitListBox1->currentItem()->isSelected());
+        Z.bbOk->click();
+    });
+    EXPECT_EQ(R, vq::mr::Ok);
+    ASSERT_TRUE(Parameters.Gekozen);
+    EXPECT_EQ(Parameters.Gekozen->Sleutel, "Auto");
+    EXPECT_EQ(Parameters.Index, 0);
+}
+
 // The remembered text is selected in the search field, which has the cursor, when the dialog first shows: typing
 // replaces it.
 TEST_F(ZoekenTest, TheRememberedTextIsSelectedAtFirstShowAndTypingReplacesIt) {

@@ -104,6 +104,41 @@ TEST_F(WbGoldenTest, AnEnterpriseWithoutVatGetsNoVatPage) {
     EXPECT_EQ(Aantal(r, "Saldo te betalen 4.100"), 1);
 }
 
+TEST_F(WbGoldenTest, AnEnterpriseWithEmptyAccountsGetsNoTitleOnlyPages) {
+    // Jansen Advies with every card of its balance sheet and profit and loss account removed (its
+    // particulars and cessation answers stay): the particulars (19) and the input with its controls (20)
+    // still print, the four-column accounts (22) and the annual report (23) have nothing to show for it.
+    ASSERT_TRUE(Ondernemingen.WisselOnderneming(0));
+    LeegWbKaartenbak();
+    for (int regel = EersteBtwRegel; regel <= LaatsteBtwRegel; ++regel)
+        for (int kolom = 1; kolom <= 4; ++kolom) ZetBtwControle(regel, kolom, 0);
+    Ondernemingen.HuidigeOnderneming().SchrijfStream();
+    for (int soort : {19, 20, 21, 22, 23}) Rapportkeuze.VoegToe("deel", soort);
+    const auto r = Bladen(VangTaak([] { DrukAfdrukOnderdeel(0, 24); }));
+    // 19 and 20 for both, 22 only for the partnership.
+    EXPECT_EQ(Aantal(r, "Jaarstukken Jansen Advies"), 2);
+    EXPECT_EQ(Aantal(r, "Jaarstukken Maatschap Jansen en De Vries"), 3);
+    EXPECT_EQ(Aantal(r, "Jaarstukken Rapport jaarrekening 2020 Jansen Advies"), 0);
+    EXPECT_EQ(Aantal(r, "Jaarstukken Rapport jaarrekening 2020 Maatschap Jansen en De Vries"), 1);
+    EXPECT_EQ(Aantal(r, "BTW-berekening 2020 Jansen Advies"), 0);
+    // Every page holds more than its page number and a title.
+    for (size_t i = 0; i + 2 < r.size(); ++i)
+        if (r[i].rfind("=== blad", 0) == 0) EXPECT_NE(r[i + 3].rfind("=== blad", 0), 0u) << r[i];
+}
+
+TEST_F(WbGoldenTest, AnnualReportOfEmptyAccountsStaysForItsVatComputation) {
+    // Without amounts in the accounts but with VAT and "Inclusief BTW-berekening" the report still prints
+    // its VAT page; the partnership is not the filer's and Jansen Advies' VAT is a monthly 21 %.
+    RapportageInstellingen.MetBtw = 1;
+    ASSERT_TRUE(Ondernemingen.WisselOnderneming(0));
+    LeegWbKaartenbak();
+    Ondernemingen.HuidigeOnderneming().SchrijfStream();
+    Rapportkeuze.VoegToe("Jaarrapport", 23);
+    const auto r = Bladen(VangTaak([] { DrukAfdrukOnderdeel(0, 24); }));
+    EXPECT_EQ(Aantal(r, "Jaarstukken Rapport jaarrekening 2020 Jansen Advies"), 1);
+    EXPECT_EQ(Aantal(r, "BTW-Berekening 2020"), 2);
+}
+
 TEST_F(WbGoldenTest, ThePartnersReportWithEveryOptionInModelE) {
     RapportageInstellingen = {1, 0, 1, 1, 1};
     AfdrukKeuze[1] = 1u << 22;

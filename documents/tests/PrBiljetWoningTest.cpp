@@ -9,6 +9,7 @@
 #include "calculation/Namenkaart.h"
 #include "documents/PrBiljet.h"
 #include "documents/Prrappor.h"
+#include "print/Paginakop.h"
 #include "platform/rt/Bytes.h"
 #include "documents/tests/BiljetVraagFixture.h"
 #include "print/tests/InvoerTestHulp.h"
@@ -66,6 +67,13 @@ TEST_F(WoningTest, RepaymentForm) {
         const char* tekst;
     } gevallen[] = {{"a", "Annuiteit"}, {"lin", "Lineair"}, {"r", "Rest"}, {"R", ""}, {"", ""}, {"x", ""}};
     for (const auto& g : gevallen) EXPECT_EQ(AflossingsvormTekst(g.code), g.tekst) << g.code;
+    // The English form's words.
+    EngelsAan();
+    EXPECT_EQ(AflossingsvormTekst("a"), "Annuity");
+    EXPECT_EQ(AflossingsvormTekst("l"), "Linear");
+    EXPECT_EQ(AflossingsvormTekst("r"), "Other");
+    EXPECT_EQ(AflossingsvormTekst("x"), "");
+    EngelsUit();
 }
 
 TEST_F(WoningTest, OneLoanWithoutTotal) {

@@ -120,9 +120,14 @@ void RapportPassiva() {
     if (!WbPostKolom1en4Leeg(21035)) {
         SchrijfRubriekKop("Passiva: Ondernemingsvermogen");
         DrukJaarrapportCodeRegel("", "1104.00", 0);
-        DrukJaarrapportPost("Oudedagsreserve", 21052, false);
-        DrukJaarrapportPost("Ondernemingsvermogen", 21051, false);
-        DrukJaarrapportPost("Ondernemingsvermogen", 21033, false);
+        // The capital once: split into the old-age reserve and the rest when the report mentions the reserve
+        // ("Vermelding oudedagsreserve") and there is one, else whole.
+        if (RapportageInstellingen.MetFor == 1 && !WbPostKolom1en4Leeg(21052)) {
+            DrukJaarrapportPost("Oudedagsreserve", 21052, false);
+            DrukJaarrapportPost("Ondernemingsvermogen", 21051, false);
+        } else {
+            DrukJaarrapportPost("Ondernemingsvermogen", 21033, false);
+        }
         DrukJaarrapportPost("", 21035, true);
         SluitWbSectie();
     }

@@ -161,4 +161,58 @@ TEST_F(WbGoldenTest, TheTwoYearOverview) {
     Golden("tweejaarsoverzicht_W", Bladen(VangTaak([] { DrukTweejaarsoverzichtUit(); })));
 }
 
+// The clean set of Jansen Advies (AangifteFixtures.h): the four-column accounts, the annual report with
+// its notes and the two-year overview against goldens worked out by hand (golden/schoon_jaarstukken.md).
+class SchoneJaarstukken : public WbGoldenTest {
+protected:
+    void SetUp() override {
+        WbGoldenTest::SetUp();
+        BouwSchoneJaarstukken();
+        ASSERT_TRUE(Ondernemingen.WisselOnderneming(0));
+    }
+};
+
+TEST_F(SchoneJaarstukken, TheFourColumnAccountsBalance) {
+    const auto r = Bladen(VangInhoud([] { JaarstukkenInhoud(); }));
+    Golden("schoon_jaarstukken", r);
+    EXPECT_EQ(Aantal(r, "Totaal activa 50.000 0 50.000 45.000"), 1);
+    EXPECT_EQ(Aantal(r, "Totaal passiva 50.000 0 50.000 45.000"), 1);
+    // The subsidy received lowers the personnel costs: 40.000 - 4.000 and 38.000 - 3.000.
+    EXPECT_EQ(Aantal(r, "Totaal personeelskosten 36.000 0 36.000 35.000"), 1);
+    EXPECT_EQ(Aantal(r, "Saldo winstberekening 36.000 0 36.000 32.800"), 1);
+}
+
+TEST_F(SchoneJaarstukken, TheAnnualReportWithItsNotes) {
+    RapportageInstellingen.MetSpecs = 1;
+    const auto r = Bladen(VangInhoud([] { JaarrapportInhoud(); }));
+    Golden("schoon_jaarrapport", r);
+    EXPECT_EQ(Aantal(r, "Totaal activa 50.000 45.000"), 1);
+    EXPECT_EQ(Aantal(r, "Totaal passiva 50.000 45.000"), 1);
+    EXPECT_EQ(Aantal(r, "Saldo winstberekening 36.000 32.800"), 1);
+}
+
+TEST_F(SchoneJaarstukken, TheCapitalStandsOnceInTheAnnualReport) {
+    // Whole, or split into the old-age reserve (none here) and the rest: one line of 30.000 / 26.000 either
+    // way, and no total under a single line.
+    for (Int32 metFor : {0, 1}) {
+        RapportageInstellingen.MetFor = metFor;
+        const auto r = Bladen(VangInhoud([] { JaarrapportInhoud(); }));
+        EXPECT_EQ(Aantal(r, "Ondernemingsvermogen 30.000 26.000"), 1) << metFor;
+        EXPECT_EQ(Aantal(r, "30.000 26.000"), 0) << metFor;
+    }
+}
+
+TEST_F(SchoneJaarstukken, TheAccountsWithTheReturnAndTheControls) {
+    const auto r = Bladen(VangInhoud([] { JaarstukkenBijAangifteInhoud(); }));
+    Golden("schoon_bij_aangifte", r);
+    // The subsidy as the return's form asks it: a deduction from the personnel costs.
+    EXPECT_EQ(Aantal(r, "Ontvangen loonsubsidies -4.000"), 1);
+    EXPECT_EQ(Aantal(r, "Saldo fiscale winstberekening 36.000"), 1);
+    // The provision's card: 3.000 - 2.000 = 1.000 added, nothing released, 3.000 at the end.
+    EXPECT_EQ(Aantal(r, "Voorziening groot onderhoud 1.000 0 3.000"), 1);
+    const auto c = Bladen(VangInhoud([] { InvoerJaarstukkenInhoud(); }));
+    EXPECT_EQ(Aantal(c, "Verschil 0 0"), 2);
+    EXPECT_EQ(Aantal(c, "Aandachtspunten jaarstukken"), 0);
+}
+
 }  // namespace

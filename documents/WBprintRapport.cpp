@@ -379,6 +379,8 @@ void JaarrapportInhoud() {
     RapportDatumKoppen();
     s.KopRegel = RapportKopRegel("");
     SchrijfSubKop("Balans");
+    // The sub heading's larger type would touch the captions on the line right under it.
+    SchrijfLegeRegel();
     // 3.
     bool activa = false;
     if (!WbPostKolom1en4Leeg(21020)) {
@@ -401,6 +403,7 @@ void JaarrapportInhoud() {
         EindePagina();
         if (opties.WelkeVorm == 1) {
             SchrijfSubKop("Resultatenrekening Model E");
+            SchrijfLegeRegel();
             SchrijfRegel(s.KopRegel);
             DrukResultatenModelE();
         } else if (opties.WelkeVorm == 2) {
@@ -408,6 +411,7 @@ void JaarrapportInhoud() {
             DrukResultatenModelF();
         } else {
             SchrijfSubKop("Resultatenrekening");
+            SchrijfLegeRegel();
             SchrijfRegel(s.KopRegel);
             RapportResultaten();
         }

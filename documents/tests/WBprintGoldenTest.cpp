@@ -202,6 +202,28 @@ TEST_F(SchoneJaarstukken, TheCapitalStandsOnceInTheAnnualReport) {
     }
 }
 
+TEST_F(SchoneJaarstukken, ASubHeadingOfTheReportKeepsALineFreeAboveTheCaptions) {
+    // The sub headings print in larger type: the captions under "Balans" and "Resultatenrekening" (and
+    // its model E) would run into them on the very next line.
+    for (Int32 vorm : {0, 1}) {
+        RapportageInstellingen.WelkeVorm = vorm;
+        const TAfdrukOpname op = VangInhoud([] { JaarrapportInhoud(); });
+        int gezien = 0;
+        for (const auto& pagina : op.Paginas)
+            for (size_t i = 0; i + 1 < pagina.Regels.size(); ++i) {
+                std::istringstream in(afdrukgolden::ZonderCodes(pagina.Regels[i]));
+                std::string woord, rest;
+                in >> woord;
+                std::getline(in, rest);
+                if (woord != "Balans" && woord != "Resultatenrekening") continue;
+                ++gezien;
+                EXPECT_EQ(afdrukgolden::ZonderCodes(pagina.Regels[i + 1]).find_first_not_of(' '), std::string::npos)
+                    << woord << rest << " / " << afdrukgolden::ZonderCodes(pagina.Regels[i + 1]);
+            }
+        EXPECT_EQ(gezien, 2) << vorm;
+    }
+}
+
 TEST_F(SchoneJaarstukken, TheAccountsWithTheReturnAndTheControls) {
     const auto r = Bladen(VangInhoud([] { JaarstukkenBijAangifteInhoud(); }));
     Golden("schoon_bij_aangifte", r);

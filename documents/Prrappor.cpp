@@ -8,6 +8,7 @@
 #include "foundation/Datums.h"
 #include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
+#include "print/AfdrukEngine.h"
 #include "print/Afdrukhulp.h"
 #include "print/CodeRegels.h"
 #include "print/InvoerAangifte.h"
@@ -120,9 +121,11 @@ void DrukLeningEigenWoning(int Persoon, int Nummer) {
     // 5. A loan without a currency code is in euros.
     const rt::AnsiString munt = LeningTekst(L, R::Munt, R::CodeLengte);
     if (!munt.empty() && munt != "EUR") {
-        SchrijfLabelTekst(hoofdsom + munt, LinksUitlijnen(IntMetPunten(L.Bedrag(R::HoofdsomMunt), 10), 11), K2());
-        SchrijfLabelTekst(stand + munt, LinksUitlijnen(IntMetPunten(L.Bedrag(R::StandMunt), 10), 11),
-                          K2());
+        // Right-aligned in the amount field, so that the figures stand under the euro amounts' digits (a
+        // text padded with blanks lands elsewhere in proportional type).
+        const int breedte = AfdrukEngine().BedragLengte;
+        SchrijfLabelTekst(hoofdsom + munt, RechtsVeld(IntMetPunten(L.Bedrag(R::HoofdsomMunt), 10), breedte), K2());
+        SchrijfLabelTekst(stand + munt, RechtsVeld(IntMetPunten(L.Bedrag(R::StandMunt), 10), breedte), K2());
     }
     // 6.
     SchrijfLabel2Bedragen(TaalTekst("Eigenwoningschuld en betaalde rente ", "Main residence debt and interest paid "),

@@ -4,6 +4,7 @@
 #include "documents/Documentnamen.h"
 #include "documents/PrBiljet.h"
 #include "documents/Vraagnummers.h"
+#include "print/AfdrukEngine.h"
 #include "print/Afdrukhulp.h"
 #include "print/Paginakop.h"
 #include "print/Regelbouwers.h"
@@ -27,8 +28,10 @@ void DrukAanmerkelijkBelangVennootschappen(int Persoon) {
     for (TABAandeel& slot : AanmerkelijkBelangLijst[static_cast<size_t>(Pers(Persoon))]) {
         TAbRegel r{slot};
         if (*r.at(TAbRegel::InGebruik) == 0) continue;
+        // The number of shares stands under its caption in the amount column, within the page.
         SchrijfLabelTekst(" _" + BiljetVeld(r.Tekst(TAbRegel::Naam, TAbRegel::NaamLengte), 40),
-                          BiljetVeld(r.Tekst(TAbRegel::Aantal, TAbRegel::AantalLengte), 12), 72);
+                          BiljetVeld(r.Tekst(TAbRegel::Aantal, TAbRegel::AantalLengte), AfdrukEngine().BedragLengte),
+                          K4());
         const AnsiString t1 = r.Tekst(TAbRegel::SoortTekst, TAbRegel::TekstLengte),
                          t2 = r.Tekst(TAbRegel::BezitTekst, TAbRegel::TekstLengte);
         if (!(t1 + t2).empty()) SchrijfRegel(" _" + BiljetVeld(t1 + " " + t2, 40));

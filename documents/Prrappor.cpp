@@ -8,10 +8,12 @@
 #include "foundation/Datums.h"
 #include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
+#include "print/AfdrukEngine.h"
 #include "print/Afdrukhulp.h"
 #include "print/CodeRegels.h"
 #include "print/InvoerAangifte.h"
 #include "print/KaartenVanCode.h"
+#include "print/Paginakop.h"
 #include "print/Regelbouwers.h"
 #include "print/state/AfdrukStatus.h"
 #include "returndata/Persoonsgegevens.h"
@@ -39,9 +41,9 @@ bool HeeftWinstgegevens(int Persoon) {
 rt::AnsiString AflossingsvormTekst(std::string_view Code) {
     if (Code.empty()) return {};
     switch (Code[0]) {
-        case 'a': return "Annuiteit";
-        case 'l': return "Lineair";
-        case 'r': return "Rest";
+        case 'a': return TaalTekst("Annuiteit", "Annuity");
+        case 'l': return TaalTekst("Lineair", "Linear");
+        case 'r': return TaalTekst("Rest", "Other");
         default: return {};
     }
 }
@@ -66,13 +68,15 @@ void DrukLeningEigenWoning(int Persoon, int Nummer) {
     TLeningRegel L{Leningenlijst[static_cast<size_t>(p)][static_cast<size_t>(rt::checked::index(Nummer, 1, 20) - 1)]};
     using R = TLeningRegel;
     // 1.
-    rt::AnsiString datum = "einde jaar";
+    rt::AnsiString datum = TaalTekst("einde jaar", "end of year");
     if (HeeftDatumInJaar(p)) {
         const rt::AnsiString& d = PersoonsTekst(p, 10020);
         datum = d.substr(0, 2) + "-" + d.substr(2, 2);
     }
     // 2.
-    SchrijfSectieKop("Eigenwoningschuld bij anderen dan administratieplichtigen");
+    // The English return form gives the block in its own language (the specifications stay Dutch).
+    SchrijfSectieKop(TaalTekst("Eigenwoningschuld bij anderen dan administratieplichtigen",
+                               "Main residence debt to lenders without administration obligation"));
     // 3. The record keeps the lender's name, address and place each in one text; the parts it has no
     // field for stay empty. A name or place put together from its parts is cut where the page ends.
     const auto OpBlad = [](rt::AnsiString t) {
@@ -80,12 +84,13 @@ void DrukLeningEigenWoning(int Persoon, int Nummer) {
         if (ruimte > 0 && static_cast<int>(t.size()) > ruimte) t.resize(static_cast<size_t>(ruimte));
         return t;
     };
-    SchrijfLabelTekst("Verstrekker van de lening",
+    SchrijfLabelTekst(TaalTekst("Verstrekker van de lening", "Lender"),
                       OpBlad(SamengesteldeNaam(LeningTekst(L, R::Voorletters, R::VoorlettersLengte), "",
                                                LeningTekst(L, R::Naam, R::NaamLengte))),
                       K1());
-    SchrijfLabelTekst("Adres", OpBlad(TrimSpaties(LeningTekst(L, R::Adres, R::AdresLengte))), K1());
-    SchrijfLabelTekst("Plaats",
+    SchrijfLabelTekst(TaalTekst("Adres", "Address"), OpBlad(TrimSpaties(LeningTekst(L, R::Adres, R::AdresLengte))),
+                      K1());
+    SchrijfLabelTekst(TaalTekst("Plaats", "Place"),
                       OpBlad(SamengesteldeNaam(LeningTekst(L, R::Postcode, R::PostcodeLengte),
                                                LeningTekst(L, R::Plaats, R::PlaatsLengte),
                                                LeningTekst(L, R::Land, R::CodeLengte))),
@@ -95,37 +100,42 @@ void DrukLeningEigenWoning(int Persoon, int Nummer) {
     const rt::AnsiString tin = LeningTekst(L, R::Tin, R::TinLengte);
     if (!tin.empty()) SchrijfLabelTekst("TIN", tin, K1());
     SchrijfLegeRegel();
-    SchrijfLabelTekst("Omschrijving", LeningTekst(L, R::Omschrijving, R::OmschrijvingLengte), K1());
+    SchrijfLabelTekst(TaalTekst("Omschrijving", "Description"), LeningTekst(L, R::Omschrijving, R::OmschrijvingLengte),
+                      K1());
     const rt::AnsiString nummer = LeningTekst(L, R::Nummer, R::NummerLengte);
-    if (!nummer.empty()) SchrijfLabelTekst("Nummer", nummer, K1());
-    SchrijfLabelTekst("Looptijd ",
+    if (!nummer.empty()) SchrijfLabelTekst(TaalTekst("Nummer", "Number"), nummer, K1());
+    SchrijfLabelTekst(TaalTekst("Looptijd ", "Term "),
                       DatumMetScheiding(LeningTekst(L, R::Begindatum, R::DatumLengte), '-') + " -  " +
                           DatumMetScheiding(LeningTekst(L, R::Einddatum, R::DatumLengte), '-'),
                       K1());
-    SchrijfLabelTekst("Vorm", AflossingsvormTekst(L.Tekst(R::Vorm, 1)), K1());
+    SchrijfLabelTekst(TaalTekst("Vorm", "Repayment"), AflossingsvormTekst(L.Tekst(R::Vorm, 1)), K1());
     const long double rente = L.Rente();
-    SchrijfLabelTekst("Rentepercentage", FloatMetPunten(5, 3, std::isfinite(rente) ? static_cast<double>(rente) : 0.0) + "%",
-                      K1());
+    SchrijfLabelTekst(TaalTekst("Rentepercentage", "Interest rate"),
+                      FloatMetPunten(5, 3, std::isfinite(rente) ? static_cast<double>(rente) : 0.0) + "%", K1());
     // 4.
     SchrijfLegeRegel();
-    SchrijfLabelBedrag("Hoofdsom in Euro's", K2(), L.Bedrag(R::Hoofdsom));
-    SchrijfLabelBedrag("Stand " + datum + " in Euro's", K2(), L.Bedrag(R::StandEinde));
+    const rt::AnsiString hoofdsom = TaalTekst("Hoofdsom in ", "Principal in ");
+    const rt::AnsiString stand = TaalTekst("Stand ", "Balance ") + datum + " in ";
+    SchrijfLabelBedrag(hoofdsom + TaalTekst("Euro's", "euros"), K2(), L.Bedrag(R::Hoofdsom));
+    SchrijfLabelBedrag(stand + TaalTekst("Euro's", "euros"), K2(), L.Bedrag(R::StandEinde));
     // 5. A loan without a currency code is in euros.
     const rt::AnsiString munt = LeningTekst(L, R::Munt, R::CodeLengte);
     if (!munt.empty() && munt != "EUR") {
-        SchrijfLabelTekst("Hoofdsom in " + munt, LinksUitlijnen(IntMetPunten(L.Bedrag(R::HoofdsomMunt), 10), 11), K2());
-        SchrijfLabelTekst("Stand " + datum + " in " + munt, LinksUitlijnen(IntMetPunten(L.Bedrag(R::StandMunt), 10), 11),
-                          K2());
+        // Right-aligned in the amount field, so that the figures stand under the euro amounts' digits (a
+        // text padded with blanks lands elsewhere in proportional type).
+        const int breedte = AfdrukEngine().BedragLengte;
+        SchrijfLabelTekst(hoofdsom + munt, RechtsVeld(IntMetPunten(L.Bedrag(R::HoofdsomMunt), 10), breedte), K2());
+        SchrijfLabelTekst(stand + munt, RechtsVeld(IntMetPunten(L.Bedrag(R::StandMunt), 10), breedte), K2());
     }
     // 6.
-    SchrijfLabel2Bedragen("Eigenwoningschuld en betaalde rente ", K2(), L.Bedrag(R::Eigenwoningschuld),
-                          L.Bedrag(R::BetaaldeRente));
+    SchrijfLabel2Bedragen(TaalTekst("Eigenwoningschuld en betaalde rente ", "Main residence debt and interest paid "),
+                          K2(), L.Bedrag(R::Eigenwoningschuld), L.Bedrag(R::BetaaldeRente));
     // An incomplete loan (the calculation's check state -1) counts in the totals as well: it is listed with
     // the calculation's note, so that the list adds up to the total and shows why the return cannot be sent.
     if (Rapportsoort != 4 && L.Verzendstatus() == -1) {
         rt::AnsiString hint = LeningTekst(L, R::Hint, R::HintLengte);
         if (hint.empty()) hint = LeningTekst(L, R::Periodehint, R::PeriodehintLengte);
-        SchrijfRegel("Onjuiste of incomplete gegevens: " + hint);
+        SchrijfRegel(TaalTekst("Onjuiste of incomplete gegevens: ", "Incorrect or incomplete data: ") + hint);
     }
     // 7.
     if (Rapportsoort == 4) {
@@ -167,6 +177,7 @@ void DrukLeningenEigenWoningMetTotaal(int Persoon) {
     if (v == 1) drukVan(AnderePersoon(p));
     if (gedrukt < 2 || (o == 2 && HeeftItem2())) return;
     SchrijfLegeRegel();
-    SchrijfLabel2Bedragen("Totaal schuld 31/12 en rente ", K2(), T(v, o, 826), T(v, o, 831));
+    SchrijfLabel2Bedragen(TaalTekst("Totaal schuld 31/12 en rente ", "Total debt 31/12 and interest "), K2(),
+                          T(v, o, 826), T(v, o, 831));
     EindeBlok();
 }

@@ -518,8 +518,10 @@ void AangifteVoorziening(int Item, int Dotatie, int Onttrekking, const char* Kop
         for (const TKaartPositie& p : Jaarstukkaarten) {
             if (p.Status != KaartInGebruik || p.Kaart.KaartCode != code.Code) continue;
             if (++aantal > 99) break;
+            // The card's addition (7) and release (8), which its calculation derives from its fiscal end (5)
+            // and begin, and that end: the columns the message sends for the provision.
             const auto& A = p.Kaart.Bedrag;
-            SchrijfLabel3Bedragen(p.Kaart.Omschrijving, e.Kolom2, A[1], A[2], A[4]);
+            SchrijfLabel3Bedragen(p.Kaart.Omschrijving, e.Kolom2, A[7], A[8], A[5]);
         }
     }
     EindeBlok();

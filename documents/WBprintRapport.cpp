@@ -120,9 +120,14 @@ void RapportPassiva() {
     if (!WbPostKolom1en4Leeg(21035)) {
         SchrijfRubriekKop("Passiva: Ondernemingsvermogen");
         DrukJaarrapportCodeRegel("", "1104.00", 0);
-        DrukJaarrapportPost("Oudedagsreserve", 21052, false);
-        DrukJaarrapportPost("Ondernemingsvermogen", 21051, false);
-        DrukJaarrapportPost("Ondernemingsvermogen", 21033, false);
+        // The capital once: split into the old-age reserve and the rest when the report mentions the reserve
+        // ("Vermelding oudedagsreserve") and there is one, else whole.
+        if (RapportageInstellingen.MetFor == 1 && !WbPostKolom1en4Leeg(21052)) {
+            DrukJaarrapportPost("Oudedagsreserve", 21052, false);
+            DrukJaarrapportPost("Ondernemingsvermogen", 21051, false);
+        } else {
+            DrukJaarrapportPost("Ondernemingsvermogen", 21033, false);
+        }
         DrukJaarrapportPost("", 21035, true);
         SluitWbSectie();
     }
@@ -374,6 +379,8 @@ void JaarrapportInhoud() {
     RapportDatumKoppen();
     s.KopRegel = RapportKopRegel("");
     SchrijfSubKop("Balans");
+    // The sub heading's larger type would touch the captions on the line right under it.
+    SchrijfLegeRegel();
     // 3.
     bool activa = false;
     if (!WbPostKolom1en4Leeg(21020)) {
@@ -396,6 +403,7 @@ void JaarrapportInhoud() {
         EindePagina();
         if (opties.WelkeVorm == 1) {
             SchrijfSubKop("Resultatenrekening Model E");
+            SchrijfLegeRegel();
             SchrijfRegel(s.KopRegel);
             DrukResultatenModelE();
         } else if (opties.WelkeVorm == 2) {
@@ -403,6 +411,7 @@ void JaarrapportInhoud() {
             DrukResultatenModelF();
         } else {
             SchrijfSubKop("Resultatenrekening");
+            SchrijfLegeRegel();
             SchrijfRegel(s.KopRegel);
             RapportResultaten();
         }

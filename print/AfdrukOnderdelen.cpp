@@ -7,6 +7,7 @@
 #include "platform/rt/Checked.h"
 #include "print/AfdrukEngine.h"
 #include "print/Paginakop.h"
+#include "print/Rapportageinstellingen.h"
 #include "print/Regelbouwers.h"
 #include "print/Uitvoernamen.h"
 #include "print/state/AfdrukStatus.h"
@@ -205,6 +206,11 @@ void DrukJaarstukkenPerOnderneming(uint8_t Soort) {
         if (!o.HeeftJaarstukken() || (eigenaar != 2 && eigenaar != AfdrukPersoon)) continue;
         // An enterprise without VAT amounts would get a page with only its title.
         if (Soort == 21 && !HeeftBtwBerekening()) continue;
+        // The four-column accounts and the annual report show only the balance sheet and the profit and loss
+        // account (and the report the VAT computation when asked): without amounts only their title is left.
+        if (Soort == 22 && !HeeftJaarstukBedragen()) continue;
+        if (Soort == 23 && !HeeftJaarstukBedragen() && !(RapportageInstellingen.MetBtw == 1 && HeeftBtwBerekening()))
+            continue;
         NieuwPart();
         SchrijfTitel(titel + o.OndernemingNaam());
         EindeBlok();

@@ -252,6 +252,11 @@ bool WbPostLeeg(int post) {
         if (Post(post, k) != 0) return false;
     return true;
 }
+bool HeeftJaarstukBedragen() {
+    for (int post = EerstePost; post <= LaatstePost; ++post)
+        if (!WbPostLeeg(post)) return true;
+    return false;
+}
 bool WbPostKolom3en6Leeg(int post) { return Post(post, 3) == 0 && Post(post, 6) == 0; }
 bool WbPostKolom1en4Leeg(int post) { return Post(post, 1) == 0 && Post(post, 4) == 0; }
 bool WbPostKolom3Leeg(int post) { return Post(post, 3) == 0; }

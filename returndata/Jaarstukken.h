@@ -198,6 +198,8 @@ bool ZoekJaarstukKaart(Int32& index, std::string_view code);
 AnsiString NormaliseerJaarstukDatum(std::string_view datum);
 void TelWbKaartenOp();
 bool WbPostLeeg(int post);
+// Whether the current enterprise's balance sheet or profit and loss account holds any amount (any post).
+bool HeeftJaarstukBedragen();
 bool WbPostKolom3en6Leeg(int post);
 bool WbPostKolom1en4Leeg(int post);
 bool WbPostKolom3Leeg(int post);

@@ -593,6 +593,44 @@ protected:
         Ondernemingen.GetOnderneming(1).SchrijfStream();
     }
 
+    // Jansen Advies again, as a clean set whose balance sheet balances, without fiscal corrections, with a
+    // provision (its card derives the addition 3.000 - 2.000 = 1.000 and no release from its end and begin)
+    // and a wage subsidy received (a positive amount that lowers the personnel costs). The figures, this
+    // year / last year (end / begin):
+    //   activa   403.00 inventaris 20.000 / 25.000, 702.00 debiteuren 13.000 / 10.000, 901.00 bank
+    //            17.000 / 10.000: total 50.000 / 45.000;
+    //   passiva  1101.00 ondernemingsvermogen 30.000 / 26.000, 1306.00 overige voorzieningen 3.000 / 2.000,
+    //            1400.10 bank loan 12.000 / 14.000, 1405.00
+    //            suppliers 5.000 / 3.000: total 30.000 + 3.000 + 12.000 + 5.000 = 50.000 and 26.000 + 2.000 +
+    //            14.000 + 3.000 = 45.000;
+    //   result   1601.00 turnover 150.000 / 140.000, 1702.00 outsourced work 60.000 / 55.000, 1801.00 wages
+    //            40.000 / 38.000, 1806.00 wage subsidy 4.000 / 3.000, 1904.00 depreciation 5.000 / 5.000,
+    //            2002.00 housing 12.000 / 11.000, 2080.20 interest 1.000 / 1.200: profit 150.000 - 60.000 -
+    //            (40.000 - 4.000) - 5.000 - 12.000 - 1.000 = 36.000 and 140.000 - 55.000 - (38.000 - 3.000) -
+    //            5.000 - 11.000 - 1.200 = 32.800;
+    //   capital  26.000 + profit 36.000 - private withdrawals 32.000 = 30.000.
+    void BouwSchoneJaarstukken() {
+        BegintJaarstukken(0);
+        JaarstukTekst(wbtekst::Rechtsvorm) = "1";
+        JaarstukTekst(wbtekst::Naam) = "Jansen Advies";
+        JaarstukTekst(wbtekst::Activiteit) = "Advies aan ondernemers";
+        JaarstukKaart("403.00", {{4, 20000}, {2, 25000}});
+        JaarstukKaart("702.00", {{4, 13000}, {2, 10000}});
+        JaarstukKaart("901.00", {{4, 17000}, {2, 10000}});
+        JaarstukKaart("1101.00", {{4, 30000}, {2, 26000}});
+        JaarstukKaart("1306.00", {{4, 3000}, {2, 2000}}, "Voorziening groot onderhoud");
+        JaarstukKaart("1400.10", {{4, 12000}, {2, 14000}});
+        JaarstukKaart("1405.00", {{4, 5000}, {2, 3000}});
+        JaarstukKaart("1601.00", {{4, 150000}, {2, 140000}});
+        JaarstukKaart("1702.00", {{4, 60000}, {2, 55000}});
+        JaarstukKaart("1801.00", {{4, 40000}, {2, 38000}});
+        JaarstukKaart("1806.00", {{4, 4000}, {2, 3000}});
+        JaarstukKaart("1904.00", {{4, 5000}, {2, 5000}});
+        JaarstukKaart("2002.00", {{4, 12000}, {2, 11000}});
+        JaarstukKaart("2080.20", {{4, 1000}, {2, 1200}});
+        Ondernemingen.GetOnderneming(0).SchrijfStream();
+    }
+
     // ---- the document "Specificaties"
     // W with the box-3 lists of every kind (bank accounts, a home in the Netherlands owned for half, a
     // home abroad, other assets with equal and unequal values, a personal debt) and a youngest child.

@@ -355,6 +355,30 @@ TEST_F(AangifteFormulier, WLoansAndTheLoanLeftAtMinusOne) {
     EXPECT_TRUE(Heeft(l, "Totaal schuld 31/12 en rente 75.000 1.500"));
 }
 
+TEST_F(AangifteFormulier, TheEnglishFormGivesTheLoansInEnglish) {
+    BouwW();
+    const auto r = Formulier(0, 6);
+    // The loans of W in English, with English number notation: the lender, the loan in US dollars and the
+    // total of 40,000 + 20,000 + 5,000 + 10,000 = 75,000 with interest 800 + 400 + 100 + 200 = 1,500.
+    for (const char* regel :
+         {"Main residence debt to lenders without administration obligation", "Lender K. Pietersen",
+          "Address Kerkstraat 1", "Place 3511AB Utrecht", "Description Lening ouders",
+          "Term 01-02-2020 - 01-02-2050", "Repayment Annuity", "Interest rate 0.000%", "Principal in euros 40,000",
+          "Balance end of year in euros 40,000", "Principal in USD 24,000", "Balance end of year in USD 23,000",
+          "Main residence debt and interest paid 40,000 800", "Incorrect or incomplete data: Postcode fout",
+          "Total debt 31/12 and interest 75,000 1,500"})
+        EXPECT_TRUE(Heeft(r, regel)) << regel;
+    for (const std::string& regel : r)
+        for (const char* nl : {"Verstrekker", "Omschrijving ", "Looptijd", "Rentepercentage", "Hoofdsom", "Stand ",
+                               "Eigenwoningschuld", "Totaal schuld", "Annuiteit", "Onjuiste"})
+            EXPECT_EQ(regel.find(nl), std::string::npos) << regel;
+    // The Dutch form keeps its texts.
+    const auto nl = Formulier(0, 4);
+    EXPECT_TRUE(Heeft(nl, "Verstrekker van de lening K. Pietersen"));
+    EXPECT_TRUE(Heeft(nl, "Stand einde jaar in Euro's 40.000"));
+    EXPECT_TRUE(Heeft(nl, "Vorm Annuiteit"));
+}
+
 TEST_F(AangifteFormulier, FHasTheRepresentativeAndTheDateOfDeath) {
     BouwF();
     const auto r = Formulier(0, 4);

@@ -67,6 +67,29 @@ TEST_F(AanmerkelijkVraag, SubstantialInterestWithItsCompanies) {
     EXPECT_EQ(Kort([] { DrukVraagAanmerkelijkBelang(0, 4, 0); }).back(), "overlijden of schenken? Nee");
 }
 
+TEST_F(AanmerkelijkVraag, TheNumberOfSharesStandsUnderItsCaptionWithinThePage) {
+    Vraagvlaggen[0][0][31] = true;
+    // A name of the full 40 characters and a number as long as the amount field.
+    Holding(0, 0, "Internationale Houdstermaatschappij Oost", "12345678901", "", "", true);
+    for (bool engels : {false, true}) {
+        if (engels) EngelsAan();
+        const auto r = Kolomregels([] { DrukVraagAanmerkelijkBelang(0, 4, 0); });
+        if (engels) EngelsUit();
+        const auto kop = std::find_if(r.begin(), r.end(), [](const std::string& l) {
+            return l.find("Aantal") != std::string::npos || l.find("Number") != std::string::npos;
+        });
+        const auto bv = std::find_if(r.begin(), r.end(),
+                                     [](const std::string& l) { return l.find("Oost") != std::string::npos; });
+        ASSERT_NE(kop, r.end());
+        ASSERT_NE(bv, r.end());
+        // The caption ends the amount field at the fourth amount column (67 + 11 - 1 = 77), the number fills
+        // that field from column 67 (index 66) like the form's answers, and ends with the page at 77.
+        EXPECT_EQ(kop->size(), static_cast<size_t>(e->Kolom4 - 1 + e->BedragLengte)) << *kop;
+        EXPECT_EQ(bv->find("12345678901"), static_cast<size_t>(e->Kolom4 - 1)) << *bv;
+        EXPECT_EQ(bv->size(), static_cast<size_t>(e->PaginaKolommen)) << *bv;
+    }
+}
+
 TEST_F(AanmerkelijkVraag, CReturnWithPreservedIncomeOnlyAndTheQualifyingVariant) {
     EXPECT_TRUE(Kort([] { DrukVraagAanmerkelijkBelang(0, 6, 0); }).empty());
     TotaalItem(0, 1173) = 2500;

@@ -9,6 +9,7 @@
 #include "calculation/Namenkaart.h"
 #include "documents/PrBiljet.h"
 #include "documents/Prrappor.h"
+#include "print/Paginakop.h"
 #include "platform/rt/Bytes.h"
 #include "documents/tests/BiljetVraagFixture.h"
 #include "print/tests/InvoerTestHulp.h"
@@ -66,6 +67,13 @@ TEST_F(WoningTest, RepaymentForm) {
         const char* tekst;
     } gevallen[] = {{"a", "Annuiteit"}, {"lin", "Lineair"}, {"r", "Rest"}, {"R", ""}, {"", ""}, {"x", ""}};
     for (const auto& g : gevallen) EXPECT_EQ(AflossingsvormTekst(g.code), g.tekst) << g.code;
+    // The English form's words.
+    EngelsAan();
+    EXPECT_EQ(AflossingsvormTekst("a"), "Annuity");
+    EXPECT_EQ(AflossingsvormTekst("l"), "Linear");
+    EXPECT_EQ(AflossingsvormTekst("r"), "Other");
+    EXPECT_EQ(AflossingsvormTekst("x"), "");
+    EngelsUit();
 }
 
 TEST_F(WoningTest, OneLoanWithoutTotal) {
@@ -104,6 +112,16 @@ TEST_F(WoningTest, ForeignCurrencyDateOfDeathAndTheTotal) {
     EXPECT_EQ(Met(r, "Stand"), (std::vector<std::string>{"Stand 15-06 in Euro's 120.000", "Stand 15-06 in Euro's 40.000",
                                                         "Stand 15-06 in USD 130.000", "Stand 15-06 in Euro's 10.000"}));
     EXPECT_EQ(Met(r, "Hoofdsom in USD"), (std::vector<std::string>{"Hoofdsom in USD 160.000"}));
+    // The dollar amounts end where the euro amounts end: in the amount field at the second amount column.
+    const auto k = Kolomregels([] { DrukLeningEigenWoning(0, 2); });
+    const auto eind = [&k](std::string_view Label) {
+        for (const std::string& l : k)
+            if (l.find(Label) != std::string::npos) return l.size();
+        return std::string::npos;
+    };
+    EXPECT_EQ(eind("Hoofdsom in Euro's"), static_cast<size_t>(e->Kolom2 - 1 + e->BedragLengte));
+    EXPECT_EQ(eind("Hoofdsom in USD"), eind("Hoofdsom in Euro's"));
+    EXPECT_EQ(eind("Stand 15-06 in USD"), eind("Hoofdsom in Euro's"));
     EXPECT_EQ(Met(r, "Onjuiste"), (std::vector<std::string>{"Onjuiste of incomplete gegevens: Datums??"}));
     EXPECT_EQ(Met(r, "Totaal"), (std::vector<std::string>{"Totaal schuld 31/12 en rente 170.000 3.900"}));
     // In the input printout the calculation's notes stand as they are, without the mark.

@@ -104,6 +104,41 @@ TEST_F(WbGoldenTest, AnEnterpriseWithoutVatGetsNoVatPage) {
     EXPECT_EQ(Aantal(r, "Saldo te betalen 4.100"), 1);
 }
 
+TEST_F(WbGoldenTest, AnEnterpriseWithEmptyAccountsGetsNoTitleOnlyPages) {
+    // Jansen Advies with every card of its balance sheet and profit and loss account removed (its
+    // particulars and cessation answers stay): the particulars (19) and the input with its controls (20)
+    // still print, the four-column accounts (22) and the annual report (23) have nothing to show for it.
+    ASSERT_TRUE(Ondernemingen.WisselOnderneming(0));
+    LeegWbKaartenbak();
+    for (int regel = EersteBtwRegel; regel <= LaatsteBtwRegel; ++regel)
+        for (int kolom = 1; kolom <= 4; ++kolom) ZetBtwControle(regel, kolom, 0);
+    Ondernemingen.HuidigeOnderneming().SchrijfStream();
+    for (int soort : {19, 20, 21, 22, 23}) Rapportkeuze.VoegToe("deel", soort);
+    const auto r = Bladen(VangTaak([] { DrukAfdrukOnderdeel(0, 24); }));
+    // 19 and 20 for both, 22 only for the partnership.
+    EXPECT_EQ(Aantal(r, "Jaarstukken Jansen Advies"), 2);
+    EXPECT_EQ(Aantal(r, "Jaarstukken Maatschap Jansen en De Vries"), 3);
+    EXPECT_EQ(Aantal(r, "Jaarstukken Rapport jaarrekening 2020 Jansen Advies"), 0);
+    EXPECT_EQ(Aantal(r, "Jaarstukken Rapport jaarrekening 2020 Maatschap Jansen en De Vries"), 1);
+    EXPECT_EQ(Aantal(r, "BTW-berekening 2020 Jansen Advies"), 0);
+    // Every page holds more than its page number and a title.
+    for (size_t i = 0; i + 2 < r.size(); ++i)
+        if (r[i].rfind("=== blad", 0) == 0) EXPECT_NE(r[i + 3].rfind("=== blad", 0), 0u) << r[i];
+}
+
+TEST_F(WbGoldenTest, AnnualReportOfEmptyAccountsStaysForItsVatComputation) {
+    // Without amounts in the accounts but with VAT and "Inclusief BTW-berekening" the report still prints
+    // its VAT page; the partnership is not the filer's and Jansen Advies' VAT is a monthly 21 %.
+    RapportageInstellingen.MetBtw = 1;
+    ASSERT_TRUE(Ondernemingen.WisselOnderneming(0));
+    LeegWbKaartenbak();
+    Ondernemingen.HuidigeOnderneming().SchrijfStream();
+    Rapportkeuze.VoegToe("Jaarrapport", 23);
+    const auto r = Bladen(VangTaak([] { DrukAfdrukOnderdeel(0, 24); }));
+    EXPECT_EQ(Aantal(r, "Jaarstukken Rapport jaarrekening 2020 Jansen Advies"), 1);
+    EXPECT_EQ(Aantal(r, "BTW-Berekening 2020"), 2);
+}
+
 TEST_F(WbGoldenTest, ThePartnersReportWithEveryOptionInModelE) {
     RapportageInstellingen = {1, 0, 1, 1, 1};
     AfdrukKeuze[1] = 1u << 22;
@@ -124,6 +159,82 @@ TEST_F(WbGoldenTest, ModelFWithTheReportHeading) {
 TEST_F(WbGoldenTest, TheTwoYearOverview) {
     ASSERT_TRUE(Ondernemingen.WisselOnderneming(1));
     Golden("tweejaarsoverzicht_W", Bladen(VangTaak([] { DrukTweejaarsoverzichtUit(); })));
+}
+
+// The clean set of Jansen Advies (AangifteFixtures.h): the four-column accounts, the annual report with
+// its notes and the two-year overview against goldens worked out by hand (golden/schoon_jaarstukken.md).
+class SchoneJaarstukken : public WbGoldenTest {
+protected:
+    void SetUp() override {
+        WbGoldenTest::SetUp();
+        BouwSchoneJaarstukken();
+        ASSERT_TRUE(Ondernemingen.WisselOnderneming(0));
+    }
+};
+
+TEST_F(SchoneJaarstukken, TheFourColumnAccountsBalance) {
+    const auto r = Bladen(VangInhoud([] { JaarstukkenInhoud(); }));
+    Golden("schoon_jaarstukken", r);
+    EXPECT_EQ(Aantal(r, "Totaal activa 50.000 0 50.000 45.000"), 1);
+    EXPECT_EQ(Aantal(r, "Totaal passiva 50.000 0 50.000 45.000"), 1);
+    // The subsidy received lowers the personnel costs: 40.000 - 4.000 and 38.000 - 3.000.
+    EXPECT_EQ(Aantal(r, "Totaal personeelskosten 36.000 0 36.000 35.000"), 1);
+    EXPECT_EQ(Aantal(r, "Saldo winstberekening 36.000 0 36.000 32.800"), 1);
+}
+
+TEST_F(SchoneJaarstukken, TheAnnualReportWithItsNotes) {
+    RapportageInstellingen.MetSpecs = 1;
+    const auto r = Bladen(VangInhoud([] { JaarrapportInhoud(); }));
+    Golden("schoon_jaarrapport", r);
+    EXPECT_EQ(Aantal(r, "Totaal activa 50.000 45.000"), 1);
+    EXPECT_EQ(Aantal(r, "Totaal passiva 50.000 45.000"), 1);
+    EXPECT_EQ(Aantal(r, "Saldo winstberekening 36.000 32.800"), 1);
+}
+
+TEST_F(SchoneJaarstukken, TheCapitalStandsOnceInTheAnnualReport) {
+    // Whole, or split into the old-age reserve (none here) and the rest: one line of 30.000 / 26.000 either
+    // way, and no total under a single line.
+    for (Int32 metFor : {0, 1}) {
+        RapportageInstellingen.MetFor = metFor;
+        const auto r = Bladen(VangInhoud([] { JaarrapportInhoud(); }));
+        EXPECT_EQ(Aantal(r, "Ondernemingsvermogen 30.000 26.000"), 1) << metFor;
+        EXPECT_EQ(Aantal(r, "30.000 26.000"), 0) << metFor;
+    }
+}
+
+TEST_F(SchoneJaarstukken, ASubHeadingOfTheReportKeepsALineFreeAboveTheCaptions) {
+    // The sub headings print in larger type: the captions under "Balans" and "Resultatenrekening" (and
+    // its model E) would run into them on the very next line.
+    for (Int32 vorm : {0, 1}) {
+        RapportageInstellingen.WelkeVorm = vorm;
+        const TAfdrukOpname op = VangInhoud([] { JaarrapportInhoud(); });
+        int gezien = 0;
+        for (const auto& pagina : op.Paginas)
+            for (size_t i = 0; i + 1 < pagina.Regels.size(); ++i) {
+                std::istringstream in(afdrukgolden::ZonderCodes(pagina.Regels[i]));
+                std::string woord, rest;
+                in >> woord;
+                std::getline(in, rest);
+                if (woord != "Balans" && woord != "Resultatenrekening") continue;
+                ++gezien;
+                EXPECT_EQ(afdrukgolden::ZonderCodes(pagina.Regels[i + 1]).find_first_not_of(' '), std::string::npos)
+                    << woord << rest << " / " << afdrukgolden::ZonderCodes(pagina.Regels[i + 1]);
+            }
+        EXPECT_EQ(gezien, 2) << vorm;
+    }
+}
+
+TEST_F(SchoneJaarstukken, TheAccountsWithTheReturnAndTheControls) {
+    const auto r = Bladen(VangInhoud([] { JaarstukkenBijAangifteInhoud(); }));
+    Golden("schoon_bij_aangifte", r);
+    // The subsidy as the return's form asks it: a deduction from the personnel costs.
+    EXPECT_EQ(Aantal(r, "Ontvangen loonsubsidies -4.000"), 1);
+    EXPECT_EQ(Aantal(r, "Saldo fiscale winstberekening 36.000"), 1);
+    // The provision's card: 3.000 - 2.000 = 1.000 added, nothing released, 3.000 at the end.
+    EXPECT_EQ(Aantal(r, "Voorziening groot onderhoud 1.000 0 3.000"), 1);
+    const auto c = Bladen(VangInhoud([] { InvoerJaarstukkenInhoud(); }));
+    EXPECT_EQ(Aantal(c, "Verschil 0 0"), 2);
+    EXPECT_EQ(Aantal(c, "Aandachtspunten jaarstukken"), 0);
 }
 
 }  // namespace

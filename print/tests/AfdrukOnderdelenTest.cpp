@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "print/Rapportageinstellingen.h"
 #include "print/Regelbouwers.h"
 #include "returndata/Jaarstukken.h"
 #include "print/tests/KaderTestHulp.h"
@@ -241,15 +242,11 @@ protected:
     }
 };
 
-TEST_F(MetOndernemingen, TheAnnualReportOncePerEnterpriseOfThePerson) {
-    Rapportkeuze.VoegToe("Jaarrapport", 23);
-    Ondernemingen.WisselOnderneming(0);
-    const auto bladen = Preview([] { DrukAfdrukOnderdeel(0, 24); });
-    ASSERT_EQ(bladen.size(), 2u);
-    EXPECT_NE(bladen[0].find("Jaarstukken Rapport jaarrekening 2020 Bakkerij|inhoud 23 Bakkerij"), AnsiString::npos)
-        << bladen[0];
-    EXPECT_NE(bladen[1].find("Jaarstukken Rapport jaarrekening 2020 Maatschap|inhoud 23 Maatschap"), AnsiString::npos)
-        << bladen[1];
+// The total assets of an enterprise as the annual-accounts recalculation leaves it.
+void ZetTotaalActiva(Int32 Index, Int32 Bedrag) {
+    Ondernemingen.WisselOnderneming(Index);
+    Post(21020, 1) = Bedrag;
+    Ondernemingen.HuidigeOnderneming().SchrijfStream();
 }
 
 // VAT output tax of an enterprise as the annual-accounts recalculation leaves it.
@@ -257,6 +254,29 @@ void ZetBtw(Int32 Index, Int32 AfTeDragen) {
     Ondernemingen.WisselOnderneming(Index);
     ZetBtwControle(520, 3, AfTeDragen);
     Ondernemingen.HuidigeOnderneming().SchrijfStream();
+}
+
+TEST_F(MetOndernemingen, TheAnnualReportOncePerEnterpriseOfThePerson) {
+    Rapportkeuze.VoegToe("Jaarrapport", 23);
+    for (Int32 i : {0, 1, 2}) ZetTotaalActiva(i, 1000);
+    Ondernemingen.WisselOnderneming(0);
+    auto bladen = Preview([] { DrukAfdrukOnderdeel(0, 24); });
+    ASSERT_EQ(bladen.size(), 2u);
+    EXPECT_NE(bladen[0].find("Jaarstukken Rapport jaarrekening 2020 Bakkerij|inhoud 23 Bakkerij"), AnsiString::npos)
+        << bladen[0];
+    EXPECT_NE(bladen[1].find("Jaarstukken Rapport jaarrekening 2020 Maatschap|inhoud 23 Maatschap"), AnsiString::npos)
+        << bladen[1];
+    // Accounts without amounts leave no page with a title alone; with the VAT computation asked for and VAT
+    // amounts the report is printed for that computation.
+    ZetTotaalActiva(0, 0);
+    bladen = Preview([] { DrukAfdrukOnderdeel(0, 24); });
+    ASSERT_EQ(bladen.size(), 1u);
+    EXPECT_EQ(bladen[0].find("Bakkerij"), AnsiString::npos) << bladen[0];
+    ZetBtw(0, 2100);
+    EXPECT_EQ(Preview([] { DrukAfdrukOnderdeel(0, 24); }).size(), 1u);
+    RapportageInstellingen.MetBtw = 1;
+    EXPECT_EQ(Preview([] { DrukAfdrukOnderdeel(0, 24); }).size(), 2u);
+    RapportageInstellingen.MetBtw = 0;
 }
 
 TEST_F(MetOndernemingen, TheVatComputationOncePerEnterpriseWithVatAmounts) {
@@ -296,10 +316,16 @@ TEST_F(MetOndernemingen, TheVatComputationOncePerEnterpriseWithVatAmounts) {
 
 TEST_F(MetOndernemingen, ThePartnersAnnualAccounts) {
     Rapportkeuze.VoegToe("Jaarstukken", 22);
-    const auto bladen = Preview([] { DrukAfdrukOnderdeel(1, 24); });
+    for (Int32 i : {0, 1, 2}) ZetTotaalActiva(i, 1000);
+    auto bladen = Preview([] { DrukAfdrukOnderdeel(1, 24); });
     ASSERT_EQ(bladen.size(), 2u);
     EXPECT_NE(bladen[0].find("Jaarstukken Maatschap|inhoud 22 Maatschap"), AnsiString::npos) << bladen[0];
     EXPECT_NE(bladen[1].find("Jaarstukken Van de partner|inhoud 22 Van de partner"), AnsiString::npos) << bladen[1];
+    // The partner's own accounts emptied: no page with only their title.
+    ZetTotaalActiva(2, 0);
+    bladen = Preview([] { DrukAfdrukOnderdeel(1, 24); });
+    ASSERT_EQ(bladen.size(), 1u);
+    EXPECT_NE(bladen[0].find("Jaarstukken Maatschap|inhoud 22 Maatschap"), AnsiString::npos) << bladen[0];
 }
 
 TEST_F(MetOndernemingen, AnnualAccountsPartsAreNamedAfterTheEnterprisesFile) {

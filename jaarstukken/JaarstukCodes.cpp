@@ -1,4 +1,4 @@
-#include "mainwindow/jaarstukken/JaarstukCodes.h"
+#include "jaarstukken/JaarstukCodes.h"
 
 #include <string>
 #include <unordered_map>

@@ -4,8 +4,34 @@
 #include <array>
 #include <string_view>
 
+#include "calculation/Biljetsoort.h"
+#include "calculation/LeningRegel.h"
+#include "calculation/Lijfrente.h"
+#include "calculation/Namenkaart.h"
+#include "calculation/Rekentabbladen.h"
+#include "calculation/Statusvragen.h"
+#include "calculation/Toeslagen.h"
+#include "calculation/WinstOndernemingen.h"
+#include "foundation/Controles.h"
+#include "foundation/Datums.h"
+#include "foundation/Getallen.h"
+#include "foundation/Meldingen.h"
+#include "foundation/Starten.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/FiscDat.h"
+#include "returndata/FiscDatLanden.h"
+#include "returndata/Investeringen.h"
+#include "returndata/Jaarstukken.h"
+#include "returndata/KaartRecords.h"
+#include "returndata/Kantoor.h"
+#include "returndata/Ondernemingen.h"
+#include "returndata/Persoonsgegevens.h"
+#include "returndata/Specificaties.h"
 #include "sending/Verzendcontrole.h"
 #include "sending/VerzendcontroleTeksten.h"
+#include "sending/Verzendmedium.h"
+#include "xbrl/XbrlBase.h"
+#include "xbrl/XbrlDblZel.h"
 
 class TVerzendControleRun {
 public:

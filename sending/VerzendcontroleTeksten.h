@@ -1,39 +1,15 @@
 #pragma once
 // The texts of the findings of the check before sending, as the user sees them, and the tables of its
 // rows by kind; read by the run of the check (sending/VerzendcontroleRun.h).
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <string>
+#include <string_view>
 
-#include "calculation/Biljetsoort.h"
 #include "calculation/LeningRegel.h"
-#include "calculation/Lijfrente.h"
-#include "calculation/Namenkaart.h"
-#include "calculation/Rekentabbladen.h"
-#include "calculation/Statusvragen.h"
-#include "calculation/Toeslagen.h"
-#include "calculation/WinstOndernemingen.h"
-#include "foundation/Controles.h"
 #include "foundation/Datums.h"
-#include "foundation/Getallen.h"
-#include "foundation/Meldingen.h"
-#include "foundation/Starten.h"
-#include "returndata/AangifteTabellen.h"
-#include "returndata/FiscDat.h"
-#include "returndata/FiscDatLanden.h"
-#include "returndata/Investeringen.h"
-#include "returndata/Jaarstukken.h"
-#include "returndata/KaartRecords.h"
-#include "returndata/Kantoor.h"
-#include "returndata/Ondernemingen.h"
-#include "returndata/Persoonsgegevens.h"
-#include "returndata/Specificaties.h"
-#include "sending/Verzendmedium.h"
-#include "xbrl/XbrlBase.h"
-#include "xbrl/XbrlDblZel.h"
+#include "platform/rt/Checked.h"
+#include "platform/rt/Cp1252.h"
 
 using rt::AnsiString;
 using rt::Int32;

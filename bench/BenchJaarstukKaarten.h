@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/jaarstukken/JaarstukBerekening.h"
-#include "mainwindow/jaarstukken/JaarstukCodes.h"
+#include "jaarstukken/JaarstukBerekening.h"
+#include "jaarstukken/JaarstukCodes.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
 

@@ -2,9 +2,9 @@
 // The engine part that the RTF benchmarks print: 100 pages of wage lines with a sub-total after every
 // Blok lines, under a header of the client's name with the page label and a rule.
 #include "print/AfdrukEngine.h"
-#include "print/Afdrukinstellingen.h"
 #include "print/Paginakop.h"
 #include "print/Regelbouwers.h"
+#include "print/WinPrinterCalc.h"
 #include "print/WinRtf.h"
 
 // A new engine writing RTF into a document in memory, with the header set.

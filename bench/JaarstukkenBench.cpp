@@ -5,7 +5,7 @@
 
 #include "bench/BenchJaarstukKaarten.h"
 #include "foundation/Meldingen.h"
-#include "mainwindow/jaarstukken/JaarstukTotalen.h"
+#include "jaarstukken/JaarstukTotalen.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
 

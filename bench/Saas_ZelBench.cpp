@@ -7,8 +7,8 @@
 
 #include "calculation/LeningRegel.h"
 #include "foundation/Meldingen.h"
+#include "jaarstukken/JaarstukCodes.h"
 #include "mainwindow/PersoonGegevens.h"
-#include "mainwindow/jaarstukken/JaarstukCodes.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/CodeTabel.h"
 #include "returndata/Investeringen.h"

@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchApplicatie.h"
+#include "jaarstukken/JaarstukBerekening.h"
+#include "jaarstukken/JaarstukCodes.h"
 #include "mainwindow/SubFrmWinst.h"
-#include "mainwindow/jaarstukken/JaarstukBerekening.h"
-#include "mainwindow/jaarstukken/JaarstukCodes.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/JaarstukHooks.h"
 #include "returndata/Ondernemingen.h"

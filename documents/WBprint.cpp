@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/ExtFunc.h"
-#include "mainwindow/jaarstukken/JaarstukCodes.h"
+#include "jaarstukken/JaarstukCodes.h"
 #include "platform/rt/Checked.h"
 #include "print/AfdrukEngine.h"
 #include "print/AfdrukOnderdelen.h"

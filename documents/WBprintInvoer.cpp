@@ -3,7 +3,7 @@
 #include "documents/WBprint.h"
 
 #include "foundation/ExtFunc.h"
-#include "mainwindow/jaarstukken/JaarstukCodes.h"
+#include "jaarstukken/JaarstukCodes.h"
 #include "print/AfdrukEngine.h"
 #include "print/KaartenVanCode.h"
 #include "print/Regelbouwers.h"

@@ -7,7 +7,7 @@
 #include "documents/WBprint.h"
 #include "foundation/Datums.h"
 #include "foundation/ExtFunc.h"
-#include "mainwindow/jaarstukken/JaarstukCodes.h"
+#include "jaarstukken/JaarstukCodes.h"
 #include "platform/rt/Checked.h"
 #include "print/AfdrukEngine.h"
 #include "print/AfdrukOnderdelen.h"

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <set>
 
+#include "foundation/Afdrukinstellingen.h"
 #include "foundation/ExtFunc.h"
 #include "foundation/Hooks.h"
 #include "foundation/KorvalinIni.h"
@@ -34,7 +35,6 @@
 #include "platform/rt/Files.h"
 #include "platform/rt/Paths.h"
 #include "platform/rt/Process.h"
-#include "print/Afdrukinstellingen.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // (folder and printer choice, clipboard and undo, help, calculator, window picture).
 #include <QApplication>
 
+#include "foundation/Afdrukinstellingen.h"
 #include "foundation/Bestanden.h"
 #include "foundation/ExtFunc.h"
 #include "foundation/KorvalinIni.h"
@@ -24,7 +25,6 @@
 #include "platform/rt/Files.h"
 #include "platform/rt/Paths.h"
 #include "platform/rt/WinError.h"
-#include "print/Afdrukinstellingen.h"
 #include "returndata/FiscDat.h"
 
 namespace {

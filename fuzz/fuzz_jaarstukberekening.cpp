@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "foundation/Meldingen.h"
-#include "mainwindow/jaarstukken/JaarstukBerekening.h"
+#include "jaarstukken/JaarstukBerekening.h"
 #include "returndata/Investeringen.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"

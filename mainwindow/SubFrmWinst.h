@@ -14,9 +14,9 @@
 #include <functional>
 #include <vector>
 
+#include "jaarstukken/JaarstukBerekening.h"
 #include "mainwindow/ZelHoofdForm.h"
 #include "mainwindow/ZelSubForm.h"
-#include "mainwindow/jaarstukken/JaarstukBerekening.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/KaartRecords.h"
 

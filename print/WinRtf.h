@@ -16,10 +16,10 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/Afdrukinstellingen.h"
 #include "platform/rt/Cp1252.h"
 #include "platform/rt/StringList.h"
 #include "print/AfdrukApparaten.h"
-#include "print/Afdrukinstellingen.h"
 
 class TAfdrukEngine;
 class TTekstbestand;

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/rt/Checked.h"
 #include "platform/rt/Cp1252.h"
 
 using rt::Int32;

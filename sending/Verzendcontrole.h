@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/Waarschuwingen.h"
+#include "platform/rt/Checked.h"
 #include "platform/rt/Cp1252.h"
 
 using rt::AnsiString;

@@ -37,6 +37,8 @@ public:
     bool Pull(std::uint16_t Element);
     // Row Rij of the specification table through the tuple's row writer.
     bool Rij(int Rij, std::uint16_t Tuple);
+    // Rows 1 to n; false at the first that fails.
+    bool Rijen(std::int32_t n, std::uint16_t Tuple);
     bool Goed() const { return !mislukt_; }
 
 private:
@@ -82,8 +84,10 @@ private:
     bool VulOpening(TAangeverVulStaat& S);
     bool VulBox1(TAangeverVulStaat& S);
     bool VulWoningBox2Box3(TAangeverVulStaat& S);
-    bool VulAftrekKortingen(TAangeverVulStaat& S);
-    bool VulBuitenlandWinst(TAangeverVulStaat& S);
+    bool VulAftrek(TAangeverVulStaat& S);
+    bool VulKortingen(TAangeverVulStaat& S);
+    bool VulBuitenland(TAangeverVulStaat& S);
+    bool VulWinst(TAangeverVulStaat& S);
 
     bool VulPartnersituatie(TAangeverVulStaat& S, TAangeverSchrijver& w);
     bool SchrijfHuwelijk(TAangeverSchrijver& w);
@@ -91,6 +95,9 @@ private:
     bool Rijen(TAangeverVulStaat& S, TAangeverSchrijver& w, std::string_view Rubriek, int Soort, int Periode,
                std::uint16_t Tuple, bool Genummerd = false, int Tekstkeuze = 0, std::int32_t* Aantal = nullptr);
     bool Vraagvlag(const TAangeverVulStaat& S, int k) const;
+    // Rows of P's cards of a rubric at period 0, text Tekstkeuze, renumbered when Genummerd.
+    bool RijenVanPersoon(TAangeverSchrijver& w, int P, std::string_view Rubriek, int Soort, std::uint16_t Tuple,
+                         bool Genummerd, int Tekstkeuze);
     // Rows of an entity's cards at the state's period sign.
     bool RijenVan(TAangeverVulStaat& S, TAangeverSchrijver& w, int Entiteit, std::string_view Rubriek, int Soort,
                   std::uint16_t Tuple, bool Genummerd = false, int Tekstkeuze = 0);

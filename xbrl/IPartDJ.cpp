@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calculation/Dienstnamen.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/Rekenstaat.h"
 #include "calculation/Rekentabbladen.h"

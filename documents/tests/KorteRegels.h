@@ -8,8 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/rt/Cp1252.h"
 #include "print/capture/AfdrukOpvang.h"
 #include "print/tests/AfdrukGolden.h"
+
+using rt::AnsiString;
 
 enum class TRegelweergave { AlsTekst, AlsTeken, MetDubbel };
 

@@ -12,8 +12,8 @@
 
 #include "documents/WBprint.h"
 #include "documents/tests/KorteRegels.h"
-#include "mainwindow/jaarstukken/JaarstukBerekening.h"
-#include "mainwindow/jaarstukken/JaarstukCodes.h"
+#include "jaarstukken/JaarstukBerekening.h"
+#include "jaarstukken/JaarstukCodes.h"
 #include "print/tests/KaderTestHulp.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "foundation/Afdrukinstellingen.h"
 #include "foundation/UsrData.h"
 #include "foundation/VitSHFolder.h"
 #include "framework/KolSGrid32.h"
@@ -13,7 +14,6 @@
 #include "platform/qt/Help.h"
 #include "platform/qt/Printer.h"
 #include "platform/rt/Files.h"
-#include "print/Afdrukinstellingen.h"
 
 namespace {
 

@@ -26,6 +26,9 @@ RtfRuler::RtfRuler(QWidget* parent) : QWidget(parent) { setMouseTracking(false);
 
 QSize RtfRuler::sizeHint() const { return {400, 22}; }
 
+// Out of line: the guarded pointer needs the editor's whole class, which the header only names.
+RtfEditor* RtfRuler::editor() const { return editor_; }
+
 void RtfRuler::setEditor(RtfEditor* editor) {
     if (editor_) disconnect(editor_, nullptr, this, nullptr);
     editor_ = editor;

@@ -17,7 +17,7 @@ public:
     explicit RtfRuler(QWidget* parent = nullptr);
 
     void setEditor(RtfEditor* editor);
-    RtfEditor* editor() const { return editor_; }
+    RtfEditor* editor() const;
     // The kind of tab stop a click adds: left, right, centre or decimal; the selector steps through them.
     void setTabType(QTextOption::TabType type) { tabType_ = type; update(); }
     QTextOption::TabType tabType() const { return tabType_; }

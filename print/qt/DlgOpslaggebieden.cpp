@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <exception>
 
+#include "foundation/Afdrukinstellingen.h"
 #include "foundation/KorvalinIni.h"
 #include "foundation/Meldingen.h"
 #include "foundation/VitSHFolder.h"
@@ -16,7 +17,6 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
-#include "print/Afdrukinstellingen.h"
 #include "print/Uitvoernamen.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+#include "foundation/Afdrukinstellingen.h"
 #include "foundation/LogFile.h"
 #include "foundation/Meldingen.h"
 #include "foundation/VarList.h"
@@ -17,7 +18,6 @@
 #include "platform/rt/Files.h"
 #include "print/AfdrukEngine.h"
 #include "print/AfdrukOnderdelen.h"
-#include "print/Afdrukinstellingen.h"
 #include "print/Rapportageinstellingen.h"
 #include "print/RtfDocumenten.h"
 #include "print/Uitvoernamen.h"

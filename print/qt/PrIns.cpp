@@ -20,7 +20,7 @@
 #include "platform/rt/Files.h"
 #include "platform/rt/IniFile.h"
 #include "print/AfdrukEngine.h"
-#include "print/Afdrukinstellingen.h"
+#include "print/WinPrinterCalc.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "platform/qt/Component.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/Tekst.h"
-#include "print/Afdrukinstellingen.h"
+#include "print/WinPrinterCalc.h"
 #include "sending/qt/VerzendBesturing.h"
 
 namespace {

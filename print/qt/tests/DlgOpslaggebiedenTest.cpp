@@ -8,12 +8,12 @@
 #include <QTimer>
 #include <map>
 
+#include "foundation/Afdrukinstellingen.h"
 #include "foundation/ui/DirDialg.h"
 #include "framework/VitLabel.h"
 #include "framework/tests/TestHoofdForm.h"
 #include "platform/qt/Help.h"
 #include "platform/rt/Files.h"
-#include "print/Afdrukinstellingen.h"
 #include "print/Uitvoernamen.h"
 #include "print/qt/DlgOpslaggebieden.h"
 #include "print/qt/DlgVerzendverslag.h"

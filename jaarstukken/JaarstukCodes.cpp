@@ -1,4 +1,4 @@
-#include "mainwindow/jaarstukken/JaarstukCodes.h"
+#include "jaarstukken/JaarstukCodes.h"
 
 #include <string>
 #include <unordered_map>
@@ -116,6 +116,12 @@ TCode& Tekstrubriek(std::string_view code, std::string_view titel, int item, uin
 }
 
 void Groep(Int32 groep) { bouw.groep = groep; }
+// A section: its page heads group 0, its lines follow in their own group.
+void Sectie(std::string_view code, std::string_view titel, int paginasoort, Int32 groep) {
+    Groep(0);
+    Pagina(code, 3, titel, paginasoort);
+    Groep(groep);
+}
 void Help(std::string_view anker) { bouw.help = AnsiString(anker); }
 
 // Section headings of the line cards: the balance or result section and its part.
@@ -145,6 +151,13 @@ void Regel(int basis, std::string_view code, std::string_view vraag, std::string
            bool nietNegatief = false) {
     MaakRegelCode(basis, code, vraag, kop, titel);
     if (nietNegatief) ZetNietNegatief();
+}
+
+// A line that only agrarian enterprises fill.
+void Landbouwregel(int basis, std::string_view code, std::string_view vraag, std::string_view kop,
+                   std::string_view titel, bool nietNegatief = false) {
+    Regel(basis, code, vraag, kop, titel, nietNegatief);
+    ZetAgrarisch();
 }
 
 // A provision: a line whose columns 7 and 8 (not shown) take the addition and the release.
@@ -249,13 +262,10 @@ void VulActiva() {
     Regel(17012, "302.00", "3b", KopImmaterieel, "Kosten onderzoek en ontwikkeling", true);
     Regel(17018, "303.00", "3c", KopImmaterieel, "Concessies, vergunningen en intellectuele eigendom", true);
     Regel(17024, "305.00", "3e", KopImmaterieel, "Vooruitbetaald op immateriele vaste activa", true);
-    Regel(17030, "305.10", "3e1", KopImmaterieel, "Productierechten", true);
-    ZetAgrarisch();
+    Landbouwregel(17030, "305.10", "3e1", KopImmaterieel, "Productierechten", true);
     Regel(17036, "306.00", "3f", KopImmaterieel, "Overige immateriele vaste activa", true);
 
-    Groep(0);
-    Pagina("400.00", 3, "Materiele vaste activa", 154);
-    Groep(400);
+    Sectie("400.00", "Materiele vaste activa", 154, 400);
     MaakActivumCode(17844, "401.10", "4a2", false, KopMaterieel, "Willekeurig af te schrijven milieubedrijfsgebouwen");
     ZetNietNegatief();
     MaakActivumCode(17864, "401.20", "4a4", true, KopMaterieel, "Bedrijfsgebouwen in eigen gebruik met afschrijving");
@@ -268,43 +278,29 @@ void VulActiva() {
     Regel(17060, "403.00", "4d", KopMaterieel, "Inventaris", true);
     Regel(17066, "404.00", "4e", KopMaterieel, "Auto's en overige transportmiddelen", true);
     Regel(17072, "405.00", "4f", KopMaterieel, "Vaste bedrijfsmiddelen, vooruitbetaald", true);
-    Regel(17078, "405.10", "4f1", KopMaterieel, "Dieren", true);
-    ZetAgrarisch();
-    Regel(17084, "405.20", "4f2", KopMaterieel, "Plant- en pootgoed en boomopstanden", true);
-    ZetAgrarisch();
-    Regel(17090, "405.30", "4f3", KopMaterieel, "Overige activa landbouw", true);
-    ZetAgrarisch();
+    Landbouwregel(17078, "405.10", "4f1", KopMaterieel, "Dieren", true);
+    Landbouwregel(17084, "405.20", "4f2", KopMaterieel, "Plant- en pootgoed en boomopstanden", true);
+    Landbouwregel(17090, "405.30", "4f3", KopMaterieel, "Overige activa landbouw", true);
     Regel(17096, "406.00", "4g", KopMaterieel, "Overige materiele vaste activa", true);
 
-    Groep(0);
-    Pagina("500.00", 3, "Financiele vaste activa", 155);
-    Groep(500);
+    Sectie("500.00", "Financiele vaste activa", 155, 500);
     Regel(17648, "503.00", "5d", KopFinancieel, "Vorderingen op deelnemingen en gelieerde maatschappijen");
     Regel(17654, "504.00", "5e", KopFinancieel, "Vorderingen op aandeelhouders en participanten");
     Regel(17660, "505.00", "5f", KopFinancieel, "Overige vorderingen");
     Regel(17666, "506.00", "5g", KopFinancieel, "Overige financiele vaste activa");
 
-    Groep(0);
-    Pagina("600.00", 3, "Voorraden", 156);
-    Groep(600);
+    Sectie("600.00", "Voorraden", 156, 600);
     Regel(17700, "600.50", "6b", KopVoorraden, "Onderhanden werk");
     Regel(17706, "601.00", "6a", KopVoorraden, "Grond- en hulpstoffen", true);
     Regel(17712, "603.00", "6c", KopVoorraden, "Gereed product en handelsgoederen", true);
     Regel(17718, "604.00", "6d", KopVoorraden, "Vooruitbetaald op voorraden", true);
-    Regel(17724, "604.10", "6d1", KopVoorraden, "Voorraad dieren", true);
-    ZetAgrarisch();
-    Regel(17730, "604.20", "6d2", KopVoorraden, "Bloembollenkraam", true);
-    ZetAgrarisch();
-    Regel(17736, "604.30", "6d3", KopVoorraden, "Champignons", true);
-    ZetAgrarisch();
-    Regel(17742, "604.40", "6d4", KopVoorraden, "Veldinventaris", true);
-    ZetAgrarisch();
-    Regel(17748, "604.50", "6d5", KopVoorraden, "Overige voorraad landbouw", true);
-    ZetAgrarisch();
+    Landbouwregel(17724, "604.10", "6d1", KopVoorraden, "Voorraad dieren", true);
+    Landbouwregel(17730, "604.20", "6d2", KopVoorraden, "Bloembollenkraam", true);
+    Landbouwregel(17736, "604.30", "6d3", KopVoorraden, "Champignons", true);
+    Landbouwregel(17742, "604.40", "6d4", KopVoorraden, "Veldinventaris", true);
+    Landbouwregel(17748, "604.50", "6d5", KopVoorraden, "Overige voorraad landbouw", true);
 
-    Groep(0);
-    Pagina("700.00", 3, "Vorderingen", 157);
-    Groep(700);
+    Sectie("700.00", "Vorderingen", 157, 700);
     Help("Jaarstukken_Omzetbelasting");
     Regel(17108, "701.00", "7a", KopVorderingen, "Vordering omzetbelasting", true);
     ZetZoekwoorden("Vorderingen~BTW");
@@ -317,9 +313,7 @@ void VulActiva() {
     Regel(17132, "705.00", "7f", KopVorderingen, "Overlopende activa", true);
     Regel(17138, "707.00", "7h", KopVorderingen, "Overige vorderingen");
 
-    Groep(0);
-    Pagina("800.00", 3, "Effecten en liquide middelen", 158);
-    Groep(800);
+    Sectie("800.00", "Effecten en liquide middelen", 158, 800);
     Regel(17144, "801.00", "8a", KopEffecten, "Effecten");
     Regel(17150, "901.00", "9a", KopLiquide, "Banktegoeden");
     Regel(17156, "902.00", "9b", KopLiquide, "Overige liquide middelen");
@@ -381,9 +375,7 @@ void VulPassiva() {
     Voorzieningsregel(17210, "1306.00", "12f", "Overige voorzieningen", 17674, 17675);
     ZetNietNegatief();
 
-    Groep(0);
-    Pagina("1400.00", 3, "Schulden", 160);
-    Groep(1400);
+    Sectie("1400.00", "Schulden", 160, 1400);
     Regel(17222, "1400.10", "13d", KopLanglopend, "Schulden aan kredietinstellingen", true);
     Regel(17228, "1401.00", "13a", KopLanglopend, "Onderhandse leningen", true);
     Regel(17234, "1403.00", "13c", KopLanglopend, "Obligaties", true);
@@ -422,23 +414,16 @@ void VulResultaten() {
     Regel(17320, "1601.00", "15a", KopOpbrengsten, "Netto omzet", true);
     Regel(17326, "1602.00", "15b", KopOpbrengsten, "Wijziging in voorraden gereed product en onderhanden werk");
     Regel(17332, "1603.00", "15c", KopOpbrengsten, "Geactiveerde productie voor het eigen bedrijf", true);
-    Regel(17338, "1613.10", "15o1", KopOpbrengsten, "Subsidie natuurbeheer");
-    ZetAgrarisch();
-    Regel(17344, "1613.20", "15o2", KopOpbrengsten, "Werk voor derden");
-    ZetAgrarisch();
-    Regel(17350, "1613.30", "15o3", KopOpbrengsten, "Voergeld");
-    ZetAgrarisch();
+    Landbouwregel(17338, "1613.10", "15o1", KopOpbrengsten, "Subsidie natuurbeheer");
+    Landbouwregel(17344, "1613.20", "15o2", KopOpbrengsten, "Werk voor derden");
+    Landbouwregel(17350, "1613.30", "15o3", KopOpbrengsten, "Voergeld");
     Regel(17356, "1614.00", "15p", KopOpbrengsten, "Overige opbrengsten");
 
-    Groep(0);
-    Pagina("1700.00", 3, "Kosten van grond- en hulpstoffen, uitbesteed werk e.d.", 163);
-    Groep(1700);
+    Sectie("1700.00", "Kosten van grond- en hulpstoffen, uitbesteed werk e.d.", 163, 1700);
     Regel(17684, "1701.00", "16a", KopKostenGrondstoffen, "Kosten van grond- en hulpstoffen, inkoopprijs van de verkopen");
     Regel(17690, "1702.00", "16b", KopKostenGrondstoffen, "Kosten uitbesteed werk en andere externe kosten");
 
-    Groep(0);
-    Pagina("1800.00", 3, "Personeelskosten", 164);
-    Groep(1800);
+    Sectie("1800.00", "Personeelskosten", 164, 1800);
     Regel(17760, "1801.00", "17a", KopPersoneel, "Lonen en salarissen");
     Regel(17766, "1801.50", "17a1", KopPersoneel, "Arbeidsbeloning fiscale partner");
     Regel(17772, "1802.00", "17b", KopPersoneel, "Sociale lasten");
@@ -446,9 +431,7 @@ void VulResultaten() {
     Regel(17784, "1804.00", "17d", KopPersoneel, "Overige personeelskosten");
     Regel(17790, "1806.00", "17e", KopPersoneel, "Ontvangen uitkeringen en subsidies", true);
 
-    Groep(0);
-    Pagina("1900.00", 3, "Afschrijvingen", 165);
-    Groep(1900);
+    Sectie("1900.00", "Afschrijvingen", 165, 1900);
     Regel(17450, "1901.00", "18a", KopAfschrijvingen, "Afschrijving goodwill", true);
     Regel(17456, "1901.10", "18x", KopAfschrijvingen, "Afschrijving overige immateri\xEBle vaste activa", true);
     // The building assets once more, under their depreciation: the same cards with their own titles.
@@ -462,21 +445,16 @@ void VulResultaten() {
     Regel(17474, "1903.00", "18d", KopAfschrijvingen, "Afschrijving machines en installaties", true);
     Regel(17480, "1904.00", "18e", KopAfschrijvingen, "Afschrijving inventaris", true);
     Regel(17486, "1905.00", "18f", KopAfschrijvingen, "Afschrijving auto's en overige transportmiddelen", true);
-    Regel(17492, "1905.10", "18f1", KopAfschrijvingen, "Afschrijving productierechten", true);
-    ZetAgrarisch();
+    Landbouwregel(17492, "1905.10", "18f1", KopAfschrijvingen, "Afschrijving productierechten", true);
     Regel(17498, "1906.00", "18g", KopAfschrijvingen, "Overige afschrijvingen", true);
 
-    Groep(0);
-    Pagina("1950.00", 3, "Overige waardeveranderingen (im)materi\xEBle vaste activa/vlottende activa", 162);
-    Groep(1950);
+    Sectie("1950.00", "Overige waardeveranderingen (im)materi\xEBle vaste activa/vlottende activa", 162, 1950);
     Regel(17546, "1951.00", "15m", KopWaardeVast, "Waarderingsvermeerdering van (im)materiele vaste activa");
     Regel(17552, "1951.10", "19i", KopWaardeVast, "Waarderingsvermindering van (im)materiele vaste activa");
     Regel(17558, "1961.00", "15n", KopWaardeVlottend, "Bijzondere waarderingsvermeerdering van vlottende activa");
     Regel(17564, "1961.10", "19j", KopWaardeVlottend, "Bijzondere waarderingsvermindering van vlottende activa");
 
-    Groep(0);
-    Pagina("2000.00", 3, "Overige bedrijfskosten", 166);
-    Groep(2000);
+    Sectie("2000.00", "Overige bedrijfskosten", 166, 2000);
     Regel(17504, "2001.00", "19a", KopBedrijfskosten, "Autokosten en transportkosten");
     ZetZoekwoorden("Privegebruik~Bedrijfsauto~auto onderneming");
     Regel(17510, "2002.00", "19b", KopBedrijfskosten, "Huisvestingskosten");
@@ -485,9 +463,7 @@ void VulResultaten() {
     Regel(17522, "2004.00", "19d", KopBedrijfskosten, "Verkoopkosten");
     Regel(17528, "2014.00", "19n", KopBedrijfskosten, "Andere kosten");
 
-    Groep(0);
-    Pagina("2050.00", 3, "Financi\xEBle baten en lasten", 167);
-    Groep(2050);
+    Sectie("2050.00", "Financi\xEBle baten en lasten", 167, 2050);
     Regel(17362, "2051.00", "15d", KopFinancieleBaten, "Opbrengsten van vorderingen op deelnemingen en gelieerde maatschappijen", true);
     Regel(17368, "2051.10", "15f", KopFinancieleBaten, "Opbrengsten van vorderingen op aandeelhouders en participanten", true);
     Regel(17374, "2051.20", "15h", KopFinancieleBaten, "Opbrengst van overige vorderingen", true);
@@ -502,9 +478,7 @@ void VulResultaten() {
     Regel(17428, "2080.10", "19f", KopFinancieleBaten, "Kosten van schulden aan aandeelhouders/participanten");
     Regel(17434, "2080.20", "19g", KopFinancieleBaten, "Kosten van schulden, andere rentelasten en kosten");
 
-    Groep(0);
-    Pagina("2100.00", 3, "Buitengewone resultaten", 168);
-    Groep(2100);
+    Sectie("2100.00", "Buitengewone resultaten", 168, 2100);
     Regel(17576, "2100.50", "15e", KopBuitengewoon, "Boekwinst op activa", true);
     Regel(17582, "2100.70", "", KopBuitengewoon, "Opheffing positieve terugkeerreserve", true);
     ZetKolommenDitVorig();

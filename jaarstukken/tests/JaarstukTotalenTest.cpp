@@ -5,8 +5,8 @@
 #include <set>
 
 #include "JaarstukTestHulp.h"
-#include "mainwindow/jaarstukken/JaarstukCodes.h"
-#include "mainwindow/jaarstukken/JaarstukTotalen.h"
+#include "jaarstukken/JaarstukCodes.h"
+#include "jaarstukken/JaarstukTotalen.h"
 #include "platform/rt/Exceptions.h"
 
 using namespace jaarstuktest;

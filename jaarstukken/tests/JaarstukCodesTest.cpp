@@ -4,7 +4,7 @@
 #include <set>
 
 #include "JaarstukTestHulp.h"
-#include "mainwindow/jaarstukken/JaarstukCodes.h"
+#include "jaarstukken/JaarstukCodes.h"
 #include "platform/rt/Exceptions.h"
 
 using namespace jaarstuktest;

@@ -1,7 +1,7 @@
-#include "mainwindow/jaarstukken/JaarstukBerekening.h"
+#include "jaarstukken/JaarstukBerekening.h"
 
-#include "mainwindow/jaarstukken/JaarstukCodes.h"
-#include "mainwindow/jaarstukken/JaarstukTotalen.h"
+#include "jaarstukken/JaarstukCodes.h"
+#include "jaarstukken/JaarstukTotalen.h"
 
 TJaarstukBerekening::TJaarstukBerekening() { InitJaarstukCodes(); }
 

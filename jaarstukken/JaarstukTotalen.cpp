@@ -1,4 +1,4 @@
-#include "mainwindow/jaarstukken/JaarstukTotalen.h"
+#include "jaarstukken/JaarstukTotalen.h"
 
 #include <array>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "JaarstukTestHulp.h"
-#include "mainwindow/jaarstukken/JaarstukTotalen.h"
+#include "jaarstukken/JaarstukTotalen.h"
 #include "platform/rt/Bytes.h"
 #include "platform/rt/Exceptions.h"
 #include "platform/rt/Files.h"

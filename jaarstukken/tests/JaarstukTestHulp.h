@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "mainwindow/jaarstukken/JaarstukBerekening.h"
+#include "jaarstukken/JaarstukBerekening.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// The user's print settings: the record, its ".prs" file (an ini file with one section "Printer"), the
-// groups of settings the dialog shows and the writer stores, and the engine variables derived from the
-// record at the start of every printed part.
+// The user's print settings: the record, its ".prs" file (an ini file with one section "Printer") and the
+// groups of settings the dialog shows and the writer stores. Below the form framework, which reads them at
+// start-up; the print engine derives its variables from the record (print/WinPrinterCalc.h).
 #include <functional>
 
 #include "platform/rt/Checked.h"
@@ -88,6 +88,3 @@ void RegistreerWinPrinterHooks(TWinPrinterHooks Hooks);
 void WinPrinterLees();
 // Writes Wysiwyg and every group whose switch is on. Reports its own failure.
 void WinPrinterSchrijf();
-// Derives the engine's fonts, margins, rules, shading, currency symbols and zero printing from the
-// record, and hands the record to the RTF writer. Reports its own failure.
-void WinPrinterCalc();

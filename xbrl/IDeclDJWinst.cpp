@@ -1,0 +1,400 @@
+// The foreign and profit stretches of the declarant: compensatory schemes, income taxed elsewhere, the
+// health insurance, the profit data and the agricultural data of the annual accounts.
+#include "xbrl/IDeclDJ.h"
+
+#include <array>
+#include <span>
+
+#include "calculation/Belastingplicht.h"
+#include "calculation/Biljetsoort.h"
+#include "calculation/Dienstnamen.h"
+#include "calculation/Kolommen.h"
+#include "calculation/KopRecords.h"
+#include "calculation/LeningRegel.h"
+#include "calculation/Lijfrente.h"
+#include "calculation/Namenkaart.h"
+#include "calculation/Rekenstaat.h"
+#include "calculation/Rekentabbladen.h"
+#include "calculation/StudieRegel.h"
+#include "foundation/Datums.h"
+#include "foundation/ExtFunc.h"
+#include "foundation/Getallen.h"
+#include "foundation/Verzendwijze.h"
+#include "platform/rt/Checked.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/FiscDat.h"
+#include "returndata/Jaarstukken.h"
+#include "returndata/Kantoor.h"
+#include "returndata/Ondernemingen.h"
+#include "returndata/Persoonsgegevens.h"
+#include "returndata/Specificaties.h"
+#include "xbrl/IDeclDJHulp.h"
+#include "xbrl/XbrlDefs_Burg.h"
+#include "xbrl/Xbrl_Zel.h"
+
+namespace {
+
+namespace X = XbrlEl;
+
+// The specification factor is 1 again on every way out of the foreign-income groups.
+class TSpecFactorTerugAangever {
+public:
+    explicit TSpecFactorTerugAangever(TAangeverVulStaat& S) : s_(S) {}
+    ~TSpecFactorTerugAangever() { SpecFactor = s_.Specificatiefactor = 1; }
+    TSpecFactorTerugAangever(const TSpecFactorTerugAangever&) = delete;
+    TSpecFactorTerugAangever& operator=(const TSpecFactorTerugAangever&) = delete;
+
+private:
+    TAangeverVulStaat& s_;
+};
+
+// The enterprise current when the loop began is current again when it ends, also on an exception.
+class TOndernemingTerugAangever {
+public:
+    TOndernemingTerugAangever() : huidig_(Ondernemingen.Huidig) {}
+    ~TOndernemingTerugAangever() {
+        try {
+            if (huidig_ >= 0 && huidig_ < Ondernemingen.Count() && Ondernemingen.Huidig != huidig_)
+                Ondernemingen.WisselOnderneming(huidig_);
+        } catch (...) {
+            // The switch reports its own failures; the first exception is the one that counts.
+        }
+    }
+    TOndernemingTerugAangever(const TOndernemingTerugAangever&) = delete;
+    TOndernemingTerugAangever& operator=(const TOndernemingTerugAangever&) = delete;
+
+private:
+    Int32 huidig_;
+};
+
+// The current annual accounts' answers to the agricultural-standards deviation (101.00) and the land
+// sold (102.00): their status items.
+bool normenAfwijkingAangever() { return JaarstukItem(17626) != 0; }
+bool grondVerkochtAangever() { return JaarstukItem(17627) != 0; }
+
+AnsiString omschrijvingenWinst(std::int32_t n, std::string_view Voor) {
+    AnsiString r;
+    for (int i = 1; i <= n; ++i) r += AnsiString(Voor) + rijAangever(i).Tekst[1];
+    return r;
+}
+
+}  // namespace
+
+bool TIDeclDJ::SchrijfLandbouw() {
+    constexpr std::uint16_t t = X::AgriculturalActivitiesSpecification;
+    bool mislukt = false;
+    TAangeverSchrijver w(*this, mislukt);
+    const auto j = [](int k) { return JaarstukTekst(k) == "j"; };
+    const auto huidig = [](int n) { return static_cast<long double>(JaarstukWaarde(n, false)); };
+    // The current-year amount and the previous year's.
+    const auto jaar = [&w](std::uint16_t El, int n) {
+        return w.Bedrag(El, static_cast<long double>(JaarstukWaarde(n, false))) &&
+               w.BedragVJ(El, static_cast<long double>(JaarstukWaarde(n, true)));
+    };
+    const bool normen = normenAfwijkingAangever();
+    const bool grond = grondVerkochtAangever();
+    if (!w.Push(t) ||
+        !w.Tekst(X::AgriculturalActivitiesSpecification_AgriculturalActivitiesBusinessName, JaarstukTekst(wbtekst::Naam)) ||
+        !w.Tekst(X::AgriculturalActivitiesSpecification_AgriculturalEnterpriseType,
+                 JaarstukTekst(wbtekst::Sectortekst1) + " " + JaarstukTekst(wbtekst::Sectortekst2)) ||
+        !w.JN(X::AgriculturalActivitiesSpecification_NationalAgriculturalStandardsDeviationExists, JaNee(normen)) ||
+        !w.JN(X::AgriculturalActivitiesSpecification_SoilBelgiumOrGemanyExists, JaNee(j(wbtekst::BoerBelgieDuitsland))) ||
+        !w.JN(X::AgriculturalActivitiesSpecification_DisposalLandInConnectionWithAgriculturalActivitiesExists,
+              JaNee(grond)))
+        return false;
+    if (grond) {
+        if (!w.JN(X::AgriculturalActivitiesSpecification_DisposalPropertiesExists, JaNee(j(wbtekst::GrondPachter))) ||
+            !w.JN(X::AgriculturalActivitiesSpecification_DisposalPropertiesFiscalReserveWriteOffExists,
+                  JaNee(j(wbtekst::GrondVervanging))) ||
+            !w.JN(X::AgriculturalActivitiesSpecification_DisposalLandToFarmerExists, JaNee(j(wbtekst::GrondAanAgrarier))))
+            return false;
+        if (j(wbtekst::GrondAanAgrarier) &&
+            !w.JN(X::AgriculturalActivitiesSpecification_DemolitionInConnectionWithPurchaseOrDisposalLandToFarmerExists,
+                  JaNee(j(wbtekst::GrondGesloopt))))
+            return false;
+    }
+    // The purchase and residual-value fields of the four asset groups have no place in the annual
+    // accounts: they are not sent.
+    return jaar(X::AgriculturalActivitiesSpecification_ProductionRightsFiscal, 17030) &&
+           jaar(X::AgriculturalActivitiesSpecification_AnimalsFiscal, 17078) &&
+           jaar(X::AgriculturalActivitiesSpecification_PlantsAndSeedsAndStandsFiscal, 17084) &&
+           jaar(X::AgriculturalActivitiesSpecification_AgriculturalAssetsOtherFiscal, 17090) &&
+           jaar(X::AgriculturalActivitiesSpecification_StockAnimalsFiscal, 17724) &&
+           jaar(X::AgriculturalActivitiesSpecification_FlowerBulbsFiscal, 17730) &&
+           jaar(X::AgriculturalActivitiesSpecification_MushroomsFiscal, 17736) &&
+           jaar(X::AgriculturalActivitiesSpecification_FieldEquipmentFiscal, 17742) &&
+           jaar(X::AgriculturalActivitiesSpecification_AgriculturalStockOtherFiscal, 17748) &&
+           w.Bedrag(X::AgriculturalActivitiesSpecification_AgrarianNatureManagementSubsidyFiscal, huidig(17338)) &&
+           w.Bedrag(X::AgriculturalActivitiesSpecification_WorkThirdPartiesFiscal, huidig(17344)) &&
+           w.Bedrag(X::AgriculturalActivitiesSpecification_CartageFiscal, huidig(17350)) &&
+           w.Bedrag(X::AgriculturalActivitiesSpecification_ProductionRightsDepreciationFiscal, huidig(17492)) &&
+           w.Pull(t);
+}
+
+bool TIDeclDJ::RijenVanPersoon(TAangeverSchrijver& w, int P, std::string_view Rubriek, int Soort, std::uint16_t Tuple,
+                               bool Genummerd, int Tekstkeuze) {
+    if (!w.Goed()) return false;
+    const std::int32_t n = VerzamelSpecificaties(P, Tekstkeuze, Soort, 0, false, false, 0, 99, Rubriek);
+    if (Genummerd) NummerDubbeleSpecificaties();
+    return w.Rijen(n, Tuple);
+}
+
+// Steps 1 to 5: the compensatory schemes, Germany, income taxed elsewhere, the income ratios and the
+// health insurance.
+bool TIDeclDJ::VulBuitenland(TAangeverVulStaat& S) {
+    if (S.Mislukt) return false;
+    TAangeverSchrijver w(*this, S.Mislukt);
+    const int P = S.P;
+    const std::size_t p = static_cast<std::size_t>(P);
+    const int variant = BerekeningsVariant.at(p);
+    const auto item = [this](int n) { return static_cast<long double>(Waarde(n, 0)); };
+    const auto v0 = [this](int n) { return static_cast<long double>(WaardeVariant0(n)); };
+    const auto blok = [this](int n) { return static_cast<long double>(PersoonsItem(n)); };
+    const auto rijen = [&w](std::int32_t n, std::uint16_t Tuple) { return w.Rijen(n, Tuple); };
+    // Rows of P's cards, text 2 and period 0 unless said otherwise.
+    const auto rijenP = [&](std::string_view Rubriek, int Soort, std::uint16_t Tuple, bool Genummerd = false,
+                            int Tekstkeuze = 2) { return RijenVanPersoon(w, P, Rubriek, Soort, Tuple, Genummerd, Tekstkeuze); };
+
+    // 1. Compensatory schemes.
+    if (Vraagvlag(S, 57)) {
+        if (isJAangever(PersoonsCode(P, 12073)) &&
+            (!w.JN(X::GeneralCompensatorySchemeApplicable, "j") ||
+             !w.Bedrag(X::BelgianIndividualIncomeTaxAdvanceLevyAmount, item(589))))
+            return false;
+        if (isJAangever(PersoonsCode(P, 12074)) &&
+            (!w.JN(X::SpecialCompensatorySchemeApplicable, "j") ||
+             (isJAangever(KopVlag(P, 15)) && !w.JN(X::EmployerChange, "j"))))
+            return false;
+    }
+
+    // 2. Germany.
+    if (IsCofMBiljet.at(p) && !w.Bedrag(X::CompanyPensionTransitionalArrangementConventionGermany, blok(6012)))
+        return false;
+    if (!IsCBiljet.at(p)) {
+        if (!w.JN(X::CompensationSettlementGermanyExists, PersoonsCode(P, 12062))) return false;
+        if (isJAangever(PersoonsCode(P, 12062)) && !w.Bedrag(X::CompensationSettlementGermanyTax, blok(6014)))
+            return false;
+    }
+
+    // 3. Income taxed elsewhere.
+    if (!IsCBiljet.at(p) && Vraagvlag(S, 56)) {
+        if (!w.JN(X::CollectiveIncomeReceivedFromOtherCountryMoreThanNinetyPercent, KopVlag(P, 9)) ||
+            !w.JN(X::DeductionBenefitInOtherCountryForPersonAttachedDeductionExists, KopVlag(P, 17)) ||
+            !w.Bedrag(X::IncomeWorkAbroadHouseForwarded, item(633)) ||
+            !rijenP("4110.05", 25, X::TaxationElsewhereBox1IncomeWageAndPensionSpecification) ||
+            !rijenP("4110.10", 12, X::TaxationElsewhereBox1IncomeSportsmenAndArtistsSpecification) ||
+            !rijenP("4110.20", 23, X::TaxationElsewhereBox1IncomeDividendInterestAndRoyaltiesSpecification) ||
+            !rijenP("4110.30", 2, X::TaxationElsewhereBox1IncomeOtherExemptionMethodSpecification, true) ||
+            !rijenP("4110.00", 2, X::TaxationElsewhereBox1IncomeOtherExemptionMethodSpecification, true))
+            return false;
+        const TSpecFactorTerugAangever factorTerug(S);
+        // Box 2: the joint rows scaled to the person's share when the joint tax was divided.
+        SpecFactor = S.Specificatiefactor = 1;
+        std::int32_t n = 0;
+        if (variant == 1 && GezamenlijkeBox2Belasting) {
+            SpecFactor = S.Specificatiefactor = Verhouding(Waarde(193, 0), WaardeGezamenlijk(193));
+            n = VerzamelSpecificaties(S.E, 2, 121, 0, false, false, 0, 99, "4120.00");
+        } else {
+            n = VerzamelSpecificaties(P, 2, 12, 0, false, false, 0, 99, "4120.00");
+        }
+        if (!rijen(n, X::TaxationElsewhereBox2IncomeSpecification)) return false;
+        // Box 3 set-off: the filer's share of the joint base, the partner the rest.
+        SpecFactor = S.Specificatiefactor = 1;
+        if (variant == 1 && GezamenlijkeBronbelasting) {
+            const long double deel = Verhouding(T(1, 0, 279), T(1, 2, 279));
+            SpecFactor = S.Specificatiefactor = P == 0 ? deel : 1 - deel;
+            n = VerzamelSpecificaties(S.E, 2, 122, 0, false, false, 0, 99, "4130.00");
+        } else {
+            n = VerzamelSpecificaties(P, 2, 23, 0, false, false, 0, 99, "4130.00");
+        }
+        if (!rijen(n, X::TaxationElsewhereBox3SetoffSpecification)) return false;
+        SpecFactor = S.Specificatiefactor = 1;
+        const int e = KiesEntiteit(variant, P);
+        n = VerzamelSpecificaties(e, 2, 129, 0, false, false, 0, 99, "4131.00");
+        if (WaardeEntiteit(e, 533) != 0 &&
+            (WaardeEntiteit(e, 279) > 0 || (IsMBiljet.at(p) && WaardeEntiteit(e + 4, 279) > 0)) &&
+            !rijen(n, X::TaxationElsewhereBox3ImmovablePropertyDeductionSpecification))
+            return false;
+    }
+
+    // 4. Income ratios of a qualifying foreign taxpayer.
+    if (IsCofMBiljet.at(p) && IsKwalificerend.at(p)) {
+        if (!w.Decimaal(X::IncomeRatioNetherlandsWorld, static_cast<long double>(Periodegegevens(P, 136)))) return false;
+        const int fp = FiscaalPartnerschapStatus();
+        if (fp >= 1 && fp <= 3 &&
+            !w.Decimaal(X::IncomeRatioJoinedNetherlandsWorld, static_cast<long double>(Periodegegevens(2, 136))))
+            return false;
+    }
+
+    // 5. Health insurance.
+    if (Vraagvlaggen.at(0).at(p).at(67)) {
+        if (!w.JN(X::WagesHealthInsuranceLawMaximumContribution, JaNee(WaardeVariant0(721) == 1))) return false;
+        if (WaardeVariant0(721) == 0) {
+            // The military period's dates go to the date writer unchecked: an impossible one is its message.
+            const AnsiString& militair = PersoonsTekst(P, 10112);
+            if (!PeriodeBeginMetJaar(militair, AangeverJaar).empty() &&
+                (!w.Datum(X::ActiveMilitaryPeriodStartDate, PeriodeBeginMetJaar(militair, AangeverJaar)) ||
+                 !w.Datum(X::ActiveMilitaryPeriodEndDate, PeriodeEindeMetJaar(militair, AangeverJaar))))
+                return false;
+            static constexpr std::pair<std::uint16_t, int> zvw[] = {
+                {X::ForeignWagesCalculationHealthInsuranceLaw, 736},
+                {X::HealthInsuranceLawReductionContribution, 717},
+                {X::CompulsoryHealthInsuranceContributionAdjustmentAmount, 716},
+                {X::ProfitFisherman, 757},
+                {X::WagesPartProfit, 723},
+                {X::OldAgeReserveContinuationBusinessTransferredToAnnuity, 78},
+                {X::OldAgeReserveDiscontinuationBusinessTransferredToAnnuity, 79},
+            };
+            for (const auto& [el, n] : zvw)
+                if (!w.Bedrag(el, v0(n))) return false;
+        }
+    }
+    return true;
+}
+
+// Step 6 on: the profit data and the agricultural data of the annual accounts.
+bool TIDeclDJ::VulWinst(TAangeverVulStaat& S) {
+    if (S.Mislukt) return false;
+    TAangeverSchrijver w(*this, S.Mislukt);
+    const int P = S.P;
+    const auto v0 = [this](int n) { return static_cast<long double>(WaardeVariant0(n)); };
+    const auto blok = [this](int n) { return static_cast<long double>(PersoonsItem(n)); };
+    // Each element with the amount of the person's item it names.
+    const auto blokken = [&w, &blok](std::span<const std::pair<std::uint16_t, int>> Tabel) {
+        for (const auto& [el, k] : Tabel)
+            if (!w.Bedrag(el, blok(k))) return false;
+        return true;
+    };
+    const auto totaal = [this](int n) { return static_cast<long double>(TotaalItem(n)); };
+    const auto rijen = [&w](std::int32_t n, std::uint16_t Tuple) { return w.Rijen(n, Tuple); };
+    // Rows of P's cards, text 2 and period 0 unless said otherwise.
+    const auto rijenP = [&](std::string_view Rubriek, int Soort, std::uint16_t Tuple, bool Genummerd = false,
+                            int Tekstkeuze = 2) { return RijenVanPersoon(w, P, Rubriek, Soort, Tuple, Genummerd, Tekstkeuze); };
+
+    // 6. Profit data.
+    if (!IsWBiljetOfWinst(P)) return true;
+    std::int32_t n = VerzamelSpecificaties(P, 0, 0, 0, false, false, 0, 99, "0801.00");
+    if (!w.JN(X::RequestExplicitDecisionTaxAdministrationExists, JaNee(TotaalItem(1269) != 0)) ||
+        (n > 0 && !w.Tekst(X::RequestExplicitDecisionTaxAdministrationDescription, omschrijvingenWinst(n, "  "))))
+        return false;
+    if (!w.Bedrag(X::BusinessCapitalTotalEndFinancialYearForComparisonMethod, blok(6366), true) ||
+        !w.Bedrag(X::CapitalChangesAndWithdrawalsTotal, blok(6370)) ||
+        !w.Bedrag(X::FinalAssetsAndCapitalWithdrawalsTotal, blok(6368)) ||
+        !w.Bedrag(X::BusinessCapitalTotalStartFinancialYearForComparisonMethod, blok(6367), true) ||
+        !w.Bedrag(X::CapitalContributionsTotal, totaal(1235)) ||
+        !w.Bedrag(X::InitialCapitalAndCapitalContributionsTotal, blok(6369)) ||
+        !w.Bedrag(X::BalanceProfitComparisonMethod, blok(6244)) ||
+        !w.Bedrag(X::PrivateWithdrawalCashTotal, totaal(1236)) ||
+        !rijenP("0816.00", 12, X::PrivateWithdrawalInKindGoodsSpecification, false, 0) ||
+        !rijenP("0820.40", 115, X::PrivateUseHouseAdditionSpecification, false, 0))
+        return false;
+    if (isJAangever(PersoonsCode(P, 12018))) {
+        if (!w.JN(X::CarBusinessFinancialYearExists, "j") || !w.JN(X::CarPrivateUseExists, PersoonsCode(P, 12019), true))
+            return false;
+        if (isJAangever(PersoonsCode(P, 12019)) &&
+            (!rijenP("0820.10", 127, X::CarPrivateUseSpecification, false, PersoonsItem(6113)) ||
+             !rijenP("0820.20", 3, X::CarPrivateUseSpecialSituationsSpecification, false, 0)))
+            return false;
+    }
+    if (!rijenP("0814.50", 2, X::PrivateWithdrawalsOtherSpecification, false, 0) ||
+        !rijen(VulPercelenPersoon(), X::AgriculturalLandPrivateWithdrawalSpecification) ||
+        !w.Bedrag(X::JointEntitlementProfitClaimAmount, v0(14), true))
+        return false;
+    if (PersoonsItem(6439) != 0 || PersoonsItem(6446) != 0) {
+        static constexpr std::pair<std::uint16_t, int> voorziening[] = {
+            {X::MaximumLossProvisionAddition, 6446},
+            {X::MaximumLossProvisionAdditionPreviousYear, 6439},
+            {X::ReferenceCapital, 6445},
+            {X::ReferenceCaptitalEndPreviousYear, 6442},
+            {X::ReferenceBalance, 6447},
+            {X::ReferenceBalancePreviousYears, 6440},
+            {X::ReferenceBalancesSumPreviousYearsAndThisYear, 6441},
+            {X::MaximumLossProvisionContributions, 6443},
+            {X::MaximumLossProvisionWithdrawals, 6444},
+            {X::ReferenceCapitalSumEndThisYearAndReferenceBalancesLastYearAndThisYear, 6418},
+        };
+        if (!blokken(voorziening)) return false;
+    }
+    if (!w.Bedrag(X::ExemptedProfitComponentsTotal, blok(6255)) ||
+        !w.Bedrag(X::ExemptionForIncomeFromForestryActivitiesAgriculturalActivities, totaal(1416)) ||
+        !w.Bedrag(X::ProfitExemptionAmountDueToDebtRemission, totaal(1418)) ||
+        !w.Bedrag(X::ExemptedProfitComponentsOther, totaal(1420)) ||
+        !w.Bedrag(X::CostsAndWagesAndPenaltiesNonDeductibleOrSubjectToRestrictedDeductionTotal, blok(6256)) ||
+        !rijenP("0931.00", 3, X::PenaltiesNonDeductibleSpecification, false, 0) ||
+        !rijenP("0930.00", 3, X::CostsWagesNonDeductibleOrLimitedExemptedSpecification, false, 0) ||
+        (PersoonsItem(6117) != 0 &&
+         !rijenP("0935.00", 3, X::CostsWagesNonDeductibleOrLimitedExemptedSpecification, false, 0)))
+        return false;
+    if (static_cast<std::int64_t>(WaardeVariant0(13)) + WaardeVariant0(332) != 0 &&
+        (!w.Bedrag(X::SeafaringProfitFinancialStatementExchange, v0(332), true) ||
+         !w.Bedrag(X::SeafaringProfitTonnage, v0(333), true) ||
+         !w.Bedrag(X::SeafaringProfitFinancialStatementMinusProfitTonnage, v0(13), true) ||
+         !rijenP("0941.00", 116, X::SeafaringProfitSpecification, false, 0)))
+        return false;
+    static constexpr std::pair<std::uint16_t, int> investeringen[] = {
+        {X::InvestmentSchemesTotal, 6253},
+        {X::ResearchAndDevelopmentDeduction, 6326},
+        {X::InvestmentAllowanceSmallScaleNetherlandsThisFinancialYear, 6250},
+        {X::InvestmentAllowanceSmallScaleCaribeanKingdomOfTheNetherlandsThisFinancialYear, 6251},
+        {X::InvestmentAllowanceThisFinancialYearTotal, 6249},
+        {X::DisinvestmentAdditionAmount, 6252},
+        {X::InvestmentAllowancesPreviousYearsTotal, 6219},
+        {X::InvestmentAllowanceEnvironmentalAndEnergyThisFinancialYearTotal, 6229},
+    };
+    if (!blokken(investeringen)) return false;
+    if (!w.JN(X::InvestmentDeductionCalculationReinvestementReserveAddition, PersoonsCode(P, 12121)) ||
+        !w.JN(X::InvestmentDeductionCompanyTakeOverLegacy, PersoonsCode(P, 12123)) ||
+        !w.JN(X::InvestmentDeductionConcernObligationsNextOfKin, PersoonsCode(P, 12122)))
+        return false;
+    // The investment collector leaves the table as it is when the person has no investments.
+    WisSpecificaties();
+    if (!rijen(VulMilieuSpecificaties(), X::BusinessAssetEnvironmentalEnergyInvestmentSpecification)) return false;
+    static constexpr std::pair<std::uint16_t, int> reserves[] = {
+        {X::ReservesBalanceChange, 6259},       {X::ReservesWithdrawalTotal, 6257},
+        {X::ReservesAdditionTotal, 6258},       {X::EqualizationReserveCostAddition, 6260},
+        {X::EqualizationReserveWithdrawalCost, 6261}, {X::ReinvestmentReserveAddition, 6264},
+        {X::ReinvestmentReserveWithdrawal, 6265},     {X::OldAgeTaxAllowanceAddition, 6085},
+        {X::OldAgeTaxAllowanceWithdrawal, 6087},
+    };
+    if (!blokken(reserves)) return false;
+    if (!w.Bedrag(X::BusinessIncome, blok(6056), true) || !w.Bedrag(X::ProfitCessation, blok(6395)) ||
+        !w.Bedrag(X::EntrepeneurStartingDeductionOccupationalDisability, blok(6606)) ||
+        !w.Bedrag(X::BeginningEntrepeneurDeductionAmount, v0(22)) ||
+        !w.Bedrag(X::SelfEmployedPersonsAllowanceNotRealizedAmount, v0(23)) ||
+        !w.Bedrag(X::SelfEmployedPersonsAllowanceAmount, v0(21)) ||
+        !w.Bedrag(X::SelfEmployedPersonsAllowanceAmountPreviousYears, v0(32)) ||
+        !w.Bedrag(X::ResearchAndDevelopmentDeductionTotalAmount, v0(25)) ||
+        !w.Bedrag(X::CoWorkingPartnersDeduction, v0(26)) ||
+        !w.Bedrag(X::DiscontinuationDeduction, v0(28), isJAangever(PersoonsCode(P, 12051))) ||
+        !w.Bedrag(X::ProfitExemptionAmountSmallMediumSizedCompanies, blok(6608)) ||
+        !w.Bedrag(X::TaxableProfit, v0(11), true) || !w.Bedrag(X::WageTaxOnWagesInBusinesIncome, v0(33)))
+        return false;
+    n = VerzamelSpecificaties(P, 0, 0, 0, false, false, 0, 99, "0813.00");
+    if (n > 0 && !w.Tekst(X::CapitalComparisonExplanationDescription, omschrijvingenWinst(n, " "))) return false;
+    if (!w.JN(X::CostsDeductionForeignTaxInsteadOfOffset, CodeJaNee(12011)) ||
+        !w.JN(X::DoubleTaxationAvoidanceSetoffMethodWaiveJointMethod, CodeJaNee(12013)) ||
+        !w.Bedrag(X::DoubleTaxationAvoidanceSetoffMethodNonRecoverableTaxTotal, totaal(1275)) ||
+        !w.Bedrag(X::DoubleTaxationAvoidanceSetoffMethodCarryForwardTotal, totaal(1273)) ||
+        !rijenP("0992.00", 117, X::ForeignTaxExemptionMethodProfitSpecification) ||
+        !rijenP("0996.00", 118, X::DoubleTaxationAvoidanceSetoffMethodSpecification, false, 0))
+        return false;
+
+    // The agricultural data of each of the person's own enterprises; a joint one (owner 2) is not taken.
+    const TOndernemingTerugAangever terug;
+    for (Int32 i = 0; i < Ondernemingen.Count(); ++i) {
+        const TWbStream& o = Ondernemingen.GetOnderneming(i);
+        if (o.Ondernemingsrecord.Eigenaar() != P || !o.HeeftJaarstukken()) continue;
+        if (!Ondernemingen.WisselOnderneming(i)) continue;
+        // The enterprise record has no agricultural figure: the annual accounts' answer decides.
+        if (JaarstukTekst(wbtekst::Agrarisch) != "j") continue;
+        if (normenAfwijkingAangever() &&
+            !rijen(VerzamelJaarstukSpecificaties(0, 3, "101.00", 0, 99), X::NationalAgriculturalStandardsDeviationSpecification))
+            return false;
+        if (!rijen(VulPercelenJaarstuk(), X::LandDisposalSpecification)) return false;
+        if (!w.Goed() || !SchrijfLandbouw()) {
+            S.Mislukt = true;
+            return false;
+        }
+    }
+    return true;
+}

@@ -227,8 +227,26 @@ TsubfrmInd2003::TsubfrmInd2003(QWidget* Parent) : TZelSubForm(Parent) {
     B.Tekst("imNietVerzonden", "Vul op de volgende schermen de inkomsten in. Dit onderdeel kan niet worden verzonden. ",
             20, B.Y + 54);
 
-    // 1 "Persoonlijk"
-    B.NieuwePagina(1, "Persoonlijk");
+    // The other pages exist with the screen; each gets its controls when first shown or asked for.
+    using TBouw = void (TsubfrmInd2003::*)(TIndBouwer&);
+    static constexpr std::pair<const char*, TBouw> Later[] = {
+        {"Persoonlijk", &TsubfrmInd2003::BouwPersoonlijk},   {"Winst", &TsubfrmInd2003::BouwWinst},
+        {"Gezamenlijk", &TsubfrmInd2003::BouwGezamenlijk},   {"Box 2 / 3", &TsubfrmInd2003::BouwBox23},
+        {"Heffingskortingen", &TsubfrmInd2003::BouwKortingen}, {"Belasting", &TsubfrmInd2003::BouwBelasting},
+        {"Toeslagen", &TsubfrmInd2003::BouwToeslagen}};
+    for (int P = 1; P <= 7; ++P) {
+        const TBouw Bouw = Later[P - 1].second;
+        B.NieuwePagina(P, Later[P - 1].first);
+        nbSchatting->ZetPaginaBouwer(P, [this, P, Blad = B.Blad, Bouw] {
+            TIndBouwer Pb{*this, P, Blad, 70};
+            (this->*Bouw)(Pb);
+        });
+    }
+    PaginaBoek = nbSchatting;
+    nbSchatting->PasVlakkenAan();
+}
+
+void TsubfrmInd2003::BouwPersoonlijk(TIndBouwer& B) {
     B.Koppen();
     auto [kgLoon, kgLoonEcht] = B.InvoerPaar("kgLoon", "kgLoonEcht", {11, 13, 14, 178, 12},
                                              {Bijschrift(11), Bijschrift(13), Bijschrift(14), Bijschrift(178),
@@ -240,9 +258,9 @@ TsubfrmInd2003::TsubfrmInd2003(QWidget* Parent) : TZelSubForm(Parent) {
     B.InvoerPaar("kgEldersA", "kgEldersE", {155});
     B.BedragPaar("clEldersBegrepenA", "clEldersBegrepenE", 154);
     B.BedragPaar("clTbsA", "clTbsE", 160);
+}
 
-    // 2 "Winst"
-    B.NieuwePagina(2, "Winst");
+void TsubfrmInd2003::BouwWinst(TIndBouwer& B) {
     B.Koppen();
     B.InvoerPaar("KgWinstA", "KgwinstE", {0, 1});
     B.InvoerPaar("KgOndAfA", "KgOndAfE", {4, 5, 6, 7, 8});
@@ -260,9 +278,9 @@ TsubfrmInd2003::TsubfrmInd2003(QWidget* Parent) : TZelSubForm(Parent) {
          {std::pair{"Fiscaal", 2}, std::pair{"Zelfstandig", 3}, std::pair{"Doorschuif", 28}, std::pair{"Mkb", 30},
           std::pair{"Belastbaar", 10}, std::pair{"ZvwInkomen", 133}, std::pair{"ZvwBijdrage", 134}})
         B.BedragPaar(AnsiString("cl") + Naam + "A", AnsiString("cl") + Naam + "E", Positie);
+}
 
-    // 3 "Gezamenlijk"
-    B.NieuwePagina(3, "Gezamenlijk");
+void TsubfrmInd2003::BouwGezamenlijk(TIndBouwer& B) {
     B.Invoer("kgWOZ1999", KolAang, {Pos(0, 31)}, {"WOZ-waarde eigen woning"});
     B.Y += RijHoogte + 4;
     B.Invoer("kgRente", KolAang, {Pos(0, 33)}, {Bijschrift(33)});
@@ -291,9 +309,9 @@ TsubfrmInd2003::TsubfrmInd2003(QWidget* Parent) : TZelSubForm(Parent) {
     B.Partner(clGezEcht);
     B.Y += RijHoogte;
     clTot = B.BedragRij("clTot", "Totaal", &TotaalGezamenlijk);
+}
 
-    // 4 "Box 2 / 3"
-    B.NieuwePagina(4, "Box 2 / 3");
+void TsubfrmInd2003::BouwBox23(TIndBouwer& B) {
     kgAB = B.Invoer("kgAB", KolAang, {GezT(509)}, {Bijschrift(509)});
     B.Y += RijHoogte + 4;
     kgPercAB = B.Deel("kgPercAB", GezPct(509));
@@ -318,9 +336,10 @@ TsubfrmInd2003::TsubfrmInd2003(QWidget* Parent) : TZelSubForm(Parent) {
     lblGeenInkbox3WelAangifte = B.Tekst("lblGeenInkbox3WelAangifte", "U moet wel t.z.t. aangifte doen", 20, B.Y);
     lblGeenInkbox3WelAangifte->SetLabelOpmaak(loAttentie);
     lblGeenInkbox3WelAangifte->hide();
+    ToonBox3Melding();
+}
 
-    // 5 "Heffingskortingen"
-    B.NieuwePagina(5, "Heffingskortingen");
+void TsubfrmInd2003::BouwKortingen(TIndBouwer& B) {
     epEcht = B.Maak<TVitPanel>(B.Blad, "epEcht", KolEcht - 10, 60);
     epEcht->resize(300, 560);
     const std::pair<const char*, int> Kortingen[] = {{"Algemene heffingskorting", 0},
@@ -363,9 +382,9 @@ TsubfrmInd2003::TsubfrmInd2003(QWidget* Parent) : TZelSubForm(Parent) {
     B.Y += 30;
     B.Keuze("rghef_buit_belastE", 10, {KeuzeJaNee[0], KeuzeJaNee[1]}, "jn", &IndCodes[1][3], epEcht);
     esbLevensloop = B.Knop("esbLevensloop", "LL 2021", 20, 600, [this] { esbLevensloopClick(); });
+}
 
-    // 6 "Belasting"
-    B.NieuwePagina(6, "Belasting");
+void TsubfrmInd2003::BouwBelasting(TIndBouwer& B) {
     B.Tekst("LAangever6", "aangever ", KolAang, B.Y);
     B.Partner(B.Tekst("LPartner6", "partner ", KolEcht, B.Y));
     B.Y += RijHoogte;
@@ -392,13 +411,11 @@ TsubfrmInd2003::TsubfrmInd2003(QWidget* Parent) : TZelSubForm(Parent) {
     sbPlanBox3 = B.Knop("sbPlanBox3", "Rechtsherstel box 3", 380, B.Y, [this] { CalculatorClick("TfPlanBox3"); });
     sbBelastingplan =
         B.Knop("sbBelastingplan", "Belastingplan 2019 / 2020", 560, B.Y, [this] { CalculatorClick("TfBelastingPlan2019"); });
+}
 
-    // 7 "Toeslagen"
-    B.NieuwePagina(7, "Toeslagen");
+void TsubfrmInd2003::BouwToeslagen(TIndBouwer& B) {
     B.Tekst("LToeslagen", "Toeslagen ###+", 20, 70);
     B.Tekst("LToeslagenPumWin", "Het aanvragen van toeslagen is mogelijk met PumWin###+.", 20, 100);
-    PaginaBoek = nbSchatting;
-    nbSchatting->PasVlakkenAan();
 }
 
 void TsubfrmInd2003::resizeEvent(QResizeEvent* E) {
@@ -410,6 +427,7 @@ void TsubfrmInd2003::resizeEvent(QResizeEvent* E) {
 void TsubfrmInd2003::RegistreerControls() {
     TZelSubForm::RegistreerControls();
     if (HuidigePagina < 0 || HuidigePagina > 6) return;
+    nbSchatting->ZorgVoorPagina(HuidigePagina);
     for (const auto& K : koppelingen_[static_cast<std::size_t>(HuidigePagina)]) K();
 }
 
@@ -420,6 +438,12 @@ void TsubfrmInd2003::Herbereken() {
 
 void TsubfrmInd2003::Bereken() {
     Herbereken();
+    ToonBox3Melding();
+}
+
+void TsubfrmInd2003::ToonBox3Melding() {
+    // The warning stands on page 4; a page not made yet takes it up when made.
+    if (!lblGeenInkbox3WelAangifte) return;
     const Int32 Drempel = IndPartnerVlag ? 62680 : 31340;
     lblGeenInkbox3WelAangifte->setVisible(IndPersoon[0][70] > Drempel && *GezT(502) == 0);
 }
@@ -451,6 +475,8 @@ void TsubfrmInd2003::ToonLeeftijd(TNewLabel* Label, const AnsiString& Datum) {
 
 void TsubfrmInd2003::ToonToestand() {
     TZelSubForm::ToonToestand();
+    // The page described is the one in view, so made; asked for all the same, as its controls are read here.
+    nbSchatting->ZorgVoorPagina(std::clamp(HuidigePagina, 0, 7));
     const bool Partner = IndPartnerVlag;
     for (QWidget* W : PartnerControls[static_cast<std::size_t>(std::clamp(HuidigePagina, 0, 7))])
         W->setVisible(Partner);

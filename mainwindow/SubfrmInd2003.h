@@ -16,6 +16,7 @@ class TKolomGrid;
 class TNewLabel;
 class TVitPanel;
 class TVitRadioGroup;
+struct TIndBouwer;
 
 class TsubfrmInd2003 : public TZelSubForm {
 public:
@@ -88,6 +89,16 @@ private:
     void Kopieer(bool Overnemen);
     void Herbereken();
     void ToonLeeftijd(TNewLabel* Label, const AnsiString& Datum);
+    // The box-3 warning after a calculation, when its page has been made.
+    void ToonBox3Melding();
+    // The pages after the first, made when first shown.
+    void BouwPersoonlijk(TIndBouwer& B);
+    void BouwWinst(TIndBouwer& B);
+    void BouwGezamenlijk(TIndBouwer& B);
+    void BouwBox23(TIndBouwer& B);
+    void BouwKortingen(TIndBouwer& B);
+    void BouwBelasting(TIndBouwer& B);
+    void BouwToeslagen(TIndBouwer& B);
     // Per page the bindings, run for the current page.
     std::array<std::vector<std::function<void()>>, 8> koppelingen_;
     friend struct TIndBouwer;

@@ -281,6 +281,36 @@ TEST_F(IndTest, TheBox3WarningStartsAboveTheTaxFreeThreshold) {
     }
 }
 
+// The pages after the first get their controls when first shown or asked for, once. A calculation while the
+// box-3 page is not made yet passes the warning by; the page, made later, shows it.
+TEST_F(IndTest, ThePagesAfterTheFirstAreMadeWhenFirstShownAndTakeUpTheBox3Warning) {
+    Begin();
+    TsubfrmInd2003::BerekenHook() = [] {};
+    TTelInd& S = Toon(0);
+    for (Int32 P = 1; P <= 7; ++P) EXPECT_FALSE(S.nbSchatting->PaginaGebouwd(P)) << P;
+    EXPECT_EQ(S.findChild<TKolomGrid*>("kgLoon"), nullptr);
+    EXPECT_EQ(S.lblGeenInkbox3WelAangifte, nullptr);
+    EXPECT_EQ(S.sbOptimalizeer, nullptr);
+    // Not married: the tax-free threshold is 31,340; 31,341 is above it and the joint base balance is 0.
+    IndDatums[IndDatumGetrouwd] = "n";
+    IndPersoon[0][70] = 31341;
+    S.Bereken();
+    EXPECT_FALSE(S.nbSchatting->PaginaGebouwd(4));
+    S.nbSchatting->ZorgVoorPagina(4);
+    ASSERT_NE(S.lblGeenInkbox3WelAangifte, nullptr);
+    EXPECT_TRUE(Zichtbaar(S.lblGeenInkbox3WelAangifte));
+    TNewLabel* Melding = S.lblGeenInkbox3WelAangifte;
+    Toon(4);
+    EXPECT_TRUE(Melding->isVisible());
+    EXPECT_EQ(S.lblGeenInkbox3WelAangifte, Melding);
+    EXPECT_EQ(S.findChildren<TNewLabel*>("lblGeenInkbox3WelAangifte").size(), 1);
+    for (Int32 P : {1, 2, 3, 5, 6, 7}) EXPECT_FALSE(S.nbSchatting->PaginaGebouwd(P)) << P;
+    // A page made on showing takes entries.
+    Toon(1);
+    ASSERT_NE(S.findChild<TKolomGrid*>("kgLoon"), nullptr);
+    EXPECT_TRUE(S.findChild<TKolomGrid*>("kgLoon")->isVisible());
+}
+
 TEST_F(IndTest, AnEnteredAmountIsStoredInItsPositionAndRecalculated) {
     Begin();
     TTelInd& S = Toon(1);

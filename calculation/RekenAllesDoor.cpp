@@ -14,6 +14,7 @@
 #include "returndata/Specificaties.h"
 
 using namespace rekenhulp;
+using namespace std::string_view_literals;
 
 void (*HerberekenAangifteHook)() = nullptr;
 void (*ZetAfdrukPersoon)(Int32 Persoon) = nullptr;
@@ -133,8 +134,8 @@ void TelKaartenOp() {
             return;
         }
         if (HuidigeRubriek().Extra1Soort() == 2) k.Bedrag[0] = KalenderdagenInPeriode(k.VeldA, "2020");
-        if (k.Conversiemerk == "*") SchoonConversieTekst(k);
-        k.Codeteken = Kleineletters(k.Codeteken);
+        if (k.Conversiemerk == "*"sv) SchoonConversieTekst(k);
+        for (char& c : k.Codeteken) c = rt::lowerChar(c);  // Kleineletters, in place
         RekenKaartDoor(HuidigeRubriek().Rekensoort);
         const int rij = KaarttotaalRij(k.Persoonsletter);
         for (int i = 0; i <= 18; ++i) {

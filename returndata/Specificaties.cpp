@@ -38,53 +38,81 @@ bool PartnerDeelActief = false;
 namespace {
 
 // Code -> first slot holding it, over slots 1..CodeAantal; rebuilt when the table's slots change.
-// Codes of up to seven characters ("0110.00") are packed into one number and found by a binary
-// search over numbers: every card of every pass looks its rubric up.
+// Codes of up to seven characters ("0110.00") are packed into one number and found in an open-address
+// table over those numbers: every card of every pass looks its rubric up, so one multiply and mostly
+// one probe instead of a search.
 struct TCodeIndex {
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<AnsiString, Int32, Hash, std::equal_to<>> Slots;
-    std::vector<std::pair<std::uint64_t, Int32>> Kort;
+    // Twice the table's slots, rounded up to a power of two; slot 0 marks a free place.
+    static constexpr int KortBits = 9;
+    static_assert((1 << KortBits) >= 2 * CodeTabelSlots);
+    std::array<std::pair<std::uint64_t, Int32>, (1 << KortBits)> Kort{};
     Int32 Wijzigingen = -1;
     Int32 Aantal = -1;
 
-    // The code's bytes as one number, with its length, so that "0110.00" and "0110.0" differ.
+    // The code's bytes as one number, with its length, so that "0110.00" and "0110.0" differ (at most
+    // 7 bytes). Shifted in byte by byte: a copy through memory would stall the load that follows it.
     static std::uint64_t Pak(std::string_view c) {
         std::uint64_t k = c.size();
         for (unsigned char b : c) k = (k << 8) | b;
         return k;
     }
+    static std::size_t Plaats(std::uint64_t k) { return static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ULL) >> (64 - KortBits)); }
 
     void ZorgVoorActueel() {
         if (Wijzigingen == CodeTabelWijzigingen && Aantal == CodeAantal) [[likely]]
             return;
+        Bouw();
+    }
+
+    [[gnu::noinline]] void Bouw() {
         Slots.clear();
-        Kort.clear();
+        Kort.fill({0, 0});
         for (Int32 i = 1; i <= CodeAantal; ++i) Slots.try_emplace(CodeTabel[static_cast<std::size_t>(i)]->Code, i);
-        for (const auto& [code, slot] : Slots)
-            if (code.size() <= 7) Kort.emplace_back(Pak(code), slot);
-        std::sort(Kort.begin(), Kort.end());
+        for (const auto& [code, slot] : Slots) {
+            if (code.size() > 7) continue;
+            const std::uint64_t k = Pak(code);
+            std::size_t p = Plaats(k);
+            while (Kort[p].second != 0) p = (p + 1) & (Kort.size() - 1);
+            Kort[p] = {k, slot};
+        }
         Wijzigingen = CodeTabelWijzigingen;
         Aantal = CodeAantal;
     }
 
-    // The first slot of the code by the index (0: not in it).
-    Int32 Zoek(std::string_view c) const {
-        if (c.size() <= 7) {
-            const std::uint64_t k = Pak(c);
-            const auto it = std::lower_bound(Kort.begin(), Kort.end(), std::pair<std::uint64_t, Int32>{k, 0});
-            return it != Kort.end() && it->first == k ? it->second : 0;
+    // The first slot of a code of at most 7 characters by the index (0: not in it, or its record's code
+    // has changed since).
+    Int32 ZoekKort(std::string_view c) const {
+        const std::uint64_t k = Pak(c);
+        for (std::size_t p = Plaats(k);; p = (p + 1) & (Kort.size() - 1)) {
+            if (Kort[p].second == 0) return 0;
+            if (Kort[p].first == k) {
+                const Int32 slot = Kort[p].second;
+                const AnsiString& code = CodeTabel[static_cast<std::size_t>(slot)]->Code;
+                return code.size() == c.size() && Pak(code) == k ? slot : 0;
+            }
         }
+    }
+
+    // The same for a longer code.
+    Int32 ZoekLang(std::string_view c) const {
         const auto it = Slots.find(c);
-        return it != Slots.end() ? it->second : 0;
+        return it != Slots.end() && CodeTabel[static_cast<std::size_t>(it->second)]->Code == c ? it->second : 0;
     }
 };
 
 TCodeIndex CodeIndex;
 
-Int32 ZoekCodeLineair(std::string_view c) {
+// A longer code, or one the short index missed: the index of long codes, then the scan.
+[[gnu::noinline]] Int32 ZoekCodeTraag(std::string_view c) {
+    if (c.size() > 7) {
+        const Int32 slot = CodeIndex.ZoekLang(c);
+        if (slot != 0) return slot;
+    }
     for (Int32 i = 1; i <= CodeAantal; ++i)
         if (CodeTabel[static_cast<std::size_t>(i)]->Code == c) return i;
     return 0;
@@ -98,9 +126,12 @@ Int32 ZoekCode(std::string_view Code) {
     CodeIndex.ZorgVoorActueel();
     // A record's code may still be written after its slot was filled: a hit is checked against the
     // record, and a miss falls back to the scan.
-    const Int32 slot = CodeIndex.Zoek(c);
-    if (slot != 0 && CodeTabel[static_cast<std::size_t>(slot)]->Code == c) return slot;
-    return ZoekCodeLineair(c);
+    if (c.size() <= 7) [[likely]] {
+        const Int32 slot = CodeIndex.ZoekKort(c);
+        if (slot != 0) [[likely]]
+            return slot;
+    }
+    return ZoekCodeTraag(c);
 }
 
 void ZetPostcodeRegelEigenWoning() {
@@ -213,7 +244,13 @@ Int32 ZoekVolgende(Int32& Positie, Past past) {
 
 Int32 VolgendeKaart(Int32& Positie, std::string_view Letters, std::string_view Code) {
     return ZoekVolgende(Positie, [&](const TKaart& k) {
-        return k.KaartCode == Code && BevatTekst(k.Persoonsletter, Letters);
+        // Compared byte by byte in line: a walk compares every card's code, and codes mostly differ
+        // in their first bytes.
+        const std::string_view c = k.KaartCode;
+        if (c.size() != Code.size()) return false;
+        for (std::size_t i = 0; i < c.size(); ++i)
+            if (c[i] != Code[i]) return false;
+        return BevatTekst(k.Persoonsletter, Letters);
     });
 }
 

@@ -86,8 +86,11 @@ void VoorElkePositie(F f) {
     struct TTerug {
         ~TTerug() { KaartInBewerking = &Present_Kaart; }
     } terug;
+    // KaartOp notes the highest card handed out; the table's own cards in between are then read
+    // directly.
+    if (laatste >= 1) KaartOp(laatste);
     for (Int32 n = 1; n <= laatste; ++n) {
-        TKaartPositie& pos = KaartOp(n);
+        TKaartPositie& pos = Kaartenbak[static_cast<std::size_t>(n - 1)];
         KaartInBewerking = &pos.Kaart;
         f(pos);
     }
@@ -104,8 +107,9 @@ void DeactiveerOngeldigeKaarten() {
     // Only reads the cards: no copy through the current card, which ends as the last card all the same.
     BeginPass();
     const Int32 laatste = LaatstePositie();
+    if (laatste >= 1) KaartOp(laatste);
     for (Int32 n = 1; n <= laatste; ++n) {
-        TKaartPositie& pos = KaartOp(n);
+        TKaartPositie& pos = Kaartenbak[static_cast<std::size_t>(n - 1)];
         if (IsEenVan(pos.Kaart.Persoonsletter, {"F", "B"}) && ZoekRubriek(pos.Kaart) && !HeeftKenmerk('C'))
             pos.Status = KaartVrij;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -38,7 +39,7 @@ bool PartnerDeelActief = false;
 namespace {
 
 // Code -> first slot holding it, over slots 1..CodeAantal; rebuilt when the table's slots change.
-// Codes of up to seven characters ("0110.00") are packed into one number and found in an open-address
+// Codes of up to eight characters ("0110.00") are packed into one number and found in an open-address
 // table over those numbers: every card of every pass looks its rubric up, so one multiply and mostly
 // one probe instead of a search.
 struct TCodeIndex {
@@ -47,21 +48,41 @@ struct TCodeIndex {
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<AnsiString, Int32, Hash, std::equal_to<>> Slots;
+    // A code of at most 8 characters as one number and its length: "0110.00" and "0110.0" differ by
+    // their lengths. From 4 characters on, the first four and the last four (overlapping below 8).
+    struct TSleutel {
+        std::uint64_t Getal = 0;
+        std::uint32_t Lengte = 0;
+        bool operator==(const TSleutel&) const = default;
+    };
+    static TSleutel Pak(std::string_view c) {
+        const std::size_t n = c.size();
+        std::uint64_t k = 0;
+        if (n >= 4) {
+            std::uint32_t voor, achter;
+            std::memcpy(&voor, c.data(), 4);
+            std::memcpy(&achter, c.data() + n - 4, 4);
+            k = (static_cast<std::uint64_t>(achter) << 32) | voor;
+        } else {
+            for (unsigned char b : c) k = (k << 8) | b;
+        }
+        return {k, static_cast<std::uint32_t>(n)};
+    }
+    static constexpr std::size_t KortMax = 8;
     // Twice the table's slots, rounded up to a power of two; slot 0 marks a free place.
     static constexpr int KortBits = 9;
     static_assert((1 << KortBits) >= 2 * CodeTabelSlots);
-    std::array<std::pair<std::uint64_t, Int32>, (1 << KortBits)> Kort{};
+    struct TPlaats {
+        TSleutel Sleutel;
+        Int32 Slot = 0;
+    };
+    std::array<TPlaats, (1 << KortBits)> Kort{};
     Int32 Wijzigingen = -1;
     Int32 Aantal = -1;
 
-    // The code's bytes as one number, with its length, so that "0110.00" and "0110.0" differ (at most
-    // 7 bytes). Shifted in byte by byte: a copy through memory would stall the load that follows it.
-    static std::uint64_t Pak(std::string_view c) {
-        std::uint64_t k = c.size();
-        for (unsigned char b : c) k = (k << 8) | b;
-        return k;
+    static std::size_t Plaats(const TSleutel& s) {
+        return static_cast<std::size_t>(((s.Getal ^ s.Lengte) * 0x9E3779B97F4A7C15ULL) >> (64 - KortBits));
     }
-    static std::size_t Plaats(std::uint64_t k) { return static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ULL) >> (64 - KortBits)); }
 
     void ZorgVoorActueel() {
         if (Wijzigingen == CodeTabelWijzigingen && Aantal == CodeAantal) [[likely]]
@@ -71,29 +92,28 @@ struct TCodeIndex {
 
     [[gnu::noinline]] void Bouw() {
         Slots.clear();
-        Kort.fill({0, 0});
+        Kort.fill({});
         for (Int32 i = 1; i <= CodeAantal; ++i) Slots.try_emplace(CodeTabel[static_cast<std::size_t>(i)]->Code, i);
         for (const auto& [code, slot] : Slots) {
-            if (code.size() > 7) continue;
-            const std::uint64_t k = Pak(code);
+            if (code.size() > KortMax) continue;
+            const TSleutel k = Pak(code);
             std::size_t p = Plaats(k);
-            while (Kort[p].second != 0) p = (p + 1) & (Kort.size() - 1);
+            while (Kort[p].Slot != 0) p = (p + 1) & (Kort.size() - 1);
             Kort[p] = {k, slot};
         }
         Wijzigingen = CodeTabelWijzigingen;
         Aantal = CodeAantal;
     }
 
-    // The first slot of a code of at most 7 characters by the index (0: not in it, or its record's code
+    // The first slot of a code of at most 8 characters by the index (0: not in it, or its record's code
     // has changed since).
     Int32 ZoekKort(std::string_view c) const {
-        const std::uint64_t k = Pak(c);
+        const TSleutel k = Pak(c);
         for (std::size_t p = Plaats(k);; p = (p + 1) & (Kort.size() - 1)) {
-            if (Kort[p].second == 0) return 0;
-            if (Kort[p].first == k) {
-                const Int32 slot = Kort[p].second;
-                const AnsiString& code = CodeTabel[static_cast<std::size_t>(slot)]->Code;
-                return code.size() == c.size() && Pak(code) == k ? slot : 0;
+            if (Kort[p].Slot == 0) return 0;
+            if (Kort[p].Sleutel == k) {
+                const Int32 slot = Kort[p].Slot;
+                return Pak(CodeTabel[static_cast<std::size_t>(slot)]->Code) == k ? slot : 0;
             }
         }
     }
@@ -109,7 +129,7 @@ TCodeIndex CodeIndex;
 
 // A longer code, or one the short index missed: the index of long codes, then the scan.
 [[gnu::noinline]] Int32 ZoekCodeTraag(std::string_view c) {
-    if (c.size() > 7) {
+    if (c.size() > TCodeIndex::KortMax) {
         const Int32 slot = CodeIndex.ZoekLang(c);
         if (slot != 0) return slot;
     }
@@ -126,7 +146,7 @@ Int32 ZoekCode(std::string_view Code) {
     CodeIndex.ZorgVoorActueel();
     // A record's code may still be written after its slot was filled: a hit is checked against the
     // record, and a miss falls back to the scan.
-    if (c.size() <= 7) [[likely]] {
+    if (c.size() <= TCodeIndex::KortMax) [[likely]] {
         const Int32 slot = CodeIndex.ZoekKort(c);
         if (slot != 0) [[likely]]
             return slot;
@@ -229,14 +249,21 @@ namespace {
 template <typename Past>
 Int32 ZoekVolgende(Int32& Positie, Past past) {
     const Int32 einde = std::min(KaartVulteller, KaartAantal);
+    // The cards are read from the table directly; KaartOp, which notes the highest card handed out, is
+    // asked for the card found or the last one looked at (and raises for a position before the first).
+    bool gezien = false;
     while (Positie < einde) {
         Positie = checked::add(Positie, 1);
-        const TKaartPositie& k = KaartOp(Positie);
+        if (Positie < 1) [[unlikely]]
+            KaartOp(Positie);
+        gezien = true;
+        const TKaartPositie& k = Kaartenbak[static_cast<std::size_t>(Positie - 1)];
         if (k.Status == KaartInGebruik && past(k.Kaart)) {
-            Present_Kaart = k.Kaart;
+            Present_Kaart = KaartOp(Positie).Kaart;
             return 1;
         }
     }
+    if (gezien) KaartOp(Positie);
     return 0;
 }
 

@@ -1,5 +1,14 @@
 // The full recalculation from the card table that follows every field change: filer and partner, a
 // full card table of the common rubrics, two enterprises, an own home and savings.
+//
+// Profile (perf -g, Release with frame pointers, one pinned core): of RekenAllesDoor, TelKaartenOp is
+// 30 % (its own pass over the 1,599 cards 10 %, the card calculation 9 %, the rubric look-up 7 %, the
+// filled test 2 %), HerberekenAangifte 66 % and flat: the walks for the 1110.00 cards 4 %, the slot
+// records decoded and written back (name-amount lines, loans) 7 %, the x87 credit split 3 %, dates 2 %.
+// Gone from the top: the value table's access called out of line, the rubric's binary search, the x87
+// rounding-mode switch around every truncation (now SSE3's fisttp), a division per parsed digit, all 19
+// amount slots of every card added up, and texts joined or copied only to be tested.
+
 #include <benchmark/benchmark.h>
 
 #include <array>

@@ -65,7 +65,8 @@ void VerwerkAbRegels(int p) {
             totaal = plus(totaal, r.Bedrag(k));
         }
         slot.ZetPersoon(q);
-        const bool inGebruik = totaal != 0 || !(r.Tekst(A::Naam, A::NaamLengte) + r.Tekst(A::Aantal, A::AantalLengte)).empty();
+        const bool inGebruik =
+            totaal != 0 || !(r.Tekst(A::Naam, A::NaamLengte).empty() && r.Tekst(A::Aantal, A::AantalLengte).empty());
         slot.ZetGevuld(inGebruik);
         if (inGebruik) Kt(q, 1264) = plus(Kt(q, 1264), 1);
     }

@@ -84,7 +84,7 @@ void VerwerkNaamBedragRegels(int p) {
         r.Resultaat = 0;
         r.Tekst[2].clear();
         r.Bedrag[0] = r.Bedrag[3];
-        r.InGebruik = !(r.Tekst[0] + r.Tekst[1] + r.Tekst[3]).empty() || plus(r.Bedrag[0], r.Bedrag[1]) != 0;
+        r.InGebruik = !(r.Tekst[0].empty() && r.Tekst[1].empty() && r.Tekst[3].empty()) || plus(r.Bedrag[0], r.Bedrag[1]) != 0;
         if (r.InGebruik) {
             ++inGebruik;
             r.Volledig = !r.Tekst[0].empty() && !r.Tekst[1].empty() && !r.Tekst[3].empty();

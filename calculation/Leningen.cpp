@@ -79,7 +79,8 @@ void VerwerkLeningRegels(int p) {
         const AnsiString adres = r.Tekst(L::Adres, L::AdresLengte), plaats = r.Tekst(L::Plaats, L::PlaatsLengte), tin = r.Tekst(L::Tin, L::TinLengte);
         const bool gebruikt =
             som(r.Bedrag(6), r.Bedrag(4), r.Bedrag(3), r.Bedrag(1), r.Bedrag(2), r.Bedrag(5)) != 0 ||
-            !(omschrijving + naam + verder + plaats + r.Tekst(L::Bsn, L::BsnLengte) + tin).empty();
+            !(omschrijving.empty() && naam.empty() && verder.empty() && plaats.empty() && tin.empty() &&
+              r.Tekst(L::Bsn, L::BsnLengte).empty());
         slot.ZetGevuld(gebruikt);
         if (gebruikt) inGebruik = plus(inGebruik, 1);
 

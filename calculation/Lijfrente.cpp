@@ -25,9 +25,9 @@ constexpr Int32 TJaarruimteRij::*Velden[21] = {
     &TJaarruimteRij::Ongebruikt19, &TJaarruimteRij::Ongebruikt20,
 };
 
-bool OuderDan64In(int p, Int32 jaar) {
+bool OuderDan64In(std::string_view geboortedatum, Int32 jaar) {
     Int32 maand = 0, leeftijd = 0;
-    const bool bereikt = AowLeeftijdBereikt(BerekeningsGeboortedatum(p), "", jaar, maand, leeftijd);
+    const bool bereikt = AowLeeftijdBereikt(geboortedatum, "", jaar, maand, leeftijd);
     return bereikt || leeftijd > 64;
 }
 
@@ -107,13 +107,14 @@ void BerekenJaarruimte2020(int p) {
 void BerekenReserveringsruimte(int p) {
     P(p, 6371) = 0;
     P(p, 6380) = 0;
+    const AnsiString geboortedatum = BerekeningsGeboortedatum(p);
     for (int r = 1; r <= 7; ++r) {
         TJaarruimteRij rij = LeesJaarruimte(p, r);
         const TJaarruimteRij vorige = LeesJaarruimte(p, r - 1);
         const Int32 jaar = 2012 + r;
         JaarruimteVanJaar(rij, vorige, jaar);
         rij.Ongebruikt16 = 0;
-        if (OuderDan64In(p, jaar)) {
+        if (OuderDan64In(geboortedatum, jaar)) {
             rij.BeschikbareRuimte = 0;
             rij.BerekendeBeschikbareRuimte = 0;
             rij.Ongebruikt16 = 1;
@@ -122,7 +123,7 @@ void BerekenReserveringsruimte(int p) {
         SchrijfJaarruimte(p, r, rij);
     }
     Int32 status = 0;
-    P(p, 6372) = Reserveringsruimte(BerekeningsGeboortedatum(p), P(p, 6371), P(p, 6145), status);
+    P(p, 6372) = Reserveringsruimte(geboortedatum, P(p, 6371), P(p, 6145), status);
     P(p, 6380) = status;
     if (IsCode(p, 12036, "x")) P(p, 6372) = P(p, 6371) = P(p, 6380) = 0;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "calculation/PartnerSituatie.h"
 #include "calculation/Rekenhulp.h"
@@ -14,6 +15,7 @@
 #include "returndata/Specificaties.h"
 
 using namespace rekenhulp;
+using namespace std::string_view_literals;
 
 void (*HerberekenAangifteHook)() = nullptr;
 void (*ZetAfdrukPersoon)(Int32 Persoon) = nullptr;
@@ -35,12 +37,14 @@ Int32 LaatstePositie() {
 // instead of copying it into HuidigeCode per card (a rubric is some hundred bytes of texts); HuidigeCode
 // receives the last rubric found once, when the pass ends, as it did when every card copied it.
 const TCode* Rubriek = nullptr;
+Int32 RubriekSlot = 0;
 
 // The card's rubric made current; false when its code is not in the table.
 bool ZoekRubriek(const TKaart& kaart) {
     const Int32 slot = ZoekCode(kaart.KaartCode);
     if (slot == 0) return false;
     Rubriek = &CodeOp(slot);
+    RubriekSlot = slot;
     return true;
 }
 
@@ -85,8 +89,11 @@ void VoorElkePositie(F f) {
     struct TTerug {
         ~TTerug() { KaartInBewerking = &Present_Kaart; }
     } terug;
+    // KaartOp notes the highest card handed out; the table's own cards in between are then read
+    // directly.
+    if (laatste >= 1) KaartOp(laatste);
     for (Int32 n = 1; n <= laatste; ++n) {
-        TKaartPositie& pos = KaartOp(n);
+        TKaartPositie& pos = Kaartenbak[static_cast<std::size_t>(n - 1)];
         KaartInBewerking = &pos.Kaart;
         f(pos);
     }
@@ -103,8 +110,9 @@ void DeactiveerOngeldigeKaarten() {
     // Only reads the cards: no copy through the current card, which ends as the last card all the same.
     BeginPass();
     const Int32 laatste = LaatstePositie();
+    if (laatste >= 1) KaartOp(laatste);
     for (Int32 n = 1; n <= laatste; ++n) {
-        TKaartPositie& pos = KaartOp(n);
+        TKaartPositie& pos = Kaartenbak[static_cast<std::size_t>(n - 1)];
         if (IsEenVan(pos.Kaart.Persoonsletter, {"F", "B"}) && ZoekRubriek(pos.Kaart) && !HeeftKenmerk('C'))
             pos.Status = KaartVrij;
     }
@@ -112,7 +120,40 @@ void DeactiveerOngeldigeKaarten() {
     EindPass();
 }
 
+namespace {
+
+// Per rubric of the code table, its amount slots that carry a totals item, in slot order: made once per
+// rubric in a count of the cards (the code table does not change during it) instead of going over all
+// 19 slots of every card.
+struct TTotaalSlots {
+    std::uint8_t Aantal = 0;
+    std::array<std::uint8_t, 19> Slot{};
+    std::array<std::uint16_t, 19> Item{};
+};
+std::array<TTotaalSlots, CodeTabelSlots + 1> TotaalSlots;
+std::array<bool, CodeTabelSlots + 1> TotaalSlotsGemaakt{};
+
+const TTotaalSlots& TotaalSlotsVanRubriek() {
+    const auto s = static_cast<std::size_t>(RubriekSlot);
+    TTotaalSlots& t = TotaalSlots[s];
+    if (!TotaalSlotsGemaakt[s]) {
+        t.Aantal = 0;
+        for (std::size_t i = 0; i <= 18; ++i) {
+            const std::uint16_t item = HuidigeRubriek().ItemNrs()[i];
+            if (item == 0) continue;
+            t.Slot[t.Aantal] = static_cast<std::uint8_t>(i);
+            t.Item[t.Aantal] = item;
+            ++t.Aantal;
+        }
+        TotaalSlotsGemaakt[s] = true;
+    }
+    return t;
+}
+
+}  // namespace
+
 void TelKaartenOp() {
+    TotaalSlotsGemaakt.fill(false);
     VerderePaginas = false;
     for (auto& rij : Totaaltabel) rij.fill(0);
     Leeftijden = {};
@@ -133,15 +174,14 @@ void TelKaartenOp() {
             return;
         }
         if (HuidigeRubriek().Extra1Soort() == 2) k.Bedrag[0] = KalenderdagenInPeriode(k.VeldA, "2020");
-        if (k.Conversiemerk == "*") SchoonConversieTekst(k);
-        k.Codeteken = Kleineletters(k.Codeteken);
+        if (k.Conversiemerk == "*"sv) SchoonConversieTekst(k);
+        for (char& c : k.Codeteken) c = rt::lowerChar(c);  // Kleineletters, in place
         RekenKaartDoor(HuidigeRubriek().Rekensoort);
         const int rij = KaarttotaalRij(k.Persoonsletter);
-        for (int i = 0; i <= 18; ++i) {
-            const int item = HuidigeRubriek().ItemNrs()[static_cast<std::size_t>(i)];
-            if (item == 0) continue;
-            Int32& totaal = TotaalItem(rij, item);
-            totaal = plus(totaal, Getbedrag(i));
+        const TTotaalSlots& slots = TotaalSlotsVanRubriek();
+        for (std::size_t n = 0; n < slots.Aantal; ++n) {
+            Int32& totaal = TotaalItem(rij, slots.Item[n]);
+            totaal = plus(totaal, Getbedrag(slots.Slot[n]));
         }
     });
     AfdrukPersoonNul();

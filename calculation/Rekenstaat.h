@@ -155,15 +155,17 @@ extern std::array<bool, 2> KeuzePartnerVlag;
 
 // Inline: every step reads the tables thousands of times, and the optimiser runs the steps thousands of times.
 void MaakAangifteWaarden();
-inline TWaardetabel& Tabel() {
+[[gnu::always_inline]] inline TWaardetabel& Tabel() {
     // Allocated on first use instead of ending the program when a step or a reset comes first.
     if (!Waardetabel) [[unlikely]]
         MaakAangifteWaarden();
     return *Waardetabel;
 }
-inline Int32& T(int v, int e, int i) { return Tabel()(v, e, i); }
+// Forced inline: left to itself the compiler calls it out of line from the larger steps, and the call
+// costs more than the three bound checks it holds.
+[[gnu::always_inline]] inline Int32& T(int v, int e, int i) { return Tabel()(v, e, i); }
 // KorteWaardetabel element of person p (2 = the pair), column c, item n (101..170).
-inline Int32& K(int p, int c, int n) {
+[[gnu::always_inline]] inline Int32& K(int p, int c, int n) {
     using rt::checked::index;
     return KorteWaardetabel[index(p, 0, 2)][index(c, 0, 2)][index(n, 101, 170) - 101];
 }

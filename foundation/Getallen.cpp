@@ -194,7 +194,11 @@ AnsiString PuntenInGetalTekst(std::string_view Tekst) {
 AnsiString IntMetPuntenOfLeeg(Int32 Getal) { return Getal != 0 ? IntMetPunten(Getal, 10) : AnsiString(10, ' '); }
 
 bool StrNaarInt(std::string_view Tekst, Int32& Getal) {
-    const AnsiString t = rt::trim(Tekst);
+    // Trimmed as a view (rt::trim's rule: every byte up to the blank): the dates are read this way
+    // many times per recalculation.
+    std::string_view t = Tekst;
+    while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ') t.remove_prefix(1);
+    while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') t.remove_suffix(1);
     Int32 v = 0;
     const int err = rt::num::parseInt32(t, v);
     Getal = err ? err : v;

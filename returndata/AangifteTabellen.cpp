@@ -58,10 +58,6 @@ Int32 KaartAantal = 0;
 Int32 KaartVulteller = 0;
 std::vector<TKaartPositie> Kaartenbak;
 
-Int32& TotaalItem(int kolom, int item) {
-    return Totaaltabel[rt::checked::index(kolom, 0, 7)][rt::checked::index(item, 1000, 1800) - 1000];
-}
-
 AnsiString& PersoonsCode(int persoon, int item) {
     return Persoonscodes[rt::checked::index(persoon, 0, 1)][rt::checked::index(item, 12001, 12125) - 12001];
 }

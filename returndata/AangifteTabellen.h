@@ -28,7 +28,7 @@ inline constexpr int WaardetabelLengte = AantalVarianten * AantalEntiteiten * Aa
 // Element (v, e, i) lies at v x 12000 + e x 1000 + (i - 1).
 struct TWaardetabel {
     std::array<Int32, WaardetabelLengte> w{};
-    Int32& operator()(int v, int e, int i) {
+    [[gnu::always_inline]] Int32& operator()(int v, int e, int i) {
         return w[rt::checked::index(v, 0, AantalVarianten - 1) * 12000 + rt::checked::index(e, 0, 11) * 1000 +
                  rt::checked::index(i, 1, 1000) - 1];
     }
@@ -48,7 +48,9 @@ extern TKorteWaardetabel KorteWaardetabel;
 // [8 columns][801]: element k of a column is item 1000 + k.
 using TTotaaltabel = std::array<std::array<Int32, 801>, 8>;
 extern TTotaaltabel Totaaltabel;
-Int32& TotaalItem(int kolom, int item);
+inline Int32& TotaalItem(int kolom, int item) {
+    return Totaaltabel[rt::checked::index(kolom, 0, 7)][rt::checked::index(item, 1000, 1800) - 1000];
+}
 
 // [2 persons][800]: element k is item 6001 + k.
 using TPersoonsblok = std::array<std::array<Int32, 800>, 2>;

@@ -50,10 +50,29 @@ void DatumSplits(std::string_view Datum, Int32& Jaar, Int32& Maand, Int32& Dag) 
     LeesGetal(Datum.substr(0, 2), Dag);
 }
 
-void DatumVerschil(std::string_view Van, std::string_view Tot, Int32& Jaren, Int32& Maanden, Int32& Dagen) {
-    Int32 j1, m1, d1, j2, m2, d2;
-    DatumSplits(Van, j1, m1, d1);
-    DatumSplits(Tot, j2, m2, d2);
+namespace {
+
+// A date's parts as DatumSplits gives them.
+struct TDatumDelen {
+    Int32 Jaar = 0, Maand = 0, Dag = 0;
+};
+
+TDatumDelen LeesDatumDelen(std::string_view Datum) {
+    TDatumDelen d;
+    DatumSplits(Datum, d.Jaar, d.Maand, d.Dag);
+    return d;
+}
+
+// The parts of "0101" + the year's text, without making and reading the text: a year of four
+// characters (-999..-100 or 1000..9999) gives 1 January, any other the empty date.
+TDatumDelen EenJanuariDelen(Int32 Jaar) {
+    if ((Jaar >= 1000 && Jaar <= 9999) || (Jaar >= -999 && Jaar <= -100)) return {Jaar, 1, 1};
+    return {};
+}
+
+void DatumVerschilDelen(TDatumDelen Van, TDatumDelen Tot, Int32& Jaren, Int32& Maanden, Int32& Dagen) {
+    const Int32 j1 = Van.Jaar, m1 = Van.Maand, d1 = Van.Dag;
+    Int32 j2 = Tot.Jaar, m2 = Tot.Maand, d2 = Tot.Dag;
     // An equal day borrows a month: 15 March to 15 July is 3 months and 30 days.
     if (d2 <= d1) {
         d2 += 30;
@@ -66,6 +85,12 @@ void DatumVerschil(std::string_view Van, std::string_view Tot, Int32& Jaren, Int
     }
     Maanden = m2 - m1;
     Jaren = ck::sub(j2, j1);
+}
+
+}  // namespace
+
+void DatumVerschil(std::string_view Van, std::string_view Tot, Int32& Jaren, Int32& Maanden, Int32& Dagen) {
+    DatumVerschilDelen(LeesDatumDelen(Van), LeesDatumDelen(Tot), Jaren, Maanden, Dagen);
 }
 
 bool AowBereikt(Int32 Jaar, Int32 Jaren, Int32 Maanden) {
@@ -90,8 +115,10 @@ bool AowLeeftijdBereikt(std::string_view Geboortedatum, std::string_view Peildat
                         Int32& Leeftijd) {
     Maand = 0;
     Leeftijd = -3;
+    // The birth date is read once: the annual-room steps ask this for seven years per person.
+    const TDatumDelen geboren = LeesDatumDelen(Geboortedatum);
     Int32 jaren, maanden, dagen;
-    DatumVerschil(Geboortedatum, "0101" + IntNaarStr(Jaar), jaren, maanden, dagen);
+    DatumVerschilDelen(geboren, EenJanuariDelen(Jaar), jaren, maanden, dagen);
     if (Jaar < 2012) {
         Leeftijd = jaren;
         Maand = maanden;
@@ -103,13 +130,11 @@ bool AowLeeftijdBereikt(std::string_view Geboortedatum, std::string_view Peildat
     }
     Leeftijd = AowGenormaliseerd(jaren, maanden, Jaar);
     if (Peildatum.size() == 8 && Peildatum.substr(4, 4) == IntNaarStr(Jaar))
-        DatumVerschil(Geboortedatum, Peildatum, jaren, maanden, dagen);
+        DatumVerschilDelen(geboren, LeesDatumDelen(Peildatum), jaren, maanden, dagen);
     else
-        DatumVerschil(Geboortedatum, "0101" + IntNaarStr(ck::add(Jaar, 1)), jaren, maanden, dagen);
+        DatumVerschilDelen(geboren, EenJanuariDelen(ck::add(Jaar, 1)), jaren, maanden, dagen);
     if (!AowBereikt(Jaar, jaren, maanden)) return false;
-    Int32 jg = 0, mg = 0, dg = 0;
-    DatumSplits(Geboortedatum, jg, mg, dg);
-    Maand = AowVanJaar(Jaar)->Maanden + mg;
+    Maand = AowVanJaar(Jaar)->Maanden + geboren.Maand;
     if (Maand > 12) Maand -= 12;
     return true;
 }

@@ -87,10 +87,7 @@ TKaart LeesKaart(const uint8_t* p) {
 
 void LeegKaart(TKaart& kaart) { kaart = TKaart{}; }
 
-int32_t Getbedrag(int I) {
-    if (I < 0 || I > 18) throw rt::Exception("Foutieve aanroep van Getbedrag: I = " + std::to_string(I));
-    return KaartInBewerking->Bedrag[I];
-}
+void GetbedragFout(int I) { throw rt::Exception("Foutieve aanroep van Getbedrag: I = " + std::to_string(I)); }
 
 void InitCode(TCode& c) {
     c.DoosSoort = 0;
@@ -135,8 +132,8 @@ bool KaartGevuld(const TKaart& k, const TCode& c) {
     if (c.Kolom2Lengte() > 0 && !k.TekstB.empty()) return true;
     if (c.Extra2Soort() != 0 && !k.VeldC.empty()) return true;
     if (c.Extra1Soort() != 0 && !k.VeldA.empty()) return true;
-    if (c.AdresVelden() != 0 && !(k.Straat + k.Huisnummer + k.Toevoeging).empty()) return true;
-    if (c.PlaatsVelden() != 0 && !(k.Postcode + k.Plaats).empty()) return true;
+    if (c.AdresVelden() != 0 && !(k.Straat.empty() && k.Huisnummer.empty() && k.Toevoeging.empty())) return true;
+    if (c.PlaatsVelden() != 0 && !(k.Postcode.empty() && k.Plaats.empty())) return true;
     // A card whose only entry is a long second extra text (kept in the place field) is filled too;
     // otherwise the next compaction would free it.
     if (Extra2InPlaatsveld(c) && !k.Plaats.empty()) return true;

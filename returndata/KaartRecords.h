@@ -58,7 +58,13 @@ inline TKaart& HuidigeKaart = Present_Kaart;
 extern TKaart* KaartInBewerking;
 
 // Amount I (0..18) of the current card; another I raises "Foutieve aanroep van Getbedrag: I = " + I.
-int32_t Getbedrag(int I);
+// Inline: the card totals read every amount of every card.
+[[noreturn, gnu::cold]] void GetbedragFout(int I);
+inline int32_t Getbedrag(int I) {
+    if (I < 0 || I > 18) [[unlikely]]
+        GetbedragFout(I);
+    return KaartInBewerking->Bedrag[static_cast<std::size_t>(I)];
+}
 
 // ---------------------------------------------------------------------------------------------------
 // TCode: the definition of one rubric or page.

@@ -22,7 +22,8 @@ namespace {
 
 TKaart& HuidigK() { return *KaartInBewerking; }
 Int32& B(int n) { return HuidigK().Bedrag[static_cast<std::size_t>(n)]; }
-bool Code(const char* c) { return HuidigK().Codeteken == c; }
+// By view: the literal's length is known where it is written, so no strlen per card.
+bool Code(std::string_view c) { return HuidigK().Codeteken == c; }
 Int32 Vlag(bool b) { return b ? 1 : 0; }
 
 void NaarHoofdletters(AnsiString& veld, std::size_t lengte) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -38,53 +39,100 @@ bool PartnerDeelActief = false;
 namespace {
 
 // Code -> first slot holding it, over slots 1..CodeAantal; rebuilt when the table's slots change.
-// Codes of up to seven characters ("0110.00") are packed into one number and found by a binary
-// search over numbers: every card of every pass looks its rubric up.
+// Codes of up to eight characters ("0110.00") are packed into one number and found in an open-address
+// table over those numbers: every card of every pass looks its rubric up, so one multiply and mostly
+// one probe instead of a search.
 struct TCodeIndex {
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<AnsiString, Int32, Hash, std::equal_to<>> Slots;
-    std::vector<std::pair<std::uint64_t, Int32>> Kort;
+    // A code of at most 8 characters as one number and its length: "0110.00" and "0110.0" differ by
+    // their lengths. From 4 characters on, the first four and the last four (overlapping below 8).
+    struct TSleutel {
+        std::uint64_t Getal = 0;
+        std::uint32_t Lengte = 0;
+        bool operator==(const TSleutel&) const = default;
+    };
+    static TSleutel Pak(std::string_view c) {
+        const std::size_t n = c.size();
+        std::uint64_t k = 0;
+        if (n >= 4) {
+            std::uint32_t voor, achter;
+            std::memcpy(&voor, c.data(), 4);
+            std::memcpy(&achter, c.data() + n - 4, 4);
+            k = (static_cast<std::uint64_t>(achter) << 32) | voor;
+        } else {
+            for (unsigned char b : c) k = (k << 8) | b;
+        }
+        return {k, static_cast<std::uint32_t>(n)};
+    }
+    static constexpr std::size_t KortMax = 8;
+    // Twice the table's slots, rounded up to a power of two; slot 0 marks a free place.
+    static constexpr int KortBits = 9;
+    static_assert((1 << KortBits) >= 2 * CodeTabelSlots);
+    struct TPlaats {
+        TSleutel Sleutel;
+        Int32 Slot = 0;
+    };
+    std::array<TPlaats, (1 << KortBits)> Kort{};
     Int32 Wijzigingen = -1;
     Int32 Aantal = -1;
 
-    // The code's bytes as one number, with its length, so that "0110.00" and "0110.0" differ.
-    static std::uint64_t Pak(std::string_view c) {
-        std::uint64_t k = c.size();
-        for (unsigned char b : c) k = (k << 8) | b;
-        return k;
+    static std::size_t Plaats(const TSleutel& s) {
+        return static_cast<std::size_t>(((s.Getal ^ s.Lengte) * 0x9E3779B97F4A7C15ULL) >> (64 - KortBits));
     }
 
     void ZorgVoorActueel() {
         if (Wijzigingen == CodeTabelWijzigingen && Aantal == CodeAantal) [[likely]]
             return;
+        Bouw();
+    }
+
+    [[gnu::noinline]] void Bouw() {
         Slots.clear();
-        Kort.clear();
+        Kort.fill({});
         for (Int32 i = 1; i <= CodeAantal; ++i) Slots.try_emplace(CodeTabel[static_cast<std::size_t>(i)]->Code, i);
-        for (const auto& [code, slot] : Slots)
-            if (code.size() <= 7) Kort.emplace_back(Pak(code), slot);
-        std::sort(Kort.begin(), Kort.end());
+        for (const auto& [code, slot] : Slots) {
+            if (code.size() > KortMax) continue;
+            const TSleutel k = Pak(code);
+            std::size_t p = Plaats(k);
+            while (Kort[p].Slot != 0) p = (p + 1) & (Kort.size() - 1);
+            Kort[p] = {k, slot};
+        }
         Wijzigingen = CodeTabelWijzigingen;
         Aantal = CodeAantal;
     }
 
-    // The first slot of the code by the index (0: not in it).
-    Int32 Zoek(std::string_view c) const {
-        if (c.size() <= 7) {
-            const std::uint64_t k = Pak(c);
-            const auto it = std::lower_bound(Kort.begin(), Kort.end(), std::pair<std::uint64_t, Int32>{k, 0});
-            return it != Kort.end() && it->first == k ? it->second : 0;
+    // The first slot of a code of at most 8 characters by the index (0: not in it, or its record's code
+    // has changed since).
+    Int32 ZoekKort(std::string_view c) const {
+        const TSleutel k = Pak(c);
+        for (std::size_t p = Plaats(k);; p = (p + 1) & (Kort.size() - 1)) {
+            if (Kort[p].Slot == 0) return 0;
+            if (Kort[p].Sleutel == k) {
+                const Int32 slot = Kort[p].Slot;
+                return Pak(CodeTabel[static_cast<std::size_t>(slot)]->Code) == k ? slot : 0;
+            }
         }
+    }
+
+    // The same for a longer code.
+    Int32 ZoekLang(std::string_view c) const {
         const auto it = Slots.find(c);
-        return it != Slots.end() ? it->second : 0;
+        return it != Slots.end() && CodeTabel[static_cast<std::size_t>(it->second)]->Code == c ? it->second : 0;
     }
 };
 
 TCodeIndex CodeIndex;
 
-Int32 ZoekCodeLineair(std::string_view c) {
+// A longer code, or one the short index missed: the index of long codes, then the scan.
+[[gnu::noinline]] Int32 ZoekCodeTraag(std::string_view c) {
+    if (c.size() > TCodeIndex::KortMax) {
+        const Int32 slot = CodeIndex.ZoekLang(c);
+        if (slot != 0) return slot;
+    }
     for (Int32 i = 1; i <= CodeAantal; ++i)
         if (CodeTabel[static_cast<std::size_t>(i)]->Code == c) return i;
     return 0;
@@ -98,9 +146,12 @@ Int32 ZoekCode(std::string_view Code) {
     CodeIndex.ZorgVoorActueel();
     // A record's code may still be written after its slot was filled: a hit is checked against the
     // record, and a miss falls back to the scan.
-    const Int32 slot = CodeIndex.Zoek(c);
-    if (slot != 0 && CodeTabel[static_cast<std::size_t>(slot)]->Code == c) return slot;
-    return ZoekCodeLineair(c);
+    if (c.size() <= TCodeIndex::KortMax) [[likely]] {
+        const Int32 slot = CodeIndex.ZoekKort(c);
+        if (slot != 0) [[likely]]
+            return slot;
+    }
+    return ZoekCodeTraag(c);
 }
 
 void ZetPostcodeRegelEigenWoning() {
@@ -198,14 +249,21 @@ namespace {
 template <typename Past>
 Int32 ZoekVolgende(Int32& Positie, Past past) {
     const Int32 einde = std::min(KaartVulteller, KaartAantal);
+    // The cards are read from the table directly; KaartOp, which notes the highest card handed out, is
+    // asked for the card found or the last one looked at (and raises for a position before the first).
+    bool gezien = false;
     while (Positie < einde) {
         Positie = checked::add(Positie, 1);
-        const TKaartPositie& k = KaartOp(Positie);
+        if (Positie < 1) [[unlikely]]
+            KaartOp(Positie);
+        gezien = true;
+        const TKaartPositie& k = Kaartenbak[static_cast<std::size_t>(Positie - 1)];
         if (k.Status == KaartInGebruik && past(k.Kaart)) {
-            Present_Kaart = k.Kaart;
+            Present_Kaart = KaartOp(Positie).Kaart;
             return 1;
         }
     }
+    if (gezien) KaartOp(Positie);
     return 0;
 }
 
@@ -213,7 +271,13 @@ Int32 ZoekVolgende(Int32& Positie, Past past) {
 
 Int32 VolgendeKaart(Int32& Positie, std::string_view Letters, std::string_view Code) {
     return ZoekVolgende(Positie, [&](const TKaart& k) {
-        return k.KaartCode == Code && BevatTekst(k.Persoonsletter, Letters);
+        // Compared byte by byte in line: a walk compares every card's code, and codes mostly differ
+        // in their first bytes.
+        const std::string_view c = k.KaartCode;
+        if (c.size() != Code.size()) return false;
+        for (std::size_t i = 0; i < c.size(); ++i)
+            if (c[i] != Code[i]) return false;
+        return BevatTekst(k.Persoonsletter, Letters);
     });
 }
 

@@ -211,8 +211,12 @@ int parseInt64(std::string_view s, Int64& out, bool allowHex) {
         else if (base == 16 && c >= 'a' && c <= 'f') v = c - 'a' + 10;
         else if (base == 16 && c >= 'A' && c <= 'F') v = c - 'A' + 10;
         else return static_cast<int>(i) + 1;
-        if (acc > (limit - v) / base) return static_cast<int>(i) + 1;
-        acc = acc * base + v;
+        // acc * base + v > limit, without a division per digit.
+        unsigned long long next;
+        if (__builtin_mul_overflow(acc, static_cast<unsigned long long>(base), &next) ||
+            __builtin_add_overflow(next, static_cast<unsigned long long>(v), &next) || next > limit)
+            return static_cast<int>(i) + 1;
+        acc = next;
     }
     out = neg ? static_cast<Int64>(0ULL - acc) : static_cast<Int64>(acc);
     return 0;

@@ -79,6 +79,11 @@ TEST(FiscDatLeeftijd, AowLeeftijdBereikt) {
         {"15031946", "", 2011, true, 9, 64},
         // 2021: born September 1954 reaches it in January.
         {"01091954", "", 2021, true, 1, 64},
+        // 1 January is "0101" and the year's text: a year of three characters is no date (0-0-0),
+        // 1-1-1950 to it is 30 - 1 = 29 days, 11 - 1 = 10 months and -1 - 1950 = -1951 years.
+        {"01011950", "", 999, false, 10, -1951},
+        // "-100" has four: 1-1-(-100), so 31 - 1 = 30 days, 12 - 1 = 11 months, -101 - 1950 = -2051 years.
+        {"01011950", "", -100, false, 11, -2051},
     };
     for (const auto& g : gevallen) {
         Int32 maand = -1, leeftijd = -1;

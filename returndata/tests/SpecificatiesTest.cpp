@@ -74,6 +74,29 @@ TEST_F(SpecificatiesTest, CodeLookup) {
     EXPECT_EQ(ZoekCode(""), 0);
 }
 
+// The index answers as a scan of the table from slot 1 would: the first slot of every code, also for a
+// record whose code is written after the index was made (as a new record's is).
+TEST_F(SpecificatiesTest, CodeLookupAgreesWithAScanInTableOrder) {
+    ZorgVoorCodeTabel();
+    for (Int32 i = 1; i <= CodeAantal; ++i) {
+        Int32 eerste = 1;
+        while (CodeOp(eerste).Code != CodeOp(i).Code) ++eerste;
+        EXPECT_EQ(ZoekCode(CodeOp(i).Code), eerste) << CodeOp(i).Code;
+    }
+    // Renamed in place, without a new slot: the look-up follows the record, short code or long.
+    ASSERT_EQ(ZoekCode("0110.00"), 3);
+    CodeOp(3).Code = "0110.99";
+    EXPECT_EQ(ZoekCode("0110.99"), 3);
+    EXPECT_EQ(ZoekCode("0110.00"), 0);
+    CodeOp(3).Code = "0110.00AB";
+    EXPECT_EQ(ZoekCode("0110.00AB"), 3);
+    EXPECT_EQ(ZoekCode("0110.00ABC"), 3);  // cut to nine characters
+    CodeOp(3).Code = "0110.00";
+    EXPECT_EQ(ZoekCode("0110.00"), 3);
+    EXPECT_EQ(ZoekCode("0110.99"), 0);
+    BouwCodeTabel();
+}
+
 TEST_F(SpecificatiesTest, PersonLetters) {
     EXPECT_EQ(PersoonLetter(0), "A");
     EXPECT_EQ(PersoonLetter(1), "E");

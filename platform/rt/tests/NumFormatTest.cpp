@@ -50,6 +50,27 @@ TEST(NumFormat, ParseFloat) {
     EXPECT_FALSE(num::parseFloat("1e99999", ','));
 }
 
+// The 64-bit bounds: the digit that would pass 2^63 - 1 (2^63 for a negative number) is the one
+// reported, counted from 1 with the sign.
+TEST(NumFormat, ParseInt64StopsAtTheDigitThatOverflows) {
+    struct Case { const char* s; int err; Int64 v; bool hex; } cases[] = {
+        {"9223372036854775807", 0, 9223372036854775807LL, false},
+        {"9223372036854775808", 19, 0, false},    // 922337203685477580 x 10 + 8 > 2^63 - 1 at digit 19
+        {"-9223372036854775808", 0, -9223372036854775807LL - 1, false},
+        {"-9223372036854775809", 20, 0, false},   // the sign is position 1, the last digit 20
+        {"99999999999999999999", 19, 0, false},   // 19 nines already pass 2^63 - 1
+        {"$7fffffffffffffff", 0, 9223372036854775807LL, true},
+        {"$8000000000000000", 17, 0, true},       // 0x800000000000000 x 16 = 2^63 at digit 16, position 17
+    };
+    for (const auto& c : cases) {
+        Int64 v = -99;
+        EXPECT_EQ(num::parseInt64(c.s, v, c.hex), c.err) << c.s;
+        if (c.err == 0) {
+            EXPECT_EQ(v, c.v) << c.s;
+        }
+    }
+}
+
 TEST(NumFormat, ParseIntReportsFirstBadPosition) {
     struct Case { const char* s; int err; Int32 v; bool hex; } cases[] = {
         {"42", 0, 42, false},    {"  -42", 0, -42, false}, {"12a", 3, 0, false},

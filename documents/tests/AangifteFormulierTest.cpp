@@ -30,6 +30,12 @@ protected:
         EXPECT_TRUE(op.Achtergebleven.empty());
         return afdrukgolden::Lijst(op);
     }
+    // The same form as it stands on paper, every blank in place, for the goldens.
+    std::vector<AnsiString> FormulierKolommen(int Persoon, uint8_t Soort) {
+        const TAfdrukOpname op = VangTaak([&] { DrukAfdrukOnderdeel(static_cast<uint8_t>(Persoon), Soort); });
+        EXPECT_TRUE(op.Achtergebleven.empty());
+        return afdrukgolden::Kolomregels(op);
+    }
     static bool Heeft(const std::vector<std::string>& R, const std::string& Regel) {
         return std::find(R.begin(), R.end(), Regel) != R.end();
     }
@@ -76,32 +82,28 @@ TEST_F(AangifteFormulier, P) {
     EXPECT_FALSE(TaalEngels);
 }
 
-// The P form in Dutch and English against its goldens: the printed lines, blanks run together, empty
-// lines left out and rules written as [+] (written by hand from the questions' description).
+// The P form in Dutch and English against its goldens: the printed lines with every blank in place, empty
+// lines left out (written by hand from the questions' description, their columns checked against the
+// field widths of the questions).
 TEST_F(AangifteFormulier, PGoldens) {
     BouwPVolledig();
     const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
-    auto regels = [](const std::vector<std::string>& L) { return std::vector<AnsiString>(L.begin(), L.end()); };
-    afdrukgolden::VergelijkGolden("aangifte_P", regels(Formulier(0, 4)), map);
-    afdrukgolden::VergelijkGolden("aangifte_P_engels", regels(Formulier(0, 6)), map);
+    afdrukgolden::VergelijkGolden("aangifte_P", FormulierKolommen(0, 4), map);
+    afdrukgolden::VergelijkGolden("aangifte_P_engels", FormulierKolommen(0, 6), map);
 }
 
 TEST_F(AangifteFormulier, FGolden) {
     BouwFVolledig();
     const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
-    const auto r = Formulier(0, 4);
-    afdrukgolden::VergelijkGolden("aangifte_F", std::vector<AnsiString>(r.begin(), r.end()), map);
-    const auto en = Formulier(0, 6);
-    afdrukgolden::VergelijkGolden("aangifte_F_engels", std::vector<AnsiString>(en.begin(), en.end()), map);
+    afdrukgolden::VergelijkGolden("aangifte_F", FormulierKolommen(0, 4), map);
+    afdrukgolden::VergelijkGolden("aangifte_F_engels", FormulierKolommen(0, 6), map);
 }
 
 TEST_F(AangifteFormulier, CGolden) {
     BouwCVolledig();
     const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
-    const auto r = Formulier(0, 4);
-    afdrukgolden::VergelijkGolden("aangifte_C", std::vector<AnsiString>(r.begin(), r.end()), map);
-    const auto en = Formulier(0, 6);
-    afdrukgolden::VergelijkGolden("aangifte_C_engels", std::vector<AnsiString>(en.begin(), en.end()), map);
+    afdrukgolden::VergelijkGolden("aangifte_C", FormulierKolommen(0, 4), map);
+    afdrukgolden::VergelijkGolden("aangifte_C_engels", FormulierKolommen(0, 6), map);
 }
 
 // The W form of both persons: the filer's own business and the partnership, the home with the pair's
@@ -109,15 +111,10 @@ TEST_F(AangifteFormulier, CGolden) {
 TEST_F(AangifteFormulier, WGoldensOfBothPersons) {
     BouwWVolledig();
     const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
-    const auto r = Formulier(0, 4);
-    afdrukgolden::VergelijkGolden("aangifte_W", std::vector<AnsiString>(r.begin(), r.end()), map);
-    const auto partner = Formulier(1, 4);
-    afdrukgolden::VergelijkGolden("aangifte_W_partner", std::vector<AnsiString>(partner.begin(), partner.end()), map);
-    const auto en = Formulier(0, 6);
-    afdrukgolden::VergelijkGolden("aangifte_W_engels", std::vector<AnsiString>(en.begin(), en.end()), map);
-    const auto partnerEn = Formulier(1, 6);
-    afdrukgolden::VergelijkGolden("aangifte_W_partner_engels", std::vector<AnsiString>(partnerEn.begin(), partnerEn.end()),
-                                  map);
+    afdrukgolden::VergelijkGolden("aangifte_W", FormulierKolommen(0, 4), map);
+    afdrukgolden::VergelijkGolden("aangifte_W_partner", FormulierKolommen(1, 4), map);
+    afdrukgolden::VergelijkGolden("aangifte_W_engels", FormulierKolommen(0, 6), map);
+    afdrukgolden::VergelijkGolden("aangifte_W_partner_engels", FormulierKolommen(1, 6), map);
 }
 
 // Where the W forms of both persons break their pages, counted by hand block by block. A block holds its
@@ -243,7 +240,8 @@ TEST_F(AangifteFormulier, WPagesBreakWhereTheNextBlockNoLongerFits) {
         EXPECT_EQ(WBladRegelnummers(Formulier(g.Persoon, g.Soort)), g.Koppen);
         std::ifstream in(map / (std::string(g.Golden) + ".txt"), std::ios::binary);
         std::vector<std::string> golden;
-        for (std::string r; std::getline(in, r);) golden.push_back(r);
+        // The golden keeps the blanks: the page number stands right of the page.
+        for (std::string r; std::getline(in, r);) golden.push_back(r.substr(std::min(r.size(), r.find_first_not_of(' '))));
         EXPECT_EQ(WBladRegelnummers(golden), g.Koppen);
     }
 }
@@ -251,10 +249,8 @@ TEST_F(AangifteFormulier, WPagesBreakWhereTheNextBlockNoLongerFits) {
 TEST_F(AangifteFormulier, MGolden) {
     BouwMVolledig();
     const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
-    const auto r = Formulier(0, 4);
-    afdrukgolden::VergelijkGolden("aangifte_M", std::vector<AnsiString>(r.begin(), r.end()), map);
-    const auto en = Formulier(0, 6);
-    afdrukgolden::VergelijkGolden("aangifte_M_engels", std::vector<AnsiString>(en.begin(), en.end()), map);
+    afdrukgolden::VergelijkGolden("aangifte_M", FormulierKolommen(0, 4), map);
+    afdrukgolden::VergelijkGolden("aangifte_M_engels", FormulierKolommen(0, 6), map);
 }
 
 TEST_F(AangifteFormulier, WBothPersons) {

@@ -1343,6 +1343,10 @@ protected:
     static AanslagLijst Onderdeel(int Persoon, uint8_t Soort) {
         return aanslagtest::AanslagTaakRegels([&] { DrukAfdrukOnderdeel(static_cast<uint8_t>(Persoon), Soort); });
     }
+    // The part as it stands on paper, every blank in place, for the goldens.
+    static std::vector<AnsiString> OnderdeelKolommen(int Persoon, uint8_t Soort) {
+        return afdrukgolden::Kolomregels(VangTaak([&] { DrukAfdrukOnderdeel(static_cast<uint8_t>(Persoon), Soort); }));
+    }
 };
 
 TEST_F(AanslagDispatch, ThePartsPrintTheComputationOfP) {
@@ -1500,8 +1504,8 @@ TEST_F(AanslagDispatch, TheSendReportPrintsTheChosenComputation) {
     EXPECT_FALSE(Bevat(Onderdeel(0, 7), "Box 1"));
 }
 
-// The fixture returns in the three languages against their goldens: the printed lines with the amounts'
-// columns, checked line by line against the printout's description when first written.
+// The fixture returns in the three languages against their goldens: the printed lines with every blank in
+// place, checked line by line against the printout's description when first written.
 class AanslagGoldens : public AanslagDispatch {
 protected:
     void Vergelijk(const std::string& Naam, int Persoon) {
@@ -1511,8 +1515,7 @@ protected:
             const char* achtervoegsel;
         } delen[] = {{9, ""}, {10, "_engels"}, {11, "_duits"}};
         for (const auto& d : delen) {
-            const AanslagLijst r = Onderdeel(Persoon, d.soort);
-            afdrukgolden::VergelijkGolden(Naam + d.achtervoegsel, std::vector<AnsiString>(r.begin(), r.end()), map);
+            afdrukgolden::VergelijkGolden(Naam + d.achtervoegsel, OnderdeelKolommen(Persoon, d.soort), map);
         }
     }
 };
@@ -1560,9 +1563,8 @@ TEST_F(AanslagGoldens, FollowUpSections) {
         EXPECT_GT(hier, vorige) << kop;
         vorige = hier;
     }
-    afdrukgolden::VergelijkGolden("aanslagen_vervolg", std::vector<AnsiString>(nl.begin(), nl.end()), map);
-    const AanslagLijst en = Onderdeel(0, 10);
-    afdrukgolden::VergelijkGolden("aanslagen_vervolg_engels", std::vector<AnsiString>(en.begin(), en.end()), map);
+    afdrukgolden::VergelijkGolden("aanslagen_vervolg", OnderdeelKolommen(0, 9), map);
+    afdrukgolden::VergelijkGolden("aanslagen_vervolg_engels", OnderdeelKolommen(0, 10), map);
 }
 
 }  // namespace

@@ -259,10 +259,11 @@ TEST_F(AanslagTest, Box2NeedsItsBenefit) {
     EXPECT_TRUE(NL([] { DrukBox2Duits(0, 0); }).empty());
     T(0, 0, 193) = 5000;
     T(0, 0, 437) = 70;
-    // The last label is longer than its column and pushes its amount out of it.
+    // The last label (56 columns) is longer than the 54 before its amount column: it breaks at its last
+    // blank before column 54 (after "volgend", 51 columns) and its amount stays in the column.
     EXPECT_EQ(NL([] { DrukBox2(0, 0); }),
               (AanslagLijst{"Belastbaar inkomen box 2", "Box 2: uw belastbaar inkomen uit aanmerkelijk belang 5.000@4",
-                            AanslagStreep + "@4", "Restant persoonsgebonden aftrek voor aftrek volgend jaar 70"}));
+                            AanslagStreep + "@4", "Restant persoonsgebonden aftrek voor aftrek volgend", "jaar 70@3"}));
 }
 
 TEST_F(AanslagTest, Box2LossRowsTestItem195InDutchAnd196Otherwise) {

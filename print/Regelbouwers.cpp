@@ -35,6 +35,25 @@ AnsiString VulTot(std::string_view Tekst, int Kolommen) {
     return AnsiString(Tekst) + Spaties(Kolommen - ZichtbareLengte(Tekst));
 }
 
+// A heading wider than the page, broken at its last blank within the page's width into lines (a word
+// wider than the page at the width itself); a heading with codes in it stays whole.
+std::vector<AnsiString> KopStukken(std::string_view Tekst) {
+    const size_t breedte = static_cast<size_t>(std::max(2, E().PaginaKolommen));
+    AnsiString rest = TrimRechts(Tekst);
+    if (rest.size() <= breedte || std::any_of(rest.begin(), rest.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
+        return {AnsiString(Tekst)};
+    std::vector<AnsiString> stukken;
+    while (rest.size() > breedte) {
+        const size_t blank = rest.rfind(' ', breedte);
+        const size_t eind = blank == AnsiString::npos || blank < 1 ? breedte : blank;
+        stukken.push_back(TrimRechts(rest.substr(0, eind)));
+        rest = rest.substr(eind);
+        rest.erase(0, rest.find_first_not_of(' '));
+    }
+    if (!rest.empty()) stukken.push_back(rest);
+    return stukken;
+}
+
 // Whether the value begins with a visible character in its first column (the currency sign, an amount or
 // a text that fills its field), so that a label reaching up to it would run into it.
 bool RaaktLabel(std::string_view Waarde) {
@@ -475,7 +494,7 @@ void SchrijfKopRegels(std::string_view Tekst, int Niveau) {
     }
     SchrijfKleineWitregel();
     SchrijfKleineWitregel();
-    SchrijfRegel(KopVeld(Tekst, Niveau));
+    for (const AnsiString& stuk : KopStukken(Tekst)) SchrijfRegel(KopVeld(stuk, Niveau));
     SchrijfKleineWitregel();
 }
 
@@ -487,9 +506,17 @@ void SchrijfKop1Met(std::string_view Tekst, char Onderstreep) {
         SchrijfKopRegels(Tekst, 1);
         return;
     }
-    if (Tekst.empty()) SchrijfLegeRegel();
-    else SchrijfRegel(Veld(pcLinks, Tekst));
-    SchrijfRegel(VulVeld(Onderstreep, static_cast<int>(Tekst.size())));
+    if (Tekst.empty()) {
+        SchrijfLegeRegel();
+        SchrijfRegel(VulVeld(Onderstreep, 0));
+        return;
+    }
+    size_t langste = 0;
+    for (const AnsiString& stuk : KopStukken(Tekst)) {
+        SchrijfRegel(Veld(pcLinks, stuk));
+        langste = std::max(langste, stuk.size());
+    }
+    SchrijfRegel(VulVeld(Onderstreep, static_cast<int>(langste)));
 }
 
 void SchrijfKop2(std::string_view Tekst) { SchrijfKop2Met(Tekst, E().OnderstreepTeken, E().PaginaKolommen); }
@@ -499,7 +526,8 @@ namespace {
 // The level-2 heading of plain-text mode: italic text (a blank line for none) and a fill line.
 void TekstKop2(std::string_view Tekst, char Onderstreep, int Breedte) {
     if (Tekst.empty()) SchrijfLegeRegel();
-    else SchrijfRegel(pcCursiefAan + Veld(pcLinks, Tekst) + pcCursiefUit);
+    else
+        for (const AnsiString& stuk : KopStukken(Tekst)) SchrijfRegel(pcCursiefAan + Veld(pcLinks, stuk) + pcCursiefUit);
     SchrijfRegel(VulVeld(Onderstreep, Breedte));
 }
 
@@ -528,8 +556,8 @@ void SchrijfKoppenMet(std::string_view Tekst1, std::string_view Tekst2, char Ond
     }
     SchrijfKleineWitregel();
     SchrijfKleineWitregel();
-    SchrijfRegel(KopVeld(Tekst1, 1));
-    SchrijfRegel(KopVeld(Tekst2, 2));
+    for (const AnsiString& stuk : KopStukken(Tekst1)) SchrijfRegel(KopVeld(stuk, 1));
+    for (const AnsiString& stuk : KopStukken(Tekst2)) SchrijfRegel(KopVeld(stuk, 2));
     SchrijfKleineWitregel();
 }
 

@@ -129,7 +129,8 @@ TEST_F(AangifteFormulier, WGoldensOfBothPersons) {
 struct TWBladBlok {
     const char* Vraag;
     // The page in Dutch and in English: the Dutch form wraps three labels that run into their values
-    // (the partner's name, the divorce question and the separated assets' country), two in block 1.
+    // (the partner's name, the divorce question and the separated assets' country), two in block 1; the
+    // English one the heading of question 34, 80 columns on a page of 77.
     int Blad;
     int BladEn;
     int Nl;
@@ -157,7 +158,7 @@ const TWBladBlok WBladenAangever[] = {
     {"31",              6, 6,  9,  9, 3, 1},
     {"32",              6, 6,  3,  3, 1, 1},
     {"33",              7, 6, 14, 16, 2, 1},
-    {"34",              7, 6,  7,  7, 1, 1},
+    {"34",              7, 6,  7,  8, 1, 1},
     {"37",              7, 7, 18, 18, 4, 1},
     {"56",              8, 7, 18, 17, 3, 1},
     {"57",              8, 7,  3,  3, 1, 1},
@@ -234,7 +235,7 @@ TEST_F(AangifteFormulier, WPagesBreakWhereTheNextBlockNoLongerFits) {
         {"aangifte_W", 0, 4, aangever,
          {34 + 2, 36 + 31 + 2, 69 + 34 + 2, 105 + 37 + 2, 144 + 39 + 2, 185 + 25 + 2, 212 + 39 + 2}},
         {"aangifte_W_engels", 0, 6, aangever,
-         {43 + 2, 45 + 33 + 2, 80 + 40 + 2, 122 + 30 + 2, 154 + 39 + 2, 195 + 36 + 2, 233 + 38 + 2}},
+         {43 + 2, 45 + 33 + 2, 80 + 40 + 2, 122 + 30 + 2, 154 + 39 + 2, 195 + 37 + 2, 234 + 38 + 2}},
         {"aangifte_W_partner", 1, 4, partner, {41 + 2, 43 + 31 + 2, 76 + 37 + 2, 115 + 38 + 2, 155 + 32 + 2}},
         {"aangifte_W_partner_engels", 1, 6, partner, {39 + 2, 41 + 31 + 2, 74 + 37 + 2, 113 + 38 + 2, 153 + 32 + 2}},
     };

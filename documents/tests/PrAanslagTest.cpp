@@ -809,12 +809,13 @@ TEST_F(AanslagPremieTest, APartialAowLiabilityAlone) {
     };
     EXPECT_EQ(nl, verwacht);
     // English: the partial liability after the Wlz/Zvw days, rows 7 to 9 always, the result at K3 after a
-    // blank line.
+    // blank line. The heading of 80 columns breaks at its last blank within the page's 77.
     EngelsAan();
     const AanslagLijst en = AanslagRegels([] { DrukPremieInkomenEngels(0, 0); }, true);
     EngelsUit();
     const AanslagLijst enVerwacht = {
-        "Calculation of national insurance premium income in case of deviating insurance",
+        "Calculation of national insurance premium income in case of deviating",
+        "insurance",
         "",
         "Number of days Aow/Anw duty : 360 (0101-3112)",
         "Number of days Wlz/Zvw duty : 360 (0101-3112)",
@@ -928,10 +929,12 @@ TEST_F(AanslagSchaduwTest, TheJointYieldSharedByTheBase) {
     // G 40000 of which 10000 is the partner's; R = 1200 + 800: the filer 2000 x 30000/40000 = 1500, tax 450;
     // the partner 2000 x 10000/40000 = 500, tax 150.
     const AanslagLijst r = NL([] { DrukSchaduwberekeningBox3(1, 0); });
-    ASSERT_GE(r.size(), 5u);
-    EXPECT_EQ(r[0], "* Voordeel uit sparen en beleggen n.a.v. uitspraak Hoge Raad van 24 december 2021");
-    EXPECT_EQ(r[1], "Schaduwberekening voorlopige interpretatie Halvert");
-    EXPECT_EQ(r[2], "op basis van ingevuld behaald rendement box 3 en uitspraak Hoge Raad");
+    ASSERT_GE(r.size(), 6u);
+    // The heading of 81 columns breaks at its last blank within the page's 77.
+    EXPECT_EQ(r[0], "* Voordeel uit sparen en beleggen n.a.v. uitspraak Hoge Raad van 24 december");
+    EXPECT_EQ(r[1], "2021");
+    EXPECT_EQ(r[2], "Schaduwberekening voorlopige interpretatie Halvert");
+    EXPECT_EQ(r[3], "op basis van ingevuld behaald rendement box 3 en uitspraak Hoge Raad");
     EXPECT_TRUE(Bevat(r, "tijdig en juist bezwaar maken tegen de DEFINITIEVE aanslag IB 2020"));
     EXPECT_EQ(Uitkomst(1, 0),
               (AanslagLijst{"Ingevuld behaald rendement box 3 gezamenlijk 2.000@4", "Belasting box 3 gezamenlijk 800@4",

@@ -337,6 +337,31 @@ TEST_F(Regelbouwers, HeadingsOnACanvasAndInPlainText) {
     EXPECT_EQ(Buffer(), (std::vector<AnsiString>{""}));
 }
 
+// A heading wider than the page breaks at its last blank within the page's width, each piece a heading
+// line of its own level; a word wider than the page is cut at the width. On a page of 20 columns:
+// "Rente en kosten eigenwoningschuld" (33) breaks after "kosten" (15), then "eigenwoningschuld" fits.
+TEST_F(Regelbouwers, HeadingsWiderThanThePageBreakAtAWord) {
+    e->PaginaKolommen = 20;
+    SchrijfKop1("Rente en kosten eigenwoningschuld");
+    EXPECT_EQ(Buffer(), (std::vector<AnsiString>{"", "[]", "[]", "<K1><L>[Rente en kosten]<N>",
+                                                 "<K1><L>[eigenwoningschuld]<N>", "[]"}));
+    WisHeap();
+    SchrijfKoppen("Een", "Twee woorden die te lang zijn");
+    EXPECT_EQ(Buffer(), (std::vector<AnsiString>{"", "[]", "[]", "<K1><L>[Een]<N>", "<K2><L>[Twee woorden die te]<N>",
+                                                 "<K2><L>[lang zijn]<N>", "[]"}));
+    WisHeap();
+    SchrijfKopRegels("Abcdefghijklmnopqrstuvwxyz", 5);
+    EXPECT_EQ(Buffer(), (std::vector<AnsiString>{"[]", "[]", "<T><L>[Abcdefghijklmnopqrst]<N>", "<T><L>[uvwxyz]<N>", "[]"}));
+    WisHeap();
+    // In plain text the underline is as long as the longest piece.
+    e->TekstModus = true;
+    SchrijfKop1("Rente en kosten eigenwoningschuld");
+    EXPECT_EQ(Buffer(), (std::vector<AnsiString>{"", "<L>[Rente en kosten]", "<L>[eigenwoningschuld]",
+                                                 "<F>[-----------------]"}));
+    e->TekstModus = false;
+    e->PaginaKolommen = 77;
+}
+
 TEST_F(Regelbouwers, SubHeadingRightAlignedInCapitals) {
     e->SubKopRechts = true;
     e->SubKopKapitaal = true;

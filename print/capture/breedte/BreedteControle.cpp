@@ -5,8 +5,9 @@
 // that capture printouts.
 //
 // The lines of bekend.txt are overruns known and not yet mended (each as its captured line with the codes
-// visible, without leading blanks); they are let through so that any new overrun fails. Mending one means
-// taking its line out of the list.
+// visible, without leading blanks), under a line beginning with "#" that says why each group stays; they
+// are let through so that any new overrun fails. Mending one means taking its line out of the list.
+// VIT_BREEDTE_LOG=<file> appends every overrun, known or not, with its test to the file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,7 +36,7 @@ const std::set<std::string>& Bekend() {
         std::ifstream in(std::filesystem::path(rt::testpaths::SourceDir()) / "print" / "capture" / "breedte" /
                          "bekend.txt");
         for (std::string r; std::getline(in, r);)
-            if (!r.empty()) regels.insert(ZonderRandBlanks(r));
+            if (!r.empty() && r[0] != '#') regels.insert(ZonderRandBlanks(r));
         return regels;
     }();
     return bekend;
@@ -45,6 +46,11 @@ const bool breedteControle = [] {
     ZetBreedteMelder([](int Breedte, int Kolommen, const std::string& Regel) {
         // Outside a test (a global set-up) there is no test to fail.
         if (!::testing::UnitTest::GetInstance()->current_test_info()) return;
+        if (const char* log = std::getenv("VIT_BREEDTE_LOG"))
+            std::ofstream(log, std::ios::app) << ZonderRandBlanks(Regel) << "\t"
+                                              << ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()
+                                              << "." << ::testing::UnitTest::GetInstance()->current_test_info()->name()
+                                              << "\n";
         if (Bekend().count(ZonderRandBlanks(Regel))) return;
         ADD_FAILURE() << "regel van " << Breedte << " kolommen op een blad van " << Kolommen << ":\n"
                       << ZonderRandBlanks(Regel);

@@ -35,24 +35,30 @@ AnsiString VulTot(std::string_view Tekst, int Kolommen) {
     return AnsiString(Tekst) + Spaties(Kolommen - ZichtbareLengte(Tekst));
 }
 
-// A heading wider than the page, broken at its last blank within the page's width into lines (a word
-// wider than the page at the width itself); a heading with codes in it stays whole.
-std::vector<AnsiString> KopStukken(std::string_view Tekst) {
+// A text wider than the page, broken at its last blank within the page's width into lines (a word wider
+// than that at the width itself), the lines after the first indented by Inspringen blanks; a text with
+// codes in it stays whole.
+std::vector<AnsiString> RegelStukken(std::string_view Tekst, int Inspringen = 0) {
     const size_t breedte = static_cast<size_t>(std::max(2, E().PaginaKolommen));
+    const size_t inspringen = static_cast<size_t>(std::clamp(Inspringen, 0, E().PaginaKolommen / 2));
     AnsiString rest = TrimRechts(Tekst);
     if (rest.size() <= breedte || std::any_of(rest.begin(), rest.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
         return {AnsiString(Tekst)};
     std::vector<AnsiString> stukken;
     while (rest.size() > breedte) {
+        const size_t voor = stukken.empty() ? 0 : inspringen;
         const size_t blank = rest.rfind(' ', breedte);
-        const size_t eind = blank == AnsiString::npos || blank < 1 ? breedte : blank;
+        const size_t eind = blank == AnsiString::npos || blank <= voor ? breedte : blank;
         stukken.push_back(TrimRechts(rest.substr(0, eind)));
         rest = rest.substr(eind);
         rest.erase(0, rest.find_first_not_of(' '));
+        rest = Spaties(static_cast<int>(inspringen)) + rest;
     }
-    if (!rest.empty()) stukken.push_back(rest);
+    if (static_cast<int>(rest.size()) > static_cast<int>(inspringen)) stukken.push_back(rest);
     return stukken;
 }
+
+std::vector<AnsiString> KopStukken(std::string_view Tekst) { return RegelStukken(Tekst); }
 
 // Whether the value begins with a visible character in its first column (the currency sign, an amount or
 // a text that fills its field), so that a label reaching up to it would run into it.
@@ -279,6 +285,10 @@ AnsiString SjabloonRechts(int Start, int Breedte) {
 
 void SchrijfRegelAls(std::string_view Tekst, bool Vlag) {
     if (Vlag) SchrijfRegel(Tekst);
+}
+
+void SchrijfRegelGebroken(std::string_view Tekst, int Inspringen) {
+    for (const AnsiString& stuk : RegelStukken(Tekst, Inspringen)) SchrijfRegel(stuk);
 }
 
 void SchrijfTekstOpKolom(int Kolom, std::string_view Tekst) { SchrijfRegel(Spaties(Kolom - 1) + NormaliseerStuk(Tekst)); }

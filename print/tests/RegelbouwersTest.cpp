@@ -362,6 +362,19 @@ TEST_F(Regelbouwers, HeadingsWiderThanThePageBreakAtAWord) {
     e->PaginaKolommen = 77;
 }
 
+// A plain text wider than the page breaks at its last blank within the width, its continuation indented;
+// on 20 columns "Negatief totaal bij: financiele baten" (37) breaks after "bij:" (20), then "financiele
+// baten" stands after 6 blanks (22, so again after "financiele"). A text that fits stays one line.
+TEST_F(Regelbouwers, PlainTextWiderThanThePageBreaksAtAWord) {
+    e->PaginaKolommen = 20;
+    SchrijfRegelGebroken("Negatief totaal bij: financiele baten", 6);
+    EXPECT_EQ(Buffer(), (std::vector<AnsiString>{"<L>[Negatief totaal bij:]", "<L>[      financiele]", "<L>[      baten]"}));
+    WisHeap();
+    SchrijfRegelGebroken("Past op de regel", 6);
+    EXPECT_EQ(Buffer(), (std::vector<AnsiString>{"<L>[Past op de regel]"}));
+    e->PaginaKolommen = 77;
+}
+
 TEST_F(Regelbouwers, SubHeadingRightAlignedInCapitals) {
     e->SubKopRechts = true;
     e->SubKopKapitaal = true;

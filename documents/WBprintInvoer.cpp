@@ -27,7 +27,8 @@ bool InvoerLijstGevuld(bool Ingebracht) {
 
 void MeldNegatiefTotaal(int Controle, std::string_view Tekst, int& Teller) {
     if (InvoerControle(Controle) <= 0) return;
-    SchrijfRegel("Negatief totaal bij:   " + AnsiString(Tekst));
+    // The item stands after the 23 columns of its caption, a continuation under it.
+    SchrijfRegelGebroken("Negatief totaal bij:   " + AnsiString(Tekst), 23);
     ++Teller;
 }
 
@@ -76,7 +77,8 @@ void DrukAandachtspuntenJaarstukken() {
         case 0: break;
         case 1: SchrijfRegel("Datum staking niet ingevuld in jaarstuk"); break;
         case 3:
-            SchrijfRegel("Bedrag ingevuld bij stakingsresultaat onroerende zaken, maar specificatie niet gemarkeerd met ja");
+            SchrijfRegelGebroken(
+                "Bedrag ingevuld bij stakingsresultaat onroerende zaken, maar specificatie niet gemarkeerd met ja", 0);
             break;
         case 2: SchrijfRegel("Datum staking ingevuld maar geen bedragen bij specificatie in jaarstuk"); break;
         default: (void)staking; break;

@@ -510,8 +510,37 @@ void BtwBerekeningInhoud() {
 
 // ---- the two-year overview
 
+namespace {
+
+void DrukTweejaarsoverzichtRegels();
+
+}  // namespace
+
 void DrukTweejaarsoverzicht() {
     WisWbAfdrukStatus();
+    // Four amounts from Kolom2 end at column 90: the overview prints in small print on 113 columns, as the
+    // four-column annual accounts do. The width and print go back on every path.
+    TAfdrukEngine& e = RapportE();
+    const int breedte = e.Regellengte;
+    const auto herstel = [&e, breedte] {
+        KleinLettertypeUit();
+        e.Regellengte = breedte;
+    };
+    try {
+        e.Regellengte = 113;
+        KleinLettertypeAan();
+        ZetWbPaginaMaat();
+        DrukTweejaarsoverzichtRegels();
+    } catch (...) {
+        herstel();
+        throw;
+    }
+    herstel();
+}
+
+namespace {
+
+void DrukTweejaarsoverzichtRegels() {
     const TAfdrukEngine& e = RapportE();
     const int k2 = e.Kolom2;
     SchrijfSubKop("Overzicht ACTIVA - PASSIVA  en  Winstberekening 2020");
@@ -561,6 +590,8 @@ void DrukTweejaarsoverzicht() {
     regel("Saldo winstberekening", 21022);
     EindeBlok();
 }
+
+}  // namespace
 
 void DrukTweejaarsoverzichtUit() {
     WisKoppen();

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/rt/Cp1252.h"
@@ -57,6 +58,22 @@ struct TApparaatMaten {
     // Twips for the RTF output.
     int RtfKolomBreedte = 120, RtfRegelHoogte = 230, RtfOffsetX = 330, RtfOffsetY = 220;
 };
+
+// A text drawn on a page beyond its column where it does harm: into the next text drawn on its line, or
+// past the right edge of the page's columns. In device pixels: the field's column rectangle (Links to
+// Rechts, inclusive) and where the text was drawn (TekstLinks up to TekstRechts, exclusive).
+struct TVeldBuitenKolom {
+    rt::AnsiString Tekst;
+    // The next text of the line that it reaches; empty when it runs past the page.
+    rt::AnsiString Buur;
+    int EersteKolom = 0, LaatsteKolom = 0;
+    int Links = 0, Rechts = 0;
+    int TekstLinks = 0, TekstRechts = 0;
+};
+using TVeldMelder = std::function<void(const TVeldBuitenKolom&)>;
+// Told of every such text on every engine (none by default): the print tests make it a failure. Returns
+// the melder it replaces.
+TVeldMelder ZetVeldMelder(TVeldMelder Melder);
 
 class TAfdrukEngine {
 public:
@@ -234,8 +251,14 @@ private:
     void VerwerkBerichten();
 
     void TekenTekstRegel(std::string_view Regel);
+    // Tells the field melder of the texts of one drawn line that reach their neighbour or pass the page.
+    void ControleerVelden(std::vector<TVeldBuitenKolom>& Getekend) const;
+    static const TVeldMelder& VeldMelderVan();
     void SchrijfTekstRegel(std::string_view Regel);
-    void PrintText(const rt::AnsiString& Tekst, int EersteKolom, int LaatsteKolom, int Uitlijning, bool Arceren);
+    // Draws one field; returns where its text went (left, right exclusive), right not above left when
+    // no text was drawn.
+    std::pair<int, int> PrintText(const rt::AnsiString& Tekst, int EersteKolom, int LaatsteKolom, int Uitlijning,
+                                  bool Arceren);
     void ZetStijlCode(char Code);
     void ZetCanvasLettertype();
     void BerekenSchermWaarden();

@@ -303,7 +303,7 @@ void DrukPersoonsgegevens() {
     }
     if (SituatieNummer == 3) Altijd("Gelden partnervoorwaarde(n)?", JaNeeTekst(AlgemeneCode(11038) == "j"));
     // 4.
-    if (partner) SchrijfRegel(AfdrukbareTekst(GeefPartnerKeuzeTekst()));
+    if (partner) SchrijfRegelGebroken(AfdrukbareTekst(GeefPartnerKeuzeTekst()), 0);
     else SchrijfRegel("Geen fiscale partner");
     DrukPaginaNotitie("Persoon", "Situatie");
     EindeBlok();

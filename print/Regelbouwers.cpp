@@ -1,6 +1,7 @@
 #include "print/Regelbouwers.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
@@ -34,19 +35,87 @@ AnsiString VulTot(std::string_view Tekst, int Kolommen) {
     return AnsiString(Tekst) + Spaties(Kolommen - ZichtbareLengte(Tekst));
 }
 
-// The label field of the line builders: the next field starts at Kolom.
-AnsiString LabelVeld(std::string_view Label, int Kolom) { return LinksUitlijnen(Label, Kolom - 1); }
+// A text wider than the page, broken at its last blank within the page's width into lines (a word wider
+// than that at the width itself), the lines after the first indented by Inspringen blanks; a text with
+// codes in it stays whole.
+std::vector<AnsiString> RegelStukken(std::string_view Tekst, int Inspringen = 0) {
+    const size_t breedte = static_cast<size_t>(std::max(2, E().PaginaKolommen));
+    const size_t inspringen = static_cast<size_t>(std::clamp(Inspringen, 0, E().PaginaKolommen / 2));
+    AnsiString rest = TrimRechts(Tekst);
+    if (rest.size() <= breedte || std::any_of(rest.begin(), rest.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
+        return {AnsiString(Tekst)};
+    std::vector<AnsiString> stukken;
+    while (rest.size() > breedte) {
+        const size_t voor = stukken.empty() ? 0 : inspringen;
+        const size_t blank = rest.rfind(' ', breedte);
+        const size_t eind = blank == AnsiString::npos || blank <= voor ? breedte : blank;
+        stukken.push_back(TrimRechts(rest.substr(0, eind)));
+        rest = rest.substr(eind);
+        rest.erase(0, rest.find_first_not_of(' '));
+        rest = Spaties(static_cast<int>(inspringen)) + rest;
+    }
+    if (static_cast<int>(rest.size()) > static_cast<int>(inspringen)) stukken.push_back(rest);
+    return stukken;
+}
+
+std::vector<AnsiString> KopStukken(std::string_view Tekst) { return RegelStukken(Tekst); }
+
+// Whether the value begins with a visible character in its first column (the currency sign, an amount or
+// a text that fills its field), so that a label reaching up to it would run into it.
+bool RaaktLabel(std::string_view Waarde) {
+    const auto c = std::find_if(Waarde.begin(), Waarde.end(), [](char t) { return static_cast<unsigned char>(t) >= 32; });
+    return c != Waarde.end() && *c != ' ';
+}
+
+// A label that reaches the column before Kolom runs into a value that starts at Kolom with a visible
+// character; a longer one pushes any value out of its column. Its last words go to the value's line instead: the words before them are written as lines
+// of their own, broken at a blank so that each leaves a blank before Kolom (never after a lone sign such
+// as the currency sign of a threshold), and the rest is returned, indented as far as the label's text
+// (past a letter column such as "a_"). A word too long for that leaves the whole label on its own line
+// and the value on the next. The label is never cut; a label with fields or codes stays as it is.
+AnsiString LabelVoorWaarde(std::string_view Label, int Kolom, std::string_view Waarde) {
+    AnsiString rest = TrimRechts(Label);
+    const int ruimte = Kolom - 2;
+    // Up to the column before Kolom a label only touches the value; beyond it, it pushes the value out of
+    // its column as well.
+    const int lengte = static_cast<int>(rest.size());
+    if (lengte <= ruimte || (lengte == ruimte + 1 && !RaaktLabel(Waarde))) return AnsiString(Label);
+    if (std::any_of(rest.begin(), rest.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
+        return AnsiString(Label);
+    size_t inspringen = rest.find_first_not_of(' ');
+    if (rest.size() > 2 && rest[1] == '_') inspringen = 2;
+    if (inspringen == AnsiString::npos || static_cast<int>(inspringen) >= ruimte) return AnsiString(Label);
+    const auto losTeken = [&](size_t Blank) {
+        return Blank >= 2 && rest[Blank - 2] == ' ' && !std::isalnum(static_cast<unsigned char>(rest[Blank - 1]));
+    };
+    while (static_cast<int>(rest.size()) > ruimte) {
+        size_t blank = rest.rfind(' ', static_cast<size_t>(ruimte));
+        while (blank != AnsiString::npos && blank > inspringen && losTeken(blank)) blank = rest.rfind(' ', blank - 1);
+        if (blank == AnsiString::npos || blank <= inspringen) {
+            SchrijfRegel(rest);
+            return Spaties(static_cast<int>(inspringen));
+        }
+        SchrijfRegel(TrimRechts(rest.substr(0, blank)));
+        rest = Spaties(static_cast<int>(inspringen)) + rest.substr(blank + 1);
+    }
+    return rest;
+}
+
+// The label field of the line builders before its value: the value starts at Kolom.
+AnsiString LabelVeld(std::string_view Label, int Kolom, std::string_view Waarde) {
+    return LinksUitlijnen(LabelVoorWaarde(Label, Kolom, Waarde), Kolom - 1);
+}
 
 AnsiString MetBedragen(std::string_view Label, int Kolom, std::initializer_list<Int64> Bedragen,
                        AnsiString (*Bedragveld)(Int64)) {
-    AnsiString s = LabelVeld(Label, Kolom);
+    AnsiString s;
     bool eerste = true;
     for (Int64 b : Bedragen) {
         if (!eerste) s += ' ';
         eerste = false;
         s += Bedragveld(b);
     }
-    return s;
+    return LabelVeld(Label, Kolom, s) + s;
 }
 
 bool EenNietNul(std::initializer_list<Int64> Bedragen) {
@@ -57,9 +126,15 @@ AnsiString NihilOfBedrag(Int64 Bedrag) {
     return Bedrag == 0 ? RechtsUitlijnen(NihilTekst, E().BedragLengte) : BedragVeld(Bedrag);
 }
 
+// The label of LabelMetTekstRechts, which starts its text earlier by as much as the text is too long.
+AnsiString LabelVoorTekst(std::string_view Label, std::string_view Tekst, int Kolom) {
+    return LabelVoorWaarde(Label, Kolom - std::max(0, ZichtbareLengte(Tekst) - E().BedragLengte),
+                           RechtsUitlijnen(Tekst, E().BedragLengte));
+}
+
 void LabelMetTeksten(std::string_view Label, std::string_view Tekst1, int Kolom,
                      std::initializer_list<std::string_view> Verder) {
-    AnsiString s = LabelMetTekstRechts(Label, Tekst1, Kolom);
+    AnsiString s = LabelMetTekstRechts(LabelVoorTekst(Label, Tekst1, Kolom), Tekst1, Kolom);
     for (std::string_view t : Verder) s += ' ' + RechtsVeld(t, E().BedragLengte);
     SchrijfRegel(s);
 }
@@ -212,10 +287,14 @@ void SchrijfRegelAls(std::string_view Tekst, bool Vlag) {
     if (Vlag) SchrijfRegel(Tekst);
 }
 
+void SchrijfRegelGebroken(std::string_view Tekst, int Inspringen) {
+    for (const AnsiString& stuk : RegelStukken(Tekst, Inspringen)) SchrijfRegel(stuk);
+}
+
 void SchrijfTekstOpKolom(int Kolom, std::string_view Tekst) { SchrijfRegel(Spaties(Kolom - 1) + NormaliseerStuk(Tekst)); }
 
 void SchrijfLabelTekst(std::string_view Label, std::string_view Tekst, int Kolom) {
-    SchrijfRegel(NormaliseerStuk(VulTot(Label, Kolom - 1)) + NormaliseerStuk(Tekst));
+    SchrijfRegel(NormaliseerStuk(VulTot(LabelVoorWaarde(Label, Kolom, Tekst), Kolom - 1)) + NormaliseerStuk(Tekst));
 }
 
 void SchrijfLabelTekstAls(std::string_view Label, std::string_view Tekst, int Kolom, bool Vlag) {
@@ -233,7 +312,7 @@ void SchrijfTekst5(std::string_view T1, std::string_view T2, std::string_view T3
 }
 
 void SchrijfLabelMetTekst(std::string_view Label, std::string_view Tekst, int Kolom) {
-    SchrijfRegel(LabelMetTekstRechts(Label, Tekst, Kolom));
+    SchrijfRegel(LabelMetTekstRechts(LabelVoorTekst(Label, Tekst, Kolom), Tekst, Kolom));
 }
 void SchrijfLabelMet2Teksten(std::string_view Label, std::string_view Tekst1, int Kolom, std::string_view Tekst2) {
     LabelMetTeksten(Label, Tekst1, Kolom, {Tekst2});
@@ -304,7 +383,8 @@ void SchrijfLabel3BedragenGearceerd(std::string_view Label, int Kolom, Int64 B1,
 }
 
 void SchrijfLabelGetal(std::string_view Label, int Decimalen, int Kolom, long double Waarde) {
-    SchrijfRegel(LabelVeld(Label, Kolom) + GetalVeld(E().BedragLengte, Decimalen, false, Waarde));
+    const AnsiString getal = GetalVeld(E().BedragLengte, Decimalen, false, Waarde);
+    SchrijfRegel(LabelVeld(Label, Kolom, getal) + getal);
 }
 void SchrijfLabelGetal2(std::string_view Label, int Kolom, long double Waarde) {
     SchrijfLabelGetal(Label, 2, Kolom, Waarde);
@@ -424,7 +504,7 @@ void SchrijfKopRegels(std::string_view Tekst, int Niveau) {
     }
     SchrijfKleineWitregel();
     SchrijfKleineWitregel();
-    SchrijfRegel(KopVeld(Tekst, Niveau));
+    for (const AnsiString& stuk : KopStukken(Tekst)) SchrijfRegel(KopVeld(stuk, Niveau));
     SchrijfKleineWitregel();
 }
 
@@ -436,9 +516,17 @@ void SchrijfKop1Met(std::string_view Tekst, char Onderstreep) {
         SchrijfKopRegels(Tekst, 1);
         return;
     }
-    if (Tekst.empty()) SchrijfLegeRegel();
-    else SchrijfRegel(Veld(pcLinks, Tekst));
-    SchrijfRegel(VulVeld(Onderstreep, static_cast<int>(Tekst.size())));
+    if (Tekst.empty()) {
+        SchrijfLegeRegel();
+        SchrijfRegel(VulVeld(Onderstreep, 0));
+        return;
+    }
+    size_t langste = 0;
+    for (const AnsiString& stuk : KopStukken(Tekst)) {
+        SchrijfRegel(Veld(pcLinks, stuk));
+        langste = std::max(langste, stuk.size());
+    }
+    SchrijfRegel(VulVeld(Onderstreep, static_cast<int>(langste)));
 }
 
 void SchrijfKop2(std::string_view Tekst) { SchrijfKop2Met(Tekst, E().OnderstreepTeken, E().PaginaKolommen); }
@@ -448,7 +536,8 @@ namespace {
 // The level-2 heading of plain-text mode: italic text (a blank line for none) and a fill line.
 void TekstKop2(std::string_view Tekst, char Onderstreep, int Breedte) {
     if (Tekst.empty()) SchrijfLegeRegel();
-    else SchrijfRegel(pcCursiefAan + Veld(pcLinks, Tekst) + pcCursiefUit);
+    else
+        for (const AnsiString& stuk : KopStukken(Tekst)) SchrijfRegel(pcCursiefAan + Veld(pcLinks, stuk) + pcCursiefUit);
     SchrijfRegel(VulVeld(Onderstreep, Breedte));
 }
 
@@ -477,8 +566,8 @@ void SchrijfKoppenMet(std::string_view Tekst1, std::string_view Tekst2, char Ond
     }
     SchrijfKleineWitregel();
     SchrijfKleineWitregel();
-    SchrijfRegel(KopVeld(Tekst1, 1));
-    SchrijfRegel(KopVeld(Tekst2, 2));
+    for (const AnsiString& stuk : KopStukken(Tekst1)) SchrijfRegel(KopVeld(stuk, 1));
+    for (const AnsiString& stuk : KopStukken(Tekst2)) SchrijfRegel(KopVeld(stuk, 2));
     SchrijfKleineWitregel();
 }
 

@@ -40,6 +40,8 @@ AnsiString SjabloonRechts(int Start, int Breedte);
 
 // ---- line builders
 void SchrijfRegelAls(std::string_view Tekst, bool Vlag);
+// A plain text wider than the page as lines broken at words, the lines after the first indented.
+void SchrijfRegelGebroken(std::string_view Tekst, int Inspringen);
 void SchrijfTekstOpKolom(int Kolom, std::string_view Tekst);
 void SchrijfLabelTekst(std::string_view Label, std::string_view Tekst, int Kolom);
 void SchrijfLabelTekstAls(std::string_view Label, std::string_view Tekst, int Kolom, bool Vlag);

@@ -284,6 +284,16 @@ void TAfdrukEngine::SluitUitvoer() {
 
 // ---- lines
 
+namespace {
+TVeldMelder& VeldMelderOpslag() {
+    static TVeldMelder melder;
+    return melder;
+}
+}  // namespace
+
+TVeldMelder ZetVeldMelder(TVeldMelder Melder) { return std::exchange(VeldMelderOpslag(), std::move(Melder)); }
+const TVeldMelder& TAfdrukEngine::VeldMelderVan() { return VeldMelderOpslag(); }
+
 void TAfdrukEngine::StuurRegel(std::string_view Regel) {
     if (!Afgebroken) StuurNaarOutput(Regel);
 }
@@ -340,6 +350,8 @@ void TAfdrukEngine::TekenRegel(std::string_view Regel) {
     int kolom = 1;
     int uitlijning = 0;  // 0 left, 1 right, 2 centred, 3 fill
     bool arcering = false;
+    // The texts drawn on this line, for the check of fields drawn beyond their column.
+    std::vector<TVeldBuitenKolom> getekend;
     for (size_t i = 0; i < Regel.size(); ++i) {
         const char c = Regel[i];
         switch (c) {
@@ -362,7 +374,9 @@ void TAfdrukEngine::TekenRegel(std::string_view Regel) {
                 else
                     Rtf->VoegVeldToe(veld, arcering, uitlijning, laatste, kolom);
             } else {
-                PrintText(veld, kolom, laatste, uitlijning, arcering);
+                const auto [van, tot] = PrintText(veld, kolom, laatste, uitlijning, arcering);
+                if (tot > van && uitlijning != 3)
+                    getekend.push_back({TrimSpaties(veld), {}, kolom, laatste, KolomNaarX(kolom), KolomEindeNaarX(laatste), van, tot});
             }
             kolom = laatste + 1;
             break;
@@ -376,8 +390,27 @@ void TAfdrukEngine::TekenRegel(std::string_view Regel) {
     if (rtf) {
         Rtf->SchrijfRegel();
     } else {
+        ControleerVelden(getekend);
         PenX = 0;
         PenY += RegelHoogte;
+    }
+}
+
+void TAfdrukEngine::ControleerVelden(std::vector<TVeldBuitenKolom>& Getekend) const {
+    const TVeldMelder& melder = VeldMelderVan();
+    if (!melder) return;
+    // The columns are whole pixels as wide as a digit, the texts the font's own widths: a text may pass its
+    // edge by a fraction of a character, which the glyphs' side bearings leave blank.
+    const int speling = static_cast<int>(KolomPixels / 4);
+    const int blad = KolomEindeNaarX(static_cast<int>(MargeTekst.size()) + PaginaKolommen) + 1 + speling;
+    for (size_t i = 0; i < Getekend.size(); ++i) {
+        TVeldBuitenKolom& v = Getekend[i];
+        if (i + 1 < Getekend.size() && v.TekstRechts > Getekend[i + 1].TekstLinks + speling) {
+            v.Buur = Getekend[i + 1].Tekst;
+            melder(v);
+        } else if (v.TekstRechts > blad) {
+            melder(v);
+        }
     }
 }
 
@@ -406,8 +439,8 @@ void TAfdrukEngine::SchrijfTekstRegel(std::string_view Regel) {
     Tekstbestand->SchrijfRegel(TrimRechts(tekst));
 }
 
-void TAfdrukEngine::PrintText(const AnsiString& Veld, int EersteKolom, int LaatsteKolom, int Uitlijning,
-                              bool Arceren) {
+std::pair<int, int> TAfdrukEngine::PrintText(const AnsiString& Veld, int EersteKolom, int LaatsteKolom, int Uitlijning,
+                                             bool Arceren) {
     if (!OutputCanvas) throw EVitFouten("PrintText: not Assigned(OutputCanvas)");
     TAfdrukCanvas& canvas = *OutputCanvas;
     const int links = KolomNaarX(EersteKolom);
@@ -418,30 +451,31 @@ void TAfdrukEngine::PrintText(const AnsiString& Veld, int EersteKolom, int Laats
         canvas.VulRechthoek(links, PenY, rechts + 1, PenY + RegelHoogte, grijs);
         canvas.VulRechthoek(links, PenY - ArceerMarge, rechts + 1, PenY, grijs);
     }
+    // Draws the text with its left edge at X and tells where it went.
+    const auto teken = [&](int X, const AnsiString& T) -> std::pair<int, int> {
+        if (T.empty()) return {0, 0};
+        const int breedte = canvas.TekstBreedte(T);
+        canvas.TekstUit(X, PenY, T, grijs);
+        return {X, X + breedte};
+    };
     switch (Uitlijning) {
-    case 0: {
-        const AnsiString t = TrimRechts(Veld);
-        if (!t.empty()) canvas.TekstUit(links, PenY, t, grijs);
-        break;
-    }
+    case 0: return teken(links, TrimRechts(Veld));
     case 1: {
         const AnsiString t = TrimLinks(Veld);
-        if (!t.empty()) canvas.TekstUit(rechts + 1 - canvas.TekstBreedte(t), PenY, t, grijs);
-        break;
+        return teken(rechts + 1 - canvas.TekstBreedte(t), t);
     }
     case 2: {
         const AnsiString t = TrimSpaties(Veld);
-        if (!t.empty()) canvas.TekstUit(links + (rechts - links + 1 - canvas.TekstBreedte(t)) / 2, PenY, t, grijs);
-        break;
+        return teken(links + (rechts - links + 1 - canvas.TekstBreedte(t)) / 2, t);
     }
     default: {
         if (Veld.empty()) break;
-        const char teken = Veld.front();
-        if (teken == '-') {
+        const char vulteken = Veld.front();
+        if (vulteken == '-') {
             canvas.Lijn(links, PenY + RegelHoogte / 2, rechts, PenBreedte);
-        } else if (teken == '=') {
+        } else if (vulteken == '=') {
             canvas.Lijn(links, PenY + RegelHoogte / 2, rechts, 2 * PenBreedte);
-        } else if (teken == GetalStreepTeken) {
+        } else if (vulteken == GetalStreepTeken) {
             if (GetalLijnStijl == 1) {
                 canvas.Lijn(links, PenY, rechts, PenBreedte);
                 canvas.Lijn(links, PenY + 2 * PenBreedte, rechts, PenBreedte);
@@ -449,12 +483,13 @@ void TAfdrukEngine::PrintText(const AnsiString& Veld, int EersteKolom, int Laats
                 canvas.Lijn(links, PenY, rechts, 2 * PenBreedte);
             }
         } else {
-            const int breedte = std::max(1, canvas.TekstBreedte(AnsiString(1, teken)));
+            const int breedte = std::max(1, canvas.TekstBreedte(AnsiString(1, vulteken)));
             const int aantal = std::max(1, (rechts - links) / breedte);
-            canvas.TekstUit(links, PenY, AnsiString(static_cast<size_t>(aantal), teken), grijs);
+            canvas.TekstUit(links, PenY, AnsiString(static_cast<size_t>(aantal), vulteken), grijs);
         }
     }
     }
+    return {0, 0};
 }
 
 void TAfdrukEngine::ZetStijlCode(char Code) {

@@ -30,6 +30,12 @@ protected:
         EXPECT_TRUE(op.Achtergebleven.empty());
         return afdrukgolden::Lijst(op);
     }
+    // The same form as it stands on paper, every blank in place, for the goldens.
+    std::vector<AnsiString> FormulierKolommen(int Persoon, uint8_t Soort) {
+        const TAfdrukOpname op = VangTaak([&] { DrukAfdrukOnderdeel(static_cast<uint8_t>(Persoon), Soort); });
+        EXPECT_TRUE(op.Achtergebleven.empty());
+        return afdrukgolden::Kolomregels(op);
+    }
     static bool Heeft(const std::vector<std::string>& R, const std::string& Regel) {
         return std::find(R.begin(), R.end(), Regel) != R.end();
     }
@@ -76,32 +82,28 @@ TEST_F(AangifteFormulier, P) {
     EXPECT_FALSE(TaalEngels);
 }
 
-// The P form in Dutch and English against its goldens: the printed lines, blanks run together, empty
-// lines left out and rules written as [+] (written by hand from the questions' description).
+// The P form in Dutch and English against its goldens: the printed lines with every blank in place, empty
+// lines left out (written by hand from the questions' description, their columns checked against the
+// field widths of the questions).
 TEST_F(AangifteFormulier, PGoldens) {
     BouwPVolledig();
     const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
-    auto regels = [](const std::vector<std::string>& L) { return std::vector<AnsiString>(L.begin(), L.end()); };
-    afdrukgolden::VergelijkGolden("aangifte_P", regels(Formulier(0, 4)), map);
-    afdrukgolden::VergelijkGolden("aangifte_P_engels", regels(Formulier(0, 6)), map);
+    afdrukgolden::VergelijkGolden("aangifte_P", FormulierKolommen(0, 4), map);
+    afdrukgolden::VergelijkGolden("aangifte_P_engels", FormulierKolommen(0, 6), map);
 }
 
 TEST_F(AangifteFormulier, FGolden) {
     BouwFVolledig();
     const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
-    const auto r = Formulier(0, 4);
-    afdrukgolden::VergelijkGolden("aangifte_F", std::vector<AnsiString>(r.begin(), r.end()), map);
-    const auto en = Formulier(0, 6);
-    afdrukgolden::VergelijkGolden("aangifte_F_engels", std::vector<AnsiString>(en.begin(), en.end()), map);
+    afdrukgolden::VergelijkGolden("aangifte_F", FormulierKolommen(0, 4), map);
+    afdrukgolden::VergelijkGolden("aangifte_F_engels", FormulierKolommen(0, 6), map);
 }
 
 TEST_F(AangifteFormulier, CGolden) {
     BouwCVolledig();
     const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
-    const auto r = Formulier(0, 4);
-    afdrukgolden::VergelijkGolden("aangifte_C", std::vector<AnsiString>(r.begin(), r.end()), map);
-    const auto en = Formulier(0, 6);
-    afdrukgolden::VergelijkGolden("aangifte_C_engels", std::vector<AnsiString>(en.begin(), en.end()), map);
+    afdrukgolden::VergelijkGolden("aangifte_C", FormulierKolommen(0, 4), map);
+    afdrukgolden::VergelijkGolden("aangifte_C_engels", FormulierKolommen(0, 6), map);
 }
 
 // The W form of both persons: the filer's own business and the partnership, the home with the pair's
@@ -109,15 +111,10 @@ TEST_F(AangifteFormulier, CGolden) {
 TEST_F(AangifteFormulier, WGoldensOfBothPersons) {
     BouwWVolledig();
     const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
-    const auto r = Formulier(0, 4);
-    afdrukgolden::VergelijkGolden("aangifte_W", std::vector<AnsiString>(r.begin(), r.end()), map);
-    const auto partner = Formulier(1, 4);
-    afdrukgolden::VergelijkGolden("aangifte_W_partner", std::vector<AnsiString>(partner.begin(), partner.end()), map);
-    const auto en = Formulier(0, 6);
-    afdrukgolden::VergelijkGolden("aangifte_W_engels", std::vector<AnsiString>(en.begin(), en.end()), map);
-    const auto partnerEn = Formulier(1, 6);
-    afdrukgolden::VergelijkGolden("aangifte_W_partner_engels", std::vector<AnsiString>(partnerEn.begin(), partnerEn.end()),
-                                  map);
+    afdrukgolden::VergelijkGolden("aangifte_W", FormulierKolommen(0, 4), map);
+    afdrukgolden::VergelijkGolden("aangifte_W_partner", FormulierKolommen(1, 4), map);
+    afdrukgolden::VergelijkGolden("aangifte_W_engels", FormulierKolommen(0, 6), map);
+    afdrukgolden::VergelijkGolden("aangifte_W_partner_engels", FormulierKolommen(1, 6), map);
 }
 
 // Where the W forms of both persons break their pages, counted by hand block by block. A block holds its
@@ -131,7 +128,11 @@ TEST_F(AangifteFormulier, WGoldensOfBothPersons) {
 // 1 to b - 1 and two header lines for each of the pages 2 to b.
 struct TWBladBlok {
     const char* Vraag;
+    // The page in Dutch and in English: the Dutch form wraps three labels that run into their values
+    // (the partner's name, the divorce question and the separated assets' country), two in block 1; the
+    // English one the heading of question 34, 80 columns on a page of 77.
     int Blad;
+    int BladEn;
     int Nl;
     int En;
     int Leeg;
@@ -139,50 +140,50 @@ struct TWBladBlok {
 };
 
 const TWBladBlok WBladenAangever[] = {
-    {"voorblad",        1, 13, 13, 4, 2},
-    {"1",               1,  9,  9, 2, 1},
-    {"6",               1, 10, 10, 1, 1},
-    {"7",               1, 11, 11, 1, 1},
-    {"9",               2,  2,  2, 1, 1},
-    {"10 en 11",        2, 18, 18, 2, 2},
-    {"13",              2, 13, 13, 1, 1},
-    {"22",              3, 21, 21, 4, 1},
-    {"23",              3, 19, 19, 3, 1},
-    {"24",              4, 18, 18, 1, 1},
-    {"lening ouders",   4, 12, 12, 3, 1},
-    {"lening oom",      5, 14, 14, 3, 1},
-    {"lening vriend",   5, 13, 13, 3, 1},
-    {"lening zus",      5, 12, 12, 3, 1},
-    {"totaal leningen", 6,  1,  1, 1, 0},
-    {"31",              6,  9,  9, 3, 1},
-    {"32",              6,  3,  3, 1, 1},
-    {"33",              6, 14, 16, 2, 1},
-    {"34",              6,  7,  7, 1, 1},
-    {"37",              7, 18, 18, 4, 1},
-    {"56",              7, 17, 17, 3, 1},
-    {"57",              7,  3,  3, 1, 1},
-    {"58",              8,  3,  3, 1, 1},
-    {"59",              8,  9, 11, 1, 1},
+    {"voorblad",        1, 1, 13, 13, 4, 2},
+    {"1",               1, 1, 11,  9, 2, 1},
+    {"6",               1, 1, 10, 10, 1, 1},
+    {"7",               2, 1, 11, 11, 1, 1},
+    {"9",               2, 2,  2,  2, 1, 1},
+    {"10 en 11",        2, 2, 18, 18, 2, 2},
+    {"13",              3, 2, 13, 13, 1, 1},
+    {"22",              3, 3, 21, 21, 4, 1},
+    {"23",              4, 3, 19, 19, 3, 1},
+    {"24",              4, 4, 18, 18, 1, 1},
+    {"lening ouders",   5, 4, 12, 12, 3, 1},
+    {"lening oom",      5, 5, 14, 14, 3, 1},
+    {"lening vriend",   5, 5, 13, 13, 3, 1},
+    {"lening zus",      6, 5, 12, 12, 3, 1},
+    {"totaal leningen", 6, 6,  1,  1, 1, 0},
+    {"31",              6, 6,  9,  9, 3, 1},
+    {"32",              6, 6,  3,  3, 1, 1},
+    {"33",              7, 6, 14, 16, 2, 1},
+    {"34",              7, 6,  7,  8, 1, 1},
+    {"37",              7, 7, 18, 18, 4, 1},
+    {"56",              8, 7, 18, 17, 3, 1},
+    {"57",              8, 7,  3,  3, 1, 1},
+    {"58",              8, 8,  3,  3, 1, 1},
+    {"59",              8, 8,  9, 11, 1, 1},
 };
 
 const TWBladBlok WBladenPartner[] = {
-    {"voorblad",        1, 13, 13, 4, 2},
-    {"1",               1,  9,  9, 2, 1},
-    {"7",               1, 11, 11, 1, 1},
-    {"9",               1,  2,  2, 1, 1},
-    {"11",              1,  4,  4, 1, 1},
-    {"12",              2, 10, 10, 2, 1},
-    {"22",              2, 21, 21, 4, 1},
-    {"23",              3, 19, 19, 3, 1},
-    {"24",              3, 18, 18, 1, 1},
-    {"lening zus",      4, 12, 12, 3, 1},
-    {"lening ouders",   4, 12, 12, 3, 1},
-    {"lening oom",      4, 14, 14, 3, 1},
-    {"lening vriend",   5, 13, 13, 3, 1},
-    {"totaal leningen", 5,  1,  1, 1, 0},
-    {"37",              5, 18, 18, 4, 1},
-    {"56",              6, 17, 17, 3, 1},
-    {"59",              6,  9, 11, 1, 1},
+    {"voorblad",        1, 1, 13, 13, 4, 2},
+    {"1",               1, 1, 11,  9, 2, 1},
+    {"7",               1, 1, 11, 11, 1, 1},
+    {"9",               1, 1,  2,  2, 1, 1},
+    {"11",              1, 1,  4,  4, 1, 1},
+    {"12",              2, 2, 10, 10, 2, 1},
+    {"22",              2, 2, 21, 21, 4, 1},
+    {"23",              3, 3, 19, 19, 3, 1},
+    {"24",              3, 3, 18, 18, 1, 1},
+    {"lening zus",      4, 4, 12, 12, 3, 1},
+    {"lening ouders",   4, 4, 12, 12, 3, 1},
+    {"lening oom",      4, 4, 14, 14, 3, 1},
+    {"lening vriend",   5, 5, 13, 13, 3, 1},
+    {"totaal leningen", 5, 5,  1,  1, 1, 0},
+    {"37",              5, 5, 18, 18, 4, 1},
+    {"56",              6, 6, 18, 17, 3, 1},
+    {"59",              6, 6,  9, 11, 1, 1},
 };
 
 // The line numbers (from 1) of the page-number header lines, from the table, checking on the way that
@@ -194,13 +195,14 @@ std::vector<size_t> WBladKoppen(const std::vector<TWBladBlok>& Blokken, bool Eng
     for (const TWBladBlok& b : Blokken) {
         const int v = Engels ? b.En : b.Nl;
         const int n = v + b.Leeg + 3 * b.Koppen, k = 3 * b.Koppen;
-        if (b.Blad == blad) {
+        const int op = Engels ? b.BladEn : b.Blad;
+        if (op == blad) {
             EXPECT_LE(n, 60 - gebruikt + 2 * k / 3) << b.Vraag;
             gebruikt += n - 2 * k / 3;
         } else {
-            EXPECT_EQ(b.Blad, blad + 1) << b.Vraag;
+            EXPECT_EQ(op, blad + 1) << b.Vraag;
             EXPECT_GT(n, 60 - gebruikt + 2 * k / 3) << b.Vraag;
-            blad = b.Blad;
+            blad = op;
             gebruikt = 4 + 2 + n;
             zichtbaar += 2;
             koppen.push_back(zichtbaar);
@@ -231,10 +233,10 @@ TEST_F(AangifteFormulier, WPagesBreakWhereTheNextBlockNoLongerFits) {
         std::vector<size_t> Koppen;
     } gevallen[] = {
         {"aangifte_W", 0, 4, aangever,
-         {43 + 2, 45 + 33 + 2, 80 + 40 + 2, 122 + 30 + 2, 154 + 39 + 2, 195 + 34 + 2, 231 + 38 + 2}},
+         {34 + 2, 36 + 31 + 2, 69 + 34 + 2, 105 + 37 + 2, 144 + 39 + 2, 185 + 25 + 2, 212 + 39 + 2}},
         {"aangifte_W_engels", 0, 6, aangever,
-         {43 + 2, 45 + 33 + 2, 80 + 40 + 2, 122 + 30 + 2, 154 + 39 + 2, 195 + 36 + 2, 233 + 38 + 2}},
-        {"aangifte_W_partner", 1, 4, partner, {39 + 2, 41 + 31 + 2, 74 + 37 + 2, 113 + 38 + 2, 153 + 32 + 2}},
+         {43 + 2, 45 + 33 + 2, 80 + 40 + 2, 122 + 30 + 2, 154 + 39 + 2, 195 + 37 + 2, 234 + 38 + 2}},
+        {"aangifte_W_partner", 1, 4, partner, {41 + 2, 43 + 31 + 2, 76 + 37 + 2, 115 + 38 + 2, 155 + 32 + 2}},
         {"aangifte_W_partner_engels", 1, 6, partner, {39 + 2, 41 + 31 + 2, 74 + 37 + 2, 113 + 38 + 2, 153 + 32 + 2}},
     };
     for (const auto& g : gevallen) {
@@ -243,7 +245,8 @@ TEST_F(AangifteFormulier, WPagesBreakWhereTheNextBlockNoLongerFits) {
         EXPECT_EQ(WBladRegelnummers(Formulier(g.Persoon, g.Soort)), g.Koppen);
         std::ifstream in(map / (std::string(g.Golden) + ".txt"), std::ios::binary);
         std::vector<std::string> golden;
-        for (std::string r; std::getline(in, r);) golden.push_back(r);
+        // The golden keeps the blanks: the page number stands right of the page.
+        for (std::string r; std::getline(in, r);) golden.push_back(r.substr(std::min(r.size(), r.find_first_not_of(' '))));
         EXPECT_EQ(WBladRegelnummers(golden), g.Koppen);
     }
 }
@@ -251,10 +254,8 @@ TEST_F(AangifteFormulier, WPagesBreakWhereTheNextBlockNoLongerFits) {
 TEST_F(AangifteFormulier, MGolden) {
     BouwMVolledig();
     const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
-    const auto r = Formulier(0, 4);
-    afdrukgolden::VergelijkGolden("aangifte_M", std::vector<AnsiString>(r.begin(), r.end()), map);
-    const auto en = Formulier(0, 6);
-    afdrukgolden::VergelijkGolden("aangifte_M_engels", std::vector<AnsiString>(en.begin(), en.end()), map);
+    afdrukgolden::VergelijkGolden("aangifte_M", FormulierKolommen(0, 4), map);
+    afdrukgolden::VergelijkGolden("aangifte_M_engels", FormulierKolommen(0, 6), map);
 }
 
 TEST_F(AangifteFormulier, WBothPersons) {
@@ -264,7 +265,7 @@ TEST_F(AangifteFormulier, WBothPersons) {
                               "Had u in 2020 een echtgenoot of huisgenoot? Ja", "Was u heel 2020 getrouwd? Ja",
                               "U bent samen heel 2020 fiscale partners"})
         EXPECT_TRUE(Heeft(r, regel)) << regel;
-    EXPECT_TRUE(afdrukgolden::Heeft(r, "a Voorletter(s) en naam fiscale partner"));
+    EXPECT_TRUE(afdrukgolden::Heeft(r, "a Voorletter(s) en naam fiscale"));
     // The partner's own form: a W return, as the calculation gives the partner with profit from the
     // partnership, with the wage of the partner's employer.
     const auto partner = Formulier(1, 4);

@@ -259,10 +259,11 @@ TEST_F(AanslagTest, Box2NeedsItsBenefit) {
     EXPECT_TRUE(NL([] { DrukBox2Duits(0, 0); }).empty());
     T(0, 0, 193) = 5000;
     T(0, 0, 437) = 70;
-    // The last label is longer than its column and pushes its amount out of it.
+    // The last label (56 columns) is longer than the 54 before its amount column: it breaks at its last
+    // blank before column 54 (after "volgend", 51 columns) and its amount stays in the column.
     EXPECT_EQ(NL([] { DrukBox2(0, 0); }),
               (AanslagLijst{"Belastbaar inkomen box 2", "Box 2: uw belastbaar inkomen uit aanmerkelijk belang 5.000@4",
-                            AanslagStreep + "@4", "Restant persoonsgebonden aftrek voor aftrek volgend jaar 70"}));
+                            AanslagStreep + "@4", "Restant persoonsgebonden aftrek voor aftrek volgend", "jaar 70@3"}));
 }
 
 TEST_F(AanslagTest, Box2LossRowsTestItem195InDutchAnd196Otherwise) {
@@ -808,12 +809,13 @@ TEST_F(AanslagPremieTest, APartialAowLiabilityAlone) {
     };
     EXPECT_EQ(nl, verwacht);
     // English: the partial liability after the Wlz/Zvw days, rows 7 to 9 always, the result at K3 after a
-    // blank line.
+    // blank line. The heading of 80 columns breaks at its last blank within the page's 77.
     EngelsAan();
     const AanslagLijst en = AanslagRegels([] { DrukPremieInkomenEngels(0, 0); }, true);
     EngelsUit();
     const AanslagLijst enVerwacht = {
-        "Calculation of national insurance premium income in case of deviating insurance",
+        "Calculation of national insurance premium income in case of deviating",
+        "insurance",
         "",
         "Number of days Aow/Anw duty : 360 (0101-3112)",
         "Number of days Wlz/Zvw duty : 360 (0101-3112)",
@@ -927,10 +929,12 @@ TEST_F(AanslagSchaduwTest, TheJointYieldSharedByTheBase) {
     // G 40000 of which 10000 is the partner's; R = 1200 + 800: the filer 2000 x 30000/40000 = 1500, tax 450;
     // the partner 2000 x 10000/40000 = 500, tax 150.
     const AanslagLijst r = NL([] { DrukSchaduwberekeningBox3(1, 0); });
-    ASSERT_GE(r.size(), 5u);
-    EXPECT_EQ(r[0], "* Voordeel uit sparen en beleggen n.a.v. uitspraak Hoge Raad van 24 december 2021");
-    EXPECT_EQ(r[1], "Schaduwberekening voorlopige interpretatie Halvert");
-    EXPECT_EQ(r[2], "op basis van ingevuld behaald rendement box 3 en uitspraak Hoge Raad");
+    ASSERT_GE(r.size(), 6u);
+    // The heading of 81 columns breaks at its last blank within the page's 77.
+    EXPECT_EQ(r[0], "* Voordeel uit sparen en beleggen n.a.v. uitspraak Hoge Raad van 24 december");
+    EXPECT_EQ(r[1], "2021");
+    EXPECT_EQ(r[2], "Schaduwberekening voorlopige interpretatie Halvert");
+    EXPECT_EQ(r[3], "op basis van ingevuld behaald rendement box 3 en uitspraak Hoge Raad");
     EXPECT_TRUE(Bevat(r, "tijdig en juist bezwaar maken tegen de DEFINITIEVE aanslag IB 2020"));
     EXPECT_EQ(Uitkomst(1, 0),
               (AanslagLijst{"Ingevuld behaald rendement box 3 gezamenlijk 2.000@4", "Belasting box 3 gezamenlijk 800@4",
@@ -1343,6 +1347,10 @@ protected:
     static AanslagLijst Onderdeel(int Persoon, uint8_t Soort) {
         return aanslagtest::AanslagTaakRegels([&] { DrukAfdrukOnderdeel(static_cast<uint8_t>(Persoon), Soort); });
     }
+    // The part as it stands on paper, every blank in place, for the goldens.
+    static std::vector<AnsiString> OnderdeelKolommen(int Persoon, uint8_t Soort) {
+        return afdrukgolden::Kolomregels(VangTaak([&] { DrukAfdrukOnderdeel(static_cast<uint8_t>(Persoon), Soort); }));
+    }
 };
 
 TEST_F(AanslagDispatch, ThePartsPrintTheComputationOfP) {
@@ -1500,8 +1508,8 @@ TEST_F(AanslagDispatch, TheSendReportPrintsTheChosenComputation) {
     EXPECT_FALSE(Bevat(Onderdeel(0, 7), "Box 1"));
 }
 
-// The fixture returns in the three languages against their goldens: the printed lines with the amounts'
-// columns, checked line by line against the printout's description when first written.
+// The fixture returns in the three languages against their goldens: the printed lines with every blank in
+// place, checked line by line against the printout's description when first written.
 class AanslagGoldens : public AanslagDispatch {
 protected:
     void Vergelijk(const std::string& Naam, int Persoon) {
@@ -1511,8 +1519,7 @@ protected:
             const char* achtervoegsel;
         } delen[] = {{9, ""}, {10, "_engels"}, {11, "_duits"}};
         for (const auto& d : delen) {
-            const AanslagLijst r = Onderdeel(Persoon, d.soort);
-            afdrukgolden::VergelijkGolden(Naam + d.achtervoegsel, std::vector<AnsiString>(r.begin(), r.end()), map);
+            afdrukgolden::VergelijkGolden(Naam + d.achtervoegsel, OnderdeelKolommen(Persoon, d.soort), map);
         }
     }
 };
@@ -1560,9 +1567,8 @@ TEST_F(AanslagGoldens, FollowUpSections) {
         EXPECT_GT(hier, vorige) << kop;
         vorige = hier;
     }
-    afdrukgolden::VergelijkGolden("aanslagen_vervolg", std::vector<AnsiString>(nl.begin(), nl.end()), map);
-    const AanslagLijst en = Onderdeel(0, 10);
-    afdrukgolden::VergelijkGolden("aanslagen_vervolg_engels", std::vector<AnsiString>(en.begin(), en.end()), map);
+    afdrukgolden::VergelijkGolden("aanslagen_vervolg", OnderdeelKolommen(0, 9), map);
+    afdrukgolden::VergelijkGolden("aanslagen_vervolg_engels", OnderdeelKolommen(0, 10), map);
 }
 
 }  // namespace

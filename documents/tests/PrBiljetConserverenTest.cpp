@@ -31,7 +31,8 @@ TEST_F(ConserverenVraag, SeparatedPrivateAssets) {
     trust.Codeteken = "j";
     Kaart("3805.00", "A", {{10, 0}}, "Stichting Familie").VeldA = "NLD";
     Kaart("3805.00", "A", {{10, 1}}, "");
-    // Variant 1: the amounts of the pair, the answer of the person. The country label fills its column.
+    // Variant 1: the amounts of the pair, the answer of the person. The country label fills the 37 columns
+    // before its value: it breaks before "APV", which goes to the value's line.
     for (int n : {178, 179, 180, 181, 182, 183, 201}) {
         T(1, 2, n) = n * 10;
         T(1, 0, n) = 1;
@@ -42,12 +43,14 @@ TEST_F(ConserverenVraag, SeparatedPrivateAssets) {
         "ondergebracht in een afgezonderd particulier vermogen (APV)? Ja",
         "Naam van het APV Trust Jersey",
         "Rechtsvorm Trust",
-        "Landcode van vestigingsland van APVJEY",
+        "Landcode van vestigingsland van",
+        "APV JEY",
         "b Is de APV een onderneming? Ja",
         "c Moest deze onderneming winstbelasting betalen? Ja",
         "d Activiteiten onderneming Beleggen",
         "Naam van het APV Stichting Familie",
-        "Landcode van vestigingsland van APVNLD",
+        "Landcode van vestigingsland van",
+        "APV NLD",
         "b Is de APV een onderneming? Nee",
         "e Vermeld het vermogen in of inkomsten uit het APV",
         "Box 1: inkomen uit werk en woning 1.780",

@@ -53,7 +53,9 @@ const std::string SamenHeelJaar = "U bent samen heel 2020 fiscale partners";
 const std::string HeelJaarBeschouwd = "U en uw partner worden voor heel 2020 als fiscale partners beschouwd.";
 const std::string DeelJaar = "U en uw partner zijn voor een deel van 2020 fiscale partners van elkaar.";
 const std::string SamenwonendHeelJaar = "U en uw partner zijn voor heel 2020 fiscale partners";
-const std::string Gegevens = "a Voorletter(s) en naam fiscale partner";
+// The label of the partner's name fills the 39 columns before its value: its last word goes to the
+// value's line.
+const std::string Gegevens = "a Voorletter(s) en naam fiscale";
 
 TEST_F(PartnerTest, ChainOnAPReturn) {
     const struct {
@@ -90,8 +92,9 @@ TEST_F(PartnerTest, ChainOnAPReturn) {
         EXPECT_TRUE(Heeft(r, g.conclusie)) << geval;
         EXPECT_EQ(Begint(r, Gegevens), g.gegevens) << geval;
         // The divorce question follows the details of married persons only, answered no without a date
-        // (the answer stands at column 40, right after the label that fills the columns before it).
-        EXPECT_EQ(Heeft(r, "of scheiding van tafel en bed ingediend?Nee"), g.gegevens && g.situatie != 3) << geval;
+        // (the answer stands at column 40; the 42-column label breaks before its last word, so that it
+        // leaves a blank before the answer).
+        EXPECT_EQ(Heeft(r, "ingediend? Nee"), g.gegevens && g.situatie != 3) << geval;
     }
 }
 
@@ -131,9 +134,12 @@ TEST_F(PartnerTest, CReturn) {
     IsBuitenlands[1] = true;
     r = Kort([] { DrukVraagPartnerVervolg(6, 0); });
     EXPECT_EQ(r[0], "3 Fiscale partner");
-    // The label fills the 39 columns before its value.
-    EXPECT_TRUE(Heeft(r, "a Voorletter(s) en naam fiscale partnerM. Peeters"));
-    EXPECT_TRUE(Heeft(r, "c Landcode (fiscale) partner (indien ander land)BEL"));
+    // The name's label fills the 39 columns before its value and the country's is 48 long: both break at
+    // their last blank that leaves a blank before column 40 (after 31 and 36 columns).
+    EXPECT_TRUE(Heeft(r, "a Voorletter(s) en naam fiscale"));
+    EXPECT_TRUE(Heeft(r, "partner M. Peeters"));
+    EXPECT_TRUE(Heeft(r, "c Landcode (fiscale) partner (indien"));
+    EXPECT_TRUE(Heeft(r, "ander land) BEL"));
     EXPECT_TRUE(Heeft(r, "d Hebt u een verzoek tot echtscheiding"));
 }
 
@@ -153,7 +159,7 @@ TEST_F(PartnerTest, MReturnContinuation) {
     EXPECT_TRUE(Heeft(r, "op hetzelfde woonadres ingeschreven bij de gemeente? Ja"));
     EXPECT_TRUE(Heeft(r, "belastingplicht gelijktijdig? Ja"));
     EXPECT_TRUE(Heeft(r, "3 Fiscale partner"));
-    EXPECT_TRUE(Begint(r, "c Landcode (fiscale) partner (indien ander land)"));
+    EXPECT_TRUE(Begint(r, "c Landcode (fiscale) partner (indien"));
     PeriodesGelijkVlag = false;
 }
 

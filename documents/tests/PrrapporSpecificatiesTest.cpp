@@ -260,9 +260,8 @@ protected:
     void Vergelijk(const std::string& Naam, int Persoon) {
         const TAfdrukOpname op = VangTaak([Persoon] { DrukAfdrukOnderdeel(static_cast<uint8_t>(Persoon), 5); });
         EXPECT_TRUE(op.Achtergebleven.empty());
-        const auto r = afdrukgolden::Lijst(op);
         const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
-        afdrukgolden::VergelijkGolden(Naam, std::vector<AnsiString>(r.begin(), r.end()), map);
+        afdrukgolden::VergelijkGolden(Naam, afdrukgolden::Kolomregels(op), map);
         EXPECT_EQ(Rapportsoort, 0);
     }
 };

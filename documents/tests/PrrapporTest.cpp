@@ -291,18 +291,17 @@ TEST_F(RapportTest, RubricPrintersOfTheInputPrintoutPrintForThePrintPerson) {
 
 namespace {
 
-// ---- the report of the fixture returns against its goldens: the printed lines, blanks run together,
-// empty lines left out and rules written as [+] and [-], read line by line against the sections'
-// description when written.
+// ---- the report of the fixture returns against its goldens: the printed lines with every blank in place,
+// empty lines left out, read line by line against the sections' description when written and their
+// amounts against the amount columns.
 
 class RapportGoldens : public RapportTest {
 protected:
     void Vergelijk(const std::string& Naam, int Persoon) {
         const TAfdrukOpname op = VangTaak([Persoon] { DrukAfdrukOnderdeel(static_cast<uint8_t>(Persoon), 8); });
         EXPECT_TRUE(op.Achtergebleven.empty());
-        const auto r = afdrukgolden::Lijst(op);
         const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
-        afdrukgolden::VergelijkGolden(Naam, std::vector<AnsiString>(r.begin(), r.end()), map);
+        afdrukgolden::VergelijkGolden(Naam, afdrukgolden::Kolomregels(op), map);
         EXPECT_EQ(Rapportsoort, 0);
     }
 };

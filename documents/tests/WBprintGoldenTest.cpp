@@ -1,8 +1,8 @@
 // The annual-accounts parts of the W return's two enterprises against their goldens: every part through
 // the client report for the filer (every part per enterprise), the partner's report with
 // every option in model E, model F alone, and the two-year overview. The goldens hold the printed lines
-// per page, blanks run together, euro signs and empty lines left out (checked against the layouts when
-// first written).
+// per page with every blank in place, empty lines left out (checked against the layouts when first
+// written, their amounts against the amount columns).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,6 +59,20 @@ protected:
         for (const AnsiString& r : Op.Achtergebleven) uit.push_back("achtergebleven: " + afdrukgolden::ZonderCodes(r));
         return uit;
     }
+    // The pages as they stand on paper, every blank in place, under a line per page: for the goldens.
+    static std::vector<AnsiString> KolomBladen(const TAfdrukOpname& Op) {
+        std::vector<AnsiString> uit;
+        for (size_t p = 0; p < Op.Paginas.size(); ++p) {
+            uit.push_back("=== blad " + std::to_string(p + 1) + " (" + std::to_string(Op.Paginas[p].PaginaKolommen) +
+                          (Op.Paginas[p].KleinLettertype ? ", klein" : "") + ") ===");
+            TAfdrukOpname pagina;
+            pagina.Marge = Op.Marge;
+            pagina.Paginas.push_back(Op.Paginas[p]);
+            for (AnsiString& r : afdrukgolden::Kolomregels(pagina)) uit.push_back(std::move(r));
+        }
+        for (const AnsiString& r : Op.Achtergebleven) uit.push_back("achtergebleven: " + afdrukgolden::ZonderCodes(r));
+        return uit;
+    }
     static void Golden(const std::string& Naam, const std::vector<AnsiString>& Regels) {
         afdrukgolden::VergelijkGolden(Naam, Regels,
                                       std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden");
@@ -72,8 +86,9 @@ protected:
 
 TEST_F(WbGoldenTest, EveryPartOfTheFilersEnterprisesInTheClientReport) {
     for (int soort : {19, 20, 21, 22, 23}) Rapportkeuze.VoegToe("deel", soort);
-    const auto r = Bladen(VangTaak([] { DrukAfdrukOnderdeel(0, 24); }));
-    Golden("jaarstukken_W_aangever", r);
+    const TAfdrukOpname op = VangTaak([] { DrukAfdrukOnderdeel(0, 24); });
+    Golden("jaarstukken_W_aangever", KolomBladen(op));
+    const auto r = Bladen(op);
     // 19, 20 and 22 under the enterprise's name for both enterprises, the VAT computation too: a monthly
     // one of 21 % on 120.000 and a quarterly one of 9 % on 90.000.
     EXPECT_EQ(Aantal(r, "Jaarstukken Jansen Advies"), 3);
@@ -144,8 +159,9 @@ TEST_F(WbGoldenTest, ThePartnersReportWithEveryOptionInModelE) {
     AfdrukKeuze[1] = 1u << 22;
     Rapportkeuze.VoegToe("Jaarstukken", 22);
     Rapportkeuze.VoegToe("Jaarrapport", 23);
-    const auto r = Bladen(VangTaak([] { DrukAfdrukOnderdeel(1, 24); }));
-    Golden("jaarstukken_W_partner", r);
+    const TAfdrukOpname op = VangTaak([] { DrukAfdrukOnderdeel(1, 24); });
+    Golden("jaarstukken_W_partner", KolomBladen(op));
+    const auto r = Bladen(op);
     EXPECT_EQ(Aantal(r, "Jansen Advies"), 0);
 }
 
@@ -153,12 +169,12 @@ TEST_F(WbGoldenTest, ModelFWithTheReportHeading) {
     RapportageInstellingen.WelkeVorm = 2;
     RKopIB = "Toelichting inkomen 2020";
     ASSERT_TRUE(Ondernemingen.WisselOnderneming(0));
-    Golden("jaarrapport_W_modelF", Bladen(VangInhoud([] { JaarrapportInhoud(); })));
+    Golden("jaarrapport_W_modelF", KolomBladen(VangInhoud([] { JaarrapportInhoud(); })));
 }
 
 TEST_F(WbGoldenTest, TheTwoYearOverview) {
     ASSERT_TRUE(Ondernemingen.WisselOnderneming(1));
-    Golden("tweejaarsoverzicht_W", Bladen(VangTaak([] { DrukTweejaarsoverzichtUit(); })));
+    Golden("tweejaarsoverzicht_W", KolomBladen(VangTaak([] { DrukTweejaarsoverzichtUit(); })));
 }
 
 // The clean set of Jansen Advies (AangifteFixtures.h): the four-column accounts, the annual report with

@@ -45,7 +45,8 @@ TEST_F(WbInvoerTest, FindingsInTheirOrder) {
     Record().ZetResultaat(23, 1);
     EXPECT_EQ(Regels([] { DrukAandachtspuntenJaarstukken(); }),
               (Lijnen{"Aandachtspunten jaarstukken", "Negatief totaal bij: immateriele vaste activa",
-                      "Negatief totaal bij: financiele baten (rente, dividend, vordering, kwijstchelding)",
+                      // 84 columns: broken at the last blank within 77 (after 68), the rest under the item.
+                      "Negatief totaal bij: financiele baten (rente, dividend, vordering,", "kwijstchelding)",
                       "Negatief totaal bij: totaal", "Schuld omzetbelasting is niet gespecificeerd/gezien",
                       "Geen tekst bij overige voorzieningen"}));
 }
@@ -58,8 +59,9 @@ TEST_F(WbInvoerTest, TheCessationCheck) {
     for (const Geval& g :
          {Geval{1, {"Aandachtspunten jaarstukken", "Datum staking niet ingevuld in jaarstuk"}},
           Geval{2, {"Aandachtspunten jaarstukken", "Datum staking ingevuld maar geen bedragen bij specificatie in jaarstuk"}},
-          Geval{3, {"Aandachtspunten jaarstukken", "Bedrag ingevuld bij stakingsresultaat onroerende zaken, maar "
-                                                   "specificatie niet gemarkeerd met ja"}},
+          // 96 columns: broken at the last blank within 77 (after 73).
+          Geval{3, {"Aandachtspunten jaarstukken", "Bedrag ingevuld bij stakingsresultaat onroerende zaken, maar specificatie",
+                    "niet gemarkeerd met ja"}},
           Geval{0, {}}}) {
         Record().ZetResultaat(22, g.Waarde);
         EXPECT_EQ(Regels([] { DrukAandachtspuntenJaarstukken(); }), g.Verwacht) << g.Waarde;

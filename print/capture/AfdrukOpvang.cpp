@@ -71,6 +71,7 @@ private:
 
 TAfdrukOpname Verzamel(const TAfdrukEngine& E) {
     TAfdrukOpname opname;
+    opname.Marge = E.MargeTekst;
     const auto& paginas = E.SchermPaginas;
     const auto& regels = E.SchermRegels;
     for (size_t p = 1; p < paginas.size(); ++p) {

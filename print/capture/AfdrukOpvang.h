@@ -30,6 +30,8 @@ struct TAfdrukOpname {
     std::vector<rt::AnsiString> Achtergebleven;
     // The lines whose text, after the margin, is wider than their page (as they would stand in a text file).
     std::vector<rt::AnsiString> TeBreed;
+    // The margin every line of the pages begins with (MargeTekst of the job).
+    rt::AnsiString Marge;
 };
 
 struct TOpvangOpties {

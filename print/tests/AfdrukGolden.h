@@ -92,6 +92,25 @@ inline void VergelijkGolden(const TAfdrukOpname& Opname, const std::string& Naam
     VergelijkGolden(Naam, OpnameRegels(Opname));
 }
 
+// The printout as it stands on paper, for goldens: every visible line of the pages and then those left in
+// the block buffer, codes and the margin taken out and trailing blanks cut, every other blank in place, so
+// that a field shifted out of its column or a line past the page fails the comparison. Empty lines are left
+// out.
+inline std::vector<rt::AnsiString> Kolomregels(const TAfdrukOpname& Op) {
+    const std::string_view Marge = Op.Marge;
+    std::vector<rt::AnsiString> uit;
+    auto voegToe = [&](const rt::AnsiString& Regel) {
+        std::string t = ZonderCodes(Regel);
+        if (t.compare(0, Marge.size(), Marge) == 0) t.erase(0, Marge.size());
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        if (!t.empty()) uit.push_back(t);
+    };
+    for (const auto& p : Op.Paginas)
+        for (const rt::AnsiString& l : p.Regels) voegToe(l);
+    for (const rt::AnsiString& l : Op.Achtergebleven) voegToe(l);
+    return uit;
+}
+
 // The printout as its visible lines, blanks run together and euro signs left out; empty lines left out and
 // each rule written as [+], [-] or [=].
 inline std::vector<std::string> Lijst(const TAfdrukOpname& Op) {

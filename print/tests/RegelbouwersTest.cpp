@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "foundation/Getallen.h"
 #include "print/tests/AfdrukTestHulp.h"
 
@@ -126,6 +128,67 @@ TEST_F(Regelbouwers, LongTextShrinksTheLabel) {
     // Further texts are cut to the amount width, each in its own column.
     EXPECT_EQ(w[2], (std::pair<int, AnsiString>{43, "bbbbbbbbbbb"}));
     EXPECT_EQ(w[3].first, 55);
+}
+
+// A label that would run into its value, or push it out of its column, breaks at a word: the words that
+// fit before the column (with a blank to spare) stand on lines of their own, the rest stands before the
+// value, indented past a letter column. Each line's visible text, the margin off.
+TEST_F(Regelbouwers, LabelsLeaveABlankBeforeTheirValue) {
+    const auto tekst = [](const AnsiString& Regel) {
+        AnsiString t = AlleenTekst(Regel);
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        return t;
+    };
+    const AnsiString naam = GearceerdVeld("M. de Vries", 12);
+    struct {
+        const char* geval;
+        std::function<void()> bouw;
+        std::vector<AnsiString> regels;
+    } gevallen[] = {
+        // 39 columns before column 40, touching the shaded name: "partner" goes down; the name stays at 40.
+        {"tekst raakt", [&] { SchrijfLabelTekst("a_Voorletter(s) en naam fiscale partner", naam, 40); },
+         {"a Voorletter(s) en naam fiscale", "  partner" + AnsiString(30, ' ') + "M. de Vries"}},
+        // 42 columns: past the column; the answer stays at 40.
+        {"tekst voorbij", [] { SchrijfLabelTekst(" _of scheiding van tafel en bed ingediend?", "Nee", 40); },
+         {"  of scheiding van tafel en bed", "  ingediend?" + AnsiString(27, ' ') + "Nee"}},
+        // 38 columns leave the blank at 39: one line, unchanged.
+        {"past", [] { SchrijfLabelTekst("b_Geboortedatum fiscale partner ......", "05-05-1972", 40); },
+         {"b Geboortedatum fiscale partner ...... 05-05-1972"}},
+        // A value that begins with a blank keeps its distance itself.
+        {"eigen blank", [] { SchrijfLabelTekst("123456789", " x", 10); }, {"123456789 x"}},
+        // An empty value needs no room.
+        {"leeg", [] { SchrijfLabelTekst("Nederlandse periode (ingevuld) ", "", 31); }, {"Nederlandse periode (ingevuld)"}},
+        // 30 columns before the euro sign at 31: "verkoop" goes down, the amount stays at 31 to 41.
+        {"bedrag raakt", [] {
+             AfdrukEngine().ValutaAfdruk = true;
+             SchrijfLabelBedrag("Bezitscorrectie i.v.m. verkoop", 31, 0);
+             AfdrukEngine().ValutaAfdruk = false;
+         },
+         {"Bezitscorrectie i.v.m.", "verkoop" + AnsiString(23, ' ') + "\x80         0"}},
+        // The same label before an amount whose field begins with blanks: it touches nothing.
+        {"bedrag blank", [] { SchrijfLabelBedrag("Bezitscorrectie i.v.m. verkoop", 31, 7); },
+         {"Bezitscorrectie i.v.m. verkoop          7"}},
+        // 56 columns before column 55: broken after "volgend" (51 columns), the amount in its column.
+        {"bedrag voorbij", [] { SchrijfLabelBedrag("Restant persoonsgebonden aftrek voor aftrek volgend jaar", 55, 70); },
+         {"Restant persoonsgebonden aftrek voor aftrek volgend", "jaar" + AnsiString(50, ' ') + "         70"}},
+        // A threshold's sign is not left at the end of a line: 26 columns before column 22, the last blank
+        // within 20 columns follows the sign, so the break goes one word further back.
+        {"los teken", [] { SchrijfLabelBedrag("b_Waarde hoger dan \x80 2.500", 22, 1); },
+         {"b Waarde hoger dan", "  \x80 2.500" + AnsiString(12, ' ') + "          1"}},
+        // One word too long for the column: the label alone, the value on the next line at its column.
+        {"een woord", [] { SchrijfLabelTekst("Onderdeelsnaamzonderblanks", "x", 20); },
+         {"Onderdeelsnaamzonderblanks", AnsiString(19, ' ') + "x"}},
+        // The text of LabelMetTekstRechts widens its field to the left: the label must end before it.
+        {"lange tekst", [] { SchrijfLabelMetTekst("Omschrijving van de posten", "123456789012345", 31); },
+         {"Omschrijving van de", "posten" + AnsiString(20, ' ') + "123456789012345"}},
+    };
+    for (const auto& g : gevallen) {
+        WisHeap();
+        g.bouw();
+        std::vector<AnsiString> regels;
+        for (int i = 0; i < e->HeapTeller; ++i) regels.push_back(tekst(e->HeapArray[static_cast<size_t>(i)]));
+        EXPECT_EQ(regels, g.regels) << g.geval;
+    }
 }
 
 TEST_F(Regelbouwers, FieldBuilders) {
@@ -272,6 +335,44 @@ TEST_F(Regelbouwers, HeadingsOnACanvasAndInPlainText) {
     WisHeap();
     SchrijfKopRegels("", 3);
     EXPECT_EQ(Buffer(), (std::vector<AnsiString>{""}));
+}
+
+// A heading wider than the page breaks at its last blank within the page's width, each piece a heading
+// line of its own level; a word wider than the page is cut at the width. On a page of 20 columns:
+// "Rente en kosten eigenwoningschuld" (33) breaks after "kosten" (15), then "eigenwoningschuld" fits.
+TEST_F(Regelbouwers, HeadingsWiderThanThePageBreakAtAWord) {
+    e->PaginaKolommen = 20;
+    SchrijfKop1("Rente en kosten eigenwoningschuld");
+    EXPECT_EQ(Buffer(), (std::vector<AnsiString>{"", "[]", "[]", "<K1><L>[Rente en kosten]<N>",
+                                                 "<K1><L>[eigenwoningschuld]<N>", "[]"}));
+    WisHeap();
+    SchrijfKoppen("Een", "Twee woorden die te lang zijn");
+    EXPECT_EQ(Buffer(), (std::vector<AnsiString>{"", "[]", "[]", "<K1><L>[Een]<N>", "<K2><L>[Twee woorden die te]<N>",
+                                                 "<K2><L>[lang zijn]<N>", "[]"}));
+    WisHeap();
+    SchrijfKopRegels("Abcdefghijklmnopqrstuvwxyz", 5);
+    EXPECT_EQ(Buffer(), (std::vector<AnsiString>{"[]", "[]", "<T><L>[Abcdefghijklmnopqrst]<N>", "<T><L>[uvwxyz]<N>", "[]"}));
+    WisHeap();
+    // In plain text the underline is as long as the longest piece.
+    e->TekstModus = true;
+    SchrijfKop1("Rente en kosten eigenwoningschuld");
+    EXPECT_EQ(Buffer(), (std::vector<AnsiString>{"", "<L>[Rente en kosten]", "<L>[eigenwoningschuld]",
+                                                 "<F>[-----------------]"}));
+    e->TekstModus = false;
+    e->PaginaKolommen = 77;
+}
+
+// A plain text wider than the page breaks at its last blank within the width, its continuation indented;
+// on 20 columns "Negatief totaal bij: financiele baten" (37) breaks after "bij:" (20), then "financiele
+// baten" stands after 6 blanks (22, so again after "financiele"). A text that fits stays one line.
+TEST_F(Regelbouwers, PlainTextWiderThanThePageBreaksAtAWord) {
+    e->PaginaKolommen = 20;
+    SchrijfRegelGebroken("Negatief totaal bij: financiele baten", 6);
+    EXPECT_EQ(Buffer(), (std::vector<AnsiString>{"<L>[Negatief totaal bij:]", "<L>[      financiele]", "<L>[      baten]"}));
+    WisHeap();
+    SchrijfRegelGebroken("Past op de regel", 6);
+    EXPECT_EQ(Buffer(), (std::vector<AnsiString>{"<L>[Past op de regel]"}));
+    e->PaginaKolommen = 77;
 }
 
 TEST_F(Regelbouwers, SubHeadingRightAlignedInCapitals) {

@@ -395,6 +395,39 @@ TEST_F(Uitvoer, ALongFieldPushesTheNextOneAndYesNoWordsEndAlike) {
     EXPECT_EQ(a[4].X2 - 1, KolomEindeNaarX(11));
 }
 
+// A field drawn wider than its column on the page is told where it harms: into the next text of its line
+// or past the page's 81 columns (the margin of 4 and 77), by more than a quarter of a column (10 pixels).
+// With the fixed metrics a column is 42 printer pixels and a 14-point character 14 x 600 / 144 = 58.
+TEST_F(Uitvoer, AFieldDrawnIntoItsNeighbourOrPastThePageIsReported) {
+    std::vector<TVeldBuitenKolom> gemeld;
+    const TVeldMelder vorige = ZetVeldMelder([&](const TVeldBuitenKolom& V) { gemeld.push_back(V); });
+    e->Uitvoersoort = usPrinter;
+    VoerAfdrukUit([&] {
+        // Six title characters in six columns: 6 x 58 = 348 pixels from x 1, into "x" at column 7 (x 253).
+        StuurRegel(AnsiString(1, pcTitelFont) + LinksVeld("abcdef", 6) + AnsiString(1, pcNormaalFont) + LinksVeld("x", 1));
+        // The same title alone on its line harms nothing.
+        StuurRegel(AnsiString(1, pcTitelFont) + LinksVeld("abcdef", 6) + AnsiString(1, pcNormaalFont));
+        // 82 columns at 42: to x 1 + 3444, past the right edge of column 81, Round(81 x 42) = 3402.
+        StuurRegel(LinksVeld(AnsiString(82, 'y'), 82));
+        // A label and its amount within their columns.
+        e->ValutaAfdruk = false;
+        StuurRegel(LinksVeld("Label", 30) + BedragVeld(1234567));
+    });
+    ZetVeldMelder(vorige);
+    ASSERT_EQ(gemeld.size(), 2u);
+    EXPECT_EQ(gemeld[0].Tekst, "abcdef");
+    EXPECT_EQ(gemeld[0].Buur, "x");
+    EXPECT_EQ(gemeld[0].EersteKolom, 1);
+    EXPECT_EQ(gemeld[0].LaatsteKolom, 6);
+    EXPECT_EQ(gemeld[0].Links, 1);
+    EXPECT_EQ(gemeld[0].Rechts, 252);
+    EXPECT_EQ(gemeld[0].TekstLinks, 1);
+    EXPECT_EQ(gemeld[0].TekstRechts, 349);
+    EXPECT_EQ(gemeld[1].Tekst, AnsiString(82, 'y'));
+    EXPECT_TRUE(gemeld[1].Buur.empty());
+    EXPECT_EQ(gemeld[1].TekstRechts, 1 + 82 * 42);
+}
+
 TEST_F(Uitvoer, AnRtfDocumentThatCannotStartClosesTheOutput) {
     struct Kapot : TOpnameRtf {
         void StartDocument(TTekstbestand*) override { throw rt::EInOutError("Schijf vol", 112); }
@@ -485,6 +518,8 @@ TEST_F(Uitvoer, AnyBytesThroughEveryOutputWithoutFault) {
     auto rtf = std::make_unique<TOpnameRtf>();
     e->Rtf = std::move(rtf);
     ZetSchermLijst();
+    // Random bytes draw texts anywhere: the check of fields against their columns has nothing to say here.
+    const TVeldMelder melder = ZetVeldMelder(nullptr);
     for (uint8_t modus : {usScherm, usPrinter, usTekst, usRtf}) {
         e->Uitvoersoort = modus;
         e->NaarSchermLijst = false;
@@ -493,6 +528,7 @@ TEST_F(Uitvoer, AnyBytesThroughEveryOutputWithoutFault) {
         EXPECT_NO_THROW(VoerAfdrukUit(inhoud)) << int(modus);
         EXPECT_FALSE(e->Afgebroken) << int(modus);
     }
+    ZetVeldMelder(melder);
     EXPECT_EQ(Teksten(), std::vector<AnsiString>{});
 }
 

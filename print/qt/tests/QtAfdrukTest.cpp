@@ -105,6 +105,31 @@ TEST_F(QtAfdruk, TwoPagesToThePdfDevice) {
     EXPECT_EQ(e->Maten.SchermHoogte, 1092);
 }
 
+// In a PDF the columns are as wide as a digit of the normal font, and a text of wide capitals is wider
+// than its field: ten W's in ten columns run into the field after them, which the check of drawn fields
+// reports; ten digits in ten columns stay in theirs (within the fraction of a character that the whole
+// pixels of a column leave).
+TEST_F(QtAfdruk, AFieldTooWideForItsColumnsInAPdfIsReported) {
+    std::vector<TVeldBuitenKolom> gemeld;
+    const TVeldMelder vorige = ZetVeldMelder([&](const TVeldBuitenKolom& V) { gemeld.push_back(V); });
+    e->Uitvoersoort = usPdf;
+    e->Uitvoerbestand = Pad("breed.pdf");
+    VoerAfdrukUit([] {
+        SchrijfRegel(LinksVeld("WWWWWWWWWW", 10) + LinksVeld("naast", 5));
+        SchrijfRegel(LinksVeld("8888888888", 10) + LinksVeld("naast", 5));
+        EindeBlok();
+    });
+    ZetVeldMelder(vorige);
+    EXPECT_TRUE(fs::exists(map / "breed.pdf"));
+    ASSERT_EQ(gemeld.size(), 1u);
+    EXPECT_EQ(gemeld[0].Tekst, "WWWWWWWWWW");
+    EXPECT_EQ(gemeld[0].Buur, "naast");
+    // The margin's four columns come first: the field takes columns 5 to 14.
+    EXPECT_EQ(gemeld[0].EersteKolom, 5);
+    EXPECT_EQ(gemeld[0].LaatsteKolom, 14);
+    EXPECT_GT(gemeld[0].TekstRechts, gemeld[0].Rechts + 1);
+}
+
 TEST_F(QtAfdruk, AnAbortedPdfJobLeavesNoFile) {
     e->Uitvoersoort = usPdf;
     e->Uitvoerbestand = Pad("afgebroken.pdf");

@@ -135,6 +135,7 @@ set(vit_batch ${batch})\n\
 set(vit_env [=[${env}]=])\n\
 set(vit_dir [=[${CMAKE_CURRENT_BINARY_DIR}]=])\n\
 set(vit_cmake [=[${CMAKE_COMMAND}]=])\n\
+set(vit_self [=[${include_file}]=])\n\
 set(vit_each [=[${after}]=])\n\
 include([=[${PROJECT_SOURCE_DIR}/cmake/VitTestBatches.cmake]=])\n")
   set_property(DIRECTORY PROPERTY TEST_INCLUDE_FILES ${before} ${include_file})

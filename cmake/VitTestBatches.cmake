@@ -4,15 +4,17 @@
 # process per batch: a process start and a GUI test binary's application object cost more than most tests. Each
 # batch names its tests in a filter, so gtest's output in the batch's log names every test and its result, and a
 # failing test fails its batch.
-# Set by the caller: vit_exe, vit_name, vit_batch (tests per batch), vit_env, vit_dir, vit_cmake, vit_each (the
-# per-test file).
+# Set by the caller (its own file is vit_self): vit_exe, vit_name, vit_batch (tests per batch), vit_env, vit_dir,
+# vit_cmake, vit_each (the per-test file).
 if("$ENV{VIT_TEST_BATCH}" STREQUAL "" OR "$ENV{VIT_TEST_BATCH}" STREQUAL "0")
   include("${vit_each}")
   return()
 endif()
 
 set(vit_list "${vit_dir}/${vit_name}_batches.cmake")
-if(NOT EXISTS "${vit_list}" OR "${vit_exe}" IS_NEWER_THAN "${vit_list}")
+# Listed again when the binary, its batch size or this script changed.
+if(NOT EXISTS "${vit_list}" OR "${vit_exe}" IS_NEWER_THAN "${vit_list}" OR "${vit_self}" IS_NEWER_THAN "${vit_list}"
+   OR "${CMAKE_CURRENT_LIST_FILE}" IS_NEWER_THAN "${vit_list}")
   execute_process(COMMAND "${vit_cmake}" -E env ${vit_env} "${vit_exe}" --gtest_list_tests
                   WORKING_DIRECTORY "${vit_dir}" TIMEOUT 60
                   OUTPUT_VARIABLE vit_out RESULT_VARIABLE vit_rc ERROR_QUIET)

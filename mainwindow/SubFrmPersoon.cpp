@@ -41,7 +41,7 @@
 
 namespace {
 
-using PV = TPersoonVar;
+using V = TPersoonVar;
 
 // A label of the program takes its text as its caption, so that it widens to show the whole text.
 void ZetLabelTekst(QLabel* L, const AnsiString& Tekst) {
@@ -92,7 +92,7 @@ struct TPersonaliaVeld {
     const char* Aangever;
     const char* Partner;
     Int32 Rij;
-    PV Var;
+    V Var;
     Int32 Item;
     TvalType Soort;
     Int32 Max;
@@ -103,34 +103,34 @@ struct TPersonaliaVeld {
 };
 
 const TPersonaliaVeld kPersonalia[] = {
-    {"kgVoorletters", "kgVoorlettersE", 0, PV::Tekst, 10114, valTekstMetAcc, 15, nullptr, nullptr, false, false},
-    {"kgTussenvoegsels", "kgTussenVoegselsE", 0, PV::Tekst, 10115, valTekstMetAcc, 15, nullptr, nullptr, false, false},
-    {"kgVoorNaam", "kgVoornaamE", 0, PV::Tekst, 10089, valTekstMetAcc, 15, nullptr, nullptr, false, false},
-    {"kgAchternaam", "kgAchternaamE", 0, PV::Tekst, 10021, valTekstMetAcc, 35, nullptr, nullptr, false, false},
-    {"kgTitel", "kgTitelE", 0, PV::Tekst, 10113, valTekst, 15, nullptr, nullptr, false, false},
-    {"kgAchtervoegsels", "kgAchtervoegselsE", 0, PV::Tekst, 10116, valTekst, 15, nullptr, nullptr, false, false},
-    {"kgSoFi", "kgSofiE", 0, PV::Tekst, 10028, valTekst, 9, nullptr, nullptr, true, false},
-    {"kgGebDatum", "kgDatGebE", 0, PV::Tekst, 10027, valDatumEE, 8, nullptr, nullptr, false, false},
-    {"ErgGeslacht", "ergGeslachtE", 0, PV::Code, 12007, val1KarStr, 1, "Man|Vrouw", "mv", false, false},
-    {"ErgGeenGEbDatumA", "ERGGeenGebDatumE", 0, PV::Code, 12032, val1KarStr, 1, "Nee|Ja", "nj", false, false},
-    {"kgTel1", "kgTel1E", 0, PV::Tekst, 10024, valTekst, 15, nullptr, nullptr, false, false},
-    {"kgTel1", "kgTel1E", 1, PV::Tekst, 10025, valTekst, 15, nullptr, nullptr, false, false},
-    {"kgTel2", "kgTel2E", 0, PV::Tekst, 10117, valTekst, 15, nullptr, nullptr, false, false},
-    {"kgTel2", "kgTel2E", 1, PV::Tekst, 10118, valTekst, 15, nullptr, nullptr, false, false},
-    {"ERGWelkTelA", "ERgWelkTelE", 0, PV::Code, 12008, val1KarStr, 1, "Thuis|Werk|Mobiel|Geen", "twmg", false, false},
-    {"kgEmailAang", "kgEmailE", 0, PV::Tekst, 10083, valTekst, 40, nullptr, nullptr, false, false},
-    {"kgStraat", "kgStraatE", 0, PV::Tekst, 10022, valTekst, 35, nullptr, nullptr, false, true},
-    {"kgHuisNr", "kgHuisNrE", 0, PV::Tekst, 10119, valTekst, 5, nullptr, nullptr, true, true},
-    {"kgHuisNrExt", "kgHuisNrExtE", 0, PV::Tekst, 10120, valTekst, 10, nullptr, nullptr, false, true},
-    {"kgPostCode", "kgPostCodeE", 0, PV::Tekst, 10026, valTekst, 10, nullptr, nullptr, false, true},
-    {"kgPlaats", "kgPlaatsE", 0, PV::Tekst, 10023, valTekst, 29, nullptr, nullptr, false, true},
-    {"kgLand", "kgLandE", 0, PV::Tekst, 10111, valTekstMetAcc, 20, nullptr, nullptr, false, true},
-    {"KgLandcode", "KgLandcodeE", 0, PV::Tekst, 10137, valTekst, 3, nullptr, nullptr, false, true},
-    {"ErgBiljet", "ErgBiljetEcht", 0, PV::Code, 12010, val1KarStr, 1, "P(art)|W|F|C|M|G(een)", "pwfcmg", false, false},
-    {"kgOverlDatum", "kgDatOverlEcht", 0, PV::Tekst, 10020, valDatumEE, 8, nullptr, nullptr, false, false},
-    {"kgBankrekening", "kgBankRekEcht", 0, PV::Tekst, 10060, valTekst, 18, nullptr, nullptr, false, false},
-    {"ergRekAang", "ergRekEcht", 0, PV::Code, 12037, val1KarStr, 1, "Nee|Ja", "nj", false, false},
-    {"cbxKoppelAang", "cbxKoppelEcht", 0, PV::Code, 12042, val1KarStr, 1, nullptr, nullptr, false, false},
+    {"kgVoorletters", "kgVoorlettersE", 0, V::Tekst, 10114, valTekstMetAcc, 15, nullptr, nullptr, false, false},
+    {"kgTussenvoegsels", "kgTussenVoegselsE", 0, V::Tekst, 10115, valTekstMetAcc, 15, nullptr, nullptr, false, false},
+    {"kgVoorNaam", "kgVoornaamE", 0, V::Tekst, 10089, valTekstMetAcc, 15, nullptr, nullptr, false, false},
+    {"kgAchternaam", "kgAchternaamE", 0, V::Tekst, 10021, valTekstMetAcc, 35, nullptr, nullptr, false, false},
+    {"kgTitel", "kgTitelE", 0, V::Tekst, 10113, valTekst, 15, nullptr, nullptr, false, false},
+    {"kgAchtervoegsels", "kgAchtervoegselsE", 0, V::Tekst, 10116, valTekst, 15, nullptr, nullptr, false, false},
+    {"kgSoFi", "kgSofiE", 0, V::Tekst, 10028, valTekst, 9, nullptr, nullptr, true, false},
+    {"kgGebDatum", "kgDatGebE", 0, V::Tekst, 10027, valDatumEE, 8, nullptr, nullptr, false, false},
+    {"ErgGeslacht", "ergGeslachtE", 0, V::Code, 12007, val1KarStr, 1, "Man|Vrouw", "mv", false, false},
+    {"ErgGeenGEbDatumA", "ERGGeenGebDatumE", 0, V::Code, 12032, val1KarStr, 1, "Nee|Ja", "nj", false, false},
+    {"kgTel1", "kgTel1E", 0, V::Tekst, 10024, valTekst, 15, nullptr, nullptr, false, false},
+    {"kgTel1", "kgTel1E", 1, V::Tekst, 10025, valTekst, 15, nullptr, nullptr, false, false},
+    {"kgTel2", "kgTel2E", 0, V::Tekst, 10117, valTekst, 15, nullptr, nullptr, false, false},
+    {"kgTel2", "kgTel2E", 1, V::Tekst, 10118, valTekst, 15, nullptr, nullptr, false, false},
+    {"ERGWelkTelA", "ERgWelkTelE", 0, V::Code, 12008, val1KarStr, 1, "Thuis|Werk|Mobiel|Geen", "twmg", false, false},
+    {"kgEmailAang", "kgEmailE", 0, V::Tekst, 10083, valTekst, 40, nullptr, nullptr, false, false},
+    {"kgStraat", "kgStraatE", 0, V::Tekst, 10022, valTekst, 35, nullptr, nullptr, false, true},
+    {"kgHuisNr", "kgHuisNrE", 0, V::Tekst, 10119, valTekst, 5, nullptr, nullptr, true, true},
+    {"kgHuisNrExt", "kgHuisNrExtE", 0, V::Tekst, 10120, valTekst, 10, nullptr, nullptr, false, true},
+    {"kgPostCode", "kgPostCodeE", 0, V::Tekst, 10026, valTekst, 10, nullptr, nullptr, false, true},
+    {"kgPlaats", "kgPlaatsE", 0, V::Tekst, 10023, valTekst, 29, nullptr, nullptr, false, true},
+    {"kgLand", "kgLandE", 0, V::Tekst, 10111, valTekstMetAcc, 20, nullptr, nullptr, false, true},
+    {"KgLandcode", "KgLandcodeE", 0, V::Tekst, 10137, valTekst, 3, nullptr, nullptr, false, true},
+    {"ErgBiljet", "ErgBiljetEcht", 0, V::Code, 12010, val1KarStr, 1, "P(art)|W|F|C|M|G(een)", "pwfcmg", false, false},
+    {"kgOverlDatum", "kgDatOverlEcht", 0, V::Tekst, 10020, valDatumEE, 8, nullptr, nullptr, false, false},
+    {"kgBankrekening", "kgBankRekEcht", 0, V::Tekst, 10060, valTekst, 18, nullptr, nullptr, false, false},
+    {"ergRekAang", "ergRekEcht", 0, V::Code, 12037, val1KarStr, 1, "Nee|Ja", "nj", false, false},
+    {"cbxKoppelAang", "cbxKoppelEcht", 0, V::Code, 12042, val1KarStr, 1, nullptr, nullptr, false, false},
 };
 
 // The captions in front of the fields of pages 0 and 2, by the filer's control; the groups and boxes that carry
@@ -275,107 +275,107 @@ constexpr Int32 kRijPersoon = -3;
 std::vector<TVeldRij> AndereVelden() {
     std::vector<TVeldRij> R = {
         // page 1
-        {{"erggehuwd", 1, 0, 0, PV::AlgCode, 36, 0, val1KarStr, 1}, "1|2|3|4", "1234"},
-        {{"ERGPeriodeInschrijf", 1, 0, 0, PV::AlgCode, 37, 0, val1KarStr, 1},
+        {{"erggehuwd", 1, 0, 0, V::AlgCode, 36, 0, val1KarStr, 1}, "1|2|3|4", "1234"},
+        {{"ERGPeriodeInschrijf", 1, 0, 0, V::AlgCode, 37, 0, val1KarStr, 1},
          "A heel jaar|B 6 maanden of meer|C minder dan 6 maanden|D niet", "abcd"},
-        {{"ERGNotarisED", 1, 0, 0, PV::AlgCode, 38, 0, val1KarStr, 1}, "Ja|Nee", "jn"},
-        {{"ERgvorigjaarPartner", 1, 0, 0, PV::AlgCode, 18, 0, val1KarStr, 1}, "Ja|Nee", "jn"},
-        {{"ErgVerzoekEchtscheiding", 1, 0, 0, PV::AlgCode, 30, 0, val1KarStr, 1}, "Ja|Nee", "jn"},
-        {{"KgDatumSCheiding", 1, 0, 0, PV::Tekst, 10138, 0, valDatumEE, 8}, nullptr, nullptr},
-        {{"ErgFiscaaljaar", 1, 0, 0, PV::AlgCode, 35, 0, val1KarStr, 1}, "Ja|Nee", "jn"},
+        {{"ERGNotarisED", 1, 0, 0, V::AlgCode, 38, 0, val1KarStr, 1}, "Ja|Nee", "jn"},
+        {{"ERgvorigjaarPartner", 1, 0, 0, V::AlgCode, 18, 0, val1KarStr, 1}, "Ja|Nee", "jn"},
+        {{"ErgVerzoekEchtscheiding", 1, 0, 0, V::AlgCode, 30, 0, val1KarStr, 1}, "Ja|Nee", "jn"},
+        {{"KgDatumSCheiding", 1, 0, 0, V::Tekst, 10138, 0, valDatumEE, 8}, nullptr, nullptr},
+        {{"ErgFiscaaljaar", 1, 0, 0, V::AlgCode, 35, 0, val1KarStr, 1}, "Ja|Nee", "jn"},
         // page 3
-        {{"kgNaamKind", 3, 0, 0, PV::Tekst, 10037, 0, valTekst, 6}, nullptr, nullptr},
-        {{"kgDatGebKind", 3, 0, 0, PV::Tekst, 10038, 0, valDatumEE, 8}, nullptr, nullptr},
-        {{"rgkinderenookvanpartner", 3, 0, 0, PV::AlgCode, 22, 0, val1KarStr, 1},
+        {{"kgNaamKind", 3, 0, 0, V::Tekst, 10037, 0, valTekst, 6}, nullptr, nullptr},
+        {{"kgDatGebKind", 3, 0, 0, V::Tekst, 10038, 0, valDatumEE, 8}, nullptr, nullptr},
+        {{"rgkinderenookvanpartner", 3, 0, 0, V::AlgCode, 22, 0, val1KarStr, 1},
          "Ja, zelfde kind|Geen kind|Ander kind / co-ouders", "jga"},
-        {{"KgNaamKindPartner", 3, 0, 0, PV::Tekst, 10037, 1, valTekst, 6}, nullptr, nullptr},
-        {{"KGDatGebKindPartner", 3, 0, 0, PV::Tekst, 10038, 1, valDatumEE, 8}, nullptr, nullptr},
-        {{"ERGstrengePartner", 3, 0, 0, PV::AlgCode, 17, 0, val1KarStr, 1}, "Ja|Nee", "jn"},
-        {{"CLHeeftPartnerA", 3, 0, 0, PV::Waarde, 467, 0, valInt, 0}, nullptr, nullptr},
-        {{"CLHeeftPartnerE", 3, 0, 0, PV::Waarde, 467, 1, valInt, 0}, nullptr, nullptr},
-        {{"CIAHKA", 3, 0, 0, PV::Waarde, 484, 0, valInt, 0}, nullptr, nullptr},
-        {{"ClIahkE", 3, 0, 0, PV::Waarde, 484, 1, valInt, 0}, nullptr, nullptr},
+        {{"KgNaamKindPartner", 3, 0, 0, V::Tekst, 10037, 1, valTekst, 6}, nullptr, nullptr},
+        {{"KGDatGebKindPartner", 3, 0, 0, V::Tekst, 10038, 1, valDatumEE, 8}, nullptr, nullptr},
+        {{"ERGstrengePartner", 3, 0, 0, V::AlgCode, 17, 0, val1KarStr, 1}, "Ja|Nee", "jn"},
+        {{"CLHeeftPartnerA", 3, 0, 0, V::Waarde, 467, 0, valInt, 0}, nullptr, nullptr},
+        {{"CLHeeftPartnerE", 3, 0, 0, V::Waarde, 467, 1, valInt, 0}, nullptr, nullptr},
+        {{"CIAHKA", 3, 0, 0, V::Waarde, 484, 0, valInt, 0}, nullptr, nullptr},
+        {{"ClIahkE", 3, 0, 0, V::Waarde, 484, 1, valInt, 0}, nullptr, nullptr},
         // the combination-credit answer the recalculation stores per person
-        {{"clCombiKorting", 3, 0, 0, PV::Code, 12065, 0, valJN, 1}, nullptr, nullptr},
-        {{"clCombiKortingE", 3, 0, 0, PV::Code, 12065, 1, valJN, 1}, nullptr, nullptr},
+        {{"clCombiKorting", 3, 0, 0, V::Code, 12065, 0, valJN, 1}, nullptr, nullptr},
+        {{"clCombiKortingE", 3, 0, 0, V::Code, 12065, 1, valJN, 1}, nullptr, nullptr},
         // page 4
-        {{"Kgnationaliteitaang", 4, 0, 0, PV::Tekst, 10156, 0, valTekst, 3}, nullptr, nullptr},
-        {{"Kgnationaliteitecht", 4, 0, 0, PV::Tekst, 10156, 1, valTekst, 3}, nullptr, nullptr},
-        {{"RgNedBelastingAang", 4, 0, 0, PV::Code, 12076, 0, val1KarStr, 1}, "Ja|Nee", "jn"},
-        {{"RgNedBelastingEcht", 4, 0, 0, PV::Code, 12076, 1, val1KarStr, 1}, "Ja|Nee", "jn"},
-        {{"RgWoondeInAang", 4, 0, 0, PV::Code, 12077, 0, val1KarStr, 1}, "Ja|Nee", "jn"},
-        {{"RgWoondeInEcht", 4, 0, 0, PV::Code, 12077, 1, val1KarStr, 1}, "Ja|Nee", "jn"},
-        {{"RgBinBelPlichtAaang", 4, 0, 0, PV::Code, 12079, 0, val1KarStr, 1}, "Ja|Nee", "jn"},
-        {{"RgBinBelPlichtEcht", 4, 0, 0, PV::Code, 12079, 1, val1KarStr, 1}, "Ja|Nee", "jn"},
-        {{"ErgWoonlandVerklaringA", 4, 0, 0, PV::Code, 12064, 0, val1KarStr, 1}, "Ja|Nee", "jn"},
-        {{"ErgWoonlandVerklaringE", 4, 0, 0, PV::Code, 12064, 1, val1KarStr, 1}, "Ja|Nee", "jn"},
-        {{"KgPeriodeKwalificerenAang", 4, 0, 0, PV::Tekst, 10015, 0, valPeriode, 11}, nullptr, nullptr},
-        {{"KgPeriodeKwalificerenEcht", 4, 0, 0, PV::Tekst, 10015, 1, valPeriode, 11}, nullptr, nullptr},
-        {{"KgmigratieA", 4, 0, 0, PV::Tekst, 10155, 0, valDatumEE, 8}, nullptr, nullptr},
-        {{"KgmigratieE", 4, 0, 0, PV::Tekst, 10155, 1, valDatumEE, 8}, nullptr, nullptr},
-        {{"RgMigratieA", 4, 0, 0, PV::Code, 12080, 0, val1KarStr, 1}, "Immigratie|Emigratie", "ie"},
-        {{"ClfeitelijkAang", 4, 0, 0, PV::Waarde, 466, 0, valInt, 0}, nullptr, nullptr},
-        {{"clfeitelijkEcht", 4, 0, 0, PV::Waarde, 466, 1, valInt, 0}, nullptr, nullptr},
-        {{"ClAprorata", 4, 0, 0, PV::Prorata, 0, 0, valTekst, 25}, nullptr, nullptr},
-        {{"ClEprorata", 4, 0, 0, PV::Prorata, 0, 1, valTekst, 25}, nullptr, nullptr},
+        {{"Kgnationaliteitaang", 4, 0, 0, V::Tekst, 10156, 0, valTekst, 3}, nullptr, nullptr},
+        {{"Kgnationaliteitecht", 4, 0, 0, V::Tekst, 10156, 1, valTekst, 3}, nullptr, nullptr},
+        {{"RgNedBelastingAang", 4, 0, 0, V::Code, 12076, 0, val1KarStr, 1}, "Ja|Nee", "jn"},
+        {{"RgNedBelastingEcht", 4, 0, 0, V::Code, 12076, 1, val1KarStr, 1}, "Ja|Nee", "jn"},
+        {{"RgWoondeInAang", 4, 0, 0, V::Code, 12077, 0, val1KarStr, 1}, "Ja|Nee", "jn"},
+        {{"RgWoondeInEcht", 4, 0, 0, V::Code, 12077, 1, val1KarStr, 1}, "Ja|Nee", "jn"},
+        {{"RgBinBelPlichtAaang", 4, 0, 0, V::Code, 12079, 0, val1KarStr, 1}, "Ja|Nee", "jn"},
+        {{"RgBinBelPlichtEcht", 4, 0, 0, V::Code, 12079, 1, val1KarStr, 1}, "Ja|Nee", "jn"},
+        {{"ErgWoonlandVerklaringA", 4, 0, 0, V::Code, 12064, 0, val1KarStr, 1}, "Ja|Nee", "jn"},
+        {{"ErgWoonlandVerklaringE", 4, 0, 0, V::Code, 12064, 1, val1KarStr, 1}, "Ja|Nee", "jn"},
+        {{"KgPeriodeKwalificerenAang", 4, 0, 0, V::Tekst, 10015, 0, valPeriode, 11}, nullptr, nullptr},
+        {{"KgPeriodeKwalificerenEcht", 4, 0, 0, V::Tekst, 10015, 1, valPeriode, 11}, nullptr, nullptr},
+        {{"KgmigratieA", 4, 0, 0, V::Tekst, 10155, 0, valDatumEE, 8}, nullptr, nullptr},
+        {{"KgmigratieE", 4, 0, 0, V::Tekst, 10155, 1, valDatumEE, 8}, nullptr, nullptr},
+        {{"RgMigratieA", 4, 0, 0, V::Code, 12080, 0, val1KarStr, 1}, "Immigratie|Emigratie", "ie"},
+        {{"ClfeitelijkAang", 4, 0, 0, V::Waarde, 466, 0, valInt, 0}, nullptr, nullptr},
+        {{"clfeitelijkEcht", 4, 0, 0, V::Waarde, 466, 1, valInt, 0}, nullptr, nullptr},
+        {{"ClAprorata", 4, 0, 0, V::Prorata, 0, 0, valTekst, 25}, nullptr, nullptr},
+        {{"ClEprorata", 4, 0, 0, V::Prorata, 0, 1, valTekst, 25}, nullptr, nullptr},
         // page 5
-        {{"KGIntikPeriodeHuwSamen", 5, 0, 0, PV::Tekst, 10016, 0, valPeriode, 11}, nullptr, nullptr},
-        {{"ErgAangOnderh", 5, 0, 0, PV::Code, 12069, 0, val1KarStr, 1}, "Nee|Ja", "nj"},
-        {{"ErgEchtOnderh", 5, 0, 0, PV::Code, 12069, 1, val1KarStr, 1}, "Nee|Ja", "nj"},
-        {{"ClPartnerA", 5, 0, 0, PV::RekenTekst, 8, 0, valTekst, 40}, nullptr, nullptr},
-        {{"ClPartnerE", 5, 0, 0, PV::RekenTekst, 8, 1, valTekst, 40}, nullptr, nullptr},
-        {{"ClGetrouwdNEDperA", 5, 0, 0, PV::Code, 12001, 0, val1KarStr, 1}, nullptr, nullptr},
-        {{"ClGetrouwdNEDpere", 5, 0, 0, PV::Code, 12001, 1, val1KarStr, 1}, nullptr, nullptr},
-        {{"ClZelfdeAdresNEdPerA", 5, 0, 0, PV::Code, 12002, 0, val1KarStr, 1}, nullptr, nullptr},
-        {{"ClZelfdeAdresNEdPere", 5, 0, 0, PV::Code, 12002, 1, val1KarStr, 1}, nullptr, nullptr},
-        {{"ClPartnersVerdeelNedA", 5, 0, 0, PV::Code, 12003, 0, val1KarStr, 1}, nullptr, nullptr},
-        {{"ClPartnersVerdeelNede", 5, 0, 0, PV::Code, 12003, 1, val1KarStr, 1}, nullptr, nullptr},
-        {{"ClMeerdan6MaandenNedA", 5, 0, 0, PV::Code, 12006, 0, val1KarStr, 1}, nullptr, nullptr},
-        {{"ClZelfdeMigratieDA", 5, 0, 0, PV::AlgCode, 16, 0, val1KarStr, 1}, nullptr, nullptr},
+        {{"KGIntikPeriodeHuwSamen", 5, 0, 0, V::Tekst, 10016, 0, valPeriode, 11}, nullptr, nullptr},
+        {{"ErgAangOnderh", 5, 0, 0, V::Code, 12069, 0, val1KarStr, 1}, "Nee|Ja", "nj"},
+        {{"ErgEchtOnderh", 5, 0, 0, V::Code, 12069, 1, val1KarStr, 1}, "Nee|Ja", "nj"},
+        {{"ClPartnerA", 5, 0, 0, V::RekenTekst, 8, 0, valTekst, 40}, nullptr, nullptr},
+        {{"ClPartnerE", 5, 0, 0, V::RekenTekst, 8, 1, valTekst, 40}, nullptr, nullptr},
+        {{"ClGetrouwdNEDperA", 5, 0, 0, V::Code, 12001, 0, val1KarStr, 1}, nullptr, nullptr},
+        {{"ClGetrouwdNEDpere", 5, 0, 0, V::Code, 12001, 1, val1KarStr, 1}, nullptr, nullptr},
+        {{"ClZelfdeAdresNEdPerA", 5, 0, 0, V::Code, 12002, 0, val1KarStr, 1}, nullptr, nullptr},
+        {{"ClZelfdeAdresNEdPere", 5, 0, 0, V::Code, 12002, 1, val1KarStr, 1}, nullptr, nullptr},
+        {{"ClPartnersVerdeelNedA", 5, 0, 0, V::Code, 12003, 0, val1KarStr, 1}, nullptr, nullptr},
+        {{"ClPartnersVerdeelNede", 5, 0, 0, V::Code, 12003, 1, val1KarStr, 1}, nullptr, nullptr},
+        {{"ClMeerdan6MaandenNedA", 5, 0, 0, V::Code, 12006, 0, val1KarStr, 1}, nullptr, nullptr},
+        {{"ClZelfdeMigratieDA", 5, 0, 0, V::AlgCode, 16, 0, val1KarStr, 1}, nullptr, nullptr},
         // page 6
-        {{"KgbehandeldDoor", 6, 0, 0, PV::Tekst, 10058, 0, valTekst, 35}, nullptr, nullptr},
-        {{"clDatAang", 6, 0, 0, PV::Tekst, 10080, 0, valDatumEE, 8}, nullptr, nullptr},
-        {{"clDatEcht", 6, 0, 0, PV::Tekst, 10080, 1, valDatumEE, 8}, nullptr, nullptr},
+        {{"KgbehandeldDoor", 6, 0, 0, V::Tekst, 10058, 0, valTekst, 35}, nullptr, nullptr},
+        {{"clDatAang", 6, 0, 0, V::Tekst, 10080, 0, valDatumEE, 8}, nullptr, nullptr},
+        {{"clDatEcht", 6, 0, 0, V::Tekst, 10080, 1, valDatumEE, 8}, nullptr, nullptr},
         // page 7
-        {{"kgVoorlettersO", 7, 0, 0, PV::Tekst, 10121, 0, valTekstMetAcc, 15}, nullptr, nullptr},
-        {{"kgTussenvoegselsO", 7, 0, 0, PV::Tekst, 10122, 0, valTekstMetAcc, 15}, nullptr, nullptr},
-        {{"kgAchternaamO", 7, 0, 0, PV::Tekst, 10123, 0, valTekstMetAcc, 35}, nullptr, nullptr},
-        {{"kgTitelO", 7, 0, 0, PV::Tekst, 10124, 0, valTekst, 15}, nullptr, nullptr},
-        {{"kgAchtervoegselsO", 7, 0, 0, PV::Tekst, 10125, 0, valTekst, 15}, nullptr, nullptr},
-        {{"kgTel1O", 7, 0, 0, PV::Tekst, 10126, 0, valTekst, 15}, nullptr, nullptr},
-        {{"kgTel1O", 7, 0, 1, PV::Tekst, 10127, 0, valTekst, 15}, nullptr, nullptr},
-        {{"kgTel2O", 7, 0, 0, PV::Tekst, 10128, 0, valTekst, 15}, nullptr, nullptr},
-        {{"kgTel2O", 7, 0, 1, PV::Tekst, 10129, 0, valTekst, 15}, nullptr, nullptr},
-        {{"kgEmailO", 7, 0, 0, PV::Tekst, 10130, 0, valTekst, 35}, nullptr, nullptr},
-        {{"kgStraatO", 7, 0, 0, PV::Tekst, 10131, 0, valTekst, 35}, nullptr, nullptr},
-        {{"kgHuisNrO", 7, 0, 0, PV::Tekst, 10132, 0, valTekst, 5}, nullptr, nullptr},
-        {{"kgHuisNrExtO", 7, 0, 0, PV::Tekst, 10133, 0, valTekst, 10}, nullptr, nullptr},
-        {{"kgPostcodeO", 7, 0, 0, PV::Tekst, 10134, 0, valTekst, 10}, nullptr, nullptr},
-        {{"kgPlaatsO", 7, 0, 0, PV::Tekst, 10135, 0, valTekst, 29}, nullptr, nullptr},
-        {{"KgLandCodeVert", 7, 0, 0, PV::Tekst, 10139, 0, valTekst, 5}, nullptr, nullptr},
-        {{"ErgGeslachtO", 7, 0, 0, PV::Code, 12029, 0, val1KarStr, 1}, "Man|Vrouw", "mv"},
-        {{"ERgTelefoonVertegen", 7, 0, 0, PV::Code, 12108, 0, val1KarStr, 1}, "Thuis|Werk|Mobiel|Geen", "twmg"},
+        {{"kgVoorlettersO", 7, 0, 0, V::Tekst, 10121, 0, valTekstMetAcc, 15}, nullptr, nullptr},
+        {{"kgTussenvoegselsO", 7, 0, 0, V::Tekst, 10122, 0, valTekstMetAcc, 15}, nullptr, nullptr},
+        {{"kgAchternaamO", 7, 0, 0, V::Tekst, 10123, 0, valTekstMetAcc, 35}, nullptr, nullptr},
+        {{"kgTitelO", 7, 0, 0, V::Tekst, 10124, 0, valTekst, 15}, nullptr, nullptr},
+        {{"kgAchtervoegselsO", 7, 0, 0, V::Tekst, 10125, 0, valTekst, 15}, nullptr, nullptr},
+        {{"kgTel1O", 7, 0, 0, V::Tekst, 10126, 0, valTekst, 15}, nullptr, nullptr},
+        {{"kgTel1O", 7, 0, 1, V::Tekst, 10127, 0, valTekst, 15}, nullptr, nullptr},
+        {{"kgTel2O", 7, 0, 0, V::Tekst, 10128, 0, valTekst, 15}, nullptr, nullptr},
+        {{"kgTel2O", 7, 0, 1, V::Tekst, 10129, 0, valTekst, 15}, nullptr, nullptr},
+        {{"kgEmailO", 7, 0, 0, V::Tekst, 10130, 0, valTekst, 35}, nullptr, nullptr},
+        {{"kgStraatO", 7, 0, 0, V::Tekst, 10131, 0, valTekst, 35}, nullptr, nullptr},
+        {{"kgHuisNrO", 7, 0, 0, V::Tekst, 10132, 0, valTekst, 5}, nullptr, nullptr},
+        {{"kgHuisNrExtO", 7, 0, 0, V::Tekst, 10133, 0, valTekst, 10}, nullptr, nullptr},
+        {{"kgPostcodeO", 7, 0, 0, V::Tekst, 10134, 0, valTekst, 10}, nullptr, nullptr},
+        {{"kgPlaatsO", 7, 0, 0, V::Tekst, 10135, 0, valTekst, 29}, nullptr, nullptr},
+        {{"KgLandCodeVert", 7, 0, 0, V::Tekst, 10139, 0, valTekst, 5}, nullptr, nullptr},
+        {{"ErgGeslachtO", 7, 0, 0, V::Code, 12029, 0, val1KarStr, 1}, "Man|Vrouw", "mv"},
+        {{"ERgTelefoonVertegen", 7, 0, 0, V::Code, 12108, 0, val1KarStr, 1}, "Thuis|Werk|Mobiel|Geen", "twmg"},
     };
     // Page 4: four rows of country code and period per person.
     for (Int32 P = 0; P < 2; ++P)
         for (Int32 Rij = 0; Rij < 4; ++Rij) {
             const char* N = P == 0 ? "Kgwelkelandenaang" : "Kgwelkelandenecht";
-            R.push_back({{N, 4, 0, Rij, PV::Tekst, 10151 + Rij, P, valTekst, 3}, nullptr, nullptr});
-            R.push_back({{N, 4, 1, Rij, PV::Tekst, 10159 + Rij, P, valPeriode, 11}, nullptr, nullptr});
+            R.push_back({{N, 4, 0, Rij, V::Tekst, 10151 + Rij, P, valTekst, 3}, nullptr, nullptr});
+            R.push_back({{N, 4, 1, Rij, V::Tekst, 10159 + Rij, P, valPeriode, 11}, nullptr, nullptr});
         }
     // Page 6: customer number, type and team/dossier number per person; the invoice amounts.
     for (Int32 Rij = 0; Rij < 2; ++Rij) {
-        R.push_back({{"kgNR", 6, 0, Rij, PV::Tekst, 10055, kRijPersoon, valTekst, 20}, nullptr, nullptr});
-        R.push_back({{"kgNR", 6, 1, Rij, PV::Code, 12033, kRijPersoon, val1KarStr, 1}, nullptr, nullptr});
-        R.push_back({{"kgNR", 6, 2, Rij, PV::Tekst, 10054, kRijPersoon, valTekst, 12}, nullptr, nullptr});
-        R.push_back({{"kgFactuur", 6, 0, Rij, PV::Blok, 6037, kRijPersoon, valInt, 0}, nullptr, nullptr});
+        R.push_back({{"kgNR", 6, 0, Rij, V::Tekst, 10055, kRijPersoon, valTekst, 20}, nullptr, nullptr});
+        R.push_back({{"kgNR", 6, 1, Rij, V::Code, 12033, kRijPersoon, val1KarStr, 1}, nullptr, nullptr});
+        R.push_back({{"kgNR", 6, 2, Rij, V::Tekst, 10054, kRijPersoon, valTekst, 12}, nullptr, nullptr});
+        R.push_back({{"kgFactuur", 6, 0, Rij, V::Blok, 6037, kRijPersoon, valInt, 0}, nullptr, nullptr});
     }
     // Pages 3 and 6: the 20 notes, both grids bound to the same texts.
     for (Int32 Pagina : {3, 6})
         for (Int32 Rij = 0; Rij < 20; ++Rij) {
             const Int32 Blok = Rij / 5;
             const Int32 Item = (Blok < 2 ? 10084 : 10181) + Rij % 5;
-            R.push_back({{Pagina == 3 ? "KgAanteken" : "kgAantekeningen", Pagina, 0, Rij, PV::Tekst, Item, Blok % 2,
+            R.push_back({{Pagina == 3 ? "KgAanteken" : "kgAantekeningen", Pagina, 0, Rij, V::Tekst, Item, Blok % 2,
                           valTekst, 40},
                          nullptr, nullptr});
         }
@@ -387,7 +387,7 @@ const std::vector<TVeldRij>& Velden() {
     return R;
 }
 
-std::vector<AnsiString> KeuzeItems(const char* Items) {
+std::vector<AnsiString> Splits(const char* Items) {
     std::vector<AnsiString> R;
     AnsiString S;
     for (const char* C = Items; *C; ++C) {
@@ -525,7 +525,7 @@ void TsubFrmPersoon::Bouw() {
         auto* G = vq::create<TVitRadioGroup>(this, Bladen[static_cast<std::size_t>(Pagina)]);
         G->setObjectName(Naam);
         G->SetSoortgroep(sgGeen);
-        G->SetItems(KeuzeItems(Items));
+        G->SetItems(Splits(Items));
         G->SetEnabledChars(Letters);
         G->SetArrangement(baHorizontal);
         G->ArrangeButtons(true);
@@ -594,7 +594,7 @@ void TsubFrmPersoon::Bouw() {
             }
             if (F.Items) {
                 NieuwGroep(Pagina, Naam, F.Items, F.Letters);
-            } else if (F.Var == PV::Code) {
+            } else if (F.Var == V::Code) {
                 auto* B = NieuwVink(Pagina, Naam,
                                     Partner ? "Gegevens koppelen met PUM Programma"
                                             : "Gegevens aangever koppelen met PUM Programma");
@@ -851,30 +851,30 @@ void TsubFrmPersoon::RegistreerControls() {
         if (!B) continue;
         const Int32 P = F.Persoon;
         switch (F.Var) {
-            case PV::Tekst:
-            case PV::RekenTekst:
-            case PV::Prorata: {
-                AnsiString& S = F.Var == PV::Tekst         ? PersoonsTekst(P, F.Item)
-                                : F.Var == PV::RekenTekst ? RekenTekst(P, F.Item)
+            case V::Tekst:
+            case V::RekenTekst:
+            case V::Prorata: {
+                AnsiString& S = F.Var == V::Tekst         ? PersoonsTekst(P, F.Item)
+                                : F.Var == V::RekenTekst ? RekenTekst(P, F.Item)
                                                          : ProrataTekst[static_cast<std::size_t>(P)];
                 const Int32 Lengte = F.Max > 0 ? F.Max : 40;
                 if (auto* G = dynamic_cast<TKolomGrid*>(W)) KoppelGridCelTekst(F.Kolom, F.Rij, *G, Lengte, S);
                 else KoppelCalcLabelTekst(*B, Lengte, S);
                 break;
             }
-            case PV::Code:
-            case PV::AlgCode: {
-                AnsiString& S = F.Var == PV::Code ? PersoonsCode(P, F.Item) : AlgemeneCode(11000 + F.Item);
+            case V::Code:
+            case V::AlgCode: {
+                AnsiString& S = F.Var == V::Code ? PersoonsCode(P, F.Item) : AlgemeneCode(11000 + F.Item);
                 if (auto* G = dynamic_cast<TKolomGrid*>(W)) KoppelGridCelTekst(F.Kolom, F.Rij, *G, 1, S);
                 else if (dynamic_cast<TVitRadioGroup*>(W)) KoppelRadioGroupTekst(*B, S);
                 else if (dynamic_cast<TVitCheckBox*>(W)) KoppelCheckBoxTekst(*B, S);
                 else KoppelCalcLabelTekst(*B, 1, S);
                 break;
             }
-            case PV::Blok:
+            case V::Blok:
                 if (auto* G = dynamic_cast<TKolomGrid*>(W)) KoppelGridCelGetal(F.Kolom, F.Rij, *G, PersoonsItem(P, F.Item));
                 break;
-            case PV::Waarde:
+            case V::Waarde:
                 KoppelCalcLabelGetal(*B, WaardeItem(P, F.Item));
                 break;
         }

@@ -23,12 +23,12 @@ namespace {
 constexpr Int32 Kolommen = 10, Rijen = 1600;
 
 // A screen with one card-box-sized grid whose cells are all bound.
-class Scherm : public TVitBasisForm {
+class GridScherm : public TVitBasisForm {
 public:
     TKolomGrid* Grid = vq::create<TKolomGrid>(this, this);
     QWidget* Ander = vq::create<QLineEdit>(this, this);
     std::vector<Int32> Waarden = std::vector<Int32>(static_cast<std::size_t>(Kolommen * Rijen));
-    Scherm() {
+    GridScherm() {
         resize(1000, 600);
         Ander->move(10, 560);
         Grid->ZetAfmetingen(Kolommen, Rijen, Kolommen, 24);
@@ -45,7 +45,7 @@ public:
 
 void BM_ToonWaarden(benchmark::State& State, bool Actief) {
     ZorgVoorApplicatie();
-    auto Form = CreeerForm<Scherm>();
+    auto Form = CreeerForm<GridScherm>();
     Form->show();
     Form->activateWindow();
     vq::processMessages();

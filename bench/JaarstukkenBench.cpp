@@ -11,13 +11,13 @@
 
 namespace {
 
-void VulKaarten() {
+void VulJaarstukKaarten() {
     ZetMeldingPresenter([](const AnsiString&, TMsgDlgType, TMsgDlgButtons, Int32) { return mrOk; });
     VulJaarstukKaarten();
 }
 
 void BM_TelWbKaartenOpEnBerekenJaarstukken(benchmark::State& state) {
-    VulKaarten();
+    VulJaarstukKaarten();
     for (auto _ : state) {
         TelWbKaartenOp();  // ends with BerekenJaarstukken
         benchmark::DoNotOptimize(Post(21022, 3));
@@ -30,7 +30,7 @@ BENCHMARK(BM_TelWbKaartenOpEnBerekenJaarstukken)->Unit(benchmark::kMicrosecond);
 
 // The enterprise's own recalculation: the cards, the totals once more and the record.
 void BM_RekenJaarstukkenDoor(benchmark::State& state) {
-    VulKaarten();
+    VulJaarstukKaarten();
     TWbStream& w = Ondernemingen.HuidigeOnderneming();
     for (auto _ : state) {
         w.RekenJaarstukkenDoor();
@@ -42,7 +42,7 @@ void BM_RekenJaarstukkenDoor(benchmark::State& state) {
 BENCHMARK(BM_RekenJaarstukkenDoor)->Unit(benchmark::kMicrosecond);
 
 void BM_BerekenJaarstukken(benchmark::State& state) {
-    VulKaarten();
+    VulJaarstukKaarten();
     TelWbKaartenOp();
     for (auto _ : state) {
         BerekenJaarstukken();

@@ -60,7 +60,7 @@ std::unique_ptr<NotitieHoofdForm> MaakVol() {
     return H;
 }
 
-bool Klaar(benchmark::State& State) {
+bool NotitieKlaar(benchmark::State& State) {
     if (!HeeftWidgetApplicatie()) {
         State.SkipWithError("another kind of application object runs");
         return false;
@@ -70,7 +70,7 @@ bool Klaar(benchmark::State& State) {
 }
 
 void BM_SchrijfNotitiesEnMarkeringen(benchmark::State& State) {
-    if (!Klaar(State)) return;
+    if (!NotitieKlaar(State)) return;
     auto H = MaakVol();
     if (H->Notities.Count() != 7 * AantalPaginas) {
         State.SkipWithError("the pages were not built");
@@ -87,7 +87,7 @@ void BM_SchrijfNotitiesEnMarkeringen(benchmark::State& State) {
 BENCHMARK(BM_SchrijfNotitiesEnMarkeringen)->Unit(benchmark::kMillisecond);
 
 void BM_LeesNotitiesEnMarkeringen(benchmark::State& State) {
-    if (!Klaar(State)) return;
+    if (!NotitieKlaar(State)) return;
     auto H = MaakVol();
     NotitieStroom Stroom;
     H->SchrijfNotitieSleutels(Stroom);

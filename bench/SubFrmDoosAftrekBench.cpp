@@ -6,7 +6,7 @@
 
 namespace {
 
-bool Voorbereid() { return BereidAangifteVoor("aftrekrun", "BenchAftrek"); }
+bool AftrekVoorbereid() { return BereidAangifteVoor("aftrekrun", "BenchAftrek"); }
 
 void VulLeningen() {
     for (auto& Persoon : Leningenlijst)
@@ -20,24 +20,24 @@ void VulLeningen() {
         }
 }
 
-void Pagina(benchmark::State& State, const char* Code) {
+void AftrekPagina(benchmark::State& State, const char* Code) {
     PartnerAanwezig = 1;
     PartnerSoort = 2;
     VulLeningen();
-    if (Voorbereid()) MeetPaginawissel(State, Code);
+    if (AftrekVoorbereid()) MeetPaginawissel(State, Code);
     else State.SkipWithError("geen widgets");
     PartnerAanwezig = 0;
     PartnerSoort = 0;
     Leningenlijst = {};
 }
 
-void BM_PaginaBox3(benchmark::State& State) { Pagina(State, "3000.00"); }
+void BM_PaginaBox3(benchmark::State& State) { AftrekPagina(State, "3000.00"); }
 BENCHMARK(BM_PaginaBox3)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-void BM_PaginaZorgkosten(benchmark::State& State) { Pagina(State, "1430.00"); }
+void BM_PaginaZorgkosten(benchmark::State& State) { AftrekPagina(State, "1430.00"); }
 BENCHMARK(BM_PaginaZorgkosten)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-void BM_PaginaLeningen(benchmark::State& State) { Pagina(State, "1180.00"); }
+void BM_PaginaLeningen(benchmark::State& State) { AftrekPagina(State, "1180.00"); }
 BENCHMARK(BM_PaginaLeningen)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

@@ -4,11 +4,11 @@
 
 namespace {
 
-bool Voorbereid() { return BereidAangifteVoor("inkomenrun", "BenchInkomen"); }
+bool InkomenVoorbereid() { return BereidAangifteVoor("inkomenrun", "BenchInkomen"); }
 
 // From "0100.00" to the page asked for, with a fiscal partner so that both persons' steps run.
-void Paginawissel(benchmark::State& State, const char* Code) {
-    if (!Voorbereid()) {
+void InkomenPaginawissel(benchmark::State& State, const char* Code) {
+    if (!InkomenVoorbereid()) {
         State.SkipWithError("geen widgets");
         return;
     }
@@ -22,10 +22,10 @@ void Paginawissel(benchmark::State& State, const char* Code) {
     PersoonsItem(0, 6266) = 0;
 }
 
-void BM_PaginaOndernemersaftrek(benchmark::State& State) { Paginawissel(State, "0970.00"); }
+void BM_PaginaOndernemersaftrek(benchmark::State& State) { InkomenPaginawissel(State, "0970.00"); }
 BENCHMARK(BM_PaginaOndernemersaftrek)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-void BM_PaginaWinstOverzicht(benchmark::State& State) { Paginawissel(State, "0800.00"); }
+void BM_PaginaWinstOverzicht(benchmark::State& State) { InkomenPaginawissel(State, "0800.00"); }
 BENCHMARK(BM_PaginaWinstOverzicht)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

@@ -17,12 +17,12 @@
 
 namespace {
 
-bool Voorbereid() { return BereidProgrammaVoor(); }
+bool ProgrammaVoorbereid() { return BereidProgrammaVoor(); }
 
 vq::SingleInstanceOptions GuardOpties() { return BenchGuard("run", "BenchZelWin"); }
 
 void BM_ProgrammaTotEersteScherm(benchmark::State& State) {
-    if (!Voorbereid()) {
+    if (!ProgrammaVoorbereid()) {
         State.SkipWithError("geen widgets");
         return;
     }
@@ -40,7 +40,7 @@ void BM_ProgrammaTotEersteScherm(benchmark::State& State) {
 BENCHMARK(BM_ProgrammaTotEersteScherm)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_EersteInstantieGuard(benchmark::State& State) {
-    if (!Voorbereid()) {
+    if (!ProgrammaVoorbereid()) {
         State.SkipWithError("geen widgets");
         return;
     }

@@ -21,7 +21,7 @@
 
 namespace {
 
-bool Klaar(benchmark::State& State) {
+bool SubFormKlaar(benchmark::State& State) {
     if (!HeeftWidgetApplicatie()) {
         State.SkipWithError("another kind of application object runs");
         return false;
@@ -53,7 +53,7 @@ std::unique_ptr<TTocList> Inhoud() {
 }
 
 void BM_BouwBoom(benchmark::State& State) {
-    if (!Klaar(State)) return;
+    if (!SubFormKlaar(State)) return;
     auto Boom = CreeerForm<TfrmVitTreeView>();
     Boom->resize(200, 600);
     Boom->show();
@@ -64,7 +64,7 @@ void BM_BouwBoom(benchmark::State& State) {
 BENCHMARK(BM_BouwBoom)->Unit(benchmark::kMillisecond);
 
 void BM_VerversStatussen(benchmark::State& State) {
-    if (!Klaar(State)) return;
+    if (!SubFormKlaar(State)) return;
     auto Boom = CreeerForm<TfrmVitTreeView>();
     Boom->resize(200, 600);
     Boom->show();
@@ -125,7 +125,7 @@ public:
 };
 
 void BM_ToonToestandMetVerversKop(benchmark::State& State) {
-    if (!Klaar(State)) return;
+    if (!SubFormKlaar(State)) return;
     auto Hoofdform = CreeerForm<BenchZelHoofdForm>();
     auto* Scherm = dynamic_cast<TZelSubForm*>(Hoofdform->ZoekSubForm("Aangifte"));
     if (!Scherm) {

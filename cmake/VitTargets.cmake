@@ -81,9 +81,10 @@ function(vit_test_support name)
 endfunction()
 
 # One test binary per folder: every .cpp in the folder's tests/ (but the EXCLUDE files, which a support
-# library of the folder compiles).
+# library of the folder compiles). BATCH: the tests one process runs when ctest runs them in batches
+# (VIT_TEST_BATCH), chosen so that a full batch takes about half a minute on one core.
 function(vit_tests name)
-  cmake_parse_arguments(A "GUI" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(A "GUI" "BATCH" "DEPS;EXCLUDE" ${ARGN})
   if(NOT VIT_TESTS)
     return()
   endif()
@@ -109,6 +110,33 @@ function(vit_tests name)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
     vit_pch(${name} TEST)
   endif()
+  get_property(before DIRECTORY PROPERTY TEST_INCLUDE_FILES)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "${env}")
+  # ctest registers the tests one by one, or in batches when VIT_TEST_BATCH is set (VitTestBatches.cmake):
+  # the file gtest_discover_tests added is included by ours instead. A GUI test builds windows and costs
+  # more than a plain one, whose process start costs more than the test.
+  get_property(after DIRECTORY PROPERTY TEST_INCLUDE_FILES)
+  if(before)
+    list(REMOVE_ITEM after ${before})
+  endif()
+  if(A_BATCH)
+    set(batch ${A_BATCH})
+  elseif(A_GUI)
+    set(batch 150)
+  else()
+    set(batch 1000)
+  endif()
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_vit_include.cmake)
+  file(GENERATE OUTPUT ${include_file} CONTENT
+       "set(vit_exe [=[$<TARGET_FILE:${name}>]=])\n\
+set(vit_name [=[${name}]=])\n\
+set(vit_batch ${batch})\n\
+set(vit_env [=[${env}]=])\n\
+set(vit_dir [=[${CMAKE_CURRENT_BINARY_DIR}]=])\n\
+set(vit_cmake [=[${CMAKE_COMMAND}]=])\n\
+set(vit_self [=[${include_file}]=])\n\
+set(vit_each [=[${after}]=])\n\
+include([=[${PROJECT_SOURCE_DIR}/cmake/VitTestBatches.cmake]=])\n")
+  set_property(DIRECTORY PROPERTY TEST_INCLUDE_FILES ${before} ${include_file})
 endfunction()

@@ -83,7 +83,7 @@ TNewLabel* Label(QWidget* Ouder, const char* Naam, const AnsiString& Tekst, int 
     return L;
 }
 
-bool Kwalificerend(int p) { return IsBuitenlands[static_cast<std::size_t>(p)]; }
+bool TussenKwalificerend(int p) { return IsBuitenlands[static_cast<std::size_t>(p)]; }
 
 }  // namespace
 
@@ -146,8 +146,8 @@ void TFrmTussenstand::RegistreerControls() {
     for (const TRij& R : Rijen)
         if (R.Bedrag[1]) R.Bedrag[1]->setVisible(Partner);
     // 3
-    LGeenBBp->setVisible(Kwalificerend(0) || Kwalificerend(1));
-    LaangNietBBP->setVisible(Partner && Kwalificerend(0));
+    LGeenBBp->setVisible(TussenKwalificerend(0) || TussenKwalificerend(1));
+    LaangNietBBP->setVisible(Partner && TussenKwalificerend(0));
     // 4
     AnsiString Woord;
     PartnerOmschrijving(Woord);
@@ -168,8 +168,8 @@ void TFrmTussenstand::RegistreerControls() {
     }
     // 6
     for (QWidget* W : findChildren<QWidget*>()) {
-        if (vq::tag(W) == TagBijzAangever) W->setVisible(Kwalificerend(0));
-        else if (vq::tag(W) == TagBijzPartner) W->setVisible(Kwalificerend(1));
+        if (vq::tag(W) == TagBijzAangever) W->setVisible(TussenKwalificerend(0));
+        else if (vq::tag(W) == TagBijzPartner) W->setVisible(TussenKwalificerend(1));
     }
     // 7
     ToonWaarden(true);

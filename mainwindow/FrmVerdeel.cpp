@@ -44,10 +44,10 @@ Int32 Begrensd(long double X) {
 long double Rond(long double X) { return static_cast<long double>(rt::roundHalfEven(X)); }
 
 // The hourglass for the time of a run, put back however the run ends.
-struct TWachtCursor {
+struct TVerdeelWachtCursor {
     vq::Cursor Oud = vq::cursor();
-    TWachtCursor() { vq::setCursor(vq::Cursor::Wait); }
-    ~TWachtCursor() { vq::setCursor(Oud); }
+    TVerdeelWachtCursor() { vq::setCursor(vq::Cursor::Wait); }
+    ~TVerdeelWachtCursor() { vq::setCursor(Oud); }
 };
 
 }  // namespace
@@ -430,7 +430,7 @@ void TfrmVerdeel::btnVerdeelClick() {
     struct THerstel {
         TfrmVerdeel* D;
         QPointer<TVitHoofdForm> H;
-        TWachtCursor Cursor;
+        TVerdeelWachtCursor Cursor;
         THerstel(TfrmVerdeel* Dlg, TVitHoofdForm* Hoofd) : D(Dlg), H(Hoofd) {
             D->Zoekt = true;
             // A half-tried split is no state to save: the autosave waits for the end of the run.

@@ -27,7 +27,7 @@ namespace {
 using OK = TOndernemingsKaart;
 using PK = TPriveKaart;
 
-constexpr std::array<const char*, 5> PaginaNamen{"pag_inv", "Pag_BVO", "PagVoorgOnd", "Pag_Voorg", "Pag_des"};
+constexpr std::array<const char*, 5> InvPaginaNamen{"pag_inv", "Pag_BVO", "PagVoorgOnd", "Pag_Voorg", "Pag_des"};
 
 // The enterprise card n, or none outside the store (a return without a store made).
 OK* OndernemingsKaartOfNiets(Int32 n) {
@@ -47,7 +47,7 @@ PK* PriveKaartOfNiets(Int32 n, Int32 Persoon) {
 }
 bool IsOndernemingsKaart(Int32 n) { return (n >= 1 && n <= 100) || (n >= 301 && n <= 350); }
 
-TNewLabel* Label(QWidget* Ouder, QWidget* Eigenaar, const char* Naam, const AnsiString& Tekst, int X, int Y) {
+TNewLabel* InvLabel(QWidget* Ouder, QWidget* Eigenaar, const char* Naam, const AnsiString& Tekst, int X, int Y) {
     auto* L = vq::create<TNewLabel>(Eigenaar, Ouder);
     L->setObjectName(Naam);
     L->SetCaption(Tekst);
@@ -55,7 +55,7 @@ TNewLabel* Label(QWidget* Ouder, QWidget* Eigenaar, const char* Naam, const Ansi
     return L;
 }
 
-TKolomGrid* Grid(QWidget* Ouder, QWidget* Eigenaar, const AnsiString& Naam, int X, int Y, TvalType Soort,
+TKolomGrid* InvGrid(QWidget* Ouder, QWidget* Eigenaar, const AnsiString& Naam, int X, int Y, TvalType Soort,
                  std::int16_t Lengte) {
     auto* G = vq::create<TKolomGrid>(Eigenaar, Ouder);
     G->setObjectName(vq::qs(Naam));
@@ -66,7 +66,7 @@ TKolomGrid* Grid(QWidget* Ouder, QWidget* Eigenaar, const AnsiString& Naam, int 
     return G;
 }
 
-TVitRadioGroup* Radio(QWidget* Ouder, QWidget* Eigenaar, const AnsiString& Naam, int X, int Y,
+TVitRadioGroup* InvRadio(QWidget* Ouder, QWidget* Eigenaar, const AnsiString& Naam, int X, int Y,
                       std::vector<AnsiString> Items, const char* Letters) {
     auto* R = vq::create<TVitRadioGroup>(Eigenaar, Ouder);
     R->setObjectName(vq::qs(Naam));
@@ -227,10 +227,10 @@ TinvestDlg::TinvestDlg(QWidget* Parent) : TVitDlgForm(Parent) {
     nbInvest = vq::create<TVitNb>(this, this);
     nbInvest->setObjectName("nbInvest");
     nbInvest->setGeometry(0, 40, 640, 420);
-    for (int P = 0; P < 5; ++P) Bouw(P, nbInvest->VoegPaginaToe(PaginaNamen[static_cast<std::size_t>(P)]));
+    for (int P = 0; P < 5; ++P) Bouw(P, nbInvest->VoegPaginaToe(InvPaginaNamen[static_cast<std::size_t>(P)]));
     nbInvest->setCurrentIndex(3);
-    LVolgnummer = Label(this, this, "LVolgnummer", "", 16, 12);
-    LEchtgenoot = Label(this, this, "LEchtgenoot", "", 200, 12);
+    LVolgnummer = InvLabel(this, this, "LVolgnummer", "", 16, 12);
+    LEchtgenoot = InvLabel(this, this, "LEchtgenoot", "", 200, 12);
     spbVorige = vq::create<QPushButton>(this, this);
     spbVorige->setObjectName("spbVorige");
     spbVorige->setText("<");
@@ -255,61 +255,61 @@ void TinvestDlg::Bouw(int P, QWidget* Blad) {
     const AnsiString N = std::to_string(P);
     int Y = 30;
     auto Rij = [&](const char* Tekst) {
-        Label(Blad, this, "", Tekst, 16, Y + 3);
+        InvLabel(Blad, this, "", Tekst, 16, Y + 3);
         const int Bij = Y;
         Y += 28;
         return Bij;
     };
-    V.LKop = Label(Blad, this, ("LKop" + N).c_str(), "", 16, 6);
-    V.Omschrijving = Grid(Blad, this, "kgOmschrijving" + N, 300, Rij("Omschrijving bedrijfsmiddel"), valTekst, 21);
+    V.LKop = InvLabel(Blad, this, ("LKop" + N).c_str(), "", 16, 6);
+    V.Omschrijving = InvGrid(Blad, this, "kgOmschrijving" + N, 300, Rij("Omschrijving bedrijfsmiddel"), valTekst, 21);
     if (P == 4) {
-        kgDatInvestDes = Grid(Blad, this, "kgDatInvestDes", 300, Rij("Jaar * van investeren en volgnummer"), valTekst, 4);
+        kgDatInvestDes = InvGrid(Blad, this, "kgDatInvestDes", 300, Rij("Jaar * van investeren en volgnummer"), valTekst, 4);
         kgDatInvestDes->OnExitField = [this](TKolomGrid& G, const AnsiString& T, bool& Mag) {
             kgDatInvestDesExitField(G, T, Mag);
         };
-        kgVolgnummerDes = Grid(Blad, this, "kgVolgnummerDes", 380, Y - 28, valPosInt, 3);
-        V.Bedrag = Grid(Blad, this, "kgBedrag4", 300, Rij("Investeringsbedrag"), valPosInt, 9);
-        kgToegepast = Grid(Blad, this, "kgToegepast", 300, Rij("Toegepaste (energie)investeringsaftrek"), valInt, 9);
-        kgPercentage = Grid(Blad, this, "kgPercentage", 300, Rij("Percentage (energie)investeringsaftrek"), valExt, 7);
+        kgVolgnummerDes = InvGrid(Blad, this, "kgVolgnummerDes", 380, Y - 28, valPosInt, 3);
+        V.Bedrag = InvGrid(Blad, this, "kgBedrag4", 300, Rij("Investeringsbedrag"), valPosInt, 9);
+        kgToegepast = InvGrid(Blad, this, "kgToegepast", 300, Rij("Toegepaste (energie)investeringsaftrek"), valInt, 9);
+        kgPercentage = InvGrid(Blad, this, "kgPercentage", 300, Rij("Percentage (energie)investeringsaftrek"), valExt, 7);
         kgPercentage->Kol(0).SetMaxValueStr("100");
         kgPercentage->Kol(0).SetMinValueStr("-100");
-        kgOverdrachtsprijs = Grid(Blad, this, "kgOverdrachtsprijs", 300, Rij("Overdrachtsprijs"), valPosInt, 9);
+        kgOverdrachtsprijs = InvGrid(Blad, this, "kgOverdrachtsprijs", 300, Rij("Overdrachtsprijs"), valPosInt, 9);
         return;
     }
     const bool DitJaar = P <= 1;
-    if (DitJaar) V.Datum = Grid(Blad, this, "kgDatum" + N, 300, Rij("Datum van investeren in boekjaar"), valDatum, 10);
-    if (DitJaar) V.Bedrag = Grid(Blad, this, "kgBedrag" + N, 300, Rij("Totaal investeringsbedrag"), valPosInt, 9);
-    V.InGebruik = Grid(Blad, this, "kgInGebruik" + N, 300, Rij("Datum ingebruikneming in boekjaar"), valDatum, 10);
-    V.LBetaald = Label(Blad, this, ("LBetaald" + N).c_str(), "Totaal dit boekjaar betaald", 16, Y + 3);
-    V.Betaald = Grid(Blad, this, "kgBetaald" + N, 300, Rij(""), valPosInt, 9);
+    if (DitJaar) V.Datum = InvGrid(Blad, this, "kgDatum" + N, 300, Rij("Datum van investeren in boekjaar"), valDatum, 10);
+    if (DitJaar) V.Bedrag = InvGrid(Blad, this, "kgBedrag" + N, 300, Rij("Totaal investeringsbedrag"), valPosInt, 9);
+    V.InGebruik = InvGrid(Blad, this, "kgInGebruik" + N, 300, Rij("Datum ingebruikneming in boekjaar"), valDatum, 10);
+    V.LBetaald = InvLabel(Blad, this, ("LBetaald" + N).c_str(), "Totaal dit boekjaar betaald", 16, Y + 3);
+    V.Betaald = InvGrid(Blad, this, "kgBetaald" + N, 300, Rij(""), valPosInt, 9);
     if (DitJaar) {
-        V.Kia = Radio(Blad, this, "ergKia" + N, 300, Rij("Kleinschaligheidsinvesteringsaftrek"), {"Ja", "Nee"}, "jn");
-        V.Categorie = Radio(Blad, this, "ergCategorie" + N, 300, Rij("Milieu- of energie-investering"),
+        V.Kia = InvRadio(Blad, this, "ergKia" + N, 300, Rij("Kleinschaligheidsinvesteringsaftrek"), {"Ja", "Nee"}, "jn");
+        V.Categorie = InvRadio(Blad, this, "ergCategorie" + N, 300, Rij("Milieu- of energie-investering"),
                             {"Cat I", "II", "III", "Energie", "Geen"}, "12345");
-        V.Meldingsnummer = Grid(Blad, this, "kgMeldingsnummer" + N, 300,
+        V.Meldingsnummer = InvGrid(Blad, this, "kgMeldingsnummer" + N, 300,
                                 Rij("Meldingsnummer milieu/energie: (M of E + 9 cijfers)"), valTekst, 10);
-        V.LZieHelp = Label(Blad, this, ("LZieHelp" + N).c_str(), " << (zie help) ", 420, Y - 25);
+        V.LZieHelp = InvLabel(Blad, this, ("LZieHelp" + N).c_str(), " << (zie help) ", 420, Y - 25);
         if (P == 1) {
-            V.Soort = Radio(Blad, this, "ergSoort", 300, Rij("Soort bijzondere investering"),
+            V.Soort = InvRadio(Blad, this, "ergSoort", 300, Rij("Soort bijzondere investering"),
                             {"Buitenvenn. (aandeel 100%)", "Anders"}, "ba");
-            V.Aandeel = Grid(Blad, this, "kgAandeel", 300, Rij("Aandeel in investering"), valPosExt, 7);
+            V.Aandeel = InvGrid(Blad, this, "kgAandeel", 300, Rij("Aandeel in investering"), valPosExt, 7);
         }
-        V.LKiaDrempel = Label(Blad, this, ("LKiaDrempel" + N).c_str(),
+        V.LKiaDrempel = InvLabel(Blad, this, ("LKiaDrempel" + N).c_str(),
                               "Onder E " + std::to_string(MinimumKleinschaligheidsaftrek) + " geen KIA-aftrek", 16, Y + 3);
         Y += 22;
-        V.LMeDrempel = Label(Blad, this, ("LMeDrempel" + N).c_str(),
+        V.LMeDrempel = InvLabel(Blad, this, ("LMeDrempel" + N).c_str(),
                              "Onder E " + std::to_string(MinimumMilieuEnergieAftrek) +
                                  (P == 0 ? " i.h.a.geen M/E-aftrek" : " i.h.a. geen M/E-aftrek"),
                              16, Y + 3);
         Y += 22;
-        V.LNietInBoekjaar = Label(Blad, this, ("LNietInBoekjaar" + N).c_str(), "Niet in boekjaar", 420, 61);
+        V.LNietInBoekjaar = InvLabel(Blad, this, ("LNietInBoekjaar" + N).c_str(), "Niet in boekjaar", 420, 61);
     } else {
-        V.Aftrek = Grid(Blad, this, "kgAftrek" + N, 300, Rij("Bedrag van de (energie-)investeringsaftrek"), valPosInt, 9);
+        V.Aftrek = InvGrid(Blad, this, "kgAftrek" + N, 300, Rij("Bedrag van de (energie-)investeringsaftrek"), valPosInt, 9);
         V.EerderAfgetrokken =
-            Grid(Blad, this, "kgEerder" + N, 300, Rij("Aftrek in voorgaande boekjaren"), valPosInt, 9);
+            InvGrid(Blad, this, "kgEerder" + N, 300, Rij("Aftrek in voorgaande boekjaren"), valPosInt, 9);
     }
     V.Caribisch =
-        Radio(Blad, this, "ergCaribisch" + N, 300, Rij("Invest. in Cara\xEF" "bisch deel koninkrijk?"), {"Nee", "Ja"}, "nj");
+        InvRadio(Blad, this, "ergCaribisch" + N, 300, Rij("Invest. in Cara\xEF" "bisch deel koninkrijk?"), {"Nee", "Ja"}, "nj");
     if (!DitJaar) {
         V.AftrekDitJaar = vq::create<TCalcLabel>(this, Blad);
         V.AftrekDitJaar->setObjectName(vq::qs("clAftrekDitJaar" + N));

@@ -761,7 +761,7 @@ constexpr std::array<TOverzichtDef, 19> OverzichtDefs{{
     {"Premieplicht", "Premieplicht", "4000.00", TBron::Geen, 0},
 }};
 
-constexpr int KolomA = 300, KolomE = 400, KolomSam = 500, Regel = 20, Boven = 60;
+constexpr int KolomA = 300, KolomE = 400, KolomSam = 500, Regel = 20, OverzichtBoven = 60;
 
 TCalcLabel* Bedrag(TSubFrmDoos& F, QWidget* Pagina, const AnsiString& Naam, int X, int Y, const char* Link) {
     auto* L = vq::create<TCalcLabel>(&F, Pagina);
@@ -779,7 +779,7 @@ void BouwOverzicht(TSubFrmDoos& F, QWidget* Pagina) {
         L->setObjectName(Naam);
         L->SetCaption(Tekst);
         L->SetLabelOpmaak(loKolomKop);
-        L->move(X, Boven - Regel);
+        L->move(X, OverzichtBoven - Regel);
         return L;
     };
     Kop("LAangever", "Aangever", KolomA);
@@ -787,7 +787,7 @@ void BouwOverzicht(TSubFrmDoos& F, QWidget* Pagina) {
     vq::setTag(F.LPartner, 1);
     F.LGezamenlijk = Kop("LGezamenlijk", "Gezamenlijk", KolomSam);
     vq::setTag(F.LGezamenlijk, 1);
-    int Y = Boven;
+    int Y = OverzichtBoven;
     for (const TOverzichtDef& D : OverzichtDefs) {
         TSubFrmDoos::TOverzichtRij Rij;
         Rij.Kop = vq::create<TNewLabel>(&F, Pagina);

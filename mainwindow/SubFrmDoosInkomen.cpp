@@ -29,7 +29,6 @@
 
 namespace {
 
-using K = TKoppelKolom;
 using V = TVarSoort;
 
 // ---------------------------------------------------------------------------------------------------
@@ -196,7 +195,7 @@ TKoppelTabel Tabel(const TPaginaDef& D) {
             Rij.Control = BewaarNaam(Naam(R, P, D.BeidePersonen));
             Rij.Kol = Grid ? 0 : -1;
             Rij.Rij = Grid ? 0 : -1;
-            Rij.Kolom = D.BeidePersonen ? (P == 0 ? K::A : K::E) : K::Huidig;
+            Rij.Kolom = D.BeidePersonen ? (P == 0 ? TKoppelKolom::A : TKoppelKolom::E) : TKoppelKolom::Huidig;
             Rij.Soort = R.Soort;
             Rij.Nummer = R.Nummer;
             Rij.Naam = R.Naam;

@@ -21,7 +21,7 @@ namespace {
 const char* const VraagOpslaanTekst = "U heeft gegevens gewijzigd";
 
 // A filer married the whole year (situation 1) to a partner: the recalculation finds a fiscal partner.
-void Getrouwd() {
+void GetrouwdMetPartner() {
     PersoonsTekst(0, 10027) = "01011970";
     PersoonsTekst(1, 10027) = "01011972";
     AlgemeneCode(11036) = "1";
@@ -196,7 +196,7 @@ TEST_F(ActiesTest, ASwapThatFailsReadsTheReturnAgain) {
     const AnsiString Naam = NieuweAangifte(H, "Jansen");
     PersoonsTekst(0, 10021) = "Jansen";
     PersoonsTekst(1, 10021) = "Pietersen";
-    Getrouwd();
+    GetrouwdMetPartner();
     ASSERT_NE(FiscaalPartnerschap, 0);
     Gewijzigd = true;
     ASSERT_TRUE(H.Opslaan());
@@ -227,7 +227,7 @@ TEST_F(ActiesTest, AJoinThatDoesNotCompleteLeavesNoModeAndTheFirstReturnLocked) 
     WisAangifteGegevens();
     PersoonsTekst(0, 10021) = "Klaassen";
     PersoonsTekst(1, 10021) = "Oud";
-    Getrouwd();
+    GetrouwdMetPartner();
     std::filesystem::create_directories(root / "IB2020");
     SchrijfAangifteBestand(pad(root / "IB2020" / "Klaassen") + ".A21a");
     WisAangifteGegevens();
@@ -279,7 +279,7 @@ TEST_F(ActiesTest, TheJoinCallsTheOtherReturnsPartnerFormerOnlyWhenTheyAreNoLong
         WisAangifteGegevens();
         PersoonsTekst(0, 10021) = G.Bestand;
         PersoonsTekst(1, 10021) = "Oud";
-        if (G.Getrouwd) Getrouwd();
+        if (G.Getrouwd) GetrouwdMetPartner();
         SchrijfAangifteBestand(pad(root / "IB2020" / G.Bestand) + ".A21a");
     }
     WisAangifteGegevens();
@@ -381,7 +381,7 @@ TEST_F(ActiesTest, AReadOnlyReturnOrAPartnerStopsTheJoin) {
     ZetDitJaar("IB2020");
     TZelHoofdForm& H = Start();
     NieuweAangifte(H, "Jansen");
-    Getrouwd();
+    GetrouwdMetPartner();
     H.axJoinAangifteExecute();  // the screens decide when the action is enabled
     EXPECT_EQ(Aantal("Er is al een partner in deze aangifte aanwezig."), 1);
     EXPECT_TRUE(Bestandsdialogen.empty());

@@ -178,10 +178,12 @@ void TFrameDoos::PlaatsVelden() {
     const int Y = 6 + 8 * DoosRijHoogte;
     NlAdres->move(AdresLabel, Y + 2);
     AdresGrid->move(AdresGridLinks, Y);
-    NlPlaats->move(AdresLabel, Y + DoosRijHoogte + 2);
-    PlaatsGrid->move(AdresGridLinks, Y + DoosRijHoogte);
-    NlLandcode->move(AdresLabel, Y + 2 * DoosRijHoogte + 2);
-    KgLandCode->move(AdresGridLinks, Y + 2 * DoosRijHoogte);
+    // The country code stands where Tab goes: after the address and before the postcode.
+    const int Land = definitie_.PlaatsVelden() == 2 ? 1 : 0;
+    NlLandcode->move(AdresLabel, Y + DoosRijHoogte + 2);
+    KgLandCode->move(AdresGridLinks, Y + DoosRijHoogte);
+    NlPlaats->move(AdresLabel, Y + (1 + Land) * DoosRijHoogte + 2);
+    PlaatsGrid->move(AdresGridLinks, Y + (1 + Land) * DoosRijHoogte);
 }
 
 TVitBasisForm* TFrameDoos::Form() const {
@@ -252,6 +254,7 @@ void TFrameDoos::BouwVelden() {
     PlaatsGrid->setVisible(definitie_.PlaatsVelden() != 0);
     NlLandcode->setVisible(definitie_.PlaatsVelden() == 2);
     KgLandCode->setVisible(definitie_.PlaatsVelden() == 2);
+    PlaatsVelden();
     PasBreedteAan();
 }
 

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <map>
 
 #include "calculation/Herberekening.h"
@@ -1003,4 +1004,48 @@ TEST_F(SubFrmDoosTest, TheOwnHomesAddressFieldsStandWholeInsideTheCardFrame) {
     for (QWidget* O = V->parentWidget(); O && !Scroller; O = O->parentWidget()) Scroller = qobject_cast<QScrollArea*>(O);
     ASSERT_NE(Scroller, nullptr);
     EXPECT_GE(Scroller->widget()->minimumWidth(), V->x() + V->width());
+}
+
+// On the own home's card the address fields stand on the screen in the order Tab walks them: street, number,
+// addition, country code, postcode, place. A user who tabs on from the addition types into the field that
+// stands next in reading order.
+TEST_F(SubFrmDoosTest, TheOwnHomesAddressFieldsStandInTheOrderTabWalksThem) {
+    TSubFrmDoos& F = Open("1110.00");
+    vq::processMessages();
+    TFrameDoos* V = F.Doos->KaartView();
+    ASSERT_TRUE(V && F.Doos->KaartViewGetoond());
+    ASSERT_TRUE(V->KgLandCode->isVisibleTo(V));
+    struct Veld {
+        TKolomGrid* Grid;
+        Int32 Kolom;
+        bool operator==(const Veld&) const = default;
+    };
+    // The Tab chain, walked with the keyboard from the street.
+    V->AdresGrid->setFocus(Qt::OtherFocusReason);
+    V->AdresGrid->GaNaarCel(0, 0);
+    vq::processMessages();
+    std::vector<Veld> Tab;
+    for (int Stap = 0; Stap < 6; ++Stap) {
+        // The focus is on the grid or on its cell editor.
+        TKolomGrid* G = nullptr;
+        for (QWidget* W = QApplication::focusWidget(); W && !G; W = W->parentWidget()) G = dynamic_cast<TKolomGrid*>(W);
+        ASSERT_NE(G, nullptr) << "stap " << Stap;
+        Tab.push_back({G, G->Kolom()});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        vq::processMessages();
+    }
+    ASSERT_EQ(Tab, (std::vector<Veld>{{V->AdresGrid, 0}, {V->AdresGrid, 1}, {V->AdresGrid, 2}, {V->KgLandCode, 0},
+                                      {V->PlaatsGrid, 0}, {V->PlaatsGrid, 2}}));
+    // The same fields in reading order of their cells' top-left corners: row by row, left to right.
+    const auto Plek = [V](const Veld& W) { return W.Grid->viewport()->mapTo(V, W.Grid->CellRect(W.Kolom, 0).topLeft()); };
+    std::vector<Veld> Scherm = Tab;
+    std::stable_sort(Scherm.begin(), Scherm.end(), [&](const Veld& A, const Veld& B) {
+        const QPoint PA = Plek(A), PB = Plek(B);
+        return PA.y() != PB.y() ? PA.y() < PB.y() : PA.x() < PB.x();
+    });
+    for (std::size_t I = 0; I < Tab.size(); ++I)
+        EXPECT_TRUE(Scherm[I] == Tab[I]) << I << ": " << Scherm[I].Grid->objectName().toStdString() << " kolom "
+                                         << Scherm[I].Kolom << " op " << Plek(Scherm[I]).y();
+    // The country code's caption stands on its own row.
+    EXPECT_EQ(V->NlLandcode->y() - V->KgLandCode->y(), V->NlPlaats->y() - V->PlaatsGrid->y());
 }

@@ -263,20 +263,7 @@ void TfrmAfdruk::activate() {
     AfdrukEngine().MeldVenster = AfdrukVenster(this);
     const bool Partner = HeeftFiscaalPartner();
     // 2. 3.
-    const auto Biljet = [](int Persoon, TNewLabel* Soort, TNewLabel* Uitgebreider, const AnsiString& Kop,
-                           const AnsiString& Tekst) {
-        Soort->SetCaption(Kop + BiljetsoortOmschrijving(Item(Persoon, 5)));
-        Soort->adjustSize();
-        const bool Meer = Item(Persoon, 673) == 1;
-        Uitgebreider->SetCaption(Meer ? Tekst + BiljetsoortOmschrijving(Item(Persoon, 674)) + ")" : AnsiString());
-        Uitgebreider->adjustSize();
-        Uitgebreider->setVisible(Meer);
-    };
-    // A space after the colon, as after "Partner:".
-    Biljet(0, NLBiljetaang, LBiljetAang, "Aangever: ", "Uitgebreidere aangifte (");
-    Biljet(1, NLbiljetecht, LBiljetEcht, "Partner: ", "Uitgebreidere aangifte dan gekozen (");
-    NLbiljetecht->setVisible(Partner);
-    if (!Partner) LBiljetEcht->hide();
+    ToonBiljetsoorten();
     LNummerBriefE->setVisible(Partner);
     KgNummerBriefE->setVisible(Partner);
     // 5.
@@ -292,6 +279,26 @@ void TfrmAfdruk::activate() {
         if (!EigenTekst) Keuzes[P][13].clear();
     }
     TVitDlgForm::activate();
+}
+
+// The return-form kinds of filer and partner as the calculation holds them; shown again after the
+// dialog's own recalculation, so that they never lag behind the return.
+void TfrmAfdruk::ToonBiljetsoorten() {
+    const bool Partner = HeeftFiscaalPartner();
+    const auto Biljet = [](int Persoon, TNewLabel* Soort, TNewLabel* Uitgebreider, const AnsiString& Kop,
+                           const AnsiString& Tekst) {
+        Soort->SetCaption(Kop + BiljetsoortOmschrijving(Item(Persoon, 5)));
+        Soort->adjustSize();
+        const bool Meer = Item(Persoon, 673) == 1;
+        Uitgebreider->SetCaption(Meer ? Tekst + BiljetsoortOmschrijving(Item(Persoon, 674)) + ")" : AnsiString());
+        Uitgebreider->adjustSize();
+        Uitgebreider->setVisible(Meer);
+    };
+    // A space after the colon, as after "Partner:".
+    Biljet(0, NLBiljetaang, LBiljetAang, "Aangever: ", "Uitgebreidere aangifte (");
+    Biljet(1, NLbiljetecht, LBiljetEcht, "Partner: ", "Uitgebreidere aangifte dan gekozen (");
+    NLbiljetecht->setVisible(Partner);
+    if (!Partner) LBiljetEcht->hide();
 }
 
 void TfrmAfdruk::deactivate() {
@@ -335,7 +342,10 @@ void TfrmAfdruk::RegistreerControls() {
     sbPrinter->setEnabled(!AfdrukEngine().AfdrukBezig);
 }
 
-void TfrmAfdruk::Bereken() { HerberekenAangifte(); }
+void TfrmAfdruk::Bereken() {
+    HerberekenAangifte();
+    ToonBiljetsoorten();
+}
 
 void TfrmAfdruk::ZetHelpOnderwerp() { HelpOnderwerp = "Afdrukken"; }
 

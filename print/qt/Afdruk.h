@@ -94,6 +94,7 @@ private:
     // The ticked-parts code of the variables (type order, filer before partner).
     AnsiString AfdrukkenCode() const;
     void BewaarAfdrukken();
+    void ToonBiljetsoorten();
     bool Bruikbaar(int Persoon, int Soort) const;
     Int32 vorigePersoon_ = 0;
     bool persoonBewaard_ = false;

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include "calculation/Namenkaart.h"
+#include "calculation/Rekenstaat.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitComps.h"
 #include "framework/VitLabel.h"
@@ -592,6 +594,34 @@ TEST_F(Afdruk, WithoutAPrinterTheRunStopsAtTheFirstPartAndSaysSoOnce) {
     ASSERT_EQ(Meldingen.size(), 1u);
     EXPECT_EQ(Meldingen[0].Tekst, "Er kan niet worden afgedrukt.\r\nEr is geen standaardprinter ingesteld.");
     EXPECT_TRUE(Gedrukt.empty());
+}
+
+
+// The dialog shows the return-form kinds of the return it recalculated, also when the return changed after
+// the last recalculation. Code "p" is kind 3 and "w" kind 4: a chosen kind is in force as it is. Without a
+// chosen kind (0) the data call for P (3), so the kind in force 3 is above the chosen 0 and is named beside it.
+TEST_F(Afdruk, TheReturnFormKindIsThatOfTheRecalculatedReturn) {
+    TTestHoofdForm& H = StartMetAangifte();
+    struct Geval {
+        const char* Code;
+        const char* Soort;
+        const char* Uitgebreider;
+    };
+    for (const Geval& G : {Geval{"p", "Aangever: P (particulier)", ""}, Geval{"w", "Aangever: W (winst)", ""},
+                           Geval{"", "Aangever: Geen biljet gekozen", "Uitgebreidere aangifte (P (particulier))"}}) {
+        PersoonsCode(0, 12010) = G.Code;
+        // The kinds as a return holds them before its first recalculation.
+        for (int N : {5, 672, 673, 674}) T(GekozenVariant[0], 0, N) = 0;
+        Toon(H, [&](TfrmAfdruk& D) {
+            if (!D.Vakken[0][4]->isChecked()) Vink(D, 0, 4);  // "Aangifte"
+            vq::processMessages();
+            EXPECT_TRUE(D.Vakken[0][4]->isChecked());
+            EXPECT_EQ(D.NLBiljetaang->Caption(), G.Soort) << G.Code;
+            EXPECT_EQ(D.LBiljetAang->Caption(), G.Uitgebreider) << G.Code;
+            EXPECT_EQ(!D.LBiljetAang->isHidden(), *G.Uitgebreider != 0) << G.Code;
+            D.bbTerug->click();
+        });
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "foundation/Datums.h"
 #include "foundation/Getallen.h"
@@ -135,9 +137,24 @@ void VoorgaandJaar(Int32 aftrek, Int32 eerder, Int32 betaald, bool inGebruik, In
     }
 }
 
+// Sorts the cards stably on a key read once per card (the comparison would decode it at every step),
+// and moves no card when they are in order already, as most are at every recalculation.
+template <typename Kaart, typename Sleutel>
+void SorteerStabiel(Kaart* begin, Kaart* eind, Sleutel sleutel) {
+    using S = decltype(sleutel(*begin));
+    std::vector<std::pair<S, std::size_t>> volgorde;
+    volgorde.reserve(static_cast<std::size_t>(eind - begin));
+    for (Kaart* k = begin; k != eind; ++k) volgorde.emplace_back(sleutel(*k), volgorde.size());
+    auto kleiner = [](const std::pair<S, std::size_t>& a, const std::pair<S, std::size_t>& b) { return a.first < b.first; };
+    if (std::is_sorted(volgorde.begin(), volgorde.end(), kleiner)) return;
+    std::stable_sort(volgorde.begin(), volgorde.end(), kleiner);
+    const std::vector<Kaart> kopie(begin, eind);
+    for (std::size_t i = 0; i < volgorde.size(); ++i) begin[i] = kopie[volgorde[i].second];
+}
+
 template <typename Kaart>
 void SorteerOp(Kaart* begin, Kaart* eind, std::size_t sleutelOff, int eersteNummer) {
-    std::stable_sort(begin, eind, [&](const Kaart& a, const Kaart& b) { return a.Getal(sleutelOff) < b.Getal(sleutelOff); });
+    SorteerStabiel(begin, eind, [&](const Kaart& k) { return k.Getal(sleutelOff); });
     int n = eersteNummer;
     for (Kaart* k = begin; k != eind; ++k) k->ZetNummer(static_cast<uint16_t>(n++));
 }
@@ -260,6 +277,25 @@ bool IsMilieuCategorie(std::string_view categorie) { return categorie == "1" || 
 
 bool IsEenmanszaak() { return JaarstukTekst(0) == "1"; }
 
+namespace {
+
+// A person's part of an amount of the enterprise: the shares asked once for all its cards.
+struct TAandelen {
+    explicit TAandelen(const TWbStream& onderneming)
+        : eigenaar(Eigenaar(onderneming)), eenmanszaak(IsEenmanszaak()),
+          percentage{PersoonsPercentage(onderneming, 0), PersoonsPercentage(onderneming, 1)} {}
+    Int32 Deel(int persoon, Int32 bedrag) const {
+        if (eenmanszaak) return persoon == eigenaar ? bedrag : 0;
+        if (persoon != eigenaar && eigenaar != 2) return 0;
+        return rt::truncNudge(bedrag * (percentage.at(static_cast<std::size_t>(persoon)) / 100), 0.5L);
+    }
+    Int32 eigenaar;
+    bool eenmanszaak;
+    std::array<long double, 2> percentage;
+};
+
+}  // namespace
+
 Int32 PersoonsAandeel(const TWbStream& onderneming, int persoon, Int32 bedrag) {
     const Int32 eigenaar = Eigenaar(onderneming);
     if (IsEenmanszaak()) return persoon == eigenaar ? bedrag : 0;
@@ -306,10 +342,9 @@ void SorteerPriveKaarten(int persoon, int van, int tot) {
 void SorteerJaarstukKaarten(TBijzondereKaarten& kaarten) {
     for (auto& persoon : kaarten) {
         // Of two equal keys the card with the shorter description goes later.
-        std::stable_sort(persoon.begin(), persoon.end(), [](const TPriveKaart& a, const TPriveKaart& b) {
-            const Int32 ka = a.Getal(PK::Sorteersleutel), kb = b.Getal(PK::Sorteersleutel);
-            if (ka != kb) return ka < kb;
-            return a.Omschrijving().size() > b.Omschrijving().size();
+        SorteerStabiel(persoon.data(), persoon.data() + persoon.size(), [](const TPriveKaart& k) {
+            return std::pair<Int32, std::ptrdiff_t>(k.Getal(PK::Sorteersleutel),
+                                                    -static_cast<std::ptrdiff_t>(k.Omschrijving().size()));
         });
         int n = EersteBijzondereKaart;
         for (TPriveKaart& k : persoon) k.ZetNummer(static_cast<uint16_t>(n++));
@@ -355,6 +390,8 @@ void TelRegelingenOp() {
 void BerekenInvesteringsaftrek(TWbStream& onderneming, TBijzondereKaarten& kaarten) {
     Investeringstotalen = {};
     const Int32 R = Referentiedag();
+    // The shares do not change while the cards are worked through.
+    const TAandelen aandelen(onderneming);
 
     // 1. This year's enterprise cards, first pass.
     for (int i = 1; i <= 100; ++i) {
@@ -370,9 +407,9 @@ void BerekenInvesteringsaftrek(TWbStream& onderneming, TBijzondereKaarten& kaart
         const Int32 bedrag = k.Ingevuld(OK::Bedrag);
         ZetSleutel(k, OK::Sorteersleutel, bedrag);
         for (int p = 0; p < 2; ++p) {
-            k.ZetGetal(OK::Bedrag, p, PersoonsAandeel(onderneming, p, bedrag));
-            k.ZetGetal(OK::Betaald, p, PersoonsAandeel(onderneming, p, k.Ingevuld(OK::Betaald)));
-            k.ZetReeel(OK::EigendomsPercentage, p, PersoonsPercentage(onderneming, p));
+            k.ZetGetal(OK::Bedrag, p, aandelen.Deel(p, bedrag));
+            k.ZetGetal(OK::Betaald, p, aandelen.Deel(p, k.Ingevuld(OK::Betaald)));
+            k.ZetReeel(OK::EigendomsPercentage, p, aandelen.percentage.at(static_cast<std::size_t>(p)));
         }
         if (!InvesteringBovenMinimum(0, bedrag, false)) continue;
         const int gebied = Gebied(IsJ(k.Tekst(OK::Caribisch, 1)));
@@ -519,17 +556,17 @@ void BerekenInvesteringsaftrek(TWbStream& onderneming, TBijzondereKaarten& kaart
         k.ZetGetal(OK::AftrekVolgendJaar, 2, volgendJaar);
         const int gebied = Gebied(IsJ(k.Tekst(OK::Caribisch, 1)));
         for (int p = 0; p < 2; ++p) {
-            const Int32 betaald = PersoonsAandeel(onderneming, p, k.Ingevuld(OK::Betaald));
-            const Int32 volgend = PersoonsAandeel(onderneming, p, volgendJaar);
-            const Int32 dit = PersoonsAandeel(onderneming, p, ditJaar);
-            const Int32 aftrek = PersoonsAandeel(onderneming, p, k.Ingevuld(OK::Aftrek));
+            const Int32 betaald = aandelen.Deel(p, k.Ingevuld(OK::Betaald));
+            const Int32 volgend = aandelen.Deel(p, volgendJaar);
+            const Int32 dit = aandelen.Deel(p, ditJaar);
+            const Int32 aftrek = aandelen.Deel(p, k.Ingevuld(OK::Aftrek));
             const Int32 eerder = Grootste(0, ck::sub(ck::sub(aftrek, dit), volgend));
             k.ZetGetal(OK::Betaald, p, betaald);
             k.ZetGetal(OK::AftrekVolgendJaar, p, volgend);
             k.ZetGetal(OK::AftrekDitJaar, p, dit);
             k.ZetGetal(OK::Aftrek, p, aftrek);
             k.ZetGetal(OK::EerderAfgetrokken, p, eerder);
-            k.ZetReeel(OK::EigendomsPercentage, p, PersoonsPercentage(onderneming, p));
+            k.ZetReeel(OK::EigendomsPercentage, p, aandelen.percentage.at(static_cast<std::size_t>(p)));
             auto& v = Investeringsregel(p, gebied, Alle).Veld;
             if (!inGebruik) v[6] = ck::add(v[6], betaald);
             v[14] = ck::add(v[14], aftrek);

@@ -225,7 +225,13 @@ int ansiCompareText(std::string_view a, std::string_view b) {
 
 bool sameText(std::string_view a, std::string_view b) { return compareText(a, b) == 0; }
 
-AnsiString trim(std::string_view s) { return trimLeft(trimRight(s)); }
+AnsiString trim(std::string_view s) {
+    // One copy: a reader trims every line and field it reads.
+    size_t i = 0, n = s.size();
+    while (n > 0 && static_cast<unsigned char>(s[n - 1]) <= ' ') --n;
+    while (i < n && static_cast<unsigned char>(s[i]) <= ' ') ++i;
+    return AnsiString(s.substr(i, n - i));
+}
 
 AnsiString trimLeft(std::string_view s) {
     size_t i = 0;

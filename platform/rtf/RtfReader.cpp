@@ -9,6 +9,7 @@
 #include <QTextTable>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -106,6 +107,14 @@ constexpr std::string_view kRtfKeptParagraphWords[] = {
     "keepn", "keep", "widctlpar", "nowidctlpar", "hyphpar", "noline", "outlinelevel", "shading", "cfpat",
     "contextualspace", "bghoriz", "bgvert", "bgfdiag", "bgbdiag", "bgcross", "bgdcross", "bgdkhoriz", "bgdkvert",
     "bgdkfdiag", "bgdkbdiag", "bgdkcross", "bgdkdcross"};
+
+// A list of control words as a set: every control word of a document is looked up in several lists, and
+// a set answers without walking the list.
+using RtfWordSet = std::unordered_set<std::string_view>;
+template <size_t N>
+RtfWordSet wordSet(const std::string_view (&list)[N]) {
+    return RtfWordSet(std::begin(list), std::end(list));
+}
 
 // A kept group as the writer writes it: 8-bit bytes as \'hh, \bin data as hexadecimal, an open end
 // closed. It means what it meant.
@@ -1370,12 +1379,13 @@ private:
             if (!fieldOfGroup_.empty()) s.c.field = fieldOfGroup_.back().second;
             return;
         }
-        if (std::find(std::begin(kRtfDroppedGroups), std::end(kRtfDroppedGroups), w) != std::end(kRtfDroppedGroups))
-            return drop(w);
+        static const RtfWordSet droppedGroups = wordSet(kRtfDroppedGroups);
+        if (droppedGroups.contains(w)) return drop(w);
         // The visible fallback of a list, and what belongs to another group.
         static constexpr std::string_view skipped[] = {"listtable", "listoverridetable", "pn", "pntext", "listtext",
                                                        "objdata", "result", "nonesttables", "ud"};
-        if (std::find(std::begin(skipped), std::end(skipped), w) != std::end(skipped)) return skipGroup();
+        static const RtfWordSet skippedGroups = wordSet(skipped);
+        if (skippedGroups.contains(w)) return skipGroup();
         if (w == "pict") return keep(RtfKeep::Picture);
         if (w == "shppict") return keep(RtfKeep::ShapePicture);
         if (w == "nonshppict") return keep(RtfKeep::PictureFallback);
@@ -1384,8 +1394,8 @@ private:
         static constexpr std::string_view invisible[] = {"footnote", "annotation", "bkmkstart", "bkmkend", "txe",
                                                          "xe", "tc", "headerl", "footerl", "do", "atrfstart",
                                                          "atrfend", "atnid", "atnauthor"};
-        if (std::find(std::begin(invisible), std::end(invisible), w) != std::end(invisible))
-            return keep(RtfKeep::Invisible);
+        static const RtfWordSet invisibleGroups = wordSet(invisible);
+        if (invisibleGroups.contains(w)) return keep(RtfKeep::Invisible);
         // Any other \* destination: kept where text can stand, skipped elsewhere.
         if (star) return keep(RtfKeep::Invisible);
 
@@ -1432,9 +1442,8 @@ private:
             else if (borderOf_ == RtfBorderOf::Cell) cellDefinitionWord(w, hasParam, param);
             return;
         }
-        if (std::find(std::begin(kRtfKeptParagraphWords), std::end(kRtfKeptParagraphWords), w) !=
-            std::end(kRtfKeptParagraphWords))
-            return keepWord(p, w, hasParam, param);
+        static const RtfWordSet keptParagraphWords = wordSet(kRtfKeptParagraphWords);
+        if (keptParagraphWords.contains(w)) return keepWord(p, w, hasParam, param);
         if (w == "cbpat") {
             p.background = param;
             return;

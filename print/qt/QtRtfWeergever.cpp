@@ -19,6 +19,14 @@ void TQtRtfWeergever::DrukAf(const rt::StringList& Rtf, int Paginasoort, const r
         for (const std::string& d : document.dropped) weg += (weg.empty() ? "" : ", ") + d;
         ToonFout("RTF-document \"" + NaamVanPad(PdfBestand) + "\": niet overgenomen: " + weg, true);
     }
+    // What was cut to the bounds of a letter is missing from the printout: the user is told, as the editor
+    // tells it when it opens such a document.
+    if (!document.limited.empty()) {
+        rt::AnsiString tekst = "Het RTF-document gaat de grenzen van een brief te buiten:";
+        for (const std::string& grens : document.limited) tekst += "\r\n- " + grens;
+        tekst += "\r\nHet is afgedrukt met deze aanpassingen.";
+        ErrorMessage(tekst, mtWarning, mbOK, 0, false);
+    }
     if (Paginasoort == 1 || Paginasoort == 2) {
         // For text without a face or size of its own.
         document.setDefaultFont("Courier new", 9);

@@ -154,6 +154,29 @@ TEST_F(Investeringen, UndatedCardsSortAfterDatedOnesAndGetADescription) {
     EXPECT_EQ(OndernemingsKaart(3).Nummer(), 3);
 }
 
+// Special-investment cards sort by date; of one date the longer description goes first, and cards equal
+// in both keep their order; the empty cards follow, and every card is numbered from 101 by its place.
+TEST_F(Investeringen, SpecialCardsSortByDateThenLongerDescriptionFirstAndStable) {
+    struct Invoer { const char* omschrijving; const char* datum; };
+    const Invoer invoer[] = {{"Auto", "01062020"}, {"Pc", "01032020"}, {"Bureau", "01032020"}, {"Kast", "01032020"},
+                             {"Bank", "01032020"}};
+    auto& kaarten = onderneming->Bijzondere[0];
+    for (std::size_t i = 0; i < std::size(invoer); ++i) {
+        kaarten[i].ZetOmschrijving(invoer[i].omschrijving);
+        kaarten[i].ZetTekst(25, 8, invoer[i].datum);
+        kaarten[i].ZetGetal(PK::Bedrag, 1000);
+    }
+    // An empty card before them goes after them.
+    std::swap(kaarten[0], kaarten[10]);
+    Bereken();
+    const char* verwacht[] = {"Bureau", "Kast", "Bank", "Pc", "Auto", ""};
+    for (std::size_t i = 0; i < std::size(verwacht); ++i) {
+        EXPECT_EQ(kaarten[i].Omschrijving(), verwacht[i]) << i;
+        EXPECT_EQ(kaarten[i].Nummer(), EersteBijzondereKaart + i) << i;
+    }
+    EXPECT_EQ(kaarten[99].Nummer(), 200);
+}
+
 TEST_F(Investeringen, DivestmentYearsAndTheThreshold) {
     InitPriveInvesteringen();
     struct Geval { const char* in; const char* uit; };

@@ -329,6 +329,27 @@ TEST_F(RtfWeergever, PageKindsSetFontMarginAndPaper) {
     EXPECT_TRUE(meldingen.empty()) << meldingen[0].Tekst;
 }
 
+// A template beyond the bounds of a letter (more fonts than the reader keeps, a paper of 1 twip) is
+// printed as it was cut, and the user is told what was cut, once, as a warning; a template within the
+// bounds prints without a message (above).
+TEST_F(RtfWeergever, ATemplateCutToTheBoundsOfALetterSaysWhatWasCut) {
+    std::string fonts = "{\\rtf1\\ansi\\paperw1\\paperh1{\\fonttbl";
+    for (int f = 0; f <= 1000; ++f) fonts += "{\\f" + std::to_string(f) + " Arial;}";
+    rt::StringList regels;
+    regels.add(fonts + "}\\f0 Geachte heer,\\par}");
+    rt::MemoryStream data;
+    ASSERT_TRUE(VitPdfWriter().Rtf2Pdf(&regels, &data, 0, {}));
+    const fs::path pdf = map / "ingekort.pdf";
+    data.saveToFile(rt::cp1252::fromUtf8(pdf.string()));
+    EXPECT_NE(WeergeverBlad(pdf, 1).find("Geachte"), std::string::npos);
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0].Soort, mtWarning);
+    EXPECT_EQ(meldingen[0].Tekst, "Het RTF-document gaat de grenzen van een brief te buiten:\r\n"
+                                  "- meer dan 1.000 lettertypen: de overige zijn weggelaten\r\n"
+                                  "- papierformaat of marges buiten de grenzen: aangepast\r\n"
+                                  "Het is afgedrukt met deze aanpassingen.");
+}
+
 TEST_F(RtfWeergever, ACoverLetterBecomesAPdfWithTheMergedName) {
     fs::create_directories(map / "brieven");
     Dir_Teksten = Pad("teksten");

@@ -48,7 +48,8 @@ inline constexpr auto& BerekenPosten338 = BerekenItem338;
 inline constexpr auto& BerekenGiftenStap = BerekenAlleGiften;
 inline constexpr auto& BerekenGiftenAftrek = BerekenGiften;
 inline constexpr auto& BerekenEigenWoningReeks = BerekenAlleEigenWoningen;
-inline constexpr auto& BerekenBox3Reeks = BerekenBox3;
+// Named by its type: the redress calculator declares a BerekenBox3 of its own.
+inline constexpr void (&BerekenBox3Reeks)() = BerekenBox3;
 inline constexpr auto& BerekenBox3Rendement = BerekenRendement;
 inline constexpr auto& CombineerBox3 = VoorbereidingBelasting;
 inline constexpr auto& BerekenPosten352 = BerekenZorgkosten;         // (variant, entity)

@@ -139,9 +139,9 @@ int AanslagKolom(int k) {
     }
 }
 
-void DrukAanslagRegels(std::span<const TAanslagRegel> Regels, const TAanslagStand& s) {
+void DrukAanslagRegels(std::span<const TAanslagDrukregel> Regels, const TAanslagStand& s) {
     using enum TAanslagBouw;
-    for (const TAanslagRegel& r : Regels) {
+    for (const TAanslagDrukregel& r : Regels) {
         const TAanslagBouw b = r.Bouw[s.Taal];
         if (b == Geen) continue;
         if (r.Als && !r.Als(s)) continue;
@@ -192,7 +192,7 @@ bool AanslagBox1HeeftWinst(const TAanslagStand& s) { return AanslagItem(s, 8) !=
 void DrukAanslagBox1(const TAanslagStand& s) {
     using enum TAanslagBouw;
     using N = TAanslagNa;
-    static const TAanslagRegel Regels[] = {
+    static const TAanslagDrukregel Regels[] = {
         {.Bouw = AanslagAlle(Kop1), .Tekst = {"Belastbaar inkomen box 1", "Taxable income box 1", "Einkommen Box 1"}},
         {.Als = AanslagBox1HeeftWinst,
          .Bouw = AanslagAlle(Nihil),
@@ -390,7 +390,7 @@ void DrukAanslagBox2(const TAanslagStand& s) {
     constexpr TAanslagToets verliezen = [](const TAanslagStand& x) {
         return AanslagItem(x, x.Taal == atNederlands ? 195 : 196) + static_cast<rt::Int64>(AanslagItem(x, 525)) != 0;
     };
-    static const TAanslagRegel Regels[] = {
+    static const TAanslagDrukregel Regels[] = {
         {.Bouw = AanslagAlle(Kop1),
          .Tekst = {"Belastbaar inkomen box 2", "Taxable income from a substantial interest in a company (box 2)",
                    "Steuerpflichtiges Einkommen aus wesentlicher Beteiligung (box 2)"}},
@@ -441,7 +441,7 @@ void DrukAanslagBox3(const TAanslagStand& s) {
     using enum TAanslagBouw;
     using N = TAanslagNa;
     if (AanslagItem(s, 280) == 0) return;
-    static const TAanslagRegel Regels[] = {
+    static const TAanslagDrukregel Regels[] = {
         {.Bouw = AanslagAlle(Kop1),
          .Tekst = {"Belastbaar inkomen box 3", "Taxable income from savings and investments (box 3)",
                    "Steuerpflichtiges Einkommen aus Spar- und Anlageaktivit\xE4ten (box 3)"}},
@@ -492,7 +492,7 @@ void DrukVerzamelinkomen(int v, int p) {
     constexpr TAanslagToets vrijgesteld = [](const TAanslagStand& x) {
         return AanslagItem(x, 51) + static_cast<rt::Int64>(AanslagItem(x, 52)) != 0;
     };
-    static const TAanslagRegel Regels[] = {
+    static const TAanslagDrukregel Regels[] = {
         {.Bouw = AanslagNLEN(Kop1), .Tekst = {"Verzamelinkomen", "Total income"}},
         {.Bouw = AanslagNLEN(Bedrag),
          .Kolom = 3,

@@ -10,7 +10,7 @@
 // procedure itself; German has no switch and keeps the Dutch print notation.
 //
 // Every section is one table of lines: condition, amount, builder and column, with a text cell per
-// language (TAanslagRegel); the differences between the languages are cells of the table. Sections take
+// language (TAanslagDrukregel); the differences between the languages are cells of the table. Sections take
 // (variant, person) unless their declaration says otherwise and end their own block.
 #include <array>
 #include <cstdint>
@@ -79,7 +79,7 @@ enum class TAanslagBouw : uint8_t {
 // A rule after the line, at NaKolom (0: the line's column).
 enum class TAanslagNa : uint8_t { Geen, PlusStreep, MinStreep, Streep, MinStreepAls, Leeg, StreepEnLeeg };
 
-struct TAanslagRegel {
+struct TAanslagDrukregel {
     // Not set: always.
     TAanslagToets Als = nullptr;
     // Dutch, English, German.
@@ -128,7 +128,7 @@ rt::AnsiString AanslagGetalTekst(int Veldlengte, int Decimalen, long double Waar
 // The column of 1..5.
 int AanslagKolom(int k);
 // The lines of a table in order, into the running block (the caller ends it).
-void DrukAanslagRegels(std::span<const TAanslagRegel> Regels, const TAanslagStand& s);
+void DrukAanslagRegels(std::span<const TAanslagDrukregel> Regels, const TAanslagStand& s);
 
 // ---- taxable income per box and the aggregate income
 void DrukBox1(int v, int p);

@@ -21,7 +21,7 @@ rt::AnsiString AanslagBox3Label(const TAanslagStand& s) {
 void DrukAanslagBelastingInkomen(const TAanslagStand& s) {
     using enum TAanslagBouw;
     using N = TAanslagNa;
-    static const TAanslagRegel Regels[] = {
+    static const TAanslagDrukregel Regels[] = {
         {.Bouw = AanslagAlle(Kop1),
          .Tekst = {"Belasting en premie volksverzekeringen 2020",
                    "Personal income tax and national social security premiums due 2020",
@@ -208,7 +208,7 @@ void DrukAanslagKortingenEnSaldo(const TAanslagStand& s) {
     constexpr TAanslagToets naVoorlopig = [](const TAanslagStand& x) {
         return AanslagItem(x, 660) != AanslagItem(x, 657);
     };
-    static const TAanslagRegel Regels[] = {
+    static const TAanslagDrukregel Regels[] = {
         {.Bouw = AanslagAlle(Bedrag),
          .Kolom = 3,
          .Bedrag = AanslagPost<481>,

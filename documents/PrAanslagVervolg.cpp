@@ -40,7 +40,7 @@ void DrukAanslagVerhoging(const TAanslagStand& s) {
     using N = TAanslagNa;
     if (!Item502WijktAf(s.v, s.p)) return;
     SchrijfKopVerhogingHeffingskorting();
-    static const TAanslagRegel Regels[] = {
+    static const TAanslagDrukregel Regels[] = {
         {.Bouw = AanslagNLEN(Bedrag),
          .Bedrag = AanslagPost<496>,
          .Label =
@@ -127,7 +127,7 @@ void DrukAanslagVerhoging(const TAanslagStand& s) {
 void DrukAanslagTeConserveren(const TAanslagStand& s) {
     using enum TAanslagBouw;
     if (AanslagItem(s, 678) == 0) return;
-    static const TAanslagRegel Regels[] = {
+    static const TAanslagDrukregel Regels[] = {
         {.Bouw = AanslagNLEN(Kop1), .Tekst = {"Te conserveren inkomen", "Preserved income"}},
         {.Bouw = AanslagNLEN(Regel),
          .Tekst = {"In verband met te conserveren inkomen zal een",
@@ -153,7 +153,7 @@ void DrukAanslagZorgkosten(TAanslagStand s) {
     if (AanslagItem(s, 773) == 0) return;
     s.q = T(s.v, 3, 773) == 1 ? 2 : s.p;
     constexpr TAanslagToets gezamenlijk = [](const TAanslagStand& x) { return x.q == 2; };
-    static const TAanslagRegel Regels[] = {
+    static const TAanslagDrukregel Regels[] = {
         {.Bouw = AanslagNLEN(Kop1),
          .Tekst = {"Tegemoetkoming uitgaven specifieke zorgkosten (verzilveringsregeling)",
                    "Allowance expenses specific health care (cash out scheme)"}},
@@ -199,7 +199,7 @@ void DrukAanslagTariefsaanpassing(const TAanslagStand& s) {
     using enum TAanslagBouw;
     using N = TAanslagNa;
     if (AanslagItem(s, 629) <= 0) return;
-    static const TAanslagRegel Regels[] = {
+    static const TAanslagDrukregel Regels[] = {
         {.Bouw = AanslagNLEN(Kop1),
          .Tekst = {"Berekening tariefsaanpassing grondslagverminderende posten", "Rate adaptation applied deductions"}},
         {.Als = AanslagEigenWoningGedeeld,
@@ -287,7 +287,7 @@ void DrukAanslagTariefsaanpassing(const TAanslagStand& s) {
 void DrukAanslagAflopendVerlies(const TAanslagStand& s) {
     using enum TAanslagBouw;
     if (AanslagItem(s, 606) <= 0) return;
-    static const TAanslagRegel Regels[] = {
+    static const TAanslagDrukregel Regels[] = {
         {.Bouw = AanslagNL(Kop1), .Tekst = {"Verrekening aflopend AB-verlies"}},
         {.Bouw = AanslagNL(Bedrag),
          .Kolom = 3,
@@ -320,7 +320,7 @@ void DrukAanslagAflopendVerlies(const TAanslagStand& s) {
 void DrukAanslagAfwijkendTarief(const TAanslagStand& s) {
     using enum TAanslagBouw;
     if (AanslagItem(s, 509) == 0) return;
-    static const TAanslagRegel Regels[] = {
+    static const TAanslagDrukregel Regels[] = {
         {.Bouw = AanslagNLEN(Bedrag),
          .Kolom = 2,
          .Bedrag = AanslagPost<518>,
@@ -349,7 +349,7 @@ void DrukAanslagPremiedelen(const TAanslagStand& s) {
     using enum TAanslagBouw;
     using N = TAanslagNa;
     if (AanslagItem(s, 507) == 0 || AanslagItem(s, 682) != 1 || AanslagItem(s, 665) != 1) return;
-    static const TAanslagRegel Regels[] = {
+    static const TAanslagDrukregel Regels[] = {
         {.Bouw = AanslagNLEN(Kop1),
          .Tekst = {"Premiedelen heffingskorting i.v.m. artikel 8.9a",
                    "Premium part levy rebate based on article 8.9a"}},
@@ -427,7 +427,7 @@ void DrukPremieInkomenIn(const TAanslagStand& s) {
     constexpr TAanslagToets correctieOfEngels = [](const TAanslagStand& x) {
         return x.Taal == atEngels || AanslagPremieCorrectie(x);
     };
-    static const TAanslagRegel Regels[] = {
+    static const TAanslagDrukregel Regels[] = {
         {.Bouw = AanslagNLEN(Kop1),
          .Tekst = {"Berekening premie-inkomen/percentages bij afwijkende premieplicht",
                    "Calculation of national insurance premium income in case of deviating insurance"}},
@@ -558,7 +558,7 @@ int AanslagOnroerendPeriode(const TAanslagStand& s) { return IsMBiljet[static_ca
 void DrukAanslagOnroerend(const TAanslagStand& s) {
     using enum TAanslagBouw;
     if (AanslagItem(s, 548) <= 0) return;
-    static const TAanslagRegel Regels[] = {
+    static const TAanslagDrukregel Regels[] = {
         {.Bouw = AanslagNLEN(Kop1),
          .Tekst = {"Berekening aftrek elders belaste onroerende zaken box 3",
                    "Calculation of double tax relief box 3 immovable property"}},

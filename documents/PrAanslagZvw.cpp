@@ -17,7 +17,7 @@ namespace {
 void DrukAanslagOvergangsregeling(const TAanslagStand& s) {
     using enum TAanslagBouw;
     using N = TAanslagNa;
-    static const TAanslagRegel Kop[] = {
+    static const TAanslagDrukregel Kop[] = {
         {.Bouw = AanslagNL(Kop1), .Tekst = {"Berekening overgangsregeling bedrijfspensioen wonen in Duitsland"}},
         {.Bouw = AanslagNL(Bedrag),
          .Kolom = 3,
@@ -25,7 +25,7 @@ void DrukAanslagOvergangsregeling(const TAanslagStand& s) {
          .Tekst = {"A Bedrijfspensioen e.d."}},
         {.Bouw = AanslagNL(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<322>, .Tekst = {"B Positief inkomen"}},
     };
-    static const TAanslagRegel Rest[] = {
+    static const TAanslagDrukregel Rest[] = {
         {.Bouw = AanslagNL(Leeg)},
         {.Bouw = AanslagNL(Bedrag), .Kolom = 3, .Bedrag = AanslagPost<599>, .Tekst = {"Verschuldigde IB box 1"}},
         {.Bouw = AanslagNL(NietNul), .Kolom = 3, .Bedrag = AanslagPost<546>, .Tekst = {"Aftrek elders belast box 1"}},
@@ -70,7 +70,7 @@ void DrukAanslagZvw(const TAanslagStand& s) {
     using N = TAanslagNa;
     if (AanslagItem(s, 739) == 0 && AanslagItem(s, 745) == 0) return;
     if (s.Taal == atNederlands && AanslagItem(s, 684) == 1 && AanslagItem(s, 746) == 0) return;
-    static const TAanslagRegel Regels[] = {
+    static const TAanslagDrukregel Regels[] = {
         {.Bouw = AanslagAlle(Kop1),
          .Tekst = {"Inkomensafhankelijke bijdrage Zorgverzekeringswet (Zvw) 2020",
                    "Calculation Income-related Healthcare Insurance (HI) contribution",
@@ -299,7 +299,7 @@ void DrukAanslagTotaal(const TAanslagStand& s) {
     using enum TAanslagBouw;
     using N = TAanslagNa;
     if (AantalWaardenNietNul(AanslagItem(s, 660), AanslagItem(s, 773), AanslagItem(s, 746), 0, 0) < 2) return;
-    static const TAanslagRegel Regels[] = {
+    static const TAanslagDrukregel Regels[] = {
         {.Bouw = AanslagAlle(Kop1), .Tekst = {"Totaal aanslagen", "Total assessment", "Summe Steuer und Beitr\xE4ge"}},
         {.Bouw = AanslagAlle(NietNul),
          .Bedrag = AanslagPost<660>,
@@ -336,13 +336,13 @@ void DrukAanslagTeVeelZvw(const TAanslagStand& s) {
     using N = TAanslagNa;
     const rt::AnsiString& code = PersoonsCode(s.p, 12044);
     if (!(code == "a" || (code == "j" && AanslagItem(s, 728) != 0))) return;
-    static const TAanslagRegel Kop[] = {
+    static const TAanslagDrukregel Kop[] = {
         {.Bouw = AanslagAlle(Kop1),
          .Tekst = {"Te veel afgedragen inkomensafhankelijke bijdrage Zorgverzekeringswet",
                    "Contributions HI exceeding maximum",
                    "Zuviel abgebuchter einkommensabh\xE4ngiger Krankenversicherungsbeitrag"}},
     };
-    static const TAanslagRegel Regels[] = {
+    static const TAanslagDrukregel Regels[] = {
         {.Bouw = AanslagAlle(TweeBedragen),
          .Kolom = 3,
          .Bedrag = AanslagPost<725>,
@@ -436,7 +436,7 @@ void DrukAanslagZorgtoeslag(int Persoon, std::string_view Code, TAanslagTaal Taa
     int v = 0, e = 0;
     if (!ZorgtoeslagVanToepassing(Persoon, v, e)) return;
     if (keuze != "a" && (T(v, e, 706) == 0 || keuze != "j")) return;
-    static const TAanslagRegel Regels[] = {
+    static const TAanslagDrukregel Regels[] = {
         {.Bouw = AanslagAlle(Kop1),
          .Tekst = {"Ontvangen en berekende zorgtoeslag", "Received and calculated care allowance",
                    "Empfangene und berechnete Krankenversicherungszuschlag"}},

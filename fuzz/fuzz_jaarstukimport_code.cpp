@@ -2,6 +2,7 @@
 // throws, and a code's lines always add up to its totals.
 #include <cstddef>
 #include <cstdint>
+#include <climits>
 #include <cstdlib>
 #include <string_view>
 
@@ -23,9 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!gelezen && imp.Waarschuwingen.empty()) std::abort();
     for (const TWinstMap& m : imp.Codes) {
         if (m.Gebruikt != !m.Regels.empty()) std::abort();
-        int64_t som = 0;
-        for (const TEntryData& r : m.Regels) som += r.Bedrag / 4;
-        (void)som;
+        // The totals stop at the 64-bit bounds instead of overflowing; add the lines the same way.
+        int64_t som = 0, somVJ = 0;
+        for (const TEntryData& r : m.Regels) {
+            if (__builtin_add_overflow(som, r.Bedrag, &som)) som = r.Bedrag < 0 ? INT64_MIN : INT64_MAX;
+            if (__builtin_add_overflow(somVJ, r.BedragVJ, &somVJ)) somVJ = r.BedragVJ < 0 ? INT64_MIN : INT64_MAX;
+        }
+        if (som != m.Totaal || somVJ != m.TotaalVJ) std::abort();
     }
     return 0;
 }

@@ -188,61 +188,8 @@ bool SlotCompleet(const char* Code, Int32 Slot) {
 
 }  // namespace
 
-TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
-    setObjectName("Jaarstukken");
-    resize(760, 560);
-    auto* Indeling = new QVBoxLayout(this);
-    Indeling->setContentsMargins(0, 0, 0, 0);
-    nbWinst = vq::create<TVitNb>(this, this);
-    nbWinst->setObjectName("nbWinst");
-    Indeling->addWidget(nbWinst);
-
-    // "Overzicht", on a page that scrolls as the other screens' pages do when the window is narrow.
-    QWidget* Overzicht = nbWinst->VoegScrollPaginaToe("Overzicht");
-    LAangever = Label(this, Overzicht, "LAangever", "Aangever", loKleineKop, 208, 8);
-    LPartner = Label(this, Overzicht, "LPartner", "Partner", loKleineKop, 408, 8);
-    lvOndernemingen = vq::create<QTableWidget>(this, Overzicht);
-    lvOndernemingen->setObjectName("lvOndernemingen");
-    lvOndernemingen->setGeometry(8, 28, 720, 180);
-    lvOndernemingen->setColumnCount(7);
-    lvOndernemingen->setHorizontalHeaderLabels({vq::qs("Onderneming"), vq::qs("Eind jaar"), vq::qs("Begin jaar"),
-                                                vq::qs("% "), vq::qs("Eind jaar"), vq::qs("Begin jaar"),
-                                                vq::qs("%")});
-    lvOndernemingen->verticalHeader()->hide();
-    lvOndernemingen->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvOndernemingen->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvOndernemingen->setSelectionMode(QAbstractItemView::SingleSelection);
-    const std::array<int, 7> Breedtes{200, 80, 80, 40, 80, 80, 40};
-    for (int K = 0; K < 7; ++K) lvOndernemingen->setColumnWidth(K, Breedtes[static_cast<std::size_t>(K)]);
-    LNietsGekoppeld =
-        Label(this, Overzicht, "LNietsGekoppeld", "Er zijn geen jaarstukken bij deze aangifte ", loAttentie, 8, 40);
-    eeInfoNieuw = vq::create<TVitEtiket>(this, Overzicht);
-    eeInfoNieuw->setObjectName("eeInfoNieuw");
-    eeInfoNieuw->move(130, 222);
-    bbNieuw = Knop(this, Overzicht, "bbNieuw", "Nieuw", 8, 220);
-    bbKoppel = Knop(this, Overzicht, "bbKoppel", "Koppelen", 8, 250);
-    eeInfoOntkoppelen = vq::create<TVitEtiket>(this, Overzicht);
-    eeInfoOntkoppelen->setObjectName("eeInfoOntkoppelen");
-    eeInfoOntkoppelen->move(130, 282);
-    bbOntkoppel = Knop(this, Overzicht, "bbOntkoppel", "Ontkoppelen", 8, 280);
-    bbOntgrendelen = Knop(this, Overzicht, "bbOntgrendelen", "Ontgrendelen", 8, 310);
-    bbImport = Knop(this, Overzicht, "bbImport", "&Importeren uit extern bestand...", 8, 340, 240);
-    nbWinst->PasVlakkenAan();
-
-    // "Doos": the card box is as wide as its rubric's columns, so a page narrower than that scrolls.
-    QWidget* DoosPagina = nbWinst->VoegScrollPaginaToe("Doos");
-    const TDoosDelen Delen = BouwDoosDelen(DoosPagina);
-    LTitel = Delen.Titel;
-    Ltoelichting = Delen.Toelichting;
-    LConversieWaarschuwing = Delen.ConversieWaarschuwing;
-    eeInfoTekst = Delen.Info;
-    Doos = Delen.Doos;
-    // Just above the card box.
-    LOpmerking = Label(this, DoosPagina, "LOpmerking", "", loAttentie, 8, Doos->y() - 20);
-    LOpmerking->hide();
-    nbWinst->VolgMaat(Doos);
-
-    // One page per rubric with a page of its own, named by its code.
+// One page per rubric with a page of its own, named by its code, with the controls its rubric needs.
+void TSubFrmWinst::BouwRubriekPaginas() {
     for (const TWinstPagina& P : WinstPaginaTabel()) {
         QWidget* Blad = nbWinst->VoegPaginaToe(P.Code);
         Label(this, Blad, "LPaginaTitel", P.Code, loKleineKop, 8, 4);
@@ -361,6 +308,63 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
             LVierdeKwartaal = Label(this, Blad, "LVierdeKwartaal", "Vul alleen 4e kwartaal in", loAttentie, 8, 250);
         }
     }
+}
+
+TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
+    setObjectName("Jaarstukken");
+    resize(760, 560);
+    auto* Indeling = new QVBoxLayout(this);
+    Indeling->setContentsMargins(0, 0, 0, 0);
+    nbWinst = vq::create<TVitNb>(this, this);
+    nbWinst->setObjectName("nbWinst");
+    Indeling->addWidget(nbWinst);
+
+    // "Overzicht", on a page that scrolls as the other screens' pages do when the window is narrow.
+    QWidget* Overzicht = nbWinst->VoegScrollPaginaToe("Overzicht");
+    LAangever = Label(this, Overzicht, "LAangever", "Aangever", loKleineKop, 208, 8);
+    LPartner = Label(this, Overzicht, "LPartner", "Partner", loKleineKop, 408, 8);
+    lvOndernemingen = vq::create<QTableWidget>(this, Overzicht);
+    lvOndernemingen->setObjectName("lvOndernemingen");
+    lvOndernemingen->setGeometry(8, 28, 720, 180);
+    lvOndernemingen->setColumnCount(7);
+    lvOndernemingen->setHorizontalHeaderLabels({vq::qs("Onderneming"), vq::qs("Eind jaar"), vq::qs("Begin jaar"),
+                                                vq::qs("% "), vq::qs("Eind jaar"), vq::qs("Begin jaar"),
+                                                vq::qs("%")});
+    lvOndernemingen->verticalHeader()->hide();
+    lvOndernemingen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvOndernemingen->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvOndernemingen->setSelectionMode(QAbstractItemView::SingleSelection);
+    const std::array<int, 7> Breedtes{200, 80, 80, 40, 80, 80, 40};
+    for (int K = 0; K < 7; ++K) lvOndernemingen->setColumnWidth(K, Breedtes[static_cast<std::size_t>(K)]);
+    LNietsGekoppeld =
+        Label(this, Overzicht, "LNietsGekoppeld", "Er zijn geen jaarstukken bij deze aangifte ", loAttentie, 8, 40);
+    eeInfoNieuw = vq::create<TVitEtiket>(this, Overzicht);
+    eeInfoNieuw->setObjectName("eeInfoNieuw");
+    eeInfoNieuw->move(130, 222);
+    bbNieuw = Knop(this, Overzicht, "bbNieuw", "Nieuw", 8, 220);
+    bbKoppel = Knop(this, Overzicht, "bbKoppel", "Koppelen", 8, 250);
+    eeInfoOntkoppelen = vq::create<TVitEtiket>(this, Overzicht);
+    eeInfoOntkoppelen->setObjectName("eeInfoOntkoppelen");
+    eeInfoOntkoppelen->move(130, 282);
+    bbOntkoppel = Knop(this, Overzicht, "bbOntkoppel", "Ontkoppelen", 8, 280);
+    bbOntgrendelen = Knop(this, Overzicht, "bbOntgrendelen", "Ontgrendelen", 8, 310);
+    bbImport = Knop(this, Overzicht, "bbImport", "&Importeren uit extern bestand...", 8, 340, 240);
+    nbWinst->PasVlakkenAan();
+
+    // "Doos": the card box is as wide as its rubric's columns, so a page narrower than that scrolls.
+    QWidget* DoosPagina = nbWinst->VoegScrollPaginaToe("Doos");
+    const TDoosDelen Delen = BouwDoosDelen(DoosPagina);
+    LTitel = Delen.Titel;
+    Ltoelichting = Delen.Toelichting;
+    LConversieWaarschuwing = Delen.ConversieWaarschuwing;
+    eeInfoTekst = Delen.Info;
+    Doos = Delen.Doos;
+    // Just above the card box.
+    LOpmerking = Label(this, DoosPagina, "LOpmerking", "", loAttentie, 8, Doos->y() - 20);
+    LOpmerking->hide();
+    nbWinst->VolgMaat(Doos);
+
+    BouwRubriekPaginas();
 
     // The one-letter answers of the fixed pages, each page's groups one under the other.
     std::map<std::string, int> KeuzeY;

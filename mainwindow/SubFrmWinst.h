@@ -382,6 +382,7 @@ public:
     std::array<Int32, 3> RestCijfers{};
     const TWbStream* BedrijfOnderneming = nullptr;
     void BouwBedrijfsPaginas();
+    void BouwRubriekPaginas();
     void KoppelBedrijfsPaginas();
     void BewaarBedrijfsWaarden();
     void LaadBedrijfsWaarden();

@@ -245,7 +245,8 @@ void TSubFrmWinst::BouwRubriekPaginas() {
                     G->move(X, Y);
                     return G;
                 };
-                Label(this, Blad, "LNaamOnd", "Naam onderneming", loNormaal, 8, 54);
+                // The rows start below the enterprises' tab strip (24 to 54 on the page).
+                Label(this, Blad, "LNaamOnd", "Naam onderneming", loNormaal, 8, 62);
                 KgNaamOnd = vq::create<TKolomGrid>(this, Blad);
                 KgNaamOnd->setObjectName("KgNaamOnd");
                 // The name, the old name and the activity.
@@ -253,14 +254,14 @@ void TSubFrmWinst::BouwRubriekPaginas() {
                 KgNaamOnd->ZetValidatie(0, valTekst);
                 KgNaamOnd->ZetMaxKars(0, 35);
                 KgNaamOnd->SetSizeGridGoed();
-                KgNaamOnd->move(200, 50);
-                Label(this, Blad, "LBoekjaar", "Boekjaar", loNormaal, 400, 54);
+                KgNaamOnd->move(200, 58);
+                Label(this, Blad, "LBoekjaar", "Boekjaar", loNormaal, 400, 62);
                 const auto Datum = [this, Blad](const char* Naam, int X) {
                     auto* G = vq::create<TKolomGrid>(this, Blad);
                     G->setObjectName(Naam);
                     G->ZetAfmetingen(1, 1, 1, 1);
                     G->ZetValidatie(0, valDatumEE);
-                    G->move(X, 50);
+                    G->move(X, 58);
                     return G;
                 };
                 KgBoekjaarBegin = Datum("KgBoekjaarBegin", 470);
@@ -325,7 +326,8 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
     LPartner = Label(this, Overzicht, "LPartner", "Partner", loKleineKop, 408, 8);
     lvOndernemingen = vq::create<QTableWidget>(this, Overzicht);
     lvOndernemingen->setObjectName("lvOndernemingen");
-    lvOndernemingen->setGeometry(8, 28, 720, 180);
+    // Below the enterprises' tab strip, which stands on the page from 24 to 54 when there are two or more.
+    lvOndernemingen->setGeometry(8, 58, 720, 180);
     lvOndernemingen->setColumnCount(7);
     lvOndernemingen->setHorizontalHeaderLabels({vq::qs("Onderneming"), vq::qs("Eind jaar"), vq::qs("Begin jaar"),
                                                 vq::qs("% "), vq::qs("Eind jaar"), vq::qs("Begin jaar"),
@@ -340,15 +342,15 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
         Label(this, Overzicht, "LNietsGekoppeld", "Er zijn geen jaarstukken bij deze aangifte ", loAttentie, 8, 40);
     eeInfoNieuw = vq::create<TVitEtiket>(this, Overzicht);
     eeInfoNieuw->setObjectName("eeInfoNieuw");
-    eeInfoNieuw->move(130, 222);
-    bbNieuw = Knop(this, Overzicht, "bbNieuw", "Nieuw", 8, 220);
-    bbKoppel = Knop(this, Overzicht, "bbKoppel", "Koppelen", 8, 250);
+    eeInfoNieuw->move(130, 252);
+    bbNieuw = Knop(this, Overzicht, "bbNieuw", "Nieuw", 8, 250);
+    bbKoppel = Knop(this, Overzicht, "bbKoppel", "Koppelen", 8, 280);
     eeInfoOntkoppelen = vq::create<TVitEtiket>(this, Overzicht);
     eeInfoOntkoppelen->setObjectName("eeInfoOntkoppelen");
-    eeInfoOntkoppelen->move(130, 282);
-    bbOntkoppel = Knop(this, Overzicht, "bbOntkoppel", "Ontkoppelen", 8, 280);
-    bbOntgrendelen = Knop(this, Overzicht, "bbOntgrendelen", "Ontgrendelen", 8, 310);
-    bbImport = Knop(this, Overzicht, "bbImport", "&Importeren uit extern bestand...", 8, 340, 240);
+    eeInfoOntkoppelen->move(130, 312);
+    bbOntkoppel = Knop(this, Overzicht, "bbOntkoppel", "Ontkoppelen", 8, 310);
+    bbOntgrendelen = Knop(this, Overzicht, "bbOntgrendelen", "Ontgrendelen", 8, 340);
+    bbImport = Knop(this, Overzicht, "bbImport", "&Importeren uit extern bestand...", 8, 370, 240);
     nbWinst->PasVlakkenAan();
 
     // "Doos": the card box is as wide as its rubric's columns, so a page narrower than that scrolls.

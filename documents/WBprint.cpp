@@ -91,6 +91,25 @@ void ZetWbPaginaMaat() {
     props->KleinLettertype = e.KleinLettertype;
 }
 
+void OpKleinBlad(const std::function<void()>& Deel) {
+    TAfdrukEngine& e = AfdrukEngine();
+    const int breedte = e.Regellengte;
+    const auto herstel = [&e, breedte] {
+        KleinLettertypeUit();
+        e.Regellengte = breedte;
+    };
+    try {
+        e.Regellengte = 113;
+        KleinLettertypeAan();
+        ZetWbPaginaMaat();
+        Deel();
+    } catch (...) {
+        herstel();
+        throw;
+    }
+    herstel();
+}
+
 // ---- part types and jobs
 
 namespace {

@@ -8,6 +8,7 @@
 // its start. Amounts are read from the annual-accounts tables of returndata/Jaarstukken.h; the codes and
 // cards from the annual-accounts rubric table (the first entry of a code counts) and card table.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -54,6 +55,9 @@ void WisWbAfdrukStatus();
 // A collected preview page keeps the width and font it began with; a part that begins on the page of its
 // title (inside a composite job) and changes them gives that page its own.
 void ZetWbPaginaMaat();
+// Prints Deel in small print on 113 columns, as the four-column accounts are; the width and the print go
+// back on every path, so a failed page does not leave later printouts of the run on 113 columns.
+void OpKleinBlad(const std::function<void()>& Deel);
 
 // ---- codes and cards
 

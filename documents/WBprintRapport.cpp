@@ -518,24 +518,8 @@ void DrukTweejaarsoverzichtRegels();
 
 void DrukTweejaarsoverzicht() {
     WisWbAfdrukStatus();
-    // Four amounts from Kolom2 end at column 90: the overview prints in small print on 113 columns, as the
-    // four-column annual accounts do. The width and print go back on every path.
-    TAfdrukEngine& e = RapportE();
-    const int breedte = e.Regellengte;
-    const auto herstel = [&e, breedte] {
-        KleinLettertypeUit();
-        e.Regellengte = breedte;
-    };
-    try {
-        e.Regellengte = 113;
-        KleinLettertypeAan();
-        ZetWbPaginaMaat();
-        DrukTweejaarsoverzichtRegels();
-    } catch (...) {
-        herstel();
-        throw;
-    }
-    herstel();
+    // Four amounts from Kolom2 end at column 90: the overview prints in small print on 113 columns.
+    OpKleinBlad(DrukTweejaarsoverzichtRegels);
 }
 
 namespace {

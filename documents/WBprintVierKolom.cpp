@@ -169,19 +169,8 @@ AnsiString VierKolomKop(const char* Eerste, const char* Tweede) {
 
 void JaarstukkenInhoud() {
     WisWbAfdrukStatus();
-    TAfdrukEngine& e = AfdrukEngine();
-    const int breedte = e.Regellengte;
-    // The width and small print go back on every path: a failed page would otherwise leave every later
-    // printout of the run centred, ruled and wrapped on 113 columns.
-    const auto herstel = [&e, breedte] {
-        KleinLettertypeUit();
-        e.Regellengte = breedte;
-    };
-    try {
-        // 1.
-        e.Regellengte = 113;
-        KleinLettertypeAan();
-        ZetWbPaginaMaat();
+    // 1. Small print on 113 columns.
+    OpKleinBlad([] {
         TWbAfdrukStatus& s = WbAfdrukStatus();
         // 2.
         s.KopRegel = VierKolomKop("Eind jaar", "Begin jaar");
@@ -207,9 +196,5 @@ void JaarstukkenInhoud() {
         const bool iets = !WbPostLeeg(21020) || !WbPostLeeg(21021) || !WbPostLeeg(21035) || !WbPostLeeg(21022);
         if (HeapTeller() < 3 && !iets) WisHeap();
         else EindeBlok();
-    } catch (...) {
-        herstel();
-        throw;
-    }
-    herstel();
+    });
 }

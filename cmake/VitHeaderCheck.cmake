@@ -1,9 +1,9 @@
 # Every header compiles on its own: one generated file per header includes it (twice, for its guard) with
-# none of our headers before it, and all of them compile as one object library, part of the normal build.
-# A header that leans on what a unity batch or an earlier include happened to bring in fails here. No
-# batches and no linking; the shared precompiled header (standard library, Qt, GoogleTest) stays, as in every
-# build of the project, which keeps the check to a few seconds of each core per hundred headers, and the
-# compile cache serves every unchanged header.
+# none of our headers before it. No batches and no linking. The shared precompiled header (standard
+# library, and Qt and GoogleTest where the header's folder uses them) stays, as in every build of the
+# project; loading the largest of them costs more than most headers, so each header gets the one of its
+# own folder's kind, and the compile cache serves every unchanged header. A Qt-free folder's headers see
+# only the Qt-free libraries, so a Qt include there fails here as well.
 function(vit_header_check)
   set(rooms platform foundation returndata calculation jaarstukken print documents xbrl sending sendprogram
       returns tools framework mainwindow app)
@@ -20,34 +20,92 @@ function(vit_header_check)
   endif()
   list(SORT headers)
 
-  set(dir ${CMAKE_BINARY_DIR}/header_check)
-  set(units "")
-  foreach(header ${headers})
-    string(REGEX REPLACE "[/.]" "_" unit ${header})
-    file(CONFIGURE OUTPUT ${dir}/${unit}.cpp CONTENT "#include \"${header}\"\n#include \"${header}\"\n" @ONLY)
-    list(APPEND units ${dir}/${unit}.cpp)
-  endforeach()
-
-  add_library(vit_header_check OBJECT ${units})
-  set_target_properties(vit_header_check PROPERTIES UNITY_BUILD OFF AUTOMOC OFF)
-  # Every library's include folders and definitions; the build waits for the generated headers.
-  set(deps vitrt vitqt vitrtf pdfview foundation foundation_ui returndata calculation jaarstukken print_state
-      print print_capture print_qt documents xbrl sending sending_qt sendprogram returns returns_qt tools tools_qt
-      framework mainwindow_dialogen mainwindow xbrl_testsupport framework_testhulp vitqt_testmain vit_testpaths)
-  foreach(dep ${deps})
-    if(TARGET ${dep})
-      target_link_libraries(vit_header_check PRIVATE ${dep})
+  # Folder "dir/=kind=library" as the libraries and test binaries registered them; the longest folder
+  # holding a header decides its kind. A header of no registered folder (app, bench) is checked as the
+  # largest kind.
+  get_property(folders GLOBAL PROPERTY VIT_HEADER_FOLDERS)
+  set(rt_libraries "")
+  foreach(entry ${folders})
+    string(REPLACE "=" ";" parts "${entry}")
+    list(GET parts 1 kind)
+    list(LENGTH parts n)
+    if(kind STREQUAL "rt" AND n GREATER 2)
+      list(GET parts 2 library)
+      list(APPEND rt_libraries ${library})
     endif()
   endforeach()
-  if(VIT_TESTS)
-    target_link_libraries(vit_header_check PRIVATE GTest::gtest GTest::gmock Qt6::Test)
-  endif()
-  if(TARGET vit_bench)
-    target_link_libraries(vit_header_check PRIVATE benchmark::benchmark)
-  endif()
-  if(VIT_TESTS)
-    vit_pch(vit_header_check QT TEST)
-  else()
-    vit_pch(vit_header_check QT)
-  endif()
+
+  set(dir ${CMAKE_BINARY_DIR}/header_check)
+  set(kinds rt rt_test qt qt_test)
+  foreach(kind ${kinds})
+    set(units_${kind} "")
+  endforeach()
+  foreach(header ${headers})
+    set(kind qt_test)
+    set(longest 0)
+    foreach(entry ${folders})
+      string(REPLACE "=" ";" parts "${entry}")
+      list(GET parts 0 folder)
+      string(LENGTH "${folder}" length)
+      string(FIND "${header}" "${folder}" at)
+      if(at EQUAL 0 AND length GREATER longest)
+        set(longest ${length})
+        list(GET parts 1 kind)
+      endif()
+    endforeach()
+    string(REGEX REPLACE "[/.]" "_" unit ${header})
+    file(CONFIGURE OUTPUT ${dir}/${unit}.cpp CONTENT "#include \"${header}\"\n#include \"${header}\"\n" @ONLY)
+    list(APPEND units_${kind} ${dir}/${unit}.cpp)
+  endforeach()
+
+  set(all_libraries vitrt vitqt vitrtf pdfview foundation foundation_ui returndata calculation jaarstukken
+      print_state print print_capture print_qt documents xbrl sending sending_qt sendprogram returns returns_qt
+      tools tools_qt framework mainwindow_dialogen mainwindow xbrl_testsupport framework_testhulp
+      vitqt_testmain vit_testpaths)
+  foreach(kind ${kinds})
+    if(NOT units_${kind})
+      continue()
+    endif()
+    set(target vit_header_check_${kind})
+    add_library(${target} OBJECT ${units_${kind}})
+    set_target_properties(${target} PROPERTIES UNITY_BUILD OFF AUTOMOC OFF)
+    # Every library's include folders and definitions; the build waits for the generated headers.
+    if(kind STREQUAL "rt")
+      set(deps ${rt_libraries})
+    elseif(kind STREQUAL "rt_test")
+      set(deps ${rt_libraries} xbrl_testsupport vit_testpaths)
+    else()
+      set(deps ${all_libraries})
+    endif()
+    foreach(dep ${deps})
+      if(TARGET ${dep})
+        target_link_libraries(${target} PRIVATE ${dep})
+      endif()
+    endforeach()
+    if(kind MATCHES "_test$")
+      target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock)
+    endif()
+    if(kind STREQUAL "qt_test")
+      target_link_libraries(${target} PRIVATE Qt6::Test)
+      if(TARGET vit_bench)
+        target_link_libraries(${target} PRIVATE benchmark::benchmark)
+      endif()
+    endif()
+    if(kind STREQUAL "rt")
+      vit_pch(${target})
+    elseif(kind STREQUAL "rt_test")
+      vit_pch(${target} TEST)
+    elseif(kind STREQUAL "qt")
+      vit_pch(${target} QT)
+    else()
+      vit_pch(${target} QT TEST)
+    endif()
+  endforeach()
+  # One name for the whole check.
+  add_custom_target(vit_header_check)
+  foreach(kind ${kinds})
+    if(TARGET vit_header_check_${kind})
+      add_dependencies(vit_header_check vit_header_check_${kind})
+    endif()
+  endforeach()
 endfunction()

@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "calculation/Herberekening.h"
@@ -288,11 +287,7 @@ AnsiString EigenWoningOpmerking(const AnsiString& Letter) {
 TSubFrmDoos::TSubFrmDoos(QWidget* Parent) : TZelSubForm(Parent) {
     setObjectName("Aangifte");
     resize(760, 560);
-    auto* Indeling = new QVBoxLayout(this);
-    Indeling->setContentsMargins(0, 0, 0, 0);
-    awbx = vq::create<TVitNb>(this, this);
-    awbx->setObjectName("awbx");
-    Indeling->addWidget(awbx);
+    awbx = VullendNotebook("awbx");
 
     // The card box is as wide as its rubric's columns: a page narrower than that scrolls.
     DoosPagina = awbx->VoegScrollPaginaToe("Doos");

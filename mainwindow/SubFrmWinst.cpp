@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <map>
 #include <limits>
@@ -314,11 +313,7 @@ void TSubFrmWinst::BouwRubriekPaginas() {
 TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
     setObjectName("Jaarstukken");
     resize(760, 560);
-    auto* Indeling = new QVBoxLayout(this);
-    Indeling->setContentsMargins(0, 0, 0, 0);
-    nbWinst = vq::create<TVitNb>(this, this);
-    nbWinst->setObjectName("nbWinst");
-    Indeling->addWidget(nbWinst);
+    nbWinst = VullendNotebook("nbWinst");
 
     // "Overzicht", on a page that scrolls as the other screens' pages do when the window is narrow.
     QWidget* Overzicht = nbWinst->VoegScrollPaginaToe("Overzicht");

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVBoxLayout>
 
 #include "calculation/Herberekening.h"
 #include "calculation/Namenkaart.h"
@@ -164,6 +165,15 @@ TZelSubForm::TZelSubForm(QWidget* Parent) : TVitSubForm(Parent) {
                        static_cast<QWidget*>(OndernemingTabs), static_cast<QWidget*>(AttentieLabel),
                        static_cast<QWidget*>(PersoonBalk), static_cast<QWidget*>(VariantBalk)})
         W->hide();
+}
+
+TVitNb* TZelSubForm::VullendNotebook(const char* Naam) {
+    auto* Indeling = new QVBoxLayout(this);
+    Indeling->setContentsMargins(0, 0, 0, 0);
+    auto* Nb = vq::create<TVitNb>(this, this);
+    Nb->setObjectName(Naam);
+    Indeling->addWidget(Nb);
+    return Nb;
 }
 
 TZelSubForm::~TZelSubForm() {

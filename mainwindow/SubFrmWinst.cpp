@@ -27,6 +27,7 @@
 #include "jaarstukken/JaarstukCodes.h"
 #include "jaarstukken/JaarstukTotalen.h"
 #include "mainwindow/DlgNieuweJaarstukken.h"
+#include "mainwindow/SchermBouw.h"
 #include "mainwindow/SubFrmDoos.h"
 #include "mainwindow/ZelHoofdFormActies.h"
 #include "platform/qt/Application.h"
@@ -151,15 +152,7 @@ TWinstJaarstukHooks& WinstJaarstukHooks() {
 
 namespace {
 
-TNewLabel* Label(QObject* Eigenaar, QWidget* Ouder, const char* Naam, const AnsiString& Tekst, TLabelOpmaak Opmaak,
-                 int X, int Y) {
-    auto* L = vq::create<TNewLabel>(Eigenaar, Ouder);
-    L->setObjectName(Naam);
-    L->SetCaption(Tekst);
-    L->SetLabelOpmaak(Opmaak);
-    L->move(X, Y);
-    return L;
-}
+using schermbouw::Label;
 
 QPushButton* Knop(QObject* Eigenaar, QWidget* Ouder, const char* Naam, const char* Tekst, int X, int Y, int B = 110) {
     auto* K = vq::create<QPushButton>(Eigenaar, Ouder);

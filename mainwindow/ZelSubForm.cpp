@@ -18,6 +18,7 @@
 #include "framework/Kleurtabel.h"
 #include "framework/VitEtiket.h"
 #include "framework/VitLabel.h"
+#include "mainwindow/SchermBouw.h"
 #include "mainwindow/VitTreeView.h"
 #include "mainwindow/ZelHoofdForm.h"
 #include "platform/qt/Application.h"
@@ -550,12 +551,7 @@ void TZelSubForm::GaNaarRubriek(Int32 Rubriek) {
 
 TZelSubForm::TDoosDelen TZelSubForm::BouwDoosDelen(QWidget* Pagina) {
     const auto Label = [this, Pagina](const char* Naam, const char* Tekst, TLabelOpmaak Opmaak, int X, int Y) {
-        auto* L = vq::create<TNewLabel>(this, Pagina);
-        L->setObjectName(Naam);
-        L->SetCaption(Tekst);
-        L->SetLabelOpmaak(Opmaak);
-        L->move(X, Y);
-        return L;
+        return schermbouw::Label(this, Pagina, Naam, Tekst, Opmaak, X, Y);
     };
     TDoosDelen D;
     D.Titel = Label("LTitel", "", loKleineKop, 8, 4);

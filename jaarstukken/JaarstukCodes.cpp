@@ -147,6 +147,27 @@ const char* const KopFinancieleBaten = "Resultatenrekening: Financiele baten en 
 const char* const KopBuitengewoon = "Resultatenrekening: Buitengewone resultaten";
 const char* const AlgemeneGegevens = "Algemene gegevens";
 
+// The three building assets: one card each, entered on the balance and shown once more under the
+// depreciation with a question, a title and a code of its own there.
+struct TGebouwActivum {
+    int Basis;
+    const char* Code;
+    bool Bodemwaarde;
+    const char* Vraag;
+    const char* Titel;
+    const char* AfschrijvingVraag;
+    const char* AfschrijvingCode;
+    const char* AfschrijvingTitel;
+};
+constexpr std::array<TGebouwActivum, 3> GebouwActiva{{
+    {17844, "401.10", false, "4a2", "Willekeurig af te schrijven milieubedrijfsgebouwen", "18b2", "1902.10",
+     "Afschrijving milieubedrijfsgebouwen (willekeurig)"},
+    {17864, "401.20", true, "4a4", "Bedrijfsgebouwen in eigen gebruik met afschrijving", "18b4", "1902.20",
+     "Afschrijving bedrijfsgebouwen in eigen gebruik"},
+    {17884, "401.25", true, "4a5", "Bedrijfsgebouwen ter beschikking gesteld met afschrijving", "18b5", "1902.25",
+     "Afschrijving bedrijfsgebouwen ter beschikking gesteld"},
+}};
+
 void Regel(int basis, std::string_view code, std::string_view vraag, std::string_view kop, std::string_view titel,
            bool nietNegatief = false) {
     MaakRegelCode(basis, code, vraag, kop, titel);
@@ -266,12 +287,10 @@ void VulActiva() {
     Regel(17036, "306.00", "3f", KopImmaterieel, "Overige immateriele vaste activa", true);
 
     Sectie("400.00", "Materiele vaste activa", 154, 400);
-    MaakActivumCode(17844, "401.10", "4a2", false, KopMaterieel, "Willekeurig af te schrijven milieubedrijfsgebouwen");
-    ZetNietNegatief();
-    MaakActivumCode(17864, "401.20", "4a4", true, KopMaterieel, "Bedrijfsgebouwen in eigen gebruik met afschrijving");
-    ZetNietNegatief();
-    MaakActivumCode(17884, "401.25", "4a5", true, KopMaterieel, "Bedrijfsgebouwen ter beschikking gesteld met afschrijving");
-    ZetNietNegatief();
+    for (const TGebouwActivum& g : GebouwActiva) {
+        MaakActivumCode(g.Basis, g.Code, g.Vraag, g.Bodemwaarde, KopMaterieel, g.Titel);
+        ZetNietNegatief();
+    }
     Regel(17042, "401.40", "4a6", KopMaterieel, "Bedrijfsgebouwen zonder afschrijving", true);
     Regel(17048, "401.50", "4b", KopMaterieel, "Bedrijfsterreinen", true);
     Regel(17054, "402.00", "4c", KopMaterieel, "Machines en installaties", true);
@@ -435,12 +454,10 @@ void VulResultaten() {
     Regel(17450, "1901.00", "18a", KopAfschrijvingen, "Afschrijving goodwill", true);
     Regel(17456, "1901.10", "18x", KopAfschrijvingen, "Afschrijving overige immateri\xEBle vaste activa", true);
     // The building assets once more, under their depreciation: the same cards with their own titles.
-    MaakActivumCode(17844, "401.10", "18b2", false, KopAfschrijvingen, "Afschrijving milieubedrijfsgebouwen (willekeurig)");
-    ZetToonCode("1902.10");
-    MaakActivumCode(17864, "401.20", "18b4", true, KopAfschrijvingen, "Afschrijving bedrijfsgebouwen in eigen gebruik");
-    ZetToonCode("1902.20");
-    MaakActivumCode(17884, "401.25", "18b5", true, KopAfschrijvingen, "Afschrijving bedrijfsgebouwen ter beschikking gesteld");
-    ZetToonCode("1902.25");
+    for (const TGebouwActivum& g : GebouwActiva) {
+        MaakActivumCode(g.Basis, g.Code, g.AfschrijvingVraag, g.Bodemwaarde, KopAfschrijvingen, g.AfschrijvingTitel);
+        ZetToonCode(g.AfschrijvingCode);
+    }
     Regel(17468, "1902.50", "18c", KopAfschrijvingen, "Afschrijving bedrijfsterreinen", true);
     Regel(17474, "1903.00", "18d", KopAfschrijvingen, "Afschrijving machines en installaties", true);
     Regel(17480, "1904.00", "18e", KopAfschrijvingen, "Afschrijving inventaris", true);

@@ -23,6 +23,17 @@ inline TNewLabel* Label(QWidget* E, QWidget* O, const AnsiString& Naam, const An
     return L;
 }
 
+// A caption with its look; placed once the look is set, as the look keeps the label's anchor.
+inline TNewLabel* Label(QWidget* E, QWidget* O, const AnsiString& Naam, const AnsiString& Tekst, TLabelOpmaak Opmaak,
+                        int X, int Y) {
+    auto* L = vq::create<TNewLabel>(E, O);
+    L->setObjectName(vq::qs(Naam));
+    L->SetCaption(Tekst);
+    L->SetLabelOpmaak(Opmaak);
+    L->move(X, Y);
+    return L;
+}
+
 // A grid of Kolommen columns and RijAantal rows, every column of kind Soort and at most Lengte characters.
 inline TKolomGrid* Grid(QWidget* E, QWidget* O, const AnsiString& Naam, int X, int Y, TvalType Soort,
                         std::int16_t Lengte, Int32 Kolommen = 1, Int32 RijAantal = 1) {

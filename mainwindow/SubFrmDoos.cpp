@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "calculation/Herberekening.h"
@@ -25,6 +24,7 @@
 #include "framework/VitEtiket.h"
 #include "framework/VitGevuld.h"
 #include "framework/VitLabel.h"
+#include "mainwindow/SchermBouw.h"
 #include "mainwindow/SubFrmDoosAftrek.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
@@ -288,30 +288,17 @@ AnsiString EigenWoningOpmerking(const AnsiString& Letter) {
 TSubFrmDoos::TSubFrmDoos(QWidget* Parent) : TZelSubForm(Parent) {
     setObjectName("Aangifte");
     resize(760, 560);
-    auto* Indeling = new QVBoxLayout(this);
-    Indeling->setContentsMargins(0, 0, 0, 0);
-    awbx = vq::create<TVitNb>(this, this);
-    awbx->setObjectName("awbx");
-    Indeling->addWidget(awbx);
+    awbx = VullendNotebook("awbx");
 
     // The card box is as wide as its rubric's columns: a page narrower than that scrolls.
     DoosPagina = awbx->VoegScrollPaginaToe("Doos");
-    const auto Label = [this](const char* Naam, const char* Tekst, TLabelOpmaak Opmaak, int X, int Y,
-                              QWidget* Ouder) {
-        auto* L = vq::create<TNewLabel>(this, Ouder);
-        L->setObjectName(Naam);
-        L->SetCaption(Tekst);
-        L->SetLabelOpmaak(Opmaak);
-        L->move(X, Y);
-        return L;
-    };
     const TDoosDelen Delen = BouwDoosDelen(DoosPagina);
     LTitel = Delen.Titel;
     Ltoelichting = Delen.Toelichting;
     LConversieWaarschuwing = Delen.ConversieWaarschuwing;
     eeInfoTekst = Delen.Info;
     Doos = Delen.Doos;
-    Lhelpcontext = Label("Lhelpcontext", "Helpcontext", loNormaal, 600, 4, DoosPagina);
+    Lhelpcontext = schermbouw::Label(this, DoosPagina, "Lhelpcontext", "Helpcontext", loNormaal, 600, 4);
     Lhelpcontext->hide();
     imNietVerzonden = vq::create<QLabel>(this, DoosPagina);
     imNietVerzonden->setObjectName("imNietVerzonden");
@@ -319,15 +306,15 @@ TSubFrmDoos::TSubFrmDoos(QWidget* Parent) : TZelSubForm(Parent) {
     imNietVerzonden->setGeometry(700, 4, 16, 16);
     imNietVerzonden->setPixmap(NietVerzondenBeeld());
     imNietVerzonden->hide();
-    LOpmerking = Label("LOpmerking", "Opmerking", loAttentie, 0, 0, Doos);
+    LOpmerking = schermbouw::Label(this, Doos, "LOpmerking", "Opmerking", loAttentie, 0, 0);
     LOpmerking->hide();
     awbx->VolgMaat(Doos);
 
     // The fixed pages scroll when they are taller than the panel; each gets its controls when first shown.
     for (const TRubriekPagina& P : RubriekPaginas()) {
         QWidget* Vlak = awbx->VoegScrollPaginaToe(P.Code);
-        awbx->ZetPaginaBouwer(awbx->PaginaAantal() - 1, [this, &P, Vlak, Label] {
-            Label("LPaginaTitel", P.Titel, loKleineKop, 8, 4, Vlak);
+        awbx->ZetPaginaBouwer(awbx->PaginaAantal() - 1, [this, &P, Vlak] {
+            schermbouw::Label(this, Vlak, "LPaginaTitel", P.Titel, loKleineKop, 8, 4);
             if (P.Bouw) P.Bouw(*this, Vlak);
         });
     }

@@ -826,17 +826,6 @@ const TKoppelTabel& BeursTabel() {
     return T;
 }
 
-template <std::size_t N>
-void MaakKolommen(TKolomGrid& G, const std::array<TBeursKolom, N>& Kolommen) {
-    for (Int32 K = 0; K < static_cast<Int32>(N); ++K) {
-        const TBeursKolom& B = Kolommen[Ix(K)];
-        G.ZetValidatie(K, B.Soort);
-        G.ZetMaxKars(K, B.Kars);
-        G.ZetKopRegel(K, B.Kop);
-        G.ZetKolomReadonly(K, !B.Invoer);
-    }
-}
-
 void BouwBeurs(TSubFrmDoos& F, QWidget* Pagina) {
     TBouwer B{F, Pagina};
     B.Label("LPrestatiebeurs", "Studieperiodes met prestatiebeurs", 10, 40, loKolomKop);

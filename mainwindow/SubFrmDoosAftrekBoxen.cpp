@@ -421,14 +421,7 @@ const TKoppelTabel& RevisieTabel() {
 void BouwRevisie(TSubFrmDoos& F, QWidget* Pagina) {
     TBouwer B{F, Pagina};
     B.Label("LRevisie", "Uitkeringen binnen 10 jaar", 10, 40, loKolomKop);
-    TKolomGrid* G = B.Grid("KgRevisie", 10, 60, 5, 3, valTekst, 40);
-    for (Int32 K = 0; K < 5; ++K) {
-        const TRevisieKolom& R = RevisieKolommen[Ix(K)];
-        G->ZetValidatie(K, R.Soort);
-        G->ZetMaxKars(K, R.Kars);
-        G->ZetKopRegel(K, R.Kop);
-        G->ZetKolomReadonly(K, !R.Invoer);
-    }
+    MaakKolommen(*B.Grid("KgRevisie", 10, 60, 5, 3, valTekst, 40), RevisieKolommen);
     B.Label("LRevisieOverig", "Overige revisierente", 10, 150);
     // The own amounts are typed: the revision interest sums them with the three payments.
     B.Grid("kgRevisieOverigBedrag", 300, 150, 1, 1, valPosInt, 9);

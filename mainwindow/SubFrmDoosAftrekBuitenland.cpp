@@ -239,13 +239,7 @@ const TKoppelTabel& VerlaagdTabel() {
 void BouwVerlaagd(TSubFrmDoos& F, QWidget* Pagina) {
     TBouwer B{F, Pagina};
     B.Label("LVerlaagd", "Inkomsten tegen een verlaagd tarief (verdrag)", 10, 40, loKolomKop);
-    TKolomGrid* G = B.Grid("Kgverlaagd", 10, 60, 5, 2, valTekst, 40);
-    for (Int32 K = 0; K < 5; ++K) {
-        const TVerlaagdKolom& V2 = VerlaagdKolommen[Ix(K)];
-        G->ZetValidatie(K, V2.Soort);
-        G->ZetMaxKars(K, V2.Kars);
-        G->ZetKopRegel(K, V2.Kop);
-    }
+    MaakKolommen(*B.Grid("Kgverlaagd", 10, 60, 5, 2, valTekst, 40), VerlaagdKolommen);
 }
 
 void KoppelVerlaagd(TSubFrmDoos& F) { KoppelTabel(F, "4500.00"); }

@@ -79,6 +79,19 @@ T* Kind(TSubFrmDoos& F, const char* Naam) {
     return F.findChild<T*>(Naam);
 }
 
+// A grid's columns from a table of their captions, kinds and widths; a column whose entry says it is
+// no input (Invoer false) is read-only.
+template <class TKolom, std::size_t N>
+void MaakKolommen(TKolomGrid& G, const std::array<TKolom, N>& Kolommen) {
+    for (Int32 K = 0; K < static_cast<Int32>(N); ++K) {
+        const TKolom& B = Kolommen[Ix(K)];
+        G.ZetValidatie(K, B.Soort);
+        G.ZetMaxKars(K, B.Kars);
+        G.ZetKopRegel(K, B.Kop);
+        if constexpr (requires { B.Invoer; }) G.ZetKolomReadonly(K, !B.Invoer);
+    }
+}
+
 inline void Toon(TSubFrmDoos& F, const char* Naam, bool Zichtbaar) {
     if (QWidget* W = Kind<QWidget>(F, Naam)) W->setVisible(Zichtbaar);
 }

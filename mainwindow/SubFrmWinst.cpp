@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <map>
 #include <limits>
@@ -28,6 +27,7 @@
 #include "jaarstukken/JaarstukCodes.h"
 #include "jaarstukken/JaarstukTotalen.h"
 #include "mainwindow/DlgNieuweJaarstukken.h"
+#include "mainwindow/SchermBouw.h"
 #include "mainwindow/SubFrmDoos.h"
 #include "mainwindow/ZelHoofdFormActies.h"
 #include "platform/qt/Application.h"
@@ -152,15 +152,7 @@ TWinstJaarstukHooks& WinstJaarstukHooks() {
 
 namespace {
 
-TNewLabel* Label(QObject* Eigenaar, QWidget* Ouder, const char* Naam, const AnsiString& Tekst, TLabelOpmaak Opmaak,
-                 int X, int Y) {
-    auto* L = vq::create<TNewLabel>(Eigenaar, Ouder);
-    L->setObjectName(Naam);
-    L->SetCaption(Tekst);
-    L->SetLabelOpmaak(Opmaak);
-    L->move(X, Y);
-    return L;
-}
+using schermbouw::Label;
 
 QPushButton* Knop(QObject* Eigenaar, QWidget* Ouder, const char* Naam, const char* Tekst, int X, int Y, int B = 110) {
     auto* K = vq::create<QPushButton>(Eigenaar, Ouder);
@@ -314,11 +306,7 @@ void TSubFrmWinst::BouwRubriekPaginas() {
 TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
     setObjectName("Jaarstukken");
     resize(760, 560);
-    auto* Indeling = new QVBoxLayout(this);
-    Indeling->setContentsMargins(0, 0, 0, 0);
-    nbWinst = vq::create<TVitNb>(this, this);
-    nbWinst->setObjectName("nbWinst");
-    Indeling->addWidget(nbWinst);
+    nbWinst = VullendNotebook("nbWinst");
 
     // "Overzicht", on a page that scrolls as the other screens' pages do when the window is narrow.
     QWidget* Overzicht = nbWinst->VoegScrollPaginaToe("Overzicht");

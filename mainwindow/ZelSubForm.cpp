@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVBoxLayout>
 
 #include "calculation/Herberekening.h"
 #include "calculation/Namenkaart.h"
@@ -17,6 +18,7 @@
 #include "framework/Kleurtabel.h"
 #include "framework/VitEtiket.h"
 #include "framework/VitLabel.h"
+#include "mainwindow/SchermBouw.h"
 #include "mainwindow/VitTreeView.h"
 #include "mainwindow/ZelHoofdForm.h"
 #include "platform/qt/Application.h"
@@ -164,6 +166,15 @@ TZelSubForm::TZelSubForm(QWidget* Parent) : TVitSubForm(Parent) {
                        static_cast<QWidget*>(OndernemingTabs), static_cast<QWidget*>(AttentieLabel),
                        static_cast<QWidget*>(PersoonBalk), static_cast<QWidget*>(VariantBalk)})
         W->hide();
+}
+
+TVitNb* TZelSubForm::VullendNotebook(const char* Naam) {
+    auto* Indeling = new QVBoxLayout(this);
+    Indeling->setContentsMargins(0, 0, 0, 0);
+    auto* Nb = vq::create<TVitNb>(this, this);
+    Nb->setObjectName(Naam);
+    Indeling->addWidget(Nb);
+    return Nb;
 }
 
 TZelSubForm::~TZelSubForm() {
@@ -540,12 +551,7 @@ void TZelSubForm::GaNaarRubriek(Int32 Rubriek) {
 
 TZelSubForm::TDoosDelen TZelSubForm::BouwDoosDelen(QWidget* Pagina) {
     const auto Label = [this, Pagina](const char* Naam, const char* Tekst, TLabelOpmaak Opmaak, int X, int Y) {
-        auto* L = vq::create<TNewLabel>(this, Pagina);
-        L->setObjectName(Naam);
-        L->SetCaption(Tekst);
-        L->SetLabelOpmaak(Opmaak);
-        L->move(X, Y);
-        return L;
+        return schermbouw::Label(this, Pagina, Naam, Tekst, Opmaak, X, Y);
     };
     TDoosDelen D;
     D.Titel = Label("LTitel", "", loKleineKop, 8, 4);

@@ -123,6 +123,10 @@ public:
     };
     TDoosDelen BouwDoosDelen(QWidget* Pagina);
 
+protected:
+    // The screen's notebook, named Naam, filling the whole screen.
+    TVitNb* VullendNotebook(const char* Naam);
+
 private:
     void VerbergVariantTabs();
     // The person tabs take this share of their parent's width, the variant tabs the rest.

@@ -870,6 +870,15 @@ Int32 TOndernemingen::NieuweOnderneming() {
     return index;
 }
 
+TOndernemingTerug::~TOndernemingTerug() {
+    try {
+        if (huidig_ >= 0 && huidig_ < Ondernemingen.Count() && Ondernemingen.Huidig != huidig_)
+            Ondernemingen.WisselOnderneming(huidig_);
+    } catch (...) {
+        // The switch reports its own failures; the first exception is the one that counts.
+    }
+}
+
 bool TOndernemingen::WisselOnderneming(Int32 index) {
     if (index == Huidig) return true;
     try {

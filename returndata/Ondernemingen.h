@@ -201,6 +201,19 @@ private:
 // The one list of the open return.
 extern TOndernemingen Ondernemingen;
 
+// The enterprise current when the guard was made is current again when it ends, also on an exception;
+// with none current then, nothing is switched.
+class TOndernemingTerug {
+public:
+    TOndernemingTerug() : huidig_(Ondernemingen.Huidig) {}
+    ~TOndernemingTerug();
+    TOndernemingTerug(const TOndernemingTerug&) = delete;
+    TOndernemingTerug& operator=(const TOndernemingTerug&) = delete;
+
+private:
+    Int32 huidig_;
+};
+
 // The annual-accounts extension.
 AnsiString JaarstukkenBestandstype();
 // Last year's extension.

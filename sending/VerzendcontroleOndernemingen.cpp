@@ -143,7 +143,7 @@ void TVerzendControleRun::GebiedJaarstukken() {
         if (!IsWBiljetOfWinst(p)) continue;
         const AnsiString& Pr = Pre_[p];
         if (!ControleerWinstAansluiting(p))
-            for (const TVcWinstBevinding& Bevinding : VcWinstBevindingen)
+            for (const TVcBevinding& Bevinding : VcWinstBevindingen)
                 if (OndernemingControles[static_cast<std::size_t>(Pers(p))][static_cast<std::size_t>(Bevinding.Nummer - 1)])
                     Waarschuw(B_[p], Pr + Bevinding.Tekst, Bevinding.Rubriek, 0);
         if (P(p, 6708) == 0) {
@@ -221,8 +221,8 @@ void TVerzendControleRun::Onderneming(Int32 I) {
     }
     if (R.Resultaat(21) >= 1) {
         Waarschuw(Bx, Naam + VcNegatiefJaarstuk, "", p, "Veelgestelde_vragen_winstaangifte#NegatieveBedragen");
-        for (const TVcNegatiefPost& Post : VcNegatievePosten)
-            if (R.Resultaat(Post.Slot) != 0) Waarschuw(Bx, Naam + VcNegatief + Post.Tekst, Post.Rubriek, p);
+        for (const TVcBevinding& Post : VcNegatievePosten)
+            if (R.Resultaat(Post.Nummer) != 0) Waarschuw(Bx, Naam + VcNegatief + Post.Tekst, Post.Rubriek, p);
     }
     for (std::size_t K = 0; K < VcRecordRijen.size(); ++K) {
         if (K == VcRijenVoorLandbouw && LandbouwZonderKeuze(I))

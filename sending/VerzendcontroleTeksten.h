@@ -450,13 +450,15 @@ constexpr const char* VcNegatiefJaarstuk = ": jaarstuk bevat niet toegestaan neg
 constexpr const char* VcNegatief = " negatief ";
 constexpr const char* VcRubOb = "Jaarstukken\\Balans\\Schulden\\Specificatie schuld omzetbelasting";
 constexpr const char* VcRubHir = "1110.50  Herinvesterings";
-// The negative-amount counts of the enterprise record, by result slot, in the order they are reported.
-struct TVcNegatiefPost {
-    int Slot;
+// A finding of a table: the number that selects it (a result slot of the record, the number of a check),
+// its rubric and its text.
+struct TVcBevinding {
+    int Nummer;
     const char* Rubriek;
     const char* Tekst;
 };
-constexpr std::array<TVcNegatiefPost, 15> VcNegatievePosten{{
+// The negative-amount counts of the enterprise record, by result slot, in the order they are reported.
+constexpr std::array<TVcBevinding, 15> VcNegatievePosten{{
     {14, "300.00  Immater", "immateriele vaste activa"},
     {36, "400.00  Mater", "materiele vaste activa"},
     {46, "600.00  Voorraden", "som overige voorraden "},
@@ -507,18 +509,14 @@ constexpr const char* VcBalansBegin = "Balans begin jaar wordt ook verstuurd";
 constexpr const char* VcGeenJaarstuk = "Winstaangifte maar geen jaarstuk gekoppeld";
 constexpr const char* VcWinstaangifteDoor = "Winstaangifte t.g.v. invullen van bijv. ondernemerspost of lijfrenten ondernemer";
 constexpr const char* VcInvesteringen = "Er worden 99 investeringen (is maximum) verzonden";
-struct TVcWinstBevinding {
-    int Nummer;
-    const char* Tekst;
-    const char* Rubriek;
-};
-constexpr std::array<TVcWinstBevinding, 6> VcWinstBevindingen{{
-    {7, "Geen aansluiting kap.verg/resultatenrekening", "0805.00"},
-    {9, "Activa/passiva einde jaar niet gelijk", "AltF7"},
-    {10, "Activa/passiva begin jaar niet gelijk", "AltF7"},
-    {11, "Negatief bedrag bij onttrekkingen in contanten", "0814.00"},
-    {12, "Negatief bedrag bij onttrekkingen in natura", "0816.00"},
-    {13, "Negatief bedrag bij andere onttrekkingen", "0814.50"},
+// The profit checks of the enterprises' totals that report, by their number.
+constexpr std::array<TVcBevinding, 6> VcWinstBevindingen{{
+    {7, "0805.00", "Geen aansluiting kap.verg/resultatenrekening"},
+    {9, "AltF7", "Activa/passiva einde jaar niet gelijk"},
+    {10, "AltF7", "Activa/passiva begin jaar niet gelijk"},
+    {11, "0814.00", "Negatief bedrag bij onttrekkingen in contanten"},
+    {12, "0816.00", "Negatief bedrag bij onttrekkingen in natura"},
+    {13, "0814.50", "Negatief bedrag bij andere onttrekkingen"},
 }};
 
 // The send medium and the submission.

@@ -38,26 +38,8 @@ long double beginOnderneming(int N) { return TXBRL_ICust::JaarstukWaarde(N, true
 long double itemOnderneming(int N) { return JaarstukItem(N); }
 bool isJOnderneming(int Tekst) { return JaarstukTekst(Tekst) == "j"; }
 
-// The members of the two address tuples under a property row tuple.
-struct TPandAdresLeden {
-    std::uint16_t Buitenland, StraatB, HuisnummerB, PostcodeB, PlaatsB, LandB;
-    std::uint16_t Binnenland, Huisletter, Toevoeging, Huisnummer, Plaats, Postcode, Straat;
-};
-
-// clang-format off
-constexpr TPandAdresLeden InbrengAdresOnderneming = {
-    X::ImmovablePropertyContributionSpecification_AddressAbroadPresentation, X::ImmovablePropertyContributionSpecification_AddressAbroadPresentation_StreetNameAbroad, X::ImmovablePropertyContributionSpecification_AddressAbroadPresentation_HouseNumberAbroad,
-    X::ImmovablePropertyContributionSpecification_AddressAbroadPresentation_PostalCodeAbroad, X::ImmovablePropertyContributionSpecification_AddressAbroadPresentation_PlaceOfResidenceAbroad, X::ImmovablePropertyContributionSpecification_AddressAbroadPresentation_CountryCodeISO,
-    X::ImmovablePropertyContributionSpecification_AddressPresentation, X::ImmovablePropertyContributionSpecification_AddressPresentation_HouseLetterNL, X::ImmovablePropertyContributionSpecification_AddressPresentation_HouseNumberAddition, X::ImmovablePropertyContributionSpecification_AddressPresentation_HouseNumberNL,
-    X::ImmovablePropertyContributionSpecification_AddressPresentation_PlaceOfResidenceNL, X::ImmovablePropertyContributionSpecification_AddressPresentation_PostalCodeNL, X::ImmovablePropertyContributionSpecification_AddressPresentation_StreetNameNL,
-};
-constexpr TPandAdresLeden OnttrekkingAdresOnderneming = {
-    X::ImmovablePropertyWithdrawalSpecification_AddressAbroadPresentation, X::ImmovablePropertyWithdrawalSpecification_AddressAbroadPresentation_StreetNameAbroad, X::ImmovablePropertyWithdrawalSpecification_AddressAbroadPresentation_HouseNumberAbroad,
-    X::ImmovablePropertyWithdrawalSpecification_AddressAbroadPresentation_PostalCodeAbroad, X::ImmovablePropertyWithdrawalSpecification_AddressAbroadPresentation_PlaceOfResidenceAbroad, X::ImmovablePropertyWithdrawalSpecification_AddressAbroadPresentation_CountryCodeISO,
-    X::ImmovablePropertyWithdrawalSpecification_AddressPresentation, X::ImmovablePropertyWithdrawalSpecification_AddressPresentation_HouseLetterNL, X::ImmovablePropertyWithdrawalSpecification_AddressPresentation_HouseNumberAddition, X::ImmovablePropertyWithdrawalSpecification_AddressPresentation_HouseNumberNL,
-    X::ImmovablePropertyWithdrawalSpecification_AddressPresentation_PlaceOfResidenceNL, X::ImmovablePropertyWithdrawalSpecification_AddressPresentation_PostalCodeNL, X::ImmovablePropertyWithdrawalSpecification_AddressPresentation_StreetNameNL,
-};
-// clang-format on
+constexpr TXbrlAdresLeden InbrengAdresOnderneming = VIT_XBRL_ADRES_LEDEN(ImmovablePropertyContributionSpecification);
+constexpr TXbrlAdresLeden OnttrekkingAdresOnderneming = VIT_XBRL_ADRES_LEDEN(ImmovablePropertyWithdrawalSpecification);
 
 // A balance-sheet row: the end fact forced or only when non-zero, the start fact forced or not. Item 0
 // marks the reinvestment reserve, which the fill writes in its own step; item -1 a detail amount without
@@ -491,7 +473,7 @@ bool TICompDJ::SchrijfPandAdres(const std::uint8_t* b, bool Onttrokken) {
     VulXbrlAdres(pandTekstOnderneming(b, PO::Straat, 40), pandTekstOnderneming(b, PO::Huisnummer, 4),
                  pandTekstOnderneming(b, PO::Toevoeging, 4), pandTekstOnderneming(b, PO::Postcode, 9),
                  pandTekstOnderneming(b, PO::Plaats, 40), pandTekstOnderneming(b, PO::Land, 3));
-    const TPandAdresLeden& a = Onttrokken ? OnttrekkingAdresOnderneming : InbrengAdresOnderneming;
+    const TXbrlAdresLeden& a = Onttrokken ? OnttrekkingAdresOnderneming : InbrengAdresOnderneming;
     const TXbrlAdres& r = XbrlAdres;
     if (!r.binnenland)
         return Push(a.Buitenland, "") && WriteText(r.straatbuitenland, true, a.StraatB, false) &&

@@ -34,25 +34,11 @@ namespace {
 
 namespace X = XbrlEl;
 
-constexpr TAdresLedenAangever ErfgenamenAdresAangever = {
-    X::TaxpayerHeirsRepresentativePresentation_AddressAbroadPresentation,
-    X::TaxpayerHeirsRepresentativePresentation_AddressAbroadPresentation_StreetNameAbroad,
-    X::TaxpayerHeirsRepresentativePresentation_AddressAbroadPresentation_HouseNumberAbroad,
-    X::TaxpayerHeirsRepresentativePresentation_AddressAbroadPresentation_PostalCodeAbroad,
-    X::TaxpayerHeirsRepresentativePresentation_AddressAbroadPresentation_PlaceOfResidenceAbroad,
-    X::TaxpayerHeirsRepresentativePresentation_AddressAbroadPresentation_CountryCodeISO,
-    X::TaxpayerHeirsRepresentativePresentation_AddressPresentation,
-    X::TaxpayerHeirsRepresentativePresentation_AddressPresentation_HouseLetterNL,
-    X::TaxpayerHeirsRepresentativePresentation_AddressPresentation_HouseNumberAddition,
-    X::TaxpayerHeirsRepresentativePresentation_AddressPresentation_HouseNumberNL,
-    X::TaxpayerHeirsRepresentativePresentation_AddressPresentation_PlaceOfResidenceNL,
-    X::TaxpayerHeirsRepresentativePresentation_AddressPresentation_PostalCodeNL,
-    X::TaxpayerHeirsRepresentativePresentation_AddressPresentation_StreetNameNL,
-};
+constexpr TXbrlAdresLeden ErfgenamenAdresAangever = VIT_XBRL_ADRES_LEDEN(TaxpayerHeirsRepresentativePresentation);
 
 }  // namespace
 
-bool schrijfAdresAangever(TAangeverSchrijver& w, const TAdresLedenAangever& a) {
+bool schrijfAdresAangever(TAangeverSchrijver& w, const TXbrlAdresLeden& a) {
     const TXbrlAdres& r = XbrlAdres;
     if (!r.binnenland)
         return w.Push(a.Buitenland) && w.Tekst(a.StraatB, r.straatbuitenland) &&
@@ -72,6 +58,12 @@ TSpecificatie& rijAangever(int Rij) {
 bool TAangeverSchrijver::Rijen(std::int32_t n, std::uint16_t Tuple) {
     for (int i = 1; i <= n; ++i)
         if (!Rij(i, Tuple)) return false;
+    return true;
+}
+
+bool TAangeverSchrijver::Bedragen(std::span<const TElementItem> Tabel, long double (TIDeclDJ::*Bron)(int) const) {
+    for (const auto& [el, n] : Tabel)
+        if (!Bedrag(el, (t_.*Bron)(n))) return false;
     return true;
 }
 
@@ -379,10 +371,9 @@ bool TIDeclDJ::VulBox1(TAangeverVulStaat& S) {
     const int P = S.P;
     const std::size_t p = static_cast<std::size_t>(P);
     const int pt = S.Periodeteken;
-    const auto item = [this](int n) { return static_cast<long double>(Waarde(n, 0)); };
 
     // 1. Income totals.
-    static constexpr std::pair<std::uint16_t, int> totalen[] = {
+    static constexpr TElementItem totalen[] = {
         {X::IncomeThresholdTaxpayer, 422},
         {X::OverallIncome, 444},
         {X::SettledPersonAttachedDeductionTotalAmount, 447},
@@ -399,8 +390,7 @@ bool TIDeclDJ::VulBox1(TAangeverVulStaat& S) {
         {X::IncomeAfterPersonAttachedDeductionBox3, 443},
         {X::IncomeAfterPersonAttachedDeductionBox2, 435},
     };
-    for (const auto& [el, n] : totalen)
-        if (!w.Bedrag(el, item(n))) return false;
+    if (!w.Bedragen(totalen, &TIDeclDJ::item)) return false;
 
     // 2. Wages and benefits.
     if (!Rijen(S, w, "0110.00", 23, pt, X::PresentWorkSpecification) ||
@@ -534,10 +524,10 @@ bool TIDeclDJ::VulBox1(TAangeverVulStaat& S) {
 
     // 9. Annuity balance.
     if (Vraagvlag(S, 41)) {
-        const auto totaal = [this](int n) { return static_cast<long double>(TotaalItemKolom(n)); };
-        if (!w.Bedrag(X::AnnuityBalanceCommercialValue, totaal(1291), true) ||
-            !w.Bedrag(X::AnnuityBalancePurchasePricePremiumsPaid, totaal(1292), true) ||
-            !w.Bedrag(X::AnnuityBalanceUntaxedTermsPaidTotal, totaal(1293), true) ||
+        const auto kolom = [this](int n) { return static_cast<long double>(TotaalItemKolom(n)); };
+        if (!w.Bedrag(X::AnnuityBalanceCommercialValue, kolom(1291), true) ||
+            !w.Bedrag(X::AnnuityBalancePurchasePricePremiumsPaid, kolom(1292), true) ||
+            !w.Bedrag(X::AnnuityBalanceUntaxedTermsPaidTotal, kolom(1293), true) ||
             !w.Bedrag(X::AnnuityBalanceStatementObligation, item(104), true) ||
             !w.JN(X::AnnuityBalanceStatementObligationSpecialRateRequest, CodeJaNee(12118)))
             return false;
@@ -608,8 +598,6 @@ bool TIDeclDJ::VulWoningBox2Box3(TAangeverVulStaat& S) {
     const int P = S.P;
     const int O = AnderePersoon(P);
     const std::size_t p = static_cast<std::size_t>(P);
-    const auto item = [this](int n) { return static_cast<long double>(Waarde(n, 0)); };
-    const auto samen = [this](int n) { return static_cast<long double>(WaardeGezamenlijk(n)); };
 
     // 1. Own home.
     if (Vraagvlag(S, 24)) {
@@ -726,13 +714,12 @@ bool TIDeclDJ::SchrijfBox3(TAangeverVulStaat& S) {
         return m ? v.at(p + 4).at(k) || v.at(p + 8).at(k) : v.at(p).at(k);
     };
     const auto periode = [P, c](int n) { return static_cast<long double>(WaardeVoorPeriode(P, n, c)); };
-    const auto rijen = [&w](std::int32_t n, std::uint16_t Tuple) { return w.Rijen(n, Tuple); };
     if (!vlag(32)) return true;
     if (!w.Bedrag(X::AssetsAndLiabilitiesPrivateTaxFreeAllowance, periode(274))) return false;
     std::int32_t n = 0;
     Totaal3080(P, n);
     NummerDubbeleSpecificaties();
-    if (!rijen(n, X::AssetsOtherSpecification)) return false;
+    if (!w.Rijen(n, X::AssetsOtherSpecification)) return false;
     if (!IsCBiljet.at(p)) {
         if (!w.Bedrag(X::StockTotal, periode(285)) || !w.Bedrag(X::CashValueTotal, periode(233)) ||
             !w.Bedrag(X::MoneyLendReceivablesOtherTotal, periode(234)) ||
@@ -743,23 +730,23 @@ bool TIDeclDJ::SchrijfBox3(TAangeverVulStaat& S) {
         Totaal3031(P, n);
         if (n > 0) {
             NummerDubbeleSpecificaties();
-            if (!rijen(n, X::MoneyLendReceivablesOtherSpecification)) return false;
+            if (!w.Rijen(n, X::MoneyLendReceivablesOtherSpecification)) return false;
         }
         Totaal3022(P, n);
         if (n > 0) {
             // The exempt green investments join the stock rows as a row of their own.
             VoegGroeneBeleggingenToe(P);
             NummerDubbeleSpecificaties();
-            if (!rijen(SpecAantal, X::StockSpecification)) return false;
+            if (!w.Rijen(SpecAantal, X::StockSpecification)) return false;
         }
         Totaal3060(P, n);
         NummerDubbeleSpecificaties();
         if (!MeldNegatieveBedragen(2, X::CapitalInsuranceNotExemptedPartSpecification, "") &&
-            !rijen(n, X::CapitalInsuranceNotExemptedPartSpecification))
+            !w.Rijen(n, X::CapitalInsuranceNotExemptedPartSpecification))
             return false;
     }
     if (!vlag(33)) return true;
     Totaal3130(P, n);
     NummerDubbeleSpecificaties();
-    return rijen(n, X::DebtsOtherPropertySpecification);
+    return w.Rijen(n, X::DebtsOtherPropertySpecification);
 }

@@ -3,7 +3,9 @@
 // residence and partner situation, box-1 income and the specification row tuples of every group. The
 // fill runs in stretches that share one fill state; the first write that fails ends the whole fill.
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <utility>
 
 #include "xbrl/XBRL_ICust.h"
 
@@ -19,6 +21,9 @@ struct TAangeverVulStaat {
 };
 
 class TIDeclDJ;
+
+// An element of a stretch's table and the item whose amount it takes.
+using TElementItem = std::pair<std::uint16_t, int>;
 
 // Every write of a fill goes through this guard: once one write has returned false, each further call
 // writes nothing and returns false, so a stretch that forgets to stop still adds nothing.
@@ -39,6 +44,8 @@ public:
     bool Rij(int Rij, std::uint16_t Tuple);
     // Rows 1 to n; false at the first that fails.
     bool Rijen(std::int32_t n, std::uint16_t Tuple);
+    // Each element of the table with the amount that Bron gives its item; false at the first that fails.
+    bool Bedragen(std::span<const TElementItem> Tabel, long double (TIDeclDJ::*Bron)(int) const);
     bool Goed() const { return !mislukt_; }
 
 private:
@@ -81,6 +88,14 @@ public:
     static AnsiString VerzondenTelefoon(int Persoon);
 
 private:
+    // The person's figures as the writer takes them: item n of the person's column, of the joint
+    // column, of variant 0, of the person block and of the total column.
+    long double item(int n) const { return Waarde(n, 0); }
+    long double samen(int n) const { return WaardeGezamenlijk(n); }
+    long double v0(int n) const { return WaardeVariant0(n); }
+    long double blok(int n) const { return PersoonsItem(n); }
+    long double totaal(int n) const { return TotaalItem(n); }
+
     bool VulOpening(TAangeverVulStaat& S);
     bool VulBox1(TAangeverVulStaat& S);
     bool VulWoningBox2Box3(TAangeverVulStaat& S);

@@ -36,14 +36,7 @@ namespace {
 
 namespace X = XbrlEl;
 
-// clang-format off
-constexpr TAdresLedenAangever OntvangerAdresAangever = {
-    X::MaintenanceObligationPaidPersonSpecification_AddressAbroadPresentation, X::MaintenanceObligationPaidPersonSpecification_AddressAbroadPresentation_StreetNameAbroad, X::MaintenanceObligationPaidPersonSpecification_AddressAbroadPresentation_HouseNumberAbroad,
-    X::MaintenanceObligationPaidPersonSpecification_AddressAbroadPresentation_PostalCodeAbroad, X::MaintenanceObligationPaidPersonSpecification_AddressAbroadPresentation_PlaceOfResidenceAbroad, X::MaintenanceObligationPaidPersonSpecification_AddressAbroadPresentation_CountryCodeISO,
-    X::MaintenanceObligationPaidPersonSpecification_AddressPresentation, X::MaintenanceObligationPaidPersonSpecification_AddressPresentation_HouseLetterNL, X::MaintenanceObligationPaidPersonSpecification_AddressPresentation_HouseNumberAddition, X::MaintenanceObligationPaidPersonSpecification_AddressPresentation_HouseNumberNL,
-    X::MaintenanceObligationPaidPersonSpecification_AddressPresentation_PlaceOfResidenceNL, X::MaintenanceObligationPaidPersonSpecification_AddressPresentation_PostalCodeNL, X::MaintenanceObligationPaidPersonSpecification_AddressPresentation_StreetNameNL,
-};
-// clang-format on
+constexpr TXbrlAdresLeden OntvangerAdresAangever = VIT_XBRL_ADRES_LEDEN(MaintenanceObligationPaidPersonSpecification);
 
 // The descriptions of rows 1..n, each after one blank: the text writer trims and collapses the blanks.
 AnsiString omschrijvingenAftrek(std::int32_t n) {
@@ -84,10 +77,6 @@ bool TIDeclDJ::VulAftrek(TAangeverVulStaat& S) {
     const int P = S.P;
     const std::size_t p = static_cast<std::size_t>(P);
     const int variant = BerekeningsVariant.at(p);
-    const auto item = [this](int n) { return static_cast<long double>(Waarde(n, 0)); };
-    const auto samen = [this](int n) { return static_cast<long double>(WaardeGezamenlijk(n)); };
-    const auto v0 = [this](int n) { return static_cast<long double>(WaardeVariant0(n)); };
-    const auto rijen = [&w](std::int32_t n, std::uint16_t Tuple) { return w.Rijen(n, Tuple); };
     // The detail of a group is written outside the Dutch-period variant of an M form only.
     const bool buiten = !(IsMBiljet.at(p) && variant == 2);
 
@@ -127,7 +116,7 @@ bool TIDeclDJ::VulAftrek(TAangeverVulStaat& S) {
         if (!w.Bedrag(X::ExtraordinaryExpenditureHealthDeductibleTotalAmount, samen(363), true) ||
             !w.Bedrag(X::ExtraordinaryExpenditureHealthDeductibleAmountPartyFilingTaxReturnPart, item(363), true))
             return false;
-        static constexpr std::pair<std::uint16_t, int> zorg[] = {
+        static constexpr TElementItem zorg[] = {
             {X::DietExpenses, 345},
             {X::HealthTreatmentExpenditure, 347},
             {X::TravelingExpensesRegardingVisitingSickRelatives, 348},
@@ -144,9 +133,7 @@ bool TIDeclDJ::VulAftrek(TAangeverVulStaat& S) {
             {X::ExtraordinaryExpenditurePrivateHealthTotal, 361},
             {X::ExtraordinaryExpenditurePrivateHealthThresholdAmount, 362},
         };
-        if (buiten)
-            for (const auto& [el, n] : zorg)
-                if (!w.Bedrag(el, samen(n))) return false;
+        if (buiten && !w.Bedragen(zorg, &TIDeclDJ::samen)) return false;
     }
 
     // 3. Weekend expenses of disabled persons.
@@ -175,7 +162,7 @@ bool TIDeclDJ::VulAftrek(TAangeverVulStaat& S) {
                     return false;
                 if (static_cast<std::int64_t>(WaardeVariant0(804)) + WaardeVariant0(805) != 0 &&
                     (!w.Bedrag(X::TrainingExpensesNoStudyFundingTotal, v0(804)) ||
-                     !rijen(VerzamelSpecificaties(P, 0, 2, 0, false, false, 0, 99, "1440.30"),
+                     !w.Rijen(VerzamelSpecificaties(P, 0, 2, 0, false, false, 0, 99, "1440.30"),
                             X::TrainingExpensesNoStudyFundingSpecification) ||
                      !w.Bedrag(X::TrainingExpensesNoStudyFundingCompensation, v0(805))))
                     return false;
@@ -211,8 +198,8 @@ bool TIDeclDJ::VulAftrek(TAangeverVulStaat& S) {
                 const std::int32_t n =
                     VerzamelSpecificaties(S.E, 0, 128, S.Periodeteken, false, false, 0, 99, "1471.00");
                 NummerDubbeleSpecificaties();
-                if (!rijen(n, X::GiftsOtherCulturalCentreSpecification) || !rijen(n, X::GiftAidSBBISpecification) ||
-                    !rijen(n, X::GiftsOtherRemainingSpecification))
+                if (!w.Rijen(n, X::GiftsOtherCulturalCentreSpecification) || !w.Rijen(n, X::GiftAidSBBISpecification) ||
+                    !w.Rijen(n, X::GiftsOtherRemainingSpecification))
                     return false;
             }
             if (!w.Bedrag(X::GiftsCulturalCentrePeriodicTotal, samen(365)) ||
@@ -238,10 +225,6 @@ bool TIDeclDJ::VulKortingen(TAangeverVulStaat& S) {
     TAangeverSchrijver w(*this, S.Mislukt);
     const int P = S.P;
     const std::size_t p = static_cast<std::size_t>(P);
-    const auto item = [this](int n) { return static_cast<long double>(Waarde(n, 0)); };
-    const auto samen = [this](int n) { return static_cast<long double>(WaardeGezamenlijk(n)); };
-    const auto rijen = [&w](std::int32_t n, std::uint16_t Tuple) { return w.Rijen(n, Tuple); };
-    // The detail of a group is written outside the Dutch-period variant of an M form only.
 
     // 7. Credits: a right is sent as "j" or not at all.
     if (!w.Bedrag(X::LifecycleLeaveReduction, item(491)) ||
@@ -291,7 +274,7 @@ bool TIDeclDJ::VulKortingen(TAangeverVulStaat& S) {
     // 11. Contribution bases of a foreign taxpayer.
     if (IsCofMBiljet.at(p) && WaardeVariant0(683) != 1 && WaardeVariant0(684) != 1) {
         if (!IsKwalificerend.at(p) && !w.Bedrag(X::ContributionBaseWageTax, item(579))) return false;
-        static constexpr std::pair<std::uint16_t, int> grondslagen[] = {
+        static constexpr TElementItem grondslagen[] = {
             {X::ContributionBaseProfit, 101},
             {X::ContributionBaseIncomeOtherActivities, 108},
             {X::ContributionBaseIncomeFictitiousActivities, 109},
@@ -320,7 +303,7 @@ bool TIDeclDJ::VulKortingen(TAangeverVulStaat& S) {
             !w.Bedrag(X::TrustCapitalEquityValue, samen(182), true) ||
             !w.Bedrag(X::TrustCapitalMarketableAssetsValue, samen(201), true) ||
             !w.Bedrag(X::TrustCapitalUnMarketableAssetsValue, samen(183), true) ||
-            !rijen(VerzamelSpecificaties(S.E, 0, 137, 0, false, false, 0, 99, "3805.00"), X::TrustCapitalSpecification))
+            !w.Rijen(VerzamelSpecificaties(S.E, 0, 137, 0, false, false, 0, 99, "3805.00"), X::TrustCapitalSpecification))
             return false;
         const std::int32_t n = VerzamelSpecificaties(S.E, 0, 0, S.Periodeteken, false, false, 0, 99, "3810.00");
         if (n > 0 && !w.Tekst(X::TrustCapitalDescription, omschrijvingenAftrek(n))) return false;
@@ -336,8 +319,8 @@ bool TIDeclDJ::VulKortingen(TAangeverVulStaat& S) {
         return false;
     if (IsMBiljet.at(p)) {
         const std::int32_t n = VerzamelSpecificaties(P, 0, 2, 0, true, false, 0, 99, "4580.00");
-        return rijen(n, X::PreservedIncomeCapitalInsuranceOwnHouseEmigrationSpecification) &&
-               rijen(n, X::PreservedIncomeProvisionsClaimSpecification);
+        return w.Rijen(n, X::PreservedIncomeCapitalInsuranceOwnHouseEmigrationSpecification) &&
+               w.Rijen(n, X::PreservedIncomeProvisionsClaimSpecification);
     }
-    return rijen(VerzamelSpecificatiesOmschreven(P, 0, 12, 0, 0, 99, "4200.00"), X::PreservedIncomeSpecification);
+    return w.Rijen(VerzamelSpecificatiesOmschreven(P, 0, 12, 0, 0, 99, "4200.00"), X::PreservedIncomeSpecification);
 }

@@ -10,14 +10,8 @@ struct TSpecificatie;
 
 constexpr std::string_view AangeverJaar = "2020";
 
-// The members of the two address tuples under one parent tuple.
-struct TAdresLedenAangever {
-    std::uint16_t Buitenland, StraatB, HuisnummerB, PostcodeB, PlaatsB, LandB;
-    std::uint16_t Binnenland, Huisletter, Toevoeging, Huisnummer, Plaats, Postcode, Straat;
-};
-
 // The address record (VulXbrlAdres) into the address tuple that matches it.
-bool schrijfAdresAangever(TAangeverSchrijver& w, const TAdresLedenAangever& a);
+bool schrijfAdresAangever(TAangeverSchrijver& w, const TXbrlAdresLeden& a);
 
 inline bool isJAangever(std::string_view Code) { return Code == "j"; }
 

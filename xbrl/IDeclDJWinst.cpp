@@ -48,29 +48,49 @@ private:
     TAangeverVulStaat& s_;
 };
 
-// The enterprise current when the loop began is current again when it ends, also on an exception.
-class TOndernemingTerugAangever {
-public:
-    TOndernemingTerugAangever() : huidig_(Ondernemingen.Huidig) {}
-    ~TOndernemingTerugAangever() {
-        try {
-            if (huidig_ >= 0 && huidig_ < Ondernemingen.Count() && Ondernemingen.Huidig != huidig_)
-                Ondernemingen.WisselOnderneming(huidig_);
-        } catch (...) {
-            // The switch reports its own failures; the first exception is the one that counts.
-        }
-    }
-    TOndernemingTerugAangever(const TOndernemingTerugAangever&) = delete;
-    TOndernemingTerugAangever& operator=(const TOndernemingTerugAangever&) = delete;
-
-private:
-    Int32 huidig_;
-};
-
 // The current annual accounts' answers to the agricultural-standards deviation (101.00) and the land
 // sold (102.00): their status items.
 bool normenAfwijkingAangever() { return JaarstukItem(17626) != 0; }
 bool grondVerkochtAangever() { return JaarstukItem(17627) != 0; }
+
+// The person-block amounts of the profit data by group, each group in the order it is sent: the maximum
+// loss provision of a co-entitled partner, the investment schemes and the reserves.
+enum class TWinstGroep : std::uint8_t { Verliesvoorziening, Investeringen, Reserves };
+struct TWinstBlok {
+    TWinstGroep Groep;
+    std::uint16_t Element;
+    int Item;
+};
+using enum TWinstGroep;
+constexpr TWinstBlok WinstBlokken[] = {
+    {Verliesvoorziening, X::MaximumLossProvisionAddition, 6446},
+    {Verliesvoorziening, X::MaximumLossProvisionAdditionPreviousYear, 6439},
+    {Verliesvoorziening, X::ReferenceCapital, 6445},
+    {Verliesvoorziening, X::ReferenceCaptitalEndPreviousYear, 6442},
+    {Verliesvoorziening, X::ReferenceBalance, 6447},
+    {Verliesvoorziening, X::ReferenceBalancePreviousYears, 6440},
+    {Verliesvoorziening, X::ReferenceBalancesSumPreviousYearsAndThisYear, 6441},
+    {Verliesvoorziening, X::MaximumLossProvisionContributions, 6443},
+    {Verliesvoorziening, X::MaximumLossProvisionWithdrawals, 6444},
+    {Verliesvoorziening, X::ReferenceCapitalSumEndThisYearAndReferenceBalancesLastYearAndThisYear, 6418},
+    {Investeringen, X::InvestmentSchemesTotal, 6253},
+    {Investeringen, X::ResearchAndDevelopmentDeduction, 6326},
+    {Investeringen, X::InvestmentAllowanceSmallScaleNetherlandsThisFinancialYear, 6250},
+    {Investeringen, X::InvestmentAllowanceSmallScaleCaribeanKingdomOfTheNetherlandsThisFinancialYear, 6251},
+    {Investeringen, X::InvestmentAllowanceThisFinancialYearTotal, 6249},
+    {Investeringen, X::DisinvestmentAdditionAmount, 6252},
+    {Investeringen, X::InvestmentAllowancesPreviousYearsTotal, 6219},
+    {Investeringen, X::InvestmentAllowanceEnvironmentalAndEnergyThisFinancialYearTotal, 6229},
+    {Reserves, X::ReservesBalanceChange, 6259},
+    {Reserves, X::ReservesWithdrawalTotal, 6257},
+    {Reserves, X::ReservesAdditionTotal, 6258},
+    {Reserves, X::EqualizationReserveCostAddition, 6260},
+    {Reserves, X::EqualizationReserveWithdrawalCost, 6261},
+    {Reserves, X::ReinvestmentReserveAddition, 6264},
+    {Reserves, X::ReinvestmentReserveWithdrawal, 6265},
+    {Reserves, X::OldAgeTaxAllowanceAddition, 6085},
+    {Reserves, X::OldAgeTaxAllowanceWithdrawal, 6087},
+};
 
 AnsiString omschrijvingenWinst(std::int32_t n, std::string_view Voor) {
     AnsiString r;
@@ -147,10 +167,6 @@ bool TIDeclDJ::VulBuitenland(TAangeverVulStaat& S) {
     const int P = S.P;
     const std::size_t p = static_cast<std::size_t>(P);
     const int variant = BerekeningsVariant.at(p);
-    const auto item = [this](int n) { return static_cast<long double>(Waarde(n, 0)); };
-    const auto v0 = [this](int n) { return static_cast<long double>(WaardeVariant0(n)); };
-    const auto blok = [this](int n) { return static_cast<long double>(PersoonsItem(n)); };
-    const auto rijen = [&w](std::int32_t n, std::uint16_t Tuple) { return w.Rijen(n, Tuple); };
     // Rows of P's cards, text 2 and period 0 unless said otherwise.
     const auto rijenP = [&](std::string_view Rubriek, int Soort, std::uint16_t Tuple, bool Genummerd = false,
                             int Tekstkeuze = 2) { return RijenVanPersoon(w, P, Rubriek, Soort, Tuple, Genummerd, Tekstkeuze); };
@@ -197,7 +213,7 @@ bool TIDeclDJ::VulBuitenland(TAangeverVulStaat& S) {
         } else {
             n = VerzamelSpecificaties(P, 2, 12, 0, false, false, 0, 99, "4120.00");
         }
-        if (!rijen(n, X::TaxationElsewhereBox2IncomeSpecification)) return false;
+        if (!w.Rijen(n, X::TaxationElsewhereBox2IncomeSpecification)) return false;
         // Box 3 set-off: the filer's share of the joint base, the partner the rest.
         SpecFactor = S.Specificatiefactor = 1;
         if (variant == 1 && GezamenlijkeBronbelasting) {
@@ -207,13 +223,13 @@ bool TIDeclDJ::VulBuitenland(TAangeverVulStaat& S) {
         } else {
             n = VerzamelSpecificaties(P, 2, 23, 0, false, false, 0, 99, "4130.00");
         }
-        if (!rijen(n, X::TaxationElsewhereBox3SetoffSpecification)) return false;
+        if (!w.Rijen(n, X::TaxationElsewhereBox3SetoffSpecification)) return false;
         SpecFactor = S.Specificatiefactor = 1;
         const int e = KiesEntiteit(variant, P);
         n = VerzamelSpecificaties(e, 2, 129, 0, false, false, 0, 99, "4131.00");
         if (WaardeEntiteit(e, 533) != 0 &&
             (WaardeEntiteit(e, 279) > 0 || (IsMBiljet.at(p) && WaardeEntiteit(e + 4, 279) > 0)) &&
-            !rijen(n, X::TaxationElsewhereBox3ImmovablePropertyDeductionSpecification))
+            !w.Rijen(n, X::TaxationElsewhereBox3ImmovablePropertyDeductionSpecification))
             return false;
     }
 
@@ -236,7 +252,7 @@ bool TIDeclDJ::VulBuitenland(TAangeverVulStaat& S) {
                 (!w.Datum(X::ActiveMilitaryPeriodStartDate, PeriodeBeginMetJaar(militair, AangeverJaar)) ||
                  !w.Datum(X::ActiveMilitaryPeriodEndDate, PeriodeEindeMetJaar(militair, AangeverJaar))))
                 return false;
-            static constexpr std::pair<std::uint16_t, int> zvw[] = {
+            static constexpr TElementItem zvw[] = {
                 {X::ForeignWagesCalculationHealthInsuranceLaw, 736},
                 {X::HealthInsuranceLawReductionContribution, 717},
                 {X::CompulsoryHealthInsuranceContributionAdjustmentAmount, 716},
@@ -245,8 +261,7 @@ bool TIDeclDJ::VulBuitenland(TAangeverVulStaat& S) {
                 {X::OldAgeReserveContinuationBusinessTransferredToAnnuity, 78},
                 {X::OldAgeReserveDiscontinuationBusinessTransferredToAnnuity, 79},
             };
-            for (const auto& [el, n] : zvw)
-                if (!w.Bedrag(el, v0(n))) return false;
+            if (!w.Bedragen(zvw, &TIDeclDJ::v0)) return false;
         }
     }
     return true;
@@ -257,19 +272,15 @@ bool TIDeclDJ::VulWinst(TAangeverVulStaat& S) {
     if (S.Mislukt) return false;
     TAangeverSchrijver w(*this, S.Mislukt);
     const int P = S.P;
-    const auto v0 = [this](int n) { return static_cast<long double>(WaardeVariant0(n)); };
-    const auto blok = [this](int n) { return static_cast<long double>(PersoonsItem(n)); };
-    // Each element with the amount of the person's item it names.
-    const auto blokken = [&w, &blok](std::span<const std::pair<std::uint16_t, int>> Tabel) {
-        for (const auto& [el, k] : Tabel)
-            if (!w.Bedrag(el, blok(k))) return false;
-        return true;
-    };
-    const auto totaal = [this](int n) { return static_cast<long double>(TotaalItem(n)); };
-    const auto rijen = [&w](std::int32_t n, std::uint16_t Tuple) { return w.Rijen(n, Tuple); };
     // Rows of P's cards, text 2 and period 0 unless said otherwise.
     const auto rijenP = [&](std::string_view Rubriek, int Soort, std::uint16_t Tuple, bool Genummerd = false,
                             int Tekstkeuze = 2) { return RijenVanPersoon(w, P, Rubriek, Soort, Tuple, Genummerd, Tekstkeuze); };
+    // The person-block amounts of one group.
+    const auto blokken = [&](TWinstGroep G) {
+        for (const TWinstBlok& b : WinstBlokken)
+            if (b.Groep == G && !w.Bedrag(b.Element, blok(b.Item))) return false;
+        return true;
+    };
 
     // 6. Profit data.
     if (!IsWBiljetOfWinst(P)) return true;
@@ -297,23 +308,11 @@ bool TIDeclDJ::VulWinst(TAangeverVulStaat& S) {
             return false;
     }
     if (!rijenP("0814.50", 2, X::PrivateWithdrawalsOtherSpecification, false, 0) ||
-        !rijen(VulPercelenPersoon(), X::AgriculturalLandPrivateWithdrawalSpecification) ||
+        !w.Rijen(VulPercelenPersoon(), X::AgriculturalLandPrivateWithdrawalSpecification) ||
         !w.Bedrag(X::JointEntitlementProfitClaimAmount, v0(14), true))
         return false;
     if (PersoonsItem(6439) != 0 || PersoonsItem(6446) != 0) {
-        static constexpr std::pair<std::uint16_t, int> voorziening[] = {
-            {X::MaximumLossProvisionAddition, 6446},
-            {X::MaximumLossProvisionAdditionPreviousYear, 6439},
-            {X::ReferenceCapital, 6445},
-            {X::ReferenceCaptitalEndPreviousYear, 6442},
-            {X::ReferenceBalance, 6447},
-            {X::ReferenceBalancePreviousYears, 6440},
-            {X::ReferenceBalancesSumPreviousYearsAndThisYear, 6441},
-            {X::MaximumLossProvisionContributions, 6443},
-            {X::MaximumLossProvisionWithdrawals, 6444},
-            {X::ReferenceCapitalSumEndThisYearAndReferenceBalancesLastYearAndThisYear, 6418},
-        };
-        if (!blokken(voorziening)) return false;
+        if (!blokken(TWinstGroep::Verliesvoorziening)) return false;
     }
     if (!w.Bedrag(X::ExemptedProfitComponentsTotal, blok(6255)) ||
         !w.Bedrag(X::ExemptionForIncomeFromForestryActivitiesAgriculturalActivities, totaal(1416)) ||
@@ -331,32 +330,15 @@ bool TIDeclDJ::VulWinst(TAangeverVulStaat& S) {
          !w.Bedrag(X::SeafaringProfitFinancialStatementMinusProfitTonnage, v0(13), true) ||
          !rijenP("0941.00", 116, X::SeafaringProfitSpecification, false, 0)))
         return false;
-    static constexpr std::pair<std::uint16_t, int> investeringen[] = {
-        {X::InvestmentSchemesTotal, 6253},
-        {X::ResearchAndDevelopmentDeduction, 6326},
-        {X::InvestmentAllowanceSmallScaleNetherlandsThisFinancialYear, 6250},
-        {X::InvestmentAllowanceSmallScaleCaribeanKingdomOfTheNetherlandsThisFinancialYear, 6251},
-        {X::InvestmentAllowanceThisFinancialYearTotal, 6249},
-        {X::DisinvestmentAdditionAmount, 6252},
-        {X::InvestmentAllowancesPreviousYearsTotal, 6219},
-        {X::InvestmentAllowanceEnvironmentalAndEnergyThisFinancialYearTotal, 6229},
-    };
-    if (!blokken(investeringen)) return false;
+    if (!blokken(TWinstGroep::Investeringen)) return false;
     if (!w.JN(X::InvestmentDeductionCalculationReinvestementReserveAddition, PersoonsCode(P, 12121)) ||
         !w.JN(X::InvestmentDeductionCompanyTakeOverLegacy, PersoonsCode(P, 12123)) ||
         !w.JN(X::InvestmentDeductionConcernObligationsNextOfKin, PersoonsCode(P, 12122)))
         return false;
     // The investment collector leaves the table as it is when the person has no investments.
     WisSpecificaties();
-    if (!rijen(VulMilieuSpecificaties(), X::BusinessAssetEnvironmentalEnergyInvestmentSpecification)) return false;
-    static constexpr std::pair<std::uint16_t, int> reserves[] = {
-        {X::ReservesBalanceChange, 6259},       {X::ReservesWithdrawalTotal, 6257},
-        {X::ReservesAdditionTotal, 6258},       {X::EqualizationReserveCostAddition, 6260},
-        {X::EqualizationReserveWithdrawalCost, 6261}, {X::ReinvestmentReserveAddition, 6264},
-        {X::ReinvestmentReserveWithdrawal, 6265},     {X::OldAgeTaxAllowanceAddition, 6085},
-        {X::OldAgeTaxAllowanceWithdrawal, 6087},
-    };
-    if (!blokken(reserves)) return false;
+    if (!w.Rijen(VulMilieuSpecificaties(), X::BusinessAssetEnvironmentalEnergyInvestmentSpecification)) return false;
+    if (!blokken(TWinstGroep::Reserves)) return false;
     if (!w.Bedrag(X::BusinessIncome, blok(6056), true) || !w.Bedrag(X::ProfitCessation, blok(6395)) ||
         !w.Bedrag(X::EntrepeneurStartingDeductionOccupationalDisability, blok(6606)) ||
         !w.Bedrag(X::BeginningEntrepeneurDeductionAmount, v0(22)) ||
@@ -380,7 +362,7 @@ bool TIDeclDJ::VulWinst(TAangeverVulStaat& S) {
         return false;
 
     // The agricultural data of each of the person's own enterprises; a joint one (owner 2) is not taken.
-    const TOndernemingTerugAangever terug;
+    const TOndernemingTerug terug;
     for (Int32 i = 0; i < Ondernemingen.Count(); ++i) {
         const TWbStream& o = Ondernemingen.GetOnderneming(i);
         if (o.Ondernemingsrecord.Eigenaar() != P || !o.HeeftJaarstukken()) continue;
@@ -388,9 +370,9 @@ bool TIDeclDJ::VulWinst(TAangeverVulStaat& S) {
         // The enterprise record has no agricultural figure: the annual accounts' answer decides.
         if (JaarstukTekst(wbtekst::Agrarisch) != "j") continue;
         if (normenAfwijkingAangever() &&
-            !rijen(VerzamelJaarstukSpecificaties(0, 3, "101.00", 0, 99), X::NationalAgriculturalStandardsDeviationSpecification))
+            !w.Rijen(VerzamelJaarstukSpecificaties(0, 3, "101.00", 0, 99), X::NationalAgriculturalStandardsDeviationSpecification))
             return false;
-        if (!rijen(VulPercelenJaarstuk(), X::LandDisposalSpecification)) return false;
+        if (!w.Rijen(VulPercelenJaarstuk(), X::LandDisposalSpecification)) return false;
         if (!w.Goed() || !SchrijfLandbouw()) {
             S.Mislukt = true;
             return false;

@@ -73,25 +73,6 @@ bool PersoonZonderGemarkeerdeKaart(bool Doen, std::string_view Code, int Persoon
 
 namespace {
 
-// The enterprise current when the guard was made is current again when it ends, also on an exception.
-class TOndernemingTerugICust {
-public:
-    TOndernemingTerugICust() : huidig_(Ondernemingen.Huidig) {}
-    ~TOndernemingTerugICust() {
-        try {
-            if (huidig_ >= 0 && huidig_ < Ondernemingen.Count() && Ondernemingen.Huidig != huidig_)
-                Ondernemingen.WisselOnderneming(huidig_);
-        } catch (...) {
-            // The switch reports its own failures; the first exception is the one that counts.
-        }
-    }
-    TOndernemingTerugICust(const TOndernemingTerugICust&) = delete;
-    TOndernemingTerugICust& operator=(const TOndernemingTerugICust&) = delete;
-
-private:
-    Int32 huidig_;
-};
-
 // A parcel line of the specification table from a 192-byte parcel record.
 void perceelRegelICust(const uint8_t* r) {
     TSpecificatie& e = Specificatietabel.at(static_cast<size_t>(++SpecAantal));
@@ -214,7 +195,7 @@ std::int32_t TXBRL_ICust::VulMilieuSpecificaties() {
     if (::PersoonsItem(p, 6217) == 0 && ::PersoonsItem(p, 6216) == 0) return SpecAantal;
     WisSpecificaties();
     MilieuSpecificatie = true;
-    TOndernemingTerugICust terug;
+    const TOndernemingTerug terug;
     Int32 teller = 0;
     for (Int32 i = 0; i < Ondernemingen.Count(); ++i) {
         const TWbStream& o = Ondernemingen.GetOnderneming(i);

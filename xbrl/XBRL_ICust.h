@@ -30,6 +30,26 @@ struct TXbrlAdres {
 
 extern TXbrlAdres XbrlAdres;
 
+// The members of the two address tuples (abroad and Dutch) under one parent tuple.
+struct TXbrlAdresLeden {
+    std::uint16_t Buitenland, StraatB, HuisnummerB, PostcodeB, PlaatsB, LandB;
+    std::uint16_t Binnenland, Huisletter, Toevoeging, Huisnummer, Plaats, Postcode, Straat;
+};
+// The taxonomy names the members after their parent: the members under the parent element Ouder.
+#define VIT_XBRL_ADRES_LEDEN(Ouder)                                                                          \
+    TXbrlAdresLeden {                                                                                        \
+        XbrlEl::Ouder##_AddressAbroadPresentation, XbrlEl::Ouder##_AddressAbroadPresentation_StreetNameAbroad, \
+            XbrlEl::Ouder##_AddressAbroadPresentation_HouseNumberAbroad,                                     \
+            XbrlEl::Ouder##_AddressAbroadPresentation_PostalCodeAbroad,                                      \
+            XbrlEl::Ouder##_AddressAbroadPresentation_PlaceOfResidenceAbroad,                                \
+            XbrlEl::Ouder##_AddressAbroadPresentation_CountryCodeISO, XbrlEl::Ouder##_AddressPresentation,   \
+            XbrlEl::Ouder##_AddressPresentation_HouseLetterNL,                                               \
+            XbrlEl::Ouder##_AddressPresentation_HouseNumberAddition,                                         \
+            XbrlEl::Ouder##_AddressPresentation_HouseNumberNL,                                               \
+            XbrlEl::Ouder##_AddressPresentation_PlaceOfResidenceNL,                                          \
+            XbrlEl::Ouder##_AddressPresentation_PostalCodeNL, XbrlEl::Ouder##_AddressPresentation_StreetNameNL \
+    }
+
 // A house number beyond 32 bits is a range error (rt::ERangeError), never wrapped.
 void VulXbrlAdres(std::string_view Straat, std::string_view Huisnummer, std::string_view Toevoeging,
                   std::string_view Postcode, std::string_view Plaats, std::string_view Land);

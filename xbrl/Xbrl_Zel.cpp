@@ -41,15 +41,9 @@ constexpr int BsnVeldXbrlZel = 10028;
 class TAfsluitingXbrlZel {
 public:
     TAfsluitingXbrlZel(const TZelXBuilder& Bouwer, std::vector<TXbrlMelding>* Messages)
-        : bouwer_(Bouwer), messages_(Messages), huidig_(Ondernemingen.Huidig) {}
+        : bouwer_(Bouwer), messages_(Messages) {}
     ~TAfsluitingXbrlZel() {
         if (messages_) messages_->insert(messages_->end(), bouwer_.Meldingen.begin(), bouwer_.Meldingen.end());
-        try {
-            if (huidig_ >= 0 && huidig_ < Ondernemingen.Count() && Ondernemingen.Huidig != huidig_)
-                Ondernemingen.WisselOnderneming(huidig_);
-        } catch (...) {
-            // The switch reports its own failures; an exception of the build is the one that counts.
-        }
     }
     TAfsluitingXbrlZel(const TAfsluitingXbrlZel&) = delete;
     TAfsluitingXbrlZel& operator=(const TAfsluitingXbrlZel&) = delete;
@@ -57,7 +51,7 @@ public:
 private:
     const TZelXBuilder& bouwer_;
     std::vector<TXbrlMelding>* messages_;
-    Int32 huidig_;
+    const TOndernemingTerug terug_;  // after the messages are handed over
 };
 
 // A book-year date of an enterprise as the annual accounts hold it: eight digits 'ddmmyyyy' of a day of the

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <stdexcept>
 
 #include "TestJaarstukken.h"
 #include "platform/rt/Bytes.h"
@@ -119,6 +120,25 @@ TEST_F(TweeOndernemingen, RoundTripKeepsTheEnterprisesTheirAnnualAccountsAndCard
     EXPECT_EQ((std::array<uint8_t, 10>{0, 0, 0, 0, 0, 0, 0, 0xF0, 0x04, 0x40}), zestig);
     EXPECT_TRUE(std::equal(zestig.begin(), zestig.end(), OndernemingsKaart(1).Bytes.begin() + 361));
     EXPECT_EQ(OndernemingsKaart(1).Reeel(TOndernemingsKaart::EigendomsPercentage, 1), 40.0L);
+}
+
+// The guard makes the enterprise that was current at its making current again when it ends, on the
+// normal way out and when an exception passes.
+TEST_F(TweeOndernemingen, TheGuardMakesTheEnterpriseOfItsMakingCurrentAgain) {
+    ASSERT_TRUE(Ondernemingen.WisselOnderneming(0));
+    {
+        const TOndernemingTerug terug;
+        ASSERT_TRUE(Ondernemingen.WisselOnderneming(1));
+        EXPECT_EQ(Ondernemingen.Huidig, 1);
+    }
+    EXPECT_EQ(Ondernemingen.Huidig, 0);
+    try {
+        const TOndernemingTerug terug;
+        ASSERT_TRUE(Ondernemingen.WisselOnderneming(1));
+        throw std::runtime_error("afgebroken");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(Ondernemingen.Huidig, 0);
 }
 
 TEST_F(TweeOndernemingen, LayoutOfTheEnterpriseRecordsAndOfAnAnnualAccountsFile) {

@@ -3,6 +3,7 @@
 // partner's details follow, worked out by hand from the questions' description.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "calculation/Belastingplicht.h"
@@ -120,7 +121,10 @@ TEST_F(PartnerTest, CReturn) {
     auto r = Kort([] { DrukVraagFiscaalPartner(6, 0); });
     EXPECT_EQ(r[0], "2 Wel of geen fiscale partner");
     EXPECT_TRUE(Heeft(r, "fiscale partners te worden beschouwd? Nee"));
-    EXPECT_EQ(r.back(), "Echtgenoot of huisgenoot woont in buitenland en kwalificeert niet als mogelijke partner");
+    // 2 + 87 columns: broken before "mogelijke", whose line would end at column 80.
+    ASSERT_GE(r.size(), 2u);
+    EXPECT_EQ(r[r.size() - 2], "Echtgenoot of huisgenoot woont in buitenland en kwalificeert niet als");
+    EXPECT_EQ(r.back(), "mogelijke partner");
     // A partner: the chain goes on, the details wait for question 3 and the last lines stay in the buffer.
     PartnerAanwezig = 2;
     r = Kort([] { DrukVraagFiscaalPartner(6, 0); });
@@ -158,6 +162,14 @@ TEST_F(PartnerTest, MReturnContinuation) {
     EXPECT_EQ(r[1], "b Was u in 2020 in de periode dat u in Nederland woonde getrouwd? Nee");
     EXPECT_TRUE(Heeft(r, "op hetzelfde woonadres ingeschreven bij de gemeente? Ja"));
     EXPECT_TRUE(Heeft(r, "belastingplicht gelijktijdig? Ja"));
+    // The two lines on dividing income (2 + 76 and 2 + 88 columns) as one text within the page: the first
+    // hands "inkomsten" on, the second breaks before "aangifte", which would end at column 84.
+    const auto verdelen = std::find(r.begin(), r.end(), "U en uw fiscale partner mogen voor de Nederlandse periode bepaalde");
+    ASSERT_LE(verdelen + 3, r.end());
+    EXPECT_EQ(std::vector<std::string>(verdelen, verdelen + 3),
+              (std::vector<std::string>{"U en uw fiscale partner mogen voor de Nederlandse periode bepaalde",
+                                        "inkomsten en aftrekposten verdelen. Voor de buitenlandse periode vult u de",
+                                        "aangifte in voor uzelf."}));
     EXPECT_TRUE(Heeft(r, "3 Fiscale partner"));
     EXPECT_TRUE(Begint(r, "c Landcode (fiscale) partner (indien"));
     PeriodesGelijkVlag = false;

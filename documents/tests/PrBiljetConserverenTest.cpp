@@ -104,6 +104,13 @@ TEST_F(ConserverenVraag, RevisionInterestAndPreservedIncomeOfPWAndF) {
                   // The note (2 + 89 columns) breaks before its last word, which would end at column 91.
                   "59 Te conserveren inkomen", "a Te conserveren inkomen 1.000",
                   "(bijv. pensioen- of lijfrenteaanspraken die in 2020 in het buitenland zijn", "ondergebracht)"}));
+    // In English (2 + 79 columns) before "2020".
+    EngelsAan();
+    const auto en = Kort([] { DrukVraagTeConserverenInkomen(0, 4, 0); });
+    EngelsUit();
+    ASSERT_GE(en.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(en.end() - 2, en.end()),
+              (std::vector<std::string>{"(e.d. claims on pensions or annuities that have been transferred abroad in", "2020"}));
     EXPECT_EQ(Kort([] { DrukVraagTeConserverenInkomenF(0, 5, 0); }),
               (std::vector<std::string>{"59 Te conserveren inkomen", "a Te conserveren stakingswinst door overlijden 1.500",
                                         "b Te conserveren overig inkomen -500", "[+]", "c Totaal 1.000"}));

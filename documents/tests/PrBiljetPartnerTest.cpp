@@ -172,7 +172,36 @@ TEST_F(PartnerTest, MReturnContinuation) {
                                         "aangifte in voor uzelf."}));
     EXPECT_TRUE(Heeft(r, "3 Fiscale partner"));
     EXPECT_TRUE(Begint(r, "c Landcode (fiscale) partner (indien"));
+    // In English the partner of the Dutch period (2 + 77 columns) breaks before "Netherlands.".
+    EngelsAan();
+    const auto en = Kort([] { DrukVraagPartnerVervolg(7, 0); });
+    EngelsUit();
+    const auto nl = std::find(en.begin(), en.end(), "In 2020 you had a tax partner during the period you lived in the");
+    ASSERT_LT(nl + 1, en.end());
+    EXPECT_EQ(*(nl + 1), "Netherlands.");
     PeriodesGelijkVlag = false;
+}
+
+// An M return whose partner does not qualify in the foreign period: the line that says so (2 + 99
+// columns in Dutch, 2 + 81 in English) breaks at its last word within the page.
+TEST_F(PartnerTest, MReturnPartnerNotQualifyingAbroad) {
+    IsMBiljet[0] = IsBuitenlands[0] = true;
+    Partnersituatie = 1;
+    Kwalificeert[0] = true;
+    const struct {
+        bool Engels;
+        std::vector<std::string> Regels;
+    } gevallen[] = {
+        {false, {"Uw echtgenoot of huisgenoot kwalificeert tijdens de buitenlandse periode", "niet als mogelijke partner"}},
+        {true, {"Spouse or housemate does not qualify as possible partner during the period", "abroad"}},
+    };
+    for (const auto& g : gevallen) {
+        if (g.Engels) EngelsAan();
+        const auto r = Kort([] { DrukVraagFiscaalPartner(7, 0); });
+        if (g.Engels) EngelsUit();
+        ASSERT_GE(r.size(), 2u) << g.Engels;
+        EXPECT_EQ(std::vector<std::string>(r.end() - 2, r.end()), g.Regels) << g.Engels;
+    }
 }
 
 TEST_F(PartnerTest, LivingAbroad) {

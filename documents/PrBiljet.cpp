@@ -5,6 +5,7 @@
 #include "calculation/Namenkaart.h"
 #include "foundation/Controles.h"
 #include "foundation/Datums.h"
+#include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
 #include "print/AfdrukEngine.h"
 #include "print/Paginakop.h"
@@ -265,6 +266,25 @@ void DrukAangifteEngelsOnderdeel(int Persoon) {
 }
 
 // ---- shared routines
+
+rt::AnsiString SchrijfVraagregels(std::initializer_list<rt::AnsiString> Regels) {
+    const size_t breedte = static_cast<size_t>(AfdrukEngine().PaginaKolommen);
+    rt::AnsiString doorgeven, regel;
+    size_t n = 0;
+    for (const rt::AnsiString& r : Regels) {
+        const size_t kop = r.size() > 1 && r[1] == '_' ? 2 : 0;
+        regel = TrimRechts(r.substr(0, kop) + doorgeven + r.substr(kop));
+        doorgeven.clear();
+        if (++n == Regels.size()) break;
+        const size_t blank = regel.size() > breedte ? regel.rfind(' ', breedte) : rt::AnsiString::npos;
+        if (blank != rt::AnsiString::npos && blank > kop) {
+            doorgeven = regel.substr(blank + 1) + ' ';
+            regel = TrimRechts(regel.substr(0, blank));
+        }
+        SchrijfRegel(regel);
+    }
+    return regel;
+}
 
 void SchrijfLabelJaNee(std::string_view Label, bool Ja, int Kolom) {
     SchrijfLabelTekst(Label.substr(0, 79), JaNeeVeldGearceerd(Ja), Kolom);

@@ -7,6 +7,7 @@
 // Sections take (variant, kind, person) unless their declaration says otherwise; the box-3 sections
 // take a period code (0 whole year, 4 Dutch period, 8 foreign period) as well. Kinds are 3 P, 4 W, 5 F,
 // 6 C, 7 M.
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,11 @@ struct TAangifteStap {
 const std::vector<TAangifteStap>& AangifteVolgorde(int Soort);
 
 // ---- shared routines of the form
+// The lines of one question text as the form gives them, kept within the page: a line wider than the page
+// hands its last words on to the front of the next line (after its letter column), so that the text
+// breaks at a word without a line of its own. Every line but the last is written; the last is returned,
+// for the caller to write with its answer or amount (whose label breaks itself) or SchrijfRegelGebroken.
+rt::AnsiString SchrijfVraagregels(std::initializer_list<rt::AnsiString> Regels);
 void SchrijfLabelJaNee(std::string_view Label, bool Ja, int Kolom);
 rt::AnsiString VolgendVraagnummer(std::string_view Nummer, int N);
 rt::AnsiString PeildatumTekst(bool Overleden);

@@ -148,8 +148,10 @@ void DrukVraagTeConserverenInkomen(int Variant, int Soort, int Persoon) {
     const int p = Pers(Persoon);
     if (!ConserverenKop(Variant, Soort, p, 54, " Te conserveren inkomen", " Income to be preserved")) return;
     ConserverenBedrag("a_Te conserveren inkomen", "a_Income to be preserved", T(Variant, p, 678));
-    ConserverenRegel(" _(bijv. pensioen- of lijfrenteaanspraken die in 2020 in het buitenland zijn ondergebracht)",
-                     " _(e.d. claims on pensions or annuities that have been transferred abroad in 2020");
+    SchrijfRegelGebroken(TaalTekst(" _(bijv. pensioen- of lijfrenteaanspraken die in 2020 in het buitenland zijn "
+                                   "ondergebracht)",
+                                   " _(e.d. claims on pensions or annuities that have been transferred abroad in 2020"),
+                         2);
     EindeBlok();
 }
 
@@ -183,8 +185,10 @@ void DrukVraagTeConserverenInkomenM(int Persoon) {
     if (box1 != 0) {
         const Int32 rijen = VerzamelSpecificaties(p, 0, 2, 0, true, false, 0, 99, "4580.00");
         if (!TaalEngels) {
-            SchrijfRegel(" _Is de aanspraak ondergebracht in een eigen beheer bv (E)? Of is sprake van een waarde");
-            SchrijfRegel(" _economisch verkeer (W)? Of is sprake van betaalde premies (P)?");
+            SchrijfRegelGebroken(
+                SchrijfVraagregels({" _Is de aanspraak ondergebracht in een eigen beheer bv (E)? Of is sprake van een waarde",
+                                    " _economisch verkeer (W)? Of is sprake van betaalde premies (P)?"}),
+                2);
         }
         const struct {
             std::string_view Code, NL, EN;
@@ -202,7 +206,7 @@ void DrukVraagTeConserverenInkomenM(int Persoon) {
         };
         for (const auto& s : soorten) {
             SchrijfLegeRegel();
-            ConserverenRegel(s.NL, s.EN);
+            SchrijfRegelGebroken(TaalTekst(s.NL, s.EN), 2);
             DrukPensioenAanspraken(s.Code, rijen);
         }
         SchrijfPlusStreep(K4());

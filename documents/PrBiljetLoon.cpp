@@ -86,9 +86,11 @@ void DrukVraagPensioen(int Variant, int Soort, int Persoon) {
                 TaalTekst(" AOW, pensioen, lijfrente en andere uitkeringen" + UitNederlandTekst,
                           "  State/private pension, annuity and other social security benefits"));
     // 2. - 4.
-    LoonRegel("a_AOW, pensioen, lijfrente en andere uitkeringen en afkoopsommen",
-              "a_State/private pension, annuity and other social security benefits and lump sum payments");
-    LoonRegel(" _die onder de loonheffing vielen", " _which were subject to payroll tax");
+    SchrijfRegelGebroken(
+        SchrijfVraagregels({TaalTekst("a_AOW, pensioen, lijfrente en andere uitkeringen en afkoopsommen",
+                                      "a_State/private pension, annuity and other social security benefits and lump sum payments"),
+                            TaalTekst(" _die onder de loonheffing vielen", " _which were subject to payroll tax")}),
+        2);
     LoonKoppen(" _Naam van de uitkeringsinstantie(s)", " _Name of the benefit agency", "Pensioen of", "Pension or",
                "uitkering", "benefit");
     LoonLijst(p, "0111.00", PersoonLetters(p, 12, true), K3(), K4(), 0);

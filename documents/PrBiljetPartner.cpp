@@ -143,8 +143,9 @@ void DrukVraagFiscaalPartner(int Soort, int Persoon) {
     }
     // 4.
     const auto woontBuiten = [] {
-        PartnerRegel(" _Echtgenoot of huisgenoot woont in buitenland en kwalificeert niet als mogelijke partner",
-                     " _Spouse or housemate lives abroad and does not qualify as possible partner");
+        SchrijfRegelGebroken(TaalTekst(" _Echtgenoot of huisgenoot woont in buitenland en kwalificeert niet als mogelijke partner",
+                                       " _Spouse or housemate lives abroad and does not qualify as possible partner"),
+                             2);
     };
     if (!IsCofMBiljet[static_cast<size_t>(p)] && IsCBiljet[static_cast<size_t>(o)] && !IsPartnerSituatieCode(o)) {
         woontBuiten();
@@ -160,9 +161,11 @@ void DrukVraagFiscaalPartner(int Soort, int Persoon) {
         SchrijfLegeRegel();
         if (!voldoet) {
             if (Soort == 7)
-                PartnerRegel(" _Uw echtgenoot of huisgenoot kwalificeert tijdens de buitenlandse periode niet als "
-                             "mogelijke partner",
-                             " _Spouse or housemate does not qualify as possible partner during the period abroad");
+                SchrijfRegelGebroken(
+                    TaalTekst(" _Uw echtgenoot of huisgenoot kwalificeert tijdens de buitenlandse periode niet als "
+                              "mogelijke partner",
+                              " _Spouse or housemate does not qualify as possible partner during the period abroad"),
+                    2);
             else
                 woontBuiten();
             EindeBlok();
@@ -304,17 +307,21 @@ void DrukPartnerNederlandsePeriode(int Persoon) {
         DrukGeenPartner();
         return;
     }
-    PartnerRegel(" _U had in 2020 in de periode dat u in Nederland woonde een fiscale partner.",
-                 " _In 2020 you had a tax partner during the period you lived in the Netherlands.");
+    SchrijfRegelGebroken(TaalTekst(" _U had in 2020 in de periode dat u in Nederland woonde een fiscale partner.",
+                                   " _In 2020 you had a tax partner during the period you lived in the Netherlands."),
+                         2);
     PartnerRegel(" _Begon en eindigde voor u beiden de periode van binnenlandse",
                  " _Did the period of residential tax duty start at the same time");
     PartnerJaNee(" _belastingplicht gelijktijdig?", " _ for both or you?", PeriodesGelijkVlag);
     SchrijfLegeRegel();
     if (PeriodesGelijkVlag) {
-        PartnerRegel(" _U en uw fiscale partner mogen voor de Nederlandse periode bepaalde inkomsten",
-                     " _You and your tax partner may divide certain income and deductions over ");
-        PartnerRegel(" _en aftrekposten verdelen. Voor de buitenlandse periode vult u de aangifte in voor uzelf.",
-                     " _the Dutch period. For the foreign period fill the tax return for yourself.");
+        SchrijfRegelGebroken(
+            SchrijfVraagregels({TaalTekst(" _U en uw fiscale partner mogen voor de Nederlandse periode bepaalde inkomsten",
+                                          " _You and your tax partner may divide certain income and deductions over "),
+                                TaalTekst(" _en aftrekposten verdelen. Voor de buitenlandse periode vult u de aangifte in "
+                                          "voor uzelf.",
+                                          " _the Dutch period. For the foreign period fill the tax return for yourself.")}),
+            2);
     } else {
         PartnerRegel(" _U en uw fiscale partner kunnen geen verdeling van inkomsten en aftrekposten ",
                      " _You and your tax partner cannot divide income or deductions.");

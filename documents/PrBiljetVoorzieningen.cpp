@@ -62,12 +62,14 @@ void DrukVraagPeriodiekeUitkeringen(int Variant, int Soort, int Persoon) {
                      "a_Periodic government grants for your main residence, for instance a");
     VoorzieningBedrag(" _eigenaar was, bijv. een bijdrage voor een premiewoning",
                       " _contribution for a so called premium house", w(p, 83));
-    VoorzieningRegel("b_Overige periodieke uitkeringen e.d. waarop geen loonheffing is ingehouden",
-                     "b_Other periodic payments etc. not subject to payroll tax such as scholarships, ");
-    VoorzieningRegel(" _zoals studietoelagen en uitkeringen in verband met invaliditeit, ziekte",
-                     " _or periodic payments for disability, sickness or accidents, lump ");
-    VoorzieningBedrag(" _of een ongeval, afkoopsommen daarvan en lijfrente-uitkeringen", " _sum payements thereof or annuities ",
-                      w(p, 80));
+    VoorzieningBedrag(
+        SchrijfVraagregels({TaalTekst("b_Overige periodieke uitkeringen e.d. waarop geen loonheffing is ingehouden",
+                                      "b_Other periodic payments etc. not subject to payroll tax such as scholarships, "),
+                            TaalTekst(" _zoals studietoelagen en uitkeringen in verband met invaliditeit, ziekte",
+                                      " _or periodic payments for disability, sickness or accidents, lump "),
+                            TaalTekst(" _of een ongeval, afkoopsommen daarvan en lijfrente-uitkeringen",
+                                      " _sum payements thereof or annuities ")}),
+        w(p, 80));
     // 4.
     SchrijfPlusStreep(K4());
     VoorzieningBedrag("c_Tel op: a plus b. Totaal periodieke uitkeringen", "c_Add: a plus b. Total of periodic payments",
@@ -102,10 +104,11 @@ void DrukVraagKapitaalverzekering(int Variant, int Soort, int Persoon) {
                          "b_Do you request to transfer half of the payment from a capital");
         VoorzieningJaNee(" _over te dragen aan de fiscale partner?", " _sum insurance to your tax partner?",
                          PersoonsCode(p, 12120) == "j", K4());
-        VoorzieningRegel("c_Verzoekt uw fiscale partner om de helft van een uitkering kapitaalverzekering ",
-                         "c_Does your tax partner request to transfer half of the payment from a capital");
-        VoorzieningJaNee(" _over te dragen aan u?", " _sum insurance to you?", PersoonsCode(AnderePersoon(p), 12120) == "j",
-                         K4());
+        SchrijfLabelJaNee(
+            SchrijfVraagregels({TaalTekst("c_Verzoekt uw fiscale partner om de helft van een uitkering kapitaalverzekering ",
+                                          "c_Does your tax partner request to transfer half of the payment from a capital"),
+                                TaalTekst(" _over te dragen aan u?", " _sum insurance to you?")}),
+            PersoonsCode(AnderePersoon(p), 12120) == "j", K4());
         SchrijfLegeRegel();
     }
     // 4.

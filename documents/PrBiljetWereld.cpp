@@ -151,16 +151,16 @@ void DrukInkomstenWereldinkomen(int Entiteit) {
 void DrukVraagUitsluitendPensioen(int Persoon, bool Partner) {
     const int p = Pers(Persoon);
     SchrijfLegeRegel();
-    if (Partner)
-        SchrijfRegel(TaalTekst("Bestond het Nederlands inkomen van uw partner uitsluitend uit een pensioen, lijfrente",
-                               "Did your partners world income exclusively consist of a pension, payment"));
-    else
-        SchrijfRegel(TaalTekst("Bestond het Nederlands inkomen uitsluitend uit een pensioen, lijfrente of",
-                               "Did the world income exclusively consist of a pension, payment"));
-    SchrijfRegel(TaalTekst("of een soortgelijke uitkering? En is er in het woonland wegens geringe",
-                           "anuity or other benefit. And was the income exempted from tax in"));
-    SchrijfLabelTekst(TaalTekst("hoogte van het inkomen geen inkomstenbelasting verschuldigd?",
-                                "the country of residence because of low income?"),
+    const rt::AnsiString eerste =
+        Partner ? TaalTekst("Bestond het Nederlands inkomen van uw partner uitsluitend uit een pensioen, lijfrente",
+                            "Did your partners world income exclusively consist of a pension, payment")
+                : TaalTekst("Bestond het Nederlands inkomen uitsluitend uit een pensioen, lijfrente of",
+                            "Did the world income exclusively consist of a pension, payment");
+    SchrijfLabelTekst(SchrijfVraagregels({eerste,
+                                          TaalTekst("of een soortgelijke uitkering? En is er in het woonland wegens geringe",
+                                                    "anuity or other benefit. And was the income exempted from tax in"),
+                                          TaalTekst("hoogte van het inkomen geen inkomstenbelasting verschuldigd?",
+                                                    "the country of residence because of low income?")}),
                       JaNeeVeldGearceerd(PersoonsCode(p, 12072) == "j"), K4());
 }
 

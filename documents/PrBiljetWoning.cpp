@@ -111,8 +111,10 @@ void DrukVraagEigenWoning(int Variant, int Soort, int Persoon) {
     }
     if (w(831) > 0) {
         SchrijfLegeRegel();
-        WoningRegel(" _Leningen (na 31-12-2012) van leningverstrekker(s) die niet administratieplichtig zijn",
-                    " _Mortgage loans (after 31-12-2012) from persons or company's without administration obligation");
+        SchrijfRegelGebroken(
+            TaalTekst(" _Leningen (na 31-12-2012) van leningverstrekker(s) die niet administratieplichtig zijn",
+                      " _Mortgage loans (after 31-12-2012) from persons or company's without administration obligation"),
+            2);
         SchrijfLegeRegel();
         for (int n = 1; n <= LeningenPerPersoon; ++n)
             if (Leningenlijst[static_cast<size_t>(p)][static_cast<size_t>(n - 1)].Gevuld())
@@ -185,18 +187,22 @@ void DrukVraagEigenWoning(int Variant, int Soort, int Persoon) {
                     " _insurance for the main residence, a main residence saving account,");
         WoningBedrag(" _de in 2020 gebruikte vrijstelling", " _please fill in the exemption, used in 2020", K4(),
                      T(Variant, p, 142));
-        WoningRegel("i_Als bij e door fiscale partner gebruik is gemaakt van een vrijstelling voor een  ",
-                    "i_If at e an exemption is used for a payment from a capital sum");
-        WoningRegel(" _uitkering uit een kapitaalverzekering eigen woning, een spaarrekening eigen",
-                    " _insurance for the main residence, a main residence saving account,");
-        WoningBedrag(" _woning, de in 2020 gebruikte vrijstelling", " _please fill in the exemption, used in 2020", K4(),
-                     T(Variant, q, 142));
+        WoningBedrag(
+            SchrijfVraagregels({TaalTekst("i_Als bij e door fiscale partner gebruik is gemaakt van een vrijstelling voor een  ",
+                                          "i_If at e an exemption is used for a payment from a capital sum"),
+                                TaalTekst(" _uitkering uit een kapitaalverzekering eigen woning, een spaarrekening eigen",
+                                          " _insurance for the main residence, a main residence saving account,"),
+                                TaalTekst(" _woning, de in 2020 gebruikte vrijstelling",
+                                          " _please fill in the exemption, used in 2020")}),
+            K4(), T(Variant, q, 142));
     } else {
-        WoningRegel("h_Als bij e gebruik is gemaakt van een vrijstelling voor een uitkering uit een",
-                    "h_If at e an exemption is used for a payment from a capital sum");
-        WoningRegel(" _kapitaalverzekering eigen woning, een spaarrekening eigen woning,",
-                    " _insurance for the main residence, a main residence saving account,");
-        WoningBedrag(" _de in 2020 gebruikte vrijstelling", " _please fill in the exemption, used in 2020", K4(), w(142));
+        WoningBedrag(
+            SchrijfVraagregels({TaalTekst("h_Als bij e gebruik is gemaakt van een vrijstelling voor een uitkering uit een",
+                                          "h_If at e an exemption is used for a payment from a capital sum"),
+                                TaalTekst(" _kapitaalverzekering eigen woning, een spaarrekening eigen woning,",
+                                          " _insurance for the main residence, a main residence saving account,"),
+                                TaalTekst(" _de in 2020 gebruikte vrijstelling", " _please fill in the exemption, used in 2020")}),
+            K4(), w(142));
     }
     EindeBlok();
 

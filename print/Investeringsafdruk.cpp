@@ -369,9 +369,11 @@ public:
         SchrijfKop1("Uit eerder boekjaar " + O.OndernemingNaam());
         SchrijfKleineWitregel();
         Kopregel(SjabloonA, EerderKop1);
-        Kopregel(SjabloonA, "   _bedrijfsmiddel~ in~bedrag~aftrek~in~volgend~koninkrijk");
+        // "koninkrijk" is two columns wider than its column at the page's edge: it is broken over the
+        // second and third caption lines, as the deduction table's captions break their long words.
+        Kopregel(SjabloonA, "   _bedrijfsmiddel~ in~bedrag~aftrek~in~volgend~konink-");
         Kopregel(SjabloonA, "   _Aandeel = " + Procent(PersoonsPercentage(O, p_), 2, 6) + "%" +
-                                " ~ gebr.~in 2020~ 2019~2020~jaar");
+                                " ~ gebr.~in 2020~ 2019~2020~jaar~rijk");
         SchrijfKleineWitregel();
         const Int64 voor = nummer_;
         for (int i = 1; i <= 50; ++i) {
@@ -400,8 +402,8 @@ public:
         SchrijfKop1("Overige eerder nog niet in gebruik genomen bedrijfsmiddelen");
         SchrijfKleineWitregel();
         Kopregel(SjabloonA, EerderKop1);
-        Kopregel(SjabloonA, "   _bedrijfsmiddel~ in ~bedrag~aftrek~in~volgend~koninkrijk");
-        Kopregel(SjabloonA, "   ~ gebr.~in 2020~ 2019~2020~jaar");
+        Kopregel(SjabloonA, "   _bedrijfsmiddel~ in ~bedrag~aftrek~in~volgend~konink-");
+        Kopregel(SjabloonA, "   ~ gebr.~in 2020~ 2019~2020~jaar~rijk");
         const Int64 voor = nummer_;
         for (int i = 1; i <= 50; ++i) {
             const PK& k = PriveKaart(p_, 250 + i);

@@ -101,14 +101,18 @@ void RubriekKopRegel(std::string_view Titel, std::string_view Achtervoegsel) {
                  LinksVeld(titel, E().PaginaKolommen - lengte - 8) + RechtsVeld(achtervoegsel, lengte) + pcVetUit);
 }
 
+// The mark after the amounts of a card converted from last year.
+const AnsiString Conversiemerk = " c";
+
 // The heading with the column captions; the description column narrows by the excess when the columns
-// do not fit the page, down to nothing.
-TLijstMaten KaartenKop(const TCode& Code, std::string_view Letter, std::string_view Achtervoegsel) {
+// do not fit the page, down to nothing. When a listed card carries the conversion mark, the columns end
+// before the mark's two columns, so that the mark stays within the page.
+TLijstMaten KaartenKop(const TCode& Code, std::string_view Letter, std::string_view Achtervoegsel, bool MetMerk) {
     PrintRubriekKop(Achtervoegsel);
     if (Letter == "B" || Letter == "F") SchrijfRegel("Telt mee indien kwalificerend ");
     if (Letter == "C" || Letter == "G") SchrijfRegel("Tijdens Nederlandse periode");
     TLijstMaten m = BasisMaten(Code);
-    const int pagina = E().PaginaKolommen;
+    const int pagina = E().PaginaKolommen - (MetMerk ? static_cast<int>(Conversiemerk.size()) : 0);
     const int omschrijving = Code.OmschrijvingLengte != 0 ? Code.OmschrijvingLengte + 1 : 0;
     m.Omschrijving = omschrijving;
     AnsiString kop = KopTekstDeel(Code, m);
@@ -156,7 +160,7 @@ void InvoerKaartRegel(const TCode& Code, const TLijstMaten& m, std::array<Int32,
         Int32& totaal = Totalen[static_cast<size_t>(k)];
         totaal = rt::checked::add(totaal, bedrag);
     }
-    if (kaart.Conversiemerk == "*") regel += RechtsVeld(" c", 2);
+    if (kaart.Conversiemerk == "*") regel += RechtsVeld(Conversiemerk, static_cast<int>(Conversiemerk.size()));
     if (!langeOmschrijving.empty()) SchrijfRegel(langeOmschrijving);
     SchrijfRegel(regel);
 }
@@ -249,20 +253,25 @@ void PrintKaartenVanCode(const TCode& Code, std::span<const TKaartPositie> Kaart
     }
     // 3.
     const TCode& code = Present_Code;
+    const auto genomen = [&](const TKaartPositie& Positie) {
+        return Positie.Status == KaartInGebruik && Positie.Kaart.KaartCode == code.Code &&
+               Positie.Kaart.Persoonsletter == Letter;
+    };
+    const bool metMerk = std::any_of(Kaarten.begin(), Kaarten.end(), [&](const TKaartPositie& Positie) {
+        return genomen(Positie) && Positie.Kaart.Conversiemerk == "*";
+    });
     TLijstMaten maten;
     std::array<Int32, 19> totalen{};
     int aantal = 0;
     for (const TKaartPositie& positie : Kaarten) {
-        if (positie.Status != KaartInGebruik || positie.Kaart.KaartCode != code.Code ||
-            positie.Kaart.Persoonsletter != Letter)
-            continue;
+        if (!genomen(positie)) continue;
         Present_Kaart = positie.Kaart;
         if (code.DoosSoort == 3) {
             if (aantal == 0) PrintRubriekKop(Achtervoegsel);
             InvoerKaartLabels(code);
             EindeBlok();
         } else {
-            if (aantal == 0) maten = KaartenKop(code, Letter, Achtervoegsel);
+            if (aantal == 0) maten = KaartenKop(code, Letter, Achtervoegsel, metMerk);
             InvoerKaartRegel(code, maten, totalen);
         }
         ++aantal;

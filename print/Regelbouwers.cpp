@@ -288,7 +288,15 @@ void SchrijfRegelAls(std::string_view Tekst, bool Vlag) {
 }
 
 void SchrijfRegelGebroken(std::string_view Tekst, int Inspringen) {
-    for (const AnsiString& stuk : RegelStukken(Tekst, Inspringen)) SchrijfRegel(stuk);
+    // Past a letter column ("a_", " _") the lines after the first keep a letter column of their own, so that
+    // their text starts exactly where the first line's does, whatever the font.
+    const bool letterkolom = Inspringen == 2 && Tekst.size() > 2 && Tekst[1] == '_';
+    bool eerste = true;
+    for (AnsiString stuk : RegelStukken(Tekst, Inspringen)) {
+        if (!eerste && letterkolom) stuk.replace(0, 2, " _");
+        eerste = false;
+        SchrijfRegel(stuk);
+    }
 }
 
 void SchrijfTekstOpKolom(int Kolom, std::string_view Tekst) { SchrijfRegel(Spaties(Kolom - 1) + NormaliseerStuk(Tekst)); }

@@ -40,7 +40,8 @@ AnsiString SjabloonRechts(int Start, int Breedte);
 
 // ---- line builders
 void SchrijfRegelAls(std::string_view Tekst, bool Vlag);
-// A plain text wider than the page as lines broken at words, the lines after the first indented.
+// A plain text wider than the page as lines broken at words, the lines after the first indented; a text
+// that opens with a letter column ("a_", " _"), indented by 2, continues on lines of " _".
 void SchrijfRegelGebroken(std::string_view Tekst, int Inspringen);
 void SchrijfTekstOpKolom(int Kolom, std::string_view Tekst);
 void SchrijfLabelTekst(std::string_view Label, std::string_view Tekst, int Kolom);

@@ -1,8 +1,10 @@
 #include "returns/Aangiftebeheer.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <stdexcept>
+#include <vector>
 
 #include "foundation/Controles.h"
 #include "foundation/Datums.h"
@@ -326,6 +328,48 @@ AnsiString LijstVeld(const AnsiString& Tekst, int Breedte) {
     return Uit;
 }
 
+// A field of the list that a next column follows: a text cut to the column keeps a blank before it.
+AnsiString LijstVeldVoorBuur(const AnsiString& Tekst, int Breedte) {
+    return static_cast<int>(Tekst.size()) >= Breedte && Breedte > 1 ? LijstVeld(Tekst.substr(0, Breedte - 1), Breedte)
+                                                                   : LijstVeld(Tekst, Breedte);
+}
+
+constexpr int LijstKolommen = 7;
+using TLijstRij = std::array<AnsiString, LijstKolommen>;
+
+// The window's column widths, within the page: columns wider together than the page first give up what
+// their texts leave empty (keeping a blank before the next column), then the column whose texts are cut
+// the most narrows (the widest of those first), one place at a time, until the line fits.
+std::array<int, LijstKolommen> PaginaBreedtes(const TLijstKolommen& Kolommen, const std::vector<TLijstRij>& Rijen,
+                                              int Pagina) {
+    std::array<int, LijstKolommen> Breedte{}, Nodig{};
+    int Totaal = 0;
+    for (int K = 0; K < LijstKolommen; ++K) {
+        Breedte[K] = std::max(Kolommen.Breedtes[K], 0);
+        std::size_t Langste = Kolommen.Koppen[K].size();
+        for (const TLijstRij& R : Rijen) Langste = std::max(Langste, R[K].size());
+        Nodig[K] = static_cast<int>(Langste) + (K + 1 < LijstKolommen ? 1 : 0);
+        Totaal += Breedte[K];
+    }
+    while (Totaal > Pagina) {
+        int Kies = -1;
+        for (int K = 0; K < LijstKolommen; ++K)
+            if (Breedte[K] > Nodig[K] && (Kies < 0 || Breedte[K] - Nodig[K] > Breedte[Kies] - Nodig[Kies])) Kies = K;
+        if (Kies < 0)
+            for (int K = 0; K < LijstKolommen; ++K) {
+                if (Breedte[K] <= 1) continue;
+                const int Tekort = Nodig[K] - Breedte[K];
+                if (Kies < 0 || Tekort > Nodig[Kies] - Breedte[Kies] ||
+                    (Tekort == Nodig[Kies] - Breedte[Kies] && Breedte[K] > Breedte[Kies]))
+                    Kies = K;
+            }
+        if (Kies < 0) break;
+        --Breedte[Kies];
+        --Totaal;
+    }
+    return Breedte;
+}
+
 }  // namespace
 
 void BestandslijstTaak(const TAangifteOverzicht& Overzicht, const TLijstKolommen& Kolommen) {
@@ -337,28 +381,34 @@ void BestandslijstTaak(const TAangifteOverzicht& Overzicht, const TLijstKolommen
     // The engine's underline character: a plain "_" is its field separator.
     E.VoegKopRegelToe(PaginaStreepVeld());
     E.VoerAfdrukUit([&] {
-        AnsiString Kop;
-        for (int K = 0; K < 7; ++K) Kop += LijstVeld(Kolommen.Koppen[K], Kolommen.Breedtes[K]);
-        const int PerBlok = std::max(1, E.RegelsPerPagina - E.BovenMarge - E.OnderMarge - 10);
         const TDataList& L = Overzicht.Lijst;
+        std::vector<TLijstRij> Rijen;
         for (int I = 0; I < L.Count(); ++I) {
-            if (I % PerBlok == 0) {
+            const Toverzicht& R = L.GetdataList(I);
+            // A number holding "B" or "L" is no BSN and is printed as it stands.
+            const bool GeenBsn = R.FiscaalNummer.find_first_of("BL") != AnsiString::npos;
+            Rijen.push_back({R.Bestand, R.Naam, GeenBsn ? R.FiscaalNummer : BsnOpmaak(R.FiscaalNummer), R.Opmerking,
+                             R.PartnerNummer, R.Verzonden, ToestandTekst(R)});
+        }
+        const std::array<int, LijstKolommen> Breedte = PaginaBreedtes(Kolommen, Rijen, E.PaginaKolommen);
+        const auto regel = [&](const TLijstRij& Velden) {
+            AnsiString Uit;
+            for (int K = 0; K < LijstKolommen; ++K)
+                Uit += K + 1 < LijstKolommen ? LijstVeldVoorBuur(Velden[K], Breedte[K]) : LijstVeld(Velden[K], Breedte[K]);
+            return Uit;
+        };
+        const AnsiString Kop = regel(Kolommen.Koppen);
+        const int PerBlok = std::max(1, E.RegelsPerPagina - E.BovenMarge - E.OnderMarge - 10);
+        for (std::size_t I = 0; I < Rijen.size(); ++I) {
+            if (I % static_cast<std::size_t>(PerBlok) == 0) {
                 if (I > 0) E.EindeBlok();
                 E.SchrijfLegeRegel();
                 E.SchrijfRegel(Kop);
                 E.SchrijfKleineWitregel();
             }
-            const Toverzicht& R = L.GetdataList(I);
-            // A number holding "B" or "L" is no BSN and is printed as it stands.
-            const bool GeenBsn = R.FiscaalNummer.find_first_of("BL") != AnsiString::npos;
-            const std::array<AnsiString, 7> Velden{R.Bestand,        R.Naam,         GeenBsn ? R.FiscaalNummer : BsnOpmaak(R.FiscaalNummer),
-                                                   R.Opmerking,      R.PartnerNummer, R.Verzonden,
-                                                   ToestandTekst(R)};
-            AnsiString Regel;
-            for (int K = 0; K < 7; ++K) Regel += LijstVeld(Velden[K], Kolommen.Breedtes[K]);
-            E.SchrijfRegel(Regel);
+            E.SchrijfRegel(regel(Rijen[I]));
         }
-        if (L.Count() > 0) E.EindeBlok();
+        if (!Rijen.empty()) E.EindeBlok();
     });
 }
 

@@ -130,7 +130,10 @@ struct TWBladBlok {
     const char* Vraag;
     // The page in Dutch and in English: the Dutch form wraps three labels that run into their values
     // (the partner's name, the divorce question and the separated assets' country), two in block 1; the
-    // English one the heading of question 34, 80 columns on a page of 77.
+    // English one the heading of question 34, 80 columns on a page of 77. Both break the heading of the
+    // loans in question 22 at a word (87 and 95 columns): 21 lines of the block become 22, which still
+    // fit on their page (filer: 60 - 23 + 2 = 39 >= 22 + 4 + 3 = 29, used 23 + 27 = 50; in English the
+    // block opens page 3 at 6 + 29 = 35, and question 23, 25 lines, still fits: 60 - 35 + 2 = 27).
     int Blad;
     int BladEn;
     int Nl;
@@ -147,7 +150,7 @@ const TWBladBlok WBladenAangever[] = {
     {"9",               2, 2,  2,  2, 1, 1},
     {"10 en 11",        2, 2, 18, 18, 2, 2},
     {"13",              3, 2, 13, 13, 1, 1},
-    {"22",              3, 3, 21, 21, 4, 1},
+    {"22",              3, 3, 22, 22, 4, 1},
     {"23",              4, 3, 19, 19, 3, 1},
     {"24",              4, 4, 18, 18, 1, 1},
     {"lening ouders",   5, 4, 12, 12, 3, 1},
@@ -173,7 +176,7 @@ const TWBladBlok WBladenPartner[] = {
     {"9",               1, 1,  2,  2, 1, 1},
     {"11",              1, 1,  4,  4, 1, 1},
     {"12",              2, 2, 10, 10, 2, 1},
-    {"22",              2, 2, 21, 21, 4, 1},
+    {"22",              2, 2, 22, 22, 4, 1},
     {"23",              3, 3, 19, 19, 3, 1},
     {"24",              3, 3, 18, 18, 1, 1},
     {"lening zus",      4, 4, 12, 12, 3, 1},
@@ -232,12 +235,13 @@ TEST_F(AangifteFormulier, WPagesBreakWhereTheNextBlockNoLongerFits) {
         const std::vector<TWBladBlok>& Blokken;
         std::vector<size_t> Koppen;
     } gevallen[] = {
+        // The loans' heading of question 22 on two lines puts every later page number one line further.
         {"aangifte_W", 0, 4, aangever,
-         {34 + 2, 36 + 31 + 2, 69 + 34 + 2, 105 + 37 + 2, 144 + 39 + 2, 185 + 25 + 2, 212 + 39 + 2}},
+         {34 + 2, 36 + 31 + 2, 69 + 35 + 2, 106 + 37 + 2, 145 + 39 + 2, 186 + 25 + 2, 213 + 39 + 2}},
         {"aangifte_W_engels", 0, 6, aangever,
-         {43 + 2, 45 + 33 + 2, 80 + 40 + 2, 122 + 30 + 2, 154 + 39 + 2, 195 + 37 + 2, 234 + 38 + 2}},
-        {"aangifte_W_partner", 1, 4, partner, {41 + 2, 43 + 31 + 2, 76 + 37 + 2, 115 + 38 + 2, 155 + 32 + 2}},
-        {"aangifte_W_partner_engels", 1, 6, partner, {39 + 2, 41 + 31 + 2, 74 + 37 + 2, 113 + 38 + 2, 153 + 32 + 2}},
+         {43 + 2, 45 + 33 + 2, 80 + 41 + 2, 123 + 30 + 2, 155 + 39 + 2, 196 + 37 + 2, 235 + 38 + 2}},
+        {"aangifte_W_partner", 1, 4, partner, {41 + 2, 43 + 32 + 2, 77 + 37 + 2, 116 + 38 + 2, 156 + 32 + 2}},
+        {"aangifte_W_partner_engels", 1, 6, partner, {39 + 2, 41 + 32 + 2, 75 + 37 + 2, 114 + 38 + 2, 154 + 32 + 2}},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.Golden);

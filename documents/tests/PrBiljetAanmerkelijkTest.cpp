@@ -69,8 +69,9 @@ TEST_F(AanmerkelijkVraag, SubstantialInterestWithItsCompanies) {
 
 TEST_F(AanmerkelijkVraag, TheNumberOfSharesStandsUnderItsCaptionWithinThePage) {
     Vraagvlaggen[0][0][31] = true;
-    // A name of the full 40 characters and a number as long as the amount field.
+    // A name of the full 40 characters and a number as long as the amount field; a shorter number.
     Holding(0, 0, "Internationale Houdstermaatschappij Oost", "12345678901", "", "", true);
+    Holding(0, 1, "Kleine BV", "500", "", "", true);
     for (bool engels : {false, true}) {
         if (engels) EngelsAan();
         const auto r = Kolomregels([] { DrukVraagAanmerkelijkBelang(0, 4, 0); });
@@ -87,6 +88,12 @@ TEST_F(AanmerkelijkVraag, TheNumberOfSharesStandsUnderItsCaptionWithinThePage) {
         EXPECT_EQ(kop->size(), static_cast<size_t>(e->Kolom4 - 1 + e->BedragLengte)) << *kop;
         EXPECT_EQ(bv->find("12345678901"), static_cast<size_t>(e->Kolom4 - 1)) << *bv;
         EXPECT_EQ(bv->size(), static_cast<size_t>(e->PaginaKolommen)) << *bv;
+        // A shorter number is right-aligned under the caption as well: "500" in columns 75 to 77.
+        const auto klein = std::find_if(r.begin(), r.end(),
+                                        [](const std::string& l) { return l.find("Kleine BV") != std::string::npos; });
+        ASSERT_NE(klein, r.end());
+        EXPECT_EQ(klein->find("500"), static_cast<size_t>(e->PaginaKolommen - 3)) << *klein;
+        EXPECT_EQ(klein->size(), static_cast<size_t>(e->PaginaKolommen)) << *klein;
     }
 }
 

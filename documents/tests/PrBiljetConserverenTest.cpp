@@ -101,8 +101,16 @@ TEST_F(ConserverenVraag, RevisionInterestAndPreservedIncomeOfPWAndF) {
                                         "(bijv. bij afkoop van een lijfrente of stamrecht)"}));
     EXPECT_EQ(Kort([] { DrukVraagTeConserverenInkomen(0, 4, 0); }),
               (std::vector<std::string>{
+                  // The note (2 + 89 columns) breaks before its last word, which would end at column 91.
                   "59 Te conserveren inkomen", "a Te conserveren inkomen 1.000",
-                  "(bijv. pensioen- of lijfrenteaanspraken die in 2020 in het buitenland zijn ondergebracht)"}));
+                  "(bijv. pensioen- of lijfrenteaanspraken die in 2020 in het buitenland zijn", "ondergebracht)"}));
+    // In English (2 + 79 columns) before "2020".
+    EngelsAan();
+    const auto en = Kort([] { DrukVraagTeConserverenInkomen(0, 4, 0); });
+    EngelsUit();
+    ASSERT_GE(en.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(en.end() - 2, en.end()),
+              (std::vector<std::string>{"(e.d. claims on pensions or annuities that have been transferred abroad in", "2020"}));
     EXPECT_EQ(Kort([] { DrukVraagTeConserverenInkomenF(0, 5, 0); }),
               (std::vector<std::string>{"59 Te conserveren inkomen", "a Te conserveren stakingswinst door overlijden 1.500",
                                         "b Te conserveren overig inkomen -500", "[+]", "c Totaal 1.000"}));
@@ -159,9 +167,11 @@ TEST_F(ConserverenVraag, PreservedIncomeOfMWithPensionClaimsAndSubstantialIntere
     const auto r = Kort([] { DrukVraagTeConserverenInkomenM(0); });
     EXPECT_EQ((std::vector<std::string>(r.begin(), r.begin() + 6)),
               (std::vector<std::string>{
+                  // The question's first line (87 columns) hands "een waarde" on to its second, which
+                  // then takes 2 + 11 + 62 = 75 columns.
                   "67 Te conserveren inkomen",
-                  "Is de aanspraak ondergebracht in een eigen beheer bv (E)? Of is sprake van een waarde",
-                  "economisch verkeer (W)? Of is sprake van betaalde premies (P)?",
+                  "Is de aanspraak ondergebracht in een eigen beheer bv (E)? Of is sprake van",
+                  "een waarde economisch verkeer (W)? Of is sprake van betaalde premies (P)?",
                   "a Waarde opgebouwde pensioenaanspraken bij emigratie", "Naam verzekeraar Polisnummer",
                   "Verzekeraar Een P-1 E 30.000"}));
     EXPECT_EQ(Met(r, "Verzekeraar"), (std::vector<std::string>{"Verzekeraar Een P-1 E 30.000", "Verzekeraar Twee P-2 P 5.000"}));

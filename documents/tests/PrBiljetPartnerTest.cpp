@@ -3,6 +3,7 @@
 // partner's details follow, worked out by hand from the questions' description.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "calculation/Belastingplicht.h"
@@ -120,7 +121,10 @@ TEST_F(PartnerTest, CReturn) {
     auto r = Kort([] { DrukVraagFiscaalPartner(6, 0); });
     EXPECT_EQ(r[0], "2 Wel of geen fiscale partner");
     EXPECT_TRUE(Heeft(r, "fiscale partners te worden beschouwd? Nee"));
-    EXPECT_EQ(r.back(), "Echtgenoot of huisgenoot woont in buitenland en kwalificeert niet als mogelijke partner");
+    // 2 + 87 columns: broken before "mogelijke", whose line would end at column 80.
+    ASSERT_GE(r.size(), 2u);
+    EXPECT_EQ(r[r.size() - 2], "Echtgenoot of huisgenoot woont in buitenland en kwalificeert niet als");
+    EXPECT_EQ(r.back(), "mogelijke partner");
     // A partner: the chain goes on, the details wait for question 3 and the last lines stay in the buffer.
     PartnerAanwezig = 2;
     r = Kort([] { DrukVraagFiscaalPartner(6, 0); });
@@ -158,9 +162,46 @@ TEST_F(PartnerTest, MReturnContinuation) {
     EXPECT_EQ(r[1], "b Was u in 2020 in de periode dat u in Nederland woonde getrouwd? Nee");
     EXPECT_TRUE(Heeft(r, "op hetzelfde woonadres ingeschreven bij de gemeente? Ja"));
     EXPECT_TRUE(Heeft(r, "belastingplicht gelijktijdig? Ja"));
+    // The two lines on dividing income (2 + 76 and 2 + 88 columns) as one text within the page: the first
+    // hands "inkomsten" on, the second breaks before "aangifte", which would end at column 84.
+    const auto verdelen = std::find(r.begin(), r.end(), "U en uw fiscale partner mogen voor de Nederlandse periode bepaalde");
+    ASSERT_LE(verdelen + 3, r.end());
+    EXPECT_EQ(std::vector<std::string>(verdelen, verdelen + 3),
+              (std::vector<std::string>{"U en uw fiscale partner mogen voor de Nederlandse periode bepaalde",
+                                        "inkomsten en aftrekposten verdelen. Voor de buitenlandse periode vult u de",
+                                        "aangifte in voor uzelf."}));
     EXPECT_TRUE(Heeft(r, "3 Fiscale partner"));
     EXPECT_TRUE(Begint(r, "c Landcode (fiscale) partner (indien"));
+    // In English the partner of the Dutch period (2 + 77 columns) breaks before "Netherlands.".
+    EngelsAan();
+    const auto en = Kort([] { DrukVraagPartnerVervolg(7, 0); });
+    EngelsUit();
+    const auto nl = std::find(en.begin(), en.end(), "In 2020 you had a tax partner during the period you lived in the");
+    ASSERT_LT(nl + 1, en.end());
+    EXPECT_EQ(*(nl + 1), "Netherlands.");
     PeriodesGelijkVlag = false;
+}
+
+// An M return whose partner does not qualify in the foreign period: the line that says so (2 + 99
+// columns in Dutch, 2 + 81 in English) breaks at its last word within the page.
+TEST_F(PartnerTest, MReturnPartnerNotQualifyingAbroad) {
+    IsMBiljet[0] = IsBuitenlands[0] = true;
+    Partnersituatie = 1;
+    Kwalificeert[0] = true;
+    const struct {
+        bool Engels;
+        std::vector<std::string> Regels;
+    } gevallen[] = {
+        {false, {"Uw echtgenoot of huisgenoot kwalificeert tijdens de buitenlandse periode", "niet als mogelijke partner"}},
+        {true, {"Spouse or housemate does not qualify as possible partner during the period", "abroad"}},
+    };
+    for (const auto& g : gevallen) {
+        if (g.Engels) EngelsAan();
+        const auto r = Kort([] { DrukVraagFiscaalPartner(7, 0); });
+        if (g.Engels) EngelsUit();
+        ASSERT_GE(r.size(), 2u) << g.Engels;
+        EXPECT_EQ(std::vector<std::string>(r.end() - 2, r.end()), g.Regels) << g.Engels;
+    }
 }
 
 TEST_F(PartnerTest, LivingAbroad) {

@@ -78,8 +78,9 @@ TEST_F(VoorzieningVraag, CapitalInsuranceTransferQuestions) {
     EXPECT_EQ((std::vector<std::string>(v1.begin() + 3, v1.begin() + 7)),
               (std::vector<std::string>{"b Verzoekt u de helft van een uitkering kapitaalverzekering",
                                         "over te dragen aan de fiscale partner? Nee",
-                                        "c Verzoekt uw fiscale partner om de helft van een uitkering kapitaalverzekering",
-                                        "over te dragen aan u? Ja"}));
+                                        // 79 columns: its last word goes before the answer's line.
+                                        "c Verzoekt uw fiscale partner om de helft van een uitkering",
+                                        "kapitaalverzekering over te dragen aan u? Ja"}));
 }
 
 TEST_F(VoorzieningVraag, LumpSumAnnuityFromTheSecondTotalsTable) {

@@ -3,6 +3,7 @@
 // debts and WOZ values on cards of their screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "calculation/LeningRegel.h"
@@ -213,6 +214,20 @@ TEST_F(WoningTest, HomeQuestionsNumberOnAndWozRows) {
     EXPECT_EQ(Met(r, "Nummer hypotheek"), (std::vector<std::string>{"Nummer hypotheek of lening H-1"}));
     EXPECT_EQ(Met(r, "g Tel op. Totaal eigenwoningschuld"),
               (std::vector<std::string>{"g Tel op. Totaal eigenwoningschuld op 31 december 2020 250.000"}));
+}
+
+// Both persons' exemptions (variant 1, the partner asks for the transfer): the partner's question of 2 + 78
+// columns hands "een" on to its second line, which then hands "eigen" on to the amount's line.
+TEST_F(WoningTest, ThePartnersExemptionQuestionBreaksAtAWord) {
+    Vraagvlaggen[1][0][24] = true;
+    PersoonsCode(1, 12119) = "j";
+    T(1, 1, 142) = 700;
+    const auto r = Kort([] { DrukVraagEigenWoning(1, 4, 0); });
+    const auto i = std::find(r.begin(), r.end(),
+                             "i Als bij e door fiscale partner gebruik is gemaakt van een vrijstelling voor");
+    ASSERT_LT(i + 2, r.end());
+    EXPECT_EQ(*(i + 1), "een uitkering uit een kapitaalverzekering eigen woning, een spaarrekening");
+    EXPECT_EQ(*(i + 2), "eigen woning, de in 2020 gebruikte vrijstelling 700");
 }
 
 TEST_F(WoningTest, TheHundredthDebtRowIsRefused) {

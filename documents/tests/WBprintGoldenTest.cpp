@@ -207,6 +207,18 @@ TEST_F(SchoneJaarstukken, TheAnnualReportWithItsNotes) {
     EXPECT_EQ(Aantal(r, "Saldo winstberekening 36.000 32.800"), 1);
 }
 
+TEST_F(SchoneJaarstukken, TheTwoYearOverview) {
+    const TAfdrukOpname op = VangTaak([] { DrukTweejaarsoverzichtUit(); });
+    Golden("schoon_tweejaarsoverzicht", KolomBladen(op));
+    const auto r = Bladen(op);
+    // Commercial and fiscal alike; the balance balances both years and the profit is the accounts'.
+    EXPECT_EQ(Aantal(r, "Totaal activa 50.000 50.000 45.000 45.000"), 1);
+    EXPECT_EQ(Aantal(r, "Totaal passiva 50.000 50.000 45.000 45.000"), 1);
+    EXPECT_EQ(Aantal(r, "Verschil activa/passiva 0 0 0 0"), 1);
+    EXPECT_EQ(Aantal(r, "Kosten personeel 36.000 36.000 35.000 35.000"), 1);
+    EXPECT_EQ(Aantal(r, "Saldo winstberekening 36.000 36.000 32.800 32.800"), 1);
+}
+
 TEST_F(SchoneJaarstukken, TheCapitalStandsOnceInTheAnnualReport) {
     // Whole, or split into the old-age reserve (none here) and the rest: one line of 30.000 / 26.000 either
     // way, and no total under a single line.

@@ -151,8 +151,8 @@ TEST_F(Investeringen, APartnershipWithThisYearsAndEarlierInvestments) {
                                           "3 0,00 0,0", "[=]", "Totaal 3.567 1.233 1.650"}));
     EXPECT_EQ(Vanaf(l, "Uit eerder boekjaar Maatschap De Eik", 9),
               (S{"Uit eerder boekjaar Maatschap De Eik", "Nr Omschrijving per Datum Betaald Rest Aftrek Aftrek Car.dl",
-                 "bedrijfsmiddel in bedrag aftrek in volgendkoninkrijk",
-                 "Aandeel = 50,00% gebr. in 2020 2019 2020 jaar", "4 Machine 2019 1.250 2.000 1.250 750",
+                 "bedrijfsmiddel in bedrag aftrek in volgend konink-",
+                 "Aandeel = 50,00% gebr. in 2020 2019 2020 jaar rijk", "4 Machine 2019 1.250 2.000 1.250 750",
                  "6 Heftruck 2018 010320 1.000 1.000", "[+]", "Totaal 1.250 3.000 2.250 750", "Investeringsaftrek"}));
     EXPECT_EQ(Vanaf(l, "Maatschap De Eik 30.000", 4),
               (S{"Maatschap De Eik 30.000 15.000 2.000 6.450 4.800 1.650", "Maatschap De Eik 1.250 2.250 750", "[+]",
@@ -186,7 +186,7 @@ TEST_F(Investeringen, OldInvestmentsAndALongName) {
     EXPECT_EQ(Vanaf(l, "Overige eerder nog niet in gebruik genomen bedrijfsmiddelen", 8),
               (S{"Overige eerder nog niet in gebruik genomen bedrijfsmiddelen",
                  "Nr Omschrijving per Datum Betaald Rest Aftrek Aftrek Car.dl",
-                 "bedrijfsmiddel in bedrag aftrek in volgendkoninkrijk", "gebr. in 2020 2019 2020 jaar",
+                 "bedrijfsmiddel in bedrag aftrek in volgend konink-", "gebr. in 2020 2019 2020 jaar rijk",
                  "2 Deegmachine 2018 800 1.500 800 700", "3 Koelcel 010220 1.000 1.000", "[+]",
                  "Totaal 800 2.500 1.800 700"}));
     EXPECT_EQ(Vanaf(l, "Bakkerij en Banketbakkerij Van der Meer", 5),

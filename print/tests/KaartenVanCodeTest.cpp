@@ -35,17 +35,23 @@ protected:
 // rule and total lines; zero amounts print blank.
 TEST_F(KaartenVanCodeTest, ListingWithCaptionsRuleAndTotal) {
     Kaart("0110.00", "A", {{2, 1500}, {3, 40000}}, "Bakkerij Jansen");
-    Kaart("0110.00", "A", {{2, 300}, {3, 5000}}, "Garage Pietersen").Conversiemerk = "*";
+    TKaart& garage = Kaart("0110.00", "A", {{2, 300}, {3, 5000}}, "Garage Pietersen");
+    garage.Conversiemerk = "*";
     Kaart("0110.00", "E", {{3, 999}}, "Van de partner");
+    // The converted card's mark " c" takes the page's last two columns: the columns end at 75, so
+    // 77 - 2 - 36 - 33 = 6 blanks go before the amounts, on every line of the listing.
     const std::vector<AnsiString> verwacht = {
         Kop("0110.00", "Loon en ziektewetuitkeringen"),
-        L("Werkgever", 36) + B(8) + "Arbeidskrt." + R("Loonhef.", 11) + R("Loon", 11),
-        L("Bakkerij Jansen", 36) + B(8) + B(11) + R("1.500", 11) + R("40.000", 11),
-        L("Garage Pietersen", 36) + B(8) + B(11) + R("300", 11) + R("5.000", 11) + " c",
-        B(44) + B(11) + "    -------" + "    -------",
-        B(44) + B(11) + R("1.800", 11) + R("45.000", 11),
+        L("Werkgever", 36) + B(6) + "Arbeidskrt." + R("Loonhef.", 11) + R("Loon", 11),
+        L("Bakkerij Jansen", 36) + B(6) + B(11) + R("1.500", 11) + R("40.000", 11),
+        L("Garage Pietersen", 36) + B(6) + B(11) + R("300", 11) + R("5.000", 11) + " c",
+        B(42) + B(11) + "    -------" + "    -------",
+        B(42) + B(11) + R("1.800", 11) + R("45.000", 11),
     };
     EXPECT_EQ(Lijst(Rubriek("0110.00")), verwacht);
+    // Without a converted card the amounts end at the page's edge again: 8 blanks before them.
+    garage.Conversiemerk.clear();
+    EXPECT_EQ(Lijst(Rubriek("0110.00")).at(3), L("Garage Pietersen", 36) + B(8) + B(11) + R("300", 11) + R("5.000", 11));
     // The heading line is bold, the suffix right-aligned.
     const auto codes = VangInhoud([] { PrintKaartenVanCode(Rubriek("0110.00"), Kaartenbak, "E", {}, "PART"); });
     ASSERT_EQ(codes.Paginas.size(), 1u);

@@ -372,6 +372,13 @@ TEST_F(Regelbouwers, PlainTextWiderThanThePageBreaksAtAWord) {
     WisHeap();
     SchrijfRegelGebroken("Past op de regel", 6);
     EXPECT_EQ(Buffer(), (std::vector<AnsiString>{"<L>[Past op de regel]"}));
+    WisHeap();
+    // A question text past its letter column: "a_Negatief totaal" breaks at the blank in column 18, the
+    // rest "bij financiele baten" (2 + 20 = 22 columns) once more at the blank in column 17, each
+    // continuation on a letter column of its own so that its text starts in column 3.
+    SchrijfRegelGebroken("a_Negatief totaal bij financiele baten", 2);
+    EXPECT_EQ(Buffer(), (std::vector<AnsiString>{"<L>[a ]<L>[Negatief totaal]", "<L>[  ]<L>[bij financiele]",
+                                                 "<L>[  ]<L>[baten]"}));
     e->PaginaKolommen = 77;
 }
 

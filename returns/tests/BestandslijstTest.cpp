@@ -67,22 +67,44 @@ TEST(Bestandslijst, GoldenTextWithHeadingsAtEveryBlock) {
     // The folder in a field of 77 - 9 characters, then "Blad: " and the page number in three.
     const AnsiString Map = "    /srv/aangiften" + AnsiString(68 - 14, ' ');
     const AnsiString Streep = "    " + AnsiString(77, '-');
-    const AnsiString Kop = "    Bestand   Naam            BSN/sofi    Partner     BSN part. Verzonden";
+    // The window's columns take 10 + 16 + 12 + 12 + 10 + 11 + 14 = 85 places, 8 more than the page. The
+    // texts leave 2 of the file column empty ("pieters" and "Bestand" take 7, and a blank) and 1 of the
+    // state column ("Uitgeschakeld", 13, the last column needs no blank after it): 82. The name column is
+    // the one whose texts are cut ("K. Pieterszoon-Vermeulen" needs 25 of its 16): it gives the other 5,
+    // so 8 + 11 + 12 + 12 + 10 + 11 + 13 = 77, and the name is cut to 10 with a blank before the number.
+    const AnsiString Kop = "    Bestand Naam       BSN/sofi    Partner     BSN part. Verzonden";
     const std::vector<AnsiString> Pagina1{
         "", "", "", "", Datum, Map + "Blad:   1", Streep, "", Kop, "",
-        LijstVelden({{"jansen", 10}, {"J. Jansen", 16}, {"0123 45 672", 12}, {"P. de Vries", 12}, {"023456781", 10},
+        LijstVelden({{"jansen", 8}, {"J. Jansen", 11}, {"0123 45 672", 12}, {"P. de Vries", 12}, {"023456781", 10},
                      {"15-03-2021", 11}}),
         // Cut to the columns; a number holding B stays as it is; a disabled row says so.
-        LijstVelden({{"pieters", 10}, {"K. Pieterszoon-V", 16}, {"B12345678", 12}, {"", 12}, {"", 10}, {"", 11},
-                     {"Uitgeschakeld", 14}}),
+        LijstVelden({{"pieters", 8}, {"K. Pieters", 11}, {"B12345678", 12}, {"", 12}, {"", 10}, {"", 11},
+                     {"Uitgeschakeld", 13}}),
     };
     const std::vector<AnsiString> Pagina2{
         "", "", "", "", Datum, Map + "Blad:   2", Streep, "", Kop, "",
-        LijstVelden({{"vos", 10}, {"A. Vos", 16}, {"L0001", 12}, {"", 12}, {"", 10}, {"", 11}, {"In gebruik", 14}}),
-        LijstVelden({{"zee", 10}, {"B. Zee", 16}, {"0000 00 123", 12}}),
+        LijstVelden({{"vos", 8}, {"A. Vos", 11}, {"L0001", 12}, {"", 12}, {"", 10}, {"", 11}, {"In gebruik", 13}}),
+        LijstVelden({{"zee", 8}, {"B. Zee", 11}, {"0000 00 123", 12}}),
     };
     EXPECT_EQ(LijstZichtbaar(Op.Paginas[0]), Pagina1);
     EXPECT_EQ(LijstZichtbaar(Op.Paginas[1]), Pagina2);
+}
+
+// Columns that fit the page (8 + 10 + 12 + 12 + 10 + 11 + 14 = 77) keep the window's widths, empty places
+// and all; a name as long as its column (10) is cut to 9, so that a blank stays before the number.
+TEST(Bestandslijst, ColumnsThatFitThePageKeepTheirWidths) {
+    NieuweAfdrukEngine();
+    TAangifteOverzicht O;
+    O.Map = "/srv/aangiften";
+    O.Lijst.Add(LijstRij("de", "A. Jansens", "012345672"));
+    const TLijstKolommen K{{"Bestand", "Naam", "BSN/sofi", "Partner", "BSN part.", "Verzonden", ""},
+                           {8, 10, 12, 12, 10, 11, 14}};
+    const TAfdrukOpname Op = VangTaak([&] { BestandslijstTaak(O, K); });
+    ASSERT_EQ(Op.Paginas.size(), 1u);
+    const std::vector<AnsiString> Regels = LijstZichtbaar(Op.Paginas[0]);
+    ASSERT_GE(Regels.size(), 11u);
+    EXPECT_EQ(Regels[8], "    Bestand Naam      BSN/sofi    Partner     BSN part. Verzonden");
+    EXPECT_EQ(Regels[10], LijstVelden({{"de", 8}, {"A. Jansen", 10}, {"0123 45 672", 12}}));
 }
 
 TEST(Bestandslijst, AnEmptyListPrintsTheHeaderOnly) {

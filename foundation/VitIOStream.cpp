@@ -154,6 +154,12 @@ const uint8_t* TVitIOStream::PeekPayload() const {
 }
 
 bool TVitIOStream::SkipRecord() {
+    // A payload that lies whole in the stream is stepped over at once.
+    if (PeekPayload() != nullptr) {
+        setPosition(position() + size_);
+        ReadRecordHeader();
+        return true;
+    }
     try {
         return readPayload(nullptr, 0);
     } catch (const std::exception& e) {

@@ -87,6 +87,14 @@ bool TVitIOStream::ReadRecordHeader() {
     tag_ = 0;
     size_ = 0;
     if (end_) return false;
+    // A whole header is taken where it lies: a return file holds a thousand records and more.
+    if (remaining() >= 8) {
+        const uint8_t* kop = data() + position();
+        tag_ = rt::bytes::getI32(kop);
+        size_ = rt::bytes::getI32(kop + 4);
+        setPosition(position() + 8);
+        return true;
+    }
     try {
         // The bytes that arrive stay in the fields, so a header cut short keeps what it had.
         uint8_t field[4] = {0, 0, 0, 0};
@@ -146,6 +154,12 @@ const uint8_t* TVitIOStream::PeekPayload() const {
 }
 
 bool TVitIOStream::SkipRecord() {
+    // A payload that lies whole in the stream is stepped over at once.
+    if (PeekPayload() != nullptr) {
+        setPosition(position() + size_);
+        ReadRecordHeader();
+        return true;
+    }
     try {
         return readPayload(nullptr, 0);
     } catch (const std::exception& e) {

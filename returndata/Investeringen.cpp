@@ -45,19 +45,25 @@ Int32 Deel(Int32 bedrag, long double percentage) { return rt::truncNudge(bedrag 
 // The sort key of a dated or undated card, with "..." for a card that has only a date or an amount.
 template <typename Kaart>
 void ZetSleutel(Kaart& k, std::size_t sleutelOff, Int32 bedrag) {
-    const AnsiString datum = k.Investeringsdatum();
-    Int32 sleutel = DatumNaarDagnummer(datum);
-    if (datum.empty()) {
-        sleutel = SleutelLeeg;
-        if (!k.Omschrijving().empty()) {
-            sleutel = SleutelMetOmschrijving;
-        } else if (bedrag != 0) {
-            k.ZetOmschrijving("...");
-            sleutel = SleutelMetBedrag;
-        }
+    const bool zonderDatum = k.ZonderInvesteringsdatum();
+    Int32 sleutel = SleutelLeeg;
+    if (!zonderDatum) {
+        sleutel = DatumNaarDagnummer(k.Investeringsdatum());
+    } else if (!k.ZonderOmschrijving()) {
+        sleutel = SleutelMetOmschrijving;
+    } else if (bedrag != 0) {
+        k.ZetOmschrijving("...");
+        sleutel = SleutelMetBedrag;
     }
-    if (k.Omschrijving().empty() && (!datum.empty() || bedrag != 0)) k.ZetOmschrijving("...");
+    if (k.ZonderOmschrijving() && (!zonderDatum || bedrag != 0)) k.ZetOmschrijving("...");
     k.ZetGetal(sleutelOff, sleutel);
+}
+
+// The ten bytes of a real, made once for a value that every card of a run gets.
+std::array<uint8_t, 10> ExtendedBytes(long double v) {
+    std::array<uint8_t, 10> b{};
+    rt::bytes::putExtended(b.data(), v);
+    return b;
 }
 
 bool EnergieMinimum(Int32 bedrag) { return InvesteringBovenMinimum(1, bedrag, PersoonsCode(0, 12124) == "j"); }
@@ -283,7 +289,8 @@ namespace {
 struct TAandelen {
     explicit TAandelen(const TWbStream& onderneming)
         : eigenaar(Eigenaar(onderneming)), eenmanszaak(IsEenmanszaak()),
-          percentage{PersoonsPercentage(onderneming, 0), PersoonsPercentage(onderneming, 1)} {}
+          percentage{PersoonsPercentage(onderneming, 0), PersoonsPercentage(onderneming, 1)},
+          percentageBytes{ExtendedBytes(percentage[0]), ExtendedBytes(percentage[1])} {}
     Int32 Deel(int persoon, Int32 bedrag) const {
         if (eenmanszaak) return persoon == eigenaar ? bedrag : 0;
         if (persoon != eigenaar && eigenaar != 2) return 0;
@@ -292,6 +299,8 @@ struct TAandelen {
     Int32 eigenaar;
     bool eenmanszaak;
     std::array<long double, 2> percentage;
+    // The percentages as the cards store them.
+    std::array<std::array<uint8_t, 10>, 2> percentageBytes;
 };
 
 }  // namespace
@@ -344,7 +353,7 @@ void SorteerJaarstukKaarten(TBijzondereKaarten& kaarten) {
         // Of two equal keys the card with the shorter description goes later.
         SorteerStabiel(persoon.data(), persoon.data() + persoon.size(), [](const TPriveKaart& k) {
             return std::pair<Int32, std::ptrdiff_t>(k.Getal(PK::Sorteersleutel),
-                                                    -static_cast<std::ptrdiff_t>(k.Omschrijving().size()));
+                                                    -static_cast<std::ptrdiff_t>(k.TekstLengte(3, 21)));
         });
         int n = EersteBijzondereKaart;
         for (TPriveKaart& k : persoon) k.ZetNummer(static_cast<uint16_t>(n++));
@@ -392,24 +401,33 @@ void BerekenInvesteringsaftrek(TWbStream& onderneming, TBijzondereKaarten& kaart
     const Int32 R = Referentiedag();
     // The shares do not change while the cards are worked through.
     const TAandelen aandelen(onderneming);
+    static const std::array<uint8_t, 10> honderd = ExtendedBytes(100);
 
     // 1. This year's enterprise cards, first pass.
     for (int i = 1; i <= 100; ++i) {
         OK& k = OndernemingsKaart(i);
-        for (std::size_t off : {OK::KiaPercentage, OK::Kia, OK::KiaDitJaar, OK::Leeg139, OK::Eia, OK::Mia,
-                                OK::Leeg175, OK::MiaDitJaar, OK::Aftrek, OK::EiaDitJaar, OK::AftrekVolgendJaar,
-                                OK::KiaBasis, OK::EiaBasis, OK::MiaBasis, OK::Leeg283, OK::Meldingsvlag})
-            for (int p = 0; p < 3; ++p) k.ZetGetal(off, p, 0);
-        for (int p = 0; p < 3; ++p) {
-            k.ZetReeel(OK::EiaPercentage, p, 0);
-            k.ZetReeel(OK::MiaPercentage, p, 0);
-        }
+        // The figures of the last run, three of each, cleared in runs of adjacent fields: KiaPercentage
+        // and Meldingsvlag; Kia; KiaDitJaar up to and including EiaDitJaar (AftrekDitJaar stays);
+        // AftrekVolgendJaar up to and including Leeg283; and the two reals.
+        static_assert(OK::Meldingsvlag == OK::KiaPercentage + 12 && OK::Kia + 12 < OK::KiaDitJaar &&
+                      OK::Leeg139 == OK::KiaDitJaar + 12 && OK::Eia == OK::Leeg139 + 12 && OK::Mia == OK::Eia + 12 &&
+                      OK::Leeg175 == OK::Mia + 12 && OK::MiaDitJaar == OK::Leeg175 + 12 &&
+                      OK::Aftrek == OK::MiaDitJaar + 12 && OK::EiaDitJaar == OK::Aftrek + 12 &&
+                      OK::AftrekDitJaar == OK::EiaDitJaar + 12 && OK::AftrekVolgendJaar == OK::AftrekDitJaar + 12 &&
+                      OK::KiaBasis == OK::AftrekVolgendJaar + 12 && OK::EiaBasis == OK::KiaBasis + 12 &&
+                      OK::MiaBasis == OK::EiaBasis + 12 && OK::Leeg283 == OK::MiaBasis + 12);
+        k.Wis(OK::KiaPercentage, 2 * 12);
+        k.Wis(OK::Kia, 12);
+        k.Wis(OK::KiaDitJaar, OK::AftrekDitJaar - OK::KiaDitJaar);
+        k.Wis(OK::AftrekVolgendJaar, OK::Leeg283 + 12 - OK::AftrekVolgendJaar);
+        k.Wis(OK::EiaPercentage, 3 * 10);
+        k.Wis(OK::MiaPercentage, 3 * 10);
         const Int32 bedrag = k.Ingevuld(OK::Bedrag);
         ZetSleutel(k, OK::Sorteersleutel, bedrag);
         for (int p = 0; p < 2; ++p) {
             k.ZetGetal(OK::Bedrag, p, aandelen.Deel(p, bedrag));
             k.ZetGetal(OK::Betaald, p, aandelen.Deel(p, k.Ingevuld(OK::Betaald)));
-            k.ZetReeel(OK::EigendomsPercentage, p, aandelen.percentage.at(static_cast<std::size_t>(p)));
+            k.ZetReeelBytes(OK::EigendomsPercentage, p, aandelen.percentageBytes.at(static_cast<std::size_t>(p)));
         }
         if (!InvesteringBovenMinimum(0, bedrag, false)) continue;
         const int gebied = Gebied(IsJ(k.Tekst(OK::Caribisch, 1)));
@@ -430,21 +448,28 @@ void BerekenInvesteringsaftrek(TWbStream& onderneming, TBijzondereKaarten& kaart
     // 3. Special-investment cards, first pass.
     for (int p = 0; p < 2; ++p)
         for (PK& k : kaarten[p]) {
-            for (std::size_t off : {PK::KiaPercentage, PK::Meldingsvlag, PK::Kia, PK::KiaDitJaar, PK::Leeg75, PK::Eia,
-                                    PK::Mia, PK::Leeg87, PK::MiaDitJaar, PK::Aftrek, PK::EiaDitJaar, PK::AftrekDitJaar,
-                                    PK::AftrekVolgendJaar, PK::KiaBasis, PK::EiaBasis, PK::MiaBasis, PK::EigenBetaald,
-                                    PK::EigenBedrag})
-                k.ZetGetal(off, 0);
-            k.ZetReeel(PK::MiaPercentage, 0, 0);
-            k.ZetReeel(PK::EiaPercentage, 0, 0);
+            // The figures of the last run cleared in runs of adjacent fields: KiaPercentage and
+            // Meldingsvlag; Kia; KiaDitJaar up to and including EigenBedrag; and the two reals.
+            static_assert(PK::Meldingsvlag == PK::KiaPercentage + 4 && PK::Leeg75 == PK::KiaDitJaar + 4 &&
+                          PK::Eia == PK::Leeg75 + 4 && PK::Mia == PK::Eia + 4 && PK::Leeg87 == PK::Mia + 4 &&
+                          PK::MiaDitJaar == PK::Leeg87 + 4 && PK::Aftrek == PK::MiaDitJaar + 4 &&
+                          PK::EiaDitJaar == PK::Aftrek + 4 && PK::AftrekDitJaar == PK::EiaDitJaar + 4 &&
+                          PK::AftrekVolgendJaar == PK::AftrekDitJaar + 4 && PK::KiaBasis == PK::AftrekVolgendJaar + 4 &&
+                          PK::EiaBasis == PK::KiaBasis + 4 && PK::MiaBasis == PK::EiaBasis + 4 &&
+                          PK::EigenBetaald == PK::MiaBasis + 4 && PK::EigenBedrag == PK::EigenBetaald + 4);
+            k.Wis(PK::KiaPercentage, 2 * 4);
+            k.Wis(PK::Kia, 4);
+            k.Wis(PK::KiaDitJaar, PK::EigenBedrag + 4 - PK::KiaDitJaar);
+            k.Wis(PK::MiaPercentage, 10);
+            k.Wis(PK::EiaPercentage, 10);
             const Int32 bedrag = k.Getal(PK::Bedrag);
             ZetSleutel(k, PK::Sorteersleutel, bedrag);
-            if (k.Tekst(PK::Soortcode, 1) == "a") {
+            if (k.TekstIs(PK::Soortcode, 1, "a")) {
                 const long double aandeel = k.Reeel(PK::Aandeel);
                 k.ZetGetal(PK::EigenBedrag, rt::truncNudge(bedrag * aandeel / 100, 0.5L));
                 k.ZetGetal(PK::EigenBetaald, rt::truncNudge(k.Getal(PK::Betaald) * aandeel / 100, 0.5L));
             } else {
-                k.ZetReeel(PK::Aandeel, 0, 100);
+                k.ZetReeelBytes(PK::Aandeel, 0, honderd);
                 k.ZetGetal(PK::EigenBedrag, bedrag);
                 k.ZetGetal(PK::EigenBetaald, k.Getal(PK::Betaald));
             }
@@ -566,7 +591,7 @@ void BerekenInvesteringsaftrek(TWbStream& onderneming, TBijzondereKaarten& kaart
             k.ZetGetal(OK::AftrekDitJaar, p, dit);
             k.ZetGetal(OK::Aftrek, p, aftrek);
             k.ZetGetal(OK::EerderAfgetrokken, p, eerder);
-            k.ZetReeel(OK::EigendomsPercentage, p, aandelen.percentage.at(static_cast<std::size_t>(p)));
+            k.ZetReeelBytes(OK::EigendomsPercentage, p, aandelen.percentageBytes.at(static_cast<std::size_t>(p)));
             auto& v = Investeringsregel(p, gebied, Alle).Veld;
             if (!inGebruik) v[6] = ck::add(v[6], betaald);
             v[14] = ck::add(v[14], aftrek);

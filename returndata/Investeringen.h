@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,13 +38,32 @@ struct TInvesteringsKaartBytes {
     void ZetTekst(std::size_t off, std::size_t capaciteit, std::string_view s) {
         rt::bytes::putShortString(Plaats(off, capaciteit + 1), capaciteit, s);
     }
+    // The length of a text as Tekst reads it, and whether it reads as s, without making the string: the
+    // recalculation asks this of every card, most of them blank.
+    std::size_t TekstLengte(std::size_t off, std::size_t capaciteit) const {
+        const std::size_t n = *Plaats(off, capaciteit + 1);
+        return n < capaciteit ? n : capaciteit;
+    }
+    bool TekstIs(std::size_t off, std::size_t capaciteit, std::string_view s) const {
+        const std::size_t n = TekstLengte(off, capaciteit);
+        return n == s.size() && (n == 0 || std::memcmp(Plaats(off, capaciteit + 1) + 1, s.data(), n) == 0);
+    }
+    // A run of n bytes set to zero: a range of figures cleared at once (a real 0 is ten zero bytes).
+    void Wis(std::size_t off, std::size_t n) { std::memset(Plaats(off, n), 0, n); }
+    // A real stored from its ten bytes, made once by ExtendedBytes for a value that many cards get.
+    void ZetReeelBytes(std::size_t off, int i, const std::array<uint8_t, 10>& v) {
+        std::memcpy(Plaats(off + 10 * i, 10), v.data(), v.size());
+    }
     uint8_t Soort() const { return Bytes[0]; }
     uint16_t Nummer() const { return rt::bytes::get16(&Bytes[1]); }
     void ZetNummer(uint16_t n) { rt::bytes::put16(&Bytes[1], n); }
     AnsiString Omschrijving() const { return Tekst(3, 21); }
+    bool ZonderOmschrijving() const { return TekstLengte(3, 21) == 0; }
     void ZetOmschrijving(std::string_view s) { ZetTekst(3, 21, s); }
     AnsiString Investeringsdatum() const { return Tekst(25, 8); }
     AnsiString InGebruikDatum() const { return Tekst(34, 8); }
+    bool ZonderInvesteringsdatum() const { return TekstLengte(25, 8) == 0; }
+    bool ZonderInGebruikDatum() const { return TekstLengte(34, 8) == 0; }
 
     bool operator==(const TInvesteringsKaartBytes&) const = default;
 

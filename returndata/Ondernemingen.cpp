@@ -167,7 +167,7 @@ void LeesLijst(TVitIOStream& s, int32_t tag, std::array<Slot, SlotsPerJaarstukli
 
 // A card of the enterprise that the annual-accounts file keeps.
 bool InvesteringskaartBewaren(const TOndernemingsKaart& k) {
-    return !k.Omschrijving().empty() || !k.Investeringsdatum().empty() || !k.InGebruikDatum().empty() ||
+    return !k.ZonderOmschrijving() || !k.ZonderInvesteringsdatum() || !k.ZonderInGebruikDatum() ||
            k.Getal(51) != 0 || k.Getal(63) != 0 || k.Getal(111) != 0 || k.Bytes[429] != 0;
 }
 
@@ -424,8 +424,8 @@ void TWbStream::Schrijf() {
     SchrijfLijst(*this, TagLijstC, JaarstuklijstC);
     if (!OndernemingsInvesteringen.empty())
         for (int i = 1; i < AantalOndernemingsKaarten; ++i) {
+            if (!InvesteringskaartBewaren(OndernemingsKaart(i))) continue;
             TOndernemingsKaart k = OndernemingsKaart(i);
-            if (!InvesteringskaartBewaren(k)) continue;
             k.ZetNummer(static_cast<uint16_t>(i));
             SchrijfBytes(*this, TagInvesteringskaart, k.Bytes);
         }

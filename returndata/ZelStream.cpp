@@ -1,6 +1,7 @@
 #include "returndata/ZelStream.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <exception>
 #include <optional>
@@ -44,10 +45,20 @@ constexpr int32_t TagPerceel = 1026;
 constexpr int32_t TagLening = 1046;
 constexpr int32_t TagAB = 1050;
 
-// Encoders of the integer tables: element by element, little-endian, row-major.
+// Encoders of the integer tables: element by element, little-endian, row-major. On a little-endian
+// machine that is the table's own memory (it has no padding, as asserted), copied at once: the tables
+// of a return are 190 KB, written and read at every save and open.
+template <typename Tabel>
+constexpr std::size_t AantalInts() {
+    if constexpr (std::is_same_v<typename Tabel::value_type, Int32>) return std::tuple_size_v<Tabel>;
+    else return std::tuple_size_v<Tabel> * AantalInts<typename Tabel::value_type>();
+}
 template <typename Tabel>
 void CodeerInts(const Tabel& t, uint8_t* p) {
-    if constexpr (std::is_same_v<typename Tabel::value_type, Int32>) {
+    if constexpr (std::endian::native == std::endian::little) {
+        static_assert(sizeof(Tabel) == 4 * AantalInts<Tabel>());
+        std::memcpy(p, &t, sizeof(Tabel));
+    } else if constexpr (std::is_same_v<typename Tabel::value_type, Int32>) {
         for (std::size_t i = 0; i < t.size(); ++i) b::putI32(p + 4 * i, t[i]);
     } else {
         constexpr std::size_t stap = sizeof(typename Tabel::value_type);
@@ -56,7 +67,10 @@ void CodeerInts(const Tabel& t, uint8_t* p) {
 }
 template <typename Tabel>
 void DecodeerInts(Tabel& t, const uint8_t* p) {
-    if constexpr (std::is_same_v<typename Tabel::value_type, Int32>) {
+    if constexpr (std::endian::native == std::endian::little) {
+        static_assert(sizeof(Tabel) == 4 * AantalInts<Tabel>());
+        std::memcpy(&t, p, sizeof(Tabel));
+    } else if constexpr (std::is_same_v<typename Tabel::value_type, Int32>) {
         for (std::size_t i = 0; i < t.size(); ++i) t[i] = b::getI32(p + 4 * i);
     } else {
         constexpr std::size_t stap = sizeof(typename Tabel::value_type);

@@ -1,12 +1,16 @@
 #include "platform/rt/Paths.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <system_error>
 
@@ -178,11 +182,45 @@ std::vector<MountEntry> parseMountInfo(std::string_view text) {
 }
 
 std::vector<MountEntry> currentMounts() {
-    std::ifstream in("/proc/self/mountinfo");
-    if (!in) return {};
-    std::stringstream text;
-    text << in.rdbuf();
-    return parseMountInfo(text.str());
+    // Paths are compared many times in one save, each time asking for the table, which changes only on a
+    // mount or unmount. The kernel reports those on the open file as a priority event, so the table is
+    // read again only then.
+    static std::mutex lock;
+    static int fd = -1;
+    static bool gelezen = false;
+    static std::vector<MountEntry> tabel;
+    const std::lock_guard<std::mutex> guard(lock);
+    if (fd < 0) fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        std::ifstream in("/proc/self/mountinfo");
+        if (!in) return {};
+        std::stringstream text;
+        text << in.rdbuf();
+        return parseMountInfo(text.str());
+    }
+    pollfd p{fd, POLLPRI, 0};
+    const bool gewijzigd = ::poll(&p, 1, 0) > 0 && (p.revents & (POLLPRI | POLLERR)) != 0;
+    if (gelezen && !gewijzigd) return tabel;
+    std::string text;
+    char buffer[1 << 14];
+    bool ok = ::lseek(fd, 0, SEEK_SET) == 0;
+    for (ssize_t n; ok && (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+        if (n < 0) {
+            ok = errno == EINTR;
+            continue;
+        }
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    if (!ok) {
+        // Read afresh next time.
+        ::close(fd);
+        fd = -1;
+        gelezen = false;
+        return {};
+    }
+    tabel = parseMountInfo(text);
+    gelezen = true;
+    return tabel;
 }
 
 bool isNetworkFileSystem(std::string_view fsType) { return inList(fsType, kNetworkTypes); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TestJaarstukken.h"
 #include "platform/rt/Rounding.h"
 #include "returndata/AangifteTabellen.h"
@@ -239,6 +241,42 @@ TEST_F(Investeringen, RealsOfTheCardsAreTenByteExtendedValues) {
     // 37.5 = 1.171875 x 2^5: exponent 0x4004, mantissa 0x9600000000000000.
     const std::array<uint8_t, 10> verwacht = {0, 0, 0, 0, 0, 0, 0, 0x96, 0x04, 0x40};
     EXPECT_TRUE(std::equal(verwacht.begin(), verwacht.end(), k.Bytes.begin() + 157));
+}
+
+// Every figure a run computes is cleared before the next run; the bytes between them, the earlier
+// deduction and this year's part of it stay as stored. The cards hold stale bytes 0xAB everywhere after
+// their texts, so that their amounts (0xABABABAB, negative) stay below the minimum and nothing is
+// computed anew but the sort key, the shares and the percentages.
+TEST_F(Investeringen, ARecalculationClearsTheFiguresOfTheLastRunAndNothingElse) {
+    auto alle = [](const auto& k, std::size_t van, std::size_t tot, uint8_t b) {
+        return std::all_of(k.Bytes.begin() + van, k.Bytes.begin() + tot, [b](uint8_t x) { return x == b; });
+    };
+    OK& o = OndernemingsKaart(1);
+    std::fill(o.Bytes.begin() + 43, o.Bytes.end(), 0xAB);
+    PK& p = onderneming->Bijzondere[0][0];
+    std::fill(p.Bytes.begin() + 43, p.Bytes.end(), 0xAB);
+    Bereken();
+    ASSERT_EQ(OndernemingsKaart(1).Omschrijving(), "...");  // still the first card: the lowest key
+    // Enterprise card, three figures of 4 bytes per field: KiaPercentage 67 and Meldingsvlag 79 up to 91;
+    // Kia 103-114; KiaDitJaar 127 up to EiaDitJaar 211-222; AftrekVolgendJaar 235 up to Leeg283 283-294;
+    // the reals MiaPercentage 331-360 and EiaPercentage 391-420.
+    for (auto [van, tot] : {std::pair{67, 91}, {103, 115}, {127, 223}, {235, 295}, {331, 361}, {391, 421}})
+        EXPECT_TRUE(alle(o, van, tot, 0)) << van;
+    // Kept: 91-102, EerderAfgetrokken 115-126, AftrekDitJaar 223-234, 295-322 before the sort key (323),
+    // the third share's percentage 381-390 and the fields from 421 on.
+    for (auto [van, tot] : {std::pair{91, 103}, {115, 127}, {223, 235}, {295, 323}, {381, 391}, {421, 449}})
+        EXPECT_TRUE(alle(o, van, tot, 0xAB)) << van;
+    // Special card, one figure per field: KiaPercentage 51 and Meldingsvlag 55 up to 59; Kia 63-66;
+    // KiaDitJaar 71 up to MiaBasis 119-122; the reals MiaPercentage 147-156 and EiaPercentage 167-176.
+    for (auto [van, tot] : {std::pair{51, 59}, {63, 67}, {71, 123}, {147, 157}, {167, 177}})
+        EXPECT_TRUE(alle(p, van, tot, 0)) << van;
+    // EigenBetaald and EigenBedrag are the card's own amounts (kind "a" not set: the whole amounts).
+    EXPECT_EQ(p.Getal(PK::EigenBedrag), p.Getal(PK::Bedrag));
+    EXPECT_EQ(p.Getal(PK::EigenBetaald), p.Getal(PK::Betaald));
+    EXPECT_EQ(p.Reeel(PK::Aandeel), 100);
+    // Kept: 59-62, Overdrachtsprijs 67-70, Volgnummer 131-138, 143-146 after the sort key, and 177 on.
+    for (auto [van, tot] : {std::pair{59, 63}, {67, 71}, {131, 139}, {143, 147}, {177, 205}})
+        EXPECT_TRUE(alle(p, van, tot, 0xAB)) << van;
 }
 
 }  // namespace

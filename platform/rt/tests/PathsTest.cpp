@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "TestFolder.h"
 #include "platform/rt/WinError.h"
@@ -150,6 +152,25 @@ TEST(Paths, MountInfoIsParsedWithEscapes) {
         EXPECT_EQ(m->mountPoint, c.mount) << c.path;
     }
     EXPECT_EQ(mountOf(mounts, "/home/x")->source, "/dev/sda3");  // the later mount hides the earlier
+}
+
+// The table kept between calls is the table the kernel gives now, call after call.
+TEST(Paths, CurrentMountsMatchTheKernelsTable) {
+    std::ifstream in("/proc/self/mountinfo");
+    if (!in) GTEST_SKIP() << "no /proc";
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto vers = parseMountInfo(text.str());
+    ASSERT_FALSE(vers.empty());
+    for (int i = 0; i < 3; ++i) {
+        const auto mounts = currentMounts();
+        ASSERT_EQ(mounts.size(), vers.size());
+        for (std::size_t k = 0; k < vers.size(); ++k) {
+            EXPECT_EQ(mounts[k].mountPoint, vers[k].mountPoint);
+            EXPECT_EQ(mounts[k].fsType, vers[k].fsType);
+            EXPECT_EQ(mounts[k].source, vers[k].source);
+        }
+    }
 }
 
 TEST(Paths, BrowsableDrivesLeaveOutTheSystemsOwn) {

@@ -245,7 +245,9 @@ void Walk(QWidget* Control, Int32 Grootte, const AnsiString& FontNaam, Int32 S);
 void PasToeOp(QWidget* C, Int32 Grootte, const AnsiString& FontNaam, Int32 S) {
     if (auto* Label = dynamic_cast<TVitCustomLabel*>(C)) {
         Label->PasOpmaakToe(Label->LabelOpmaak(), S, FontNaam);
-        if (!Label->Hyperlink.empty())
+        // A label that answers its own click or link (a screen's jump that first makes a person current)
+        // keeps it: the walk runs again on pages made later and at every change of the font.
+        if (!Label->Hyperlink.empty() && !Label->OnClick && !Label->OnHyperlink)
             Label->OnHyperlink = [](TVitCustomLabel&, const AnsiString& Link) {
                 if (VitHoofdform) VitHoofdform->ToonTocRecOpNaam(Link);
             };

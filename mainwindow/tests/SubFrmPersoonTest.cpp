@@ -1368,6 +1368,8 @@ TEST_F(PersoonTest, EveryFieldLiesOnItsPagesScrolledSurfaceAndTheCursorScrollsTh
     for (Int32 P = 0; P < PersoonPaginaAantal; ++P) {
         QScrollArea* A = S.PaginaScroller(P);
         ASSERT_NE(A, nullptr);
+        // A page gets its fields when first shown or reached: the surface takes their size then.
+        S.PaginaBoek->ZorgVoorPagina(P);
         QWidget* Vlak = A->widget();
         const QRect Maat(QPoint(0, 0), Vlak->minimumSize());
         for (const TPersoonVeld& F : PersoonVelden(P)) {

@@ -439,8 +439,19 @@ TEST_F(Kleuren, TheWalkColoursTheLabelsSurfacesLinesArrowsAndCardBox) {
     auto* EigenLink = new TNewLabel(&F);
     EigenLink->Hyperlink = "Heffingskortingen";
     EigenLink->OnHyperlink = [&](TVitCustomLabel&, const AnsiString&) { Eigen += 10; };
+    // A disabled group still shows that it cannot be used; an enabled one takes the scheme's text colour.
+    auto* Uit = new TVitRadioGroup(&F);
+    Uit->SetItems({"Nee", "Ja"});
+    Uit->setEnabled(false);
+    auto* Aan = new TVitRadioGroup(&F);
+    Aan->SetItems({"Nee", "Ja"});
+    const QColor Grijs = Uit->palette().color(QPalette::Disabled, QPalette::ButtonText);
     PasKleurenToe(&F, 9, "Arial");
     PasKleurenToe(&F, 9, "Arial");
+    EXPECT_EQ(Aan->palette().color(QPalette::Active, QPalette::ButtonText), vq::toQColor(0xF6F6F6));
+    EXPECT_EQ(Uit->palette().color(QPalette::Active, QPalette::ButtonText), vq::toQColor(0xF6F6F6));
+    EXPECT_EQ(Uit->palette().color(QPalette::Disabled, QPalette::ButtonText), Grijs);
+    EXPECT_NE(Grijs, vq::toQColor(0xF6F6F6));
     EXPECT_FALSE(static_cast<bool>(EigenKlik->OnHyperlink));
     ASSERT_TRUE(static_cast<bool>(EigenLink->OnHyperlink));
     EigenKlik->OnClick(*EigenKlik);

@@ -66,6 +66,8 @@ void BM_WinstPaginaKoppelen(benchmark::State& State, const char* Code) {
     }
     EenGeladenOnderneming();
     auto Scherm = CreeerForm<TSubFrmWinst>();
+    // The rubric pages' controls come when the screen is first shown; the binding reaches them directly.
+    Scherm->ZorgVoorControls();
     Scherm->HuidigePagina = ZoekJaarstukCode(Code);
     HaalJaarstukCode(Code, Scherm->Present_Code);
     for (auto _ : State) {

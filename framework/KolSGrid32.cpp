@@ -39,8 +39,14 @@ TKolomGrid::TKolomGrid(QWidget* Parent) : TVitDrawGrid(Parent) {
     KolomAantalGewijzigd();
     PasCellenAan();
     SetOptions(Options() | goEditing | goAlwaysShowEditor);
-    popup_ = new TKolomPopUp(this);  // a Qt child: it dies with the grid
-    vq::component(this).hooks.onPopupShortCut = [this](const vq::KeyInfo& K) { return popup_->IsShortCut(K); };
+    vq::component(this).hooks.onPopupShortCut = [this](const vq::KeyInfo& K) {
+        return TKolomPopUp::IsSneltoets(K) && Popup()->IsShortCut(K);
+    };
+}
+
+TKolomPopUp* TKolomGrid::Popup() const {
+    if (!popup_) popup_ = new TKolomPopUp(const_cast<TKolomGrid*>(this));  // a Qt child: it dies with the grid
+    return popup_;
 }
 
 TKolomGrid::~TKolomGrid() {

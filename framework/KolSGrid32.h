@@ -154,7 +154,8 @@ public:
     void EersteInvoerKolom();
 
     // ---- the cell popup menu and its actions, in slot order
-    TKolomPopUp* Popup() const { return popup_; }
+    // The cell popup menu, made when first needed: most grids of a screen are never right-clicked.
+    TKolomPopUp* Popup() const;
     virtual void OngedaanMaken();
     virtual void Kopieer();
     virtual void Plak();
@@ -287,7 +288,7 @@ private:
     bool alleenLezen_ = false, negeerAlleenLezen_ = false;
     bool bijwerken_ = false, bijwerkenNodig_ = false;
     bool vernietigd_ = false;
-    TKolomPopUp* popup_ = nullptr;  // a Qt child of the grid
+    mutable TKolomPopUp* popup_ = nullptr;  // a Qt child of the grid, made by Popup()
 };
 
 // The cell popup menu of a column grid: 18 items, each with its position as Tag and its shortcut. The
@@ -305,6 +306,8 @@ public:
     void BijPopup();
     // A key that is an item's shortcut: runs the item when the rules show and enable it.
     bool IsShortCut(const vq::KeyInfo& K);
+    // Whether the key is the shortcut of an item (whatever the rules say).
+    static bool IsSneltoets(const vq::KeyInfo& K);
     // Runs the operation of the item.
     void VoerUit(int Tag);
 

@@ -1,6 +1,8 @@
 // The column grid's cell popup menu: its items and shortcuts, the rules that show and enable them for the
 // current cell, and the right click and Shift+F10 that open it.
 #include <QContextMenuEvent>
+#include <algorithm>
+#include <iterator>
 
 #include "framework/KolSGrid32.h"
 #include "platform/qt/Application.h"
@@ -127,6 +129,13 @@ bool TKolomPopUp::IsShortCut(const vq::KeyInfo& K) {
     return false;
 }
 
+bool TKolomPopUp::IsSneltoets(const vq::KeyInfo& K) {
+    if (!K.key) return false;
+    const vq::ShiftState Shift = K.shift & (vq::shift::Shift | vq::shift::Ctrl | vq::shift::Alt);
+    return std::any_of(std::begin(ItemDefs), std::end(ItemDefs),
+                       [&](const TItemDef& D) { return D.Toets == K.key && D.Shift == Shift; });
+}
+
 void TKolomPopUp::VoerUit(int Tag) {
     TKolomGrid* G = grid_;
     if (!G) return;
@@ -156,9 +165,10 @@ void TKolomGrid::contextMenuEvent(QContextMenuEvent* E) {
     // Only the grid the user works in: a refused click leaves the focus, and the menu, elsewhere.
     if (!IsActieveControl()) return;
     vq::guarded([this, E] {
-        popup_->BijPopup();
+        TKolomPopUp* Menu = Popup();
+        Menu->BijPopup();
         bool Iets = false;
-        for (QAction* A : popup_->actions()) Iets = Iets || (A->isVisible() && !A->isSeparator());
-        if (Iets) popup_->popup(E->globalPos());  // a read-only cell has no items: no menu
+        for (QAction* A : Menu->actions()) Iets = Iets || (A->isVisible() && !A->isSeparator());
+        if (Iets) Menu->popup(E->globalPos());  // a read-only cell has no items: no menu
     });
 }

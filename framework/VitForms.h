@@ -117,6 +117,7 @@ public:
 
 // The notebook of an entry screen: a stacked widget whose pages carry names (the control-tree walks treat
 // it as the notebook and its children as pages).
+class TVitSubForm;
 class TVitNb : public QStackedWidget {
 public:
     explicit TVitNb(QWidget* Parent = nullptr);
@@ -140,6 +141,9 @@ public:
     // not with the screen: a screen of many pages starts without the controls of the pages nobody opened.
     // The screen that holds the notebook then gives them what its other controls got before (GeefPaginaDeStaat).
     void ZetPaginaBouwer(Int32 Index, std::function<void()> Bouw);
+    // Makes the controls of every page at once when any page is first shown or asked for: for a screen whose
+    // pages share controls and rules, built whole, but only once it is used. Each page then gets the state.
+    void ZetBoekBouwer(std::function<void()> Bouw);
     // The page at Index with its controls made (nullptr outside the notebook).
     QWidget* ZorgVoorPagina(Int32 Index);
     void BouwAllePaginas();
@@ -151,6 +155,9 @@ protected:
 private:
     std::vector<QPointer<QScrollArea>> scrollers_;
     std::vector<std::pair<const QWidget*, std::function<void()>>> bouwers_;  // pages still to be made
+    std::function<void()> boekBouwer_;  // every page still to be made
+    // The screen that holds the notebook.
+    TVitSubForm* HoudendScherm() const;
 };
 
 // An entry screen, docked in the main window's screen container: one or more named pages, moved between

@@ -15,7 +15,9 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "foundation/LogFile.h"
 #include "foundation/ui/VitControlBoom.h"
@@ -159,11 +161,17 @@ int CijferBreedte(const AnsiString& Face, Int32 Grootte) {
 void ZetTekstKleur(QWidget* W, TColor Kleur) {
     QPalette P = W->palette();
     const QColor C = vq::toQColor(Kleur);
-    if (P.color(QPalette::WindowText) == C && P.color(QPalette::Text) == C && P.color(QPalette::ButtonText) == C)
+    constexpr QPalette::ColorRole Rollen[] = {QPalette::WindowText, QPalette::Text, QPalette::ButtonText};
+    // The scheme's colour is the text of a usable control; a disabled one keeps its own, so that it still
+    // shows that it cannot be used.
+    if (std::all_of(std::begin(Rollen), std::end(Rollen), [&](QPalette::ColorRole R) {
+            return P.color(QPalette::Active, R) == C && P.color(QPalette::Inactive, R) == C;
+        }))
         return;
-    P.setColor(QPalette::WindowText, C);
-    P.setColor(QPalette::Text, C);
-    P.setColor(QPalette::ButtonText, C);
+    for (const QPalette::ColorRole R : Rollen) {
+        P.setColor(QPalette::Active, R, C);
+        P.setColor(QPalette::Inactive, R, C);
+    }
     W->setPalette(P);
 }
 
@@ -245,7 +253,9 @@ void Walk(QWidget* Control, Int32 Grootte, const AnsiString& FontNaam, Int32 S);
 void PasToeOp(QWidget* C, Int32 Grootte, const AnsiString& FontNaam, Int32 S) {
     if (auto* Label = dynamic_cast<TVitCustomLabel*>(C)) {
         Label->PasOpmaakToe(Label->LabelOpmaak(), S, FontNaam);
-        if (!Label->Hyperlink.empty())
+        // A label that answers its own click or link (a screen's jump that first makes a person current)
+        // keeps it: the walk runs again on pages made later and at every change of the font.
+        if (!Label->Hyperlink.empty() && !Label->OnClick && !Label->OnHyperlink)
             Label->OnHyperlink = [](TVitCustomLabel&, const AnsiString& Link) {
                 if (VitHoofdform) VitHoofdform->ToonTocRecOpNaam(Link);
             };

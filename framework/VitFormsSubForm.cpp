@@ -64,15 +64,9 @@ TVitChildForm::TVitChildForm(QWidget* Parent) : TVitBasisForm(Parent) {
 // ---- TVitNb
 
 TVitNb::TVitNb(QWidget* Parent) : QStackedWidget(Parent) {
-    // A page made current by another road than ZetActievePagina is made there, already in view: made while
-    // hidden, as controls made on a shown parent would stay hidden.
+    // A page made current by another road than ZetActievePagina is made there, already in view.
     connect(this, &QStackedWidget::currentChanged, this, [this](int Index) {
-        if (PaginaGebouwd(Index)) return;
-        QWidget* Pagina = widget(Index);
-        const bool Zichtbaar = Pagina && Pagina->isVisible();
-        if (Zichtbaar) Pagina->hide();
-        ZorgVoorPagina(Index);
-        if (Zichtbaar) Pagina->show();
+        if (!PaginaGebouwd(Index)) ZorgVoorPagina(Index);
     });
 }
 
@@ -161,26 +155,51 @@ void TVitNb::ZetPaginaBouwer(Int32 Index, std::function<void()> Bouw) {
     if (const QWidget* Pagina = widget(Index); Pagina && Bouw) bouwers_.emplace_back(Pagina, std::move(Bouw));
 }
 
+void TVitNb::ZetBoekBouwer(std::function<void()> Bouw) { boekBouwer_ = std::move(Bouw); }
+
 bool TVitNb::PaginaGebouwd(Int32 Index) const {
+    if (boekBouwer_) return false;
     const QWidget* Pagina = widget(Index);
     return std::none_of(bouwers_.begin(), bouwers_.end(), [Pagina](const auto& B) { return B.first == Pagina; });
 }
 
 QWidget* TVitNb::ZorgVoorPagina(Int32 Index) {
     QWidget* Pagina = widget(Index);
+    if (!Pagina || PaginaGebouwd(Index)) return Pagina;
+    // Controls made on a shown parent would stay hidden: the page in view, when it is among those made, is
+    // hidden while they are made.
+    QWidget* InBeeld = (boekBouwer_ || Index == currentIndex()) && currentWidget() && currentWidget()->isVisible()
+                           ? currentWidget()
+                           : nullptr;
+    if (InBeeld) InBeeld->hide();
+    TVitSubForm* Scherm = HoudendScherm();
+    if (boekBouwer_) {
+        // Taken before it runs, as a page's builder: a builder that asks for a page finds the book made.
+        const std::function<void()> Bouw = std::move(boekBouwer_);
+        boekBouwer_ = nullptr;
+        Bouw();
+        if (Scherm)
+            for (Int32 I = 0; I < PaginaAantal(); ++I)
+                if (PaginaGebouwd(I)) Scherm->GeefPaginaDeStaat(widget(I));
+    }
     const auto Bouwer = std::find_if(bouwers_.begin(), bouwers_.end(), [Pagina](const auto& B) { return B.first == Pagina; });
-    if (!Pagina || Bouwer == bouwers_.end()) return Pagina;
-    // Taken from the list before it runs: a builder that asks for its own page finds it made.
-    const std::function<void()> Bouw = std::move(Bouwer->second);
-    bouwers_.erase(Bouwer);
-    Bouw();
+    if (Bouwer != bouwers_.end()) {
+        // Taken from the list before it runs: a builder that asks for its own page finds it made.
+        const std::function<void()> Bouw = std::move(Bouwer->second);
+        bouwers_.erase(Bouwer);
+        Bouw();
+        if (Scherm) Scherm->GeefPaginaDeStaat(Pagina);
+    }
+    // The surfaces take the size of the fields as the page's font made them.
     PasVlakkenAan();
-    for (QWidget* W = parentWidget(); W; W = W->parentWidget())
-        if (auto* Scherm = dynamic_cast<TVitSubForm*>(W)) {
-            Scherm->GeefPaginaDeStaat(Pagina);
-            break;
-        }
+    if (InBeeld) InBeeld->show();
     return Pagina;
+}
+
+TVitSubForm* TVitNb::HoudendScherm() const {
+    for (QWidget* W = parentWidget(); W; W = W->parentWidget())
+        if (auto* Scherm = dynamic_cast<TVitSubForm*>(W)) return Scherm;
+    return nullptr;
 }
 
 void TVitNb::BouwAllePaginas() {

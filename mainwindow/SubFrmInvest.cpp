@@ -122,10 +122,18 @@ TsubFrmInvest::TsubFrmInvest(QWidget* Parent) : TZelSubForm(Parent) {
     resize(760, 560);
     nbInvest = Maak<TVitNb>(this, this, "nbInvest", 0, 0);
     nbInvest->setGeometry(0, 0, 760, 560);
-    std::array<QWidget*, 6> Blad{};
-    // Each page scrolls on a panel smaller than its fields; the notebook follows the screen's size.
-    for (std::size_t P = 0; P < 6; ++P) Blad[P] = nbInvest->VoegScrollPaginaToe(PaginaNamen[P]);
+    // Each page scrolls on a panel smaller than its fields; the notebook follows the screen's size. The
+    // controls come when the screen is first shown: the rules of one page reach the controls of the others.
+    for (std::size_t P = 0; P < 6; ++P) bladen_[P] = nbInvest->VoegScrollPaginaToe(PaginaNamen[P]);
+    PaginaBoek = nbInvest;
+    nbInvest->PasVlakkenAan();
+    nbInvest->ZetBoekBouwer([this] { Bouw(); });
+}
 
+void TsubFrmInvest::ZorgVoorControls() { nbInvest->ZorgVoorPagina(0); }
+
+void TsubFrmInvest::Bouw() {
+    const std::array<QWidget*, 6>& Blad = bladen_;
     // Page 0.
     QWidget* B0 = Blad[0];
     LNaamOnderneming = Label(this, B0, "LNaamOnderneming", "", 24, 40);
@@ -246,8 +254,6 @@ TsubFrmInvest::TsubFrmInvest(QWidget* Parent) : TZelSubForm(Parent) {
     clOverdrachtsprijs = Waarde(this, Blad[5], "clOverdrachtsprijs", 560, 130);
     Label(this, Blad[5], "LBijtelling", "Desinvesteringsbijtelling", 300, 154);
     clBijtelling = Waarde(this, Blad[5], "clBijtelling", 560, 154);
-    PaginaBoek = nbInvest;
-    nbInvest->PasVlakkenAan();
 }
 
 void TsubFrmInvest::resizeEvent(QResizeEvent* E) {
@@ -285,6 +291,7 @@ Int32 TsubFrmInvest::PaginaVanLijst(const TVitListBox* Lijst) const {
 // ---- the update cycle
 
 void TsubFrmInvest::RegistreerControls() {
+    ZorgVoorControls();
     TZelSubForm::RegistreerControls();
     const Int32 P = SchermPersoon();
     ToonPersoonTabs(PersoonTabsNodig());
@@ -424,6 +431,7 @@ void TsubFrmInvest::Bereken() {
 }
 
 void TsubFrmInvest::ToonToestand() {
+    ZorgVoorControls();
     TZelSubForm::ToonToestand();
     ToonPersoonMarkering(SchermPersoon());
     const bool Vof = MetJaarstukken() && JaarstukTekst(0) == "2";
@@ -438,6 +446,7 @@ void TsubFrmInvest::ToonToestand() {
 }
 
 void TsubFrmInvest::NaUpdateControls() {
+    ZorgVoorControls();
     if (HuidigePagina < 1 || HuidigePagina > 5) return;
     TVitListBox* L = Lijsten[static_cast<std::size_t>(HuidigePagina - 1)];
     auto& Kaarten = LijstKaarten[static_cast<std::size_t>(HuidigePagina - 1)];
@@ -467,7 +476,8 @@ void TsubFrmInvest::WisGegevens() {
     InitPriveInvesteringen();
     for (int i = 0; i < Ondernemingen.Count(); ++i) InitJaarstukInvesteringen(Ondernemingen.GetOnderneming(i).Bijzondere);
     for (auto& K : LijstKaarten) K.clear();
-    for (TVitListBox* L : Lijsten) L->clear();
+    for (TVitListBox* L : Lijsten)
+        if (L) L->clear();  // none before the screen is first shown
 }
 
 void TsubFrmInvest::HerberekenScherm() {

@@ -115,9 +115,15 @@ public:
 protected:
     // Enter on a list opens its card.
     bool eventFilter(QObject* O, QEvent* E) override;
+    // Makes the controls of the pages when they are not made yet: code that reaches a control of this
+    // screen before it was ever shown asks for them first.
+    void ZorgVoorControls();
     void resizeEvent(QResizeEvent* E) override;
 
 private:
+    // The controls of every page, made when the screen is first shown.
+    void Bouw();
+    std::array<QWidget*, 6> bladen_{};
     bool MetJaarstukken() const;
     bool PersoonTabsNodig() const;
     void OpenKaart(Int32 Pagina, Int32 Index);

@@ -68,8 +68,18 @@ TSubFrmMiddeling::TSubFrmMiddeling(QWidget* Parent) : TZelSubForm(Parent) {
     resize(760, 560);
     VitNb1 = Maak<TVitNb>(this, this, "VitNb1", 0, 0);
     VitNb1->setGeometry(0, 0, 760, 560);
-    // The page scrolls on a panel smaller than its fields; the notebook follows the screen's size.
-    QWidget* P = VitNb1->VoegScrollPaginaToe("Middeling");
+    // The page scrolls on a panel smaller than its fields; the notebook follows the screen's size. Its
+    // controls come when the screen is first shown.
+    blad_ = VitNb1->VoegScrollPaginaToe("Middeling");
+    PaginaBoek = VitNb1;
+    VitNb1->PasVlakkenAan();
+    VitNb1->ZetBoekBouwer([this] { Bouw(); });
+}
+
+void TSubFrmMiddeling::ZorgVoorControls() { VitNb1->ZorgVoorPagina(0); }
+
+void TSubFrmMiddeling::Bouw() {
+    QWidget* P = blad_;
     LMidTitel = Label(this, P, "LMidTitel", "Middeling : ", 24, 64);
     LMidTitel->SetLabelOpmaak(loGroteKop);
     ergPeriodeMiddeling = Maak<TVitRadioGroup>(this, P, "ergPeriodeMiddeling", 24, 92);
@@ -146,8 +156,6 @@ TSubFrmMiddeling::TSubFrmMiddeling(QWidget* Parent) : TZelSubForm(Parent) {
                       "belasting/premie ",
                       24, 178);
     NlZieF1Help = Label(this, P, "NlZieF1Help", "Zie F1 voor help", 500, 64);
-    PaginaBoek = VitNb1;
-    VitNb1->PasVlakkenAan();
 }
 
 void TSubFrmMiddeling::resizeEvent(QResizeEvent* E) {
@@ -179,6 +187,7 @@ void TSubFrmMiddeling::PensioenleeftijdRegel() {
 }
 
 void TSubFrmMiddeling::RegistreerControls() {
+    ZorgVoorControls();
     ZetJaren();
     TZelSubForm::RegistreerControls();
     const Int32 P = Persoon();
@@ -214,6 +223,7 @@ void TSubFrmMiddeling::RegistreerControls() {
 }
 
 void TSubFrmMiddeling::Bereken() {
+    ZorgVoorControls();
     BerekenMiddeling(Persoon());
     ZetJaren();
     PensioenleeftijdRegel();
@@ -233,6 +243,7 @@ void TSubFrmMiddeling::Bereken() {
 }
 
 void TSubFrmMiddeling::ToonToestand() {
+    ZorgVoorControls();
     TZelSubForm::ToonToestand();
     // 1
     ToonPersoonTabs(PartnerAanwezig != 0);
@@ -311,9 +322,13 @@ void TSubFrmMiddeling::ZetAlleenLezen(bool Waarde) {
     TZelSubForm::ZetAlleenLezen(H && H->BestandsStatus == 0 ? false : Waarde);
 }
 
-void TSubFrmMiddeling::ToonPagina() { VitNb1->setCurrentIndex(0); }
+void TSubFrmMiddeling::ToonPagina() {
+    ZorgVoorControls();
+    VitNb1->setCurrentIndex(0);
+}
 
 void TSubFrmMiddeling::VerversKop() {
+    ZorgVoorControls();
     TZelSubForm::VerversKop();
     AnsiString Naam;
     VolledigeNaam(Persoon(), Naam);
@@ -343,6 +358,7 @@ void TSubFrmMiddeling::SchrijfBestand() {
 }
 
 void TSubFrmMiddeling::StartSubForm(Int32 Pagina) {
+    ZorgVoorControls();
     PeriodeKlikAan = false;
     try {
         std::vector<AnsiString> Items;

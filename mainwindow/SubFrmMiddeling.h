@@ -60,6 +60,9 @@ public:
     void LeesBestand() override;
     void SchrijfBestand() override;
     void StartSubForm(Int32 Pagina) override;
+    // Makes the page's controls when they are not made yet: code that reaches a control of this screen
+    // before it was ever shown asks for them first.
+    void ZorgVoorControls();
 
     // ---- event handlers
     void ergPeriodeMiddelingClick();
@@ -71,6 +74,9 @@ protected:
     void resizeEvent(QResizeEvent* E) override;
 
 private:
+    // The page's controls, made when the screen is first shown.
+    void Bouw();
+    QWidget* blad_ = nullptr;
     Int32 Persoon() const;
     // The averaging status of year N (0..2) of the period: its position in a chosen period, or 0.
     Int32 Status(int N) const;

@@ -461,7 +461,16 @@ TsubFrmPersoon::~TsubFrmPersoon() = default;
 
 QWidget* TsubFrmPersoon::Control(const char* Naam) const {
     auto It = controls_.find(Naam);
-    return It == controls_.end() ? nullptr : It->second;
+    if (It != controls_.end()) return It->second;
+    // A control of a page not made yet: the pages are made in order until it is there. A page being made
+    // asks only after its own controls.
+    if (bouwt_ || !boek_) return nullptr;
+    for (Int32 P = 1; P < PersoonPaginaAantal; ++P) {
+        if (boek_->PaginaGebouwd(P)) continue;
+        boek_->ZorgVoorPagina(P);
+        if ((It = controls_.find(Naam)) != controls_.end()) return It->second;
+    }
+    return nullptr;
 }
 TKolomGrid* TsubFrmPersoon::Grid(const char* Naam) const { return dynamic_cast<TKolomGrid*>(Control(Naam)); }
 TVitRadioGroup* TsubFrmPersoon::Groep(const char* Naam) const {
@@ -474,17 +483,30 @@ void TsubFrmPersoon::Bouw() {
     boek_ = vq::create<TVitNb>(this, this);
     boek_->setGeometry(0, 40, 760, 520);
     PaginaBoek = boek_;
-    std::array<QWidget*, PersoonPaginaAantal> Bladen{};
-    std::array<int, PersoonPaginaAantal> Y{};
     for (Int32 I = 0; I < PersoonPaginaAantal; ++I) {
         const auto U = static_cast<std::size_t>(I);
         // The fields stand on a scrolled surface, so that a page taller than the panel keeps every field
         // reachable.
         QWidget* Inhoud = boek_->VoegScrollPaginaToe(kPaginas[U].Caption);
         scrollers_[U] = qobject_cast<QScrollArea*>(Inhoud->parentWidget()->parentWidget());
-        Bladen[U] = Inhoud;
-        Y[U] = 10;
+        bladen_[U] = Inhoud;
     }
+    // The first page is the one shown at start; the others get their controls when first shown or reached.
+    BouwPagina(0);
+    for (Int32 P = 1; P < PersoonPaginaAantal; ++P) boek_->ZetPaginaBouwer(P, [this, P] { BouwPagina(P); });
+    boek_->PasVlakkenAan();
+}
+
+void TsubFrmPersoon::BouwPagina(const Int32 Bouw) {
+    // Each page's controls in the order they always had: the tab order follows it.
+    bouwt_ = true;
+    struct TKlaar {
+        bool& Vlag;
+        ~TKlaar() { Vlag = false; }
+    } Klaar{bouwt_};
+    const std::array<QWidget*, PersoonPaginaAantal>& Bladen = bladen_;
+    std::array<int, PersoonPaginaAantal> Y{};
+    Y.fill(10);
     const auto Plaats = [&](Int32 Pagina, QWidget* W, int Hoogte, int X = 220) {
         int& Rij = Y[static_cast<std::size_t>(Pagina)];
         const AnsiString Naam = vq::ansi(W->objectName());
@@ -583,6 +605,7 @@ void TsubFrmPersoon::Bouw() {
 
     // Pages 0 and 2.
     for (Int32 Pagina : {0, 2}) {
+        if (Pagina != Bouw) continue;
         const bool Partner = Pagina == 2;
         if (Partner) {
             NieuwLabel(2, "lPartnerKop", "Gegevens partner");
@@ -643,6 +666,7 @@ void TsubFrmPersoon::Bouw() {
         NieuwLabel(Pagina, Partner ? "LFBiljetE" : "LFBiljet", "Alleen F-biljet bij overlijden in 2020", 520)
             ->hide();
     }
+    if (Bouw == 0) {
     NieuwKnop(0, "bbWijzigNaw", "Wijzig NAW gegevens")->hide();
     {
         TKolomGrid* G = NieuwGrid(0, "KgSofiBOuwer", 1, 1);
@@ -663,8 +687,10 @@ void TsubFrmPersoon::Bouw() {
         if (const QWidget* Eerste = Control("kgVoorletters")) L->move(10, std::max(0, Eerste->y() - L->height() - 8));
         L->hide();
     }
+    }
 
     // Page 1: the four situation labels select the situation.
+    if (Bouw == 1) {
     static const char* const Situaties[] = {"NlHeelJaarGEhuwd", "NlDeeljaarGehuwd", "NlSamenwonend", "Nlanders"};
     static const char* const SituatieTeksten[] = {
         "1. Heel #### getrouwd ", "2. Een deel van #### getrouwd", "3. Samenwonend met ongetrouwde persoon",
@@ -692,11 +718,14 @@ void TsubFrmPersoon::Bouw() {
     NieuwLabel(1, "eeOpmerkingen", "");
     Y[1] += 40;
     NieuwKnop(1, "sbWisPartner", "Partnergegevens verwijderen...")->hide();
-    NieuwLabel(4, "NlAlleenCM", "");
-    Y[4] += 20;
+    }
+    if (Bouw == 4) {
+        NieuwLabel(4, "NlAlleenCM", "");
+        Y[4] += 20;
+    }
     for (const TVeldRij& F : Velden()) {
         const TPersoonVeld& D = F.Veld;
-        if (Control(D.Control)) continue;
+        if (D.Pagina != Bouw || Control(D.Control)) continue;
         const bool Berekend = std::string_view(D.Control).substr(0, 2) == "Cl" ||
                               std::string_view(D.Control).substr(0, 2) == "cl" ||
                               std::string_view(D.Control).substr(0, 2) == "CL" ||
@@ -723,6 +752,7 @@ void TsubFrmPersoon::Bouw() {
         }
     }
     // Partner parts of page 4 hide with the partner part.
+    if (Bouw == 4)
     for (const char* N : {"Kgwelkelandenecht", "Kgnationaliteitecht", "RgNedBelastingEcht", "RgWoondeInEcht",
                           "RgBinBelPlichtEcht", "ErgWoonlandVerklaringE", "KgPeriodeKwalificerenEcht", "KgmigratieE",
                           "clfeitelijkEcht", "ClEprorata"}) {
@@ -740,11 +770,14 @@ void TsubFrmPersoon::Bouw() {
         const int Dy = Control(Naar)->y() - Control(Veld)->y();
         for (QWidget* W : {Control(Veld), Control(Kop)}) W->move(W->x(), W->y() + Dy);
     };
+    if (Bouw == 1) {
     Verplaats("ErgVerzoekEchtscheiding", "NlvraagScheiding", "ERGNotarisED");
     Verplaats("KgDatumSCheiding", "NlVerzoekDatumScheiding", "ERgvorigjaarPartner");
     Naast(1, "NlEnOfGetrouwd", "(en/of getrouwd) ", "ERGPeriodeInschrijf", 10)->hide();
     Label("NlEnOfGetrouwd")->move(Label("NlPeriodevraag")->geometry().right() + 4, Label("NlPeriodevraag")->y());
     Naast(1, "NlVulPeriodeIn", " << ", "ERGPeriodeInschrijf", 730)->hide();
+    }
+    if (Bouw == 3) {
     Naast(3, "LAangever", "Aangever", "clCombiKorting", 430)->hide();
     Naast(3, "LEchtgenoot", "", "clCombiKortingE", 430)->hide();
     {
@@ -757,6 +790,11 @@ void TsubFrmPersoon::Bouw() {
         Y[3] += 22;
     }
     NieuwLabel(3, "NLJnIACK", "")->hide();
+    for (const char* N : {"CLHeeftPartnerA", "CLHeeftPartnerE", "CIAHKA", "ClIahkE"}) Control(N)->hide();
+    Naast(3, "LLeeftijdKind", "", "kgDatGebKind", 330);
+    Naast(3, "LLeeftijdKind2", "", "KGDatGebKindPartner", 330);
+    }
+    if (Bouw == 4) {
     Naast(4, "NlVulDatumIn", " Vul datum in #### in >", "KgmigratieA", 330)->hide();
     ZetLabelTekst(Label("NlVulDatumIn"), VervangJaarCodes(" Vul datum in #### in >", this));
 
@@ -765,12 +803,11 @@ void TsubFrmPersoon::Bouw() {
     NieuwLabel(4, "NlVerplaats", "Verplaats geconverteerde kaarten naar Nederlandse periode? ")->hide();
     Control("ClfeitelijkAang")->hide();
     Control("clfeitelijkEcht")->hide();
-    for (const char* N : {"CLHeeftPartnerA", "CLHeeftPartnerE", "CIAHKA", "ClIahkE"}) Control(N)->hide();
-    Naast(3, "LLeeftijdKind", "", "kgDatGebKind", 330);
-    Naast(3, "LLeeftijdKind2", "", "KGDatGebKindPartner", 330);
-    NieuwLabel(5, "LsituatiePartner", "");
+    }
+    if (Bouw == 5) NieuwLabel(5, "LsituatiePartner", "");
 
     // Page 6.
+    if (Bouw == 6) {
     {
         TKolomGrid* G = Grid("kgNR");
         G->ZetKopRegel(0, "Klantnummer");
@@ -803,9 +840,18 @@ void TsubFrmPersoon::Bouw() {
         ->setToolTip(vq::qs("Data verzending uit QTR verwerken in ZelWin"));
     NieuwKnop(6, "sbVergrendel", "Aangifte vergrendelen");
     NieuwKnop(6, "sbOntgrendel", "Aangifte ontgrendelen");
+    // As every start of the screen leaves them.
+    Knop("sbVergrendel")->hide();
+    Knop("sbOntgrendel")->hide();
+    Grid("kgNR")->SetKolomCount(3);
+    }
 
     // Handlers.
     for (Int32 P = 0; P < 2; ++P) {
+        if (Bouw == 4)
+            connect(Knop(P == 0 ? "VitButVerplaatsAang" : "VitbutVerplaatsecht"), &QPushButton::clicked, this,
+                    [this, P] { vq::guarded([this, P] { VerplaatsClick(P); }); });
+        if (Bouw != (P == 0 ? 0 : 2)) continue;
         TKolomGrid* Sofi = Grid(P == 0 ? "kgSoFi" : "kgSofiE");
         Sofi->OnExitField = [this, P](TKolomGrid& G, const AnsiString&, bool& Mag) { kgSoFiExitField(&G, P, Mag); };
         TKolomGrid* Pc = Grid(P == 0 ? "kgPostCode" : "kgPostCodeE");
@@ -814,19 +860,18 @@ void TsubFrmPersoon::Bouw() {
         connect(K, &QCheckBox::clicked, this, [this, P] { vq::guarded([this, P] { cbxKoppelClick(P); }); });
         connect(Knop(P == 0 ? "bESDLocked" : "bESDLockedE"), &QPushButton::clicked, this,
                 [this] { vq::guarded([this] { bESDLockedClick(); }); });
-        connect(Knop(P == 0 ? "VitButVerplaatsAang" : "VitbutVerplaatsecht"), &QPushButton::clicked, this,
-                [this, P] { vq::guarded([this, P] { VerplaatsClick(P); }); });
     }
-    connect(cbxZelfdeAdres, &QCheckBox::clicked, this, [this] { vq::guarded([this] { cbxZelfdeAdresClick(); }); });
-    connect(Knop("sbWisPartner"), &QPushButton::clicked, this, [this] { vq::guarded([this] { sbWisPartnerClick(); }); });
+    if (Bouw == 2)
+        connect(cbxZelfdeAdres, &QCheckBox::clicked, this, [this] { vq::guarded([this] { cbxZelfdeAdresClick(); }); });
+    if (Bouw == 1)
+        connect(Knop("sbWisPartner"), &QPushButton::clicked, this, [this] { vq::guarded([this] { sbWisPartnerClick(); }); });
+    if (Bouw != 6) return;
     connect(Knop("bbUpdateAfmeldenUitstel"), &QPushButton::clicked, this,
             [this] { vq::guarded([this] { bbUpdateAfmeldenUitstelClick(); }); });
     connect(Knop("sbVergrendel"), &QPushButton::clicked, this,
             [] { vq::guarded([] { PersoonKoppelingHooks().Vergrendel(); }); });
     connect(Knop("sbOntgrendel"), &QPushButton::clicked, this,
             [] { vq::guarded([] { PersoonKoppelingHooks().Ontgrendel(); }); });
-
-    boek_->PasVlakkenAan();
 }
 
 QScrollArea* TsubFrmPersoon::PaginaScroller(Int32 Pagina) const {
@@ -988,13 +1033,19 @@ bool TsubFrmPersoon::NogNietOpgeslagen() const {
 }
 
 void TsubFrmPersoon::StartSubForm(Int32 Pagina) {
-    Knop("sbVergrendel")->hide();
-    Knop("sbOntgrendel")->hide();
+    // The dossier page, when made, is put back as it starts; a page made later starts so.
+    const bool Dossier = boek_->PaginaGebouwd(6);
+    if (Dossier) {
+        Knop("sbVergrendel")->hide();
+        Knop("sbOntgrendel")->hide();
+    }
     TZelSubForm::StartSubForm(Pagina);
     WisselNaarPersoon(0);
-    TKolomGrid* G = Grid("kgNR");
-    G->SetKolomCount(3);
-    G->update();
+    if (Dossier) {
+        TKolomGrid* G = Grid("kgNR");
+        G->SetKolomCount(3);
+        G->update();
+    }
 }
 
 void TsubFrmPersoon::VolgendePagina() {

@@ -121,6 +121,8 @@ protected:
 
 private:
     void Bouw();
+    // The controls of one page.
+    void BouwPagina(Int32 Bouw);
     void BouwPersonalia(QWidget* Blad, bool Partner);
     void ToonPersonalia(Int32 Persoon);
     void ToonSituatie();
@@ -134,6 +136,10 @@ private:
 
     TVitNb* boek_ = nullptr;
     std::array<QScrollArea*, 8> scrollers_{};
+    // The scrolled surfaces that hold the pages' fields.
+    std::array<QWidget*, 8> bladen_{};
+    // A page is being made: a control it asks for that is not there yet is not looked for on other pages.
+    bool bouwt_ = false;
     std::map<std::string, QWidget*> controls_;
     // The office combos' values (form fields: the item index, 0 for "(geen)").
     Int32 kantoor_[2] = {0, 0};

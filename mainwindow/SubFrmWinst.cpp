@@ -182,8 +182,10 @@ bool SlotCompleet(const char* Code, Int32 Slot) {
 
 // One page per rubric with a page of its own, named by its code, with the controls its rubric needs.
 void TSubFrmWinst::BouwRubriekPaginas() {
+    // The rubric pages follow the overview and the card box, in the table's order.
+    Int32 Index = eersteRubriekPagina_;
     for (const TWinstPagina& P : WinstPaginaTabel()) {
-        QWidget* Blad = nbWinst->VoegPaginaToe(P.Code);
+        QWidget* Blad = nbWinst->widget(Index++);
         Label(this, Blad, "LPaginaTitel", P.Code, loKleineKop, 8, 4);
         const std::string_view Code = P.Code;
         const auto Stapper = [this, Blad](TStapper& S, const char* Vorige, const char* Volgende) {
@@ -354,6 +356,36 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
     LOpmerking->hide();
     nbWinst->VolgMaat(Doos);
 
+    // The rubric pages exist with the screen; their controls come when the screen is first shown.
+    eersteRubriekPagina_ = nbWinst->PaginaAantal();
+    for (const TWinstPagina& P : WinstPaginaTabel()) nbWinst->VoegPaginaToe(P.Code);
+    nbWinst->ZetBoekBouwer([this] { Bouw(); });
+
+    connect(bbNieuw, &QPushButton::clicked, this, [this] { vq::guarded([this] { bbNieuwClick(); }); });
+    connect(bbKoppel, &QPushButton::clicked, this, [this] { vq::guarded([this] { bbKoppelClick(); }); });
+    connect(bbOntkoppel, &QPushButton::clicked, this, [this] { vq::guarded([this] { bbOntkoppelClick(); }); });
+    connect(bbOntgrendelen, &QPushButton::clicked, this, [this] { vq::guarded([this] { bbOntgrendelenClick(); }); });
+    connect(bbImport, &QPushButton::clicked, this, [this] { vq::guarded([this] { bbImportClick(); }); });
+    connect(lvOndernemingen, &QTableWidget::itemSelectionChanged, this,
+            [this] { vq::guarded([this] { lvOndernemingenSelectItem(); }); });
+    lvOndernemingen->installEventFilter(this);
+    connect(lvOndernemingen, &QTableWidget::cellDoubleClicked, this, [this] { vq::guarded([this] { ToonOverzicht(); }); });
+
+    Rubrieken.assign(JaarstukCodeSlots + 1, TRubriekStatus{});
+    SectiePaginas.fill(-1);
+    // The main form reads this screen's rubric statuses for the contents through the one hook that answers
+    // for both rubric screens; a hook that other work set stays.
+    ActiefJaarstukkenScherm() = this;
+    using TTabelVraag = const std::vector<TRubriekStatus>* (*)(const AnsiString&);
+    auto& Hook = ZelHoofdFormHooks().RubriekTabel;
+    const TTabelVraag* Gezet = Hook ? Hook.target<TTabelVraag>() : nullptr;
+    if (!Hook || (Gezet && *Gezet == &AangifteRubriekTabel)) Hook = SchermRubriekTabel;
+}
+
+void TSubFrmWinst::ZorgVoorControls() { nbWinst->ZorgVoorPagina(0); }
+
+// The controls of the rubric pages.
+void TSubFrmWinst::Bouw() {
     BouwRubriekPaginas();
 
     // The one-letter answers of the fixed pages, each page's groups one under the other.
@@ -423,26 +455,6 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
     }
     BouwPaginaInvoer();
     BouwBedrijfsPaginas();
-
-    connect(bbNieuw, &QPushButton::clicked, this, [this] { vq::guarded([this] { bbNieuwClick(); }); });
-    connect(bbKoppel, &QPushButton::clicked, this, [this] { vq::guarded([this] { bbKoppelClick(); }); });
-    connect(bbOntkoppel, &QPushButton::clicked, this, [this] { vq::guarded([this] { bbOntkoppelClick(); }); });
-    connect(bbOntgrendelen, &QPushButton::clicked, this, [this] { vq::guarded([this] { bbOntgrendelenClick(); }); });
-    connect(bbImport, &QPushButton::clicked, this, [this] { vq::guarded([this] { bbImportClick(); }); });
-    connect(lvOndernemingen, &QTableWidget::itemSelectionChanged, this,
-            [this] { vq::guarded([this] { lvOndernemingenSelectItem(); }); });
-    lvOndernemingen->installEventFilter(this);
-    connect(lvOndernemingen, &QTableWidget::cellDoubleClicked, this, [this] { vq::guarded([this] { ToonOverzicht(); }); });
-
-    Rubrieken.assign(JaarstukCodeSlots + 1, TRubriekStatus{});
-    SectiePaginas.fill(-1);
-    // The main form reads this screen's rubric statuses for the contents through the one hook that answers
-    // for both rubric screens; a hook that other work set stays.
-    ActiefJaarstukkenScherm() = this;
-    using TTabelVraag = const std::vector<TRubriekStatus>* (*)(const AnsiString&);
-    auto& Hook = ZelHoofdFormHooks().RubriekTabel;
-    const TTabelVraag* Gezet = Hook ? Hook.target<TTabelVraag>() : nullptr;
-    if (!Hook || (Gezet && *Gezet == &AangifteRubriekTabel)) Hook = SchermRubriekTabel;
 }
 
 QPointer<TSubFrmWinst>& ActiefJaarstukkenScherm() {
@@ -467,6 +479,7 @@ bool TSubFrmWinst::IsPagina(const char* Code) const {
 void TSubFrmWinst::InitGegevens() { LijstBezig = false; }
 
 void TSubFrmWinst::RegistreerControls() {
+    ZorgVoorControls();
     TZelSubForm::RegistreerControls();
     ToonPersoonTabs(false);
     ToonOndernemingTabs(true);
@@ -658,6 +671,7 @@ void TSubFrmWinst::InitSubForm(QWidget* Host) {
 }
 
 void TSubFrmWinst::StartSubForm(Int32 Pagina) {
+    ZorgVoorControls();
     InitJaarstukCodes();
     Doos->KoppelGegevens(Jaarstukkaarten, JaarstukKaartVulteller,
                          [](const AnsiString& Code, TCode& Definitie) { JaarstukHooks().HaalJaarstukCode(Code, Definitie); });
@@ -758,6 +772,7 @@ void TSubFrmWinst::ToonStapper(const TStapper& S, Int32 Teller, bool Compleet) {
 }
 
 void TSubFrmWinst::ToonToestand() {
+    ZorgVoorControls();
     TZelSubForm::ToonToestand();
     TZelHoofdForm* H = ZelHoofdForm();
     const bool AangifteAlleenLezen = H && H->AlleenLezen;

@@ -383,6 +383,9 @@ public:
     const TWbStream* BedrijfOnderneming = nullptr;
     void BouwBedrijfsPaginas();
     void BouwRubriekPaginas();
+    // The controls of the rubric pages, made when the screen is first shown.
+    void Bouw();
+    Int32 eersteRubriekPagina_ = 0;
     void KoppelBedrijfsPaginas();
     void BewaarBedrijfsWaarden();
     void LaadBedrijfsWaarden();
@@ -503,6 +506,9 @@ public:
     void BepaalRubriekStatus() override;
     void InitSubForm(QWidget* Host) override;
     void StartSubForm(Int32 Pagina) override;
+    // Makes the controls of the rubric pages when they are not made yet: code that reaches one of them before
+    // the screen was ever shown asks for them first.
+    void ZorgVoorControls();
     void Verlaatsubform() override;
     void BouwToc() override;
     Int32* KoppelDoosCalcLbl(TCalcLabel* Label, std::uint16_t ItemNr, TvalType Soort) override;

@@ -362,11 +362,20 @@ TsubfrmAanslagen::TsubfrmAanslagen(QWidget* Parent) : TZelSubForm(Parent) {
     resize(780, 600);
     nbAanslag = Maak<TVitNb>(this, this, "nbAanslag", 0, 0);
     nbAanslag->setGeometry(0, 0, 780, 600);
+    // The pages scroll when they are taller than the panel. Their controls come when the screen is first
+    // shown: the rules of every page reach the controls of the others, so the pages are made together.
+    for (const TAanslagPagina& P : AanslagPaginas()) bladen_.push_back(nbAanslag->VoegScrollPaginaToe(P.Naam));
+    Rijen.resize(bladen_.size());
+    PaginaBoek = nbAanslag;
+    nbAanslag->PasVlakkenAan();
+    nbAanslag->ZetBoekBouwer([this] { Bouw(); });
+}
+
+void TsubfrmAanslagen::ZorgVoorControls() { nbAanslag->ZorgVoorPagina(0); }
+
+void TsubfrmAanslagen::Bouw() {
     const auto& Paginas = AanslagPaginas();
-    std::vector<QWidget*> Bladen;
-    // The pages scroll when they are taller than the panel.
-    for (const TAanslagPagina& P : Paginas) Bladen.push_back(nbAanslag->VoegScrollPaginaToe(P.Naam));
-    Rijen.resize(Paginas.size());
+    const std::vector<QWidget*>& Bladen = bladen_;
     BouwVerdeling(Bladen[0]);
     BouwPerioden(Bladen[1], Bladen[2]);
     for (std::size_t I = 0; I < Paginas.size(); ++I) {
@@ -558,8 +567,6 @@ TsubfrmAanslagen::TsubfrmAanslagen(QWidget* Parent) : TZelSubForm(Parent) {
     }
     BouwToeslagen({Bladen[10], Bladen[11], Bladen[12], Bladen[13]});
     BouwWereld({Bladen[16], Bladen[17], Bladen[18], Bladen[19]});
-    PaginaBoek = nbAanslag;
-    nbAanslag->PasVlakkenAan();
 }
 
 void TsubfrmAanslagen::resizeEvent(QResizeEvent* E) {
@@ -834,6 +841,7 @@ void TsubfrmAanslagen::BouwWereld(const std::array<QWidget*, 4>& B) {
 // ---- bindings
 
 void TsubfrmAanslagen::RegistreerControls() {
+    ZorgVoorControls();
     TZelSubForm::RegistreerControls();
     if (!Waardetabel) return;
     const Int32 Pagina = HuidigePagina;
@@ -1042,6 +1050,7 @@ bool TsubfrmAanslagen::GeldigePaginaNr(Int32 Index) {
 }
 
 void TsubfrmAanslagen::ToonToestand() {
+    ZorgVoorControls();
     TZelSubForm::ToonToestand();
     // Rules show and move fields: the scrolled surfaces follow.
     if (nbAanslag) nbAanslag->PasVlakkenAan();
@@ -1292,6 +1301,7 @@ void TsubfrmAanslagen::VerversKop() {
 }
 
 void TsubfrmAanslagen::StartSubForm(Int32 Pagina) {
+    ZorgVoorControls();
     TZelSubForm::StartSubForm(Pagina);
     vq::setTag(LNettoPremieZfw, 20008);
 }

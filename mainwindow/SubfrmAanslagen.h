@@ -281,4 +281,13 @@ private:
     // A single question's caption and control shown or hidden together.
     void ToonVraag(const char* Naam, bool Tonen);
     TCalcLabel* WaardeLabel(QWidget* Blad, const AnsiString& Naam, int X, int Y, TvalType Soort = valInt);
+    // The controls of every page, made when the screen is first shown.
+    void Bouw();
+    // The surfaces of the pages, in page order.
+    std::vector<QWidget*> bladen_;
+
+public:
+    // Makes the controls of the pages when they are not made yet: code that reaches a control of this
+    // screen before it was ever shown asks for them first.
+    void ZorgVoorControls();
 };

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -193,6 +194,19 @@ TEST_F(Popup, AShortcutActsOnlyWhenItsItemIsShownAndEnabled) {
     vqtest::keyNextModal(Qt::Key_Escape);
     Toets(Qt::Key_L, Qt::ControlModifier);  // the picker, not the form
     EXPECT_EQ(formActies, 1);
+}
+
+// The menu is made when first needed: typing is no need, a shortcut of an item is.
+TEST_F(Popup, TheMenuIsMadeOnlyWhenAShortcutOrTheMenuIsAskedFor) {
+    Bouw(2, 1, valTekst, [](ProefGrid& P) { P.ZetMaxKars(1, 3); });
+    EXPECT_TRUE(g->findChildren<QMenu*>().isEmpty());
+    Toets(Qt::Key_A);
+    Toets(Qt::Key_Tab);
+    EXPECT_TRUE(g->findChildren<QMenu*>().isEmpty());
+    vqtest::keyNextModal(Qt::Key_Escape);
+    Toets(Qt::Key_L, Qt::ControlModifier);  // the country picker of a 3-character column
+    ASSERT_EQ(g->findChildren<QMenu*>().size(), 1);
+    EXPECT_EQ(g->findChildren<QMenu*>().front(), g->Popup());
 }
 
 TEST_F(Popup, F5RunsTheCellsCalculatorOrFallsThroughToTheForm) {

@@ -431,7 +431,32 @@ TEST_F(Kleuren, TheWalkColoursTheLabelsSurfacesLinesArrowsAndCardBox) {
     auto* Doos = new TDoos(&F);
     auto* Paneel = new QWidget(&F);
     auto* InPaneel = new TNewLabel(Paneel);  // the containers' children, recursively
+    // Labels with a link that answer their own click or link keep doing so.
+    int Eigen = 0;
+    auto* EigenKlik = new TNewLabel(&F);
+    EigenKlik->Hyperlink = "5001.00";
+    EigenKlik->OnClick = [&](TVitCustomLabel&) { ++Eigen; };
+    auto* EigenLink = new TNewLabel(&F);
+    EigenLink->Hyperlink = "Heffingskortingen";
+    EigenLink->OnHyperlink = [&](TVitCustomLabel&, const AnsiString&) { Eigen += 10; };
+    // A disabled group still shows that it cannot be used; an enabled one takes the scheme's text colour.
+    auto* Uit = new TVitRadioGroup(&F);
+    Uit->SetItems({"Nee", "Ja"});
+    Uit->setEnabled(false);
+    auto* Aan = new TVitRadioGroup(&F);
+    Aan->SetItems({"Nee", "Ja"});
+    const QColor Grijs = Uit->palette().color(QPalette::Disabled, QPalette::ButtonText);
     PasKleurenToe(&F, 9, "Arial");
+    PasKleurenToe(&F, 9, "Arial");
+    EXPECT_EQ(Aan->palette().color(QPalette::Active, QPalette::ButtonText), vq::toQColor(0xF6F6F6));
+    EXPECT_EQ(Uit->palette().color(QPalette::Active, QPalette::ButtonText), vq::toQColor(0xF6F6F6));
+    EXPECT_EQ(Uit->palette().color(QPalette::Disabled, QPalette::ButtonText), Grijs);
+    EXPECT_NE(Grijs, vq::toQColor(0xF6F6F6));
+    EXPECT_FALSE(static_cast<bool>(EigenKlik->OnHyperlink));
+    ASSERT_TRUE(static_cast<bool>(EigenLink->OnHyperlink));
+    EigenKlik->OnClick(*EigenKlik);
+    EigenLink->OnHyperlink(*EigenLink, EigenLink->Hyperlink);
+    EXPECT_EQ(Eigen, 11);
     EXPECT_EQ(Gewoon->FontKleur(), 0xF6F6F6u);
     EXPECT_EQ(Gewoon->FontNaam(), "Arial");
     EXPECT_EQ(Kop->FontKleur(), 0x0099FFu);

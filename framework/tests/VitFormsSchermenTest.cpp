@@ -106,6 +106,72 @@ TEST_F(Schermen, APageMadeWhenFirstShownGetsWhatTheScreensOtherControlsGotAndSho
     EXPECT_FALSE(Grid->AlleenLezen());
 }
 
+// A screen whose pages are made together when it is first used: nothing exists before, one ask makes every
+// page once, each page gets the screen's state, and the page in view shows its controls.
+TEST_F(Schermen, AScreenMadeWholeWhenFirstUsedMakesEveryPageOnceWithTheScreensState) {
+    class Boek : public TProefScherm {
+    public:
+        int Gebouwd = 0;
+        explicit Boek(QWidget* O) : TProefScherm(O) {
+            auto* Nb = vq::create<TVitNb>(this, this);
+            QWidget* Eerste = Nb->VoegPaginaToe("Eerste");
+            QWidget* Tweede = Nb->VoegScrollPaginaToe("Tweede");
+            Nb->ZetBoekBouwer([this, Eerste, Tweede] {
+                ++Gebouwd;
+                vq::create<TKolomGrid>(this, Eerste)->setObjectName("GridEerste");
+                auto* Kop = vq::create<TNewLabel>(this, Tweede);
+                Kop->setObjectName("KopTweede");
+                Kop->SetCaption("Jaar ####");
+                vq::create<TKolomGrid>(this, Tweede)->setObjectName("GridTweede");
+            });
+        }
+    };
+    TTestHoofdForm& H = StartSchermen({}, {{"Boek", SchermKlasse<Boek>()}});
+    auto& S = dynamic_cast<Boek&>(*H.GeefSubForm(0));
+    ASSERT_NE(S.PaginaBoek, nullptr);
+    EXPECT_EQ(S.PaginaAantal(), 2);
+    // The start showed the first page: the screen was used, so made, once.
+    EXPECT_EQ(S.Gebouwd, 1);
+    for (Int32 P = 0; P < 2; ++P) EXPECT_TRUE(S.PaginaBoek->PaginaGebouwd(P)) << P;
+    auto* GridEerste = S.findChild<TKolomGrid*>("GridEerste");
+    ASSERT_NE(GridEerste, nullptr);
+    EXPECT_TRUE(GridEerste->isVisible());
+    EXPECT_EQ(S.findChild<TNewLabel*>("KopTweede")->Caption().find('#'), AnsiString::npos);
+    S.ZetAlleenLezen(true);
+    ASSERT_TRUE(H.ActiveerSubForm("Boek", "Tweede", 1));
+    EXPECT_EQ(S.Gebouwd, 1);
+    EXPECT_TRUE(S.findChild<TKolomGrid*>("GridTweede")->isVisible());
+    EXPECT_TRUE(S.findChild<TKolomGrid*>("GridTweede")->AlleenLezen());
+}
+
+// Before any page is asked for nothing is made; the first ask, for any page, makes them all.
+TEST(LaatGebouwdBoek, NothingIsMadeBeforeAPageIsAskedForAndOneAskMakesEveryPage) {
+    QWidget Venster;
+    auto* Boek = new TVitNb(&Venster);
+    QWidget* Eerste = Boek->VoegPaginaToe("Eerste");
+    Boek->VoegPaginaToe("Tweede");
+    int Gebouwd = 0;
+    QLineEdit* Veld = nullptr;
+    Boek->ZetBoekBouwer([&] {
+        ++Gebouwd;
+        Veld = new QLineEdit(Eerste);
+    });
+    Venster.show();
+    vq::processMessages();
+    EXPECT_EQ(Gebouwd, 0);
+    EXPECT_FALSE(Boek->PaginaGebouwd(0));
+    EXPECT_FALSE(Boek->PaginaGebouwd(1));
+    // Asked for the second page while the first is in view: the first page's controls show all the same.
+    EXPECT_EQ(Boek->ZorgVoorPagina(1), Boek->widget(1));
+    EXPECT_EQ(Gebouwd, 1);
+    EXPECT_TRUE(Boek->PaginaGebouwd(0));
+    ASSERT_NE(Veld, nullptr);
+    EXPECT_TRUE(Veld->isVisible());
+    Boek->ZorgVoorPagina(0);
+    Boek->BouwAllePaginas();
+    EXPECT_EQ(Gebouwd, 1);
+}
+
 TEST_F(Schermen, TheStartShowsTheFirstScreenDockedInTheContainer) {
     TTestHoofdForm& H = StartSchermen();
     EXPECT_EQ(H.HuidigeSubForm, &Boek());

@@ -1363,11 +1363,40 @@ TEST_F(PersoonTest, TheOtherPagesFieldsHaveTheirCaptionsInFrontOrJustAbove) {
               "Werd de aangever meer dan 6 maanden door ouders onderhouden? ");
 }
 
+// The start makes only what the first screen shows: the Persoon screen's first page. Its other pages come
+// when shown or when code reaches one of their controls; the screens made whole come when first used.
+TEST_F(PersoonTest, TheStartMakesOnlyTheFirstPageAndTheOtherPagesComeWhenShownOrReached) {
+    TsubFrmPersoon& S = Open(Getrouwd);
+    ASSERT_NE(S.PaginaBoek, nullptr);
+    EXPECT_TRUE(S.PaginaBoek->PaginaGebouwd(0));
+    for (Int32 P = 1; P < PersoonPaginaAantal; ++P) EXPECT_FALSE(S.PaginaBoek->PaginaGebouwd(P)) << P;
+    for (const char* Naam : {SchermJaarstukken, SchermInvesteringen, SchermAanslagen, SchermMiddeling}) {
+        TVitSubForm* Ander = Zel->ZoekSubForm(Naam);
+        ASSERT_NE(Ander, nullptr) << Naam;
+        ASSERT_NE(Ander->PaginaBoek, nullptr) << Naam;
+        for (Int32 P = 0; P < Ander->PaginaBoek->PaginaAantal(); ++P)
+            EXPECT_FALSE(Ander->PaginaBoek->PaginaGebouwd(P)) << Naam << " " << P;
+    }
+    // Shown: the partner page alone is made, its fields bound.
+    ASSERT_TRUE(Naar(2));
+    EXPECT_TRUE(S.PaginaBoek->PaginaGebouwd(2));
+    EXPECT_FALSE(S.PaginaBoek->PaginaGebouwd(1));
+    ASSERT_NE(S.Grid("kgAchternaamE"), nullptr);
+    EXPECT_TRUE(S.Grid("kgAchternaamE")->isVisible());
+    EXPECT_EQ(S.Grid("kgAchternaamE")->GetCel(0, 0), "Jansen-Smit");
+    // Reached by code: the office combo of the dossier page is there when asked for.
+    ASSERT_NE(S.Control("cmbKantAang"), nullptr);
+    EXPECT_TRUE(S.PaginaBoek->PaginaGebouwd(6));
+    EXPECT_EQ(S.Control("GeenControl"), nullptr);
+}
+
 TEST_F(PersoonTest, EveryFieldLiesOnItsPagesScrolledSurfaceAndTheCursorScrollsTheLowerOnesIntoView) {
     TsubFrmPersoon& S = Open(Getrouwd);
     for (Int32 P = 0; P < PersoonPaginaAantal; ++P) {
         QScrollArea* A = S.PaginaScroller(P);
         ASSERT_NE(A, nullptr);
+        // A page gets its fields when first shown or reached: the surface takes their size then.
+        S.PaginaBoek->ZorgVoorPagina(P);
         QWidget* Vlak = A->widget();
         const QRect Maat(QPoint(0, 0), Vlak->minimumSize());
         for (const TPersoonVeld& F : PersoonVelden(P)) {

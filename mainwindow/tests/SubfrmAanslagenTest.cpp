@@ -733,6 +733,7 @@ TEST_F(AanslagenTest, TheSplitPageShowsTheQualifyingStatusAndTheTaxBoxTakesTheCa
     {
         // Before any calculation the box has the form's caption.
         auto Los = CreeerForm<TsubfrmAanslagen>(Zel.get());
+        Los->ZorgVoorControls();
         EXPECT_EQ(vq::ansi(Los->GroupBox1->title()), "Te betalen belasting en premies (incl. Zvw)");
     }
     struct Geval {

@@ -287,6 +287,10 @@ EventRouter* theRouter = nullptr;
 
 }  // namespace
 
+namespace {
+void ensureHintPauseStyle();
+}  // namespace
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     theApp = this;
     setQuitOnLastWindowClosed(false);
@@ -301,6 +305,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
         auto hook = s == Qt::ApplicationActive ? state().onActivate : state().onDeactivate;
         if (hook && (s == Qt::ApplicationActive || s == Qt::ApplicationInactive)) guarded(hook);
     });
+    // The style that answers the hint pause (answering the style's own until one is set) comes before any
+    // widget: set once the window is built, it would polish every control of every screen again.
+    ensureHintPauseStyle();
 }
 
 Application::~Application() {
@@ -531,11 +538,15 @@ public:
     }
 };
 
+void ensureHintPauseStyle() {
+    if (qApp && !dynamic_cast<HintPauseStyle*>(QApplication::style())) QApplication::setStyle(new HintPauseStyle);
+}
+
 }  // namespace
 
 void setHintPause(int milliseconds) {
     state().hintPause = milliseconds < 0 ? 0 : milliseconds;
-    if (qApp && !dynamic_cast<HintPauseStyle*>(QApplication::style())) QApplication::setStyle(new HintPauseStyle);
+    ensureHintPauseStyle();
 }
 
 int hintPause() {

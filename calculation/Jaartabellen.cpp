@@ -77,25 +77,34 @@ void VerwerkNaamBedragRegels(int p) {
     PersoonsItem(p, 6414) = 0;
     PersoonsItem(p, 6415) = 0;
     Int32 inGebruik = 0, volledig = 0;
+    // Worked on each record's bytes in place, leaving them as a read of the row, the changes and a write
+    // would: every recalculation visits all fifty rows of both persons. A record is written only after
+    // its sums, so that an overflow leaves it as it was.
     for (TPerceel& record : NaamBedragRegels[p]) {
-        TNaamBedragRegel r = LeesNaamBedragRegel(record);
-        r.Persoon = p;
-        r.InGebruik = r.Volledig = false;
-        r.Resultaat = 0;
-        r.Tekst[2].clear();
-        r.Bedrag[0] = r.Bedrag[3];
-        r.InGebruik = !(r.Tekst[0].empty() && r.Tekst[1].empty() && r.Tekst[3].empty()) || plus(r.Bedrag[0], r.Bedrag[1]) != 0;
-        if (r.InGebruik) {
+        uint8_t* b = record.Bytes.data();
+        const auto leeg = [b](int i) { return b[TekstOffset[i]] == 0; };
+        const Int32 bedrag0 = bytes::getI32(b + BedragOffset + 12), bedrag1 = bytes::getI32(b + BedragOffset + 4);
+        const bool rijInGebruik = !(leeg(0) && leeg(1) && leeg(3)) || plus(bedrag0, bedrag1) != 0;
+        bool rijVolledig = false;
+        Int32 resultaat = 0;
+        if (rijInGebruik) {
             ++inGebruik;
-            r.Volledig = !r.Tekst[0].empty() && !r.Tekst[1].empty() && !r.Tekst[3].empty();
-            if (r.Volledig) {
+            rijVolledig = !leeg(0) && !leeg(1) && !leeg(3);
+            if (rijVolledig) {
                 ++volledig;
-                if (r.Code == "j") r.Resultaat = std::max(minus(r.Bedrag[0], r.Bedrag[1]), 0);
-                PersoonsItem(p, 6414) = plus(PersoonsItem(p, 6414), r.Bedrag[0]);
-                PersoonsItem(p, 6415) = plus(PersoonsItem(p, 6415), r.Resultaat);
+                if (b[CodeOffset] != 0 && b[CodeOffset + 1] == 'j') resultaat = std::max(minus(bedrag0, bedrag1), 0);
+                PersoonsItem(p, 6414) = plus(PersoonsItem(p, 6414), bedrag0);
+                PersoonsItem(p, 6415) = plus(PersoonsItem(p, 6415), resultaat);
             }
         }
-        SchrijfNaamBedragRegel(r, record);
+        for (int i : {0, 1, 3}) bytes::tidyShortString(b + TekstOffset[i], 40);
+        bytes::putShortString(b + TekstOffset[2], 40, "");
+        bytes::putI32(b + PersoonOffset, p);
+        bytes::putI32(b + BedragOffset, bedrag0);
+        bytes::putI32(b + ResultaatOffset, resultaat);
+        bytes::tidyShortString(b + CodeOffset, 1);
+        b[InGebruikOffset] = rijInGebruik ? 1 : 0;
+        b[VolledigOffset] = rijVolledig ? 1 : 0;
     }
     PersoonsItem(p, 6416) = inGebruik;
     PersoonsItem(p, 6413) = volledig;

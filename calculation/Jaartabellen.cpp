@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calculation/Rekenhulp.h"
+#include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
 #include "returndata/Specificaties.h"
 
@@ -126,13 +127,33 @@ void BerekenTienMaalGemiddelde(int p) {
                        " is verschuldigd " + IntMetPunten(PersoonsItem(p, 6011), 10);
 }
 
-void ZoekKaart1110(int p) {
-    p = Pers(p);
-    Loonkaart1110[p] = {};
-    Int32 positie = 0;
-    while (VolgendeKaart(positie, PersoonLetter(p), "1110.00")) {
-        const TKaart& k = Present_Kaart;
-        if (k.Bedrag[1] != 0) Loonkaart1110[p].Kaart1110Bedrag = k.Bedrag[1];
-        if (k.VeldA.size() == 9 && k.VeldA.substr(5, 4) == "3112") Loonkaart1110[p].Kaart1110Eindejaar = k.Bedrag[2];
+TKaarten1110 ZoekKaarten1110() {
+    TKaarten1110 r;
+    const std::array<AnsiString, 2> letters = {PersoonLetter(0), PersoonLetter(1)};
+    // The walk of the card iterator (VolgendeKaart) for both persons at once: the cards in use of the
+    // rubric whose owner letter the person's letters hold; KaartOp notes the last position looked at.
+    const Int32 einde = std::min(KaartVulteller, KaartAantal);
+    for (Int32 n = 1; n <= einde; ++n) {
+        const TKaartPositie& pos = Kaartenbak[static_cast<std::size_t>(n - 1)];
+        if (pos.Status != KaartInGebruik || pos.Kaart.KaartCode != "1110.00") continue;
+        const TKaart& k = pos.Kaart;
+        for (int p = 0; p < 2; ++p) {
+            if (!BevatTekst(k.Persoonsletter, letters[static_cast<std::size_t>(p)])) continue;
+            TLoonkaart1110& w = r.Waarden[static_cast<std::size_t>(p)];
+            if (k.Bedrag[1] != 0) w.Kaart1110Bedrag = k.Bedrag[1];
+            if (k.VeldA.size() == 9 && k.VeldA.substr(5, 4) == "3112") w.Kaart1110Eindejaar = k.Bedrag[2];
+            r.Laatste[static_cast<std::size_t>(p)] = n;
+        }
     }
+    if (einde >= 1) KaartOp(einde);
+    return r;
 }
+
+void NeemKaart1110Over(int p, const TKaarten1110& kaarten) {
+    p = Pers(p);
+    Loonkaart1110[p] = kaarten.Waarden[p];
+    // The iterator leaves the person's last card as the current card.
+    if (kaarten.Laatste[p] != 0) Present_Kaart = KaartOp(kaarten.Laatste[p]).Kaart;
+}
+
+void ZoekKaart1110(int p) { NeemKaart1110Over(p, ZoekKaarten1110()); }

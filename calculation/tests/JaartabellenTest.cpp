@@ -128,6 +128,22 @@ TEST_F(JaartabellenTest, CardsOfRubric1110) {
     ZoekKaart1110(0);
     EXPECT_EQ(Loonkaart1110[0].Kaart1110Bedrag, 40);
     EXPECT_EQ(Loonkaart1110[0].Kaart1110Eindejaar, 50);
+    EXPECT_EQ(Present_Kaart.Bedrag[1], 40);  // the iterator leaves the person's last card current
     ZoekKaart1110(1);
     EXPECT_EQ(Loonkaart1110[1].Kaart1110Bedrag, 99);
+    EXPECT_EQ(Present_Kaart.Bedrag[1], 99);
+
+    // The loss step finds both persons' cards in one walk: the same figures, and the partner's last
+    // card current at its end. A partner without such cards leaves the filer's last card current.
+    Loonkaart1110 = {};
+    VerrekenVerliezen();
+    EXPECT_EQ(Loonkaart1110[0].Kaart1110Bedrag, 40);
+    EXPECT_EQ(Loonkaart1110[0].Kaart1110Eindejaar, 50);
+    EXPECT_EQ(Loonkaart1110[1].Kaart1110Bedrag, 99);
+    EXPECT_EQ(Loonkaart1110[1].Kaart1110Eindejaar, 98);
+    EXPECT_EQ(Present_Kaart.Bedrag[1], 99);
+    KaartOp(2).Status = KaartVrij;
+    VerrekenVerliezen();
+    EXPECT_EQ(Loonkaart1110[1].Kaart1110Bedrag, 0);
+    EXPECT_EQ(Present_Kaart.Bedrag[1], 40);
 }

@@ -1,6 +1,7 @@
 #include "calculation/Jaartabellen.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "calculation/Rekenhulp.h"
 #include "foundation/ExtFunc.h"
@@ -135,7 +136,9 @@ TKaarten1110 ZoekKaarten1110() {
     const Int32 einde = std::min(KaartVulteller, KaartAantal);
     for (Int32 n = 1; n <= einde; ++n) {
         const TKaartPositie& pos = Kaartenbak[static_cast<std::size_t>(n - 1)];
-        if (pos.Status != KaartInGebruik || pos.Kaart.KaartCode != "1110.00") continue;
+        // The code compared in line, at its known length: the test runs for every card.
+        const AnsiString& code = pos.Kaart.KaartCode;
+        if (pos.Status != KaartInGebruik || code.size() != 7 || std::memcmp(code.data(), "1110.00", 7) != 0) continue;
         const TKaart& k = pos.Kaart;
         for (int p = 0; p < 2; ++p) {
             if (!BevatTekst(k.Persoonsletter, letters[static_cast<std::size_t>(p)])) continue;

@@ -282,7 +282,7 @@ void BerekenAanslag() {
         if (PartnerAanwezig != 0) P(1, 6626) = BerekenToeslagVermogen(1, BepaalToeslagPersoon(1));
     }
     for (int p = 0; p <= 1; ++p) {
-        auto I = [&](int n) -> Int32& { return T(0, p, n); };
+        const TItems I{0, p};
         if (PersoonsCode(p, 12089).empty()) PersoonsCode(p, 12089) = "j";
         I(700) = 0;
         I(701) = P(p, 6615);

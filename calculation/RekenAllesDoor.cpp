@@ -218,19 +218,6 @@ const TTotaalSlots& TotaalSlotsVanRubriek() {
     return t;
 }
 
-// KaarttotaalRij of an owner letter, in line: the count asks it for every card.
-int RijVanLetter(std::string_view letter) {
-    if (letter.size() != 1) return 0;
-    switch (letter[0]) {
-        case 'G': return 5;
-        case 'F': return 3;
-        case 'E': return 1;
-        case 'C': return 4;
-        case 'B': return 2;
-        default: return 0;
-    }
-}
-
 }  // namespace
 
 void TelKaartenOp() {
@@ -258,7 +245,7 @@ void TelKaartenOp() {
         if (k.Conversiemerk == "*"sv) SchoonConversieTekst(k);
         for (char& c : k.Codeteken) c = rt::lowerChar(c);  // Kleineletters, in place
         RekenKaartDoor(HuidigeRubriek().Rekensoort);
-        const int rij = RijVanLetter(k.Persoonsletter);
+        const int rij = KaarttotaalRij(k.Persoonsletter);
         const TTotaalSlots& slots = TotaalSlotsVanRubriek();
         if (slots.BinnenTabel) [[likely]] {
             auto& totalen = Totaaltabel[static_cast<std::size_t>(rij)];

@@ -2,12 +2,16 @@
 // full card table of the common rubrics, two enterprises, an own home and savings.
 //
 // Profile (perf -g, Release with frame pointers, one pinned core): of RekenAllesDoor, TelKaartenOp is
-// 30 % (its own pass over the 1,599 cards 10 %, the card calculation 9 %, the rubric look-up 7 %, the
-// filled test 2 %), HerberekenAangifte 66 % and flat: the walks for the 1110.00 cards 4 %, the slot
-// records decoded and written back (name-amount lines, loans) 7 %, the x87 credit split 3 %, dates 2 %.
-// Gone from the top: the value table's access called out of line, the rubric's binary search, the x87
-// rounding-mode switch around every truncation (now SSE3's fisttp), a division per parsed digit, all 19
-// amount slots of every card added up, and texts joined or copied only to be tested.
+// 37 % (its own pass over the 1,599 cards 14 %, the card calculation 12 %, the rubric look-up 6 %, the
+// filled test 5 %), HerberekenAangifte 59 % and flat: the box-3 split 10 %, the credits 6 %, the card
+// totals spread over the variants 5 %, item clearing 4 %, the loan and holding slots 6 %, the one walk
+// for the 1110.00 cards 2 %. Gone from the top: the owner-letter test through a list of texts (a
+// comparison call per letter), a rubric looked up in the code index per card (now once per pass and
+// code), record integers read and written a byte at a time, the named-amount rows decoded into texts
+// and written back, a walk over the cards per person for 1110.00, and the item lambdas of the steps
+// called out of line; before those: the value table's access out of line, the rubric's binary search,
+// the x87 rounding-mode switch per truncation, a division per parsed digit, all 19 amount slots of
+// every card added up, and texts joined or copied only to be tested.
 
 #include <benchmark/benchmark.h>
 

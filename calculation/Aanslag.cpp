@@ -26,7 +26,7 @@ void BerekenKortingUitbetaling() {
     if (PartnerAanwezig == 0) return;
     for (int v = 0; v < AantalVarianten; ++v) {
         for (int p = 0; p <= 1; ++p) {
-            auto I = [&](int n) -> Int32& { return T(v, p, n); };
+            const TItems I{v, p};
             const int o = AnderePersoon(p);
             if (I(451) != 1 && plus(I(51), I(52)) <= 100 && I(466) > 1) {
                 int w = v;
@@ -36,7 +36,7 @@ void BerekenKortingUitbetaling() {
             }
         }
         for (int p = 0; p <= 1; ++p) {
-            auto I = [&](int n) -> Int32& { return T(v, p, n); };
+            const TItems I{v, p};
             if (I(450) != 1) continue;
             I(497) = NietNegatief(minus(I(501), I(503)));
             if (IsBuitenlands[p] && I(430) < I(638)) {
@@ -48,7 +48,7 @@ void BerekenKortingUitbetaling() {
             I(499) = I(507);
         }
         for (int p = 0; p <= 1; ++p) {
-            auto I = [&](int n) -> Int32& { return T(v, p, n); };
+            const TItems I{v, p};
             if (I(450) != 1) continue;
             BepaalItem689(v, p);
             if (I(689) == 1) {
@@ -63,7 +63,7 @@ void BerekenKortingUitbetaling() {
 }
 
 void BepaalItem689(int v, int p) {
-    auto I = [&](int n) -> Int32& { return T(v, p, n); };
+    const TItems I{v, p};
     if (PartnerAanwezig == 0) return;
     if (I(682) == 2) {
         if (!IsMBiljet[Pers(p)]) return;
@@ -92,13 +92,13 @@ void BerekenItem504(int v) {
 }
 
 void BerekenItem580(int v, int e) {
-    auto I = [&](int n) -> Int32& { return T(v, e, n); };
+    const TItems I{v, e};
     I(584) = plus(I(582), I(583));
     I(580) = som(I(581), I(779), I(784), I(841), I(325), I(584));
 }
 
 void BerekenAanslagsaldo(int v, int e) {
-    auto I = [&](int n) -> Int32& { return T(v, e, n); };
+    const TItems I{v, e};
     I(636) = I(626);
     I(632) = som(I(779), I(784), I(841), I(325));
     I(587) = minus(I(636), I(580));
@@ -171,7 +171,7 @@ void VerdeelItem773() {
     for (int i : {625, 776, 775}) SomSamen(i, PartnerAanwezig != 0);
     for (int v = 0; v <= 1; ++v)
         for (int e = 0; e <= 2; ++e) {
-            auto I = [&](int n) -> Int32& { return T(v, e, n); };
+            const TItems I{v, e};
             I(773) = 0;
             I(774) = I(625);
             if (I(776) < I(775)) I(773) = NietNegatief(minus(Kleinste(I(774), I(775)), I(776)));
@@ -193,7 +193,7 @@ void SomItem584() { T(1, 2, 584) = plus(T(1, 0, 584), T(1, 1, 584)); }
 
 void BerekenZvw() {
     for (int p = 0; p <= 1; ++p) {
-        auto I = [&](int n) -> Int32& { return T(0, p, n); };
+        const TItems I{0, p};
         I(759) = 0;
         I(726) = som(I(41), I(43), I(92), I(94), I(760));
         I(748) = MaxBijdrageinkomenZvw();

@@ -7,6 +7,7 @@
 #include "calculation/Boxstappen.h"
 #include "calculation/Diensten.h"
 #include "calculation/Herberekening.h"
+#include "calculation/Jaartabellen.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/Persoonshulp.h"
 #include "calculation/Rekenhulp.h"
@@ -87,9 +88,13 @@ void CorrigeerPartnerVlaggen() {
 }
 
 void VerrekenVerliezen() {
+    // The filer's search for the cards of rubric 1110.00 finds the partner's too; the partner's loss
+    // offset does not touch the cards.
+    TKaarten1110 kaarten1110;
     for (int p = 0; p <= 1; ++p) {
         VerrekenVerliezenPersoon(p);
-        ZoekKaart1110(p);
+        if (p == 0) kaarten1110 = ZoekKaarten1110();
+        NeemKaart1110Over(p, kaarten1110);
     }
     VerrekenVerliezenPerioden();
 }
@@ -277,7 +282,7 @@ void BerekenAanslag() {
         if (PartnerAanwezig != 0) P(1, 6626) = BerekenToeslagVermogen(1, BepaalToeslagPersoon(1));
     }
     for (int p = 0; p <= 1; ++p) {
-        auto I = [&](int n) -> Int32& { return T(0, p, n); };
+        const TItems I{0, p};
         if (PersoonsCode(p, 12089).empty()) PersoonsCode(p, 12089) = "j";
         I(700) = 0;
         I(701) = P(p, 6615);

@@ -7,14 +7,14 @@
 using namespace rekenhulp;
 
 void BerekenItem350(int v, int e) {
-    auto I = [&](int n) -> Int32& { return T(v, e, n); };
+    const TItems I{v, e};
     I(350) = PercentageNaarSchijf(I(420));
     I(350) = Kleinste(I(350), NietNegatief(I(344)));
     I(351) = minus(I(344), I(350));
 }
 
 void BerekenZorgkosten(int v, int e) {
-    auto I = [&](int n) -> Int32& { return T(v, e, n); };
+    const TItems I{v, e};
     Int32 leeftijd, personen;
     if (v == 1) {
         leeftijd = Grootste(AowLeeftijd[0], AowLeeftijd[1]);
@@ -44,7 +44,7 @@ void BerekenItem338(int v, int e) { T(v, e, 338) = NietNegatief(minus(T(v, e, 33
 void BerekenItem404(int v, int e) { T(v, e, 404) = plus(T(v, e, 363), T(v, e, 338)); }
 
 void BerekenGiften(int v, int e) {
-    auto I = [&](int n) -> Int32& { return T(v, e, n); };
+    const TItems I{v, e};
     I(395) = plus(I(365), I(366));
     I(396) = som(I(367), I(368), I(369));
     I(394) = plus(I(395), I(396));
@@ -70,7 +70,7 @@ void BerekenAlleGiften() {
 }
 
 void BerekenItem380Reeks(int v, int e) {
-    auto I = [&](int n) -> Int32& { return T(v, e, n); };
+    const TItems I{v, e};
     I(818) = NietNegatief(minus(I(804), I(805)));
     I(382) = plus(I(818), I(809));
     I(381) = DrempelScholingsuitgaven();

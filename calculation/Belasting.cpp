@@ -21,7 +21,7 @@ void BerekenAowDagen(int p) {
 }
 
 void BereidPersoonVoor(int v, int p) {
-    auto I = [&](int n) -> Int32& { return T(v, p, n); };
+    const TItems I{v, p};
     Box1Berekend[rt::checked::index(v, 0, 2)][Pers(p)] = I(680) == 0 && I(682) == 0;
     I(677) = I(430);
     if (IsBuitenlands[p]) I(677) = NietNegatief(minus(I(688), I(428)));
@@ -30,7 +30,7 @@ void BereidPersoonVoor(int v, int p) {
 }
 
 void BerekenBelastingPersoon(int v, int p) {
-    auto I = [&](int n) -> Int32& { return T(v, p, n); };
+    const TItems I{v, p};
     Pers(p);
     I(595) = 0;
     I(596) = 0;
@@ -102,7 +102,7 @@ void BerekenBelastingPersoon(int v, int p) {
 }
 
 void BerekenBoxAandelen(int v, int p) {
-    auto I = [&](int n) -> Int32& { return T(v, p, n); };
+    const TItems I{v, p};
     auto& slot = BoxVerhoudingen[rt::checked::index(v, 0, 2)][Pers(p)];
     for (int s = 8; s <= 17; ++s) slot[s] = 0;
     const Int32 a1 = NietNegatief(I(430)), a2 = NietNegatief(I(439)), a3 = NietNegatief(I(443));
@@ -144,7 +144,7 @@ void BerekenBoxAandelen(int v, int p) {
 
 void SomBoxAandelen(int v) {
     for (int p = 0; p <= 1; ++p) {
-        auto I = [&](int n) -> Int32& { return T(v, p, n); };
+        const TItems I{v, p};
         for (int k = 0; k <= 2; ++k) I(564 + k) = som(I(546 + k), I(558 + k), I(550 + k));
         I(567) = som(I(558), I(559), I(560));
     }

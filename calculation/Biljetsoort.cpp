@@ -101,7 +101,7 @@ void Box3Vergelijking(int v, int doel, const TVariantRecord& r, int offset) {
 
 void BepaalBiljetsoort(int v, int p) {
     TBiljetOnderdelen& f = BiljetOnderdelen[v][p];
-    auto I = [&](int n) -> Int32& { return T(v, p, n); };
+    const TItems I{v, p};
     I(673) = 0;
     I(674) = I(5);
     if (I(5) == 0) I(672) = BiljetP;

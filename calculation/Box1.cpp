@@ -38,7 +38,7 @@ void BegrensOp2150Item58(int v, int e) {
 void BerekenItem106(int v, int e) { T(v, e, 106) = plus(T(v, e, 103), T(v, e, 104)); }
 
 void BerekenBox1Sommen(int v, int e) {
-    auto I = [&](int n) -> Int32& { return T(v, e, n); };
+    const TItems I{v, e};
     KopieerNaarKwalificeren(103);
     KopieerNaarKwalificeren(104);
     BerekenItem106(v, e);
@@ -92,7 +92,7 @@ void BereidBox1Voor() {
 }
 
 void BerekenEigenWoning(int v, int e) {
-    auto I = [&](int n) -> Int32& { return T(v, e, n); };
+    const TItems I{v, e};
     I(134) = som(I(131), I(132), I(133));
     I(833) = NietNegatief(plus(I(150), I(831)));
     I(883) = som(I(833), I(151), I(136), I(137));
@@ -171,7 +171,7 @@ void BerekenAfgeleidItems152() {
         if (T(v, 2, 174) == 0 || T(v, 2, 174) == 2020) T(v, 2, 174) = T(v, 1, 174);
     }
     VoorRekenEntiteiten([](int v, int e) {
-        auto I = [&](int n) -> Int32& { return T(v, e, n); };
+        const TItems I{v, e};
         I(153) = minus(I(156), I(157));
         I(175) = minus(I(153), I(158));
         Int32 h = I(175);
@@ -227,7 +227,7 @@ void BerekenAlleItems419() { VoorEntiteiten0Tot(10, BerekenItem419); }
 void BerekenAlleItems420() { VoorEntiteiten0Tot(10, BerekenItem420); }
 
 void BerekenPersoonsgebondenAftrek(int v, int e) {
-    auto I = [&](int n) -> Int32& { return T(v, e, n); };
+    const TItems I{v, e};
     I(424) = som(I(397), I(363), I(338), I(384), I(392), I(399));
     I(404) = plus(I(363), I(338));
 }
@@ -235,7 +235,7 @@ void BerekenPersoonsgebondenAftrek(int v, int e) {
 void BerekenAllePersoonsgebondenAftrek() { VoorEntiteiten0Tot(9, BerekenPersoonsgebondenAftrek); }
 
 void BerekenInkomensVerdeling(int v, int e) {
-    auto I = [&](int n) -> Int32& { return T(v, e, n); };
+    const TItems I{v, e};
     I(421) = I(418);
     I(425) = BeperkTotNul(I(421), I(424), I(426));
     I(441) = BeperkTotNul(I(280), I(426), I(442));

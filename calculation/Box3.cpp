@@ -13,7 +13,7 @@ bool IsGroepTotaal(int e) { return e == 2 || e == 6 || e == 10; }
 }  // namespace
 
 void SomBox3(int v, int e) {
-    auto I = [&](int n) -> Int32& { return T(v, e, n); };
+    const TItems I{v, e};
     Int32 s = 0;
     for (int n = 229; n <= 239; ++n) s = plus(s, I(n));
     I(293) = som(s, I(287), I(875));
@@ -38,7 +38,7 @@ void BerekenGroenVrijstelling(int v, int e) {
 }
 
 void BerekenBox3Saldo(int v, int e) {
-    auto I = [&](int n) -> Int32& { return T(v, e, n); };
+    const TItems I{v, e};
     I(246) = NietNegatief(minus(I(293), I(242)));
     I(267) = NietNegatief(minus(I(294), I(263)));
     I(285) = minus(plus(I(232), I(231)), I(242));
@@ -70,7 +70,7 @@ void BegrensSchuldendrempel() {
 }
 
 void BerekenBox3Grondslag(int v, int e) {
-    auto I = [&](int n) -> Int32& { return T(v, e, n); };
+    const TItems I{v, e};
     I(271) = I(246);
     I(272) = I(241);
     I(202) = som(I(229), I(230), I(285), I(236), I(233), I(234), I(237), I(238), I(287));
@@ -91,7 +91,7 @@ void BerekenRendementsgrondslag(int v, int e) {
 }
 
 void BerekenBox3Verdeling(int v, int e) {
-    auto I = [&](int n) -> Int32& { return T(v, e, n); };
+    const TItems I{v, e};
     I(279) = NietNegatief(I(277));
     I(283) = NietNegatief(minus(I(276), I(273)));
     I(281) = NietNegatief(minus(I(272), I(271)));
@@ -99,7 +99,7 @@ void BerekenBox3Verdeling(int v, int e) {
 }
 
 void BerekenRendement(int v, int e) {
-    auto I = [&](int n) -> Int32& { return T(v, e, n); };
+    const TItems I{v, e};
     I(278) = ForfaitairRendement2020(I(279), I(844), I(845), I(846), I(847), I(848), I(849), I(850), I(851),
                                      I(852), I(853), I(854), I(855));
     I(280) = I(278);

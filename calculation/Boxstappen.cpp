@@ -87,7 +87,7 @@ void BerekenVerhoudingDeel(int p) {
     VerhoudingDeel[p] = 0;
     if (!KanKwalificeren(p) || plus(P(p, 6012), P(p, 6013)) < 15000) return;
     const int v = BerekeningsVariant[p];
-    auto V = [&](int n) -> Int32& { return T(v, p, n); };
+    const TItems V{v, p};
     V(320) = 0;
     if (V(505) > 0 && V(609) > 0) V(320) = kap(Verhouding(V(599), V(609)) * V(510), 0.9L);
     V(321) = minus(minus(V(599), V(546)), V(320));

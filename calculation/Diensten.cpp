@@ -72,7 +72,7 @@ void ZetBox3Posten() {
     for (int i : {531, 541, 542, 543, 575, 576, 577, 578, 633, 616, 617, 618, 619}) WisItem(i);
     for (int p = 0; p <= 1; ++p) {
         if (HeeftBuitenlandsePeriode(p)) continue;
-        auto V = [&](int n) -> Int32& { return T(0, p, n); };
+        const TItems V{0, p};
         AnsiString& c12026 = PersoonsCode(p, 12026);
         if (c12026 == "j" || c12026 == "n") c12026.clear();
         V(574) = (c12026 == "1" || c12026 == "2") ? 1 : 0;
@@ -131,7 +131,7 @@ void ZetBox3Posten() {
 
 void BepaalAanslagMethode(int v) {
     for (int p = 0; p <= 1; ++p) {
-        auto V = [&](int n) -> Int32& { return T(v, p, n); };
+        const TItems V{v, p};
         const Int32 n = AowLeeftijd[p];
         V(651) = IsCode(p, 12020, "j") && n == 64 ? 1 : 0;
         V(472) = IsCode(p, 12066, "j") && n >= 64 ? 1 : 0;
@@ -268,7 +268,7 @@ Int32 Heffingskortingen(int v, int p) { return plus(T(v, p, 504), T(v, AnderePer
 // the Dutch tax as if the Belgian income were Dutch (772, from items 781 less 782) is refunded (779).
 void BerekenMetA(int p) {
     for (int v = 0; v <= 2; ++v) {
-        auto I = [&](int n) -> Int32& { return T(v, p, n); };
+        const TItems I{v, p};
         I(781) = I(625);
         I(782) = Heffingskortingen(v, p);
         I(783) = NietNegatief(minus(I(781), I(782)));
@@ -281,7 +281,7 @@ void BerekenMetA(int p) {
 // The German compensation: the same against the German wage tax, refunded in item 841.
 void BerekenMetB(int p) {
     for (int v = 0; v <= 2; ++v) {
-        auto I = [&](int n) -> Int32& { return T(v, p, n); };
+        const TItems I{v, p};
         I(515) = I(625);
         I(516) = Heffingskortingen(v, p);
         I(517) = NietNegatief(minus(I(515), I(516)));
@@ -293,7 +293,7 @@ void BerekenMetB(int p) {
 // compensation already refunds; refunded in item 784.
 void BerekenMetC(int p) {
     for (int v = 0; v <= 2; ++v) {
-        auto I = [&](int n) -> Int32& { return T(v, p, n); };
+        const TItems I{v, p};
         I(785) = I(625);
         I(786) = Heffingskortingen(v, p);
         I(787) = NietNegatief(minus(I(785), I(786)));

@@ -1,8 +1,10 @@
 #include "calculation/Jaartabellen.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "calculation/Rekenhulp.h"
+#include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
 #include "returndata/Specificaties.h"
 
@@ -77,25 +79,34 @@ void VerwerkNaamBedragRegels(int p) {
     PersoonsItem(p, 6414) = 0;
     PersoonsItem(p, 6415) = 0;
     Int32 inGebruik = 0, volledig = 0;
+    // Worked on each record's bytes in place, leaving them as a read of the row, the changes and a write
+    // would: every recalculation visits all fifty rows of both persons. A record is written only after
+    // its sums, so that an overflow leaves it as it was.
     for (TPerceel& record : NaamBedragRegels[p]) {
-        TNaamBedragRegel r = LeesNaamBedragRegel(record);
-        r.Persoon = p;
-        r.InGebruik = r.Volledig = false;
-        r.Resultaat = 0;
-        r.Tekst[2].clear();
-        r.Bedrag[0] = r.Bedrag[3];
-        r.InGebruik = !(r.Tekst[0].empty() && r.Tekst[1].empty() && r.Tekst[3].empty()) || plus(r.Bedrag[0], r.Bedrag[1]) != 0;
-        if (r.InGebruik) {
+        uint8_t* b = record.Bytes.data();
+        const auto leeg = [b](int i) { return b[TekstOffset[i]] == 0; };
+        const Int32 bedrag0 = bytes::getI32(b + BedragOffset + 12), bedrag1 = bytes::getI32(b + BedragOffset + 4);
+        const bool rijInGebruik = !(leeg(0) && leeg(1) && leeg(3)) || plus(bedrag0, bedrag1) != 0;
+        bool rijVolledig = false;
+        Int32 resultaat = 0;
+        if (rijInGebruik) {
             ++inGebruik;
-            r.Volledig = !r.Tekst[0].empty() && !r.Tekst[1].empty() && !r.Tekst[3].empty();
-            if (r.Volledig) {
+            rijVolledig = !leeg(0) && !leeg(1) && !leeg(3);
+            if (rijVolledig) {
                 ++volledig;
-                if (r.Code == "j") r.Resultaat = std::max(minus(r.Bedrag[0], r.Bedrag[1]), 0);
-                PersoonsItem(p, 6414) = plus(PersoonsItem(p, 6414), r.Bedrag[0]);
-                PersoonsItem(p, 6415) = plus(PersoonsItem(p, 6415), r.Resultaat);
+                if (b[CodeOffset] != 0 && b[CodeOffset + 1] == 'j') resultaat = std::max(minus(bedrag0, bedrag1), 0);
+                PersoonsItem(p, 6414) = plus(PersoonsItem(p, 6414), bedrag0);
+                PersoonsItem(p, 6415) = plus(PersoonsItem(p, 6415), resultaat);
             }
         }
-        SchrijfNaamBedragRegel(r, record);
+        for (int i : {0, 1, 3}) bytes::tidyShortString(b + TekstOffset[i], 40);
+        bytes::putShortString(b + TekstOffset[2], 40, "");
+        bytes::putI32(b + PersoonOffset, p);
+        bytes::putI32(b + BedragOffset, bedrag0);
+        bytes::putI32(b + ResultaatOffset, resultaat);
+        bytes::tidyShortString(b + CodeOffset, 1);
+        b[InGebruikOffset] = rijInGebruik ? 1 : 0;
+        b[VolledigOffset] = rijVolledig ? 1 : 0;
     }
     PersoonsItem(p, 6416) = inGebruik;
     PersoonsItem(p, 6413) = volledig;
@@ -117,13 +128,35 @@ void BerekenTienMaalGemiddelde(int p) {
                        " is verschuldigd " + IntMetPunten(PersoonsItem(p, 6011), 10);
 }
 
-void ZoekKaart1110(int p) {
-    p = Pers(p);
-    Loonkaart1110[p] = {};
-    Int32 positie = 0;
-    while (VolgendeKaart(positie, PersoonLetter(p), "1110.00")) {
-        const TKaart& k = Present_Kaart;
-        if (k.Bedrag[1] != 0) Loonkaart1110[p].Kaart1110Bedrag = k.Bedrag[1];
-        if (k.VeldA.size() == 9 && k.VeldA.substr(5, 4) == "3112") Loonkaart1110[p].Kaart1110Eindejaar = k.Bedrag[2];
+TKaarten1110 ZoekKaarten1110() {
+    TKaarten1110 r;
+    const std::array<AnsiString, 2> letters = {PersoonLetter(0), PersoonLetter(1)};
+    // The walk of the card iterator (VolgendeKaart) for both persons at once: the cards in use of the
+    // rubric whose owner letter the person's letters hold; KaartOp notes the last position looked at.
+    const Int32 einde = std::min(KaartVulteller, KaartAantal);
+    for (Int32 n = 1; n <= einde; ++n) {
+        const TKaartPositie& pos = Kaartenbak[static_cast<std::size_t>(n - 1)];
+        // The code compared in line, at its known length: the test runs for every card.
+        const AnsiString& code = pos.Kaart.KaartCode;
+        if (pos.Status != KaartInGebruik || code.size() != 7 || std::memcmp(code.data(), "1110.00", 7) != 0) continue;
+        const TKaart& k = pos.Kaart;
+        for (int p = 0; p < 2; ++p) {
+            if (!BevatTekst(k.Persoonsletter, letters[static_cast<std::size_t>(p)])) continue;
+            TLoonkaart1110& w = r.Waarden[static_cast<std::size_t>(p)];
+            if (k.Bedrag[1] != 0) w.Kaart1110Bedrag = k.Bedrag[1];
+            if (k.VeldA.size() == 9 && k.VeldA.substr(5, 4) == "3112") w.Kaart1110Eindejaar = k.Bedrag[2];
+            r.Laatste[static_cast<std::size_t>(p)] = n;
+        }
     }
+    if (einde >= 1) KaartOp(einde);
+    return r;
 }
+
+void NeemKaart1110Over(int p, const TKaarten1110& kaarten) {
+    p = Pers(p);
+    Loonkaart1110[p] = kaarten.Waarden[p];
+    // The iterator leaves the person's last card as the current card.
+    if (kaarten.Laatste[p] != 0) Present_Kaart = KaartOp(kaarten.Laatste[p]).Kaart;
+}
+
+void ZoekKaart1110(int p) { NeemKaart1110Over(p, ZoekKaarten1110()); }

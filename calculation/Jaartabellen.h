@@ -41,3 +41,11 @@ void BerekenVerliesJaren(int p);
 void VerwerkNaamBedragRegels(int p);
 void BerekenTienMaalGemiddelde(int p);
 void ZoekKaart1110(int p);
+// The cards of rubric "1110.00" of both persons in one walk over the card table, taken over per person
+// as ZoekKaart1110 leaves them: the recalculation searches for both, and a walk reads every card.
+struct TKaarten1110 {
+    std::array<TLoonkaart1110, 2> Waarden{};
+    std::array<Int32, 2> Laatste{};  // the position of the person's last card; 0 none
+};
+TKaarten1110 ZoekKaarten1110();
+void NeemKaart1110Over(int p, const TKaarten1110& kaarten);

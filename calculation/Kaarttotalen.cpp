@@ -9,9 +9,13 @@ namespace {
 
 int AantalPersonen() { return PartnerAanwezig != 0 ? 2 : 1; }
 
-Int32& Rij(int rij, int p, int t) { return TotaalItem(rij + Pers(p), t); }
+// In line, as T is: the card totals are spread over the variants item by item.
+[[gnu::always_inline]] inline Int32& Rij(int rij, int p, int t) { return TotaalItem(rij + Pers(p), t); }
 
-void TelBij(int v, int e, int n, Int32 x) { T(v, e, n) = plus(T(v, e, n), x); }
+[[gnu::always_inline]] inline void TelBij(int v, int e, int n, Int32 x) {
+    Int32& t = T(v, e, n);
+    t = plus(t, x);
+}
 
 void SomAlleVarianten(int n) {
     for (int v = 0; v < AantalVarianten; ++v) SomGroepen(v, n);

@@ -98,7 +98,7 @@ void VerdeelKorting(int v, int p, THeffingskortingRecord& Record, int Item, int 
 }
 
 void BerekenKortingen(int v, int p) {
-    auto I = [&](int n) -> Int32& { return T(v, p, n); };
+    const TItems I{v, p};
     THeffingskortingRecord r{};
     VulKortingsrecord(v, p, r);
     VerdeelKorting(v, p, r, 481, 100, I(801), I(802), I(682));
@@ -120,7 +120,7 @@ void BerekenKortingen(int v, int p) {
     I(510) = kap(toegepast, 0.5L);
     I(695) = I(684) == 1 ? 0 : kap(r[hkrTotalen][hkWlz], 0.5L);
     for (int e : {p, p + 4}) {
-        auto J = [&](int n) -> Int32& { return T(v, e, n); };
+        const TItems J{v, e};
         J(496) = TwintigProcentTotDatum(J(481), Kortingsblok[p].Geboortedatum, J(498));
         J(513) = TwintigProcent(J(482));
         J(514) = TwintigProcent(J(484));

@@ -193,7 +193,7 @@ void PasKwalificatieToe() {
         K(p, 2, 146) = minus(K(p, 2, 144), K(p, 2, 145));
         if (!IsBuitenlands[p]) continue;
         for (int w = 0; w < AantalVarianten; ++w) {
-            auto I = [&](int n) -> Int32& { return T(w, p, n); };
+            const TItems I{w, p};
             I(688) = K(p, 2, 146);
             if (I(682) != 1)
                 I(718) = som(K(p, 1, 101), K(p, 1, 107), K(p, 1, 105), K(p, 1, 108), K(p, 1, 111), K(p, 1, 110));

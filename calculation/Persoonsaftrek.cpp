@@ -271,7 +271,7 @@ void ZetPosten715Reeks() {
     NeemKaarttotaalOver(715, 1081, 0);
     VerdeelKaarttotalen(722, {1082, 1083}, 0, true);
     for (int p = 0; p < 2; ++p) {
-        auto I = [&](int n) -> Int32& { return T(0, p, n); };
+        const TItems I{0, p};
         I(825) = P(p, 6738);
         I(718) = 0;
         I(723) = NietNegatief(P(p, 6559));

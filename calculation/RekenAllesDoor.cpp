@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "calculation/PartnerSituatie.h"
 #include "calculation/Rekenhulp.h"
@@ -39,11 +40,61 @@ Int32 LaatstePositie() {
 const TCode* Rubriek = nullptr;
 Int32 RubriekSlot = 0;
 
+// The rubrics the running pass has found, by code: a pass looks up the rubric of every card, mostly
+// among a few codes, and the code table does not change while a pass runs. A code of up to 8 characters
+// is one number with its length (the first four and the last four bytes, overlapping below 8); a longer
+// code is looked up each time.
+struct TPassRubrieken {
+    struct TRegel {
+        std::uint64_t Getal = 0;
+        std::uint32_t Lengte = 0;
+        std::uint32_t Pass = 0;  // the pass that found it; 0 never
+        Int32 Slot = 0;
+        const TCode* Code = nullptr;
+    };
+    std::array<TRegel, 64> Regels{};
+    std::uint32_t Pass = 0;
+
+    void Begin() {
+        if (++Pass == 0) {
+            Regels.fill({});
+            Pass = 1;
+        }
+    }
+
+    // The slot of the code (0: not in the table) and its record.
+    Int32 Zoek(std::string_view c, const TCode*& code) {
+        const std::size_t n = c.size();
+        if (n < 4 || n > 8) return ZoekTraag(c, code);
+        std::uint32_t voor, achter;
+        std::memcpy(&voor, c.data(), 4);
+        std::memcpy(&achter, c.data() + n - 4, 4);
+        const std::uint64_t getal = (static_cast<std::uint64_t>(achter) << 32) | voor;
+        TRegel& r = Regels[((getal ^ n) * 0x9E3779B97F4A7C15ULL) >> 58];
+        if (r.Pass != Pass || r.Getal != getal || r.Lengte != n) {
+            r.Slot = ZoekTraag(c, r.Code);
+            r.Getal = getal;
+            r.Lengte = static_cast<std::uint32_t>(n);
+            r.Pass = Pass;
+        }
+        code = r.Code;
+        return r.Slot;
+    }
+
+    static Int32 ZoekTraag(std::string_view c, const TCode*& code) {
+        const Int32 slot = ZoekCode(c);
+        code = slot != 0 ? &CodeOp(slot) : nullptr;
+        return slot;
+    }
+};
+TPassRubrieken PassRubrieken;
+
 // The card's rubric made current; false when its code is not in the table.
 bool ZoekRubriek(const TKaart& kaart) {
-    const Int32 slot = ZoekCode(kaart.KaartCode);
+    const TCode* code = nullptr;
+    const Int32 slot = PassRubrieken.Zoek(kaart.KaartCode, code);
     if (slot == 0) return false;
-    Rubriek = &CodeOp(slot);
+    Rubriek = code;
     RubriekSlot = slot;
     return true;
 }
@@ -51,7 +102,10 @@ bool ZoekRubriek(const TKaart& kaart) {
 const TCode& HuidigeRubriek() { return *Rubriek; }
 
 // Starts a pass: no rubric found yet.
-void BeginPass() { Rubriek = nullptr; }
+void BeginPass() {
+    Rubriek = nullptr;
+    PassRubrieken.Begin();
+}
 
 // Ends a pass: HuidigeCode holds the last rubric the pass found.
 void EindPass() {
@@ -67,6 +121,15 @@ void ZetVrijTenzijNieuw(TKaartPositie& pos) {
 
 bool IsEenVan(std::string_view s, std::initializer_list<std::string_view> lijst) {
     return std::find(lijst.begin(), lijst.end(), s) != lijst.end();
+}
+
+// The owner letter is one of these letters: a test of one character, where a list of texts costs a
+// comparison call per entry on every card of a pass.
+bool IsLetterUit(std::string_view letter, std::string_view letters) {
+    if (letter.size() != 1) return false;
+    for (char c : letters)
+        if (c == letter[0]) return true;
+    return false;
 }
 
 // A converted card's first text: at most its first 70 characters, only 32-126 kept, cut to the
@@ -113,7 +176,7 @@ void DeactiveerOngeldigeKaarten() {
     if (laatste >= 1) KaartOp(laatste);
     for (Int32 n = 1; n <= laatste; ++n) {
         TKaartPositie& pos = Kaartenbak[static_cast<std::size_t>(n - 1)];
-        if (IsEenVan(pos.Kaart.Persoonsletter, {"F", "B"}) && ZoekRubriek(pos.Kaart) && !HeeftKenmerk('C'))
+        if (IsLetterUit(pos.Kaart.Persoonsletter, "FB") && ZoekRubriek(pos.Kaart) && !HeeftKenmerk('C'))
             pos.Status = KaartVrij;
     }
     if (laatste >= 1) Present_Kaart = KaartOp(laatste).Kaart;
@@ -129,6 +192,9 @@ struct TTotaalSlots {
     std::uint8_t Aantal = 0;
     std::array<std::uint8_t, 19> Slot{};
     std::array<std::uint16_t, 19> Item{};
+    // Every item within the card totals (1000..1800): the count adds into the row without the index
+    // check per amount.
+    bool BinnenTabel = true;
 };
 std::array<TTotaalSlots, CodeTabelSlots + 1> TotaalSlots;
 std::array<bool, CodeTabelSlots + 1> TotaalSlotsGemaakt{};
@@ -145,6 +211,8 @@ const TTotaalSlots& TotaalSlotsVanRubriek() {
             t.Item[t.Aantal] = item;
             ++t.Aantal;
         }
+        t.BinnenTabel = std::all_of(t.Item.begin(), t.Item.begin() + t.Aantal,
+                                    [](std::uint16_t item) { return item >= 1000 && item <= 1800; });
         TotaalSlotsGemaakt[s] = true;
     }
     return t;
@@ -162,7 +230,7 @@ void TelKaartenOp() {
     AfdrukPersoonNul();
     VoorElkePositie([](TKaartPositie& pos) {
         TKaart& k = *KaartInBewerking;
-        if (IsEenVan(k.Persoonsletter, {"C", "G", "B", "F"}) &&
+        if (IsLetterUit(k.Persoonsletter, "CGBF") &&
             IsEenVan(k.KaartCode, {"0330.00", "0340.00", "0350.00", "2010.00"}))
             pos.Status = KaartVrij;
         // Only active cards count: a card switched off here or by an earlier pass adds nothing, so the
@@ -179,9 +247,17 @@ void TelKaartenOp() {
         RekenKaartDoor(HuidigeRubriek().Rekensoort);
         const int rij = KaarttotaalRij(k.Persoonsletter);
         const TTotaalSlots& slots = TotaalSlotsVanRubriek();
-        for (std::size_t n = 0; n < slots.Aantal; ++n) {
-            Int32& totaal = TotaalItem(rij, slots.Item[n]);
-            totaal = plus(totaal, Getbedrag(slots.Slot[n]));
+        if (slots.BinnenTabel) [[likely]] {
+            auto& totalen = Totaaltabel[static_cast<std::size_t>(rij)];
+            for (std::size_t n = 0; n < slots.Aantal; ++n) {
+                Int32& totaal = totalen[slots.Item[n] - 1000u];
+                totaal = plus(totaal, k.Bedrag[slots.Slot[n]]);
+            }
+        } else {
+            for (std::size_t n = 0; n < slots.Aantal; ++n) {
+                Int32& totaal = TotaalItem(rij, slots.Item[n]);
+                totaal = plus(totaal, Getbedrag(slots.Slot[n]));
+            }
         }
     });
     AfdrukPersoonNul();
@@ -261,13 +337,13 @@ void ZetKaartenTerugNaarPersoon() {
 
 void WisNLPeriodeKaarten() {
     VoorElkePositie([](TKaartPositie& pos) {
-        if (IsEenVan(KaartInBewerking->Persoonsletter, {"C", "G"})) pos.Status = KaartVrij;
+        if (IsLetterUit(KaartInBewerking->Persoonsletter, "CG")) pos.Status = KaartVrij;
     });
 }
 
 void WisKaartenMetPeriodeM() {
     VoorElkePositie([](TKaartPositie& pos) {
-        if (IsEenVan(KaartInBewerking->Persoonsletter, {"A", "B", "E"}) && ZoekRubriek(*KaartInBewerking) && HeeftKenmerk('M'))
+        if (IsLetterUit(KaartInBewerking->Persoonsletter, "ABE") && ZoekRubriek(*KaartInBewerking) && HeeftKenmerk('M'))
             pos.Status = KaartVrij;
     });
 }

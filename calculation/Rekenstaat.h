@@ -164,6 +164,12 @@ void MaakAangifteWaarden();
 // Forced inline: left to itself the compiler calls it out of line from the larger steps, and the call
 // costs more than the three bound checks it holds.
 [[gnu::always_inline]] inline Int32& T(int v, int e, int i) { return Tabel()(v, e, i); }
+// The items of one variant and entity by number, for a step that reads and writes many of them: each
+// call is T(v, e, n), in line (a lambda for it was called out of line, every check of v and e again).
+struct TItems {
+    int v, e;
+    [[gnu::always_inline]] Int32& operator()(int n) const { return T(v, e, n); }
+};
 // KorteWaardetabel element of person p (2 = the pair), column c, item n (101..170).
 [[gnu::always_inline]] inline Int32& K(int p, int c, int n) {
     using rt::checked::index;

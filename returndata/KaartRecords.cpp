@@ -127,7 +127,14 @@ bool KaartGevuld(const TKaart& k, const TCode& c) {
             if (k.Bedrag[i] != 0) return true;
         return false;
     }
-    if (k.KaartCode != c.Code) throw rt::Exception("KaartIsIngevuld: " + k.KaartCode + " <> " + c.Code);
+    // Compared byte by byte in line: the card count asks this of every card, and a code is 7 characters.
+    const auto zelfdeCode = [](std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    };
+    if (!zelfdeCode(k.KaartCode, c.Code)) throw rt::Exception("KaartIsIngevuld: " + k.KaartCode + " <> " + c.Code);
     if (c.Kolom1Lengte() > 0 && !k.Omschrijving.empty()) return true;
     if (c.Kolom2Lengte() > 0 && !k.TekstB.empty()) return true;
     if (c.Extra2Soort() != 0 && !k.VeldC.empty()) return true;

@@ -177,15 +177,6 @@ AnsiString PersoonLetter(int Persoon) { return LetterVan(Persoon, "A", "E", "AE"
 AnsiString PersoonLetterB(int Persoon) { return LetterVan(Persoon, "B", "F", "BF"); }
 AnsiString PersoonLetterC(int Persoon) { return LetterVan(Persoon, "C", "G", "CG"); }
 
-Int32 PersoonIndex(std::string_view Letter) {
-    if (Letter == "G") return 5;
-    if (Letter == "F") return 3;
-    if (Letter == "E") return 1;
-    if (Letter == "C") return 4;
-    if (Letter == "B") return 2;
-    return 0;
-}
-
 AnsiString PersoonLetters(int Van, int Soort, bool MetPeriode) {
     auto& t = RekenToestand();
     AnsiString r;

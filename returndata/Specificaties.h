@@ -25,8 +25,18 @@ void ZetPostcodeRegelEigenWoning();
 AnsiString PersoonLetter(int Persoon);
 AnsiString PersoonLetterB(int Persoon);
 AnsiString PersoonLetterC(int Persoon);
-// 5 "G", 3 "F", 1 "E", 4 "C", 2 "B", 0 anything else.
-Int32 PersoonIndex(std::string_view Letter);
+// 5 "G", 3 "F", 1 "E", 4 "C", 2 "B", 0 anything else. In line: the card count asks it for every card.
+inline Int32 PersoonIndex(std::string_view Letter) {
+    if (Letter.size() != 1) return 0;
+    switch (Letter[0]) {
+        case 'G': return 5;
+        case 'F': return 3;
+        case 'E': return 1;
+        case 'C': return 4;
+        case 'B': return 2;
+        default: return 0;
+    }
+}
 // The letters that select a person range's cards: Van 0 or 1 that person, 2 both.
 AnsiString PersoonLetters(int Van, int Soort, bool MetPeriode);
 AnsiString PersoonKop(int Persoon);

@@ -60,6 +60,42 @@ TEST_F(JaartabellenTest, NamedAmountRows) {
     EXPECT_EQ(NaamBedragRegels[1][49].Persoon(), 1);
 }
 
+TEST_F(JaartabellenTest, NamedAmountRowFromStrayBytes) {
+    // A row as a damaged file may hold it: 'x' in every byte, then text 1 with a length byte of 200,
+    // texts 2-4 of lengths 3, 7 and 2, the amounts 7, 100, 9 and 500, a code length byte of 5 before
+    // the "j". The recalculation leaves it as a read and a write of the row: text 1 cut to 40, zero after
+    // every text, text 3 cleared, amount 1 = amount 4 = 500, result 500 - 100 = 400, code "j".
+    uint8_t* b = NaamBedragRegels[0][0].Bytes.data();
+    std::memset(b, 'x', TPerceel::Grootte);
+    b[0] = 200;
+    b[41] = 3;
+    b[82] = 7;
+    b[123] = 2;
+    const Int32 bedragen[4] = {7, 100, 9, 500};
+    for (int i = 0; i < 4; ++i) rt::bytes::putI32(b + 168 + 4 * i, bedragen[i]);
+    b[188] = 5;
+    b[189] = 'j';
+    // The next row overflows its in-use test (2147483647 + 1): the run stops there and leaves it as it was.
+    uint8_t* volgende = NaamBedragRegels[0][1].Bytes.data();
+    rt::bytes::putI32(volgende + 168 + 12, 2147483647);
+    rt::bytes::putI32(volgende + 168 + 4, 1);
+    const TPerceel volgendeVoor = NaamBedragRegels[0][1];
+    EXPECT_ANY_THROW(VerwerkNaamBedragRegels(0));
+
+    TNaamBedragRegel verwacht;
+    verwacht.Tekst = {AnsiString(40, 'x'), "xxx", "", "xx"};
+    verwacht.Bedrag = {500, 100, 9, 500};
+    verwacht.Resultaat = 400;
+    verwacht.Code = "j";
+    verwacht.InGebruik = verwacht.Volledig = true;
+    TPerceel record;
+    SchrijfNaamBedragRegel(verwacht, record);
+    EXPECT_EQ(NaamBedragRegels[0][0].Bytes, record.Bytes);
+    EXPECT_EQ(PersoonsItem(0, 6414), 500);
+    EXPECT_EQ(PersoonsItem(0, 6415), 400);
+    EXPECT_EQ(NaamBedragRegels[0][1].Bytes, volgendeVoor.Bytes);
+}
+
 TEST_F(JaartabellenTest, TenTimesTheAverage) {
     TotaalItem(0, 1441) = 1100;
     TotaalItem(0, 1442) = 10;
@@ -92,6 +128,22 @@ TEST_F(JaartabellenTest, CardsOfRubric1110) {
     ZoekKaart1110(0);
     EXPECT_EQ(Loonkaart1110[0].Kaart1110Bedrag, 40);
     EXPECT_EQ(Loonkaart1110[0].Kaart1110Eindejaar, 50);
+    EXPECT_EQ(Present_Kaart.Bedrag[1], 40);  // the iterator leaves the person's last card current
     ZoekKaart1110(1);
     EXPECT_EQ(Loonkaart1110[1].Kaart1110Bedrag, 99);
+    EXPECT_EQ(Present_Kaart.Bedrag[1], 99);
+
+    // The loss step finds both persons' cards in one walk: the same figures, and the partner's last
+    // card current at its end. A partner without such cards leaves the filer's last card current.
+    Loonkaart1110 = {};
+    VerrekenVerliezen();
+    EXPECT_EQ(Loonkaart1110[0].Kaart1110Bedrag, 40);
+    EXPECT_EQ(Loonkaart1110[0].Kaart1110Eindejaar, 50);
+    EXPECT_EQ(Loonkaart1110[1].Kaart1110Bedrag, 99);
+    EXPECT_EQ(Loonkaart1110[1].Kaart1110Eindejaar, 98);
+    EXPECT_EQ(Present_Kaart.Bedrag[1], 99);
+    KaartOp(2).Status = KaartVrij;
+    VerrekenVerliezen();
+    EXPECT_EQ(Loonkaart1110[1].Kaart1110Bedrag, 0);
+    EXPECT_EQ(Present_Kaart.Bedrag[1], 40);
 }

@@ -73,6 +73,13 @@ std::string getShortString(const uint8_t* p, size_t capacity) {
     return std::string(reinterpret_cast<const char*>(p + 1), n);
 }
 
+std::string_view tidyShortString(uint8_t* p, size_t capacity) {
+    const size_t n = p[0] < capacity ? p[0] : capacity;
+    p[0] = static_cast<uint8_t>(n);
+    std::memset(p + 1 + n, 0, capacity - n);
+    return {reinterpret_cast<const char*>(p + 1), n};
+}
+
 void putChars(uint8_t* p, size_t size, std::string_view s, char pad) {
     const size_t n = s.size() < size ? s.size() : size;
     std::memcpy(p, s.data(), n);

@@ -1,6 +1,7 @@
 #pragma once
 // Field-by-field encoding of binary records: little-endian integers, reals, and short strings
 // (a length byte plus N characters, zero-filled beyond the length so files are deterministic).
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -9,30 +10,59 @@
 
 namespace rt::bytes {
 
+// On a little-endian processor the bytes are the value's own: one load or store, where the byte loop
+// is not always merged into one by the compiler (a record's fields are read on every recalculation).
+inline constexpr bool nativeIsLittleEndian = std::endian::native == std::endian::little;
+
 inline void put8(uint8_t* p, uint8_t v) { p[0] = v; }
 inline void put16(uint8_t* p, uint16_t v) {
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
+    if constexpr (nativeIsLittleEndian) {
+        std::memcpy(p, &v, 2);
+    } else {
+        p[0] = static_cast<uint8_t>(v);
+        p[1] = static_cast<uint8_t>(v >> 8);
+    }
 }
 inline void put32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+    if constexpr (nativeIsLittleEndian)
+        std::memcpy(p, &v, 4);
+    else
+        for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
 }
 inline void put64(uint8_t* p, uint64_t v) {
-    for (int i = 0; i < 8; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+    if constexpr (nativeIsLittleEndian)
+        std::memcpy(p, &v, 8);
+    else
+        for (int i = 0; i < 8; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
 }
 inline void putI16(uint8_t* p, int16_t v) { put16(p, static_cast<uint16_t>(v)); }
 inline void putI32(uint8_t* p, int32_t v) { put32(p, static_cast<uint32_t>(v)); }
 inline void putI64(uint8_t* p, int64_t v) { put64(p, static_cast<uint64_t>(v)); }
 
 inline uint8_t get8(const uint8_t* p) { return p[0]; }
-inline uint16_t get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+inline uint16_t get16(const uint8_t* p) {
+    if constexpr (nativeIsLittleEndian) {
+        uint16_t v;
+        std::memcpy(&v, p, 2);
+        return v;
+    }
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 inline uint32_t get32(const uint8_t* p) {
     uint32_t v = 0;
+    if constexpr (nativeIsLittleEndian) {
+        std::memcpy(&v, p, 4);
+        return v;
+    }
     for (int i = 3; i >= 0; --i) v = (v << 8) | p[i];
     return v;
 }
 inline uint64_t get64(const uint8_t* p) {
     uint64_t v = 0;
+    if constexpr (nativeIsLittleEndian) {
+        std::memcpy(&v, p, 8);
+        return v;
+    }
     for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
     return v;
 }
@@ -53,6 +83,10 @@ long double getExtended(const uint8_t* p);
 void putShortString(uint8_t* p, size_t capacity, std::string_view s);
 // A length byte above the capacity (a hostile or damaged file) is clamped to the capacity.
 std::string getShortString(const uint8_t* p, size_t capacity);
+// The short string left as a get and a put of its own text would leave it (the length clamped to the
+// capacity, zero beyond the text), in place; returns the text, valid as long as the bytes are. For a
+// record read and written back on every recalculation, without copying its texts out.
+std::string_view tidyShortString(uint8_t* p, size_t capacity);
 
 // Fixed character field without a length byte (zero- or blank-padded by the caller's choice).
 void putChars(uint8_t* p, size_t size, std::string_view s, char pad = '\0');

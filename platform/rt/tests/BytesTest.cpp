@@ -32,6 +32,31 @@ TEST(Bytes, ShortStringsAreZeroFilledAndClamped) {
     EXPECT_EQ(bytes::getShortString(b, 5), "abcde");
 }
 
+TEST(Bytes, TidyShortStringLeavesWhatAGetAndPutLeave) {
+    // Length byte, then the bytes behind it, for a capacity of 5: a clean text, stray bytes after the
+    // text, an empty text over stray bytes, a length above the capacity.
+    struct TGeval {
+        uint8_t in[6];
+        uint8_t uit[6];
+        std::string_view tekst;
+    };
+    const TGeval gevallen[] = {
+        {{2, 'a', 'b', 0, 0, 0}, {2, 'a', 'b', 0, 0, 0}, "ab"},
+        {{2, 'a', 'b', 'x', 'y', 'z'}, {2, 'a', 'b', 0, 0, 0}, "ab"},
+        {{0, 'x', 'y', 'z', 'x', 'y'}, {0, 0, 0, 0, 0, 0}, ""},
+        {{200, 'a', 'b', 'c', 'd', 'e'}, {5, 'a', 'b', 'c', 'd', 'e'}, "abcde"},
+    };
+    for (const TGeval& g : gevallen) {
+        uint8_t b[6], rond[6];
+        std::memcpy(b, g.in, 6);
+        std::memcpy(rond, g.in, 6);
+        bytes::putShortString(rond, 5, bytes::getShortString(rond, 5));
+        EXPECT_EQ(bytes::tidyShortString(b, 5), g.tekst);
+        EXPECT_EQ(0, std::memcmp(b, g.uit, 6));
+        EXPECT_EQ(0, std::memcmp(b, rond, 6));
+    }
+}
+
 TEST(Bytes, ExtendedRoundTripsAndMatchesX87Layout) {
     const long double values[] = {0.0L, 1.0L, -1.0L, 0.1L, 123456.789L, 1e-4000L, 1e4000L,
                                   std::numeric_limits<long double>::denorm_min(),

@@ -83,8 +83,12 @@ AnsiString LabelVoorWaarde(std::string_view Label, int Kolom, std::string_view W
     if (std::any_of(rest.begin(), rest.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
         return AnsiString(Label);
     size_t inspringen = rest.find_first_not_of(' ');
-    if (rest.size() > 2 && rest[1] == '_') inspringen = 2;
+    // Past a letter column ("a_", " _") a continuation has a letter column of its own, so that its text
+    // starts where the first line's does in a proportional font too, where blanks are narrower than columns.
+    const bool letterkolom = rest.size() > 2 && rest[1] == '_';
+    if (letterkolom) inspringen = 2;
     if (inspringen == AnsiString::npos || static_cast<int>(inspringen) >= ruimte) return AnsiString(Label);
+    const AnsiString vervolg = letterkolom ? AnsiString(" _") : Spaties(static_cast<int>(inspringen));
     const auto losTeken = [&](size_t Blank) {
         return Blank >= 2 && rest[Blank - 2] == ' ' && !std::isalnum(static_cast<unsigned char>(rest[Blank - 1]));
     };
@@ -96,7 +100,7 @@ AnsiString LabelVoorWaarde(std::string_view Label, int Kolom, std::string_view W
             return Spaties(static_cast<int>(inspringen));
         }
         SchrijfRegel(TrimRechts(rest.substr(0, blank)));
-        rest = Spaties(static_cast<int>(inspringen)) + rest.substr(blank + 1);
+        rest = vervolg + rest.substr(blank + 1);
     }
     return rest;
 }

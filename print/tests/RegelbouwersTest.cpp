@@ -191,6 +191,41 @@ TEST_F(Regelbouwers, LabelsLeaveABlankBeforeTheirValue) {
     }
 }
 
+// A label past a letter column that breaks before its value continues on a letter column of its own: its
+// text is a field of its own in column 3, where the first line's text starts, so that a proportional font,
+// whose blanks are narrower than a column, does not draw it left of the text above it. The first field of
+// each line with visible text, by its column.
+TEST_F(Regelbouwers, ABrokenLabelKeepsItsLetterColumn) {
+    const AnsiString naam = GearceerdVeld("M. de Vries", 12);
+    struct {
+        const char* geval;
+        std::function<void()> bouw;
+        std::vector<std::pair<int, AnsiString>> eerste, vervolg;
+    } gevallen[] = {
+        // "a_Voorletter(s) en naam fiscale partner" (39 columns) before column 40: "partner" goes down.
+        {"letter", [&] { SchrijfLabelTekst("a_Voorletter(s) en naam fiscale partner", naam, 40); },
+         {{1, "a"}, {3, "Voorletter(s) en naam fiscale"}}, {{3, "partner"}, {40, "M. de Vries"}}},
+        // " _of scheiding van tafel en bed ingediend?" (42) before column 40: "ingediend?" goes down.
+        {"geen letter", [] { SchrijfLabelTekst(" _of scheiding van tafel en bed ingediend?", "Nee", 40); },
+         {{3, "of scheiding van tafel en bed"}}, {{3, "ingediend?"}, {40, "Nee"}}},
+        // A label without a letter column keeps its blanks: "jaar" at column 1.
+        {"zonder", [] { SchrijfLabelBedrag("Restant persoonsgebonden aftrek voor aftrek volgend jaar", 55, 70); },
+         {{1, "Restant persoonsgebonden aftrek voor aftrek volgend"}}, {{1, "jaar"}, {55, "         70"}}},
+    };
+    const auto zonderPadding = [](std::vector<std::pair<int, AnsiString>> v) {
+        for (auto& [kolom, t] : v)
+            while (!t.empty() && t.back() == ' ') t.pop_back();
+        return v;
+    };
+    for (const auto& g : gevallen) {
+        WisHeap();
+        g.bouw();
+        ASSERT_EQ(e->HeapTeller, 2) << g.geval;
+        EXPECT_EQ(zonderPadding(Velden(e->HeapArray[0])), g.eerste) << g.geval;
+        EXPECT_EQ(zonderPadding(Velden(e->HeapArray[1])), g.vervolg) << g.geval;
+    }
+}
+
 TEST_F(Regelbouwers, FieldBuilders) {
     struct {
         AnsiString gebouwd;

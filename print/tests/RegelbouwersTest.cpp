@@ -385,11 +385,15 @@ TEST_F(Regelbouwers, HeadingsWiderThanThePageBreakAtAWord) {
     EXPECT_EQ(Buffer(), (std::vector<AnsiString>{"", "[]", "[]", "<K1><L>[Een]<N>", "<K2><L>[Twee woorden die te]<N>",
                                                  "<K2><L>[lang zijn]<N>", "[]"}));
     WisHeap();
+    // The title's 14 points take 20 x 10 / 14 = 14 of the columns, which are as wide as the normal 10 points.
     SchrijfKopRegels("Abcdefghijklmnopqrstuvwxyz", 5);
-    EXPECT_EQ(Buffer(), (std::vector<AnsiString>{"[]", "[]", "<T><L>[Abcdefghijklmnopqrst]<N>", "<T><L>[uvwxyz]<N>", "[]"}));
+    EXPECT_EQ(Buffer(), (std::vector<AnsiString>{"[]", "[]", "<T><L>[Abcdefghijklmn]<N>", "<T><L>[opqrstuvwxyz]<N>", "[]"}));
     WisHeap();
-    // In plain text the underline is as long as the longest piece.
+    // In plain text the underline is as long as the longest piece; a title there has all 20 columns.
     e->TekstModus = true;
+    SchrijfKopRegels("Abcdefghijklmnopqrstuvwxyz", 5);
+    EXPECT_EQ(Buffer(), (std::vector<AnsiString>{"<T><L>[Abcdefghijklmnopqrst]<N>", "<T><L>[uvwxyz]<N>"}));
+    WisHeap();
     SchrijfKop1("Rente en kosten eigenwoningschuld");
     EXPECT_EQ(Buffer(), (std::vector<AnsiString>{"", "<L>[Rente en kosten]", "<L>[eigenwoningschuld]",
                                                  "<F>[-----------------]"}));

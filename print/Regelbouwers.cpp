@@ -534,7 +534,15 @@ void SchrijfKopRegels(std::string_view Tekst, int Niveau) {
     }
     SchrijfKleineWitregel();
     SchrijfKleineWitregel();
-    for (const AnsiString& stuk : KopStukken(Tekst, Niveau)) SchrijfRegel(KopVeld(stuk, Niveau));
+    // A heading in a larger font is higher than a line: its next line keeps a third of a line more
+    // distance, so that its capitals stay clear of the descenders above them.
+    const bool hoger = KopKolommen(Niveau) < E().PaginaKolommen;
+    bool eerste = true;
+    for (const AnsiString& stuk : KopStukken(Tekst, Niveau)) {
+        if (!eerste && hoger) SchrijfKleineWitregel();
+        eerste = false;
+        SchrijfRegel(KopVeld(stuk, Niveau));
+    }
     SchrijfKleineWitregel();
 }
 

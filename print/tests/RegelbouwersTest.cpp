@@ -385,9 +385,11 @@ TEST_F(Regelbouwers, HeadingsWiderThanThePageBreakAtAWord) {
     EXPECT_EQ(Buffer(), (std::vector<AnsiString>{"", "[]", "[]", "<K1><L>[Een]<N>", "<K2><L>[Twee woorden die te]<N>",
                                                  "<K2><L>[lang zijn]<N>", "[]"}));
     WisHeap();
-    // The title's 14 points take 20 x 10 / 14 = 14 of the columns, which are as wide as the normal 10 points.
+    // The title's 14 points take 20 x 10 / 14 = 14 of the columns, which are as wide as the normal 10 points;
+    // its second line stands a small blank line lower, as the title is higher than a line.
     SchrijfKopRegels("Abcdefghijklmnopqrstuvwxyz", 5);
-    EXPECT_EQ(Buffer(), (std::vector<AnsiString>{"[]", "[]", "<T><L>[Abcdefghijklmn]<N>", "<T><L>[opqrstuvwxyz]<N>", "[]"}));
+    EXPECT_EQ(Buffer(),
+              (std::vector<AnsiString>{"[]", "[]", "<T><L>[Abcdefghijklmn]<N>", "[]", "<T><L>[opqrstuvwxyz]<N>", "[]"}));
     WisHeap();
     // In plain text the underline is as long as the longest piece; a title there has all 20 columns.
     e->TekstModus = true;

@@ -38,8 +38,8 @@ AnsiString VulTot(std::string_view Tekst, int Kolommen) {
 // A text wider than the page, broken at its last blank within the page's width into lines (a word wider
 // than that at the width itself), the lines after the first indented by Inspringen blanks; a text with
 // codes in it stays whole.
-std::vector<AnsiString> RegelStukken(std::string_view Tekst, int Inspringen = 0) {
-    const size_t breedte = static_cast<size_t>(std::max(2, E().PaginaKolommen));
+std::vector<AnsiString> RegelStukken(std::string_view Tekst, int Inspringen = 0, int Kolommen = 0) {
+    const size_t breedte = static_cast<size_t>(std::max(2, Kolommen > 0 ? Kolommen : E().PaginaKolommen));
     const size_t inspringen = static_cast<size_t>(std::clamp(Inspringen, 0, E().PaginaKolommen / 2));
     AnsiString rest = TrimRechts(Tekst);
     if (rest.size() <= breedte || std::any_of(rest.begin(), rest.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
@@ -58,7 +58,25 @@ std::vector<AnsiString> RegelStukken(std::string_view Tekst, int Inspringen = 0)
     return stukken;
 }
 
-std::vector<AnsiString> KopStukken(std::string_view Tekst) { return RegelStukken(Tekst); }
+// The columns a heading of a level may take. A column is as wide as a digit of the normal font, so a heading
+// in a larger font (the title's 14 points on a page of 10) has proportionally fewer of them; a text file
+// has no fonts.
+int KopKolommen(int Niveau) {
+    const TAfdrukEngine& e = E();
+    const TLettertype& font = Niveau == 1   ? e.Kop1Font
+                              : Niveau == 2 ? e.Kop2Font
+                              : Niveau == 3 ? e.SubKopFont
+                              : Niveau == 4 ? e.PaginaKopFont
+                              : Niveau == 5 ? e.TitelFont
+                                            : e.NormaalFont;
+    if (e.TekstModus || e.Uitvoersoort == usTekst || e.NormaalFont.Grootte <= 0 || font.Grootte <= e.NormaalFont.Grootte)
+        return e.PaginaKolommen;
+    return e.PaginaKolommen * e.NormaalFont.Grootte / font.Grootte;
+}
+
+std::vector<AnsiString> KopStukken(std::string_view Tekst, int Niveau = 0) {
+    return RegelStukken(Tekst, 0, KopKolommen(Niveau));
+}
 
 // Whether the value begins with a visible character in its first column (the currency sign, an amount or
 // a text that fills its field), so that a label reaching up to it would run into it.
@@ -83,8 +101,12 @@ AnsiString LabelVoorWaarde(std::string_view Label, int Kolom, std::string_view W
     if (std::any_of(rest.begin(), rest.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
         return AnsiString(Label);
     size_t inspringen = rest.find_first_not_of(' ');
-    if (rest.size() > 2 && rest[1] == '_') inspringen = 2;
+    // Past a letter column ("a_", " _") a continuation has a letter column of its own, so that its text
+    // starts where the first line's does in a proportional font too, where blanks are narrower than columns.
+    const bool letterkolom = rest.size() > 2 && rest[1] == '_';
+    if (letterkolom) inspringen = 2;
     if (inspringen == AnsiString::npos || static_cast<int>(inspringen) >= ruimte) return AnsiString(Label);
+    const AnsiString vervolg = letterkolom ? AnsiString(" _") : Spaties(static_cast<int>(inspringen));
     const auto losTeken = [&](size_t Blank) {
         return Blank >= 2 && rest[Blank - 2] == ' ' && !std::isalnum(static_cast<unsigned char>(rest[Blank - 1]));
     };
@@ -96,7 +118,7 @@ AnsiString LabelVoorWaarde(std::string_view Label, int Kolom, std::string_view W
             return Spaties(static_cast<int>(inspringen));
         }
         SchrijfRegel(TrimRechts(rest.substr(0, blank)));
-        rest = Spaties(static_cast<int>(inspringen)) + rest.substr(blank + 1);
+        rest = vervolg + rest.substr(blank + 1);
     }
     return rest;
 }
@@ -512,7 +534,15 @@ void SchrijfKopRegels(std::string_view Tekst, int Niveau) {
     }
     SchrijfKleineWitregel();
     SchrijfKleineWitregel();
-    for (const AnsiString& stuk : KopStukken(Tekst)) SchrijfRegel(KopVeld(stuk, Niveau));
+    // A heading in a larger font is higher than a line: its next line keeps a third of a line more
+    // distance, so that its capitals stay clear of the descenders above them.
+    const bool hoger = KopKolommen(Niveau) < E().PaginaKolommen;
+    bool eerste = true;
+    for (const AnsiString& stuk : KopStukken(Tekst, Niveau)) {
+        if (!eerste && hoger) SchrijfKleineWitregel();
+        eerste = false;
+        SchrijfRegel(KopVeld(stuk, Niveau));
+    }
     SchrijfKleineWitregel();
 }
 
@@ -574,8 +604,8 @@ void SchrijfKoppenMet(std::string_view Tekst1, std::string_view Tekst2, char Ond
     }
     SchrijfKleineWitregel();
     SchrijfKleineWitregel();
-    for (const AnsiString& stuk : KopStukken(Tekst1)) SchrijfRegel(KopVeld(stuk, 1));
-    for (const AnsiString& stuk : KopStukken(Tekst2)) SchrijfRegel(KopVeld(stuk, 2));
+    for (const AnsiString& stuk : KopStukken(Tekst1, 1)) SchrijfRegel(KopVeld(stuk, 1));
+    for (const AnsiString& stuk : KopStukken(Tekst2, 2)) SchrijfRegel(KopVeld(stuk, 2));
     SchrijfKleineWitregel();
 }
 

@@ -134,7 +134,8 @@ TEST_F(WbGoldenTest, AnEnterpriseWithEmptyAccountsGetsNoTitleOnlyPages) {
     EXPECT_EQ(Aantal(r, "Jaarstukken Jansen Advies"), 2);
     EXPECT_EQ(Aantal(r, "Jaarstukken Maatschap Jansen en De Vries"), 3);
     EXPECT_EQ(Aantal(r, "Jaarstukken Rapport jaarrekening 2020 Jansen Advies"), 0);
-    EXPECT_EQ(Aantal(r, "Jaarstukken Rapport jaarrekening 2020 Maatschap Jansen en De Vries"), 1);
+    // The title in 14 points has 77 x 10 / 14 = 55 columns: it breaks at the blank after "Jansen" (54).
+    EXPECT_EQ(Aantal(r, "Jaarstukken Rapport jaarrekening 2020 Maatschap Jansen"), 1);
     EXPECT_EQ(Aantal(r, "BTW-berekening 2020 Jansen Advies"), 0);
     // Every page holds more than its page number and a title.
     for (size_t i = 0; i + 2 < r.size(); ++i)

@@ -191,6 +191,41 @@ TEST_F(Regelbouwers, LabelsLeaveABlankBeforeTheirValue) {
     }
 }
 
+// A label past a letter column that breaks before its value continues on a letter column of its own: its
+// text is a field of its own in column 3, where the first line's text starts, so that a proportional font,
+// whose blanks are narrower than a column, does not draw it left of the text above it. The first field of
+// each line with visible text, by its column.
+TEST_F(Regelbouwers, ABrokenLabelKeepsItsLetterColumn) {
+    const AnsiString naam = GearceerdVeld("M. de Vries", 12);
+    struct {
+        const char* geval;
+        std::function<void()> bouw;
+        std::vector<std::pair<int, AnsiString>> eerste, vervolg;
+    } gevallen[] = {
+        // "a_Voorletter(s) en naam fiscale partner" (39 columns) before column 40: "partner" goes down.
+        {"letter", [&] { SchrijfLabelTekst("a_Voorletter(s) en naam fiscale partner", naam, 40); },
+         {{1, "a"}, {3, "Voorletter(s) en naam fiscale"}}, {{3, "partner"}, {40, "M. de Vries"}}},
+        // " _of scheiding van tafel en bed ingediend?" (42) before column 40: "ingediend?" goes down.
+        {"geen letter", [] { SchrijfLabelTekst(" _of scheiding van tafel en bed ingediend?", "Nee", 40); },
+         {{3, "of scheiding van tafel en bed"}}, {{3, "ingediend?"}, {40, "Nee"}}},
+        // A label without a letter column keeps its blanks: "jaar" at column 1.
+        {"zonder", [] { SchrijfLabelBedrag("Restant persoonsgebonden aftrek voor aftrek volgend jaar", 55, 70); },
+         {{1, "Restant persoonsgebonden aftrek voor aftrek volgend"}}, {{1, "jaar"}, {55, "         70"}}},
+    };
+    const auto zonderPadding = [](std::vector<std::pair<int, AnsiString>> v) {
+        for (auto& [kolom, t] : v)
+            while (!t.empty() && t.back() == ' ') t.pop_back();
+        return v;
+    };
+    for (const auto& g : gevallen) {
+        WisHeap();
+        g.bouw();
+        ASSERT_EQ(e->HeapTeller, 2) << g.geval;
+        EXPECT_EQ(zonderPadding(Velden(e->HeapArray[0])), g.eerste) << g.geval;
+        EXPECT_EQ(zonderPadding(Velden(e->HeapArray[1])), g.vervolg) << g.geval;
+    }
+}
+
 TEST_F(Regelbouwers, FieldBuilders) {
     struct {
         AnsiString gebouwd;
@@ -350,11 +385,17 @@ TEST_F(Regelbouwers, HeadingsWiderThanThePageBreakAtAWord) {
     EXPECT_EQ(Buffer(), (std::vector<AnsiString>{"", "[]", "[]", "<K1><L>[Een]<N>", "<K2><L>[Twee woorden die te]<N>",
                                                  "<K2><L>[lang zijn]<N>", "[]"}));
     WisHeap();
+    // The title's 14 points take 20 x 10 / 14 = 14 of the columns, which are as wide as the normal 10 points;
+    // its second line stands a small blank line lower, as the title is higher than a line.
     SchrijfKopRegels("Abcdefghijklmnopqrstuvwxyz", 5);
-    EXPECT_EQ(Buffer(), (std::vector<AnsiString>{"[]", "[]", "<T><L>[Abcdefghijklmnopqrst]<N>", "<T><L>[uvwxyz]<N>", "[]"}));
+    EXPECT_EQ(Buffer(),
+              (std::vector<AnsiString>{"[]", "[]", "<T><L>[Abcdefghijklmn]<N>", "[]", "<T><L>[opqrstuvwxyz]<N>", "[]"}));
     WisHeap();
-    // In plain text the underline is as long as the longest piece.
+    // In plain text the underline is as long as the longest piece; a title there has all 20 columns.
     e->TekstModus = true;
+    SchrijfKopRegels("Abcdefghijklmnopqrstuvwxyz", 5);
+    EXPECT_EQ(Buffer(), (std::vector<AnsiString>{"<T><L>[Abcdefghijklmnopqrst]<N>", "<T><L>[uvwxyz]<N>"}));
+    WisHeap();
     SchrijfKop1("Rente en kosten eigenwoningschuld");
     EXPECT_EQ(Buffer(), (std::vector<AnsiString>{"", "<L>[Rente en kosten]", "<L>[eigenwoningschuld]",
                                                  "<F>[-----------------]"}));

@@ -37,6 +37,11 @@ struct TAbRegel {
     uint8_t* at(std::size_t off) { return r.Bytes.data() + off; }
     AnsiString Tekst(std::size_t off, std::size_t n) { return rt::bytes::getShortString(at(off), n); }
     void ZetTekst(std::size_t off, std::size_t n, std::string_view s) { rt::bytes::putShortString(at(off), n, s); }
+    // The text in place, for a test or a read only: valid until the field is written.
+    std::string_view Zicht(std::size_t off, std::size_t n) {
+        const std::size_t lengte = r.Bytes[off] < n ? r.Bytes[off] : n;
+        return {reinterpret_cast<const char*>(at(off + 1)), lengte};
+    }
     Int32 Bedrag(int k) { return rt::bytes::getI32(at(Bedragen + 4 * static_cast<std::size_t>(k))); }
     void ZetBedrag(int k, Int32 v) { rt::bytes::putI32(at(Bedragen + 4 * static_cast<std::size_t>(k)), v); }
     long double Reeel(std::size_t off) { return rt::bytes::getExtended(at(off)); }

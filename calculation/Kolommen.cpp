@@ -57,8 +57,10 @@ void SomVolgensPartnerStatus(int i) {
 }
 
 void WisItem(int i) {
-    for (int v = 0; v < AantalVarianten; ++v)
-        for (int e = 0; e < AantalEntiteiten; ++e) T(v, e, i) = 0;
+    // The item once checked, then its 36 places (a stride of 1,000 elements) cleared directly: the steps
+    // clear items by the hundred, and a check of v, e and i per place cost more than the stores.
+    Int32* w = Tabel().w.data() + (rt::checked::index(i, 1, AantalWaardeItems) - 1);
+    for (int k = 0; k < AantalVarianten * AantalEntiteiten; ++k) w[k * AantalWaardeItems] = 0;
 }
 
 void SomGroepen(int v, int i) {

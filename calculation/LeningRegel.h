@@ -48,6 +48,11 @@ struct TLeningRegel {
     uint8_t* at(std::size_t off) { return r.Bytes.data() + off; }
     AnsiString Tekst(std::size_t off, std::size_t n) { return rt::bytes::getShortString(at(off), n); }
     void ZetTekst(std::size_t off, std::size_t n, std::string_view s) { rt::bytes::putShortString(at(off), n, s); }
+    // The text in place, for a test or a read only: valid until the field is written.
+    std::string_view Zicht(std::size_t off, std::size_t n) {
+        const std::size_t lengte = r.Bytes[off] < n ? r.Bytes[off] : n;
+        return {reinterpret_cast<const char*>(at(off + 1)), lengte};
+    }
     // Amounts 1-7.
     Int32 Bedrag(int k) { return rt::bytes::getI32(at(Bedragen + 4 * static_cast<std::size_t>(k - 1))); }
     void ZetBedrag(int k, Int32 v) { rt::bytes::putI32(at(Bedragen + 4 * static_cast<std::size_t>(k - 1)), v); }

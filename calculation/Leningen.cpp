@@ -19,7 +19,7 @@ using namespace persoonshulp;
 
 namespace {
 
-AnsiString Periodehint(const AnsiString& begin, const AnsiString& einde) {
+AnsiString Periodehint(std::string_view begin, std::string_view einde) {
     if (begin.empty()) return "Startdatum";
     AnsiString hint;
     if (DatumEerder(begin, "01012013")) hint = "Na 2012";
@@ -57,10 +57,10 @@ void VerwerkLeningRegels(int p) {
     for (auto& slot : Leningenlijst[q]) {
         TLeningRegel r{slot};
         using L = TLeningRegel;
-        AnsiString munt = Hoofdletters(r.Tekst(L::Munt, L::CodeLengte).substr(0, 3));
+        AnsiString munt = Hoofdletters(r.Zicht(L::Munt, L::CodeLengte).substr(0, 3));
         if (munt.empty()) munt = "EUR";
         r.ZetTekst(L::Munt, L::CodeLengte, munt);
-        AnsiString land = NormaliseerLandcode(r.Tekst(L::Land, L::CodeLengte));
+        AnsiString land = NormaliseerLandcode(r.Zicht(L::Land, L::CodeLengte));
         r.ZetTekst(L::Land, L::CodeLengte, land);
         for (int k = 1; k <= 7; ++k) r.ZetBedrag(k, NietNegatief(r.Bedrag(k)));
         slot.ZetPersoon(q);
@@ -69,22 +69,23 @@ void VerwerkLeningRegels(int p) {
         P(q, 6196) = plus(P(q, 6196), r.Bedrag(7));
         P(q, 6165) = plus(P(q, 6165), r.Bedrag(4));
         P(q, 6168) = plus(P(q, 6168), r.Bedrag(3));
-        if (r.Tekst(L::TweedeTotalen, 1) == "j") {
+        if (r.Zicht(L::TweedeTotalen, 1) == "j") {
             P(q, 6752) = plus(P(q, 6752), r.Bedrag(7));
             P(q, 6753) = plus(P(q, 6753), r.Bedrag(4));
             P(q, 6754) = plus(P(q, 6754), r.Bedrag(3));
         }
 
-        const AnsiString omschrijving = r.Tekst(L::Omschrijving, L::OmschrijvingLengte), naam = r.Tekst(L::Naam, L::NaamLengte), verder = r.Tekst(L::Nummer, L::NummerLengte);
-        const AnsiString adres = r.Tekst(L::Adres, L::AdresLengte), plaats = r.Tekst(L::Plaats, L::PlaatsLengte), tin = r.Tekst(L::Tin, L::TinLengte);
+        // Read in place: the row writes only its calculated fields, the code fields and the BSN below.
+        const std::string_view omschrijving = r.Zicht(L::Omschrijving, L::OmschrijvingLengte), naam = r.Zicht(L::Naam, L::NaamLengte), verder = r.Zicht(L::Nummer, L::NummerLengte);
+        const std::string_view adres = r.Zicht(L::Adres, L::AdresLengte), plaats = r.Zicht(L::Plaats, L::PlaatsLengte), tin = r.Zicht(L::Tin, L::TinLengte);
         const bool gebruikt =
             som(r.Bedrag(6), r.Bedrag(4), r.Bedrag(3), r.Bedrag(1), r.Bedrag(2), r.Bedrag(5)) != 0 ||
             !(omschrijving.empty() && naam.empty() && verder.empty() && plaats.empty() && tin.empty() &&
-              r.Tekst(L::Bsn, L::BsnLengte).empty());
+              r.Zicht(L::Bsn, L::BsnLengte).empty());
         slot.ZetGevuld(gebruikt);
         if (gebruikt) inGebruik = plus(inGebruik, 1);
 
-        const AnsiString periode = Periodehint(r.Tekst(L::Begindatum, L::DatumLengte), r.Tekst(L::Einddatum, L::DatumLengte));
+        const AnsiString periode = Periodehint(r.Zicht(L::Begindatum, L::DatumLengte), r.Zicht(L::Einddatum, L::DatumLengte));
         r.ZetTekst(L::Periodehint, L::PeriodehintLengte, periode);
         r.ZetTekst(L::MuntVanLand, L::CodeLengte, "");
         slot.Bytes[L::HeeftBedragen] = 0;
@@ -101,7 +102,7 @@ void VerwerkLeningRegels(int p) {
                 const AnsiString bsn = BsnNegenCijfers(r.Tekst(L::Bsn, L::BsnLengte));
                 r.ZetTekst(L::Bsn, L::BsnLengte, bsn);
                 if (bsn.empty() || !IsElfProefNummer(bsn)) hint = "Incorrect BSN/RSIN";
-                if (PostcodeGenormaliseerd(r.Tekst(L::Postcode, L::PostcodeLengte)).empty()) hint = "Postcode fout";
+                if (PostcodeGenormaliseerd(r.Zicht(L::Postcode, L::PostcodeLengte)).empty()) hint = "Postcode fout";
             }
             AnsiString code = land;
             if (LandcodeGoed(code, true, true, true)) r.ZetTekst(L::MuntVanLand, L::CodeLengte, MuntcodeVanLand(land));

@@ -143,6 +143,17 @@ void SchoonConversieTekst(TKaart& kaart) {
     kaart.Omschrijving = t;
 }
 
+// The start of the card two positions on (its status, code, owner letter and amounts), fetched while this
+// one is worked: a pass meets every card once, and most of its time went in waiting for each card's
+// first lines.
+[[gnu::always_inline]] inline void HaalKaartVooruit(Int32 n, Int32 laatste) {
+    if (n + 2 > laatste) return;
+    const auto* p = reinterpret_cast<const char*>(&Kaartenbak[static_cast<std::size_t>(n + 1)]);
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 64);
+    __builtin_prefetch(p + 128);
+}
+
 // Runs f on every position with its card as the card in work, in place. The current card ends as a copy
 // of the last card, as when every card was copied through it.
 template <class F>
@@ -156,6 +167,7 @@ void VoorElkePositie(F f) {
     // directly.
     if (laatste >= 1) KaartOp(laatste);
     for (Int32 n = 1; n <= laatste; ++n) {
+        HaalKaartVooruit(n, laatste);
         TKaartPositie& pos = Kaartenbak[static_cast<std::size_t>(n - 1)];
         KaartInBewerking = &pos.Kaart;
         f(pos);
@@ -175,6 +187,7 @@ void DeactiveerOngeldigeKaarten() {
     const Int32 laatste = LaatstePositie();
     if (laatste >= 1) KaartOp(laatste);
     for (Int32 n = 1; n <= laatste; ++n) {
+        HaalKaartVooruit(n, laatste);
         TKaartPositie& pos = Kaartenbak[static_cast<std::size_t>(n - 1)];
         if (IsLetterUit(pos.Kaart.Persoonsletter, "FB") && ZoekRubriek(pos.Kaart) && !HeeftKenmerk('C'))
             pos.Status = KaartVrij;

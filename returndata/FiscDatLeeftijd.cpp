@@ -13,6 +13,14 @@ namespace {
 
 // A text of digits read as a whole number; false when it is not one.
 bool LeesGetal(std::string_view Tekst, Int32& Getal) {
+    // A date's parts are two or four digits: read in line, as the general parse would read them.
+    if (!Tekst.empty() && Tekst.size() <= 4 &&
+        std::all_of(Tekst.begin(), Tekst.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        Int32 g = 0;
+        for (char c : Tekst) g = g * 10 + (c - '0');
+        Getal = g;
+        return true;
+    }
     Int32 g = 0;
     if (!StrNaarInt(Tekst, g)) return false;
     Getal = g;

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <sstream>
 #include <system_error>
@@ -191,13 +190,7 @@ std::vector<MountEntry> currentMounts() {
     static std::vector<MountEntry> tabel;
     const std::lock_guard<std::mutex> guard(lock);
     if (fd < 0) fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        std::ifstream in("/proc/self/mountinfo");
-        if (!in) return {};
-        std::stringstream text;
-        text << in.rdbuf();
-        return parseMountInfo(text.str());
-    }
+    if (fd < 0) return {};
     pollfd p{fd, POLLPRI, 0};
     const bool gewijzigd = ::poll(&p, 1, 0) > 0 && (p.revents & (POLLPRI | POLLERR)) != 0;
     if (gelezen && !gewijzigd) return tabel;

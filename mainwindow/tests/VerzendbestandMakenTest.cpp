@@ -31,6 +31,7 @@
 #include "sending/UitstelKoppeling.h"
 #include "sending/tests/UitstelPeerProces.h"
 #include "sending/tests/UitstelTestHulp.h"
+#include "sendprogram/tests/QtrSimPaden.h"
 #include "xbrl/Xbrl_Zel.h"
 
 namespace fs = std::filesystem;
@@ -116,7 +117,7 @@ struct VerzendTest : HoofdActiesTest {
     // both; extra settings after.
     void InstalleerQtr(const std::string& Extra = "") {
         fs::create_directories(root / "IB2020");
-        const std::string Installeer = "\"" QTRSIM_PROGRAMMA "\" --install \"" + (root / "qtr" / "prog").string() +
+        const std::string Installeer = "\"" + qtrsimtest::Programma() + "\" --install \"" + (root / "qtr" / "prog").string() +
                                        "\" \"" + Data().string() + "\" > /dev/null";
         ASSERT_EQ(std::system(Installeer.c_str()), 0);
         ASSERT_TRUE(fs::exists(root / "qtr" / "prog" / "QTR.INI"));

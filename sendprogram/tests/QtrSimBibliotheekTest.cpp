@@ -18,6 +18,7 @@
 #include "sending/Statuslijst.h"
 #include "sending/tests/QtrGolden.h"
 #include "sendprogram/QtrSimProgramma.h"
+#include "sendprogram/tests/QtrSimPaden.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ public:
         Bapi_DIR.clear();
         Uit_dir.clear();
         AnsiString Melding;
-        ASSERT_TRUE(QtrSimInstalleer(Prog.path(), Data.path(), QTRSIM_PROGRAMMA, Melding)) << Melding;
+        ASSERT_TRUE(QtrSimInstalleer(Prog.path(), Data.path(), qtrsimtest::Programma(), Melding)) << Melding;
         ASSERT_TRUE(rt::files::fileExists(Prog / QtrBibliotheekNaam));
         TStatusRec Rec;
         const std::string G = qtrgolden::VerwerktIB2020();
@@ -138,7 +139,7 @@ TEST_F(QtrSimBibliotheekTest, RefreshShowsRecordsPlacedAfterOpening) {
 
 TEST_F(QtrSimBibliotheekTest, WithoutAnApplicationObjectThereIsNoInstance) {
     const std::string Opdracht =
-        std::string("\"") + QTRSIM_LADER + "\" \"" + Prog / QtrBibliotheekNaam + "\" > \"" + Thuis / "lader.txt" + "\"";
+        std::string("\"") + qtrsimtest::Lader() + "\" \"" + Prog / QtrBibliotheekNaam + "\" > \"" + Thuis / "lader.txt" + "\"";
     ASSERT_EQ(std::system(Opdracht.c_str()), 0);
     std::ifstream In(Thuis / "lader.txt");
     std::string Regel;

@@ -8,6 +8,7 @@
 #include "sending/QtrFormDLL.h"
 #include "sending/QtrOpslaggebieden.h"
 #include "sendprogram/QtrSimProgramma.h"
+#include "sendprogram/tests/QtrSimPaden.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ struct QtrSimKoppelingTest : omgeving::Omgeving {};
 
 TEST_F(QtrSimKoppelingTest, TheProgramsLinkShowsTheStandInsWindow) {
     AnsiString Melding;
-    ASSERT_TRUE(QtrSimInstalleer(pad("qtr/prog"), pad("qtr/data"), QTRSIM_PROGRAMMA, Melding)) << Melding;
+    ASSERT_TRUE(QtrSimInstalleer(pad("qtr/prog"), pad("qtr/data"), qtrsimtest::Programma(), Melding)) << Melding;
     schrijf(lokaal(), "[Bapi]\r\nBapi_DIR=" + std::string(pad("qtr/data")) +
                           "\r\nBapi_DIR_PROG=" + std::string(pad("qtr/prog")) + "\r\n");
     TQtrFormBibliotheek Q;

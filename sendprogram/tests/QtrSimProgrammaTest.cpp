@@ -15,6 +15,7 @@
 #include "sending/Statuslijst.h"
 #include "sending/tests/QtrGolden.h"
 #include "sendprogram/QtrSimProgramma.h"
+#include "sendprogram/tests/QtrSimPaden.h"
 
 namespace {
 
@@ -39,13 +40,13 @@ public:
 
 TEST_F(QtrSimProgrammaTest, InstallLaysOutBothAreas) {
     AnsiString Uitvoer;
-    ASSERT_EQ(QtrSimHoofdprogramma({"--install", Prog.path(), Data.path()}, QTRSIM_PROGRAMMA, Uitvoer), 0) << Uitvoer;
+    ASSERT_EQ(QtrSimHoofdprogramma({"--install", Prog.path(), Data.path()}, qtrsimtest::Programma(), Uitvoer), 0) << Uitvoer;
     EXPECT_NE(Uitvoer.find(QtrSimSimulatieRegel), AnsiString::npos);
     for (const char* Map : {"Verzenden/EDIfact", "EKA", "Verzendverslagen", "Status"})
         EXPECT_TRUE(std::filesystem::is_directory(Data / Map)) << Map;
     ASSERT_TRUE(rt::files::fileExists(Data / "Status/Params.bpi"));
     EXPECT_EQ(std::filesystem::file_size(Data / "Status/Params.bpi"), 0u);
-    EXPECT_EQ(progBytes(Prog / "QtrClassic.exe"), progBytes(QTRSIM_PROGRAMMA));
+    EXPECT_EQ(progBytes(Prog / "QtrClassic.exe"), progBytes(qtrsimtest::Programma()));
     rt::IniFile Ini(Prog / "QTR.INI");
     EXPECT_EQ(Ini.readString("QTR", "Versie", ""), "13.0");
     EXPECT_EQ(Ini.readString("QTR", "QtrMode", ""), "Classic");
@@ -57,13 +58,13 @@ TEST_F(QtrSimProgrammaTest, InstallLaysOutBothAreas) {
 TEST_F(QtrSimProgrammaTest, SettingsFileWithoutDataAreaStopsWithAMessage) {
     Prog.write("QTR.INI", "[QTR]\r\nVersie=13.0\r\nQtrMode=Classic\r\n");
     AnsiString Uitvoer;
-    EXPECT_EQ(QtrSimHoofdprogramma({"--once", "--ini", Prog / "QTR.INI"}, QTRSIM_PROGRAMMA, Uitvoer), 1);
+    EXPECT_EQ(QtrSimHoofdprogramma({"--once", "--ini", Prog / "QTR.INI"}, qtrsimtest::Programma(), Uitvoer), 1);
     EXPECT_EQ(Uitvoer, "Sleutel \"Bapi_DIR\" in sectie \"Bapi\" ontbreekt in " + Prog / "QTR.INI" + "\n");
 }
 
 TEST_F(QtrSimProgrammaTest, UnknownArgumentShowsTheHelpText) {
     AnsiString Uitvoer;
-    EXPECT_EQ(QtrSimHoofdprogramma({"--vreemd"}, QTRSIM_PROGRAMMA, Uitvoer), 2);
+    EXPECT_EQ(QtrSimHoofdprogramma({"--vreemd"}, qtrsimtest::Programma(), Uitvoer), 2);
     EXPECT_NE(Uitvoer.find(QtrSimSimulatieRegel), AnsiString::npos);
     EXPECT_NE(Uitvoer.find("--install"), AnsiString::npos);
 }
@@ -71,7 +72,7 @@ TEST_F(QtrSimProgrammaTest, UnknownArgumentShowsTheHelpText) {
 // Installed, then started as its own process from the program-files area: the settings beside it lead it
 // to the data area, where it delivers a handed-over file.
 TEST_F(QtrSimProgrammaTest, InstalledProgramProcessesTheWaitingListOnce) {
-    const std::string Start = std::string("\"") + QTRSIM_PROGRAMMA + "\" --install \"" + Prog.path() + "\" \"" +
+    const std::string Start = std::string("\"") + qtrsimtest::Programma() + "\" --install \"" + Prog.path() + "\" \"" +
                               Data.path() + "\" > /dev/null";
     ASSERT_EQ(std::system(Start.c_str()), 0);
     TStatusRec Rec;

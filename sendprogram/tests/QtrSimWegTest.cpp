@@ -32,6 +32,7 @@
 #include "sending/tests/UitstelTestHulp.h"
 #include "sendprogram/QtrSimProgramma.h"
 #include "sendprogram/QtrSimVerwerking.h"
+#include "sendprogram/tests/QtrSimPaden.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ public:
     void SetUp() override {
         for (const char* V : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) ::setenv(V, Thuis.path().c_str(), 1);
         AnsiString Melding;
-        ASSERT_TRUE(QtrSimInstalleer(Prog.path(), Data.path(), QTRSIM_PROGRAMMA, Melding)) << Melding;
+        ASSERT_TRUE(QtrSimInstalleer(Prog.path(), Data.path(), qtrsimtest::Programma(), Melding)) << Melding;
         Dir_Uitstel = Register.path();
         Bapi_DIR = Data.path();
         Uit_dir.clear();

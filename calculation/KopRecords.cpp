@@ -55,12 +55,7 @@ TCompensatietoetsen Compensatietoetsen(int p) {
 AnsiString& KopTekst(int p, int k) { return RekenTekst(p, rt::checked::index(k, 1, 40) - 1); }
 AnsiString& KopVlag(int p, int k) { return RekenCodes[Pers(p)][rt::checked::index(k, 1, 20) - 1]; }
 
-void WisKopRecords() {
-    RekenTeksten = {};
-    RekenCodes = {};
-    Adresblokken = {};
-    AdresblokkenAangifte = {};
-}
+void WisKopRecords() { WisKopTeksten(); }
 
 void VulPartnerKop(int p) {
     const int o = AnderePersoon(Pers(p));

@@ -20,7 +20,8 @@ Int32 Kaart(int p, int item) { return TotaalItem(Pers(p), item); }
 
 AnsiString Kort(std::string_view s, std::size_t n = 40) { return AnsiString(s.substr(0, std::min(s.size(), n))); }
 
-void Zet(int p, int k, std::string_view s) { KopTekst(p, k) = Kort(s); }
+// Assigned in place: the header texts keep their room from run to run.
+void Zet(int p, int k, std::string_view s) { KopTekst(p, k).assign(s.substr(0, std::min<std::size_t>(s.size(), 40))); }
 
 AnsiString Naam(int p) {
     AnsiString uit;

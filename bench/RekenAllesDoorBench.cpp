@@ -2,21 +2,25 @@
 // full card table of the common rubrics, two enterprises, an own home and savings.
 //
 // Profile (perf -g, Release with frame pointers, one pinned core): of RekenAllesDoor, TelKaartenOp is
-// 37 % (its own pass over the 1,599 cards 14 %, the card calculation 12 %, the rubric look-up 6 %, the
-// filled test 5 %), HerberekenAangifte 59 % and flat: the box-3 split 10 %, the credits 6 %, the card
-// totals spread over the variants 5 %, item clearing 4 %, the loan and holding slots 6 %, the one walk
-// for the 1110.00 cards 2 %. Since then (about 245 / 150 us to 234 / 140 us under load): an item
-// cleared with one index check instead of three per place, the loan and holding rows' entered texts
-// read in place instead of copied out, the card passes fetching the card two positions on (the pass
-// waited mostly on each card's first lines), and a date's two- and four-digit parts read in line. Left
-// on top of HerberekenAangifte: clearing the value table (memset, 3 %), the credits 4 %, the card totals
-// spread over the variants 4 %, the 1110.00 walk 3 %. Gone from the top: the owner-letter test through a list of texts (a
-// comparison call per letter), a rubric looked up in the code index per card (now once per pass and
-// code), record integers read and written a byte at a time, the named-amount rows decoded into texts
-// and written back, a walk over the cards per person for 1110.00, and the item lambdas of the steps
-// called out of line; before those: the value table's access out of line, the rubric's binary search,
-// the x87 rounding-mode switch per truncation, a division per parsed digit, all 19 amount slots of
-// every card added up, and texts joined or copied only to be tested.
+// 39 % (its own pass over the 1,599 cards 13 %, the card calculation 12 %, the rubric look-up 7 %, the
+// filled test 6 %), HerberekenAangifte 57 %. On top of HerberekenAangifte now: the card totals spread
+// over the variants 9 % (36 places per item, 1,000 elements apart: a cache line each), the credits 7 %,
+// the substantial-interest rows 7 %, the header records 5 %, the 1110.00 walk 4 % (one line per card,
+// from beyond the cache), clearing the value table (memset) 4 %. Latest turn (HerberekenAangifte about
+// 140 to 110 us, RekenAllesDoor about 223 to 188 us, under load): the credits record handed out again
+// for inputs asked for before (it was 8 %: six to twelve long double records per run), an item's 36
+// places worked in a small array and written once instead of cleared, added into and summed in place,
+// dates and periods taken apart and compared on the stack with a date of digits only read in line, the
+// run's texts and address blocks cleared in place (keeping their room) and its number blocks zeroed
+// where they stand instead of built empty and copied over, the records' short strings written in
+// line, and the annual-room rows copied whole. Tried without gain: clearing only the value table's
+// non-zero blocks, fetching the 1110.00 walk's cards ahead, keeping box-3 yield splits. Before: an item
+// cleared with one index check, the loan and holding rows read in place, the card passes fetching two
+// cards ahead, the owner-letter test, a rubric looked up once per pass and code, record integers read
+// and written whole, the named-amount rows decoded in place, one walk for 1110.00, the steps' item
+// accessor and the value table's access in line, the rubric's binary search, the x87 rounding-mode
+// switch per truncation, a division per parsed digit, only a card's slots with a totals item added, and
+// texts joined or copied only to be tested.
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,8 @@
 #include "calculation/Kaarttotalen.h"
 
+#include <array>
+#include <cstddef>
+
 #include "calculation/Kolommen.h"
 #include "calculation/Rekenhulp.h"
 
@@ -23,8 +26,45 @@ void SomAlleVarianten(int n) {
 
 }  // namespace
 
+namespace {
+
+// Item n of every variant and entity, worked in a small array and written into the value table once:
+// the table keeps one item's 36 places 1,000 elements apart, so clearing them, adding into them one by
+// one and summing the groups touched a cache line per place several times. The array is written back
+// also when a sum overflows, so that the table holds what the additions up to then made, as it did.
+class TItemRij {
+public:
+    explicit TItemRij(int n) : Plaats(Tabel().w.data() + (rt::checked::index(n, 1, AantalWaardeItems) - 1)) {}
+    ~TItemRij() {
+        for (int k = 0; k < AantalVarianten * AantalEntiteiten; ++k)
+            Plaats[k * AantalWaardeItems] = Waarden[static_cast<std::size_t>(k)];
+    }
+    TItemRij(const TItemRij&) = delete;
+    TItemRij& operator=(const TItemRij&) = delete;
+
+    Int32& operator()(int v, int e) {
+        return Waarden[static_cast<std::size_t>(v * AantalEntiteiten + rt::checked::index(e, 0, AantalEntiteiten - 1))];
+    }
+    void TelBij(int v, int e, Int32 x) {
+        Int32& t = (*this)(v, e);
+        t = plus(t, x);
+    }
+    // As SomGroepen: the persons' sums of entities 2, 6 and 10.
+    void SomGroepen(int v) {
+        (*this)(v, 2) = plus((*this)(v, 0), (*this)(v, 1));
+        (*this)(v, 6) = plus((*this)(v, 4), (*this)(v, 5));
+        (*this)(v, 10) = plus((*this)(v, 8), (*this)(v, 9));
+    }
+
+private:
+    Int32* Plaats;
+    std::array<Int32, AantalVarianten * AantalEntiteiten> Waarden{};  // cleared, as WisItem did
+};
+
+}  // namespace
+
 void VerdeelKaarttotalen(int n, std::span<const int> Totalen, int Soort, bool Samentellen) {
-    WisItem(n);
+    TItemRij item(n);
     for (int p = 0; p < AantalPersonen(); ++p) {
         const bool m = IsMBiljet[p] && Soort != 4;
         const bool c = !IsMBiljet[p] && IsCBiljet[p] && Soort != 4;
@@ -38,26 +78,27 @@ void VerdeelKaarttotalen(int n, std::span<const int> Totalen, int Soort, bool Sa
                 resultaat = plus(binnen, buiten);
                 if (Soort == 0) resultaat = plus(resultaat, eigen);
                 for (int v = 0; v < AantalVarianten; ++v) {
-                    TelBij(v, p + 4, n, binnen);
-                    if (Soort == 0) TelBij(v, p + 8, n, eigen);
-                    if (v != 2 && Soort != 2) TelBij(v, p + 8, n, buiten);
+                    item.TelBij(v, p + 4, binnen);
+                    if (Soort == 0) item.TelBij(v, p + 8, eigen);
+                    if (v != 2 && Soort != 2) item.TelBij(v, p + 8, buiten);
                 }
             } else if (c) {
                 resultaat = buiten;
                 if (Soort == 0) resultaat = plus(resultaat, eigen);
                 for (int v = 0; v < AantalVarianten; ++v) {
-                    if (Soort == 0) TelBij(v, p, n, eigen);
-                    if (v != 2 && Soort != 2) TelBij(v, p, n, buiten);
+                    if (Soort == 0) item.TelBij(v, p, eigen);
+                    if (v != 2 && Soort != 2) item.TelBij(v, p, buiten);
                 }
             } else {
                 resultaat = eigen;
-                for (int v = 0; v <= 1; ++v) TelBij(v, p, n, eigen);
+                for (int v = 0; v <= 1; ++v) item.TelBij(v, p, eigen);
             }
         }
+        // As SomPerioden(v, v, v, p, n): the person's own place is the sum of its two periods.
         if (Samentellen && IsMBiljet[p])
-            for (int v = 0; v < AantalVarianten; ++v) SomPerioden(v, v, v, p, n);
+            for (int v = 0; v < AantalVarianten; ++v) item(v, p) = plus(item(v, p + 4), item(v, p + 8));
     }
-    SomAlleVarianten(n);
+    for (int v = 0; v < AantalVarianten; ++v) item.SomGroepen(v);
 }
 
 void VerdeelKaarttotalen(int n, std::initializer_list<int> Totalen, int Soort, bool Samentellen) {

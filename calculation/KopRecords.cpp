@@ -20,7 +20,8 @@ Int32 Kaart(int p, int item) { return TotaalItem(Pers(p), item); }
 
 AnsiString Kort(std::string_view s, std::size_t n = 40) { return AnsiString(s.substr(0, std::min(s.size(), n))); }
 
-void Zet(int p, int k, std::string_view s) { KopTekst(p, k) = Kort(s); }
+// Assigned in place: the header texts keep their room from run to run.
+void Zet(int p, int k, std::string_view s) { KopTekst(p, k).assign(s.substr(0, std::min<std::size_t>(s.size(), 40))); }
 
 AnsiString Naam(int p) {
     AnsiString uit;
@@ -55,12 +56,7 @@ TCompensatietoetsen Compensatietoetsen(int p) {
 AnsiString& KopTekst(int p, int k) { return RekenTekst(p, rt::checked::index(k, 1, 40) - 1); }
 AnsiString& KopVlag(int p, int k) { return RekenCodes[Pers(p)][rt::checked::index(k, 1, 20) - 1]; }
 
-void WisKopRecords() {
-    RekenTeksten = {};
-    RekenCodes = {};
-    Adresblokken = {};
-    AdresblokkenAangifte = {};
-}
+void WisKopRecords() { WisKopTeksten(); }
 
 void VulPartnerKop(int p) {
     const int o = AnderePersoon(Pers(p));

@@ -1,5 +1,9 @@
 #include "calculation/Lijfrente.h"
 
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
+
 #include "calculation/Namenkaart.h"
 #include "calculation/Persoonshulp.h"
 #include "calculation/Rekenhulp.h"
@@ -13,17 +17,26 @@ std::array<AnsiString, 2> ReserveringsruimteTekst;
 
 namespace {
 
-// The 21 integers of a year record in their stored order.
-constexpr Int32 TJaarruimteRij::*Velden[21] = {
-    &TJaarruimteRij::Inkomen, &TJaarruimteRij::FactorA, &TJaarruimteRij::Vermindering1,
-    &TJaarruimteRij::Vermindering2, &TJaarruimteRij::Franchise, &TJaarruimteRij::Premiegrondslag,
-    &TJaarruimteRij::BrutoRuimte, &TJaarruimteRij::FactorAVermindering, &TJaarruimteRij::TotaalVerminderingen,
-    &TJaarruimteRij::RuimteVanJaar, &TJaarruimteRij::NuGebruikt, &TJaarruimteRij::RestNaGebruik,
-    &TJaarruimteRij::EerderGebruikt, &TJaarruimteRij::BeschikbareRuimte,
-    &TJaarruimteRij::IngevuldeBeschikbareRuimte, &TJaarruimteRij::BerekendeBeschikbareRuimte,
-    &TJaarruimteRij::Ongebruikt16, &TJaarruimteRij::NettoBijdrage, &TJaarruimteRij::NettoBijdrageAlsBruto,
-    &TJaarruimteRij::Ongebruikt19, &TJaarruimteRij::Ongebruikt20,
-};
+// The 21 integers of a year record in their stored order: the record is copied whole, as the row of
+// the table it is (read and written per field through a list of members, the copies cost more than
+// the room's sums).
+static_assert(std::is_trivially_copyable_v<TJaarruimteRij> && sizeof(TJaarruimteRij) == 21 * sizeof(Int32));
+static_assert(sizeof(TInhaalruimtetabel::value_type::value_type) == sizeof(TJaarruimteRij));
+static_assert(offsetof(TJaarruimteRij, Inkomen) == 0 * 4 && offsetof(TJaarruimteRij, FactorA) == 1 * 4 &&
+              offsetof(TJaarruimteRij, Vermindering1) == 2 * 4 && offsetof(TJaarruimteRij, Vermindering2) == 3 * 4 &&
+              offsetof(TJaarruimteRij, Franchise) == 4 * 4 && offsetof(TJaarruimteRij, Premiegrondslag) == 5 * 4 &&
+              offsetof(TJaarruimteRij, BrutoRuimte) == 6 * 4 &&
+              offsetof(TJaarruimteRij, FactorAVermindering) == 7 * 4 &&
+              offsetof(TJaarruimteRij, TotaalVerminderingen) == 8 * 4 &&
+              offsetof(TJaarruimteRij, RuimteVanJaar) == 9 * 4 && offsetof(TJaarruimteRij, NuGebruikt) == 10 * 4 &&
+              offsetof(TJaarruimteRij, RestNaGebruik) == 11 * 4 &&
+              offsetof(TJaarruimteRij, EerderGebruikt) == 12 * 4 &&
+              offsetof(TJaarruimteRij, BeschikbareRuimte) == 13 * 4 &&
+              offsetof(TJaarruimteRij, IngevuldeBeschikbareRuimte) == 14 * 4 &&
+              offsetof(TJaarruimteRij, BerekendeBeschikbareRuimte) == 15 * 4 &&
+              offsetof(TJaarruimteRij, Ongebruikt16) == 16 * 4 && offsetof(TJaarruimteRij, NettoBijdrage) == 17 * 4 &&
+              offsetof(TJaarruimteRij, NettoBijdrageAlsBruto) == 18 * 4 &&
+              offsetof(TJaarruimteRij, Ongebruikt19) == 19 * 4 && offsetof(TJaarruimteRij, Ongebruikt20) == 20 * 4);
 
 bool OuderDan64In(std::string_view geboortedatum, Int32 jaar) {
     Int32 maand = 0, leeftijd = 0;
@@ -36,13 +49,13 @@ bool OuderDan64In(std::string_view geboortedatum, Int32 jaar) {
 TJaarruimteRij LeesJaarruimte(int p, int r) {
     const auto& bron = Inhaalruimtetabel[Pers(p)][rt::checked::index(r, 0, 7)];
     TJaarruimteRij rij;
-    for (int i = 0; i < 21; ++i) rij.*Velden[i] = bron[i];
+    std::memcpy(&rij, bron.data(), sizeof rij);
     return rij;
 }
 
 void SchrijfJaarruimte(int p, int r, const TJaarruimteRij& rij) {
     auto& doel = Inhaalruimtetabel[Pers(p)][rt::checked::index(r, 0, 7)];
-    for (int i = 0; i < 21; ++i) doel[i] = rij.*Velden[i];
+    std::memcpy(doel.data(), &rij, sizeof rij);
 }
 
 void BerekenPremieInkomen(int p) {

@@ -1,5 +1,9 @@
 #include "calculation/Rekenstaat.h"
 
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
+
 #include "calculation/Lijfrente.h"
 #include "calculation/PartnerSituatie.h"
 #include "calculation/Rekentabbladen.h"
@@ -145,21 +149,63 @@ void MaakAangifteWaarden() {
     VervallenTabel.fill(0);
 }
 
+namespace {
+
+// Cleared in place: a text keeps its room for the next run, which fills it again, and a block of
+// numbers is zeroed where it stands instead of being made empty beside itself and copied over.
+void Wis(AnsiString& s) { s.clear(); }
+
+void Wis(TAdresblok& b) {
+    static_assert(sizeof(TAdresblok) == 12 * sizeof(AnsiString) + 2 * sizeof(bool) + 2 + sizeof(Int32),
+                  "every member of an address block is cleared here");
+    for (AnsiString* s : {&b.Voorletters, &b.Tussenvoegsel, &b.Achternaam, &b.Naam, &b.Adresregel1,
+                          &b.Adresregel2, &b.Adresregel3, &b.Postcode, &b.Plaats, &b.Geboortedatum, &b.Landcode,
+                          &b.Bsn})
+        s->clear();
+    b.Gevuld = false;
+    b.Geldig = false;
+    b.Foutcode = 0;
+}
+
+template <class T, std::size_t N>
+void Wis(std::array<T, N>& a) {
+    for (T& x : a) Wis(x);
+}
+
+// Arrays of integers, bools or reals (no structs with initial values of their own): their zero is all
+// bits zero.
+template <class T>
+struct TGetallenblok : std::is_arithmetic<T> {};
+template <class T, std::size_t N>
+struct TGetallenblok<std::array<T, N>> : TGetallenblok<T> {};
+
+template <class T>
+void WisGetallen(T& blok) {
+    static_assert(TGetallenblok<T>::value);
+    std::memset(static_cast<void*>(&blok), 0, sizeof blok);
+}
+
+}  // namespace
+
+void WisKopTeksten() {
+    Wis(RekenTeksten);
+    Wis(RekenCodes);
+    Wis(Adresblokken);
+    Wis(AdresblokkenAangifte);
+}
+
 void WisRekenBlokken() {
-    Adresblokken = {};
-    AdresblokkenAangifte = {};
+    WisKopTeksten();
     Kortingsblok = {};
-    RekenTeksten = {};
-    RekenCodes = {};
-    Kortingstabel = {};
-    BoxVerhoudingen = {};
+    WisGetallen(Kortingstabel);
+    WisGetallen(BoxVerhoudingen);
     PremiePercentages = {};
-    Box1Berekend = {};
-    PercentageTekst = {};
-    PartnerKerncijfers = {};
+    WisGetallen(Box1Berekend);
+    Wis(PercentageTekst);
+    WisGetallen(PartnerKerncijfers);
     // What the check before sending reads of the last recalculation: a run that stops early leaves
     // no hint or allowance flag of the run before.
-    ReserveringsruimteTekst = {};
+    Wis(ReserveringsruimteTekst);
     ZorgtoeslagBerekend = false;
 }
 

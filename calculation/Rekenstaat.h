@@ -208,6 +208,8 @@ bool RegelingPartnerVlag();
 void MaakAangifteWaarden();
 void WisAangifteWaarden();
 void WisRekenBlokken();
+// The header texts and codes and the address blocks, cleared (part of WisRekenBlokken).
+void WisKopTeksten();
 void VrijAangifteWaarden();
 
 // Registers the calculation's side of the return-data hooks (table allocation and reset, the new-return

@@ -1,6 +1,8 @@
 #include "foundation/Datums.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "platform/rt/Exceptions.h"
 #include "platform/rt/Rounding.h"
@@ -31,8 +33,52 @@ AnsiString cut(AnsiString s, size_t max) {
     return s;
 }
 
+// A short text made on the stack: the dates are taken apart and compared many times per recalculation,
+// and a std::string per part cost more than the comparison.
+struct KorteTekst {
+    std::array<char, 16> tekens{};
+    size_t lengte = 0;
+    void voegToe(std::string_view s) {
+        std::memcpy(tekens.data() + lengte, s.data(), s.size());
+        lengte += s.size();
+    }
+    std::string_view view() const { return {tekens.data(), lengte}; }
+};
+
 // ddmm as mmdd, for comparing the begins and ends of periods.
-std::string mmdd(std::string_view ddmm) { return std::string(copy(ddmm, 3, 2)) + std::string(copy(ddmm, 1, 2)); }
+KorteTekst mmdd(std::string_view ddmm) {
+    KorteTekst t;
+    t.voegToe(copy(ddmm, 3, 2));
+    t.voegToe(copy(ddmm, 1, 2));
+    return t;
+}
+bool mmddKleiner(std::string_view a, std::string_view b) { return mmdd(a).view() < mmdd(b).view(); }
+
+// The sort form of a date (yyyymmdd, yymmdd or mmdd), made in t; another length is its own sort form.
+std::string_view sorteervorm(std::string_view Datum, KorteTekst& t) {
+    switch (Datum.size()) {
+    case 4: t = mmdd(Datum); return t.view();
+    case 6: t.voegToe(copy(Datum, 5, 2)); break;
+    case 8: t.voegToe(copy(Datum, 5, 4)); break;
+    default: return Datum;
+    }
+    const KorteTekst md = mmdd(Datum);
+    t.voegToe(md.view());
+    return t.view();
+}
+
+bool alleenCijfers(std::string_view s) {
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// The number of the count digits from position from (0-based) of a text of digits only.
+Int32 cijferWaarde(std::string_view s, size_t from, size_t count) {
+    Int32 v = 0;
+    for (size_t i = from; i < from + count; ++i) v = v * 10 + (s[i] - '0');
+    return v;
+}
 
 AnsiString twoDigits(int v) { return IntMetVoorloopnullen(v, 2); }
 
@@ -51,10 +97,18 @@ bool IsGeldigeDatum(std::string_view Datum) {
         return false;
     }
     Int32 dag, maand, eeuw = 20, jaar;
-    if (!StrNaarInt(copy(Datum, 1, 2), dag) || !StrNaarInt(copy(Datum, 3, 2), maand) ||
-        !StrNaarInt(jaarTekst, jaar))
-        return false;
-    if (Datum.size() == 8 && !StrNaarInt(eeuwTekst, eeuw)) return false;
+    if (alleenCijfers(Datum)) {
+        // Digits only, as a date mostly is: its parts read in line, as StrNaarInt reads them.
+        dag = cijferWaarde(Datum, 0, 2);
+        maand = cijferWaarde(Datum, 2, 2);
+        jaar = cijferWaarde(Datum, Datum.size() - 2, 2);
+        if (Datum.size() == 8) eeuw = cijferWaarde(Datum, 4, 2);
+    } else {
+        if (!StrNaarInt(copy(Datum, 1, 2), dag) || !StrNaarInt(copy(Datum, 3, 2), maand) ||
+            !StrNaarInt(jaarTekst, jaar))
+            return false;
+        if (Datum.size() == 8 && !StrNaarInt(eeuwTekst, eeuw)) return false;
+    }
     if (dag < 1 || dag > 31 || maand < 1 || maand > 12 || eeuw < 1) return false;
     if (maand == 2) return dag <= (IsSchrikkeljaar(eeuw * 100 + jaar) ? 29 : 28);
     if (maand == 4 || maand == 6 || maand == 9 || maand == 11) return dag <= 30;
@@ -64,29 +118,32 @@ bool IsGeldigeDatum(std::string_view Datum) {
 bool IsEersteJanuari(std::string_view Datum) { return Datum.size() == 8 && Datum.starts_with("0101"); }
 
 AnsiString DatumSorteervorm(std::string_view Datum) {
-    switch (Datum.size()) {
-    case 4: return mmdd(Datum);
-    case 6: return std::string(copy(Datum, 5, 2)) + mmdd(Datum);
-    case 8: return std::string(copy(Datum, 5, 4)) + mmdd(Datum);
-    default: return AnsiString(Datum);
-    }
+    KorteTekst t;
+    return AnsiString(sorteervorm(Datum, t));
 }
 
-bool DatumEerder(std::string_view A, std::string_view B) { return DatumSorteervorm(A) < DatumSorteervorm(B); }
+bool DatumEerder(std::string_view A, std::string_view B) {
+    KorteTekst a, b;
+    return sorteervorm(A, a) < sorteervorm(B, b);
+}
 
 Int32 MaandVanDatum(std::string_view Datum) { return numberOr(copy(Datum, 3, 2), 0); }
 
 Int32 DatumNaarDagnummer(std::string_view Datum) {
     if ((Datum.size() != 6 && Datum.size() != 8) || !IsGeldigeDatum(Datum)) return 0;
-    Int32 dag = numberOr(copy(Datum, 1, 2), 0);
-    Int32 maand = numberOr(copy(Datum, 3, 2), 0);
+    const bool cijfersOnly = alleenCijfers(Datum);
+    const auto deel = [&](size_t from, size_t count, Int32 fallback) {
+        return cijfersOnly ? cijferWaarde(Datum, from - 1, count) : numberOr(copy(Datum, from, count), fallback);
+    };
+    Int32 dag = deel(1, 2, 0);
+    Int32 maand = deel(3, 2, 0);
     Int32 jaar;
     if (Datum.size() == 6) {
         // Up to 20 is this century, so that the program's own year 2020 reads as 2020 in both forms.
-        jaar = numberOr(copy(Datum, 5, 2), 0);
+        jaar = deel(5, 2, 0);
         jaar += jaar > 20 ? 1900 : 2000;
     } else {
-        jaar = numberOr(copy(Datum, 5, 4), -1);
+        jaar = deel(5, 4, -1);
         if (jaar < 0) return 0;
     }
     if (jaar == 1600 && maand <= 2) return maand == 1 ? dag - 1 : dag + 30;
@@ -144,10 +201,23 @@ Int32 Dagen360InPeriode(std::string_view Periode) {
 }
 
 Int32 KalenderdagenInPeriode(std::string_view Periode, std::string_view Jaar) {
-    const std::string d = digitsOf(Periode);
-    if (d.size() != 8 || Jaar.size() != 4) return 0;
-    const Int32 begin = DatumNaarDagnummer(d.substr(0, 4) + std::string(Jaar));
-    const Int32 eind = DatumNaarDagnummer(d.substr(4, 4) + std::string(Jaar));
+    // The period's digits, if there are exactly eight of them.
+    std::array<char, 8> d{};
+    size_t n = 0;
+    for (char c : Periode) {
+        if (c < '0' || c > '9') continue;
+        if (n == d.size()) return 0;
+        d[n++] = c;
+    }
+    if (n != 8 || Jaar.size() != 4) return 0;
+    const auto datum = [&](size_t from) {
+        KorteTekst t;
+        t.voegToe(std::string_view(d.data() + from, 4));
+        t.voegToe(Jaar);
+        return t;
+    };
+    const Int32 begin = DatumNaarDagnummer(datum(0).view());
+    const Int32 eind = DatumNaarDagnummer(datum(4).view());
     // A begin or end that does not exist in that year has no day number: no days.
     if (begin == 0 || eind == 0) return 0;
     const Int32 r = eind - begin + 1;
@@ -169,9 +239,9 @@ bool OverlapPeriodes(std::string_view A, std::string_view B, AnsiString& Resulta
     if (A.size() != 9 || B.size() != 9) return false;
     const std::string_view beginA = copy(A, 1, 4), beginB = copy(B, 1, 4);
     const std::string_view eindA = copy(A, 6, 4), eindB = copy(B, 6, 4);
-    const std::string_view begin = mmdd(beginA) > mmdd(beginB) ? beginA : beginB;
-    const std::string_view eind = mmdd(eindA) < mmdd(eindB) ? eindA : eindB;
-    if (mmdd(begin) > mmdd(eind)) return false;
+    const std::string_view begin = mmddKleiner(beginB, beginA) ? beginA : beginB;
+    const std::string_view eind = mmddKleiner(eindA, eindB) ? eindA : eindB;
+    if (mmddKleiner(eind, begin)) return false;
     Resultaat = std::string(begin) + "-" + std::string(eind);
     return true;
 }
@@ -181,8 +251,8 @@ void OmvattendePeriode(std::string_view A, std::string_view B, AnsiString& Resul
     if (A.size() != 9 || B.size() != 9) return;
     const std::string_view beginA = copy(A, 1, 4), beginB = copy(B, 1, 4);
     const std::string_view eindA = copy(A, 6, 4), eindB = copy(B, 6, 4);
-    const std::string_view begin = mmdd(beginA) < mmdd(beginB) ? beginA : beginB;
-    const std::string_view eind = mmdd(eindA) > mmdd(eindB) ? eindA : eindB;
+    const std::string_view begin = mmddKleiner(beginA, beginB) ? beginA : beginB;
+    const std::string_view eind = mmddKleiner(eindB, eindA) ? eindA : eindB;
     Resultaat = std::string(begin) + "-" + std::string(eind);
 }
 

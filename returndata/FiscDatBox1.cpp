@@ -321,14 +321,50 @@ void SplitsRijInEuros(std::array<long double, 11>& r) {
 
 }  // namespace
 
-void BerekenHeffingskortingen(THeffingskortingRecord& Record, std::string_view /*Geboortedatum*/,
-                              std::string_view /*Peildatum*/, Int32 Arbeidsinkomen, Int32 ExtraCombinatie,
-                              Int32 InkomenOuderen, Int32 Leeftijd, Int32 /*NietGelezen8*/, Int32 GroenBedrag,
-                              Int32 BereiktInJaar, Int32 LevensloopOpgenomen, Int32 LevensloopEerder,
-                              Int32 LevensloopJaren, Int32 /*NietGelezen14*/, Int32 /*NietGelezen15*/,
-                              Int32 /*NietGelezen16*/, Int32 InkomenAlgemeen, Int32 /*NietGelezen18*/,
-                              bool Combinatie, Int32 /*NietGelezen20*/, Int32 /*NietGelezen21*/,
-                              Int32 /*NietGelezen22*/, bool AlleenstaandeOuderen, bool Jonggehandicapt) {
+namespace {
+
+// Everything the credits are made of: the arguments that are read and the constants of the year. The
+// record is a function of these alone, so a record made for the same inputs is handed out again: the
+// recalculation asks for the credits of each person and variant several times per run (and again on
+// the next run) with the same amounts, and making the record is mostly slow long double work.
+struct TKortingInvoer {
+    std::array<Int32, 27> Getallen{};
+    long double CombinatiePercentage = 0;
+    bool operator==(const TKortingInvoer&) const = default;
+};
+
+struct TKortingGeheugen {
+    struct TRegel {
+        bool Gevuld = false;
+        TKortingInvoer Invoer;
+        THeffingskortingRecord Record{};
+    };
+    // A run asks for some six to twelve distinct inputs (two persons, three variants, and the rounds that
+    // change an income); the oldest is replaced first.
+    std::array<TRegel, 16> Regels{};
+    std::size_t Volgende = 0;
+
+    const THeffingskortingRecord* Zoek(const TKortingInvoer& invoer) const {
+        for (const TRegel& r : Regels)
+            if (r.Gevuld && r.Invoer == invoer) return &r.Record;
+        return nullptr;
+    }
+
+    void Bewaar(const TKortingInvoer& invoer, const THeffingskortingRecord& record) {
+        TRegel& r = Regels[Volgende];
+        Volgende = (Volgende + 1) % Regels.size();
+        r.Gevuld = true;
+        r.Invoer = invoer;
+        r.Record = record;
+    }
+};
+TKortingGeheugen KortingGeheugen;
+
+void MaakHeffingskortingen(THeffingskortingRecord& Record, Int32 Arbeidsinkomen, Int32 ExtraCombinatie,
+                           Int32 InkomenOuderen, Int32 Leeftijd, Int32 GroenBedrag, Int32 BereiktInJaar,
+                           Int32 LevensloopOpgenomen, Int32 LevensloopEerder, Int32 LevensloopJaren,
+                           Int32 InkomenAlgemeen, bool Combinatie, bool AlleenstaandeOuderen,
+                           bool Jonggehandicapt) {
     for (auto& rij : Record) rij.fill(0);
     const Int32 m = ArbeidskortingMaximumBedrag;
     Int32 afbouw = 0;
@@ -365,6 +401,35 @@ void BerekenHeffingskortingen(THeffingskortingRecord& Record, std::string_view /
     }
     SplitsRijInEuros(Record[hkrAfbouwArbeid]);
     SplitsRijInEuros(Record[hkrMaxArbeid]);
+}
+
+}  // namespace
+
+void BerekenHeffingskortingen(THeffingskortingRecord& Record, std::string_view /*Geboortedatum*/,
+                              std::string_view /*Peildatum*/, Int32 Arbeidsinkomen, Int32 ExtraCombinatie,
+                              Int32 InkomenOuderen, Int32 Leeftijd, Int32 /*NietGelezen8*/, Int32 GroenBedrag,
+                              Int32 BereiktInJaar, Int32 LevensloopOpgenomen, Int32 LevensloopEerder,
+                              Int32 LevensloopJaren, Int32 /*NietGelezen14*/, Int32 /*NietGelezen15*/,
+                              Int32 /*NietGelezen16*/, Int32 InkomenAlgemeen, Int32 /*NietGelezen18*/,
+                              bool Combinatie, Int32 /*NietGelezen20*/, Int32 /*NietGelezen21*/,
+                              Int32 /*NietGelezen22*/, bool AlleenstaandeOuderen, bool Jonggehandicapt) {
+    const TKortingInvoer invoer{
+        {Arbeidsinkomen, ExtraCombinatie, InkomenOuderen, Leeftijd, GroenBedrag, BereiktInJaar,
+         LevensloopOpgenomen, LevensloopEerder, LevensloopJaren, InkomenAlgemeen, Combinatie ? 1 : 0,
+         AlleenstaandeOuderen ? 1 : 0, Jonggehandicapt ? 1 : 0, AlgemeneHeffingskortingMaximum,
+         ArbeidskortingStap1Maximum, ArbeidskortingStap2Drempel, ArbeidskortingStap2Maximum,
+         ArbeidskortingStap3Drempel, ArbeidskortingMaximumBedrag, CombinatiekortingDrempel, CombinatiekortingBasis,
+         CombinatiekortingMaximum, JonggehandicaptenkortingBedrag, OuderenkortingInkomensgrens,
+         OuderenkortingBedrag, AlleenstaandeOuderenkortingBedrag, LevensloopkortingPerJaar},
+        CombinatiekortingPercentage};
+    if (const THeffingskortingRecord* bewaard = KortingGeheugen.Zoek(invoer); bewaard) {
+        Record = *bewaard;
+        return;
+    }
+    MaakHeffingskortingen(Record, Arbeidsinkomen, ExtraCombinatie, InkomenOuderen, Leeftijd, GroenBedrag,
+                          BereiktInJaar, LevensloopOpgenomen, LevensloopEerder, LevensloopJaren, InkomenAlgemeen,
+                          Combinatie, AlleenstaandeOuderen, Jonggehandicapt);
+    KortingGeheugen.Bewaar(invoer, Record);
 }
 
 void BeperkHeffingskortingen(Int32 Bedrag, THeffingskortingRecord& Record) {

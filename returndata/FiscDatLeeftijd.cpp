@@ -1,5 +1,6 @@
 // Ages, the state-pension age, 30/360 periods, the study grant and the annual-premium room of 2020.
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "foundation/Datums.h"
@@ -166,14 +167,33 @@ void LeeftijdTekst(std::string_view Geboortedatum, AnsiString& Tekst) {
 
 // ---- Periods --------------------------------------------------------------------------------------
 
+namespace {
+
+// ddmm of a period followed by 2020, made on the stack: the periods are counted many times per
+// recalculation.
+std::array<char, 8> DatumIn2020(std::string_view Ddmm) {
+    std::array<char, 8> d{'0', '0', '0', '0', '2', '0', '2', '0'};
+    std::copy(Ddmm.begin(), Ddmm.end(), d.begin());
+    return d;
+}
+
+std::string_view DatumTekst(const std::array<char, 8>& d) { return {d.data(), d.size()}; }
+
+}  // namespace
+
 Int32 DagenInPeriode(std::string_view Periode) {
-    AnsiString cijfers;
-    for (char c : Periode)
-        if (c >= '0' && c <= '9') cijfers += c;
-    if (cijfers.size() != 8) return 0;
+    // The period's digits, if there are exactly eight of them.
+    std::array<char, 8> cijfers{};
+    std::size_t n = 0;
+    for (char c : Periode) {
+        if (c < '0' || c > '9') continue;
+        if (n == cijfers.size()) return 0;
+        cijfers[n++] = c;
+    }
+    if (n != 8) return 0;
     Int32 jb, mb, db, je, me, de;
-    DatumSplits(cijfers.substr(0, 4) + "2020", jb, mb, db);
-    DatumSplits(cijfers.substr(4, 4) + "2020", je, me, de);
+    DatumSplits(DatumTekst(DatumIn2020({cijfers.data(), 4})), jb, mb, db);
+    DatumSplits(DatumTekst(DatumIn2020({cijfers.data() + 4, 4})), je, me, de);
     if (me < mb) return 0;
     return NietNegatief((me - mb) * 30 + de - db);
 }
@@ -187,8 +207,8 @@ double JaarfractiePeriode(std::string_view Periode) {
 
 Int32 DagenVanPeriode2020(std::string_view Periode) {
     if (Periode.size() != 9) return 0;
-    const Int32 begin = DatumNaarDagnummer(AnsiString(Periode.substr(0, 4)) + "2020");
-    const Int32 einde = DatumNaarDagnummer(AnsiString(Periode.substr(5, 4)) + "2020");
+    const Int32 begin = DatumNaarDagnummer(DatumTekst(DatumIn2020(Periode.substr(0, 4))));
+    const Int32 einde = DatumNaarDagnummer(DatumTekst(DatumIn2020(Periode.substr(5, 4))));
     return Kleinste(NietNegatief(ck::add(ck::sub(einde, begin), 1)), 366);
 }
 

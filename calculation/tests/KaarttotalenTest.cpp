@@ -174,8 +174,40 @@ TEST_F(KaarttotalenTest, PersonItemsPerFormAndSmallSteps) {
     EXPECT_EQ(T(0, 3, 310), 77);
 }
 
+// The transfer sets all 36 places of its item: what a last run left in a place it does not fill is
+// gone, and the items beside it keep theirs.
+TEST_F(KaarttotalenTest, TransferClearsEveryPlaceOfItsItemOnly) {
+    PartnerAanwezig = 1;
+    IsMBiljet[1] = true;
+    for (int v = 0; v < 3; ++v)
+        for (int e = 0; e < 12; ++e)
+            for (int i : {40, 41, 42}) T(v, e, i) = 1000 * v + 10 * e + i;
+    TotaalItem(0, 1001) = 5;  // filer, own row
+    TotaalItem(5, 1001) = 7;  // partner, Dutch period
+    VerdeelKaarttotalen(41, {1001}, 0, true);
+    for (int v = 0; v < 3; ++v)
+        for (int e = 0; e < 12; ++e) {
+            // The filer's 5 in variants 0 and 1; the partner's Dutch 7 in every variant, in entity 5 and
+            // its whole year 1; the groups 2, 6 and 10 the persons' sums.
+            const Int32 filer = v < 2 ? 5 : 0;
+            Int32 verwacht = 0;
+            if (e == 0) verwacht = filer;
+            if (e == 1 || e == 5 || e == 6) verwacht = 7;
+            if (e == 2) verwacht = filer + 7;
+            EXPECT_EQ(T(v, e, 41), verwacht) << v << " " << e;
+            EXPECT_EQ(T(v, e, 40), 1000 * v + 10 * e + 40) << v << " " << e;
+            EXPECT_EQ(T(v, e, 42), 1000 * v + 10 * e + 42) << v << " " << e;
+        }
+}
+
+// An overflow stops the transfer with the item as the additions up to it made it: the filer's first
+// total in variants 0 and 1, every other place cleared.
 TEST_F(KaarttotalenTest, OverflowStopsTheTransfer) {
+    for (int v = 0; v < 3; ++v)
+        for (int e = 0; e < 12; ++e) T(v, e, 47) = 99;
     TotaalItem(0, 1007) = 2147483647;
     TotaalItem(0, 1020) = 1;
     EXPECT_THROW(VerdeelKaarttotalen(47, {1007, 1020}, 0, true), rt::EIntOverflow);
+    for (int v = 0; v < 3; ++v)
+        for (int e = 0; e < 12; ++e) EXPECT_EQ(T(v, e, 47), v < 2 && e == 0 ? 2147483647 : 0) << v << " " << e;
 }

@@ -1,5 +1,6 @@
 #include "calculation/Rekenstaat.h"
 
+#include "calculation/Lijfrente.h"
 #include "calculation/PartnerSituatie.h"
 #include "calculation/Rekentabbladen.h"
 #include "calculation/tests/RekenTestHulp.h"
@@ -131,6 +132,64 @@ TEST_F(RekenstaatTest, TablesAllocatedZeroFilledAndOnDemand) {
     EXPECT_FALSE(HerberekenVlag || GezamenlijkeCijfers);
     EXPECT_EQ(Periodeblok[1].Dagen1, 0);
     EXPECT_EQ(RekenTekst(1, 15), "");
+}
+
+// Every block of the last run is cleared, the texts (long ones with room of their own among them) to
+// empty and the address blocks, credits, ratios and flags to their zero values.
+TEST_F(RekenstaatTest, ClearingTheRunsBlocksLeavesNothingOfTheLastRun) {
+    const AnsiString lang(60, 'x');
+    for (int p = 0; p < 2; ++p) {
+        for (auto& t : RekenTeksten[p]) t = lang;
+        for (auto& c : RekenCodes[p]) c = "j";
+        for (auto* blokken : {&Adresblokken, &AdresblokkenAangifte})
+            for (TAdresblok& b : (*blokken)[p]) {
+                for (AnsiString* t : {&b.Voorletters, &b.Tussenvoegsel, &b.Achternaam, &b.Naam, &b.Adresregel1,
+                                      &b.Adresregel2, &b.Adresregel3, &b.Postcode, &b.Plaats, &b.Geboortedatum,
+                                      &b.Landcode, &b.Bsn})
+                    *t = lang;
+                b.Gevuld = b.Geldig = true;
+                b.Foutcode = 7;
+            }
+        Kortingsblok[p] = {lang, lang};
+        ReserveringsruimteTekst[p] = lang;
+        PremiePercentages[p] = {1, 2, 3, 4};
+        for (int v = 0; v < 3; ++v) {
+            for (auto& rij : Kortingstabel[v][p]) rij.fill(1.5L);
+            BoxVerhoudingen[v][p].fill(0.25L);
+            Box1Berekend[v][p] = true;
+        }
+        PartnerKerncijfers[p].fill(11);
+    }
+    PercentageTekst.fill(lang);
+    WisRekenBlokken();
+    for (int p = 0; p < 2; ++p) {
+        for (const auto& t : RekenTeksten[p]) EXPECT_EQ(t, "");
+        for (const auto& c : RekenCodes[p]) EXPECT_EQ(c, "");
+        for (int k = 0; k < 2; ++k) {
+            const TAdresblok& a = Adresblokken[p][k];
+            const TAdresblok& b = AdresblokkenAangifte[p][k];
+            for (const TAdresblok* x : {&a, &b}) {
+                EXPECT_EQ(x->Voorletters + x->Tussenvoegsel + x->Achternaam + x->Naam + x->Adresregel1 +
+                              x->Adresregel2 + x->Adresregel3 + x->Postcode + x->Plaats + x->Geboortedatum +
+                              x->Landcode + x->Bsn,
+                          "");
+                EXPECT_FALSE(x->Gevuld || x->Geldig);
+                EXPECT_EQ(x->Foutcode, 0);
+            }
+        }
+        EXPECT_EQ(Kortingsblok[p].Geboortedatum + Kortingsblok[p].Peildatum, "");
+        EXPECT_EQ(ReserveringsruimteTekst[p], "");
+        EXPECT_EQ(PremiePercentages[p].Som + PremiePercentages[p].Aow + PremiePercentages[p].Anw +
+                      PremiePercentages[p].Wlz,
+                  0);
+        for (int v = 0; v < 3; ++v) {
+            EXPECT_EQ(Kortingstabel[v][p], THeffingskortingRecord{});
+            for (long double x : BoxVerhoudingen[v][p]) EXPECT_EQ(x, 0);
+            EXPECT_FALSE(Box1Berekend[v][p]);
+        }
+        for (Int32 x : PartnerKerncijfers[p]) EXPECT_EQ(x, 0);
+    }
+    for (const auto& t : PercentageTekst) EXPECT_EQ(t, "");
 }
 
 TEST_F(RekenstaatTest, HooksOfTheReturnData) {

@@ -63,6 +63,43 @@ TEST(Datums, DayNumbers) {
     EXPECT_EQ(DagnummerNaarDatum(0), "01011600");
 }
 
+// A date of digits only is read in line; any other goes through the general number reading, which
+// allows blanks around a part and a sign. Both roads give the same day, validity and order.
+TEST(Datums, DatesWithOtherCharactersThanDigits) {
+    struct Case {
+        const char* datum;
+        Int32 dagnummer;  // 0: not a date
+    } cases[] = {
+        {"01012020", 153402},  // 1 January 2020
+        {" 1012020", 153402},  // day " 1" is 1
+        {"+1012020", 153402},  // day "+1" is 1
+        {"01 12020", 153402},  // month " 1" is 1
+        {"1 0120", 153402},    // day "1 " is 1, year 20 is 2020
+        {"0101+020", 0},       // century "+0" is 0
+        {"01-12020", 0},       // month -1
+        {"x1012020", 0},       // day "x1" is no number
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DatumNaarDagnummer(c.datum), c.dagnummer) << c.datum;
+        EXPECT_EQ(IsGeldigeDatum(c.datum), c.dagnummer != 0) << c.datum;
+    }
+    // Century "2 " and year "20" pass the check, but the year "2 20" is no number: no day.
+    EXPECT_TRUE(IsGeldigeDatum("01012 20"));
+    EXPECT_EQ(DatumNaarDagnummer("01012 20"), 0);
+
+    // Sort forms of each length: mmdd, yymmdd, yyyymmdd, and any other length as it stands.
+    EXPECT_EQ(DatumSorteervorm("150619"), "190615");
+    EXPECT_EQ(DatumSorteervorm("1 06"), "061 ");
+    EXPECT_EQ(DatumSorteervorm("1234567"), "1234567");
+    EXPECT_TRUE(DatumEerder("2020", "01012020"));  // "2020" before "20200101"
+    EXPECT_FALSE(DatumEerder("01012020", "2020"));
+    EXPECT_TRUE(DatumEerder("1234567", "15062020"));  // "1234567" before "20200615"
+    EXPECT_TRUE(DatumEerder("", "0101"));
+    // Characters compare as unsigned bytes: "01\xE91" (of "\xE9101") comes after "0101".
+    EXPECT_FALSE(DatumEerder("\xE9" "101", "0101"));
+    EXPECT_TRUE(DatumEerder("0101", "\xE9" "101"));
+}
+
 TEST(Datums, DayCounts) {
     struct Case {
         const char* periode;

@@ -60,24 +60,10 @@ long double getExtended(const uint8_t* p) {
     return neg ? -v : v;
 }
 
-void putShortString(uint8_t* p, size_t capacity, std::string_view s) {
-    const size_t n = s.size() < capacity ? s.size() : capacity;
-    p[0] = static_cast<uint8_t>(n > 255 ? 255 : n);
-    std::memset(p + 1, 0, capacity);
-    std::memcpy(p + 1, s.data(), p[0]);
-}
-
 std::string getShortString(const uint8_t* p, size_t capacity) {
     size_t n = p[0];
     if (n > capacity) n = capacity;
     return std::string(reinterpret_cast<const char*>(p + 1), n);
-}
-
-std::string_view tidyShortString(uint8_t* p, size_t capacity) {
-    const size_t n = p[0] < capacity ? p[0] : capacity;
-    p[0] = static_cast<uint8_t>(n);
-    std::memset(p + 1 + n, 0, capacity - n);
-    return {reinterpret_cast<const char*>(p + 1), n};
 }
 
 void putChars(uint8_t* p, size_t size, std::string_view s, char pad) {

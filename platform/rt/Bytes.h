@@ -80,13 +80,25 @@ long double getExtended(const uint8_t* p);
 
 // Short string of capacity N: byte 0 is the length, bytes 1..N the characters, zero beyond the length.
 // A text longer than N is cut to N.
-void putShortString(uint8_t* p, size_t capacity, std::string_view s);
+// In line, as the integers are: the records' texts are written on every recalculation, mostly with a
+// capacity the compiler knows.
+inline void putShortString(uint8_t* p, size_t capacity, std::string_view s) {
+    const size_t n = s.size() < capacity ? s.size() : capacity;
+    p[0] = static_cast<uint8_t>(n > 255 ? 255 : n);
+    std::memset(p + 1, 0, capacity);
+    std::memcpy(p + 1, s.data(), p[0]);
+}
 // A length byte above the capacity (a hostile or damaged file) is clamped to the capacity.
 std::string getShortString(const uint8_t* p, size_t capacity);
 // The short string left as a get and a put of its own text would leave it (the length clamped to the
 // capacity, zero beyond the text), in place; returns the text, valid as long as the bytes are. For a
 // record read and written back on every recalculation, without copying its texts out.
-std::string_view tidyShortString(uint8_t* p, size_t capacity);
+inline std::string_view tidyShortString(uint8_t* p, size_t capacity) {
+    const size_t n = p[0] < capacity ? p[0] : capacity;
+    p[0] = static_cast<uint8_t>(n);
+    std::memset(p + 1 + n, 0, capacity - n);
+    return {reinterpret_cast<const char*>(p + 1), n};
+}
 
 // Fixed character field without a length byte (zero- or blank-padded by the caller's choice).
 void putChars(uint8_t* p, size_t size, std::string_view s, char pad = '\0');

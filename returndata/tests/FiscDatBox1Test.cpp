@@ -2,6 +2,8 @@
 // hand from the rates and rounding rules.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "returndata/FiscDat.h"
 
 namespace {
@@ -391,6 +393,37 @@ TEST(FiscDatBox1, HeffingskortingenOuderen) {
     EXPECT_EQ(r[hkrJonggehandicapten][hkTotaal], 749);
     EXPECT_NEAR(r[hkrJonggehandicapten][hkAow], 749 * 17.90L / 37.35L, kEps);
     EXPECT_EQ(r[hkrOuderen][hkTotaal], 0);
+}
+
+// The credits of inputs asked for before are handed out again: whatever the record held, and after
+// more other inputs than are kept, the record is the one of the first request; a constant of the year
+// belongs to the inputs.
+TEST(FiscDatBox1, HeffingskortingenOpnieuwGevraagd) {
+    auto bereken = [](int k, long double vul) {
+        THeffingskortingRecord r;
+        for (auto& rij : r) rij.fill(vul);
+        // Work income 20,113 + 1,000 k: 40 distinct requests, over twice what is kept.
+        BerekenHeffingskortingen(r, "", "", 20113 + 1000 * k, 0, 20113 + 1000 * k, 50 + k % 20, 0, 100 * k, 0, 0, 0,
+                                 0, 0, 0, 0, 20113 + 1000 * k, 0, k % 2 == 1, 0, 0, 0, false, k % 3 == 0);
+        return r;
+    };
+    std::vector<THeffingskortingRecord> eerste;
+    for (int k = 0; k < 40; ++k) eerste.push_back(bereken(k, 99));
+    for (int k = 0; k < 40; ++k) EXPECT_EQ(bereken(k, -7.25L), eerste[k]) << k;  // each made again
+    for (int k = 39; k >= 0; --k) EXPECT_EQ(bereken(k, 1e30L), eerste[k]) << k;  // the last kept ones first
+    // k = 0: income 20,113 is below 20,711, so the general credit is the whole maximum 2711; the work
+    // credit is min(trunc(20113 x 2.812% + 0.999), 279) = 279 plus trunc(10192 x 28.812% + 0.999) =
+    // trunc(2936.519 + 0.999) = 2937, together 3216 (below 3595; no third step or phase-out).
+    EXPECT_EQ(eerste[0][hkrAlgemeen][hkTotaal], 2711);
+    EXPECT_EQ(eerste[0][hkrArbeid][hkTotaal], 3216);
+    for (int k = 1; k < 40; ++k) EXPECT_NE(eerste[k], eerste[k - 1]) << k;
+
+    const Int32 maximum = AlgemeneHeffingskortingMaximum;
+    AlgemeneHeffingskortingMaximum = maximum + 100;
+    const THeffingskortingRecord hoger = bereken(0, 99);
+    AlgemeneHeffingskortingMaximum = maximum;
+    EXPECT_EQ(hoger[hkrAlgemeen][hkTotaal], 2811);
+    EXPECT_EQ(bereken(0, 99), eerste[0]);
 }
 
 TEST(FiscDatBox1, BeperkHeffingskortingen) {

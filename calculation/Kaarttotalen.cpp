@@ -15,11 +15,6 @@ int AantalPersonen() { return PartnerAanwezig != 0 ? 2 : 1; }
 // In line, as T is: the card totals are spread over the variants item by item.
 [[gnu::always_inline]] inline Int32& Rij(int rij, int p, int t) { return TotaalItem(rij + Pers(p), t); }
 
-[[gnu::always_inline]] inline void TelBij(int v, int e, int n, Int32 x) {
-    Int32& t = T(v, e, n);
-    t = plus(t, x);
-}
-
 void SomAlleVarianten(int n) {
     for (int v = 0; v < AantalVarianten; ++v) SomGroepen(v, n);
 }
@@ -34,7 +29,7 @@ namespace {
 // also when a sum overflows, so that the table holds what the additions up to then made, as it did.
 class TItemRij {
 public:
-    explicit TItemRij(int n) : Plaats(Tabel().w.data() + (rt::checked::index(n, 1, AantalWaardeItems) - 1)) {}
+    explicit TItemRij(int n) : Plaats(ItemPlaatsen(n)) {}
     ~TItemRij() {
         for (int k = 0; k < AantalVarianten * AantalEntiteiten; ++k)
             Plaats[k * AantalWaardeItems] = Waarden[static_cast<std::size_t>(k)];
@@ -49,11 +44,8 @@ public:
         Int32& t = (*this)(v, e);
         t = plus(t, x);
     }
-    // As SomGroepen: the persons' sums of entities 2, 6 and 10.
     void SomGroepen(int v) {
-        (*this)(v, 2) = plus((*this)(v, 0), (*this)(v, 1));
-        (*this)(v, 6) = plus((*this)(v, 4), (*this)(v, 5));
-        (*this)(v, 10) = plus((*this)(v, 8), (*this)(v, 9));
+        SomGroepenVan([this, v](int e) -> Int32& { return (*this)(v, e); });
     }
 
 private:

@@ -56,17 +56,17 @@ void SomVolgensPartnerStatus(int i) {
     }
 }
 
+Int32* ItemPlaatsen(int i) { return Tabel().w.data() + (rt::checked::index(i, 1, AantalWaardeItems) - 1); }
+
 void WisItem(int i) {
     // The item once checked, then its 36 places (a stride of 1,000 elements) cleared directly: the steps
     // clear items by the hundred, and a check of v, e and i per place cost more than the stores.
-    Int32* w = Tabel().w.data() + (rt::checked::index(i, 1, AantalWaardeItems) - 1);
+    Int32* w = ItemPlaatsen(i);
     for (int k = 0; k < AantalVarianten * AantalEntiteiten; ++k) w[k * AantalWaardeItems] = 0;
 }
 
 void SomGroepen(int v, int i) {
-    T(v, 2, i) = plus(T(v, 0, i), T(v, 1, i));
-    T(v, 6, i) = plus(T(v, 4, i), T(v, 5, i));
-    T(v, 10, i) = plus(T(v, 8, i), T(v, 9, i));
+    SomGroepenVan([v, i](int e) -> Int32& { return T(v, e, i); });
 }
 
 void SomPerioden(int a, int b, int c, int r, int i) {

@@ -2,6 +2,7 @@
 // Column operations on the value table: joint sums, copies into the other variants, the partner
 // allocation of joint amounts, period sums, and the ratio splits of variant 1. T[v][e][i] is item i of
 // entity e in variant v; every sum is checked and every index range-checked.
+#include "calculation/Rekenhulp.h"
 #include "calculation/Rekenstaat.h"
 
 void SomSamen0(int i, bool MetPartner);
@@ -15,6 +16,15 @@ void ZetKolomAlleVarianten(int i);
 void ZetSamenKolom(int i);
 void SomVolgensPartnerStatus(int i);
 void WisItem(int i);
+// The first of item i's places (the item checked); its other places follow AantalWaardeItems apart.
+Int32* ItemPlaatsen(int i);
+// The persons' sums in the groups of entities 2, 6 and 10, over any place of an entity's item.
+template <class Plaats>
+void SomGroepenVan(Plaats&& e) {
+    e(2) = rekenhulp::plus(e(0), e(1));
+    e(6) = rekenhulp::plus(e(4), e(5));
+    e(10) = rekenhulp::plus(e(8), e(9));
+}
 void SomGroepen(int v, int i);
 void SomPerioden(int a, int b, int c, int r, int i);
 void KopieerItem533(int v, int e);

@@ -200,16 +200,19 @@ Int32 Dagen360InPeriode(std::string_view Periode) {
     return r < 0 ? 0 : r;
 }
 
-Int32 KalenderdagenInPeriode(std::string_view Periode, std::string_view Jaar) {
-    // The period's digits, if there are exactly eight of them.
-    std::array<char, 8> d{};
+bool PeriodeCijfers(std::string_view Periode, std::array<char, 8>& Cijfers) {
     size_t n = 0;
     for (char c : Periode) {
         if (c < '0' || c > '9') continue;
-        if (n == d.size()) return 0;
-        d[n++] = c;
+        if (n == Cijfers.size()) return false;
+        Cijfers[n++] = c;
     }
-    if (n != 8 || Jaar.size() != 4) return 0;
+    return n == Cijfers.size();
+}
+
+Int32 KalenderdagenInPeriode(std::string_view Periode, std::string_view Jaar) {
+    std::array<char, 8> d{};
+    if (!PeriodeCijfers(Periode, d) || Jaar.size() != 4) return 0;
     const auto datum = [&](size_t from) {
         KorteTekst t;
         t.voegToe(std::string_view(d.data() + from, 4));

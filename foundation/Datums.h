@@ -32,6 +32,8 @@ AnsiString DagnummerNaarDatum(Int32 Dagnummer);
 Int32 DagVan360Jaar(std::string_view Ddmm);
 Int32 Dagen360InPeriode(std::string_view Periode);
 Int32 KalenderdagenInPeriode(std::string_view Periode, std::string_view Jaar);
+// The eight digits of a period (ddmmddmm), whatever stands between them; false when it has another number.
+bool PeriodeCijfers(std::string_view Periode, std::array<char, 8>& Cijfers);
 Int32 DagenInJaar(std::string_view Jaar);
 // These four raise the errors of StrNaarDatumTijd for a date that is not one.
 AnsiString DatumPlusDagen(Int32 Aantal, std::string_view Datum);

@@ -182,15 +182,8 @@ std::string_view DatumTekst(const std::array<char, 8>& d) { return {d.data(), d.
 }  // namespace
 
 Int32 DagenInPeriode(std::string_view Periode) {
-    // The period's digits, if there are exactly eight of them.
     std::array<char, 8> cijfers{};
-    std::size_t n = 0;
-    for (char c : Periode) {
-        if (c < '0' || c > '9') continue;
-        if (n == cijfers.size()) return 0;
-        cijfers[n++] = c;
-    }
-    if (n != 8) return 0;
+    if (!PeriodeCijfers(Periode, cijfers)) return 0;
     Int32 jb, mb, db, je, me, de;
     DatumSplits(DatumTekst(DatumIn2020({cijfers.data(), 4})), jb, mb, db);
     DatumSplits(DatumTekst(DatumIn2020({cijfers.data() + 4, 4})), je, me, de);

@@ -183,8 +183,7 @@ protected:
         for (const auto& m : meldingen) alle += m.Tekst + "\n";
         EXPECT_TRUE(goed) << alle;
         const std::string doc = x.Tekst;
-        InstantieInstellingen inst;
-        inst.namespaces = xbrltest::InstantieNamespaces("http://www.nltaxonomie.nl");
+        const InstantieInstellingen inst = xbrltest::InstantieInstellingenVoor("http://www.nltaxonomie.nl");
         const auto uitslag = ControleerInstantie(doc, inst);
         EXPECT_TRUE(uitslag.goed()) << uitslag.tekst();
         return doc;

@@ -164,8 +164,7 @@ TEST_F(XbrlZelTest, InstantieVanEenDoorgerekendeAangifte) {
         "\r\n"
         "</xbrli:xbrl>";
     EXPECT_EQ(z.Tekst, verwacht);
-    InstantieInstellingen inst;
-    inst.namespaces = xbrltest::InstantieNamespaces("http://www.nltaxonomie.nl");
+    const InstantieInstellingen inst = xbrltest::InstantieInstellingenVoor("http://www.nltaxonomie.nl");
     const auto uitslag = ControleerInstantie(z.Tekst, inst);
     EXPECT_TRUE(uitslag.goed()) << uitslag.tekst();
 }
@@ -448,8 +447,7 @@ TEST_F(XbrlZelTest, OndernemingsContextenMetBoekjaarEnVolgnummer) {
     const auto schemaRef = doc.find("xsd\"/>\r\n");
     ASSERT_NE(schemaRef, std::string::npos);
     EXPECT_EQ(doc.substr(schemaRef + 8), verwacht);
-    InstantieInstellingen inst;
-    inst.namespaces = xbrltest::InstantieNamespaces("http://www.nltaxonomie.nl");
+    const InstantieInstellingen inst = xbrltest::InstantieInstellingenVoor("http://www.nltaxonomie.nl");
     const auto uitslag = ControleerInstantie(doc, inst);
     EXPECT_TRUE(uitslag.goed()) << uitslag.tekst();
 }

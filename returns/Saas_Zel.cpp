@@ -287,7 +287,8 @@ AnsiString migCodeWoord(int Item, int Persoon, const AnsiString& Letter, AnsiStr
 
 void TMigratieMapping::schrijfPersoonsTeksten(int Persoon) {
     for (int i = 10001; i <= 10200; ++i) {
-        if (migIn(i, {{10004, 10011}, {10032, 10036}, {10084, 10088}, {10181, 10185}})) continue;
+        // 10190 holds the kept send file's fingerprint: this program's own bookkeeping, not the client's data.
+        if (migIn(i, {{10004, 10011}, {10032, 10036}, {10084, 10088}, {10181, 10185}, {10190, 10190}})) continue;
         const AnsiString naam = TrimSpaties(MigTekstNamen[i]).substr(0, 40);
         const AnsiString w = TrimSpaties(PersoonsTekst(Persoon, i));
         if (w.empty()) continue;

@@ -325,6 +325,8 @@ TEST_F(MigratieTekstenTest, WithAPartner) {
 
 TEST_F(MigratieTekstenTest, NoPartnerAndNoMarksLeavesNoEcht) {
     PersoonsTekst(0, 10021) = "Jansen";
+    // The fingerprint of a kept send file stays behind.
+    PersoonsTekst(0, 10190) = "3:00112233445566778899aabbccddeeff";
     ASSERT_TRUE(w.SchrijfTeksten());
     EXPECT_EQ(migRegels(w),
               "  <teksten>\n"

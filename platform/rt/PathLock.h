@@ -6,6 +6,8 @@
 
 namespace rt::files {
 
+class Folder;
+
 class PathLock {
 public:
     PathLock() = default;
@@ -16,8 +18,13 @@ public:
     // Opens the path read-only (a folder too) and takes the exclusive lock, waiting for it. False with the
     // Windows error in rt::lastError() when the path cannot be opened or locked.
     bool lock(std::string_view path);
+    // The same for a folder held open: that folder itself is locked, whatever its name names by now; or a file
+    // in it by its plain name (never through a link).
+    bool lock(const Folder& folder);
+    bool lock(const Folder& folder, std::string_view name);
     // Whether the path still names the very file that is locked (not one made again under its name).
     bool stillNames(std::string_view path) const;
+    bool stillNames(const Folder& folder, std::string_view name) const;
     bool isHeld() const { return fd_ >= 0; }
     void release();
 

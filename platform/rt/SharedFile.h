@@ -10,6 +10,8 @@
 
 namespace rt::files {
 
+class Folder;
+
 class SharedFile {
 public:
     enum class Access { Read, ReadWrite };
@@ -30,6 +32,9 @@ public:
     // shareWithFolderGroup says); an existing file keeps its contents (another program may have made it in the
     // meantime). Refuses what open refuses.
     bool openOrCreate(std::string_view path);
+    // The same for a file of a folder held open, by its plain name.
+    bool open(const Folder& folder, std::string_view name, Access access);
+    bool openOrCreate(const Folder& folder, std::string_view name);
     bool isOpen() const { return fd_ >= 0; }
     // -1 on failure.
     int64_t size() const;

@@ -364,11 +364,13 @@ TEST_F(Bestanden, AReleaseDeletesOnlyALockThisProgramHolds) {
     H.ZetJoinModus(false);
     H.BestandVrijgeven("");
     EXPECT_TRUE(Bestaat(Lock(Klant)));
-    // A lock with the read-only attribute goes too.
+    // A lock changed since it was taken (someone set its read-only flag) is no longer the very file this program
+    // made: it stays, and is ours no longer.
     rt::files::setReadOnly(Lock(Klant), true);
     H.BestandVrijgeven(Klant);
-    EXPECT_FALSE(Bestaat(Lock(Klant)));
+    EXPECT_TRUE(Bestaat(Lock(Klant)));
     EXPECT_FALSE(H.HoudtLock(Klant));
+    fs::remove(rt::cp1252::toUtf8(Lock(Klant)));
     // Released, it is no longer ours: a lock another user made since stays.
     std::ofstream(rt::cp1252::toUtf8(Lock(Klant))) << "y\r\n";
     H.BestandVrijgeven(Klant);

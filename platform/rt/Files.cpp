@@ -352,8 +352,10 @@ bool setFileAgeSeconds(std::string_view path, long long unixSeconds) {
 std::optional<FileIdentity> fileIdentity(std::string_view path) {
     struct stat st {};
     if (!lstatPath(path, st)) return std::nullopt;
+    // The change time, which the system sets at every write and which nobody can set back, unlike the
+    // modification time that anyone who may write the file can.
     return FileIdentity{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
-                        static_cast<int64_t>(st.st_mtim.tv_sec), static_cast<int64_t>(st.st_mtim.tv_nsec)};
+                        static_cast<int64_t>(st.st_ctim.tv_sec), static_cast<int64_t>(st.st_ctim.tv_nsec)};
 }
 
 int fileAttributes(std::string_view path) {

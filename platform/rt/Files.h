@@ -44,7 +44,8 @@ std::optional<long long> fileAgeSeconds(std::string_view path);
 bool setFileAgeSeconds(std::string_view path, long long unixSeconds);
 
 // What tells a file from one that later took its name (a lock file deleted and made again, perhaps under the
-// same inode number): its device, inode and the time of its last change to the nanosecond.
+// same inode number) or that was written since: its device, inode and the time of its last change (of contents
+// or bits, the time the system keeps and nobody can set back) to the nanosecond.
 struct FileIdentity {
     uint64_t device = 0, inode = 0;
     int64_t seconds = 0, nanoseconds = 0;

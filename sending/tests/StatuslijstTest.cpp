@@ -47,6 +47,20 @@ std::string lijstPatroonRecord(int Nr) {
     return R;
 }
 
+// A record of this program's return of 100000009 for the run, as the hand-over places it.
+TStatusRec lijstRunRecord(const std::string& BerichtID, Int32 Run) {
+    TStatusRec R;
+    R.ZetTekst(StatusVeld::FiNummer, "100000009");
+    R.ZetGetal(StatusVeld::ProgramID, 192);
+    R.ZetGetal(StatusVeld::Jaar, 2020);
+    R.ZetGetal(StatusVeld::Periode, 40);
+    R.ZetGetal(StatusVeld::NummerVorm, 1);
+    R.ZetGetal(StatusVeld::Runnummer, Run);
+    R.ZetTekst(StatusVeld::BerichtID, BerichtID);
+    R.ZetStatus(1);
+    return R;
+}
+
 class StatuslijstTest : public ::testing::Test {
 public:
     void SetUp() override {
@@ -335,28 +349,16 @@ TEST_F(StatuslijstTest, ALockFileMadeAgainStillExcludesTheSecondTaker) {
 TEST_F(StatuslijstTest, AnEarlierRunsRecordGoesWithItsFiles) {
     std::filesystem::create_directories(Map / "Verzenden/EDIfact");
     std::filesystem::create_directories(Map / "Verzendverslagen");
-    auto Record = [](const char* BerichtID, Int32 Run) {
-        TStatusRec R;
-        R.ZetTekst(StatusVeld::FiNummer, "100000009");
-        R.ZetGetal(StatusVeld::ProgramID, 192);
-        R.ZetGetal(StatusVeld::Jaar, 2020);
-        R.ZetGetal(StatusVeld::Periode, 40);
-        R.ZetGetal(StatusVeld::NummerVorm, 1);
-        R.ZetGetal(StatusVeld::Runnummer, Run);
-        R.ZetTekst(StatusVeld::BerichtID, BerichtID);
-        R.ZetStatus(1);
-        return R;
-    };
     for (const char* N : {"Verzenden/EDIfact/100000009I01-20.xbrl", "Verzendverslagen/100000009I01-20.pdf",
                           "Verzenden/EDIfact/100000009I02-20.xbrl", "Verzendverslagen/100000009I02-20.pdf"})
         Map.write(N, "x");
     TStatuslijst L;
-    L.VoegToe(Record("100000009I01-20", 1));
-    L.VoegToe(Record("100000009I02-20", 2));
-    TStatusRec Ander = Record("100000017I02-20", 2);
+    L.VoegToe(lijstRunRecord("100000009I01-20", 1));
+    L.VoegToe(lijstRunRecord("100000009I02-20", 2));
+    TStatusRec Ander = lijstRunRecord("100000017I02-20", 2);
     Ander.ZetTekst(StatusVeld::FiNummer, "100000017");
     L.VoegToe(Ander);
-    EXPECT_TRUE(L.VerwijderOudere(Record("100000009I02-20", 2)));
+    EXPECT_TRUE(L.VerwijderOudere(lijstRunRecord("100000009I02-20", 2)));
     ASSERT_EQ(L.Aantal(), 1);
     EXPECT_EQ(L.GeefRecord(0).Tekst(StatusVeld::FiNummer), "100000017");
     // Run 1's files went, run 2's (the same run) stay.
@@ -379,26 +381,14 @@ TEST_F(StatuslijstTest, NamesFromTheListStayInTheSendFolders) {
     const std::string Ander = Map.write("v/Ander.xbrl", "ook van een ander");
     for (const std::string& P : {Doc, Ander}) ASSERT_TRUE(rt::files::setReadOnly(P, true));
     std::filesystem::create_symlink(Ander, Map / "data/Verzenden/EDIfact/100000009I02-20.xbrl");
-    auto Record = [](const std::string& BerichtID, Int32 Run) {
-        TStatusRec R;
-        R.ZetTekst(StatusVeld::FiNummer, "100000009");
-        R.ZetGetal(StatusVeld::ProgramID, 192);
-        R.ZetGetal(StatusVeld::Jaar, 2020);
-        R.ZetGetal(StatusVeld::Periode, 40);
-        R.ZetGetal(StatusVeld::NummerVorm, 1);
-        R.ZetGetal(StatusVeld::Runnummer, Run);
-        R.ZetTekst(StatusVeld::BerichtID, BerichtID);
-        R.ZetStatus(1);
-        return R;
-    };
     // From data/Verzenden/EDIfact/ three levels up is the top of the test's tree.
     const std::string Uit = "../../../v/Doc";
     const std::string Wachtlijst = Map / "data/Status/Waiting.bpi";
     const std::string Log = rt::cp1252::toUtf8(LogBestandsNaam());
     std::filesystem::create_directories(std::filesystem::path(Log).parent_path());
-    std::ofstream(Wachtlijst, std::ios::binary) << lijstBytesVan(Record(Uit, 1))
-                                                << lijstBytesVan(Record("100000009I02-20", 2));
-    ASSERT_TRUE(StatusRecInStatusLijstZetten(Record("100000009I03-20", 3)));
+    std::ofstream(Wachtlijst, std::ios::binary) << lijstBytesVan(lijstRunRecord(Uit, 1))
+                                                << lijstBytesVan(lijstRunRecord("100000009I02-20", 2));
+    ASSERT_TRUE(StatusRecInStatusLijstZetten(lijstRunRecord("100000009I03-20", 3)));
     for (const std::string& P : {Doc, Ander}) EXPECT_TRUE(rt::files::isReadOnly(P)) << P;
     EXPECT_EQ(lijstBytes(Doc), "van een ander");
     EXPECT_EQ(lijstBytes(Ander), "ook van een ander");
@@ -410,6 +400,73 @@ TEST_F(StatuslijstTest, NamesFromTheListStayInTheSendFolders) {
     EXPECT_TRUE(std::filesystem::is_symlink(Map / "data/Verzenden/EDIfact/100000009I02-20.xbrl"));
     EXPECT_TRUE(Meldingen.empty());
     EXPECT_NE(lijstBytes(Log).find("ongeldige bestandsnaam overgeslagen: " + Uit), std::string::npos) << lijstBytes(Log);
+}
+
+// A folder of the data area that a colleague replaced by a link (the send folder, the folder above it, the report
+// folder) is never followed: placing a new run costs the files in the folder the link names neither their bytes
+// nor their read-only flag, and the refusal is logged with the folder's name. The earlier run's record goes as it
+// would with its files missing. A list folder that is a link is refused with a message naming it, and the list
+// the link names stays as it was.
+TEST_F(StatuslijstTest, FoldersOfTheDataAreaThatAreLinksAreNeverFollowed) {
+    namespace fs = std::filesystem;
+    struct Geval {
+        const char* naam;
+        const char* link;   // in the data area
+        const char* doel;   // in the folder beside it
+        bool geplaatst;     // the new record is placed
+    } const Gevallen[] = {
+        {"the send folder", "Verzenden/EDIfact", "EDIfact", true},
+        {"the folder above the send folder", "Verzenden", "", true},
+        {"the report folder", "Verzendverslagen", "verslagen", true},
+        {"the list folder", "Status", "Status", false},
+    };
+    const std::string Log = rt::cp1252::toUtf8(LogBestandsNaam());
+    fs::create_directories(fs::path(Log).parent_path());
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.naam);
+        rt::testing::TempFolder Boom;
+        Bapi_DIR = Boom / "data";
+        for (const char* M : {"data/Status", "data/Verzenden/EDIfact", "data/Verzendverslagen", "buiten/EDIfact",
+                              "buiten/verslagen", "buiten/Status"})
+            fs::create_directories(Boom / M);
+        const std::string Wachtend = lijstBytesVan(lijstRunRecord("100000009I01-20", 1));
+        std::ofstream(Boom / "data/Status/Waiting.bpi", std::ios::binary) << Wachtend;
+        // What the folder beside the data area holds: an earlier run's files under the names the list gives,
+        // read-only, and a list.
+        const std::vector<std::string> Buiten = {Boom.write("buiten/EDIfact/100000009I01-20.xbrl", "ander bestand"),
+                                                 Boom.write("buiten/verslagen/100000009I01-20.pdf", "ander verslag"),
+                                                 Boom.write("buiten/Status/Waiting.bpi", Wachtend)};
+        for (const std::string& P : Buiten) ASSERT_TRUE(rt::files::setReadOnly(P, true));
+        const std::string Link = Boom / (std::string("data/") + G.link);
+        fs::remove_all(Link);
+        fs::create_directory_symlink(Boom / (std::string("buiten/") + G.doel), Link);
+        Meldingen.clear();
+        std::ofstream(Log, std::ios::trunc).close();
+
+        EXPECT_EQ(StatusRecInStatusLijstZetten(lijstRunRecord("100000009I03-20", 3)), G.geplaatst);
+        EXPECT_EQ(lijstBytes(Buiten[0]), "ander bestand");
+        EXPECT_EQ(lijstBytes(Buiten[1]), "ander verslag");
+        EXPECT_EQ(lijstBytes(Buiten[2]), Wachtend);
+        for (const std::string& P : Buiten) EXPECT_TRUE(rt::files::isReadOnly(P)) << P;
+        EXPECT_TRUE(fs::is_symlink(Link));
+        const std::string Gemeld = "Het opslaggebied (" + Link + ") is een koppeling naar een andere map en wordt niet gebruikt";
+        // The database edition's status file goes beside the send file, never through the link either.
+        if (std::string(G.link).starts_with("Verzenden")) {
+            EXPECT_THROW(SchrijfStatusbestand(lijstRunRecord("100000009I03-20", 3), ""), rt::EInOutError);
+            EXPECT_FALSE(fs::exists(Boom / "buiten/EDIfact/100000009I03-20.sts"));
+        }
+        if (G.geplaatst) {
+            const std::string Na = lijstBytes(Boom / "data/Status/Waiting.bpi");
+            ASSERT_EQ(Na.size(), static_cast<size_t>(StatusRecGrootte));
+            EXPECT_EQ(lijstRecUit(Na).Tekst(StatusVeld::BerichtID), "100000009I03-20");
+            EXPECT_TRUE(Meldingen.empty());
+            EXPECT_NE(lijstBytes(Log).find(Gemeld), std::string::npos) << lijstBytes(Log);
+        } else {
+            ASSERT_FALSE(Meldingen.empty());
+            EXPECT_NE(Meldingen[0].find(Gemeld), AnsiString::npos) << Meldingen[0];
+            EXPECT_FALSE(fs::exists(Boom / "buiten/Status/Waiting.inf"));
+        }
+    }
 }
 
 // A list or lock that is a link (to another user's file, or dangling) is refused: the file it names keeps its

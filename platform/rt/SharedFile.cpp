@@ -149,14 +149,6 @@ bool SharedFile::tryLock(LockKind kind) {
     return errno == EWOULDBLOCK ? fail(winerr::kAccessDenied) : failFromErrno(errno);
 }
 
-bool SharedFile::lock(LockKind kind) {
-    if (fd_ < 0) return fail(winerr::kInvalidHandle);
-    int r;
-    do r = ::flock(fd_, kind == LockKind::Shared ? LOCK_SH : LOCK_EX);
-    while (r != 0 && errno == EINTR);
-    return r == 0 || failFromErrno(errno);
-}
-
 bool SharedFile::unlock() {
     if (fd_ < 0) return fail(winerr::kInvalidHandle);
     return ::flock(fd_, LOCK_UN) == 0 || failFromErrno(errno);

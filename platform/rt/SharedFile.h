@@ -43,10 +43,9 @@ public:
     bool writeAt(int64_t position, const void* data, size_t size);
     bool truncate(int64_t size);
     // Takes the advisory lock (flock) without waiting: held the other way by another open of the file
-    // (in this process or another), it fails with 5.
+    // (in this process or another), it fails with 5. There is no waiting form: anyone who can open a shared
+    // file can hold its lock for ever, so a caller retries within a limit of its own.
     bool tryLock(LockKind kind);
-    // Takes the lock, waiting for it.
-    bool lock(LockKind kind);
     bool unlock();
     // Closing gives up the lock.
     bool close();

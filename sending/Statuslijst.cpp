@@ -42,15 +42,27 @@ AnsiString statuslijstGetal(Int32 Getal, size_t Cijfers) {
 
 // Holds the advisory lock across the lock file's read-test-write, so that two of our processes never both
 // find it free. The folder is locked, since the lock file is truncated and deleted by the protocol; where
-// the folder cannot be read, the lock file itself, checked to be still the file under its name.
-void statuslijstNeemSlot(rt::files::PathLock& Slot, const rt::files::Folder& Map, const AnsiString& Lock) {
-    if (Slot.lock(Map)) return;
+// the folder cannot be read, the lock file itself, checked to be still the file under its name. False when
+// the lock stayed taken past its time limit (anyone who can read the folder can hold it): the list is in use.
+bool statuslijstNeemSlot(rt::files::PathLock& Slot, const rt::files::Folder& Map, const AnsiString& Lock) {
+    if (Slot.lock(Map)) return true;
+    if (rt::lastError() == rt::winerr::kLockViolation) return false;
     for (int Poging = 0; Poging < StatuslijstPogingen; ++Poging) {
         // Never make an empty lock file to lock it: other programs read 0 bytes as "being written".
-        if (!Map.isRegularFile(Lock) || !Slot.lock(Map, Lock)) return;
-        if (Slot.stillNames(Map, Lock)) return;
+        if (!Map.isRegularFile(Lock)) return true;
+        if (!Slot.lock(Map, Lock)) return rt::lastError() != rt::winerr::kLockViolation;
+        if (Slot.stillNames(Map, Lock)) return true;
         Slot.release();
     }
+    return true;
+}
+
+// The same where the lock file is to be written: a slot that stays taken fails the write.
+void statuslijstNeemSlotOmTeSchrijven(rt::files::PathLock& Slot, const rt::files::Folder& Map, const AnsiString& Lock,
+                                      const AnsiString& LockPad) {
+    if (!statuslijstNeemSlot(Slot, Map, Lock))
+        throw rt::EInOutError("Kan " + LockPad + " niet schrijven: " + rt::winErrorText(rt::winerr::kLockViolation),
+                              rt::winerr::kLockViolation);
 }
 
 }  // namespace
@@ -197,7 +209,7 @@ bool TStatuslijst::BestandsToegang() {
         AnsiString Leesfout;
         {
             rt::files::PathLock Slot;
-            statuslijstNeemSlot(Slot, Map(), Lock_);
+            if (!statuslijstNeemSlot(Slot, Map(), Lock_)) return false;
             try {
                 Lock = LeesLockBytes();
             } catch (const std::exception& e) {
@@ -232,7 +244,7 @@ void TStatuslijst::SchrijfLockOnderSlot() {
     // The lock file is rewritten in place; another workstation reading it half-way would find it empty, take
     // it as free and claim the list, after which our late bytes would free it under its hands.
     rt::files::PathLock Slot;
-    statuslijstNeemSlot(Slot, Map(), Lock_);
+    statuslijstNeemSlotOmTeSchrijven(Slot, Map(), Lock_, LockNaam());
     SchrijfLock();
 }
 
@@ -391,7 +403,7 @@ bool TStatuslijst::WriteLijstOfVerwijder() {
         // The list goes first, then its lock, both while the lock still says "in use": a program that
         // waits for the lock then finds no list and makes a new one, and loses none of its records.
         rt::files::PathLock Slot;
-        statuslijstNeemSlot(Slot, Map(), Lock_);
+        statuslijstNeemSlotOmTeSchrijven(Slot, Map(), Lock_, LockNaam());
         AnsiString Melding;
         if (!VerwijderBestanden(Melding)) throw rt::Exception("Kan " + FileNaam + " niet verwijderen: " + Melding);
         InGebruik = 0;

@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <string>
+#include <thread>
 
 #include "platform/rt/Cp1252.h"
 #include "platform/rt/Folder.h"
@@ -16,22 +19,33 @@ namespace rt::files {
 
 namespace {
 
-// Takes the lock on a descriptor of the path, waiting for it; the descriptor is the lock's, or closed (errno set).
+std::atomic<long long> gLimitMs{std::chrono::duration_cast<std::chrono::milliseconds>(kPathLockLimit).count()};
+
+// Takes the lock on a descriptor of the path, trying again in short steps within the time limit; the
+// descriptor is the lock's, or closed (errno set; EWOULDBLOCK when the lock stayed taken).
 int lockFd(int fd) {
     if (fd < 0) return -1;
-    int r;
-    do r = ::flock(fd, LOCK_EX);
-    while (r != 0 && errno == EINTR);
-    if (r == 0) return fd;
-    const int e = errno;
-    ::close(fd);
-    errno = e;
-    return -1;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(gLimitMs.load());
+    for (int attempt = 0;; ++attempt) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+        const int e = errno;
+        if (e == EINTR) continue;
+        if (e != EWOULDBLOCK || std::chrono::steady_clock::now() >= end) {
+            ::close(fd);
+            errno = e;
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(1 << std::min(attempt, 5), 20)));
+    }
 }
 
-bool lockFailed(int e, const std::string& name) { return name.empty() ? failFromErrno(e) : failForPath(e, name); }
+bool lockFailed(int e, const std::string& name) {
+    return e == EWOULDBLOCK ? fail(winerr::kLockViolation) : name.empty() ? failFromErrno(e) : failForPath(e, name);
+}
 
 }  // namespace
+
+void setPathLockLimitForTesting(std::chrono::milliseconds limit) { gLimitMs.store(limit.count()); }
 
 bool PathLock::lock(std::string_view path) {
     release();

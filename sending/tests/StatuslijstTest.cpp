@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <random>
 #include <thread>
@@ -400,6 +408,77 @@ TEST_F(StatuslijstTest, NamesFromTheListStayInTheSendFolders) {
     EXPECT_TRUE(std::filesystem::is_symlink(Map / "data/Verzenden/EDIfact/100000009I02-20.xbrl"));
     EXPECT_TRUE(Meldingen.empty());
     EXPECT_NE(lijstBytes(Log).find("ongeldige bestandsnaam overgeslagen: " + Uit), std::string::npos) << lijstBytes(Log);
+}
+
+// The list's folder is locked for a moment at every look at the lock file; anyone who can read the folder can
+// hold that lock for good (a program of this user stopped there, or another user). The list then counts as in
+// use: the question is asked (Abort here), or with NietVragen false is answered, and nothing waits without end.
+// Run in a child with an alarm, so that a wait without end fails the test instead of holding it up.
+TEST_F(StatuslijstTest, AFolderLockHeldElsewhereMakesTheListInUseInsteadOfAWaitWithoutEnd) {
+    struct Geval {
+        const char* naam;
+        uid_t houder;  // 0: this user
+    } const Gevallen[] = {{"a program of this user", 0}, {"another user who may only read the folder", 1001}};
+    std::ofstream(Lijst(), std::ios::binary) << lijstBytesVan(lijstRecUit(lijstPatroonRecord(1)));
+    ASSERT_EQ(::chmod(Map.path().c_str(), 0755), 0);
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.naam);
+        if (G.houder != 0 && ::geteuid() != 0) {
+            std::cout << "[ SKIPPED  ] " << G.naam << ": taking another uid needs root\n";
+            continue;
+        }
+        int Pijp[2];
+        ASSERT_EQ(::pipe(Pijp), 0);
+        const pid_t Houder = ::fork();
+        if (Houder == 0) {
+            ::close(Pijp[0]);
+            ::alarm(60);
+            if (G.houder != 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(G.houder, G.houder, G.houder) != 0 ||
+                                  ::setresuid(G.houder, G.houder, G.houder) != 0))
+                ::_exit(90);
+            const int Fd = ::open((Map / "Status").c_str(), O_RDONLY | O_DIRECTORY);
+            if (Fd < 0 || ::flock(Fd, LOCK_EX) != 0) ::_exit(91);
+            (void)!::write(Pijp[1], "x", 1);
+            for (;;) ::pause();
+        }
+        ::close(Pijp[1]);
+        char C = 0;
+        const bool Vast = ::read(Pijp[0], &C, 1) == 1;
+        ::close(Pijp[0]);
+        const pid_t Proef = Vast ? ::fork() : -1;
+        if (Proef == 0) {
+            ::alarm(20);
+            rt::files::setPathLockLimitForTesting(std::chrono::milliseconds(50));
+            int Fout = 0;
+            TStatuslijst Stil;
+            Stil.SetFileNaam(Lijst());
+            if (Stil.ReadLijst(1, true)) Fout |= 1;
+            Antwoord = mrAbort;
+            Meldingen.clear();
+            TStatuslijst Vragend;
+            Vragend.SetFileNaam(Lijst());
+            if (Vragend.ReadLijst(1, false)) Fout |= 2;
+            if (Meldingen.size() != 1 || Meldingen[0].find("is momenteel in gebruik door een andere applicatie.") ==
+                                             AnsiString::npos)
+                Fout |= 4;
+            ::_exit(Fout);
+        }
+        int Status = 0;
+        if (Proef > 0) ::waitpid(Proef, &Status, 0);
+        ::kill(Houder, SIGKILL);
+        ::waitpid(Houder, nullptr, 0);
+        ASSERT_TRUE(Vast) << "the folder was not locked";
+        ASSERT_TRUE(WIFEXITED(Status)) << "the list waited until its alarm";
+        EXPECT_EQ(WEXITSTATUS(Status), 0) << "1, 2: the list was taken; 4: no question";
+        EXPECT_FALSE(rt::files::fileExists(Lock()));
+        // Given up, the list is taken at once.
+        TStatuslijst L;
+        L.SetFileNaam(Lijst());
+        ASSERT_TRUE(L.ReadLijst(1, true));
+        EXPECT_EQ(L.Aantal(), 1);
+        EXPECT_TRUE(L.WriteLijst());
+        std::filesystem::remove(Lock());
+    }
 }
 
 // A folder of the data area that a colleague replaced by a link (the send folder, the folder above it, the report

@@ -92,7 +92,14 @@ bool TVitDbHoofdForm::BestandsToegang(const AnsiString& Bestand) {
     auto Kies = [&] {
         bool Overgenomen = false;
         if (!KiesBijBezetBestand(*this, Overgenomen)) return false;
-        if (Overgenomen) NeemOver(Naam);
+        AnsiString Reden;
+        if (!Overgenomen || NeemOver(Naam, Reden)) return true;
+        // Not ours: the other program still holds the return, and a save of ours would overwrite its work.
+        ToonMelding("Bestand " + NaamVanPad(Naam) + " kon niet worden vrijgegeven:\r\n" + Reden + "\r\n" + Lock + "\r\n" +
+                        "Het bestand wordt als Alleen-lezen geopend.",
+                    mtWarning, mbOK);
+        BestandsStatus = 2;
+        ZetAlleenLezen(true);
         return true;
     };
     if (rt::files::entryExists(Lock)) return Kies();
@@ -137,12 +144,21 @@ void TVitDbHoofdForm::NeemLockAan(const AnsiString& Bestand) {
     if (!Onbewaakt && HeeftInibestand()) (void)Inibestand().writeString(Sectie(), LockIdentiteitSleutel, LockIdentiteit(Lock));
 }
 
-void TVitDbHoofdForm::NeemOver(const AnsiString& Naam) {
+bool TVitDbHoofdForm::NeemOver(const AnsiString& Naam, AnsiString& Reden) {
     const AnsiString Lock = lockNaam(*this, Naam);
     // The other's lock goes (the name itself, never what a link names) and ours takes its place: the other
-    // program then sees that it no longer holds the return.
-    if (rt::files::deleteFile(Lock, rt::files::isRegularFile(Lock))) rt::files::createExclusive(Lock, Naam + "\r\n");
+    // program then sees that it no longer holds the return. One released meanwhile needs no deleting.
+    if (!rt::files::deleteFile(Lock, rt::files::isRegularFile(Lock)) && rt::files::entryExists(Lock)) {
+        Reden = rt::winErrorText(rt::lastError());
+        return false;
+    }
+    // Made by one create: a third program that claimed the return in between keeps it.
+    if (!rt::files::createExclusive(Lock, Naam + "\r\n")) {
+        Reden = rt::winErrorText(rt::lastError());
+        return false;
+    }
     NeemLockAan(Naam);
+    return true;
 }
 
 bool TVitDbHoofdForm::IsEigenLock(const AnsiString& Naam) const {

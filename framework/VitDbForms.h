@@ -39,8 +39,9 @@ private:
     // Records the lock as it stands now as this program's (and, for the open return, in the settings, so
     // that the next run after an improper end can tell it from a lock made since).
     void NeemLockAan(const AnsiString& Naam);
-    // Replaces another's lock by one of our own; one that cannot be replaced (a folder) is taken as it stands.
-    void NeemOver(const AnsiString& Naam);
+    // Replaces another's lock by one of our own; false, with the reason in Reden, when the other's cannot be
+    // deleted (a share whose sticky bit keeps it, a folder under its name) or ours cannot be made in its place.
+    bool NeemOver(const AnsiString& Naam, AnsiString& Reden);
     // Whether the lock on disk is still the one recorded for Naam.
     bool IsEigenLock(const AnsiString& Naam) const;
     struct TGehoudenLock {

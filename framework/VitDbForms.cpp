@@ -10,6 +10,7 @@
 #include "platform/rt/Cp1252.h"
 #include "platform/rt/Files.h"
 #include "platform/rt/Paths.h"
+#include "platform/rt/Process.h"
 #include "platform/rt/WinError.h"
 
 namespace {
@@ -125,8 +126,14 @@ void TVitDbHoofdForm::HeropenBestand(const AnsiString& Bestand) {
     if (!Bestand.empty() && !VorigAlleenLezen && !JoinModus()) {
         const AnsiString Naam = ZonderAangifteExtensie(Bestand);
         const AnsiString Vorige = HeeftInibestand() ? Inibestand().readString(Sectie(), LockIdentiteitSleutel, "") : "";
+        const AnsiString Houder = HeeftInibestand() ? Inibestand().readString(Sectie(), LockHouderSleutel, "") : "";
         const AnsiString Lock = lockNaam(*this, Naam);
-        if (!Vorige.empty() && LockIdentiteit(Lock) == Vorige && lockInhoud(Lock) == Naam + "\r\n") NeemLockAan(Naam);
+        // Taken by a copy that has ended, or by this process itself; settings of a version that did not record
+        // the taker leave it to the identity alone, as it did then.
+        const bool Vrij = Houder.empty() || Houder == rt::process::instanceTag() ||
+                          rt::process::instanceState(Houder) == rt::process::InstanceState::Ended;
+        if (!Vorige.empty() && Vrij && LockIdentiteit(Lock) == Vorige && lockInhoud(Lock) == Naam + "\r\n")
+            NeemLockAan(Naam);
     }
     TVitHoofdForm::HeropenBestand(Bestand);
 }
@@ -141,7 +148,10 @@ void TVitDbHoofdForm::NeemLockAan(const AnsiString& Bestand) {
     else gehoudenLocks_.push_back(std::move(Nieuw));
     // Not written (the settings file refused it), the next run after an improper end cannot tell the lock as
     // its own and shows the three choices: the safe side.
-    if (!Onbewaakt && HeeftInibestand()) (void)Inibestand().writeString(Sectie(), LockIdentiteitSleutel, LockIdentiteit(Lock));
+    if (!Onbewaakt && HeeftInibestand()) {
+        (void)Inibestand().writeString(Sectie(), LockIdentiteitSleutel, LockIdentiteit(Lock));
+        (void)Inibestand().writeString(Sectie(), LockHouderSleutel, rt::process::instanceTag());
+    }
 }
 
 bool TVitDbHoofdForm::NeemOver(const AnsiString& Naam, AnsiString& Reden) {

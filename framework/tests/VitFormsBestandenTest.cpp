@@ -2,7 +2,9 @@
 // save dialogs and a screen that writes and reads one bound value in the return file.
 #include <QTimer>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include "framework/tests/SchermHulp.h"
 #include "platform/rt/Exceptions.h"
 #include "platform/rt/Files.h"
+#include "platform/rt/Process.h"
 #include "returndata/RecordHulp.h"
 #include "returndata/ZelStream.h"
 
@@ -1085,6 +1088,51 @@ TEST_F(Bestanden, AfterAnImproperEndALockTakenOverSinceOffersTheChoices) {
     EXPECT_FALSE(H.LockGehouden());
     EXPECT_EQ(LockIdentiteit(Lock(Klant)), Collega);
     EXPECT_EQ(Inhoud(Lock(Klant)), Klant + "\r\n");
+}
+
+// After an improper end the lock the settings name is released only when the copy that took it has ended. A
+// copy that still runs (here a process of this machine; a copy of another machine counts the same, since this one
+// cannot look) keeps it, even where the list of running copies was lost: the return meets the choices, and
+// "Bestand niet openen" leaves the lock as it was.
+TEST_F(Bestanden, AfterAnImproperEndALockWhoseTakerStillRunsIsNotReleased) {
+    const AnsiString Klant = Aangifte("klant", 5);
+    struct TKopie {
+        pid_t Pid = ::fork();
+        ~TKopie() {
+            if (Pid <= 0) return;
+            ::kill(Pid, SIGKILL);
+            ::waitpid(Pid, nullptr, 0);
+        }
+    } Ander;
+    if (Ander.Pid == 0) {
+        for (;;) ::pause();
+    }
+    ASSERT_GT(Ander.Pid, 0);
+    struct Geval {
+        const char* naam;
+        AnsiString houder;
+        bool vrijgegeven;
+    } const Gevallen[] = {
+        {"a copy that runs", rt::process::instanceTag(Ander.Pid), false},
+        {"a copy of another machine", "een-andere-machine:1:2:3", false},
+        {"this copy's own", rt::process::instanceTag(), true},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.naam);
+        fs::remove(rt::cp1252::toUtf8(Lock(Klant)));
+        ASSERT_TRUE(rt::files::createExclusive(Lock(Klant), Klant + "\r\n"));
+        const AnsiString Id = LockIdentiteit(Lock(Klant));
+        SchrijfLokaal("[ZelWin2021Classic]\r\nCorrect_afgesloten=0\r\nHuidige_Bestand=" + Klant +
+                      "\r\nHuidig_Lockbestand=" + Id + "\r\nHuidig_Lockhouder=" + G.houder + "\r\n");
+        Keuzes = {0};
+        Keuzevensters.clear();
+        TTestHoofdForm& H = StartNaVorigeRun();
+        EXPECT_TRUE(Getoond("werd niet correct afgesloten."));
+        EXPECT_EQ(Keuzevensters.size(), G.vrijgegeven ? 0u : 1u);
+        EXPECT_EQ(H.LockGehouden(), G.vrijgegeven);
+        EXPECT_EQ(LockIdentiteit(Lock(Klant)) == Id, !G.vrijgegeven);
+        Stop();
+    }
 }
 
 // In daily use: a colleague takes the return over ("Bestand vrijgeven en openen": their own lock replaces

@@ -22,8 +22,9 @@ using rt::Int32;
 
 constexpr const char* QtrSimInstantieNs = "http://www.xbrl.org/2003/instance";
 
-// A send file of more than this is no return: it is refused unread, as the memory would not hold it.
-constexpr int64_t QtrSimMaxBestand = 256 * 1024 * 1024;
+// A send file of more than this is no return (a return's message is well under 1 MB): it is refused unread,
+// before its bytes take memory and its parse takes time.
+constexpr int64_t QtrSimMaxBestand = 8 * 1024 * 1024;
 
 AnsiString qtrSimTijdTekst(std::time_t Nu, const char* Opmaak) {
     std::tm Tijd{};

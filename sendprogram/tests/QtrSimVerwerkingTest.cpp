@@ -274,21 +274,29 @@ TEST_F(QtrSimVerwerkingTest, LargeFilesAreCheckedWhole) {
 }
 
 // A send file on the share is input: a sparse one of 50 GB is refused unread (reading it would not fit in
-// memory), and a send file that is a link counts as missing, its target left where it is.
+// memory), and a send file that is a link counts as missing, its target left where it is. A return's message
+// is well under 1 MB: one of 20 MB, even a well-formed instance, is no return and is refused before it is read,
+// not parsed after its 20 MB were taken into memory.
 TEST_F(QtrSimVerwerkingTest, AHugeOrLinkedSendFileIsRefused) {
     rt::testing::TempFolder Buiten;
     const std::string Elders = Buiten.write("Elders.xbrl", SimGoedeInstantie);
     Data.write("Verzenden/EDIfact/100000009I01-20.xbrl", "");
     std::filesystem::resize_file(Verzendmap() + "100000009I01-20.xbrl", uintmax_t{50} << 30);
     std::filesystem::create_symlink(Elders, Verzendmap() + "100000009I02-20.xbrl");
-    Data.write("Status/Waiting.bpi",
-               simLijstBytes({simWachtend("100000009I01-20", 1), simWachtend("100000009I02-20", 2)}));
+    std::string Groot = "<?xml version=\"1.0\"?>\n<xbrli:xbrl xmlns:xbrli=\"http://www.xbrl.org/2003/instance\">";
+    Groot += std::string(20 * 1024 * 1024, ' ');
+    Groot += "</xbrli:xbrl>\n";
+    Data.write("Verzenden/EDIfact/100000009I03-20.xbrl", Groot);
+    Data.write("Status/Waiting.bpi", simLijstBytes({simWachtend("100000009I01-20", 1), simWachtend("100000009I02-20", 2),
+                                                    simWachtend("100000009I03-20", 3)}));
     QtrSimVerwerkingsronde(simNu());
     const auto Verwerkt = simLeesLijst(Verwerktlijst());
-    ASSERT_EQ(Verwerkt.size(), 2u);
-    EXPECT_EQ(Verwerkt[0].Status(), 12);
-    EXPECT_EQ(Verwerkt[0].Getal(StatusVeld::Foutcode), 2);
-    EXPECT_EQ(Verwerkt[0].Tekst(StatusVeld::Foutmelding), "Verzendbestand is te groot");
+    ASSERT_EQ(Verwerkt.size(), 3u);
+    for (size_t I : {0u, 2u}) {
+        EXPECT_EQ(Verwerkt[I].Status(), 12) << I;
+        EXPECT_EQ(Verwerkt[I].Getal(StatusVeld::Foutcode), 2) << I;
+        EXPECT_EQ(Verwerkt[I].Tekst(StatusVeld::Foutmelding), "Verzendbestand is te groot") << I;
+    }
     EXPECT_EQ(Verwerkt[1].Getal(StatusVeld::Foutcode), 1);
     EXPECT_EQ(Verwerkt[1].Tekst(StatusVeld::Foutmelding), "Verzendbestand niet gevonden");
     EXPECT_EQ(simBytes(Elders), SimGoedeInstantie);

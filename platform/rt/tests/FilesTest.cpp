@@ -577,3 +577,35 @@ TEST(Files, OnlyARegularFileIsRead) {
     EXPECT_FALSE(readFile(t.path()).has_value());
     EXPECT_EQ(lastError(), winerr::kAccessDenied);
 }
+
+// A lock's identity must change when anyone writes it, even one who sets its time back afterwards: the
+// modification time can be set to anything by whoever may write the file, the change time cannot.
+TEST(Files, AFilesIdentityChangesWhenItIsWrittenWhateverItsTimeSays) {
+    TempFolder t;
+    const std::string f = t.write("jansen.A21$", "/map/jansen\r\n");
+    struct stat voor {};
+    ASSERT_EQ(::stat(f.c_str(), &voor), 0);
+    const auto eerst = fileIdentity(f);
+    ASSERT_TRUE(eerst.has_value());
+    // Past the file system's clock tick, so that "now" differs from the time the file was made.
+    ::usleep(50000);
+    {
+        // The same bytes written in place, then the old modification time put back.
+        const int fd = ::open(f.c_str(), O_WRONLY | O_TRUNC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "/map/jansen\r\n", 13), 13);
+        const timespec tijden[2] = {voor.st_atim, voor.st_mtim};
+        ASSERT_EQ(::futimens(fd, tijden), 0);
+        ::close(fd);
+    }
+    struct stat na {};
+    ASSERT_EQ(::stat(f.c_str(), &na), 0);
+    ASSERT_EQ(na.st_mtim.tv_sec, voor.st_mtim.tv_sec);
+    ASSERT_EQ(na.st_mtim.tv_nsec, voor.st_mtim.tv_nsec);
+    ASSERT_EQ(na.st_ino, voor.st_ino);
+    EXPECT_NE(fileIdentity(f), eerst);
+    // Reading it changes nothing.
+    const auto nu = fileIdentity(f);
+    EXPECT_EQ(readFile(f), "/map/jansen\r\n");
+    EXPECT_EQ(fileIdentity(f), nu);
+}

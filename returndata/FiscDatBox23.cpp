@@ -132,9 +132,11 @@ Int32 Maal0562Procent(Int32 Bedrag) { return truncNudge(Bedrag * 0.00562L, 0.001
 
 // ---- Gifts ----------------------------------------------------------------------------------------
 
-Int32 GiftenDrempel(Int32 Inkomen) {
-    return Grootste(GiftenMinimumDrempel, NietNegatief(truncNudge(Inkomen * 0.01L, 0.0001L)));
+Int32 GiftenDrempelVolgens(Int32 Inkomen, Int32 Minimum) {
+    return Grootste(Minimum, NietNegatief(truncNudge(Inkomen * 0.01L, 0.0001L)));
 }
+
+Int32 GiftenDrempel(Int32 Inkomen) { return GiftenDrempelVolgens(Inkomen, GiftenMinimumDrempel); }
 
 Int32 GiftenMaximum(Int32 Inkomen) { return NietNegatief(truncNudge(Inkomen * 0.1L, 0.9999L)); }
 
@@ -160,12 +162,16 @@ Int32 AftrekScholingsuitgaven(Int32 Bedrag, Int32& Rest, bool Begrensd) {
 
 // ---- Care costs -----------------------------------------------------------------------------------
 
-Int32 BerekenHeffing165En575(Int32 Inkomen, Int32 Personen) {
+Int32 BerekenHeffing165En575Volgens(Int32 Inkomen, Int32 Personen, Int32 Grens, Int32 VerminderingPerPersoon) {
     Inkomen = NietNegatief(Inkomen);
-    const Int32 t = ck::add(truncNudge(Kleinste(Inkomen, GrensZorgkostenDrempel) * 0.0165L, 0.0001L),
-                            truncNudge(NietNegatief(ck::sub(Inkomen, GrensZorgkostenDrempel)) * 0.0575L, 0.0001L));
-    const Int32 minimum = Personen == 2 ? ck::mul(DrempelverminderingPerPersoon, 2) : DrempelverminderingPerPersoon;
+    const Int32 t = ck::add(truncNudge(Kleinste(Inkomen, Grens) * (Percentage165() / 100), 0.0001L),
+                            truncNudge(NietNegatief(ck::sub(Inkomen, Grens)) * (Percentage575() / 100), 0.0001L));
+    const Int32 minimum = Personen == 2 ? ck::mul(VerminderingPerPersoon, 2) : VerminderingPerPersoon;
     return Grootste(t, minimum);
+}
+
+Int32 BerekenHeffing165En575(Int32 Inkomen, Int32 Personen) {
+    return BerekenHeffing165En575Volgens(Inkomen, Personen, GrensZorgkostenDrempel, DrempelverminderingPerPersoon);
 }
 
 Int32 Heffingsvermindering136() { return DrempelverminderingPerPersoon; }

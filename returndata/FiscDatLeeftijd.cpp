@@ -261,9 +261,11 @@ void InitBerekeningRecord(TStudiejaarTotaal& Rij) { Rij = TStudiejaarTotaal{}; }
 
 Int32 Franchise() { return FranchiseBedrag; }
 
-Int32 Premiegrondslag(Int32 Inkomen) {
-    return Kleinste(NietNegatief(ck::sub(Inkomen, FranchiseBedrag)), MaximumPremiegrondslag);
+Int32 PremiegrondslagVolgens(Int32 Inkomen, Int32 Franchise, Int32 Maximum) {
+    return Kleinste(NietNegatief(ck::sub(Inkomen, Franchise)), Maximum);
 }
+
+Int32 Premiegrondslag(Int32 Inkomen) { return PremiegrondslagVolgens(Inkomen, FranchiseBedrag, MaximumPremiegrondslag); }
 
 Int32 NettoNaarBruto(Int32 Bedrag, Int32 Jaar) {
     if (Jaar < 2016 || Jaar > 2020) return 0;

@@ -304,12 +304,45 @@ long double HuurtoeslagEigenBijdrageVolgens(const THuurtoeslagTabel& Tabel, Int3
 Int32 StandaardpremieVolgens(Int32 Standaardpremie, std::string_view Code, long double Fractie);
 Int32 ZorgtoeslagNaNormpremieVolgens(Int32 Standaardpremie, Int32 Inkomen, Int32 Drempel, long double TariefTot,
                                      long double TariefBoven, long double NormpremieAfronding, Int32& Normpremie);
+// The health-care allowance's amounts and rates (percent) of a year.
+struct TZorgtoeslagJaar {
+    Int32 Standaardpremie;
+    Int32 Drempel;                     // the income up to which the lower rate applies
+    long double TariefEen;             // the lower rate, one person
+    long double TariefPaar;            // the lower rate, a couple
+    long double TariefBoven;           // the rate above the threshold
+    Int32 Vermogensgrens;
+    long double NormpremieAfronding;   // the nudge of the norm premium's rounding down
+    long double MaandenAfronding;      // the nudge of the share for the months with a right
+};
+// The allowance of one person and of a couple, with every part the computation makes.
+Int32 BerekenToeslagVolgens(const TZorgtoeslagJaar& Jaar, Int32 Inkomen, Int32 MaandenZonder, Int32 Vermogen,
+                            std::string_view Code, long double Fractie, Int32& Standaardpremie, Int32& Normpremie,
+                            Int32& Toeslag, Int32& VermogenVlag);
+Int32 BerekenToeslagPaarVolgens(const TZorgtoeslagJaar& Jaar, Int32 Inkomen, Int32 MaandenZonder, Int32 Vermogen,
+                                std::string_view CodeA, std::string_view CodeB, long double FractieA,
+                                long double FractieB, Int32& StandaardpremieA, Int32& StandaardpremieB,
+                                Int32& Personen, Int32& Normpremie, Int32& Toeslag, Int32& VermogenVlag);
+
+// Childcare: the year's maximum hourly rates by kind of care ("d" day care, "b" out-of-school care, any
+// other childminding), and the allowed cost of the hours: the rate up to the maximum times the hours
+// of care up to a share of the hours worked and at most 230.
+struct TKinderopvangJaar {
+    long double Dagopvang;
+    long double Buitenschools;
+    long double Gastouder;
+};
+Int32 KinderopvangVolgens(const TKinderopvangJaar& Jaar, std::string_view Code, long double UrenOpvang,
+                          long double UrenGewerkt, long double Uurprijs, long double& Tarief, long double& Uren);
 
 // The care-cost threshold of a year: 1.65% of the income up to the limit and 5.75% above it, at
 // least the reduction per person.
 Int32 BerekenHeffing165En575Volgens(Int32 Inkomen, Int32 Personen, Int32 Grens, Int32 VerminderingPerPersoon);
 Int32 GiftenDrempelVolgens(Int32 Inkomen, Int32 Minimum);
 Int32 PremiegrondslagVolgens(Int32 Inkomen, Int32 Franchise, Int32 Maximum);
+// The cap on the reservation room of a year: the higher cap from ten years before the year's
+// state-pension age, counted on 1 January of the year.
+Int32 InhaalruimteMaximumVoor(std::string_view Geboortedatum, Int32 Jaar, Int32 Normaal, Int32 Ouderen, bool& Hoog);
 
 // ---------------------------------------------------------------------------------------------------
 // Box 1 tax, national-insurance premiums and tax credits.
@@ -685,6 +718,8 @@ Int32 KindgebondenBudget2020(Int32 Inkomen, Int32 Vermogen, Int32 KinderenOnder1
                              Int32& Bedrag12Tot16, Int32& Bedrag16Tot18, Int32& Alleenstaandebedrag,
                              Int32& Vermindering);
 
+// The income-related health-insurance contribution in percent.
+inline constexpr long double ZvwPercentage = 5.45L;
 Int32 MaxBijdrageinkomenZvw();   // 57232
 Int32 BijdrageZvwPercentage(Int32 Inkomen);
 Int32 BijdrageZvw(Int32 AlBelast, Int32 Inkomen, Int32 Bedrag, Int32& Ruimte, Int32& Grondslag,

@@ -10,18 +10,7 @@ namespace ck = rt::checked;
 
 namespace {
 
-constexpr Int32 kStandaardpremie = 1642;
-constexpr Int32 kToetsingsinkomenDrempel = 21431;
-constexpr Int32 kVermogensgrens = 85767;
-
-Int32 StandaardpremieVan(std::string_view Code, long double Fractie) {
-    return StandaardpremieVolgens(kStandaardpremie, Code, Fractie);
-}
-
-// The share for the months with a right, rounded up.
-Int32 NaarMaanden(Int32 Bedrag, Int32 MaandenZonder) {
-    return truncNudge(NietNegatief(ck::sub(12, MaandenZonder)) / 12.0L * Bedrag, 0.9999L);
-}
+constexpr TZorgtoeslagJaar kZorgtoeslag2020{1642, 21431, 1.83L, 4.14L, 13.55L, 85767, 0.05L, 0.9999L};
 
 }  // namespace
 
@@ -45,28 +34,70 @@ Int32 ZorgtoeslagNaNormpremieVolgens(Int32 Standaardpremie, Int32 Inkomen, Int32
 
 Int32 ZorgtoeslagNaNormpremie(Int32 Standaardpremie, Int32 Inkomen, Int32 Drempel, long double TariefTot,
                               long double TariefBoven, Int32& Normpremie) {
-    return ZorgtoeslagNaNormpremieVolgens(Standaardpremie, Inkomen, Drempel, TariefTot, TariefBoven, 0.05L,
-                                          Normpremie);
+    return ZorgtoeslagNaNormpremieVolgens(Standaardpremie, Inkomen, Drempel, TariefTot, TariefBoven,
+                                          kZorgtoeslag2020.NormpremieAfronding, Normpremie);
 }
 
-Int32 BerekenToeslag(Int32 Inkomen, Int32 MaandenZonder, Int32 Vermogen, std::string_view Code,
-                     long double Fractie, Int32& Standaardpremie, Int32& Normpremie, Int32& Toeslag,
-                     Int32& VermogenVlag) {
+namespace {
+
+// The share for the months with a right, rounded up with the year's nudge.
+Int32 NaarMaanden(Int32 Bedrag, Int32 MaandenZonder, long double Afronding) {
+    return truncNudge(NietNegatief(ck::sub(12, MaandenZonder)) / 12.0L * Bedrag, Afronding);
+}
+
+}  // namespace
+
+Int32 BerekenToeslagVolgens(const TZorgtoeslagJaar& J, Int32 Inkomen, Int32 MaandenZonder, Int32 Vermogen,
+                            std::string_view Code, long double Fractie, Int32& Standaardpremie, Int32& Normpremie,
+                            Int32& Toeslag, Int32& VermogenVlag) {
     VermogenVlag = 0;
     Standaardpremie = 0;
     Normpremie = 0;
     Toeslag = 0;
     if (Code != "n") {
-        Standaardpremie = StandaardpremieVan(Code, Fractie);
-        Toeslag = ZorgtoeslagNaNormpremie(Standaardpremie, Inkomen, kToetsingsinkomenDrempel, 1.83L, 13.55L,
-                                          Normpremie);
+        Standaardpremie = StandaardpremieVolgens(J.Standaardpremie, Code, Fractie);
+        Toeslag = ZorgtoeslagNaNormpremieVolgens(Standaardpremie, Inkomen, J.Drempel, J.TariefEen, J.TariefBoven,
+                                                 J.NormpremieAfronding, Normpremie);
     }
     Int32 resultaat = Toeslag;
-    if (MaandenZonder != 0) resultaat = NaarMaanden(Toeslag, MaandenZonder);
-    if (Vermogen > kVermogensgrens) {
+    if (MaandenZonder != 0) resultaat = NaarMaanden(Toeslag, MaandenZonder, J.MaandenAfronding);
+    if (Vermogen > J.Vermogensgrens) {
         VermogenVlag = 1;
         resultaat = 0;
     }
+    return resultaat;
+}
+
+Int32 BerekenToeslag(Int32 Inkomen, Int32 MaandenZonder, Int32 Vermogen, std::string_view Code,
+                     long double Fractie, Int32& Standaardpremie, Int32& Normpremie, Int32& Toeslag,
+                     Int32& VermogenVlag) {
+    return BerekenToeslagVolgens(kZorgtoeslag2020, Inkomen, MaandenZonder, Vermogen, Code, Fractie, Standaardpremie,
+                                 Normpremie, Toeslag, VermogenVlag);
+}
+
+Int32 BerekenToeslagPaarVolgens(const TZorgtoeslagJaar& J, Int32 Inkomen, Int32 MaandenZonder, Int32 Vermogen,
+                                std::string_view CodeA, std::string_view CodeB, long double FractieA,
+                                long double FractieB, Int32& StandaardpremieA, Int32& StandaardpremieB,
+                                Int32& Personen, Int32& Normpremie, Int32& Toeslag, Int32& VermogenVlag) {
+    VermogenVlag = 0;
+    Toeslag = 0;
+    Normpremie = 0;
+    Personen = 1;
+    StandaardpremieA = StandaardpremieVolgens(J.Standaardpremie, CodeA, FractieA);
+    StandaardpremieB = StandaardpremieVolgens(J.Standaardpremie, CodeB, FractieB);
+    const bool geenA = CodeA == "n";
+    const bool geenB = CodeB == "n";
+    if (geenA && geenB) return 0;
+    if (geenA || geenB) Personen = 2;
+    Toeslag = ZorgtoeslagNaNormpremieVolgens(ck::mul(ck::add(StandaardpremieA, StandaardpremieB), Personen), Inkomen,
+                                             J.Drempel, J.TariefPaar, J.TariefBoven, J.NormpremieAfronding, Normpremie);
+    Int32 resultaat = Toeslag;
+    if (Vermogen > J.Vermogensgrens) {
+        VermogenVlag = 1;
+        resultaat = 0;
+    }
+    if (geenA || geenB) resultaat = truncNudge(static_cast<long double>(resultaat) / Personen, 0.5L);
+    if (MaandenZonder != 0) resultaat = NaarMaanden(resultaat, MaandenZonder, J.MaandenAfronding);
     return resultaat;
 }
 
@@ -74,26 +105,9 @@ Int32 BerekenToeslagPaar(Int32 Inkomen, Int32 MaandenZonder, Int32 Vermogen, std
                          std::string_view CodeB, long double FractieA, long double FractieB,
                          Int32& StandaardpremieA, Int32& StandaardpremieB, Int32& Personen, Int32& Normpremie,
                          Int32& Toeslag, Int32& VermogenVlag) {
-    VermogenVlag = 0;
-    Toeslag = 0;
-    Normpremie = 0;
-    Personen = 1;
-    StandaardpremieA = StandaardpremieVan(CodeA, FractieA);
-    StandaardpremieB = StandaardpremieVan(CodeB, FractieB);
-    const bool geenA = CodeA == "n";
-    const bool geenB = CodeB == "n";
-    if (geenA && geenB) return 0;
-    if (geenA || geenB) Personen = 2;
-    Toeslag = ZorgtoeslagNaNormpremie(ck::mul(ck::add(StandaardpremieA, StandaardpremieB), Personen), Inkomen,
-                                      kToetsingsinkomenDrempel, 4.14L, 13.55L, Normpremie);
-    Int32 resultaat = Toeslag;
-    if (Vermogen > kVermogensgrens) {
-        VermogenVlag = 1;
-        resultaat = 0;
-    }
-    if (geenA || geenB) resultaat = truncNudge(static_cast<long double>(resultaat) / Personen, 0.5L);
-    if (MaandenZonder != 0) resultaat = NaarMaanden(resultaat, MaandenZonder);
-    return resultaat;
+    return BerekenToeslagPaarVolgens(kZorgtoeslag2020, Inkomen, MaandenZonder, Vermogen, CodeA, CodeB, FractieA,
+                                     FractieB, StandaardpremieA, StandaardpremieB, Personen, Normpremie, Toeslag,
+                                     VermogenVlag);
 }
 
 // ---- Rent allowance -------------------------------------------------------------------------------
@@ -124,18 +138,23 @@ long double HuurtoeslagEigenBijdrage(Int32 Huishouden, Int32 Inkomen, Int32 Leef
 
 // ---- Childcare allowance --------------------------------------------------------------------------
 
-Int32 BerekenFactorMetTarief(std::string_view Code, long double& Tarief, long double& Uren, long double UrenOpvang,
-                             long double UrenGewerkt, long double Uurprijs, Int32& Kosten) {
-    long double maximum = 6.27L;
-    if (Code == "d") maximum = 8.17L;
-    else if (Code == "b") maximum = 7.02L;
+Int32 KinderopvangVolgens(const TKinderopvangJaar& J, std::string_view Code, long double UrenOpvang,
+                          long double UrenGewerkt, long double Uurprijs, long double& Tarief, long double& Uren) {
+    long double maximum = J.Gastouder;
+    if (Code == "d") maximum = J.Dagopvang;
+    else if (Code == "b") maximum = J.Buitenschools;
     Tarief = Uurprijs < maximum ? Uurprijs : maximum;
     const long double factor = (Code == "h" || Code == "b") ? 0.7L : 1.4L;
     const long double gewerkt = UrenGewerkt * factor;
     const long double toegestaan = UrenOpvang < gewerkt ? UrenOpvang : gewerkt;
     Uren = toegestaan < 230 ? toegestaan : 230;
-    Kosten = truncNudge(Uurprijs * UrenOpvang, 0.5L);
     return truncNudge(Uren * Tarief, 0.5L);
+}
+
+Int32 BerekenFactorMetTarief(std::string_view Code, long double& Tarief, long double& Uren, long double UrenOpvang,
+                             long double UrenGewerkt, long double Uurprijs, Int32& Kosten) {
+    Kosten = truncNudge(Uurprijs * UrenOpvang, 0.5L);
+    return KinderopvangVolgens({8.17L, 7.02L, 6.27L}, Code, UrenOpvang, UrenGewerkt, Uurprijs, Tarief, Uren);
 }
 
 Int32 ZoekInDrempeltabel(Int32 Tabel, Int32 Inkomen, bool EersteKind) {
@@ -178,8 +197,8 @@ Int32 KindgebondenBudget2020(Int32 Inkomen, Int32 Vermogen, Int32 KinderenOnder1
                              Int32 Kinderen16Tot18, bool Alleenstaand, Int32 /*NietGelezen*/, Int32& Basis,
                              Int32& Bedrag12Tot16, Int32& Bedrag16Tot18, Int32& Alleenstaandebedrag,
                              Int32& Vermindering) {
-    const TKindgebondenBudgetJaar jaar{HeffingvrijVermogenPersoon, kVermogensgrens, 1185, 2190, 2487, 297,
-                                       kToetsingsinkomenDrempel, 16750, 243, 434, 3190};
+    const TKindgebondenBudgetJaar jaar{HeffingvrijVermogenPersoon, kZorgtoeslag2020.Vermogensgrens, 1185, 2190, 2487,
+                                       297, kZorgtoeslag2020.Drempel, 16750, 243, 434, 3190};
     return KindgebondenBudgetVolgens(jaar, Inkomen, Vermogen, KinderenOnder12, Kinderen12Tot16, Kinderen16Tot18,
                                      Alleenstaand, Basis, Bedrag12Tot16, Bedrag16Tot18, Alleenstaandebedrag,
                                      Vermindering);
@@ -189,11 +208,11 @@ Int32 KindgebondenBudget2020(Int32 Inkomen, Int32 Vermogen, Int32 KinderenOnder1
 
 Int32 MaxBijdrageinkomenZvw() { return 57232; }
 
-Int32 BijdrageZvwPercentage(Int32 Inkomen) { return truncNudge(Inkomen * 5.45L * 0.01L, 0.0001L); }
+Int32 BijdrageZvwPercentage(Int32 Inkomen) { return truncNudge(Inkomen * ZvwPercentage * 0.01L, 0.0001L); }
 
 Int32 BijdrageZvw(Int32 AlBelast, Int32 Inkomen, Int32 Bedrag, Int32& Ruimte, Int32& Grondslag,
                   Int32& Bijdrage) {
-    Ruimte = NietNegatief(ck::sub(57232, NietNegatief(AlBelast)));
+    Ruimte = NietNegatief(ck::sub(MaxBijdrageinkomenZvw(), NietNegatief(AlBelast)));
     Grondslag = Kleinste(NietNegatief(Inkomen), Ruimte);
     Bijdrage = BijdrageZvwPercentage(Grondslag);
     const Int32 r = NietNegatief(ck::sub(Bedrag, Bijdrage));
@@ -214,7 +233,7 @@ Int32 BijdrageinkomenUitWerkgeversheffing(Int32 Ingevuld, Int32 Heffing) {
 }
 
 Int32 BijdrageinkomenUitInhouding(Int32 Ingevuld, Int32 Ingehouden) {
-    return BijdrageinkomenUit(Ingevuld, Ingehouden, 5.45L);
+    return BijdrageinkomenUit(Ingevuld, Ingehouden, ZvwPercentage);
 }
 
 bool InhoudingBovenNorm(Int32 Inkomen, Int32 Ingehouden) {

@@ -303,74 +303,57 @@ Int32 Grensbedrag2021(bool Vlag) { return Vlag ? 68479 - 18660 : 68479; }
 
 namespace {
 
-constexpr Int32 Standaardpremie2021 = 1705;
-constexpr Int32 DrempelinkomenZorgtoeslag2021 = 21835;
-constexpr long double NormpercentageEen = 1.915L;
-constexpr long double NormpercentagePaar = 4.225L;
-constexpr long double NormpercentageBoven = 13.58L;
-constexpr Int32 VermogensgrensToeslagen2021 = 87139;
-
-Int32 StandaardpremieVoor(std::string_view Code, long double Fractie) {
-    return StandaardpremieVolgens(Standaardpremie2021, Code, Fractie);
-}
-
-// Months without insurance scale the allowance down.
-Int32 NaarMaanden2021(Int32 Toeslag, Int32 MaandenZonder) {
-    if (MaandenZonder == 0) return Toeslag;
-    return truncNudge(NietNegatief(12 - MaandenZonder) / 12.0L * Toeslag, 0.9L);
-}
+// The norm premium is truncated without a nudge; the share for the months with a right is rounded up
+// with 0.9.
+constexpr TZorgtoeslagJaar Zorgtoeslag2021{1705, 21835, 1.915L, 4.225L, 13.58L, 87139, 0.0L, 0.9L};
 
 long double OpCenten(long double X) { return std::trunc(X * 100 + 0.5L) / 100; }
 
 constexpr TKindgebondenBudgetJaar KindgebondenBudgetJaar2021{
-    VrijVermogenToeslagen2021, VermogensgrensToeslagen2021, 1204, 2226, 3145, 919, DrempelinkomenZorgtoeslag2021,
+    VrijVermogenToeslagen2021, Zorgtoeslag2021.Vermogensgrens, 1204, 2226, 3145, 919, Zorgtoeslag2021.Drempel,
     17018, 247, 441, 3242};
 
 }  // namespace
 
 Int32 ZorgtoeslagNaNormpremie2021(Int32 Standaardpremie, Int32 Inkomen, Int32 Drempel, long double TariefTot,
                                   long double TariefBoven, Int32& Normpremie) {
-    // The norm premium is truncated without a nudge.
-    return ZorgtoeslagNaNormpremieVolgens(Standaardpremie, Inkomen, Drempel, TariefTot, TariefBoven, 0.0L,
-                                          Normpremie);
+    return ZorgtoeslagNaNormpremieVolgens(Standaardpremie, Inkomen, Drempel, TariefTot, TariefBoven,
+                                          Zorgtoeslag2021.NormpremieAfronding, Normpremie);
 }
 
+// Of 2021 only the allowance is kept, and no norm premium is reported when the assets exceed the limit.
 Int32 BerekenToeslag2021(Int32 Inkomen, Int32 MaandenZonder, Int32 Vermogen, std::string_view Code,
                          long double Fractie, Int32& Normpremie) {
-    Normpremie = 0;
-    if (Code == "n" || Vermogen > VermogensgrensToeslagen2021) return 0;
-    const Int32 toeslag = ZorgtoeslagNaNormpremie2021(StandaardpremieVoor(Code, Fractie), Inkomen,
-                                                      DrempelinkomenZorgtoeslag2021, NormpercentageEen,
-                                                      NormpercentageBoven, Normpremie);
-    return NaarMaanden2021(toeslag, MaandenZonder);
+    Int32 standaard = 0, toeslag = 0, vlag = 0;
+    const Int32 r = BerekenToeslagVolgens(Zorgtoeslag2021, Inkomen, MaandenZonder, Vermogen, Code, Fractie, standaard,
+                                          Normpremie, toeslag, vlag);
+    if (vlag != 0) Normpremie = 0;
+    return r;
 }
 
 Int32 BerekenToeslagPaar2021(Int32 Inkomen, Int32 MaandenZonder, Int32 Vermogen, std::string_view CodeA,
                              std::string_view CodeB, long double FractieA, long double FractieB,
                              Int32& Normpremie) {
-    Normpremie = 0;
-    if ((CodeA == "n" && CodeB == "n") || Vermogen > VermogensgrensToeslagen2021) return 0;
-    const Int32 personen = CodeA == "n" || CodeB == "n" ? 2 : 1;
-    const Int32 premie =
-        ck::mul(ck::add(StandaardpremieVoor(CodeA, FractieA), StandaardpremieVoor(CodeB, FractieB)), personen);
-    Int32 toeslag = ZorgtoeslagNaNormpremie2021(premie, Inkomen, DrempelinkomenZorgtoeslag2021, NormpercentagePaar,
-                                                NormpercentageBoven, Normpremie);
-    if (personen == 2) toeslag = truncNudge(toeslag / 2.0L, 0.5L);
-    return NaarMaanden2021(toeslag, MaandenZonder);
+    Int32 standaardA = 0, standaardB = 0, personen = 0, toeslag = 0, vlag = 0;
+    const Int32 r = BerekenToeslagPaarVolgens(Zorgtoeslag2021, Inkomen, MaandenZonder, Vermogen, CodeA, CodeB,
+                                              FractieA, FractieB, standaardA, standaardB, personen, Normpremie,
+                                              toeslag, vlag);
+    if (vlag != 0) Normpremie = 0;
+    return r;
 }
 
 void ZorgtoeslagDrieVarianten(Int32 InkomenA, Int32 InkomenB, Int32 VermogenA, Int32 VermogenB, Int32& ToeslagA,
                               Int32& ToeslagB, Int32& ToeslagSamen, Int32& Normpremie) {
-    ToeslagA = ZorgtoeslagNaNormpremie2021(Standaardpremie2021, InkomenA, DrempelinkomenZorgtoeslag2021,
-                                           NormpercentageEen, NormpercentageBoven, Normpremie);
-    ToeslagB = ZorgtoeslagNaNormpremie2021(Standaardpremie2021, InkomenB, DrempelinkomenZorgtoeslag2021,
-                                           NormpercentageEen, NormpercentageBoven, Normpremie);
-    ToeslagSamen = ZorgtoeslagNaNormpremie2021(ck::mul(Standaardpremie2021, 2), ck::add(InkomenA, InkomenB),
-                                               DrempelinkomenZorgtoeslag2021, NormpercentagePaar,
-                                               NormpercentageBoven, Normpremie);
-    if (VermogenA > VermogensgrensToeslagen2021) ToeslagA = 0;
-    if (VermogenB > VermogensgrensToeslagen2021) ToeslagB = 0;
-    if (static_cast<Int64>(VermogenA) + VermogenB > VermogensgrensToeslagen2021) ToeslagSamen = 0;
+    const TZorgtoeslagJaar& j = Zorgtoeslag2021;
+    ToeslagA = ZorgtoeslagNaNormpremie2021(j.Standaardpremie, InkomenA, j.Drempel, j.TariefEen, j.TariefBoven,
+                                           Normpremie);
+    ToeslagB = ZorgtoeslagNaNormpremie2021(j.Standaardpremie, InkomenB, j.Drempel, j.TariefEen, j.TariefBoven,
+                                           Normpremie);
+    ToeslagSamen = ZorgtoeslagNaNormpremie2021(ck::mul(j.Standaardpremie, 2), ck::add(InkomenA, InkomenB), j.Drempel,
+                                               j.TariefPaar, j.TariefBoven, Normpremie);
+    if (VermogenA > j.Vermogensgrens) ToeslagA = 0;
+    if (VermogenB > j.Vermogensgrens) ToeslagB = 0;
+    if (static_cast<Int64>(VermogenA) + VermogenB > j.Vermogensgrens) ToeslagSamen = 0;
 }
 
 long double HuurtoeslagEigenBijdrage2021(Int32 Huishouden, Int32 Inkomen, Int32 Leeftijd) {
@@ -421,11 +404,8 @@ long double BegrensVerschil(long double X, long double Laag, long double Hoog) {
 
 Int32 KinderopvangKosten2021(std::string_view Code, long double UrenOpvang, long double UrenGewerkt,
                              long double Uurprijs) {
-    const long double maximum = Code == "d" ? 8.46L : Code == "b" ? 7.27L : 6.49L;
-    const long double tarief = std::min(Uurprijs, maximum);
-    const long double factor = Code == "h" || Code == "b" ? 0.7L : 1.4L;
-    const long double uren = std::min(230.0L, std::min(UrenOpvang, UrenGewerkt * factor));
-    return truncNudge(tarief * uren, 0.5L);
+    long double tarief = 0, uren = 0;
+    return KinderopvangVolgens({8.46L, 7.27L, 6.49L}, Code, UrenOpvang, UrenGewerkt, Uurprijs, tarief, uren);
 }
 
 Int32 KindgebondenBudget2021(Int32 Inkomen, Int32 Vermogen, Int32 KinderenOnder12, Int32 Kinderen12Tot16,
@@ -464,11 +444,9 @@ Int32 BerekenJaarruimte2021(Int32 Leeftijd, Int32 Inkomen1, Int32 Inkomen2, Int3
 
 Int32 Reserveringsruimte2021(std::string_view Geboortedatum, Int32 Ruimte, Int32 Grondslag) {
     const Int32 r = Kleinste(truncNudge(NietNegatief(Grondslag) * 0.17L, 0.9999L), Ruimte);
-    Int32 jaren = 0, maanden = 0, dagen = 0;
-    DatumVerschil(Geboortedatum, "01012021", jaren, maanden, dagen);
-    // From ten years before the state-pension age of 2021 (66 years and 4 months) the higher cap.
-    const bool ouder = ck::add(ck::mul(jaren, 12), maanden) >= (66 * 12 + 4) - 120;
-    return Kleinste(r, ouder ? InhaalruimteMaximumOuderen2021 : InhaalruimteMaximum2021);
+    bool hoog = false;
+    return Kleinste(r, InhaalruimteMaximumVoor(Geboortedatum, 2021, InhaalruimteMaximum2021,
+                                               InhaalruimteMaximumOuderen2021, hoog));
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -431,7 +431,7 @@ void DrukFiscaleWinstberekening() {
 
 void DrukKapitaalSamenwerkingsverband(int Persoon) {
     if (!Ondernemingen.HeeftHuidige()) return;
-    const Int32 soort = Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.Getal(304);
+    const Int32 soort = Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.Rekeningsoort();
     if (soort == 1 || soort == 3) return;
     const int k4 = AangifteE().Kolom4;
     const int veld = Persoon == 1 ? 2 : 1;

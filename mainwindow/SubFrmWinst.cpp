@@ -103,7 +103,7 @@ std::function<void()>& DrukTweejaarsoverzichtUitHook() {
 
 // ---- the enterprise's answers
 
-Int32 Rekeningsoort(const TWbStream& O) { return O.Ondernemingsrecord.Getal(304); }
+Int32 Rekeningsoort(const TWbStream& O) { return O.Ondernemingsrecord.Rekeningsoort(); }
 Int32 Eigenaarswaarde(const TWbStream& O) { return O.Ondernemingsrecord.Eigenaar(); }
 
 long double IngevoerdAandeel(int Persoon) {
@@ -169,13 +169,12 @@ QTableWidgetItem* Cel(const AnsiString& Tekst, bool Rechts) {
     return C;
 }
 
-// The completeness flag of a building or parcel, which the slot lists' tidying sets: byte 264 of a building
-// (lists B and C), byte 191 of a parcel (list A).
+// The completeness flag of a building (lists B and C) or parcel (list A), which the slot lists' tidying sets.
 bool SlotCompleet(const char* Code, Int32 Slot) {
     const std::size_t I = static_cast<std::size_t>(std::clamp<Int32>(Slot, 1, SlotsPerJaarstuklijst) - 1);
-    if (std::string_view(Code) == "030.00") return JaarstuklijstB[I].Bytes[264] != 0;
-    if (std::string_view(Code) == "032.00") return JaarstuklijstC[I].Bytes[264] != 0;
-    return JaarstuklijstA[I].Bytes[191] != 0;
+    if (std::string_view(Code) == "030.00") return JaarstuklijstB[I].Compleet();
+    if (std::string_view(Code) == "032.00") return JaarstuklijstC[I].Compleet();
+    return JaarstuklijstA[I].Compleet();
 }
 
 }  // namespace

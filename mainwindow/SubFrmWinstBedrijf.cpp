@@ -26,7 +26,9 @@ namespace {
 
 // The enterprise record's capital at the start and the end of the year and its profit balance (posts
 // 21035 amounts 6 and 3 and post 21022 amount 3, as the recalculation stores them).
-constexpr std::array<std::size_t, 3> OndernemingPlaatsen{240, 244, 300};
+constexpr std::array<TOndernemingsrecordIndeling::G, 3> OndernemingPlaatsen{
+    TOndernemingsrecordIndeling::VermogenBegin, TOndernemingsrecordIndeling::VermogenEind,
+    TOndernemingsrecordIndeling::SaldoWinstEind};
 
 // On 010.10 what remains after the shares stands this far right of the enterprise's totals.
 constexpr int RestAfstand = 110;

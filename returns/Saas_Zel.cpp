@@ -693,7 +693,7 @@ void TMigratieMapping::schrijfPriveInvestering(const TPriveKaart& k, bool Desinv
     SchrijfInteger("Betaald", k.Getal(PK::Betaald));
     SchrijfInteger("TotAftrek", k.Getal(PK::Aftrek));
     SchrijfInteger("VoorAftrek", k.Getal(PK::EerderAfgetrokken));
-    SchrijfTekst("Antillen", k.Tekst(PK::Caribisch, 1));
+    SchrijfTekst("Antillen", k.Tekst(PK::Caribisch));
     // A disinvestment keeps its investment date as it was typed, also when that is no date.
     if (Desinvestering) SchrijfTekst("DatInvest", k.Investeringsdatum());
     else SchrijfDatum("DatInvest", k.Investeringsdatum());
@@ -701,12 +701,12 @@ void TMigratieMapping::schrijfPriveInvestering(const TPriveKaart& k, bool Desinv
     SchrijfInteger("InvestAftrek", k.Getal(PK::AftrekDitJaar));
     SchrijfDecimaal("PercMilieuAftrek", k.Reeel(PK::MiaPercentage));
     SchrijfInteger("Volgnummer", k.Getal(PK::Volgnummer));
-    const AnsiString anders = k.Tekst(PK::Soortcode, 1);
+    const AnsiString anders = k.Tekst(PK::Soortcode);
     SchrijfTekst("Anders", anders == "a" ? "1" : anders == "b" ? "0" : "");
     SchrijfDecimaal("AandeelOnderneming", k.Reeel(PK::Aandeel));
-    SchrijfTekst("InvAftrekKeus", k.Tekst(PK::KiaVlag, 1));
-    SchrijfTekst("EMilieucategorieN", migMilieucategorie(TrimSpaties(k.Tekst(PK::Categorie, 1))));
-    SchrijfTekst("Meldingsnummer", k.Tekst(PK::Meldingsnummer, 10));
+    SchrijfTekst("InvAftrekKeus", k.Tekst(PK::KiaVlag));
+    SchrijfTekst("EMilieucategorieN", migMilieucategorie(TrimSpaties(k.Tekst(PK::Categorie))));
+    SchrijfTekst("Meldingsnummer", k.Tekst(PK::Meldingsnummer));
     EindeTag("Investering");
 }
 
@@ -969,10 +969,10 @@ void TMigratieMapping::schrijfOndernemingsInvestering(const TOndernemingsKaart& 
     SchrijfInteger("InvestBedrag", k.Ingevuld(OK::Bedrag));
     SchrijfDatum("DatIngebruik", k.InGebruikDatum());
     SchrijfInteger("Betaald", k.Ingevuld(OK::Betaald));
-    SchrijfTekst("InvAftrekKeus", k.Tekst(OK::KiaVlag, 1));
-    SchrijfTekst("EMilieucategorieN", migMilieucategorie(TrimSpaties(k.Tekst(OK::Categorie, 1))));
-    SchrijfTekst("Meldingsnummer", k.Tekst(OK::Meldingsnummer, 10));
-    SchrijfTekst("Antillen", k.Tekst(OK::Caribisch, 1));
+    SchrijfTekst("InvAftrekKeus", k.Tekst(OK::KiaVlag));
+    SchrijfTekst("EMilieucategorieN", migMilieucategorie(TrimSpaties(k.Tekst(OK::Categorie))));
+    SchrijfTekst("Meldingsnummer", k.Tekst(OK::Meldingsnummer));
+    SchrijfTekst("Antillen", k.Tekst(OK::Caribisch));
     SchrijfInteger("DitInvestAftrek", k.Ingevuld(OK::AftrekDitJaar));
     SchrijfInteger("VolgAftrek", k.Ingevuld(OK::AftrekVolgendJaar));
     SchrijfInteger("EnergieAftrek", k.Ingevuld(OK::EiaDitJaar));
@@ -1016,6 +1016,7 @@ void TMigratieMapping::schrijfJaarstukRij(const TKaart& k, const TCode& c,
 
 void TMigratieMapping::schrijfOnderneming(TWbStream& o, const AnsiString& Naam) {
     const TOndernemingsrecord& rec = o.Ondernemingsrecord;
+    using I = TOndernemingsrecordIndeling;
     migBlok("SchrijfOnderneming", [&] {
         BeginTag("Algemene_Gegevens");
         // Written also for the filer (0): the only value a required integer gives.
@@ -1031,20 +1032,20 @@ void TMigratieMapping::schrijfOnderneming(TWbStream& o, const AnsiString& Naam) 
         // capital at the start and the end, the other fiscal reserves at the end, the owner letter, the kind of
         // investment deduction, assets and liabilities, the old-age reserve and the profit balance at the start
         // and the end, the kind of annual accounts and the cessation mark.
-        SchrijfInteger("OndernemingsVerm0101", rec.Getal(240));
-        SchrijfInteger("OndernemingsVerm3112", rec.Getal(244));
-        SchrijfInteger("OverigeReserves3112", rec.Getal(248));
+        SchrijfInteger("OndernemingsVerm0101", rec.Getal(I::VermogenBegin));
+        SchrijfInteger("OndernemingsVerm3112", rec.Getal(I::VermogenEind));
+        SchrijfInteger("OverigeReserves3112", rec.Getal(I::OverigeReservesEind));
         SchrijfTekst("Ond_VoorwieS1", rec.EigenaarLetter());
         SchrijfTekst("Ond_SoortINVAF", rec.Soortcode());
         SchrijfInteger("TotaalActiva0101", rec.ActivaBegin());
         SchrijfInteger("TotaalActiva3112", rec.ActivaEind());
         SchrijfInteger("TotaalPassiva0101", rec.PassivaBegin());
         SchrijfInteger("TotaalPassiva3112", rec.PassivaEind());
-        SchrijfInteger("StandFor0101", rec.Getal(288));
-        SchrijfInteger("StandFor3112", rec.Getal(292));
-        SchrijfInteger("SaldoWinst0101", rec.Getal(296));
-        SchrijfInteger("SaldoWinst3112", rec.Getal(300));
-        SchrijfInteger("iSoortOndernemingN", rec.Getal(304));
+        SchrijfInteger("StandFor0101", rec.Getal(I::OudedagsreserveBegin));
+        SchrijfInteger("StandFor3112", rec.Getal(I::OudedagsreserveEind));
+        SchrijfInteger("SaldoWinst0101", rec.Getal(I::SaldoWinstBegin));
+        SchrijfInteger("SaldoWinst3112", rec.Getal(I::SaldoWinstEind));
+        SchrijfInteger("iSoortOndernemingN", rec.Rekeningsoort());
         SchrijfInteger("iEindeOnderneming", rec.Resultaat(0));
         for (int p = 0; p < AantalPersonen(); ++p) {
             BeginTag(MigPersoonBlokken[static_cast<size_t>(p)]);

@@ -385,12 +385,12 @@ protected:
         using OK = TOndernemingsKaart;
         OK& bus = OndernemingsKaart(1);
         bus.ZetOmschrijving("Bestelauto");
-        bus.ZetTekst(25, 8, "15032020");
-        bus.ZetTekst(34, 8, "01062020");
+        rt::bytes::putShortString(bus.Bytes.data() + 25, 8, "15032020");
+        rt::bytes::putShortString(bus.Bytes.data() + 34, 8, "01062020");
         bus.ZetGetal(OK::Bedrag, 2, 20000);
         bus.ZetGetal(OK::Betaald, 2, 20000);
-        bus.ZetTekst(OK::KiaVlag, 1, "j");
-        bus.ZetTekst(OK::Categorie, 1, "5");
+        bus.ZetTekst(OK::KiaVlag, "j");
+        bus.ZetTekst(OK::Categorie, "5");
         winkel.SchrijfStream();
         PersoonsCode(0, 12104) = "j";
         // Gifts with a valid and an invalid RSIN and ordinary gifts of two kinds, a sale of shares of a

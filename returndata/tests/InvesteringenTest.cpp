@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "TestJaarstukken.h"
+#include "platform/rt/Bytes.h"
 #include "platform/rt/Rounding.h"
 #include "returndata/AangifteTabellen.h"
 
@@ -23,12 +24,12 @@ struct Investeringen : ::testing::Test {
     OK& Kaart(int i, Int32 bedrag, const char* kia = "j", const char* categorie = "5") {
         OK& k = OndernemingsKaart(i);
         k.ZetOmschrijving("Kaart " + std::to_string(i));
-        k.ZetTekst(25, 8, "01032020");
-        k.ZetTekst(34, 8, "01032020");
+        rt::bytes::putShortString(k.Bytes.data() + 25, 8, "01032020");
+        rt::bytes::putShortString(k.Bytes.data() + 34, 8, "01032020");
         k.ZetGetal(OK::Bedrag, 2, bedrag);
         k.ZetGetal(OK::Betaald, 2, bedrag);
-        k.ZetTekst(OK::KiaVlag, 1, kia);
-        k.ZetTekst(OK::Categorie, 1, categorie);
+        k.ZetTekst(OK::KiaVlag, kia);
+        k.ZetTekst(OK::Categorie, categorie);
         return k;
     }
     void Bereken() { BerekenInvesteringsaftrek(*onderneming, onderneming->Bijzondere); }
@@ -89,7 +90,7 @@ TEST_F(Investeringen, SharesOfAPartnershipAndOfASoleProprietorship) {
 TEST_F(Investeringen, AnAssetNotYetInUseSplitsItsDeductionByWhatWasPaid) {
     // KIA 28% of 3568 = 999.04 -> 1000 rounded up; of it 400 was paid: 400 this year, 600 next year.
     OK& k = Kaart(1, 3568);
-    k.ZetTekst(34, 8, "");  // not taken into use
+    rt::bytes::putShortString(k.Bytes.data() + 34, 8, "");  // not taken into use
     k.ZetGetal(OK::Betaald, 2, 400);
     Bereken();
     const OK& c = OndernemingsKaart(1);
@@ -115,7 +116,7 @@ TEST_F(Investeringen, EarlierYearCardsSplitTheRestOfTheirDeduction) {
     EXPECT_EQ(Investeringsregel(0, 0, 105).Veld[17], 600);
     EXPECT_EQ(Investeringsregel(0, 2, 105).Veld[17], 600);
     // In use in the book year: all of it this year.
-    OndernemingsKaart(301).ZetTekst(34, 8, "01022020");
+    rt::bytes::putShortString(OndernemingsKaart(301).Bytes.data() + 34, 8, "01022020");
     Bereken();
     EXPECT_EQ(OndernemingsKaart(301).Getal(OK::AftrekDitJaar, 2), 1000);
     EXPECT_EQ(OndernemingsKaart(301).Getal(OK::AftrekVolgendJaar, 2), 0);
@@ -130,8 +131,8 @@ TEST_F(Investeringen, TheSmallScaleDeductionOfAPersonStopsAt16307) {
 }
 
 TEST_F(Investeringen, CardsBeforeTheReferenceDateUseTheFieldOfTheEarlierRules) {
-    Kaart(1, 10000).ZetTekst(25, 8, "31122019");
-    Kaart(2, 10000).ZetTekst(25, 8, "01012020");
+    rt::bytes::putShortString(Kaart(1, 10000).Bytes.data() + 25, 8, "31122019");
+    rt::bytes::putShortString(Kaart(2, 10000).Bytes.data() + 25, 8, "01012020");
     JaarstukTekst(1) = "01072019";
     JaarstukTekst(2) = "30062020";
     Bereken();
@@ -165,7 +166,7 @@ TEST_F(Investeringen, SpecialCardsSortByDateThenLongerDescriptionFirstAndStable)
     auto& kaarten = onderneming->Bijzondere[0];
     for (std::size_t i = 0; i < std::size(invoer); ++i) {
         kaarten[i].ZetOmschrijving(invoer[i].omschrijving);
-        kaarten[i].ZetTekst(25, 8, invoer[i].datum);
+        rt::bytes::putShortString(kaarten[i].Bytes.data() + 25, 8, invoer[i].datum);
         kaarten[i].ZetGetal(PK::Bedrag, 1000);
     }
     // An empty card before them goes after them.
@@ -187,7 +188,7 @@ TEST_F(Investeringen, DivestmentYearsAndTheThreshold) {
     for (const Geval& g : gevallen) {
         PK& k = PriveKaart(0, i++);
         k.ZetOmschrijving(g.in);
-        k.ZetTekst(25, 8, g.in);
+        rt::bytes::putShortString(k.Bytes.data() + 25, 8, g.in);
     }
     BerekenDesinvesteringen(0);
     for (int j = 201; j < i; ++j) {
@@ -195,7 +196,7 @@ TEST_F(Investeringen, DivestmentYearsAndTheThreshold) {
         bool gevonden = false;
         for (const Geval& g : gevallen)
             if (k.Omschrijving() == g.in) {
-                EXPECT_EQ(k.Tekst(25, 8), g.uit) << g.in;
+                EXPECT_EQ(rt::bytes::getShortString(k.Bytes.data() + 25, 8), g.uit) << g.in;
                 gevonden = true;
             }
         EXPECT_TRUE(gevonden);
@@ -204,7 +205,7 @@ TEST_F(Investeringen, DivestmentYearsAndTheThreshold) {
     for (Int32 prijs : {2400, 2401}) {
         InitPriveInvesteringen();
         PK& k = PriveKaart(0, 201);
-        k.ZetTekst(25, 8, "2017");
+        rt::bytes::putShortString(k.Bytes.data() + 25, 8, "2017");
         k.ZetGetal(PK::Bedrag, 5000);
         k.ZetGetal(PK::Overdrachtsprijs, prijs);
         k.ZetReeel(PK::Percentage, 0, 28);
@@ -225,7 +226,7 @@ TEST_F(Investeringen, EarlierYearPersonCards) {
     k.ZetOmschrijving("Oud");
     k.ZetGetal(PK::Aftrek, 1000);
     k.ZetGetal(PK::Betaald, 400);
-    k.ZetTekst(PK::Caribisch, 1, "j");
+    k.ZetTekst(PK::Caribisch, "j");
     BerekenVoorgaandeJarenPrive(1);
     EXPECT_EQ(PersoonsItem(1, 6233), 400);
     EXPECT_EQ(PersoonsItem(1, 6234), 400);

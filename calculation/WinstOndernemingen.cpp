@@ -40,9 +40,10 @@ TOndernemingCijfers OndernemingCijfersVan(const TWbStream& w) {
         for (int f = 1; f <= 20; ++f) o.Rij[q][static_cast<std::size_t>(f - 1)] = rec.Resultaatcijfer(p, f);
         o.DerdeRij[q] = rec.DerdeRij(p);
         o.Partnertabel[q] = {rec.Partnertabel(p, 0), rec.Partnertabel(p, 1)};
-        o.Cijfer6366[q] = rec.Eindvermogen(p);
-        o.Cijfer6367[q] = rec.Beginvermogen(p);
-        o.Cijfer6374[q] = rec.Winstaandeel(p);
+        const TOndernemingsrecord::TPersoonsdeel deel = rec.Persoonsdeel(p);
+        o.Cijfer6366[q] = deel.Eindvermogen;
+        o.Cijfer6367[q] = deel.Beginvermogen;
+        o.Cijfer6374[q] = deel.Winst;
     }
     return o;
 }

@@ -315,6 +315,27 @@ bool ControleerOndernemingen(int p) {
     return std::none_of(vlaggen.begin(), vlaggen.end(), [](bool b) { return b; });
 }
 
+bool WinstZonderBalans(const TWbStream& Onderneming, int p) {
+    const int q = Pers(p);
+    const TOndernemingsrecord& r = Onderneming.Ondernemingsrecord;
+    if (!Onderneming.HeeftJaarstukken() || (r.Eigenaar() != q && r.Eigenaar() != 2) || !r.EigenJaarstuk()) return false;
+    return r.ActivaEind() == 0 && r.PassivaEind() == 0 && r.Winstsaldo() != 0;
+}
+
+AnsiString BalansOntbreektTekst(int p) {
+    AnsiString namen;
+    for (Int32 i = 0; i < Ondernemingen.Count(); ++i) {
+        const TWbStream& o = Ondernemingen.GetOnderneming(i);
+        if (!WinstZonderBalans(o, p)) continue;
+        namen += (namen.empty() ? "" : ", ") + o.OndernemingNaam();
+    }
+    if (namen.empty()) return {};
+    return "De jaarstukken van " + namen +
+           " hebben geen balans. De winst in de aangifte volgt uit de kapitaalsvergelijking (vermogen eind "
+           "jaar min begin jaar, plus onttrekkingen, min stortingen), niet uit de resultatenrekening: vul de "
+           "balans in (Jaarstukken, 200.00 Balans).";
+}
+
 void KopieerAangifteNaarIndicatie(bool overnemen) {
     WisIndicatieVolgendJaar();
     // The persons' identification numbers and the filer's registration numbers have no place in the

@@ -282,6 +282,19 @@ AnsiString EigenWoningOpmerking(const AnsiString& Letter) {
     return {};
 }
 
+AnsiString AutoOpmerking(const AnsiString& Letter) {
+    const Int32 Laatste = std::min<Int32>(KaartVulteller - 1, static_cast<Int32>(Kaartenbak.size()));
+    for (Int32 N = 1; N <= Laatste; ++N) {
+        const TKaartPositie& Pos = Kaartenbak[static_cast<std::size_t>(N - 1)];
+        const TKaart& K = Pos.Kaart;
+        if (Pos.Status != KaartVrij && K.KaartCode == "0820.10" && K.Persoonsletter == Letter && K.Bedrag[1] != 0 &&
+            rt::trim(K.Codeteken).empty())
+            return "Klasse toelating leeg: tarief van v\xF3\xF3r 2016 (25%). Vul in: 7 = 2020, 6 = 2019, 4 = 2017/2018 (22%), "
+                   "3 = 2016, 5 = ouder dan 15 jaar";
+    }
+    return {};
+}
+
 // ---------------------------------------------------------------------------------------------------
 // The screen
 
@@ -582,6 +595,7 @@ void TSubFrmDoos::ZetOpmerking() {
     LOpmerking->SetCaption("");
     AnsiString Tekst = OpmerkingVoorCode(HuidigeRubriek.Code, HuidigePersoon());
     if (HuidigeRubriek.Code == "1110.00") Tekst = EigenWoningOpmerking(Kenmerk);
+    if (HuidigeRubriek.Code == "0820.10") Tekst = AutoOpmerking(Kenmerk);
     LOpmerking->SetCaption(Tekst);
     LOpmerking->setVisible(!LOpmerking->Caption().empty());
     if (LOpmerking->isVisibleTo(Doos)) PlaatsOpmerking();

@@ -65,7 +65,7 @@ struct TStakingVraagOnderneming {
 TICompDJ::TICompDJ() : TXBRL_ICust('E') { TaxData()->SetContextPrefix("IComp"); }
 
 bool TICompDJ::Fill() {
-    if (SerialNumber() > 0) Ondernemingen.WisselOnderneming(SerialNumber() - 1);
+    if (SerialNumber() > 0 && !MaakOndernemingHuidig(Builder, SerialNumber() - 1)) return false;
     return VulOnderneming(0);
 }
 

@@ -289,8 +289,7 @@ AnsiString AutoOpmerking(const AnsiString& Letter) {
         const TKaart& K = Pos.Kaart;
         if (Pos.Status != KaartVrij && K.KaartCode == "0820.10" && K.Persoonsletter == Letter && K.Bedrag[1] != 0 &&
             rt::trim(K.Codeteken).empty())
-            return "Klasse toelating leeg: tarief van v\xF3\xF3r 2016 (25%). Vul in: 7 = 2020, 6 = 2019, 4 = 2017/2018 (22%), "
-                   "3 = 2016, 5 = ouder dan 15 jaar";
+            return "Klasse toelating leeg: tarief van v\xF3\xF3r 2016 (25%). Voor 22%: 7 = 2020, 6 = 2019, 4 = 2017/2018";
     }
     return {};
 }

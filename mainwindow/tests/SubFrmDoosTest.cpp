@@ -1135,8 +1135,7 @@ TEST_F(SubFrmDoosTest, TheCarCardAsksTheClassOfFirstRegistrationAndTabFollowsIts
     EXPECT_EQ(K.Bedrag[9], 7500);
     EXPECT_TRUE(F.LOpmerking->isVisible());
     EXPECT_EQ(F.LOpmerking->Caption(),
-              "Klasse toelating leeg: tarief van v\xF3\xF3r 2016 (25%). Vul in: 7 = 2020, 6 = 2019, 4 = 2017/2018 (22%), "
-              "3 = 2016, 5 = ouder dan 15 jaar");
+              "Klasse toelating leeg: tarief van v\xF3\xF3r 2016 (25%). Voor 22%: 7 = 2020, 6 = 2019, 4 = 2017/2018");
     Typ(Getoond[10], "7");
     const TKaart& Na = F.Doos->Lijst().at(0)->Kaart;
     EXPECT_EQ(Na.Codeteken, "7");

@@ -710,7 +710,9 @@ TEST_F(WinstTest, AnEnteredCardShowsInItsSectionsTotalAndTheBalanceDifference) {
 // stands out. 0805.00 and the warnings (F7) say in words that the balance sheet is missing, beside the
 // finding that the comparison does not close.
 TEST_F(WinstTest, ASoleTradersAccountsWithoutABalanceSheetGiveTheirProfitTo080500AndSayWhatIsMissing) {
-    // As the program's start registers them.
+    // As the program's start registers them (another test may have emptied the hooks).
+    RegistreerRekenstaat();
+    RegistreerHerberekening();
     RegistreerJaarstukkenScherm();
     RegistreerHoofdActies();
     TZelHoofdForm& H = StartMetCompletePersoon();

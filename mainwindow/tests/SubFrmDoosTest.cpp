@@ -948,30 +948,19 @@ TEST_F(SubFrmDoosTest, AnOwnHomeWithAValueAndNoPeriodSaysWhyItsForfaitIsEmpty) {
     ASSERT_EQ(V->NewLabels[2]->Caption(), "dd/mm-dd/mm");
     ASSERT_EQ(rt::trim(V->NewLabels[4]->Caption()), "WOZ-waarde");
     ASSERT_EQ(V->NewLabels[6]->Caption(), "Forfait");
-    const auto Typ = [](TKolomGrid* G, const char* Tekst) {
-        G->setFocus(Qt::OtherFocusReason);
-        G->GaNaarCel(0, 0);
-        vq::processMessages();
-        TypEnEnter(Tekst);
-    };
     const auto Zichtbaar = [&F] {
         // Shown on the screen, not only inside a parent that clips it.
         return F.LOpmerking->isVisible() && !F.LOpmerking->visibleRegion().isEmpty();
     };
     EXPECT_FALSE(Zichtbaar());
-    Typ(V->KolomGrids[4], "350000");
+    TypInCel(V->KolomGrids[4], "350000");
     const TKaart& K = F.Doos->Lijst().at(0)->Kaart;
     ASSERT_EQ(K.Bedrag[1], 350000);
     EXPECT_EQ(K.Bedrag[3], 0);
     EXPECT_EQ(F.LOpmerking->Caption(), "Vul de periode in: zonder periode geen forfait (Ctrl+J geeft u direct 01/01-31/12)");
     EXPECT_TRUE(Zichtbaar());
     EXPECT_LE(F.LOpmerking->width(), F.LOpmerking->sizeHint().width() + 1);
-    V->KolomGrids[2]->setFocus(Qt::OtherFocusReason);
-    V->KolomGrids[2]->GaNaarCel(0, 0);
-    vq::processMessages();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_J, Qt::ControlModifier);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    vq::processMessages();
+    HeelJaarInCel(V->KolomGrids[2]);
     const TKaart& Na = F.Doos->Lijst().at(0)->Kaart;
     EXPECT_EQ(Na.VeldA, "0101-3112");
     EXPECT_EQ(Na.Bedrag[3], 2100);
@@ -1114,21 +1103,10 @@ TEST_F(SubFrmDoosTest, TheCarCardAsksTheClassOfFirstRegistrationAndTabFollowsIts
     EXPECT_EQ(Tab, Invoer);
 
     // A car with its value and period and no class: 25 %, and the remark under the card says what the class is.
-    const auto Typ = [](TKolomGrid* G, const char* Tekst) {
-        G->setFocus(Qt::OtherFocusReason);
-        G->GaNaarCel(0, 0);
-        vq::processMessages();
-        TypEnEnter(Tekst);
-    };
-    Typ(Getoond[0], "Bestelauto");
-    Typ(Getoond[2], "12abc3");
-    Getoond[3]->setFocus(Qt::OtherFocusReason);
-    Getoond[3]->GaNaarCel(0, 0);
-    vq::processMessages();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_J, Qt::ControlModifier);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    vq::processMessages();
-    Typ(Getoond[4], "30000");
+    TypInCel(Getoond[0], "Bestelauto");
+    TypInCel(Getoond[2], "12abc3");
+    HeelJaarInCel(Getoond[3]);
+    TypInCel(Getoond[4], "30000");
     const TKaart& K = F.Doos->Lijst().at(0)->Kaart;
     EXPECT_EQ(K.VeldA, "12-ABC-3");
     EXPECT_EQ(K.VeldC, "0101-3112");
@@ -1136,7 +1114,7 @@ TEST_F(SubFrmDoosTest, TheCarCardAsksTheClassOfFirstRegistrationAndTabFollowsIts
     EXPECT_TRUE(F.LOpmerking->isVisible());
     EXPECT_EQ(F.LOpmerking->Caption(),
               "Klasse toelating leeg: tarief van v\xF3\xF3r 2016 (25%). Voor 22%: 7 = 2020, 6 = 2019, 4 = 2017/2018");
-    Typ(Getoond[10], "7");
+    TypInCel(Getoond[10], "7");
     const TKaart& Na = F.Doos->Lijst().at(0)->Kaart;
     EXPECT_EQ(Na.Codeteken, "7");
     EXPECT_EQ(Na.Bedrag[9], 6600);

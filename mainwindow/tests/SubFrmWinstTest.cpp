@@ -756,22 +756,11 @@ TEST_F(WinstTest, ASoleTradersAccountsWithoutABalanceSheetGiveTheirProfitTo08050
     Pagina("0820.10");
     TFrameDoos* V = A->Doos->KaartView();
     ASSERT_TRUE(V && A->Doos->KaartViewGetoond());
-    const auto Typ = [](TKolomGrid* G, const char* Tekst) {
-        G->setFocus(Qt::OtherFocusReason);
-        G->GaNaarCel(0, 0);
-        vq::processMessages();
-        TypEnEnter(Tekst);
-    };
     // Slots: description, in 2019, registration, period, catalogue value.
-    Typ(V->KolomGrids[0], "Bestelauto");
-    Typ(V->KolomGrids[2], "12abc3");
-    V->KolomGrids[3]->setFocus(Qt::OtherFocusReason);
-    V->KolomGrids[3]->GaNaarCel(0, 0);
-    vq::processMessages();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_J, Qt::ControlModifier);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    vq::processMessages();
-    Typ(V->KolomGrids[4], "30000");
+    TypInCel(V->KolomGrids[0], "Bestelauto");
+    TypInCel(V->KolomGrids[2], "12abc3");
+    HeelJaarInCel(V->KolomGrids[3]);
+    TypInCel(V->KolomGrids[4], "30000");
     EXPECT_EQ(A->Doos->Lijst().at(0)->Kaart.Bedrag[9], 7500);
 
     Pagina("0805.00");

@@ -497,18 +497,79 @@ bool moveToTrash(std::string_view path, bool deleteWhenNoTrash) {
 
 namespace {
 
-// A folder made by this program: shared with the group of the folder above it as a file is.
+bool groupMayWrite(const std::string& folder) {
+    struct stat st {};
+    return ::stat(folder.c_str(), &st) == 0 && (st.st_mode & S_IWGRP) != 0;
+}
+
+// A temporary name beside the target (UTF-8): hidden and ending in .tmp, so that no folder search of the
+// program picks it up.
+std::string hiddenTempName(const std::string& folder, const std::string& u) {
+    return folder + "/." + u.substr(u.rfind('/') + 1) + "." + hex8(randomNumber(0xFFFFFFFFu)) + ".tmp";
+}
+
+// A folder made by this program: shared with the group of the folder above it as a file is. Made in such a
+// folder under its own name, it would for a moment be its maker's alone (the umask's bits), and a colleague
+// whose program found it then could not write in it: it is made under a hidden name, shared, and renamed to
+// its name, which it never takes from a folder that stands there already. errno says why on failure.
 bool makeFolderUtf8(const std::string& u) {
-    if (::mkdir(u.c_str(), 0777) != 0) return false;
-    const int fd = ::open(u.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const std::string parent = utf8Parent(u);
+    if (!groupMayWrite(parent)) return ::mkdir(u.c_str(), 0777) == 0;
+    struct stat st {};
+    if (::lstat(u.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    std::string temp;
+    for (int attempt = 0;; ++attempt) {
+        temp = hiddenTempName(parent, u);
+        if (::mkdir(temp.c_str(), 0777) == 0) break;
+        if (errno != EEXIST || attempt == 99) return false;
+    }
+    const int fd = ::open(temp.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd >= 0) {
-        shareWithFolderGroup(fd, utf8Parent(u));
+        shareWithFolderGroup(fd, parent);
         ::close(fd);
     }
-    return true;
+    int e = renameNoReplace(temp, u);
+    if (e == 0) return true;
+    ::rmdir(temp.c_str());
+    if (e == ENOTEMPTY || e == ENOTDIR) e = EEXIST;  // another made it meanwhile
+    errno = e;
+    return false;
 }
 
 }  // namespace
+
+int openNewFileUtf8(const std::string& u, int flags) {
+    flags |= O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    const std::string folder = utf8Parent(u);
+    if (groupMayWrite(folder)) {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::string temp = hiddenTempName(folder, u);
+            const int fd = ::open(temp.c_str(), flags, 0666);
+            if (fd < 0) {
+                if (errno == EEXIST) continue;
+                return -1;
+            }
+            shareWithFolderGroup(fd, folder);
+            // A link never replaces what stands under the name.
+            const int e = ::link(temp.c_str(), u.c_str()) == 0 ? 0 : errno;
+            ::unlink(temp.c_str());
+            if (e == 0) return fd;
+            ::close(fd);
+            if (e == ENOENT && isFolderUtf8(folder)) continue;  // the clean-up of a save took it away
+            if (e != EPERM && e != EOPNOTSUPP && e != ENOSYS) {
+                errno = e;
+                return -1;
+            }
+            break;  // a file system without hard links: made under its name after all
+        }
+    }
+    const int fd = ::open(u.c_str(), flags, 0666);
+    if (fd >= 0) shareWithFolderGroup(fd, folder);
+    return fd;
+}
 
 bool createDirectory(std::string_view path) {
     const std::string u = utf8(paths::excludeTrailingSeparator(path));
@@ -704,9 +765,8 @@ FileHandle createExclusive(std::string_view path) {
         fail(winerr::kPathNotFound);
         return FileHandle();
     }
-    FileHandle h(::open(u.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    FileHandle h(openNewFileUtf8(u, O_WRONLY));
     if (!h.isOpen()) failForPath(errno, u, winerr::kFileExists);
-    else shareWithFolderGroup(h.fd(), utf8Parent(u));
     return h;
 }
 
@@ -805,8 +865,7 @@ AtomicFile::AtomicFile(std::string_view path) : target_(utf8(path)) {
     const std::string name = target_.substr(target_.rfind('/') + 1);
     removeStaleTempsOf(folder, name);
     for (int attempt = 0; attempt < 100 && !file_.isOpen(); ++attempt) {
-        // Hidden and ending in .tmp, so no folder search of the program picks it up.
-        temp_ = folder + "/." + name + "." + hex8(randomNumber(0xFFFFFFFFu)) + ".tmp";
+        temp_ = hiddenTempName(folder, target_);
         file_ = FileHandle(::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (!file_.isOpen() && errno != EEXIST) {
             const int e = errno;

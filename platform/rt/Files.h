@@ -80,7 +80,8 @@ bool deleteTree(std::string_view path);
 // under $XDG_DATA_HOME/Trash, or .Trash-<uid> at the top of another file system). When that is not
 // possible, deletes it if deleteWhenNoTrash is set, else fails.
 bool moveToTrash(std::string_view path, bool deleteWhenNoTrash = false);
-// One folder; the parent must exist (3), the folder must not (183). Shared as shareWithFolderGroup says.
+// One folder; the parent must exist (3), the folder must not (183). Shared as shareWithFolderGroup says; in a
+// folder its group may write into, it takes its name only once it is shared, as a file does (openNewFileUtf8).
 bool createDirectory(std::string_view path);
 // The folder and every missing parent; true when it exists afterwards. Each folder made is shared with the
 // group of the folder it is made in, as by createDirectory.
@@ -93,6 +94,11 @@ bool forceDirectories(std::string_view path);
 // Where the maker is no member of the folder's group, the file stays as the umask made it. In a folder its
 // group cannot write into nothing changes.
 void shareWithFolderGroup(int fd, const std::string& utf8Folder);
+// Opens a new file under the name (UTF-8) with the access flags (O_WRONLY or O_RDWR, and others that open
+// takes): never one that exists, a symbolic link included (errno EEXIST). Shared as shareWithFolderGroup says;
+// in a folder its group may write into, the file takes its name only once it is shared (made under a hidden
+// name and linked), so that a colleague never finds it only its maker's to write. -1 and errno on failure.
+int openNewFileUtf8(const std::string& utf8Path, int flags);
 
 // Whether a name that is a symbolic link is followed or refused (5).
 enum class Links { Follow, Refuse };
@@ -149,7 +155,7 @@ private:
 
 // Creates a file that must not exist yet, in one step (lock files rely on it): fails with 80 when
 // anything stands under the name, a symbolic link included (never followed). The handle is open for
-// writing; the file is shared as shareWithFolderGroup says.
+// writing; the file is shared as openNewFileUtf8 says.
 FileHandle createExclusive(std::string_view path);
 // Same, writing the bytes; a failed write removes the file again.
 bool createExclusive(std::string_view path, std::string_view bytes);

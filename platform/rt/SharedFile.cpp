@@ -20,11 +20,13 @@ constexpr int kSharedFileEof = 38;  // the system's "reached the end of the file
 
 // Opens the name itself, never what a link names, and only a regular file: a list or lock on a share that is
 // a link would have its target written, and a pipe would block the open or the first read for ever. Opened
-// without blocking, so that a pipe cannot hold up the open itself; the flag is cleared again for a file.
-int sharedFileOpenFd(std::string_view path, int flags, bool* created = nullptr) {
+// without blocking, so that a pipe cannot hold up the open itself; the flag is cleared again for a file. A
+// new file is made as openNewFileUtf8 makes it.
+int sharedFileOpenFd(std::string_view path, int flags, bool create = false) {
     const std::string name = cp1252::toUtf8(path);
     int fd;
-    do fd = ::open(name.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    do fd = create ? openNewFileUtf8(name, flags | O_NONBLOCK)
+                   : ::open(name.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         if (errno == ELOOP) fail(winerr::kAccessDenied);
@@ -38,11 +40,6 @@ int sharedFileOpenFd(std::string_view path, int flags, bool* created = nullptr) 
         return -1;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (created) {
-        const size_t k = name.rfind('/');
-        shareWithFolderGroup(fd, k == std::string::npos ? std::string(".") : k == 0 ? std::string("/") : name.substr(0, k));
-        *created = true;
-    }
     return fd;
 }
 
@@ -77,8 +74,7 @@ bool SharedFile::openOrCreate(std::string_view path) {
     // Made here (then shared with the folder's group) or opened as another program left it; one that goes
     // between the two tries is made again.
     for (int attempt = 0; attempt < 10; ++attempt) {
-        bool created = false;
-        fd_ = sharedFileOpenFd(path, O_RDWR | O_CREAT | O_EXCL, &created);
+        fd_ = sharedFileOpenFd(path, O_RDWR, true);
         if (fd_ >= 0 || lastError() != winerr::kFileExists) return fd_ >= 0;
         fd_ = sharedFileOpenFd(path, O_RDWR);
         if (fd_ >= 0 || lastError() != winerr::kFileNotFound) return fd_ >= 0;

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QAbstractTextDocumentLayout>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -75,6 +76,8 @@ void BM_RtfHerpaginerenNaWijziging(benchmark::State& state) {
     ZorgVoorApplicatie();
     rtf::RtfDocument d;
     d.load(RtfBenchDocument());
+    // As an editor shows it: with a layout of its own, whose edits the printer's copy follows.
+    d.body().documentLayout();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     rtf::RtfPrinter p(d);

@@ -350,6 +350,46 @@ TEST_F(RtfWeergever, ATemplateCutToTheBoundsOfALetterSaysWhatWasCut) {
                                   "Het is afgedrukt met deze aanpassingen.");
 }
 
+// The office's letterhead in small capitals, merged and made a PDF: its words as capitals, the letters
+// that were small at 70 % of the capitals' height (they printed as specks).
+TEST_F(RtfWeergever, ALetterheadInSmallCapitalsPrintsAtItsSize) {
+    fs::create_directories(map / "brieven");
+    Dir_Teksten = Pad("teksten");
+    Dir_Brieven = Pad("brieven");
+    TBriefToetsHooks h;
+    h.MoetZorgtoeslagAfdrukken = [](int, int&, int&) { return false; };
+    h.MoetKgbAfdrukken = [](int, std::string_view) { return false; };
+    h.MoetHuurtoeslagAfdrukken = [](int, std::string_view) { return false; };
+    RegistreerBriefToetsHooks(std::move(h));
+    RegistreerBrieven();
+    PersoonsTekst(0, 10114) = "J.";
+    PersoonsTekst(0, 10021) = "Jansen";
+    std::ofstream(map / "brieven" / "Aanbiedingsbrief.rtf", std::ios::binary)
+        << "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\paperw11909\\paperh16834\\margl1400\n"
+           "\\pard\\plain\\f0\\fs36 {\\scaps Kantoor Van Dijk Belastingadvies}\\par\n"
+           "\\pard\\plain\\f0\\fs20 Geachte [naam],\\par\n}";
+    e->Uitvoersoort = usPdf;
+    DrukAfdrukOnderdeel(0, 12);
+    EXPECT_TRUE(meldingen.empty()) << meldingen[0].Tekst;
+    const fs::path pdf = map / "teksten" / "Jansen 2020 Aanbiedingsbrief.pdf";
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string tekst = WeergeverBlad(pdf, 1);
+    EXPECT_NE(tekst.find("KANTOOR VAN DIJK BELASTINGADVIES"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("Geachte J. Jansen,"), std::string::npos) << tekst;
+    // Each word's box is as high as its type: "K" 18 pt, "ANTOOR" 70 % of it.
+    const std::string vakken = WeergeverUitvoer("pdftotext -bbox '" + pdf.string() + "' -");
+    auto hoogte = [&](const std::string& woord) {
+        std::smatch m;
+        const std::regex r("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">" + woord + "</word>");
+        return std::regex_search(vakken, m, r) ? std::stod(m[2]) - std::stod(m[1]) : 0.0;
+    };
+    const double k = hoogte("K"), antoor = hoogte("ANTOOR");
+    ASSERT_GT(k, 10) << vakken;
+    EXPECT_NEAR(antoor / k, 0.7, 0.1) << vakken;
+    EditorModus = false;
+    RegistreerBriefToetsHooks({});
+}
+
 TEST_F(RtfWeergever, ACoverLetterBecomesAPdfWithTheMergedName) {
     fs::create_directories(map / "brieven");
     Dir_Teksten = Pad("teksten");

@@ -682,7 +682,7 @@ private:
         if (c.capitals) word(c.capitals == 1 ? "caps" : "scaps");
         if (c.vertical) word(c.vertical == 1 ? "super" : "sub");
         if (c.foreground > 0) word("cf", c.foreground);
-        if (c.background > 0) word("cb", c.background);
+        if (c.background > 0) word("chcbpat", c.background), word("cb", c.background);
         out += ' ';
         static const char hex[] = "0123456789abcdef";
         for (const QChar q : text) {

@@ -297,8 +297,18 @@ struct RtfSink {
     bool used = false;
     using Run = RtfRun;
     QList<Run> runs;
-    // The cells of the table row being read, each its paragraphs; the table the rows go into.
-    std::vector<std::vector<std::pair<QTextBlockFormat, QList<Run>>>> cells;
+    // The cells of the table row being read, each its paragraphs.
+    using Cells = std::vector<std::vector<std::pair<QTextBlockFormat, QList<Run>>>>;
+    Cells cells;
+    // The rows read of the table being read, with their definitions: the table is made in one go when it
+    // ends, since a text table grows a row at a time in time that grows with its size.
+    struct Row {
+        RtfRowDef def;
+        Cells cells;
+    };
+    std::vector<Row> rows;
+    bool rowsPageBreak = false;  // a page break went before the table's first row
+    // The table just made: the paragraph after it goes into the block that follows it.
     QTextTable* table = nullptr;
     // The list of each RTF list and level, so that numbering goes on over other paragraphs.
     std::map<std::pair<int, int>, QTextList*> lists;
@@ -939,7 +949,7 @@ private:
         return i > 0 && i < static_cast<int>(doc_.colors.size()) ? doc_.colors[i] : QColor();
     }
 
-    // The row read joins the table (which it begins when the text before it was no table).
+    // The row read joins the rows of the table being read.
     void endRow(RtfSink* k = nullptr) {
         if (!k) k = sink();
         if (!k || full_) return;
@@ -947,44 +957,69 @@ private:
         if (!k->runs.isEmpty()) cellParagraph(*k);
         if (!k->cells.empty() && k->cells.back().empty()) k->cells.pop_back();
         if (k->cells.empty()) return;
-        const std::vector<RtfCellDef>& defs = row_.cells;
-        const int cells = static_cast<int>(k->cells.size());
-        const int columns = std::min(kRtfMaxColumns, std::max(cells, static_cast<int>(defs.size())));
-        if (!k->table) {
-            QTextTableFormat tf;
-            tf.setBorder(0);
-            tf.setCellSpacing(0);
-            tf.setBorderCollapse(true);
-            tf.setCellPadding(row_.gap / 20.0);
-            if (row_.left != 0) tf.setLeftMargin(row_.left / 20.0);
-            QList<QTextLength> widths;
-            int before = row_.left;
-            for (int i = 0; i < columns; ++i) {
-                if (i < static_cast<int>(defs.size()) && defs[i].right > before) {
-                    widths.append(QTextLength(QTextLength::FixedLength, (defs[i].right - before) / 20.0));
-                    before = defs[i].right;
-                } else {
-                    widths.append(QTextLength(QTextLength::VariableLength, 0));
-                }
-            }
-            tf.setColumnWidthConstraints(widths);
-            if (k->pageBreak && k->doc == &doc_.body()) {
-                // The page break goes before the paragraph that stands before the table.
-                QTextBlockFormat bf = k->cursor->blockFormat();
-                bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                k->cursor->setBlockFormat(bf);
-                k->pageBreak = false;
-            }
-            k->table = k->cursor->insertTable(1, columns, tf);
-            k->used = true;
-        } else {
-            if (k->table->columns() < columns) k->table->appendColumns(columns - k->table->columns());
-            k->table->appendRows(1);
+        if (k->rows.empty()) {
+            // A page break before the table goes before the paragraph that stands before it.
+            k->rowsPageBreak = k->pageBreak && k->doc == &doc_.body();
+            if (k->rowsPageBreak) k->pageBreak = false;
         }
-        QTextTable& t = *k->table;
-        const int r = t.rows() - 1;
+        k->rows.push_back({row_, std::move(k->cells)});
+        k->cells.clear();
+        lastPicture_ = nullptr;
+    }
+
+    // The rows read become a table (which begins where the text before it was no table). Rows with more
+    // cells than those before them widen the table from there on, as though added at its end.
+    void endTable(RtfSink& k) {
+        if (k.rows.empty()) return;
+        std::vector<RtfSink::Row> rows = std::move(k.rows);
+        k.rows.clear();
+        // The columns the table has when each row joins it.
+        std::vector<int> columnsAt;
+        int columns = 0;
+        for (const RtfSink::Row& row : rows) {
+            const int cells = static_cast<int>(row.cells.size());
+            columns = std::max(columns, std::min(kRtfMaxColumns, std::max(cells, static_cast<int>(row.def.cells.size()))));
+            columnsAt.push_back(columns);
+        }
+        const RtfRowDef& first = rows.front().def;
+        QTextTableFormat tf;
+        tf.setBorder(0);
+        tf.setCellSpacing(0);
+        tf.setBorderCollapse(true);
+        tf.setCellPadding(first.gap / 20.0);
+        if (first.left != 0) tf.setLeftMargin(first.left / 20.0);
+        QList<QTextLength> widths;
+        int before = first.left;
+        for (int i = 0; i < columnsAt.front(); ++i) {
+            if (i < static_cast<int>(first.cells.size()) && first.cells[i].right > before) {
+                widths.append(QTextLength(QTextLength::FixedLength, (first.cells[i].right - before) / 20.0));
+                before = first.cells[i].right;
+            } else {
+                widths.append(QTextLength(QTextLength::VariableLength, 0));
+            }
+        }
+        // Columns added later are as wide as the last one before them.
+        while (widths.size() < columns) widths.append(widths.back());
+        tf.setColumnWidthConstraints(widths);
+        if (k.rowsPageBreak) {
+            QTextBlockFormat bf = k.cursor->blockFormat();
+            bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            k.cursor->setBlockFormat(bf);
+            k.rowsPageBreak = false;
+        }
+        QTextTable& t = *k.cursor->insertTable(static_cast<int>(rows.size()), columns, tf);
+        k.table = &t;
+        k.used = true;
+        for (int r = 0; r < static_cast<int>(rows.size()); ++r) fillRow(k, t, r, rows[r], columnsAt[r]);
+        k.cursor->setPosition(t.lastPosition() + 1);
+        lastPicture_ = nullptr;
+    }
+
+    void fillRow(RtfSink& k, QTextTable& t, int r, const RtfSink::Row& row, int columns) {
+        const std::vector<RtfCellDef>& defs = row.def.cells;
+        const int cells = static_cast<int>(row.cells.size());
         auto def = [&](int i) -> const RtfCellDef* { return i < static_cast<int>(defs.size()) ? &defs[i] : nullptr; };
-        for (int i = 0; i < cells && i < t.columns(); ++i) {
+        for (int i = 0; i < cells && i < columns; ++i) {
             QTextTableCell cell = t.cellAt(r, i);
             QTextTableCellFormat cf = cell.format().toTableCellFormat();
             if (const RtfCellDef* d = def(i)) {
@@ -1003,17 +1038,17 @@ private:
             }
             cell.setFormat(cf);
             QTextCursor c = cell.firstCursorPosition();
-            bool first = true;
-            for (const auto& [bf, runs] : k->cells[i]) {
-                if (first) c.setBlockFormat(bf);
+            bool firstParagraph = true;
+            for (const auto& [bf, runs] : row.cells[i]) {
+                if (firstParagraph) c.setBlockFormat(bf);
                 else c.insertBlock(bf, QTextCharFormat());
-                applyList(*k, c);
-                first = false;
+                applyList(k, c);
+                firstParagraph = false;
                 for (const RtfRun& run : runs) c.insertText(run.text, run.format);
             }
         }
         // Merged cells, best effort: across from the first of a merge, down from the cell above.
-        for (int i = 0; i < cells && i < t.columns(); ++i) {
+        for (int i = 0; i < cells && i < columns; ++i) {
             const RtfCellDef* d = def(i);
             if (d && d->mergeV == 2 && r > 0) {
                 const QTextTableCell above = t.cellAt(r - 1, i);
@@ -1022,8 +1057,8 @@ private:
             }
             if (!d || d->mergeH == 2) continue;
             int span = 1;
-            while (i + span < t.columns() && def(i + span) && def(i + span)->mergeH == 2) ++span;
-            if (i == cells - 1) span = t.columns() - i;  // a row with fewer cells: its last spans the rest
+            while (i + span < columns && def(i + span) && def(i + span)->mergeH == 2) ++span;
+            if (i == cells - 1) span = columns - i;  // a row with fewer cells: its last spans the rest
             if (span > 1) {
                 t.mergeCells(r, i, 1, span);
                 QTextTableCell cell = t.cellAt(r, i);
@@ -1032,9 +1067,6 @@ private:
                 cell.setFormat(cf);
             }
         }
-        k->cells.clear();
-        k->cursor->setPosition(t.lastPosition() + 1);
-        lastPicture_ = nullptr;
     }
 
     void writeParagraph(RtfSink& k, const QTextBlockFormat& f) {
@@ -1043,6 +1075,7 @@ private:
     }
 
     void insertParagraph(RtfSink& k, QTextBlockFormat f) {
+        endTable(k);
         if (k.pageBreak && k.doc == &doc_.body()) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         k.pageBreak = false;
         // The paragraph after a table goes into the block that follows the table.
@@ -1062,6 +1095,7 @@ private:
         flushRun(k);
         if (!k.cells.empty()) endRow(&k);
         if (!k.runs.isEmpty()) writeParagraph(k, blockFormat(para));
+        endTable(k);
         // A page break at the very end of the body starts no empty page.
         k.pageBreak = false;
     }
@@ -1126,6 +1160,7 @@ private:
             if (!k.runs.isEmpty() && k.cells.empty()) insertParagraph(k, blockFormat(st().p));
             k.runs.clear();
             k.cells.clear();
+            endTable(k);
         }
         full_ = true;
     }

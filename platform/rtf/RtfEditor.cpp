@@ -329,11 +329,12 @@ int RtfEditor::pageCount() {
     return printer_->pageCount();
 }
 
-void RtfEditor::print(QPrinter& printer, int fromPage, int toPage, const QString& title) {
+int RtfEditor::print(QPrinter& printer, int fromPage, int toPage, const QString& title) {
     printer_->setUpPage(printer);
-    printer_->print(printer, fromPage, toPage, title);
+    const int leftOut = printer_->print(printer, fromPage, toPage, title);
     // The layout is now the printer's: the status bar's is made again when asked for.
     laidOut_ = false;
+    return leftOut;
 }
 
 void RtfEditor::setHeaderOnEveryPage(bool everyPage) {

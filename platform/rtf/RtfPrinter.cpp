@@ -624,7 +624,11 @@ void RtfPrinter::paintPage(QPainter& painter, int page) {
                   page);
 }
 
-void RtfPrinter::print(QPrinter& printer, int fromPage, int toPage, const QString& title) {
+std::string RtfPrinter::pagesLeftOut() {
+    return "meer dan " + std::to_string(maxPages) + " pagina's: de overige zijn niet afgedrukt";
+}
+
+int RtfPrinter::print(QPrinter& printer, int fromPage, int toPage, const QString& title) {
     setUpPage(printer);
     if (!title.isEmpty()) printer.setDocName(title);
     invalidate();
@@ -633,11 +637,13 @@ void RtfPrinter::print(QPrinter& printer, int fromPage, int toPage, const QStrin
     layout(printer);
     const int last = toPage <= 0 || toPage > pageCount() ? pageCount() : toPage;
     const int first = std::clamp(fromPage, 1, last);
-    for (int page = first; page <= last; ++page) {
+    const int end = std::min(last, first + maxPages - 1);
+    for (int page = first; page <= end; ++page) {
         if (page != first) printer.newPage();
         paintPage(painter, page);
     }
     painter.end();
+    return last - end;
 }
 
 }  // namespace rtf

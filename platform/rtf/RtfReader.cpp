@@ -319,6 +319,16 @@ struct RtfSink {
 
 double twipsToPoints(int twips) { return twips / 20.0; }
 
+// A bound as the user reads it: "meer dan 10.000 alinea's".
+std::string rtfBound(std::string_view before, long long n, std::string_view after) {
+    std::string count = std::to_string(n);
+    for (int i = static_cast<int>(count.size()) - 3; i > 0; i -= 3) count.insert(static_cast<size_t>(i), ".");
+    return std::string(before) + count + std::string(after);
+}
+
+// Where a line may break between words.
+bool rtfWordBreak(char32_t u) { return u == ' ' || u == '\t' || u == 0x2028 || u == 0x2002 || u == 0x2003 || u == 0x200B; }
+
 class RtfParser {
 public:
     RtfParser(std::string_view data, RtfDocument& doc) : data_(data), doc_(doc) {
@@ -568,7 +578,7 @@ private:
         if (d == RtfDest::ColorTable) {
             if (b == ';') {
                 if (doc_.colors.size() < RtfReader::maxColors) doc_.colors.push_back(colorSet_ ? QColor(red_, green_, blue_) : QColor());
-                else noteLimit("meer dan 1.000 kleuren: de overige zijn weggelaten");
+                else noteLimit(rtfBound("meer dan ", RtfReader::maxColors, " kleuren: de overige zijn weggelaten"));
                 red_ = green_ = blue_ = 0;
                 colorSet_ = false;
             }
@@ -595,9 +605,9 @@ private:
         RtfSink* k = sink();
         if (u <= 0xFFFF && k && k->textState == st().c && st().c.field < 0) {
             lastPicture_ = nullptr;
-            if (++characters_ > RtfReader::maxCharacters) return tooLarge("meer dan 1.000.000 tekens: de rest is weggelaten");
-            if (++paragraphCharacters_ > RtfReader::maxParagraphCharacters)
-                return tooLarge("een alinea van meer dan 50.000 tekens: de rest is weggelaten");
+            if (++characters_ > RtfReader::maxCharacters) return tooLarge(kTooManyCharacters);
+            if (++paragraphCharacters_ > RtfReader::maxParagraphCharacters) return tooLarge(kParagraphTooLong);
+            if (!countWord(u)) return;
             k->text += QChar(static_cast<char16_t>(u));
             return;
         }
@@ -616,9 +626,10 @@ private:
         lastPicture_ = nullptr;
         characters_ += s.size();
         paragraphCharacters_ += s.size();
-        if (characters_ > RtfReader::maxCharacters) return tooLarge("meer dan 1.000.000 tekens: de rest is weggelaten");
-        if (paragraphCharacters_ > RtfReader::maxParagraphCharacters)
-            return tooLarge("een alinea van meer dan 50.000 tekens: de rest is weggelaten");
+        if (characters_ > RtfReader::maxCharacters) return tooLarge(kTooManyCharacters);
+        if (paragraphCharacters_ > RtfReader::maxParagraphCharacters) return tooLarge(kParagraphTooLong);
+        for (const QChar q : s)
+            if (!countWord(q.unicode())) return;
         if (k->textState != st().c) flushRun(*k);
         if (full_) return;
         k->textState = st().c;
@@ -655,9 +666,10 @@ private:
 
     void flushRun(RtfSink& k) {
         if (k.text.isEmpty()) return;
-        if (++runs_ > RtfReader::maxRuns) return tooLarge("meer dan 250.000 opmaakwisselingen: de rest is weggelaten");
+        if (++runs_ > RtfReader::maxRuns)
+            return tooLarge(rtfBound("meer dan ", RtfReader::maxRuns, " opmaakwisselingen: de rest is weggelaten"));
         if (++paragraphRuns_ > RtfReader::maxParagraphRuns)
-            return tooLarge("een alinea met meer dan 4.096 opmaakwisselingen: de rest is weggelaten");
+            return tooLarge(rtfBound("een alinea met meer dan ", RtfReader::maxParagraphRuns, " opmaakwisselingen: de rest is weggelaten"));
         appendRun(k);
     }
 
@@ -957,6 +969,10 @@ private:
         if (!k->runs.isEmpty()) cellParagraph(*k);
         if (!k->cells.empty() && k->cells.back().empty()) k->cells.pop_back();
         if (k->cells.empty()) return;
+        if (++tableRows_ > RtfReader::maxTableRows) {
+            k->cells.clear();
+            return tooLarge(rtfBound("meer dan ", RtfReader::maxTableRows, " tabelrijen: de rest is weggelaten"));
+        }
         if (k->rows.empty()) {
             // A page break before the table goes before the paragraph that stands before it.
             k->rowsPageBreak = k->pageBreak && k->doc == &doc_.body();
@@ -1125,7 +1141,7 @@ private:
             fontIndex_[font_.number] = doc_.fonts.size();
             doc_.fonts.push_back(font_);
         } else {
-            noteLimit("meer dan 1.000 lettertypen: de overige zijn weggelaten");
+            noteLimit(rtfBound("meer dan ", RtfReader::maxFonts, " lettertypen: de overige zijn weggelaten"));
         }
     }
 
@@ -1150,6 +1166,17 @@ private:
             doc_.limited.emplace_back(text);
     }
 
+    // A character of the word being read; false when the word passed its bound and the rest is left out.
+    bool countWord(char32_t u) {
+        if (rtfWordBreak(u)) {
+            wordCharacters_ = 0;
+            return true;
+        }
+        if (++wordCharacters_ <= RtfReader::maxWordCharacters) return true;
+        tooLarge(rtfBound("een woord van meer dan ", RtfReader::maxWordCharacters, " tekens: de rest is weggelaten"));
+        return false;
+    }
+
     // The rest of the text is left out; what was read so far stays, the paragraph being read as the last
     // (unless it is a table's: the row being read goes).
     void tooLarge(std::string_view text) {
@@ -1168,10 +1195,11 @@ private:
     bool countParagraph() {
         paragraphCharacters_ = 0;
         paragraphRuns_ = 0;
+        wordCharacters_ = 0;
         if (++paragraphs_ <= RtfReader::maxParagraphs) return true;
         // The paragraph beyond the bound goes too.
         for (RtfSink& k : sinks_) k.text.clear(), k.runs.clear();
-        tooLarge("meer dan 20.000 alinea's: de rest is weggelaten");
+        tooLarge(rtfBound("meer dan ", RtfReader::maxParagraphs, " alinea's: de rest is weggelaten"));
         return false;
     }
 
@@ -1595,8 +1623,11 @@ private:
     size_t pos_ = 0;
     // What was taken in, against the bounds of a letter.
     bool full_ = false;
-    int paragraphs_ = 0, runs_ = 0, paragraphRuns_ = 0;
-    qsizetype characters_ = 0, paragraphCharacters_ = 0;
+    int paragraphs_ = 0, runs_ = 0, paragraphRuns_ = 0, tableRows_ = 0;
+    qsizetype characters_ = 0, paragraphCharacters_ = 0, wordCharacters_ = 0;
+    const std::string kTooManyCharacters = rtfBound("meer dan ", RtfReader::maxCharacters, " tekens: de rest is weggelaten");
+    const std::string kParagraphTooLong =
+        rtfBound("een alinea van meer dan ", RtfReader::maxParagraphCharacters, " tekens: de rest is weggelaten");
     size_t keptBytes_ = 0;
     RtfDocument& doc_;
     std::vector<RtfGroupState> stack_;

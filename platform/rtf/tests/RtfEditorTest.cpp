@@ -506,7 +506,7 @@ TEST(RtfEditor, CraftedDocumentsOpenCutToTheirBounds) {
     EXPECT_EQ(e.document()->blockCount(), rtf::RtfReader::maxParagraphs);
     EXPECT_GT(e.pageCount(), 1);
     e.loadRtf("{\\rtf1 " + std::string(50'000'000, 'x') + "\\par}");
-    EXPECT_EQ(e.document()->characterCount(), rtf::RtfReader::maxParagraphCharacters + 1);
+    EXPECT_EQ(e.document()->characterCount(), rtf::RtfReader::maxWordCharacters + 1);
     EXPECT_GT(e.pageCount(), 1);
     EXPECT_FALSE(e.rtfDocument().limited.empty());
 }

@@ -285,14 +285,14 @@ TEST(RtfPrinter, CapitalsHiddenTextAndSuperscriptPrintAtTheirSize) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf.dir.path() + "/editor.pdf");
-    editor.print(printer, 1, 0, "Proef");
+    EXPECT_EQ(editor.print(printer, 1, 0, "Proef"), 0);
     printerCheckForms(printer.outputFileName(), "editor");
 }
 
 TEST(RtfPrinter, ShadedRunsShowTheirBackground) {
     RtfDocument d;
-    d.load(std::string(R"({\rtf1{\colortbl;\red192\green192\blue192;}\paperw11906\paperh3000\margl720\margr720\margt720\margb720\pard\fs24 {\highlight1 grijs vak}\par})"));
-    QImage image(600, 151, QImage::Format_RGB32);
+    d.load(std::string(R"({\rtf1{\colortbl;\red192\green192\blue192;}\paperw11906\paperh5000\margl720\margr720\margt720\margb720\pard\fs24 {\highlight1 grijs vak}\par})"));
+    QImage image(600, 251, QImage::Format_RGB32);
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
     image.fill(Qt::white);
@@ -314,9 +314,9 @@ TEST(RtfPrinter, StruckTabRunsShowOneOrTwoLines) {
     };
     for (const Case c : {Case{"\\strike", 1}, Case{"\\striked1", 2}}) {
         RtfDocument d;
-        d.load("{\\rtf1\\paperw11906\\paperh3000\\margl720\\margr720\\margt720\\margb720\\pard\\fs24\\tqr\\tx7200 " +
+        d.load("{\\rtf1\\paperw11906\\paperh5000\\margl720\\margr720\\margt720\\margb720\\pard\\fs24\\tqr\\tx7200 " +
                std::string(c.word) + " \\tab \\strike0\\striked0\\par}");
-        QImage image(600, 151, QImage::Format_RGB32);
+        QImage image(600, 251, QImage::Format_RGB32);
         image.setDotsPerMeterX(3780);  // 96 dpi
         image.setDotsPerMeterY(3780);
         image.fill(Qt::white);

@@ -345,8 +345,27 @@ TEST_F(RtfWeergever, ATemplateCutToTheBoundsOfALetterSaysWhatWasCut) {
     ASSERT_EQ(meldingen.size(), 1u);
     EXPECT_EQ(meldingen[0].Soort, mtWarning);
     EXPECT_EQ(meldingen[0].Tekst, "Het RTF-document gaat de grenzen van een brief te buiten:\r\n"
-                                  "- meer dan 1.000 lettertypen: de overige zijn weggelaten\r\n"
+                                  "- meer dan 250 lettertypen: de overige zijn weggelaten\r\n"
                                   "- papierformaat of marges buiten de grenzen: aangepast\r\n"
+                                  "Het is afgedrukt met deze aanpassingen.");
+}
+
+// A template of more pages than one print job paints: the first are printed, and the user is told.
+TEST_F(RtfWeergever, ATemplateOfMorePagesThanArePrintedSaysSo) {
+    std::string tekst = "{\\rtf1\\ansi ";
+    for (int blad = 1; blad <= 200; ++blad) tekst += (blad > 1 ? "\\page " : "") + std::string("Blad ") + std::to_string(blad) + "\\par ";
+    rt::StringList regels;
+    regels.add(tekst + "}");
+    rt::MemoryStream data;
+    ASSERT_TRUE(VitPdfWriter().Rtf2Pdf(&regels, &data, 0, {}));
+    const fs::path pdf = map / "lang.pdf";
+    data.saveToFile(rt::cp1252::fromUtf8(pdf.string()));
+    EXPECT_EQ(WeergeverPaginas(pdf), 150);
+    EXPECT_NE(WeergeverBlad(pdf, 150).find("Blad 150"), std::string::npos);
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0].Soort, mtWarning);
+    EXPECT_EQ(meldingen[0].Tekst, "Het RTF-document gaat de grenzen van een brief te buiten:\r\n"
+                                  "- meer dan 150 pagina's: de overige zijn niet afgedrukt\r\n"
                                   "Het is afgedrukt met deze aanpassingen.");
 }
 

@@ -119,6 +119,9 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    // Tab in a table: the next cell (a new row after the last), or with back the previous one. False
+    // outside a table.
+    bool tabInTable(bool back);
     void attachBody();
     void applyPageWidth();
     void ensureLayout();

@@ -213,6 +213,9 @@ TEST_F(Jaarstukdialoog, AClientReportReorderedWithOmhoogPrintsInThatOrder) {
     if (KanPdfPrinten()) {
         EXPECT_EQ(GedruktJaarstuk, (std::vector<int>{8, 0}));
         EXPECT_TRUE(Getoond("Pdf bestand opgeslagen als\r\n" + pad("teksten") + "/klant.pdf"));
+        // The name proposed carries the document's word, as the other output files carry their part's.
+        ASSERT_FALSE(Bestandsdialogen.empty());
+        EXPECT_EQ(Bestandsdialogen.back().Naam, "Jansen 2020 Klantrapportage.pdf");
     }
 }
 

@@ -25,6 +25,7 @@
 #include "platform/rt/Process.h"
 #include "print/Uitvoernamen.h"
 #include "print/WinRtf.h"
+#include "print/tests/BriefToetsHulp.h"
 #include "returndata/Persoonsgegevens.h"
 
 namespace {
@@ -488,11 +489,7 @@ TEST_F(Afdruk, ACoverLetterNumberedInTheDialogBecomesAPdf) {
     TTestHoofdForm& H = StartMetAangifte();
     omgeving::fs::create_directories(root / "brieven");
     Dir_Brieven = pad("brieven") + "/";
-    TBriefToetsHooks Toetsen;
-    Toetsen.MoetZorgtoeslagAfdrukken = [](int, int&, int&) { return false; };
-    Toetsen.MoetKgbAfdrukken = [](int, std::string_view) { return false; };
-    Toetsen.MoetHuurtoeslagAfdrukken = [](int, std::string_view) { return false; };
-    RegistreerBriefToetsHooks(std::move(Toetsen));
+    RegistreerBriefToetsHooks(GeenToeslagToetsen());
     RegistreerBrieven();
     RegistreerQtRtfWeergever();
     PersoonsTekst(0, 10114) = "J.";
@@ -525,11 +522,7 @@ struct AfdrukBrieven : Afdruk {
         Afdruk::SetUp();
         omgeving::fs::create_directories(root / "brieven");
         Dir_Brieven = pad("brieven") + "/";
-        TBriefToetsHooks Toetsen;
-        Toetsen.MoetZorgtoeslagAfdrukken = [](int, int&, int&) { return false; };
-        Toetsen.MoetKgbAfdrukken = [](int, std::string_view) { return false; };
-        Toetsen.MoetHuurtoeslagAfdrukken = [](int, std::string_view) { return false; };
-        RegistreerBriefToetsHooks(std::move(Toetsen));
+        RegistreerBriefToetsHooks(GeenToeslagToetsen());
         RegistreerBrieven();
         RegistreerQtRtfWeergever();
         PersoonsTekst(0, 10114) = "J.";

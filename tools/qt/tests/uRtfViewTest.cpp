@@ -61,6 +61,14 @@ void rtfViewVul(TRTFDocInfo& d, int paragraphs, const std::string& woord = "Rege
     d.Regels.add("}");
 }
 
+// What pdfinfo says of the PDF file.
+QString rtfViewPdfInfo(const std::string& pdf) {
+    QProcess p;
+    p.start("pdfinfo", {QString::fromStdString(pdf)});
+    p.waitForFinished(-1);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 struct RtfViewLijstOpruimen {
     ~RtfViewLijstOpruimen() { WinRtf().WisDocumenten(); }
 };
@@ -155,10 +163,7 @@ TEST(RTFView, ModeTwoPrintsWithoutTheWindow) {
     vq::printer::setPdfFile({});
     QCoreApplication::processEvents();
     EXPECT_FALSE(getoond);
-    QProcess p;
-    p.start("pdfinfo", {QString::fromStdString(pdf)});
-    p.waitForFinished(-1);
-    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+2\\b")));
+    EXPECT_TRUE(rtfViewPdfInfo(pdf).contains(QRegularExpression("Pages:\\s+2\\b")));
     QProcess t;
     t.start("pdftotext", {QString::fromStdString(pdf), "-"});
     t.waitForFinished(-1);
@@ -184,10 +189,7 @@ TEST(RTFView, APrintOfMorePagesThanAJobPaintsSaysSo) {
     ToonRtfDocumenten(2, false);
     ZetMeldingPresenter(nullptr);
     vq::printer::setPdfFile({});
-    QProcess p;
-    p.start("pdfinfo", {QString::fromStdString(pdf)});
-    p.waitForFinished(-1);
-    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+150\\b")));
+    EXPECT_TRUE(rtfViewPdfInfo(pdf).contains(QRegularExpression("Pages:\\s+150\\b")));
     ASSERT_EQ(meldingen.size(), 1u);
     EXPECT_EQ(meldingen[0], "Het document \"Lang\" gaat de grenzen van een brief te buiten:\r\n"
                             "- meer dan 150 pagina's: de overige zijn niet afgedrukt");

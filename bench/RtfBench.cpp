@@ -60,14 +60,7 @@ void BM_RtfNaarPdf(benchmark::State& state) {
     d.load(RtfBenchDocument());
     QTemporaryDir map;
     int paginas = 0;
-    for (auto _ : state) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(map.path() + "/bench.pdf");
-        rtf::RtfPrinter p(d);
-        p.print(printer);
-        paginas = p.pageCount();
-    }
+    for (auto _ : state) paginas = RtfBenchNaarPdf(d, map.path() + "/bench.pdf");
     state.counters["paginas"] = paginas;
 }
 BENCHMARK(BM_RtfNaarPdf)->Unit(benchmark::kMillisecond);

@@ -15,14 +15,13 @@
 #include <sys/resource.h>
 
 #include <QElapsedTimer>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <functional>
 #include <string>
 
 #include "bench/BenchApplicatie.h"
+#include "bench/BenchRtfDeel.h"
 #include "platform/rtf/RtfDocument.h"
-#include "platform/rtf/RtfPrinter.h"
 #include "platform/rtf/RtfReader.h"
 
 namespace {
@@ -135,12 +134,7 @@ void BM_RtfGrens(benchmark::State& state, const std::function<std::string(int64_
         d.load(tekst);
         lezen = static_cast<double>(klok.elapsed());
         ingekort = !d.limited.empty();
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(map.path() + "/grens.pdf");
-        rtf::RtfPrinter p(d);
-        p.print(printer);
-        paginas = p.pageCount();
+        paginas = RtfBenchNaarPdf(d, map.path() + "/grens.pdf");
     }
     state.counters["paginas"] = paginas;
     state.counters["lezen_ms"] = lezen;

@@ -25,14 +25,8 @@ class TWbStream;
 // third element of the entered fields is what the user types, the first two are computed. Amounts are
 // Int32 in whole euros, percentages of KIA in hundredths; reals are 10-byte extended values; a flag is a
 // one-character text holding "j" for yes.
-struct TOndernemingsKaartIndeling {
+struct TOndernemingsKaartIndeling : indeling::TVeldsoorten<TOndernemingsKaartIndeling> {
     static constexpr std::size_t Grootte = 449;
-    using B = indeling::TByteVeld<TOndernemingsKaartIndeling>;
-    using W = indeling::TWoordVeld<TOndernemingsKaartIndeling>;
-    using G = indeling::TGetalVeld<TOndernemingsKaartIndeling>;
-    using R = indeling::TReeelVeld<TOndernemingsKaartIndeling>;
-    using T = indeling::TTekstVeld<TOndernemingsKaartIndeling>;
-    using V = indeling::TBewaardVeld<TOndernemingsKaartIndeling>;
 
     static constexpr B Kaartsoort{"Kaartsoort", 0};  // 2 for every card after initialisation
     static constexpr W Kaartnummer{"Kaartnummer", 1};
@@ -86,14 +80,8 @@ static_assert(indeling::Betegelt(TOndernemingsKaartIndeling::Velden, TOndernemin
 // The person investment card, 205 bytes. One layout serves three uses: special investments (101-200),
 // divestments (201-250) and earlier years' investments (251-300); a use's own name for a field is an alias
 // beside it.
-struct TPriveKaartIndeling {
+struct TPriveKaartIndeling : indeling::TVeldsoorten<TPriveKaartIndeling> {
     static constexpr std::size_t Grootte = 205;
-    using B = indeling::TByteVeld<TPriveKaartIndeling>;
-    using W = indeling::TWoordVeld<TPriveKaartIndeling>;
-    using G = indeling::TGetalVeld<TPriveKaartIndeling>;
-    using R = indeling::TReeelVeld<TPriveKaartIndeling>;
-    using T = indeling::TTekstVeld<TPriveKaartIndeling>;
-    using V = indeling::TBewaardVeld<TPriveKaartIndeling>;
 
     static constexpr B Kaartpersoon{"Kaartpersoon", 0};  // 0 filer, 1 partner
     static constexpr W Kaartnummer{"Kaartnummer", 1};

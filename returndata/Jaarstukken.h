@@ -30,12 +30,8 @@ inline constexpr Int32 JaarstukKaartCapaciteit = 1600;
 // The land parcel sold or withdrawn (102.00), a slot of list A, 192 bytes: the three texts of the parcel,
 // its sale date (ddmmyyyy), the four answers of the page (each "j" or "n"), its book value and sale price,
 // and the flags that the list's tidying sets.
-struct TGrondperceelIndeling {
+struct TGrondperceelIndeling : indeling::TVeldsoorten<TGrondperceelIndeling> {
     static constexpr std::size_t Grootte = 192;
-    using B = indeling::TByteVeld<TGrondperceelIndeling>;
-    using G = indeling::TGetalVeld<TGrondperceelIndeling>;
-    using T = indeling::TTekstVeld<TGrondperceelIndeling>;
-    using V = indeling::TBewaardVeld<TGrondperceelIndeling>;
 
     static constexpr T Gemeente{"Gemeente", 0, 40};
     static constexpr T SectieEnNummer{"SectieEnNummer", 41, 40};
@@ -68,12 +64,8 @@ static_assert(indeling::Betegelt(TGrondperceelIndeling::Velden, TGrondperceelInd
 
 // The building withdrawn (030.00, list B) or contributed (032.00, list C), 265 bytes: the address, the
 // valuer, the answers of 030.00, the three amounts and the flags that the list's tidying sets.
-struct TPandIndeling {
+struct TPandIndeling : indeling::TVeldsoorten<TPandIndeling> {
     static constexpr std::size_t Grootte = 265;
-    using B = indeling::TByteVeld<TPandIndeling>;
-    using G = indeling::TGetalVeld<TPandIndeling>;
-    using T = indeling::TTekstVeld<TPandIndeling>;
-    using V = indeling::TBewaardVeld<TPandIndeling>;
 
     static constexpr T Straat{"Straat", 0, 40};
     static constexpr T Taxateur{"Taxateur", 41, 40};  // the valuer's name

@@ -22,12 +22,8 @@ using rt::Int32;
 
 // The layout of the enterprise record, 832 bytes, stored whole as record 1025 of the return file. The
 // bytes that no reader here names belong to the annual-accounts screens and are kept as they are.
-struct TOndernemingsrecordIndeling {
+struct TOndernemingsrecordIndeling : indeling::TVeldsoorten<TOndernemingsrecordIndeling> {
     static constexpr std::size_t Grootte = 832;
-    using B = indeling::TByteVeld<TOndernemingsrecordIndeling>;
-    using G = indeling::TGetalVeld<TOndernemingsrecordIndeling>;
-    using T = indeling::TTekstVeld<TOndernemingsrecordIndeling>;
-    using V = indeling::TBewaardVeld<TOndernemingsrecordIndeling>;
 
     static constexpr G Eigenaar{"Eigenaar", 0};  // 0 filer, 1 partner, 2 both
     static constexpr B DocumentIdVlag{"DocumentIdVlag", 4};

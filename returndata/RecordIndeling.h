@@ -41,50 +41,39 @@ struct TVeld {
 };
 
 // The kinds of field, each of layout L. A field of Aantal elements holds them one after the other.
-template <class L>
-struct TByteVeld {
+template <class L, TSoort S, std::size_t N>
+struct TVastVeld {
     using Indeling = L;
     std::string_view Naam;
     std::size_t Plaats;
-    constexpr std::size_t Lengte() const { return 1; }
-    constexpr operator TVeld() const { return {Naam, Plaats, TSoort::Byte, Lengte()}; }
+    constexpr std::size_t Lengte() const { return N; }
+    constexpr operator TVeld() const { return {Naam, Plaats, S, Lengte()}; }
 };
-
 template <class L>
-struct TWoordVeld {
-    using Indeling = L;
-    std::string_view Naam;
-    std::size_t Plaats;
-    constexpr std::size_t Lengte() const { return 2; }
-    constexpr operator TVeld() const { return {Naam, Plaats, TSoort::Woord, Lengte()}; }
-};
-
+using TByteVeld = TVastVeld<L, TSoort::Byte, 1>;
 template <class L>
-struct TGetalVeld {
+using TWoordVeld = TVastVeld<L, TSoort::Woord, 2>;
+
+// A field of Aantal elements of Breedte bytes each.
+template <class L, TSoort S, std::size_t B>
+struct TReeksVeld {
     using Indeling = L;
-    static constexpr std::size_t Breedte = 4;
+    static constexpr std::size_t Breedte = B;
     std::string_view Naam;
     std::size_t Plaats;
     std::size_t Aantal = 1;
     constexpr std::size_t Lengte() const { return Breedte * Aantal; }
-    constexpr operator TVeld() const { return {Naam, Plaats, TSoort::Getal, Lengte()}; }
+    constexpr operator TVeld() const { return {Naam, Plaats, S, Lengte()}; }
     // Element i as a field of its own name: the name that a use gives one element of an array.
-    constexpr TGetalVeld Element(std::string_view naam, std::size_t i) const {
+    constexpr TReeksVeld Element(std::string_view naam, std::size_t i) const {
         if (i >= Aantal) throw "element buiten het veld";
         return {naam, Plaats + Breedte * i, 1};
     }
 };
-
 template <class L>
-struct TReeelVeld {
-    using Indeling = L;
-    static constexpr std::size_t Breedte = 10;
-    std::string_view Naam;
-    std::size_t Plaats;
-    std::size_t Aantal = 1;
-    constexpr std::size_t Lengte() const { return Breedte * Aantal; }
-    constexpr operator TVeld() const { return {Naam, Plaats, TSoort::Reeel, Lengte()}; }
-};
+using TGetalVeld = TReeksVeld<L, TSoort::Getal, 4>;
+template <class L>
+using TReeelVeld = TReeksVeld<L, TSoort::Reeel, 10>;
 
 template <class L>
 struct TTekstVeld {
@@ -106,6 +95,17 @@ struct TBewaardVeld {
     std::size_t Grootte;
     constexpr std::size_t Lengte() const { return Grootte; }
     constexpr operator TVeld() const { return {Naam, Plaats, TSoort::Bewaard, Lengte()}; }
+};
+
+// The names of the kinds of field of layout L, for the layout to declare its fields with.
+template <class L>
+struct TVeldsoorten {
+    using B = TByteVeld<L>;
+    using W = TWoordVeld<L>;
+    using G = TGetalVeld<L>;
+    using R = TReeelVeld<L>;
+    using T = TTekstVeld<L>;
+    using V = TBewaardVeld<L>;
 };
 
 // The list of a layout, from its fields in order.

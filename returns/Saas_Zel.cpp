@@ -681,11 +681,6 @@ AnsiString migMilieucategorie(const AnsiString& Code) {
     return w.empty() ? AnsiString("Geen") : w;
 }
 
-// The parcel record of the return and of the annual accounts (one layout): three texts of 40, the sale date,
-// the book value and sale price, the cessation code and the four one-letter answers.
-constexpr size_t MigPerceelPachter = 144, MigPerceelVervanging = 146, MigPerceelAanAgrarier = 148,
-                 MigPerceelGesloopt = 150;
-
 }  // namespace
 
 void TMigratieMapping::schrijfPriveInvestering(const TPriveKaart& k, bool Desinvestering) {
@@ -718,7 +713,9 @@ void TMigratieMapping::schrijfPriveInvestering(const TPriveKaart& k, bool Desinv
 
 void TMigratieMapping::schrijfPerceel(const TPerceel& Perceel) {
     const TNaamBedragRegel r = LeesNaamBedragRegel(Perceel);
-    auto antwoord = [&](size_t Plaats) { return rt::bytes::getShortString(Perceel.Bytes.data() + Plaats, 1); };
+    // The parcel record of the return and of the annual accounts have one layout; the four one-letter
+    // answers stand where the annual-accounts parcel names them.
+    auto antwoord = [&](TGrondperceelIndeling::T Veld) { return indeling::LeesTekst(Perceel.Bytes.data(), Veld); };
     BeginTag("AgrarischeGrond");
     SchrijfTekst("GGemeente", r.Tekst[0]);
     SchrijfTekst("GSectieEnNummer", r.Tekst[1]);
@@ -727,10 +724,10 @@ void TMigratieMapping::schrijfPerceel(const TPerceel& Perceel) {
     SchrijfInteger("GPrijSverkoop", r.Bedrag[3]);
     SchrijfInteger("GBoekWaarde", r.Bedrag[1]);
     SchrijfTekst("GStakingJanee", r.Code);
-    SchrijfTekst("Pachter", antwoord(MigPerceelPachter));
-    SchrijfTekst("Vervanging", antwoord(MigPerceelVervanging));
-    SchrijfTekst("AanAgrarier", antwoord(MigPerceelAanAgrarier));
-    SchrijfTekst("Gesloopt", antwoord(MigPerceelGesloopt));
+    SchrijfTekst("Pachter", antwoord(TGrondperceelIndeling::Pachter));
+    SchrijfTekst("Vervanging", antwoord(TGrondperceelIndeling::Vervanging));
+    SchrijfTekst("AanAgrarier", antwoord(TGrondperceelIndeling::AanAgrarier));
+    SchrijfTekst("Gesloopt", antwoord(TGrondperceelIndeling::Gesloopt));
     EindeTag("AgrarischeGrond");
 }
 
@@ -959,7 +956,7 @@ std::vector<std::pair<int, AnsiString>> migJaarstukKolommen(const TCode& c) {
 // them in their 265-byte slots: texts (offset, length), amounts (Int32) and one-letter answers.
 struct TMigPandTekst {
     const char* Naam;
-    size_t Plaats, Lengte;
+    TPandIndeling::T Veld;
 };
 
 }  // namespace
@@ -1193,23 +1190,23 @@ void TMigratieMapping::schrijfOnderneming(TWbStream& o, const AnsiString& Naam) 
         }
     });
     // The real estate of 030.00 and 032.00 in its 265-byte slots (the layout of those pages).
-    static const TMigPandTekst adres[] = {{"OStraatnaam", 0, 40}, {"OHuisnummer", 123, 4}, {"OToevoeg", 128, 4},
-                                          {"Opostcode", 133, 9},  {"OPlaatsnaam", 82, 40}, {"OLand", 164, 3}};
+    using P = TPandIndeling;
+    static const TMigPandTekst adres[] = {{"OStraatnaam", P::Straat},  {"OHuisnummer", P::Huisnummer},
+                                          {"OToevoeg", P::Toevoeging}, {"Opostcode", P::Postcode},
+                                          {"OPlaatsnaam", P::Plaats},  {"OLand", P::Land}};
     auto panden = [&](const auto& Lijst, const char* Naam, bool Onttrokken) {
         for (const TJaarstukSlotBC& slot : Lijst) {
             if (!slot.Gevuld()) continue;
-            const uint8_t* b = slot.Bytes.data();
-            auto tekst = [&](size_t Plaats, size_t Lengte) { return rt::bytes::getShortString(b + Plaats, Lengte); };
             BeginTag(Naam);
-            for (const TMigPandTekst& t : adres) SchrijfTekst(t.Naam, tekst(t.Plaats, t.Lengte));
-            SchrijfInteger("OWaardeEconomischverkeer", rt::bytes::getI32(b + 243));
+            for (const TMigPandTekst& t : adres) SchrijfTekst(t.Naam, slot.Tekst(t.Veld));
+            SchrijfInteger("OWaardeEconomischverkeer", slot.Getal(P::WaardeEconomischVerkeer));
             if (Onttrokken) {
-                SchrijfInteger("OBoekwaarde", rt::bytes::getI32(b + 247));
-                SchrijfInteger("OBoekresultaat", rt::bytes::getI32(b + 251));
-                SchrijfTekst("OverdrachtAanDerde", tekst(205, 1));
-                SchrijfTekst("OverdrachtStaking", tekst(203, 1));
+                SchrijfInteger("OBoekwaarde", slot.Getal(P::Boekwaarde));
+                SchrijfInteger("OBoekresultaat", slot.Getal(P::Boekresultaat));
+                SchrijfTekst("OverdrachtAanDerde", slot.Tekst(P::OverdrachtAanDerde));
+                SchrijfTekst("OverdrachtStaking", slot.Tekst(P::OverdrachtStaking));
             }
-            SchrijfTekst("OTaxateurnaam", tekst(41, 40));
+            SchrijfTekst("OTaxateurnaam", slot.Tekst(P::Taxateur));
             EindeTag(Naam);
         }
     };

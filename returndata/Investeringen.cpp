@@ -406,15 +406,7 @@ void BerekenInvesteringsaftrek(TWbStream& onderneming, TBijzondereKaarten& kaart
     // 1. This year's enterprise cards, first pass.
     for (int i = 1; i <= 100; ++i) {
         OK& k = OndernemingsKaart(i);
-        // The figures of the last run, three of each, cleared in runs of adjacent fields: KiaPercentage
-        // and Meldingsvlag; Kia; KiaDitJaar up to and including EiaDitJaar (AftrekDitJaar stays);
-        // AftrekVolgendJaar up to and including Leeg283; and the two reals.
-        k.WisReeks(OK::KiaPercentage, OK::Meldingsvlag);
-        k.Wis(OK::Kia);
-        k.WisReeks(OK::KiaDitJaar, OK::EiaDitJaar);
-        k.WisReeks(OK::AftrekVolgendJaar, OK::Leeg283);
-        k.Wis(OK::EiaPercentage);
-        k.Wis(OK::MiaPercentage);
+        k.WisVorigeBerekening();
         const Int32 bedrag = k.Ingevuld(OK::Bedrag);
         ZetSleutel(k, OK::Sorteersleutel, bedrag);
         for (int p = 0; p < 2; ++p) {
@@ -441,13 +433,7 @@ void BerekenInvesteringsaftrek(TWbStream& onderneming, TBijzondereKaarten& kaart
     // 3. Special-investment cards, first pass.
     for (int p = 0; p < 2; ++p)
         for (PK& k : kaarten[p]) {
-            // The figures of the last run cleared in runs of adjacent fields: KiaPercentage and
-            // Meldingsvlag; Kia; KiaDitJaar up to and including EigenBedrag; and the two reals.
-            k.WisReeks(PK::KiaPercentage, PK::Meldingsvlag);
-            k.Wis(PK::Kia);
-            k.WisReeks(PK::KiaDitJaar, PK::EigenBedrag);
-            k.Wis(PK::MiaPercentage);
-            k.Wis(PK::EiaPercentage);
+            k.WisVorigeBerekening();
             const Int32 bedrag = k.Getal(PK::Bedrag);
             ZetSleutel(k, PK::Sorteersleutel, bedrag);
             if (k.TekstIs(PK::Soortcode, "a")) {

@@ -166,6 +166,17 @@ struct TOndernemingsKaart : TInvesteringsKaartBytes<TOndernemingsKaartIndeling> 
     void ZetSoort(uint8_t s) { ZetByte(Kaartsoort, s); }
     // The entered (third) element of an array of three.
     Int32 Ingevuld(GetalVeld v) const { return Getal(v, 2); }
+    // The figures of the deduction's last run, three of each, cleared before a new run, in runs of adjacent
+    // fields: KiaPercentage and Meldingsvlag; Kia; KiaDitJaar up to and including EiaDitJaar (AftrekDitJaar
+    // stays); AftrekVolgendJaar up to and including Leeg283; and the two reals.
+    void WisVorigeBerekening() {
+        WisReeks(KiaPercentage, Meldingsvlag);
+        Wis(Kia);
+        WisReeks(KiaDitJaar, EiaDitJaar);
+        WisReeks(AftrekVolgendJaar, Leeg283);
+        Wis(EiaPercentage);
+        Wis(MiaPercentage);
+    }
 };
 
 // Person investment card, 205 bytes: special investments (101-200), divestments (201-250) and earlier
@@ -173,6 +184,15 @@ struct TOndernemingsKaart : TInvesteringsKaartBytes<TOndernemingsKaartIndeling> 
 struct TPriveKaart : TInvesteringsKaartBytes<TPriveKaartIndeling> {
     uint8_t Persoon() const { return Byte(Kaartpersoon); }
     void ZetPersoon(uint8_t p) { ZetByte(Kaartpersoon, p); }
+    // The figures of the deduction's last run cleared before a new run, in runs of adjacent fields:
+    // KiaPercentage and Meldingsvlag; Kia; KiaDitJaar up to and including EigenBedrag; and the two reals.
+    void WisVorigeBerekening() {
+        WisReeks(KiaPercentage, Meldingsvlag);
+        Wis(Kia);
+        WisReeks(KiaDitJaar, EigenBedrag);
+        Wis(MiaPercentage);
+        Wis(EiaPercentage);
+    }
 };
 
 inline constexpr int AantalOndernemingsKaarten = 351;  // 0..350

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "TestJaarstukken.h"
 #include "platform/rt/Bytes.h"
@@ -281,3 +283,34 @@ TEST_F(Investeringen, ARecalculationClearsTheFiguresOfTheLastRunAndNothingElse) 
 }
 
 }  // namespace
+
+namespace {
+
+// Clears a card of which every byte is 0xFF and returns the byte ranges [van, tot) that came out zero.
+template <class Kaart>
+std::vector<std::pair<std::size_t, std::size_t>> GewisteReeksen() {
+    Kaart k;
+    k.Bytes.fill(0xFF);
+    k.WisVorigeBerekening();
+    std::vector<std::pair<std::size_t, std::size_t>> reeksen;
+    for (std::size_t i = 0; i < k.Bytes.size(); ++i) {
+        EXPECT_TRUE(k.Bytes[i] == 0 || k.Bytes[i] == 0xFF) << i;
+        if (k.Bytes[i] != 0) continue;
+        if (!reeksen.empty() && reeksen.back().second == i) ++reeksen.back().second;
+        else reeksen.push_back({i, i + 1});
+    }
+    return reeksen;
+}
+
+}  // namespace
+
+// What a run of the deduction clears of the last run, at the card's own offsets; the entered fields, the
+// amount this year of an earlier card and the bytes kept as they came stay.
+TEST(InvesteringsKaart, ANewRunClearsExactlyTheFiguresOfTheLastOne) {
+    using R = std::vector<std::pair<std::size_t, std::size_t>>;
+    // KiaPercentage..Meldingsvlag, Kia, KiaDitJaar..EiaDitJaar, AftrekVolgendJaar..Leeg283, the MIA and
+    // the EIA percentages.
+    EXPECT_EQ(GewisteReeksen<OK>(), (R{{67, 91}, {103, 115}, {127, 223}, {235, 295}, {331, 361}, {391, 421}}));
+    // KiaPercentage..Meldingsvlag, Kia, KiaDitJaar..EigenBedrag, the MIA and the EIA percentages.
+    EXPECT_EQ(GewisteReeksen<PK>(), (R{{51, 59}, {63, 67}, {71, 131}, {147, 157}, {167, 177}}));
+}

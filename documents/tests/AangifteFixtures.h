@@ -169,7 +169,12 @@ protected:
     }
     // M: pension claims at emigration (codes a and c), substantial-interest entries g and h, a lump-sum
     //    annuity in the Dutch period, dividends of both periods, savings of the Dutch period (with the
-    //    time-proportional yield), foreign property.
+    //    time-proportional yield), a home abroad among the box-3 assets for which relief is asked.
+    //    Box 3 of the Dutch period, by hand: 90.000 + 150.000 = 240.000, less 30.846: 209.154; bracket 1
+    //    72.797 (48.774 x 0,07 % = 34, 24.023 x 5,28 % = 1.268), bracket 2 136.357 (28.635 x 0,07 % = 20,
+    //    107.722 x 5,28 % = 5.687): yield 7.009, for 7 months 7.009 x 7 / 12 = 4.088,58: 4.088, tax 30 %
+    //    1.226; the home's part 150.000 / 240.000 of the yield 4.088 x 0,625 = 2.555 and of the tax
+    //    1.226 x 2.555 / 4.088 = 766,25, rounded up: 767 relief.
     void BouwMVolledig() {
         auto& a = Kaart("4580.00", "A", {{1, 30000}, {3, 1}}, "Pensioenfonds Bouw");
         a.TekstB = "PF-123";
@@ -184,9 +189,16 @@ protected:
         Kaart("3010.00", "A", {{2, 90000}}, "Spaarrekening");
         Kaart("2020.00", "C", {{1, 300}}, "Dividend Nederlandse periode");
         Kaart("2020.00", "B", {{1, 200}}, "Dividend buitenlandse periode");
-        // The property's value in column 6; the calculation sets its box-3 value (column 8). The rubric has
-        // no text column, so no country is entered.
-        Kaart("4131.00", "A", {{6, 150000}}, "Huis Spanje");
+        // The property's value in column 6, among the assets ("3050.00") and on the relief's rubric; the
+        // calculation sets its box-3 value (column 8). The relief's rubric has no text column, so no
+        // country is entered.
+        for (const char* Code : {"3050.00", "4131.00"}) {
+            TKaart& huis = Kaart(Code, "A", {{6, 150000}}, "Huis Spanje");
+            huis.Straat = "Calle Mayor";
+            huis.Huisnummer = "3";
+            huis.Postcode = "29600";
+            huis.Plaats = "Marbella";
+        }
         BouwM();
     }
 

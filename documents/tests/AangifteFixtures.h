@@ -323,6 +323,49 @@ protected:
         BouwP();
     }
 
+    // The couple of W with three enterprises that each invest 20.000 in an asset taken into use in 2020 with
+    // the small-scale deduction, entered as the investment screen enters them with each enterprise's
+    // accounts current: "Zaak A" and "Zaak C" the filer's own, "Maatschap B" a partnership of both at 50 %
+    // each. Worked by hand, 28 % of each enterprise's investments (each above 2.400, below the scale's
+    // first bound): the filer 20.000 / 5.600 in A, 10.000 / 2.800 (half of B's 5.600) in B, 20.000 / 5.600
+    // in C: share 50.000, deduction 14.000, all of it in 2020; the partner 10.000 / 2.800 in B.
+    void BouwDrieOndernemingenMetInvesteringen() {
+        Persoon(0, "J.", "Jansen", "01021970", "123456782");
+        Persoon(1, "M.", "de Vries", "05051972", "111222333");
+        Kind(0, "w");
+        Kind(1, "w");
+        AlgemeneCode(11036) = "1";
+        Ondertekening();
+        PersoonsCode(0, 12050) = "j";
+        for (const auto& [naam, eigenaar, vorm] : {std::tuple{"Zaak A", "a", "1"}, std::tuple{"Maatschap B", "b", "3"},
+                                                   std::tuple{"Zaak C", "a", "1"}}) {
+            Ondernemingen.NieuweOnderneming();
+            TWbStream& o = Ondernemingen.HuidigeOnderneming();
+            JaarstukTekst(wbtekst::Rechtsvorm) = vorm;
+            if (AnsiString(vorm) == "3") JaarstukTekst(wbtekst::Jaarstuksoort) = "1";
+            JaarstukTekst(wbtekst::Boekjaarbegin) = "01012020";
+            JaarstukTekst(wbtekst::Boekjaareinde) = "31122020";
+            JaarstukTekst(wbtekst::Naam) = naam;
+            o.Ondernemingsrecord.ZetEigenaarLetter(eigenaar);
+            o.Ondernemingsrecord.ZetEigenaar(AnsiString(eigenaar) == "b" ? 2 : 0);
+            o.Ondernemingsrecord.ZetNaam(naam);
+            o.Bestandsstatus = BestandGeladen;
+            using OK = TOndernemingsKaart;
+            OK& machine = OndernemingsKaart(1);
+            machine.ZetOmschrijving("Machine");
+            machine.ZetTekst(25, 8, "15032020");
+            machine.ZetTekst(34, 8, "01042020");
+            machine.ZetGetal(OK::Bedrag, 2, 20000);
+            machine.ZetGetal(OK::Betaald, 2, 20000);
+            machine.ZetTekst(OK::KiaVlag, 1, "j");
+            machine.ZetTekst(OK::Categorie, 1, "5");
+            o.SchrijfStream();
+        }
+        Kaart("0110.00", "E", {{3, 25000}, {2, 7000}}, "Gemeente Utrecht");
+        Kaart("3010.00", "A", {{2, 80000}}, "Spaarrekening");
+        RekenAllesDoor();
+    }
+
     // ---- the report "Rapport"
     // P with a card on every kind of box-3 table: two Dutch accounts (one with interest), a foreign
     // account, shares with dividend tax, a let home in the Netherlands with its address and WOZ number,

@@ -22,6 +22,7 @@
 #include "calculation/AbRegel.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/RekenAllesDoor.h"
+#include "calculation/tests/Proefregister.h"
 #include "platform/rt/Bytes.h"
 #include "print/tests/InvoerTestHulp.h"
 #include "returndata/Investeringen.h"
@@ -94,7 +95,7 @@ protected:
     // so that every section of the form prints at least once in the form's goldens.
     // P: alimony paid and received, periodic payments, care costs and gifts, green investments, a second bank account (assets in brackets
     //    1 and 2), a foreign bank account and the Zvw question (foreign wages without contribution).
-    void BouwPVolledig() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwPVolledig, true) {
         Kaart("1410.00", "A", {{2, 2400}}, "Alimentatie ex-partner");
         Kaart("1430.10", "A", {{3, 5000}}, "Medicijnen");
         Kaart("0410.00", "A", {{3, 6000}}, "Alimentatie van ex-partner");
@@ -107,7 +108,7 @@ protected:
     }
     // W: an APV that is an enterprise, dividend tax, a substantial interest with a company of each
     //    person, a lump-sum annuity payment with revision interest, a capital-sum insurance, annuity premiums and the old-age-reserve provisions, refunds.
-    void BouwWVolledig() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwWVolledig, true) {
         auto& apv = Kaart("3805.00", "A", {{3, 1}, {10, 1}}, "Trust Jersey");
         apv.VeldA = "JEY";
         apv.TekstB = "Trust";
@@ -129,7 +130,7 @@ protected:
         BouwW();
     }
     // F: the cessation profit preserved at death, above the whole preserved income.
-    void BouwFVolledig() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwFVolledig, true) {
         // The cessation profit at death above the whole preserved income: the other line turns negative.
         Kaart("4200.00", "A", {{1, 9000}}, "Stakingswinst").Codeteken = "j";
         Kaart("4200.00", "A", {{1, -5000}}, "Correctie pensioenclaim");
@@ -138,7 +139,7 @@ protected:
     // C: income the Netherlands may not tax with two reduced-rate rows, one at rate 0; Belgium with the
     //    special scheme and an employer change; Germany with the compensation scheme; insurance for part
     //    of the year; preserved income with a box-2 part; a qualifying partner with savings and a debt.
-    void BouwCVolledig() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwCVolledig, true) {
         Kaart("4560.00", "A", {{3, 4000}}, "Huur Frankrijk").TekstB = "FRA";
         PersoonsTekst(0, 10163) = "Pensioen Curacao";
         PersoonsTekst(0, 10165) = "CUW";
@@ -175,7 +176,7 @@ protected:
     //    107.722 x 5,28 % = 5.687): yield 7.009, for 7 months 7.009 x 7 / 12 = 4.088,58: 4.088, tax 30 %
     //    1.226; the home's part 150.000 / 240.000 of the yield 4.088 x 0,625 = 2.555 and of the tax
     //    1.226 x 2.555 / 4.088 = 766,25, rounded up: 767 relief.
-    void BouwMVolledig() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwMVolledig, true) {
         auto& a = Kaart("4580.00", "A", {{1, 30000}, {3, 1}}, "Pensioenfonds Bouw");
         a.TekstB = "PF-123";
         a.Codeteken = "a";
@@ -202,7 +203,7 @@ protected:
         BouwM();
     }
 
-    void BouwP() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwP, true) {
         Persoon(0, "J.", "Jansen", "01021970", "123456782");
         Kind(0, "p");
         AlgemeneCode(11036) = "4";
@@ -213,7 +214,7 @@ protected:
         Kaart("3010.00", "A", {{2, 80000}}, "Spaarrekening");
         RekenAllesDoor();
     }
-    void BouwW() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwW, true) {
         Persoon(0, "J.", "Jansen", "01021970", "123456782");
         Persoon(1, "M.", "de Vries", "05051972", "111222333");
         Kind(0, "w");
@@ -255,7 +256,7 @@ protected:
         Lening(0, 3, "Lening vriend", 5000, 100, "EUR", "");
         RekenAllesDoor();
     }
-    void BouwF() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwF, true) {
         Persoon(0, "J.", "Jansen", "01021950", "123456782");
         Kind(0, "f");
         AlgemeneCode(11036) = "4";
@@ -264,7 +265,7 @@ protected:
         Kaart("0111.00", "A", {{2, 9000}, {1, 2000}}, "Sociale Verzekeringsbank");
         RekenAllesDoor();
     }
-    void BouwC() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwC, true) {
         Persoon(0, "J.", "Jansen", "01021970", "123456782");
         Kind(0, "c");
         AlgemeneCode(11036) = "1";
@@ -274,7 +275,7 @@ protected:
         Kaart("0110.00", "A", {{3, 40000}, {2, 12000}}, "Transport Nederland BV");
         RekenAllesDoor();
     }
-    void BouwM() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwM, true) {
         Persoon(0, "J.", "Jansen", "01021970", "123456782");
         Kind(0, "m");
         AlgemeneCode(11036) = "4";
@@ -288,7 +289,7 @@ protected:
     // ---- the returns of the consistency test (figures the same in every printout and the message)
     // A single employee with a home (WOZ 300.000 all year, a mortgage of 200.000 with 6.000 interest) and
     // savings, on the P return of BouwP.
-    void BouwWerknemerMetWoning() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwWerknemerMetWoning, true) {
         auto& woz = Kaart("1110.00", "A", {{1, 300000}, {2, 100}}, "Dorpsstraat 12");
         woz.VeldA = "0101-3112";
         Kaart("1150.00", "A", {{1, 200000}, {3, 6000}}, "Hypotheek").TekstB = "H-2015-7";
@@ -296,7 +297,7 @@ protected:
     }
     // Box 2 and box 3 with dividend tax: the box-3 tables of BouwPBox3 (shares with 18 dividend tax) and a
     // regular benefit from a substantial interest in the filer's holding.
-    void BouwBox2EnBox3() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwBox2EnBox3, true) {
         Holding(0, 0, "Jansen Holding BV", "18000", true);
         Kaart("2020.00", "A", {{1, 750}, {3, 5000}}, "Jansen Holding BV");
         BouwPBox3();
@@ -305,7 +306,7 @@ protected:
     // double-tax relief: a German wage in column 2 of "4110.00", a dividend from the United States with
     // 200 withheld ("4110.20", kind d), other income from France ("4110.30"), a Belgian box-2 dividend with
     // 300 withheld ("4120.00"), a home in Spain (value 200.000, another's part 50.000) and savings.
-    void BouwBuitenlandsInkomen() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwBuitenlandsInkomen, true) {
         Kaart("4110.00", "A", {{2, 20000}}, "Loon Duitsland").TekstB = "DEU";
         TKaart& dividend = Kaart("4110.20", "A", {{1, 200}, {2, 1000}}, "Dividend Apple");
         dividend.TekstB = "USA";
@@ -329,7 +330,7 @@ protected:
     // each. Worked by hand, 28 % of each enterprise's investments (each above 2.400, below the scale's
     // first bound): the filer 20.000 / 5.600 in A, 10.000 / 2.800 (half of B's 5.600) in B, 20.000 / 5.600
     // in C: share 50.000, deduction 14.000, all of it in 2020; the partner 10.000 / 2.800 in B.
-    void BouwDrieOndernemingenMetInvesteringen() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwDrieOndernemingenMetInvesteringen, true) {
         Persoon(0, "J.", "Jansen", "01021970", "123456782");
         Persoon(1, "M.", "de Vries", "05051972", "111222333");
         Kind(0, "w");
@@ -379,7 +380,7 @@ protected:
         k.Plaats = "Utrecht";
         return k;
     }
-    void BouwPBox3() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwPBox3, true) {
         Persoon(0, "J.", "Jansen", "01021970", "123456782");
         Kind(0, "p");
         AlgemeneCode(11036) = "4";
@@ -398,7 +399,7 @@ protected:
     // W with what the report's profit sections print (the tests that build it clear the investment cards): withdrawals in cash and in kind, two cars of the
     // enterprise, living in the business premises, two ships under the tonnage scheme, the three exemption
     // questions, the old-age reserve computed and the enterprise ceased with other cessation profit.
-    void BouwWRapport() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwWRapport, true) {
         BouwW();
         Kaart("0814.00", "A", {{2, 6000}}, "Opnamen bank");
         Kaart("0816.00", "A", {{1, 600}, {2, 800}}, "Goederen uit de winkel").Codeteken = "j";
@@ -468,7 +469,7 @@ protected:
     }
     // C without the qualifying answer (variant 2, item 691 = 3): the wage in the Netherlands and, on the
     // qualifying page, a Belgian wage and other income abroad.
-    void BouwCProRata() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwCProRata, true) {
         Persoon(0, "J.", "Jansen", "01021970", "123456782");
         Kind(0, "c");
         AlgemeneCode(11036) = "1";
@@ -486,7 +487,7 @@ protected:
     // savings with an entered yield and code 12093 (the box-3 shadow computation), a provisional
     // assessment on screen 5000.10, and codes 12095, 12096 and 12044 "a" (report screens, the rebate
     // explanation and the excess Zvw withholding).
-    void BouwAanslagVervolg() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwAanslagVervolg, true) {
         Persoon(0, "J.", "Jansen", "01021970", "123456782");
         Kind(0, "w");
         AlgemeneCode(11036) = "4";
@@ -560,7 +561,7 @@ protected:
         JaarstukTekst(wbtekst::Boekjaarbegin) = "01012020";
         JaarstukTekst(wbtekst::Boekjaareinde) = "31122020";
     }
-    void BouwWJaarstukken() {
+    PROEFAANGIFTE_LID_NA(AangifteFixture, BouwWJaarstukken, false, BouwW) {
         // E1.
         BegintJaarstukken(0);
         JaarstukTekst(wbtekst::Rechtsvorm) = "1";
@@ -664,7 +665,7 @@ protected:
     //            (40.000 - 4.000) - 5.000 - 12.000 - 1.000 = 36.000 and 140.000 - 55.000 - (38.000 - 3.000) -
     //            5.000 - 11.000 - 1.200 = 32.800;
     //   capital  26.000 + profit 36.000 - private withdrawals 32.000 = 30.000.
-    void BouwSchoneJaarstukken() {
+    PROEFAANGIFTE_LID_NA(AangifteFixture, BouwSchoneJaarstukken, false, BouwW) {
         BegintJaarstukken(0);
         JaarstukTekst(wbtekst::Rechtsvorm) = "1";
         JaarstukTekst(wbtekst::Naam) = "Jansen Advies";
@@ -689,7 +690,7 @@ protected:
     // ---- the document "Specificaties"
     // W with the box-3 lists of every kind (bank accounts, a home in the Netherlands owned for half, a
     // home abroad, other assets with equal and unequal values, a personal debt) and a youngest child.
-    void BouwWSpecificaties() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwWSpecificaties, true) {
         Kaart("3010.00", "A", {{2, 15000}}, "NL91ABNA0417164300").TekstB = "ABN AMRO";
         Kaart("3010.00", "A", {{2, 2500}}, "NL20INGB0001234567").TekstB = "ING";
         Box3Pand("3040.00", "Vakantiewoning", {{6, 180000}, {7, 90000}}).TekstB = "0344000567";
@@ -707,14 +708,14 @@ protected:
         BouwW();
     }
     // C with the lists a C return leaves out (a bank account, a debt abroad) beside the home it keeps.
-    void BouwCSpecificaties() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwCSpecificaties, true) {
         Kaart("3010.00", "A", {{2, 5000}}, "Spaarrekening");
         Box3Pand("3040.00", "Woning Maastricht", {{6, 150000}}).TekstB = "0935000123";
         Kaart("3140.00", "A", {{6, 2000}}, "Lening");
         BouwC();
     }
     // M with a home of the Dutch period sold on 1 August.
-    void BouwMSpecificaties() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwMSpecificaties, true) {
         TKaart& huis = Box3Pand("3040.00", "Woning Utrecht", {{4, 1}, {6, 250000}});
         huis.VeldA = "01082020";
         huis.TekstB = "0344000999";

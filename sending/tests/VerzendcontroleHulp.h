@@ -12,6 +12,7 @@
 
 #include "calculation/Herberekening.h"
 #include "calculation/RekenAllesDoor.h"
+#include "calculation/tests/Proefregister.h"
 #include "calculation/tests/SituatieTestHulp.h"
 #include "foundation/UsrData.h"
 #include "returndata/Kantoor.h"
@@ -102,7 +103,7 @@ public:
     }
 
     // The quiet couple, before the recalculation.
-    static void Stel() {
+    PROEFAANGIFTE_STATISCH(VerzendcontroleTest, Stel, false) {
         for (auto& C : AlgemeneCodes) C.clear();
         AlgemeneCode(11036) = "1";
         AlgemeneCode(11049) = "j";

@@ -214,6 +214,23 @@ protected:
         Kaart("3010.00", "A", {{2, 80000}}, "Spaarrekening");
         RekenAllesDoor();
     }
+    // A couple above the state-pension age (the partner's figures depend on it): the filer born 1 February
+    // 1950, the partner born 10 March 1953, married all year, each with a state pension and a pension,
+    // and savings.
+    PROEFAANGIFTE_LID(AangifteFixture, BouwAowPaar, true) {
+        Persoon(0, "J.", "Jansen", "01021950", "123456782");
+        Persoon(1, "M.", "de Vries", "10031953", "111222333");
+        Kind(0, "p");
+        Kind(1, "p");
+        AlgemeneCode(11036) = "1";
+        Ondertekening();
+        for (const char* Letter : {"A", "E"}) {
+            Kaart("0111.00", Letter, {{2, 14000}, {1, 1500}}, "Sociale Verzekeringsbank");
+            Kaart("0111.00", Letter, {{2, 12000}, {1, 3000}}, "Pensioenfonds Zorg");
+        }
+        Kaart("3010.00", "A", {{2, 120000}}, "Spaarrekening");
+        RekenAllesDoor();
+    }
     PROEFAANGIFTE_LID(AangifteFixture, BouwW, true) {
         Persoon(0, "J.", "Jansen", "01021970", "123456782");
         Persoon(1, "M.", "de Vries", "05051972", "111222333");

@@ -84,6 +84,35 @@ protected:
         return o.Ondernemingsrecord;
     }
 
+    // An enterprise with annual accounts of 2020 as the new-accounts dialog and the investment screen leave
+    // it, current while it is entered: the owner's letter ("a" the filer, "b" both), the legal form ("3" a
+    // partnership, whose accounts are divided) and one asset of this year, bought on 15 March, with the
+    // small-scale deduction; its accounts written as the program writes them, which computes the deduction.
+    static void OndernemingMetInvestering(const char* Eigenaar, const char* Vorm, const char* Naam,
+                                          const char* Omschrijving, const char* InGebruik, Int32 Bedrag) {
+        Ondernemingen.NieuweOnderneming();
+        TWbStream& o = Ondernemingen.HuidigeOnderneming();
+        JaarstukTekst(wbtekst::Rechtsvorm) = Vorm;
+        if (AnsiString(Vorm) == "3") JaarstukTekst(wbtekst::Jaarstuksoort) = "1";
+        JaarstukTekst(wbtekst::Boekjaarbegin) = "01012020";
+        JaarstukTekst(wbtekst::Boekjaareinde) = "31122020";
+        JaarstukTekst(wbtekst::Naam) = Naam;
+        o.Ondernemingsrecord.ZetEigenaarLetter(Eigenaar);
+        o.Ondernemingsrecord.ZetEigenaar(AnsiString(Eigenaar) == "b" ? 2 : 0);
+        o.Ondernemingsrecord.ZetNaam(Naam);
+        o.Bestandsstatus = BestandGeladen;
+        using OK = TOndernemingsKaart;
+        OK& k = OndernemingsKaart(1);
+        k.ZetOmschrijving(Omschrijving);
+        k.ZetTekst(25, 8, "15032020");
+        k.ZetTekst(34, 8, InGebruik);
+        k.ZetGetal(OK::Bedrag, 2, Bedrag);
+        k.ZetGetal(OK::Betaald, 2, Bedrag);
+        k.ZetTekst(OK::KiaVlag, 1, "j");
+        k.ZetTekst(OK::Categorie, 1, "5");
+        o.SchrijfStream();
+    }
+
     // A holding of the substantial interest as the holdings page stores it.
     static void Holding(int p, int n, const char* Naam, const char* Aantal, bool Gevuld) {
         TAbRegel r{ABlijst[static_cast<size_t>(p)][static_cast<size_t>(n)]};
@@ -356,29 +385,8 @@ protected:
         Ondertekening();
         PersoonsCode(0, 12050) = "j";
         for (const auto& [naam, eigenaar, vorm] : {std::tuple{"Zaak A", "a", "1"}, std::tuple{"Maatschap B", "b", "3"},
-                                                   std::tuple{"Zaak C", "a", "1"}}) {
-            Ondernemingen.NieuweOnderneming();
-            TWbStream& o = Ondernemingen.HuidigeOnderneming();
-            JaarstukTekst(wbtekst::Rechtsvorm) = vorm;
-            if (AnsiString(vorm) == "3") JaarstukTekst(wbtekst::Jaarstuksoort) = "1";
-            JaarstukTekst(wbtekst::Boekjaarbegin) = "01012020";
-            JaarstukTekst(wbtekst::Boekjaareinde) = "31122020";
-            JaarstukTekst(wbtekst::Naam) = naam;
-            o.Ondernemingsrecord.ZetEigenaarLetter(eigenaar);
-            o.Ondernemingsrecord.ZetEigenaar(AnsiString(eigenaar) == "b" ? 2 : 0);
-            o.Ondernemingsrecord.ZetNaam(naam);
-            o.Bestandsstatus = BestandGeladen;
-            using OK = TOndernemingsKaart;
-            OK& machine = OndernemingsKaart(1);
-            machine.ZetOmschrijving("Machine");
-            machine.ZetTekst(25, 8, "15032020");
-            machine.ZetTekst(34, 8, "01042020");
-            machine.ZetGetal(OK::Bedrag, 2, 20000);
-            machine.ZetGetal(OK::Betaald, 2, 20000);
-            machine.ZetTekst(OK::KiaVlag, 1, "j");
-            machine.ZetTekst(OK::Categorie, 1, "5");
-            o.SchrijfStream();
-        }
+                                                   std::tuple{"Zaak C", "a", "1"}})
+            OndernemingMetInvestering(eigenaar, vorm, naam, "Machine", "01042020", 20000);
         Kaart("0110.00", "E", {{3, 25000}, {2, 7000}}, "Gemeente Utrecht");
         Kaart("3010.00", "A", {{2, 80000}}, "Spaarrekening");
         RekenAllesDoor();
@@ -445,26 +453,7 @@ protected:
         Kaart("0973.00", "A", {{3, 1500}}, "Goodwill");
         // A shop of the filer with a delivery van bought this year: the small-scale investment deduction,
         // the enterprise tables in the report (code 12104 "j").
-        Ondernemingen.NieuweOnderneming();
-        TWbStream& winkel = Ondernemingen.HuidigeOnderneming();
-        JaarstukTekst(0) = "1";
-        JaarstukTekst(1) = "01012020";
-        JaarstukTekst(2) = "31122020";
-        JaarstukTekst(3) = "Winkel";
-        winkel.Ondernemingsrecord.ZetEigenaarLetter("a");
-        winkel.Ondernemingsrecord.ZetEigenaar(0);
-        winkel.Ondernemingsrecord.ZetNaam("Winkel");
-        winkel.Bestandsstatus = BestandGeladen;
-        using OK = TOndernemingsKaart;
-        OK& bus = OndernemingsKaart(1);
-        bus.ZetOmschrijving("Bestelauto");
-        bus.ZetTekst(25, 8, "15032020");
-        bus.ZetTekst(34, 8, "01062020");
-        bus.ZetGetal(OK::Bedrag, 2, 20000);
-        bus.ZetGetal(OK::Betaald, 2, 20000);
-        bus.ZetTekst(OK::KiaVlag, 1, "j");
-        bus.ZetTekst(OK::Categorie, 1, "5");
-        winkel.SchrijfStream();
+        OndernemingMetInvestering("a", "1", "Winkel", "Bestelauto", "01062020", 20000);
         PersoonsCode(0, 12104) = "j";
         // Gifts with a valid and an invalid RSIN and ordinary gifts of two kinds, a sale of shares of a
         // holding of the filer, and a savings account.

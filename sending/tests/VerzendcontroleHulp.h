@@ -76,6 +76,8 @@ public:
         SituatieTest::SetUp();
         RegistreerHerberekening();
         BewaardKantoor = Kantoorgegevens;
+        // The quiet couple has no loans: a test before may have left its loans in the list.
+        Leningenlijst = {};
         Stel();
         Bron.AangifteOpen = true;
         Bron.Toc = &Toc;
@@ -99,6 +101,7 @@ public:
     void TearDown() override {
         Kantoorgegevens = BewaardKantoor;
         AlgemeneCodes = {};
+        Leningenlijst = {};
         SituatieTest::TearDown();
     }
 

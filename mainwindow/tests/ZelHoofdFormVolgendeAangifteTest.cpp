@@ -3,7 +3,8 @@
 // builders' register, after a couple (one of them above the state-pension age), after an entrepreneur with
 // enterprises and after an emigrant; and a new return made after those is the new return made first. The register's returns are built as their
 // builders enter them and saved as return files, once per test process. "First" is first in a process:
-// each return's road runs in a test program of its own, started by the test of that return.
+// each return's road runs in a test program of its own, started by the test of that return, and the files
+// are built in another, so that nothing of the building reaches a test of this process.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -66,31 +67,6 @@ private:
     std::vector<AnsiString> meldingen_;
 };
 
-// The register's return files by builder, in a folder of the process that goes when the process ends.
-class TProefbestanden {
-public:
-    TProefbestanden() : map_(fs::temp_directory_path() / ("volgende-aangifte-" + std::to_string(::getpid()))) {
-        fs::remove_all(map_);
-        for (const TProefaangifte& Proef : proefregister::Proefaangiften()) {
-            TProefBouwer Bouwer;
-            Bouwer.BouwEnBewaar(Proef, map_ / Proef.Naam);
-        }
-    }
-    ~TProefbestanden() {
-        std::error_code Fout;
-        fs::remove_all(map_, Fout);
-    }
-    const fs::path& Map() const { return map_; }
-
-private:
-    fs::path map_;
-};
-
-const TProefbestanden& Proefbestanden() {
-    static const TProefbestanden Bestanden;
-    return Bestanden;
-}
-
 // The returns open before the next: a couple on P forms with a home and savings, a couple above the
 // state-pension age, an entrepreneur couple with three enterprises whose annual accounts are files beside
 // the return, and an emigrant; the next is opened with the one before still open, or after closing it.
@@ -101,22 +77,53 @@ struct TVoorganger {
 constexpr TVoorganger Voorgangers[] = {
     {"XbrlBouwPartners", false}, {"BouwAowPaar", true}, {"XbrlBouwOndernemers", false}, {"BouwMVolledig", true}};
 
-// What the test of a return hands its own test program: the folder of the return files and the return.
+// What a test hands the test program of its own: the folder of the return files, and the return whose road
+// it runs ("bouwen": the program builds the files).
 constexpr const char* MapVariabele = "VIT_VOLGENDE_MAP";
 constexpr const char* AangifteVariabele = "VIT_VOLGENDE_AANGIFTE";
 
-// Runs the road in a test program of its own (this one, for the test named): passed when that test passed.
-void InEigenProces(const char* Test, const std::string& Aangifte) {
-    ::setenv(MapVariabele, Proefbestanden().Map().c_str(), 1);
+// Runs a test in a test program of its own (this one): its output, empty when that test passed.
+std::string InEigenProces(const char* Test, const fs::path& Map, const std::string& Aangifte) {
+    ::setenv(MapVariabele, Map.c_str(), 1);
     ::setenv(AangifteVariabele, Aangifte.c_str(), 1);
     const rt::process::CaptureResult Uitslag = rt::process::runAndCapture(rt::process::CommandLine{
         fs::read_symlink("/proc/self/exe").string(), {AnsiString("--gtest_filter=") + Test}});
     ::unsetenv(MapVariabele);
     ::unsetenv(AangifteVariabele);
-    ASSERT_TRUE(Uitslag.started);
-    const bool Gedraaid = Uitslag.output.find("[  PASSED  ] 1 test.") != std::string::npos ||
-                          Uitslag.output.find("[  FAILED  ]") != std::string::npos;
-    EXPECT_TRUE(Gedraaid && Uitslag.exitCode == 0) << Uitslag.output.substr(0, 20000);
+    const bool Geslaagd = Uitslag.started && Uitslag.exitCode == 0 &&
+                          Uitslag.output.find("[  PASSED  ] 1 test.") != std::string::npos;
+    return Geslaagd ? std::string() : "exit " + std::to_string(Uitslag.exitCode) + "\n" + Uitslag.output.substr(0, 20000);
+}
+
+// The register's return files by builder, built once by a test program of its own (the builders' fixtures
+// would leave their registrations in this one), in a folder that goes when this process ends.
+class TProefbestanden {
+public:
+    TProefbestanden() : map_(fs::temp_directory_path() / ("volgende-aangifte-" + std::to_string(::getpid()))) {
+        fs::remove_all(map_);
+        fout_ = InEigenProces("VolgendeAangifteInEigenProces.BuildsTheReturnFiles", map_, "bouwen");
+    }
+    ~TProefbestanden() {
+        std::error_code Fout;
+        fs::remove_all(map_, Fout);
+    }
+    const fs::path& Map() const { return map_; }
+    const std::string& Fout() const { return fout_; }
+
+private:
+    fs::path map_;
+    std::string fout_;
+};
+
+const TProefbestanden& Proefbestanden() {
+    static const TProefbestanden Bestanden;
+    return Bestanden;
+}
+
+// The road of a return in a test program of its own: passed when that test passed.
+void WegInEigenProces(const char* Test, const std::string& Aangifte) {
+    ASSERT_EQ(Proefbestanden().Fout(), "");
+    EXPECT_EQ(InEigenProces(Test, Proefbestanden().Map(), Aangifte), "");
 }
 
 // The road itself, in the test program of its own: skipped when the test is run without a return handed over.
@@ -141,13 +148,19 @@ struct VolgendeAangifteInEigenProces : ZelHoofdFormTest {
         return H;
     }
     std::string Aangifte;
-
-private:
     fs::path map_;
 };
 
+TEST_F(VolgendeAangifteInEigenProces, BuildsTheReturnFiles) {
+    if (!Overgedragen() || Aangifte != "bouwen") GTEST_SKIP() << "run by the tests of the returns";
+    for (const TProefaangifte& Proef : proefregister::Proefaangiften()) {
+        TProefBouwer Bouwer;
+        Bouwer.BouwEnBewaar(Proef, map_ / Proef.Naam);
+    }
+}
+
 TEST_F(VolgendeAangifteInEigenProces, OpenedFirstThenAfterEachOther) {
-    if (!Overgedragen()) GTEST_SKIP() << "run by the test of a return";
+    if (!Overgedragen() || Aangifte == "bouwen") GTEST_SKIP() << "run by the test of a return";
     TZelHoofdForm& H = Start();
     ASSERT_TRUE(H.OpenBestand(Bestand(Aangifte)));
     const THerberekenBeeld Eerst = HerberekenBeeld();
@@ -162,7 +175,7 @@ TEST_F(VolgendeAangifteInEigenProces, OpenedFirstThenAfterEachOther) {
 }
 
 TEST_F(VolgendeAangifteInEigenProces, MadeFirstThenAfterEachOther) {
-    if (!Overgedragen()) GTEST_SKIP() << "run by the test of a new return";
+    if (!Overgedragen() || Aangifte == "bouwen") GTEST_SKIP() << "run by the test of a new return";
     TZelHoofdForm& H = Start();
     Nieuw.push_back([](TfrmNieuw& D) { TypNaam(D, "Eerste"); });
     ASSERT_TRUE(H.NieuwBestand());
@@ -183,14 +196,14 @@ TEST_F(VolgendeAangifteInEigenProces, MadeFirstThenAfterEachOther) {
 struct VolgendeAangifte : ::testing::TestWithParam<TProefaangifte> {};
 
 TEST_P(VolgendeAangifte, OpenedAfterAnotherGivesTheFiguresOfTheReturnOpenedFirst) {
-    InEigenProces("VolgendeAangifteInEigenProces.OpenedFirstThenAfterEachOther", GetParam().Naam);
+    WegInEigenProces("VolgendeAangifteInEigenProces.OpenedFirstThenAfterEachOther", GetParam().Naam);
 }
 
 INSTANTIATE_TEST_SUITE_P(Proefaangiften, VolgendeAangifte, ::testing::ValuesIn(proefregister::Proefaangiften()),
                          [](const ::testing::TestParamInfo<TProefaangifte>& Info) { return Info.param.Naam; });
 
 TEST(VolgendeNieuweAangifte, ANewReturnMadeAfterAnotherIsTheNewReturnMadeFirst) {
-    InEigenProces("VolgendeAangifteInEigenProces.MadeFirstThenAfterEachOther", "nieuw");
+    WegInEigenProces("VolgendeAangifteInEigenProces.MadeFirstThenAfterEachOther", "nieuw");
 }
 
 }  // namespace

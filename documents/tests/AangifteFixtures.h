@@ -260,13 +260,17 @@ protected:
         Kaart("3010.00", "A", {{2, 120000}}, "Spaarrekening");
         RekenAllesDoor();
     }
-    PROEFAANGIFTE_LID(AangifteFixture, BouwW, true) {
+    // Jansen and his wife de Vries, married all year, on the forms given; the filer signs.
+    static void EchtpaarJansen(const char* Biljet, const char* BiljetPartner) {
         Persoon(0, "J.", "Jansen", "01021970", "123456782");
         Persoon(1, "M.", "de Vries", "05051972", "111222333");
-        Kind(0, "w");
-        Kind(1, "p");
+        Kind(0, Biljet);
+        Kind(1, BiljetPartner);
         AlgemeneCode(11036) = "1";
         Ondertekening();
+    }
+    PROEFAANGIFTE_LID(AangifteFixture, BouwW, true) {
+        EchtpaarJansen("w", "p");
         // The filer's own business, meeting the hours criterion: capital 40.000 to 50.000, an addition
         // of 1.000 to the equalisation reserve and a release of 400 from the reinvestment reserve.
         PersoonsCode(0, 12050) = "j";
@@ -377,12 +381,7 @@ protected:
     // first bound): the filer 20.000 / 5.600 in A, 10.000 / 2.800 (half of B's 5.600) in B, 20.000 / 5.600
     // in C: share 50.000, deduction 14.000, all of it in 2020; the partner 10.000 / 2.800 in B.
     PROEFAANGIFTE_LID(AangifteFixture, BouwDrieOndernemingenMetInvesteringen, true) {
-        Persoon(0, "J.", "Jansen", "01021970", "123456782");
-        Persoon(1, "M.", "de Vries", "05051972", "111222333");
-        Kind(0, "w");
-        Kind(1, "w");
-        AlgemeneCode(11036) = "1";
-        Ondertekening();
+        EchtpaarJansen("w", "w");
         PersoonsCode(0, 12050) = "j";
         for (const auto& [naam, eigenaar, vorm] : {std::tuple{"Zaak A", "a", "1"}, std::tuple{"Maatschap B", "b", "3"},
                                                    std::tuple{"Zaak C", "a", "1"}})

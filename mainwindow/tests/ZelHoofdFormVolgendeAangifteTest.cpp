@@ -1,10 +1,11 @@
 // Nothing of one return is carried into the next: a return opened through the main form after another
 // gives exactly the figures (HerberekenBeeld.h) of the same return opened first, for every return of the
 // builders' register, after a couple (one of them above the state-pension age), after an entrepreneur with
-// enterprises and after an emigrant; and a new return made after those is the new return made first. The register's returns are built as their
-// builders enter them and saved as return files, once per test process. "First" is first in a process:
-// each return's road runs in a test program of its own, started by the test of that return, and the files
-// are built in another, so that nothing of the building reaches a test of this process.
+// enterprises and after an emigrant; and a new return made after those is the new return made first. The
+// register's returns are built as their builders enter them and saved as return files, once per test
+// process. "First" is first in a process: each return's road runs in a test program of its own, started by
+// the test of that return, and the files are built in another, so that nothing of the building reaches a
+// test of this process.
 #include <unistd.h>
 
 #include <cstdlib>

@@ -377,18 +377,20 @@ protected:
         BouwP();
     }
 
-    // The couple of W with three enterprises that each invest 20.000 in an asset taken into use in 2020 with
-    // the small-scale deduction, entered as the investment screen enters them with each enterprise's
-    // accounts current: "Zaak A" and "Zaak C" the filer's own, "Maatschap B" a partnership of both at 50 %
-    // each. Worked by hand, 28 % of each enterprise's investments (each above 2.400, below the scale's
-    // first bound): the filer 20.000 / 5.600 in A, 10.000 / 2.800 (half of B's 5.600) in B, 20.000 / 5.600
-    // in C: share 50.000, deduction 14.000, all of it in 2020; the partner 10.000 / 2.800 in B.
+    // The couple of W with three enterprises that each invest in an asset taken into use in 2020 with the
+    // small-scale deduction, entered as the investment screen enters them with each enterprise's accounts
+    // current: "Zaak A" and "Zaak C" the filer's own, 20.000 each, "Maatschap B" a partnership of both at
+    // 50 % each, 4.000. Worked by hand, 28 % of each enterprise's investments (each above 2.400, below the
+    // scale's first bound), a partner's on his share: the filer 20.000 / 5.600 in A, 2.000 / 560 (half of
+    // B's 1.120) in B, 20.000 / 5.600 in C: invested 44.000, share 42.000, deduction 11.760, all of it in
+    // 2020; the partner 2.000 / 560 in B. (A share of 2.000 on its own would be under 2.400 and get none.)
     PROEFAANGIFTE_LID(AangifteFixture, BouwDrieOndernemingenMetInvesteringen, true) {
         EchtpaarJansen("w", "w");
         PersoonsCode(0, 12050) = "j";
-        for (const auto& [naam, eigenaar, vorm] : {std::tuple{"Zaak A", "a", "1"}, std::tuple{"Maatschap B", "b", "3"},
-                                                   std::tuple{"Zaak C", "a", "1"}})
-            OndernemingMetInvestering(eigenaar, vorm, naam, "Machine", "01042020", 20000);
+        for (const auto& [naam, eigenaar, vorm, bedrag] :
+             {std::tuple{"Zaak A", "a", "1", 20000}, std::tuple{"Maatschap B", "b", "3", 4000},
+              std::tuple{"Zaak C", "a", "1", 20000}})
+            OndernemingMetInvestering(eigenaar, vorm, naam, "Machine", "01042020", bedrag);
         Kaart("0110.00", "E", {{3, 25000}, {2, 7000}}, "Gemeente Utrecht");
         Kaart("3010.00", "A", {{2, 80000}}, "Spaarrekening");
         RekenAllesDoor();

@@ -293,21 +293,21 @@ TEST_F(Samenhang, BuitenlandsInkomenMetAftrekDubbeleBelasting) {
 
 // The investment deduction of three enterprises, one a partnership of both (worked in the builder's
 // comment): the printout's rows and total, the return form's question on the investment schemes and the
-// message carry the same figures. The printout's total adds the rows: 60.000 invested, 50.000 the filer's
-// share, 14.000 deducted.
+// message carry the same figures. The printout's total adds the rows: 44.000 invested, 42.000 the filer's
+// share, 11.760 deducted.
 TEST_F(Samenhang, InvesteringsaftrekVanDrieOndernemingen) {
     BouwDrieOndernemingenMetInvesteringen();
     RegistreerInvesteringsafdrukken();
     const auto investeringen = Onderdeel(0, 16);
     const auto vanaf = afdrukgolden::Vanaf(investeringen, "Zaak A 20.000", 5);
     EXPECT_EQ(vanaf, (std::vector<std::string>{"Zaak A 20.000 20.000 0 5.600 5.600 0",
-                                               "Maatschap B 20.000 10.000 0 2.800 2.800 0",
+                                               "Maatschap B 4.000 2.000 0 560 560 0",
                                                "Zaak C 20.000 20.000 0 5.600 5.600 0", "[+]",
-                                               "Totaal 60.000 50.000 0 14.000 14.000 0"}));
+                                               "Totaal 44.000 42.000 0 11.760 11.760 0"}));
     const struct {
         int Persoon;
         long long Aftrek;
-    } personen[] = {{0, 14000}, {1, 2800}};
+    } personen[] = {{0, 11760}, {1, 560}};
     for (const auto& p : personen) {
         SCOPED_TRACE(p.Persoon);
         EXPECT_EQ(PersoonsItem(p.Persoon, 6249), p.Aftrek);

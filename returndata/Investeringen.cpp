@@ -462,11 +462,13 @@ void BerekenInvesteringsaftrek(TWbStream& onderneming, TBijzondereKaarten& kaart
     // 4.
     SorteerJaarstukKaarten(kaarten);
 
-    // 5. Percentages per person and area.
+    // 5. Percentages per person and area. The scale applies per enterprise: a partner takes the percentage
+    // of the partnership's investments as a whole on his share of them (the whole amounts, with his own
+    // special investments); the owner of a sole proprietorship his own.
     for (int p = 0; p < 3; ++p)
         for (int g = 0; g < 2; ++g) {
             TInvesteringsRegel& kia = Investeringsregel(p, g, Kia);
-            const Int32 totaal = kia.Veld[0];
+            const Int32 totaal = aandelen.eenmanszaak ? kia.Veld[0] : kia.Veld[4];
             // The fiscal tables hold no scale of an earlier year: the 2020 scale serves both sets of rules.
             kia.Percentage2020 = KiaPercentage2020(totaal);
             kia.PercentageVoor2020 = KiaPercentage2020(totaal);

@@ -89,6 +89,36 @@ TEST_F(Investeringen, SharesOfAPartnershipAndOfASoleProprietorship) {
     EXPECT_EQ(AandeelTekst(*onderneming).rfind("Aandeel in onderneming 60,00% (aangever) 40,00% (", 0), 0u);
 }
 
+// The small-scale deduction of a partnership follows the partnership's investments as a whole; each
+// partner takes that percentage on his share. A partnership of both at 50 % each, one asset in use:
+//  4.000: the partnership is above 2.400, 28 %: 1.120, each partner 2.000 x 28 % = 560 (on his share of
+//  2.000 alone each would be under 2.400 and get nothing);
+//  100.000: on the table's scale between 57.321 and 106.150 the partnership gets 16.051, 16,051 %; each
+//  partner 50.000 x 16,051 % = 8.025,5, rounded up 8.026 (on his share of 50.000 alone each would get
+//  28 % = 14.000, together far above what the partnership may deduct).
+TEST_F(Investeringen, APartnersDeductionIsThePartnershipsPercentageOnHisShare) {
+    onderneming->Ondernemingsrecord.ZetEigenaar(2);
+    JaarstukTekst(0) = "3";
+    omgeving.stub.percentages = {{0, 50}, {1, 50}};
+    struct Geval {
+        Int32 Bedrag, Percentage, Partner, Geheel;
+    };
+    for (const Geval g : {Geval{4000, 2800, 560, 1120}, Geval{100000, 1605, 8026, 16051}}) {
+        SCOPED_TRACE(g.Bedrag);
+        InitOndernemingsInvesteringen();
+        Kaart(1, g.Bedrag);
+        Bereken();
+        const OK& k = OndernemingsKaart(1);
+        for (int p = 0; p < 2; ++p) {
+            EXPECT_EQ(k.Getal(OK::KiaPercentage, p), g.Percentage);
+            EXPECT_EQ(k.Getal(OK::Kia, p), g.Partner);
+            EXPECT_EQ(Investeringsregel(p, 2, 105).Veld[11], g.Partner);
+        }
+        EXPECT_EQ(k.Getal(OK::Kia, 2), g.Geheel);
+    }
+    JaarstukTekst(0).clear();
+}
+
 TEST_F(Investeringen, AnAssetNotYetInUseSplitsItsDeductionByWhatWasPaid) {
     // KIA 28% of 3568 = 999.04 -> 1000 rounded up; of it 400 was paid: 400 this year, 600 next year.
     OK& k = Kaart(1, 3568);

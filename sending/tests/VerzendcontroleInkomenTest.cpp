@@ -213,6 +213,13 @@ TEST_F(VerzendcontroleInkomenTest, EveryFindingOnTheQuietCouple) {
          VinkE + "Aftrekbare bronbelasting vereist ook inkomen. Vul stalling in bij 4150.00."},
         {"44 43", VinkNiets, [](VI&) { V(1, 44, 1); }, 8, 1, "4100.00", "",
          VinkE + "Wel buitenlands inkomen ingevuld, maar nog geen aftrek elders belast"},
+        // A home abroad of 150.000 on "4131.00" of which 100.000 is among the partner's box-3 assets; the
+        // card calculation takes both values into the box-3 column.
+        {"4131.00", [](VI&) { Kaart("4131.00", "E", 6, 150000).Omschrijving = "Huis Spanje";
+                              Kaart("3050.00", "E", 6, 100000).Omschrijving = "Huis Spanje"; },
+         VinkNiets, 8, 1, "4131.00", "",
+         VinkE + "Waarde box 3 bij 4131.00 (150000) hoger dan onroerende zaken buitenland bij 3050.00 (100000): geen "
+                 "aftrek elders belast over het verschil"},
         {"45", [](VI&) { Kaart("3130.00", "E", 6, 100); }, VinkNiets, 9, 1, "3130.00", "",
          VinkE + "Omschrijving bij 3130.00 niet bij elke regel ingevuld"},
         {"46", VinkNiets, [](VI&) { Tot(0, 1439, 1); }, 8, 0, "3022.00", "",

@@ -58,12 +58,13 @@ protected:
     void TearDown() override {
         Kantoorgegevens = bewaardKantoor;
         WisSituatie();
-        for (auto& v : BiljetOnderdelen)
-            for (auto& e : v) e.fill(false);
         XbrlFixture::TearDown();
     }
-    // The answers of the situation questions and the flags they set, as a new return has them.
+    // The answers of the situation questions and the flags they set, as a new return has them; the form's
+    // parts too, which a test of another suite may leave set.
     static void WisSituatie() {
+        for (auto& v : BiljetOnderdelen)
+            for (auto& e : v) e.fill(false);
         SituatieNummer = 0;
         PeriodeAntwoord.clear();
         SamenwoonAntwoord.clear();

@@ -525,6 +525,8 @@ public:
     std::unique_ptr<TMigrationSlave> MigrationSlave;
     Int32 FormulierMinHoogte = 0;
     Int32 FormulierWijdte = 0;
+    // The form width the font size gives the screen container (before the splitter is moved).
+    static Int32 FormulierWijdteBij(Int32 Grootte);
     Int32 NieuweFontGrootte = 0;
     AnsiString FontNaam;
     Int32 FontGrootte = 9;
@@ -849,6 +851,8 @@ public:
     AnsiString LeesDirectory(const AnsiString& Sectie, const AnsiString& Sleutel, const AnsiString& Standaard);
     // The program's own settings section (held by the settings object).
     AnsiString Sectie() const;
+    // A settings write that failed: the error that names the settings file.
+    void MeldSchrijfFout();
     AnsiString InstellingenDir() const;
     void ZetInstellingenDir(const AnsiString& Map);
 
@@ -937,7 +941,6 @@ private:
     void MeldAfBijLagen();
     void BepaalMinimumBreedte();
     void SysteemKleurenGewijzigd();
-    void MeldSchrijfFout();
     bool KiesEnLees(const AnsiString& OudBestand, Int32 OudDocumentID, bool OudDatabaseMode, bool OudZonderLock);
     // Holds the autosave while a modal dialog of the runner is open; at the end of the last one a save that
     // fell due meanwhile is posted.

@@ -3,6 +3,8 @@
 // minimum size. A window fails when a visible control lies outside its visible parent, when two visible
 // sibling controls overlap (but for the pairs below) or when a caption is cut.
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QTreeWidget>
 #include <QTimer>
 #include <algorithm>
 
@@ -11,6 +13,8 @@
 #include "framework/tests/Opmaakcontrole.h"
 #include "mainwindow/HoofdActies.h"
 #include "mainwindow/VitHoofdFrame.h"
+#include "mainwindow/VitTreeView.h"
+#include "framework/KolSGrid32.h"
 #include "mainwindow/ZelHoofdFormActies.h"
 #include "mainwindow/ZelSchermen.h"
 #include "mainwindow/tests/ZelHoofdFormTest.h"
@@ -42,6 +46,52 @@ struct TOpenOpmaakfout {
     const char* Control;
 };
 const std::vector<TOpenOpmaakfout> NogOpen = {};
+
+// The characters of a title that must show at least (a rubric's code and the words that name it), when the
+// whole title does not.
+constexpr int LeesbareTitelTekens = 30;
+
+// The titles of the contents tree that are cut short of what a reader needs, at the window's present size
+// and with both status columns on (a return with a partner): each title must show whole or with at least
+// its first characters.
+std::vector<std::string> OnleesbareTitels(TfrmVitTreeView& Boom) {
+    std::vector<std::string> Fouten;
+    Boom.ToonPartnerKolom(true);
+    vq::processMessages();
+    QTreeWidget& Lijst = *Boom.cxTreeList1;
+    const QFontMetrics M(Lijst.font());
+    for (QTreeWidgetItem* Node : Boom.AlleNodes()) {
+        for (QTreeWidgetItem* O = Node->parent(); O; O = O->parent()) O->setExpanded(true);
+        const QString Titel = Node->text(TfrmVitTreeView::KolomRubriek);
+        const QRect Vak = Lijst.visualRect(Lijst.indexFromItem(Node, TfrmVitTreeView::KolomRubriek));
+        // The cell's margins take 6 pixels, as in the tree's own hint for a cut title.
+        const int Nodig = M.horizontalAdvance(Titel.left(LeesbareTitelTekens)) + 6;
+        if (Vak.width() < Nodig)
+            Fouten.push_back("\"" + Titel.toStdString() + "\" toont " + std::to_string(Vak.width()) + " pixels, de eerste " +
+                             std::to_string(LeesbareTitelTekens) + " tekens vragen " + std::to_string(Nodig));
+    }
+    Boom.ToonPartnerKolom(false);
+    return Fouten;
+}
+
+// The grids of the screen shown whose right edge cannot be reached: neither in the view of the page nor on
+// a surface that the page's scroll area scrolls to.
+std::vector<std::string> OnbereikbareGrids(QWidget& Scherm) {
+    std::vector<std::string> Fouten;
+    for (TKolomGrid* G : Scherm.findChildren<TKolomGrid*>()) {
+        if (!G->isVisible() || G->width() == 0) continue;
+        QScrollArea* Gebied = nullptr;
+        for (QWidget* O = G->parentWidget(); O && O != &Scherm && !Gebied; O = O->parentWidget())
+            Gebied = qobject_cast<QScrollArea*>(O);
+        const QWidget& Vlak = Gebied && Gebied->widget() ? *Gebied->widget() : Scherm;
+        const int Rechts = G->mapTo(&Vlak, QPoint(G->width(), 0)).x();
+        const int Bereik = Gebied ? std::max(Vlak.width(), Gebied->viewport()->width()) : Scherm.width();
+        if (Rechts > Bereik)
+            Fouten.push_back(G->objectName().toStdString() + " reikt tot " + std::to_string(Rechts) + ", te bereiken is " +
+                             std::to_string(Bereik));
+    }
+    return Fouten;
+}
 
 // The control a fault is about: the last part of the first path in it.
 std::string FoutControl(const std::string& Fout) {
@@ -112,13 +162,20 @@ TEST_F(OpmaakcontroleTest, EveryWindowKeepsItsControlsInsideVisibleAndUncut) {
     TZelHoofdForm& H = StartMetCompletePersoon();
     ASSERT_TRUE(PersoonsgegevensCompleet);
 
-    // The main frame on each page of each entry screen.
+    // The main frame on each page of each entry screen, at the window's default size: the contents' titles
+    // readable beside the entry area, every grid of every page reachable.
+    auto* Boom = dynamic_cast<TfrmVitTreeView*>(H.TreeView.data());
+    ASSERT_NE(Boom, nullptr);
+    ASSERT_EQ(H.size(), QSize(855, 639));
     for (const auto& [Scherm, Klasse] : ZelSchermKlassen()) {
         if (!H.ActiveerSubForm(Scherm, "", 0) || !H.HuidigeSubForm) continue;
         TVitSubForm& S = *H.HuidigeSubForm;
+        for (const std::string& F : OnleesbareTitels(*Boom)) Fouten.push_back("inhoud " + std::string(Scherm) + ": " + F);
         for (Int32 P = 0; P < S.PaginaAantal(); ++P) {
             if (!S.GeldigePaginaNr(P) || !S.ToonGeldigePagina(P)) continue;
-            Controleer(H, "hoofdvenster " + std::string(Scherm) + "/" + std::string(S.Paginas[P]));
+            const std::string Naam = "hoofdvenster " + std::string(Scherm) + "/" + std::string(S.Paginas[P]);
+            for (const std::string& F : OnbereikbareGrids(S)) Fouten.push_back(Naam + ": " + F);
+            Controleer(H, Naam);
         }
     }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QLabel>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -893,13 +894,17 @@ TEST_F(SubFrmDoosTest, TheSavingsAndMortgageGridsHeadEveryAmountColumnWithWhatGo
     QToolTip::hideText();
 }
 
-// At the window's default size the entry area has the room: the contents panel its default width, the card
-// box of the mortgage rubric on a page that scrolls when the box is wider, and every Tab through the first
-// row keeps the cell the cursor goes to in view, up to the interest column at the right.
+// At the window's default size the contents panel has room for its titles, and the entry area the rest: the
+// card box of the mortgage rubric on a page that scrolls when the box is wider, and every Tab through the
+// first row keeps the cell the cursor goes to in view, up to the interest column at the right.
 TEST_F(SubFrmDoosTest, AtTheDefaultWindowSizeEveryColumnOfTheMortgageGridIsReachableByTab) {
     TSubFrmDoos& F = Open("1150.00");
     vq::processMessages();
-    EXPECT_EQ(Zel->VitHoofdFrame1->pTreeList->width(), 136);
+    TVitHoofdFrame& Frame = *Zel->VitHoofdFrame1;
+    const int Beschikbaar = Frame.cxSplitter1->width() - Frame.cxSplitter1->handleWidth();
+    EXPECT_EQ(Frame.pTreeList->width(),
+              std::min(TVitHoofdFrame::StandaardBoomWijdte(), Beschikbaar - Frame.FormulierMinimum()));
+    EXPECT_GT(Frame.pTreeList->width(), 250);
     TDoos& D = *F.Doos;
     TDsGrid& G = *D.Grid;
     QScrollArea* Scroller = nullptr;

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QTreeWidget>
+#include <QTreeView>
+#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 
@@ -25,6 +27,7 @@
 #include "print/qt/DlgKlantRapportage.h"
 #include "print/qt/PrIns.h"
 #include "print/qt/SchermPrtStrList.h"
+#include "returns/qt/Beheervenster.h"
 #include "returndata/Persoonsgegevens.h"
 
 namespace {
@@ -93,6 +96,29 @@ std::vector<std::string> OnbereikbareGrids(QWidget& Scherm) {
     return Fouten;
 }
 
+// The file-management window as a new user meets it: centred on the screen, the count of returns in the
+// status bar whole, the storage area's folder named in its pane without scrolling sideways.
+std::vector<std::string> BeheerFouten(TfrmBeheer& B) {
+    std::vector<std::string> Fouten;
+    const QPoint Midden = vq::monitorWorkArea(&B).center();
+    if ((B.geometry().center() - Midden).manhattanLength() > 2)
+        Fouten.push_back("staat op " + std::to_string(B.x()) + "," + std::to_string(B.y()) + ", niet midden op het scherm");
+    const TBeheerPaneel& Aantal = *B.Panelen[1];
+    if (Aantal.text().isEmpty()) Fouten.push_back("het aantal aangiften ontbreekt in de statusbalk");
+    if (Aantal.ZichtbareTekst() != Aantal.text())
+        Fouten.push_back("de statusbalk toont \"" + Aantal.ZichtbareTekst().toStdString() + "\" van \"" +
+                         Aantal.text().toStdString() + "\"");
+    QTreeView& Mappen = *B.cxstvOpslaggebieden;
+    Mappen.horizontalScrollBar()->setValue(0);
+    const QRect Map = Mappen.visualRect(Mappen.currentIndex());
+    if (!Mappen.currentIndex().isValid() || Map.left() < 0 ||
+        Map.left() + Mappen.fontMetrics().horizontalAdvance(Mappen.currentIndex().data().toString()) >
+            Mappen.viewport()->width())
+        Fouten.push_back("de map \"" + Mappen.currentIndex().data().toString().toStdString() + "\" staat op " +
+                         std::to_string(Map.left()) + " in een paneel van " + std::to_string(Mappen.viewport()->width()));
+    return Fouten;
+}
+
 // The control a fault is about: the last part of the first path in it.
 std::string FoutControl(const std::string& Fout) {
     std::string Rest = Fout.substr(Fout.find("] ") + 2);
@@ -142,6 +168,8 @@ struct OpmaakcontroleTest : ZelHoofdFormTest {
     }
     void Controleer(QWidget& Venster, const std::string& Naam) {
         Gecontroleerd.push_back(Naam);
+        if (auto* B = dynamic_cast<TfrmBeheer*>(&Venster))
+            for (const std::string& F : BeheerFouten(*B)) Fouten.push_back(Naam + ": " + F);
         for (const std::string& F : OpmaakfoutenBeideMaten(Venster, OpmaakUitzonderingen))
             Fouten.push_back(Naam + ": " + F);
     }
@@ -183,6 +211,10 @@ TEST_F(OpmaakcontroleTest, EveryWindowKeepsItsControlsInsideVisibleAndUncut) {
     for (const AnsiString& Naam : GeregistreerdeDialogen())
         ControleerModaal(Naam, [&] { DoeModaleDialoog(H, Naam, 0); });
 
+    // The file-management window with this year's returns, the filer's and one with a partner.
+    SchrijfAangifte("IB2020", "Pietersen", "Pietersen", "111222333");
+    ControleerModaal("Bestandsbeheer", [&] { H.Bestandsbeheer(); });
+
     // The print dialogs outside the registry: the print settings, the client report, the preview.
     ControleerModaal("Afdrukinstellingen", [&] { ToonAfdrukinstellingenDialoog(H); });
     ControleerModaal("TdlgKlantRapportage", [&] {
@@ -214,7 +246,7 @@ TEST_F(OpmaakcontroleTest, EveryWindowKeepsItsControlsInsideVisibleAndUncut) {
     for (const char* Naam : {"hoofdvenster Aangifte", "hoofdvenster Aanslagen", "hoofdvenster Volgend",
                              "Afdrukinstellingen", "TdlgKlantRapportage", "TfrmZelSchermAf", "TfrmAfdruk",
                              "Tdlgverzendverslag", "TdlgOpslaggebieden", "TfrmAfdrukJaarstukken", "TdlgKantoor",
-                             "TdlgWaarschuwingen"})
+                             "TdlgWaarschuwingen", "Bestandsbeheer"})
         EXPECT_TRUE(std::any_of(Gecontroleerd.begin(), Gecontroleerd.end(),
                                 [&](const std::string& G) { return G.rfind(Naam, 0) == 0; }))
             << Naam;

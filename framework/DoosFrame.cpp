@@ -50,11 +50,12 @@ TNewLabel* MaakDoosLabel(QObject* Eigenaar, QWidget* Ouder, const QString& Naam,
 // long as its definition says (9 when 0) and amounts without a caption left without one.
 std::vector<TKolomDef> Velden(const TCode& C) {
     std::vector<TKolomDef> V;
-    auto Tekst = [&V](Int32 Lengte, const AnsiString& Kop, TKolomDef::TVeld Veld) {
+    auto Tekst = [&V](Int32 Lengte, const AnsiString& Kop, TKolomDef::TVeld Veld, const AnsiString& Uitleg = {}) {
         TKolomDef D;
         D.Soort = valTekst;
         D.Breedte = Lengte;
         D.Kop = Kop;
+        D.KopUitleg = Uitleg;
         D.Veld = Veld;
         V.push_back(std::move(D));
     };
@@ -71,7 +72,7 @@ std::vector<TKolomDef> Velden(const TCode& C) {
         V.push_back(std::move(D));
     };
     if (C.Kolom1Lengte() > 0) Tekst(C.Kolom1Lengte(), C.OmschrijvingKop, TKolomDef::Tekst1);
-    if (C.Kolom2Lengte() > 0) Tekst(C.Kolom2Lengte(), C.TekstBKop, TKolomDef::Tekst2);
+    if (C.Kolom2Lengte() > 0) Tekst(C.Kolom2Lengte(), C.TekstBKop, TKolomDef::Tekst2, C.TekstBUitleg);
     Extra(C.Extra1Soort(), C.VeldAKop, C.Extra1Lengte(), TKolomDef::Extra1);
     Extra(C.Extra2Soort(), C.VeldCKop, C.Extra2Lengte(), TKolomDef::Extra2);
     for (Int32 K = 1; K <= 18; ++K) {

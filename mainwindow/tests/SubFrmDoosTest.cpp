@@ -894,6 +894,25 @@ TEST_F(SubFrmDoosTest, TheSavingsAndMortgageGridsHeadEveryAmountColumnWithWhatGo
     QToolTip::hideText();
 }
 
+// A country column says what it asks for in its tool tip: for shares and bonds a code of three letters, or
+// nothing or NLD for the Netherlands (the check before sending refuses "NL"); for foreign income a code
+// of three letters.
+TEST_F(SubFrmDoosTest, TheCountryColumnSaysWhatItAsksFor) {
+    TSubFrmDoos& F = Open("3024.00");
+    const auto Land = [&] {
+        for (const auto& [Kop, Uitleg] : Koppen(*F.Doos->Grid))
+            if (Kop == "Land") return Uitleg;
+        return std::string("(geen kolom Land)");
+    };
+    EXPECT_EQ(Land(), "Landcode van drie letters, bijvoorbeeld DEU; leeg of NLD voor Nederland");
+    Ga("3022.00");
+    EXPECT_EQ(Land(), "Landcode van drie letters, bijvoorbeeld DEU; leeg of NLD voor Nederland");
+    Ga("3010.10");
+    EXPECT_EQ(Land(), "Landcode van drie letters, bijvoorbeeld DEU");
+    Ga("4110.00");
+    EXPECT_EQ(Land(), "Landcode van drie letters, bijvoorbeeld DEU");
+}
+
 // At the window's default size the contents panel has room for its titles, and the entry area the rest: the
 // card box of the mortgage rubric on a page that scrolls when the box is wider, and every Tab through the
 // first row keeps the cell the cursor goes to in view, up to the interest column at the right.

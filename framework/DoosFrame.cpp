@@ -113,7 +113,10 @@ TFrameDoos::TFrameDoos(QWidget* Parent) : QWidget(Parent) {
     TabControl1->setExpanding(false);
     TabControl1->setDrawBase(false);
     TabControl1->setFocusPolicy(Qt::NoFocus);  // tabs change only through KiesTab
-    TabControl1->setStyleSheet(QStringLiteral("QTabBar::tab { width: 25px; }"));
+    // Tabs 25 pixels wide at least, and never narrower than their number: a tab squeezed to 25 pixels with
+    // the style's padding showed its number cut to a dot or two.
+    TabControl1->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: 25px; }"));
+    TabControl1->setElideMode(Qt::ElideNone);
     TabControl1->installEventFilter(this);
     vq::setTabStop(TabControl1, false);
     sbVertikaal = vq::create<QToolButton>(this, this);

@@ -38,6 +38,13 @@ TEST_F(Kaartview, ThreeFilledCardsShowFourTabsTheLastAnEmptyCard) {
     EXPECT_FALSE(V->isHidden());
     EXPECT_TRUE(doos->Grid->isHidden());
     EXPECT_EQ(Tabs(*V), (std::vector<AnsiString>{"1", "2", "3", "4"}));
+    // Every tab, the selected one and the others, shows its number whole: at least 25 pixels, never cut.
+    EXPECT_EQ(V->TabControl1->elideMode(), Qt::ElideNone);
+    for (int I = 0; I < V->TabControl1->count(); ++I) {
+        const QRect Tab = V->TabControl1->tabRect(I);
+        EXPECT_GE(Tab.width(), 25) << I;
+        EXPECT_GE(Tab.width(), V->TabControl1->fontMetrics().horizontalAdvance(V->TabControl1->tabText(I)) + 8) << I;
+    }
     ASSERT_EQ(doos->Lijst().size(), 4u);
     EXPECT_EQ(doos->Lijst()[3]->Status, KaartNieuw);
     EXPECT_EQ(V->TabIndex(), 0);

@@ -441,15 +441,20 @@ void TfrmVitTreeView::cxTreeList1SelectionChanged() {
     if (!Node || !H) return;
     const Int32 Index = NodeIndex(Node);
     if (NodeStatus(Node, KolomAangever) == StatusOntoegankelijk || Index < 0 || Index == H->HuidigeToc) return;
-    Vlag Bezet(Bezig);
-    Vlag Mark(StartVanuitBoom);
-    try {
-        H->ToonTocNr(Index);
-        // The page's own refocus comes first; the tree takes the focus back afterwards.
-        vq::postMessage(this, vq::msg::RefocusTree);
-    } catch (...) {
-        ToonMelding("Fout bij activeren pagina:\r\n" + FoutTekst(std::current_exception()), mtWarning, mbOK);
+    {
+        Vlag Bezet(Bezig);
+        Vlag Mark(StartVanuitBoom);
+        try {
+            H->ToonTocNr(Index);
+            // The page's own refocus comes first; the tree takes the focus back afterwards.
+            vq::postMessage(this, vq::msg::RefocusTree);
+        } catch (...) {
+            ToonMelding("Fout bij activeren pagina:\r\n" + FoutTekst(std::current_exception()), mtWarning, mbOK);
+        }
     }
+    // A page that refused to be left (a question still open) stays shown: the tree goes back to it, or
+    // the next click on the node clicked now would change nothing and show nothing.
+    if (H->HuidigeToc >= 0 && H->HuidigeToc != Index) SelecteerTocnr(H->HuidigeToc);
 }
 
 bool TfrmVitTreeView::wndProc(vq::Message& M) {

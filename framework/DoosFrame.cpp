@@ -242,7 +242,9 @@ void TFrameDoos::BouwVelden() {
         G->show();
         L->show();
         L->SetCaption(D.Kop);
+        // The field says what it asks for as its caption does: the mouse rests on either.
         L->setToolTip(vq::qs(D.KopUitleg));
+        G->setToolTip(vq::qs(D.KopUitleg));
         G->ZetValidatie(0, D.Soort);
         G->ZetKolomReadonly(0, D.AlleenLezen);
         G->ZetSpecStr(0, D.Tekens);

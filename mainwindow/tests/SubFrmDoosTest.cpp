@@ -1006,6 +1006,40 @@ TEST_F(SubFrmDoosTest, AnOwnHomeWithAValueAndNoPeriodSaysWhyItsForfaitIsEmpty) {
     EXPECT_EQ(EigenWoningOpmerking("E"), "");
 }
 
+// The own home's card says what each amount field asks for when the mouse rests on its caption or on the
+// field itself: "Gb%" is the share owned, not a use or a rate.
+TEST_F(SubFrmDoosTest, TheOwnHomesCardSaysWhatEachAmountAsksFor) {
+    TSubFrmDoos& F = Open("1110.00");
+    vq::processMessages();
+    TFrameDoos* V = F.Doos->KaartView();
+    ASSERT_TRUE(V && F.Doos->KaartViewGetoond());
+    const auto Tip = [&](const char* Kop, bool OpVeld) -> std::string {
+        for (std::size_t I = 0; I < V->NewLabels.size(); ++I) {
+            TNewLabel* L = V->NewLabels[I];
+            if (!L->isVisible() || rt::trim(L->Caption()) != Kop) continue;
+            // Where the user points: at the caption or the field, on whatever stands there.
+            QWidget* Doel = OpVeld ? static_cast<QWidget*>(V->KolomGrids[I]) : L;
+            QWidget* Venster = Doel->window();
+            const QPoint Punt = Doel->mapTo(Venster, Doel->rect().center());
+            QWidget* Daar = Venster->childAt(Punt);
+            if (!Daar) return "(niets onder de muis)";
+            QToolTip::hideText();
+            const QPoint Lokaal = Daar->mapFrom(Venster, Punt);
+            QHelpEvent Hulp(QEvent::ToolTip, Lokaal, Daar->mapToGlobal(Lokaal));
+            QApplication::sendEvent(Daar, &Hulp);
+            const std::string T = QToolTip::text().toStdString();
+            QToolTip::hideText();
+            return T;
+        }
+        return "(geen kop)";
+    };
+    for (bool OpVeld : {false, true}) {
+        EXPECT_EQ(Tip("WOZ-waarde", OpVeld), "WOZ-waarde van de woning") << OpVeld;
+        EXPECT_EQ(Tip("Gb%", OpVeld), "Eigendomspercentage") << OpVeld;
+        EXPECT_EQ(Tip("Forfait", OpVeld), "Eigenwoningforfait over de periode") << OpVeld;
+    }
+}
+
 // The card frame of the own home is as wide as its address fields: at the window's default size the street,
 // house number, addition, postcode and place stand whole inside the frame, and the page scrolls to them.
 TEST_F(SubFrmDoosTest, TheOwnHomesAddressFieldsStandWholeInsideTheCardFrame) {

@@ -506,6 +506,19 @@ TEST_F(WinstTest, ALongStorageAreaStaysInsideNieuweJaarstukken) {
     EXPECT_LT(Getoond.size(), Tip.size());
 }
 
+// On the annual accounts the window title names the enterprise's file with its folder, as the other
+// screens name the return's: a user sees where the file stands, not only its name.
+TEST_F(WinstTest, TheTitleOfTheAnnualAccountsNamesTheEnterprisesFileWithItsFolder) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    Zel->VulCaption();
+    const std::string Titel = vq::ansi(Zel->windowTitle());
+    const std::string Pad = Bestand("Bakkerij");
+    ASSERT_GE(Titel.size(), Pad.size() + 2) << Titel;
+    EXPECT_EQ(Titel.substr(Titel.size() - Pad.size() - 2), "  " + Pad) << Titel;
+    EXPECT_NE(Pad.find(Map()), std::string::npos);
+}
+
 TEST_F(WinstTest, WithThreeEnterprisesTheNameLandsOnTheRightOneAndTheCurrentOneStays) {
     Begin();
     Nieuw("Bakkerij", "Bakkerij");

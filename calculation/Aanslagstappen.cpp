@@ -289,7 +289,7 @@ void BerekenAanslag() {
         I(702) = P(p, 6619);
         if (P(p, 6619) > 0 && IsCode(p, 12105, "j") && P(p, 6619) != 12)
             I(700) = InkomenOverigeMaanden(P(p, 6619), true, P(p, 6615));
-        I(704) = Zorgtoeslag(plus(I(701), I(700)), I(702), minus(P(p, 6626), 30846), p, I(711), I(708));
+        I(704) = Zorgtoeslag(plus(I(701), I(700)), I(702), minus(P(p, 6626), HeffingvrijVermogen(false)), p, I(711), I(708));
         I(705) = P(p, 6609);
         I(706) = minus(I(704), I(705));
     }
@@ -301,7 +301,7 @@ void BerekenAanslag() {
     {
         Int32 sa = 0, sb = 0, personen = 0, norm = 0, toeslag = 0, vlag = 0;
         T(1, 2, 709) = BerekenToeslagPaar(T(1, 2, 701), T(1, 2, 702),
-                                          minus(plus(P(0, 6626), P(1, 6626)), 61692), PersoonsCode(0, 12089),
+                                          minus(plus(P(0, 6626), P(1, 6626)), HeffingvrijVermogen(true)), PersoonsCode(0, 12089),
                                           PersoonsCode(1, 12089), Woonlandfactor[0], Woonlandfactor[1], sa, sb,
                                           personen, norm, toeslag, vlag);
         T(1, 2, 711) = vlag;
@@ -316,7 +316,7 @@ void BerekenAanslag() {
         T(1, p, 704) = 0;
         const Int32 d = minus(T(1, o, 702), T(1, p, 702));
         if (d > 0)
-            T(1, p, 704) = Zorgtoeslag(T(1, p, 701), minus(12, d), minus(plus(P(o, 6626), P(p, 6626)), 30846), p,
+            T(1, p, 704) = Zorgtoeslag(T(1, p, 701), minus(12, d), minus(plus(P(o, 6626), P(p, 6626)), HeffingvrijVermogen(false)), p,
                                        T(1, 2, 711), T(1, p, 708));
     }
     T(1, 2, 704) = som(T(1, 2, 709), T(1, 0, 704), T(1, 1, 704));
@@ -337,10 +337,10 @@ void BerekenZorgtoeslagIndicatie() {
     Int32& indicatie = P(0, 6617);
     if (paar)
         indicatie = BerekenToeslagPaar2021(plus(P(0, 6615), P(1, 6615)), std::max(P(0, 6619), P(1, 6619)),
-                                           minus(samen, 62680), PersoonsCode(0, 12089), PersoonsCode(1, 12089),
+                                           minus(samen, 2 * VrijVermogenToeslagen2021), PersoonsCode(0, 12089), PersoonsCode(1, 12089),
                                            Woonlandfactor[0], Woonlandfactor[1], norm);
     else
-        indicatie = alleen(0, minus(P(0, 6626), 31340));
+        indicatie = alleen(0, minus(P(0, 6626), VrijVermogenToeslagen2021));
     const bool overleden0 = IsCode(0, 12105, "j"), overleden1 = IsCode(1, 12105, "j");
     if (!overleden0 && !(overleden1 && paar)) return;
     if (!paar) {
@@ -348,8 +348,8 @@ void BerekenZorgtoeslagIndicatie() {
         return;
     }
     // A partner who died in the year: the survivor's own allowance on the couple's assets.
-    if (overleden1) indicatie = alleen(0, minus(samen, 31340));
-    if (overleden0) indicatie = alleen(1, minus(samen, 31340));
+    if (overleden1) indicatie = alleen(0, minus(samen, VrijVermogenToeslagen2021));
+    if (overleden0) indicatie = alleen(1, minus(samen, VrijVermogenToeslagen2021));
     if (overleden0 && overleden1) indicatie = 0;
 }
 

@@ -38,7 +38,8 @@ public:
     TItemRij& operator=(const TItemRij&) = delete;
 
     Int32& operator()(int v, int e) {
-        return Waarden[static_cast<std::size_t>(v * AantalEntiteiten + rt::checked::index(e, 0, AantalEntiteiten - 1))];
+        return Waarden[static_cast<std::size_t>(rt::checked::index(v, 0, AantalVarianten - 1) * AantalEntiteiten +
+                                                rt::checked::index(e, 0, AantalEntiteiten - 1))];
     }
     void TelBij(int v, int e, Int32 x) {
         Int32& t = (*this)(v, e);

@@ -156,15 +156,16 @@ namespace {
 void Wis(AnsiString& s) { s.clear(); }
 
 void Wis(TAdresblok& b) {
-    static_assert(sizeof(TAdresblok) == 12 * sizeof(AnsiString) + 2 * sizeof(bool) + 2 + sizeof(Int32),
-                  "every member of an address block is cleared here");
-    for (AnsiString* s : {&b.Voorletters, &b.Tussenvoegsel, &b.Achternaam, &b.Naam, &b.Adresregel1,
-                          &b.Adresregel2, &b.Adresregel3, &b.Postcode, &b.Plaats, &b.Geboortedatum, &b.Landcode,
-                          &b.Bsn})
+    // The binding names every member of the block, so a member added to it stops the compile here until
+    // it is cleared too (a check of the block's size would let a small member slip into its padding).
+    auto& [Voorletters, Tussenvoegsel, Achternaam, Naam, Adresregel1, Adresregel2, Adresregel3, Postcode, Plaats,
+           Geboortedatum, Landcode, Bsn, Gevuld, Geldig, Foutcode] = b;
+    for (AnsiString* s : {&Voorletters, &Tussenvoegsel, &Achternaam, &Naam, &Adresregel1, &Adresregel2,
+                          &Adresregel3, &Postcode, &Plaats, &Geboortedatum, &Landcode, &Bsn})
         s->clear();
-    b.Gevuld = false;
-    b.Geldig = false;
-    b.Foutcode = 0;
+    Gevuld = false;
+    Geldig = false;
+    Foutcode = 0;
 }
 
 template <class T, std::size_t N>

@@ -35,7 +35,7 @@ void DrukAanslagBelastingInkomen(const TAanslagStand& s) {
                  return AanslagTaalTekst(x, "Inkomen 1e schijf en belasting (",
                                          "Income first bracket and income tax due (",
                                          "Einkommen und Steuer erster Klasse (") +
-                        Tarief970Tekst() + "%)";
+                        TariefEersteSchijfTekst() + "%)";
              }},
         {.Bouw = AanslagAlle(TweeNietNul),
          .Kolom = 3,
@@ -46,7 +46,7 @@ void DrukAanslagBelastingInkomen(const TAanslagStand& s) {
                  return AanslagTaalTekst(x, "Inkomen 2e schijf en belasting (",
                                          "Income second bracket and income tax due (",
                                          "Einkommen und Steuer zweiter Klasse  (") +
-                        Tarief3735Tekst() + "%)";
+                        TariefTweedeSchijfTekst() + "%)";
              }},
         {.Bouw = AanslagAlle(TweeNietNul),
          .Kolom = 3,
@@ -57,7 +57,7 @@ void DrukAanslagBelastingInkomen(const TAanslagStand& s) {
                  return AanslagTaalTekst(x, "Inkomen 3e schijf en belasting (",
                                          "Income third bracket and income tax due (",
                                          "Einkommen und Steuer dritter Klasse  (") +
-                        Tarief4950Tekst() + "%)";
+                        ToptariefTekst() + "%)";
              }},
         {.Bouw = AanslagNL(TweeNietNul),
          .Kolom = 3,

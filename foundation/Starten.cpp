@@ -13,6 +13,7 @@
 #include "foundation/VitSHFolder.h"
 #include "foundation/VitUtils.h"
 #include "platform/rt/Files.h"
+#include "platform/rt/Folder.h"
 #include "platform/rt/NumFormat.h"
 #include "platform/rt/Paths.h"
 #include "platform/rt/Process.h"
@@ -91,15 +92,36 @@ std::uint8_t GetDocType(const rt::MemoryStream& Stream) {
                                              static_cast<size_t>(Stream.size())));
 }
 
-bool SaveDocumentnaarBestand(const rt::MemoryStream* Stream, const rt::AnsiString& Map, const rt::AnsiString& Naam) {
-    if (!Stream || Stream->size() == 0) return false;
+namespace {
+
+// Naam, with the extension of the document's type when it does not end in it; empty (and said) without a name.
+rt::AnsiString documentNaam(const rt::MemoryStream& Stream, const rt::AnsiString& Naam) {
     if (Naam.empty()) {
         ToonFout("SaveDocumentnaarBestand: documentnaam niet opgegeven");
-        return false;
+        return {};
     }
-    rt::AnsiString doel = MetBackslash(NaarUNCPad(Map)) + Naam;
-    const rt::AnsiString extensie = DocTypeExtensie(GetDocType(*Stream));
-    if (!extensie.empty() && !rt::sameText(rt::paths::extension(Naam), extensie)) doel += extensie;
+    const rt::AnsiString extensie = DocTypeExtensie(GetDocType(Stream));
+    if (!extensie.empty() && !rt::sameText(rt::paths::extension(Naam), extensie)) return Naam + extensie;
+    return Naam;
+}
+
+}  // namespace
+
+bool SaveDocumentnaarBestand(const rt::MemoryStream* Stream, const rt::files::Folder& Map, const rt::AnsiString& Naam) {
+    if (!Stream || Stream->size() == 0) return false;
+    const rt::AnsiString naam = documentNaam(*Stream, Naam);
+    if (naam.empty()) return false;
+    const std::string_view bytes(reinterpret_cast<const char*>(Stream->data()), static_cast<size_t>(Stream->size()));
+    if (rt::files::atomicSave(Map, naam, bytes)) return true;
+    ToonFout("Fout bij opslaan document:\r\n" + rt::winErrorText(rt::lastError()) + "\r\n" + Map.pathOf(naam));
+    return false;
+}
+
+bool SaveDocumentnaarBestand(const rt::MemoryStream* Stream, const rt::AnsiString& Map, const rt::AnsiString& Naam) {
+    if (!Stream || Stream->size() == 0) return false;
+    const rt::AnsiString naam = documentNaam(*Stream, Naam);
+    if (naam.empty()) return false;
+    const rt::AnsiString doel = MetBackslash(NaarUNCPad(Map)) + naam;
     rt::AnsiString melding;
     if (EnsureDir(Map, melding)) {
         try {
@@ -113,10 +135,24 @@ bool SaveDocumentnaarBestand(const rt::MemoryStream* Stream, const rt::AnsiStrin
     return false;
 }
 
-bool SaveLijstnaarBestand(const rt::StringList& Lijst, const rt::AnsiString& Map, const rt::AnsiString& Naam) {
+namespace {
+
+rt::MemoryStream lijstStroom(const rt::StringList& Lijst) {
     const rt::AnsiString tekst = Lijst.text();
     rt::MemoryStream stream;
     stream.write(tekst.data(), static_cast<std::int64_t>(tekst.size()));
+    return stream;
+}
+
+}  // namespace
+
+bool SaveLijstnaarBestand(const rt::StringList& Lijst, const rt::AnsiString& Map, const rt::AnsiString& Naam) {
+    const rt::MemoryStream stream = lijstStroom(Lijst);
+    return SaveDocumentnaarBestand(&stream, Map, Naam);
+}
+
+bool SaveLijstnaarBestand(const rt::StringList& Lijst, const rt::files::Folder& Map, const rt::AnsiString& Naam) {
+    const rt::MemoryStream stream = lijstStroom(Lijst);
     return SaveDocumentnaarBestand(&stream, Map, Naam);
 }
 

@@ -10,6 +10,10 @@
 #include "platform/rt/MemoryStream.h"
 #include "platform/rt/StringList.h"
 
+namespace rt::files {
+class Folder;
+}
+
 // Starting programs. Opdracht is a whole command line. Failures are shown in the system's message box
 // (ToonSysteemMelding) with the command line as text.
 // Waits for the program's end; waits a further second before returning, as callers expect.
@@ -73,6 +77,10 @@ std::uint8_t GetDocType(const rt::MemoryStream& Stream);
 // does not end in it. False (and the reason logged and shown) when nothing could be stored.
 bool SaveDocumentnaarBestand(const rt::MemoryStream* Stream, const rt::AnsiString& Map, const rt::AnsiString& Naam);
 bool SaveLijstnaarBestand(const rt::StringList& Lijst, const rt::AnsiString& Map, const rt::AnsiString& Naam);
+// The same into a folder held open (a folder of a share, opened without following links): the file is saved in
+// that folder, whatever its name names by then.
+bool SaveDocumentnaarBestand(const rt::MemoryStream* Stream, const rt::files::Folder& Map, const rt::AnsiString& Naam);
+bool SaveLijstnaarBestand(const rt::StringList& Lijst, const rt::files::Folder& Map, const rt::AnsiString& Naam);
 // ".xml", ".xbrl", ... ; empty for types 0 and 11.
 rt::AnsiString DocTypeExtensie(std::uint8_t Type);
 

@@ -10,6 +10,7 @@
 #include "platform/rt/Cp1252.h"
 #include "platform/rt/Files.h"
 #include "platform/rt/Paths.h"
+#include "platform/rt/Process.h"
 #include "platform/rt/WinError.h"
 
 namespace {
@@ -92,7 +93,14 @@ bool TVitDbHoofdForm::BestandsToegang(const AnsiString& Bestand) {
     auto Kies = [&] {
         bool Overgenomen = false;
         if (!KiesBijBezetBestand(*this, Overgenomen)) return false;
-        if (Overgenomen) NeemOver(Naam);
+        AnsiString Reden;
+        if (!Overgenomen || NeemOver(Naam, Reden)) return true;
+        // Not ours: the other program still holds the return, and a save of ours would overwrite its work.
+        ToonMelding("Bestand " + NaamVanPad(Naam) + " kon niet worden vrijgegeven:\r\n" + Reden + "\r\n" + Lock + "\r\n" +
+                        "Het bestand wordt als Alleen-lezen geopend.",
+                    mtWarning, mbOK);
+        BestandsStatus = 2;
+        ZetAlleenLezen(true);
         return true;
     };
     if (rt::files::entryExists(Lock)) return Kies();
@@ -118,8 +126,14 @@ void TVitDbHoofdForm::HeropenBestand(const AnsiString& Bestand) {
     if (!Bestand.empty() && !VorigAlleenLezen && !JoinModus()) {
         const AnsiString Naam = ZonderAangifteExtensie(Bestand);
         const AnsiString Vorige = HeeftInibestand() ? Inibestand().readString(Sectie(), LockIdentiteitSleutel, "") : "";
+        const AnsiString Houder = HeeftInibestand() ? Inibestand().readString(Sectie(), LockHouderSleutel, "") : "";
         const AnsiString Lock = lockNaam(*this, Naam);
-        if (!Vorige.empty() && LockIdentiteit(Lock) == Vorige && lockInhoud(Lock) == Naam + "\r\n") NeemLockAan(Naam);
+        // Taken by a copy that has ended, or by this process itself; settings of a version that did not record
+        // the taker leave it to the identity alone, as it did then.
+        const bool Vrij = Houder.empty() || Houder == rt::process::instanceTag() ||
+                          rt::process::instanceState(Houder) == rt::process::InstanceState::Ended;
+        if (!Vorige.empty() && Vrij && LockIdentiteit(Lock) == Vorige && lockInhoud(Lock) == Naam + "\r\n")
+            NeemLockAan(Naam);
     }
     TVitHoofdForm::HeropenBestand(Bestand);
 }
@@ -134,15 +148,27 @@ void TVitDbHoofdForm::NeemLockAan(const AnsiString& Bestand) {
     else gehoudenLocks_.push_back(std::move(Nieuw));
     // Not written (the settings file refused it), the next run after an improper end cannot tell the lock as
     // its own and shows the three choices: the safe side.
-    if (!Onbewaakt && HeeftInibestand()) (void)Inibestand().writeString(Sectie(), LockIdentiteitSleutel, LockIdentiteit(Lock));
+    if (!Onbewaakt && HeeftInibestand()) {
+        (void)Inibestand().writeString(Sectie(), LockIdentiteitSleutel, LockIdentiteit(Lock));
+        (void)Inibestand().writeString(Sectie(), LockHouderSleutel, rt::process::instanceTag());
+    }
 }
 
-void TVitDbHoofdForm::NeemOver(const AnsiString& Naam) {
+bool TVitDbHoofdForm::NeemOver(const AnsiString& Naam, AnsiString& Reden) {
     const AnsiString Lock = lockNaam(*this, Naam);
     // The other's lock goes (the name itself, never what a link names) and ours takes its place: the other
-    // program then sees that it no longer holds the return.
-    if (rt::files::deleteFile(Lock, rt::files::isRegularFile(Lock))) rt::files::createExclusive(Lock, Naam + "\r\n");
+    // program then sees that it no longer holds the return. One released meanwhile needs no deleting.
+    if (!rt::files::deleteFile(Lock, rt::files::isRegularFile(Lock)) && rt::files::entryExists(Lock)) {
+        Reden = rt::winErrorText(rt::lastError());
+        return false;
+    }
+    // Made by one create: a third program that claimed the return in between keeps it.
+    if (!rt::files::createExclusive(Lock, Naam + "\r\n")) {
+        Reden = rt::winErrorText(rt::lastError());
+        return false;
+    }
     NeemLockAan(Naam);
+    return true;
 }
 
 bool TVitDbHoofdForm::IsEigenLock(const AnsiString& Naam) const {

@@ -39,8 +39,9 @@ private:
     // Records the lock as it stands now as this program's (and, for the open return, in the settings, so
     // that the next run after an improper end can tell it from a lock made since).
     void NeemLockAan(const AnsiString& Naam);
-    // Replaces another's lock by one of our own; one that cannot be replaced (a folder) is taken as it stands.
-    void NeemOver(const AnsiString& Naam);
+    // Replaces another's lock by one of our own; false, with the reason in Reden, when the other's cannot be
+    // deleted (a share whose sticky bit keeps it, a folder under its name) or ours cannot be made in its place.
+    bool NeemOver(const AnsiString& Naam, AnsiString& Reden);
     // Whether the lock on disk is still the one recorded for Naam.
     bool IsEigenLock(const AnsiString& Naam) const;
     struct TGehoudenLock {
@@ -57,6 +58,9 @@ private:
 AnsiString LockIdentiteit(const AnsiString& Lock);
 // The settings key of the open return's lock identity.
 inline constexpr const char* LockIdentiteitSleutel = "Huidig_Lockbestand";
+// The settings key of the copy of the program that took that lock (rt::process::instanceTag): a lock whose
+// taker still runs, or runs on another machine for all this one can tell, is never released as left behind.
+inline constexpr const char* LockHouderSleutel = "Huidig_Lockhouder";
 
 // Test hook: runs between the check for another user's lock file and the creation of ours, so that a test
 // can play the user who claims the return just then (empty: nothing runs).

@@ -405,8 +405,8 @@ void TVitHoofdForm::BouwVit() {
         VulCaption();
         // 17
         NotitieSleutels.clear();
-        // 18
-        if (CorrectAfgesloten) {
+        // 18: a copy still running on these settings did not end improperly; nothing of it is reopened.
+        if (CorrectAfgesloten || AnderExemplaarActief) {
             if (!OpenDocumentViaParameter()) {
                 RecenteBestanden.insert(0, "");
                 LogOpstartStap(ClassName() + ".WijzigBestandsMenu");

@@ -493,6 +493,10 @@ public:
     Int32 WachtendePagina = -1;
     QPointer<QWidget> LaatsteFocusControl;
     bool CorrectAfgesloten = true;
+    // Another copy of the program ran on the same settings when this one started (a second log-on of the user,
+    // a home folder shared by two machines): the "ended properly" flag it cleared is no sign of a crash, and
+    // nothing of it is recovered or released.
+    bool AnderExemplaarActief = false;
     bool Afsluiten = false;
     AnsiString VorigBestand;
     // The previous run held VorigBestand read-only, without a lock of its own (setting "Huidig_AlleenLezen"):
@@ -941,6 +945,11 @@ private:
     void MeldAfBijLagen();
     void BepaalMinimumBreedte();
     void SysteemKleurenGewijzigd();
+    // The running copies of the program on these settings (setting "Lopende_exemplaren"): this one is added at
+    // the start, whether another still runs is the answer; at the end it is taken out, and whether it was the
+    // last is the answer. Copies that ended without taking themselves out are left out on the way.
+    bool MeldExemplaarAan();
+    bool MeldExemplaarAf();
     bool KiesEnLees(const AnsiString& OudBestand, Int32 OudDocumentID, bool OudDatabaseMode, bool OudZonderLock);
     // Holds the autosave while a modal dialog of the runner is open; at the end of the last one a save that
     // fell due meanwhile is posted.

@@ -462,6 +462,8 @@ void TVitHoofdForm::SluitAf() {
     OpslaanTimer->stop();
     if (!IsMigrationSlave() && HeeftInibestand())
         SchrijfFormGrootte(this, GeefGebruikersIni(), Sectie());
-    if (HeeftInibestand() && !Inibestand().writeBool(Sectie(), "Correct_afgesloten", true)) MeldSchrijfFout();
+    // While another copy still runs on these settings, its end is still to come: the flag stays cleared.
+    if (HeeftInibestand() && MeldExemplaarAf() && !Inibestand().writeBool(Sectie(), "Correct_afgesloten", true))
+        MeldSchrijfFout();
     CorrectAfgesloten = true;
 }

@@ -3,6 +3,9 @@
 // (folder and printer choice, clipboard and undo, help, calculator, window picture).
 #include <QApplication>
 
+#include <algorithm>
+#include <vector>
+
 #include "foundation/Afdrukinstellingen.h"
 #include "foundation/Bestanden.h"
 #include "foundation/ExtFunc.h"
@@ -24,6 +27,7 @@
 #include "platform/qt/Printer.h"
 #include "platform/rt/Files.h"
 #include "platform/rt/Paths.h"
+#include "platform/rt/Process.h"
 #include "platform/rt/WinError.h"
 #include "returndata/FiscDat.h"
 
@@ -137,6 +141,7 @@ void TVitHoofdForm::VerwerkIniBestand() {
     if (!Gelukt) MeldSchrijfFout();
     BepaalDatabaseMode();
     CorrectAfgesloten = Ini.readBool(S, "Correct_afgesloten", true);
+    AnderExemplaarActief = MeldExemplaarAan();
     VorigBestand = Ini.readString(S, "Huidige_Bestand", "");
     VorigAlleenLezen = Ini.readBool(S, "Huidig_AlleenLezen", false);
     VorigDocumentID = Ini.readInteger(S, "Huidig_DocumentID", 0);
@@ -145,6 +150,48 @@ void TVitHoofdForm::VerwerkIniBestand() {
     LeesHuidigePrinter();
     Opslaggebied = LeesDirectory(S, "Dir_DitJaar", GeefInstellingenNaam());
     Dir_VorigJaar = LeesDirectory(S, "Dir_VorigJaar", "");
+}
+
+namespace {
+
+// The tags of the running copies as the setting lists them, without the one given.
+std::vector<AnsiString> lopendeExemplaren(const AnsiString& Lijst, const AnsiString& Behalve) {
+    std::vector<AnsiString> Tags;
+    for (size_t K = 0; K <= Lijst.size();) {
+        const size_t Einde = std::min(Lijst.find(';', K), Lijst.size());
+        const AnsiString Tag = rt::trim(Lijst.substr(K, Einde - K));
+        K = Einde + 1;
+        // One of another machine cannot be looked at from here: it counts as running.
+        if (!Tag.empty() && Tag != Behalve && rt::process::instanceState(Tag) != rt::process::InstanceState::Ended)
+            Tags.push_back(Tag);
+    }
+    return Tags;
+}
+
+AnsiString exemplaarLijst(const std::vector<AnsiString>& Tags) {
+    AnsiString Lijst;
+    for (const AnsiString& Tag : Tags) Lijst += (Lijst.empty() ? "" : ";") + Tag;
+    return Lijst;
+}
+
+}  // namespace
+
+bool TVitHoofdForm::MeldExemplaarAan() {
+    TKorvalinINI& Ini = Inibestand();
+    const AnsiString Eigen = rt::process::instanceTag();
+    std::vector<AnsiString> Tags = lopendeExemplaren(Ini.readString(Sectie(), "Lopende_exemplaren", ""), Eigen);
+    const bool Ander = !Tags.empty();
+    Tags.push_back(Eigen);
+    (void)Ini.writeString(Sectie(), "Lopende_exemplaren", exemplaarLijst(Tags));
+    return Ander;
+}
+
+bool TVitHoofdForm::MeldExemplaarAf() {
+    TKorvalinINI& Ini = Inibestand();
+    const std::vector<AnsiString> Tags =
+        lopendeExemplaren(Ini.readString(Sectie(), "Lopende_exemplaren", ""), rt::process::instanceTag());
+    (void)Ini.writeString(Sectie(), "Lopende_exemplaren", exemplaarLijst(Tags));
+    return Tags.empty();
 }
 
 // ---- help

@@ -21,6 +21,7 @@
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
 #include "returndata/FiscDat.h"
+#include "returndata/FiscDatV.h"
 
 namespace {
 
@@ -444,7 +445,7 @@ void TsubfrmInd2003::Bereken() {
 void TsubfrmInd2003::ToonBox3Melding() {
     // The warning stands on page 4; a page not made yet takes it up when made.
     if (!lblGeenInkbox3WelAangifte) return;
-    const Int32 Drempel = IndPartnerVlag ? 62680 : 31340;
+    const Int32 Drempel = IndPartnerVlag ? 2 * VrijVermogenToeslagen2021 : VrijVermogenToeslagen2021;
     lblGeenInkbox3WelAangifte->setVisible(IndPersoon[0][70] > Drempel && *GezT(502) == 0);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
+#include <string>
 
 #include "calculation/Belastingplicht.h"
 #include "calculation/Biljetsoort.h"
@@ -16,6 +18,8 @@
 #include "foundation/Verzendwijze.h"
 #include "platform/rt/DateTime.h"
 #include "platform/rt/Files.h"
+#include "platform/rt/Sha256.h"
+#include "platform/rt/WinError.h"
 #include "print/Uitvoernamen.h"
 #include "print/Verzendverslagbestanden.h"
 #include "returndata/AangifteTabellen.h"
@@ -63,6 +67,10 @@ std::array<AnsiString, 2>& VerzendverslagBestanden() {
 TXbrlBouwer& VerzendXbrlBouwer() {
     static TXbrlBouwer Bouwer;
     return Bouwer;
+}
+
+AnsiString VerzendVingerafdruk(rt::Int32 Run, std::string_view Bytes) {
+    return std::to_string(Run) + ":" + rt::sha256Hex(Bytes).substr(0, 32);
 }
 
 AnsiString MaakVerzendNaam(int Persoon, const AnsiString& Bsn, rt::Int32 Run) {
@@ -124,14 +132,10 @@ void VulStatusrec(const TVerzendWerk& Werk, int Persoon) {
     VerzendStatusrecs()[static_cast<std::size_t>(Persoon)] = O;
 }
 
-void MaakVerzendbestand(TVerzendWerk& Werk, int Persoon) {
-    const auto P = static_cast<std::size_t>(Persoon);
-    // 1
-    Werk.Bestanden[P].clear();
-    Werk.Stromen[P].clear();
+bool VerzendbestandTeMaken(int Persoon) {
     // 2, 3
     const AnsiString Medium = Aangiftemedium(Persoon);
-    if (Medium == "a") return;
+    if (Medium == "a") return false;
     if (Medium.empty()) throw EVitFouten("Aangiftemedium niet ingevuld");
     if (Medium == "i") throw EVitFouten("Verzending via DigiD vanaf IB2015 niet meer mogelijk");
     // 4, 5
@@ -140,8 +144,18 @@ void MaakVerzendbestand(TVerzendWerk& Werk, int Persoon) {
     if (!IsGeldigBSN(Bsn)) {
         if (IsElektronischMedium(Persoon))
             throw EVitFouten(VerzendVolleNaam(Persoon) + "\r\nBSN niet correct (" + Bsn + ")");
-        return;
+        return false;
     }
+    return true;
+}
+
+void MaakVerzendbestand(TVerzendWerk& Werk, int Persoon) {
+    const auto P = static_cast<std::size_t>(Persoon);
+    // 1
+    Werk.Bestanden[P].clear();
+    Werk.Stromen[P].clear();
+    // 2 to 5
+    if (!VerzendbestandTeMaken(Persoon)) return;
     // 6
     if (IsElektronischMedium(Persoon)) {
         TXbrl_Zel Bericht;
@@ -154,18 +168,22 @@ void MaakVerzendbestand(TVerzendWerk& Werk, int Persoon) {
             for (const TXbrlMelding& M : Meldingen) Tekst += (Tekst.empty() ? "" : "\r\n") + M.Tekst;
             throw EVitFouten("Fout bij aanmaken verzendbestand: \r\n" + Tekst);
         }
-        // What the receiver would reject is refused here, before a file exists, with the rule and the element.
-        if (const AnsiString Afkeuring = XbrlBerichtAfkeuring(Bericht.Tekst); !Afkeuring.empty())
-            throw EVitFouten("Fout bij aanmaken verzendbestand: \r\n" + Afkeuring);
         Werk.Bestanden[P].add(Bericht.Tekst);
+        // The bytes that are saved and placed. What the receiver would reject is refused here, before a file
+        // exists, with the rule and the element.
+        const AnsiString Inhoud = Werk.Bestanden[P].text();
+        if (const AnsiString Afkeuring = XbrlBerichtAfkeuring(Inhoud); !Afkeuring.empty()) {
+            Werk.Bestanden[P].clear();
+            throw EVitFouten("Fout bij aanmaken verzendbestand: \r\n" + Afkeuring);
+        }
         if (BewaarVerzendbestand(Persoon)) {
             const AnsiString Pad = VerzendbestandNaam(Persoon);
             AnsiString Melding;
             if (Pad == "*" || !EnsureDir(MapVanPad(Pad), Melding))
                 throw EVitFouten("Opslaggebied verzendbestanden niet in orde: \r\n" + Melding);
             // Whole or not at all: a half file would be placed later as if it were the return.
-            if (!rt::files::atomicSave(Pad, Werk.Bestanden[P].text()))
-                throw EVitFouten("Kon verzendbestand niet opslaan: " + Pad);
+            if (!rt::files::atomicSave(Pad, Inhoud)) throw EVitFouten("Kon verzendbestand niet opslaan: " + Pad);
+            PersoonsTekst(Persoon, VerzendVingerafdrukTekst) = VerzendVingerafdruk(PersoonsItem(Persoon, RunnummerItem), Inhoud);
         }
     }
     // 7
@@ -180,6 +198,7 @@ void WisVerzendbestand(TVerzendWerk& Werk, int Persoon) {
     const auto P = static_cast<std::size_t>(Persoon);
     Werk.Bestanden[P].clear();
     Werk.Stromen[P].clear();
+    PersoonsTekst(Persoon, VerzendVingerafdrukTekst).clear();
     const AnsiString Pad = VerzendbestandNaam(Persoon);
     if (Pad != "*" && rt::files::fileExists(Pad)) rt::files::deleteFile(Pad, true);
     const AnsiString& Verslag = VerzendverslagBestanden()[P];
@@ -213,12 +232,18 @@ void MaakVerzendbestanden(TVerzendWerk& Werk, bool Aangever, bool Partner) {
         const rt::Int32 RunAangever = PersoonsItem(0, RunnummerItem), RunPartner = PersoonsItem(1, RunnummerItem);
         const AnsiString NaamAangever = PersoonsTekst(0, VerzendNaamTekst),
                          NaamPartner = PersoonsTekst(1, VerzendNaamTekst);
+        const AnsiString AfdrukAangever = PersoonsTekst(0, VerzendVingerafdrukTekst),
+                         AfdrukPartner = PersoonsTekst(1, VerzendVingerafdrukTekst);
         // 4
         if (Werk.WijzigingNaAanslag) Werk.WijzigingNaAanslag();
         else if (WijzigingNaAanslagNodig()) ToonWijzigingNaAanslag();
         // 5, 6
         try {
             NieuwRunnummer();
+            // Both persons' media and BSNs before either message is built: the filer's message carries the
+            // partner's BSN too, and the check of the message would refuse it without naming the person.
+            if (Aangever) VerzendbestandTeMaken(0);
+            if (Partner) VerzendbestandTeMaken(1);
             if (Aangever) MaakVerzendbestand(Werk, 0);
             if (Partner) MaakVerzendbestand(Werk, 1);
         } catch (...) {
@@ -228,6 +253,8 @@ void MaakVerzendbestanden(TVerzendWerk& Werk, bool Aangever, bool Partner) {
             PersoonsItem(1, RunnummerItem) = RunPartner;
             PersoonsTekst(0, VerzendNaamTekst) = NaamAangever;
             PersoonsTekst(1, VerzendNaamTekst) = NaamPartner;
+            PersoonsTekst(0, VerzendVingerafdrukTekst) = AfdrukAangever;
+            PersoonsTekst(1, VerzendVingerafdrukTekst) = AfdrukPartner;
             Gewijzigd = true;
             throw;
         }
@@ -296,12 +323,25 @@ bool LaadVerzendbestand(TVerzendWerk& Werk, int Persoon) {
     const AnsiString Pad = VerzendbestandNaam(Persoon);
     if (Pad != "*" && rt::files::fileExists(Pad)) {
         VulStatusrec(Werk, Persoon);
-        Werk.Bestanden[P].loadFromFile(Pad);
-        // The saved file is input like any other: one changed since it was made is not placed.
-        if (const AnsiString Afkeuring = XbrlBerichtAfkeuring(Werk.Bestanden[P].text()); !Afkeuring.empty()) {
-            Werk.Bestanden[P].clear();
-            throw EVitFouten("Het verzendbestand " + Pad + " wordt niet geplaatst: \r\n" + Afkeuring);
-        }
+        Werk.Bestanden[P].clear();
+        // The saved file is input like any other: read only when it can be a message at all, checked again,
+        // and compared with the file made under this run number.
+        const std::optional<std::string> Inhoud = rt::files::readFile(Pad, static_cast<std::int64_t>(XbrlBerichtMaxBytes));
+        if (!Inhoud && rt::lastError() != rt::winerr::kFileTooLarge)
+            throw EVitFouten("Kon verzendbestand niet lezen: " + Pad);
+        const AnsiString& Gemaakt = PersoonsTekst(Persoon, VerzendVingerafdrukTekst);
+        const rt::Int32 Run = PersoonsItem(Persoon, RunnummerItem);
+        const bool MetVingerafdruk = Gemaakt.rfind(std::to_string(Run) + ":", 0) == 0;
+        const auto Grootte = static_cast<std::uint64_t>(std::max<std::int64_t>(rt::files::fileSize(Pad), 0));
+        const AnsiString Afkeuring = Inhoud ? XbrlBerichtAfkeuring(*Inhoud)
+                                            : XbrlBerichtGrootteAfkeuring(std::max<std::uint64_t>(Grootte, XbrlBerichtMaxBytes + 1));
+        const bool Gewijzigd = MetVingerafdruk && (!Inhoud || VerzendVingerafdruk(Run, *Inhoud) != Gemaakt);
+        if (!Afkeuring.empty() || Gewijzigd)
+            throw EVitFouten("Het verzendbestand " + Pad + " wordt niet geplaatst: \r\n" + Afkeuring +
+                             (Gewijzigd ? AnsiString(Afkeuring.empty() ? "" : "\r\n") +
+                                              "Het verzendbestand is gewijzigd nadat het is aangemaakt."
+                                        : AnsiString()));
+        Werk.Bestanden[P].setText(*Inhoud);
     } else {
         if (ToonMelding("Het verzendbestand is niet gevonden:\r\n" + Pad + "\r\nWilt u dit opnieuw aanmaken?",
                         mtConfirmation, mbYesNo) != mrYes) {

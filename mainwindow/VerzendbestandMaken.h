@@ -5,11 +5,18 @@
 // the return is saved in every case.
 //
 // Return values used: person code 31 the medium letter, 34 made again at approval time; texts 10028 BSN,
-// 10031 send-file name; person-block item 6495 the run number; general codes 21 lock afterwards, 28 the
-// approval way, 33 placing now, 34 with send reports, 48 wait for approval, 50 made and waiting.
+// 10031 send-file name, 10190 the fingerprint of the kept send file; person-block item 6495 the run number;
+// general codes 21 lock afterwards, 28 the approval way, 33 placing now, 34 with send reports, 48 wait for
+// approval, 50 made and waiting.
+//
+// A kept send file is placed only as it was made: its fingerprint is kept beside the send-file name, in a
+// text field of the person record that nothing else uses (so the return file keeps its layout), and a file
+// that differs from it is refused. A return whose files were made without a fingerprint (by an earlier
+// version) is placed after the check alone.
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/rt/Cp1252.h"
@@ -24,6 +31,7 @@ using rt::AnsiString;
 
 inline constexpr int RunnummerItem = 6495;
 inline constexpr int VerzendNaamTekst = 10031;
+inline constexpr int VerzendVingerafdrukTekst = 10190;
 inline constexpr int OpnieuwGemaaktCode = 12034;
 
 // What the main form keeps per person for its send files, and what the steps ask of it.
@@ -50,6 +58,10 @@ std::array<AnsiString, 2>& VerzendverslagBestanden();
 using TXbrlBouwer = std::function<bool(TXbrl_Zel& Bericht, std::uint8_t Persoon, std::vector<TXbrlMelding>* Meldingen)>;
 TXbrlBouwer& VerzendXbrlBouwer();
 
+// What identifies a kept send file as made: the run number it was made under, ":" and the first 128 bits of the
+// SHA-256 of its bytes in hexadecimal (at most 36 characters).
+AnsiString VerzendVingerafdruk(rt::Int32 Run, std::string_view Bytes);
+
 // Nine-digit BSN + kind letter + run number (at least two digits) + "-20".
 AnsiString MaakVerzendNaam(int Persoon, const AnsiString& Bsn, rt::Int32 Run);
 // Raises "Runnummer > 999!".
@@ -61,12 +73,18 @@ bool BewaarVerzendbestand(int Persoon);
 // The partner is sent for: the return has a fiscal partner.
 bool VerzendMetPartner();
 void VulStatusrec(const TVerzendWerk& Werk, int Persoon);
+// Whether the person gets a send file by the medium and the BSN (rewritten as nine digits); raises for a
+// missing or impossible medium and for an electronic person's invalid BSN.
+bool VerzendbestandTeMaken(int Persoon);
 void MaakVerzendbestand(TVerzendWerk& Werk, int Persoon);
 void WisVerzendbestand(TVerzendWerk& Werk, int Persoon);
 // Inside the busy window; an error passes on after the rollback, the return saved in any case.
 void MaakVerzendbestanden(TVerzendWerk& Werk, bool Aangever, bool Partner);
 // The lines shown; posts the placement notice when something went through the sending program.
 AnsiString PlaatsVerzendbestanden(TVerzendWerk& Werk);
+// The kept file back into the person's send file for placing, or made again when it is gone and the user
+// wants it. A file larger than any message, one the check refuses, or one that differs from the file made
+// under this run number raises the refusal.
 bool LaadVerzendbestand(TVerzendWerk& Werk, int Persoon);
 void MarkeerAfgekeurd(int Persoon);
 // The message after making the files while the client's approval is awaited.

@@ -201,6 +201,150 @@ void ZetSoftwareIdentificatie(const AnsiString& Pakket, const AnsiString& Versie
 void InitFiscDat();
 
 // ---------------------------------------------------------------------------------------------------
+// A year's parameters. Where 2021 computes as 2020 with other amounts, the formula is written once and
+// reads the year's amounts and rates from a record; each year's functions pass their own (those of 2021
+// are made in FiscDatV). A rate is written in its year's record only; the formulas, the texts and the
+// split ratios read it there.
+// ---------------------------------------------------------------------------------------------------
+
+// Box 1: the bracket limits of the two birth groups, and the rates in percent.
+struct TBox1Jaar {
+    Int32 EersteSchijf;        // first-bracket limit, born from 1946
+    Int32 TweedeSchijf;        // second-bracket width, born from 1946
+    Int32 EersteSchijfOud;     // the same, born before 1946
+    Int32 TweedeSchijfOud;
+    Int32 LeeftijdOud;         // the older group's limits apply above this age on 1 January
+    long double Belasting;     // the first bracket's tax part
+    long double Aow;           // the national-insurance premiums of the first bracket
+    long double Anw;
+    long double Wlz;
+    long double TweedeSchijfTarief;
+    long double Toptarief;
+    long double AftrekbeperkingTarief;    // the deductions that reach the top bracket lose this rate
+    long double AftrekbeperkingAfronding; // the nudge with which that loss is rounded down
+    bool operator==(const TBox1Jaar&) const = default;
+
+    // The first bracket's rate with the premiums, and without the AOW premium.
+    long double EersteSchijfTarief() const { return Belasting + Aow + Anw + Wlz; }
+    long double ZonderAowTarief() const { return Belasting + Anw + Wlz; }
+    Int32 GrensEersteSchijf(Int32 Leeftijd) const { return Leeftijd > LeeftijdOud ? EersteSchijfOud : EersteSchijf; }
+    // Where the top bracket starts for a person born from 1946.
+    Int32 GrensToptarief() const;
+};
+TBox1Jaar Box1Jaar2020();
+
+Int32 BerekenBelastingBox1Volgens(const TBox1Jaar& Jaar, Int32 Inkomen, Int32 Leeftijd, Int32& Bedrag1,
+                                  Int32& Bedrag2, Int32& Bedrag3, Int32& Belasting1, Int32& Belasting2,
+                                  Int32& Belasting3);
+Int32 AftrekbeperkingVolgens(const TBox1Jaar& Jaar, Int32 Inkomen, Int32 Aftrekposten, Int32& DeelBoven,
+                             Int32& Beperkt);
+
+// The tax credits' amounts and rates (rates as fractions).
+struct THeffingskortingenJaar {
+    Int32 AlgemeenMaximum;
+    Int32 AlgemeenAfbouwgrens;
+    long double AlgemeenAfbouw;
+    long double ArbeidStap1;
+    Int32 ArbeidStap1Maximum;
+    Int32 ArbeidStap2Drempel;
+    long double ArbeidStap2;
+    Int32 ArbeidStap2Maximum;
+    Int32 ArbeidStap3Drempel;
+    long double ArbeidStap3;
+    Int32 ArbeidMaximum;
+    Int32 ArbeidAfbouwgrens;
+    long double ArbeidAfbouw;
+    Int32 CombinatieDrempel;
+    Int32 CombinatieBasis;
+    Int32 CombinatieMaximum;
+    long double CombinatiePercentage;
+    Int32 Jonggehandicapten;
+    Int32 OuderenInkomensgrens;
+    Int32 Ouderen;
+    Int32 AlleenstaandeOuderen;
+    Int32 LevensloopPerJaar;
+    bool operator==(const THeffingskortingenJaar&) const = default;
+};
+THeffingskortingenJaar Heffingskortingen2020();
+
+Int32 AlgemeneHeffingskortingVolgens(const THeffingskortingenJaar& Jaar, Int32 Inkomen, Int32& Afbouw);
+Int32 ArbeidskortingVolgens(const THeffingskortingenJaar& Jaar, Int32 Inkomen, Int32 Maximum, Int32& Afbouw);
+
+// The child-related budget's amounts.
+struct TKindgebondenBudgetJaar {
+    Int32 VrijVermogenPersoon;    // assets free of the asset test, per person
+    Int32 Vermogensgrens;
+    Int32 EenKind, TweeKinderen, DrieKinderen, PerVolgendKind;
+    Int32 Drempel;                // the income above which the budget is reduced, for a single parent
+    Int32 DrempelPartnerErbij;    // added to it for a couple
+    Int32 Per12Tot16, Per16Tot18;
+    Int32 Alleenstaande;          // the single parent's addition
+};
+Int32 KindgebondenBudgetVolgens(const TKindgebondenBudgetJaar& Jaar, Int32 Inkomen, Int32 Vermogen,
+                                Int32 KinderenOnder12, Int32 Kinderen12Tot16, Int32 Kinderen16Tot18,
+                                bool Alleenstaand, Int32& Basis, Int32& Bedrag12Tot16, Int32& Bedrag16Tot18,
+                                Int32& Alleenstaandebedrag, Int32& Vermindering);
+
+// Own contribution to rent allowance: a x income^2 + b x income + 16.94 between the income limits,
+// at least the minimum, nothing above a multiple of the upper limit. Sets: one person under 65, one
+// person 65 and over, several under 65, several 65 and over.
+struct THuurtoeslagCoefficienten {
+    long double A;
+    long double B;
+    long double Minimum;
+    Int32 OndergrensInkomen;
+    Int32 BovengrensInkomen;
+};
+using THuurtoeslagTabel = std::array<THuurtoeslagCoefficienten, 4>;
+long double HuurtoeslagEigenBijdrageVolgens(const THuurtoeslagTabel& Tabel, Int32 Afkapfactor, Int32 Huishouden,
+                                            Int32 Inkomen, Int32 Leeftijd);
+
+// Health-care allowance: the standard premium of a person by the insurance code, and the allowance
+// after the norm premium, which is rounded down with the year's nudge.
+Int32 StandaardpremieVolgens(Int32 Standaardpremie, std::string_view Code, long double Fractie);
+Int32 ZorgtoeslagNaNormpremieVolgens(Int32 Standaardpremie, Int32 Inkomen, Int32 Drempel, long double TariefTot,
+                                     long double TariefBoven, long double NormpremieAfronding, Int32& Normpremie);
+// The health-care allowance's amounts and rates (percent) of a year.
+struct TZorgtoeslagJaar {
+    Int32 Standaardpremie;
+    Int32 Drempel;                     // the income up to which the lower rate applies
+    long double TariefEen;             // the lower rate, one person
+    long double TariefPaar;            // the lower rate, a couple
+    long double TariefBoven;           // the rate above the threshold
+    Int32 Vermogensgrens;
+    long double NormpremieAfronding;   // the nudge of the norm premium's rounding down
+    long double MaandenAfronding;      // the nudge of the share for the months with a right
+};
+// The allowance of one person and of a couple, with every part the computation makes.
+Int32 BerekenToeslagVolgens(const TZorgtoeslagJaar& Jaar, Int32 Inkomen, Int32 MaandenZonder, Int32 Vermogen,
+                            std::string_view Code, long double Fractie, Int32& Standaardpremie, Int32& Normpremie,
+                            Int32& Toeslag, Int32& VermogenVlag);
+Int32 BerekenToeslagPaarVolgens(const TZorgtoeslagJaar& Jaar, Int32 Inkomen, Int32 MaandenZonder, Int32 Vermogen,
+                                std::string_view CodeA, std::string_view CodeB, long double FractieA,
+                                long double FractieB, Int32& StandaardpremieA, Int32& StandaardpremieB,
+                                Int32& Personen, Int32& Normpremie, Int32& Toeslag, Int32& VermogenVlag);
+
+// Childcare: the year's maximum hourly rates by kind of care ("d" day care, "b" out-of-school care, any
+// other childminding), and the allowed cost of the hours: the rate up to the maximum times the hours
+// of care up to a share of the hours worked and at most 230.
+struct TKinderopvangJaar {
+    long double Dagopvang;
+    long double Buitenschools;
+    long double Gastouder;
+};
+Int32 KinderopvangVolgens(const TKinderopvangJaar& Jaar, std::string_view Code, long double UrenOpvang,
+                          long double UrenGewerkt, long double Uurprijs, long double& Tarief, long double& Uren);
+
+// The care-cost threshold of a year: 1.65% of the income up to the limit and 5.75% above it, at
+// least the reduction per person.
+Int32 BerekenHeffing165En575Volgens(Int32 Inkomen, Int32 Personen, Int32 Grens, Int32 VerminderingPerPersoon);
+Int32 GiftenDrempelVolgens(Int32 Inkomen, Int32 Minimum);
+Int32 PremiegrondslagVolgens(Int32 Inkomen, Int32 Franchise, Int32 Maximum);
+// The cap on the reservation room of a year: the higher cap from ten years before the year's
+// state-pension age, counted on 1 January of the year.
+Int32 InhaalruimteMaximumVoor(std::string_view Geboortedatum, Int32 Jaar, Int32 Normaal, Int32 Ouderen, bool& Hoog);
+
+// ---------------------------------------------------------------------------------------------------
 // Box 1 tax, national-insurance premiums and tax credits.
 // ---------------------------------------------------------------------------------------------------
 
@@ -217,9 +361,14 @@ Int32 VijfenveertigProcent(Int32 Bedrag);
 // in the first bracket) is not read.
 void TariefTekst(Int32 EersteSchijf, Int32 TweedeSchijf, Int32 TopSchijf, AnsiString& Tekst);
 AnsiString Tarief20Tekst();
-AnsiString Tarief970Tekst();
-AnsiString Tarief3735Tekst();
-AnsiString Tarief4950Tekst();
+// The bracket rates in the print notation ("9,70", "37,35", "49,50").
+AnsiString TariefEersteSchijfTekst();
+AnsiString TariefTweedeSchijfTekst();
+AnsiString ToptariefTekst();
+// The names the printed computation knew them by, after the values of 2020.
+inline AnsiString Tarief970Tekst() { return TariefEersteSchijfTekst(); }
+inline AnsiString Tarief3735Tekst() { return TariefTweedeSchijfTekst(); }
+inline AnsiString Tarief4950Tekst() { return ToptariefTekst(); }
 
 // Premium kinds for AOW/ANW and for Wlz.
 inline constexpr Int32 PremieHeelJaar = 0;
@@ -254,7 +403,7 @@ Int32 Arbeidskorting(Int32 Inkomen, Int32 Maximum, Int32& Afbouw);
 Int32 MaxArbeidskorting(Int32 Leeftijd, Int32 Maand);
 Int32 Combinatiekorting(Int32 Inkomen, Int32 Extra);
 Int32 OuderenkortingBerekend(Int32 Inkomen);
-// The two credit formulas with a year's amounts (the 2021 unit calls them with its own).
+// The two credit formulas with a year's amounts.
 Int32 CombinatiekortingVolgens(Int32 Inkomen, Int32 Extra, Int32 Drempel, Int32 Basis, long double Percentage,
                                Int32 Maximum);
 Int32 OuderenkortingVolgens(Int32 Inkomen, Int32 Inkomensgrens, Int32 Bedrag);
@@ -293,6 +442,40 @@ enum THeffingskortingRij : int {
     hkrMaxArbeid = 16,
 };
 using THeffingskortingRecord = std::array<std::array<long double, 11>, 17>;
+
+// The credits of a year before their split: rows 0 (with its phase-out in row 13), 1 (phase-out in row
+// 15, capped at the year's maximum, which row 16 holds), 3, 7, 8, 9 and 10, from the arguments that
+// both years read. The record is cleared first; row 12 is the caller's.
+struct TKortingArgumenten {
+    Int32 Arbeidsinkomen = 0;
+    Int32 ExtraCombinatie = 0;
+    Int32 InkomenOuderen = 0;
+    Int32 Leeftijd = 0;
+    Int32 GroenBedrag = 0;
+    Int32 BereiktInJaar = 0;
+    Int32 InkomenAlgemeen = 0;
+    bool Combinatie = false;
+    bool AlleenstaandeOuderen = false;
+    bool Jonggehandicapt = false;
+    bool operator==(const TKortingArgumenten&) const = default;
+};
+void VulHeffingskortingen(THeffingskortingRecord& Record, const THeffingskortingenJaar& Jaar,
+                          const TKortingArgumenten& Argumenten);
+// The split of a credit into its tax part and premium parts, in the ratios of the year's first-bracket
+// rates: each part's rate over the whole first-bracket rate, or for the rows of persons above
+// state-pension age over the rate without the AOW premium.
+struct TKortingVerdeling {
+    struct TDelen {
+        long double Belasting, AowAnw, Aow, Anw, Wlz;
+    };
+    TDelen Heel;
+    TDelen ZonderAow;
+};
+TKortingVerdeling KortingVerdeling(const TBox1Jaar& Jaar);
+// Writes the parts, the premium part and the applied premium parts; in euros each part is rounded to a
+// whole euro.
+void SplitsHeffingskortingRij(std::array<long double, 11>& Rij, bool BovenAowLeeftijd, const TKortingVerdeling& Verdeling,
+                              bool InEuros = false);
 
 // The credits of 2020 with their split into a tax part and premium parts. The arguments marked
 // "not read" are kept for the callers' sake.
@@ -535,6 +718,8 @@ Int32 KindgebondenBudget2020(Int32 Inkomen, Int32 Vermogen, Int32 KinderenOnder1
                              Int32& Bedrag12Tot16, Int32& Bedrag16Tot18, Int32& Alleenstaandebedrag,
                              Int32& Vermindering);
 
+// The income-related health-insurance contribution in percent.
+inline constexpr long double ZvwPercentage = 5.45L;
 Int32 MaxBijdrageinkomenZvw();   // 57232
 Int32 BijdrageZvwPercentage(Int32 Inkomen);
 Int32 BijdrageZvw(Int32 AlBelast, Int32 Inkomen, Int32 Bedrag, Int32& Ruimte, Int32& Grondslag,

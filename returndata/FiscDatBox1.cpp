@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "foundation/Datums.h"
+#include "platform/rt/NumFormat.h"
 #include "platform/rt/Rounding.h"
 #include "returndata/FiscDat.h"
 
@@ -10,58 +11,83 @@ namespace ck = rt::checked;
 
 // ---- Box 1 and rates ------------------------------------------------------------------------------
 
-Int32 GrensToptarief() { return ck::add(EersteSchijfGrens, TweedeSchijfBreedte); }
-
-Int32 GrensEersteSchijf(Int32 Leeftijd) { return Leeftijd > 73 ? EersteSchijfGrensVoor1946 : EersteSchijfGrens; }
-
-// 34712 is the limit for both birth groups here.
-long double MarginaalTarief(Int32 Inkomen, bool ZonderAow) {
-    if (Inkomen > 68507) return 49.5L;
-    if (Inkomen > 34712) return 37.35L;
-    if (ZonderAow) return 19.45L;
-    return 37.35L;
+TBox1Jaar Box1Jaar2020() {
+    return {EersteSchijfGrens, TweedeSchijfBreedte, EersteSchijfGrensVoor1946, TweedeSchijfBreedteVoor1946, 73,
+            9.70L, 17.90L, 0.10L, 9.65L, 37.35L, 49.50L, 3.50L, 0.0001L};
 }
 
-long double Toptarief() { return 49.5L; }
+Int32 TBox1Jaar::GrensToptarief() const { return ck::add(EersteSchijf, TweedeSchijf); }
 
-Int32 BerekenBelastingBox1(Int32 Inkomen, Int32 Leeftijd, Int32& Bedrag1, Int32& Bedrag2, Int32& Bedrag3,
-                           Int32& Belasting1, Int32& Belasting2, Int32& Belasting3) {
+Int32 GrensToptarief() { return Box1Jaar2020().GrensToptarief(); }
+
+Int32 GrensEersteSchijf(Int32 Leeftijd) { return Box1Jaar2020().GrensEersteSchijf(Leeftijd); }
+
+// The limit of those born from 1946 is the limit for both birth groups here.
+long double MarginaalTarief(Int32 Inkomen, bool ZonderAow) {
+    const TBox1Jaar j = Box1Jaar2020();
+    if (Inkomen > j.GrensToptarief()) return j.Toptarief;
+    if (Inkomen > j.EersteSchijf) return j.TweedeSchijfTarief;
+    if (ZonderAow) return j.ZonderAowTarief();
+    return j.EersteSchijfTarief();
+}
+
+long double Toptarief() { return Box1Jaar2020().Toptarief; }
+
+Int32 BerekenBelastingBox1Volgens(const TBox1Jaar& Jaar, Int32 Inkomen, Int32 Leeftijd, Int32& Bedrag1,
+                                  Int32& Bedrag2, Int32& Bedrag3, Int32& Belasting1, Int32& Belasting2,
+                                  Int32& Belasting3) {
     Inkomen = NietNegatief(Inkomen);
-    const bool voor1946 = Leeftijd > 73;
-    const Int32 l1 = voor1946 ? EersteSchijfGrensVoor1946 : EersteSchijfGrens;
-    const Int32 w2 = voor1946 ? TweedeSchijfBreedteVoor1946 : TweedeSchijfBreedte;
+    const bool oud = Leeftijd > Jaar.LeeftijdOud;
+    const Int32 l1 = oud ? Jaar.EersteSchijfOud : Jaar.EersteSchijf;
+    const Int32 w2 = oud ? Jaar.TweedeSchijfOud : Jaar.TweedeSchijf;
     Bedrag1 = Kleinste(Inkomen, l1);
-    Belasting1 = truncNudge(Bedrag1 * 0.097L, 0.0001L);
+    Belasting1 = truncNudge(Bedrag1 * (Jaar.Belasting / 100), 0.0001L);
     Bedrag2 = NietNegatief(Kleinste(ck::sub(Inkomen, l1), w2));
-    Belasting2 = truncNudge(Bedrag2 * 0.3735L, 0.0001L);
+    Belasting2 = truncNudge(Bedrag2 * (Jaar.TweedeSchijfTarief / 100), 0.0001L);
     Bedrag3 = NietNegatief(ck::sub(ck::sub(Inkomen, l1), w2));
-    Belasting3 = truncNudge(Bedrag3 * 0.495L, 0.0001L);
+    Belasting3 = truncNudge(Bedrag3 * (Jaar.Toptarief / 100), 0.0001L);
     return ck::add(ck::add(Belasting1, Belasting2), Belasting3);
 }
 
+Int32 BerekenBelastingBox1(Int32 Inkomen, Int32 Leeftijd, Int32& Bedrag1, Int32& Bedrag2, Int32& Bedrag3,
+                           Int32& Belasting1, Int32& Belasting2, Int32& Belasting3) {
+    return BerekenBelastingBox1Volgens(Box1Jaar2020(), Inkomen, Leeftijd, Bedrag1, Bedrag2, Bedrag3, Belasting1,
+                                       Belasting2, Belasting3);
+}
+
 Int32 DeelInToptarief(Int32 Bedrag, Int32 Maximum) {
-    return NietNegatief(Kleinste(NietNegatief(ck::sub(ck::sub(Bedrag, 34712), 33795)), Maximum));
+    const TBox1Jaar j = Box1Jaar2020();
+    return NietNegatief(Kleinste(NietNegatief(ck::sub(ck::sub(Bedrag, j.EersteSchijf), j.TweedeSchijf)), Maximum));
+}
+
+Int32 AftrekbeperkingVolgens(const TBox1Jaar& Jaar, Int32 Inkomen, Int32 Aftrekposten, Int32& DeelBoven,
+                             Int32& Beperkt) {
+    Aftrekposten = NietNegatief(Aftrekposten);
+    DeelBoven = NietNegatief(ck::sub(ck::add(Inkomen, Aftrekposten), Jaar.GrensToptarief()));
+    Beperkt = Kleinste(Aftrekposten, DeelBoven);
+    return truncNudge(Beperkt * (Jaar.AftrekbeperkingTarief / 100), Jaar.AftrekbeperkingAfronding);
 }
 
 Int32 Aftrekbeperking(Int32 Inkomen, Int32 Aftrekposten, Int32& DeelBoven, Int32& Beperkt) {
-    Aftrekposten = NietNegatief(Aftrekposten);
-    DeelBoven = NietNegatief(ck::sub(ck::add(Inkomen, Aftrekposten), 68507));
-    Beperkt = Kleinste(Aftrekposten, DeelBoven);
-    return truncNudge(Beperkt * 0.035L, 0.0001L);
+    return AftrekbeperkingVolgens(Box1Jaar2020(), Inkomen, Aftrekposten, DeelBoven, Beperkt);
 }
 
 Int32 VijfenveertigProcent(Int32 Bedrag) { return truncNudge(static_cast<long double>(Bedrag) * 45 / 100, 0.0001L); }
 
 void TariefTekst(Int32 /*EersteSchijf*/, Int32 TweedeSchijf, Int32 TopSchijf, AnsiString& Tekst) {
-    Tekst = "9,70%";
-    if (TweedeSchijf > 0) Tekst = "37,35%";
-    if (TopSchijf > 0) Tekst = "49,50%";
+    const TBox1Jaar j = Box1Jaar2020();
+    long double tarief = j.Belasting;
+    if (TweedeSchijf > 0) tarief = j.TweedeSchijfTarief;
+    if (TopSchijf > 0) tarief = j.Toptarief;
+    Tekst = rt::num::formatFixed(tarief, 2, ',') + "%";
 }
 
 AnsiString Tarief20Tekst() { return FloatMetPunten(4, 2, 20.0); }
-AnsiString Tarief970Tekst() { return FloatMetPunten(4, 2, 9.7); }
-AnsiString Tarief3735Tekst() { return FloatMetPunten(4, 2, 37.35); }
-AnsiString Tarief4950Tekst() { return FloatMetPunten(4, 2, 49.5); }
+AnsiString TariefEersteSchijfTekst() { return FloatMetPunten(4, 2, static_cast<double>(Box1Jaar2020().Belasting)); }
+AnsiString TariefTweedeSchijfTekst() {
+    return FloatMetPunten(4, 2, static_cast<double>(Box1Jaar2020().TweedeSchijfTarief));
+}
+AnsiString ToptariefTekst() { return FloatMetPunten(4, 2, static_cast<double>(Box1Jaar2020().Toptarief)); }
 
 // ---- Premiums -------------------------------------------------------------------------------------
 
@@ -85,21 +111,22 @@ struct TPremies {
     double& AowPerc;
     double& AnwPerc;
     double& WlzPerc;
+    TBox1Jaar Jaar = Box1Jaar2020();
 
     // AOW at its fraction with the ANW and Wlz percentages fixed, rounded down, not below zero.
     Int32 Gecombineerd(Int32 Grondslag) {
-        AowPerc = PercentageMaalFractie(17.9L, FractieAow);
-        AnwPerc = 0.1;
-        WlzPerc = 9.65;
-        return NietNegatief(truncNudge(Grondslag * (AowPerc + 0.1L + 9.65L) / 100, 0.0001L));
+        AowPerc = PercentageMaalFractie(Jaar.Aow, FractieAow);
+        AnwPerc = static_cast<double>(Jaar.Anw);
+        WlzPerc = static_cast<double>(Jaar.Wlz);
+        return NietNegatief(truncNudge(Grondslag * (AowPerc + Jaar.Anw + Jaar.Wlz) / 100, 0.0001L));
     }
     long double AowAnw(Int32 Grondslag) {
-        AowPerc = PercentageMaalFractie(17.9L, FractieAow);
-        AnwPerc = PercentageMaalFractie(0.1L, FractieAnw);
+        AowPerc = PercentageMaalFractie(Jaar.Aow, FractieAow);
+        AnwPerc = PercentageMaalFractie(Jaar.Anw, FractieAnw);
         return NietNegatief(Grondslag) * (static_cast<long double>(AowPerc) + AnwPerc) / 100;
     }
     long double Wlz(Int32 Grondslag) {
-        WlzPerc = PercentageMaalFractie(9.65L, FractieWlz);
+        WlzPerc = PercentageMaalFractie(Jaar.Wlz, FractieWlz);
         return NietNegatief(Grondslag) * static_cast<long double>(WlzPerc) / 100;
     }
 };
@@ -182,45 +209,67 @@ Int32 BerekenBelastingEnPremie(Int32 Inkomen, Int32 Uitgezonderd, Int32 Leeftijd
 
 // ---- Tax credits ----------------------------------------------------------------------------------
 
-Int32 ArbeidskortingAfbouwgrens() { return 34954; }
-Int32 AlgemeneHeffingskortingAfbouwgrens() { return 20711; }
+THeffingskortingenJaar Heffingskortingen2020() {
+    return {AlgemeneHeffingskortingMaximum, 20711, 0.05672L, 0.02812L, ArbeidskortingStap1Maximum,
+            ArbeidskortingStap2Drempel, 0.28812L, ArbeidskortingStap2Maximum, ArbeidskortingStap3Drempel, 0.01656L,
+            ArbeidskortingMaximumBedrag, 34954, 0.06L, CombinatiekortingDrempel, CombinatiekortingBasis,
+            CombinatiekortingMaximum, CombinatiekortingPercentage, JonggehandicaptenkortingBedrag,
+            OuderenkortingInkomensgrens, OuderenkortingBedrag, AlleenstaandeOuderenkortingBedrag,
+            LevensloopkortingPerJaar};
+}
+
+Int32 ArbeidskortingAfbouwgrens() { return Heffingskortingen2020().ArbeidAfbouwgrens; }
+Int32 AlgemeneHeffingskortingAfbouwgrens() { return Heffingskortingen2020().AlgemeenAfbouwgrens; }
 Int32 MaxAlgemeneHeffingskorting() { return AlgemeneHeffingskortingMaximum; }
-long double AlgemeneHeffingskortingAfbouwPercentage() { return 5.672L; }
-long double ArbeidskortingAfbouwPercentage() { return 6.0L; }
+long double AlgemeneHeffingskortingAfbouwPercentage() { return Heffingskortingen2020().AlgemeenAfbouw * 100; }
+long double ArbeidskortingAfbouwPercentage() { return Heffingskortingen2020().ArbeidAfbouw * 100; }
 Int32 Ouderenkorting() { return OuderenkortingBedrag; }
 Int32 OuderenkortingGrens() { return OuderenkortingInkomensgrens; }
 AnsiString VijftienTekst() { return "15"; }
 Int32 ArbeidskortingMaximum() { return ArbeidskortingMaximumBedrag; }
 
 Int32 ArbeidskortingMaximumMetPercentage(long double& PercentageStap2) {
-    PercentageStap2 = 28.812L;
-    return ArbeidskortingMaximumBedrag;
+    const THeffingskortingenJaar j = Heffingskortingen2020();
+    PercentageStap2 = j.ArbeidStap2 * 100;
+    return j.ArbeidMaximum;
+}
+
+Int32 AlgemeneHeffingskortingVolgens(const THeffingskortingenJaar& Jaar, Int32 Inkomen, Int32& Afbouw) {
+    Afbouw = 0;
+    if (Inkomen > Jaar.AlgemeenAfbouwgrens)
+        Afbouw = Kleinste(truncNudge(ck::sub(Inkomen, Jaar.AlgemeenAfbouwgrens) * Jaar.AlgemeenAfbouw, 0.001L),
+                          Jaar.AlgemeenMaximum);
+    return ck::sub(Jaar.AlgemeenMaximum, Afbouw);
 }
 
 Int32 AlgemeneHeffingskorting(Int32 Inkomen, Int32& Afbouw) {
+    return AlgemeneHeffingskortingVolgens(Heffingskortingen2020(), Inkomen, Afbouw);
+}
+
+Int32 ArbeidskortingVolgens(const THeffingskortingenJaar& Jaar, Int32 Inkomen, Int32 Maximum, Int32& Afbouw) {
+    // Each step adds its share of the income above its threshold, rounded up, up to the step's cap.
+    auto stap = [Inkomen](Int32 k, Int32 Drempel, long double Tarief, Int32 Cap) {
+        return Kleinste(ck::add(k, truncNudge(NietNegatief(ck::sub(Inkomen, Drempel)) * Tarief, 0.999L)), Cap);
+    };
+    Int32 k = Kleinste(NietNegatief(truncNudge(Inkomen * Jaar.ArbeidStap1, 0.999L)), Jaar.ArbeidStap1Maximum);
+    k = stap(k, Jaar.ArbeidStap2Drempel, Jaar.ArbeidStap2, Jaar.ArbeidStap2Maximum);
+    k = stap(k, Jaar.ArbeidStap3Drempel, Jaar.ArbeidStap3, Jaar.ArbeidMaximum);
     Afbouw = 0;
-    if (Inkomen > 20711)
-        Afbouw = Kleinste(truncNudge(ck::sub(Inkomen, 20711) * 0.05672L, 0.001L), AlgemeneHeffingskortingMaximum);
-    return ck::sub(AlgemeneHeffingskortingMaximum, Afbouw);
+    if (Inkomen > Jaar.ArbeidAfbouwgrens)
+        Afbouw = Kleinste(ck::trunc(ck::sub(Inkomen, Jaar.ArbeidAfbouwgrens) * Jaar.ArbeidAfbouw), Jaar.ArbeidMaximum);
+    return ck::sub(Kleinste(k, Maximum), Afbouw);
 }
 
 Int32 Arbeidskorting(Int32 Inkomen, Int32 Maximum, Int32& Afbouw) {
-    Int32 k = Kleinste(NietNegatief(truncNudge(Inkomen * 0.02812L, 0.999L)), ArbeidskortingStap1Maximum);
-    k = Kleinste(ck::add(k, truncNudge(NietNegatief(ck::sub(Inkomen, ArbeidskortingStap2Drempel)) * 0.28812L, 0.999L)),
-                 ArbeidskortingStap2Maximum);
-    k = Kleinste(ck::add(k, truncNudge(NietNegatief(ck::sub(Inkomen, ArbeidskortingStap3Drempel)) * 0.01656L, 0.999L)),
-                 ArbeidskortingMaximumBedrag);
-    Afbouw = 0;
-    if (Inkomen > 34954)
-        Afbouw = Kleinste(ck::trunc(ck::sub(Inkomen, 34954) * 0.06L), ArbeidskortingMaximumBedrag);
-    return ck::sub(Kleinste(k, Maximum), Afbouw);
+    return ArbeidskortingVolgens(Heffingskortingen2020(), Inkomen, Maximum, Afbouw);
 }
 
 Int32 MaxArbeidskorting(Int32 Leeftijd, Int32 Maand) {
     const Int32 m = ArbeidskortingMaximumBedrag;
+    const TBox1Jaar j = Box1Jaar2020();
     if (Leeftijd < 64 || (Leeftijd == 64 && Maand == 0)) return m;
-    if (Leeftijd > 64) return ck::sub(m, ck::trunc(m * 17.9L / 37.35L));
-    return ck::sub(m, ck::trunc(m * 17.9L / 37.35L * ck::sub(12, Maand) / 12));
+    if (Leeftijd > 64) return ck::sub(m, ck::trunc(m * j.Aow / j.EersteSchijfTarief()));
+    return ck::sub(m, ck::trunc(m * j.Aow / j.EersteSchijfTarief() * ck::sub(12, Maand) / 12));
 }
 
 Int32 CombinatiekortingVolgens(Int32 Inkomen, Int32 Extra, Int32 Drempel, Int32 Basis, long double Percentage,
@@ -244,9 +293,16 @@ Int32 OuderenkortingBerekend(Int32 Inkomen) {
     return OuderenkortingVolgens(Inkomen, OuderenkortingInkomensgrens, OuderenkortingBedrag);
 }
 
+namespace {
+
+Int32 LevensloopkortingVolgens(Int32 Opgenomen, Int32 EerderGebruikt, Int32 Jaren, Int32 PerJaar) {
+    return NietNegatief(Kleinste(Opgenomen, NietNegatief(ck::sub(ck::mul(Jaren, PerJaar), EerderGebruikt))));
+}
+
+}  // namespace
+
 Int32 Levensloopkorting(Int32 Opgenomen, Int32 EerderGebruikt, Int32 Jaren) {
-    return NietNegatief(
-        Kleinste(Opgenomen, NietNegatief(ck::sub(ck::mul(Jaren, LevensloopkortingPerJaar), EerderGebruikt))));
+    return LevensloopkortingVolgens(Opgenomen, EerderGebruikt, Jaren, LevensloopkortingPerJaar);
 }
 
 Int32 GroenBeleggenKorting(Int32 Bedrag) { return truncNudge(NietNegatief(Bedrag) * 0.007L, 0.9999L); }
@@ -268,68 +324,75 @@ Int32 VerdeelOverDrempel(Int32 A, Int32 Drempel, Int32 Grens, Int32 Afgetrokken,
     return NietNegatief(ck::sub(Kleinste(Grens, x), Afgetrokken));
 }
 
-namespace {
+void VulHeffingskortingen(THeffingskortingRecord& Record, const THeffingskortingenJaar& Jaar,
+                          const TKortingArgumenten& A) {
+    for (auto& rij : Record) rij.fill(0);
+    const Int32 m = Jaar.ArbeidMaximum;
+    Int32 afbouw = 0;
 
-// The split ratios, stored as the real quotients of the rates: tax 9.70, AOW 17.90, ANW 0.10 and Wlz
-// 9.65 of the first-bracket rate 37.35, or of 19.45 for the credits of persons above state-pension age.
-constexpr long double kBelasting3735 = 0.2597054886211513L;   // 9.70 / 37.35
-constexpr long double kAowAnw3735 = 0.4819277108433735L;      // 18.00 / 37.35
-constexpr long double kAow3735 = 0.47925033467202144L;        // 17.90 / 37.35
-constexpr long double kAnw3735 = 0.002677376171352075L;       // 0.10 / 37.35
-constexpr long double kWlz3735 = 0.2583668005354752L;         // 9.65 / 37.35
-constexpr long double kBelasting1945 = 0.4987146529562982L;   // 9.70 / 19.45
-constexpr long double kAnw1945 = 0.005141388174807198L;       // 0.10 / 19.45
-constexpr long double kWlz1945 = 0.4961439588688946L;         // 9.65 / 19.45
+    Record[hkrAlgemeen][hkTotaal] = AlgemeneHeffingskortingVolgens(Jaar, A.InkomenAlgemeen, afbouw);
+    Record[hkrAfbouwAlgemeen][hkTotaal] = afbouw;
+    Record[hkrArbeid][hkTotaal] = ArbeidskortingVolgens(Jaar, A.Arbeidsinkomen, m, afbouw);
+    Record[hkrAfbouwArbeid][hkTotaal] = afbouw;
+    if (A.Combinatie)
+        Record[hkrCombinatie][hkTotaal] =
+            CombinatiekortingVolgens(A.Arbeidsinkomen, A.ExtraCombinatie, Jaar.CombinatieDrempel,
+                                     Jaar.CombinatieBasis, Jaar.CombinatiePercentage, Jaar.CombinatieMaximum);
+    if (A.Leeftijd < 64 && A.Jonggehandicapt) Record[hkrJonggehandicapten][hkTotaal] = Jaar.Jonggehandicapten;
+    if (A.Leeftijd >= 64) {
+        Record[hkrOuderen][hkTotaal] = OuderenkortingVolgens(A.InkomenOuderen, Jaar.OuderenInkomensgrens, Jaar.Ouderen);
+        if (A.AlleenstaandeOuderen) Record[hkrAlleenstaandeOuderen][hkTotaal] = Jaar.AlleenstaandeOuderen;
+        if (A.Leeftijd == 64 && A.BereiktInJaar == 0) {
+            Record[hkrOuderen][hkTotaal] = 0;
+            Record[hkrAlleenstaandeOuderen][hkTotaal] = 0;
+        }
+    }
+    Record[hkrMaxArbeid][hkTotaal] = m;
+    if (Record[hkrArbeid][hkTotaal] > m) Record[hkrArbeid][hkTotaal] = m;
+    Record[hkrGroen][hkTotaal] = GroenBeleggenKorting(A.GroenBedrag);
+}
 
-void KopieerToegepast(std::array<long double, 11>& r) {
+TKortingVerdeling KortingVerdeling(const TBox1Jaar& Jaar) {
+    const long double heel = Jaar.EersteSchijfTarief();
+    const long double zonderAow = Jaar.ZonderAowTarief();
+    const long double aowAnw = Jaar.Aow + Jaar.Anw;
+    return {{Jaar.Belasting / heel, aowAnw / heel, Jaar.Aow / heel, Jaar.Anw / heel, Jaar.Wlz / heel},
+            {Jaar.Belasting / zonderAow, Jaar.Anw / zonderAow, 0, Jaar.Anw / zonderAow, Jaar.Wlz / zonderAow}};
+}
+
+void SplitsHeffingskortingRij(std::array<long double, 11>& r, bool BovenAowLeeftijd, const TKortingVerdeling& Verdeling,
+                              bool InEuros) {
+    const long double t = r[hkTotaal];
+    const TKortingVerdeling::TDelen& d = BovenAowLeeftijd ? Verdeling.ZonderAow : Verdeling.Heel;
+    auto deel = [t, InEuros](long double Verhouding) {
+        return InEuros ? static_cast<long double>(truncNudge(t * Verhouding, 0.5L)) : t * Verhouding;
+    };
+    r[hkBelasting] = deel(d.Belasting);
+    r[hkAowAnw] = deel(d.AowAnw);
+    // Above state-pension age no AOW premium is due: its part is nil, not a share.
+    r[hkAow] = BovenAowLeeftijd ? 0 : deel(d.Aow);
+    r[hkAnw] = deel(d.Anw);
+    r[hkWlz] = deel(d.Wlz);
     r[hkPremie] = r[hkTotaal] - r[hkBelasting];
     r[hkToegepastAow] = r[hkAow];
     r[hkToegepastAnw] = r[hkAnw];
     r[hkToegepastWlz] = r[hkWlz];
-    r[hkToegepastBelasting] = r[hkBelasting];
 }
-
-void SplitsRij(std::array<long double, 11>& r, bool BovenAowLeeftijd) {
-    const long double t = r[hkTotaal];
-    if (BovenAowLeeftijd) {
-        r[hkBelasting] = t * kBelasting1945;
-        r[hkAnw] = t * kAnw1945;
-        r[hkAowAnw] = t * kAnw1945;
-        r[hkWlz] = t * kWlz1945;
-        r[hkAow] = 0;
-    } else {
-        r[hkBelasting] = t * kBelasting3735;
-        r[hkAowAnw] = t * kAowAnw3735;
-        r[hkAow] = t * kAow3735;
-        r[hkAnw] = t * kAnw3735;
-        r[hkWlz] = t * kWlz3735;
-    }
-    KopieerToegepast(r);
-}
-
-// Rows 15 and 16: the 37.35 ratios, each part rounded to a whole euro.
-void SplitsRijInEuros(std::array<long double, 11>& r) {
-    const long double t = r[hkTotaal];
-    auto euro = [](long double x) { return static_cast<long double>(truncNudge(x, 0.5L)); };
-    r[hkBelasting] = euro(t * kBelasting3735);
-    r[hkAowAnw] = euro(t * kAowAnw3735);
-    r[hkAow] = euro(t * kAow3735);
-    r[hkAnw] = euro(t * kAnw3735);
-    r[hkWlz] = euro(t * kWlz3735);
-    KopieerToegepast(r);
-}
-
-}  // namespace
 
 namespace {
 
-// Everything the credits are made of: the arguments that are read and the constants of the year. The
-// record is a function of these alone, so a record made for the same inputs is handed out again: the
-// recalculation asks for the credits of each person and variant several times per run (and again on
-// the next run) with the same amounts, and making the record is mostly slow long double work.
+// Everything the credits are made of: the arguments that are read and the year's amounts and rates. The
+// maker reads nothing else, so the record is a function of this key alone and a record made for the
+// same key is handed out again: the recalculation asks for the credits of each person and variant
+// several times per run (and again on the next run) with the same amounts, and making the record is
+// mostly slow long double work.
 struct TKortingInvoer {
-    std::array<Int32, 27> Getallen{};
-    long double CombinatiePercentage = 0;
+    TKortingArgumenten Argumenten;
+    Int32 LevensloopOpgenomen = 0;
+    Int32 LevensloopEerder = 0;
+    Int32 LevensloopJaren = 0;
+    THeffingskortingenJaar Jaar;
+    TBox1Jaar Tarieven;
     bool operator==(const TKortingInvoer&) const = default;
 };
 
@@ -360,38 +423,17 @@ struct TKortingGeheugen {
 };
 TKortingGeheugen KortingGeheugen;
 
-void MaakHeffingskortingen(THeffingskortingRecord& Record, Int32 Arbeidsinkomen, Int32 ExtraCombinatie,
-                           Int32 InkomenOuderen, Int32 Leeftijd, Int32 GroenBedrag, Int32 BereiktInJaar,
-                           Int32 LevensloopOpgenomen, Int32 LevensloopEerder, Int32 LevensloopJaren,
-                           Int32 InkomenAlgemeen, bool Combinatie, bool AlleenstaandeOuderen,
-                           bool Jonggehandicapt) {
-    for (auto& rij : Record) rij.fill(0);
-    const Int32 m = ArbeidskortingMaximumBedrag;
-    Int32 afbouw = 0;
+void MaakHeffingskortingen(THeffingskortingRecord& Record, const TKortingInvoer& K) {
+    VulHeffingskortingen(Record, K.Jaar, K.Argumenten);
+    Record[hkrLevensloop][hkTotaal] =
+        LevensloopkortingVolgens(K.LevensloopOpgenomen, K.LevensloopEerder, K.LevensloopJaren, K.Jaar.LevensloopPerJaar);
 
-    Record[hkrAlgemeen][hkTotaal] = AlgemeneHeffingskorting(InkomenAlgemeen, afbouw);
-    Record[hkrAfbouwAlgemeen][hkTotaal] = afbouw;
-    Record[hkrArbeid][hkTotaal] = Arbeidskorting(Arbeidsinkomen, m, afbouw);
-    Record[hkrAfbouwArbeid][hkTotaal] = afbouw;
-    Record[hkrLevensloop][hkTotaal] = Levensloopkorting(LevensloopOpgenomen, LevensloopEerder, LevensloopJaren);
-    if (Combinatie) Record[hkrCombinatie][hkTotaal] = Combinatiekorting(Arbeidsinkomen, ExtraCombinatie);
-    if (Leeftijd < 64 && Jonggehandicapt) Record[hkrJonggehandicapten][hkTotaal] = JonggehandicaptenkortingBedrag;
-    if (Leeftijd >= 64) {
-        Record[hkrOuderen][hkTotaal] = OuderenkortingBerekend(InkomenOuderen);
-        if (AlleenstaandeOuderen) Record[hkrAlleenstaandeOuderen][hkTotaal] = AlleenstaandeOuderenkortingBedrag;
-        if (Leeftijd == 64 && BereiktInJaar == 0) {
-            Record[hkrOuderen][hkTotaal] = 0;
-            Record[hkrAlleenstaandeOuderen][hkTotaal] = 0;
-        }
-    }
-    Record[hkrMaxArbeid][hkTotaal] = m;
-    if (Record[hkrArbeid][hkTotaal] > m) Record[hkrArbeid][hkTotaal] = m;
-    Record[hkrGroen][hkTotaal] = GroenBeleggenKorting(GroenBedrag);
-
+    const TKortingVerdeling verdeling = KortingVerdeling(K.Tarieven);
     for (int rij = 0; rij <= hkrLevensloop; ++rij) {
         const bool ouderen = rij == hkrOuderen || rij == hkrAlleenstaandeOuderen || rij == hkrGroen ||
                              rij == hkrLevensloop;
-        SplitsRij(Record[rij], ouderen);
+        SplitsHeffingskortingRij(Record[rij], ouderen, verdeling);
+        Record[rij][hkToegepastBelasting] = Record[rij][hkBelasting];
     }
     // Row 14 holds the sums of the part fields of rows 0-12.
     for (int veld = hkBelasting; veld <= hkToegepastBelasting; ++veld) {
@@ -399,8 +441,11 @@ void MaakHeffingskortingen(THeffingskortingRecord& Record, Int32 Arbeidsinkomen,
         for (int rij = 0; rij <= hkrLevensloop; ++rij) som += Record[rij][veld];
         Record[hkrTotalen][veld] = som;
     }
-    SplitsRijInEuros(Record[hkrAfbouwArbeid]);
-    SplitsRijInEuros(Record[hkrMaxArbeid]);
+    // Rows 15 and 16: the ratios of the whole first-bracket rate, each part in whole euros.
+    for (int rij : {hkrAfbouwArbeid, hkrMaxArbeid}) {
+        SplitsHeffingskortingRij(Record[rij], false, verdeling, true);
+        Record[rij][hkToegepastBelasting] = Record[rij][hkBelasting];
+    }
 }
 
 }  // namespace
@@ -413,22 +458,18 @@ void BerekenHeffingskortingen(THeffingskortingRecord& Record, std::string_view /
                               Int32 /*NietGelezen16*/, Int32 InkomenAlgemeen, Int32 /*NietGelezen18*/,
                               bool Combinatie, Int32 /*NietGelezen20*/, Int32 /*NietGelezen21*/,
                               Int32 /*NietGelezen22*/, bool AlleenstaandeOuderen, bool Jonggehandicapt) {
-    const TKortingInvoer invoer{
-        {Arbeidsinkomen, ExtraCombinatie, InkomenOuderen, Leeftijd, GroenBedrag, BereiktInJaar,
-         LevensloopOpgenomen, LevensloopEerder, LevensloopJaren, InkomenAlgemeen, Combinatie ? 1 : 0,
-         AlleenstaandeOuderen ? 1 : 0, Jonggehandicapt ? 1 : 0, AlgemeneHeffingskortingMaximum,
-         ArbeidskortingStap1Maximum, ArbeidskortingStap2Drempel, ArbeidskortingStap2Maximum,
-         ArbeidskortingStap3Drempel, ArbeidskortingMaximumBedrag, CombinatiekortingDrempel, CombinatiekortingBasis,
-         CombinatiekortingMaximum, JonggehandicaptenkortingBedrag, OuderenkortingInkomensgrens,
-         OuderenkortingBedrag, AlleenstaandeOuderenkortingBedrag, LevensloopkortingPerJaar},
-        CombinatiekortingPercentage};
+    const TKortingInvoer invoer{{Arbeidsinkomen, ExtraCombinatie, InkomenOuderen, Leeftijd, GroenBedrag,
+                                 BereiktInJaar, InkomenAlgemeen, Combinatie, AlleenstaandeOuderen, Jonggehandicapt},
+                                LevensloopOpgenomen,
+                                LevensloopEerder,
+                                LevensloopJaren,
+                                Heffingskortingen2020(),
+                                Box1Jaar2020()};
     if (const THeffingskortingRecord* bewaard = KortingGeheugen.Zoek(invoer); bewaard) {
         Record = *bewaard;
         return;
     }
-    MaakHeffingskortingen(Record, Arbeidsinkomen, ExtraCombinatie, InkomenOuderen, Leeftijd, GroenBedrag,
-                          BereiktInJaar, LevensloopOpgenomen, LevensloopEerder, LevensloopJaren, InkomenAlgemeen,
-                          Combinatie, AlleenstaandeOuderen, Jonggehandicapt);
+    MaakHeffingskortingen(Record, invoer);
     KortingGeheugen.Bewaar(invoer, Record);
 }
 

@@ -27,6 +27,9 @@ Int32 MaalPromillage(Int32 Waarde, Int32 Honderdsten) {
     return truncNudge(Waarde * (Honderdsten / 100.0L) / 100, 0.0001L);
 }
 
+// The box-2 rate in percent.
+constexpr long double Box2Tarief = 26.25L;
+
 // Rounded away from zero: a negative amount a hair further down, else up.
 Int32 AfrondenVanNulAf(long double x) { return x < 0 ? ck::trunc(x - 0.0001L) : truncNudge(x, 0.9999L); }
 
@@ -34,18 +37,22 @@ Int32 AfrondenVanNulAf(long double x) { return x < 0 ? ck::trunc(x - 0.0001L) : 
 
 // ---- Box 2 and box 3 ------------------------------------------------------------------------------
 
-Int32 BelastingBox2(Int32 Inkomen) { return NietNegatief(truncNudge(NietNegatief(Inkomen) * 0.2625L, 0.0001L)); }
+Int32 BelastingBox2(Int32 Inkomen) {
+    return NietNegatief(truncNudge(NietNegatief(Inkomen) * (Box2Tarief / 100), 0.0001L));
+}
 
 Int32 Box2InkomenUitBelasting(Int32 Belasting) {
-    return NietNegatief(truncNudge(NietNegatief(Belasting) / 0.2625L, 0.0001L));
+    return NietNegatief(truncNudge(NietNegatief(Belasting) / (Box2Tarief / 100), 0.0001L));
 }
 
 Int32 BelastingBox3(Int32 Rendement) { return NietNegatief(truncNudge(Rendement * 0.3L, 0.0001L)); }
 
-AnsiString Box2TariefTekst() { return FloatMetPunten(2, 2, 26.25) + "%"; }
-AnsiString ZvwPercentageTekst() { return FloatMetPunten(2, 2, 5.45) + "%"; }
-AnsiString AftrekbeperkingPercentageTekst() { return rt::trim(FloatMetPunten(3, 2, 3.5)) + "%"; }
-AnsiString Box2TariefTekstLang() { return rt::trim(FloatNaarKommaStr(5, 2, 26.25)) + "%"; }
+AnsiString Box2TariefTekst() { return FloatMetPunten(2, 2, static_cast<double>(Box2Tarief)) + "%"; }
+AnsiString ZvwPercentageTekst() { return FloatMetPunten(2, 2, static_cast<double>(ZvwPercentage)) + "%"; }
+AnsiString AftrekbeperkingPercentageTekst() {
+    return rt::trim(FloatMetPunten(3, 2, static_cast<double>(Box1Jaar2020().AftrekbeperkingTarief))) + "%";
+}
+AnsiString Box2TariefTekstLang() { return rt::trim(FloatNaarKommaStr(5, 2, static_cast<double>(Box2Tarief))) + "%"; }
 
 Int32 ForfaitairRendementVolgens(const TBox3Jaar& J, Int32 Grondslag, Int32& Schijf1, Int32& Schijf2,
                                  Int32& Schijf3, Int32& Sparen1, Int32& Beleggen1, Int32& Sparen2,
@@ -132,9 +139,11 @@ Int32 Maal0562Procent(Int32 Bedrag) { return truncNudge(Bedrag * 0.00562L, 0.001
 
 // ---- Gifts ----------------------------------------------------------------------------------------
 
-Int32 GiftenDrempel(Int32 Inkomen) {
-    return Grootste(GiftenMinimumDrempel, NietNegatief(truncNudge(Inkomen * 0.01L, 0.0001L)));
+Int32 GiftenDrempelVolgens(Int32 Inkomen, Int32 Minimum) {
+    return Grootste(Minimum, NietNegatief(truncNudge(Inkomen * 0.01L, 0.0001L)));
 }
+
+Int32 GiftenDrempel(Int32 Inkomen) { return GiftenDrempelVolgens(Inkomen, GiftenMinimumDrempel); }
 
 Int32 GiftenMaximum(Int32 Inkomen) { return NietNegatief(truncNudge(Inkomen * 0.1L, 0.9999L)); }
 
@@ -160,12 +169,16 @@ Int32 AftrekScholingsuitgaven(Int32 Bedrag, Int32& Rest, bool Begrensd) {
 
 // ---- Care costs -----------------------------------------------------------------------------------
 
-Int32 BerekenHeffing165En575(Int32 Inkomen, Int32 Personen) {
+Int32 BerekenHeffing165En575Volgens(Int32 Inkomen, Int32 Personen, Int32 Grens, Int32 VerminderingPerPersoon) {
     Inkomen = NietNegatief(Inkomen);
-    const Int32 t = ck::add(truncNudge(Kleinste(Inkomen, GrensZorgkostenDrempel) * 0.0165L, 0.0001L),
-                            truncNudge(NietNegatief(ck::sub(Inkomen, GrensZorgkostenDrempel)) * 0.0575L, 0.0001L));
-    const Int32 minimum = Personen == 2 ? ck::mul(DrempelverminderingPerPersoon, 2) : DrempelverminderingPerPersoon;
+    const Int32 t = ck::add(truncNudge(Kleinste(Inkomen, Grens) * (Percentage165() / 100), 0.0001L),
+                            truncNudge(NietNegatief(ck::sub(Inkomen, Grens)) * (Percentage575() / 100), 0.0001L));
+    const Int32 minimum = Personen == 2 ? ck::mul(VerminderingPerPersoon, 2) : VerminderingPerPersoon;
     return Grootste(t, minimum);
+}
+
+Int32 BerekenHeffing165En575(Int32 Inkomen, Int32 Personen) {
+    return BerekenHeffing165En575Volgens(Inkomen, Personen, GrensZorgkostenDrempel, DrempelverminderingPerPersoon);
 }
 
 Int32 Heffingsvermindering136() { return DrempelverminderingPerPersoon; }

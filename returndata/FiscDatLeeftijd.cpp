@@ -261,9 +261,11 @@ void InitBerekeningRecord(TStudiejaarTotaal& Rij) { Rij = TStudiejaarTotaal{}; }
 
 Int32 Franchise() { return FranchiseBedrag; }
 
-Int32 Premiegrondslag(Int32 Inkomen) {
-    return Kleinste(NietNegatief(ck::sub(Inkomen, FranchiseBedrag)), MaximumPremiegrondslag);
+Int32 PremiegrondslagVolgens(Int32 Inkomen, Int32 Franchise, Int32 Maximum) {
+    return Kleinste(NietNegatief(ck::sub(Inkomen, Franchise)), Maximum);
 }
+
+Int32 Premiegrondslag(Int32 Inkomen) { return PremiegrondslagVolgens(Inkomen, FranchiseBedrag, MaximumPremiegrondslag); }
 
 Int32 NettoNaarBruto(Int32 Bedrag, Int32 Jaar) {
     if (Jaar < 2016 || Jaar > 2020) return 0;
@@ -310,21 +312,23 @@ Int32 VerrekenMetRuimte(TJaarruimteRij& Rij, Int32 Bedrag) {
     return NietNegatief(ck::sub(Bedrag, Rij.NuGebruikt));
 }
 
+Int32 InhaalruimteMaximumVoor(std::string_view Geboortedatum, Int32 Jaar, Int32 Normaal, Int32 Ouderen, bool& Hoog) {
+    Int32 jaren = 0, maanden = 0, dagen = 0;
+    DatumVerschil(Geboortedatum, "0101" + IntNaarStr(Jaar), jaren, maanden, dagen);
+    const TAowLeeftijd* aow = AowVanJaar(Jaar);
+    const Int32 aowMaanden = ck::add(ck::mul(aow ? aow->Jaren : 0, 12), aow ? aow->Maanden : 0);
+    Hoog = ck::add(ck::mul(jaren, 12), maanden) >= ck::sub(aowMaanden, 120);
+    return Hoog ? Ouderen : Normaal;
+}
+
 Int32 Reserveringsruimte(std::string_view Geboortedatum, Int32 Ruimte, Int32 Grondslag, Int32& Status) {
     Status = 0;
     Int32 r = truncNudge(NietNegatief(Grondslag) * 0.17L, 0.9999L);
     // Never more than the unused room of the earlier years: without any, there is nothing to carry.
     if (Ruimte > r) Status = 1;
     r = Kleinste(r, NietNegatief(Ruimte));
-    Int32 cap = InhaalruimteMaximum;
     bool hoog = false;
-    Int32 jaren, maanden, dagen;
-    DatumVerschil(Geboortedatum, "01012020", jaren, maanden, dagen);
-    // From ten years before the 2020 state-pension age (66 years and 4 months).
-    if (ck::add(ck::mul(jaren, 12), maanden) >= (66 * 12 + 4) - 120) {
-        cap = InhaalruimteMaximumOuderen;
-        hoog = true;
-    }
+    const Int32 cap = InhaalruimteMaximumVoor(Geboortedatum, 2020, InhaalruimteMaximum, InhaalruimteMaximumOuderen, hoog);
     if (r > cap) {
         Status = hoog ? 3 : 2;
         r = Kleinste(r, cap);

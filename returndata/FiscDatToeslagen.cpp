@@ -10,53 +10,94 @@ namespace ck = rt::checked;
 
 namespace {
 
-constexpr Int32 kStandaardpremie = 1642;
-constexpr Int32 kToetsingsinkomenDrempel = 21431;
-constexpr Int32 kVermogensgrens = 85767;
-
-Int32 StandaardpremieVan(std::string_view Code, long double Fractie) {
-    if (Code == "n") return 0;
-    long double factor = 1;
-    if (Code == "v") factor = Fractie < 1 ? Fractie : 1;
-    return truncNudge(factor * kStandaardpremie, 0.5L);
-}
-
-// The share for the months with a right, rounded up.
-Int32 NaarMaanden(Int32 Bedrag, Int32 MaandenZonder) {
-    return truncNudge(NietNegatief(ck::sub(12, MaandenZonder)) / 12.0L * Bedrag, 0.9999L);
-}
+constexpr TZorgtoeslagJaar kZorgtoeslag2020{1642, 21431, 1.83L, 4.14L, 13.55L, 85767, 0.05L, 0.9999L};
 
 }  // namespace
 
 // ---- Health-care allowance ------------------------------------------------------------------------
 
-Int32 ZorgtoeslagNaNormpremie(Int32 Standaardpremie, Int32 Inkomen, Int32 Drempel, long double TariefTot,
-                              long double TariefBoven, Int32& Normpremie) {
+Int32 StandaardpremieVolgens(Int32 Standaardpremie, std::string_view Code, long double Fractie) {
+    if (Code == "n") return 0;
+    long double factor = 1;
+    if (Code == "v") factor = Fractie < 1 ? Fractie : 1;
+    return truncNudge(factor * Standaardpremie, 0.5L);
+}
+
+Int32 ZorgtoeslagNaNormpremieVolgens(Int32 Standaardpremie, Int32 Inkomen, Int32 Drempel, long double TariefTot,
+                                     long double TariefBoven, long double NormpremieAfronding, Int32& Normpremie) {
     const long double t = Drempel * TariefTot / 100 + NietNegatief(ck::sub(Inkomen, Drempel)) * TariefBoven / 100;
-    Normpremie = truncNudge(t, 0.05L);
+    Normpremie = truncNudge(t, NormpremieAfronding);
     long double h = Standaardpremie - t;
     if (h < 24) h = 0;
     return truncNudge(h, 0.5L);
 }
 
-Int32 BerekenToeslag(Int32 Inkomen, Int32 MaandenZonder, Int32 Vermogen, std::string_view Code,
-                     long double Fractie, Int32& Standaardpremie, Int32& Normpremie, Int32& Toeslag,
-                     Int32& VermogenVlag) {
+Int32 ZorgtoeslagNaNormpremie(Int32 Standaardpremie, Int32 Inkomen, Int32 Drempel, long double TariefTot,
+                              long double TariefBoven, Int32& Normpremie) {
+    return ZorgtoeslagNaNormpremieVolgens(Standaardpremie, Inkomen, Drempel, TariefTot, TariefBoven,
+                                          kZorgtoeslag2020.NormpremieAfronding, Normpremie);
+}
+
+namespace {
+
+// The share for the months with a right, rounded up with the year's nudge.
+Int32 NaarMaanden(Int32 Bedrag, Int32 MaandenZonder, long double Afronding) {
+    return truncNudge(NietNegatief(ck::sub(12, MaandenZonder)) / 12.0L * Bedrag, Afronding);
+}
+
+}  // namespace
+
+Int32 BerekenToeslagVolgens(const TZorgtoeslagJaar& J, Int32 Inkomen, Int32 MaandenZonder, Int32 Vermogen,
+                            std::string_view Code, long double Fractie, Int32& Standaardpremie, Int32& Normpremie,
+                            Int32& Toeslag, Int32& VermogenVlag) {
     VermogenVlag = 0;
     Standaardpremie = 0;
     Normpremie = 0;
     Toeslag = 0;
     if (Code != "n") {
-        Standaardpremie = StandaardpremieVan(Code, Fractie);
-        Toeslag = ZorgtoeslagNaNormpremie(Standaardpremie, Inkomen, kToetsingsinkomenDrempel, 1.83L, 13.55L,
-                                          Normpremie);
+        Standaardpremie = StandaardpremieVolgens(J.Standaardpremie, Code, Fractie);
+        Toeslag = ZorgtoeslagNaNormpremieVolgens(Standaardpremie, Inkomen, J.Drempel, J.TariefEen, J.TariefBoven,
+                                                 J.NormpremieAfronding, Normpremie);
     }
     Int32 resultaat = Toeslag;
-    if (MaandenZonder != 0) resultaat = NaarMaanden(Toeslag, MaandenZonder);
-    if (Vermogen > kVermogensgrens) {
+    if (MaandenZonder != 0) resultaat = NaarMaanden(Toeslag, MaandenZonder, J.MaandenAfronding);
+    if (Vermogen > J.Vermogensgrens) {
         VermogenVlag = 1;
         resultaat = 0;
     }
+    return resultaat;
+}
+
+Int32 BerekenToeslag(Int32 Inkomen, Int32 MaandenZonder, Int32 Vermogen, std::string_view Code,
+                     long double Fractie, Int32& Standaardpremie, Int32& Normpremie, Int32& Toeslag,
+                     Int32& VermogenVlag) {
+    return BerekenToeslagVolgens(kZorgtoeslag2020, Inkomen, MaandenZonder, Vermogen, Code, Fractie, Standaardpremie,
+                                 Normpremie, Toeslag, VermogenVlag);
+}
+
+Int32 BerekenToeslagPaarVolgens(const TZorgtoeslagJaar& J, Int32 Inkomen, Int32 MaandenZonder, Int32 Vermogen,
+                                std::string_view CodeA, std::string_view CodeB, long double FractieA,
+                                long double FractieB, Int32& StandaardpremieA, Int32& StandaardpremieB,
+                                Int32& Personen, Int32& Normpremie, Int32& Toeslag, Int32& VermogenVlag) {
+    VermogenVlag = 0;
+    Toeslag = 0;
+    Normpremie = 0;
+    Personen = 1;
+    StandaardpremieA = StandaardpremieVolgens(J.Standaardpremie, CodeA, FractieA);
+    StandaardpremieB = StandaardpremieVolgens(J.Standaardpremie, CodeB, FractieB);
+    const bool geenA = CodeA == "n";
+    const bool geenB = CodeB == "n";
+    if (geenA && geenB) return 0;
+    if (geenA || geenB) Personen = 2;
+    Toeslag = ZorgtoeslagNaNormpremieVolgens(ck::mul(ck::add(StandaardpremieA, StandaardpremieB), Personen), Inkomen,
+                                             J.Drempel, J.TariefPaar, J.TariefBoven, J.NormpremieAfronding, Normpremie);
+    Int32 resultaat = Toeslag;
+    if (Vermogen > J.Vermogensgrens) {
+        VermogenVlag = 1;
+        resultaat = 0;
+    }
+    if (geenA || geenB) resultaat = truncNudge(static_cast<long double>(resultaat) / Personen, 0.5L);
+    if (MaandenZonder != 0) resultaat = NaarMaanden(resultaat, MaandenZonder, J.MaandenAfronding);
     return resultaat;
 }
 
@@ -64,65 +105,56 @@ Int32 BerekenToeslagPaar(Int32 Inkomen, Int32 MaandenZonder, Int32 Vermogen, std
                          std::string_view CodeB, long double FractieA, long double FractieB,
                          Int32& StandaardpremieA, Int32& StandaardpremieB, Int32& Personen, Int32& Normpremie,
                          Int32& Toeslag, Int32& VermogenVlag) {
-    VermogenVlag = 0;
-    Toeslag = 0;
-    Normpremie = 0;
-    Personen = 1;
-    StandaardpremieA = StandaardpremieVan(CodeA, FractieA);
-    StandaardpremieB = StandaardpremieVan(CodeB, FractieB);
-    const bool geenA = CodeA == "n";
-    const bool geenB = CodeB == "n";
-    if (geenA && geenB) return 0;
-    if (geenA || geenB) Personen = 2;
-    Toeslag = ZorgtoeslagNaNormpremie(ck::mul(ck::add(StandaardpremieA, StandaardpremieB), Personen), Inkomen,
-                                      kToetsingsinkomenDrempel, 4.14L, 13.55L, Normpremie);
-    Int32 resultaat = Toeslag;
-    if (Vermogen > kVermogensgrens) {
-        VermogenVlag = 1;
-        resultaat = 0;
-    }
-    if (geenA || geenB) resultaat = truncNudge(static_cast<long double>(resultaat) / Personen, 0.5L);
-    if (MaandenZonder != 0) resultaat = NaarMaanden(resultaat, MaandenZonder);
-    return resultaat;
+    return BerekenToeslagPaarVolgens(kZorgtoeslag2020, Inkomen, MaandenZonder, Vermogen, CodeA, CodeB, FractieA,
+                                     FractieB, StandaardpremieA, StandaardpremieB, Personen, Normpremie, Toeslag,
+                                     VermogenVlag);
 }
 
 // ---- Rent allowance -------------------------------------------------------------------------------
 
-long double HuurtoeslagEigenBijdrage(Int32 Huishouden, Int32 Inkomen, Int32 Leeftijd) {
-    struct TSet {
-        long double a, b, minimum;
-        Int32 onder, boven;
-    };
-    static constexpr TSet sets[2][2] = {
-        {{6.37464e-7L, 0.002341779776L, 232.65L, 16650, 22700}, {8.71018e-7L, -0.004327048157L, 230.83L, 18350, 22675}},
-        {{3.6736e-7L, 0.002072354827L, 232.65L, 21575, 30825}, {5.34258e-7L, -0.004410802041L, 229.02L, 24475, 30800}},
-    };
+long double HuurtoeslagEigenBijdrageVolgens(const THuurtoeslagTabel& Tabel, Int32 Afkapfactor, Int32 Huishouden,
+                                            Int32 Inkomen, Int32 Leeftijd) {
     if (Huishouden < 0) return 0;
-    const TSet& s = sets[Huishouden == 0 ? 0 : 1][Leeftijd >= 65 ? 1 : 0];
-    if (Inkomen > 4LL * s.boven) return 0;
+    const THuurtoeslagCoefficienten& s = Tabel[(Huishouden == 0 ? 0 : 2) + (Leeftijd >= 65 ? 1 : 0)];
+    if (Inkomen > static_cast<Int64>(Afkapfactor) * s.BovengrensInkomen) return 0;
     long double l = 0;
-    if (Inkomen > s.onder) {
+    if (Inkomen > s.OndergrensInkomen) {
         const long double i = Inkomen;
-        l = s.a * i * i + s.b * i + 16.94L;
+        l = s.A * i * i + s.B * i + 16.94L;
     }
-    const long double r = l > s.minimum ? l : s.minimum;
+    const long double r = l > s.Minimum ? l : s.Minimum;
     return std::trunc(r * 100 + 0.5L) / 100;
+}
+
+long double HuurtoeslagEigenBijdrage(Int32 Huishouden, Int32 Inkomen, Int32 Leeftijd) {
+    static constexpr THuurtoeslagTabel tabel = {{
+        {6.37464e-7L, 0.002341779776L, 232.65L, 16650, 22700},
+        {8.71018e-7L, -0.004327048157L, 230.83L, 18350, 22675},
+        {3.6736e-7L, 0.002072354827L, 232.65L, 21575, 30825},
+        {5.34258e-7L, -0.004410802041L, 229.02L, 24475, 30800},
+    }};
+    return HuurtoeslagEigenBijdrageVolgens(tabel, 4, Huishouden, Inkomen, Leeftijd);
 }
 
 // ---- Childcare allowance --------------------------------------------------------------------------
 
-Int32 BerekenFactorMetTarief(std::string_view Code, long double& Tarief, long double& Uren, long double UrenOpvang,
-                             long double UrenGewerkt, long double Uurprijs, Int32& Kosten) {
-    long double maximum = 6.27L;
-    if (Code == "d") maximum = 8.17L;
-    else if (Code == "b") maximum = 7.02L;
+Int32 KinderopvangVolgens(const TKinderopvangJaar& J, std::string_view Code, long double UrenOpvang,
+                          long double UrenGewerkt, long double Uurprijs, long double& Tarief, long double& Uren) {
+    long double maximum = J.Gastouder;
+    if (Code == "d") maximum = J.Dagopvang;
+    else if (Code == "b") maximum = J.Buitenschools;
     Tarief = Uurprijs < maximum ? Uurprijs : maximum;
     const long double factor = (Code == "h" || Code == "b") ? 0.7L : 1.4L;
     const long double gewerkt = UrenGewerkt * factor;
     const long double toegestaan = UrenOpvang < gewerkt ? UrenOpvang : gewerkt;
     Uren = toegestaan < 230 ? toegestaan : 230;
-    Kosten = truncNudge(Uurprijs * UrenOpvang, 0.5L);
     return truncNudge(Uren * Tarief, 0.5L);
+}
+
+Int32 BerekenFactorMetTarief(std::string_view Code, long double& Tarief, long double& Uren, long double UrenOpvang,
+                             long double UrenGewerkt, long double Uurprijs, Int32& Kosten) {
+    Kosten = truncNudge(Uurprijs * UrenOpvang, 0.5L);
+    return KinderopvangVolgens({8.17L, 7.02L, 6.27L}, Code, UrenOpvang, UrenGewerkt, Uurprijs, Tarief, Uren);
 }
 
 Int32 ZoekInDrempeltabel(Int32 Tabel, Int32 Inkomen, bool EersteKind) {
@@ -134,42 +166,53 @@ Int32 ZoekInDrempeltabel(Int32 Tabel, Int32 Inkomen, bool EersteKind) {
 
 // ---- Child-related budget -------------------------------------------------------------------------
 
-Int32 KindgebondenBudget2020(Int32 Inkomen, Int32 Vermogen, Int32 KinderenOnder12, Int32 Kinderen12Tot16,
-                             Int32 Kinderen16Tot18, bool Alleenstaand, Int32 /*NietGelezen*/, Int32& Basis,
-                             Int32& Bedrag12Tot16, Int32& Bedrag16Tot18, Int32& Alleenstaandebedrag,
-                             Int32& Vermindering) {
+Int32 KindgebondenBudgetVolgens(const TKindgebondenBudgetJaar& J, Int32 Inkomen, Int32 Vermogen,
+                                Int32 KinderenOnder12, Int32 Kinderen12Tot16, Int32 Kinderen16Tot18,
+                                bool Alleenstaand, Int32& Basis, Int32& Bedrag12Tot16, Int32& Bedrag16Tot18,
+                                Int32& Alleenstaandebedrag, Int32& Vermindering) {
     Basis = 0;
     Bedrag12Tot16 = 0;
     Bedrag16Tot18 = 0;
     Alleenstaandebedrag = 0;
     Vermindering = 0;
     const Int32 n = ck::add(ck::add(KinderenOnder12, Kinderen12Tot16), Kinderen16Tot18);
-    Int32 v = ck::sub(Vermogen, HeffingvrijVermogenPersoon);
-    if (!Alleenstaand) v = ck::sub(v, HeffingvrijVermogenPersoon);
-    if (v > kVermogensgrens || n <= 0) return 0;
-    if (n == 1) Basis = 1185;
-    else if (n == 2) Basis = 2190;
-    else Basis = ck::add(2487, ck::mul(n - 3, 297));
-    const Int32 drempel = Alleenstaand ? kToetsingsinkomenDrempel : kToetsingsinkomenDrempel + 16750;
+    Int32 v = ck::sub(Vermogen, J.VrijVermogenPersoon);
+    if (!Alleenstaand) v = ck::sub(v, J.VrijVermogenPersoon);
+    if (v > J.Vermogensgrens || n <= 0) return 0;
+    if (n == 1) Basis = J.EenKind;
+    else if (n == 2) Basis = J.TweeKinderen;
+    else Basis = ck::add(J.DrieKinderen, ck::mul(n - 3, J.PerVolgendKind));
+    const Int32 drempel = Alleenstaand ? J.Drempel : ck::add(J.Drempel, J.DrempelPartnerErbij);
     Vermindering = NietNegatief(truncNudge(ck::sub(Inkomen, drempel) * 0.0675L, 0.5L));
-    Bedrag12Tot16 = ck::mul(Kinderen12Tot16, 243);
-    Bedrag16Tot18 = ck::mul(Kinderen16Tot18, 434);
-    if (Alleenstaand) Alleenstaandebedrag = 3190;
+    Bedrag12Tot16 = ck::mul(Kinderen12Tot16, J.Per12Tot16);
+    Bedrag16Tot18 = ck::mul(Kinderen16Tot18, J.Per16Tot18);
+    if (Alleenstaand) Alleenstaandebedrag = J.Alleenstaande;
     const Int32 r =
         NietNegatief(ck::sub(ck::add(ck::add(ck::add(Basis, Bedrag12Tot16), Bedrag16Tot18), Alleenstaandebedrag),
                              Vermindering));
     return r < 24 ? 0 : r;
 }
 
+Int32 KindgebondenBudget2020(Int32 Inkomen, Int32 Vermogen, Int32 KinderenOnder12, Int32 Kinderen12Tot16,
+                             Int32 Kinderen16Tot18, bool Alleenstaand, Int32 /*NietGelezen*/, Int32& Basis,
+                             Int32& Bedrag12Tot16, Int32& Bedrag16Tot18, Int32& Alleenstaandebedrag,
+                             Int32& Vermindering) {
+    const TKindgebondenBudgetJaar jaar{HeffingvrijVermogenPersoon, kZorgtoeslag2020.Vermogensgrens, 1185, 2190, 2487,
+                                       297, kZorgtoeslag2020.Drempel, 16750, 243, 434, 3190};
+    return KindgebondenBudgetVolgens(jaar, Inkomen, Vermogen, KinderenOnder12, Kinderen12Tot16, Kinderen16Tot18,
+                                     Alleenstaand, Basis, Bedrag12Tot16, Bedrag16Tot18, Alleenstaandebedrag,
+                                     Vermindering);
+}
+
 // ---- Health-insurance contribution ----------------------------------------------------------------
 
 Int32 MaxBijdrageinkomenZvw() { return 57232; }
 
-Int32 BijdrageZvwPercentage(Int32 Inkomen) { return truncNudge(Inkomen * 5.45L * 0.01L, 0.0001L); }
+Int32 BijdrageZvwPercentage(Int32 Inkomen) { return truncNudge(Inkomen * ZvwPercentage * 0.01L, 0.0001L); }
 
 Int32 BijdrageZvw(Int32 AlBelast, Int32 Inkomen, Int32 Bedrag, Int32& Ruimte, Int32& Grondslag,
                   Int32& Bijdrage) {
-    Ruimte = NietNegatief(ck::sub(57232, NietNegatief(AlBelast)));
+    Ruimte = NietNegatief(ck::sub(MaxBijdrageinkomenZvw(), NietNegatief(AlBelast)));
     Grondslag = Kleinste(NietNegatief(Inkomen), Ruimte);
     Bijdrage = BijdrageZvwPercentage(Grondslag);
     const Int32 r = NietNegatief(ck::sub(Bedrag, Bijdrage));
@@ -190,7 +233,7 @@ Int32 BijdrageinkomenUitWerkgeversheffing(Int32 Ingevuld, Int32 Heffing) {
 }
 
 Int32 BijdrageinkomenUitInhouding(Int32 Ingevuld, Int32 Ingehouden) {
-    return BijdrageinkomenUit(Ingevuld, Ingehouden, 5.45L);
+    return BijdrageinkomenUit(Ingevuld, Ingehouden, ZvwPercentage);
 }
 
 bool InhoudingBovenNorm(Int32 Inkomen, Int32 Ingehouden) {

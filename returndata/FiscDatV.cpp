@@ -12,41 +12,24 @@
 using rt::truncNudge;
 namespace ck = rt::checked;
 
-Int32 EersteSchijfGrens2021 = 35129;
-Int32 TweedeSchijfBreedte2021 = 33378;
-Int32 EersteSchijfGrensVoor1946_2021 = 35941;
-Int32 TweedeSchijfBreedteVoor1946_2021 = 32566;
-Int32 FranchiseBedrag2021 = 12672;
-Int32 MaximumPremiegrondslag2021 = 112189 - 12672;
-Int32 InhaalruimteMaximum2021 = 7489;
-Int32 InhaalruimteMaximumOuderen2021 = 14785;
-Int32 DrempelverminderingPerPersoon2021 = 139;
-Int32 GrensZorgkostenDrempel2021 = 42434;
-Int32 VerhogingspercentageNormaal2021 = 40;
-Int32 VerhogingspercentageAow2021 = 113;
-Int32 VerhogingInkomensgrens2021 = 35941;
-Int32 ScholingsuitgavenDrempel2021 = 250;
-Int32 GiftenMinimumDrempel2021 = 60;
-Int32 ZelfstandigenaftrekBedrag2021 = 6670;
-Int32 StartersaftrekBedrag2021 = 2123;
-Int32 ReisaftrekMaximum2021 = 2185;
-Int32 SchuldendrempelPerPersoon2021 = 3200;
-Int32 HeffingvrijVermogenPersoon2021 = 50000;
-Int32 HeffingvrijVermogenPartners2021 = 100000;
-Int32 AlgemeneHeffingskortingMaximum2021 = 2837;
-Int32 ArbeidskortingStap1Maximum2021 = 463;
-Int32 ArbeidskortingStap2Drempel2021 = 10108;
-Int32 ArbeidskortingStap2Maximum2021 = 3837;
-Int32 ArbeidskortingStap3Drempel2021 = 21835;
-Int32 ArbeidskortingMaximumBedrag2021 = 4205;
-Int32 CombinatiekortingDrempel2021 = 5153;
-Int32 CombinatiekortingBasis2021 = 0;
-Int32 CombinatiekortingMaximum2021 = 2815;
-long double CombinatiekortingPercentage2021 = 0.1145L;
-Int32 JonggehandicaptenkortingBedrag2021 = 761;
-Int32 OuderenkortingInkomensgrens2021 = 37970;
-Int32 OuderenkortingBedrag2021 = 1703;
-Int32 AlleenstaandeOuderenkortingBedrag2021 = 443;
+// The constants start at zero and are written before anything else runs (and again by every
+// InitFiscDat2021), by the one routine that holds their values.
+Int32 EersteSchijfGrens2021, TweedeSchijfBreedte2021, EersteSchijfGrensVoor1946_2021,
+    TweedeSchijfBreedteVoor1946_2021;
+Int32 FranchiseBedrag2021, MaximumPremiegrondslag2021, InhaalruimteMaximum2021, InhaalruimteMaximumOuderen2021;
+Int32 DrempelverminderingPerPersoon2021, GrensZorgkostenDrempel2021, VerhogingspercentageNormaal2021,
+    VerhogingspercentageAow2021, VerhogingInkomensgrens2021;
+Int32 ScholingsuitgavenDrempel2021, GiftenMinimumDrempel2021, ZelfstandigenaftrekBedrag2021,
+    StartersaftrekBedrag2021, ReisaftrekMaximum2021;
+Int32 SchuldendrempelPerPersoon2021, HeffingvrijVermogenPersoon2021, HeffingvrijVermogenPartners2021;
+Int32 AlgemeneHeffingskortingMaximum2021, ArbeidskortingStap1Maximum2021, ArbeidskortingStap2Drempel2021,
+    ArbeidskortingStap2Maximum2021, ArbeidskortingStap3Drempel2021, ArbeidskortingMaximumBedrag2021;
+Int32 CombinatiekortingDrempel2021, CombinatiekortingBasis2021, CombinatiekortingMaximum2021;
+long double CombinatiekortingPercentage2021;
+Int32 JonggehandicaptenkortingBedrag2021, OuderenkortingInkomensgrens2021, OuderenkortingBedrag2021,
+    AlleenstaandeOuderenkortingBedrag2021;
+std::array<TForfaitRij2021, 5> EigenwoningforfaitTabel2021;
+THuurtoeslagTabel HuurtoeslagTabel2021;
 
 namespace {
 
@@ -58,25 +41,20 @@ constexpr std::array<TForfaitRij2021, 5> ForfaitTiers2021 = {{
     {2147483647, 50, 145},
 }};
 
-constexpr std::array<THuurtoeslagCoefficienten, 4> Huurtoeslag2021 = {{
+constexpr THuurtoeslagTabel Huurtoeslag2021 = {{
     {6.23385e-7L, 0.002453085056L, 237.62L, 16950, 22700},
     {8.40817e-7L, -0.004129343663L, 235.8L, 18775, 22675},
     {3.61614e-7L, 0.002075390738L, 237.62L, 22000, 30825},
     {5.19036e-7L, -0.004315550434L, 233.99L, 25025, 30800},
 }};
 
-}  // namespace
-
-std::array<TForfaitRij2021, 5> EigenwoningforfaitTabel2021 = ForfaitTiers2021;
-std::array<THuurtoeslagCoefficienten, 4> HuurtoeslagTabel2021 = Huurtoeslag2021;
-
-void InitFiscDat2021() {
+void SchrijfConstanten2021() {
     EersteSchijfGrens2021 = 35129;
     TweedeSchijfBreedte2021 = 33378;
     EersteSchijfGrensVoor1946_2021 = 35941;
     TweedeSchijfBreedteVoor1946_2021 = 32566;
     FranchiseBedrag2021 = 12672;
-    MaximumPremiegrondslag2021 = 112189 - FranchiseBedrag2021;
+    MaximumPremiegrondslag2021 = ck::sub(112189, FranchiseBedrag2021);
     InhaalruimteMaximum2021 = 7489;
     InhaalruimteMaximumOuderen2021 = 14785;
     DrempelverminderingPerPersoon2021 = 139;
@@ -110,45 +88,51 @@ void InitFiscDat2021() {
     HuurtoeslagTabel2021 = Huurtoeslag2021;
 }
 
+// The constants hold their values before the first reset of the return's tables, so that no formula
+// ever reads a zero.
+const bool gConstanten2021Geschreven = (SchrijfConstanten2021(), true);
+
+}  // namespace
+
+void InitFiscDat2021() { SchrijfConstanten2021(); }
+
+TBox1Jaar Box1Jaar2021() {
+    return {EersteSchijfGrens2021, TweedeSchijfBreedte2021, EersteSchijfGrensVoor1946_2021,
+            TweedeSchijfBreedteVoor1946_2021, 74, 9.45L, 17.90L, 0.10L, 9.65L, 37.10L, 49.50L, 6.50L, 0.001L};
+}
+
+THeffingskortingenJaar Heffingskortingen2021() {
+    return {AlgemeneHeffingskortingMaximum2021, 21043, 0.05977L, 0.04581L, ArbeidskortingStap1Maximum2021,
+            ArbeidskortingStap2Drempel2021, 0.28771L, ArbeidskortingStap2Maximum2021, ArbeidskortingStap3Drempel2021,
+            0.02663L, ArbeidskortingMaximumBedrag2021, 35652, 0.06L, CombinatiekortingDrempel2021,
+            CombinatiekortingBasis2021, CombinatiekortingMaximum2021, CombinatiekortingPercentage2021,
+            JonggehandicaptenkortingBedrag2021, OuderenkortingInkomensgrens2021, OuderenkortingBedrag2021,
+            AlleenstaandeOuderenkortingBedrag2021, 0};
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Box 1 and premiums.
 // ---------------------------------------------------------------------------------------------------
 
-Int32 GrensToptarief2021() { return ck::add(EersteSchijfGrens2021, TweedeSchijfBreedte2021); }
+Int32 GrensToptarief2021() { return Box1Jaar2021().GrensToptarief(); }
 
-Int32 GrensEersteSchijf2021(Int32 Leeftijd) {
-    return Leeftijd > 74 ? EersteSchijfGrensVoor1946_2021 : EersteSchijfGrens2021;
-}
+Int32 GrensEersteSchijf2021(Int32 Leeftijd) { return Box1Jaar2021().GrensEersteSchijf(Leeftijd); }
 
 Int32 BerekenBelastingBox12021(Int32 Inkomen, Int32 Leeftijd, Int32& Bedrag1, Int32& Bedrag2, Int32& Bedrag3,
                                Int32& Belasting1, Int32& Belasting2, Int32& Belasting3) {
-    const bool oud = Leeftijd > 74;
-    const Int32 l1 = oud ? EersteSchijfGrensVoor1946_2021 : EersteSchijfGrens2021;
-    const Int32 w2 = oud ? TweedeSchijfBreedteVoor1946_2021 : TweedeSchijfBreedte2021;
-    Inkomen = NietNegatief(Inkomen);
-    Bedrag1 = Kleinste(Inkomen, l1);
-    Belasting1 = truncNudge(Bedrag1 * 0.0945L, 0.0001L);
-    Bedrag2 = Grootste(Kleinste(ck::sub(Inkomen, l1), w2), 0);
-    Belasting2 = truncNudge(Bedrag2 * 0.371L, 0.0001L);
-    Bedrag3 = Grootste(ck::sub(ck::sub(Inkomen, l1), w2), 0);
-    Belasting3 = truncNudge(Bedrag3 * 0.495L, 0.0001L);
-    return ck::add(ck::add(Belasting1, Belasting2), Belasting3);
+    return BerekenBelastingBox1Volgens(Box1Jaar2021(), Inkomen, Leeftijd, Bedrag1, Bedrag2, Bedrag3, Belasting1,
+                                       Belasting2, Belasting3);
 }
 
 Int32 Aftrekbeperking2021(Int32 Inkomen, Int32 Aftrekposten, Int32& DeelBoven, Int32& Beperkt) {
-    Aftrekposten = NietNegatief(Aftrekposten);
-    DeelBoven = NietNegatief(ck::sub(ck::add(Inkomen, Aftrekposten), GrensToptarief2021()));
-    Beperkt = Kleinste(Aftrekposten, DeelBoven);
-    return truncNudge(Beperkt * 0.065L, 0.001L);
+    return AftrekbeperkingVolgens(Box1Jaar2021(), Inkomen, Aftrekposten, DeelBoven, Beperkt);
 }
 
-AnsiString AftrekbeperkingPercentageTekst2021() { return rt::num::formatFixed(6.5L, 2, ','); }
+AnsiString AftrekbeperkingPercentageTekst2021() {
+    return rt::num::formatFixed(Box1Jaar2021().AftrekbeperkingTarief, 2, ',');
+}
 
 namespace {
-
-constexpr long double AowPremie = 17.9L;
-constexpr long double AnwPremie = 0.1L;
-constexpr long double WlzPremie = 9.65L;
 
 // A premium percentage times a fraction, rounded down to two decimals with a nudge of 0.001.
 long double PercentageMaalFractie2021(long double Percentage, long double Fractie) {
@@ -185,10 +169,11 @@ Int32 BerekenBelastingEnPremie2021(Int32 Inkomen, Int32 Uitgezonderd, Int32 Leef
     PremieInkomenAowAnw = PremieInkomenWlz = Inkomen;
     PremiegrensAowAnw = PremiegrensWlz = GrensEersteSchijf2021(LeeftijdSchijf);
 
+    const TBox1Jaar jaar = Box1Jaar2021();
     const long double aowFractie = AowFractie2021(LeeftijdAow, Maand, Datum);
-    AowPercentage = PercentageMaalFractie2021(AowPremie, aowFractie);
-    AnwPercentage = AnwPremie;
-    WlzPercentage = WlzPremie;
+    AowPercentage = PercentageMaalFractie2021(jaar.Aow, aowFractie);
+    AnwPercentage = jaar.Anw;
+    WlzPercentage = jaar.Wlz;
 
     auto gecombineerd = [&](Int32 grondslag) {
         return Grootste(truncNudge(grondslag * (AowPercentage + AnwPercentage + WlzPercentage) / 100, 0.001L), 0);
@@ -280,13 +265,8 @@ Int32 Eigenwoningforfait2021(Int32 Waarde, Int32 Dagen) {
 // ---------------------------------------------------------------------------------------------------
 
 Int32 BerekenHeffing165En5752021(Int32 Inkomen, Int32 Personen) {
-    Inkomen = NietNegatief(Inkomen);
-    const Int32 t =
-        ck::add(truncNudge(Kleinste(Inkomen, GrensZorgkostenDrempel2021) * 0.0165L, 0.0001L),
-                truncNudge(NietNegatief(ck::sub(Inkomen, GrensZorgkostenDrempel2021)) * 0.0575L, 0.0001L));
-    const Int32 minimum =
-        Personen == 2 ? ck::mul(DrempelverminderingPerPersoon2021, 2) : DrempelverminderingPerPersoon2021;
-    return Grootste(t, minimum);
+    return BerekenHeffing165En575Volgens(Inkomen, Personen, GrensZorgkostenDrempel2021,
+                                         DrempelverminderingPerPersoon2021);
 }
 
 Int32 PercentageTotGrens2021(Int32 Bedrag, Int32 Inkomen, Int32 Personen, Int32 Leeftijd1, Int32 Leeftijd2) {
@@ -299,7 +279,7 @@ Int32 PercentageTotGrens2021(Int32 Bedrag, Int32 Inkomen, Int32 Personen, Int32 
 Int32 DrempelScholingsuitgaven2021() { return ScholingsuitgavenDrempel2021; }
 
 Int32 GiftenAftrek2021(Int32 Inkomen, Int32 Giften, Int32& Drempel) {
-    Drempel = Grootste(GiftenMinimumDrempel2021, Grootste(truncNudge(Inkomen * 0.01L, 0.0001L), 0));
+    Drempel = GiftenDrempelVolgens(Inkomen, GiftenMinimumDrempel2021);
     const Int32 maximum = Grootste(truncNudge(Inkomen * 0.1L, 0.0001L), 0);
     return Kleinste(NietNegatief(ck::sub(Giften, Drempel)), maximum);
 }
@@ -323,84 +303,61 @@ Int32 Grensbedrag2021(bool Vlag) { return Vlag ? 68479 - 18660 : 68479; }
 
 namespace {
 
-constexpr Int32 Standaardpremie2021 = 1705;
-constexpr Int32 DrempelinkomenZorgtoeslag2021 = 21835;
-constexpr long double NormpercentageEen = 1.915L;
-constexpr long double NormpercentagePaar = 4.225L;
-constexpr long double NormpercentageBoven = 13.58L;
-constexpr Int32 VermogensgrensToeslagen2021 = 87139;
-
-Int32 StandaardpremieVoor(std::string_view Code, long double Fractie) {
-    if (Code == "n") return 0;
-    const long double factor = Code == "v" ? std::min(1.0L, Fractie) : 1.0L;
-    return truncNudge(factor * Standaardpremie2021, 0.5L);
-}
-
-// Months without insurance scale the allowance down.
-Int32 NaarMaanden2021(Int32 Toeslag, Int32 MaandenZonder) {
-    if (MaandenZonder == 0) return Toeslag;
-    return truncNudge(NietNegatief(12 - MaandenZonder) / 12.0L * Toeslag, 0.9L);
-}
+// The norm premium is truncated without a nudge; the share for the months with a right is rounded up
+// with 0.9.
+constexpr TZorgtoeslagJaar Zorgtoeslag2021{1705, 21835, 1.915L, 4.225L, 13.58L, 87139, 0.0L, 0.9L};
 
 long double OpCenten(long double X) { return std::trunc(X * 100 + 0.5L) / 100; }
+
+constexpr TKindgebondenBudgetJaar KindgebondenBudgetJaar2021{
+    VrijVermogenToeslagen2021, Zorgtoeslag2021.Vermogensgrens, 1204, 2226, 3145, 919, Zorgtoeslag2021.Drempel,
+    17018, 247, 441, 3242};
 
 }  // namespace
 
 Int32 ZorgtoeslagNaNormpremie2021(Int32 Standaardpremie, Int32 Inkomen, Int32 Drempel, long double TariefTot,
                                   long double TariefBoven, Int32& Normpremie) {
-    const long double t =
-        Drempel * TariefTot / 100 + NietNegatief(ck::sub(Inkomen, Drempel)) * TariefBoven / 100;
-    Normpremie = ck::trunc(t);
-    long double h = Standaardpremie - t;
-    if (h < 24) h = 0;
-    return truncNudge(h, 0.5L);
+    return ZorgtoeslagNaNormpremieVolgens(Standaardpremie, Inkomen, Drempel, TariefTot, TariefBoven,
+                                          Zorgtoeslag2021.NormpremieAfronding, Normpremie);
 }
 
+// Of 2021 only the allowance is kept, and no norm premium is reported when the assets exceed the limit.
 Int32 BerekenToeslag2021(Int32 Inkomen, Int32 MaandenZonder, Int32 Vermogen, std::string_view Code,
                          long double Fractie, Int32& Normpremie) {
-    Normpremie = 0;
-    if (Code == "n" || Vermogen > VermogensgrensToeslagen2021) return 0;
-    const Int32 toeslag = ZorgtoeslagNaNormpremie2021(StandaardpremieVoor(Code, Fractie), Inkomen,
-                                                      DrempelinkomenZorgtoeslag2021, NormpercentageEen,
-                                                      NormpercentageBoven, Normpremie);
-    return NaarMaanden2021(toeslag, MaandenZonder);
+    Int32 standaard = 0, toeslag = 0, vlag = 0;
+    const Int32 r = BerekenToeslagVolgens(Zorgtoeslag2021, Inkomen, MaandenZonder, Vermogen, Code, Fractie, standaard,
+                                          Normpremie, toeslag, vlag);
+    if (vlag != 0) Normpremie = 0;
+    return r;
 }
 
 Int32 BerekenToeslagPaar2021(Int32 Inkomen, Int32 MaandenZonder, Int32 Vermogen, std::string_view CodeA,
                              std::string_view CodeB, long double FractieA, long double FractieB,
                              Int32& Normpremie) {
-    Normpremie = 0;
-    if ((CodeA == "n" && CodeB == "n") || Vermogen > VermogensgrensToeslagen2021) return 0;
-    const Int32 personen = CodeA == "n" || CodeB == "n" ? 2 : 1;
-    const Int32 premie =
-        ck::mul(ck::add(StandaardpremieVoor(CodeA, FractieA), StandaardpremieVoor(CodeB, FractieB)), personen);
-    Int32 toeslag = ZorgtoeslagNaNormpremie2021(premie, Inkomen, DrempelinkomenZorgtoeslag2021, NormpercentagePaar,
-                                                NormpercentageBoven, Normpremie);
-    if (personen == 2) toeslag = truncNudge(toeslag / 2.0L, 0.5L);
-    return NaarMaanden2021(toeslag, MaandenZonder);
+    Int32 standaardA = 0, standaardB = 0, personen = 0, toeslag = 0, vlag = 0;
+    const Int32 r = BerekenToeslagPaarVolgens(Zorgtoeslag2021, Inkomen, MaandenZonder, Vermogen, CodeA, CodeB,
+                                              FractieA, FractieB, standaardA, standaardB, personen, Normpremie,
+                                              toeslag, vlag);
+    if (vlag != 0) Normpremie = 0;
+    return r;
 }
 
 void ZorgtoeslagDrieVarianten(Int32 InkomenA, Int32 InkomenB, Int32 VermogenA, Int32 VermogenB, Int32& ToeslagA,
                               Int32& ToeslagB, Int32& ToeslagSamen, Int32& Normpremie) {
-    ToeslagA = ZorgtoeslagNaNormpremie2021(Standaardpremie2021, InkomenA, DrempelinkomenZorgtoeslag2021,
-                                           NormpercentageEen, NormpercentageBoven, Normpremie);
-    ToeslagB = ZorgtoeslagNaNormpremie2021(Standaardpremie2021, InkomenB, DrempelinkomenZorgtoeslag2021,
-                                           NormpercentageEen, NormpercentageBoven, Normpremie);
-    ToeslagSamen = ZorgtoeslagNaNormpremie2021(ck::mul(Standaardpremie2021, 2), ck::add(InkomenA, InkomenB),
-                                               DrempelinkomenZorgtoeslag2021, NormpercentagePaar,
-                                               NormpercentageBoven, Normpremie);
-    if (VermogenA > VermogensgrensToeslagen2021) ToeslagA = 0;
-    if (VermogenB > VermogensgrensToeslagen2021) ToeslagB = 0;
-    if (static_cast<Int64>(VermogenA) + VermogenB > VermogensgrensToeslagen2021) ToeslagSamen = 0;
+    const TZorgtoeslagJaar& j = Zorgtoeslag2021;
+    ToeslagA = ZorgtoeslagNaNormpremie2021(j.Standaardpremie, InkomenA, j.Drempel, j.TariefEen, j.TariefBoven,
+                                           Normpremie);
+    ToeslagB = ZorgtoeslagNaNormpremie2021(j.Standaardpremie, InkomenB, j.Drempel, j.TariefEen, j.TariefBoven,
+                                           Normpremie);
+    ToeslagSamen = ZorgtoeslagNaNormpremie2021(ck::mul(j.Standaardpremie, 2), ck::add(InkomenA, InkomenB), j.Drempel,
+                                               j.TariefPaar, j.TariefBoven, Normpremie);
+    if (VermogenA > j.Vermogensgrens) ToeslagA = 0;
+    if (VermogenB > j.Vermogensgrens) ToeslagB = 0;
+    if (static_cast<Int64>(VermogenA) + VermogenB > j.Vermogensgrens) ToeslagSamen = 0;
 }
 
 long double HuurtoeslagEigenBijdrage2021(Int32 Huishouden, Int32 Inkomen, Int32 Leeftijd) {
-    if (Huishouden < 0) return 0;
-    const auto& c = HuurtoeslagTabel2021[(Huishouden == 0 ? 0 : 2) + (Leeftijd >= 65 ? 1 : 0)];
-    if (Inkomen > 3 * static_cast<Int64>(c.BovengrensInkomen)) return 0;
-    const long double x = Inkomen;
-    const long double l = Inkomen > c.OndergrensInkomen ? c.A * x * x + c.B * x + 16.94L : 0;
-    return OpCenten(std::max(l, c.Minimum));
+    return HuurtoeslagEigenBijdrageVolgens(HuurtoeslagTabel2021, 3, Huishouden, Inkomen, Leeftijd);
 }
 
 void BerekenHuurtoeslag2021(Int32 Huishouden, Int32 Inkomen, Int32 /*NietGelezen*/, Int32 Leeftijd1,
@@ -447,32 +404,17 @@ long double BegrensVerschil(long double X, long double Laag, long double Hoog) {
 
 Int32 KinderopvangKosten2021(std::string_view Code, long double UrenOpvang, long double UrenGewerkt,
                              long double Uurprijs) {
-    const long double maximum = Code == "d" ? 8.46L : Code == "b" ? 7.27L : 6.49L;
-    const long double tarief = std::min(Uurprijs, maximum);
-    const long double factor = Code == "h" || Code == "b" ? 0.7L : 1.4L;
-    const long double uren = std::min(230.0L, std::min(UrenOpvang, UrenGewerkt * factor));
-    return truncNudge(tarief * uren, 0.5L);
+    long double tarief = 0, uren = 0;
+    return KinderopvangVolgens({8.46L, 7.27L, 6.49L}, Code, UrenOpvang, UrenGewerkt, Uurprijs, tarief, uren);
 }
 
 Int32 KindgebondenBudget2021(Int32 Inkomen, Int32 Vermogen, Int32 KinderenOnder12, Int32 Kinderen12Tot16,
                              Int32 Kinderen16Tot18, bool Alleenstaand, Int32 /*NietGelezen*/, Int32& Basis,
                              Int32& Bedrag12Tot16, Int32& Bedrag16Tot18, Int32& Alleenstaandebedrag,
                              Int32& Vermindering) {
-    Basis = Bedrag12Tot16 = Bedrag16Tot18 = Alleenstaandebedrag = Vermindering = 0;
-    const Int32 n = ck::add(ck::add(KinderenOnder12, Kinderen12Tot16), Kinderen16Tot18);
-    Int32 vermogen = ck::sub(Vermogen, 31340);
-    if (!Alleenstaand) vermogen = ck::sub(vermogen, 31340);
-    if (vermogen > 87139 || n <= 0) return 0;
-
-    Basis = n == 1 ? 1204 : n == 2 ? 2226 : ck::add(3145, ck::mul(n - 3, 919));
-    const Int32 drempel = Alleenstaand ? 21835 : 21835 + 17018;
-    Vermindering = Grootste(truncNudge(ck::sub(Inkomen, drempel) * 0.0675L, 0.5L), 0);
-    Bedrag12Tot16 = ck::mul(Kinderen12Tot16, 247);
-    Bedrag16Tot18 = ck::mul(Kinderen16Tot18, 441);
-    if (Alleenstaand) Alleenstaandebedrag = 3242;
-    const Int32 budget = NietNegatief(ck::sub(
-        ck::add(ck::add(ck::add(Basis, Bedrag12Tot16), Bedrag16Tot18), Alleenstaandebedrag), Vermindering));
-    return budget < 24 ? 0 : budget;
+    return KindgebondenBudgetVolgens(KindgebondenBudgetJaar2021, Inkomen, Vermogen, KinderenOnder12,
+                                     Kinderen12Tot16, Kinderen16Tot18, Alleenstaand, Basis, Bedrag12Tot16,
+                                     Bedrag16Tot18, Alleenstaandebedrag, Vermindering);
 }
 
 Int32 MaxBijdrageinkomenZvw2021() { return 58311; }
@@ -486,7 +428,7 @@ Int32 BijdrageZvwPercentage2021(Int32 Inkomen) { return truncNudge(Inkomen * 0.0
 Int32 Franchise2021() { return FranchiseBedrag2021; }
 
 Int32 Premiegrondslag2021(Int32 Inkomen) {
-    return Kleinste(NietNegatief(ck::sub(Inkomen, FranchiseBedrag2021)), MaximumPremiegrondslag2021);
+    return PremiegrondslagVolgens(Inkomen, FranchiseBedrag2021, MaximumPremiegrondslag2021);
 }
 
 Int32 BerekenJaarruimte2021(Int32 Leeftijd, Int32 Inkomen1, Int32 Inkomen2, Int32 Inkomen3, Int32 FactorA,
@@ -502,11 +444,9 @@ Int32 BerekenJaarruimte2021(Int32 Leeftijd, Int32 Inkomen1, Int32 Inkomen2, Int3
 
 Int32 Reserveringsruimte2021(std::string_view Geboortedatum, Int32 Ruimte, Int32 Grondslag) {
     const Int32 r = Kleinste(truncNudge(NietNegatief(Grondslag) * 0.17L, 0.9999L), Ruimte);
-    Int32 jaren = 0, maanden = 0, dagen = 0;
-    DatumVerschil(Geboortedatum, "01012021", jaren, maanden, dagen);
-    // From ten years before the state-pension age of 2021 (66 years and 4 months) the higher cap.
-    const bool ouder = ck::add(ck::mul(jaren, 12), maanden) >= (66 * 12 + 4) - 120;
-    return Kleinste(r, ouder ? InhaalruimteMaximumOuderen2021 : InhaalruimteMaximum2021);
+    bool hoog = false;
+    return Kleinste(r, InhaalruimteMaximumVoor(Geboortedatum, 2021, InhaalruimteMaximum2021,
+                                               InhaalruimteMaximumOuderen2021, hoog));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -526,29 +466,17 @@ AnsiString TweeDecimalenTekst2021(long double X) { return FloatMetPunten(3, 2, s
 // ---------------------------------------------------------------------------------------------------
 
 Int32 AlgemeneHeffingskorting2021(Int32 Inkomen, Int32& Afbouw) {
-    Afbouw = 0;
-    if (Inkomen > 21043)
-        Afbouw = Kleinste(truncNudge((Inkomen - 21043) * 0.05977L, 0.001L), AlgemeneHeffingskortingMaximum2021);
-    return AlgemeneHeffingskortingMaximum2021 - Afbouw;
+    return AlgemeneHeffingskortingVolgens(Heffingskortingen2021(), Inkomen, Afbouw);
 }
 
 Int32 Arbeidskorting2021(Int32 Inkomen, Int32 Maximum, Int32& Afbouw) {
-    Int32 k = Kleinste(Grootste(truncNudge(Inkomen * 0.04581L, 0.999L), 0), ArbeidskortingStap1Maximum2021);
-    k = Kleinste(ck::add(k, truncNudge(NietNegatief(ck::sub(Inkomen, ArbeidskortingStap2Drempel2021)) * 0.28771L,
-                                       0.999L)),
-                 ArbeidskortingStap2Maximum2021);
-    k = Kleinste(ck::add(k, truncNudge(NietNegatief(ck::sub(Inkomen, ArbeidskortingStap3Drempel2021)) * 0.02663L,
-                                       0.999L)),
-                 ArbeidskortingMaximumBedrag2021);
-    Afbouw = 0;
-    if (Inkomen > 35652)
-        Afbouw = Kleinste(ck::trunc((Inkomen - 35652) * 0.06L), ArbeidskortingMaximumBedrag2021);
-    return ck::sub(Kleinste(k, Maximum), Afbouw);
+    return ArbeidskortingVolgens(Heffingskortingen2021(), Inkomen, Maximum, Afbouw);
 }
 
 Int32 ArbeidskortingMaximumMetPercentage2021(long double& PercentageStap2) {
-    PercentageStap2 = 28.771L;
-    return ArbeidskortingMaximumBedrag2021;
+    const THeffingskortingenJaar j = Heffingskortingen2021();
+    PercentageStap2 = j.ArbeidStap2 * 100;
+    return j.ArbeidMaximum;
 }
 
 Int32 Combinatiekorting2021(Int32 Inkomen, Int32 Extra) {
@@ -565,62 +493,20 @@ Int32 Uitbetaalbaar2021(Int32 Bedrag, std::string_view Geboortedatum, bool Datum
     return truncNudge(Bedrag * 0.1333L, 0.9999L);
 }
 
-namespace {
-
-// The split ratios, stored as their quotients: rows 7, 8 and 10 on 19.20, the other rows on 37.10.
-constexpr long double BelastingOuderen = 0.4921875L;           // 9.45 / 19.20
-constexpr long double AnwOuderen = 0.005208333333333333L;       // 0.10 / 19.20
-constexpr long double WlzOuderen = 0.5026041666666666L;         // 9.65 / 19.20
-constexpr long double Belasting = 0.25471698113207547L;         // 9.45 / 37.10
-constexpr long double AowAnw = 0.48517520215633425L;            // 18.00 / 37.10
-constexpr long double Aow = 0.48247978436657685L;               // 17.90 / 37.10
-constexpr long double Anw = 0.0026954177897574125L;             // 0.10 / 37.10
-constexpr long double Wlz = 0.2601078167115903L;                // 9.65 / 37.10
-
-bool IsOuderenRij(int rij) { return rij == hkrOuderen || rij == hkrAlleenstaandeOuderen || rij == hkrGroen; }
-
-}  // namespace
-
 void SplitsHeffingskortingen2021(THeffingskortingRecord& Record) {
+    // Rows 7, 8 and 10 in the ratios of the rate without the AOW premium, the other rows of the whole
+    // first-bracket rate.
+    const TKortingVerdeling verdeling = KortingVerdeling(Box1Jaar2021());
     long double somBelasting = 0, somWlz = 0;
     for (int rij = 0; rij <= 12; ++rij) {
-        auto& r = Record[rij];
-        const long double t = r[hkTotaal];
-        if (IsOuderenRij(rij)) {
-            r[hkBelasting] = t * BelastingOuderen;
-            r[hkAnw] = r[hkAowAnw] = t * AnwOuderen;
-            r[hkWlz] = t * WlzOuderen;
-            r[hkAow] = 0;
-        } else {
-            r[hkBelasting] = t * Belasting;
-            r[hkAowAnw] = t * AowAnw;
-            r[hkAow] = t * Aow;
-            r[hkAnw] = t * Anw;
-            r[hkWlz] = t * Wlz;
-        }
-        r[hkPremie] = t - r[hkBelasting];
-        r[hkToegepastAow] = r[hkAow];
-        r[hkToegepastAnw] = r[hkAnw];
-        r[hkToegepastWlz] = r[hkWlz];
-        somBelasting += r[hkBelasting];
-        somWlz += r[hkWlz];
+        const bool ouderen = rij == hkrOuderen || rij == hkrAlleenstaandeOuderen || rij == hkrGroen;
+        SplitsHeffingskortingRij(Record[rij], ouderen, verdeling);
+        somBelasting += Record[rij][hkBelasting];
+        somWlz += Record[rij][hkWlz];
     }
     Record[hkrTotalen][hkBelasting] = somBelasting;
     Record[hkrTotalen][hkWlz] = somWlz;
-    for (int rij : {hkrAfbouwArbeid, hkrMaxArbeid}) {
-        auto& r = Record[rij];
-        const long double t = r[hkTotaal];
-        auto euro = [](long double x) { return static_cast<long double>(truncNudge(x, 0.5L)); };
-        r[hkBelasting] = euro(t * Belasting);
-        r[hkAowAnw] = euro(t * AowAnw);
-        r[hkAow] = euro(t * Aow);
-        r[hkAnw] = euro(t * Anw);
-        r[hkWlz] = euro(t * Wlz);
-        r[hkPremie] = t - r[hkBelasting];
-        r[hkToegepastAow] = r[hkAow];
-        r[hkToegepastAnw] = r[hkAnw];
-        r[hkToegepastWlz] = r[hkWlz];
-    }
+    for (int rij : {hkrAfbouwArbeid, hkrMaxArbeid}) SplitsHeffingskortingRij(Record[rij], false, verdeling, true);
 }
 
 void BerekenHeffingskortingen2021(THeffingskortingRecord& Record, std::string_view /*Geboortedatum*/,
@@ -632,27 +518,17 @@ void BerekenHeffingskortingen2021(THeffingskortingRecord& Record, std::string_vi
                                   Int32 /*NietGelezen18*/, bool Combinatie, Int32 /*NietGelezen20*/,
                                   Int32 /*NietGelezen21*/, Int32 /*NietGelezen22*/, bool AlleenstaandeOuderen,
                                   bool Jonggehandicapt) {
-    for (auto& r : Record) r.fill(0);
-    const Int32 m = ArbeidskortingMaximumBedrag2021;
-    Int32 afbouw = 0;
-    Record[hkrAlgemeen][hkTotaal] = AlgemeneHeffingskorting2021(InkomenAlgemeen, afbouw);
-    Record[hkrAfbouwAlgemeen][hkTotaal] = afbouw;
-    Record[hkrArbeid][hkTotaal] = Arbeidskorting2021(Arbeidsinkomen, m, afbouw);
-    Record[hkrAfbouwArbeid][hkTotaal] = afbouw;
+    const THeffingskortingenJaar jaar = Heffingskortingen2021();
+    VulHeffingskortingen(Record, jaar,
+                         {Arbeidsinkomen, ExtraCombinatie, InkomenOuderen, Leeftijd, GroenBedrag, BereiktInJaar,
+                          InkomenAlgemeen, Combinatie, AlleenstaandeOuderen, Jonggehandicapt});
     Record[hkrLevensloop][hkTotaal] = Levensloopkorting;
-    if (Combinatie) Record[hkrCombinatie][hkTotaal] = Combinatiekorting2021(Arbeidsinkomen, ExtraCombinatie);
-    if (Leeftijd < 64 && Jonggehandicapt) Record[hkrJonggehandicapten][hkTotaal] = JonggehandicaptenkortingBedrag2021;
-    if (Leeftijd >= 64) {
-        Record[hkrOuderen][hkTotaal] = OuderenkortingBerekend2021(InkomenOuderen);
-        if (AlleenstaandeOuderen) Record[hkrAlleenstaandeOuderen][hkTotaal] = AlleenstaandeOuderenkortingBedrag2021;
-        if (Leeftijd == 64 && BereiktInJaar == 0)
-            Record[hkrOuderen][hkTotaal] = Record[hkrAlleenstaandeOuderen][hkTotaal] = 0;
-    }
-    Record[hkrMaxArbeid][hkTotaal] = m;
+    // Below the phase-out the earned-income credit is at least the minimum passed in, never above the
+    // year's maximum.
     auto& arbeid = Record[hkrArbeid][hkTotaal];
-    if (Arbeidsinkomen <= 35652) arbeid = std::max(arbeid, static_cast<long double>(MinimumArbeidskorting));
-    arbeid = std::min(static_cast<long double>(m), arbeid);
-    Record[hkrGroen][hkTotaal] = GroenBeleggenKorting(GroenBedrag);
+    if (Arbeidsinkomen <= jaar.ArbeidAfbouwgrens)
+        arbeid = std::max(arbeid, static_cast<long double>(MinimumArbeidskorting));
+    arbeid = std::min(static_cast<long double>(jaar.ArbeidMaximum), arbeid);
     SplitsHeffingskortingen2021(Record);
 }
 

@@ -54,6 +54,8 @@ extern Int32 JonggehandicaptenkortingBedrag2021;  // 761
 extern Int32 OuderenkortingInkomensgrens2021;     // 37970
 extern Int32 OuderenkortingBedrag2021;            // 1703
 extern Int32 AlleenstaandeOuderenkortingBedrag2021;  // 443
+// The assets each person may hold free of the allowances' asset test (rent, health care, child budget).
+inline constexpr Int32 VrijVermogenToeslagen2021 = 31340;
 
 // Notional rental value tiers of 2021: upper value and two percentages in hundredths of a percent
 // (own home; living in a business building).
@@ -64,21 +66,16 @@ struct TForfaitRij2021 {
 };
 extern std::array<TForfaitRij2021, 5> EigenwoningforfaitTabel2021;
 
-// Own contribution to rent allowance: a x income^2 + b x income + 16.94 between the income limits,
-// at least the minimum. Sets: one person under 65, one person 65 and over, several under 65, several
-// 65 and over.
-struct THuurtoeslagCoefficienten {
-    long double A;
-    long double B;
-    long double Minimum;
-    Int32 OndergrensInkomen;
-    Int32 BovengrensInkomen;
-};
-extern std::array<THuurtoeslagCoefficienten, 4> HuurtoeslagTabel2021;
+// The coefficients of the own contribution to rent allowance of 2021.
+extern THuurtoeslagTabel HuurtoeslagTabel2021;
 
 // Writes every constant of 2021 (called with InitFiscDat by the reset of the return's tables and at
 // the start of every recalculation).
 void InitFiscDat2021();
+
+// The year's records for the formulas that 2020 and 2021 share.
+TBox1Jaar Box1Jaar2021();
+THeffingskortingenJaar Heffingskortingen2021();
 
 // ---------------------------------------------------------------------------------------------------
 // Box 1 and premiums.

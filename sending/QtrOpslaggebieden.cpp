@@ -16,6 +16,7 @@
 #include "platform/rt/Exceptions.h"
 #include "platform/rt/Files.h"
 #include "platform/rt/IniFile.h"
+#include "platform/rt/WinError.h"
 
 namespace {
 
@@ -376,38 +377,86 @@ bool IsQTRInstantie(const AnsiString& Map) {
     return false;
 }
 
+bool OpenOpslagMap(const AnsiString& Map, rt::files::Folder& Uit, AnsiString& Melding, bool Maken) {
+    Melding.clear();
+    const AnsiString Gegevens = GeefQTRGegevensMap();
+    const AnsiString Pad = MetBackslash(Map);
+    bool Gezet = Pad == Gegevens;
+    for (const AnsiString* Waarde : {&Uit_dir, &Web_dir, &Dir_VerzendverslagQTR, &In_Dir})
+        Gezet = Gezet || (!Waarde->empty() && MetBackslash(*Waarde) == Pad);
+    const bool Binnen = !Gezet && !Gegevens.empty() && Pad.size() > Gegevens.size() && Pad.starts_with(Gegevens);
+    bool Open;
+    if (Binnen) {
+        if (Maken && !rt::files::directoryExists(Gegevens)) rt::files::forceDirectories(Gegevens);
+        Open = Uit.open(Gegevens, std::string_view(Pad).substr(Gegevens.size()), Maken);
+    } else {
+        if (Maken && !rt::files::directoryExists(Pad)) rt::files::forceDirectories(Pad);
+        Open = Uit.open(Pad);
+    }
+    if (Open) return true;
+    const int Fout = rt::lastError();
+    if (Uit.failedOnLink())
+        Melding = "Het opslaggebied (" + Uit.failedFolder() + ") is een koppeling naar een andere map en wordt niet gebruikt";
+    else if (Fout == rt::winerr::kPathNotFound)
+        Melding = "Het opslaggebied (" + Uit.failedFolder() + ") bestaat niet";
+    else
+        Melding = "Het opslaggebied (" + Uit.failedFolder() + ") kon niet worden geopend: " + rt::winErrorText(Fout);
+    return false;
+}
+
 namespace {
 
+constexpr std::initializer_list<const char*> VerzendbestandEindes = {".xbrl", ".xml", "", ".edi"};
+
 // Only a regular file under a plain name counts: the name comes from a list on the share, and a link found
-// there would be read, moved or deleted in place of the file it names.
-bool opslagZoekIn(const AnsiString& Map, const AnsiString& Naam, std::initializer_list<const char*> Eindes,
-                  AnsiString& Pad) {
+// there would be read, moved or deleted in place of the file it names. So does a folder of the data area that
+// is a link: nothing is looked for through it.
+std::optional<TQtrBestand> opslagZoekIn(const AnsiString& MapPad, const AnsiString& Naam,
+                                        std::initializer_list<const char*> Eindes) {
     if (!IsEnkeleBestandsnaam(Naam)) {
         ToonFout("Ongeldige bestandsnaam overgeslagen: " + Naam, true);
-        return false;
+        return std::nullopt;
+    }
+    TQtrBestand Gevonden;
+    AnsiString Melding;
+    if (!OpenOpslagMap(MapPad, Gevonden.Map, Melding)) {
+        if (Gevonden.Map.failedOnLink()) ToonFout(Melding, true);
+        return std::nullopt;
     }
     for (const char* Einde : Eindes) {
-        const AnsiString Kandidaat = Map + Naam + Einde;
-        if (rt::files::isRegularFile(Kandidaat)) {
-            Pad = Kandidaat;
-            return true;
-        }
+        if (!Gevonden.Map.isRegularFile(Naam + Einde)) continue;
+        Gevonden.Naam = Naam + Einde;
+        return Gevonden;
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace
 
+std::optional<TQtrBestand> VindVerzendbestandIn(const AnsiString& Map, const AnsiString& Naam) {
+    return opslagZoekIn(Map, Naam, VerzendbestandEindes);
+}
+
+std::optional<TQtrBestand> VindVerzendbestand(const AnsiString& Naam) {
+    if (UitMapIngesteld())
+        if (auto B = VindVerzendbestandIn(GeefUitMap(), Naam)) return B;
+    if (auto B = VindVerzendbestandIn(GeefStandaardVerzendMap(), Naam)) return B;
+    if (WebMapIngesteld()) return VindVerzendbestandIn(GeefVerzendMapWeb(), Naam);
+    return std::nullopt;
+}
+
+std::optional<TQtrBestand> VindVerzendverslag(const AnsiString& Naam) {
+    return opslagZoekIn(GeefVerzendverslagMap(), Naam, {".pdf", ".rtf", ".txt", ".htm", ".xml", ".xbrl"});
+}
+
 bool ZoekVerzendbestand(const AnsiString& Naam, AnsiString& Pad) {
-    Pad.clear();
-    const auto Eindes = {".xbrl", ".xml", "", ".edi"};
-    if (UitMapIngesteld() && opslagZoekIn(GeefUitMap(), Naam, Eindes, Pad)) return true;
-    if (opslagZoekIn(GeefStandaardVerzendMap(), Naam, Eindes, Pad)) return true;
-    if (WebMapIngesteld() && opslagZoekIn(GeefVerzendMapWeb(), Naam, Eindes, Pad)) return true;
-    return false;
+    const auto B = VindVerzendbestand(Naam);
+    Pad = B ? B->Pad() : AnsiString();
+    return B.has_value();
 }
 
 bool ZoekVerzendverslag(const AnsiString& Naam, AnsiString& Pad) {
-    Pad.clear();
-    return opslagZoekIn(GeefVerzendverslagMap(), Naam, {".pdf", ".rtf", ".txt", ".htm", ".xml", ".xbrl"}, Pad);
+    const auto B = VindVerzendverslag(Naam);
+    Pad = B ? B->Pad() : AnsiString();
+    return B.has_value();
 }

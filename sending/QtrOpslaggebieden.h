@@ -4,9 +4,11 @@
 // hand-over. Folder values are kept as read (or without trailing separator after a setter); "" means not
 // set; the getters add the trailing separator.
 #include <functional>
+#include <optional>
 
 #include "platform/rt/Checked.h"
 #include "platform/rt/Cp1252.h"
+#include "platform/rt/Folder.h"
 #include "platform/rt/StringList.h"
 
 using rt::AnsiString;
@@ -75,6 +77,27 @@ bool IsQTRInstantie(const AnsiString& Map);
 
 bool ZoekVerzendbestand(const AnsiString& Naam, AnsiString& Pad);
 bool ZoekVerzendverslag(const AnsiString& Naam, AnsiString& Pad);
+
+// Opens a folder of the storage areas, as a getter above gives it. The folders this program derives inside the
+// data area (the send folder "Verzenden/EDIfact", "Verzendverslagen", "Status", any other) are opened part by part
+// below the data area without following a link, so that a colleague who replaces one by a link reaches no folder
+// elsewhere; a folder that was set (the data area itself, an outgoing, web or report folder) is taken as set.
+// Maken creates what is missing. False with a Dutch Melding that names the folder that stopped it.
+bool OpenOpslagMap(const AnsiString& Map, rt::files::Folder& Uit, AnsiString& Melding, bool Maken = false);
+
+// A file found in a folder of the storage areas: the folder held open and the file's name in it, so that what is
+// done with the file happens in the folder where it was found.
+struct TQtrBestand {
+    rt::files::Folder Map;
+    AnsiString Naam;
+    AnsiString Pad() const { return Map.pathOf(Naam); }
+};
+// ZoekVerzendbestand and ZoekVerzendverslag with the file kept in its folder; a folder that is a link is passed
+// over (and logged).
+std::optional<TQtrBestand> VindVerzendbestand(const AnsiString& Naam);
+std::optional<TQtrBestand> VindVerzendverslag(const AnsiString& Naam);
+// A send file under its name with one of the send files' endings in one folder of the storage areas.
+std::optional<TQtrBestand> VindVerzendbestandIn(const AnsiString& Map, const AnsiString& Naam);
 
 // The digits up to and including the first one after the first "."; 0 without "." or digits.
 rt::Int32 QTRVersieAlsGetal(const AnsiString& Tekst);

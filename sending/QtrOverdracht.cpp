@@ -112,14 +112,23 @@ bool ZetInQTR(TVerzendOpdracht Opdracht, const rt::StringList& Verzendbestand, c
         Rec.ZetTekst(AanmaakTijd, TijdNu());
         Rec.ZetStatus(1);
         Rec.ZetTekst(BelastingNummer, overdrachtBelastingNummer(Opdracht));
-        // 8
-        if (!SaveLijstnaarBestand(Verzendbestand, GeefVerzendMap(), Opdracht.BerichtID)) {
+        // 8: into the folder opened once, never through a link that a colleague put in the data area.
+        rt::files::Folder Verzendmap;
+        AnsiString MapFout;
+        if (!OpenOpslagMap(GeefVerzendMap(), Verzendmap, MapFout, true))
+            ToonFout("Fout bij opslaan document:\r\n" + MapFout + "\r\n" + GeefVerzendMap() + Opdracht.BerichtID);
+        if (!Verzendmap.isOpen() || !SaveLijstnaarBestand(Verzendbestand, Verzendmap, Opdracht.BerichtID)) {
             Melding = "Kon verzendbestand " + Opdracht.BerichtID + " niet opslaan in: " + GeefVerzendMap();
             return false;
         }
         // 9: a report that cannot be saved does not stop the hand-over.
-        if (Verzendverslag && Verzendverslag->size() > 0)
-            SaveDocumentnaarBestand(Verzendverslag, GeefVerzendverslagMap(), Opdracht.BerichtID);
+        if (Verzendverslag && Verzendverslag->size() > 0) {
+            rt::files::Folder Verslagmap;
+            if (OpenOpslagMap(GeefVerzendverslagMap(), Verslagmap, MapFout, true))
+                SaveDocumentnaarBestand(Verzendverslag, Verslagmap, Opdracht.BerichtID);
+            else
+                ToonFout("Fout bij opslaan document:\r\n" + MapFout + "\r\n" + GeefVerzendverslagMap() + Opdracht.BerichtID);
+        }
         // 10
         if (Opdracht.VerzendStatus == VerzendStatusWachtOpAkkoord && QTRDatabaseModus) {
             SchrijfStatusbestand(Rec, Opdracht.BerichtIDPartner);
@@ -127,9 +136,8 @@ bool ZetInQTR(TVerzendOpdracht Opdracht, const rt::StringList& Verzendbestand, c
         }
         if (StatusRecInStatusLijstZetten(Rec)) return true;
         // Without its record the send file would never be sent, nor cleared by a later run: it goes again.
-        AnsiString Pad;
-        if (ZoekVerzendbestand(Opdracht.BerichtID, Pad)) VerwijderBestand(Pad);
-        if (ZoekVerzendverslag(Opdracht.BerichtID, Pad)) VerwijderBestand(Pad);
+        if (auto B = VindVerzendbestand(Opdracht.BerichtID)) B->Map.deleteFile(B->Naam, true);
+        if (auto B = VindVerzendverslag(Opdracht.BerichtID)) B->Map.deleteFile(B->Naam, true);
         Melding = "Kon Statusrec niet in Statuslijst zetten";
         return false;
     } catch (const std::exception& e) {

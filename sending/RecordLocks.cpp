@@ -1,5 +1,6 @@
 #include "sending/RecordLocks.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -25,6 +26,11 @@ void lockWacht(Int32 Ms) {
 }
 
 constexpr int kLockPogingen = 10;
+
+std::chrono::milliseconds& locklijstTermijn() {
+    static std::chrono::milliseconds Termijn = MaxLocklijstWacht;
+    return Termijn;
+}
 
 struct TLockBestanden {
     AnsiString Toegangsbestand, Locklijst;
@@ -79,14 +85,21 @@ uint16_t OpenLockLijst(TLockBestanden& L) {
             return static_cast<uint16_t>(R);
         }
     }
-    // The list is only ever truncated, never deleted, so its lock holds for everyone who opens it.
-    if (!L.Lijst.lock(SharedFile::LockKind::Exclusive)) {
+    // The list is only ever truncated, never deleted, so its lock holds for everyone who opens it. Our programs
+    // hold it for one scan, a matter of milliseconds; anyone who can read the list can hold it as well (a
+    // colleague's program stopped in its scan, or any reader). So it is tried again in short steps within a
+    // time limit, and a list that stays taken is refused as a busy guard is.
+    const auto Einde = std::chrono::steady_clock::now() + locklijstTermijn();
+    for (int Poging = 0;; ++Poging) {
+        if (L.Lijst.tryLock(SharedFile::LockKind::Exclusive)) return 0;
         const int R = rt::lastError();
-        L.Lijst.close();
-        L.Toegang.close();
-        return static_cast<uint16_t>(R);
+        if (R != rt::winerr::kAccessDenied || std::chrono::steady_clock::now() >= Einde) {
+            L.Lijst.close();
+            L.Toegang.close();
+            return static_cast<uint16_t>(R);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(1 << std::min(Poging, 5), 20)));
     }
-    return 0;
 }
 
 [[noreturn]] void lockIoFout(const TLockBestanden& L) {
@@ -94,10 +107,14 @@ uint16_t OpenLockLijst(TLockBestanden& L) {
     throw rt::EInOutError("I/O-fout " + std::to_string(Code) + " in " + L.Locklijst, Code);
 }
 
-// Reads every whole entry; a stray byte after the last one is no entry (and the next append covers it).
+// Reads every whole entry; a stray byte after the last one is no entry (and the next append covers it). A list
+// longer than any register can need is damaged (a sparse one of a gigabyte would take the memory and the time
+// of every claim): it is refused unread.
 void LeesLockRegels(TLockBestanden& L) {
     const int64_t Grootte = L.Lijst.size();
     if (Grootte < 0) lockIoFout(L);
+    if (Grootte / 4 > MaxLockRegels)
+        throw rt::EInOutError("Locklijst " + L.Locklijst + " is te groot", rt::winerr::kFileTooLarge);
     std::vector<uint8_t> Bytes(static_cast<size_t>(Grootte / 4 * 4));
     if (!Bytes.empty() && !L.Lijst.readAt(0, Bytes.data(), Bytes.size())) lockIoFout(L);
     L.Regels.resize(Bytes.size() / 4);
@@ -185,3 +202,4 @@ uint16_t UnlockBestand(const AnsiString& Bestand) {
 }
 
 void ZetLockWachtVoorTest(std::function<void(Int32 Milliseconden)> Wacht) { lockWachtHook() = std::move(Wacht); }
+void ZetLocklijstTermijnVoorTest(std::chrono::milliseconds Termijn) { locklijstTermijn() = Termijn; }

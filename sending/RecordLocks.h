@@ -6,11 +6,19 @@
 //
 // Linux: the guard that another program holds exclusively is an advisory flock; our guard open takes a
 // shared one without waiting. The list itself is held with an exclusive flock for each scan, so that two
-// workstations of this program never take one record between their read and their write.
+// workstations of this program never take one record between their read and their write; it is tried within a
+// time limit, never waited for without end.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
 #include "foundation/Getallen.h"
+
+// A lock list of more entries than this is damaged and refused: one per record of the largest register this
+// program handles and the one being appended, with room to spare.
+inline constexpr Int32 MaxLockRegels = 16384;
+// How long an operation tries to take the lock list's lock before it is refused as busy.
+inline constexpr std::chrono::milliseconds MaxLocklijstWacht{10000};
 
 // The result codes: 0 done, 5 refused (taken already, or the guard stayed busy), else the Windows error of
 // opening the guard or the list. An entry that cannot be read or written raises rt::EInOutError.
@@ -25,3 +33,5 @@ AnsiString Locklijstnaam(const AnsiString& Bestand);
 
 // Test hook: replaces the back-off wait of a busy guard (nullptr: sleep again).
 void ZetLockWachtVoorTest(std::function<void(Int32 Milliseconden)> Wacht);
+// Test hook: the time limit of the lock list's lock (MaxLocklijstWacht restores it).
+void ZetLocklijstTermijnVoorTest(std::chrono::milliseconds Termijn);

@@ -1,5 +1,7 @@
 #include "sending/Statuslijst.h"
 
+#include <fcntl.h>
+
 #include <cstdlib>
 #include <ctime>
 #include <exception>
@@ -40,16 +42,27 @@ AnsiString statuslijstGetal(Int32 Getal, size_t Cijfers) {
 
 // Holds the advisory lock across the lock file's read-test-write, so that two of our processes never both
 // find it free. The folder is locked, since the lock file is truncated and deleted by the protocol; where
-// the folder cannot be opened, the lock file itself, checked to be still the file under its name.
-void statuslijstNeemSlot(rt::files::PathLock& Slot, const AnsiString& Lijst, const AnsiString& Lock) {
-    const AnsiString Map = MapVanPad(Lijst);
-    if (Slot.lock(Map.empty() ? AnsiString(".") : Map)) return;
+// the folder cannot be read, the lock file itself, checked to be still the file under its name. False when
+// the lock stayed taken past its time limit (anyone who can read the folder can hold it): the list is in use.
+bool statuslijstNeemSlot(rt::files::PathLock& Slot, const rt::files::Folder& Map, const AnsiString& Lock) {
+    if (Slot.lock(Map)) return true;
+    if (rt::lastError() == rt::winerr::kLockViolation) return false;
     for (int Poging = 0; Poging < StatuslijstPogingen; ++Poging) {
         // Never make an empty lock file to lock it: other programs read 0 bytes as "being written".
-        if (!rt::files::fileExists(Lock) || !Slot.lock(Lock)) return;
-        if (Slot.stillNames(Lock)) return;
+        if (!Map.isRegularFile(Lock)) return true;
+        if (!Slot.lock(Map, Lock)) return rt::lastError() != rt::winerr::kLockViolation;
+        if (Slot.stillNames(Map, Lock)) return true;
         Slot.release();
     }
+    return true;
+}
+
+// The same where the lock file is to be written: a slot that stays taken fails the write.
+void statuslijstNeemSlotOmTeSchrijven(rt::files::PathLock& Slot, const rt::files::Folder& Map, const AnsiString& Lock,
+                                      const AnsiString& LockPad) {
+    if (!statuslijstNeemSlot(Slot, Map, Lock))
+        throw rt::EInOutError("Kan " + LockPad + " niet schrijven: " + rt::winErrorText(rt::winerr::kLockViolation),
+                              rt::winerr::kLockViolation);
 }
 
 }  // namespace
@@ -109,8 +122,23 @@ AnsiString VerzendbestandBasisnaam(const TStatusRec& Rec) {
 void TStatuslijst::SetFileNaam(const AnsiString& Naam) {
     if (Naam.empty()) throw rt::Exception("SetFileNaam: Lege AnsiString");
     FileNaam = Naam;
-    const AnsiString Map = MapVanPad(Naam);
-    HeeftRechten = Map.empty() || IsSchrijfbareMap(Map);
+    Lijst_ = NaamVanPad(FileNaam);
+    Lock_ = NaamVanPad(LockNaam());
+    // The folder is made when missing and must take a file of ours, as a storage area's write test asks;
+    // the test file is made in the folder held open.
+    const AnsiString Pad = MapVanPad(Naam);
+    HeeftRechten = OpenOpslagMap(Pad.empty() ? AnsiString(".") : Pad, Map_, MapFout_, true);
+    if (!HeeftRechten) return;
+    const AnsiString Test = "test" + std::to_string(rt::files::randomNumber(2147483647u)) + ".txt";
+    rt::files::FileHandle Bestand(Map_.openFile(Test, O_WRONLY | O_CREAT | O_EXCL));
+    HeeftRechten = Bestand.isOpen();
+    Bestand.close();
+    if (HeeftRechten) Map_.deleteFile(Test, true);
+}
+
+rt::files::Folder& TStatuslijst::Map() {
+    if (!Map_.isOpen()) throw rt::EInOutError(MapFout_.empty() ? "Kan " + FileNaam + " niet openen" : MapFout_, rt::winerr::kPathNotFound);
+    return Map_;
 }
 
 bool TStatuslijst::GetHeeftRechten() const {
@@ -123,18 +151,13 @@ AnsiString TStatuslijst::LockNaam() const { return ZonderExtensie(FileNaam) + ".
 TStatuslijst::TLockInhoud TStatuslijst::LeesLockBytes() {
     TLockInhoud Inhoud;
     const AnsiString Naam = LockNaam();
-    if (!rt::files::entryExists(Naam)) return Inhoud;
+    rt::files::Folder& M = Map();
     for (int Poging = 0;; ++Poging) {
+        const auto Info = M.info(Lock_);
+        if (!Info) return Inhoud;  // none, or given up in the meantime
         // A link or pipe under the lock's name is no lock of ours: never read through it, nor taken as free.
-        if (!rt::files::isRegularFile(Naam)) {
-            if (!rt::files::entryExists(Naam)) return Inhoud;  // given up in the meantime
-            throw rt::EInOutError("Kan " + Naam + " niet openen", rt::lastError());
-        }
-        const int64_t Grootte = rt::files::fileSize(Naam);
-        if (Grootte < 0) {
-            if (!rt::files::entryExists(Naam)) return Inhoud;  // given up in the meantime
-            throw rt::EInOutError("Kan " + Naam + " niet openen", rt::lastError());
-        }
+        if (!Info->isRegular) throw rt::EInOutError("Kan " + Naam + " niet openen", rt::winerr::kAccessDenied);
+        const int64_t Grootte = Info->size;
         if (Grootte != StatusLockGrootte) {
             if (Grootte == 0 && Poging < StatuslijstPogingen) {
                 Wacht(200);
@@ -142,7 +165,7 @@ TStatuslijst::TLockInhoud TStatuslijst::LeesLockBytes() {
             }
             return Inhoud;
         }
-        const auto Bytes = rt::files::readFileBytes(Naam, StatusLockGrootte, rt::files::Links::Refuse);
+        const auto Bytes = rt::files::readFileBytes(M, Lock_, StatusLockGrootte);
         if (!Bytes || Bytes->size() != StatusLockGrootte) {
             if (Poging < StatuslijstPogingen) {
                 Wacht(200);
@@ -153,8 +176,8 @@ TStatuslijst::TLockInhoud TStatuslijst::LeesLockBytes() {
         Inhoud.InGebruik = (*Bytes)[0];
         Inhoud.Schrijfteller = rt::bytes::getI32(Bytes->data() + 1);
         if (Inhoud.InGebruik != 0) {
-            const auto Tijd = rt::files::fileAgeSeconds(Naam);
-            if (Tijd && std::llabs(static_cast<long long>(std::time(nullptr)) - *Tijd) > StatuslockOud)
+            const auto Na = M.info(Lock_);
+            if (Na && std::llabs(static_cast<long long>(std::time(nullptr)) - Na->seconds) > StatuslockOud)
                 Inhoud.InGebruik = 0;
         }
         return Inhoud;
@@ -174,7 +197,7 @@ void TStatuslijst::SchrijfLock() {
     Bytes[0] = InGebruik;
     rt::bytes::putI32(Bytes + 1, Schrijfteller);
     rt::files::SharedFile Bestand;
-    if (!Bestand.openOrCreate(LockNaam()) || !Bestand.truncate(0) || !Bestand.writeAt(0, Bytes, sizeof Bytes))
+    if (!Bestand.openOrCreate(Map(), Lock_) || !Bestand.truncate(0) || !Bestand.writeAt(0, Bytes, sizeof Bytes))
         throw rt::EInOutError("Kan " + LockNaam() + " niet schrijven", rt::lastError());
     Bestand.close();
 }
@@ -186,7 +209,7 @@ bool TStatuslijst::BestandsToegang() {
         AnsiString Leesfout;
         {
             rt::files::PathLock Slot;
-            statuslijstNeemSlot(Slot, FileNaam, LockNaam());
+            if (!statuslijstNeemSlot(Slot, Map(), Lock_)) return false;
             try {
                 Lock = LeesLockBytes();
             } catch (const std::exception& e) {
@@ -221,7 +244,7 @@ void TStatuslijst::SchrijfLockOnderSlot() {
     // The lock file is rewritten in place; another workstation reading it half-way would find it empty, take
     // it as free and claim the list, after which our late bytes would free it under its hands.
     rt::files::PathLock Slot;
-    statuslijstNeemSlot(Slot, FileNaam, LockNaam());
+    statuslijstNeemSlotOmTeSchrijven(Slot, Map(), Lock_, LockNaam());
     SchrijfLock();
 }
 
@@ -236,25 +259,30 @@ void TStatuslijst::BestandVrijgeven() {
 
 bool TStatuslijst::ControleerRechten() {
     if (!HeeftRechten) {
-        ToonFout("Geen rechten op opslaggebied \r\n" + MapVanPad(FileNaam));
+        // A folder that a colleague replaced by a link says so, by name.
+        ToonFout(Map_.failedOnLink() ? MapFout_ : "Geen rechten op opslaggebied \r\n" + MapVanPad(FileNaam));
         return false;
     }
-    for (const AnsiString& Naam : {FileNaam, LockNaam()})
-        if (rt::files::fileExists(Naam) && rt::files::isReadOnly(Naam) && !rt::files::setReadOnly(Naam, false))
-            return false;
+    rt::files::Folder& M = Map();
+    for (const AnsiString& Naam : {Lijst_, Lock_}) {
+        const auto Info = M.info(Naam);
+        if (Info && Info->isRegular && Info->readOnly && !M.setReadOnly(Naam, false)) return false;
+    }
     return true;
 }
 
 void TStatuslijst::LeesRecords() {
     Leegmaken();
+    rt::files::Folder& M = Map();
     for (int Poging = 0;; ++Poging) {
-        const int64_t Grootte = rt::files::fileSize(FileNaam);
+        const auto Info = M.info(Lijst_);
+        const int64_t Grootte = Info ? Info->size : -1;
         constexpr int64_t Grens = static_cast<int64_t>(MaxStatusRecords) * StatusRecGrootte + StatusRecGrootte;
         if (Grootte > Grens) throw rt::Exception("Statuslijst " + FileNaam + " is te groot");
         // The list under its own name only: one that is a link is refused, not read from elsewhere.
-        if (!rt::files::isRegularFile(FileNaam))
+        if (Info && !Info->isRegular)
             throw rt::EInOutError("Kan " + FileNaam + " niet openen", rt::winerr::kAccessDenied);
-        const auto Bytes = Grootte < 0 ? std::nullopt : rt::files::readFileBytes(FileNaam, Grens, rt::files::Links::Refuse);
+        const auto Bytes = Grootte < 0 ? std::nullopt : rt::files::readFileBytes(M, Lijst_, Grens);
         if (!Bytes) {
             if (Poging < StatuslijstPogingen) {
                 Wacht(200);
@@ -264,8 +292,8 @@ void TStatuslijst::LeesRecords() {
         }
         if (Bytes->empty()) {
             // Another program may have just truncated it to write it out.
-            const auto Tijd = rt::files::fileAgeSeconds(FileNaam);
-            if (Tijd && std::llabs(static_cast<long long>(std::time(nullptr)) - *Tijd) <= 2 &&
+            const auto Na = M.info(Lijst_);
+            if (Na && std::llabs(static_cast<long long>(std::time(nullptr)) - Na->seconds) <= 2 &&
                 Poging < StatuslijstPogingen) {
                 Wacht(200);
                 continue;
@@ -324,7 +352,7 @@ bool TStatuslijst::ReadLijst(Int32 Modus, bool NietVragen) {
         }
         // 6
         Leegmaken();
-        if (rt::files::entryExists(FileNaam)) LeesRecords();
+        if (Map().info(Lijst_)) LeesRecords();
         // 7
         Lijstgelezen = true;
         return true;
@@ -340,13 +368,13 @@ void TStatuslijst::SchrijfRecords() {
     Bytes.reserve(Records_.size() * StatusRecGrootte);
     for (const TStatusRec& R : Records_) Bytes.append(reinterpret_cast<const char*>(R.Bytes.data()), R.Bytes.size());
     // A whole new list or the old one, never half of other programs' records.
-    if (rt::files::atomicSave(FileNaam, Bytes)) return;
+    if (rt::files::atomicSave(Map(), Lijst_, Bytes)) return;
     // A share that lets us write the list but not make a file beside it: in place, as the others do.
     if (rt::lastError() != rt::winerr::kAccessDenied)
         throw rt::EInOutError("Kan " + FileNaam + " niet schrijven", rt::lastError());
     for (int Poging = 0;; ++Poging) {
         rt::files::SharedFile Bestand;
-        if (Bestand.openOrCreate(FileNaam) && Bestand.truncate(0) &&
+        if (Bestand.openOrCreate(Map(), Lijst_) && Bestand.truncate(0) &&
             (Bytes.empty() || Bestand.writeAt(0, Bytes.data(), Bytes.size())) && Bestand.close())
             return;
         if (Poging >= StatuslijstPogingen) throw rt::EInOutError("Kan " + FileNaam + " niet aanmaken", rt::lastError());
@@ -375,11 +403,9 @@ bool TStatuslijst::WriteLijstOfVerwijder() {
         // The list goes first, then its lock, both while the lock still says "in use": a program that
         // waits for the lock then finds no list and makes a new one, and loses none of its records.
         rt::files::PathLock Slot;
-        statuslijstNeemSlot(Slot, FileNaam, LockNaam());
+        statuslijstNeemSlotOmTeSchrijven(Slot, Map(), Lock_, LockNaam());
         AnsiString Melding;
-        if (!VerwijderBestandMetMelding(FileNaam, Melding))
-            throw rt::Exception("Kan " + FileNaam + " niet verwijderen: " + Melding);
-        VerwijderBestandMetMelding(LockNaam(), Melding);
+        if (!VerwijderBestanden(Melding)) throw rt::Exception("Kan " + FileNaam + " niet verwijderen: " + Melding);
         InGebruik = 0;
         return true;
     } catch (const std::exception& e) {
@@ -387,6 +413,18 @@ bool TStatuslijst::WriteLijstOfVerwijder() {
         ToonFout(AnsiString("WriteLijst: ") + e.what());
         return false;
     }
+}
+
+bool TStatuslijst::VerwijderBestanden(AnsiString& Melding) {
+    Melding.clear();
+    rt::files::Folder& M = Map();
+    // The list first: a lock left without its list reads as free, a list without its lock would not be.
+    if (M.info(Lijst_) && !M.deleteFile(Lijst_, true) && M.info(Lijst_)) {
+        Melding = rt::winErrorText(rt::lastError());
+        return false;
+    }
+    if (M.info(Lock_)) M.deleteFile(Lock_, true);
+    return true;
 }
 
 Int32 TStatuslijst::VoegToe(const TStatusRec& Rec) {
@@ -410,9 +448,9 @@ bool TStatuslijst::VerwijderOudere(const TStatusRec& Rec) {
                 ToonFout("Statuslijst " + FileNaam + ": record met ongeldige bestandsnaam overgeslagen: " + Basis, true);
                 continue;
             }
-            AnsiString Pad;
-            if (ZoekVerzendbestand(Basis, Pad)) VerwijderBestand(Pad);
-            if (ZoekVerzendverslag(Basis, Pad)) VerwijderBestand(Pad);
+            // Found and deleted in one folder held open: never in a folder elsewhere that a link leads to.
+            if (auto B = VindVerzendbestand(Basis)) B->Map.deleteFile(B->Naam, true);
+            if (auto B = VindVerzendverslag(Basis)) B->Map.deleteFile(B->Naam, true);
         }
         Verwijder(i);
         Verwijderd = true;
@@ -443,7 +481,11 @@ bool StatusRecInStatusLijstZetten(const TStatusRec& Rec) {
 
 void SchrijfStatusbestand(const TStatusRec& Rec, const AnsiString& BerichtIDPartner) {
     using namespace StatusVeld;
-    const AnsiString Bestand = GeefVerzendMap() + Rec.Tekst(BerichtID) + ".sts";
+    // Not through a folder of the data area that is a link (the settings file is written by its name).
+    rt::files::Folder Map;
+    AnsiString Melding;
+    if (!OpenOpslagMap(GeefVerzendMap(), Map, Melding)) throw rt::EInOutError(Melding, rt::lastError());
+    const AnsiString Bestand = Map.path() + Rec.Tekst(BerichtID) + ".sts";
     rt::IniFile Ini(Bestand);
     const auto Schrijf = [&](const char* Sleutel, const AnsiString& Waarde) {
         if (!Ini.writeString("QtrStatus", Sleutel, Waarde))

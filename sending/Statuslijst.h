@@ -10,6 +10,7 @@
 
 #include "platform/rt/Checked.h"
 #include "platform/rt/Cp1252.h"
+#include "platform/rt/Folder.h"
 
 using rt::AnsiString;
 using rt::Int32;
@@ -117,7 +118,8 @@ public:
     bool WriteLijstOfVerwijder();
     bool BestandsToegang();
     void BestandVrijgeven();
-    void VerwijderBestanden();
+    // Deletes the list file and its lock file; false (the reason in Melding) when the list stays.
+    bool VerwijderBestanden(AnsiString& Melding);
 
     Int32 Aantal() const { return static_cast<Int32>(Records_.size()); }
     TStatusRec& GeefRecord(Int32 Index) { return Records_.at(static_cast<size_t>(Index)); }
@@ -147,8 +149,15 @@ private:
     bool ControleerRechten();
     void LeesRecords();
     void SchrijfRecords();
+    // The list's folder, opened by SetFileNaam as a folder of the storage areas (never through a link a
+    // colleague put in the data area) and held for the object's life, so that the lock, the list and its
+    // removal are all the one folder's. Raises, naming the folder, when it could not be opened.
+    rt::files::Folder& Map();
 
     std::vector<TStatusRec> Records_;
+    rt::files::Folder Map_;
+    AnsiString MapFout_;       // why the folder could not be opened
+    AnsiString Lijst_, Lock_;  // the list's and the lock's names in the folder
 };
 
 // Puts a status record into the waiting list; false when the list could not be taken or written.

@@ -8,10 +8,13 @@
 
 #include "foundation/Getallen.h"
 #include "platform/rt/SharedFile.h"
+#include "sending/RecordLocks.h"
 
 inline constexpr Int32 UitstelRecordGrootte = 43025;
 // Beyond this many records the register is refused as damaged.
 inline constexpr Int32 MaxUitstelRecords = 10000;
+// Every record of the largest register, and the one appended after it, can be locked at once.
+static_assert(MaxUitstelRecords + 1 <= MaxLockRegels);
 
 // A text field: a length byte, then Lengte characters (Windows-1252).
 struct TUitstelTekstveld {

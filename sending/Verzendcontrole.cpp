@@ -500,12 +500,12 @@ void TVerzendControleRun::GebiedTipsEnToeslagbasis() {
 
 void TVerzendControleRun::LooninkomenPersoon(int p) {
     const AnsiString& Pr = Pre_[p];
-    constexpr Int32 MaxArbeidskorting = 3819;
+    const Int32 MaxArbeidskorting = ArbeidskortingMaximum();
     if (V(p, 47) == 0 && V(p, 41) != 0 && V(p, 482) != 0 && V(p, 41) < ArbeidskortingAfbouwgrens() &&
         V(p, 482) < MaxArbeidskorting)
         Waarschuw(7, Pr + VcArbeidskortingLeeg, "0110.00", p);
     if (V(p, 47) > MaxArbeidskorting) Waarschuw(7, Pr + VcArbeidskortingHoog, "0110.00", p);
-    if (V(p, 41) != 0 && static_cast<long double>(V(p, 48)) >= 49.5L / 100 * V(p, 41))
+    if (V(p, 41) != 0 && static_cast<long double>(V(p, 48)) >= Toptarief() / 100 * V(p, 41))
         Waarschuw(7, Pr + VcLoonheffingHoog, "0110.00", p);
     const AnsiString Spatie = p == 0 ? "" : " ";
     if (!KaartenCompleet0110(p, "0110.00")) Waarschuw(9, Pr + Spatie + VcRegels0110, "0110.00", p);

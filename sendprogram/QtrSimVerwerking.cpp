@@ -22,27 +22,9 @@ using rt::Int32;
 
 constexpr const char* QtrSimInstantieNs = "http://www.xbrl.org/2003/instance";
 
-// The endings the hand-over gives a send file, in the lookup's order.
-constexpr const char* QtrSimEindes[] = {".xbrl", ".xml", "", ".edi"};
-
-// A send file of more than this is no return: it is refused unread, as the memory would not hold it.
-constexpr int64_t QtrSimMaxBestand = 256 * 1024 * 1024;
-
-bool qtrSimZoekIn(const AnsiString& Map, const AnsiString& Naam, AnsiString& Pad) {
-    for (const char* Einde : QtrSimEindes) {
-        const AnsiString Kandidaat = Map + Naam + Einde;
-        if (rt::files::isRegularFile(Kandidaat)) {
-            Pad = Kandidaat;
-            return true;
-        }
-    }
-    return false;
-}
-
-AnsiString qtrSimBestandsnaam(const AnsiString& Pad) {
-    const size_t Slash = Pad.find_last_of('/');
-    return Slash == AnsiString::npos ? Pad : Pad.substr(Slash + 1);
-}
+// A send file of more than this is no return (a return's message is well under 1 MB): it is refused unread,
+// before its bytes take memory and its parse takes time.
+constexpr int64_t QtrSimMaxBestand = 8 * 1024 * 1024;
 
 AnsiString qtrSimTijdTekst(std::time_t Nu, const char* Opmaak) {
     std::tm Tijd{};
@@ -77,8 +59,21 @@ void qtrSimStil(void*, xmlErrorPtr) {}
 
 struct TQtrSimBehandeld {
     TStatusRec Verwerkt;
-    AnsiString Pad;
+    std::optional<TQtrBestand> Bestand;
 };
+
+// Moves a handled file into its folder, in place of one left there by an earlier pass. Across file systems (an
+// outgoing folder on another share) by a copy and a delete.
+bool qtrSimVerplaats(const TQtrBestand& Bestand, const rt::files::Folder& Doel) {
+    if (Doel.info(Bestand.Naam)) Doel.deleteFile(Bestand.Naam);
+    if (Bestand.Map.moveFile(Bestand.Naam, Doel, Bestand.Naam)) return true;
+    if (rt::lastError() != rt::winerr::kNotSameDevice) return false;
+    const auto Bytes = rt::files::readFileBytes(Bestand.Map, Bestand.Naam, QtrSimMaxBestand);
+    return Bytes &&
+           rt::files::atomicSave(Doel, Bestand.Naam,
+                                 std::string_view(reinterpret_cast<const char*>(Bytes->data()), Bytes->size())) &&
+           Bestand.Map.deleteFile(Bestand.Naam, true);
+}
 
 }  // namespace
 
@@ -100,13 +95,13 @@ AnsiString QtrSimFoutcodeTekst(Int32 Foutcode) {
     return "Onbekend (" + std::to_string(Foutcode) + ")";
 }
 
-Int32 QtrSimControleerBestand(const AnsiString& Pad, AnsiString& Melding) {
+Int32 QtrSimControleerBestand(const TQtrBestand* Bestand, AnsiString& Melding) {
     Melding.clear();
-    if (Pad.empty() || !rt::files::fileExists(Pad)) {
+    if (!Bestand || !Bestand->Map.info(Bestand->Naam)) {
         Melding = "Verzendbestand niet gevonden";
         return QtrSimFoutOntbreekt;
     }
-    const auto Bytes = rt::files::readFileBytes(Pad, QtrSimMaxBestand, rt::files::Links::Refuse);
+    const auto Bytes = rt::files::readFileBytes(Bestand->Map, Bestand->Naam, QtrSimMaxBestand);
     if (!Bytes && rt::lastError() == rt::winerr::kFileTooLarge) {
         Melding = "Verzendbestand is te groot";
         return QtrSimFoutGeenInstantie;
@@ -142,19 +137,19 @@ Int32 QtrSimControleerBestand(const AnsiString& Pad, AnsiString& Melding) {
     return 0;
 }
 
-bool QtrSimZoekBestand(const TStatusRec& Rec, AnsiString& Pad) {
-    Pad.clear();
+std::optional<TQtrBestand> QtrSimZoekBestand(const TStatusRec& Rec) {
     const AnsiString Naam = VerzendbestandBasisnaam(Rec);
     // A name taken from a record must stay a plain file name in the folder it is looked up in.
-    if (!IsEnkeleBestandsnaam(Naam)) return false;
-    return ZoekVerzendbestand(Naam, Pad) || qtrSimZoekIn(QtrSimAfgeleverdMap(), Naam, Pad) ||
-           qtrSimZoekIn(QtrSimGeweigerdMap(), Naam, Pad);
+    if (!IsEnkeleBestandsnaam(Naam)) return std::nullopt;
+    if (auto B = VindVerzendbestand(Naam)) return B;
+    if (auto B = VindVerzendbestandIn(QtrSimAfgeleverdMap(), Naam)) return B;
+    return VindVerzendbestandIn(QtrSimGeweigerdMap(), Naam);
 }
 
-TStatusRec QtrSimVerwerkRecord(const TStatusRec& Wachtend, const AnsiString& Pad, std::time_t Nu) {
+TStatusRec QtrSimVerwerkRecord(const TStatusRec& Wachtend, const TQtrBestand* Bestand, std::time_t Nu) {
     TStatusRec Rec = Wachtend;
     AnsiString Melding;
-    const Int32 Code = QtrSimControleerBestand(Pad, Melding);
+    const Int32 Code = QtrSimControleerBestand(Bestand, Melding);
     Rec.ZetStatus(Code == 0 ? QtrSimStatusVerzonden : QtrSimStatusGeweigerd);
     Rec.ZetGetal(StatusVeld::Foutcode, Code);
     Rec.ZetTekst(StatusVeld::Foutmelding, Melding);
@@ -175,8 +170,8 @@ TQtrSimRonde QtrSimVerwerkingsronde(std::time_t Nu) {
         Ronde.Gelezen = Wacht.Aantal();
         for (Int32 i = 0; i < Wacht.Aantal(); ++i) {
             TQtrSimBehandeld B;
-            if (!QtrSimZoekBestand(Wacht.GeefRecord(i), B.Pad)) B.Pad.clear();
-            B.Verwerkt = QtrSimVerwerkRecord(Wacht.GeefRecord(i), B.Pad, Nu);
+            B.Bestand = QtrSimZoekBestand(Wacht.GeefRecord(i));
+            B.Verwerkt = QtrSimVerwerkRecord(Wacht.GeefRecord(i), B.Bestand ? &*B.Bestand : nullptr, Nu);
             Behandeld.push_back(std::move(B));
         }
     }
@@ -206,14 +201,15 @@ TQtrSimRonde QtrSimVerwerkingsronde(std::time_t Nu) {
     }
     // 3: the files to their folder, unless they are there already.
     for (const TQtrSimBehandeld& B : Behandeld) {
-        if (B.Pad.empty()) continue;
+        if (!B.Bestand) continue;
         const AnsiString Map =
             B.Verwerkt.Status() == QtrSimStatusVerzonden ? QtrSimAfgeleverdMap() : QtrSimGeweigerdMap();
-        const AnsiString Doel = Map + qtrSimBestandsnaam(B.Pad);
-        if (Doel == B.Pad) continue;
-        rt::files::forceDirectories(Map);
-        if (rt::files::fileExists(Doel)) rt::files::deleteFile(Doel);
-        if (rt::files::renameFile(B.Pad, Doel)) ++Ronde.Verplaatst;
+        // A folder of the data area that is a link is never moved into: the file waits where it is.
+        rt::files::Folder Doel;
+        AnsiString Melding;
+        if (!OpenOpslagMap(Map, Doel, Melding, true)) continue;
+        if (Doel.path() == B.Bestand->Map.path()) continue;
+        if (qtrSimVerplaats(*B.Bestand, Doel)) ++Ronde.Verplaatst;
     }
     // 4: the handled records out of the waiting list.
     TStatuslijst Wacht;

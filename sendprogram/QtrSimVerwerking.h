@@ -5,9 +5,11 @@
 // holds one list's lock at a time and every step can be repeated, so a pass broken off between two steps loses nothing.
 // The folders come from the storage-area state (Bapi_DIR, Uit_dir) of QtrOpslaggebieden.h.
 #include <ctime>
+#include <optional>
 
 #include "platform/rt/Checked.h"
 #include "platform/rt/Cp1252.h"
+#include "sending/QtrOpslaggebieden.h"
 #include "sending/Statuslijst.h"
 
 inline constexpr uint8_t QtrSimStatusVerzonden = 8;
@@ -30,16 +32,16 @@ struct TQtrSimRonde {
 rt::AnsiString QtrSimAfgeleverdMap();
 rt::AnsiString QtrSimGeweigerdMap();
 
-// Checks a send file: 0 when it is an XBRL instance, else QtrSimFoutOntbreekt or QtrSimFoutGeenInstantie with a Dutch
-// Melding.
-rt::Int32 QtrSimControleerBestand(const rt::AnsiString& Pad, rt::AnsiString& Melding);
+// Checks a send file (none: not found): 0 when it is an XBRL instance, else QtrSimFoutOntbreekt or
+// QtrSimFoutGeenInstantie with a Dutch Melding.
+rt::Int32 QtrSimControleerBestand(const TQtrBestand* Bestand, rt::AnsiString& Melding);
 
-// The processed record for a waiting record whose file is at Pad ("" when none was found).
-TStatusRec QtrSimVerwerkRecord(const TStatusRec& Wachtend, const rt::AnsiString& Pad, std::time_t Nu);
+// The processed record for a waiting record and its file (none when none was found).
+TStatusRec QtrSimVerwerkRecord(const TStatusRec& Wachtend, const TQtrBestand* Bestand, std::time_t Nu);
 
-// Finds a record's send file where the program hands it over, then among the handled files; false when it is missing or
-// the record's name would lead out of those folders.
-bool QtrSimZoekBestand(const TStatusRec& Rec, rt::AnsiString& Pad);
+// Finds a record's send file where the program hands it over, then among the handled files, in its folder held open;
+// none when it is missing, when the record's name would lead out of those folders, or when the folder is a link.
+std::optional<TQtrBestand> QtrSimZoekBestand(const TStatusRec& Rec);
 
 TQtrSimRonde QtrSimVerwerkingsronde(std::time_t Nu);
 

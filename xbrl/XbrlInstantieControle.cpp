@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 
+#include "foundation/Verzendwijze.h"
 #include "xbrl/XbrlDefs_Burg.h"
 
 namespace {
@@ -24,6 +25,7 @@ constexpr const char* kXbrldiNs = "http://xbrl.org/2006/xbrldi";
 constexpr const char* kXsiNs = "http://www.w3.org/2001/XMLSchema-instance";
 constexpr const char* kXmlNs = "http://www.w3.org/XML/1998/namespace";
 constexpr const char* kXlinkNs = "http://www.w3.org/1999/xlink";
+constexpr const char* kIso4217Ns = "http://www.xbrl.org/2003/iso4217";
 
 struct Controle {
     const InstantieInstellingen& inst;
@@ -72,8 +74,28 @@ std::vector<const xmlNode*> kinderen(const xmlNode* n) {
     return r;
 }
 
+// The name as written, for the findings.
 std::string qnaam(const xmlNode* n) {
     return (n->ns && n->ns->prefix ? tekstVan(n->ns->prefix) + ":" : std::string()) + tekstVan(n->name);
+}
+
+std::string namespaceVan(const xmlNode* n) { return n->ns ? tekstVan(n->ns->href) : ""; }
+
+// The prefix -> namespace declarations of the message of these settings.
+std::map<std::string, std::string> namespacesVan(const TXbrlInstellingen& s) {
+    return {
+        {"xsi", kXsiNs},         {"link", kLinkNs},         {"nl-cd", s.NlCd},         {"bd-i", s.BdI},
+        {"bd-t", s.BdT},         {"bd-dim-mem", s.BdDimMem}, {"bd-dim-dom", s.BdDimDom}, {"bd-dim-dim", s.BdDimDim},
+        {"xbrldi", kXbrldiNs},   {"xbrli", kXbrliNs},       {"iso4217", kIso4217Ns},   {"xlink", kXlinkNs},
+    };
+}
+
+// The name an element has in the element table: the table's prefix of its namespace and its local name;
+// empty for an element of any other namespace, whatever prefix it was written with.
+std::string tabelNaam(const TXbrlInstellingen& s, const xmlNode* n) {
+    const std::string ns = namespaceVan(n);
+    const char* prefix = ns == s.BdI ? "bd-i" : ns == s.BdT ? "bd-t" : ns == s.NlCd ? "nl-cd" : nullptr;
+    return prefix ? std::string(prefix) + ":" + tekstVan(n->name) : std::string();
 }
 
 // The content of an element without its id, for comparing contexts and tuples.
@@ -95,12 +117,37 @@ std::string vorm(const xmlNode* n) {
     return r + "</>";
 }
 
+// A QName value (a measure, a dimension, a member) resolved where it stands: the namespace its prefix is
+// declared for there, or the default namespace when it has none. Unresolved when the prefix is undeclared.
+struct QNaamWaarde {
+    bool opgelost = false;
+    std::string ns, lokaal;
+    bool is(const std::string& n, const char* l) const { return opgelost && ns == n && lokaal == l; }
+};
+
+QNaamWaarde losOp(const xmlNode* n, const std::string& waarde) {
+    QNaamWaarde q;
+    const size_t dp = waarde.find(':');
+    const std::string prefix = dp == std::string::npos ? "" : waarde.substr(0, dp);
+    q.lokaal = dp == std::string::npos ? waarde : waarde.substr(dp + 1);
+    const xmlNs* ns = xmlSearchNs(n->doc, const_cast<xmlNode*>(n),
+                                  prefix.empty() ? nullptr : reinterpret_cast<const xmlChar*>(prefix.c_str()));
+    if (!prefix.empty() && !ns) return q;
+    q.opgelost = xmlValidateNCName(reinterpret_cast<const xmlChar*>(q.lokaal.c_str()), 0) == 0;
+    q.ns = ns ? tekstVan(ns->href) : "";
+    return q;
+}
+
 // A prefix used in a QName value must be declared where the value stands.
 void controleerQName(Controle& c, const xmlNode* n, const std::string& waarde, const std::string& waar) {
     const size_t dp = waarde.find(':');
     const std::string prefix = dp == std::string::npos ? "" : waarde.substr(0, dp);
     if (prefix.empty() || !xmlSearchNs(n->doc, const_cast<xmlNode*>(n), reinterpret_cast<const xmlChar*>(prefix.c_str())))
         c.meld(InstantieRegel::RootEnVerwijzingen, "prefix van \"" + waarde + "\" in " + waar + " is niet gedeclareerd");
+}
+
+std::string grootteTekst(std::uint64_t bytes) {
+    return "bericht van " + std::to_string(bytes) + " bytes, meer dan " + std::to_string(XbrlBerichtMaxBytes) + " bytes";
 }
 
 void regelBytes(Controle& c, std::string_view b) {
@@ -135,25 +182,43 @@ void structuredFout(void* data, xmlErrorPtr e) {
     c->meld(InstantieRegel::Welgevormd, "tekstregel " + std::to_string(e ? e->line : 0) + ": " + m);
 }
 
+// The words of a list attribute, one blank apart.
+std::string woorden(const std::string& s) {
+    std::istringstream in(s);
+    std::string r;
+    for (std::string w; in >> w;) r += (r.empty() ? "" : " ") + w;
+    return r;
+}
+
 void regelRoot(Controle& c, const xmlNode* root) {
-    if (!isElement(root, kXbrliNs, "xbrl") || qnaam(root) != "xbrli:xbrl")
+    const TXbrlInstellingen& s = c.inst.xbrl;
+    if (!isElement(root, kXbrliNs, "xbrl"))
         c.meld(InstantieRegel::RootEnVerwijzingen, "root is " + qnaam(root) + ", niet xbrli:xbrl");
     if (!heeftAttr(root, "lang", kXmlNs)) c.meld(InstantieRegel::RootEnVerwijzingen, "root zonder xml:lang");
     std::map<std::string, std::string> gedeclareerd;
     for (const xmlNs* ns = root->nsDef; ns; ns = ns->next) gedeclareerd[tekstVan(ns->prefix)] = tekstVan(ns->href);
-    for (const auto& [prefix, uri] : c.inst.namespaces) {
+    for (const auto& [prefix, uri] : namespacesVan(s)) {
         auto it = gedeclareerd.find(prefix);
         if (it == gedeclareerd.end()) c.meld(InstantieRegel::RootEnVerwijzingen, "namespace " + prefix + " niet gedeclareerd op de root");
         else if (it->second != uri)
             c.meld(InstantieRegel::RootEnVerwijzingen, "namespace " + prefix + " is \"" + it->second + "\", niet \"" + uri + "\"");
     }
+    // The receiver finds the dimensions schema here.
+    const std::string locatie = "http://xbrl.org/2006/xbrldi " + s.XbrldiSchema;
+    if (const std::string l = woorden(attr(root, "schemaLocation", kXsiNs)); l != locatie)
+        c.meld(InstantieRegel::RootEnVerwijzingen, "xsi:schemaLocation is \"" + l + "\", niet \"" + locatie + "\"");
     int schemaRefs = 0;
     for (const xmlNode* k : kinderen(root))
         if (isElement(k, kLinkNs, "schemaRef")) {
             ++schemaRefs;
-            // Without the reference the receiver cannot know the taxonomy the facts belong to.
-            if (trimInst(attr(k, "href", kXlinkNs)).empty())
+            // Without the reference the receiver cannot know the taxonomy the facts belong to; another entry
+            // point is another report.
+            const std::string href = trimInst(attr(k, "href", kXlinkNs));
+            if (href.empty())
                 c.meld(InstantieRegel::RootEnVerwijzingen, "link:schemaRef zonder xlink:href");
+            else if (href != s.SchemaRef)
+                c.meld(InstantieRegel::RootEnVerwijzingen,
+                       "link:schemaRef verwijst naar \"" + href + "\", niet naar het entrypoint \"" + s.SchemaRef + "\"");
             if (attr(k, "type", kXlinkNs) != "simple")
                 c.meld(InstantieRegel::RootEnVerwijzingen, "link:schemaRef zonder xlink:type=\"simple\"");
         }
@@ -222,8 +287,34 @@ const std::regex* patroonVan(int dataType) {
     return it->second.get();
 }
 
+// The value facet as a number: the largest value, counted in units of the type's last fraction digit (100 for
+// a whole percentage, 10000 for one with two decimals, which is 100.00). Empty without the facet.
+std::string waardeGrens(const TDataTypeRec& t) {
+    if (!t.WaardeFacet) return {};
+    std::string g = std::to_string(t.WaardeFacet);
+    if (!t.FractieCijfers) return g;
+    while (g.size() <= t.FractieCijfers) g.insert(g.begin(), '0');
+    return g.substr(0, g.size() - t.FractieCijfers) + "." + g.substr(g.size() - t.FractieCijfers);
+}
+
+// Whether the decimal geheel.fractie (digits, no sign) is larger than the decimal grens.
+bool groterDan(std::string geheel, std::string fractie, const std::string& grens) {
+    const size_t punt = grens.find('.');
+    std::string grensGeheel = grens.substr(0, punt), grensFractie = punt == std::string::npos ? "" : grens.substr(punt + 1);
+    const auto zonderNullen = [](std::string& g) { g.erase(0, std::min(g.find_first_not_of('0'), g.size())); };
+    zonderNullen(geheel);
+    zonderNullen(grensGeheel);
+    if (geheel.size() != grensGeheel.size()) return geheel.size() > grensGeheel.size();
+    if (geheel != grensGeheel) return geheel > grensGeheel;
+    const size_t n = std::max(fractie.size(), grensFractie.size());
+    fractie.resize(n, '0');
+    grensFractie.resize(n, '0');
+    return fractie > grensFractie;
+}
+
 // The value of a fact against its element's data type: the lexical form of its class, the sign of the
-// non-negative types, the integral amounts, the length and pattern facets. Empty when it passes.
+// non-negative types, the integral amounts, the digits and value facets, the length and pattern facets. Empty
+// when it passes.
 std::string waardeFout(const TXbrlRecord& rec, const std::string& w) {
     const TDataTypeRec t = XbrlDataType(rec.DataType);
     const bool nietNegatief = bevat(t.Naam, "nonNegative") || bevat(t.BasisType, "nonNegative");
@@ -241,6 +332,8 @@ std::string waardeFout(const TXbrlRecord& rec, const std::string& w) {
             const size_t cijfers = (eerste == std::string::npos ? 0 : geheel.size() - eerste) + fractie.size();
             if (t.TotaalCijfers && cijfers > t.TotaalCijfers)
                 return "heeft meer dan " + std::to_string(t.TotaalCijfers) + " cijfers";
+            if (const std::string grens = waardeGrens(t); !grens.empty() && !negatief && groterDan(geheel, fractie, grens))
+                return "is groter dan " + grens;
             break;
         }
         case 4:
@@ -280,12 +373,211 @@ std::string sorteerSleutel(const std::string& lokaal) {
     return k;
 }
 
+// What a context's scenario says about the fact it carries: the party, and the residence, earnings set-up,
+// taxpayer kind and moment where the context has them (0 when it has not).
+struct ContextVorm {
+    int partij = 0;    // 1 Declarant, 2 Partner, 3 Company, 4 HoldingCompany, 5 SubsidiaryCompany
+    int verblijf = 0;  // 1 Netherlands, 2 Abroad
+    int inkomen = 0;   // 1 National, 2 World
+    int plicht = 0;    // 1 Foreign, 2 Domestic
+    int tijd = 0;      // 1 Begin, 2 End, 3 Previous, 4 Current
+    bool volgnummer = false;  // the enterprise's serial number
+    bool onbekend = false;    // a dimension or member that is already a finding: nothing more is concluded
+};
+
+struct Dimensie {
+    const char* naam;
+    std::vector<const char*> leden;  // the member at index k is stored as k + 1
+    int ContextVorm::*veld;
+};
+
+const std::vector<Dimensie>& dimensies() {
+    static const std::vector<Dimensie> d = {
+        {"PartyDimension", {"Declarant", "Partner", "Company", "HoldingCompany", "SubsidiaryCompany"}, &ContextVorm::partij},
+        {"ResidenceDimension", {"Netherlands", "Abroad"}, &ContextVorm::verblijf},
+        {"EarningsSetupDimension", {"National", "World"}, &ContextVorm::inkomen},
+        {"TaxpayerDimension", {"Foreign", "Domestic"}, &ContextVorm::plicht},
+        {"TimeDimension", {"Begin", "End", "Previous", "Current"}, &ContextVorm::tijd},
+    };
+    return d;
+}
+
+// The dimensions of a context's scenario, resolved to their namespaces: known dimensions with their own
+// members, each once, the party always, the serial number exactly with the Company, the moment Begin or
+// End exactly with an instant.
+ContextVorm controleerScenario(Controle& c, const xmlNode* scenario, const std::string& id, bool instant) {
+    const TXbrlInstellingen& s = c.inst.xbrl;
+    ContextVorm v;
+    const auto meld = [&](const std::string& t) { c.meld(InstantieRegel::ContextenEnUnits, "context " + id + ": " + t); };
+    for (const xmlNode* m : scenario ? kinderen(scenario) : std::vector<const xmlNode*>{}) {
+        const std::string dimensieTekst = trimInst(attr(m, "dimension"));
+        const QNaamWaarde dim = losOp(m, dimensieTekst);
+        if (isElement(m, kXbrldiNs, "explicitMember")) {
+            const std::string lidTekst = trimInst(inhoud(m));
+            const QNaamWaarde lid = losOp(m, lidTekst);
+            // An undeclared prefix is rule 2's.
+            if (!dim.opgelost || !lid.opgelost) {
+                v.onbekend = true;
+                continue;
+            }
+            const auto d = std::find_if(dimensies().begin(), dimensies().end(),
+                                        [&](const Dimensie& x) { return dim.is(s.BdDimDim, x.naam); });
+            if (d == dimensies().end()) {
+                meld("dimensie \"" + dimensieTekst + "\" is onbekend");
+                v.onbekend = true;
+                continue;
+            }
+            const auto l = std::find_if(d->leden.begin(), d->leden.end(), [&](const char* x) { return lid.is(s.BdDimMem, x); });
+            if (l == d->leden.end()) {
+                meld("\"" + lidTekst + "\" is geen lid van " + d->naam);
+                v.onbekend = true;
+            } else if (v.*(d->veld)) {
+                meld(std::string(d->naam) + " meer dan een keer");
+            } else {
+                v.*(d->veld) = static_cast<int>(l - d->leden.begin()) + 1;
+            }
+        } else if (isElement(m, kXbrldiNs, "typedMember")) {
+            if (!dim.opgelost || !dim.is(s.BdDimDim, "CompanySerialNumberDimension")) {
+                if (dim.opgelost) meld("dimensie \"" + dimensieTekst + "\" is onbekend");
+                v.onbekend = true;
+                continue;
+            }
+            const auto k = kinderen(m);
+            const std::string nummer = k.size() == 1 ? trimInst(inhoud(k[0])) : "";
+            if (k.size() != 1 || namespaceVan(k[0]) != s.BdDimDom || tekstVan(k[0]->name) != "CompanySerialNumberDomain" ||
+                !alleenCijfers(nummer) || nummer.find_first_not_of('0') == std::string::npos)
+                meld("CompanySerialNumberDimension zonder een volgnummer in CompanySerialNumberDomain");
+            else if (v.volgnummer) meld("CompanySerialNumberDimension meer dan een keer");
+            v.volgnummer = true;
+        } else {
+            meld("onverwacht " + qnaam(m) + " in het scenario");
+            v.onbekend = true;
+        }
+    }
+    if (v.onbekend) return v;
+    if (!v.partij) meld("geen PartyDimension");
+    if (v.volgnummer != (v.partij == 3))
+        meld(v.volgnummer ? "CompanySerialNumberDimension buiten de Company" : "Company zonder CompanySerialNumberDimension");
+    if (instant != (v.tijd == 1 || v.tijd == 2))
+        meld(instant ? "instant zonder TimeDimension Begin of End" : "TimeDimension Begin of End bij een duur");
+    return v;
+}
+
+// A context's entity, period and scenario as XBRL 2.1 has them, with the identifier the tax authority reads:
+// its scheme and a BSN that passes the eleven test.
+ContextVorm controleerContext(Controle& c, const xmlNode* k, const std::string& id) {
+    const std::string scheme = c.inst.xbrl.Belastingdienst + "/identificatie";
+    int entiteiten = 0, perioden = 0, scenarios = 0;
+    bool instant = false;
+    const xmlNode* scenario = nullptr;
+    for (const xmlNode* e : kinderen(k)) {
+        if (isElement(e, kXbrliNs, "entity")) {
+            ++entiteiten;
+            int identifiers = 0;
+            for (const xmlNode* i : kinderen(e)) {
+                if (!isElement(i, kXbrliNs, "identifier")) continue;
+                ++identifiers;
+                const std::string nummer = trimInst(inhoud(i));
+                if (nummer.empty()) c.meld(InstantieRegel::ContextenEnUnits, "context " + id + " zonder identifier");
+                else if (nummer.size() != 9 || !alleenCijfers(nummer))
+                    c.meld(InstantieRegel::ContextenEnUnits, "context " + id + ": identifier \"" + nummer + "\" is geen nummer van negen cijfers");
+                else if (!IsGeldigBSN(nummer))
+                    c.meld(InstantieRegel::ContextenEnUnits, "context " + id + ": identifier \"" + nummer + "\" is geen geldig BSN");
+                const std::string s = trimInst(attr(i, "scheme"));
+                if (s.empty())
+                    c.meld(InstantieRegel::ContextenEnUnits, "context " + id + ": identifier zonder scheme");
+                else if (s != scheme)
+                    c.meld(InstantieRegel::ContextenEnUnits, "context " + id + ": scheme \"" + s + "\" is niet \"" + scheme + "\"");
+            }
+            if (identifiers != 1) c.meld(InstantieRegel::ContextenEnUnits, "context " + id + " heeft " + std::to_string(identifiers) + " identifiers");
+        } else if (isElement(e, kXbrliNs, "period")) {
+            ++perioden;
+            std::map<std::string, std::string> datums;
+            for (const xmlNode* d : kinderen(e)) {
+                const std::string soort = tekstVan(d->name);
+                if (!d->ns || tekstVan(d->ns->href) != kXbrliNs ||
+                    (soort != "instant" && soort != "startDate" && soort != "endDate") || datums.count(soort)) {
+                    c.meld(InstantieRegel::ContextenEnUnits, "context " + id + ": onverwacht " + qnaam(d) + " in de periode");
+                    continue;
+                }
+                datums[soort] = trimInst(inhoud(d));
+                if (!isGeldigeDatum(datums[soort]))
+                    c.meld(InstantieRegel::ContextenEnUnits, "context " + id + ": " + qnaam(d) + " \"" + datums[soort] + "\" is geen geldige datum");
+            }
+            const bool start = datums.count("startDate"), eind = datums.count("endDate");
+            instant = datums.count("instant");
+            if (!(instant && !start && !eind) && !(!instant && start && eind))
+                c.meld(InstantieRegel::ContextenEnUnits, "context " + id + ": periode is geen instant en geen begin en einde");
+            else if (start && isGeldigeDatum(datums["startDate"]) && isGeldigeDatum(datums["endDate"]) &&
+                     datums["startDate"] > datums["endDate"])
+                c.meld(InstantieRegel::ContextenEnUnits, "context " + id + ": begindatum " + datums["startDate"] + " ligt na einddatum " + datums["endDate"]);
+        } else if (isElement(e, kXbrliNs, "scenario")) {
+            ++scenarios;
+            scenario = e;
+        }
+    }
+    if (entiteiten != 1 || perioden != 1)
+        c.meld(InstantieRegel::ContextenEnUnits, "context " + id + " zonder een entity en een period");
+    if (scenarios > 1) c.meld(InstantieRegel::ContextenEnUnits, "context " + id + " heeft " + std::to_string(scenarios) + " scenario's");
+    return controleerScenario(c, scenario, id, instant);
+}
+
+// A unit's measure resolved: the euro, another currency (a code of three capitals), pure, or none of these.
+enum class Maat { Euro, AndereValuta, Puur, Anders };
+
+// The amounts the taxonomy reports in the currency they were contracted in (a loan abroad); every other
+// amount of the message is in euro, for its parameters name no second currency.
+bool inOrigineleValuta(const TXbrlRecord& rec) {
+    constexpr std::string_view staart = "OriginalCurrency";
+    const std::string_view naam = rec.Naam;
+    return naam.size() > staart.size() && naam.substr(naam.size() - staart.size()) == staart;
+}
+
 struct FeitContext {
     std::map<std::string, const xmlNode*> contexten;
+    std::map<std::string, ContextVorm> vormen;
     std::map<std::string, const xmlNode*> units;
-    std::map<std::string, std::string> measureVanUnit;
+    std::map<std::string, Maat> maatVanUnit;
     std::set<std::string> gebruikteContexten, gebruikteUnits;
 };
+
+// The cube letters of the element table, grouped by the contexts they stand for (those of the tuple sets
+// of that letter): a person without further dimensions, an enterprise (with its serial number), a
+// holding or a subsidiary company, a residence, an earnings set-up, a taxpayer kind (with or without a
+// residence). The declarant and the partner are one kind: the table's person letters ("a", "c") do not
+// tell them apart for the particulars both persons' sets write.
+char cubeSoort(char letter) {
+    static constexpr std::string_view persoon = "ABCDGHMNOPQSacgm", onderneming = "EFe", houdster = "IJi",
+                                      dochter = "KLk", verblijf = "XY", inkomen = "1234", plicht = "RrTtUuVvWw";
+    if (persoon.find(letter) != std::string_view::npos) return 'P';
+    if (onderneming.find(letter) != std::string_view::npos) return 'E';
+    if (houdster.find(letter) != std::string_view::npos) return 'I';
+    if (dochter.find(letter) != std::string_view::npos) return 'K';
+    if (verblijf.find(letter) != std::string_view::npos) return 'R';
+    if (inkomen.find(letter) != std::string_view::npos) return 'N';
+    if (plicht.find(letter) != std::string_view::npos) return 'T';
+    return '?';
+}
+
+char cubeSoort(const ContextVorm& v) {
+    if (v.partij == 3) return 'E';
+    if (v.partij == 4) return 'I';
+    if (v.partij == 5) return 'K';
+    if (v.plicht) return 'T';
+    if (v.inkomen) return 'N';
+    if (v.verblijf) return 'R';
+    return 'P';
+}
+
+// The cube letters that decide a fact's context: the element's own at the report level, those of the
+// report-level tuple around it below (a nested tuple's members are listed once for all their parents).
+std::string_view cubesVoor(int element) {
+    int e = element;
+    while (XbrlRecord(e).Ouder) e = XbrlRecord(e).Ouder;
+    const char* eigen = XbrlRecord(element).Cubes;
+    const char* boven = XbrlRecord(e).Cubes;
+    return boven && *boven ? boven : eigen ? eigen : "";
+}
 
 void controleerFeiten(Controle& c, const xmlNode* ouder, int ouderRecord, FeitContext& fc) {
     std::map<int, int> aantal;
@@ -293,16 +585,24 @@ void controleerFeiten(Controle& c, const xmlNode* ouder, int ouderRecord, FeitCo
     std::map<std::string, int> tuples;
     std::string vorigeSleutel;
     for (const xmlNode* n : kinderen(ouder)) {
-        if (ouderRecord == 0 && n->ns &&
-            (tekstVan(n->ns->href) == kXbrliNs || tekstVan(n->ns->href) == kLinkNs))
-            continue;
-        const std::string naam = qnaam(n);
-        auto it = recordIndex().find({naam, ouderRecord});
-        if (it == recordIndex().end()) {
-            c.meld(InstantieRegel::Feiten, naam + " is geen element onder " +
+        if (ouderRecord == 0 && (namespaceVan(n) == kXbrliNs || namespaceVan(n) == kLinkNs)) continue;
+        const std::string tabel = tabelNaam(c.inst.xbrl, n);
+        auto it = recordIndex().find({tabel, ouderRecord});
+        if (tabel.empty() || it == recordIndex().end()) {
+            const std::string ns = tabel.empty() ? " (namespace \"" + namespaceVan(n) + "\")" : "";
+            c.meld(InstantieRegel::Feiten, qnaam(n) + ns + " is geen element onder " +
                                                (ouderRecord ? std::string(XbrlRecord(ouderRecord).Naam) : "de root"));
+            // The contexts and units it and its members name are used all the same: the one finding is
+            // about the element.
+            std::vector<const xmlNode*> binnen{n};
+            alleElementen(n, binnen);
+            for (const xmlNode* b : binnen) {
+                fc.gebruikteContexten.insert(attr(b, "contextRef"));
+                fc.gebruikteUnits.insert(attr(b, "unitRef"));
+            }
             continue;
         }
+        const std::string& naam = tabel;
         const TXbrlRecord& rec = XbrlRecord(it->second);
         if (++aantal[it->second] == rec.MaxOccurs + 1)
             c.meld(InstantieRegel::Feiten, naam + " meer dan " + std::to_string(rec.MaxOccurs) + " keer onder zijn ouder");
@@ -342,6 +642,12 @@ void controleerFeiten(Controle& c, const xmlNode* ouder, int ouderRecord, FeitCo
                 }
             if (rec.Instant == 1 && !instant) c.meld(InstantieRegel::Feiten, "instant-element " + naam + " in een duur-context");
             if (rec.Instant != 1 && !duur) c.meld(InstantieRegel::Feiten, "duur-element " + naam + " in een instant-context");
+            // The receiver takes a fact only in a context of one of its element's cubes.
+            const std::string_view cubes = cubesVoor(it->second);
+            const ContextVorm& vorm = fc.vormen[ctx];
+            const char soort = cubeSoort(vorm);
+            if (!vorm.onbekend && !cubes.empty() && std::none_of(cubes.begin(), cubes.end(), [soort](char l) { return cubeSoort(l) == soort; }))
+                c.meld(InstantieRegel::Feiten, naam + " past niet in context " + ctx + " (cubes \"" + std::string(cubes) + "\")");
         }
         const bool numeriek = rec.Soort == 2 || rec.Soort == 3 || rec.Soort == 5 || rec.Soort == 7;
         if (heeftAttr(n, "unitRef")) {
@@ -352,13 +658,16 @@ void controleerFeiten(Controle& c, const xmlNode* ouder, int ouderRecord, FeitCo
             c.meld(InstantieRegel::Feiten, "numeriek " + naam + " zonder unitRef en decimals=\"INF\"");
         if (!numeriek && (heeftAttr(n, "unitRef") || heeftAttr(n, "decimals")))
             c.meld(InstantieRegel::Feiten, "niet-numeriek " + naam + " met unitRef of decimals");
-        if (numeriek && fc.units.count(unit)) {
-            // An amount is in a currency; a count, a percentage or a ratio is pure.
-            const std::string& measure = fc.measureVanUnit[unit];
-            const bool valuta = measure.rfind("iso4217:", 0) == 0;
+        if (numeriek && fc.units.count(unit) && fc.maatVanUnit[unit] != Maat::Anders) {
+            // An amount is in a currency; a count, a percentage or a ratio is pure. A unit of another currency
+            // or of an unknown measure is the unit's own finding.
+            const Maat maat = fc.maatVanUnit[unit];
+            const bool valuta = maat == Maat::Euro || maat == Maat::AndereValuta;
             if (rec.Soort == 2 && !valuta)
                 c.meld(InstantieRegel::Feiten, "bedrag " + naam + " met unit \"" + unit + "\" zonder valuta");
-            if (rec.Soort != 2 && measure != "xbrli:pure")
+            else if (rec.Soort == 2 && maat == Maat::AndereValuta && !inOrigineleValuta(rec))
+                c.meld(InstantieRegel::Feiten, "bedrag " + naam + " met unit \"" + unit + "\" in plaats van euro");
+            if (rec.Soort != 2 && maat != Maat::Puur)
                 c.meld(InstantieRegel::Feiten, naam + " met unit \"" + unit + "\" in plaats van xbrli:pure");
         }
         if (const std::string w = inhoud(n); !trimInst(w).empty()) {
@@ -370,51 +679,6 @@ void controleerFeiten(Controle& c, const xmlNode* ouder, int ouderRecord, FeitCo
         if (!feiten.insert(naam + "|" + ctx + "|" + unit).second)
             c.meld(InstantieRegel::Feiten, "dubbel feit " + naam + " in " + ctx);
     }
-}
-
-// A context's entity and period as XBRL 2.1 has them, with the identifier the tax authority reads: a
-// scheme and a nine-digit number.
-void controleerContext(Controle& c, const xmlNode* k, const std::string& id) {
-    int entiteiten = 0, perioden = 0;
-    for (const xmlNode* e : kinderen(k)) {
-        if (isElement(e, kXbrliNs, "entity")) {
-            ++entiteiten;
-            int identifiers = 0;
-            for (const xmlNode* i : kinderen(e)) {
-                if (!isElement(i, kXbrliNs, "identifier")) continue;
-                ++identifiers;
-                const std::string nummer = trimInst(inhoud(i));
-                if (nummer.empty()) c.meld(InstantieRegel::ContextenEnUnits, "context " + id + " zonder identifier");
-                else if (nummer.size() != 9 || !alleenCijfers(nummer))
-                    c.meld(InstantieRegel::ContextenEnUnits, "context " + id + ": identifier \"" + nummer + "\" is geen nummer van negen cijfers");
-                if (trimInst(attr(i, "scheme")).empty())
-                    c.meld(InstantieRegel::ContextenEnUnits, "context " + id + ": identifier zonder scheme");
-            }
-            if (identifiers != 1) c.meld(InstantieRegel::ContextenEnUnits, "context " + id + " heeft " + std::to_string(identifiers) + " identifiers");
-        } else if (isElement(e, kXbrliNs, "period")) {
-            ++perioden;
-            std::map<std::string, std::string> datums;
-            for (const xmlNode* d : kinderen(e)) {
-                const std::string soort = tekstVan(d->name);
-                if (!d->ns || tekstVan(d->ns->href) != kXbrliNs ||
-                    (soort != "instant" && soort != "startDate" && soort != "endDate") || datums.count(soort)) {
-                    c.meld(InstantieRegel::ContextenEnUnits, "context " + id + ": onverwacht " + qnaam(d) + " in de periode");
-                    continue;
-                }
-                datums[soort] = trimInst(inhoud(d));
-                if (!isGeldigeDatum(datums[soort]))
-                    c.meld(InstantieRegel::ContextenEnUnits, "context " + id + ": " + qnaam(d) + " \"" + datums[soort] + "\" is geen geldige datum");
-            }
-            const bool instant = datums.count("instant"), start = datums.count("startDate"), eind = datums.count("endDate");
-            if (!(instant && !start && !eind) && !(!instant && start && eind))
-                c.meld(InstantieRegel::ContextenEnUnits, "context " + id + ": periode is geen instant en geen begin en einde");
-            else if (start && isGeldigeDatum(datums["startDate"]) && isGeldigeDatum(datums["endDate"]) &&
-                     datums["startDate"] > datums["endDate"])
-                c.meld(InstantieRegel::ContextenEnUnits, "context " + id + ": begindatum " + datums["startDate"] + " ligt na einddatum " + datums["endDate"]);
-        }
-    }
-    if (entiteiten != 1 || perioden != 1)
-        c.meld(InstantieRegel::ContextenEnUnits, "context " + id + " zonder een entity en een period");
 }
 
 void regelContextenEnFeiten(Controle& c, const xmlNode* root) {
@@ -434,19 +698,24 @@ void regelContextenEnFeiten(Controle& c, const xmlNode* root) {
             const std::string v = vorm(k);
             if (vormen.count(v)) c.meld(InstantieRegel::ContextenEnUnits, "contexten " + vormen[v] + " en " + id + " zijn gelijk");
             vormen[v] = id;
-            controleerContext(c, k, id);
+            fc.vormen[id] = controleerContext(c, k, id);
         } else {
             fc.units[id] = k;
             std::string measure;
+            QNaamWaarde maat;
             for (const xmlNode* m : kinderen(k))
-                if (isElement(m, kXbrliNs, "measure")) measure = trimInst(inhoud(m));
-            fc.measureVanUnit[id] = measure;
-            const bool valuta = measure.size() == 11 && measure.rfind("iso4217:", 0) == 0 &&
-                                std::all_of(measure.begin() + 8, measure.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
-            if (!valuta && measure != "xbrli:pure")
-                c.meld(InstantieRegel::ContextenEnUnits, "unit " + id + " heeft measure \"" + measure + "\"");
-            if (measures.count(measure)) c.meld(InstantieRegel::ContextenEnUnits, "units " + measures[measure] + " en " + id + " hebben dezelfde measure");
-            measures[measure] = id;
+                if (isElement(m, kXbrliNs, "measure")) {
+                    measure = trimInst(inhoud(m));
+                    maat = losOp(m, measure);
+                }
+            const bool valuta = maat.opgelost && maat.ns == kIso4217Ns && maat.lokaal.size() == 3 &&
+                                std::all_of(maat.lokaal.begin(), maat.lokaal.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
+            const bool puur = maat.is(kXbrliNs, "pure");
+            fc.maatVanUnit[id] = valuta ? (maat.lokaal == "EUR" ? Maat::Euro : Maat::AndereValuta) : puur ? Maat::Puur : Maat::Anders;
+            if (!valuta && !puur) c.meld(InstantieRegel::ContextenEnUnits, "unit " + id + " heeft measure \"" + measure + "\"");
+            const std::string sleutel = maat.opgelost ? maat.ns + "|" + maat.lokaal : measure;
+            if (measures.count(sleutel)) c.meld(InstantieRegel::ContextenEnUnits, "units " + measures[sleutel] + " en " + id + " hebben dezelfde measure");
+            measures[sleutel] = id;
         }
     }
     controleerFeiten(c, root, 0, fc);
@@ -503,25 +772,6 @@ void regelSchema(Controle& c, xmlDocPtr doc, const xmlNode* root) {
 
 }  // namespace
 
-InstantieInstellingen InstantieInstellingenVan(const TXbrlInstellingen& Instellingen) {
-    InstantieInstellingen i;
-    i.namespaces = {
-        {"xsi", kXsiNs},
-        {"link", kLinkNs},
-        {"nl-cd", Instellingen.NlCd},
-        {"bd-i", Instellingen.BdI},
-        {"bd-t", Instellingen.BdT},
-        {"bd-dim-mem", Instellingen.BdDimMem},
-        {"bd-dim-dom", Instellingen.BdDimDom},
-        {"bd-dim-dim", Instellingen.BdDimDim},
-        {"xbrldi", kXbrldiNs},
-        {"xbrli", kXbrliNs},
-        {"iso4217", "http://www.xbrl.org/2003/iso4217"},
-        {"xlink", kXlinkNs},
-    };
-    return i;
-}
-
 bool InstantieUitslag::breekt(InstantieRegel r) const {
     return std::any_of(bevindingen.begin(), bevindingen.end(), [r](const auto& b) { return b.regel == r; });
 }
@@ -538,8 +788,14 @@ std::string InstantieUitslag::tekst() const {
 
 InstantieUitslag ControleerInstantie(std::string_view bytes, const InstantieInstellingen& instellingen) {
     Controle c{instellingen, {}};
+    // Far larger than any message: refused before the parser spends time and memory on it.
+    if (bytes.size() > XbrlBerichtMaxBytes) {
+        c.meld(InstantieRegel::Bytes, grootteTekst(bytes.size()));
+        return c.uitslag;
+    }
     regelBytes(c, bytes);
 
+    // Within the bound above the size fits the parser's int.
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     xmlSetStructuredErrorFunc(&c, structuredFout);
     xmlDocPtr doc = xmlCtxtReadMemory(ctxt, bytes.data(), static_cast<int>(bytes.size()), "instance.xbrl", nullptr,
@@ -560,11 +816,23 @@ InstantieUitslag ControleerInstantie(std::string_view bytes, const InstantieInst
     return c.uitslag;
 }
 
+namespace {
 
-AnsiString XbrlBerichtAfkeuring(std::string_view Bericht, const TXbrlInstellingen& Instellingen) {
-    const InstantieUitslag u = ControleerInstantie(Bericht, InstantieInstellingenVan(Instellingen));
+AnsiString afkeuringTekst(const InstantieUitslag& u) {
     if (u.goed()) return {};
     AnsiString t = "Het XBRL-bericht zou door de Belastingdienst worden geweigerd:";
     for (const auto& b : u.bevindingen) t += "\r\nregel " + std::to_string(static_cast<int>(b.regel)) + ": " + b.tekst;
     return t;
+}
+
+}  // namespace
+
+AnsiString XbrlBerichtAfkeuring(std::string_view Bericht, const TXbrlInstellingen& Instellingen) {
+    return afkeuringTekst(ControleerInstantie(Bericht, InstantieInstellingen{Instellingen}));
+}
+
+AnsiString XbrlBerichtGrootteAfkeuring(std::uint64_t Bytes) {
+    InstantieUitslag u;
+    if (Bytes > XbrlBerichtMaxBytes) u.bevindingen.push_back({InstantieRegel::Bytes, grootteTekst(Bytes)});
+    return afkeuringTekst(u);
 }

@@ -1,9 +1,12 @@
 #pragma once
 // The check of a built XBRL instance of the return message before it leaves the office: the instance, as
 // bytes, tested against the rules a receiver applies, each finding naming the rule it breaks and the
-// element or context it is about. libxml2 judges well-formedness; the element table (the one the writer
-// uses) judges every fact's place, period, unit and value against its data type.
-#include <map>
+// element or context it is about. libxml2 judges well-formedness; the build settings judge the namespaces,
+// the entry point, the identifier scheme and the units; the element table (the one the writer uses) judges
+// every fact's place, context, period, unit and value against its data type. Names and QName values are
+// resolved to their namespaces: the prefixes a document chooses do not count.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,10 +15,10 @@
 
 enum class InstantieRegel {
     Welgevormd = 1,          // well formed, with namespaces, by libxml2
-    RootEnVerwijzingen = 2,  // root, namespaces, schema reference, declared prefixes in QName values
-    ContextenEnUnits = 3,    // identifiers, periods and measures of XBRL 2.1
-    Feiten = 4,              // place, period type, unit and value of every fact by its data type
-    Bytes = 5,
+    RootEnVerwijzingen = 2,  // root, namespaces, entry point, declared prefixes in QName values
+    ContextenEnUnits = 3,    // identifiers, periods, dimensions and measures
+    Feiten = 4,              // place, context, period type, unit and value of every fact by its data type
+    Bytes = 5,               // size, line ends and characters
     Schema = 6,  // only with a local copy of the taxonomy (VIT_NT15_DIR)
 };
 
@@ -25,14 +28,16 @@ struct InstantieBevinding {
 };
 
 struct InstantieInstellingen {
-    // prefix -> namespace URI, each declared on the root byte for byte.
-    std::map<std::string, std::string> namespaces;
+    // The settings the message was built with: its namespaces (each declared on the root byte for byte), its
+    // entry point, the location of the dimensions schema and the tax authority's host in the identifier scheme.
+    TXbrlInstellingen xbrl;
     // The duplicate-check tests build identical sibling tuples on purpose.
     bool identiekeTuplesToegestaan = false;
 };
 
-// The namespaces the message of these build settings declares.
-InstantieInstellingen InstantieInstellingenVan(const TXbrlInstellingen& Instellingen);
+// Far more than any return message needs (its cards, enterprises and annual accounts stay well under it): a
+// larger text is refused before the parser reads it.
+inline constexpr std::size_t XbrlBerichtMaxBytes = std::size_t{8} << 20;
 
 struct InstantieUitslag {
     std::vector<InstantieBevinding> bevindingen;
@@ -49,3 +54,6 @@ InstantieUitslag ControleerInstantie(std::string_view bytes, const InstantieInst
 // The check before a send file is saved or placed: empty when the message passes; else the Dutch text
 // that refuses it, one finding a line.
 AnsiString XbrlBerichtAfkeuring(std::string_view Bericht, const TXbrlInstellingen& Instellingen = XbrlBouwInstellingen());
+// The same refusal for a message of this many bytes that was not read because it is larger than
+// XbrlBerichtMaxBytes; empty for a size within it.
+AnsiString XbrlBerichtGrootteAfkeuring(std::uint64_t Bytes);

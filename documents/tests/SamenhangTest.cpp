@@ -183,8 +183,7 @@ protected:
         for (const auto& m : meldingen) alle += m.Tekst + "\n";
         EXPECT_TRUE(goed) << alle;
         const std::string doc = x.Tekst;
-        InstantieInstellingen inst;
-        inst.namespaces = xbrltest::InstantieNamespaces("http://www.nltaxonomie.nl");
+        const InstantieInstellingen inst = xbrltest::InstantieInstellingenVoor("http://www.nltaxonomie.nl");
         const auto uitslag = ControleerInstantie(doc, inst);
         EXPECT_TRUE(uitslag.goed()) << uitslag.tekst();
         return doc;
@@ -257,6 +256,23 @@ TEST_F(Samenhang, PartnersMetOndernemingenEnAuto) {
     Kaart("3010.00", "E", {{2, 80000}}, "Spaarrekening partner");
     BouwWRapport();
     EXPECT_GE(ControleerOveral("ondernemers", {0, 1}), 25);
+}
+
+// Each of the couple's enterprises, with its annual accounts, goes into the filer's message under its own
+// name and serial number: the accounts of each are read in turn, none takes the name of the one before.
+TEST_F(Samenhang, ElkeOndernemingVanHetPaarStaatOnderHaarEigenNaamInHetBericht) {
+    BouwWRapport();
+    const std::string bericht = Bericht(0);
+    std::vector<std::pair<std::string, std::string>> namen;
+    const std::string open = "<bd-i:BusinessName contextRef=\"";
+    for (size_t p = bericht.find(open); p != std::string::npos; p = bericht.find(open, p + 1)) {
+        const size_t context = p + open.size();
+        const size_t begin = bericht.find('>', context) + 1;
+        namen.emplace_back(bericht.substr(context, bericht.find('"', context) - context),
+                           bericht.substr(begin, bericht.find('<', begin) - begin));
+    }
+    EXPECT_EQ(namen, (std::vector<std::pair<std::string, std::string>>{
+                         {"IComp01", "Jansen Advies"}, {"IComp02", "Maatschap Jansen en De Vries"}, {"IComp03", "Winkel"}}));
 }
 
 TEST_F(Samenhang, AanmerkelijkBelangEnBox3MetDividendbelasting) {

@@ -2,7 +2,10 @@
 // save dialogs and a screen that writes and reads one bound value in the return file.
 #include <QTimer>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +18,7 @@
 #include "framework/tests/SchermHulp.h"
 #include "platform/rt/Exceptions.h"
 #include "platform/rt/Files.h"
+#include "platform/rt/Process.h"
 #include "returndata/RecordHulp.h"
 #include "returndata/ZelStream.h"
 
@@ -232,6 +236,58 @@ TEST_F(Bestanden, AnotherUsersLockOffersThreeChoicesAndIsNeverWrittenOver) {
     }
 }
 
+// This program as another user for a while: the effective ids only, so that root takes its own back after.
+struct TAlsGebruiker {
+    explicit TAlsGebruiker(uid_t Gebruiker) {
+        Gelukt = ::setresgid(static_cast<gid_t>(-1), Gebruiker, static_cast<gid_t>(-1)) == 0 &&
+                 ::setresuid(static_cast<uid_t>(-1), Gebruiker, static_cast<uid_t>(-1)) == 0;
+    }
+    ~TAlsGebruiker() {
+        (void)::setresuid(static_cast<uid_t>(-1), 0, static_cast<uid_t>(-1));
+        (void)::setresgid(static_cast<gid_t>(-1), 0, static_cast<gid_t>(-1));
+    }
+    bool Gelukt = false;
+};
+
+// A colleague (uid 1001) holds the return in a share whose sticky bit lets only a file's owner delete it. Our
+// user (uid 1002) chooses "Bestand vrijgeven en openen": the colleague's lock cannot be deleted, so the return
+// is not ours. That is said, and the return opens read-only; the colleague's lock stays as it was, also after
+// closing, and nothing of ours is recorded as held.
+TEST_F(Bestanden, ATakeOverThatCannotDeleteTheColleaguesLockSaysSoAndOpensReadOnly) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a colleague's lock in a sticky share needs two uids, which only root can take";
+    const AnsiString Klant = Aangifte("klant", 5);
+    const std::string L = rt::cp1252::toUtf8(Lock(Klant));
+    std::ofstream(L) << "//collega/d/klant\r\n";
+    ASSERT_EQ(::chown(L.c_str(), 1001, 1001), 0);
+    TTestHoofdForm& H = StartEcht();
+    // Everything of the test open to the second user (the settings too), the returns' folder a sticky share.
+    for (const auto& E : fs::recursive_directory_iterator(root))
+        if (!E.is_symlink()) fs::permissions(E.path(), fs::perms::all, fs::perm_options::add);
+    fs::permissions(root, fs::perms::all, fs::perm_options::add);
+    ASSERT_EQ(::chmod((root / "d").c_str(), 01777), 0);
+    Meldingen.clear();
+    {
+        TAlsGebruiker Collega2(1002);
+        ASSERT_TRUE(Collega2.Gelukt);
+        Keuzes = {2};
+        EXPECT_TRUE(H.Leesgegevens(Klant));
+        EXPECT_TRUE(H.AlleenLezen);
+        EXPECT_EQ(H.BestandsStatus, 2);
+        EXPECT_FALSE(H.HoudtLock(Klant));
+        ASSERT_EQ(Meldingen.size(), 1u);
+        const AnsiString& T = Meldingen[0].Tekst;
+        EXPECT_EQ(T.rfind("Bestand klant kon niet worden vrijgegeven:\r\n", 0), 0u) << T;
+        EXPECT_NE(T.find("\r\n" + Lock(Klant) + "\r\nHet bestand wordt als Alleen-lezen geopend."), AnsiString::npos) << T;
+        EXPECT_EQ(Meldingen[0].Soort, mtWarning);
+        EXPECT_TRUE(H.SluitBestand());
+    }
+    EXPECT_EQ(Inhoud(Lock(Klant)), "//collega/d/klant\r\n");
+    struct stat St {};
+    ASSERT_EQ(::stat(L.c_str(), &St), 0);
+    EXPECT_EQ(St.st_uid, 1001u);
+    Stop();
+}
+
 TEST_F(Bestanden, ALockCreatedBetweenTheCheckAndTheCreateLeadsToTheChoices) {
     for (int Keuze : {0, 1, 2}) {
         SCOPED_TRACE(Keuze);
@@ -310,13 +366,18 @@ TEST_F(Bestanden, ALockThatIsNoRegularFileIsAnothersAndWhatItNamesStaysUntouched
         EXPECT_EQ(H.Leesgegevens(Klant), G.Keuze != 0);
         ASSERT_EQ(Keuzevensters.size(), 1u);
         EXPECT_EQ(Keuzevensters[0].Titel, "Wat wilt u doen");
-        EXPECT_EQ(H.AlleenLezen, G.Keuze == 1);
-        EXPECT_TRUE(Meldingen.empty());
+        // A folder cannot be taken over: that is said at once, and the return opens read-only.
+        const bool Geweigerd = G.Keuze == 2 && !G.Weg;
+        EXPECT_EQ(H.AlleenLezen, G.Keuze == 1 || Geweigerd);
+        ASSERT_EQ(Meldingen.size(), Geweigerd ? 1u : 0u);
+        if (Geweigerd)
+            EXPECT_EQ(Meldingen[0].Tekst.rfind("Bestand klantmap2 kon niet worden vrijgegeven:\r\n", 0), 0u)
+                << Meldingen[0].Tekst;
         EXPECT_TRUE(H.SluitBestand());
-        // Only a lock taken over is released; a folder cannot be, and says so.
-        const bool Vrijgegeven = G.Keuze == 2;
-        EXPECT_EQ(fs::symlink_status(L).type() == fs::file_type::not_found, Vrijgegeven && G.Weg);
-        EXPECT_EQ(Laatste("Fout in TVitDbHoofdForm.BestandVrijgeven(): \r\n") != nullptr, Vrijgegeven && !G.Weg);
+        // Only a lock taken over is released.
+        const bool Vrijgegeven = G.Keuze == 2 && !Geweigerd;
+        EXPECT_EQ(fs::symlink_status(L).type() == fs::file_type::not_found, Vrijgegeven);
+        EXPECT_EQ(Laatste("Fout in TVitDbHoofdForm.BestandVrijgeven(): \r\n"), nullptr);
         EXPECT_EQ(Inhoud(pad(Slachtoffer)), "[Algemeen]\r\nGeheim=1\r\n");
         EXPECT_EQ(fs::status(Slachtoffer).permissions(), Bits);
         EXPECT_TRUE(fs::is_directory(Slachtoffer.parent_path()));
@@ -364,11 +425,13 @@ TEST_F(Bestanden, AReleaseDeletesOnlyALockThisProgramHolds) {
     H.ZetJoinModus(false);
     H.BestandVrijgeven("");
     EXPECT_TRUE(Bestaat(Lock(Klant)));
-    // A lock with the read-only attribute goes too.
+    // A lock changed since it was taken (someone set its read-only flag) is no longer the very file this program
+    // made: it stays, and is ours no longer.
     rt::files::setReadOnly(Lock(Klant), true);
     H.BestandVrijgeven(Klant);
-    EXPECT_FALSE(Bestaat(Lock(Klant)));
+    EXPECT_TRUE(Bestaat(Lock(Klant)));
     EXPECT_FALSE(H.HoudtLock(Klant));
+    fs::remove(rt::cp1252::toUtf8(Lock(Klant)));
     // Released, it is no longer ours: a lock another user made since stays.
     std::ofstream(rt::cp1252::toUtf8(Lock(Klant))) << "y\r\n";
     H.BestandVrijgeven(Klant);
@@ -1025,6 +1088,51 @@ TEST_F(Bestanden, AfterAnImproperEndALockTakenOverSinceOffersTheChoices) {
     EXPECT_FALSE(H.LockGehouden());
     EXPECT_EQ(LockIdentiteit(Lock(Klant)), Collega);
     EXPECT_EQ(Inhoud(Lock(Klant)), Klant + "\r\n");
+}
+
+// After an improper end the lock the settings name is released only when the copy that took it has ended. A
+// copy that still runs (here a process of this machine; a copy of another machine counts the same, since this one
+// cannot look) keeps it, even where the list of running copies was lost: the return meets the choices, and
+// "Bestand niet openen" leaves the lock as it was.
+TEST_F(Bestanden, AfterAnImproperEndALockWhoseTakerStillRunsIsNotReleased) {
+    const AnsiString Klant = Aangifte("klant", 5);
+    struct TKopie {
+        pid_t Pid = ::fork();
+        ~TKopie() {
+            if (Pid <= 0) return;
+            ::kill(Pid, SIGKILL);
+            ::waitpid(Pid, nullptr, 0);
+        }
+    } Ander;
+    if (Ander.Pid == 0) {
+        for (;;) ::pause();
+    }
+    ASSERT_GT(Ander.Pid, 0);
+    struct Geval {
+        const char* naam;
+        AnsiString houder;
+        bool vrijgegeven;
+    } const Gevallen[] = {
+        {"a copy that runs", rt::process::instanceTag(Ander.Pid), false},
+        {"a copy of another machine", "een-andere-machine:1:2:3", false},
+        {"this copy's own", rt::process::instanceTag(), true},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.naam);
+        fs::remove(rt::cp1252::toUtf8(Lock(Klant)));
+        ASSERT_TRUE(rt::files::createExclusive(Lock(Klant), Klant + "\r\n"));
+        const AnsiString Id = LockIdentiteit(Lock(Klant));
+        SchrijfLokaal("[ZelWin2021Classic]\r\nCorrect_afgesloten=0\r\nHuidige_Bestand=" + Klant +
+                      "\r\nHuidig_Lockbestand=" + Id + "\r\nHuidig_Lockhouder=" + G.houder + "\r\n");
+        Keuzes = {0};
+        Keuzevensters.clear();
+        TTestHoofdForm& H = StartNaVorigeRun();
+        EXPECT_TRUE(Getoond("werd niet correct afgesloten."));
+        EXPECT_EQ(Keuzevensters.size(), G.vrijgegeven ? 0u : 1u);
+        EXPECT_EQ(H.LockGehouden(), G.vrijgegeven);
+        EXPECT_EQ(LockIdentiteit(Lock(Klant)) == Id, !G.vrijgegeven);
+        Stop();
+    }
 }
 
 // In daily use: a colleague takes the return over ("Bestand vrijgeven en openen": their own lock replaces

@@ -18,7 +18,15 @@
 #include "foundation/UsrData.h"
 #include "foundation/VitSHFolder.h"
 #include "mainwindow/VerzendbestandMaken.h"
+#include "mainwindow/ZelHoofdFormActies.h"
 #include "mainwindow/tests/HoofdActiesTest.h"
+#include "platform/rt/Sha256.h"
+#include "print/qt/tests/ModaalHulp.h"
+#include "sending/qt/MaakVerzending.h"
+#include "sending/qt/TerugkoppelingKlant.h"
+#include "framework/VitRBgrp.h"
+#include "calculation/RekenAllesDoor.h"
+#include "xbrl/tests/XbrlAangifteBouw.h"
 #include "platform/rt/Files.h"
 #include "print/AfdrukEngine.h"
 #include "print/AfdrukOnderdelen.h"
@@ -644,6 +652,143 @@ TEST_F(VerzendTest, AMessageTheReceiverRejectsIsNeitherSavedNorPlaced) {
               std::string::npos)
         << Fout;
     EXPECT_NE(Fout.find("identifier \"12345678\" is geen nummer van negen cijfers"), std::string::npos) << Fout;
+}
+
+// A kept send file is placed only as it was made: its fingerprint is kept beside its name in the return (and
+// with it in the return file), and a file changed since, by one figure, one byte or to a size no message has,
+// is refused with the reason and nothing of the return is placed. The real send dialog makes the files with
+// the client's approval awaited; the real approval dialog answers for the client.
+TEST_F(VerzendTest, AKeptFileChangedSinceItWasMadeIsNotPlaced) {
+    InstalleerQtr();
+    TZelHoofdForm& H = Aangifte();
+    PersoonsTekst(0, 10114) = "J.";
+    PersoonsTekst(1, 10114) = "A.";
+    xbrlfixtures::XbrlKaart("0110.00", "A", {{3, 30000}}, "Gemeente Utrecht");
+    RekenAllesDoor();
+    RegistreerHoofdActies();
+    struct RondeOp {
+        ~RondeOp() { ++modaaltest::Ronde; }
+    } Opruimen;
+
+    // Made through the send dialog: no send report (confirmed), waiting for the client, not locked.
+    bool Gemaakt = false;
+    modaaltest::Tijdens<TdlgMaakVerzending>([&](TdlgMaakVerzending& D) {
+        D.ergVerzendverslag->Knop(1)->click();
+        D.ergWachten->Knop(0)->click();
+        D.ergVergrendelen->Knop(1)->click();
+        vq::processMessages();
+        ASSERT_TRUE(D.bbMaakVerzending->isEnabled());
+        Gemaakt = true;
+        D.bbMaakVerzending->click();
+    });
+    Antwoorden = {mrYes};
+    Meldingen.clear();
+    Maak(H);
+    ASSERT_TRUE(Gemaakt);
+    ASSERT_FALSE(Meldingen.empty());
+    EXPECT_EQ(Meldingen.back().Tekst.rfind("De verzendbestanden zijn aangemaakt", 0), 0u) << Meldingen.back().Tekst;
+    const AnsiString NaamA = PersoonsTekst(0, 10031), NaamE = PersoonsTekst(1, 10031);
+    const fs::path BestandA = Verzendmap() / (NaamA + ".xbrl"), BestandE = Verzendmap() / (NaamE + ".xbrl");
+    const std::string InhoudA = VerzendLees(BestandA), InhoudE = VerzendLees(BestandE);
+    ASSERT_NE(InhoudA.find(">30000</bd-i:PresentWorkWages>"), std::string::npos);
+    // The fingerprint: run 1 and the first 32 hexadecimal digits of the file's SHA-256.
+    EXPECT_EQ(PersoonsTekst(0, VerzendVingerafdrukTekst), "1:" + rt::sha256Hex(InhoudA).substr(0, 32));
+    EXPECT_EQ(PersoonsTekst(1, VerzendVingerafdrukTekst), "1:" + rt::sha256Hex(InhoudE).substr(0, 32));
+    EXPECT_EQ(PersoonsTekst(0, VerzendVingerafdrukTekst).size(), 34u);
+
+    // The client agrees in the approval dialog; its OK places the files.
+    const auto Akkoord = [&] {
+        modaaltest::Tijdens<TdlgTerugkoppelingKlant>([](TdlgTerugkoppelingKlant& D) {
+            D.rgNieuweStatus->Knop(0)->click();
+            vq::processMessages();
+            D.bbZetStatus->click();
+        });
+        Meldingen.clear();
+        H.Actie("axTerugkoppelingKlant")->setEnabled(true);
+        H.Actie("axTerugkoppelingKlant")->trigger();
+        vq::processMessages();
+    };
+    const auto Schrijf = [](const fs::path& Pad, const std::string& Inhoud) {
+        std::ofstream(Pad, std::ios::binary | std::ios::trunc) << Inhoud;
+    };
+    const auto Vervang = [](std::string Inhoud, const std::string& Oud, const std::string& Nieuw) {
+        const std::size_t Pos = Inhoud.find(Oud);
+        EXPECT_NE(Pos, std::string::npos) << Oud;
+        if (Pos != std::string::npos) Inhoud.replace(Pos, Oud.size(), Nieuw);
+        return Inhoud;
+    };
+    const AnsiString Gewijzigd = "Het verzendbestand is gewijzigd nadat het is aangemaakt.";
+    struct Geval {
+        const char* Wat;
+        fs::path Bestand;
+        std::function<void()> Wijzig;
+        AnsiString Melding;  // after "Het verzendbestand <path> wordt niet geplaatst: \r\n"
+    };
+    const std::vector<Geval> Gevallen = {
+        {"the wage 30000 made 3000", BestandA,
+         [&] { Schrijf(BestandA, Vervang(InhoudA, ">30000</bd-i:PresentWorkWages>", ">3000</bd-i:PresentWorkWages>")); }, Gewijzigd},
+        {"the partner's surname", BestandE, [&] { Schrijf(BestandE, Vervang(InhoudE, ">de Vries<", ">de Vos<")); }, Gewijzigd},
+        {"one line end more", BestandA, [&] { Schrijf(BestandA, InhoudA + "\r\n"); }, Gewijzigd},
+        {"an identifier the check refuses too", BestandA,
+         [&] { Schrijf(BestandA, Vervang(InhoudA, ">123456782<", ">123456789<")); },
+         "Het XBRL-bericht zou door de Belastingdienst worden geweigerd:\r\nregel 3: context IDecl: identifier \"123456789\" is "
+         "geen geldig BSN\r\n" + Gewijzigd},
+        // 3 GB without a byte written: refused by its size, nothing read.
+        {"a file of 3 GB", BestandA, [&] { fs::resize_file(BestandA, 3000000000u); },
+         "Het XBRL-bericht zou door de Belastingdienst worden geweigerd:\r\nregel 5: bericht van 3000000000 bytes, meer dan "
+         "8388608 bytes\r\n" + Gewijzigd},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Wat);
+        Schrijf(BestandA, InhoudA);
+        Schrijf(BestandE, InhoudE);
+        G.Wijzig();
+        Akkoord();
+        EXPECT_TRUE(Wachtlijst().empty());
+        ASSERT_FALSE(Meldingen.empty());
+        EXPECT_EQ(Meldingen.back().Tekst, "Het verzendbestand " + pad(G.Bestand) + " wordt niet geplaatst: \r\n" + G.Melding);
+        EXPECT_EQ(Meldingen.back().Soort, mtError);
+    }
+
+    // As made: both placed.
+    Schrijf(BestandA, InhoudA);
+    Schrijf(BestandE, InhoudE);
+    Akkoord();
+    EXPECT_EQ(Wachtlijst().size(), 2u);
+    EXPECT_EQ(Index(VerzendNaamVan(0) + " - Aangifte ter verzending in QTR geplaatst\r\n" + VerzendNaamVan(1) +
+                    " - Aangifte ter verzending in QTR geplaatst"),
+              0);
+
+    // The fingerprints are part of the return file: a copy read back holds them.
+    const AnsiString Vingerafdruk = PersoonsTekst(0, VerzendVingerafdrukTekst);
+    H.SchrijfGegevens();
+    const fs::path Kopie = root / "IB2020" / "Kopie.A21a";
+    fs::copy_file(std::string(H.GeefHuidigBestand()) + ".A21a", Kopie);
+    PersoonsTekst(0, VerzendVingerafdrukTekst).clear();
+    ASSERT_TRUE(H.Leesgegevens((root / "IB2020" / "Kopie").string()));
+    EXPECT_EQ(PersoonsTekst(0, VerzendVingerafdrukTekst), Vingerafdruk);
+}
+
+// Files kept by a version that kept no fingerprint, or kept under an earlier run number, are placed after
+// the check alone: there is nothing they can be compared with.
+TEST_F(VerzendTest, AKeptFileWithoutAFingerprintOfItsRunIsCheckedOnly) {
+    InstalleerQtr();
+    TZelHoofdForm& H = Aangifte();
+    Wachten = "j";
+    Maak(H);
+    Antwoord["TdlgTerugkoppelingKlant"] = mrYes;
+    for (const char* Vingerafdruk : {"", "0:0123456789abcdef0123456789abcdef"}) {
+        SCOPED_TRACE(Vingerafdruk);
+        PersoonsTekst(0, VerzendVingerafdrukTekst) = Vingerafdruk;
+        PersoonsTekst(1, VerzendVingerafdrukTekst) = Vingerafdruk;
+        Meldingen.clear();
+        H.Actie("axTerugkoppelingKlant")->setEnabled(true);
+        H.Actie("axTerugkoppelingKlant")->trigger();
+        vq::processMessages();
+        ASSERT_FALSE(Meldingen.empty());
+        EXPECT_EQ(Meldingen.back().Tekst, VerzendNaamVan(0) + " - Aangifte ter verzending in QTR geplaatst\r\n" +
+                                              VerzendNaamVan(1) + " - Aangifte ter verzending in QTR geplaatst");
+    }
 }
 
 // ---- paper and the deferment register

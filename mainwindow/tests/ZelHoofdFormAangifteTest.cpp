@@ -5,6 +5,10 @@
 #include <QImage>
 #include <QTest>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <regex>
 
@@ -135,6 +139,64 @@ TEST_F(AangifteTest, RecoveryOfAReturnHeldReadOnlyAsksNothingLeavesTheOtherLockA
     EXPECT_FALSE(H.LockGehouden());
     EXPECT_EQ(lees(Lockbestand(Naam)), "van een collega\r\n");
     EXPECT_TRUE(Uitstel.Ontgrendeld.empty());
+}
+
+// A second copy of the program on the same settings (a second log-on of the user, a home folder shared by two
+// machines) while the first still runs with a return open: the flag the first cleared is no crash. The second
+// shows neither the notice nor the recovery question and releases nothing; the return on its command line meets
+// the first's lock with the three choices, and "Bestand niet openen" leaves that lock as it was. Its own proper
+// end leaves the flag cleared for the first; once the first has gone, it no longer counts.
+TEST_F(AangifteTest, ASecondCopyOnTheSameSettingsIsNoCrashAndReleasesNothing) {
+    const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen", "123456782");
+    // The first copy: a process that runs until it is killed.
+    struct TEersteKopie {
+        pid_t Pid = ::fork();
+        ~TEersteKopie() { Stop(); }
+        void Stop() {
+            if (Pid <= 0) return;
+            ::kill(Pid, SIGKILL);
+            ::waitpid(Pid, nullptr, 0);
+            Pid = 0;
+        }
+    } Eerste;
+    if (Eerste.Pid == 0) {
+        for (;;) ::pause();
+    }
+    ASSERT_GT(Eerste.Pid, 0);
+    const AnsiString Tag = rt::process::instanceTag(Eerste.Pid);
+    schrijf(Lockbestand(Naam), Naam + "\r\n");
+    const AnsiString Id = LockIdentiteit(Lockbestand(Naam));
+    MetUitstelregister("[ZelWin2021Classic]\r\nCorrect_afgesloten=0\r\nHuidige_Bestand=" + Naam +
+                       "\r\nHuidig_Lockbestand=" + Id + "\r\nHuidig_Lockhouder=" + Tag +
+                       "\r\nLopende_exemplaren=" + Tag + "\r\n");
+    Parameters({Naam + ".A21a"});
+    Keuzes = {0};
+    {
+        TZelHoofdForm& H = StartZel();
+        EXPECT_FALSE(Getoond("werd niet correct afgesloten."));
+        EXPECT_FALSE(Getoond("ZEL is bij het vorige gebruik niet goed afgesloten."));
+        ASSERT_EQ(Keuzevensters.size(), 1u);
+        EXPECT_EQ(Keuzevensters[0].Titel, "Wat wilt u doen");
+        EXPECT_TRUE(HuidigBestand.empty());
+        EXPECT_FALSE(H.LockGehouden());
+        EXPECT_EQ(LockIdentiteit(Lockbestand(Naam)), Id);
+        EXPECT_EQ(lees(Lockbestand(Naam)), Naam + "\r\n");
+        EXPECT_TRUE(Uitstel.Ontgrendeld.empty());
+        EXPECT_FALSE(vq::isTerminated());
+        H.SluitAf();
+        StopZel();
+    }
+    EXPECT_EQ(Lees("Correct_afgesloten"), "0");
+    EXPECT_EQ(Lees("Lopende_exemplaren"), Tag);
+    // The first copy goes without ending properly: the next start finds it gone and no longer counts it, and
+    // its own proper end is the last, which sets the flag again.
+    Eerste.Stop();
+    Parameters({});
+    TZelHoofdForm& H = StartZel();
+    EXPECT_EQ(Lees("Lopende_exemplaren"), rt::process::instanceTag());
+    H.SluitAf();
+    EXPECT_EQ(Lees("Correct_afgesloten"), "1");
+    EXPECT_EQ(Lees("Lopende_exemplaren"), "");
 }
 
 TEST_F(AangifteTest, RecoveryOfAReturnThatVanishedOrIsAFolderStartsEmpty) {

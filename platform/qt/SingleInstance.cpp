@@ -58,7 +58,15 @@ QString socketMap() {
         return eigenMap(QDir(QDir::tempPath()).filePath(qs(perUserName("ZelWin-test-" + std::to_string(::getpid())))));
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return runtime;
-    return eigenMap(QDir(QDir::tempPath()).filePath(qs(perUserName("ZelWin-sockets"))));
+    // A session without XDG_RUNTIME_DIR (su, ssh, a display started by hand) still finds the socket of the
+    // user's other log-ons: in the run-time folder the system keeps for the user, else in a folder of the
+    // user's own in /tmp, never under the session's own TMPDIR.
+    const QString systeem = QStringLiteral("/run/user/%1").arg(::geteuid());
+    struct stat st {};
+    if (::lstat(QFile::encodeName(systeem).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+        (st.st_mode & 077) == 0)
+        return systeem;
+    return eigenMap(QStringLiteral("/tmp/") + qs(perUserName("ZelWin-sockets")));
 }
 
 enum class Aansluiting { Geen, Geweigerd, Verbonden };

@@ -14,8 +14,10 @@ class QWidget;
 namespace vq {
 
 struct SingleInstanceOptions {
-    // The socket's folder; empty: $XDG_RUNTIME_DIR, else a folder of the user's own (mode 0700) in the
-    // temporary folder. Test programs (VIT_TESTING set) use a folder of the process's own instead.
+    // The socket's folder; empty: $XDG_RUNTIME_DIR, else the run-time folder the system keeps for the user
+    // (/run/user/<uid>), else a folder of the user's own (mode 0700) in /tmp, not under the session's TMPDIR,
+    // so that a log-on without those variables finds the socket of another. Test programs (VIT_TESTING set) use
+    // a folder of the process's own instead.
     std::string folder;
     // Replaces the program's name in the socket's name (tests); empty: the name passed.
     std::string name;

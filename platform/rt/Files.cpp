@@ -19,6 +19,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/rt/Folder.h"
 #include "platform/rt/Paths.h"
 #include "platform/rt/SpecialFolders.h"
 #include "platform/rt/WinError.h"
@@ -147,60 +148,68 @@ std::string_view tempTarget(std::string_view entry) {
     return entry.substr(1, entry.size() - 1 - tail);
 }
 
-// Removes one temporary file that no save is writing any more. Every save holds its temporary file locked
-// from its creation until its rename, so at the next save of the same file a lock that can be taken means
-// its writer is gone (ended, or killed between the renames of a save). Otherwise, and on a file system
-// without locks, the file must also be an hour old.
-bool removeStaleTemp(const std::string& path, time_t now, bool lockDecides) {
+// Removes one temporary file of a folder (held open as dir) that no save is writing any more. Every save holds
+// its temporary file locked from its creation until its rename, so at the next save of the same file a lock
+// that can be taken means its writer is gone (ended, or killed between the renames of a save). Otherwise, and
+// on a file system without locks, the file must also be an hour old.
+bool removeStaleTemp(int dir, const std::string& entry, time_t now, bool lockDecides) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    FileHandle h(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (::fstatat(dir, entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return false;
+    FileHandle h(::openat(dir, entry.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!h.isOpen()) return false;
     const bool locked = ::flock(h.fd(), LOCK_EX | LOCK_NB) == 0;
     if (!locked && errno == EWOULDBLOCK) return false;
     if (!(locked && lockDecides) && now - st.st_mtim.tv_sec < kStaleTempAge) return false;
     struct stat held {};
     if (::fstat(h.fd(), &held) != 0 || held.st_ino != st.st_ino || held.st_dev != st.st_dev) return false;
-    return ::unlink(path.c_str()) == 0;
+    return ::unlinkat(dir, entry.c_str(), 0) == 0;
 }
 
-// The names of the temporary files in a folder (one search).
-std::vector<std::string> tempEntries(const std::string& folder) {
+// The names of the temporary files in a folder held open as dir (one search).
+std::vector<std::string> tempEntries(int dir) {
     std::vector<std::string> out;
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return out;
-    while (const dirent* e = ::readdir(dir))
+    const int self = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (self < 0) return out;
+    DIR* list = ::fdopendir(self);
+    if (!list) {
+        ::close(self);
+        return out;
+    }
+    while (const dirent* e = ::readdir(list))
         if (!tempTarget(e->d_name).empty()) out.emplace_back(e->d_name);
-    ::closedir(dir);
+    ::closedir(list);
     return out;
 }
 
-int removeStaleTempsUtf8(const std::string& folder, std::string_view name) {
+int removeStaleTempsIn(int dir, std::string_view name) {
     const time_t now = ::time(nullptr);
     int removed = 0;
-    for (const std::string& entry : tempEntries(folder))
-        if ((name.empty() || tempTarget(entry) == name) && removeStaleTemp(folder + "/" + entry, now, !name.empty()))
-            ++removed;
+    for (const std::string& entry : tempEntries(dir))
+        if ((name.empty() || tempTarget(entry) == name) && removeStaleTemp(dir, entry, now, !name.empty())) ++removed;
     return removed;
 }
 
 // The running save session of this thread.
 thread_local SaveSession::State* tSession = nullptr;
 
-// The stale temporary files of one target: searched for once per folder within a session.
-void removeStaleTempsOf(const std::string& folder, std::string_view name) {
+// Flushes a folder opened for reading (closed afterwards); -1 fails with errno.
+bool syncFolderFd(int dir);
+
+// The stale temporary files of one target in a folder held open as dir (named folder): searched for once per
+// folder within a session.
+void removeStaleTempsOf(int dir, const std::string& folder, std::string_view name) {
     if (!tSession) {
-        removeStaleTempsUtf8(folder, name);
+        removeStaleTempsIn(dir, name);
         return;
     }
     auto [it, fresh] = tSession->tempsByFolder.try_emplace(folder);
-    if (fresh) it->second = tempEntries(folder);
+    if (fresh) it->second = tempEntries(dir);
     const time_t now = ::time(nullptr);
     std::vector<std::string>& entries = it->second;
     entries.erase(std::remove_if(entries.begin(), entries.end(),
                                  [&](const std::string& entry) {
                                      if (tempTarget(entry) != name) return false;
-                                     removeStaleTemp(folder + "/" + entry, now, true);
+                                     removeStaleTemp(dir, entry, now, true);
                                      return true;  // looked at: not again in this session
                                  }),
                   entries.end());
@@ -343,8 +352,10 @@ bool setFileAgeSeconds(std::string_view path, long long unixSeconds) {
 std::optional<FileIdentity> fileIdentity(std::string_view path) {
     struct stat st {};
     if (!lstatPath(path, st)) return std::nullopt;
+    // The change time, which the system sets at every write and which nobody can set back, unlike the
+    // modification time that anyone who may write the file can.
     return FileIdentity{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
-                        static_cast<int64_t>(st.st_mtim.tv_sec), static_cast<int64_t>(st.st_mtim.tv_nsec)};
+                        static_cast<int64_t>(st.st_ctim.tv_sec), static_cast<int64_t>(st.st_ctim.tv_nsec)};
 }
 
 int fileAttributes(std::string_view path) {
@@ -495,47 +506,41 @@ bool moveToTrash(std::string_view path, bool deleteWhenNoTrash) {
     return failFromErrno(err);
 }
 
-namespace {
-
-// A folder made by this program: shared with the group of the folder above it as a file is.
-bool makeFolderUtf8(const std::string& u) {
-    if (::mkdir(u.c_str(), 0777) != 0) return false;
-    const int fd = ::open(u.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0) {
-        shareWithFolderGroup(fd, utf8Parent(u));
-        ::close(fd);
-    }
-    return true;
-}
-
-}  // namespace
-
 bool createDirectory(std::string_view path) {
-    const std::string u = utf8(paths::excludeTrailingSeparator(path));
-    if (u.empty()) return fail(winerr::kPathNotFound);
-    if (!makeFolderUtf8(u))
-        return errno == ENOENT ? fail(winerr::kPathNotFound) : failFromErrno(errno, winerr::kAlreadyExists);
-    return true;
+    const AnsiString p = paths::excludeTrailingSeparator(path);
+    Folder parent;
+    AnsiString name;
+    if (p.empty()) return fail(winerr::kPathNotFound);
+    return parent.openParentOf(p, name) && parent.createFolder(name);
 }
 
 bool forceDirectories(std::string_view path) {
-    const std::string u = utf8(paths::excludeTrailingSeparator(path));
-    if (u.empty()) return fail(winerr::kPathNotFound);
-    if (isFolderUtf8(u)) return true;
-    // Each missing folder from the top down, so that each is shared like the folder it is made in.
-    int e = 0;
-    for (size_t k = u.find('/', 1);; k = u.find('/', k + 1)) {
-        const std::string part = k == std::string::npos ? u : u.substr(0, k);
-        if (!part.empty() && !isFolderUtf8(part) && !makeFolderUtf8(part) && errno != EEXIST) e = errno;
-        if (k == std::string::npos) break;
+    const AnsiString p = paths::excludeTrailingSeparator(path);
+    if (p.empty()) return fail(winerr::kPathNotFound);
+    // The nearest folder that stands is taken as the system names it; the missing ones below it are made
+    // each in the one above, held open, so that each is shared like the folder it is made in and none is
+    // made through a link that took a name meanwhile.
+    std::string_view base = p, inside;
+    while (base != "/" && !isFolderUtf8(utf8(base))) {
+        const size_t k = base.rfind('/');
+        if (k == std::string_view::npos) {
+            base = ".";
+            inside = p;
+            break;
+        }
+        base = k == 0 ? std::string_view("/") : base.substr(0, k);
+        inside = std::string_view(p).substr(k + 1);
     }
-    if (isFolderUtf8(u)) return true;
-    return e ? failFromErrno(e, winerr::kAlreadyExists) : fail(winerr::kAlreadyExists);
+    if (inside.empty()) return true;
+    Folder made;
+    return made.open(base, inside, true);
 }
 
-void shareWithFolderGroup(int fd, const std::string& folder) {
-    struct stat dir {}, own {};
-    if (::stat(folder.c_str(), &dir) != 0 || (dir.st_mode & S_IWGRP) == 0 || ::fstat(fd, &own) != 0) return;
+namespace {
+
+void shareWithGroupOf(int fd, const struct stat& dir) {
+    struct stat own {};
+    if ((dir.st_mode & S_IWGRP) == 0 || ::fstat(fd, &own) != 0) return;
     // Only a member of the folder's group (or root) may give it the file; otherwise the file stays as the umask
     // made it, rather than open to the maker's own group.
     if (own.st_gid != dir.st_gid && ::fchown(fd, static_cast<uid_t>(-1), dir.st_gid) != 0) return;
@@ -549,6 +554,18 @@ void shareWithFolderGroup(int fd, const std::string& folder) {
     if (mode != (own.st_mode & 07777)) (void)::fchmod(fd, mode);
 }
 
+}  // namespace
+
+void shareWithFolderGroup(int fd, const std::string& folder) {
+    struct stat dir {};
+    if (::stat(folder.c_str(), &dir) == 0) shareWithGroupOf(fd, dir);
+}
+
+void shareWithFolderGroupAt(int fd, int folderFd) {
+    struct stat dir {};
+    if (::fstat(folderFd, &dir) == 0) shareWithGroupOf(fd, dir);
+}
+
 namespace {
 
 // Reads the file into a string or a byte vector of its size: one allocation, no copy. A file that grows
@@ -556,14 +573,8 @@ namespace {
 // damaged data file may name a pipe or a device, which would block or never end (opened without
 // blocking, so that a pipe cannot hold up the open itself).
 template <class Container>
-std::optional<Container> readInto(std::string_view path, int64_t maxSize, Links links) {
-    const std::string u = utf8(path);
-    FileHandle f(::open(u.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (links == Links::Refuse ? O_NOFOLLOW : 0)));
-    if (!f.isOpen()) {
-        if (errno == ELOOP && links == Links::Refuse) fail(winerr::kAccessDenied);
-        else failForPath(errno, u);
-        return std::nullopt;
-    }
+std::optional<Container> readInto(FileHandle f, int64_t maxSize) {
+    if (!f.isOpen()) return std::nullopt;
     struct stat st {};
     if (::fstat(f.fd(), &st) != 0) {
         failFromErrno(errno);
@@ -600,14 +611,29 @@ std::optional<Container> readInto(std::string_view path, int64_t maxSize, Links 
     return out;
 }
 
+// Opened for reading without blocking, so that a pipe cannot hold up the open itself.
+FileHandle openForReading(std::string_view path, Links links) {
+    const std::string u = utf8(path);
+    FileHandle f(::open(u.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (links == Links::Refuse ? O_NOFOLLOW : 0)));
+    if (!f.isOpen()) {
+        if (errno == ELOOP && links == Links::Refuse) fail(winerr::kAccessDenied);
+        else failForPath(errno, u);
+    }
+    return f;
+}
+
 }  // namespace
 
 std::optional<std::string> readFile(std::string_view path, int64_t maxSize, Links links) {
-    return readInto<std::string>(path, maxSize, links);
+    return readInto<std::string>(openForReading(path, links), maxSize);
 }
 
 std::optional<std::vector<uint8_t>> readFileBytes(std::string_view path, int64_t maxSize, Links links) {
-    return readInto<std::vector<uint8_t>>(path, maxSize, links);
+    return readInto<std::vector<uint8_t>>(openForReading(path, links), maxSize);
+}
+
+std::optional<std::vector<uint8_t>> readFileBytes(const Folder& folder, std::string_view name, int64_t maxSize) {
+    return readInto<std::vector<uint8_t>>(FileHandle(folder.openFile(name, O_RDONLY | O_NONBLOCK)), maxSize);
 }
 
 bool matchesMask(std::string_view name, std::string_view mask) {
@@ -698,24 +724,32 @@ int FileHandle::release() {
     return fd;
 }
 
+namespace {
+
+// A new file under a path's name in the folder it lies in (opened as the system names it, into folder and name),
+// for writing.
+FileHandle createExclusiveIn(std::string_view path, Folder& folder, AnsiString& name) {
+    if (path.empty()) fail(winerr::kPathNotFound);
+    else if (folder.openParentOf(path, name)) return FileHandle(folder.openFile(name, O_WRONLY | O_CREAT | O_EXCL));
+    return FileHandle();
+}
+
+}  // namespace
+
 FileHandle createExclusive(std::string_view path) {
-    const std::string u = utf8(path);
-    if (u.empty()) {
-        fail(winerr::kPathNotFound);
-        return FileHandle();
-    }
-    FileHandle h(::open(u.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (!h.isOpen()) failForPath(errno, u, winerr::kFileExists);
-    else shareWithFolderGroup(h.fd(), utf8Parent(u));
-    return h;
+    Folder folder;
+    AnsiString name;
+    return createExclusiveIn(path, folder, name);
 }
 
 bool createExclusive(std::string_view path, std::string_view bytes) {
-    FileHandle h = createExclusive(path);
+    Folder folder;
+    AnsiString name;
+    FileHandle h = createExclusiveIn(path, folder, name);
     if (!h.isOpen()) return false;
     if (!h.write(bytes) || !h.close()) {
         const int code = lastError();
-        ::unlink(utf8(path).c_str());
+        folder.deleteFile(name, true);
         return fail(code);
     }
     return true;
@@ -784,30 +818,64 @@ bool atomicSave(std::string_view path, std::string_view bytes) {
     return file.commit();
 }
 
+bool atomicSave(const Folder& folder, std::string_view name, std::string_view bytes) {
+    AtomicFile file(folder, name);
+    file.write(bytes);
+    return file.commit();
+}
+
+std::string hiddenTempName(std::string_view utf8Name) {
+    return "." + std::string(utf8Name) + "." + hex8(randomNumber(0xFFFFFFFFu)) + ".tmp";
+}
+
 int removeStaleTempFiles(std::string_view folder, std::string_view name) {
-    return removeStaleTempsUtf8(utf8(folder.empty() ? std::string_view(".") : folder), utf8(name));
+    Folder f;
+    if (!f.open(folder)) return 0;
+    return removeStaleTempsIn(f.fd(), utf8(name));
 }
 
 AtomicFile::AtomicFile(std::string_view path) : target_(utf8(path)) {
-    if (target_.empty() || target_.back() == '/') {
-        failWith(winerr::kPathNotFound);
+    Folder parent;
+    AnsiString name;
+    if (target_.empty() || target_.back() == '/' || !parent.openParentOf(path, name)) {
+        failWith(target_.empty() || target_.back() == '/' ? winerr::kPathNotFound : lastError());
         return;
     }
+    folder_ = utf8Parent(target_);
+    dir_ = FileHandle(::fcntl(parent.fd(), F_DUPFD_CLOEXEC, 0));
+    name_ = utf8(name);
+    begin();
+}
+
+AtomicFile::AtomicFile(const Folder& folder, std::string_view name) : target_(utf8(folder.pathOf(name))) {
+    folder_ = utf8Parent(target_);
+    if (!isPlainName(name)) {
+        failWith(winerr::kInvalidName);
+        return;
+    }
+    dir_ = FileHandle(folder.isOpen() ? ::fcntl(folder.fd(), F_DUPFD_CLOEXEC, 0) : -1);
+    name_ = utf8(name);
+    begin();
+}
+
+void AtomicFile::begin() {
+    if (!dir_.isOpen()) {
+        failWith(winerr::kInvalidHandle);
+        return;
+    }
+    const int dir = dir_.fd();
     struct stat st {};
-    const bool exists = ::lstat(target_.c_str(), &st) == 0;
+    const bool exists = ::fstatat(dir, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     // A link is never replaced nor followed: it may name any file of the user's (or of root). Anything else
     // but a folder (a pipe left where a file should be) is replaced by the file.
     if (exists && (S_ISLNK(st.st_mode) || S_ISDIR(st.st_mode) || noWriteBits(st.st_mode))) {
         failWith(winerr::kAccessDenied);
         return;
     }
-    const std::string folder = utf8Parent(target_);
-    const std::string name = target_.substr(target_.rfind('/') + 1);
-    removeStaleTempsOf(folder, name);
+    removeStaleTempsOf(dir, folder_, name_);
     for (int attempt = 0; attempt < 100 && !file_.isOpen(); ++attempt) {
-        // Hidden and ending in .tmp, so no folder search of the program picks it up.
-        temp_ = folder + "/." + name + "." + hex8(randomNumber(0xFFFFFFFFu)) + ".tmp";
-        file_ = FileHandle(::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        temp_ = hiddenTempName(name_);
+        file_ = FileHandle(::openat(dir, temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (!file_.isOpen() && errno != EEXIST) {
             const int e = errno;
             temp_.clear();
@@ -838,7 +906,7 @@ AtomicFile::AtomicFile(std::string_view path) : target_(utf8(path)) {
         (void)::fchown(file_.fd(), ::geteuid() == 0 ? st.st_uid : static_cast<uid_t>(-1), st.st_gid);
         (void)::fchmod(file_.fd(), st.st_mode & 07777);
     } else {
-        shareWithFolderGroup(file_.fd(), folder);
+        shareWithFolderGroupAt(file_.fd(), dir);
     }
 }
 
@@ -883,7 +951,7 @@ bool AtomicFile::rename() {
         abort();
         return failWith(winErrorFromErrno(fault));
     }
-    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+    if (::renameat(dir_.fd(), temp_.c_str(), dir_.fd(), name_.c_str()) != 0) {
         const int code = winErrorFromErrno(errno);
         abort();
         return failWith(code);
@@ -894,17 +962,23 @@ bool AtomicFile::rename() {
     return true;
 }
 
-std::string AtomicFile::folder() const { return utf8Parent(target_); }
+std::string AtomicFile::folder() const { return folder_; }
 
 bool AtomicFile::commit() {
     if (!rename()) return false;
-    return syncFolder(folder()) ? true : failWith(lastError());
+    // The folder the file was renamed in, whatever its name names by now.
+    return syncFolderFd(::openat(dir_.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) ? true : failWith(lastError());
 }
 
 bool syncFolder(const std::string& utf8Folder) {
+    return syncFolderFd(::open(utf8Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+namespace {
+
+bool syncFolderFd(int dir) {
     // A rename is durable only once its folder is flushed. A file system that cannot flush a folder says
     // so with EINVAL: the rename is then as durable as it can be made.
-    const int dir = ::open(utf8Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return failFromErrno(errno);
     int synced = ::fsync(dir);
     int e = errno;
@@ -916,6 +990,8 @@ bool syncFolder(const std::string& utf8Folder) {
     if (synced != 0 && e != EINVAL) return fail(winErrorFromErrno(e));
     return true;
 }
+
+}  // namespace
 
 SaveSession::SaveSession() {
     if (tSession) return;
@@ -931,7 +1007,7 @@ void AtomicFile::abort() {
     if (done_) return;
     done_ = true;
     file_.close();
-    if (!temp_.empty()) ::unlink(temp_.c_str());
+    if (!temp_.empty() && dir_.isOpen()) ::unlinkat(dir_.fd(), temp_.c_str(), 0);
     buffer_.clear();
 }
 

@@ -44,7 +44,8 @@ std::optional<long long> fileAgeSeconds(std::string_view path);
 bool setFileAgeSeconds(std::string_view path, long long unixSeconds);
 
 // What tells a file from one that later took its name (a lock file deleted and made again, perhaps under the
-// same inode number): its device, inode and the time of its last change to the nanosecond.
+// same inode number) or that was written since: its device, inode and the time of its last change (of contents
+// or bits, the time the system keeps and nobody can set back) to the nanosecond.
 struct FileIdentity {
     uint64_t device = 0, inode = 0;
     int64_t seconds = 0, nanoseconds = 0;
@@ -80,11 +81,16 @@ bool deleteTree(std::string_view path);
 // under $XDG_DATA_HOME/Trash, or .Trash-<uid> at the top of another file system). When that is not
 // possible, deletes it if deleteWhenNoTrash is set, else fails.
 bool moveToTrash(std::string_view path, bool deleteWhenNoTrash = false);
-// One folder; the parent must exist (3), the folder must not (183). Shared as shareWithFolderGroup says.
+// One folder; the parent must exist (3), the folder must not (183). Made as Folder::createFolder makes it in
+// the parent, opened as the system names it: shared as shareWithFolderGroup says, and in a folder its group may
+// write into it takes its name only once it is shared.
 bool createDirectory(std::string_view path);
-// The folder and every missing parent; true when it exists afterwards. Each folder made is shared with the
-// group of the folder it is made in, as by createDirectory.
+// The folder and every missing parent; true when it exists afterwards. The nearest folder that exists is taken
+// as the system names it; each folder below it is made as by createDirectory in the one above, held open, and a
+// link that takes the name of a missing folder meanwhile is refused (5), as Folder::open refuses it.
 bool forceDirectories(std::string_view path);
+
+class Folder;
 
 // A file or folder this program just made (open as fd) in a folder (UTF-8) that its group may write into is
 // shared with that group: it takes the folder's group and the group may read and write it as its owner may;
@@ -93,6 +99,8 @@ bool forceDirectories(std::string_view path);
 // Where the maker is no member of the folder's group, the file stays as the umask made it. In a folder its
 // group cannot write into nothing changes.
 void shareWithFolderGroup(int fd, const std::string& utf8Folder);
+// The same for a folder held open as a descriptor (one for the *at calls will do).
+void shareWithFolderGroupAt(int fd, int folderFd);
 
 // Whether a name that is a symbolic link is followed or refused (5).
 enum class Links { Follow, Refuse };
@@ -102,6 +110,8 @@ enum class Links { Follow, Refuse };
 std::optional<std::string> readFile(std::string_view path, int64_t maxSize = -1, Links links = Links::Follow);
 std::optional<std::vector<uint8_t>> readFileBytes(std::string_view path, int64_t maxSize = -1,
                                                   Links links = Links::Follow);
+// A file of a folder held open, by its plain name; a link under the name is refused (5).
+std::optional<std::vector<uint8_t>> readFileBytes(const Folder& folder, std::string_view name, int64_t maxSize = -1);
 
 // A file-name mask as the system's folder search takes it: "?" is one character, "*" any number,
 // letters match regardless of case (accented letters too). The extension follows the old rules:
@@ -149,7 +159,7 @@ private:
 
 // Creates a file that must not exist yet, in one step (lock files rely on it): fails with 80 when
 // anything stands under the name, a symbolic link included (never followed). The handle is open for
-// writing; the file is shared as shareWithFolderGroup says.
+// writing; the file is made as Folder::openFile makes a new file in the folder the path lies in.
 FileHandle createExclusive(std::string_view path);
 // Same, writing the bytes; a failed write removes the file again.
 bool createExclusive(std::string_view path, std::string_view bytes);
@@ -179,12 +189,16 @@ AnsiString createTempFile(std::string_view folder, std::string_view prefix, std:
 // names. Temporary files that earlier saves of the target left behind, and that
 // no save is writing any more, are removed first (removeStaleTempFiles).
 bool atomicSave(std::string_view path, std::string_view bytes);
+// The same for a file of a folder held open, by its plain name: every step (the temporary file, the clean-up of
+// earlier ones, the rename, the flush) happens in that folder, whatever its name names by then.
+bool atomicSave(const Folder& folder, std::string_view name, std::string_view bytes);
 
 // The same for a file written in parts. Nothing changes on disk under the target name until
 // commit(); destroying the object without commit() discards what was written.
 class AtomicFile {
 public:
     explicit AtomicFile(std::string_view path);
+    AtomicFile(const Folder& folder, std::string_view name);
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
     ~AtomicFile();
@@ -211,11 +225,15 @@ public:
     void abort();
 
 private:
+    void begin();
     bool flush();
     bool failWith(int code);
 
-    std::string target_;  // UTF-8
-    std::string temp_;    // UTF-8
+    std::string target_;  // UTF-8, as messages name it
+    std::string folder_;  // UTF-8, the target's folder as named
+    FileHandle dir_;      // that folder, for the *at calls
+    std::string name_;    // UTF-8, the target's name in it
+    std::string temp_;    // UTF-8, the temporary file's name in it
     std::string buffer_;
     FileHandle file_;
     int error_ = 0;
@@ -249,6 +267,9 @@ private:
 // on a file system without locks, one that changed within the last hour is kept as well (a save on
 // another machine, whose lock this one may not see). The names are Windows-1252. Returns the number removed.
 int removeStaleTempFiles(std::string_view folder, std::string_view name = {});
+// A new hidden temporary name (UTF-8, no folder) for a file or folder that is being made for the name given:
+// ".<name>.<8 hex digits>.tmp", which no folder search of the program picks up.
+std::string hiddenTempName(std::string_view utf8Name);
 
 // Test hooks: when not 0, every commit (after the first `after` ones) fails with this errno just before
 // the rename, or the folder flush after the rename fails with it.

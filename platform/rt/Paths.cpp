@@ -186,10 +186,21 @@ std::vector<MountEntry> currentMounts() {
     // read again only then.
     static std::mutex lock;
     static int fd = -1;
+    static pid_t eigenaar = 0;
     static bool gelezen = false;
     static std::vector<MountEntry> tabel;
     const std::lock_guard<std::mutex> guard(lock);
-    if (fd < 0) fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+    // A forked child has the parent's open file, whose change event is one for both: a child that looked first
+    // would leave the parent a stale table. A child opens its own (and may live in another mount namespace).
+    if (fd >= 0 && eigenaar != ::getpid()) {
+        ::close(fd);
+        fd = -1;
+        gelezen = false;
+    }
+    if (fd < 0) {
+        fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+        eigenaar = ::getpid();
+    }
     if (fd < 0) return {};
     pollfd p{fd, POLLPRI, 0};
     const bool gewijzigd = ::poll(&p, 1, 0) > 0 && (p.revents & (POLLPRI | POLLERR)) != 0;

@@ -8,12 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <mutex>
 #include <set>
 #include <thread>
 
+#include "platform/rt/Files.h"
 #include "platform/rt/Paths.h"
 #include "platform/rt/WinError.h"
 
@@ -301,6 +303,70 @@ AnsiString computerName() {
         return {};
     }
     return cp1252::fromUtf8(name);
+}
+
+namespace {
+
+// The first line of a small system file, without its line end; empty when there is none.
+std::string processFirstLine(const char* path) {
+    const auto text = files::readFile(path, 4096);
+    if (!text) return {};
+    const size_t end = text->find_first_of("\r\n");
+    return text->substr(0, end);
+}
+
+// The machine: its machine id, which stays the same across starts and names; else its host name.
+std::string processMachine() {
+    std::string id = processFirstLine("/etc/machine-id");
+    if (id.empty()) id = cp1252::toUtf8(computerName());
+    for (char& c : id)
+        if (c == ':') c = '.';
+    return id;
+}
+
+// The moment a process started, in clock ticks after the machine's start (field 22 of its stat line, which
+// follows the program name in parentheses); empty when there is no such process.
+std::string processStart(int pid) {
+    const std::string stat = processFirstLine(("/proc/" + std::to_string(pid) + "/stat").c_str());
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos) return {};
+    size_t k = close + 1;
+    for (int field = 3; field <= 22; ++field) {
+        while (k < stat.size() && stat[k] == ' ') ++k;
+        const size_t end = std::min(stat.find(' ', k), stat.size());
+        if (field == 22) return stat.substr(k, end - k);
+        k = end;
+    }
+    return {};
+}
+
+}  // namespace
+
+AnsiString instanceTag() { return instanceTag(::getpid()); }
+
+AnsiString instanceTag(int pid) {
+    return cp1252::fromUtf8(processMachine() + ":" + processFirstLine("/proc/sys/kernel/random/boot_id") + ":" +
+                            std::to_string(pid) + ":" + processStart(pid));
+}
+
+InstanceState instanceState(std::string_view tag) {
+    // machine:boot:pid:start
+    std::string_view part[4];
+    for (int i = 0; i < 4; ++i) {
+        const size_t end = i < 3 ? tag.find(':') : tag.size();
+        if (end == std::string_view::npos) return InstanceState::Unknown;
+        part[i] = tag.substr(0, end);
+        tag.remove_prefix(i < 3 ? end + 1 : end);
+    }
+    int pid = 0;
+    for (const char c : part[2]) {
+        if (c < '0' || c > '9' || pid > 100000000) return InstanceState::Unknown;
+        pid = pid * 10 + (c - '0');
+    }
+    if (part[0].empty() || pid <= 0 || part[3].empty()) return InstanceState::Unknown;
+    if (part[0] != processMachine()) return InstanceState::Unknown;
+    if (part[1] != processFirstLine("/proc/sys/kernel/random/boot_id")) return InstanceState::Ended;
+    return processStart(pid) == part[3] ? InstanceState::Running : InstanceState::Ended;
 }
 
 bool isAdministrator() { return ::geteuid() == 0; }

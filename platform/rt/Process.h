@@ -68,6 +68,18 @@ CaptureResult runAndCapture(std::string_view commandLine, std::string_view worki
 
 // The host name.
 AnsiString computerName();
+
+// What tells a running program from every other, on this machine and on others that share its files (a home
+// folder on a share): the machine (its machine id, else its name), the boot it runs in, its process number and
+// the moment that process started, so that a number given again to a later process is not taken for it. One
+// line of letters, digits, "-", "." and ":". Of this process, or of the process with the number given.
+AnsiString instanceTag();
+AnsiString instanceTag(int pid);
+enum class InstanceState { Running, Ended, Unknown };
+// Whether the program of a tag still runs. Ended for a program of this machine whose process is gone (or whose
+// number now belongs to a later process), or that ran before the machine's last start; Unknown for one of
+// another machine, where this one cannot look, and for a text that is no tag.
+InstanceState instanceState(std::string_view tag);
 // Whether the program runs with full rights (root).
 bool isAdministrator();
 

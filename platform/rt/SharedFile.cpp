@@ -10,6 +10,7 @@
 
 #include "platform/rt/Cp1252.h"
 #include "platform/rt/Files.h"
+#include "platform/rt/Folder.h"
 #include "platform/rt/WinError.h"
 
 namespace rt::files {
@@ -20,17 +21,11 @@ constexpr int kSharedFileEof = 38;  // the system's "reached the end of the file
 
 // Opens the name itself, never what a link names, and only a regular file: a list or lock on a share that is
 // a link would have its target written, and a pipe would block the open or the first read for ever. Opened
-// without blocking, so that a pipe cannot hold up the open itself; the flag is cleared again for a file.
-int sharedFileOpenFd(std::string_view path, int flags, bool* created = nullptr) {
-    const std::string name = cp1252::toUtf8(path);
-    int fd;
-    do fd = ::open(name.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        if (errno == ELOOP) fail(winerr::kAccessDenied);
-        else failForPath(errno, name);
-        return -1;
-    }
+// without blocking, so that a pipe cannot hold up the open itself; the flag is cleared again for a file. A
+// new file is made as Folder::openFile makes it.
+int sharedFileOpenFd(const Folder& folder, std::string_view name, int flags) {
+    const int fd = folder.openFile(name, flags | O_NONBLOCK);
+    if (fd < 0) return -1;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -38,11 +33,6 @@ int sharedFileOpenFd(std::string_view path, int flags, bool* created = nullptr) 
         return -1;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (created) {
-        const size_t k = name.rfind('/');
-        shareWithFolderGroup(fd, k == std::string::npos ? std::string(".") : k == 0 ? std::string("/") : name.substr(0, k));
-        *created = true;
-    }
     return fd;
 }
 
@@ -60,8 +50,22 @@ SharedFile& SharedFile::operator=(SharedFile&& other) noexcept {
 SharedFile::~SharedFile() { close(); }
 
 bool SharedFile::open(std::string_view path, Access access) {
+    Folder folder;
+    AnsiString name;
     close();
-    fd_ = sharedFileOpenFd(path, access == Access::Read ? O_RDONLY : O_RDWR);
+    return folder.openParentOf(path, name) && open(folder, name, access);
+}
+
+bool SharedFile::openOrCreate(std::string_view path) {
+    Folder folder;
+    AnsiString name;
+    close();
+    return folder.openParentOf(path, name) && openOrCreate(folder, name);
+}
+
+bool SharedFile::open(const Folder& folder, std::string_view name, Access access) {
+    close();
+    fd_ = sharedFileOpenFd(folder, name, access == Access::Read ? O_RDONLY : O_RDWR);
     if (fd_ < 0 || access == Access::Read) return fd_ >= 0;
     // A read-only file (no write bit at all) refuses writing, also to a process running as root.
     struct stat st {};
@@ -72,18 +76,12 @@ bool SharedFile::open(std::string_view path, Access access) {
     return true;
 }
 
-bool SharedFile::openOrCreate(std::string_view path) {
+bool SharedFile::openOrCreate(const Folder& folder, std::string_view name) {
     close();
-    // Made here (then shared with the folder's group) or opened as another program left it; one that goes
-    // between the two tries is made again.
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        bool created = false;
-        fd_ = sharedFileOpenFd(path, O_RDWR | O_CREAT | O_EXCL, &created);
-        if (fd_ >= 0 || lastError() != winerr::kFileExists) return fd_ >= 0;
-        fd_ = sharedFileOpenFd(path, O_RDWR);
-        if (fd_ >= 0 || lastError() != winerr::kFileNotFound) return fd_ >= 0;
-    }
-    return false;
+    // Opened as another program left it, or made here (the group's before it has its name, as Folder::openFile
+    // makes a file); one that comes or goes between the two is tried again there.
+    fd_ = sharedFileOpenFd(folder, name, O_RDWR | O_CREAT);
+    return fd_ >= 0;
 }
 
 int64_t SharedFile::size() const {
@@ -140,14 +138,6 @@ bool SharedFile::tryLock(LockKind kind) {
     while (r != 0 && errno == EINTR);
     if (r == 0) return true;
     return errno == EWOULDBLOCK ? fail(winerr::kAccessDenied) : failFromErrno(errno);
-}
-
-bool SharedFile::lock(LockKind kind) {
-    if (fd_ < 0) return fail(winerr::kInvalidHandle);
-    int r;
-    do r = ::flock(fd_, kind == LockKind::Shared ? LOCK_SH : LOCK_EX);
-    while (r != 0 && errno == EINTR);
-    return r == 0 || failFromErrno(errno);
 }
 
 bool SharedFile::unlock() {

@@ -10,6 +10,8 @@
 
 namespace rt::files {
 
+class Folder;
+
 class SharedFile {
 public:
     enum class Access { Read, ReadWrite };
@@ -26,10 +28,13 @@ public:
     // followed), a folder, a pipe or a device is refused (5); so is writing to a read-only file (no write bit),
     // which root could otherwise do.
     bool open(std::string_view path, Access access);
-    // Opens the file for reading and writing, creating it empty when it is missing (shared as
-    // shareWithFolderGroup says); an existing file keeps its contents (another program may have made it in the
-    // meantime). Refuses what open refuses.
+    // Opens the file for reading and writing, creating it empty when it is missing (as Folder::openFile makes a
+    // new file: in a group folder the group's before it has its name); an existing file keeps its contents
+    // (another program may have made it in the meantime). Refuses what open refuses.
     bool openOrCreate(std::string_view path);
+    // The same for a file of a folder held open, by its plain name.
+    bool open(const Folder& folder, std::string_view name, Access access);
+    bool openOrCreate(const Folder& folder, std::string_view name);
     bool isOpen() const { return fd_ >= 0; }
     // -1 on failure.
     int64_t size() const;
@@ -38,10 +43,9 @@ public:
     bool writeAt(int64_t position, const void* data, size_t size);
     bool truncate(int64_t size);
     // Takes the advisory lock (flock) without waiting: held the other way by another open of the file
-    // (in this process or another), it fails with 5.
+    // (in this process or another), it fails with 5. There is no waiting form: anyone who can open a shared
+    // file can hold its lock for ever, so a caller retries within a limit of its own.
     bool tryLock(LockKind kind);
-    // Takes the lock, waiting for it.
-    bool lock(LockKind kind);
     bool unlock();
     // Closing gives up the lock.
     bool close();

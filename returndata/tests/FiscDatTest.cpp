@@ -4,10 +4,56 @@
 #include "foundation/Datums.h"
 #include "foundation/JaarCodes.h"
 #include "returndata/FiscDat.h"
+#include "returndata/tests/Beginwaarden.h"
 
 namespace {
 
 Int32 MaximumVan(Int32 Jaar) { return PremieruimteMaximum[static_cast<size_t>(Jaar - 2000)]; }
+
+// InitFiscDat writes every constant of 2020, each with the value it held when the program started: the
+// formulas compute alike before the first reset of the return's tables and after it.
+TEST(FiscDat, InitFiscDatWritesEveryConstantWithItsStartingValue) {
+    beginwaarden::ControleerSetUp(
+        InitFiscDat,
+        {
+            "MaxToevoegingOudedagsreserve", "ZelfstandigenaftrekBedrag", "StartersaftrekBedrag",
+            "StartersaftrekVerminderd", "SpeurEnOntwikkelingsaftrekBedrag", "SpeurEnOntwikkelingsaftrekStarters",
+            "StakingsaftrekBedrag", "ResultaatgrensEenmanszaak", "KiaBovengrens2020", "KiaBovengrens2021",
+            "KiaOndergrens", "KiaMinimumPerBedrijfsmiddel", "MinimumMilieuEnergieBedrag",
+            "ReisaftrekCentPerKilometer", "ReisaftrekMaximum", "FranchiseBedrag", "MaximumPremiegrondslag",
+            "InhaalruimteMaximum", "InhaalruimteMaximumOuderen", "DrempelverminderingPerPersoon",
+            "GrensZorgkostenDrempel", "ScholingsuitgavenDrempel", "ScholingsuitgavenMaximum", "SchijfCodeGrenzen",
+            "VerhogingspercentageNormaal", "VerhogingspercentageAow", "VerhogingInkomensgrens",
+            "WeekendBedragPerDag", "WeekendCentPerKilometer", "GiftenMinimumDrempel", "VrijstellingGroenPerPersoon",
+            "AanslaggrensBedrag", "TeruggaafDrempelBedrag", "AanslaggrensVlakBoven", "SchuldendrempelPerPersoon",
+            "HeffingvrijVermogenPersoon", "HeffingvrijVermogenPartners", "EersteSchijfGrens", "TweedeSchijfBreedte",
+            "EersteSchijfGrensVoor1946", "TweedeSchijfBreedteVoor1946", "AlgemeneHeffingskortingMaximum",
+            "ArbeidskortingStap1Maximum", "ArbeidskortingStap2Drempel", "ArbeidskortingStap2Maximum",
+            "ArbeidskortingStap3Drempel", "ArbeidskortingMaximumBedrag", "CombinatiekortingDrempel",
+            "CombinatiekortingBasis", "CombinatiekortingMaximum", "CombinatiekortingPercentage",
+            "JonggehandicaptenkortingBedrag", "OuderenkortingInkomensgrens", "OuderenkortingBedrag",
+            "AlleenstaandeOuderenkortingBedrag", "LevensloopkortingPerJaar", "TonnageBedragen",
+            "PremieruimteFranchise", "PremieruimteMaximum", "PremieruimtePercentage", "PremieruimteFactorAMaal",
+            "NettoBrutoFactoren", "ReisaftrekTabel", "EigenwoningforfaitTabel"
+        },
+        MaxToevoegingOudedagsreserve, ZelfstandigenaftrekBedrag, StartersaftrekBedrag, StartersaftrekVerminderd,
+        SpeurEnOntwikkelingsaftrekBedrag, SpeurEnOntwikkelingsaftrekStarters, StakingsaftrekBedrag,
+        ResultaatgrensEenmanszaak, KiaBovengrens2020, KiaBovengrens2021, KiaOndergrens, KiaMinimumPerBedrijfsmiddel,
+        MinimumMilieuEnergieBedrag, ReisaftrekCentPerKilometer, ReisaftrekMaximum, FranchiseBedrag,
+        MaximumPremiegrondslag, InhaalruimteMaximum, InhaalruimteMaximumOuderen, DrempelverminderingPerPersoon,
+        GrensZorgkostenDrempel, ScholingsuitgavenDrempel, ScholingsuitgavenMaximum, SchijfCodeGrenzen,
+        VerhogingspercentageNormaal, VerhogingspercentageAow, VerhogingInkomensgrens, WeekendBedragPerDag,
+        WeekendCentPerKilometer, GiftenMinimumDrempel, VrijstellingGroenPerPersoon, AanslaggrensBedrag,
+        TeruggaafDrempelBedrag, AanslaggrensVlakBoven, SchuldendrempelPerPersoon, HeffingvrijVermogenPersoon,
+        HeffingvrijVermogenPartners, EersteSchijfGrens, TweedeSchijfBreedte, EersteSchijfGrensVoor1946,
+        TweedeSchijfBreedteVoor1946, AlgemeneHeffingskortingMaximum, ArbeidskortingStap1Maximum,
+        ArbeidskortingStap2Drempel, ArbeidskortingStap2Maximum, ArbeidskortingStap3Drempel,
+        ArbeidskortingMaximumBedrag, CombinatiekortingDrempel, CombinatiekortingBasis, CombinatiekortingMaximum,
+        CombinatiekortingPercentage, JonggehandicaptenkortingBedrag, OuderenkortingInkomensgrens,
+        OuderenkortingBedrag, AlleenstaandeOuderenkortingBedrag, LevensloopkortingPerJaar, TonnageBedragen,
+        PremieruimteFranchise, PremieruimteMaximum, PremieruimtePercentage, PremieruimteFactorAMaal,
+        NettoBrutoFactoren, ReisaftrekTabel, EigenwoningforfaitTabel);
+}
 
 TEST(FiscDat, PremieruimteMaximaNaInit) {
     InitFiscDat();

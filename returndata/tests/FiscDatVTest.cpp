@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "returndata/tests/Beginwaarden.h"
+
 TEST(FiscDatV, InitFiscDat2021WritesTheConstants) {
     EersteSchijfGrens2021 = 0;
     MaximumPremiegrondslag2021 = 0;
@@ -14,6 +16,39 @@ TEST(FiscDatV, InitFiscDat2021WritesTheConstants) {
     EXPECT_EQ(EigenwoningforfaitTabel2021[4].Promillage, 50);
     EXPECT_EQ(GrensToptarief2021(), 68507);
     EXPECT_EQ(Franchise2021(), 12672);
+}
+
+// InitFiscDat2021 writes every constant of 2021, each with the value it held when the program started.
+TEST(FiscDatV, InitFiscDat2021WritesEveryConstantWithItsStartingValue) {
+    beginwaarden::ControleerSetUp(
+        InitFiscDat2021,
+        {
+            "EersteSchijfGrens2021", "TweedeSchijfBreedte2021", "EersteSchijfGrensVoor1946_2021",
+            "TweedeSchijfBreedteVoor1946_2021", "FranchiseBedrag2021", "MaximumPremiegrondslag2021",
+            "InhaalruimteMaximum2021", "InhaalruimteMaximumOuderen2021", "DrempelverminderingPerPersoon2021",
+            "GrensZorgkostenDrempel2021", "VerhogingspercentageNormaal2021", "VerhogingspercentageAow2021",
+            "VerhogingInkomensgrens2021", "ScholingsuitgavenDrempel2021", "GiftenMinimumDrempel2021",
+            "ZelfstandigenaftrekBedrag2021", "StartersaftrekBedrag2021", "ReisaftrekMaximum2021",
+            "SchuldendrempelPerPersoon2021", "HeffingvrijVermogenPersoon2021", "HeffingvrijVermogenPartners2021",
+            "AlgemeneHeffingskortingMaximum2021", "ArbeidskortingStap1Maximum2021", "ArbeidskortingStap2Drempel2021",
+            "ArbeidskortingStap2Maximum2021", "ArbeidskortingStap3Drempel2021", "ArbeidskortingMaximumBedrag2021",
+            "CombinatiekortingDrempel2021", "CombinatiekortingBasis2021", "CombinatiekortingMaximum2021",
+            "CombinatiekortingPercentage2021", "JonggehandicaptenkortingBedrag2021",
+            "OuderenkortingInkomensgrens2021", "OuderenkortingBedrag2021", "AlleenstaandeOuderenkortingBedrag2021",
+            "EigenwoningforfaitTabel2021", "HuurtoeslagTabel2021"
+        },
+        EersteSchijfGrens2021, TweedeSchijfBreedte2021, EersteSchijfGrensVoor1946_2021,
+        TweedeSchijfBreedteVoor1946_2021, FranchiseBedrag2021, MaximumPremiegrondslag2021, InhaalruimteMaximum2021,
+        InhaalruimteMaximumOuderen2021, DrempelverminderingPerPersoon2021, GrensZorgkostenDrempel2021,
+        VerhogingspercentageNormaal2021, VerhogingspercentageAow2021, VerhogingInkomensgrens2021,
+        ScholingsuitgavenDrempel2021, GiftenMinimumDrempel2021, ZelfstandigenaftrekBedrag2021,
+        StartersaftrekBedrag2021, ReisaftrekMaximum2021, SchuldendrempelPerPersoon2021,
+        HeffingvrijVermogenPersoon2021, HeffingvrijVermogenPartners2021, AlgemeneHeffingskortingMaximum2021,
+        ArbeidskortingStap1Maximum2021, ArbeidskortingStap2Drempel2021, ArbeidskortingStap2Maximum2021,
+        ArbeidskortingStap3Drempel2021, ArbeidskortingMaximumBedrag2021, CombinatiekortingDrempel2021,
+        CombinatiekortingBasis2021, CombinatiekortingMaximum2021, CombinatiekortingPercentage2021,
+        JonggehandicaptenkortingBedrag2021, OuderenkortingInkomensgrens2021, OuderenkortingBedrag2021,
+        AlleenstaandeOuderenkortingBedrag2021, EigenwoningforfaitTabel2021, HuurtoeslagTabel2021);
 }
 
 TEST(FiscDatV, BracketLimitsAndBox1) {

@@ -460,8 +460,12 @@ void TfrmBapiOpslaggebieden::bbOKClick() {
             ToonMelding("Opslaggebied QTR niet aangegeven.", mtError, mbOK);
             return;
         }
-        for (const AnsiString& Map : {GeefVerzendMap(), BapiSubmap(Gegevens.Waarde, "Status")})
-            if (!Map.empty() && !rt::files::directoryExists(Map)) rt::files::forceDirectories(Map);
+        // Made where missing, never through a folder of the data area that is a link.
+        for (const AnsiString& Map : {GeefVerzendMap(), BapiSubmap(Gegevens.Waarde, "Status")}) {
+            rt::files::Folder Gemaakt;
+            AnsiString Reden;
+            if (!Map.empty()) OpenOpslagMap(Map, Gemaakt, Reden, true);
+        }
         if (VitHoofdform) VitHoofdform->SchrijfInstellingBool(VitHoofdform->Sectie(), "StartQTR", Start);
         AnsiString Fout;
         if (!HaalQTRdirsUitINI(Fout)) {

@@ -165,6 +165,50 @@ TEST_F(QtrOverdrachtTest, AListThatCannotBeWrittenUndoesThePlacing) {
     EXPECT_FALSE(omgeving::fs::exists(root / "qtr/data/Status/Waiting.bpi"));
 }
 
+// A folder of the data area that a colleague replaced by a link is never written through: a send folder that is
+// a link (or whose folder above is) refuses the hand-over, saying which folder it is; a report folder that is a
+// link keeps the report out and says so, and the hand-over goes on, as a report that cannot be saved does. The
+// folder the link names receives nothing.
+TEST_F(QtrOverdrachtTest, AFolderOfTheDataAreaThatIsALinkIsNeverWrittenThrough) {
+    namespace fs = omgeving::fs;
+    struct Geval {
+        const char* link;
+        bool geplaatst;
+    } const Gevallen[] = {{"Verzenden/EDIfact", false}, {"Verzenden", false}, {"Verzendverslagen", true}};
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.link);
+        const fs::path Data = root / "qtr/data";
+        fs::remove_all(Data);
+        fs::remove_all(root / "buiten");
+        fs::create_directories(Data / "Status");
+        fs::create_directories(root / "buiten/EDIfact");
+        fs::create_directories(Data / G.link);
+        fs::remove(Data / G.link);
+        fs::create_directory_symlink(root / "buiten", Data / G.link);
+        getoond.clear();
+        rt::MemoryStream Verslag;
+        Verslag.write("%PDF-1.4\n", 9);
+        AnsiString Melding;
+        EXPECT_EQ(ZetInQTR(O, Bestand, &Verslag, Melding), G.geplaatst);
+        const AnsiString Gemeld = "Het opslaggebied (" + pad(Data / G.link) +
+                                  ") is een koppeling naar een andere map en wordt niet gebruikt";
+        ASSERT_EQ(getoond.size(), 1u);
+        EXPECT_EQ(getoond[0].rfind("Fout bij opslaan document:\r\n" + Gemeld + "\r\n", 0), 0u) << getoond[0];
+        if (G.geplaatst) {
+            EXPECT_EQ(Wachtlijst().size(), 753u);
+            EXPECT_TRUE(fs::exists(Data / "Verzenden/EDIfact/100000009I03-20.xbrl"));
+        } else {
+            EXPECT_EQ(Melding, "Kon verzendbestand 100000009I03-20 niet opslaan in: " + GeefVerzendMap());
+            EXPECT_FALSE(fs::exists(Data / "Status/Waiting.bpi"));
+        }
+        // Nothing beside the data area, not even a folder.
+        std::vector<std::string> Buiten;
+        for (const auto& E : fs::recursive_directory_iterator(root / "buiten")) Buiten.push_back(E.path().string());
+        EXPECT_EQ(Buiten, std::vector<std::string>{(root / "buiten/EDIfact").string()});
+        EXPECT_TRUE(fs::is_symlink(Data / G.link));
+    }
+}
+
 TEST_F(QtrOverdrachtTest, ValidIdentifiers) {
     struct Geval {
         const char* Tekst;

@@ -1,13 +1,23 @@
 #include "sending/RecordLocks.h"
 
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/rt/Exceptions.h"
 #include "platform/rt/SharedFile.h"
 #include "platform/rt/WinError.h"
 #include "platform/rt/tests/TestFolder.h"
@@ -146,6 +156,117 @@ TEST_F(RecordLocksTest, AListThatIsAFolderGivesItsOpenError) {
     EXPECT_EQ(LockRecord(Register(), 1), rt::winerr::kAccessDenied);
     EXPECT_EQ(LockBestand(Register()), rt::winerr::kAccessDenied);
     EXPECT_TRUE(Wachten.empty());  // the guard was free
+}
+
+
+// Another process holds the lock list's lock and keeps it: a program of the same user stopped in its scan, or
+// any process of another user that may only read the list. Started as that user (0: this one), it opens the
+// list for reading, takes the lock and says so on the pipe; it ends when killed.
+pid_t houdLijstVast(const std::string& Lijst, uid_t Gebruiker) {
+    int Pijp[2];
+    if (::pipe(Pijp) != 0) return -1;
+    const pid_t Pid = ::fork();
+    if (Pid == 0) {
+        ::close(Pijp[0]);
+        ::alarm(120);
+        if (Gebruiker != 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(Gebruiker, Gebruiker, Gebruiker) != 0 ||
+                               ::setresuid(Gebruiker, Gebruiker, Gebruiker) != 0))
+            ::_exit(90);
+        const int Fd = ::open(Lijst.c_str(), O_RDONLY);
+        if (Fd < 0 || ::flock(Fd, LOCK_EX) != 0) ::_exit(91);
+        (void)!::write(Pijp[1], "x", 1);
+        for (;;) ::pause();
+    }
+    ::close(Pijp[1]);
+    char C = 0;
+    const bool Vast = Pid > 0 && ::read(Pijp[0], &C, 1) == 1;
+    ::close(Pijp[0]);
+    if (!Vast && Pid > 0) {
+        ::kill(Pid, SIGKILL);
+        ::waitpid(Pid, nullptr, 0);
+        return -1;
+    }
+    return Pid;
+}
+
+// A lock list that another process keeps locked makes no operation wait for ever: each tries within its time
+// limit, then refuses with 5 as for a busy guard, and writes nothing. Run in a child with an alarm, so that a wait
+// without end fails the test instead of holding it up.
+TEST_F(RecordLocksTest, AListLockedElsewhereIsRefusedWithinTheTimeLimit) {
+    struct Geval {
+        const char* naam;
+        uid_t houder;  // 0: a program of this user
+    } const Gevallen[] = {{"a program of this user stopped in its scan", 0}, {"another user who may only read it", 1001}};
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.naam);
+        if (G.houder != 0 && ::geteuid() != 0) {
+            std::cout << "[ SKIPPED  ] " << G.naam << ": taking another uid needs root\n";
+            continue;
+        }
+        ZetLijst(lijstBytes({0, 7}));
+        ASSERT_EQ(::chmod(Map.path().c_str(), 0755), 0);
+        ASSERT_EQ(::chmod((Map / "UitSchat.20#").c_str(), 0644), 0);
+        const pid_t Houder = houdLijstVast(Map / "UitSchat.20#", G.houder);
+        ASSERT_GT(Houder, 0);
+        const pid_t Proef = ::fork();
+        if (Proef == 0) {
+            ::alarm(20);
+            ZetLocklijstTermijnVoorTest(std::chrono::milliseconds(100));
+            int Fout = 0;
+            for (auto Op : {+[](const std::string& R) { return LockRecord(R, 9); },
+                            +[](const std::string& R) { return UnlockRecord(R, 7); },
+                            +[](const std::string& R) { return LockBestand(R); },
+                            +[](const std::string& R) { return UnlockBestand(R); }})
+                if (Op(Map / "UitSchat.20") != rt::winerr::kAccessDenied) Fout = 1;
+            ::_exit(Fout);
+        }
+        int Status = 0;
+        ASSERT_EQ(::waitpid(Proef, &Status, 0), Proef);
+        ::kill(Houder, SIGKILL);
+        ::waitpid(Houder, nullptr, 0);
+        ASSERT_TRUE(WIFEXITED(Status)) << "a lock operation waited until its alarm";
+        EXPECT_EQ(WEXITSTATUS(Status), 0) << "an operation was not refused";
+        EXPECT_EQ(Lijst(), "00000000 07000000");
+        // Given up, the list is taken at once.
+        EXPECT_EQ(LockRecord(Register(), 9), 0);
+        EXPECT_TRUE(Wachten.empty());
+        EXPECT_EQ(Lijst(), "09000000 07000000");
+    }
+}
+
+// The list is bounded as the register is: one longer than every record of the largest register could need is
+// refused unread, with its name, by every operation (a sparse one of a gigabyte took half a minute and more
+// than a gigabyte of memory per claim). One of the largest size that can be needed is still read.
+TEST_F(RecordLocksTest, AListLongerThanAnyRegisterNeedsIsRefusedUnread) {
+    struct Geval {
+        const char* naam;
+        int64_t grootte;
+        bool geweigerd;
+    } const Gevallen[] = {
+        {"the largest list", int64_t{MaxLockRegels} * 4, false},
+        {"one entry more", int64_t{MaxLockRegels} * 4 + 4, true},
+        {"a sparse gigabyte", int64_t{1} << 30, true},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.naam);
+        ZetLijst("");
+        std::filesystem::resize_file(Map / "UitSchat.20#", static_cast<uintmax_t>(G.grootte));
+        for (auto Op : {+[](const std::string& R) { return LockRecord(R, 9); },
+                        +[](const std::string& R) { return UnlockRecord(R, 9); },
+                        +[](const std::string& R) { return LockBestand(R); }}) {
+            if (!G.geweigerd) {
+                EXPECT_NO_THROW(Op(Register()));
+                continue;
+            }
+            try {
+                Op(Register());
+                ADD_FAILURE() << "not refused";
+            } catch (const rt::EInOutError& E) {
+                EXPECT_EQ(std::string(E.what()), "Locklijst " + Map / "UitSchat.20#" + " is te groot");
+            }
+        }
+        if (G.geweigerd) EXPECT_EQ(std::filesystem::file_size(Map / "UitSchat.20#"), static_cast<uintmax_t>(G.grootte));
+    }
 }
 
 }  // namespace

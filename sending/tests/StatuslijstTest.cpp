@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <random>
 #include <thread>
@@ -44,6 +52,20 @@ std::string lijstPatroonRecord(int Nr) {
     // ProgramID 196 ("OB 2021") with a medium filled in, so that reading changes nothing.
     R.replace(541, 4, qg::UitHex("C4 00 00 00"));
     R.replace(687, 2, qg::UitHex("01 65"));
+    return R;
+}
+
+// A record of this program's return of 100000009 for the run, as the hand-over places it.
+TStatusRec lijstRunRecord(const std::string& BerichtID, Int32 Run) {
+    TStatusRec R;
+    R.ZetTekst(StatusVeld::FiNummer, "100000009");
+    R.ZetGetal(StatusVeld::ProgramID, 192);
+    R.ZetGetal(StatusVeld::Jaar, 2020);
+    R.ZetGetal(StatusVeld::Periode, 40);
+    R.ZetGetal(StatusVeld::NummerVorm, 1);
+    R.ZetGetal(StatusVeld::Runnummer, Run);
+    R.ZetTekst(StatusVeld::BerichtID, BerichtID);
+    R.ZetStatus(1);
     return R;
 }
 
@@ -335,28 +357,16 @@ TEST_F(StatuslijstTest, ALockFileMadeAgainStillExcludesTheSecondTaker) {
 TEST_F(StatuslijstTest, AnEarlierRunsRecordGoesWithItsFiles) {
     std::filesystem::create_directories(Map / "Verzenden/EDIfact");
     std::filesystem::create_directories(Map / "Verzendverslagen");
-    auto Record = [](const char* BerichtID, Int32 Run) {
-        TStatusRec R;
-        R.ZetTekst(StatusVeld::FiNummer, "100000009");
-        R.ZetGetal(StatusVeld::ProgramID, 192);
-        R.ZetGetal(StatusVeld::Jaar, 2020);
-        R.ZetGetal(StatusVeld::Periode, 40);
-        R.ZetGetal(StatusVeld::NummerVorm, 1);
-        R.ZetGetal(StatusVeld::Runnummer, Run);
-        R.ZetTekst(StatusVeld::BerichtID, BerichtID);
-        R.ZetStatus(1);
-        return R;
-    };
     for (const char* N : {"Verzenden/EDIfact/100000009I01-20.xbrl", "Verzendverslagen/100000009I01-20.pdf",
                           "Verzenden/EDIfact/100000009I02-20.xbrl", "Verzendverslagen/100000009I02-20.pdf"})
         Map.write(N, "x");
     TStatuslijst L;
-    L.VoegToe(Record("100000009I01-20", 1));
-    L.VoegToe(Record("100000009I02-20", 2));
-    TStatusRec Ander = Record("100000017I02-20", 2);
+    L.VoegToe(lijstRunRecord("100000009I01-20", 1));
+    L.VoegToe(lijstRunRecord("100000009I02-20", 2));
+    TStatusRec Ander = lijstRunRecord("100000017I02-20", 2);
     Ander.ZetTekst(StatusVeld::FiNummer, "100000017");
     L.VoegToe(Ander);
-    EXPECT_TRUE(L.VerwijderOudere(Record("100000009I02-20", 2)));
+    EXPECT_TRUE(L.VerwijderOudere(lijstRunRecord("100000009I02-20", 2)));
     ASSERT_EQ(L.Aantal(), 1);
     EXPECT_EQ(L.GeefRecord(0).Tekst(StatusVeld::FiNummer), "100000017");
     // Run 1's files went, run 2's (the same run) stay.
@@ -379,26 +389,14 @@ TEST_F(StatuslijstTest, NamesFromTheListStayInTheSendFolders) {
     const std::string Ander = Map.write("v/Ander.xbrl", "ook van een ander");
     for (const std::string& P : {Doc, Ander}) ASSERT_TRUE(rt::files::setReadOnly(P, true));
     std::filesystem::create_symlink(Ander, Map / "data/Verzenden/EDIfact/100000009I02-20.xbrl");
-    auto Record = [](const std::string& BerichtID, Int32 Run) {
-        TStatusRec R;
-        R.ZetTekst(StatusVeld::FiNummer, "100000009");
-        R.ZetGetal(StatusVeld::ProgramID, 192);
-        R.ZetGetal(StatusVeld::Jaar, 2020);
-        R.ZetGetal(StatusVeld::Periode, 40);
-        R.ZetGetal(StatusVeld::NummerVorm, 1);
-        R.ZetGetal(StatusVeld::Runnummer, Run);
-        R.ZetTekst(StatusVeld::BerichtID, BerichtID);
-        R.ZetStatus(1);
-        return R;
-    };
     // From data/Verzenden/EDIfact/ three levels up is the top of the test's tree.
     const std::string Uit = "../../../v/Doc";
     const std::string Wachtlijst = Map / "data/Status/Waiting.bpi";
     const std::string Log = rt::cp1252::toUtf8(LogBestandsNaam());
     std::filesystem::create_directories(std::filesystem::path(Log).parent_path());
-    std::ofstream(Wachtlijst, std::ios::binary) << lijstBytesVan(Record(Uit, 1))
-                                                << lijstBytesVan(Record("100000009I02-20", 2));
-    ASSERT_TRUE(StatusRecInStatusLijstZetten(Record("100000009I03-20", 3)));
+    std::ofstream(Wachtlijst, std::ios::binary) << lijstBytesVan(lijstRunRecord(Uit, 1))
+                                                << lijstBytesVan(lijstRunRecord("100000009I02-20", 2));
+    ASSERT_TRUE(StatusRecInStatusLijstZetten(lijstRunRecord("100000009I03-20", 3)));
     for (const std::string& P : {Doc, Ander}) EXPECT_TRUE(rt::files::isReadOnly(P)) << P;
     EXPECT_EQ(lijstBytes(Doc), "van een ander");
     EXPECT_EQ(lijstBytes(Ander), "ook van een ander");
@@ -410,6 +408,144 @@ TEST_F(StatuslijstTest, NamesFromTheListStayInTheSendFolders) {
     EXPECT_TRUE(std::filesystem::is_symlink(Map / "data/Verzenden/EDIfact/100000009I02-20.xbrl"));
     EXPECT_TRUE(Meldingen.empty());
     EXPECT_NE(lijstBytes(Log).find("ongeldige bestandsnaam overgeslagen: " + Uit), std::string::npos) << lijstBytes(Log);
+}
+
+// The list's folder is locked for a moment at every look at the lock file; anyone who can read the folder can
+// hold that lock for good (a program of this user stopped there, or another user). The list then counts as in
+// use: the question is asked (Abort here), or with NietVragen false is answered, and nothing waits without end.
+// Run in a child with an alarm, so that a wait without end fails the test instead of holding it up.
+TEST_F(StatuslijstTest, AFolderLockHeldElsewhereMakesTheListInUseInsteadOfAWaitWithoutEnd) {
+    struct Geval {
+        const char* naam;
+        uid_t houder;  // 0: this user
+    } const Gevallen[] = {{"a program of this user", 0}, {"another user who may only read the folder", 1001}};
+    std::ofstream(Lijst(), std::ios::binary) << lijstBytesVan(lijstRecUit(lijstPatroonRecord(1)));
+    ASSERT_EQ(::chmod(Map.path().c_str(), 0755), 0);
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.naam);
+        if (G.houder != 0 && ::geteuid() != 0) {
+            std::cout << "[ SKIPPED  ] " << G.naam << ": taking another uid needs root\n";
+            continue;
+        }
+        int Pijp[2];
+        ASSERT_EQ(::pipe(Pijp), 0);
+        const pid_t Houder = ::fork();
+        if (Houder == 0) {
+            ::close(Pijp[0]);
+            ::alarm(60);
+            if (G.houder != 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(G.houder, G.houder, G.houder) != 0 ||
+                                  ::setresuid(G.houder, G.houder, G.houder) != 0))
+                ::_exit(90);
+            const int Fd = ::open((Map / "Status").c_str(), O_RDONLY | O_DIRECTORY);
+            if (Fd < 0 || ::flock(Fd, LOCK_EX) != 0) ::_exit(91);
+            (void)!::write(Pijp[1], "x", 1);
+            for (;;) ::pause();
+        }
+        ::close(Pijp[1]);
+        char C = 0;
+        const bool Vast = ::read(Pijp[0], &C, 1) == 1;
+        ::close(Pijp[0]);
+        const pid_t Proef = Vast ? ::fork() : -1;
+        if (Proef == 0) {
+            ::alarm(20);
+            rt::files::setPathLockLimitForTesting(std::chrono::milliseconds(50));
+            int Fout = 0;
+            TStatuslijst Stil;
+            Stil.SetFileNaam(Lijst());
+            if (Stil.ReadLijst(1, true)) Fout |= 1;
+            Antwoord = mrAbort;
+            Meldingen.clear();
+            TStatuslijst Vragend;
+            Vragend.SetFileNaam(Lijst());
+            if (Vragend.ReadLijst(1, false)) Fout |= 2;
+            if (Meldingen.size() != 1 || Meldingen[0].find("is momenteel in gebruik door een andere applicatie.") ==
+                                             AnsiString::npos)
+                Fout |= 4;
+            ::_exit(Fout);
+        }
+        int Status = 0;
+        if (Proef > 0) ::waitpid(Proef, &Status, 0);
+        ::kill(Houder, SIGKILL);
+        ::waitpid(Houder, nullptr, 0);
+        ASSERT_TRUE(Vast) << "the folder was not locked";
+        ASSERT_TRUE(WIFEXITED(Status)) << "the list waited until its alarm";
+        EXPECT_EQ(WEXITSTATUS(Status), 0) << "1, 2: the list was taken; 4: no question";
+        EXPECT_FALSE(rt::files::fileExists(Lock()));
+        // Given up, the list is taken at once.
+        TStatuslijst L;
+        L.SetFileNaam(Lijst());
+        ASSERT_TRUE(L.ReadLijst(1, true));
+        EXPECT_EQ(L.Aantal(), 1);
+        EXPECT_TRUE(L.WriteLijst());
+        std::filesystem::remove(Lock());
+    }
+}
+
+// A folder of the data area that a colleague replaced by a link (the send folder, the folder above it, the report
+// folder) is never followed: placing a new run costs the files in the folder the link names neither their bytes
+// nor their read-only flag, and the refusal is logged with the folder's name. The earlier run's record goes as it
+// would with its files missing. A list folder that is a link is refused with a message naming it, and the list
+// the link names stays as it was.
+TEST_F(StatuslijstTest, FoldersOfTheDataAreaThatAreLinksAreNeverFollowed) {
+    namespace fs = std::filesystem;
+    struct Geval {
+        const char* naam;
+        const char* link;   // in the data area
+        const char* doel;   // in the folder beside it
+        bool geplaatst;     // the new record is placed
+    } const Gevallen[] = {
+        {"the send folder", "Verzenden/EDIfact", "EDIfact", true},
+        {"the folder above the send folder", "Verzenden", "", true},
+        {"the report folder", "Verzendverslagen", "verslagen", true},
+        {"the list folder", "Status", "Status", false},
+    };
+    const std::string Log = rt::cp1252::toUtf8(LogBestandsNaam());
+    fs::create_directories(fs::path(Log).parent_path());
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.naam);
+        rt::testing::TempFolder Boom;
+        Bapi_DIR = Boom / "data";
+        for (const char* M : {"data/Status", "data/Verzenden/EDIfact", "data/Verzendverslagen", "buiten/EDIfact",
+                              "buiten/verslagen", "buiten/Status"})
+            fs::create_directories(Boom / M);
+        const std::string Wachtend = lijstBytesVan(lijstRunRecord("100000009I01-20", 1));
+        std::ofstream(Boom / "data/Status/Waiting.bpi", std::ios::binary) << Wachtend;
+        // What the folder beside the data area holds: an earlier run's files under the names the list gives,
+        // read-only, and a list.
+        const std::vector<std::string> Buiten = {Boom.write("buiten/EDIfact/100000009I01-20.xbrl", "ander bestand"),
+                                                 Boom.write("buiten/verslagen/100000009I01-20.pdf", "ander verslag"),
+                                                 Boom.write("buiten/Status/Waiting.bpi", Wachtend)};
+        for (const std::string& P : Buiten) ASSERT_TRUE(rt::files::setReadOnly(P, true));
+        const std::string Link = Boom / (std::string("data/") + G.link);
+        fs::remove_all(Link);
+        fs::create_directory_symlink(Boom / (std::string("buiten/") + G.doel), Link);
+        Meldingen.clear();
+        std::ofstream(Log, std::ios::trunc).close();
+
+        EXPECT_EQ(StatusRecInStatusLijstZetten(lijstRunRecord("100000009I03-20", 3)), G.geplaatst);
+        EXPECT_EQ(lijstBytes(Buiten[0]), "ander bestand");
+        EXPECT_EQ(lijstBytes(Buiten[1]), "ander verslag");
+        EXPECT_EQ(lijstBytes(Buiten[2]), Wachtend);
+        for (const std::string& P : Buiten) EXPECT_TRUE(rt::files::isReadOnly(P)) << P;
+        EXPECT_TRUE(fs::is_symlink(Link));
+        const std::string Gemeld = "Het opslaggebied (" + Link + ") is een koppeling naar een andere map en wordt niet gebruikt";
+        // The database edition's status file goes beside the send file, never through the link either.
+        if (std::string(G.link).starts_with("Verzenden")) {
+            EXPECT_THROW(SchrijfStatusbestand(lijstRunRecord("100000009I03-20", 3), ""), rt::EInOutError);
+            EXPECT_FALSE(fs::exists(Boom / "buiten/EDIfact/100000009I03-20.sts"));
+        }
+        if (G.geplaatst) {
+            const std::string Na = lijstBytes(Boom / "data/Status/Waiting.bpi");
+            ASSERT_EQ(Na.size(), static_cast<size_t>(StatusRecGrootte));
+            EXPECT_EQ(lijstRecUit(Na).Tekst(StatusVeld::BerichtID), "100000009I03-20");
+            EXPECT_TRUE(Meldingen.empty());
+            EXPECT_NE(lijstBytes(Log).find(Gemeld), std::string::npos) << lijstBytes(Log);
+        } else {
+            ASSERT_FALSE(Meldingen.empty());
+            EXPECT_NE(Meldingen[0].find(Gemeld), AnsiString::npos) << Meldingen[0];
+            EXPECT_FALSE(fs::exists(Boom / "buiten/Status/Waiting.inf"));
+        }
+    }
 }
 
 // A list or lock that is a link (to another user's file, or dangling) is refused: the file it names keeps its

@@ -274,25 +274,72 @@ TEST_F(QtrSimVerwerkingTest, LargeFilesAreCheckedWhole) {
 }
 
 // A send file on the share is input: a sparse one of 50 GB is refused unread (reading it would not fit in
-// memory), and a send file that is a link counts as missing, its target left where it is.
+// memory), and a send file that is a link counts as missing, its target left where it is. A return's message
+// is well under 1 MB: one of 20 MB, even a well-formed instance, is no return and is refused before it is read,
+// not parsed after its 20 MB were taken into memory.
 TEST_F(QtrSimVerwerkingTest, AHugeOrLinkedSendFileIsRefused) {
     rt::testing::TempFolder Buiten;
     const std::string Elders = Buiten.write("Elders.xbrl", SimGoedeInstantie);
     Data.write("Verzenden/EDIfact/100000009I01-20.xbrl", "");
     std::filesystem::resize_file(Verzendmap() + "100000009I01-20.xbrl", uintmax_t{50} << 30);
     std::filesystem::create_symlink(Elders, Verzendmap() + "100000009I02-20.xbrl");
-    Data.write("Status/Waiting.bpi",
-               simLijstBytes({simWachtend("100000009I01-20", 1), simWachtend("100000009I02-20", 2)}));
+    std::string Groot = "<?xml version=\"1.0\"?>\n<xbrli:xbrl xmlns:xbrli=\"http://www.xbrl.org/2003/instance\">";
+    Groot += std::string(20 * 1024 * 1024, ' ');
+    Groot += "</xbrli:xbrl>\n";
+    Data.write("Verzenden/EDIfact/100000009I03-20.xbrl", Groot);
+    Data.write("Status/Waiting.bpi", simLijstBytes({simWachtend("100000009I01-20", 1), simWachtend("100000009I02-20", 2),
+                                                    simWachtend("100000009I03-20", 3)}));
     QtrSimVerwerkingsronde(simNu());
     const auto Verwerkt = simLeesLijst(Verwerktlijst());
-    ASSERT_EQ(Verwerkt.size(), 2u);
-    EXPECT_EQ(Verwerkt[0].Status(), 12);
-    EXPECT_EQ(Verwerkt[0].Getal(StatusVeld::Foutcode), 2);
-    EXPECT_EQ(Verwerkt[0].Tekst(StatusVeld::Foutmelding), "Verzendbestand is te groot");
+    ASSERT_EQ(Verwerkt.size(), 3u);
+    for (size_t I : {0u, 2u}) {
+        EXPECT_EQ(Verwerkt[I].Status(), 12) << I;
+        EXPECT_EQ(Verwerkt[I].Getal(StatusVeld::Foutcode), 2) << I;
+        EXPECT_EQ(Verwerkt[I].Tekst(StatusVeld::Foutmelding), "Verzendbestand is te groot") << I;
+    }
     EXPECT_EQ(Verwerkt[1].Getal(StatusVeld::Foutcode), 1);
     EXPECT_EQ(Verwerkt[1].Tekst(StatusVeld::Foutmelding), "Verzendbestand niet gevonden");
     EXPECT_EQ(simBytes(Elders), SimGoedeInstantie);
     EXPECT_TRUE(std::filesystem::is_symlink(Verzendmap() + "100000009I02-20.xbrl"));
+}
+
+// A folder of the data area that a colleague replaced by a link is neither read nor moved into: a send folder
+// that is a link counts as no send file at all, and a folder of handled files that is a link leaves the file
+// waiting where it is. The folder the link names keeps what it had and gets nothing.
+TEST_F(QtrSimVerwerkingTest, AFolderOfTheDataAreaThatIsALinkIsNeitherReadNorMovedInto) {
+    struct Geval {
+        const char* link;
+        uint8_t status;
+        bool blijft;  // the send file waits in the send folder
+    } const Gevallen[] = {{"Verzenden/EDIfact", 12, false}, {"Verzenden", 12, false}, {"Afgeleverd", 8, true}};
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.link);
+        rt::testing::TempFolder Buiten;
+        std::filesystem::create_directories(Buiten / "EDIfact");
+        const std::string Elders = Buiten.write("EDIfact/100000009I01-20.xbrl", SimGoedeInstantie);
+        std::filesystem::remove_all(Data / "Verzenden");
+        std::filesystem::remove_all(Data / "Afgeleverd");
+        std::filesystem::remove_all(Data / "Geweigerd");
+        std::filesystem::remove(Verwerktlijst());
+        std::filesystem::create_directories(Data / "Verzenden/EDIfact");
+        Data.write("Verzenden/EDIfact/100000009I01-20.xbrl", SimGoedeInstantie);
+        std::filesystem::remove_all(Data / G.link);
+        std::filesystem::create_directories(std::filesystem::path(Data / G.link).parent_path());
+        std::filesystem::create_directory_symlink(std::string(G.link) == "Verzenden" ? Buiten.path() : Buiten / "EDIfact",
+                                                  Data / G.link);
+        Data.write("Status/Waiting.bpi", simLijstBytes({simWachtend("100000009I01-20", 1)}));
+        QtrSimVerwerkingsronde(simNu());
+        const auto Verwerkt = simLeesLijst(Verwerktlijst());
+        ASSERT_EQ(Verwerkt.size(), 1u);
+        EXPECT_EQ(Verwerkt[0].Status(), G.status);
+        if (G.status == 12) EXPECT_EQ(Verwerkt[0].Tekst(StatusVeld::Foutmelding), "Verzendbestand niet gevonden");
+        if (G.blijft) EXPECT_TRUE(std::filesystem::is_regular_file(Verzendmap() + "100000009I01-20.xbrl"));
+        EXPECT_EQ(simBytes(Elders), SimGoedeInstantie);
+        std::vector<std::string> Daar;
+        for (const auto& E : std::filesystem::recursive_directory_iterator(Buiten.path())) Daar.push_back(E.path());
+        EXPECT_EQ(Daar.size(), 2u);  // EDIfact and the file in it
+        EXPECT_TRUE(std::filesystem::is_symlink(Data / G.link));
+    }
 }
 
 // A processed list that cannot be written (a full disk) leaves the waiting records and their files for the

@@ -40,8 +40,7 @@ std::string documentXBuilderTest(const rt::StringList& l) {
 const std::string& XBuilderKop = xbrlfixtures::XbrlDocumentKop;
 
 InstantieUitslag controleerXBuilderTest(const std::string& doc) {
-    InstantieInstellingen inst;
-    inst.namespaces = xbrltest::InstantieNamespaces("http://www.nltaxonomie.nl");
+    const InstantieInstellingen inst = xbrltest::InstantieInstellingenVoor("http://www.nltaxonomie.nl");
     return ControleerInstantie(doc, inst);
 }
 
@@ -66,7 +65,7 @@ TEST(XBuilder2021, FeitenContextenEnUnits) {
     ASSERT_TRUE(b.Start(regels, p));
     b.AddTuple(std::make_unique<ProefHolderXBuilder>('A',
                                                      [](ProefHolderXBuilder& h) {
-                                                         return h.WriteInt(true, XbrlEl::AssetsTotalAmountFiscal, 1234.5L, false) &&
+                                                         return h.WriteInt(true, XbrlEl::AssetsOtherInConnectionWithResultFromActivitiesTotal, 1234.5L, false) &&
                                                                 h.WriteDate("31122020", true, XbrlEl::DeceasedDate) &&
                                                                 h.WriteText("", true, XbrlEl::AccommodationCostsFiscal, false);
                                                      }),
@@ -88,8 +87,8 @@ TEST(XBuilder2021, FeitenContextenEnUnits) {
                        "    <xbrldi:explicitMember dimension=\"bd-dim-dim:TimeDimension\">bd-dim-mem:End</xbrldi:explicitMember>\r\n"
                        "  </xbrli:scenario>\r\n</xbrli:context>\r\n"
                        "<xbrli:unit id=\"EUR\">\r\n<xbrli:measure>iso4217:EUR</xbrli:measure>\r\n</xbrli:unit>\r\n"
-                       "<bd-i:AssetsTotalAmountFiscal contextRef=\"IDeclDJI\" unitRef=\"EUR\" decimals=\"INF\">1234"
-                       "</bd-i:AssetsTotalAmountFiscal>\r\n"
+                       "<bd-i:AssetsOtherInConnectionWithResultFromActivitiesTotal contextRef=\"IDeclDJI\" unitRef=\"EUR\""
+                       " decimals=\"INF\">1234</bd-i:AssetsOtherInConnectionWithResultFromActivitiesTotal>\r\n"
                        "<bd-i:DeceasedDate contextRef=\"IDecl\">2020-12-31</bd-i:DeceasedDate>\r\n"
                        "\r\n</xbrli:xbrl>");
     const auto uitslag = controleerXBuilderTest(doc);

@@ -3,6 +3,7 @@
 // text writer's documents stay well formed whatever value of whatever type goes in.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,47 +16,66 @@ namespace {
 
 const std::string kUitgeverInstTest = "http://uitgever.test";
 
-InstantieInstellingen instellingenInstTest() {
-    InstantieInstellingen i;
-    i.namespaces = xbrltest::InstantieNamespaces(kUitgeverInstTest);
-    return i;
+TXbrlInstellingen xbrlInstellingenInstTest() {
+    TXbrlInstellingen s = xbrltest::XbrlInstellingenVoor(kUitgeverInstTest);
+    s.Belastingdienst = "http://belasting.test";
+    s.XbrldiSchema = "http://standaard.test/xbrldi-2006.xsd";
+    return s;
 }
 
-std::string contextInstTest(const std::string& id, bool instant, const std::string& identifier = "123456782") {
+InstantieInstellingen instellingenInstTest() { return InstantieInstellingen{xbrlInstellingenInstTest()}; }
+
+std::string lidInstTest(const std::string& dimensie, const std::string& lid) {
+    return "    <xbrldi:explicitMember dimension=\"bd-dim-dim:" + dimensie + "\">bd-dim-mem:" + lid + "</xbrldi:explicitMember>\r\n";
+}
+
+const std::string kDeclarantInstTest = lidInstTest("PartyDimension", "Declarant");
+const std::string kOndernemingInstTest =
+    lidInstTest("PartyDimension", "Company") +
+    "    <xbrldi:typedMember dimension=\"bd-dim-dim:CompanySerialNumberDimension\">\r\n"
+    "    <bd-dim-dom:CompanySerialNumberDomain>1</bd-dim-dom:CompanySerialNumberDomain>\r\n"
+    "    </xbrldi:typedMember>\r\n";
+const std::string kWoontInNederlandInstTest = kDeclarantInstTest + lidInstTest("ResidenceDimension", "Netherlands");
+
+// A context as the message writes it: the scenario's members (the declarant's unless given), and for an
+// instant the moment.
+std::string contextInstTest(const std::string& id, bool instant, const std::string& identifier = "123456782",
+                            const std::string& leden = kDeclarantInstTest) {
     std::string s = "<xbrli:context id=\"" + id + "\">\r\n  <xbrli:entity>\r\n"
                     "    <xbrli:identifier scheme=\"http://belasting.test/identificatie\">" + identifier +
                     "</xbrli:identifier>\r\n  </xbrli:entity>\r\n  <xbrli:period>\r\n";
     s += instant ? "    <xbrli:instant>2020-12-31</xbrli:instant>\r\n"
                  : "    <xbrli:startDate>2020-01-01</xbrli:startDate>\r\n    <xbrli:endDate>2020-12-31</xbrli:endDate>\r\n";
-    s += "  </xbrli:period>\r\n  <xbrli:scenario>\r\n"
-         "    <xbrldi:explicitMember dimension=\"bd-dim-dim:PartyDimension\">bd-dim-mem:Declarant</xbrldi:explicitMember>\r\n";
-    if (instant)
-        s += "    <xbrldi:explicitMember dimension=\"bd-dim-dim:TimeDimension\">bd-dim-mem:End</xbrldi:explicitMember>\r\n";
+    s += "  </xbrli:period>\r\n  <xbrli:scenario>\r\n" + leden;
+    if (instant) s += lidInstTest("TimeDimension", "End");
     return s + "  </xbrli:scenario>\r\n</xbrli:context>\r\n";
 }
 
 std::string rootInstTest() {
-    const auto ns = xbrltest::InstantieNamespaces(kUitgeverInstTest);
-    return "<xbrli:xbrl xml:lang=\"nl\" xmlns:xsi=\"" + ns.at("xsi") +
-           "\" xsi:schemaLocation=\"http://xbrl.org/2006/xbrldi http://standaard.test/xbrldi-2006.xsd\" xmlns:link=\"" +
-           ns.at("link") + "\"  xmlns:nl-cd=\"" + ns.at("nl-cd") + "\" xmlns:bd-i=\"" + ns.at("bd-i") +
-           "\" xmlns:bd-t=\"" + ns.at("bd-t") + "\" xmlns:bd-dim-mem=\"" + ns.at("bd-dim-mem") +
-           "\" xmlns:bd-dim-dom=\"" + ns.at("bd-dim-dom") + "\" xmlns:bd-dim-dim=\"" + ns.at("bd-dim-dim") +
-           "\" xmlns:xbrldi=\"" + ns.at("xbrldi") + "\" xmlns:xbrli=\"" + ns.at("xbrli") + "\" xmlns:iso4217=\"" +
-           ns.at("iso4217") + "\" xmlns:xlink=\"" + ns.at("xlink") + "\">\r\n";
+    const TXbrlInstellingen s = xbrlInstellingenInstTest();
+    return "<xbrli:xbrl xml:lang=\"nl\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""
+           " xsi:schemaLocation=\"http://xbrl.org/2006/xbrldi http://standaard.test/xbrldi-2006.xsd\""
+           " xmlns:link=\"http://www.xbrl.org/2003/linkbase\"  xmlns:nl-cd=\"" + s.NlCd + "\" xmlns:bd-i=\"" + s.BdI +
+           "\" xmlns:bd-t=\"" + s.BdT + "\" xmlns:bd-dim-mem=\"" + s.BdDimMem + "\" xmlns:bd-dim-dom=\"" + s.BdDimDom +
+           "\" xmlns:bd-dim-dim=\"" + s.BdDimDim + "\" xmlns:xbrldi=\"http://xbrl.org/2006/xbrldi\""
+           " xmlns:xbrli=\"http://www.xbrl.org/2003/instance\" xmlns:iso4217=\"http://www.xbrl.org/2003/iso4217\""
+           " xmlns:xlink=\"http://www.w3.org/1999/xlink\">\r\n";
 }
 
-// A small valid instance: two report-level amounts (one instant), a yes/no fact, two different commuting
-// tuples, a property tuple with its address sub-tuple.
+// A small valid instance: two report-level amounts of an enterprise (one instant), a yes/no fact, two
+// different commuting tuples of the declarant, a property tuple of the resident declarant with its address
+// sub-tuple.
 std::string geldigeInstantieInstTest() {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n" + rootInstTest() +
            "<link:schemaRef xlink:type=\"simple\" xlink:href=\"" + kUitgeverInstTest +
            "/nt15/bd/20201209/entrypoints/bd-rpt-ihz-aangifte-2020.xsd\"/>\r\n" + contextInstTest("IDeclDJ", false) +
-           contextInstTest("IDeclDJI", true) +
+           contextInstTest("IComp01DJ", false, "123456782", kOndernemingInstTest) +
+           contextInstTest("IComp01DJI", true, "123456782", kOndernemingInstTest) +
+           contextInstTest("IDeclNed", false, "123456782", kWoontInNederlandInstTest) +
            "<xbrli:unit id=\"EUR\">\r\n<xbrli:measure>iso4217:EUR</xbrli:measure>\r\n</xbrli:unit>\r\n"
            "<xbrli:unit id=\"pure\">\r\n<xbrli:measure>xbrli:pure</xbrli:measure>\r\n</xbrli:unit>\r\n"
-           "<bd-i:AccommodationCostsFiscal contextRef=\"IDeclDJ\" unitRef=\"EUR\" decimals=\"INF\">1200</bd-i:AccommodationCostsFiscal>\r\n"
-           "<bd-i:AssetsTotalAmountFiscal contextRef=\"IDeclDJI\" unitRef=\"EUR\" decimals=\"INF\">5000</bd-i:AssetsTotalAmountFiscal>\r\n"
+           "<bd-i:AccommodationCostsFiscal contextRef=\"IComp01DJ\" unitRef=\"EUR\" decimals=\"INF\">1200</bd-i:AccommodationCostsFiscal>\r\n"
+           "<bd-i:AssetsTotalAmountFiscal contextRef=\"IComp01DJI\" unitRef=\"EUR\" decimals=\"INF\">5000</bd-i:AssetsTotalAmountFiscal>\r\n"
            "<bd-i:AnnuityBalanceStatementObligationSpecialRateRequest contextRef=\"IDeclDJ\">true</bd-i:AnnuityBalanceStatementObligationSpecialRateRequest>\r\n"
            "<bd-t:CommutingExpensesTaxDeductionSpecification>\r\n"
            "  <bd-i:CommutingExpensesDistance contextRef=\"IDeclDJ\" unitRef=\"pure\" decimals=\"INF\">35</bd-i:CommutingExpensesDistance>\r\n"
@@ -67,10 +87,10 @@ std::string geldigeInstantieInstTest() {
            "</bd-t:CommutingExpensesTaxDeductionSpecification>\r\n"
            "<bd-t:ImmovablePropertyNetherlandsSpecification>\r\n"
            "  <bd-t:AddressPresentation>\r\n"
-           "    <nl-cd:HouseNumberNL contextRef=\"IDeclDJ\">12</nl-cd:HouseNumberNL>\r\n"
-           "    <nl-cd:PostalCodeNL contextRef=\"IDeclDJ\">1234AB</nl-cd:PostalCodeNL>\r\n"
+           "    <nl-cd:HouseNumberNL contextRef=\"IDeclNed\">12</nl-cd:HouseNumberNL>\r\n"
+           "    <nl-cd:PostalCodeNL contextRef=\"IDeclNed\">1234AB</nl-cd:PostalCodeNL>\r\n"
            "  </bd-t:AddressPresentation>\r\n"
-           "  <bd-i:ImmovablePropertyValueNetherlands contextRef=\"IDeclDJ\" unitRef=\"EUR\" decimals=\"INF\">250000</bd-i:ImmovablePropertyValueNetherlands>\r\n"
+           "  <bd-i:ImmovablePropertyValueNetherlands contextRef=\"IDeclNed\" unitRef=\"EUR\" decimals=\"INF\">250000</bd-i:ImmovablePropertyValueNetherlands>\r\n"
            "</bd-t:ImmovablePropertyNetherlandsSpecification>\r\n"
            "\r\n</xbrli:xbrl>\r\n";
 }
@@ -80,6 +100,29 @@ std::string vervangInstTest(std::string s, const std::string& oud, const std::st
     EXPECT_NE(p, std::string::npos) << oud;
     if (p != std::string::npos) s.replace(p, oud.size(), nieuw);
     return s;
+}
+
+std::string vervangAllesInstTest(std::string s, const std::string& oud, const std::string& nieuw) {
+    EXPECT_NE(s.find(oud), std::string::npos) << oud;
+    for (size_t p = s.find(oud); p != std::string::npos; p = s.find(oud, p + nieuw.size())) s.replace(p, oud.size(), nieuw);
+    return s;
+}
+
+// A broken instance, the one rule it breaks, and words of the finding that names what is wrong.
+struct AfwijzingInstTest {
+    const char* wat;
+    std::string instantie;
+    InstantieRegel regel;
+    std::string bevinding;
+};
+
+void controleerAfwijzingenInstTest(const std::vector<AfwijzingInstTest>& gevallen) {
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        const auto u = ControleerInstantie(geval.instantie, instellingenInstTest());
+        EXPECT_TRUE(u.breektAlleen(geval.regel)) << u.tekst();
+        EXPECT_NE(u.tekst().find(geval.bevinding), std::string::npos) << u.tekst();
+    }
 }
 
 }  // namespace
@@ -99,6 +142,8 @@ TEST(XbrlInstantieControle, EachRuleFailsAloneAndIsNamed) {
         const char* wat;
         std::string instantie;
         InstantieRegel regel;
+        // A second rule the case breaks through the first (a context left unused, a prefix left undeclared).
+        std::optional<InstantieRegel> ook = std::nullopt;
     };
     const Geval gevallen[] = {
         // 1 well formed
@@ -107,7 +152,7 @@ TEST(XbrlInstantieControle, EachRuleFailsAloneAndIsNamed) {
         // 2 root and references
         {"no xml:lang", vervangInstTest(g, " xml:lang=\"nl\"", ""), InstantieRegel::RootEnVerwijzingen},
         {"namespace URI differs", vervangInstTest(g, "/dictionary/bd-data\"", "/dictionary/bd-data/\""),
-         InstantieRegel::RootEnVerwijzingen},
+         InstantieRegel::RootEnVerwijzingen, InstantieRegel::Feiten},  // the bd-i facts are then in another namespace
         {"two schema references",
          vervangInstTest(g, "<xbrli:context id=\"IDeclDJ\">",
                          "<link:schemaRef xlink:type=\"simple\" xlink:href=\"x.xsd\"/>\r\n<xbrli:context id=\"IDeclDJ\">"),
@@ -119,7 +164,7 @@ TEST(XbrlInstantieControle, EachRuleFailsAloneAndIsNamed) {
         {"undeclared prefix in a member", vervangInstTest(g, ">bd-dim-mem:End<", ">bd-mem:End<"),
          InstantieRegel::RootEnVerwijzingen},
         {"undeclared prefix in a measure", vervangInstTest(g, "iso4217:EUR", "iso4217x:EUR"),
-         InstantieRegel::ContextenEnUnits},  // also no iso4217: measure
+         InstantieRegel::ContextenEnUnits, InstantieRegel::RootEnVerwijzingen},  // also no iso4217: measure
         // 3 contexts and units
         {"context not used",
          vervangInstTest(g, "<xbrli:unit id=\"EUR\">", contextInstTest("IDeclVJ", false, "999") + "<xbrli:unit id=\"EUR\">"),
@@ -141,18 +186,18 @@ TEST(XbrlInstantieControle, EachRuleFailsAloneAndIsNamed) {
         {"amount without decimals", vervangInstTest(g, "unitRef=\"EUR\" decimals=\"INF\">1200", "unitRef=\"EUR\">1200"),
          InstantieRegel::Feiten},
         {"text with a unit",
-         vervangInstTest(g, "<nl-cd:PostalCodeNL contextRef=\"IDeclDJ\">", "<nl-cd:PostalCodeNL contextRef=\"IDeclDJ\" unitRef=\"EUR\">"),
+         vervangInstTest(g, "<nl-cd:PostalCodeNL contextRef=\"IDeclNed\">", "<nl-cd:PostalCodeNL contextRef=\"IDeclNed\" unitRef=\"EUR\">"),
          InstantieRegel::Feiten},
         {"precision", vervangInstTest(g, "decimals=\"INF\">1200", "decimals=\"INF\" precision=\"INF\">1200"),
          InstantieRegel::Feiten},
         {"xsi:nil", vervangInstTest(g, "decimals=\"INF\">1200", "decimals=\"INF\" xsi:nil=\"false\">1200"),
          InstantieRegel::Feiten},
         {"instant element in a duration context",
-         vervangInstTest(g, "AssetsTotalAmountFiscal contextRef=\"IDeclDJI\"", "AssetsTotalAmountFiscal contextRef=\"IDeclDJ\""),
-         InstantieRegel::Feiten},  // the instant context is then unused too: see below
+         vervangInstTest(g, "AssetsTotalAmountFiscal contextRef=\"IComp01DJI\"", "AssetsTotalAmountFiscal contextRef=\"IComp01DJ\""),
+         InstantieRegel::Feiten, InstantieRegel::ContextenEnUnits},  // the instant context is then unused too
         {"element under the wrong parent",
-         vervangInstTest(g, "<nl-cd:PostalCodeNL contextRef=\"IDeclDJ\">1234AB</nl-cd:PostalCodeNL>\r\n  </bd-t:AddressPresentation>",
-                         "</bd-t:AddressPresentation>\r\n  <nl-cd:PostalCodeNL contextRef=\"IDeclDJ\">1234AB</nl-cd:PostalCodeNL>"),
+         vervangInstTest(g, "<nl-cd:PostalCodeNL contextRef=\"IDeclNed\">1234AB</nl-cd:PostalCodeNL>\r\n  </bd-t:AddressPresentation>",
+                         "</bd-t:AddressPresentation>\r\n  <nl-cd:PostalCodeNL contextRef=\"IDeclNed\">1234AB</nl-cd:PostalCodeNL>"),
          InstantieRegel::Feiten},
         {"members out of order",
          vervangInstTest(vervangInstTest(g, "  " + afstand35 + "\r\n", ""),
@@ -182,13 +227,12 @@ TEST(XbrlInstantieControle, EachRuleFailsAloneAndIsNamed) {
         SCOPED_TRACE(geval.wat);
         const auto u = ControleerInstantie(geval.instantie, instellingenInstTest());
         EXPECT_TRUE(u.breekt(geval.regel)) << u.tekst();
-        const bool ookOngebruikt = geval.regel == InstantieRegel::Feiten &&
-                                   std::string(geval.wat) == "instant element in a duration context";
-        const bool ookPrefix = geval.regel == InstantieRegel::ContextenEnUnits &&
-                               std::string(geval.wat) == "undeclared prefix in a measure";
-        if (ookOngebruikt) EXPECT_TRUE(u.breekt(InstantieRegel::ContextenEnUnits)) << u.tekst();
-        else if (ookPrefix) EXPECT_TRUE(u.breekt(InstantieRegel::RootEnVerwijzingen)) << u.tekst();
-        else EXPECT_TRUE(u.breektAlleen(geval.regel)) << u.tekst();
+        if (geval.ook) {
+            EXPECT_TRUE(u.breekt(*geval.ook)) << u.tekst();
+            for (const auto& b : u.bevindingen) EXPECT_TRUE(b.regel == geval.regel || b.regel == *geval.ook) << u.tekst();
+        } else {
+            EXPECT_TRUE(u.breektAlleen(geval.regel)) << u.tekst();
+        }
     }
 }
 
@@ -245,7 +289,7 @@ TEST(XbrlInstantieControle, ReceiverRejectionsAreRefusedWithTheirRule) {
         {"context with an instant and an end",
          met("<xbrli:instant>2020-12-31</xbrli:instant>",
              "<xbrli:instant>2020-12-31</xbrli:instant><xbrli:endDate>2020-12-31</xbrli:endDate>"),
-         InstantieRegel::ContextenEnUnits, "context IDeclDJI: periode is geen instant en geen begin en einde"},
+         InstantieRegel::ContextenEnUnits, "context IComp01DJI: periode is geen instant en geen begin en einde"},
         {"schema reference without href", met(href, ""), InstantieRegel::RootEnVerwijzingen, "link:schemaRef zonder xlink:href"},
         {"identifier without scheme", met(scheme, ""), InstantieRegel::ContextenEnUnits,
          "context IDeclDJ: identifier zonder scheme"},
@@ -264,13 +308,7 @@ TEST(XbrlInstantieControle, ReceiverRejectionsAreRefusedWithTheirRule) {
 
 // The refusal the office sees names the receiver, the rule and the finding, a line each.
 TEST(XbrlInstantieControle, RefusalTextForTheSender) {
-    TXbrlInstellingen s;
-    s.NlCd = kUitgeverInstTest + "/nt15/sbr/20200301/dictionary/nl-common-data";
-    s.BdI = kUitgeverInstTest + "/nt15/bd/20201209/dictionary/bd-data";
-    s.BdT = kUitgeverInstTest + "/nt15/bd/20201209/dictionary/bd-tuples";
-    s.BdDimMem = kUitgeverInstTest + "/nt15/bd/20201209/dictionary/bd-domain-members";
-    s.BdDimDom = kUitgeverInstTest + "/nt15/bd/20201209/validation/bd-domains";
-    s.BdDimDim = kUitgeverInstTest + "/nt15/bd/20201209/validation/bd-axes";
+    const TXbrlInstellingen s = xbrlInstellingenInstTest();
     const std::string g = geldigeInstantieInstTest();
     EXPECT_EQ(XbrlBerichtAfkeuring(g, s), "");
     EXPECT_EQ(XbrlBerichtAfkeuring(vervangInstTest(g, ">1200<", ">12.5<"), s),
@@ -302,7 +340,7 @@ TEST(XbrlInstantieControle, InputsALenientParserTakesFailWellFormedness) {
         {vervangInstTest(g, ">5000</bd-i:AssetsTotalAmountFiscal>", "><bd-x:A>1</bd-x:A></bd-i:AssetsTotalAmountFiscal>"),
          "Namespace prefix bd-x on A is not defined"},
         {vervangInstTest(g, "R&amp;D Utrecht", "R&AMP;D Utrecht"), "Entity 'AMP' not defined"},
-        {vervangInstTest(g, "contextRef=\"IDeclDJI\"", "contextRef=\"IDeclDJI\" contextRef=\"IDeclDJI\""),
+        {vervangInstTest(g, "contextRef=\"IComp01DJI\"", "contextRef=\"IComp01DJI\" contextRef=\"IComp01DJI\""),
          "Attribute contextRef redefined"},
         {g + "<xbrli:xbrl/>\r\n", "Extra content at the end of the document"},
         {vervangInstTest(g, "R&amp;D Utrecht", "R]]>D Utrecht"), "Sequence ']]>' not allowed in content"},
@@ -336,4 +374,186 @@ TEST(XbrlInstantieControle, WriterDocumentsStayWellFormedForEveryType) {
     EXPECT_FALSE(u.breekt(InstantieRegel::Welgevormd)) << u.tekst();
     // "]]>" in a value is escaped to "]]&gt;": the document never holds it.
     EXPECT_EQ(doc.find("]]>"), std::string::npos);
+}
+
+// The settings the message was built with fix its entry point, the location of the dimensions schema and
+// the identifier scheme; its amounts are in euro but for the ones reported in their original currency.
+TEST(XbrlInstantieControle, WhatTheBuildSettingsFixIsCompared) {
+    const std::string g = geldigeInstantieInstTest();
+    const std::string entrypoint = kUitgeverInstTest + "/nt15/bd/20201209/entrypoints/bd-rpt-ihz-aangifte-2020.xsd";
+    controleerAfwijzingenInstTest({
+        {"another entry point", vervangInstTest(g, "bd-rpt-ihz-aangifte-2020.xsd", "bd-rpt-vpb-aangifte-2020.xsd"),
+         InstantieRegel::RootEnVerwijzingen,
+         "regel 2: link:schemaRef verwijst naar \"" + kUitgeverInstTest +
+             "/nt15/bd/20201209/entrypoints/bd-rpt-vpb-aangifte-2020.xsd\", niet naar het entrypoint \"" + entrypoint + "\"\n"},
+        {"another dimensions schema", vervangInstTest(g, "http://standaard.test/xbrldi-2006.xsd", "http://elders.test/xbrldi.xsd"),
+         InstantieRegel::RootEnVerwijzingen,
+         "regel 2: xsi:schemaLocation is \"http://xbrl.org/2006/xbrldi http://elders.test/xbrldi.xsd\", niet "
+         "\"http://xbrl.org/2006/xbrldi http://standaard.test/xbrldi-2006.xsd\"\n"},
+        {"the scheme of the turnover-tax number",
+         vervangAllesInstTest(g, "http://belasting.test/identificatie", "http://belasting.test/omzetbelastingnummer"),
+         InstantieRegel::ContextenEnUnits,
+         "regel 3: context IDeclDJ: scheme \"http://belasting.test/omzetbelastingnummer\" is niet "
+         "\"http://belasting.test/identificatie\"\n"},
+        {"the scheme of another host", vervangAllesInstTest(g, "http://belasting.test/identificatie", "http://elders.test/identificatie"),
+         InstantieRegel::ContextenEnUnits, "context IComp01DJI: scheme \"http://elders.test/identificatie\" is niet"},
+        {"every amount in dollars",
+         vervangAllesInstTest(vervangInstTest(g, "<xbrli:unit id=\"EUR\">\r\n<xbrli:measure>iso4217:EUR",
+                                              "<xbrli:unit id=\"USD\">\r\n<xbrli:measure>iso4217:USD"),
+                              "unitRef=\"EUR\"", "unitRef=\"USD\""),
+         InstantieRegel::Feiten,
+         "regel 4: bedrag bd-i:AccommodationCostsFiscal met unit \"USD\" in plaats van euro\n"
+         "regel 4: bedrag bd-i:AssetsTotalAmountFiscal met unit \"USD\" in plaats van euro\n"},
+    });
+}
+
+// Elements, units, dimensions and members are known by their namespaces, whatever prefix stands for it.
+TEST(XbrlInstantieControle, NamesAreResolvedToTheirNamespaces) {
+    const std::string g = geldigeInstantieInstTest();
+    const std::string vreemd = "http://vreemd.test/ns";
+    const std::string partij = "<xbrldi:explicitMember dimension=\"bd-dim-dim:PartyDimension\">bd-dim-mem:Declarant";
+    controleerAfwijzingenInstTest({
+        {"a fact's prefix declared again for another namespace",
+         vervangInstTest(g, "<bd-i:AccommodationCostsFiscal ", "<bd-i:AccommodationCostsFiscal xmlns:bd-i=\"" + vreemd + "\" "),
+         InstantieRegel::Feiten,
+         "regel 4: bd-i:AccommodationCostsFiscal (namespace \"" + vreemd + "\") is geen element onder de root\n"},
+        {"a member's prefix declared again for another namespace",
+         vervangInstTest(g, partij, "<xbrldi:explicitMember xmlns:bd-dim-mem=\"" + vreemd +
+                                        "\" dimension=\"bd-dim-dim:PartyDimension\">bd-dim-mem:Declarant"),
+         InstantieRegel::ContextenEnUnits, "regel 3: context IDeclDJ: \"bd-dim-mem:Declarant\" is geen lid van PartyDimension\n"},
+        {"a dimension's prefix declared again for another namespace",
+         vervangInstTest(g, partij, "<xbrldi:explicitMember xmlns:bd-dim-dim=\"" + vreemd +
+                                        "\" dimension=\"bd-dim-dim:PartyDimension\">bd-dim-mem:Declarant"),
+         InstantieRegel::ContextenEnUnits, "regel 3: context IDeclDJ: dimensie \"bd-dim-dim:PartyDimension\" is onbekend\n"},
+        {"a measure's prefix declared again for another namespace",
+         vervangInstTest(g, "<xbrli:measure>iso4217:EUR", "<xbrli:measure xmlns:iso4217=\"" + vreemd + "\">iso4217:EUR"),
+         InstantieRegel::ContextenEnUnits, "regel 3: unit EUR heeft measure \"iso4217:EUR\"\n"},
+    });
+    // Other prefixes for the right namespaces: the same message.
+    const std::string ja = "AnnuityBalanceStatementObligationSpecialRateRequest";
+    const std::string geldig[] = {
+        vervangAllesInstTest(vervangInstTest(g, " xmlns:xlink=", " xmlns:aangifte=\"" + xbrlInstellingenInstTest().BdI + "\" xmlns:xlink="),
+                             "bd-i:" + ja, "aangifte:" + ja),
+        vervangInstTest(vervangInstTest(g, "<xbrli:xbrl ", "<inst:xbrl xmlns:inst=\"http://www.xbrl.org/2003/instance\" "),
+                        "</xbrli:xbrl>", "</inst:xbrl>"),
+        vervangInstTest(g, "<xbrli:measure>iso4217:EUR", "<xbrli:measure xmlns:munt=\"http://www.xbrl.org/2003/iso4217\">munt:EUR"),
+        vervangInstTest(g, partij, "<xbrldi:explicitMember xmlns:lid=\"" + xbrlInstellingenInstTest().BdDimMem +
+                                       "\" dimension=\"bd-dim-dim:PartyDimension\">lid:Declarant"),
+    };
+    for (const auto& i : geldig) {
+        const auto u = ControleerInstantie(i, instellingenInstTest());
+        EXPECT_TRUE(u.goed()) << u.tekst();
+    }
+}
+
+// The identifier is a BSN: nine digits that pass the eleven test (9·d1 + 8·d2 + ... + 2·d8 − d9 is a multiple
+// of 11; 123456782: 9 + 16 + 21 + 24 + 25 + 24 + 21 + 16 = 156 = 14·11 + 2).
+TEST(XbrlInstantieControle, TheIdentifierIsABsn) {
+    const std::string g = geldigeInstantieInstTest();
+    controleerAfwijzingenInstTest({
+        {"one digit off", vervangAllesInstTest(g, ">123456782<", ">123456789<"), InstantieRegel::ContextenEnUnits,
+         "regel 3: context IDeclDJ: identifier \"123456789\" is geen geldig BSN\n"},
+        {"nine zeros", vervangAllesInstTest(g, ">123456782<", ">000000000<"), InstantieRegel::ContextenEnUnits,
+         "regel 3: context IDeclNed: identifier \"000000000\" is geen geldig BSN\n"},
+        {"two digits swapped", vervangInstTest(g, ">123456782<", ">213456782<"), InstantieRegel::ContextenEnUnits,
+         "regel 3: context IDeclDJ: identifier \"213456782\" is geen geldig BSN\n"},
+    });
+    // The partner's 111222333: 9 + 8 + 7 + 12 + 10 + 8 + 9 + 6 = 69 = 6·11 + 3.
+    const auto u = ControleerInstantie(vervangAllesInstTest(g, ">123456782<", ">111222333<"), instellingenInstTest());
+    EXPECT_TRUE(u.goed()) << u.tekst();
+}
+
+// The element table's value and length facets, and the context a fact belongs in: its element's cube
+// letters (those of the report-level tuple around a member) name the tuple sets whose contexts it may take,
+// and the scenario holds the dimensions those contexts have.
+TEST(XbrlInstantieControle, ValuesAndContextsByTheElementTable) {
+    const std::string g = geldigeInstantieInstTest();
+    const std::string eersteTuple = "<bd-t:CommutingExpensesTaxDeductionSpecification>";
+    const auto ervoor = [&](const std::string& feiten) { return vervangInstTest(g, eersteTuple, feiten + eersteTuple); };
+    const auto woning = [&](const std::string& waarde) {
+        return ervoor("<bd-t:OwnHousePrincipalResidenceObjectSpecification>\r\n  <bd-i:OwnHousePrincipalResidencePercentageEntitlement"
+                      " contextRef=\"IDeclDJ\" unitRef=\"pure\" decimals=\"INF\">" + waarde +
+                      "</bd-i:OwnHousePrincipalResidencePercentageEntitlement>\r\n</bd-t:OwnHousePrincipalResidenceObjectSpecification>\r\n");
+    };
+    const auto aandeel = [&](const std::string& waarde) {
+        return vervangInstTest(g, "  <bd-i:ImmovablePropertyValueNetherlands",
+                               "  <bd-i:ImmovablePropertyInterestDomesticTaxpayer contextRef=\"IDeclNed\" unitRef=\"pure\" decimals=\"INF\">" +
+                                   waarde + "</bd-i:ImmovablePropertyInterestDomesticTaxpayer>\r\n  <bd-i:ImmovablePropertyValueNetherlands");
+    };
+    const std::string voorletters = std::string(300, 'A');
+    controleerAfwijzingenInstTest({
+        // value facets: 100 for a whole percentage, 10000 hundredths for one with two decimals
+        {"a whole percentage above 100", woning("150"), InstantieRegel::Feiten,
+         "regel 4: bd-i:OwnHousePrincipalResidencePercentageEntitlement (perc3ItemType): waarde \"150\" is groter dan 100\n"},
+        {"a percentage with decimals above 100.00", aandeel("100.01"), InstantieRegel::Feiten,
+         "bd-i:ImmovablePropertyInterestDomesticTaxpayer (perc3_2ItemType): waarde \"100.01\" is groter dan 100.00\n"},
+        // lengths
+        {"initials longer than their type", ervoor("<bd-i:Initials contextRef=\"IDeclDJ\">" + voorletters + "</bd-i:Initials>\r\n"),
+         InstantieRegel::Feiten,
+         "regel 4: bd-i:Initials (anstring10VItemType): waarde \"" + voorletters + "\" is langer dan 10 tekens\n"},
+        {"a prefix longer than its type", ervoor("<bd-i:Prefix contextRef=\"IDeclDJ\">van der den</bd-i:Prefix>\r\n"),
+         InstantieRegel::Feiten, "regel 4: bd-i:Prefix (anstring10VItemType): waarde \"van der den\" is langer dan 10 tekens\n"},
+        // the context by the cube letters
+        {"an enterprise's amount in the declarant's context",
+         ervoor("<bd-i:AccommodationCostsFiscal contextRef=\"IDeclDJ\" unitRef=\"EUR\" decimals=\"INF\">5</bd-i:AccommodationCostsFiscal>\r\n"),
+         InstantieRegel::Feiten, "regel 4: bd-i:AccommodationCostsFiscal past niet in context IDeclDJ (cubes \"e\")\n"},
+        {"the declarant's answer in the enterprise's context",
+         vervangInstTest(g, "SpecialRateRequest contextRef=\"IDeclDJ\"", "SpecialRateRequest contextRef=\"IComp01DJ\""),
+         InstantieRegel::Feiten,
+         "regel 4: bd-i:AnnuityBalanceStatementObligationSpecialRateRequest past niet in context IComp01DJ (cubes \"a\")\n"},
+        {"a resident's property without the residence",
+         vervangInstTest(g, "ValueNetherlands contextRef=\"IDeclNed\"", "ValueNetherlands contextRef=\"IDeclDJ\""),
+         InstantieRegel::Feiten, "regel 4: bd-i:ImmovablePropertyValueNetherlands past niet in context IDeclDJ (cubes \"X\")\n"},
+        // the dimensions of a context
+        {"a member of another dimension",
+         vervangInstTest(g, "PartyDimension\">bd-dim-mem:Declarant", "PartyDimension\">bd-dim-mem:Netherlands"),
+         InstantieRegel::ContextenEnUnits, "regel 3: context IDeclDJ: \"bd-dim-mem:Netherlands\" is geen lid van PartyDimension\n"},
+        {"an unknown dimension", vervangInstTest(g, "bd-dim-dim:ResidenceDimension", "bd-dim-dim:ResidentDimension"),
+         InstantieRegel::ContextenEnUnits, "regel 3: context IDeclNed: dimensie \"bd-dim-dim:ResidentDimension\" is onbekend\n"},
+        {"a context without its party",
+         vervangInstTest(g, "<xbrli:scenario>\r\n" + kWoontInNederlandInstTest,
+                         "<xbrli:scenario>\r\n" + lidInstTest("ResidenceDimension", "Netherlands")),
+         InstantieRegel::ContextenEnUnits, "regel 3: context IDeclNed: geen PartyDimension\n"},
+        {"the enterprise without its serial number",
+         vervangInstTest(g, "2020-12-31</xbrli:endDate>\r\n  </xbrli:period>\r\n  <xbrli:scenario>\r\n" + kOndernemingInstTest,
+                         "2020-12-31</xbrli:endDate>\r\n  </xbrli:period>\r\n  <xbrli:scenario>\r\n" +
+                             lidInstTest("PartyDimension", "Company")),
+         InstantieRegel::ContextenEnUnits, "regel 3: context IComp01DJ: Company zonder CompanySerialNumberDimension\n"},
+        {"a party twice", vervangInstTest(g, kWoontInNederlandInstTest, kWoontInNederlandInstTest + kDeclarantInstTest),
+         InstantieRegel::ContextenEnUnits, "regel 3: context IDeclNed: PartyDimension meer dan een keer\n"},
+        {"an instant without its moment",
+         vervangInstTest(g, "2020-12-31</xbrli:instant>\r\n  </xbrli:period>\r\n  <xbrli:scenario>\r\n" + kOndernemingInstTest +
+                                lidInstTest("TimeDimension", "End"),
+                         "2020-12-31</xbrli:instant>\r\n  </xbrli:period>\r\n  <xbrli:scenario>\r\n" + kOndernemingInstTest),
+         InstantieRegel::ContextenEnUnits, "regel 3: context IComp01DJI: instant zonder TimeDimension Begin of End\n"},
+    });
+    // At the bounds: 100 and 100.00, ten initials.
+    for (const std::string& i : {woning("100"), aandeel("100.00"), ervoor("<bd-i:Initials contextRef=\"IDeclDJ\">ABCDEFGHIJ</bd-i:Initials>\r\n")}) {
+        const auto u = ControleerInstantie(i, instellingenInstTest());
+        EXPECT_TRUE(u.goed()) << u.tekst();
+    }
+}
+
+// A text far larger than any message is refused before the parser reads it, with its size; one of exactly
+// the bound is read and judged as any other. The size is not cut to the parser's int on the way.
+TEST(XbrlInstantieControle, AMessageFarLargerThanAnyIsRefusedUnread) {
+    const std::string g = geldigeInstantieInstTest();
+    std::string opDeGrens = g;
+    const std::string regel = std::string(98, ' ') + "\r\n";
+    std::string vulling;
+    while (opDeGrens.size() + vulling.size() + regel.size() <= XbrlBerichtMaxBytes) vulling += regel;
+    vulling += std::string(XbrlBerichtMaxBytes - opDeGrens.size() - vulling.size(), ' ');
+    opDeGrens = vervangInstTest(opDeGrens, "\r\n</xbrli:xbrl>", "\r\n" + vulling + "</xbrli:xbrl>");
+    ASSERT_EQ(opDeGrens.size(), XbrlBerichtMaxBytes);
+    const auto opGrens = ControleerInstantie(opDeGrens, instellingenInstTest());
+    EXPECT_TRUE(opGrens.goed()) << opGrens.tekst().substr(0, 500);
+
+    // 8 MiB = 8388608 bytes.
+    const auto teGroot = ControleerInstantie(opDeGrens + " ", instellingenInstTest());
+    EXPECT_EQ(teGroot.tekst(), "regel 5: bericht van 8388609 bytes, meer dan 8388608 bytes\n");
+    EXPECT_EQ(XbrlBerichtGrootteAfkeuring(XbrlBerichtMaxBytes), "");
+    // 3 GB, above what an int holds.
+    EXPECT_EQ(XbrlBerichtGrootteAfkeuring(3000000000u),
+              "Het XBRL-bericht zou door de Belastingdienst worden geweigerd:\r\n"
+              "regel 5: bericht van 3000000000 bytes, meer dan 8388608 bytes");
 }

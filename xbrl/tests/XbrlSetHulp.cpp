@@ -31,8 +31,7 @@ bool XbrlSetBouw::Bouw(bool ookBijFout) {
     doc.clear();
     for (int i = 0; i < regels.count(); ++i) doc += (i ? "\r\n" : "") + regels[i];
     if (goed || ookBijFout) {
-        InstantieInstellingen inst;
-        inst.namespaces = xbrltest::InstantieNamespaces("http://www.nltaxonomie.nl");
+        const InstantieInstellingen inst = xbrltest::InstantieInstellingenVoor("http://www.nltaxonomie.nl");
         const auto uitslag = ControleerInstantie(doc, inst);
         EXPECT_TRUE(uitslag.goed()) << uitslag.tekst();
     }

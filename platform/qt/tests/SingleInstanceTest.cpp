@@ -12,6 +12,9 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <set>
+#include <vector>
 #include <thread>
 #include <gtest/gtest.h>
 
@@ -181,4 +184,45 @@ TEST_F(SingleInstanceTest, AfterTheFirstIsReleasedTheNextStartIsTheFirstAgain) {
     vergeet();
     EXPECT_TRUE(vq::checkSingleInstance("ZelWin2021"));
     EXPECT_TRUE(vq::isSingleInstanceOwner());
+}
+
+// Two log-ons of one user on one machine find one socket: a second session without XDG_RUNTIME_DIR, or with a
+// TMPDIR of its own, must not look elsewhere and start a second copy beside the first.
+TEST(SingleInstancePad, EveryLogOnOfTheUserFindsTheOneSocket) {
+    // The variables as the test program got them, put back at the end.
+    std::vector<std::pair<const char*, std::optional<std::string>>> Bewaard;
+    for (const char* V : {"VIT_TESTING", "XDG_RUNTIME_DIR", "TMPDIR"}) {
+        const char* W = ::getenv(V);
+        Bewaard.emplace_back(V, W ? std::optional<std::string>(W) : std::nullopt);
+    }
+    ::unsetenv("VIT_TESTING");
+    vq::setSingleInstanceOptions({});
+    const fs::path anders = fs::temp_directory_path() / ("sessie-" + std::to_string(::getpid()));
+    fs::create_directories(anders);
+    fs::permissions(anders, fs::perms::owner_all, fs::perm_options::replace);
+    const std::string systeem = "/run/user/" + std::to_string(::geteuid());
+    struct stat st {};
+    const bool metSysteem = ::lstat(systeem.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+                            (st.st_mode & 077) == 0;
+    struct Sessie {
+        std::optional<std::string> runtime, tmp;
+    };
+    std::vector<Sessie> sessies = {{std::nullopt, std::nullopt}, {std::nullopt, anders.string()}};
+    // The desktop's session names the system's run-time folder, where there is one.
+    if (metSysteem) sessies.push_back({systeem, std::nullopt});
+    std::set<std::string> paden;
+    for (const Sessie& s : sessies) {
+        if (s.runtime) ::setenv("XDG_RUNTIME_DIR", s.runtime->c_str(), 1);
+        else ::unsetenv("XDG_RUNTIME_DIR");
+        if (s.tmp) ::setenv("TMPDIR", s.tmp->c_str(), 1);
+        else ::unsetenv("TMPDIR");
+        paden.insert(vq::singleInstancePath("ZelWin2021"));
+    }
+    for (const auto& [V, W] : Bewaard) {
+        if (W) ::setenv(V, W->c_str(), 1);
+        else ::unsetenv(V);
+    }
+    fs::remove_all(anders);
+    EXPECT_EQ(paden.size(), 1u);
+    EXPECT_FALSE(paden.begin()->empty());
 }

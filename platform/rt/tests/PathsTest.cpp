@@ -1,8 +1,12 @@
 #include "platform/rt/Paths.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -181,4 +185,40 @@ TEST(Paths, BrowsableDrivesLeaveOutTheSystemsOwn) {
     // A mount point without a Windows-1252 name is left out.
     EXPECT_EQ(browsableDrives(parseMountInfo("1 0 8:1 / /mnt/\xE4\xB8\xAD rw - ext4 /dev/x rw\n")).size(), 0u);
     EXPECT_EQ(drives().front(), "/");
+}
+
+// A child made by fork shares the parent's open files: one that looks at the mount table first must not take
+// the parent's news of a mount away, leaving it a stale table. Needs root for a mount namespace of its own,
+// in which a process of the test mounts a folder, lets a child look, and looks again itself.
+TEST(Paths, AChildThatLooksFirstLeavesTheParentAFreshMountTable) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a mount namespace of its own needs root";
+    TempFolder t;
+    std::filesystem::create_directory(t / "aangekoppeld");
+    (void)currentMounts();  // the test program's own table, held open before the fork
+    const pid_t ouder = ::fork();
+    ASSERT_GE(ouder, 0);
+    if (ouder == 0) {
+        ::alarm(30);
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            ::_exit(77);
+        (void)currentMounts();
+        if (::mount("vit-test", (t / "aangekoppeld").c_str(), "tmpfs", 0, "size=64k") != 0) ::_exit(78);
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            (void)currentMounts();
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(kind, &status, 0);
+        const auto mounts = currentMounts();
+        const bool gezien = std::any_of(mounts.begin(), mounts.end(),
+                                        [&](const MountEntry& m) { return m.mountPoint == t / "aangekoppeld"; });
+        ::umount((t / "aangekoppeld").c_str());
+        ::_exit(gezien ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(ouder, &status, 0), ouder);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77 || WEXITSTATUS(status) == 78) GTEST_SKIP() << "no mount namespace here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the parent's table lacks the new mount";
 }

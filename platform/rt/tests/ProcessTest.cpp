@@ -1,8 +1,11 @@
 #include "platform/rt/Process.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -174,4 +177,41 @@ TEST(Process, SystemFacts) {
     EXPECT_EQ(parseSystemVersion("Linux", "5").minor, 0);
     EXPECT_EQ(parseSystemVersion("Linux", "").major, 0);
     EXPECT_FALSE(systemVersion().name.empty());
+}
+
+// A program's tag tells it from every other: a running one is found running, one that ended (or whose number
+// a later process got) ended, one of another machine cannot be looked at from here.
+TEST(Process, AnInstanceTagTellsARunningProgramFromAnEndedOne) {
+    const AnsiString eigen = rt::process::instanceTag();
+    EXPECT_EQ(rt::process::instanceState(eigen), rt::process::InstanceState::Running);
+    EXPECT_EQ(eigen.find(';'), AnsiString::npos);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    const AnsiString ander = rt::process::instanceTag(kind);
+    EXPECT_NE(ander, eigen);
+    EXPECT_EQ(rt::process::instanceState(ander), rt::process::InstanceState::Running);
+    ::kill(kind, SIGKILL);
+    ::waitpid(kind, nullptr, 0);
+    EXPECT_EQ(rt::process::instanceState(ander), rt::process::InstanceState::Ended);
+    // machine:boot:pid:start, each part changed in turn.
+    std::vector<std::string> deel;
+    for (size_t k = 0, e; k <= eigen.size(); k = e + 1) {
+        e = std::min(eigen.find(':', k), eigen.size());
+        deel.push_back(eigen.substr(k, e - k));
+    }
+    ASSERT_EQ(deel.size(), 4u);
+    const auto met = [&](size_t i, const std::string& v) {
+        std::vector<std::string> d = deel;
+        d[i] = v;
+        return d[0] + ":" + d[1] + ":" + d[2] + ":" + d[3];
+    };
+    EXPECT_EQ(rt::process::instanceState(met(0, "een-andere-machine")), rt::process::InstanceState::Unknown);
+    EXPECT_EQ(rt::process::instanceState(met(1, "een-eerdere-start")), rt::process::InstanceState::Ended);
+    EXPECT_EQ(rt::process::instanceState(met(3, deel[3] + "1")), rt::process::InstanceState::Ended);
+    for (const char* onzin : {"", "x", "a:b:c", "a:b:-1:2", ":::"})
+        EXPECT_EQ(rt::process::instanceState(onzin), rt::process::InstanceState::Unknown) << onzin;
 }

@@ -1,0 +1,207 @@
+#include "platform/rt/Folder.h"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "TestFolder.h"
+#include "platform/rt/Files.h"
+#include "platform/rt/PathLock.h"
+#include "platform/rt/SharedFile.h"
+#include "platform/rt/WinError.h"
+
+using namespace rt;
+using namespace rt::files;
+using rt::testing::slurp;
+using rt::testing::TempFolder;
+namespace fs = std::filesystem;
+
+// A data area whose folders a colleague may replace by links: every part below the base is opened without
+// following one, whatever it names (a folder elsewhere, a dangling name, a file), and the open says which
+// folder stopped it. The base itself is taken as named, a link included: it is the folder that was chosen.
+TEST(Folder, PartsBelowTheBaseAreNeverLinks) {
+    TempFolder t;
+    fs::create_directories(t / "data/Verzenden/EDIfact");
+    fs::create_directories(t / "data/Status");
+    fs::create_directories(t / "elders/EDIfact");
+    fs::create_directory_symlink(t / "elders", t / "data/Verslagen");
+    fs::create_directory_symlink(t / "elders/EDIfact", t / "data/Status/EDIfact");
+    fs::create_directory_symlink(t / "weg", t / "data/Los");
+    t.write("data/Bestand", "x");
+    fs::create_directory_symlink(t / "data", t / "snelkoppeling");
+    struct Geval {
+        std::string basis, binnen;
+        bool gelukt;
+        int fout;
+        std::string gestopt;  // the folder named as stopping it
+        bool link;
+    } const gevallen[] = {
+        {t / "data", "Verzenden/EDIfact", true, 0, "", false},
+        {t / "data/", "/Verzenden/EDIfact/", true, 0, "", false},
+        {t / "snelkoppeling", "Verzenden/EDIfact", true, 0, "", false},
+        {t / "data", "Verslagen", false, winerr::kAccessDenied, t / "data/Verslagen", true},
+        {t / "data", "Verslagen/EDIfact", false, winerr::kAccessDenied, t / "data/Verslagen", true},
+        {t / "data", "Status/EDIfact", false, winerr::kAccessDenied, t / "data/Status/EDIfact", true},
+        {t / "data", "Los", false, winerr::kAccessDenied, t / "data/Los", true},
+        {t / "data", "Bestand", false, winerr::kAccessDenied, t / "data/Bestand", false},
+        {t / "data", "Geen/EDIfact", false, winerr::kPathNotFound, t / "data/Geen", false},
+        {t / "data", "Status/../../elders", false, winerr::kInvalidName, t / "data/Status/..", false},
+        {t / "geen", "", false, winerr::kPathNotFound, t / "geen", false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.basis + " + " + g.binnen);
+        Folder f;
+        EXPECT_EQ(f.open(g.basis, g.binnen), g.gelukt);
+        EXPECT_EQ(f.isOpen(), g.gelukt);
+        if (g.gelukt) {
+            EXPECT_EQ(f.path(), AnsiString(fs::path(g.basis).string() + (g.basis.back() == '/' ? "" : "/")) +
+                                    "Verzenden/EDIfact/");
+            continue;
+        }
+        EXPECT_EQ(lastError(), g.fout);
+        EXPECT_EQ(f.failedFolder(), g.gestopt);
+        EXPECT_EQ(f.failedOnLink(), g.link);
+    }
+    // Made where missing, never through a link.
+    Folder f;
+    ASSERT_TRUE(f.open(t / "data", "Afgeleverd/2021", true));
+    EXPECT_TRUE(fs::is_directory(t / "data/Afgeleverd/2021"));
+    EXPECT_FALSE(f.open(t / "data", "Verslagen/Nieuw", true));
+    EXPECT_TRUE(f.failedOnLink());
+    EXPECT_FALSE(fs::exists(t / "elders/Nieuw"));
+    EXPECT_FALSE(f.open(t / "data", "Los/Nieuw", true));
+    EXPECT_FALSE(fs::exists(t / "weg"));
+}
+
+// Once open, the folder is the one that was opened: a colleague who renames it and puts a link to a folder of
+// ours in its place reaches nothing of ours. Reading, saving, deleting, moving, locking and opening a shared
+// file all happen in the folder that was opened.
+TEST(Folder, WhatIsDoneHappensInTheFolderThatWasOpenedWhateverItsNameNamesLater) {
+    TempFolder t;
+    fs::create_directories(t / "data/Verzenden");
+    fs::create_directories(t / "eigen");
+    t.write("data/Verzenden/a.xbrl", "verzendbestand");
+    t.write("data/Verzenden/weg.xbrl", "oud");
+    const std::string eigen = t.write("eigen/weg.xbrl", "van mij");
+    t.write("eigen/a.xbrl", "ook van mij");
+    Folder f;
+    ASSERT_TRUE(f.open(t / "data", "Verzenden"));
+    fs::rename(t / "data/Verzenden", t / "data/Oud");
+    fs::create_directory_symlink(t / "eigen", t / "data/Verzenden");
+
+    EXPECT_EQ(readFileBytes(f, "a.xbrl"), (std::vector<uint8_t>{'v', 'e', 'r', 'z', 'e', 'n', 'd', 'b', 'e', 's', 't',
+                                                                'a', 'n', 'd'}));
+    EXPECT_TRUE(f.deleteFile("weg.xbrl"));
+    EXPECT_FALSE(fs::exists(t / "data/Oud/weg.xbrl"));
+    EXPECT_EQ(slurp(eigen), "van mij");
+    EXPECT_TRUE(atomicSave(f, "nieuw.xbrl", "nieuw"));
+    EXPECT_EQ(slurp(t / "data/Oud/nieuw.xbrl"), "nieuw");
+    EXPECT_FALSE(fs::exists(t / "eigen/nieuw.xbrl"));
+    SharedFile lijst;
+    ASSERT_TRUE(lijst.openOrCreate(f, "Waiting.bpi"));
+    EXPECT_TRUE(lijst.writeAt(0, "x", 1));
+    lijst.close();
+    EXPECT_TRUE(fs::exists(t / "data/Oud/Waiting.bpi"));
+    EXPECT_FALSE(fs::exists(t / "eigen/Waiting.bpi"));
+    Folder doel;
+    ASSERT_TRUE(doel.open(t / "data", "Afgeleverd", true));
+    EXPECT_TRUE(f.moveFile("a.xbrl", doel, "a.xbrl"));
+    EXPECT_EQ(slurp(t / "data/Afgeleverd/a.xbrl"), "verzendbestand");
+    EXPECT_EQ(slurp(t / "eigen/a.xbrl"), "ook van mij");
+    // The lock is the opened folder's: another lock of it by its old name's new place is refused.
+    PathLock slot;
+    ASSERT_TRUE(slot.lock(f));
+    const int oud = ::open((t / "data/Oud").c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(oud, 0);
+    EXPECT_NE(::flock(oud, LOCK_EX | LOCK_NB), 0);
+    ::close(oud);
+}
+
+// Entries are named by one plain name; a link under the name is the link, never what it names.
+TEST(Folder, EntriesAreOnePlainNameAndLinksAreNeverFollowed) {
+    TempFolder t;
+    fs::create_directories(t / "map");
+    fs::create_directories(t / "buiten");
+    const std::string buiten = t.write("buiten/geheim", "geheim");
+    ASSERT_TRUE(setReadOnly(buiten, true));
+    fs::create_symlink(buiten, t / "map/link");
+    t.write("map/alleen", "alleen-lezen");
+    ASSERT_TRUE(setReadOnly(t / "map/alleen", true));
+    fs::create_directory(t / "map/sub");
+    Folder f;
+    ASSERT_TRUE(f.open(t / "map"));
+    for (const char* naam : {"", ".", "..", "../buiten/geheim", "sub/x"}) {
+        SCOPED_TRACE(naam);
+        EXPECT_FALSE(f.info(naam).has_value());
+        EXPECT_EQ(lastError(), winerr::kInvalidName);
+        EXPECT_FALSE(f.deleteFile(naam, true));
+        EXPECT_LT(f.openFile(naam, O_RDONLY), 0);
+    }
+    EXPECT_TRUE(f.info("link")->isLink);
+    EXPECT_FALSE(f.isRegularFile("link"));
+    EXPECT_FALSE(readFileBytes(f, "link").has_value());
+    EXPECT_EQ(lastError(), winerr::kAccessDenied);
+    EXPECT_FALSE(atomicSave(f, "link", "over"));
+    EXPECT_FALSE(f.setReadOnly("link", false));
+    EXPECT_EQ(slurp(buiten), "geheim");
+    EXPECT_TRUE(isReadOnly(buiten));
+    // Deleting a link removes the link; a read-only file goes only when asked; a folder never.
+    EXPECT_TRUE(f.deleteFile("link"));
+    EXPECT_TRUE(fs::exists(buiten));
+    EXPECT_FALSE(f.deleteFile("alleen"));
+    EXPECT_EQ(lastError(), winerr::kAccessDenied);
+    EXPECT_TRUE(f.info("alleen")->readOnly);
+    EXPECT_TRUE(f.deleteFile("alleen", true));
+    EXPECT_FALSE(f.deleteFile("sub", true));
+    EXPECT_FALSE(f.deleteFile("geen"));
+    EXPECT_EQ(lastError(), winerr::kFileNotFound);
+    // A move never replaces.
+    t.write("map/a", "a");
+    t.write("map/b", "b");
+    EXPECT_FALSE(f.moveFile("a", f, "b"));
+    EXPECT_EQ(lastError(), winerr::kAlreadyExists);
+    EXPECT_EQ(slurp(t / "map/b"), "b");
+}
+
+// What is made in a folder held open never takes a name that stands, a link included (whatever it names), in a
+// folder of one's own as in one the group may write into, where it is made under a hidden name first: none is
+// left behind.
+TEST(Folder, WhatIsMadeNeverTakesANameThatStands) {
+    TempFolder t;
+    for (const bool groep : {false, true}) {
+        const std::string m = t / (groep ? "kantoor" : "eigen");
+        SCOPED_TRACE(m);
+        fs::create_directory(m);
+        ASSERT_EQ(::chmod(m.c_str(), groep ? 0775 : 0755), 0);
+        t.write((groep ? "kantoor" : "eigen") + std::string("/bestand"), "oud");
+        fs::create_directory(m + "/map");
+        fs::create_symlink(t / "buiten", m + "/link");  // dangling: what follows it would make t/buiten
+        Folder f;
+        ASSERT_TRUE(f.open(m));
+        for (const char* naam : {"bestand", "map", "link"}) {
+            SCOPED_TRACE(naam);
+            EXPECT_FALSE(f.createFolder(naam));
+            EXPECT_EQ(lastError(), winerr::kAlreadyExists);
+            EXPECT_LT(f.openFile(naam, O_WRONLY | O_CREAT | O_EXCL), 0);
+            EXPECT_EQ(lastError(), winerr::kFileExists);
+        }
+        // Without O_EXCL the file that stands is opened as it is, and a link is refused.
+        EXPECT_LT(f.openFile("link", O_RDWR | O_CREAT), 0);
+        EXPECT_EQ(lastError(), winerr::kAccessDenied);
+        {
+            FileHandle h(f.openFile("bestand", O_RDWR | O_CREAT));
+            EXPECT_TRUE(h.isOpen());
+        }
+        EXPECT_EQ(slurp(m + "/bestand"), "oud");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(t / "buiten")));
+        EXPECT_TRUE(f.createFolder("nieuw"));
+        EXPECT_TRUE(FileHandle(f.openFile("nieuw.txt", O_WRONLY | O_CREAT)).isOpen());
+        EXPECT_TRUE(FileHandle(f.openFile("nieuw.lck", O_WRONLY | O_CREAT | O_EXCL)).isOpen());
+        EXPECT_TRUE(fs::is_directory(m + "/nieuw"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(m), fs::directory_iterator()), 6);
+    }
+}

@@ -31,7 +31,8 @@ AnsiString DocumentnaamTekens() {
 TdlgNieuweJaarstukken::TdlgNieuweJaarstukken(QWidget* Parent) : TVitDlgForm(Parent) {
     setObjectName("dlgNieuweJaarstukken");
     setWindowTitle(vq::qs("Nieuwe jaarstukken"));
-    resize(404, 174);
+    // A dialog border: fixed, so that a window manager draws no resize handle under the buttons.
+    setFixedSize(404, 174);
     const auto Label = [this](const char* Naam, const char* Tekst, int X, int Y) {
         auto* L = new QLabel(vq::qs(Tekst), this);  // a Qt child of the dialog
         L->setObjectName(Naam);

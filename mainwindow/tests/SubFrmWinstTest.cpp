@@ -483,13 +483,14 @@ TEST_F(WinstTest, EnterAfterTheNamesGivesOkInNieuweJaarstukken) {
     EXPECT_EQ(JaarstukTekst(wbtekst::Naam), "Visserij");
 }
 
-// A long storage area stands whole inside the dialog: shortened in the middle, its start and its end
-// readable, the whole folder in the tool tip.
+// A long storage area stands whole inside the dialog, which keeps its fixed size: shortened in the middle,
+// its start and its end readable, the whole folder in the tool tip.
 TEST_F(WinstTest, ALongStorageAreaStaysInsideNieuweJaarstukken) {
     Begin();
     const std::string Lang = "/" + std::string(60, 'a') + "/klanten/2020/" + std::string(40, 'b') + "/Visser";
     QString Getoond, Tip;
     int Rechts = 0, Breedte = 0;
+    bool Vast = false;
     BijNieuw([&](TdlgNieuweJaarstukken& D) {
         D.ZetMap(Lang);
         vq::processMessages();
@@ -497,11 +498,14 @@ TEST_F(WinstTest, ALongStorageAreaStaysInsideNieuweJaarstukken) {
         Tip = D.LDirectory->toolTip();
         Rechts = D.LDirectory->geometry().right();
         Breedte = D.width();
+        Vast = D.minimumSize() == D.size() && D.maximumSize() == D.size();
         D.bbCancel->click();
     });
     S->bbNieuw->click();
     vq::processMessages();
     EXPECT_LT(Rechts, Breedte);
+    // A dialog of a fixed size: the long folder does not make it grow, and no resize handle is drawn.
+    EXPECT_TRUE(Vast);
     EXPECT_EQ(Tip, vq::qs(DisplayPath(Lang)));
     EXPECT_TRUE(Getoond.startsWith(Tip.left(8))) << Getoond.toStdString();
     EXPECT_TRUE(Getoond.endsWith(QStringLiteral("Visser"))) << Getoond.toStdString();

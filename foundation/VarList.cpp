@@ -157,10 +157,10 @@ bool SlaOp(TTransClass& E, const TVeldWaarde& W) {
 Int32 VolgendePositie() { return VarList()->AantalInGebruik(); }
 
 // A control other than a grid takes its list position as item number and is told it.
-void KoppelMetPositie(IBoundControl& C, TvalType Soort, TVariabele Var) {
+TTransClass& KoppelMetPositie(IBoundControl& C, TvalType Soort, TVariabele Var) {
     const Int32 Positie = VolgendePositie();
     C.SetItemNr(Positie);
-    VarList()->Toevoegen(Soort, std::move(Var), &C, Positie, 0, 0);
+    return VarList()->Toevoegen(Soort, std::move(Var), &C, Positie, 0, 0);
 }
 
 void KoppelCel(Int32 Kolom, Int32 Rij, IBoundControl& Grid, TVariabele Var) {
@@ -268,6 +268,9 @@ void KoppelRadioGroupGetal(IBoundControl& C, Int32& I) { KoppelMetPositie(C, val
 void KoppelRadioGroupExtTekst(IBoundControl& C, AnsiString& S) { KoppelRadioGroupTekst(C, S); }
 void KoppelRadioGroupExtGetal(IBoundControl& C, Int32& I) { KoppelRadioGroupGetal(C, I); }
 void KoppelCheckBoxTekst(IBoundControl& C, AnsiString& S) { KoppelMetPositie(C, val1KarStr, TekstVariabele{&S, 1}); }
+void KoppelCheckBoxEigenKeuze(IBoundControl& C, AnsiString& S) {
+    KoppelMetPositie(C, val1KarStr, TekstVariabele{&S, 1}).EigenKeuze = true;
+}
 void KoppelCheckBoxGetal(IBoundControl& C, Int32& I) { KoppelMetPositie(C, valInt, &I); }
 void KoppelCalcLabelGetal(IBoundControl& C, Int32& I) { KoppelMetPositie(C, C.HetType(), &I); }
 void KoppelCalcLabelExtended(IBoundControl& C, long double& E) { KoppelMetPositie(C, C.HetType(), &E); }
@@ -316,7 +319,7 @@ void WaardeGewijzigd(Int32 ItemNr, IBoundControl* Control) {
     TVarList::TOudeWaarde Oud = InhoudVan(E->Variabele);
     if (!SlaOp(*E, W)) return;
     L->OnthoudOpslag(Positie, std::move(Oud), GewijzigdVoor);
-    Gewijzigd = true;
+    if (!E->EigenKeuze) Gewijzigd = true;
     BijwerkenNodig = true;
     MeldWijziging(static_cast<std::uint16_t>(E->ItemNr));
 }

@@ -69,6 +69,9 @@ public:
     Int32 Kolom = 0;
     Int32 Rij = 0;
     bool HeeftVariabele = false;
+    // A choice of the dialog itself (kept in the settings, not in the return): storing it leaves the
+    // return unmodified.
+    bool EigenKeuze = false;
 };
 
 // The entry grids' undo list, owned by the binding list; the grid framework supplies it.
@@ -143,6 +146,8 @@ void KoppelRadioGroupGetal(IBoundControl& RadioGroup, Int32& I);
 void KoppelRadioGroupExtTekst(IBoundControl& RadioGroupExt, AnsiString& S);
 void KoppelRadioGroupExtGetal(IBoundControl& RadioGroupExt, Int32& I);
 void KoppelCheckBoxTekst(IBoundControl& CheckBox, AnsiString& S);
+// A check box of a dialog's own choice, which is no data of the return (see TTransClass::EigenKeuze).
+void KoppelCheckBoxEigenKeuze(IBoundControl& CheckBox, AnsiString& S);
 void KoppelCheckBoxGetal(IBoundControl& CheckBox, Int32& I);
 void KoppelCalcLabelGetal(IBoundControl& CalcLabel, Int32& I);
 void KoppelCalcLabelExtended(IBoundControl& CalcLabel, long double& E);

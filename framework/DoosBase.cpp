@@ -348,6 +348,7 @@ void TDoos::BouwKolommen() {
             D.Soort = valTekst;
             D.Breedte = C.Kolom2Lengte();
             D.Kop = C.TekstBKop;
+            D.KopUitleg = C.TekstBUitleg;
             D.Veld = TKolomDef::Tekst2;
             Voeg(D);
         }

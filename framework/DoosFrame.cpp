@@ -51,11 +51,12 @@ TNewLabel* MaakDoosLabel(QObject* Eigenaar, QWidget* Ouder, const QString& Naam,
 // long as its definition says (9 when 0) and amounts without a caption left without one.
 std::vector<TKolomDef> Velden(const TCode& C) {
     std::vector<TKolomDef> V;
-    auto Tekst = [&V](Int32 Lengte, const AnsiString& Kop, TKolomDef::TVeld Veld) {
+    auto Tekst = [&V](Int32 Lengte, const AnsiString& Kop, TKolomDef::TVeld Veld, const AnsiString& Uitleg = {}) {
         TKolomDef D;
         D.Soort = valTekst;
         D.Breedte = Lengte;
         D.Kop = Kop;
+        D.KopUitleg = Uitleg;
         D.Veld = Veld;
         V.push_back(std::move(D));
     };
@@ -72,7 +73,7 @@ std::vector<TKolomDef> Velden(const TCode& C) {
         V.push_back(std::move(D));
     };
     if (C.Kolom1Lengte() > 0) Tekst(C.Kolom1Lengte(), C.OmschrijvingKop, TKolomDef::Tekst1);
-    if (C.Kolom2Lengte() > 0) Tekst(C.Kolom2Lengte(), C.TekstBKop, TKolomDef::Tekst2);
+    if (C.Kolom2Lengte() > 0) Tekst(C.Kolom2Lengte(), C.TekstBKop, TKolomDef::Tekst2, C.TekstBUitleg);
     Extra(C.Extra1Soort(), C.VeldAKop, C.Extra1Lengte(), TKolomDef::Extra1);
     Extra(C.Extra2Soort(), C.VeldCKop, C.Extra2Lengte(), TKolomDef::Extra2);
     for (Int32 K = 1; K <= 18; ++K) {
@@ -113,7 +114,10 @@ TFrameDoos::TFrameDoos(QWidget* Parent) : QWidget(Parent) {
     TabControl1->setExpanding(false);
     TabControl1->setDrawBase(false);
     TabControl1->setFocusPolicy(Qt::NoFocus);  // tabs change only through KiesTab
-    TabControl1->setStyleSheet(QStringLiteral("QTabBar::tab { width: 25px; }"));
+    // Tabs 25 pixels wide at least, and never narrower than their number: a tab squeezed to 25 pixels with
+    // the style's padding showed its number cut to a dot or two.
+    TabControl1->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: 25px; }"));
+    TabControl1->setElideMode(Qt::ElideNone);
     TabControl1->installEventFilter(this);
     vq::setTabStop(TabControl1, false);
     sbVertikaal = vq::create<QToolButton>(this, this);
@@ -252,7 +256,9 @@ void TFrameDoos::BouwVelden() {
         G->show();
         L->show();
         L->SetCaption(D.Kop);
+        // The field says what it asks for as its caption does: the mouse rests on either.
         L->setToolTip(vq::qs(D.KopUitleg));
+        G->setToolTip(vq::qs(D.KopUitleg));
         G->ZetValidatie(0, D.Soort);
         G->ZetKolomReadonly(0, D.AlleenLezen);
         G->ZetSpecStr(0, D.Tekens);

@@ -213,11 +213,13 @@ bool TKolomGrid::viewportEvent(QEvent* E) {
     if (E->type() == QEvent::ToolTip) {
         // A short header shows what it stands for while the mouse rests on it.
         auto* Hulp = static_cast<QHelpEvent*>(E);
+        // A grid without a header (a field of the card view) shows the tool tip of the whole field.
         const AnsiString Uitleg = KopUitlegOp(Hulp->pos().x(), Hulp->pos().y());
-        if (Uitleg.empty())
+        const QString Tekst = !Uitleg.empty() ? vq::qs(Uitleg) : FixedRows() == 0 ? toolTip() : QString();
+        if (Tekst.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(Hulp->globalPos(), vq::qs(Uitleg), viewport());
+            QToolTip::showText(Hulp->globalPos(), Tekst, viewport());
         return true;
     }
     return TVitDrawGrid::viewportEvent(E);

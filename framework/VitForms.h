@@ -529,6 +529,8 @@ public:
     std::unique_ptr<TMigrationSlave> MigrationSlave;
     Int32 FormulierMinHoogte = 0;
     Int32 FormulierWijdte = 0;
+    // The form width the font size gives the screen container (before the splitter is moved).
+    static Int32 FormulierWijdteBij(Int32 Grootte);
     Int32 NieuweFontGrootte = 0;
     AnsiString FontNaam;
     Int32 FontGrootte = 9;
@@ -853,6 +855,8 @@ public:
     AnsiString LeesDirectory(const AnsiString& Sectie, const AnsiString& Sleutel, const AnsiString& Standaard);
     // The program's own settings section (held by the settings object).
     AnsiString Sectie() const;
+    // A settings write that failed: the error that names the settings file.
+    void MeldSchrijfFout();
     AnsiString InstellingenDir() const;
     void ZetInstellingenDir(const AnsiString& Map);
 
@@ -941,7 +945,6 @@ private:
     void MeldAfBijLagen();
     void BepaalMinimumBreedte();
     void SysteemKleurenGewijzigd();
-    void MeldSchrijfFout();
     // The running copies of the program on these settings (setting "Lopende_exemplaren"): this one is added at
     // the start, whether another still runs is the answer; at the end it is taken out, and whether it was the
     // last is the answer. Copies that ended without taking themselves out are left out on the way.

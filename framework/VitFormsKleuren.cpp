@@ -481,6 +481,10 @@ void TVitHoofdForm::PasFontToe(const AnsiString& Naam) {
     RegistreerSchermStijl();
 }
 
+Int32 TVitHoofdForm::FormulierWijdteBij(Int32 Grootte) {
+    return (Grootte >= 10 ? (Grootte - 9) * 16 : 0) + SchaalDPI(Grootte * 74);
+}
+
 void TVitHoofdForm::VerwerkFont(const TVoorkeuren& Voorkeuren) {
     // A size below 1 would scale the window to nothing.
     const Int32 Grootte = Voorkeuren.FormGrootte >= 1 ? Voorkeuren.FormGrootte : 9;
@@ -500,7 +504,7 @@ void TVitHoofdForm::VerwerkFont(const TVoorkeuren& Voorkeuren) {
     vq::scaleBy(this, NieuweFontGrootte, FontGrootte > 0 ? FontGrootte : 9);
     setFont(vq::makeFont(FontNaam, NieuweFontGrootte));
     KleurenEnFontToepassen(this, NieuweFontGrootte, FontNaam);
-    FormulierWijdte = (Grootte >= 10 ? (Grootte - 9) * 16 : 0) + SchaalDPI(Grootte * 74);
+    FormulierWijdte = FormulierWijdteBij(Grootte);
     FormulierMinHoogte = SchaalDPI(Grootte * 48);
     if (isMinimized()) return;
     if (isMaximized()) {

@@ -392,6 +392,9 @@ void TVitHoofdForm::HaalPersoonlijkeInstellingen() {
     V.PosX = std::min(std::max(V.PosX, 0), std::max(0, Scherm.width() - V.Breedte));
     V.PosY = std::min(std::max(V.PosY, 0), std::max(0, Scherm.height() - V.Hoogte));
     VerwerkVoorkeuren(V);
+    // A window closed maximised opens maximised when it is first shown; the bounds just set are the ones
+    // it returns to.
+    if (!isVisible() && rt::sameText(V.WindowsState, "Maximaal")) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TVitHoofdForm::VerwerkVoorkeuren(TVoorkeuren V) {

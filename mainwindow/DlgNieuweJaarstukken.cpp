@@ -31,7 +31,8 @@ AnsiString DocumentnaamTekens() {
 TdlgNieuweJaarstukken::TdlgNieuweJaarstukken(QWidget* Parent) : TVitDlgForm(Parent) {
     setObjectName("dlgNieuweJaarstukken");
     setWindowTitle(vq::qs("Nieuwe jaarstukken"));
-    resize(404, 174);
+    // A dialog border: fixed, so that a window manager draws no resize handle under the buttons.
+    setFixedSize(404, 174);
     const auto Label = [this](const char* Naam, const char* Tekst, int X, int Y) {
         auto* L = new QLabel(vq::qs(Tekst), this);  // a Qt child of the dialog
         L->setObjectName(Naam);
@@ -68,6 +69,12 @@ TdlgNieuweJaarstukken::TdlgNieuweJaarstukken(QWidget* Parent) : TVitDlgForm(Pare
     bbOk->setDefault(true);
     bbCancel = Knop("bbCancel", "Annuleren", 220);
     bbHelp = Knop("bbHelp", "&Help", 310);
+    setDefaultButton(bbOk);
+    // Enter walks from the names to Ok, as in the new-return dialog, and a second Enter gives it; the
+    // folder button comes last, or the Enter after the document name would open the folder question.
+    int Positie = 0;
+    for (QWidget* W : std::initializer_list<QWidget*>{KgNaamOnd, kgNaamDocument, bbOk, bbCancel, bbHelp, bbKiesDirectory})
+        vq::setTabOrder(W, Positie++);
     connect(bbOk, &QPushButton::clicked, this, [this] { vq::guarded([this] { bbOkClick(); }); });
     connect(bbCancel, &QPushButton::clicked, this, [this] {
         vq::guarded([this] {
@@ -81,7 +88,12 @@ TdlgNieuweJaarstukken::TdlgNieuweJaarstukken(QWidget* Parent) : TVitDlgForm(Pare
 
 void TdlgNieuweJaarstukken::ZetMap(const AnsiString& Nieuw) {
     Map = NaarUNCPad(Nieuw);
-    LDirectory->setText(vq::qs(DisplayPath(Nieuw)));
+    // A long folder is shortened in the middle to the dialog's width, the whole of it in the tool tip:
+    // its start (the drive or share) and its end (the client's own folder) are what a user reads.
+    const QString Pad = vq::qs(DisplayPath(Nieuw));
+    const int Ruimte = width() - LDirectory->x() - 10;
+    LDirectory->setText(LDirectory->fontMetrics().elidedText(Pad, Qt::ElideMiddle, Ruimte));
+    LDirectory->setToolTip(Pad);
     LDirectory->adjustSize();
 }
 

@@ -566,8 +566,11 @@ public:
         G->SetArrangement(TweeRijen ? baTwoCols : baHorizontal);
         G->ArrangeButtons(true);
         Registreer(Naam, G);
-        // The room of a row per line of choices: the group grows with the font the page gets later.
-        Plaats(G, std::max(TweeRijen ? 48 : 24, G->height()));
+        // The room of a row per line of choices: the group grows with the font the page gets later. Two
+        // columns of choices stand under their question, indented: beside it they ran past the page's edge
+        // at the window's default size, where the contents tree takes the room its titles need.
+        const bool OnderVraag = TweeRijen && pagina_ != 0 && pagina_ != 2;
+        Plaats(G, std::max(TweeRijen ? 48 : 24, G->height()), OnderVraag ? 30 : 220);
         return G;
     }
 

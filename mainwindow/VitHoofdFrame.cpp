@@ -28,6 +28,7 @@
 #include "framework/VitImages.h"
 #include "mainwindow/About.h"
 #include "mainwindow/HoofdActies.h"
+#include "mainwindow/VitTreeView.h"
 #include "mainwindow/ZelHoofdForm.h"
 #include "mainwindow/dialogen/InstellingenDialogen.h"
 #include "platform/qt/Application.h"
@@ -116,6 +117,7 @@ TVitHoofdFrame::TVitHoofdFrame(TZelHoofdForm& Form) : QWidget(&Form) {
     TreeVerborgen = false;
     QTRGekoppeld = false;
     VasteFormulierWijdte = true;
+    BoomWijdte = StandaardBoomWijdte();
     setObjectName("VitHoofdFrame1");
     setFocusPolicy(Qt::ClickFocus);
     BouwOp();
@@ -214,7 +216,7 @@ void TVitHoofdFrame::BouwOp() {
     // The form panel keeps its width: the contents panel takes what the window gains or loses.
     cxSplitter1->setStretchFactor(0, 1);
     cxSplitter1->setStretchFactor(1, 0);
-    cxSplitter1->setSizes({136, 600});
+    cxSplitter1->setSizes({BoomWijdte, 600});
     connect(cxSplitter1, &QSplitter::splitterMoved, this, [this] { Veilig([this] { cxSplitter1Moved(); }); });
     Rij->addWidget(pWitRandjeLinks);
     Rij->addWidget(cxSplitter1, 1);
@@ -237,6 +239,8 @@ void TVitHoofdFrame::BouwOp() {
     sbNotitie->setToolTipDuration(2500);
     pFormulier->installEventFilter(this);
     cxSplitter1->installEventFilter(this);
+    // The width the user dragged the contents panel to is kept once the drag ends.
+    cxSplitter1->handle(1)->installEventFilter(this);
     // The page buttons.
     pKnoppenbalk = new TVitPanel(this);
     pKnoppenbalk->setObjectName("pKnoppenbalk");
@@ -372,6 +376,7 @@ void TVitHoofdFrame::KoppelHooks() {
         ZetWaarschuwingKnop(Status, Tekst);
     };
     Keten(H.OnPaginaGewijzigd, [this] { ZetActieStatus(); });
+    Keten(H.OnNaRecenteBestanden, [this] { LeesBoomWijdte(); });
     Keten(H.OnNaRecenteBestanden, [this] { StartQTR(); });
     H.FormulierContainer = pFormulier;
     H.TreeContainer = pTreeList;
@@ -418,21 +423,47 @@ bool TVitHoofdFrame::eventFilter(QObject* O, QEvent* E) {
         // The splitter settles its width in its own layout pass, after the frame's resize: divide again then.
         else if (O == cxSplitter1) PasBreedteAan();
         else if (O == pKnoppenbalk) pKnoppenbalkResize();
+    } else if (E->type() == QEvent::MouseButtonRelease && O == cxSplitter1->handle(1) && boomVersleept_) {
+        boomVersleept_ = false;
+        SchrijfBoomWijdte();
     }
     return QWidget::eventFilter(O, E);
 }
 
 // The contents panel keeps its width and the form panel takes the rest: the entry screens get the room of a
-// wide window (the contents panel taking it left a card box's columns beyond the form panel's edge). The
-// form panel is still given the main form's form width first when the window is narrower than both.
+// wide window (the contents panel taking it left a card box's columns beyond the form panel's edge). On a
+// window too narrow for both the contents panel gives way, down to its minimum, so that the form panel keeps
+// its minimum; the splitter cannot be dragged past that either, so a dragged width fits again at the next
+// start in a window of the same size.
 void TVitHoofdFrame::PasBreedteAan() {
     if (!VasteFormulierWijdte || !Hoofdform || TreeVerborgen) return;
     // Before the preferences set a form width the panel keeps the width it has.
     if (Hoofdform->FormulierWijdte <= 0) Hoofdform->FormulierWijdte = pFormulier->width();
     const int Beschikbaar = cxSplitter1->width() - cxSplitter1->handleWidth();
-    const int Boom = std::max(pTreeList->minimumWidth(),
-                              std::min(BoomWijdte, Beschikbaar - Hoofdform->FormulierWijdte));
+    const int Hoogstens = std::max(pTreeList->minimumWidth(), Beschikbaar - FormulierMinimum());
+    pTreeList->setMaximumWidth(Hoogstens);
+    const int Boom = std::max(pTreeList->minimumWidth(), std::min(BoomWijdte, Hoogstens));
     cxSplitter1->setSizes({Boom, std::max(0, Beschikbaar - Boom)});
+}
+
+int TVitHoofdFrame::FormulierMinimum() const {
+    return Hoofdform ? TVitHoofdForm::FormulierWijdteBij(Hoofdform->FontGrootte) * 4 / 5 : 0;
+}
+
+int TVitHoofdFrame::StandaardBoomWijdte() { return TfrmVitTreeView::StandaardBreedte(); }
+
+void TVitHoofdFrame::LeesBoomWijdte() {
+    if (!Hoofdform || !Hoofdform->HeeftInibestand()) return;
+    const int Gelezen = Hoofdform->GeefGebruikersIni().readInteger(Hoofdform->Sectie(), "BoomWijdte", 0);
+    // A width the settings file holds is kept, within what the panel can have; anything else is the default.
+    BoomWijdte = Gelezen >= pTreeList->minimumWidth() && Gelezen <= 4000 ? Gelezen : StandaardBoomWijdte();
+    PasBreedteAan();
+}
+
+void TVitHoofdFrame::SchrijfBoomWijdte() {
+    if (!Hoofdform || !Hoofdform->HeeftInibestand() || Hoofdform->IsMigrationSlave()) return;
+    if (!Hoofdform->GeefGebruikersIni().writeInteger(Hoofdform->Sectie(), "BoomWijdte", BoomWijdte))
+        Hoofdform->MeldSchrijfFout();
 }
 
 void TVitHoofdFrame::focusInEvent(QFocusEvent* E) {
@@ -454,6 +485,7 @@ void TVitHoofdFrame::cxSplitter1Moved() {
     if (VasteFormulierWijdte) {
         Hoofdform->FormulierWijdte = pFormulier->width();
         BoomWijdte = pTreeList->width();
+        boomVersleept_ = true;
     } else {
         Hoofdform->PasSubFormGrootteAan();
     }

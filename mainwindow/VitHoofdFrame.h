@@ -93,10 +93,11 @@ public:
     std::unique_ptr<TVitAlmanak> Almanak;
     std::unique_ptr<TVitUpdate> Update;
     bool VasteFormulierWijdte = true;
-    // The contents panel's width: its default until the user drags the splitter. The form panel takes the
+    // The contents panel's width: its default (room for the titles) until the user drags the splitter, the
+    // dragged width from then on, also after a restart (the setting "BoomWijdte"). The form panel takes the
     // rest of the window, so that a wider window gives the entry screens the room, not the contents.
-    static constexpr int StandaardBoomWijdte = 136;
-    int BoomWijdte = StandaardBoomWijdte;
+    static int StandaardBoomWijdte();
+    int BoomWijdte = 0;
     bool TreeVerborgen = false;
     bool QTRGekoppeld = false;
     TZelHoofdForm* Hoofdform = nullptr;
@@ -123,6 +124,12 @@ public:
     void Loaded();
     // The splitter was moved: with the fixed form width the main form takes the new form width.
     void cxSplitter1Moved();
+    // The least the form panel keeps of a narrow window: four fifths of the form width of the font size
+    // (the entry screens scroll sideways, the titles of the contents do not).
+    int FormulierMinimum() const;
+    // The contents panel's width as the user left it, read at the start and written when a drag ends.
+    void LeesBoomWijdte();
+    void SchrijfBoomWijdte();
     void pKnoppenbalkResize();
     QAction* Actie(const char* Naam) const;
 
@@ -155,6 +162,7 @@ private:
     void KoppelHooks();
     void PlaatsIndicatoren();
     void PasBreedteAan();
+    bool boomVersleept_ = false;
     bool klembordTekst_ = false;
     bool klembordFout_ = false;
 };

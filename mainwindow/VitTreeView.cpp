@@ -39,6 +39,13 @@ private:
     bool& v_;
 };
 
+// The tree's font: Arial, 8 points.
+QFont BoomFont() {
+    QFont Font("Arial");
+    Font.setPointSize(8);
+    return Font;
+}
+
 bool Zichtbaar(const QTreeWidgetItem* Node) {
     for (const QTreeWidgetItem* O = Node->parent(); O; O = O->parent())
         if (!O->isExpanded()) return false;
@@ -165,9 +172,7 @@ TfrmVitTreeView::TfrmVitTreeView(QWidget* Parent) : TVitChildForm(Parent) {
     cxTreeList1->setColumnWidth(KolomIndex, 0);
     cxTreeList1->setColumnHidden(KolomPartner, true);
     cxTreeList1->setColumnHidden(KolomIndex, true);
-    QFont Font("Arial");
-    Font.setPointSize(8);
-    cxTreeList1->setFont(Font);
+    cxTreeList1->setFont(BoomFont());
     cxTreeList1->setItemDelegate(new TBoomCellen(*this, cxTreeList1));  // a Qt child of the tree
     auto& Haken = vq::component(cxTreeList1).hooks;
     Haken.onKeyDown = [this](vq::KeyInfo& K) { cxTreeList1KeyDown(K); };
@@ -180,6 +185,14 @@ TfrmVitTreeView::TfrmVitTreeView(QWidget* Parent) : TVitChildForm(Parent) {
 }
 
 TfrmVitTreeView::~TfrmVitTreeView() = default;
+
+int TfrmVitTreeView::StandaardBreedte() {
+    const QTreeWidget Voorbeeld;
+    const QStyle* Stijl = Voorbeeld.style();
+    return StandaardTitelTekens * QFontMetrics(BoomFont()).averageCharWidth() + Voorbeeld.indentation() +
+           2 * StatusKolomBreedte + Stijl->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &Voorbeeld) +
+           2 * Voorbeeld.frameWidth() + 6;
+}
 
 void TfrmVitTreeView::Koppel(TVitHoofdForm& Hoofdform) {
     hoofdform_ = &Hoofdform;
@@ -428,15 +441,20 @@ void TfrmVitTreeView::cxTreeList1SelectionChanged() {
     if (!Node || !H) return;
     const Int32 Index = NodeIndex(Node);
     if (NodeStatus(Node, KolomAangever) == StatusOntoegankelijk || Index < 0 || Index == H->HuidigeToc) return;
-    Vlag Bezet(Bezig);
-    Vlag Mark(StartVanuitBoom);
-    try {
-        H->ToonTocNr(Index);
-        // The page's own refocus comes first; the tree takes the focus back afterwards.
-        vq::postMessage(this, vq::msg::RefocusTree);
-    } catch (...) {
-        ToonMelding("Fout bij activeren pagina:\r\n" + FoutTekst(std::current_exception()), mtWarning, mbOK);
+    {
+        Vlag Bezet(Bezig);
+        Vlag Mark(StartVanuitBoom);
+        try {
+            H->ToonTocNr(Index);
+            // The page's own refocus comes first; the tree takes the focus back afterwards.
+            vq::postMessage(this, vq::msg::RefocusTree);
+        } catch (...) {
+            ToonMelding("Fout bij activeren pagina:\r\n" + FoutTekst(std::current_exception()), mtWarning, mbOK);
+        }
     }
+    // A page that refused to be left (a question still open) stays shown: the tree goes back to it, or
+    // the next click on the node clicked now would change nothing and show nothing.
+    if (H->HuidigeToc >= 0 && H->HuidigeToc != Index) SelecteerTocnr(H->HuidigeToc);
 }
 
 bool TfrmVitTreeView::wndProc(vq::Message& M) {

@@ -33,6 +33,11 @@ public:
     // The columns of a node.
     enum Kolom { KolomRubriek = 0, KolomAangever = 1, KolomPartner = 2, KolomIndex = 3 };
     static constexpr Int32 StatusKolomBreedte = 24;
+    // The characters of a title that the tree opens wide enough for, beside both status columns.
+    static constexpr Int32 StandaardTitelTekens = 40;
+    // The width the contents panel opens with: a title of that many characters, its indentation, both
+    // status columns, the scroll bar and the frame.
+    static int StandaardBreedte();
     // A page that cannot be entered.
     static constexpr Int32 StatusOntoegankelijk = 10;
 

@@ -187,8 +187,10 @@ void RapportTitel(AnsiString& Tekst) {
 }
 
 void WoonplaatsRegel(int Persoon, AnsiString& Tekst) {
-    Tekst = PersoonsTekst(Persoon, 10023);
-    if (const AnsiString& land = PersoonsTekst(Persoon, 10111); !land.empty()) Tekst += " " + land;
+    // A partner at the filer's address has the filer's place, as the address line gives the filer's street.
+    const int Adres = GeldigPersoonNr(Persoon);
+    Tekst = PersoonsTekst(Adres, 10023);
+    if (const AnsiString& land = PersoonsTekst(Adres, 10111); !land.empty()) Tekst += " " + land;
 }
 
 // ---- the start of a part

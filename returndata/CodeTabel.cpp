@@ -67,6 +67,7 @@ void VulRecord(TCode& c, const TRubriekInhoud& r) {
     c.VeldAKop = r.VeldAKop;
     c.VeldALengte = r.VeldALengte;
     c.TekstBKop = r.TekstBKop;
+    c.TekstBUitleg = r.TekstBUitleg;
     c.TekstBLengte = r.TekstBLengte;
     c.VeldCSoort = r.VeldCSoort;
     c.VeldCKop = r.VeldCKop;

@@ -23,6 +23,11 @@
 // - AfdrukKolommen and WeglaatKolommen are empty unless given.
 namespace {
 
+// What a country column asks for, as the check before sending validates it: a three-letter code of the
+// country table, for shares and bonds also empty or NLD for the Netherlands.
+constexpr const char* LandUitleg = "Landcode van drie letters, bijvoorbeeld DEU";
+constexpr const char* LandUitlegNL = "Landcode van drie letters, bijvoorbeeld DEU; leeg of NLD voor Nederland";
+
 const TRubriekInhoud Inhoud[] = {
     // 1
     {.Code = "0100.00", .Titel = "Overzicht inkomen", .Ouder = "AltF1", .Groep = "", .Paginasoort = 102,
@@ -604,18 +609,18 @@ const TRubriekInhoud Inhoud[] = {
     // 125 (inferred: country in B from kind 49)
     {.Code = "3010.10", .Titel = "Bank- en spaartegoeden, premiedepots in het buitenland", .DoosSoort = 1,
      .Afdruksoort = 512, .Rekensoort = 49, .Melding = "Omschrijving verplicht   Geen negatief totaal",
-     .TekstBKop = "Land", .TekstBLengte = 3,
+     .TekstBKop = "Land", .TekstBUitleg = LandUitleg, .TekstBLengte = 3,
      .Kolommen = {{1, 1501, 9, 0, "Rente", "Ontvangen rente"}, {2, 1502, 9, 0, "01/01", "Waarde op 1 januari"},
                   {3, 1503, 9, 0, "31/12", "Waarde op 31 december"}}},
     // 126 (inferred: country in B from kind 53)
     {.Code = "3022.00", .Titel = "Groene beleggingen ", .Groep = "Effecten", .DoosSoort = 1, .Afdruksoort = 512,
-     .Rekensoort = 53, .TekstBKop = "Land", .TekstBLengte = 3,
+     .Rekensoort = 53, .TekstBKop = "Land", .TekstBUitleg = LandUitlegNL, .TekstBLengte = 3,
      .Kolommen = {{1, 1436, 9, 0, "Div/rente", "Ontvangen dividend of rente"},
                   {2, 1437, 9, 0, "01/01", "Waarde op 1 januari"}, {3, 1438, 9, 0, "31/12", "Waarde op 31 december"},
                   {4, 1435, 9, 0, "Div.bel.", "Ingehouden dividendbelasting"}, {5, 1439, 0, 0, ""}}},
     // 127 (inferred: country in B from kind 53)
     {.Code = "3024.00", .Titel = "Andere aandelen, obligaties e.d.", .DoosSoort = 1, .Afdruksoort = 512,
-     .Rekensoort = 53, .TekstBKop = "Land", .TekstBLengte = 3,
+     .Rekensoort = 53, .TekstBKop = "Land", .TekstBUitleg = LandUitlegNL, .TekstBLengte = 3,
      .Kolommen = {{1, 1444, 9, 0, "Div/rente", "Ontvangen dividend of rente"},
                   {2, 1445, 9, 0, "01/01", "Waarde op 1 januari"}, {3, 1446, 9, 0, "31/12", "Waarde op 31 december"},
                   {4, 1443, 9, 0, "Div.bel.", "Ingehouden dividendbelasting"}, {5, 1440, 0, 0, ""}}},
@@ -797,32 +802,33 @@ const TRubriekInhoud Inhoud[] = {
     // 153 (inferred: country in B from kind 35)
     {.Code = "4110.00", .Titel = "Box 1 elders belaste looninkomsten en pensioen (evenredigheidsmethode)",
      .Ouder = "4100.00", .DoosSoort = 1, .Rekensoort = 35, .Melding = "Omschrijving verplicht",
-     .TekstBKop = "Land", .TekstBLengte = 3,
+     .TekstBKop = "Land", .TekstBUitleg = LandUitleg, .TekstBLengte = 3,
      .Kolommen = {{1, 1474, 9, 0, "Bronbelasting", "In het buitenland betaalde belasting"},
                   {2, 1475, 9, 0, "Inkomen", "Elders belast inkomen"}, {6, 1307, 0, 0, ""}, {7, 1297, 0, 0, ""}}},
     // 154 (inferred: country in B from kind 50)
     {.Code = "4110.05", .Titel = "Box 1 elders belaste looninkomsten en pensioen (verrekening bronbelasting)",
-     .DoosSoort = 1, .Rekensoort = 50, .TekstBKop = "Land", .TekstBLengte = 3,
+     .DoosSoort = 1, .Rekensoort = 50, .TekstBKop = "Land", .TekstBUitleg = LandUitleg, .TekstBLengte = 3,
      .Kolommen = {{1, 1306, 9, KP, "Bronbelasting", "In het buitenland ingehouden bronbelasting"},
                   {2, 1305, 9, 0, "Inkomen", "Elders belast inkomen"}, {6, 1098, 0, 0, ""}}},
     // 155 (inferred: country in B from kind 47)
     {.Code = "4110.10",
      .Titel = "Box 1 elders belaste inkomsten als artiest of beroepssporter en bijzondere situaties",
-     .DoosSoort = 1, .Rekensoort = 47, .Melding = "Omschrijving verplicht", .TekstBKop = "Land", .TekstBLengte = 3,
+     .DoosSoort = 1, .Rekensoort = 47, .Melding = "Omschrijving verplicht",
+     .TekstBKop = "Land", .TekstBUitleg = LandUitleg, .TekstBLengte = 3,
      .Kolommen = {{1, 1089, 9, 0, "Bronbelasting", "In het buitenland betaalde belasting"},
                   {2, 1090, 9, 0, "Inkomen", "Elders belast inkomen"}, {4, 1087, 0, 0, ""}, {5, 1302, 0, 0, ""},
                   {6, 1301, 0, 0, ""}, {7, 1299, 0, 0, ""}, {8, 1298, 0, 0, ""}}},
     // 156 (inferred: country in B and code column d/r/i from kind 39 and the remark)
     {.Code = "4110.20", .Titel = "Box 1 elders belaste (ondernemings)inkomsten uit dividend/rente/royalties",
      .Rekensoort = 39, .Melding = "Omschrijving verplicht d=dividend r=royalty i=rente, zie F1-help",
-     .TekstBKop = "Land", .TekstBLengte = 3, .CodeTekens = "DdRrIi ", .CodeKop = "d/r/i",
+     .TekstBKop = "Land", .TekstBUitleg = LandUitleg, .TekstBLengte = 3, .CodeTekens = "DdRrIi ", .CodeKop = "d/r/i",
      .Kolommen = {{1, 1093, 9, KP, "Bronbelasting", "In het buitenland ingehouden bronbelasting"},
                   {2, 1094, 9, 0, "Inkomsten", "Bruto dividend, rente of royalty's"},
                   {3, 1092, 9, KL, "Verrekenbaar", "Verrekenbare bronbelasting volgens het verdrag"},
                   {4, 1091, 0, 0, ""}, {5, 1131, 0, 0, ""}}},
     // 157 (inferred: country in B from kind 48)
     {.Code = "4110.30", .Titel = "Box 1 elders belaste overige inkomsten (vrijstellingsmethode)", .Rekensoort = 48,
-     .Melding = "Omschrijving verplicht", .TekstBKop = "Land", .TekstBLengte = 3,
+     .Melding = "Omschrijving verplicht", .TekstBKop = "Land", .TekstBUitleg = LandUitleg, .TekstBLengte = 3,
      .Kolommen = {{2, 1095, 9, 0, "Inkomen", "Elders belast inkomen"}, {3, 1300, 0, 0, ""}, {4, 1303, 0, 0, ""}}},
     // 158 (inferred: captions from kind 40)
     {.Code = "4120.00", .Titel = "Box 2 elders belast", .Rekensoort = 40, .Melding = "Omschrijving verplicht",
@@ -831,7 +837,8 @@ const TRubriekInhoud Inhoud[] = {
                   {5, 1309, 0, 0, ""}}},
     // 159 (inferred: as 4110.20)
     {.Code = "4130.00", .Titel = "Box 3 elders belast inkomen uit aandelen of spaartegoeden e.d.",
-     .Rekensoort = 39, .Melding = "d=dividend r=royalty i=rente, zie F1-help", .TekstBKop = "Land",
+     .Rekensoort = 39, .Melding = "d=dividend r=royalty i=rente, zie F1-help",
+     .TekstBKop = "Land", .TekstBUitleg = LandUitleg,
      .TekstBLengte = 3, .CodeTekens = "DdRrIi ", .CodeKop = "d/r/i",
      .Kolommen = {{1, 1285, 9, KP, "Bronbelasting", "In het buitenland ingehouden bronbelasting"},
                   {2, 1286, 9, 0, "Inkomsten", "Bruto dividend, rente of royalty's"},

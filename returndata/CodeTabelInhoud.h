@@ -62,6 +62,7 @@ struct TRubriekInhoud {
     const char* VeldAKop = "";
     int32_t VeldALengte = 0;
     const char* TekstBKop = "";
+    const char* TekstBUitleg = "";  // what the column asks for: its tool tip
     uint8_t TekstBLengte = 0;
     uint8_t VeldCSoort = 0;
     const char* VeldCKop = "";

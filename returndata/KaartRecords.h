@@ -104,6 +104,7 @@ struct TCode {
     uint8_t VeldASoort = 0;
     int32_t VeldALengte = 0;
     rt::AnsiString TekstBKop;
+    rt::AnsiString TekstBUitleg;  // the tool tip of text B's caption
     uint8_t TekstBLengte = 0;
     rt::AnsiString VeldCKop;
     uint8_t VeldCSoort = 0;

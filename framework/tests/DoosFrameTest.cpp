@@ -1,6 +1,8 @@
 #include "framework/DoosFrame.h"
 
 #include <QApplication>
+#include <QStyle>
+#include <QStyleOptionTab>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -38,6 +40,25 @@ TEST_F(Kaartview, ThreeFilledCardsShowFourTabsTheLastAnEmptyCard) {
     EXPECT_FALSE(V->isHidden());
     EXPECT_TRUE(doos->Grid->isHidden());
     EXPECT_EQ(Tabs(*V), (std::vector<AnsiString>{"1", "2", "3", "4"}));
+    // Every tab, the selected one and the others, shows its number whole: at least 25 pixels, never cut.
+    EXPECT_EQ(V->TabControl1->elideMode(), Qt::ElideNone);
+    for (int I = 0; I < V->TabControl1->count(); ++I) {
+        const QRect Tab = V->TabControl1->tabRect(I);
+        EXPECT_GE(Tab.width(), 25) << I;
+        EXPECT_GE(Tab.width(), V->TabControl1->fontMetrics().horizontalAdvance(V->TabControl1->tabText(I)) + 8) << I;
+        // The room the style leaves for the number inside the tab's padding: a fixed tab width of 25 pixels
+        // left it one pixel, and the number showed as its first column of pixels, a ":".
+        QStyleOptionTab Optie;
+        Optie.initFrom(V->TabControl1);
+        Optie.rect = Tab;
+        Optie.text = V->TabControl1->tabText(I);
+        Optie.shape = V->TabControl1->shape();
+        if (I == V->TabControl1->currentIndex()) Optie.state |= QStyle::State_Selected;
+        const QRect Tekst = V->TabControl1->style()->subElementRect(QStyle::SE_TabBarTabText, &Optie, V->TabControl1);
+        EXPECT_GE(Tekst.width(), V->TabControl1->fontMetrics().horizontalAdvance(Optie.text)) << I;
+        EXPECT_GE(Tekst.left(), Tab.left()) << I;
+        EXPECT_LE(Tekst.right(), Tab.right()) << I;
+    }
     ASSERT_EQ(doos->Lijst().size(), 4u);
     EXPECT_EQ(doos->Lijst()[3]->Status, KaartNieuw);
     EXPECT_EQ(V->TabIndex(), 0);

@@ -173,6 +173,42 @@ TEST_F(Starten, BadPreferenceValuesGiveSoundOnes) {
     EXPECT_EQ(H.geometry(), QRect(532, 220, 855, 639));  // an unknown window state is the normal one
 }
 
+// The window state of the last run: a window closed maximised opens maximised when first shown, and goes
+// back to the normal bounds of the settings; closed normal, it opens normal there.
+TEST_F(Starten, AWindowClosedMaximisedOpensMaximised) {
+    SchrijfLokaal("[ZelWin2021Classic]\r\nWindowsState=Maximaal\r\nBreedte=900\r\nHoogte=650\r\nPosX=40\r\nPosY=30\r\n");
+    {
+        TTestHoofdForm& H = Start();
+        H.show();
+        vq::processMessages();
+        EXPECT_TRUE(H.isMaximized());
+        EXPECT_EQ(H.normalGeometry(), QRect(40, 30, 900, 650));
+        // Closed maximised: only the state is written, the normal bounds stay.
+        H.close();
+        vq::processMessages();
+        EXPECT_EQ(Lees("WindowsState"), "Maximaal");
+        EXPECT_EQ(Lees("Breedte"), "900");
+        Hoofdform.reset();
+    }
+    TTestHoofdForm& H = Start();
+    H.show();
+    vq::processMessages();
+    EXPECT_TRUE(H.isMaximized());
+    H.showNormal();
+    vq::processMessages();
+    EXPECT_FALSE(H.isMaximized());
+    EXPECT_EQ(H.geometry(), QRect(40, 30, 900, 650));
+    H.close();
+    vq::processMessages();
+    EXPECT_EQ(Lees("WindowsState"), "Normaal");
+    Hoofdform.reset();
+    TTestHoofdForm& Weer = Start();
+    Weer.show();
+    vq::processMessages();
+    EXPECT_FALSE(Weer.isMaximized());
+    EXPECT_EQ(Weer.geometry(), QRect(40, 30, 900, 650));
+}
+
 TEST_F(Starten, TheNetworkFilesPreferencesWin) {
     schrijf(root / "kantoor" / "net.ini", "[Voorkeuren]\r\nKleur=z\r\nHints=0\r\n");
     schrijf(root / "bin" / "zelwin.ini", "[Algemeen]\r\nKorvalinNetwerk.ini=" + (root / "kantoor" / "net.ini").string() + "\r\n");

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QLabel>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -893,13 +894,36 @@ TEST_F(SubFrmDoosTest, TheSavingsAndMortgageGridsHeadEveryAmountColumnWithWhatGo
     QToolTip::hideText();
 }
 
-// At the window's default size the entry area has the room: the contents panel its default width, the card
-// box of the mortgage rubric on a page that scrolls when the box is wider, and every Tab through the first
-// row keeps the cell the cursor goes to in view, up to the interest column at the right.
+// A country column says what it asks for in its tool tip: for shares and bonds a code of three letters, or
+// nothing or NLD for the Netherlands (the check before sending refuses "NL"); for foreign income a code
+// of three letters.
+TEST_F(SubFrmDoosTest, TheCountryColumnSaysWhatItAsksFor) {
+    TSubFrmDoos& F = Open("3024.00");
+    const auto Land = [&] {
+        for (const auto& [Kop, Uitleg] : Koppen(*F.Doos->Grid))
+            if (Kop == "Land") return Uitleg;
+        return std::string("(geen kolom Land)");
+    };
+    EXPECT_EQ(Land(), "Landcode van drie letters, bijvoorbeeld DEU; leeg of NLD voor Nederland");
+    Ga("3022.00");
+    EXPECT_EQ(Land(), "Landcode van drie letters, bijvoorbeeld DEU; leeg of NLD voor Nederland");
+    Ga("3010.10");
+    EXPECT_EQ(Land(), "Landcode van drie letters, bijvoorbeeld DEU");
+    Ga("4110.00");
+    EXPECT_EQ(Land(), "Landcode van drie letters, bijvoorbeeld DEU");
+}
+
+// At the window's default size the contents panel has room for its titles, and the entry area the rest: the
+// card box of the mortgage rubric on a page that scrolls when the box is wider, and every Tab through the
+// first row keeps the cell the cursor goes to in view, up to the interest column at the right.
 TEST_F(SubFrmDoosTest, AtTheDefaultWindowSizeEveryColumnOfTheMortgageGridIsReachableByTab) {
     TSubFrmDoos& F = Open("1150.00");
     vq::processMessages();
-    EXPECT_EQ(Zel->VitHoofdFrame1->pTreeList->width(), 136);
+    TVitHoofdFrame& Frame = *Zel->VitHoofdFrame1;
+    const int Beschikbaar = Frame.cxSplitter1->width() - Frame.cxSplitter1->handleWidth();
+    EXPECT_EQ(Frame.pTreeList->width(),
+              std::min(TVitHoofdFrame::StandaardBoomWijdte(), Beschikbaar - Frame.FormulierMinimum()));
+    EXPECT_GT(Frame.pTreeList->width(), 250);
     TDoos& D = *F.Doos;
     TDsGrid& G = *D.Grid;
     QScrollArea* Scroller = nullptr;
@@ -969,6 +993,40 @@ TEST_F(SubFrmDoosTest, AnOwnHomeWithAValueAndNoPeriodSaysWhyItsForfaitIsEmpty) {
     // Only the own home's cards count, and only those of the letter shown.
     EXPECT_EQ(EigenWoningOpmerking("A"), "");
     EXPECT_EQ(EigenWoningOpmerking("E"), "");
+}
+
+// The own home's card says what each amount field asks for when the mouse rests on its caption or on the
+// field itself: "Gb%" is the share owned, not a use or a rate.
+TEST_F(SubFrmDoosTest, TheOwnHomesCardSaysWhatEachAmountAsksFor) {
+    TSubFrmDoos& F = Open("1110.00");
+    vq::processMessages();
+    TFrameDoos* V = F.Doos->KaartView();
+    ASSERT_TRUE(V && F.Doos->KaartViewGetoond());
+    const auto Tip = [&](const char* Kop, bool OpVeld) -> std::string {
+        for (std::size_t I = 0; I < V->NewLabels.size(); ++I) {
+            TNewLabel* L = V->NewLabels[I];
+            if (!L->isVisible() || rt::trim(L->Caption()) != Kop) continue;
+            // Where the user points: at the caption or the field, on whatever stands there.
+            QWidget* Doel = OpVeld ? static_cast<QWidget*>(V->KolomGrids[I]) : L;
+            QWidget* Venster = Doel->window();
+            const QPoint Punt = Doel->mapTo(Venster, Doel->rect().center());
+            QWidget* Daar = Venster->childAt(Punt);
+            if (!Daar) return "(niets onder de muis)";
+            QToolTip::hideText();
+            const QPoint Lokaal = Daar->mapFrom(Venster, Punt);
+            QHelpEvent Hulp(QEvent::ToolTip, Lokaal, Daar->mapToGlobal(Lokaal));
+            QApplication::sendEvent(Daar, &Hulp);
+            const std::string T = QToolTip::text().toStdString();
+            QToolTip::hideText();
+            return T;
+        }
+        return "(geen kop)";
+    };
+    for (bool OpVeld : {false, true}) {
+        EXPECT_EQ(Tip("WOZ-waarde", OpVeld), "WOZ-waarde van de woning") << OpVeld;
+        EXPECT_EQ(Tip("Gb%", OpVeld), "Eigendomspercentage") << OpVeld;
+        EXPECT_EQ(Tip("Forfait", OpVeld), "Eigenwoningforfait over de periode") << OpVeld;
+    }
 }
 
 // The card frame of the own home is as wide as its address fields: at the window's default size the street,

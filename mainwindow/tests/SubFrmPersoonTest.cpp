@@ -21,6 +21,7 @@
 #include "framework/VitHeader.h"
 #include "framework/VitLabel.h"
 #include "mainwindow/VitHoofdFrame.h"
+#include "mainwindow/VitTreeView.h"
 #include "framework/VitRBgrp.h"
 #include "mainwindow/FrmSelecteer.h"
 #include "mainwindow/PersoonGegevens.h"
@@ -1554,4 +1555,57 @@ TEST_F(PersoonTest, TheUnknownBirthDateQuestionStandsInFrontOfItsAnswer) {
     EXPECT_LE(Rij, Datum->y() + Datum->height());
     EXPECT_GT(Leeftijd->x(), Datum->x() + Datum->width());
     EXPECT_LE(Leeftijd->mapTo(Scroller->viewport(), QPoint(Leeftijd->width(), 0)).x(), Scroller->viewport()->width());
+}
+
+// A page that may not be left keeps its place in the tree: the filer born on 1 January must first say
+// whether the date is known; a click on "Situatie" shows the warning and the tree goes back to
+// "Personalia", so that the next click on "Situatie", after the answer, is a change the tree acts on.
+TEST_F(PersoonTest, ARefusedClickInTheTreeLeavesTheTreeOnThePageShown) {
+    TsubFrmPersoon& S = Open([] {
+        PersoonsTekst(0, 10021) = "Jansen";
+        PersoonsTekst(0, 10027) = "01011970";
+    });
+    auto* Boom = dynamic_cast<TfrmVitTreeView*>(Zel->TreeView.data());
+    ASSERT_NE(Boom, nullptr);
+    QTreeWidget& Lijst = *Boom->cxTreeList1;
+    const auto Node = [&](const char* Titel) -> QTreeWidgetItem* {
+        for (QTreeWidgetItem* N : Boom->AlleNodes())
+            if (N->text(TfrmVitTreeView::KolomRubriek) == QLatin1String(Titel)) return N;
+        return nullptr;
+    };
+    QTreeWidgetItem* Situatie = Node("Situatie");
+    ASSERT_NE(Situatie, nullptr);
+    const auto Klik = [&] {
+        QTest::mouseClick(Lijst.viewport(), Qt::LeftButton, {}, Lijst.visualItemRect(Situatie).center());
+        vq::processMessages();
+    };
+    const auto Gekozen = [&] {
+        const QList<QTreeWidgetItem*> Sel = Lijst.selectedItems();
+        return Sel.isEmpty() ? std::string("-") : vq::ansi(Sel.front()->text(TfrmVitTreeView::KolomRubriek));
+    };
+    ASSERT_EQ(S.HuidigePagina, 0);
+    Meldingen.clear();
+    Klik();
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst.rfind("Bij geboortedatum op 1 januari", 0), 0u) << Meldingen[0].Tekst;
+    EXPECT_EQ(S.HuidigePagina, 0);
+    const Int32 Getoond = Zel->HuidigeToc;
+    ASSERT_GE(Getoond, 0);
+    EXPECT_NE(Gekozen(), "Situatie");
+    EXPECT_EQ(TfrmVitTreeView::NodeIndex(Lijst.currentItem()), Getoond);
+    // "Nee": born on 1 January.
+    TVitRadioGroup* Vraag = S.Groep("ErgGeenGEbDatumA");
+    ASSERT_NE(Vraag, nullptr);
+    QAbstractButton* Nee = nullptr;
+    for (QAbstractButton* K : Vraag->findChildren<QAbstractButton*>())
+        if (K->text().contains(QLatin1String("Nee"))) Nee = K;
+    ASSERT_NE(Nee, nullptr);
+    QTest::mouseClick(Nee, Qt::LeftButton);
+    vq::processMessages();
+    ASSERT_FALSE(PersoonsCode(0, 12032).empty());
+    Meldingen.clear();
+    Klik();
+    EXPECT_TRUE(Meldingen.empty());
+    EXPECT_EQ(S.HuidigePagina, 1);
+    EXPECT_EQ(Gekozen(), "Situatie");
 }

@@ -25,6 +25,7 @@
 #include "framework/VitRBgrp.h"
 #include "jaarstukken/JaarstukBerekening.h"
 #include "jaarstukken/JaarstukCodes.h"
+#include "foundation/VitSHFolder.h"
 #include "mainwindow/DlgNieuweJaarstukken.h"
 #include "mainwindow/dialogen/DlgWaarschuwingen.h"
 #include "framework/DoosFrame.h"
@@ -454,6 +455,74 @@ TEST_F(WinstTest, TheDialogsChecksKeepItOpenWithTheirMessagesAndStoreNothing) {
         EXPECT_EQ(Ondernemingen.Count(), 1);
     }
     (void)Alleen;
+}
+
+// Typed as a user does, with Enter only: Enter walks from the enterprise name to the document name and on to
+// Ok, and the next Enter gives Ok; the folder question is not on that road.
+TEST_F(WinstTest, EnterAfterTheNamesGivesOkInNieuweJaarstukken) {
+    Begin();
+    int Mapvragen = 0;
+    bool OpOk = false;
+    BijNieuw([&](TdlgNieuweJaarstukken& D) {
+        D.KiesMap = [&Mapvragen](const AnsiString&, AnsiString&, const AnsiString&) { return ++Mapvragen, false; };
+        D.Documentnaam.clear();
+        D.Herbouw();
+        Typ(D.KgNaamOnd, "Visserij");
+        TypEnEnter("Visser");
+        OpOk = QApplication::focusWidget() == D.bbOk;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        vq::processMessages();
+    });
+    S->bbNieuw->click();
+    vq::processMessages();
+    EXPECT_TRUE(OpOk);
+    EXPECT_EQ(Mapvragen, 0);
+    EXPECT_TRUE(Meldingen.empty());
+    ASSERT_EQ(Ondernemingen.Count(), 1);
+    EXPECT_EQ(Ondernemingen.GetOnderneming(0).JaarstukkenbestandNaam(), Bestand("Visser"));
+    EXPECT_EQ(JaarstukTekst(wbtekst::Naam), "Visserij");
+}
+
+// A long storage area stands whole inside the dialog, which keeps its fixed size: shortened in the middle,
+// its start and its end readable, the whole folder in the tool tip.
+TEST_F(WinstTest, ALongStorageAreaStaysInsideNieuweJaarstukken) {
+    Begin();
+    const std::string Lang = "/" + std::string(60, 'a') + "/klanten/2020/" + std::string(40, 'b') + "/Visser";
+    QString Getoond, Tip;
+    int Rechts = 0, Breedte = 0;
+    bool Vast = false;
+    BijNieuw([&](TdlgNieuweJaarstukken& D) {
+        D.ZetMap(Lang);
+        vq::processMessages();
+        Getoond = D.LDirectory->text();
+        Tip = D.LDirectory->toolTip();
+        Rechts = D.LDirectory->geometry().right();
+        Breedte = D.width();
+        Vast = D.minimumSize() == D.size() && D.maximumSize() == D.size();
+        D.bbCancel->click();
+    });
+    S->bbNieuw->click();
+    vq::processMessages();
+    EXPECT_LT(Rechts, Breedte);
+    // A dialog of a fixed size: the long folder does not make it grow, and no resize handle is drawn.
+    EXPECT_TRUE(Vast);
+    EXPECT_EQ(Tip, vq::qs(DisplayPath(Lang)));
+    EXPECT_TRUE(Getoond.startsWith(Tip.left(8))) << Getoond.toStdString();
+    EXPECT_TRUE(Getoond.endsWith(QStringLiteral("Visser"))) << Getoond.toStdString();
+    EXPECT_LT(Getoond.size(), Tip.size());
+}
+
+// On the annual accounts the window title names the enterprise's file with its folder, as the other
+// screens name the return's: a user sees where the file stands, not only its name.
+TEST_F(WinstTest, TheTitleOfTheAnnualAccountsNamesTheEnterprisesFileWithItsFolder) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    Zel->VulCaption();
+    const std::string Titel = vq::ansi(Zel->windowTitle());
+    const std::string Pad = Bestand("Bakkerij");
+    ASSERT_GE(Titel.size(), Pad.size() + 2) << Titel;
+    EXPECT_EQ(Titel.substr(Titel.size() - Pad.size() - 2), "  " + Pad) << Titel;
+    EXPECT_NE(Pad.find(Map()), std::string::npos);
 }
 
 TEST_F(WinstTest, WithThreeEnterprisesTheNameLandsOnTheRightOneAndTheCurrentOneStays) {

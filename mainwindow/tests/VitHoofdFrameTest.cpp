@@ -11,6 +11,7 @@
 
 #include "framework/InfoBar.h"
 #include "mainwindow/VitActionPanel.h"
+#include "mainwindow/VitTreeView.h"
 #include "platform/rt/TestPaths.h"
 #include "returns/qt/Zoeken.h"
 #include "sending/QtrOpslaggebieden.h"
@@ -53,33 +54,90 @@ TEST_F(FrameTest, TheContentsPanelKeepsItsWidthAndTheFormPanelTakesTheRoomWhenTh
     EXPECT_EQ(H.TreeContainer, F.pTreeList);
 }
 
-// The splitter is divided again once it has its width: the contents panel gets its default width and the
-// form panel the rest, not the few pixels left over while the window was still being laid out.
+// The splitter is divided again once it has its width: the contents panel gets its default width, room for
+// a title of forty characters beside both status columns, and the form panel the rest, not the few pixels
+// left over while the window was still being laid out. In a wide window nothing limits the default.
 TEST_F(FrameTest, AtStartUpTheContentsPanelHasItsDefaultWidthAndTheFormPanelTheRest) {
     TZelHoofdForm& H = Start();
     TVitHoofdFrame& F = *H.VitHoofdFrame1;
+    H.resize(1100, 700);
     QApplication::processEvents();
+    const int Standaard = TVitHoofdFrame::StandaardBoomWijdte();
+    // 40 characters of Arial 8 are more than 200 pixels, the status columns 2 x 24.
+    EXPECT_GT(Standaard, 200 + 2 * TfrmVitTreeView::StatusKolomBreedte);
     ASSERT_GT(H.FormulierWijdte, 100);
-    ASSERT_GT(F.cxSplitter1->width(), H.FormulierWijdte + 136 + F.cxSplitter1->handleWidth());
-    EXPECT_EQ(F.pTreeList->width(), 136);
-    EXPECT_EQ(F.pFormulier->width(), F.cxSplitter1->width() - F.cxSplitter1->handleWidth() - 136);
+    ASSERT_GT(F.cxSplitter1->width(), H.FormulierWijdte + Standaard + F.cxSplitter1->handleWidth());
+    EXPECT_EQ(F.pTreeList->width(), Standaard);
+    EXPECT_EQ(F.pFormulier->width(), F.cxSplitter1->width() - F.cxSplitter1->handleWidth() - Standaard);
     ASSERT_NE(H.HuidigeSubForm, nullptr);
     EXPECT_TRUE(H.HuidigeSubForm->isVisible());
     EXPECT_EQ(H.HuidigeSubForm->width(), F.pFormulier->width());
 }
 
-// A window narrower than the contents panel and the form width together: the contents panel gives way,
-// down to its minimum, so that the form panel keeps the form width.
+// A window narrower than the contents panel and the form panel's minimum together: the contents panel
+// gives way, down to its minimum, so that the form panel keeps four fifths of the form width of the font
+// size (9 points: 666, of which 532).
 TEST_F(FrameTest, ANarrowWindowNarrowsTheContentsPanelBeforeTheFormPanel) {
     TZelHoofdForm& H = Start();
     TVitHoofdFrame& F = *H.VitHoofdFrame1;
     F.ZetTreeZichtbaar(false);
-    H.FormulierWijdte = 700;
-    H.resize(H.minimumWidth() > 0 ? std::max(H.minimumWidth(), 800) : 800, 600);
+    ASSERT_EQ(H.FontGrootte, 9);
+    EXPECT_EQ(F.FormulierMinimum(), 532);
+    for (int Breedte : {760, 640}) {
+        H.resize(H.minimumWidth() > 0 ? std::max(H.minimumWidth(), Breedte) : Breedte, 600);
+        QApplication::processEvents();
+        const int Beschikbaar = F.cxSplitter1->width() - F.cxSplitter1->handleWidth();
+        ASSERT_LT(Beschikbaar - 532, TVitHoofdFrame::StandaardBoomWijdte());
+        EXPECT_EQ(F.pTreeList->width(), std::max(F.pTreeList->minimumWidth(), Beschikbaar - 532)) << Breedte;
+    }
+}
+
+// The width the user drags the contents panel to is written when the drag ends and comes back at the next
+// start, and stays when another return is opened; the splitter goes no further than the form panel's
+// minimum allows, so that the width fits again in a window of the same size.
+TEST_F(FrameTest, TheDraggedContentsWidthIsKeptAcrossARestartAndAReopen) {
+    const auto Sleep = [](TVitHoofdFrame& F, int Dx) {
+        QWidget* Greep = F.cxSplitter1->handle(1);
+        const QPoint Midden = Greep->rect().center();
+        QTest::mousePress(Greep, Qt::LeftButton, {}, Midden);
+        const QPoint Naar = Midden + QPoint(Dx, 0);
+        QMouseEvent Schuif(QEvent::MouseMove, Naar, Greep->mapToGlobal(Naar), Qt::NoButton, Qt::LeftButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(Greep, &Schuif);
+        QTest::mouseRelease(Greep, Qt::LeftButton, {}, Naar);
+        QApplication::processEvents();
+    };
+    int Gesleept = 0;
+    {
+        TZelHoofdForm& H = Start();
+        TVitHoofdFrame& F = *H.VitHoofdFrame1;
+        H.resize(1000, 650);
+        QApplication::processEvents();
+        const int Voor = F.pTreeList->width();
+        Sleep(F, -60);
+        Gesleept = F.pTreeList->width();
+        EXPECT_EQ(Gesleept, Voor - 60);
+        EXPECT_EQ(Lees("BoomWijdte"), std::to_string(Gesleept));
+        // Far to the right: the form panel keeps its minimum.
+        Sleep(F, 600);
+        const int Beschikbaar = F.cxSplitter1->width() - F.cxSplitter1->handleWidth();
+        EXPECT_EQ(F.pFormulier->width(), F.FormulierMinimum());
+        EXPECT_EQ(Lees("BoomWijdte"), std::to_string(Beschikbaar - F.FormulierMinimum()));
+        Sleep(F, Gesleept - F.pTreeList->width());
+        EXPECT_EQ(Lees("BoomWijdte"), std::to_string(Gesleept));
+        H.close();
+        QApplication::processEvents();
+        StopZel();
+    }
+    TZelHoofdForm& H = Start();
+    TVitHoofdFrame& F = *H.VitHoofdFrame1;
+    H.resize(1000, 650);
     QApplication::processEvents();
-    const int Beschikbaar = F.cxSplitter1->width() - F.cxSplitter1->handleWidth();
-    ASSERT_LT(Beschikbaar - 700, 136);
-    EXPECT_EQ(F.pTreeList->width(), std::max(F.pTreeList->minimumWidth(), Beschikbaar - 700));
+    EXPECT_EQ(F.pTreeList->width(), Gesleept);
+    // Another return opened: the contents keep the width.
+    H.Leesgegevens(SchrijfAangifte("IB2020", "Anders", "Anders"));
+    QApplication::processEvents();
+    EXPECT_EQ(F.pTreeList->width(), Gesleept);
 }
 
 TEST_F(FrameTest, AMovedSplitterSetsTheFormWidthAndTheContentsPanelKeepsItsNewWidth) {

@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -52,6 +53,14 @@ bool Form::isShortCut(const QKeyEvent& e) {
             for (QAction* a : bar->actions())
                 if (a->isEnabled() && a->isVisible() && mnemonicOf(a->text()) == letter) {
                     bar->setActiveAction(a);
+                    // Opened by the keyboard, the menu starts on its first usable item, so that Return
+                    // chooses it (the bar opens it with none active, and Return would only select one).
+                    if (QMenu* menu = a->menu(); menu && menu->isVisible())
+                        for (QAction* item : menu->actions())
+                            if (!item->isSeparator() && item->isEnabled() && item->isVisible()) {
+                                menu->setActiveAction(item);
+                                break;
+                            }
                     return true;
                 }
         for (QAbstractButton* b : findChildren<QAbstractButton*>())

@@ -96,6 +96,11 @@ public:
         setCancelButton(esc);
         escapeResult_ = esc == cancel ? id::Cancel : esc == no ? id::No : esc ? id::Ok : id::Cancel;
         adjustSize();
+        // A message box keeps the size of its text: fixed, so that a window manager draws no resize handle
+        // (a stray bar under the buttons) and offers no maximise button.
+        setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
+        setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+        setFixedSize(size());
         const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
         move(screen.center() - QPoint(width() / 2, height() / 2));
     }

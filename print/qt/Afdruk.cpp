@@ -336,8 +336,10 @@ void TfrmAfdruk::RegistreerControls() {
     for (int Groep = 0; Groep < 5; ++Groep)
         for (int Persoon = 0; Persoon <= 1; ++Persoon)
             for (int Soort = Groep * 4; Soort < std::min(Groep * 4 + 4, AantalSoorten); ++Soort)
+                // What to print is the dialog's own choice, kept in the settings: ticking parts and printing
+                // is no change to the return.
                 if (Bruikbaar(Persoon, Soort))
-                    KoppelCheckBoxTekst(*Vakken[static_cast<size_t>(Persoon)][static_cast<size_t>(Soort)],
+                    KoppelCheckBoxEigenKeuze(*Vakken[static_cast<size_t>(Persoon)][static_cast<size_t>(Soort)],
                                         Keuzes[static_cast<size_t>(Persoon)][static_cast<size_t>(Soort)]);
     ToonWaarden();
     sbPrinter->setEnabled(!AfdrukEngine().AfdrukBezig);

@@ -4,6 +4,7 @@
 #include "foundation/Controles.h"
 #include "foundation/Datums.h"
 #include "print/Regelbouwers.h"
+#include "returndata/AangifteTabellen.h"
 #include "print/tests/KaderTestHulp.h"
 
 namespace {
@@ -259,6 +260,21 @@ TEST_F(Paginakop, ThePlaceWithTheCountry) {
     PersoonsTekst(0, 10111) = "Belgie";
     WoonplaatsRegel(0, w);
     EXPECT_EQ(w, "Utrecht Belgie");
+}
+
+// A partner who lives at the filer's address (the Persoon screen then binds the partner's address fields to
+// the filer's) carries the filer's place in the header, as the filer does; a partner elsewhere his own.
+TEST_F(Paginakop, APartnerAtTheFilersAddressHasTheFilersPlace) {
+    Persoon(1, "M.", "", "Pietersen", "111222333", "");
+    AlgemeneCode(11049) = "j";
+    AnsiString w;
+    WoonplaatsRegel(1, w);
+    EXPECT_EQ(w, "Utrecht");
+    AlgemeneCode(11049) = "n";
+    PersoonsTekst(1, 10023) = "Zeist";
+    WoonplaatsRegel(1, w);
+    EXPECT_EQ(w, "Zeist");
+    AlgemeneCode(11049).clear();
 }
 
 }  // namespace

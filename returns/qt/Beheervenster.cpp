@@ -37,6 +37,7 @@
 namespace {
 
 constexpr int BeheerKnopHoogte = 25;
+constexpr int BeheerMappenBreedte = 250;
 
 // The hourglass for the length of a rebuild or sort.
 struct TBeheerZandloper {
@@ -190,6 +191,10 @@ TfrmBeheer::TfrmBeheer(QWidget* Owner) : vq::Form(Owner) {
         cxstvOpslaggebieden->setModel(MappenModel);
         for (int K = 1; K < MappenModel->columnCount(); ++K) cxstvOpslaggebieden->hideColumn(K);
         cxstvOpslaggebieden->setHeaderHidden(true);
+        // Folder names, not arrows: a small step per level, and a name longer than the pane scrolls into view.
+        cxstvOpslaggebieden->setIndentation(12);
+        cxstvOpslaggebieden->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+        cxstvOpslaggebieden->header()->setStretchLastSection(false);
         cxstvOpslaggebieden->setRootIndex(MappenModel->index("/"));
         // The folders are read in the background: when the folders on the way to the current one have been
         // read, the tree brings the current folder into view (it opened at the top of the file system).
@@ -292,15 +297,20 @@ TfrmBeheer::TfrmBeheer(QWidget* Owner) : vq::Form(Owner) {
         connect(sgLijstOverzicht, &QTableView::doubleClicked, this, [this] { sgLijstOverzichtDblClick(); });
         RechtsLayout->addWidget(sgLijstOverzicht);
         Splitter->setStretchFactor(1, 1);
+        // The folder pane opens with room for the folders of a storage area some levels deep.
+        Splitter->setSizes({BeheerMappenBreedte, 721 - BeheerMappenBreedte});
 
         StatusBar = new QStatusBar(this);
         const int PaneelBreedtes[] = {300, 250, 500};
         for (int P = 0; P < 3; ++P) {
             Panelen[static_cast<std::size_t>(P)] = new TBeheerPaneel(StatusBar);
             Panelen[static_cast<std::size_t>(P)]->setMinimumWidth(PaneelBreedtes[P] / 4);
-            // The storage area's panel takes the room its path needs before the others share what is left.
-            StatusBar->addWidget(Panelen[static_cast<std::size_t>(P)], P == 0 ? 0 : PaneelBreedtes[P]);
+            // The count of returns always shows whole; the storage area's path takes the rest of the bar
+            // and is shortened in its middle when the window is too narrow for it.
+            StatusBar->addWidget(Panelen[static_cast<std::size_t>(P)], P == 0 ? 1 : 0);
         }
+        Panelen[0]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        Panelen[1]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         Hoofd->addWidget(StatusBar);
 
         PopupMenu = new QMenu(this);
@@ -328,6 +338,8 @@ TfrmBeheer::TfrmBeheer(QWidget* Owner) : vq::Form(Owner) {
         PopupMenu->addSeparator();
 
         resize(721, 535);
+        // Centred on the screen; the position of the last time, when there is one, is read on showing.
+        move(vq::monitorWorkArea(this).center() - rect().center());
     } catch (...) {
         ErrorMessage("constructor TfrmBeheer.Create()\r\n" + FoutTekst(std::current_exception()), mtError, mbOK, 0, false);
     }

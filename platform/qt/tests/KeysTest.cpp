@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <string>
@@ -213,6 +215,39 @@ TEST_F(Keys, AltWithALetterClicksTheButtonOfThatMnemonic) {
     QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
     QTest::keyClick(edit, Qt::Key_O, Qt::AltModifier);
     EXPECT_EQ(clicks, 1);
+}
+
+// A menu opened with Alt and its letter has its first usable item active, so that Return chooses it
+// and the arrows start from it, as when the menu is opened with the mouse and walked with Down.
+TEST_F(Keys, AltWithAMenusLetterOpensItWithTheFirstUsableItemActive) {
+    auto* bar = new QMenuBar(&form);
+    QMenu* menu = bar->addMenu("&Bestand");
+    QAction* uit = menu->addAction("&Uit");
+    uit->setEnabled(false);
+    menu->addSeparator();
+    QAction* openen = menu->addAction("&Openen");
+    QAction* sluiten = menu->addAction("&Sluiten");
+    int geopend = 0, gesloten = 0;
+    QObject::connect(openen, &QAction::triggered, [&] { ++geopend; });
+    QObject::connect(sluiten, &QAction::triggered, [&] { ++gesloten; });
+    bar->show();
+    QTest::keyClick(edit, Qt::Key_B, Qt::AltModifier);
+    QApplication::processEvents();
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->activeAction(), openen);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(geopend, 1);
+    EXPECT_FALSE(menu->isVisible());
+    // Down walks on from the first item.
+    QTest::keyClick(edit, Qt::Key_B, Qt::AltModifier);
+    QApplication::processEvents();
+    ASSERT_TRUE(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(gesloten, 1);
+    EXPECT_EQ(geopend, 1);
 }
 
 TEST_F(Keys, F1ShowsHelpOnlyForAHelpContextOnTheControlOrItsParents) {

@@ -127,6 +127,26 @@ TEST(MessageBox, CaptionOfTheKindAndCentredOnTheScreen) {
     }
 }
 
+// A message box has the size of its text and cannot be resized: a window manager then draws no resize
+// handle under the buttons and no maximise button in the title.
+TEST(MessageBox, KeepsTheSizeOfItsTextFixed) {
+    for (const char* text : {"x", "Een langere melding\r\nover twee regels"}) {
+        QSize min, max, size;
+        Qt::WindowFlags flags;
+        vqtest::onNextModal([&](QWidget* w) {
+            min = w->minimumSize();
+            max = w->maximumSize();
+            size = w->size();
+            flags = w->windowFlags();
+            w->close();
+        });
+        showMessageBox(text, MessageKind::Warning, buttons::Yes | buttons::No | buttons::Help);
+        EXPECT_EQ(min, size) << text;
+        EXPECT_EQ(max, size) << text;
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint) << text;
+    }
+}
+
 }  // namespace
 
 namespace {

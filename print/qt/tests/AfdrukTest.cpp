@@ -312,6 +312,33 @@ TEST_F(Afdruk, TheDefaultSigningPlaceIsSetClearedAndUsed) {
     EXPECT_TRUE(Getoond("Standaard plaats ondertekening leeggemaakt "));
 }
 
+// What to print is the dialog's own choice, kept in the settings: ticking and unticking parts leaves the
+// return unmodified (closing after only printing asks nothing), a place of signing typed is a change.
+TEST_F(Afdruk, TickingPartsIsNoChangeToTheReturnTypingThePlaceIs) {
+    TTestHoofdForm& H = StartMetAangifte();
+    PersoonsTekst(0, 10030) = "Zeist";
+    Gewijzigd = false;
+    Toon(H, [&](TfrmAfdruk& D) {
+        Vink(D, 0, 4);
+        Vink(D, 0, 8);
+        Vink(D, 0, 4);
+        vq::processMessages();
+        EXPECT_FALSE(Gewijzigd);
+    });
+    EXPECT_FALSE(Gewijzigd);
+    EXPECT_EQ(H.Inibestand().readString(H.Sectie(), "Afdrukken", ""), "I0");
+    Toon(H, [&](TfrmAfdruk& D) {
+        D.kgPlaatsDatum->setFocus();
+        vq::processMessages();
+        Selecteer();
+        Typ("Utrecht");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        vq::processMessages();
+        EXPECT_EQ(PersoonsTekst(0, 10030), "Utrecht");
+        EXPECT_TRUE(Gewijzigd);
+    });
+}
+
 TEST_F(Afdruk, SeriesAndMergePrintingCloseWithTheirResults) {
     TTestHoofdForm& H = StartMetAangifte();
     EXPECT_EQ(Toon(H, [](TfrmAfdruk& D) { D.sbSerieAfdrukken->click(); }), 7720133);

@@ -181,7 +181,7 @@ TEST_F(BeheervensterTest, TheSortGroupShowsBothChoicesWhole) {
 }
 
 // The status bar's storage area stands whole where the window leaves it room; where it does not, its start and
-// its last folder stay.
+// its last folder stay. The count of returns beside it always stands whole.
 TEST_F(BeheervensterTest, TheStatusBarShowsTheStorageAreaWhole) {
     Map /= "Aangiften inkomstenbelasting 2020 van de klanten van het kantoor";
     std::filesystem::create_directories(Map);
@@ -190,17 +190,20 @@ TEST_F(BeheervensterTest, TheStatusBarShowsTheStorageAreaWhole) {
     TBeheerPaneel* Pad = F->Panelen[0];
     const QString Tekst = Pad->text();
     ASSERT_TRUE(Tekst.endsWith("kantoor/")) << vq::ansi(Tekst);
-    // Room for the path beside the least widths of the two other panels (a quarter of 250 and of 500).
-    F->resize(Pad->fontMetrics().horizontalAdvance(Tekst) + 62 + 125 + 60, F->height());
+    TBeheerPaneel* Aantal = F->Panelen[1];
+    ASSERT_EQ(vq::ansi(Aantal->text()), "  1 aangiften ZelWin2021");
+    // Room for the path beside the count and the least width of the last panel (a quarter of 500).
+    F->resize(Pad->fontMetrics().horizontalAdvance(Tekst) + Aantal->sizeHint().width() + 125 + 60, F->height());
     vq::processMessages();
     EXPECT_EQ(Pad->ZichtbareTekst(), Tekst);
     EXPECT_GE(Pad->width(), Pad->fontMetrics().horizontalAdvance(Tekst));
     // The kinds' counts keep a panel of their own beside it.
-    EXPECT_GE(F->Panelen[1]->x(), Pad->x() + Pad->width());
-    EXPECT_GE(F->Panelen[1]->width(), 62);
+    EXPECT_GE(Aantal->x(), Pad->x() + Pad->width());
+    EXPECT_EQ(Aantal->ZichtbareTekst(), Aantal->text());
 
     F->resize(721, F->height());
     vq::processMessages();
+    EXPECT_EQ(Aantal->ZichtbareTekst(), Aantal->text());
     ASSERT_LT(Pad->width(), Pad->fontMetrics().horizontalAdvance(Tekst));
     const QString Kort = Pad->ZichtbareTekst();
     EXPECT_TRUE(Kort.startsWith(Tekst.left(5))) << vq::ansi(Kort);
